@@ -1,0 +1,79 @@
+# Build helpers: a library per subsystem folder, a test program per test folder, a benchmark per bench file.
+# Sources are collected by folder so that adding a class means adding its files, nothing else.
+
+set(ORV_WARNINGS -Wall -Wextra)
+if(ORV_WERROR)
+  list(APPEND ORV_WARNINGS -Werror)
+endif()
+
+# Program text is code page 1254, one byte a character, whatever the source encoding (UTF-8).
+set(ORV_CHARSET -finput-charset=UTF-8 -fexec-charset=CP1254)
+
+function(orv_target_defaults target)
+  target_compile_options(${target} PRIVATE ${ORV_WARNINGS} ${ORV_CHARSET})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+endfunction()
+
+# orv_library(NAME FOLDER DEPS...): every .cpp below FOLDER (tests and benchmarks live elsewhere).
+function(orv_library name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.c)
+  # platform/testing is the test harness; it is built into its own library.
+  list(FILTER sources EXCLUDE REGEX "/platform/testing/")
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+    target_link_libraries(${name} INTERFACE ${ARGN})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  orv_target_defaults(${name})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# The test harness: the fixtures, scripted answers and the main that installs them.
+function(orv_test_support)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/testing/*.cpp)
+  add_library(orv_testing STATIC ${sources})
+  orv_target_defaults(orv_testing)
+  target_link_libraries(orv_testing PUBLIC orv_render GTest::gtest GTest::gmock)
+  target_compile_definitions(orv_testing PUBLIC
+    ORV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ORV_GOLDEN_DIR="${PROJECT_SOURCE_DIR}/tests/golden")
+endfunction()
+
+# Every folder below tests/ that holds .cpp files directly is one test program, named after its path.
+function(orv_tests)
+  file(GLOB_RECURSE all_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*.cpp)
+  set(dirs "")
+  foreach(f ${all_tests})
+    get_filename_component(d ${f} DIRECTORY)
+    list(APPEND dirs ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  set(env
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "LC_ALL=C.UTF-8")
+  foreach(d ${dirs})
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${d})
+    string(REPLACE "/" "_" tname "test_${rel}")
+    file(GLOB sources CONFIGURE_DEPENDS ${d}/*.cpp)
+    add_executable(${tname} ${sources})
+    orv_target_defaults(${tname})
+    target_link_libraries(${tname} PRIVATE orv_testing)
+    gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  endforeach()
+endfunction()
+
+# Every bench/*.cpp is one Google Benchmark program.
+function(orv_benchmarks)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
+  foreach(f ${sources})
+    get_filename_component(n ${f} NAME_WE)
+    add_executable(bench_${n} ${f})
+    orv_target_defaults(bench_${n})
+    target_link_libraries(bench_${n} PRIVATE orv_render benchmark::benchmark benchmark::benchmark_main)
+  endforeach()
+endfunction()

@@ -1,0 +1,4 @@
+// The platform's system and graphics half, as program code includes it.
+#pragma once
+
+#include "platform/system/WinTypes.h"
