@@ -2,3 +2,4 @@
 #pragma once
 
 #include "platform/system/WinTypes.h"
+#include "platform/system/LastError.h"
