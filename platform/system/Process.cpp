@@ -59,7 +59,7 @@ bool IsExecutableFile(const std::string& host) {
 }
 
 // The disk path of a program named without a folder, from $PATH.
-std::string SearchPath(const std::string& name) {
+std::string FindOnPath(const std::string& name) {
   const char* path = std::getenv("PATH");
   std::string folders = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
   size_t start = 0;
@@ -78,7 +78,7 @@ std::string SearchPath(const std::string& name) {
 // The disk path of a command's program (UTF-8 word), or empty.
 std::string ExecutableOf(const std::string& word) {
   if (word.find('/') != std::string::npos) return IsExecutableFile(word) ? word : std::string();
-  return SearchPath(word);
+  return FindOnPath(word);
 }
 
 // Graphical editors; a terminal editor started without a terminal would be invisible.
@@ -104,9 +104,10 @@ struct ProcessEntry {
   pid_t pid = 0;
 };
 
+// Alive to the end of the program, so that a static object closing a handle late still finds it.
 std::vector<std::unique_ptr<ProcessEntry>>& Processes() {
-  static std::vector<std::unique_ptr<ProcessEntry>> processes(1);
-  return processes;
+  static auto* processes = new std::vector<std::unique_ptr<ProcessEntry>>(1);
+  return *processes;
 }
 
 BOOL CloseProcessHandle(HANDLE handle) {
@@ -365,7 +366,7 @@ BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, LPSECURITY_ATTRIB
         const std::string host = HostPathFromWindows(candidate.c_str());
         if (IsExecutableFile(host)) executable = host;
       } else {
-        executable = SearchPath(Cp1254ToUtf8(candidate));
+        executable = FindOnPath(Cp1254ToUtf8(candidate));
       }
       if (!executable.empty()) break;
     }
