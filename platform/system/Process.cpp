@@ -66,9 +66,10 @@ std::string FindOnPath(const std::string& name) {
   while (start <= folders.size()) {
     size_t end = folders.find(':', start);
     if (end == std::string::npos) end = folders.size();
-    std::string folder = folders.substr(start, end - start);
-    if (folder.empty()) folder = ".";
-    const std::string candidate = folder + "/" + name;
+    std::string candidate = folders.substr(start, end - start);
+    if (candidate.empty()) candidate.push_back('.');  // an empty entry is the current folder
+    candidate.push_back('/');
+    candidate += name;
     if (IsExecutableFile(candidate)) return candidate;
     start = end + 1;
   }
@@ -418,7 +419,7 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, 
                                              name.ends_with(".bat"));
   std::string line;
   if (isProgram || !ProgramCommand(file).empty()) {
-    line = "\"" + std::string(file) + "\"";
+    line.append("\"").append(file).append("\"");
   } else {
     // A document: its path must exist, and the desktop opens it.
     const std::string full = directory && *directory && file[0] != '\\' && file[1] != ':'
@@ -426,9 +427,9 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, 
                                  : std::string(file);
     if (GetFileAttributesA(full.c_str()) == INVALID_FILE_ATTRIBUTES)
       return HandleFromIndex<HINSTANCE>(ERROR_FILE_NOT_FOUND);
-    line = "xdg-open \"" + std::string(file) + "\"";
+    line.append("xdg-open \"").append(file).append("\"");
   }
-  if (parameters && *parameters) line += " " + std::string(parameters);
+  if (parameters && *parameters) line.append(" ").append(parameters);
   PROCESS_INFORMATION info;
   if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, directory, nullptr, &info))
     return HandleFromIndex<HINSTANCE>(GetLastError() == ERROR_FILE_NOT_FOUND ? ERROR_FILE_NOT_FOUND : 0);
