@@ -241,7 +241,9 @@ HANDLE FindFirstFileA(LPCSTR pattern, LPWIN32_FIND_DATAA data) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return INVALID_HANDLE_VALUE;
   }
-  const std::string host = folder.empty() ? "." : HostPathFromWindows(folder.c_str());
+  std::string host = folder.empty() ? "." : HostPathFromWindows(folder.c_str());
+  // A plain name is looked for where the whole path leads, so that a search finds what opening the path would.
+  if (namePattern.find_first_of("*?") == std::string::npos) host = FolderOf(HostPathFromWindows(text.c_str()));
   DIR* dir = opendir(host.c_str());
   if (!dir) {
     SetLastError(ERROR_PATH_NOT_FOUND);
