@@ -3,3 +3,9 @@
 
 #include "platform/system/WinTypes.h"
 #include "platform/system/LastError.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/Text.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Files.h"
+#include "platform/system/StdioText.h"
+#include "platform/system/Process.h"
