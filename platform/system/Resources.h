@@ -187,3 +187,14 @@ struct IconResource {
   DWORD size;
 };
 const IconResource* GetIconResource(HICON icon);
+
+// The program is narrow-text throughout: the unsuffixed names are the A functions, as on Windows without UNICODE.
+#define GetModuleHandle GetModuleHandleA
+#define FindResource FindResourceA
+#define FindResourceEx FindResourceExA
+#define LoadString LoadStringA
+#define LoadAccelerators LoadAcceleratorsA
+#define CreateAcceleratorTable CreateAcceleratorTableA
+#define CopyAcceleratorTable CopyAcceleratorTableA
+#define LoadCursor LoadCursorA
+#define LoadIcon LoadIconA

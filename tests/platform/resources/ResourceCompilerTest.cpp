@@ -102,7 +102,7 @@ TEST_F(ResourceCompilerTest, ScriptErrorsNameTheFileAndLineAndWriteNothing) {
       {"#ifdef X\n", nullptr, 2, "#if without #endif"},
       {"1 BITMAP \"missing.bmp\"\n", nullptr, 1, "cannot open 'missing.bmp'"},
       {"\n1 BITMAP \"fake.bmp\"\n", nullptr, 2, "'fake.bmp' is not a BMP file", "fake.bmp", "BM but not a bitmap"},
-      {"1 ICON \"fake.ico\"\n", nullptr, 1, "'fake.ico' is not an icon file", "fake.ico", "\2\0\1\0"},
+      {"1 ICON \"fake.ico\"\n", nullptr, 1, "'fake.ico' is not an icon file", "fake.ico", "not an icon"},
   };
   for (const Case& c : cases) {
     fs::remove(Output());

@@ -254,6 +254,31 @@ TEST_F(ResourcesTest, ControlStatementsGiveClassesStylesAndTexts) {
   EXPECT_EQ(d.items[21].textOrdinal, 0x1234);
 }
 
+TEST_F(ResourcesTest, OlderDialogTemplateLayoutReadsBack) {
+  // DLGTEMPLATE as a program builds it in memory: style, extended style, count, rectangle, no menu, no class,
+  // title, font; then one item on a DWORD boundary with a 16-bit id and the "Edit" class as an ordinal.
+  // clang-format off
+  const WORD words[] = {
+      0x00C0, 0x80C8, 0, 0, 1, 5, 6, 100, 50, 0, 0, 'A', 0, 9, 'F', 0,          // header, title "A", 9 pt "F"
+      0x0080, 0x5081, 0x0200, 0, 2, 3, 40, 12, 0xFFFF, 0xFFFF, 0x0081, 0, 0,  // edit, id -1, empty text
+  };
+  // clang-format on
+  DialogTemplate d;
+  ASSERT_TRUE(ParseDialogTemplate(words, sizeof words, &d));
+  EXPECT_FALSE(d.extended);
+  EXPECT_EQ(d.style, 0x80C800C0u);
+  EXPECT_EQ(d.cx, 100);
+  EXPECT_EQ(d.title, "A");
+  EXPECT_EQ(d.pointSize, 9);
+  EXPECT_EQ(d.faceName, "F");
+  ASSERT_EQ(d.items.size(), 1u);
+  EXPECT_EQ(d.items[0].style, 0x50810080u);
+  EXPECT_EQ(d.items[0].exStyle, 0x200u);
+  EXPECT_EQ(d.items[0].id, 0xFFFFFFFFu);
+  EXPECT_EQ(d.items[0].classOrdinal, 0x81);
+  EXPECT_EQ(d.items[0].cy, 12);
+}
+
 TEST_F(ResourcesTest, DamagedDialogTemplateFailsInsteadOfReadingOn) {
   std::vector<BYTE> raw = Bytes(nullptr, MAKEINTRESOURCE(IDD_INPUT), RT_DIALOG);
   DialogTemplate d;
