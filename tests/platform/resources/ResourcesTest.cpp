@@ -200,6 +200,9 @@ TEST_F(ResourcesTest, ControlStatementsGiveClassesStylesAndTexts) {
   EXPECT_EQ(d.cx, 300);  // a define chosen by #ifdef RC_INVOKED
   EXPECT_EQ(d.title, "Deneme");
   EXPECT_EQ(d.style, 0x80C800C0u);
+  EXPECT_EQ(d.exStyle, 0x80u);  // WS_EX_TOOLWINDOW
+  EXPECT_EQ(d.menuOrdinal, IDM_TEST_EX);
+  EXPECT_EQ(d.className, "OrvTestClass");
   EXPECT_EQ(d.weight, 0);
   EXPECT_EQ(d.charset, 1);  // DEFAULT_CHARSET
 
@@ -252,6 +255,26 @@ TEST_F(ResourcesTest, ControlStatementsGiveClassesStylesAndTexts) {
   EXPECT_EQ(d.items[10].textOrdinal, IDI_TEST);
   EXPECT_EQ(d.items[10].cx, 0);
   EXPECT_EQ(d.items[21].textOrdinal, 0x1234);
+}
+
+TEST_F(ResourcesTest, DialogHelpIdsNamedMenuAndFontAttributesReadBack) {
+  std::vector<BYTE> raw = Bytes(test_, MAKEINTRESOURCE(IDD_TEST_HELP), RT_DIALOG);
+  DialogTemplate d;
+  ASSERT_TRUE(ParseDialogTemplate(raw.data(), raw.size(), &d));
+  EXPECT_EQ(d.helpId, 55u);
+  EXPECT_EQ(d.style, 0x80C80040u);  // WS_POPUP | WS_BORDER | WS_SYSMENU, with WS_CAPTION and DS_SETFONT added
+  EXPECT_EQ(d.title, "Yard\xFDm");  // a \x escape is a code page 1254 byte
+  EXPECT_EQ(d.menuOrdinal, 0);
+  EXPECT_EQ(d.menuName, "NAMEDMENU");
+  EXPECT_EQ(d.pointSize, 9);
+  EXPECT_EQ(d.weight, 700);
+  EXPECT_EQ(d.italic, 1);
+  EXPECT_EQ(d.charset, 0);
+  EXPECT_EQ(d.faceName, "Arial");
+  ASSERT_EQ(d.items.size(), 1u);
+  EXPECT_EQ(d.items[0].helpId, 66u);
+  EXPECT_EQ(d.items[0].exStyle, 0x20000u);  // WS_EX_STATICEDGE
+  EXPECT_EQ(d.items[0].cy, 4);
 }
 
 TEST_F(ResourcesTest, OlderDialogTemplateLayoutReadsBack) {
