@@ -71,6 +71,8 @@ bool CScriptLexer::PushFile(const std::string& path, const ScriptToken* included
     error_ = path + ": cannot open the file";
     return false;
   }
+  // Editors on Windows start UTF-8 files with a byte-order mark.
+  if (src.text.compare(0, 3, "\xEF\xBB\xBF") == 0) src.text.erase(0, 3);
   files_.push_back(path);
   sources_.push_back(std::move(src));
   conditionBase_.push_back(conditions_.size());

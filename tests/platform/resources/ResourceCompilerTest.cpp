@@ -78,6 +78,7 @@ TEST_F(ResourceCompilerTest, ScriptErrorsNameTheFileAndLineAndWriteNothing) {
       {"STRINGTABLE\nBEGIN\n  1 \"a\"\n  2\nEND\n", nullptr, 5, "expected a string but found 'END'"},
       {"1 MENU\n  MENUITEM \"x\", 1\n", nullptr, 2, "expected BEGIN but found 'MENUITEM'"},
       {"\n1 FOO\n", nullptr, 2, "unknown resource type 'FOO'"},
+      {"\xEF\xBB\xBF#define X 1\r\n1 FOO\r\n", nullptr, 2, "unknown resource type 'FOO'"},  // byte-order mark, CR LF
       {"1 DIALOG 0, 0, 1, 1\nBEGIN\n  BUTTONX 1\nEND\n", nullptr, 3, "unknown control 'BUTTONX'"},
       {"STRINGTABLE\nBEGIN\n 1 \"abc\nEND\n", nullptr, 3, "unterminated string"},
       {"/* no end\n\n", nullptr, 1, "unterminated comment"},
