@@ -9,3 +9,4 @@
 #include "platform/system/Files.h"
 #include "platform/system/StdioText.h"
 #include "platform/system/Process.h"
+#include "platform/system/Resources.h"
