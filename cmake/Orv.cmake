@@ -35,7 +35,8 @@ endfunction()
 # The resource compiler, a tool the build runs: it turns a resource script into a C++ source holding the resources.
 function(orv_resource_compiler)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/rc/*.cpp)
-  add_executable(orvrc ${sources})
+  # The compiler converts script text with the platform's own code page tables.
+  add_executable(orvrc ${sources} ${PROJECT_SOURCE_DIR}/platform/system/CodePage.cpp)
   target_compile_options(orvrc PRIVATE ${ORV_WARNINGS})
   target_include_directories(orvrc PRIVATE ${PROJECT_SOURCE_DIR})
 endfunction()

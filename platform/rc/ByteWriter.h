@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/rc/CodePage1254.h"
+#include "platform/system/CodePage.h"
 
 // A resource's name, a template's class or text: a 16-bit ordinal or a string.
 struct NameOrId {
@@ -33,7 +33,7 @@ class CByteWriter {
   }
   // A zero-terminated UTF-16 string from code page 1254 text.
   void Utf16(const std::string& text) {
-    for (char c : text) Word(cp1254::ToUnicode(static_cast<uint8_t>(c)));
+    for (char c : text) Word(static_cast<uint16_t>(Cp1254ToUnicode(static_cast<unsigned char>(c))));
     Word(0);
   }
   // 0xFFFF and the ordinal, or the string; an empty name is the single zero word that means "none".

@@ -25,7 +25,7 @@ std::string FolderOf(const std::string& path) {
 std::string Utf8FromCp1254(const std::string& text) {
   std::string out;
   for (char c : text) {
-    uint32_t cp = cp1254::ToUnicode(static_cast<uint8_t>(c));
+    uint32_t cp = Cp1254ToUnicode(static_cast<unsigned char>(c));
     if (cp < 0x80) {
       out += static_cast<char>(cp);
     } else if (cp < 0x800) {

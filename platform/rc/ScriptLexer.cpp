@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/rc/CodePage1254.h"
+#include "platform/system/CodePage.h"
 
 namespace {
 
@@ -334,8 +334,9 @@ bool CScriptLexer::ReadString(Source& src, ScriptToken* out) {
       return FailAt(src, "invalid UTF-8 in string");
     }
     src.pos += extra + 1;
-    int b = cp1254::FromUnicode(cp);
-    if (b < 0) {
+    // The C1 controls that the code page's undefined bytes map to convert, but a script's text must not carry them.
+    unsigned char b = 0;
+    if (!UnicodeToCp1254(cp, &b) || (cp >= 0x80 && cp < 0xA0 && b == cp)) {
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
       return FailAt(src, std::string("character ") + code + " is not in code page 1254");

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "platform/rc/CodePage1254.h"
+#include "platform/system/CodePage.h"
 #include "platform/system/LastError.h"
 
 // The program's own resources, generated from resources/orvstatik.rc at build time.
@@ -135,8 +135,8 @@ class CReader {
     for (;;) {
       uint32_t c = Word();
       if (!ok_ || c == 0) return s;
-      int b = cp1254::FromUnicode(c, true);
-      s += b < 0 ? '?' : static_cast<char>(b);
+      unsigned char b = 0;
+      s += UnicodeToCp1254(c, &b) ? static_cast<char>(b) : '?';
     }
   }
   // A name-or-ordinal field: 0 for none, 0xFFFF and an ordinal, or a string.
