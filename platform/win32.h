@@ -8,3 +8,4 @@
 #include "platform/system/Sound.h"
 #include "platform/system/Help.h"
 #include "platform/system/Registry.h"
+#include "platform/system/Profile.h"

@@ -24,10 +24,10 @@ std::string ProgramConfigFolder() {
 
 unsigned char FoldNameChar(unsigned char c) {
   // Code page 1254 keeps its capitals 0x20 below the small letters in 0xE0-0xFE (0xF7 is the division sign); a few
-  // capitals sit apart. As in the names Windows compares, the dotless i (0xFD) matches I, while the capital dotted
-  // I (0xDD) matches only itself.
+  // capitals sit apart. The four i's (i, I, dotless ı 0xFD, dotted İ 0xDD) all match: names are written both in
+  // English casing ("ImMenuItems") and in Turkish ("DİĞER"), and either way of folding would miss one of them.
+  if (c == 'i' || c == 0xFD || c == 0xDD) return 'I';
   if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 0x20);
-  if (c == 0xFD) return 'I';
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
   if (c == 0x9A || c == 0x9C) return static_cast<unsigned char>(c - 0x10);  // š, œ
   if (c == 0xFF) return 0x9F;                                              // ÿ

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/system/SettingsStore.h"
 #include "platform/testing/PlatformTest.h"
 #include "platform/win32.h"
 
@@ -346,6 +347,20 @@ TEST_F(Registry, AFailedWriteIsReportedAndKeepsTheValueInMemory) {
   EXPECT_EQ(RegSetValueExA(key, "x", 0, REG_DWORD, one, 4), ERROR_CANTWRITE);
   EXPECT_EQ(Query(key, "x"), std::string("\x01\0\0\0", 4));
   RegCloseKey(key);
+}
+
+TEST(SettingsNames, CompareWithoutCaseInEnglishAndTurkishSpelling) {
+  using orv::platform::NamesEqual;
+  const struct {
+    const char* a;
+    const char* b;
+    bool equal;
+  } cases[] = {
+      {"ImMenuItems", "IMMENUITEMS", true}, {"DİĞER", "diğer", true},   {"kalıcı", "KALICI", true},
+      {"Şekil", "şEKİL", true},             {"Çizim", "çizim", true},   {"Öğe", "öĞE", true},
+      {"mru1", "mru2", false},              {"ab", "abc", false},       {"÷", "\xD7", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NamesEqual(c.a, c.b), c.equal) << c.a << " / " << c.b;
 }
 
 TEST_F(Registry, ConstantsHaveTheirWindowsValues) {
