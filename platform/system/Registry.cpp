@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/system/CodePage.h"
 #include "platform/system/SettingsStore.h"
 
 namespace {
@@ -68,7 +69,8 @@ std::string FilePath() {
 //   value "<name>" dword 0x0000002A   REG_DWORD of four bytes
 //   value "<name>" binary 01ff        REG_BINARY, bytes in hex
 //   value "<name>" type <n> 4142      any other type, or a value of the types above that does not fit their form
-// Names and texts in quotes escape \\, \" and, as \xHH, control bytes and bytes above 0x7E. Keys come parent first,
+// Names and texts in quotes escape \\, \" and, as \xHH, control bytes and the code page's unassigned bytes; the
+// code page's letters are written as UTF-8, so the file reads and edits as ordinary text. Keys come parent first,
 // in creation order, so reading the file gives back the same enumeration order. Lines starting with ';' are notes.
 
 const char kHex[] = "0123456789abcdef";
@@ -78,16 +80,29 @@ void AppendHexByte(std::string& out, unsigned char c) {
   out += kHex[c & 15];
 }
 
+// Bytes that stay readable as they are: printable ASCII, and the code page's letters and signs (as UTF-8); the
+// control bytes and the code page's unassigned bytes are escaped.
+bool WrittenAsIs(unsigned char c) {
+  if (c < 0x80) return c >= 0x20 && c < 0x7F;
+  const char32_t u = Cp1254ToUnicode(c);
+  return u >= 0xA0;
+}
+
+void AppendAsIs(std::string& out, unsigned char c) {
+  if (c < 0x80) out += static_cast<char>(c);
+  else AppendUtf8(&out, Cp1254ToUnicode(c));
+}
+
 std::string EscapeKeyName(const std::string& name) {
   std::string out;
   for (size_t i = 0; i < name.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(name[i]);
     const bool edgeSpace = c == ' ' && (i == 0 || i + 1 == name.size());
-    if (c < 0x20 || c >= 0x7F || c == '%' || edgeSpace) {
+    if (!WrittenAsIs(c) || c == '%' || edgeSpace) {
       out += '%';
       AppendHexByte(out, c);
     } else {
-      out += static_cast<char>(c);
+      AppendAsIs(out, c);
     }
   }
   return out;
@@ -99,11 +114,11 @@ std::string QuoteText(const std::string& text) {
     if (c == '\\' || c == '"') {
       out += '\\';
       out += static_cast<char>(c);
-    } else if (c < 0x20 || c >= 0x7F) {
+    } else if (!WrittenAsIs(c)) {
       out += "\\x";
       AppendHexByte(out, c);
     } else {
-      out += static_cast<char>(c);
+      AppendAsIs(out, c);
     }
   }
   return out + "\"";
@@ -171,6 +186,14 @@ struct LineReader {
     pos += 2;
     return true;
   }
+  // One UTF-8 character as its code page byte; false for a malformed sequence or a character the code page lacks.
+  bool Utf8Char(std::string& out) {
+    const char32_t u = DecodeUtf8(line, &pos);
+    unsigned char byte = 0;
+    if (u == 0xFFFD || !UnicodeToCp1254(u, &byte)) return false;
+    out += static_cast<char>(byte);
+    return true;
+  }
   bool Quoted(std::string& out) {
     out.clear();
     if (!Literal("\"")) return false;
@@ -179,6 +202,11 @@ struct LineReader {
       if (c == '"') return true;
       if (c != '\\') {
         if (static_cast<unsigned char>(c) < 0x20) return false;
+        if (static_cast<unsigned char>(c) >= 0x80) {
+          --pos;
+          if (!Utf8Char(out)) return false;
+          continue;
+        }
         out += c;
         continue;
       }
@@ -224,18 +252,21 @@ struct LineReader {
 
 bool UnescapeKeyName(const std::string& text, std::string& out) {
   out.clear();
-  for (size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
+  LineReader r{text};
+  while (!r.AtEnd()) {
+    const unsigned char c = static_cast<unsigned char>(text[r.pos]);
     if (c < 0x20) return false;
-    if (c != '%') {
+    if (c >= 0x80) {
+      if (!r.Utf8Char(out)) return false;
+    } else if (c == '%') {
+      ++r.pos;
+      unsigned char b = 0;
+      if (!r.HexByte(b)) return false;
+      out += static_cast<char>(b);
+    } else {
       out += static_cast<char>(c);
-      continue;
+      ++r.pos;
     }
-    if (i + 2 >= text.size()) return false;
-    const int hi = LineReader::HexDigit(text[i + 1]), lo = LineReader::HexDigit(text[i + 2]);
-    if (hi < 0 || lo < 0) return false;
-    out += static_cast<char>(hi * 16 + lo);
-    i += 2;
   }
   return !out.empty() && out.size() <= kMaxKeyNameLength;
 }
@@ -352,7 +383,7 @@ void EnsureLoaded() {
 LSTATUS Save() {
   RegistryState& s = State();
   if (!s.loaded || !s.roots[kCurrentUser]) return ERROR_SUCCESS;
-  std::string out = "; The registry of orvSTATIK: HKEY_CURRENT_USER. Written by the program; keep it valid text.\n";
+  std::string out = "; HKEY_CURRENT_USER of orvSTATIK, in UTF-8. Written by the program; keep it valid text.\n";
   WriteKey(*s.roots[kCurrentUser], std::string(), out);
   return orv::platform::WriteFileAtomically(FilePath(), out) ? ERROR_SUCCESS : ERROR_CANTWRITE;
 }

@@ -99,14 +99,18 @@ TEST_F(Registry, StringDwordAndBinaryValuesSurviveARestart) {
   EXPECT_EQ(orv::platform::OpenRegistryHandles(), 0u);
 }
 
-TEST_F(Registry, FileLivesInTheConfigurationFolderAsPlainText) {
+TEST_F(Registry, FileLivesInTheConfigurationFolderAsUtf8Text) {
   EXPECT_EQ(orv::platform::RegistryFilePath(), SettingsFolder() + "/registry.txt");
   HKEY key = Create("Software\\Çizim");
-  SetString(key, "ad", "İş\n\"x\"");
+  SetString(key, "ad", "İş\n\"x\"\x81");
   RegCloseKey(key);
   const std::string text = FileText();
-  for (unsigned char c : text) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << int(c);
-  EXPECT_NE(text.find("value \"ad\" sz \"\\xdd\\xfe\\x0a\\\"x\\\"\""), std::string::npos) << text;
+  std::string asProgramText;
+  EXPECT_TRUE(Utf8ToCp1254Exact(text, &asProgramText)) << "the file is UTF-8 of the code page's characters";
+  for (unsigned char c : text) EXPECT_TRUE(c == '\n' || c >= 0x20) << int(c);
+  EXPECT_NE(text.find(Cp1254ToUtf8("key Software\\Çizim\n")), std::string::npos) << text;
+  // Line ends, quotes and the code page's unassigned bytes are escaped; Turkish letters are written as they are.
+  EXPECT_NE(text.find(Cp1254ToUtf8("value \"ad\" sz \"İş\\x0a\\\"x\\\"\\x81\"")), std::string::npos) << text;
   // Only the file itself is left in the folder: the temporary file was renamed into place.
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(SettingsFolder())) {
@@ -143,7 +147,9 @@ TEST_F(Registry, DamagedFileIsSetAsideAndReadsAsEmpty) {
   std::filesystem::create_directories(SettingsFolder());
   const std::string path = orv::platform::RegistryFilePath();
   const char* damaged[] = {"key Software\nvalue \"a\" dword 12\n", "value \"orphan\" sz \"x\"\n",
-                           "key Software\nvalue \"a\" sz \"unterminated\n", "rubbish\n"};
+                           "key Software\nvalue \"a\" sz \"unterminated\n", "rubbish\n",
+                           "key Software\nvalue \"a\" sz \"\xCE\xA9 is not in the code page\"\n",
+                           "key Software\\%4\n", "key Software\\\xFF\xFE\n"};
   int n = 0;
   for (const char* content : damaged) {
     ++n;
@@ -164,6 +170,23 @@ TEST_F(Registry, DamagedFileIsSetAsideAndReadsAsEmpty) {
   RestartRegistry();
   key = Open("Software\\Yeni");
   EXPECT_EQ(Query(key, "x"), std::string("\x07\0\0\0", 4));
+  RegCloseKey(key);
+}
+
+TEST_F(Registry, AHandWrittenFileIsRead) {
+  std::filesystem::create_directories(SettingsFolder());
+  std::ofstream(orv::platform::RegistryFilePath(), std::ios::binary)
+      << Cp1254ToUtf8("; yazılan\r\nkey Software\\orvYAPI\\Dil %25\r\n"
+                      "value \"Ad\" sz \"Türkçe\"\r\nvalue \"n\" dword 0x0000002A\r\n"
+                      "value \"b\" binary 00Ff\r\nvalue \"m\" type 7 610000\r\nvalue \"\" binary\r\n");
+  HKEY key = Open("software\\ORVYAPI\\dil %");
+  DWORD type = 0;
+  EXPECT_EQ(Query(key, "ad", &type), std::string("Türkçe") + '\0');
+  EXPECT_EQ(Query(key, "N"), std::string("\x2A\0\0\0", 4));
+  EXPECT_EQ(Query(key, "b"), std::string("\x00\xFF", 2));
+  EXPECT_EQ(Query(key, "m", &type), std::string("a\0\0", 3));
+  EXPECT_EQ(type, REG_MULTI_SZ);
+  EXPECT_EQ(Query(key, nullptr, &type), "");
   RegCloseKey(key);
 }
 
