@@ -11,3 +11,4 @@
 #include "platform/system/Help.h"
 #include "platform/system/Registry.h"
 #include "platform/system/Profile.h"
+#include "platform/system/Startup.h"
