@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -47,6 +48,8 @@ constexpr int kCurrentUser = 1;
 struct RegistryState {
   std::string folder;  // empty: the program's configuration folder
   bool loaded = false;
+  bool dirty = false;  // HKEY_CURRENT_USER has changes the file does not have yet
+  bool exitFlushRegistered = false;
   std::shared_ptr<Key> roots[kRootCount];
   std::vector<Handle> handles = std::vector<Handle>(1);  // slot 0 is never handed out
 };
@@ -382,10 +385,26 @@ void EnsureLoaded() {
 
 LSTATUS Save() {
   RegistryState& s = State();
-  if (!s.loaded || !s.roots[kCurrentUser]) return ERROR_SUCCESS;
+  if (!s.dirty || !s.loaded || !s.roots[kCurrentUser]) return ERROR_SUCCESS;
   std::string out = "; HKEY_CURRENT_USER of orvSTATIK, in UTF-8. Written by the program; keep it valid text.\n";
   WriteKey(*s.roots[kCurrentUser], std::string(), out);
-  return orv::platform::WriteFileAtomically(FilePath(), out) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+  if (!orv::platform::WriteFileAtomically(FilePath(), out)) return ERROR_CANTWRITE;
+  s.dirty = false;
+  return ERROR_SUCCESS;
+}
+
+// Changes reach the file when a key is closed or flushed, when the registry is reset, and at exit: often enough
+// that nothing is lost when the program ends, seldom enough that saving many values does not rewrite the file for
+// each one.
+void FlushAtExit() { Save(); }
+
+void MarkChanged() {
+  RegistryState& s = State();
+  s.dirty = true;
+  if (!s.exitFlushRegistered) {
+    s.exitFlushRegistered = true;
+    std::atexit(&FlushAtExit);
+  }
 }
 
 // Handles
@@ -520,7 +539,7 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD options, RE
   std::shared_ptr<Key> target = names.empty() ? parent : SharedOf(k);
   *result = NewHandle(target, desired);
   if (disposition != nullptr) *disposition = creates ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-  if (creates && !isVolatile) return Save();
+  if (creates && !isVolatile) MarkChanged();
   return ERROR_SUCCESS;
 }
 
@@ -537,11 +556,11 @@ LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM desired, HKEY* resu
 
 LSTATUS RegCloseKey(HKEY key) {
   const uintptr_t value = reinterpret_cast<uintptr_t>(key);
-  if (value >= kFirstRoot && value < kFirstRoot + kRootCount) return ERROR_SUCCESS;
+  if (value >= kFirstRoot && value < kFirstRoot + kRootCount) return Save();
   RegistryState& s = State();
   if (value == 0 || value >= s.handles.size() || !s.handles[value].key) return ERROR_INVALID_HANDLE;
   s.handles[value] = Handle{};
-  return ERROR_SUCCESS;
+  return Save();
 }
 
 LSTATUS RegFlushKey(HKEY key) {
@@ -568,7 +587,8 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
   }
   target->deleted = true;
   target->parent = nullptr;
-  return wasVolatile ? ERROR_SUCCESS : Save();
+  if (!wasVolatile) MarkChanged();
+  return ERROR_SUCCESS;
 }
 
 LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD size) {
@@ -591,7 +611,8 @@ LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE
   } else {
     k->values.push_back(v);
   }
-  return k->isVolatile ? ERROR_SUCCESS : Save();
+  if (!k->isVolatile) MarkChanged();
+  return ERROR_SUCCESS;
 }
 
 LSTATUS RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD size) {
@@ -613,7 +634,8 @@ LSTATUS RegDeleteValueA(HKEY key, LPCSTR valueName) {
   for (auto it = k->values.begin(); it != k->values.end(); ++it) {
     if (NamesEqual(it->name, name)) {
       k->values.erase(it);
-      return k->isVolatile ? ERROR_SUCCESS : Save();
+      if (!k->isVolatile) MarkChanged();
+      return ERROR_SUCCESS;
     }
   }
   return ERROR_FILE_NOT_FOUND;
@@ -705,9 +727,12 @@ LSTATUS RegQueryValueA(HKEY key, LPCSTR subKey, LPSTR data, LPLONG size) {
 namespace orv::platform {
 
 void ResetRegistry(const std::string& folder) {
+  Save();  // as the program would on its way out
   RegistryState& s = State();
+  const bool registered = s.exitFlushRegistered;
   s = RegistryState{};
   s.folder = folder;
+  s.exitFlushRegistered = registered;
 }
 
 std::string RegistryFilePath() { return FilePath(); }

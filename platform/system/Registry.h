@@ -63,8 +63,9 @@ typedef DWORD REGSAM;
 #define REG_OPENED_EXISTING_KEY 0x00000002u
 
 // A key path is a list of names separated by backslashes; empty parts are skipped. A key name is at most 255
-// characters. Security attributes and classes are ignored. Every change to a persistent key is written to the file
-// at once; when that write fails the change stays in memory and the call returns ERROR_CANTWRITE.
+// characters. Security attributes and classes are ignored. Changes to persistent keys reach the file when a key is
+// closed or flushed, when the registry is reset, and at exit; RegCloseKey and RegFlushKey return ERROR_CANTWRITE
+// when that write fails (the handle is closed all the same, and the changes stay in memory for the next try).
 LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR keyClass, DWORD options, REGSAM desired,
                         const void* securityAttributes, HKEY* result, LPDWORD disposition);
 LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM desired, HKEY* result);
@@ -123,7 +124,7 @@ inline LSTATUS RegQueryValue(HKEY key, LPCSTR subKey, LPSTR data, LPLONG size) {
 
 namespace orv::platform {
 
-// Forgets every key and open handle; HKEY_CURRENT_USER is read again, on first use, from "registry.txt" in
+// Writes pending changes, then forgets every key and open handle; HKEY_CURRENT_USER is read again, on first use, from "registry.txt" in
 // `folder` (ProgramConfigFolder() when empty). Tests call this to simulate a restart or to move to a new folder.
 void ResetRegistry(const std::string& folder = std::string());
 // The file HKEY_CURRENT_USER is kept in.

@@ -363,12 +363,28 @@ TEST_F(Registry, AFailedWriteIsReportedAndKeepsTheValueInMemory) {
   std::ofstream(ProgramPath("blocker")) << "x";
   orv::platform::ResetRegistry(ProgramPath("blocker") + "/orvstatik");
   HKEY key = nullptr;
-  EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-            ERROR_CANTWRITE);
-  ASSERT_NE(key, nullptr);
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
   const BYTE one[4] = {1, 0, 0, 0};
-  EXPECT_EQ(RegSetValueExA(key, "x", 0, REG_DWORD, one, 4), ERROR_CANTWRITE);
+  EXPECT_EQ(RegSetValueExA(key, "x", 0, REG_DWORD, one, 4), ERROR_SUCCESS);
+  EXPECT_EQ(RegFlushKey(key), ERROR_CANTWRITE);
   EXPECT_EQ(Query(key, "x"), std::string("\x01\0\0\0", 4));
+  EXPECT_EQ(RegCloseKey(key), ERROR_CANTWRITE);
+  EXPECT_EQ(orv::platform::OpenRegistryHandles(), 0u);  // closed all the same
+  orv::platform::ResetRegistry();
+}
+
+TEST_F(Registry, ChangesReachTheFileWhenAKeyIsClosedOrTheProgramEnds) {
+  HKEY key = Create("Software\\Later");
+  SetDword(key, "a", 1);
+  EXPECT_FALSE(std::filesystem::exists(orv::platform::RegistryFilePath()));  // not yet: the key is open
+  EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  EXPECT_NE(FileText().find("value \"a\" dword 0x00000001"), std::string::npos);
+  key = Open("Software\\Later");
+  SetDword(key, "b", 2);
+  RestartRegistry();  // a key left open, as the program's registry wrapper does, is written at the end
+  key = Open("Software\\Later");
+  EXPECT_EQ(ValueNames(key), (std::vector<std::string>{"a", "b"}));
   RegCloseKey(key);
 }
 
