@@ -22,8 +22,11 @@ int HeadlessDisplay::ShowMessageBox(HWND owner, const std::string& text, const s
   if (answers_.empty()) {
     Report("Unscripted " + what + " (answered " + std::to_string(record.answer) + ")");
   } else {
-    const int answer = answers_.front();
+    const Answer scripted = answers_.front();
     answers_.pop_front();
+    const int answer = scripted.answer;
+    if (!scripted.expectedText.empty() && text.find(scripted.expectedText) == std::string::npos)
+      Report("Expected a message box with \"" + PrintableText(scripted.expectedText) + "\", got " + what);
     int count = 0;
     const int* buttons = MessageBoxButtons(type, &count);
     bool valid = false;
@@ -52,7 +55,9 @@ bool HeadlessDisplay::ShowHelp(HWND owner, const std::string& helpFile, UINT com
   return false;
 }
 
-void HeadlessDisplay::ScriptMessageBoxAnswer(int answer) { answers_.push_back(answer); }
+void HeadlessDisplay::ScriptMessageBoxAnswer(int answer, const std::string& expectedText) {
+  answers_.push_back({answer, expectedText});
+}
 
 void HeadlessDisplay::SetFailureReporter(FailureReporter reporter) { reporter_ = std::move(reporter); }
 

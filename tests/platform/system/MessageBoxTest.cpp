@@ -55,6 +55,16 @@ TEST(MessageBox, AnswerThatIsNotAButtonFailsAndDeclines) {
   EXPECT_EQ(answer, IDCANCEL);
 }
 
+TEST(MessageBox, ExpectedTextIsChecked) {
+  orv::testing::ExpectMessageBox(IDYES, "kaydedilsin mi");
+  EXPECT_EQ(MessageBoxA(nullptr, "Proje kaydedilsin mi?", "orv", MB_YESNO), IDYES);
+  orv::testing::ExpectMessageBox(IDNO, "silinsin mi");
+  int answer = 0;
+  EXPECT_NONFATAL_FAILURE(answer = MessageBoxA(nullptr, "Proje kaydedilsin mi?", "orv", MB_YESNO),
+                          "Expected a message box with \"silinsin mi\", got message box \"orv\": \"Proje kaydedilsin mi?\"");
+  EXPECT_EQ(answer, IDNO);
+}
+
 TEST(MessageBox, ConstantsHaveTheirWindowsValues) {
   EXPECT_EQ(MB_OK, 0u);
   EXPECT_EQ(MB_OKCANCEL, 1u);
