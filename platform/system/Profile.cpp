@@ -4,7 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/system/CodePage.h"
 #include "platform/system/LastError.h"
+#include "platform/system/Paths.h"
 #include "platform/system/SettingsStore.h"
 
 namespace {
@@ -150,11 +152,9 @@ Line EntryLine(const std::string& key, const std::string& value) { return Classi
 namespace orv::platform {
 
 std::string ProfileFilePath(LPCSTR fileName) {
-  std::string name = fileName != nullptr ? fileName : "";
-  if (name.find_first_of("\\/") == std::string::npos) return ProgramConfigFolder() + "/" + name;
-  for (char& c : name)
-    if (c == '\\') c = '/';
-  return name;
+  const std::string name = fileName != nullptr ? fileName : "";
+  if (name.find_first_of("\\/") == std::string::npos) return ProgramConfigFolder() + "/" + Cp1254ToUtf8(name);
+  return HostPathFromWindows(name.c_str());
 }
 
 }  // namespace orv::platform

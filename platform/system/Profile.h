@@ -57,7 +57,7 @@ inline BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value) {
 }
 
 namespace orv::platform {
-// Where a profile file name leads: a bare name lies in the program's configuration folder (where Windows would use
-// its own folder); a path has its backslashes turned into slashes.
+// Where a profile file name leads on the disk: a bare name lies in the program's configuration folder (where Windows
+// would use its own folder); a path is found as the program's other paths are, whatever the case of its names.
 std::string ProfileFilePath(LPCSTR fileName);
 }  // namespace orv::platform

@@ -54,6 +54,15 @@ TEST_F(Profile, ValuesAreFoundWhateverTheCaseAndLoseBlanksAndQuotes) {
   EXPECT_STREQ(buffer, "def");
 }
 
+TEST_F(Profile, ProgramPathsFindTheFileWhateverItsCase) {
+  WriteFile(kTextures);
+  char buffer[32];
+  const std::string windowsPath = WindowsPathFromHost(ProgramFolder()) + "\\TEXTURES.INI";
+  EXPECT_EQ(GetPrivateProfileStringA("Diğer", "x", "", buffer, sizeof buffer, windowsPath.c_str()), 1u);
+  EXPECT_TRUE(WritePrivateProfileStringA("Diğer", "y", "2", windowsPath.c_str()));
+  EXPECT_EQ(Get("Diğer", "y"), "2");  // the same file, not a second one in another case
+}
+
 TEST_F(Profile, NullKeyListsTheKeysOfASectionAsADoubleTerminatedList) {
   WriteFile(kTextures);
   char buffer[64];
@@ -166,7 +175,7 @@ TEST_F(Profile, SectionsAreReadAndReplacedWhole) {
 
 TEST_F(Profile, BareNamesLiveInTheConfigurationFolder) {
   EXPECT_EQ(orv::platform::ProfileFilePath("win.ini"), SettingsFolder() + "/win.ini");
-  EXPECT_EQ(orv::platform::ProfileFilePath("a\\b.ini"), "a/b.ini");
+  EXPECT_EQ(orv::platform::ProfileFilePath("Ayarş.ini"), SettingsFolder() + "/Ayar\xC5\x9F.ini");  // UTF-8 on disk
   EXPECT_TRUE(WriteProfileStringA("windows", "Beep", "yes"));
   char buffer[8];
   EXPECT_EQ(GetProfileStringA("Windows", "beep", "", buffer, sizeof buffer), 3u);
