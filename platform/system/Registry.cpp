@@ -18,6 +18,7 @@ using orv::platform::NamesEqual;
 
 constexpr size_t kMaxKeyNameLength = 255;
 constexpr size_t kMaxValueNameLength = 16383;
+constexpr size_t kMaxDepth = 512;  // levels of keys below a root, as on Windows; also bounds the recursion here
 
 struct Value {
   std::string name;
@@ -312,7 +313,8 @@ bool ParseFile(const std::string& bytes, Key& root) {
       current = &root;
       const std::string path = line.substr(r.pos);
       size_t from = 0;
-      for (;;) {
+      for (size_t depth = 1;; ++depth) {
+        if (depth > kMaxDepth) return false;
         const size_t slash = path.find('\\', from);
         std::string name;
         if (!UnescapeKeyName(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from), name))
@@ -531,6 +533,9 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD options, RE
     ++existing;
   }
   const bool creates = existing < names.size();
+  size_t depth = names.size();
+  for (const Key* up = parent.get(); up->parent != nullptr; up = up->parent) ++depth;
+  if (depth > kMaxDepth) return ERROR_INVALID_PARAMETER;
   if (creates) {
     if (parent->readOnly || !Has(access, KEY_CREATE_SUB_KEY)) return ERROR_ACCESS_DENIED;
     if (k->isVolatile && !isVolatile) return ERROR_CHILD_MUST_BE_VOLATILE;

@@ -298,6 +298,24 @@ TEST_F(Registry, DeletingKeysAndValues) {
   RegCloseKey(parent);
 }
 
+TEST_F(Registry, KeysNestAtMost512Deep) {
+  std::string path = "Software";
+  for (int i = 1; i < 512; ++i) path += "\\k";
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  HKEY deeper = nullptr;
+  EXPECT_EQ(RegCreateKeyExA(key, "k", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &deeper, nullptr),
+            ERROR_INVALID_PARAMETER);
+  RegCloseKey(key);
+  RestartRegistry();
+  RegCloseKey(Open(path.c_str()));
+  // A file nesting deeper than that is damaged, not a reason to run out of stack.
+  std::ofstream(orv::platform::RegistryFilePath(), std::ios::binary) << "key " << path << "\\k\n";
+  RestartRegistry();
+  EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+}
+
 TEST_F(Registry, CreateReportsWhetherTheKeyIsNew) {
   HKEY key = nullptr;
   DWORD disposition = 0;
