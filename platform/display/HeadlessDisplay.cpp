@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/system/CodePage.h"
 #include "platform/system/MessageBox.h"
 
 namespace orv::platform {
@@ -79,10 +80,12 @@ std::string PrintableText(const std::string& text) {
   static const char kHex[] = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : text) {
-    if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else if (c == '\n') {
+    if (c == '\n') {
       out += "\\n";
+    } else if (c >= 0x20 && c != 0x7F && Cp1254ToUnicode(c) >= 0xA0) {
+      AppendUtf8(&out, Cp1254ToUnicode(c));
+    } else if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
     } else {
       out += "\\x";
       out += kHex[c >> 4];

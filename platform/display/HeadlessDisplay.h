@@ -78,7 +78,7 @@ class HeadlessDisplay : public DisplayBackend {
 // The installed backend as the headless one, or null when another backend runs.
 HeadlessDisplay* HeadlessDisplayInUse();
 
-// A text made printable for a report: bytes outside ASCII as \xHH.
+// A text made readable for a report: UTF-8, with control bytes and the code page's unassigned bytes as \xHH.
 std::string PrintableText(const std::string& text);
 
 }  // namespace orv::platform

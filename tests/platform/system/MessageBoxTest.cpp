@@ -35,6 +35,11 @@ TEST(MessageBox, UnscriptedBoxFailsTheTestWithItsTextAndCaption) {
   EXPECT_FALSE(MessageBoxes()[0].scripted);
 }
 
+TEST(MessageBox, ReportsShowTurkishTextReadably) {
+  EXPECT_NONFATAL_FAILURE(MessageBoxA(nullptr, "Dosya yazılamadı\nTekrar?", "Kayıt", MB_OK),
+                          "\"Kay\xC4\xB1t\": \"Dosya yaz\xC4\xB1lamad\xC4\xB1\\nTekrar?\"");
+}
+
 TEST(MessageBox, UnscriptedBoxesGetTheAnswerThatDeclines) {
   const struct {
     UINT type;
