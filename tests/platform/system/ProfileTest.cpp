@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -150,6 +151,12 @@ TEST_F(Profile, ANewFileIsCreatedAndReadBack) {
     ASSERT_TRUE(WritePrivateProfileStringA("Genel", "n", c.value, file.c_str()));
     EXPECT_EQ(GetPrivateProfileIntA("Genel", "n", 7, file.c_str()), c.result) << c.value;
   }
+}
+
+TEST_F(Profile, AFileInAMissingFolderIsNotWritten) {
+  const std::string file = ProgramPath("YOK/ayar.ini");
+  EXPECT_FALSE(WritePrivateProfileStringA("a", "b", "c", file.c_str()));
+  EXPECT_FALSE(std::filesystem::exists(ProgramPath("YOK")));
 }
 
 TEST_F(Profile, TextThatWouldBreakTheFileIsRefused) {
