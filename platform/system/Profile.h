@@ -1,11 +1,12 @@
-// Private-profile (INI) files: sections of key=value lines, CR LF line ends, names without case. The files are read
-// on every call and written atomically on every change, so they are never cached and never half-written. Bytes are
-// kept as they are on disk: the program's INI files are code page 1254 like its texts.
+// Private-profile (INI) files: sections of key=value lines, CR LF line ends, names compared without case.
 #pragma once
 
 #include <string>
 
 #include "platform/system/WinTypes.h"
+
+// The files are read on every call and written atomically on every change, so they are never cached and never
+// half-written. Bytes are kept as they are on disk: the program's INI files are code page 1254 like its texts.
 
 // A null section lists the section names, a null key the keys of the section, each with its terminator and one more
 // at the end; a list that does not fit is cut, ends in two terminators and gives size - 2. A single value that does
