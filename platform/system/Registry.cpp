@@ -376,7 +376,8 @@ void EnsureLoaded() {
   const std::string path = FilePath();
   std::string bytes;
   struct stat st {};
-  if (stat(path.c_str(), &st) == 0) {
+  // Something other than a file under that name is left alone; writing will fail and say so.
+  if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
     if (!orv::platform::ReadWholeFile(path, bytes) || !ParseFile(bytes, *root)) {
       root = std::make_shared<Key>();
       SetDamagedFileAside(path);
