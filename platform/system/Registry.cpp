@@ -701,15 +701,16 @@ LSTATUS RegSetValueA(HKEY key, LPCSTR subKey, DWORD type, LPCSTR data, DWORD) {
   HKEY target = nullptr;
   if (LSTATUS status = RegCreateKeyExA(key, subKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
                                        &target, nullptr);
-      status != ERROR_SUCCESS && target == nullptr)
+      status != ERROR_SUCCESS)
     return status;
   const LSTATUS status =
       RegSetValueExA(target, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(data), std::strlen(data) + 1);
-  RegCloseKey(target);
-  return status;
+  const LSTATUS closed = RegCloseKey(target);
+  return status != ERROR_SUCCESS ? status : closed;
 }
 
 LSTATUS RegQueryValueA(HKEY key, LPCSTR subKey, LPSTR data, LPLONG size) {
+  if ((data != nullptr && size == nullptr) || (size != nullptr && *size < 0)) return ERROR_INVALID_PARAMETER;
   HKEY target = nullptr;
   if (LSTATUS status = RegOpenKeyExA(key, subKey, 0, KEY_QUERY_VALUE, &target); status != ERROR_SUCCESS)
     return status;
