@@ -376,7 +376,8 @@ void EnsureLoaded() {
   const std::string path = FilePath();
   std::string bytes;
   struct stat st {};
-  if (stat(path.c_str(), &st) == 0) {
+  // Something other than a file under that name is left alone; writing will fail and say so.
+  if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
     if (!orv::platform::ReadWholeFile(path, bytes) || !ParseFile(bytes, *root)) {
       root = std::make_shared<Key>();
       SetDamagedFileAside(path);
@@ -700,15 +701,16 @@ LSTATUS RegSetValueA(HKEY key, LPCSTR subKey, DWORD type, LPCSTR data, DWORD) {
   HKEY target = nullptr;
   if (LSTATUS status = RegCreateKeyExA(key, subKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
                                        &target, nullptr);
-      status != ERROR_SUCCESS && target == nullptr)
+      status != ERROR_SUCCESS)
     return status;
   const LSTATUS status =
       RegSetValueExA(target, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(data), std::strlen(data) + 1);
-  RegCloseKey(target);
-  return status;
+  const LSTATUS closed = RegCloseKey(target);
+  return status != ERROR_SUCCESS ? status : closed;
 }
 
 LSTATUS RegQueryValueA(HKEY key, LPCSTR subKey, LPSTR data, LPLONG size) {
+  if ((data != nullptr && size == nullptr) || (size != nullptr && *size < 0)) return ERROR_INVALID_PARAMETER;
   HKEY target = nullptr;
   if (LSTATUS status = RegOpenKeyExA(key, subKey, 0, KEY_QUERY_VALUE, &target); status != ERROR_SUCCESS)
     return status;
