@@ -287,3 +287,14 @@ TEST(Swaps, EightByteValuesAndPointsExchange) {
   EXPECT_EQ(v.x, 1);
   EXPECT_EQ(v.y, 2);
 }
+
+// The empty context menu's resource: one pop-up whose first item is the placeholder the loader removes.
+TEST(ContextMenu, ResourceHoldsOnePopupWithThePlaceholderFirst) {
+  MenuTemplate menu;
+  ASSERT_TRUE(LoadMenuTemplate(GetProgramInstance(), MAKEINTRESOURCE(IDR_CONTEXT_MENU), &menu));
+  ASSERT_EQ(menu.items.size(), 1u);
+  ASSERT_TRUE(menu.items[0].popup);
+  ASSERT_EQ(menu.items[0].children.size(), 1u);
+  EXPECT_EQ(menu.items[0].children[0].id, 12970u);
+  EXPECT_EQ(menu.items[0].children[0].text, "boş");
+}
