@@ -1,5 +1,4 @@
-// String-table texts, message boxes with the application title, number texts and the small text helpers every
-// part of the program shares.
+// String-table texts, message boxes with the application title, number texts and the small shared text helpers.
 #pragma once
 
 #include <cstdint>

@@ -45,7 +45,7 @@ class FakeShell : public CShellServices {
   }
 };
 
-class ShellInstalled : public ::testing::Test {
+class WithShell : public ::testing::Test {
  protected:
   void SetUp() override { SetShellServices(&shell_); }
   void TearDown() override { SetShellServices(nullptr); }
@@ -89,26 +89,23 @@ TEST(ResStrings, CopyAppendAndFormatUseTheTableTexts) {
 
 // Message boxes
 
-TEST(MessageBoxes, ShowTheTextWithTheApplicationTitleAndPassTypeAndAnswerThrough) {
-  FakeShell shell;
-  SetShellServices(&shell);
+TEST_F(WithShell, MessageBoxesShowTheTextWithTheApplicationTitleAndPassTypeAndAnswerThrough) {
+  const FakeShell& shell = shell_;
   const HWND other = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x815));
   struct Case {
     const char* name;
-    int (*show)(HWND owner);
+    int (*show)(HWND other);
     const char* text;
     UINT type;
     int answer;
     HWND owner;
   };
-  static HWND s_other;
-  s_other = other;
   const Case cases[] = {
       {"by id", [](HWND) { return ShowMessageById(IDS_NOTHING_TO_UNDO, MB_OK | MB_ICONINFORMATION); },
        "Geri Alınacak Birşey Yok.", MB_OK | MB_ICONINFORMATION, IDOK, shell.mainFrame},
       {"text", [](HWND) { return ShowMessageText("Devam?", MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2); },
        "Devam?", MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2, IDNO, shell.mainFrame},
-      {"by id for", [](HWND) { return ShowMessageByIdFor(s_other, IDS_CANNOT_UNDO_CONTINUE, MB_YESNO); },
+      {"by id for", [](HWND owner) { return ShowMessageByIdFor(owner, IDS_CANNOT_UNDO_CONTINUE, MB_YESNO); },
        "Bu işlemi geri alamazsınız.\nDevam etmek istiyor musunuz?", MB_YESNO, IDYES, other},
       {"text for no owner", [](HWND) { return ShowMessageTextFor(nullptr, "Kayıt", MB_RETRYCANCEL); }, "Kayıt",
        MB_RETRYCANCEL, IDRETRY, nullptr},
@@ -119,7 +116,7 @@ TEST(MessageBoxes, ShowTheTextWithTheApplicationTitleAndPassTypeAndAnswerThrough
     SCOPED_TRACE(c.name);
     ScriptMessageBoxAnswer(c.answer);
     const size_t before = MessageBoxes().size();
-    EXPECT_EQ(c.show(nullptr), c.answer);
+    EXPECT_EQ(c.show(other), c.answer);
     ASSERT_EQ(MessageBoxes().size(), before + 1);
     const auto& box = MessageBoxes().back();
     EXPECT_EQ(box.text, c.text);
@@ -127,7 +124,6 @@ TEST(MessageBoxes, ShowTheTextWithTheApplicationTitleAndPassTypeAndAnswerThrough
     EXPECT_EQ(box.type, c.type);
     EXPECT_EQ(box.owner, c.owner);
   }
-  SetShellServices(nullptr);
 }
 
 TEST(MessageBoxes, BeforeTheMainFrameExistsTheBoxHasNoOwner) {
@@ -223,7 +219,7 @@ TEST(UpperCaseTurkish, DottedAndDotlessIFollowTheProgramsRuleAndOthersTheSystemC
 
 // Number prompt
 
-TEST_F(ShellInstalled, AskNumberShowsTheTrimmedValueAndReturnsTheAnswer) {
+TEST_F(WithShell, AskNumberShowsTheTrimmedValueAndReturnsTheAnswer) {
   const HWND parent = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x99));
   shell_.answer = "42.75";
   bool cancelled = true;
@@ -243,7 +239,7 @@ TEST_F(ShellInstalled, AskNumberShowsTheTrimmedValueAndReturnsTheAnswer) {
   EXPECT_EQ(shell_.initialTexts[1], "3");
 }
 
-TEST_F(ShellInstalled, AskNumberKeepsTheValueOnCancelOrOnARejectedZero) {
+TEST_F(WithShell, AskNumberKeepsTheValueOnCancelOrOnARejectedZero) {
   bool cancelled = false;
   shell_.answer = "0";
   EXPECT_EQ(AskNumber(true, nullptr, 25.0, -1, &cancelled), 25.0);
