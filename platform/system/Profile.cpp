@@ -20,6 +20,14 @@ std::string Trim(const std::string& text) {
   return text.substr(begin, end - begin);
 }
 
+// "[name]"; built by appending, since "[" + a temporary string trips a false -Wrestrict in g++ 12 at -O3.
+std::string SectionHeader(const std::string& section) {
+  std::string header = "[";
+  header += Trim(section);
+  header += ']';
+  return header;
+}
+
 // One line of the file as it was, with what it means.
 struct Line {
   enum Kind { kOther, kSection, kEntry } kind = kOther;
@@ -243,7 +251,7 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
   if (!sections.empty()) {
     file.lines.insert(file.lines.begin() + static_cast<long>(InsertionPoint(file, sections.front())), line);
   } else {
-    file.lines.push_back(Classify("[" + Trim(section) + "]"));
+    file.lines.push_back(Classify(SectionHeader(section)));
     file.lines.push_back(line);
   }
   return Save(file) ? TRUE : FALSE;
@@ -277,7 +285,7 @@ BOOL WritePrivateProfileSectionA(LPCSTR section, LPCSTR lines, LPCSTR fileName) 
   ProfileFile file = Load(fileName);
   std::vector<Range> sections = FindSections(file, section);
   if (sections.empty()) {
-    file.lines.push_back(Classify("[" + Trim(section) + "]"));
+    file.lines.push_back(Classify(SectionHeader(section)));
     file.lines.insert(file.lines.end(), entries.begin(), entries.end());
     return Save(file) ? TRUE : FALSE;
   }
