@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/OwnedBuffer.h"
+
 namespace {
 
 // The element count of a block, or 0 when a dimension is not positive (no storage, and no failure either).
@@ -29,10 +31,7 @@ CMatrix::CMatrix(int32_t rows, int32_t columns, bool oneBased)
   m_data = AllocateZeroed(ElementCount(), m_outOfMemory);
 }
 
-CMatrix::~CMatrix() {
-  std::free(m_data);
-  m_data = nullptr;
-}
+CMatrix::~CMatrix() { FreeOwnedBuffer(m_data); }
 
 int64_t CMatrix::ElementCount() const { return BlockSize(m_rows, m_columns); }
 
@@ -47,10 +46,7 @@ CVector::CVector(int32_t count, bool oneBased) : m_count(count), m_oneBased(oneB
   m_data = AllocateZeroed(count, m_outOfMemory);
 }
 
-CVector::~CVector() {
-  std::free(m_data);
-  m_data = nullptr;
-}
+CVector::~CVector() { FreeOwnedBuffer(m_data); }
 
 void CVector::CopyTo(CVector& other) const {
   if (!m_data || !other.m_data || m_count <= 0) return;
