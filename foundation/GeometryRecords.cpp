@@ -12,6 +12,26 @@ void Point2D::Set(double px, double py) {
 
 double Point2D::Length() const { return std::sqrt(x * x + y * y); }
 
+void Point2D::RotateAndMove(double dx, double dy, double degrees) {
+  const double t = degrees * DEG_TO_RAD;
+  const double c = std::cos(t);
+  const double s = std::sin(t);
+  const double px = x;
+  const double py = y;
+  x = px * c - py * s + dx;
+  y = px * s + py * c + dy;
+}
+
+void Point2D::ToLocal(double ox, double oy, double degrees) {
+  const double t = degrees * DEG_TO_RAD;
+  const double c = std::cos(t);
+  const double s = std::sin(t);
+  const double px = x - ox;
+  const double py = y - oy;
+  x = px * c + py * s;
+  y = py * c - px * s;
+}
+
 void Point3D::Set(double px, double py, double pz) {
   x = px;
   y = py;

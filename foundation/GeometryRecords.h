@@ -73,6 +73,10 @@ struct Point2D {
 
   void Set(double px, double py);
   double Length() const;
+  // Rotated about the origin by the angle in degrees, then moved by (dx, dy).
+  void RotateAndMove(double dx, double dy, double degrees);
+  // The inverse of RotateAndMove: moved by (-ox, -oy), then rotated by -degrees.
+  void ToLocal(double ox, double oy, double degrees);
 };
 
 struct Point3D {
