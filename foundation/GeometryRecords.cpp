@@ -187,6 +187,24 @@ int Ray3DFromPoints(const Point3D& p1, const Point3D& p2, Ray3D& out) {
   return STATUS_DONE;
 }
 
+int LineRayConvert(int mode, Line2D& line, Ray2D& ray) {
+  if (mode == 1) {
+    const Ray2D r = ray;
+    line.a = -r.direction.y;
+    line.b = r.direction.x;
+    line.c = r.direction.y * r.origin.x - r.direction.x * r.origin.y;
+    return STATUS_DONE;
+  }
+  if (mode != 0) return 1;
+  const Line2D l = line;
+  if (std::fabs(l.a) <= GEOM_EPS && std::fabs(l.b) <= GEOM_EPS) return STATUS_DEGENERATE_LINE;
+  const double e = 1.0 / (l.a * l.a + l.b * l.b);
+  const double root = std::sqrt(e);
+  ray.origin.Set(-e * l.c * l.a, -e * l.c * l.b);
+  ray.direction.Set(root * l.b, -root * l.a);
+  return STATUS_DONE;
+}
+
 Line2D& PerpendicularLine(const Line2D& line, const Point2D& point, Line2D& out) {
   // Read everything first: the caller may pass the same record as line and out.
   const double a = line.a;
@@ -241,6 +259,12 @@ bool BoxContainsPoint(const Box2D& box, const Point2D& p) {
   const Point2D lo{box.minX, box.minY};
   const Point2D hi{box.maxX, box.maxY};
   if (PointsEqual2D(lo, hi)) return PointsEqual2D(p, lo);
+  return PointInBoxTol(p, box);
+}
+
+bool PointInSegmentBox(const Segment2D& segment, const Point2D& p) {
+  Box2D box{};
+  SegmentBox(segment, box);
   return PointInBoxTol(p, box);
 }
 

@@ -189,6 +189,10 @@ double SqrtAbs(double x);
 int LineFromPoints(const Point2D& p1, const Point2D& p2, Line2D& out);
 int RayFromPoints(const Point2D& p1, const Point2D& p2, Ray2D& out);
 int Ray3DFromPoints(const Point3D& p1, const Point3D& p2, Ray3D& out);
+// Mode 1: the line of a ray (returns 0). Mode 0: the unit ray of a line, its origin the foot of the
+// perpendicular from (0, 0) (returns 0, or STATUS_DEGENERATE_LINE with the ray untouched when a and b are
+// both within GEOM_EPS). Any other mode returns 1 and changes nothing.
+int LineRayConvert(int mode, Line2D& line, Ray2D& ray);
 // The line through the point perpendicular to the given one, with the same scale.
 Line2D& PerpendicularLine(const Line2D& line, const Point2D& point, Line2D& out);
 void SegmentBox(const Segment2D& segment, Box2D& out);
@@ -201,5 +205,7 @@ void ArcBoxSameQuadrant(Box2D& out, const Point2D& start, const Point2D& end, in
 bool PointInBox(const Box2D& box, const Point2D& p);
 bool PointInBoxTol(const Point2D& p, const Box2D& box);
 bool BoxContainsPoint(const Box2D& box, const Point2D& p);
+// The point lies in the segment's box, each bound widened by its tol.
+bool PointInSegmentBox(const Segment2D& segment, const Point2D& p);
 // Device pixels; both bounds inclusive.
 bool PointInPixelRect(int32_t width, int32_t height, int32_t x, int32_t y);
