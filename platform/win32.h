@@ -3,3 +3,8 @@
 
 #include "platform/system/WinTypes.h"
 #include "platform/system/LastError.h"
+#include "platform/system/Clock.h"
+#include "platform/system/MessageBox.h"
+#include "platform/system/Sound.h"
+#include "platform/system/Help.h"
+#include "platform/system/Registry.h"
