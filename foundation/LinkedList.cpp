@@ -197,5 +197,6 @@ CLinkedList* CLinkedList::CopyFirstFields() {
 // Failure report
 
 void ReportListNotEmpty() {
-  // Message box pending in the platform layer.
+  MessageBeep(MB_ICONEXCLAMATION);
+  MessageBoxA(nullptr, "ORVMIMAR Internal debug error 100", "Unexpected error", MB_OK);
 }

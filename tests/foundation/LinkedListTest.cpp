@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/PlatformTest.h"
+
 #include <string>
 #include <vector>
 
@@ -332,12 +334,22 @@ TEST(LinkedList, FreeOfAnEmptyListSucceeds) {
   list->Append(Item(1));
   list->RemoveHead();
   EXPECT_EQ(list->Free(), 0);
+  EXPECT_TRUE(orv::testing::MessageBoxes().empty());
 }
 
-TEST(LinkedList, FreeOfANonEmptyListIsRefusedAndTheListStaysUsable) {
+TEST(LinkedList, FreeOfANonEmptyListIsRefusedWithAMessageAndTheListStaysUsable) {
   CLinkedList* list = CLinkedList::Create();
   Fill(list, {1, 2});
+  orv::testing::ExpectMessageBox(IDOK);
   EXPECT_EQ(list->Free(), LIST_NOT_EMPTY);
+  const auto& boxes = orv::testing::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].owner, nullptr);
+  EXPECT_EQ(boxes[0].text, "ORVMIMAR Internal debug error 100");
+  EXPECT_EQ(boxes[0].caption, "Unexpected error");
+  EXPECT_EQ(boxes[0].type, MB_OK);
+  ASSERT_EQ(orv::testing::Headless().Beeps().size(), 1u);
+  EXPECT_EQ(orv::testing::Headless().Beeps()[0], MB_ICONEXCLAMATION);
   ExpectList(list, {1, 2}, 2);
   list->Append(Item(3));
   EXPECT_EQ(list->Destroy(), 0);
