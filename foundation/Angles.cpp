@@ -52,6 +52,7 @@ double LineAngle(double x1, double y1, double x2, double y2) {
 void NormalizeAngle(double& a) { a = ReduceDownThenUp(a, 360.0, DEG_360_MINUS_TOL); }
 
 void UprightAngle(double& a) {
+  NormalizeAngle(a);
   if (a > DEG_90_PLUS_TOL && a <= DEG_270_PLUS_TOL) {
     a += 180.0;
     NormalizeAngle(a);

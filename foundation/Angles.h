@@ -20,7 +20,7 @@ inline constexpr int CIRCLE_ANGLE_PSEUDO = 2;
 double LineAngle(double x1, double y1, double x2, double y2);
 // Brings a into range: a result may lie in [359.9999639, 360) and slightly below 0 (down to -1e-7).
 void NormalizeAngle(double& a);
-// Turns a direction that points into the left half-plane by 180.
+// Normalises a, then turns a direction that points into the left half-plane by 180.
 void UprightAngle(double& a);
 // True when a lies on the counterclockwise arc from start to end, ends included; start equal to end is the
 // whole circle.

@@ -170,9 +170,11 @@ bool IntersectSegmentsInterior(const Segment2D& s1, const Segment2D& s2, Point2D
   const double g = s2.p1.x - p1.x;
   const double t = (d2x * e - d2y * g) / f;
   const double u = (d1x * e - d1y * g) / f;
-  crossesFirst = InOpenWindow(t) && InClosedWindow(u) ? 1 : 0;
-  crossesSecond = InOpenWindow(u) && InClosedWindow(t) ? 1 : 0;
-  if (!crossesFirst && !crossesSecond) return false;
+  const bool first = InOpenWindow(t) && InClosedWindow(u);
+  const bool second = InOpenWindow(u) && InClosedWindow(t);
+  if (!first && !second) return false;
+  crossesFirst = first ? 1 : 0;
+  crossesSecond = second ? 1 : 0;
   out.Set(p1.x + t * d1x, p1.y + t * d1y);
   return true;
 }

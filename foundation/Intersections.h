@@ -19,7 +19,7 @@ int IntersectRays2D(const Ray2D& r1, const Ray2D& r2, Point2D& out);
 int IntersectLineSegment(const Line2D& line, const Segment2D& segment, Point2D& out);
 int IntersectSegments(const Segment2D& s1, const Segment2D& s2, Point2D& out);
 // crossesFirst: the crossing lies strictly inside s1 and on s2; crossesSecond: strictly inside s2 and on s1.
-// True, with the point, when a flag is set; the flags mean something only then.
+// True, with the point and both flags, when a flag is set; otherwise nothing is written.
 bool IntersectSegmentsInterior(const Segment2D& s1, const Segment2D& s2, Point2D& out, uint8_t& crossesFirst,
                                uint8_t& crossesSecond);
 // h is taken as horizontal at y = h.p1.y; the point's y is copied from it exactly.

@@ -56,7 +56,7 @@ TEST(Angles, UprightAngleTurnsLeftPointingDirections) {
   struct Case {
     double in, out;
   };
-  const Case cases[] = {{90, 90}, {90.00001, 270.00001}, {270, 90}, {270.0001, 270.0001}, {180, 0}, {10, 10}};
+  const Case cases[] = {{90, 90}, {90.00001, 270.00001}, {270, 90}, {270.0001, 270.0001}, {180, 0}, {10, 10}, {-170, 10}, {-90, 90}, {530, 350}};
   for (const Case& c : cases) {
     double a = c.in;
     UprightAngle(a);

@@ -127,6 +127,8 @@ TEST(Intersections, InteriorCrossingsFlagWhichSegmentIsCrossed) {
       EXPECT_EQ(second, c.second);
     } else {
       ExpectUntouched(out);
+      EXPECT_EQ(first, 9);
+      EXPECT_EQ(second, 9);
     }
   }
   Point2D out{};

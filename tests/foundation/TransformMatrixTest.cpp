@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/CameraRecord.h"
 #include "foundation/OwnedBuffer.h"
 #include "foundation/TransformMatrix.h"
 
@@ -281,4 +282,28 @@ TEST(OwnedBuffer, FreeingClearsTheFieldAndIsSafeTwice) {
   EXPECT_EQ(record.values, nullptr);
   FreeOwnedBuffer(record.values);
   EXPECT_EQ(record.values, nullptr);
+}
+
+TEST(CameraRecord, EyePointFromDistanceAndAngles) {
+  struct Case {
+    CameraRecord camera;
+    int status;
+    Point3D eye;
+  };
+  const Case cases[] = {
+      {{2, 0, GEOM_HALF_PI}, 0, {2, 0, 0}},
+      {{2, GEOM_HALF_PI, GEOM_HALF_PI}, 0, {0, 2, 0}},
+      {{3, 1.0, 0}, 0, {0, 0, 3}},
+      {{2, GEOM_HALF_PI + 2 * GEOM_TWO_PI, GEOM_HALF_PI}, 0, {0, 2, 0}},
+      {{1e-7, -5, 9}, 0, {0, 0, 0}},  // no distance: the origin whatever the angles
+      {{2, -1.1e-7, 1}, STATUS_NEGATIVE_ANGLE, {9, 9, 9}},
+      {{2, 1, -1.1e-7}, STATUS_NEGATIVE_ANGLE, {9, 9, 9}},
+      {{2, 1, 3.1415931}, STATUS_POLAR_ABOVE_PI, {9, 9, 9}},
+      {{2, 1, GEOM_PI}, 0, {0, 0, -2}},
+  };
+  for (const Case& c : cases) {
+    Point3D out{9, 9, 9};
+    EXPECT_EQ(SphericalToCartesian(c.camera, out), c.status);
+    ExpectNear(out, c.eye, 1e-9);
+  }
 }
