@@ -4,6 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "foundation/Distances.h"
+#include "foundation/Intersections.h"
+#include "foundation/TransformMatrix.h"
+
 namespace {
 
 bool Small(double v) { return std::fabs(v) <= GEOM_EPS; }
@@ -88,6 +92,72 @@ int SegmentPlanePoint(const Segment3D& segment, const Plane3D& plane, Point3D& o
   if (!IntersectRayPlane(ray, plane, point)) return 0;
   out = point;
   return WithinSegmentSpanAnyAxis(point, segment) ? 1 : 0;
+}
+
+namespace {
+
+// Lines parallel in plan (vertical, or stacked above each other): solved in the plane they share, if any.
+int IntersectLinesInCommonPlane(const Segment3D& first, const Segment3D& second, Point3D& out) {
+  const Ray3D unused{};
+  double d1 = PointLineDistance3D(0, second.p1, first, unused);
+  double d2 = PointLineDistance3D(0, second.p2, first, unused);
+  out = {0.0, 0.0, 0.0};
+  if (Small(d1) && Small(d2)) return 0;  // the same line: no single point
+  const Point3D third = d2 > d1 + tol(d1) ? second.p2 : second.p1;
+  const Point3D frame[3] = {first.p1, first.p2, third};
+  Matrix4 toPlane{}, toWorld{};
+  PlaneFrameFromPoints(frame, toPlane, toWorld);
+  Point3D a1{}, a2{}, b1{}, b2{};
+  toPlane.TransformPoint(first.p1, a1);
+  toPlane.TransformPoint(first.p2, a2);
+  toPlane.TransformPoint(second.p1, b1);
+  toPlane.TransformPoint(second.p2, b2);
+  Point2D meet{};
+  if (!IntersectSegments(Segment2D{{a1.x, a1.y}, {a2.x, a2.y}}, Segment2D{{b1.x, b1.y}, {b2.x, b2.y}}, meet))
+    return 0;
+  toWorld.TransformPoint(Point3D{meet.x, meet.y, 0.0}, out);
+  return 1;
+}
+
+bool WithinScaled(double a, double b) { return std::fabs(a - b) <= tol(b); }
+
+}  // namespace
+
+int IntersectLines3D(int mode, const Segment3D& first, const Segment3D& second, Point3D& out) {
+  const Point3D& p1 = first.p1;
+  const Point3D& p2 = first.p2;
+  const Point3D& q1 = second.p1;
+  const Point3D& q2 = second.p2;
+  double f = (p2.x - p1.x) * (q2.y - q1.y) - (q2.x - q1.x) * (p2.y - p1.y);
+  if (Small(f)) return IntersectLinesInCommonPlane(first, second, out);
+
+  double h = p1.y - q1.y;
+  double g = p1.x - q1.x;
+  double t = ((p2.x - p1.x) * h - g * (p2.y - p1.y)) / f;  // along the second
+  double s = (h * (q2.x - q1.x) - g * (q2.y - q1.y)) / f;  // along the first
+  Point3D a{p1.x + s * (p2.x - p1.x), p1.y + s * (p2.y - p1.y), p1.z + s * (p2.z - p1.z)};
+  Point3D b{q1.x + t * (q2.x - q1.x), q1.y + t * (q2.y - q1.y), q1.z + t * (q2.z - q1.z)};
+  // Crossing in plan is not enough: the two lines may pass each other at different heights.
+  if (!WithinScaled(a.x, b.x) || !WithinScaled(a.y, b.y) || !WithinScaled(a.z, b.z)) return 0;
+  switch (mode) {
+    case LINES3D_LINES: break;
+    case LINES3D_SEGMENTS:
+      if (s < TOL_BELOW_ZERO || s > ONE_PLUS_TOL || t < TOL_BELOW_ZERO || t > ONE_PLUS_TOL) return 0;
+      break;
+    case LINES3D_LINE_AND_SEGMENT:
+      if (!WithinSpan(b.x, q1.x, q2.x) || !WithinSpan(b.y, q1.y, q2.y) || !WithinSpan(b.z, q1.z, q2.z)) return 0;
+      break;
+    default: return 0;
+  }
+  out = a;
+  return 1;
+}
+
+int IntersectRays3D(const Ray3D& first, const Ray3D& second, Point3D& out) {
+  auto asSegment = [](const Ray3D& r) {
+    return Segment3D{r.origin, {r.origin.x + r.direction.x, r.origin.y + r.direction.y, r.origin.z + r.direction.z}};
+  };
+  return IntersectLines3D(LINES3D_LINES, asSegment(first), asSegment(second), out);
 }
 
 // Co-ordinates and boxes

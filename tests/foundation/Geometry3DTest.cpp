@@ -184,3 +184,44 @@ TEST(Geometry3D, NormalizeVector3DWritesOnlyTheComponents) {
   EXPECT_EQ(out.y, 0);
   EXPECT_EQ(out.z, 0);
 }
+
+// Lines in space
+
+TEST(Geometry3D, IntersectLines3DTable) {
+  struct Case {
+    const char* name;
+    int mode;
+    Segment3D first, second;
+    int result;
+    Point3D point;
+  };
+  const Segment3D alongX = Seg(0, 0, 0, 2, 0, 0);
+  const Case cases[] = {
+      {"segments crossing", LINES3D_SEGMENTS, alongX, Seg(1, -1, 0, 1, 1, 0), 1, {1, 0, 0}},
+      {"passing above", LINES3D_SEGMENTS, alongX, Seg(1, -1, 1, 1, 1, 1), 0, {}},
+      {"beyond the first segment", LINES3D_SEGMENTS, alongX, Seg(3, -1, 0, 3, 1, 0), 0, {}},
+      {"beyond, as lines", LINES3D_LINES, alongX, Seg(3, -1, 0, 3, 1, 0), 1, {3, 0, 0}},
+      {"beyond the first, on the second", LINES3D_LINE_AND_SEGMENT, alongX, Seg(3, -1, 0, 3, 1, 0), 1, {3, 0, 0}},
+      {"off the second segment", LINES3D_LINE_AND_SEGMENT, alongX, Seg(1, 1, 0, 1, 3, 0), 0, {}},
+      {"sloping lines meeting", LINES3D_LINES, Seg(0, 0, 0, 2, 2, 2), Seg(2, 0, 0, 0, 2, 2), 1, {1, 1, 1}},
+      {"unknown mode", 7, alongX, Seg(1, -1, 0, 1, 1, 0), 0, {}},
+      // Parallel in plan: solved in the plane the two share.
+      {"vertical segments crossing", LINES3D_SEGMENTS, Seg(0, 0, 0, 0, 0, 2), Seg(0, -1, 1, 0, 1, 1), 1, {0, 0, 1}},
+      {"stacked segments crossing", LINES3D_SEGMENTS, Seg(0, 0, 0, 2, 0, 2), Seg(0, 0, 2, 2, 0, 0), 1, {1, 0, 1}},
+      {"the same line", LINES3D_LINES, alongX, Seg(5, 0, 0, 7, 0, 0), 0, {0, 0, 0}},
+      {"parallel apart", LINES3D_LINES, Seg(0, 0, 0, 0, 0, 2), Seg(1, 0, 0, 1, 0, 2), 0, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Point3D out{9, 9, 9};
+    EXPECT_EQ(IntersectLines3D(c.mode, c.first, c.second, out), c.result);
+    if (c.result) ExpectPoint(out, c.point.x, c.point.y, c.point.z, 1e-7);
+  }
+}
+
+TEST(Geometry3D, IntersectRays3DTakesTheWholeLines) {
+  Point3D out{};
+  EXPECT_EQ(IntersectRays3D({{0, 0, 0}, {1, 0, 0}}, {{5, -2, 0}, {0, 1, 0}}, out), 1);
+  ExpectPoint(out, 5, 0, 0);
+  EXPECT_EQ(IntersectRays3D({{0, 0, 0}, {1, 0, 0}}, {{5, -2, 1}, {0, 1, 0}}, out), 0);
+}
