@@ -94,6 +94,8 @@ int SegmentPlanePoint(const Segment3D& segment, const Plane3D& plane, Point3D& o
   return WithinSegmentSpanAnyAxis(point, segment) ? 1 : 0;
 }
 
+// Lines in space
+
 namespace {
 
 // Lines parallel in plan (vertical, or stacked above each other): solved in the plane they share, if any.

@@ -5,6 +5,7 @@
 
 #include "platform/testing/PlatformTest.h"
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -353,4 +354,85 @@ TEST(LinkedList, FreeOfANonEmptyListIsRefusedWithAMessageAndTheListStaysUsable) 
   ExpectList(list, {1, 2}, 2);
   list->Append(Item(3));
   EXPECT_EQ(list->Destroy(), 0);
+}
+
+TEST(LinkedList, RandomOperationsAgreeWithAModelOfItemsAndCursor) {
+  // The model: the items in order and the cursor's index (-1 when empty).
+  std::vector<int> model;
+  int cursor = -1;
+  static int values[64];
+  for (int i = 0; i < 64; ++i) values[i] = 100 + i;
+  ListGuard list;
+  std::mt19937 random(7);
+  for (int step = 0; step < 3000; ++step) {
+    int n = static_cast<int>(model.size());
+    int op = static_cast<int>(random() % 4);
+    int a = static_cast<int>(random() % 6);  // codes 0-3 and two others
+    int b = static_cast<int>(random() % 6);
+    if (op == 0 || n < 2) {
+      int* item = &values[random() % 64];
+      list->Insert(a, item);
+      int at = n == 0 ? 0 : a == LIST_HEAD ? 0 : a == LIST_NEXT ? cursor + 1 : a == LIST_PREV ? cursor : n;
+      model.insert(model.begin() + at, *item);
+      cursor = at;
+    } else if (op == 1) {
+      int r = a == LIST_HEAD ? 0 : a == LIST_TAIL ? n - 1 : a == LIST_NEXT ? cursor + 1 : a == LIST_PREV ? cursor - 1 : cursor;
+      void* removed = list->Remove(a, b);
+      if (r < 0 || r >= n) {
+        ASSERT_EQ(removed, nullptr);
+        continue;
+      }
+      ASSERT_EQ(Value(removed), model[r]);
+      model.erase(model.begin() + r);
+      int m = n - 1;
+      bool removedCursor = cursor == r;
+      int kept = cursor > r ? cursor - 1 : cursor;  // the cursor's index when it survived
+      if (m == 0) {
+        cursor = -1;
+      } else if (b == LIST_HEAD) {
+        cursor = 0;
+      } else if (b == LIST_TAIL) {
+        cursor = m - 1;
+      } else if (b == LIST_NEXT) {
+        cursor = removedCursor ? (r < m ? r : 0) : (kept + 1 < m ? kept + 1 : 0);
+      } else if (b == LIST_PREV) {
+        cursor = removedCursor ? (r - 1 >= 0 ? r - 1 : m - 1) : (kept - 1 >= 0 ? kept - 1 : m - 1);
+      } else {
+        cursor = removedCursor ? (r < m ? r : 0) : kept;
+      }
+    } else if (op == 2) {
+      ASSERT_EQ(Value(list->RemoveHead()), model.front());
+      model.erase(model.begin());
+      cursor = model.empty() ? -1 : 0;
+    } else {
+      int result = list->Step(a);
+      int expected = a;
+      if (a == LIST_HEAD) cursor = 0;
+      if (a == LIST_TAIL) cursor = n - 1;
+      if (a == LIST_NEXT) {
+        expected = cursor + 1 < n ? LIST_NEXT : LIST_HEAD;
+        cursor = cursor + 1 < n ? cursor + 1 : 0;
+      }
+      if (a == LIST_PREV) {
+        expected = cursor > 0 ? LIST_PREV : LIST_TAIL;
+        cursor = cursor > 0 ? cursor - 1 : n - 1;
+      }
+      ASSERT_EQ(result, expected);
+    }
+    ASSERT_EQ(list->GetCount(), static_cast<int32_t>(model.size()));
+    ASSERT_EQ(Value(list->GetCurrent()), cursor < 0 ? -1 : model[cursor]) << "step " << step;
+    if (step % 25 == 0) {
+      ASSERT_EQ(Contents(list.list), model);
+      // Read backwards through the previous links, then put the cursor back on its index.
+      std::vector<int> backwards;
+      list->Seek(LIST_TAIL);
+      for (size_t i = 0; i < model.size(); ++i) {
+        backwards.insert(backwards.begin(), Value(list->GetCurrent()));
+        list->Step(LIST_PREV);
+      }
+      ASSERT_EQ(backwards, model);
+      list->Seek(LIST_HEAD);
+      for (int i = 0; i < cursor; ++i) list->Next();
+    }
+  }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -226,4 +227,44 @@ TEST(ObjectSet, TheBaseSetLeavesItsItemsAlone) {
     EXPECT_EQ(set.Find(0), item.get());
   }
   EXPECT_EQ(item->key, 0);
+}
+
+TEST(ObjectSet, ManyAddsAndRemovesKeepBucketOrderAndAdditionOrderWithinBuckets) {
+  // A model of the chain: per bucket, the items in the order added; Remove takes the first with the key.
+  constexpr int32_t kBuckets = 7;
+  std::vector<std::unique_ptr<Keyed>> pool;
+  std::vector<std::vector<Keyed*>> model(kBuckets);
+  KeyedSet set(kBuckets);
+  std::mt19937 random(2024);
+  for (int step = 0; step < 4000; ++step) {
+    int32_t key = static_cast<int32_t>(random() % 40);
+    std::vector<Keyed*>& run = model[key % kBuckets];
+    if (random() % 3 != 0) {
+      pool.push_back(std::make_unique<Keyed>(Keyed{key}));
+      set.Add(pool.back().get());
+      run.push_back(pool.back().get());
+    } else {
+      auto it = std::find_if(run.begin(), run.end(), [&](Keyed* k) { return k->key == key; });
+      void* removed = set.Remove(key);
+      if (it == run.end()) {
+        ASSERT_EQ(removed, nullptr);
+      } else {
+        ASSERT_EQ(removed, *it);
+        run.erase(it);
+      }
+    }
+    if (step % 50 == 0 || step == 3999) {
+      std::vector<Keyed*> expected;
+      for (const auto& r : model) expected.insert(expected.end(), r.begin(), r.end());
+      std::vector<Keyed*> walked;
+      CObjectSetNode* node = set.GetFirstNode();
+      for (int32_t i = 0; i < set.GetCount(); ++i, node = node->next) walked.push_back(static_cast<Keyed*>(node->item));
+      ASSERT_EQ(node, nullptr);
+      ASSERT_EQ(walked, expected) << "after step " << step;
+      for (int32_t b = 0; b < kBuckets; ++b) {
+        CObjectSetNode* first = set.GetBucketNode(b);
+        ASSERT_EQ(first ? first->item : nullptr, model[b].empty() ? nullptr : model[b].front());
+      }
+    }
+  }
 }
