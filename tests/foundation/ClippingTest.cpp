@@ -153,8 +153,8 @@ TEST(Clipping, CollectOverlapPointRecordsTwoDistinctEnds) {
   auto cross = [](double x) { return Segment2D{{x, -1000}, {x, 1000}}; };
   Point2D first{}, second{};
   bool haveFirst = false, haveSecond = false;
-  CollectOverlapPoint(cross(0), t, first, second, haveFirst, haveSecond);  // misses t; no end lines up in x
-  // The start (0, -1000) matches neither end's x, but y = 0 does not match -1000 either: nothing recorded.
+  // The cross at x = 0 misses t, and its start (0, -1000) lines up with neither end of t: nothing recorded.
+  CollectOverlapPoint(cross(0), t, first, second, haveFirst, haveSecond);
   EXPECT_FALSE(haveFirst);
   CollectOverlapPoint(cross(4), t, first, second, haveFirst, haveSecond);
   EXPECT_TRUE(haveFirst);
@@ -167,6 +167,13 @@ TEST(Clipping, CollectOverlapPointRecordsTwoDistinctEnds) {
   EXPECT_EQ(second.x, 2);
 
   // A repeat of the first point is not taken as the second.
+  Point2D lined{};
+  bool haveLined = false, unused = false;
+  // Missing the segment, a cross whose start has the x of an end records that end.
+  CollectOverlapPoint(Segment2D{{6, 5}, {6, 9}}, t, lined, second, haveLined, unused);
+  EXPECT_TRUE(haveLined);
+  EXPECT_EQ(lined.x, 6);
+
   Point2D a{}, b{};
   bool haveA = false, haveB = false;
   CollectOverlapPoint(cross(3), t, a, b, haveA, haveB);
