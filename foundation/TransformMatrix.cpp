@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "foundation/Geometry3D.h"
+
 namespace {
 
 Matrix4 Identity() {
@@ -74,35 +76,6 @@ bool AppendAxisRotation(Matrix4& m, double radians, const Point3D& p1, const Poi
   }
   m.Translate(from.x, from.y, from.z);
   return true;
-}
-
-// Azimuth and polar angle (radians) of a vector, with the kernel's rounded quarter turns; a vector in the
-// plan keeps a polar angle of exactly pi/2 and one along z an azimuth of 0.
-void SphericalAngles(double x, double y, double z, double& azimuth, double& polar) {
-  const bool smallX = std::fabs(x) <= GEOM_EPS;
-  const bool smallY = std::fabs(y) <= GEOM_EPS;
-  const bool smallZ = std::fabs(z) <= GEOM_EPS;
-  azimuth = 0;
-  polar = 0;
-  if (smallX && smallY && smallZ) return;
-  if (smallX && smallY) {
-    polar = z < -GEOM_EPS ? GEOM_PI : 0;
-    return;
-  }
-  if (smallX) {
-    azimuth = y < -GEOM_EPS ? GEOM_THREE_HALF_PI : GEOM_HALF_PI;
-  } else if (smallY) {
-    azimuth = x < -GEOM_EPS ? GEOM_PI : 0;
-  } else {
-    azimuth = std::atan2(y, x);
-    if (azimuth < -GEOM_EPS) azimuth += GEOM_TWO_PI;
-  }
-  if (smallZ) {
-    polar = GEOM_HALF_PI;
-  } else {
-    const double r = std::sqrt(x * x + y * y + z * z);
-    polar = r <= GEOM_EPS ? 0 : std::acos(z / r);
-  }
 }
 
 // The 3x3 minor of m without row r and column c.
@@ -250,11 +223,10 @@ void PlaneFrameFromPoints(const Point3D points[3], Matrix4& world, Matrix4& plan
   const double nx = u.y * v.z - u.z * v.y;
   const double ny = u.z * v.x - u.x * v.z;
   const double nz = u.x * v.y - u.y * v.x;
-  double azimuth = 0;
-  double polar = 0;
-  SphericalAngles(nx, ny, nz, azimuth, polar);
-  const double phi = azimuth * RAD_TO_DEG;
-  const double theta = polar * RAD_TO_DEG;
+  SphericalCoords normal;
+  CartesianToSpherical(Point3D{nx, ny, nz}, normal);
+  const double phi = normal.azimuth * RAD_TO_DEG;
+  const double theta = normal.polar * RAD_TO_DEG;
 
   world.SetIdentity();
   world.Translate(-p0.x, -p0.y, -p0.z);
