@@ -1,14 +1,13 @@
 // CString: construction, editing, searching, casing and formatting.
 #include "platform/framework/String.h"
 
-#include <locale.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/framework/Debug.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/system/Text.h"
 
 // The resource layer supplies the string table; a program without one simply finds no strings.
 int LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBufferMax) __attribute__((weak));
@@ -16,35 +15,29 @@ int LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBufferMax)
 namespace {
 
 // The system's casing for code page 1254; the one place CString asks for it.
-void UpperInPlace(char* p, DWORD n) {
-  for (DWORD i = 0; i < n; i++)
-    if (p[i] >= 'a' && p[i] <= 'z') p[i] = static_cast<char>(p[i] - 'a' + 'A');
+void UpperInPlace(char* p, DWORD n) { CharUpperBuffA(p, n); }
+
+void LowerInPlace(char* p, DWORD n) { CharLowerBuffA(p, n); }
+
+// Case-blind comparison: both texts in the system's lower case, then bytewise.
+int CompareNoCaseStrings(LPCTSTR s1, LPCTSTR s2) {
+  for (;; s1++, s2++) {
+    unsigned char c1 = CharLower1254(static_cast<unsigned char>(*s1));
+    unsigned char c2 = CharLower1254(static_cast<unsigned char>(*s2));
+    if (c1 != c2) return c1 < c2 ? -1 : 1;
+    if (c1 == 0) return 0;
+  }
 }
 
-void LowerInPlace(char* p, DWORD n) {
-  for (DWORD i = 0; i < n; i++)
-    if (p[i] >= 'A' && p[i] <= 'Z') p[i] = static_cast<char>(p[i] - 'A' + 'a');
-}
-
-// The system's collation: negative, zero or positive.
+// The system's collation (the Turkish alphabet): negative, zero or positive.
 int CollateStrings(LPCTSTR s1, LPCTSTR s2, BOOL bIgnoreCase) {
-  if (!bIgnoreCase) return std::strcmp(s1, s2);
-  std::string a(s1), b(s2);
-  UpperInPlace(a.data(), static_cast<DWORD>(a.size()));
-  UpperInPlace(b.data(), static_cast<DWORD>(b.size()));
-  return std::strcmp(a.c_str(), b.c_str());
+  return CompareStringA(LOCALE_USER_DEFAULT, bIgnoreCase ? NORM_IGNORECASE : 0, s1, -1, s2, -1) - CSTR_EQUAL;
 }
 
 inline LPCTSTR Safe(LPCTSTR lpsz) { return lpsz != NULL ? lpsz : ""; }
 
 bool IsWhitespace(char ch) {
   return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
-}
-
-// Numbers are formatted in the C locale whatever the process locale is.
-locale_t CLocale() {
-  static locale_t s_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return s_locale;
 }
 
 }  // namespace
@@ -150,7 +143,7 @@ CString operator+(LPCTSTR lpsz, const CString& string) {
 
 int CString::Compare(LPCTSTR lpsz) const { return std::strcmp(m_str.c_str(), Safe(lpsz)); }
 
-int CString::CompareNoCase(LPCTSTR lpsz) const { return CollateStrings(m_str.c_str(), Safe(lpsz), TRUE); }
+int CString::CompareNoCase(LPCTSTR lpsz) const { return CompareNoCaseStrings(m_str.c_str(), Safe(lpsz)); }
 
 int CString::Collate(LPCTSTR lpsz) const { return CollateStrings(m_str.c_str(), Safe(lpsz), FALSE); }
 
@@ -343,19 +336,17 @@ void CString::FormatPlain(LPCTSTR lpszFormat, ...) {
 }
 
 void CString::FormatV(LPCTSTR lpszFormat, va_list argList) {
-  locale_t oldLocale = uselocale(CLocale());
   va_list argCopy;
   va_copy(argCopy, argList);
-  int nLength = std::vsnprintf(NULL, 0, Safe(lpszFormat), argCopy);
+  int nLength = VsnprintfC(NULL, 0, Safe(lpszFormat), argCopy);
   va_end(argCopy);
   if (nLength < 0) {
     m_str.clear();
-  } else {
-    std::string result(static_cast<size_t>(nLength), '\0');
-    std::vsnprintf(result.data(), result.size() + 1, Safe(lpszFormat), argList);
-    m_str.swap(result);
+    return;
   }
-  uselocale(oldLocale);
+  std::string result(static_cast<size_t>(nLength), '\0');
+  VsnprintfC(result.data(), result.size() + 1, Safe(lpszFormat), argList);
+  m_str.swap(result);
 }
 
 // Buffer access
