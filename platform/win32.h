@@ -5,3 +5,6 @@
 #include "platform/system/LastError.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Text.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Files.h"
+#include "platform/system/StdioText.h"
