@@ -16,4 +16,6 @@
 #include "platform/framework/File.h"
 #include "platform/framework/MemFile.h"
 #include "platform/framework/SharedFile.h"
+#include "platform/framework/StdioFile.h"
+#include "platform/framework/FileFind.h"
 #include "platform/framework/Archive.h"

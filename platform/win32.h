@@ -8,3 +8,4 @@
 #include "platform/system/Paths.h"
 #include "platform/system/Files.h"
 #include "platform/system/StdioText.h"
+#include "platform/system/GlobalMemory.h"
