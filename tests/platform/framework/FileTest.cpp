@@ -88,7 +88,7 @@ TEST_F(FrameworkFileTest, WriteSeekReadAndResize) {
 
 TEST_F(FrameworkFileTest, FileErrorsCarryTheirCause) {
   WriteDisk("var.txt", "x");
-  std::filesystem::create_directory("klasör");
+  std::filesystem::create_directory("klasor");
   struct Case {
     const char* what;
     int cause;
@@ -105,6 +105,8 @@ TEST_F(FrameworkFileTest, FileErrorsCarryTheirCause) {
          CFile f("var.txt", CFile::modeRead);
          f.Seek(-5, CFile::begin);
        }},
+      {"writing to a folder", CFileException::accessDenied,
+       [] { CFile f("klasor", CFile::modeCreate | CFile::modeWrite); }},
       {"opening a missing text file", CFileException::fileNotFound,
        [] { CStdioFile f("yok.txt", CFile::modeRead | CFile::typeText); }},
   };
