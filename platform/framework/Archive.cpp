@@ -47,7 +47,7 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void*)
 
 CArchive::~CArchive() {
   if (m_pFile == NULL) return;
-  if (IsStoring() && (m_nMode & bNoFlushOnDelete) == 0) {
+  if ((m_nMode & bNoFlushOnDelete) == 0) {
     try {
       Close();
     } catch (CException* e) {

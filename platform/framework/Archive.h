@@ -17,7 +17,8 @@ class CArchive {
   enum Mode { store = 0, load = 1, bNoFlushOnDelete = 2, bNoByteSwap = 4 };
 
   CArchive(CFile* pFile, UINT nMode, int nBufSize = 4096, void* lpBuf = NULL);
-  // A storing archive still open is flushed here; a failure then is swallowed, so Close explicitly to see it.
+  // An archive still open is closed here (a storing one flushed); a failure then is swallowed, so Close
+  // explicitly to see it.
   ~CArchive();
   CArchive(const CArchive&) = delete;
   CArchive& operator=(const CArchive&) = delete;

@@ -47,6 +47,13 @@ class CResourceException : public CException {
   BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpContext = NULL) override;
 };
 
+// Thrown after the user has been told of a problem (a failed field check), so handlers say nothing more.
+class CUserException : public CException {
+  DECLARE_DYNAMIC(CUserException)
+ public:
+  CUserException() = default;
+};
+
 class CFileException : public CException {
   DECLARE_DYNAMIC(CFileException)
  public:
@@ -107,6 +114,7 @@ class COleException : public CException {
 [[noreturn]] void AfxThrowMemoryException();
 [[noreturn]] void AfxThrowNotSupportedException();
 [[noreturn]] void AfxThrowResourceException();
+[[noreturn]] void AfxThrowUserException();
 [[noreturn]] void AfxThrowFileException(int cause, LONG lOsError = -1, LPCTSTR lpszFileName = NULL);
 [[noreturn]] void AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName = NULL);
 [[noreturn]] void AfxThrowOleException(SCODE sc);
@@ -138,6 +146,10 @@ class AfxExceptionGuard {
 #define AND_CATCH_ALL(e) CATCH(CException, e)
 #define END_CATCH_ALL }
 #define THROW(e) throw e
+#define DELETE_EXCEPTION(e) \
+  do {                      \
+    (e)->Delete();          \
+  } while (0)
 #define THROW_LAST()               \
   do {                             \
     _afxExceptionGuard.Release();  \

@@ -58,11 +58,17 @@ void SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount) {
         for (size_t b = 0; b < sizeof(TYPE); b++) value |= static_cast<ULONGLONG>(bytes[b]) << (8 * b);
         element = static_cast<TYPE>(value);
       }
-    } else {
+    } else if constexpr (requires(CArchive& a, TYPE& t) {
+                           a << t;
+                           a >> t;
+                         }) {
       if (ar.IsStoring())
         ar << element;
       else
         ar >> element;
+    } else {
+      // A record is never stored as its raw bytes; a type without archive operators cannot be stored.
+      AfxThrowNotSupportedException();
     }
   }
 }

@@ -329,6 +329,77 @@ TEST(Archive, StoringAnObjectWithoutSerialSupportIsRefused) {
   ar.Abort();
 }
 
+TEST(Archive, ClassRecordFollowedByARecordRestoresThroughReadClass) {
+  // The clipboard form of a button: the class record, then the object's own fields.
+  CCircle circle;
+  circle.m_nId = 4;
+  circle.m_dRadius = 1.5;
+  std::vector<BYTE> bytes = Store([&](CArchive& ar) {
+    ar.WriteClass(circle.GetRuntimeClass());
+    circle.Serialize(ar);
+  });
+  EXPECT_EQ(bytes[0], 0xFF);
+  EXPECT_EQ(bytes[2], 2);  // the schema without the versionable bit
+  CObject* pOb = NULL;
+  ASSERT_EQ(Load(bytes,
+                 [&](CArchive& ar) {
+                   CRuntimeClass* pClass = ar.ReadClass(RUNTIME_CLASS(CShape));
+                   ASSERT_EQ(pClass, RUNTIME_CLASS(CCircle));
+                   pOb = pClass->CreateObject();
+                   pOb->Serialize(ar);
+                 }),
+            CArchiveException::none);
+  ASSERT_NE(pOb, nullptr);
+  EXPECT_EQ(static_cast<CCircle*>(pOb)->m_dRadius, 1.5);
+  delete pOb;
+
+  // SerializeClass writes and checks the same record.
+  std::vector<BYTE> classOnly = Store([](CArchive& ar) { ar.SerializeClass(RUNTIME_CLASS(CShape)); });
+  EXPECT_EQ(Load(classOnly, [](CArchive& ar) { ar.SerializeClass(RUNTIME_CLASS(CShape)); }), CArchiveException::none);
+  EXPECT_EQ(Load(classOnly, [](CArchive& ar) { ar.SerializeClass(RUNTIME_CLASS(CCircle)); }),
+            CArchiveException::badClass);
+}
+
+TEST(Archive, MappedObjectsAreWrittenAsReferences) {
+  CShape outside, inside;
+  inside.m_pPeer = &outside;
+  std::vector<BYTE> bytes = Store([&](CArchive& ar) {
+    ar.MapObject(&outside);
+    ar << &inside;
+  });
+  // outside took index 1, so the class is 2 and inside's peer is a reference to 1.
+  EXPECT_EQ(std::vector<BYTE>(bytes.end() - 2, bytes.end()), (std::vector<BYTE>{0x01, 0x00}));
+  CShape known;
+  CShape* pRead = NULL;
+  ASSERT_EQ(Load(bytes,
+                 [&](CArchive& ar) {
+                   ar.MapObject(&known);
+                   ar >> pRead;
+                 }),
+            CArchiveException::none);
+  ASSERT_NE(pRead, nullptr);
+  EXPECT_EQ(pRead->m_pPeer, &known);
+  delete pRead;
+}
+
+TEST(Archive, RecordsWithoutArchiveOperatorsAreNotStoredAsRawBytes) {
+  struct Plain {
+    int a;
+    double b;
+  };
+  CArray<Plain, const Plain&> records;
+  records.Add(Plain{1, 2.0});
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  try {
+    records.Serialize(ar);
+    ADD_FAILURE() << "a plain record was stored";
+  } catch (CNotSupportedException* e) {
+    e->Delete();
+  }
+  ar.Abort();
+}
+
 // Defences
 
 TEST(Archive, ClassOutsideTheAllowedSetIsNeverCreated) {
