@@ -22,7 +22,9 @@
 #define UNUSED_ALWAYS(x) ((void)(x))
 
 // Tracing goes nowhere: the program's traces were for the original developer's debugger, and test output stays clean.
-inline void AfxTrace(LPCSTR, ...) {}
+// A template, so that any argument (a CString too) is accepted and nothing is formatted.
+template <typename... Args>
+inline void AfxTrace(LPCSTR, const Args&...) {}
 #define TRACE(...) AfxTrace(__VA_ARGS__)
 #define TRACE0(sz) AfxTrace(sz)
 #define TRACE1(sz, p1) AfxTrace(sz, p1)

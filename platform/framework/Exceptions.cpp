@@ -60,6 +60,7 @@ int CException::ReportError(UINT, UINT) {
 AfxExceptionGuard::~AfxExceptionGuard() {
   if (m_pException == NULL) return;
   m_pException->m_bGuarded = FALSE;
+  if (m_pException->m_bThrown) return;  // on its way to an outer handler
   m_pException->Delete();
 }
 

@@ -22,9 +22,19 @@ class CException : public CObject {
 
  private:
   friend class AfxExceptionGuard;
+  template <typename E>
+  friend E* AfxMarkThrown(E* e);
   BOOL m_bGuarded = FALSE;
   BOOL m_bDeleteRequested = FALSE;
+  BOOL m_bThrown = FALSE;  // thrown on by THROW from the handler that holds it
 };
+
+// THROW marks the exception, so that a CATCH block throwing its own exception on does not free it on the way out.
+template <typename E>
+E* AfxMarkThrown(E* e) {
+  if (e != NULL) e->m_bThrown = TRUE;
+  return e;
+}
 
 class CMemoryException : public CException {
   DECLARE_DYNAMIC(CMemoryException)
@@ -124,7 +134,9 @@ class COleException : public CException {
 class AfxExceptionGuard {
  public:
   explicit AfxExceptionGuard(CException* e) : m_pException(e) {
-    if (e != NULL) e->m_bGuarded = TRUE;
+    if (e == NULL) return;
+    e->m_bGuarded = TRUE;
+    e->m_bThrown = FALSE;
   }
   ~AfxExceptionGuard();
   void Release();
@@ -145,7 +157,7 @@ class AfxExceptionGuard {
 #define CATCH_ALL(e) CATCH(CException, e)
 #define AND_CATCH_ALL(e) CATCH(CException, e)
 #define END_CATCH_ALL }
-#define THROW(e) throw e
+#define THROW(e) throw AfxMarkThrown(e)
 #define DELETE_EXCEPTION(e) \
   do {                      \
     (e)->Delete();          \

@@ -67,6 +67,25 @@ TEST(Exceptions, ThrowLastPassesTheSameExceptionOutward) {
   EXPECT_EQ(pInner, pOuter);
 }
 
+TEST(Exceptions, ThrowingTheCaughtExceptionAgainHandsItOn) {
+  CException* pOuter = NULL;
+  TRY {
+    TRY {
+      THROW(new CFileException(CFileException::hardIO));
+    }
+    CATCH(CFileException, e) {
+      THROW(e);
+    }
+    END_CATCH
+  }
+  CATCH(CFileException, e) {
+    pOuter = e;
+    EXPECT_EQ(e->m_cause, CFileException::hardIO);
+  }
+  END_CATCH
+  EXPECT_NE(pOuter, nullptr);
+}
+
 TEST(Exceptions, OperatingSystemErrorsMapToFileCauses) {
   struct Case {
     LONG lOsError;

@@ -61,3 +61,16 @@ TEST(Object, ClassLookUpByNameSeesOnlyTheGivenClasses) {
   EXPECT_EQ(CRuntimeClass::FromName("CStored", allowed, 0), nullptr);
   EXPECT_EQ(CRuntimeClass::FromName(NULL, allowed, 2), nullptr);
 }
+
+TEST(Object, DiagnosticsCheckWithoutSideEffectsBeyondTheirArguments) {
+  int nCalls = 0;
+  VERIFY(++nCalls == 1);  // evaluated in every build
+  EXPECT_EQ(nCalls, 1);
+  CStored stored;
+  ASSERT_VALID(&stored);
+  ASSERT_KINDOF(CBase, &stored);
+  TRACE("%s %d\n", CString("iz"), 3);
+  TRACE0("satır\n");
+  CObject* p = DEBUG_NEW CStored;
+  delete p;
+}
