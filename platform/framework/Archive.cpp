@@ -157,6 +157,8 @@ ULONGLONG CArchive::BytesRemaining() const {
 void CArchive::CheckCount(ULONGLONG nCount, UINT nMinBytesEach) {
   if (!IsLoading()) return;
   if (nMinBytesEach == 0) nMinBytesEach = 1;
+  // Most counts fit in what is already buffered; only larger ones ask the file for its length.
+  if (nCount <= (m_buffer.size() - m_nBufPos) / nMinBytesEach) return;
   if (nCount > BytesRemaining() / nMinBytesEach) ThrowArchive(CArchiveException::endOfFile);
 }
 

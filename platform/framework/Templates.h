@@ -124,6 +124,8 @@ class CArray : public CObject {
 
   // Attributes
   int GetSize() const { return static_cast<int>(m_data.size()); }
+  int GetCount() const { return GetSize(); }
+  BOOL IsEmpty() const { return m_data.empty(); }
   int GetUpperBound() const { return GetSize() - 1; }
   // Resizes; new elements are zero (or default) constructed. nGrowBy -1 keeps the growth step.
   void SetSize(int nNewSize, int nGrowBy = -1) {
