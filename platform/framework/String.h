@@ -1,6 +1,7 @@
 // CString: the framework's growable string of code page 1254 bytes, with its searching, editing and formatting.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <type_traits>
 #include <cstdarg>
@@ -17,6 +18,7 @@ class CString {
   CString(LPCTSTR lpsz);
   CString(LPCTSTR lpch, int nLength);
   CString(const unsigned char* psz);
+  CString(std::nullptr_t) {}
   ~CString() = default;
 
   // Attributes and element access
@@ -34,6 +36,10 @@ class CString {
   CString& operator=(TCHAR ch);
   CString& operator=(LPCTSTR lpsz);
   CString& operator=(const unsigned char* psz);
+  CString& operator=(std::nullptr_t) {
+    m_str.clear();
+    return *this;
+  }
   CString& operator+=(const CString& string);
   CString& operator+=(TCHAR ch);
   CString& operator+=(LPCTSTR lpsz);
