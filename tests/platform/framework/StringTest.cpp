@@ -54,7 +54,7 @@ TEST(String, ConstructionAndConcatenation) {
   EXPECT_STREQ(CString('x', 3), "xxx");
   EXPECT_STREQ(CString("abcdef", 3), "abc");
   EXPECT_TRUE(CString(static_cast<LPCTSTR>(NULL)).IsEmpty());
-  EXPECT_TRUE(CString(NULL).IsEmpty());
+  EXPECT_TRUE(CString(nullptr).IsEmpty());
   CString s = CString("ab") + 'c' + "de" + CString("f");
   s += 'g';
   s += "h";
