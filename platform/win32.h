@@ -8,4 +8,6 @@
 #include "platform/system/Paths.h"
 #include "platform/system/Files.h"
 #include "platform/system/StdioText.h"
+#include "platform/system/Process.h"
+#include "platform/system/Resources.h"
 #include "platform/system/GlobalMemory.h"

@@ -9,9 +9,6 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/system/Text.h"
 
-// The resource layer supplies the string table; a program without one simply finds no strings.
-int LoadStringA(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBufferMax) __attribute__((weak));
-
 namespace {
 
 // The system's casing for code page 1254; the one place CString asks for it.
@@ -371,10 +368,9 @@ LPTSTR CString::GetBufferSetLength(int nNewLength) {
 
 BOOL CString::LoadString(UINT nID) {
   m_str.clear();
-  if (&LoadStringA == NULL) return FALSE;
   // A string-table entry holds at most 4095 characters.
   char szBuffer[4096];
-  int nLength = LoadStringA(NULL, nID, szBuffer, static_cast<int>(sizeof(szBuffer)));
+  int nLength = ::LoadStringA(NULL, nID, szBuffer, static_cast<int>(sizeof(szBuffer)));
   if (nLength <= 0) return FALSE;
   m_str.assign(szBuffer, static_cast<size_t>(std::min(nLength, static_cast<int>(sizeof(szBuffer)) - 1)));
   return TRUE;

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <cstdarg>
 
+#include "platform/system/Resources.h"
 #include "platform/system/WinTypes.h"
 
 class CString {
@@ -109,7 +110,8 @@ class CString {
   LPTSTR LockBuffer() { return m_str.data(); }
   void UnlockBuffer() {}
 
-  // Loads a string from the program's string table; FALSE (and an empty string) when there is none.
+  // Loads a string from the program's string table; FALSE (and an empty string) when there is none. (The
+  // system's LoadString macro renames this member LoadStringA wherever this header is seen, consistently.)
   BOOL LoadString(UINT nID);
 
  private:

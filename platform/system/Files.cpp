@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
@@ -35,25 +36,29 @@ struct Search {
   size_t next = 0;
 };
 
-// Slot 0 is never used, so no handle is NULL. The table's destructor runs when the program ends and removes the
-// delete-on-close files still open.
+// Slot 0 is never used, so no handle is NULL.
 struct FileTables {
   std::vector<std::unique_ptr<OpenFile>> files{1};
   std::vector<std::unique_ptr<Search>> searches{1};
   BOOL (*processCloser)(HANDLE) = nullptr;
-
-  ~FileTables() {
-    for (auto& f : files) {
-      if (!f) continue;
-      if (f->fd >= 0) close(f->fd);
-      if (f->deleteOnClose) unlink(f->hostPath.c_str());
-    }
-  }
 };
 
+// When the program ends, the delete-on-close files still open go. The tables themselves stay alive to the very end,
+// so that a static object closing its file late still finds its handle.
+void RemoveDeleteOnCloseFiles();
+
 FileTables& Tables() {
-  static FileTables tables;
-  return tables;
+  static FileTables* tables = [] {
+    std::atexit(RemoveDeleteOnCloseFiles);
+    return new FileTables;
+  }();
+  return *tables;
+}
+
+void RemoveDeleteOnCloseFiles() {
+  for (auto& f : Tables().files) {
+    if (f && f->deleteOnClose) unlink(f->hostPath.c_str());
+  }
 }
 
 template <typename T>
@@ -236,7 +241,9 @@ HANDLE FindFirstFileA(LPCSTR pattern, LPWIN32_FIND_DATAA data) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return INVALID_HANDLE_VALUE;
   }
-  const std::string host = folder.empty() ? "." : HostPathFromWindows(folder.c_str());
+  std::string host = folder.empty() ? "." : HostPathFromWindows(folder.c_str());
+  // A plain name is looked for where the whole path leads, so that a search finds what opening the path would.
+  if (namePattern.find_first_of("*?") == std::string::npos) host = FolderOf(HostPathFromWindows(text.c_str()));
   DIR* dir = opendir(host.c_str());
   if (!dir) {
     SetLastError(ERROR_PATH_NOT_FOUND);

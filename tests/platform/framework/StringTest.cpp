@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/framework.h"
+#include "resources/resource.h"
 
 TEST(String, TurkishLettersAreOneByteEach) {
   CString s("ıİşŞ");
@@ -172,8 +173,15 @@ TEST(String, BufferAccessAndRelease) {
   EXPECT_STREQ(s, "wxy");
 }
 
-TEST(String, LoadStringWithoutAStringTableGivesFalse) {
+TEST(String, LoadStringReadsTheProgramsStringTable) {
   CString s("old");
-  EXPECT_FALSE(s.LoadString(12345));
+  EXPECT_TRUE(s.LoadString(IDS_READY));
+  EXPECT_STREQ(s, "Hazır");
+  CString t(MAKEINTRESOURCE(IDS_READY));
+  EXPECT_STREQ(t, "Hazır");
+  CString f;
+  f.Format(IDS_READY);
+  EXPECT_STREQ(f, "Hazır");
+  EXPECT_FALSE(s.LoadString(0xFFF0));
   EXPECT_TRUE(s.IsEmpty());
 }

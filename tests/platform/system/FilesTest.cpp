@@ -34,6 +34,13 @@ TEST_F(Files, RootedProgramPathFindsDataFolderOfAnyCaseInTheCurrentFolder) {
   WriteDiskFile("rud/X.DAT", "door");
   EXPECT_EQ(HostPathFromWindows("\\RUD\\x.dat"), "rud/X.DAT");
   EXPECT_EQ(HostPathFromWindows("RUD/x.Dat"), "rud/X.DAT");
+  WIN32_FIND_DATAA data;
+  for (const char* path : {"\\RUD\\x.dat", "\\rud", "\\RUD\\*.dat"}) {
+    HANDLE search = FindFirstFileA(path, &data);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE) << path;
+    EXPECT_STREQ(data.cFileName, path[2] == 'u' ? "rud" : "X.DAT");
+    FindClose(search);
+  }
   FILE* f = OpenStdioFile("\\RUD\\x.dat", "rb");
   ASSERT_NE(f, nullptr);
   char text[8] = {};
