@@ -39,11 +39,8 @@ BOOL CopyFileMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpContext, LPCS
 CException::~CException() = default;
 
 void CException::Delete() {
-  if (!m_bAutoDelete) return;
-  if (m_bGuarded) {
-    m_bDeleteRequested = TRUE;
-    return;
-  }
+  // Inside a CATCH block the block's end deletes it.
+  if (!m_bAutoDelete || m_bGuarded) return;
   delete this;
 }
 

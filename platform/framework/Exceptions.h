@@ -25,7 +25,6 @@ class CException : public CObject {
   template <typename E>
   friend E* AfxMarkThrown(E* e);
   BOOL m_bGuarded = FALSE;
-  BOOL m_bDeleteRequested = FALSE;
   BOOL m_bThrown = FALSE;  // thrown on by THROW from the handler that holds it
 };
 

@@ -192,13 +192,13 @@ TEST_F(FrameworkFileTest, FindWalksMatchesOneAhead) {
       nDots++;
       continue;
     }
-    names.push_back(static_cast<LPCTSTR>(finder.GetFilePath()));
-    if (names.back() == ".\\alt") {
-      EXPECT_TRUE(finder.IsDirectory());
-    }
+    names.push_back(static_cast<LPCTSTR>(finder.GetFileName()));
+    EXPECT_TRUE(finder.GetFilePath() == finder.GetRoot() + "\\" + finder.GetFileName());
+    EXPECT_EQ(finder.IsDirectory(), names.back() == "alt");
   }
   EXPECT_EQ(nDots, 2);
   EXPECT_EQ(names.size(), 4u);
+  EXPECT_EQ(finder.GetRoot().Left(2), CString("C:"));
   EXPECT_FALSE(finder.FindFile("*.yok"));
 }
 
