@@ -10,3 +10,8 @@
 #include "platform/system/StdioText.h"
 #include "platform/system/Process.h"
 #include "platform/system/Resources.h"
+#include "platform/system/Clock.h"
+#include "platform/system/MessageBox.h"
+#include "platform/system/Sound.h"
+#include "platform/system/Help.h"
+#include "platform/system/Registry.h"

@@ -1,0 +1,270 @@
+// Tests of the hashed object set: bucket runs, the walk order across buckets, removal and ownership.
+#include "foundation/ObjectSet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct Keyed {
+  int32_t key;
+};
+
+// A set keyed by the item's number that does not own its items, like the base.
+class KeyedSet : public CObjectSet {
+ public:
+  explicit KeyedSet(int32_t buckets = 1000) : CObjectSet(buckets) {}
+  int32_t GetKey(void* item) const override { return static_cast<Keyed*>(item)->key; }
+};
+
+// A set that owns its items, as the node and object tables do.
+class OwningSet : public CObjectSet {
+ public:
+  explicit OwningSet(int* deleted) : CObjectSet(1000), m_deleted(deleted) {}
+  ~OwningSet() override { DeleteAll(); }
+  int32_t GetKey(void* item) const override { return static_cast<Keyed*>(item)->key; }
+  void DeleteItem(void* item) override {
+    ++*m_deleted;
+    delete static_cast<Keyed*>(item);
+  }
+
+ private:
+  int* m_deleted;
+};
+
+// Walks the set as the program does and returns the keys in walk order.
+std::vector<int32_t> WalkKeys(const KeyedSet& set) {
+  std::vector<int32_t> keys;
+  CObjectSetNode* node = set.GetFirstNode();
+  for (int32_t i = 0; i < set.GetCount(); ++i) {
+    keys.push_back(set.GetKey(node->item));
+    node = node->next;
+  }
+  EXPECT_EQ(node, nullptr) << "the chain ends after count nodes";
+  return keys;
+}
+
+}  // namespace
+
+TEST(ObjectSet, KeysSharingABucketWalkInTheOrderAdded) {
+  Keyed a{5}, b{1005}, c{2005};
+  KeyedSet set;
+  EXPECT_EQ(set.Add(&a), 1);
+  EXPECT_EQ(set.Add(&b), 2);
+  EXPECT_EQ(set.Add(&c), 3);
+  EXPECT_EQ(set.GetBucketNode(5)->item, &a);
+  EXPECT_EQ(WalkKeys(set), (std::vector<int32_t>{5, 1005, 2005}));
+  EXPECT_EQ(set.Find(1005), &b);
+  EXPECT_EQ(set.Find(2005), &c);
+}
+
+TEST(ObjectSet, TheWalkFollowsBucketOrderWhateverTheOrderAdded) {
+  struct Case {
+    std::vector<int32_t> added;
+    std::vector<int32_t> walk;
+  };
+  const Case cases[] = {
+      {{7, 3, 9}, {3, 7, 9}},
+      {{9, 7, 3}, {3, 7, 9}},
+      {{1007, 3, 7, 2003, 999, 0}, {0, 3, 2003, 1007, 7, 999}},
+      {{7, 1007, 3, 2007, 1003}, {3, 1003, 7, 1007, 2007}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Keyed> items;
+    for (int32_t k : c.added) items.push_back({k});
+    KeyedSet set;
+    for (Keyed& item : items) set.Add(&item);
+    EXPECT_EQ(WalkKeys(set), c.walk);
+  }
+}
+
+TEST(ObjectSet, RemovingTheOnlyNodeOfABucketRelinksItsNeighbours) {
+  Keyed a{7}, b{3}, c{9};
+  KeyedSet set;
+  set.Add(&a);
+  set.Add(&b);
+  set.Add(&c);
+  EXPECT_EQ(set.Remove(7), &a);
+  EXPECT_EQ(set.GetCount(), 2);
+  EXPECT_EQ(set.GetBucketNode(7), nullptr);
+  EXPECT_EQ(WalkKeys(set), (std::vector<int32_t>{3, 9}));
+  EXPECT_EQ(set.GetBucketNode(3)->next, set.GetBucketNode(9));
+}
+
+TEST(ObjectSet, RemovingWithinARunKeepsTheRestInOrder) {
+  struct Case {
+    int32_t removed;
+    std::vector<int32_t> walk;
+  };
+  // Runs: bucket 4 {4, 1004}, bucket 5 {5, 1005, 2005}, bucket 6 {6}.
+  const Case cases[] = {
+      {5, {4, 1004, 1005, 2005, 6}},     // first of a run: the second becomes the bucket's first
+      {1005, {4, 1004, 5, 2005, 6}},     // middle
+      {2005, {4, 1004, 5, 1005, 6}},     // last of a run
+      {4, {1004, 5, 1005, 2005, 6}},     // first node of the whole chain
+      {6, {4, 1004, 5, 1005, 2005}},     // last node of the whole chain
+      {3005, {4, 1004, 5, 1005, 2005, 6}},  // absent key of a full bucket
+      {7, {4, 1004, 5, 1005, 2005, 6}},  // absent key of an empty bucket
+      {-5, {4, 1004, 5, 1005, 2005, 6}},  // negative key
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.removed);
+    std::vector<Keyed> items = {{4}, {5}, {1005}, {6}, {1004}, {2005}};
+    KeyedSet set;
+    for (Keyed& item : items) set.Add(&item);
+    void* removed = set.Remove(c.removed);
+    EXPECT_EQ(removed != nullptr, c.walk.size() == 5);
+    if (removed) {
+      EXPECT_EQ(static_cast<Keyed*>(removed)->key, c.removed);
+    }
+    EXPECT_EQ(WalkKeys(set), c.walk);
+    // Adding again after a removal keeps the bucket order and puts the item at the end of its run.
+    Keyed again{1005};
+    set.Add(&again);
+    std::vector<int32_t> walk = WalkKeys(set);
+    EXPECT_EQ(std::count(walk.begin(), walk.end(), 1005), removed && c.removed == 1005 ? 1 : 2);
+  }
+}
+
+TEST(ObjectSet, RemovingTheFirstOfARunMakesTheSecondTheBucketsFirst) {
+  Keyed a{5}, b{1005}, c{2005};
+  KeyedSet set;
+  set.Add(&a);
+  set.Add(&b);
+  set.Add(&c);
+  set.Remove(5);
+  ASSERT_NE(set.GetBucketNode(5), nullptr);
+  EXPECT_EQ(set.GetBucketNode(5)->item, &b);
+  set.Remove(2005);
+  set.Remove(1005);
+  EXPECT_EQ(set.GetBucketNode(5), nullptr);
+  EXPECT_EQ(set.GetFirstNode(), nullptr);
+  EXPECT_EQ(set.GetCount(), 0);
+  set.Add(&c);
+  EXPECT_EQ(WalkKeys(set), (std::vector<int32_t>{2005}));
+}
+
+TEST(ObjectSet, DuplicateKeysMeetTheEarlierItemFirst) {
+  Keyed first{42}, second{42};
+  KeyedSet set;
+  set.Add(&first);
+  set.Add(&second);
+  EXPECT_EQ(set.Find(42), &first);
+  EXPECT_EQ(set.Remove(42), &first);
+  EXPECT_EQ(set.Find(42), &second);
+  EXPECT_EQ(set.Remove(42), &second);
+  EXPECT_EQ(set.Remove(42), nullptr);
+}
+
+TEST(ObjectSet, AbsentAndNegativeKeysFindNothingAndChangeNothing) {
+  Keyed a{3};
+  KeyedSet set;
+  EXPECT_EQ(set.GetFirstNode(), nullptr);
+  EXPECT_EQ(set.Find(3), nullptr);
+  EXPECT_EQ(set.Remove(3), nullptr);
+  set.Add(&a);
+  EXPECT_EQ(set.Find(1003), nullptr);
+  EXPECT_EQ(set.Find(-3), nullptr);
+  EXPECT_EQ(set.Remove(-3), nullptr);
+  EXPECT_EQ(set.Find(4), nullptr);
+  EXPECT_EQ(set.GetCount(), 1);
+}
+
+TEST(ObjectSet, ContainsComparesPointersNotKeys) {
+  Keyed in{8}, twin{8};
+  KeyedSet set;
+  set.Add(&in);
+  EXPECT_TRUE(set.Contains(&in));
+  EXPECT_FALSE(set.Contains(&twin));
+}
+
+TEST(ObjectSet, AWalkMayRemoveTheItemItStandsOn) {
+  std::vector<Keyed> items;
+  for (int32_t k = 1; k <= 20; ++k) items.push_back({k * 250});  // several per bucket
+  KeyedSet set(1000);
+  for (Keyed& item : items) set.Add(&item);
+  int32_t n = set.GetCount();
+  CObjectSetNode* node = set.GetFirstNode();
+  int32_t visited = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    CObjectSetNode* next = node->next;
+    Keyed* item = static_cast<Keyed*>(node->item);
+    if (item->key % 500 == 0) {
+      EXPECT_EQ(set.Remove(item->key), item);
+    }
+    ++visited;
+    node = next;
+  }
+  EXPECT_EQ(visited, 20);
+  EXPECT_EQ(set.GetCount(), 10);
+  for (int32_t key : WalkKeys(set)) EXPECT_NE(key % 500, 0);
+}
+
+TEST(ObjectSet, AnOwningSetDeletesWhatItStillHolds) {
+  int deleted = 0;
+  Keyed* kept;
+  {
+    OwningSet set(&deleted);
+    for (int32_t k : {1, 1001, 2, 500}) set.Add(new Keyed{k});
+    kept = static_cast<Keyed*>(set.Remove(1001));
+  }
+  EXPECT_EQ(deleted, 3);
+  EXPECT_EQ(kept->key, 1001);
+  delete kept;
+}
+
+TEST(ObjectSet, TheBaseSetLeavesItsItemsAlone) {
+  auto item = std::make_unique<Keyed>(Keyed{0});
+  {
+    CObjectSet set(10);
+    EXPECT_EQ(set.GetKey(item.get()), 0);
+    set.Add(item.get());
+    set.Add(item.get());
+    EXPECT_EQ(set.Find(0), item.get());
+  }
+  EXPECT_EQ(item->key, 0);
+}
+
+TEST(ObjectSet, ManyAddsAndRemovesKeepBucketOrderAndAdditionOrderWithinBuckets) {
+  // A model of the chain: per bucket, the items in the order added; Remove takes the first with the key.
+  constexpr int32_t kBuckets = 7;
+  std::vector<std::unique_ptr<Keyed>> pool;
+  std::vector<std::vector<Keyed*>> model(kBuckets);
+  KeyedSet set(kBuckets);
+  std::mt19937 random(2024);
+  for (int step = 0; step < 4000; ++step) {
+    int32_t key = static_cast<int32_t>(random() % 40);
+    std::vector<Keyed*>& run = model[key % kBuckets];
+    if (random() % 3 != 0) {
+      pool.push_back(std::make_unique<Keyed>(Keyed{key}));
+      set.Add(pool.back().get());
+      run.push_back(pool.back().get());
+    } else {
+      auto it = std::find_if(run.begin(), run.end(), [&](Keyed* k) { return k->key == key; });
+      void* removed = set.Remove(key);
+      if (it == run.end()) {
+        ASSERT_EQ(removed, nullptr);
+      } else {
+        ASSERT_EQ(removed, *it);
+        run.erase(it);
+      }
+    }
+    if (step % 50 == 0 || step == 3999) {
+      std::vector<Keyed*> expected;
+      for (const auto& r : model) expected.insert(expected.end(), r.begin(), r.end());
+      std::vector<Keyed*> walked;
+      CObjectSetNode* node = set.GetFirstNode();
+      for (int32_t i = 0; i < set.GetCount(); ++i, node = node->next) walked.push_back(static_cast<Keyed*>(node->item));
+      ASSERT_EQ(node, nullptr);
+      ASSERT_EQ(walked, expected) << "after step " << step;
+      for (int32_t b = 0; b < kBuckets; ++b) {
+        CObjectSetNode* first = set.GetBucketNode(b);
+        ASSERT_EQ(first ? first->item : nullptr, model[b].empty() ? nullptr : model[b].front());
+      }
+    }
+  }
+}
