@@ -15,3 +15,5 @@
 #include "platform/system/Sound.h"
 #include "platform/system/Help.h"
 #include "platform/system/Registry.h"
+#include "platform/system/Profile.h"
+#include "platform/system/Startup.h"

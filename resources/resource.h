@@ -8,10 +8,14 @@
 #define IDC_INPUT_EDIT 4090
 #define IDC_INPUT_PROMPT 4091
 
+// Menus
+#define IDR_CONTEXT_MENU 201  // one pop-up holding a placeholder item, emptied to take a list's own commands
+
 // Commands
 #define ID_DRAWING_DELETE 11010
 #define ID_DRAWING_TOGGLE 11020
 #define ID_DRAWING_TO_FRONT 11040
+#define ID_ARC_3P 12970
 
 // Strings
 #define IDS_READY 4600

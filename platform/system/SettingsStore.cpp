@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+#include "platform/system/Text.h"
+
 namespace orv::platform {
 
 std::string ProgramConfigFolder() {
@@ -23,15 +25,10 @@ std::string ProgramConfigFolder() {
 }
 
 unsigned char FoldNameChar(unsigned char c) {
-  // Code page 1254 keeps its capitals 0x20 below the small letters in 0xE0-0xFE (0xF7 is the division sign); a few
-  // capitals sit apart. As in the names Windows compares, the dotless i (0xFD) matches I, while the capital dotted
-  // I (0xDD) matches only itself.
-  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 0x20);
-  if (c == 0xFD) return 'I';
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
-  if (c == 0x9A || c == 0x9C) return static_cast<unsigned char>(c - 0x10);  // š, œ
-  if (c == 0xFF) return 0x9F;                                              // ÿ
-  return c;
+  // Windows casing, except that the four i's (i, I, dotless ı 0xFD, dotted İ 0xDD) all match: names are written
+  // both in English casing ("ImMenuItems") and in Turkish ("DİĞER"), and either casing alone would miss one of them.
+  const unsigned char upper = CharUpper1254(c);
+  return upper == 0xDD ? static_cast<unsigned char>('I') : upper;
 }
 
 bool NamesEqual(const std::string& a, const std::string& b) {
@@ -50,9 +47,9 @@ bool MakeFolders(const std::string& folder) {
   return mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, bool makeFolder) {
   const size_t slash = path.find_last_of('/');
-  if (slash != std::string::npos && slash > 0 && !MakeFolders(path.substr(0, slash))) return false;
+  if (makeFolder && slash != std::string::npos && slash > 0 && !MakeFolders(path.substr(0, slash))) return false;
   const std::string temporary = path + ".tmp-" + std::to_string(getpid());
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;

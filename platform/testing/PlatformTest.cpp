@@ -64,6 +64,8 @@ orv::platform::HeadlessDisplay& Headless() {
 
 void ScriptMessageBoxAnswer(int answer) { Headless().ScriptMessageBoxAnswer(answer); }
 
+void ExpectMessageBox(int answer, const std::string& text) { Headless().ScriptMessageBoxAnswer(answer, text); }
+
 size_t PendingMessageBoxAnswers() { return Headless().PendingMessageBoxAnswers(); }
 
 const std::vector<orv::platform::MessageBoxRecord>& MessageBoxes() { return Headless().MessageBoxes(); }
@@ -112,6 +114,7 @@ void PlatformTest::SetUp() {
 
 void PlatformTest::TearDown() {
   EXPECT_EQ(PendingMessageBoxAnswers(), 0u) << "scripted message-box answers were left unused";
+  Headless().Clear();
   orv::platform::ResetRegistry();
   if (!savedDirectory_.empty() && chdir(savedDirectory_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << savedDirectory_;
   if (!savedConfigHome_.empty()) setenv("XDG_CONFIG_HOME", savedConfigHome_.c_str(), 1);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/system/SettingsStore.h"
 #include "platform/testing/PlatformTest.h"
 #include "platform/win32.h"
 
@@ -98,14 +99,18 @@ TEST_F(Registry, StringDwordAndBinaryValuesSurviveARestart) {
   EXPECT_EQ(orv::platform::OpenRegistryHandles(), 0u);
 }
 
-TEST_F(Registry, FileLivesInTheConfigurationFolderAsPlainText) {
+TEST_F(Registry, FileLivesInTheConfigurationFolderAsUtf8Text) {
   EXPECT_EQ(orv::platform::RegistryFilePath(), SettingsFolder() + "/registry.txt");
   HKEY key = Create("Software\\Çizim");
-  SetString(key, "ad", "İş\n\"x\"");
+  SetString(key, "ad", "İş\n\"x\"\x81");
   RegCloseKey(key);
   const std::string text = FileText();
-  for (unsigned char c : text) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << int(c);
-  EXPECT_NE(text.find("value \"ad\" sz \"\\xdd\\xfe\\x0a\\\"x\\\"\""), std::string::npos) << text;
+  std::string asProgramText;
+  EXPECT_TRUE(Utf8ToCp1254Exact(text, &asProgramText)) << "the file is UTF-8 of the code page's characters";
+  for (unsigned char c : text) EXPECT_TRUE(c == '\n' || c >= 0x20) << int(c);
+  EXPECT_NE(text.find(Cp1254ToUtf8("key Software\\Çizim\n")), std::string::npos) << text;
+  // Line ends, quotes and the code page's unassigned bytes are escaped; Turkish letters are written as they are.
+  EXPECT_NE(text.find(Cp1254ToUtf8("value \"ad\" sz \"İş\\x0a\\\"x\\\"\\x81\"")), std::string::npos) << text;
   // Only the file itself is left in the folder: the temporary file was renamed into place.
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(SettingsFolder())) {
@@ -142,7 +147,9 @@ TEST_F(Registry, DamagedFileIsSetAsideAndReadsAsEmpty) {
   std::filesystem::create_directories(SettingsFolder());
   const std::string path = orv::platform::RegistryFilePath();
   const char* damaged[] = {"key Software\nvalue \"a\" dword 12\n", "value \"orphan\" sz \"x\"\n",
-                           "key Software\nvalue \"a\" sz \"unterminated\n", "rubbish\n"};
+                           "key Software\nvalue \"a\" sz \"unterminated\n", "rubbish\n",
+                           "key Software\nvalue \"a\" sz \"\xCE\xA9 is not in the code page\"\n",
+                           "key Software\\%4\n", "key Software\\\xFF\xFE\n"};
   int n = 0;
   for (const char* content : damaged) {
     ++n;
@@ -163,6 +170,23 @@ TEST_F(Registry, DamagedFileIsSetAsideAndReadsAsEmpty) {
   RestartRegistry();
   key = Open("Software\\Yeni");
   EXPECT_EQ(Query(key, "x"), std::string("\x07\0\0\0", 4));
+  RegCloseKey(key);
+}
+
+TEST_F(Registry, AHandWrittenFileIsRead) {
+  std::filesystem::create_directories(SettingsFolder());
+  std::ofstream(orv::platform::RegistryFilePath(), std::ios::binary)
+      << Cp1254ToUtf8("; yazılan\r\nkey Software\\orvYAPI\\Dil %25\r\n"
+                      "value \"Ad\" sz \"Türkçe\"\r\nvalue \"n\" dword 0x0000002A\r\n"
+                      "value \"b\" binary 00Ff\r\nvalue \"m\" type 7 610000\r\nvalue \"\" binary\r\n");
+  HKEY key = Open("software\\ORVYAPI\\dil %");
+  DWORD type = 0;
+  EXPECT_EQ(Query(key, "ad", &type), std::string("Türkçe") + '\0');
+  EXPECT_EQ(Query(key, "N"), std::string("\x2A\0\0\0", 4));
+  EXPECT_EQ(Query(key, "b"), std::string("\x00\xFF", 2));
+  EXPECT_EQ(Query(key, "m", &type), std::string("a\0\0", 3));
+  EXPECT_EQ(type, REG_MULTI_SZ);
+  EXPECT_EQ(Query(key, nullptr, &type), "");
   RegCloseKey(key);
 }
 
@@ -274,6 +298,24 @@ TEST_F(Registry, DeletingKeysAndValues) {
   RegCloseKey(parent);
 }
 
+TEST_F(Registry, KeysNestAtMost512Deep) {
+  std::string path = "Software";
+  for (int i = 1; i < 512; ++i) path += "\\k";
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  HKEY deeper = nullptr;
+  EXPECT_EQ(RegCreateKeyExA(key, "k", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &deeper, nullptr),
+            ERROR_INVALID_PARAMETER);
+  RegCloseKey(key);
+  RestartRegistry();
+  RegCloseKey(Open(path.c_str()));
+  // A file nesting deeper than that is damaged, not a reason to run out of stack.
+  std::ofstream(orv::platform::RegistryFilePath(), std::ios::binary) << "key " << path << "\\k\n";
+  RestartRegistry();
+  EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+}
+
 TEST_F(Registry, CreateReportsWhetherTheKeyIsNew) {
   HKEY key = nullptr;
   DWORD disposition = 0;
@@ -339,13 +381,43 @@ TEST_F(Registry, AFailedWriteIsReportedAndKeepsTheValueInMemory) {
   std::ofstream(ProgramPath("blocker")) << "x";
   orv::platform::ResetRegistry(ProgramPath("blocker") + "/orvstatik");
   HKEY key = nullptr;
-  EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-            ERROR_CANTWRITE);
-  ASSERT_NE(key, nullptr);
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
   const BYTE one[4] = {1, 0, 0, 0};
-  EXPECT_EQ(RegSetValueExA(key, "x", 0, REG_DWORD, one, 4), ERROR_CANTWRITE);
+  EXPECT_EQ(RegSetValueExA(key, "x", 0, REG_DWORD, one, 4), ERROR_SUCCESS);
+  EXPECT_EQ(RegFlushKey(key), ERROR_CANTWRITE);
   EXPECT_EQ(Query(key, "x"), std::string("\x01\0\0\0", 4));
+  EXPECT_EQ(RegCloseKey(key), ERROR_CANTWRITE);
+  EXPECT_EQ(orv::platform::OpenRegistryHandles(), 0u);  // closed all the same
+  orv::platform::ResetRegistry();
+}
+
+TEST_F(Registry, ChangesReachTheFileWhenAKeyIsClosedOrTheProgramEnds) {
+  HKEY key = Create("Software\\Later");
+  SetDword(key, "a", 1);
+  EXPECT_FALSE(std::filesystem::exists(orv::platform::RegistryFilePath()));  // not yet: the key is open
+  EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  EXPECT_NE(FileText().find("value \"a\" dword 0x00000001"), std::string::npos);
+  key = Open("Software\\Later");
+  SetDword(key, "b", 2);
+  RestartRegistry();  // a key left open, as the program's registry wrapper does, is written at the end
+  key = Open("Software\\Later");
+  EXPECT_EQ(ValueNames(key), (std::vector<std::string>{"a", "b"}));
   RegCloseKey(key);
+}
+
+TEST(SettingsNames, CompareWithoutCaseInEnglishAndTurkishSpelling) {
+  using orv::platform::NamesEqual;
+  const struct {
+    const char* a;
+    const char* b;
+    bool equal;
+  } cases[] = {
+      {"ImMenuItems", "IMMENUITEMS", true}, {"DİĞER", "diğer", true},   {"kalıcı", "KALICI", true},
+      {"Şekil", "şEKİL", true},             {"Çizim", "çizim", true},   {"Öğe", "öĞE", true},
+      {"mru1", "mru2", false},              {"ab", "abc", false},       {"÷", "\xD7", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NamesEqual(c.a, c.b), c.equal) << c.a << " / " << c.b;
 }
 
 TEST_F(Registry, ConstantsHaveTheirWindowsValues) {

@@ -1,0 +1,111 @@
+// The small file routines every reader of the program's files uses, and the starting of external programs.
+#include "foundation/FileUtils.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/ShellServices.h"
+#include "foundation/TextUtils.h"
+#include "resources/resource.h"
+
+// Files
+
+bool FileExists(LPCSTR path) {
+  if (!path || !*path) return false;
+  WIN32_FIND_DATAA data;
+  const HANDLE search = FindFirstFileA(path, &data);
+  if (search != INVALID_HANDLE_VALUE) {
+    FindClose(search);
+    return true;
+  }
+  FILE* stream = OpenStdioFile(path, "rb");
+  if (!stream) return false;
+  std::fclose(stream);
+  return true;
+}
+
+int32_t FileLength(FILE* stream) {
+  const long position = std::ftell(stream);
+  std::fseek(stream, 0, SEEK_END);
+  const long length = std::ftell(stream);
+  std::fseek(stream, position, SEEK_SET);
+  return static_cast<int32_t>(length);
+}
+
+bool ReadTextLine(FILE* stream, char* destination) {
+  char line[TEXT_LINE_SIZE];
+  if (!std::fgets(line, TEXT_LINE_SIZE, stream)) return false;
+  const size_t length = std::strlen(line);
+  if (length > 0 && line[length - 1] == '\n') line[length - 1] = '\0';
+  std::strcpy(destination, line);
+  return true;
+}
+
+bool GetFileExtension(LPCSTR path, char* destination) {
+  const char* dot = std::strrchr(path, '.');
+  if (!dot) return false;
+  std::strcpy(destination, dot + 1);
+  return std::strlen(dot + 1) <= 3;
+}
+
+// Searches
+
+bool CFileSearch::First(LPCSTR pattern) {
+  Close();
+  handle = FindFirstFileA(pattern, &data);
+  return handle == INVALID_HANDLE_VALUE;
+}
+
+bool CFileSearch::Next() {
+  if (handle == INVALID_HANDLE_VALUE) return true;
+  return !FindNextFileA(handle, &data);
+}
+
+void CFileSearch::Close() {
+  if (handle == INVALID_HANDLE_VALUE) return;
+  FindClose(handle);
+  handle = INVALID_HANDLE_VALUE;
+}
+
+// External programs
+
+namespace {
+
+// A program path with a blank is quoted: Windows tries the blank-separated prefixes of an unquoted one in turn and so
+// found a program below "C:\Program Files", where a plain split at the first blank would not.
+std::string ProgramWord(const std::string& path) {
+  return path.find(' ') == std::string::npos ? path : "\"" + path + "\"";
+}
+
+}  // namespace
+
+bool RunExternalProgram(LPCSTR program, LPCSTR arguments, bool inProgramFolder) {
+  if (!program) program = "";
+  const std::string folder = ShellServices().ProgramFolder();
+  std::string line = ProgramWord(inProgramFolder ? folder + "\\" + program : std::string(program));
+  line.append(" ").append(arguments ? arguments : "");
+
+  std::vector<char> commandLine(line.begin(), line.end());
+  commandLine.push_back('\0');
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                     &process)) {
+    // Nothing waits for the program or asks about it.
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return true;
+  }
+
+  char* format = LoadStringAlloc(IDS_PROGRAM_NOT_STARTED);
+  const char* text = format ? format : "";
+  const int length = SnprintfC(nullptr, 0, text, program);
+  std::vector<char> message(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
+  SnprintfC(message.data(), message.size(), text, program);
+  std::free(format);
+  ShowMessageText(message.data(), MB_OK | MB_ICONINFORMATION);
+  return false;
+}

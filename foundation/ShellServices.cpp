@@ -1,0 +1,17 @@
+// The default shell services, standing until the application shell installs its own.
+#include "foundation/ShellServices.h"
+
+namespace {
+CShellServices g_defaultServices;
+CShellServices* g_services = nullptr;
+}  // namespace
+
+HWND CShellServices::MainFrameWindow() const { return nullptr; }
+
+std::string CShellServices::ProgramFolder() const { return CurrentWindowsDirectory(); }
+
+bool CShellServices::RunInputDialog(HWND, int, char*, int) { return false; }
+
+CShellServices& ShellServices() { return g_services ? *g_services : g_defaultServices; }
+
+void SetShellServices(CShellServices* services) { g_services = services; }

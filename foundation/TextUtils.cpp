@@ -1,0 +1,144 @@
+// String-table texts, message boxes with the application title, number texts and the small text helpers.
+#include "foundation/TextUtils.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "foundation/ShellServices.h"
+#include "resources/resource.h"
+
+// String-table texts
+
+char* LoadStringAlloc(UINT id) {
+  char* text = static_cast<char*>(std::calloc(RES_STRING_SIZE, 1));
+  if (text) LoadStringA(GetProgramInstance(), id, text, RES_STRING_SIZE);
+  return text;
+}
+
+char* CopyResString(char* destination, UINT id) {
+  LoadStringA(GetProgramInstance(), id, destination, RES_STRING_SIZE);
+  return destination;
+}
+
+char* AppendResString(char* destination, UINT id) {
+  char text[RES_STRING_SIZE];
+  LoadStringA(GetProgramInstance(), id, text, RES_STRING_SIZE);
+  std::strcat(destination, text);
+  return destination;
+}
+
+int FormatResString(char* destination, UINT id, ...) {
+  char format[RES_STRING_SIZE];
+  LoadStringA(GetProgramInstance(), id, format, RES_STRING_SIZE);
+  va_list args;
+  va_start(args, id);
+  // The destination's size is the caller's promise, as with sprintf.
+  const int written = VsnprintfC(destination, static_cast<size_t>(INT32_MAX), format, args);
+  va_end(args);
+  return written;
+}
+
+// Message boxes
+
+int ShowMessageTextFor(HWND owner, LPCSTR text, UINT type) {
+  char caption[RES_STRING_SIZE];
+  LoadStringA(GetProgramInstance(), IDS_APP_TITLE, caption, RES_STRING_SIZE);
+  return MessageBoxA(owner, text ? text : "", caption, type);
+}
+
+int ShowMessageByIdFor(HWND owner, UINT id, UINT type) {
+  char text[RES_STRING_SIZE];
+  LoadStringA(GetProgramInstance(), id, text, RES_STRING_SIZE);
+  return ShowMessageTextFor(owner, text, type);
+}
+
+int ShowMessageById(UINT id, UINT type) {
+  return ShowMessageByIdFor(ShellServices().MainFrameWindow(), id, type);
+}
+
+int ShowMessageText(LPCSTR text, UINT type) {
+  return ShowMessageTextFor(ShellServices().MainFrameWindow(), text, type);
+}
+
+// Number texts
+
+void TrimNumberText(char* text) {
+  if (text[0] == ' ') {
+    size_t blanks = 0;
+    while (text[blanks] == ' ') ++blanks;
+    std::memmove(text, text + blanks, std::strlen(text + blanks) + 1);
+  }
+  if (!std::strchr(text, '.')) return;
+  // The zeros of an exponent are digits of its power, not trailing decimals: "2.5e+10" is no "2.5e+1".
+  if (std::strpbrk(text, "eE")) return;
+  for (size_t i = std::strlen(text); i-- > 1;) {
+    if (text[i] == '0') {
+      text[i] = '\0';
+    } else {
+      if (text[i] == '.') text[i] = '\0';
+      break;
+    }
+  }
+}
+
+void FormatDoubleTrimmed(char* destination, const char* format, double value) {
+  SprintfC(destination, format, value);
+  TrimNumberText(destination);
+}
+
+void FormatDoubleForItem(char* destination, const char* format, double value) {
+  if (value > 1e50 || !(value >= -1e50)) {
+    std::strcpy(destination, "inf");
+    return;
+  }
+  SnprintfC(destination, 128, format, value);
+  TrimNumberText(destination);
+}
+
+double RoundToDecimals(int32_t decimals, double x) {
+  const double f = std::pow(10.0, decimals);
+  double c = f * x;
+  c = c > 0 ? c + 0.5 : c - 0.5;
+  // The scaled value is meant to fit 32 bits; beyond that the same truncation is done without the integer, so a
+  // large value or NaN comes back unrounded instead of undefined.
+  if (c > -2147483649.0 && c < 2147483648.0) return static_cast<int32_t>(c) / f;
+  return std::trunc(c) / f;
+}
+
+char UpperCaseTurkish(signed char ch) {
+  // The system's casing maps 'i' to the plain 'I'; the program wants the Turkish dotted capital for it.
+  if (ch == 'i') return static_cast<char>(0xDD);
+  if (static_cast<unsigned char>(ch) == 0xFD) return 'I';
+  char text[2] = {static_cast<char>(ch), '\0'};
+  CharUpperA(text);
+  return text[0];
+}
+
+double AskNumber(bool rejectZero, HWND parent, double current, int promptId, bool* cancelled) {
+  if (cancelled) *cancelled = false;
+  char text[255];
+  FormatDoubleTrimmed(text, "%f", current);
+  const int prompt = promptId == -1 ? IDS_ENTER_NEW_VALUE : promptId;
+  if (!ShellServices().RunInputDialog(parent, prompt, text, static_cast<int>(sizeof text))) {
+    if (cancelled) *cancelled = true;
+    return current;
+  }
+  const double value = AtofC(text);
+  if (rejectZero && std::fabs(value) <= 1e-7) return current;
+  return value;
+}
+
+void SwapPair8(void* first, void* second) {
+  unsigned char kept[8];
+  std::memcpy(kept, first, 8);
+  std::memcpy(first, second, 8);
+  std::memcpy(second, kept, 8);
+}
+
+Point3D& SwapPoint3D(Point3D& first, Point3D& second) {
+  std::swap(first, second);
+  return first;
+}
