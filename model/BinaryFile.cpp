@@ -10,6 +10,7 @@
 
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
+#include "foundation/TextUtils.h"
 #include "resources/resource.h"
 
 namespace {
@@ -33,13 +34,9 @@ uint64_t GetUint64(const BYTE* bytes) {
 }
 
 void ShowUnknownFormat(LPCSTR path) {
-  char format[512];
-  char caption[512];
-  char text[1024];
-  LoadStringA(nullptr, IDS_FILE_UNKNOWN_FORMAT, format, sizeof format);
-  LoadStringA(nullptr, IDS_APP_TITLE, caption, sizeof caption);
-  SnprintfC(text, sizeof text, format, path);
-  MessageBoxA(nullptr, text, caption, MB_OK | MB_ICONINFORMATION);
+  std::string text(RES_STRING_SIZE + std::strlen(path), '\0');  // the message's one %s is the path
+  FormatResString(text.data(), IDS_FILE_UNKNOWN_FORMAT, path);
+  ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 // The folder part of a program path, "." when it has none.

@@ -7,24 +7,9 @@
 #include <cstring>
 #include <exception>
 
-namespace {
+#include "foundation/TextUtils.h"
 
-// Leading blanks go; with a point, trailing zeros and then the point go (the first character always stays).
-void TrimNumber(char* text) {
-  size_t start = 0;
-  while (text[start] == ' ') ++start;
-  if (start > 0) std::memmove(text, text + start, std::strlen(text + start) + 1);
-  if (!std::strchr(text, '.')) return;
-  for (size_t i = std::strlen(text); i > 1; --i) {
-    const char last = text[i - 1];
-    if (last == '0') {
-      text[i - 1] = '\0';
-    } else {
-      if (last == '.') text[i - 1] = '\0';
-      break;
-    }
-  }
-}
+namespace {
 
 std::string Indexed(LPCSTR key, int32_t index) {
   char number[16];
@@ -130,7 +115,7 @@ std::string CGpdFile::FormatDouble(double value) {
   if (value < -3e50) value = -3e50;
   char text[128];  // 3e50 in fixed notation with 20 decimals is 72 characters
   SnprintfC(text, sizeof text, "%9.20f", value);
-  TrimNumber(text);
+  TrimNumberText(text);
   return text;
 }
 

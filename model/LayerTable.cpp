@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 #include "resources/resource.h"
 
@@ -157,9 +158,8 @@ CLayer* CLayerTable::GetLayer(int32_t index) const {
 // Adding and removing
 
 CLayer* CLayerTable::AddLayerById(UINT stringId) {
-  char name[LAYER_NAME_SIZE];
-  LoadStringA(nullptr, stringId, name, sizeof name);
-  return AddLayer(name);
+  char name[RES_STRING_SIZE];
+  return AddLayer(CopyResString(name, stringId));
 }
 
 CLayer* CLayerTable::AddLayer(LPCSTR name) {
