@@ -341,7 +341,7 @@ TEST(LinkedList, FreeOfAnEmptyListSucceeds) {
 TEST(LinkedList, FreeOfANonEmptyListIsRefusedWithAMessageAndTheListStaysUsable) {
   CLinkedList* list = CLinkedList::Create();
   Fill(list, {1, 2});
-  orv::testing::ExpectMessageBox(IDOK);
+  orv::testing::ScriptMessageBoxAnswer(IDOK);
   EXPECT_EQ(list->Free(), LIST_NOT_EMPTY);
   const auto& boxes = orv::testing::MessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
