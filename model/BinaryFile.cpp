@@ -60,6 +60,18 @@ bool IsDeviceOrPipe(LPCSTR path) {
 
 CObjectFactory* g_objectFactory = nullptr;
 
+// Lists inside lists (a block reading its own contents) nest at most this deep; a damaged file could otherwise nest
+// until the stack runs out.
+constexpr int kMaxListDepth = 64;
+int g_listDepth = 0;
+
+struct ListDepth {
+  ListDepth() { ++g_listDepth; }
+  ~ListDepth() { --g_listDepth; }
+  ListDepth(const ListDepth&) = delete;
+  ListDepth& operator=(const ListDepth&) = delete;
+};
+
 }  // namespace
 
 // Replacing files
@@ -470,10 +482,11 @@ CObjectFactory* GetObjectFactory() { return g_objectFactory; }
 
 // Count, then per object: kind (int), the object's record, and with names its text (counted string).
 bool ReadObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, CDrawingWnd* window, bool withNames) {
+  const ListDepth depth;
   int32_t count;
   if (!stream.ReadInt(&count)) return false;
   // Every object takes at least its kind code.
-  if (count < 0 || count > stream.GetRemaining() / 4 || !g_objectFactory) {
+  if (count < 0 || count > stream.GetRemaining() / 4 || !g_objectFactory || g_listDepth > kMaxListDepth) {
     stream.FailRead();
     return false;
   }

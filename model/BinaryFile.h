@@ -226,7 +226,8 @@ struct CNamedObject {
 // Reads an object list: count, then per object its kind code and record (and, with names, a counted string). Each
 // object goes into the set (its text dropped) and/or onto the list (as a CNamedObject when read with names). Returns
 // false, with the stream's read failure set, when the count is impossible, a kind has no class (its record has no
-// length, so the rest cannot be read) or the file ends early; the objects read so far stay in the set or list.
+// length, so the rest cannot be read), lists nest more than 64 deep or the file ends early; the objects read so far
+// stay in the set or list.
 bool ReadObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, CDrawingWnd* window, bool withNames);
 // The mirror: the objects of the set (in its chain order) or else of the list; with names the list holds
 // CNamedObject pairs and each object's text follows its record.

@@ -473,10 +473,19 @@ FakeObject* AsFake(const CDrawObject* object) {
   return reinterpret_cast<FakeObject*>(const_cast<CDrawObject*>(object));
 }
 
-// Kinds 4 and 8 have a class; the record is one int.
+// Kinds 4 and 8 have a class whose record is one int; kind 35, a block, reads a list of its own (and keeps its
+// length as its value).
 class FakeFactory : public CObjectFactory {
  public:
-  CDrawObject* CreateObject(int32_t kind, CDrawingWnd*, CBinaryFile& stream) override {
+  CDrawObject* CreateObject(int32_t kind, CDrawingWnd* window, CBinaryFile& stream) override {
+    if (kind == 35) {
+      CLinkedList* contents = CLinkedList::Create();
+      ReadObjectList(nullptr, contents, stream, window, false);
+      auto* block = new FakeObject{kind, contents->GetCount()};
+      while (contents->GetCount() > 0) delete static_cast<FakeObject*>(contents->RemoveHead());
+      contents->Free();
+      return AsObject(block);
+    }
     if (kind != 4 && kind != 8) return nullptr;
     auto* fake = new FakeObject{kind, 0};
     stream.ReadInt(&fake->value);
@@ -613,6 +622,28 @@ TEST_F(ObjectList, KindWithoutClassOrImpossibleCountStopsTheList) {
     EXPECT_TRUE(file.HasReadFailed());
     EXPECT_EQ(set.GetCount(), c.objectsRead);
   }
+}
+
+TEST_F(ObjectList, BlocksNestedBeyondAnyDrawingStopTheList) {
+  // Each level is a count of 1 and the block kind; the innermost list is empty.
+  auto nested = [](int levels) {
+    Bytes bytes = {0};
+    for (int i = 0; i < levels; ++i) bytes.insert(bytes.end(), {1, 0, 0, 0, 35, 0, 0, 0});
+    bytes.insert(bytes.end(), {0, 0, 0, 0});
+    return bytes;
+  };
+  WriteFileBytes(Path("deep.blk"), nested(20));
+  {
+    CBinaryFile file(Path("deep.blk").c_str(), ORV_FILE_READ, "", false);
+    FakeObjectSet set;
+    EXPECT_TRUE(ReadObjectList(&set, nullptr, file, nullptr, false));
+    EXPECT_EQ(set.GetCount(), 1);
+  }
+  WriteFileBytes(Path("deep.blk"), nested(100000));
+  CBinaryFile file(Path("deep.blk").c_str(), ORV_FILE_READ, "", false);
+  FakeObjectSet set;
+  EXPECT_FALSE(ReadObjectList(&set, nullptr, file, nullptr, false));
+  EXPECT_TRUE(file.HasReadFailed());
 }
 
 TEST(FreeRecordList, FreesTheRecordsOfKnownTypesOnly) {
