@@ -33,3 +33,12 @@
 #define IDS_DELETE 24970
 #define IDS_OPEN_CLOSE 24980
 #define IDS_BRING_TO_FRONT 25000
+
+// Strings of the model's files and layers
+#define IDS_LAYER_ARCH_SLAB_EDGE 127
+#define IDS_LAYER_STRUCT_SLAB_EDGE 128
+#define IDS_LAYER_RAFT_SLAB_EDGE 129
+#define IDS_LAYER_STANDARD 8
+#define IDS_LAYER_WALL 2444  // the 31 kind layers run from here to 2474 in the order of the layer table's entries
+#define IDS_LAYER_SKETCH 2475
+#define IDS_FILE_UNKNOWN_FORMAT 22940

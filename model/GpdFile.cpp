@@ -1,0 +1,284 @@
+// The GPD text stream: the model as blocks of key=value lines between "@BEGIN" and "@END".
+#include "model/GpdFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+#include "foundation/TextUtils.h"
+
+namespace {
+
+std::string Indexed(LPCSTR key, int32_t index) {
+  char number[16];
+  SnprintfC(number, sizeof number, "%d", index);
+  return std::string(key) + number;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+}  // namespace
+
+int32_t GpdTextToInt(const char* text) {
+  while (IsBlank(*text)) ++text;
+  bool negative = false;
+  if (*text == '+' || *text == '-') negative = *text++ == '-';
+  int64_t value = 0;
+  for (; *text >= '0' && *text <= '9'; ++text) {
+    value = value * 10 + (*text - '0');
+    if (value > int64_t{INT32_MAX} + 1) value = int64_t{INT32_MAX} + 1;  // held; more digits change nothing
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX) value = INT32_MAX;
+  return static_cast<int32_t>(value);
+}
+
+double GpdTextToDouble(const char* text) { return AtofC(text); }
+
+// Opening and closing
+
+CGpdFile::CGpdFile(LPCSTR path, int32_t mode) : m_mode(mode == 1 ? 1 : 0) {
+  m_exceptionsAtOpen = std::uncaught_exceptions();
+  if (!path || !*path) return;
+  m_file = m_mode == 1 ? m_replacing.Open(path, "wt") : OpenStdioFile(path, "rt");
+}
+
+CGpdFile::~CGpdFile() {
+  ClearBlock();
+  if (m_mode == 1) {
+    // Leaving by an exception means the model was not written to its end: keep the old file.
+    if (m_file && !m_writeFailed && std::uncaught_exceptions() <= m_exceptionsAtOpen)
+      m_replacing.Commit();
+    else
+      m_replacing.Discard();
+  } else if (m_file) {
+    std::fclose(m_file);
+  }
+  m_file = nullptr;
+}
+
+void CGpdFile::Close() {
+  ClearBlock();
+  FILE* file = m_file;
+  m_file = nullptr;
+  if (!file) return;
+  if (m_mode != 1) {
+    std::fclose(file);
+    return;
+  }
+  if (!m_replacing.Commit()) {
+    m_writeFailed = true;
+    throw GPD_FILE{this};
+  }
+}
+
+void CGpdFile::RaiseWriteFailure() {
+  m_writeFailed = true;
+  m_file = nullptr;
+  m_replacing.Discard();
+  throw GPD_FILE{this};
+}
+
+// Writing
+
+void CGpdFile::PutLine(const std::string& line) {
+  if (m_writeFailed || !m_file || m_mode != 1) RaiseWriteFailure();
+  const int written = FprintfC(m_file, "%s\n", line.c_str());
+  if (written < 0 || static_cast<size_t>(written) != line.size() + 1) RaiseWriteFailure();
+}
+
+void CGpdFile::WriteLine(LPCSTR text) { PutLine(text); }
+
+void CGpdFile::WriteString(LPCSTR key, LPCSTR text) {
+  std::string line = std::string(key) + "=" + (text ? text : "");
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  PutLine(line);
+}
+
+void CGpdFile::WriteFlag(LPCSTR key, BYTE value) {
+  if (value != 0) WriteInt(key, value);
+}
+
+void CGpdFile::WriteInt(LPCSTR key, int32_t value) {
+  if (value == 0) return;
+  char number[16];
+  SnprintfC(number, sizeof number, "%d", value);
+  PutLine(std::string(key) + "=" + number);
+}
+
+std::string CGpdFile::FormatDouble(double value) {
+  if (!(std::fabs(value) > 1e-7)) return std::string();  // NaN too writes nothing
+  if (value > 3e50) value = 3e50;
+  if (value < -3e50) value = -3e50;
+  char text[128];  // 3e50 in fixed notation with 20 decimals is 72 characters
+  SnprintfC(text, sizeof text, "%9.20f", value);
+  TrimNumberText(text);
+  return text;
+}
+
+void CGpdFile::WriteDouble(LPCSTR key, double value) {
+  const std::string text = FormatDouble(value);
+  if (!text.empty()) PutLine(std::string(key) + "=" + text);
+}
+
+void CGpdFile::WritePoint2(LPCSTR key, double x, double y) {
+  WriteDouble((std::string(key) + "X").c_str(), x);
+  WriteDouble((std::string(key) + "Y").c_str(), y);
+}
+
+void CGpdFile::WritePoint3(LPCSTR key, double a, double b, double c) {
+  WriteDouble((std::string(key) + "A").c_str(), a);
+  WriteDouble((std::string(key) + "B").c_str(), b);
+  WriteDouble((std::string(key) + "C").c_str(), c);
+}
+
+void CGpdFile::WriteIndexedInt(int32_t index, LPCSTR key, int32_t value) {
+  WriteInt(Indexed(key, index).c_str(), value);
+}
+
+void CGpdFile::WriteIndexedDouble(int32_t index, LPCSTR key, double value) {
+  WriteDouble(Indexed(key, index).c_str(), value);
+}
+
+void CGpdFile::WriteIndexedSegment(int32_t index, LPCSTR key, double x1, double y1, double x2, double y2) {
+  const std::string base = Indexed(key, index);
+  WriteDouble((base + "1X").c_str(), x1);
+  WriteDouble((base + "1Y").c_str(), y1);
+  WriteDouble((base + "2X").c_str(), x2);
+  WriteDouble((base + "2Y").c_str(), y2);
+}
+
+void CGpdFile::WriteBegin(LPCSTR blockWord) { PutLine(std::string("@BEGIN ") + blockWord); }
+void CGpdFile::WriteEnd(LPCSTR blockWord) { PutLine(std::string("@END ") + blockWord); }
+
+// Reading
+
+// One line without its line feed, at most `limit` characters kept; false when the file has ended before it.
+bool CGpdFile::ReadRawLine(std::string* line, size_t limit) {
+  line->clear();
+  if (!m_file || m_mode == 1 || m_atEnd) return false;
+  bool any = false;
+  for (int c; (c = std::fgetc(m_file)) != EOF;) {
+    any = true;
+    if (c == '\n') return true;
+    if (line->size() < limit) line->push_back(static_cast<char>(c));
+  }
+  m_atEnd = true;
+  return any;
+}
+
+bool CGpdFile::ReadLine(char* buffer, int32_t bufferSize) {
+  std::string line;
+  const bool read = ReadRawLine(&line, bufferSize > 0 ? static_cast<size_t>(bufferSize - 1) : 0);
+  if (bufferSize > 0) {
+    std::memcpy(buffer, line.data(), line.size());
+    buffer[line.size()] = '\0';
+  }
+  return read;
+}
+
+void CGpdFile::ClearBlock() {
+  m_pairs.clear();
+  m_blockType.clear();
+}
+
+void CGpdFile::ReadBlock() {
+  ClearBlock();
+  m_blockEnded = false;
+  std::string line;
+  while (ReadRawLine(&line, GPD_MAX_LINE)) {
+    if (line.compare(0, 6, "@BEGIN") == 0) {
+      const size_t blank = line.find(' ');
+      if (blank != std::string::npos) m_blockType = line.substr(blank + 1);
+      continue;
+    }
+    if (line.compare(0, 4, "@END") == 0) {
+      m_blockEnded = true;
+      return;
+    }
+    const size_t equals = line.find('=');
+    if (equals != std::string::npos) m_pairs.push_back(Pair{line.substr(0, equals), line.substr(equals + 1)});
+  }
+}
+
+bool CGpdFile::NextBlock() {
+  ReadBlock();
+  return m_blockEnded;
+}
+
+// Getters: the first pair whose key equals the asked key exactly wins.
+
+const std::string* CGpdFile::Find(const std::string& key) const {
+  for (const Pair& pair : m_pairs)
+    if (pair.key == key) return &pair.value;
+  return nullptr;
+}
+
+int32_t CGpdFile::GetString(LPCSTR key, char* destination, int32_t bufferSize) const {
+  const std::string* value = Find(key);
+  if (bufferSize <= 0) return value ? 0 : 1;
+  const size_t length = value ? std::min(value->size(), static_cast<size_t>(bufferSize - 1)) : 0;
+  if (length > 0) std::memcpy(destination, value->data(), length);
+  destination[length] = '\0';
+  return value ? 0 : 1;
+}
+
+void CGpdFile::GetStringAlloc(LPCSTR key, char** text) const {
+  const std::string* value = Find(key);
+  const size_t length = value ? std::strlen(value->c_str()) : 0;
+  char* copy = static_cast<char*>(std::malloc(length + 1));
+  if (length > 0) std::memcpy(copy, value->c_str(), length);
+  copy[length] = '\0';
+  *text = copy;
+}
+
+void CGpdFile::GetByte(LPCSTR key, BYTE* value, BYTE defaultValue) const {
+  const std::string* text = Find(key);
+  *value = text ? static_cast<BYTE>(GpdTextToInt(text->c_str())) : defaultValue;
+}
+
+void CGpdFile::GetInt(LPCSTR key, int32_t* value) const {
+  const std::string* text = Find(key);
+  *value = text ? GpdTextToInt(text->c_str()) : 0;
+}
+
+void CGpdFile::GetDouble(LPCSTR key, double* value, double defaultValue) const {
+  const std::string* text = Find(key);
+  *value = text ? GpdTextToDouble(text->c_str()) : defaultValue;
+}
+
+BYTE CGpdFile::GetFlag(LPCSTR key) const {
+  BYTE value;
+  GetByte(key, &value, 0);
+  return value;
+}
+
+void CGpdFile::GetPoint2(LPCSTR key, Point2D* point) const {
+  GetDouble((std::string(key) + "X").c_str(), &point->x, 0.0);
+  GetDouble((std::string(key) + "Y").c_str(), &point->y, 0.0);
+}
+
+void CGpdFile::GetPoint3(LPCSTR key, double* a, double* b, double* c) const {
+  GetDouble((std::string(key) + "A").c_str(), a, 0.0);
+  GetDouble((std::string(key) + "B").c_str(), b, 0.0);
+  GetDouble((std::string(key) + "C").c_str(), c, 0.0);
+}
+
+void CGpdFile::GetIndexedInt(int32_t index, LPCSTR key, int32_t* value) const {
+  GetInt(Indexed(key, index).c_str(), value);
+}
+
+void CGpdFile::GetIndexedDouble(int32_t index, LPCSTR key, double* value) const {
+  GetDouble(Indexed(key, index).c_str(), value, 0.0);
+}
+
+void CGpdFile::GetIndexedSegment(int32_t index, LPCSTR key, Segment2D* segment) const {
+  const std::string base = Indexed(key, index);
+  GetDouble((base + "1X").c_str(), &segment->p1.x, 0.0);
+  GetDouble((base + "1Y").c_str(), &segment->p1.y, 0.0);
+  GetDouble((base + "2X").c_str(), &segment->p2.x, 0.0);
+  GetDouble((base + "2Y").c_str(), &segment->p2.y, 0.0);
+}
