@@ -105,6 +105,7 @@ function(orv_benchmarks)
     get_filename_component(n ${f} NAME_WE)
     add_executable(bench_${n} ${f})
     orv_target_defaults(bench_${n})
-    target_link_libraries(bench_${n} PRIVATE orv_render benchmark::benchmark benchmark::benchmark_main)
+    target_link_libraries(bench_${n} PRIVATE orv_render benchmark::benchmark benchmark::benchmark_main
+      PkgConfig::CAIRO ${LAPACK_LIBRARIES})
   endforeach()
 endfunction()
