@@ -3,3 +3,4 @@
 
 #include "platform/system/WinTypes.h"
 #include "platform/system/LastError.h"
+#include "platform/graphics/Gdi.h"
