@@ -3,4 +3,5 @@
 
 #include "platform/system/WinTypes.h"
 #include "platform/system/LastError.h"
+#include "platform/system/Resources.h"
 #include "platform/graphics/Gdi.h"
