@@ -389,3 +389,20 @@ TEST(Icons, IconResourceDrawsThroughItsMask) {
   EXPECT_EQ(canvas.At(0, 1), RGB(0, 0, 255));
   EXPECT_EQ(canvas.At(1, 1), RGB(0, 0, 255));
 }
+
+TEST(Dibs, ScanLinesAreCountedFromTheBottomOfABottomUpDib) {
+  // A 1x4 bottom-up 24-bit DIB given two scan lines at a time: scans 0 and 1 are the image's bottom rows.
+  BITMAPINFO info{};
+  info.bmiHeader = BITMAPINFOHEADER{40, 1, 4, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  const uint8_t bottom[] = {255, 0, 0, 0, 0, 255, 0, 0};  // scan 0 blue, scan 1 green
+  TestCanvas canvas(1, 4);
+  EXPECT_EQ(SetDIBits(canvas.dc, canvas.bitmap, 0, 2, bottom, &info, DIB_RGB_COLORS), 2);
+  EXPECT_EQ(canvas.At(0, 3), RGB(0, 0, 255));
+  EXPECT_EQ(canvas.At(0, 2), RGB(0, 255, 0));
+  EXPECT_EQ(canvas.At(0, 1), RGB(255, 255, 255));
+  TestCanvas device(1, 4);
+  EXPECT_EQ(SetDIBitsToDevice(device.dc, 0, 0, 1, 4, 0, 0, 2, 2, bottom, &info, DIB_RGB_COLORS), 2);
+  EXPECT_EQ(device.At(0, 1), RGB(0, 0, 255));
+  EXPECT_EQ(device.At(0, 0), RGB(0, 255, 0));
+  EXPECT_EQ(device.At(0, 2), RGB(255, 255, 255));
+}
