@@ -406,3 +406,15 @@ TEST(Dibs, ScanLinesAreCountedFromTheBottomOfABottomUpDib) {
   EXPECT_EQ(device.At(0, 0), RGB(0, 255, 0));
   EXPECT_EQ(device.At(0, 2), RGB(255, 255, 255));
 }
+
+TEST(Icons, SystemIconsAreDrawnOnlyWhereTheirMaskIsOpaque) {
+  for (LPCSTR id : {IDI_APPLICATION, IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION, IDI_ASTERISK}) {
+    HICON icon = LoadIconA(nullptr, id);
+    ASSERT_NE(icon, nullptr);
+    TestCanvas canvas(34, 34, RGB(0, 128, 128));
+    EXPECT_TRUE(DrawIcon(canvas.dc, 1, 1, icon));
+    EXPECT_EQ(canvas.At(1, 1), RGB(0, 128, 128));  // corners stay
+    EXPECT_EQ(canvas.At(0, 17), RGB(0, 128, 128));
+    EXPECT_NE(canvas.At(17, 20), RGB(0, 128, 128));  // the middle is drawn
+  }
+}
