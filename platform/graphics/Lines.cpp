@@ -253,7 +253,7 @@ namespace {
 
 std::vector<POINT> ToSurface(DeviceContext& dc, const POINT* points, size_t count) {
   std::vector<POINT> out(count);
-  for (size_t i = 0; i < count; ++i) out[i] = POINT{points[i].x + dc.OffsetX(), points[i].y + dc.OffsetY()};
+  for (size_t i = 0; i < count; ++i) out[i] = dc.ToSurface(points[i].x, points[i].y);
   return out;
 }
 
@@ -288,22 +288,32 @@ BOOL PolylineTo(HDC handle, const POINT* points, DWORD count) {
   return TRUE;
 }
 
-void AddThinLine(SpanRows& rows, int x0, int y0, int x1, int y1, bool includeLast) {
+void AddThinLine(SpanRows& rows, const RECT& clip, int x0, int y0, int x1, int y1, bool includeLast) {
   int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
   int64_t adx = std::llabs(dx), ady = std::llabs(dy);
   bool xMajor = adx >= ady;
   int64_t major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
   int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
-  int64_t steps = major + (includeLast ? 1 : 0);
   if (major == 0) {
     if (includeLast) rows.Add(y0, x0, x0 + 1);
     return;
   }
-  for (int64_t k = 0; k < steps; ++k) {
+  // Only the steps on the rows kept and within the clip's columns.
+  int64_t k0 = 0, k1 = major + (includeLast ? 1 : 0);
+  auto byMajor = [](int64_t a) { return a; };
+  auto byMinor = [&](int64_t a) { return FirstStepReaching(a, major, minor); };
+  int top = std::max<int>(rows.Top(), clip.top), bottom = std::min<int>(rows.Bottom(), clip.bottom);
+  if (xMajor) {
+    StepRange(x0, sx, clip.left, clip.right, byMajor, k0, k1);
+    StepRange(y0, sy, top, bottom, byMinor, k0, k1);
+  } else {
+    StepRange(y0, sy, top, bottom, byMajor, k0, k1);
+    StepRange(x0, sx, clip.left, clip.right, byMinor, k0, k1);
+  }
+  for (int64_t k = k0; k < k1; ++k) {
     int64_t m = FloorDiv(2 * k * minor + major - 1, 2 * major);
     int64_t x = xMajor ? x0 + sx * k : x0 + sx * m;
     int64_t y = xMajor ? y0 + sy * m : y0 + sy * k;
-    if (y < rows.Top() || y >= rows.Bottom()) continue;
     rows.Add(static_cast<int>(y), static_cast<int>(x), static_cast<int>(x) + 1);
   }
 }

@@ -126,7 +126,7 @@ BOOL DrawPolygons(HDC handle, const POINT* points, const INT* counts, int polygo
   for (int i = 0; i < polygonCount; ++i) {
     if (counts[i] < 2) return FALSE;
     std::vector<POINT> polygon(static_cast<size_t>(counts[i]));
-    for (int j = 0; j < counts[i]; ++j) polygon[j] = POINT{p[j].x + dc->OffsetX(), p[j].y + dc->OffsetY()};
+    for (int j = 0; j < counts[i]; ++j) polygon[j] = dc->ToSurface(p[j].x, p[j].y);
     p += counts[i];
     polygons.push_back(std::move(polygon));
   }

@@ -348,3 +348,29 @@ TEST(DeviceContexts, ASurfaceDCDrawsAtItsOriginWithinItsSystemClip) {
   EXPECT_EQ(box.right, 10);
   DeleteDC(dc);
 }
+
+TEST(Figures, FiguresFarLargerThanTheSurfaceDrawOnlyTheirVisiblePart) {
+  TestCanvas canvas(20, 20);
+  SelectObject(canvas.dc, GetStockObject(BLACK_BRUSH));
+  // A circle of radius ten million whose left edge passes through column 5: the canvas is all inside or outline.
+  Ellipse(canvas.dc, 5, -10000000, 20000005, 10000000);
+  EXPECT_TRUE(canvas.Lit(5, 10));
+  EXPECT_FALSE(canvas.Lit(4, 10));
+  EXPECT_TRUE(canvas.Lit(15, 10));
+  Pie(canvas.dc, -30000000, -30000000, 30000000, 30000000, 30000000, 0, 0, -30000000);
+  RoundRect(canvas.dc, -50000000, -50000000, 50000000, 50000000, 1000, 1000);
+  Arc(canvas.dc, -60000000, -60000000, 60000000, 60000000, 0, 0, 1, 1);
+  Chord(canvas.dc, -20000000, -20000000, 20000000, 20000000, -20000000, 0, 20000000, 0);
+  HPEN wide = CreatePen(PS_INSIDEFRAME, 7, RGB(0, 0, 255));
+  HGDIOBJ old = SelectObject(canvas.dc, wide);
+  Rectangle(canvas.dc, -2000000000, -2000000000, 2000000000, 2000000000);
+  Ellipse(canvas.dc, -2000000000, -2000000000, 2000000000, 2000000000);  // beyond what the device addresses
+  POINT far[] = {{-2000000000, -2000000000}, {2000000000, 5}, {7, 2000000000}};
+  Polygon(canvas.dc, far, 3);
+  MoveToEx(canvas.dc, -2000000000, 3, nullptr);
+  LineTo(canvas.dc, 2000000000, 3);
+  RECT focus{-2000000000, -2000000000, 2000000000, 2000000000};
+  DrawFocusRect(canvas.dc, &focus);
+  SelectObject(canvas.dc, old);
+  DeleteObject(wide);
+}
