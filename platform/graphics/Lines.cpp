@@ -8,6 +8,11 @@
 // with R2_XORPEN or R2_NOT leaves no trace. Because m(k) is a closed formula, a clipped line starts at the first
 // visible step with the exact error term, and lights the same pixels as the unclipped line does. Horizontal and
 // vertical lines are the case minor = 0: a run of pixels.
+//
+// The other pixel rules of the device, kept the same everywhere: a pixel (x, y) is the sample point (x, y);
+// rectangles and the boxes of ellipses, arcs, pies, chords and rounded rectangles exclude their right column and
+// bottom row (Rectangles.cpp, Arcs.cpp); filled polygons include points on left and top edges and exclude those on
+// right and bottom edges (Polygons.cpp); a wide pen covers the pixels within half its width of the path.
 #include "platform/graphics/Lines.h"
 
 #include <algorithm>
