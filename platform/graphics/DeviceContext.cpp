@@ -307,7 +307,7 @@ int GetDeviceCaps(HDC handle, int index) {
 
 HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
   DeviceContext* dc = LookupDC(handle);
-  GdiObject* o = LookupGdiObject(object);
+  GdiObject* o = LookupLiveGdiObject(object);
   if (!dc || !o) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;

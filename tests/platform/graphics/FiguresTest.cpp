@@ -318,8 +318,11 @@ TEST(DeviceContexts, SelectObjectReturnsThePreviousObject) {
   EXPECT_EQ(GetObjectA(pen, sizeof logPen, &logPen), static_cast<int>(sizeof logPen));
   EXPECT_EQ(logPen.lopnStyle, static_cast<UINT>(PS_DASH));
   EXPECT_EQ(logPen.lopnColor, RGB(1, 2, 3));
-  // Deleting a selected pen defers until it is deselected.
+  // Deleting a selected pen defers until it is deselected; it draws until then.
   EXPECT_TRUE(DeleteObject(pen));
+  MoveToEx(canvas.dc, 0, 0, nullptr);
+  LineTo(canvas.dc, 2, 0);
+  EXPECT_EQ(canvas.At(0, 0), RGB(1, 2, 3));
   EXPECT_EQ(SelectObject(canvas.dc, first), pen);
   EXPECT_EQ(GetObjectType(pen), 0u);
   BITMAP bm;
