@@ -377,3 +377,59 @@ TEST(Figures, FiguresFarLargerThanTheSurfaceDrawOnlyTheirVisiblePart) {
   SelectObject(canvas.dc, old);
   DeleteObject(wide);
 }
+
+TEST(Edges, RaisedAndSunkenEdgesUseTheClassicColours) {
+  // L light, D dark shadow, H highlight, S shadow, F face.
+  struct Case {
+    UINT edge;
+    const char* rows;
+  } cases[] = {
+      {EDGE_RAISED, "LLLLD" "LHHSD" "LHFSD" "LSSSD" "DDDDD"},
+      {EDGE_SUNKEN, "SSSSH" "SDDLH" "SDFLH" "SLLLH" "HHHHH"},
+      {EDGE_ETCHED, "SSSSH" "SHHSH" "SHFSH" "SSSSH" "HHHHH"},
+  };
+  auto code = [](COLORREF c) {
+    if (c == GetSysColor(COLOR_3DLIGHT)) return 'L';
+    if (c == GetSysColor(COLOR_3DDKSHADOW)) return 'D';
+    if (c == GetSysColor(COLOR_BTNHIGHLIGHT)) return 'H';
+    if (c == GetSysColor(COLOR_BTNSHADOW)) return 'S';
+    if (c == GetSysColor(COLOR_BTNFACE)) return 'F';
+    return '?';
+  };
+  for (const Case& c : cases) {
+    TestCanvas canvas(5, 5);
+    RECT r{0, 0, 5, 5};
+    EXPECT_TRUE(DrawEdge(canvas.dc, &r, c.edge, BF_RECT | BF_MIDDLE | BF_ADJUST));
+    EXPECT_EQ(r.left, 2);
+    EXPECT_EQ(r.right, 3);
+    std::string seen;
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 5; ++x) seen += code(canvas.At(x, y));
+    EXPECT_EQ(seen, c.rows) << c.edge;
+  }
+}
+
+TEST(Rectangles, FrameInvertAndFocusRectangles) {
+  TestCanvas canvas(6, 5);
+  RECT r{1, 1, 5, 4};
+  FrameRect(canvas.dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  EXPECT_EQ(canvas.Picture(),
+            "......\n"
+            ".####.\n"
+            ".#..#.\n"
+            ".####.\n"
+            "......\n");
+  InvertRect(canvas.dc, &r);
+  EXPECT_EQ(canvas.Picture(),
+            "......\n"
+            "......\n"
+            "..##..\n"
+            "......\n"
+            "......\n");
+  InvertRect(canvas.dc, &r);
+  auto framed = canvas.Pixels();
+  DrawFocusRect(canvas.dc, &r);
+  EXPECT_NE(canvas.Pixels(), framed);
+  DrawFocusRect(canvas.dc, &r);
+  EXPECT_EQ(canvas.Pixels(), framed);
+}
