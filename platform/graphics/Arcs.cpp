@@ -298,6 +298,9 @@ BOOL ArcTo(HDC handle, int left, int top, int right, int bottom, int xStart, int
 }
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
+  // Beyond 2^24 rows or 2^27 columns the region could not be held or computed exactly: refused.
+  if (std::abs(int64_t{bottom} - top) > (int64_t{1} << 24) || std::abs(int64_t{right} - left) > (int64_t{1} << 27))
+    return nullptr;
   RECT box{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
   // As with a null pen, the region is one pixel smaller than the box on the right and at the bottom.
   ShapeRows shape = EllipseRows(RECT{box.left, box.top, box.right - 1, box.bottom - 1});

@@ -433,3 +433,13 @@ TEST(Rectangles, FrameInvertAndFocusRectangles) {
   DrawFocusRect(canvas.dc, &r);
   EXPECT_EQ(canvas.Pixels(), framed);
 }
+
+TEST(Regions, RegionsTooTallToHoldAreRefused) {
+  POINT tall[] = {{0, -2000000000}, {10, 2000000000}, {0, 2000000000}};
+  EXPECT_EQ(CreatePolygonRgn(tall, 3, ALTERNATE), nullptr);
+  EXPECT_EQ(CreateEllipticRgn(0, -2000000000, 10, 2000000000), nullptr);
+  HRGN small = CreateEllipticRgn(0, 0, 11, 11);
+  EXPECT_TRUE(PtInRegion(small, 5, 5));
+  EXPECT_FALSE(PtInRegion(small, 0, 0));
+  DeleteObject(small);
+}
