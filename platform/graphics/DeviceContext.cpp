@@ -242,13 +242,11 @@ BOOL RestoreDC(HDC handle, int savedDC) {
     ReleaseState(dc->saved.back());
     dc->saved.pop_back();
   }
-  HBITMAP oldBitmap = dc->state.bitmap;
   DetachBitmap(*dc);
   ReleaseState(dc->state);
   dc->state = std::move(dc->saved.back());
   dc->saved.pop_back();
   if (dc->kind == DcKind::Memory && dc->state.bitmap) AttachBitmap(*dc, handle);
-  (void)oldBitmap;
   dc->ClipChanged();
   return TRUE;
 }

@@ -443,3 +443,19 @@ TEST(Regions, RegionsTooTallToHoldAreRefused) {
   EXPECT_FALSE(PtInRegion(small, 0, 0));
   DeleteObject(small);
 }
+
+TEST(Blit, ShrinkingKeepsBlackLinesInTheDefaultStretchMode) {
+  // A one-pixel black column in a white 4x1 source, shrunk to 2x1.
+  TestCanvas source(4, 1), dest(2, 1);
+  SetPixel(source.dc, 2, 0, RGB(0, 0, 0));
+  struct Case {
+    int mode;
+    const char* picture;
+  } cases[] = {{BLACKONWHITE, ".#\n"}, {WHITEONBLACK, "..\n"}, {COLORONCOLOR, "..\n"}};
+  for (const Case& c : cases) {
+    dest.Clear(RGB(255, 255, 255));
+    SetStretchBltMode(dest.dc, c.mode);
+    StretchBlt(dest.dc, 0, 0, 2, 1, source.dc, 0, 0, 4, 1, SRCCOPY);
+    EXPECT_EQ(dest.Picture(), c.picture) << c.mode;
+  }
+}
