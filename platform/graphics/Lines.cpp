@@ -82,12 +82,12 @@ void StepLine(uint32_t* base, ptrdiff_t offset, ptrdiff_t majorStep, ptrdiff_t m
     } else {
       base[offset] = on.Apply(base[offset]);
     }
+    // The minor step without a branch: for most slopes it is taken at no predictable rhythm.
     offset += majorStep;
     rem += twoMinor;
-    if (rem >= twoMajor) {
-      rem -= twoMajor;
-      offset += minorStep;
-    }
+    int64_t stay = (rem - twoMajor) >> 63;  // all ones while rem < twoMajor
+    offset += minorStep & ~stay;
+    rem -= twoMajor & ~stay;
   }
 }
 
