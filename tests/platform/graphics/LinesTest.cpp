@@ -164,3 +164,59 @@ TEST(Lines, RectangleLightsColumnsLeftToRightMinusOne) {
             "......\n"
             "......\n");
 }
+
+TEST(Lines, WidePolylineDrawnTwiceInXorVanishesAndLightsItsJointsOnce) {
+  TestCanvas canvas(30, 30);
+  HPEN wide = CreatePen(PS_SOLID, 4, RGB(255, 255, 255));
+  HGDIOBJ old = SelectObject(canvas.dc, wide);
+  SetROP2(canvas.dc, R2_XORPEN);
+  POINT path[] = {{3, 3}, {25, 5}, {10, 26}, {27, 27}};
+  Polyline(canvas.dc, path, 4);
+  // The joint is covered by two strokes but inverted once.
+  EXPECT_EQ(canvas.At(25, 5), RGB(0, 0, 0));
+  Polyline(canvas.dc, path, 4);
+  EXPECT_EQ(canvas.Pixels(), std::vector<uint32_t>(900, 0x00FFFFFF));
+  SelectObject(canvas.dc, old);
+  DeleteObject(wide);
+}
+
+TEST(Lines, WindowAndViewportOriginsMoveWhatIsDrawn) {
+  TestCanvas canvas(10, 10);
+  SetWindowOrgEx(canvas.dc, 100, 100, nullptr);
+  SetViewportOrgEx(canvas.dc, 2, 3, nullptr);
+  MoveToEx(canvas.dc, 100, 100, nullptr);
+  LineTo(canvas.dc, 103, 100);
+  EXPECT_TRUE(canvas.Lit(2, 3));
+  EXPECT_TRUE(canvas.Lit(4, 3));
+  EXPECT_FALSE(canvas.Lit(5, 3));
+  POINT p{100, 100};
+  LPtoDP(canvas.dc, &p, 1);
+  EXPECT_EQ(p.x, 2);
+  EXPECT_EQ(p.y, 3);
+  // Clip rectangles are given in logical coordinates and kept in device ones.
+  IntersectClipRect(canvas.dc, 100, 100, 102, 102);
+  RECT box;
+  GetClipBox(canvas.dc, &box);
+  EXPECT_EQ(box.left, 100);
+  EXPECT_EQ(box.right, 102);
+  EXPECT_EQ(SetMapMode(canvas.dc, MM_ANISOTROPIC), 0);
+  EXPECT_EQ(GetMapMode(canvas.dc), MM_TEXT);
+}
+
+TEST(Lines, RestoreDCBringsBackPenRopAndPosition) {
+  TestCanvas canvas(4, 4);
+  HPEN red = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+  int saved = SaveDC(canvas.dc);
+  SelectObject(canvas.dc, red);
+  SetROP2(canvas.dc, R2_NOT);
+  MoveToEx(canvas.dc, 3, 3, nullptr);
+  DeleteObject(red);  // kept alive by the DC until restored away
+  EXPECT_TRUE(RestoreDC(canvas.dc, saved));
+  EXPECT_EQ(GetCurrentObject(canvas.dc, OBJ_PEN), GetStockObject(BLACK_PEN));
+  EXPECT_EQ(GetROP2(canvas.dc), R2_COPYPEN);
+  POINT p;
+  GetCurrentPositionEx(canvas.dc, &p);
+  EXPECT_EQ(p.x, 0);
+  EXPECT_EQ(GetObjectType(red), 0u);
+  EXPECT_FALSE(RestoreDC(canvas.dc, saved));
+}
