@@ -18,3 +18,4 @@
 #include "platform/system/Registry.h"
 #include "platform/system/Profile.h"
 #include "platform/system/Startup.h"
+#include "platform/graphics/Gdi.h"
