@@ -3,3 +3,5 @@
 
 #include "platform/system/WinTypes.h"
 #include "platform/system/LastError.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/Text.h"
