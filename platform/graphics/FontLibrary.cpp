@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/graphics/FontCodePage.h"
+#include "platform/system/CodePage.h"
 
 namespace {
 
@@ -192,8 +192,8 @@ FontFaceChoice CFontLibrary::Choose(const LOGFONTA& logFont) {
     family = alias->family;
     choice.faceName = alias->windowsName;
     choice.family = alias->pitchFamily;
-  } else if (!faceName.empty() && IsInstalledFamily(FontNameToUtf8(faceName))) {
-    family = FontNameToUtf8(faceName);
+  } else if (!faceName.empty() && IsInstalledFamily(Cp1254ToUtf8(faceName))) {
+    family = Cp1254ToUtf8(faceName);
   } else {
     // No face name, or one this machine lacks: the pitch and family ask for a serif, a fixed or a sans face.
     BYTE wanted = logFont.lfPitchAndFamily & 0xF0;
@@ -228,7 +228,7 @@ FontFaceChoice CFontLibrary::Choose(const LOGFONTA& logFont) {
       choice.syntheticItalic = italic && matchedSlant == FC_SLANT_ROMAN;
       choice.weight = choice.syntheticBold ? FW_BOLD
                                            : static_cast<LONG>(FcWeightToOpenType(matchedWeight) + 50) / 100 * 100;
-      if (choice.faceName.empty()) choice.faceName = FontNameFromUtf8(LegacyFamily(match));
+      if (choice.faceName.empty()) choice.faceName = Utf8ToCp1254(LegacyFamily(match));
       if (!symbol && FindAlias(faceName) == nullptr) {
         std::string lowerFamily = Lower(family);
         if (lowerFamily.find("mono") != std::string::npos || choice.fixedPitch) {
@@ -271,7 +271,7 @@ std::vector<FontFamilyEntry> CFontLibrary::Families() {
       std::string format = PatternString(font, FC_FONTFORMAT);
       if (format != "TrueType" && format != "CFF") continue;
       std::string utf8 = LegacyFamily(font);
-      std::string name = FontNameFromUtf8(utf8);
+      std::string name = Utf8ToCp1254(utf8);
       if (name.empty() || name.size() >= LF_FACESIZE || name.find('?') != std::string::npos) continue;
       FontFamilyEntry& entry = byName[Lower(name)];
       if (entry.name.empty()) {
@@ -297,7 +297,7 @@ std::vector<FontFamilyEntry> CFontLibrary::Families() {
   }
   std::vector<FontFamilyEntry> aliases;
   for (const FaceAlias& alias : kFaceAliases) {
-    auto target = byName.find(Lower(FontNameFromUtf8(alias.family)));
+    auto target = byName.find(Lower(Utf8ToCp1254(alias.family)));
     if (!alias.listed || target == byName.end() || byName.count(Lower(alias.windowsName)) != 0) continue;
     FontFamilyEntry entry = target->second;
     entry.name = alias.windowsName;

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <list>
 
-#include "platform/graphics/FontCodePage.h"
+#include "platform/system/CodePage.h"
 #include "platform/graphics/SymbolEncoding.h"
 
 namespace {
@@ -190,7 +190,7 @@ bool CFontRealization::Realise() {
 // Glyphs
 
 char32_t CFontRealization::CharOf(BYTE byte) const {
-  return m_choice.symbol ? SymbolToUnicode(byte) : FontCharToUnicode(byte);
+  return m_choice.symbol ? SymbolToUnicode(byte) : Cp1254ToUnicode(byte);
 }
 
 FT_UInt CFontRealization::GlyphOf(BYTE byte) const { return m_glyphs[byte]; }
