@@ -5,3 +5,4 @@
 #include "platform/system/LastError.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Text.h"
+#include "platform/graphics/Gdi.h"
