@@ -6,3 +6,8 @@
 #include "platform/system/CodePage.h"
 #include "platform/system/Text.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/GlyphOutline.h"
+#include "platform/graphics/MulDiv.h"
+#include "platform/graphics/TextDraw.h"
+#include "platform/graphics/TextOut.h"

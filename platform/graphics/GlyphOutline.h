@@ -1,7 +1,7 @@
 // Glyph outlines and bitmaps of the selected font, in the system's buffer layout.
 #pragma once
 
-#include "platform/system/WinTypes.h"
+#include "platform/graphics/GdiTypes.h"
 
 class CFontRealization;
 
@@ -16,10 +16,6 @@ class CFontRealization;
 #define TT_PRIM_LINE 1
 #define TT_PRIM_QSPLINE 2
 #define TT_PRIM_CSPLINE 3
-
-#ifndef GDI_ERROR
-#define GDI_ERROR 0xFFFFFFFFu
-#endif
 
 // A 16.16 fixed-point number: the fraction first, as the structure is laid out in memory.
 struct FIXED {

@@ -5,18 +5,7 @@
 #include <vector>
 
 #include "platform/graphics/FontRealization.h"
-
-// Text alignment, with the Windows values.
-#define TA_NOUPDATECP 0
-#define TA_UPDATECP 1
-#define TA_LEFT 0
-#define TA_RIGHT 2
-#define TA_CENTER 6
-#define TA_TOP 0
-#define TA_BOTTOM 8
-#define TA_BASELINE 24
-#define TA_RTLREADING 256
-#define TA_MASK (TA_BASELINE + TA_CENTER + TA_UPDATECP + TA_RTLREADING)
+#include "platform/graphics/TextOut.h"
 
 // The pixels a text run touches, over a device rectangle.
 struct TextMask {
