@@ -282,3 +282,23 @@ BOOL PolylineTo(HDC handle, const POINT* points, DWORD count) {
   dc->state.position = points[count - 1];
   return TRUE;
 }
+
+void AddThinLine(SpanRows& rows, int x0, int y0, int x1, int y1, bool includeLast) {
+  int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
+  int64_t adx = std::llabs(dx), ady = std::llabs(dy);
+  bool xMajor = adx >= ady;
+  int64_t major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+  int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+  int64_t steps = major + (includeLast ? 1 : 0);
+  if (major == 0) {
+    if (includeLast) rows.Add(y0, x0, x0 + 1);
+    return;
+  }
+  for (int64_t k = 0; k < steps; ++k) {
+    int64_t m = FloorDiv(2 * k * minor + major - 1, 2 * major);
+    int64_t x = xMajor ? x0 + sx * k : x0 + sx * m;
+    int64_t y = xMajor ? y0 + sy * m : y0 + sy * k;
+    if (y < rows.Top() || y >= rows.Bottom()) continue;
+    rows.Add(static_cast<int>(y), static_cast<int>(x), static_cast<int>(x) + 1);
+  }
+}
