@@ -5,6 +5,7 @@
 #include "platform/system/LastError.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Text.h"
+#include "platform/system/Resources.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/GlyphOutline.h"
