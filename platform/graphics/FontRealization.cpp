@@ -20,6 +20,8 @@ const int kMaxEmPixels = 4096;
 const LONG kDefaultCellHeight = 16;
 // Synthetic italic leans glyphs by about 12 degrees (tan = 0x366A / 0x10000).
 const FT_Fixed kObliqueShear = 0x366A;
+// Upright glyphs are kept rendered up to this size; larger ones are rendered clipped to what is visible.
+const int kMaxCachedEmPixels = 200;
 // How many realised fonts stay shared; the program creates and deletes a font for every text it draws.
 const size_t kCacheSize = 32;
 
@@ -273,6 +275,18 @@ bool CFontRealization::RenderLoaded(GlyphBits* bits, const FT_BBox* clip) {
 
 bool CFontRealization::Render(FT_UInt glyph, double angle, double fx, double fy, GlyphBits* bits,
                               const FT_BBox* clip) {
+  const bool cacheable = angle == 0 && fx == 0 && fy == 0 && m_ppem <= kMaxCachedEmPixels;
+  if (cacheable) {
+    auto found = m_uprightGlyphs.find(glyph);
+    if (found != m_uprightGlyphs.end()) {
+      *bits = found->second;
+      return true;
+    }
+    FT_Outline* outline = nullptr;
+    if (!LoadOutline(glyph, nullptr, nullptr, false, &outline) || !RenderLoaded(bits, nullptr)) return false;
+    m_uprightGlyphs[glyph] = *bits;
+    return true;
+  }
   FT_Matrix rotation;
   FT_Matrix* matrix = nullptr;
   if (angle != 0) {

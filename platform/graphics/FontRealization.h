@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/graphics/Font.h"
@@ -90,4 +91,6 @@ class CFontRealization {
   int m_strikeThickness = 1;
   std::array<int, 256> m_advances;
   std::array<FT_UInt, 256> m_glyphs;
+  // Upright glyphs at whole-pixel origins, the common case of every label and caption, rendered once.
+  std::unordered_map<FT_UInt, GlyphBits> m_uprightGlyphs;
 };

@@ -8,6 +8,9 @@
 
 namespace {
 
+// Device positions beyond this are off every surface, and kept out of integer arithmetic.
+const double kFarAway = 1e8;
+
 struct PlacedGlyph {
   int originX;  // the pixel whose top-left corner holds the glyph's origin
   int originY;
@@ -66,6 +69,8 @@ int LayoutTextRun(const TextRun& run, TextMask* mask) {
     double oy = 0;
     toDevice(u0 + pen, v0, &ox, &oy);
     pen += run.dx != nullptr ? run.dx[i] : font.Advance(byte);
+    // A glyph whose origin lies this far away cannot reach any surface.
+    if (std::fabs(ox) > kFarAway || std::fabs(oy) > kFarAway) continue;
     PlacedGlyph placed;
     placed.originX = static_cast<int>(std::floor(ox));
     placed.originY = static_cast<int>(std::floor(oy));
@@ -116,6 +121,10 @@ int LayoutTextRun(const TextRun& run, TextMask* mask) {
   minY = std::max<double>(minY, run.clip.top);
   maxX = std::min<double>(maxX, run.clip.right);
   maxY = std::min<double>(maxY, run.clip.bottom);
+  if (minX >= maxX || minY >= maxY) {
+    *mask = TextMask();
+    return width;
+  }
   mask->left = static_cast<int>(minX);
   mask->top = static_cast<int>(minY);
   mask->width = std::max(0, static_cast<int>(maxX - minX));

@@ -111,8 +111,8 @@ BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
   run.text = text;
   run.count = n;
   run.dx = advances.empty() ? nullptr : advances.data();
-  run.x = reference.x + dc->OffsetX();
-  run.y = reference.y + dc->OffsetY();
+  run.x = static_cast<double>(reference.x) + dc->OffsetX();
+  run.y = static_cast<double>(reference.y) + dc->OffsetY();
   run.align = dc->state.textAlign;
   run.clip = target.clipBox;
   TextMask mask;

@@ -317,6 +317,15 @@ TEST(TextOut, TextOutsideTheSurfaceOrHugeDrawsSafely) {
   ASSERT_TRUE(TextOutA(canvas.dc, -20, 40, "W", 1));
   canvas.UseFont(MakeLogFont("Arial", -20));
   ASSERT_TRUE(TextOutA(canvas.dc, 5000, -5000, "W", 1));
+  canvas.Clear();
+  for (int x : {2147483000, -2147483000}) {
+    for (LONG angle : {0, 450}) {
+      canvas.UseFont(MakeLogFont("Arial", -20, angle));
+      SetTextAlign(canvas.dc, TA_CENTER | TA_BASELINE);
+      ASSERT_TRUE(TextOutA(canvas.dc, x, x, "WWW", 3));
+    }
+  }
+  EXPECT_TRUE(canvas.Ink().empty());
   EXPECT_FALSE(TextOutA(canvas.dc, 0, 0, "W", -1));
   EXPECT_FALSE(TextOutA(nullptr, 0, 0, "W", 1));
 }
