@@ -2,6 +2,7 @@
 // outlines.
 #include "platform/graphics/FontRealization.h"
 
+#include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
@@ -28,6 +29,24 @@ const size_t kCacheSize = 32;
 LONG Round(double value) { return static_cast<LONG>(std::floor(value + 0.5)); }
 
 int RoundFixed(FT_Pos value26_6) { return static_cast<int>((value26_6 + 32) >> 6); }
+
+// The average character width as the older fonts state it and the system reports it: the advances of the lower-case
+// letters and the space weighted by how often they occur in English text (per thousand). The Liberation faces
+// state a plain average of all their glyphs instead; weighing their advances, which match Arial's, Times New
+// Roman's and Courier New's, gives those faces' own figure. In font units; 0 when a letter is missing.
+double WeightedAverageWidth(FT_Face face) {
+  static const int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                   56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2, 166};
+  double sum = 0;
+  for (int i = 0; i < 27; ++i) {
+    FT_ULong ch = i < 26 ? 'a' + i : ' ';
+    FT_UInt glyph = FT_Get_Char_Index(face, ch);
+    FT_Fixed advance = 0;
+    if (glyph == 0 || FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &advance) != 0) return 0;
+    sum += static_cast<double>(advance) * kWeights[i];
+  }
+  return sum / 1000;
+}
 
 LOGFONTA NormalisedKey(const LOGFONTA& logFont) {
   LOGFONTA key = logFont;
@@ -123,8 +142,11 @@ bool CFontRealization::Realise() {
   }
   m_ppem = std::max(m_ppem, 1);
 
-  double averageUnits = os2 != nullptr && os2->version != 0xFFFF && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth
-                                                                                          : unitsPerEm / 2;
+  double averageUnits = WeightedAverageWidth(face);
+  if (averageUnits <= 0) {
+    averageUnits = os2 != nullptr && os2->version != 0xFFFF && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth
+                                                                                      : unitsPerEm / 2;
+  }
   m_xppem = m_ppem;
   if (m_logFont.lfWidth != 0) {
     double wanted = std::fabs(static_cast<double>(m_logFont.lfWidth));

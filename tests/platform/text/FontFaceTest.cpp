@@ -118,3 +118,25 @@ TEST(FontFace, TurkishLettersFindTheirGlyphs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FontFace, AverageWidthIsTheWindowsFacesOwn) {
+  // At 2048 pixels an em the average width is in the faces' units: Arial states 904, Times New Roman 821 and
+  // Courier New 1229, which the metric-compatible faces reproduce from their advances.
+  struct Case {
+    const char* face;
+    LONG units;
+  };
+  const Case cases[] = {{"Arial", 904}, {"Times New Roman", 821}, {"Courier New", 1229}};
+  for (const Case& c : cases) {
+    auto font = CFontRealization::For(MakeLogFont(c.face, -2048));
+    ASSERT_TRUE(font);
+    EXPECT_NEAR(font->Metrics().tmAveCharWidth, c.units, 3) << c.face;
+  }
+  auto small = CFontRealization::For(MakeLogFont("Arial", -11));
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small->Metrics().tmAveCharWidth, 5);
+}
+
+}  // namespace
