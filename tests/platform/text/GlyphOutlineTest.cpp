@@ -170,3 +170,28 @@ TEST(GlyphOutline, FixedPointKeepsFractionAndSign) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GlyphOutline, ComesFromTheFontSelectedIntoTheDC) {
+  TextCanvas canvas(4, 4);
+  canvas.UseFont(MakeLogFont("Arial", -100));
+  struct Case {
+    UINT ch;
+    size_t contours;
+  };
+  for (const Case& c : {Case{'O', 2}, Case{0xDD, 2}, Case{'l', 1}}) {
+    GLYPHMETRICS gm;
+    DWORD size = GetGlyphOutlineA(canvas.dc, c.ch, GGO_NATIVE, &gm, 0, nullptr, &kIdentity);
+    ASSERT_NE(size, GDI_ERROR);
+    std::vector<BYTE> buffer(size);
+    ASSERT_EQ(GetGlyphOutlineA(canvas.dc, c.ch, GGO_NATIVE, &gm, size, buffer.data(), &kIdentity), size);
+    EXPECT_EQ(ParseNative(buffer).size(), c.contours) << c.ch;
+  }
+  GLYPHMETRICS gm;
+  EXPECT_EQ(GetGlyphOutlineA(canvas.dc, 'O', GGO_NATIVE, &gm, 0, nullptr, nullptr), GDI_ERROR);
+  EXPECT_EQ(GetGlyphOutlineA(nullptr, 'O', GGO_NATIVE, &gm, 0, nullptr, &kIdentity), GDI_ERROR);
+  EXPECT_EQ(GetGlyphOutlineA(canvas.dc, 0x130, GGO_NATIVE, &gm, 0, nullptr, &kIdentity), GDI_ERROR);
+}
+
+}  // namespace
