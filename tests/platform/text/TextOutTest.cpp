@@ -326,6 +326,15 @@ TEST(TextOut, TextOutsideTheSurfaceOrHugeDrawsSafely) {
     }
   }
   EXPECT_TRUE(canvas.Ink().empty());
+  for (LONG height : {-1, 0, 1, 2, 0x7FFFFFFF, -0x7FFFFFFF}) {
+    LOGFONTA lf = MakeLogFont("Times New Roman", height, 300);
+    lf.lfWidth = height;
+    canvas.UseFont(lf);
+    ASSERT_TRUE(TextOutA(canvas.dc, 10, 10, "Wg", 2));
+    TEXTMETRICA tm;
+    ASSERT_TRUE(GetTextMetricsA(canvas.dc, &tm));
+    EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight);
+  }
   EXPECT_FALSE(TextOutA(canvas.dc, 0, 0, "W", -1));
   EXPECT_FALSE(TextOutA(nullptr, 0, 0, "W", 1));
 }
