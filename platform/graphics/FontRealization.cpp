@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <list>
+#include <numbers>
 
 #include "platform/system/CodePage.h"
 #include "platform/graphics/SymbolEncoding.h"
@@ -95,7 +96,19 @@ CFontRealization::~CFontRealization() {
   if (m_size != nullptr) FT_Done_Size(m_size);
 }
 
-double CFontRealization::Angle() const { return m_logFont.lfEscapement / 10.0 * M_PI / 180.0; }
+void TurnOf(double angle, double* c, double* s) {
+  *c = std::cos(angle);
+  *s = std::sin(angle);
+  if (std::fabs(*c) < 1e-12) {
+    *c = 0;
+    *s = *s < 0 ? -1 : 1;
+  } else if (std::fabs(*s) < 1e-12) {
+    *s = 0;
+    *c = *c < 0 ? -1 : 1;
+  }
+}
+
+double CFontRealization::Angle() const { return m_logFont.lfEscapement / 10.0 * std::numbers::pi / 180.0; }
 
 bool CFontRealization::Activate() { return m_size != nullptr && FT_Activate_Size(m_size) == 0; }
 
@@ -312,8 +325,9 @@ bool CFontRealization::Render(FT_UInt glyph, double angle, double fx, double fy,
   FT_Matrix rotation;
   FT_Matrix* matrix = nullptr;
   if (angle != 0) {
-    double c = std::cos(angle);
-    double s = std::sin(angle);
+    double c = 0;
+    double s = 0;
+    TurnOf(angle, &c, &s);
     rotation.xx = static_cast<FT_Fixed>(std::lround(c * 0x10000));
     rotation.xy = static_cast<FT_Fixed>(std::lround(-s * 0x10000));
     rotation.yx = static_cast<FT_Fixed>(std::lround(s * 0x10000));

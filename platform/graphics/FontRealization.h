@@ -28,6 +28,10 @@ struct GlyphBits {
   bool At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x] != 0; }
 };
 
+// The cosine and sine of a text angle, exact at the quarter turns so that upright and vertical texts land on whole
+// pixels.
+void TurnOf(double angle, double* c, double* s);
+
 class CFontRealization {
  public:
   // The realisation of a logical font whose height and width are already in device pixels (sign as in the

@@ -206,9 +206,12 @@ DWORD GlyphOutlineOf(CFontRealization& font, UINT ch, UINT format, LPGLYPHMETRIC
   FT_Matrix transform = {0x10000, 0, 0, 0x10000};
   double angle = font.Angle();
   if (angle != 0) {
-    transform.xx = static_cast<FT_Fixed>(std::lround(std::cos(angle) * 0x10000));
-    transform.xy = static_cast<FT_Fixed>(std::lround(-std::sin(angle) * 0x10000));
-    transform.yx = static_cast<FT_Fixed>(std::lround(std::sin(angle) * 0x10000));
+    double c = 0;
+    double s = 0;
+    TurnOf(angle, &c, &s);
+    transform.xx = static_cast<FT_Fixed>(std::lround(c * 0x10000));
+    transform.xy = static_cast<FT_Fixed>(std::lround(-s * 0x10000));
+    transform.yx = static_cast<FT_Fixed>(std::lround(s * 0x10000));
     transform.yy = transform.xx;
   }
   FT_Matrix caller = {RawFixed(matrix->eM11), RawFixed(matrix->eM21), RawFixed(matrix->eM12), RawFixed(matrix->eM22)};

@@ -37,8 +37,9 @@ int LayoutTextRun(const TextRun& run, TextMask* mask) {
   const TEXTMETRICA& tm = font.Metrics();
   const int width = TextRunWidth(run);
   const double angle = font.Angle();
-  const double c = angle == 0 ? 1.0 : std::cos(angle);
-  const double s = angle == 0 ? 0.0 : std::sin(angle);
+  double c = 1;
+  double s = 0;
+  TurnOf(angle, &c, &s);
 
   // Alignment moves the baseline's start within the text's frame.
   double u0 = 0;

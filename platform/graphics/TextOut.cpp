@@ -124,9 +124,11 @@ BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
     int along = 0;
     if ((dc->state.textAlign & TA_CENTER) == TA_LEFT) along = width;
     if ((dc->state.textAlign & TA_CENTER) == TA_RIGHT) along = -width;
-    double angle = font->Angle();
-    dc->state.position.x = reference.x + static_cast<LONG>(std::lround(along * std::cos(angle)));
-    dc->state.position.y = reference.y - static_cast<LONG>(std::lround(along * std::sin(angle)));
+    double c = 1;
+    double s = 0;
+    TurnOf(font->Angle(), &c, &s);
+    dc->state.position.x = reference.x + static_cast<LONG>(std::lround(along * c));
+    dc->state.position.y = reference.y - static_cast<LONG>(std::lround(along * s));
   }
   return TRUE;
 }

@@ -340,3 +340,36 @@ TEST(TextOut, TextOutsideTheSurfaceOrHugeDrawsSafely) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextOut, QuarterTurnsDrawTheUprightPixelsTurned) {
+  const char* text = "Aks 12";
+  TextCanvas upright(200, 200);
+  upright.UseFont(MakeLogFont("Arial", -20));
+  SetTextAlign(upright.dc, TA_LEFT | TA_BASELINE);
+  ASSERT_TRUE(TextOutA(upright.dc, 100, 100, text, 6));
+  for (LONG angle : {900, 1800, 2700}) {
+    TextCanvas turned(200, 200);
+    turned.UseFont(MakeLogFont("Arial", -20, angle));
+    SetTextAlign(turned.dc, TA_LEFT | TA_BASELINE);
+    ASSERT_TRUE(TextOutA(turned.dc, 100, 100, text, 6));
+    // Turning pixel (x, y) about the corner (100, 100) counter-clockwise by a quarter gives pixel (y', x') with
+    // x' = 100 + (y - 100), y' = 100 - (x - 100) - 1.
+    std::set<std::pair<int, int>> expected;
+    for (auto [x, y] : upright.Ink()) {
+      int px = x;
+      int py = y;
+      for (LONG a = 0; a < angle; a += 900) {
+        int nx = 100 + (py - 100);
+        int ny = 100 - (px - 100) - 1;
+        px = nx;
+        py = ny;
+      }
+      expected.insert({px, py});
+    }
+    EXPECT_EQ(turned.Ink(), expected) << angle;
+  }
+}
+
+}  // namespace
