@@ -221,6 +221,9 @@ bool CFontRealization::Realise() {
 
   FT_Face f = face;
   for (int byte = 0; byte < 256; ++byte) m_glyphs[byte] = FT_Get_Char_Index(f, CharOf(static_cast<BYTE>(byte)));
+  // The Windows faces draw a carriage return as a blank as wide as the space (their "nonmarkingreturn" glyph); the
+  // program keeps line ends inside its texts, so faces without one draw the space instead of a missing-glyph box.
+  if (m_glyphs['\r'] == 0) m_glyphs['\r'] = m_glyphs[' '];
   return true;
 }
 

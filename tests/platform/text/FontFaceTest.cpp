@@ -140,3 +140,18 @@ TEST(FontFace, AverageWidthIsTheWindowsFacesOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FontFace, CarriageReturnIsABlankAsWideAsTheSpace) {
+  for (const char* face : {"Arial", "Times New Roman", "Courier New"}) {
+    auto font = CFontRealization::For(MakeLogFont(face, -20));
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->Advance('\r'), font->Advance(' ')) << face;
+    GlyphBits bits;
+    ASSERT_TRUE(font->Render(font->GlyphOf('\r'), 0, 0, 0, &bits));
+    EXPECT_EQ(bits.width * bits.height, 0) << face;
+  }
+}
+
+}  // namespace
