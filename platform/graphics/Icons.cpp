@@ -124,13 +124,102 @@ bool DecodeIconFile(const uint8_t* data, size_t size, int width, int height, Ico
   return true;
 }
 
+namespace {
+
+// Our own 32x32 drawings of the system's icons (a window, a stop sign, a question, a warning, an information sign),
+// drawn on a key colour that becomes the transparent part of the mask.
+bool SystemIcon(WORD id, IconImage& image) {
+  constexpr uint32_t kKey = 0x00FF00FF;
+  HBITMAP bitmap = CreateBitmapObject(32, 32, 32);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  LookupBitmap(bitmap)->surface->Fill(kKey);
+  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+  HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+  auto glyph = [&](const char* const* rows, int count, int x0, int y0, COLORREF color) {
+    for (int y = 0; y < count; ++y)
+      for (int x = 0; rows[y][x]; ++x)
+        if (rows[y][x] == '#') SetPixelV(dc, x0 + x, y0 + y, color);
+  };
+  static const char* const kQuestion[] = {".####.", "##..##", "....##", "...##.", "..##..", "..##..", "......",
+                                          "..##..", "..##.."};
+  static const char* const kInfo[] = {"##", "##", "..", "##", "##", "##", "##", "##", "##", "##"};
+  static const char* const kBang[] = {"##", "##", "##", "##", "##", "##", "..", "##", "##"};
+  bool known = true;
+  switch (id) {
+    case 32512: {  // IDI_APPLICATION
+      Rectangle(dc, 2, 4, 30, 28);
+      RECT title{3, 5, 29, 9};
+      HBRUSH blue = CreateSolidBrush(RGB(0, 0, 128));
+      FillRect(dc, &title, blue);
+      DeleteObject(blue);
+      break;
+    }
+    case 32513: {  // IDI_HAND
+      HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+      SelectObject(dc, red);
+      Ellipse(dc, 1, 1, 31, 31);
+      HPEN white = CreatePen(PS_SOLID, 3, RGB(255, 255, 255));
+      SelectObject(dc, white);
+      MoveToEx(dc, 10, 10, nullptr);
+      LineTo(dc, 21, 21);
+      MoveToEx(dc, 21, 10, nullptr);
+      LineTo(dc, 10, 21);
+      SelectObject(dc, GetStockObject(BLACK_PEN));
+      SelectObject(dc, GetStockObject(WHITE_BRUSH));
+      DeleteObject(white);
+      DeleteObject(red);
+      break;
+    }
+    case 32514:  // IDI_QUESTION
+      Ellipse(dc, 1, 1, 31, 31);
+      glyph(kQuestion, 9, 13, 11, RGB(0, 0, 255));
+      break;
+    case 32515: {  // IDI_EXCLAMATION
+      HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
+      SelectObject(dc, yellow);
+      POINT triangle[] = {{15, 1}, {30, 29}, {1, 29}};
+      Polygon(dc, triangle, 3);
+      SelectObject(dc, GetStockObject(WHITE_BRUSH));
+      DeleteObject(yellow);
+      glyph(kBang, 9, 15, 12, RGB(0, 0, 0));
+      break;
+    }
+    case 32516:  // IDI_ASTERISK
+      Ellipse(dc, 1, 1, 31, 31);
+      glyph(kInfo, 10, 15, 10, RGB(0, 0, 255));
+      break;
+    default: known = false; break;
+  }
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldBitmap);
+  DeleteDC(dc);
+  if (known) {
+    const Surface& drawn = *LookupBitmap(bitmap)->surface;
+    image.mask = std::make_shared<Surface>(32, 32, true);
+    image.color = std::make_shared<Surface>(32, 32);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        bool clear = drawn.Pixel(x, y) == kKey;
+        image.mask->SetPixel(x, y, clear ? 0x00FFFFFFu : 0u);
+        image.color->SetPixel(x, y, clear ? 0u : drawn.Pixel(x, y));
+      }
+  }
+  DeleteObject(bitmap);
+  return known;
+}
+
+}  // namespace
+
 bool GetIconImage(HICON icon, int width, int height, IconImage& image) {
   if (IconImage* created = LookupCreatedIcon(icon)) {
     image = *created;
     return true;
   }
   const IconResource* resource = GetIconResource(icon);
-  if (!resource || !resource->file) return false;
+  if (!resource) return false;
+  if (!resource->file) return !resource->cursor && SystemIcon(resource->systemId, image);
   std::string error;
   return DecodeIconFile(resource->file, resource->size, width, height, image, error);
 }

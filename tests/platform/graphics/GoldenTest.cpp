@@ -81,3 +81,26 @@ TEST(Golden, AMismatchWritesTheActualAndADifferenceImageBesideTheGolden) {
   std::remove(actual.c_str());
   std::remove(diff.c_str());
 }
+
+TEST(Golden, SystemIconsAndFrameControlsMatchTheCommittedImage) {
+  TestCanvas canvas(180, 60, GetSysColor(COLOR_BTNFACE));
+  int x = 2;
+  for (LPCSTR id : {IDI_APPLICATION, IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION, IDI_ASTERISK}) {
+    DrawIcon(canvas.dc, x, 2, LoadIconA(nullptr, id));
+    x += 36;
+  }
+  struct Control {
+    UINT type, state;
+  } controls[] = {{DFC_CAPTION, DFCS_CAPTIONMIN},  {DFC_CAPTION, DFCS_CAPTIONMAX},
+                  {DFC_CAPTION, DFCS_CAPTIONRESTORE}, {DFC_CAPTION, DFCS_CAPTIONCLOSE | DFCS_PUSHED},
+                  {DFC_SCROLL, DFCS_SCROLLUP},     {DFC_SCROLL, DFCS_SCROLLDOWN | DFCS_INACTIVE},
+                  {DFC_SCROLL, DFCS_SCROLLLEFT},   {DFC_SCROLL, DFCS_SCROLLRIGHT},
+                  {DFC_BUTTON, DFCS_BUTTONRADIO | DFCS_CHECKED}, {DFC_BUTTON, DFCS_BUTTONCHECK}};
+  x = 2;
+  for (const Control& c : controls) {
+    RECT r{x, 40, x + 16, 56};
+    DrawFrameControl(canvas.dc, &r, c.type, c.state);
+    x += 17;
+  }
+  EXPECT_TRUE(MatchesGolden(canvas.dc, "system-icons"));
+}

@@ -311,3 +311,110 @@ TEST(Palettes, RealizingChangesNothingDrawn) {
   SelectPalette(canvas.dc, old, FALSE);
   DeleteObject(palette);
 }
+
+namespace {
+
+// A resource module of our own: a toolbar strip bitmap (101) and an icon (102), as the resource compiler lays them
+// out (a bitmap without its file header, an icon as its whole file).
+struct TestModule {
+  std::vector<uint8_t> bitmap, icon;
+  ResourceEntry entries[2];
+  ResourceModule module;
+  HINSTANCE instance;
+  TestModule() {
+    Surface strip(4, 1);
+    strip.SetPixel(0, 0, 0x808080);
+    strip.SetPixel(1, 0, 0xC0C0C0);
+    strip.SetPixel(2, 0, 0xDFDFDF);
+    strip.SetPixel(3, 0, 0x0000FF);
+    std::string error;
+    std::vector<uint8_t> file;
+    EXPECT_TRUE(EncodeBmp(strip, 8, file, error));
+    bitmap.assign(file.begin() + 14, file.end());
+    // A 2x2 icon of 24 bits: directory, one entry, the image (header of double height, XOR rows, AND rows).
+    std::vector<uint8_t> image = {40, 0, 0, 0, 2, 0, 0, 0, 4, 0, 0, 0, 1, 0, 24, 0};
+    image.resize(40, 0);
+    // XOR rows bottom-up, padded to 4 bytes: bottom row blue, blue; top row red, black.
+    const uint8_t xorRows[] = {255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 0};
+    // AND rows: bottom row opaque; top row: left opaque, right transparent.
+    const uint8_t andRows[] = {0x00, 0, 0, 0, 0x40, 0, 0, 0};
+    image.insert(image.end(), std::begin(xorRows), std::end(xorRows));
+    image.insert(image.end(), std::begin(andRows), std::end(andRows));
+    icon = {0, 0, 1, 0, 1, 0, 2, 2, 0, 0, 1, 0, 24, 0};
+    for (uint32_t v : {static_cast<uint32_t>(image.size()), 22u})
+      for (int i = 0; i < 4; ++i) icon.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    icon.insert(icon.end(), image.begin(), image.end());
+    entries[0] = ResourceEntry{2, 101, nullptr, bitmap.data(), static_cast<DWORD>(bitmap.size())};
+    entries[1] = ResourceEntry{14, 102, nullptr, icon.data(), static_cast<DWORD>(icon.size())};
+    module = ResourceModule{"graphics test", entries, 2};
+    instance = RegisterResourceModule(&module);
+  }
+  ~TestModule() { ResetResources(); }
+};
+
+}  // namespace
+
+TEST(Images, BitmapResourceLoadsAsADIBSectionWithThe3DColours) {
+  TestModule resources;
+  ASSERT_NE(resources.instance, nullptr);
+  HBITMAP strip = static_cast<HBITMAP>(LoadImageA(resources.instance, MAKEINTRESOURCE(101), IMAGE_BITMAP, 0, 0,
+                                                  LR_CREATEDIBSECTION | LR_LOADMAP3DCOLORS));
+  ASSERT_NE(strip, nullptr);
+  DIBSECTION section;
+  EXPECT_EQ(GetObjectA(strip, sizeof section, &section), static_cast<int>(sizeof section));
+  EXPECT_NE(section.dsBm.bmBits, nullptr);
+  HDC mem = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(mem, strip);
+  EXPECT_EQ(GetPixel(mem, 0, 0), GetSysColor(COLOR_3DSHADOW));
+  EXPECT_EQ(GetPixel(mem, 1, 0), GetSysColor(COLOR_3DFACE));
+  EXPECT_EQ(GetPixel(mem, 2, 0), GetSysColor(COLOR_3DLIGHT));
+  EXPECT_EQ(GetPixel(mem, 3, 0), RGB(0, 0, 255));
+  SelectObject(mem, old);
+  DeleteDC(mem);
+  DeleteObject(strip);
+  HBITMAP plain = LoadBitmapA(resources.instance, MAKEINTRESOURCE(101));
+  ASSERT_NE(plain, nullptr);
+  DeleteObject(plain);
+  EXPECT_EQ(LoadBitmapA(resources.instance, MAKEINTRESOURCE(999)), nullptr);
+}
+
+TEST(Icons, IconResourceDrawsThroughItsMask) {
+  TestModule resources;
+  HICON icon = LoadIconA(resources.instance, MAKEINTRESOURCE(102));
+  ASSERT_NE(icon, nullptr);
+  TestCanvas canvas(2, 2, RGB(0, 255, 0));
+  EXPECT_TRUE(DrawIconEx(canvas.dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL));
+  EXPECT_EQ(canvas.At(0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(canvas.At(1, 0), RGB(0, 255, 0));
+  EXPECT_EQ(canvas.At(0, 1), RGB(0, 0, 255));
+  EXPECT_EQ(canvas.At(1, 1), RGB(0, 0, 255));
+}
+
+TEST(Dibs, ScanLinesAreCountedFromTheBottomOfABottomUpDib) {
+  // A 1x4 bottom-up 24-bit DIB given two scan lines at a time: scans 0 and 1 are the image's bottom rows.
+  BITMAPINFO info{};
+  info.bmiHeader = BITMAPINFOHEADER{40, 1, 4, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  const uint8_t bottom[] = {255, 0, 0, 0, 0, 255, 0, 0};  // scan 0 blue, scan 1 green
+  TestCanvas canvas(1, 4);
+  EXPECT_EQ(SetDIBits(canvas.dc, canvas.bitmap, 0, 2, bottom, &info, DIB_RGB_COLORS), 2);
+  EXPECT_EQ(canvas.At(0, 3), RGB(0, 0, 255));
+  EXPECT_EQ(canvas.At(0, 2), RGB(0, 255, 0));
+  EXPECT_EQ(canvas.At(0, 1), RGB(255, 255, 255));
+  TestCanvas device(1, 4);
+  EXPECT_EQ(SetDIBitsToDevice(device.dc, 0, 0, 1, 4, 0, 0, 2, 2, bottom, &info, DIB_RGB_COLORS), 2);
+  EXPECT_EQ(device.At(0, 1), RGB(0, 0, 255));
+  EXPECT_EQ(device.At(0, 0), RGB(0, 255, 0));
+  EXPECT_EQ(device.At(0, 2), RGB(255, 255, 255));
+}
+
+TEST(Icons, SystemIconsAreDrawnOnlyWhereTheirMaskIsOpaque) {
+  for (LPCSTR id : {IDI_APPLICATION, IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION, IDI_ASTERISK}) {
+    HICON icon = LoadIconA(nullptr, id);
+    ASSERT_NE(icon, nullptr);
+    TestCanvas canvas(34, 34, RGB(0, 128, 128));
+    EXPECT_TRUE(DrawIcon(canvas.dc, 1, 1, icon));
+    EXPECT_EQ(canvas.At(1, 1), RGB(0, 128, 128));  // corners stay
+    EXPECT_EQ(canvas.At(0, 17), RGB(0, 128, 128));
+    EXPECT_NE(canvas.At(17, 20), RGB(0, 128, 128));  // the middle is drawn
+  }
+}
