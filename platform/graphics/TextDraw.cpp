@@ -101,15 +101,20 @@ class Formatter {
     line->underlined.push_back(underlined);
   }
 
-  // Moves the words after the last space that leaves the line within the width onto a new line; a single word
-  // wider than the line stays whole.
+  // Moves the words after the last space that leaves the line within the width onto a new line; a word wider than
+  // the line stays whole on a line of its own.
   void BreakAtSpace(Line* line, std::vector<Line>* lines, int width) {
     size_t breakAt = std::string::npos;
+    size_t firstSpace = std::string::npos;
     int x = 0;
     for (size_t k = 0; k < line->text.size(); ++k) {
-      if (line->text[k] == ' ' && x <= width) breakAt = k;
+      if (line->text[k] == ' ') {
+        if (x <= width) breakAt = k;
+        if (firstSpace == std::string::npos && k > 0) firstSpace = k;
+      }
       x += line->advances[k];
     }
+    if (breakAt == std::string::npos || breakAt == 0) breakAt = firstSpace;
     if (breakAt == std::string::npos) return;
     Line head;
     head.text = line->text.substr(0, breakAt);

@@ -70,11 +70,15 @@ TEST_F(DrawTextTest, LinesBreakAtLineEndsAndWordsAtTheWidth) {
   EXPECT_GE(canvas.InkBox().bottom, 2 * tm.tmHeight);
 }
 
-TEST_F(DrawTextTest, AWordWiderThanTheRectangleWidensTheMeasuredRectangle) {
+TEST_F(DrawTextTest, AWordWiderThanTheRectangleTakesALineOfItsOwnAndWidensTheMeasure) {
   RECT rect{0, 0, 20, 0};
   DrawTextA(canvas.dc, "betonarme", -1, &rect, DT_WORDBREAK | DT_CALCRECT);
   EXPECT_EQ(rect.right, Extent("betonarme"));
   EXPECT_EQ(rect.bottom, tm.tmHeight);
+  rect = RECT{0, 0, 20, 0};
+  DrawTextA(canvas.dc, "betonarme ve çelik", -1, &rect, DT_WORDBREAK | DT_CALCRECT);
+  EXPECT_EQ(rect.right, Extent("betonarme"));
+  EXPECT_EQ(rect.bottom, 3 * tm.tmHeight);
 }
 
 TEST_F(DrawTextTest, AlignmentPlacesTheTextInItsRectangle) {
