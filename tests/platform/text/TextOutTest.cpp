@@ -373,3 +373,30 @@ TEST(TextOut, QuarterTurnsDrawTheUprightPixelsTurned) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextOut, CharacterExtraWidensEveryCharacterAndFitCountsWhatFits) {
+  TextCanvas canvas(200, 40);
+  canvas.UseFont(MakeLogFont("Courier New", -20));
+  SIZE plain;
+  ASSERT_TRUE(GetTextExtentPoint32A(canvas.dc, "kolon", 5, &plain));
+  EXPECT_EQ(SetTextCharacterExtra(canvas.dc, 3), 0);
+  SIZE wide;
+  ASSERT_TRUE(GetTextExtentPoint32A(canvas.dc, "kolon", 5, &wide));
+  EXPECT_EQ(wide.cx, plain.cx + 15);
+  EXPECT_EQ(GetTextCharacterExtra(canvas.dc), 3);
+  SetTextCharacterExtra(canvas.dc, 0);
+
+  // A fixed-pitch face: every character is one advance, so the fit is plain arithmetic.
+  int advance = plain.cx / 5;
+  int fit = -1;
+  INT partial[5];
+  SIZE size;
+  ASSERT_TRUE(GetTextExtentExPointA(canvas.dc, "kolon", 5, 3 * advance + 1, &fit, partial, &size));
+  EXPECT_EQ(fit, 3);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(partial[i], (i + 1) * advance);
+  EXPECT_EQ(size.cx, plain.cx);
+}
+
+}  // namespace
