@@ -19,3 +19,8 @@
 #include "platform/system/Profile.h"
 #include "platform/system/Startup.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/GlyphOutline.h"
+#include "platform/graphics/MulDiv.h"
+#include "platform/graphics/TextDraw.h"
+#include "platform/graphics/TextOut.h"
