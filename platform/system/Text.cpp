@@ -263,37 +263,37 @@ int wvsprintfA(LPSTR buffer, LPCSTR format, va_list args) {
       out.push_back('%');
       continue;
     }
-    std::string spec = "%";
-    while (*p == '-' || *p == '#' || *p == '0') spec.push_back(*p++);
-    while (*p >= '0' && *p <= '9') spec.push_back(*p++);
+    std::string conversion = "%";
+    while (*p == '-' || *p == '#' || *p == '0') conversion.push_back(*p++);
+    while (*p >= '0' && *p <= '9') conversion.push_back(*p++);
     if (*p == '.') {
-      spec.push_back(*p++);
-      while (*p >= '0' && *p <= '9') spec.push_back(*p++);
+      conversion.push_back(*p++);
+      while (*p >= '0' && *p <= '9') conversion.push_back(*p++);
     }
     while (*p == 'l' || *p == 'h') ++p;  // 32-bit either way
     piece[0] = '\0';
     switch (*p) {
       case 'c':
       case 'C':
-        spec.push_back('c');
-        std::snprintf(piece, sizeof piece, spec.c_str(), va_arg(args, int));
+        conversion.push_back('c');
+        std::snprintf(piece, sizeof piece, conversion.c_str(), va_arg(args, int));
         break;
       case 'd':
       case 'i':
-        spec.push_back('d');
-        std::snprintf(piece, sizeof piece, spec.c_str(), va_arg(args, int));
+        conversion.push_back('d');
+        std::snprintf(piece, sizeof piece, conversion.c_str(), va_arg(args, int));
         break;
       case 'u':
       case 'x':
       case 'X':
-        spec.push_back(*p);
-        std::snprintf(piece, sizeof piece, spec.c_str(), va_arg(args, unsigned));
+        conversion.push_back(*p);
+        std::snprintf(piece, sizeof piece, conversion.c_str(), va_arg(args, unsigned));
         break;
       case 's':
       case 'S': {
         const char* s = va_arg(args, const char*);
-        spec.push_back('s');
-        std::snprintf(piece, sizeof piece, spec.c_str(), s ? s : "(null)");
+        conversion.push_back('s');
+        std::snprintf(piece, sizeof piece, conversion.c_str(), s ? s : "(null)");
         break;
       }
       case 'p':
