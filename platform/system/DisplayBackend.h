@@ -1,0 +1,34 @@
+// The seam between the system functions and whatever shows things to the user: headless under test, X11 on screen.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/system/WinTypes.h"
+
+namespace orv::platform {
+
+// What the system half asks of a display. Texts are code page 1254; a backend converts at its own edge.
+class DisplayBackend {
+ public:
+  virtual ~DisplayBackend() = default;
+
+  // Runs a modal message box and returns the button chosen (IDOK …). `type` holds the MB_* flags.
+  virtual int ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type) = 0;
+  // The beep of a message-box icon type (MB_ICON*, MB_OK) or the simple beep (0xFFFFFFFF).
+  virtual void Beep(UINT type) = 0;
+  // Plays a system sound by alias ("MenuPopup", "MenuCommand", …) or a sound file; SND_* flags as given.
+  // An empty name with no flags stops any sound. Returns whether a sound plays.
+  virtual bool PlaySystemSound(const std::string& name, DWORD flags) = 0;
+  // Opens, steers or closes the help viewer (HELP_* command); false when the help cannot be shown.
+  virtual bool ShowHelp(HWND owner, const std::string& helpFile, UINT command, ULONG_PTR data) = 0;
+};
+
+// The backend in use. The first call chooses one (see ChooseDisplayBackend) unless one was installed.
+DisplayBackend& Display();
+// Installs a backend, replacing the one in use; the test harness installs the headless one for every test program.
+void InstallDisplayBackend(std::unique_ptr<DisplayBackend> backend);
+// The one place that decides which backend the program runs with.
+std::unique_ptr<DisplayBackend> ChooseDisplayBackend();
+
+}  // namespace orv::platform
