@@ -18,8 +18,9 @@ endfunction()
 function(orv_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.c)
-  # platform/testing is the test harness; it is built into its own library.
-  list(FILTER sources EXCLUDE REGEX "/platform/testing/")
+  # platform/testing is the test harness, built into its own library; platform/rc is the resource compiler, a tool
+  # that runs during the build.
+  list(FILTER sources EXCLUDE REGEX "/platform/(testing|rc)/")
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
@@ -29,6 +30,36 @@ function(orv_library name folder)
   add_library(${name} STATIC ${sources})
   orv_target_defaults(${name})
   target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# The resource compiler, a tool the build runs: it turns a resource script into a C++ source holding the resources.
+function(orv_resource_compiler)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/rc/*.cpp)
+  # The compiler converts script text with the platform's own code page tables.
+  add_executable(orvrc ${sources} ${PROJECT_SOURCE_DIR}/platform/system/CodePage.cpp)
+  target_compile_options(orvrc PRIVATE ${ORV_WARNINGS})
+  target_include_directories(orvrc PRIVATE ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# orv_compile_resources(TARGET SCRIPT SYMBOL): compiles SCRIPT into TARGET as the module SYMBOL, the way a resource
+# section is linked into a program. The script, its headers and the files it names are the dependencies.
+function(orv_compile_resources target script symbol)
+  get_filename_component(name ${script} NAME_WE)
+  set(out ${PROJECT_BINARY_DIR}/generated/${target}_${name}.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND orvrc ${script} -o ${out} -s ${symbol} -d ${out}.d
+    DEPENDS orvrc ${script}
+    DEPFILE ${out}.d
+    COMMENT "Compiling the resource script ${name}.rc"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+endfunction()
+
+# A test program with resources of its own (registered at run time), which also runs the compiler on bad scripts.
+function(orv_test_resources target script symbol)
+  orv_compile_resources(${target} ${script} ${symbol})
+  add_dependencies(${target} orvrc)
+  target_compile_definitions(${target} PRIVATE ORV_RC_PATH="$<TARGET_FILE:orvrc>")
 endfunction()
 
 # The test harness: the fixtures, scripted answers and the main that installs them.
