@@ -32,3 +32,5 @@
 #include "platform/system/Cursor.h"
 #include "platform/system/ScrollBar.h"
 #include "platform/system/Clipboard.h"
+#include "platform/system/Resources.h"
+#include "platform/graphics/Gdi.h"

@@ -1,5 +1,6 @@
 // Bitmaps: device-dependent and DIB section bitmaps, their bits, and the DIB transfer functions.
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "platform/graphics/Blit.h"
@@ -36,20 +37,27 @@ void ReadDdbBits(BitmapObject& b, const uint8_t* bits, size_t size) {
 
 bool SizeOk(int width, int height) { return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide; }
 
-// The DIB described by info with bits laid out as its header says (the caller vouches for the size, as the
-// functions taking a BITMAPINFO and a pointer do).
-bool DecodeDib(const BITMAPINFO* info, const void* bits, UINT usage, DibFormat& format,
-               std::unique_ptr<Surface>& out) {
+// Scan lines start .. start + lines - 1 of the DIB described by info, with bits laid out as its header says (the
+// caller vouches for the size, as the functions taking a BITMAPINFO and a pointer do). Scan lines count from the
+// bottom of a bottom-up DIB and from the top of a top-down one. chunk receives them top-down; firstRow is the row of
+// the whole image, counted from the top, where the chunk's first row belongs.
+bool DecodeDib(const BITMAPINFO* info, const void* bits, UINT usage, UINT start, UINT lines, DibFormat& format,
+               std::unique_ptr<Surface>& chunk, int& firstRow) {
   if (!info || !bits || usage != DIB_RGB_COLORS) return false;
   std::string error;
   const auto* data = reinterpret_cast<const uint8_t*>(info);
-  // The header and colour table are at most 124 + 256 * 4 bytes; read them as the header says.
+  // The header and colour table are at most 124 + 256 * 4 bytes; they are read as far as the header says.
   if (!ReadDibHeader(data, 124 + 1024, format, error)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return false;
   }
-  out = std::make_unique<Surface>(format.width, format.height);
-  return DecodeDibRows(format, static_cast<const uint8_t*>(bits), format.ImageBytes(), *out, error);
+  if (start >= static_cast<UINT>(format.height) || lines == 0) return false;
+  lines = std::min<UINT>(lines, static_cast<UINT>(format.height) - start);
+  DibFormat part = format;
+  part.height = static_cast<int>(lines);
+  chunk = std::make_unique<Surface>(format.width, part.height);
+  firstRow = format.topDown ? static_cast<int>(start) : format.height - static_cast<int>(start + lines);
+  return DecodeDibRows(part, static_cast<const uint8_t*>(bits), part.ImageBytes(), *chunk, error);
 }
 
 }  // namespace
@@ -181,23 +189,22 @@ int GetDIBits(HDC, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMAPIN
 int SetDIBits(HDC, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage) {
   BitmapObject* b = LookupBitmap(bitmap);
   DibFormat format;
-  std::unique_ptr<Surface> image;
-  if (!b || !DecodeDib(info, bits, usage, format, image)) return 0;
+  std::unique_ptr<Surface> chunk;
+  int firstRow = 0;
+  if (!b || !DecodeDib(info, bits, usage, start, lines, format, chunk, firstRow)) return 0;
   Surface& s = *b->surface;
-  // Scan lines are counted from the bottom of a bottom-up DIB and from the top of a top-down one; the DIB's bits
-  // hold rows start .. start + lines - 1 of an image as tall as the bitmap.
-  (void)start;
-  (void)lines;
-  int rows = std::min(s.Height(), image->Height()), columns = std::min(s.Width(), image->Width());
-  for (int i = 0; i < rows; ++i) {
-    int from = format.topDown ? i : image->Height() - 1 - i;
-    int to = format.topDown ? i : s.Height() - 1 - i;
+  // A DIB of another height than the bitmap lines up with its top when top-down, with its bottom when bottom-up.
+  int shift = format.topDown ? 0 : s.Height() - format.height;
+  int columns = std::min(s.Width(), chunk->Width());
+  for (int i = 0; i < chunk->Height(); ++i) {
+    int to = firstRow + i + shift;
+    if (to < 0 || to >= s.Height()) continue;
     for (int x = 0; x < columns; ++x) {
-      uint32_t p = image->Pixel(x, from);
+      uint32_t p = chunk->Pixel(x, i);
       s.SetPixel(x, to, s.IsMonochrome() ? MonochromeFromPixel(p) : p);
     }
   }
-  return rows;
+  return chunk->Height();
 }
 
 HBITMAP CreateDIBitmap(HDC handle, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
@@ -222,17 +229,15 @@ int SetDIBitsToDevice(HDC handle, int xDest, int yDest, DWORD width, DWORD heigh
                       UINT startScan, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage) {
   DeviceContext* dc = LookupDC(handle);
   DibFormat format;
-  std::unique_ptr<Surface> image;
-  if (!dc || !DecodeDib(info, bits, usage, format, image)) return 0;
-  // The decoded image is the whole DIB when startScan is 0 and lines covers it, which is how it is used.
-  (void)startScan;
-  (void)lines;
+  std::unique_ptr<Surface> chunk;
+  int firstRow = 0;
+  if (!dc || !DecodeDib(info, bits, usage, startScan, lines, format, chunk, firstRow)) return 0;
   int h = static_cast<int>(height), w = static_cast<int>(width);
-  // A bottom-up DIB's source origin is its lower-left corner.
-  int sy = format.topDown ? ySrc : format.height - ySrc - h;
-  BlitSource source{image.get(), RGB(255, 255, 255)};
-  TransferBlock(*dc, xDest + dc->OffsetX(), yDest + dc->OffsetY(), w, h, &source, xSrc, sy, w, h, SRCCOPY);
-  return format.height;
+  // A bottom-up DIB's source origin is its lower-left corner. Rows outside the scan lines given stay as they are.
+  int top = format.topDown ? ySrc : format.height - ySrc - h;
+  BlitSource source{chunk.get(), RGB(255, 255, 255)};
+  TransferBlock(*dc, xDest + dc->OffsetX(), yDest + dc->OffsetY(), w, h, &source, xSrc, top - firstRow, w, h, SRCCOPY);
+  return chunk->Height();
 }
 
 int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
@@ -240,7 +245,8 @@ int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeigh
   DeviceContext* dc = LookupDC(handle);
   DibFormat format;
   std::unique_ptr<Surface> image;
-  if (!dc || !DecodeDib(info, bits, usage, format, image)) return 0;
+  int firstRow = 0;
+  if (!dc || !DecodeDib(info, bits, usage, 0, UINT_MAX, format, image, firstRow)) return 0;
   int sy = format.topDown ? ySrc : format.height - ySrc - srcHeight;
   BlitSource source{image.get(), RGB(255, 255, 255)};
   TransferBlock(*dc, xDest + dc->OffsetX(), yDest + dc->OffsetY(), destWidth, destHeight, &source, xSrc, sy,

@@ -71,6 +71,27 @@ void TransferBlock(DeviceContext& dc, int dx, int dy, int dw, int dh, const Blit
   RECT destRect = IntersectRects(RECT{dx, dy, dx + dw, dy + dh}, target.clipBox);
   if (IsRectEmptyish(destRect)) return;
 
+  // A plain copy between surfaces of one kind, unstretched: whole rows at a time, in the order that reads each source
+  // row before it is overwritten when source and destination are the same surface.
+  if (code == 0xCC && dw == sw && dh == sh && !mirrorX && !mirrorY &&
+      source->surface->IsMonochrome() == surface.IsMonochrome() &&
+      (source->surface != &surface || target.clip->size() == 1)) {
+    const Surface& from = *source->surface;
+    RECT sourceRect = IntersectRects(RECT{sx, sy, sx + sw, sy + sh}, from.Bounds());
+    RECT visible = IntersectRects(destRect, RECT{sourceRect.left - sx + dx, sourceRect.top - sy + dy,
+                                                 sourceRect.right - sx + dx, sourceRect.bottom - sy + dy});
+    bool upwards = &from == &surface && dy > sy;
+    for (const RECT& clip : *target.clip) {
+      RECT r = IntersectRects(visible, clip);
+      if (IsRectEmptyish(r)) continue;
+      for (int i = 0; i < r.bottom - r.top; ++i) {
+        int y = upwards ? r.bottom - 1 - i : r.top + i;
+        std::memmove(surface.Row(y) + r.left, from.Row(y - dy + sy) + (r.left - dx + sx),
+                     static_cast<size_t>(r.right - r.left) * sizeof(uint32_t));
+      }
+    }
+    return;
+  }
   // The source block, mapped and converted to the destination's kind of pixel before anything is written, so that a
   // transfer within one surface reads what was there before.
   std::vector<uint32_t> block;

@@ -10,7 +10,9 @@
 namespace {
 
 struct Table {
-  std::vector<std::unique_ptr<GdiObject>> objects{1};  // index 0 is never a handle
+  // Indices below 32 are never handles: where a brush goes, FillRect and the window classes take a system colour
+  // index plus one.
+  std::vector<std::unique_ptr<GdiObject>> objects{32};
   std::vector<uint32_t> freeSlots;
 };
 
@@ -132,7 +134,7 @@ void ReplaceGdiObject(HGDIOBJ handle, std::unique_ptr<GdiObject> object) {
 GdiObject* LookupGdiObject(HGDIOBJ handle) {
   Table& table = Objects();
   uint32_t index = IndexFromHandle(handle);
-  if (index == 0 || index >= table.objects.size()) return nullptr;
+  if (index >= table.objects.size()) return nullptr;
   GdiObject* object = table.objects[index].get();
   return object && !object->deletePending ? object : nullptr;
 }
@@ -140,14 +142,14 @@ GdiObject* LookupGdiObject(HGDIOBJ handle) {
 void RetainGdiObject(HGDIOBJ handle) {
   Table& table = Objects();
   uint32_t index = IndexFromHandle(handle);
-  if (index == 0 || index >= table.objects.size() || !table.objects[index]) return;
+  if (index >= table.objects.size() || !table.objects[index]) return;
   ++table.objects[index]->selections;
 }
 
 void ReleaseGdiObject(HGDIOBJ handle) {
   Table& table = Objects();
   uint32_t index = IndexFromHandle(handle);
-  if (index == 0 || index >= table.objects.size() || !table.objects[index]) return;
+  if (index >= table.objects.size() || !table.objects[index]) return;
   GdiObject* object = table.objects[index].get();
   if (--object->selections <= 0 && object->deletePending) Destroy(handle);
 }

@@ -232,7 +232,12 @@ void StrokePath(DeviceContext& dc, const StrokePen& pen, const std::vector<POINT
     }
     return;
   }
-  SpanRows rows(target.clipBox.top, target.clipBox.bottom);
+  int top = points[0].y, bottom = points[0].y;
+  for (const POINT& p : points) {
+    top = std::min<int>(top, p.y);
+    bottom = std::max<int>(bottom, p.y);
+  }
+  SpanRows rows(std::max<int>(target.clipBox.top, top - pen.width), std::min<int>(target.clipBox.bottom, bottom + pen.width + 1));
   if (n == 1) AddWideSegment(rows, points[0].x, points[0].y, points[0].x, points[0].y, pen.width);
   for (size_t i = 0; i < segments; ++i) {
     const POINT& a = points[i];

@@ -35,11 +35,14 @@ HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode) {
     top = std::min(top, static_cast<int>(points[i].y));
     bottom = std::max(bottom, static_cast<int>(points[i].y));
   }
-  SpanRows rows(top, bottom);
-  ScanPolygons(polygons, fillMode, top, bottom, rows);
-  std::vector<std::vector<std::pair<int, int>>> spans;
-  for (int y = top; y < bottom; ++y) spans.push_back(std::move(rows.Row(y)));
-  return CreateRegionObject(Region::FromRows(top, std::move(spans)));
+  struct Collector : SpanSink {
+    int top;
+    std::vector<std::vector<std::pair<int, int>>> rows;
+    Collector(int t, int b) : top(t), rows(static_cast<size_t>(b - t)) {}
+    void Span(int y, int x0, int x1) override { rows[y - top].push_back({x0, x1}); }
+  } collector(top, bottom);
+  ScanPolygons(polygons, fillMode, top, bottom, collector);
+  return CreateRegionObject(Region::FromRows(top, std::move(collector.rows)));
 }
 
 int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {

@@ -18,6 +18,8 @@ class Surface {
   Surface(int width, int height, uint32_t* pixels, ptrdiff_t stride);
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
+  Surface(Surface&&) = default;  // the pixel buffer moves with its vector, so m_origin stays valid
+  Surface& operator=(Surface&&) = default;
 
   int Width() const { return m_width; }
   int Height() const { return m_height; }

@@ -295,6 +295,17 @@ TEST(Blit, OverlappingCopyWithinOneSurfaceReadsTheOldPixels) {
   SetPixel(canvas.dc, 1, 0, RGB(0, 0, 0));
   BitBlt(canvas.dc, 1, 0, 5, 1, canvas.dc, 0, 0, SRCCOPY);
   EXPECT_EQ(canvas.Picture(), "###...\n");
+  // Scrolling down by one row, and back up, through the generic path (a clip of two rectangles) and the plain one.
+  for (bool split : {false, true}) {
+    TestCanvas tall(2, 4);
+    SetPixel(tall.dc, 0, 0, RGB(0, 0, 0));
+    SetPixel(tall.dc, 1, 1, RGB(0, 0, 0));
+    if (split) ExcludeClipRect(tall.dc, 1, 3, 2, 4);
+    BitBlt(tall.dc, 0, 1, 2, 3, tall.dc, 0, 0, SRCCOPY);
+    EXPECT_EQ(tall.Picture(), "#.\n#.\n.#\n..\n") << split;
+    BitBlt(tall.dc, 0, 0, 2, 3, tall.dc, 0, 1, SRCCOPY);
+    EXPECT_EQ(tall.Picture(), "#.\n.#\n..\n..\n") << split;
+  }
 }
 
 TEST(DeviceContexts, SelectObjectReturnsThePreviousObject) {
