@@ -54,9 +54,10 @@ LPARAM PackPoint(POINT p) {
   return MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(p.x)), static_cast<WORD>(static_cast<SHORT>(p.y)));
 }
 
-void Queue(HWND window, UINT message, WPARAM wParam, LPARAM lParam, int keyChange = -1, bool keyDown = false) {
+void Queue(HWND window, UINT message, WPARAM wParam, LPARAM lParam, int keyChange = -1, bool keyDown = false,
+           bool altAlone = false) {
   MSG msg{window, message, wParam, lParam, Now(), In().cursor};
-  QueueInputMessage(msg, keyChange, keyDown);
+  QueueInputMessage(msg, keyChange, keyDown, altAlone);
 }
 
 void EndTracking(HWND now, bool nowNonClient) {
@@ -206,12 +207,14 @@ void InjectKey(int virtualKey, bool down) {
   if (vk == VK_LSHIFT || vk == VK_RSHIFT) vk = VK_SHIFT;
   if (vk == VK_LCONTROL || vk == VK_RCONTROL) vk = VK_CONTROL;
   if (vk == VK_LMENU || vk == VK_RMENU) vk = VK_MENU;
-  Queue(target, message, static_cast<WPARAM>(vk), static_cast<LPARAM>(static_cast<LONG>(lParam)), virtualKey, down);
+  const bool menuRelease = !down && vk == VK_MENU && s.altAlone;
+  Queue(target, message, static_cast<WPARAM>(vk), static_cast<LPARAM>(static_cast<LONG>(lParam)), virtualKey, down,
+        menuRelease);
 }
 
 POINT CursorPosition() { return In().cursor; }
 
-bool AltPressedAlone() { return In().altAlone; }
+bool AltPressedAlone() { return AltReleasedAlone(); }
 
 void ForgetWindowInInput(HWND window) {
   InputState& s = In();

@@ -50,7 +50,8 @@ void InjectKey(int virtualKey, bool down);
 
 // Where the pointer is, in screen co-ordinates.
 POINT CursorPosition();
-// Whether Alt went down and up with no other key or button between (DefWindowProc then enters the menu).
+// Whether the key message taken last released an Alt pressed with no other key or button between (DefWindowProc
+// then enters the menu).
 bool AltPressedAlone();
 
 }  // namespace orv::platform

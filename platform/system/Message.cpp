@@ -21,6 +21,7 @@ struct QueuedMessage {
   MSG msg;
   int keyChange;
   bool keyDown;
+  bool altAlone;
 };
 
 struct Timer {
@@ -44,6 +45,7 @@ struct MessageState {
   UINT_PTR nextThreadTimer = 1;
   std::vector<std::string> atoms;  // atom 0xC000 + i
   std::function<void(const std::string&)> stuckReporter;
+  bool lastAltAlone = false;
 };
 
 MessageState& Q() {
@@ -76,6 +78,7 @@ bool Take(std::deque<QueuedMessage>& queue, LPMSG msg, HWND window, UINT first, 
       const QueuedMessage taken = *it;
       queue.erase(it);
       if (taken.keyChange >= 0) ApplyQueuedKeyState(taken.keyChange, taken.keyDown);
+      if (taken.msg.message >= WM_KEYFIRST && taken.msg.message <= WM_KEYLAST) Q().lastAltAlone = taken.altAlone;
     }
     return true;
   }
@@ -193,12 +196,30 @@ std::string AtomName(ATOM atom) {
   return atoms[atom - 0xC000u];
 }
 
-void QueueInputMessage(const MSG& msg, int keyChange, bool keyDown) { Q().input.push_back({msg, keyChange, keyDown}); }
+void QueueInputMessage(const MSG& msg, int keyChange, bool keyDown, bool altAlone) {
+  Q().input.push_back({msg, keyChange, keyDown, altAlone});
+}
+
+bool AltReleasedAlone() { return Q().lastAltAlone; }
+
+bool TakeMouseInput(LPMSG msg) {
+  auto& input = Q().input;
+  for (auto it = input.begin(); it != input.end(); ++it) {
+    const UINT m = it->msg.message;
+    if (!((m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK))) continue;
+    const QueuedMessage taken = *it;
+    input.erase(it);
+    if (taken.keyChange >= 0) ApplyQueuedKeyState(taken.keyChange, taken.keyDown);
+    *msg = taken.msg;
+    return true;
+  }
+  return false;
+}
 
 void PostMessageFirst(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   MSG msg{window, message, wParam, lParam, 0, {0, 0}};
   Stamp(msg);
-  Q().posted.push_front({msg, -1, false});
+  Q().posted.push_front({msg, -1, false, false});
 }
 
 void SetStuckWaitReporter(std::function<void(const std::string&)> reporter) { Q().stuckReporter = std::move(reporter); }
@@ -263,7 +284,7 @@ BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   }
   MSG msg{window, message, wParam, lParam, 0, {0, 0}};
   Stamp(msg);
-  Q().posted.push_back({msg, -1, false});
+  Q().posted.push_back({msg, -1, false, false});
   return TRUE;
 }
 

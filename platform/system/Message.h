@@ -66,7 +66,12 @@ std::string AtomName(ATOM atom);
 
 // Queues an input message (mouse or keyboard) behind the others of its kind; the input path calls this.
 // `keyChange` (a virtual key, with `keyDown`) updates the key state GetKeyState reads when the message is taken.
-void QueueInputMessage(const MSG& msg, int keyChange = -1, bool keyDown = false);
+// `altAlone` marks the release of an Alt pressed with no other key between; AltReleasedAlone() tells it for the
+// key message taken last.
+void QueueInputMessage(const MSG& msg, int keyChange = -1, bool keyDown = false, bool altAlone = false);
+bool AltReleasedAlone();
+// Takes the oldest mouse message (client or non-client) from the input queue, for loops that track the mouse.
+bool TakeMouseInput(LPMSG msg);
 // Posts at the front of the posted messages (TranslateMessage's characters come next).
 void PostMessageFirst(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

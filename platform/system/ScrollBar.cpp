@@ -160,12 +160,13 @@ void TrackScrollBar(WindowObject* w, int bar, POINT screen) {
   if (code != SB_THUMBTRACK) Notify(window, bar, code, 0);
   for (;;) {
     MSG msg;
-    if (!PeekMessageA(&msg, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+    if (!TakeMouseInput(&msg)) {
       if (!Display().WaitForInput(0)) break;
       continue;
     }
-    if (msg.message == WM_LBUTTONUP) break;
-    if (msg.message != WM_MOUSEMOVE || code != SB_THUMBTRACK) continue;
+    // The release and moves may have been routed before the capture was taken, as non-client messages.
+    if (msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP) break;
+    if ((msg.message != WM_MOUSEMOVE && msg.message != WM_NCMOUSEMOVE) || code != SB_THUMBTRACK) continue;
     WindowObject* now = LookupWindow(window);
     if (!now) break;
     POINT p = msg.pt;
