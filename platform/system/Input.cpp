@@ -70,13 +70,20 @@ void EndTracking(HWND now, bool nowNonClient) {
   if (LookupWindow(left)) PostMessageA(left, nc ? WM_NCMOUSELEAVE : WM_MOUSELEAVE, 0, 0);
 }
 
-// Routes a mouse message (a client-area message number) at the cursor; `keyChange` is the button's virtual key.
-void Route(UINT message, int keyChange, bool keyDown) {
+}  // namespace
+
+// Gives a queued pointer event its window as the queue reaches it: the capturing window, else the window under the
+// point as WM_NCHITTEST answers; a press in an inactive top-level window asks WM_MOUSEACTIVATE first, and
+// WM_SETCURSOR goes before each message when no window has the capture.
+bool ResolvePointerMessage(MSG& msg) {
   InputState& s = In();
-  const POINT screen = s.cursor;
+  const POINT screen = msg.pt;
+  const UINT message = msg.message;
+  const WPARAM keys = msg.wParam;
   HWND target = nullptr;
   LRESULT hit = HTCLIENT;
-  if (s.capture && LookupWindow(s.capture)) {
+  const bool captured = s.capture && LookupWindow(s.capture);
+  if (captured) {
     target = s.capture;
   } else {
     target = WindowFromPoint(screen);
@@ -86,17 +93,16 @@ void Route(UINT message, int keyChange, bool keyDown) {
       WindowObject* w = LookupWindow(target);
       target = (w && !IsTopLevel(w)) ? w->parent : nullptr;
     }
-    if (!target) return;
-    // A window disabled by a modal loop takes no mouse input; the press is swallowed.
-    WindowObject* top = TopLevelOf(LookupWindow(target));
+    // A window disabled by a modal loop takes no mouse input.
+    WindowObject* top = target ? TopLevelOf(LookupWindow(target)) : nullptr;
     if (!top || (top->style & WS_DISABLED)) {
       EndTracking(nullptr, false);
-      return;
+      return false;
     }
   }
   const bool isDown = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
   bool eat = false;
-  if (isDown && !s.capture) {
+  if (isDown && !captured) {
     WindowObject* top = TopLevelOf(LookupWindow(target));
     if (top && top->handle != GetActiveWindow()) {
       const LRESULT r = Send(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top->handle),
@@ -106,42 +112,47 @@ void Route(UINT message, int keyChange, bool keyDown) {
       eat = r == MA_ACTIVATEANDEAT || r == MA_NOACTIVATEANDEAT;
     }
   }
-  if (!s.capture && LookupWindow(target)) {
+  if (!captured && LookupWindow(target)) {
     Send(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(static_cast<WORD>(hit), message));
   }
-  if (!LookupWindow(target)) return;
-  if (eat) {
-    if (keyChange >= 0) ApplyQueuedKeyState(keyChange, keyDown);
-    return;
-  }
-  const bool client = hit == HTCLIENT || s.capture;
+  if (!LookupWindow(target) || eat) return false;
+  const bool client = hit == HTCLIENT || captured;
   UINT out = message;
   if (isDown) {
     const int dx = std::abs(screen.x - s.lastDownPoint.x), dy = std::abs(screen.y - s.lastDownPoint.y);
-    const DWORD now = Now();
     WindowObject* w = LookupWindow(target);
     const bool wantsDouble = !client || (w->cls && (w->cls->style & CS_DBLCLKS));
     const bool isDouble = !s.lastWasDouble && s.lastDownWindow == target && s.lastDownMessage == message &&
-                          now - s.lastDownTime <= s.doubleClickTime && dx <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
-                          dy <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
-    if (isDouble && wantsDouble) out = message + 2;  // the ...DBLCLK message follows ...UP
+                          msg.time - s.lastDownTime <= s.doubleClickTime &&
+                          dx <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 && dy <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+    if (isDouble && wantsDouble) out = message + 2;  // each ...DBLCLK message follows its ...UP
     s.lastWasDouble = isDouble && wantsDouble;
     s.lastDownWindow = target;
     s.lastDownMessage = message;
-    s.lastDownTime = now;
+    s.lastDownTime = msg.time;
     s.lastDownPoint = screen;
   }
+  msg.hwnd = target;
   if (client) {
     POINT p = screen;
     ScreenToClient(target, &p);
-    Queue(target, out, MouseKeys(), PackPoint(p), keyChange, keyDown);
+    msg.message = out;
+    msg.wParam = keys;
+    msg.lParam = PackPoint(p);
   } else {
-    Queue(target, out - WM_MOUSEMOVE + WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), PackPoint(screen), keyChange,
-          keyDown);
+    msg.message = out - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
+    msg.wParam = static_cast<WPARAM>(hit);
+    msg.lParam = PackPoint(screen);
   }
   EndTracking(target, !client);
+  return true;
 }
 
+namespace {
+void Route(UINT message, int keyChange, bool keyDown) {
+  MSG msg{nullptr, message, MouseKeys(), 0, Now(), In().cursor};
+  QueuePointerEvent(msg, keyChange, keyDown);
+}
 }  // namespace
 
 void InjectMouseMove(POINT screen) {

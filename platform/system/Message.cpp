@@ -22,6 +22,7 @@ struct QueuedMessage {
   int keyChange;
   bool keyDown;
   bool altAlone;
+  bool unresolved = false;  // a pointer event not yet given a window
 };
 
 struct Timer {
@@ -70,13 +71,38 @@ bool ForWindow(HWND target, HWND filter) {
   return target == filter || IsChild(filter, target);
 }
 
-bool Take(std::deque<QueuedMessage>& queue, LPMSG msg, HWND window, UINT first, UINT last, UINT remove) {
-  for (auto it = queue.begin(); it != queue.end(); ++it) {
-    if (!ForWindow(it->msg.hwnd, window) || !InRange(it->msg.message, first, last)) continue;
-    *msg = it->msg;
+// Gives the pointer event at `index` its window, as the queue reaches it (so that a capture taken while handling
+// an earlier message already counts). False when the event went nowhere and was dropped; the index then names the
+// next entry.
+bool Resolve(std::deque<QueuedMessage>& queue, size_t index) {
+  QueuedMessage entry = queue[index];
+  queue.erase(queue.begin() + static_cast<ptrdiff_t>(index));
+  const bool kept = ResolvePointerMessage(entry.msg);
+  if (!kept) {
+    if (entry.keyChange >= 0) ApplyQueuedKeyState(entry.keyChange, entry.keyDown);
+    return false;
+  }
+  entry.unresolved = false;
+  queue.insert(queue.begin() + static_cast<ptrdiff_t>(std::min(index, queue.size())), entry);
+  return true;
+}
+
+bool Take(std::deque<QueuedMessage>& queue, LPMSG msg, HWND window, UINT first, UINT last, UINT remove,
+          bool mouseOnly = false) {
+  for (size_t i = 0; i < queue.size();) {
+    if (queue[i].unresolved && !Resolve(queue, i)) continue;
+    if (i >= queue.size()) break;
+    const QueuedMessage& entry = queue[i];
+    const UINT m = entry.msg.message;
+    const bool mouse = (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK);
+    if ((mouseOnly && !mouse) || !ForWindow(entry.msg.hwnd, window) || !InRange(m, first, last)) {
+      ++i;
+      continue;
+    }
+    *msg = entry.msg;
     if (remove & PM_REMOVE) {
-      const QueuedMessage taken = *it;
-      queue.erase(it);
+      const QueuedMessage taken = entry;
+      queue.erase(queue.begin() + static_cast<ptrdiff_t>(i));
       if (taken.keyChange >= 0) ApplyQueuedKeyState(taken.keyChange, taken.keyDown);
       if (taken.msg.message >= WM_KEYFIRST && taken.msg.message <= WM_KEYLAST) Q().lastAltAlone = taken.altAlone;
     }
@@ -202,18 +228,12 @@ void QueueInputMessage(const MSG& msg, int keyChange, bool keyDown, bool altAlon
 
 bool AltReleasedAlone() { return Q().lastAltAlone; }
 
-bool TakeMouseInput(LPMSG msg) {
-  auto& input = Q().input;
-  for (auto it = input.begin(); it != input.end(); ++it) {
-    const UINT m = it->msg.message;
-    if (!((m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK))) continue;
-    const QueuedMessage taken = *it;
-    input.erase(it);
-    if (taken.keyChange >= 0) ApplyQueuedKeyState(taken.keyChange, taken.keyDown);
-    *msg = taken.msg;
-    return true;
-  }
-  return false;
+bool TakeMouseInput(LPMSG msg) { return Take(Q().input, msg, nullptr, 0, 0, PM_REMOVE, true); }
+
+void QueuePointerEvent(const MSG& msg, int keyChange, bool keyDown) {
+  QueuedMessage entry{msg, keyChange, keyDown, false};
+  entry.unresolved = true;
+  Q().input.push_back(entry);
 }
 
 void PostMessageFirst(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

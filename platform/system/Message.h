@@ -70,6 +70,10 @@ std::string AtomName(ATOM atom);
 // key message taken last.
 void QueueInputMessage(const MSG& msg, int keyChange = -1, bool keyDown = false, bool altAlone = false);
 bool AltReleasedAlone();
+// Queues a pointer event: `msg` holds the client-area mouse message, the screen point in lParam and the MK_* flags in
+// wParam; ResolvePointerMessage (the input path) gives it its window and final form when the queue reaches it.
+void QueuePointerEvent(const MSG& msg, int keyChange, bool keyDown);
+bool ResolvePointerMessage(MSG& msg);
 // Takes the oldest mouse message (client or non-client) from the input queue, for loops that track the mouse.
 bool TakeMouseInput(LPMSG msg);
 // Posts at the front of the posted messages (TranslateMessage's characters come next).

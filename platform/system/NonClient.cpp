@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/graphics/Gdi.h"
+#include "platform/system/DisplayBackend.h"
+#include "platform/system/Input.h"
+#include "platform/system/Message.h"
 #include "platform/system/MessageBox.h"
 #include "platform/system/Paint.h"
 #include "platform/system/WindowRects.h"
@@ -82,6 +85,46 @@ struct PressState {
 PressState& Pressed() {
   static PressState p;
   return p;
+}
+
+// Moves (hit HTCAPTION) or sizes (hit HTLEFT … HTBOTTOMRIGHT) a window after the pointer until the button comes
+// up, the whole window following each move. The loop takes only mouse messages; when no more input can come it
+// ends where the pointer last was.
+void TrackMoveSize(WindowObject* w, int hit, POINT start) {
+  const HWND window = w->handle;
+  const RECT original = w->rect;
+  MINMAXINFO info{};
+  DefaultMinMaxInfo(w, &info);
+  Send(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  Send(window, WM_ENTERSIZEMOVE, 0, 0);
+  SetCapture(window);
+  for (;;) {
+    MSG msg;
+    if (!TakeMouseInput(&msg)) {
+      if (!Display().WaitForInput(0)) break;
+      continue;
+    }
+    if (msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP) break;
+    if (msg.message != WM_MOUSEMOVE && msg.message != WM_NCMOUSEMOVE) continue;
+    if (!LookupWindow(window)) return;
+    const int dx = msg.pt.x - start.x, dy = msg.pt.y - start.y;
+    RECT r = original;
+    if (hit == HTCAPTION) {
+      OffsetRect(&r, dx, dy);
+      Send(window, WM_MOVING, 0, reinterpret_cast<LPARAM>(&r));
+    } else {
+      const int minX = info.ptMinTrackSize.x, minY = info.ptMinTrackSize.y;
+      if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT) r.left = std::min(r.left + dx, r.right - minX);
+      if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT) r.right = std::max(r.right + dx, r.left + minX);
+      if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT) r.top = std::min(r.top + dy, r.bottom - minY);
+      if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT) r.bottom = std::max(r.bottom + dy, r.top + minY);
+      // WM_SIZING names the edge as WMSZ_LEFT (1) … WMSZ_BOTTOMRIGHT (8), in the order of the hit codes.
+      Send(window, WM_SIZING, static_cast<WPARAM>(hit - HTLEFT + 1), reinterpret_cast<LPARAM>(&r));
+    }
+    SetWindowPos(window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (GetCapture() == window) ReleaseCapture();
+  if (LookupWindow(window)) Send(window, WM_EXITSIZEMOVE, 0, 0);
 }
 
 }  // namespace
@@ -298,9 +341,20 @@ LRESULT SystemCommand(WindowObject* w, WPARAM command, LPARAM lParam) {
       if (HIWORD(r) == MNC_IGNORE) MessageBeep(0);
       return 0;
     }
-    default:
-      // Moving and sizing by the mouse or keyboard run in the display backend's own window manager, not here.
+    case SC_MOVE:
+    case SC_SIZE: {
+      // Only with the mouse (the hit code in the low bits); a maximized window stays where it is.
+      const int low = static_cast<int>(command & 0x0F);
+      if (low == 0 || (w->style & (WS_MAXIMIZE | WS_MINIMIZE))) return 0;
+      const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if ((command & 0xFFF0) == SC_MOVE) {
+        TrackMoveSize(w, HTCAPTION, at);
+      } else if (w->style & WS_THICKFRAME) {
+        TrackMoveSize(w, low + HTLEFT - 1, at);
+      }
       return 0;
+    }
+    default: return 0;
   }
 }
 

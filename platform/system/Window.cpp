@@ -926,7 +926,9 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     const bool clientGrew = Width(newClient) != Width(oldClient) || Height(newClient) != Height(oldClient);
     if (shownNow || sized || (flags & SWP_FRAMECHANGED)) {
       UINT style = w->cls ? w->cls->style : 0;
-      if (shownNow || clientGrew || (style & (CS_HREDRAW | CS_VREDRAW)) || (flags & SWP_FRAMECHANGED)) {
+      // A resized top-level window has a new, blank surface: everything on it is drawn again.
+      const bool newSurface = sized && IsTopLevel(w);
+      if (shownNow || clientGrew || newSurface || (style & (CS_HREDRAW | CS_VREDRAW)) || (flags & SWP_FRAMECHANGED)) {
         InvalidateWindowArea(w, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
       } else {
         InvalidateWindowArea(w, nullptr, RDW_INVALIDATE | RDW_FRAME);
@@ -939,7 +941,6 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     }
   }
   if (!visibleNow && wasVisible) {
-    ForgetWindowInInput(window);
     if (IsTopLevel(w) && ActiveWindow() == window) ActivateAnotherThan(window);
   }
   if (!(w = LookupWindow(window))) return TRUE;

@@ -74,6 +74,15 @@ TEST_F(WindowsTest, CaptureSendsADragsMovesToTheCapturingWindow) {
   PumpUntilIdle();
   ASSERT_EQ(Log().Of(WM_MOUSEMOVE).size(), 1u);
   EXPECT_EQ(Log().Of(WM_MOUSEMOVE)[0].window, b);
+  // A whole drag injected before any of it is handled goes the same way: the queue routes each event when it
+  // reaches it, after the press took the capture.
+  Log().log.clear();
+  orv::platform::AdvanceVirtualClock(1000);  // not a double click with the first press
+  Drag(a, POINT{50, 50}, POINT{250, 50}, 4);
+  PumpUntilIdle();
+  ASSERT_EQ(Log().Of(WM_MOUSEMOVE).size(), 5u);
+  for (const Received& m : Log().Of(WM_MOUSEMOVE)) EXPECT_EQ(m.window, a);
+  EXPECT_EQ(GetCapture(), nullptr);
 }
 
 TEST_F(WindowsTest, ASecondClickSoonAndNearIsADoubleClickOnlyForDoubleClickClasses) {
@@ -355,6 +364,38 @@ TEST_F(WindowsTest, ClicksOnTheStandardScrollBarSendEveryScrollCode) {
   EXPECT_EQ(LOWORD(scrolls[1].wParam), SB_THUMBPOSITION);
   EXPECT_NEAR(HIWORD(scrolls[1].wParam), 65, 1) << "half the track further on";
   EXPECT_EQ(LOWORD(scrolls[2].wParam), SB_ENDSCROLL);
+}
+
+TEST_F(WindowsTest, DraggingTheCaptionMovesAndDraggingTheFrameSizesTheWindow) {
+  HWND frame = Frame("F", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 500, 400});
+  PumpUntilIdle();
+  const int border = GetSystemMetrics(SM_CXFRAME);
+  auto drag = [](POINT from, POINT to) {
+    orv::platform::InjectMouseButton(MouseButton::Left, true, from);
+    orv::platform::InjectMouseMove(POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
+    orv::platform::InjectMouseMove(to);
+    orv::platform::InjectMouseButton(MouseButton::Left, false, to);
+    PumpUntilIdle();
+  };
+  drag(POINT{200, 100 + border + 5}, POINT{230, 100 + border + 45});
+  RECT r;
+  GetWindowRect(frame, &r);
+  EXPECT_EQ(r.left, 130);
+  EXPECT_EQ(r.top, 140);
+  EXPECT_EQ(r.right - r.left, 400);
+  EXPECT_EQ(Log().Of(WM_ENTERSIZEMOVE).size(), 1u);
+  EXPECT_EQ(Log().Of(WM_EXITSIZEMOVE).size(), 1u);
+  orv::platform::AdvanceVirtualClock(1000);
+  // The right edge, half-way down: wider by 50; then far to the left: no narrower than the minimum track size.
+  Log().log.clear();
+  drag(POINT{r.right - 2, r.top + 150}, POINT{r.right + 48, r.top + 150});
+  GetWindowRect(frame, &r);
+  EXPECT_EQ(r.right - r.left, 450);
+  EXPECT_FALSE(Log().Of(WM_SIZING).empty());
+  orv::platform::AdvanceVirtualClock(1000);
+  drag(POINT{r.right - 2, r.top + 150}, POINT{r.left - 300, r.top + 150});
+  GetWindowRect(frame, &r);
+  EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXMINTRACK));
 }
 
 }  // namespace
