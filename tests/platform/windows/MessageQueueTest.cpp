@@ -113,6 +113,20 @@ TEST_F(WindowsTest, TimersFireInClockOrderAsTimeAdvances) {
   EXPECT_EQ(fired, (std::vector<WPARAM>{3, 1}));
 }
 
+TEST_F(WindowsTest, ADueTimerWaitsBehindPostedMessagesAndPainting) {
+  HWND w = Frame();
+  PumpUntilIdle();
+  SetTimer(w, 1, 100, nullptr);
+  orv::platform::AdvanceVirtualClock(100);
+  InvalidateRect(w, nullptr, TRUE);
+  PostMessageA(w, kFirst, 0, 0);
+  Log().log.clear();
+  PumpUntilIdle();
+  const auto order = Log().Only({kFirst, WM_PAINT, WM_TIMER});
+  const std::vector<std::pair<HWND, UINT>> expected = {{w, kFirst}, {w, WM_PAINT}, {w, WM_TIMER}};
+  EXPECT_EQ(order, expected);
+}
+
 TEST_F(WindowsTest, GetMessageWaitingForATimerMovesTheVirtualClockToIt) {
   HWND w = Frame();
   PumpUntilIdle();

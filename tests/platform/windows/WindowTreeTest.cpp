@@ -267,4 +267,44 @@ TEST_F(WindowsTest, EnumChildWindowsVisitsDescendantsDepthFirstAndStopsOnFalse) 
   EXPECT_EQ(seen.size(), 1u);
 }
 
+TEST_F(WindowsTest, ShowCommandsSetTheStateAndActivateOnlyWhenTheyShould) {
+  struct Case {
+    int command;
+    bool visible, iconic, zoomed, active;
+  };
+  const Case cases[] = {
+      {SW_HIDE, false, false, false, false},          {SW_SHOWNORMAL, true, false, false, true},
+      {SW_SHOWMINIMIZED, true, true, false, true},    {SW_SHOWMAXIMIZED, true, false, true, true},
+      {SW_SHOWNOACTIVATE, true, false, false, false}, {SW_SHOW, true, false, false, true},
+      {SW_MINIMIZE, true, true, false, false},        {SW_SHOWMINNOACTIVE, true, true, false, false},
+      {SW_SHOWNA, true, false, false, false},         {SW_RESTORE, true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    HWND other = Frame("Other");
+    HWND w = Frame("W", WS_OVERLAPPEDWINDOW);
+    SetActiveWindow(other);
+    ShowWindow(w, c.command);
+    EXPECT_EQ(IsWindowVisible(w) != FALSE, c.visible) << "command " << c.command;
+    EXPECT_EQ(IsIconic(w) != FALSE, c.iconic) << "command " << c.command;
+    EXPECT_EQ(IsZoomed(w) != FALSE, c.zoomed) << "command " << c.command;
+    EXPECT_EQ(GetActiveWindow() == w, c.active) << "command " << c.command;
+    DestroyWindow(w);
+    DestroyWindow(other);
+  }
+}
+
+TEST_F(WindowsTest, ChildNotificationsAndTheClassCursor) {
+  HWND frame = Frame();
+  HWND child = Child(frame, 4, {0, 0, 50, 50});
+  const auto notes = Log().Of(WM_PARENTNOTIFY);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(LOWORD(notes[0].wParam), WM_CREATE);
+  EXPECT_EQ(HIWORD(notes[0].wParam), 4);
+  EXPECT_EQ(notes[0].lParam, reinterpret_cast<LPARAM>(child));
+  SetClassLongPtrA(child, GCLP_HCURSOR, 0x55);
+  orv::testing::MoveMouse(child, POINT{5, 5});
+  orv::testing::PumpUntilIdle();
+  EXPECT_EQ(GetCursor(), reinterpret_cast<HCURSOR>(0x55)) << "DefWindowProc sets the class cursor over the client area";
+}
+
 }  // namespace
