@@ -7,6 +7,7 @@
 #include "platform/system/Input.h"
 #include "platform/system/Message.h"
 #include "platform/system/MessageBox.h"
+#include "platform/system/NonClient.h"
 #include "platform/system/Paint.h"
 #include "platform/system/WindowRects.h"
 #include "platform/system/WindowTable.h"
@@ -78,6 +79,11 @@ RECT ClientInWindow(const WindowObject* w) {
 // The caption text is drawn by the text half once it is there; until then the caption shows its bar and buttons.
 void DrawCaptionText(HDC, const RECT&, const std::string&, bool) {}
 
+MenuHooks& Hooks() {
+  static MenuHooks hooks;
+  return hooks;
+}
+
 struct PressState {
   HWND window = nullptr;
   LRESULT hit = HTNOWHERE;
@@ -128,6 +134,8 @@ void TrackMoveSize(WindowObject* w, int hit, POINT start) {
 }
 
 }  // namespace
+
+void SetMenuHooks(const MenuHooks& hooks) { Hooks() = hooks; }
 
 LRESULT NonClientCalcSize(WindowObject* w, BOOL, LPARAM lParam) {
   RECT* r = reinterpret_cast<RECT*>(lParam);
@@ -256,6 +264,7 @@ void NonClientPaint(WindowObject* w, bool active) {
   if (HasMenuBar(w)) {
     RECT bar{b, top, Width(w->rect) - b, top + GetSystemMetrics(SM_CYMENU)};
     FillRect(dc, &bar, GetSysColorBrush(COLOR_MENU));
+    if (Hooks().drawMenuBar) Hooks().drawMenuBar(window, w->menu, dc, bar);
   }
   // The client edge lies just around the client area and its scroll bars.
   RECT inner = client;
@@ -335,6 +344,7 @@ LRESULT SystemCommand(WindowObject* w, WPARAM command, LPARAM lParam) {
       // Alt alone or F10 (no character) and Alt+Space open the menus, which belong to the menu code; a letter is
       // offered to the window as WM_MENUCHAR, and only MNC_IGNORE in its answer beeps.
       const UINT ch = static_cast<UINT>(lParam) & 0xFFFF;
+      if (Hooks().keyMenu && Hooks().keyMenu(window, ch)) return 0;
       if (ch == 0 || ch == ' ') return 0;
       const LRESULT r = Send(window, WM_MENUCHAR, MAKEWPARAM(ch, w->menu ? MF_POPUP : MF_SYSMENU),
                              reinterpret_cast<LPARAM>(w->menu));
@@ -354,6 +364,11 @@ LRESULT SystemCommand(WindowObject* w, WPARAM command, LPARAM lParam) {
       }
       return 0;
     }
+    case SC_MOUSEMENU:
+      if (Hooks().mouseMenu) {
+        Hooks().mouseMenu(window, static_cast<int>(command & 0x0F), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      }
+      return 0;
     default: return 0;
   }
 }
