@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/system/CodePage.h"
 #include "platform/system/MessageBox.h"
 
 namespace orv::platform {
@@ -22,8 +23,11 @@ int HeadlessDisplay::ShowMessageBox(HWND owner, const std::string& text, const s
   if (answers_.empty()) {
     Report("Unscripted " + what + " (answered " + std::to_string(record.answer) + ")");
   } else {
-    const int answer = answers_.front();
+    const Answer scripted = answers_.front();
     answers_.pop_front();
+    const int answer = scripted.answer;
+    if (!scripted.expectedText.empty() && text.find(scripted.expectedText) == std::string::npos)
+      Report("Expected a message box with \"" + PrintableText(scripted.expectedText) + "\", got " + what);
     int count = 0;
     const int* buttons = MessageBoxButtons(type, &count);
     bool valid = false;
@@ -52,7 +56,9 @@ bool HeadlessDisplay::ShowHelp(HWND owner, const std::string& helpFile, UINT com
   return false;
 }
 
-void HeadlessDisplay::ScriptMessageBoxAnswer(int answer) { answers_.push_back(answer); }
+void HeadlessDisplay::ScriptMessageBoxAnswer(int answer, const std::string& expectedText) {
+  answers_.push_back({answer, expectedText});
+}
 
 void HeadlessDisplay::SetFailureReporter(FailureReporter reporter) { reporter_ = std::move(reporter); }
 
@@ -74,10 +80,12 @@ std::string PrintableText(const std::string& text) {
   static const char kHex[] = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : text) {
-    if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else if (c == '\n') {
+    if (c == '\n') {
       out += "\\n";
+    } else if (c >= 0x20 && c != 0x7F && Cp1254ToUnicode(c) >= 0xA0) {
+      AppendUtf8(&out, Cp1254ToUnicode(c));
+    } else if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
     } else {
       out += "\\x";
       out += kHex[c >> 4];

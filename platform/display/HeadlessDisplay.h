@@ -47,8 +47,9 @@ class HeadlessDisplay : public DisplayBackend {
 
   // The responder: each message box takes the oldest scripted answer. With none waiting, the box is reported and
   // answered with SafeMessageBoxAnswer. A scripted answer that is not a button of the box is reported too and the
-  // safe answer is returned instead.
-  void ScriptMessageBoxAnswer(int answer);
+  // safe answer is returned instead. With `expectedText`, the box that takes the answer must have that text in it
+  // (a part of its text is enough), or the mismatch is reported too (the answer is given all the same).
+  void ScriptMessageBoxAnswer(int answer, const std::string& expectedText = std::string());
   size_t PendingMessageBoxAnswers() const { return answers_.size(); }
   const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
   const std::vector<UINT>& Beeps() const { return beeps_; }
@@ -62,7 +63,11 @@ class HeadlessDisplay : public DisplayBackend {
  private:
   void Report(const std::string& description);
 
-  std::deque<int> answers_;
+  struct Answer {
+    int answer;
+    std::string expectedText;
+  };
+  std::deque<Answer> answers_;
   std::vector<MessageBoxRecord> boxes_;
   std::vector<UINT> beeps_;
   std::vector<SoundRecord> sounds_;
@@ -73,7 +78,7 @@ class HeadlessDisplay : public DisplayBackend {
 // The installed backend as the headless one, or null when another backend runs.
 HeadlessDisplay* HeadlessDisplayInUse();
 
-// A text made printable for a report: bytes outside ASCII as \xHH.
+// A text made readable for a report: UTF-8, with control bytes and the code page's unassigned bytes as \xHH.
 std::string PrintableText(const std::string& text);
 
 }  // namespace orv::platform

@@ -1,5 +1,4 @@
 // The help viewer (WinHelp with the HELP_* commands) and the context-help library's start-up call.
-// Windows help files cannot be shown on Linux: every command but HELP_QUIT returns FALSE.
 #pragma once
 
 #include <string>
@@ -28,6 +27,8 @@
 #define HELP_SETWINPOS 0x0203u
 #define HELP_TCARD 0x8000u
 
+// Windows help files cannot be shown here: every command but HELP_QUIT returns FALSE (the call is recorded by the
+// headless display).
 BOOL WinHelpA(HWND owner, LPCSTR helpFile, UINT command, ULONG_PTR data);
 inline BOOL WinHelp(HWND owner, LPCSTR helpFile, UINT command, ULONG_PTR data) {
   return WinHelpA(owner, helpFile, command, data);

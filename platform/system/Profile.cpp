@@ -4,7 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/system/CodePage.h"
 #include "platform/system/LastError.h"
+#include "platform/system/Paths.h"
 #include "platform/system/SettingsStore.h"
 
 namespace {
@@ -28,6 +30,7 @@ struct Line {
 
 struct ProfileFile {
   std::string path;
+  bool inConfigFolder = false;  // a bare name: the folder is ours to make
   std::vector<Line> lines;
 };
 
@@ -52,6 +55,7 @@ Line Classify(const std::string& text) {
 ProfileFile Load(LPCSTR fileName) {
   ProfileFile file;
   file.path = orv::platform::ProfileFilePath(fileName);
+  file.inConfigFolder = fileName != nullptr && std::strpbrk(fileName, "\\/") == nullptr;
   std::string bytes;
   if (!orv::platform::ReadWholeFile(file.path, bytes)) return file;
   size_t start = 0;
@@ -69,7 +73,8 @@ ProfileFile Load(LPCSTR fileName) {
 bool Save(const ProfileFile& file) {
   std::string bytes;
   for (const Line& line : file.lines) bytes += line.text + "\r\n";
-  if (orv::platform::WriteFileAtomically(file.path, bytes)) return true;
+  // A profile in a folder that does not exist is an error, as on Windows; only the configuration folder is made.
+  if (orv::platform::WriteFileAtomically(file.path, bytes, file.inConfigFolder)) return true;
   SetLastError(ERROR_CANTWRITE);
   return false;
 }
@@ -150,11 +155,9 @@ Line EntryLine(const std::string& key, const std::string& value) { return Classi
 namespace orv::platform {
 
 std::string ProfileFilePath(LPCSTR fileName) {
-  std::string name = fileName != nullptr ? fileName : "";
-  if (name.find_first_of("\\/") == std::string::npos) return ProgramConfigFolder() + "/" + name;
-  for (char& c : name)
-    if (c == '\\') c = '/';
-  return name;
+  const std::string name = fileName != nullptr ? fileName : "";
+  if (name.find_first_of("\\/") == std::string::npos) return ProgramConfigFolder() + "/" + Cp1254ToUtf8(name);
+  return HostPathFromWindows(name.c_str());
 }
 
 }  // namespace orv::platform

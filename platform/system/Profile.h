@@ -1,11 +1,12 @@
-// Private-profile (INI) files: sections of key=value lines, CR LF line ends, names without case. The files are read
-// on every call and written atomically on every change, so they are never cached and never half-written. Bytes are
-// kept as they are on disk: the program's INI files are code page 1254 like its texts.
+// Private-profile (INI) files: sections of key=value lines, CR LF line ends, names compared without case.
 #pragma once
 
 #include <string>
 
 #include "platform/system/WinTypes.h"
+
+// The files are read on every call and written atomically on every change, so they are never cached and never
+// half-written. Bytes are kept as they are on disk: the program's INI files are code page 1254 like its texts.
 
 // A null section lists the section names, a null key the keys of the section, each with its terminator and one more
 // at the end; a list that does not fit is cut, ends in two terminators and gives size - 2. A single value that does
@@ -57,7 +58,7 @@ inline BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value) {
 }
 
 namespace orv::platform {
-// Where a profile file name leads: a bare name lies in the program's configuration folder (where Windows would use
-// its own folder); a path has its backslashes turned into slashes.
+// Where a profile file name leads on the disk: a bare name lies in the program's configuration folder (where Windows
+// would use its own folder); a path is found as the program's other paths are, whatever the case of its names.
 std::string ProfileFilePath(LPCSTR fileName);
 }  // namespace orv::platform

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -17,6 +18,7 @@ using orv::platform::NamesEqual;
 
 constexpr size_t kMaxKeyNameLength = 255;
 constexpr size_t kMaxValueNameLength = 16383;
+constexpr size_t kMaxDepth = 512;  // levels of keys below a root, as on Windows; also bounds the recursion here
 
 struct Value {
   std::string name;
@@ -47,6 +49,8 @@ constexpr int kCurrentUser = 1;
 struct RegistryState {
   std::string folder;  // empty: the program's configuration folder
   bool loaded = false;
+  bool dirty = false;  // HKEY_CURRENT_USER has changes the file does not have yet
+  bool exitFlushRegistered = false;
   std::shared_ptr<Key> roots[kRootCount];
   std::vector<Handle> handles = std::vector<Handle>(1);  // slot 0 is never handed out
 };
@@ -309,7 +313,8 @@ bool ParseFile(const std::string& bytes, Key& root) {
       current = &root;
       const std::string path = line.substr(r.pos);
       size_t from = 0;
-      for (;;) {
+      for (size_t depth = 1;; ++depth) {
+        if (depth > kMaxDepth) return false;
         const size_t slash = path.find('\\', from);
         std::string name;
         if (!UnescapeKeyName(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from), name))
@@ -371,7 +376,8 @@ void EnsureLoaded() {
   const std::string path = FilePath();
   std::string bytes;
   struct stat st {};
-  if (stat(path.c_str(), &st) == 0) {
+  // Something other than a file under that name is left alone; writing will fail and say so.
+  if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
     if (!orv::platform::ReadWholeFile(path, bytes) || !ParseFile(bytes, *root)) {
       root = std::make_shared<Key>();
       SetDamagedFileAside(path);
@@ -382,10 +388,26 @@ void EnsureLoaded() {
 
 LSTATUS Save() {
   RegistryState& s = State();
-  if (!s.loaded || !s.roots[kCurrentUser]) return ERROR_SUCCESS;
+  if (!s.dirty || !s.loaded || !s.roots[kCurrentUser]) return ERROR_SUCCESS;
   std::string out = "; HKEY_CURRENT_USER of orvSTATIK, in UTF-8. Written by the program; keep it valid text.\n";
   WriteKey(*s.roots[kCurrentUser], std::string(), out);
-  return orv::platform::WriteFileAtomically(FilePath(), out) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+  if (!orv::platform::WriteFileAtomically(FilePath(), out)) return ERROR_CANTWRITE;
+  s.dirty = false;
+  return ERROR_SUCCESS;
+}
+
+// Changes reach the file when a key is closed or flushed, when the registry is reset, and at exit: often enough
+// that nothing is lost when the program ends, seldom enough that saving many values does not rewrite the file for
+// each one.
+void FlushAtExit() { Save(); }
+
+void MarkChanged() {
+  RegistryState& s = State();
+  s.dirty = true;
+  if (!s.exitFlushRegistered) {
+    s.exitFlushRegistered = true;
+    std::atexit(&FlushAtExit);
+  }
 }
 
 // Handles
@@ -512,6 +534,9 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD options, RE
     ++existing;
   }
   const bool creates = existing < names.size();
+  size_t depth = names.size();
+  for (const Key* up = parent.get(); up->parent != nullptr; up = up->parent) ++depth;
+  if (depth > kMaxDepth) return ERROR_INVALID_PARAMETER;
   if (creates) {
     if (parent->readOnly || !Has(access, KEY_CREATE_SUB_KEY)) return ERROR_ACCESS_DENIED;
     if (k->isVolatile && !isVolatile) return ERROR_CHILD_MUST_BE_VOLATILE;
@@ -520,7 +545,7 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD options, RE
   std::shared_ptr<Key> target = names.empty() ? parent : SharedOf(k);
   *result = NewHandle(target, desired);
   if (disposition != nullptr) *disposition = creates ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-  if (creates && !isVolatile) return Save();
+  if (creates && !isVolatile) MarkChanged();
   return ERROR_SUCCESS;
 }
 
@@ -537,11 +562,11 @@ LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM desired, HKEY* resu
 
 LSTATUS RegCloseKey(HKEY key) {
   const uintptr_t value = reinterpret_cast<uintptr_t>(key);
-  if (value >= kFirstRoot && value < kFirstRoot + kRootCount) return ERROR_SUCCESS;
+  if (value >= kFirstRoot && value < kFirstRoot + kRootCount) return Save();
   RegistryState& s = State();
   if (value == 0 || value >= s.handles.size() || !s.handles[value].key) return ERROR_INVALID_HANDLE;
   s.handles[value] = Handle{};
-  return ERROR_SUCCESS;
+  return Save();
 }
 
 LSTATUS RegFlushKey(HKEY key) {
@@ -568,7 +593,8 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey) {
   }
   target->deleted = true;
   target->parent = nullptr;
-  return wasVolatile ? ERROR_SUCCESS : Save();
+  if (!wasVolatile) MarkChanged();
+  return ERROR_SUCCESS;
 }
 
 LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD size) {
@@ -591,7 +617,8 @@ LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE
   } else {
     k->values.push_back(v);
   }
-  return k->isVolatile ? ERROR_SUCCESS : Save();
+  if (!k->isVolatile) MarkChanged();
+  return ERROR_SUCCESS;
 }
 
 LSTATUS RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD size) {
@@ -613,7 +640,8 @@ LSTATUS RegDeleteValueA(HKEY key, LPCSTR valueName) {
   for (auto it = k->values.begin(); it != k->values.end(); ++it) {
     if (NamesEqual(it->name, name)) {
       k->values.erase(it);
-      return k->isVolatile ? ERROR_SUCCESS : Save();
+      if (!k->isVolatile) MarkChanged();
+      return ERROR_SUCCESS;
     }
   }
   return ERROR_FILE_NOT_FOUND;
@@ -673,15 +701,16 @@ LSTATUS RegSetValueA(HKEY key, LPCSTR subKey, DWORD type, LPCSTR data, DWORD) {
   HKEY target = nullptr;
   if (LSTATUS status = RegCreateKeyExA(key, subKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
                                        &target, nullptr);
-      status != ERROR_SUCCESS && target == nullptr)
+      status != ERROR_SUCCESS)
     return status;
   const LSTATUS status =
       RegSetValueExA(target, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(data), std::strlen(data) + 1);
-  RegCloseKey(target);
-  return status;
+  const LSTATUS closed = RegCloseKey(target);
+  return status != ERROR_SUCCESS ? status : closed;
 }
 
 LSTATUS RegQueryValueA(HKEY key, LPCSTR subKey, LPSTR data, LPLONG size) {
+  if ((data != nullptr && size == nullptr) || (size != nullptr && *size < 0)) return ERROR_INVALID_PARAMETER;
   HKEY target = nullptr;
   if (LSTATUS status = RegOpenKeyExA(key, subKey, 0, KEY_QUERY_VALUE, &target); status != ERROR_SUCCESS)
     return status;
@@ -705,9 +734,12 @@ LSTATUS RegQueryValueA(HKEY key, LPCSTR subKey, LPSTR data, LPLONG size) {
 namespace orv::platform {
 
 void ResetRegistry(const std::string& folder) {
+  Save();  // as the program would on its way out
   RegistryState& s = State();
+  const bool registered = s.exitFlushRegistered;
   s = RegistryState{};
   s.folder = folder;
+  s.exitFlushRegistered = registered;
 }
 
 std::string RegistryFilePath() { return FilePath(); }

@@ -1,5 +1,4 @@
-// The registry: HKEY_CURRENT_USER kept in one text file in the user's configuration folder; other roots are empty
-// and read-only. Value types REG_SZ, REG_DWORD and REG_BINARY are meant; any type is stored as its bytes.
+// The registry: HKEY_CURRENT_USER kept in one text file in the user's configuration folder.
 #pragma once
 
 #include <string>
@@ -62,9 +61,11 @@ typedef DWORD REGSAM;
 #define REG_CREATED_NEW_KEY 0x00000001u
 #define REG_OPENED_EXISTING_KEY 0x00000002u
 
-// A key path is a list of names separated by backslashes; empty parts are skipped. A key name is at most 255
-// characters. Security attributes and classes are ignored. Every change to a persistent key is written to the file
-// at once; when that write fails the change stays in memory and the call returns ERROR_CANTWRITE.
+// The other roots are empty and read-only. Values of any type are kept as their bytes (the program uses REG_SZ,
+// REG_DWORD and REG_BINARY). A key path is a list of names separated by backslashes; empty parts are skipped. A key name is at most 255
+// characters. Security attributes and classes are ignored. Changes to persistent keys reach the file when a key is
+// closed or flushed, when the registry is reset, and at exit; RegCloseKey and RegFlushKey return ERROR_CANTWRITE
+// when that write fails (the handle is closed all the same, and the changes stay in memory for the next try).
 LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR keyClass, DWORD options, REGSAM desired,
                         const void* securityAttributes, HKEY* result, LPDWORD disposition);
 LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM desired, HKEY* result);
@@ -123,7 +124,7 @@ inline LSTATUS RegQueryValue(HKEY key, LPCSTR subKey, LPSTR data, LPLONG size) {
 
 namespace orv::platform {
 
-// Forgets every key and open handle; HKEY_CURRENT_USER is read again, on first use, from "registry.txt" in
+// Writes pending changes, then forgets every key and open handle; HKEY_CURRENT_USER is read again, on first use, from "registry.txt" in
 // `folder` (ProgramConfigFolder() when empty). Tests call this to simulate a restart or to move to a new folder.
 void ResetRegistry(const std::string& folder = std::string());
 // The file HKEY_CURRENT_USER is kept in.

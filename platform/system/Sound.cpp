@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/system/DisplayBackend.h"
+#include "platform/system/Paths.h"
 
 namespace {
 
@@ -31,11 +32,7 @@ const char* FindAlias(const std::string& name) {
   return nullptr;
 }
 
-bool SoundFileExists(std::string name) {
-  for (char& c : name)
-    if (c == '\\') c = '/';
-  return access(name.c_str(), R_OK) == 0;
-}
+bool SoundFileExists(const std::string& name) { return access(HostPathFromWindows(name.c_str()).c_str(), R_OK) == 0; }
 
 }  // namespace
 

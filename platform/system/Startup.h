@@ -1,6 +1,4 @@
-// Start-up: the system version, the command line and show state the program starts with, and the start-up calls
-// of the libraries the program initialises (OLE, control container, 3D controls, common controls, rich edit),
-// which have nothing to do here.
+// Start-up: the system version, the command line and show state, and the libraries' start-up calls.
 #pragma once
 
 #include <string>

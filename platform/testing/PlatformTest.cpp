@@ -64,6 +64,8 @@ orv::platform::HeadlessDisplay& Headless() {
 
 void ScriptMessageBoxAnswer(int answer) { Headless().ScriptMessageBoxAnswer(answer); }
 
+void ExpectMessageBox(int answer, const std::string& text) { Headless().ScriptMessageBoxAnswer(answer, text); }
+
 size_t PendingMessageBoxAnswers() { return Headless().PendingMessageBoxAnswers(); }
 
 const std::vector<orv::platform::MessageBoxRecord>& MessageBoxes() { return Headless().MessageBoxes(); }

@@ -15,7 +15,8 @@ namespace orv::testing {
 // test shows takes the oldest scripted answer; a box with no answer waiting fails the running test with its caption
 // and text and returns SafeMessageBoxAnswer (Cancel, No, Abort, or OK for an OK-only box).
 void ScriptMessageBoxAnswer(int answer);
-inline void ExpectMessageBox(int answer) { ScriptMessageBoxAnswer(answer); }
+// As ScriptMessageBoxAnswer, and the box that takes the answer must show `text` (all or part of its text).
+void ExpectMessageBox(int answer, const std::string& text);
 size_t PendingMessageBoxAnswers();
 // Every box shown in this test, oldest first: text, caption, MB_* flags, answer.
 const std::vector<orv::platform::MessageBoxRecord>& MessageBoxes();

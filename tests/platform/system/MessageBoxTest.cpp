@@ -35,6 +35,11 @@ TEST(MessageBox, UnscriptedBoxFailsTheTestWithItsTextAndCaption) {
   EXPECT_FALSE(MessageBoxes()[0].scripted);
 }
 
+TEST(MessageBox, ReportsShowTurkishTextReadably) {
+  EXPECT_NONFATAL_FAILURE(MessageBoxA(nullptr, "Dosya yazılamadı\nTekrar?", "Kayıt", MB_OK),
+                          "\"Kay\xC4\xB1t\": \"Dosya yaz\xC4\xB1lamad\xC4\xB1\\nTekrar?\"");
+}
+
 TEST(MessageBox, UnscriptedBoxesGetTheAnswerThatDeclines) {
   const struct {
     UINT type;
@@ -53,6 +58,16 @@ TEST(MessageBox, AnswerThatIsNotAButtonFailsAndDeclines) {
   int answer = 0;
   EXPECT_NONFATAL_FAILURE(answer = MessageBoxA(nullptr, "Devam?", "Soru", MB_OKCANCEL), "is not a button");
   EXPECT_EQ(answer, IDCANCEL);
+}
+
+TEST(MessageBox, ExpectedTextIsChecked) {
+  orv::testing::ExpectMessageBox(IDYES, "kaydedilsin mi");
+  EXPECT_EQ(MessageBoxA(nullptr, "Proje kaydedilsin mi?", "orv", MB_YESNO), IDYES);
+  orv::testing::ExpectMessageBox(IDNO, "silinsin mi");
+  int answer = 0;
+  EXPECT_NONFATAL_FAILURE(answer = MessageBoxA(nullptr, "Proje kaydedilsin mi?", "orv", MB_YESNO),
+                          "Expected a message box with \"silinsin mi\", got message box \"orv\": \"Proje kaydedilsin mi?\"");
+  EXPECT_EQ(answer, IDNO);
 }
 
 TEST(MessageBox, ConstantsHaveTheirWindowsValues) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -52,6 +53,15 @@ TEST_F(Profile, ValuesAreFoundWhateverTheCaseAndLoseBlanksAndQuotes) {
   char buffer[8];
   EXPECT_EQ(GetPrivateProfileStringA("a", "b", "def", buffer, sizeof buffer, ProgramPath("none.ini").c_str()), 3u);
   EXPECT_STREQ(buffer, "def");
+}
+
+TEST_F(Profile, ProgramPathsFindTheFileWhateverItsCase) {
+  WriteFile(kTextures);
+  char buffer[32];
+  const std::string windowsPath = WindowsPathFromHost(ProgramFolder()) + "\\TEXTURES.INI";
+  EXPECT_EQ(GetPrivateProfileStringA("Diğer", "x", "", buffer, sizeof buffer, windowsPath.c_str()), 1u);
+  EXPECT_TRUE(WritePrivateProfileStringA("Diğer", "y", "2", windowsPath.c_str()));
+  EXPECT_EQ(Get("Diğer", "y"), "2");  // the same file, not a second one in another case
 }
 
 TEST_F(Profile, NullKeyListsTheKeysOfASectionAsADoubleTerminatedList) {
@@ -143,6 +153,12 @@ TEST_F(Profile, ANewFileIsCreatedAndReadBack) {
   }
 }
 
+TEST_F(Profile, AFileInAMissingFolderIsNotWritten) {
+  const std::string file = ProgramPath("YOK/ayar.ini");
+  EXPECT_FALSE(WritePrivateProfileStringA("a", "b", "c", file.c_str()));
+  EXPECT_FALSE(std::filesystem::exists(ProgramPath("YOK")));
+}
+
 TEST_F(Profile, TextThatWouldBreakTheFileIsRefused) {
   WriteFile(kTextures);
   const std::string before = ReadFile();
@@ -166,7 +182,7 @@ TEST_F(Profile, SectionsAreReadAndReplacedWhole) {
 
 TEST_F(Profile, BareNamesLiveInTheConfigurationFolder) {
   EXPECT_EQ(orv::platform::ProfileFilePath("win.ini"), SettingsFolder() + "/win.ini");
-  EXPECT_EQ(orv::platform::ProfileFilePath("a\\b.ini"), "a/b.ini");
+  EXPECT_EQ(orv::platform::ProfileFilePath("Ayarş.ini"), SettingsFolder() + "/Ayar\xC5\x9F.ini");  // UTF-8 on disk
   EXPECT_TRUE(WriteProfileStringA("windows", "Beep", "yes"));
   char buffer[8];
   EXPECT_EQ(GetProfileStringA("Windows", "beep", "", buffer, sizeof buffer), 3u);

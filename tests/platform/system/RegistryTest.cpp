@@ -298,6 +298,24 @@ TEST_F(Registry, DeletingKeysAndValues) {
   RegCloseKey(parent);
 }
 
+TEST_F(Registry, KeysNestAtMost512Deep) {
+  std::string path = "Software";
+  for (int i = 1; i < 512; ++i) path += "\\k";
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  HKEY deeper = nullptr;
+  EXPECT_EQ(RegCreateKeyExA(key, "k", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &deeper, nullptr),
+            ERROR_INVALID_PARAMETER);
+  RegCloseKey(key);
+  RestartRegistry();
+  RegCloseKey(Open(path.c_str()));
+  // A file nesting deeper than that is damaged, not a reason to run out of stack.
+  std::ofstream(orv::platform::RegistryFilePath(), std::ios::binary) << "key " << path << "\\k\n";
+  RestartRegistry();
+  EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+}
+
 TEST_F(Registry, CreateReportsWhetherTheKeyIsNew) {
   HKEY key = nullptr;
   DWORD disposition = 0;
@@ -363,12 +381,28 @@ TEST_F(Registry, AFailedWriteIsReportedAndKeepsTheValueInMemory) {
   std::ofstream(ProgramPath("blocker")) << "x";
   orv::platform::ResetRegistry(ProgramPath("blocker") + "/orvstatik");
   HKEY key = nullptr;
-  EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-            ERROR_CANTWRITE);
-  ASSERT_NE(key, nullptr);
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
   const BYTE one[4] = {1, 0, 0, 0};
-  EXPECT_EQ(RegSetValueExA(key, "x", 0, REG_DWORD, one, 4), ERROR_CANTWRITE);
+  EXPECT_EQ(RegSetValueExA(key, "x", 0, REG_DWORD, one, 4), ERROR_SUCCESS);
+  EXPECT_EQ(RegFlushKey(key), ERROR_CANTWRITE);
   EXPECT_EQ(Query(key, "x"), std::string("\x01\0\0\0", 4));
+  EXPECT_EQ(RegCloseKey(key), ERROR_CANTWRITE);
+  EXPECT_EQ(orv::platform::OpenRegistryHandles(), 0u);  // closed all the same
+  orv::platform::ResetRegistry();
+}
+
+TEST_F(Registry, ChangesReachTheFileWhenAKeyIsClosedOrTheProgramEnds) {
+  HKEY key = Create("Software\\Later");
+  SetDword(key, "a", 1);
+  EXPECT_FALSE(std::filesystem::exists(orv::platform::RegistryFilePath()));  // not yet: the key is open
+  EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  EXPECT_NE(FileText().find("value \"a\" dword 0x00000001"), std::string::npos);
+  key = Open("Software\\Later");
+  SetDword(key, "b", 2);
+  RestartRegistry();  // a key left open, as the program's registry wrapper does, is written at the end
+  key = Open("Software\\Later");
+  EXPECT_EQ(ValueNames(key), (std::vector<std::string>{"a", "b"}));
   RegCloseKey(key);
 }
 
