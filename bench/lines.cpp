@@ -139,9 +139,23 @@ void BM_CairoLines(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kLines);
 }
 
+void BM_OurPolygons(benchmark::State& state) {
+  OurCanvas c;
+  for (auto _ : state) OurPolygons(c);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kPolygons);
+}
+
+void BM_CairoPolygons(benchmark::State& state) {
+  CairoCanvas c;
+  for (auto _ : state) CairoPolygons(c);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kPolygons);
+}
+
 }  // namespace
 
 BENCHMARK(BM_LinesAgainstCairo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PolygonsAgainstCairo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OurLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CairoLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurPolygons)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CairoPolygons)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,9 @@
 // width less the figure shrunk by the other half (inside the box for PS_INSIDEFRAME). The brush fills what the
 // outline leaves inside. Each pixel is drawn once per call, so figures drawn twice in R2_XORPEN vanish.
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "platform/graphics/DeviceContext.h"
@@ -27,14 +29,15 @@ struct ShapeRows {
   }
 };
 
-ShapeRows EllipseRows(RECT box) {
+// The rows of the shape in [from, to) only: a figure far larger than the surface costs what its visible rows cost.
+ShapeRows EllipseRows(RECT box, int from = INT_MIN, int to = INT_MAX) {
   ShapeRows rows;
-  rows.top = box.top;
+  rows.top = std::max<int>(box.top, from);
   if (box.right <= box.left || box.bottom <= box.top) return rows;
   double cx = (box.left + box.right - 1) / 2.0, cy = (box.top + box.bottom - 1) / 2.0;
   double a = (box.right - box.left) / 2.0, b = (box.bottom - box.top) / 2.0;
   const double eps = 1e-9;
-  for (int y = box.top; y < box.bottom; ++y) {
+  for (int y = rows.top; y < std::min<int>(box.bottom, to); ++y) {
     double t = (y - cy) / b;
     double w = a * std::sqrt(std::max(0.0, 1.0 - t * t));
     int left = static_cast<int>(std::ceil(cx - w - eps)), right = static_cast<int>(std::floor(cx + w + eps));
@@ -48,15 +51,15 @@ ShapeRows EllipseRows(RECT box) {
 }
 
 // A rectangle with its corners cut by quarter ellipses of the given width and height.
-ShapeRows RoundRectRows(RECT box, int width, int height) {
+ShapeRows RoundRectRows(RECT box, int width, int height, int from = INT_MIN, int to = INT_MAX) {
   width = std::min<int>(std::abs(width), box.right - box.left);
   height = std::min<int>(std::abs(height), box.bottom - box.top);
   ShapeRows rows;
-  rows.top = box.top;
-  ShapeRows top = EllipseRows(RECT{box.left, box.top, box.left + width, box.top + height});
-  ShapeRows bottom = EllipseRows(RECT{box.left, box.bottom - height, box.left + width, box.bottom});
+  rows.top = std::max<int>(box.top, from);
+  ShapeRows top = EllipseRows(RECT{box.left, box.top, box.left + width, box.top + height}, from, to);
+  ShapeRows bottom = EllipseRows(RECT{box.left, box.bottom - height, box.left + width, box.bottom}, from, to);
   int shift = box.right - box.left - width;
-  for (int y = box.top; y < box.bottom; ++y) {
+  for (int y = rows.top; y < std::min<int>(box.bottom, to); ++y) {
     std::pair<int, int> s{box.left, box.right - 1};
     if (y < box.top + height / 2) {
       auto e = top.At(y);
@@ -150,7 +153,9 @@ Sweep MakeSweep(RECT box, int xs, int ys, int xe, int ye, int direction) {
 
 // Adds the pixels of the spans that pass the test, as runs.
 template <typename Test>
-void AddFiltered(SpanRows& rows, int y, int x0, int x1, Test test) {
+void AddFiltered(SpanRows& rows, const RECT& clip, int y, int x0, int x1, Test test) {
+  x0 = std::max<int>(x0, clip.left);
+  x1 = std::min<int>(x1, clip.right);
   int run = x0;
   for (int x = x0; x <= x1; ++x) {
     bool in = x < x1 && test(x, y);
@@ -164,6 +169,11 @@ void AddFiltered(SpanRows& rows, int y, int x0, int x1, Test test) {
 BOOL DrawFigure(HDC handle, Figure figure, int left, int top, int right, int bottom, int p1, int p2, int p3, int p4) {
   DeviceContext* dc = LookupDC(handle);
   if (!dc) return FALSE;
+  // Figures reaching beyond 2^27 are outside what the device addresses (as on Windows) and are not drawn.
+  const int64_t limit = int64_t{1} << 27;
+  for (int64_t v : {left, top, right, bottom})
+    if (v + std::max(dc->OffsetX(), dc->OffsetY()) > limit || v + std::min(dc->OffsetX(), dc->OffsetY()) < -limit)
+      return TRUE;
   RECT box{std::min(left, right) + dc->OffsetX(), std::min(top, bottom) + dc->OffsetY(),
            std::max(left, right) + dc->OffsetX(), std::max(top, bottom) + dc->OffsetY()};
   if (box.right - box.left < 1 || box.bottom - box.top < 1) return TRUE;
@@ -171,8 +181,11 @@ BOOL DrawFigure(HDC handle, Figure figure, int left, int top, int right, int bot
   bool filled = figure != Figure::Arc;
   Ink brush;
   if (filled) filled = BrushInk(*dc, dc->state.brush, brush);
+  RasterTarget target = dc->Target();
+  if (target.clip->empty()) return TRUE;
+  int from = target.clipBox.top - 1, to = target.clipBox.bottom + 1;
   auto shapeOf = [&](RECT r) {
-    return figure == Figure::RoundRect ? RoundRectRows(r, p1, p2) : EllipseRows(r);
+    return figure == Figure::RoundRect ? RoundRectRows(r, p1, p2, from, to) : EllipseRows(r, from, to);
   };
   Sweep sweep;
   bool angular = figure == Figure::Arc || figure == Figure::Pie || figure == Figure::Chord;
@@ -199,8 +212,6 @@ BOOL DrawFigure(HDC handle, Figure figure, int left, int top, int right, int bot
   };
   auto onArc = [&](int x, int y) { return !angular || sweep.Contains(x, y); };
 
-  RasterTarget target = dc->Target();
-  if (target.clip->empty()) return TRUE;
   ShapeRows outer, inner;
   if (pen.kind == StrokePen::None) {
     inner = shapeOf(RECT{box.left, box.top, box.right - 1, box.bottom - 1});
@@ -218,7 +229,7 @@ BOOL DrawFigure(HDC handle, Figure figure, int left, int top, int right, int bot
     SpanRows rows(std::max<int>(spanTop, target.clipBox.top), std::min<int>(spanBottom, target.clipBox.bottom));
     Spans(inner, [&](int y, int x0, int x1) {
       if (figure == Figure::Pie || figure == Figure::Chord)
-        AddFiltered(rows, y, x0, x1, inFill);
+        AddFiltered(rows, target.clipBox, y, x0, x1, inFill);
       else
         rows.Add(y, x0, x1);
     });
@@ -228,7 +239,7 @@ BOOL DrawFigure(HDC handle, Figure figure, int left, int top, int right, int bot
   SpanRows rows(std::max<int>(spanTop, target.clipBox.top), std::min<int>(spanBottom, target.clipBox.bottom));
   Difference(outer, inner, [&](int y, int x0, int x1) {
     if (angular)
-      AddFiltered(rows, y, x0, x1, onArc);
+      AddFiltered(rows, target.clipBox, y, x0, x1, onArc);
     else
       rows.Add(y, x0, x1);
   });
@@ -240,7 +251,7 @@ BOOL DrawFigure(HDC handle, Figure figure, int left, int top, int right, int bot
       edges = {{sweep.startPoint, sweep.endPoint}};
     for (auto& [a, b] : edges) {
       if (pen.kind == StrokePen::Thin)
-        AddThinLine(rows, a.x, a.y, b.x, b.y, true);
+        AddThinLine(rows, target.clipBox, a.x, a.y, b.x, b.y, true);
       else
         AddWideSegment(rows, a.x, a.y, b.x, b.y, pen.width);
     }
@@ -287,6 +298,9 @@ BOOL ArcTo(HDC handle, int left, int top, int right, int bottom, int xStart, int
 }
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
+  // Beyond 2^24 rows or 2^27 columns the region could not be held or computed exactly: refused.
+  if (std::abs(int64_t{bottom} - top) > (int64_t{1} << 24) || std::abs(int64_t{right} - left) > (int64_t{1} << 27))
+    return nullptr;
   RECT box{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
   // As with a null pen, the region is one pixel smaller than the box on the right and at the bottom.
   ShapeRows shape = EllipseRows(RECT{box.left, box.top, box.right - 1, box.bottom - 1});

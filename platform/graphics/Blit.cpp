@@ -32,15 +32,27 @@ uint32_t Rop3(uint8_t code, uint32_t p, uint32_t s, uint32_t d) {
 
 namespace {
 
-// Maps destination index i (0 <= i < count) onto a source index in [0, sourceCount): the source pixel under the
-// destination pixel's centre, mirrored when asked.
-std::vector<int> IndexMap(int count, int sourceCount, bool mirror) {
-  std::vector<int> map(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    int j = static_cast<int>((static_cast<int64_t>(2 * i + 1) * sourceCount) / (2 * static_cast<int64_t>(count)));
-    map[i] = mirror ? sourceCount - 1 - j : j;
+// The source pixels under destination pixel i of count (0 <= i < count), out of sourceCount: the one under its
+// centre, or, when shrinking with combine set, all those it covers. Mirrored when asked.
+struct SourceRange {
+  int first;
+  int count;
+};
+SourceRange SourceFor(int i, int count, int sourceCount, bool mirror, bool combine) {
+  int64_t a, b;
+  if (combine && sourceCount > count) {
+    a = int64_t{i} * sourceCount / count;
+    b = std::max<int64_t>(a + 1, (int64_t{i} + 1) * sourceCount / count);
+  } else {
+    a = (int64_t{2} * i + 1) * sourceCount / (int64_t{2} * count);
+    b = a + 1;
   }
-  return map;
+  if (mirror) {
+    int64_t t = sourceCount - b;
+    b = sourceCount - a;
+    a = t;
+  }
+  return SourceRange{static_cast<int>(a), static_cast<int>(b - a)};
 }
 
 inline int FloorMod(int a, int m) {
@@ -99,7 +111,13 @@ void TransferBlock(DeviceContext& dc, int dx, int dy, int dw, int dh, const Blit
   int bw = destRect.right - destRect.left, bh = destRect.bottom - destRect.top;
   if (usesSource) {
     const Surface& from = *source->surface;
-    std::vector<int> columns = IndexMap(dw, sw, mirrorX), rows = IndexMap(dh, sh, mirrorY);
+    // Shrinking in the BLACKONWHITE mode ANDs the pixels that fall together (keeping black lines on white), in the
+    // WHITEONBLACK mode ORs them; the other modes take the pixel under the centre.
+    int mode = dc.state.stretchMode;
+    bool combine = mode == BLACKONWHITE || mode == WHITEONBLACK;
+    std::vector<SourceRange> columns(static_cast<size_t>(bw)), rows(static_cast<size_t>(bh));
+    for (int x = 0; x < bw; ++x) columns[x] = SourceFor(destRect.left + x - dx, dw, sw, mirrorX, combine);
+    for (int y = 0; y < bh; ++y) rows[y] = SourceFor(destRect.top + y - dy, dh, sh, mirrorY, combine);
     uint32_t fore = PixelFromColor(dc.state.textColor), back = PixelFromColor(dc.state.bkColor);
     uint32_t sourceBack = PixelFromColor(source->bkColor);
     bool toColour = from.IsMonochrome() && !surface.IsMonochrome();
@@ -107,13 +125,17 @@ void TransferBlock(DeviceContext& dc, int dx, int dy, int dw, int dh, const Blit
     block.resize(static_cast<size_t>(bw) * bh);
     present.resize(block.size());
     for (int y = 0; y < bh; ++y) {
-      int fy = sy + rows[destRect.top + y - dy];
-      if (fy < 0 || fy >= from.Height()) continue;
-      const uint32_t* row = from.Row(fy);
+      int y0 = std::max(0, sy + rows[y].first), y1 = std::min(from.Height(), sy + rows[y].first + rows[y].count);
+      if (y0 >= y1) continue;
       for (int x = 0; x < bw; ++x) {
-        int fx = sx + columns[destRect.left + x - dx];
-        if (fx < 0 || fx >= from.Width()) continue;
-        uint32_t s = row[fx];
+        int x0 = std::max(0, sx + columns[x].first);
+        int x1 = std::min(from.Width(), sx + columns[x].first + columns[x].count);
+        if (x0 >= x1) continue;
+        uint32_t s = from.Pixel(x0, y0);
+        if (y1 - y0 > 1 || x1 - x0 > 1)
+          for (int fy = y0; fy < y1; ++fy)
+            for (int fx = x0; fx < x1; ++fx)
+              s = mode == WHITEONBLACK ? (s | from.Pixel(fx, fy)) : (s & from.Pixel(fx, fy));
         if (toColour) s = s ? back : fore;
         else if (toMono) s = s == sourceBack ? 0x00FFFFFFu : 0u;
         block[static_cast<size_t>(y) * bw + x] = s;
@@ -173,7 +195,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, in
   return TRUE;
 }
 
-// Stretching samples the source pixel under each destination pixel's centre, whatever the stretching mode.
+// Stretching samples the source pixel under each destination pixel's centre; shrinking combines the pixels that
+// fall together in the BLACKONWHITE and WHITEONBLACK modes (see TransferBlock).
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int srcWidth,
                 int srcHeight, DWORD rop) {
   DeviceContext* to = LookupDC(dest);

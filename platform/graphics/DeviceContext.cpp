@@ -242,13 +242,11 @@ BOOL RestoreDC(HDC handle, int savedDC) {
     ReleaseState(dc->saved.back());
     dc->saved.pop_back();
   }
-  HBITMAP oldBitmap = dc->state.bitmap;
   DetachBitmap(*dc);
   ReleaseState(dc->state);
   dc->state = std::move(dc->saved.back());
   dc->saved.pop_back();
   if (dc->kind == DcKind::Memory && dc->state.bitmap) AttachBitmap(*dc, handle);
-  (void)oldBitmap;
   dc->ClipChanged();
   return TRUE;
 }
@@ -307,7 +305,7 @@ int GetDeviceCaps(HDC handle, int index) {
 
 HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
   DeviceContext* dc = LookupDC(handle);
-  GdiObject* o = LookupGdiObject(object);
+  GdiObject* o = LookupLiveGdiObject(object);
   if (!dc || !o) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;

@@ -2,6 +2,8 @@
 // This header is the layer's internal side; program code uses the functions of Gdi.h.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,6 +66,13 @@ class DeviceContext {
   // Logical coordinates to surface coordinates (MM_TEXT: a translation).
   int OffsetX() const { return origin.x + state.viewportOrigin.x - state.windowOrigin.x; }
   int OffsetY() const { return origin.y + state.viewportOrigin.y - state.windowOrigin.y; }
+  // A logical point on the surface. Coordinates are limited to +-2^29 so that figures far outside the surface never
+  // overflow on the way (nothing that far out is visible; Windows limits coordinates to 2^27).
+  POINT ToSurface(int64_t x, int64_t y) const {
+    constexpr int64_t limit = int64_t{1} << 29;
+    return POINT{static_cast<LONG>(std::clamp<int64_t>(x + OffsetX(), -limit, limit)),
+                 static_cast<LONG>(std::clamp<int64_t>(y + OffsetY(), -limit, limit))};
+  }
   // The visible part of the surface, as disjoint rectangles in surface coordinates, and a raster target on it.
   const std::vector<RECT>& ClipRects();
   RECT ClipBox();

@@ -135,7 +135,11 @@ GdiObject* LookupGdiObject(HGDIOBJ handle) {
   Table& table = Objects();
   uint32_t index = IndexFromHandle(handle);
   if (index >= table.objects.size()) return nullptr;
-  GdiObject* object = table.objects[index].get();
+  return table.objects[index].get();
+}
+
+GdiObject* LookupLiveGdiObject(HGDIOBJ handle) {
+  GdiObject* object = LookupGdiObject(handle);
   return object && !object->deletePending ? object : nullptr;
 }
 
@@ -219,7 +223,7 @@ HBRUSH GetHalftoneBrush() { return static_cast<HBRUSH>(StockObjects().halftone);
 
 BOOL DeleteObject(HGDIOBJ handle) {
   StockObjects();
-  GdiObject* object = LookupGdiObject(handle);
+  GdiObject* object = LookupLiveGdiObject(handle);
   if (!object) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
@@ -235,13 +239,13 @@ BOOL DeleteObject(HGDIOBJ handle) {
 }
 
 int GetObjectA(HGDIOBJ handle, int size, LPVOID buffer) {
-  GdiObject* object = LookupGdiObject(handle);
+  GdiObject* object = LookupLiveGdiObject(handle);
   if (!object) return 0;
   return object->Describe(size, buffer);
 }
 
 DWORD GetObjectType(HGDIOBJ handle) {
-  GdiObject* object = LookupGdiObject(handle);
+  GdiObject* object = LookupLiveGdiObject(handle);
   if (!object) return 0;
   switch (object->Kind()) {
     case GdiKind::Pen: return OBJ_PEN;
@@ -297,7 +301,7 @@ HBRUSH CreateHatchBrush(int hatch, COLORREF color) {
 
 HBRUSH CreatePatternBrush(HBITMAP bitmap) {
   BitmapObject* source = LookupBitmap(bitmap);
-  if (!source || source->surface->Width() == 0 || source->surface->Height() == 0) {
+  if (!source || source->deletePending || source->surface->Width() == 0 || source->surface->Height() == 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }

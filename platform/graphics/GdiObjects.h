@@ -88,7 +88,10 @@ class FontPlaceholder : public GdiObject {
 // The table. Handles are small indices, reused once freed; lookups check the kind.
 HGDIOBJ AddGdiObject(std::unique_ptr<GdiObject> object);
 void ReplaceGdiObject(HGDIOBJ handle, std::unique_ptr<GdiObject> object);
+// Drawing finds an object still selected after DeleteObject; the functions taking a handle from the program use
+// LookupLiveGdiObject, which does not.
 GdiObject* LookupGdiObject(HGDIOBJ handle);
+GdiObject* LookupLiveGdiObject(HGDIOBJ handle);
 template <typename T>
 T* LookupGdi(HGDIOBJ handle, GdiKind kind) {
   GdiObject* object = LookupGdiObject(handle);

@@ -63,6 +63,12 @@ bool DecodeIconImage(const uint8_t* data, size_t size, IconImage& image, std::st
   int height = format.height / 2;
   DibFormat colorFormat = format;
   colorFormat.height = height;
+  size_t maskStride = (static_cast<size_t>(format.width) + 31) / 32 * 4;
+  if (size < format.headerBytes ||
+      size - format.headerBytes < colorFormat.ImageBytes() + maskStride * static_cast<size_t>(height)) {
+    error = "icon image truncated";
+    return false;
+  }
   auto color = std::make_shared<Surface>(format.width, height);
   size_t at = format.headerBytes;
   if (!DecodeDibRows(colorFormat, data + at, size - at, *color, error)) return false;
@@ -72,7 +78,7 @@ bool DecodeIconImage(const uint8_t* data, size_t size, IconImage& image, std::st
   maskFormat.height = height;
   maskFormat.bitCount = 1;
   maskFormat.palette = {0x000000, 0xFFFFFF};
-  maskFormat.stride = (static_cast<size_t>(format.width) + 31) / 32 * 4;
+  maskFormat.stride = maskStride;
   auto mask = std::make_shared<Surface>(format.width, height, true);
   if (at > size || !DecodeDibRows(maskFormat, data + at, size - at, *mask, error)) {
     error = "icon mask truncated";

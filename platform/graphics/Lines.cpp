@@ -8,6 +8,11 @@
 // with R2_XORPEN or R2_NOT leaves no trace. Because m(k) is a closed formula, a clipped line starts at the first
 // visible step with the exact error term, and lights the same pixels as the unclipped line does. Horizontal and
 // vertical lines are the case minor = 0: a run of pixels.
+//
+// The other pixel rules of the device, kept the same everywhere: a pixel (x, y) is the sample point (x, y);
+// rectangles and the boxes of ellipses, arcs, pies, chords and rounded rectangles exclude their right column and
+// bottom row (Rectangles.cpp, Arcs.cpp); filled polygons include points on left and top edges and exclude those on
+// right and bottom edges (Polygons.cpp); a wide pen covers the pixels within half its width of the path.
 #include "platform/graphics/Lines.h"
 
 #include <algorithm>
@@ -77,12 +82,12 @@ void StepLine(uint32_t* base, ptrdiff_t offset, ptrdiff_t majorStep, ptrdiff_t m
     } else {
       base[offset] = on.Apply(base[offset]);
     }
+    // The minor step without a branch: for most slopes it is taken at no predictable rhythm.
     offset += majorStep;
     rem += twoMinor;
-    if (rem >= twoMajor) {
-      rem -= twoMajor;
-      offset += minorStep;
-    }
+    int64_t stay = (rem - twoMajor) >> 63;  // all ones while rem < twoMajor
+    offset += minorStep & ~stay;
+    rem -= twoMajor & ~stay;
   }
 }
 
@@ -253,7 +258,7 @@ namespace {
 
 std::vector<POINT> ToSurface(DeviceContext& dc, const POINT* points, size_t count) {
   std::vector<POINT> out(count);
-  for (size_t i = 0; i < count; ++i) out[i] = POINT{points[i].x + dc.OffsetX(), points[i].y + dc.OffsetY()};
+  for (size_t i = 0; i < count; ++i) out[i] = dc.ToSurface(points[i].x, points[i].y);
   return out;
 }
 
@@ -288,22 +293,32 @@ BOOL PolylineTo(HDC handle, const POINT* points, DWORD count) {
   return TRUE;
 }
 
-void AddThinLine(SpanRows& rows, int x0, int y0, int x1, int y1, bool includeLast) {
+void AddThinLine(SpanRows& rows, const RECT& clip, int x0, int y0, int x1, int y1, bool includeLast) {
   int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
   int64_t adx = std::llabs(dx), ady = std::llabs(dy);
   bool xMajor = adx >= ady;
   int64_t major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
   int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
-  int64_t steps = major + (includeLast ? 1 : 0);
   if (major == 0) {
     if (includeLast) rows.Add(y0, x0, x0 + 1);
     return;
   }
-  for (int64_t k = 0; k < steps; ++k) {
+  // Only the steps on the rows kept and within the clip's columns.
+  int64_t k0 = 0, k1 = major + (includeLast ? 1 : 0);
+  auto byMajor = [](int64_t a) { return a; };
+  auto byMinor = [&](int64_t a) { return FirstStepReaching(a, major, minor); };
+  int top = std::max<int>(rows.Top(), clip.top), bottom = std::min<int>(rows.Bottom(), clip.bottom);
+  if (xMajor) {
+    StepRange(x0, sx, clip.left, clip.right, byMajor, k0, k1);
+    StepRange(y0, sy, top, bottom, byMinor, k0, k1);
+  } else {
+    StepRange(y0, sy, top, bottom, byMajor, k0, k1);
+    StepRange(x0, sx, clip.left, clip.right, byMinor, k0, k1);
+  }
+  for (int64_t k = k0; k < k1; ++k) {
     int64_t m = FloorDiv(2 * k * minor + major - 1, 2 * major);
     int64_t x = xMajor ? x0 + sx * k : x0 + sx * m;
     int64_t y = xMajor ? y0 + sy * m : y0 + sy * k;
-    if (y < rows.Top() || y >= rows.Bottom()) continue;
     rows.Add(static_cast<int>(y), static_cast<int>(x), static_cast<int>(x) + 1);
   }
 }

@@ -40,6 +40,6 @@ StrokePen ResolvePen(DeviceContext& dc);
 // Strokes a path of surface points with the DC's pen; closed joins the last point back to the first.
 void StrokePath(DeviceContext& dc, const StrokePen& pen, const std::vector<POINT>& points, bool closed);
 
-// Adds the pixels of a one-pixel line (same steps as DrawThinLine, end pixel included when asked) to rows, for
-// figures whose outline pieces must each light a pixel once.
-void AddThinLine(SpanRows& rows, int x0, int y0, int x1, int y1, bool includeLast);
+// Adds the pixels of a one-pixel line within clip (same steps as DrawThinLine, end pixel included when asked) to
+// rows, for figures whose outline pieces must each light a pixel once.
+void AddThinLine(SpanRows& rows, const RECT& clip, int x0, int y0, int x1, int y1, bool includeLast);

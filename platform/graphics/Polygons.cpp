@@ -16,10 +16,11 @@ struct Edge {
   int direction;           // +1 downwards in the path, -1 upwards
   // While active: the first pixel column at or right of the crossing with the current row is x0 + q, where
   // q = ceil((y - y0) * dx / dy) is kept as (y - y0) * dx = q * dy - r with 0 <= r < dy, and stepped row by row.
-  int64_t q = 0, r = 0, stepQ = 0, stepR = 0;
+  int64_t q = 0, r = 0, stepQ = 0, stepR = 0, dy = 1;
 
   void Start(int64_t y) {
-    __int128 dy = y1 - y0, dx = x1 - x0;
+    dy = y1 - y0;
+    __int128 dx = x1 - x0;
     // 128-bit products: coordinates are 32-bit, their differences 33.
     __int128 num = static_cast<__int128>(y - y0) * dx;
     __int128 fq = num / dy;
@@ -32,13 +33,12 @@ struct Edge {
     stepR = static_cast<int64_t>(dx - sq * dy);
   }
   int64_t Column() const { return x0 + q; }
+  // Without a branch: which way it goes is different on nearly every row.
   void Step() {
-    q += stepQ;
     r -= stepR;
-    if (r < 0) {
-      r += y1 - y0;
-      ++q;
-    }
+    int64_t borrow = r >> 63;  // all ones when r went negative
+    r += borrow & dy;
+    q += stepQ - borrow;
   }
 };
 
@@ -126,7 +126,7 @@ BOOL DrawPolygons(HDC handle, const POINT* points, const INT* counts, int polygo
   for (int i = 0; i < polygonCount; ++i) {
     if (counts[i] < 2) return FALSE;
     std::vector<POINT> polygon(static_cast<size_t>(counts[i]));
-    for (int j = 0; j < counts[i]; ++j) polygon[j] = POINT{p[j].x + dc->OffsetX(), p[j].y + dc->OffsetY()};
+    for (int j = 0; j < counts[i]; ++j) polygon[j] = dc->ToSurface(p[j].x, p[j].y);
     p += counts[i];
     polygons.push_back(std::move(polygon));
   }
@@ -143,10 +143,9 @@ BOOL DrawPolygons(HDC handle, const POINT* points, const INT* counts, int polygo
     int rowsTop = static_cast<int>(std::max<int64_t>(top, target.clipBox.top));
     int rowsBottom = static_cast<int>(std::min<int64_t>(bottom, target.clipBox.bottom));
     struct Painter : SpanSink {
-      const RasterTarget& target;
-      const Ink& ink;
-      Painter(const RasterTarget& t, const Ink& i) : target(t), ink(i) {}
-      void Span(int y, int x0, int x1) override { FillSpan(target, ink, y, x0, x1); }
+      SpanFiller filler;
+      Painter(const RasterTarget& t, const Ink& i) : filler(t, i) {}
+      void Span(int y, int x0, int x1) override { filler.Fill(y, x0, x1); }
     } painter(target, ink);
     ScanPolygons(polygons, dc->state.polyFillMode, rowsTop, rowsBottom, painter);
   }

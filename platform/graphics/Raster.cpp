@@ -113,48 +113,50 @@ inline int FloorMod(int a, int m) {
   return r < 0 ? r + m : r;
 }
 
-void FillClippedSpan(const RasterTarget& target, const Ink& ink, int y, int x0, int x1) {
-  uint32_t* row = target.surface->Row(y);
-  if (ink.solid) {
-    RopMasks masks = Rop2Masks(target.rop2, ink.color);
-    if (masks.andMask == 0) {
-      std::fill(row + x0, row + x1, masks.xorMask);
+}  // namespace
+
+void SpanFiller::FillClipped(int y, int x0, int x1) {
+  uint32_t* row = m_target.surface->Row(y);
+  if (m_ink.solid) {
+    if (m_masks.andMask == 0) {
+      std::fill(row + x0, row + x1, m_masks.xorMask);
     } else {
-      for (int x = x0; x < x1; ++x) row[x] = masks.Apply(row[x]);
+      for (int x = x0; x < x1; ++x) row[x] = m_masks.Apply(row[x]);
     }
     return;
   }
+  const Ink& ink = m_ink;
   int py = FloorMod(y - ink.originY, ink.height);
   const uint32_t* patternRow = ink.pixels.data() + static_cast<size_t>(py) * ink.width;
   const uint8_t* opaqueRow = ink.opaque.empty() ? nullptr : ink.opaque.data() + static_cast<size_t>(py) * ink.width;
   int px = FloorMod(x0 - ink.originX, ink.width);
   for (int x = x0; x < x1; ++x) {
-    if (!opaqueRow || opaqueRow[px]) row[x] = Rop2(target.rop2, patternRow[px], row[x]);
+    if (!opaqueRow || opaqueRow[px]) row[x] = Rop2(m_target.rop2, patternRow[px], row[x]);
     if (++px == ink.width) px = 0;
   }
 }
 
-}  // namespace
-
-void FillSpan(const RasterTarget& target, const Ink& ink, int y, int x0, int x1) {
-  if (y < target.clipBox.top || y >= target.clipBox.bottom) return;
-  x0 = std::max(x0, static_cast<int>(target.clipBox.left));
-  x1 = std::min(x1, static_cast<int>(target.clipBox.right));
+void SpanFiller::Fill(int y, int x0, int x1) {
+  const RECT& box = m_target.clipBox;
+  if (y < box.top || y >= box.bottom) return;
+  x0 = std::max(x0, static_cast<int>(box.left));
+  x1 = std::min(x1, static_cast<int>(box.right));
   if (x1 <= x0) return;
-  for (const RECT& r : *target.clip) {
+  for (const RECT& r : *m_target.clip) {
     if (y < r.top || y >= r.bottom) continue;
     int a = std::max(x0, static_cast<int>(r.left)), b = std::min(x1, static_cast<int>(r.right));
-    if (a < b) FillClippedSpan(target, ink, y, a, b);
+    if (a < b) FillClipped(y, a, b);
   }
 }
 
+void FillSpan(const RasterTarget& target, const Ink& ink, int y, int x0, int x1) {
+  SpanFiller(target, ink).Fill(y, x0, x1);
+}
+
 void FillSurfaceRect(const RasterTarget& target, const Ink& ink, RECT rect) {
-  for (const RECT& r : *target.clip) {
-    int left = std::max(rect.left, r.left), right = std::min(rect.right, r.right);
-    int top = std::max(rect.top, r.top), bottom = std::min(rect.bottom, r.bottom);
-    if (left >= right) continue;
-    for (int y = top; y < bottom; ++y) FillClippedSpan(target, ink, y, left, right);
-  }
+  SpanFiller filler(target, ink);
+  for (int y = std::max(rect.top, target.clipBox.top); y < std::min(rect.bottom, target.clipBox.bottom); ++y)
+    filler.Fill(y, rect.left, rect.right);
 }
 
 void SpanRows::Normalise() {
@@ -174,6 +176,7 @@ void SpanRows::Normalise() {
 
 void SpanRows::Fill(const RasterTarget& target, const Ink& ink) {
   Normalise();
+  SpanFiller filler(target, ink);
   for (size_t i = 0; i < m_rows.size(); ++i)
-    for (auto& s : m_rows[i]) FillSpan(target, ink, m_top + static_cast<int>(i), s.first, s.second);
+    for (auto& s : m_rows[i]) filler.Fill(m_top + static_cast<int>(i), s.first, s.second);
 }

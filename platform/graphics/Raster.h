@@ -48,6 +48,19 @@ bool BrushInk(DeviceContext& dc, HBRUSH brush, Ink& ink);
 
 // Fills row y from x0 to x1 (exclusive), surface coordinates, clipped to the target.
 void FillSpan(const RasterTarget& target, const Ink& ink, int y, int x0, int x1);
+// The same for many spans of one ink, with what the ink and raster operation give worked out once.
+class SpanFiller {
+ public:
+  SpanFiller(const RasterTarget& target, const Ink& ink)
+      : m_target(target), m_ink(ink), m_masks(Rop2Masks(target.rop2, ink.color)) {}
+  void Fill(int y, int x0, int x1);
+
+ private:
+  void FillClipped(int y, int x0, int x1);
+  const RasterTarget& m_target;
+  const Ink& m_ink;
+  RopMasks m_masks;
+};
 void FillSurfaceRect(const RasterTarget& target, const Ink& ink, RECT rect);
 
 // Rows of spans gathered before filling, so that overlapping pieces of one figure are drawn once.

@@ -9,8 +9,9 @@ namespace {
 
 // A logical rectangle, normalised, in surface coordinates.
 RECT ToSurfaceRect(DeviceContext& dc, int left, int top, int right, int bottom) {
-  return RECT{std::min(left, right) + dc.OffsetX(), std::min(top, bottom) + dc.OffsetY(),
-              std::max(left, right) + dc.OffsetX(), std::max(top, bottom) + dc.OffsetY()};
+  POINT a = dc.ToSurface(std::min(left, right), std::min(top, bottom));
+  POINT b = dc.ToSurface(std::max(left, right), std::max(top, bottom));
+  return RECT{a.x, a.y, b.x, b.y};
 }
 
 void FillWithInk(DeviceContext& dc, const Ink& ink, RECT r, int rop2) {
@@ -40,8 +41,8 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
     // The whole frame inside the rectangle.
     int w = std::min({pen.width, (r.right - r.left + 1) / 2, (r.bottom - r.top + 1) / 2});
     if (filled) FillSurfaceRect(target, ink, RECT{r.left + w, r.top + w, r.right - w, r.bottom - w});
-    SpanRows rows(r.top, r.bottom);
-    for (int y = r.top; y < r.bottom; ++y) {
+    SpanRows rows(std::max(r.top, target.clipBox.top), std::min(r.bottom, target.clipBox.bottom));
+    for (int y = rows.Top(); y < rows.Bottom(); ++y) {
       if (y < r.top + w || y >= r.bottom - w) {
         rows.Add(y, r.left, r.right);
       } else {
@@ -72,9 +73,8 @@ int FillRect(HDC handle, const RECT* rect, HBRUSH brush) {
   Ink ink;
   if (!BrushInk(*dc, brush, ink)) return FALSE;
   // FillRect fills left .. right-1 and top .. bottom-1, copying the brush whatever the raster operation.
-  RECT r{rect->left + dc->OffsetX(), rect->top + dc->OffsetY(), rect->right + dc->OffsetX(),
-         rect->bottom + dc->OffsetY()};
-  FillWithInk(*dc, ink, r, R2_COPYPEN);
+  POINT a = dc->ToSurface(rect->left, rect->top), b = dc->ToSurface(rect->right, rect->bottom);
+  FillWithInk(*dc, ink, RECT{a.x, a.y, b.x, b.y}, R2_COPYPEN);
   return TRUE;
 }
 
@@ -83,8 +83,8 @@ int FrameRect(HDC handle, const RECT* rect, HBRUSH brush) {
   if (!dc || !rect) return FALSE;
   Ink ink;
   if (!BrushInk(*dc, brush, ink)) return FALSE;
-  RECT r{rect->left + dc->OffsetX(), rect->top + dc->OffsetY(), rect->right + dc->OffsetX(),
-         rect->bottom + dc->OffsetY()};
+  POINT a = dc->ToSurface(rect->left, rect->top), b = dc->ToSurface(rect->right, rect->bottom);
+  RECT r{a.x, a.y, b.x, b.y};
   if (IsRectEmptyish(r)) return TRUE;
   FillWithInk(*dc, ink, RECT{r.left, r.top, r.right, r.top + 1}, R2_COPYPEN);
   FillWithInk(*dc, ink, RECT{r.left, r.bottom - 1, r.right, r.bottom}, R2_COPYPEN);
@@ -118,11 +118,12 @@ BOOL DrawFocusRect(HDC handle, const RECT* rect) {
       }
   };
   // Dots on a checkerboard aligned with the rectangle's corner, each frame pixel visited once.
-  for (int x = r.left; x < r.right; ++x) {
+  RECT box = target.clipBox;
+  for (int x = std::max(r.left, box.left); x < std::min(r.right, box.right); ++x) {
     if ((x - r.left) % 2 == 0) dot(x, r.top);
     if (r.bottom - 1 > r.top && (x - r.left + r.bottom - 1 - r.top) % 2 == 0) dot(x, r.bottom - 1);
   }
-  for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+  for (int y = std::max(r.top + 1, box.top); y < std::min(r.bottom - 1, box.bottom); ++y) {
     if ((y - r.top) % 2 == 0) dot(r.left, y);
     if (r.right - 1 > r.left && (r.right - 1 - r.left + y - r.top) % 2 == 0) dot(r.right - 1, y);
   }

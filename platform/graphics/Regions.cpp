@@ -1,5 +1,6 @@
 // Region objects: creating, combining and testing them, and painting them on a DC.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/Gdi.h"
@@ -34,6 +35,11 @@ HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode) {
   for (int i = 1; i < count; ++i) {
     top = std::min(top, static_cast<int>(points[i].y));
     bottom = std::max(bottom, static_cast<int>(points[i].y));
+  }
+  // A region is kept row band by row band; one taller than 2^24 rows could not be held, and is refused.
+  if (int64_t{bottom} - top > (int64_t{1} << 24)) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
   }
   struct Collector : SpanSink {
     int top;

@@ -318,8 +318,11 @@ TEST(DeviceContexts, SelectObjectReturnsThePreviousObject) {
   EXPECT_EQ(GetObjectA(pen, sizeof logPen, &logPen), static_cast<int>(sizeof logPen));
   EXPECT_EQ(logPen.lopnStyle, static_cast<UINT>(PS_DASH));
   EXPECT_EQ(logPen.lopnColor, RGB(1, 2, 3));
-  // Deleting a selected pen defers until it is deselected.
+  // Deleting a selected pen defers until it is deselected; it draws until then.
   EXPECT_TRUE(DeleteObject(pen));
+  MoveToEx(canvas.dc, 0, 0, nullptr);
+  LineTo(canvas.dc, 2, 0);
+  EXPECT_EQ(canvas.At(0, 0), RGB(1, 2, 3));
   EXPECT_EQ(SelectObject(canvas.dc, first), pen);
   EXPECT_EQ(GetObjectType(pen), 0u);
   BITMAP bm;
@@ -347,4 +350,112 @@ TEST(DeviceContexts, ASurfaceDCDrawsAtItsOriginWithinItsSystemClip) {
   EXPECT_EQ(box.left, 0);
   EXPECT_EQ(box.right, 10);
   DeleteDC(dc);
+}
+
+TEST(Figures, FiguresFarLargerThanTheSurfaceDrawOnlyTheirVisiblePart) {
+  TestCanvas canvas(20, 20);
+  SelectObject(canvas.dc, GetStockObject(BLACK_BRUSH));
+  // A circle of radius ten million whose left edge passes through column 5: the canvas is all inside or outline.
+  Ellipse(canvas.dc, 5, -10000000, 20000005, 10000000);
+  EXPECT_TRUE(canvas.Lit(5, 10));
+  EXPECT_FALSE(canvas.Lit(4, 10));
+  EXPECT_TRUE(canvas.Lit(15, 10));
+  Pie(canvas.dc, -30000000, -30000000, 30000000, 30000000, 30000000, 0, 0, -30000000);
+  RoundRect(canvas.dc, -50000000, -50000000, 50000000, 50000000, 1000, 1000);
+  Arc(canvas.dc, -60000000, -60000000, 60000000, 60000000, 0, 0, 1, 1);
+  Chord(canvas.dc, -20000000, -20000000, 20000000, 20000000, -20000000, 0, 20000000, 0);
+  HPEN wide = CreatePen(PS_INSIDEFRAME, 7, RGB(0, 0, 255));
+  HGDIOBJ old = SelectObject(canvas.dc, wide);
+  Rectangle(canvas.dc, -2000000000, -2000000000, 2000000000, 2000000000);
+  Ellipse(canvas.dc, -2000000000, -2000000000, 2000000000, 2000000000);  // beyond what the device addresses
+  POINT far[] = {{-2000000000, -2000000000}, {2000000000, 5}, {7, 2000000000}};
+  Polygon(canvas.dc, far, 3);
+  MoveToEx(canvas.dc, -2000000000, 3, nullptr);
+  LineTo(canvas.dc, 2000000000, 3);
+  RECT focus{-2000000000, -2000000000, 2000000000, 2000000000};
+  DrawFocusRect(canvas.dc, &focus);
+  SelectObject(canvas.dc, old);
+  DeleteObject(wide);
+}
+
+TEST(Edges, RaisedAndSunkenEdgesUseTheClassicColours) {
+  // L light, D dark shadow, H highlight, S shadow, F face.
+  struct Case {
+    UINT edge;
+    const char* rows;
+  } cases[] = {
+      {EDGE_RAISED, "LLLLD" "LHHSD" "LHFSD" "LSSSD" "DDDDD"},
+      {EDGE_SUNKEN, "SSSSH" "SDDLH" "SDFLH" "SLLLH" "HHHHH"},
+      {EDGE_ETCHED, "SSSSH" "SHHSH" "SHFSH" "SSSSH" "HHHHH"},
+  };
+  auto code = [](COLORREF c) {
+    if (c == GetSysColor(COLOR_3DLIGHT)) return 'L';
+    if (c == GetSysColor(COLOR_3DDKSHADOW)) return 'D';
+    if (c == GetSysColor(COLOR_BTNHIGHLIGHT)) return 'H';
+    if (c == GetSysColor(COLOR_BTNSHADOW)) return 'S';
+    if (c == GetSysColor(COLOR_BTNFACE)) return 'F';
+    return '?';
+  };
+  for (const Case& c : cases) {
+    TestCanvas canvas(5, 5);
+    RECT r{0, 0, 5, 5};
+    EXPECT_TRUE(DrawEdge(canvas.dc, &r, c.edge, BF_RECT | BF_MIDDLE | BF_ADJUST));
+    EXPECT_EQ(r.left, 2);
+    EXPECT_EQ(r.right, 3);
+    std::string seen;
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 5; ++x) seen += code(canvas.At(x, y));
+    EXPECT_EQ(seen, c.rows) << c.edge;
+  }
+}
+
+TEST(Rectangles, FrameInvertAndFocusRectangles) {
+  TestCanvas canvas(6, 5);
+  RECT r{1, 1, 5, 4};
+  FrameRect(canvas.dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  EXPECT_EQ(canvas.Picture(),
+            "......\n"
+            ".####.\n"
+            ".#..#.\n"
+            ".####.\n"
+            "......\n");
+  InvertRect(canvas.dc, &r);
+  EXPECT_EQ(canvas.Picture(),
+            "......\n"
+            "......\n"
+            "..##..\n"
+            "......\n"
+            "......\n");
+  InvertRect(canvas.dc, &r);
+  auto framed = canvas.Pixels();
+  DrawFocusRect(canvas.dc, &r);
+  EXPECT_NE(canvas.Pixels(), framed);
+  DrawFocusRect(canvas.dc, &r);
+  EXPECT_EQ(canvas.Pixels(), framed);
+}
+
+TEST(Regions, RegionsTooTallToHoldAreRefused) {
+  POINT tall[] = {{0, -2000000000}, {10, 2000000000}, {0, 2000000000}};
+  EXPECT_EQ(CreatePolygonRgn(tall, 3, ALTERNATE), nullptr);
+  EXPECT_EQ(CreateEllipticRgn(0, -2000000000, 10, 2000000000), nullptr);
+  HRGN small = CreateEllipticRgn(0, 0, 11, 11);
+  EXPECT_TRUE(PtInRegion(small, 5, 5));
+  EXPECT_FALSE(PtInRegion(small, 0, 0));
+  DeleteObject(small);
+}
+
+TEST(Blit, ShrinkingKeepsBlackLinesInTheDefaultStretchMode) {
+  // A one-pixel black column in a white 4x1 source, shrunk to 2x1.
+  TestCanvas source(4, 1), dest(2, 1);
+  SetPixel(source.dc, 2, 0, RGB(0, 0, 0));
+  struct Case {
+    int mode;
+    const char* picture;
+  } cases[] = {{BLACKONWHITE, ".#\n"}, {WHITEONBLACK, "..\n"}, {COLORONCOLOR, "..\n"}};
+  for (const Case& c : cases) {
+    dest.Clear(RGB(255, 255, 255));
+    SetStretchBltMode(dest.dc, c.mode);
+    StretchBlt(dest.dc, 0, 0, 2, 1, source.dc, 0, 0, 4, 1, SRCCOPY);
+    EXPECT_EQ(dest.Picture(), c.picture) << c.mode;
+  }
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/graphics/Bmp.h"
+#include "platform/graphics/Icons.h"
 #include "tests/platform/graphics/TestSurface.h"
 
 namespace {
@@ -417,4 +418,41 @@ TEST(Icons, SystemIconsAreDrawnOnlyWhereTheirMaskIsOpaque) {
     EXPECT_EQ(canvas.At(0, 17), RGB(0, 128, 128));
     EXPECT_NE(canvas.At(17, 20), RGB(0, 128, 128));  // the middle is drawn
   }
+}
+
+TEST(Icons, TruncatedOrLyingIconFilesAreRefused) {
+  TestModule resources;
+  std::vector<uint8_t> good = resources.icon;
+  struct Corruption {
+    const char* what;
+    size_t at;
+    uint32_t value;
+    int width;  // 4 or 2 for a field, 0 to cut the file to `at` bytes
+  } corruptions[] = {
+      {"empty", 0, 0, 0},
+      {"directory only", 6, 0, 0},
+      {"image cut short", good.size() - 3, 0, 0},
+      {"not an icon", 2, 7, 2},
+      {"no images", 4, 0, 2},
+      {"image offset past the end", 18, 100000, 4},
+      {"image size past the end", 14, 100000, 4},
+      {"huge width", 22 + 4, 16000, 4},
+      {"huge height", 22 + 8, 16000, 4},
+      {"odd height", 22 + 8, 3, 4},
+  };
+  for (const Corruption& c : corruptions) {
+    std::vector<uint8_t> bad = good;
+    if (c.width == 0) {
+      bad.resize(c.at);
+    } else {
+      for (int i = 0; i < c.width; ++i) bad[c.at + i] = static_cast<uint8_t>(c.value >> (8 * i));
+    }
+    IconImage image;
+    std::string error;
+    EXPECT_FALSE(DecodeIconFile(bad.data(), bad.size(), 0, 0, image, error)) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+  }
+  IconImage image;
+  std::string error;
+  EXPECT_TRUE(DecodeIconFile(good.data(), good.size(), 0, 0, image, error)) << error;
 }
