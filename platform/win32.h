@@ -9,6 +9,8 @@
 #include "platform/system/Files.h"
 #include "platform/system/StdioText.h"
 #include "platform/system/Process.h"
+#include "platform/system/Resources.h"
+#include "platform/system/GlobalMemory.h"
 #include "platform/system/Clock.h"
 #include "platform/system/MessageBox.h"
 #include "platform/system/Sound.h"

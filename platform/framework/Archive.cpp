@@ -16,6 +16,9 @@ const WORD wClassTag = 0x8000;
 const DWORD dwBigClassTag = 0x80000000;
 const WORD wBigObjectTag = 0x7FFF;
 const DWORD nMaxMapCount = 0x3FFFFFFE;
+// Objects nest in the data only as deep as the program's own structures (menus within menus); data nesting deeper
+// is corrupt, and reading on would exhaust the stack.
+const UINT nMaxReadDepth = 1024;
 
 template <typename T>
 void StoreLittleEndian(BYTE* p, T value) {
@@ -40,6 +43,7 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void*)
       m_nBufSize(static_cast<UINT>(std::max(nBufSize, 128))),
       m_nBufPos(0),
       m_nObjectSchema(static_cast<UINT>(-1)),
+      m_nReadDepth(0),
       m_bMapsReady(FALSE),
       m_nMapCount(0) {
   ASSERT(pFile != NULL);
@@ -462,6 +466,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {
   }
 
   if (pClassRef->m_pfnCreateObject == NULL) ThrowArchive(CArchiveException::badClass);
+  if (m_nReadDepth >= nMaxReadDepth) ThrowArchive(CArchiveException::generic);
   CObject* pOb = pClassRef->CreateObject();
   if (pOb == NULL) AfxThrowMemoryException();
   if (m_nMapCount >= nMaxMapCount) {
@@ -473,15 +478,18 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {
   m_nMapCount++;
   UINT nSchemaSave = m_nObjectSchema;
   m_nObjectSchema = nSchema;
+  m_nReadDepth++;
   try {
     pOb->Serialize(*this);
   } catch (...) {
     // Nobody holds the half-read object yet, so it is freed here; what it already took over goes with it.
+    m_nReadDepth--;
     m_loadArray[nEntry].pointer = NULL;
     m_nObjectSchema = nSchemaSave;
     delete pOb;
     throw;
   }
+  m_nReadDepth--;
   m_nObjectSchema = nSchemaSave;
   return pOb;
 }

@@ -114,6 +114,7 @@ class CArchive {
   std::vector<BYTE> m_buffer;  // loading: bytes read ahead; storing: bytes not yet written
   size_t m_nBufPos;            // loading: the next byte to hand out
   UINT m_nObjectSchema;
+  UINT m_nReadDepth;  // objects being read inside one another
   BOOL m_bMapsReady;
   DWORD m_nMapCount;
   std::unordered_map<const void*, DWORD> m_storeMap;

@@ -39,11 +39,8 @@ BOOL CopyFileMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpContext, LPCS
 CException::~CException() = default;
 
 void CException::Delete() {
-  if (!m_bAutoDelete) return;
-  if (m_bGuarded) {
-    m_bDeleteRequested = TRUE;
-    return;
-  }
+  // Inside a CATCH block the block's end deletes it.
+  if (!m_bAutoDelete || m_bGuarded) return;
   delete this;
 }
 
@@ -53,8 +50,15 @@ BOOL CException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpC
   return FALSE;
 }
 
-int CException::ReportError(UINT, UINT) {
-  return 1;  // IDOK
+int CException::ReportError(UINT nType, UINT nMessageID) {
+  char szMessage[512];
+  CString strMessage;
+  if (GetErrorMessage(szMessage, sizeof(szMessage)))
+    strMessage = szMessage;
+  else if (nMessageID == 0 || !strMessage.LoadString(nMessageID))
+    strMessage = "No error message is available.";
+  if ((nType & MB_ICONMASK) == 0) nType |= MB_ICONEXCLAMATION;
+  return MessageBoxA(NULL, strMessage, NULL, nType);
 }
 
 AfxExceptionGuard::~AfxExceptionGuard() {

@@ -3,6 +3,7 @@
 
 #include "platform/framework/Object.h"
 #include "platform/framework/String.h"
+#include "platform/system/MessageBox.h"
 
 typedef LONG SCODE;
 
@@ -15,8 +16,10 @@ class CException : public CObject {
   // Frees a heap exception once its handler is done; inside a CATCH block the block's end frees it instead.
   void Delete();
   virtual BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpContext = NULL);
-  // Returns the answer a message box would give (IDOK, 1); the message is not shown in this layer.
-  virtual int ReportError(UINT nType = 0, UINT nMessageID = 0);
+  // Shows the error message (or string nMessageID when the exception has none) in a message box with the
+  // exclamation icon unless nType names another; returns the answer. The caption is the system's "Error", as the
+  // application's title belongs to the application object.
+  virtual int ReportError(UINT nType = MB_OK, UINT nMessageID = 0);
 
   BOOL m_bAutoDelete;
 
@@ -25,7 +28,6 @@ class CException : public CObject {
   template <typename E>
   friend E* AfxMarkThrown(E* e);
   BOOL m_bGuarded = FALSE;
-  BOOL m_bDeleteRequested = FALSE;
   BOOL m_bThrown = FALSE;  // thrown on by THROW from the handler that holds it
 };
 

@@ -1,6 +1,8 @@
 // CFileFind over the system's FindFirstFileA and FindNextFileA, one file ahead.
 #include "platform/framework/FileFind.h"
 
+#include "platform/system/Paths.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -30,8 +32,8 @@ BOOL CFileFind::FindFile(LPCTSTR pstrName, DWORD) {
     return FALSE;
   }
   m_bNextValid = TRUE;
-  int nSlash = std::max(strPattern.ReverseFind('\\'), strPattern.ReverseFind('/'));
-  m_strRoot = nSlash < 0 ? CString() : strPattern.Left(nSlash);
+  CString strFullPattern(FullWindowsPath(strPattern).c_str());
+  m_strRoot = strFullPattern.Left(std::max(strFullPattern.ReverseFind('\\'), 0));
   return TRUE;
 }
 
@@ -49,7 +51,6 @@ CString CFileFind::GetFileName() const { return m_bFoundValid ? CString(m_found.
 
 CString CFileFind::GetFilePath() const {
   if (!m_bFoundValid) return CString();
-  if (m_strRoot.IsEmpty()) return GetFileName();
   return m_strRoot + '\\' + GetFileName();
 }
 

@@ -21,7 +21,7 @@ class CFileFind : public CObject {
   virtual CString GetFileName() const;
   virtual CString GetFilePath() const;
   virtual CString GetFileTitle() const;
-  // The folder searched, as the pattern gave it, without a trailing separator.
+  // The folder searched, as a full path without a trailing separator; GetFilePath is it, '\', and the name.
   virtual CString GetRoot() const;
   BOOL GetLastWriteTime(FILETIME* pTimeStamp) const;
 

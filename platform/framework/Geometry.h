@@ -15,7 +15,7 @@ class CPoint : public POINT {
   CPoint(POINT initPt) : POINT(initPt) {}
   CPoint(SIZE initSize) : POINT{initSize.cx, initSize.cy} {}
   // Packed as a message parameter: signed x in the low word, signed y in the high word.
-  explicit CPoint(DWORD dwPoint) : POINT{static_cast<SHORT>(LOWORD(dwPoint)), static_cast<SHORT>(HIWORD(dwPoint))} {}
+  CPoint(DWORD dwPoint) : POINT{static_cast<SHORT>(LOWORD(dwPoint)), static_cast<SHORT>(HIWORD(dwPoint))} {}
 
   void Offset(int xOffset, int yOffset) {
     x += xOffset;
@@ -46,7 +46,7 @@ class CSize : public SIZE {
   CSize(int initCX, int initCY) : SIZE{initCX, initCY} {}
   CSize(SIZE initSize) : SIZE(initSize) {}
   CSize(POINT initPt) : SIZE{initPt.x, initPt.y} {}
-  explicit CSize(DWORD dwSize) : SIZE{static_cast<SHORT>(LOWORD(dwSize)), static_cast<SHORT>(HIWORD(dwSize))} {}
+  CSize(DWORD dwSize) : SIZE{static_cast<SHORT>(LOWORD(dwSize)), static_cast<SHORT>(HIWORD(dwSize))} {}
 
   BOOL operator==(SIZE size) const { return cx == size.cx && cy == size.cy; }
   BOOL operator!=(SIZE size) const { return !(*this == size); }

@@ -34,20 +34,22 @@ BOOL CStdioFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pEr
 
   // The stream mode from the open flags: creating truncates unless told not to, writing without creating appends,
   // and '+' is added where the stream must both read and write.
-  std::string mode;
+  char mode[4] = {};
+  int nMode = 0;
   if (nOpenFlags & modeCreate)
-    mode = (nOpenFlags & modeNoTruncate) ? "a" : "w";
+    mode[nMode++] = (nOpenFlags & modeNoTruncate) ? 'a' : 'w';
   else if (nOpenFlags & modeWrite)
-    mode = "a";
+    mode[nMode++] = 'a';
   else
-    mode = "r";
-  if ((mode[0] == 'r' && (nOpenFlags & modeReadWrite)) || (mode[0] != 'r' && !(nOpenFlags & modeWrite))) mode += '+';
-  mode += (nOpenFlags & typeBinary) ? 'b' : 't';
+    mode[nMode++] = 'r';
+  if ((mode[0] == 'r' && (nOpenFlags & modeReadWrite)) || (mode[0] != 'r' && !(nOpenFlags & modeWrite)))
+    mode[nMode++] = '+';
+  mode[nMode++] = (nOpenFlags & typeBinary) ? 'b' : 't';
 
   // A file opened without modeCreate must exist, whatever the stream mode would do.
   BOOL bMissing = lpszFileName == NULL || *lpszFileName == '\0' ||
                   (!(nOpenFlags & modeCreate) && GetFileAttributesA(lpszFileName) == INVALID_FILE_ATTRIBUTES);
-  FILE* pStream = bMissing ? NULL : OpenStdioFile(lpszFileName, mode.c_str());
+  FILE* pStream = bMissing ? NULL : OpenStdioFile(lpszFileName, mode);
   if (pStream == NULL) {
     if (pError != NULL) {
       DWORD dwError = GetLastError();

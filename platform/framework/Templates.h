@@ -240,7 +240,7 @@ class CList : public CObject {
   };
 
  public:
-  // Nodes are allocated one by one; the block size is kept for callers that ask, and changes no order.
+  // Nodes are allocated one by one, so the block size is only kept; allocation never changes the order.
   explicit CList(int nBlockSize = 10) : m_nBlockSize(nBlockSize) {}
   ~CList() override { RemoveAll(); }
 
@@ -429,7 +429,7 @@ class CMap : public CObject {
   typedef VALUE BASE_VALUE;
   typedef ARG_VALUE BASE_ARG_VALUE;
 
-  // Entries are allocated one by one; the block size is kept for callers that ask, and changes no order.
+  // Entries are allocated one by one, so the block size is only kept; allocation never changes the order.
   explicit CMap(int nBlockSize = 10) : m_nBlockSize(nBlockSize) {}
   ~CMap() override { RemoveAll(); }
 

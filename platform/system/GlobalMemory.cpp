@@ -99,3 +99,5 @@ UINT GlobalFlags(HGLOBAL hMem) {
   GlobalBlock* block = FindBlock(hMem);
   return block == NULL ? 0 : (block->lockCount & 0xFF) | (block->flags & GMEM_DISCARDABLE);
 }
+
+void ResetGlobalMemory() { Blocks().clear(); }

@@ -67,6 +67,22 @@ class CDrawing : public CObject {
 };
 IMPLEMENT_SERIAL(CDrawing, CObject, 1)
 
+// Owns the next link of a chain, which it reads as an object of its own.
+class CLink : public CObject {
+  DECLARE_SERIAL(CLink)
+ public:
+  ~CLink() override { delete m_pNext; }
+  void Serialize(CArchive& ar) override {
+    if (ar.IsStoring()) {
+      ar << m_pNext;
+    } else {
+      ar >> m_pNext;
+    }
+  }
+  CLink* m_pNext = NULL;
+};
+IMPLEMENT_SERIAL(CLink, CObject, 1)
+
 class CPlain : public CObject {
   DECLARE_DYNCREATE(CPlain)
 };
@@ -479,6 +495,27 @@ TEST(Archive, BadTagsSchemasAndClassesThrowTheirCause) {
               c.cause)
         << c.what;
   }
+}
+
+TEST(Archive, NestingBeyondAnyRealStructureIsRefusedBeforeTheStackRunsOut) {
+  // A chain of links, each holding the next: the first a class record, the others class tags.
+  auto chain = [](int nLinks) {
+    std::vector<BYTE> bytes = {0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00, 'C', 'L', 'i', 'n', 'k'};
+    for (int i = 1; i < nLinks; i++) {
+      bytes.push_back(0x01);
+      bytes.push_back(0x80);
+    }
+    bytes.push_back(0x00);
+    bytes.push_back(0x00);
+    return bytes;
+  };
+  auto read = [](CArchive& ar) {
+    CLink* pLink = NULL;
+    ar >> pLink;
+    delete pLink;
+  };
+  EXPECT_EQ(Load(chain(500), read, {RUNTIME_CLASS(CLink)}), CArchiveException::none);
+  EXPECT_EQ(Load(chain(100000), read, {RUNTIME_CLASS(CLink)}), CArchiveException::generic);
 }
 
 TEST(Archive, LyingCountsFailBeforeAnyLargeAllocation) {

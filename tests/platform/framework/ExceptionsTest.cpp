@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/framework.h"
+#include "platform/testing/PlatformTest.h"
 
 TEST(Exceptions, CatchBlocksFreeTheExceptionHowEverTheHandlerIsWritten) {
   // Each handler style must free the exception exactly once; the sanitizer reports a leak or a double free.
@@ -130,7 +131,17 @@ TEST(Exceptions, MessagesNameTheFileAndFitTheBuffer) {
   EXPECT_GT(std::string(szMessage).size(), 0u);
   COleException o(static_cast<SCODE>(0x80004005));
   EXPECT_EQ(COleException::Process(&o), static_cast<SCODE>(0x80004005));
-  EXPECT_EQ(o.ReportError(), 1);
+}
+
+TEST(Exceptions, ReportErrorShowsTheMessageAndGivesTheAnswer) {
+  CFileException e(CFileException::diskFull, ERROR_DISK_FULL, "C:\\PROJE\\bina.prj");
+  orv::testing::ExpectMessageBox(IDRETRY, "bina.prj");
+  EXPECT_EQ(e.ReportError(MB_RETRYCANCEL), IDRETRY);
+  ASSERT_FALSE(orv::testing::MessageBoxes().empty());
+  EXPECT_EQ(orv::testing::MessageBoxes().back().type, MB_RETRYCANCEL | MB_ICONEXCLAMATION);
+  CUserException quiet;  // no message of its own: the given string or a general text
+  orv::testing::ScriptMessageBoxAnswer(IDOK);
+  EXPECT_EQ(quiet.ReportError(), IDOK);
 }
 
 TEST(Exceptions, StackExceptionsAreNotDeleted) {

@@ -107,6 +107,17 @@ TEST_F(FrameworkFileTest, FileErrorsCarryTheirCause) {
        }},
       {"writing to a folder", CFileException::accessDenied,
        [] { CFile f("klasor", CFile::modeCreate | CFile::modeWrite); }},
+      {"writing to a full disk", CFileException::diskFull,
+       [] {
+         CFile f("/dev/full", CFile::modeWrite);
+         f.Write("x", 1);
+       }},
+      {"flushing text to a full disk", CFileException::diskFull,
+       [] {
+         CStdioFile f("/dev/full", CFile::modeWrite | CFile::typeText);
+         f.WriteString("satır\n");
+         f.Flush();
+       }},
       {"opening a missing text file", CFileException::fileNotFound,
        [] { CStdioFile f("yok.txt", CFile::modeRead | CFile::typeText); }},
   };
@@ -157,6 +168,23 @@ TEST_F(FrameworkFileTest, StdioTextLinesEndInCrLfOnDiskAndReadBackWithout) {
   EXPECT_STREQ(file.ReadString(buffer, sizeof(buffer)), "bir\n");
 }
 
+TEST_F(FrameworkFileTest, StdioWritingWithoutCreatingAppends) {
+  WriteDisk("log.txt", "bir\r\n");
+  {
+    CStdioFile file("log.txt", CFile::modeWrite | CFile::typeText);
+    file.WriteString("iki\n");
+  }
+  {
+    CStdioFile file("log.txt", CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::typeText);
+    file.WriteString("üç\n");
+  }
+  EXPECT_EQ(ReadDisk("log.txt"), "bir\r\niki\r\nüç\r\n");
+  {
+    CStdioFile file("log.txt", CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+  }
+  EXPECT_EQ(ReadDisk("log.txt"), "");
+}
+
 TEST_F(FrameworkFileTest, StdioBinaryModeKeepsTheBytes) {
   {
     CStdioFile file("ham.bin", CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
@@ -192,13 +220,13 @@ TEST_F(FrameworkFileTest, FindWalksMatchesOneAhead) {
       nDots++;
       continue;
     }
-    names.push_back(static_cast<LPCTSTR>(finder.GetFilePath()));
-    if (names.back() == ".\\alt") {
-      EXPECT_TRUE(finder.IsDirectory());
-    }
+    names.push_back(static_cast<LPCTSTR>(finder.GetFileName()));
+    EXPECT_TRUE(finder.GetFilePath() == finder.GetRoot() + "\\" + finder.GetFileName());
+    EXPECT_EQ(finder.IsDirectory(), names.back() == "alt");
   }
   EXPECT_EQ(nDots, 2);
   EXPECT_EQ(names.size(), 4u);
+  EXPECT_EQ(finder.GetRoot().Left(2), CString("C:"));
   EXPECT_FALSE(finder.FindFile("*.yok"));
 }
 

@@ -112,6 +112,7 @@ TEST(GlobalMemory, HandlesAreSmallTableIndicesReusedLowestFirst) {
   EXPECT_EQ(GlobalLock(a), nullptr);
   HGLOBAL c = GlobalAlloc(GMEM_MOVEABLE, 1);
   EXPECT_EQ(c, a);
-  GlobalFree(b);
-  GlobalFree(c);
+  ResetGlobalMemory();
+  EXPECT_EQ(GlobalSize(b), 0u);
+  EXPECT_EQ(GlobalSize(c), 0u);
 }
