@@ -203,12 +203,12 @@ TEST_F(WindowsTest, TypingGivesCharactersOfTheTurkishQLayout) {
   Frame();
   PumpUntilIdle();
   Log().log.clear();
-  TypeText("aIıiİşğüöçŞ1!");
+  TypeText("aIıiİşğüöçŞ1!@\\");
   PressKeys({VK_CONTROL}, 'C');
   PumpUntilIdle();
   std::string chars;
   for (const Received& r : Log().Of(WM_CHAR)) chars += static_cast<char>(r.wParam);
-  EXPECT_EQ(chars, std::string("aIıiİşğüöçŞ1!") + '\x03');
+  EXPECT_EQ(chars, std::string("aIıiİşğüöçŞ1!@\\") + '\x03');
 }
 
 TEST_F(WindowsTest, KeyStateFollowsTheQueueAndAsyncStateFollowsTheInput) {
