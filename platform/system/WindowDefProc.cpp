@@ -116,6 +116,8 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         const LRESULT r = Send(parent, WM_MOUSEACTIVATE, wParam, lParam);
         if (r) return r;
       }
+      // Owned tool windows (floating bars, palettes, tips) are clicked without taking activation from their frame.
+      if ((w->exStyle & WS_EX_NOACTIVATE) || ((w->exStyle & WS_EX_TOOLWINDOW) && w->owner)) return MA_NOACTIVATE;
       return MA_ACTIVATE;
     case WM_MOUSEWHEEL:
     case WM_CONTEXTMENU:

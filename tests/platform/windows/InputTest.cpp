@@ -153,6 +153,12 @@ TEST_F(WindowsTest, APopupShownWithoutActivationLeavesTheFrameActive) {
     EXPECT_EQ(GetActiveWindow(), frame);
     EXPECT_EQ(Log().Of(WM_LBUTTONDOWN).size(), 1u);
     Log().handlers.erase(WM_MOUSEACTIVATE);
+    if (c.exStyle & WS_EX_TOOLWINDOW) {
+      orv::platform::AdvanceVirtualClock(1000);
+      Click(popup, POINT{5, 5});
+      PumpUntilIdle();
+      EXPECT_EQ(GetActiveWindow(), frame) << "an owned tool window is clicked without activation by default";
+    }
     DestroyWindow(popup);
     EXPECT_EQ(GetActiveWindow(), frame);
   }
