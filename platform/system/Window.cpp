@@ -86,6 +86,29 @@ void Unlink(WindowObject* w) {
   }
 }
 
+// Owned windows stay in front of their owner: those behind it move to just before it, keeping their order, and
+// theirs in turn (a cycle of owners set through GWLP_HWNDPARENT stops at a fixed depth).
+void LiftOwnedAbove(WindowObject* w, int depth) {
+  if (depth > 16) return;
+  auto& c = Desktop()->children;
+  std::vector<HWND> owned;
+  bool behind = false;
+  for (HWND h : c) {
+    if (h == w->handle) {
+      behind = true;
+      continue;
+    }
+    WindowObject* o = LookupWindow(h);
+    if (behind && o && o->owner == w->handle && (!(w->exStyle & WS_EX_TOPMOST) || (o->exStyle & WS_EX_TOPMOST)))
+      owned.push_back(h);
+  }
+  for (HWND h : owned) {
+    c.erase(std::remove(c.begin(), c.end(), h), c.end());
+    c.insert(std::find(c.begin(), c.end(), w->handle), h);
+  }
+  for (HWND h : owned) LiftOwnedAbove(LookupWindow(h), depth + 1);
+}
+
 // Links a window among its siblings: at the top, at the bottom, or after `after`. Topmost top-level windows
 // stay in front of the others.
 void LinkAfter(WindowObject* w, HWND after) {
@@ -115,6 +138,7 @@ void LinkAfter(WindowObject* w, HWND after) {
     if (it != c.end()) at = std::clamp(static_cast<size_t>(it - c.begin()) + 1, first, last);
   }
   c.insert(c.begin() + static_cast<ptrdiff_t>(at), w->handle);
+  if (topLevel) LiftOwnedAbove(w, 0);
 }
 
 void DestroyMessages(HWND h) {

@@ -140,6 +140,21 @@ TEST_F(WindowsTest, TopmostWindowsStayInFrontOfOthers) {
   EXPECT_FALSE(GetWindowLongA(a, GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
+TEST_F(WindowsTest, OwnedWindowsStayInFrontOfTheirOwner) {
+  HWND frame = Frame("F");
+  HWND bar = CreateWindowExA(WS_EX_TOOLWINDOW, "Recorder", "", WS_POPUP | WS_CAPTION | WS_VISIBLE, 150, 150, 100, 50,
+                             frame, nullptr, nullptr, nullptr);
+  HWND other = Frame("G");
+  EXPECT_EQ(GetActiveWindow(), other);
+  EXPECT_EQ(GetTopWindow(nullptr), other);
+  SetActiveWindow(frame);
+  EXPECT_EQ(GetTopWindow(nullptr), bar);
+  EXPECT_EQ(GetWindow(bar, GW_HWNDNEXT), frame);
+  EXPECT_EQ(GetActiveWindow(), frame);
+  POINT p{160, 160};
+  EXPECT_EQ(WindowFromPoint(p), bar);
+}
+
 TEST_F(WindowsTest, FrameMetricsMatchAdjustWindowRectAndCoordinatesMapThroughTheTree) {
   HWND frame = Frame("F", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 500, 400});
   RECT client;
