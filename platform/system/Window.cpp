@@ -621,9 +621,6 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (width == CW_USEDEFAULT) width = height = 0;
   }
   w->rect = RECT{x, y, x + width, y + height};
-  if (w->parent == Desktop()->handle && parentWindow == nullptr && (style & WS_CHILD) == 0) {
-    // top-level: rectangle in screen co-ordinates already
-  }
   w->normalRect = w->rect;
   w->client = w->rect;
   const HWND h = NewHandle(std::move(w));
@@ -1015,6 +1012,24 @@ RECT MinimizedRect(WindowObject* w) {
   return RECT{p.x, p.y, p.x + cx, p.y + cy};
 }
 
+// A minimized owner hides its owned windows, and restoring it shows them again, as on Windows.
+void ShowOwnedWindows(HWND owner, bool show) {
+  std::vector<HWND> owned;
+  for (HWND top : Desktop()->children) {
+    WindowObject* t = LookupWindow(top);
+    if (!t || t->owner != owner) continue;
+    if (show ? t->hiddenWithOwner : (t->style & WS_VISIBLE) != 0) owned.push_back(top);
+  }
+  for (HWND h : owned) {
+    Send(h, WM_SHOWWINDOW, show ? TRUE : FALSE, show ? SW_PARENTOPENING : SW_PARENTCLOSING);
+    WindowObject* t = LookupWindow(h);
+    if (!t) continue;
+    t->hiddenWithOwner = !show;
+    SetWindowPos(h, nullptr, 0, 0, 0, 0,
+                 (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
 RECT MaximizedRect(WindowObject* w) {
   MINMAXINFO info{};
   DefaultMinMaxInfo(w, &info);
@@ -1110,6 +1125,8 @@ BOOL ShowWindow(HWND window, int command) {
   if (activate && IsTopLevel(w)) flags &= ~SWP_NOZORDER;
   SetWindowPos(window, HWND_TOP, target.left, target.top, target.right - target.left, target.bottom - target.top,
                flags);
+  if (!(w = LookupWindow(window))) return wasVisible ? TRUE : FALSE;
+  if (IsTopLevel(w)) ShowOwnedWindows(window, !(w->style & WS_MINIMIZE));
   if ((command == SW_MINIMIZE || command == SW_SHOWMINNOACTIVE) && ActiveWindow() == window) {
     ActivateAnotherThan(window);
   }
@@ -1235,9 +1252,17 @@ BOOL SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement) {
   return TRUE;
 }
 
-BOOL OpenIcon(HWND window) { return ShowWindow(window, SW_RESTORE), TRUE; }
+BOOL OpenIcon(HWND window) {
+  if (!IsWindow(window)) return FALSE;
+  ShowWindow(window, SW_RESTORE);
+  return TRUE;
+}
 
-BOOL CloseWindow(HWND window) { return ShowWindow(window, SW_MINIMIZE), TRUE; }
+BOOL CloseWindow(HWND window) {
+  if (!IsWindow(window)) return FALSE;
+  ShowWindow(window, SW_MINIMIZE);
+  return TRUE;
+}
 
 // Co-ordinates
 

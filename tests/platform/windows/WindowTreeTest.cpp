@@ -153,6 +153,13 @@ TEST_F(WindowsTest, OwnedWindowsStayInFrontOfTheirOwner) {
   EXPECT_EQ(GetActiveWindow(), frame);
   POINT p{160, 160};
   EXPECT_EQ(WindowFromPoint(p), bar);
+  ShowWindow(frame, SW_MINIMIZE);
+  EXPECT_FALSE(IsWindowVisible(bar)) << "a minimized owner hides its owned windows";
+  ShowWindow(frame, SW_RESTORE);
+  EXPECT_TRUE(IsWindowVisible(bar));
+  const auto shows = Log().Of(WM_SHOWWINDOW);
+  ASSERT_GE(shows.size(), 2u);
+  EXPECT_EQ(shows[shows.size() - 2].lParam, SW_PARENTCLOSING);
 }
 
 TEST_F(WindowsTest, FrameMetricsMatchAdjustWindowRectAndCoordinatesMapThroughTheTree) {
