@@ -299,6 +299,22 @@ TEST_F(WindowsTest, AltAloneAndF10EnterTheMenuThroughKeyMenu) {
   EXPECT_TRUE(Headless().Beeps().empty());
 }
 
+TEST_F(WindowsTest, TheWheelGoesToTheFocusAndUpToTheParentsUntilOneTakesIt) {
+  HWND frame = Frame();
+  HWND view = Child(frame, 1, {0, 0, 100, 100});
+  PumpUntilIdle();
+  SetFocus(view);
+  Log().log.clear();
+  orv::platform::InjectMouseWheel(-WHEEL_DELTA, POINT{300, 300});
+  PumpUntilIdle();
+  const auto wheels = Log().Of(WM_MOUSEWHEEL);
+  ASSERT_EQ(wheels.size(), 2u);
+  EXPECT_EQ(wheels[0].window, view);
+  EXPECT_EQ(wheels[1].window, frame) << "DefWindowProc passes it to the parent";
+  EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(wheels[0].wParam), -WHEEL_DELTA);
+  EXPECT_EQ(GET_X_LPARAM(wheels[0].lParam), 300) << "screen co-ordinates";
+}
+
 TEST_F(WindowsTest, TrackMouseEventPostsMouseLeaveWhenThePointerLeaves) {
   HWND frame = Frame();
   HWND child = Child(frame, 1, {0, 0, 50, 50});

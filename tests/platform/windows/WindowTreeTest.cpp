@@ -257,6 +257,25 @@ TEST_F(WindowsTest, WindowLongsReadAndWriteEveryKindOfSlot) {
   EXPECT_FALSE(GetWindowLongA(frame, GWL_STYLE) & WS_MAXIMIZEBOX);
 }
 
+LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_USER + 9) return 99;
+  const WNDPROC base = reinterpret_cast<WNDPROC>(GetPropA(window, "base"));
+  return CallWindowProcA(base, window, message, wParam, lParam);
+}
+
+TEST_F(WindowsTest, ASubclassedWindowGetsItsMessagesFirstAndPassesTheRestOn) {
+  HWND w = Frame();
+  const LONG_PTR base = SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Subclass));
+  EXPECT_EQ(base, reinterpret_cast<LONG_PTR>(&RecordingProc));
+  SetPropA(w, "base", reinterpret_cast<HANDLE>(base));
+  EXPECT_EQ(SendMessageA(w, WM_USER + 9, 0, 0), 99);
+  Log().log.clear();
+  SetWindowTextA(w, "Yeni");
+  EXPECT_EQ(Log().Of(WM_SETTEXT).size(), 1u) << "passed on to the class procedure";
+  EXPECT_EQ(GetWindowTextLengthA(w), 4);
+  EXPECT_EQ(RemovePropA(w, "base"), reinterpret_cast<HANDLE>(base));
+}
+
 TEST_F(WindowsTest, EnableAndShowStatesFollowTheTree) {
   HWND frame = Frame("F", WS_OVERLAPPEDWINDOW);
   HWND child = Child(frame, 1, {0, 0, 10, 10});
