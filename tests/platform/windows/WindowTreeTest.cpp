@@ -208,6 +208,25 @@ TEST_F(WindowsTest, SetWindowPosSendsChangingChangedMoveAndSize) {
   EXPECT_EQ(Log().Of(WM_MOVE).size(), 1u);
 }
 
+TEST_F(WindowsTest, ASizableWindowKeepsWithinItsTrackSizes) {
+  HWND frame = Frame();
+  MoveWindow(frame, 0, 0, 10, 10, TRUE);
+  RECT r;
+  GetWindowRect(frame, &r);
+  EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXMINTRACK));
+  EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYMINTRACK));
+  Log().handlers[WM_GETMINMAXINFO] = [](HWND, WPARAM, LPARAM l) -> LRESULT {
+    reinterpret_cast<MINMAXINFO*>(l)->ptMinTrackSize = POINT{300, 200};
+    return 0;
+  };
+  MoveWindow(frame, 0, 0, 10, 10, TRUE);
+  GetWindowRect(frame, &r);
+  EXPECT_EQ(r.right - r.left, 300);
+  HWND child = Child(frame, 1, {0, 0, 5, 5});
+  GetWindowRect(child, &r);
+  EXPECT_EQ(r.right - r.left, 5) << "children are not tracked";
+}
+
 TEST_F(WindowsTest, WindowPlacementIsFortyFourBytesAndRestoresTheNormalRectangle) {
   static_assert(sizeof(WINDOWPLACEMENT) == 44);
   HWND frame = Frame("F", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 500, 400});
