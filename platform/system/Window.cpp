@@ -979,6 +979,10 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
   if (IsTopLevel(w) && !(flags & SWP_NOACTIVATE) && (w->style & WS_VISIBLE) && TakesActivation(w)) {
     ActivateWindow(window, WA_ACTIVE);
     if (!(w = LookupWindow(window))) return TRUE;
+  } else if (!IsTopLevel(w) && !(flags & SWP_NOACTIVATE)) {
+    // A child placed without SWP_NOACTIVATE is told so (the MDI code activates its children this way).
+    Send(window, WM_CHILDACTIVATE, 0, 0);
+    if (!(w = LookupWindow(window))) return TRUE;
   }
   if (Width(w->client) == Width(oldClient) && Height(w->client) == Height(oldClient)) pos.flags |= kNoClientSize;
   if (w->client.left == oldClient.left && w->client.top == oldClient.top) pos.flags |= kNoClientMove;
