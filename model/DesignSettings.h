@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "model/SettingsRecord.h"
 #include "platform/win32.h"

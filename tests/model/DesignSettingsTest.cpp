@@ -2,8 +2,10 @@
 #include "model/DesignSettings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <random>
 
 #include "model/BinaryFile.h"
 #include "platform/testing/PlatformTest.h"
@@ -13,8 +15,8 @@
 using orv::testing::Differences;
 using orv::testing::FileBytes;
 using orv::testing::ImageFromTables;
+using orv::testing::KeptFieldSpans;
 using orv::testing::SettingsTable;
-using orv::testing::WriteFileBytes;
 using Bytes = std::vector<unsigned char>;
 
 namespace {
@@ -162,15 +164,31 @@ TEST_F(DesignSettings, FileRoundTripIsByteIdentical) {
 TEST_F(DesignSettings, ATruncatedFileIsRefusedAtEveryLengthAndLeavesTheRecordAsItWas) {
   const Bytes whole = SaveToFile("whole.set", ChangedSettings());
   CDesignSettings settings;
-  for (size_t length = 1; length < whole.size(); ++length) {
-    WriteFileBytes(Path("cut.set"), Bytes(whole.begin(), whole.begin() + length));
-    CBinaryFile file(Path("cut.set").c_str(), ORV_FILE_READ, "", false);
+  // The file is cut shorter byte by byte from its end down to the header's NUL.
+  for (size_t length = whole.size() - 1; length >= 1; --length) {
+    ASSERT_EQ(truncate(Path("whole.set").c_str(), static_cast<off_t>(length)), 0);
+    CBinaryFile file(Path("whole.set").c_str(), ORV_FILE_READ, "", false);
     ASSERT_FALSE(file.GetError());
     ASSERT_FALSE(settings.Load(file)) << "length " << length;
   }
   EXPECT_EQ(WriteSettingsImage(settings), WriteSettingsImage(CDesignSettings()));
   for (size_t length = 0; length < CDesignSettings::SIZE; ++length)
     ASSERT_FALSE(ReadSettingsImage(whole.data() + 1, static_cast<int32_t>(length), settings)) << length;
+}
+
+TEST_F(DesignSettings, EveryStoredValueSurvivesAReadAndTheNextWriteIsIdentical) {
+  std::mt19937 random(2048);
+  Bytes image(CDesignSettings::SIZE);
+  for (unsigned char& byte : image) byte = static_cast<unsigned char>(random());
+  CDesignSettings settings;
+  ASSERT_TRUE(ReadSettingsImage(image.data(), CDesignSettings::SIZE, settings));
+  const Bytes written = WriteSettingsImage(settings);
+  for (const auto& span : KeptFieldSpans(kDesignSettingsTables))
+    ASSERT_TRUE(std::equal(written.begin() + span.at, written.begin() + span.at + span.width, image.begin() + span.at))
+        << "field at " << span.at;
+  CDesignSettings again;
+  ASSERT_TRUE(ReadSettingsImage(written.data(), CDesignSettings::SIZE, again));
+  EXPECT_EQ(WriteSettingsImage(again), written);
 }
 
 TEST_F(DesignSettings, NamesLongerThanTheirFieldsAreCut) {

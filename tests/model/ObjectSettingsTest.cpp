@@ -2,8 +2,10 @@
 #include "model/ObjectSettings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <random>
 
 #include "model/BinaryFile.h"
 #include "platform/testing/PlatformTest.h"
@@ -13,6 +15,7 @@
 using orv::testing::Differences;
 using orv::testing::FileBytes;
 using orv::testing::ImageFromTables;
+using orv::testing::KeptFieldSpans;
 using orv::testing::SettingsTable;
 using orv::testing::WriteFileBytes;
 using Bytes = std::vector<unsigned char>;
@@ -225,9 +228,10 @@ TEST_F(ObjectSettings, ATruncatedFileIsRefusedAtEveryLengthAndLeavesTheRecordAsI
   const size_t header = std::strlen(ORV_SETTINGS_FILE_HEADER) + 1;
   const Bytes defaults = WriteSettingsImage(CObjectSettings());
   CObjectSettings settings;
-  for (size_t length = header; length < whole.size(); ++length) {
-    WriteFileBytes(Path("cut.set"), Bytes(whole.begin(), whole.begin() + length));
-    CBinaryFile file(Path("cut.set").c_str(), ORV_FILE_READ, ORV_SETTINGS_FILE_HEADER, false);
+  // The file is cut shorter byte by byte from its end down to the header.
+  for (size_t length = whole.size() - 1; length >= header; --length) {
+    ASSERT_EQ(truncate(Path("whole.set").c_str(), static_cast<off_t>(length)), 0);
+    CBinaryFile file(Path("whole.set").c_str(), ORV_FILE_READ, ORV_SETTINGS_FILE_HEADER, false);
     ASSERT_FALSE(file.GetError());
     ASSERT_FALSE(settings.Load(file)) << "length " << length;
     ASSERT_TRUE(file.HasReadFailed());
@@ -277,6 +281,23 @@ TEST_F(ObjectSettings, TextsLongerThanTheirFieldsAreCut) {
   EXPECT_EQ(written[7328 + 120], 0);  // the description behind it stays empty
 }
 
+TEST_F(ObjectSettings, EveryStoredValueSurvivesAReadAndTheNextWriteIsIdentical) {
+  std::mt19937 random(1254);
+  Bytes image(CObjectSettings::SIZE);
+  for (unsigned char& byte : image) byte = static_cast<unsigned char>(random());
+  CObjectSettings settings;
+  ASSERT_TRUE(ReadSettingsImage(image.data(), CObjectSettings::SIZE, settings));
+  const Bytes written = WriteSettingsImage(settings);
+  for (const auto& span : KeptFieldSpans(kObjectSettingsTables))
+    ASSERT_TRUE(std::equal(written.begin() + span.at, written.begin() + span.at + span.width, image.begin() + span.at))
+        << "field at " << span.at;
+  EXPECT_TRUE(std::equal(written.begin() + 4568 + 64, written.begin() + 4568 + 1088, image.begin() + 4568 + 64));
+
+  CObjectSettings again;
+  ASSERT_TRUE(ReadSettingsImage(written.data(), CObjectSettings::SIZE, again));
+  EXPECT_EQ(WriteSettingsImage(again), written);
+}
+
 TEST_F(ObjectSettings, BytesAfterATextsNulAreNotKept) {
   Bytes image = WriteSettingsImage(CObjectSettings());
   image[3608 + 64 + 100] = 'Z';  // behind "3DDOL3.OVK" and its NUL
@@ -284,6 +305,35 @@ TEST_F(ObjectSettings, BytesAfterATextsNulAreNotKept) {
   ASSERT_TRUE(ReadSettingsImage(image.data(), static_cast<int32_t>(image.size()), settings));
   EXPECT_STREQ(settings.m_library.m_libraryFile1, "3DDOL3.OVK");
   EXPECT_EQ(WriteSettingsImage(settings), WriteSettingsImage(CObjectSettings()));
+}
+
+// A record whose fields are listed out of order or past its end is a layout fault: the pass fails instead of
+// writing a record of another shape.
+struct CrossedFields {
+  static constexpr int32_t SIZE = 16;
+  void Exchange(CSettingsTransfer& io) {
+    io.Int(8, second);
+    io.Int(4, first);
+  }
+  int32_t first = 1, second = 2;
+};
+
+struct OverlongFields {
+  static constexpr int32_t SIZE = 16;
+  void Exchange(CSettingsTransfer& io) { io.Double(12, value); }
+  double value = 1.0;
+};
+
+TEST(SettingsTransfer, FieldsOutOfOrderOrPastTheEndFailThePass) {
+  EXPECT_TRUE(WriteSettingsImage(CrossedFields()).empty());
+  EXPECT_TRUE(WriteSettingsImage(OverlongFields()).empty());
+  const Bytes zeros(64, 0);
+  CrossedFields crossed;
+  EXPECT_FALSE(ReadSettingsImage(zeros.data(), 64, crossed));
+  EXPECT_EQ(crossed.second, 2);
+  OverlongFields overlong;
+  EXPECT_FALSE(ReadSettingsImage(zeros.data(), 64, overlong));
+  EXPECT_EQ(overlong.value, 1.0);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ inline void PutLittleEndian(std::vector<unsigned char>& image, size_t at, uint64
 // and strike-out 0, character set 162, output precision 4, clip precision 0, quality 6, pitch and family 18, face
 // "Times New Roman".
 inline void PutDefaultFont(std::vector<unsigned char>& image, size_t at) {
+  ASSERT_LE(at + 60, image.size()) << "font at " << at << " lies outside the record";
   const int32_t longs[5] = {26, 0, 0, 0, 400};
   for (int i = 0; i < 5; ++i) PutLittleEndian(image, at + 4 * i, static_cast<uint32_t>(longs[i]), 4);
   const unsigned char bytes[8] = {0, 0, 0, 162, 4, 0, 6, 18};
@@ -77,16 +78,49 @@ inline std::vector<unsigned char> ImageFromTables(size_t size, const std::vector
           continue;
         }
         const std::string text = entry.substr(open + 1, close - open - 1);
+        if (at + text.size() >= image.size()) {
+          ADD_FAILURE() << "text beyond the record in \"" << entry << "\"";
+          continue;
+        }
         std::memcpy(&image[at], text.data(), text.size());
       } else if (type == 'r') {
         int diameter;
-        while (in >> diameter) image[at + diameter] = 1;
+        while (in >> diameter) {
+          if (diameter < 0 || diameter >= 23 || at + diameter >= image.size())
+            ADD_FAILURE() << "bad bar row in \"" << entry << "\"";
+          else
+            image[at + diameter] = 1;
+        }
       } else {
         ADD_FAILURE() << "unknown type in \"" << entry << "\"";
       }
     }
   }
   return image;
+}
+
+// Where the tables put a value that a read keeps byte for byte: numbers, flags, bar rows and fonts (less the last
+// byte of the face name, which a read always ends). Texts are left out: a read clears what follows their NUL.
+struct FieldSpan {
+  size_t at;
+  size_t width;
+};
+
+inline std::vector<FieldSpan> KeptFieldSpans(const std::vector<SettingsTable>& tables) {
+  std::vector<FieldSpan> spans;
+  for (const SettingsTable& table : tables) {
+    std::stringstream entries(table.fields);
+    std::string entry;
+    while (std::getline(entries, entry, ',')) {
+      std::istringstream in(entry);
+      size_t offset = 0;
+      char type = 0;
+      in >> offset >> type;
+      const size_t width = type == 'd' ? 8 : type == 'i' ? 4 : type == 'b' ? 1 : type == 'r' ? 23 : type == 'f' ? 59 : 0;
+      if (width) spans.push_back({table.base + offset, width});
+    }
+  }
+  return spans;
 }
 
 // Offsets where two images differ (the first few), for readable failures.
