@@ -78,7 +78,7 @@ CCalcReportSettings::CCalcReportSettings() { std::memset(m_sections, 1, sizeof m
 CQuantityReportSettings::CQuantityReportSettings() { std::memset(m_memberTypes, 1, sizeof m_memberTypes); }
 
 // Stored layouts, by offsets from the start of each sub-record (the record's 32-bit layout). The bytes between
-// fields are written as zeros and never read for a value.
+// fields carry no value here: the whole record keeps them as read (zeros in a new record).
 
 void CBeamDesignSettings::Exchange(CSettingsTransfer& io) {
   io.Double(0, m_cover);                  // concrete cover, cm

@@ -1,6 +1,7 @@
 // The design settings record: analysis, reinforced-concrete design, detail-drawing and report settings of a project.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 
@@ -301,6 +302,10 @@ class CDesignSettings {
   CDetailDrawingSettings m_detailDrawing;
   CCalcReportSettings m_calcReport;
   CQuantityReportSettings m_quantityReport;
+
+  // The stored bytes that no field names (padding, and values that only other parts of the program know the use
+  // of), by their offset in the record: kept as read, so that a record loaded and saved again keeps them.
+  std::array<BYTE, SIZE> m_unlisted{};
 };
 
 // The values the editing dialogs store, so that the record always satisfies them.

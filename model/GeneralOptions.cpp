@@ -3,7 +3,7 @@
 
 CGeneralOptions* g_generalOptions = nullptr;
 
-// Stored layout; the bytes between the fields are written as zeros.
+// Stored layout; the bytes between the fields are kept as read (zeros in a new record).
 void CGeneralOptions::Exchange(CSettingsTransfer& io) {
   io.Byte(0, m_rememberSheetPage);  // reopen the last page of each sheet
   io.Byte(1, m_openLastProject);    // open the last project at start-up

@@ -1,6 +1,7 @@
 // The general options of the application: sheet pages, start-up, file preview, backups, autosave, right button.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/SettingsRecord.h"
@@ -28,6 +29,10 @@ class CGeneralOptions {
   BYTE m_autosave = 0;             // "&Aktif"
   int32_t m_autosaveMinutes = 4;
   BYTE m_rightButtonMenu = 1;      // "Sağ tuş ile menü göster"; with Ctrl the right and middle buttons swap
+
+  // The stored bytes that no field names (padding, and values that only other parts of the program know the use
+  // of), by their offset in the record: kept as read, so that a record loaded and saved again keeps them.
+  std::array<BYTE, SIZE> m_unlisted{};
 };
 
 // Made by the application object after the design settings, replaced by a loaded settings file or project.

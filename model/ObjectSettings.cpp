@@ -5,7 +5,8 @@ CObjectSettings* g_objectSettings = nullptr;
 
 // Stored layouts. Each Exchange lists its fields by their offsets from the start of its sub-record, in offset order;
 // the offsets are those of the record's 32-bit layout, which the settings file and the project file keep. The bytes
-// between fields are written as zeros and never read for a value.
+// between fields carry no value here: the whole record keeps them as read (zeros in a new record), a sub-record
+// stored alone writes them as zeros.
 
 void CAxisSettings::Exchange(CSettingsTransfer& io) {
   io.Double(0, m_labelRadius);         // LABELRAD

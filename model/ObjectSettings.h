@@ -1,6 +1,7 @@
 // The object settings record: the defaults of every new drawing object and the options of the object settings pages.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/SettingsRecord.h"
@@ -683,6 +684,10 @@ class CObjectSettings {
   CStairSettings m_stair;
   CDraftingSettings m_drafting;
   CPrintSettings m_print;
+
+  // The stored bytes that no field names (padding, and values that only other parts of the program know the use
+  // of), by their offset in the record: kept as read, so that a record loaded and saved again keeps them.
+  std::array<BYTE, SIZE> m_unlisted{};
 };
 
 // Made by the application object at start-up with the defaults, replaced by a loaded settings file or project,

@@ -30,7 +30,8 @@ void SetSettingsText(char* field, int32_t fieldSize, LPCSTR text) {
 bool CSettingsTransfer::Reach(int32_t offset) {
   if (m_failed) return false;
   const int32_t target = m_base + offset;
-  if (target < m_position || !TransferGap(target - m_position)) {
+  const bool kept = m_unlisted && target <= m_unlistedSize;
+  if (target < m_position || !TransferGap(kept ? m_unlisted + m_position : nullptr, target - m_position)) {
     m_failed = true;
     return false;
   }
@@ -81,7 +82,8 @@ void CSettingsTransfer::Bytes(int32_t offset, BYTE* bytes, int32_t count) {
 // The binary stream
 
 // Gaps are read rather than sought past: a seek drops the stream's buffer, and a record has hundreds of gaps.
-bool CSettingsStreamReader::TransferGap(int32_t count) {
+bool CSettingsStreamReader::TransferGap(BYTE* kept, int32_t count) {
+  if (kept) return m_stream.ReadBytes(kept, count);
   BYTE ignored[256];
   while (count > 0) {
     const int32_t part = count < 256 ? count : 256;
@@ -96,7 +98,11 @@ bool CSettingsStreamReader::TransferDouble(double& value) { return m_stream.Read
 bool CSettingsStreamReader::TransferFont(LOGFONTA& font) { return m_stream.ReadLogFont(&font); }
 bool CSettingsStreamReader::TransferBytes(void* bytes, int32_t count) { return m_stream.ReadBytes(bytes, count); }
 
-bool CSettingsStreamWriter::TransferGap(int32_t count) {
+bool CSettingsStreamWriter::TransferGap(BYTE* kept, int32_t count) {
+  if (kept) {
+    m_stream.WriteBytes(kept, count);
+    return true;
+  }
   static const BYTE zeros[256] = {};
   while (count > 0) {
     const int32_t part = count < 256 ? count : 256;
@@ -153,7 +159,7 @@ const BYTE* CSettingsImageReader::Take(int32_t count) {
   return at;
 }
 
-bool CSettingsImageReader::TransferGap(int32_t count) { return Take(count) != nullptr; }
+bool CSettingsImageReader::TransferGap(BYTE* kept, int32_t count) { return TransferBytes(kept, count); }
 
 bool CSettingsImageReader::TransferByte(BYTE& value) {
   const BYTE* at = Take(1);
@@ -190,7 +196,7 @@ bool CSettingsImageReader::TransferFont(LOGFONTA& font) {
 
 bool CSettingsImageReader::TransferBytes(void* bytes, int32_t count) {
   const BYTE* at = Take(count);
-  if (at && count) std::memcpy(bytes, at, static_cast<size_t>(count));
+  if (at && count && bytes) std::memcpy(bytes, at, static_cast<size_t>(count));
   return at != nullptr;
 }
 
@@ -201,9 +207,14 @@ BYTE* CSettingsImageWriter::Take(int32_t count) {
   return at;
 }
 
-bool CSettingsImageWriter::TransferGap(int32_t count) {
+bool CSettingsImageWriter::TransferGap(BYTE* kept, int32_t count) {
   BYTE* at = Take(count);
-  if (at && count) std::memset(at, 0, static_cast<size_t>(count));
+  if (at && count) {
+    if (kept)
+      std::memcpy(at, kept, static_cast<size_t>(count));
+    else
+      std::memset(at, 0, static_cast<size_t>(count));
+  }
   return at != nullptr;
 }
 

@@ -20,10 +20,11 @@ void SetSettingsText(char (&field)[N], LPCSTR text) {
 }
 
 // One pass over a record's fields, reading or writing. Each record lists its fields in offset order with the
-// offsets of its stored layout (a 32-bit build's, which other code addresses fields by); the pass skips (reading)
-// or zero-fills (writing) the bytes between them, so the stored record keeps that layout whatever the compiler
-// makes of the C++ struct. A field listed behind the pass's position is a layout fault and fails the pass, as does
-// any short read; after a failure nothing more is transferred.
+// offsets of its stored layout (a 32-bit build's, which other code addresses fields by), so the stored record keeps
+// that layout whatever the compiler makes of the C++ struct. The bytes between the fields go to and come from the
+// store of unlisted bytes when the pass has one, and are skipped (reading) or written as zeros otherwise. A field
+// listed behind the pass's position is a layout fault and fails the pass, as does any short read; after a failure
+// nothing more is transferred.
 class CSettingsTransfer {
  public:
   virtual ~CSettingsTransfer() = default;
@@ -57,10 +58,16 @@ class CSettingsTransfer {
   }
   // Moves to the end of a record of `size` bytes.
   void Finish(int32_t size) { Reach(size); }
+  // Where the bytes between the fields are kept: `size` bytes indexed by their offset in the outermost record.
+  void SetUnlistedStore(BYTE* store, int32_t size) {
+    m_unlisted = store;
+    m_unlistedSize = size;
+  }
 
  protected:
   virtual bool IsReading() const = 0;
-  virtual bool TransferGap(int32_t count) = 0;
+  // `kept` is where the gap's bytes are kept, or null.
+  virtual bool TransferGap(BYTE* kept, int32_t count) = 0;
   virtual bool TransferByte(BYTE& value) = 0;
   virtual bool TransferInt(int32_t& value) = 0;
   virtual bool TransferDouble(double& value) = 0;
@@ -74,7 +81,16 @@ class CSettingsTransfer {
   int32_t m_base = 0;
   int32_t m_position = 0;
   bool m_failed = false;
+  BYTE* m_unlisted = nullptr;
+  int32_t m_unlistedSize = 0;
 };
+
+// A whole record that keeps the bytes no field names has them in `m_unlisted`.
+template <typename R>
+void UseUnlistedStore(CSettingsTransfer& io, R& record) {
+  if constexpr (requires { record.m_unlisted.data(); })
+    io.SetUnlistedStore(record.m_unlisted.data(), static_cast<int32_t>(record.m_unlisted.size()));
+}
 
 class CSettingsStreamReader : public CSettingsTransfer {
  public:
@@ -82,7 +98,7 @@ class CSettingsStreamReader : public CSettingsTransfer {
 
  protected:
   bool IsReading() const override { return true; }
-  bool TransferGap(int32_t count) override;
+  bool TransferGap(BYTE* kept, int32_t count) override;
   bool TransferByte(BYTE& value) override;
   bool TransferInt(int32_t& value) override;
   bool TransferDouble(double& value) override;
@@ -100,7 +116,7 @@ class CSettingsStreamWriter : public CSettingsTransfer {
 
  protected:
   bool IsReading() const override { return false; }
-  bool TransferGap(int32_t count) override;
+  bool TransferGap(BYTE* kept, int32_t count) override;
   bool TransferByte(BYTE& value) override;
   bool TransferInt(int32_t& value) override;
   bool TransferDouble(double& value) override;
@@ -118,7 +134,7 @@ class CSettingsImageReader : public CSettingsTransfer {
 
  protected:
   bool IsReading() const override { return true; }
-  bool TransferGap(int32_t count) override;
+  bool TransferGap(BYTE* kept, int32_t count) override;
   bool TransferByte(BYTE& value) override;
   bool TransferInt(int32_t& value) override;
   bool TransferDouble(double& value) override;
@@ -139,7 +155,7 @@ class CSettingsImageWriter : public CSettingsTransfer {
 
  protected:
   bool IsReading() const override { return false; }
-  bool TransferGap(int32_t count) override;
+  bool TransferGap(BYTE* kept, int32_t count) override;
   bool TransferByte(BYTE& value) override;
   bool TransferInt(int32_t& value) override;
   bool TransferDouble(double& value) override;
@@ -161,6 +177,7 @@ template <typename R>
 bool ReadSettingsRecord(CBinaryFile& stream, R& record) {
   auto copy = std::make_unique<R>(record);
   CSettingsStreamReader reader(stream);
+  UseUnlistedStore(reader, *copy);
   reader.Record(0, *copy);
   if (reader.Failed()) return false;
   record = *copy;
@@ -171,6 +188,7 @@ template <typename R>
 void WriteSettingsRecord(CBinaryFile& stream, const R& record) {
   auto copy = std::make_unique<R>(record);
   CSettingsStreamWriter writer(stream);
+  UseUnlistedStore(writer, *copy);
   writer.Record(0, *copy);
 }
 
@@ -179,6 +197,7 @@ template <typename R>
 bool ReadSettingsImage(const BYTE* bytes, int32_t size, R& record) {
   auto copy = std::make_unique<R>(record);
   CSettingsImageReader reader(bytes, size);
+  UseUnlistedStore(reader, *copy);
   reader.Record(0, *copy);
   if (reader.Failed()) return false;
   record = *copy;
@@ -190,6 +209,7 @@ std::vector<BYTE> WriteSettingsImage(const R& record) {
   std::vector<BYTE> bytes(R::SIZE, 0);
   auto copy = std::make_unique<R>(record);
   CSettingsImageWriter writer(bytes.data(), R::SIZE);
+  UseUnlistedStore(writer, *copy);
   writer.Record(0, *copy);
   if (writer.Failed()) bytes.clear();
   return bytes;

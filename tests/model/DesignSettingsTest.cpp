@@ -15,7 +15,7 @@
 using orv::testing::Differences;
 using orv::testing::FileBytes;
 using orv::testing::ImageFromTables;
-using orv::testing::KeptFieldSpans;
+using orv::testing::ExpectOnlyTextEndsCleared;
 using orv::testing::SettingsTable;
 using Bytes = std::vector<unsigned char>;
 
@@ -75,7 +75,7 @@ const std::vector<SettingsTable> kDesignSettingsTables = {
     // calculation report
     {1880, "0 b 1, 1 b 1, 2 b 1, 3 b 1, 4 b 1, 5 b 1, 6 b 1, 7 b 1, 8 b 1, 9 b 1, 10 b 1, 11 b 1, 12 b 1, 13 b 1,"
            "14 b 1, 15 b 1, 16 b 1, 17 b 1, 18 b 1, 19 b 1, 20 b 1, 21 b 1, 22 b 1, 23 b 1, 24 b 0, 25 b 0, 26 b 0,"
-           "27 b 1, 28 t \" \", 78 t \" \", 128 d 0.0, 136 b 0"},
+           "27 b 1, 28 t 50 \" \", 78 t 50 \" \", 128 d 0.0, 136 b 0"},
     // quantity report
     {2024, "0 i 994, 4 b 1, 5 b 1, 6 b 1, 7 b 1, 8 b 1, 9 b 1, 10 b 1, 11 b 1, 12 b 1, 13 b 1, 14 b 1, 15 b 1,"
            "16 b 1, 17 b 1, 18 b 1, 19 b 1"},
@@ -176,19 +176,22 @@ TEST_F(DesignSettings, ATruncatedFileIsRefusedAtEveryLengthAndLeavesTheRecordAsI
     ASSERT_FALSE(ReadSettingsImage(whole.data() + 1, static_cast<int32_t>(length), settings)) << length;
 }
 
-TEST_F(DesignSettings, EveryStoredValueSurvivesAReadAndTheNextWriteIsIdentical) {
+TEST_F(DesignSettings, EveryStoredByteButTheTextEndsSurvivesALoadAndASave) {
   std::mt19937 random(2048);
-  Bytes image(CDesignSettings::SIZE);
-  for (unsigned char& byte : image) byte = static_cast<unsigned char>(random());
+  Bytes file = {0};  // the empty header's NUL
+  for (int i = 0; i < CDesignSettings::SIZE; ++i) file.push_back(static_cast<unsigned char>(1 + random() % 255));
+  orv::testing::WriteFileBytes(Path("random.set"), file);
   CDesignSettings settings;
-  ASSERT_TRUE(ReadSettingsImage(image.data(), CDesignSettings::SIZE, settings));
-  const Bytes written = WriteSettingsImage(settings);
-  for (const auto& span : KeptFieldSpans(kDesignSettingsTables))
-    ASSERT_TRUE(std::equal(written.begin() + span.at, written.begin() + span.at + span.width, image.begin() + span.at))
-        << "field at " << span.at;
+  {
+    CBinaryFile stream(Path("random.set").c_str(), ORV_FILE_READ, "", false);
+    ASSERT_TRUE(settings.Load(stream));
+  }
+  const Bytes written = SaveToFile("saved.set", settings);
+  ExpectOnlyTextEndsCleared(Bytes(file.begin() + 1, file.end()), Bytes(written.begin() + 1, written.end()),
+                            kDesignSettingsTables);
   CDesignSettings again;
-  ASSERT_TRUE(ReadSettingsImage(written.data(), CDesignSettings::SIZE, again));
-  EXPECT_EQ(WriteSettingsImage(again), written);
+  ASSERT_TRUE(ReadSettingsImage(written.data() + 1, CDesignSettings::SIZE, again));
+  EXPECT_EQ(SaveToFile("again.set", again), written);
 }
 
 TEST_F(DesignSettings, NamesLongerThanTheirFieldsAreCut) {

@@ -14,8 +14,8 @@
 
 using orv::testing::Differences;
 using orv::testing::FileBytes;
+using orv::testing::ExpectOnlyTextEndsCleared;
 using orv::testing::ImageFromTables;
-using orv::testing::KeptFieldSpans;
 using orv::testing::SettingsTable;
 using orv::testing::WriteFileBytes;
 using Bytes = std::vector<unsigned char>;
@@ -25,7 +25,7 @@ namespace {
 // The stored defaults, sub-record by sub-record: offset of the sub-record, then its fields with offsets from its
 // start. Every byte not listed is zero.
 const char* const kBeamFields =
-    "0 d 0.25, 8 d 0.0, 16 d 0.0, 24 d 0.5, 36 i 233, 268 i 25004, 288 d 325.0, 296 t \"\", 400 d 1.0, 408 d 1.0,"
+    "0 d 0.25, 8 d 0.0, 16 d 0.0, 24 d 0.5, 36 i 233, 268 i 25004, 288 d 325.0, 296 t 64 \"\", 400 d 1.0, 408 d 1.0,"
     "44 f, 104 d 0.125, 116 i 235, 124 f, 184 d 0.125, 196 i 235, 200 d 0.02, 208 d 0.025, 216 d 0.02, 224 d 0.025,"
     "239 b 0, 247 b 0, 255 b 1, 260 i 1, 276 i 4, 284 i 7, 360 d 45.0, 368 d 0.3, 376 d 0.5, 391 b 0, 399 b 0,"
     "423 b 0";
@@ -34,12 +34,12 @@ const char* const kLightFields =
 
 const std::vector<SettingsTable> kObjectSettingsTables = {
     // axis
-    {0, "0 d 0.2, 104 d -0.2, 112 d 0.0, 120 d 0.2, 128 d 0.0, 232 t \"HIDDEN2\", 280 t \"CONTINUOUS\", 332 i 233,"
+    {0, "0 d 0.2, 104 d -0.2, 112 d 0.0, 120 d 0.2, 128 d 0.0, 232 t 48 \"HIDDEN2\", 280 t 48 \"CONTINUOUS\", 332 i 233,"
         "340 i 234, 376 d 0.0, 384 d 0.0, 12 f, 76 i 235, 84 i 1, 95 b 1, 103 b 1, 143 b 1, 148 f, 208 d 0.1,"
         "216 d 0.15, 228 i 235, 351 b 1, 359 b 1, 367 b 0, 375 b 1, 399 b 1, 407 b 1, 408 d 0.2"},
     // column
     {416, "0 d 0.0, 8 d 0.0, 184 d 0.5, 192 d 0.25, 200 d 0.0, 208 d 0.0, 255 b 1, 263 b 0, 271 b 0, 279 b 1,"
-          "284 i 25047, 304 t \"orv.pol\", 328 t \"\", 399 b 1, 400 d 0.025, 20 i 176, 28 f, 88 d 0.125, 100 i 235,"
+          "284 i 25047, 304 t 24 \"orv.pol\", 328 t 71 \"\", 399 b 1, 400 d 0.025, 20 i 176, 28 f, 88 d 0.125, 100 i 235,"
           "108 f, 168 d 0.125, 180 i 235, 216 d 0.4, 224 d 0.05, 232 d 0.05, 240 d 0.05, 292 i 2, 300 i 7,"
           "412 i 230, 420 i 40"},
     // beam, panel, tie beam
@@ -52,14 +52,14 @@ const std::vector<SettingsTable> kObjectSettingsTables = {
     {2112, kLightFields},
     {2216, kLightFields},
     // roof, roof plane
-    {2320, "0 d 2.8, 8 d 10.0, 20 i 1, 24 d 0.0, 32 d 10.0, 40 d 10.0, 52 i 5, 64 t \"\", 128 t \"\", 199 b 1,"
+    {2320, "0 d 2.8, 8 d 10.0, 20 i 1, 24 d 0.0, 32 d 10.0, 40 d 10.0, 52 i 5, 64 t 64 \"\", 128 t 71 \"\", 199 b 1,"
            "56 d 33.0"},
-    {2520, "0 d 2.8, 8 d 10.0, 20 i 1, 31 b 1, 32 d 33.0, 40 t \"\""},
+    {2520, "0 d 2.8, 8 d 10.0, 20 i 1, 31 b 1, 32 d 33.0, 40 t 64 \"\""},
     // wall
     {2624, "0 d 0.2, 8 d 0.0, 16 d 0.0, 24 d 1300.0, 39 b 1, 40 d 0.025, 48 d 2.3, 60 i 235, 68 i 230, 76 i 25035,"
-           "96 d 0.0, 104 d 0.0, 112 d 0.0, 120 d 0.0, 128 t \"\", 84 i 3, 92 i 7"},
+           "96 d 0.0, 104 d 0.0, 112 d 0.0, 120 d 0.0, 128 t 64 \"\", 84 i 3, 92 i 7"},
     // room slab
-    {2816, "4 i 5, 8 d 0.12, 16 d 0.0, 88 d 0.2, 168 d 0.15, 184 d 0.05, 199 b 1, 200 t \"\", 264 t \"\", 399 b 0,"
+    {2816, "4 i 5, 8 d 0.12, 16 d 0.0, 88 d 0.2, 168 d 0.15, 184 d 0.05, 199 b 1, 200 t 64 \"\", 264 t 135 \"\", 399 b 0,"
            "28 f, 100 i 235, 108 f, 180 i 235"},
     // slab
     {3216, "4 i 233, 8 d 0.12, 16 d 0.0, 28 i 150, 36 i 200, 44 i 5, 52 f, 112 d 0.5, 124 i 1, 132 i 235,"
@@ -67,8 +67,8 @@ const std::vector<SettingsTable> kObjectSettingsTables = {
            "272 d 0.1, 280 d 0.5, 292 i 28, 300 i 28, 308 i 3, 316 i -1, 324 i -3, 332 i 3, 340 i 1, 348 i 1,"
            "356 i 1, 364 i 1, 368 d 0.35, 383 b 1, 391 b 1"},
     // library
-    {3608, "0 d 1.0, 8 d 1.0, 16 d 1.0, 24 d 0.0, 32 d 0.0, 44 i 0, 52 i 235, 63 b 0, 64 t \"3DDOL3.OVK\","
-           "192 t \"3DMOBLY.KTP\", 320 t \"\""},
+    {3608, "0 d 1.0, 8 d 1.0, 16 d 1.0, 24 d 0.0, 32 d 0.0, 44 i 0, 52 i 235, 63 b 0, 64 t 128 \"3DDOL3.OVK\","
+           "192 t 128 \"3DMOBLY.KTP\", 320 t 64 \"\""},
     // elevation mark
     {3992, "4 f, 68 i 200, 79 b 0, 87 b 1, 92 i 0, 100 i 200, 108 i 1, 116 i 235, 124 i 1, 128 d 0.0, 136 d 0.0"},
     // dimension
@@ -91,7 +91,7 @@ const std::vector<SettingsTable> kObjectSettingsTables = {
            "272 d 0.3, 288 d 0.0, 12 f, 72 d 0.125, 84 i 9, 152 d 0.125, 164 i 8, 200 d 0.3, 208 d 0.05, 216 d 0.0,"
            "224 d 0.05, 264 d 0.4, 280 d 0.05"},
     // hatch
-    {6456, "0 d 90.0, 8 d 0.4, 16 d 0.4, 28 i 134, 36 i 7, 40 d 0.0, 48 d 1.0, 56 t \"HATCH.STY\", 188 i 25005,"
+    {6456, "0 d 90.0, 8 d 0.4, 16 d 0.4, 28 i 134, 36 i 7, 40 d 0.0, 48 d 1.0, 56 t 132 \"HATCH.STY\", 188 i 25005,"
            "192 d 0.0"},
     // label
     {6656, "4 f, 64 d 0.35, 76 i 5, 84 i 5, 92 i 4, 96 d 0.4, 104 d 0.15"},
@@ -101,24 +101,25 @@ const std::vector<SettingsTable> kObjectSettingsTables = {
            "204 i 30, 215 b 0, 216 d 0.0, 487 b 0, 495 b 0, 496 d 0.0, 508 i 2, 516 i 0, 524 i 2, 532 i 7, 540 i 1,"
            "544 d 0.2, 552 d 200.0"},
     // section
-    {7328, "4 f, 64 t \"\", 120 t \"\", 176 d 0.1, 191 b 1, 199 b 1, 207 b 1, 215 b 1, 223 b 1, 231 b 1, 239 b 1,"
+    {7328, "4 f, 64 t 56 \"\", 120 t 56 \"\", 176 d 0.1, 191 b 1, 199 b 1, 207 b 1, 215 b 1, 223 b 1, 231 b 1, 239 b 1,"
            "247 b 1, 255 b 1, 256 d 0.1, 271 b 1, 276 i 1, 284 i 235, 292 i 1, 296 d 0.0, 308 i 8, 312 d 10.0,"
-           "327 b 1, 335 b 1, 343 b 1, 344 t \"BK1.STY\", 400 t \"DK1.STY\", 456 t \"CK1.STY\", 516 i 235,"
+           "327 b 1, 335 b 1, 343 b 1, 344 t 56 \"BK1.STY\", 400 t 56 \"DK1.STY\", 456 t 60 \"CK1.STY\", 516 i 235,"
            "524 i 235, 532 i 235, 543 b 23, 551 b 23, 559 b 23, 564 i 25050, 572 i 25000, 580 i 25000, 591 b 0,"
-           "596 i 1, 604 i 5, 612 i 5, 623 b 1, 624 t \"HIDDEN\", 656 d 0.05"},
+           "596 i 1, 604 i 5, 612 i 5, 623 b 1, 624 t 32 \"HIDDEN\", 656 d 0.05"},
     // bitmap
-    {7992, "0 d 3.0, 8 d 2.0, 16 t \"\", 1047 b 1"},
+    {7992, "0 d 3.0, 8 d 2.0, 16 t 1031 \"\", 1047 b 1"},
     // load
     {9040, "0 d 500.0, 8 d 0.0, 16 d 1000.0, 24 d 0.0, 36 i 1, 47 b 0"},
     // stair
-    {9088, "1344 t \"CONTINUOUS\", 1392 t \"DOT4\", 1440 t \"DOT4\", 1488 t \"DASHED2\", 1536 t \"CONTINUOUS\","
-           "1584 t \"CONTINUOUS\", 1632 t \"CONTINUOUS\", 1680 t \"DASHED2\", 1728 t \"CONTINUOUS\","
-           "1776 t \"DASHED2\", 1828 i 235, 1836 i 235, 1844 i 235, 1852 i 235, 1860 i 235, 1868 i 235, 1876 i 0,"
+    {9088, "0 t 1024 \"\", 1024 t 96 \"\", 1120 t 96 \"\", 1216 t 32 \"\", 1248 t 32 \"\", 1280 t 32 \"\", 1312 t 32 \"\","
+           "1344 t 48 \"CONTINUOUS\", 1392 t 48 \"DOT4\", 1440 t 48 \"DOT4\", 1488 t 48 \"DASHED2\", 1536 t 48 \"CONTINUOUS\","
+           "1584 t 48 \"CONTINUOUS\", 1632 t 48 \"CONTINUOUS\", 1680 t 48 \"DASHED2\", 1728 t 48 \"CONTINUOUS\","
+           "1776 t 48 \"DASHED2\", 1828 i 235, 1836 i 235, 1844 i 235, 1852 i 235, 1860 i 235, 1868 i 235, 1876 i 0,"
            "1880 d 0.02, 1888 d 0.02, 1896 d 0.02, 1904 d 0.03, 1912 d 0.1, 1920 d 0.3, 1932 i 4, 1936 d 0.0,"
            "1948 i 200, 1959 b 1"},
     // drafting
     {11048, "4 f, 64 d 0.5, 87 b 1, 92 i 1, 100 i 1, 112 d 4.0, 127 b 0, 132 i 1, 140 i 7, 148 i 5, 156 i 28,"
-            "164 i 8, 172 i 5, 180 i 1, 184 t \"CONTINUOUS\", 231 b 1, 239 b 1, 79 b 1, 111 b 1, 220 i 1,"
+            "164 i 8, 172 i 5, 180 i 1, 184 t 27 \"CONTINUOUS\", 231 b 1, 239 b 1, 79 b 1, 111 b 1, 220 i 1,"
             "240 d 0.2, 255 b 1, 263 b 1, 268 i 1, 272 d 1.0, 280 d 1.0, 295 b 1, 296 d 0.5, 311 b 1, 319 b 1,"
             "327 b 1, 335 b 1, 343 b 1, 351 b 0, 352 d 0.25, 360 d 0.25, 368 d 0.25, 380 i 300, 388 i 300,"
             "399 b 1, 407 b 0, 415 b 1, 423 b 0, 431 b 1, 439 b 0, 440 d 2.0, 448 d 2.0, 456 d -4.0, 464 d -5.0,"
@@ -281,18 +282,27 @@ TEST_F(ObjectSettings, TextsLongerThanTheirFieldsAreCut) {
   EXPECT_EQ(written[7328 + 120], 0);  // the description behind it stays empty
 }
 
-TEST_F(ObjectSettings, EveryStoredValueSurvivesAReadAndTheNextWriteIsIdentical) {
+TEST_F(ObjectSettings, EveryStoredByteButTheTextEndsSurvivesALoadAndASave) {
   std::mt19937 random(1254);
-  Bytes image(CObjectSettings::SIZE);
-  for (unsigned char& byte : image) byte = static_cast<unsigned char>(random());
+  Bytes file = {0};  // the empty header's NUL
+  for (int i = 0; i < CObjectSettings::SIZE; ++i) file.push_back(static_cast<unsigned char>(1 + random() % 255));
+  WriteFileBytes(Path("random.set"), file);
   CObjectSettings settings;
-  ASSERT_TRUE(ReadSettingsImage(image.data(), CObjectSettings::SIZE, settings));
+  {
+    CBinaryFile stream(Path("random.set").c_str(), ORV_FILE_READ, "", false);
+    ASSERT_TRUE(settings.Load(stream));
+  }
+  const Bytes original(file.begin() + 1, file.end());
   const Bytes written = WriteSettingsImage(settings);
-  for (const auto& span : KeptFieldSpans(kObjectSettingsTables))
-    ASSERT_TRUE(std::equal(written.begin() + span.at, written.begin() + span.at + span.width, image.begin() + span.at))
-        << "field at " << span.at;
-  EXPECT_TRUE(std::equal(written.begin() + 4568 + 64, written.begin() + 4568 + 1088, image.begin() + 4568 + 64));
+  ExpectOnlyTextEndsCleared(original, written, kObjectSettingsTables);
+  {
+    CBinaryFile stream(Path("saved.set").c_str(), ORV_FILE_WRITE, "", false);
+    settings.Save(stream);
+  }
+  const Bytes saved = FileBytes(Path("saved.set"));
+  EXPECT_EQ(Bytes(saved.begin() + 1, saved.end()), written);
 
+  // Read again, the record is stable.
   CObjectSettings again;
   ASSERT_TRUE(ReadSettingsImage(written.data(), CObjectSettings::SIZE, again));
   EXPECT_EQ(WriteSettingsImage(again), written);

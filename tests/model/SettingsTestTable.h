@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,7 +16,7 @@ namespace orv::testing {
 
 // One sub-record's fields: its offset in the whole record and a list of "offset type value" entries separated by
 // commas, offsets from the sub-record's start. Types: d double, i 32-bit integer, b byte, f the default font (no
-// value), t "text" (a quoted text and its NUL), r a bar row (the diameters set, 23 bytes).
+// value), t N "text" (a text field of N bytes: the quoted text and zeros), r a bar row (the diameters set, 23 bytes).
 struct SettingsTable {
   int32_t base;
   const char* fields;
@@ -78,8 +80,10 @@ inline std::vector<unsigned char> ImageFromTables(size_t size, const std::vector
           continue;
         }
         const std::string text = entry.substr(open + 1, close - open - 1);
-        if (at + text.size() >= image.size()) {
-          ADD_FAILURE() << "text beyond the record in \"" << entry << "\"";
+        size_t size = 0;
+        in >> size;
+        if (size <= text.size() || at + size > image.size()) {
+          ADD_FAILURE() << "text too long for its field or beyond the record in \"" << entry << "\"";
           continue;
         }
         std::memcpy(&image[at], text.data(), text.size());
@@ -99,28 +103,41 @@ inline std::vector<unsigned char> ImageFromTables(size_t size, const std::vector
   return image;
 }
 
-// Where the tables put a value that a read keeps byte for byte: numbers, flags, bar rows and fonts (less the last
-// byte of the face name, which a read always ends). Texts are left out: a read clears what follows their NUL.
-struct FieldSpan {
-  size_t at;
-  size_t width;
-};
-
-inline std::vector<FieldSpan> KeptFieldSpans(const std::vector<SettingsTable>& tables) {
-  std::vector<FieldSpan> spans;
+// The entries of one type by their offset in the whole record, with the number that follows the type (the size of
+// a text field).
+inline std::map<size_t, size_t> EntryOffsets(const std::vector<SettingsTable>& tables, char wanted) {
+  std::map<size_t, size_t> offsets;
   for (const SettingsTable& table : tables) {
     std::stringstream entries(table.fields);
     std::string entry;
     while (std::getline(entries, entry, ',')) {
       std::istringstream in(entry);
-      size_t offset = 0;
+      size_t offset = 0, size = 0;
       char type = 0;
-      in >> offset >> type;
-      const size_t width = type == 'd' ? 8 : type == 'i' ? 4 : type == 'b' ? 1 : type == 'r' ? 23 : type == 'f' ? 59 : 0;
-      if (width) spans.push_back({table.base + offset, width});
+      in >> offset >> type >> size;
+      if (type == wanted) offsets[table.base + offset] = size;
     }
   }
-  return spans;
+  return offsets;
+}
+
+// A stored record of non-zero bytes, read and written again, may differ only where a read ends a text: the last
+// byte of each text field and of each font's face name turns zero; everything else, numbers, flags, bar rows and
+// the bytes between the fields, comes back as it was.
+inline void ExpectOnlyTextEndsCleared(const std::vector<unsigned char>& original,
+                                      const std::vector<unsigned char>& written,
+                                      const std::vector<SettingsTable>& tables) {
+  ASSERT_EQ(written.size(), original.size());
+  std::set<size_t> changed;
+  for (size_t i = 0; i < written.size(); ++i)
+    if (written[i] != original[i]) {
+      EXPECT_EQ(written[i], 0) << "byte " << i << " changed to a value";
+      changed.insert(i);
+    }
+  std::set<size_t> ends;
+  for (const auto& [font, unused] : EntryOffsets(tables, 'f')) ends.insert(font + 59);
+  for (const auto& [text, size] : EntryOffsets(tables, 't')) ends.insert(text + size - 1);
+  EXPECT_EQ(changed, ends);
 }
 
 // Offsets where two images differ (the first few), for readable failures.
