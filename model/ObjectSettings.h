@@ -52,6 +52,9 @@ struct CColumnSettings {
   static constexpr int32_t SIZE = 424;
   void Exchange(CSettingsTransfer& io);
 
+  // The PLASTERTHICK a new column takes: the stored thickness while the plaster flag is set, else none.
+  double NewColumnPlasterThickness() const { return m_plaster ? m_plasterThickness : 0.0; }
+
   double m_elevation = 0.0;       // ELEVATION
   double m_upperElevation = 0.0;  // UPPERELEV
   int32_t m_outlineColor = 176;

@@ -81,6 +81,8 @@ void CSettingsTransfer::Bytes(int32_t offset, BYTE* bytes, int32_t count) {
 
 // The binary stream
 
+void FailSettingsRead(CBinaryFile& stream) { stream.FailRead(); }
+
 // Gaps are read rather than sought past: a seek drops the stream's buffer, and a record has hundreds of gaps.
 bool CSettingsStreamReader::TransferGap(BYTE* kept, int32_t count) {
   if (kept) return m_stream.ReadBytes(kept, count);

@@ -56,8 +56,6 @@ class CSettingsTransfer {
     Reach(SubRecord::SIZE);
     m_base = outer;
   }
-  // Moves to the end of a record of `size` bytes.
-  void Finish(int32_t size) { Reach(size); }
   // Where the bytes between the fields are kept: `size` bytes indexed by their offset in the outermost record.
   void SetUnlistedStore(BYTE* store, int32_t size) {
     m_unlisted = store;
@@ -173,13 +171,19 @@ class CSettingsImageWriter : public CSettingsTransfer {
 // Whole records. A read fills a copy and replaces the record only when every field was read, so a truncated or
 // short source leaves the record as it was; the stream's read failure is then set too.
 
+// Marks the stream as unreadable from here on.
+void FailSettingsRead(CBinaryFile& stream);
+
 template <typename R>
 bool ReadSettingsRecord(CBinaryFile& stream, R& record) {
   auto copy = std::make_unique<R>(record);
   CSettingsStreamReader reader(stream);
   UseUnlistedStore(reader, *copy);
   reader.Record(0, *copy);
-  if (reader.Failed()) return false;
+  if (reader.Failed()) {
+    FailSettingsRead(stream);
+    return false;
+  }
   record = *copy;
   return true;
 }

@@ -180,6 +180,16 @@ TEST_F(ObjectSettings, PanelHeightAndBeamHeightShareTheirRelativeOffset) {
   EXPECT_EQ(settings.m_tieBeam.m_height, 0.5);
 }
 
+TEST_F(ObjectSettings, ANewColumnTakesThePlasterThicknessOnlyWhileThePlasterFlagIsSet) {
+  CColumnSettings column;
+  EXPECT_EQ(column.NewColumnPlasterThickness(), 0.025);
+  column.m_plasterThickness = 0.04;
+  column.m_plaster = 0;
+  EXPECT_EQ(column.NewColumnPlasterThickness(), 0.0);
+  column.m_plaster = 1;
+  EXPECT_EQ(column.NewColumnPlasterThickness(), 0.04);
+}
+
 TEST_F(ObjectSettings, AnySubRecordStandsAloneAsTheSameBytesItHoldsInTheWhole) {
   const CObjectSettings settings = ChangedSettings();
   const Bytes whole = WriteSettingsImage(settings);
