@@ -1,0 +1,698 @@
+// The object settings record: the defaults of every new drawing object and the options of the object settings pages.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/SettingsRecord.h"
+#include "platform/win32.h"
+
+// Each sub-record below is a plain record whose stored form is fixed: SIZE bytes, every field at the offset its
+// Exchange names (offsets of the record's 32-bit layout, from the start of the sub-record). Colours are indices
+// into the 501-entry palette; fill patterns are the pattern identifiers 25000 to 25061; line types are names of
+// the application's line-type list. Fields named after their offset are options of the owning family's settings
+// page, whose meaning that page gives; they keep their defaults and positions here. A GPD key in a comment names
+// the object value that the family's LoadDefaults fills from the field.
+
+struct CAxisSettings {
+  static constexpr int32_t SIZE = 416;
+  void Exchange(CSettingsTransfer& io);
+
+  double m_labelRadius = 0.2;  // LABELRAD
+  LOGFONTA m_labelFont = DefaultSettingsFont();
+  int32_t m_labelTextColor = 235;
+  int32_t m_labelCircleColor = 1;
+  BYTE m_leftLabel = 1;
+  BYTE m_rightLabel = 1;
+  double m_leftX = -0.2;   // LEFTX
+  double m_leftY = 0.0;    // LEFTY
+  double m_rightX = 0.2;   // RIGHTX
+  double m_rightY = 0.0;   // RIGHTY
+  BYTE m_infoText = 1;
+  LOGFONTA m_infoFont = DefaultSettingsFont();
+  double m_infoTextHeight = 0.1;
+  double m_infoDistance = 0.15;
+  int32_t m_infoTextColor = 235;
+  char m_lineIn[48] = "HIDDEN2";      // LINEIN
+  char m_lineOut[48] = "CONTINUOUS";  // LINEOUT
+  int32_t m_colorIn = 233;            // COLORIN
+  int32_t m_colorOut = 234;           // COLOROUT
+  BYTE m_innerLine = 1;
+  BYTE m_horizontalLabelText = 1;
+  BYTE m_placementFlag = 0;
+  BYTE m_extendToBoundary = 1;
+  double m_leftDelta = 0.0;   // LEFTDELTA
+  double m_rightDelta = 0.0;  // RIGHTDELTA
+  BYTE m_infoUnitCm = 1;
+  BYTE m_automaticLabelHeight = 1;
+  double m_labelTextHeight = 0.2;
+};
+
+struct CColumnSettings {
+  static constexpr int32_t SIZE = 424;
+  void Exchange(CSettingsTransfer& io);
+
+  // The PLASTERTHICK a new column takes: the stored thickness while the plaster flag is set, else none.
+  double NewColumnPlasterThickness() const { return m_plaster ? m_plasterThickness : 0.0; }
+
+  double m_elevation = 0.0;       // ELEVATION
+  double m_upperElevation = 0.0;  // UPPERELEV
+  int32_t m_outlineColor = 176;
+  LOGFONTA m_nameFont = DefaultSettingsFont();
+  double m_nameTextHeight = 0.125;
+  int32_t m_nameTextColor = 235;
+  LOGFONTA m_sizeFont = DefaultSettingsFont();
+  double m_sizeTextHeight = 0.125;
+  int32_t m_sizeTextColor = 235;
+  double m_xLength = 0.5;   // XLENGTH
+  double m_yLength = 0.25;  // YLENGTH
+  double m_deltaX = 0.0;    // DELTAX
+  double m_deltaY = 0.0;    // DELTAY
+  double m_nameOffsetX = 0.4;
+  double m_nameOffsetY = 0.05;
+  double m_sizeOffsetX = 0.05;
+  double m_sizeOffsetY = 0.05;
+  BYTE m_pxEnabled = 1;  // option flag COL_PX_ENABLED
+  BYTE m_pyEnabled = 0;  // COL_PY_ENABLED
+  BYTE m_nxEnabled = 0;  // COL_NX_ENABLED
+  BYTE m_nyEnabled = 1;  // COL_NY_ENABLED
+  int32_t m_fillPattern = 25047;
+  int32_t m_hatchForeColor = 2;
+  int32_t m_hatchBackColor = 7;
+  char m_polygonFile[24] = "orv.pol";
+  char m_polygonSection[71] = "";  // copied into the new column
+  BYTE m_plaster = 1;              // option flag PLASTER
+  double m_plasterThickness = 0.025;  // PLASTERTHICK, taken only while m_plaster is set
+  int32_t m_plasterColor = 230;
+  int32_t m_circleVertexCount = 40;
+};
+
+// Beams, panels (members of subtype 17) and tie beams (kind 15) share this layout; the panel and tie-beam
+// records start from the beam defaults.
+struct CBeamSettings {
+  static constexpr int32_t SIZE = 424;
+  void Exchange(CSettingsTransfer& io);
+
+  double m_thickness = 0.25;  // THICKNESS (width)
+  double m_elevation = 0.0;   // ELEVATION
+  double m_delta = 0.0;       // DELTA (eccentricity)
+  double m_height = 0.5;      // HEIGHT
+  int32_t m_color = 233;      // COLOR
+  LOGFONTA m_nameFont = DefaultSettingsFont();
+  double m_nameTextHeight = 0.125;
+  int32_t m_nameTextColor = 235;
+  LOGFONTA m_sizeFont = DefaultSettingsFont();
+  double m_sizeTextHeight = 0.125;
+  int32_t m_sizeTextColor = 235;
+  double m_nameOffsetX = 0.02;
+  double m_nameOffsetY = 0.025;
+  double m_sizeOffsetX = 0.02;
+  double m_sizeOffsetY = 0.025;
+  BYTE m_flag239 = 0;
+  BYTE m_flag247 = 0;
+  BYTE m_flag255 = 1;
+  int32_t m_int260 = 1;
+  int32_t m_fillPattern = 25004;
+  int32_t m_hatchForeColor = 4;
+  int32_t m_hatchBackColor = 7;
+  double m_wallLoad = 325.0;  // WALLLOAD
+  char m_text[64] = "";       // copied into the new member
+  double m_bentUpAngle = 45.0;
+  double m_bentUpShareMin = 0.3;
+  double m_bentUpShareMax = 0.5;
+  BYTE m_flag391 = 0;
+  BYTE m_flag399 = 0;
+  double m_gamaI = 1.0;  // GAMAI
+  double m_gamaJ = 1.0;  // GAMAJ
+  BYTE m_flag423 = 0;
+};
+
+struct CPanelSettings : CBeamSettings {
+  CPanelSettings();
+};
+
+struct CTieBeamSettings : CBeamSettings {
+  CTieBeamSettings();
+};
+
+// Lights and cameras; the record holds two.
+struct CLightSettings {
+  static constexpr int32_t SIZE = 104;
+  void Exchange(CSettingsTransfer& io);
+
+  double m_double0 = 7.0;
+  int32_t m_int12 = 1;
+  double m_double24 = 2.5;
+  double m_double32 = 3.5;
+  double m_double40 = 45.0;
+  double m_double48 = 0.0;
+  double m_double56 = 90.0;
+  int32_t m_int68 = 7;
+  int32_t m_int76 = 1;
+  int32_t m_int84 = 235;
+  double m_double88 = 0.0;
+  BYTE m_flag103 = 0;
+};
+
+struct CRoofSettings {
+  static constexpr int32_t SIZE = 200;
+  void Exchange(CSettingsTransfer& io);
+
+  double m_elevation = 2.8;      // ELEVATION
+  double m_thickness = 10.0;     // THICKNESS
+  int32_t m_color = 1;           // COLOR
+  double m_offset = 0.0;         // OFFSET
+  double m_gutterHeight = 10.0;  // GUTTERHEIGHT
+  double m_gutterThick = 10.0;   // GUTTERTHICK
+  int32_t m_gutterColor = 5;     // GUTTERCOLOR
+  double m_double56 = 33.0;
+  char m_texture1[64] = "";
+  char m_texture2[71] = "";
+  BYTE m_gutter = 1;  // GUTTER
+};
+
+struct CRoofPlaneSettings {
+  static constexpr int32_t SIZE = 104;
+  void Exchange(CSettingsTransfer& io);
+
+  double m_elevation = 2.8;   // ELEVATION
+  double m_thickness = 10.0;  // THICKNESS
+  int32_t m_color = 1;        // COLOR
+  BYTE m_flag31 = 1;          // copied into the plane
+  double m_slope = 33.0;      // SLOPE
+  char m_texture[64] = "";
+};
+
+struct CWallSettings {
+  static constexpr int32_t SIZE = 192;
+  void Exchange(CSettingsTransfer& io);
+
+  double m_thickness = 0.2;         // THICKNESS
+  double m_elevation = 0.0;         // ELEVATION
+  double m_delta = 0.0;             // DELTA
+  double m_weight = 1300.0;         // WEIGHT
+  BYTE m_plaster = 1;
+  double m_plasterThickness = 0.025;  // PLASTERTHICK
+  double m_height = 2.3;              // HEIGHT
+  int32_t m_color = 235;              // COLOR
+  int32_t m_plasterColor = 230;       // PLASTERCOLOR
+  int32_t m_fillPattern = 25035;
+  int32_t m_int84 = 3;
+  int32_t m_int92 = 7;
+  double m_leftElevation1 = 0.0;   // LEFTELEV1
+  double m_rightElevation1 = 0.0;  // RIGHTELEV1
+  double m_leftElevation2 = 0.0;   // LEFTELEV2
+  double m_rightElevation2 = 0.0;  // RIGHTELEV2
+  char m_texture[64] = "";
+};
+
+// The slab object's own defaults.
+struct CRoomSlabSettings {
+  static constexpr int32_t SIZE = 400;
+  void Exchange(CSettingsTransfer& io);
+
+  int32_t m_color = 5;         // COLOR
+  double m_thickness = 0.12;   // THICKNESS
+  double m_elevation = 0.0;    // ELEVATION
+  LOGFONTA m_nameFont = DefaultSettingsFont();
+  double m_nameHeight = 0.2;  // NAMEH
+  int32_t m_nameColor = 235;
+  LOGFONTA m_areaFont = DefaultSettingsFont();
+  double m_areaHeight = 0.15;  // AREAH
+  int32_t m_areaColor = 235;
+  double m_nameAreaDistance = 0.05;  // NAME_AREA_DIST
+  BYTE m_drawText = 1;               // DRAWTEXT
+  char m_text[64] = "";              // copied into the slab
+  char m_material[135] = "";         // MATERIAL
+  BYTE m_subtractPlaster = 0;        // SUBTRACTPLASTER
+};
+
+// Slab construction types and ribs of the slab settings page.
+struct CSlabSettings {
+  static constexpr int32_t SIZE = 392;
+  void Exchange(CSettingsTransfer& io);
+
+  int32_t m_int4 = 233;
+  double m_double8 = 0.12;
+  double m_double16 = 0.0;
+  int32_t m_int28 = 150;
+  int32_t m_int36 = 200;
+  int32_t m_int44 = 5;
+  LOGFONTA m_font52 = DefaultSettingsFont();
+  double m_double112 = 0.5;
+  int32_t m_int124 = 1;
+  int32_t m_int132 = 235;
+  double m_doubles200[11] = {0.6, 0.5, 0.1, 0.5, 0.6, 0.6, 0.5, 0.5, 0.1, 0.1, 0.5};  // at 200 to 280
+  int32_t m_int292 = 28;
+  int32_t m_int300 = 28;
+  int32_t m_int308 = 3;
+  int32_t m_int316 = -1;
+  int32_t m_int324 = -3;
+  int32_t m_int332 = 3;
+  int32_t m_int340 = 1;
+  int32_t m_int348 = 1;
+  int32_t m_int356 = 1;
+  int32_t m_int364 = 1;
+  double m_double368 = 0.35;
+  BYTE m_flag383 = 1;
+  BYTE m_flag391 = 1;
+};
+
+struct CLibrarySettings {
+  static constexpr int32_t SIZE = 384;
+  void Exchange(CSettingsTransfer& io);
+
+  double m_xSize = 1.0;
+  double m_ySize = 1.0;
+  double m_double16 = 1.0;
+  double m_angle = 0.0;
+  double m_height = 0.0;
+  int32_t m_int44 = 0;
+  int32_t m_int52 = 235;
+  BYTE m_flag63 = 0;
+  char m_libraryFile1[128] = "3DDOL3.OVK";
+  char m_libraryFile2[128] = "3DMOBLY.KTP";
+  char m_text320[64] = "";
+};
+
+struct CElevationMarkSettings {
+  static constexpr int32_t SIZE = 144;
+  void Exchange(CSettingsTransfer& io);
+
+  LOGFONTA m_font = DefaultSettingsFont();
+  int32_t m_int68 = 200;
+  BYTE m_flag79 = 0;
+  BYTE m_flag87 = 1;
+  int32_t m_int92 = 0;
+  int32_t m_int100 = 200;
+  int32_t m_int108 = 1;
+  int32_t m_int116 = 235;
+  int32_t m_int124 = 1;
+  double m_double128 = 0.0;
+  double m_double136 = 0.0;
+};
+
+struct CDimensionSettings {
+  static constexpr int32_t SIZE = 256;
+  void Exchange(CSettingsTransfer& io);
+
+  LOGFONTA m_font = DefaultSettingsFont();
+  int32_t m_int68 = 9;
+  int32_t m_int76 = 233;
+  int32_t m_int84 = 233;
+  double m_double88 = 0.15;
+  double m_double96 = 0.075;
+  double m_double104 = 0.25;
+  double m_double112 = 0.1;
+  double m_double120 = 0.2;
+  int32_t m_int132 = 1;
+  int32_t m_int140 = 3;
+  int32_t m_int148 = 29016;
+  int32_t m_int156 = 2;
+  BYTE m_flags167[6] = {1, 1, 1, 1, 1, 1};  // at 167, 175, 183, 191, 199 and 207
+  BYTE m_flag215 = 0;
+  double m_double216 = 2.0;
+  double m_double224 = 0.4;
+  double m_double232 = 0.01;
+  double m_double240 = 300.0;
+  BYTE m_flag255 = 0;
+};
+
+struct CSectionElevSettings {
+  static constexpr int32_t SIZE = 176;
+  void Exchange(CSettingsTransfer& io);
+
+  LOGFONTA m_font = DefaultSettingsFont();
+  double m_double64 = 200.0;
+  int32_t m_int76 = 5;
+  int32_t m_int84 = 5;
+  int32_t m_int92 = 5;
+  int32_t m_int100 = 5;
+  int32_t m_int108 = 1;
+  int32_t m_int116 = 1;
+  int32_t m_int124 = 1;
+  double m_double128 = 400.0;
+  double m_double136 = 2000.0;
+  double m_double144 = 200.0;
+  int32_t m_int156 = 2;
+  double m_double160 = 0.1;
+  double m_double168 = 0.1;
+};
+
+struct CDoorWindowSettings {
+  static constexpr int32_t SIZE = 1232;
+  void Exchange(CSettingsTransfer& io);
+
+  int32_t m_int4 = 0;
+  double m_double8 = 0.5;
+  double m_double16 = 1.5;
+  double m_double24 = 1.0;
+  double m_double32 = 0.2;
+  double m_double40 = 0.0;
+  double m_double48 = 0.5;
+  BYTE m_flag63 = 1;
+  BYTE m_block64[1024] = {};  // no defaults; kept as stored
+  double m_double1088 = 0.3;
+  double m_double1096 = 0.6;
+  double m_double1104 = 0.7;
+  int32_t m_int1116 = 235;
+  BYTE m_flag1127 = 1;
+  LOGFONTA m_font = DefaultSettingsFont();
+  double m_double1192 = 0.15;
+  double m_double1200 = 0.1;
+  BYTE m_flag1215 = 0;
+  double m_double1216 = 0.05;
+  int32_t m_int1228 = 0;
+};
+
+struct CStripFoundationSettings {
+  static constexpr int32_t SIZE = 360;
+  void Exchange(CSettingsTransfer& io);
+
+  double m_delta = 0.3;            // DELTA
+  double m_upperH1 = 0.4;          // UPPERH1
+  double m_upperH2 = 0.4;          // UPPERH2
+  double m_underH1 = 0.4;          // UNDERH1
+  double m_underH2 = 0.4;          // UNDERH2
+  double m_thickness = 0.6;        // THICKNESS
+  double m_upperThickness = 0.4;   // UPPERTHICKNESS
+  double m_underThickness = 0.4;   // UNDERTHICKNESS
+  double m_height = 0.8;           // HEIGHT
+  int32_t m_innerColor = 6;
+  int32_t m_outerColor = 235;
+  LOGFONTA m_nameFont = DefaultSettingsFont();
+  double m_nameTextHeight = 0.125;
+  int32_t m_nameTextColor = 8;
+  LOGFONTA m_sizeFont = DefaultSettingsFont();
+  double m_sizeTextHeight = 0.125;
+  int32_t m_sizeTextColor = 8;
+  double m_nameOffsetX = 0.6;
+  double m_nameOffsetY = 0.025;
+  double m_sizeOffsetX = 0.6;
+  double m_sizeOffsetY = 0.025;
+  BYTE m_nameOnLeft = 0;  // copied into the foundation, as the next two
+  BYTE m_sizeOnLeft = 0;
+  BYTE m_combined = 1;
+  int32_t m_combinedPosition = 1;
+  double m_elevation = 0.0;  // ELEVATION
+  double m_bentUpAngle = 60.0;
+  double m_bentUpShareMin = 0.375;
+  double m_bentUpShareMax = 0.5;
+  BYTE m_doubleBentUp = 0;  // CIFT_PILYE
+};
+
+struct CSingleFootingSettings {
+  static constexpr int32_t SIZE = 296;
+  void Exchange(CSettingsTransfer& io);
+
+  int32_t m_color = 1;  // COLOR
+  LOGFONTA m_nameFont = DefaultSettingsFont();
+  double m_double72 = 0.125;
+  int32_t m_int84 = 9;
+  LOGFONTA m_secondFont = DefaultSettingsFont();
+  double m_double152 = 0.125;
+  int32_t m_int164 = 8;
+  double m_width = 1.5;   // WIDTH
+  double m_height = 1.5;  // HEIGHT
+  double m_deltaX = 0.0;  // DELTAX
+  double m_deltaY = 0.0;  // DELTAY
+  double m_copied200[4] = {0.3, 0.05, 0.0, 0.05};  // at 200 to 224, copied into the footing
+  int32_t m_lineColor = 235;  // LINECOLOR
+  int32_t m_inColor = 235;    // INCOLOR
+  BYTE m_drawIn = 1;          // DRAWIN
+  double m_inOffset = 0.05;   // INOFFSET
+  double m_double264 = 0.4;
+  double m_heightBySide = 0.3;  // HEIGHTBYSIDE
+  double m_double280 = 0.05;
+  double m_elevation = 0.0;  // ELEVATION
+};
+
+struct CHatchSettings {
+  static constexpr int32_t SIZE = 200;
+  void Exchange(CSettingsTransfer& io);
+
+  double m_double0 = 90.0;
+  double m_spacingX = 0.4;
+  double m_spacingY = 0.4;
+  int32_t m_int28 = 134;
+  int32_t m_int36 = 7;
+  double m_angle = 0.0;
+  double m_ratio = 1.0;
+  char m_patternFile[132] = "HATCH.STY";
+  int32_t m_fillPattern = 25005;
+  double m_offset = 0.0;
+};
+
+struct CLabelSettings {
+  static constexpr int32_t SIZE = 112;
+  void Exchange(CSettingsTransfer& io);
+
+  LOGFONTA m_font = DefaultSettingsFont();
+  double m_double64 = 0.35;
+  int32_t m_int76 = 5;
+  int32_t m_int84 = 5;
+  int32_t m_int92 = 4;
+  double m_double96 = 0.4;
+  double m_double104 = 0.15;
+};
+
+// 3D views, rendering and camera paths; the 3D previews use it alone too.
+struct CRenderSettings {
+  static constexpr int32_t SIZE = 560;
+  void Exchange(CSettingsTransfer& io);
+
+  double m_double0 = 10.0;
+  double m_double8 = -15.0;
+  double m_double16 = 2.0;
+  double m_double24 = 0.0;
+  double m_double32 = 0.0;
+  double m_double40 = 0.0;
+  BYTE m_flag55 = 1;
+  BYTE m_flag63 = 0;
+  BYTE m_flag71 = 0;
+  BYTE m_flag79 = 1;
+  BYTE m_flag87 = 0;
+  double m_fogMin = 5.0;
+  double m_fogMax = 20.0;
+  double m_double104 = 300.0;
+  double m_double112 = 45.0;
+  int32_t m_int124 = 640;
+  int32_t m_int132 = 480;
+  int32_t m_int140 = 7;
+  int32_t m_int180 = 0;
+  int32_t m_int188 = 50;
+  int32_t m_int196 = 1;
+  int32_t m_int204 = 30;
+  BYTE m_flag215 = 0;
+  double m_brightness = 0.0;  // 0 is normal
+  BYTE m_flag487 = 0;
+  BYTE m_flag495 = 0;
+  double m_groundLevel = 0.0;
+  int32_t m_int508 = 2;
+  int32_t m_int516 = 0;
+  int32_t m_int524 = 2;
+  int32_t m_int532 = 7;
+  int32_t m_int540 = 1;
+  double m_double544 = 0.2;
+  double m_double552 = 200.0;
+};
+
+// Architectural sections; a saved section keeps its own copy of these 664 bytes.
+struct CSectionSettings {
+  static constexpr int32_t SIZE = 664;
+  void Exchange(CSettingsTransfer& io);
+
+  LOGFONTA m_font = DefaultSettingsFont();
+  char m_name[56] = "";
+  char m_description[56] = "";
+  double m_double176 = 0.1;
+  BYTE m_flags191[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};  // at 191, 199, ... 255
+  double m_double256 = 0.1;
+  BYTE m_flag271 = 1;
+  int32_t m_int276 = 1;
+  int32_t m_int284 = 235;
+  int32_t m_int292 = 1;
+  double m_double296 = 0.0;
+  int32_t m_int308 = 8;
+  double m_double312 = 10.0;
+  BYTE m_flags327[3] = {1, 1, 1};  // at 327, 335 and 343
+  char m_patternFile1[56] = "BK1.STY";
+  char m_patternFile2[56] = "DK1.STY";
+  char m_patternFile3[60] = "CK1.STY";
+  int32_t m_int516 = 235;
+  int32_t m_int524 = 235;
+  int32_t m_int532 = 235;
+  BYTE m_flags543[3] = {23, 23, 23};  // at 543, 551 and 559
+  int32_t m_fillPatterns[3] = {25050, 25000, 25000};  // at 564, 572 and 580
+  BYTE m_flag591 = 0;
+  int32_t m_int596 = 1;
+  int32_t m_int604 = 5;
+  int32_t m_int612 = 5;
+  BYTE m_flag623 = 1;
+  char m_lineType[32] = "HIDDEN";
+  double m_double656 = 0.05;
+};
+
+struct CBitmapSettings {
+  static constexpr int32_t SIZE = 1048;
+  void Exchange(CSettingsTransfer& io);
+
+  double m_double0 = 3.0;
+  double m_double8 = 2.0;
+  char m_text16[1031] = "";
+  BYTE m_flag1047 = 1;
+};
+
+struct CLoadSettings {
+  static constexpr int32_t SIZE = 48;
+  void Exchange(CSettingsTransfer& io);
+
+  double m_pointLoadG = 500.0;   // LOADG of a load of load type 0
+  double m_pointLoadQ = 0.0;     // LOADQ of load type 0
+  double m_lineLoadG = 1000.0;   // LOADG of load type 1
+  double m_lineLoadQ = 0.0;      // LOADQ of load type 1
+  int32_t m_color = 1;           // COLOR
+  BYTE m_flag47 = 0;             // copied into the load
+};
+
+struct CStairSettings {
+  static constexpr int32_t SIZE = 1960;
+  void Exchange(CSettingsTransfer& io);
+
+  char m_text0[1024] = "";
+  char m_text1024[96] = "";
+  char m_text1120[96] = "";
+  char m_text1216[32] = "";
+  char m_text1248[32] = "";
+  char m_text1280[32] = "";
+  char m_text1312[32] = "";
+  char m_lineTypes[10][48] = {"CONTINUOUS", "DOT4",       "DOT4",       "DASHED2",    "CONTINUOUS",
+                              "CONTINUOUS", "CONTINUOUS", "DASHED2",    "CONTINUOUS", "DASHED2"};  // 1344 to 1776
+  int32_t m_colors[6] = {235, 235, 235, 235, 235, 235};  // at 1828 to 1868, 8 apart
+  int32_t m_int1876 = 0;
+  double m_d1 = 0.02;
+  double m_d2 = 0.02;
+  double m_d3 = 0.02;
+  double m_thickness = 0.03;
+  double m_lk1 = 0.1;
+  double m_lk2 = 0.3;
+  int32_t m_int1932 = 4;
+  double m_level = 0.0;
+  int32_t m_int1948 = 200;
+  BYTE m_flag1959 = 1;
+};
+
+// Lines, arcs, circles, texts, curves and freehand lines, and the drawing-window options of the general settings
+// dialog.
+struct CDraftingSettings {
+  static constexpr int32_t SIZE = 488;
+  void Exchange(CSettingsTransfer& io);
+
+  LOGFONTA m_textFont = DefaultSettingsFont();
+  double m_textHeight = 0.5;  // HEIGHT of new texts
+  BYTE m_flag79 = 1;
+  BYTE m_pasteTakesCoordinates = 1;
+  int32_t m_nodeRadius = 1;
+  int32_t m_nodeColor = 1;
+  BYTE m_flag111 = 1;
+  double m_nodeSkipFactor = 4.0;
+  BYTE m_drawColumnAxes = 0;
+  int32_t m_columnAxisColor = 1;
+  int32_t m_backgroundColor = 7;
+  int32_t m_selectedColor = 5;
+  int32_t m_gridColor = 28;
+  int32_t m_axisBorderColor = 8;
+  int32_t m_pickDistance = 5;  // pixels
+  int32_t m_color = 1;         // COLOR of new lines, arcs, circles and texts
+  char m_lineType[27] = "CONTINUOUS";
+  int32_t m_int220 = 1;
+  BYTE m_fastDrawing = 1;
+  BYTE m_turkishTextFiles = 1;  // convert characters to the Turkish code page when reading text files
+  double m_double240 = 0.2;
+  BYTE m_flag255 = 1;
+  BYTE m_flag263 = 1;
+  int32_t m_int268 = 1;
+  double m_double272 = 1.0;
+  double m_double280 = 1.0;
+  BYTE m_flag295 = 1;
+  double m_double296 = 0.5;
+  BYTE m_flags311[5] = {1, 1, 1, 1, 1};  // at 311, 319, 327, 335 and 343
+  BYTE m_flag351 = 0;
+  double m_double352 = 0.25;
+  double m_double360 = 0.25;
+  double m_double368 = 0.25;
+  int32_t m_int380 = 300;
+  int32_t m_int388 = 300;
+  BYTE m_flags399[6] = {1, 0, 1, 0, 1, 0};  // at 399, 407, 415, 423, 431 and 439
+  double m_gridSpacingX = 2.0;
+  double m_gridSpacingY = 2.0;
+  double m_double456 = -4.0;
+  double m_double464 = -5.0;
+  double m_double472 = 26.0;
+  double m_double480 = 21.0;
+};
+
+// The print page of a drawing window.
+struct CPrintSettings {
+  static constexpr int32_t SIZE = 128;
+  void Exchange(CSettingsTransfer& io);
+
+  BYTE m_fitToPaper = 0;
+  double m_double16 = 0.0;
+  double m_double24 = 0.0;
+  double m_double32 = 0.0;
+  double m_double40 = 0.0;
+  double m_double64 = 1.0;
+  double m_double72 = 1.0;
+  double m_scale = 100.0;  // N of 1 / N
+  int32_t m_area = 2;
+  double m_window[4] = {};  // at 96 to 127
+};
+
+// The whole record, 11664 bytes stored; a settings file or a project replaces it whole.
+class CObjectSettings {
+ public:
+  static constexpr int32_t SIZE = 11664;
+  void Exchange(CSettingsTransfer& io);
+
+  // The stored form, field by field; Load replaces the record only when all of it was read.
+  bool Load(CBinaryFile& stream) { return ReadSettingsRecord(stream, *this); }
+  void Save(CBinaryFile& stream) const { WriteSettingsRecord(stream, *this); }
+
+  CAxisSettings m_axis;
+  CColumnSettings m_column;
+  CBeamSettings m_beam;
+  CPanelSettings m_panel;
+  CTieBeamSettings m_tieBeam;
+  CLightSettings m_light1;
+  CLightSettings m_light2;
+  CRoofSettings m_roof;
+  CRoofPlaneSettings m_roofPlane;
+  CWallSettings m_wall;
+  CRoomSlabSettings m_roomSlab;
+  CSlabSettings m_slab;
+  CLibrarySettings m_library;
+  CElevationMarkSettings m_elevationMark;
+  CDimensionSettings m_dimension;
+  CSectionElevSettings m_sectionElev;
+  CDoorWindowSettings m_doorWindow;
+  CStripFoundationSettings m_stripFoundation;
+  CSingleFootingSettings m_singleFooting;
+  CHatchSettings m_hatch;
+  CLabelSettings m_label;
+  CRenderSettings m_render;
+  CSectionSettings m_section;
+  CBitmapSettings m_bitmap;
+  CLoadSettings m_load;
+  CStairSettings m_stair;
+  CDraftingSettings m_drafting;
+  CPrintSettings m_print;
+
+  // The stored bytes that no field names (padding, and values that only other parts of the program know the use
+  // of), by their offset in the record: kept as read, so that a record loaded and saved again keeps them.
+  std::array<BYTE, SIZE> m_unlisted{};
+};
+
+// Made by the application object at start-up with the defaults, replaced by a loaded settings file or project,
+// and deleted and made anew when every setting is reset.
+extern CObjectSettings* g_objectSettings;
