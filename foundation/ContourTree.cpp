@@ -101,7 +101,8 @@ CContour* CContour::Clone() const {
 
 bool CContour::AddChild(CContour* child) {
   if (!child) return false;
-  auto* grown = static_cast<CContour**>(std::realloc(children, (static_cast<size_t>(childCount) + 1) * sizeof(CContour*)));
+  const size_t bytes = (static_cast<size_t>(childCount) + 1) * sizeof(CContour*);
+  auto* grown = static_cast<CContour**>(std::realloc(children, bytes));
   if (!grown) return false;
   children = grown;
   children[childCount++] = child;

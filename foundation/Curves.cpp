@@ -200,7 +200,8 @@ int FitBSpline(const Point3D* points, int32_t count, int32_t degree, int32_t kno
 
   const int32_t knotCount = c + n + 1;
   curve->knots = static_cast<double*>(std::malloc(static_cast<size_t>(knotCount) * sizeof(double)));
-  curve->controlPoints = static_cast<double*>(std::malloc(static_cast<size_t>(std::max(1, c * dimension)) * sizeof(double)));
+  const size_t controlValues = static_cast<size_t>(std::max(1, c * dimension));
+  curve->controlPoints = static_cast<double*>(std::malloc(controlValues * sizeof(double)));
   double* s = static_cast<double*>(std::malloc(static_cast<size_t>(c) * sizeof(double)));
   if (!curve->knots || !curve->controlPoints || !s) return FailFit(FIT_OUT_OF_MEMORY, curve, s, nullptr, nullptr);
 
@@ -225,7 +226,8 @@ int FitBSpline(const Point3D* points, int32_t count, int32_t degree, int32_t kno
 
   if (n == 1) {
     for (int32_t i = 0; i < c; ++i)
-      for (int axis = 0; axis < dimension; ++axis) curve->controlPoints[i * dimension + axis] = Coordinate(points[i], axis);
+      for (int axis = 0; axis < dimension; ++axis)
+        curve->controlPoints[i * dimension + axis] = Coordinate(points[i], axis);
     curve->singleSegment = c == 2 ? 1 : 0;
     std::free(s);
     *out = curve;
@@ -235,7 +237,7 @@ int FitBSpline(const Point3D* points, int32_t count, int32_t degree, int32_t kno
   // The collocation system: one row per point, the basis functions of its parameter's span in its columns.
   const int32_t w = n - 1;
   const int64_t width = 2 * w + 1;
-  double* band = static_cast<double*>(std::calloc(static_cast<size_t>(c) * static_cast<size_t>(width), sizeof(double)));
+  double* band = static_cast<double*>(std::calloc(static_cast<size_t>(c * width), sizeof(double)));
   double* rhs = static_cast<double*>(std::malloc(2 * static_cast<size_t>(c) * sizeof(double)));
   if (!band || !rhs) return FailFit(FIT_OUT_OF_MEMORY, curve, s, band, rhs);
   band[w] = 1;

@@ -108,7 +108,8 @@ void SplitSegmentByPolygon(const Segment2D& segment, const Point2D* vertices, in
   for (int32_t k = 0; k + 1 < n; ++k) {
     const bool in = PointInPolygon(Midpoint(points[k], points[k + 1]), vertices, count);
     if (in != (inside != 0)) continue;
-    auto* grown = static_cast<Segment2D*>(std::realloc(*pieces, (static_cast<size_t>(*pieceCount) + 1) * sizeof(Segment2D)));
+    const size_t bytes = (static_cast<size_t>(*pieceCount) + 1) * sizeof(Segment2D);
+    auto* grown = static_cast<Segment2D*>(std::realloc(*pieces, bytes));
     if (!grown) break;
     *pieces = grown;
     (*pieces)[(*pieceCount)++] = Segment2D{points[k], points[k + 1]};

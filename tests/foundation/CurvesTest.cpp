@@ -312,6 +312,17 @@ TEST(Curves, GivenKnotsAndParametersAreUsed) {
   FreeBSpline(curve);
 }
 
+TEST(Curves, GivenKnotsThatPutABasisOutsideTheBandAreRefused) {
+  // With these parameters the second point's span reaches two columns right of its row, beyond the band of a
+  // quadratic fit; solving the banded system would give a curve that misses the points.
+  const Point3D points[] = {{0, 0, 0}, {1, 2, 0}, {3, 2, 0}, {4, 0, 0}};
+  const double knots[] = {0, 0, 0, 0.5, 1, 1, 1};
+  const double params[] = {0, 0.9, 0.95, 1};
+  BSplineCurve* curve = nullptr;
+  EXPECT_EQ(FitBSpline(points, 4, 2, 1, params, knots, FIT_PLAN, &curve), FIT_SINGULAR);
+  EXPECT_EQ(curve, nullptr);
+}
+
 TEST(Curves, RationalCurvesDivideByTheirWeightUnlessItVanishes) {
   double control[] = {0, 1, 4, 2};  // (weighted x, weight) pairs of a degree-1 curve: the points x = 0 and x = 2
   double knots[] = {0, 0, 1, 1};
