@@ -137,10 +137,10 @@ TEST_F(ContourTreeFile, CorruptRecordsAreRefused) {
   std::memcpy(&negativeChildren[childCountAt], IntBytes(-1).data(), 4);
   Bytes hugeChildren = good;
   std::memcpy(&hugeChildren[childCountAt], IntBytes(0x7FFFFFFF).data(), 4);
-  // A chain of contours each holding one child, deeper than any definition nests.
+  // A complete chain of contours each holding one child, deeper than any definition nests.
   Bytes deep(good.begin(), good.begin() + static_cast<long>(header));
   for (int i = 0; i < 200; ++i) {
-    for (const Bytes& b : {IntBytes(0), IntBytes(0), Bytes(24, 0), IntBytes(5), IntBytes(1)})
+    for (const Bytes& b : {IntBytes(0), IntBytes(0), Bytes(24, 0), IntBytes(5), IntBytes(i < 199 ? 1 : 0)})
       deep.insert(deep.end(), b.begin(), b.end());
   }
   const Case cases[] = {{"truncated", truncated},
