@@ -1,0 +1,135 @@
+// Banded linear systems: the in-place LU factorisation without pivoting and the substitution that reads it.
+#include "foundation/BandSolver.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Bandwidths up to this many use the cache-friendly loops below, whose work arrays live on the stack; wider bands
+// take the plain loops. Both add every sum's products in increasing k, so they give the same bits.
+constexpr int32_t kStackBand = 512;
+
+bool PivotAccepted(double pivot) { return std::fabs(pivot) > BAND_PIVOT_TOLERANCE; }  // false for NaN too
+
+struct Band {
+  double* a;
+  int64_t width;  // 2m + 1
+  int32_t m;
+  double& operator()(int64_t i, int64_t j) const { return a[i * width + m + (j - i)]; }
+};
+
+// Row i of U: a(i, j) -= sum over k of a(i, k) * a(k, j), for j = i .. min(i + m, n - 1).
+void UpperRowPlain(const Band& A, int32_t i, int32_t n) {
+  const int32_t last = std::min(i + A.m, n - 1);
+  for (int32_t j = i; j <= last; ++j) {
+    double s = 0;
+    for (int32_t k = std::max(0, j - A.m); k < i; ++k) s += A(i, k) * A(k, j);
+    A(i, j) -= s;
+  }
+}
+
+// The same sums with k outermost, so the inner loop runs along a stored row; each sum still grows in increasing k.
+void UpperRowByRows(const Band& A, int32_t i, int32_t n) {
+  const int32_t last = std::min(i + A.m, n - 1);
+  double s[kStackBand + 1];
+  const int32_t count = last - i + 1;
+  for (int32_t q = 0; q < count; ++q) s[q] = 0;
+  for (int32_t k = std::max(0, i - A.m); k < i; ++k) {
+    const double aik = A(i, k);
+    // Row k reaches column k + m; the sums of columns beyond it get nothing from row k.
+    const int32_t jEnd = std::min(last, k + A.m);
+    const double* rowK = &A(k, i);
+    for (int32_t q = 0; q <= jEnd - i; ++q) s[q] += aik * rowK[q];
+  }
+  double* rowI = &A(i, i);
+  for (int32_t q = 0; q < count; ++q) rowI[q] -= s[q];
+}
+
+// Column i of L: a(j, i) = (a(j, i) - sum over k of a(j, k) * a(k, i)) / a(i, i), for j = i + 1 .. min(i + m, n - 1).
+void LowerColumnPlain(const Band& A, int32_t i, int32_t n) {
+  const int32_t last = std::min(i + A.m, n - 1);
+  const double pivot = A(i, i);
+  for (int32_t j = i + 1; j <= last; ++j) {
+    double s = 0;
+    for (int32_t k = std::max(0, j - A.m); k < i; ++k) s += A(j, k) * A(k, i);
+    A(j, i) = (A(j, i) - s) / pivot;
+  }
+}
+
+// The same with column i of U gathered once into a contiguous array and four rows' sums carried side by side.
+void LowerColumnGathered(const Band& A, int32_t i, int32_t n) {
+  const int32_t last = std::min(i + A.m, n - 1);
+  const double pivot = A(i, i);
+  const int32_t k0 = std::max(0, i + 1 - A.m);  // the first k any row of the column reads
+  double u[kStackBand];
+  for (int32_t k = k0; k < i; ++k) u[k - k0] = A(k, i);
+  int32_t j = i + 1;
+  for (; j + 3 <= last; j += 4) {
+    const int32_t start[4] = {std::max(0, j - A.m), std::max(0, j + 1 - A.m), std::max(0, j + 2 - A.m),
+                              std::max(0, j + 3 - A.m)};
+    const double* row[4] = {&A(j, 0), &A(j + 1, 0), &A(j + 2, 0), &A(j + 3, 0)};  // column 0 of each row's frame
+    double s[4] = {0, 0, 0, 0};
+    int32_t k = start[0];
+    for (; k < start[3]; ++k)
+      for (int q = 0; q < 4; ++q)
+        if (k >= start[q]) s[q] += row[q][k] * u[k - k0];
+    for (; k < i; ++k) {
+      const double uk = u[k - k0];
+      s[0] += row[0][k] * uk;
+      s[1] += row[1][k] * uk;
+      s[2] += row[2][k] * uk;
+      s[3] += row[3][k] * uk;
+    }
+    for (int q = 0; q < 4; ++q) A(j + q, i) = (A(j + q, i) - s[q]) / pivot;
+  }
+  for (; j <= last; ++j) {
+    double s = 0;
+    const double* rowJ = &A(j, 0);
+    for (int32_t k = std::max(0, j - A.m); k < i; ++k) s += rowJ[k] * u[k - k0];
+    A(j, i) = (A(j, i) - s) / pivot;
+  }
+}
+
+}  // namespace
+
+int FactorBandedLU(double* band, int32_t n, int32_t m) {
+  if (n <= 1 || m <= 0) return 0;
+  const Band A{band, 2 * static_cast<int64_t>(m) + 1, m};
+  if (!PivotAccepted(A(0, 0))) return 1;
+  const int32_t firstLast = std::min(m, n - 1);
+  for (int32_t j = 1; j <= firstLast; ++j) A(j, 0) = A(j, 0) / A(0, 0);
+  const bool onStack = m <= kStackBand;
+  for (int32_t i = 1; i < n; ++i) {
+    if (onStack)
+      UpperRowByRows(A, i, n);
+    else
+      UpperRowPlain(A, i, n);
+    if (i == n - 1) break;
+    if (!PivotAccepted(A(i, i))) return 1;
+    if (onStack)
+      LowerColumnGathered(A, i, n);
+    else
+      LowerColumnPlain(A, i, n);
+  }
+  return PivotAccepted(A(n - 1, n - 1)) ? 0 : 1;
+}
+
+int BandSolve(const double* band, int32_t n, int32_t m, double* b, double* x) {
+  if (n <= 0) return 0;
+  const Band A{const_cast<double*>(band), 2 * static_cast<int64_t>(std::max(m, 0)) + 1, std::max(m, 0)};
+  for (int32_t i = 0; i < n; ++i) {
+    double s = 0;
+    for (int32_t k = std::max(0, i - A.m); k < i; ++k) s += A(i, k) * x[k];
+    x[i] = b[i] - s;
+  }
+  for (int32_t i = 0; i < n; ++i) b[i] = x[i];
+  for (int32_t i = n - 1; i >= 0; --i) {
+    double s = 0;
+    const int32_t last = std::min(i + A.m, n - 1);
+    for (int32_t k = i + 1; k <= last; ++k) s += A(i, k) * x[k];
+    const double diagonal = A(i, i);
+    x[i] = diagonal != 0 ? (b[i] - s) / diagonal : 0;
+  }
+  return 0;
+}
