@@ -58,7 +58,7 @@ void CGraphicsDevice::RawLineTo(int32_t, int32_t) {}
 void CGraphicsDevice::FocusRect(const RECT*) {}
 void CGraphicsDevice::Pie(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 int32_t CGraphicsDevice::SetDrawMode(int32_t) { return 1; }
-void CGraphicsDevice::SetTextAlign(UINT) {}
+UINT CGraphicsDevice::SetTextAlign(UINT) { return 0; }
 HDC CGraphicsDevice::GetDC() { return nullptr; }
 void CGraphicsDevice::PickArea(const Point2D*, int32_t) {}
 void CGraphicsDevice::PickHole(const Point2D*, int32_t) {}

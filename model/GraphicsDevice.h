@@ -108,7 +108,8 @@ class CGraphicsDevice {
                    int32_t xEnd, int32_t yEnd);
   // Returns 1.
   virtual int32_t SetDrawMode(int32_t rop2);
-  virtual void SetTextAlign(UINT flags);
+  // The previous flags where a device context is behind the device; 0 for the base.
+  virtual UINT SetTextAlign(UINT flags);
   // Null: no device context behind the base.
   virtual HDC GetDC();
 
