@@ -84,6 +84,7 @@ bool FitDrawable(GLDrawable& d) {
     width = context->surface->Width(), height = context->surface->Height();
   }
   width = std::max(width, 1), height = std::max(height, 1);
+  if (d.front.pixels.empty()) d.front.Resize(width, height);  // black until the first swap
   if (width == d.back.width && height == d.back.height) return false;
   d.back.Resize(width, height);
   return true;

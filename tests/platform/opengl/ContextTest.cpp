@@ -355,6 +355,58 @@ TEST_F(Context, ASingleBufferedBitmapShowsWhatIsDrawnWhenFlushed) {
   DeleteDC(memory);
 }
 
+// One drawing as the program's renderer makes it: a DC, its format set (again), a context for this drawing only, and
+// the image either swapped onto the window or read back as 24-bit rows of a bitmap.
+std::vector<uint8_t> RenderOnce(HWND window, bool presentDirectly, COLORREF colour) {
+  std::vector<uint8_t> rows;
+  HDC dc = GetDC(window);
+  PIXELFORMATDESCRIPTOR pfd = ProgramFormatRequest();
+  const int format = ChoosePixelFormat(dc, &pfd);
+  if (!format || !SetPixelFormat(dc, format, &pfd)) {
+    ReleaseDC(window, dc);
+    return rows;
+  }
+  HGLRC rc = wglCreateContext(dc);
+  wglMakeCurrent(dc, rc);
+  RECT client;
+  GetClientRect(window, &client);
+  PixelProjection(client.right, client.bottom);
+  glClearColor(GetRValue(colour) / 255.0f, GetGValue(colour) / 255.0f, GetBValue(colour) / 255.0f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glColor3ub(0, 0, 0);
+  Quad(0, 0, 1, 1, 0);  // the bottom left pixel black
+  glFlush();
+  if (presentDirectly) {
+    SwapBuffers(wglGetCurrentDC());
+  } else {
+    glReadBuffer(GL_BACK);
+    const size_t rowBytes = (client.right * 24 + 31) / 32 * 4;
+    rows.resize(rowBytes * client.bottom);
+    glReadPixels(0, 0, client.right, client.bottom, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+  }
+  wglMakeCurrent(nullptr, nullptr);
+  wglDeleteContext(rc);
+  ReleaseDC(window, dc);
+  return rows;
+}
+
+TEST_F(Context, TheRenderersDrawingsSwapOrReadBackAgainAndAgain) {
+  HWND w = Popup(10, 10, 30, 20);
+  RenderOnce(w, true, RGB(255, 0, 0));
+  EXPECT_EQ(Shown(w, 29, 0), kRed);
+  EXPECT_EQ(Shown(w, 0, 19), 0u);
+  RenderOnce(w, true, RGB(0, 0, 255));
+  EXPECT_EQ(Shown(w, 29, 0), kBlue);
+  const std::vector<uint8_t> rows = RenderOnce(w, false, RGB(0, 255, 0));
+  ASSERT_EQ(rows.size(), 92u * 20u);  // 30 pixels of 3 bytes padded to 92
+  EXPECT_EQ(rows[0] + rows[1] + rows[2], 0);
+  EXPECT_EQ(rows[3], 0);
+  EXPECT_EQ(rows[4], 255);
+  EXPECT_EQ(rows[92 * 19 + 29 * 3 + 1], 255);  // the top right pixel
+  EXPECT_EQ(Shown(w, 29, 0), kBlue);  // reading back leaves the window as it was
+  EXPECT_EQ(wglGetCurrentContext(), nullptr);
+}
+
 TEST_F(Context, DeletingTheCurrentContextLeavesNoneCurrent) {
   HWND w = Popup(10, 10, 16, 16);
   HDC dc = FormattedDC(w);
