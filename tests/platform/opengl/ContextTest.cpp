@@ -315,6 +315,21 @@ TEST_F(Context, AViewInsideAnotherWindowDrawsOnlyWithinItsOwnVisibleArea) {
   EXPECT_EQ(red, 40 * 40 - 20 * 10);
 }
 
+TEST_F(Context, AViewThatMovedIsSwappedOntoItsNewPlaceThroughTheDCTakenBefore) {
+  HWND frame = Popup(10, 10, 120, 80);
+  HWND view = ChildOf(frame, {0, 0, 20, 20});
+  UpdateWindow(frame);
+  HDC dc = FormattedDC(view);
+  CurrentContextOn(dc);
+  glClearColor(1, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  MoveWindow(view, 60, 40, 20, 20, TRUE);
+  UpdateWindow(frame);
+  ASSERT_TRUE(SwapBuffers(dc));
+  EXPECT_EQ(Shown(frame, 65, 45), kRed);
+  EXPECT_NE(Shown(frame, 5, 5), kRed);
+}
+
 TEST_F(Context, ASingleBufferedBitmapShowsWhatIsDrawnWhenFlushed) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
