@@ -176,6 +176,23 @@ TEST_F(Context, GluProjectsWhereTheSceneIsDrawn) {
   EXPECT_EQ(Read(56, 40), 0u);
 }
 
+TEST_F(Context, GluScalesAnImageWithTheContextsPixelStore) {
+  HWND w = Popup(50, 40, 8, 8);
+  HDC dc = FormattedDC(w);
+  CurrentContextOn(dc);
+  // 6 by 2 RGB pixels of three 2 by 2 blocks, red, green and blue, in rows padded to 20 bytes.
+  uint8_t in[40] = {};
+  for (int row = 0; row < 2; ++row)
+    for (int x = 0; x < 6; ++x) in[row * 20 + x * 3 + x / 2] = 255;
+  uint8_t out[9] = {};
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  ASSERT_EQ(gluScaleImage(GL_RGB, 6, 2, GL_UNSIGNED_BYTE, in, 3, 1, GL_UNSIGNED_BYTE, out), 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  const uint8_t expected[9] = {255, 0, 0, 0, 255, 0, 0, 0, 255};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(out[i], expected[i]) << i;
+}
+
 // The tessellator's callbacks, as the program gives them.
 void CALLBACK Begin(GLenum mode) { glBegin(mode); }
 void CALLBACK Vertex(void* v) { glVertex3dv(static_cast<const GLdouble*>(v)); }
