@@ -1,5 +1,4 @@
-// Pixel formats of window and bitmap DCs for OpenGL: the descriptor with its flags, and choosing, setting and
-// describing a format.
+// Pixel formats of window and bitmap DCs for OpenGL: the descriptor and its flags; choosing, setting, describing.
 #pragma once
 
 #include "platform/system/WinTypes.h"

@@ -1,5 +1,4 @@
-// Rendering contexts on OSMesa: each renders into its drawable's back image; swapping copies it to the front image
-// and onto the window.
+// Rendering contexts on OSMesa, each drawing into its drawable's back image; swapping copies it to front and window.
 #include "platform/opengl/Wgl.h"
 
 #include <GL/osmesa.h>
