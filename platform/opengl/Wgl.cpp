@@ -119,8 +119,9 @@ HGLRC wglCreateContext(HDC dc) {
     return nullptr;
   }
   auto& contexts = S().contexts;
+  // The lowest free slot, so that the same calls give the same handles on every run.
   size_t slot = 0;
-  while (slot < contexts.size() && contexts[slot]) ++slot;  // the lowest free slot, as the same calls give the same handles
+  while (slot < contexts.size() && contexts[slot]) ++slot;
   if (slot == contexts.size()) contexts.emplace_back();
   contexts[slot] = std::move(context);
   return reinterpret_cast<HGLRC>(static_cast<uintptr_t>(slot + 1));
