@@ -186,6 +186,12 @@ void PaintDispatched(HWND window) {
   WindowObject* w = LookupWindow(window);
   if (!w) return;
   w->internalPaint = false;
+  // A window that validated without BeginPaint still gets its frame drawn, and is not asked again for it.
+  if (w->frameInvalid) {
+    w->frameInvalid = false;
+    Send(window, WM_NCPAINT, 1, 0);
+    if (!(w = LookupWindow(window))) return;
+  }
   if (WindowObject* top = TopLevelOf(w)) PresentTopLevel(top);
 }
 

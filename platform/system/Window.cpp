@@ -341,6 +341,17 @@ using namespace orv::platform;
 // Classes
 
 namespace {
+// "#123", the name Windows gives an integer atom (built without operator+, which trips g++'s -Wrestrict at -O3).
+std::string NumberName(unsigned value) {
+  std::string name(1, '#');
+  name += std::to_string(value);
+  return name;
+}
+
+std::string PropKey(LPCSTR name) {
+  return IS_INTRESOURCE(name) ? NumberName(LOWORD(reinterpret_cast<ULONG_PTR>(name))) : std::string(name);
+}
+
 ATOM Register(const WNDCLASSEXA& wc) {
   if (wc.lpszClassName == nullptr || wc.lpfnWndProc == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -353,7 +364,7 @@ ATOM Register(const WNDCLASSEXA& wc) {
   auto c = std::make_unique<WindowClass>();
   if (IS_INTRESOURCE(wc.lpszClassName)) {
     c->atom = LOWORD(reinterpret_cast<ULONG_PTR>(wc.lpszClassName));
-    c->name = "#" + std::to_string(c->atom);
+    c->name = NumberName(c->atom);
   } else {
     c->name = wc.lpszClassName;
     c->atom = AtomOf(c->name);
@@ -968,6 +979,10 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
   if (IsTopLevel(w) && !(flags & SWP_NOACTIVATE) && (w->style & WS_VISIBLE) && TakesActivation(w)) {
     ActivateWindow(window, WA_ACTIVE);
     if (!(w = LookupWindow(window))) return TRUE;
+  } else if (!IsTopLevel(w) && !(flags & SWP_NOACTIVATE)) {
+    // A child placed without SWP_NOACTIVATE is told so (the MDI code activates its children this way).
+    Send(window, WM_CHILDACTIVATE, 0, 0);
+    if (!(w = LookupWindow(window))) return TRUE;
   }
   if (Width(w->client) == Width(oldClient) && Height(w->client) == Height(oldClient)) pos.flags |= kNoClientSize;
   if (w->client.left == oldClient.left && w->client.top == oldClient.top) pos.flags |= kNoClientMove;
@@ -1463,21 +1478,21 @@ LONG SetWindowLongA(HWND window, int index, LONG value) {
 BOOL SetPropA(HWND window, LPCSTR name, HANDLE data) {
   WindowObject* w = LookupWindow(window);
   if (!w || !name) return FALSE;
-  w->props[IS_INTRESOURCE(name) ? "#" + std::to_string(LOWORD(reinterpret_cast<ULONG_PTR>(name))) : name] = data;
+  w->props[PropKey(name)] = data;
   return TRUE;
 }
 
 HANDLE GetPropA(HWND window, LPCSTR name) {
   WindowObject* w = LookupWindow(window);
   if (!w || !name) return nullptr;
-  auto it = w->props.find(IS_INTRESOURCE(name) ? "#" + std::to_string(LOWORD(reinterpret_cast<ULONG_PTR>(name))) : name);
+  auto it = w->props.find(PropKey(name));
   return it == w->props.end() ? nullptr : it->second;
 }
 
 HANDLE RemovePropA(HWND window, LPCSTR name) {
   WindowObject* w = LookupWindow(window);
   if (!w || !name) return nullptr;
-  auto it = w->props.find(IS_INTRESOURCE(name) ? "#" + std::to_string(LOWORD(reinterpret_cast<ULONG_PTR>(name))) : name);
+  auto it = w->props.find(PropKey(name));
   if (it == w->props.end()) return nullptr;
   HANDLE h = it->second;
   w->props.erase(it);
