@@ -45,3 +45,4 @@
 #include "platform/system/Clipboard.h"
 #include "platform/system/Resources.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/opengl/Wgl.h"
