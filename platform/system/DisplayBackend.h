@@ -6,6 +6,8 @@
 
 #include "platform/system/WinTypes.h"
 
+class Surface;
+
 namespace orv::platform {
 
 // What the system half asks of a display. Texts are code page 1254; a backend converts at its own edge.
@@ -22,6 +24,16 @@ class DisplayBackend {
   virtual bool PlaySystemSound(const std::string& name, DWORD flags) = 0;
   // Opens, steers or closes the help viewer (HELP_* command); false when the help cannot be shown.
   virtual bool ShowHelp(HWND owner, const std::string& helpFile, UINT command, ULONG_PTR data) = 0;
+
+  // Top-level windows (defaults in WindowSurface.cpp: pixels kept in memory, nothing shown, no input ever comes).
+  // Each top-level window draws, with its children, on a surface of its window size that the backend makes.
+  virtual std::shared_ptr<Surface> CreateWindowSurface(HWND window, int width, int height);
+  virtual void DestroyWindowSurface(HWND window);
+  // Puts the window's surface on screen at `screenRect` (or hides it); `dirty` is the part drawn since last time.
+  virtual void PresentWindow(HWND window, const RECT& screenRect, bool visible, const RECT& dirty);
+  // Waits until input may have arrived (the backend injects it through Input.h) or `timeout` ms pass (0xFFFFFFFF:
+  // no limit). False when nothing can ever arrive, as headless.
+  virtual bool WaitForInput(DWORD timeout);
 };
 
 // The backend in use. The first call chooses one (see ChooseDisplayBackend) unless one was installed.

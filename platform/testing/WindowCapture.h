@@ -1,0 +1,22 @@
+// Pictures of windows for tests: a top-level window's surface, or a child's part of it, as a surface or a PNG.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/graphics/Surface.h"
+#include "platform/win32.h"
+
+namespace orv::testing {
+
+// A copy of what the window shows: the whole window rectangle of a top-level or child window, frame included.
+// Null for a window that is gone.
+std::unique_ptr<Surface> CaptureWindow(HWND window);
+// The same written as a PNG file.
+bool SaveWindowPng(HWND window, const std::string& path);
+// Compares the captured window with tests/golden/<name>.png (see Golden.h for what a mismatch leaves behind).
+::testing::AssertionResult WindowMatchesGolden(HWND window, const std::string& name);
+
+}  // namespace orv::testing
