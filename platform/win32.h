@@ -40,3 +40,8 @@
 #include "platform/system/Clipboard.h"
 #include "platform/system/Resources.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/GlyphOutline.h"
+#include "platform/graphics/MulDiv.h"
+#include "platform/graphics/TextDraw.h"
+#include "platform/graphics/TextOut.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/graphics/FontObject.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/system/LastError.h"
 
@@ -53,11 +54,7 @@ HGDIOBJ MakeStockBrush(UINT style, COLORREF color) {
   return AddGdiObject(std::move(brush));
 }
 
-HGDIOBJ MakeStockFont() {
-  auto font = std::make_unique<FontPlaceholder>();
-  font->stock = true;
-  return AddGdiObject(std::move(font));
-}
+HGDIOBJ MakeStockFont(int index) { return AddGdiObject(CreateStockFontObject(index)); }
 
 // Stock objects by their GetStockObject index (9 is not a stock object); made once on first use.
 struct Stock {
@@ -76,7 +73,7 @@ struct Stock {
     objects[NULL_PEN] = MakeStockPen(PS_NULL, 0);
     for (int i : {OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, SYSTEM_FONT, DEVICE_DEFAULT_FONT, SYSTEM_FIXED_FONT,
                   DEFAULT_GUI_FONT})
-      objects[i] = MakeStockFont();
+      objects[i] = MakeStockFont(i);
     auto palette = std::make_unique<PaletteObject>();
     palette->stock = true;
     // The 20 reserved colours of the default palette: 8 dark, 4 special, 8 bright.
