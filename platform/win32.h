@@ -38,6 +38,8 @@
 #include "platform/system/Cursor.h"
 #include "platform/system/ScrollBar.h"
 #include "platform/system/Clipboard.h"
+#include "platform/system/Menus.h"
+#include "platform/system/Accelerators.h"
 #include "platform/system/Resources.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/Font.h"
