@@ -146,6 +146,22 @@ constexpr ExtendedKey kExtended[] = {
     {0x5C, VK_RWIN, "Right Windows"}, {0x5D, VK_APPS, "Application"},
 };
 
+// Characters with AltGr (Ctrl+Alt) on the Turkish Q layout; the euro sign is 0x80 in code page 1254.
+struct AltGrKey {
+  BYTE vk;
+  BYTE ch;
+};
+constexpr AltGrKey kAltGr[] = {
+    {'Q', '@'}, {'E', 0x80}, {'3', '#'}, {'4', '$'}, {'7', '{'}, {'8', '['}, {'9', ']'}, {'0', '}'},
+    {VK_OEM_8, '\\'}, {VK_OEM_MINUS, '|'}, {VK_OEM_102, '|'}, {VK_OEM_6, '~'}, {VK_OEM_COMMA, '`'},
+};
+
+int AltGrCharacter(int vk) {
+  for (const AltGrKey& k : kAltGr)
+    if (k.vk == vk) return k.ch;
+  return 0;
+}
+
 const Key* KeyByVk(int vk) {
   for (const Key& k : kKeys)
     if (k.vk == vk) return &k;
@@ -355,6 +371,8 @@ SHORT VkKeyScanA(CHAR ch) {
     if (k.plain == c && c != 0) return static_cast<SHORT>(k.vk);
     if (k.shifted == c && c != 0) return static_cast<SHORT>(0x100 | k.vk);
   }
+  for (const AltGrKey& k : kAltGr)
+    if (k.ch == c) return static_cast<SHORT>(0x600 | k.vk);
   if (c >= 1 && c <= 26) return static_cast<SHORT>(0x200 | ('A' + c - 1));
   return -1;
 }
@@ -369,9 +387,8 @@ BOOL TranslateMessage(const MSG* msg) {
   const bool control = GetKeyState(VK_CONTROL) < 0;
   const bool caps = (GetKeyState(VK_CAPITAL) & 1) != 0;
   const bool alt = GetKeyState(VK_MENU) < 0;
-  // Control with Alt is AltGr on this layout; its characters are not produced.
-  if (control && alt) return TRUE;
-  const int ch = CharacterOfKey(vk, shift, caps, control);
+  // Control with Alt is AltGr on this layout.
+  const int ch = (control && alt) ? AltGrCharacter(vk) : CharacterOfKey(vk, shift, caps, control);
   if (ch == 0) return TRUE;
   PostMessageFirst(msg->hwnd, msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR, static_cast<WPARAM>(ch),
                    msg->lParam);

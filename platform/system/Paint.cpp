@@ -133,13 +133,13 @@ void InvalidateWindowArea(WindowObject* w, const Region* clientRegion, UINT flag
     w->update = Region::Combine(w->update, area, RGN_OR);
     if ((flags & RDW_ERASE) && !area.IsEmpty()) w->erasePending = true;
     if (flags & RDW_FRAME) w->frameInvalid = true;
-    if (flags & RDW_INTERNALPAINT) w->internalPaint = true;
   }
+  if (flags & RDW_INTERNALPAINT) w->internalPaint = true;
+  if (flags & RDW_NOINTERNALPAINT) w->internalPaint = false;
   if (flags & RDW_VALIDATE) {
     w->update = Region::Combine(w->update, area, RGN_DIFF);
     if (w->update.IsEmpty() && (flags & RDW_NOERASE)) w->erasePending = false;
     if (flags & RDW_NOFRAME) w->frameInvalid = false;
-    if (flags & RDW_NOINTERNALPAINT) w->internalPaint = false;
   }
   if (!ChildrenToo(w, flags)) return;
   const std::vector<HWND> children = w->children;
@@ -186,6 +186,12 @@ void PaintDispatched(HWND window) {
   WindowObject* w = LookupWindow(window);
   if (!w) return;
   w->internalPaint = false;
+  // A window that validated without BeginPaint still gets its frame drawn, and is not asked again for it.
+  if (w->frameInvalid) {
+    w->frameInvalid = false;
+    Send(window, WM_NCPAINT, 1, 0);
+    if (!(w = LookupWindow(window))) return;
+  }
   if (WindowObject* top = TopLevelOf(w)) PresentTopLevel(top);
 }
 
@@ -247,7 +253,8 @@ BOOL RedrawWindow(HWND window, const RECT* rect, HRGN region, UINT flags) {
   } else if (rect) {
     area = Region(*rect);
   }
-  if (flags & (RDW_INVALIDATE | RDW_VALIDATE)) InvalidateWindowArea(w, &area, flags);
+  if (flags & (RDW_INVALIDATE | RDW_VALIDATE | RDW_INTERNALPAINT | RDW_NOINTERNALPAINT))
+    InvalidateWindowArea(w, &area, flags);
   if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) {
     if (flags & RDW_UPDATENOW) PaintNow(w->handle, (flags & RDW_ALLCHILDREN) || !(flags & RDW_NOCHILDREN));
     else if (w->frameInvalid) {

@@ -14,7 +14,8 @@ struct PAINTSTRUCT {
 };
 typedef PAINTSTRUCT* LPPAINTSTRUCT;
 
-// Invalidating a window without WS_CLIPCHILDREN invalidates its children under the area too, as on Windows.
+// Invalidating a window without WS_CLIPCHILDREN invalidates its children under the area too, as on Windows. A NULL
+// window (the whole screen) does nothing.
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL InvalidateRgn(HWND window, HRGN region, BOOL erase);
 BOOL ValidateRect(HWND window, const RECT* rect);

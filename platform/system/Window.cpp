@@ -86,6 +86,29 @@ void Unlink(WindowObject* w) {
   }
 }
 
+// Owned windows stay in front of their owner: those behind it move to just before it, keeping their order, and
+// theirs in turn (a cycle of owners set through GWLP_HWNDPARENT stops at a fixed depth).
+void LiftOwnedAbove(WindowObject* w, int depth) {
+  if (depth > 16) return;
+  auto& c = Desktop()->children;
+  std::vector<HWND> owned;
+  bool behind = false;
+  for (HWND h : c) {
+    if (h == w->handle) {
+      behind = true;
+      continue;
+    }
+    WindowObject* o = LookupWindow(h);
+    if (behind && o && o->owner == w->handle && (!(w->exStyle & WS_EX_TOPMOST) || (o->exStyle & WS_EX_TOPMOST)))
+      owned.push_back(h);
+  }
+  for (HWND h : owned) {
+    c.erase(std::remove(c.begin(), c.end(), h), c.end());
+    c.insert(std::find(c.begin(), c.end(), w->handle), h);
+  }
+  for (HWND h : owned) LiftOwnedAbove(LookupWindow(h), depth + 1);
+}
+
 // Links a window among its siblings: at the top, at the bottom, or after `after`. Topmost top-level windows
 // stay in front of the others.
 void LinkAfter(WindowObject* w, HWND after) {
@@ -115,6 +138,7 @@ void LinkAfter(WindowObject* w, HWND after) {
     if (it != c.end()) at = std::clamp(static_cast<size_t>(it - c.begin()) + 1, first, last);
   }
   c.insert(c.begin() + static_cast<ptrdiff_t>(at), w->handle);
+  if (topLevel) LiftOwnedAbove(w, 0);
 }
 
 void DestroyMessages(HWND h) {
@@ -317,6 +341,17 @@ using namespace orv::platform;
 // Classes
 
 namespace {
+// "#123", the name Windows gives an integer atom (built without operator+, which trips g++'s -Wrestrict at -O3).
+std::string NumberName(unsigned value) {
+  std::string name(1, '#');
+  name += std::to_string(value);
+  return name;
+}
+
+std::string PropKey(LPCSTR name) {
+  return IS_INTRESOURCE(name) ? NumberName(LOWORD(reinterpret_cast<ULONG_PTR>(name))) : std::string(name);
+}
+
 ATOM Register(const WNDCLASSEXA& wc) {
   if (wc.lpszClassName == nullptr || wc.lpfnWndProc == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -329,7 +364,7 @@ ATOM Register(const WNDCLASSEXA& wc) {
   auto c = std::make_unique<WindowClass>();
   if (IS_INTRESOURCE(wc.lpszClassName)) {
     c->atom = LOWORD(reinterpret_cast<ULONG_PTR>(wc.lpszClassName));
-    c->name = "#" + std::to_string(c->atom);
+    c->name = NumberName(c->atom);
   } else {
     c->name = wc.lpszClassName;
     c->atom = AtomOf(c->name);
@@ -597,9 +632,6 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (width == CW_USEDEFAULT) width = height = 0;
   }
   w->rect = RECT{x, y, x + width, y + height};
-  if (w->parent == Desktop()->handle && parentWindow == nullptr && (style & WS_CHILD) == 0) {
-    // top-level: rectangle in screen co-ordinates already
-  }
   w->normalRect = w->rect;
   w->client = w->rect;
   const HWND h = NewHandle(std::move(w));
@@ -947,6 +979,10 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
   if (IsTopLevel(w) && !(flags & SWP_NOACTIVATE) && (w->style & WS_VISIBLE) && TakesActivation(w)) {
     ActivateWindow(window, WA_ACTIVE);
     if (!(w = LookupWindow(window))) return TRUE;
+  } else if (!IsTopLevel(w) && !(flags & SWP_NOACTIVATE)) {
+    // A child placed without SWP_NOACTIVATE is told so (the MDI code activates its children this way).
+    Send(window, WM_CHILDACTIVATE, 0, 0);
+    if (!(w = LookupWindow(window))) return TRUE;
   }
   if (Width(w->client) == Width(oldClient) && Height(w->client) == Height(oldClient)) pos.flags |= kNoClientSize;
   if (w->client.left == oldClient.left && w->client.top == oldClient.top) pos.flags |= kNoClientMove;
@@ -989,6 +1025,24 @@ RECT MinimizedRect(WindowObject* w) {
     }
   }
   return RECT{p.x, p.y, p.x + cx, p.y + cy};
+}
+
+// A minimized owner hides its owned windows, and restoring it shows them again, as on Windows.
+void ShowOwnedWindows(HWND owner, bool show) {
+  std::vector<HWND> owned;
+  for (HWND top : Desktop()->children) {
+    WindowObject* t = LookupWindow(top);
+    if (!t || t->owner != owner) continue;
+    if (show ? t->hiddenWithOwner : (t->style & WS_VISIBLE) != 0) owned.push_back(top);
+  }
+  for (HWND h : owned) {
+    Send(h, WM_SHOWWINDOW, show ? TRUE : FALSE, show ? SW_PARENTOPENING : SW_PARENTCLOSING);
+    WindowObject* t = LookupWindow(h);
+    if (!t) continue;
+    t->hiddenWithOwner = !show;
+    SetWindowPos(h, nullptr, 0, 0, 0, 0,
+                 (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 RECT MaximizedRect(WindowObject* w) {
@@ -1086,6 +1140,8 @@ BOOL ShowWindow(HWND window, int command) {
   if (activate && IsTopLevel(w)) flags &= ~SWP_NOZORDER;
   SetWindowPos(window, HWND_TOP, target.left, target.top, target.right - target.left, target.bottom - target.top,
                flags);
+  if (!(w = LookupWindow(window))) return wasVisible ? TRUE : FALSE;
+  if (IsTopLevel(w)) ShowOwnedWindows(window, !(w->style & WS_MINIMIZE));
   if ((command == SW_MINIMIZE || command == SW_SHOWMINNOACTIVE) && ActiveWindow() == window) {
     ActivateAnotherThan(window);
   }
@@ -1211,9 +1267,17 @@ BOOL SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement) {
   return TRUE;
 }
 
-BOOL OpenIcon(HWND window) { return ShowWindow(window, SW_RESTORE), TRUE; }
+BOOL OpenIcon(HWND window) {
+  if (!IsWindow(window)) return FALSE;
+  ShowWindow(window, SW_RESTORE);
+  return TRUE;
+}
 
-BOOL CloseWindow(HWND window) { return ShowWindow(window, SW_MINIMIZE), TRUE; }
+BOOL CloseWindow(HWND window) {
+  if (!IsWindow(window)) return FALSE;
+  ShowWindow(window, SW_MINIMIZE);
+  return TRUE;
+}
 
 // Co-ordinates
 
@@ -1414,21 +1478,21 @@ LONG SetWindowLongA(HWND window, int index, LONG value) {
 BOOL SetPropA(HWND window, LPCSTR name, HANDLE data) {
   WindowObject* w = LookupWindow(window);
   if (!w || !name) return FALSE;
-  w->props[IS_INTRESOURCE(name) ? "#" + std::to_string(LOWORD(reinterpret_cast<ULONG_PTR>(name))) : name] = data;
+  w->props[PropKey(name)] = data;
   return TRUE;
 }
 
 HANDLE GetPropA(HWND window, LPCSTR name) {
   WindowObject* w = LookupWindow(window);
   if (!w || !name) return nullptr;
-  auto it = w->props.find(IS_INTRESOURCE(name) ? "#" + std::to_string(LOWORD(reinterpret_cast<ULONG_PTR>(name))) : name);
+  auto it = w->props.find(PropKey(name));
   return it == w->props.end() ? nullptr : it->second;
 }
 
 HANDLE RemovePropA(HWND window, LPCSTR name) {
   WindowObject* w = LookupWindow(window);
   if (!w || !name) return nullptr;
-  auto it = w->props.find(IS_INTRESOURCE(name) ? "#" + std::to_string(LOWORD(reinterpret_cast<ULONG_PTR>(name))) : name);
+  auto it = w->props.find(PropKey(name));
   if (it == w->props.end()) return nullptr;
   HANDLE h = it->second;
   w->props.erase(it);

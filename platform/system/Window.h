@@ -140,7 +140,8 @@ inline HWND CreateWindowA(LPCSTR className, LPCSTR windowName, DWORD style, int 
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 
-// Window procedures
+// Window procedures. DefWindowProc moves and sizes windows by the mouse only (not by the keyboard); menus are the menu
+// code's (NonClient.h).
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -202,7 +203,8 @@ BOOL SetWindowTextA(HWND window, LPCSTR text);
 int GetWindowTextA(HWND window, LPSTR text, int size);
 int GetWindowTextLengthA(HWND window);
 
-// The screen: headless a fixed 1024x768 at 96 DPI with a fixed work area above a 28-pixel task bar.
+// The screen: headless a fixed 1024x768 at 96 DPI with a fixed work area above a 28-pixel task bar. Answers only the
+// SPI_GET* actions listed in WinStyles.h (not SPI_GETNONCLIENTMETRICS); sets nothing.
 BOOL SystemParametersInfoA(UINT action, UINT param, LPVOID data, UINT winIni);
 
 // Narrow names.

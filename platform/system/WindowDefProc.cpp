@@ -76,6 +76,18 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       EndPaint(window, &ps);
       return 0;
     }
+    case WM_WINDOWPOSCHANGING: {
+      // A sizable or overlapped window keeps within the track sizes WM_GETMINMAXINFO gives.
+      WINDOWPOS* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+      const bool tracked = (w->style & WS_THICKFRAME) || !(w->style & (WS_CHILD | WS_POPUP));
+      if (!pos || (pos->flags & SWP_NOSIZE) || !tracked || (w->style & (WS_MINIMIZE | WS_MAXIMIZE))) return 0;
+      MINMAXINFO info{};
+      DefaultMinMaxInfo(w, &info);
+      Send(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+      pos->cx = std::clamp<int>(pos->cx, info.ptMinTrackSize.x, std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
+      pos->cy = std::clamp<int>(pos->cy, info.ptMinTrackSize.y, std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
+      return 0;
+    }
     case WM_WINDOWPOSCHANGED: WindowPosChanged(window, reinterpret_cast<const WINDOWPOS*>(lParam)); return 0;
     case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_SYSCOMMAND: return SystemCommand(w, wParam, lParam);
@@ -116,6 +128,8 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         const LRESULT r = Send(parent, WM_MOUSEACTIVATE, wParam, lParam);
         if (r) return r;
       }
+      // Owned tool windows (floating bars, palettes, tips) are clicked without taking activation from their frame.
+      if ((w->exStyle & WS_EX_NOACTIVATE) || ((w->exStyle & WS_EX_TOOLWINDOW) && w->owner)) return MA_NOACTIVATE;
       return MA_ACTIVATE;
     case WM_MOUSEWHEEL:
     case WM_CONTEXTMENU:
@@ -142,6 +156,11 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC: return ControlColor(message, reinterpret_cast<HDC>(wParam));
+    case WM_SETREDRAW:
+      // As on Windows: redrawing off is the visible bit cleared without hiding the window.
+      if (wParam) w->style |= WS_VISIBLE;
+      else w->style &= ~WS_VISIBLE;
+      return 0;
     case WM_QUERYENDSESSION:
     case WM_QUERYOPEN: return TRUE;
     case WM_NOTIFYFORMAT: return 1;  // NFR_ANSI

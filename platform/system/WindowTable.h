@@ -70,7 +70,8 @@ struct WindowObject {
   bool erasePending = false;
   bool frameInvalid = false;
   bool internalPaint = false;
-  bool ncActive = false;  // how WM_NCPAINT draws the caption, as WM_NCACTIVATE last said
+  bool ncActive = false;
+  bool hiddenWithOwner = false;  // hidden because its owner was minimized; shown again when the owner is restored  // how WM_NCPAINT draws the caption, as WM_NCACTIVATE last said
   ScrollBarState hbar;
   ScrollBarState vbar;
   std::shared_ptr<Surface> surface;  // top-level windows only: what the window and its children draw on

@@ -153,6 +153,12 @@ TEST_F(WindowsTest, APopupShownWithoutActivationLeavesTheFrameActive) {
     EXPECT_EQ(GetActiveWindow(), frame);
     EXPECT_EQ(Log().Of(WM_LBUTTONDOWN).size(), 1u);
     Log().handlers.erase(WM_MOUSEACTIVATE);
+    if (c.exStyle & WS_EX_TOOLWINDOW) {
+      orv::platform::AdvanceVirtualClock(1000);
+      Click(popup, POINT{5, 5});
+      PumpUntilIdle();
+      EXPECT_EQ(GetActiveWindow(), frame) << "an owned tool window is clicked without activation by default";
+    }
     DestroyWindow(popup);
     EXPECT_EQ(GetActiveWindow(), frame);
   }
@@ -203,12 +209,12 @@ TEST_F(WindowsTest, TypingGivesCharactersOfTheTurkishQLayout) {
   Frame();
   PumpUntilIdle();
   Log().log.clear();
-  TypeText("aIıiİşğüöçŞ1!");
+  TypeText("aIıiİşğüöçŞ1!@\\");
   PressKeys({VK_CONTROL}, 'C');
   PumpUntilIdle();
   std::string chars;
   for (const Received& r : Log().Of(WM_CHAR)) chars += static_cast<char>(r.wParam);
-  EXPECT_EQ(chars, std::string("aIıiİşğüöçŞ1!") + '\x03');
+  EXPECT_EQ(chars, std::string("aIıiİşğüöçŞ1!@\\") + '\x03');
 }
 
 TEST_F(WindowsTest, KeyStateFollowsTheQueueAndAsyncStateFollowsTheInput) {
@@ -291,6 +297,22 @@ TEST_F(WindowsTest, AltAloneAndF10EnterTheMenuThroughKeyMenu) {
     EXPECT_EQ(c.lParam, 0);
   }
   EXPECT_TRUE(Headless().Beeps().empty());
+}
+
+TEST_F(WindowsTest, TheWheelGoesToTheFocusAndUpToTheParentsUntilOneTakesIt) {
+  HWND frame = Frame();
+  HWND view = Child(frame, 1, {0, 0, 100, 100});
+  PumpUntilIdle();
+  SetFocus(view);
+  Log().log.clear();
+  orv::platform::InjectMouseWheel(-WHEEL_DELTA, POINT{300, 300});
+  PumpUntilIdle();
+  const auto wheels = Log().Of(WM_MOUSEWHEEL);
+  ASSERT_EQ(wheels.size(), 2u);
+  EXPECT_EQ(wheels[0].window, view);
+  EXPECT_EQ(wheels[1].window, frame) << "DefWindowProc passes it to the parent";
+  EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(wheels[0].wParam), -WHEEL_DELTA);
+  EXPECT_EQ(GET_X_LPARAM(wheels[0].lParam), 300) << "screen co-ordinates";
 }
 
 TEST_F(WindowsTest, TrackMouseEventPostsMouseLeaveWhenThePointerLeaves) {

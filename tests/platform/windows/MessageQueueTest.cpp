@@ -64,6 +64,17 @@ TEST_F(WindowsTest, PaintComesOnlyWhenTheQueueIsEmptyAndOnlyForInvalidWindows) {
   EXPECT_TRUE(Log().Of(WM_PAINT).empty() || Log().Of(WM_PAINT).front().window != b);
 }
 
+TEST_F(WindowsTest, AWindowThatValidatesWithoutBeginPaintIsNotAskedAgain) {
+  Log().handlers[WM_PAINT] = [](HWND h, WPARAM, LPARAM) -> LRESULT {
+    ValidateRect(h, nullptr);
+    return 0;
+  };
+  Frame();
+  EXPECT_LT(PumpUntilIdle(), 50);
+  EXPECT_EQ(Log().Of(WM_PAINT).size(), 1u);
+  EXPECT_EQ(Log().Of(WM_NCPAINT).size(), 1u);
+}
+
 TEST_F(WindowsTest, PaintReportsTheUpdateRectangleAndErasesWithTheClassBrush) {
   HWND frame = Frame();
   PumpUntilIdle();

@@ -105,6 +105,30 @@ TEST_F(WindowsTest, TwoRunsGiveTheSameHandlesAndTheSamePixels) {
   EXPECT_TRUE(a == b) << "the pixels differ between runs";
 }
 
+TEST_F(WindowsTest, UpdateRegionsGrowWithInvalidationAndShrinkWithValidation) {
+  HWND w = Frame("F", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  PumpUntilIdle();
+  HRGN a = CreateRectRgn(0, 0, 10, 10);
+  HRGN b = CreateRectRgn(50, 50, 60, 60);
+  InvalidateRgn(w, a, FALSE);
+  InvalidateRgn(w, b, FALSE);
+  HRGN update = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(GetUpdateRgn(w, update, FALSE), COMPLEXREGION);
+  ValidateRgn(w, a);
+  EXPECT_EQ(GetUpdateRgn(w, update, FALSE), SIMPLEREGION);
+  RECT box;
+  GetRgnBox(update, &box);
+  EXPECT_EQ(box.left, 50);
+  RedrawWindow(w, nullptr, nullptr, RDW_VALIDATE);
+  EXPECT_EQ(GetUpdateRgn(w, update, FALSE), NULLREGION);
+  RedrawWindow(w, nullptr, nullptr, RDW_INTERNALPAINT);
+  MSG msg;
+  EXPECT_TRUE(PeekMessageA(&msg, w, WM_PAINT, WM_PAINT, PM_NOREMOVE)) << "an internal paint asks for WM_PAINT";
+  PumpUntilIdle();
+  EXPECT_FALSE(PeekMessageA(&msg, w, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+  for (HRGN r : {a, b, update}) DeleteObject(r);
+}
+
 TEST_F(WindowsTest, ScrollWindowMovesThePixelsAndInvalidatesWhatItUncovers) {
   PaintInOwnColour();
   HWND frame = Frame("F", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});

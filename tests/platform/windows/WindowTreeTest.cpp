@@ -140,6 +140,28 @@ TEST_F(WindowsTest, TopmostWindowsStayInFrontOfOthers) {
   EXPECT_FALSE(GetWindowLongA(a, GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
+TEST_F(WindowsTest, OwnedWindowsStayInFrontOfTheirOwner) {
+  HWND frame = Frame("F");
+  HWND bar = CreateWindowExA(WS_EX_TOOLWINDOW, "Recorder", "", WS_POPUP | WS_CAPTION | WS_VISIBLE, 150, 150, 100, 50,
+                             frame, nullptr, nullptr, nullptr);
+  HWND other = Frame("G");
+  EXPECT_EQ(GetActiveWindow(), other);
+  EXPECT_EQ(GetTopWindow(nullptr), other);
+  SetActiveWindow(frame);
+  EXPECT_EQ(GetTopWindow(nullptr), bar);
+  EXPECT_EQ(GetWindow(bar, GW_HWNDNEXT), frame);
+  EXPECT_EQ(GetActiveWindow(), frame);
+  POINT p{160, 160};
+  EXPECT_EQ(WindowFromPoint(p), bar);
+  ShowWindow(frame, SW_MINIMIZE);
+  EXPECT_FALSE(IsWindowVisible(bar)) << "a minimized owner hides its owned windows";
+  ShowWindow(frame, SW_RESTORE);
+  EXPECT_TRUE(IsWindowVisible(bar));
+  const auto shows = Log().Of(WM_SHOWWINDOW);
+  ASSERT_GE(shows.size(), 2u);
+  EXPECT_EQ(shows[shows.size() - 2].lParam, SW_PARENTCLOSING);
+}
+
 TEST_F(WindowsTest, FrameMetricsMatchAdjustWindowRectAndCoordinatesMapThroughTheTree) {
   HWND frame = Frame("F", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 500, 400});
   RECT client;
@@ -184,6 +206,25 @@ TEST_F(WindowsTest, SetWindowPosSendsChangingChangedMoveAndSize) {
   SetWindowPos(child, nullptr, 30, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   EXPECT_EQ(Log().Of(WM_SIZE).size(), 0u) << "a move alone sends no WM_SIZE";
   EXPECT_EQ(Log().Of(WM_MOVE).size(), 1u);
+}
+
+TEST_F(WindowsTest, ASizableWindowKeepsWithinItsTrackSizes) {
+  HWND frame = Frame();
+  MoveWindow(frame, 0, 0, 10, 10, TRUE);
+  RECT r;
+  GetWindowRect(frame, &r);
+  EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXMINTRACK));
+  EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYMINTRACK));
+  Log().handlers[WM_GETMINMAXINFO] = [](HWND, WPARAM, LPARAM l) -> LRESULT {
+    reinterpret_cast<MINMAXINFO*>(l)->ptMinTrackSize = POINT{300, 200};
+    return 0;
+  };
+  MoveWindow(frame, 0, 0, 10, 10, TRUE);
+  GetWindowRect(frame, &r);
+  EXPECT_EQ(r.right - r.left, 300);
+  HWND child = Child(frame, 1, {0, 0, 5, 5});
+  GetWindowRect(child, &r);
+  EXPECT_EQ(r.right - r.left, 5) << "children are not tracked";
 }
 
 TEST_F(WindowsTest, WindowPlacementIsFortyFourBytesAndRestoresTheNormalRectangle) {
@@ -233,6 +274,25 @@ TEST_F(WindowsTest, WindowLongsReadAndWriteEveryKindOfSlot) {
   SetWindowLongA(frame, GWL_STYLE, static_cast<LONG>(GetWindowLongA(frame, GWL_STYLE) & ~WS_MAXIMIZEBOX));
   EXPECT_EQ(Log().Only({WM_STYLECHANGING, WM_STYLECHANGED}).size(), 2u);
   EXPECT_FALSE(GetWindowLongA(frame, GWL_STYLE) & WS_MAXIMIZEBOX);
+}
+
+LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_USER + 9) return 99;
+  const WNDPROC base = reinterpret_cast<WNDPROC>(GetPropA(window, "base"));
+  return CallWindowProcA(base, window, message, wParam, lParam);
+}
+
+TEST_F(WindowsTest, ASubclassedWindowGetsItsMessagesFirstAndPassesTheRestOn) {
+  HWND w = Frame();
+  const LONG_PTR base = SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Subclass));
+  EXPECT_EQ(base, reinterpret_cast<LONG_PTR>(&RecordingProc));
+  SetPropA(w, "base", reinterpret_cast<HANDLE>(base));
+  EXPECT_EQ(SendMessageA(w, WM_USER + 9, 0, 0), 99);
+  Log().log.clear();
+  SetWindowTextA(w, "Yeni");
+  EXPECT_EQ(Log().Of(WM_SETTEXT).size(), 1u) << "passed on to the class procedure";
+  EXPECT_EQ(GetWindowTextLengthA(w), 4);
+  EXPECT_EQ(RemovePropA(w, "base"), reinterpret_cast<HANDLE>(base));
 }
 
 TEST_F(WindowsTest, EnableAndShowStatesFollowTheTree) {
