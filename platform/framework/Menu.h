@@ -34,7 +34,7 @@ class CMenu : public CObject {
   static void PASCAL DeleteTempMap();
 
   operator HMENU() const { return m_hMenu; }
-  HMENU GetSafeHmenu() const { return this ? m_hMenu : nullptr; }
+  HMENU GetSafeHmenu() const { return m_hMenu; }
   BOOL operator==(const CMenu& menu) const { return m_hMenu == menu.m_hMenu; }
   BOOL operator!=(const CMenu& menu) const { return m_hMenu != menu.m_hMenu; }
 

@@ -153,6 +153,18 @@ BEGIN_MESSAGE_MAP(CThunkWnd, CWnd)
   ON_REGISTERED_MESSAGE(g_registered, OnRegistered)
 END_MESSAGE_MAP()
 
+// A handler is taken only with the framework's exact signature.
+struct CRightSignature : CWnd {
+  void OnLButtonDown(UINT, CPoint) {}
+};
+struct CWrongSignature : CWnd {
+  void OnLButtonDown(UINT, POINT) {}
+};
+template <class T>
+concept MouseHandlerFits = requires { static_cast<orv::msgmap::KMouse::Pmf<T>>(&T::OnLButtonDown); };
+static_assert(MouseHandlerFits<CRightSignature>);
+static_assert(!MouseHandlerFits<CWrongSignature>);
+
 class ThunkTest : public FrameworkTest {
  protected:
   void SetUp() override {
