@@ -291,6 +291,8 @@ ORV_MSGMAP_KIND(KEraseBkgnd, BOOL, (CDC*), return ORV_CALL(AfxDCFromHandle(reint
   ORV_MSG_ENTRY(WM_COMMAND + WM_REFLECT_BASE, wNotifyCode, 0, 0, KCommandReflectEx, ThisClass::memberFxn)
 
 // The notification codes of the standard controls, with their Windows values.
+// (Guarded, since the controls' own headers may declare them too.)
+#ifndef BN_CLICKED
 #define BN_CLICKED 0
 #define BN_PAINT 1
 #define BN_HILITE 2
@@ -324,6 +326,7 @@ ORV_MSGMAP_KIND(KEraseBkgnd, BOOL, (CDC*), return ORV_CALL(AfxDCFromHandle(reint
 #define CBN_CLOSEUP 8
 #define CBN_SELENDOK 9
 #define CBN_SELENDCANCEL 10
+#endif
 
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)

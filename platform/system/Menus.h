@@ -103,6 +103,9 @@ typedef LPMENUITEMINFOA LPMENUITEMINFO;
 #define TPM_RETURNCMD 0x0100
 
 // Owner drawing, for menu items and controls alike: WM_MEASUREITEM asks an item's size, WM_DRAWITEM draws it.
+// ORV_OWNER_DRAW_DECLARED guards them, so that the controls' headers can share the one declaration.
+#ifndef ORV_OWNER_DRAW_DECLARED
+#define ORV_OWNER_DRAW_DECLARED
 #define ODT_MENU 1
 #define ODT_LISTBOX 2
 #define ODT_COMBOBOX 3
@@ -143,6 +146,7 @@ struct MEASUREITEMSTRUCT {
   ULONG_PTR itemData;
 };
 typedef MEASUREITEMSTRUCT* LPMEASUREITEMSTRUCT;
+#endif
 
 // Making and destroying. Destroying a menu destroys the pop-ups its items open.
 HMENU CreateMenu();
