@@ -43,6 +43,7 @@ struct MenuState {
   // Index 0 is never handed out, so a valid HMENU is never NULL; freed slots are reused lowest first.
   std::vector<std::unique_ptr<MenuObject>> table{1};
   orv::platform::PopupMenuTracker tracker;
+  std::vector<std::pair<HWND, HMENU>> systemMenus;  // the windows' copies, swept when their windows are gone
 };
 
 MenuState& State() {
@@ -634,8 +635,20 @@ HMENU GetSystemMenu(HWND window, BOOL revert) {
     return nullptr;
   }
   if (!menu) {
+    // Copies whose windows have gone (their property went with them) are destroyed now.
+    auto& copies = State().systemMenus;
+    for (size_t i = 0; i < copies.size();) {
+      const auto [owner, copy] = copies[i];
+      if (IsWindow(owner) && reinterpret_cast<HMENU>(GetPropA(owner, kSystemMenuProperty)) == copy) {
+        ++i;
+        continue;
+      }
+      if (IsMenu(copy)) DestroyMenu(copy);
+      copies.erase(copies.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     menu = MakeSystemMenu(w);
     SetPropA(window, kSystemMenuProperty, reinterpret_cast<HANDLE>(menu));
+    copies.emplace_back(window, menu);
   }
   UpdateSystemMenuStates(menu, w);
   return menu;
@@ -660,6 +673,7 @@ void ResetMenus() {
   State().table.clear();
   State().table.resize(1);
   State().tracker = nullptr;
+  State().systemMenus.clear();
 }
 
 size_t LiveMenuCount() {

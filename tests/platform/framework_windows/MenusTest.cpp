@@ -218,6 +218,12 @@ TEST_F(MenusTest, SystemMenuFollowsTheWindowState) {
   ASSERT_EQ(GetMenuItemCount(childSys), 8);
   EXPECT_EQ(TextOf(childSys, SC_CLOSE, MF_BYCOMMAND), "&Kapat\tCtrl+F4");
   EXPECT_EQ(GetMenuItemID(childSys, 7), static_cast<UINT>(SC_NEXTWINDOW));
+
+  // A window's copy goes once the window has gone.
+  DestroyWindow(child);
+  const size_t live = orv::platform::LiveMenuCount();
+  GetSystemMenu(frame, FALSE);  // makes the frame's copy, and the child's goes
+  EXPECT_EQ(orv::platform::LiveMenuCount(), live);
 }
 
 TEST_F(MenusTest, MenuBarBelongsToTopLevelWindowsAndTakesClientSpace) {
