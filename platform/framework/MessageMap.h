@@ -219,7 +219,8 @@ ORV_MSGMAP_KIND(KInitMenuPopup, void, (CMenu*, UINT, BOOL),
                 return 0)
 ORV_MSGMAP_KIND(KInitMenu, void, (CMenu*), ORV_CALL(AfxMenuFromHandle(reinterpret_cast<HMENU>(c.wParam))); return 0)
 ORV_MSGMAP_KIND(KMenuChar, LRESULT, (UINT, UINT, CMenu*),
-                return ORV_CALL(LOWORD(c.wParam), HIWORD(c.wParam), AfxMenuFromHandle(reinterpret_cast<HMENU>(c.lParam))))
+                return ORV_CALL(LOWORD(c.wParam), HIWORD(c.wParam),
+                                AfxMenuFromHandle(reinterpret_cast<HMENU>(c.lParam))))
 ORV_MSGMAP_KIND(KMenuSelect, void, (UINT, UINT, HMENU),
                 ORV_CALL(LOWORD(c.wParam), HIWORD(c.wParam), reinterpret_cast<HMENU>(c.lParam)); return 0)
 ORV_MSGMAP_KIND(KDropFiles, void, (HDROP), ORV_CALL(reinterpret_cast<HDROP>(c.wParam)); return 0)

@@ -1,6 +1,7 @@
 // CRecentFileList: adding, removing, display names, the menu items and the profile entries.
 #include "platform/framework/RecentFileList.h"
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -35,7 +36,8 @@ void CRecentFileList::Add(LPCTSTR lpszPathName) {
 
 void CRecentFileList::Remove(int nIndex) {
   if (nIndex < 0 || nIndex >= m_nSize) return;
-  for (int i = nIndex; i < m_nSize - 1; ++i) m_arrNames[static_cast<size_t>(i)] = m_arrNames[static_cast<size_t>(i + 1)];
+  for (int i = nIndex; i < m_nSize - 1; ++i)
+    m_arrNames[static_cast<size_t>(i)] = m_arrNames[static_cast<size_t>(i + 1)];
   m_arrNames[static_cast<size_t>(m_nSize - 1)].Empty();
 }
 

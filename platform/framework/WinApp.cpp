@@ -1,6 +1,7 @@
 // CWinThread and CWinApp: the message loop and idle work, the profile, recent files and the global accessors.
 #include "platform/framework/WinApp.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
