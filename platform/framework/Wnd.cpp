@@ -204,7 +204,11 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
   }
   WndState& s = State();
   CWnd* const outer = s.creating;
-  s.creating = this;
+  // Only a class with the framework's procedure can hand its first message to this object; a window that some
+  // other class's procedure makes meanwhile must not be taken for this one.
+  WNDCLASSA info{};
+  const bool framework = ::GetClassInfoA(cs.hInstance, cs.lpszClass, &info) && info.lpfnWndProc == &AfxWndProc;
+  s.creating = framework ? this : nullptr;
   HWND hWnd = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
                                 cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
   s.creating = outer;

@@ -261,6 +261,39 @@ TEST_F(ThunkTest, CreationGoesThroughTheMapFromTheFirstMessage) {
   EXPECT_EQ(::SendMessageA(fresh.m_hWnd, WM_QUERYAFXWNDPROC, 0, 0), 1);
 }
 
+// A class with its own procedure, which makes a framework-class window of its own while it is created.
+LRESULT CALLBACK ForeignProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE)
+    ::CreateWindowExA(0, AFX_WND_CLASS, "iç", WS_CHILD, 0, 0, 5, 5, hWnd, nullptr, nullptr, nullptr);
+  if (message == WM_USER + 9) return 1234;
+  return ::DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+TEST_F(ThunkTest, AWindowOfAnotherClassIsTakenOverOnceMade) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &ForeignProc;
+  wc.lpszClassName = "ThunkTestForeign";
+  ASSERT_NE(::RegisterClassA(&wc), 0);
+  AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW));
+  CThunkWnd foreign;
+  ASSERT_TRUE(foreign.CreateEx(0, "ThunkTestForeign", "Yabancı", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+  // The object has the window it made, not the child the class's procedure made meanwhile.
+  char className[64];
+  ::GetClassNameA(foreign.m_hWnd, className, sizeof(className));
+  EXPECT_STREQ(className, "ThunkTestForeign");
+  g_seen.clear();
+  foreign.SendMessage(WM_MOVE, 0, MAKELPARAM(3, 4));
+  EXPECT_EQ(g_seen, "Move 3 4");
+  // What the map leaves goes to the class's own procedure.
+  EXPECT_EQ(foreign.SendMessage(WM_USER + 9), 1234);
+  HWND hWnd = foreign.UnsubclassWindow();
+  ASSERT_NE(hWnd, nullptr);
+  g_seen.clear();
+  ::SendMessageA(hWnd, WM_MOVE, 0, MAKELPARAM(3, 4));
+  EXPECT_EQ(g_seen, "");  // given back to its class
+  ::DestroyWindow(hWnd);
+}
+
 TEST_F(ThunkTest, UnhandledMessagesGetTheDefaultHandling) {
   // WM_GETTEXTLENGTH has no entry: the window's default procedure answers it.
   EXPECT_EQ(wnd.SendMessage(WM_GETTEXTLENGTH), 7);
