@@ -47,7 +47,7 @@ static_assert(std::size(kStandardLineTypes) + 1 == STANDARD_LINETYPE_COUNT);
 // A heap copy of at most 10 characters, in a cleared 11-character buffer.
 char* CopyText(LPCSTR text) {
   auto* buffer = static_cast<char*>(std::calloc(LINETYPE_TEXT_SIZE, 1));
-  if (buffer && text) std::strncpy(buffer, text, LINETYPE_TEXT_SIZE - 1);
+  if (buffer && text) lstrcpynA(buffer, text, LINETYPE_TEXT_SIZE);
   return buffer;
 }
 

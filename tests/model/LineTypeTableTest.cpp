@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "foundation/LinkedList.h"
@@ -32,7 +32,7 @@ using TablesPtr = std::unique_ptr<DrawingTables, TablesDeleter>;
 // A line type of that name with the given stored elements (none: solid).
 LineTypeEntry* MakeEntry(const char* name, std::vector<double> dashes = {}) {
   LineTypeEntry* entry = CreateLineTypeEntry();
-  std::strncpy(entry->name, name, LINETYPE_TEXT_SIZE - 1);
+  std::snprintf(entry->name, LINETYPE_TEXT_SIZE, "%s", name);
   if (!dashes.empty()) {
     entry->dashes = CLinkedList::Create();
     for (double d : dashes) {
@@ -281,8 +281,11 @@ TEST(LinetypeSlots, RefuseWhatTheTableCannotHold) {
 TEST(LinetypeSlots, AFullTableTakesNoMoreLineTypes) {
   TablesPtr tables(CreateEmptyTables());
   const double pattern[] = {0.5, -0.25};
-  for (int32_t i = 1; i <= LINETYPE_SLOTS; ++i)
-    ASSERT_EQ(AddLineType(tables.get(), ("T" + std::to_string(i)).c_str(), "", pattern, 2), i);
+  for (int32_t i = 1; i <= LINETYPE_SLOTS; ++i) {
+    char name[LINETYPE_TEXT_SIZE];
+    std::snprintf(name, sizeof(name), "T%d", static_cast<int>(i));
+    ASSERT_EQ(AddLineType(tables.get(), name, "", pattern, 2), i);
+  }
   EXPECT_EQ(AddLineType(tables.get(), "MORE", "", pattern, 2), 0);
   LineTypeEntry* entry = MakeEntry("MORE");
   EXPECT_EQ(SetLinetypeSlot(tables.get(), SLOT_ADD, 0, entry), 0);
