@@ -354,16 +354,19 @@ bool CDrawObject::Render(bool force) {
     if (!m_window->IsKindShown(this)) return false;
     device->SetLayer(m_layer);
   }
-  if (!HasStatus(OBJECT_SELECTED)) {
+  if (HasStatus(OBJECT_SELECTED))
+    DrawSelected();
+  else
     Draw();
-    return true;
-  }
+  return true;
+}
+
+void CDrawObject::DrawSelected() {
   m_window->SetHighlighting(true);
   Draw();
   m_window->SetHighlighting(false);
-  if (CGraphicsDevice* current = m_window->GetDevice()) current->SetPen(m_window->GetHighlightColor(), 0, 1);
+  if (CGraphicsDevice* device = m_window->GetDevice()) device->SetPen(m_window->GetHighlightColor(), 0, 1);
   DrawGrips();
-  return true;
 }
 
 bool CDrawObject::IsVisible() const {
@@ -391,9 +394,9 @@ void CDrawObject::Select() {
   if (!m_window || m_notAllowedWorkingMode == m_window->GetWorkingMode()) return;
   if (!HasStatus(OBJECT_SELECTED)) m_window->SetSelectedCount(m_window->GetSelectedCount() + 1);
   SetStatusFlags(OBJECT_SELECTED, true);
-  if (m_window->HasSystemWindow()) {
+  if (m_window->HasSystemWindow() && m_window->GetDevice()) {
     Erase();
-    Render(false);
+    DrawSelected();
   }
 }
 

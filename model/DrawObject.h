@@ -235,6 +235,8 @@ class CDrawObject {
   Box2D m_extents = {0, 0, 0, 0};
 
  private:
+  // Highlighted, then the grips in the colour of selected objects.
+  void DrawSelected();
   void ResizePoints(int32_t count);
   void FreeOutline();
 };
