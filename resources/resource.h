@@ -42,3 +42,7 @@
 #define IDS_LAYER_WALL 2444  // the 31 kind layers run from here to 2474 in the order of the layer table's entries
 #define IDS_LAYER_SKETCH 2475
 #define IDS_FILE_UNKNOWN_FORMAT 22940
+
+// Display names of the object kinds: strings 10000 + kind code (0 to 45; none for 25-27 and 37-39)
+#define IDS_KIND_NAME_FIRST 10000
+#define IDS_KIND_NAME_LAST 10045

@@ -1,0 +1,249 @@
+// The base of every drawing object: shared data, links by handle, nodes by identifier, drawing through the window.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/GeometryRecords.h"
+#include "platform/win32.h"
+
+class CBinaryFile;
+class CDrawingWndModel;
+class CGpdFile;
+class CLayer;
+class CLinkedList;
+class CNode;
+class CObjectSet;
+class CRenderScene;
+class CSectionFaceModel;
+
+// Status bits (kept in files, never in the GPD block).
+inline constexpr uint32_t OBJECT_SELECTED = 0x1;
+inline constexpr uint32_t OBJECT_HIDDEN = 0x2;
+inline constexpr uint32_t OBJECT_NO_PREVIEW = 0x4;  // DrawPreview draws nothing
+
+// Option bits: design options the base class only stores and carries; their names are the GPD keys.
+inline constexpr uint32_t OPTION_SHORTCOL = 1u << 0;
+inline constexpr uint32_t OPTION_UPPER_NODE_FREE = 1u << 1;
+inline constexpr uint32_t OPTION_LCONSOLE = 1u << 2;  // the left end is a cantilever
+inline constexpr uint32_t OPTION_RCONSOLE = 1u << 3;  // the right end is a cantilever
+inline constexpr uint32_t OPTION_USERCONSOLE = 1u << 4;
+inline constexpr uint32_t OPTION_COL_PX_ENABLED = 1u << 5;
+inline constexpr uint32_t OPTION_COL_PY_ENABLED = 1u << 6;
+inline constexpr uint32_t OPTION_COL_NX_ENABLED = 1u << 7;
+inline constexpr uint32_t OPTION_COL_NY_ENABLED = 1u << 8;
+inline constexpr uint32_t OPTION_CIRCLECOLUMN = 1u << 9;
+inline constexpr uint32_t OPTION_PLASTER = 1u << 10;
+inline constexpr uint32_t OPTION_CIFT_ETRIYE = 1u << 11;
+inline constexpr uint32_t OPTION_CIFT_PILYE = 1u << 12;
+inline constexpr uint32_t OPTION_LTRIM = 1u << 13;  // the first end is not mitred at its node
+inline constexpr uint32_t OPTION_RTRIM = 1u << 14;  // the second end is not mitred at its node
+inline constexpr uint32_t OPTION_DUMMY = 1u << 15;
+inline constexpr int32_t OPTION_BIT_COUNT = 16;
+
+inline constexpr int32_t ENTITY_ID_SIZE = 40;  // 39 characters and the NUL
+// NOT_ALLOWED_WORKING_MODE of an object allowed in the floor-plan and the ceiling view alike.
+inline constexpr int32_t WORKING_MODE_BOTH = 2;
+
+// Kinds the base class itself tells apart.
+inline constexpr int32_t KIND_WALL = 2;
+inline constexpr int32_t KIND_BEAM = 5;
+inline constexpr int32_t KIND_SLAB = 7;
+
+class CDrawObject {
+ public:
+  // Zeroed points, colour 1, allowed in both working modes, handle 0, an empty outline. The subclass calls SetKind.
+  CDrawObject(CDrawingWndModel* window, int32_t pointCount);
+  virtual ~CDrawObject();
+  CDrawObject(const CDrawObject&) = delete;
+  CDrawObject& operator=(const CDrawObject&) = delete;
+
+  // Virtual operations (the base versions do nothing unless said)
+
+  virtual void Detach() {}
+  virtual void SelectDependents() {}
+  virtual void Draw() {}
+  virtual void DrawPreview() {}
+  virtual void DrawGrips() {}
+  // Every class gives a new object of its own class with a copy of all data (the base part through CopyBaseTo).
+  virtual CDrawObject* Clone() const = 0;
+  // The duplicate already in the window, or this object after adding it to the window's object table.
+  virtual CDrawObject* AddToWindow(CDrawingWndModel* window, int32_t flag);
+  virtual void FollowNodes() {}
+  // Each writes the snapped point and answers true; the base snaps nowhere.
+  virtual bool SnapMidPoint(Point2D& point, bool recordNode);
+  virtual bool SnapEndPoint(Point2D& point, bool recordNode);
+  virtual bool SnapNearestPoint(Point2D& point, bool recordNode);
+  // Adds dx and dy to every node point (Z stays).
+  virtual void Move(double dx, double dy, int32_t flag);
+  // An object of the window with the same kind and points (in any order); null when none or for the kinds that
+  // never have one (lines, arcs, circles, library blocks, blocks). Beams also need the same elevation.
+  virtual CDrawObject* FindDuplicate(CDrawingWndModel* window);
+  // Counter-clockwise about the centre, every node point; the plan angle is the subclass's business.
+  virtual void Rotate(double degrees, const Point2D& centre);
+  // Draws the object in the window's background colour.
+  virtual void Erase();
+  virtual void RebuildGeometry() {}
+  virtual void UpdateFromLinks() {}
+  virtual void FinishGeometry() {}
+  virtual void Connect() {}
+  virtual void ConnectNodes() {}
+  virtual void ConnectPointNodes() {}
+  virtual void ReconnectNodes() {}
+  virtual void StoreDefaults() {}
+  virtual void LoadDefaults() {}
+  virtual void UpdatePoints() {}
+  virtual void BuildSectionFaces(CSectionFaceModel* model);
+  virtual void BuildRenderFaces(CRenderScene* scene);
+  // The piece split off at the node; null when the node is an end or the object is not a linear member.
+  virtual CDrawObject* SplitAt(CNode* node, int32_t flag);
+  virtual bool GetSegment(Segment2D& segment) const;
+  virtual bool GetLineEquation(Line2D& line) const;
+  // The object's record to whichever streams are given: the base record, then the class's fields.
+  virtual void Write(CBinaryFile* binary, CGpdFile* gpd);
+
+  // Construction and identity
+
+  // THICKNESS, DELTA and ELEVATION 0, colour 1, the kind and its default layer.
+  void SetKind(int32_t kind);
+  // The kind's default layer of the window's layer table (the sketch layer in sketch mode), else the first layer.
+  void SetDefaultLayer(int32_t kind);
+  // A fresh handle from the project's counter.
+  void AssignHandle();
+  // Cut to 39 characters; null clears it.
+  void SetEntityId(LPCSTR text);
+  void SetPlanAngle(double degrees) { m_planAngle = degrees; }
+  void SetStatusFlags(uint32_t bits, bool on);
+  void SetOptionFlags(uint32_t bits, bool on);
+  bool HasStatus(uint32_t bits) const { return (m_statusFlags & bits) != 0; }
+  bool HasOption(uint32_t bits) const { return (m_optionFlags & bits) != 0; }
+  // Everything but the draw pass and the outline; the target's selected bit is cleared. The copy keeps the handle.
+  void CopyBaseTo(CDrawObject* target) const;
+
+  int32_t GetKind() const { return m_kind; }
+  int32_t GetHandle() const { return m_handle; }
+  int32_t GetPointCount() const { return m_pointCount; }
+  CDrawingWndModel* GetWindow() const { return m_window; }
+
+  // Node points and nodes
+
+  // The caller keeps i below the point count.
+  void SetNodeXYZ(int32_t i, double x, double y, double z);
+  void SetNodeXY(int32_t i, double x, double y);
+  void GetNodeXY(int32_t i, double* x, double* y) const;
+  void AddNodePoints(int32_t n);
+  // Drops the last n points (all of them when n reaches the count).
+  void RemoveNodePoints(int32_t n);
+  void AppendNodePoint(double x, double y, double z);
+  void AddNodeIds(int32_t n);
+  // Lists the node unless already listed (false then); with attach the node lists this object too.
+  bool AddNode(CNode* node, bool attach);
+  // The node of the i-th identifier; null when it no longer exists or i is out of range.
+  CNode* GetNode(int32_t i) const;
+  void PruneNodeIds();
+
+  // Links
+
+  int32_t AddChild(const CDrawObject* object);
+  void RemoveChild(const CDrawObject* object);
+  void RemoveParent(const CDrawObject* object);
+  // Appends the parent's handle (a slab may list a parent more than once; others return the index of the entry
+  // they have); with mirror the parent lists this object as a child too.
+  int32_t LinkParent(CDrawObject* parent, bool mirror);
+  CDrawObject* GetChild(int32_t i) const;
+  CDrawObject* GetParent(int32_t i) const;
+  // The object whose handle the list's cursor item points to.
+  CDrawObject* ObjectAt(CLinkedList* list) const;
+  // Keep the handles of objects in the list (of objects) that belong to this window.
+  void PruneChildren(CLinkedList* objects);
+  void PruneParents(CLinkedList* objects);
+  // Keep the handles the set knows.
+  void PruneChildrenBySet(CObjectSet* set);
+  void PruneParentsBySet(CObjectSet* set);
+  // Drops the zero entries; `n` is the number the caller counted (the true count wins when they differ).
+  void CompactChildren(int32_t n);
+  void DedupChildren();
+  void DedupParents();
+  void ClearChildren() { m_children.clear(); }
+  void ClearParents() { m_parents.clear(); }
+  int32_t GetChildCount() const { return static_cast<int32_t>(m_children.size()); }
+  int32_t GetParentCount() const { return static_cast<int32_t>(m_parents.size()); }
+
+  // Drawing, selection and picking
+
+  // The one entry by which windows and devices draw the object; false when it was not drawn.
+  bool Render(bool force);
+  bool IsVisible() const;
+  bool IsLayerOn() const;
+  bool IsOnEditableLayer() const;
+  CLayer* GetLayer() const;
+  void Select();
+  void Deselect(bool redraw);
+  bool HitTest(double x, double y);
+  double PickDistance(double x, double y, bool force);
+  // `region` is the four edges of the region.
+  bool MeetsRegion(const Segment2D* region);
+  void PickAreaOfSegment(double extraLeft, double extraRight);
+  void PickAreaOfPolygon();
+  void DrawPolygonGrips(const double* xs, const double* ys, int32_t n);
+
+  // Extents
+
+  void RecomputeExtent();
+  void AddToWindowExtents() const;
+  bool ExtentsOverlapBox(const Box2D& box) const;
+
+  // Clips every segment (TaggedSegment) of the outline list against the polygon; pieces split off go after their
+  // segment and are not clipped again. For beams and walls with keepLonger a shorter second piece is dropped.
+  void ClipOutlineByPolygon(const Point2D* polygon, int32_t n, CLinkedList* outline, bool keepLonger) const;
+
+  // Stored form: the binary base record and the GPD base keys
+
+  void WriteBase(CBinaryFile& stream) const;
+  // False (the stream's read failure set) when the record is cut short or holds an impossible count; the object
+  // then keeps a consistent state: the points and arrays read so far, the rest empty.
+  bool ReadBase(CBinaryFile& stream);
+  void WriteKeys(CGpdFile& stream) const;
+  // False when a count in the block is negative or absurd (read as none); the object is usable all the same.
+  bool ReadKeys(const CGpdFile& stream);
+
+  // Data, in the order of the object's own record
+
+  CDrawingWndModel* m_window;
+  std::vector<int32_t> m_nodeIds;
+  int32_t m_notAllowedWorkingMode = WORKING_MODE_BOTH;
+  std::vector<int32_t> m_children;  // handles of the objects that depend on this one
+  std::vector<int32_t> m_parents;   // handles of the objects this one depends on
+  int32_t m_handle = 0;
+  int32_t m_color = 1;
+  // 0, 1 or 2: the window draws pass 0 first, so later passes lie on top.
+  int32_t m_drawPass = 0;
+  int32_t m_layer = 0;
+  double m_thickness = 0;  // width across the axis of a linear member (m)
+  double m_delta = 0;      // offset of the left edge from the axis line (m)
+  double m_elevation = 0;
+  char m_entityId[ENTITY_ID_SIZE] = {};
+  CLinkedList* m_outline;  // owned TaggedSegment records
+  uint32_t m_statusFlags = 0;
+  uint32_t m_optionFlags = 0;
+  int32_t m_kind = 0;
+  int32_t m_pointCount;
+  std::vector<double> m_x;
+  std::vector<double> m_y;
+  std::vector<double> m_z;
+  double m_planAngle = 0;
+  Box2D m_extents = {0, 0, 0, 0};
+
+ private:
+  // Highlighted, then the grips in the colour of selected objects.
+  void DrawSelected();
+  void ResizePoints(int32_t count);
+  void FreeOutline();
+};
+
+// The GPD key of each option bit, in the order the block lists them (bit 1 to 15, then bit 0).
+struct OptionKey {
+  uint32_t bit;
+  LPCSTR key;
+};
+extern const OptionKey g_optionKeys[OPTION_BIT_COUNT];

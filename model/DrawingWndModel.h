@@ -1,0 +1,62 @@
+// What the model's objects need of the drawing window that owns them; the shell's CDrawingWnd implements it.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/GeometryRecords.h"
+#include "model/GraphicsDevice.h"
+
+class CDrawObject;
+class CDrawingWnd;
+class CNode;
+class CObjectSet;
+
+// The drawing window lives above the model, so the model reaches it only through this interface: the shell's
+// CDrawingWnd derives from it (besides its window classes) and answers every call from its own fields and from the
+// open project. Objects hold this pointer as "their window"; every look-up of another object by handle, of a node by
+// identifier, of a layer by id, and every drawing goes through it. The project's working mode and handle counter are
+// reached through the window too, since an object never holds the project.
+class CDrawingWndModel : public CDeviceWindow {
+ public:
+  // Objects
+  // The window's object table: every object of the window keyed by its handle.
+  virtual CObjectSet* GetObjectTable() const = 0;
+  // Null for handle 0 or an unknown handle.
+  virtual CDrawObject* FindObject(int32_t handle) const = 0;
+
+  // Nodes
+  // Null when the window has no node with that identifier.
+  virtual CNode* FindNode(int32_t nodeId) const = 0;
+  virtual int32_t GetNodeId(const CNode* node) const = 0;
+  // Lists the object as a member of the node (CNode::Attach).
+  virtual void AttachToNode(CNode* node, CDrawObject* object) = 0;
+
+  // Project state
+  // 0 floor-plan view, 1 ceiling view; 2 (no project) matches no object's restriction.
+  virtual int32_t GetWorkingMode() const = 0;
+  // The project's next handle; the counter moves on.
+  virtual int32_t TakeNextHandle() = 0;
+
+  // Window state
+  virtual bool IsSketchMode() const = 0;
+  // The window's display settings show the object's kind (with the window's own rules for beams and slabs).
+  virtual bool IsKindShown(const CDrawObject* object) const = 0;
+  virtual int32_t GetSelectedCount() const = 0;
+  virtual void SetSelectedCount(int32_t count) = 0;
+  virtual void SetHighlighting(bool on) = 0;
+  virtual int32_t GetHighlightColor() const = 0;
+  virtual int32_t GetBackgroundColor() const = 0;
+  // False for a window without a system window (a loader's or a preview's container): nothing is drawn at once.
+  virtual bool HasSystemWindow() const = 0;
+  virtual double GetPickTolerance() const = 0;
+  virtual Box2D& GetDrawingExtents() = 0;
+  // The grip marker square centred on a world point, through the window's device.
+  virtual void DrawMarker(double x, double y) = 0;
+};
+
+// The object lists of the binary files hand the reading window over as a CDrawingWnd, which the model cannot see
+// into; the shell installs the conversion once at start-up (a static_cast to this interface), tests install theirs.
+using WindowModelResolver = CDrawingWndModel* (*)(CDrawingWnd* window);
+void SetWindowModelResolver(WindowModelResolver resolver);
+// Null for a null window or while no resolver is installed.
+CDrawingWndModel* ResolveWindowModel(CDrawingWnd* window);
