@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/WinStyles.h"
 #include "platform/system/WinTypes.h"
 
 // The system version: pinned to Windows NT 4.0 (major 4, minor 0, build 1381, the NT platform), the system the
@@ -31,21 +32,6 @@ typedef OSVERSIONINFOA* LPOSVERSIONINFO;
 BOOL GetVersionExA(LPOSVERSIONINFOA info);
 inline BOOL GetVersionEx(LPOSVERSIONINFOA info) { return GetVersionExA(info); }
 
-// Show commands.
-#define SW_HIDE 0
-#define SW_SHOWNORMAL 1
-#define SW_NORMAL 1
-#define SW_SHOWMINIMIZED 2
-#define SW_SHOWMAXIMIZED 3
-#define SW_MAXIMIZE 3
-#define SW_SHOWNOACTIVATE 4
-#define SW_SHOW 5
-#define SW_MINIMIZE 6
-#define SW_SHOWMINNOACTIVE 7
-#define SW_SHOWNA 8
-#define SW_RESTORE 9
-#define SW_SHOWDEFAULT 10
-#define SW_FORCEMINIMIZE 11
 
 // The arguments as the program sees them: code page 1254, argv[0] the program. Empty until InitPlatform.
 extern int __argc;

@@ -10,36 +10,11 @@
 #include <vector>
 
 #include "platform/framework.h"
+#include "platform/testing/TempFolderTest.h"
 
 namespace {
 
-class FrameworkFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/orvfw.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  static void WriteDisk(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-  }
-  static std::string ReadDisk(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  std::filesystem::path folder_;
-  std::filesystem::path previous_;
-};
+using FrameworkFileTest = TempFolderTest;
 
 // Runs `action` and returns the CFileException cause it throws, or -1 when it throws none.
 template <typename Fn>
@@ -79,7 +54,7 @@ TEST_F(FrameworkFileTest, WriteSeekReadAndResize) {
   EXPECT_TRUE(file.GetStatus(status));
   EXPECT_EQ(status.m_size, 3);
   file.Close();
-  EXPECT_EQ(ReadDisk("veri.bin"), "012");
+  EXPECT_EQ(ReadDiskFile("veri.bin"), "012");
 
   // Opening without truncation keeps the contents.
   CFile again("veri.bin", CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite);
@@ -87,7 +62,7 @@ TEST_F(FrameworkFileTest, WriteSeekReadAndResize) {
 }
 
 TEST_F(FrameworkFileTest, FileErrorsCarryTheirCause) {
-  WriteDisk("var.txt", "x");
+  WriteDiskFile("var.txt", "x");
   std::filesystem::create_directory("klasor");
   struct Case {
     const char* what;
@@ -138,10 +113,10 @@ TEST_F(FrameworkFileTest, FileErrorsCarryTheirCause) {
 }
 
 TEST_F(FrameworkFileTest, RenameAndRemove) {
-  WriteDisk("a.txt", "abc");
+  WriteDiskFile("a.txt", "abc");
   CFile::Rename("a.txt", "b.txt");
   EXPECT_FALSE(std::filesystem::exists("a.txt"));
-  EXPECT_EQ(ReadDisk("b.txt"), "abc");
+  EXPECT_EQ(ReadDiskFile("b.txt"), "abc");
   CFileStatus status;
   EXPECT_TRUE(CFile::GetStatus("B.TXT", status));
   EXPECT_EQ(status.m_size, 3);
@@ -156,8 +131,8 @@ TEST_F(FrameworkFileTest, StdioTextLinesEndInCrLfOnDiskAndReadBackWithout) {
     file.WriteString("ikinci\nüçüncü");
   }
   // The text keeps its code page bytes; only file names are converted at the disk.
-  EXPECT_EQ(ReadDisk("satir.txt"), "birinci\r\nikinci\r\nüçüncü");
-  WriteDisk("dos.txt", "bir\r\niki\r\n\r\nson");
+  EXPECT_EQ(ReadDiskFile("satir.txt"), "birinci\r\nikinci\r\nüçüncü");
+  WriteDiskFile("dos.txt", "bir\r\niki\r\n\r\nson");
   CStdioFile file("dos.txt", CFile::modeRead | CFile::typeText);
   std::vector<std::string> lines;
   CString line;
@@ -169,7 +144,7 @@ TEST_F(FrameworkFileTest, StdioTextLinesEndInCrLfOnDiskAndReadBackWithout) {
 }
 
 TEST_F(FrameworkFileTest, StdioWritingWithoutCreatingAppends) {
-  WriteDisk("log.txt", "bir\r\n");
+  WriteDiskFile("log.txt", "bir\r\n");
   {
     CStdioFile file("log.txt", CFile::modeWrite | CFile::typeText);
     file.WriteString("iki\n");
@@ -178,11 +153,11 @@ TEST_F(FrameworkFileTest, StdioWritingWithoutCreatingAppends) {
     CStdioFile file("log.txt", CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::typeText);
     file.WriteString("üç\n");
   }
-  EXPECT_EQ(ReadDisk("log.txt"), "bir\r\niki\r\nüç\r\n");
+  EXPECT_EQ(ReadDiskFile("log.txt"), "bir\r\niki\r\nüç\r\n");
   {
     CStdioFile file("log.txt", CFile::modeCreate | CFile::modeWrite | CFile::typeText);
   }
-  EXPECT_EQ(ReadDisk("log.txt"), "");
+  EXPECT_EQ(ReadDiskFile("log.txt"), "");
 }
 
 TEST_F(FrameworkFileTest, StdioBinaryModeKeepsTheBytes) {
@@ -190,15 +165,15 @@ TEST_F(FrameworkFileTest, StdioBinaryModeKeepsTheBytes) {
     CStdioFile file("ham.bin", CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
     file.WriteString("a\nb");
   }
-  EXPECT_EQ(ReadDisk("ham.bin"), "a\nb");
+  EXPECT_EQ(ReadDiskFile("ham.bin"), "a\nb");
   CStdioFile file("ham.bin", CFile::modeRead | CFile::typeBinary);
   EXPECT_EQ(file.GetLength(), 3u);
 }
 
 TEST_F(FrameworkFileTest, FindWalksMatchesOneAhead) {
-  WriteDisk("b.dat", "12");
-  WriteDisk("a.dat", "1");
-  WriteDisk("c.txt", "");
+  WriteDiskFile("b.dat", "12");
+  WriteDiskFile("a.dat", "1");
+  WriteDiskFile("c.txt", "");
   std::filesystem::create_directory("alt");
   CFileFind finder;
   std::vector<std::string> names;
@@ -241,7 +216,7 @@ TEST_F(FrameworkFileTest, ArchiveThroughADiskFile) {
     ar << static_cast<DWORD>(0xDEADBEEF);
     ar.Close();
   }
-  EXPECT_EQ(ReadDisk("ar\xC5\x9Fiv.dat").size(), 2u + 4u + 4u + 4u);  // the name in UTF-8 on disk
+  EXPECT_EQ(ReadDiskFile("ar\xC5\x9Fiv.dat").size(), 2u + 4u + 4u + 4u);  // the name in UTF-8 on disk
   CFile file("arşiv.dat", CFile::modeRead);
   CArchive ar(&file, CArchive::load);
   CStringList list;

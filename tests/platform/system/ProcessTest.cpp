@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/win32.h"
-#include "tests/platform/system/TempFolder.h"
+#include "platform/testing/TempFolderTest.h"
 
 namespace fs = std::filesystem;
 

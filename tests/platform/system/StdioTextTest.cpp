@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/win32.h"
-#include "tests/platform/system/TempFolder.h"
+#include "platform/testing/TempFolderTest.h"
 
 class StdioText : public TempFolderTest {};
 

@@ -13,7 +13,7 @@ class TempFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/orvsys.XXXXXX";
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/orvtest.XXXXXX";
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
     previous_ = std::filesystem::current_path();
