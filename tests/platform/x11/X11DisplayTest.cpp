@@ -101,31 +101,15 @@ class X11Screen : public ::testing::Test {
     orv::platform::ResetWindowSystem();
     g_received.clear();
     if (!ProgramExists("Xvfb")) GTEST_SKIP() << "Xvfb is not installed, so there is no X server to test against";
-    // A display number of our own, from the process id, skipping any a running server holds.
-    int number = 100 + static_cast<int>(getpid() % 400);
-    for (int tries = 0; tries < 50 && access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0;
-         ++tries)
-      number = 100 + (number - 99) % 400;
-    display_ = ":" + std::to_string(number);
-    server_ = fork();
-    if (server_ == 0) {
-      if (!freopen("/dev/null", "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(126);
-      execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
-      _exit(127);
-    }
-    ASSERT_GT(server_, 0);
+    // A display number of our own, from the process id; another number when a server already holds it.
     std::unique_ptr<X11Display> x11;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!x11 && std::chrono::steady_clock::now() < deadline) {
-      int status = 0;
-      if (waitpid(server_, &status, WNOHANG) == server_) {
-        server_ = 0;
-        GTEST_SKIP() << "Xvfb could not start on " << display_;
-      }
-      x11 = X11Display::Open(display_.c_str());
-      if (!x11) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int attempt = 0; attempt < 8 && !x11; ++attempt) {
+      const int number = 100 + static_cast<int>((getpid() + attempt * 37) % 800);
+      display_ = ":" + std::to_string(number);
+      if (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) continue;
+      x11 = StartServer();
     }
-    if (!x11) GTEST_SKIP() << "Xvfb on " << display_ << " did not accept connections";
+    if (!x11) GTEST_SKIP() << "no Xvfb server could be started and reached (last tried " << display_ << ")";
     x11_ = x11.get();
     orv::platform::InstallDisplayBackend(std::move(x11));
     probe_ = XOpenDisplay(display_.c_str());
@@ -147,6 +131,28 @@ class X11Screen : public ::testing::Test {
       kill(server_, SIGTERM);
       waitpid(server_, nullptr, 0);
     }
+  }
+
+  // Starts Xvfb on display_ and connects to it; null (and no server left running) when either fails.
+  std::unique_ptr<X11Display> StartServer() {
+    server_ = fork();
+    if (server_ < 0) return nullptr;
+    if (server_ == 0) {
+      if (!freopen("/dev/null", "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(126);
+      execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
+      _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      int status = 0;
+      if (waitpid(server_, &status, WNOHANG) == server_) break;  // the server gave up (the display is taken)
+      if (std::unique_ptr<X11Display> x11 = X11Display::Open(display_.c_str())) return x11;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+    server_ = 0;
+    return nullptr;
   }
 
   // A frame with a caption and a child, shown and painted.
