@@ -9,11 +9,13 @@
 
 #include "platform/graphics/Surface.h"
 #include "platform/system/CodePage.h"
+#include "platform/system/Cursor.h"
 #include "platform/system/Input.h"
 #include "platform/system/Keyboard.h"
 #include "platform/system/Message.h"
 #include "platform/system/MessageBox.h"
 #include "platform/system/Paint.h"
+#include "platform/system/Resources.h"
 #include "platform/system/WindowActivation.h"
 #include "platform/system/WindowTable.h"
 
@@ -23,6 +25,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/cursorfont.h>
 #include <X11/keysym.h>
 #undef Region
 
@@ -82,6 +85,25 @@ int NamedVirtualKey(KeySym keysym) {
 
 bool Down(int vk) { return IsAsyncKeyDown(vk); }
 
+// The X font cursor closest to a system cursor; the program's own cursors show as the arrow.
+unsigned FontCursorOf(HCURSOR cursor) {
+  const IconResource* shape = cursor ? GetIconResource(cursor) : nullptr;
+  switch (shape ? shape->systemId : 0) {
+    case 32513: return XC_xterm;
+    case 32514: return XC_watch;
+    case 32515: return XC_crosshair;
+    case 32642: return XC_bottom_right_corner;
+    case 32643: return XC_bottom_left_corner;
+    case 32644: return XC_sb_h_double_arrow;
+    case 32645: return XC_sb_v_double_arrow;
+    case 32646: return XC_fleur;
+    case 32648: return XC_X_cursor;
+    case 32649: return XC_hand2;
+    case 32650: return XC_watch;
+    default: return XC_left_ptr;
+  }
+}
+
 }  // namespace
 
 struct X11Display::Impl {
@@ -104,6 +126,22 @@ struct X11Display::Impl {
   std::map<HWND, TopWindow> windows;
   std::map<::Window, HWND> byXWindow;
   std::map<unsigned, int> pressedKeys;  // X key code -> the virtual key injected for it
+  std::map<unsigned, Cursor> fontCursors;
+  HCURSOR shownCursor = nullptr;
+  bool cursorShown = false;
+
+  // Shows the layer's current cursor (what the last WM_SETCURSOR chose) over every window of ours.
+  void UpdateCursor() {
+    const HCURSOR current = GetCursor();
+    if (cursorShown && current == shownCursor) return;
+    shownCursor = current;
+    cursorShown = true;
+    const unsigned shape = FontCursorOf(current);
+    Cursor& xcursor = fontCursors[shape];
+    if (!xcursor) xcursor = XCreateFontCursor(display, shape);
+    for (auto& [window, t] : windows)
+      if (t.xwindow) XDefineCursor(display, t.xwindow, xcursor);
+  }
 
   HWND WindowOf(::Window x) const {
     auto it = byXWindow.find(x);
@@ -347,6 +385,7 @@ std::unique_ptr<X11Display> X11Display::Open(const char* displayName) {
 X11Display::X11Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 X11Display::~X11Display() {
+  for (auto& [shape, cursor] : impl_->fontCursors) XFreeCursor(impl_->display, cursor);
   for (auto& [window, t] : impl_->windows)
     if (t.xwindow) XDestroyWindow(impl_->display, t.xwindow);
   XFreeGC(impl_->display, impl_->gc);
@@ -386,6 +425,7 @@ std::shared_ptr<Surface> X11Display::CreateWindowSurface(HWND window, int width,
                               impl_->depth, InputOutput, impl_->visual, CWBackPixmap | CWEventMask, &attributes);
     XSetWMProtocols(impl_->display, t.xwindow, &impl_->wmDeleteWindow, 1);
     impl_->byXWindow[t.xwindow] = window;
+    impl_->cursorShown = false;
   }
   return surface;
 }
@@ -427,6 +467,7 @@ void X11Display::PresentWindow(HWND window, const RECT& screenRect, bool visible
     impl_->SetTitle(t, w->text);
   }
   impl_->PutPixels(t, dirty);
+  impl_->UpdateCursor();
   XFlush(d);
 }
 
@@ -438,6 +479,7 @@ bool X11Display::ProcessPendingEvents() {
     impl_->Handle(event);
     any = true;
   }
+  if (any) impl_->UpdateCursor();
   return any;
 }
 

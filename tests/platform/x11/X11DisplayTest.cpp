@@ -74,7 +74,8 @@ struct Received {
 std::vector<Received> g_received;
 
 LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_LBUTTONDOWN || message == WM_CHAR || message == WM_CLOSE || message == WM_SIZE ||
+  if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_MOUSEWHEEL || message == WM_CHAR ||
+      message == WM_SYSKEYDOWN || message == WM_SYSCHAR || message == WM_CLOSE || message == WM_SIZE ||
       message == WM_MOVE)
     g_received.push_back({window, message, wParam, lParam});
   if (message == WM_PAINT) {
@@ -373,6 +374,54 @@ TEST_F(X11Screen, TheWindowManagersCloseAndAMoveReachTheWindow) {
   bool sized = false;
   for (const Received& r : g_received) sized = sized || (r.message == WM_SIZE && r.window == frame);
   EXPECT_TRUE(sized);
+}
+
+TEST_F(X11Screen, ADoubleClickAndTheWheelArriveAsTheirMessages) {
+  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  HWND child = nullptr;
+  OpenFrame(&child);
+  SetFocus(child);
+  Pump([] { return false; }, 200);
+  POINT at{40, 30};
+  ClientToScreen(child, &at);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "--repeat", "2",
+                        "--delay", "40", "1", "click", "4", "click", "5"},
+                       display_),
+            0);
+  std::vector<UINT> seen;
+  std::vector<int> wheel;
+  Pump([&] {
+    seen.clear();
+    wheel.clear();
+    for (const Received& r : g_received) {
+      if (r.window != child || r.message < WM_MOUSEFIRST || r.message > WM_MOUSELAST) continue;
+      seen.push_back(r.message);
+      if (r.message == WM_MOUSEWHEEL) wheel.push_back(GET_WHEEL_DELTA_WPARAM(r.wParam));
+    }
+    return wheel.size() >= 2;
+  });
+  EXPECT_EQ(seen, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_MOUSEWHEEL, WM_MOUSEWHEEL}));
+  EXPECT_EQ(wheel, (std::vector<int>{WHEEL_DELTA, -WHEEL_DELTA}));
+}
+
+TEST_F(X11Screen, AltWithALetterAndF10ArriveAsSystemKeys) {
+  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  SetFocus(child);
+  XSetInputFocus(probe_, x11_->XWindowOf(frame), RevertToParent, CurrentTime);
+  XSync(probe_, False);
+  Pump([] { return false; }, 200);
+  ASSERT_EQ(RunProgram({"xdotool", "key", "alt+x", "F10"}, display_), 0);
+  std::vector<std::pair<UINT, WPARAM>> seen;
+  Pump([&] {
+    seen.clear();
+    for (const Received& r : g_received)
+      if (r.window == child && (r.message == WM_SYSKEYDOWN || r.message == WM_SYSCHAR)) seen.push_back({r.message, r.wParam});
+    return seen.size() >= 4;
+  });
+  EXPECT_EQ(seen, (std::vector<std::pair<UINT, WPARAM>>{
+                      {WM_SYSKEYDOWN, VK_MENU}, {WM_SYSKEYDOWN, 'X'}, {WM_SYSCHAR, 'x'}, {WM_SYSKEYDOWN, VK_F10}}));
 }
 
 }  // namespace
