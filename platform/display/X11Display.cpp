@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 
 #include "platform/graphics/Surface.h"
 #include "platform/system/CodePage.h"
@@ -104,6 +105,10 @@ unsigned FontCursorOf(HCURSOR cursor) {
   }
 }
 
+// Requests about windows that the server or a window manager has just destroyed fail harmlessly; Xlib's own handler
+// would end the program for them.
+int IgnoreXError(::Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 struct X11Display::Impl {
@@ -122,6 +127,7 @@ struct X11Display::Impl {
     RECT rect{};           // where the X window is (or was asked to be), in screen co-ordinates
     bool mapped = false;
     std::string title;     // the title last given to X, code page 1254
+    std::deque<RECT> requested;  // geometries asked of the server whose ConfigureNotify has not come back yet
   };
   std::map<HWND, TopWindow> windows;
   std::map<::Window, HWND> byXWindow;
@@ -129,6 +135,17 @@ struct X11Display::Impl {
   std::map<unsigned, Cursor> fontCursors;
   HCURSOR shownCursor = nullptr;
   bool cursorShown = false;
+  HWND raised = nullptr;  // the active window as last brought to the front on screen
+
+  // The window the layer made active comes to the front on screen too (a click into a back window, a new dialog).
+  void RaiseActive() {
+    HWND active = GetActiveWindow();
+    if (active == raised) return;
+    auto it = windows.find(active);
+    if (it == windows.end() || !it->second.mapped) return;
+    raised = active;
+    XRaiseWindow(display, it->second.xwindow);
+  }
 
   // Shows the layer's current cursor (what the last WM_SETCURSOR chose) over every window of ours.
   void UpdateCursor() {
@@ -284,6 +301,14 @@ struct X11Display::Impl {
     }
     const RECT now{x, y, x + event.width, y + event.height};
     TopWindow& t = it->second;
+    // The echo of a move the layer made itself (perhaps an older one while the pointer drags the caption on) is
+    // no news: only a change from outside moves the layer's window.
+    for (size_t i = 0; i < t.requested.size(); ++i) {
+      if (std::memcmp(&now, &t.requested[i], sizeof now) == 0) {
+        t.requested.erase(t.requested.begin(), t.requested.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+      }
+    }
     if (std::memcmp(&now, &t.rect, sizeof now) == 0) return;
     const bool sized = now.right - now.left != t.rect.right - t.rect.left ||
                        now.bottom - now.top != t.rect.bottom - t.rect.top;
@@ -358,6 +383,7 @@ struct X11Display::Impl {
 std::unique_ptr<X11Display> X11Display::Open(const char* displayName) {
   ::Display* display = XOpenDisplay(displayName);
   if (!display) return nullptr;
+  XSetErrorHandler(&IgnoreXError);
   auto impl = std::make_unique<Impl>();
   impl->display = display;
   impl->screen = DefaultScreen(display);
@@ -439,6 +465,7 @@ void X11Display::DestroyWindowSurface(HWND window) {
     XFlush(impl_->display);
   }
   impl_->windows.erase(it);
+  if (impl_->raised == window) impl_->raised = nullptr;
 }
 
 void X11Display::PresentWindow(HWND window, const RECT& screenRect, bool visible, const RECT& dirty) {
@@ -455,6 +482,9 @@ void X11Display::PresentWindow(HWND window, const RECT& screenRect, bool visible
   const int width = std::max<int>(1, screenRect.right - screenRect.left);
   const int height = std::max<int>(1, screenRect.bottom - screenRect.top);
   if (std::memcmp(&screenRect, &t.rect, sizeof screenRect) != 0 || !t.mapped) {
+    // The server answers a change of geometry only; asking for the same one brings no ConfigureNotify to wait for.
+    if (std::memcmp(&screenRect, &t.rect, sizeof screenRect) != 0) t.requested.push_back(screenRect);
+    if (t.requested.size() > 64) t.requested.pop_front();
     t.rect = screenRect;
     XMoveResizeWindow(d, t.xwindow, screenRect.left, screenRect.top, static_cast<unsigned>(width),
                       static_cast<unsigned>(height));
@@ -468,6 +498,7 @@ void X11Display::PresentWindow(HWND window, const RECT& screenRect, bool visible
   }
   impl_->PutPixels(t, dirty);
   impl_->UpdateCursor();
+  impl_->RaiseActive();
   XFlush(d);
 }
 
@@ -479,7 +510,10 @@ bool X11Display::ProcessPendingEvents() {
     impl_->Handle(event);
     any = true;
   }
-  if (any) impl_->UpdateCursor();
+  if (any) {
+    impl_->UpdateCursor();
+    impl_->RaiseActive();
+  }
   return any;
 }
 

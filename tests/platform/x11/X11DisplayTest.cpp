@@ -76,7 +76,7 @@ std::vector<Received> g_received;
 LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_MOUSEWHEEL || message == WM_CHAR ||
       message == WM_SYSKEYDOWN || message == WM_SYSCHAR || message == WM_CLOSE || message == WM_SIZE ||
-      message == WM_MOVE)
+      message == WM_MOVE || message == WM_MOUSELEAVE)
     g_received.push_back({window, message, wParam, lParam});
   if (message == WM_PAINT) {
     PAINTSTRUCT ps;
@@ -422,6 +422,26 @@ TEST_F(X11Screen, AltWithALetterAndF10ArriveAsSystemKeys) {
   });
   EXPECT_EQ(seen, (std::vector<std::pair<UINT, WPARAM>>{
                       {WM_SYSKEYDOWN, VK_MENU}, {WM_SYSKEYDOWN, 'X'}, {WM_SYSCHAR, 'x'}, {WM_SYSKEYDOWN, VK_F10}}));
+}
+
+TEST_F(X11Screen, ThePointerLeavingOurWindowsEndsTheTrackedStay) {
+  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  HWND child = nullptr;
+  OpenFrame(&child);
+  Pump([] { return false; }, 200);
+  POINT at{20, 20};
+  ClientToScreen(child, &at);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y)}, display_), 0);
+  POINT pointer{};
+  ASSERT_TRUE(Pump([&] { return GetCursorPos(&pointer) && pointer.x == at.x && pointer.y == at.y; }));
+  TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, child, HOVER_DEFAULT};
+  ASSERT_TRUE(TrackMouseEvent(&track));
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", "1000", "740"}, display_), 0);
+  EXPECT_TRUE(Pump([] {
+    for (const Received& r : g_received)
+      if (r.message == WM_MOUSELEAVE) return true;
+    return false;
+  }));
 }
 
 }  // namespace
