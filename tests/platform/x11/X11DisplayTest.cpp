@@ -444,4 +444,26 @@ TEST_F(X11Screen, ThePointerLeavingOurWindowsEndsTheTrackedStay) {
   }));
 }
 
+TEST_F(X11Screen, OnTheRealClockALoopThatOnlyPeeksStillGetsTheInput) {
+  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  HWND child = nullptr;
+  OpenFrame(&child);
+  Pump([] { return false; }, 200);
+  orv::platform::UseRealClock();
+  POINT at{12, 9};
+  ClientToScreen(child, &at);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}, display_), 0);
+  bool clicked = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (!clicked && std::chrono::steady_clock::now() < deadline) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      clicked = clicked || (msg.message == WM_LBUTTONDOWN && msg.hwnd == child);
+      DispatchMessageA(&msg);
+    }
+  }
+  orv::platform::UseVirtualClock(0);
+  EXPECT_TRUE(clicked);
+}
+
 }  // namespace
