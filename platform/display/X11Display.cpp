@@ -365,6 +365,17 @@ struct X11Display::Impl {
           SetActiveWindow(window);
         break;
       }
+      case FocusOut:
+        // Keys held when the keyboard goes elsewhere (Alt of an Alt+Tab to another program) would stay down for
+        // the layer; they are let go quietly, without messages, so that no menu opens for an Alt released alone.
+        if (event.xfocus.detail != NotifyInferior && event.xfocus.mode != NotifyGrab) {
+          for (const auto& [code, vk] : pressedKeys) {
+            SetAsyncKeyState(vk, false);
+            ApplyQueuedKeyState(vk, false);
+          }
+          pressedKeys.clear();
+        }
+        break;
       case ClientMessage:
         if (event.xclient.message_type == wmProtocols &&
             static_cast<Atom>(event.xclient.data.l[0]) == wmDeleteWindow) {

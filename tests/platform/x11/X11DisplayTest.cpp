@@ -466,4 +466,20 @@ TEST_F(X11Screen, OnTheRealClockALoopThatOnlyPeeksStillGetsTheInput) {
   EXPECT_TRUE(clicked);
 }
 
+TEST_F(X11Screen, AKeyHeldWhenTheKeyboardGoesElsewhereIsLetGo) {
+  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  SetFocus(child);
+  XSetInputFocus(probe_, x11_->XWindowOf(frame), RevertToParent, CurrentTime);
+  XSync(probe_, False);
+  Pump([] { return false; }, 200);
+  ASSERT_EQ(RunProgram({"xdotool", "keydown", "alt"}, display_), 0);
+  ASSERT_TRUE(Pump([] { return (GetAsyncKeyState(VK_MENU) & 0x8000) != 0; }));
+  XSetInputFocus(probe_, PointerRoot, RevertToPointerRoot, CurrentTime);
+  XSync(probe_, False);
+  EXPECT_TRUE(Pump([] { return (GetAsyncKeyState(VK_MENU) & 0x8000) == 0; }));
+  RunProgram({"xdotool", "keyup", "alt"}, display_);
+}
+
 }  // namespace
