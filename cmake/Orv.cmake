@@ -75,6 +75,8 @@ endfunction()
 # Every folder below tests/ that holds .cpp files directly is one test program, named after its path.
 function(orv_tests)
   file(GLOB_RECURSE all_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*.cpp)
+  # tests/demo holds demonstration programs, built on their own.
+  list(FILTER all_tests EXCLUDE REGEX "/tests/demo/")
   set(dirs "")
   foreach(f ${all_tests})
     get_filename_component(d ${f} DIRECTORY)

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "platform/display/HeadlessDisplay.h"
+#include "platform/display/X11Display.h"
 #include "platform/system/DisplayBackend.h"
 
 namespace orv::platform {
@@ -14,10 +15,11 @@ std::unique_ptr<DisplayBackend>& Installed() {
 }  // namespace
 
 std::unique_ptr<DisplayBackend> ChooseDisplayBackend() {
-  // Without an X server there is nothing to show on: run headless. The X11 backend takes the other branch once
-  // it exists; until then every run is headless.
+  // Tests install their backend before anything asks (headless, or X11 on a server of their own), so only the
+  // program comes here: on screen when an X server is named and answers, headless otherwise.
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') return std::make_unique<HeadlessDisplay>();
+  if (std::unique_ptr<X11Display> x11 = X11Display::Open(display)) return x11;
   return std::make_unique<HeadlessDisplay>();
 }
 

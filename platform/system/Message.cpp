@@ -315,7 +315,12 @@ BOOL PostThreadMessageA(DWORD, UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT remove) {
   if (!msg) return FALSE;
   MessageWaitScope wait;
-  if (!PeekAny(msg, window, filterMin, filterMax, remove)) return FALSE;
+  if (!PeekAny(msg, window, filterMin, filterMax, remove)) {
+    // On a screen, input that has come since the last wait is taken in first, so that loops which only peek
+    // (an animation, a long calculation watching for a key) still see it. Under the virtual clock only tests inject.
+    if (IsVirtualClock() || !Display().WaitForInput(0) || !PeekAny(msg, window, filterMin, filterMax, remove))
+      return FALSE;
+  }
   if (remove & PM_REMOVE) {
     Q().lastTime = msg->time;
     Q().lastPos = msg->pt;

@@ -1,0 +1,548 @@
+// The display backend on an X server: top-level windows as X windows, X events injected as the layer's input.
+#include "platform/display/X11Display.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+
+#include "platform/graphics/Surface.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/Cursor.h"
+#include "platform/system/Input.h"
+#include "platform/system/Keyboard.h"
+#include "platform/system/Message.h"
+#include "platform/system/MessageBox.h"
+#include "platform/system/Paint.h"
+#include "platform/system/Resources.h"
+#include "platform/system/WindowActivation.h"
+#include "platform/system/WindowTable.h"
+
+// Xlib names its region type Region, as the layer names its own class; X's is renamed while its headers are read.
+#define Region XlibRegion
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/cursorfont.h>
+#include <X11/keysym.h>
+#undef Region
+
+namespace orv::platform {
+
+namespace {
+
+// Keys that give no character, by keysym: the virtual key of each.
+struct NamedKey {
+  KeySym keysym;
+  int vk;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {XK_BackSpace, VK_BACK},     {XK_Tab, VK_TAB},           {XK_ISO_Left_Tab, VK_TAB},
+    {XK_Return, VK_RETURN},      {XK_KP_Enter, VK_RETURN},   {XK_Escape, VK_ESCAPE},
+    {XK_Delete, VK_DELETE},      {XK_KP_Delete, VK_DELETE},  {XK_Insert, VK_INSERT},
+    {XK_KP_Insert, VK_INSERT},   {XK_Home, VK_HOME},         {XK_KP_Home, VK_HOME},
+    {XK_End, VK_END},            {XK_KP_End, VK_END},        {XK_Prior, VK_PRIOR},
+    {XK_KP_Prior, VK_PRIOR},     {XK_Next, VK_NEXT},         {XK_KP_Next, VK_NEXT},
+    {XK_Left, VK_LEFT},          {XK_KP_Left, VK_LEFT},      {XK_Up, VK_UP},
+    {XK_KP_Up, VK_UP},           {XK_Right, VK_RIGHT},       {XK_KP_Right, VK_RIGHT},
+    {XK_Down, VK_DOWN},          {XK_KP_Down, VK_DOWN},      {XK_KP_Begin, VK_CLEAR},
+    {XK_Pause, VK_PAUSE},        {XK_Scroll_Lock, VK_SCROLL}, {XK_Print, VK_SNAPSHOT},
+    {XK_Num_Lock, VK_NUMLOCK},   {XK_Caps_Lock, VK_CAPITAL}, {XK_Shift_L, VK_LSHIFT},
+    {XK_Shift_R, VK_RSHIFT},     {XK_Control_L, VK_LCONTROL}, {XK_Control_R, VK_RCONTROL},
+    {XK_Alt_L, VK_LMENU},        {XK_Alt_R, VK_RMENU},       {XK_Meta_L, VK_LMENU},
+    {XK_Meta_R, VK_RMENU},       {XK_Super_L, VK_LWIN},      {XK_Super_R, VK_RWIN},
+    {XK_Menu, VK_APPS},          {XK_KP_Multiply, VK_MULTIPLY}, {XK_KP_Add, VK_ADD},
+    {XK_KP_Subtract, VK_SUBTRACT}, {XK_KP_Decimal, VK_DECIMAL}, {XK_KP_Separator, VK_DECIMAL},
+    {XK_KP_Divide, VK_DIVIDE},
+};
+
+// The Unicode character of a keysym, or 0. Latin-1 keysyms are their own characters and Unicode keysyms carry
+// theirs; the few Turkish letters and the rest of code page 1254 that X names in its legacy sets are listed.
+char32_t CharacterOfKeysym(KeySym keysym) {
+  if ((keysym >= 0x20 && keysym <= 0x7E) || (keysym >= 0xA0 && keysym <= 0xFF)) return static_cast<char32_t>(keysym);
+  if ((keysym & 0xFF000000u) == 0x01000000u) return static_cast<char32_t>(keysym & 0x00FFFFFFu);
+  static constexpr struct {
+    KeySym keysym;
+    char32_t ch;
+  } kLegacy[] = {
+      {0x1AA, 0x015E}, {0x1BA, 0x015F}, {0x2A9, 0x0130}, {0x2B9, 0x0131}, {0x2AB, 0x011E}, {0x2BB, 0x011F},
+      {0x13BC, 0x0152}, {0x13BD, 0x0153}, {0x13BE, 0x0178}, {0x20AC, 0x20AC}, {0x1A9, 0x0160}, {0x1B9, 0x0161},
+  };
+  for (const auto& k : kLegacy)
+    if (k.keysym == keysym) return k.ch;
+  return 0;
+}
+
+int NamedVirtualKey(KeySym keysym) {
+  if (keysym >= XK_F1 && keysym <= XK_F24) return VK_F1 + static_cast<int>(keysym - XK_F1);
+  if (keysym >= XK_KP_0 && keysym <= XK_KP_9) return VK_NUMPAD0 + static_cast<int>(keysym - XK_KP_0);
+  for (const NamedKey& k : kNamedKeys)
+    if (k.keysym == keysym) return k.vk;
+  return 0;
+}
+
+bool Down(int vk) { return IsAsyncKeyDown(vk); }
+
+// The X font cursor closest to a system cursor; the program's own cursors show as the arrow.
+unsigned FontCursorOf(HCURSOR cursor) {
+  const IconResource* shape = cursor ? GetIconResource(cursor) : nullptr;
+  switch (shape ? shape->systemId : 0) {
+    case 32513: return XC_xterm;
+    case 32514: return XC_watch;
+    case 32515: return XC_crosshair;
+    case 32642: return XC_bottom_right_corner;
+    case 32643: return XC_bottom_left_corner;
+    case 32644: return XC_sb_h_double_arrow;
+    case 32645: return XC_sb_v_double_arrow;
+    case 32646: return XC_fleur;
+    case 32648: return XC_X_cursor;
+    case 32649: return XC_hand2;
+    case 32650: return XC_watch;
+    default: return XC_left_ptr;
+  }
+}
+
+// Requests about windows that the server or a window manager has just destroyed fail harmlessly; Xlib's own handler
+// would end the program for them.
+int IgnoreXError(::Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+struct X11Display::Impl {
+  ::Display* display = nullptr;
+  int screen = 0;
+  ::Window root = 0;
+  Visual* visual = nullptr;
+  int depth = 24;
+  GC gc = nullptr;
+  Atom wmProtocols = 0, wmDeleteWindow = 0, motifHints = 0, netWmName = 0, utf8String = 0, netWmState = 0,
+       netWmStateAbove = 0, netWmWindowType = 0, typeNormal = 0, typeDialog = 0, typeMenu = 0;
+
+  struct TopWindow {
+    ::Window xwindow = 0;
+    std::shared_ptr<Surface> surface;
+    RECT rect{};           // where the X window is (or was asked to be), in screen co-ordinates
+    bool mapped = false;
+    std::string title;     // the title last given to X, code page 1254
+    std::deque<RECT> requested;  // geometries asked of the server whose ConfigureNotify has not come back yet
+  };
+  std::map<HWND, TopWindow> windows;
+  std::map<::Window, HWND> byXWindow;
+  std::map<unsigned, int> pressedKeys;  // X key code -> the virtual key injected for it
+  std::map<unsigned, Cursor> fontCursors;
+  HCURSOR shownCursor = nullptr;
+  bool cursorShown = false;
+  HWND raised = nullptr;  // the active window as last brought to the front on screen
+
+  // The window the layer made active comes to the front on screen too (a click into a back window, a new dialog).
+  void RaiseActive() {
+    HWND active = GetActiveWindow();
+    if (active == raised) return;
+    auto it = windows.find(active);
+    if (it == windows.end() || !it->second.mapped) return;
+    raised = active;
+    XRaiseWindow(display, it->second.xwindow);
+  }
+
+  // Shows the layer's current cursor (what the last WM_SETCURSOR chose) over every window of ours.
+  void UpdateCursor() {
+    const HCURSOR current = GetCursor();
+    if (cursorShown && current == shownCursor) return;
+    shownCursor = current;
+    cursorShown = true;
+    const unsigned shape = FontCursorOf(current);
+    Cursor& xcursor = fontCursors[shape];
+    if (!xcursor) xcursor = XCreateFontCursor(display, shape);
+    for (auto& [window, t] : windows)
+      if (t.xwindow) XDefineCursor(display, t.xwindow, xcursor);
+  }
+
+  HWND WindowOf(::Window x) const {
+    auto it = byXWindow.find(x);
+    return it == byXWindow.end() ? nullptr : it->second;
+  }
+
+  void PutPixels(TopWindow& t, RECT area) {
+    if (!t.surface || !t.xwindow) return;
+    const RECT b = t.surface->Bounds();
+    if (area.left < 0) area.left = 0;
+    if (area.top < 0) area.top = 0;
+    if (area.right > b.right) area.right = b.right;
+    if (area.bottom > b.bottom) area.bottom = b.bottom;
+    if (area.right <= area.left || area.bottom <= area.top) return;
+    Surface& s = *t.surface;
+    // The surface is 32-bit BGRA in host order, which is what a 24-bit TrueColor X image holds in 32 bits.
+    XImage* image = XCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, 0,
+                                 reinterpret_cast<char*>(s.Row(0)), static_cast<unsigned>(s.Width()),
+                                 static_cast<unsigned>(s.Height()), 32, static_cast<int>(s.Stride() * 4));
+    if (!image) return;
+    image->byte_order = LSBFirst;
+    XPutImage(display, t.xwindow, gc, image, area.left, area.top, area.left, area.top,
+              static_cast<unsigned>(area.right - area.left), static_cast<unsigned>(area.bottom - area.top));
+    image->data = nullptr;  // the surface owns the pixels
+    XDestroyImage(image);
+  }
+
+  void SetTitle(TopWindow& t, const std::string& text) {
+    if (t.title == text && t.mapped) return;
+    t.title = text;
+    const std::string utf8 = Cp1254ToUtf8(text);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+    XChangeProperty(display, t.xwindow, netWmName, utf8String, 8, PropModeReplace, bytes, static_cast<int>(utf8.size()));
+    XChangeProperty(display, t.xwindow, XA_WM_NAME, utf8String, 8, PropModeReplace, bytes, static_cast<int>(utf8.size()));
+  }
+
+  // Sets what the window manager must know before the window is mapped: decoration, owner, stacking.
+  void PrepareForMapping(HWND window, TopWindow& t) {
+    const WindowObject* w = LookupWindow(window);
+    if (!w) return;
+    const bool captioned = (w->style & WS_CAPTION) == WS_CAPTION;
+    const bool overrideRedirect = ((w->style & WS_POPUP) && !captioned) || (w->exStyle & WS_EX_TOOLWINDOW);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = overrideRedirect ? True : False;
+    XChangeWindowAttributes(display, t.xwindow, CWOverrideRedirect, &attributes);
+    // No decoration from the window manager: the layer draws the frame and caption on the surface.
+    const long motif[5] = {2 /* decorations given */, 0, 0 /* none */, 0, 0};
+    XChangeProperty(display, t.xwindow, motifHints, motifHints, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(motif), 5);
+    Atom type = overrideRedirect ? typeMenu : (w->owner ? typeDialog : typeNormal);
+    XChangeProperty(display, t.xwindow, netWmWindowType, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&type), 1);
+    auto owner = windows.find(w->owner);
+    if (w->owner && owner != windows.end() && owner->second.xwindow)
+      XSetTransientForHint(display, t.xwindow, owner->second.xwindow);
+    if (w->exStyle & WS_EX_TOPMOST) {
+      XChangeProperty(display, t.xwindow, netWmState, XA_ATOM, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(&netWmStateAbove), 1);
+    } else {
+      XDeleteProperty(display, t.xwindow, netWmState);
+    }
+    // The window goes where the layer put it, not where a window manager would choose.
+    XSizeHints hints{};
+    hints.flags = USPosition | USSize | PPosition | PSize;
+    hints.x = t.rect.left;
+    hints.y = t.rect.top;
+    hints.width = t.rect.right - t.rect.left;
+    hints.height = t.rect.bottom - t.rect.top;
+    XSetWMNormalHints(display, t.xwindow, &hints);
+    XWMHints wmHints{};
+    wmHints.flags = InputHint;
+    wmHints.input = True;
+    XSetWMHints(display, t.xwindow, &wmHints);
+    SetTitle(t, w->text);
+  }
+
+  void HandleKey(XKeyEvent& event, bool down) {
+    if (!down) {
+      auto it = pressedKeys.find(event.keycode);
+      if (it == pressedKeys.end()) return;
+      const int vk = it->second;
+      pressedKeys.erase(it);
+      InjectKey(vk, false);
+      return;
+    }
+    char buffer[16];
+    KeySym keysym = NoSymbol;
+    // XLookupString reads the keyboard map alone; the process locale is left as it is (numbers stay in C).
+    XLookupString(&event, buffer, sizeof buffer, &keysym, nullptr);
+    if (keysym == XK_ISO_Level3_Shift || keysym == XK_Mode_switch) return;  // AltGr: applied per character below
+    if (int vk = NamedVirtualKey(keysym); vk != 0) {
+      pressedKeys[event.keycode] = vk;
+      InjectKey(vk, true);
+      return;
+    }
+    const char32_t ch = CharacterOfKeysym(keysym);
+    unsigned char byte = 0;
+    if (ch == 0 || !UnicodeToCp1254(ch, &byte)) return;
+    // The key of the Turkish Q layout that gives this character, with the modifiers the layer must see for it.
+    // Where the X keyboard's own shift state gives another character on that layout, shift is pressed or released
+    // around the key so the program gets the character the user typed.
+    const SHORT scan = VkKeyScanA(static_cast<CHAR>(byte));
+    if (scan == -1) {
+      if (HWND focus = GetFocus()) PostMessageA(focus, WM_CHAR, byte, 1);
+      return;
+    }
+    const int vk = scan & 0xFF;
+    const bool altGr = (scan & 0x600) == 0x600;
+    const bool shiftNow = Down(VK_SHIFT);
+    const bool caps = (GetKeyState(VK_CAPITAL) & 1) != 0;
+    const bool control = Down(VK_CONTROL);
+    bool toggleShift = false;
+    if (!altGr && !control) {
+      toggleShift = CharacterOfKey(vk, shiftNow, caps, false) != byte && CharacterOfKey(vk, !shiftNow, caps, false) == byte;
+    }
+    const bool addAltGr = altGr && !(Down(VK_CONTROL) && Down(VK_MENU));
+    if (toggleShift) InjectKey(VK_LSHIFT, !shiftNow);
+    if (addAltGr) {
+      InjectKey(VK_LCONTROL, true);
+      InjectKey(VK_RMENU, true);
+    }
+    InjectKey(vk, true);
+    pressedKeys[event.keycode] = vk;
+    if (addAltGr) {
+      InjectKey(VK_RMENU, false);
+      InjectKey(VK_LCONTROL, false);
+    }
+    if (toggleShift) InjectKey(VK_LSHIFT, shiftNow);
+  }
+
+  void HandleConfigure(const XConfigureEvent& event) {
+    HWND window = WindowOf(event.window);
+    auto it = windows.find(window);
+    if (!window || it == windows.end()) return;
+    int x = event.x, y = event.y;
+    if (!event.send_event) {
+      // Under a reparenting window manager the event is relative to its frame; ask where the window is.
+      ::Window child = 0;
+      XTranslateCoordinates(display, event.window, root, 0, 0, &x, &y, &child);
+    }
+    const RECT now{x, y, x + event.width, y + event.height};
+    TopWindow& t = it->second;
+    // The echo of a move the layer made itself (perhaps an older one while the pointer drags the caption on) is
+    // no news: only a change from outside moves the layer's window.
+    for (size_t i = 0; i < t.requested.size(); ++i) {
+      if (std::memcmp(&now, &t.requested[i], sizeof now) == 0) {
+        t.requested.erase(t.requested.begin(), t.requested.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+      }
+    }
+    if (std::memcmp(&now, &t.rect, sizeof now) == 0) return;
+    const bool sized = now.right - now.left != t.rect.right - t.rect.left ||
+                       now.bottom - now.top != t.rect.bottom - t.rect.top;
+    t.rect = now;
+    SetWindowPos(window, nullptr, x, y, event.width, event.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (sized) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  }
+
+  void Handle(XEvent& event) {
+    switch (event.type) {
+      case Expose: {
+        auto it = windows.find(WindowOf(event.xexpose.window));
+        if (it == windows.end()) break;
+        const XExposeEvent& e = event.xexpose;
+        PutPixels(it->second, RECT{e.x, e.y, e.x + e.width, e.y + e.height});
+        break;
+      }
+      case ConfigureNotify:
+        HandleConfigure(event.xconfigure);
+        break;
+      case MotionNotify:
+        InjectMouseMove(POINT{event.xmotion.x_root, event.xmotion.y_root});
+        break;
+      case EnterNotify:
+      case LeaveNotify:
+        // Leaving: the pointer is somewhere no window of ours is, as far as the layer can tell from the point.
+        InjectMouseMove(POINT{event.xcrossing.x_root, event.xcrossing.y_root});
+        break;
+      case ButtonPress:
+      case ButtonRelease: {
+        const XButtonEvent& b = event.xbutton;
+        const POINT at{b.x_root, b.y_root};
+        const bool down = event.type == ButtonPress;
+        switch (b.button) {
+          case Button1: InjectMouseButton(MouseButton::Left, down, at); break;
+          case Button2: InjectMouseButton(MouseButton::Middle, down, at); break;
+          case Button3: InjectMouseButton(MouseButton::Right, down, at); break;
+          case Button4: if (down) InjectMouseWheel(WHEEL_DELTA, at); break;
+          case Button5: if (down) InjectMouseWheel(-WHEEL_DELTA, at); break;
+          default: break;
+        }
+        break;
+      }
+      case KeyPress:
+        HandleKey(event.xkey, true);
+        break;
+      case KeyRelease:
+        HandleKey(event.xkey, false);
+        break;
+      case FocusIn: {
+        HWND window = WindowOf(event.xfocus.window);
+        const WindowObject* w = LookupWindow(window);
+        if (w && (w->style & WS_VISIBLE) && GetActiveWindow() != window && IsWindowEnabled(window))
+          SetActiveWindow(window);
+        break;
+      }
+      case FocusOut:
+        // Keys held when the keyboard goes elsewhere (Alt of an Alt+Tab to another program) would stay down for
+        // the layer; they are let go quietly, without messages, so that no menu opens for an Alt released alone.
+        if (event.xfocus.detail != NotifyInferior && event.xfocus.mode != NotifyGrab) {
+          for (const auto& [code, vk] : pressedKeys) {
+            SetAsyncKeyState(vk, false);
+            ApplyQueuedKeyState(vk, false);
+          }
+          pressedKeys.clear();
+        }
+        break;
+      case ClientMessage:
+        if (event.xclient.message_type == wmProtocols &&
+            static_cast<Atom>(event.xclient.data.l[0]) == wmDeleteWindow) {
+          if (HWND window = WindowOf(event.xclient.window)) PostMessageA(window, WM_CLOSE, 0, 0);
+        }
+        break;
+      case MappingNotify:
+        if (event.xmapping.request != MappingPointer) XRefreshKeyboardMapping(&event.xmapping);
+        break;
+      default:
+        break;
+    }
+  }
+};
+
+std::unique_ptr<X11Display> X11Display::Open(const char* displayName) {
+  ::Display* display = XOpenDisplay(displayName);
+  if (!display) return nullptr;
+  XSetErrorHandler(&IgnoreXError);
+  auto impl = std::make_unique<Impl>();
+  impl->display = display;
+  impl->screen = DefaultScreen(display);
+  impl->root = RootWindow(display, impl->screen);
+  impl->visual = DefaultVisual(display, impl->screen);
+  impl->depth = DefaultDepth(display, impl->screen);
+  impl->gc = XCreateGC(display, impl->root, 0, nullptr);
+  auto atom = [display](const char* name) { return XInternAtom(display, name, False); };
+  impl->wmProtocols = atom("WM_PROTOCOLS");
+  impl->wmDeleteWindow = atom("WM_DELETE_WINDOW");
+  impl->motifHints = atom("_MOTIF_WM_HINTS");
+  impl->netWmName = atom("_NET_WM_NAME");
+  impl->utf8String = atom("UTF8_STRING");
+  impl->netWmState = atom("_NET_WM_STATE");
+  impl->netWmStateAbove = atom("_NET_WM_STATE_ABOVE");
+  impl->netWmWindowType = atom("_NET_WM_WINDOW_TYPE");
+  impl->typeNormal = atom("_NET_WM_WINDOW_TYPE_NORMAL");
+  impl->typeDialog = atom("_NET_WM_WINDOW_TYPE_DIALOG");
+  impl->typeMenu = atom("_NET_WM_WINDOW_TYPE_POPUP_MENU");
+  // A held key repeats as presses alone, as on Windows, not as release-press pairs.
+  XkbSetDetectableAutoRepeat(display, True, nullptr);
+  return std::unique_ptr<X11Display>(new X11Display(std::move(impl)));
+}
+
+X11Display::X11Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+X11Display::~X11Display() {
+  for (auto& [shape, cursor] : impl_->fontCursors) XFreeCursor(impl_->display, cursor);
+  for (auto& [window, t] : impl_->windows)
+    if (t.xwindow) XDestroyWindow(impl_->display, t.xwindow);
+  XFreeGC(impl_->display, impl_->gc);
+  XCloseDisplay(impl_->display);
+}
+
+int X11Display::ShowMessageBox(HWND, const std::string& text, const std::string& caption, UINT type) {
+  // Message boxes are not drawn as windows yet: the text goes to standard error and the safe answer is given.
+  std::fprintf(stderr, "%s: %s\n", Cp1254ToUtf8(caption).c_str(), Cp1254ToUtf8(text).c_str());
+  XBell(impl_->display, 0);
+  return SafeMessageBoxAnswer(type);
+}
+
+void X11Display::Beep(UINT) {
+  XBell(impl_->display, 0);
+  XFlush(impl_->display);
+}
+
+bool X11Display::PlaySystemSound(const std::string&, DWORD) { return false; }
+
+bool X11Display::ShowHelp(HWND, const std::string&, UINT, ULONG_PTR) { return false; }
+
+std::shared_ptr<Surface> X11Display::CreateWindowSurface(HWND window, int width, int height) {
+  auto surface = std::make_shared<Surface>(width > 0 ? width : 1, height > 0 ? height : 1);
+  Impl::TopWindow& t = impl_->windows[window];
+  t.surface = surface;
+  if (!t.xwindow) {
+    const WindowObject* w = LookupWindow(window);
+    if (w) t.rect = w->rect;
+    XSetWindowAttributes attributes{};
+    attributes.background_pixmap = None;  // the surface covers every pixel: no flash of a background
+    attributes.event_mask = ExposureMask | StructureNotifyMask | PointerMotionMask | ButtonPressMask |
+                            ButtonReleaseMask | KeyPressMask | KeyReleaseMask | EnterWindowMask | LeaveWindowMask |
+                            FocusChangeMask;
+    t.xwindow = XCreateWindow(impl_->display, impl_->root, t.rect.left, t.rect.top,
+                              static_cast<unsigned>(surface->Width()), static_cast<unsigned>(surface->Height()), 0,
+                              impl_->depth, InputOutput, impl_->visual, CWBackPixmap | CWEventMask, &attributes);
+    XSetWMProtocols(impl_->display, t.xwindow, &impl_->wmDeleteWindow, 1);
+    impl_->byXWindow[t.xwindow] = window;
+    impl_->cursorShown = false;
+  }
+  return surface;
+}
+
+void X11Display::DestroyWindowSurface(HWND window) {
+  auto it = impl_->windows.find(window);
+  if (it == impl_->windows.end()) return;
+  if (it->second.xwindow) {
+    impl_->byXWindow.erase(it->second.xwindow);
+    XDestroyWindow(impl_->display, it->second.xwindow);
+    XFlush(impl_->display);
+  }
+  impl_->windows.erase(it);
+  if (impl_->raised == window) impl_->raised = nullptr;
+}
+
+void X11Display::PresentWindow(HWND window, const RECT& screenRect, bool visible, const RECT& dirty) {
+  auto it = impl_->windows.find(window);
+  if (it == impl_->windows.end() || !it->second.xwindow) return;
+  Impl::TopWindow& t = it->second;
+  ::Display* d = impl_->display;
+  if (!visible) {
+    if (t.mapped) XUnmapWindow(d, t.xwindow);
+    t.mapped = false;
+    XFlush(d);
+    return;
+  }
+  const int width = std::max<int>(1, screenRect.right - screenRect.left);
+  const int height = std::max<int>(1, screenRect.bottom - screenRect.top);
+  if (std::memcmp(&screenRect, &t.rect, sizeof screenRect) != 0 || !t.mapped) {
+    // The server answers a change of geometry only; asking for the same one brings no ConfigureNotify to wait for.
+    if (std::memcmp(&screenRect, &t.rect, sizeof screenRect) != 0) t.requested.push_back(screenRect);
+    if (t.requested.size() > 64) t.requested.pop_front();
+    t.rect = screenRect;
+    XMoveResizeWindow(d, t.xwindow, screenRect.left, screenRect.top, static_cast<unsigned>(width),
+                      static_cast<unsigned>(height));
+  }
+  if (!t.mapped) {
+    impl_->PrepareForMapping(window, t);
+    XMapRaised(d, t.xwindow);
+    t.mapped = true;
+  } else if (const WindowObject* w = LookupWindow(window)) {
+    impl_->SetTitle(t, w->text);
+  }
+  impl_->PutPixels(t, dirty);
+  impl_->UpdateCursor();
+  impl_->RaiseActive();
+  XFlush(d);
+}
+
+bool X11Display::ProcessPendingEvents() {
+  bool any = false;
+  while (XPending(impl_->display) > 0) {
+    XEvent event;
+    XNextEvent(impl_->display, &event);
+    impl_->Handle(event);
+    any = true;
+  }
+  if (any) {
+    impl_->UpdateCursor();
+    impl_->RaiseActive();
+  }
+  return any;
+}
+
+bool X11Display::WaitForInput(DWORD timeout) {
+  XFlush(impl_->display);
+  if (ProcessPendingEvents()) return true;
+  pollfd fd{ConnectionNumber(impl_->display), POLLIN, 0};
+  const int ms = timeout == 0xFFFFFFFFu ? -1 : static_cast<int>(std::min<DWORD>(timeout, 0x7FFFFFFF));
+  if (poll(&fd, 1, ms) > 0) ProcessPendingEvents();
+  // Input may come at any time from the server; the caller looks at its queue and timers again.
+  return true;
+}
+
+unsigned long X11Display::XWindowOf(HWND window) const {
+  auto it = impl_->windows.find(window);
+  return it == impl_->windows.end() ? 0 : it->second.xwindow;
+}
+
+void X11Display::Sync() { XSync(impl_->display, False); }
+
+}  // namespace orv::platform

@@ -1,0 +1,485 @@
+// The X11 backend against a private Xvfb server: windows on screen as the headless surface has them, real input.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/display/X11Display.h"
+#include "platform/graphics/Surface.h"
+#include "platform/testing/PlatformTest.h"
+#include "platform/testing/WindowCapture.h"
+#include "platform/win32.h"
+
+// Xlib's region type shares its name with the layer's; the test needs neither.
+#define Region XlibRegion
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#undef Region
+
+namespace {
+
+using orv::platform::X11Display;
+
+bool ProgramExists(const char* name) {
+  const char* path = std::getenv("PATH");
+  std::string paths = path ? path : "/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= paths.size()) {
+    size_t end = paths.find(':', start);
+    if (end == std::string::npos) end = paths.size();
+    const std::string file = paths.substr(start, end - start) + "/" + name;
+    if (access(file.c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// Runs a program to its end with the given display; its standard output goes to `output` when given.
+int RunProgram(const std::vector<std::string>& args, const std::string& display, const std::string& output = "") {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("DISPLAY", display.c_str(), 1);
+    if (!output.empty()) {
+      if (!freopen(output.c_str(), "wb", stdout)) _exit(126);
+    }
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Everything the windows under test were sent, by the class below.
+struct Received {
+  HWND window;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+std::vector<Received> g_received;
+
+LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_MOUSEWHEEL || message == WM_CHAR ||
+      message == WM_SYSKEYDOWN || message == WM_SYSCHAR || message == WM_CLOSE || message == WM_SIZE ||
+      message == WM_MOVE || message == WM_MOUSELEAVE)
+    g_received.push_back({window, message, wParam, lParam});
+  if (message == WM_PAINT) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    RECT client;
+    GetClientRect(window, &client);
+    HBRUSH brush = CreateSolidBrush(GetWindowLongA(window, GWL_STYLE) & WS_CHILD ? RGB(40, 120, 200) : RGB(250, 240, 200));
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+    MoveToEx(dc, 0, 0, nullptr);
+    LineTo(dc, client.right, client.bottom);
+    TextOutA(dc, 8, 8, "Çizim ğüşöçı İ", 14);
+    EndPaint(window, &ps);
+    return 0;
+  }
+  if (message == WM_CLOSE) return 0;  // the test looks at it; the window stays
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+class X11Screen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    orv::platform::ResetWindowSystem();
+    g_received.clear();
+    if (!ProgramExists("Xvfb")) GTEST_SKIP() << "Xvfb is not installed, so there is no X server to test against";
+    // A display number of our own, from the process id; another number when a server already holds it.
+    std::unique_ptr<X11Display> x11;
+    for (int attempt = 0; attempt < 8 && !x11; ++attempt) {
+      const int number = 100 + static_cast<int>((getpid() + attempt * 37) % 800);
+      display_ = ":" + std::to_string(number);
+      if (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) continue;
+      x11 = StartServer();
+    }
+    if (!x11) GTEST_SKIP() << "no Xvfb server could be started and reached (last tried " << display_ << ")";
+    x11_ = x11.get();
+    orv::platform::InstallDisplayBackend(std::move(x11));
+    probe_ = XOpenDisplay(display_.c_str());
+    ASSERT_NE(probe_, nullptr);
+
+    WNDCLASSA cls{};
+    cls.style = CS_DBLCLKS;
+    cls.lpfnWndProc = &PaintedProc;
+    cls.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    cls.lpszClassName = "X11Painted";
+    ASSERT_NE(RegisterClassA(&cls), 0);
+  }
+
+  void TearDown() override {
+    orv::platform::ResetWindowSystem();
+    if (probe_) XCloseDisplay(probe_);
+    orv::testing::Headless();  // puts the headless display back, closing the connection
+    if (server_ > 0) {
+      kill(server_, SIGTERM);
+      waitpid(server_, nullptr, 0);
+    }
+  }
+
+  // Starts Xvfb on display_ and connects to it; null (and no server left running) when either fails.
+  std::unique_ptr<X11Display> StartServer() {
+    server_ = fork();
+    if (server_ < 0) return nullptr;
+    if (server_ == 0) {
+      if (!freopen("/dev/null", "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(126);
+      execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
+      _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      int status = 0;
+      if (waitpid(server_, &status, WNOHANG) == server_) break;  // the server gave up (the display is taken)
+      if (std::unique_ptr<X11Display> x11 = X11Display::Open(display_.c_str())) return x11;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+    server_ = 0;
+    return nullptr;
+  }
+
+  // A frame with a caption and a child, shown and painted.
+  HWND OpenFrame(HWND* child) {
+    HWND frame = CreateWindowExA(0, "X11Painted", "Çerçeve şİ", WS_OVERLAPPEDWINDOW, 60, 50, 320, 220, nullptr,
+                                 nullptr, nullptr, nullptr);
+    *child = CreateWindowExA(0, "X11Painted", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 30, 40, 150, 90, frame,
+                             reinterpret_cast<HMENU>(7), nullptr, nullptr);
+    ShowWindow(frame, SW_SHOW);
+    UpdateWindow(frame);
+    return frame;
+  }
+
+  // Lets the server and the layer trade events until `done` holds or a few seconds pass.
+  bool Pump(const std::function<bool()>& done, int milliseconds = 3000) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    do {
+      x11_->Sync();
+      x11_->WaitForInput(10);
+      MSG msg;
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
+      if (done()) return true;
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+  }
+
+  // The screen as xwd writes it, in 0x00RRGGBB pixels; empty when it cannot be read.
+  std::vector<uint32_t> Screenshot(int* width, int* height) {
+    char path[] = "/tmp/orv-xwd-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return {};
+    close(fd);
+    std::vector<uint32_t> pixels;
+    if (RunProgram({"xwd", "-root", "-silent"}, display_, path) == 0) pixels = ReadXwd(path, width, height);
+    unlink(path);
+    return pixels;
+  }
+
+  static std::vector<uint32_t> ReadXwd(const char* path, int* width, int* height) {
+    FILE* file = std::fopen(path, "rb");
+    if (!file) return {};
+    std::vector<unsigned char> bytes;
+    unsigned char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+    std::fclose(file);
+    if (bytes.size() < 100) return {};
+    // The header is 25 big-endian 32-bit fields.
+    auto field = [&](int i) {
+      const unsigned char* p = &bytes[static_cast<size_t>(i) * 4];
+      return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+    };
+    const uint32_t headerSize = field(0), version = field(1), w = field(4), h = field(5), byteOrder = field(7),
+                   bitsPerPixel = field(11), bytesPerLine = field(12), colours = field(19);
+    if (version != 7 || bitsPerPixel != 32 || w > 8192 || h > 8192) return {};
+    const size_t start = headerSize + size_t{colours} * 12;
+    if (bytes.size() < start + size_t{bytesPerLine} * h) return {};
+    std::vector<uint32_t> pixels(size_t{w} * h);
+    for (uint32_t y = 0; y < h; ++y) {
+      for (uint32_t x = 0; x < w; ++x) {
+        const unsigned char* p = &bytes[start + size_t{y} * bytesPerLine + size_t{x} * 4];
+        const uint32_t v = byteOrder == 0 ? (uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16))
+                                          : ((uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]});
+        pixels[size_t{y} * w + x] = v & 0xFFFFFF;
+      }
+    }
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
+    return pixels;
+  }
+
+  std::string display_;
+  pid_t server_ = 0;
+  X11Display* x11_ = nullptr;
+  ::Display* probe_ = nullptr;
+};
+
+TEST_F(X11Screen, AFrameWithAChildOnScreenMatchesTheHeadlessSurfacePixelForPixel) {
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(x11_->XWindowOf(frame), 0u);
+  EXPECT_EQ(x11_->XWindowOf(child), 0u) << "a child window draws on its top-level window's surface";
+  Pump([] { return false; }, 300);  // exposure and configuration settle
+  RECT rect;
+  GetWindowRect(frame, &rect);
+  int width = 0, height = 0;
+  const std::vector<uint32_t> screen = Screenshot(&width, &height);
+  ASSERT_FALSE(screen.empty()) << "xwd gave no readable picture";
+
+  // The same windows, drawn headless.
+  orv::platform::ResetWindowSystem();
+  orv::testing::Headless();
+  x11_ = nullptr;
+  WNDCLASSA cls{};
+  cls.style = CS_DBLCLKS;
+  cls.lpfnWndProc = &PaintedProc;
+  cls.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  cls.lpszClassName = "X11Painted";
+  ASSERT_NE(RegisterClassA(&cls), 0);
+  HWND headlessChild = nullptr;
+  HWND headlessFrame = CreateWindowExA(0, "X11Painted", "Çerçeve şİ", WS_OVERLAPPEDWINDOW, 60, 50, 320, 220,
+                                       nullptr, nullptr, nullptr, nullptr);
+  headlessChild = CreateWindowExA(0, "X11Painted", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 30, 40, 150, 90,
+                                  headlessFrame, reinterpret_cast<HMENU>(7), nullptr, nullptr);
+  ShowWindow(headlessFrame, SW_SHOW);
+  UpdateWindow(headlessFrame);
+  ASSERT_NE(headlessChild, nullptr);
+  std::unique_ptr<Surface> expected = orv::testing::CaptureWindow(headlessFrame);
+  ASSERT_NE(expected, nullptr);
+  ASSERT_EQ(expected->Width(), rect.right - rect.left);
+  ASSERT_EQ(expected->Height(), rect.bottom - rect.top);
+  int differing = 0;
+  POINT first{-1, -1};
+  for (int y = 0; y < expected->Height(); ++y) {
+    for (int x = 0; x < expected->Width(); ++x) {
+      const int sx = rect.left + x, sy = rect.top + y;
+      if (sx < 0 || sy < 0 || sx >= width || sy >= height) continue;
+      if ((expected->Pixel(x, y) & 0xFFFFFF) != screen[static_cast<size_t>(sy) * width + sx]) {
+        if (differing++ == 0) first = POINT{x, y};
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0) << "first difference at " << first.x << "," << first.y;
+}
+
+TEST_F(X11Screen, AClickArrivesAsAButtonDownWithTheChildsClientCoordinates) {
+  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  HWND child = nullptr;
+  OpenFrame(&child);
+  Pump([] { return false; }, 200);
+  POINT at{17, 23};
+  ClientToScreen(child, &at);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}, display_), 0);
+  const auto clicked = [&] {
+    for (const Received& r : g_received)
+      if (r.message == WM_LBUTTONDOWN) return true;
+    return false;
+  };
+  ASSERT_TRUE(Pump(clicked));
+  for (const Received& r : g_received) {
+    if (r.message != WM_LBUTTONDOWN) continue;
+    EXPECT_EQ(r.window, child);
+    EXPECT_EQ(GET_X_LPARAM(r.lParam), 17);
+    EXPECT_EQ(GET_Y_LPARAM(r.lParam), 23);
+  }
+}
+
+TEST_F(X11Screen, TurkishLettersTypedArriveAsCodePage1254Characters) {
+  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  SetFocus(child);
+  Pump([] { return false; }, 200);
+  // Two spare key codes give ş and İ; the mapping is in place before any key is pressed, so the backend has it.
+  int low = 0, high = 0;
+  XDisplayKeycodes(probe_, &low, &high);
+  int perCode = 0;
+  KeySym* map = XGetKeyboardMapping(probe_, static_cast<KeyCode>(low), high - low + 1, &perCode);
+  std::vector<int> spare;
+  for (int code = high; code >= low && spare.size() < 2; --code) {
+    bool empty = true;
+    for (int i = 0; i < perCode; ++i) empty = empty && map[(code - low) * perCode + i] == NoSymbol;
+    if (empty) spare.push_back(code);
+  }
+  XFree(map);
+  ASSERT_EQ(spare.size(), 2u);
+  KeySym scedilla[2] = {XK_scedilla, XK_Scedilla};
+  KeySym iDot[2] = {XK_Iabovedot, XK_Iabovedot};
+  XChangeKeyboardMapping(probe_, spare[0], 2, scedilla, 1);
+  XChangeKeyboardMapping(probe_, spare[1], 2, iDot, 1);
+  XSetInputFocus(probe_, x11_->XWindowOf(frame), RevertToParent, CurrentTime);
+  XSync(probe_, False);
+  Pump([] { return false; }, 200);
+  ASSERT_EQ(RunProgram({"xdotool", "key", "scedilla", "Iabovedot"}, display_), 0);
+  std::string typed;
+  const auto both = [&] {
+    typed.clear();
+    for (const Received& r : g_received)
+      if (r.message == WM_CHAR && r.window == child) typed += static_cast<char>(r.wParam);
+    return typed.size() >= 2;
+  };
+  Pump(both);
+  EXPECT_EQ(typed, "şİ");
+  EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0) << "the shift added for İ is released again";
+}
+
+TEST_F(X11Screen, TheWindowManagersCloseAndAMoveReachTheWindow) {
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  Pump([] { return false; }, 200);
+  const ::Window xwindow = x11_->XWindowOf(frame);
+  // A move and resize from outside, as a window manager makes.
+  XMoveResizeWindow(probe_, xwindow, 100, 90, 400, 260);
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = xwindow;
+  close.xclient.message_type = XInternAtom(probe_, "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = static_cast<long>(XInternAtom(probe_, "WM_DELETE_WINDOW", False));
+  XSendEvent(probe_, xwindow, False, NoEventMask, &close);
+  XSync(probe_, False);
+  const auto closed = [&] {
+    for (const Received& r : g_received)
+      if (r.message == WM_CLOSE && r.window == frame) return true;
+    return false;
+  };
+  ASSERT_TRUE(Pump(closed));
+  RECT rect;
+  GetWindowRect(frame, &rect);
+  EXPECT_EQ(rect.left, 100);
+  EXPECT_EQ(rect.top, 90);
+  EXPECT_EQ(rect.right - rect.left, 400);
+  EXPECT_EQ(rect.bottom - rect.top, 260);
+  bool sized = false;
+  for (const Received& r : g_received) sized = sized || (r.message == WM_SIZE && r.window == frame);
+  EXPECT_TRUE(sized);
+}
+
+TEST_F(X11Screen, ADoubleClickAndTheWheelArriveAsTheirMessages) {
+  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  HWND child = nullptr;
+  OpenFrame(&child);
+  SetFocus(child);
+  Pump([] { return false; }, 200);
+  POINT at{40, 30};
+  ClientToScreen(child, &at);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "--repeat", "2",
+                        "--delay", "40", "1", "click", "4", "click", "5"},
+                       display_),
+            0);
+  std::vector<UINT> seen;
+  std::vector<int> wheel;
+  Pump([&] {
+    seen.clear();
+    wheel.clear();
+    for (const Received& r : g_received) {
+      if (r.window != child || r.message < WM_MOUSEFIRST || r.message > WM_MOUSELAST) continue;
+      seen.push_back(r.message);
+      if (r.message == WM_MOUSEWHEEL) wheel.push_back(GET_WHEEL_DELTA_WPARAM(r.wParam));
+    }
+    return wheel.size() >= 2;
+  });
+  EXPECT_EQ(seen, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_MOUSEWHEEL, WM_MOUSEWHEEL}));
+  EXPECT_EQ(wheel, (std::vector<int>{WHEEL_DELTA, -WHEEL_DELTA}));
+}
+
+TEST_F(X11Screen, AltWithALetterAndF10ArriveAsSystemKeys) {
+  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  SetFocus(child);
+  XSetInputFocus(probe_, x11_->XWindowOf(frame), RevertToParent, CurrentTime);
+  XSync(probe_, False);
+  Pump([] { return false; }, 200);
+  ASSERT_EQ(RunProgram({"xdotool", "key", "alt+x", "F10"}, display_), 0);
+  std::vector<std::pair<UINT, WPARAM>> seen;
+  Pump([&] {
+    seen.clear();
+    for (const Received& r : g_received)
+      if (r.window == child && (r.message == WM_SYSKEYDOWN || r.message == WM_SYSCHAR)) seen.push_back({r.message, r.wParam});
+    return seen.size() >= 4;
+  });
+  EXPECT_EQ(seen, (std::vector<std::pair<UINT, WPARAM>>{
+                      {WM_SYSKEYDOWN, VK_MENU}, {WM_SYSKEYDOWN, 'X'}, {WM_SYSCHAR, 'x'}, {WM_SYSKEYDOWN, VK_F10}}));
+}
+
+TEST_F(X11Screen, ThePointerLeavingOurWindowsEndsTheTrackedStay) {
+  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  HWND child = nullptr;
+  OpenFrame(&child);
+  Pump([] { return false; }, 200);
+  POINT at{20, 20};
+  ClientToScreen(child, &at);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y)}, display_), 0);
+  POINT pointer{};
+  ASSERT_TRUE(Pump([&] { return GetCursorPos(&pointer) && pointer.x == at.x && pointer.y == at.y; }));
+  TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, child, HOVER_DEFAULT};
+  ASSERT_TRUE(TrackMouseEvent(&track));
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", "1000", "740"}, display_), 0);
+  EXPECT_TRUE(Pump([] {
+    for (const Received& r : g_received)
+      if (r.message == WM_MOUSELEAVE) return true;
+    return false;
+  }));
+}
+
+TEST_F(X11Screen, OnTheRealClockALoopThatOnlyPeeksStillGetsTheInput) {
+  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  HWND child = nullptr;
+  OpenFrame(&child);
+  Pump([] { return false; }, 200);
+  orv::platform::UseRealClock();
+  POINT at{12, 9};
+  ClientToScreen(child, &at);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}, display_), 0);
+  bool clicked = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (!clicked && std::chrono::steady_clock::now() < deadline) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      clicked = clicked || (msg.message == WM_LBUTTONDOWN && msg.hwnd == child);
+      DispatchMessageA(&msg);
+    }
+  }
+  orv::platform::UseVirtualClock(0);
+  EXPECT_TRUE(clicked);
+}
+
+TEST_F(X11Screen, AKeyHeldWhenTheKeyboardGoesElsewhereIsLetGo) {
+  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  SetFocus(child);
+  XSetInputFocus(probe_, x11_->XWindowOf(frame), RevertToParent, CurrentTime);
+  XSync(probe_, False);
+  Pump([] { return false; }, 200);
+  ASSERT_EQ(RunProgram({"xdotool", "keydown", "alt"}, display_), 0);
+  ASSERT_TRUE(Pump([] { return (GetAsyncKeyState(VK_MENU) & 0x8000) != 0; }));
+  XSetInputFocus(probe_, PointerRoot, RevertToPointerRoot, CurrentTime);
+  XSync(probe_, False);
+  EXPECT_TRUE(Pump([] { return (GetAsyncKeyState(VK_MENU) & 0x8000) == 0; }));
+  RunProgram({"xdotool", "keyup", "alt"}, display_);
+}
+
+}  // namespace
