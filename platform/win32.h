@@ -43,5 +43,7 @@
 #include "platform/system/Cursor.h"
 #include "platform/system/ScrollBar.h"
 #include "platform/system/Clipboard.h"
+#include "platform/system/DialogStyles.h"
+#include "platform/system/Dialog.h"
 #include "platform/system/Resources.h"
 #include "platform/graphics/Gdi.h"

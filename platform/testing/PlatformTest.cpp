@@ -10,6 +10,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/Help.h"
 #include "platform/system/Registry.h"
+#include "platform/testing/ModalScript.h"
 
 namespace orv::testing {
 
@@ -77,6 +78,7 @@ void InstallHarness() {
   orv::platform::InstallDisplayBackend(std::move(display));
   ::testing::AddGlobalTestEnvironment(new HarnessEnvironment);
   ::testing::UnitTest::GetInstance()->listeners().Append(new PerTestListener);
+  InstallModalScript();
 }
 
 std::string MakeTemporaryFolder(const std::string& prefix) {
