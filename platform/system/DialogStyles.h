@@ -179,6 +179,9 @@
 #define EN_VSCROLL 0x0602
 
 // Owner drawing.
+// The same declaration as the menus' owner drawing; ORV_OWNER_DRAW_DECLARED keeps it to one.
+#ifndef ORV_OWNER_DRAW_DECLARED
+#define ORV_OWNER_DRAW_DECLARED
 #define ODT_MENU 1
 #define ODT_LISTBOX 2
 #define ODT_COMBOBOX 3
@@ -192,18 +195,31 @@
 #define ODS_DISABLED 0x0004
 #define ODS_CHECKED 0x0008
 #define ODS_FOCUS 0x0010
-#ifndef ORV_DRAWITEMSTRUCT_DEFINED
-#define ORV_DRAWITEMSTRUCT_DEFINED
+#define ODS_DEFAULT 0x0020
+#define ODS_HOTLIGHT 0x0040
+#define ODS_INACTIVE 0x0080
+#define ODS_NOACCEL 0x0100
+#define ODS_NOFOCUSRECT 0x0200
+#define ODS_COMBOBOXEDIT 0x1000
 struct DRAWITEMSTRUCT {
   UINT CtlType;
   UINT CtlID;
   UINT itemID;
   UINT itemAction;
   UINT itemState;
-  HWND hwndItem;
+  HWND hwndItem;  // the control, or the menu (as an HMENU) for ODT_MENU
   HDC hDC;
   RECT rcItem;
   ULONG_PTR itemData;
 };
 typedef DRAWITEMSTRUCT* LPDRAWITEMSTRUCT;
+struct MEASUREITEMSTRUCT {
+  UINT CtlType;
+  UINT CtlID;
+  UINT itemID;
+  UINT itemWidth;
+  UINT itemHeight;
+  ULONG_PTR itemData;
+};
+typedef MEASUREITEMSTRUCT* LPMEASUREITEMSTRUCT;
 #endif
