@@ -81,11 +81,6 @@ function(orv_tests)
     list(APPEND dirs ${d})
   endforeach()
   list(REMOVE_DUPLICATES dirs)
-  set(env
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1"
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    "LC_ALL=C.UTF-8")
   foreach(d ${dirs})
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${d})
     string(REPLACE "/" "_" tname "test_${rel}")
@@ -93,8 +88,8 @@ function(orv_tests)
     add_executable(${tname} ${sources})
     orv_target_defaults(${tname})
     target_link_libraries(${tname} PRIVATE orv_testing)
-    gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    # Sanitizer options are built into the programs (platform/testing/TestMain.cpp), not passed here.
+    gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   endforeach()
 endfunction()
 

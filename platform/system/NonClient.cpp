@@ -2,13 +2,16 @@
 // testing, the non-client mouse messages and the system commands DefWindowProc carries out.
 #include <algorithm>
 
+#include "platform/graphics/Font.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/graphics/TextDraw.h"
 #include "platform/system/DisplayBackend.h"
 #include "platform/system/Input.h"
 #include "platform/system/Message.h"
 #include "platform/system/MessageBox.h"
 #include "platform/system/NonClient.h"
 #include "platform/system/Paint.h"
+#include "platform/system/Text.h"
 #include "platform/system/WindowRects.h"
 #include "platform/system/WindowTable.h"
 
@@ -76,8 +79,32 @@ RECT ClientInWindow(const WindowObject* w) {
               w->client.bottom - w->rect.top};
 }
 
-// The caption text is drawn by the text half once it is there; until then the caption shows its bar and buttons.
-void DrawCaptionText(HDC, const RECT&, const std::string&, bool) {}
+// The caption font is the classic bold 8-point sans face; it is made once and kept for the life of the process.
+HFONT CaptionFont() {
+  static HFONT font = [] {
+    LOGFONTA lf{};
+    lf.lfHeight = -11;  // 8 points at 96 pixels per inch
+    lf.lfWeight = FW_BOLD;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(lf.lfFaceName, "MS Sans Serif", LF_FACESIZE);
+    return CreateFontIndirectA(&lf);
+  }();
+  return font;
+}
+
+void DrawCaptionText(HDC dc, const RECT& rect, const std::string& text, bool active) {
+  if (text.empty() || rect.right <= rect.left) return;
+  RECT r = rect;
+  r.left += 2;
+  const HGDIOBJ oldFont = SelectObject(dc, CaptionFont());
+  const int oldMode = SetBkMode(dc, TRANSPARENT);
+  const COLORREF oldColour = SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+  DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r,
+            DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
+  SetTextColor(dc, oldColour);
+  SetBkMode(dc, oldMode);
+  SelectObject(dc, oldFont);
+}
 
 MenuHooks& Hooks() {
   static MenuHooks hooks;

@@ -9,7 +9,9 @@
 
 #include "platform/system/Clock.h"
 #include "platform/system/Help.h"
+#include "platform/system/Message.h"
 #include "platform/system/Registry.h"
+#include "platform/system/Window.h"
 #include "platform/testing/ModalScript.h"
 
 namespace orv::testing {
@@ -27,6 +29,10 @@ void ResetForTest() {
   orv::platform::UseVirtualClock(0);
   orv::platform::ResetContextHelp();
   orv::platform::ResetRegistry();
+  // Windows, timers and queued messages of one test never reach the next, and a message loop that would wait for
+  // input no test will send fails its test instead of hanging.
+  orv::platform::ResetWindowSystem();
+  orv::platform::SetStuckWaitReporter(&ReportToRunningTest);
 }
 
 class PerTestListener : public ::testing::EmptyTestEventListener {

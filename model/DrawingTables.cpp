@@ -1,0 +1,289 @@
+// The drawing tables of the application and of every drawing window: the named line types with their slots, the
+// "*ACTIVE" view, the limits and extents, and the pattern state of the line type a device draws with.
+#include "model/DrawingTables.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "foundation/LinkedList.h"
+
+namespace {
+
+// The standard line types after "CONTINUOUS", in creation order, with the patterns handed to AddLineType (every
+// element is stored halved). The lengths are those of the drafting conventions the program's drawings follow.
+struct StandardLineType {
+  const char* name;
+  const char* description;
+  double pattern[6];
+  int32_t count;
+};
+
+constexpr StandardLineType kStandardLineTypes[] = {
+    {"BORDER", "Border", {0.5, -0.25, 0.5, -0.25, 0, -0.25}, 6},
+    {"BORDER2", "Border 2", {0.25, -0.125, 0.25, -0.125, 0.03, -0.125}, 6},
+    {"BORDER4", "Border 4", {0.125, -0.0625, 0.125, -0.0625, 0.015, -0.0625}, 6},
+    {"CENTER", "Center", {1.25, -0.25, 0.25, -0.25}, 4},
+    {"CENTER2", "Center 2", {0.75, -0.125, 0.125, -0.125}, 4},
+    {"CENTER4", "Center 4", {0.375, -0.0625, 0.0625, -0.0625}, 4},
+    {"DASHDOT", "DashDot", {0.5, -0.25, 0.03, -0.25}, 4},
+    {"DASHDOT2", "DashDot 2", {0.25, -0.125, 0.03, -0.125}, 4},
+    {"DASHDOT4", "DashDot 4", {0.125, -0.0625, 0.015, -0.0625}, 4},
+    {"DASHED", "Dashed", {0.5, -0.25}, 2},
+    {"DASHED2", "Dashed 2", {0.25, -0.125}, 2},
+    {"DASHED4", "Dashed 4", {0.125, -0.0625}, 2},
+    {"DOT", "Dot", {0.03, -0.25}, 2},
+    {"DOT2", "Dot 2", {0.03, -0.125}, 2},
+    {"DOT4", "Dot 4", {0.015, -0.0625}, 2},
+    {"HIDDEN", "Hidden", {0.25, -0.125}, 2},
+    {"HIDDEN2", "Hidden 2", {0.125, -0.0625}, 2},
+    {"HIDDEN4", "Hidden 4", {0.0625, -0.03125}, 2},
+    {"PHANTOM", "Phantom", {1.25, -0.25, 0.25, -0.25, 0.25, -0.25}, 6},
+    {"PHANTOM2", "Phantom 2", {0.625, -0.125, 0.125, -0.125, 0.125, -0.125}, 6},
+    {"PHANTOM4", "Phantom 4", {0.3125, -0.0625, 0.0625, -0.0625, 0.0625, -0.0625}, 6},
+};
+static_assert(std::size(kStandardLineTypes) + 1 == STANDARD_LINETYPE_COUNT);
+
+// A heap copy of at most 10 characters, in a cleared 11-character buffer.
+char* CopyText(LPCSTR text) {
+  auto* buffer = static_cast<char*>(std::calloc(LINETYPE_TEXT_SIZE, 1));
+  if (buffer && text) lstrcpynA(buffer, text, LINETYPE_TEXT_SIZE);
+  return buffer;
+}
+
+// Frees every dash value and the list header.
+void FreeDashes(CLinkedList* dashes) {
+  if (!dashes) return;
+  while (dashes->GetCount() > 0) std::free(dashes->RemoveHead());
+  dashes->Free();
+}
+
+// Takes the list node holding `record` off the list and frees the record; every other slot that held the same
+// record is emptied, so that no slot keeps a freed record. Without such a node the list and the record stay.
+void ReleaseLineType(DrawingTables* tables, LineTypeEntry* record) {
+  CLinkedList* list = tables->lineTypes;
+  if (!record || !list || list->GetCount() == 0) return;
+  bool found = false;
+  list->Seek(LIST_HEAD);
+  do {
+    if (list->GetCurrent() == record) {
+      found = true;
+      break;
+    }
+  } while (list->Step(LIST_NEXT) == LIST_NEXT);
+  if (!found) return;
+  list->Remove(LIST_CURRENT, LIST_HEAD);
+  list->RemoveItem(record);
+  for (LineTypeEntry*& slot : tables->header->lineTypeSlots)
+    if (slot == record) slot = nullptr;
+  FreeLineTypeEntry(record);
+}
+
+}  // namespace
+
+// Creation and release
+
+LineTypeEntry* CreateLineTypeEntry() {
+  auto* entry = static_cast<LineTypeEntry*>(std::calloc(1, sizeof(LineTypeEntry)));
+  if (!entry) return nullptr;
+  entry->name = CopyText("CONTINUOUS");
+  entry->description = CopyText("Solid Line");
+  if (!entry->name || !entry->description) {
+    FreeLineTypeEntry(entry);
+    return nullptr;
+  }
+  entry->flags = LINETYPE_FLAGS;
+  entry->alignment = LINETYPE_ALIGNMENT;
+  return entry;
+}
+
+void FreeLineTypeEntry(LineTypeEntry* entry) {
+  if (!entry) return;
+  std::free(entry->name);
+  std::free(entry->description);
+  FreeDashes(entry->dashes);
+  std::free(entry);
+}
+
+DrawingHeader* CreateDrawingHeader() {
+  auto* header = static_cast<DrawingHeader*>(std::calloc(1, sizeof(DrawingHeader)));
+  if (!header) return nullptr;
+  header->viewCount = 1;
+  header->limitsMin = {0, 0};
+  header->limitsMax = {12, 9};
+  header->extentsMin = {1e20, 1e20, 1e20};
+  header->extentsMax = {-1e20, -1e20, -1e20};
+  header->patternDetail = PATTERN_DETAIL_DEFAULT;
+  return header;
+}
+
+ViewEntry* CreateActiveView() {
+  auto* view = static_cast<ViewEntry*>(std::calloc(1, sizeof(ViewEntry)));
+  if (!view) return nullptr;
+  view->name = static_cast<char*>(std::malloc(sizeof("*ACTIVE")));
+  if (!view->name) {
+    std::free(view);
+    return nullptr;
+  }
+  std::memcpy(view->name, "*ACTIVE", sizeof("*ACTIVE"));
+  return view;
+}
+
+DrawingLimits* CreateDrawingLimits() {
+  auto* limits = static_cast<DrawingLimits*>(std::calloc(1, sizeof(DrawingLimits)));
+  if (!limits) return nullptr;
+  limits->extentsMax = {-1e20, -1e20, -1e20};
+  limits->extentsMin = {1e20, 1e20, 1e20};
+  limits->limitsMax = {12, 9};
+  limits->limitsMin = {0, 0};
+  return limits;
+}
+
+int32_t FreeTableList(CLinkedList* list, int32_t type) {
+  if (!list) return 1;
+  while (list->GetCount() > 0) {
+    void* item = list->RemoveHead();
+    if (type == TABLE_LINETYPES) {
+      FreeLineTypeEntry(static_cast<LineTypeEntry*>(item));
+    } else if (type == TABLE_VIEWS) {
+      auto* view = static_cast<ViewEntry*>(item);
+      if (view) std::free(view->name);
+      std::free(view);
+    }
+  }
+  return list->Free();
+}
+
+int32_t FreeDrawingTables(DrawingTables* tables) {
+  if (!tables) return 0;
+  std::free(tables->limits);
+  FreeTableList(tables->lineTypes, TABLE_LINETYPES);
+  FreeTableList(tables->views, TABLE_VIEWS);
+  std::free(tables->header);
+  std::free(tables);
+  return 0;
+}
+
+DrawingTables* CreateDrawingTables() {
+  auto* tables = static_cast<DrawingTables*>(std::calloc(1, sizeof(DrawingTables)));
+  if (!tables) return nullptr;
+  tables->limits = CreateDrawingLimits();
+  tables->lineTypes = CLinkedList::Create();
+  tables->views = CLinkedList::Create();
+  tables->header = CreateDrawingHeader();
+  if (!tables->limits || !tables->lineTypes || !tables->views || !tables->header) {
+    FreeDrawingTables(tables);
+    return nullptr;
+  }
+  tables->header->tables = tables;
+
+  ViewEntry* view = CreateActiveView();
+  if (!view || tables->views->Append(view) != 1) {
+    if (view) std::free(view->name);
+    std::free(view);
+    FreeDrawingTables(tables);
+    return nullptr;
+  }
+
+  tables->header->lineTypeCount = 0;
+  LineTypeEntry* continuous = CreateLineTypeEntry();
+  if (!continuous || SetLinetypeSlot(tables, SLOT_ADD, 0, continuous) != 1 || tables->lineTypes->GetCount() != 1) {
+    FreeLineTypeEntry(continuous);
+    FreeDrawingTables(tables);
+    return nullptr;
+  }
+  for (const StandardLineType& type : kStandardLineTypes) {
+    if (AddLineType(tables, type.name, type.description, type.pattern, type.count) == 0) {
+      FreeDrawingTables(tables);
+      return nullptr;
+    }
+  }
+
+  tables->header->viewSlots[0] = view;
+  tables->header->viewCount = 1;
+  return tables;
+}
+
+// Line types
+
+int32_t AddLineType(DrawingTables* tables, LPCSTR name, LPCSTR description, const double* pattern, int32_t count) {
+  if (!tables || !tables->header || count < 0 || (count > 0 && !pattern)) return 0;
+  if (tables->header->lineTypeCount >= LINETYPE_SLOTS || tables->header->lineTypeCount < 0) return 0;
+  auto* entry = static_cast<LineTypeEntry*>(std::calloc(1, sizeof(LineTypeEntry)));
+  if (!entry) return 0;
+  entry->name = CopyText(name);
+  entry->description = CopyText(description);
+  entry->flags = LINETYPE_FLAGS;
+  entry->alignment = LINETYPE_ALIGNMENT;
+  entry->dashes = CLinkedList::Create();
+  bool complete = entry->name && entry->description && entry->dashes;
+  entry->dashCount = count;
+  for (int32_t i = 0; complete && i < count; ++i) {
+    const double value = pattern[i] * 0.5;
+    entry->totalLength += std::fabs(value);
+    auto* dash = static_cast<double*>(std::malloc(sizeof(double)));
+    if (dash) *dash = value;
+    if (!dash || entry->dashes->Append(dash) != i + 1) {
+      std::free(dash);
+      complete = false;
+    }
+  }
+  if (!complete) {
+    FreeLineTypeEntry(entry);
+    return 0;
+  }
+  const int32_t before = tables->lineTypes ? tables->lineTypes->GetCount() : 0;
+  const int32_t result = SetLinetypeSlot(tables, SLOT_ADD, 0, entry);
+  if (result == 0 || tables->lineTypes->GetCount() != before + 1) {
+    // Not on the list: nothing would ever free it. Undo the slot, if it was taken.
+    if (result != 0) {
+      tables->header->lineTypeSlots[result - 1] = nullptr;
+      tables->header->lineTypeCount = result - 1;
+    }
+    FreeLineTypeEntry(entry);
+    return 0;
+  }
+  return result;
+}
+
+int32_t SetLinetypeSlot(DrawingTables* tables, int32_t action, int32_t index, LineTypeEntry* record) {
+  if (!tables || !tables->header || !tables->lineTypes) return 0;
+  DrawingHeader* header = tables->header;
+  switch (action) {
+    case SLOT_ADD: {
+      const int32_t count = header->lineTypeCount;
+      if (count < 0 || count >= LINETYPE_SLOTS) return 0;
+      header->lineTypeSlots[count] = record;
+      header->lineTypeCount = count + 1;
+      tables->lineTypes->Append(record);
+      return header->lineTypeCount;
+    }
+    case SLOT_REPLACE:
+      if (index < 0 || index >= LINETYPE_SLOTS) return 0;
+      // Storing the record that is already there must not free it.
+      if (header->lineTypeSlots[index] == record) return index;
+      ReleaseLineType(tables, header->lineTypeSlots[index]);
+      header->lineTypeSlots[index] = record;
+      tables->lineTypes->Append(record);
+      return index;
+    case SLOT_REMOVE:
+      if (index < 0 || index >= LINETYPE_SLOTS) return 0;
+      ReleaseLineType(tables, header->lineTypeSlots[index]);
+      header->lineTypeSlots[index] = nullptr;
+      return index;
+    default:
+      return 0;
+  }
+}
+
+LineTypeEntry* FindLineTypeIn(const DrawingTables* tables, LPCSTR name) {
+  if (!tables || !tables->lineTypes || tables->lineTypes->GetCount() == 0) return nullptr;
+  CLinkedList* list = tables->lineTypes;
+  const int32_t count = list->GetCount();
+  list->Seek(LIST_HEAD);
+  for (int32_t i = 0; i < count; ++i, list->Next()) {
+    auto* entry = static_cast<LineTypeEntry*>(list->GetCurrent());
+    if (entry && entry->name && name && std::strcmp(entry->name, name) == 0) return entry;
+  }
+  return static_cast<LineTypeEntry*>(list->GetAt(0));
+}

@@ -1,0 +1,114 @@
+// The drawing tables of the application and of every drawing window: the named line types with their slots, the
+// "*ACTIVE" view, the limits and extents, and the pattern state of the line type a device draws with.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/GeometryRecords.h"
+#include "platform/win32.h"
+
+class CLinkedList;
+struct DrawingTables;
+
+inline constexpr int32_t LINETYPE_SLOTS = 48;
+inline constexpr int32_t VIEW_SLOTS = 50;
+// Elements of the pattern a device draws with: up to 12 stored elements and the half first element once more.
+inline constexpr int32_t PATTERN_ELEMENTS = 13;
+inline constexpr int32_t PATTERN_SOURCE_ELEMENTS = PATTERN_ELEMENTS - 1;
+// Name and description buffers of a line type: 10 characters and the NUL.
+inline constexpr int32_t LINETYPE_TEXT_SIZE = 11;
+inline constexpr int32_t STANDARD_LINETYPE_COUNT = 22;
+
+// The fixed values every line type carries; nothing reads them back.
+inline constexpr int32_t LINETYPE_FLAGS = 64;
+inline constexpr int32_t LINETYPE_ALIGNMENT = 65;
+// The subdivision of dashed arcs and circles; the dashed routines lower it while they draw.
+inline constexpr int32_t PATTERN_DETAIL_DEFAULT = 64;
+
+// Entry types of FreeTableList.
+inline constexpr int32_t TABLE_VIEWS = 3;
+inline constexpr int32_t TABLE_LINETYPES = 4;
+inline constexpr int32_t TABLE_NAMED_PAIRS = 6;
+
+// Actions of SetLinetypeSlot.
+inline constexpr int32_t SLOT_ADD = 0;
+inline constexpr int32_t SLOT_REPLACE = 1;
+inline constexpr int32_t SLOT_REMOVE = 2;
+
+// A named dash pattern. Elements: a positive length is drawn, a negative one is a gap of that size, 0 is a dot.
+struct LineTypeEntry {
+  char* name;         // heap text, the key objects refer to; compared exactly
+  int32_t flags;
+  char* description;  // heap text
+  int32_t alignment;
+  int32_t dashCount;
+  double totalLength;   // sum of the absolute element lengths; 0 for a solid line
+  CLinkedList* dashes;  // heap doubles in order, owned; null for a solid line
+};
+
+// "*ACTIVE", the one view of a set of tables; its view values are read by nothing and not kept.
+struct ViewEntry {
+  char* name;
+};
+
+struct DrawingLimits {
+  Point3D extentsMax;
+  Point3D extentsMin;
+  Point2D limitsMax;
+  Point2D limitsMin;
+};
+
+struct DrawingHeader {
+  DrawingTables* tables;
+  int32_t lineTypeCount;    // filled line-type slots; never lowered, a removed type leaves an empty slot
+  int32_t currentLineType;  // slot of the line type the device selected last
+  int32_t patternCount;     // elements of the current pattern
+  int32_t viewCount;
+  int32_t penDown[PATTERN_ELEMENTS];  // 1 drawn, 0 gap
+  double patternLength;               // total length of the current line type; 0 draws solid
+  double patternLengths[PATTERN_ELEMENTS];
+  ViewEntry* viewSlots[VIEW_SLOTS];
+  LineTypeEntry* lineTypeSlots[LINETYPE_SLOTS];
+  Point2D limitsMin;
+  Point2D limitsMax;
+  Point3D extentsMin;
+  Point3D extentsMax;
+  int32_t patternDetail;
+};
+
+struct DrawingTables {
+  DrawingLimits* limits;
+  CLinkedList* lineTypes;  // LineTypeEntry records in creation order, owned
+  CLinkedList* views;      // ViewEntry records, owned
+  DrawingHeader* header;
+};
+
+// Creation and release
+
+// A set holding the 22 standard line types and the "*ACTIVE" view; null when memory runs out (nothing leaks).
+DrawingTables* CreateDrawingTables();
+// Frees the set and everything in it; a null set is ignored. Returns 0.
+int32_t FreeDrawingTables(DrawingTables* tables);
+// A solid "CONTINUOUS" line type ("Solid Line"), or null.
+LineTypeEntry* CreateLineTypeEntry();
+DrawingHeader* CreateDrawingHeader();
+ViewEntry* CreateActiveView();
+DrawingLimits* CreateDrawingLimits();
+// Frees a line type with its texts and dashes.
+void FreeLineTypeEntry(LineTypeEntry* entry);
+// Removes and frees every entry of the type (TABLE_VIEWS or TABLE_LINETYPES), then frees the list; returns 0 when the
+// list was freed. Type TABLE_NAMED_PAIRS belongs to no table made here: those entries are only removed.
+int32_t FreeTableList(CLinkedList* list, int32_t type);
+
+// Line types
+
+// Appends a line type whose stored elements are half the given ones. Returns the new slot count, or 0 when it could
+// not be stored (no memory, or every slot taken).
+int32_t AddLineType(DrawingTables* tables, LPCSTR name, LPCSTR description, const double* pattern, int32_t count);
+// The one way line types enter and leave the slots. SLOT_ADD: into the next slot and onto the list; returns the new
+// count. SLOT_REPLACE: releases the line type of slot `index` (taken off the list and freed), stores the record
+// there and appends it; returns the index. SLOT_REMOVE: releases it and empties the slot; returns the index. Any
+// other action, a null set, an index outside the slots or a full table: nothing, 0.
+int32_t SetLinetypeSlot(DrawingTables* tables, int32_t action, int32_t index, LineTypeEntry* record);
+// The first line type of the list named exactly `name`; the first line type when none is; null for an empty list.
+LineTypeEntry* FindLineTypeIn(const DrawingTables* tables, LPCSTR name);
