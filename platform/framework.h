@@ -29,3 +29,6 @@
 #include "platform/framework/WaitCursor.h"
 #include "platform/framework/RecentFileList.h"
 #include "platform/framework/WinApp.h"
+#include "platform/framework/DataExchange.h"
+#include "platform/framework/Dialog.h"
+#include "platform/framework/Controls.h"

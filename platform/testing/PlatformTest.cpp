@@ -12,6 +12,7 @@
 #include "platform/system/Message.h"
 #include "platform/system/Registry.h"
 #include "platform/system/Window.h"
+#include "platform/testing/ModalScript.h"
 
 namespace orv::testing {
 
@@ -83,6 +84,7 @@ void InstallHarness() {
   orv::platform::InstallDisplayBackend(std::move(display));
   ::testing::AddGlobalTestEnvironment(new HarnessEnvironment);
   ::testing::UnitTest::GetInstance()->listeners().Append(new PerTestListener);
+  InstallModalScript();
 }
 
 std::string MakeTemporaryFolder(const std::string& prefix) {

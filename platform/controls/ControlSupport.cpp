@@ -1,0 +1,41 @@
+// What the standard controls share: parent notifications, colours and fonts.
+#include "platform/controls/ControlSupport.h"
+
+#include <vector>
+
+#include "platform/graphics/Gdi.h"
+#include "platform/system/Message.h"
+#include "platform/system/Window.h"
+
+namespace orv::platform {
+
+void NotifyParent(HWND control, WORD code) {
+  HWND parent = GetParent(control);
+  if (!parent) return;
+  SendMessageA(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code), reinterpret_cast<LPARAM>(control));
+}
+
+HBRUSH ControlColour(HWND control, HDC dc, UINT message) {
+  HWND parent = GetParent(control);
+  LRESULT brush = 0;
+  if (parent) brush = SendMessageA(parent, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+  if (!brush) brush = DefWindowProcA(control, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+  return reinterpret_cast<HBRUSH>(brush);
+}
+
+std::string WindowText(HWND window) {
+  const int length = GetWindowTextLengthA(window);
+  std::vector<char> buffer(static_cast<size_t>(length) + 1);
+  const int got = GetWindowTextA(window, buffer.data(), length + 1);
+  return std::string(buffer.data(), static_cast<size_t>(got > 0 ? got : 0));
+}
+
+HFONT FontOr(HFONT font) { return font ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)); }
+
+void RegisterStandardControls() {
+  RegisterStaticClass();
+  RegisterButtonClass();
+  RegisterEditClass();
+}
+
+}  // namespace orv::platform

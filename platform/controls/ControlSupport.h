@@ -1,0 +1,25 @@
+// What the standard controls share: notifying the parent, asking it for colours, the control's font and the
+// '&'-prefixed label text.
+#pragma once
+
+#include <string>
+
+#include "platform/system/WinTypes.h"
+
+namespace orv::platform {
+
+// WM_COMMAND to the parent with the control's id and the notification code.
+void NotifyParent(HWND control, WORD code);
+// Sends WM_CTLCOLORxxx to the parent (DefWindowProc's answer if it has none) and returns the brush to paint with.
+HBRUSH ControlColour(HWND control, HDC dc, UINT message);
+// The window's text as it keeps it.
+std::string WindowText(HWND window);
+// The registered font of a control (WM_SETFONT), or the system font.
+HFONT FontOr(HFONT font);
+
+void RegisterStaticClass();
+void RegisterButtonClass();
+void RegisterEditClass();
+void RegisterStandardControls();
+
+}  // namespace orv::platform

@@ -1,0 +1,21 @@
+// Scripted answers to modal dialogs: a test queues what to do with each dialog the code under test runs modally.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+#include "platform/win32.h"
+
+namespace orv::testing {
+
+// Each modal dialog takes the oldest script once it is initialised and shown; the script works the dialog through
+// messages and input (SetDlgItemText, Click, TypeText, PressKey ...) and ends it by pressing a button or calling
+// EndDialog. A dialog with no script waiting fails the running test with its caption and ends with IDCANCEL; so does
+// a dialog its script leaves open.
+void ScriptModalDialog(std::function<void(HWND dialog)> script);
+size_t PendingModalScripts();
+
+// Installs the responder and forgets the queue before every test; InstallHarness calls it.
+void InstallModalScript();
+
+}  // namespace orv::testing

@@ -1,0 +1,208 @@
+// The standard controls on their own: edit rules, selection, undo and the clipboard; button states and
+// notifications; owner drawing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/testing/Input.h"
+#include "platform/testing/WindowTest.h"
+#include "platform/win32.h"
+
+namespace {
+
+// The parent records the notifications and owner-draw requests its controls send.
+struct Notes {
+  std::vector<std::pair<int, int>> commands;  // id, code
+  std::vector<DRAWITEMSTRUCT> drawn;
+};
+Notes* g_notes = nullptr;
+
+LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && g_notes) {
+    g_notes->commands.emplace_back(LOWORD(wParam), HIWORD(wParam));
+    return 0;
+  }
+  if (message == WM_DRAWITEM && g_notes) {
+    g_notes->drawn.push_back(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+    return TRUE;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+class ControlsTest : public orv::testing::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    orv::platform::RegisterDialogClasses();
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = ParentProc;
+    wc.lpszClassName = "ControlsTestParent";
+    RegisterClassA(&wc);
+    parent_ = CreateWindowExA(0, "ControlsTestParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
+                              nullptr, nullptr);
+    g_notes = &notes_;
+  }
+  void TearDown() override {
+    g_notes = nullptr;
+    WindowTest::TearDown();
+  }
+  HWND Make(const char* cls, DWORD style, const char* text = "", int id = 7) {
+    return CreateWindowExA(0, cls, text, style | WS_CHILD | WS_VISIBLE, 10, 10, 120, 20, parent_,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+  }
+  int Count(int code) const {
+    int n = 0;
+    for (auto& c : notes_.commands) n += c.second == code;
+    return n;
+  }
+  std::string Text(HWND w) {
+    char buffer[256];
+    GetWindowTextA(w, buffer, sizeof buffer);
+    return buffer;
+  }
+
+  HWND parent_ = nullptr;
+  Notes notes_;
+};
+
+TEST_F(ControlsTest, EditTypingFollowsTheControlsRules) {
+  struct Case {
+    DWORD style;
+    const char* typed;
+    const char* expected;
+  } cases[] = {
+      {ES_NUMBER, "a1b2", "12"},
+      {ES_UPPERCASE, "şi", "ŞI"},  // the system's own casing of code page 1254
+      {ES_LOWERCASE, "ŞI", "şi"},
+      {ES_READONLY, "abc", ""},
+      {0, "ab\bc", "ac"},
+  };
+  for (const Case& c : cases) {
+    HWND edit = Make("Edit", c.style);
+    SetFocus(edit);
+    orv::testing::TypeText(c.typed);
+    orv::testing::PumpUntilIdle();
+    EXPECT_EQ(Text(edit), c.expected) << c.typed;
+    DestroyWindow(edit);
+  }
+}
+
+TEST_F(ControlsTest, EditLimitCutsInsertedTextAndReportsMaxText) {
+  HWND edit = Make("Edit", ES_AUTOHSCROLL);
+  SendMessageA(edit, EM_LIMITTEXT, 3, 0);
+  SetFocus(edit);
+  notes_.commands.clear();
+  orv::testing::TypeText("abcd");
+  orv::testing::PumpUntilIdle();
+  EXPECT_EQ(Text(edit), "abc");
+  EXPECT_EQ(Count(EN_MAXTEXT), 1);
+  EXPECT_EQ(Count(EN_CHANGE), 3);
+  SendMessageA(edit, EM_SETSEL, 1, 2);
+  SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("XYZ"));
+  EXPECT_EQ(Text(edit), "aXc");
+}
+
+TEST_F(ControlsTest, EditCutPasteAndUndoGoThroughTheClipboard) {
+  HWND edit = Make("Edit", ES_AUTOHSCROLL, "Kolon");
+  SendMessageA(edit, EM_SETSEL, 0, 3);
+  SendMessageA(edit, WM_CUT, 0, 0);
+  EXPECT_EQ(Text(edit), "on");
+  SendMessageA(edit, EM_SETSEL, 2, 2);
+  SendMessageA(edit, WM_PASTE, 0, 0);
+  EXPECT_EQ(Text(edit), "onKol");
+  EXPECT_TRUE(SendMessageA(edit, EM_GETMODIFY, 0, 0));
+  EXPECT_TRUE(SendMessageA(edit, EM_UNDO, 0, 0));
+  EXPECT_EQ(Text(edit), "on");
+  // A password edit never gives its text away.
+  HWND password = Make("Edit", ES_PASSWORD, "gizli", 8);
+  SendMessageA(password, EM_SETSEL, 0, -1);
+  SendMessageA(password, WM_COPY, 0, 0);
+  SendMessageA(edit, EM_SETSEL, 0, -1);
+  SendMessageA(edit, WM_PASTE, 0, 0);
+  EXPECT_EQ(Text(edit), "Kol");
+}
+
+TEST_F(ControlsTest, EditKeysMoveAndExtendTheSelection) {
+  HWND edit = Make("Edit", ES_AUTOHSCROLL, "abcdef");
+  SetFocus(edit);
+  SendMessageA(edit, EM_SETSEL, 0, 0);
+  orv::testing::PressKey(VK_END);
+  orv::testing::PressKeys({VK_SHIFT}, VK_LEFT);
+  orv::testing::PressKeys({VK_SHIFT}, VK_LEFT);
+  orv::testing::PressKey(VK_DELETE);
+  orv::testing::PumpUntilIdle();
+  EXPECT_EQ(Text(edit), "abcd");
+  DWORD start = 0, end = 0;
+  SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 4u);
+  EXPECT_EQ(end, 4u);
+}
+
+TEST_F(ControlsTest, CheckBoxesFollowTheirKind) {
+  struct Case {
+    DWORD style;
+    std::vector<UINT> afterClicks;
+  } cases[] = {
+      {BS_AUTOCHECKBOX, {1, 0, 1}},
+      {BS_AUTO3STATE, {1, 2, 0}},
+      {BS_CHECKBOX, {0, 0, 0}},  // the program checks a plain box itself
+  };
+  for (const Case& c : cases) {
+    HWND box = Make("Button", c.style, "Kutu");
+    notes_.commands.clear();
+    for (UINT expected : c.afterClicks) {
+      orv::testing::Click(box, POINT{5, 10});
+      orv::testing::PumpUntilIdle();
+      EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), static_cast<LRESULT>(expected)) << c.style;
+    }
+    EXPECT_EQ(Count(BN_CLICKED), 3) << c.style;
+    DestroyWindow(box);
+  }
+}
+
+TEST_F(ControlsTest, APressReleasedOutsideTheButtonDoesNotClickIt) {
+  HWND button = Make("Button", BS_PUSHBUTTON, "Tamam");
+  orv::testing::Drag(button, POINT{5, 5}, POINT{200, 100});
+  orv::testing::PumpUntilIdle();
+  EXPECT_EQ(Count(BN_CLICKED), 0);
+  EXPECT_EQ(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED, 0);
+  orv::testing::DoubleClick(button, POINT{5, 5});
+  orv::testing::PumpUntilIdle();
+  EXPECT_EQ(Count(BN_CLICKED), 2);  // a push button takes a double click as two clicks
+}
+
+TEST_F(ControlsTest, RadioButtonReportsDoubleClicks) {
+  HWND radio = Make("Button", BS_AUTORADIOBUTTON, "Bir");
+  orv::testing::DoubleClick(radio, POINT{5, 10});
+  orv::testing::PumpUntilIdle();
+  EXPECT_EQ(Count(BN_CLICKED), 1);
+  EXPECT_EQ(Count(BN_DOUBLECLICKED), 1);
+}
+
+TEST_F(ControlsTest, OwnerDrawnButtonAsksItsParentToDraw) {
+  HWND button = Make("Button", BS_OWNERDRAW, "", 9);
+  orv::testing::PumpUntilIdle();
+  ASSERT_FALSE(notes_.drawn.empty());
+  const DRAWITEMSTRUCT& item = notes_.drawn.back();
+  EXPECT_EQ(item.CtlType, static_cast<UINT>(ODT_BUTTON));
+  EXPECT_EQ(item.CtlID, 9u);
+  EXPECT_EQ(item.hwndItem, button);
+  EXPECT_EQ(item.rcItem.right, 120);
+  EXPECT_EQ(item.rcItem.bottom, 20);
+  SendMessageA(button, BM_SETSTATE, TRUE, 0);
+  orv::testing::PumpUntilIdle();
+  EXPECT_TRUE(notes_.drawn.back().itemState & ODS_SELECTED);
+}
+
+TEST_F(ControlsTest, StaticKeepsTheImageItIsGiven) {
+  HWND picture = Make("Static", SS_ICON);
+  HICON icon = LoadIconA(nullptr, IDI_WARNING);
+  EXPECT_EQ(SendMessageA(picture, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)), 0);
+  EXPECT_EQ(SendMessageA(picture, STM_GETIMAGE, IMAGE_ICON, 0), reinterpret_cast<LRESULT>(icon));
+  orv::testing::PumpUntilIdle();
+  EXPECT_EQ(SendMessageA(picture, WM_GETDLGCODE, 0, 0), DLGC_STATIC);
+}
+
+}  // namespace
