@@ -318,14 +318,6 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-void RegisterButtonClass() {
-  WNDCLASSA wc{};
-  if (GetClassInfoA(nullptr, "Button", &wc)) return;
-  wc.style = 0x0008;  // CS_DBLCLKS
-  wc.lpfnWndProc = ButtonProc;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.lpszClassName = "Button";
-  RegisterClassA(&wc);
-}
+void RegisterButtonClass() { RegisterControlClass("Button", ButtonProc, IDC_ARROW); }
 
 }  // namespace orv::platform

@@ -5,9 +5,20 @@
 
 #include "platform/graphics/Gdi.h"
 #include "platform/system/Message.h"
+#include "platform/system/Resources.h"
 #include "platform/system/Window.h"
 
 namespace orv::platform {
+
+void RegisterControlClass(const char* name, WNDPROC procedure, LPCSTR cursor) {
+  WNDCLASSA wc{};
+  if (GetClassInfoA(nullptr, name, &wc)) return;
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = procedure;
+  wc.hCursor = LoadCursorA(nullptr, cursor);
+  wc.lpszClassName = name;
+  RegisterClassA(&wc);
+}
 
 void NotifyParent(HWND control, WORD code) {
   HWND parent = GetParent(control);

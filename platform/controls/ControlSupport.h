@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/system/WinTypes.h"
+#include "platform/system/Window.h"
 
 namespace orv::platform {
 
@@ -16,6 +17,9 @@ HBRUSH ControlColour(HWND control, HDC dc, UINT message);
 std::string WindowText(HWND window);
 // The registered font of a control (WM_SETFONT), or the system font.
 HFONT FontOr(HFONT font);
+
+// Registers a standard control class once (double clicks on, the given cursor); later calls do nothing.
+void RegisterControlClass(const char* name, WNDPROC procedure, LPCSTR cursor);
 
 void RegisterStaticClass();
 void RegisterButtonClass();

@@ -595,14 +595,6 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-void RegisterEditClass() {
-  WNDCLASSA wc{};
-  if (GetClassInfoA(nullptr, "Edit", &wc)) return;
-  wc.style = 0x0008;  // CS_DBLCLKS
-  wc.lpfnWndProc = EditProc;
-  wc.hCursor = LoadCursorA(nullptr, IDC_IBEAM);
-  wc.lpszClassName = "Edit";
-  RegisterClassA(&wc);
-}
+void RegisterEditClass() { RegisterControlClass("Edit", EditProc, IDC_IBEAM); }
 
 }  // namespace orv::platform

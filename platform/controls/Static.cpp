@@ -173,14 +173,6 @@ LRESULT CALLBACK StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-void RegisterStaticClass() {
-  WNDCLASSA wc{};
-  if (GetClassInfoA(nullptr, "Static", &wc)) return;
-  wc.style = 0x0008;  // CS_DBLCLKS
-  wc.lpfnWndProc = StaticProc;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.lpszClassName = "Static";
-  RegisterClassA(&wc);
-}
+void RegisterStaticClass() { RegisterControlClass("Static", StaticProc, IDC_ARROW); }
 
 }  // namespace orv::platform

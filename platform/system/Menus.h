@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/system/OwnerDraw.h"
 #include "platform/system/Resources.h"
 #include "platform/system/WinMessages.h"
 #include "platform/system/WinTypes.h"
@@ -102,51 +103,6 @@ typedef LPMENUITEMINFOA LPMENUITEMINFO;
 #define TPM_NONOTIFY 0x0080
 #define TPM_RETURNCMD 0x0100
 
-// Owner drawing, for menu items and controls alike: WM_MEASUREITEM asks an item's size, WM_DRAWITEM draws it.
-// ORV_OWNER_DRAW_DECLARED guards them, so that the controls' headers can share the one declaration.
-#ifndef ORV_OWNER_DRAW_DECLARED
-#define ORV_OWNER_DRAW_DECLARED
-#define ODT_MENU 1
-#define ODT_LISTBOX 2
-#define ODT_COMBOBOX 3
-#define ODT_BUTTON 4
-#define ODT_STATIC 5
-#define ODA_DRAWENTIRE 0x0001
-#define ODA_SELECT 0x0002
-#define ODA_FOCUS 0x0004
-#define ODS_SELECTED 0x0001
-#define ODS_GRAYED 0x0002
-#define ODS_DISABLED 0x0004
-#define ODS_CHECKED 0x0008
-#define ODS_FOCUS 0x0010
-#define ODS_DEFAULT 0x0020
-#define ODS_HOTLIGHT 0x0040
-#define ODS_INACTIVE 0x0080
-#define ODS_NOACCEL 0x0100
-#define ODS_NOFOCUSRECT 0x0200
-#define ODS_COMBOBOXEDIT 0x1000
-struct DRAWITEMSTRUCT {
-  UINT CtlType;
-  UINT CtlID;
-  UINT itemID;
-  UINT itemAction;
-  UINT itemState;
-  HWND hwndItem;  // the control, or the menu (as an HMENU) for ODT_MENU
-  HDC hDC;
-  RECT rcItem;
-  ULONG_PTR itemData;
-};
-typedef DRAWITEMSTRUCT* LPDRAWITEMSTRUCT;
-struct MEASUREITEMSTRUCT {
-  UINT CtlType;
-  UINT CtlID;
-  UINT itemID;
-  UINT itemWidth;
-  UINT itemHeight;
-  ULONG_PTR itemData;
-};
-typedef MEASUREITEMSTRUCT* LPMEASUREITEMSTRUCT;
-#endif
 
 // Making and destroying. Destroying a menu destroys the pop-ups its items open.
 HMENU CreateMenu();
