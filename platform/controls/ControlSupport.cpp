@@ -5,10 +5,23 @@
 
 #include "platform/graphics/Gdi.h"
 #include "platform/system/Message.h"
+#include "platform/system/Paint.h"
 #include "platform/system/Resources.h"
 #include "platform/system/Window.h"
 
 namespace orv::platform {
+
+LRESULT PaintControl(HWND control, WPARAM wParam, void (*paint)(HWND, HDC)) {
+  if (wParam) {
+    paint(control, reinterpret_cast<HDC>(wParam));
+    return 0;
+  }
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(control, &ps);
+  paint(control, dc);
+  EndPaint(control, &ps);
+  return 0;
+}
 
 void RegisterControlClass(const char* name, WNDPROC procedure, LPCSTR cursor) {
   WNDCLASSA wc{};

@@ -18,6 +18,10 @@ std::string WindowText(HWND window);
 // The registered font of a control (WM_SETFONT), or the system font.
 HFONT FontOr(HFONT font);
 
+// Answers WM_PAINT: paints into the DC that came in wParam (WM_PRINTCLIENT style), else between BeginPaint and
+// EndPaint.
+LRESULT PaintControl(HWND control, WPARAM wParam, void (*paint)(HWND, HDC));
+
 // Registers a standard control class once (double clicks on, the given cursor); later calls do nothing.
 void RegisterControlClass(const char* name, WNDPROC procedure, LPCSTR cursor);
 
