@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <vector>
 
 #include "platform/graphics/Surface.h"
 #include "platform/system/CodePage.h"
@@ -86,6 +87,38 @@ int NamedVirtualKey(KeySym keysym) {
 
 bool Down(int vk) { return IsAsyncKeyDown(vk); }
 
+// The keysyms whose keys make a virtual key, for asking the server's key map which keys are down.
+std::vector<KeySym> KeysymsOfVirtualKey(int vk) {
+  std::vector<KeySym> keysyms;
+  switch (vk) {
+    case VK_SHIFT: return {XK_Shift_L, XK_Shift_R};
+    case VK_CONTROL: return {XK_Control_L, XK_Control_R};
+    case VK_MENU: return {XK_Alt_L, XK_Alt_R, XK_Meta_L, XK_Meta_R, XK_ISO_Level3_Shift};
+    case VK_RMENU: return {XK_Alt_R, XK_Meta_R, XK_ISO_Level3_Shift};
+    case VK_SPACE: return {XK_space};
+    default: break;
+  }
+  if (vk >= VK_F1 && vk <= VK_F1 + 23) return {static_cast<KeySym>(XK_F1 + (vk - VK_F1))};
+  if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return {static_cast<KeySym>(XK_KP_0 + (vk - VK_NUMPAD0))};
+  if (vk >= 'A' && vk <= 'Z') return {static_cast<KeySym>(XK_a + (vk - 'A'))};
+  if (vk >= '0' && vk <= '9') return {static_cast<KeySym>(XK_0 + (vk - '0'))};
+  for (const NamedKey& k : kNamedKeys)
+    if (k.vk == vk) keysyms.push_back(k.keysym);
+  if (!keysyms.empty()) return keysyms;
+  // The punctuation and Turkish letter keys: by the character the key gives unshifted on the Turkish Q layout.
+  const int byte = CharacterOfKey(vk, false, false, false);
+  if (byte <= 0) return keysyms;
+  const char32_t ch = Cp1254ToUnicode(static_cast<unsigned char>(byte));
+  keysyms.push_back(ch <= 0xFF ? static_cast<KeySym>(ch) : static_cast<KeySym>(0x01000000u | ch));
+  static constexpr struct {
+    KeySym keysym;
+    char32_t ch;
+  } kLegacyLetters[] = {{0x1BA, 0x015F}, {0x2B9, 0x0131}, {0x2BB, 0x011F}, {0x1AA, 0x015E}, {0x2A9, 0x0130}, {0x2AB, 0x011E}};
+  for (const auto& k : kLegacyLetters)
+    if (k.ch == ch) keysyms.push_back(k.keysym);
+  return keysyms;
+}
+
 // The X font cursor closest to a system cursor; the program's own cursors show as the arrow.
 unsigned FontCursorOf(HCURSOR cursor) {
   const IconResource* shape = cursor ? GetIconResource(cursor) : nullptr;
@@ -132,6 +165,7 @@ struct X11Display::Impl {
   std::map<HWND, TopWindow> windows;
   std::map<::Window, HWND> byXWindow;
   std::map<unsigned, int> pressedKeys;  // X key code -> the virtual key injected for it
+  std::map<int, std::vector<KeyCode>> keyCodesOfVk;  // asked of the server once per keyboard mapping
   std::map<unsigned, Cursor> fontCursors;
   HCURSOR shownCursor = nullptr;
   bool cursorShown = false;
@@ -383,7 +417,10 @@ struct X11Display::Impl {
         }
         break;
       case MappingNotify:
-        if (event.xmapping.request != MappingPointer) XRefreshKeyboardMapping(&event.xmapping);
+        if (event.xmapping.request != MappingPointer) {
+          XRefreshKeyboardMapping(&event.xmapping);
+          keyCodesOfVk.clear();
+        }
         break;
       default:
         break;
@@ -536,6 +573,31 @@ bool X11Display::WaitForInput(DWORD timeout) {
   if (poll(&fd, 1, ms) > 0) ProcessPendingEvents();
   // Input may come at any time from the server; the caller looks at its queue and timers again.
   return true;
+}
+
+int X11Display::QueryKeyDown(int virtualKey) {
+  ::Display* d = impl_->display;
+  if (virtualKey == VK_LBUTTON || virtualKey == VK_RBUTTON || virtualKey == VK_MBUTTON) {
+    ::Window rootReturn = 0, childReturn = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned mask = 0;
+    if (!XQueryPointer(d, impl_->root, &rootReturn, &childReturn, &rootX, &rootY, &x, &y, &mask)) return -1;
+    const unsigned button = virtualKey == VK_LBUTTON ? Button1Mask : virtualKey == VK_RBUTTON ? Button3Mask : Button2Mask;
+    return (mask & button) ? 1 : 0;
+  }
+  auto cached = impl_->keyCodesOfVk.find(virtualKey);
+  if (cached == impl_->keyCodesOfVk.end()) {
+    std::vector<KeyCode> codes;
+    for (KeySym keysym : KeysymsOfVirtualKey(virtualKey))
+      if (KeyCode code = XKeysymToKeycode(d, keysym); code != 0) codes.push_back(code);
+    cached = impl_->keyCodesOfVk.emplace(virtualKey, std::move(codes)).first;
+  }
+  if (cached->second.empty()) return -1;  // a key this keyboard lacks: the layer's own state stands
+  char keys[32];
+  XQueryKeymap(d, keys);
+  for (KeyCode code : cached->second)
+    if (keys[code / 8] & (1 << (code % 8))) return 1;
+  return 0;
 }
 
 unsigned long X11Display::XWindowOf(HWND window) const {

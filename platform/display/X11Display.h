@@ -29,6 +29,7 @@ class X11Display : public DisplayBackend {
   void DestroyWindowSurface(HWND window) override;
   void PresentWindow(HWND window, const RECT& screenRect, bool visible, const RECT& dirty) override;
   bool WaitForInput(DWORD timeout) override;
+  int QueryKeyDown(int virtualKey) override;
 
   // Handles every event already received, without waiting; true when there was any.
   bool ProcessPendingEvents();

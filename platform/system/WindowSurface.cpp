@@ -14,4 +14,6 @@ void DisplayBackend::PresentWindow(HWND, const RECT&, bool, const RECT&) {}
 
 bool DisplayBackend::WaitForInput(DWORD) { return false; }
 
+int DisplayBackend::QueryKeyDown(int) { return -1; }
+
 }  // namespace orv::platform

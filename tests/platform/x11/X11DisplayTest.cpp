@@ -475,11 +475,41 @@ TEST_F(X11Screen, AKeyHeldWhenTheKeyboardGoesElsewhereIsLetGo) {
   XSync(probe_, False);
   Pump([] { return false; }, 200);
   ASSERT_EQ(RunProgram({"xdotool", "keydown", "alt"}, display_), 0);
-  ASSERT_TRUE(Pump([] { return (GetAsyncKeyState(VK_MENU) & 0x8000) != 0; }));
+  ASSERT_TRUE(Pump([] { return (GetKeyState(VK_MENU) & 0x8000) != 0; }));
   XSetInputFocus(probe_, PointerRoot, RevertToPointerRoot, CurrentTime);
   XSync(probe_, False);
-  EXPECT_TRUE(Pump([] { return (GetAsyncKeyState(VK_MENU) & 0x8000) == 0; }));
+  // The layer's own record lets the key go; the device itself still has it down, as GetAsyncKeyState says.
+  EXPECT_TRUE(Pump([] { return !orv::platform::IsAsyncKeyDown(VK_MENU); }));
+  EXPECT_NE(GetAsyncKeyState(VK_MENU) & 0x8000, 0);
   RunProgram({"xdotool", "keyup", "alt"}, display_);
+  EXPECT_EQ(GetAsyncKeyState(VK_MENU) & 0x8000, 0);
+}
+
+TEST_F(X11Screen, ALoopThatTakesNoMessagesSeesKeysAndButtonsGoDownAndUp) {
+  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  HWND child = nullptr;
+  OpenFrame(&child);
+  Pump([] { return false; }, 200);
+  // Nothing below takes a message or waits for input: the answers come from the server's key map.
+  GetAsyncKeyState('A');  // forgets any earlier press
+  ASSERT_EQ(RunProgram({"xdotool", "keydown", "a"}, display_), 0);
+  const SHORT held = GetAsyncKeyState('A');
+  EXPECT_NE(held & 0x8000, 0);
+  EXPECT_NE(held & 1, 0) << "the press is reported once";
+  EXPECT_EQ(GetAsyncKeyState('A') & 1, 0);
+  ASSERT_EQ(RunProgram({"xdotool", "keydown", "shift"}, display_), 0);
+  EXPECT_NE(GetAsyncKeyState(VK_SHIFT) & 0x8000, 0);
+  RunProgram({"xdotool", "keyup", "shift", "keyup", "a"}, display_);
+  EXPECT_EQ(GetAsyncKeyState('A') & 0x8000, 0);
+  EXPECT_EQ(GetAsyncKeyState(VK_SHIFT) & 0x8000, 0);
+
+  POINT at{12, 9};
+  ClientToScreen(child, &at);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "mousedown", "1"}, display_), 0);
+  EXPECT_NE(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
+  RunProgram({"xdotool", "mouseup", "1"}, display_);
+  EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
+  Pump([] { return false; }, 100);  // the queued input goes its way
 }
 
 }  // namespace
