@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/graphics/Surface.h"
+#include "platform/system/Clipboard.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Cursor.h"
 #include "platform/system/Input.h"
@@ -152,7 +153,9 @@ struct X11Display::Impl {
   int depth = 24;
   GC gc = nullptr;
   Atom wmProtocols = 0, wmDeleteWindow = 0, motifHints = 0, netWmName = 0, utf8String = 0, netWmState = 0,
-       netWmStateAbove = 0, netWmWindowType = 0, typeNormal = 0, typeDialog = 0, typeMenu = 0;
+       netWmStateAbove = 0, netWmWindowType = 0, typeNormal = 0, typeDialog = 0, typeMenu = 0, clipboard = 0,
+       targets = 0, textTarget = 0, incr = 0, transfer = 0;
+  ::Window selectionWindow = 0;  // never shown: owns the clipboard selection and receives converted selections
 
   struct TopWindow {
     ::Window xwindow = 0;
@@ -351,6 +354,75 @@ struct X11Display::Impl {
     if (sized) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   }
 
+  // Another program asks for the clipboard this process holds: the list of targets, or the text as UTF-8 or Latin-1.
+  void AnswerSelectionRequest(const XSelectionRequestEvent& request) {
+    XSelectionEvent reply{};
+    reply.type = SelectionNotify;
+    reply.display = request.display;
+    reply.requestor = request.requestor;
+    reply.selection = request.selection;
+    reply.target = request.target;
+    reply.time = request.time;
+    reply.property = None;
+    // Clients of the old protocol name no property: the target's name serves.
+    const Atom property = request.property != None ? request.property : request.target;
+    std::string text;
+    if (request.selection == clipboard && request.owner == selectionWindow && ClipboardTextForOthers(&text)) {
+      if (request.target == targets) {
+        const Atom offered[] = {targets, utf8String, textTarget, XA_STRING};
+        XChangeProperty(display, request.requestor, property, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(offered), 4);
+        reply.property = property;
+      } else if (request.target == utf8String || request.target == textTarget || request.target == XA_STRING) {
+        std::string out;
+        size_t pos = 0;
+        const std::string utf8 = Cp1254ToUtf8(text);
+        while (pos < utf8.size()) {
+          const char32_t ch = DecodeUtf8(utf8, &pos);
+          if (ch == U'\r' && pos < utf8.size() && utf8[pos] == '\n') continue;  // X text ends its lines with LF alone
+          if (request.target == XA_STRING) out.push_back(ch <= 0xFF ? static_cast<char>(ch) : '?');
+          else AppendUtf8(&out, ch);
+        }
+        const Atom type = request.target == XA_STRING ? XA_STRING : utf8String;
+        XChangeProperty(display, request.requestor, property, type, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(out.data()), static_cast<int>(out.size()));
+        reply.property = property;
+      }
+    }
+    XSendEvent(display, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&reply));
+    XFlush(display);
+  }
+
+  // Asks the clipboard's owner for its text as `target` and waits a short while for it; false when none comes.
+  bool ConvertClipboard(Atom target, std::string* bytes, Atom* type) {
+    XDeleteProperty(display, selectionWindow, transfer);
+    XConvertSelection(display, clipboard, target, transfer, selectionWindow, CurrentTime);
+    XFlush(display);
+    XEvent event;
+    bool arrived = false;
+    for (int waited = 0; waited < 1000 && !arrived; waited += 20) {
+      arrived = XCheckTypedWindowEvent(display, selectionWindow, SelectionNotify, &event);
+      if (!arrived) {
+        pollfd fd{ConnectionNumber(display), POLLIN, 0};
+        poll(&fd, 1, 20);
+      }
+    }
+    if (!arrived || event.xselection.property == None) return false;
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    // Up to 4 MB in one piece; larger texts would come in increments (INCR), which the program does not need.
+    if (XGetWindowProperty(display, selectionWindow, transfer, 0, 1 << 20, True, AnyPropertyType, &actualType, &format,
+                           &count, &remaining, &data) != Success)
+      return false;
+    const bool usable = data && format == 8 && actualType != incr && remaining == 0;
+    if (usable) bytes->assign(reinterpret_cast<const char*>(data), count);
+    if (data) XFree(data);
+    *type = actualType;
+    return usable;
+  }
+
   void Handle(XEvent& event) {
     switch (event.type) {
       case Expose: {
@@ -416,6 +488,9 @@ struct X11Display::Impl {
           if (HWND window = WindowOf(event.xclient.window)) PostMessageA(window, WM_CLOSE, 0, 0);
         }
         break;
+      case SelectionRequest:
+        AnswerSelectionRequest(event.xselectionrequest);
+        break;
       case MappingNotify:
         if (event.xmapping.request != MappingPointer) {
           XRefreshKeyboardMapping(&event.xmapping);
@@ -451,6 +526,15 @@ std::unique_ptr<X11Display> X11Display::Open(const char* displayName) {
   impl->typeNormal = atom("_NET_WM_WINDOW_TYPE_NORMAL");
   impl->typeDialog = atom("_NET_WM_WINDOW_TYPE_DIALOG");
   impl->typeMenu = atom("_NET_WM_WINDOW_TYPE_POPUP_MENU");
+  impl->clipboard = atom("CLIPBOARD");
+  impl->targets = atom("TARGETS");
+  impl->textTarget = atom("TEXT");
+  impl->incr = atom("INCR");
+  impl->transfer = atom("ORV_SELECTION");
+  XSetWindowAttributes attributes{};
+  attributes.event_mask = PropertyChangeMask;
+  impl->selectionWindow = XCreateWindow(display, impl->root, -10, -10, 1, 1, 0, 0, InputOnly, CopyFromParent,
+                                        CWEventMask, &attributes);
   // A held key repeats as presses alone, as on Windows, not as release-press pairs.
   XkbSetDetectableAutoRepeat(display, True, nullptr);
   return std::unique_ptr<X11Display>(new X11Display(std::move(impl)));
@@ -462,6 +546,7 @@ X11Display::~X11Display() {
   for (auto& [shape, cursor] : impl_->fontCursors) XFreeCursor(impl_->display, cursor);
   for (auto& [window, t] : impl_->windows)
     if (t.xwindow) XDestroyWindow(impl_->display, t.xwindow);
+  XDestroyWindow(impl_->display, impl_->selectionWindow);
   XFreeGC(impl_->display, impl_->gc);
   XCloseDisplay(impl_->display);
 }
@@ -572,6 +657,34 @@ bool X11Display::WaitForInput(DWORD timeout) {
   const int ms = timeout == 0xFFFFFFFFu ? -1 : static_cast<int>(std::min<DWORD>(timeout, 0x7FFFFFFF));
   if (poll(&fd, 1, ms) > 0) ProcessPendingEvents();
   // Input may come at any time from the server; the caller looks at its queue and timers again.
+  return true;
+}
+
+void X11Display::ClaimClipboard() {
+  XSetSelectionOwner(impl_->display, impl_->clipboard, impl_->selectionWindow, CurrentTime);
+  XFlush(impl_->display);
+}
+
+bool X11Display::ForeignClipboardText(std::string* text) {
+  ::Window owner = XGetSelectionOwner(impl_->display, impl_->clipboard);
+  if (owner == None || owner == impl_->selectionWindow) return false;
+  std::string bytes;
+  Atom type = None;
+  std::string unicode;
+  if (impl_->ConvertClipboard(impl_->utf8String, &bytes, &type) && type == impl_->utf8String) {
+    unicode = bytes;
+  } else if (impl_->ConvertClipboard(XA_STRING, &bytes, &type)) {
+    for (unsigned char byte : bytes) AppendUtf8(&unicode, byte);  // Latin-1
+  } else {
+    return false;
+  }
+  // Program text ends its lines with CR LF.
+  const std::string converted = Utf8ToCp1254(unicode);
+  text->clear();
+  for (size_t i = 0; i < converted.size(); ++i) {
+    if (converted[i] == '\n' && (i == 0 || converted[i - 1] != '\r')) text->push_back('\r');
+    text->push_back(converted[i]);
+  }
   return true;
 }
 

@@ -30,6 +30,8 @@ class X11Display : public DisplayBackend {
   void PresentWindow(HWND window, const RECT& screenRect, bool visible, const RECT& dirty) override;
   bool WaitForInput(DWORD timeout) override;
   int QueryKeyDown(int virtualKey) override;
+  void ClaimClipboard() override;
+  bool ForeignClipboardText(std::string* text) override;
 
   // Handles every event already received, without waiting; true when there was any.
   bool ProcessPendingEvents();

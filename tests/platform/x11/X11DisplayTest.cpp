@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -181,6 +182,36 @@ class X11Screen : public ::testing::Test {
       if (done()) return true;
     } while (std::chrono::steady_clock::now() < deadline);
     return false;
+  }
+
+  // Runs a program to its end while the layer keeps answering the server (a program that asks this process for
+  // the clipboard waits on it); its standard output is returned.
+  std::string RunWhilePumping(const std::vector<std::string>& args) {
+    char path[] = "/tmp/orv-out-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return {};
+    close(fd);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      setenv("DISPLAY", display_.c_str(), 1);
+      if (!freopen(path, "wb", stdout)) _exit(126);
+      std::vector<char*> argv;
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execvp(argv[0], argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    Pump([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 5000);
+    std::string out;
+    if (FILE* file = std::fopen(path, "rb")) {
+      char buffer[4096];
+      size_t n;
+      while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.append(buffer, n);
+      std::fclose(file);
+    }
+    unlink(path);
+    return out;
   }
 
   // The screen as xwd writes it, in 0x00RRGGBB pixels; empty when it cannot be read.
@@ -510,6 +541,63 @@ TEST_F(X11Screen, ALoopThatTakesNoMessagesSeesKeysAndButtonsGoDownAndUp) {
   RunProgram({"xdotool", "mouseup", "1"}, display_);
   EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
   Pump([] { return false; }, 100);  // the queued input goes its way
+}
+
+void PutTextOnClipboard(HWND owner, const char* text) {
+  ASSERT_TRUE(OpenClipboard(owner));
+  ASSERT_TRUE(EmptyClipboard());
+  const size_t size = std::strlen(text) + 1;
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+  std::memcpy(GlobalLock(block), text, size);
+  GlobalUnlock(block);
+  SetClipboardData(CF_TEXT, block);
+  ASSERT_TRUE(CloseClipboard());
+}
+
+std::string TextOnClipboard() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return "<not opened>";
+  if (HANDLE block = GetClipboardData(CF_TEXT)) {
+    text = static_cast<const char*>(GlobalLock(block));
+    GlobalUnlock(block);
+  }
+  CloseClipboard();
+  return text;
+}
+
+TEST_F(X11Screen, TextCopiedInTheProgramIsPastedByOtherProgramsAsUtf8) {
+  if (!ProgramExists("xclip")) GTEST_SKIP() << "xclip is not installed, so no other program can ask for the clipboard";
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  PutTextOnClipboard(frame, "Kat planı ş\r\nİkinci satır");
+  EXPECT_EQ(RunWhilePumping({"xclip", "-o", "-selection", "clipboard"}), Cp1254ToUtf8("Kat planı ş\nİkinci satır"));
+  EXPECT_EQ(RunWhilePumping({"xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"}),
+            "TARGETS\nUTF8_STRING\nTEXT\nSTRING\n");
+  // Still this process's own text, without a trip through the server.
+  EXPECT_EQ(TextOnClipboard(), "Kat planı ş\r\nİkinci satır");
+}
+
+TEST_F(X11Screen, TextCopiedInAnotherProgramIsPastedAsCodePage1254) {
+  if (!ProgramExists("xclip")) GTEST_SKIP() << "xclip is not installed, so no other program can fill the clipboard";
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  PutTextOnClipboard(frame, "eski");
+  char path[] = "/tmp/orv-clip-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  // An emoji at the end has no place in the code page.
+  const std::string utf8 = Cp1254ToUtf8("Çatı ğ\nİç ") + "\xF0\x9F\x98\x80";
+  ASSERT_EQ(write(fd, utf8.data(), utf8.size()), static_cast<ssize_t>(utf8.size()));
+  close(fd);
+  // xclip leaves a process behind that holds the selection until the server goes.
+  ASSERT_EQ(RunProgram({"xclip", "-i", "-selection", "clipboard", path}, display_), 0);
+  unlink(path);
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+  EXPECT_EQ(TextOnClipboard(), "Çatı ğ\r\nİç ?");
+  EXPECT_EQ(GetClipboardOwner(), nullptr) << "another program owns it";
+  // Copying again takes the clipboard back.
+  PutTextOnClipboard(frame, "yeni");
+  EXPECT_EQ(RunWhilePumping({"xclip", "-o", "-selection", "clipboard"}), "yeni");
 }
 
 }  // namespace
