@@ -9,6 +9,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/graphics/Icons.h"
 #include "platform/graphics/Surface.h"
 #include "platform/system/Clipboard.h"
 #include "platform/system/CodePage.h"
@@ -120,7 +121,7 @@ std::vector<KeySym> KeysymsOfVirtualKey(int vk) {
   return keysyms;
 }
 
-// The X font cursor closest to a system cursor; the program's own cursors show as the arrow.
+// The X font cursor closest to a system cursor.
 unsigned FontCursorOf(HCURSOR cursor) {
   const IconResource* shape = cursor ? GetIconResource(cursor) : nullptr;
   switch (shape ? shape->systemId : 0) {
@@ -170,6 +171,7 @@ struct X11Display::Impl {
   std::map<unsigned, int> pressedKeys;  // X key code -> the virtual key injected for it
   std::map<int, std::vector<KeyCode>> keyCodesOfVk;  // asked of the server once per keyboard mapping
   std::map<unsigned, Cursor> fontCursors;
+  Cursor programCursor = 0;  // the program's own cursor on show, if it is one
   HCURSOR shownCursor = nullptr;
   bool cursorShown = false;
   HWND raised = nullptr;  // the active window as last brought to the front on screen
@@ -190,11 +192,59 @@ struct X11Display::Impl {
     if (cursorShown && current == shownCursor) return;
     shownCursor = current;
     cursorShown = true;
-    const unsigned shape = FontCursorOf(current);
-    Cursor& xcursor = fontCursors[shape];
-    if (!xcursor) xcursor = XCreateFontCursor(display, shape);
+    Cursor xcursor = ProgramCursor(current);
+    const Cursor previousOwn = programCursor;
+    programCursor = xcursor;
+    if (!xcursor) {
+      const unsigned shape = FontCursorOf(current);
+      Cursor& font = fontCursors[shape];
+      if (!font) font = XCreateFontCursor(display, shape);
+      xcursor = font;
+    }
     for (auto& [window, t] : windows)
       if (t.xwindow) XDefineCursor(display, t.xwindow, xcursor);
+    if (previousOwn) XFreeCursor(display, previousOwn);
+  }
+
+  // The program's own cursor (from its cursor resources or made at run time) as an X cursor of two colours; 0 for
+  // the system's shapes. A Windows cursor's inverting pixels have no X counterpart and show black.
+  Cursor ProgramCursor(HCURSOR cursor) {
+    if (!cursor) return 0;
+    if (const IconResource* resource = GetIconResource(cursor); resource && resource->systemId != 0) return 0;
+    // Only the cursor on show is kept: a handle freed and made anew must not find an old shape.
+    Cursor made = 0;
+    IconImage image;
+    if (!GetIconImage(cursor, 32, 32, image) || !image.mask || !image.color) return 0;
+    const int width = image.color->Width(), height = image.color->Height();
+    const int rowBytes = (width + 7) / 8;
+    std::vector<char> shape(static_cast<size_t>(rowBytes) * static_cast<size_t>(height), 0);
+    std::vector<char> shown(shape.size(), 0);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const bool keep = (image.mask->Pixel(x, y) & 0xFFFFFF) != 0;
+        const COLORREF colour = ColorFromPixel(image.color->Pixel(x, y));
+        const bool black = (GetRValue(colour) + GetGValue(colour) + GetBValue(colour)) < 384;
+        const bool visible = !keep || (colour & 0xFFFFFF) != 0;  // kept with a colour: an inverting pixel
+        const size_t at = static_cast<size_t>(y) * static_cast<size_t>(rowBytes) + static_cast<size_t>(x / 8);
+        const char bit = static_cast<char>(1 << (x % 8));
+        if (visible) shown[at] |= bit;
+        if (visible && (keep || black)) shape[at] |= bit;
+      }
+    }
+    Pixmap source = XCreateBitmapFromData(display, root, shape.data(), static_cast<unsigned>(width),
+                                          static_cast<unsigned>(height));
+    Pixmap mask = XCreateBitmapFromData(display, root, shown.data(), static_cast<unsigned>(width),
+                                        static_cast<unsigned>(height));
+    XColor foreground{}, background{};
+    foreground.red = foreground.green = foreground.blue = 0;
+    background.red = background.green = background.blue = 0xFFFF;
+    foreground.flags = background.flags = DoRed | DoGreen | DoBlue;
+    made = XCreatePixmapCursor(display, source, mask, &foreground, &background,
+                               static_cast<unsigned>(std::clamp<LONG>(image.hotspot.x, 0, width - 1)),
+                               static_cast<unsigned>(std::clamp<LONG>(image.hotspot.y, 0, height - 1)));
+    XFreePixmap(display, source);
+    XFreePixmap(display, mask);
+    return made;
   }
 
   HWND WindowOf(::Window x) const {
@@ -544,6 +594,7 @@ X11Display::X11Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 X11Display::~X11Display() {
   for (auto& [shape, cursor] : impl_->fontCursors) XFreeCursor(impl_->display, cursor);
+  if (impl_->programCursor) XFreeCursor(impl_->display, impl_->programCursor);
   for (auto& [window, t] : impl_->windows)
     if (t.xwindow) XDestroyWindow(impl_->display, t.xwindow);
   XDestroyWindow(impl_->display, impl_->selectionWindow);
@@ -711,6 +762,13 @@ int X11Display::QueryKeyDown(int virtualKey) {
   for (KeyCode code : cached->second)
     if (keys[code / 8] & (1 << (code % 8))) return 1;
   return 0;
+}
+
+unsigned long X11Display::XCursorShown() const {
+  if (!impl_->cursorShown) return 0;
+  if (impl_->programCursor) return impl_->programCursor;
+  auto font = impl_->fontCursors.find(FontCursorOf(impl_->shownCursor));
+  return font == impl_->fontCursors.end() ? 0 : font->second;
 }
 
 unsigned long X11Display::XWindowOf(HWND window) const {

@@ -37,6 +37,8 @@ class X11Display : public DisplayBackend {
   bool ProcessPendingEvents();
   // The X window showing a top-level window (0 when it has none), for tests and tools.
   unsigned long XWindowOf(HWND window) const;
+  // The X cursor now defined over our windows (0 before any), for tests and tools.
+  unsigned long XCursorShown() const;
   // Waits until the server has handled every request sent so far.
   void Sync();
 

@@ -600,4 +600,34 @@ TEST_F(X11Screen, TextCopiedInAnotherProgramIsPastedAsCodePage1254) {
   EXPECT_EQ(RunWhilePumping({"xclip", "-o", "-selection", "clipboard"}), "yeni");
 }
 
+TEST_F(X11Screen, TheProgramsOwnCursorShowsAsAnXCursorOfItsOwn) {
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  Pump([] { return false; }, 100);
+  // A 32 x 32 cursor whose top-left 8 x 8 square is black, the rest clear.
+  std::vector<uint8_t> maskBits(32 * 4, 0xFF), colourBits(32 * 4, 0x00);
+  for (int y = 0; y < 8; ++y) maskBits[static_cast<size_t>(y) * 4] = 0x00;
+  HBITMAP mask = CreateBitmap(32, 32, 1, 1, maskBits.data());
+  HBITMAP colour = CreateBitmap(32, 32, 1, 1, colourBits.data());
+  ICONINFO info{FALSE, 3, 4, mask, colour};
+  HCURSOR own = CreateIconIndirect(&info);
+  ASSERT_NE(own, nullptr);
+
+  SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+  RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const unsigned long arrow = x11_->XCursorShown();
+  EXPECT_NE(arrow, 0u);
+  SetCursor(own);
+  RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const unsigned long shown = x11_->XCursorShown();
+  EXPECT_NE(shown, 0u);
+  EXPECT_NE(shown, arrow);
+  SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+  RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(x11_->XCursorShown(), arrow);
+  DestroyIcon(own);
+  DeleteObject(mask);
+  DeleteObject(colour);
+}
+
 }  // namespace
