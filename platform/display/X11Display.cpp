@@ -175,6 +175,7 @@ struct X11Display::Impl {
   HCURSOR shownCursor = nullptr;
   bool cursorShown = false;
   HWND raised = nullptr;  // the active window as last brought to the front on screen
+  ::Window grabbing = 0;  // the X window holding the pointer grab while a window of ours has the capture
 
   // The window the layer made active comes to the front on screen too (a click into a back window, a new dialog).
   void RaiseActive() {
@@ -184,6 +185,24 @@ struct X11Display::Impl {
     if (it == windows.end() || !it->second.mapped) return;
     raised = active;
     XRaiseWindow(display, it->second.xwindow);
+  }
+
+  // While a window of ours has the mouse capture (a popup menu, a drag), the pointer is grabbed on its top-level
+  // X window so that presses outside every window of ours still reach it, as captured input does on Windows.
+  void FollowCapture() {
+    ::Window wanted = 0;
+    if (HWND capture = GetCapture()) {
+      auto it = windows.find(GetAncestor(capture, GA_ROOT));
+      if (it != windows.end() && it->second.mapped) wanted = it->second.xwindow;
+    }
+    if (wanted == grabbing) return;
+    if (grabbing) XUngrabPointer(display, CurrentTime);
+    grabbing = 0;
+    if (wanted && XGrabPointer(display, wanted, True,
+                               PointerMotionMask | ButtonPressMask | ButtonReleaseMask | EnterWindowMask |
+                                   LeaveWindowMask,
+                               GrabModeAsync, GrabModeAsync, None, None, CurrentTime) == GrabSuccess)
+      grabbing = wanted;
   }
 
   // Shows the layer's current cursor (what the last WM_SETCURSOR chose) over every window of ours.
@@ -648,6 +667,7 @@ void X11Display::DestroyWindowSurface(HWND window) {
     XDestroyWindow(impl_->display, it->second.xwindow);
     XFlush(impl_->display);
   }
+  if (impl_->grabbing == it->second.xwindow) impl_->grabbing = 0;  // a grab ends with its window
   impl_->windows.erase(it);
   if (impl_->raised == window) impl_->raised = nullptr;
 }
@@ -698,10 +718,12 @@ bool X11Display::ProcessPendingEvents() {
     impl_->UpdateCursor();
     impl_->RaiseActive();
   }
+  impl_->FollowCapture();
   return any;
 }
 
 bool X11Display::WaitForInput(DWORD timeout) {
+  impl_->FollowCapture();
   XFlush(impl_->display);
   if (ProcessPendingEvents()) return true;
   pollfd fd{ConnectionNumber(impl_->display), POLLIN, 0};

@@ -630,4 +630,48 @@ TEST_F(X11Screen, TheProgramsOwnCursorShowsAsAnXCursorOfItsOwn) {
   DeleteObject(colour);
 }
 
+// A popup that holds the capture and closes itself when a press lands outside it, as the program's menus do.
+LRESULT CALLBACK CapturingPopupProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_LBUTTONDOWN) {
+    g_received.push_back({window, message, wParam, lParam});
+    POINT at{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+    RECT client;
+    GetClientRect(window, &client);
+    if (!PtInRect(&client, at)) {
+      ReleaseCapture();
+      DestroyWindow(window);
+    }
+    return 0;
+  }
+  return PaintedProc(window, message, wParam, lParam);
+}
+
+TEST_F(X11Screen, APopupHoldingTheCaptureClosesWhenThePointerClicksOutsideEveryWindow) {
+  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  WNDCLASSA cls{};
+  cls.lpfnWndProc = &CapturingPopupProc;
+  cls.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  cls.lpszClassName = "X11CapturingPopup";
+  ASSERT_NE(RegisterClassA(&cls), 0);
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  HWND popup = CreateWindowExA(0, "X11CapturingPopup", "", WS_POPUP | WS_BORDER, 100, 100, 120, 80, frame, nullptr,
+                               nullptr, nullptr);
+  ShowWindow(popup, SW_SHOWNA);
+  UpdateWindow(popup);
+  SetCapture(popup);
+  Pump([] { return false; }, 200);
+  // Far from the frame and the popup: only the grab brings the press to the program.
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", "900", "700", "click", "1"}, display_), 0);
+  EXPECT_TRUE(Pump([&] { return !IsWindow(popup); }));
+  ASSERT_FALSE(g_received.empty());
+  EXPECT_EQ(g_received.back().message, static_cast<UINT>(WM_LBUTTONDOWN));
+  EXPECT_EQ(g_received.back().window, popup);
+  // The grab went with the capture: a press now reaches the frame's child as usual.
+  POINT at{12, 9};
+  ClientToScreen(child, &at);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}, display_), 0);
+  EXPECT_TRUE(Pump([&] { return g_received.back().window == child; }));
+}
+
 }  // namespace
