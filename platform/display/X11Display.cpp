@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <vector>
 
+#include "platform/graphics/Icons.h"
 #include "platform/graphics/Surface.h"
+#include "platform/system/Clipboard.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Cursor.h"
 #include "platform/system/Input.h"
@@ -86,7 +89,39 @@ int NamedVirtualKey(KeySym keysym) {
 
 bool Down(int vk) { return IsAsyncKeyDown(vk); }
 
-// The X font cursor closest to a system cursor; the program's own cursors show as the arrow.
+// The keysyms whose keys make a virtual key, for asking the server's key map which keys are down.
+std::vector<KeySym> KeysymsOfVirtualKey(int vk) {
+  std::vector<KeySym> keysyms;
+  switch (vk) {
+    case VK_SHIFT: return {XK_Shift_L, XK_Shift_R};
+    case VK_CONTROL: return {XK_Control_L, XK_Control_R};
+    case VK_MENU: return {XK_Alt_L, XK_Alt_R, XK_Meta_L, XK_Meta_R, XK_ISO_Level3_Shift};
+    case VK_RMENU: return {XK_Alt_R, XK_Meta_R, XK_ISO_Level3_Shift};
+    case VK_SPACE: return {XK_space};
+    default: break;
+  }
+  if (vk >= VK_F1 && vk <= VK_F1 + 23) return {static_cast<KeySym>(XK_F1 + (vk - VK_F1))};
+  if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return {static_cast<KeySym>(XK_KP_0 + (vk - VK_NUMPAD0))};
+  if (vk >= 'A' && vk <= 'Z') return {static_cast<KeySym>(XK_a + (vk - 'A'))};
+  if (vk >= '0' && vk <= '9') return {static_cast<KeySym>(XK_0 + (vk - '0'))};
+  for (const NamedKey& k : kNamedKeys)
+    if (k.vk == vk) keysyms.push_back(k.keysym);
+  if (!keysyms.empty()) return keysyms;
+  // The punctuation and Turkish letter keys: by the character the key gives unshifted on the Turkish Q layout.
+  const int byte = CharacterOfKey(vk, false, false, false);
+  if (byte <= 0) return keysyms;
+  const char32_t ch = Cp1254ToUnicode(static_cast<unsigned char>(byte));
+  keysyms.push_back(ch <= 0xFF ? static_cast<KeySym>(ch) : static_cast<KeySym>(0x01000000u | ch));
+  static constexpr struct {
+    KeySym keysym;
+    char32_t ch;
+  } kLegacyLetters[] = {{0x1BA, 0x015F}, {0x2B9, 0x0131}, {0x2BB, 0x011F}, {0x1AA, 0x015E}, {0x2A9, 0x0130}, {0x2AB, 0x011E}};
+  for (const auto& k : kLegacyLetters)
+    if (k.ch == ch) keysyms.push_back(k.keysym);
+  return keysyms;
+}
+
+// The X font cursor closest to a system cursor.
 unsigned FontCursorOf(HCURSOR cursor) {
   const IconResource* shape = cursor ? GetIconResource(cursor) : nullptr;
   switch (shape ? shape->systemId : 0) {
@@ -119,7 +154,9 @@ struct X11Display::Impl {
   int depth = 24;
   GC gc = nullptr;
   Atom wmProtocols = 0, wmDeleteWindow = 0, motifHints = 0, netWmName = 0, utf8String = 0, netWmState = 0,
-       netWmStateAbove = 0, netWmWindowType = 0, typeNormal = 0, typeDialog = 0, typeMenu = 0;
+       netWmStateAbove = 0, netWmWindowType = 0, typeNormal = 0, typeDialog = 0, typeMenu = 0, clipboard = 0,
+       targets = 0, textTarget = 0, incr = 0, transfer = 0;
+  ::Window selectionWindow = 0;  // never shown: owns the clipboard selection and receives converted selections
 
   struct TopWindow {
     ::Window xwindow = 0;
@@ -132,10 +169,13 @@ struct X11Display::Impl {
   std::map<HWND, TopWindow> windows;
   std::map<::Window, HWND> byXWindow;
   std::map<unsigned, int> pressedKeys;  // X key code -> the virtual key injected for it
+  std::map<int, std::vector<KeyCode>> keyCodesOfVk;  // asked of the server once per keyboard mapping
   std::map<unsigned, Cursor> fontCursors;
+  Cursor programCursor = 0;  // the program's own cursor on show, if it is one
   HCURSOR shownCursor = nullptr;
   bool cursorShown = false;
   HWND raised = nullptr;  // the active window as last brought to the front on screen
+  ::Window grabbing = 0;  // the X window holding the pointer grab while a window of ours has the capture
 
   // The window the layer made active comes to the front on screen too (a click into a back window, a new dialog).
   void RaiseActive() {
@@ -147,17 +187,83 @@ struct X11Display::Impl {
     XRaiseWindow(display, it->second.xwindow);
   }
 
+  // While a window of ours has the mouse capture (a popup menu, a drag), the pointer is grabbed on its top-level
+  // X window so that presses outside every window of ours still reach it, as captured input does on Windows.
+  void FollowCapture() {
+    ::Window wanted = 0;
+    if (HWND capture = GetCapture()) {
+      auto it = windows.find(GetAncestor(capture, GA_ROOT));
+      if (it != windows.end() && it->second.mapped) wanted = it->second.xwindow;
+    }
+    if (wanted == grabbing) return;
+    if (grabbing) XUngrabPointer(display, CurrentTime);
+    grabbing = 0;
+    if (wanted && XGrabPointer(display, wanted, True,
+                               PointerMotionMask | ButtonPressMask | ButtonReleaseMask | EnterWindowMask |
+                                   LeaveWindowMask,
+                               GrabModeAsync, GrabModeAsync, None, None, CurrentTime) == GrabSuccess)
+      grabbing = wanted;
+  }
+
   // Shows the layer's current cursor (what the last WM_SETCURSOR chose) over every window of ours.
   void UpdateCursor() {
     const HCURSOR current = GetCursor();
     if (cursorShown && current == shownCursor) return;
     shownCursor = current;
     cursorShown = true;
-    const unsigned shape = FontCursorOf(current);
-    Cursor& xcursor = fontCursors[shape];
-    if (!xcursor) xcursor = XCreateFontCursor(display, shape);
+    Cursor xcursor = ProgramCursor(current);
+    const Cursor previousOwn = programCursor;
+    programCursor = xcursor;
+    if (!xcursor) {
+      const unsigned shape = FontCursorOf(current);
+      Cursor& font = fontCursors[shape];
+      if (!font) font = XCreateFontCursor(display, shape);
+      xcursor = font;
+    }
     for (auto& [window, t] : windows)
       if (t.xwindow) XDefineCursor(display, t.xwindow, xcursor);
+    if (previousOwn) XFreeCursor(display, previousOwn);
+  }
+
+  // The program's own cursor (from its cursor resources or made at run time) as an X cursor of two colours; 0 for
+  // the system's shapes. A Windows cursor's inverting pixels have no X counterpart and show black.
+  Cursor ProgramCursor(HCURSOR cursor) {
+    if (!cursor) return 0;
+    if (const IconResource* resource = GetIconResource(cursor); resource && resource->systemId != 0) return 0;
+    // Only the cursor on show is kept: a handle freed and made anew must not find an old shape.
+    Cursor made = 0;
+    IconImage image;
+    if (!GetIconImage(cursor, 32, 32, image) || !image.mask || !image.color) return 0;
+    const int width = image.color->Width(), height = image.color->Height();
+    const int rowBytes = (width + 7) / 8;
+    std::vector<char> shape(static_cast<size_t>(rowBytes) * static_cast<size_t>(height), 0);
+    std::vector<char> shown(shape.size(), 0);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const bool keep = (image.mask->Pixel(x, y) & 0xFFFFFF) != 0;
+        const COLORREF colour = ColorFromPixel(image.color->Pixel(x, y));
+        const bool black = (GetRValue(colour) + GetGValue(colour) + GetBValue(colour)) < 384;
+        const bool visible = !keep || (colour & 0xFFFFFF) != 0;  // kept with a colour: an inverting pixel
+        const size_t at = static_cast<size_t>(y) * static_cast<size_t>(rowBytes) + static_cast<size_t>(x / 8);
+        const char bit = static_cast<char>(1 << (x % 8));
+        if (visible) shown[at] |= bit;
+        if (visible && (keep || black)) shape[at] |= bit;
+      }
+    }
+    Pixmap source = XCreateBitmapFromData(display, root, shape.data(), static_cast<unsigned>(width),
+                                          static_cast<unsigned>(height));
+    Pixmap mask = XCreateBitmapFromData(display, root, shown.data(), static_cast<unsigned>(width),
+                                        static_cast<unsigned>(height));
+    XColor foreground{}, background{};
+    foreground.red = foreground.green = foreground.blue = 0;
+    background.red = background.green = background.blue = 0xFFFF;
+    foreground.flags = background.flags = DoRed | DoGreen | DoBlue;
+    made = XCreatePixmapCursor(display, source, mask, &foreground, &background,
+                               static_cast<unsigned>(std::clamp<LONG>(image.hotspot.x, 0, width - 1)),
+                               static_cast<unsigned>(std::clamp<LONG>(image.hotspot.y, 0, height - 1)));
+    XFreePixmap(display, source);
+    XFreePixmap(display, mask);
+    return made;
   }
 
   HWND WindowOf(::Window x) const {
@@ -317,6 +423,75 @@ struct X11Display::Impl {
     if (sized) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   }
 
+  // Another program asks for the clipboard this process holds: the list of targets, or the text as UTF-8 or Latin-1.
+  void AnswerSelectionRequest(const XSelectionRequestEvent& request) {
+    XSelectionEvent reply{};
+    reply.type = SelectionNotify;
+    reply.display = request.display;
+    reply.requestor = request.requestor;
+    reply.selection = request.selection;
+    reply.target = request.target;
+    reply.time = request.time;
+    reply.property = None;
+    // Clients of the old protocol name no property: the target's name serves.
+    const Atom property = request.property != None ? request.property : request.target;
+    std::string text;
+    if (request.selection == clipboard && request.owner == selectionWindow && ClipboardTextForOthers(&text)) {
+      if (request.target == targets) {
+        const Atom offered[] = {targets, utf8String, textTarget, XA_STRING};
+        XChangeProperty(display, request.requestor, property, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(offered), 4);
+        reply.property = property;
+      } else if (request.target == utf8String || request.target == textTarget || request.target == XA_STRING) {
+        std::string out;
+        size_t pos = 0;
+        const std::string utf8 = Cp1254ToUtf8(text);
+        while (pos < utf8.size()) {
+          const char32_t ch = DecodeUtf8(utf8, &pos);
+          if (ch == U'\r' && pos < utf8.size() && utf8[pos] == '\n') continue;  // X text ends its lines with LF alone
+          if (request.target == XA_STRING) out.push_back(ch <= 0xFF ? static_cast<char>(ch) : '?');
+          else AppendUtf8(&out, ch);
+        }
+        const Atom type = request.target == XA_STRING ? XA_STRING : utf8String;
+        XChangeProperty(display, request.requestor, property, type, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(out.data()), static_cast<int>(out.size()));
+        reply.property = property;
+      }
+    }
+    XSendEvent(display, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&reply));
+    XFlush(display);
+  }
+
+  // Asks the clipboard's owner for its text as `target` and waits a short while for it; false when none comes.
+  bool ConvertClipboard(Atom target, std::string* bytes, Atom* type) {
+    XDeleteProperty(display, selectionWindow, transfer);
+    XConvertSelection(display, clipboard, target, transfer, selectionWindow, CurrentTime);
+    XFlush(display);
+    XEvent event;
+    bool arrived = false;
+    for (int waited = 0; waited < 1000 && !arrived; waited += 20) {
+      arrived = XCheckTypedWindowEvent(display, selectionWindow, SelectionNotify, &event);
+      if (!arrived) {
+        pollfd fd{ConnectionNumber(display), POLLIN, 0};
+        poll(&fd, 1, 20);
+      }
+    }
+    if (!arrived || event.xselection.property == None) return false;
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    // Up to 4 MB in one piece; larger texts would come in increments (INCR), which the program does not need.
+    if (XGetWindowProperty(display, selectionWindow, transfer, 0, 1 << 20, True, AnyPropertyType, &actualType, &format,
+                           &count, &remaining, &data) != Success)
+      return false;
+    const bool usable = data && format == 8 && actualType != incr && remaining == 0;
+    if (usable) bytes->assign(reinterpret_cast<const char*>(data), count);
+    if (data) XFree(data);
+    *type = actualType;
+    return usable;
+  }
+
   void Handle(XEvent& event) {
     switch (event.type) {
       case Expose: {
@@ -382,8 +557,14 @@ struct X11Display::Impl {
           if (HWND window = WindowOf(event.xclient.window)) PostMessageA(window, WM_CLOSE, 0, 0);
         }
         break;
+      case SelectionRequest:
+        AnswerSelectionRequest(event.xselectionrequest);
+        break;
       case MappingNotify:
-        if (event.xmapping.request != MappingPointer) XRefreshKeyboardMapping(&event.xmapping);
+        if (event.xmapping.request != MappingPointer) {
+          XRefreshKeyboardMapping(&event.xmapping);
+          keyCodesOfVk.clear();
+        }
         break;
       default:
         break;
@@ -414,6 +595,15 @@ std::unique_ptr<X11Display> X11Display::Open(const char* displayName) {
   impl->typeNormal = atom("_NET_WM_WINDOW_TYPE_NORMAL");
   impl->typeDialog = atom("_NET_WM_WINDOW_TYPE_DIALOG");
   impl->typeMenu = atom("_NET_WM_WINDOW_TYPE_POPUP_MENU");
+  impl->clipboard = atom("CLIPBOARD");
+  impl->targets = atom("TARGETS");
+  impl->textTarget = atom("TEXT");
+  impl->incr = atom("INCR");
+  impl->transfer = atom("ORV_SELECTION");
+  XSetWindowAttributes attributes{};
+  attributes.event_mask = PropertyChangeMask;
+  impl->selectionWindow = XCreateWindow(display, impl->root, -10, -10, 1, 1, 0, 0, InputOnly, CopyFromParent,
+                                        CWEventMask, &attributes);
   // A held key repeats as presses alone, as on Windows, not as release-press pairs.
   XkbSetDetectableAutoRepeat(display, True, nullptr);
   return std::unique_ptr<X11Display>(new X11Display(std::move(impl)));
@@ -423,8 +613,10 @@ X11Display::X11Display(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 X11Display::~X11Display() {
   for (auto& [shape, cursor] : impl_->fontCursors) XFreeCursor(impl_->display, cursor);
+  if (impl_->programCursor) XFreeCursor(impl_->display, impl_->programCursor);
   for (auto& [window, t] : impl_->windows)
     if (t.xwindow) XDestroyWindow(impl_->display, t.xwindow);
+  XDestroyWindow(impl_->display, impl_->selectionWindow);
   XFreeGC(impl_->display, impl_->gc);
   XCloseDisplay(impl_->display);
 }
@@ -475,6 +667,7 @@ void X11Display::DestroyWindowSurface(HWND window) {
     XDestroyWindow(impl_->display, it->second.xwindow);
     XFlush(impl_->display);
   }
+  if (impl_->grabbing == it->second.xwindow) impl_->grabbing = 0;  // a grab ends with its window
   impl_->windows.erase(it);
   if (impl_->raised == window) impl_->raised = nullptr;
 }
@@ -525,10 +718,12 @@ bool X11Display::ProcessPendingEvents() {
     impl_->UpdateCursor();
     impl_->RaiseActive();
   }
+  impl_->FollowCapture();
   return any;
 }
 
 bool X11Display::WaitForInput(DWORD timeout) {
+  impl_->FollowCapture();
   XFlush(impl_->display);
   if (ProcessPendingEvents()) return true;
   pollfd fd{ConnectionNumber(impl_->display), POLLIN, 0};
@@ -536,6 +731,66 @@ bool X11Display::WaitForInput(DWORD timeout) {
   if (poll(&fd, 1, ms) > 0) ProcessPendingEvents();
   // Input may come at any time from the server; the caller looks at its queue and timers again.
   return true;
+}
+
+void X11Display::ClaimClipboard() {
+  XSetSelectionOwner(impl_->display, impl_->clipboard, impl_->selectionWindow, CurrentTime);
+  XFlush(impl_->display);
+}
+
+bool X11Display::ForeignClipboardText(std::string* text) {
+  ::Window owner = XGetSelectionOwner(impl_->display, impl_->clipboard);
+  if (owner == None || owner == impl_->selectionWindow) return false;
+  std::string bytes;
+  Atom type = None;
+  std::string unicode;
+  if (impl_->ConvertClipboard(impl_->utf8String, &bytes, &type) && type == impl_->utf8String) {
+    unicode = bytes;
+  } else if (impl_->ConvertClipboard(XA_STRING, &bytes, &type)) {
+    for (unsigned char byte : bytes) AppendUtf8(&unicode, byte);  // Latin-1
+  } else {
+    return false;
+  }
+  // Program text ends its lines with CR LF.
+  const std::string converted = Utf8ToCp1254(unicode);
+  text->clear();
+  for (size_t i = 0; i < converted.size(); ++i) {
+    if (converted[i] == '\n' && (i == 0 || converted[i - 1] != '\r')) text->push_back('\r');
+    text->push_back(converted[i]);
+  }
+  return true;
+}
+
+int X11Display::QueryKeyDown(int virtualKey) {
+  ::Display* d = impl_->display;
+  if (virtualKey == VK_LBUTTON || virtualKey == VK_RBUTTON || virtualKey == VK_MBUTTON) {
+    ::Window rootReturn = 0, childReturn = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned mask = 0;
+    if (!XQueryPointer(d, impl_->root, &rootReturn, &childReturn, &rootX, &rootY, &x, &y, &mask)) return -1;
+    const unsigned button = virtualKey == VK_LBUTTON ? Button1Mask : virtualKey == VK_RBUTTON ? Button3Mask : Button2Mask;
+    return (mask & button) ? 1 : 0;
+  }
+  auto cached = impl_->keyCodesOfVk.find(virtualKey);
+  if (cached == impl_->keyCodesOfVk.end()) {
+    std::vector<KeyCode> codes;
+    for (KeySym keysym : KeysymsOfVirtualKey(virtualKey))
+      if (KeyCode code = XKeysymToKeycode(d, keysym); code != 0) codes.push_back(code);
+    cached = impl_->keyCodesOfVk.emplace(virtualKey, std::move(codes)).first;
+  }
+  if (cached->second.empty()) return -1;  // a key this keyboard lacks: the layer's own state stands
+  char keys[32];
+  XQueryKeymap(d, keys);
+  for (KeyCode code : cached->second)
+    if (keys[code / 8] & (1 << (code % 8))) return 1;
+  return 0;
+}
+
+unsigned long X11Display::XCursorShown() const {
+  if (!impl_->cursorShown) return 0;
+  if (impl_->programCursor) return impl_->programCursor;
+  auto font = impl_->fontCursors.find(FontCursorOf(impl_->shownCursor));
+  return font == impl_->fontCursors.end() ? 0 : font->second;
 }
 
 unsigned long X11Display::XWindowOf(HWND window) const {

@@ -29,11 +29,16 @@ class X11Display : public DisplayBackend {
   void DestroyWindowSurface(HWND window) override;
   void PresentWindow(HWND window, const RECT& screenRect, bool visible, const RECT& dirty) override;
   bool WaitForInput(DWORD timeout) override;
+  int QueryKeyDown(int virtualKey) override;
+  void ClaimClipboard() override;
+  bool ForeignClipboardText(std::string* text) override;
 
   // Handles every event already received, without waiting; true when there was any.
   bool ProcessPendingEvents();
   // The X window showing a top-level window (0 when it has none), for tests and tools.
   unsigned long XWindowOf(HWND window) const;
+  // The X cursor now defined over our windows (0 before any), for tests and tools.
+  unsigned long XCursorShown() const;
   // Waits until the server has handled every request sent so far.
   void Sync();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/graphics/Gdi.h"
+#include "platform/system/DisplayBackend.h"
 #include "platform/system/GlobalMemory.h"
 #include "platform/system/LastError.h"
 #include "platform/system/Message.h"
@@ -24,6 +25,7 @@ struct ClipboardState {
   bool open = false;
   HWND openedBy = nullptr;
   HWND owner = nullptr;
+  bool emptied = false;  // emptied since it was opened: closing hands the new contents to other programs
   std::vector<ClipboardEntry> entries;
 };
 
@@ -37,7 +39,34 @@ void Free(const ClipboardEntry& e) {
   if (e.format == CF_BITMAP || e.format == CF_PALETTE) DeleteObject(e.data);
   else GlobalFree(e.data);
 }
+// When another program holds the clipboard, its text replaces what this process last put there.
+void TakeForeignText() {
+  std::string text;
+  if (!Display().ForeignClipboardText(&text)) return;
+  ClipboardState& c = Clip();
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  if (!block) return;
+  char* bytes = static_cast<char*>(GlobalLock(block));
+  std::memcpy(bytes, text.c_str(), text.size() + 1);
+  GlobalUnlock(block);
+  for (const ClipboardEntry& e : c.entries) Free(e);
+  c.entries.assign(1, ClipboardEntry{CF_TEXT, block});
+  c.owner = nullptr;
+}
 }  // namespace
+
+bool ClipboardTextForOthers(std::string* text) {
+  for (const ClipboardEntry& e : Clip().entries) {
+    if (e.format != CF_TEXT || !e.data) continue;
+    const char* bytes = static_cast<const char*>(GlobalLock(e.data));
+    if (!bytes) return false;
+    const size_t size = GlobalSize(e.data);
+    text->assign(bytes, strnlen(bytes, size));
+    GlobalUnlock(e.data);
+    return true;
+  }
+  return false;
+}
 
 void ResetClipboard() {
   for (const ClipboardEntry& e : Clip().entries) Free(e);
@@ -53,6 +82,8 @@ BOOL OpenClipboard(HWND owner) {
   if (c.open) return FALSE;
   c.open = true;
   c.openedBy = owner;
+  c.emptied = false;
+  TakeForeignText();
   return TRUE;
 }
 
@@ -64,6 +95,10 @@ BOOL CloseClipboard() {
   }
   c.open = false;
   c.openedBy = nullptr;
+  if (c.emptied) {
+    c.emptied = false;
+    Display().ClaimClipboard();
+  }
   return TRUE;
 }
 
@@ -77,6 +112,7 @@ BOOL EmptyClipboard() {
   for (const ClipboardEntry& e : c.entries) Free(e);
   c.entries.clear();
   c.owner = c.openedBy;
+  c.emptied = true;
   return TRUE;
 }
 
@@ -109,6 +145,7 @@ HANDLE GetClipboardData(UINT format) {
 }
 
 BOOL IsClipboardFormatAvailable(UINT format) {
+  if (!Clip().open) TakeForeignText();
   for (const ClipboardEntry& e : Clip().entries)
     if (e.format == format) return TRUE;
   return FALSE;

@@ -1,6 +1,8 @@
 // The clipboard, in process: formats, global-memory data and the open/close protocol.
 #pragma once
 
+#include <string>
+
 #include "platform/system/WinTypes.h"
 
 #define CF_TEXT 1
@@ -38,4 +40,10 @@ UINT RegisterClipboardFormatA(LPCSTR name);
 int GetClipboardFormatNameA(UINT format, LPSTR name, int size);
 
 #define RegisterClipboardFormat RegisterClipboardFormatA
+
+namespace orv::platform {
+// The clipboard's CF_TEXT up to its terminating zero, for a display backend to offer other programs; false when the
+// clipboard holds no text.
+bool ClipboardTextForOthers(std::string* text);
+}  // namespace orv::platform
 #define GetClipboardFormatName GetClipboardFormatNameA

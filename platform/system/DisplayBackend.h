@@ -34,6 +34,18 @@ class DisplayBackend {
   // Waits until input may have arrived (the backend injects it through Input.h) or `timeout` ms pass (0xFFFFFFFF:
   // no limit). False when nothing can ever arrive, as headless.
   virtual bool WaitForInput(DWORD timeout);
+
+  // Whether a key or mouse button (virtual key) is down on the real keyboard and mouse this moment, asked of the
+  // device itself for loops that take no messages: 1 down, 0 up, -1 when the backend cannot tell (headless), so the
+  // state the layer's own input left stands.
+  virtual int QueryKeyDown(int virtualKey);
+
+  // The text clipboard shared with other programs. ClaimClipboard: this process has just filled the clipboard, so
+  // the backend offers its text (ClipboardTextForOthers) to other programs from now on. ForeignClipboardText: when
+  // another program holds the clipboard, its text as program text with CR LF line ends, and true; false when this
+  // process holds it, nobody does, or the other program gives no text in time.
+  virtual void ClaimClipboard();
+  virtual bool ForeignClipboardText(std::string* text);
 };
 
 // The backend in use. The first call chooses one (see ChooseDisplayBackend) unless one was installed.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/system/Clock.h"
+#include "platform/system/DisplayBackend.h"
 #include "platform/system/Message.h"
 
 namespace orv::platform {
@@ -17,6 +18,7 @@ struct KeyboardState {
   std::array<BYTE, 256> async{};   // the keys as they are now
   std::array<bool, 256> pressedSinceAsked{};
   std::array<int, 256> scriptedSeen{};  // the scripted state last answered: -1 none, 0 up, 1 down
+  std::array<bool, 256> deviceSeenDown{};  // the device's answer last time, so one press counts once
 };
 
 KeyboardState& K() {
@@ -294,6 +296,15 @@ SHORT GetAsyncKeyState(int virtualKey) {
   const size_t i = static_cast<size_t>(virtualKey);
   const int s = Scripted(virtualKey);
   bool down = (k.async[i] & 0x80) != 0;
+  if (s < 0) {
+    // The device's own word wins over the layer's: a loop that takes no messages still sees a key go down and up.
+    const int device = Display().QueryKeyDown(virtualKey);
+    if (device >= 0) {
+      if (device == 1 && !down && !k.deviceSeenDown[i]) k.pressedSinceAsked[i] = true;
+      down = device == 1;
+      k.deviceSeenDown[i] = down;
+    }
+  }
   if (s >= 0) {
     down = s == 1;
     // A scripted press counts once, at the first call that sees it down.

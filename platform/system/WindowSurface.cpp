@@ -1,4 +1,4 @@
-// What a display backend does for top-level windows unless it says otherwise: surfaces in memory, nothing shown.
+// What a display backend does unless it says otherwise: surfaces in memory, nothing shown, no other programs.
 #include "platform/graphics/Surface.h"
 #include "platform/system/DisplayBackend.h"
 
@@ -13,5 +13,11 @@ void DisplayBackend::DestroyWindowSurface(HWND) {}
 void DisplayBackend::PresentWindow(HWND, const RECT&, bool, const RECT&) {}
 
 bool DisplayBackend::WaitForInput(DWORD) { return false; }
+
+int DisplayBackend::QueryKeyDown(int) { return -1; }
+
+void DisplayBackend::ClaimClipboard() {}
+
+bool DisplayBackend::ForeignClipboardText(std::string*) { return false; }
 
 }  // namespace orv::platform

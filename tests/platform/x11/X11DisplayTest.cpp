@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -181,6 +182,36 @@ class X11Screen : public ::testing::Test {
       if (done()) return true;
     } while (std::chrono::steady_clock::now() < deadline);
     return false;
+  }
+
+  // Runs a program to its end while the layer keeps answering the server (a program that asks this process for
+  // the clipboard waits on it); its standard output is returned.
+  std::string RunWhilePumping(const std::vector<std::string>& args) {
+    char path[] = "/tmp/orv-out-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return {};
+    close(fd);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      setenv("DISPLAY", display_.c_str(), 1);
+      if (!freopen(path, "wb", stdout)) _exit(126);
+      std::vector<char*> argv;
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execvp(argv[0], argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    Pump([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 5000);
+    std::string out;
+    if (FILE* file = std::fopen(path, "rb")) {
+      char buffer[4096];
+      size_t n;
+      while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.append(buffer, n);
+      std::fclose(file);
+    }
+    unlink(path);
+    return out;
   }
 
   // The screen as xwd writes it, in 0x00RRGGBB pixels; empty when it cannot be read.
@@ -475,11 +506,172 @@ TEST_F(X11Screen, AKeyHeldWhenTheKeyboardGoesElsewhereIsLetGo) {
   XSync(probe_, False);
   Pump([] { return false; }, 200);
   ASSERT_EQ(RunProgram({"xdotool", "keydown", "alt"}, display_), 0);
-  ASSERT_TRUE(Pump([] { return (GetAsyncKeyState(VK_MENU) & 0x8000) != 0; }));
+  ASSERT_TRUE(Pump([] { return (GetKeyState(VK_MENU) & 0x8000) != 0; }));
   XSetInputFocus(probe_, PointerRoot, RevertToPointerRoot, CurrentTime);
   XSync(probe_, False);
-  EXPECT_TRUE(Pump([] { return (GetAsyncKeyState(VK_MENU) & 0x8000) == 0; }));
+  // The layer's own record lets the key go; the device itself still has it down, as GetAsyncKeyState says.
+  EXPECT_TRUE(Pump([] { return !orv::platform::IsAsyncKeyDown(VK_MENU); }));
+  EXPECT_NE(GetAsyncKeyState(VK_MENU) & 0x8000, 0);
   RunProgram({"xdotool", "keyup", "alt"}, display_);
+  EXPECT_EQ(GetAsyncKeyState(VK_MENU) & 0x8000, 0);
+}
+
+TEST_F(X11Screen, ALoopThatTakesNoMessagesSeesKeysAndButtonsGoDownAndUp) {
+  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  HWND child = nullptr;
+  OpenFrame(&child);
+  Pump([] { return false; }, 200);
+  // Nothing below takes a message or waits for input: the answers come from the server's key map.
+  GetAsyncKeyState('A');  // forgets any earlier press
+  ASSERT_EQ(RunProgram({"xdotool", "keydown", "a"}, display_), 0);
+  const SHORT held = GetAsyncKeyState('A');
+  EXPECT_NE(held & 0x8000, 0);
+  EXPECT_NE(held & 1, 0) << "the press is reported once";
+  EXPECT_EQ(GetAsyncKeyState('A') & 1, 0);
+  ASSERT_EQ(RunProgram({"xdotool", "keydown", "shift"}, display_), 0);
+  EXPECT_NE(GetAsyncKeyState(VK_SHIFT) & 0x8000, 0);
+  RunProgram({"xdotool", "keyup", "shift", "keyup", "a"}, display_);
+  EXPECT_EQ(GetAsyncKeyState('A') & 0x8000, 0);
+  EXPECT_EQ(GetAsyncKeyState(VK_SHIFT) & 0x8000, 0);
+
+  POINT at{12, 9};
+  ClientToScreen(child, &at);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "mousedown", "1"}, display_), 0);
+  EXPECT_NE(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
+  RunProgram({"xdotool", "mouseup", "1"}, display_);
+  EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
+  Pump([] { return false; }, 100);  // the queued input goes its way
+}
+
+void PutTextOnClipboard(HWND owner, const char* text) {
+  ASSERT_TRUE(OpenClipboard(owner));
+  ASSERT_TRUE(EmptyClipboard());
+  const size_t size = std::strlen(text) + 1;
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+  std::memcpy(GlobalLock(block), text, size);
+  GlobalUnlock(block);
+  SetClipboardData(CF_TEXT, block);
+  ASSERT_TRUE(CloseClipboard());
+}
+
+std::string TextOnClipboard() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return "<not opened>";
+  if (HANDLE block = GetClipboardData(CF_TEXT)) {
+    text = static_cast<const char*>(GlobalLock(block));
+    GlobalUnlock(block);
+  }
+  CloseClipboard();
+  return text;
+}
+
+TEST_F(X11Screen, TextCopiedInTheProgramIsPastedByOtherProgramsAsUtf8) {
+  if (!ProgramExists("xclip")) GTEST_SKIP() << "xclip is not installed, so no other program can ask for the clipboard";
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  PutTextOnClipboard(frame, "Kat planı ş\r\nİkinci satır");
+  EXPECT_EQ(RunWhilePumping({"xclip", "-o", "-selection", "clipboard"}), Cp1254ToUtf8("Kat planı ş\nİkinci satır"));
+  EXPECT_EQ(RunWhilePumping({"xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"}),
+            "TARGETS\nUTF8_STRING\nTEXT\nSTRING\n");
+  // Still this process's own text, without a trip through the server.
+  EXPECT_EQ(TextOnClipboard(), "Kat planı ş\r\nİkinci satır");
+}
+
+TEST_F(X11Screen, TextCopiedInAnotherProgramIsPastedAsCodePage1254) {
+  if (!ProgramExists("xclip")) GTEST_SKIP() << "xclip is not installed, so no other program can fill the clipboard";
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  PutTextOnClipboard(frame, "eski");
+  char path[] = "/tmp/orv-clip-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  // An emoji at the end has no place in the code page.
+  const std::string utf8 = Cp1254ToUtf8("Çatı ğ\nİç ") + "\xF0\x9F\x98\x80";
+  ASSERT_EQ(write(fd, utf8.data(), utf8.size()), static_cast<ssize_t>(utf8.size()));
+  close(fd);
+  // xclip leaves a process behind that holds the selection until the server goes.
+  ASSERT_EQ(RunProgram({"xclip", "-i", "-selection", "clipboard", path}, display_), 0);
+  unlink(path);
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+  EXPECT_EQ(TextOnClipboard(), "Çatı ğ\r\nİç ?");
+  EXPECT_EQ(GetClipboardOwner(), nullptr) << "another program owns it";
+  // Copying again takes the clipboard back.
+  PutTextOnClipboard(frame, "yeni");
+  EXPECT_EQ(RunWhilePumping({"xclip", "-o", "-selection", "clipboard"}), "yeni");
+}
+
+TEST_F(X11Screen, TheProgramsOwnCursorShowsAsAnXCursorOfItsOwn) {
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  Pump([] { return false; }, 100);
+  // A 32 x 32 cursor whose top-left 8 x 8 square is black, the rest clear.
+  std::vector<uint8_t> maskBits(32 * 4, 0xFF), colourBits(32 * 4, 0x00);
+  for (int y = 0; y < 8; ++y) maskBits[static_cast<size_t>(y) * 4] = 0x00;
+  HBITMAP mask = CreateBitmap(32, 32, 1, 1, maskBits.data());
+  HBITMAP colour = CreateBitmap(32, 32, 1, 1, colourBits.data());
+  ICONINFO info{FALSE, 3, 4, mask, colour};
+  HCURSOR own = CreateIconIndirect(&info);
+  ASSERT_NE(own, nullptr);
+
+  SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+  RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const unsigned long arrow = x11_->XCursorShown();
+  EXPECT_NE(arrow, 0u);
+  SetCursor(own);
+  RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const unsigned long shown = x11_->XCursorShown();
+  EXPECT_NE(shown, 0u);
+  EXPECT_NE(shown, arrow);
+  SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+  RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(x11_->XCursorShown(), arrow);
+  DestroyIcon(own);
+  DeleteObject(mask);
+  DeleteObject(colour);
+}
+
+// A popup that holds the capture and closes itself when a press lands outside it, as the program's menus do.
+LRESULT CALLBACK CapturingPopupProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_LBUTTONDOWN) {
+    g_received.push_back({window, message, wParam, lParam});
+    POINT at{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+    RECT client;
+    GetClientRect(window, &client);
+    if (!PtInRect(&client, at)) {
+      ReleaseCapture();
+      DestroyWindow(window);
+    }
+    return 0;
+  }
+  return PaintedProc(window, message, wParam, lParam);
+}
+
+TEST_F(X11Screen, APopupHoldingTheCaptureClosesWhenThePointerClicksOutsideEveryWindow) {
+  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  WNDCLASSA cls{};
+  cls.lpfnWndProc = &CapturingPopupProc;
+  cls.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  cls.lpszClassName = "X11CapturingPopup";
+  ASSERT_NE(RegisterClassA(&cls), 0);
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  HWND popup = CreateWindowExA(0, "X11CapturingPopup", "", WS_POPUP | WS_BORDER, 100, 100, 120, 80, frame, nullptr,
+                               nullptr, nullptr);
+  ShowWindow(popup, SW_SHOWNA);
+  UpdateWindow(popup);
+  SetCapture(popup);
+  Pump([] { return false; }, 200);
+  // Far from the frame and the popup: only the grab brings the press to the program.
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", "900", "700", "click", "1"}, display_), 0);
+  EXPECT_TRUE(Pump([&] { return !IsWindow(popup); }));
+  ASSERT_FALSE(g_received.empty());
+  EXPECT_EQ(g_received.back().message, static_cast<UINT>(WM_LBUTTONDOWN));
+  EXPECT_EQ(g_received.back().window, popup);
+  // The grab went with the capture: a press now reaches the frame's child as usual.
+  POINT at{12, 9};
+  ClientToScreen(child, &at);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}, display_), 0);
+  EXPECT_TRUE(Pump([&] { return g_received.back().window == child; }));
 }
 
 }  // namespace
