@@ -102,6 +102,24 @@ class CDrawObject {
   // The object's record to whichever streams are given: the base record, then the class's fields.
   virtual void Write(CBinaryFile* binary, CGpdFile* gpd);
 
+  // What nodes ask of their members (the member classes answer; the base has no outline of its own)
+
+  // The points of the object's outline polygon; for a column the outline of its section. The base gives its node
+  // points.
+  virtual std::vector<Point2D> GetOutlinePoints() const;
+  // A beam's subtype (5 a beam, 17 a panel) or a slab's type (2 a raft slab); 0 for the other classes.
+  virtual int32_t GetSubtype() const { return 0; }
+  // Trims this member's outline against another member meeting it at the node; the codes are the facing edge codes
+  // (1 or 3) of this member and of the other. Walls and strip foundations work in two passes (0 and 1).
+  virtual void TrimJoint(CDrawObject* other, int32_t ownCode, int32_t otherCode, CNode* node, int32_t pass);
+  // The second outline list (walls and columns: the plaster outline; strip foundations: the second outline), or
+  // null for a class without one.
+  virtual CLinkedList* GetSecondOutline() const { return nullptr; }
+  // A plastered column's plaster polygon; empty for other classes.
+  virtual std::vector<Point2D> GetPlasterPolygon() const { return {}; }
+  // A wall's plaster polygon of side 1 or 2; empty for other classes.
+  virtual std::vector<Point2D> GetPlasterSidePolygon(int32_t side) const;
+
   // Construction and identity
 
   // THICKNESS, DELTA and ELEVATION 0, colour 1, the kind and its default layer.
@@ -233,6 +251,9 @@ class CDrawObject {
   std::vector<double> m_z;
   double m_planAngle = 0;
   Box2D m_extents = {0, 0, 0, 0};
+  // The end pairs of the linear kinds: per end 0 and 1 the offset (dx, dy) from the end's node to the end point.
+  // Their classes store them after the base record (DELTAX0, DELTAY0, DELTAX1, DELTAY1); the base never does.
+  double m_endDelta[2][2] = {{0, 0}, {0, 0}};
 
  private:
   // Highlighted, then the grips in the colour of selected objects.
