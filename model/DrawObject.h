@@ -16,6 +16,8 @@ class CNode;
 class CObjectSet;
 class CRenderScene;
 class CSectionFaceModel;
+struct LineTypeEntry;
+struct TextItem;
 
 // Status bits (kept in files, never in the GPD block).
 inline constexpr uint32_t OBJECT_SELECTED = 0x1;
@@ -119,6 +121,27 @@ class CDrawObject {
   virtual std::vector<Point2D> GetPlasterPolygon() const { return {}; }
   // A wall's plaster polygon of side 1 or 2; empty for other classes.
   virtual std::vector<Point2D> GetPlasterSidePolygon(int32_t side) const;
+
+  // Fields of the drafting classes (lines, arcs, circles, texts, hatches) and of slabs that the model's creators
+  // and intersections fill or read; the base has none of them, ignores the setters and answers false.
+
+  virtual void SetLinetype(const LineTypeEntry*) {}
+  // LINETHICKNESS of lines, THICKNESS of arcs and circles.
+  virtual void SetLineWidth(int32_t) {}
+  // RADIUS, and for arcs STARTANGLE and ENDANGLE (degrees).
+  virtual void SetArcValues(double, double, double) {}
+  // An arc as a record: centre node point 3, its radius, unit degrees, its start and end angles.
+  virtual bool GetArc(ArcRecord&) const { return false; }
+  // A circle as a record: centre node point 0 and its radius.
+  virtual bool GetCircle(CircleRecord&) const { return false; }
+  // A text's font record, a copy of its text, its height and colour from the item; its other options cleared.
+  virtual void SetTextValues(const TextItem&) {}
+  // A hatch's style value and its two attribute values; its name fields cleared.
+  virtual void SetHatchValues(int32_t, int32_t, int32_t) {}
+  // The reference point a column is placed by (ORIGIN); the base gives node point 0, or (0, 0) without points.
+  virtual Point2D GetOrigin() const { return m_pointCount > 0 ? Point2D{m_x[0], m_y[0]} : Point2D{0, 0}; }
+  // A slab's direction line 0 or 1, along which its line families run.
+  virtual bool GetDirectionLine(int32_t, Line2D&) const { return false; }
 
   // Construction and identity
 

@@ -188,6 +188,10 @@ class CTestAxis : public CDrawObject {
     segment.Set(m_x[0], m_y[0], m_x[1], m_y[1]);
     return true;
   }
+  bool GetLineEquation(Line2D& line) const override {
+    line = Line2D{m_y[0] - m_y[1], m_x[1] - m_x[0], m_x[0] * m_y[1] - m_x[1] * m_y[0]};
+    return line.Normalize() == STATUS_DONE;
+  }
 };
 
 // Adds an object to the window's table and links each of its node points to the node there.
