@@ -84,6 +84,11 @@ CNode* CNode::Read(CBinaryFile& stream, CDrawingWndModel* window) {
   if (!stream.ReadInt(&axisA) || !stream.ReadInt(&axisB) || !stream.ReadDouble(&x) || !stream.ReadDouble(&y) ||
       !stream.ReadInt(&id) || !stream.ReadInt(&flags))
     return nullptr;
+  // Identifiers key the window's node table, which takes no negative key: such a record is damaged.
+  if (id < 0) {
+    stream.FailRead();
+    return nullptr;
+  }
   auto node = std::make_unique<CNode>(window, x, y);
   node->m_axisA = axisA;
   node->m_axisB = axisB;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/BinaryFile.h"
 #include "model/DrawObject.h"
 #include "model/DrawingWndModel.h"
 #include "model/Node.h"
@@ -100,4 +101,29 @@ int32_t CNodeTable::PurgeUnused() {
     DeleteNode(node);
   }
   return static_cast<int32_t>(unused.size());
+}
+
+// The smallest node record: two axis handles, x, y, id, flags and six empty lists.
+constexpr int64_t kMinNodeRecordSize = 4 + 4 + 8 + 8 + 4 + 4 + 6 * 4;
+
+void CNodeTable::Write(CBinaryFile& stream) const {
+  stream.WriteInt(GetCount());
+  CObjectSetNode* link = GetFirstNode();
+  for (int32_t n = GetCount(); n > 0 && link; --n, link = link->next) static_cast<CNode*>(link->item)->Write(stream);
+}
+
+bool CNodeTable::Read(CBinaryFile& stream, CDrawingWndModel* window) {
+  int32_t count = 0;
+  if (!stream.ReadInt(&count)) return false;
+  // A count the rest of the file cannot hold is a damaged record, refused before anything is made.
+  if (count < 0 || count > stream.GetRemaining() / kMinNodeRecordSize) {
+    stream.FailRead();
+    return false;
+  }
+  for (int32_t i = 0; i < count; ++i) {
+    CNode* node = CNode::Read(stream, window);
+    if (!node) return false;
+    Add(node);
+  }
+  return true;
 }

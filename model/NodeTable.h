@@ -6,6 +6,8 @@
 
 #include "foundation/ObjectSet.h"
 
+class CBinaryFile;
+class CDrawingWndModel;
 class CNode;
 
 class CNodeTable : public CObjectSet {
@@ -30,6 +32,12 @@ class CNodeTable : public CObjectSet {
   int32_t MergeAt(CNode* node);
   // Deletes (after erasing its marker) every node that no object uses. Returns how many went.
   int32_t PurgeUnused();
+
+  // The nodes of a window record: their count, then each node's record, in the table's order.
+  void Write(CBinaryFile& stream) const;
+  // Adds the nodes read to the table (for the window given). False, with the stream's read failure set, when the
+  // count is impossible or a record is cut short; the nodes read before stay in the table.
+  bool Read(CBinaryFile& stream, CDrawingWndModel* window);
 
  private:
   void DeleteNode(CNode* node);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -475,6 +476,49 @@ TEST_F(NodeRecord, ACutOrLyingRecordIsRefused) {
   bool sound = true;
   EXPECT_EQ(Read(lying, &sound), nullptr);
   EXPECT_FALSE(sound);
+}
+
+TEST_F(NodeRecord, ANegativeIdentifierIsRefused) {
+  CNode node(window.get(), 1, 2);
+  node.SetId(-4);
+  bool sound = true;
+  EXPECT_EQ(Read(Write(node), &sound), nullptr);
+  EXPECT_FALSE(sound);
+}
+
+TEST_F(NodeRecord, TheTableWritesItsCountAndNodesAndReadsThemIntoAnotherWindow) {
+  Member(KIND_BEAM, {0, 0}, {4, 0});
+  Member(KIND_WALL, {4, 0}, {4, 3});
+  const std::string path = ProgramPath("nodes.bin");
+  {
+    CBinaryFile file(path.c_str(), ORV_FILE_WRITE, "", false);
+    window->m_nodes->Write(file);
+    file.Close();
+  }
+  ModelTestWindow other;
+  {
+    CBinaryFile file(path.c_str(), ORV_FILE_READ, "", false);
+    ASSERT_TRUE(other.m_nodes->Read(file, &other));
+    EXPECT_FALSE(file.HasReadFailed());
+    EXPECT_EQ(file.GetRemaining(), 0);
+  }
+  ASSERT_EQ(other.m_nodes->GetCount(), 3);
+  CNode* corner = other.m_nodes->FindAt(4, 0);
+  ASSERT_NE(corner, nullptr);
+  EXPECT_EQ(corner->GetWindow(), &other);
+  EXPECT_EQ(corner->GetId(), window->FindNodeAt(4, 0)->GetId());
+  EXPECT_EQ(corner->GetMemberCount(NODE_LIST_BEAMS), 1);
+  EXPECT_EQ(corner->GetMemberCount(NODE_LIST_WALLS), 1);
+
+  // A count that the rest of the file cannot hold is refused before anything is made.
+  Bytes bytes = orv::testing::FileBytes(path);
+  bytes[1] = 0x40;
+  orv::testing::WriteFileBytes(path, bytes);
+  ModelTestWindow third;
+  CBinaryFile file(path.c_str(), ORV_FILE_READ, "", false);
+  EXPECT_FALSE(third.m_nodes->Read(file, &third));
+  EXPECT_TRUE(file.HasReadFailed());
+  EXPECT_EQ(third.m_nodes->GetCount(), 0);
 }
 
 TEST_F(Node, ACloneCopiesEverythingIntoItsOwnLists) {
