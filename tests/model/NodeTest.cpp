@@ -16,6 +16,7 @@
 #include "platform/testing/PlatformTest.h"
 #include "tests/model/ModelTestFiles.h"
 #include "tests/model/ModelTestWindow.h"
+#include "tests/model/ObjectTestWindow.h"
 
 using orv::testing::AddConnected;
 using orv::testing::CTestAxis;
@@ -581,6 +582,32 @@ TEST(ObjectTable, KeysObjectsByHandleAndDeletesWhatItStillHoldsWhenItGoes) {
   EXPECT_EQ(window.m_objects->GetBucketCount(), 1000);
   EXPECT_EQ(window.m_nodes->GetBucketCount(), 1000);
   // The window's destructor drops the tables; the sanitizer would report the member if it stayed.
+}
+
+TEST_F(NodeRecord, AnObjectListReadIntoTheObjectTableRefusesANegativeHandleAndTheTableStillOwnsTheObject) {
+  ModelTestWindow& w = *window;
+  RegisterObjectReader(KIND_COLUMN, orv::testing::CTestObject::Read);
+  SetWindowModelResolver([](CDrawingWnd* w) { return reinterpret_cast<CDrawingWndModel*>(w); });
+  InstallObjectFactory();
+  const std::string path = ProgramPath("objects.bin");
+  {
+    orv::testing::CTestObject object(&w, KIND_COLUMN, 1);
+    object.m_handle = -5;
+    CLinkedList* list = CLinkedList::Create();
+    list->Append(&object);
+    CBinaryFile file(path.c_str(), ORV_FILE_WRITE, "", false);
+    WriteObjectList(nullptr, list, file, false);
+    file.Close();
+    list->RemoveAll();
+    list->Free();
+  }
+  CBinaryFile file(path.c_str(), ORV_FILE_READ, "", false);
+  EXPECT_FALSE(ReadObjectList(w.m_objects.get(), nullptr, file, reinterpret_cast<CDrawingWnd*>(&w), false));
+  EXPECT_TRUE(file.HasReadFailed());
+  // The object went into the table under no handle; the table deletes it with the window.
+  EXPECT_EQ(w.m_objects->GetCount(), 1);
+  ClearObjectReaders();
+  SetWindowModelResolver(nullptr);
 }
 
 }  // namespace
