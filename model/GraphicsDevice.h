@@ -131,6 +131,9 @@ class CGraphicsDevice {
 
   // The window's layer with that id (its first layer when there is none with it); copies its on and grey flags.
   void SetLayer(int32_t layerId);
+  // Overrides the current layer's on flag until the next SetLayer: a pass that must reach every shape (or none)
+  // whatever its layer says.
+  void SetLayerOn(bool on) { m_layerOn = on ? 1 : 0; }
   // Loads the line type into the window's pattern state; nothing when it is already the current one.
   void SetLinetype(const LineTypeEntry* lineType);
   // The cached setters realise only on a change of the values, of the layer's grey flag or of the window's

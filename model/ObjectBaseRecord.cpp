@@ -99,6 +99,13 @@ bool CDrawObject::ReadBase(CBinaryFile& stream) {
       !stream.ReadString(entityId, ENTITY_ID_SIZE) || !stream.ReadInt(&drawPass) || !stream.ReadInt(&status) ||
       !stream.ReadInt(&options) || !stream.ReadInt(&m_layer))
     return false;
+  // Handles key the window's object table, which refuses a negative key and would leave such an object unowned:
+  // the record is damaged, and the object keeps no handle.
+  if (m_handle < 0) {
+    m_handle = 0;
+    stream.FailRead();
+    return false;
+  }
   std::memcpy(m_entityId, entityId, sizeof m_entityId);
   // The window draws passes 0 to 2 only; an object stored with another pass would never be drawn.
   if (drawPass >= 0 && drawPass <= 2) m_drawPass = drawPass;

@@ -1,0 +1,44 @@
+// The hashed set of a drawing window's nodes, keyed by node identifier; it owns them. Also the node services a
+// window gives on it: finding a node at a point, merging nodes that meet and purging the unused ones.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/ObjectSet.h"
+
+class CBinaryFile;
+class CDrawingWndModel;
+class CNode;
+
+class CNodeTable : public CObjectSet {
+ public:
+  CNodeTable();
+  // Deletes every node still in the table.
+  ~CNodeTable() override;
+
+  int32_t GetKey(void* item) const override;
+  void DeleteItem(void* item) override;
+
+  CNode* FindNode(int32_t id) const;
+  // The first node (table order) whose position equals the point within the relative tolerance in each coordinate.
+  CNode* FindAt(double x, double y) const;
+  // The nearest active node within the tolerance; a later node at an equal distance wins. Null when none.
+  CNode* FindNear(double x, double y, double tolerance) const;
+
+  // Moves the members of `other` onto `node`: each member's identifiers of `other` become the node's, and the
+  // member is attached to the node; the node takes over the other's defining axes.
+  static void MoveMembers(CNode* node, CNode* other);
+  // Every other node at the node's position gives its members to it and is deleted. Returns how many went.
+  int32_t MergeAt(CNode* node);
+  // Deletes (after erasing its marker) every node that no object uses. Returns how many went.
+  int32_t PurgeUnused();
+
+  // The nodes of a window record: their count, then each node's record, in the table's order.
+  void Write(CBinaryFile& stream) const;
+  // Adds the nodes read to the table (for the window given). False, with the stream's read failure set, when the
+  // count is impossible or a record is cut short; the nodes read before stay in the table.
+  bool Read(CBinaryFile& stream, CDrawingWndModel* window);
+
+ private:
+  void DeleteNode(CNode* node);
+};
