@@ -114,6 +114,7 @@ void CDrawObject::CopyBaseTo(CDrawObject* target) const {
   target->m_window = m_window;
   target->m_notAllowedWorkingMode = m_notAllowedWorkingMode;
   target->m_layer = m_layer;
+  std::memcpy(target->m_endDelta, m_endDelta, sizeof m_endDelta);
 }
 
 // Virtual operations with a base behaviour
@@ -187,6 +188,15 @@ CDrawObject* CDrawObject::SplitAt(CNode*, int32_t) { return nullptr; }
 bool CDrawObject::GetSegment(Segment2D&) const { return false; }
 bool CDrawObject::GetLineEquation(Line2D&) const { return false; }
 void CDrawObject::Write(CBinaryFile*, CGpdFile*) {}
+
+std::vector<Point2D> CDrawObject::GetOutlinePoints() const {
+  std::vector<Point2D> points(static_cast<size_t>(m_pointCount));
+  for (size_t i = 0; i < points.size(); ++i) points[i] = Point2D{m_x[i], m_y[i]};
+  return points;
+}
+
+void CDrawObject::TrimJoint(CDrawObject*, int32_t, int32_t, CNode*, int32_t) {}
+std::vector<Point2D> CDrawObject::GetPlasterSidePolygon(int32_t) const { return {}; }
 
 // Node points and nodes
 

@@ -16,6 +16,8 @@ class CNode;
 class CObjectSet;
 class CRenderScene;
 class CSectionFaceModel;
+struct LineTypeEntry;
+struct TextItem;
 
 // Status bits (kept in files, never in the GPD block).
 inline constexpr uint32_t OBJECT_SELECTED = 0x1;
@@ -101,6 +103,45 @@ class CDrawObject {
   virtual bool GetLineEquation(Line2D& line) const;
   // The object's record to whichever streams are given: the base record, then the class's fields.
   virtual void Write(CBinaryFile* binary, CGpdFile* gpd);
+
+  // What nodes ask of their members (the member classes answer; the base has no outline of its own)
+
+  // The points of the object's outline polygon; for a column the outline of its section. The base gives its node
+  // points.
+  virtual std::vector<Point2D> GetOutlinePoints() const;
+  // A beam's subtype (5 a beam, 17 a panel) or a slab's type (2 a raft slab); 0 for the other classes.
+  virtual int32_t GetSubtype() const { return 0; }
+  // Trims this member's outline against another member meeting it at the node; the codes are the facing edge codes
+  // (1 or 3) of this member and of the other. Walls and strip foundations work in two passes (0 and 1).
+  virtual void TrimJoint(CDrawObject* other, int32_t ownCode, int32_t otherCode, CNode* node, int32_t pass);
+  // The second outline list (walls and columns: the plaster outline; strip foundations: the second outline), or
+  // null for a class without one.
+  virtual CLinkedList* GetSecondOutline() const { return nullptr; }
+  // A plastered column's plaster polygon; empty for other classes.
+  virtual std::vector<Point2D> GetPlasterPolygon() const { return {}; }
+  // A wall's plaster polygon of side 1 or 2; empty for other classes.
+  virtual std::vector<Point2D> GetPlasterSidePolygon(int32_t side) const;
+
+  // Fields of the drafting classes (lines, arcs, circles, texts, hatches) and of slabs that the model's creators
+  // and intersections fill or read; the base has none of them, ignores the setters and answers false.
+
+  virtual void SetLinetype(const LineTypeEntry*) {}
+  // LINETHICKNESS of lines, THICKNESS of arcs and circles.
+  virtual void SetLineWidth(int32_t) {}
+  // RADIUS, and for arcs STARTANGLE and ENDANGLE (degrees).
+  virtual void SetArcValues(double, double, double) {}
+  // An arc as a record: centre node point 3, its radius, unit degrees, its start and end angles.
+  virtual bool GetArc(ArcRecord&) const { return false; }
+  // A circle as a record: centre node point 0 and its radius.
+  virtual bool GetCircle(CircleRecord&) const { return false; }
+  // A text's font record, a copy of its text, its height and colour from the item; its other options cleared.
+  virtual void SetTextValues(const TextItem&) {}
+  // A hatch's style value and its two attribute values; its name fields cleared.
+  virtual void SetHatchValues(int32_t, int32_t, int32_t) {}
+  // The reference point a column is placed by (ORIGIN); the base gives node point 0, or (0, 0) without points.
+  virtual Point2D GetOrigin() const { return m_pointCount > 0 ? Point2D{m_x[0], m_y[0]} : Point2D{0, 0}; }
+  // A slab's direction line 0 or 1, along which its line families run.
+  virtual bool GetDirectionLine(int32_t, Line2D&) const { return false; }
 
   // Construction and identity
 
@@ -233,6 +274,9 @@ class CDrawObject {
   std::vector<double> m_z;
   double m_planAngle = 0;
   Box2D m_extents = {0, 0, 0, 0};
+  // The end pairs of the linear kinds: per end 0 and 1 the offset (dx, dy) from the end's node to the end point.
+  // Their classes store them after the base record (DELTAX0, DELTAY0, DELTAX1, DELTAY1); the base never does.
+  double m_endDelta[2][2] = {{0, 0}, {0, 0}};
 
  private:
   // Highlighted, then the grips in the colour of selected objects.

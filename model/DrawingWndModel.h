@@ -9,6 +9,7 @@
 class CDrawObject;
 class CDrawingWnd;
 class CNode;
+class CNodeTable;
 class CObjectSet;
 
 // The drawing window lives above the model, so the model reaches it only through this interface: the shell's
@@ -25,11 +26,21 @@ class CDrawingWndModel : public CDeviceWindow {
   virtual CDrawObject* FindObject(int32_t handle) const = 0;
 
   // Nodes
+  // The window's node table: every node of the window keyed by its identifier.
+  virtual CNodeTable* GetNodeTable() const = 0;
+  // The project's next node identifier; the counter moves on.
+  virtual int32_t TakeNextNodeId() = 0;
+  // The operations below work on the node table; a window overrides them only to do more.
   // Null when the window has no node with that identifier.
-  virtual CNode* FindNode(int32_t nodeId) const = 0;
-  virtual int32_t GetNodeId(const CNode* node) const = 0;
+  virtual CNode* FindNode(int32_t nodeId) const;
+  virtual int32_t GetNodeId(const CNode* node) const;
   // Lists the object as a member of the node (CNode::Attach).
-  virtual void AttachToNode(CNode* node, CDrawObject* object) = 0;
+  virtual void AttachToNode(CNode* node, CDrawObject* object);
+  // The first node (table order) at the point within the relative tolerance in each coordinate, or null.
+  virtual CNode* FindNodeAt(double x, double y) const;
+  // A new node at the point with the project's next identifier, added to the node table.
+  virtual CNode* CreateNode(double x, double y);
+  virtual CNode* FindOrCreateNode(double x, double y);
 
   // Project state
   // 0 floor-plan view, 1 ceiling view; 2 (no project) matches no object's restriction.
@@ -52,6 +63,19 @@ class CDrawingWndModel : public CDeviceWindow {
   virtual Box2D& GetDrawingExtents() = 0;
   // The grip marker square centred on a world point, through the window's device.
   virtual void DrawMarker(double x, double y) = 0;
+  // The pen of the window's current device (nothing without a device).
+  virtual void SetPen(int32_t color, int32_t style, int32_t width);
+
+  // What node markers need of the view
+  // The application is drawing a page for the printer: node markers are left out.
+  virtual bool IsPrinting() const = 0;
+  virtual void WorldToDevice(double x, double y, double* deviceX, double* deviceY) const = 0;
+  // The client rectangle in device pixels.
+  virtual RECT GetClientRectangle() const = 0;
+  // Half the side of a node marker, in pixels.
+  virtual int32_t GetMarkerSize() const = 0;
+  // The plaster display setting: while off, plastered columns leave plaster outlines alone.
+  virtual bool IsPlasterShown() const = 0;
 };
 
 // The object lists of the binary files hand the reading window over as a CDrawingWnd, which the model cannot see

@@ -61,6 +61,7 @@ constexpr ObjectKindInfo kKinds[KIND_COUNT] = {
 };
 
 ObjectReader g_readers[KIND_COUNT] = {};
+ObjectMaker g_makers[KIND_COUNT] = {};
 CKindObjectFactory g_kindFactory;
 }  // namespace
 
@@ -104,6 +105,20 @@ void ClearObjectReaders() {
 CDrawObject* CreateObjectOfKind(int32_t kind, CDrawingWndModel* window, CBinaryFile& stream) {
   if (!IsStoredKind(kind) || !g_readers[kind]) return nullptr;
   return g_readers[kind](window, stream, kind);
+}
+
+bool RegisterObjectMaker(int32_t kind, ObjectMaker maker) {
+  if (!FindObjectKind(kind)) return false;
+  g_makers[kind] = maker;
+  return true;
+}
+
+void ClearObjectMakers() {
+  for (ObjectMaker& maker : g_makers) maker = nullptr;
+}
+
+CDrawObject* CreateNewObject(int32_t kind, CDrawingWndModel* window) {
+  return FindObjectKind(kind) && g_makers[kind] ? g_makers[kind](window, kind) : nullptr;
 }
 
 CDrawObject* CKindObjectFactory::CreateObject(int32_t kind, CDrawingWnd* window, CBinaryFile& stream) {

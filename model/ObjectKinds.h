@@ -89,6 +89,15 @@ void ClearObjectReaders();
 // Null when the kind has no registered reader.
 CDrawObject* CreateObjectOfKind(int32_t kind, CDrawingWndModel* window, CBinaryFile& stream);
 
+// New objects by kind code: each class registers the constructor that makes a fresh object of its kind for a
+// window with its current defaults (the model's creators of lines, circles, arcs, texts and hatches use it). A null
+// maker removes the registration; false for a code outside the kinds.
+using ObjectMaker = CDrawObject* (*)(CDrawingWndModel* window, int32_t kind);
+bool RegisterObjectMaker(int32_t kind, ObjectMaker maker);
+void ClearObjectMakers();
+// Null when the kind has no registered maker.
+CDrawObject* CreateNewObject(int32_t kind, CDrawingWndModel* window);
+
 // The object-list factory of the binary files, backed by the registered readers; objects write themselves through
 // their Write operation.
 class CKindObjectFactory : public CObjectFactory {

@@ -49,6 +49,8 @@ class ObjectTestWindow : public CDrawingWndModel {
     return static_cast<int32_t>(reinterpret_cast<intptr_t>(node));
   }
   void AttachToNode(CNode* node, CDrawObject*) override { m_attached.push_back(GetNodeId(node)); }
+  CNodeTable* GetNodeTable() const override { return nullptr; }
+  int32_t TakeNextNodeId() override { return m_nextNodeId++; }
 
   int32_t GetWorkingMode() const override { return m_workingMode; }
   int32_t TakeNextHandle() override { return m_nextHandle++; }
@@ -63,6 +65,14 @@ class ObjectTestWindow : public CDrawingWndModel {
   double GetPickTolerance() const override { return m_pickTolerance; }
   Box2D& GetDrawingExtents() override { return m_extents; }
   void DrawMarker(double x, double y) override { m_markers.push_back({x, y}); }
+  bool IsPrinting() const override { return false; }
+  void WorldToDevice(double x, double y, double* deviceX, double* deviceY) const override {
+    *deviceX = x;
+    *deviceY = y;
+  }
+  RECT GetClientRectangle() const override { return RECT{0, 0, 640, 480}; }
+  int32_t GetMarkerSize() const override { return 2; }
+  bool IsPlasterShown() const override { return true; }
 
   mutable CLayerTable m_layers;
   mutable HandleSet m_objects;
@@ -74,6 +84,7 @@ class ObjectTestWindow : public CDrawingWndModel {
   std::vector<Point2D> m_markers;
   int32_t m_workingMode = 0;
   int32_t m_nextHandle = 1;
+  int32_t m_nextNodeId = 1;
   int32_t m_selected = 0;
   bool m_sketch = false;
   bool m_kindShown = true;

@@ -1,0 +1,39 @@
+// The node services of the window seam, worked on the window's node table, and the pen of its device.
+#include "model/DrawingWndModel.h"
+
+#include "model/Node.h"
+#include "model/NodeTable.h"
+
+CNode* CDrawingWndModel::FindNode(int32_t nodeId) const {
+  const CNodeTable* table = GetNodeTable();
+  return table ? table->FindNode(nodeId) : nullptr;
+}
+
+int32_t CDrawingWndModel::GetNodeId(const CNode* node) const { return node ? node->GetId() : 0; }
+
+void CDrawingWndModel::AttachToNode(CNode* node, CDrawObject* object) {
+  if (node) node->Attach(object);
+}
+
+CNode* CDrawingWndModel::FindNodeAt(double x, double y) const {
+  const CNodeTable* table = GetNodeTable();
+  return table ? table->FindAt(x, y) : nullptr;
+}
+
+CNode* CDrawingWndModel::CreateNode(double x, double y) {
+  CNodeTable* table = GetNodeTable();
+  if (!table) return nullptr;
+  auto* node = new CNode(this, x, y);
+  node->AssignId();
+  table->Add(node);
+  return node;
+}
+
+CNode* CDrawingWndModel::FindOrCreateNode(double x, double y) {
+  CNode* node = FindNodeAt(x, y);
+  return node ? node : CreateNode(x, y);
+}
+
+void CDrawingWndModel::SetPen(int32_t color, int32_t style, int32_t width) {
+  if (CGraphicsDevice* device = GetDevice()) device->SetPen(color, style, width);
+}
