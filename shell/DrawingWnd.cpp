@@ -8,6 +8,9 @@
 #include "model/DrawObject.h"
 #include "model/DrawingTables.h"
 #include "model/LayerTable.h"
+#include "model/Node.h"
+#include "model/NodeTable.h"
+#include "model/ObjectTable.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
@@ -16,7 +19,11 @@
 #include "model/BinaryFile.h"
 #include "model/UndoRecord.h"
 
-struct CDrawingWnd::Tables {};
+// The tables own the window's objects and nodes.
+struct CDrawingWnd::Tables {
+  CObjectTable objects;
+  CNodeTable nodes;
+};
 
 namespace {
 
@@ -67,6 +74,8 @@ CDrawingWnd::~CDrawingWnd() {
   if (m_ownerStory && m_ownerStory->GetWindow() == this) m_ownerStory->ForgetWindow();
   PopDevice();
   ClearUndo();
+  m_selectedObjects.RemoveAll();
+  m_selectedNodes.RemoveAll();
   m_owned.reset();  // the objects and nodes go before the layers and tables they refer to
   m_device = nullptr;
   m_screenDevice.reset();
@@ -96,18 +105,18 @@ bool CDrawingWnd::CloseIfOpen() {
 
 // What the objects ask of their window
 
-CObjectSet* CDrawingWnd::GetObjectTable() const { return nullptr; }
+CObjectSet* CDrawingWnd::GetObjectTable() const { return m_owned ? &m_owned->objects : nullptr; }
+
+CNodeTable* CDrawingWnd::GetNodeTable() const { return m_owned ? &m_owned->nodes : nullptr; }
 
 CDrawObject* CDrawingWnd::FindObject(int32_t handle) const {
-  CObjectSet* table = GetObjectTable();
-  return handle && table ? static_cast<CDrawObject*>(table->Find(handle)) : nullptr;
+  return m_owned ? m_owned->objects.FindObject(handle) : nullptr;
 }
 
-CNode* CDrawingWnd::FindNode(int32_t) const { return nullptr; }
-
-int32_t CDrawingWnd::GetNodeId(const CNode*) const { return 0; }
-
-void CDrawingWnd::AttachToNode(CNode*, CDrawObject*) {}
+int32_t CDrawingWnd::TakeNextNodeId() {
+  CProject* project = GetProject();
+  return project ? project->TakeNextNodeId() : m_fallbackNodeId++;
+}
 
 int32_t CDrawingWnd::GetWorkingMode() const {
   const CProject* project = GetProject();
@@ -122,8 +131,6 @@ int32_t CDrawingWnd::TakeNextHandle() {
 bool CDrawingWnd::IsKindShown(const CDrawObject* object) const {
   return object && m_displayFlags.IsKindShown(object->GetKind());
 }
-
-void CDrawingWnd::DrawNodeMarkers() {}
 
 // Registration with the model
 
@@ -143,7 +150,7 @@ class CShellWindowHost : public CDrawingWndHost {
   bool IsOpen(CDrawingWnd* window) override { return window->IsOpen(); }
   void ShowFrame(CDrawingWnd* window, bool maximised) override { window->CreateFrame(maximised); }
   bool CloseIfOpen(CDrawingWnd* window) override { return window->CloseIfOpen(); }
-  void RegenerateAll(CDrawingWnd* window) override { window->ComputeExtents(); }
+  void RegenerateAll(CDrawingWnd* window) override { window->RegenerateAll(); }
   void EnterCeilingView(CDrawingWnd* window) override { window->EnterFormworkMode(); }
   void LeaveCeilingView(CDrawingWnd* window) override { window->LeaveFormworkMode(); }
 };
@@ -160,11 +167,3 @@ void InstallDrawingWindows() {
   InstallObjectFactory();
 }
 
-bool CDrawingWnd::ReadNodes(CBinaryFile& stream) {
-  int32_t count = 0;
-  return stream.ReadInt(&count) && count == 0;
-}
-
-void CDrawingWnd::WriteNodes(CBinaryFile& stream) const { stream.WriteInt(0); }
-
-void CDrawingWnd::RelinkAfterLoad() {}

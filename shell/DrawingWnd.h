@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include "foundation/GeometryRecords.h"
+#include "foundation/LinkedList.h"
 #include "model/DrawingWndHost.h"
 #include "model/DrawingWndModel.h"
 #include "model/GraphicsDevice.h"
@@ -16,6 +18,7 @@
 
 class CBinaryFile;
 class CLayerTable;
+class CNodeTable;
 class CProject;
 class CStory;
 class CUndoRecord;
@@ -106,7 +109,7 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
 
   // View and mapping (DrawingWndView.cpp)
 
-  void WorldToDevice(double x, double y, double* deviceX, double* deviceY) const;
+  void WorldToDevice(double x, double y, double* deviceX, double* deviceY) const override;
   void DeviceToWorld(double deviceX, double deviceY, double* x, double* y) const;
   // Signed whole pixels of a horizontal world length; 0 for a length within 1e-7.
   int32_t WorldLengthToPixels(double length) const;
@@ -168,9 +171,8 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   void SetDevice(CGraphicsDevice* device) override { m_device = device; }
   CObjectSet* GetObjectTable() const override;
   CDrawObject* FindObject(int32_t handle) const override;
-  CNode* FindNode(int32_t nodeId) const override;
-  int32_t GetNodeId(const CNode* node) const override;
-  void AttachToNode(CNode* node, CDrawObject* object) override;
+  CNodeTable* GetNodeTable() const override;
+  int32_t TakeNextNodeId() override;
   int32_t GetWorkingMode() const override;
   int32_t TakeNextHandle() override;
   bool IsSketchMode() const override { return m_sketchMode; }
@@ -183,6 +185,42 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   bool HasSystemWindow() const override { return m_hWnd != nullptr; }
   double GetPickTolerance() const override { return m_pickTolerance; }
   Box2D& GetDrawingExtents() override { return m_extents; }
+  // The application's printing pass comes with the print view; until then the window draws for the screen only.
+  bool IsPrinting() const override { return false; }
+  RECT GetClientRectangle() const override { return {0, 0, m_outputWidth, m_outputHeight}; }
+  int32_t GetMarkerSize() const override { return m_nodeRadius; }
+  bool IsPlasterShown() const override { return m_displayFlags.m_flags[DISPLAY_FLAG_PLASTER] != 0; }
+
+  // Model services (DrawingWndServices.cpp)
+
+  // The nearest active node within the pick tolerance; a later node at an equal distance wins.
+  CNode* FindNodeNear(const Point2D& point) const;
+  void MergeNodesAt(CNode* node);
+  void MoveNodeMembers(CNode* node, CNode* other);
+  void PurgeUnusedNodes();
+  // The object under the point: the highest kind priority within the pick tolerance, then the nearest.
+  CDrawObject* PickObject(const Point2D& point) const;
+  // Among the kinds given only; a nearer candidate of no lower priority replaces the choice.
+  CDrawObject* PickObjectOfKinds(const Point2D& point, std::initializer_list<int32_t> kinds) const;
+  void SelectAll();
+  void SelectNone();
+  void InvertSelection();
+  // Deselects every selected object on an editable layer.
+  void ClearSelection();
+  void DeselectAllNodes();
+  // Snapshot of the selected objects and nodes into the two lists; returns the object count.
+  int32_t CollectSelection();
+  void DeselectCollected();
+  int32_t CountSelected() const;
+  void ClearNoPreviewFlags();
+  void RegenerateAll();
+  void RegenerateObjects();
+  CDrawingWnd* GetPrevStoreyWindow() const;
+  CDrawingWnd* GetNextStoreyWindow() const;
+  // The object whose handle is the item at the list's cursor.
+  CDrawObject* ObjectAtListCursor(CLinkedList* list) const;
+  CLinkedList& GetSelectedObjects() { return m_selectedObjects; }
+  CLinkedList& GetSelectedNodes() { return m_selectedNodes; }
 
   // Fields
 
@@ -210,6 +248,8 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   int32_t m_undoPosition = 0;
   int32_t m_selectedCount = 0;
   std::array<int32_t, NAME_COUNTER_COUNT> m_nameCounters;
+  CLinkedList m_selectedObjects;  // object pointers, not owned
+  CLinkedList m_selectedNodes;    // node pointers, not owned
   CStory* m_ownerStory;
   BYTE m_nodesShown;
   int32_t m_nodeRadius;
@@ -260,7 +300,9 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   bool m_sketchMode = false;
   int32_t m_drawDepth = 0;
   UINT m_lastPrompt = 0;
-  int32_t m_fallbackHandle = 1;  // handles of a window that belongs to no project
+  // Handles and node identifiers of a window that belongs to no project.
+  int32_t m_fallbackHandle = 1;
+  int32_t m_fallbackNodeId = 1;
   struct Tables;
   std::unique_ptr<Tables> m_owned;  // the object and node tables
 };

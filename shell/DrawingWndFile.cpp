@@ -114,7 +114,7 @@ bool CDrawingWnd::LoadContents(CBinaryFile& stream) {
   m_zoomPending = 1;
 
   RelinkAfterLoad();
-  if (GetOpenProject() && GetChildKind() != 1) ComputeExtents();
+  if (GetOpenProject()) RegenerateAll();
   return !stream.HasReadFailed();
 }
 

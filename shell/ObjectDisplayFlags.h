@@ -7,6 +7,8 @@
 #include "platform/win32.h"
 
 inline constexpr int32_t DISPLAY_FLAG_COUNT = 63;
+// The byte of the plaster display setting.
+inline constexpr int32_t DISPLAY_FLAG_PLASTER = 42;
 
 class CObjectDisplayFlags {
  public:
