@@ -118,9 +118,11 @@ int32_t CDrawingWnd::TakeNextNodeId() {
   return project ? project->TakeNextNodeId() : m_fallbackNodeId++;
 }
 
+// A window outside any project (a preview's container) restricts none of its objects: its mode matches no object's
+// excluded mode, not even that of the objects allowed in both views.
 int32_t CDrawingWnd::GetWorkingMode() const {
   const CProject* project = GetProject();
-  return project ? project->m_workingMode : WORKING_MODE_BOTH;
+  return project ? project->m_workingMode : -1;
 }
 
 int32_t CDrawingWnd::TakeNextHandle() {

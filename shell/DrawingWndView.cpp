@@ -97,7 +97,10 @@ void CDrawingWnd::UpdateTransform() {
 void CDrawingWnd::SetOutputSize(int32_t width, int32_t height) {
   m_outputWidth = width;
   m_outputHeight = height;
+  // The view item takes the new size at once, so that a zoom before the next paint fits the new output.
   m_view.device = {0, 0, width, height};
+  ViewSetWindow(m_view, m_viewWindow[0], m_viewWindow[1], m_viewWindow[2], m_viewWindow[3]);
+  UpdateTransform();
 }
 
 void CDrawingWnd::GetOutputSize(int32_t* width, int32_t* height) const {
