@@ -130,6 +130,10 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   void CentreScrollBars();
   void DrawContents();
   void DrawMarker(double x, double y) override;
+  void DrawGrid();
+  // Each draws only when shown, unless forced (which then erases a hidden one).
+  void DrawAxisBorder(bool force);
+  void DrawContour(bool force);
   void SnapToGrid(double* x, double* y) const;
   void BeginDraw();
   void EndDraw();
@@ -292,6 +296,9 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
  private:
   // Every node draws its marker when nodes are shown and a metre is wider than 8 pixels.
   void DrawNodeMarkers();
+  void DrawClosedPolygon(const std::vector<Point2D>& points, bool shown, bool force);
+  // A closed square of the node radius around the world origin.
+  void DrawOriginMarker();
   // The node part of the window record: count, then each node's record.
   bool ReadNodes(CBinaryFile& stream);
   void WriteNodes(CBinaryFile& stream) const;

@@ -2,6 +2,7 @@
 // grid snap, the drawing pass with its devices, and the painting order of the contents.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "model/DrawObject.h"
 #include "model/ObjectSettings.h"
@@ -283,18 +284,23 @@ void CDrawingWnd::DrawContents() {
   m_device->SetDrawMode(R2_COPYPEN);
   UpdateTransform();
 
-  if (m_childKind != 1 && m_axisBorderShown && m_axisBorder.size() > 1) {
-    m_device->SetPen(m_colors[3], DEVICE_PEN_SOLID, 1);
-    for (size_t i = 0; i < m_axisBorder.size(); ++i) {
-      const Point2D& a = m_axisBorder[i];
-      const Point2D& b = m_axisBorder[(i + 1) % m_axisBorder.size()];
-      m_device->Line(a.x, a.y, b.x, b.y);
-    }
+  if (m_gridShown) {
+    m_device->SetPen(m_colors[2], DEVICE_PEN_SOLID, 1);
+    DrawGrid();
   }
+  m_device->SetPen(m_colors[3], DEVICE_PEN_SOLID, 1);
+  DrawAxisBorder(false);
+  DrawContour(false);
 
   Box2D visible;
   DeviceToWorld(0, m_outputHeight, &visible.minX, &visible.minY);
   DeviceToWorld(m_outputWidth, 0, &visible.maxX, &visible.maxY);
+  if (m_gridShown) {
+    m_device->SetPen(m_colors[2], DEVICE_PEN_SOLID, 1);
+    for (const auto& segment : m_referenceSegments) m_device->Line(segment[0], segment[1], segment[2], segment[3]);
+  }
+  DrawOriginMarker();
+
   if (CObjectSet* table = GetObjectTable()) {
     for (int32_t pass = 0; pass < 3; ++pass) {
       CObjectSetNode* node = table->GetFirstNode();
@@ -315,4 +321,68 @@ void CDrawingWnd::DrawContents() {
     ZoomWindow(m_pendingZoom);
     if (m_hWnd) Invalidate();
   }
+}
+
+// Grid, borders and the origin
+
+void CDrawingWnd::DrawGrid() {
+  if (IsPrinting()) return;
+  const int32_t pixelsX = std::abs(WorldLengthToPixels(m_gridSpacingX));
+  const int32_t pixelsY = std::abs(WorldLengthToPixels(m_gridSpacingY));
+  // Lines 2 pixels apart or closer would only grey the window.
+  if (std::min(pixelsX, pixelsY) <= 2) return;
+  double left, bottom, right, top;
+  DeviceToWorld(0, m_outputHeight, &left, &bottom);
+  DeviceToWorld(m_outputWidth, 0, &right, &top);
+  const int32_t previous = m_device->SetDrawMode(R2_COPYPEN);
+  // The grid passes through the world origin; each walk may start one line outside the output.
+  const double firstY = std::floor(bottom / m_gridSpacingY);
+  for (double i = firstY; i * m_gridSpacingY <= top; i += 1.0) {
+    double dx, dy;
+    WorldToDevice(0.0, i * m_gridSpacingY, &dx, &dy);
+    m_device->RawMoveTo(0, static_cast<int32_t>(dy));
+    m_device->RawLineTo(m_outputWidth, static_cast<int32_t>(dy));
+  }
+  const double firstX = std::floor(left / m_gridSpacingX);
+  for (double i = firstX; i * m_gridSpacingX <= right; i += 1.0) {
+    double dx, dy;
+    WorldToDevice(i * m_gridSpacingX, 0.0, &dx, &dy);
+    m_device->RawMoveTo(static_cast<int32_t>(dx), 0);
+    m_device->RawLineTo(static_cast<int32_t>(dx), m_outputHeight);
+  }
+  m_device->SetDrawMode(previous);
+}
+
+// A closed polyline through the points, in the axis-border colour when shown and in the background colour when
+// hidden, so that a forced call erases it; nothing for a free drawing.
+void CDrawingWnd::DrawClosedPolygon(const std::vector<Point2D>& points, bool shown, bool force) {
+  if (IsPrinting() || IsFreeDrawing() || points.size() < 2 || (!shown && !force)) return;
+  const int32_t previous = m_device->SetDrawMode(R2_COPYPEN);
+  m_device->SetPen(shown ? m_colors[3] : m_colors[0], DEVICE_PEN_SOLID, 1);
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Point2D& a = points[i];
+    const Point2D& b = points[(i + 1) % points.size()];
+    m_device->Line(a.x, a.y, b.x, b.y);
+  }
+  m_device->SetDrawMode(previous);
+}
+
+void CDrawingWnd::DrawAxisBorder(bool force) { DrawClosedPolygon(m_axisBorder, m_axisBorderShown != 0, force); }
+
+void CDrawingWnd::DrawContour(bool force) { DrawClosedPolygon(m_contour, m_contourShown != 0, force); }
+
+void CDrawingWnd::DrawOriginMarker() {
+  if (IsPrinting()) return;
+  m_device->SetPen(g_objectSettings ? g_objectSettings->m_drafting.m_nodeColor : CDraftingSettings().m_nodeColor,
+                   DEVICE_PEN_SOLID, 1);
+  double px, py;
+  WorldToDevice(0.0, 0.0, &px, &py);
+  const auto x = static_cast<int32_t>(px);
+  const auto y = static_cast<int32_t>(py);
+  const int32_t h = m_nodeRadius;
+  m_device->RawMoveTo(x - h, y - h);
+  m_device->RawLineTo(x + h, y - h);
+  m_device->RawLineTo(x + h, y + h);
+  m_device->RawLineTo(x - h, y + h);
+  m_device->RawLineTo(x - h, y - h);
 }

@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "model/BinaryFile.h"
+#include "model/Node.h"
+#include "model/NodeTable.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
 #include "model/Storey.h"
@@ -63,8 +65,12 @@ class ProjectFile : public ProjectTest {
 
     auto* plan = static_cast<CDrawingWnd*>(project.GetStory(1)->GetWindow());
     plan->GetLayerTable()->AddLayer("Benim Katmanım");
-    AddObject(plan, kTestKindA, {{0, 0}, {10, 0}}, 11);
-    AddObject(plan, kTestKindB, {{2, 3}}, 12);
+    auto* line = AddObject(plan, kTestKindA, {{0, 0}, {10, 0}}, 11);
+    auto* text = AddObject(plan, kTestKindB, {{2, 3}}, 12);
+    line->AddNode(plan->FindOrCreateNode(0, 0), true);
+    line->AddNode(plan->FindOrCreateNode(10, 0), true);
+    text->AddNode(plan->FindOrCreateNode(10, 0), true);
+    line->AddChild(text);
     plan->m_nameCounters[COUNTER_BEAM] = 17;
     plan->m_gridSnap = 1;
     AddObject(static_cast<CDrawingWnd*>(project.GetStory(0)->GetWindow()), kTestKindA, {{1, 1}, {4, 5}}, 13);
@@ -156,6 +162,9 @@ TEST_F(ProjectFile, WholeProjectReadsBackAndSavesToTheSameBytes) {
   EXPECT_EQ(plan->m_gridSnap, 1);
   EXPECT_NE(plan->GetLayerTable()->FindByName("Benim Katmanım", false), nullptr);
   ASSERT_EQ(plan->GetObjectTable()->GetCount(), 2);
+  ASSERT_EQ(plan->GetNodeTable()->GetCount(), 2);
+  EXPECT_EQ(loaded.m_nextNodeId, 3);
+  EXPECT_EQ(plan->FindNodeAt(10, 0)->GetMemberCount(NodeListOfKind(kTestKindA)), 2);
   auto* object = static_cast<orv::testing::CTestObject*>(plan->FindObject(1));
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(object->m_own, 11);
@@ -191,7 +200,7 @@ TEST_F(ProjectFile, HeaderSettingsAndProjectFieldsStandInTheirOrder) {
   EXPECT_EQ(GetInt(bytes, at + 4), 3);   // storey count
   EXPECT_EQ(GetInt(bytes, at + 8), 0);   // working mode
   EXPECT_EQ(GetInt(bytes, at + 12), 5);  // next handle
-  EXPECT_EQ(GetInt(bytes, at + 16), 1);  // next node id
+  EXPECT_EQ(GetInt(bytes, at + 16), 3);  // next node id
 }
 
 // Damaged files
