@@ -60,6 +60,24 @@ void CProject::InitNew(LPCSTR name) {
   RenumberStories();
 }
 
+void CProject::ResetFields() {
+  m_workingMode = WORKING_MODE_FLOOR_PLAN;
+  m_nextHandle = 1;
+  m_nextNodeId = 1;
+  m_reserved = 0;
+  std::memset(m_texts, 0, sizeof m_texts);
+  m_areas = {0.0, 0.0, 0.0};
+  m_storeyCounts = {1, 1};
+  std::memset(m_name, 0, sizeof m_name);
+  std::memset(m_path, 0, sizeof m_path);
+  m_baseStory = 0;
+  m_analysisMode = 1;
+  m_analysisOptions = {1, 1};
+  m_analysisDone = {0, 0, 0};
+  m_activeWindowIndex = -1;
+  m_nextSectionNumber = 1;
+}
+
 void CProject::DeleteWindows() {
   CDrawingWndHost* host = GetDrawingWndHost();
   if (m_ownsFreeWindows && host)

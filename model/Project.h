@@ -136,6 +136,8 @@ class CProject {
   bool ReadBody(CBinaryFile& stream, int32_t carriedWords[2]);
   void WriteBody(CBinaryFile& stream) const;
   void DeleteWindows();
+  // Every field back to the value of a project just constructed.
+  void ResetFields();
 
   std::vector<CStory*> m_stories;  // owned; index 0 is the top storey
   std::vector<CDrawingWnd*> m_freeWindows;

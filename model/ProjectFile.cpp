@@ -65,6 +65,7 @@ void ShowDamagedFile(LPCSTR path) {
 
 bool CProject::Load(bool takeSettings, LPCSTR path) {
   Clear();
+  ResetFields();
   CBinaryFile stream(path, ORV_FILE_READ, ORV_PROJECT_FILE_HEADER, true);
   if (stream.GetError()) return false;  // the stream has shown message 22940
 
@@ -81,6 +82,7 @@ bool CProject::Load(bool takeSettings, LPCSTR path) {
   stream.Close();
   if (!ok) {
     Clear();
+    ResetFields();
     ShowDamagedFile(path);
     return false;
   }

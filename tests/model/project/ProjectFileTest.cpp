@@ -111,6 +111,9 @@ class ProjectFile : public ProjectTest {
     EXPECT_EQ(project.GetStoryCount(), 0);
     EXPECT_EQ(project.GetWindowCount(), 0);
     EXPECT_TRUE(project.m_sections.empty());
+    EXPECT_STREQ(project.m_name, "");
+    EXPECT_EQ(project.m_nextHandle, 1);
+    EXPECT_EQ(project.m_modalX.GetRowCount(), 0);
     ASSERT_EQ(MessageBoxes().size(), shown + 1);
     EXPECT_EQ(MessageBoxes().back().text, "Dosya " + path + "\ntanınamayan bir formatta, okunamıyor.");
     EXPECT_EQ(GlobalState(), before);
