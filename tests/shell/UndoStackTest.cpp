@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Project.h"
 #include "model/UndoRecord.h"
 #include "platform/testing/PlatformTest.h"
 #include "resources/resource.h"
@@ -107,6 +108,19 @@ TEST_F(UndoStack, ANewActionAfterAnUndoLeavesNothingToRedo) {
   window.ClearUndo();
   EXPECT_EQ(TakeLog(), (std::vector<std::string>{"~B"}));
   EXPECT_EQ(window.GetUndoSize(), 0);
+}
+
+TEST_F(UndoStack, ARecordReturnsTheProjectToTheWorkingModeItWasMadeIn) {
+  CProject project;
+  SetOpenProject(&project);
+  Push("plan");  // made in the floor-plan view
+  project.m_workingMode = WORKING_MODE_CEILING;
+  window.Undo();
+  EXPECT_EQ(project.m_workingMode, WORKING_MODE_FLOOR_PLAN);
+  project.m_workingMode = WORKING_MODE_CEILING;
+  window.Redo();
+  EXPECT_EQ(project.m_workingMode, WORKING_MODE_FLOOR_PLAN);
+  SetOpenProject(nullptr);
 }
 
 }  // namespace

@@ -184,4 +184,29 @@ TEST_F(Storey, CeilingViewRetitlesThePlansAndTheFloorPlanRestoresThem) {
   EXPECT_STREQ(top->GetTitle(), "1. KAT TAVANI,  5.80 KOTU");
 }
 
+TEST_F(Storey, WindowsAreListedStoreysFirstAndOpenWindowsReopen) {
+  CProject project;
+  MakeThreeStoreys(project);
+  auto* free = new CDrawingWnd(nullptr, WINDOW_KIND_FREE, "Serbest");
+  auto* other = new CDrawingWnd(nullptr, WINDOW_KIND_FREE, "Diğer");
+  project.AddFreeWindow(free);
+  project.AddFreeWindow(other);
+  ASSERT_EQ(project.GetWindowCount(), 5);
+  EXPECT_EQ(project.GetWindow(1), project.GetStory(1)->GetWindow());
+  EXPECT_EQ(project.GetWindow(4), other);
+  EXPECT_EQ(project.GetWindow(5), nullptr);
+  EXPECT_EQ(project.IndexOfWindow(free), 3);
+
+  other->m_windowOpen = 1;
+  project.m_activeWindowIndex = 4;
+  project.ReopenWindows();
+  EXPECT_TRUE(other->IsOpen());
+  EXPECT_FALSE(free->IsOpen());
+  EXPECT_EQ(project.m_activeWindowIndex, -1);
+
+  project.DeleteFreeWindow(other);  // closed and deleted; the sanitizers see it go
+  EXPECT_EQ(project.GetFreeWindowCount(), 1);
+  EXPECT_EQ(project.IndexOfWindow(free), 3);
+}
+
 }  // namespace
