@@ -1,0 +1,50 @@
+// What the project and its storeys need of their drawing windows, which live in the shell above the model.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win32.h"
+
+class CBinaryFile;
+class CDrawingWnd;
+class CStory;
+
+// Window kinds, also the icon resource of each kind's frame.
+inline constexpr int32_t WINDOW_KIND_PLAN = 1002;  // a storey's plan
+inline constexpr int32_t WINDOW_KIND_FREE = 1004;  // a free drawing sheet
+
+// The shell registers one host when it starts (tests register the shell's too). Every call names the window it
+// works on; without a host the project can make no windows, so storeys come without plans and windows stored in a
+// file cannot be read.
+class CDrawingWndHost {
+ public:
+  virtual ~CDrawingWndHost() = default;
+
+  // A new window of the kind with the title; `owner` is the storey of a plan window, null for a free drawing.
+  virtual CDrawingWnd* CreateWindow(CStory* owner, int32_t kind, LPCSTR title) = 0;
+  virtual void DeleteWindow(CDrawingWnd* window) = 0;
+  // A storey's plan window belongs to its storey (child kind 0); a free drawing has child kind 1.
+  virtual void SetChildKind(CDrawingWnd* window, int32_t childKind) = 0;
+  // The storey a plan window draws; a copied storey keeps pointing at the window it shares.
+  virtual void SetOwnerStory(CDrawingWnd* window, CStory* owner) = 0;
+
+  // The window record of the project file. Load is false when the record is cut short or holds an impossible
+  // value; the window is then incomplete and its caller throws it away.
+  virtual bool LoadContents(CDrawingWnd* window, CBinaryFile& stream) = 0;
+  virtual void SaveContents(CDrawingWnd* window, CBinaryFile& stream) = 0;
+
+  virtual void SetTitle(CDrawingWnd* window, LPCSTR title) = 0;
+  // The window's frame exists (it was open when stored, for a window just read).
+  virtual bool IsOpen(CDrawingWnd* window) = 0;
+  virtual void ShowFrame(CDrawingWnd* window, bool maximised) = 0;
+  // Closes an open window; false when it was not open or refused to close.
+  virtual bool CloseIfOpen(CDrawingWnd* window) = 0;
+  virtual void RegenerateAll(CDrawingWnd* window) = 0;
+  // Working-mode views of a storey plan: the ceiling view with reference outlines of the storey above, and back.
+  virtual void EnterCeilingView(CDrawingWnd* window) = 0;
+  virtual void LeaveCeilingView(CDrawingWnd* window) = 0;
+};
+
+// Not owned; null removes it.
+void SetDrawingWndHost(CDrawingWndHost* host);
+CDrawingWndHost* GetDrawingWndHost();

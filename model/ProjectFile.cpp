@@ -1,0 +1,223 @@
+// The project file: header, settings records, layer table, the project's own fields, storeys with their plan
+// windows, free windows, modal results and analysis state, read with every value checked and written atomically.
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "foundation/TextUtils.h"
+#include "model/BinaryFile.h"
+#include "model/DesignSettings.h"
+#include "model/DrawingWndHost.h"
+#include "model/GeneralOptions.h"
+#include "model/LayerTable.h"
+#include "model/ObjectSettings.h"
+#include "model/Project.h"
+#include "model/SettingsRecord.h"
+#include "model/Storey.h"
+#include "resources/resource.h"
+
+namespace {
+
+// The two 32-bit words of the object settings record that the project file carries on their own (item 15): the
+// record's bytes 2124 and 2132, whichever fields or padding hold them.
+constexpr int32_t kCarriedWordOffsets[2] = {2124, 2132};
+
+void GetCarriedWords(const CObjectSettings& settings, int32_t words[2]) {
+  const std::vector<BYTE> image = WriteSettingsImage(settings);
+  for (int w = 0; w < 2; ++w) {
+    uint32_t value = 0;
+    if (!image.empty())
+      for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(image[kCarriedWordOffsets[w] + i]) << (8 * i);
+    words[w] = static_cast<int32_t>(value);
+  }
+}
+
+void SetCarriedWords(CObjectSettings& settings, const int32_t words[2]) {
+  std::vector<BYTE> image = WriteSettingsImage(settings);
+  if (image.empty()) return;
+  for (int w = 0; w < 2; ++w)
+    for (int i = 0; i < 4; ++i)
+      image[kCarriedWordOffsets[w] + i] = static_cast<BYTE>(static_cast<uint32_t>(words[w]) >> (8 * i));
+  ReadSettingsImage(image.data(), static_cast<int32_t>(image.size()), settings);
+}
+
+// The fewest bytes a storey record can take (empty texts, no quake rows) and a window record (no texts, contour,
+// layers, nodes or objects): bounds that tell a lying count from one the file can hold.
+constexpr int64_t kMinStoryRecordBytes = 1 + 8 + 8 + 4 + 8 * 21 + 8 * 42 + 1 + 1 + 8 * 4 + 6 + 2 * (4 + 16);
+constexpr int64_t kMinWindowRecordBytes = 200;
+constexpr int64_t kSectionSettingsBytes = CSectionSettings::SIZE;
+
+bool CountFits(CBinaryFile& stream, int32_t count, int64_t minimumBytes) {
+  if (count >= 0 && count <= stream.GetRemaining() / minimumBytes) return true;
+  stream.FailRead();
+  return false;
+}
+
+void ShowDamagedFile(LPCSTR path) {
+  std::string text(RES_STRING_SIZE + std::strlen(path), '\0');  // the message's one %s is the path
+  FormatResString(text.data(), IDS_FILE_UNKNOWN_FORMAT, path);
+  ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
+}  // namespace
+
+// Reading
+
+bool CProject::Load(bool takeSettings, LPCSTR path) {
+  Clear();
+  ResetFields();
+  CBinaryFile stream(path, ORV_FILE_READ, ORV_PROJECT_FILE_HEADER, true);
+  if (stream.GetError()) return false;  // the stream has shown message 22940
+
+  // Items 2 to 5 are read aside and replace the application's records only once the whole file has been read.
+  auto objectSettings = std::make_unique<CObjectSettings>(g_objectSettings ? *g_objectSettings : CObjectSettings());
+  auto designSettings = std::make_unique<CDesignSettings>(g_designSettings ? *g_designSettings : CDesignSettings());
+  auto penWidths = std::make_unique<std::array<double, PEN_WIDTH_COUNT>>();
+  bool ok = objectSettings->Load(stream) && designSettings->Load(stream);
+  for (double& width : *penWidths) ok = ok && stream.ReadDouble(&width);
+  std::unique_ptr<CLayerTable> layers;
+  if (ok) layers = std::make_unique<CLayerTable>(stream);
+  int32_t carriedWords[2] = {0, 0};
+  ok = ok && !stream.HasReadFailed() && ReadBody(stream, carriedWords) && !stream.HasReadFailed();
+  stream.Close();
+  if (!ok) {
+    Clear();
+    ResetFields();
+    ShowDamagedFile(path);
+    return false;
+  }
+
+  if (takeSettings) {
+    if (!g_objectSettings) g_objectSettings = new CObjectSettings;
+    if (!g_designSettings) g_designSettings = new CDesignSettings;
+    *g_objectSettings = *objectSettings;
+    *g_designSettings = *designSettings;
+    g_penWidths = *penWidths;
+    delete g_layerTable;
+    g_layerTable = layers.release();
+  }
+  if (g_objectSettings) SetCarriedWords(*g_objectSettings, carriedWords);
+  SetSettingsText(m_path, path);
+  return true;
+}
+
+// Items 6 to 24, field by field.
+bool CProject::ReadBody(CBinaryFile& stream, int32_t carriedWords[2]) {
+  int32_t storyCount = 0;
+  bool ok = stream.ReadString(m_name, PROJECT_NAME_SIZE) && stream.ReadInt(&m_baseStory) &&
+            stream.ReadInt(&storyCount) && stream.ReadInt(&m_workingMode) && stream.ReadInt(&m_nextHandle) &&
+            stream.ReadInt(&m_nextNodeId);
+  for (auto& text : m_texts) ok = ok && stream.ReadString(text, PROJECT_TEXT_SIZE);
+  for (double& area : m_areas) ok = ok && stream.ReadDouble(&area);
+  for (int32_t& count : m_storeyCounts) ok = ok && stream.ReadInt(&count);
+  ok = ok && stream.ReadInt(&carriedWords[0]) && stream.ReadInt(&carriedWords[1]);
+  if (!ok) return false;
+  // A project has at least one storey, and its base storey is one of them.
+  if (storyCount < 1 || !CountFits(stream, storyCount, kMinStoryRecordBytes) || m_baseStory < 0 ||
+      m_baseStory >= storyCount) {
+    stream.FailRead();
+    return false;
+  }
+
+  int32_t sectionCount = 0;
+  if (!stream.ReadInt(&sectionCount) || !CountFits(stream, sectionCount, 4 + kSectionSettingsBytes)) return false;
+  for (int32_t i = 0; i < sectionCount; ++i) {
+    auto section = std::make_unique<CSectionRecord>();
+    int32_t pointCount = 0;
+    if (!stream.ReadInt(&pointCount) || !CountFits(stream, pointCount, 16)) return false;
+    section->points.resize(static_cast<size_t>(pointCount));
+    for (Point2D& point : section->points)
+      if (!stream.ReadPoint2(&point)) return false;
+    if (!stream.ReadBytes(section->settings.data(), static_cast<int32_t>(section->settings.size()))) return false;
+    m_sections.push_back(std::move(section));
+  }
+
+  for (int32_t i = 0; i < storyCount; ++i) {
+    auto* story = new CStory("", this, false);
+    m_stories.push_back(story);
+    if (!story->Load(stream, this)) return false;
+  }
+
+  int32_t freeCount = 0;
+  if (!stream.ReadInt(&freeCount) || !CountFits(stream, freeCount, kMinWindowRecordBytes)) return false;
+  CDrawingWndHost* host = GetDrawingWndHost();
+  if (freeCount > 0 && !host) {
+    stream.FailRead();
+    return false;
+  }
+  for (int32_t i = 0; i < freeCount; ++i) {
+    CDrawingWnd* window = host->CreateWindow(nullptr, WINDOW_KIND_FREE, "");
+    m_freeWindows.push_back(window);
+    if (!host->LoadContents(window, stream)) return false;
+  }
+
+  ok = stream.ReadInt(&m_activeWindowIndex) && m_modalX.Read(stream) && m_modalY.Read(stream) &&
+       stream.ReadInt(&m_analysisMode);
+  for (int32_t& option : m_analysisOptions) ok = ok && stream.ReadInt(&option);
+  return ok && stream.ReadBytes(m_analysisDone.data(), static_cast<int32_t>(m_analysisDone.size())) &&
+         stream.ReadInt(&m_nextSectionNumber);
+}
+
+// Writing
+
+bool CProject::Write(LPCSTR path) {
+  CDrawingWndHost* host = GetDrawingWndHost();
+  if (!host && GetWindowCount() > 0) return false;  // the windows' records cannot be written without the shell
+  CBinaryFile stream(path, ORV_FILE_WRITE, ORV_PROJECT_FILE_HEADER, false);
+  if (stream.GetError()) return false;
+  try {
+    (g_objectSettings ? *g_objectSettings : CObjectSettings()).Save(stream);
+    (g_designSettings ? *g_designSettings : CDesignSettings()).Save(stream);
+    for (double width : g_penWidths) stream.WriteDouble(width);
+    if (g_layerTable)
+      g_layerTable->Save(stream);
+    else
+      CLayerTable().Save(stream);
+    WriteBody(stream);
+    // The previous file is kept as the backup just before the new one replaces it; a write that fails before this
+    // point leaves both as they were.
+    if ((!g_generalOptions || g_generalOptions->m_keepBackup) && GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES)
+      CopyFileA(path, BackupPathOf(path).c_str(), FALSE);
+    stream.Close();
+  } catch (const ORV_FILE&) {
+    return false;  // the stream has thrown its partial file away; the target is untouched
+  }
+  SetSettingsText(m_path, path);
+  return true;
+}
+
+void CProject::WriteBody(CBinaryFile& stream) const {
+  stream.WriteString(m_name);
+  stream.WriteInt(m_baseStory);
+  stream.WriteInt(GetStoryCount());
+  stream.WriteInt(m_workingMode);
+  stream.WriteInt(m_nextHandle);
+  stream.WriteInt(m_nextNodeId);
+  for (const auto& text : m_texts) stream.WriteString(text);
+  for (double area : m_areas) stream.WriteDouble(area);
+  for (int32_t count : m_storeyCounts) stream.WriteInt(count);
+  int32_t carriedWords[2] = {0, 0};
+  GetCarriedWords(g_objectSettings ? *g_objectSettings : CObjectSettings(), carriedWords);
+  stream.WriteInt(carriedWords[0]);
+  stream.WriteInt(carriedWords[1]);
+
+  stream.WriteInt(static_cast<int32_t>(m_sections.size()));
+  for (const auto& section : m_sections) {
+    stream.WriteInt(static_cast<int32_t>(section->points.size()));
+    for (const Point2D& point : section->points) stream.WritePoint2(point);
+    stream.WriteBytes(section->settings.data(), static_cast<int32_t>(section->settings.size()));
+  }
+  for (const CStory* story : m_stories) story->Save(stream);
+
+  CDrawingWndHost* host = GetDrawingWndHost();
+  stream.WriteInt(GetFreeWindowCount());
+  for (CDrawingWnd* window : m_freeWindows) host->SaveContents(window, stream);
+
+  stream.WriteInt(m_activeWindowIndex);
+  m_modalX.Write(stream);
+  m_modalY.Write(stream);
+  stream.WriteInt(m_analysisMode);
+  for (int32_t option : m_analysisOptions) stream.WriteInt(option);
+  stream.WriteBytes(m_analysisDone.data(), static_cast<int32_t>(m_analysisDone.size()));
+  stream.WriteInt(m_nextSectionNumber);
+}

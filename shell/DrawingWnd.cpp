@@ -1,0 +1,171 @@
+// The drawing window: construction from the settings, destruction, identity, what its objects ask of it, and its
+// registration with the model.
+#include "shell/DrawingWnd.h"
+
+#include <cstring>
+
+#include "foundation/ObjectSet.h"
+#include "model/DrawObject.h"
+#include "model/DrawingTables.h"
+#include "model/LayerTable.h"
+#include "model/Node.h"
+#include "model/NodeTable.h"
+#include "model/ObjectTable.h"
+#include "model/ObjectKinds.h"
+#include "model/ObjectSettings.h"
+#include "model/Project.h"
+#include "model/SettingsRecord.h"
+#include "model/Storey.h"
+#include "model/BinaryFile.h"
+#include "model/UndoRecord.h"
+
+// The tables own the window's objects and nodes.
+struct CDrawingWnd::Tables {
+  CObjectTable objects;
+  CNodeTable nodes;
+};
+
+namespace {
+
+const CDraftingSettings& Drafting() {
+  static const CDraftingSettings defaults;
+  return g_objectSettings ? g_objectSettings->m_drafting : defaults;
+}
+
+}  // namespace
+
+// Construction takes the window's defaults from the drafting settings: pick distance, grid, node markers, column
+// axes and colours; the view starts on the drawing limits of the settings.
+CDrawingWnd::CDrawingWnd(CStory* owner, int32_t kind, LPCSTR title)
+    : m_extents{FAR_VALUE, FAR_VALUE, -FAR_VALUE, -FAR_VALUE},
+      m_extentsMinZ(FAR_VALUE),
+      m_extentsMaxZ(-FAR_VALUE),
+      m_tables(CreateDrawingTables()),
+      m_ownerStory(owner),
+      m_windowKind(kind),
+      m_owned(std::make_unique<Tables>()) {
+  SetTitle(title);
+  const CDraftingSettings& drafting = Drafting();
+  m_pickPixels = drafting.m_pickDistance;
+  m_gridSpacingX = drafting.m_gridSpacingX;
+  m_gridSpacingY = drafting.m_gridSpacingY;
+  m_nodesShown = owner ? 1 : 0;
+  m_nodeRadius = drafting.m_nodeRadius;
+  m_nodeColor = drafting.m_nodeColor;
+  m_nodeJumpFactor = drafting.m_nodeSkipFactor;
+  m_columnAxesShown = drafting.m_drawColumnAxes;
+  m_columnAxisColor = drafting.m_columnAxisColor;
+  m_colors = {drafting.m_backgroundColor, drafting.m_selectedColor, drafting.m_gridColor, drafting.m_axisBorderColor};
+  m_nameCounters.fill(1);
+  // The drawing limits of the settings, lower-left corner first.
+  m_viewWindow = {drafting.m_double456, drafting.m_double464, drafting.m_double472, drafting.m_double480};
+  m_zoomHistory.push_back({1.0, m_viewWindow});
+  m_contour = {{0.0, 0.0}, {22.0, 0.0}, {22.0, 16.0}, {0.0, 16.0}};
+  ComputeLimits();
+  SetOutputSize(640, 480);
+  m_view.window = m_viewWindow;
+  m_screenDevice = std::make_unique<CGraphicsDevice>(this, DEVICE_SCREEN);
+  m_device = m_screenDevice.get();
+  m_layers.reset(g_layerTable ? g_layerTable->Clone() : new CLayerTable());
+  DrawContents();  // sets up the view and the transform for the output size
+}
+
+CDrawingWnd::~CDrawingWnd() {
+  if (m_ownerStory && m_ownerStory->GetWindow() == this) m_ownerStory->ForgetWindow();
+  PopDevice();
+  ClearUndo();
+  m_selectedObjects.RemoveAll();
+  m_selectedNodes.RemoveAll();
+  m_owned.reset();  // the objects and nodes go before the layers and tables they refer to
+  m_device = nullptr;
+  m_screenDevice.reset();
+  m_layers.reset();
+  FreeDrawingTables(m_tables);
+}
+
+// Identity
+
+void CDrawingWnd::SetTitle(LPCSTR title) {
+  SetSettingsText(m_title, title ? title : "");
+  if (m_hWnd) ::SetWindowTextA(m_hWnd, m_title);
+}
+
+CProject* CDrawingWnd::GetProject() const {
+  if (m_ownerStory && m_ownerStory->m_project) return m_ownerStory->m_project;
+  return GetOpenProject();
+}
+
+void CDrawingWnd::CreateFrame(bool) { m_windowOpen = 1; }
+
+bool CDrawingWnd::CloseIfOpen() {
+  if (!m_windowOpen) return false;
+  m_windowOpen = 0;
+  return true;
+}
+
+// What the objects ask of their window
+
+CObjectSet* CDrawingWnd::GetObjectTable() const { return m_owned ? &m_owned->objects : nullptr; }
+
+CNodeTable* CDrawingWnd::GetNodeTable() const { return m_owned ? &m_owned->nodes : nullptr; }
+
+CDrawObject* CDrawingWnd::FindObject(int32_t handle) const {
+  return m_owned ? m_owned->objects.FindObject(handle) : nullptr;
+}
+
+int32_t CDrawingWnd::TakeNextNodeId() {
+  CProject* project = GetProject();
+  return project ? project->TakeNextNodeId() : m_fallbackNodeId++;
+}
+
+// A window outside any project (a preview's container) restricts none of its objects: its mode matches no object's
+// excluded mode, not even that of the objects allowed in both views.
+int32_t CDrawingWnd::GetWorkingMode() const {
+  const CProject* project = GetProject();
+  return project ? project->m_workingMode : -1;
+}
+
+int32_t CDrawingWnd::TakeNextHandle() {
+  CProject* project = GetProject();
+  return project ? project->TakeNextHandle() : m_fallbackHandle++;
+}
+
+bool CDrawingWnd::IsKindShown(const CDrawObject* object) const {
+  return object && m_displayFlags.IsKindShown(object->GetKind());
+}
+
+// Registration with the model
+
+namespace {
+
+class CShellWindowHost : public CDrawingWndHost {
+ public:
+  CDrawingWnd* CreateWindow(CStory* owner, int32_t kind, LPCSTR title) override {
+    return new CDrawingWnd(owner, kind, title);
+  }
+  void DeleteWindow(CDrawingWnd* window) override { delete window; }
+  void SetChildKind(CDrawingWnd* window, int32_t childKind) override { window->SetChildKind(childKind); }
+  void SetOwnerStory(CDrawingWnd* window, CStory* owner) override { window->SetOwnerStory(owner); }
+  bool LoadContents(CDrawingWnd* window, CBinaryFile& stream) override { return window->LoadContents(stream); }
+  void SaveContents(CDrawingWnd* window, CBinaryFile& stream) override { window->SaveContents(stream); }
+  void SetTitle(CDrawingWnd* window, LPCSTR title) override { window->SetTitle(title); }
+  bool IsOpen(CDrawingWnd* window) override { return window->IsOpen(); }
+  void ShowFrame(CDrawingWnd* window, bool maximised) override { window->CreateFrame(maximised); }
+  bool CloseIfOpen(CDrawingWnd* window) override { return window->CloseIfOpen(); }
+  void RegenerateAll(CDrawingWnd* window) override { window->RegenerateAll(); }
+  void EnterCeilingView(CDrawingWnd* window) override { window->EnterFormworkMode(); }
+  void LeaveCeilingView(CDrawingWnd* window) override { window->LeaveFormworkMode(); }
+};
+
+CShellWindowHost g_shellHost;
+
+CDrawingWndModel* ResolveDrawingWnd(CDrawingWnd* window) { return window; }
+
+}  // namespace
+
+void InstallDrawingWindows() {
+  SetDrawingWndHost(&g_shellHost);
+  SetWindowModelResolver(ResolveDrawingWnd);
+  InstallObjectFactory();
+}
+

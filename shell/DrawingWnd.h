@@ -1,0 +1,319 @@
+// The 2D drawing window: a storey's plan or a free sheet, holding its objects and nodes, its view and zoom history,
+// its undo stack, its settings and its record in the project file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "foundation/GeometryRecords.h"
+#include "foundation/LinkedList.h"
+#include "model/DrawingWndHost.h"
+#include "model/DrawingWndModel.h"
+#include "model/GraphicsDevice.h"
+#include "shell/ObjectDisplayFlags.h"
+#include "platform/framework.h"
+
+class CBinaryFile;
+class CLayerTable;
+class CNodeTable;
+class CProject;
+class CStory;
+class CUndoRecord;
+struct DrawingTables;
+
+// Indices of the nine name counters, in the order the window keeps them.
+enum NameCounter : int32_t {
+  COUNTER_COLUMN = 0,
+  COUNTER_WINDOW,
+  COUNTER_SINGLE_FOOTING,
+  COUNTER_TIE_BEAM,
+  COUNTER_BEAM,
+  COUNTER_PANEL,
+  COUNTER_STRIP_FOUNDATION,
+  COUNTER_SLAB,
+  COUNTER_FOUNDATION_SLAB,
+  NAME_COUNTER_COUNT
+};
+
+inline constexpr int32_t DRAWING_TITLE_SIZE = 256;
+inline constexpr int32_t AXIS_NAME_SIZE = 32;
+
+// One step of the zoom history: the factor it zoomed by and the world rectangle x0, y0, x1, y1 zoomed to.
+struct ZoomEntry {
+  double factor;
+  std::array<double, 4> rect;
+};
+
+// The view item: maps the device rectangle onto its view window with one fitting scale, then shows the last zoomed
+// rectangle centred and enlarged by the cumulative factor.
+struct ViewItem {
+  RECT device = {0, 0, 0, 0};
+  double fittingScale = 0.0;
+  std::array<double, 4> window = {0.0, 0.0, 0.0, 0.0};  // x0, y0, x1, y1 in the order given
+  double scaleX = 0.0;
+  double scaleY = 0.0;
+  Point2D centre = {0.0, 0.0};
+  std::array<double, 4> zoomRect = {0.0, 0.0, 0.0, 0.0};
+  double zoomFactor = 1.0;  // cumulative
+  Point2D zoomCentre = {0.0, 0.0};
+  bool transformed = false;
+};
+
+// The state the axis command and the axis definition dialog keep with the window.
+struct AxisNaming {
+  int32_t nextNumber = 1;
+  char name[AXIS_NAME_SIZE] = "A";
+  char suffix[AXIS_NAME_SIZE] = "";
+  BYTE nameIsText = 1;
+  BYTE suffixFlag = 0;
+  std::array<double, 4> lastLine = {0.0, 0.0, 10.0, 0.0};
+  double offsetDistance = 1.0;
+  char lastName[56] = "";
+};
+
+// The window derives from the framework's window (its frame and MDI side come with the shell's frames) and from
+// the model's view of a drawing window, through which its objects reach it.
+class CDrawingWnd : public CWnd, public CDrawingWndModel {
+ public:
+  // `owner` is the storey of a plan window (kind 1002), null for a free drawing (kind 1004).
+  CDrawingWnd(CStory* owner, int32_t kind, LPCSTR title);
+  ~CDrawingWnd() override;
+  CDrawingWnd(const CDrawingWnd&) = delete;
+  CDrawingWnd& operator=(const CDrawingWnd&) = delete;
+
+  // Identity and ownership
+
+  LPCSTR GetTitle() const { return m_title; }
+  // Cut to 255 characters; the window text follows when the window exists.
+  void SetTitle(LPCSTR title);
+  int32_t GetWindowKind() const { return m_windowKind; }
+  int32_t GetChildKind() const { return m_childKind; }
+  void SetChildKind(int32_t kind) { m_childKind = kind; }
+  bool IsFreeDrawing() const { return m_childKind == 1; }
+  CStory* GetOwnerStory() const { return m_ownerStory; }
+  void SetOwnerStory(CStory* story) { m_ownerStory = story; }
+  // The storey's project, else the application's open project; null when neither.
+  CProject* GetProject() const;
+  bool IsOpen() const { return m_windowOpen != 0; }
+  // Until the frames exist the window only records that it is open.
+  void CreateFrame(bool maximised);
+  bool CloseIfOpen();
+  void GetOutputSize(int32_t* width, int32_t* height) const;
+  void SetOutputSize(int32_t width, int32_t height);
+  // The last prompt shown for this window (string id), which the main frame puts in its status bar.
+  UINT GetLastPrompt() const { return m_lastPrompt; }
+  void ShowPrompt(UINT id) { m_lastPrompt = id; }
+
+  // View and mapping (DrawingWndView.cpp)
+
+  void WorldToDevice(double x, double y, double* deviceX, double* deviceY) const override;
+  void DeviceToWorld(double deviceX, double deviceY, double* x, double* y) const;
+  // Signed whole pixels of a horizontal world length; 0 for a length within 1e-7.
+  int32_t WorldLengthToPixels(double length) const;
+  double PixelsToWorldLength(int32_t pixels) const;
+  // Through the view item and its zoom, without the scroll offset.
+  void DeviceToView(double deviceX, double deviceY, double* x, double* y) const;
+  void UpdateTransform();
+  void SetViewWindow(double x0, double y0, double x1, double y1);
+  void ZoomWindow(const std::array<double, 4>& rect);
+  void ApplyZoom(const std::array<double, 4>& rect, double cumulativeFactor);
+  bool ZoomExtents(bool showMessage, bool recordUndo);
+  void ZoomPrevious();
+  double GetZoomFactor() const;
+  int32_t GetZoomHistoryCount() const { return static_cast<int32_t>(m_zoomHistory.size()); }
+  void ComputeExtents();
+  void ComputeLimits();
+  const std::vector<Point2D>& GetAxisBorder() const { return m_axisBorder; }
+  void CentreScrollBars();
+  void DrawContents();
+  void DrawMarker(double x, double y) override;
+  void DrawGrid();
+  // Each draws only when shown, unless forced (which then erases a hidden one).
+  void DrawAxisBorder(bool force);
+  void DrawContour(bool force);
+  void SnapToGrid(double* x, double* y) const;
+  void BeginDraw();
+  void EndDraw();
+  // Installs a device (the window owns it until PopDevice) for a pass that turns this window's drawing into
+  // something else; PopDevice deletes it and puts the kept device back.
+  void PushDevice(CGraphicsDevice* device);
+  void PopDevice();
+
+  // Undo stack (DrawingWndUndo.cpp)
+
+  void PushUndo(CUndoRecord* record);
+  void GroupUndo(int32_t n);
+  void Undo();
+  void Redo();
+  void TruncateRedo();
+  void ClearUndo();
+  int32_t GetUndoPosition() const { return m_undoPosition; }
+  int32_t GetUndoSize() const { return static_cast<int32_t>(m_undoRecords.size()); }
+  CUndoRecord* GetUndoRecord(int32_t index) const;
+  bool CanUndo() const { return !m_undoRecords.empty() && m_undoPosition > 0; }
+  bool CanRedo() const { return !m_undoRecords.empty() && m_undoPosition != GetUndoSize(); }
+
+  // Persistence (DrawingWndFile.cpp)
+
+  // The window record of the project file. False (the stream's read failure set) when the record is cut short or
+  // holds an impossible count or object kind; the window then holds what was read and is to be thrown away.
+  bool LoadContents(CBinaryFile& stream);
+  void SaveContents(CBinaryFile& stream) const;
+  void RelinkAfterLoad();
+  void EnterFormworkMode();
+  void LeaveFormworkMode();
+
+  // CDeviceWindow and CDrawingWndModel
+
+  CLayerTable* GetLayerTable() const override { return m_layers.get(); }
+  DrawingTables* GetDrawingTables() const override { return m_tables; }
+  bool IsHighlighting() const override { return m_highlighting; }
+  CGraphicsDevice* GetDevice() const override { return m_device; }
+  void SetDevice(CGraphicsDevice* device) override { m_device = device; }
+  CObjectSet* GetObjectTable() const override;
+  CDrawObject* FindObject(int32_t handle) const override;
+  CNodeTable* GetNodeTable() const override;
+  int32_t TakeNextNodeId() override;
+  int32_t GetWorkingMode() const override;
+  int32_t TakeNextHandle() override;
+  bool IsSketchMode() const override { return m_sketchMode; }
+  bool IsKindShown(const CDrawObject* object) const override;
+  int32_t GetSelectedCount() const override { return m_selectedCount; }
+  void SetSelectedCount(int32_t count) override { m_selectedCount = count; }
+  void SetHighlighting(bool on) override { m_highlighting = on; }
+  int32_t GetHighlightColor() const override { return m_colors[1]; }
+  int32_t GetBackgroundColor() const override { return m_colors[0]; }
+  bool HasSystemWindow() const override { return m_hWnd != nullptr; }
+  double GetPickTolerance() const override { return m_pickTolerance; }
+  Box2D& GetDrawingExtents() override { return m_extents; }
+  // The application's printing pass comes with the print view; until then the window draws for the screen only.
+  bool IsPrinting() const override { return false; }
+  RECT GetClientRectangle() const override { return {0, 0, m_outputWidth, m_outputHeight}; }
+  int32_t GetMarkerSize() const override { return m_nodeRadius; }
+  bool IsPlasterShown() const override { return m_displayFlags.m_flags[DISPLAY_FLAG_PLASTER] != 0; }
+
+  // Model services (DrawingWndServices.cpp)
+
+  // The nearest active node within the pick tolerance; a later node at an equal distance wins.
+  CNode* FindNodeNear(const Point2D& point) const;
+  void MergeNodesAt(CNode* node);
+  void MoveNodeMembers(CNode* node, CNode* other);
+  void PurgeUnusedNodes();
+  // The object under the point: the highest kind priority within the pick tolerance, then the nearest.
+  CDrawObject* PickObject(const Point2D& point) const;
+  // Among the kinds given only; a nearer candidate of no lower priority replaces the choice.
+  CDrawObject* PickObjectOfKinds(const Point2D& point, std::initializer_list<int32_t> kinds) const;
+  void SelectAll();
+  void SelectNone();
+  void InvertSelection();
+  // Deselects every selected object on an editable layer.
+  void ClearSelection();
+  void DeselectAllNodes();
+  // Snapshot of the selected objects and nodes into the two lists; returns the object count.
+  int32_t CollectSelection();
+  void DeselectCollected();
+  int32_t CountSelected() const;
+  void ClearNoPreviewFlags();
+  void RegenerateAll();
+  void RegenerateObjects();
+  CDrawingWnd* GetPrevStoreyWindow() const;
+  CDrawingWnd* GetNextStoreyWindow() const;
+  // The object whose handle is the item at the list's cursor.
+  CDrawObject* ObjectAtListCursor(CLinkedList* list) const;
+  CLinkedList& GetSelectedObjects() { return m_selectedObjects; }
+  CLinkedList& GetSelectedNodes() { return m_selectedNodes; }
+
+  // Fields
+
+  // Drawing tables: ortho and grid-snap flags, the extents (z kept beside the plan box) and the view window.
+  int32_t m_ortho = 0;
+  int32_t m_gridSnap = 0;
+  Box2D m_extents;
+  double m_extentsMinZ;
+  double m_extentsMaxZ;
+  std::array<double, 4> m_viewWindow;  // first corner x0, y0, second corner x1, y1
+  DrawingTables* m_tables;
+  ViewItem m_view;
+  std::vector<ZoomEntry> m_zoomHistory;
+  double m_pickTolerance = 0.0;
+  int32_t m_pickPixels;
+  std::vector<Point2D> m_axisBorder;
+  std::vector<Point2D> m_contour;
+  BYTE m_axisBorderShown = 1;
+  BYTE m_contourShown = 1;
+  std::array<double, 4> m_margins = {4.0, 4.0, 4.0, 4.0};  // left, right, top, bottom
+  BYTE m_gridShown = 0;
+  double m_gridSpacingY;
+  double m_gridSpacingX;
+  std::vector<std::unique_ptr<CUndoRecord>> m_undoRecords;
+  int32_t m_undoPosition = 0;
+  int32_t m_selectedCount = 0;
+  std::array<int32_t, NAME_COUNTER_COUNT> m_nameCounters;
+  CLinkedList m_selectedObjects;  // object pointers, not owned
+  CLinkedList m_selectedNodes;    // node pointers, not owned
+  CStory* m_ownerStory;
+  BYTE m_nodesShown;
+  int32_t m_nodeRadius;
+  int32_t m_nodeColor;
+  BYTE m_nodeSnap = 1;
+  BYTE m_advancedSnap = 0;
+  double m_nodeJumpFactor;
+  BYTE m_columnAxesShown;
+  int32_t m_columnAxisColor;
+  AxisNaming m_axisNaming;
+  std::array<int32_t, 2> m_scroll = {50, 50};  // horizontal, vertical
+  BYTE m_fastCopy = 1;
+  std::array<int32_t, 4> m_colors;  // background, selected, grid, axis border
+  // Reference outlines of the ceiling view: segments of the storey above and points to snap to.
+  std::vector<std::array<double, 4>> m_referenceSegments;
+  std::vector<Point2D> m_referencePoints;
+  BYTE m_windowOpen = 0;
+  int32_t m_windowKind;
+  char m_title[DRAWING_TITLE_SIZE] = {};
+  int32_t m_childKind = 1;
+  BYTE m_reservedFlag = 0;
+  BYTE m_keepOrDiscard = 0;
+  CGraphicsDevice* m_device;
+  CGraphicsDevice* m_savedDevice = nullptr;
+  std::unique_ptr<CGraphicsDevice> m_screenDevice;
+  std::unique_ptr<CGraphicsDevice> m_pushedDevice;
+  BYTE m_zoomPending = 0;
+  std::array<double, 4> m_pendingZoom = {0.0, 0.0, 0.0, 0.0};
+  std::unique_ptr<CLayerTable> m_layers;
+  CObjectDisplayFlags m_displayFlags;
+  int32_t m_outputWidth = 640;
+  int32_t m_outputHeight = 480;
+  WINDOWPLACEMENT m_placement = {};
+  // World transform, rebuilt on every full paint: pixels per metre and the world point at the device origin.
+  double m_scaleX = 1.0;
+  double m_scaleY = 1.0;
+  double m_offsetX = 0.0;
+  double m_offsetY = 0.0;
+
+ private:
+  // Every node draws its marker when nodes are shown and a metre is wider than 8 pixels.
+  void DrawNodeMarkers();
+  void DrawClosedPolygon(const std::vector<Point2D>& points, bool shown, bool force);
+  // A closed square of the node radius around the world origin.
+  void DrawOriginMarker();
+  // The node part of the window record: count, then each node's record.
+  bool ReadNodes(CBinaryFile& stream);
+  void WriteNodes(CBinaryFile& stream) const;
+
+  bool m_highlighting = false;
+  bool m_sketchMode = false;
+  int32_t m_drawDepth = 0;
+  UINT m_lastPrompt = 0;
+  // Handles and node identifiers of a window that belongs to no project.
+  int32_t m_fallbackHandle = 1;
+  int32_t m_fallbackNodeId = 1;
+  struct Tables;
+  std::unique_ptr<Tables> m_owned;  // the object and node tables
+};
+
+// Registers the drawing windows with the model: the host through which the project makes, reads and writes them,
+// and the resolver through which object lists reach them. The application calls it at start-up; tests too.
+void InstallDrawingWindows();

@@ -1,0 +1,315 @@
+// The drawing window as the container of its model: nodes found, merged and purged, objects picked and selected,
+// every derived geometry regenerated in its fixed order, the neighbouring storeys' windows, and the node markers.
+#include <algorithm>
+#include <cmath>
+
+#include "model/BinaryFile.h"
+#include "model/DrawObject.h"
+#include "model/ModelHelpers.h"
+#include "model/Node.h"
+#include "model/NodeTable.h"
+#include "model/ObjectKinds.h"
+#include "model/Project.h"
+#include "model/Storey.h"
+#include "shell/DrawingWnd.h"
+
+namespace {
+
+constexpr double kEps = 1e-7;
+
+double Tolerance(double value) { return (std::fabs(value) + 1) * kEps; }
+
+// Walks every item of a table in its chain order; the work may remove its own item.
+template <typename Item, typename Work>
+void ForEach(CObjectSet* table, Work work) {
+  if (!table) return;
+  CObjectSetNode* node = table->GetFirstNode();
+  for (int32_t n = table->GetCount(); n > 0 && node; --n) {
+    CObjectSetNode* next = node->next;
+    work(static_cast<Item*>(node->item));
+    node = next;
+  }
+}
+
+// Every item of a list in order.
+template <typename Item, typename Work>
+void ForEachListed(CLinkedList& list, Work work) {
+  list.Seek(0);
+  for (int32_t n = list.GetCount(); n > 0; --n) {
+    work(static_cast<Item*>(list.GetCurrent()));
+    list.Next();
+  }
+}
+
+}  // namespace
+
+// Nodes
+
+CNode* CDrawingWnd::FindNodeNear(const Point2D& point) const {
+  return GetNodeTable()->FindNear(point.x, point.y, m_pickTolerance);
+}
+
+void CDrawingWnd::MoveNodeMembers(CNode* node, CNode* other) { CNodeTable::MoveMembers(node, other); }
+
+void CDrawingWnd::MergeNodesAt(CNode* node) {
+  if (node) GetNodeTable()->MergeAt(node);
+}
+
+void CDrawingWnd::PurgeUnusedNodes() {
+  const bool drawing = HasSystemWindow();
+  if (drawing) BeginDraw();
+  GetNodeTable()->PurgeUnused();
+  if (drawing) EndDraw();
+  m_selectedNodes.RemoveAll();
+  ForEach<CNode>(GetNodeTable(), [&](CNode* node) {
+    if (node->HasFlags(NODE_SELECTED)) m_selectedNodes.Append(node);
+  });
+}
+
+bool CDrawingWnd::ReadNodes(CBinaryFile& stream) {
+  int32_t count = 0;
+  // A node record takes at least its two axes, position, identifier, flags and six empty lists.
+  constexpr int64_t kMinNodeBytes = 4 + 4 + 16 + 4 + 4 + 6 * 4;
+  if (!stream.ReadInt(&count)) return false;
+  if (count < 0 || count > stream.GetRemaining() / kMinNodeBytes) {
+    stream.FailRead();
+    return false;
+  }
+  for (int32_t i = 0; i < count; ++i) {
+    CNode* node = CNode::Read(stream, this);
+    if (!node) return false;
+    GetNodeTable()->Add(node);
+  }
+  return true;
+}
+
+void CDrawingWnd::WriteNodes(CBinaryFile& stream) const {
+  CNodeTable* table = GetNodeTable();
+  stream.WriteInt(table->GetCount());
+  ForEach<CNode>(table, [&](CNode* node) { node->Write(stream); });
+}
+
+// Nodes drop the members that are gone; objects drop the nodes, children and parents that are not in this window
+// and list each of the others once.
+void CDrawingWnd::RelinkAfterLoad() {
+  if (IsFreeDrawing()) return;
+  ForEach<CNode>(GetNodeTable(), [](CNode* node) { node->PruneMembers(); });
+  CObjectSet* objects = GetObjectTable();
+  ForEach<CDrawObject>(objects, [&](CDrawObject* object) {
+    object->PruneNodeIds();
+    object->PruneChildrenBySet(objects);
+    object->PruneParentsBySet(objects);
+    object->DedupChildren();
+    object->DedupParents();
+  });
+}
+
+void CDrawingWnd::DrawNodeMarkers() {
+  if (!m_nodesShown || WorldLengthToPixels(1.0) <= 8) return;
+  ForEach<CNode>(GetNodeTable(), [](CNode* node) { node->Draw(); });
+}
+
+// Picking
+
+CDrawObject* CDrawingWnd::PickObject(const Point2D& point) const {
+  const double tol = m_pickTolerance;
+  const int32_t mode = GetWorkingMode();
+  CDrawObject* choice = nullptr;
+  double bestDistance = FAR_VALUE;
+  int32_t bestPriority = 0;
+  ForEach<CDrawObject>(GetObjectTable(), [&](CDrawObject* object) {
+    const Box2D& e = object->m_extents;
+    if (object->m_notAllowedWorkingMode == mode || !object->IsOnEditableLayer()) return;
+    if (!(point.x > e.minX - tol - Tolerance(e.minX) && point.x < e.maxX + tol + Tolerance(e.maxX) &&
+          point.y > e.minY - tol - Tolerance(e.minY) && point.y < e.maxY + tol + Tolerance(e.maxY)))
+      return;
+    const int32_t priority = GetKindPriority(object);
+    if (priority < bestPriority) return;
+    const double d = object->PickDistance(point.x, point.y, false);
+    if (d > tol + Tolerance(tol)) return;
+    if (priority > bestPriority || d <= bestDistance + Tolerance(bestDistance)) {
+      choice = object;
+      bestPriority = priority;
+      bestDistance = d;
+    }
+  });
+  return choice;
+}
+
+CDrawObject* CDrawingWnd::PickObjectOfKinds(const Point2D& point, std::initializer_list<int32_t> kinds) const {
+  const double tol = m_pickTolerance;
+  const int32_t mode = GetWorkingMode();
+  CDrawObject* choice = nullptr;
+  double bestDistance = FAR_VALUE;
+  int32_t bestPriority = 0;
+  ForEach<CDrawObject>(GetObjectTable(), [&](CDrawObject* object) {
+    if (std::find(kinds.begin(), kinds.end(), object->GetKind()) == kinds.end()) return;
+    const Box2D& e = object->m_extents;
+    if (object->m_notAllowedWorkingMode == mode || !object->IsOnEditableLayer()) return;
+    if (!(point.x > e.minX - tol - Tolerance(e.minX) && point.x < e.maxX + tol + Tolerance(e.maxX) &&
+          point.y > e.minY - tol - Tolerance(e.minY) && point.y < e.maxY + tol + Tolerance(e.maxY)))
+      return;
+    const int32_t priority = GetKindPriority(object);
+    if (priority < bestPriority) return;
+    const double d = object->PickDistance(point.x, point.y, false);
+    if (d > tol + Tolerance(tol) || d > bestDistance + Tolerance(bestDistance)) return;
+    choice = object;
+    bestPriority = priority;
+    bestDistance = d;
+  });
+  return choice;
+}
+
+// Selection. The running command decides which kinds a selection takes; until the commands exist every kind is
+// taken and no command works on nodes.
+
+void CDrawingWnd::SelectAll() {
+  const int32_t mode = GetWorkingMode();
+  BeginDraw();
+  ForEach<CDrawObject>(GetObjectTable(), [&](CDrawObject* object) {
+    if (object->m_notAllowedWorkingMode != mode && object->IsOnEditableLayer() && !object->HasStatus(OBJECT_SELECTED))
+      object->Select();
+  });
+  EndDraw();
+}
+
+void CDrawingWnd::SelectNone() {
+  BeginDraw();
+  ForEach<CDrawObject>(GetObjectTable(), [&](CDrawObject* object) {
+    if (object->IsOnEditableLayer() && object->HasStatus(OBJECT_SELECTED)) object->Deselect(true);
+  });
+  EndDraw();
+  if (m_hWnd) Invalidate();
+}
+
+void CDrawingWnd::InvertSelection() {
+  const int32_t mode = GetWorkingMode();
+  BeginDraw();
+  ForEach<CDrawObject>(GetObjectTable(), [&](CDrawObject* object) {
+    if (object->m_notAllowedWorkingMode == mode || !object->IsOnEditableLayer()) return;
+    if (object->HasStatus(OBJECT_SELECTED))
+      object->Deselect(true);
+    else
+      object->Select();
+  });
+  EndDraw();
+}
+
+void CDrawingWnd::ClearSelection() {
+  BeginDraw();
+  ForEach<CDrawObject>(GetObjectTable(), [&](CDrawObject* object) {
+    if (object->HasStatus(OBJECT_SELECTED) && object->IsOnEditableLayer()) object->Deselect(true);
+  });
+  EndDraw();
+}
+
+void CDrawingWnd::DeselectAllNodes() {
+  BeginDraw();
+  ForEach<CNode>(GetNodeTable(), [](CNode* node) {
+    if (node->HasFlags(NODE_SELECTED)) node->Deselect();
+  });
+  EndDraw();
+}
+
+int32_t CDrawingWnd::CollectSelection() {
+  m_selectedObjects.RemoveAll();
+  m_selectedNodes.RemoveAll();
+  ForEach<CDrawObject>(GetObjectTable(), [&](CDrawObject* object) {
+    if (object->HasStatus(OBJECT_SELECTED)) m_selectedObjects.Append(object);
+  });
+  ForEach<CNode>(GetNodeTable(), [&](CNode* node) {
+    if (node->HasFlags(NODE_SELECTED)) m_selectedNodes.Append(node);
+  });
+  m_selectedCount = m_selectedObjects.GetCount();
+  return m_selectedCount;
+}
+
+void CDrawingWnd::DeselectCollected() {
+  BeginDraw();
+  ForEachListed<CDrawObject>(m_selectedObjects, [&](CDrawObject* object) {
+    if (GetObjectTable()->Contains(object)) object->Deselect(true);
+  });
+  ForEachListed<CNode>(m_selectedNodes, [&](CNode* node) {
+    if (GetNodeTable()->Contains(node)) node->Deselect();
+  });
+  EndDraw();
+  m_selectedObjects.RemoveAll();
+  m_selectedNodes.RemoveAll();
+}
+
+int32_t CDrawingWnd::CountSelected() const {
+  int32_t count = 0;
+  ForEach<CDrawObject>(GetObjectTable(), [&](CDrawObject* object) { count += object->HasStatus(OBJECT_SELECTED); });
+  return count;
+}
+
+void CDrawingWnd::ClearNoPreviewFlags() {
+  ForEach<CDrawObject>(GetObjectTable(), [](CDrawObject* object) { object->SetStatusFlags(OBJECT_NO_PREVIEW, false); });
+}
+
+CDrawObject* CDrawingWnd::ObjectAtListCursor(CLinkedList* list) const {
+  if (!list || !list->GetCurrent()) return nullptr;
+  return FindObject(*static_cast<const int32_t*>(list->GetCurrent()));
+}
+
+// Regeneration, in the order every loader, undo record and command relies on.
+
+void CDrawingWnd::RegenerateAll() {
+  if (IsFreeDrawing()) {
+    RegenerateObjects();
+    return;
+  }
+  CObjectSet* objects = GetObjectTable();
+  CObjectSet* nodes = GetNodeTable();
+  ForEach<CNode>(nodes, [](CNode* node) {
+    if (node->GetAxisA() && node->GetAxisB()) node->UpdateFromAxes();
+  });
+  ForEach<CDrawObject>(objects, [](CDrawObject* object) {
+    object->FollowNodes();
+    object->RebuildGeometry();
+  });
+  ForEach<CNode>(nodes, [](CNode* node) {
+    node->RebuildMemberLists();
+    node->UpdateJoints();
+  });
+  ForEach<CDrawObject>(objects, [](CDrawObject* object) {
+    if (object->GetKind() == KIND_STRIP_FOUNDATION) object->RebuildGeometry();
+  });
+  ForEach<CNode>(nodes, [](CNode* node) { node->ClipMembersAtColumns(); });
+  ForEach<CDrawObject>(objects, [](CDrawObject* object) { object->UpdateFromLinks(); });
+  ForEach<CDrawObject>(objects, [](CDrawObject* object) {
+    object->FinishGeometry();
+    object->RecomputeExtent();
+  });
+  ComputeExtents();
+  if (m_hWnd) Invalidate();
+}
+
+void CDrawingWnd::RegenerateObjects() {
+  CObjectSet* objects = GetObjectTable();
+  ForEach<CDrawObject>(objects, [](CDrawObject* object) { object->FollowNodes(); });
+  ForEach<CDrawObject>(objects, [](CDrawObject* object) { object->RebuildGeometry(); });
+  ForEach<CDrawObject>(objects, [](CDrawObject* object) { object->UpdateFromLinks(); });
+  ForEach<CDrawObject>(objects, [](CDrawObject* object) {
+    object->FinishGeometry();
+    object->RecomputeExtent();
+  });
+  ComputeExtents();
+  if (m_hWnd) Invalidate();
+}
+
+// Neighbouring storeys: the storey directly above is at list index base - number - 1, the one below at + 1.
+
+CDrawingWnd* CDrawingWnd::GetPrevStoreyWindow() const {
+  const CProject* project = GetProject();
+  if (!project || !m_ownerStory) return nullptr;
+  const CStory* story = project->GetStory(project->m_baseStory - m_ownerStory->m_number - 1);
+  return story ? story->GetWindow() : nullptr;
+}
+
+CDrawingWnd* CDrawingWnd::GetNextStoreyWindow() const {
+  const CProject* project = GetProject();
+  if (!project || !m_ownerStory) return nullptr;
+  const CStory* story = project->GetStory(project->m_baseStory - m_ownerStory->m_number + 1);
+  return story ? story->GetWindow() : nullptr;
+}

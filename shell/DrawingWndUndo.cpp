@@ -1,0 +1,79 @@
+// The drawing window's undo stack: records applied up to the position, the group undone last kept as redo tail.
+#include <algorithm>
+
+#include "model/UndoRecord.h"
+#include "resources/resource.h"
+#include "shell/DrawingWnd.h"
+
+namespace {
+// Shown while a group is undone or redone.
+class CWaitCursorScope {
+ public:
+  CWaitCursorScope() : m_previous(SetCursor(LoadCursorA(nullptr, IDC_WAIT))) {}
+  ~CWaitCursorScope() { SetCursor(m_previous); }
+  CWaitCursorScope(const CWaitCursorScope&) = delete;
+  CWaitCursorScope& operator=(const CWaitCursorScope&) = delete;
+
+ private:
+  HCURSOR m_previous;
+};
+}  // namespace
+
+CUndoRecord* CDrawingWnd::GetUndoRecord(int32_t index) const {
+  return index >= 0 && index < GetUndoSize() ? m_undoRecords[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void CDrawingWnd::PushUndo(CUndoRecord* record) {
+  if (!record) return;
+  record->m_window = this;
+  // Callers discard the redo tail first; a push always leaves the position at the top.
+  m_undoRecords.resize(static_cast<size_t>(m_undoPosition));
+  m_undoRecords.emplace_back(record);
+  m_undoPosition = GetUndoSize();
+}
+
+void CDrawingWnd::GroupUndo(int32_t n) {
+  n = std::min(n, m_undoPosition);
+  for (int32_t k = 1; k <= n; ++k) m_undoRecords[static_cast<size_t>(m_undoPosition - k)]->m_groupIndex = n - k;
+}
+
+void CDrawingWnd::Undo() {
+  CWaitCursorScope wait;
+  if (m_undoPosition == 0 || m_undoRecords.empty()) {
+    ShowPrompt(IDS_NOTHING_TO_UNDO);
+    return;
+  }
+  // Only the group undone last can be redone: an earlier undone group goes now.
+  m_undoRecords.resize(static_cast<size_t>(m_undoPosition));
+  CUndoRecord* record;
+  do {
+    --m_undoPosition;
+    record = m_undoRecords[static_cast<size_t>(m_undoPosition)].get();
+    record->Undo();
+  } while (m_undoPosition > 0 && record->m_groupIndex != 0);
+  ComputeExtents();
+}
+
+void CDrawingWnd::Redo() {
+  CWaitCursorScope wait;
+  if (m_undoRecords.empty()) {
+    ShowPrompt(IDS_NOTHING_TO_REDO);
+    return;
+  }
+  if (m_undoPosition == GetUndoSize()) {
+    ShowPrompt(IDS_LAST_COMMAND_NOT_UNDO);
+    return;
+  }
+  do {
+    m_undoRecords[static_cast<size_t>(m_undoPosition)]->Redo();
+    ++m_undoPosition;
+  } while (m_undoPosition < GetUndoSize() && m_undoRecords[static_cast<size_t>(m_undoPosition)]->m_groupIndex != 0);
+  ComputeExtents();
+}
+
+void CDrawingWnd::TruncateRedo() { m_undoRecords.resize(static_cast<size_t>(m_undoPosition)); }
+
+void CDrawingWnd::ClearUndo() {
+  m_undoRecords.clear();
+  m_undoPosition = 0;
+}

@@ -1,0 +1,156 @@
+// The drawing window as the container of its model: zoom to the extents of its objects, nodes found and merged,
+// picking by kind priority, selection snapshots, re-linking after a load and the neighbouring storeys.
+#include <gtest/gtest.h>
+
+#include "model/BinaryFile.h"
+#include "model/Node.h"
+#include "model/NodeTable.h"
+#include "model/Project.h"
+#include "model/Storey.h"
+#include "tests/model/project/ProjectTestFixture.h"
+
+namespace {
+
+using orv::testing::CTestObject;
+using orv::testing::ProjectTest;
+
+class DrawingWndServices : public ProjectTest {
+ protected:
+  CDrawingWnd window{nullptr, WINDOW_KIND_FREE, "Model"};
+};
+
+TEST_F(DrawingWndServices, ZoomExtentsFramesEveryObject) {
+  window.SetOutputSize(700, 300);
+  const std::vector<std::vector<Point2D>> shapes = {
+      {{0, 0}, {10, 0}}, {{-3, 2}, {-1, 7}}, {{40, -5}}, {{12, 30}, {13, 31}}, {{5, 5}, {6, 5}}};
+  for (const auto& shape : shapes) {
+    auto* object = AddObject(&window, orv::testing::kTestKindA, {}, 0);
+    for (const Point2D& p : shape) object->AppendNodePoint(p.x, p.y, 0);
+    object->m_extents = {shape[0].x, shape[0].y, shape[0].x, shape[0].y};
+    for (const Point2D& p : shape) {
+      object->m_extents.minX = std::min(object->m_extents.minX, p.x);
+      object->m_extents.minY = std::min(object->m_extents.minY, p.y);
+      object->m_extents.maxX = std::max(object->m_extents.maxX, p.x);
+      object->m_extents.maxY = std::max(object->m_extents.maxY, p.y);
+    }
+  }
+  // A camera path far away takes no part in the extents.
+  AddObject(&window, KIND_CAMERA_PATH, {{500, 500}}, 0);
+  RegisterObjectReader(KIND_CAMERA_PATH, CTestObject::Read);
+  window.ComputeExtents();
+  ASSERT_TRUE(window.ZoomExtents(false, false));
+  window.DrawContents();
+  int32_t touching = 0;
+  for (const auto& shape : shapes)
+    for (const Point2D& p : shape) {
+      double dx, dy;
+      window.WorldToDevice(p.x, p.y, &dx, &dy);
+      EXPECT_GE(dx, 0);
+      EXPECT_LE(dx, 700);
+      EXPECT_GE(dy, 0);
+      EXPECT_LE(dy, 300);
+      touching += dy < 15 || dy > 285;
+    }
+  // The drawing is higher than the window's shape: it fills the height, up to the margin.
+  EXPECT_GE(touching, 2);
+  double dx, dy;
+  window.WorldToDevice(500, 500, &dx, &dy);
+  EXPECT_GT(dx, 700);
+}
+
+TEST_F(DrawingWndServices, NodesAreFoundWithinTheToleranceAndMergedWithTheirMembers) {
+  CProject project;
+  project.InitNew("P");
+  auto* plan = static_cast<CDrawingWnd*>(project.GetStory(0)->GetWindow());
+  CNode* node = plan->FindOrCreateNode(1, 2);
+  EXPECT_EQ(node->GetId(), 1);
+  EXPECT_EQ(project.m_nextNodeId, 2);
+  EXPECT_EQ(plan->FindOrCreateNode(1, 2), node);
+  EXPECT_EQ(plan->FindOrCreateNode(1 + 1e-8, 2), node);
+
+  CNode* twin = plan->CreateNode(1, 2);
+  auto* a = AddObject(plan, orv::testing::kTestKindA, {{1, 2}, {5, 2}}, 0);
+  auto* b = AddObject(plan, orv::testing::kTestKindA, {{1, 2}, {1, 6}}, 0);
+  a->AddNode(node, true);
+  b->AddNode(twin, true);
+  plan->MergeNodesAt(node);
+  EXPECT_EQ(plan->GetNodeTable()->GetCount(), 1);
+  EXPECT_TRUE(node->HasMember(a));
+  EXPECT_TRUE(node->HasMember(b));
+  EXPECT_EQ(b->m_nodeIds, std::vector<int32_t>{node->GetId()});
+
+  plan->m_pickTolerance = 0.5;
+  EXPECT_EQ(plan->FindNodeNear({1.3, 2.3}), node);
+  EXPECT_EQ(plan->FindNodeNear({2, 2}), nullptr);
+}
+
+TEST_F(DrawingWndServices, PickingPrefersTheHigherKindPriorityAndPickingByKindsTheTableOrder) {
+  window.m_pickTolerance = 0.1;
+  // A beam 0.01 m from the point, a column 0.05 m from it; the column has the higher priority.
+  auto* beam = AddObject(&window, KIND_BEAM, {{0, 0.01}, {10, 0.01}}, 0);
+  auto* column = AddObject(&window, KIND_COLUMN, {{5, -0.05}, {6, -0.05}}, 0);
+  EXPECT_EQ(window.PickObject({5.5, 0}), column);
+  EXPECT_EQ(window.PickObjectOfKinds({5.5, 0}, {KIND_BEAM, KIND_COLUMN}), beam);
+  EXPECT_EQ(window.PickObjectOfKinds({5.5, 0}, {KIND_COLUMN}), column);
+  EXPECT_EQ(window.PickObject({5.5, 3}), nullptr);
+}
+
+TEST_F(DrawingWndServices, SelectionSnapshotsFollowTheSelectedBits) {
+  auto* a = AddObject(&window, orv::testing::kTestKindA, {{0, 0}, {1, 0}}, 0);
+  AddObject(&window, orv::testing::kTestKindA, {{0, 1}, {1, 1}}, 0);
+  AddObject(&window, orv::testing::kTestKindB, {{0, 2}}, 0);
+  window.SelectAll();
+  EXPECT_EQ(window.CollectSelection(), 3);
+  EXPECT_EQ(window.GetSelectedObjects().GetCount(), 3);
+  a->Deselect(false);
+  window.InvertSelection();
+  EXPECT_EQ(window.CountSelected(), 1);
+  EXPECT_TRUE(a->HasStatus(OBJECT_SELECTED));
+  window.CollectSelection();
+  window.DeselectCollected();
+  EXPECT_EQ(window.CountSelected(), 0);
+  EXPECT_EQ(window.GetSelectedObjects().GetCount(), 0);
+}
+
+TEST_F(DrawingWndServices, LoadingDropsLinksToNodesAndObjectsOutsideTheWindow) {
+  CProject project;
+  project.InitNew("P");
+  auto* plan = static_cast<CDrawingWnd*>(project.GetStory(0)->GetWindow());
+  CNode* node = plan->CreateNode(0, 0);
+  auto* a = AddObject(plan, orv::testing::kTestKindA, {{0, 0}, {4, 0}}, 0);
+  auto* b = AddObject(plan, orv::testing::kTestKindA, {{0, 0}, {0, 4}}, 0);
+  a->AddNode(node, true);
+  a->m_nodeIds.push_back(99);  // a node of no window
+  a->AddChild(b);
+  a->m_children.push_back(777);  // an object of no window
+  a->m_children.push_back(b->GetHandle());
+  const std::string path = ProgramPath("plan.rec");
+  {
+    CBinaryFile stream(path.c_str(), ORV_FILE_WRITE, "PLAN\r\n", false);
+    plan->SaveContents(stream);
+  }
+  CDrawingWnd read(project.GetStory(0), WINDOW_KIND_PLAN, "");
+  read.SetChildKind(0);
+  CBinaryFile stream(path.c_str(), ORV_FILE_READ, "PLAN\r\n", false);
+  ASSERT_TRUE(read.LoadContents(stream));
+  const CDrawObject* readA = read.FindObject(a->GetHandle());
+  ASSERT_NE(readA, nullptr);
+  EXPECT_EQ(readA->m_nodeIds, std::vector<int32_t>{node->GetId()});
+  EXPECT_EQ(readA->m_children, std::vector<int32_t>{b->GetHandle()});
+  EXPECT_EQ(read.FindNode(node->GetId())->GetMemberCount(NodeListOfKind(orv::testing::kTestKindA)), 1);
+  read.SetOwnerStory(nullptr);  // not the storey's window: the storey keeps its own
+}
+
+TEST_F(DrawingWndServices, NeighbouringStoreysAreFoundFromTheBaseStorey) {
+  CProject project;
+  project.InitNew("P");
+  project.InsertStory(0, true);  // above
+  project.InsertStory(2, true);  // basement
+  auto window = [&](int32_t i) { return static_cast<CDrawingWnd*>(project.GetStory(i)->GetWindow()); };
+  EXPECT_EQ(window(1)->GetPrevStoreyWindow(), window(0));
+  EXPECT_EQ(window(1)->GetNextStoreyWindow(), window(2));
+  EXPECT_EQ(window(0)->GetPrevStoreyWindow(), nullptr);
+  EXPECT_EQ(window(2)->GetNextStoreyWindow(), nullptr);
+}
+
+}  // namespace
