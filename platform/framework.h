@@ -35,3 +35,5 @@
 #include "platform/framework/ControlBar.h"
 #include "platform/framework/FrameWnd.h"
 #include "platform/framework/StatusBar.h"
+#include "platform/framework/MDIFrameWnd.h"
+#include "platform/framework/MDIChildWnd.h"

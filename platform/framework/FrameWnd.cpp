@@ -115,8 +115,12 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*) { return TRUE; }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  return OnCreateHelper(lpCreateStruct, static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams));
+}
+
+int CFrameWnd::OnCreateHelper(LPCREATESTRUCT lpCreateStruct, CCreateContext* pContext) {
   if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
-  if (!OnCreateClient(lpCreateStruct, static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams))) return -1;
+  if (!OnCreateClient(lpCreateStruct, pContext)) return -1;
   // The status bar (made after this) starts with the idle prompt.
   PostMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
   RecalcLayout();

@@ -109,6 +109,8 @@ class CFrameWnd : public CWnd {
   void PostNcDestroy() override;  // frames live on the heap and delete themselves
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  // WM_CREATE's work with the creation context (an MDI child finds it inside its MDICREATESTRUCT).
+  int OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext);
   afx_msg void OnDestroy();
   afx_msg void OnClose();
   afx_msg void OnSize(UINT nType, int cx, int cy);
