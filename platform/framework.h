@@ -37,3 +37,5 @@
 #include "platform/framework/StatusBar.h"
 #include "platform/framework/MDIFrameWnd.h"
 #include "platform/framework/MDIChildWnd.h"
+#include "platform/framework/MiniFrameWnd.h"
+#include "platform/framework/DialogBar.h"
