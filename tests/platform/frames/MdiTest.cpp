@@ -258,6 +258,31 @@ TEST_F(MdiTest, ClosingTheActiveChildActivatesTheNextOne) {
   EXPECT_EQ(Log(), (Strings{"D-", "B+", "B-"}));
 }
 
+TEST_F(MdiTest, ClicksActivateAChildAndItsCaptionButtonsMaximizeAndCloseIt) {
+  MakeThree();
+  frame->MDICascade();  // c in front at the last place; a and b show their captions above it
+  // A click in the part of a's client area that shows.
+  orv::testing::Click(a->m_hWnd, POINT{5, 30});
+  orv::testing::PumpUntilIdle();
+  EXPECT_EQ(frame->MDIGetActive(), a);
+  EXPECT_EQ(ZOrder().front(), a);
+  // The caption buttons sit at the right end of the caption: close, maximize, minimize (right to left).
+  CRect r;
+  a->GetWindowRect(&r);
+  const int frameWidth = ::GetSystemMetrics(SM_CXFRAME), button = ::GetSystemMetrics(SM_CXSIZE) - 2;
+  const POINT close{r.right - frameWidth - 2 - button / 2, r.top + frameWidth + 6};
+  const POINT maximize{close.x - button - 2, close.y};
+  orv::testing::ClickScreen(maximize);
+  orv::testing::PumpUntilIdle();
+  EXPECT_TRUE(a->IsZoomed());
+  frame->MDIRestore(a);
+  a->GetWindowRect(&r);
+  orv::testing::ClickScreen(POINT{r.right - frameWidth - 2 - button / 2, r.top + frameWidth + 6});
+  orv::testing::PumpUntilIdle();
+  EXPECT_EQ(ZOrder().size(), 2u);
+  EXPECT_EQ(frame->MDIGetActive(), c);
+}
+
 TEST_F(MdiTest, ClientShowsScrollBarsOnlyWhileChildrenLieBeyondIt) {
   ASSERT_NE(MakeFrame(), nullptr);
   const HWND client = frame->m_hWndMDIClient;
