@@ -283,6 +283,26 @@ TEST_F(MdiTest, ClicksActivateAChildAndItsCaptionButtonsMaximizeAndCloseIt) {
   EXPECT_EQ(frame->MDIGetActive(), c);
 }
 
+TEST_F(MdiTest, CtrlF6MovesToTheNextChildAndCtrlF4ClosesTheActiveOne) {
+  CWinApp app("Deneme");
+  MakeThree();
+  app.m_pMainWnd = frame;
+  c->SetFocus();
+  auto pump = [&] {
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) app.PumpMessage();
+  };
+  orv::testing::PressKeys({VK_CONTROL}, VK_F6);
+  pump();
+  EXPECT_EQ(frame->MDIGetActive(), b);
+  orv::testing::PressKeys({VK_CONTROL}, VK_F4);
+  pump();
+  EXPECT_EQ(ZOrder().size(), 2u);
+  EXPECT_NE(frame->MDIGetActive(), nullptr);
+  EXPECT_NE(frame->MDIGetActive(), b);
+  app.m_pMainWnd = nullptr;
+}
+
 TEST_F(MdiTest, ClientShowsScrollBarsOnlyWhileChildrenLieBeyondIt) {
   ASSERT_NE(MakeFrame(), nullptr);
   const HWND client = frame->m_hWndMDIClient;
