@@ -43,7 +43,8 @@ class CFrameWnd : public CWnd {
   // context is given.
   virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                          CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
-  // The menu named lpszMenuName (if any) is loaded from the resources and becomes the frame's menu bar.
+  // The menu named lpszMenuName (if any) is loaded from the resources and becomes the frame's menu bar. A frame
+  // that cannot be made (no such class, parent, menu or window) deletes itself, as frames do when their window goes.
   virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
                       const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
                       DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);

@@ -24,7 +24,11 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
     CWnd* main = AfxGetMainWnd();
     if (main && main->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd))) pParentWnd = static_cast<CMDIFrameWnd*>(main);
   }
-  if (!pParentWnd || !pParentWnd->m_hWndMDIClient) return FALSE;
+  // Every failure leaves the object deleted, as frames delete themselves when their window goes.
+  if (!pParentWnd || !pParentWnd->m_hWndMDIClient) {
+    PostNcDestroy();
+    return FALSE;
+  }
   CREATESTRUCT cs{};
   cs.style = static_cast<LONG>(dwStyle | WS_CHILD);
   cs.dwExStyle = 0;
@@ -56,7 +60,11 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
   mcs.lParam = reinterpret_cast<LPARAM>(cs.lpCreateParams);
   // The window's first message reaches this object through the client, which makes it.
   WNDCLASSA info{};
-  const bool framework = ::GetClassInfoA(cs.hInstance, cs.lpszClass, &info) && info.lpfnWndProc == &AfxWndProc;
+  if (!::GetClassInfoA(cs.hInstance, cs.lpszClass, &info)) {
+    PostNcDestroy();
+    return FALSE;
+  }
+  const bool framework = info.lpfnWndProc == &AfxWndProc;
   if (framework) AfxHookWindowCreate(this);
   const HWND client = pParentWnd->m_hWndMDIClient;
   HWND hWnd = reinterpret_cast<HWND>(::SendMessageA(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
@@ -65,8 +73,16 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
     PostNcDestroy();
     return FALSE;
   }
-  if (!hWnd) return FALSE;
-  if (!framework && !SubclassWindow(hWnd)) return FALSE;
+  if (!hWnd) {
+    // A window the object had taken went with it; otherwise the object goes now.
+    if (!framework) PostNcDestroy();
+    return FALSE;
+  }
+  if (!framework && !SubclassWindow(hWnd)) {
+    ::DestroyWindow(hWnd);
+    PostNcDestroy();
+    return FALSE;
+  }
   if (cs.style & WS_VISIBLE) {
     // Maximized as asked, or because the active child is: the client keeps one maximized state for all.
     BOOL activeMaximized = FALSE;

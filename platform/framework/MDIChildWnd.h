@@ -11,7 +11,8 @@ class CMDIChildWnd : public CFrameWnd {
   CMDIChildWnd();
 
   // Made through the frame's client (the main window's when no frame is given). A visible child comes to the top,
-  // shown as its style asks (minimized, maximized or normal), and becomes the active one.
+  // shown as its style asks (minimized, maximized or normal; maximized too while the active child is), and becomes
+  // the active one. A child that cannot be made deletes itself.
   virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName,
                       DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, const RECT& rect = rectDefault,
                       CMDIFrameWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);

@@ -330,6 +330,16 @@ TEST_F(MdiTest, ClientShowsScrollBarsOnlyWhileChildrenLieBeyondIt) {
   EXPECT_FALSE(::GetWindowLongA(client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
 }
 
+TEST_F(MdiTest, ChildAndFrameThatCannotBeMadeDeleteThemselves) {
+  ASSERT_NE(MakeFrame(), nullptr);
+  EXPECT_EQ(MakeChild("A", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, "YokBoyleSinif"), nullptr);
+  auto* orphan = new CTestChild;
+  EXPECT_FALSE(orphan->Create(nullptr, "B"));  // no MDI frame to live in
+  auto* other = new CTestMainFrame;
+  EXPECT_FALSE(other->LoadFrame(9999));  // no menu under that id
+  EXPECT_EQ(frame->MDIGetActive(), nullptr);
+}
+
 TEST_F(MdiTest, ClientOfAFrameWithoutScrollBarsNeverShowsThem) {
   ASSERT_NE(MakeFrame(FALSE), nullptr);
   CTestChild* a = MakeChild("A");
