@@ -33,3 +33,5 @@
 #include "platform/framework/Dialog.h"
 #include "platform/framework/Controls.h"
 #include "platform/framework/ImageList.h"
+#include "platform/framework/HeaderCtrl.h"
+#include "platform/framework/ListCtrl.h"

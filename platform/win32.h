@@ -44,3 +44,5 @@
 #include "platform/system/Accelerators.h"
 #include "platform/controls/CommonControls.h"
 #include "platform/controls/ImageList.h"
+#include "platform/controls/Header.h"
+#include "platform/controls/ListView.h"
