@@ -39,3 +39,6 @@
 #include "platform/framework/MDIChildWnd.h"
 #include "platform/framework/MiniFrameWnd.h"
 #include "platform/framework/DialogBar.h"
+#include "platform/framework/ImageList.h"
+#include "platform/framework/HeaderCtrl.h"
+#include "platform/framework/ListCtrl.h"

@@ -60,6 +60,8 @@ void RegisterStandardControls() {
   RegisterStaticClass();
   RegisterButtonClass();
   RegisterEditClass();
+  RegisterHeaderClass();
+  RegisterListViewClass();
 }
 
 }  // namespace orv::platform

@@ -28,6 +28,8 @@ void RegisterControlClass(const char* name, WNDPROC procedure, LPCSTR cursor);
 void RegisterStaticClass();
 void RegisterButtonClass();
 void RegisterEditClass();
+void RegisterHeaderClass();
+void RegisterListViewClass();
 void RegisterStandardControls();
 
 }  // namespace orv::platform
