@@ -32,3 +32,6 @@
 #include "platform/framework/DataExchange.h"
 #include "platform/framework/Dialog.h"
 #include "platform/framework/Controls.h"
+#include "platform/framework/ListBox.h"
+#include "platform/framework/ComboBox.h"
+#include "platform/framework/ScrollBarCtrl.h"
