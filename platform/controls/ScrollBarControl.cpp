@@ -219,7 +219,8 @@ void MouseUp(HWND window) {
   if (IsWindow(window)) Tell(window, SB_ENDSCROLL);
 }
 
-void KeyDown(HWND window, WPARAM key) {
+// The scroll a key asks of this bar, or -1 for keys of the other direction and the rest.
+int KeyCode(HWND window, WPARAM key) {
   const bool vertical = Vertical(window);
   int code = -1;
   switch (key) {
@@ -233,7 +234,7 @@ void KeyDown(HWND window, WPARAM key) {
     case VK_END: code = SB_BOTTOM; break;
     default: break;
   }
-  if (code >= 0) Tell(window, code);
+  return code;
 }
 
 int SetInfo(HWND window, const SCROLLINFO* info, bool redraw) {
@@ -298,13 +299,13 @@ LRESULT CALLBACK ScrollBarProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       if (StillApplies(window, s.pressed)) Tell(window, s.pressed);
       return 0;
     }
-    case WM_KEYDOWN:
-      KeyDown(window, wParam);
+    case WM_KEYDOWN: {
+      const int code = KeyCode(window, wParam);
+      if (code >= 0) Tell(window, code);
       return 0;
+    }
     case WM_KEYUP:
-      if (wParam == VK_UP || wParam == VK_DOWN || wParam == VK_LEFT || wParam == VK_RIGHT || wParam == VK_PRIOR ||
-          wParam == VK_NEXT || wParam == VK_HOME || wParam == VK_END)
-        Tell(window, SB_ENDSCROLL);
+      if (KeyCode(window, wParam) >= 0) Tell(window, SB_ENDSCROLL);
       return 0;
     case SBM_SETPOS: {
       BarState& s = StateOf(window);
