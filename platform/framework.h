@@ -35,3 +35,6 @@
 #include "platform/framework/TabCtrl.h"
 #include "platform/framework/PropertyPage.h"
 #include "platform/framework/PropertySheet.h"
+#include "platform/framework/ListBox.h"
+#include "platform/framework/ComboBox.h"
+#include "platform/framework/ScrollBarCtrl.h"
