@@ -36,6 +36,7 @@
 #include "platform/framework/PropertyPage.h"
 #include "platform/framework/PropertySheet.h"
 #include "platform/framework/FileDialog.h"
+#include "platform/framework/ColorDialog.h"
 #include "platform/framework/ListBox.h"
 #include "platform/framework/ComboBox.h"
 #include "platform/framework/ScrollBarCtrl.h"
