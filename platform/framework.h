@@ -37,6 +37,7 @@
 #include "platform/framework/PropertySheet.h"
 #include "platform/framework/FileDialog.h"
 #include "platform/framework/ColorDialog.h"
+#include "platform/framework/PrintDialog.h"
 #include "platform/framework/ListBox.h"
 #include "platform/framework/ComboBox.h"
 #include "platform/framework/ScrollBarCtrl.h"

@@ -112,11 +112,11 @@ typedef OFNOTIFYA* LPOFNOTIFY;
 
 BOOL GetOpenFileNameA(LPOPENFILENAMEA ofn);
 BOOL GetSaveFileNameA(LPOPENFILENAMEA ofn);
-// The file part of a path (its title, without the extension when the name shows none), as GetFileTitle gives it.
+// The file part of a path without its extension (no GetFileTitle macro: CFile and CFileDialog have members of
+// that name).
 short GetFileTitleA(LPCSTR file, LPSTR title, WORD size);
 #define GetOpenFileName GetOpenFileNameA
 #define GetSaveFileName GetSaveFileNameA
-#define GetFileTitle GetFileTitleA
 
 // Colour
 
