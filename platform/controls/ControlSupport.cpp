@@ -62,6 +62,10 @@ void RegisterStandardControls() {
   RegisterEditClass();
   RegisterHeaderClass();
   RegisterListViewClass();
+  RegisterListBoxClass();
+  RegisterComboBoxClass();
+  RegisterScrollBarClass();
+  RegisterTabControlClass();
 }
 
 }  // namespace orv::platform

@@ -30,6 +30,10 @@ void RegisterButtonClass();
 void RegisterEditClass();
 void RegisterHeaderClass();
 void RegisterListViewClass();
+void RegisterListBoxClass();
+void RegisterComboBoxClass();
+void RegisterScrollBarClass();
+void RegisterTabControlClass();
 void RegisterStandardControls();
 
 }  // namespace orv::platform
