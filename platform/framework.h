@@ -32,3 +32,6 @@
 #include "platform/framework/DataExchange.h"
 #include "platform/framework/Dialog.h"
 #include "platform/framework/Controls.h"
+#include "platform/framework/ControlBar.h"
+#include "platform/framework/FrameWnd.h"
+#include "platform/framework/StatusBar.h"

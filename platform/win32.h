@@ -37,6 +37,7 @@
 #include "platform/system/Cursor.h"
 #include "platform/system/ScrollBar.h"
 #include "platform/system/Clipboard.h"
+#include "platform/system/DropFiles.h"
 #include "platform/system/DialogStyles.h"
 #include "platform/system/Dialog.h"
 #include "platform/opengl/Wgl.h"

@@ -7,6 +7,7 @@
 
 #include "platform/framework/Debug.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/WinApp.h"
 #include "platform/system/Text.h"
 
 namespace {
@@ -370,7 +371,7 @@ BOOL CString::LoadString(UINT nID) {
   m_str.clear();
   // A string-table entry holds at most 4095 characters.
   char szBuffer[4096];
-  int nLength = ::LoadStringA(NULL, nID, szBuffer, static_cast<int>(sizeof(szBuffer)));
+  int nLength = ::LoadStringA(AfxGetResourceHandle(), nID, szBuffer, static_cast<int>(sizeof(szBuffer)));
   if (nLength <= 0) return FALSE;
   m_str.assign(szBuffer, static_cast<size_t>(std::min(nLength, static_cast<int>(sizeof(szBuffer)) - 1)));
   return TRUE;

@@ -101,6 +101,15 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
   return result;
 }
 
+void AfxHookWindowCreate(CWnd* pWnd) { State().creating = pWnd; }
+
+BOOL AfxUnhookWindowCreate() {
+  WndState& s = State();
+  const bool taken = s.creating == nullptr;
+  s.creating = nullptr;
+  return taken ? TRUE : FALSE;
+}
+
 const MSG* CWnd::GetCurrentMessage() { return &State().current; }
 
 LRESULT CWnd::Default() {
@@ -388,6 +397,54 @@ void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
     state.m_nID = static_cast<UINT>(id);
     state.m_pOther = FromHandle(child);
     state.DoUpdate(pTarget, bDisableIfNoHndler);
+  }
+}
+
+// Control bar layout
+
+void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlags, LPRECT lpRectParam,
+                          LPCRECT lpRectClient, BOOL bStretch) {
+  const bool query = (nFlags & reposQuery) != 0;
+  AFX_SIZEPARENTPARAMS layout{};
+  // Any non-null value marks a layout that moves the bars.
+  layout.hDWP = query ? nullptr : reinterpret_cast<HANDLE>(static_cast<uintptr_t>(1));
+  layout.bStretch = bStretch;
+  if (lpRectClient) layout.rect = *lpRectClient;
+  else ::GetClientRect(m_hWnd, &layout.rect);
+  HWND hWndLeftOver = nullptr;
+  std::vector<HWND> children;
+  for (HWND child = ::GetTopWindow(m_hWnd); child; child = ::GetWindow(child, GW_HWNDNEXT)) children.push_back(child);
+  for (HWND child : children) {
+    if (!::IsWindow(child)) continue;
+    const UINT id = static_cast<UINT>(::GetDlgCtrlID(child));
+    if (id == nIDLeftOver) {
+      hWndLeftOver = child;
+    } else if (id >= nIDFirst && id <= nIDLast && FromHandlePermanent(child)) {
+      ::SendMessageA(child, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
+    }
+  }
+  if (query) {
+    if (lpRectParam) {
+      if (bStretch) {
+        *lpRectParam = layout.rect;
+      } else {
+        *lpRectParam = RECT{0, 0, layout.sizeTotal.cx, layout.sizeTotal.cy};
+      }
+    }
+    return;
+  }
+  if ((nFlags & reposExtra) && lpRectParam) {
+    layout.rect.left += lpRectParam->left;
+    layout.rect.top += lpRectParam->top;
+    layout.rect.right -= lpRectParam->right;
+    layout.rect.bottom -= lpRectParam->bottom;
+  }
+  if (hWndLeftOver && !(nFlags & reposNoPosLeftOver)) {
+    RECT r = layout.rect;
+    if (r.right < r.left) r.right = r.left;
+    if (r.bottom < r.top) r.bottom = r.top;
+    ::SetWindowPos(hWndLeftOver, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                   SWP_NOACTIVATE | SWP_NOZORDER);
   }
 }
 

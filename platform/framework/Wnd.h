@@ -12,7 +12,18 @@
 #include "platform/win32.h"
 
 class CScrollBar;
+class CFrameWnd;
 struct CCreateContext;
+
+// WM_SIZEPARENT carries this: the space left for the bars laid out so far, and what they took. hDWP is null when the
+// layout is only asked for (the bars are then not moved); the layer moves each bar at once, so when set it is only
+// that mark.
+struct AFX_SIZEPARENTPARAMS {
+  HANDLE hDWP;
+  RECT rect;
+  SIZE sizeTotal;
+  BOOL bStretch;
+};
 
 // The framework's window procedure: the CWnd attached to the window gets the message through WindowProc.
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
@@ -86,6 +97,18 @@ class CWnd : public CCmdTarget {
   static const MSG* PASCAL GetCurrentMessage();
   LRESULT Default();
   virtual WNDPROC* GetSuperWndProcAddr() { return &m_pfnSuper; }
+  // Lays out the children whose ids lie in nIDFirst..nIDLast (the control bars, each answering WM_SIZEPARENT in
+  // z-order) in the client area or lpRectClient, and gives the child nIDLeftOver what is left. reposQuery only
+  // measures: lpRectParam gets the rectangle left (bStretch) or the bars' total size. reposExtra shrinks what is left
+  // by the borders in lpRectParam.
+  enum RepositionFlags { reposDefault = 0, reposQuery = 1, reposExtra = 2, reposNoPosLeftOver = 0x8000 };
+  void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = reposDefault,
+                      LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
+  // Frames: the nearest frame among the parents, and the top-level one.
+  virtual BOOL IsFrameWnd() const { return FALSE; }
+  CFrameWnd* GetParentFrame() const;
+  CFrameWnd* GetTopLevelFrame() const;
+
   // Brings the state of each child control with an id up to date through the target's command route.
   void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 
@@ -353,6 +376,11 @@ class CWnd : public CCmdTarget {
 
   friend LRESULT AfxCallWndProc(CWnd*, HWND, UINT, WPARAM, LPARAM);
 };
+
+// The object whose window is being made elsewhere (an MDI client making a child): the next window that reaches
+// AfxWndProc unattached is attached to it. AfxUnhookWindowCreate says whether that happened, and forgets the object.
+void AfxHookWindowCreate(CWnd* pWnd);
+BOOL AfxUnhookWindowCreate();
 
 // Registers (once) a window class with the framework's window procedure and gives its name, made from the
 // arguments, so the same arguments give the same class.

@@ -6,6 +6,7 @@
 #include "platform/graphics/Surface.h"
 #include "platform/system/DisplayBackend.h"
 #include "platform/system/LastError.h"
+#include "platform/system/DropFiles.h"
 #include "platform/system/Message.h"
 #include "platform/system/Paint.h"
 #include "platform/system/WindowActivation.h"
@@ -293,6 +294,7 @@ void ResetWindowSystem() {
   ResetCaret();
   ResetClipboard();
   ResetScrollTracking();
+  ResetDrops();
 }
 
 RECT ScreenRect() { return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }

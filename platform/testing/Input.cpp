@@ -35,6 +35,10 @@ void Drag(HWND window, POINT from, POINT to, int steps, MouseButton button) {
   orv::platform::InjectMouseButton(button, false, b);
 }
 
+HWND DropFiles(HWND window, POINT client, const std::vector<std::string>& utf8Paths) {
+  return orv::platform::DropFiles(ToScreen(window, client), utf8Paths);
+}
+
 void KeyDown(int virtualKey) { orv::platform::InjectKey(virtualKey, true); }
 void KeyUp(int virtualKey) { orv::platform::InjectKey(virtualKey, false); }
 

@@ -20,6 +20,10 @@ void Drag(HWND window, POINT from, POINT to, int steps = 4, MouseButton button =
 // Mouse at a screen point.
 void ClickScreen(POINT screen, MouseButton button = MouseButton::Left);
 
+// Files dropped from the desktop (UTF-8 paths) at a point in a window's client co-ordinates; the window there that
+// accepts files, or its nearest ancestor that does, gets WM_DROPFILES posted. Returns that window, or null.
+HWND DropFiles(HWND window, POINT client, const std::vector<std::string>& utf8Paths);
+
 // Keys: one key pressed and released; a key with modifiers held (VK_CONTROL, VK_SHIFT, VK_MENU), released in
 // reverse order; text typed character by character on the Turkish Q layout (code page 1254).
 void PressKey(int virtualKey);

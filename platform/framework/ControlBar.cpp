@@ -1,0 +1,219 @@
+// CControlBar: bar style, the frame's layout through WM_SIZEPARENT, idle updates, painting of the borders, and
+// passing the bar's commands and notifications on to its owner.
+#include "platform/framework/ControlBar.h"
+
+#include <algorithm>
+
+#include "platform/framework/FrameWnd.h"
+
+IMPLEMENT_DYNAMIC(CControlBar, CWnd)
+
+BEGIN_MESSAGE_MAP(CControlBar, CWnd)
+  ON_WM_CREATE()
+  ON_WM_DESTROY()
+  ON_WM_PAINT()
+  ON_WM_ERASEBKGND()
+  ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
+  ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+END_MESSAGE_MAP()
+
+CControlBar::CControlBar() = default;
+
+CControlBar::~CControlBar() {
+  // A bar whose window is still alive leaves the frame's list before the window goes.
+  if (m_pDockSite && m_hWnd) m_pDockSite->RemoveControlBar(this);
+  m_pDockSite = nullptr;
+}
+
+void CControlBar::SetBarStyle(DWORD dwStyle) {
+  dwStyle &= CBRS_ALL;
+  if (m_dwStyle == dwStyle) return;
+  m_dwStyle = dwStyle;
+  if (m_hWnd) Invalidate();
+}
+
+void CControlBar::SetBorders(int cxLeft, int cyTop, int cxRight, int cyBottom) {
+  m_cxLeftBorder = cxLeft;
+  m_cyTopBorder = cyTop;
+  m_cxRightBorder = cxRight;
+  m_cyBottomBorder = cyBottom;
+}
+
+BOOL CControlBar::IsVisible() const { return m_hWnd && (GetStyle() & WS_VISIBLE) ? TRUE : FALSE; }
+
+CSize CControlBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
+  // The bare bar: its borders, across the whole side when stretched.
+  CSize size(m_cxLeftBorder + m_cxRightBorder, m_cyTopBorder + m_cyBottomBorder);
+  if (bStretch) {
+    if (bHorz) size.cx = 32767;
+    else size.cy = 32767;
+  }
+  return size;
+}
+
+CSize CControlBar::CalcDynamicLayout(int, DWORD nMode) {
+  return CalcFixedLayout((nMode & LM_STRETCH) != 0, (nMode & LM_HORZ) != 0);
+}
+
+void CControlBar::CalcInsideRect(CRect& rect, BOOL bHorz) const {
+  // The borders lie along the bar's length: across a vertical bar the top and bottom ones swap with the sides.
+  if (bHorz) {
+    rect.left += m_cxLeftBorder;
+    rect.top += m_cyTopBorder;
+    rect.right -= m_cxRightBorder;
+    rect.bottom -= m_cyBottomBorder;
+  } else {
+    rect.left += m_cyTopBorder;
+    rect.top += m_cxLeftBorder;
+    rect.right -= m_cyBottomBorder;
+    rect.bottom -= m_cxRightBorder;
+  }
+  if (m_dwStyle & CBRS_BORDER_LEFT) rect.left += (m_dwStyle & CBRS_BORDER_3D) ? 2 : 1;
+  if (m_dwStyle & CBRS_BORDER_TOP) rect.top += (m_dwStyle & CBRS_BORDER_3D) ? 2 : 1;
+  if (m_dwStyle & CBRS_BORDER_RIGHT) rect.right -= (m_dwStyle & CBRS_BORDER_3D) ? 2 : 1;
+  if (m_dwStyle & CBRS_BORDER_BOTTOM) rect.bottom -= (m_dwStyle & CBRS_BORDER_3D) ? 2 : 1;
+}
+
+// Each bordered edge is a shadow line; with CBRS_BORDER_3D a highlight line lies inside it. The rectangle shrinks
+// by what was drawn.
+void CControlBar::DrawBorders(CDC* pDC, CRect& rect) {
+  const DWORD style = m_dwStyle;
+  if (!(style & CBRS_BORDER_ANY)) return;
+  const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW), light = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+  const bool three = (style & CBRS_BORDER_3D) != 0;
+  const int w = rect.Width(), h = rect.Height();
+  if (style & CBRS_BORDER_TOP) {
+    pDC->FillSolidRect(rect.left, rect.top, w, 1, shadow);
+    if (three) pDC->FillSolidRect(rect.left, rect.top + 1, w, 1, light);
+  }
+  if (style & CBRS_BORDER_BOTTOM) {
+    pDC->FillSolidRect(rect.left, rect.bottom - 1, w, 1, three ? light : shadow);
+    if (three) pDC->FillSolidRect(rect.left, rect.bottom - 2, w, 1, shadow);
+  }
+  if (style & CBRS_BORDER_LEFT) {
+    pDC->FillSolidRect(rect.left, rect.top, 1, h, shadow);
+    if (three) pDC->FillSolidRect(rect.left + 1, rect.top, 1, h, light);
+  }
+  if (style & CBRS_BORDER_RIGHT) {
+    pDC->FillSolidRect(rect.right - 1, rect.top, 1, h, three ? light : shadow);
+    if (three) pDC->FillSolidRect(rect.right - 2, rect.top, 1, h, shadow);
+  }
+  const int step = three ? 2 : 1;
+  if (style & CBRS_BORDER_TOP) rect.top += step;
+  if (style & CBRS_BORDER_BOTTOM) rect.bottom -= step;
+  if (style & CBRS_BORDER_LEFT) rect.left += step;
+  if (style & CBRS_BORDER_RIGHT) rect.right -= step;
+}
+
+void CControlBar::DoPaint(CDC* pDC) {
+  CRect rect;
+  GetClientRect(&rect);
+  DrawBorders(pDC, rect);
+}
+
+// Messages
+
+LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_DELETEITEM:
+    case WM_COMPAREITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM: {
+      // What the bar leaves goes to its owner, the frame, as if its controls sat on the frame.
+      LRESULT result = 0;
+      if (OnWndMsg(message, wParam, lParam, &result)) return result;
+      CWnd* owner = GetOwner();
+      return owner && owner->m_hWnd ? owner->SendMessage(message, wParam, lParam) : 0;
+    }
+    default: return CWnd::WindowProc(message, wParam, lParam);
+  }
+}
+
+void CControlBar::PostNcDestroy() {
+  if (m_bAutoDelete) delete this;
+}
+
+int CControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
+  CWnd* parent = GetParent();
+  if (parent && parent->IsFrameWnd()) {
+    m_pDockSite = static_cast<CFrameWnd*>(parent);
+    m_pDockSite->AddControlBar(this);
+  }
+  return 0;
+}
+
+void CControlBar::OnDestroy() {
+  if (m_pDockSite) m_pDockSite->RemoveControlBar(this);
+  m_pDockSite = nullptr;
+  CWnd::OnDestroy();
+}
+
+void CControlBar::OnPaint() {
+  CPaintDC dc(this);
+  DoPaint(&dc);
+}
+
+BOOL CControlBar::OnEraseBkgnd(CDC* pDC) {
+  CRect rect;
+  GetClientRect(&rect);
+  pDC->FillSolidRect(&rect, ::GetSysColor(COLOR_BTNFACE));
+  return TRUE;
+}
+
+LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam) {
+  auto* layout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
+  const DWORD style = (GetStyle() & WS_VISIBLE) ? m_dwStyle : 0;
+  if (!layout || !(style & CBRS_ALIGN_ANY)) return 0;
+  CRect rect(layout->rect);
+  const CSize avail = rect.Size();
+  const bool horz = (style & CBRS_ORIENT_HORZ) != 0;
+  DWORD mode = layout->bStretch ? LM_STRETCH : 0;
+  mode |= horz ? (LM_HORZ | LM_HORZDOCK) : LM_VERTDOCK;
+  CSize size = CalcDynamicLayout(-1, mode);
+  size.cx = std::max<LONG>(0, std::min<LONG>(size.cx, avail.cx));
+  size.cy = std::max<LONG>(0, std::min<LONG>(size.cy, avail.cy));
+  if (horz) {
+    layout->sizeTotal.cy += size.cy;
+    layout->sizeTotal.cx = std::max(layout->sizeTotal.cx, size.cx);
+    if (style & CBRS_ALIGN_TOP) {
+      layout->rect.top += size.cy;
+    } else {
+      rect.top = rect.bottom - size.cy;
+      layout->rect.bottom -= size.cy;
+    }
+  } else {
+    layout->sizeTotal.cx += size.cx;
+    layout->sizeTotal.cy = std::max(layout->sizeTotal.cy, size.cy);
+    if (style & CBRS_ALIGN_LEFT) {
+      layout->rect.left += size.cx;
+    } else {
+      rect.left = rect.right - size.cx;
+      layout->rect.right -= size.cx;
+    }
+  }
+  rect.right = rect.left + size.cx;
+  rect.bottom = rect.top + size.cy;
+  if (layout->hDWP) {
+    CRect old;
+    GetWindowRect(&old);
+    if (CWnd* parent = GetParent()) parent->ScreenToClient(&old);
+    if (old != rect) {
+      SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
+      Invalidate();
+    }
+  }
+  return 0;
+}
+
+LRESULT CControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
+  if (!(GetStyle() & WS_VISIBLE)) return 0;
+  CWnd* owner = GetOwner();
+  CFrameWnd* target = owner && owner->IsFrameWnd() ? static_cast<CFrameWnd*>(owner) : GetParentFrame();
+  if (target) OnUpdateCmdUI(target, static_cast<BOOL>(wParam));
+  return 0;
+}
