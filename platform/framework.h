@@ -35,3 +35,7 @@
 #include "platform/framework/ControlBar.h"
 #include "platform/framework/FrameWnd.h"
 #include "platform/framework/StatusBar.h"
+#include "platform/framework/MDIFrameWnd.h"
+#include "platform/framework/MDIChildWnd.h"
+#include "platform/framework/MiniFrameWnd.h"
+#include "platform/framework/DialogBar.h"

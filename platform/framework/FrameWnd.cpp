@@ -70,11 +70,18 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
 
 BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                        CWnd* pParentWnd, LPCTSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {
+  // A frame that cannot be made deletes itself, as one whose window failed after it was made does (frames live on
+  // the heap), so that every failure leaves the caller with nothing to delete.
+  WNDCLASSA info{};
+  if ((lpszClassName && !::GetClassInfoA(AfxGetInstanceHandle(), lpszClassName, &info)) ||
+      (pParentWnd && !::IsWindow(pParentWnd->m_hWnd))) {
+    PostNcDestroy();
+    return FALSE;
+  }
   HMENU menu = nullptr;
   if (lpszMenuName) {
     menu = ::LoadMenuA(AfxGetResourceHandle(), lpszMenuName);
     if (!menu) {
-      // A frame that cannot be made goes, as one whose window failed would.
       PostNcDestroy();
       return FALSE;
     }
@@ -115,8 +122,12 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*) { return TRUE; }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  return OnCreateHelper(lpCreateStruct, static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams));
+}
+
+int CFrameWnd::OnCreateHelper(LPCREATESTRUCT lpCreateStruct, CCreateContext* pContext) {
   if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
-  if (!OnCreateClient(lpCreateStruct, static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams))) return -1;
+  if (!OnCreateClient(lpCreateStruct, pContext)) return -1;
   // The status bar (made after this) starts with the idle prompt.
   PostMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
   RecalcLayout();

@@ -43,7 +43,8 @@ class CFrameWnd : public CWnd {
   // context is given.
   virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                          CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
-  // The menu named lpszMenuName (if any) is loaded from the resources and becomes the frame's menu bar.
+  // The menu named lpszMenuName (if any) is loaded from the resources and becomes the frame's menu bar. A frame
+  // that cannot be made (no such class, parent, menu or window) deletes itself, as frames do when their window goes.
   virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
                       const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
                       DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
@@ -109,6 +110,8 @@ class CFrameWnd : public CWnd {
   void PostNcDestroy() override;  // frames live on the heap and delete themselves
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  // WM_CREATE's work with the creation context (an MDI child finds it inside its MDICREATESTRUCT).
+  int OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext);
   afx_msg void OnDestroy();
   afx_msg void OnClose();
   afx_msg void OnSize(UINT nType, int cx, int cy);

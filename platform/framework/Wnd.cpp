@@ -396,7 +396,19 @@ void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
     if (id == 0 || LOWORD(id) == 0xFFFF) continue;  // no id, or the static controls' -1
     state.m_nID = static_cast<UINT>(id);
     state.m_pOther = FromHandle(child);
-    state.DoUpdate(pTarget, bDisableIfNoHndler);
+    // Only buttons that do nothing by themselves are disabled for want of a handler: edits, lists, group boxes and
+    // the automatic check boxes and radio buttons work without one.
+    BOOL disable = bDisableIfNoHndler;
+    if (disable) {
+      if (!(::SendMessageA(child, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON)) {
+        disable = FALSE;
+      } else {
+        const LONG type = ::GetWindowLongA(child, GWL_STYLE) & 0x0F;
+        if (type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE || type == BS_GROUPBOX || type == BS_AUTORADIOBUTTON)
+          disable = FALSE;
+      }
+    }
+    state.DoUpdate(pTarget, disable);
   }
 }
 

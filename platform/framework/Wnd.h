@@ -109,7 +109,8 @@ class CWnd : public CCmdTarget {
   CFrameWnd* GetParentFrame() const;
   CFrameWnd* GetTopLevelFrame() const;
 
-  // Brings the state of each child control with an id up to date through the target's command route.
+  // Brings the state of each child control with an id up to date through the target's command route; without a
+  // handler only push buttons and plain check boxes and radio buttons are disabled (bDisableIfNoHndler).
   void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {

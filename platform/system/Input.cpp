@@ -73,8 +73,8 @@ void EndTracking(HWND now, bool nowNonClient) {
 }  // namespace
 
 // Gives a queued pointer event its window as the queue reaches it: the capturing window, else the window under the
-// point as WM_NCHITTEST answers; a press in an inactive top-level window asks WM_MOUSEACTIVATE first, and
-// WM_SETCURSOR goes before each message when no window has the capture.
+// point as WM_NCHITTEST answers; a press asks WM_MOUSEACTIVATE first when its top-level window is inactive or it
+// lands on a child window, and WM_SETCURSOR goes before each message when no window has the capture.
 bool ResolvePointerMessage(MSG& msg) {
   InputState& s = In();
   const POINT screen = msg.pt;
@@ -109,6 +109,12 @@ bool ResolvePointerMessage(MSG& msg) {
                              MAKELPARAM(static_cast<WORD>(hit), message));
       if ((r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT || r == 0) && LookupWindow(top->handle))
         ActivateWindow(top->handle, WA_CLICKACTIVE);
+      eat = r == MA_ACTIVATEANDEAT || r == MA_NOACTIVATEANDEAT;
+    } else if (top && top->handle != target) {
+      // A press on a child of the active window asks the child too (and, through DefWindowProc, its parents), so
+      // that a child frame under the pointer can become the active one.
+      const LRESULT r = Send(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top->handle),
+                             MAKELPARAM(static_cast<WORD>(hit), message));
       eat = r == MA_ACTIVATEANDEAT || r == MA_NOACTIVATEANDEAT;
     }
   }

@@ -195,10 +195,13 @@ void Activate(HWND client, HWND child, HWND leaving = nullptr) {
     if (IsLive(old)) Send(old, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(old), reinterpret_cast<LPARAM>(child));
   }
   if (!child || !IsLive(child) || !(s = StateOf(client)) || s->active != child) return;
-  if ((wasMaximized || (leaving && IsZoomed(leaving))) && !IsZoomed(child)) {
-    ShowWindow(child, SW_SHOWMAXIMIZED);
-    if (oldLive && old != leaving && IsLive(old) && IsZoomed(old)) ShowWindow(old, SW_SHOWNOACTIVATE);
+  if ((wasMaximized || (leaving && IsZoomed(leaving))) && !IsZoomed(child)) ShowWindow(child, SW_SHOWMAXIMIZED);
+  // One child at most is maximized: the active one.
+  if (IsLive(child) && IsZoomed(child)) {
+    for (HWND h : Children(client))
+      if (h != child && h != leaving && IsZoomed(h)) ShowWindow(h, SW_SHOWNOACTIVATE);
   }
+  if (!IsLive(child) || !(s = StateOf(client)) || s->active != child) return;
   SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Send(child, WM_NCACTIVATE, FrameIsActive(client) ? TRUE : FALSE, 0);
   if (IsLive(child)) Send(child, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(oldLive ? old : nullptr),
@@ -269,11 +272,10 @@ HWND CreateChild(HWND client, const MDICREATESTRUCTA* mcs) {
                                const_cast<MDICREATESTRUCTA*>(mcs));
   if (!child) return nullptr;
   Renumber(client);
+  // A hidden child is shown (and so maximized or minimized) by whoever made it.
   if (visible) {
     ShowWindow(child, minimize ? SW_SHOWMINNOACTIVE : maximize ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     if (IsLive(child)) Activate(client, child);
-  } else if (maximize || minimize) {
-    ShowWindow(child, minimize ? SW_MINIMIZE : SW_SHOWMAXIMIZED);
   }
   if (IsLive(child)) UpdateScrollBars(client);
   return IsLive(child) ? child : nullptr;

@@ -237,6 +237,13 @@ LRESULT NonClientHitTest(WindowObject* w, POINT screen) {
 void NonClientPaint(WindowObject* w, bool active) {
   const HWND window = w->handle;
   if (!IsShown(w)) return;
+  // The caption shows the window's small icon, else its class's (small or large), at the small size.
+  HICON icon = nullptr;
+  if (HasCaption(w) && Buttons(w).hasIcon) {
+    icon = reinterpret_cast<HICON>(Send(window, WM_GETICON, 0, 0));
+    if (!(w = LookupWindow(window))) return;
+    if (!icon && w->cls) icon = w->cls->iconSmall ? w->cls->iconSmall : w->cls->icon;
+  }
   HDC dc = GetWindowDC(window);
   if (!dc) return;
   const RECT client = ClientInWindow(w);
@@ -284,6 +291,9 @@ void NonClientPaint(WindowObject* w, bool active) {
                        ((w->style & WS_MINIMIZE) ? DFCS_CAPTIONRESTORE : DFCS_CAPTIONMIN) |
                            ((w->style & WS_MINIMIZEBOX) ? 0 : DFCS_INACTIVE));
       textRect.right = bt.minimize.left - 2;
+    }
+    if (bt.hasIcon && icon) {
+      DrawIconEx(dc, bt.icon.left, bt.icon.top, icon, Width(bt.icon), Height(bt.icon), 0, nullptr, DI_NORMAL);
     }
     DrawCaptionText(dc, textRect, w->text, active);
     top = CaptionRect(w).bottom;

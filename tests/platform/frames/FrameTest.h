@@ -9,6 +9,8 @@
 
 #include "FrameResources.h"
 #include "platform/framework.h"
+#include "platform/framework/MDIChildWnd.h"
+#include "platform/framework/MDIFrameWnd.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/WindowTest.h"
 

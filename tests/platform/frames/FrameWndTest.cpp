@@ -226,6 +226,14 @@ TEST_F(FrameWndTest, StatusBarPanesStretchAndFollowTheirUpdateHandlersWhenTheApp
   // A pane without a handler keeps what it has.
   EXPECT_EQ(bar.GetPaneStyle(1), static_cast<UINT>(SBPS_STRETCH));
   EXPECT_FALSE(bar.SetPaneText(7, "yok"));
+  // The frame has a sizing border, so the bar's corner is a grip that sizes the frame.
+  CRect corner;
+  bar.GetWindowRect(&corner);
+  EXPECT_EQ(bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(corner.right - 2, corner.bottom - 2)), HTBOTTOMRIGHT);
+  EXPECT_EQ(bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(corner.left + 2, corner.bottom - 2)), HTCLIENT);
+  frame->ShowWindow(SW_SHOWMAXIMIZED);
+  bar.GetWindowRect(&corner);
+  EXPECT_EQ(bar.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(corner.right - 2, corner.bottom - 2)), HTCLIENT);
   frame->DestroyWindow();
 }
 
