@@ -19,6 +19,7 @@
 
 // Strings
 #define IDS_READY 4600
+#define AFX_IDS_IDLEMESSAGE 0xE001  // the framework's idle prompt (the same number the framework gives it)
 #define IDS_APP_TITLE 20100
 #define IDS_CANNOT_UNDO_CONTINUE 20220
 #define IDS_UNKNOWN_FILE_FORMAT 20250

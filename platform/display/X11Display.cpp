@@ -2,6 +2,7 @@
 #include "platform/display/X11Display.h"
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "platform/graphics/Surface.h"
 #include "platform/system/Clipboard.h"
 #include "platform/system/CodePage.h"
+#include "platform/system/DropFiles.h"
 #include "platform/system/Cursor.h"
 #include "platform/system/Input.h"
 #include "platform/system/Keyboard.h"
@@ -121,6 +123,58 @@ std::vector<KeySym> KeysymsOfVirtualKey(int vk) {
   return keysyms;
 }
 
+// The local files of a text/uri-list (RFC 2483): "file:" URIs of this host, percent-decoded to UTF-8 paths;
+// comments, other schemes and other hosts are left out.
+std::vector<std::string> FilePathsOfUriList(const std::string& list) {
+  std::vector<std::string> paths;
+  size_t start = 0;
+  while (start < list.size()) {
+    size_t end = list.find('\n', start);
+    if (end == std::string::npos) end = list.size();
+    std::string line = list.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#' || line.compare(0, 5, "file:") != 0) continue;
+    std::string rest = line.substr(5);
+    if (rest.compare(0, 2, "//") == 0) {
+      const size_t slash = rest.find('/', 2);
+      if (slash == std::string::npos) continue;
+      const std::string host = rest.substr(2, slash - 2);
+      char here[256] = {};
+      gethostname(here, sizeof here - 1);
+      if (!host.empty() && host != "localhost" && host != here) continue;
+      rest = rest.substr(slash);
+    }
+    std::string path;
+    bool malformed = false;
+    for (size_t i = 0; i < rest.size(); ++i) {
+      if (rest[i] != '%') {
+        path.push_back(rest[i]);
+        continue;
+      }
+      auto hex = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+      };
+      if (i + 2 >= rest.size() || hex(rest[i + 1]) < 0 || hex(rest[i + 2]) < 0) {
+        malformed = true;
+        break;
+      }
+      const int byte = hex(rest[i + 1]) * 16 + hex(rest[i + 2]);
+      if (byte == 0) {  // a NUL would cut the name short: no such file can be meant
+        malformed = true;
+        break;
+      }
+      path.push_back(static_cast<char>(byte));
+      i += 2;
+    }
+    if (!malformed && !path.empty() && path[0] == '/') paths.push_back(path);
+  }
+  return paths;
+}
+
 // The X font cursor closest to a system cursor.
 unsigned FontCursorOf(HCURSOR cursor) {
   const IconResource* shape = cursor ? GetIconResource(cursor) : nullptr;
@@ -155,7 +209,19 @@ struct X11Display::Impl {
   GC gc = nullptr;
   Atom wmProtocols = 0, wmDeleteWindow = 0, motifHints = 0, netWmName = 0, utf8String = 0, netWmState = 0,
        netWmStateAbove = 0, netWmWindowType = 0, typeNormal = 0, typeDialog = 0, typeMenu = 0, clipboard = 0,
-       targets = 0, textTarget = 0, incr = 0, transfer = 0;
+       targets = 0, textTarget = 0, incr = 0, transfer = 0, xdndAware = 0, xdndEnter = 0, xdndPosition = 0,
+       xdndStatus = 0, xdndLeave = 0, xdndDrop = 0, xdndFinished = 0, xdndSelection = 0, xdndTypeList = 0,
+       xdndActionCopy = 0, uriList = 0;
+
+  // A drag from another program over one of our windows (the XDND protocol, we being the target).
+  struct Drag {
+    ::Window source = 0;
+    ::Window target = 0;     // our X window the pointer is over
+    bool offersFiles = false;  // the source offers text/uri-list
+    bool accepted = false;     // the last position lay over a window that takes files
+    POINT at{0, 0};            // the last position, screen co-ordinates
+    bool awaitingData = false;
+  } drag;
   ::Window selectionWindow = 0;  // never shown: owns the clipboard selection and receives converted selections
 
   struct TopWindow {
@@ -462,6 +528,103 @@ struct X11Display::Impl {
     XFlush(display);
   }
 
+  // Whether the layer window under a screen point, or an ancestor of it, takes dropped files.
+  static bool TakesFilesAt(POINT at) {
+    for (HWND window = WindowFromPoint(at); window; window = GetParent(window))
+      if (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES) return true;
+    return false;
+  }
+
+  void SendToSource(::Window source, Atom type, long l0, long l1, long l2, long l3, long l4) {
+    XEvent reply{};
+    reply.xclient.type = ClientMessage;
+    reply.xclient.display = display;
+    reply.xclient.window = source;
+    reply.xclient.message_type = type;
+    reply.xclient.format = 32;
+    reply.xclient.data.l[0] = l0;
+    reply.xclient.data.l[1] = l1;
+    reply.xclient.data.l[2] = l2;
+    reply.xclient.data.l[3] = l3;
+    reply.xclient.data.l[4] = l4;
+    XSendEvent(display, source, False, NoEventMask, &reply);
+    XFlush(display);
+  }
+
+  // The XDND messages of a drag source; false for any other client message.
+  bool HandleDragMessage(const XClientMessageEvent& message) {
+    const Atom type = message.message_type;
+    const ::Window source = static_cast<::Window>(message.data.l[0]);
+    if (type == xdndEnter) {
+      drag = Drag{};
+      drag.source = source;
+      drag.target = message.window;
+      if (message.data.l[1] & 1) {
+        // More than three types: the list is a property of the source.
+        Atom actualType = None;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, source, xdndTypeList, 0, 1024, False, XA_ATOM, &actualType, &format, &count,
+                               &remaining, &data) == Success && data && format == 32) {
+          const auto* atoms = reinterpret_cast<const Atom*>(data);
+          for (unsigned long i = 0; i < count; ++i) drag.offersFiles = drag.offersFiles || atoms[i] == uriList;
+        }
+        if (data) XFree(data);
+      } else {
+        for (int i = 2; i <= 4; ++i) drag.offersFiles = drag.offersFiles || static_cast<Atom>(message.data.l[i]) == uriList;
+      }
+      return true;
+    }
+    if (type == xdndPosition) {
+      if (source != drag.source) return true;
+      drag.target = message.window;
+      const unsigned long packed = static_cast<unsigned long>(message.data.l[2]);
+      drag.at = POINT{static_cast<LONG>((packed >> 16) & 0xFFFF), static_cast<LONG>(packed & 0xFFFF)};
+      drag.accepted = drag.offersFiles && TakesFilesAt(drag.at);
+      // Accepted or not, positions keep coming (bit 1), since another window under the pointer may take files.
+      SendToSource(source, xdndStatus, static_cast<long>(message.window), (drag.accepted ? 1 : 0) | 2, 0, 0,
+                   drag.accepted ? static_cast<long>(xdndActionCopy) : 0);
+      return true;
+    }
+    if (type == xdndLeave) {
+      if (source == drag.source) drag = Drag{};
+      return true;
+    }
+    if (type == xdndDrop) {
+      if (source != drag.source) return true;
+      if (!drag.accepted) {
+        SendToSource(source, xdndFinished, static_cast<long>(message.window), 0, 0, 0, 0);
+        drag = Drag{};
+        return true;
+      }
+      drag.awaitingData = true;
+      XConvertSelection(display, xdndSelection, uriList, transfer, drag.target, static_cast<Time>(message.data.l[2]));
+      XFlush(display);
+      return true;
+    }
+    return false;
+  }
+
+  // The source has put its file list on our window: the files reach the layer as a drop, and the source is told.
+  void FinishDrop(const XSelectionEvent& notice) {
+    std::vector<std::string> paths;
+    if (notice.property != None) {
+      Atom actualType = None;
+      int format = 0;
+      unsigned long count = 0, remaining = 0;
+      unsigned char* data = nullptr;
+      if (XGetWindowProperty(display, drag.target, transfer, 0, 1 << 20, True, AnyPropertyType, &actualType, &format,
+                             &count, &remaining, &data) == Success && data && format == 8)
+        paths = FilePathsOfUriList(std::string(reinterpret_cast<const char*>(data), count));
+      if (data) XFree(data);
+    }
+    const bool taken = !paths.empty() && DropFiles(drag.at, paths) != nullptr;
+    SendToSource(drag.source, xdndFinished, static_cast<long>(drag.target), taken ? 1 : 0, 0, 0,
+                 taken ? static_cast<long>(xdndActionCopy) : 0);
+    drag = Drag{};
+  }
+
   // Asks the clipboard's owner for its text as `target` and waits a short while for it; false when none comes.
   bool ConvertClipboard(Atom target, std::string* bytes, Atom* type) {
     XDeleteProperty(display, selectionWindow, transfer);
@@ -551,7 +714,11 @@ struct X11Display::Impl {
           pressedKeys.clear();
         }
         break;
+      case SelectionNotify:
+        if (drag.awaitingData && event.xselection.requestor == drag.target) FinishDrop(event.xselection);
+        break;
       case ClientMessage:
+        if (HandleDragMessage(event.xclient)) break;
         if (event.xclient.message_type == wmProtocols &&
             static_cast<Atom>(event.xclient.data.l[0]) == wmDeleteWindow) {
           if (HWND window = WindowOf(event.xclient.window)) PostMessageA(window, WM_CLOSE, 0, 0);
@@ -600,6 +767,17 @@ std::unique_ptr<X11Display> X11Display::Open(const char* displayName) {
   impl->textTarget = atom("TEXT");
   impl->incr = atom("INCR");
   impl->transfer = atom("ORV_SELECTION");
+  impl->xdndAware = atom("XdndAware");
+  impl->xdndEnter = atom("XdndEnter");
+  impl->xdndPosition = atom("XdndPosition");
+  impl->xdndStatus = atom("XdndStatus");
+  impl->xdndLeave = atom("XdndLeave");
+  impl->xdndDrop = atom("XdndDrop");
+  impl->xdndFinished = atom("XdndFinished");
+  impl->xdndSelection = atom("XdndSelection");
+  impl->xdndTypeList = atom("XdndTypeList");
+  impl->xdndActionCopy = atom("XdndActionCopy");
+  impl->uriList = atom("text/uri-list");
   XSetWindowAttributes attributes{};
   attributes.event_mask = PropertyChangeMask;
   impl->selectionWindow = XCreateWindow(display, impl->root, -10, -10, 1, 1, 0, 0, InputOnly, CopyFromParent,
@@ -653,6 +831,10 @@ std::shared_ptr<Surface> X11Display::CreateWindowSurface(HWND window, int width,
                               static_cast<unsigned>(surface->Width()), static_cast<unsigned>(surface->Height()), 0,
                               impl_->depth, InputOutput, impl_->visual, CWBackPixmap | CWEventMask, &attributes);
     XSetWMProtocols(impl_->display, t.xwindow, &impl_->wmDeleteWindow, 1);
+    // Files may be dragged in from other programs (XDND version 5); which window takes them is decided per drop.
+    const Atom version = 5;
+    XChangeProperty(impl_->display, t.xwindow, impl_->xdndAware, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&version), 1);
     impl_->byXWindow[t.xwindow] = window;
     impl_->cursorShown = false;
   }

@@ -77,7 +77,7 @@ std::vector<Received> g_received;
 LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_MOUSEWHEEL || message == WM_CHAR ||
       message == WM_SYSKEYDOWN || message == WM_SYSCHAR || message == WM_CLOSE || message == WM_SIZE ||
-      message == WM_MOVE || message == WM_MOUSELEAVE)
+      message == WM_MOVE || message == WM_MOUSELEAVE || message == WM_DROPFILES)
     g_received.push_back({window, message, wParam, lParam});
   if (message == WM_PAINT) {
     PAINTSTRUCT ps;
@@ -672,6 +672,148 @@ TEST_F(X11Screen, APopupHoldingTheCaptureClosesWhenThePointerClicksOutsideEveryW
   ClientToScreen(child, &at);
   ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}, display_), 0);
   EXPECT_TRUE(Pump([&] { return g_received.back().window == child; }));
+}
+
+// Another program dragging files in: the test plays the XDND source on its own connection.
+class XdndSource {
+ public:
+  XdndSource(::Display* display, ::Window target) : d_(display), target_(target) {
+    window_ = XCreateSimpleWindow(d_, DefaultRootWindow(d_), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(d_, window_, PropertyChangeMask);
+    XSetSelectionOwner(d_, Named("XdndSelection"), window_, CurrentTime);
+    XSync(d_, False);
+  }
+  ~XdndSource() { XDestroyWindow(d_, window_); }
+
+  ::Atom Named(const char* name) { return XInternAtom(d_, name, False); }
+
+  void Send(const char* type, long l1, long l2, long l3, long l4) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = target_;
+    e.xclient.message_type = Named(type);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(window_);
+    e.xclient.data.l[1] = l1;
+    e.xclient.data.l[2] = l2;
+    e.xclient.data.l[3] = l3;
+    e.xclient.data.l[4] = l4;
+    XSendEvent(d_, target_, False, NoEventMask, &e);
+    XSync(d_, False);
+  }
+
+  // Answers a request for the dragged data, and keeps the target's replies; call between pumps.
+  void Serve(const std::string& uriList) {
+    while (XPending(d_) > 0) {
+      XEvent e;
+      XNextEvent(d_, &e);
+      if (e.type == SelectionRequest) {
+        const XSelectionRequestEvent& r = e.xselectionrequest;
+        XChangeProperty(d_, r.requestor, r.property, r.target, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(uriList.data()), static_cast<int>(uriList.size()));
+        XEvent reply{};
+        reply.xselection.type = SelectionNotify;
+        reply.xselection.requestor = r.requestor;
+        reply.xselection.selection = r.selection;
+        reply.xselection.target = r.target;
+        reply.xselection.property = r.property;
+        reply.xselection.time = r.time;
+        XSendEvent(d_, r.requestor, False, NoEventMask, &reply);
+        XSync(d_, False);
+      } else if (e.type == ClientMessage) {
+        replies.push_back(e.xclient);
+      }
+    }
+  }
+
+  bool Replied(const char* type, XClientMessageEvent* out) {
+    for (const XClientMessageEvent& r : replies) {
+      if (r.message_type == Named(type)) {
+        *out = r;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  std::vector<XClientMessageEvent> replies;
+
+ private:
+  ::Display* d_;
+  ::Window target_;
+  ::Window window_ = 0;
+};
+
+TEST_F(X11Screen, FilesDraggedInFromAnotherProgramArriveAsADrop) {
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  DragAcceptFiles(frame, TRUE);
+  Pump([] { return false; }, 200);
+  const ::Window target = x11_->XWindowOf(frame);
+  XdndSource source(probe_, target);
+  const std::string uris = "# dragged\r\nfile:///tmp/a%20b.gpr\r\nfile://localhost/tmp/" "%C3%A7at%C4%B1.gpr\r\n"
+                           "http://example.invalid/x\r\nfile:///tmp/bad%00name\r\n";
+  POINT at{20, 30};
+  ClientToScreen(child, &at);
+  source.Send("XdndEnter", 5L << 24, static_cast<long>(source.Named("text/uri-list")), 0, 0);
+  source.Send("XdndPosition", 0, (at.x << 16) | at.y, CurrentTime, static_cast<long>(source.Named("XdndActionCopy")));
+  XClientMessageEvent status{};
+  ASSERT_TRUE(Pump([&] {
+    source.Serve(uris);
+    return source.Replied("XdndStatus", &status);
+  }));
+  EXPECT_EQ(status.data.l[1] & 1, 1) << "the child lies in a frame that takes files";
+  source.Send("XdndDrop", 0, CurrentTime, 0, 0);
+  XClientMessageEvent finished{};
+  ASSERT_TRUE(Pump([&] {
+    source.Serve(uris);
+    return source.Replied("XdndFinished", &finished);
+  }));
+  EXPECT_EQ(finished.data.l[1] & 1, 1);
+  HDROP drop = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    for (const Received& r : g_received)
+      if (r.message == WM_DROPFILES && r.window == frame) drop = reinterpret_cast<HDROP>(r.wParam);
+    return drop != nullptr;
+  }));
+  ASSERT_EQ(DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0), 2u) << "comments, other schemes and a NUL are left out";
+  char name[MAX_PATH];
+  DragQueryFileA(drop, 0, name, sizeof name);
+  EXPECT_STREQ(name, "/tmp/a b.gpr");
+  DragQueryFileA(drop, 1, name, sizeof name);
+  EXPECT_STREQ(name, "/tmp/çatı.gpr");
+  POINT where{};
+  DragQueryPoint(drop, &where);
+  POINT expected = at;
+  ScreenToClient(frame, &expected);
+  EXPECT_EQ(where.x, expected.x);
+  EXPECT_EQ(where.y, expected.y);
+  DragFinish(drop);
+}
+
+TEST_F(X11Screen, ADragOverAWindowThatTakesNoFilesIsRefused) {
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  Pump([] { return false; }, 200);
+  XdndSource source(probe_, x11_->XWindowOf(frame));
+  POINT at{20, 30};
+  ClientToScreen(child, &at);
+  source.Send("XdndEnter", 5L << 24, static_cast<long>(source.Named("text/uri-list")), 0, 0);
+  source.Send("XdndPosition", 0, (at.x << 16) | at.y, CurrentTime, static_cast<long>(source.Named("XdndActionCopy")));
+  XClientMessageEvent status{};
+  ASSERT_TRUE(Pump([&] {
+    source.Serve("file:///tmp/x\r\n");
+    return source.Replied("XdndStatus", &status);
+  }));
+  EXPECT_EQ(status.data.l[1] & 1, 0);
+  source.Send("XdndDrop", 0, CurrentTime, 0, 0);
+  XClientMessageEvent finished{};
+  ASSERT_TRUE(Pump([&] {
+    source.Serve("file:///tmp/x\r\n");
+    return source.Replied("XdndFinished", &finished);
+  }));
+  EXPECT_EQ(finished.data.l[1] & 1, 0);
+  for (const Received& r : g_received) EXPECT_NE(r.message, static_cast<UINT>(WM_DROPFILES));
 }
 
 }  // namespace
