@@ -647,7 +647,10 @@ LRESULT CALLBACK ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       // The combo box keeps no text of its own: the edit or the chosen item is its text.
       CREATESTRUCTA copy = *reinterpret_cast<CREATESTRUCTA*>(lParam);
       copy.lpszName = "";
-      return DefWindowProcA(window, message, wParam, reinterpret_cast<LPARAM>(&copy));
+      const LRESULT result = DefWindowProcA(window, message, wParam, reinterpret_cast<LPARAM>(&copy));
+      // Scroll-bar styles are the list's: the combo box itself shows none.
+      SetWindowLongA(window, GWL_STYLE, StyleOf(window) & ~static_cast<LONG>(WS_VSCROLL | WS_HSCROLL));
+      return result;
     }
     case WM_CREATE:
       Create(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));

@@ -414,8 +414,8 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       return TRUE;
     case WM_SETTEXT: {
       EditState& s = States()[window];
+      // The limit binds what the person types and pastes, not what the program puts in.
       s.text = Filtered(window, lParam ? reinterpret_cast<LPCSTR>(lParam) : "", false);
-      if (s.text.size() > s.limit) s.text.resize(s.limit);
       s.anchor = s.caret = 0;
       s.scrollX = 0;
       s.canUndo = false;

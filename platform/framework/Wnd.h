@@ -12,6 +12,7 @@
 #include "platform/win32.h"
 
 class CScrollBar;
+class CDataExchange;
 struct CCreateContext;
 
 // The framework's window procedure: the CWnd attached to the window gets the message through WindowProc.
@@ -88,6 +89,10 @@ class CWnd : public CCmdTarget {
   virtual WNDPROC* GetSuperWndProcAddr() { return &m_pfnSuper; }
   // Brings the state of each child control with an id up to date through the target's command route.
   void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
+  // Moves data between the child controls and the members through DoDataExchange (bSaveAndValidate: from the
+  // controls); FALSE when a field failed its check, with the focus left on it.
+  BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+  virtual void DoDataExchange(CDataExchange* pDX) { (void)pDX; }
 
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
     return ::SendMessageA(m_hWnd, message, wParam, lParam);
