@@ -605,9 +605,9 @@ void MouseDown(HWND window, LPARAM lParam, WPARAM keys, bool doubleClick) {
   s.trackChanged = changed;
   SetCapture(window);
   if (doubleClick && Notifies(window)) {
-    if (changed) Notify(window, LBN_SELCHANGE);
     s.trackChanged = false;
-    Notify(window, LBN_DBLCLK);
+    if (changed) Notify(window, LBN_SELCHANGE);
+    if (IsWindow(window)) Notify(window, LBN_DBLCLK);
   }
 }
 
@@ -633,8 +633,9 @@ void MouseUp(HWND window) {
   if (!s.tracking) return;
   s.tracking = false;
   if (GetCapture() == window) ReleaseCapture();
-  if (s.trackChanged && Notifies(window)) Notify(window, LBN_SELCHANGE);
+  const bool changed = s.trackChanged;
   s.trackChanged = false;
+  if (changed && Notifies(window)) Notify(window, LBN_SELCHANGE);
 }
 
 void Scroll(HWND window, WPARAM wParam) {
