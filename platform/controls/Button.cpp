@@ -167,6 +167,44 @@ void Clicked(HWND window) {
   NotifyParent(window, BN_CLICKED);
 }
 
+// The default-button border follows the focus among a dialog's push buttons: a focused push button shows it, and
+// when the focus goes elsewhere it returns to the dialog's default button.
+bool IsPlainPush(HWND window) {
+  const LONG type = window ? TypeOf(window) : -1;
+  return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
+HWND DialogDefault(HWND dialog) {
+  const LRESULT def = dialog ? SendMessageA(dialog, DM_GETDEFID, 0, 0) : 0;
+  return HIWORD(def) == DC_HASDEFID ? GetDlgItem(dialog, LOWORD(def)) : nullptr;
+}
+
+bool InDialog(HWND window) {
+  HWND parent = GetParent(window);
+  return parent && HIWORD(SendMessageA(parent, DM_GETDEFID, 0, 0)) == DC_HASDEFID;
+}
+
+void SetLook(HWND button, LONG type) {
+  if (IsPlainPush(button) && TypeOf(button) != type) SendMessageA(button, BM_SETSTYLE, static_cast<WPARAM>(type), TRUE);
+}
+
+void FocusArrives(HWND window) {
+  if (!IsPlainPush(window) || !InDialog(window)) return;
+  HWND def = DialogDefault(GetParent(window));
+  if (def && def != window) SetLook(def, BS_PUSHBUTTON);
+  SetLook(window, BS_DEFPUSHBUTTON);
+}
+
+void FocusLeaves(HWND window, HWND next) {
+  if (!IsPlainPush(window) || !InDialog(window)) return;
+  HWND parent = GetParent(window);
+  HWND def = DialogDefault(parent);
+  const bool toPushButton = next && GetParent(next) == parent && IsPlainPush(next) &&
+                            (SendMessageA(next, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
+  if (window != def) SetLook(window, BS_PUSHBUTTON);
+  if (!toPushButton && def) SetLook(def, BS_DEFPUSHBUTTON);
+}
+
 void SetPushed(HWND window, bool pushed) {
   ButtonState& s = States()[window];
   if (s.pushed == pushed) return;
@@ -208,6 +246,7 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_SETFOCUS:
       States()[window].focused = true;
+      FocusArrives(window);
       InvalidateRect(window, nullptr, FALSE);
       if (GetWindowLongA(window, GWL_STYLE) & BS_NOTIFY) NotifyParent(window, BN_SETFOCUS);
       return 0;
@@ -218,6 +257,7 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       SetPushed(window, false);
       InvalidateRect(window, nullptr, FALSE);
       if (GetCapture() == window) ReleaseCapture();
+      FocusLeaves(window, reinterpret_cast<HWND>(wParam));
       if (GetWindowLongA(window, GWL_STYLE) & BS_NOTIFY) NotifyParent(window, BN_KILLFOCUS);
       return 0;
     }

@@ -277,11 +277,11 @@ void DroppedMouseUp(HWND window, LPARAM lParam) {
   const POINT p = InList(window, lParam);
   const bool wasHeld = s.buttonDown || s.pressInList;
   s.buttonDown = false;
+  s.pressInList = false;
   if (wasHeld && InsideListClient(window, p)) {
     HoverList(window, p);
     CloseUp(window, true);
   }
-  s.pressInList = false;
 }
 
 // Painting
@@ -495,6 +495,7 @@ void EditNotification(HWND window, WORD code) {
       HWND now = GetFocus();
       if (now == window || (now && IsChild(window, now))) break;
       CloseUp(window, false);
+      if (!IsWindow(window)) break;  // the parent may close the dialog on a notification
       s.focused = false;
       Notify(window, CBN_KILLFOCUS);
       break;
@@ -647,7 +648,10 @@ LRESULT CALLBACK ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       // The combo box keeps no text of its own: the edit or the chosen item is its text.
       CREATESTRUCTA copy = *reinterpret_cast<CREATESTRUCTA*>(lParam);
       copy.lpszName = "";
-      return DefWindowProcA(window, message, wParam, reinterpret_cast<LPARAM>(&copy));
+      const LRESULT result = DefWindowProcA(window, message, wParam, reinterpret_cast<LPARAM>(&copy));
+      // Scroll-bar styles are the list's: the combo box itself shows none.
+      SetWindowLongA(window, GWL_STYLE, StyleOf(window) & ~static_cast<LONG>(WS_VSCROLL | WS_HSCROLL));
+      return result;
     }
     case WM_CREATE:
       Create(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
@@ -735,6 +739,7 @@ LRESULT CALLBACK ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       HWND now = reinterpret_cast<HWND>(wParam);
       if (s.edit && now == s.edit) return 0;
       CloseUp(window, false);
+      if (!IsWindow(window)) return 0;
       if (s.focused && !s.edit) {
         s.focused = false;
         InvalidateRect(window, nullptr, FALSE);

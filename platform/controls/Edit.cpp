@@ -18,6 +18,7 @@
 #include "platform/system/MessageBox.h"
 #include "platform/system/Paint.h"
 #include "platform/system/Resources.h"
+#include "platform/system/ScrollBar.h"
 #include "platform/system/Text.h"
 #include "platform/system/Window.h"
 #include "platform/system/WindowActivation.h"
@@ -41,7 +42,9 @@ struct EditState {
   std::string undoText;
   size_t undoCaret = 0;
   bool canUndo = false;
-  int scrollX = 0;  // pixels scrolled to the left (single line)
+  int scrollX = 0;  // pixels scrolled to the left
+  int scrollY = 0;  // the first line shown (multi-line)
+  bool mayScroll = false;  // created with WS_VSCROLL: the bar follows the lines
   HFONT font = nullptr;
   char passwordChar = '*';
 };
@@ -95,8 +98,41 @@ int LineHeight(HWND window) {
   return tm.tmHeight > 0 ? tm.tmHeight : 16;
 }
 
-// Caret position in client co-ordinates, and scrolling that keeps it in view.
-POINT CaretPoint(HWND window, EditState& s) {
+int LineCount(const std::string& text) {
+  int lines = 1;
+  for (size_t i = 0; i + 1 < text.size(); ++i) lines += text[i] == '\r' && text[i + 1] == '\n';
+  return lines;
+}
+
+// Whole lines that fit between the margins (at least one).
+int VisibleLines(HWND window) {
+  RECT r;
+  GetClientRect(window, &r);
+  return std::max(1, static_cast<int>(r.bottom - 2 * kMargin) / LineHeight(window));
+}
+
+void UpdateScrollBar(HWND window) {
+  EditState& s = States()[window];
+  if (!s.mayScroll || !Multiline(window)) return;
+  const int lines = LineCount(s.text);
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL, 0, lines - 1,
+                  static_cast<UINT>(VisibleLines(window)), s.scrollY, 0};
+  SetScrollInfo(window, SB_VERT, &info, TRUE);
+}
+
+// Shows the text from `line` on, as far as there is text to show; true when that moved it.
+bool SetFirstLine(HWND window, int line) {
+  EditState& s = States()[window];
+  line = std::clamp(line, 0, std::max(0, LineCount(s.text) - VisibleLines(window)));
+  if (line == s.scrollY) return false;
+  s.scrollY = line;
+  UpdateScrollBar(window);
+  InvalidateRect(window, nullptr, TRUE);
+  return true;
+}
+
+// Caret position in client co-ordinates; with `follow`, the text scrolls first to bring the caret into view.
+POINT CaretPoint(HWND window, EditState& s, bool follow = true) {
   HDC dc = GetDC(window);
   HGDIOBJ old = SelectObject(dc, FontOr(s.font));
   const std::string shown = Shown(window, s);
@@ -108,15 +144,22 @@ POINT CaretPoint(HWND window, EditState& s) {
   RECT r;
   GetClientRect(window, &r);
   const int visible = r.right - r.left - 2 * kMargin;
-  if (x - s.scrollX > visible) s.scrollX = x - visible + visible / 4;
-  if (x < s.scrollX) s.scrollX = std::max(0, x - visible / 4);
-  return POINT{kMargin + x - s.scrollX, kMargin + line * LineHeight(window)};
+  if (follow) {
+    if (x - s.scrollX > visible) s.scrollX = x - visible + visible / 4;
+    if (x < s.scrollX) s.scrollX = std::max(0, x - visible / 4);
+    if (Multiline(window)) {
+      const int lines = VisibleLines(window);
+      if (line < s.scrollY) SetFirstLine(window, line);
+      else if (line >= s.scrollY + lines) SetFirstLine(window, line - lines + 1);
+    }
+  }
+  return POINT{kMargin + x - s.scrollX, kMargin + (line - s.scrollY) * LineHeight(window)};
 }
 
-void UpdateCaret(HWND window) {
+void UpdateCaret(HWND window, bool follow = true) {
   EditState& s = States()[window];
   if (!s.focused) return;
-  const POINT p = CaretPoint(window, s);
+  const POINT p = CaretPoint(window, s, follow);
   SetCaretPos(p.x, p.y);
 }
 
@@ -126,7 +169,9 @@ size_t IndexAt(HWND window, POINT p) {
   const std::string shown = Shown(window, s);
   size_t start = 0, end = shown.size();
   if (Multiline(window)) {
-    const int wanted = std::max(0, (p.y - kMargin) / LineHeight(window));
+    const int offset = p.y - kMargin;
+    const int height = LineHeight(window);
+    const int wanted = std::max(0, s.scrollY + (offset < 0 ? -1 - (-offset - 1) / height : offset / height));
     int line = 0;
     for (size_t i = 0; i + 1 < shown.size() && line < wanted; ++i) {
       if (shown[i] == '\r' && shown[i + 1] == '\n') {
@@ -157,6 +202,9 @@ size_t IndexAt(HWND window, POINT p) {
 void Changed(HWND window) {
   States()[window].modified = true;
   InvalidateRect(window, nullptr, TRUE);
+  // Fewer lines may leave nothing below the last one shown.
+  SetFirstLine(window, States()[window].scrollY);
+  UpdateScrollBar(window);
   UpdateCaret(window);
   NotifyParent(window, EN_UPDATE);
   NotifyParent(window, EN_CHANGE);
@@ -266,7 +314,7 @@ void Paint(HWND window, HDC dc) {
   const size_t selStart = SelStart(s), selEnd = SelEnd(s);
   const bool showSelection = s.focused || (StyleOf(window) & ES_NOHIDESEL);
   size_t start = 0;
-  int y = kMargin;
+  int y = kMargin - s.scrollY * height;
   const COLORREF textColour = GetTextColor(dc);
   while (start <= shown.size()) {
     size_t end = Multiline(window) ? shown.find("\r\n", start) : std::string::npos;
@@ -328,6 +376,27 @@ void KeyDown(HWND window, WPARAM key) {
         if (end == std::string::npos) end = t.size();
       }
       MoveCaret(window, end);
+      break;
+    }
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT: {
+      if (!Multiline(window)) {
+        // A single line: Up and Down move as Left and Right do; the page keys do nothing.
+        if (key == VK_UP) KeyDown(window, VK_LEFT);
+        else if (key == VK_DOWN) KeyDown(window, VK_RIGHT);
+        break;
+      }
+      // The same x on the line above or below (a page of lines for the page keys).
+      const POINT at = CaretPoint(window, s);
+      const int lines = (key == VK_PRIOR || key == VK_NEXT) ? std::max(1, VisibleLines(window) - 1) : 1;
+      const int step = (key == VK_UP || key == VK_PRIOR) ? -lines : lines;
+      int line = 0;
+      LineStart(t, s.caret, &line);
+      const int target = std::clamp(line + step, 0, LineCount(t) - 1);
+      if (target == line) break;
+      MoveCaret(window, IndexAt(window, POINT{at.x, at.y + (target - line) * LineHeight(window)}));
       break;
     }
     case VK_DELETE:
@@ -400,6 +469,7 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       States()[window] = EditState{};
       auto* cs = reinterpret_cast<CREATESTRUCTA*>(lParam);
       if (cs->lpszName) States()[window].text = cs->lpszName;
+      States()[window].mayScroll = (cs->style & WS_VSCROLL) != 0;
       // The control keeps its own text; the window's own copy stays empty.
       CREATESTRUCTA copy = *cs;
       copy.lpszName = "";
@@ -414,10 +484,11 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       return TRUE;
     case WM_SETTEXT: {
       EditState& s = States()[window];
+      // The limit binds what the person types and pastes, not what the program puts in.
       s.text = Filtered(window, lParam ? reinterpret_cast<LPCSTR>(lParam) : "", false);
-      if (s.text.size() > s.limit) s.text.resize(s.limit);
       s.anchor = s.caret = 0;
       s.scrollX = 0;
+      s.scrollY = 0;
       s.canUndo = false;
       Changed(window);
       s.modified = false;
@@ -552,6 +623,92 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       return 0;
     case EM_GETPASSWORDCHAR:
       return static_cast<unsigned char>(States()[window].passwordChar);
+    case WM_SIZE:
+      SetFirstLine(window, States()[window].scrollY);
+      UpdateScrollBar(window);
+      return 0;
+    case WM_VSCROLL: {
+      if (!Multiline(window)) return 0;
+      EditState& s = States()[window];
+      const int page = std::max(1, VisibleLines(window) - 1);
+      int line = s.scrollY;
+      switch (LOWORD(wParam)) {
+        case SB_LINEUP: line -= 1; break;
+        case SB_LINEDOWN: line += 1; break;
+        case SB_PAGEUP: line -= page; break;
+        case SB_PAGEDOWN: line += page; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: line = HIWORD(wParam); break;
+        case SB_TOP: line = 0; break;
+        case SB_BOTTOM: line = LineCount(s.text); break;
+        default: return 0;
+      }
+      // Scrolling by the bar leaves the caret where it is, out of view if need be.
+      if (SetFirstLine(window, line)) {
+        UpdateCaret(window, false);
+        NotifyParent(window, EN_VSCROLL);
+      }
+      return 0;
+    }
+    case WM_MOUSEWHEEL:
+      if (Multiline(window) && SetFirstLine(window, States()[window].scrollY - 3 * (static_cast<short>(HIWORD(wParam)) / 120)))
+        UpdateCaret(window, false);
+      return 0;
+    case EM_GETFIRSTVISIBLELINE:
+      return Multiline(window) ? States()[window].scrollY : 0;
+    case EM_LINESCROLL:
+      if (!Multiline(window)) return FALSE;
+      SetFirstLine(window, States()[window].scrollY + static_cast<int>(lParam));
+      UpdateCaret(window, false);
+      return TRUE;
+    case EM_SCROLL: {
+      if (!Multiline(window)) return FALSE;
+      const int before = States()[window].scrollY;
+      if (LOWORD(wParam) > SB_PAGEDOWN) return FALSE;
+      SendMessageA(window, WM_VSCROLL, LOWORD(wParam), 0);
+      return MAKELRESULT(static_cast<WORD>(States()[window].scrollY - before), TRUE);
+    }
+    case EM_SCROLLCARET: {
+      EditState& s = States()[window];
+      CaretPoint(window, s, true);
+      UpdateCaret(window, false);
+      InvalidateRect(window, nullptr, TRUE);
+      return TRUE;
+    }
+    case EM_LINEFROMCHAR: {
+      const EditState& s = States()[window];
+      const size_t at = static_cast<int>(wParam) < 0 ? SelStart(s) : std::min<size_t>(wParam, s.text.size());
+      int line = 0;
+      LineStart(s.text, at, &line);
+      return Multiline(window) ? line : 0;
+    }
+    case EM_LINELENGTH: {
+      const EditState& s = States()[window];
+      const size_t at = static_cast<int>(wParam) < 0 ? s.caret : std::min<size_t>(wParam, s.text.size());
+      const size_t start = Multiline(window) ? LineStart(s.text, at, nullptr) : 0;
+      size_t end = Multiline(window) ? s.text.find("\r\n", start) : std::string::npos;
+      if (end == std::string::npos) end = s.text.size();
+      return static_cast<LRESULT>(end - start);
+    }
+    case EM_GETLINE: {
+      // The buffer's first word holds its size; the line is copied without a terminating zero.
+      const EditState& s = States()[window];
+      char* buffer = reinterpret_cast<char*>(lParam);
+      if (!buffer) return 0;
+      WORD size = 0;
+      std::memcpy(&size, buffer, sizeof size);
+      size_t start = 0;
+      for (WPARAM line = 0; line < wParam; ++line) {
+        const size_t next = s.text.find("\r\n", start);
+        if (next == std::string::npos || !Multiline(window)) return 0;
+        start = next + 2;
+      }
+      size_t end = Multiline(window) ? s.text.find("\r\n", start) : std::string::npos;
+      if (end == std::string::npos) end = s.text.size();
+      const size_t n = std::min<size_t>(end - start, size);
+      std::memcpy(buffer, s.text.data() + start, n);
+      return static_cast<LRESULT>(n);
+    }
     case EM_GETLINECOUNT: {
       const std::string& t = States()[window].text;
       LRESULT lines = 1;

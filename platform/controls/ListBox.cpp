@@ -53,6 +53,7 @@ struct ListState {
   bool trackChanged = false;
   bool redraw = true;
   bool mayScroll = false;  // created with WS_VSCROLL; the bar itself comes and goes with the need
+  int askedHeight = 0;     // the client height asked for at creation, before cutting to whole items
   HWND combo = nullptr;    // the combo box this list belongs to
   std::vector<int> tabStops;  // pixels
   std::string typed;
@@ -604,9 +605,9 @@ void MouseDown(HWND window, LPARAM lParam, WPARAM keys, bool doubleClick) {
   s.trackChanged = changed;
   SetCapture(window);
   if (doubleClick && Notifies(window)) {
-    if (changed) Notify(window, LBN_SELCHANGE);
     s.trackChanged = false;
-    Notify(window, LBN_DBLCLK);
+    if (changed) Notify(window, LBN_SELCHANGE);
+    if (IsWindow(window)) Notify(window, LBN_DBLCLK);
   }
 }
 
@@ -632,8 +633,9 @@ void MouseUp(HWND window) {
   if (!s.tracking) return;
   s.tracking = false;
   if (GetCapture() == window) ReleaseCapture();
-  if (s.trackChanged && Notifies(window)) Notify(window, LBN_SELCHANGE);
+  const bool changed = s.trackChanged;
   s.trackChanged = false;
+  if (changed && Notifies(window)) Notify(window, LBN_SELCHANGE);
 }
 
 void Scroll(HWND window, WPARAM wParam) {
@@ -652,7 +654,22 @@ void Scroll(HWND window, WPARAM wParam) {
   }
 }
 
-// Creation: the fixed item height, and a window cut to whole items unless the style says otherwise.
+// Unless the style says otherwise, a list of fixed-height items shows whole items only: the height asked for at
+// creation is cut down to a multiple of the item height (again whenever the font changes it).
+void CutToWholeItems(HWND window) {
+  ListState& s = StateOf(window);
+  if ((StyleOf(window) & (LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWVARIABLE)) || s.itemHeight <= 0) return;
+  if (s.askedHeight <= s.itemHeight) return;
+  RECT client, frame;
+  GetClientRect(window, &client);
+  GetWindowRect(window, &frame);
+  const int wanted = s.askedHeight - s.askedHeight % s.itemHeight;
+  if (wanted == client.bottom) return;
+  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - client.bottom + wanted,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Creation: the fixed item height, and the window cut to whole items.
 void Created(HWND window, const CREATESTRUCTA* cs) {
   ListState& s = StateOf(window);
   s.mayScroll = (cs->style & WS_VSCROLL) != 0;
@@ -661,16 +678,10 @@ void Created(HWND window, const CREATESTRUCTA* cs) {
   s.redraw = !(cs->style & LBS_NOREDRAW);
   s.itemHeight = FontHeight(window);
   if (cs->style & LBS_OWNERDRAWFIXED) s.itemHeight = Measure(window, 0, 0);
-  if (!(cs->style & (LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWVARIABLE)) && s.itemHeight > 0) {
-    RECT client, frame;
-    GetClientRect(window, &client);
-    GetWindowRect(window, &frame);
-    const int extra = client.bottom % s.itemHeight;
-    if (extra > 0 && client.bottom > s.itemHeight) {
-      SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - extra,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-  }
+  RECT client;
+  GetClientRect(window, &client);
+  s.askedHeight = client.bottom;
+  CutToWholeItems(window);
   UpdateScrollBar(window);
 }
 
@@ -891,6 +902,7 @@ LRESULT CALLBACK ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       ListState& s = StateOf(window);
       s.font = reinterpret_cast<HFONT>(wParam);
       if (!OwnerDrawn(window)) s.itemHeight = FontHeight(window);
+      CutToWholeItems(window);
       UpdateScrollBar(window);
       if (lParam) InvalidateRect(window, nullptr, TRUE);
       return 0;

@@ -799,11 +799,8 @@ X11Display::~X11Display() {
   XCloseDisplay(impl_->display);
 }
 
-int X11Display::ShowMessageBox(HWND, const std::string& text, const std::string& caption, UINT type) {
-  // Message boxes are not drawn as windows yet: the text goes to standard error and the safe answer is given.
-  std::fprintf(stderr, "%s: %s\n", Cp1254ToUtf8(caption).c_str(), Cp1254ToUtf8(text).c_str());
-  XBell(impl_->display, 0);
-  return SafeMessageBoxAnswer(type);
+int X11Display::ShowMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type) {
+  return RunMessageBoxDialog(owner, text, caption, type);
 }
 
 void X11Display::Beep(UINT) {

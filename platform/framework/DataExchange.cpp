@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/framework/WinApp.h"
 #include "platform/framework/Wnd.h"
 
 HWND CDataExchange::PrepareCtrl(int nIDC) {
@@ -99,6 +100,12 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value) {
   value = read;
 }
 
+void DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
+  double wide = value;
+  DDX_Text(pDX, nIDC, wide);
+  if (pDX->m_bSaveAndValidate && !pDX->m_bFailed) value = static_cast<float>(wide);
+}
+
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
   if (Skipped(pDX)) return;
   HWND hWnd = pDX->PrepareCtrl(nIDC);
@@ -132,11 +139,148 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
   if (hWnd) rControl.SubclassWindow(hWnd);
 }
 
+// List and combo boxes
+
+namespace {
+
+CString ItemText(HWND hWnd, UINT lengthMessage, UINT textMessage, int index) {
+  CString text;
+  const LRESULT length = ::SendMessageA(hWnd, lengthMessage, static_cast<WPARAM>(index), 0);
+  if (length < 0) return text;
+  ::SendMessageA(hWnd, textMessage, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(text.GetBuffer(static_cast<int>(length))));
+  text.ReleaseBuffer();
+  return text;
+}
+
+bool HasEdit(HWND combo) {
+  const LONG kind = ::GetWindowLongA(combo, GWL_STYLE) & 3;
+  return kind == CBS_SIMPLE || kind == CBS_DROPDOWN;
+}
+
+}  // namespace
+
+void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index) {
+  if (Skipped(pDX)) return;
+  HWND hWnd = pDX->PrepareCtrl(nIDC);
+  if (!hWnd) return;
+  if (pDX->m_bSaveAndValidate) index = static_cast<int>(::SendMessageA(hWnd, LB_GETCURSEL, 0, 0));
+  else ::SendMessageA(hWnd, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+namespace {
+void ExchangeListString(CDataExchange* pDX, int nIDC, CString& value, UINT findMessage) {
+  if (Skipped(pDX)) return;
+  HWND hWnd = pDX->PrepareCtrl(nIDC);
+  if (!hWnd) return;
+  if (pDX->m_bSaveAndValidate) {
+    const int index = static_cast<int>(::SendMessageA(hWnd, LB_GETCURSEL, 0, 0));
+    value = index >= 0 ? ItemText(hWnd, LB_GETTEXTLEN, LB_GETTEXT, index) : CString();
+    return;
+  }
+  const LRESULT found = ::SendMessageA(hWnd, findMessage, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(value)));
+  ::SendMessageA(hWnd, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
+}
+
+void ExchangeComboString(CDataExchange* pDX, int nIDC, CString& value, UINT findMessage) {
+  if (Skipped(pDX)) return;
+  HWND hWnd = pDX->PrepareCtrl(nIDC);
+  if (!hWnd) return;
+  if (pDX->m_bSaveAndValidate) {
+    value = ControlText(hWnd);
+    return;
+  }
+  const LRESULT found = ::SendMessageA(hWnd, findMessage, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(value)));
+  ::SendMessageA(hWnd, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
+  // A text no item matches still shows in an edit; a drop-down list has nothing to show it in.
+  if (found < 0 && HasEdit(hWnd)) ::SetWindowTextA(hWnd, value);
+}
+}  // namespace
+
+void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value) { ExchangeListString(pDX, nIDC, value, LB_FINDSTRING); }
+
+void DDX_LBStringExact(CDataExchange* pDX, int nIDC, CString& value) {
+  ExchangeListString(pDX, nIDC, value, LB_FINDSTRINGEXACT);
+}
+
+void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
+  if (Skipped(pDX)) return;
+  HWND hWnd = pDX->PrepareCtrl(nIDC);
+  if (!hWnd) return;
+  if (pDX->m_bSaveAndValidate) index = static_cast<int>(::SendMessageA(hWnd, CB_GETCURSEL, 0, 0));
+  else ::SendMessageA(hWnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) { ExchangeComboString(pDX, nIDC, value, CB_FINDSTRING); }
+
+void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value) {
+  ExchangeComboString(pDX, nIDC, value, CB_FINDSTRINGEXACT);
+}
+
+void DDX_Scroll(CDataExchange* pDX, int nIDC, int& value) {
+  if (Skipped(pDX)) return;
+  HWND hWnd = pDX->PrepareCtrl(nIDC);
+  if (!hWnd) return;
+  if (pDX->m_bSaveAndValidate) value = ::GetScrollPos(hWnd, SB_CTL);
+  else ::SetScrollPos(hWnd, SB_CTL, value, TRUE);
+}
+
+// Checks
+
+namespace {
+
+// Tells the person what the field takes, then fails the exchange with the focus on the field.
+void FailWith(CDataExchange* pDX, const char* text) {
+  ::AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+  pDX->Fail();
+}
+
+template <typename T>
+void CheckRange(CDataExchange* pDX, T value, T minVal, T maxVal, bool whole) {
+  if (Skipped(pDX) || !pDX->m_bSaveAndValidate) return;
+  if (value >= minVal && value <= maxVal) return;
+  char text[160];
+  // Numbers in the C locale, as every number the program shows.
+  if (whole) {
+    ::SnprintfC(text, sizeof text, "Lütfen %lld ile %lld arasında bir tam sayı girin.",
+                             static_cast<long long>(minVal), static_cast<long long>(maxVal));
+  } else {
+    ::SnprintfC(text, sizeof text, "Lütfen %.*g ile %.*g arasında bir sayı girin.", 15,
+                             static_cast<double>(minVal), 15, static_cast<double>(maxVal));
+  }
+  FailWith(pDX, text);
+}
+
+}  // namespace
+
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
   if (Skipped(pDX)) return;
   if (pDX->m_bSaveAndValidate) {
-    if (value.GetLength() > nChars) pDX->Fail();
+    if (value.GetLength() <= nChars) return;
+    char text[96];
+    ::SnprintfC(text, sizeof text, "Lütfen en çok %d karakter girin.", nChars);
+    FailWith(pDX, text);
   } else if (pDX->m_hWndLastControl && pDX->m_bEditLastControl) {
     ::SendMessageA(pDX->m_hWndLastControl, EM_LIMITTEXT, static_cast<WPARAM>(nChars), 0);
   }
+}
+
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) { CheckRange(pDX, value, minVal, maxVal, true); }
+void DDV_MinMaxLong(CDataExchange* pDX, LONG value, LONG minVal, LONG maxVal) {
+  CheckRange(pDX, value, minVal, maxVal, true);
+}
+void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal) {
+  CheckRange(pDX, value, minVal, maxVal, true);
+}
+void DDV_MinMaxDWord(CDataExchange* pDX, DWORD value, DWORD minVal, DWORD maxVal) {
+  CheckRange(pDX, value, minVal, maxVal, true);
+}
+void DDV_MinMaxByte(CDataExchange* pDX, BYTE value, BYTE minVal, BYTE maxVal) {
+  CheckRange(pDX, value, minVal, maxVal, true);
+}
+void DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minVal, double maxVal) {
+  CheckRange(pDX, value, minVal, maxVal, false);
+}
+void DDV_MinMaxFloat(CDataExchange* pDX, const float& value, float minVal, float maxVal) {
+  CheckRange(pDX, value, minVal, maxVal, false);
 }

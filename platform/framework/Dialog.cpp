@@ -76,12 +76,6 @@ void CDialog::EndDialog(int nResult) {
   ::EndDialog(m_hWnd, nResult);
 }
 
-BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
-  CDataExchange dx(this, bSaveAndValidate);
-  DoDataExchange(&dx);
-  return !dx.Failed();
-}
-
 BOOL CDialog::OnInitDialog() {
   UpdateData(FALSE);
   return TRUE;

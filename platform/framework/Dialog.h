@@ -32,14 +32,9 @@ class CDialog : public CWnd {
   DWORD GetDefID() const { return static_cast<DWORD>(::SendMessageA(m_hWnd, DM_GETDEFID, 0, 0)); }
   void MapDialogRect(LPRECT lpRect) const { ::MapDialogRect(m_hWnd, lpRect); }
 
-  // Moves data between the controls and the members (bSaveAndValidate: from the controls); FALSE when a field
-  // failed its check, with the focus left on it.
-  BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
-
   virtual BOOL OnInitDialog();
   virtual void OnOK();
   virtual void OnCancel();
-  virtual void DoDataExchange(CDataExchange* pDX) { (void)pDX; }
 
   BOOL PreTranslateMessage(MSG* pMsg) override;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/DataExchange.h"
 #include "platform/framework/HandleMap.h"
 #include "platform/framework/ImageList.h"
 #include "platform/framework/WinApp.h"
@@ -388,6 +389,12 @@ void CWnd::SendMessageToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPAR
     }
     if (bDeep && ::IsWindow(child)) SendMessageToDescendants(child, message, wParam, lParam, bDeep, bOnlyPerm);
   }
+}
+
+BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
+  CDataExchange dx(this, bSaveAndValidate);
+  DoDataExchange(&dx);
+  return !dx.Failed();
 }
 
 void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {

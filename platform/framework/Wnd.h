@@ -13,6 +13,7 @@
 
 class CScrollBar;
 class CFrameWnd;
+class CDataExchange;
 struct CCreateContext;
 
 // WM_SIZEPARENT carries this: the space left for the bars laid out so far, and what they took. hDWP is null when the
@@ -112,6 +113,10 @@ class CWnd : public CCmdTarget {
   // Brings the state of each child control with an id up to date through the target's command route; without a
   // handler only push buttons and plain check boxes and radio buttons are disabled (bDisableIfNoHndler).
   void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
+  // Moves data between the child controls and the members through DoDataExchange (bSaveAndValidate: from the
+  // controls); FALSE when a field failed its check, with the focus left on it.
+  BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+  virtual void DoDataExchange(CDataExchange* pDX) { (void)pDX; }
 
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
     return ::SendMessageA(m_hWnd, message, wParam, lParam);

@@ -1,6 +1,8 @@
 // Message boxes and beeps, with the MB_* flags and ID* results of Windows.
 #pragma once
 
+#include <string>
+
 #include "platform/system/WinTypes.h"
 
 // Buttons (low four bits of the type).
@@ -70,4 +72,9 @@ const int* MessageBoxButtons(UINT type, int* count);
 // The answer given when no one can answer a box: the button that declines or stops (Cancel, No, Abort; OK for
 // a box with only OK), so that an unattended box never starts work, overwrites, or loops on Retry.
 int SafeMessageBoxAnswer(UINT type);
+// The message box as a dialog of the dialog manager: the icon of its MB_ICON* kind, the text wrapped, the buttons
+// of its type with the default one (MB_DEFBUTTONn) focused. The X11 backend shows boxes this way. The modal form
+// returns the button pressed; the modeless one is for pictures of a box. MB_HELP's button is left out.
+int RunMessageBoxDialog(HWND owner, const std::string& text, const std::string& caption, UINT type);
+HWND CreateMessageBoxDialog(HWND owner, const std::string& text, const std::string& caption, UINT type);
 }  // namespace orv::platform

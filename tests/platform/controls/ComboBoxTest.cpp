@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ControlParent.h"
+#include "DialogTemplate.h"
+#include "platform/testing/ModalScript.h"
 
 namespace {
 
@@ -188,6 +190,41 @@ TEST_F(ComboBoxTest, AnOwnerDrawnComboMeasuresItsFieldAndItemsAndDrawsTheChoice)
   EXPECT_EQ(log_.drawn.back().itemData, 77u);
   EXPECT_TRUE(log_.drawn.back().itemState & ODS_COMBOBOXEDIT);
   EXPECT_EQ(SendMessageA(combo, CB_GETITEMHEIGHT, 0, 0), 18);
+}
+
+INT_PTR CALLBACK FillStoreys(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) {
+    for (const char* item : {"Bodrum", "Zemin", "Kat 1"})
+      SendDlgItemMessageA(dialog, 300, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    SendDlgItemMessageA(dialog, 300, CB_SETCURSEL, 0, 0);
+    return TRUE;
+  }
+  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+    EndDialog(dialog, LOWORD(wParam) == IDOK ? 100 + SendDlgItemMessageA(dialog, 300, CB_GETCURSEL, 0, 0) : IDCANCEL);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+TEST_F(ComboBoxTest, InAModalDialogEnterAndEscapeCloseTheListBeforeTheyReachTheDialog) {
+  orv::testing::TemplateBuilder t(DS_MODALFRAME | WS_POPUP | WS_CAPTION, 150, 80, "Kat Seçimi");
+  t.Item("ComboBox", "", 300, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 5, 5, 80, 60)
+      .Item("Button", "Tamam", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 5, 60, 50, 14)
+      .Item("Button", "İptal", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 60, 60, 50, 14);
+  orv::testing::ScriptModalDialog([](HWND dialog) {
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), 300);
+    orv::testing::PressKeys({VK_MENU}, VK_DOWN);
+    orv::testing::PressKey(VK_DOWN);
+    orv::testing::PressKey(VK_ESCAPE);  // closes the list only
+    orv::testing::PressKey(VK_F4);
+    orv::testing::PressKey(VK_DOWN);
+    orv::testing::PressKey(VK_RETURN);  // takes the item, closes the list
+    orv::testing::PumpUntilIdle();
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    EXPECT_EQ(SendDlgItemMessageA(dialog, 300, CB_GETCURSEL, 0, 0), 2);
+    orv::testing::PressKey(VK_RETURN);  // now the dialog's default button
+  });
+  EXPECT_EQ(DialogBoxIndirectParamA(nullptr, t.Get(), nullptr, FillStoreys, 0), 102);
 }
 
 }  // namespace
