@@ -4,10 +4,12 @@
 // Dialogs
 #define IDD_INPUT 13270  // the one-line text input dialog
 #define IDD_LAYERS 106   // "Katman Ayarları"
+#define IDD_FREE_TOP_COLUMN 13490  // "Üstü Serbest Kolon"
 
 // Controls
 #define IDC_INPUT_EDIT 4090
 #define IDC_INPUT_PROMPT 4091
+#define IDC_FREE_TOP_CHECK 10000
 // The layer dialog: its table, and its buttons after OK (1) and Cancel (2)
 #define IDC_LAYER_LIST 1003
 #define IDC_LAYER_NEW 3

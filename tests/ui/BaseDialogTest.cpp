@@ -9,6 +9,7 @@
 #include "resources/resource.h"
 #include "ui/BaseDialog.h"
 #include "ui/DialogItems.h"
+#include "ui/FreeTopColumnDlg.h"
 
 using orv::testing::ScriptModalDialog;
 
@@ -192,4 +193,35 @@ TEST_F(BaseDialog, ScrollBarControlsStepByLinePageAndThumbWithinTheirRange) {
   SendMessageA(dialog.m_hWnd, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
   EXPECT_EQ(state.sets, 0);
   dialog.DestroyWindow();
+}
+
+// The free-top-column question
+
+TEST_F(BaseDialog, FreeTopColumnQuestionShowsTheStateAndKeepsItOnlyOnOK) {
+  const struct {
+    int start;
+    bool click;
+    int button;
+    INT_PTR result;
+    int end;
+  } cases[] = {
+      {1, false, IDOK, IDOK, 1},
+      {1, true, IDOK, IDOK, 0},
+      {0, true, IDOK, IDOK, 1},
+      {1, true, IDCANCEL, IDCANCEL, 1},
+  };
+  for (const auto& c : cases) {
+    CFreeTopColumnDlg dialog;
+    dialog.m_freeTop = c.start;
+    ScriptModalDialog([&](HWND window) {
+      char caption[64];
+      GetWindowTextA(window, caption, sizeof caption);
+      EXPECT_STREQ(caption, "Üstü Serbest Kolon");
+      EXPECT_EQ(IsDlgButtonChecked(window, IDC_FREE_TOP_CHECK), static_cast<UINT>(c.start ? BST_CHECKED : BST_UNCHECKED));
+      if (c.click) orv::testing::Click(GetDlgItem(window, IDC_FREE_TOP_CHECK), POINT{3, 3});
+      orv::testing::Click(GetDlgItem(window, c.button), POINT{4, 4});
+    });
+    EXPECT_EQ(dialog.DoModal(), c.result);
+    EXPECT_EQ(dialog.m_freeTop, c.end);
+  }
 }
