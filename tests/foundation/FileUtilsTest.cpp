@@ -204,6 +204,16 @@ TEST_F(FileUtils, PathsHoldingBlanksReachTheProgramWhole) {
   EXPECT_TRUE(MessageBoxes().empty());
 }
 
+TEST_F(FileUtils, ProgramOutsideTheProgramFolderIsFoundByItsWindowsName) {
+  WriteHostFile("editor", "#!/bin/sh\necho \"$1\" > e.tmp && mv e.tmp edited.txt\n");
+  chmod(ProgramPath("editor").c_str(), 0755);
+  SetProgramCommand("notepad", ProgramPath("editor").c_str());
+  EXPECT_TRUE(RunExternalProgram("NOTEPAD.EXE", "liste.txt", false));
+  SetProgramCommand("notepad", nullptr);
+  ASSERT_TRUE(WaitForFile(ProgramPath("edited.txt")));
+  EXPECT_EQ(ReadHostFile(ProgramPath("edited.txt")), "liste.txt\n");
+}
+
 TEST_F(FileUtils, ProgramThatCannotStartIsReportedWithItsName) {
   FakeShell shell(WindowsPath(""));
   SetShellServices(&shell);
