@@ -32,3 +32,6 @@
 #include "platform/framework/DataExchange.h"
 #include "platform/framework/Dialog.h"
 #include "platform/framework/Controls.h"
+#include "platform/framework/TabCtrl.h"
+#include "platform/framework/PropertyPage.h"
+#include "platform/framework/PropertySheet.h"

@@ -60,6 +60,7 @@ void RegisterStandardControls() {
   RegisterStaticClass();
   RegisterButtonClass();
   RegisterEditClass();
+  RegisterTabControlClass();
 }
 
 }  // namespace orv::platform
