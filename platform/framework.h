@@ -35,3 +35,6 @@
 #include "platform/framework/TabCtrl.h"
 #include "platform/framework/PropertyPage.h"
 #include "platform/framework/PropertySheet.h"
+#include "platform/framework/ImageList.h"
+#include "platform/framework/HeaderCtrl.h"
+#include "platform/framework/ListCtrl.h"

@@ -42,3 +42,7 @@
 #include "platform/opengl/Wgl.h"
 #include "platform/system/Menus.h"
 #include "platform/system/Accelerators.h"
+#include "platform/controls/CommonControls.h"
+#include "platform/controls/ImageList.h"
+#include "platform/controls/Header.h"
+#include "platform/controls/ListView.h"

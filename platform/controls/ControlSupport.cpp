@@ -61,6 +61,8 @@ void RegisterStandardControls() {
   RegisterButtonClass();
   RegisterEditClass();
   RegisterTabControlClass();
+  RegisterHeaderClass();
+  RegisterListViewClass();
 }
 
 }  // namespace orv::platform

@@ -29,6 +29,8 @@ void RegisterStaticClass();
 void RegisterButtonClass();
 void RegisterEditClass();
 void RegisterTabControlClass();
+void RegisterHeaderClass();
+void RegisterListViewClass();
 void RegisterStandardControls();
 
 }  // namespace orv::platform
