@@ -1,6 +1,7 @@
 // The small file routines every reader of the program's files uses, and the starting of external programs.
 #include "foundation/FileUtils.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -38,16 +39,28 @@ bool ReadTextLine(FILE* stream, char* destination) {
   char line[TEXT_LINE_SIZE];
   if (!std::fgets(line, TEXT_LINE_SIZE, stream)) return false;
   const size_t length = std::strlen(line);
-  if (length > 0 && line[length - 1] == '\n') line[length - 1] = '\0';
-  std::strcpy(destination, line);
+  if (length > 0 && line[length - 1] == '\n') {
+    line[length - 1] = '\0';
+  } else if (length == TEXT_LINE_SIZE - 1) {
+    // Cut: the rest of the line up to and with its newline goes.
+    int c;
+    do c = std::fgetc(stream);
+    while (c != '\n' && c != EOF);
+  }
+  std::memcpy(destination, line, std::strlen(line) + 1);
   return true;
 }
 
-bool GetFileExtension(LPCSTR path, char* destination) {
+bool GetFileExtension(LPCSTR path, char* destination, size_t size) {
   const char* dot = std::strrchr(path, '.');
   if (!dot) return false;
-  std::strcpy(destination, dot + 1);
-  return std::strlen(dot + 1) <= 3;
+  const size_t length = std::strlen(dot + 1);
+  if (size > 0) {
+    const size_t kept = std::min(length, size - 1);
+    std::memcpy(destination, dot + 1, kept);
+    destination[kept] = '\0';
+  }
+  return length <= 3;
 }
 
 // Searches
@@ -100,12 +113,8 @@ bool RunExternalProgram(LPCSTR program, LPCSTR arguments, bool inProgramFolder) 
     return true;
   }
 
-  char* format = LoadStringAlloc(IDS_PROGRAM_NOT_STARTED);
-  const char* text = format ? format : "";
-  const int length = SnprintfC(nullptr, 0, text, program);
-  std::vector<char> message(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-  SnprintfC(message.data(), message.size(), text, program);
-  std::free(format);
+  std::vector<char> message(RES_STRING_SIZE + std::strlen(program), '\0');  // the text's one %s is the program
+  FormatResString(message.data(), message.size(), IDS_PROGRAM_NOT_STARTED, program);
   ShowMessageText(message.data(), MB_OK | MB_ICONINFORMATION);
   return false;
 }

@@ -1,12 +1,13 @@
 // The small file routines every reader of the program's files uses, and the starting of external programs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
 #include "platform/win32.h"
 
-// Room a ReadTextLine destination must have; longer lines arrive in pieces of one less.
+// Room a ReadTextLine destination must have.
 inline constexpr int TEXT_LINE_SIZE = 1024;
 
 // False for a null or empty path; true when FindFirstFile finds an entry for the path (so a pattern with a wildcard
@@ -14,12 +15,14 @@ inline constexpr int TEXT_LINE_SIZE = 1024;
 bool FileExists(LPCSTR path);
 // The stream's length in bytes (characters of a text stream); its position is left where it was.
 int32_t FileLength(FILE* stream);
-// Reads one line of at most TEXT_LINE_SIZE - 1 characters without its newline into `destination`. False at the end
-// of the file or on a read error, leaving `destination` alone.
+// Reads one line without its newline into `destination`. A line longer than TEXT_LINE_SIZE - 1 characters is cut
+// there and the rest of it skipped, so that its tail never reads as further lines. False at the end of the file or
+// on a read error, leaving `destination` alone.
 bool ReadTextLine(FILE* stream, char* destination);
-// Copies what follows the path's last '.' into `destination` and returns whether it has at most 3 characters; a path
-// without '.' gives false and leaves `destination` alone.
-bool GetFileExtension(LPCSTR path, char* destination);
+// Copies what follows the path's last '.' into `destination` (of `size` bytes; a longer extension is cut to fit) and
+// returns whether the extension has at most 3 characters; a path without '.' gives false and leaves `destination`
+// alone.
+bool GetFileExtension(LPCSTR path, char* destination, size_t size);
 
 // A search over the entries that match a pattern:
 //   CFileSearch search;

@@ -1,14 +1,17 @@
-// The few services of the application shell that the foundation's utilities call upward for.
+// The least of the application object that the layers below the shell call upward for.
 #pragma once
 
 #include <string>
 
 #include "platform/win32.h"
 
-// The shell installs its implementation once its application object exists (SetShellServices) and removes it at
-// shut-down. Until then, and in programs that install none, the defaults answer: there is no main frame (message
-// boxes have no owner), the program folder is the current folder, and the one-line input dialog cannot run (a number
-// prompt reads as cancelled).
+// The application object lives in the shell, above every layer that needs its few fields, so those layers reach it
+// through this interface. The shell installs its implementation once its application object exists
+// (SetShellServices) and removes it at shut-down; the user-interface layer supplies a partial one (CUiServices) that
+// runs the one-line input dialog. Until one is installed, and in programs that install none, the defaults answer:
+// there is no main frame (message boxes have no owner) and no MDI child to refocus, the program folder is the current
+// folder, the colour table is the fixed palette, and the one-line input dialog cannot run (a number prompt reads as
+// cancelled).
 class CShellServices {
  public:
   virtual ~CShellServices() = default;
@@ -22,6 +25,11 @@ class CShellServices {
   // characters, which OK copies back into `text`. Afterwards the keyboard focus goes back to `parent` when one was
   // given. True when the dialog ended with OK.
   virtual bool RunInputDialog(HWND parent, int promptId, char* text, int size);
+  // The MDI child the main frame activated last, which gets the keyboard focus back after every modal dialog; null
+  // while none has been activated or it has closed.
+  virtual HWND LastActiveMdiChild() const;
+  // The colour of every colour number 0 to 500 (COLOUR_COUNT entries), built once at start-up.
+  virtual const COLORREF* ColourTable() const;
 };
 
 // The installed services, or the defaults.

@@ -1,6 +1,7 @@
 // String-table texts, message boxes with the application title, number texts and the small text helpers.
 #include "foundation/TextUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
@@ -18,25 +19,47 @@ char* LoadStringAlloc(UINT id) {
   return text;
 }
 
-char* CopyResString(char* destination, UINT id) {
-  LoadStringA(GetProgramInstance(), id, destination, RES_STRING_SIZE);
-  return destination;
+namespace {
+
+// Copies as much of `text` as fits with its terminator.
+void CopyCut(char* destination, size_t size, const char* text) {
+  if (size == 0) return;
+  const size_t length = std::min(std::strlen(text), size - 1);
+  std::memcpy(destination, text, length);
+  destination[length] = '\0';
 }
 
-char* AppendResString(char* destination, UINT id) {
+}  // namespace
+
+void LoadStringTo(UINT id, char* buffer) { CopyResString(buffer, SHORT_STRING_SIZE, id); }
+
+void LoadApplicationTitle(char* buffer, size_t size) { CopyResString(buffer, size, IDS_APP_TITLE); }
+
+char* CopyResString(char* destination, size_t size, UINT id) {
   char text[RES_STRING_SIZE];
   LoadStringA(GetProgramInstance(), id, text, RES_STRING_SIZE);
-  std::strcat(destination, text);
+  CopyCut(destination, size, text);
   return destination;
 }
 
-int FormatResString(char* destination, UINT id, ...) {
+char* AppendResString(char* destination, size_t size, UINT id) {
+  char text[RES_STRING_SIZE];
+  LoadStringA(GetProgramInstance(), id, text, RES_STRING_SIZE);
+  const size_t used = strnlen(destination, size);
+  if (used < size) CopyCut(destination + used, size - used, text);
+  return destination;
+}
+
+int FormatResStringV(char* destination, size_t size, UINT id, va_list args) {
   char format[RES_STRING_SIZE];
   LoadStringA(GetProgramInstance(), id, format, RES_STRING_SIZE);
+  return VsnprintfC(destination, size, format, args);
+}
+
+int FormatResString(char* destination, size_t size, UINT id, ...) {
   va_list args;
   va_start(args, id);
-  // The destination's size is the caller's promise, as with sprintf.
-  const int written = VsnprintfC(destination, static_cast<size_t>(INT32_MAX), format, args);
+  const int written = FormatResStringV(destination, size, id, args);
   va_end(args);
   return written;
 }
@@ -45,7 +68,7 @@ int FormatResString(char* destination, UINT id, ...) {
 
 int ShowMessageTextFor(HWND owner, LPCSTR text, UINT type) {
   char caption[RES_STRING_SIZE];
-  LoadStringA(GetProgramInstance(), IDS_APP_TITLE, caption, RES_STRING_SIZE);
+  LoadApplicationTitle(caption, sizeof caption);
   return MessageBoxA(owner, text ? text : "", caption, type);
 }
 
@@ -130,6 +153,8 @@ double AskNumber(bool rejectZero, HWND parent, double current, int promptId, boo
   if (rejectZero && std::fabs(value) <= 1e-7) return current;
   return value;
 }
+
+int IsKeyDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) ? 1 : 0; }
 
 void SwapPair8(void* first, void* second) {
   unsigned char kept[8];

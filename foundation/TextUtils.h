@@ -1,6 +1,8 @@
 // String-table texts, message boxes with the application title, number texts and the small shared text helpers.
 #pragma once
 
+#include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 
 #include "foundation/GeometryRecords.h"
@@ -12,12 +14,23 @@ inline constexpr int RES_STRING_SIZE = 512;
 // The text of `id` in a new heap buffer of RES_STRING_SIZE bytes, empty when the id has no text; the caller
 // releases it with free.
 char* LoadStringAlloc(UINT id);
-// Copies the text of `id` into `destination` (room for RES_STRING_SIZE bytes); returns `destination`.
-char* CopyResString(char* destination, UINT id);
+// Room of the buffers that take bar captions and menu texts.
+inline constexpr int SHORT_STRING_SIZE = 256;
+// Copies the text of `id` into `buffer` of SHORT_STRING_SIZE bytes (cut to fit), empty when the id has no text.
+void LoadStringTo(UINT id, char* buffer);
+// The application's title, caption of every message box: string IDS_APP_TITLE.
+void LoadApplicationTitle(char* buffer, size_t size);
+
+// Each of these takes the destination's size in bytes and never writes past it: a text that does not fit is cut and
+// still terminated (a zero size writes nothing).
+// Copies the text of `id` into `destination`; returns `destination`.
+char* CopyResString(char* destination, size_t size, UINT id);
 // Appends the text of `id` to the text in `destination`; returns `destination`.
-char* AppendResString(char* destination, UINT id);
-// sprintf in the C locale with the text of `id` as the format; returns the characters written.
-int FormatResString(char* destination, UINT id, ...);
+char* AppendResString(char* destination, size_t size, UINT id);
+// snprintf in the C locale with the text of `id` as the format; returns the characters the whole text has, as
+// snprintf does (more than were written when it was cut).
+int FormatResString(char* destination, size_t size, UINT id, ...);
+int FormatResStringV(char* destination, size_t size, UINT id, va_list args);
 
 // Message boxes: the text of a string id or a literal text, the application title as caption, the MB_* type and the
 // ID* result as MessageBox has them. Without a window the main frame owns the box (no owner while there is none).
@@ -48,6 +61,9 @@ char UpperCaseTurkish(signed char ch);
 // Cancel returns `current` and sets *cancelled; with rejectZero an answer within 1e-7 of zero returns `current`.
 // Text that is no number reads as 0.
 double AskNumber(bool rejectZero, HWND parent, double current, int promptId, bool* cancelled);
+
+// Nonzero exactly when the key is down now (the high bit of GetKeyState).
+int IsKeyDown(int virtualKey);
 
 // Exchanges two 8-byte values (doubles, or pairs of 32-bit words).
 void SwapPair8(void* first, void* second);

@@ -35,7 +35,7 @@ uint64_t GetUint64(const BYTE* bytes) {
 
 void ShowUnknownFormat(LPCSTR path) {
   std::string text(RES_STRING_SIZE + std::strlen(path), '\0');  // the message's one %s is the path
-  FormatResString(text.data(), IDS_FILE_UNKNOWN_FORMAT, path);
+  FormatResString(text.data(), text.size(), IDS_FILE_UNKNOWN_FORMAT, path);
   ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
 }
 

@@ -159,7 +159,7 @@ CLayer* CLayerTable::GetLayer(int32_t index) const {
 
 CLayer* CLayerTable::AddLayerById(UINT stringId) {
   char name[RES_STRING_SIZE];
-  return AddLayer(CopyResString(name, stringId));
+  return AddLayer(CopyResString(name, sizeof name, stringId));
 }
 
 CLayer* CLayerTable::AddLayer(LPCSTR name) {

@@ -3,10 +3,21 @@
 
 // Dialogs
 #define IDD_INPUT 13270  // the one-line text input dialog
+#define IDD_LAYERS 106   // "Katman Ayarları"
+#define IDD_FREE_TOP_COLUMN 13490  // "Üstü Serbest Kolon"
 
 // Controls
 #define IDC_INPUT_EDIT 4090
 #define IDC_INPUT_PROMPT 4091
+#define IDC_FREE_TOP_CHECK 10000
+// The layer dialog: its table, and its buttons after OK (1) and Cancel (2)
+#define IDC_LAYER_LIST 1003
+#define IDC_LAYER_NEW 3
+#define IDC_LAYER_DELETE 4
+#define IDC_LAYER_ALL_ON 5
+#define IDC_LAYER_ALL_OFF 6
+#define IDC_LAYER_LOCK_ALL 7
+#define IDC_LAYER_UNLOCK_ALL 8
 
 // Menus
 #define IDR_CONTEXT_MENU 201  // one pop-up holding a placeholder item, emptied to take a list's own commands
@@ -46,6 +57,17 @@
 #define IDS_LAYER_WALL 2444  // the 31 kind layers run from here to 2474 in the order of the layer table's entries
 #define IDS_LAYER_SKETCH 2475
 #define IDS_FILE_UNKNOWN_FORMAT 22940
+#define IDS_FILE_NOT_WRITTEN 22945
+
+// Strings of the layer dialog
+#define IDS_LAYER_NAME_TAKEN 7
+#define IDS_STANDARD_LAYER_KEPT 9
+#define IDS_LAYER_NAME_COLUMN 114
+#define IDS_LAYER_ON_COLUMN 115
+#define IDS_NEW_LAYER 119
+#define IDS_DELETE_LAYER_QUESTION 120
+#define IDS_LAYER_LOCKED_COLUMN 121
+#define IDS_SKETCH_LAYER_KEPT 57738
 
 // Display names of the object kinds: strings 10000 + kind code (0 to 45; none for 25-27 and 37-39)
 #define IDS_KIND_NAME_FIRST 10000

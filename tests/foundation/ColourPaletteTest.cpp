@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ColourPalette.h"
+#include "foundation/ShellServices.h"
 
 TEST(ColourPalette, NumbersGiveTheirColoursAtEveryBoundaryOfTheRule) {
   const struct {
@@ -63,4 +64,12 @@ TEST(ColourPalette, GreyOfAColourIsALightGreyBetweenTwoBounds) {
       {100, 100, 100, 0x959595}, {200, 100, 100, 0xC7C7C7}, {150, 150, 130, 0xD6D6D6},
   };
   for (const auto& c : cases) EXPECT_EQ(GreyOfColor(c.red, c.green, c.blue), c.grey) << int(c.red);
+}
+
+TEST(ColourPalette, TheApplicationsTableBeforeTheShellIsThePalette) {
+  const COLORREF* table = ShellServices().ColourTable();
+  ASSERT_NE(table, nullptr);
+  COLORREF expected[COLOUR_COUNT];
+  BuildColourTable(expected);
+  for (int number = 0; number < COLOUR_COUNT; ++number) EXPECT_EQ(table[number], expected[number]) << number;
 }

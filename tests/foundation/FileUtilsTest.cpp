@@ -58,12 +58,13 @@ TEST_F(FileUtils, LengthLeavesThePositionAlone) {
 
 TEST_F(FileUtils, TextFileReadsLineByLine) {
   // Written on Windows: CR LF line ends, the last line without one, a line longer than one read.
-  const std::string longLine(1500, 'x');
+  const std::string longLine = std::string(1023, 'x') + std::string(477, 'y');
   WriteHostFile("_kot.txt", "KOT 1\r\n\r\n  3.50 2.80\r\n" + longLine + "\r\nSON");
   FILE* stream = OpenStdioFile("_kot.txt", "rt");
   ASSERT_NE(stream, nullptr);
   char line[TEXT_LINE_SIZE];
-  const std::string expected[] = {"KOT 1", "", "  3.50 2.80", std::string(1023, 'x'), std::string(477, 'x'), "SON"};
+  // The long line is cut at the buffer; its tail is no line of its own.
+  const std::string expected[] = {"KOT 1", "", "  3.50 2.80", std::string(1023, 'x'), "SON"};
   for (const std::string& text : expected) {
     ASSERT_TRUE(ReadTextLine(stream, line));
     EXPECT_EQ(line, text);
@@ -71,6 +72,21 @@ TEST_F(FileUtils, TextFileReadsLineByLine) {
   std::strcpy(line, "kept");
   EXPECT_FALSE(ReadTextLine(stream, line));
   EXPECT_STREQ(line, "kept");
+  EXPECT_FALSE(ReadTextLine(stream, line));
+  std::fclose(stream);
+}
+
+TEST_F(FileUtils, LineOfExactlyTheBufferAndCutLastLineEndCleanly) {
+  WriteHostFile("edge.txt", std::string(1023, 'a') + "\nB\n" + std::string(2000, 'c'));
+  FILE* stream = OpenStdioFile("edge.txt", "rb");
+  ASSERT_NE(stream, nullptr);
+  char line[TEXT_LINE_SIZE];
+  ASSERT_TRUE(ReadTextLine(stream, line));
+  EXPECT_EQ(line, std::string(1023, 'a'));
+  ASSERT_TRUE(ReadTextLine(stream, line));
+  EXPECT_STREQ(line, "B");
+  ASSERT_TRUE(ReadTextLine(stream, line));
+  EXPECT_EQ(line, std::string(1023, 'c'));
   EXPECT_FALSE(ReadTextLine(stream, line));
   std::fclose(stream);
 }
@@ -86,9 +102,21 @@ TEST(FileExtension, TakesWhatFollowsTheLastPointAndAcceptsAtMostThreeCharacters)
   };
   for (const auto& c : cases) {
     char extension[64] = "before";
-    EXPECT_EQ(GetFileExtension(c.path, extension), c.result) << c.path;
+    EXPECT_EQ(GetFileExtension(c.path, extension, sizeof extension), c.result) << c.path;
     EXPECT_STREQ(extension, c.extension) << c.path;
   }
+}
+
+TEST(FileExtension, ALongExtensionIsCutToTheDestinationAndStillReportedAsLong) {
+  struct {
+    char extension[4];
+    char guard[6];
+  } buffer = {"", "GUARD"};
+  EXPECT_FALSE(GetFileExtension("C:\\orv\\model.backup", buffer.extension, sizeof buffer.extension));
+  EXPECT_STREQ(buffer.extension, "bac");
+  EXPECT_STREQ(buffer.guard, "GUARD");
+  EXPECT_TRUE(GetFileExtension("plan.set", buffer.extension, sizeof buffer.extension));
+  EXPECT_STREQ(buffer.extension, "set");
 }
 
 // Searches
@@ -157,6 +185,33 @@ TEST_F(FileUtils, ProgramOfTheProgramFolderStartsThereWithItsArguments) {
   ASSERT_NE(realpath(ProgramFolder().c_str(), real), nullptr);
   EXPECT_EQ(ReadHostFile(ProgramPath("note.txt")), std::string(real) + "\nframe.3d -q\n");
   EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(FileUtils, PathsHoldingBlanksReachTheProgramWhole) {
+  // A program folder with a blank, and a quoted argument with blanks: each arrives as one argument.
+  mkdir(ProgramPath("orv statik").c_str(), 0755);
+  FakeShell shell(WindowsPath("orv statik"));
+  SetShellServices(&shell);
+  WriteHostFile("orv statik/viewer",
+                "#!/bin/sh\n{ echo \"$0\"; echo \"$#\"; for a; do echo \"[$a]\"; done; } > n.tmp && mv n.tmp n.txt\n");
+  chmod(ProgramPath("orv statik/viewer").c_str(), 0755);
+  EXPECT_TRUE(RunExternalProgram("viewer.exe", "\"kat plani 1.lnk\" -q", true));
+  SetShellServices(nullptr);
+  ASSERT_TRUE(WaitForFile(ProgramPath("orv statik/n.txt")));
+  const std::string note = ReadHostFile(ProgramPath("orv statik/n.txt"));
+  EXPECT_NE(note.find("orv statik/viewer\n"), std::string::npos) << note;
+  EXPECT_NE(note.find("\n2\n[kat plani 1.lnk]\n[-q]\n"), std::string::npos) << note;
+  EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(FileUtils, ProgramOutsideTheProgramFolderIsFoundByItsWindowsName) {
+  WriteHostFile("editor", "#!/bin/sh\necho \"$1\" > e.tmp && mv e.tmp edited.txt\n");
+  chmod(ProgramPath("editor").c_str(), 0755);
+  SetProgramCommand("notepad", ProgramPath("editor").c_str());
+  EXPECT_TRUE(RunExternalProgram("NOTEPAD.EXE", "liste.txt", false));
+  SetProgramCommand("notepad", nullptr);
+  ASSERT_TRUE(WaitForFile(ProgramPath("edited.txt")));
+  EXPECT_EQ(ReadHostFile(ProgramPath("edited.txt")), "liste.txt\n");
 }
 
 TEST_F(FileUtils, ProgramThatCannotStartIsReportedWithItsName) {

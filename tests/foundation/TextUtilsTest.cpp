@@ -11,6 +11,7 @@
 
 #include "foundation/ShellServices.h"
 #include "foundation/TextUtils.h"
+#include "platform/testing/Input.h"
 #include "platform/testing/PlatformTest.h"
 #include "resources/resource.h"
 
@@ -72,19 +73,53 @@ TEST(ResStrings, LoadedTextIsAHeapCopyOfTheFullSizeReleasedWithFree) {
 
 TEST(ResStrings, CopyAppendAndFormatUseTheTableTexts) {
   char text[RES_STRING_SIZE] = "stale";
-  EXPECT_EQ(CopyResString(text, IDS_ENTER_NEW_VALUE), text);
+  EXPECT_EQ(CopyResString(text, sizeof text, IDS_ENTER_NEW_VALUE), text);
   EXPECT_STREQ(text, "Yeni değeri girin:");
-  EXPECT_EQ(AppendResString(text, IDS_APP_TITLE), text);
+  EXPECT_EQ(AppendResString(text, sizeof text, IDS_APP_TITLE), text);
   EXPECT_STREQ(text, "Yeni değeri girin:orvSTATİK WPX 99");
-  CopyResString(text, kNoSuchString);
+  CopyResString(text, sizeof text, kNoSuchString);
   EXPECT_STREQ(text, "");
 
-  EXPECT_EQ(FormatResString(text, IDS_PROGRAM_NOT_STARTED, "FRAME.EXE"),
+  EXPECT_EQ(FormatResString(text, sizeof text, IDS_PROGRAM_NOT_STARTED, "FRAME.EXE"),
             static_cast<int>(std::strlen("FRAME.EXE programı çalıştırılamadı.")));
   EXPECT_STREQ(text, "FRAME.EXE programı çalıştırılamadı.");
-  // Numbers always with a point, whatever the environment's locale.
-  FormatResString(text, IDS_CEILING_TITLE, "ZEMİN KAT", 3.5);
+  // Numbers always with a point, whatever the environment's locale; every placeholder takes its argument.
+  FormatResString(text, sizeof text, IDS_CEILING_TITLE, "ZEMİN KAT", 3.5);
   EXPECT_STREQ(text, "ZEMİN KAT TAVANI,  3.50 KOTU");
+}
+
+TEST(ResStrings, TextsAreCutToTheDestinationAndNothingIsWrittenPastIt) {
+  // Guard bytes after the destination show any write past its end.
+  struct {
+    char text[10];
+    char guard[6];
+  } buffer;
+  const auto reset = [&buffer] {
+    std::memset(buffer.text, 'x', sizeof buffer.text);
+    std::memcpy(buffer.guard, "GUARD", sizeof buffer.guard);
+  };
+  reset();
+  CopyResString(buffer.text, sizeof buffer.text, IDS_ENTER_NEW_VALUE);
+  EXPECT_STREQ(buffer.text, "Yeni değe");
+  EXPECT_STREQ(buffer.guard, "GUARD");
+
+  reset();
+  std::strcpy(buffer.text, "Kat ");
+  AppendResString(buffer.text, sizeof buffer.text, IDS_APP_TITLE);
+  EXPECT_STREQ(buffer.text, "Kat orvST");
+  EXPECT_STREQ(buffer.guard, "GUARD");
+
+  reset();
+  // The result still tells how long the whole text is, as snprintf does.
+  EXPECT_EQ(FormatResString(buffer.text, sizeof buffer.text, IDS_NOT_FOUND, "KOLON-12"),
+            static_cast<int>(std::strlen("KOLON-12 Bulunamadı.")));
+  EXPECT_STREQ(buffer.text, "KOLON-12 ");
+  EXPECT_STREQ(buffer.guard, "GUARD");
+
+  reset();
+  FormatResString(buffer.text, 0, IDS_NOT_FOUND, "x");
+  CopyResString(buffer.text, 0, IDS_APP_TITLE);
+  EXPECT_EQ(buffer.text[0], 'x');
 }
 
 // Message boxes
@@ -124,6 +159,21 @@ TEST_F(WithShell, MessageBoxesShowTheTextWithTheApplicationTitleAndPassTypeAndAn
     EXPECT_EQ(box.type, c.type);
     EXPECT_EQ(box.owner, c.owner);
   }
+}
+
+TEST_F(WithShell, AFormattedMessageFillsItsPlaceholdersAndShowsUnderTheTitle) {
+  char text[RES_STRING_SIZE];
+  FormatResString(text, sizeof text, IDS_CEILING_TITLE, "1. KAT", 6.25);
+  orv::testing::ExpectMessageBox(IDOK, "1. KAT TAVANI,  6.25 KOTU");
+  EXPECT_EQ(ShowMessageText(text, MB_OK | MB_ICONINFORMATION), IDOK);
+  FormatResString(text, sizeof text, IDS_NOT_FOUND, "K-12");
+  orv::testing::ExpectMessageBox(IDNO, "K-12 Bulunamadı.");
+  EXPECT_EQ(ShowMessageTextFor(nullptr, text, MB_YESNO), IDNO);
+  ASSERT_EQ(MessageBoxes().size(), 2u);
+  EXPECT_EQ(MessageBoxes()[0].caption, kTitle);
+  EXPECT_EQ(MessageBoxes()[0].owner, shell_.mainFrame);
+  EXPECT_EQ(MessageBoxes()[1].caption, kTitle);
+  EXPECT_EQ(MessageBoxes()[1].owner, nullptr);
 }
 
 TEST(MessageBoxes, BeforeTheMainFrameExistsTheBoxHasNoOwner) {
@@ -259,6 +309,17 @@ TEST(AskNumber, WithoutAShellThePromptReadsAsCancelled) {
   bool cancelled = false;
   EXPECT_EQ(AskNumber(false, nullptr, 1.5, -1, &cancelled), 1.5);
   EXPECT_TRUE(cancelled);
+}
+
+// Keys
+
+TEST(Keys, AKeyIsDownExactlyWhileItIsHeld) {
+  EXPECT_EQ(IsKeyDown(VK_SHIFT), 0);
+  orv::testing::KeyDown(VK_SHIFT);
+  EXPECT_NE(IsKeyDown(VK_SHIFT), 0);
+  EXPECT_EQ(IsKeyDown(VK_CONTROL), 0);
+  orv::testing::KeyUp(VK_SHIFT);
+  EXPECT_EQ(IsKeyDown(VK_SHIFT), 0);
 }
 
 // Swaps
