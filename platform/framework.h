@@ -32,3 +32,4 @@
 #include "platform/framework/DataExchange.h"
 #include "platform/framework/Dialog.h"
 #include "platform/framework/Controls.h"
+#include "platform/framework/ProgressCtrl.h"

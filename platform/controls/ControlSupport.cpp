@@ -60,6 +60,7 @@ void RegisterStandardControls() {
   RegisterStaticClass();
   RegisterButtonClass();
   RegisterEditClass();
+  RegisterProgressClass();
 }
 
 }  // namespace orv::platform

@@ -28,6 +28,7 @@ void RegisterControlClass(const char* name, WNDPROC procedure, LPCSTR cursor);
 void RegisterStaticClass();
 void RegisterButtonClass();
 void RegisterEditClass();
+void RegisterProgressClass();
 void RegisterStandardControls();
 
 }  // namespace orv::platform
