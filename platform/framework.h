@@ -33,3 +33,4 @@
 #include "platform/framework/Dialog.h"
 #include "platform/framework/Controls.h"
 #include "platform/framework/ProgressCtrl.h"
+#include "platform/framework/ToolTipCtrl.h"

@@ -61,6 +61,7 @@ void RegisterStandardControls() {
   RegisterButtonClass();
   RegisterEditClass();
   RegisterProgressClass();
+  RegisterToolTipClass();
 }
 
 }  // namespace orv::platform

@@ -29,6 +29,7 @@ void RegisterStaticClass();
 void RegisterButtonClass();
 void RegisterEditClass();
 void RegisterProgressClass();
+void RegisterToolTipClass();
 void RegisterStandardControls();
 
 }  // namespace orv::platform
