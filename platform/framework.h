@@ -34,3 +34,4 @@
 #include "platform/framework/Controls.h"
 #include "platform/framework/ProgressCtrl.h"
 #include "platform/framework/ToolTipCtrl.h"
+#include "platform/framework/RichEditCtrl.h"

@@ -41,6 +41,7 @@
 #include "platform/system/Dialog.h"
 #include "platform/controls/Progress.h"
 #include "platform/controls/ToolTip.h"
+#include "platform/controls/RichEdit.h"
 #include "platform/opengl/Wgl.h"
 #include "platform/system/Menus.h"
 #include "platform/system/Accelerators.h"

@@ -62,6 +62,7 @@ void RegisterStandardControls() {
   RegisterEditClass();
   RegisterProgressClass();
   RegisterToolTipClass();
+  RegisterRichEditClass();
 }
 
 }  // namespace orv::platform
