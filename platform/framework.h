@@ -35,3 +35,4 @@
 #include "platform/framework/ProgressCtrl.h"
 #include "platform/framework/ToolTipCtrl.h"
 #include "platform/framework/RichEditCtrl.h"
+#include "platform/framework/ImageList.h"

@@ -45,3 +45,5 @@
 #include "platform/opengl/Wgl.h"
 #include "platform/system/Menus.h"
 #include "platform/system/Accelerators.h"
+#include "platform/controls/CommonControls.h"
+#include "platform/controls/ImageList.h"

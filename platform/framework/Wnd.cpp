@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/framework/HandleMap.h"
+#include "platform/framework/ImageList.h"
 #include "platform/framework/WinApp.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
@@ -748,6 +749,7 @@ void DeleteTemporaryWrappers() {
   CDC::DeleteTempMap();
   CMenu::DeleteTempMap();
   CGdiObject::DeleteTempMap();
+  CImageList::DeleteTempMap();
 }
 
 size_t AttachedWindowCount() { return Map().PermanentCount(); }
