@@ -36,3 +36,4 @@
 #include "platform/framework/ToolTipCtrl.h"
 #include "platform/framework/RichEditCtrl.h"
 #include "platform/framework/ImageList.h"
+#include "platform/framework/TreeCtrl.h"

@@ -63,6 +63,7 @@ void RegisterStandardControls() {
   RegisterProgressClass();
   RegisterToolTipClass();
   RegisterRichEditClass();
+  RegisterTreeViewClass();
 }
 
 }  // namespace orv::platform

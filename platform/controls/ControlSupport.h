@@ -41,6 +41,7 @@ void RegisterEditClass();
 void RegisterProgressClass();
 void RegisterToolTipClass();
 void RegisterRichEditClass();
+void RegisterTreeViewClass();
 void RegisterStandardControls();
 
 }  // namespace orv::platform

@@ -14,16 +14,13 @@
 namespace orv::platform {
 namespace {
 
-// CLR_DEFAULT: the system colour is used.
-const COLORREF kDefaultColour = 0xFF000000;
-
 struct ProgressState {
   int low = 0;
   int high = 100;
   int pos = 0;
   int step = 10;
-  COLORREF bar = kDefaultColour;
-  COLORREF background = kDefaultColour;
+  COLORREF bar = CLR_DEFAULT;
+  COLORREF background = CLR_DEFAULT;
 };
 
 std::map<HWND, ProgressState>& States() {
@@ -57,7 +54,7 @@ int Stepped(const ProgressState& s) {
 }
 
 void FillColour(HDC dc, const RECT& r, COLORREF colour, int sysColour) {
-  if (colour == kDefaultColour) {
+  if (colour == CLR_DEFAULT) {
     FillRect(dc, &r, GetSysColorBrush(sysColour));
     return;
   }

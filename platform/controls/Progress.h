@@ -1,11 +1,9 @@
 // The progress bar ("msctls_progress32"): its class name, messages and styles with their Windows values.
 #pragma once
 
+#include "platform/controls/CommonControls.h"
 #include "platform/system/WinMessages.h"
 #include "platform/system/WinTypes.h"
-
-#define PROGRESS_CLASSA "msctls_progress32"
-#define PROGRESS_CLASS PROGRESS_CLASSA
 
 #define PBS_SMOOTH 0x01
 #define PBS_VERTICAL 0x04

@@ -3,14 +3,10 @@
 // asks of it.
 #pragma once
 
+#include "platform/controls/CommonControls.h"
 #include "platform/graphics/Font.h"
 #include "platform/system/WinMessages.h"
 #include "platform/system/WinTypes.h"
-
-// The first name is the one the framework's CRichEditCtrl creates; dialog templates may use either.
-#define RICHEDIT_CLASS10A "RICHEDIT"
-#define RICHEDIT_CLASSA "RichEdit20A"
-#define RICHEDIT_CLASS RICHEDIT_CLASSA
 
 #define EM_CANPASTE (WM_USER + 50)
 #define EM_EXGETSEL (WM_USER + 52)

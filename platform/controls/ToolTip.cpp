@@ -25,7 +25,6 @@ namespace {
 
 const UINT_PTR kShowTimer = 1;
 const UINT_PTR kPopTimer = 2;
-const COLORREF kSystemColour = 0xFF000000;
 // The tip sits this far below the pointer's hot spot, clear of the arrow.
 const int kBelowPointer = 20;
 // Pixels between the border and the text.
@@ -52,7 +51,7 @@ struct TipState {
   bool suppressed = false;  // a click on the current tool: no tip until the pointer leaves it
   int initial = -1, autopop = -1, reshow = -1;  // -1: from the double-click time
   int maxWidth = -1;
-  COLORREF background = kSystemColour, foreground = kSystemColour;
+  COLORREF background = CLR_DEFAULT, foreground = CLR_DEFAULT;
   HFONT font = nullptr;
   std::string shownText;
 };
@@ -425,7 +424,7 @@ void Paint(HWND tip, HDC dc) {
   GetClientRect(tip, &r);
   FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
   InflateRect(&r, -1, -1);
-  if (s.background == kSystemColour) {
+  if (s.background == CLR_DEFAULT) {
     FillRect(dc, &r, GetSysColorBrush(COLOR_INFOBK));
   } else {
     HBRUSH brush = CreateSolidBrush(s.background);
@@ -435,7 +434,7 @@ void Paint(HWND tip, HDC dc) {
   InflateRect(&r, -kMarginX, -kMarginY);
   HGDIOBJ old = SelectObject(dc, TipFont(s));
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, s.foreground == kSystemColour ? GetSysColor(COLOR_INFOTEXT) : s.foreground);
+  SetTextColor(dc, s.foreground == CLR_DEFAULT ? GetSysColor(COLOR_INFOTEXT) : s.foreground);
   DrawTextA(dc, s.shownText.c_str(), static_cast<int>(s.shownText.size()), &r, TextFormat(s));
   SelectObject(dc, old);
 }
@@ -614,11 +613,11 @@ LRESULT CALLBACK ToolTipProc(HWND tip, UINT message, WPARAM wParam, LPARAM lPara
       return 0;
     case TTM_GETTIPBKCOLOR: {
       const COLORREF c = States()[tip].background;
-      return c == kSystemColour ? GetSysColor(COLOR_INFOBK) : c;
+      return c == CLR_DEFAULT ? GetSysColor(COLOR_INFOBK) : c;
     }
     case TTM_GETTIPTEXTCOLOR: {
       const COLORREF c = States()[tip].foreground;
-      return c == kSystemColour ? GetSysColor(COLOR_INFOTEXT) : c;
+      return c == CLR_DEFAULT ? GetSysColor(COLOR_INFOTEXT) : c;
     }
     default:
       return DefWindowProcA(tip, message, wParam, lParam);

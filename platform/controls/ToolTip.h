@@ -4,11 +4,9 @@
 
 #include <cstddef>
 
+#include "platform/controls/CommonControls.h"
 #include "platform/system/WinMessages.h"
 #include "platform/system/WinTypes.h"
-
-#define TOOLTIPS_CLASSA "tooltips_class32"
-#define TOOLTIPS_CLASS TOOLTIPS_CLASSA
 
 // A tool whose text the owner gives on request (TTN_GETDISPINFO).
 #ifndef LPSTR_TEXTCALLBACKA
@@ -70,8 +68,7 @@
 #define TTM_ENUMTOOLS TTM_ENUMTOOLSA
 #define TTM_GETCURRENTTOOL TTM_GETCURRENTTOOLA
 
-// Notifications, sent as WM_NOTIFY to the tool's window (TOOLINFO::hwnd). Codes count down from TTN_FIRST.
-#define TTN_FIRST (0U - 520U)
+// Notifications, sent as WM_NOTIFY to the tool's window (TOOLINFO::hwnd).
 #define TTN_GETDISPINFOA (TTN_FIRST - 0)
 #define TTN_SHOW (TTN_FIRST - 1)  // answer TRUE when the handler placed the tip itself
 #define TTN_POP (TTN_FIRST - 2)
