@@ -2,6 +2,7 @@
 // inserting, deleting and sorting, scrolling, label editing, and CTreeCtrl.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,13 @@ LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       case TVN_ITEMEXPANDED:
         g_notes->changes.push_back(*nm);
         return 0;
+      case TVN_GETDISPINFO: {
+        auto* info = reinterpret_cast<NMTVDISPINFO*>(lParam);
+        if (info->item.mask & TVIF_TEXT)
+          std::snprintf(info->item.pszText, static_cast<size_t>(info->item.cchTextMax), "Öğe %d",
+                        static_cast<int>(info->item.lParam));
+        return 0;
+      }
       case TVN_KEYDOWN:
         g_notes->keys.push_back(reinterpret_cast<NMTVKEYDOWN*>(lParam)->wVKey);
         return 0;
@@ -356,6 +364,46 @@ TEST_F(TreeViewTest, LabelEditingEndsWithTheNewTextOrNone) {
   SendMessageA(tree_, TVM_ENDEDITLABELNOW, FALSE, 0);
   EXPECT_EQ(Text(h), "Yeni ad");
   EXPECT_EQ(notes_.endedTexts, (std::vector<std::string>{"Yeni ad", "<null>", "Reddedilen"}));
+}
+
+TEST_F(TreeViewTest, CallbackTextsComeFromTheParentAndSortByIt) {
+  MakeTree(0);
+  HTREEITEM a = Insert(LPSTR_TEXTCALLBACK, TVI_ROOT, 7);
+  HTREEITEM b = Insert(LPSTR_TEXTCALLBACK, TVI_ROOT, 3);
+  SendMessageA(tree_, TVM_SORTCHILDREN, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+  EXPECT_EQ(Next(nullptr, TVGN_ROOT), b);
+  EXPECT_EQ(Next(b, TVGN_NEXT), a);
+  // The label is as wide as the parent's text: a hit right of "Öğe 7" is beside it, not on it.
+  RECT r{};
+  *reinterpret_cast<HTREEITEM*>(&r) = a;
+  ASSERT_TRUE(SendMessageA(tree_, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)));
+  HDC dc = GetDC(tree_);
+  SIZE size{};
+  GetTextExtentPoint32A(dc, "Öğe 7", 5, &size);
+  ReleaseDC(tree_, dc);
+  EXPECT_EQ(r.right - r.left, size.cx + 4);
+  EXPECT_GT(Count(TVN_GETDISPINFO), 0);
+}
+
+TEST_F(TreeViewTest, ASecondClickOnTheSelectedLabelStartsEditingAfterTheDoubleClickTime) {
+  MakeTree(TVS_EDITLABELS);
+  HTREEITEM h = Insert("Kat planı");
+  const POINT label = PointOn(h, TVHT_ONITEMLABEL);
+  Click(tree_, label);
+  PumpUntilIdle();
+  ASSERT_EQ(Selected(), h);
+  orv::testing::AdvanceTimeAndPump(1000);
+  Click(tree_, label);
+  PumpUntilIdle();
+  EXPECT_EQ(SendMessageA(tree_, TVM_GETEDITCONTROL, 0, 0), 0);
+  orv::testing::AdvanceTimeAndPump(GetDoubleClickTime() + 10);
+  HWND edit = reinterpret_cast<HWND>(SendMessageA(tree_, TVM_GETEDITCONTROL, 0, 0));
+  ASSERT_NE(edit, nullptr);
+  char text[32] = {};
+  GetWindowTextA(edit, text, sizeof text);
+  EXPECT_STREQ(text, "Kat planı");
+  SendMessageA(tree_, TVM_ENDEDITLABELNOW, TRUE, 0);
+  EXPECT_FALSE(IsWindow(edit));
 }
 
 TEST_F(TreeViewTest, ClicksAreReportedToTheParent) {
