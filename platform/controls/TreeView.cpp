@@ -263,7 +263,8 @@ Parts PartsOf(HWND window, const Row& row) {
   p.column = p.level - t.indent;
   Item* item = Find(t, row.item);
   p.stateLeft = p.stateRight = p.level;
-  if (t.stateList && item && StateImageOf(*item) > 0) p.stateRight += ImageWidth(t.stateList);
+  // The state image's place is kept even for an item without one, so a click there can give it its first.
+  if (t.stateList && item) p.stateRight += ImageWidth(t.stateList);
   p.imageLeft = p.imageRight = p.stateRight;
   if (t.normal) p.imageRight += ImageWidth(t.normal) + kImageGap;
   p.labelLeft = p.imageRight;
@@ -791,7 +792,7 @@ void PaintRow(HWND window, HDC dc, const Row& row, int y, int height) {
     SelectObject(dc, oldPen);
     DeleteObject(pen);
   }
-  if (parts.stateRight > parts.stateLeft) {
+  if (parts.stateRight > parts.stateLeft && StateImageOf(*item) > 0) {
     int cy = 0;
     ImageWidth(t.stateList, &cy);
     ImageList_Draw(t.stateList, StateImageOf(*item), dc, parts.stateLeft, y + (height - cy) / 2, ILD_TRANSPARENT);

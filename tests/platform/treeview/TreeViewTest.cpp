@@ -168,6 +168,24 @@ TEST_F(TreeViewTest, CheckBoxTogglesOnAClickAndOnSpace) {
   EXPECT_EQ(notes_.keys, (std::vector<WORD>{VK_SPACE, VK_SPACE}));
 }
 
+TEST_F(TreeViewTest, AnItemWithoutAStateImageStillHasItsPlaceInAStateImageList) {
+  MakeTree(TVS_HASLINES);
+  HIMAGELIST states = ImageList_Create(12, 12, ILC_COLOR32, 3, 0);
+  ImageList_SetImageCount(states, 3);
+  SendMessageA(tree_, TVM_SETIMAGELIST, TVSIL_STATE, reinterpret_cast<LPARAM>(states));
+  HTREEITEM h = Insert("Kolon");
+  EXPECT_EQ(Check(h), 0);
+  const POINT box = PointOn(h, TVHT_ONITEMSTATEICON);
+  EXPECT_LT(box.x, PointOn(h, TVHT_ONITEMLABEL).x);
+  // Without TVS_CHECKBOXES a click there only reports itself; the program decides.
+  Click(tree_, box);
+  PumpUntilIdle();
+  EXPECT_EQ(Check(h), 0);
+  EXPECT_EQ(Count(NM_CLICK), 1);
+  DestroyWindow(tree_);
+  ImageList_Destroy(states);
+}
+
 TEST_F(TreeViewTest, ExpandingANodeTheParentRefusesLeavesItClosed) {
   MakeTree(TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT);
   HTREEITEM locked = Insert("Kilitli", TVI_ROOT, kRefuse);
