@@ -37,3 +37,5 @@
 #include "platform/framework/RichEditCtrl.h"
 #include "platform/framework/ImageList.h"
 #include "platform/framework/TreeCtrl.h"
+#include "platform/framework/HeaderCtrl.h"
+#include "platform/framework/ListCtrl.h"

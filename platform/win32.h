@@ -48,3 +48,5 @@
 #include "platform/controls/ToolTip.h"
 #include "platform/controls/RichEdit.h"
 #include "platform/controls/TreeView.h"
+#include "platform/controls/Header.h"
+#include "platform/controls/ListView.h"

@@ -64,6 +64,8 @@ void RegisterStandardControls() {
   RegisterToolTipClass();
   RegisterRichEditClass();
   RegisterTreeViewClass();
+  RegisterHeaderClass();
+  RegisterListViewClass();
 }
 
 }  // namespace orv::platform

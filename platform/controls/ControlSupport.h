@@ -42,6 +42,8 @@ void RegisterProgressClass();
 void RegisterToolTipClass();
 void RegisterRichEditClass();
 void RegisterTreeViewClass();
+void RegisterHeaderClass();
+void RegisterListViewClass();
 void RegisterStandardControls();
 
 }  // namespace orv::platform

@@ -43,7 +43,8 @@ struct ImageListData {
   ~ImageListData() { DropInfo(); }
 };
 
-// Handles are slot numbers plus one; a freed slot is taken again by the next list made.
+// Handles are slot numbers plus one. A freed slot is never taken again, so that a handle kept after its list was
+// destroyed (by the control it was given to, say) is refused rather than taken for a newer list.
 std::vector<std::unique_ptr<ImageListData>>& Lists() {
   static std::vector<std::unique_ptr<ImageListData>> lists;
   return lists;
@@ -180,10 +181,8 @@ HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int initial, int) {
   list->flags = flags;
   list->images.reserve(static_cast<size_t>(std::clamp(initial, 0, 1024)));
   auto& lists = Lists();
-  auto free = std::find(lists.begin(), lists.end(), nullptr);
-  if (free == lists.end()) free = lists.insert(lists.end(), nullptr);
-  *free = std::move(list);
-  return reinterpret_cast<HIMAGELIST>(static_cast<uintptr_t>(free - lists.begin()) + 1);
+  lists.push_back(std::move(list));
+  return reinterpret_cast<HIMAGELIST>(static_cast<uintptr_t>(lists.size()));
 }
 
 BOOL ImageList_Destroy(HIMAGELIST handle) {

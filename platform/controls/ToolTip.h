@@ -10,7 +10,7 @@
 
 // A tool whose text the owner gives on request (TTN_GETDISPINFO).
 #ifndef LPSTR_TEXTCALLBACKA
-#define LPSTR_TEXTCALLBACKA ((LPSTR)-1L)
+#define LPSTR_TEXTCALLBACKA (reinterpret_cast<LPSTR>(-1))
 #define LPSTR_TEXTCALLBACK LPSTR_TEXTCALLBACKA
 #endif
 

@@ -198,6 +198,25 @@ TEST_F(ImageListTest, IconsKeepTheirMaskOrTheirBackground) {
   DeleteObject(monoMask);
 }
 
+TEST_F(ImageListTest, ResourceIconsComeAtTheListsSize) {
+  CImageList list;
+  ASSERT_TRUE(list.Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1));
+  list.SetBkColor(CLR_NONE);
+  ASSERT_EQ(list.Add(LoadIconA(nullptr, IDI_WARNING)), 0);
+  // The icon is drawn inside the image's 16 pixels and leaves some of them to the background.
+  Canvas canvas(20, 20, kGrey);
+  list.Draw(CDC::FromHandle(canvas.dc), 0, POINT{0, 0}, ILD_NORMAL);
+  int drawn = 0, kept = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) {
+      const bool grey = canvas.At(x, y) == kGrey;
+      if (x >= 16 || y >= 16) EXPECT_TRUE(grey) << x << "," << y;
+      else (grey ? kept : drawn)++;
+    }
+  EXPECT_GT(drawn, 0);
+  EXPECT_GT(kept, 0);
+}
+
 TEST_F(ImageListTest, ReplaceRemoveAndCountsKeepIndicesInOrder) {
   CImageList list;
   ASSERT_TRUE(list.Create(4, 4, ILC_COLOR24 | ILC_MASK, 3, 1));
