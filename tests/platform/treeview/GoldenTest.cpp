@@ -1,4 +1,5 @@
-// A dialog-like window with a tree of check boxes and images and two progress bars, compared with its golden image.
+// A dialog-like window with a tree of check boxes and images, a report-mode list with images and two progress bars,
+// compared with its golden image.
 #include <gtest/gtest.h>
 
 #include "platform/framework.h"
@@ -45,7 +46,7 @@ HIMAGELIST MakeImages() {
 
 class TreeGoldenTest : public orv::testing::WindowTest {};
 
-TEST_F(TreeGoldenTest, TreeWithCheckBoxesAndImagesBesideProgressBars) {
+TEST_F(TreeGoldenTest, TreeListAndProgressBarsInOneDialog) {
   orv::platform::RegisterDialogClasses();
   WNDCLASSA wc{};
   wc.lpfnWndProc = DefWindowProcA;
@@ -53,7 +54,7 @@ TEST_F(TreeGoldenTest, TreeWithCheckBoxesAndImagesBesideProgressBars) {
   wc.lpszClassName = "TreeGoldenDialog";
   RegisterClassA(&wc);
   HWND dialog = CreateWindowExA(WS_EX_DLGMODALFRAME, "TreeGoldenDialog", "Obje Çizim Ayarları",
-                                WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 40, 40, 300, 290, nullptr, nullptr,
+                                WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 40, 40, 570, 290, nullptr, nullptr,
                                 nullptr, nullptr);
   HFONT font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
   HWND tree = CreateWindowExA(WS_EX_CLIENTEDGE, WC_TREEVIEW, "",
@@ -88,17 +89,58 @@ TEST_F(TreeGoldenTest, TreeWithCheckBoxesAndImagesBesideProgressBars) {
   SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(columns));
   SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(beams));
 
-  HWND blocks = CreateWindowExA(0, PROGRESS_CLASS, "", WS_CHILD | WS_VISIBLE, 10, 200, 270, 18, dialog, nullptr,
+  HWND list = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEW, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS,
+                              290, 10, 260, 180, dialog, reinterpret_cast<HMENU>(1001), nullptr, nullptr);
+  SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));
+  const struct {
+    const char* title;
+    int width;
+    int format;
+  } headings[] = {{"Eleman", 100, LVCFMT_LEFT}, {"Kat", 50, LVCFMT_RIGHT}, {"Boyut", 80, LVCFMT_LEFT}};
+  for (int i = 0; i < 3; ++i) {
+    LVCOLUMN column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
+    column.fmt = headings[i].format;
+    column.cx = headings[i].width;
+    column.pszText = const_cast<LPSTR>(headings[i].title);
+    column.iSubItem = i;
+    SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
+  }
+  const struct {
+    const char* texts[3];
+    int image;
+  } rows[] = {{{"S101", "1", "30/60"}, 1}, {{"K105", "1", "25/50"}, 2}, {{"D12", "2", "h=12"}, 0}};
+  for (int r = 0; r < 3; ++r) {
+    LVITEM item{};
+    item.mask = LVIF_TEXT | LVIF_IMAGE;
+    item.iItem = r;
+    item.pszText = const_cast<LPSTR>(rows[r].texts[0]);
+    item.iImage = rows[r].image;
+    SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    for (int c = 1; c < 3; ++c) {
+      LVITEM sub{};
+      sub.iSubItem = c;
+      sub.pszText = const_cast<LPSTR>(rows[r].texts[c]);
+      SendMessageA(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(r), reinterpret_cast<LPARAM>(&sub));
+    }
+  }
+  LVITEM selected{};
+  selected.stateMask = LVIS_SELECTED;
+  selected.state = LVIS_SELECTED;
+  SendMessageA(list, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&selected));
+
+  HWND blocks = CreateWindowExA(0, PROGRESS_CLASS, "", WS_CHILD | WS_VISIBLE, 10, 200, 540, 18, dialog, nullptr,
                                 nullptr, nullptr);
   SendMessageA(blocks, PBM_SETRANGE, 0, MAKELPARAM(0, 200));
   SendMessageA(blocks, PBM_SETPOS, 120, 0);
-  HWND smooth = CreateWindowExA(0, PROGRESS_CLASS, "", WS_CHILD | WS_VISIBLE | PBS_SMOOTH, 10, 226, 270, 14, dialog,
+  HWND smooth = CreateWindowExA(0, PROGRESS_CLASS, "", WS_CHILD | WS_VISIBLE | PBS_SMOOTH, 10, 226, 540, 14, dialog,
                                 nullptr, nullptr, nullptr);
   SendMessageA(smooth, PBM_SETPOS, 35, 0);
   SetFocus(tree);
   orv::testing::PumpUntilIdle();
 
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(dialog, "treeview-checkboxes-progress"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(dialog, "common-controls-dialog"));
   DestroyWindow(dialog);
   ImageList_Destroy(images);
   DeleteObject(font);
