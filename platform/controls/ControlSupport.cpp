@@ -60,6 +60,10 @@ void RegisterStandardControls() {
   RegisterStaticClass();
   RegisterButtonClass();
   RegisterEditClass();
+  RegisterProgressClass();
+  RegisterToolTipClass();
+  RegisterRichEditClass();
+  RegisterTreeViewClass();
   RegisterHeaderClass();
   RegisterListViewClass();
   RegisterListBoxClass();

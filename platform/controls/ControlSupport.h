@@ -22,12 +22,26 @@ HFONT FontOr(HFONT font);
 // EndPaint.
 LRESULT PaintControl(HWND control, WPARAM wParam, void (*paint)(HWND, HDC));
 
+// The edit control's procedure, and what a control built on it (the rich edit) may change: which notifications
+// reach the parent, and the brush and colours it paints with instead of asking the parent.
+LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+struct EditHooks {
+  bool (*allowNotification)(HWND window, WORD code) = nullptr;  // false keeps it from the parent
+  HBRUSH (*colours)(HWND window, HDC dc) = nullptr;             // sets the DC's colours, returns the background
+};
+// Set after WM_NCCREATE; the window's state starts without hooks.
+void SetEditHooks(HWND window, const EditHooks& hooks);
+
 // Registers a standard control class once (double clicks on, the given cursor); later calls do nothing.
 void RegisterControlClass(const char* name, WNDPROC procedure, LPCSTR cursor);
 
 void RegisterStaticClass();
 void RegisterButtonClass();
 void RegisterEditClass();
+void RegisterProgressClass();
+void RegisterToolTipClass();
+void RegisterRichEditClass();
+void RegisterTreeViewClass();
 void RegisterHeaderClass();
 void RegisterListViewClass();
 void RegisterListBoxClass();

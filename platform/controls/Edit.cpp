@@ -47,11 +47,18 @@ struct EditState {
   bool mayScroll = false;  // created with WS_VSCROLL: the bar follows the lines
   HFONT font = nullptr;
   char passwordChar = '*';
+  EditHooks hooks;
 };
 
 std::map<HWND, EditState>& States() {
   static std::map<HWND, EditState> states;
   return states;
+}
+
+// The parent hears of a change unless a control built on this one holds the notification back.
+void Notify(HWND window, WORD code) {
+  const EditHooks& hooks = States()[window].hooks;
+  if (!hooks.allowNotification || hooks.allowNotification(window, code)) NotifyParent(window, code);
 }
 
 LONG StyleOf(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
@@ -206,8 +213,8 @@ void Changed(HWND window) {
   SetFirstLine(window, States()[window].scrollY);
   UpdateScrollBar(window);
   UpdateCaret(window);
-  NotifyParent(window, EN_UPDATE);
-  NotifyParent(window, EN_CHANGE);
+  Notify(window, EN_UPDATE);
+  Notify(window, EN_CHANGE);
 }
 
 // Typed or pasted text after the control's own rules: digits only, the system's casing, line ends only where lines
@@ -245,7 +252,7 @@ bool Replace(HWND window, const std::string& raw, bool typed, bool canUndo) {
     full = true;
   }
   if (insert.empty() && start == end) {
-    if (full) NotifyParent(window, EN_MAXTEXT);
+    if (full) Notify(window, EN_MAXTEXT);
     return false;
   }
   if (canUndo) {
@@ -256,7 +263,7 @@ bool Replace(HWND window, const std::string& raw, bool typed, bool canUndo) {
   s.text.replace(start, end - start, insert);
   s.anchor = s.caret = start + insert.size();
   Changed(window);
-  if (full) NotifyParent(window, EN_MAXTEXT);
+  if (full) Notify(window, EN_MAXTEXT);
   return true;
 }
 
@@ -302,7 +309,9 @@ bool ReadOnly(HWND window) { return (StyleOf(window) & ES_READONLY) != 0; }
 void Paint(HWND window, HDC dc) {
   EditState& s = States()[window];
   const bool enabled = IsWindowEnabled(window);
-  HBRUSH brush = ControlColour(window, dc, (ReadOnly(window) || !enabled) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT);
+  HBRUSH brush = s.hooks.colours ? s.hooks.colours(window, dc)
+                                 : ControlColour(window, dc, (ReadOnly(window) || !enabled) ? WM_CTLCOLORSTATIC
+                                                                                            : WM_CTLCOLOREDIT);
   RECT r;
   GetClientRect(window, &r);
   FillRect(dc, &r, brush);
@@ -463,7 +472,9 @@ void Char(HWND window, WPARAM wParam) {
   Replace(window, std::string(1, static_cast<char>(ch)), true, true);
 }
 
-LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+}  // namespace
+
+LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE: {
       States()[window] = EditState{};
@@ -526,14 +537,14 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       UpdateCaret(window);
       ShowCaret(window);
       InvalidateRect(window, nullptr, TRUE);
-      NotifyParent(window, EN_SETFOCUS);
+      Notify(window, EN_SETFOCUS);
       return 0;
     }
     case WM_KILLFOCUS:
       States()[window].focused = false;
       DestroyCaret();
       InvalidateRect(window, nullptr, TRUE);
-      NotifyParent(window, EN_KILLFOCUS);
+      Notify(window, EN_KILLFOCUS);
       return 0;
     case WM_LBUTTONDOWN: {
       if (GetFocus() != window) SetFocus(window);
@@ -745,8 +756,8 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   }
 }
 
-}  // namespace
+void SetEditHooks(HWND window, const EditHooks& hooks) { States()[window].hooks = hooks; }
 
-void RegisterEditClass() { RegisterControlClass("Edit", EditProc, IDC_IBEAM); }
+void RegisterEditClass() { RegisterControlClass("Edit", EditWindowProc, IDC_IBEAM); }
 
 }  // namespace orv::platform

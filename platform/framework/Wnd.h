@@ -286,6 +286,15 @@ class CWnd : public CCmdTarget {
   // A message box owned by this window; a null caption is the application's title.
   int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
 
+  // Tool tips. With them enabled, PreTranslateMessage shows the tip of the tool OnToolHitTest finds under the
+  // mouse, through one tip control kept for the top-level window (FilterToolTipMessage, which control bars call too).
+  BOOL EnableToolTips(BOOL bEnable = TRUE);
+  // The tool at a point in client co-ordinates, or -1. By default a visible child control with an id: a
+  // TTF_IDISHWND tool of this window whose text comes as TTN_NEEDTEXT. An override that gives a text other than
+  // LPSTR_TEXTCALLBACK or a string id allocates it with malloc; the caller frees it.
+  virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
+  void FilterToolTipMessage(MSG* pMsg);
+
   // Message handlers: each default gives the message to the window's default handling, except where the framework
   // hands a child's message back to the child (drawing, measuring, colours, scrolling, parent notices).
  protected:
@@ -377,6 +386,9 @@ class CWnd : public CCmdTarget {
   afx_msg void OnEndSession(BOOL bEnding);
 
   WNDPROC m_pfnSuper = nullptr;  // the window's own procedure, for what the map leaves
+  BOOL m_bToolTips = FALSE;
+  INT_PTR m_nLastToolHit = -1;  // the tool FilterToolTipMessage last gave the tip control
+  TOOLINFO m_lastToolInfo{};
 
   DECLARE_MESSAGE_MAP()
 
