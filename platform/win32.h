@@ -39,6 +39,8 @@
 #include "platform/system/Clipboard.h"
 #include "platform/system/DialogStyles.h"
 #include "platform/system/Dialog.h"
+#include "platform/system/CommonDialogs.h"
+#include "platform/controls/TabControl.h"
 #include "platform/opengl/Wgl.h"
 #include "platform/system/Menus.h"
 #include "platform/system/Accelerators.h"

@@ -60,6 +60,10 @@ void RegisterStandardControls() {
   RegisterStaticClass();
   RegisterButtonClass();
   RegisterEditClass();
+  RegisterListBoxClass();
+  RegisterComboBoxClass();
+  RegisterScrollBarClass();
+  RegisterTabControlClass();
 }
 
 }  // namespace orv::platform

@@ -28,6 +28,10 @@ void RegisterControlClass(const char* name, WNDPROC procedure, LPCSTR cursor);
 void RegisterStaticClass();
 void RegisterButtonClass();
 void RegisterEditClass();
+void RegisterListBoxClass();
+void RegisterComboBoxClass();
+void RegisterScrollBarClass();
+void RegisterTabControlClass();
 void RegisterStandardControls();
 
 }  // namespace orv::platform

@@ -27,6 +27,19 @@
 #define HELP_SETWINPOS 0x0203u
 #define HELP_TCARD 0x8000u
 
+// WM_HELP's record: what help was asked for (a window or a menu item) and where.
+#define HELPINFO_WINDOW 0x0001
+#define HELPINFO_MENUITEM 0x0002
+struct HELPINFO {
+  UINT cbSize;
+  int iContextType;
+  int iCtrlId;
+  HANDLE hItemHandle;
+  DWORD_PTR dwContextId;
+  POINT MousePos;
+};
+typedef HELPINFO* LPHELPINFO;
+
 // Windows help files cannot be shown here: every command but HELP_QUIT returns FALSE (the call is recorded by the
 // headless display).
 BOOL WinHelpA(HWND owner, LPCSTR helpFile, UINT command, ULONG_PTR data);

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/Surface.h"
+#include "platform/system/Dialog.h"
 #include "platform/system/DisplayBackend.h"
 #include "platform/system/LastError.h"
 #include "platform/system/Message.h"
@@ -24,6 +25,7 @@ struct WindowSystemStateImpl {
   std::vector<std::unique_ptr<WindowObject>> windows;  // by handle index; 0 is never used
   std::vector<std::unique_ptr<WindowClass>> classes;
   int cascade = 0;  // how many windows took the default position
+  bool builtInClasses = false;  // the dialog class and the standard controls are registered
 };
 
 WindowSystemStateImpl& State() {
@@ -45,6 +47,14 @@ bool SameName(const std::string& a, const char* b) {
 
 WindowClass* FindClass(LPCSTR name) {
   if (name == nullptr) return nullptr;
+  // The system's own classes exist before anything asks for them, as on Windows; they register at the first look-up
+  // (again after a reset), so that a control can be made without a dialog first.
+  if (!State().builtInClasses) {
+    State().builtInClasses = true;
+    const DWORD error = GetLastError();
+    RegisterDialogClasses();
+    SetLastError(error);
+  }
   for (auto& c : State().classes) {
     if (IS_INTRESOURCE(name) ? c->atom == LOWORD(reinterpret_cast<ULONG_PTR>(name)) : SameName(c->name, name))
       return c.get();
@@ -285,6 +295,7 @@ void ResetWindowSystem() {
   }
   s.windows.clear();
   s.classes.clear();
+  s.builtInClasses = false;
   s.cascade = 0;
   ResetMessages();
   ResetInput();
