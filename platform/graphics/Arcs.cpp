@@ -16,6 +16,7 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/GdiObjects.h"
 #include "platform/graphics/Lines.h"
+#include "platform/graphics/PdfDevice.h"
 
 namespace {
 
@@ -177,6 +178,13 @@ BOOL DrawFigure(HDC handle, Figure figure, int left, int top, int right, int bot
   RECT box{std::min(left, right) + dc->OffsetX(), std::min(top, bottom) + dc->OffsetY(),
            std::max(left, right) + dc->OffsetX(), std::max(top, bottom) + dc->OffsetY()};
   if (box.right - box.left < 1 || box.bottom - box.top < 1) return TRUE;
+  if (dc->vector) {
+    int ox = dc->OffsetX(), oy = dc->OffsetY();
+    bool radial = figure == Figure::Arc || figure == Figure::Pie || figure == Figure::Chord;
+    dc->vector->DrawFigure(*dc, static_cast<PdfDevice::Figure>(figure), box, radial ? p1 + ox : p1,
+                           radial ? p2 + oy : p2, p3 + ox, p4 + oy);
+    return TRUE;
+  }
   StrokePen pen = ResolvePen(*dc);
   bool filled = figure != Figure::Arc;
   Ink brush;

@@ -7,6 +7,7 @@
 
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/graphics/PdfDevice.h"
 
 uint32_t Rop3(uint8_t code, uint32_t p, uint32_t s, uint32_t d) {
   switch (code) {  // the frequent ones directly
@@ -174,11 +175,35 @@ namespace {
 
 BlitSource SourceOf(DeviceContext& dc) { return BlitSource{dc.surface.get(), dc.state.bkColor}; }
 
+// On a printer page the source is copied as an image whatever the raster operation; the patterns that paint (the
+// brush, black, white) fill, and the rest (inverting, keeping the destination) have nothing to show on paper.
+void VectorPatBlt(DeviceContext& dc, int x, int y, int width, int height, DWORD rop) {
+  RECT r{std::min(x, x + width) + dc.OffsetX(), std::min(y, y + height) + dc.OffsetY(),
+         std::max(x, x + width) + dc.OffsetX(), std::max(y, y + height) + dc.OffsetY()};
+  if (rop == PATCOPY) dc.vector->FillRect(dc, r, dc.state.brush);
+  if (rop == BLACKNESS) dc.vector->FillRect(dc, r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  if (rop == WHITENESS) dc.vector->FillRect(dc, r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+}
+
+BOOL VectorBlit(DeviceContext& to, int x, int y, int width, int height, DeviceContext& from, int xSrc, int ySrc,
+                int srcWidth, int srcHeight) {
+  if (!from.surface || srcWidth <= 0 || srcHeight <= 0) return FALSE;
+  RECT source{xSrc + from.OffsetX(), ySrc + from.OffsetY(), xSrc + from.OffsetX() + srcWidth,
+              ySrc + from.OffsetY() + srcHeight};
+  RECT dest{x + to.OffsetX(), y + to.OffsetY(), x + to.OffsetX() + width, y + to.OffsetY() + height};
+  to.vector->Image(to, *from.surface, source, dest);
+  return TRUE;
+}
+
 }  // namespace
 
 BOOL PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop) {
   DeviceContext* dc = LookupDC(handle);
   if (!dc || Rop3UsesSource(Rop3Code(rop))) return FALSE;
+  if (dc->vector) {
+    VectorPatBlt(*dc, x, y, width, height, rop);
+    return TRUE;
+  }
   TransferBlock(*dc, x + dc->OffsetX(), y + dc->OffsetY(), width, height, nullptr, 0, 0, width, height, rop);
   return TRUE;
 }
@@ -189,6 +214,7 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, in
   if (!Rop3UsesSource(Rop3Code(rop))) return PatBlt(dest, x, y, width, height, rop);
   DeviceContext* from = LookupDC(src);
   if (!from || width < 0 || height < 0) return FALSE;
+  if (to->vector) return VectorBlit(*to, x, y, width, height, *from, xSrc, ySrc, width, height);
   BlitSource source = SourceOf(*from);
   TransferBlock(*to, x + to->OffsetX(), y + to->OffsetY(), width, height, &source, xSrc + from->OffsetX(),
                 ySrc + from->OffsetY(), width, height, rop);
@@ -204,6 +230,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc
   if (!Rop3UsesSource(Rop3Code(rop))) return PatBlt(dest, x, y, width, height, rop);
   DeviceContext* from = LookupDC(src);
   if (!from) return FALSE;
+  if (to->vector) return VectorBlit(*to, x, y, width, height, *from, xSrc, ySrc, srcWidth, srcHeight);
   BlitSource source = SourceOf(*from);
   TransferBlock(*to, x + to->OffsetX(), y + to->OffsetY(), width, height, &source, xSrc + from->OffsetX(),
                 ySrc + from->OffsetY(), srcWidth, srcHeight, rop);

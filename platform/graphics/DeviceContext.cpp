@@ -7,6 +7,7 @@
 
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/GdiObjects.h"
+#include "platform/graphics/PrinterDC.h"
 #include "platform/system/LastError.h"
 
 namespace {
@@ -192,11 +193,8 @@ int ReleaseDC(HWND window, HDC dc) {
   return DeleteDC(dc);
 }
 
-HDC CreateDCA(LPCSTR driver, LPCSTR, LPCSTR, const void*) {
-  if (!driver || std::strcmp(driver, "DISPLAY") != 0) {
-    SetLastError(ERROR_NOT_SUPPORTED);
-    return nullptr;
-  }
+HDC CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR output, const void* initData) {
+  if (!driver || std::strcmp(driver, "DISPLAY") != 0) return CreatePrinterDC(driver, device, output, initData);
   return CreateSurfaceDC(DcKind::Screen, ScreenSurface(), POINT{0, 0}, nullptr);
 }
 
@@ -261,8 +259,8 @@ int GetDeviceCaps(HDC handle, int index) {
   switch (index) {
     case DRIVERVERSION: return 0x400;
     case TECHNOLOGY: return caps.technology;
-    case HORZSIZE: return width * 254 / (caps.logPixelsX * 10);  // millimetres
-    case VERTSIZE: return height * 254 / (caps.logPixelsY * 10);
+    case HORZSIZE: return caps.horzSize ? caps.horzSize : width * 254 / (caps.logPixelsX * 10);  // millimetres
+    case VERTSIZE: return caps.vertSize ? caps.vertSize : height * 254 / (caps.logPixelsY * 10);
     case HORZRES: return width;
     case VERTRES: return height;
     case DESKTOPHORZRES: return width;

@@ -15,6 +15,9 @@
 
 enum class DcKind { Window, Paint, Memory, Screen, Printer };
 
+class PdfDevice;
+struct PrintJob;
+
 // What GetDeviceCaps answers for a DC whose device is not the screen (printers set this).
 struct DeviceCaps {
   int technology = DT_RASDISPLAY;
@@ -22,6 +25,8 @@ struct DeviceCaps {
   int vertRes = 0;
   int logPixelsX = 96;
   int logPixelsY = 96;
+  int horzSize = 0;  // millimetres; 0 means from the resolution
+  int vertSize = 0;
   int physicalWidth = 0;  // 0 means horzRes
   int physicalHeight = 0;
   int physicalOffsetX = 0;
@@ -60,6 +65,10 @@ class DeviceContext {
   POINT origin{0, 0};                // device (0, 0) on the surface
   std::optional<Region> systemClip;  // surface coordinates; none means the whole surface
   std::optional<DeviceCaps> caps;
+  // A printer DC draws figures on its document's pages instead of pixels on its surface (which then only gives the
+  // page's bounds to clipping); every drawing function asks for `vector` first.
+  std::shared_ptr<PdfDevice> vector;
+  std::shared_ptr<PrintJob> printJob;
   DcState state;
   std::vector<DcState> saved;
 

@@ -23,6 +23,7 @@
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/GdiObjects.h"
+#include "platform/graphics/PdfDevice.h"
 
 namespace {
 
@@ -224,6 +225,7 @@ StrokePen ResolvePen(DeviceContext& dc) {
 
 void StrokePath(DeviceContext& dc, const StrokePen& pen, const std::vector<POINT>& points, bool closed) {
   if (pen.kind == StrokePen::None || points.empty()) return;
+  if (dc.vector) return dc.vector->Stroke(dc, points, closed);
   RasterTarget target = dc.Target();
   if (target.clip->empty()) return;
   size_t n = points.size();

@@ -8,6 +8,7 @@
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/Lines.h"
+#include "platform/graphics/PdfDevice.h"
 
 namespace {
 
@@ -129,6 +130,10 @@ BOOL DrawPolygons(HDC handle, const POINT* points, const INT* counts, int polygo
     for (int j = 0; j < counts[i]; ++j) polygon[j] = dc->ToSurface(p[j].x, p[j].y);
     p += counts[i];
     polygons.push_back(std::move(polygon));
+  }
+  if (dc->vector) {
+    dc->vector->Polygons(*dc, polygons);
+    return TRUE;
   }
   RasterTarget target = dc->Target();
   Ink ink;

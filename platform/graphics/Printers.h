@@ -21,6 +21,7 @@
 #define DM_DEFAULTSOURCE 0x00000200
 #define DM_PRINTQUALITY 0x00000400
 #define DM_COLOR 0x00000800
+#define DM_YRESOLUTION 0x00002000
 #define DMORIENT_PORTRAIT 1
 #define DMORIENT_LANDSCAPE 2
 #define DMPAPER_LETTER 1
@@ -28,6 +29,11 @@
 #define DMPAPER_A3 8
 #define DMPAPER_A4 9
 #define DMPAPER_A5 11
+#define DMPAPER_A2 66
+// Drivers number the papers Windows has no number for from DMPAPER_USER on; these are the PDF printer's.
+#define DMPAPER_USER 256
+#define DMPAPER_ORV_A1 (DMPAPER_USER + 1)
+#define DMPAPER_ORV_A0 (DMPAPER_USER + 2)
 #define DMCOLOR_MONOCHROME 1
 #define DMCOLOR_COLOR 2
 
@@ -88,5 +94,12 @@ const std::vector<PaperSize>& PaperSizes();
 
 // A record for the printer with A4 paper, portrait, one copy.
 DEVMODEA DefaultDevMode(const PrinterDescription& printer);
+
+// The system's printers: the queues CUPS lists (`lpstat -e`), its default (`lpstat -d`) first. Empty when CUPS
+// is not there or answers nothing. This is the source ListPrinters asks unless another is set.
+std::vector<PrinterDescription> CupsPrinters();
+// Hands a finished PDF to a queue (`lp -d QUEUE -t TITLE -- FILE`); names are code page 1254, the path UTF-8.
+// False when the queue refused it or lp could not be run.
+bool SendToPrinterQueue(const std::string& queue, const std::string& pdfPath, const std::string& title);
 
 }  // namespace orv::platform

@@ -4,6 +4,7 @@
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/Lines.h"
+#include "platform/graphics/PdfDevice.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
   if (!dc) return FALSE;
   RECT r = ToSurfaceRect(*dc, left, top, right, bottom);
   if (r.right - r.left < 1 || r.bottom - r.top < 1) return TRUE;
+  if (dc->vector) {
+    dc->vector->Rectangle(*dc, r);
+    return TRUE;
+  }
   StrokePen pen = ResolvePen(*dc);
   RasterTarget target = dc->Target();
   Ink ink;
@@ -70,6 +75,11 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
 int FillRect(HDC handle, const RECT* rect, HBRUSH brush) {
   DeviceContext* dc = LookupDC(handle);
   if (!dc || !rect) return FALSE;
+  if (dc->vector) {
+    POINT a = dc->ToSurface(rect->left, rect->top), b = dc->ToSurface(rect->right, rect->bottom);
+    dc->vector->FillRect(*dc, RECT{a.x, a.y, b.x, b.y}, brush);
+    return TRUE;
+  }
   Ink ink;
   if (!BrushInk(*dc, brush, ink)) return FALSE;
   // FillRect fills left .. right-1 and top .. bottom-1, copying the brush whatever the raster operation.

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/FontObject.h"
+#include "platform/graphics/PdfDevice.h"
 #include "platform/graphics/Raster.h"
 #include "platform/system/LastError.h"
 
@@ -60,6 +62,36 @@ std::vector<int> Advances(DeviceContext& dc, CFontRealization& font, LPCSTR text
   return advances;
 }
 
+// A printer DC's text: the same layout as on pixels, handed to its document as positioned glyphs.
+BOOL VectorTextOut(DeviceContext& dc, CFontRealization& font, int x, int y, UINT options, const RECT* rect,
+                   LPCSTR text, int count, const INT* dx) {
+  std::optional<RECT> box;
+  if (rect != nullptr) {
+    RECT r = Normalised(*rect);
+    box = RECT{r.left + dc.OffsetX(), r.top + dc.OffsetY(), r.right + dc.OffsetX(), r.bottom + dc.OffsetY()};
+  }
+  std::vector<int> advances = Advances(dc, font, text, count, dx);
+  if (advances.empty())
+    for (int i = 0; i < count; ++i) advances.push_back(font.Advance(static_cast<BYTE>(text[i])));
+  bool updateCp = (dc.state.textAlign & TA_UPDATECP) != 0;
+  POINT reference = updateCp ? dc.state.position : POINT{x, y};
+  dc.vector->Text(dc, font, reference.x + dc.OffsetX(), reference.y + dc.OffsetY(), text, count, advances,
+                  box && (options & ETO_OPAQUE) ? &*box : nullptr, box && (options & ETO_CLIPPED) ? &*box : nullptr);
+  if (updateCp) {
+    int width = 0;
+    for (int a : advances) width += a;
+    int along = 0;
+    if ((dc.state.textAlign & TA_CENTER) == TA_LEFT) along = width;
+    if ((dc.state.textAlign & TA_CENTER) == TA_RIGHT) along = -width;
+    double c = 1;
+    double s = 0;
+    TurnOf(font.Angle(), &c, &s);
+    dc.state.position.x = reference.x + static_cast<LONG>(std::lround(along * c));
+    dc.state.position.y = reference.y - static_cast<LONG>(std::lround(along * s));
+  }
+  return TRUE;
+}
+
 }  // namespace
 
 // Output
@@ -77,6 +109,7 @@ BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
   if (!dc->surface) return TRUE;
   std::shared_ptr<CFontRealization> font = RealiseDcFont(*dc);
   if (!font) return FALSE;
+  if (dc->vector) return VectorTextOut(*dc, *font, x, y, options, rect, text, static_cast<int>(count), dx);
 
   RasterTarget target = dc->Target();
   target.rop2 = R2_COPYPEN;

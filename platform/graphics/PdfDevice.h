@@ -1,0 +1,68 @@
+// A printed document as PDF pages: what a printer DC draws becomes vector paths, text and images through cairo.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/graphics/GdiTypes.h"
+
+class DeviceContext;
+class CFontRealization;
+class Surface;
+struct _cairo;
+struct _cairo_surface;
+
+// Coordinates are device pixels of the printer (the DC's surface coordinates); one device pixel is 1/dpi inch on
+// paper. Pens keep their widths in device pixels, so a pen of w pixels plots w / dpi inches wide.
+class PdfDevice {
+ public:
+  enum class Figure { Ellipse, RoundRect, Arc, Pie, Chord };
+
+  PdfDevice(int widthPixels, int heightPixels, int dpiX, int dpiY);
+  ~PdfDevice();  // an unfinished document is discarded
+  PdfDevice(const PdfDevice&) = delete;
+  PdfDevice& operator=(const PdfDevice&) = delete;
+
+  // The document goes to a temporary file beside `utf8Path` and takes that name when finished.
+  bool Begin(const std::string& utf8Path);
+  bool StartPage();
+  bool EndPage();
+  bool Finish();
+  void Abort();
+  bool InDocument() const { return m_cairo != nullptr; }
+  bool InPage() const { return m_inPage; }
+  int Pages() const { return m_pages; }
+
+  // Drawing with the DC's pen, brush, clip and text state. Outside a page nothing is drawn.
+  void Stroke(DeviceContext& dc, const std::vector<POINT>& points, bool closed);
+  void Polygons(DeviceContext& dc, const std::vector<std::vector<POINT>>& polygons);
+  void Rectangle(DeviceContext& dc, const RECT& box);
+  void FillRect(DeviceContext& dc, const RECT& box, HBRUSH brush);
+  // Ellipse, RoundRect (p1, p2 the corner ellipse), Arc, Pie, Chord (start and end points p1..p4); device pixels.
+  void DrawFigure(DeviceContext& dc, Figure figure, const RECT& box, int p1, int p2, int p3, int p4);
+  // A text run whose reference point is (x, y) with the DC's alignment; advances are device pixels a character.
+  // opaqueRect (may be null) is filled with the background colour first; clipRect (may be null) bounds the text.
+  void Text(DeviceContext& dc, CFontRealization& font, double x, double y, const char* text, int count,
+            const std::vector<int>& advances, const RECT* opaqueRect, const RECT* clipRect);
+  // The part `from` of a surface drawn into `to`, scaled.
+  void Image(DeviceContext& dc, const Surface& source, const RECT& from, const RECT& to);
+
+ private:
+  bool Prepare(DeviceContext& dc);  // saves the context, sets the page scale and the DC's clip
+  void Done();
+  void SetColor(COLORREF color);
+  bool SetBrush(DeviceContext& dc, HBRUSH brush);
+  bool SetPen(DeviceContext& dc);
+  void FillAndStroke(DeviceContext& dc, bool fill);
+
+  int m_width;
+  int m_height;
+  int m_dpiX;
+  int m_dpiY;
+  std::string m_path;
+  std::string m_temporary;
+  _cairo_surface* m_surface = nullptr;
+  _cairo* m_cairo = nullptr;
+  bool m_inPage = false;
+  int m_pages = 0;
+};
