@@ -6,9 +6,26 @@ bash scripts/setup.sh
 build=${ORV_RUN_BUILD:-build/release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_TESTS=OFF -DORV_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
-if [ ! -x "$build/orvstatik" ]; then
-  echo "orvSTATİK: the application itself is not built yet; there is nothing to start."
-  echo "The platform layer and the libraries below the application are built; scripts/test.sh runs their tests."
-  exit 0
+program="$build/orvstatik"
+if [ ! -x "$program" ]; then
+  # Until the application itself is built, the platform's demonstration frame stands in for it.
+  echo "orvSTATİK: the application itself is not built yet; starting the platform's demonstration frame instead."
+  program="$build/orv_x11_demo"
 fi
-exec "$build/orvstatik" "$@"
+if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+  # No display: a virtual one, so that the program runs as it would on a desktop (screenshots with xwd -root).
+  for n in $(seq 90 120); do
+    [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+  done
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb 2>/dev/null' EXIT
+  for _ in $(seq 50); do
+    xdpyinfo -display "$display" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  echo "No display was set: running on the virtual display $display."
+  DISPLAY="$display" "$program" "$@"
+  exit $?
+fi
+exec "$program" "$@"

@@ -7,6 +7,7 @@
 #include "platform/graphics/TextDraw.h"
 #include "platform/system/DisplayBackend.h"
 #include "platform/system/Input.h"
+#include "platform/system/Menus.h"
 #include "platform/system/Message.h"
 #include "platform/system/MessageBox.h"
 #include "platform/system/NonClient.h"
@@ -90,6 +91,43 @@ HFONT CaptionFont() {
     return CreateFontIndirectA(&lf);
   }();
   return font;
+}
+
+HFONT MenuFont() {
+  static HFONT font = [] {
+    LOGFONTA lf{};
+    lf.lfHeight = -11;  // 8 points at 96 pixels per inch
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(lf.lfFaceName, "MS Sans Serif", LF_FACESIZE);
+    return CreateFontIndirectA(&lf);
+  }();
+  return font;
+}
+
+// The bar's top-level items as the classic look has them, when no menu code draws the bar itself: each text with
+// its mnemonic underlined, greyed when disabled, left to right.
+void DrawMenuBarItems(HMENU menu, HDC dc, const RECT& bar) {
+  const HGDIOBJ oldFont = SelectObject(dc, MenuFont());
+  const int oldMode = SetBkMode(dc, TRANSPARENT);
+  const COLORREF oldColour = GetTextColor(dc);
+  int x = bar.left;
+  const int count = GetMenuItemCount(menu);
+  for (int i = 0; i < count && x < bar.right; ++i) {
+    const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+    if (state & MF_SEPARATOR) continue;
+    char text[256];
+    const int length = GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    RECT measure{0, 0, 0, 0};
+    DrawTextA(dc, text, length, &measure, DT_SINGLELINE | DT_CALCRECT);
+    RECT item{x, bar.top, x + (measure.right - measure.left) + 12, bar.bottom};
+    SetTextColor(dc, GetSysColor((state & (MF_GRAYED | MF_DISABLED)) ? COLOR_GRAYTEXT : COLOR_MENUTEXT));
+    DrawTextA(dc, text, length, &item, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    x = item.right;
+  }
+  SetTextColor(dc, oldColour);
+  SetBkMode(dc, oldMode);
+  SelectObject(dc, oldFont);
 }
 
 void DrawCaptionText(HDC dc, const RECT& rect, const std::string& text, bool active) {
@@ -302,6 +340,7 @@ void NonClientPaint(WindowObject* w, bool active) {
     RECT bar{b, top, Width(w->rect) - b, top + GetSystemMetrics(SM_CYMENU)};
     FillRect(dc, &bar, GetSysColorBrush(COLOR_MENU));
     if (Hooks().drawMenuBar) Hooks().drawMenuBar(window, w->menu, dc, bar);
+    else DrawMenuBarItems(reinterpret_cast<HMENU>(w->menu), dc, bar);
   }
   // The client edge lies just around the client area and its scroll bars.
   RECT inner = client;

@@ -21,6 +21,7 @@
 #include "platform/testing/PlatformTest.h"
 #include "platform/testing/WindowCapture.h"
 #include "platform/win32.h"
+#include "tests/demo/DemoFrame.h"
 
 // Xlib's region type shares its name with the layer's; the test needs neither.
 #define Region XlibRegion
@@ -95,6 +96,21 @@ LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
   }
   if (message == WM_CLOSE) return 0;  // the test looks at it; the window stays
   return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// How many pixels of a top-level window's headless picture differ from the screen where the window stands.
+int DifferingPixels(const Surface& expected, const RECT& rect, const std::vector<uint32_t>& screen, int width,
+                    int height, POINT* first) {
+  int differing = 0;
+  for (int y = 0; y < expected.Height(); ++y) {
+    for (int x = 0; x < expected.Width(); ++x) {
+      const int sx = rect.left + x, sy = rect.top + y;
+      if (sx < 0 || sy < 0 || sx >= width || sy >= height) continue;
+      if ((expected.Pixel(x, y) & 0xFFFFFF) != screen[static_cast<size_t>(sy) * width + sx] && differing++ == 0)
+        *first = POINT{x, y};
+    }
+  }
+  return differing;
 }
 
 class X11Screen : public ::testing::Test {
@@ -300,18 +316,9 @@ TEST_F(X11Screen, AFrameWithAChildOnScreenMatchesTheHeadlessSurfacePixelForPixel
   ASSERT_NE(expected, nullptr);
   ASSERT_EQ(expected->Width(), rect.right - rect.left);
   ASSERT_EQ(expected->Height(), rect.bottom - rect.top);
-  int differing = 0;
   POINT first{-1, -1};
-  for (int y = 0; y < expected->Height(); ++y) {
-    for (int x = 0; x < expected->Width(); ++x) {
-      const int sx = rect.left + x, sy = rect.top + y;
-      if (sx < 0 || sy < 0 || sx >= width || sy >= height) continue;
-      if ((expected->Pixel(x, y) & 0xFFFFFF) != screen[static_cast<size_t>(sy) * width + sx]) {
-        if (differing++ == 0) first = POINT{x, y};
-      }
-    }
-  }
-  EXPECT_EQ(differing, 0) << "first difference at " << first.x << "," << first.y;
+  EXPECT_EQ(DifferingPixels(*expected, rect, screen, width, height, &first), 0)
+      << "first difference at " << first.x << "," << first.y;
 }
 
 TEST_F(X11Screen, AClickArrivesAsAButtonDownWithTheChildsClientCoordinates) {
@@ -814,6 +821,44 @@ TEST_F(X11Screen, ADragOverAWindowThatTakesNoFilesIsRefused) {
   }));
   EXPECT_EQ(finished.data.l[1] & 1, 0);
   for (const Received& r : g_received) EXPECT_NE(r.message, static_cast<UINT>(WM_DROPFILES));
+}
+
+TEST_F(X11Screen, AFrameWithMenuStatusBarChildAndADialogOnScreenMatchesTheHeadlessPicture) {
+  orv::demo::DemoWindows shown = orv::demo::OpenDemoWindows();
+  ASSERT_NE(shown.frame, nullptr);
+  ASSERT_NE(shown.child, nullptr);
+  ASSERT_NE(shown.dialog, nullptr);
+  const HWND frame = shown.frame->m_hWnd;
+  ASSERT_NE(x11_->XWindowOf(frame), 0u);
+  ASSERT_NE(x11_->XWindowOf(shown.dialog), 0u) << "a dialog is a top-level window of its own";
+  EXPECT_EQ(x11_->XWindowOf(shown.child->m_hWnd), 0u);
+  Pump([] { return false; }, 300);
+  RECT frameRect, dialogRect;
+  GetWindowRect(frame, &frameRect);
+  GetWindowRect(shown.dialog, &dialogRect);
+  int width = 0, height = 0;
+  const std::vector<uint32_t> screen = Screenshot(&width, &height);
+  ASSERT_FALSE(screen.empty()) << "xwd gave no readable picture";
+  DestroyWindow(shown.dialog);
+  DestroyWindow(frame);
+
+  orv::platform::ResetWindowSystem();
+  orv::testing::Headless();
+  x11_ = nullptr;
+  orv::demo::DemoWindows drawn = orv::demo::OpenDemoWindows();
+  ASSERT_NE(drawn.frame, nullptr);
+  std::unique_ptr<Surface> framePicture = orv::testing::CaptureWindow(drawn.frame->m_hWnd);
+  std::unique_ptr<Surface> dialogPicture = orv::testing::CaptureWindow(drawn.dialog);
+  ASSERT_TRUE(framePicture && dialogPicture);
+  ASSERT_EQ(framePicture->Width(), frameRect.right - frameRect.left);
+  ASSERT_EQ(dialogPicture->Width(), dialogRect.right - dialogRect.left);
+  POINT first{-1, -1};
+  EXPECT_EQ(DifferingPixels(*framePicture, frameRect, screen, width, height, &first), 0)
+      << "frame: first difference at " << first.x << "," << first.y;
+  EXPECT_EQ(DifferingPixels(*dialogPicture, dialogRect, screen, width, height, &first), 0)
+      << "dialog: first difference at " << first.x << "," << first.y;
+  DestroyWindow(drawn.dialog);
+  DestroyWindow(drawn.frame->m_hWnd);
 }
 
 }  // namespace
