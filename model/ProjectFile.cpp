@@ -55,7 +55,7 @@ bool CountFits(CBinaryFile& stream, int32_t count, int64_t minimumBytes) {
 
 void ShowDamagedFile(LPCSTR path) {
   std::string text(RES_STRING_SIZE + std::strlen(path), '\0');  // the message's one %s is the path
-  FormatResString(text.data(), IDS_FILE_UNKNOWN_FORMAT, path);
+  FormatResString(text.data(), text.size(), IDS_FILE_UNKNOWN_FORMAT, path);
   ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
 }
 

@@ -177,7 +177,7 @@ void CDrawingWnd::SaveContents(CBinaryFile& stream) const {
 void CDrawingWnd::EnterFormworkMode() {
   if (!m_ownerStory) return;
   char title[RES_STRING_SIZE + STORY_NAME_SIZE];
-  FormatResString(title, IDS_CEILING_TITLE, m_ownerStory->m_name, m_ownerStory->m_elevation + m_ownerStory->m_height);
+  FormatResString(title, sizeof title, IDS_CEILING_TITLE, m_ownerStory->m_name, m_ownerStory->m_elevation + m_ownerStory->m_height);
   SetTitle(title);
 }
 
