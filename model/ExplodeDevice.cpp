@@ -28,7 +28,13 @@ CLayer* MapLayerBetweenModels(CDrawObject* object, CDrawingWndModel* source, CDr
   if (!object || !source || !target || !source->GetLayerTable() || !target->GetLayerTable()) return nullptr;
   const CLayer* from = source->GetLayerTable()->FindById(layerId, false);
   if (!from) return nullptr;
-  CLayer* to = target->GetLayerTable()->FindByName(from->m_name, false);
+  // Layer names match in any letter case between windows.
+  const CLayerTable* layers = target->GetLayerTable();
+  CLayer* to = nullptr;
+  for (int32_t i = 0; i < layers->GetCount() && !to; ++i) {
+    CLayer* layer = layers->GetLayer(i);
+    if (layer && lstrcmpiA(layer->m_name, from->m_name) == 0) to = layer;
+  }
   if (!to) return nullptr;
   object->m_layer = to->m_id;
   return to;
