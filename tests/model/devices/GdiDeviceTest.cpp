@@ -7,6 +7,7 @@
 
 #include "model/DrawingTables.h"
 #include "model/GdiDevice.h"
+#include "model/LayerTable.h"
 #include "model/TextItem.h"
 #include "platform/graphics/DeviceContext.h"
 #include "platform/testing/Golden.h"
@@ -202,6 +203,19 @@ TEST_F(GdiDevices, HighlightingDrawsInTheWindowsHighlightColour) {
   device->SetPen(1, DEVICE_PEN_SOLID, 1);  // same values, but the highlighting changed: realised again
   device->Line(1, 2, 3, 2);
   EXPECT_EQ(canvas->At(200, 200), g_screenColours[1]);
+}
+
+TEST_F(GdiDevices, GreyLayersDrawEveryColourInItsGrey) {
+  CLayer* grey = window.m_layers.AddLayer("Eski");
+  ASSERT_NE(grey, nullptr);
+  grey->m_grey = 1;
+  device->SetLayer(grey->m_id);
+  device->SetPen(1, DEVICE_PEN_SOLID, 1);
+  device->Line(1, 1, 3, 1);
+  BYTE r = 0, g = 0, b = 0;
+  ColorIndexToRGB(1, r, g, b);
+  EXPECT_EQ(canvas->At(200, 300), GreyOfColor(r, g, b) & 0xFFFFFF);
+  EXPECT_NE(canvas->At(200, 300), Palette(1));
 }
 
 TEST_F(GdiDevices, ScreenColoursComeFromTheApplicationsTable) {
