@@ -277,6 +277,8 @@ class CDrawObject {
   // The end pairs of the linear kinds: per end 0 and 1 the offset (dx, dy) from the end's node to the end point.
   // Their classes store them after the base record (DELTAX0, DELTAY0, DELTAX1, DELTAY1); the base never does.
   double m_endDelta[2][2] = {{0, 0}, {0, 0}};
+  // A value an explode pass hands to the objects it makes, for its caller to recognise them by; never stored.
+  int32_t m_reserved = 0;
 
  private:
   // Highlighted, then the grips in the colour of selected objects.

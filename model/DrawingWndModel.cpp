@@ -1,6 +1,8 @@
 // The node services of the window seam, worked on the window's node table, and the pen of its device.
 #include "model/DrawingWndModel.h"
 
+#include <cmath>
+
 #include "model/Node.h"
 #include "model/NodeTable.h"
 
@@ -36,4 +38,21 @@ CNode* CDrawingWndModel::FindOrCreateNode(double x, double y) {
 
 void CDrawingWndModel::SetPen(int32_t color, int32_t style, int32_t width) {
   if (CGraphicsDevice* device = GetDevice()) device->SetPen(color, style, width);
+}
+
+void CDrawingWndModel::DeviceToWorld(double deviceX, double deviceY, double* x, double* y) const {
+  double x0, y0, x1, y1;
+  WorldToDevice(0.0, 0.0, &x0, &y0);
+  WorldToDevice(1.0, 1.0, &x1, &y1);
+  // A view that maps a metre to no pixel at all has no way back; the origin stands for every point.
+  *x = x1 != x0 ? (deviceX - x0) / (x1 - x0) : 0.0;
+  *y = y1 != y0 ? (deviceY - y0) / (y1 - y0) : 0.0;
+}
+
+int32_t CDrawingWndModel::WorldLengthToPixels(double length) const {
+  if (std::fabs(length) <= 1e-7) return 0;
+  double end, start, unused;
+  WorldToDevice(length, 0.0, &end, &unused);
+  WorldToDevice(0.0, 0.0, &start, &unused);
+  return static_cast<int32_t>(end - start);
 }

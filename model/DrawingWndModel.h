@@ -70,6 +70,12 @@ class CDrawingWndModel : public CDeviceWindow {
   // The application is drawing a page for the printer: node markers are left out.
   virtual bool IsPrinting() const = 0;
   virtual void WorldToDevice(double x, double y, double* deviceX, double* deviceY) const = 0;
+  // What the output devices need besides: the way back from device to world co-ordinates, a world length as whole
+  // pixels and the system window. The defaults invert WorldToDevice as an axis-aligned scale and shift, which every
+  // view of the window is; a window without a system window has no handle.
+  virtual void DeviceToWorld(double deviceX, double deviceY, double* x, double* y) const;
+  virtual int32_t WorldLengthToPixels(double length) const;
+  virtual HWND GetWindowHandle() const { return nullptr; }
   // The client rectangle in device pixels.
   virtual RECT GetClientRectangle() const = 0;
   // Half the side of a node marker, in pixels.

@@ -7,12 +7,14 @@
 #include "foundation/ObjectSet.h"
 #include "model/DrawObject.h"
 #include "model/DrawingTables.h"
+#include "model/GdiDevice.h"
 #include "model/LayerTable.h"
 #include "model/Node.h"
 #include "model/NodeTable.h"
 #include "model/ObjectTable.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
+#include "model/OutputState.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
 #include "model/Storey.h"
@@ -64,7 +66,7 @@ CDrawingWnd::CDrawingWnd(CStory* owner, int32_t kind, LPCSTR title)
   ComputeLimits();
   SetOutputSize(640, 480);
   m_view.window = m_viewWindow;
-  m_screenDevice = std::make_unique<CGraphicsDevice>(this, DEVICE_SCREEN);
+  m_screenDevice = std::make_unique<CGdiDevice>(this);
   m_device = m_screenDevice.get();
   m_layers.reset(g_layerTable ? g_layerTable->Clone() : new CLayerTable());
   DrawContents();  // sets up the view and the transform for the output size
@@ -169,3 +171,5 @@ void InstallDrawingWindows() {
   InstallObjectFactory();
 }
 
+
+bool CDrawingWnd::IsPrinting() const { return g_printing != 0; }

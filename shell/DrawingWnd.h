@@ -110,9 +110,9 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   // View and mapping (DrawingWndView.cpp)
 
   void WorldToDevice(double x, double y, double* deviceX, double* deviceY) const override;
-  void DeviceToWorld(double deviceX, double deviceY, double* x, double* y) const;
+  void DeviceToWorld(double deviceX, double deviceY, double* x, double* y) const override;
   // Signed whole pixels of a horizontal world length; 0 for a length within 1e-7.
-  int32_t WorldLengthToPixels(double length) const;
+  int32_t WorldLengthToPixels(double length) const override;
   double PixelsToWorldLength(int32_t pixels) const;
   // Through the view item and its zoom, without the scroll offset.
   void DeviceToView(double deviceX, double deviceY, double* x, double* y) const;
@@ -189,8 +189,9 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   bool HasSystemWindow() const override { return m_hWnd != nullptr; }
   double GetPickTolerance() const override { return m_pickTolerance; }
   Box2D& GetDrawingExtents() override { return m_extents; }
-  // The application's printing pass comes with the print view; until then the window draws for the screen only.
-  bool IsPrinting() const override { return false; }
+  // The application's printing flag, set while the print view draws a window onto a page.
+  bool IsPrinting() const override;
+  HWND GetWindowHandle() const override { return m_hWnd; }
   RECT GetClientRectangle() const override { return {0, 0, m_outputWidth, m_outputHeight}; }
   int32_t GetMarkerSize() const override { return m_nodeRadius; }
   bool IsPlasterShown() const override { return m_displayFlags.m_flags[DISPLAY_FLAG_PLASTER] != 0; }

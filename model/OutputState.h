@@ -1,0 +1,27 @@
+// What the application keeps for the output devices: the screen colour of every palette colour, the print scale and
+// the printing flag the print renderer sets while it draws a window onto a page, and the TrueType print option.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "foundation/ColourPalette.h"
+#include "platform/win32.h"
+
+// The 501 screen colours, red + 256·green + 65536·blue; the palette's own colours until the application changes
+// them.
+extern std::array<COLORREF, COLOUR_COUNT> g_screenColours;
+// Device units per pen-width unit (the pen widths are millimetres, so the printer's pixels per millimetre).
+extern double g_printScale;
+// 1 while a window is drawn onto a printer page.
+extern BYTE g_printing;
+// The TrueType print option: 1 prints texts filled, 0 as hollow glyph outlines.
+extern BYTE g_filledPrintFonts;
+
+// The palette's colours, a print scale of 1, not printing, filled fonts.
+void ResetOutputState();
+// Device pixels per millimetre across the device context (its horizontal pixels per inch / 25.4); 0 when the device
+// context reports no resolution.
+double PixelsPerMillimetre(HDC dc);
+// A pen width in millimetres in whole device units at the print scale, rounded half away from zero.
+int32_t PrintPenWidth(double millimetres);

@@ -1,0 +1,173 @@
+// Dashed line types drawn in software: the pattern fitted to each line, arc and circle of the GDI devices.
+#include "model/SoftwareLineTypes.h"
+
+#include <cmath>
+
+#include "model/DrawingTables.h"
+#include "model/DrawingWndModel.h"
+#include "model/GdiDevice.h"
+
+namespace {
+
+constexpr double kEps = 1e-7;
+constexpr double kDegToRad = 0.01745329252;
+constexpr double kTwoPi = 6.2831853072;
+
+double Tolerance(double reference) { return (std::fabs(reference) + 1) * kEps; }
+
+int32_t ElementCount(const DrawingHeader& header) {
+  return header.patternCount < 0 ? 0 : (header.patternCount > PATTERN_ELEMENTS ? PATTERN_ELEMENTS : header.patternCount);
+}
+
+}  // namespace
+
+// Fitting
+
+std::vector<LinePatternElement> FitLinePattern(const DrawingHeader& header, const Point2D& p1, const Point2D& p2) {
+  std::vector<LinePatternElement> elements;
+  const double pattern = header.patternLength;
+  const int32_t n = ElementCount(header);
+  if (pattern <= kEps || n == 0) return elements;
+  const double dx = p2.x - p1.x, dy = p2.y - p1.y;
+  const double length = std::sqrt(dx * dx + dy * dy);
+  if (length <= kEps) return elements;
+
+  double repeats = std::floor(length / pattern);
+  if (std::fabs(repeats) <= kEps) repeats = 1;
+  const double remainder = std::fmod(length, pattern);
+  double scale = 1;
+  if (std::fabs(remainder) <= kEps) {
+    scale = 1;
+  } else if (remainder <= PATTERN_STRETCH_LIMIT) {
+    scale = length / (repeats * pattern);
+  } else {
+    repeats += 1;
+    scale = length / (repeats * pattern);
+  }
+
+  Point2D current = p1;
+  const auto count = static_cast<int64_t>(repeats);
+  elements.reserve(static_cast<size_t>(count * n));
+  for (int64_t k = 0; k < count; ++k) {
+    for (int32_t i = 0; i < n; ++i) {
+      const double factor = scale * header.patternLengths[i] / length;
+      Point2D next = {current.x + factor * dx, current.y + factor * dy};
+      // A dot, or an axis the line does not move along, still moves by a small part of the line.
+      if (std::fabs(next.x - current.x) <= Tolerance(current.x)) next.x = current.x + PATTERN_DOT_FRACTION * dx;
+      if (std::fabs(next.y - current.y) <= Tolerance(current.y)) next.y = current.y + PATTERN_DOT_FRACTION * dy;
+      elements.push_back({current, next, header.penDown[i] != 0});
+      current = next;
+    }
+  }
+  return elements;
+}
+
+double ArcLengthOf(double radius, double startAngle, double endAngle) {
+  double sweep = endAngle - startAngle;
+  if (startAngle > endAngle + Tolerance(endAngle)) sweep += 360.0;
+  return radius * sweep * kDegToRad;
+}
+
+bool FitArcPattern(const DrawingHeader& header, double radius, double startAngle, double arcLength,
+                   std::vector<ArcPatternElement>& elements) {
+  const double pattern = header.patternLength;
+  const int32_t n = ElementCount(header);
+  if (pattern > arcLength || header.currentLineType == 0 || pattern <= kEps || n == 0 ||
+      std::fabs(radius) <= kEps)
+    return false;
+
+  double repeats = std::floor(arcLength / pattern);
+  const double remainder = std::fmod(arcLength, pattern);
+  double correction = 0;
+  if (std::fabs(remainder) <= kEps) {
+    correction = 0;
+  } else if (remainder <= PATTERN_STRETCH_LIMIT) {
+    correction = remainder / (repeats * n);
+  } else {
+    repeats += 1;
+    correction = -(pattern - remainder) / (repeats * n);
+  }
+
+  double steps[PATTERN_ELEMENTS];
+  for (int32_t i = 0; i < n; ++i) {
+    const double element = std::fabs(header.patternLengths[i]) <= kEps ? PATTERN_ARC_DOT : header.patternLengths[i];
+    steps[i] = (element + correction) * PATTERN_DEGREES_PER_RADIAN / radius;
+  }
+  elements.clear();
+  double running = startAngle;
+  const auto count = static_cast<int64_t>(repeats);
+  for (int64_t k = 0; k < count; ++k) {
+    for (int32_t i = 0; i < n; ++i) {
+      double start = running, end = running + steps[i];
+      if (end < start - Tolerance(start)) std::swap(start, end);
+      elements.push_back({start, end, header.penDown[i] != 0});
+      running += steps[i];
+    }
+  }
+  return true;
+}
+
+// The GDI devices' styled primitives
+
+void CGdiDevice::StyledLine(double x1, double y1, double x2, double y2) {
+  if (!m_layerOn) return;
+  const DrawingTables* tables = m_window->GetDrawingTables();
+  const DrawingHeader* header = tables ? tables->header : nullptr;
+  if (!header || header->patternLength == 0) {
+    CGdiDevice::Line(x1, y1, x2, y2);
+    return;
+  }
+  const Point2D p1 = {x1, y1}, p2 = {x2, y2};
+  if (std::hypot(x2 - x1, y2 - y1) <= kEps) {
+    if (CGraphicsDevice* current = m_window->GetDevice()) current->Line(x1, y1, x2, y2);
+    return;
+  }
+  if (!m_dc) return;
+  for (const LinePatternElement& e : FitLinePattern(*header, p1, p2)) {
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    m_view->WorldToDevice(e.from.x, e.from.y, &ax, &ay);
+    m_view->WorldToDevice(e.to.x, e.to.y, &bx, &by);
+    if (!ClipSegment(ax, ay, bx, by)) continue;
+    if (e.penDown) {
+      ::MoveToEx(m_dc, static_cast<int32_t>(ax), static_cast<int32_t>(ay), nullptr);
+      ::LineTo(m_dc, static_cast<int32_t>(bx), static_cast<int32_t>(by));
+    } else {
+      ::MoveToEx(m_dc, static_cast<int32_t>(bx), static_cast<int32_t>(by), nullptr);
+    }
+  }
+}
+
+void CGdiDevice::StyledArc(double cx, double cy, double radius, double startAngle, double endAngle) {
+  if (!m_layerOn) return;
+  const DrawingTables* tables = m_window->GetDrawingTables();
+  DrawingHeader* header = tables ? tables->header : nullptr;
+  std::vector<ArcPatternElement> elements;
+  if (!header || !FitArcPattern(*header, radius, startAngle, ArcLengthOf(radius, startAngle, endAngle), elements)) {
+    CGdiDevice::Arc(cx, cy, radius, startAngle, endAngle);
+    return;
+  }
+  const int32_t detail = header->patternDetail;
+  header->patternDetail = PATTERN_ARC_DETAIL;
+  for (const ArcPatternElement& e : elements) {
+    // A dash that the fitting shrank to nothing stays nothing: equal angles would draw a whole turn.
+    if (e.penDown && e.end != e.start) CGdiDevice::Arc(cx, cy, radius, e.start, e.end);
+  }
+  header->patternDetail = detail;
+}
+
+void CGdiDevice::StyledCircle(double cx, double cy, double radius) {
+  if (!m_layerOn) return;
+  const DrawingTables* tables = m_window->GetDrawingTables();
+  DrawingHeader* header = tables ? tables->header : nullptr;
+  std::vector<ArcPatternElement> elements;
+  if (!header || !FitArcPattern(*header, radius, 0.0, kTwoPi * radius, elements)) {
+    if (CGraphicsDevice* current = m_window->GetDevice()) current->Circle(cx, cy, radius);
+    return;
+  }
+  const int32_t detail = header->patternDetail;
+  header->patternDetail = PATTERN_ARC_DETAIL;
+  for (const ArcPatternElement& e : elements) {
+    if (e.penDown && e.end != e.start) CGdiDevice::Arc(cx, cy, radius, e.start, e.end);
+  }
+  header->patternDetail = detail;
+}
