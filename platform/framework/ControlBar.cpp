@@ -1,9 +1,11 @@
-// CControlBar: bar style, the frame's layout through WM_SIZEPARENT, idle updates, painting of the borders, and
-// passing the bar's commands and notifications on to its owner.
+// CControlBar: bar style, the frame's layout through WM_SIZEPARENT, idle updates, painting of the borders and the
+// gripper, delayed showing, the start of drags, and passing the bar's commands and notifications on to its owner.
 #include "platform/framework/ControlBar.h"
 
 #include <algorithm>
 
+#include "platform/framework/DockBar.h"
+#include "platform/framework/DockContext.h"
 #include "platform/framework/FrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
@@ -15,14 +17,62 @@ BEGIN_MESSAGE_MAP(CControlBar, CWnd)
   ON_WM_ERASEBKGND()
   ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
   ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+  ON_WM_NCCALCSIZE()
+  ON_WM_NCPAINT()
+  ON_WM_NCHITTEST()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONDBLCLK()
+  ON_WM_MOUSEMOVE()
+  ON_WM_LBUTTONUP()
+  ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
+
+namespace {
+// The gripper: two raised ridges 3 pixels wide, 1 apart, with 2 pixels before them and 2 after.
+constexpr int kGripperDepth = 10;
+constexpr int kRidgeWidth = 3;
+}  // namespace
 
 CControlBar::CControlBar() = default;
 
 CControlBar::~CControlBar() {
-  // A bar whose window is still alive leaves the frame's list before the window goes.
+  // A bar whose window is still alive leaves the frame's list and its dock bar before the window goes.
+  if (m_pDockBar && m_hWnd) m_pDockBar->RemoveControlBar(this);
+  m_pDockBar = nullptr;
   if (m_pDockSite && m_hWnd) m_pDockSite->RemoveControlBar(this);
   m_pDockSite = nullptr;
+  delete m_pDockContext;
+  m_pDockContext = nullptr;
+}
+
+BOOL CControlBar::IsFloating() const { return m_pDockBar && m_pDockBar->m_bFloating ? TRUE : FALSE; }
+
+void CControlBar::EnableDocking(DWORD dwDockStyle) {
+  m_dwDockStyle = dwDockStyle & (CBRS_ALIGN_ANY | CBRS_FLOAT_MULTI);
+  if (!m_pDockContext) m_pDockContext = new CDockContext(this);
+}
+
+BOOL CControlBar::HasGripper() const {
+  return (m_dwStyle & CBRS_GRIPPER) && m_pDockBar && !IsFloating() ? TRUE : FALSE;
+}
+
+CSize CControlBar::GetGripperSize() const {
+  if (!HasGripper()) return CSize(0, 0);
+  return (m_dwStyle & CBRS_ORIENT_HORZ) ? CSize(kGripperDepth, 0) : CSize(0, kGripperDepth);
+}
+
+void CControlBar::DelayShow(BOOL bShow) {
+  m_nStateFlags &= ~(delayHide | delayShow);
+  const BOOL visible = (GetStyle() & WS_VISIBLE) ? TRUE : FALSE;
+  if (bShow != visible) m_nStateFlags |= bShow ? delayShow : delayHide;
+}
+
+void CControlBar::RecalcDelayShow(AFX_SIZEPARENTPARAMS*) {
+  const UINT flags = m_nStateFlags;
+  m_nStateFlags &= ~(delayHide | delayShow);
+  if (!m_hWnd) return;
+  if (flags & delayShow) ShowWindow(SW_SHOWNA);
+  else if (flags & delayHide) ShowWindow(SW_HIDE);
 }
 
 void CControlBar::SetBarStyle(DWORD dwStyle) {
@@ -44,6 +94,7 @@ BOOL CControlBar::IsVisible() const { return m_hWnd && (GetStyle() & WS_VISIBLE)
 CSize CControlBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
   // The bare bar: its borders, across the whole side when stretched.
   CSize size(m_cxLeftBorder + m_cxRightBorder, m_cyTopBorder + m_cyBottomBorder);
+  size += GetGripperSize();
   if (bStretch) {
     if (bHorz) size.cx = 32767;
     else size.cy = 32767;
@@ -105,6 +156,18 @@ void CControlBar::DrawBorders(CDC* pDC, CRect& rect) {
   if (style & CBRS_BORDER_RIGHT) rect.right -= step;
 }
 
+void CControlBar::DrawGripper(CDC* pDC, const CRect& rect) {
+  const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW), light = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+  const bool horz = (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
+  for (int i = 0; i < 2; ++i) {
+    const int at = 2 + i * (kRidgeWidth + 1);
+    CRect ridge = horz ? CRect(rect.left + at, rect.top + 2, rect.left + at + kRidgeWidth, rect.bottom - 2)
+                       : CRect(rect.left + 2, rect.top + at, rect.right - 2, rect.top + at + kRidgeWidth);
+    if (ridge.IsRectEmpty()) continue;
+    pDC->Draw3dRect(&ridge, light, shadow);
+  }
+}
+
 void CControlBar::DoPaint(CDC* pDC) {
   CRect rect;
   GetClientRect(&rect);
@@ -148,6 +211,9 @@ int CControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CControlBar::OnDestroy() {
+  if (m_pDockContext) m_pDockContext->CancelDrag();
+  if (m_pDockBar) m_pDockBar->RemoveControlBar(this);
+  m_pDockBar = nullptr;
   if (m_pDockSite) m_pDockSite->RemoveControlBar(this);
   m_pDockSite = nullptr;
   CWnd::OnDestroy();
@@ -216,4 +282,72 @@ LRESULT CControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
   CFrameWnd* target = owner && owner->IsFrameWnd() ? static_cast<CFrameWnd*>(owner) : GetParentFrame();
   if (target) OnUpdateCmdUI(target, static_cast<BOOL>(wParam));
   return 0;
+}
+
+// The gripper and the mouse
+
+void CControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) {
+  if (!lpncsp) return;
+  const CSize grip = GetGripperSize();
+  RECT& r = lpncsp->rgrc[0];
+  r.left = std::min<LONG>(r.right, r.left + grip.cx);
+  r.top = std::min<LONG>(r.bottom, r.top + grip.cy);
+}
+
+void CControlBar::OnNcPaint() {
+  if (!HasGripper()) return;
+  CWindowDC dc(this);
+  CRect window;
+  GetWindowRect(&window);
+  window.OffsetRect(-window.left, -window.top);
+  const CSize grip = GetGripperSize();
+  CRect strip = window;
+  if (grip.cx) strip.right = strip.left + grip.cx;
+  else strip.bottom = strip.top + grip.cy;
+  dc.FillSolidRect(&strip, ::GetSysColor(COLOR_BTNFACE));
+  DrawGripper(&dc, strip);
+}
+
+LRESULT CControlBar::OnNcHitTest(CPoint) { return HTCLIENT; }
+
+void CControlBar::OnLButtonDown(UINT nFlags, CPoint point) {
+  // A press that no item of the bar took starts a drag of a dockable bar.
+  if (m_pDockContext && m_pDockBar) {
+    ClientToScreen(&point);
+    m_pDockContext->StartDrag(point);
+    return;
+  }
+  CWnd::OnLButtonDown(nFlags, point);
+}
+
+void CControlBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
+  if (m_pDockContext && m_pDockBar) {
+    m_pDockContext->ToggleDocking();
+    return;
+  }
+  CWnd::OnLButtonDblClk(nFlags, point);
+}
+
+void CControlBar::OnMouseMove(UINT nFlags, CPoint point) {
+  if (m_pDockContext && m_pDockContext->IsDragging()) {
+    ClientToScreen(&point);
+    m_pDockContext->Move(point);
+    return;
+  }
+  CWnd::OnMouseMove(nFlags, point);
+}
+
+void CControlBar::OnLButtonUp(UINT nFlags, CPoint point) {
+  if (m_pDockContext && m_pDockContext->IsDragging()) {
+    ClientToScreen(&point);
+    m_pDockContext->EndDrag(point);
+    return;
+  }
+  CWnd::OnLButtonUp(nFlags, point);
+}
+
+void CControlBar::OnCaptureChanged(CWnd* pWnd) {
+  // Losing the mouse to someone else ends a drag without moving the bar.
+  if (m_pDockContext && m_pDockContext->IsDragging() && pWnd != this) m_pDockContext->CancelDrag();
+  CWnd::OnCaptureChanged(pWnd);
 }

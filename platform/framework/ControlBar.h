@@ -1,5 +1,6 @@
-// CControlBar: the base of the bars a frame lays out along its edges (the status bar, dialog bars): the bar style,
-// the size the frame's layout asks for, the idle update of its items and its place in the frame's list of bars.
+// CControlBar: the base of the bars a frame lays out along its edges (the status bar, dialog bars, toolbars): the bar
+// style, the size the frame's layout asks for, the idle update of its items, its gripper, and its place in the
+// frame's list of bars and in a dock bar when it docks or floats.
 #pragma once
 
 #include "platform/framework/Wnd.h"
@@ -51,8 +52,17 @@
 #define AFX_IDW_TOOLBAR 0xE800
 #define AFX_IDW_STATUS_BAR 0xE801
 #define AFX_IDW_DIALOGBAR 0xE805
+// The frame's dock bars, one for each side, and the one a floating bar sits in.
+#define AFX_IDW_DOCKBAR_TOP 0xE81B
+#define AFX_IDW_DOCKBAR_LEFT 0xE81C
+#define AFX_IDW_DOCKBAR_RIGHT 0xE81D
+#define AFX_IDW_DOCKBAR_BOTTOM 0xE81E
+#define AFX_IDW_DOCKBAR_FLOAT 0xE81F
 #define AFX_IDW_PANE_FIRST 0xE900
 #define AFX_IDW_PANE_LAST 0xE9FF
+
+class CDockBar;
+class CDockContext;
 
 class CControlBar : public CWnd {
   DECLARE_DYNAMIC(CControlBar)
@@ -70,8 +80,17 @@ class CControlBar : public CWnd {
   // The frame the bar belongs to (set when the bar is created as a frame's child).
   CFrameWnd* GetDockingFrame() const { return m_pDockSite; }
   BOOL IsVisible() const;
-  // Bars stay where the frame lays them out: floating is not offered.
-  BOOL IsFloating() const { return FALSE; }
+  // Floating: the bar sits in the dock bar of a mini frame.
+  BOOL IsFloating() const;
+  // Docked (or floating) in a dock bar, rather than laid out by the frame by itself.
+  BOOL IsDocked() const { return m_pDockBar != nullptr; }
+  virtual BOOL IsDockBar() const { return FALSE; }
+  // The sides the bar may dock on (CBRS_ALIGN_ bits, CBRS_FLOAT_MULTI); 0 takes docking away. The frame must have
+  // enabled docking on a side for the bar to go there.
+  void EnableDocking(DWORD dwDockStyle);
+  // The gripper's size along the bar: what the non-client area takes at the bar's start (0 when it has none).
+  CSize GetGripperSize() const;
+  BOOL HasGripper() const;
   int GetCount() const { return m_nCount; }
 
   // The size the bar wants: docked along the whole side (bStretch), horizontal or vertical.
@@ -85,6 +104,10 @@ class CControlBar : public CWnd {
   // Paints the bar: the borders, then what the derived bar draws.
   virtual void DoPaint(CDC* pDC);
   virtual void DrawBorders(CDC* pDC, CRect& rect);
+  virtual void DrawGripper(CDC* pDC, const CRect& rect);
+  // A show or hide asked for with a delay (ShowControlBar) takes effect here, as the frame lays out its bars.
+  virtual void RecalcDelayShow(AFX_SIZEPARENTPARAMS* lpLayout);
+  void DelayShow(BOOL bShow);
 
   DWORD m_dwStyle = 0;
   int m_cxLeftBorder = 6, m_cxRightBorder = 6;
@@ -94,6 +117,12 @@ class CControlBar : public CWnd {
   BOOL m_bAutoDelete = FALSE;  // the bar deletes itself when its window goes
   CFrameWnd* m_pDockSite = nullptr;
   int m_nCount = 0;  // the bar's items (panes, buttons)
+  DWORD m_dwDockStyle = 0;               // where the bar may dock (EnableDocking)
+  CDockBar* m_pDockBar = nullptr;        // the dock bar it sits in, if any
+  CDockContext* m_pDockContext = nullptr;  // dragging and toggling, once docking is enabled
+
+  enum StateFlags { delayHide = 1, delayShow = 2 };
+  UINT m_nStateFlags = 0;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -105,6 +134,16 @@ class CControlBar : public CWnd {
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+  // The gripper lies in the non-client area of a docked bar; the whole window answers as client, so that a press
+  // on the gripper reaches OnLButtonDown and starts a drag.
+  afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+  afx_msg void OnNcPaint();
+  afx_msg LRESULT OnNcHitTest(CPoint point);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnCaptureChanged(CWnd* pWnd);
 
   DECLARE_MESSAGE_MAP()
 };

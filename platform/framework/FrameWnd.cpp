@@ -153,6 +153,10 @@ void CFrameWnd::RecalcLayout(BOOL) {
   if (m_bInRecalcLayout || !m_hWnd) return;
   m_bInRecalcLayout = TRUE;
   m_nIdleFlags &= ~(idleLayout | idleNotify);
+  // Bars shown or hidden with a delay change now, before their sizes are asked for.
+  for (POSITION pos = m_listControlBars.GetHeadPosition(); pos;) {
+    static_cast<CControlBar*>(m_listControlBars.GetNext(pos))->RecalcDelayShow(nullptr);
+  }
   RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder);
   m_bInRecalcLayout = FALSE;
 }
@@ -180,9 +184,21 @@ CControlBar* CFrameWnd::GetControlBar(UINT nID) {
 
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay) {
   if (!pBar || !pBar->m_hWnd) return;
-  pBar->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
-  if (bDelay) DelayRecalcLayout();
-  else RecalcLayout();
+  if (bDelay) {
+    pBar->DelayShow(bShow);
+    DelayRecalcLayout();
+  } else {
+    pBar->m_nStateFlags &= ~(CControlBar::delayHide | CControlBar::delayShow);
+    pBar->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
+  }
+  if (pBar->IsFloating()) {
+    // The floating frame shows with its bar.
+    if (CFrameWnd* floating = pBar->GetParentFrame(); floating && floating != this) {
+      floating->RecalcLayout();
+      floating->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
+    }
+  }
+  if (!bDelay) RecalcLayout();
 }
 
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {

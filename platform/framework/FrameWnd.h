@@ -26,6 +26,9 @@
 #define ID_VIEW_TOOLBAR 0xE800
 #define ID_VIEW_STATUS_BAR 0xE801
 
+class CDockBar;
+class CDockState;
+
 class CFrameWnd : public CWnd {
   DECLARE_DYNCREATE(CFrameWnd)
 
@@ -69,8 +72,28 @@ class CFrameWnd : public CWnd {
   void AddControlBar(CControlBar* pBar);
   void RemoveControlBar(CControlBar* pBar);
   CControlBar* GetControlBar(UINT nID);
-  // Shows or hides the bar and lays the frame out again (bDelay: at the next idle time).
+  // Shows or hides the bar (with its floating frame) and lays the frame out again (bDelay: the bar changes and the
+  // frame is laid out at the next idle time).
   void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+
+  // Docking. EnableDocking makes the dock bars of the sides in dwDockStyle (CBRS_ALIGN_ bits), top and bottom
+  // first, so that they span the frame's width and the sides fit between them.
+  void EnableDocking(DWORD dwDockStyle);
+  // Docks the bar in dock bar nDockBarID (0: the first side it may dock on, top, bottom, left, right); with a
+  // screen rectangle it goes into the row and place the rectangle falls on, without one into a new last row.
+  void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+  void DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = nullptr);
+  // Floats the bar in a mini frame whose top-left goes to the screen point; dwStyle's alignment orients it
+  // (CBRS_ALIGN_TOP or CBRS_ALIGN_BOTTOM: horizontal).
+  void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
+  // The dock state: where each bar is; setting it moves the bars that exist and passes over entries for bars
+  // that do not.
+  void GetDockState(CDockState& state) const;
+  void SetDockState(const CDockState& state);
+  // The dock state through the application's profile under lpszProfileName.
+  void SaveBarState(LPCTSTR lpszProfileName) const;
+  void LoadBarState(LPCTSTR lpszProfileName);
+  DWORD m_dwDockStyle = 0;
 
   // Prompts: the text of string nID up to its first line break, empty when there is none.
   virtual void GetMessageString(UINT nID, CString& rMessage) const;
