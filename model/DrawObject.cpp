@@ -523,3 +523,10 @@ void CDrawObject::ClipOutlineByPolygon(const Point2D* polygon, int32_t n, CLinke
     outline->Next();
   }
 }
+
+bool CDrawObject::GetClearSpanPoints(Point2D& a, Point2D& b) const {
+  if (m_pointCount < 2) return false;
+  a = {m_x[0], m_y[0]};
+  b = {m_x[1], m_y[1]};
+  return true;
+}

@@ -143,6 +143,24 @@ class CDrawObject {
   // A slab's direction line 0 or 1, along which its line families run.
   virtual bool GetDirectionLine(int32_t, Line2D&) const { return false; }
 
+  // What the element measures read of the member classes (the base has none of these fields)
+
+  // A numeric field by its GPD key (HEIGHT, WEIGHT, NERVURW, LOADG ...); 0 for a key the class does not keep, as an
+  // absent key reads.
+  virtual double GetMeasureField(LPCSTR) const { return 0; }
+  // A slab recomputes its net area and answers it; the base has no area.
+  virtual double ComputeArea() { return 0; }
+  // A slab's net area as last computed.
+  virtual double GetNetArea() const { return 0; }
+  // A single footing's top rectangle x1, y1, x2, y2.
+  virtual bool GetTopRectangle(double[4]) const { return false; }
+  // A column's height: the storey height plus its upper elevation offset minus its ELEVATION.
+  virtual double GetAbsoluteLevel() const { return 0; }
+  // The end points of a linear member's span between its support faces; the base gives node points 0 and 1.
+  virtual bool GetClearSpanPoints(Point2D& a, Point2D& b) const;
+  // The same for the whole chain of spans the member belongs to; the base gives its own span.
+  virtual bool GetChainClearSpanPoints(Point2D& a, Point2D& b) const { return GetClearSpanPoints(a, b); }
+
   // Construction and identity
 
   // THICKNESS, DELTA and ELEVATION 0, colour 1, the kind and its default layer.

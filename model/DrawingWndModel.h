@@ -82,6 +82,13 @@ class CDrawingWndModel : public CDeviceWindow {
   virtual int32_t GetMarkerSize() const = 0;
   // The plaster display setting: while off, plastered columns leave plaster outlines alone.
   virtual bool IsPlasterShown() const = 0;
+
+  // Storeys: a plan window answers for its storey; a free drawing has none.
+
+  // The plan window of the storey below; null when there is none.
+  virtual CDrawingWndModel* GetPrevStoreyModel() const { return nullptr; }
+  // The number of the window's storey, 0 for a free drawing.
+  virtual int32_t GetStoreyNumber() const { return 0; }
 };
 
 // The object lists of the binary files hand the reading window over as a CDrawingWnd, which the model cannot see

@@ -221,6 +221,8 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   void RegenerateAll();
   void RegenerateObjects();
   CDrawingWnd* GetPrevStoreyWindow() const;
+  CDrawingWndModel* GetPrevStoreyModel() const override { return GetPrevStoreyWindow(); }
+  int32_t GetStoreyNumber() const override;
   CDrawingWnd* GetNextStoreyWindow() const;
   // The object whose handle is the item at the list's cursor.
   CDrawObject* ObjectAtListCursor(CLinkedList* list) const;

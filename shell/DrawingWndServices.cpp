@@ -307,6 +307,8 @@ CDrawingWnd* CDrawingWnd::GetPrevStoreyWindow() const {
   return story ? story->GetWindow() : nullptr;
 }
 
+int32_t CDrawingWnd::GetStoreyNumber() const { return m_ownerStory ? m_ownerStory->m_number : 0; }
+
 CDrawingWnd* CDrawingWnd::GetNextStoreyWindow() const {
   const CProject* project = GetProject();
   if (!project || !m_ownerStory) return nullptr;
