@@ -37,3 +37,21 @@ CNode* CDrawingWndModel::FindOrCreateNode(double x, double y) {
 void CDrawingWndModel::SetPen(int32_t color, int32_t style, int32_t width) {
   if (CGraphicsDevice* device = GetDevice()) device->SetPen(color, style, width);
 }
+
+void CDrawingWndModel::ShowStatusText(LPCSTR) {}
+
+void CDrawingWndModel::MergeNodesAt(CNode* node) {
+  if (CNodeTable* table = GetNodeTable(); table && node) table->MergeAt(node);
+}
+
+void CDrawingWndModel::PurgeUnusedNodes() {
+  if (CNodeTable* table = GetNodeTable()) table->PurgeUnused();
+}
+
+void CDrawingWndModel::ZoomWindow(const std::array<double, 4>&) {}
+
+bool CDrawingWndModel::ExchangeContour(std::vector<Point2D>&) { return false; }
+
+bool CDrawingWndModel::ExchangeAxisMargins(std::array<double, 4>&) { return false; }
+
+bool CDrawingWndModel::ExchangeLayerTable(std::unique_ptr<CLayerTable>&) { return false; }
