@@ -489,3 +489,36 @@ void CUndoLayerChange::Redo() {
   window->FillLayerCombo();
   window->RegenerateAll();
 }
+
+// Camera
+
+CUndoCameraMove::CUndoCameraMove(double first, double second, const CDrawObject* camera, const Point3D& eye,
+                                 double valueA, double planAngle, double valueB)
+    : m_kept{first, second},
+      m_handle(camera ? camera->GetHandle() : 0),
+      m_eye(eye),
+      m_valueA(valueA),
+      m_planAngle(planAngle),
+      m_valueB(valueB) {}
+
+void CUndoCameraMove::Exchange(bool redo) {
+  CDrawingWndModel* window = ResolveWindowModel(m_window);
+  CDrawObject* camera = window ? window->FindObject(m_handle) : nullptr;
+  // A camera that is gone, or an object that is no camera, is left alone and reports nothing.
+  if (!camera || !camera->ExchangeCameraView(m_eye, m_valueA, m_valueB)) return;
+  const double angle = camera->m_planAngle;
+  camera->SetPlanAngle(m_planAngle);
+  m_planAngle = angle;
+  ShowUndoText(window, IDS_UNDO_CAMERA_MOVE, redo);
+  window->RegenerateAll();
+}
+
+void CUndoCameraMove::Undo() {
+  CUndoRecord::Undo();
+  Exchange(false);
+}
+
+void CUndoCameraMove::Redo() {
+  CUndoRecord::Redo();
+  Exchange(true);
+}

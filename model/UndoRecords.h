@@ -205,3 +205,23 @@ class CUndoLayerChange : public CUndoRecord {
  private:
   bool Exchange(CDrawingWndModel* window);
 };
+
+// A camera as it stood: its eye point, its two view values and its plan angle. The two leading values are kept as
+// the moving command gave them; Undo and Redo do not use them.
+class CUndoCameraMove : public CUndoRecord {
+ public:
+  CUndoCameraMove(double first, double second, const CDrawObject* camera, const Point3D& eye, double valueA,
+                  double planAngle, double valueB);
+  void Undo() override;
+  void Redo() override;
+
+  double m_kept[2];
+  int32_t m_handle;
+  Point3D m_eye;
+  double m_valueA;
+  double m_planAngle;
+  double m_valueB;
+
+ private:
+  void Exchange(bool redo);
+};

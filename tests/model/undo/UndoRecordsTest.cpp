@@ -399,3 +399,36 @@ TEST_F(UndoRecords, AxisMoveCheckWithoutAxesIsTrueAndLeavesEveryNodeInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UndoRecords, CameraMoveExchangesTheViewBothWaysAndLeavesAMissingCameraAlone) {
+  auto* camera = new orv::testing::CUndoCamera(plan);
+  camera->AssignHandle();
+  plan->GetObjectTable()->Add(camera);
+  camera->m_eye = {1, 2, 3};
+  camera->m_valueA = 4;
+  camera->m_valueB = 5;
+  camera->SetPlanAngle(6);
+  Push(new CUndoCameraMove(7, 8, camera, {10, 20, 30}, 40, 60, 50));
+  for (int round = 0; round < 2; ++round) {
+    plan->Undo();
+    EXPECT_STREQ(plan->GetLastStatusText(), "Kamera taşıma geri alındı.");
+    EXPECT_DOUBLE_EQ(camera->m_eye.z, 30);
+    EXPECT_DOUBLE_EQ(camera->m_valueA, 40);
+    EXPECT_DOUBLE_EQ(camera->m_valueB, 50);
+    EXPECT_DOUBLE_EQ(camera->m_planAngle, 60);
+    plan->Redo();
+    EXPECT_STREQ(plan->GetLastStatusText(), "Kamera taşıma ileri alındı.");
+    EXPECT_DOUBLE_EQ(camera->m_eye.x, 1);
+    EXPECT_DOUBLE_EQ(camera->m_valueA, 4);
+    EXPECT_DOUBLE_EQ(camera->m_planAngle, 6);
+  }
+  plan->ShowStatusText("");
+  plan->GetObjectTable()->Remove(camera->GetHandle());
+  delete camera;
+  plan->Undo();
+  EXPECT_STREQ(plan->GetLastStatusText(), "");
+}
+
+}  // namespace

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstring>
+#include <utility>
 
 #include "model/BinaryFile.h"
 #include "model/DrawObject.h"
 #include "model/Node.h"
+#include "model/ObjectKinds.h"
 
 namespace orv::testing {
 
@@ -39,6 +41,25 @@ class CUndoMember : public CDrawObject {
     for (const auto& end : m_endDelta)
       for (double value : end) binary->WriteDouble(value);
   }
+};
+
+}  // namespace orv::testing
+
+namespace orv::testing {
+
+// A camera: a point with an eye point and two view values.
+class CUndoCamera : public CUndoMember {
+ public:
+  explicit CUndoCamera(CDrawingWndModel* window) : CUndoMember(window, KIND_LIGHT, 1) {}
+  bool ExchangeCameraView(Point3D& eye, double& valueA, double& valueB) override {
+    std::swap(m_eye, eye);
+    std::swap(m_valueA, valueA);
+    std::swap(m_valueB, valueB);
+    return true;
+  }
+  Point3D m_eye = {0, 0, 0};
+  double m_valueA = 0;
+  double m_valueB = 0;
 };
 
 }  // namespace orv::testing
