@@ -139,6 +139,8 @@ class CDrawObject {
   // A hatch's style value and its two attribute values; its name fields cleared.
   virtual void SetHatchValues(int32_t, int32_t, int32_t) {}
   // The reference point a column is placed by (ORIGIN); the base gives node point 0, or (0, 0) without points.
+  // Cameras exchange their eye point and their two view values with the ones given; false for every other kind.
+  virtual bool ExchangeCameraView(Point3D&, double&, double&) { return false; }
   virtual Point2D GetOrigin() const { return m_pointCount > 0 ? Point2D{m_x[0], m_y[0]} : Point2D{0, 0}; }
   // A slab's direction line 0 or 1, along which its line families run.
   virtual bool GetDirectionLine(int32_t, Line2D&) const { return false; }

@@ -56,3 +56,20 @@ int32_t CDrawingWndModel::WorldLengthToPixels(double length) const {
   WorldToDevice(0.0, 0.0, &start, &unused);
   return static_cast<int32_t>(end - start);
 }
+void CDrawingWndModel::ShowStatusText(LPCSTR) {}
+
+void CDrawingWndModel::MergeNodesAt(CNode* node) {
+  if (CNodeTable* table = GetNodeTable(); table && node) table->MergeAt(node);
+}
+
+void CDrawingWndModel::PurgeUnusedNodes() {
+  if (CNodeTable* table = GetNodeTable()) table->PurgeUnused();
+}
+
+void CDrawingWndModel::ZoomWindow(const std::array<double, 4>&) {}
+
+bool CDrawingWndModel::ExchangeContour(std::vector<Point2D>&) { return false; }
+
+bool CDrawingWndModel::ExchangeAxisMargins(std::array<double, 4>&) { return false; }
+
+bool CDrawingWndModel::ExchangeLayerTable(std::unique_ptr<CLayerTable>&) { return false; }

@@ -1,13 +1,17 @@
 // What the model's objects need of the drawing window that owns them; the shell's CDrawingWnd implements it.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "foundation/GeometryRecords.h"
 #include "model/GraphicsDevice.h"
 
 class CDrawObject;
 class CDrawingWnd;
+class CLayerTable;
 class CNode;
 class CNodeTable;
 class CObjectSet;
@@ -89,6 +93,25 @@ class CDrawingWndModel : public CDeviceWindow {
   virtual CDrawingWndModel* GetPrevStoreyModel() const { return nullptr; }
   // The number of the window's storey, 0 for a free drawing.
   virtual int32_t GetStoreyNumber() const { return 0; }
+  // What undo records need of the window. A window without these parts leaves each a no-op (false where asked).
+  // A text for the status bar.
+  virtual void ShowStatusText(LPCSTR text);
+  virtual void RegenerateAll() {}
+  // Joins every node at the node's place into it; drops the nodes that no longer hold a member.
+  virtual void MergeNodesAt(CNode* node);
+  virtual void PurgeUnusedNodes();
+  // The axis border follows the contour and the margins.
+  virtual void ComputeLimits() {}
+  // The view zoomed to a rectangle x0, y0, x1, y1 (a new zoom-history entry), or back to the previous entry.
+  virtual void ZoomWindow(const std::array<double, 4>& rect);
+  virtual void ZoomPrevious() {}
+  // Each exchanges the window's own with the one given; false when the window has none.
+  virtual bool ExchangeContour(std::vector<Point2D>& contour);
+  // The margins of the axis border around the contour: left, right, top, bottom.
+  virtual bool ExchangeAxisMargins(std::array<double, 4>& margins);
+  virtual bool ExchangeLayerTable(std::unique_ptr<CLayerTable>& table);
+  // The layer selector of the window's frame shows the layer table anew.
+  virtual void FillLayerCombo() {}
 };
 
 // The object lists of the binary files hand the reading window over as a CDrawingWnd, which the model cannot see

@@ -122,6 +122,9 @@ class CNode {
   void UpdateJoints();
   // Cuts the member outlines at the node's columns and joins the edges of members whose ends are not mitred.
   void ClipMembersAtColumns();
+  // Whether the node's present place leaves its members sound: no member duplicating another, no wall, beam or
+  // strip foundation without length, no other member attached twice at this place (NodePlacement.cpp).
+  bool IsPlacementValid() const;
   // FAR_VALUE when the node is not active.
   double DistanceTo(double x, double y) const;
   // The facing edge codes of two members meeting at the node (the tags of their outline sides).

@@ -48,6 +48,22 @@
 #define IDS_DELETE 24970
 #define IDS_OPEN_CLOSE 24980
 #define IDS_BRING_TO_FRONT 25000
+#define IDS_SAME_PLACE_OBJECT 20340
+
+// Undo texts: what was taken back, a line break, what was made again
+#define IDS_UNDO_LAYER_CHANGE 131
+#define IDS_UNDO_CREATE 3000
+#define IDS_UNDO_DELETE 3020
+#define IDS_UNDO_MOVE 3040
+#define IDS_UNDO_ROTATE 3060
+#define IDS_UNDO_NODE_EDIT 3080
+#define IDS_UNDO_OBJECT_EDIT 3100
+#define IDS_UNDO_END_EDIT 3120
+#define IDS_UNDO_SPLIT_WALLS 3140
+#define IDS_UNDO_CONTOUR 3160
+#define IDS_UNDO_AXIS_BORDER 3180
+#define IDS_UNDO_ZOOM 3500
+#define IDS_UNDO_CAMERA_MOVE 4120
 
 // Strings of the model's files and layers
 #define IDS_LAYER_ARCH_SLAB_EDGE 127

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/GeometryRecords.h"
@@ -106,6 +107,9 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   // The last prompt shown for this window (string id), which the main frame puts in its status bar.
   UINT GetLastPrompt() const { return m_lastPrompt; }
   void ShowPrompt(UINT id) { m_lastPrompt = id; }
+  // The last text shown in the status bar for this window (undo and redo report there).
+  LPCSTR GetLastStatusText() const { return m_lastStatusText.c_str(); }
+  void ShowStatusText(LPCSTR text) override { m_lastStatusText = text ? text : ""; }
 
   // View and mapping (DrawingWndView.cpp)
 
@@ -118,14 +122,14 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   void DeviceToView(double deviceX, double deviceY, double* x, double* y) const;
   void UpdateTransform();
   void SetViewWindow(double x0, double y0, double x1, double y1);
-  void ZoomWindow(const std::array<double, 4>& rect);
+  void ZoomWindow(const std::array<double, 4>& rect) override;
   void ApplyZoom(const std::array<double, 4>& rect, double cumulativeFactor);
   bool ZoomExtents(bool showMessage, bool recordUndo);
-  void ZoomPrevious();
+  void ZoomPrevious() override;
   double GetZoomFactor() const;
   int32_t GetZoomHistoryCount() const { return static_cast<int32_t>(m_zoomHistory.size()); }
   void ComputeExtents();
-  void ComputeLimits();
+  void ComputeLimits() override;
   const std::vector<Point2D>& GetAxisBorder() const { return m_axisBorder; }
   void CentreScrollBars();
   void DrawContents();
@@ -195,14 +199,17 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   RECT GetClientRectangle() const override { return {0, 0, m_outputWidth, m_outputHeight}; }
   int32_t GetMarkerSize() const override { return m_nodeRadius; }
   bool IsPlasterShown() const override { return m_displayFlags.m_flags[DISPLAY_FLAG_PLASTER] != 0; }
+  bool ExchangeContour(std::vector<Point2D>& contour) override;
+  bool ExchangeAxisMargins(std::array<double, 4>& margins) override;
+  bool ExchangeLayerTable(std::unique_ptr<CLayerTable>& table) override;
 
   // Model services (DrawingWndServices.cpp)
 
   // The nearest active node within the pick tolerance; a later node at an equal distance wins.
   CNode* FindNodeNear(const Point2D& point) const;
-  void MergeNodesAt(CNode* node);
+  void MergeNodesAt(CNode* node) override;
   void MoveNodeMembers(CNode* node, CNode* other);
-  void PurgeUnusedNodes();
+  void PurgeUnusedNodes() override;
   // The object under the point: the highest kind priority within the pick tolerance, then the nearest.
   CDrawObject* PickObject(const Point2D& point) const;
   // Among the kinds given only; a nearer candidate of no lower priority replaces the choice.
@@ -218,7 +225,7 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   void DeselectCollected();
   int32_t CountSelected() const;
   void ClearNoPreviewFlags();
-  void RegenerateAll();
+  void RegenerateAll() override;
   void RegenerateObjects();
   CDrawingWnd* GetPrevStoreyWindow() const;
   CDrawingWndModel* GetPrevStoreyModel() const override { return GetPrevStoreyWindow(); }
@@ -228,6 +235,9 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   CDrawObject* ObjectAtListCursor(CLinkedList* list) const;
   CLinkedList& GetSelectedObjects() { return m_selectedObjects; }
   CLinkedList& GetSelectedNodes() { return m_selectedNodes; }
+  // Whether the selected axes can stand where they are now: every node on them is moved there and checked, then
+  // put back (DrawingWndPlacement.cpp).
+  bool CanApplyAxisMove();
 
   // Fields
 
@@ -310,12 +320,17 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   bool m_sketchMode = false;
   int32_t m_drawDepth = 0;
   UINT m_lastPrompt = 0;
+  std::string m_lastStatusText;
   // Handles and node identifiers of a window that belongs to no project.
   int32_t m_fallbackHandle = 1;
   int32_t m_fallbackNodeId = 1;
   struct Tables;
   std::unique_ptr<Tables> m_owned;  // the object and node tables
 };
+
+// Zooms the object's window to the object with a margin (three times its size around a column, 0.6 times around
+// anything else); optionally as an undoable step, and optionally making the window the active child.
+void ZoomToObject(CDrawObject* object, bool recordUndo, bool bringToFront);
 
 // Registers the drawing windows with the model: the host through which the project makes, reads and writes them,
 // and the resolver through which object lists reach them. The application calls it at start-up; tests too.

@@ -1,6 +1,7 @@
 // The drawing window's undo stack: records applied up to the position, the group undone last kept as redo tail.
 #include <algorithm>
 
+#include "model/LayerTable.h"
 #include "model/UndoRecord.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
@@ -76,4 +77,22 @@ void CDrawingWnd::TruncateRedo() { m_undoRecords.resize(static_cast<size_t>(m_un
 void CDrawingWnd::ClearUndo() {
   m_undoRecords.clear();
   m_undoPosition = 0;
+}
+
+// What the exchanging records swap with the window.
+
+bool CDrawingWnd::ExchangeContour(std::vector<Point2D>& contour) {
+  m_contour.swap(contour);
+  return true;
+}
+
+bool CDrawingWnd::ExchangeAxisMargins(std::array<double, 4>& margins) {
+  std::swap(m_margins, margins);
+  return true;
+}
+
+bool CDrawingWnd::ExchangeLayerTable(std::unique_ptr<CLayerTable>& table) {
+  if (!table) return false;  // a window always keeps a layer table
+  m_layers.swap(table);
+  return true;
 }

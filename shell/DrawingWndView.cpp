@@ -6,6 +6,7 @@
 
 #include "model/DrawObject.h"
 #include "model/ObjectSettings.h"
+#include "model/UndoRecords.h"
 #include "foundation/ObjectSet.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
@@ -156,8 +157,12 @@ bool CDrawingWnd::ZoomExtents(bool showMessage, bool recordUndo) {
   }
   if (e.maxX - e.minX <= Tolerance(e.maxX) || e.maxY - e.minY <= Tolerance(e.maxY)) return false;
   const double margin = (e.maxX - e.minX) * 0.025;
-  ZoomWindow({e.minX - margin, e.minY - margin, e.maxX + margin, e.maxY + margin});
-  if (recordUndo) TruncateRedo();
+  const std::array<double, 4> rect = {e.minX - margin, e.minY - margin, e.maxX + margin, e.maxY + margin};
+  ZoomWindow(rect);
+  if (recordUndo) {
+    TruncateRedo();
+    PushUndo(new CUndoZoom(rect, false));
+  }
   return true;
 }
 
