@@ -46,6 +46,8 @@
 #define IDS_LAYER_WALL 2444  // the 31 kind layers run from here to 2474 in the order of the layer table's entries
 #define IDS_LAYER_SKETCH 2475
 #define IDS_FILE_UNKNOWN_FORMAT 22940
+#define IDS_IMPORT_READ_ERROR 24290
+#define IDS_ZERO_HEIGHT_STOREY 24340
 
 // Display names of the object kinds: strings 10000 + kind code (0 to 45; none for 25-27 and 37-39)
 #define IDS_KIND_NAME_FIRST 10000
