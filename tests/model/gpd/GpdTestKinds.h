@@ -33,6 +33,12 @@ class CGpdTestObject : public CDrawObject {
     return copy;
   }
   int32_t GetSubtype() const override { return m_subtype; }
+  // The line through node points 0 and 1, as an axis gives it.
+  bool GetLineEquation(Line2D& line) const override {
+    if (m_pointCount < 2) return false;
+    line = Line2D{m_y[0] - m_y[1], m_x[1] - m_x[0], m_x[0] * m_y[1] - m_x[1] * m_y[0]};
+    return line.Normalize() == 0;
+  }
   void Connect() override { ++m_connects; }
   void ConnectNodes() override { ++m_nodeConnects; }
   void UpdateFromLinks() override { ++m_linkUpdates; }

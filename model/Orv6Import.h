@@ -1,0 +1,31 @@
+// Projects of the previous product generation rebuilt from its comma-separated text files: storey levels, axes and
+// columns with their polygon outlines.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win32.h"
+
+class CDrawingWndModel;
+
+// Field i of a comma-separated line: i commas skipped, the text up to the next comma or the line's end, then one
+// leading and one trailing double quote removed. The destination holds TEXT_LINE_SIZE bytes; a field beyond the
+// line's last comma is empty.
+void GetCsvField(LPCSTR line, char* destination, int32_t field);
+// The Turkish letters of the DOS code page 857, in which the previous generation wrote its files, turned into
+// their letters of the Windows Turkish code page, in place.
+void ConvertDosTurkishLetters(char* text);
+
+// Each works on the open project and reports a missing file with message 24300 naming its path.
+// Replaces all storeys by those of "_kot.txt" (one cumulative level a line, from the lowest storey up).
+void ImportOrv6Storeys(LPCSTR path);
+// Adds the axes of "_aks.txt" to every storey plan.
+void ImportOrv6Axes(LPCSTR path);
+// Adds the columns of "_kolon.txt"; polygon columns take their outline from "_pol.txt" beside it.
+void ImportOrv6Columns(LPCSTR path);
+// Redraws the project after the import.
+void ImportOrv6Finish();
+
+// A new axis with the two points and the name, unless the window holds its duplicate; none while the axis class
+// has registered no maker.
+void CreateImportAxis(CDrawingWndModel* window, LPCSTR name, double x1, double y1, double x2, double y2);
