@@ -13,6 +13,7 @@
 #include "foundation/GeometryRecords.h"
 #include "foundation/Intersections.h"
 #include "foundation/ObjectSet.h"
+#include "foundation/PolygonOps.h"
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/DrawingWndHost.h"
@@ -360,6 +361,200 @@ void ImportOrv6Columns(LPCSTR path) {
     column->AddNode(window->FindOrCreateNode(at.x, at.y), true);
     column->UpdatePoints();
     window->GetObjectTable()->Add(column);
+  }
+}
+
+// Beams
+
+namespace {
+
+constexpr int32_t kBeamPasses = 10;
+
+// The direction of first -> last runs rightwards (upwards for a vertical line) unless it lies in the left half.
+bool RunsLeftwards(const Point2D& first, const Point2D& last) {
+  const double angle = LineAngle(first.x, first.y, last.x, last.y);
+  return angle > 90.0000091 && angle <= 270.0000271;
+}
+
+// The crossings of the line with the edges of the closed outline.
+std::vector<Point2D> OutlineCrossings(const Line2D& line, const std::vector<Point2D>& outline) {
+  std::vector<Point2D> crossings;
+  for (size_t i = 0; i < outline.size() && outline.size() > 1; ++i) {
+    const Point2D& a = outline[i];
+    const Point2D& b = outline[(i + 1) % outline.size()];
+    Segment2D edge{};
+    edge.Set(a.x, a.y, b.x, b.y);
+    Point2D at{};
+    if (IntersectLineSegment(line, edge, at)) crossings.push_back(at);
+  }
+  return crossings;
+}
+
+bool LineOfSegment(const CDrawObject* member, Line2D& line) {
+  Segment2D segment{};
+  return member->GetSegment(segment) && LineFromPoints(segment.p1, segment.p2, line) == 0 && line.Normalize() == 0;
+}
+
+}  // namespace
+
+bool ResolveImportBeamEnd(CDrawingWndModel* window, const CDrawObject* axis, const std::string& reference,
+                          double offset, Point2D* point, Point2D* delta, bool commit, int32_t end) {
+  if (!window || !axis || axis->GetPointCount() < 2 || reference.empty()) return false;
+  const double angle = AxisAngle(axis);
+  const double dx = offset * std::cos((angle + 90.0) * kDegToRad);
+  const double dy = offset * std::sin((angle + 90.0) * kDegToRad);
+  Line2D member{};
+  if (LineFromPoints({axis->m_x[0] + dx, axis->m_y[0] + dy}, {axis->m_x[1] + dx, axis->m_y[1] + dy}, member) != 0 ||
+      member.Normalize() != 0)
+    return false;
+  const std::string name = reference.substr(1);
+  *delta = {0.0, 0.0};
+
+  switch (reference[0]) {
+    case '*': {
+      const CDrawObject* other = FindNamed(window, KIND_AXIS, name);
+      Line2D line{};
+      return other && other->GetLineEquation(line) && IntersectLines(member, line, *point);
+    }
+    case 'K':
+    case 'P': {
+      CDrawObject* crossed = nullptr;
+      CDrawObject* named = nullptr;
+      CObjectSet* table = window->GetObjectTable();
+      CObjectSetNode* node = table ? table->GetFirstNode() : nullptr;
+      for (int32_t n = table ? table->GetCount() : 0; n > 0 && node; --n, node = node->next) {
+        auto* object = static_cast<CDrawObject*>(node->item);
+        if (object->GetKind() != KIND_BEAM || reference != object->m_entityId) continue;
+        if (!named) named = object;
+        Segment2D segment{};
+        Point2D at{};
+        if (!crossed && object->GetSegment(segment) && IntersectLineSegment(member, segment, at)) crossed = object;
+      }
+      CDrawObject* other = crossed ? crossed : named;
+      Line2D line{};
+      if (!other || !LineOfSegment(other, line) || !IntersectLines(member, line, *point)) return false;
+      // An end inside the column at either end of the member it rests on has nothing to rest on.
+      for (int32_t i = 0; i < static_cast<int32_t>(other->m_nodeIds.size()); ++i) {
+        CNode* endNode = other->GetNode(i);
+        CDrawObject* column = endNode ? endNode->GetFirstColumn() : nullptr;
+        if (!column) continue;
+        const std::vector<Point2D> outline = column->GetOutlinePoints();
+        if (!outline.empty() && PointInPolygonEx(*point, outline.data(), static_cast<int32_t>(outline.size())))
+          return false;
+      }
+      CNode* at = window->FindOrCreateNode(point->x, point->y);
+      if (commit) other->SplitAt(at, 0);
+      return true;
+    }
+    case 'S': {
+      const CDrawObject* column = FindNamed(window, KIND_COLUMN, name);
+      if (!column) return false;
+      std::vector<Point2D> crossings = OutlineCrossings(member, column->GetOutlinePoints());
+      if (crossings.size() < 2) return false;
+      SortPointsAlongAxis(crossings.data(), static_cast<int32_t>(crossings.size()));
+      if (RunsLeftwards(crossings.front(), crossings.back())) std::swap(crossings.front(), crossings.back());
+      // A member listed in that direction ends at the column faces that look towards it.
+      *point = end == 0 ? crossings.back() : crossings.front();
+      const CNode* node = column->GetNode(0);
+      const Point2D base = node ? Point2D{node->GetX(), node->GetY()} : column->GetOrigin();
+      *delta = {point->x - base.x, point->y - base.y};
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void ImportOrv6Beams(LPCSTR path) {
+  CProject* project = GetOpenProject();
+  if (!project) return;
+  for (int32_t pass = 0; pass < kBeamPasses; ++pass) {
+    ImportFile file(path);
+    if (!file.IsOpen()) return;
+    while (file.Next()) {
+      if (file.IsBlank()) continue;
+      const std::string name = file.Text(0);
+      // A fractional storey number places the member half a storey down in the storey above.
+      double level = file.Number(64);
+      const bool between = level - std::floor(level) > kEps;
+      if (between) level += 1.0;
+      if (!(level >= 1.0 && level <= project->GetStoryCount())) continue;  // no such storey
+      const CStory* story = project->GetStoryFromBottom(static_cast<int32_t>(std::floor(level)));
+      CDrawingWndModel* window = PlanOf(story);
+      if (!window) continue;
+
+      const CDrawObject* axis = FindNamed(window, KIND_AXIS, file.Text(1));
+      if (!axis) {
+        if (pass == 0) ShowReadError(story, name);
+        continue;
+      }
+      const std::string start = file.Text(5);
+      const std::string far = file.Text(6);
+      const double shift = file.Number(2) / 100.0;
+      Point2D ends[2]{};
+      Point2D deltas[2]{};
+      double offset = 0.0;
+      auto resolve = [&](double off, bool commit) {
+        return ResolveImportBeamEnd(window, axis, start, off, &ends[0], &deltas[0], commit, 0) &&
+               ResolveImportBeamEnd(window, axis, far, off, &ends[1], &deltas[1], commit, 1);
+      };
+      if (!resolve(0.0, false)) {
+        offset = shift;
+        if (!resolve(offset, false)) {
+          if (pass == kBeamPasses - 1) ShowReadError(story, name);
+          continue;
+        }
+      }
+      resolve(offset, true);
+
+      const double width = file.Number(3);
+      const int32_t kind = std::fabs(width) <= kEps ? KIND_STRUCT_SLAB_EDGE : KIND_BEAM;
+      const int32_t subtype = !name.empty() && name[0] == 'P' ? KIND_PANEL : KIND_BEAM;
+      if (FindNamed(window, kind, name)) continue;  // placed in an earlier pass
+
+      // The member is described by the keys of its block, so its class reads it as it reads a stored one.
+      CGpdFile block(nullptr, 0);
+      block.BeginBlock(kind == KIND_STRUCT_SLAB_EDGE ? "SSEDGE" : subtype == KIND_PANEL ? "PANEL" : "BEAM");
+      BlockBuilder keys{block};
+      keys.Int("HANDLE", window->TakeNextHandle());
+      block.AddPair("ENTITYID", name.substr(0, ENTITY_ID_SIZE - 1).c_str());
+      keys.Double("ELEVATION", between ? -story->m_height / 2.0 : (file.Number(7) + file.Number(9)) / 200.0);
+      keys.Double("THICKNESS", width / 100.0);
+      keys.Double("DELTA", width / 200.0 + (offset == 0.0 ? shift : 0.0));
+      keys.Int("PCOUNT", 2);
+      for (int32_t i = 0; i < 2; ++i) {
+        keys.Double("X" + IntText(i), ends[i].x);
+        keys.Double("Y" + IntText(i), ends[i].y);
+        keys.Double("DELTAX" + IntText(i), deltas[i].x);
+        keys.Double("DELTAY" + IntText(i), deltas[i].y);
+      }
+      keys.Int("SUBTYPE", subtype);
+      keys.Double("HEIGHT", file.Number(4) / 100.0);
+      keys.Double("WALLLOAD", file.Number(11));
+      keys.Double("GAMAI", 1.0);
+      keys.Double("GAMAJ", 1.0);
+      const GpdWordInfo* info = nullptr;
+      CDrawObject* member = CreateGpdObject(block, window, &info);
+      if (!member) continue;  // no beam class yet
+
+      // A member that names a column must cross it.
+      bool crosses = true;
+      Line2D line{};
+      for (const std::string& reference : {start, far}) {
+        const CDrawObject* column = reference[0] == 'S' ? FindNamed(window, KIND_COLUMN, reference.substr(1)) : nullptr;
+        if (column && (!LineOfSegment(member, line) || OutlineCrossings(line, column->GetOutlinePoints()).size() < 2))
+          crosses = false;
+      }
+      if (!crosses) {
+        delete member;
+        if (pass == 0) ShowReadError(story, name);
+        continue;
+      }
+      for (int32_t i = 0; i < 2; ++i)
+        member->AddNode(window->FindOrCreateNode(ends[i].x - deltas[i].x, ends[i].y - deltas[i].y), true);
+      window->GetObjectTable()->Add(member);
+      member->UpdatePoints();
+    }
   }
 }
 

@@ -23,6 +23,12 @@ class CGpdTestObject : public CDrawObject {
     auto* object = new CGpdTestObject(window, kind, subtype, 0);
     object->ReadKeys(stream);
     stream.GetDouble("OWNVALUE", &object->m_own, 0.0);
+    stream.GetDouble("HEIGHT", &object->m_height, 0.0);
+    stream.GetDouble("DELTAX0", &object->m_endDelta[0][0], 0.0);
+    stream.GetDouble("DELTAY0", &object->m_endDelta[0][1], 0.0);
+    stream.GetDouble("DELTAX1", &object->m_endDelta[1][0], 0.0);
+    stream.GetDouble("DELTAY1", &object->m_endDelta[1][1], 0.0);
+    if (kind == KIND_BEAM || kind == KIND_STRUCT_SLAB_EDGE) stream.GetInt("SUBTYPE", &object->m_subtype);
     return object;
   }
 
@@ -33,6 +39,11 @@ class CGpdTestObject : public CDrawObject {
     return copy;
   }
   int32_t GetSubtype() const override { return m_subtype; }
+  bool GetSegment(Segment2D& segment) const override {
+    if (m_pointCount < 2) return false;
+    segment.Set(m_x[0], m_y[0], m_x[1], m_y[1]);
+    return true;
+  }
   // The line through node points 0 and 1, as an axis gives it.
   bool GetLineEquation(Line2D& line) const override {
     if (m_pointCount < 2) return false;
@@ -55,6 +66,7 @@ class CGpdTestObject : public CDrawObject {
 
   int32_t m_subtype;
   double m_own = 0.0;
+  double m_height = 0.0;
   int32_t m_connects = 0;
   int32_t m_nodeConnects = 0;
   int32_t m_linkUpdates = 0;
@@ -64,7 +76,8 @@ class CGpdTestObject : public CDrawObject {
 class GpdTestKinds {
  public:
   GpdTestKinds() {
-    for (int32_t kind : std::initializer_list<int32_t>{KIND_LINE, KIND_TEXT, KIND_BEAM, KIND_AXIS, KIND_SLAB})
+    for (int32_t kind : std::initializer_list<int32_t>{KIND_LINE, KIND_TEXT, KIND_BEAM, KIND_AXIS, KIND_SLAB,
+                                                           KIND_STRUCT_SLAB_EDGE})
       RegisterGpdReader(kind, CGpdTestObject::ReadGpd);
   }
   ~GpdTestKinds() { ClearGpdReaders(); }

@@ -239,6 +239,71 @@ TEST_F(Orv6Import, PolygonColumnsTakeTheirOutlineFromTheirStorey) {
   EXPECT_DOUBLE_EQ(s3->polygon[3].y, 0.4);
 }
 
+// A "_kiris.txt" line: name, axis, offset (cm), width, height, start and far references, storey number.
+std::string BeamLine(const char* name, const char* axis, const char* offset, const char* width, const char* start,
+                     const char* far, const char* storey) {
+  std::string fields[65];
+  fields[0] = name;
+  fields[1] = axis;
+  fields[2] = offset;
+  fields[3] = width;
+  fields[4] = "50";
+  fields[5] = start;
+  fields[6] = far;
+  fields[64] = storey;
+  std::string line;
+  for (const std::string& field : fields) line += field + ",";
+  line.back() = '\n';
+  return line;
+}
+
+TEST_F(Orv6Import, BeamsRestOnAxesAndOnMembersListedLater) {
+  ImportGrid();
+  const size_t shown = MessageBoxes().size();
+  ImportOrv6Beams(Write("_kiris.txt", BeamLine("K1", "1", "0", "25", "*A", "*B", "1") +
+                                          BeamLine("K2", "2", "0", "25", "*A", "K3", "1") +
+                                          BeamLine("K3", "B", "0", "25", "*1", "*2", "1") +
+                                          BeamLine("P1", "A", "0", "30", "*1", "*2", "3") +
+                                          BeamLine("K4", "1", "0", "0", "*A", "*B", "2") +
+                                          BeamLine("K5", "2", "0", "25", "*A", "*B", "1.5") +
+                                          BeamLine("K6", "2", "0", "25", "*A", "*B", "7"))
+                     .c_str());
+  EXPECT_EQ(MessageBoxes().size(), shown);  // K2 waits a pass for K3 without a word
+
+  auto* k1 = static_cast<CGpdTestObject*>(Named(2, KIND_BEAM, "K1"));
+  ASSERT_NE(k1, nullptr);
+  EXPECT_EQ(k1->m_x, (std::vector<double>{0, 5}));
+  EXPECT_DOUBLE_EQ(k1->m_thickness, 0.25);
+  EXPECT_DOUBLE_EQ(k1->m_height, 0.5);
+  EXPECT_EQ(k1->GetSubtype(), KIND_BEAM);
+  auto* k2 = static_cast<CGpdTestObject*>(Named(2, KIND_BEAM, "K2"));
+  ASSERT_NE(k2, nullptr);
+  EXPECT_NEAR(k2->m_x[1], 5.0, 1e-9);
+  EXPECT_NEAR(k2->m_y[1], 4.0, 1e-9);
+  auto* p1 = static_cast<CGpdTestObject*>(Named(0, KIND_BEAM, "P1"));
+  ASSERT_NE(p1, nullptr);
+  EXPECT_EQ(p1->GetSubtype(), KIND_PANEL);
+  EXPECT_NE(Named(1, KIND_STRUCT_SLAB_EDGE, "K4"), nullptr);
+  // Storey 1.5 is the second storey, half its height down.
+  auto* k5 = static_cast<CGpdTestObject*>(Named(1, KIND_BEAM, "K5"));
+  ASSERT_NE(k5, nullptr);
+  EXPECT_DOUBLE_EQ(k5->m_elevation, -1.5);
+  for (int32_t s = 0; s < 3; ++s) EXPECT_EQ(Named(s, KIND_BEAM, "K6"), nullptr);
+}
+
+TEST_F(Orv6Import, BeamsThatCannotBePlacedAreNamedOnce) {
+  ImportGrid();
+  const size_t shown = MessageBoxes().size();
+  ScriptMessageBoxAnswer(IDOK);
+  ScriptMessageBoxAnswer(IDOK);
+  ImportOrv6Beams(Write("_kiris.txt", BeamLine("K7", "X", "0", "25", "*A", "*B", "1") +
+                                          BeamLine("K8", "1", "0", "25", "*A", "K99", "1"))
+                     .c_str());
+  ASSERT_EQ(MessageBoxes().size(), shown + 2);
+  EXPECT_EQ(MessageBoxes()[shown].text, "1. KAT - K7 Okunurken hata oluştu!");
+  EXPECT_EQ(MessageBoxes()[shown + 1].text, "1. KAT - K8 Okunurken hata oluştu!");
+}
+
 TEST(Orv6Fields, FieldsAreCutAtCommasAndUnquoted) {
   struct Case {
     const char* line;
