@@ -407,12 +407,11 @@ bool ResolveImportBeamEnd(CDrawingWndModel* window, const CDrawObject* axis, con
   if (LineFromPoints({axis->m_x[0] + dx, axis->m_y[0] + dy}, {axis->m_x[1] + dx, axis->m_y[1] + dy}, member) != 0 ||
       member.Normalize() != 0)
     return false;
-  const std::string name = reference.substr(1);
   *delta = {0.0, 0.0};
 
   switch (reference[0]) {
     case '*': {
-      const CDrawObject* other = FindNamed(window, KIND_AXIS, name);
+      const CDrawObject* other = FindNamed(window, KIND_AXIS, reference.substr(1));
       Line2D line{};
       return other && other->GetLineEquation(line) && IntersectLines(member, line, *point);
     }
@@ -447,7 +446,8 @@ bool ResolveImportBeamEnd(CDrawingWndModel* window, const CDrawObject* axis, con
       return true;
     }
     case 'S': {
-      const CDrawObject* column = FindNamed(window, KIND_COLUMN, name);
+      // Column names begin with the "S" themselves.
+      const CDrawObject* column = FindNamed(window, KIND_COLUMN, reference);
       if (!column) return false;
       std::vector<Point2D> crossings = OutlineCrossings(member, column->GetOutlinePoints());
       if (crossings.size() < 2) return false;
@@ -541,7 +541,7 @@ void ImportOrv6Beams(LPCSTR path) {
       bool crosses = true;
       Line2D line{};
       for (const std::string& reference : {start, far}) {
-        const CDrawObject* column = reference[0] == 'S' ? FindNamed(window, KIND_COLUMN, reference.substr(1)) : nullptr;
+        const CDrawObject* column = reference[0] == 'S' ? FindNamed(window, KIND_COLUMN, reference) : nullptr;
         if (column && (!LineOfSegment(member, line) || OutlineCrossings(line, column->GetOutlinePoints()).size() < 2))
           crosses = false;
       }

@@ -42,6 +42,12 @@ class CColumnStandIn : public CGpdTestObject {
     }
     return column;
   }
+  // The section centred on the origin.
+  std::vector<Point2D> GetOutlinePoints() const override {
+    const double x = xLength / 2.0, y = yLength / 2.0;
+    return {{origin.x - x, origin.y - y}, {origin.x + x, origin.y - y}, {origin.x + x, origin.y + y},
+            {origin.x - x, origin.y + y}};
+  }
   int32_t type = 0;
   double xLength = 0, yLength = 0, deltaX = 0;
   Point2D origin{};
@@ -289,6 +295,21 @@ TEST_F(Orv6Import, BeamsRestOnAxesAndOnMembersListedLater) {
   ASSERT_NE(k5, nullptr);
   EXPECT_DOUBLE_EQ(k5->m_elevation, -1.5);
   for (int32_t s = 0; s < 3; ++s) EXPECT_EQ(Named(s, KIND_BEAM, "K6"), nullptr);
+}
+
+TEST_F(Orv6Import, BeamsEndAtTheColumnFacesTheyLookAt) {
+  ImportGrid();
+  ImportOrv6Columns(Write("_kolon.txt", "S1,40,40,0,1,0,0,0,0,0,0,A,1\nS2,40,40,0,1,0,0,0,0,0,0,B,1\n").c_str());
+  ImportOrv6Beams(Write("_kiris.txt", BeamLine("K1", "1", "0", "25", "S1", "S2", "1")).c_str());
+  auto* k1 = static_cast<CGpdTestObject*>(Named(2, KIND_BEAM, "K1"));
+  ASSERT_NE(k1, nullptr);
+  // From the right face of S1 to the left face of S2, each end kept as its offset from its column's node.
+  EXPECT_NEAR(k1->m_x[0], 0.2, 1e-9);
+  EXPECT_NEAR(k1->m_x[1], 4.8, 1e-9);
+  EXPECT_NEAR(k1->m_endDelta[0][0], 0.2, 1e-9);
+  EXPECT_NEAR(k1->m_endDelta[1][0], -0.2, 1e-9);
+  EXPECT_EQ(k1->GetNode(0), Plan(2)->FindNodeAt(0, 0));
+  EXPECT_EQ(k1->GetNode(1), Plan(2)->FindNodeAt(5, 0));
 }
 
 TEST_F(Orv6Import, BeamsThatCannotBePlacedAreNamedOnce) {
