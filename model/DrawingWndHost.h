@@ -32,6 +32,13 @@ class CDrawingWndHost {
   // value; the window is then incomplete and its caller throws it away.
   virtual bool LoadContents(CDrawingWnd* window, CBinaryFile& stream) = 0;
   virtual void SaveContents(CDrawingWnd* window, CBinaryFile& stream) = 0;
+  // The nine name counters of the window (columns, doors and windows, single footings, tie beams, beams, panels,
+  // strip foundations, slabs, raft slabs), which the GPD text form carries; index outside 0 to 8: 0, nothing set.
+  virtual int32_t GetNameCounter(CDrawingWnd* window, int32_t index) = 0;
+  virtual void SetNameCounter(CDrawingWnd* window, int32_t index, int32_t value) = 0;
+  // After loading: node identifiers and parent and child handles that resolve to nothing are dropped, and
+  // duplicate links removed.
+  virtual void ValidateLinks(CDrawingWnd* window) = 0;
 
   virtual void SetTitle(CDrawingWnd* window, LPCSTR title) = 0;
   // The window's frame exists (it was open when stored, for a window just read).

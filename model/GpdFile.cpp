@@ -204,6 +204,13 @@ void CGpdFile::ReadBlock() {
   }
 }
 
+void CGpdFile::BeginBlock(LPCSTR blockType) {
+  ClearBlock();
+  m_blockType = blockType ? blockType : "";
+}
+
+void CGpdFile::AddPair(LPCSTR key, LPCSTR value) { m_pairs.push_back(Pair{key ? key : "", value ? value : ""}); }
+
 bool CGpdFile::NextBlock() {
   ReadBlock();
   return m_blockEnded;

@@ -74,6 +74,11 @@ class CGpdFile {
   LPCSTR GetBlockType() const { return m_blockType.c_str(); }
   int32_t GetPairCount() const { return static_cast<int32_t>(m_pairs.size()); }
 
+  // A block made in memory (a stream opened without a path holds nothing else): the model's importers describe an
+  // object by the keys of its block and let its class's GPD reader make it.
+  void BeginBlock(LPCSTR blockType);
+  void AddPair(LPCSTR key, LPCSTR value);
+
   // 0 when found, 1 when absent (the destination then empty). At most bufferSize - 1 characters are copied.
   int32_t GetString(LPCSTR key, char* destination, int32_t bufferSize = GPD_MAX_LINE + 1) const;
   // A new heap copy (free it) of the value, or of an empty text when absent.

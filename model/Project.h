@@ -15,6 +15,7 @@
 
 class CDrawObject;
 class CDrawingWnd;
+class CGpdFile;
 class CLayerTable;
 class CLinkedList;
 class CStory;
@@ -58,6 +59,11 @@ class CProject {
   // (a full disk) leaves the previous file whole; with the general option to keep a backup, the previous file is
   // kept as ".bak" first. False when the file could not be written.
   bool Write(LPCSTR path);
+  // The GPD text form (GpdProject.cpp): the project block and the storey sections that follow the first line.
+  // Reading builds the new storeys aside and replaces the old ones only when the whole file has been read; false,
+  // the project unchanged, when the file breaks off or states an impossible storey count or base storey.
+  bool ReadGpd(CGpdFile& stream);
+  void WriteGpd(CGpdFile& stream) const;
   // Frees the sections, the storeys with their windows, the modal results and the free windows.
   void Clear();
 

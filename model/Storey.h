@@ -3,11 +3,14 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "model/AnalysisRecords.h"
 #include "platform/win32.h"
 
 class CBinaryFile;
+class CGpdFile;
+struct GpdPendingObject;
 class CDrawingWnd;
 class CProject;
 
@@ -40,6 +43,12 @@ class CStory {
   bool Load(CBinaryFile& stream, CProject* project);
   // The mirror: the storey record, then the plan window's record.
   void Save(CBinaryFile& stream) const;
+
+  // One storey section of a GPD file: the storey block, the plan window's block of name counters and its object
+  // blocks, whose objects are handed back unadded (the project adds them once the whole file is read). False when
+  // the file ends first. The highest handle of the section's blocks is kept in highestHandle.
+  bool ReadGpd(CGpdFile& stream, std::vector<GpdPendingObject>* objects, int32_t* highestHandle);
+  void WriteGpd(CGpdFile& stream) const;
 
   // Copies everything into the other storey, which then shows the same plan window without owning it: deleting the
   // copy leaves the window alone. The other storey's own window is deleted first unless it is this very window.

@@ -84,6 +84,8 @@
 #define IDS_DELETE_LAYER_QUESTION 120
 #define IDS_LAYER_LOCKED_COLUMN 121
 #define IDS_SKETCH_LAYER_KEPT 57738
+#define IDS_IMPORT_READ_ERROR 24290
+#define IDS_ZERO_HEIGHT_STOREY 24340
 
 // Display names of the object kinds: strings 10000 + kind code (0 to 45; none for 25-27 and 37-39)
 #define IDS_KIND_NAME_FIRST 10000

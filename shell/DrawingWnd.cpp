@@ -150,6 +150,13 @@ class CShellWindowHost : public CDrawingWndHost {
   void SetOwnerStory(CDrawingWnd* window, CStory* owner) override { window->SetOwnerStory(owner); }
   bool LoadContents(CDrawingWnd* window, CBinaryFile& stream) override { return window->LoadContents(stream); }
   void SaveContents(CDrawingWnd* window, CBinaryFile& stream) override { window->SaveContents(stream); }
+  int32_t GetNameCounter(CDrawingWnd* window, int32_t index) override {
+    return index >= 0 && index < NAME_COUNTER_COUNT ? window->m_nameCounters[static_cast<size_t>(index)] : 0;
+  }
+  void SetNameCounter(CDrawingWnd* window, int32_t index, int32_t value) override {
+    if (index >= 0 && index < NAME_COUNTER_COUNT) window->m_nameCounters[static_cast<size_t>(index)] = value;
+  }
+  void ValidateLinks(CDrawingWnd* window) override { window->RelinkAfterLoad(); }
   void SetTitle(CDrawingWnd* window, LPCSTR title) override { window->SetTitle(title); }
   bool IsOpen(CDrawingWnd* window) override { return window->IsOpen(); }
   void ShowFrame(CDrawingWnd* window, bool maximised) override { window->CreateFrame(maximised); }
