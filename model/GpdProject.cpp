@@ -34,7 +34,7 @@ constexpr LPCSTR kCounterKeys[] = {"COLUMN_COUNTER", "WINDOW_COUNTER", "SFOUND_C
 
 void ShowUnknownFormat(LPCSTR path) {
   std::string text(RES_STRING_SIZE + std::strlen(path), '\0');  // the message's one %s is the path
-  FormatResString(text.data(), IDS_FILE_UNKNOWN_FORMAT, path);
+  FormatResString(text.data(), text.size(), IDS_FILE_UNKNOWN_FORMAT, path);
   ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
@@ -210,7 +210,7 @@ bool CProject::ReadGpd(CGpdFile& stream) {
       host->RegenerateAll(window);
       if (m_workingMode == WORKING_MODE_CEILING) {
         char title[RES_STRING_SIZE + STORY_NAME_SIZE];
-        FormatResString(title, IDS_CEILING_TITLE, story->m_name, story->m_elevation + story->m_height);
+        FormatResString(title, sizeof title, IDS_CEILING_TITLE, story->m_name, story->m_elevation + story->m_height);
         host->SetTitle(window, title);
       } else {
         host->SetTitle(window, story->m_name);

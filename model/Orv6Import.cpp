@@ -69,7 +69,7 @@ class ImportFile {
  private:
   static void ShowNotFound(LPCSTR path) {
     std::string text(RES_STRING_SIZE + std::strlen(path ? path : ""), '\0');
-    FormatResString(text.data(), IDS_NOT_FOUND, path ? path : "");
+    FormatResString(text.data(), text.size(), IDS_NOT_FOUND, path ? path : "");
     ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
   }
 
@@ -79,7 +79,7 @@ class ImportFile {
 
 void ShowReadError(const CStory* story, const std::string& name) {
   std::string text(RES_STRING_SIZE + STORY_NAME_SIZE + name.size(), '\0');
-  FormatResString(text.data(), IDS_IMPORT_READ_ERROR, story ? story->m_name : "", name.c_str());
+  FormatResString(text.data(), text.size(), IDS_IMPORT_READ_ERROR, story ? story->m_name : "", name.c_str());
   ShowMessageText(text.c_str(), MB_OK | MB_ICONWARNING);
 }
 
