@@ -1,5 +1,6 @@
 // CComboBox: item text into a string, and owner-draw hand-back.
 #include "platform/framework/ComboBox.h"
+#include "platform/framework/OwnerDrawReflection.h"
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
@@ -14,24 +15,6 @@ void CComboBox::GetLBText(int nIndex, CString& rString) const {
 }
 
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-  switch (message) {
-    case WM_DRAWITEM:
-      DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-      break;
-    case WM_MEASUREITEM:
-      MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-      break;
-    case WM_COMPAREITEM: {
-      const int result = CompareItem(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
-      if (pResult) *pResult = result;
-      return TRUE;
-    }
-    case WM_DELETEITEM:
-      DeleteItem(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
-      break;
-    default:
-      return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-  }
-  if (pResult) *pResult = TRUE;
-  return TRUE;
+  if (ReflectOwnerDrawMessage(*this, message, lParam, pResult)) return TRUE;
+  return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
