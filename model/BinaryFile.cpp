@@ -33,12 +33,6 @@ uint64_t GetUint64(const BYTE* bytes) {
   return value;
 }
 
-void ShowUnknownFormat(LPCSTR path) {
-  std::string text(RES_STRING_SIZE + std::strlen(path), '\0');  // the message's one %s is the path
-  FormatResString(text.data(), text.size(), IDS_FILE_UNKNOWN_FORMAT, path);
-  ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
-}
-
 // The folder part of a program path, "." when it has none.
 std::string FolderOf(const std::string& path) {
   const size_t cut = path.find_last_of("\\/");
@@ -197,7 +191,7 @@ void CBinaryFile::Open(int32_t mode, LPCSTR header) {
     m_file = nullptr;
     m_error = true;
     m_readFailed = false;
-    if (m_showErrors) ShowUnknownFormat(m_path);
+    if (m_showErrors) ShowUnknownFileFormat(m_path);
   }
 }
 
@@ -562,4 +556,10 @@ int32_t FreeRecordList(CLinkedList* list, int32_t recordType) {
   if (!list) return 9;
   while (list->GetCount() > 0) std::free(list->RemoveHead());
   return list->Free() == 0 ? 0 : 9;
+}
+
+void ShowUnknownFileFormat(LPCSTR path) {
+  std::string text(RES_STRING_SIZE + std::strlen(path), '\0');  // the message's one %s is the path
+  FormatResString(text.data(), text.size(), IDS_FILE_UNKNOWN_FORMAT, path);
+  ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
 }

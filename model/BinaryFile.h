@@ -62,6 +62,9 @@ class CReplacingFile {
   std::string m_temporary;  // empty when the target is written in place
 };
 
+// Tells the user that the file at `path` is of no format the program reads (message 22940).
+void ShowUnknownFileFormat(LPCSTR path);
+
 class CBinaryFile {
  public:
   // Copies the path and opens it (Open). Test GetError() right afterwards.

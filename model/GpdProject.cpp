@@ -12,6 +12,7 @@
 
 #include "foundation/ObjectSet.h"
 #include "foundation/TextUtils.h"
+#include "model/BinaryFile.h"
 #include "model/DrawObject.h"
 #include "model/DrawingWndHost.h"
 #include "model/DrawingWndModel.h"
@@ -31,12 +32,6 @@ constexpr char kEndWord[] = "DUMMY";
 constexpr LPCSTR kCounterKeys[] = {"COLUMN_COUNTER", "WINDOW_COUNTER", "SFOUND_COUNTER",
                                    "CONBEAM_COUNTER", "BEAM_COUNTER",  "PANEL_COUNTER",
                                    "FOUND_COUNTER",  "SLAB_COUNTER",   "FOUNDSLAB_COUNTER"};
-
-void ShowUnknownFormat(LPCSTR path) {
-  std::string text(RES_STRING_SIZE + std::strlen(path), '\0');  // the message's one %s is the path
-  FormatResString(text.data(), text.size(), IDS_FILE_UNKNOWN_FORMAT, path);
-  ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
-}
 
 bool ReadsFirstLine(CGpdFile& stream) {
   char line[GPD_MAX_LINE + 1];
@@ -95,7 +90,7 @@ bool CheckGpdFile(LPCSTR path, bool report, GpdFileSummary* summary) {
     stream.Close();
   }
   if (!sound) {
-    if (report) ShowUnknownFormat(path ? path : "");
+    if (report) ShowUnknownFileFormat(path ? path : "");
     return false;
   }
   if (summary) *summary = found;
@@ -111,7 +106,7 @@ bool LoadGpdFile(LPCSTR path) {
   // The file was sound a moment ago; one that changed since is refused all the same, with the project unchanged.
   const bool read = ReadsFirstLine(stream) && project->ReadGpd(stream);
   stream.Close();
-  if (!read) ShowUnknownFormat(path);
+  if (!read) ShowUnknownFileFormat(path);
   return read;
 }
 

@@ -53,12 +53,6 @@ bool CountFits(CBinaryFile& stream, int32_t count, int64_t minimumBytes) {
   return false;
 }
 
-void ShowDamagedFile(LPCSTR path) {
-  std::string text(RES_STRING_SIZE + std::strlen(path), '\0');  // the message's one %s is the path
-  FormatResString(text.data(), text.size(), IDS_FILE_UNKNOWN_FORMAT, path);
-  ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
-}
-
 }  // namespace
 
 // Reading
@@ -83,7 +77,7 @@ bool CProject::Load(bool takeSettings, LPCSTR path) {
   if (!ok) {
     Clear();
     ResetFields();
-    ShowDamagedFile(path);
+    ShowUnknownFileFormat(path);
     return false;
   }
 
