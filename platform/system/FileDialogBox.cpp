@@ -45,7 +45,7 @@ struct FileDialogState {
   std::string folder;  // Windows form
   std::vector<Filter> filters;
   size_t filter = 0;
-  std::string spec;  // a pattern the user typed, in place of the type's
+  std::string typedPattern;  // a pattern the user typed, in place of the type's
   std::string defExt;
   std::vector<Entry> entries;
   std::vector<std::string> levels;  // the folder combo: root first, the current folder last
@@ -151,7 +151,7 @@ std::vector<Filter> ParseFilters(LPCSTR filter) {
 }
 
 std::vector<std::string> ActivePatterns(const FileDialogState& s) {
-  if (!s.spec.empty()) return {s.spec};
+  if (!s.typedPattern.empty()) return {s.typedPattern};
   if (s.filter < s.filters.size()) return s.filters[s.filter].patterns;
   return {"*.*"};
 }
@@ -300,7 +300,7 @@ void PressOK(FileDialogState& s) {
       pattern = typed.substr(slash + 1);
       Navigate(s, IsAbsolute(where) ? where : Join(s.folder, where));
     }
-    s.spec = pattern;
+    s.typedPattern = pattern;
     FillList(s);
     SetDlgItemTextA(s.dialog, edt1, pattern.c_str());
     return;
@@ -486,7 +486,7 @@ INT_PTR CALLBACK FileDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
       else if (id == cmb1 && code == CBN_SELCHANGE) {
         const LRESULT at = SendDlgItemMessageA(dialog, cmb1, CB_GETCURSEL, 0, 0);
         if (at >= 0) s->filter = static_cast<size_t>(at);
-        s->spec.clear();
+        s->typedPattern.clear();
         FillList(*s);
         Notify(*s, CDN_TYPECHANGE);
       } else if (id == cmb2 && code == CBN_SELCHANGE) {
