@@ -8,6 +8,7 @@
 #include "foundation/TextUtils.h"
 #include "platform/framework.h"
 #include "platform/testing/Input.h"
+#include "platform/testing/WindowCapture.h"
 #include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
 #include "ui/ProgressDlg.h"
@@ -262,4 +263,18 @@ TEST_F(ProgressDialog, ALongOperationThatPumpsItsDialogSeesTheUsersEscapeAndKeep
   EXPECT_EQ(unpaintedLines, 0);
   EXPECT_EQ(Text(dialog, IDC_PROGRESS_LINE1), "Eleman 250");
   EXPECT_EQ(BarPos(dialog), 242);  // the last move past a multiple of 2 %: 11 × 22 steps
+}
+
+TEST_F(ProgressDialog, ShowsItsBarAndLinesInTheClassicLook) {
+  CProgressHolder holder(3);
+  holder->SetText("Kat 2 analiz ediliyor", 0);
+  holder->SetText("Kolonlar", 1);
+  holder->SetText("S12", 2);
+  holder->SetRange(100);
+  holder->SetPos(45);
+  // The whole dialog painted in the usual order, parent before children.
+  Settle();
+  RedrawWindow(holder->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  Settle();
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(holder->m_hWnd, "ui_progress_dialog"));
 }
