@@ -90,3 +90,15 @@
 // Display names of the object kinds: strings 10000 + kind code (0 to 45; none for 25-27 and 37-39)
 #define IDS_KIND_NAME_FIRST 10000
 #define IDS_KIND_NAME_LAST 10045
+
+// Progress dialog, icon list and check-state tree
+#define IDD_PROGRESS 10440         // the shared progress dialog, without a caption
+#define IDC_PROGRESS_BAR 10000
+#define IDC_PROGRESS_TITLE 10010
+#define IDC_PROGRESS_LINE1 10020
+#define IDC_PROGRESS_LINE2 10030
+// The object display settings tree: icons of the root, the object kinds and their parts; its check-box pictures
+#define IDI_OBJECT_TREE_ROOT 110
+#define IDI_OBJECT_TREE_KIND 111
+#define IDI_OBJECT_TREE_PART 112
+#define IDB_CHECK_STATES 113
