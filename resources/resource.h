@@ -90,3 +90,10 @@
 // Display names of the object kinds: strings 10000 + kind code (0 to 45; none for 25-27 and 37-39)
 #define IDS_KIND_NAME_FIRST 10000
 #define IDS_KIND_NAME_LAST 10045
+
+// File dialog with preview
+#define IDD_PREVIEW_FILE 13770
+#define IDC_PREVIEW_SWITCH 10000
+#define IDC_PREVIEW_PICTURE 10010
+#define IDC_PREVIEW_NAME_LABEL 1
+#define IDC_PREVIEW_PROJECT_NAME 1006
