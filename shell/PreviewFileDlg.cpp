@@ -91,6 +91,9 @@ void CPreviewFileDlg::PreviewSelection() {
   } else if (std::strcmp(extension, "prj") == 0) {
     ProjectPreviewRecord record;
     if (m_preview.ShowProjectFile(path, record)) SetDlgItemText(IDC_PREVIEW_PROJECT_NAME, record.title);
+  } else if (std::strcmp(extension, "blk") == 0) {
+    HGLOBAL picture = nullptr;
+    m_preview.ShowBlockFile(path, &picture);
   }
 }
 

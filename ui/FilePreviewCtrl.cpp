@@ -76,6 +76,25 @@ bool CFilePreviewCtrl::ShowProjectFile(LPCSTR path, ProjectPreviewRecord& record
   return true;
 }
 
+bool CFilePreviewCtrl::ShowBlockFile(LPCSTR path, HGLOBAL* picture) {
+  if (picture) *picture = nullptr;
+  CPreviewPicture* pane = Picture();
+  CRect client;
+  if (m_hWnd) GetClientRect(&client);
+  HGLOBAL rendered = nullptr;
+  if (!pane || !HasExtension(path, "blk") ||
+      !RenderBlockFilePreview(path, &rendered, client.Width(), client.Height())) {
+    DrawEmpty();
+    return false;
+  }
+  pane->Free();
+  pane->Attach(rendered);
+  if (picture) *picture = rendered;
+  m_fitMode = 0;
+  Redraw();
+  return true;
+}
+
 // Painting
 
 void CFilePreviewCtrl::DrawEmpty() { Paint(false); }

@@ -42,6 +42,9 @@ class CFilePreviewCtrl : public CStatic {
   // True when the extension is exactly "prj" and the project renders at the pane's client size: the rendering
   // becomes the picture, drawn unscaled, and the record receives the project's name. Otherwise the cross and false.
   bool ShowProjectFile(LPCSTR path, ProjectPreviewRecord& record);
+  // As ShowProjectFile for a block file (extension exactly "blk"); the rendering also comes back through `picture`
+  // (null when there is none), which stays the pane's.
+  bool ShowBlockFile(LPCSTR path, HGLOBAL* picture);
   // The white frame with the cross.
   void DrawEmpty();
   // White inside the frame, then the picture (show) or the cross (not show).

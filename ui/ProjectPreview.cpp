@@ -6,9 +6,13 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/ObjectSet.h"
+#include "model/BinaryFile.h"
+#include "model/DrawObject.h"
 #include "model/DrawingWndHost.h"
 #include "model/DrawingWndModel.h"
 #include "model/GdiDevice.h"
+#include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/OutputState.h"
 #include "model/SettingsRecord.h"
@@ -74,6 +78,42 @@ class MemoryBitmap {
   HGDIOBJ m_previous = nullptr;
 };
 
+// The walk of an object set that lets the work change the object (never the set).
+template <typename Work>
+void ForEachObject(CObjectSet* table, Work work) {
+  if (!table) return;
+  CObjectSetNode* node = table->GetFirstNode();
+  for (int32_t n = table->GetCount(); n > 0 && node; --n) {
+    CObjectSetNode* next = node->next;
+    work(static_cast<CDrawObject*>(node->item));
+    node = next;
+  }
+}
+
+// Draws the window on white into a new cx x cy bitmap, zoomed to its drawing, and packs the picture. The first
+// drawing settles the window's extents, the zoom takes them, and the second drawing is the picture.
+HGLOBAL RenderWindow(CDrawingWnd* window, int cx, int cy) {
+  CPreviewWindowOps* ops = WindowOps();
+  CDrawingWndHost* host = GetDrawingWndHost();
+  CDrawingWndModel* model = window ? ResolveWindowModel(window) : nullptr;
+  if (!ops || !host || !model) return nullptr;
+  ops->SetOutputSize(window, cx, cy);
+  MemoryBitmap target(cx, cy);
+  if (!target.IsReady()) return nullptr;
+  host->RegenerateAll(window);
+  {
+    CBitmapDevice device(model, target.Dc());
+    CDevicePass pass(model, &device);
+    g_printing = 0;
+    ops->DrawContents(window);
+    ops->ZoomExtents(window);
+    BitBlt(target.Dc(), 0, 0, cx, cy, nullptr, 0, 0, WHITENESS);
+    ops->DrawContents(window);
+  }
+  target.Deselect();
+  return BitmapToDib(target.GetBitmap(), BI_RGB, nullptr);
+}
+
 }  // namespace
 
 void SetPreviewWindowOps(CPreviewWindowOps* ops) { WindowOps() = ops; }
@@ -89,9 +129,7 @@ PreviewPair& ClearPair(PreviewPair& pair) {
 // Rendering a project
 
 bool RenderProjectPreview(LPCSTR path, ProjectPreviewRecord& record, int cx, int cy) {
-  CPreviewWindowOps* ops = WindowOps();
-  CDrawingWndHost* host = GetDrawingWndHost();
-  if (!path || !*path || cx <= 0 || cy <= 0 || !ops || !host) return false;
+  if (!path || !*path || cx <= 0 || cy <= 0 || !WindowOps() || !GetDrawingWndHost()) return false;
 
   PreviewGuard guard;
   // Browsing takes no settings and reports nothing: a file that is no project simply has no picture.
@@ -102,26 +140,45 @@ bool RenderProjectPreview(LPCSTR path, ProjectPreviewRecord& record, int cx, int
   // Every drawing routine reads the open project.
   SetOpenProject(project.get());
   CDrawingWnd* window = project->GetWindow(project->m_activeWindowIndex);
-  CDrawingWndModel* model = window ? ResolveWindowModel(window) : nullptr;
-  if (!model) return false;
-
-  ops->SetOutputSize(window, cx, cy);
-  MemoryBitmap target(cx, cy);
-  if (!target.IsReady()) return false;
-  host->RegenerateAll(window);
-  {
-    CBitmapDevice device(model, target.Dc());
-    CDevicePass pass(model, &device);
-    g_printing = 0;
-    // The first drawing settles the window's extents, the zoom takes them, and the second drawing is the picture.
-    ops->DrawContents(window);
-    ops->ZoomExtents(window);
-    BitBlt(target.Dc(), 0, 0, cx, cy, nullptr, 0, 0, WHITENESS);
-    ops->DrawContents(window);
-  }
-  target.Deselect();
-  record.picture = BitmapToDib(target.GetBitmap(), BI_RGB, nullptr);
+  if (!window) return false;
+  record.picture = RenderWindow(window, cx, cy);
   return record.picture != nullptr;
+}
+
+// Rendering a block file
+
+bool RenderBlockFilePreview(LPCSTR path, HGLOBAL* picture, int cx, int cy) {
+  if (picture) *picture = nullptr;
+  CDrawingWndHost* host = GetDrawingWndHost();
+  if (!path || !*path || !picture || cx <= 0 || cy <= 0 || !WindowOps() || !host) return false;
+  // A file with another header is reported by the stream (message 22940).
+  CBinaryFile stream(path, ORV_FILE_READ, ORV_BLOCK_FILE_HEADER, true);
+  if (stream.GetError()) return false;
+  BYTE leading = 0;  // the writer's own byte; the picture does not depend on it
+  if (!stream.ReadByte(&leading)) return false;
+
+  PreviewGuard guard;
+  CDrawingWnd* window = host->CreateWindow(nullptr, WINDOW_KIND_FREE, "");
+  CDrawingWndModel* model = window ? ResolveWindowModel(window) : nullptr;
+  bool ok = model && ReadObjectList(model->GetObjectTable(), nullptr, stream, window, false) &&
+            !stream.HasReadFailed();
+  stream.Close();
+  if (ok) {
+    // Nodes are joined again and stairs rebuilt, as after any load, before the drawing is measured.
+    ForEachObject(model->GetObjectTable(), [](CDrawObject* object) {
+      object->ReconnectNodes();
+      if (object->GetKind() == KIND_STAIR) {
+        object->RebuildGeometry();
+        object->UpdateFromLinks();
+        object->FinishGeometry();
+        object->RecomputeExtent();
+      }
+    });
+    *picture = RenderWindow(window, cx, cy);
+    ok = *picture != nullptr;
+  }
+  if (window) host->DeleteWindow(window);
+  return ok;
 }
 
 // Device bitmaps to packed DIBs

@@ -44,6 +44,11 @@ CPreviewWindowOps* GetPreviewWindowOps();
 // that is not a readable project, a project without that window, or a failed rendering.
 bool RenderProjectPreview(LPCSTR path, ProjectPreviewRecord& record, int cx, int cy);
 
+// Reads a block file into a temporary free drawing window and draws it as RenderProjectPreview draws a project;
+// the picture comes back through `picture`. False, with no picture, for a file that is no readable block file (a
+// foreign header is reported by the stream, message 22940) or a failed rendering.
+bool RenderBlockFilePreview(LPCSTR path, HGLOBAL* picture, int cx, int cy);
+
 // A new global block holding the bitmap as a packed DIB (header, colour table, rows) at the bitmap's own bit depth;
 // null for compression 3 (bit fields) or when the bits cannot be read. `palette` may be null (the default palette).
 HGLOBAL BitmapToDib(HBITMAP bitmap, DWORD compression, HPALETTE palette);

@@ -88,7 +88,7 @@ class PreviewFileDialog : public orv::testing::PreviewTest {
   static Pane Capture(CFilePreviewCtrl& pane) { return Pane{orv::testing::CaptureWindow(pane.GetSafeHwnd())}; }
 };
 
-TEST_F(PreviewFileDialog, ShowsABitmapFittedAProjectWithItsNameAndNothingForACorruptFile) {
+TEST_F(PreviewFileDialog, ShowsABitmapFittedAProjectWithItsNameABlockAndNothingForACorruptFile) {
   WriteFile("resim.bmp", SolidBmp(100, 50, 0xFF0000));
   const std::string plan = WriteProject("plan.prj", "Deneme Projesi");
   g_objectSettings->m_light1.m_int12 = 3;  // the project file carries another value
@@ -96,6 +96,7 @@ TEST_F(PreviewFileDialog, ShowsABitmapFittedAProjectWithItsNameAndNothingForACor
   corrupt.resize(corrupt.size() / 3);
   WriteFile("bozuk.prj", corrupt);
   WriteFile("KOPYA.PRJ", ReadFile(plan));
+  WriteBlock("blok.blk", {{-300, -300}, {-250, -280}});
   const Bytes settings = SettingsState();
   const std::string folder = WindowsPathFromHost(ProgramFolder());
 
@@ -140,6 +141,12 @@ TEST_F(PreviewFileDialog, ShowsABitmapFittedAProjectWithItsNameAndNothingForACor
       EXPECT_EQ(Rgb(*shown.surface, shown.surface->Width() / 2, 4), 0xFFFFFFu);
     }
     EXPECT_EQ(SettingsState(), settings);
+
+    ClickItem(hWnd, "blok.blk");
+    EXPECT_TRUE(pane.HasPicture());
+    EXPECT_FALSE(pane.IsFitMode());
+    EXPECT_EQ(TextOf(GetDlgItem(child, IDC_PREVIEW_PROJECT_NAME)), "");
+    EXPECT_GT(Capture(pane).Count(false), 50);
 
     for (const char* none : {"bozuk.prj", "KOPYA.PRJ"}) {
       SCOPED_TRACE(none);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drafting/Dib.h"
+#include "model/BinaryFile.h"
 #include "model/DesignSettings.h"
 #include "model/DrawingWndHost.h"
 #include "model/GeneralOptions.h"
@@ -130,6 +131,23 @@ class PreviewTest : public WindowTest {
       for (size_t pad = static_cast<size_t>(width) * 3; pad < stride; ++pad) out.push_back(0);
     }
     return out;
+  }
+
+  // A block file holding lines between the points given (pairs), written as the block writer writes it: the header,
+  // the leading byte, the object list without names.
+  std::string WriteBlock(const std::string& file, const std::vector<Point2D>& ends) {
+    CDrawingWndHost* host = GetDrawingWndHost();
+    CDrawingWnd* window = host->CreateWindow(nullptr, WINDOW_KIND_FREE, "");
+    for (size_t i = 0; i + 1 < ends.size(); i += 2) AddLine(window, ends[i], ends[i + 1]);
+    const std::string path = ProgramPath(file);
+    {
+      CBinaryFile stream(path.c_str(), ORV_FILE_WRITE, ORV_BLOCK_FILE_HEADER, false);
+      stream.WriteByte(1);
+      WriteObjectList(window->GetObjectTable(), nullptr, stream, false);
+      stream.Close();
+    }
+    host->DeleteWindow(window);
+    return path;
   }
 
  private:
