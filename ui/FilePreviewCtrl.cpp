@@ -69,7 +69,8 @@ bool CFilePreviewCtrl::ShowProjectFile(LPCSTR path, ProjectPreviewRecord& record
   }
   picture->Free();
   picture->Attach(record.picture);
-  // The picture owns the block from now on.
+  // The picture owns the block from now on, or refused it.
+  if (!picture->HasBitmap()) GlobalFree(record.picture);
   record.picture = nullptr;
   m_fitMode = 0;
   Redraw();
@@ -89,6 +90,7 @@ bool CFilePreviewCtrl::ShowBlockFile(LPCSTR path, HGLOBAL* picture) {
   }
   pane->Free();
   pane->Attach(rendered);
+  if (!pane->HasBitmap()) rendered = GlobalFree(rendered);
   if (picture) *picture = rendered;
   m_fitMode = 0;
   Redraw();
