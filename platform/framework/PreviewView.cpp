@@ -136,6 +136,7 @@ BOOL CPreviewView::Start(CView* pView) {
   preview->UpdateButtons();
   preview->UpdateScrollBars();
   preview->Invalidate();
+  preview->SetFocus();  // the keys page and close
   return TRUE;
 }
 
@@ -243,7 +244,10 @@ CRect CPreviewView::PagesArea() const {
 }
 
 double CPreviewView::Scale() const {
-  const CRect area = PagesArea();
+  // The fit is that of the window without scroll bars, so that zooming scales the page exactly.
+  CRect window;
+  GetWindowRect(&window);
+  const CRect area(0, 0, window.Width(), std::max<LONG>(window.Height() - kBarHeight, 0));
   const UINT pages = m_bTwoPages ? 2 : 1;  // the fit does not change when zooming takes the second page away
   const double across = (area.Width() - kMargin * (pages + 1.0) - kShadow * pages) / (PaperWidth() * pages);
   const double down = (area.Height() - 2.0 * kMargin - kShadow) / PaperHeight();
@@ -265,14 +269,18 @@ CRect CPreviewView::PageRect(UINT index) const {
 }
 
 void CPreviewView::UpdateScrollBars() {
+  // Showing or hiding a bar resizes the window, which comes back here.
+  if (m_bUpdatingScrollBars) return;
+  m_bUpdatingScrollBars = TRUE;
+  const bool scrolls = m_nZoom > 0;
+  ShowScrollBar(SB_BOTH, scrolls);
   const CRect area = PagesArea();
   const CRect page = PageRect(0);
   const int width = page.Width() + kShadow + 2 * kMargin;
   const int height = page.Height() + kShadow + 2 * kMargin;
-  const bool scrolls = m_nZoom > 0;
   SCROLLINFO si{};
   si.cbSize = sizeof si;
-  si.fMask = SIF_ALL;
+  si.fMask = SIF_ALL | (scrolls ? SIF_DISABLENOSCROLL : 0);
   si.nMin = 0;
   si.nMax = scrolls ? width - 1 : 0;
   si.nPage = scrolls ? static_cast<UINT>(std::max(area.Width(), 0)) : 0;
@@ -284,7 +292,7 @@ void CPreviewView::UpdateScrollBars() {
   m_scroll.y = scrolls ? std::clamp<LONG>(m_scroll.y, 0, std::max(height - area.Height(), 0)) : 0;
   si.nPos = m_scroll.y;
   SetScrollInfo(SB_VERT, &si, TRUE);
-  ShowScrollBar(SB_BOTH, scrolls);
+  m_bUpdatingScrollBars = FALSE;
 }
 
 void CPreviewView::Scroll(int bar, UINT code, UINT pos) {
@@ -349,6 +357,7 @@ LRESULT CPreviewView::OnDeferredCommand(WPARAM wParam, LPARAM) {
 }
 
 void CPreviewView::OnNextPage() {
+  SetFocus();
   if (!PageExists(m_nCurrentPage + GetPagesShown())) return;
   ++m_nCurrentPage;
   UpdateButtons();
@@ -356,6 +365,7 @@ void CPreviewView::OnNextPage() {
 }
 
 void CPreviewView::OnPrevPage() {
+  SetFocus();
   if (m_nCurrentPage <= m_pInfo->GetMinPage()) return;
   --m_nCurrentPage;
   UpdateButtons();
@@ -363,6 +373,7 @@ void CPreviewView::OnPrevPage() {
 }
 
 void CPreviewView::OnNumPageChange() {
+  SetFocus();
   if (m_nZoom != 0) return;
   m_bTwoPages = !m_bTwoPages;
   UpdateButtons();
@@ -371,6 +382,7 @@ void CPreviewView::OnNumPageChange() {
 }
 
 void CPreviewView::OnZoomIn() {
+  SetFocus();
   if (m_nZoom + 1 >= static_cast<int>(std::size(kZoomFactors))) return;
   ++m_nZoom;
   UpdateButtons();
@@ -379,6 +391,7 @@ void CPreviewView::OnZoomIn() {
 }
 
 void CPreviewView::OnZoomOut() {
+  SetFocus();
   if (m_nZoom == 0) return;
   --m_nZoom;
   UpdateButtons();

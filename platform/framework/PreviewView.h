@@ -29,7 +29,8 @@ class CPreviewView : public CView {
   // Puts the frame back as it was and destroys the preview (the view's OnEndPrintPreview calls this).
   void Finish();
 
-  // Pages shown from the current one: one, or two side by side (not while zoomed in).
+  // Pages shown from the current one: one, or two side by side (not while zoomed in). The buttons hand the focus
+  // back, so Page Down, Page Up and Escape keep working.
   UINT GetCurrentPage() const { return m_nCurrentPage; }
   UINT GetPagesShown() const;
   // 0: the pages fit the window; 1 and 2: the one page two and four times as large, with scroll bars.
@@ -86,5 +87,6 @@ class CPreviewView : public CView {
   BOOL m_bTwoPages = FALSE;
   int m_nZoom = 0;
   CPoint m_scroll{0, 0};
+  BOOL m_bUpdatingScrollBars = FALSE;
   HWND m_buttons[7] = {};
 };

@@ -42,7 +42,7 @@ class CPlanView : public CView {
     pDC->LineTo(dpi + MulDiv(1000, dpi, 254), dpi);
     pDC->SelectObject(old);
     DeleteObject(pen);
-    HFONT font = CreateFontA(-MulDiv(12, dpi, 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, TURKISH_CHARSET, 0, 0, 0, 0, "Arial");
+    HFONT font = CreateFontA(-MulDiv(36, dpi, 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, TURKISH_CHARSET, 0, 0, 0, 0, "Arial");
     old = pDC->SelectObject(font);
     std::string text = "Sayfa " + std::to_string(pInfo->m_nCurPage);
     pDC->TextOut(dpi, dpi * 2, text.c_str(), static_cast<int>(text.size()));
