@@ -12,25 +12,11 @@
 #include "platform/graphics/Printers.h"
 #include "platform/testing/PlatformTest.h"
 #include "platform/win32.h"
+#include "Tools.h"
 
 namespace {
 
 using orv::platform::kPdfPrinterName;
-
-// What a command prints, or nullopt when the tool is not installed.
-std::optional<std::string> ToolOutput(const std::string& tool, const std::string& arguments) {
-  std::string probe = "command -v " + tool + " >/dev/null 2>&1";
-  if (std::system(probe.c_str()) != 0) return std::nullopt;
-  std::string command = tool + " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return std::nullopt;
-  std::string out;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  pclose(pipe);
-  return out;
-}
 
 DEVMODEA Mode(short paper, short orientation, short dpi) {
   DEVMODEA mode = orv::platform::DefaultDevMode(orv::platform::PrinterDescription{kPdfPrinterName, "PDF", "FILE:"});
@@ -163,8 +149,9 @@ TEST_F(PrinterDC, TwoPagesOfVectorLinesWithTheirPenWidthsAndText) {
   DeleteObject(wide);
 
   std::string pdf = ProgramPath("iki.pdf");
-  auto svg = ToolOutput("pdftocairo", "-svg '" + pdf + "' -");
-  if (!svg) GTEST_SKIP() << "pdftocairo is not installed";
+  if (printing_test::FindTool("pdftocairo").empty()) GTEST_SKIP() << "pdftocairo is not installed";
+  auto svg = printing_test::RunTool({"pdftocairo", "-svg", pdf, "-"});
+  ASSERT_TRUE(svg);
   // Each page holds its one stroked path, in PDF points (1/72 inch) before pdftocairo's own fitting transform.
   std::regex stroke(R"(stroke-width:([0-9.]+);.*d="M ([0-9.]+) ([0-9.]+) L ([0-9.]+) ([0-9.]+) ")");
   struct Expected {
@@ -187,7 +174,7 @@ TEST_F(PrinterDC, TwoPagesOfVectorLinesWithTheirPenWidthsAndText) {
   }
   EXPECT_EQ(svg->find("<page>", at), std::string::npos);
 
-  auto pdfInfo = ToolOutput("pdfinfo", "'" + pdf + "'");
+  auto pdfInfo = printing_test::RunTool({"pdfinfo", pdf});
   ASSERT_TRUE(pdfInfo);
   EXPECT_NE(pdfInfo->find("Pages:           2"), std::string::npos) << *pdfInfo;
   std::smatch size;
@@ -195,7 +182,7 @@ TEST_F(PrinterDC, TwoPagesOfVectorLinesWithTheirPenWidthsAndText) {
   EXPECT_NEAR(std::stod(size[1]) * 25.4 / 72, 420.0, 0.05);  // A3 across
   EXPECT_NEAR(std::stod(size[2]) * 25.4 / 72, 297.0, 0.05);
 
-  auto text = ToolOutput("pdftotext", "'" + pdf + "' -");
+  auto text = printing_test::RunTool({"pdftotext", pdf, "-"});
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("Kolon S101"), std::string::npos) << *text;
 }
