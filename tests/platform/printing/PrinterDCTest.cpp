@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -185,6 +186,60 @@ TEST_F(PrinterDC, TwoPagesOfVectorLinesWithTheirPenWidthsAndText) {
   auto text = printing_test::RunTool({"pdftotext", pdf, "-"});
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("Kolon S101"), std::string::npos) << *text;
+}
+
+TEST_F(PrinterDC, FramesPixelsInversionsAndEdgesAreFilledShapesOnThePage) {
+  HDC dc = Create(nullptr);
+  DOCINFOA info{sizeof(DOCINFOA), "Kenarlar", "kenar.pdf", nullptr, 0};
+  ASSERT_GT(StartDocA(dc, &info), 0);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  RECT box{100, 100, 700, 400};
+  // One figure a page, so that each page holds only its own fills.
+  StartPage(dc);
+  FrameRect(dc, &box, red);
+  EndPage(dc);
+  StartPage(dc);
+  EXPECT_EQ(SetPixel(dc, 300, 300, RGB(0, 255, 0)), RGB(0, 255, 0));
+  EndPage(dc);
+  StartPage(dc);
+  InvertRect(dc, &box);
+  EndPage(dc);
+  StartPage(dc);
+  RECT edge = box;
+  DrawEdge(dc, &edge, EDGE_SUNKEN, BF_RECT);
+  EndPage(dc);
+  ASSERT_GT(EndDoc(dc), 0);
+  DeleteDC(dc);
+  DeleteObject(red);
+
+  if (printing_test::FindTool("pdftocairo").empty()) GTEST_SKIP() << "pdftocairo is not installed";
+  auto svg = printing_test::RunTool({"pdftocairo", "-svg", ProgramPath("kenar.pdf"), "-"});
+  ASSERT_TRUE(svg);
+  struct Expected {
+    const char* what;
+    const char* colour;  // of every fill on the page
+    int fills;
+  } pages[] = {{"frame", "rgb(100%,0%,0%)", 4},
+               {"pixel", "rgb(0%,100%,0%)", 1},
+               {"inversion", "rgb(0%,0%,0%)", 1},
+               {"edge", nullptr, 8}};  // two rings of four sides
+  size_t at = 0;
+  for (const Expected& e : pages) {
+    SCOPED_TRACE(e.what);
+    at = svg->find("<page>", at);
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = svg->find("</page>", at);
+    const std::string page = svg->substr(at, end - at);
+    at = end;
+    int fills = 0;
+    for (size_t f = page.find("fill:rgb("); f != std::string::npos; f = page.find("fill:rgb(", f + 1)) {
+      ++fills;
+      if (e.colour) {
+        EXPECT_EQ(page.compare(f + 5, std::strlen(e.colour), e.colour), 0) << page.substr(f, 40);
+      }
+    }
+    EXPECT_EQ(fills, e.fills) << page;
+  }
 }
 
 }  // namespace
