@@ -166,4 +166,34 @@ TEST_F(Preview, AViewThatDeclinesHasNoPreview) {
   EXPECT_TRUE(other_.IsWindowVisible());
 }
 
+// As the program previews: its print view has no window of its own and the main window is an MDI frame, whose
+// client (with the children in it) makes way for the preview.
+TEST_F(Preview, AViewWithoutAWindowPreviewsInTheMainMdiFrame) {
+  auto* mdi = new CMDIFrameWnd;
+  ASSERT_TRUE(mdi->Create(nullptr, "Ana", WS_OVERLAPPEDWINDOW, CRect(20, 20, 520, 420)));
+  HWND mdiHandle = mdi->m_hWnd;
+  mdi->ShowWindow(SW_SHOW);
+  app_->m_pMainWnd = mdi;
+  HWND client = mdi->m_hWndMDIClient;
+  ASSERT_EQ(::GetDlgItem(mdiHandle, AFX_IDW_PANE_FIRST), client);
+  CPlanView printView;
+  CDocument document;
+  document.SetTitle("Ana");
+  document.AddView(&printView);
+  ASSERT_TRUE(CPreviewView::Start(&printView));
+  orv::testing::PumpUntilIdle();
+  CPreviewView* preview =
+      dynamic_cast<CPreviewView*>(CWnd::FromHandlePermanent(::GetDlgItem(mdiHandle, AFX_IDW_PANE_FIRST)));
+  ASSERT_NE(preview, nullptr);
+  EXPECT_FALSE(::IsWindowVisible(client));
+  EXPECT_GE(std::count(printView.calls.begin(), printView.calls.end(), "print 1"), 1);
+  orv::testing::Click(::GetDlgItem(preview->m_hWnd, AFX_ID_PREVIEW_CLOSE), POINT{5, 5});
+  orv::testing::PumpUntilIdle();
+  EXPECT_EQ(::GetDlgItem(mdiHandle, AFX_IDW_PANE_FIRST), client);
+  EXPECT_TRUE(::IsWindowVisible(client));
+  EXPECT_EQ(printView.calls.back(), "end");
+  app_->m_pMainWnd = frame_;
+  mdi->DestroyWindow();
+}
+
 }  // namespace
