@@ -162,9 +162,9 @@ int CPreviewView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CView::OnCreate(lpCreateStruct) == -1) return -1;
   HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
   for (size_t i = 0; i < std::size(kButtons); ++i) {
+    HMENU id = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kButtons[i].id));
     m_buttons[i] = ::CreateWindowExA(0, "Button", kButtons[i].text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 10,
-                                     kButtonHeight, m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kButtons[i].id)),
-                                     nullptr, nullptr);
+                                     kButtonHeight, m_hWnd, id, nullptr, nullptr);
     if (!m_buttons[i]) return -1;
     ::SendMessageA(m_buttons[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
@@ -180,7 +180,8 @@ void CPreviewView::LayoutBar() {
   for (size_t i = 0; i < std::size(kButtons); ++i) {
     if (!m_buttons[i]) continue;
     int width = 0;
-    for (const char* text : {kButtons[i].text, kButtons[i].id == AFX_ID_PREVIEW_NUMPAGE ? kOnePage : kButtons[i].text}) {
+    const char* other = kButtons[i].id == AFX_ID_PREVIEW_NUMPAGE ? kOnePage : kButtons[i].text;
+    for (const char* text : {kButtons[i].text, other}) {
       std::string shown = Shown(text);
       SIZE size{};
       ::GetTextExtentPoint32A(screen, shown.c_str(), static_cast<int>(shown.size()), &size);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/framework/FileDialog.h"
 #include "platform/framework/PreviewView.h"
@@ -17,8 +18,9 @@ WORD PageNumber(UINT page) { return static_cast<WORD>(std::min<UINT>(page, 0xFFF
 // A file name for the document's title: characters no file name may hold become '_'.
 std::string FileNameFor(const CString& title) {
   std::string name = title.IsEmpty() ? std::string("belge") : std::string(static_cast<LPCTSTR>(title));
+  const std::string_view forbidden = "\\/:*?\"<>|";
   for (char& c : name)
-    if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 32) c = '_';
+    if (forbidden.find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 32) c = '_';
   return name + ".pdf";
 }
 
