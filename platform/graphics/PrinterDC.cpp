@@ -79,6 +79,7 @@ PrinterPaper PaperOf(const void* devMode) {
   if (mode->dmFields & DM_PRINTQUALITY) paper.dpiX = DpiOr(mode->dmPrintQuality, kDefaultDpi);
   paper.dpiY = paper.dpiX;
   if (mode->dmFields & DM_YRESOLUTION) paper.dpiY = DpiOr(mode->dmYResolution, paper.dpiX);
+  if ((mode->dmFields & DM_COPIES) && mode->dmCopies > 1) paper.copies = std::min<int>(mode->dmCopies, 999);
   return paper;
 }
 
@@ -201,7 +202,7 @@ int EndDoc(HDC handle) {
     return SP_ERROR;
   }
   if (!job->toQueue) return 1;
-  bool sent = orv::platform::SendToPrinterQueue(job->printer, job->path, job->document);
+  bool sent = orv::platform::SendToPrinterQueue(job->printer, job->path, job->document, job->paper.copies);
   std::remove(job->path.c_str());
   if (!sent) {
     SetLastError(ERROR_WRITE_FAULT);

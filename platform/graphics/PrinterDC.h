@@ -41,6 +41,7 @@ struct PrinterPaper {
   int length = 2970;
   int dpiX = 600;
   int dpiY = 600;
+  int copies = 1;  // of a document sent to a queue
 };
 
 // A printer's document in progress, kept by its DC.
