@@ -7,7 +7,7 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
   libpng-dev libcairo2-dev libx11-dev libosmesa6-dev libglu1-mesa-dev liblapack-dev
   xvfb x11-apps x11-utils xdotool xclip
-  poppler-utils cups-client
+  poppler-utils cups-client cups-daemon
 )
 missing=()
 for p in "${packages[@]}"; do

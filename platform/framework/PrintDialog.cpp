@@ -20,11 +20,13 @@ CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, DWORD dwFlags, CWnd* pParentWnd
 }
 
 CPrintDialog::~CPrintDialog() {
+  // Records the application keeps (its printer, lent for the dialog) stay with it.
+  CWinApp* app = AfxGetApp();
   if (m_pd.hDevMode) {
     ::GlobalUnlock(m_pd.hDevMode);
-    ::GlobalFree(m_pd.hDevMode);
+    if (!app || app->m_hDevMode != m_pd.hDevMode) ::GlobalFree(m_pd.hDevMode);
   }
-  if (m_pd.hDevNames) ::GlobalFree(m_pd.hDevNames);
+  if (m_pd.hDevNames && (!app || app->m_hDevNames != m_pd.hDevNames)) ::GlobalFree(m_pd.hDevNames);
 }
 
 INT_PTR CPrintDialog::DoModal() {

@@ -13,7 +13,8 @@ class CPrintDialog : public CDialog {
                         DWORD dwFlags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE |
                                         PD_NOSELECTION,
                         CWnd* pParentWnd = nullptr);
-  // Frees the printer records the dialog made (a caller keeping them sets m_pd's handles to null first).
+  // Frees the printer records the dialog made (a caller keeping them sets m_pd's handles to null first); the
+  // application's own records (CWinApp::m_hDevMode, m_hDevNames) are left to it.
   ~CPrintDialog() override;
 
   // IDOK or IDCANCEL.

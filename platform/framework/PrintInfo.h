@@ -8,7 +8,10 @@ class CPrintDialog;
 
 class CPrintInfo {
  public:
-  CPrintInfo() = default;
+  // The job's print dialog (all pages, copies in the settings record, no selection) comes with it; the printer DC
+  // the dialog made goes with it.
+  CPrintInfo();
+  ~CPrintInfo();
   CPrintInfo(const CPrintInfo&) = delete;
   CPrintInfo& operator=(const CPrintInfo&) = delete;
 
@@ -25,7 +28,7 @@ class CPrintInfo {
     m_nToPage = nTo;
   }
 
-  CPrintDialog* m_pPD = nullptr;  // the print dialog of this job, when there was one
+  CPrintDialog* m_pPD = nullptr;  // the print dialog of this job: the printer chosen and its DC (m_pd.hDC)
   BOOL m_bDirect = FALSE;         // print without asking
   BOOL m_bPreview = FALSE;
   BOOL m_bContinuePrinting = TRUE;

@@ -1,7 +1,30 @@
 // CView: a window showing a document, drawn by OnDraw on the screen and, page by page, on a printer.
 #include "platform/framework/View.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "platform/framework/FileDialog.h"
+#include "platform/framework/PreviewView.h"
+#include "platform/framework/PrintDialog.h"
+#include "platform/framework/WinApp.h"
 #include "platform/graphics/PrinterDC.h"
+
+namespace {
+
+WORD PageNumber(UINT page) { return static_cast<WORD>(std::min<UINT>(page, 0xFFFF)); }
+
+// A file name for the document's title: characters no file name may hold become '_'.
+std::string FileNameFor(const CString& title) {
+  std::string name = title.IsEmpty() ? std::string("belge") : std::string(static_cast<LPCTSTR>(title));
+  const std::string_view forbidden = "\\/:*?\"<>|";
+  for (char& c : name)
+    if (forbidden.find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 32) c = '_';
+  return name + ".pdf";
+}
+
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -64,4 +87,60 @@ BOOL CView::PrintPages(CDC* pPrinterDC, CPrintInfo* pInfo, LPCTSTR lpszOutput) {
   BOOL written = failed ? (::AbortDoc(pPrinterDC->GetSafeHdc()), FALSE) : ::EndDoc(pPrinterDC->GetSafeHdc()) > 0;
   pPrinterDC->m_bPrinting = FALSE;
   return written;
+}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
+  if (!pInfo) return FALSE;
+  CWinApp* app = AfxGetApp();
+  CPrintDialog* dialog = pInfo->m_pPD;
+  PRINTDLGA& pd = dialog->m_pd;
+  pd.nMinPage = PageNumber(pInfo->GetMinPage());
+  pd.nMaxPage = PageNumber(pInfo->GetMaxPage());
+  pd.nFromPage = PageNumber(pInfo->GetFromPage());
+  pd.nToPage = PageNumber(std::min(pInfo->GetToPage(), pInfo->GetMaxPage()));
+  if (pInfo->m_bPreview || pInfo->m_bDirect) {
+    if (!pd.hDC) {
+      const BOOL known = app ? app->GetPrinterDeviceDefaults(&pd) : dialog->GetDefaults();
+      if (!known && (!app || app->DoPrintDialog(dialog) != IDOK)) return FALSE;
+    }
+  } else {
+    const INT_PTR answer = app ? app->DoPrintDialog(dialog) : dialog->DoModal();
+    if (answer != IDOK) return FALSE;
+  }
+  if (!pd.hDC) pd.hDC = dialog->GetPrinterDC();
+  if (!pd.hDC) return FALSE;
+  if (!pInfo->m_bPreview && !pInfo->m_bDirect && dialog->PrintRange())
+    pInfo->SetPageRange(pd.nFromPage, pd.nToPage);
+  if (app && app->m_nNumPreviewPages) pInfo->m_nNumPreviewPages = app->m_nNumPreviewPages;
+  return TRUE;
+}
+
+void CView::OnFilePrint() {
+  const MSG* current = GetCurrentMessage();
+  CPrintInfo info;
+  info.m_bDirect = current && current->message == WM_COMMAND && LOWORD(current->wParam) == ID_FILE_PRINT_DIRECT;
+  if (!OnPreparePrinting(&info) || !info.m_pPD->m_pd.hDC) return;
+  // A printer that writes files (and printing to a file) needs the file's name; without one nothing is printed.
+  CString output;
+  if ((info.m_pPD->m_pd.Flags & PD_PRINTTOFILE) || info.m_pPD->GetPortName() == "FILE:") {
+    const std::string name = FileNameFor(m_pDocument ? m_pDocument->GetTitle() : CString());
+    CFileDialog ask(FALSE, "pdf", name.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
+                    "PDF Dosyaları (*.pdf)|*.pdf|Tüm Dosyalar (*.*)|*.*||", AfxGetMainWnd());
+    ask.m_ofn.lpstrTitle = "Dosyaya Yazdır";
+    if (ask.DoModal() != IDOK) return;
+    output = ask.GetPathName();
+    if (output.IsEmpty()) return;
+  }
+  CDC dc;
+  dc.Attach(info.m_pPD->m_pd.hDC);
+  const BOOL printed = PrintPages(&dc, &info, output.IsEmpty() ? nullptr : static_cast<LPCTSTR>(output));
+  dc.Detach();
+  if (!printed) AfxMessageBox("Belge yazdırılamadı.", MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CView::OnFilePrintPreview() { CPreviewView::Start(this); }
+
+void CView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT, CPreviewView* pView) {
+  OnEndPrinting(pDC, pInfo);
+  if (pView) pView->Finish();
 }

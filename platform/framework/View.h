@@ -6,6 +6,15 @@
 #include "platform/framework/PrintInfo.h"
 #include "platform/framework/Wnd.h"
 
+// The printing commands: printer set-up (the application's), print with the dialog, print at once on the chosen
+// printer, and the print preview.
+#define ID_FILE_PRINT_SETUP 0xE106
+#define ID_FILE_PRINT 0xE107
+#define ID_FILE_PRINT_DIRECT 0xE108
+#define ID_FILE_PRINT_PREVIEW 0xE109
+
+class CPreviewView;
+
 class CView : public CWnd {
   DECLARE_DYNAMIC(CView)
   friend class CDocument;
@@ -31,6 +40,21 @@ class CView : public CWnd {
   // view lets printing continue, then OnEndPrinting. FALSE when the document could not be started or written, or
   // was cut short by a failed page.
   BOOL PrintPages(CDC* pPrinterDC, CPrintInfo* pInfo, LPCTSTR lpszOutput = nullptr);
+
+  // For OnPreparePrinting: the printer and its DC. A preview or a direct job takes the application's printer (its
+  // default printer the first time) without asking; any other job runs the print dialog. The range the user chose
+  // becomes the job's page range. FALSE when the user cancelled or no printer DC could be made.
+  BOOL DoPreparePrinting(CPrintInfo* pInfo);
+
+  // The print command (ID_FILE_PRINT, or ID_FILE_PRINT_DIRECT for printing without the dialog): prepares the job,
+  // asks for the file name when the printer writes files (or the user chose printing to a file), then prints the
+  // pages. Nothing is printed when the user cancels anywhere; a job that fails says so in a message box.
+  afx_msg void OnFilePrint();
+  // The print preview (ID_FILE_PRINT_PREVIEW): the pages on screen in place of the frame's contents (CPreviewView).
+  afx_msg void OnFilePrintPreview();
+  // The end of a preview: OnEndPrinting, then the frame as it was; pDC and pInfo go with the preview. An override
+  // calls this first and touches neither afterwards.
+  virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView);
 
  protected:
   afx_msg void OnPaint();

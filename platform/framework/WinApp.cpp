@@ -152,6 +152,7 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) {
 }
 
 CWinApp::~CWinApp() {
+  SelectPrinter(nullptr, nullptr);
   delete m_pRecentFileList;
   m_pRecentFileList = nullptr;
   if (State().app == this) State().app = nullptr;

@@ -12,6 +12,8 @@
 class CWnd;
 class CDocument;
 class CDocManager;
+class CPrintDialog;
+struct PRINTDLGA;
 
 class CWinThread : public CCmdTarget {
   DECLARE_DYNAMIC(CWinThread)
@@ -116,6 +118,16 @@ class CWinApp : public CWinThread {
   // The message box of AfxMessageBox: owned by the main window's active pop-up, captioned with the title.
   virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
   void DoWaitCursor(int nCode);
+
+  // The printer the program prints on: its records (made for the default printer when first asked for, freed with
+  // the application). DoPrintDialog runs the dialog on them and keeps what the user chose, OK or not.
+  HGLOBAL m_hDevMode = nullptr;
+  HGLOBAL m_hDevNames = nullptr;
+  BOOL GetPrinterDeviceDefaults(PRINTDLGA* pPrintDlg);
+  virtual INT_PTR DoPrintDialog(CPrintDialog* pPD);
+  void SelectPrinter(HGLOBAL hDevNames, HGLOBAL hDevMode, BOOL bFreeOld = TRUE);
+  // The printer set-up command (ID_FILE_PRINT_SETUP), for an application's message map.
+  afx_msg void OnFilePrintSetup();
 
  protected:
   afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);

@@ -44,12 +44,72 @@ constexpr Dashes kDashes[] = {
 }  // namespace
 
 PdfDevice::PdfDevice(int widthPixels, int heightPixels, int dpiX, int dpiY)
-    : m_width(widthPixels), m_height(heightPixels), m_dpiX(dpiX), m_dpiY(dpiY) {}
+    : m_width(widthPixels),
+      m_height(heightPixels),
+      m_dpiX(dpiX),
+      m_dpiY(dpiY),
+      m_scaleX(kPointsPerInch / dpiX),
+      m_scaleY(kPointsPerInch / dpiY) {}
 
-PdfDevice::~PdfDevice() { Abort(); }
+PdfDevice::~PdfDevice() {
+  if (m_target)
+    EndImage();
+  else
+    Abort();
+}
+
+bool PdfDevice::BeginImage(std::shared_ptr<Surface> target, const RECT& page) {
+  if (m_cairo || !target || target->Stride() < target->Width() || page.right <= page.left || page.bottom <= page.top)
+    return false;
+  // Surface pixels are 0x00RRGGBB words, cairo's RGB24 layout.
+  m_surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target->Row(0)),
+                                                  CAIRO_FORMAT_RGB24, target->Width(), target->Height(),
+                                                  static_cast<int>(target->Stride() * 4));
+  if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(m_surface);
+    m_surface = nullptr;
+    return false;
+  }
+  m_cairo = cairo_create(m_surface);
+  // The screen's look: no smoothing of edges or glyphs.
+  cairo_set_antialias(m_cairo, CAIRO_ANTIALIAS_NONE);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+  cairo_set_font_options(m_cairo, options);
+  cairo_font_options_destroy(options);
+  m_target = std::move(target);
+  m_page = page;
+  m_scaleX = static_cast<double>(page.right - page.left) / m_width;
+  m_scaleY = static_cast<double>(page.bottom - page.top) / m_height;
+  m_offsetX = page.left;
+  m_offsetY = page.top;
+  m_inPage = true;
+  return true;
+}
+
+void PdfDevice::EndImage() {
+  if (!m_target) return;
+  if (m_cairo) cairo_destroy(m_cairo);
+  m_cairo = nullptr;
+  cairo_surface_flush(m_surface);
+  cairo_surface_destroy(m_surface);
+  m_surface = nullptr;
+  m_inPage = false;
+  // cairo may leave the unused top byte set; the surface keeps it zero.
+  RECT r = m_page;
+  r.left = std::max<LONG>(r.left, 0);
+  r.top = std::max<LONG>(r.top, 0);
+  r.right = std::min<LONG>(r.right, m_target->Width());
+  r.bottom = std::min<LONG>(r.bottom, m_target->Height());
+  for (int y = r.top; y < r.bottom; ++y) {
+    uint32_t* row = m_target->Row(y);
+    for (int x = r.left; x < r.right; ++x) row[x] &= 0x00FFFFFFu;
+  }
+  m_target.reset();
+}
 
 bool PdfDevice::Begin(const std::string& utf8Path) {
-  if (m_cairo || utf8Path.empty()) return false;
+  if (m_cairo || m_target || utf8Path.empty()) return false;
   m_path = utf8Path;
   m_temporary = utf8Path + ".part";
   double widthPt = m_width * kPointsPerInch / m_dpiX;
@@ -68,13 +128,13 @@ bool PdfDevice::Begin(const std::string& utf8Path) {
 }
 
 bool PdfDevice::StartPage() {
-  if (!m_cairo || m_inPage) return false;
+  if (!m_cairo || m_target || m_inPage) return false;
   m_inPage = true;
   return true;
 }
 
 bool PdfDevice::EndPage() {
-  if (!m_cairo || !m_inPage) return false;
+  if (!m_cairo || m_target || !m_inPage) return false;
   cairo_show_page(m_cairo);
   m_inPage = false;
   ++m_pages;
@@ -82,7 +142,7 @@ bool PdfDevice::EndPage() {
 }
 
 bool PdfDevice::Finish() {
-  if (!m_cairo) return false;
+  if (!m_cairo || m_target) return false;
   if (m_inPage) EndPage();
   cairo_destroy(m_cairo);
   m_cairo = nullptr;
@@ -96,7 +156,7 @@ bool PdfDevice::Finish() {
 }
 
 void PdfDevice::Abort() {
-  if (!m_cairo) return;
+  if (!m_cairo || m_target) return;
   cairo_destroy(m_cairo);
   m_cairo = nullptr;
   cairo_surface_finish(m_surface);
@@ -111,7 +171,12 @@ void PdfDevice::Abort() {
 bool PdfDevice::Prepare(DeviceContext& dc) {
   if (!m_cairo || !m_inPage) return false;
   cairo_save(m_cairo);
-  cairo_scale(m_cairo, kPointsPerInch / m_dpiX, kPointsPerInch / m_dpiY);
+  cairo_translate(m_cairo, m_offsetX, m_offsetY);
+  cairo_scale(m_cairo, m_scaleX, m_scaleY);
+  if (m_target) {
+    cairo_rectangle(m_cairo, 0, 0, m_width, m_height);
+    cairo_clip(m_cairo);
+  }
   if (dc.state.clip) {
     std::vector<RECT> rects = dc.state.clip->Rects();
     if (rects.empty()) {
@@ -167,7 +232,10 @@ bool PdfDevice::SetPen(DeviceContext& dc) {
   if (dc.state.rop2 == R2_WHITE) color = RGB(255, 255, 255);
   SetColor(color);
   // A width of 0 or 1 is the thinnest line the device draws: one device pixel.
-  cairo_set_line_width(m_cairo, std::max(pen->width, 1));
+  // On a preview page every line stays visible, however far the page is scaled down.
+  double width = std::max(pen->width, 1);
+  if (m_target) width = std::max(width, 1.0 / std::min(m_scaleX, m_scaleY));
+  cairo_set_line_width(m_cairo, width);
   UINT cap = pen->style & PS_ENDCAP_MASK;
   cairo_set_line_cap(m_cairo, cap == PS_ENDCAP_FLAT     ? CAIRO_LINE_CAP_BUTT
                               : cap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE

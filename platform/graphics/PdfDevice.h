@@ -1,6 +1,7 @@
 // A printed document as PDF pages: what a printer DC draws becomes vector paths, text and images through cairo.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ class PdfDevice {
 
   // The document goes to a temporary file beside `utf8Path` and takes that name when finished.
   bool Begin(const std::string& utf8Path);
+  // Instead of a document, one page drawn on a surface (a preview): the sheet fills `page` (surface coordinates),
+  // without smoothing, every line at least one pixel wide. What is drawn is complete once EndImage (or the
+  // destructor) has run.
+  bool BeginImage(std::shared_ptr<Surface> target, const RECT& page);
+  void EndImage();
   bool StartPage();
   bool EndPage();
   bool Finish();
@@ -59,6 +65,13 @@ class PdfDevice {
   int m_height;
   int m_dpiX;
   int m_dpiY;
+  // Device pixels to the output's units (PDF points, or the target's pixels) and where the page starts there.
+  double m_scaleX;
+  double m_scaleY;
+  double m_offsetX = 0;
+  double m_offsetY = 0;
+  std::shared_ptr<Surface> m_target;  // the surface of an image page
+  RECT m_page{};
   std::string m_path;
   std::string m_temporary;
   _cairo_surface* m_surface = nullptr;

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/graphics/DeviceContext.h"
+#include "platform/graphics/Gdi.h"
 #include "platform/graphics/PdfDevice.h"
 #include "platform/graphics/Printers.h"
 #include "platform/system/LastError.h"
@@ -35,6 +36,8 @@ PrintJob* JobOf(HDC handle, DeviceContext** out = nullptr) {
   if (out) *out = dc;
   return dc->printJob.get();
 }
+
+HDC MakePrinterDC(std::shared_ptr<PrintJob> job);
 
 int NextJobId() {
   static int next = 0;
@@ -76,6 +79,7 @@ PrinterPaper PaperOf(const void* devMode) {
   if (mode->dmFields & DM_PRINTQUALITY) paper.dpiX = DpiOr(mode->dmPrintQuality, kDefaultDpi);
   paper.dpiY = paper.dpiX;
   if (mode->dmFields & DM_YRESOLUTION) paper.dpiY = DpiOr(mode->dmYResolution, paper.dpiX);
+  if ((mode->dmFields & DM_COPIES) && mode->dmCopies > 1) paper.copies = std::min<int>(mode->dmCopies, 999);
   return paper;
 }
 
@@ -94,6 +98,31 @@ HDC CreatePrinterDC(LPCSTR, LPCSTR device, LPCSTR output, const void* initData) 
   job->printer = device;
   job->port = output ? output : "";
   job->paper = PaperOf(initData);
+  return MakePrinterDC(std::move(job));
+}
+
+HDC CreatePreviewDC(HDC printer, HDC target, const RECT& page) {
+  DeviceContext* from = LookupDC(printer);
+  DeviceContext* to = LookupDC(target);
+  if (!from || !from->printJob || !to || to->kind != DcKind::Memory || !to->surface) return nullptr;
+  auto job = std::make_shared<PrintJob>(*from->printJob);
+  job->preview = true;
+  job->path.clear();
+  job->jobId = 0;
+  HDC handle = MakePrinterDC(std::move(job));
+  DeviceContext* dc = LookupDC(handle);
+  RECT onSurface{page.left + to->origin.x, page.top + to->origin.y, page.right + to->origin.x,
+                 page.bottom + to->origin.y};
+  if (!dc || !dc->vector->BeginImage(to->surface, onSurface)) {
+    DeleteDC(handle);
+    return nullptr;
+  }
+  return handle;
+}
+
+namespace {
+
+HDC MakePrinterDC(std::shared_ptr<PrintJob> job) {
   int width = PixelsOf(job->paper.width, job->paper.dpiX);
   int height = PixelsOf(job->paper.length, job->paper.dpiY);
   // The page is never rasterised: its surface is one row seen as every row (stride 0), so the page's bounds clip
@@ -119,11 +148,13 @@ HDC CreatePrinterDC(LPCSTR, LPCSTR device, LPCSTR output, const void* initData) 
   return handle;
 }
 
+}  // namespace
+
 int StartDocA(HDC handle, const DOCINFOA* info) {
   DeviceContext* dc = nullptr;
   PrintJob* job = JobOf(handle, &dc);
   if (!job) return SP_ERROR;
-  if (dc->vector->InDocument()) {
+  if (job->preview || dc->vector->InDocument()) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return SP_ERROR;
   }
@@ -171,7 +202,7 @@ int EndDoc(HDC handle) {
     return SP_ERROR;
   }
   if (!job->toQueue) return 1;
-  bool sent = orv::platform::SendToPrinterQueue(job->printer, job->path, job->document);
+  bool sent = orv::platform::SendToPrinterQueue(job->printer, job->path, job->document, job->paper.copies);
   std::remove(job->path.c_str());
   if (!sent) {
     SetLastError(ERROR_WRITE_FAULT);

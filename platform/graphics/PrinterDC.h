@@ -41,6 +41,7 @@ struct PrinterPaper {
   int length = 2970;
   int dpiX = 600;
   int dpiY = 600;
+  int copies = 1;  // of a document sent to a queue
 };
 
 // A printer's document in progress, kept by its DC.
@@ -52,6 +53,7 @@ struct PrintJob {
   std::string document;              // code page 1254
   std::string path;                  // the PDF on disk (UTF-8)
   bool toQueue = false;
+  bool preview = false;  // a preview page: no document can start on it
   int jobId = 0;
 };
 
@@ -60,3 +62,8 @@ struct PrintJob {
 HDC CreatePrinterDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* initData);
 // The paper and resolution a DEVMODEA asks for (null: the defaults).
 PrinterPaper PaperOf(const void* devMode);
+// A DC for previewing a page of the printer DC `printer`: it answers GetDeviceCaps as the printer does and draws in
+// the printer's device units, scaled so that the sheet fills `page` on the memory DC `target` (its device
+// coordinates). The page is complete on the target once the preview DC is deleted. Null when either DC is not
+// what is asked for or the page is empty.
+HDC CreatePreviewDC(HDC printer, HDC target, const RECT& page);

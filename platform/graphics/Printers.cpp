@@ -144,11 +144,16 @@ std::vector<PrinterDescription> CupsPrinters() {
   return printers;
 }
 
-bool SendToPrinterQueue(const std::string& queue, const std::string& pdfPath, const std::string& title) {
+bool SendToPrinterQueue(const std::string& queue, const std::string& pdfPath, const std::string& title,
+                        int copies) {
   std::vector<std::string> args = {"lp", "-d", Cp1254ToUtf8(queue)};
   if (!title.empty()) {
     args.push_back("-t");
     args.push_back(Cp1254ToUtf8(title));
+  }
+  if (copies > 1) {
+    args.push_back("-n");
+    args.push_back(std::to_string(std::min(copies, 999)));
   }
   args.push_back("--");
   args.push_back(pdfPath);

@@ -98,8 +98,9 @@ DEVMODEA DefaultDevMode(const PrinterDescription& printer);
 // The system's printers: the queues CUPS lists (`lpstat -e`), its default (`lpstat -d`) first. Empty when CUPS
 // is not there or answers nothing. This is the source ListPrinters asks unless another is set.
 std::vector<PrinterDescription> CupsPrinters();
-// Hands a finished PDF to a queue (`lp -d QUEUE -t TITLE -- FILE`); names are code page 1254, the path UTF-8.
-// False when the queue refused it or lp could not be run.
-bool SendToPrinterQueue(const std::string& queue, const std::string& pdfPath, const std::string& title);
+// Hands a finished PDF to a queue (`lp -d QUEUE -t TITLE [-n COPIES] -- FILE`); names are code page 1254, the path
+// UTF-8. False when the queue refused it or lp could not be run.
+bool SendToPrinterQueue(const std::string& queue, const std::string& pdfPath, const std::string& title,
+                        int copies = 1);
 
 }  // namespace orv::platform

@@ -88,9 +88,19 @@ int FillRect(HDC handle, const RECT* rect, HBRUSH brush) {
   return TRUE;
 }
 
+// On a printer the frame is one device pixel wide, drawn as four filled strips.
 int FrameRect(HDC handle, const RECT* rect, HBRUSH brush) {
   DeviceContext* dc = LookupDC(handle);
   if (!dc || !rect) return FALSE;
+  if (dc->vector) {
+    RECT r = ToSurfaceRect(*dc, rect->left, rect->top, rect->right, rect->bottom);
+    if (IsRectEmptyish(r)) return TRUE;
+    dc->vector->FillRect(*dc, RECT{r.left, r.top, r.right, r.top + 1}, brush);
+    dc->vector->FillRect(*dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, brush);
+    dc->vector->FillRect(*dc, RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1}, brush);
+    dc->vector->FillRect(*dc, RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1}, brush);
+    return TRUE;
+  }
   Ink ink;
   if (!BrushInk(*dc, brush, ink)) return FALSE;
   POINT a = dc->ToSurface(rect->left, rect->top), b = dc->ToSurface(rect->right, rect->bottom);
@@ -103,10 +113,15 @@ int FrameRect(HDC handle, const RECT* rect, HBRUSH brush) {
   return TRUE;
 }
 
+// A printed page cannot be read back: there the rectangle is taken to lie on white paper and becomes black.
 BOOL InvertRect(HDC handle, const RECT* rect) {
   DeviceContext* dc = LookupDC(handle);
   if (!dc || !rect) return FALSE;
   RECT r = ToSurfaceRect(*dc, rect->left, rect->top, rect->right, rect->bottom);
+  if (dc->vector) {
+    dc->vector->FillRect(*dc, r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    return TRUE;
+  }
   FillWithInk(*dc, Ink{}, r, R2_NOT);
   return TRUE;
 }
@@ -142,11 +157,18 @@ BOOL DrawFocusRect(HDC handle, const RECT* rect) {
 
 // Pixels
 
+// On a printer the pixel is a filled square one device pixel wide.
 COLORREF SetPixel(HDC handle, int x, int y, COLORREF color) {
   DeviceContext* dc = LookupDC(handle);
   if (!dc) return CLR_INVALID;
   x += dc->OffsetX();
   y += dc->OffsetY();
+  if (dc->vector) {
+    HBRUSH brush = CreateSolidBrush(color & 0x00FFFFFFu);
+    dc->vector->FillRect(*dc, RECT{x, y, x + 1, y + 1}, brush);
+    DeleteObject(brush);
+    return color & 0x00FFFFFFu;
+  }
   for (const RECT& c : dc->ClipRects())
     if (x >= c.left && x < c.right && y >= c.top && y < c.bottom) {
       uint32_t pixel = PixelForSurface(*dc->surface, color);

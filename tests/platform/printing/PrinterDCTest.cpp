@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -12,25 +13,11 @@
 #include "platform/graphics/Printers.h"
 #include "platform/testing/PlatformTest.h"
 #include "platform/win32.h"
+#include "Tools.h"
 
 namespace {
 
 using orv::platform::kPdfPrinterName;
-
-// What a command prints, or nullopt when the tool is not installed.
-std::optional<std::string> ToolOutput(const std::string& tool, const std::string& arguments) {
-  std::string probe = "command -v " + tool + " >/dev/null 2>&1";
-  if (std::system(probe.c_str()) != 0) return std::nullopt;
-  std::string command = tool + " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return std::nullopt;
-  std::string out;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  pclose(pipe);
-  return out;
-}
 
 DEVMODEA Mode(short paper, short orientation, short dpi) {
   DEVMODEA mode = orv::platform::DefaultDevMode(orv::platform::PrinterDescription{kPdfPrinterName, "PDF", "FILE:"});
@@ -163,8 +150,9 @@ TEST_F(PrinterDC, TwoPagesOfVectorLinesWithTheirPenWidthsAndText) {
   DeleteObject(wide);
 
   std::string pdf = ProgramPath("iki.pdf");
-  auto svg = ToolOutput("pdftocairo", "-svg '" + pdf + "' -");
-  if (!svg) GTEST_SKIP() << "pdftocairo is not installed";
+  if (printing_test::FindTool("pdftocairo").empty()) GTEST_SKIP() << "pdftocairo is not installed";
+  auto svg = printing_test::RunTool({"pdftocairo", "-svg", pdf, "-"});
+  ASSERT_TRUE(svg);
   // Each page holds its one stroked path, in PDF points (1/72 inch) before pdftocairo's own fitting transform.
   std::regex stroke(R"(stroke-width:([0-9.]+);.*d="M ([0-9.]+) ([0-9.]+) L ([0-9.]+) ([0-9.]+) ")");
   struct Expected {
@@ -187,7 +175,7 @@ TEST_F(PrinterDC, TwoPagesOfVectorLinesWithTheirPenWidthsAndText) {
   }
   EXPECT_EQ(svg->find("<page>", at), std::string::npos);
 
-  auto pdfInfo = ToolOutput("pdfinfo", "'" + pdf + "'");
+  auto pdfInfo = printing_test::RunTool({"pdfinfo", pdf});
   ASSERT_TRUE(pdfInfo);
   EXPECT_NE(pdfInfo->find("Pages:           2"), std::string::npos) << *pdfInfo;
   std::smatch size;
@@ -195,9 +183,63 @@ TEST_F(PrinterDC, TwoPagesOfVectorLinesWithTheirPenWidthsAndText) {
   EXPECT_NEAR(std::stod(size[1]) * 25.4 / 72, 420.0, 0.05);  // A3 across
   EXPECT_NEAR(std::stod(size[2]) * 25.4 / 72, 297.0, 0.05);
 
-  auto text = ToolOutput("pdftotext", "'" + pdf + "' -");
+  auto text = printing_test::RunTool({"pdftotext", pdf, "-"});
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("Kolon S101"), std::string::npos) << *text;
+}
+
+TEST_F(PrinterDC, FramesPixelsInversionsAndEdgesAreFilledShapesOnThePage) {
+  HDC dc = Create(nullptr);
+  DOCINFOA info{sizeof(DOCINFOA), "Kenarlar", "kenar.pdf", nullptr, 0};
+  ASSERT_GT(StartDocA(dc, &info), 0);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  RECT box{100, 100, 700, 400};
+  // One figure a page, so that each page holds only its own fills.
+  StartPage(dc);
+  FrameRect(dc, &box, red);
+  EndPage(dc);
+  StartPage(dc);
+  EXPECT_EQ(SetPixel(dc, 300, 300, RGB(0, 255, 0)), RGB(0, 255, 0));
+  EndPage(dc);
+  StartPage(dc);
+  InvertRect(dc, &box);
+  EndPage(dc);
+  StartPage(dc);
+  RECT edge = box;
+  DrawEdge(dc, &edge, EDGE_SUNKEN, BF_RECT);
+  EndPage(dc);
+  ASSERT_GT(EndDoc(dc), 0);
+  DeleteDC(dc);
+  DeleteObject(red);
+
+  if (printing_test::FindTool("pdftocairo").empty()) GTEST_SKIP() << "pdftocairo is not installed";
+  auto svg = printing_test::RunTool({"pdftocairo", "-svg", ProgramPath("kenar.pdf"), "-"});
+  ASSERT_TRUE(svg);
+  struct Expected {
+    const char* what;
+    const char* colour;  // of every fill on the page
+    int fills;
+  } pages[] = {{"frame", "rgb(100%,0%,0%)", 4},
+               {"pixel", "rgb(0%,100%,0%)", 1},
+               {"inversion", "rgb(0%,0%,0%)", 1},
+               {"edge", nullptr, 8}};  // two rings of four sides
+  size_t at = 0;
+  for (const Expected& e : pages) {
+    SCOPED_TRACE(e.what);
+    at = svg->find("<page>", at);
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = svg->find("</page>", at);
+    const std::string page = svg->substr(at, end - at);
+    at = end;
+    int fills = 0;
+    for (size_t f = page.find("fill:rgb("); f != std::string::npos; f = page.find("fill:rgb(", f + 1)) {
+      ++fills;
+      if (e.colour) {
+        EXPECT_EQ(page.compare(f + 5, std::strlen(e.colour), e.colour), 0) << page.substr(f, 40);
+      }
+    }
+    EXPECT_EQ(fills, e.fills) << page;
+  }
 }
 
 }  // namespace

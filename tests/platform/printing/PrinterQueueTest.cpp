@@ -107,4 +107,25 @@ TEST_F(PrinterQueue, AQueueThatRefusesTheJobFailsTheDocument) {
   DeleteDC(dc);
 }
 
+TEST_F(PrinterQueue, TheCopiesOfTheSettingsGoToTheQueue) {
+  InstallCups();
+  DEVMODEA mode = orv::platform::DefaultDevMode(orv::platform::PrinterDescription{"ofis", "CUPS", "ofis"});
+  mode.dmCopies = 3;
+  HDC dc = CreateDCA("CUPS", "ofis", nullptr, &mode);
+  ASSERT_NE(dc, nullptr);
+  DOCINFOA info{sizeof(DOCINFOA), "Plan", nullptr, nullptr, 0};
+  ASSERT_GT(StartDocA(dc, &info), 0);
+  StartPage(dc);
+  EndPage(dc);
+  ASSERT_GT(EndDoc(dc), 0);
+  DeleteDC(dc);
+  std::ifstream argsFile(ProgramPath("lp-args"));
+  std::vector<std::string> args;
+  for (std::string line; std::getline(argsFile, line);) args.push_back(line);
+  ASSERT_EQ(args.size(), 8u);
+  EXPECT_EQ(args[4], "-n");
+  EXPECT_EQ(args[5], "3");
+  EXPECT_EQ(args[6], "--");
+}
+
 }  // namespace

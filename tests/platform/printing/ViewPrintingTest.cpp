@@ -10,6 +10,7 @@
 #include "platform/graphics/PrinterDC.h"
 #include "platform/graphics/Printers.h"
 #include "platform/testing/PlatformTest.h"
+#include "Tools.h"
 
 namespace {
 
@@ -57,16 +58,12 @@ class ViewPrinting : public orv::testing::PlatformTest {
     return view.PrintPages(&dc, &info, file);
   }
   int PdfPages(const char* file) {
-    std::string command = "pdfinfo '" + ProgramPath(file) + "' 2>/dev/null | grep '^Pages:'";
-    FILE* pipe = popen(command.c_str(), "r");
-    char line[128] = {};
-    if (!fgets(line, sizeof line, pipe)) line[0] = 0;
-    pclose(pipe);
-    int pages = -1;
-    std::sscanf(line, "Pages: %d", &pages);
-    return pages;
+    auto info = printing_test::RunTool({"pdfinfo", ProgramPath(file)});
+    if (!info) return -1;
+    const size_t at = info->find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info->c_str() + at + 6);
   }
-  bool HavePdfInfo() { return std::system("command -v pdfinfo >/dev/null 2>&1") == 0; }
+  bool HavePdfInfo() { return !printing_test::FindTool("pdfinfo").empty(); }
 };
 
 TEST_F(ViewPrinting, TheLoopCallsTheViewInOrderForEveryPageOfTheDocument) {
