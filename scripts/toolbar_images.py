@@ -624,6 +624,115 @@ def draw_tie_beam(img):
     img.line(5, 6, 10, 6, 'k'); img.line(5, 8, 10, 8, 'k')
 
 
+def marquee(img, c='n'):
+    for x in range(1, 15):
+        if x % 2:
+            img.px(x, 1, c)
+            img.px(x, 13, c)
+    for y in range(1, 14):
+        if y % 2:
+            img.px(1, y, c)
+            img.px(14, y, c)
+
+
+def draw_select_all(img):
+    marquee(img)
+    img.fill(3, 3, 7, 7, 'B'); img.rect(3, 3, 7, 7, 'n')
+    img.ellipse(10, 9, 2, 2, 'n', filled='B')
+
+
+def draw_select_none(img):
+    marquee(img, 'd')
+    img.rect(3, 3, 7, 7, 'k')
+    img.ellipse(10, 9, 2, 2, 'k')
+
+
+def draw_invert_selection(img):
+    marquee(img)
+    img.rect(3, 3, 7, 7, 'k')
+    img.ellipse(10, 9, 2, 2, 'n', filled='B')
+    img.line(4, 11, 8, 11, 'R'); img.line(8, 11, 7, 10, 'R'); img.line(8, 11, 7, 12, 'R')
+
+
+def draw_distance(img):
+    img.fill(0, 5, 15, 10, 'Y')
+    img.rect(0, 5, 15, 10, 'k')
+    for x in range(2, 15, 2):
+        img.line(x, 6, x, 7 if x % 4 else 8, 'k')
+
+
+def draw_pencil(img, x0=2, y0=13):
+    # a pencil lying from the lower left up to the right
+    for i in range(9):
+        img.px(x0 + 2 + i, y0 - 2 - i, 'Y')
+        img.px(x0 + 3 + i, y0 - 2 - i, 'o')
+        img.px(x0 + 2 + i, y0 - 3 - i, 'k')
+        img.px(x0 + 4 + i, y0 - 2 - i, 'k')
+    img.px(x0, y0, 'k'); img.px(x0 + 1, y0 - 1, 'k'); img.px(x0 + 1, y0, 'k'); img.px(x0, y0 - 1, 'k')
+    img.px(x0 + 11, y0 - 11, 'R'); img.px(x0 + 12, y0 - 10, 'R')
+
+
+def draw_sketch(img):
+    draw_freehand(img)
+    draw_pencil(img, 3, 14)
+
+
+def draw_object_edit(img):
+    img.fill(1, 5, 9, 13, 'C'); img.rect(1, 5, 9, 13, 'k')
+    draw_pencil(img, 4, 12)
+
+
+def draw_array(img):
+    for y in (1, 6, 11):
+        for x in (1, 6, 11):
+            img.fill(x, y, x + 3, y + 2, 'B' if (x, y) == (1, 1) else 'C')
+            img.rect(x, y, x + 3, y + 2, 'n')
+
+
+def layers(img, colours):
+    for k, c in enumerate(colours):
+        y = 9 - 3 * k
+        img.fill(3, y, 12, y + 3, c)
+        img.line(3, y, 12, y, 'k'); img.line(3, y + 3, 12, y + 3, 'k')
+        img.line(3, y, 1, y + 3, 'k'); img.line(12, y, 14, y + 3, 'k')
+        img.line(1, y + 3, 14, y + 3, 'k')
+
+
+def draw_layers(img):
+    layers(img, ['Y', 'G', 'C'])
+
+
+def draw_set_layer(img):
+    layers(img, ['d', 'd', 'R'])
+
+
+def draw_ortho(img):
+    img.line(3, 2, 3, 12, 'k'); img.line(3, 12, 13, 12, 'k')
+    img.rect(3, 9, 6, 12, 'R')
+
+
+def dots(img):
+    for y in range(2, 15, 3):
+        for x in range(1, 16, 3):
+            img.px(x, y, 'n')
+
+
+def draw_grid_snap(img):
+    dots(img)
+    img.line(7, 4, 7, 10, 'R'); img.line(4, 8, 10, 8, 'R')
+
+
+def draw_grid(img):
+    dots(img)
+
+
+def draw_node_snap(img):
+    img.line(1, 7, 14, 7, 'k'); img.line(7, 1, 7, 13, 'k')
+    img.rect(5, 5, 9, 9, 'R')
+    img.fill(6, 6, 8, 8, '.')
+    img.px(7, 7, 'k')
+
+
 DRAWN = {
     11290: draw_new, 11300: draw_open, 11320: draw_save, 13170: draw_print,
     13600: draw_undo, 13610: draw_redo, 12490: draw_copy, 12540: draw_paste, 13260: draw_delete,
@@ -636,6 +745,9 @@ DRAWN = {
     12590: draw_axis, 12820: draw_column, 12840: draw_column_circle, 12830: draw_column_poly,
     12910: draw_beam, 12570: draw_slab, 12710: draw_footing, 12690: draw_strip_foundation,
     14100: draw_wall, 13810: draw_panel, 14170: draw_tie_beam,
+    11210: draw_select_all, 11220: draw_select_none, 11230: draw_invert_selection, 13660: draw_distance,
+    14340: draw_sketch, 13470: draw_object_edit, 13090: draw_array, 13130: draw_layers, 14290: draw_set_layer,
+    11160: draw_ortho, 11170: draw_grid_snap, 11180: draw_grid, 11340: draw_node_snap,
 }
 
 
