@@ -21,6 +21,3 @@ BOOL GetCommandShortcutText(UINT command, char* buffer, int size);
 using ToolbarComboSetup = void (*)(COrvToolBar* bar, UINT resourceId);
 void SetToolbarComboSetup(ToolbarComboSetup setup);
 void AddToolbarCombos(COrvToolBar* bar, UINT resourceId);
-
-// The toolbars menu, shown on a right click outside the buttons (installed by the customization sheet).
-using ToolbarsMenuShow = void (*)(CPoint screen);
