@@ -73,5 +73,7 @@ DROPEFFECT COleDataSource::DoDragDrop(DWORD dwEffects, LPCRECT lpRectStartDrag, 
 
   const HWND hWnd = orv::platform::DragSourceWindow();
   if (hWnd == NULL || !pSource->OnBeginDrag(CWnd::FromHandle(hWnd))) return DROPEFFECT_NONE;
-  return orv::platform::RunDragLoop(*this, pSource->AsDragSource(), dwEffects, ::GetCapture());
+  // A begin-drag override may have left the mouse free; the loop holds it for the source window then.
+  const HWND hCapture = ::GetCapture() != NULL ? ::GetCapture() : hWnd;
+  return orv::platform::RunDragLoop(*this, pSource->AsDragSource(), dwEffects, hCapture);
 }
