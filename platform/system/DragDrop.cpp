@@ -1,6 +1,10 @@
 // The drag loop: takes the input while a drag runs, follows the pointer over registered windows and ends in a drop.
 #include "platform/system/DragDrop.h"
 
+#include <array>
+#include <cstring>
+
+#include "platform/graphics/Gdi.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Cursor.h"
 #include "platform/system/DisplayBackend.h"
@@ -226,9 +230,84 @@ DROPEFFECT RunDragLoop(const DragData& data, DragSource& source, DROPEFFECT allo
   return result;
 }
 
+// Cursors
+
+namespace {
+
+// The drag cursors of the three effects, 32 x 32 with the hotspot at the arrow's tip: the arrow with a dotted page
+// below it, and for copy a plus, for link a bent arrow, in a box beside the page. 'B' black, 'W' white, others clear.
+constexpr int kCursorSize = 32;
+const char* const kArrow[] = {
+    "B",           "BB",          "BWB",         "BWWB",        "BWWWB",       "BWWWWB",      "BWWWWWB",
+    "BWWWWWWB",    "BWWWWWWWB",   "BWWWWWWWWB",  "BWWWWWWWWWB", "BWWWWWWBBBBB", "BWWWBWWB",    "BWWBBWWB",
+    "BWB..BWWB",   "BB...BWWB",   "B.....BWWB",  "......BWWB",  ".......BB",
+};
+const char* const kCopyBadge[] = {
+    "BBBBBBBBB", "BWWWWWWWB", "BWWWBWWWB", "BWWWBWWWB", "BWBBBBBWB",
+    "BWWWBWWWB", "BWWWBWWWB", "BWWWWWWWB", "BBBBBBBBB",
+};
+const char* const kLinkBadge[] = {
+    "BBBBBBBBB", "BWWWWWWWB", "BWWWBBBWB", "BWWWWBBWB", "BWWWBWBWB",
+    "BWWBWWWWB", "BWBWWWWWB", "BWWWWWWWB", "BBBBBBBBB",
+};
+
+using CursorPicture = std::array<std::array<char, kCursorSize>, kCursorSize>;
+
+void Paint(CursorPicture& picture, const char* const* rows, size_t count, int left, int top) {
+  for (size_t y = 0; y < count; ++y) {
+    for (size_t x = 0; rows[y][x] != 0; ++x) {
+      if (rows[y][x] == 'B' || rows[y][x] == 'W') picture[top + y][left + x] = rows[y][x];
+    }
+  }
+}
+
+HCURSOR MakeDragCursor(DROPEFFECT effect) {
+  CursorPicture picture;
+  for (auto& row : picture) row.fill('.');
+  // The page: a white rectangle with a dotted edge.
+  const int left = 7, top = 19, right = 20, bottom = 29;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      const bool edge = y == top || y == bottom || x == left || x == right;
+      picture[y][x] = edge && (x + y) % 2 == 0 ? 'B' : 'W';
+    }
+  }
+  Paint(picture, kArrow, std::size(kArrow), 0, 0);
+  if (effect == DROPEFFECT_COPY) Paint(picture, kCopyBadge, std::size(kCopyBadge), 22, 22);
+  if (effect == DROPEFFECT_LINK) Paint(picture, kLinkBadge, std::size(kLinkBadge), 22, 22);
+
+  // A monochrome cursor: the AND mask above the XOR image, rows of 32 bits, the leftmost pixel in the top bit.
+  std::array<BYTE, kCursorSize * 2 * 4> bits{};
+  for (int y = 0; y < kCursorSize; ++y) {
+    for (int x = 0; x < kCursorSize; ++x) {
+      const char c = picture[y][x];
+      const BYTE bit = static_cast<BYTE>(0x80 >> (x % 8));
+      if (c == '.') bits[static_cast<size_t>(y * 4 + x / 8)] |= bit;
+      if (c == 'W') bits[static_cast<size_t>((kCursorSize + y) * 4 + x / 8)] |= bit;
+    }
+  }
+  HBITMAP mask = CreateBitmap(kCursorSize, kCursorSize * 2, 1, 1, bits.data());
+  if (!mask) return nullptr;
+  ICONINFO info{FALSE, 0, 0, mask, nullptr};
+  HCURSOR cursor = CreateIconIndirect(&info);
+  DeleteObject(mask);
+  return cursor;
+}
+
+}  // namespace
+
 HCURSOR DefaultDragCursor(DROPEFFECT effect) {
-  const bool none = (effect & (DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK)) == 0;
-  return LoadCursorA(nullptr, none ? IDC_NO : IDC_ARROW);
+  effect &= DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
+  if (effect == DROPEFFECT_NONE) return LoadCursorA(nullptr, IDC_NO);
+  // One effect shows, the first of move, copy, link the answer holds.
+  const DROPEFFECT shown = (effect & DROPEFFECT_MOVE)   ? DROPEFFECT_MOVE
+                           : (effect & DROPEFFECT_COPY) ? DROPEFFECT_COPY
+                                                        : DROPEFFECT_LINK;
+  // Made once: cursors made at run time live as long as the process.
+  static HCURSOR made[3] = {};
+  HCURSOR& cursor = made[shown == DROPEFFECT_MOVE ? 0 : shown == DROPEFFECT_COPY ? 1 : 2];
+  if (!cursor) cursor = MakeDragCursor(shown);
+  return cursor ? cursor : LoadCursorA(nullptr, IDC_ARROW);
 }
 
 }  // namespace orv::platform

@@ -134,7 +134,7 @@ TEST_F(DragLoopTest, ATargetThatRefusesTheFormatShowsNoDropAndReceivesNothing) {
   EXPECT_NE(::GetCursor(), ::LoadCursor(nullptr, IDC_NO));
 }
 
-TEST_F(DragLoopTest, AnAcceptedDragShowsTheArrowAndEachEffectIsReported) {
+TEST_F(DragLoopTest, AnAcceptedDragShowsTheEffectsCursorAndEachEffectIsReported) {
   CRecordingDropSource dropSource;
   src.source = &dropSource;
   QueueDrag(Start(), OnTarget());
@@ -143,7 +143,45 @@ TEST_F(DragLoopTest, AnAcceptedDragShowsTheArrowAndEachEffectIsReported) {
   ASSERT_FALSE(dropSource.feedback.empty());
   EXPECT_EQ(dropSource.feedback.front(), static_cast<DROPEFFECT>(DROPEFFECT_NONE));  // over the source itself
   EXPECT_EQ(dropSource.feedback.back(), static_cast<DROPEFFECT>(DROPEFFECT_MOVE));
-  EXPECT_EQ(dropSource.cursors.back(), ::LoadCursor(nullptr, IDC_ARROW));
+  EXPECT_EQ(dropSource.cursors.back(), orv::platform::DefaultDragCursor(DROPEFFECT_MOVE));
+}
+
+TEST_F(DragLoopTest, EachEffectHasItsOwnCursorWithTheHotspotAtTheArrowsTip) {
+  using orv::platform::DefaultDragCursor;
+  const HCURSOR move = DefaultDragCursor(DROPEFFECT_MOVE), copy = DefaultDragCursor(DROPEFFECT_COPY),
+                link = DefaultDragCursor(DROPEFFECT_LINK);
+  EXPECT_EQ(DefaultDragCursor(DROPEFFECT_NONE), ::LoadCursor(nullptr, IDC_NO));
+  EXPECT_EQ(DefaultDragCursor(DROPEFFECT_SCROLL), ::LoadCursor(nullptr, IDC_NO));
+  EXPECT_EQ(DefaultDragCursor(DROPEFFECT_COPY | DROPEFFECT_MOVE), move);
+  EXPECT_EQ(DefaultDragCursor(DROPEFFECT_COPY), copy);
+  EXPECT_NE(move, copy);
+  EXPECT_NE(move, link);
+  EXPECT_NE(copy, link);
+
+  CDC memory;
+  ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateBitmap(32, 32, 1, 32, nullptr));
+  CBitmap* old = memory.SelectObject(&bitmap);
+  auto pixelOf = [&memory](HCURSOR cursor, int x, int y) {
+    memory.PatBlt(0, 0, 32, 32, WHITENESS);
+    ::DrawIcon(memory.m_hDC, 0, 0, cursor);
+    return memory.GetPixel(x, y);
+  };
+  for (HCURSOR cursor : {move, copy, link}) {
+    ICONINFO info{};
+    ASSERT_TRUE(::GetIconInfo(cursor, &info));
+    EXPECT_FALSE(info.fIcon);
+    EXPECT_EQ(info.xHotspot, 0u);
+    EXPECT_EQ(info.yHotspot, 0u);
+    ::DeleteObject(info.hbmMask);
+    if (info.hbmColor) ::DeleteObject(info.hbmColor);
+    EXPECT_EQ(pixelOf(cursor, 0, 0), RGB(0, 0, 0));
+  }
+  // The centre of the copy badge's plus; the move cursor leaves it clear.
+  EXPECT_EQ(pixelOf(copy, 26, 26), RGB(0, 0, 0));
+  EXPECT_EQ(pixelOf(move, 26, 26), RGB(255, 255, 255));
+  memory.SelectObject(old);
 }
 
 TEST_F(DragLoopTest, APressReleasedInsideTheStartRectangleNeverStartsADrag) {
