@@ -31,7 +31,7 @@ class CRecordingDropSource : public COleDropSource {
   int queries = 0;
 };
 
-// A top-level window whose left press drags `payload` in `format` with the allowed effects.
+// A top-level window whose left or right press drags `payload` in `format` with the allowed effects.
 class CSourceWnd : public CWnd {
  public:
   BOOL CreateAt(int x, int y, int cx, int cy);
@@ -41,9 +41,11 @@ class CSourceWnd : public CWnd {
   COleDropSource* source = nullptr;  // the default source when null
   int drags = 0;
   DROPEFFECT result = 0xDEAD;
+  DROPEFFECT rightResult = 0xDEAD;  // of a drag with the right button
 
  protected:
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
   DECLARE_MESSAGE_MAP()
 };
 

@@ -39,6 +39,7 @@ SCODE CRecordingDropSource::GiveFeedback(DROPEFFECT dropEffect) {
 
 BEGIN_MESSAGE_MAP(CSourceWnd, CWnd)
   ON_WM_LBUTTONDOWN()
+  ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 
 BOOL CSourceWnd::CreateAt(int x, int y, int cx, int cy) {
@@ -50,6 +51,13 @@ void CSourceWnd::OnLButtonDown(UINT, CPoint) {
   COleDataSource data;
   data.CacheGlobalData(format, BlockOf(payload));
   result = data.DoDragDrop(allowed, nullptr, source);
+}
+
+void CSourceWnd::OnRButtonDown(UINT, CPoint) {
+  ++drags;
+  COleDataSource data;
+  data.CacheGlobalData(format, BlockOf(payload));
+  rightResult = data.DoDragDrop(allowed, nullptr, source);
 }
 
 // Recording target

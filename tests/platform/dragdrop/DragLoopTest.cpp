@@ -184,19 +184,88 @@ TEST_F(DragLoopTest, EachEffectHasItsOwnCursorWithTheHotspotAtTheArrowsTip) {
   memory.SelectObject(old);
 }
 
-TEST_F(DragLoopTest, APressReleasedInsideTheStartRectangleNeverStartsADrag) {
-  CRecordingDropSource dropSource;
+TEST_F(DragLoopTest, ADragEndedInsideTheStartRectangleNeverStarts) {
+  struct Case {
+    const char* name;
+    bool escape;  // else the button comes up
+  };
+  for (const Case& c : {Case{"released", false}, Case{"Escape", true}}) {
+    SCOPED_TRACE(c.name);
+    CRecordingDropSource dropSource;
+    src.source = &dropSource;
+    const POINT start = Start(), near{start.x + 1, start.y + 1};
+    InjectMouseButton(MouseButton::Left, true, start);
+    InjectMouseMove(near);
+    if (c.escape) {
+      InjectKey(VK_ESCAPE, true);
+      InjectKey(VK_ESCAPE, false);
+    } else {
+      InjectMouseButton(MouseButton::Left, false, near);
+    }
+    // Past the rectangle now, but the drag has already been given up.
+    InjectMouseMove(OnTarget());
+    if (c.escape) InjectMouseButton(MouseButton::Left, false, OnTarget());
+    PumpUntilIdle();
+
+    EXPECT_EQ(src.result, static_cast<DROPEFFECT>(DROPEFFECT_NONE));
+    EXPECT_FALSE(dropSource.m_bDragStarted);
+    EXPECT_EQ(dropSource.queries, 0);
+    EXPECT_EQ(dst.target.enters, 0);
+    EXPECT_EQ(::GetCapture(), nullptr);
+  }
+}
+
+TEST_F(DragLoopTest, ADragWithTheRightButtonDropsOnItsReleaseAndTheLeftButtonCancels) {
+  struct Case {
+    const char* name;
+    bool pressLeft;
+    DROPEFFECT expected;
+  };
+  for (const Case& c : {Case{"released", false, DROPEFFECT_MOVE}, Case{"left pressed", true, DROPEFFECT_NONE}}) {
+    SCOPED_TRACE(c.name);
+    CSourceWnd source;
+    ASSERT_TRUE(source.CreateAt(20, 200, 100, 100));
+    CTargetWnd target;
+    ASSERT_TRUE(target.CreateAt(300, 200, 100, 100));
+    const POINT from = ScreenOf(source, {10, 10}), to = ScreenOf(target, {20, 20});
+    InjectMouseButton(MouseButton::Right, true, from);
+    for (int i = 1; i <= 4; ++i) InjectMouseMove(POINT{from.x + (to.x - from.x) * i / 4, to.y});
+    if (c.pressLeft) {
+      InjectMouseButton(MouseButton::Left, true, to);
+      InjectMouseButton(MouseButton::Left, false, to);
+    }
+    InjectMouseButton(MouseButton::Right, false, to);
+    PumpUntilIdle();
+
+    EXPECT_EQ(source.rightResult, c.expected);
+    EXPECT_EQ(target.target.drops, c.expected != DROPEFFECT_NONE ? 1 : 0);
+    EXPECT_EQ(::GetCapture(), nullptr);
+  }
+}
+
+// A source that draws its own cursor keeps it: the loop shows an effect's cursor only when asked to.
+class COwnCursorSource : public COleDropSource {
+ public:
+  SCODE GiveFeedback(DROPEFFECT) override {
+    ::SetCursor(::LoadCursor(nullptr, IDC_CROSS));
+    return S_OK;
+  }
+  SCODE QueryContinueDrag(BOOL bEscapePressed, DWORD dwKeyState) override {
+    seen.push_back(::GetCursor());
+    return COleDropSource::QueryContinueDrag(bEscapePressed, dwKeyState);
+  }
+  std::vector<HCURSOR> seen;
+};
+
+TEST_F(DragLoopTest, ASourceThatSetsItsOwnCursorKeepsIt) {
+  COwnCursorSource dropSource;
   src.source = &dropSource;
-  const POINT start = Start();
-  InjectMouseButton(MouseButton::Left, true, start);
-  InjectMouseMove(POINT{start.x + 1, start.y + 1});
-  InjectMouseButton(MouseButton::Left, false, POINT{start.x + 1, start.y + 1});
+  QueueDrag(Start(), OnTarget());
   PumpUntilIdle();
 
-  EXPECT_EQ(src.result, static_cast<DROPEFFECT>(DROPEFFECT_NONE));
-  EXPECT_FALSE(dropSource.m_bDragStarted);
-  EXPECT_EQ(dropSource.queries, 0);
-  EXPECT_EQ(::GetCapture(), nullptr);
+  EXPECT_EQ(src.result, static_cast<DROPEFFECT>(DROPEFFECT_MOVE));
+  ASSERT_GE(dropSource.seen.size(), 2u);
+  EXPECT_EQ(dropSource.seen.back(), ::LoadCursor(nullptr, IDC_CROSS));
 }
 
 TEST_F(DragLoopTest, ADropOnAChildGoesToItsRegisteredAncestorInTheAncestorsCoordinates) {
