@@ -63,3 +63,7 @@
 #include "platform/framework/ListBox.h"
 #include "platform/framework/ComboBox.h"
 #include "platform/framework/ScrollBarCtrl.h"
+#include "platform/framework/OleDataObject.h"
+#include "platform/framework/OleDataSource.h"
+#include "platform/framework/OleDropSource.h"
+#include "platform/framework/OleDropTarget.h"

@@ -38,6 +38,7 @@
 #include "platform/system/ScrollBar.h"
 #include "platform/system/Clipboard.h"
 #include "platform/system/DropFiles.h"
+#include "platform/system/DragDrop.h"
 #include "platform/system/DialogStyles.h"
 #include "platform/system/Dialog.h"
 #include "platform/system/CommonDialogs.h"
