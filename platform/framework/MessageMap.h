@@ -110,9 +110,11 @@ CMenu* AfxMenuFromHandle(HMENU hMenu);
 
 namespace orv::msgmap {
 
-template <class T, class Kind, typename Kind::template Pmf<T> F>
+// F is the handler as its own class declares it, which may be a base of T (ON_COMMAND(id, CView::OnFilePrint)): a
+// base member pointer cannot be converted inside a template argument, so the thunk converts it when it calls.
+template <class T, class Kind, auto F>
 LRESULT Thunk(CCmdTarget* target, const AFX_MSGCALL& c) {
-  return Kind::Invoke(static_cast<T*>(target), F, c);
+  return Kind::Invoke(static_cast<T*>(target), static_cast<typename Kind::template Pmf<T>>(F), c);
 }
 
 inline CPoint PointOf(LPARAM lParam) { return CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); }
@@ -125,6 +127,9 @@ inline CWnd* WndOfL(LPARAM l) { return AfxWndFromHandle(reinterpret_cast<HWND>(l
   struct NAME {                                                                   \
     template <class T>                                                            \
     using Pmf = RET(T::*) PARAMS;                                                 \
+    /* picks the handler of the kind's signature from its class's overloads */    \
+    template <class C>                                                            \
+    static constexpr Pmf<C> Of(Pmf<C> f) { return f; }                            \
     template <class T>                                                            \
     static LRESULT Invoke(T* t, Pmf<T> f, [[maybe_unused]] const AFX_MSGCALL& c) { \
       RESULT;                                                                     \
@@ -140,6 +145,8 @@ ORV_MSGMAP_KIND(KCommandReflectEx, BOOL, (), return ORV_CALL())
 struct KUpdate {
   template <class T>
   using Pmf = void (T::*)(CCmdUI*);
+  template <class C>
+  static constexpr Pmf<C> Of(Pmf<C> f) { return f; }
   template <class T>
   static LRESULT Invoke(T* t, Pmf<T> f, const AFX_MSGCALL& c);  // defined in CmdUI.h
 };
@@ -244,7 +251,7 @@ ORV_MSGMAP_KIND(KEraseBkgnd, BOOL, (CDC*), return ORV_CALL(AfxDCFromHandle(reint
 // The entry for a handler of kind KIND, checked against the signature KIND demands.
 #define ORV_MSG_ENTRY(MSG, CODE, ID, LAST, KIND, FN)                                                      \
   {static_cast<UINT>(MSG), static_cast<UINT>(CODE), static_cast<UINT>(ID), static_cast<UINT>(LAST), nullptr, \
-   &orv::msgmap::Thunk<ThisClass, orv::msgmap::KIND, static_cast<orv::msgmap::KIND::Pmf<ThisClass>>(&FN)>},
+   &orv::msgmap::Thunk<ThisClass, orv::msgmap::KIND, orv::msgmap::KIND::Of(&FN)>},
 
 // Declaring and defining a map
 
@@ -374,7 +381,7 @@ ORV_MSGMAP_KIND(KEraseBkgnd, BOOL, (CDC*), return ORV_CALL(AfxDCFromHandle(reint
 #define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn)                                            \
   {0xC000u, 0u, 0u, 0u, &nMessageVariable,                                                            \
    &orv::msgmap::Thunk<ThisClass, orv::msgmap::KMessage,                                              \
-                       static_cast<orv::msgmap::KMessage::Pmf<ThisClass>>(&ThisClass::memberFxn)>},
+                       orv::msgmap::KMessage::Of(&ThisClass::memberFxn)>},
 #define ON_THREAD_MESSAGE(message, memberFxn) \
   ORV_MSG_ENTRY(message, 0, 0, 0, KThreadMessage, ThisClass::memberFxn)
 

@@ -31,8 +31,10 @@ END_MESSAGE_MAP()
 
 // Stands for a view: it takes the commands it knows before its frame.
 class CRouteView : public CWnd {
- protected:
+ public:
   afx_msg void OnDelete() { Log().push_back("view delete"); }
+
+ protected:
   // Checks the item and lets the frame decide whether it is enabled.
   afx_msg void OnUpdateToFront(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(1);
@@ -44,6 +46,20 @@ class CRouteView : public CWnd {
 BEGIN_MESSAGE_MAP(CRouteView, CWnd)
   ON_COMMAND(ID_DRAWING_DELETE, OnDelete)
   ON_UPDATE_COMMAND_UI(ID_DRAWING_TO_FRONT, OnUpdateToFront)
+END_MESSAGE_MAP()
+
+// A view that routes a command to a public handler its base class declares, as a print view names
+// CView::OnFilePrint, and one whose handler name is overloaded.
+class CDerivedRouteView : public CRouteView {
+ public:
+  afx_msg void OnToFront() { Log().push_back("derived to front"); }
+  afx_msg void OnToFront(int) { Log().push_back("wrong overload"); }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDerivedRouteView, CRouteView)
+  ON_COMMAND(ID_DRAWING_TOGGLE, CRouteView::OnDelete)
+  ON_COMMAND(ID_APP_ONLY, OnToFront)
 END_MESSAGE_MAP()
 
 // A frame-like window: accelerators in PreTranslateMessage, the route active child, itself, the application.
@@ -173,6 +189,17 @@ TEST_F(CommandRoutingTest, CommandsFollowTheRouteActiveChildFrameApplication) {
   EXPECT_EQ(info.pTarget, &app);
   EXPECT_NE(info.pEntry, nullptr);
   EXPECT_EQ(Log(), Strings{});
+}
+
+TEST_F(CommandRoutingTest, AMapEntryMayNameABaseClassHandlerOrOneOfOverloads) {
+  CDerivedRouteView derived;
+  ASSERT_TRUE(derived.Create(nullptr, "", WS_VISIBLE, CRect(0, 0, 100, 100), &frame, 2));
+  frame.m_pActiveChild = &derived;
+  EXPECT_EQ(Commands(ID_DRAWING_TOGGLE), Strings{"view delete"});
+  EXPECT_EQ(Commands(ID_APP_ONLY), Strings{"derived to front"});
+  EXPECT_EQ(Commands(ID_DRAWING_DELETE), Strings{"view delete"}) << "the base's own map still answers";
+  frame.m_pActiveChild = &view;
+  derived.DestroyWindow();
 }
 
 TEST_F(CommandRoutingTest, UpdateHandlerDisablesTheMenuItemAndTheBarButtonAlike) {
