@@ -32,6 +32,7 @@ class CFontDlg : public CBaseDialog {
 
   BOOL OnInitDialog() override;
   void GetLogFont(LOGFONT& font) const { font = m_font; }
+  const char* GetSampleText() const { return m_sampleText; }
   // The face names of the screen's TrueType fonts, as the list got them.
   const std::vector<std::string>& GetFaceNames() const { return m_faces; }
 
