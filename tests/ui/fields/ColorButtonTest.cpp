@@ -10,6 +10,7 @@
 #include "platform/framework.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
+#include "platform/testing/WindowCapture.h"
 #include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
 #include "ui/ColorButton.h"
@@ -141,6 +142,8 @@ TEST_F(ColorButton, DraggingOntoACellAndReleasingPicksItsColour) {
     orv::testing::PumpUntilIdle();
     EXPECT_EQ(Palette(dialog)->GetCurrentRow(), 3);
     EXPECT_EQ(Palette(dialog)->GetCurrentColumn(), 4);
+    // The cell passed over is plain again, the one under the mouse framed in colour 7.
+    EXPECT_TRUE(orv::testing::WindowMatchesGolden(dialog, "colour_palette"));
     ReleaseAt(dialog, CellCentre(3, 4));
   });
   PressOnButton();
