@@ -495,7 +495,11 @@ bool ReadObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, CDr
     }
     char* text = nullptr;
     if (withNames) stream.ReadStringAlloc(&text);
+    bool duplicate = false;
     if (set) {
+      // A second object under a handle already read could never be found by its handle, and every reference to that
+      // handle would be ambiguous: the file is damaged. The set still takes the object, so it is deleted with the rest.
+      duplicate = set->Find(set->GetKey(object)) != nullptr;
       set->Add(object);
       std::free(text);
       text = nullptr;
@@ -512,6 +516,7 @@ bool ReadObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, CDr
     } else {
       std::free(text);
     }
+    if (duplicate) stream.FailRead();
     if (stream.HasReadFailed()) return false;
   }
   return true;

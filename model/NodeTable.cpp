@@ -123,7 +123,14 @@ bool CNodeTable::Read(CBinaryFile& stream, CDrawingWndModel* window) {
   for (int32_t i = 0; i < count; ++i) {
     CNode* node = CNode::Read(stream, window);
     if (!node) return false;
+    // Two nodes of one identifier would leave the members of the second joined to the first: a damaged record. The
+    // table still takes the node, so it is deleted with the rest.
+    const bool duplicate = FindNode(node->GetId()) != nullptr;
     Add(node);
+    if (duplicate) {
+      stream.FailRead();
+      return false;
+    }
   }
   return true;
 }

@@ -53,8 +53,8 @@ class CProject {
   // foreign header, a file cut short, a count the file cannot hold, an impossible storey count or base storey, or
   // an object kind without a class ends the read with message 22940 naming the path, and the project is left empty
   // (no storeys, no windows) with the global settings and layer table untouched. Only a file read to its end
-  // replaces them (with take settings).
-  bool Load(bool takeSettings, LPCSTR path);
+  // replaces them (with take settings). Without show errors the failure is only the result (a file being browsed).
+  bool Load(bool takeSettings, LPCSTR path, bool showErrors = true);
   // Writes the project file under a temporary name beside the target and renames it into place, so a failed write
   // (a full disk) leaves the previous file whole; with the general option to keep a backup, the previous file is
   // kept as ".bak" first. False when the file could not be written.

@@ -57,11 +57,11 @@ bool CountFits(CBinaryFile& stream, int32_t count, int64_t minimumBytes) {
 
 // Reading
 
-bool CProject::Load(bool takeSettings, LPCSTR path) {
+bool CProject::Load(bool takeSettings, LPCSTR path, bool showErrors) {
   Clear();
   ResetFields();
-  CBinaryFile stream(path, ORV_FILE_READ, ORV_PROJECT_FILE_HEADER, true);
-  if (stream.GetError()) return false;  // the stream has shown message 22940
+  CBinaryFile stream(path, ORV_FILE_READ, ORV_PROJECT_FILE_HEADER, showErrors);
+  if (stream.GetError()) return false;  // the stream has shown message 22940 when asked to
 
   // Items 2 to 5 are read aside and replace the application's records only once the whole file has been read.
   auto objectSettings = std::make_unique<CObjectSettings>(g_objectSettings ? *g_objectSettings : CObjectSettings());
@@ -77,7 +77,7 @@ bool CProject::Load(bool takeSettings, LPCSTR path) {
   if (!ok) {
     Clear();
     ResetFields();
-    ShowUnknownFileFormat(path);
+    if (showErrors) ShowUnknownFileFormat(path);
     return false;
   }
 

@@ -91,6 +91,24 @@
 #define IDS_KIND_NAME_FIRST 10000
 #define IDS_KIND_NAME_LAST 10045
 
+// Progress dialog, icon list and check-state tree
+#define IDD_PROGRESS 10440         // the shared progress dialog, without a caption
+#define IDC_PROGRESS_BAR 10000
+#define IDC_PROGRESS_TITLE 10010
+#define IDC_PROGRESS_LINE1 10020
+#define IDC_PROGRESS_LINE2 10030
+// The object display settings tree: icons of the root, the object kinds and their parts; its check-box pictures
+#define IDI_OBJECT_TREE_ROOT 110
+#define IDI_OBJECT_TREE_KIND 111
+#define IDI_OBJECT_TREE_PART 112
+#define IDB_CHECK_STATES 113
+// File dialog with preview
+#define IDD_PREVIEW_FILE 13770
+#define IDC_PREVIEW_SWITCH 10000
+#define IDC_PREVIEW_PICTURE 10010
+#define IDC_PREVIEW_NAME_LABEL 1
+#define IDC_PREVIEW_PROJECT_NAME 1006
+
 // Numeric fields, swatch buttons and their dialogs
 #define IDD_COLOR_PALETTE 10100  // the colour buttons' palette popup
 #define IDC_PALETTE_HIDDEN 1000  // its hidden push button

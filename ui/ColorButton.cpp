@@ -11,6 +11,7 @@
 #include "resources/resource.h"
 #include "ui/ColorPaletteDlg.h"
 #include "ui/InputDlg.h"
+#include "ui/WindowUtilities.h"
 
 namespace {
 
@@ -20,29 +21,6 @@ COLORREF ScreenColour(int32_t index) {
 }
 
 }  // namespace
-
-void DrawSwatchFrame(HDC dc, const RECT& rect, bool sunken, bool fill) {
-  if (fill) {
-    HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    FillRect(dc, &rect, face);
-    DeleteObject(face);
-  }
-  HPEN black = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-  HPEN white = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
-  HGDIOBJ old = SelectObject(dc, sunken ? black : white);
-  MoveToEx(dc, rect.left, rect.top, nullptr);
-  LineTo(dc, rect.right - 1, rect.top);
-  MoveToEx(dc, rect.left, rect.top, nullptr);
-  LineTo(dc, rect.left, rect.bottom - 1);
-  SelectObject(dc, sunken ? white : black);
-  MoveToEx(dc, rect.right - 1, rect.bottom - 1, nullptr);
-  LineTo(dc, rect.right - 1, rect.top);
-  MoveToEx(dc, rect.right - 1, rect.bottom - 1, nullptr);
-  LineTo(dc, rect.left, rect.bottom - 1);
-  SelectObject(dc, old);
-  DeleteObject(black);
-  DeleteObject(white);
-}
 
 BEGIN_MESSAGE_MAP(CColorButton, CButton)
 ON_WM_LBUTTONDOWN()
@@ -65,7 +43,7 @@ void CColorButton::DrawItem(LPDRAWITEMSTRUCT item) {
   RECT client;
   ::GetClientRect(m_hWnd, &client);
   const int p = (m_paletteOpen || (item && (item->itemState & ODS_SELECTED))) ? 1 : 0;
-  DrawSwatchFrame(dc, client, p != 0, true);
+  DrawEdgeFrame(dc, client, p != 0, true);
   HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
   HBRUSH brush = CreateSolidBrush(ScreenColour(m_colorIndex));
   HGDIOBJ oldPen = SelectObject(dc, pen);

@@ -33,7 +33,3 @@ class CColorButton : public CButton {
   BYTE m_paletteMode = 1;
   BYTE m_paletteOpen = 0;
 };
-
-// The one-pixel frame of the swatch buttons: with `fill` the button face first, then the top and left edges black
-// when sunken (white when raised) and the right and bottom edges in the other colour.
-void DrawSwatchFrame(HDC dc, const RECT& rect, bool sunken, bool fill);

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "model/ModelHelpers.h"
-#include "ui/ColorButton.h"
 #include "ui/DraftingDialogs.h"
+#include "ui/WindowUtilities.h"
 
 BEGIN_MESSAGE_MAP(CFontButton, CButton)
 ON_WM_LBUTTONDOWN()
@@ -24,7 +24,7 @@ void CFontButton::DrawItem(LPDRAWITEMSTRUCT item) {
   ClipToClientRect(m_hWnd, dc);
   RECT client;
   ::GetClientRect(m_hWnd, &client);
-  DrawSwatchFrame(dc, client, item && (item->itemState & ODS_SELECTED), true);
+  DrawEdgeFrame(dc, client, item && (item->itemState & ODS_SELECTED), true);
   const int w = client.right - client.left;
   const int h = client.bottom - client.top;
 

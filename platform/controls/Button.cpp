@@ -236,6 +236,10 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(States()[window].font);
+    case WM_NCHITTEST:
+      // The frame of a group: clicks pass to the controls inside it and to the dialog around them.
+      if (TypeOf(window) == BS_GROUPBOX) return HTTRANSPARENT;
+      return DefWindowProcA(window, message, wParam, lParam);
     case WM_GETDLGCODE: {
       const LONG type = TypeOf(window);
       if (type == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;

@@ -40,6 +40,16 @@ CString ControlText(HWND hWnd) {
 // A field already failed: later fields are left alone, as an exception would have stopped them.
 bool Skipped(CDataExchange* pDX) { return pDX->m_bFailed; }
 
+// Tells the person what the field takes, then fails the exchange with the focus on the field.
+void FailWith(CDataExchange* pDX, const char* text) {
+  ::AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+  pDX->Fail();
+}
+
+// A field whose text is no number of its kind: a silent failure would leave the person guessing why OK does nothing.
+constexpr const char* kNotAnInteger = "Lütfen bir tam sayı girin.";
+constexpr const char* kNotANumber = "Lütfen bir sayı girin.";
+
 }  // namespace
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
@@ -60,7 +70,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
   }
   BOOL ok = FALSE;
   const UINT read = ::GetDlgItemInt(pDX->m_pDlgWnd->GetSafeHwnd(), nIDC, &ok, TRUE);
-  if (!ok) return pDX->Fail();
+  if (!ok) return FailWith(pDX, kNotAnInteger);
   value = static_cast<int>(read);
 }
 
@@ -74,7 +84,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) {
   }
   BOOL ok = FALSE;
   const UINT read = ::GetDlgItemInt(pDX->m_pDlgWnd->GetSafeHwnd(), nIDC, &ok, FALSE);
-  if (!ok) return pDX->Fail();
+  if (!ok) return FailWith(pDX, kNotAnInteger);
   value = read;
 }
 
@@ -94,9 +104,9 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value) {
   char* end = nullptr;
   errno = 0;
   const double read = std::strtod(p, &end);
-  if (end == p || errno == ERANGE) return pDX->Fail();
+  if (end == p || errno == ERANGE) return FailWith(pDX, kNotANumber);
   while (*end == ' ') ++end;
-  if (*end) return pDX->Fail();
+  if (*end) return FailWith(pDX, kNotANumber);
   value = read;
 }
 
@@ -228,12 +238,6 @@ void DDX_Scroll(CDataExchange* pDX, int nIDC, int& value) {
 // Checks
 
 namespace {
-
-// Tells the person what the field takes, then fails the exchange with the focus on the field.
-void FailWith(CDataExchange* pDX, const char* text) {
-  ::AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-  pDX->Fail();
-}
 
 template <typename T>
 void CheckRange(CDataExchange* pDX, T value, T minVal, T maxVal, bool whole) {

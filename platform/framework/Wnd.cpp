@@ -122,7 +122,10 @@ LRESULT CWnd::Default() {
 // Objects and handles
 
 CWnd::~CWnd() {
-  if (m_hWnd && FromHandlePermanent(m_hWnd) == this) {
+  // The z-order constants wrap pseudo-handles that are never in the map; they are destroyed at exit, possibly after
+  // the map itself, so they must not look there.
+  const bool pseudo = this == &wndTop || this == &wndBottom || this == &wndTopMost || this == &wndNoTopMost;
+  if (!pseudo && m_hWnd && FromHandlePermanent(m_hWnd) == this) {
     if (::IsWindow(m_hWnd)) DestroyWindow();
     if (m_hWnd) Detach();
   }

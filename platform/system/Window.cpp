@@ -1,6 +1,7 @@
 // The window table: classes, creation and destruction, the tree and z-order, positions, show states and data.
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/Surface.h"
@@ -1338,15 +1339,20 @@ HWND DeepestAt(WindowObject* w, POINT screen) {
     const RECT client{o.x, o.y, o.x + Width(w->client), o.y + Height(w->client)};
     if (!Inside(client, screen) || (w->style & WS_MINIMIZE)) return w->handle;
     WindowObject* next = nullptr;
-    for (HWND c : w->children) {
+    const HWND self = w->handle;
+    const std::vector<HWND> children = w->children;  // a hit test may create or destroy windows
+    for (HWND c : children) {
       WindowObject* cw = LookupWindow(c);
       if (!cw || !(cw->style & WS_VISIBLE) || (cw->exStyle & WS_EX_TRANSPARENT)) continue;
-      if (Inside(WindowRectOnScreen(cw), screen)) {
-        next = cw;
-        break;
-      }
+      if (!Inside(WindowRectOnScreen(cw), screen)) continue;
+      // A child that calls itself transparent here (a group box, a plain label) lets the point through to the
+      // siblings beneath it, so the controls a group box frames still take their clicks.
+      if (!(cw->style & WS_DISABLED) && Send(c, WM_NCHITTEST, 0, MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(screen.x)), static_cast<WORD>(static_cast<SHORT>(screen.y)))) == HTTRANSPARENT) continue;
+      next = LookupWindow(c);
+      if (next) break;
     }
-    if (!next) return w->handle;
+    if (!LookupWindow(self)) return nullptr;
+    if (!next) return self;
     // A disabled child does not take the point; its parent does, as on Windows.
     if (next->style & WS_DISABLED) return w->handle;
     w = next;

@@ -522,6 +522,27 @@ TEST_F(NodeRecord, TheTableWritesItsCountAndNodesAndReadsThemIntoAnotherWindow) 
   EXPECT_EQ(third.m_nodes->GetCount(), 0);
 }
 
+TEST_F(NodeRecord, TwoNodesOfOneIdentifierInATableRecordAreRefused) {
+  CNode first(window.get(), 1, 2);
+  CNode second(window.get(), 5, 6);
+  first.SetId(7);
+  second.SetId(7);
+  const std::string path = ProgramPath("twin-nodes.bin");
+  {
+    CBinaryFile file(path.c_str(), ORV_FILE_WRITE, "", false);
+    file.WriteInt(2);
+    first.Write(file);
+    second.Write(file);
+    file.Close();
+  }
+  ModelTestWindow other;
+  CBinaryFile file(path.c_str(), ORV_FILE_READ, "", false);
+  EXPECT_FALSE(other.m_nodes->Read(file, &other));
+  EXPECT_TRUE(file.HasReadFailed());
+  // Both stay with the table, which deletes them with the window; the sanitizer reports a leak otherwise.
+  EXPECT_EQ(other.m_nodes->GetCount(), 2);
+}
+
 TEST_F(Node, ACloneCopiesEverythingIntoItsOwnLists) {
   CTestMember* beam = Member(KIND_BEAM, {0, 0}, {4, 0});
   CNode* node = beam->GetNode(0);
@@ -606,6 +627,34 @@ TEST_F(NodeRecord, AnObjectListReadIntoTheObjectTableRefusesANegativeHandleAndTh
   EXPECT_TRUE(file.HasReadFailed());
   // The object went into the table under no handle; the table deletes it with the window.
   EXPECT_EQ(w.m_objects->GetCount(), 1);
+  ClearObjectReaders();
+  SetWindowModelResolver(nullptr);
+}
+
+TEST_F(NodeRecord, AnObjectListReadIntoTheObjectTableRefusesTwoObjectsOfOneHandle) {
+  ModelTestWindow& w = *window;
+  RegisterObjectReader(KIND_COLUMN, orv::testing::CTestObject::Read);
+  SetWindowModelResolver([](CDrawingWnd* w) { return reinterpret_cast<CDrawingWndModel*>(w); });
+  InstallObjectFactory();
+  const std::string path = ProgramPath("twin-objects.bin");
+  {
+    orv::testing::CTestObject a(&w, KIND_COLUMN, 1);
+    orv::testing::CTestObject b(&w, KIND_COLUMN, 2);
+    a.m_handle = 12;
+    b.m_handle = 12;
+    CLinkedList* list = CLinkedList::Create();
+    list->Append(&a);
+    list->Append(&b);
+    CBinaryFile file(path.c_str(), ORV_FILE_WRITE, "", false);
+    WriteObjectList(nullptr, list, file, false);
+    file.Close();
+    list->RemoveAll();
+    list->Free();
+  }
+  CBinaryFile file(path.c_str(), ORV_FILE_READ, "", false);
+  EXPECT_FALSE(ReadObjectList(w.m_objects.get(), nullptr, file, reinterpret_cast<CDrawingWnd*>(&w), false));
+  EXPECT_TRUE(file.HasReadFailed());
+  EXPECT_EQ(w.m_objects->GetCount(), 2);
   ClearObjectReaders();
   SetWindowModelResolver(nullptr);
 }

@@ -68,6 +68,7 @@ TEST_F(CDialogTest, CancelLeavesTheMembersAndABadNumberKeepsTheDialogOpen) {
   CNumberDialog number;
   ScriptModalDialog([&](HWND hWnd) {
     SetDlgItemTextA(hWnd, IDC_INPUT_EDIT, "12a");
+    orv::testing::ExpectMessageBox(IDOK, "Lütfen bir tam sayı girin.");
     SendMessageA(hWnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     EXPECT_FALSE(orv::platform::IsDialogEnded(hWnd));
     EXPECT_EQ(GetFocus(), GetDlgItem(hWnd, IDC_INPUT_EDIT));

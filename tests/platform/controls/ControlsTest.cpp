@@ -173,6 +173,25 @@ TEST_F(ControlsTest, APressReleasedOutsideTheButtonDoesNotClickIt) {
   EXPECT_EQ(Count(BN_CLICKED), 2);  // a push button takes a double click as two clicks
 }
 
+TEST_F(ControlsTest, AGroupBoxLetsClicksThroughToTheControlsItFrames) {
+  // Made first, as dialogs make them, the frame lies above the controls inside it.
+  HWND group = CreateWindowExA(0, "Button", "Grup", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 200, 120, parent_,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(5)), nullptr, nullptr);
+  HWND button = Make("Button", BS_PUSHBUTTON, "Tamam", 8);
+  POINT inside{20, 20};
+  ClientToScreen(parent_, &inside);
+  EXPECT_EQ(WindowFromPoint(inside), button);
+  POINT frameOnly{150, 100};
+  ClientToScreen(parent_, &frameOnly);
+  EXPECT_EQ(WindowFromPoint(frameOnly), parent_);
+  orv::testing::Click(button, POINT{5, 5});
+  orv::testing::PumpUntilIdle();
+  ASSERT_EQ(notes_.commands.size(), 1u);
+  EXPECT_EQ(notes_.commands[0], std::make_pair(8, static_cast<int>(BN_CLICKED)));
+  DestroyWindow(button);
+  DestroyWindow(group);
+}
+
 TEST_F(ControlsTest, RadioButtonReportsDoubleClicks) {
   HWND radio = Make("Button", BS_AUTORADIOBUTTON, "Bir");
   orv::testing::DoubleClick(radio, POINT{5, 10});

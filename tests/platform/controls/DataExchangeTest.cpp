@@ -106,7 +106,7 @@ TEST_F(DataExchangeTest, ListComboAndScrollValuesGoToTheControlsAndComeBack) {
   dialog.DestroyWindow();
 }
 
-TEST_F(DataExchangeTest, AValueOutOfRangeIsReportedAndKeepsTheFocus) {
+TEST_F(DataExchangeTest, AValueOutOfRangeOrNotANumberIsReportedAndKeepsTheFocus) {
   TemplateBuilder t = Form();
   CFormDialog dialog;
   ASSERT_TRUE(dialog.CreateIndirect(t.Get()));
@@ -119,6 +119,9 @@ TEST_F(DataExchangeTest, AValueOutOfRangeIsReportedAndKeepsTheFocus) {
       {kCount, "120", "Lütfen 1 ile 99 arasında bir tam sayı girin."},
       {kRatio, "1.25", "Lütfen 0 ile 1 arasında bir sayı girin."},
       {kName, "Kolon", "Lütfen en çok 4 karakter girin."},
+      {kCount, "beş", "Lütfen bir tam sayı girin."},
+      {kRatio, "0,5", "Lütfen bir sayı girin."},
+      {kRatio, "", "Lütfen bir sayı girin."},
   };
   for (const Case& c : cases) {
     dialog.m_count = 5;
