@@ -22,6 +22,7 @@ void CopyBounded(char* destination, size_t size, const char* source) {
 BEGIN_MESSAGE_MAP(CNumericEdit, CEdit)
 ON_WM_CHAR()
 ON_WM_KEYDOWN()
+ON_MESSAGE(WM_PASTE, OnPaste)
 END_MESSAGE_MAP()
 
 CNumericEdit::CNumericEdit() {
@@ -145,6 +146,49 @@ void CNumericEdit::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   GetWindowText(text, sizeof text);
   // Deleting the point must not join the decimals to the integer part.
   if (IntegerPartLength(text) > m_integerDigits) Refuse(saved);
+}
+
+// Paste
+
+bool CNumericEdit::IsAcceptableText(const char* text) const {
+  if (m_chars[0] != '\0') {
+    for (const char* p = text; *p; ++p)
+      if (!std::strchr(m_chars, static_cast<unsigned char>(*p))) return false;
+    return true;
+  }
+  if (m_picture[0] == '\0') return true;
+  const char* digits = text[0] == '-' ? text + 1 : text;
+  int before = 0, after = 0, points = 0;
+  for (const char* p = digits; *p; ++p) {
+    if (*p == '.') {
+      ++points;
+    } else if (*p < '0' || *p > '9') {
+      return false;
+    } else if (points) {
+      ++after;
+    } else {
+      ++before;
+    }
+  }
+  if (points > 1 || (points && m_decimalDigits == 0)) return false;
+  if (before > m_integerDigits || after > m_decimalDigits) return false;
+  const double value = std::atof(text);
+  return value >= m_minimum - (std::fabs(m_minimum) + 1) * 1e-7 &&
+         value <= m_maximum + (std::fabs(m_maximum) + 1) * 1e-7;
+}
+
+LRESULT CNumericEdit::OnPaste(WPARAM wParam, LPARAM lParam) {
+  (void)wParam;
+  (void)lParam;
+  char saved[256];
+  GetWindowText(saved, sizeof saved);
+  GetSel(m_savedStart, m_savedEnd);
+  const LRESULT result = Default();
+  if (!IsWindow(m_hWnd)) return result;
+  char text[256];
+  GetWindowText(text, sizeof text);
+  if (!IsAcceptableText(text)) Refuse(saved);
+  return result;
 }
 
 double GetEditDouble(HWND edit) {

@@ -26,11 +26,15 @@ class CNumericEdit : public CEdit {
  protected:
   afx_msg void OnChar(UINT ch, UINT repeat, UINT flags);
   afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
+  // A paste (Shift+Insert, or a paste the keystroke filter never sees) is held to the whole text it makes.
+  afx_msg LRESULT OnPaste(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:
   // The picture's verdict on the text the edit made of the keystroke `ch`; may complete the text with a point.
   bool CheckPictureText(UINT ch);
+  // Whether the whole text is one the filter would have let the user type.
+  bool IsAcceptableText(const char* text) const;
   // Puts back the text and selection saved before the keystroke and beeps.
   void Refuse(const char* savedText);
   // The characters before the first point, a leading minus not counted.

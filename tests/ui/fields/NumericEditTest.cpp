@@ -1,6 +1,7 @@
 // The numeric edit: keystrokes typed into it, taken or refused by its character set or its picture.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -205,5 +206,55 @@ TEST_F(NumericEdit, GetEditDoubleReadsTextThatIsNoNumberAsZero) {
   for (const auto& c : cases) {
     SetWindowTextA(Edit(), c.text);
     EXPECT_DOUBLE_EQ(GetEditDouble(Edit()), c.value) << c.text;
+  }
+}
+
+namespace {
+
+void PutOnClipboard(const char* text) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  const size_t size = std::strlen(text) + 1;
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+  std::memcpy(GlobalLock(block), text, size);
+  GlobalUnlock(block);
+  SetClipboardData(CF_TEXT, block);
+  CloseClipboard();
+}
+
+}  // namespace
+
+TEST_F(NumericEdit, APasteIsHeldToTheWholeTextItMakes) {
+  ASSERT_TRUE(edit_.SubclassWithChars(&host_, EDIT_ID, "0123456789."));
+  const struct {
+    const char* clipboard;
+    const char* text;
+    size_t beeps;
+  } allowed[] = {{"12.5", "12.5", 0}, {"3a", "", 1}, {"-4", "", 1}};
+  for (const auto& c : allowed) {
+    Start("", 0);
+    PutOnClipboard(c.clipboard);
+    SetFocus(Edit());
+    const size_t before = orv::testing::Headless().Beeps().size();
+    orv::testing::PressKeys({VK_SHIFT}, VK_INSERT);
+    PumpUntilIdle();
+    EXPECT_EQ(Text(), c.text) << c.clipboard;
+    EXPECT_EQ(orv::testing::Headless().Beeps().size() - before, c.beeps) << c.clipboard;
+  }
+  edit_.UnsubclassWindow();
+
+  CNumericEdit picture;
+  ASSERT_TRUE(picture.SubclassWithFormat(&host_, EDIT_ID, "#.##", -1.7e200, 1.7e200));
+  const struct {
+    const char* clipboard;
+    const char* text;
+  } pictured[] = {{"1.25", "1.25"}, {"-0.5", "-0.5"}, {"12", ""}, {"1.256", ""}, {"1.2.", ""}, {"x", ""}};
+  for (const auto& c : pictured) {
+    Start("", 0);
+    PutOnClipboard(c.clipboard);
+    SetFocus(Edit());
+    orv::testing::PressKeys({VK_SHIFT}, VK_INSERT);
+    PumpUntilIdle();
+    EXPECT_EQ(Text(), c.text) << c.clipboard;
   }
 }
