@@ -119,3 +119,42 @@
 #define IDR_FIRST_COMMAND_TOOLBAR 15100  // "Duvar"; the command toolbars run to 15129 (none for 15116, 15117)
 #define IDR_LAST_COMMAND_TOOLBAR 15129
 #define IDS_MORE_WINDOWS 25410  // the Window menu's entry after its 21 windows
+
+// Numeric fields, swatch buttons and their dialogs
+#define IDD_COLOR_PALETTE 10100  // the colour buttons' palette popup
+#define IDC_PALETTE_HIDDEN 1000  // its hidden push button
+#define IDD_FONT_SETTINGS 10500  // "Yazı Tipi Ayarları"
+#define IDC_FONT_SAMPLE_TEXT 25101
+#define IDC_FONT_ITALIC 25102
+#define IDC_FONT_STRIKEOUT 25103
+#define IDC_FONT_BOLD 25104
+#define IDC_FONT_UNDERLINE 25105
+#define IDC_FONT_SAMPLE 25106
+#define IDC_FONT_FACES 25109
+#define IDS_FONT_SAMPLE_TEXT 136
+#define IDD_HATCH_OPTIONS 10360  // "Tarama Seçenekleri"
+#define IDC_HATCH_COLOUR_LABEL 10000
+#define IDC_HATCH_BACKGROUND_LABEL 10010
+#define IDC_HATCH_COLOUR 101
+#define IDC_HATCH_BACKGROUND 102
+#define IDC_HATCH_ACTIVE 105
+// The fill patterns: monochrome bitmaps, 25000 of 15 x 15 pixels, the others 8 x 8; the hatch dialog's swatch
+// buttons carry the same numbers.
+#define IDB_PATTERN_FIRST 25000
+#define IDB_PATTERN_LAST 25061
+// "Donatı Edit": two fields; three with the second halved; two; four
+#define IDD_REBAR_EDIT_TWO 13450
+#define IDD_REBAR_EDIT_HALF 13460
+#define IDD_REBAR_EDIT_PAIR 13470
+#define IDD_REBAR_EDIT_FOUR 13580
+#define IDD_RAFT_PARAMS 13600     // "Radye Döşemesi Parametreleri"
+#define IDD_FOOTING_PARAMS 12160  // "Tekil Temel Parametreleri"
+// The fields of the parameter dialogs, ten apart
+#define IDC_PARAM_0 10000
+#define IDC_PARAM_1 10010
+#define IDC_PARAM_2 10020
+#define IDC_PARAM_3 10030
+#define IDC_PARAM_4 10040
+#define IDC_PARAM_5 10050
+#define IDC_PARAM_6 10060
+#define IDC_PARAM_7 10070

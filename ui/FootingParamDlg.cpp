@@ -1,0 +1,40 @@
+// The single footing design parameters dialog "Tekil Temel Parametreleri", on the footing part of the design settings.
+#include "ui/FootingParamDlg.h"
+
+#include "model/DesignSettings.h"
+#include "resources/resource.h"
+#include "ui/DialogItems.h"
+
+CFootingParamDlg::CFootingParamDlg(CWnd* parent) : CBaseDialog(parent, IDD_FOOTING_PARAMS) {}
+
+BOOL CFootingParamDlg::OnInitDialog() {
+  CBaseDialog::OnInitDialog();
+  // Cover, least steel ratio, greatest and least bar spacing.
+  m_fields[0].SubclassWithFormat(this, IDC_PARAM_0, "#.#", -1.7e200, 1.7e200);
+  m_fields[1].SubclassWithFormat(this, IDC_PARAM_1, "#.####", -1.7e200, 1.7e200);
+  m_fields[2].SubclassWithFormat(this, IDC_PARAM_2, "##", -1.7e200, 1.7e200);
+  m_fields[3].SubclassWithFormat(this, IDC_PARAM_3, "##", -1.7e200, 1.7e200);
+  if (!g_designSettings) return TRUE;
+  const CFootingDesignSettings& footing = g_designSettings->m_footing;
+  m_fields[0].SetFormatted(footing.m_cover);
+  m_fields[1].SetFormatted(footing.m_minRatio);
+  m_fields[2].SetFormatted(footing.m_maxBarSpacing);
+  m_fields[3].SetFormatted(footing.m_minBarSpacing);
+  ::CheckDlgButton(m_hWnd, IDC_PARAM_4, footing.m_columnMoments ? BST_CHECKED : BST_UNCHECKED);
+  ::CheckDlgButton(m_hWnd, IDC_PARAM_5, footing.m_earthquakeNormals ? BST_CHECKED : BST_UNCHECKED);
+  return TRUE;
+}
+
+void CFootingParamDlg::OnOK() {
+  if (g_designSettings) {
+    CFootingDesignSettings& footing = g_designSettings->m_footing;
+    // A cover or ratio typed as 0 keeps the one before.
+    GetDlgItemDouble(this, IDC_PARAM_0, footing.m_cover, 1);
+    GetDlgItemDouble(this, IDC_PARAM_1, footing.m_minRatio, 1);
+    footing.m_maxBarSpacing = static_cast<int32_t>(::GetDlgItemInt(m_hWnd, IDC_PARAM_2, nullptr, TRUE));
+    footing.m_minBarSpacing = static_cast<int32_t>(::GetDlgItemInt(m_hWnd, IDC_PARAM_3, nullptr, TRUE));
+    footing.m_columnMoments = ::IsDlgButtonChecked(m_hWnd, IDC_PARAM_4) == BST_CHECKED ? 1 : 0;
+    footing.m_earthquakeNormals = ::IsDlgButtonChecked(m_hWnd, IDC_PARAM_5) == BST_CHECKED ? 1 : 0;
+  }
+  EndDialog(IDOK);
+}
