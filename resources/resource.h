@@ -102,3 +102,15 @@
 #define IDI_OBJECT_TREE_KIND 111
 #define IDI_OBJECT_TREE_PART 112
 #define IDB_CHECK_STATES 113
+
+// Toolbars: every command with its picture, the main frame's toolbars, the categories of the customization sheet
+// and the toolbars of the running commands (their buttons are command identifiers; 0 is a separator)
+#define IDR_ALL_COMMANDS 14999
+#define IDR_TOOLBAR_GENERAL 15001  // "Genel"
+#define IDR_TOOLBAR_DRAWING 15002  // "Çizim"
+#define IDR_TOOLBAR_SUPPORT 15003  // "Destek"
+#define IDR_FIRST_CATEGORY 15013   // "Dosya"; the categories run to 15025 "Rapor"
+#define IDR_LAST_CATEGORY 15025
+#define IDR_FIRST_COMMAND_TOOLBAR 15100  // "Duvar"; the command toolbars run to 15129 (none for 15116, 15117)
+#define IDR_LAST_COMMAND_TOOLBAR 15129
+#define IDS_MORE_WINDOWS 25410  // the Window menu's entry after its 21 windows

@@ -1,0 +1,131 @@
+// The main frame's creation with its toolbars, the activation of its child windows and the hand-off of toolbar
+// field texts.
+#include "shell/MainFrame.h"
+
+#include "model/Project.h"
+#include "resources/resource.h"
+#include "shell/DrawingWnd.h"
+
+IMPLEMENT_DYNCREATE(CMainFrame, COrvMDIFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMainFrame, COrvMDIFrameWnd)
+  ON_WM_CREATE()
+  ON_COMMAND_RANGE(3000, 3500, OnActivateChild)
+END_MESSAGE_MAP()
+
+const std::array<UINT, CMainFrame::kToolbarCount> CMainFrame::kToolbarIds = {
+    15001, 15002, 15003, 15100, 15101, 15102, 15103, 15104, 15105, 15106, 15107,
+    15108, 15109, 15110, 15111, 15112, 15113, 15114, 15115, 15118, 15119, 15120,
+    15121, 15122, 15123, 15124, 15125, 15126, 15127, 15128, 15129};
+
+namespace {
+
+// Child, visible, top-aligned with a bottom border, tool tips, fly-by prompts and a dynamic size.
+constexpr DWORD kDockedToolbarStyle = 0x50002834;
+// The same, hidden.
+constexpr DWORD kFloatingToolbarStyle = 0x40002834;
+// The command toolbars' order of creation.
+constexpr UINT kCommandToolbarOrder[] = {15100, 15101, 15102, 15103, 15104, 15105, 15106, 15107, 15108, 15109,
+                                         15110, 15111, 15112, 15113, 15114, 15115, 15118, 15119, 15120, 15121,
+                                         15122, 15123, 15124, 15125, 15127, 15126, 15128, 15129};
+
+CString StringOf(UINT id) {
+  char text[256] = "";
+  ::LoadStringA(AfxGetResourceHandle(), id, text, sizeof text);
+  return text;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame() { CLinkedList::Init(&childWindows); }
+
+CMainFrame::~CMainFrame() { childWindows.RemoveAll(); }
+
+COrvToolBar* CMainFrame::GetToolbar(UINT id) {
+  for (int i = 0; i < kToolbarCount; ++i)
+    if (kToolbarIds[i] == id) return &m_toolbars[i];
+  return nullptr;
+}
+
+CString CMainFrame::GetCustomToolbarsKey() {
+  CWinApp* app = AfxGetApp();
+  CString key = "Software\\";
+  key += app && app->m_pszRegistryKey ? app->m_pszRegistryKey : "";
+  key += "\\";
+  key += app && app->m_pszProfileName ? app->m_pszProfileName : "";
+  key += "\\Custom Toolbars";
+  return key;
+}
+
+// Creation
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  // The MDI client gets scroll bars.
+  lpCreateStruct->style |= WS_HSCROLL | WS_VSCROLL;
+  if (COrvMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
+  EnableDocking(CBRS_ALIGN_ANY);
+
+  {
+    // Loaded once without shared images, the all-commands toolbar gives every command its picture; the real
+    // toolbars then take their buttons' pictures from there.
+    COrvToolBar allCommands;
+    if (allCommands.Create(this, kFloatingToolbarStyle, IDR_ALL_COMMANDS))
+      allCommands.LoadToolBar(IDR_ALL_COMMANDS, FALSE);
+    allCommands.DestroyWindow();
+  }
+
+  for (UINT id : {IDR_TOOLBAR_GENERAL, IDR_TOOLBAR_DRAWING, IDR_TOOLBAR_SUPPORT}) CreateDockedToolbar(*GetToolbar(id), id);
+  COrvToolBar* support = GetToolbar(IDR_TOOLBAR_SUPPORT);
+  if (support->m_hWnd) DockControlBar(support, AFX_IDW_DOCKBAR_LEFT);
+
+  for (UINT id : kCommandToolbarOrder) CreateFloatingToolbar(*GetToolbar(id), id);
+  LoadBarState();
+  return 0;
+}
+
+BOOL CMainFrame::CreateDockedToolbar(COrvToolBar& bar, UINT id) {
+  if (!bar.Create(this, kDockedToolbarStyle, id) || !bar.LoadToolBar(id, TRUE)) return FALSE;
+  bar.SetWindowText(StringOf(id));
+  bar.EnableDocking(CBRS_ALIGN_ANY);
+  DockControlBar(&bar);
+  return TRUE;
+}
+
+BOOL CMainFrame::CreateFloatingToolbar(COrvToolBar& bar, UINT id) {
+  if (!bar.Create(this, kFloatingToolbarStyle, id) || !bar.LoadToolBar(id, TRUE)) return FALSE;
+  bar.SetWindowText(StringOf(id));
+  bar.EnableDocking(0);
+  FloatControlBar(&bar, CPoint(200, 200), CBRS_ALIGN_TOP);
+  return TRUE;
+}
+
+void CMainFrame::LoadBarState() {
+  m_barManager.SetCustomToolbarsInfo(GetCustomToolbarsKey(), kFirstCustomToolbarId, kLastCustomToolbarId);
+  m_barManager.CreateCustomToolbars();
+  CDockState state;
+  // A saved state that names a bar this frame no longer has would leave a hole; the default docking stays.
+  if (state.LoadState("ToolBars") && m_barManager.IsDockStateValid(state)) SetDockState(state);
+}
+
+// Commands
+
+void CMainFrame::OnActivateChild(UINT command) {
+  if (!GetOpenProject()) return;
+  const int index = static_cast<int>(command - 3000);
+  if (index >= childWindows.GetCount()) return;
+  auto* child = static_cast<CWnd*>(childWindows.GetAt(index));
+  if (child && child->m_hWnd) MDIActivate(child);
+}
+
+namespace {
+CommandTextHandler g_commandTextHandler = nullptr;
+}  // namespace
+
+void SetCommandTextHandler(CommandTextHandler handler) { g_commandTextHandler = handler; }
+
+void CMainFrame::SendCommandText(UINT command, LPCTSTR text) {
+  if (!activeDrawingWindow) return;
+  activeDrawingWindow->BeginDraw();
+  if (g_commandTextHandler) g_commandTextHandler(activeDrawingWindow, command, text);
+  activeDrawingWindow->EndDraw();
+}

@@ -1,0 +1,58 @@
+// The program's MDI frame: its toolbars, the list of open child windows, and the commands that reach the frame.
+#pragma once
+
+#include <array>
+
+#include "foundation/LinkedList.h"
+#include "platform/framework.h"
+#include "ui/OrvMDIFrameWnd.h"
+#include "ui/OrvToolBar.h"
+
+class CDrawingWnd;
+
+// Gives a toolbar field's text to the current command of the window (not to a transparent one) and ends the
+// command through the window when it has finished; installed by the command framework, which lives above the shell.
+using CommandTextHandler = void (*)(CDrawingWnd* window, UINT command, LPCTSTR text);
+void SetCommandTextHandler(CommandTextHandler handler);
+
+// The user's own toolbars take these control identifiers.
+constexpr int kFirstCustomToolbarId = 59432;
+constexpr int kLastCustomToolbarId = 59441;
+
+class CMainFrame : public COrvMDIFrameWnd {
+  DECLARE_DYNCREATE(CMainFrame)
+
+ public:
+  // The main frame's toolbars in their order: "Genel", "Çizim", "Destek", then the 28 toolbars of the commands.
+  static constexpr int kToolbarCount = 31;
+  static const std::array<UINT, kToolbarCount> kToolbarIds;
+
+  CMainFrame();
+  ~CMainFrame() override;
+
+  // A toolbar edit or combo field hands its text to the current command of the active drawing window.
+  void SendCommandText(UINT command, LPCTSTR text);
+
+  // The toolbar of that identifier, or null.
+  COrvToolBar* GetToolbar(UINT id);
+  CLinkedList* GetOpenChildWindows() override { return &childWindows; }
+  // Registry key under which every bar keeps its contents, the custom toolbars' identifiers appended.
+  static CString GetCustomToolbarsKey();
+
+  CWnd* activeChild = nullptr;  // the MDI child activated last
+  CDrawingWnd* activeDrawingWindow = nullptr;
+  CLinkedList childWindows;  // every MDI child in creation order
+
+ protected:
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  // Brings the open child window at position (command - 3000) of childWindows to the top.
+  afx_msg void OnActivateChild(UINT command);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  BOOL CreateDockedToolbar(COrvToolBar& bar, UINT id);
+  BOOL CreateFloatingToolbar(COrvToolBar& bar, UINT id);
+  void LoadBarState();
+
+  std::array<COrvToolBar, kToolbarCount> m_toolbars;
+};
