@@ -322,8 +322,8 @@ COrvPopupMenu::~COrvPopupMenu() {
 
 BOOL COrvPopupMenu::Create(CWnd* window, int x, int y, HMENU menu) {
   ::PlaySoundA("MenuPopup", nullptr, SND_ASYNC | SND_NODEFAULT);
-  if (g_popupMenuClassName.IsEmpty())
-    g_popupMenuClassName = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(nullptr, IDC_ARROW),
+  // Registered again whenever the window system has forgotten it.
+  g_popupMenuClassName = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(nullptr, IDC_ARROW),
                                                reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
   m_hMenu = menu;
   if (x != -1 || y != -1) {
@@ -335,14 +335,16 @@ BOOL COrvPopupMenu::Create(CWnd* window, int x, int y, HMENU menu) {
     m_x = corner.x + 5;
     m_y = corner.y + 5;
   }
+  // The popup belongs to the top-level window its opener lives in (a sub-menu to the one its parent popup belongs
+  // to), which also receives the chosen commands.
   CWnd* parent = window;
   if (window && window->m_hWnd) {
-    HWND owner = ::GetWindow(window->m_hWnd, GW_OWNER);
-    if (!owner) owner = ::GetParent(window->m_hWnd);
-    if (CWnd* known = owner ? CWnd::FromHandlePermanent(owner) : nullptr) parent = known;
+    auto* popupBar = dynamic_cast<COrvPopupMenuBar*>(window);
+    auto* popupParent = dynamic_cast<COrvPopupMenu*>(window);
+    if (popupBar && popupBar->GetPopup()) popupParent = popupBar->GetPopup();
+    if (popupParent) parent = CWnd::FromHandlePermanent(popupParent->m_parentWindow);
+    else if (CWnd* top = window->GetTopLevelParent()) parent = top;
   }
-  // A popup inside a popup belongs to the window the first popup belongs to.
-  if (auto* popupParent = dynamic_cast<COrvPopupMenu*>(parent)) parent = CWnd::FromHandlePermanent(popupParent->m_parentWindow);
   m_parentWindow = parent ? parent->m_hWnd : nullptr;
   if (!CreateEx(0, g_popupMenuClassName, "", WS_POPUP, CRect(m_x, m_y, m_x, m_y), parent, 0)) return FALSE;
   ShowWindow(SW_SHOWNOACTIVATE);
