@@ -334,7 +334,8 @@ void ReplaceButtonWithCombo(COrvToolBar* bar, UINT command, DWORD comboStyle, in
   if (at < 0) return;
   COrvToolbarComboBoxButton combo(command, GetCommandImage(command), comboStyle, width);
   bar->RemoveButton(at);
-  bar->InsertButton(&combo, at);
+  // Removing the last button also takes a separator that would end the bar; the combo then ends it.
+  bar->InsertButton(&combo, at < bar->GetButtonCount() ? at : -1);
 }
 
 void AddMainFrameToolbarCombos(COrvToolBar* bar, UINT resourceId) {
