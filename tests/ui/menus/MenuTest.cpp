@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ui/CommandBarMaps.h"
+
 using orv::testing::Click;
 using orv::testing::MoveMouse;
 using orv::testing::PumpUntilIdle;
@@ -51,12 +53,15 @@ int CMenuTestFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void MenuTest::SetUp() {
   WindowTest::SetUp();
   orv::platform::ResetMenus();
+  // Images registered by earlier tests would widen the menus.
+  g_commandImages.RemoveAll();
 }
 
 void MenuTest::TearDown() {
   if (frame_ && frame_->m_hWnd && ::IsWindow(frame_->m_hWnd)) frame_->DestroyWindow();
   PumpUntilIdle();
   AfxDeleteTempMaps();
+  g_commandImages.RemoveAll();
   orv::platform::ResetMenus();
   WindowTest::TearDown();
 }
