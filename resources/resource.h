@@ -114,3 +114,7 @@
 #define IDR_FIRST_COMMAND_TOOLBAR 15100  // "Duvar"; the command toolbars run to 15129 (none for 15116, 15117)
 #define IDR_LAST_COMMAND_TOOLBAR 15129
 #define IDS_MORE_WINDOWS 25410  // the Window menu's entry after its 21 windows
+
+// Menus
+#define IDR_MENU_ARCHITECTURAL 150  // the architectural edition's menu, never loaded by this edition
+#define IDR_MENU_MAIN 151           // the main frame's menu

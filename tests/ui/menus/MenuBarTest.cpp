@@ -3,6 +3,7 @@
 #include <string>
 
 #include "MenuTest.h"
+#include "foundation/TextUtils.h"
 
 namespace {
 
@@ -358,6 +359,43 @@ TEST_F(MenuTest, AMaximisedChildPutsItsSystemMenuAndCaptionButtonsOnTheBarAndThe
   Pump();
   EXPECT_FALSE(::IsWindow(childWindow));
   EXPECT_EQ(bar.GetButtonCount(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuTest, TheMainMenuResourceBuildsTheBarWithDistinctMnemonicsAndRecentFilesBeforeExit) {
+  CMenuTestFrame* frame = MakeFrame();
+  ASSERT_NE(frame, nullptr);
+  HMENU menu = ::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCE(151));
+  ASSERT_NE(menu, nullptr);
+  COrvMenuBar& bar = frame->m_menuBar;
+  bar.CreateFromMenu(menu, TRUE, FALSE);
+  ASSERT_EQ(bar.GetButtonCount(), 15);
+  EXPECT_EQ(bar.GetButton(0)->m_text, CString("&Proje"));
+  std::vector<char> letters;
+  for (int i = 0; i < bar.GetButtonCount(); ++i) {
+    const CString& text = bar.GetButton(i)->m_text;
+    const int at = text.Find('&');
+    ASSERT_GE(at, 0) << i;
+    const char letter = UpperCaseTurkish(static_cast<signed char>(text[at + 1]));
+    for (char seen : letters) EXPECT_NE(seen, letter) << i;
+    letters.push_back(letter);
+  }
+  bar.InsertRecentFileItem(0, 4611, "1", "C:\\Projeler\\Okul.prj");
+  auto* project = dynamic_cast<COrvToolbarMenuButton*>(bar.GetButton(0));
+  ASSERT_NE(project, nullptr);
+  const int count = project->m_subItems.GetCount();
+  ASSERT_GE(count, 3);
+  auto item = [&](int i) { return static_cast<COrvToolbarButton*>(project->m_subItems.GetAt(project->m_subItems.FindIndex(i))); };
+  EXPECT_EQ(item(count - 3)->m_commandId, 4611u);
+  EXPECT_EQ(item(count - 3)->m_text, CString("&1  C:\\Projeler\\Okul.prj"));
+  EXPECT_TRUE(item(count - 2)->IsSeparator());
+  EXPECT_EQ(item(count - 1)->m_text, CString("Çıkı&ş"));
+  // The command's items go from every menu.
+  bar.RemoveCommandItems(4611);
+  EXPECT_EQ(project->m_subItems.GetCount(), count - 1);
 }
 
 }  // namespace
