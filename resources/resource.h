@@ -108,6 +108,7 @@
 #define IDC_PREVIEW_PICTURE 10010
 #define IDC_PREVIEW_NAME_LABEL 1
 #define IDC_PREVIEW_PROJECT_NAME 1006
+
 // Toolbars: every command with its picture, the main frame's toolbars, the categories of the customization sheet
 // and the toolbars of the running commands (their buttons are command identifiers; 0 is a separator)
 #define IDR_ALL_COMMANDS 14999
@@ -158,3 +159,6 @@
 #define IDC_PARAM_5 10050
 #define IDC_PARAM_6 10060
 #define IDC_PARAM_7 10070
+// Menus
+#define IDR_MENU_ARCHITECTURAL 150  // the architectural edition's menu, never loaded by this edition
+#define IDR_MENU_MAIN 151           // the main frame's menu

@@ -128,6 +128,7 @@ class COrvToolBar : public CToolBar {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   DECLARE_MESSAGE_MAP()
 
+ protected:  // the message-map declaration leaves its section private
   CObList m_buttons;  // COrvToolbarButton*, display order; owned
   int m_pressedIndex = -1;
   int m_hotIndex = -1;
