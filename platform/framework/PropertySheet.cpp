@@ -114,6 +114,7 @@ INT_PTR CPropertySheet::DoModal() {
   m_bEnding = FALSE;
   HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : ::GetActiveWindow();
   const DWORD style = DS_MODALFRAME | DS_3DLOOK | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  AfxInstallModalMessageFilter();
   const INT_PTR result = ::DialogBoxIndirectParamA(AfxGetResourceHandle(), SheetTemplate(style, 0), owner,
                                                    &AfxPropSheetDlgProc, reinterpret_cast<LPARAM>(this));
   if (m_hWnd && !::IsWindow(m_hWnd)) Detach();
@@ -154,7 +155,7 @@ void CPropertySheet::OnDestroy() {
 
 BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg) {
   if (CWnd::PreTranslateMessage(pMsg)) return TRUE;
-  // A modeless sheet's keyboard; a modal one's loop does this itself.
+  // The sheet's keyboard, modal or modeless.
   if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && ::IsDialogMessageA(m_hWnd, pMsg)) return TRUE;
   return FALSE;
 }

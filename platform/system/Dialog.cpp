@@ -46,6 +46,11 @@ orv::platform::ModalDialogResponder& Responder() {
   return responder;
 }
 
+orv::platform::ModalMessageFilter& ModalFilter() {
+  static orv::platform::ModalMessageFilter filter = nullptr;
+  return filter;
+}
+
 DialogState* StateOf(HWND dialog) {
   auto it = Dialogs().find(dialog);
   return it == Dialogs().end() ? nullptr : &it->second;
@@ -253,10 +258,7 @@ INT_PTR RunModal(HWND dialog, HWND owner) {
       if (msg.message == WM_QUIT) PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
-    if (!IsDialogMessageA(dialog, &msg)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
+    orv::platform::HandleModalMessage(dialog, &msg);
   }
   DialogState* s = StateOf(dialog);
   const INT_PTR result = s && s->ended ? s->result : IDCANCEL;
@@ -315,6 +317,15 @@ void PressButton(HWND dialog, int id) {
 namespace orv::platform {
 
 void SetModalDialogResponder(ModalDialogResponder responder) { Responder() = std::move(responder); }
+
+void SetModalMessageFilter(ModalMessageFilter filter) { ModalFilter() = filter; }
+
+void HandleModalMessage(HWND dialog, MSG* msg) {
+  if (ModalFilter() && ModalFilter()(dialog, msg)) return;
+  if (IsDialogMessageA(dialog, msg)) return;
+  TranslateMessage(msg);
+  DispatchMessageA(msg);
+}
 
 bool IsDialogEnded(HWND dialog) {
   DialogState* s = StateOf(dialog);
