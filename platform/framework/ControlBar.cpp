@@ -279,7 +279,9 @@ LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam) {
 LRESULT CControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
   if (!(GetStyle() & WS_VISIBLE)) return 0;
   CWnd* owner = GetOwner();
-  CFrameWnd* target = owner && owner->IsFrameWnd() ? static_cast<CFrameWnd*>(owner) : GetParentFrame();
+  CFrameWnd* target = owner && owner->IsFrameWnd() ? static_cast<CFrameWnd*>(owner) : nullptr;
+  // A floating bar's parent frame is its mini frame; its commands still belong to the frame it docks in.
+  if (!target) target = m_pDockSite ? m_pDockSite : GetParentFrame();
   if (target) OnUpdateCmdUI(target, static_cast<BOOL>(wParam));
   return 0;
 }

@@ -20,6 +20,18 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
   return dialog->OnInitDialog();
 }
 
+namespace {
+
+bool PreTranslateModalMessage(HWND dialog, MSG* msg) {
+  // A dialog no framework object runs (a message box) pumps as the system's own loop does.
+  if (!CWnd::FromHandlePermanent(dialog)) return false;
+  return CWnd::WalkPreTranslateTree(dialog, msg) != FALSE;
+}
+
+}  // namespace
+
+void AfxInstallModalMessageFilter() { orv::platform::SetModalMessageFilter(&PreTranslateModalMessage); }
+
 CDialog::CDialog() = default;
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -42,6 +54,7 @@ INT_PTR CDialog::DoModal() {
   HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : ::GetActiveWindow();
   const LPARAM self = reinterpret_cast<LPARAM>(this);
   INT_PTR result = -1;
+  AfxInstallModalMessageFilter();
   if (m_lpDialogTemplate) {
     result = ::DialogBoxIndirectParamA(AfxGetResourceHandle(), m_lpDialogTemplate, owner, &AfxDlgProc, self);
   } else if (m_lpszTemplateName) {
@@ -90,7 +103,7 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
   if (CWnd::PreTranslateMessage(pMsg)) return TRUE;
-  // A modeless dialog's keyboard: the modal loop does this itself.
+  // The dialog's keyboard, modal or modeless.
   if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && ::IsDialogMessageA(m_hWnd, pMsg)) return TRUE;
   return FALSE;
 }

@@ -50,3 +50,6 @@ class CDialog : public CWnd {
 
 // The dialog procedure of framework dialogs: attaches the CDialog at WM_INITDIALOG and runs its OnInitDialog.
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Lets the framework's modal loops (DoModal of dialogs and sheets) pump as the thread's loop does: each message
+// first meets PreTranslateMessage of its window and of each framework window above it up to the dialog.
+void AfxInstallModalMessageFilter();

@@ -184,6 +184,12 @@ void CPropertyPage::OnHelpCommand() {
   ::WinHelpA(::GetParent(m_hWnd), app->m_pszHelpFilePath, HELP_CONTEXT, HID_BASE_RESOURCE + m_nIDHelp);
 }
 
+BOOL CPropertyPage::PreTranslateMessage(MSG* pMsg) {
+  if (CWnd::PreTranslateMessage(pMsg)) return TRUE;
+  // A page outside a sheet has only itself to handle its keys.
+  return GetSheet() ? FALSE : CDialog::PreTranslateMessage(pMsg);
+}
+
 LRESULT CPropertyPage::OnHelpMessage(WPARAM, LPARAM) {
   SendMessage(WM_COMMAND, ID_HELP, 0);
   return TRUE;

@@ -116,6 +116,8 @@ class CPropertyPage : public CDialog {
   INT_PTR DoModal() override { return -1; }
 
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  // The page's keyboard is its sheet's: the sheet's dialog manager reaches into the page.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
 
   // The template the page is made from, read without making it; FALSE when there is none.
   BOOL LoadPageTemplate(DialogTemplate* parsed) const;

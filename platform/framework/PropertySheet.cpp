@@ -114,6 +114,7 @@ INT_PTR CPropertySheet::DoModal() {
   m_bEnding = FALSE;
   HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : ::GetActiveWindow();
   const DWORD style = DS_MODALFRAME | DS_3DLOOK | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  AfxInstallModalMessageFilter();
   const INT_PTR result = ::DialogBoxIndirectParamA(AfxGetResourceHandle(), SheetTemplate(style, 0), owner,
                                                    &AfxPropSheetDlgProc, reinterpret_cast<LPARAM>(this));
   if (m_hWnd && !::IsWindow(m_hWnd)) Detach();
@@ -154,9 +155,25 @@ void CPropertySheet::OnDestroy() {
 
 BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg) {
   if (CWnd::PreTranslateMessage(pMsg)) return TRUE;
-  // A modeless sheet's keyboard; a modal one's loop does this itself.
+  if (pMsg->message == WM_KEYDOWN && ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0 &&
+      (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd)) && SwitchPageByKey(pMsg->wParam)) {
+    return TRUE;
+  }
+  // The sheet's keyboard, modal or modeless.
   if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && ::IsDialogMessageA(m_hWnd, pMsg)) return TRUE;
   return FALSE;
+}
+
+// Ctrl+Tab and Ctrl+PageDown go to the next page, Ctrl+Shift+Tab and Ctrl+PageUp to the one before, round the row.
+bool CPropertySheet::SwitchPageByKey(WPARAM key) {
+  int step = 0;
+  if (key == VK_TAB) step = ::GetKeyState(VK_SHIFT) < 0 ? -1 : 1;
+  else if (key == VK_NEXT) step = 1;
+  else if (key == VK_PRIOR) step = -1;
+  if (step == 0 || IsWizard() || !m_wndTab.m_hWnd) return false;
+  const int count = GetPageCount();
+  if (count > 1 && m_nActive >= 0) OnSetCurSel(static_cast<WPARAM>((m_nActive + step + count) % count), 0);
+  return true;
 }
 
 // Building the sheet

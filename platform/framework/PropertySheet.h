@@ -180,6 +180,8 @@ class CPropertySheet : public CWnd {
   LRESULT NotifyPage(CPropertyPage* page, UINT code, LPARAM lParam = 0);
   // Shows a page, making it the first time; FALSE when the page refused (PSN_SETACTIVE -1) or could not be made.
   bool ShowPage(int index, int direction);
+  // The page keys of a tabbed sheet; true when `key` is one of them.
+  bool SwitchPageByKey(WPARAM key);
   bool LeaveActivePage();
   bool ApplyAll(BOOL pressedOK);
   void EndSheet(int result);

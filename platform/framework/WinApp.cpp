@@ -69,6 +69,19 @@ int AfxWinMain() {
 
 // The thread's message loop
 
+namespace {
+
+BOOL CALLBACK UpdateOtherFrame(HWND hWnd, LPARAM mainWnd) {
+  if (hWnd == reinterpret_cast<HWND>(mainWnd) || !::IsWindowVisible(hWnd)) return TRUE;
+  CWnd* frame = CWnd::FromHandlePermanent(hWnd);
+  if (!frame || !frame->IsFrameWnd()) return TRUE;
+  AfxCallWndProc(frame, hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+  if (::IsWindow(hWnd)) frame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+  return TRUE;
+}
+
+}  // namespace
+
 int CWinThread::Run() {
   bool idle = true;
   LONG idleCount = 0;
@@ -122,6 +135,8 @@ BOOL CWinThread::OnIdle(LONG lCount) {
       AfxCallWndProc(mainWnd, mainWnd->m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
       mainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
     }
+    // Frames of their own (the mini frame a floating bar sits in) update their commands as the main window does.
+    ::EnumWindows(&UpdateOtherFrame, reinterpret_cast<LPARAM>(mainWnd ? mainWnd->m_hWnd : nullptr));
   } else if (lCount == 1) {
     AfxDeleteTempMaps();
   }

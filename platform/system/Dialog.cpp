@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/MulDiv.h"
 #include "platform/graphics/TextOut.h"
+#include "platform/system/Help.h"
+#include "platform/system/Input.h"
 #include "platform/system/Keyboard.h"
 #include "platform/system/Message.h"
 #include "platform/system/Resources.h"
@@ -44,6 +47,11 @@ std::map<HWND, DialogState>& Dialogs() {
 orv::platform::ModalDialogResponder& Responder() {
   static orv::platform::ModalDialogResponder responder;
   return responder;
+}
+
+orv::platform::ModalMessageFilter& ModalFilter() {
+  static orv::platform::ModalMessageFilter filter = nullptr;
+  return filter;
 }
 
 DialogState* StateOf(HWND dialog) {
@@ -92,6 +100,32 @@ void FocusControl(HWND dialog, HWND control) {
   if (Code(control, nullptr) & DLGC_HASSETSEL) SendMessageA(control, EM_SETSEL, 0, -1);
   SetFocus(control);
   if (DialogState* s = StateOf(dialog)) s->lastFocus = control;
+}
+
+bool IsControlParent(HWND w) {
+  return (GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) && IsWindowVisible(w) && IsWindowEnabled(w);
+}
+
+// The dialog's controls in tab order; the controls of a child that is a control parent (a property page) stand in
+// its place, as the keyboard reaches them as if they were the dialog's own.
+void CollectControls(HWND parent, std::vector<HWND>* out) {
+  for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (IsControlParent(w)) CollectControls(w, out);
+    else out->push_back(w);
+  }
+}
+
+std::vector<HWND> DialogControls(HWND dialog) {
+  std::vector<HWND> all;
+  CollectControls(dialog, &all);
+  return all;
+}
+
+// The window that holds `control` among the dialog's own or a control parent's children: where its group is.
+HWND ContainerOf(HWND dialog, HWND control) {
+  HWND parent = control ? GetParent(control) : nullptr;
+  if (!parent || parent == dialog || !(GetWindowLongA(control, GWL_STYLE) & WS_CHILD)) return dialog;
+  return IsChild(dialog, parent) && IsControlParent(parent) ? parent : dialog;
 }
 
 HWND FirstTabStop(HWND dialog) {
@@ -253,10 +287,7 @@ INT_PTR RunModal(HWND dialog, HWND owner) {
       if (msg.message == WM_QUIT) PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
-    if (!IsDialogMessageA(dialog, &msg)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
+    orv::platform::HandleModalMessage(dialog, &msg);
   }
   DialogState* s = StateOf(dialog);
   const INT_PTR result = s && s->ended ? s->result : IDCANCEL;
@@ -268,7 +299,7 @@ INT_PTR RunModal(HWND dialog, HWND owner) {
 
 HWND Mnemonic(HWND dialog, char ch) {
   const unsigned char want = CharUpper1254(static_cast<unsigned char>(ch));
-  for (HWND w = GetWindow(dialog, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+  for (HWND w : DialogControls(dialog)) {
     if (!IsWindowVisible(w) || !IsWindowEnabled(w)) continue;
     char text[256];
     GetWindowTextA(w, text, sizeof text);
@@ -304,6 +335,18 @@ bool ActivateMnemonic(HWND dialog, char ch) {
   return true;
 }
 
+// F1: help about the control with the focus; its window procedure passes what it does not answer to its parent.
+void AskForHelp(HWND dialog, HWND focus) {
+  HWND about = focus && (focus == dialog || IsChild(dialog, focus)) ? focus : dialog;
+  HELPINFO info{};
+  info.cbSize = sizeof info;
+  info.iContextType = HELPINFO_WINDOW;
+  info.iCtrlId = about == dialog ? 0 : GetDlgCtrlID(about);
+  info.hItemHandle = about;
+  GetCursorPos(&info.MousePos);
+  SendMessageA(about, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+}
+
 void PressButton(HWND dialog, int id) {
   HWND button = GetDlgItem(dialog, id);
   if (button && !IsWindowEnabled(button)) return;
@@ -315,6 +358,15 @@ void PressButton(HWND dialog, int id) {
 namespace orv::platform {
 
 void SetModalDialogResponder(ModalDialogResponder responder) { Responder() = std::move(responder); }
+
+void SetModalMessageFilter(ModalMessageFilter filter) { ModalFilter() = filter; }
+
+void HandleModalMessage(HWND dialog, MSG* msg) {
+  if (ModalFilter() && ModalFilter()(dialog, msg)) return;
+  if (IsDialogMessageA(dialog, msg)) return;
+  TranslateMessage(msg);
+  DispatchMessageA(msg);
+}
 
 bool IsDialogEnded(HWND dialog) {
   DialogState* s = StateOf(dialog);
@@ -543,16 +595,17 @@ LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LP
 // Keyboard navigation
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
-  std::vector<HWND> stops;
-  for (HWND w = GetWindow(dialog, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
-    if (IsTabStop(w) || w == control) stops.push_back(w);
-  }
+  const std::vector<HWND> stops = DialogControls(dialog);
   if (stops.empty()) return nullptr;
-  control = ChildOf(dialog, control);
+  // The place of the control, or of the window holding it, in the order.
   size_t at = stops.size();
-  for (size_t i = 0; i < stops.size(); ++i) {
-    if (stops[i] == control) at = i;
+  for (HWND c = control; c && c != dialog && at == stops.size(); c = GetParent(c)) {
+    for (size_t i = 0; i < stops.size(); ++i) {
+      if (stops[i] == c) at = i;
+    }
+    if (!(GetWindowLongA(c, GWL_STYLE) & WS_CHILD)) break;
   }
+  control = at < stops.size() ? stops[at] : ChildOf(dialog, control);
   const size_t n = stops.size();
   for (size_t step = 1; step <= n; ++step) {
     size_t i = at == n ? (previous ? n - step : step - 1) : (previous ? (at + n - step) % n : (at + step) % n);
@@ -590,6 +643,10 @@ BOOL IsDialogMessageA(HWND dialog, LPMSG msg) {
   const WORD code = Code(target, msg);
   switch (msg->message) {
     case WM_KEYDOWN:
+      if (msg->wParam == VK_F1 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_SHIFT) >= 0) {
+        AskForHelp(dialog, focus);
+        return TRUE;
+      }
       if (code & DLGC_WANTALLKEYS) break;
       switch (msg->wParam) {
         case VK_TAB:
@@ -601,8 +658,9 @@ BOOL IsDialogMessageA(HWND dialog, LPMSG msg) {
         case VK_RIGHT:
         case VK_DOWN: {
           if (code & DLGC_WANTARROWS) break;
-          HWND next = GetNextDlgGroupItem(dialog, focus, msg->wParam == VK_LEFT || msg->wParam == VK_UP);
-          if (next && next != ChildOf(dialog, focus)) {
+          HWND container = ContainerOf(dialog, focus);
+          HWND next = GetNextDlgGroupItem(container, focus, msg->wParam == VK_LEFT || msg->wParam == VK_UP);
+          if (next && next != ChildOf(container, focus)) {
             FocusControl(dialog, next);
             if (Code(next, nullptr) & DLGC_RADIOBUTTON) SendMessageA(next, BM_CLICK, 0, 0);
           }

@@ -92,6 +92,12 @@ using ModalDialogResponder = std::function<void(HWND dialog)>;
 void SetModalDialogResponder(ModalDialogResponder responder);
 // True once EndDialog was called for the dialog.
 bool IsDialogEnded(HWND dialog);
+// The framework's first look at each message a modal dialog's loop takes (its windows' PreTranslateMessage);
+// true when it took the message. The layer itself knows nothing of framework objects.
+using ModalMessageFilter = bool (*)(HWND dialog, MSG* msg);
+void SetModalMessageFilter(ModalMessageFilter filter);
+// One message of a modal dialog's loop: the framework's filter, the dialog's keyboard, then translate and dispatch.
+void HandleModalMessage(HWND dialog, MSG* msg);
 // Registers the dialog class and the standard controls' classes (done on first use, again after a reset).
 void RegisterDialogClasses();
 }  // namespace orv::platform

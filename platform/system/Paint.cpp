@@ -195,6 +195,28 @@ void PaintDispatched(HWND window) {
   if (WindowObject* top = TopLevelOf(w)) PresentTopLevel(top);
 }
 
+void PaintFrameAndEraseNow(HWND window) {
+  WindowObject* w = LookupWindow(window);
+  if (!w || !IsShown(w)) return;
+  if (w->frameInvalid) {
+    w->frameInvalid = false;
+    Send(window, WM_NCPAINT, 1, 0);
+    if (!(w = LookupWindow(window))) return;
+  }
+  if (!w->erasePending || w->update.IsEmpty()) return;
+  Region onSurface = Region::Combine(w->update, ClientBounds(w), RGN_AND);
+  const POINT origin = ClientOriginOnSurface(w);
+  onSurface.Offset(origin.x, origin.y);
+  HDC dc = MakeDC(w, DcKind::Window, false, &onSurface);
+  if (!dc) return;
+  w->erasePending = false;
+  // A window that leaves its background alone is asked again by BeginPaint.
+  if (!Send(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0)) {
+    if ((w = LookupWindow(window))) w->erasePending = true;
+  }
+  HookReleaseDC(window, dc);
+}
+
 void ForgetWindowInPaint(HWND window) {
   auto& dcs = P().dcs;
   for (auto it = dcs.begin(); it != dcs.end();) {

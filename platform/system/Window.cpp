@@ -990,6 +990,10 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     if (IsTopLevel(w) && ActiveWindow() == window) ActivateAnotherThan(window);
   }
   if (!(w = LookupWindow(window))) return TRUE;
+  if (visibleNow && !wasVisible && !(flags & SWP_NOREDRAW)) {
+    PaintFrameAndEraseNow(window);
+    if (!(w = LookupWindow(window))) return TRUE;
+  }
   if (IsTopLevel(w) && !(flags & SWP_NOACTIVATE) && (w->style & WS_VISIBLE) && TakesActivation(w)) {
     ActivateWindow(window, WA_ACTIVE);
     if (!(w = LookupWindow(window))) return TRUE;

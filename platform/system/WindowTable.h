@@ -127,6 +127,8 @@ void PresentTopLevel(WindowObject* top);
 // The first window (paint order) under the filter that needs WM_PAINT, or null; and what follows a dispatched one.
 HWND NextWindowToPaint(HWND filter);
 void PaintDispatched(HWND window);
+// A window just shown draws its frame and erases its background at once; its WM_PAINT waits for the queue.
+void PaintFrameAndEraseNow(HWND window);
 // DefWindowProc's WM_WINDOWPOSCHANGED: WM_MOVE and WM_SIZE as the client area moved or changed size.
 void WindowPosChanged(HWND window, const WINDOWPOS* pos);
 

@@ -29,10 +29,7 @@ void PumpDialog(HWND dialog) {
       PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
-    if (!IsDialogMessageA(dialog, &msg)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
+    orv::platform::HandleModalMessage(dialog, &msg);
   }
 }
 
