@@ -90,3 +90,7 @@
 // Display names of the object kinds: strings 10000 + kind code (0 to 45; none for 25-27 and 37-39)
 #define IDS_KIND_NAME_FIRST 10000
 #define IDS_KIND_NAME_LAST 10045
+
+// Grid control
+#define IDB_GRID_MARKS 22744  // the mark images of grid cells: crossed box, empty box, tick, blank, padlocks
+#define IDS_GRID_EMPTY 25200  // "Listede eleman yok."
