@@ -590,6 +590,13 @@ LRESULT CGridListCtrl::OnSetImageList(WPARAM wParam, LPARAM lParam) {
   return Default();
 }
 
+void CGridListCtrl::PreSubclassWindow() {
+  CListCtrl::PreSubclassWindow();
+  CRect client;
+  GetClientRect(&client);
+  m_clientWidth = client.Width();
+}
+
 void CGridListCtrl::OnSize(UINT nType, int cx, int cy) {
   CListCtrl::OnSize(nType, cx, cy);
   m_clientWidth = cx;

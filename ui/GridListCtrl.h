@@ -101,6 +101,8 @@ class CGridListCtrl : public CListCtrl {
   // nonzero, else a text asked for on demand.
   virtual void StoreCommittedText(int row, int column, const CString& text, LRESULT answer);
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  // A grid taken over from a dialog template saw its first sizes before: its width is read here.
+  void PreSubclassWindow() override;
   // Opens the editor the column's mode asks for; null for a column without one.
   CWnd* OpenEditor(int row, int column, BOOL clickThrough);
   BOOL IsEditable(int column) const;
