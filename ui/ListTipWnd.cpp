@@ -38,18 +38,17 @@ BOOL CListTipWnd::Create(CWnd* pGrid) {
 void CListTipWnd::Show(const CRect& cell, LPCTSTR text, int offset) {
   if (!m_hWnd || !m_grid || IsWindowVisible() || !text || !*text) return;
   m_text = text;
-  HFONT font = reinterpret_cast<HFONT>(m_grid->SendMessage(WM_GETFONT));
+  m_font = reinterpret_cast<HFONT>(m_grid->SendMessage(WM_GETFONT));
   int width = 0;
   {
     CClientDC dc(m_grid);
-    HGDIOBJ old = dc.SelectObject(reinterpret_cast<HGDIOBJ>(font));
+    HGDIOBJ old = dc.SelectObject(reinterpret_cast<HGDIOBJ>(m_font));
     width = dc.GetTextExtent(m_text).cx;
     dc.SelectObject(old);
   }
   if (cell.Width() - 2 * offset - 3 >= width) return;
   m_area = cell;
   m_grid->ClientToScreen(&m_area);
-  SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   SetWindowPos(&wndTopMost, m_area.left + offset, m_area.top, width + 3, m_area.Height(),
                SWP_SHOWWINDOW | SWP_NOACTIVATE);
   Invalidate();
@@ -65,7 +64,7 @@ void CListTipWnd::Hide() {
 
 void CListTipWnd::OnPaint() {
   CPaintDC dc(this);
-  HGDIOBJ old = dc.SelectObject(reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT)));
+  HGDIOBJ old = dc.SelectObject(reinterpret_cast<HGDIOBJ>(m_font ? m_font : ::GetStockObject(DEFAULT_GUI_FONT)));
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(::GetSysColor(COLOR_INFOTEXT));
   dc.TextOut(0, 0, m_text);

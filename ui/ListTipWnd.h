@@ -31,4 +31,5 @@ class CListTipWnd : public CWnd {
   CWnd* m_grid = nullptr;
   CRect m_area;  // the cell, in screen co-ordinates
   CString m_text;
+  HFONT m_font = nullptr;  // the grid's
 };

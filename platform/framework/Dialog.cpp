@@ -20,6 +20,12 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
   return dialog->OnInitDialog();
 }
 
+namespace {
+BOOL PreTranslateInModalLoop(HWND dialog, MSG* msg) { return CWnd::WalkPreTranslateTree(dialog, msg); }
+}  // namespace
+
+void AfxInstallModalMessageFilter() { orv::platform::SetModalMessageFilter(&PreTranslateInModalLoop); }
+
 CDialog::CDialog() = default;
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -42,6 +48,7 @@ INT_PTR CDialog::DoModal() {
   HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : ::GetActiveWindow();
   const LPARAM self = reinterpret_cast<LPARAM>(this);
   INT_PTR result = -1;
+  AfxInstallModalMessageFilter();
   if (m_lpDialogTemplate) {
     result = ::DialogBoxIndirectParamA(AfxGetResourceHandle(), m_lpDialogTemplate, owner, &AfxDlgProc, self);
   } else if (m_lpszTemplateName) {

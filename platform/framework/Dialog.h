@@ -50,3 +50,6 @@ class CDialog : public CWnd {
 
 // The dialog procedure of framework dialogs: attaches the CDialog at WM_INITDIALOG and runs its OnInitDialog.
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Has modal dialogs' loops offer each message to PreTranslateMessage of the framework windows it is for, from its
+// window up to the dialog, as the application's loop does; DoModal of dialogs and sheets installs it.
+void AfxInstallModalMessageFilter();

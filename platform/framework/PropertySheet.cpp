@@ -114,6 +114,7 @@ INT_PTR CPropertySheet::DoModal() {
   m_bEnding = FALSE;
   HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : ::GetActiveWindow();
   const DWORD style = DS_MODALFRAME | DS_3DLOOK | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  AfxInstallModalMessageFilter();
   const INT_PTR result = ::DialogBoxIndirectParamA(AfxGetResourceHandle(), SheetTemplate(style, 0), owner,
                                                    &AfxPropSheetDlgProc, reinterpret_cast<LPARAM>(this));
   if (m_hWnd && !::IsWindow(m_hWnd)) Detach();

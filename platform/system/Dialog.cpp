@@ -46,6 +46,11 @@ orv::platform::ModalDialogResponder& Responder() {
   return responder;
 }
 
+orv::platform::ModalMessageFilter& Filter() {
+  static orv::platform::ModalMessageFilter filter = nullptr;
+  return filter;
+}
+
 DialogState* StateOf(HWND dialog) {
   auto it = Dialogs().find(dialog);
   return it == Dialogs().end() ? nullptr : &it->second;
@@ -253,6 +258,7 @@ INT_PTR RunModal(HWND dialog, HWND owner) {
       if (msg.message == WM_QUIT) PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
+    if (orv::platform::FilterModalMessage(dialog, &msg)) continue;
     if (!IsDialogMessageA(dialog, &msg)) {
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
@@ -315,6 +321,10 @@ void PressButton(HWND dialog, int id) {
 namespace orv::platform {
 
 void SetModalDialogResponder(ModalDialogResponder responder) { Responder() = std::move(responder); }
+
+void SetModalMessageFilter(ModalMessageFilter filter) { Filter() = filter; }
+
+BOOL FilterModalMessage(HWND dialog, MSG* msg) { return Filter() && Filter()(dialog, msg); }
 
 bool IsDialogEnded(HWND dialog) {
   DialogState* s = StateOf(dialog);

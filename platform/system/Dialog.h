@@ -90,6 +90,12 @@ namespace orv::platform {
 // returns with the dialog ended, the loop does not run. No responder: the loop runs for the person at the screen.
 using ModalDialogResponder = std::function<void(HWND dialog)>;
 void SetModalDialogResponder(ModalDialogResponder responder);
+// Offered each message of a modal dialog's loop before the dialog's keyboard handling; TRUE takes the message. The
+// framework installs one that gives its windows' PreTranslateMessage the first look, as its own message loop does.
+using ModalMessageFilter = BOOL (*)(HWND dialog, MSG* msg);
+void SetModalMessageFilter(ModalMessageFilter filter);
+// Offers the message to the installed filter; FALSE when there is none or it left the message.
+BOOL FilterModalMessage(HWND dialog, MSG* msg);
 // True once EndDialog was called for the dialog.
 bool IsDialogEnded(HWND dialog);
 // Registers the dialog class and the standard controls' classes (done on first use, again after a reset).

@@ -29,6 +29,7 @@ void PumpDialog(HWND dialog) {
       PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
+    if (orv::platform::FilterModalMessage(dialog, &msg)) continue;
     if (!IsDialogMessageA(dialog, &msg)) {
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
