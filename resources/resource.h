@@ -162,3 +162,6 @@
 // Menus
 #define IDR_MENU_ARCHITECTURAL 150  // the architectural edition's menu, never loaded by this edition
 #define IDR_MENU_MAIN 151           // the main frame's menu
+// Grid control
+#define IDB_GRID_MARKS 22744  // the mark images of grid cells: crossed box, empty box, tick, blank, padlocks
+#define IDS_GRID_EMPTY 25200  // "Listede eleman yok."
