@@ -358,6 +358,39 @@ TEST_F(ButtonsList, ADisabledGridDrawsEveryButtonGreyedWithoutTheFocusFrame) {
   EXPECT_EQ(Button(1)->m_style & TBBS_DISABLED, 0u);
 }
 
+// A button standing for a combo copy: it owns a control window and colours it with its own brush.
+class CControlButton : public COrvToolbarButton {
+ public:
+  CControlButton() : COrvToolbarButton(11290, -1) {}
+  HWND GetControlWindow() const override { return control ? control->m_hWnd : nullptr; }
+  HBRUSH GetControlBrush(CDC*, UINT) override { return brush; }
+  CEdit* control = nullptr;
+  HBRUSH brush = nullptr;
+};
+
+TEST_F(ButtonsList, AButtonsControlWindowIsDisabledAndColouredByTheButton) {
+  CEdit edit;
+  ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(30, 60, 90, 80), &list_, 7));
+  CControlButton button;
+  button.control = &edit;
+  button.brush = ::CreateSolidBrush(RGB(200, 40, 40));
+  list_.AddButton(&button);
+  EXPECT_FALSE(edit.IsWindowEnabled());
+
+  CClientDC dc(&edit);
+  const LRESULT answer = list_.SendMessage(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+                                           reinterpret_cast<LPARAM>(edit.m_hWnd));
+  EXPECT_EQ(reinterpret_cast<HBRUSH>(answer), button.brush);
+  // A button that answers no brush leaves the default answer.
+  button.brush = nullptr;
+  const LRESULT plain = list_.SendMessage(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+                                          reinterpret_cast<LPARAM>(edit.m_hWnd));
+  EXPECT_NE(plain, answer);
+  list_.RemoveAllButtons();
+  edit.DestroyWindow();
+  ::DeleteObject(reinterpret_cast<HBRUSH>(answer));
+}
+
 // Dragging
 
 class ButtonsListDrag : public ButtonsList {
