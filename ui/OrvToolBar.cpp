@@ -105,6 +105,7 @@ COrvToolBar::~COrvToolBar() {
     m_mnemonics = nullptr;
   }
   if (m_dropPen) DeleteObject(m_dropPen);
+  RevokeDropTarget();
 }
 
 BOOL COrvToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
@@ -124,14 +125,15 @@ int COrvToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CToolBar::OnCreate(lpCreateStruct) == -1) return -1;
   // The framework's sizing cursor is not among the program's resources; the system's stands in for it.
   if (!g_toolbarCursor) g_toolbarCursor = ::LoadCursor(nullptr, IDC_SIZEWE);
-  // Buttons dragged between bars arrive through an OLE drop target; the bars take no drops until customization
-  // supplies one.
+  // Buttons dragged between bars while customizing arrive through the bar's OLE drop target.
   if (!m_dropPen) m_dropPen = CreatePen(PS_SOLID, 1, g_guiMetrics.clrBtnText);
+  RegisterDropTarget();
   g_allToolbars.AddTail(this);
   return 0;
 }
 
 void COrvToolBar::OnDestroy() {
+  RevokeDropTarget();
   CToolBar::OnDestroy();
   if (POSITION pos = g_allToolbars.Find(this)) g_allToolbars.RemoveAt(pos);
 }
@@ -353,10 +355,6 @@ void COrvToolBar::RebuildMnemonics() {
 // Overridable operations whose behaviour belongs to the customization editing and the registry persistence; the
 // bar alone has nothing saved and nothing to drop.
 
-BOOL COrvToolBar::LoadState(LPCTSTR, int, int) { return FALSE; }
-BOOL COrvToolBar::SaveState(LPCTSTR, int, int) { return FALSE; }
-BOOL COrvToolBar::RemoveStateFromRegistry(LPCTSTR, int, int) { return FALSE; }
-void COrvToolBar::DrawDropMarker(CDC*) {}
 
 BOOL COrvToolBar::CanBeRestored() const { return m_resourceId != 0; }
 
@@ -418,13 +416,11 @@ void COrvToolBar::Serialize(CArchive& ar) {
     return;
   }
   RemoveAllButtons();
-  COrvToolbarButton::AllowStoredClasses(ar);
   const DWORD count = ar.ReadCount();
   // Every object costs at least its two-byte class tag.
   ar.CheckCount(count, 2);
   for (DWORD i = 0; i < count; ++i) {
-    auto* button = static_cast<COrvToolbarButton*>(ar.ReadObject(RUNTIME_CLASS(COrvToolbarButton)));
-    if (!button) continue;
+    COrvToolbarButton* button = COrvToolbarButton::ReadStoredButton(ar);
     m_buttons.AddTail(button);
     button->SetParentBar(this);
   }
@@ -584,8 +580,7 @@ void COrvToolBar::OnMouseMove(UINT nFlags, CPoint point) {
 
 void COrvToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
   if (g_customizeMode) {
-    // Selecting, dragging and resizing buttons belong to the customization editing; the bar itself only moves.
-    CToolBar::OnLButtonDown(nFlags, point);
+    OnCustomizeButtonDown(nFlags, point);
     return;
   }
   const int hit = HitTest(point);

@@ -8,6 +8,7 @@
 class CLinkedList;
 class CToolbarImages;
 class COrvToolBar;
+class CToolbarDropTarget;
 
 // Class-wide state of the command bars (built before the application object).
 extern CObList g_allToolbars;      // every live toolbar, in creation order
@@ -92,6 +93,16 @@ class COrvToolBar : public CToolBar {
   void RebuildMnemonics();
   CLinkedList* GetMnemonics() const { return m_mnemonics; }
 
+  // Customization editing (OrvToolBarCustomize.cpp): buttons dragged between bars while customizing.
+  virtual DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point);
+  virtual DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point);
+  virtual void OnDragLeave();
+  virtual BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point);
+  // The insertion index for a drop at the point (-1: none) and the marker showing it.
+  virtual int FindDropIndex(CPoint point, CRect& marker) const;
+  COrvToolbarButton* CreateDroppedButton(COleDataObject* data);
+  int GetSelectedIndex() const { return m_selectedIndex; }
+
   // Layout (OrvToolBarLayout.cpp).
   int WrapToolBar(int width);
   void SizeToolBar(int length, BOOL lengthIsHeight);
@@ -142,4 +153,10 @@ class COrvToolBar : public CToolBar {
   BOOL m_mouseTracked = FALSE;
   CPoint m_lastMouse{-1, -1};
   CLinkedList* m_mnemonics = nullptr;  // ToolbarMnemonic*, owned
+  CToolbarDropTarget* m_dropTarget = nullptr;  // owned; registered while the window exists
+
+  // A press while customizing: selects the button and drags it (OrvToolBarCustomize.cpp).
+  void OnCustomizeButtonDown(UINT nFlags, CPoint point);
+  void RegisterDropTarget();
+  void RevokeDropTarget();
 };

@@ -96,6 +96,8 @@ void COrvToolbarButton::Serialize(CArchive& ar) {
 }
 
 void COrvToolbarButton::RegisterStoredClass(CRuntimeClass* buttonClass) {
+  // Only button classes may ever be created from stored or dragged data.
+  if (!buttonClass || !buttonClass->IsDerivedFrom(RUNTIME_CLASS(COrvToolbarButton))) return;
   auto& classes = StoredClasses();
   for (CRuntimeClass* c : classes)
     if (c == buttonClass) return;

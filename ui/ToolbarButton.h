@@ -16,6 +16,13 @@
 #endif
 
 class CToolbarImages;
+class COleDataObject;
+class COleDataSource;
+
+// The clipboard format "OrvToolbarButton" of dragged buttons; RegisterButtonClipboardFormat sets it (every bar does
+// when it is created, so both sides of a drag agree on it).
+extern CLIPFORMAT g_buttonClipboardFormat;
+CLIPFORMAT RegisterButtonClipboardFormat();
 
 class COrvToolbarButton : public CObject {
   DECLARE_SERIAL(COrvToolbarButton)
@@ -58,6 +65,15 @@ class COrvToolbarButton : public CObject {
   // The button classes a bar may meet when it reads stored contents; subclasses add themselves at start-up.
   static void RegisterStoredClass(CRuntimeClass* buttonClass);
   static void AllowStoredClasses(CArchive& ar);
+  // A button read from stored contents or dragged data: only a button class the reader allows is created, and a
+  // reference back to an object read before is refused (a list must never hold one button twice). Throws the
+  // archive's exception on bad data.
+  static COrvToolbarButton* ReadStoredButton(CArchive& ar);
+
+  // Dragged data: the class record and the button record in g_buttonClipboardFormat. A button that is not storable
+  // is accepted without data. Failures give FALSE and no button.
+  BOOL WriteToDataSource(COleDataSource* source) const;
+  static COrvToolbarButton* ReadFromDataObject(COleDataObject* data);
 
   UINT m_commandId = 0;  // 0: separator or empty entry; (UINT)-1: a menu button opening a submenu
   UINT m_style = 0;      // TBBS_ bits; others pass through

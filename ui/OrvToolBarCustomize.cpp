@@ -1,0 +1,280 @@
+// Editing the bars while customizing: selecting a button, dragging it to another place, bar or off every bar, and
+// the marker showing where a dragged button would land.
+#include <algorithm>
+#include <vector>
+
+#include "platform/framework.h"
+#include "ui/OrvToolBar.h"
+#include "ui/ToolbarDropSource.h"
+#include "ui/ToolbarDropTarget.h"
+
+namespace {
+
+// A button moved along its own bar by at least this much starts (or ends) a group.
+constexpr int kGroupMove = 6;
+// The drop marker is this wide across the insertion edge.
+constexpr int kMarkerWidth = 6;
+
+struct Row {
+  int first;
+  int last;
+  CRect rect;  // union of the row's buttons
+};
+
+}  // namespace
+
+void COrvToolBar::RegisterDropTarget() {
+  RegisterButtonClipboardFormat();
+  if (!m_dropTarget) m_dropTarget = new CToolbarDropTarget(this);
+  m_dropTarget->Register(this);
+}
+
+void COrvToolBar::RevokeDropTarget() {
+  if (!m_dropTarget) return;
+  m_dropTarget->Revoke();
+  delete m_dropTarget;
+  m_dropTarget = nullptr;
+}
+
+COrvToolbarButton* COrvToolBar::CreateDroppedButton(COleDataObject* data) {
+  COrvToolbarButton* button = COrvToolbarButton::ReadFromDataObject(data);
+  if (!button) return nullptr;
+  // The accelerator text after a tab belongs to a menu, not to a bar.
+  const int tab = button->m_text.Find('\t');
+  if (tab >= 0) button->m_text = button->m_text.Left(tab);
+  return button;
+}
+
+void COrvToolBar::OnCustomizeButtonDown(UINT nFlags, CPoint point) {
+  const int hit = HitTest(point);
+  COrvToolbarButton* button = GetButton(hit);
+  const int oldSelection = m_selectedIndex;
+  if (!button) {
+    m_selectedIndex = -1;
+    InvalidateButton(oldSelection);
+    OnChangeHot(-1);
+    CToolBar::OnLButtonDown(nFlags, point);
+    return;
+  }
+  m_selectedIndex = hit;
+  InvalidateButton(oldSelection);
+  InvalidateButton(hit);
+  if (!button->IsStorable()) return;
+
+  COleDataSource source;
+  if (!button->WriteToDataSource(&source)) return;
+  m_dragButton = button;
+  ShowCommandMessageString(button->m_commandId);
+  m_dragStart = point;
+  CRect start = button->m_rect;
+  ClientToScreen(&start);
+  CToolbarDropSource& dropSource = ToolbarDropSource();
+  const HWND self = m_hWnd;
+  const DROPEFFECT effect = source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, &start, &dropSource);
+  if (!::IsWindow(self) || CWnd::FromHandlePermanent(self) != this) return;
+
+  // A drop on this bar has already placed the button (and cleared m_dragButton).
+  if (COrvToolbarButton* dragged = m_dragButton) {
+    const int index = ButtonToIndex(dragged);
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    if (!dropSource.m_bDragStarted || dragged->m_rect.PtInRect(cursor)) {
+      if (index != m_hotIndex) {
+        const int oldHot = m_hotIndex;
+        m_hotIndex = index;
+        InvalidateButton(oldHot);
+        InvalidateButton(index);
+      }
+      OnChangeHot(index);
+    } else if (effect != DROPEFFECT_COPY && !dropSource.m_escape && index >= 0) {
+      // Moved to another bar, or dropped outside every bar: either way it leaves this one.
+      RemoveButton(index);
+      m_selectedIndex = -1;
+      if (CFrameWnd* frame = GetParentFrame()) frame->RecalcLayout();
+      AdjustLayout();
+      Invalidate();
+    }
+  }
+  m_dragButton = nullptr;
+  m_dragStart = CPoint(-1, -1);
+}
+
+DROPEFFECT COrvToolBar::OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point) {
+  m_dropIndex = -1;
+  ToolbarDropSource().m_forceCursor = FALSE;
+  return OnDragOver(data, keyState, point);
+}
+
+DROPEFFECT COrvToolBar::OnDragOver(COleDataObject*, DWORD keyState, CPoint point) {
+  if (!m_dragButton && m_selectedIndex >= 0) {
+    const int old = m_selectedIndex;
+    m_selectedIndex = -1;
+    InvalidateButton(old);
+  }
+  CRect marker;
+  const int index = FindDropIndex(point, marker);
+  if (index != m_dropIndex || marker != m_dropRect) {
+    CRect old = m_dropRect;
+    old.InflateRect(2, 2);
+    if (m_hWnd) InvalidateRect(&old);
+    m_dropIndex = index;
+    m_dropRect = index >= 0 ? marker : CRect();
+    CRect now = m_dropRect;
+    now.InflateRect(2, 2);
+    if (m_hWnd) InvalidateRect(&now);
+  }
+  const int hot = HitTest(point);
+  if (hot != m_hotIndex) {
+    const int oldHot = m_hotIndex;
+    m_hotIndex = hot;
+    InvalidateButton(oldHot);
+    InvalidateButton(hot);
+    OnChangeHot(hot);
+  }
+  return (keyState & MK_CONTROL) ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
+}
+
+void COrvToolBar::OnDragLeave() {
+  m_dropIndex = -1;
+  CRect old = m_dropRect;
+  old.InflateRect(2, 2);
+  if (m_hWnd) InvalidateRect(&old);
+  m_dropRect.SetRectEmpty();
+  ToolbarDropSource().m_forceCursor = TRUE;
+}
+
+int COrvToolBar::FindDropIndex(CPoint point, CRect& marker) const {
+  CRect client;
+  if (m_hWnd) GetClientRect(&client);
+  const int count = GetButtonCount();
+  if (count == 0) {
+    marker = client;
+    return 0;
+  }
+  const BOOL horizontal = IsHorizontal();
+
+  // A vertical bar is one column; a horizontal one is cut into rows after its wrapped buttons.
+  std::vector<Row> rows;
+  for (int i = 0; i < count; ++i) {
+    const COrvToolbarButton* button = GetButton(i);
+    if (rows.empty() || (horizontal && GetButton(i - 1)->m_wrap)) rows.push_back(Row{i, i, button->m_rect});
+    rows.back().last = i;
+    rows.back().rect.UnionRect(&rows.back().rect, &button->m_rect);
+  }
+  size_t rowNumber = 0;
+  if (horizontal) {
+    const int height = std::max<int>(1, rows[0].rect.Height());
+    const int gap = rows.size() > 1 ? rows[1].rect.top - rows[0].rect.bottom : 0;
+    const int pitch = std::max(1, height + gap + (rows.size() == 1 ? height : 0));
+    const int y = std::max<int>(0, point.y - rows[0].rect.top);
+    rowNumber = static_cast<size_t>(y / pitch);
+    if (rowNumber >= rows.size()) return -1;
+  }
+  const Row& row = rows[rowNumber];
+
+  int index = row.last + 1;
+  int edge = horizontal ? GetButton(row.last)->m_rect.right : GetButton(row.last)->m_rect.bottom;
+  const int along = horizontal ? point.x : point.y;
+  for (int i = row.first; i <= row.last; ++i) {
+    const CRect& r = GetButton(i)->m_rect;
+    const int low = horizontal ? r.left : r.top;
+    const int high = horizontal ? r.right : r.bottom;
+    if (along < low || (along < high && 2 * along <= low + high)) {
+      index = i;
+      edge = low;
+      break;
+    }
+    if (along < high) {
+      index = i + 1;
+      edge = high;
+      break;
+    }
+  }
+
+  // A strip centred on the insertion edge, kept inside the client area.
+  if (horizontal) marker.SetRect(edge - kMarkerWidth / 2, row.rect.top, edge + kMarkerWidth / 2, row.rect.bottom);
+  else marker.SetRect(row.rect.left, edge - kMarkerWidth / 2, row.rect.right, edge + kMarkerWidth / 2);
+  if (!client.IsRectEmpty()) {
+    if (marker.left < client.left) marker.OffsetRect(client.left - marker.left, 0);
+    if (marker.right > client.right) marker.OffsetRect(client.right - marker.right, 0);
+    if (marker.top < client.top) marker.OffsetRect(0, client.top - marker.top);
+    if (marker.bottom > client.bottom) marker.OffsetRect(0, client.bottom - marker.bottom);
+  }
+  return index;
+}
+
+BOOL COrvToolBar::OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point) {
+  if (m_dropIndex < 0) {
+    OnDragLeave();
+    return FALSE;
+  }
+  int dropIndex = m_dropIndex;
+  COrvToolbarButton* dragged = m_dragButton;
+  m_dragButton = nullptr;
+  OnDragLeave();
+
+  COrvToolbarButton* button = CreateDroppedButton(data);
+  if (!button) return FALSE;
+
+  if (dragged && effect != DROPEFFECT_COPY) {
+    const int own = ButtonToIndex(dragged);
+    if (dropIndex == own || dropIndex == own + 1) {
+      // Dropped on itself: only a clear move along the bar starts or ends a group before it.
+      delete button;
+      const int moved = IsHorizontal() ? point.x - m_dragStart.x : point.y - m_dragStart.y;
+      if (own > 0) {
+        const BOOL separatorBefore = GetButton(own - 1)->IsSeparator();
+        if (moved >= kGroupMove && !separatorBefore) InsertSeparator(own);
+        else if (moved <= -kGroupMove && separatorBefore) RemoveButton(own - 1);
+      }
+      if (CFrameWnd* frame = GetParentFrame()) frame->RecalcLayout();
+      AdjustLayout();
+      Invalidate();
+      return TRUE;
+    }
+    if (own >= 0) {
+      RemoveButton(own);
+      if (dropIndex > own) --dropIndex;
+      dropIndex = std::min(dropIndex, GetButtonCount());
+    }
+  }
+
+  if (InsertButtonObject(button, dropIndex) < 0) {
+    delete button;
+    return FALSE;
+  }
+  if (CFrameWnd* frame = GetParentFrame()) frame->RecalcLayout();
+  AdjustLayout();
+  m_selectedIndex = -1;
+  Invalidate();
+  return TRUE;
+}
+
+void COrvToolBar::DrawDropMarker(CDC* pDC) {
+  if (!pDC || m_dropRect.IsRectEmpty()) return;
+  const HDC dc = pDC->GetSafeHdc();
+  const HGDIOBJ oldPen = ::SelectObject(dc, m_dropPen ? m_dropPen : ::GetStockObject(BLACK_PEN));
+  const CRect& r = m_dropRect;
+  // Two passes a pixel apart draw an I-beam: a line along the strip's middle with short caps across its ends.
+  for (int pass = 0; pass < 2; ++pass) {
+    if (IsHorizontal()) {
+      const int x = r.left + r.Width() / 2 - 1 + pass;
+      ::MoveToEx(dc, x, r.top, nullptr);
+      ::LineTo(dc, x, r.bottom);
+      ::MoveToEx(dc, r.left, r.top + pass, nullptr);
+      ::LineTo(dc, r.right, r.top + pass);
+      ::MoveToEx(dc, r.left, r.bottom - 1 - pass, nullptr);
+      ::LineTo(dc, r.right, r.bottom - 1 - pass);
+    } else {
+      const int y = r.top + r.Height() / 2 - 1 + pass;
+      ::MoveToEx(dc, r.left, y, nullptr);
+      ::LineTo(dc, r.right, y);
+      ::MoveToEx(dc, r.left + pass, r.top, nullptr);
+      ::LineTo(dc, r.left + pass, r.bottom);
+      ::MoveToEx(dc, r.right - 1 - pass, r.top, nullptr);
+      ::LineTo(dc, r.right - 1 - pass, r.bottom);
+    }
+  }
+  ::SelectObject(dc, oldPen);
+}
