@@ -17,16 +17,7 @@ constexpr int kMarginX = 4;
 constexpr int kMarginY = 5;
 constexpr UINT kScrollBarId = 1;
 
-ButtonDataWriter g_buttonDataWriter = nullptr;
-
 }  // namespace
-
-void SetButtonDataWriter(ButtonDataWriter writer) { g_buttonDataWriter = writer; }
-
-BOOL WriteButtonData(COrvToolbarButton* button, COleDataSource* source) {
-  if (!button || !source || !g_buttonDataWriter) return FALSE;
-  return g_buttonDataWriter(button, source);
-}
 
 IMPLEMENT_DYNAMIC(CButtonsList, CButton)
 
@@ -234,7 +225,7 @@ void CButtonsList::OnLButtonDown(UINT, CPoint point) {
   SelectButton(button);
   if (!m_dragEnabled) return;
   COleDataSource source;
-  if (WriteButtonData(button, &source)) source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+  if (button->WriteToDataSource(&source)) source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
 }
 
 void CButtonsList::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*) {

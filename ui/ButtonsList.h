@@ -6,12 +6,6 @@
 class COrvToolbarButton;
 class CToolbarImages;
 
-// Puts a button's data on a data source for a drag; FALSE when the data could not be written (no drag then).
-using ButtonDataWriter = BOOL (*)(COrvToolbarButton* button, COleDataSource* source);
-// The writer both drag lists use; the toolbar buttons' clipboard support installs it.
-void SetButtonDataWriter(ButtonDataWriter writer);
-BOOL WriteButtonData(COrvToolbarButton* button, COleDataSource* source);
-
 // An owner-drawn button control. The buttons belong to the caller's catalogue; the grid only shows them.
 class CButtonsList : public CButton {
   DECLARE_DYNAMIC(CButtonsList)

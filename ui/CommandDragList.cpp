@@ -1,7 +1,6 @@
 // The all-commands list: a press on the selected entry drags its command.
 #include "ui/CommandDragList.h"
 
-#include "ui/ButtonsList.h"
 #include "ui/ToolbarButton.h"
 
 IMPLEMENT_DYNAMIC(CCommandDragList, CListBox)
@@ -22,5 +21,5 @@ void CCommandDragList::OnLButtonDown(UINT nFlags, CPoint point) {
   // The list's own capture ends here; the drag holds the mouse from now on.
   SendMessage(WM_LBUTTONUP, nFlags, MAKELPARAM(point.x, point.y));
   COleDataSource source;
-  if (WriteButtonData(button, &source)) source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+  if (button->WriteToDataSource(&source)) source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
 }

@@ -48,18 +48,6 @@ std::vector<UINT> CategoryCommands(UINT id) {
   return commands;
 }
 
-// Drags carry the command id as four bytes in this format, standing in for the toolbar buttons' own data.
-CLIPFORMAT CommandFormat() { return static_cast<CLIPFORMAT>(::RegisterClipboardFormat("OrvTestCommand")); }
-
-BOOL WriteCommand(COrvToolbarButton* button, COleDataSource* source) {
-  HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, 4);
-  const uint32_t command = button->m_commandId;
-  std::memcpy(::GlobalLock(block), &command, 4);
-  ::GlobalUnlock(block);
-  source->CacheGlobalData(CommandFormat(), block);
-  return TRUE;
-}
-
 // The dialog side: records the command notifications of its controls.
 class COwnerWnd : public CWnd {
  public:
@@ -82,7 +70,7 @@ class COwnerWnd : public CWnd {
   }
 };
 
-// A drop target that takes the command format and notes what was dropped and with which effects.
+// A drop target that takes dragged toolbar buttons and notes what was dropped and with which effects.
 class CCommandTarget : public COleDropTarget {
  public:
   DROPEFFECT OnDragEnter(CWnd*, COleDataObject* data, DWORD keys, CPoint) override { return Answer(data, keys); }
@@ -90,11 +78,9 @@ class CCommandTarget : public COleDropTarget {
   BOOL OnDrop(CWnd*, COleDataObject* data, DROPEFFECT effect, CPoint) override {
     ++drops;
     dropEffect = effect;
-    HGLOBAL block = data->GetGlobalData(CommandFormat());
-    if (block == NULL) return FALSE;
-    if (::GlobalSize(block) == 4) std::memcpy(&dropped, ::GlobalLock(block), 4);
-    ::GlobalUnlock(block);
-    ::GlobalFree(block);
+    std::unique_ptr<COrvToolbarButton> button(COrvToolbarButton::ReadFromDataObject(data));
+    if (!button) return FALSE;
+    dropped = button->m_commandId;
     return TRUE;
   }
   int drops = 0;
@@ -103,7 +89,7 @@ class CCommandTarget : public COleDropTarget {
 
  private:
   DROPEFFECT Answer(COleDataObject* data, DWORD keys) {
-    if (!data->IsDataAvailable(CommandFormat())) return DROPEFFECT_NONE;
+    if (!data->IsDataAvailable(g_buttonClipboardFormat)) return DROPEFFECT_NONE;
     return (keys & MK_CONTROL) ? DROPEFFECT_COPY : DROPEFFECT_LINK;
   }
 };
@@ -123,7 +109,7 @@ class ButtonsList : public orv::testing::WindowTest {
     DeleteObject(bitmap);
     const std::vector<UINT> all = CategoryCommands(IDR_ALL_COMMANDS);
     for (size_t i = 0; i < all.size(); ++i) g_commandImages.SetCommandImage(all[i], static_cast<int>(i));
-    SetButtonDataWriter(&WriteCommand);
+    RegisterButtonClipboardFormat();
     ASSERT_TRUE(owner_.CreateEx(0, nullptr, "Özelleştir", WS_POPUP | WS_VISIBLE, CRect(100, 100, 500, 400), nullptr, 0));
     ASSERT_TRUE(list_.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 160, 130), &owner_, kListId));
     list_.SetImageStore(images_.get());
@@ -131,7 +117,6 @@ class ButtonsList : public orv::testing::WindowTest {
   void TearDown() override {
     if (list_.m_hWnd) list_.DestroyWindow();
     if (owner_.m_hWnd) owner_.DestroyWindow();
-    SetButtonDataWriter(nullptr);
     g_commandImages.RemoveAll();
     images_.reset();
     AfxDeleteTempMaps();
