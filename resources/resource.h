@@ -119,3 +119,14 @@
 #define IDR_FIRST_COMMAND_TOOLBAR 15100  // "Duvar"; the command toolbars run to 15129 (none for 15116, 15117)
 #define IDR_LAST_COMMAND_TOOLBAR 15129
 #define IDS_MORE_WINDOWS 25410  // the Window menu's entry after its 21 windows
+// Keyboard shortcuts
+#define IDS_SHORTCUT_PASTE_COORDINATES 132  // "Obje Yapıştırırken Koordinat Al"
+#define IDS_SHORTCUT_SHOW_NODES 133         // "Düğüm Noktalarını Göster"
+#define IDS_SHORTCUT_QUICK_DRAW 134         // "Hızlı Çizim Modu"
+#define IDS_SHORTCUT_COLUMN_COMMANDS 25240  // "Komutlar"
+#define IDS_SHORTCUT_COLUMN_SHORTCUTS 25250 // "Kısayollar"
+#define IDD_KEYBOARD_PAGE 129               // "Kısayol Tanımlama"
+#define IDC_SHORTCUT_LIST 10030
+#define IDC_SHORTCUT_CONFLICT 10040
+#define IDC_SHORTCUT_REMOVE 10050
+#define IDC_SHORTCUT_RESET 10060
