@@ -165,3 +165,14 @@
 // Grid control
 #define IDB_GRID_MARKS 22744  // the mark images of grid cells: crossed box, empty box, tick, blank, padlocks
 #define IDS_GRID_EMPTY 25200  // "Listede eleman yok."
+// Keyboard shortcuts
+#define IDS_SHORTCUT_PASTE_COORDINATES 132  // "Obje Yapıştırırken Koordinat Al"
+#define IDS_SHORTCUT_SHOW_NODES 133         // "Düğüm Noktalarını Göster"
+#define IDS_SHORTCUT_QUICK_DRAW 134         // "Hızlı Çizim Modu"
+#define IDS_SHORTCUT_COLUMN_COMMANDS 25240  // "Komutlar"
+#define IDS_SHORTCUT_COLUMN_SHORTCUTS 25250 // "Kısayollar"
+#define IDD_KEYBOARD_PAGE 129               // "Kısayol Tanımlama"
+#define IDC_SHORTCUT_LIST 10030
+#define IDC_SHORTCUT_CONFLICT 10040
+#define IDC_SHORTCUT_REMOVE 10050
+#define IDC_SHORTCUT_RESET 10060
