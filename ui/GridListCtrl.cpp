@@ -245,17 +245,25 @@ void CGridListCtrl::SendCellClick() {
 
 // Editing
 
-CCellTextEditor* CGridListCtrl::EditCellText(int row, int column, BOOL clickThrough) {
-  if (!EnsureVisible(row, TRUE) || !EnsureColumnVisible(column)) return nullptr;
+// Brings the cell into view and gives the rectangle an in-place editor takes in it, `rightInset` short of the
+// cell's right edge; false for a column too narrow to edit in.
+bool CGridListCtrl::CellEditorRect(int row, int column, int rightInset, CRect* where) {
+  if (!EnsureVisible(row, TRUE) || !EnsureColumnVisible(column)) return false;
   const int width = GetColumnWidth(column);
-  if (width <= 4) return nullptr;
+  if (width <= 4) return false;
   int x = 0;
   for (int c = 0; c < column; ++c) x += GetColumnWidth(c);
   CRect bounds, client;
   GetItemRect(row, &bounds, LVIR_BOUNDS);
   GetClientRect(&client);
-  const CRect where(bounds.left + x + kCellMargin, bounds.top + 1,
-                    std::min<LONG>(bounds.left + x + width - kCellMargin, client.right), bounds.bottom - 2);
+  *where = CRect(bounds.left + x + kCellMargin, bounds.top + 1,
+                 std::min<LONG>(bounds.left + x + width - rightInset, client.right), bounds.bottom - 2);
+  return true;
+}
+
+CCellTextEditor* CGridListCtrl::EditCellText(int row, int column, BOOL clickThrough) {
+  CRect where;
+  if (!CellEditorRect(row, column, kCellMargin, &where)) return nullptr;
   const int subItem = GetColumnSubItem(column);
   LVCOLUMN info{};
   info.mask = LVCF_FMT;
@@ -286,16 +294,8 @@ CCellTextEditor* CGridListCtrl::EditCellText(int row, int column, BOOL clickThro
 }
 
 CDropListCellEditor* CGridListCtrl::EditCellChoice(int row, int column, BOOL editable, BOOL clickThrough) {
-  if (!EnsureVisible(row, TRUE) || !EnsureColumnVisible(column)) return nullptr;
-  const int width = GetColumnWidth(column);
-  if (width <= 4) return nullptr;
-  int x = 0;
-  for (int c = 0; c < column; ++c) x += GetColumnWidth(c);
-  CRect bounds, client;
-  GetItemRect(row, &bounds, LVIR_BOUNDS);
-  GetClientRect(&client);
-  const CRect where(bounds.left + x + kCellMargin, bounds.top + 1,
-                    std::min<LONG>(bounds.left + x + width, client.right), bounds.bottom - 2);
+  CRect where;
+  if (!CellEditorRect(row, column, 0, &where)) return nullptr;
   const int subItem = GetColumnSubItem(column);
   const CString text = GetItemText(row, subItem);
   CGridNotify begin;

@@ -156,6 +156,8 @@ class CGridListCtrl : public CListCtrl {
   CListTipWnd m_tip;
 
  private:
+  bool CellEditorRect(int row, int column, int rightInset, CRect* where);
+
   // The row that had the focus state when the last press came: a click on it opens an editor, a click on any
   // other row only selects it.
   int m_focusedAtPress = -1;

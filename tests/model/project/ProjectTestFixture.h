@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/model/ProjectGlobals.h"
 #include "model/DesignSettings.h"
 #include "model/DrawingWndHost.h"
 #include "model/GeneralOptions.h"
@@ -27,28 +28,13 @@ class ProjectTest : public PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    g_objectSettings = new CObjectSettings;
-    g_designSettings = new CDesignSettings;
-    g_generalOptions = new CGeneralOptions;
-    g_layerTable = new CLayerTable;
-    g_penWidths.fill(0.5);
-    InstallDrawingWindows();
+    orv::testing::MakeProjectGlobals();
     RegisterObjectReader(kTestKindA, CTestObject::Read);
     RegisterObjectReader(kTestKindB, CTestObject::Read);
   }
 
   void TearDown() override {
-    SetOpenProject(nullptr);
-    ClearObjectReaders();
-    SetDrawingWndHost(nullptr);
-    delete g_layerTable;
-    g_layerTable = nullptr;
-    delete g_generalOptions;
-    g_generalOptions = nullptr;
-    delete g_designSettings;
-    g_designSettings = nullptr;
-    delete g_objectSettings;
-    g_objectSettings = nullptr;
+    orv::testing::DropProjectGlobals();
     PlatformTest::TearDown();
   }
 

@@ -10,6 +10,7 @@
 
 #include "drafting/Dib.h"
 #include "model/BinaryFile.h"
+#include "tests/model/ProjectGlobals.h"
 #include "model/DesignSettings.h"
 #include "model/DrawingWndHost.h"
 #include "model/GeneralOptions.h"
@@ -32,12 +33,7 @@ class PreviewTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    g_objectSettings = new CObjectSettings;
-    g_designSettings = new CDesignSettings;
-    g_generalOptions = new CGeneralOptions;
-    g_layerTable = new CLayerTable;
-    g_penWidths.fill(0.5);
-    InstallDrawingWindows();
+    orv::testing::MakeProjectGlobals();
     RegisterObjectReader(KIND_LINE, CTestObject::Read);
     InstallPreviewWindowOps();
     InstallDibPreviewPictures();
@@ -46,17 +42,7 @@ class PreviewTest : public WindowTest {
   void TearDown() override {
     SetPreviewPictureMaker(nullptr);
     SetPreviewWindowOps(nullptr);
-    SetOpenProject(nullptr);
-    ClearObjectReaders();
-    SetDrawingWndHost(nullptr);
-    delete g_layerTable;
-    g_layerTable = nullptr;
-    delete g_generalOptions;
-    g_generalOptions = nullptr;
-    delete g_designSettings;
-    g_designSettings = nullptr;
-    delete g_objectSettings;
-    g_objectSettings = nullptr;
+    orv::testing::DropProjectGlobals();
     WindowTest::TearDown();
   }
 

@@ -1,0 +1,39 @@
+// The application-wide records a project reads and writes, made fresh for a test with drawing windows installed,
+// and dropped again afterwards.
+#pragma once
+
+#include "model/DesignSettings.h"
+#include "model/DrawingWndHost.h"
+#include "model/GeneralOptions.h"
+#include "model/LayerTable.h"
+#include "model/ObjectKinds.h"
+#include "model/ObjectSettings.h"
+#include "model/Project.h"
+#include "shell/DrawingWnd.h"
+
+namespace orv::testing {
+
+inline void MakeProjectGlobals() {
+  g_objectSettings = new CObjectSettings;
+  g_designSettings = new CDesignSettings;
+  g_generalOptions = new CGeneralOptions;
+  g_layerTable = new CLayerTable;
+  g_penWidths.fill(0.5);
+  InstallDrawingWindows();
+}
+
+inline void DropProjectGlobals() {
+  SetOpenProject(nullptr);
+  ClearObjectReaders();
+  SetDrawingWndHost(nullptr);
+  delete g_layerTable;
+  g_layerTable = nullptr;
+  delete g_generalOptions;
+  g_generalOptions = nullptr;
+  delete g_designSettings;
+  g_designSettings = nullptr;
+  delete g_objectSettings;
+  g_objectSettings = nullptr;
+}
+
+}  // namespace orv::testing
