@@ -54,6 +54,15 @@ COrvToolBar* CFrameBarManager::GetCustomToolbar(int index) const {
   return pos ? static_cast<COrvToolBar*>(m_customToolbars.GetAt(pos)) : nullptr;
 }
 
+void CFrameBarManager::AddCustomToolbar(COrvToolBar* bar) { m_customToolbars.AddTail(bar); }
+
+BOOL CFrameBarManager::RemoveCustomToolbar(COrvToolBar* bar) {
+  POSITION pos = bar ? m_customToolbars.Find(bar) : nullptr;
+  if (!pos) return FALSE;
+  m_customToolbars.RemoveAt(pos);
+  return TRUE;
+}
+
 BOOL CFrameBarManager::IsCustomToolbar(const CControlBar* bar) const {
   if (!bar || !bar->m_hWnd) return FALSE;
   const int id = bar->GetDlgCtrlID();

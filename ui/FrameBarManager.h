@@ -27,6 +27,9 @@ class CFrameBarManager {
   COrvToolBar* GetCustomToolbar(int index) const;
   int GetCustomToolbarCount() const { return static_cast<int>(m_customToolbars.GetCount()); }
   BOOL IsCustomToolbar(const CControlBar* bar) const;
+  // The list owns the bars it holds; removing gives the bar back to the caller.
+  void AddCustomToolbar(COrvToolBar* bar);
+  BOOL RemoveCustomToolbar(COrvToolBar* bar);
   int GetFirstCustomId() const { return m_firstCustomId; }
   int GetLastCustomId() const { return m_lastCustomId; }
   LPCTSTR GetRegistryPath() const { return m_registryPath; }

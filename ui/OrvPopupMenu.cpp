@@ -7,6 +7,7 @@
 #include "foundation/TextUtils.h"
 
 #include "ui/GuiMetrics.h"
+#include "ui/ImageTextCommands.h"
 #include "ui/OrvMDIFrameWnd.h"
 #include "ui/OrvMenuBar.h"
 #include "ui/CommandBarMaps.h"
@@ -37,7 +38,9 @@ COrvMDIFrameWnd* FrameOf(CWnd* window) {
 }  // namespace
 
 void SetImageAndTextTest(ImageAndTextTest test) { g_imageAndTextTest = test; }
-BOOL IsImageAndTextCommand(UINT command) { return g_imageAndTextTest ? g_imageAndTextTest(command) : FALSE; }
+BOOL IsImageAndTextCommand(UINT command) {
+  return g_imageAndTextTest ? g_imageAndTextTest(command) : ImageTextCommands().Contains(command);
+}
 
 void NotifyPopupShown(COrvPopupMenu* popup) {
   if (COrvMDIFrameWnd* frame = FrameOf(popup)) frame->OnShowPopupMenu(popup);

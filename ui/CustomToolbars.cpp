@@ -1,0 +1,56 @@
+// The user's own toolbars of a command-bar frame: made under a name, deleted with their stored state.
+#include "ui/CustomToolbars.h"
+
+#include "ui/FrameBarManager.h"
+#include "ui/OrvMDIFrameWnd.h"
+#include "ui/OrvToolBar.h"
+
+COrvToolBar* CreateCustomToolbar(COrvMDIFrameWnd* frame, LPCTSTR name) {
+  if (!frame) return nullptr;
+  CFrameBarManager& manager = frame->m_barManager;
+  const int first = manager.GetFirstCustomId();
+  const int last = manager.GetLastCustomId();
+  if (first == -1 || last == -1 || last < first) return nullptr;
+  const int capacity = last - first + 1;
+  const int count = manager.GetCustomToolbarCount();
+  if (count >= capacity) {
+    CString text;
+    text.Format("%d taneden fazla toolbar yaratamazsınız!", capacity);
+    AfxMessageBox(text, MB_ICONINFORMATION);
+    return nullptr;
+  }
+  int id = first;
+  for (; id <= last; ++id) {
+    bool used = false;
+    for (int i = 0; i < count && !used; ++i) {
+      const COrvToolBar* bar = manager.GetCustomToolbar(i);
+      used = bar && bar->m_hWnd && bar->GetDlgCtrlID() == id;
+    }
+    if (!used) break;
+  }
+  if (id > last) return nullptr;
+
+  auto* bar = new COrvToolBar;
+  if (!bar->Create(frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_HIDE_INPLACE,
+                   static_cast<UINT>(id))) {
+    delete bar;
+    return nullptr;
+  }
+  bar->SetWindowText(name ? name : "");
+  bar->SetBarStyle(bar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+  bar->EnableDocking(CBRS_ALIGN_ANY);
+  frame->FloatControlBar(bar, CPoint(GetSystemMetrics(SM_CXFULLSCREEN) / 2, GetSystemMetrics(SM_CYFULLSCREEN) / 2),
+                         CBRS_ALIGN_TOP);
+  frame->RecalcLayout();
+  manager.AddCustomToolbar(bar);
+  return bar;
+}
+
+BOOL DeleteCustomToolbar(COrvMDIFrameWnd* frame, COrvToolBar* bar) {
+  if (!frame || !frame->m_barManager.RemoveCustomToolbar(bar)) return FALSE;
+  bar->RemoveStateFromRegistry(frame->m_barManager.GetRegistryPath(), -1, -1);
+  bar->DestroyWindow();
+  delete bar;
+  frame->RecalcLayout();
+  return TRUE;
+}
