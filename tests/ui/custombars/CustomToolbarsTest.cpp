@@ -10,6 +10,7 @@
 #include "platform/testing/PlatformTest.h"
 #include "platform/testing/WindowTest.h"
 #include "ui/CustomToolbars.h"
+#include "ui/FrameBarState.h"
 #include "ui/FrameBarManager.h"
 #include "ui/ImageTextCommands.h"
 #include "ui/OrvMDIFrameWnd.h"
@@ -141,6 +142,64 @@ TEST_F(CustomBars, WithoutACustomRangeNoToolbarIsMade) {
   Bars().SetCustomToolbarsInfo(kBarsKey, -1, -1);
   EXPECT_EQ(CreateCustomToolbar(frame_, "Yok"), nullptr);
   EXPECT_EQ(Bars().GetCustomToolbarCount(), 0);
+}
+
+// The whole frame's bars through the stored state
+
+struct FrameBars {
+  COrvToolBar menu, general, wall;
+  bool Make(COrvMDIFrameWnd* frame) {
+    if (!menu.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 59412)) return false;
+    if (!general.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 15001)) return false;
+    if (!wall.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 15100)) return false;
+    for (COrvToolBar* bar : {&menu, &general, &wall}) {
+      bar->EnableDocking(CBRS_ALIGN_ANY);
+      frame->DockControlBar(bar);
+    }
+    return true;
+  }
+  COrvToolBar* const* Table() {
+    table[0] = &menu;
+    table[1] = &general;
+    table[2] = &wall;
+    return table;
+  }
+  COrvToolBar* table[3] = {};
+};
+
+TEST_F(CustomBars, SavingTheBarStateAndStartingAgainGivesBackTheBarsTheirButtonsAndHidesCommandBars) {
+  EXPECT_EQ(std::string(static_cast<LPCTSTR>(GetCustomToolbarsKey())), kBarsKey);
+  auto before = std::make_unique<FrameBars>();
+  ASSERT_TRUE(before->Make(frame_));
+  LoadBarState(frame_, before->Table(), 3);
+  const COrvToolbarButton open(11300, 0, "Aç");
+  const COrvToolbarButton wall(11290, 1, "Duvar");
+  before->menu.InsertButton(&open);
+  before->general.InsertButton(&wall);
+  before->general.InsertButton(&open);
+  COrvToolBar* mine = CreateCustomToolbar(frame_, "Benim");
+  ASSERT_NE(mine, nullptr);
+  mine->InsertButton(&open);
+  SaveBarState(frame_, before->Table(), 3, 15100, 15129);
+  EXPECT_FALSE(before->wall.IsWindowVisible());
+  CloseFrame();
+  before.reset();
+  AfxDeleteTempMaps();
+
+  frame_ = new COrvMDIFrameWnd;
+  ASSERT_TRUE(frame_->Create(nullptr, "Orv", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 700, 500)));
+  app_.m_pMainWnd = frame_;
+  frame_->EnableDocking(CBRS_ALIGN_ANY);
+  FrameBars after;
+  ASSERT_TRUE(after.Make(frame_));
+  LoadBarState(frame_, after.Table(), 3);
+  EXPECT_EQ(Commands(after.menu), (std::vector<UINT>{11300}));
+  EXPECT_EQ(Commands(after.general), (std::vector<UINT>{11290, 11300}));
+  EXPECT_FALSE(after.wall.IsWindowVisible());
+  ASSERT_EQ(Ids(), (std::vector<int>{kFirstId}));
+  EXPECT_EQ(Caption(*Bars().GetCustomToolbar(0)), "Benim");
+  EXPECT_EQ(Commands(*Bars().GetCustomToolbar(0)), (std::vector<UINT>{11300}));
+  CloseFrame();
 }
 
 // Image-and-text commands
