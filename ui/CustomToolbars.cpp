@@ -54,3 +54,28 @@ BOOL DeleteCustomToolbar(COrvMDIFrameWnd* frame, COrvToolBar* bar) {
   frame->RecalcLayout();
   return TRUE;
 }
+
+namespace {
+
+COrvToolBar* CustomToolbarOfCommand(COrvMDIFrameWnd* frame, UINT command) {
+  if (!frame || command < ID_CUSTOM_TOOLBAR_FIRST || command > ID_CUSTOM_TOOLBAR_LAST) return nullptr;
+  COrvToolBar* bar = frame->m_barManager.GetCustomToolbar(static_cast<int>(command - ID_CUSTOM_TOOLBAR_FIRST));
+  return bar && bar->m_hWnd ? bar : nullptr;
+}
+
+}  // namespace
+
+BOOL ToggleCustomToolbar(COrvMDIFrameWnd* frame, UINT command) {
+  COrvToolBar* bar = CustomToolbarOfCommand(frame, command);
+  if (!bar) return FALSE;
+  frame->ShowControlBar(bar, !bar->IsWindowVisible(), FALSE);
+  frame->RecalcLayout();
+  return TRUE;
+}
+
+void UpdateCustomToolbarCommand(COrvMDIFrameWnd* frame, CCmdUI* cmdUI) {
+  if (!cmdUI) return;
+  COrvToolBar* bar = CustomToolbarOfCommand(frame, cmdUI->m_nID);
+  cmdUI->Enable(bar != nullptr);
+  cmdUI->SetCheck(bar && bar->IsWindowVisible() ? 1 : 0);
+}

@@ -11,3 +11,11 @@ class COrvToolBar;
 COrvToolBar* CreateCustomToolbar(COrvMDIFrameWnd* frame, LPCTSTR name);
 // FALSE when the bar is not one of the frame's custom toolbars; otherwise the bar, its window and its stored state go.
 BOOL DeleteCustomToolbar(COrvMDIFrameWnd* frame, COrvToolBar* bar);
+
+// The toolbars context menu's entries 4501 to 4510: the custom toolbar at position (command - 4501) is shown when
+// hidden and hidden when shown; FALSE when there is no such toolbar.
+constexpr UINT ID_CUSTOM_TOOLBAR_FIRST = 4501;
+constexpr UINT ID_CUSTOM_TOOLBAR_LAST = 4510;
+BOOL ToggleCustomToolbar(COrvMDIFrameWnd* frame, UINT command);
+// Disabled without such a toolbar, else enabled and checked while the toolbar is visible.
+void UpdateCustomToolbarCommand(COrvMDIFrameWnd* frame, CCmdUI* cmdUI);

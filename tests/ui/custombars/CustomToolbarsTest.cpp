@@ -144,6 +144,43 @@ TEST_F(CustomBars, WithoutACustomRangeNoToolbarIsMade) {
   EXPECT_EQ(Bars().GetCustomToolbarCount(), 0);
 }
 
+// A command-user-interface probe that records what the update handler decided.
+class CProbeCmdUI : public CCmdUI {
+ public:
+  int enabled = -1;
+  int checked = -1;
+  void Enable(BOOL on) override { enabled = on ? 1 : 0; }
+  void SetCheck(int check) override { checked = check; }
+};
+
+TEST_F(CustomBars, TheToolbarsMenuEntriesShowAndHideTheCustomToolbarAtTheirPosition) {
+  ASSERT_NE(CreateCustomToolbar(frame_, "Bir"), nullptr);
+  COrvToolBar* second = CreateCustomToolbar(frame_, "İki");
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(second->IsWindowVisible());
+
+  CProbeCmdUI probe;
+  probe.m_nID = 4502;
+  UpdateCustomToolbarCommand(frame_, &probe);
+  EXPECT_EQ(probe.enabled, 1);
+  EXPECT_EQ(probe.checked, 1);
+
+  ASSERT_TRUE(ToggleCustomToolbar(frame_, 4502));
+  EXPECT_FALSE(second->IsWindowVisible());
+  EXPECT_TRUE(Bars().GetCustomToolbar(0)->IsWindowVisible());
+  UpdateCustomToolbarCommand(frame_, &probe);
+  EXPECT_EQ(probe.checked, 0);
+  ASSERT_TRUE(ToggleCustomToolbar(frame_, 4502));
+  EXPECT_TRUE(second->IsWindowVisible());
+
+  CProbeCmdUI missing;
+  missing.m_nID = 4503;
+  UpdateCustomToolbarCommand(frame_, &missing);
+  EXPECT_EQ(missing.enabled, 0);
+  EXPECT_FALSE(ToggleCustomToolbar(frame_, 4503));
+  EXPECT_FALSE(ToggleCustomToolbar(frame_, 4511));
+}
+
 // The whole frame's bars through the stored state
 
 struct FrameBars {
