@@ -11,6 +11,7 @@
 #include "platform/testing/WindowTest.h"
 #include "ui/CustomToolbars.h"
 #include "ui/FrameBarState.h"
+#include "ui/FrameToolbars.h"
 #include "ui/FrameBarManager.h"
 #include "ui/ImageTextCommands.h"
 #include "ui/OrvMDIFrameWnd.h"
@@ -236,6 +237,29 @@ TEST_F(CustomBars, SavingTheBarStateAndStartingAgainGivesBackTheBarsTheirButtons
   ASSERT_EQ(Ids(), (std::vector<int>{kFirstId}));
   EXPECT_EQ(Caption(*Bars().GetCustomToolbar(0)), "Benim");
   EXPECT_EQ(Commands(*Bars().GetCustomToolbar(0)), (std::vector<UINT>{11300}));
+  CloseFrame();
+}
+
+TEST_F(CustomBars, TheStartUpToolbarsAreMadeFromTheirResourcesWithTheCommandToolbarsHidden) {
+  COrvToolBar general;
+  ASSERT_TRUE(CreateDockedToolbar(frame_, general, 15001));
+  EXPECT_EQ(Caption(general), "Genel");
+  EXPECT_TRUE(general.IsWindowVisible());
+  EXPECT_TRUE(general.IsDocked());
+  EXPECT_GT(general.GetButtonCount(), 0);
+
+  auto commands = std::make_unique<COrvToolBar[]>(kCommandToolbarCount);
+  CreateCommandToolbars(frame_, commands.get());
+  for (int i = 0; i < kCommandToolbarCount; ++i) {
+    ASSERT_NE(commands[i].m_hWnd, nullptr) << g_commandToolbarIds[i];
+    EXPECT_EQ(static_cast<UINT>(commands[i].GetDlgCtrlID()), g_commandToolbarIds[i]);
+    EXPECT_FALSE(commands[i].IsWindowVisible()) << g_commandToolbarIds[i];
+    EXPECT_TRUE(commands[i].IsFloating()) << g_commandToolbarIds[i];
+  }
+  EXPECT_EQ(Caption(commands[0]), "Duvar");
+  frame_->ShowControlBar(&commands[3], TRUE, FALSE);
+  HideCommandToolbars(frame_, commands.get());
+  EXPECT_FALSE(commands[3].IsWindowVisible());
   CloseFrame();
 }
 
