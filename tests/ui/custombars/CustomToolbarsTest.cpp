@@ -2,6 +2,7 @@
 // kept between runs with damaged stored lists refused.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "ui/OrvMDIFrameWnd.h"
 #include "ui/OrvPopupMenu.h"
 #include "ui/OrvToolBar.h"
+#include "ui/ShowPopupMenu.h"
 #include "ui/ToolbarButton.h"
 
 namespace {
@@ -261,6 +263,21 @@ TEST_F(CustomBars, TheStartUpToolbarsAreMadeFromTheirResourcesWithTheCommandTool
   HideCommandToolbars(frame_, commands.get());
   EXPECT_FALSE(commands[3].IsWindowVisible());
   CloseFrame();
+}
+
+TEST_F(CustomBars, APopupMenuOpensAtAPointOfTheReferenceWindowsClientArea) {
+  HMENU menu = ::CreatePopupMenu();
+  ::AppendMenuA(menu, MF_STRING, 11300, "&Proje Yükle");
+  ASSERT_TRUE(ShowPopupMenu(frame_, menu, CPoint(10, 20), frame_, TRUE));
+  CFramePopupMenu* popup = Bars().GetActivePopup();
+  ASSERT_NE(popup, nullptr);
+  CPoint expected(10, 20);
+  frame_->ClientToScreen(&expected);
+  CRect placed;
+  ::GetWindowRect(popup->GetPopupWindow(), &placed);
+  EXPECT_LE(std::abs(placed.left - expected.x), 2);
+  EXPECT_LE(std::abs(placed.top - expected.y), 2);
+  ::DestroyWindow(popup->GetPopupWindow());
 }
 
 // Image-and-text commands
