@@ -129,13 +129,19 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
   // The shortcuts and tool tips look for the application's main window.
   if (CWinApp* app = AfxGetApp(); app && !app->m_pMainWnd) app->m_pMainWnd = this;
-  CreateShortcutTable();
   return 0;
+}
+
+BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+  if (!COrvMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext)) return FALSE;
+  // The shortcuts become the frame's accelerators in place of the menu resource's own.
+  CreateShortcutTable();
+  return TRUE;
 }
 
 BOOL CMainFrame::CreateMenuBar() {
   if (!m_menuBar.Create(this, kDockedToolbarStyle, kMenuBarId)) return FALSE;
-  m_menuBar.SetWindowText(StringOf(10));
+  m_menuBar.SetWindowText(StringOf(IDS_MENU_BAR_CAPTION));
   m_menuBar.EnableDocking(CBRS_ALIGN_TOP);
   return TRUE;
 }

@@ -36,6 +36,10 @@ class CMainFrame : public COrvMDIFrameWnd {
   CMainFrame();
   ~CMainFrame() override;
 
+  // Creates the frame, then the keyboard shortcut table from the registry, which gives the frame its accelerators.
+  BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                 CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+
   // A toolbar edit or combo field hands its text to the current command of the active drawing window.
   void SendCommandText(UINT command, LPCTSTR text);
 
