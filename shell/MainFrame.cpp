@@ -1,5 +1,5 @@
-// The main frame's creation with its menu bar, toolbars and keyboard shortcuts, its closing, the activation of its child windows and the hand-off of toolbar
-// field texts.
+// The main frame's creation with its menu bar, toolbars and keyboard shortcuts, its closing, the activation of its
+// child windows and the hand-off of toolbar field texts.
 #include "shell/MainFrame.h"
 
 #include "model/Project.h"
