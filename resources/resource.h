@@ -176,3 +176,6 @@
 #define IDC_SHORTCUT_CONFLICT 10040
 #define IDC_SHORTCUT_REMOVE 10050
 #define IDC_SHORTCUT_RESET 10060
+
+// Main frame menu bar
+#define IDS_MENU_BAR_CAPTION 10  // "Menü Çubuğu"

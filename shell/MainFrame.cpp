@@ -1,15 +1,20 @@
-// The main frame's creation with its toolbars, the activation of its child windows and the hand-off of toolbar
-// field texts.
+// The main frame's creation with its menu bar, toolbars and keyboard shortcuts, its closing, the activation of its
+// child windows and the hand-off of toolbar field texts.
 #include "shell/MainFrame.h"
 
 #include "model/Project.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
+#include "ui/CommandBarServices.h"
+#include "ui/ShortcutTable.h"
+#include "ui/ToolbarComboBoxButton.h"
+#include "ui/ToolbarMenuButton.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, COrvMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, COrvMDIFrameWnd)
   ON_WM_CREATE()
+  ON_WM_CLOSE()
   ON_COMMAND_RANGE(3000, 3500, OnActivateChild)
 END_MESSAGE_MAP()
 
@@ -35,11 +40,43 @@ CString StringOf(UINT id) {
   return text;
 }
 
+CMainFrame* g_mainFrame = nullptr;  // the frame whose combos and shortcuts are wired
+
+// A toolbar combo's text goes to the frame that built the combos.
+void SendComboText(UINT command, LPCTSTR text) {
+  if (g_mainFrame) g_mainFrame->SendCommandText(command, text);
+}
+
+COrvToolBar* FrameMenuBar(CFrameWnd* frame) {
+  auto* main = dynamic_cast<CMainFrame*>(frame);
+  return main && main->GetMenuBar()->m_hWnd ? main->GetMenuBar() : nullptr;
+}
+
+int MenuButtonSubItems(COrvToolbarButton* menuButton, COrvToolbarButton** items, int max) {
+  auto* button = dynamic_cast<COrvToolbarMenuButton*>(menuButton);
+  if (!button) return 0;
+  int count = 0;
+  for (POSITION pos = button->m_subItems.GetHeadPosition(); pos && count < max;)
+    items[count++] = static_cast<COrvToolbarButton*>(button->m_subItems.GetNext(pos));
+  return count;
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame() { CLinkedList::Init(&childWindows); }
 
-CMainFrame::~CMainFrame() { childWindows.RemoveAll(); }
+CMainFrame::~CMainFrame() {
+  // A frame destroyed without closing (a failed start) still keeps the user's shortcuts.
+  DestroyShortcutTable();
+  if (g_mainFrame == this) {
+    g_mainFrame = nullptr;
+    SetToolbarComboTextSink(nullptr);
+    SetToolbarComboSetup(nullptr);
+    SetShortcutMenuBarQuery(nullptr);
+    SetShortcutSubItemsQuery(nullptr);
+  }
+  childWindows.RemoveAll();
+}
 
 COrvToolBar* CMainFrame::GetToolbar(UINT id) {
   for (int i = 0; i < kToolbarCount; ++i)
@@ -63,7 +100,16 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   // The MDI client gets scroll bars.
   lpCreateStruct->style |= WS_HSCROLL | WS_VSCROLL;
   if (COrvMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
+  // The toolbars built below get their combo boxes, whose texts come back to this frame.
+  g_mainFrame = this;
+  SetToolbarComboSetup(AddMainFrameToolbarCombos);
+  SetToolbarComboTextSink(SendComboText);
+  SetShortcutMenuBarQuery(FrameMenuBar);
+  SetShortcutSubItemsQuery(MenuButtonSubItems);
+
+  if (!CreateMenuBar()) return -1;
   EnableDocking(CBRS_ALIGN_ANY);
+  DockControlBar(&m_menuBar);
 
   {
     // Loaded once without shared images, the all-commands toolbar gives every command its picture; the real
@@ -80,7 +126,36 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
   for (UINT id : kCommandToolbarOrder) CreateFloatingToolbar(*GetToolbar(id), id);
   LoadBarState();
+
+  // The shortcuts and tool tips look for the application's main window.
+  if (CWinApp* app = AfxGetApp(); app && !app->m_pMainWnd) app->m_pMainWnd = this;
   return 0;
+}
+
+BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+  if (!COrvMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext)) return FALSE;
+  // The shortcuts become the frame's accelerators in place of the menu resource's own.
+  CreateShortcutTable();
+  return TRUE;
+}
+
+BOOL CMainFrame::CreateMenuBar() {
+  if (!m_menuBar.Create(this, kDockedToolbarStyle, kMenuBarId)) return FALSE;
+  m_menuBar.SetWindowText(StringOf(IDS_MENU_BAR_CAPTION));
+  m_menuBar.EnableDocking(CBRS_ALIGN_TOP);
+  return TRUE;
+}
+
+void CMainFrame::CreateShortcutTable() {
+  shortcutTable = std::make_unique<CShortcutTable>();
+  shortcutTable->LoadFromRegistry();
+}
+
+void CMainFrame::DestroyShortcutTable() {
+  // The table saves the shortcuts as it goes; the accelerators built from it go with it.
+  shortcutTable.reset();
+  if (m_hAccelTable) ::DestroyAcceleratorTable(m_hAccelTable);
+  m_hAccelTable = nullptr;
 }
 
 BOOL CMainFrame::CreateDockedToolbar(COrvToolBar& bar, UINT id) {
@@ -105,6 +180,13 @@ void CMainFrame::LoadBarState() {
   CDockState state;
   // A saved state that names a bar this frame no longer has would leave a hole; the default docking stays.
   if (state.LoadState("ToolBars") && m_barManager.IsDockStateValid(state)) SetDockState(state);
+}
+
+// Closing
+
+void CMainFrame::OnClose() {
+  DestroyShortcutTable();
+  COrvMDIFrameWnd::OnClose();
 }
 
 // Commands

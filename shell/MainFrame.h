@@ -2,18 +2,24 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "foundation/LinkedList.h"
 #include "platform/framework.h"
 #include "ui/OrvMDIFrameWnd.h"
+#include "ui/OrvMenuBar.h"
 #include "ui/OrvToolBar.h"
 
 class CDrawingWnd;
+class CShortcutTable;
 
 // Gives a toolbar field's text to the current command of the window (not to a transparent one) and ends the
 // command through the window when it has finished; installed by the command framework, which lives above the shell.
 using CommandTextHandler = void (*)(CDrawingWnd* window, UINT command, LPCTSTR text);
 void SetCommandTextHandler(CommandTextHandler handler);
+
+// The menu bar's control identifier.
+constexpr UINT kMenuBarId = 59412;
 
 // The user's own toolbars take these control identifiers.
 constexpr int kFirstCustomToolbarId = 59432;
@@ -30,11 +36,17 @@ class CMainFrame : public COrvMDIFrameWnd {
   CMainFrame();
   ~CMainFrame() override;
 
+  // Creates the frame, then the keyboard shortcut table from the registry, which gives the frame its accelerators.
+  BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                 CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+
   // A toolbar edit or combo field hands its text to the current command of the active drawing window.
   void SendCommandText(UINT command, LPCTSTR text);
 
   // The toolbar of that identifier, or null.
   COrvToolBar* GetToolbar(UINT id);
+  COrvMenuBar* GetMenuBar() { return &m_menuBar; }
+  CShortcutTable* GetShortcutTable() const { return shortcutTable.get(); }
   CLinkedList* GetOpenChildWindows() override { return &childWindows; }
   // Registry key under which every bar keeps its contents, the custom toolbars' identifiers appended.
   static CString GetCustomToolbarsKey();
@@ -42,17 +54,23 @@ class CMainFrame : public COrvMDIFrameWnd {
   CWnd* activeChild = nullptr;  // the MDI child activated last
   CDrawingWnd* activeDrawingWindow = nullptr;
   CLinkedList childWindows;  // every MDI child in creation order
+  std::unique_ptr<CShortcutTable> shortcutTable;
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnClose();
   // Brings the open child window at position (command - 3000) of childWindows to the top.
   afx_msg void OnActivateChild(UINT command);
   DECLARE_MESSAGE_MAP()
 
  private:
+  BOOL CreateMenuBar();
+  void CreateShortcutTable();
+  void DestroyShortcutTable();
   BOOL CreateDockedToolbar(COrvToolBar& bar, UINT id);
   BOOL CreateFloatingToolbar(COrvToolBar& bar, UINT id);
   void LoadBarState();
 
+  COrvMenuBar m_menuBar;
   std::array<COrvToolBar, kToolbarCount> m_toolbars;
 };

@@ -245,8 +245,9 @@ void CShortcutTable::ApplyAccelerators() {
 }
 
 void CShortcutTable::UpdateMenuText(COrvToolbarButton* button) {
-  if (!button || button->m_commandId == 0) return;
-  if (button->m_commandId == static_cast<UINT>(-1)) {
+  if (!button) return;
+  // A menu button carries no command of its own (0 on the menu bar, -1 inside a menu); its items do.
+  if (button->m_commandId == 0 || button->m_commandId == static_cast<UINT>(-1)) {
     if (!g_subItemsQuery) return;
     COrvToolbarButton* items[MAX_SUB_ITEMS];
     const int count = g_subItemsQuery(button, items, MAX_SUB_ITEMS);
