@@ -6,6 +6,8 @@
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "ui/CommandBarServices.h"
+#include "ui/FrameBarState.h"
+#include "ui/FrameToolbars.h"
 #include "ui/ShortcutTable.h"
 #include "ui/ToolbarComboBoxButton.h"
 #include "ui/ToolbarMenuButton.h"
@@ -29,10 +31,6 @@ namespace {
 constexpr DWORD kDockedToolbarStyle = 0x50002834;
 // The same, hidden.
 constexpr DWORD kFloatingToolbarStyle = 0x40002834;
-// The command toolbars' order of creation.
-constexpr UINT kCommandToolbarOrder[] = {15100, 15101, 15102, 15103, 15104, 15105, 15106, 15107, 15108, 15109,
-                                         15110, 15111, 15112, 15113, 15114, 15115, 15118, 15119, 15120, 15121,
-                                         15122, 15123, 15124, 15125, 15127, 15126, 15128, 15129};
 
 CString StringOf(UINT id) {
   char text[256] = "";
@@ -84,15 +82,7 @@ COrvToolBar* CMainFrame::GetToolbar(UINT id) {
   return nullptr;
 }
 
-CString CMainFrame::GetCustomToolbarsKey() {
-  CWinApp* app = AfxGetApp();
-  CString key = "Software\\";
-  key += app && app->m_pszRegistryKey ? app->m_pszRegistryKey : "";
-  key += "\\";
-  key += app && app->m_pszProfileName ? app->m_pszProfileName : "";
-  key += "\\Custom Toolbars";
-  return key;
-}
+CString CMainFrame::GetCustomToolbarsKey() { return ::GetCustomToolbarsKey(); }
 
 // Creation
 
@@ -120,11 +110,12 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     allCommands.DestroyWindow();
   }
 
-  for (UINT id : {IDR_TOOLBAR_GENERAL, IDR_TOOLBAR_DRAWING, IDR_TOOLBAR_SUPPORT}) CreateDockedToolbar(*GetToolbar(id), id);
+  for (UINT id : {IDR_TOOLBAR_GENERAL, IDR_TOOLBAR_DRAWING, IDR_TOOLBAR_SUPPORT})
+    CreateDockedToolbar(this, *GetToolbar(id), id);
   COrvToolBar* support = GetToolbar(IDR_TOOLBAR_SUPPORT);
   if (support->m_hWnd) DockControlBar(support, AFX_IDW_DOCKBAR_LEFT);
 
-  for (UINT id : kCommandToolbarOrder) CreateFloatingToolbar(*GetToolbar(id), id);
+  for (UINT id : g_commandToolbarIds) CreateFloatingToolbar(this, *GetToolbar(id), id);
   LoadBarState();
 
   // The shortcuts and tool tips look for the application's main window.
@@ -156,22 +147,6 @@ void CMainFrame::DestroyShortcutTable() {
   shortcutTable.reset();
   if (m_hAccelTable) ::DestroyAcceleratorTable(m_hAccelTable);
   m_hAccelTable = nullptr;
-}
-
-BOOL CMainFrame::CreateDockedToolbar(COrvToolBar& bar, UINT id) {
-  if (!bar.Create(this, kDockedToolbarStyle, id) || !bar.LoadToolBar(id, TRUE)) return FALSE;
-  bar.SetWindowText(StringOf(id));
-  bar.EnableDocking(CBRS_ALIGN_ANY);
-  DockControlBar(&bar);
-  return TRUE;
-}
-
-BOOL CMainFrame::CreateFloatingToolbar(COrvToolBar& bar, UINT id) {
-  if (!bar.Create(this, kFloatingToolbarStyle, id) || !bar.LoadToolBar(id, TRUE)) return FALSE;
-  bar.SetWindowText(StringOf(id));
-  bar.EnableDocking(0);
-  FloatControlBar(&bar, CPoint(200, 200), CBRS_ALIGN_TOP);
-  return TRUE;
 }
 
 void CMainFrame::LoadBarState() {

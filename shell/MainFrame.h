@@ -67,8 +67,6 @@ class CMainFrame : public COrvMDIFrameWnd {
   BOOL CreateMenuBar();
   void CreateShortcutTable();
   void DestroyShortcutTable();
-  BOOL CreateDockedToolbar(COrvToolBar& bar, UINT id);
-  BOOL CreateFloatingToolbar(COrvToolBar& bar, UINT id);
   void LoadBarState();
 
   COrvMenuBar m_menuBar;
