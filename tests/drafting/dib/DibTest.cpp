@@ -27,7 +27,7 @@ void Put32(Bytes& out, uint32_t v) {
 
 // A BMP file: the 14-byte file header, a 40-byte or 12-byte core header, the colour table (colours 0xRRGGBB) and
 // bottom-up rows. `pixel` gives a colour index up to 8 bits a pixel, else a colour 0xRRGGBB.
-struct BmpSpec {
+struct BmpLayout {
   bool core = false;
   int width = 1;
   int height = 1;
@@ -37,7 +37,7 @@ struct BmpSpec {
   std::function<uint32_t(int x, int y)> pixel = [](int, int) { return 0u; };
 };
 
-Bytes MakeBmp(const BmpSpec& s) {
+Bytes MakeBmp(const BmpLayout& s) {
   Bytes info;
   if (s.core) {
     Put32(info, 12);
@@ -102,7 +102,7 @@ class Canvas {
     DeleteDC(dc_);
   }
   HDC dc() const { return dc_; }
-  // 0xRRGGBB, as the specs above are written.
+  // 0xRRGGBB, as the layouts above are written.
   uint32_t At(int x, int y) const {
     const COLORREF c = GetPixel(dc_, x, y);
     return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
@@ -132,7 +132,7 @@ class Dib : public orv::testing::PlatformTest {
 TEST_F(Dib, ReadsEveryHeaderFormAndFindsTheRowsAfterItsColourTable) {
   struct Case {
     const char* name;
-    BmpSpec spec;
+    BmpLayout layout;
     int paletteEntries;  // 0: no palette
   };
   std::vector<uint32_t> twenty(20, kWhite);
@@ -154,7 +154,7 @@ TEST_F(Dib, ReadsEveryHeaderFormAndFindsTheRowsAfterItsColourTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CDib dib(Write("picture.bmp", MakeBmp(c.spec)).c_str());
+    CDib dib(Write("picture.bmp", MakeBmp(c.layout)).c_str());
     ASSERT_FALSE(dib.IsLoadFailed());
     EXPECT_NE(dib.GetHandle(), nullptr);
     EXPECT_EQ(dib.GetWidth(), 3);
@@ -164,8 +164,8 @@ TEST_F(Dib, ReadsEveryHeaderFormAndFindsTheRowsAfterItsColourTable) {
     dib.Draw(canvas.dc(), 4, 5);
     for (int y = 0; y < 2; ++y)
       for (int x = 0; x < 3; ++x) {
-        uint32_t expected = c.spec.pixel(x, y);
-        if (c.spec.bitCount <= 8) expected = c.spec.palette[expected];
+        uint32_t expected = c.layout.pixel(x, y);
+        if (c.layout.bitCount <= 8) expected = c.layout.palette[expected];
         EXPECT_EQ(canvas.At(4 + x, 5 + y), expected) << "pixel " << x << "," << y;
       }
     EXPECT_EQ(canvas.At(3, 5), kWhite);
@@ -178,7 +178,7 @@ TEST_F(Dib, ReadsEveryHeaderFormAndFindsTheRowsAfterItsColourTable) {
       ASSERT_EQ(palette.GetEntryCount(), c.paletteEntries);
       PALETTEENTRY last{};
       palette.GetPaletteEntries(static_cast<UINT>(c.paletteEntries - 1), 1, &last);
-      const uint32_t colour = c.spec.palette[static_cast<size_t>(c.paletteEntries - 1)];
+      const uint32_t colour = c.layout.palette[static_cast<size_t>(c.paletteEntries - 1)];
       EXPECT_EQ((last.peRed << 16) | (last.peGreen << 8) | last.peBlue, colour);
     }
   }

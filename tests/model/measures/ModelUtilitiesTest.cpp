@@ -60,9 +60,9 @@ TEST_F(ModelUtilities, ObjectsAreDrawnPassByPassAndOnlyWhereTheyMeetTheBox) {
   const struct {
     int32_t pass;
     Point2D at;
-  } specs[] = {{2, {1, 1}}, {0, {2, 2}}, {1, {3, 3}}, {0, {50, 50}}, {2, {4, 4}}};
+  } members[] = {{2, {1, 1}}, {0, {2, 2}}, {1, {3, 3}}, {0, {50, 50}}, {2, {4, 4}}};
   std::vector<CMeasuredObject*> objects;
-  for (const auto& s : specs) {
+  for (const auto& s : members) {
     CMeasuredObject* o = Make(*upper, kBeam, {s.at, {s.at.x + 0.5, s.at.y}});
     o->m_drawPass = s.pass;
     o->drawOrder = &order;
