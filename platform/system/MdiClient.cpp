@@ -286,19 +286,27 @@ void RestoreMaximized(HWND client) {
     if (IsZoomed(h)) ShowWindow(h, SW_SHOWNOACTIVATE);
 }
 
+// The children an arrangement moves (the maximized one restored first) and the area it lays them in, above the row
+// of icons when some children are minimized; false when there is nothing to arrange.
+bool PrepareArrangement(HWND client, UINT how, std::vector<HWND>* list, RECT* area) {
+  WindowObject* c = LookupWindow(client);
+  if (!StateOf(client) || !c) return false;
+  RestoreMaximized(client);
+  *list = Children(client, false, !(how & MDITILE_SKIPDISABLED));
+  if (list->empty() || !(c = LookupWindow(client)) || !StateOf(client)) return false;
+  *area = FullClientArea(c);
+  if (Children(client).size() != list->size()) area->bottom -= GetSystemMetrics(SM_CYMINIMIZED);
+  return true;
+}
+
 // Cascade: the children (minimized ones aside) step down from the top-left corner, the bottom of the z-order first,
 // so the active child ends in front at the last place. All take the size that lets the last one end at the far
 // corner; when that would be less than half the area the steps start again from the corner.
 LRESULT Cascade(HWND client, UINT how) {
+  std::vector<HWND> list;
+  RECT area{};
+  if (!PrepareArrangement(client, how, &list, &area)) return 0;
   ClientState* s = StateOf(client);
-  WindowObject* c = LookupWindow(client);
-  if (!s || !c) return 0;
-  RestoreMaximized(client);
-  std::vector<HWND> list = Children(client, false, !(how & MDITILE_SKIPDISABLED));
-  if (list.empty()) return 0;
-  const bool icons = Children(client).size() != list.size();
-  RECT area = FullClientArea(c);
-  if (icons) area.bottom -= GetSystemMetrics(SM_CYMINIMIZED);
   const int step = CascadeStep();
   const int n = static_cast<int>(list.size());
   const int run = std::max(1, std::min(n, std::min(Width(area), Height(area)) / 2 / step + 1));
@@ -318,15 +326,10 @@ LRESULT Cascade(HWND client, UINT how) {
 // Tile: the children, front to back, in floor(sqrt(n)) bands (rows for MDITILE_VERTICAL, which puts them side by
 // side; columns for MDITILE_HORIZONTAL, one above the other); the last n mod bands bands hold one more.
 LRESULT Tile(HWND client, UINT how) {
+  std::vector<HWND> list;
+  RECT area{};
+  if (!PrepareArrangement(client, how, &list, &area)) return 0;
   ClientState* s = StateOf(client);
-  WindowObject* c = LookupWindow(client);
-  if (!s || !c) return 0;
-  RestoreMaximized(client);
-  std::vector<HWND> list = Children(client, false, !(how & MDITILE_SKIPDISABLED));
-  if (list.empty()) return 0;
-  const bool icons = Children(client).size() != list.size();
-  RECT area = FullClientArea(c);
-  if (icons) area.bottom -= GetSystemMetrics(SM_CYMINIMIZED);
   const int n = static_cast<int>(list.size());
   const int bands = std::max(1, static_cast<int>(std::floor(std::sqrt(static_cast<double>(n)))));
   const bool sideBySide = !(how & MDITILE_HORIZONTAL);
