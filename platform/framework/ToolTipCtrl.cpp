@@ -25,27 +25,26 @@ void CToolTipCtrl::FillInToolInfo(TOOLINFO& ti, CWnd* pWnd, UINT_PTR nIDTool) co
   }
 }
 
-BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UINT_PTR nIDTool) {
+// A subclassing tool over the rectangle given or the window's client area; the text is literal or, with a module, a
+// string id of it.
+BOOL CToolTipCtrl::AddToolText(CWnd* pWnd, HINSTANCE module, LPSTR text, LPCRECT lpRectTool, UINT_PTR nIDTool) {
   if (!pWnd) return FALSE;
   TOOLINFO ti;
   FillInToolInfo(ti, pWnd, nIDTool);
   ti.uFlags |= TTF_SUBCLASS;
   if (lpRectTool) ti.rect = *lpRectTool;
   else pWnd->GetClientRect(&ti.rect);
-  ti.lpszText = const_cast<LPSTR>(lpszText);
+  ti.hinst = module;
+  ti.lpszText = text;
   return static_cast<BOOL>(SendMessage(TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti)));
 }
 
+BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UINT_PTR nIDTool) {
+  return AddToolText(pWnd, nullptr, const_cast<LPSTR>(lpszText), lpRectTool, nIDTool);
+}
+
 BOOL CToolTipCtrl::AddTool(CWnd* pWnd, UINT nIDText, LPCRECT lpRectTool, UINT_PTR nIDTool) {
-  if (!pWnd) return FALSE;
-  TOOLINFO ti;
-  FillInToolInfo(ti, pWnd, nIDTool);
-  ti.uFlags |= TTF_SUBCLASS;
-  if (lpRectTool) ti.rect = *lpRectTool;
-  else pWnd->GetClientRect(&ti.rect);
-  ti.hinst = AfxGetResourceHandle();
-  ti.lpszText = MAKEINTRESOURCE(nIDText);
-  return static_cast<BOOL>(SendMessage(TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti)));
+  return AddToolText(pWnd, AfxGetResourceHandle(), MAKEINTRESOURCE(nIDText), lpRectTool, nIDTool);
 }
 
 void CToolTipCtrl::DelTool(CWnd* pWnd, UINT_PTR nIDTool) {

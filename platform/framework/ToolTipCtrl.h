@@ -54,4 +54,5 @@ class CToolTipCtrl : public CWnd {
 
  protected:
   void FillInToolInfo(TOOLINFO& ti, CWnd* pWnd, UINT_PTR nIDTool) const;
+  BOOL AddToolText(CWnd* pWnd, HINSTANCE module, LPSTR text, LPCRECT lpRectTool, UINT_PTR nIDTool);
 };
