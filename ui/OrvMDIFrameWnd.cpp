@@ -119,7 +119,13 @@ void COrvMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
 void COrvMDIFrameWnd::OnShowPopupMenu(CFramePopupMenu* popup) {
   m_barManager.m_activePopup = popup;
   if (g_customizeMode || !popup) return;
-  m_barManager.m_popupWindows->Append(popup->GetPopupWindow());
+  // A popup made active again when its sub-menu closes is already listed and already has its window list.
+  const HWND window = popup->GetPopupWindow();
+  CLinkedList* open = m_barManager.m_popupWindows;
+  for (int32_t i = 0; i < open->GetCount(); ++i) {
+    if (static_cast<HWND>(open->GetAt(i)) == window) return;
+  }
+  open->Append(window);
   HMENU menu = popup->GetPopupMenuHandle();
   const int count = menu ? ::GetMenuItemCount(menu) : 0;
   for (int i = 0; i < count; ++i) {

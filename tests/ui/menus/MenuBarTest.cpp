@@ -210,6 +210,8 @@ TEST_F(MenuTest, EscapeClosesOneLevel) {
   EXPECT_FALSE(::IsWindow(sub));
   ASSERT_TRUE(::IsWindow(parent));
   EXPECT_EQ(ActivePopup(), popup);
+  // The parent becomes the active menu again without being counted a second time.
+  EXPECT_EQ(OpenPopups(), 1);
   PressKey(VK_ESCAPE);
   Pump();
   EXPECT_EQ(OpenPopups(), 0);
