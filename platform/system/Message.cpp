@@ -251,6 +251,10 @@ void ForgetWindowInMessages(HWND window) {
   MessageState& q = Q();
   auto mine = [window](const QueuedMessage& m) { return m.msg.hwnd == window; };
   q.posted.erase(std::remove_if(q.posted.begin(), q.posted.end(), mine), q.posted.end());
+  // The window's keys still change the key state, or a key released over a dying window would stay held.
+  for (const QueuedMessage& m : q.input) {
+    if (mine(m) && m.keyChange >= 0) ApplyQueuedKeyState(m.keyChange, m.keyDown);
+  }
   q.input.erase(std::remove_if(q.input.begin(), q.input.end(), mine), q.input.end());
   q.timers.erase(std::remove_if(q.timers.begin(), q.timers.end(), [window](const Timer& t) { return t.window == window; }),
                  q.timers.end());

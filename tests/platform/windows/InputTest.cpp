@@ -234,6 +234,18 @@ TEST_F(WindowsTest, KeyStateFollowsTheQueueAndAsyncStateFollowsTheInput) {
   EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 1) << "toggled";
 }
 
+TEST_F(WindowsTest, AKeyReleasedToAWindowThatIsDestroyedMeanwhileIsNotLeftHeld) {
+  HWND frame = Frame();
+  PumpUntilIdle();
+  KeyDown(VK_CONTROL);
+  PumpUntilIdle();
+  ASSERT_LT(GetKeyState(VK_CONTROL), 0);
+  KeyUp(VK_CONTROL);
+  DestroyWindow(frame);
+  PumpUntilIdle();
+  EXPECT_GE(GetKeyState(VK_CONTROL), 0);
+}
+
 TEST_F(WindowsTest, KeyNamesAndScanCodes) {
   struct Case {
     int vk;
