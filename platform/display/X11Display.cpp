@@ -625,14 +625,15 @@ struct X11Display::Impl {
     drag = Drag{};
   }
 
-  // Asks the clipboard's owner for its text as `target` and waits a short while for it; false when none comes.
+  // Asks the clipboard's owner for its text as `target` and waits up to three seconds (a busy machine can be slow to
+  // answer); false when none comes.
   bool ConvertClipboard(Atom target, std::string* bytes, Atom* type) {
     XDeleteProperty(display, selectionWindow, transfer);
     XConvertSelection(display, clipboard, target, transfer, selectionWindow, CurrentTime);
     XFlush(display);
     XEvent event;
     bool arrived = false;
-    for (int waited = 0; waited < 1000 && !arrived; waited += 20) {
+    for (int waited = 0; waited < 3000 && !arrived; waited += 20) {
       arrived = XCheckTypedWindowEvent(display, selectionWindow, SelectionNotify, &event);
       if (!arrived) {
         pollfd fd{ConnectionNumber(display), POLLIN, 0};

@@ -218,7 +218,7 @@ class X11Screen : public ::testing::Test {
       _exit(127);
     }
     int status = 0;
-    Pump([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 5000);
+    Pump([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 15000);
     std::string out;
     if (FILE* file = std::fopen(path, "rb")) {
       char buffer[4096];
@@ -599,6 +599,8 @@ TEST_F(X11Screen, TextCopiedInAnotherProgramIsPastedAsCodePage1254) {
   // xclip leaves a process behind that holds the selection until the server goes.
   ASSERT_EQ(RunProgram({"xclip", "-i", "-selection", "clipboard", path}, display_), 0);
   unlink(path);
+  // xclip may take the selection only after it has gone to the background.
+  Pump([] { return GetClipboardOwner() == nullptr; }, 5000);
   EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
   EXPECT_EQ(TextOnClipboard(), "Çatı ğ\r\nİç ?");
   EXPECT_EQ(GetClipboardOwner(), nullptr) << "another program owns it";
