@@ -9,6 +9,7 @@
 #include "ui/CustomToolbars.h"
 #include "ui/FrameBarState.h"
 #include "ui/FrameToolbars.h"
+#include "ui/ImageTextCommands.h"
 #include "ui/OrvToolbarCustomize.h"
 #include "ui/ShortcutTable.h"
 #include "ui/ToolbarComboBoxButton.h"
@@ -104,6 +105,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   SetShortcutMenuBarQuery(FrameMenuBar);
   SetShortcutSubItemsQuery(MenuButtonSubItems);
   InstallToolbarsMenu();
+  LoadMenuItemStates();
 
   if (!CreateMenuBar()) return -1;
   EnableDocking(CBRS_ALIGN_ANY);
@@ -184,6 +186,7 @@ void CMainFrame::OnClose() {
   if (g_customizeSheet && g_customizeSheet->GetFrame() == this && g_customizeSheet->m_hWnd)
     g_customizeSheet->DestroyWindow();
   SaveBarState();
+  SaveMenuItemStates();
   DestroyShortcutTable();
   COrvMDIFrameWnd::OnClose();
 }

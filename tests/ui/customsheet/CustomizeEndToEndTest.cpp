@@ -2,6 +2,7 @@
 // commands page, buttons dragged off, a keyboard shortcut, all still there after a restart; resets bring the
 // resource's buttons back; while the sheet is open the rest of the frame waits.
 #include <algorithm>
+#include <cstdlib>
 
 #include "CustomSheetTest.h"
 #include "platform/testing/ModalScript.h"
@@ -10,6 +11,7 @@
 #include "ui/CustomToolbars.h"
 #include "ui/FrameBarManager.h"
 #include "ui/OrvMenuBar.h"
+#include "ui/RegistryKey.h"
 #include "ui/ShortcutTable.h"
 #include "ui/ToolbarButton.h"
 #include "ui/ToolbarMenuButton.h"
@@ -269,6 +271,64 @@ TEST_F(CustomizeEndToEnd, WhileTheSheetIsOpenTheFrameWaitsAndClosingItEndsCustom
   CloseFrame();
   EXPECT_EQ(g_customizeSheet, nullptr);
   EXPECT_FALSE(g_customizeMode);
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadStored(const CString& key) {
+  CRegistryKey reg;
+  if (!reg.Open(key)) return {};
+  BYTE* data = nullptr;
+  DWORD size = 0;
+  if (!reg.Read("Buttons", &data, &size)) return {};
+  std::string bytes(reinterpret_cast<char*>(data), size);
+  std::free(data);
+  return bytes;
+}
+
+bool WriteStored(const CString& key, const std::string& bytes) {
+  CRegistryKey reg;
+  return reg.Create(key) && reg.WriteBinary("Buttons", bytes.data(), static_cast<DWORD>(bytes.size()));
+}
+
+TEST_F(CustomizeEndToEnd, AtStartADamagedOrForeignStoredBarGetsItsResourceButtonsAndTheOthersTheirOwn) {
+  ASSERT_NE(OpenFrame(), nullptr);
+  std::vector<UINT> original[3];
+  const UINT ids[3] = {IDR_TOOLBAR_GENERAL, IDR_TOOLBAR_DRAWING, IDR_TOOLBAR_SUPPORT};
+  ASSERT_NE(OpenSheet(), nullptr);
+  for (int i = 0; i < 3; ++i) {
+    COrvToolBar* bar = frame_->GetToolbar(ids[i]);
+    original[i] = Commands(*bar);
+    DragOnScreen(ButtonPoint(*bar, 0), Nowhere());
+    ASSERT_EQ(Commands(*bar).size(), original[i].size() - 1);
+  }
+  const std::vector<UINT> supportChanged = Commands(*frame_->GetToolbar(IDR_TOOLBAR_SUPPORT));
+  CloseSheet();
+  CloseFrame();
+
+  auto keyOf = [](UINT id) {
+    CString key;
+    key.Format("%s-%d", static_cast<LPCTSTR>(CMainFrame::GetCustomToolbarsKey()), id);
+    return key;
+  };
+  // "Genel" names a class the framework could make, but not a button; "Çizim" is cut short.
+  std::string foreign = ReadStored(keyOf(IDR_TOOLBAR_GENERAL));
+  const size_t className = foreign.find("COrvToolbarButton");
+  ASSERT_NE(className, std::string::npos);
+  foreign.replace(className, 17, "CMiniDockFrameWnd");
+  ASSERT_TRUE(WriteStored(keyOf(IDR_TOOLBAR_GENERAL), foreign));
+  const std::string drawing = ReadStored(keyOf(IDR_TOOLBAR_DRAWING));
+  ASSERT_GT(drawing.size(), 8u);
+  ASSERT_TRUE(WriteStored(keyOf(IDR_TOOLBAR_DRAWING), drawing.substr(0, drawing.size() / 2)));
+
+  RestartRegistry();
+  ASSERT_NE(OpenFrame(), nullptr);
+  EXPECT_EQ(Commands(*frame_->GetToolbar(IDR_TOOLBAR_GENERAL)), original[0]);
+  EXPECT_EQ(Commands(*frame_->GetToolbar(IDR_TOOLBAR_DRAWING)), original[1]);
+  EXPECT_EQ(Commands(*frame_->GetToolbar(IDR_TOOLBAR_SUPPORT)), supportChanged);
+  for (UINT id : ids) EXPECT_TRUE(frame_->GetToolbar(id)->IsWindowVisible()) << id;
 }
 
 }  // namespace
