@@ -10,6 +10,7 @@
 #include "resources/resource.h"
 #include "ui/CustomToolbars.h"
 #include "ui/FrameBarManager.h"
+#include "ui/OrvMDIFrameWnd.h"
 #include "ui/OrvMenuBar.h"
 #include "ui/RegistryKey.h"
 #include "ui/ShortcutTable.h"
@@ -21,13 +22,18 @@ using orv::testing::PumpUntilIdle;
 namespace {
 
 std::vector<UINT> g_commands;
+std::vector<WPARAM> g_customizeMessages;
 
-// The frame, recording the commands that reach it from the keyboard.
+// The frame, recording the commands that reach it from the keyboard and the news of customizing.
 class CRecordingFrame : public CMainFrame {
  public:
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
     if (HIWORD(wParam) == 1) g_commands.push_back(LOWORD(wParam));
     return CMainFrame::OnCommand(wParam, lParam);
+  }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == g_msgToolbarCustomize) g_customizeMessages.push_back(wParam);
+    return CMainFrame::WindowProc(message, wParam, lParam);
   }
 };
 
@@ -35,6 +41,7 @@ class CustomizeEndToEnd : public CustomSheetTest {
  protected:
   void TearDown() override {
     g_commands.clear();
+    g_customizeMessages.clear();
     CustomSheetTest::TearDown();
   }
 
@@ -233,12 +240,16 @@ TEST_F(CustomizeEndToEnd, ResetBringsBackTheButtonsOfTheBarsResource) {
 }
 
 TEST_F(CustomizeEndToEnd, WhileTheSheetIsOpenTheFrameWaitsAndClosingItEndsCustomizing) {
-  ASSERT_NE(OpenFrame(), nullptr);
+  frame_ = new CRecordingFrame;
+  ASSERT_TRUE(frame_->LoadFrame(IDR_MENU_MAIN, WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+  frame_->MoveWindow(0, 0, 1000, 700);
+  PumpUntilIdle();
   HWND client = frame_->m_hWndMDIClient;
   ASSERT_TRUE(::IsWindowEnabled(client));
   COrvToolbarCustomize* sheet = OpenSheet();
   ASSERT_NE(sheet, nullptr);
   EXPECT_TRUE(g_customizeMode);
+  EXPECT_EQ(g_customizeMessages, (std::vector<WPARAM>{1}));
   EXPECT_FALSE(::IsWindowEnabled(client));
   EXPECT_TRUE(frame_->GetToolbar(IDR_TOOLBAR_GENERAL)->IsWindowEnabled());
   EXPECT_TRUE(frame_->GetMenuBar()->IsWindowEnabled());
@@ -261,6 +272,7 @@ TEST_F(CustomizeEndToEnd, WhileTheSheetIsOpenTheFrameWaitsAndClosingItEndsCustom
   CloseSheet();
   EXPECT_EQ(g_customizeSheet, nullptr);
   EXPECT_FALSE(g_customizeMode);
+  EXPECT_EQ(g_customizeMessages, (std::vector<WPARAM>{1, 0}));
   EXPECT_TRUE(::IsWindowEnabled(client));
   frame_->SendMessage(WM_COMMAND, MAKEWPARAM(ID_CUSTOM_TOOLBAR_FIRST, 0), 0);
   PumpUntilIdle();
