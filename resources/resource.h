@@ -179,3 +179,28 @@
 
 // Main frame menu bar
 #define IDS_MENU_BAR_CAPTION 10  // "Menü Çubuğu"
+
+// Customization sheet
+#define IDS_CUSTOMIZE_TITLE 103       // "Özelleştir"
+#define IDS_UNNAMED_TOOLBAR 104       // "<isimsiz>"
+#define IDS_CUSTOMIZE_CLOSE 105       // "Kapat"
+#define IDS_ALL_COMMANDS 110          // "Bütün Komutlar"
+#define IDS_TOO_MANY_TOOLBARS 243     // "%d taneden fazla toolbar yaratamazsınız!"
+#define IDD_CUSTOMIZE_COMMANDS 104    // "Komutlar"
+#define IDD_CUSTOMIZE_TOOLBARS 105    // "Toolbar'lar"
+#define IDD_TOOLBAR_NAME 130          // "ToolBar Adı"
+#define IDR_TOOLBARS_MENU 202         // the toolbars context menu
+#define ID_CUSTOMIZE 11700            // "&Özelleştir"
+#define IDC_CUSTOMIZE_CATEGORY 1001
+#define IDC_CUSTOMIZE_DESCRIPTION 1003
+#define IDC_CUSTOMIZE_BUTTONS 1004
+#define IDC_CUSTOMIZE_COMMANDS 1006
+#define IDC_TOOLBARS_LIST 1001
+#define IDC_TOOLBARS_TOOLTIPS 1002
+#define IDC_TOOLBARS_RESET_ALL 1003
+#define IDC_TOOLBARS_RESET 1004
+#define IDC_TOOLBARS_NEW 1017
+#define IDC_TOOLBARS_DELETE 1018
+#define IDC_TOOLBARS_RENAME 1019
+#define IDC_TOOLBARS_RESET_MENU 32794
+#define IDC_TOOLBAR_NAME 1016

@@ -6,8 +6,11 @@
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "ui/CommandBarServices.h"
+#include "ui/CustomToolbars.h"
 #include "ui/FrameBarState.h"
 #include "ui/FrameToolbars.h"
+#include "ui/ImageTextCommands.h"
+#include "ui/OrvToolbarCustomize.h"
 #include "ui/ShortcutTable.h"
 #include "ui/ToolbarComboBoxButton.h"
 #include "ui/ToolbarMenuButton.h"
@@ -18,6 +21,11 @@ BEGIN_MESSAGE_MAP(CMainFrame, COrvMDIFrameWnd)
   ON_WM_CREATE()
   ON_WM_CLOSE()
   ON_COMMAND_RANGE(3000, 3500, OnActivateChild)
+  ON_COMMAND(ID_CUSTOMIZE, OnCustomize)
+  ON_COMMAND_EX_RANGE(IDR_TOOLBAR_GENERAL, IDR_TOOLBAR_SUPPORT, OnBarCheck)
+  ON_UPDATE_COMMAND_UI_RANGE(IDR_TOOLBAR_GENERAL, IDR_TOOLBAR_SUPPORT, OnUpdateControlBarMenu)
+  ON_COMMAND_RANGE(ID_CUSTOM_TOOLBAR_FIRST, ID_CUSTOM_TOOLBAR_LAST, OnCustomToolbar)
+  ON_UPDATE_COMMAND_UI_RANGE(ID_CUSTOM_TOOLBAR_FIRST, ID_CUSTOM_TOOLBAR_LAST, OnUpdateCustomToolbar)
 END_MESSAGE_MAP()
 
 const std::array<UINT, CMainFrame::kToolbarCount> CMainFrame::kToolbarIds = {
@@ -96,6 +104,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   SetToolbarComboTextSink(SendComboText);
   SetShortcutMenuBarQuery(FrameMenuBar);
   SetShortcutSubItemsQuery(MenuButtonSubItems);
+  InstallToolbarsMenu();
+  LoadMenuItemStates();
 
   if (!CreateMenuBar()) return -1;
   EnableDocking(CBRS_ALIGN_ANY);
@@ -149,17 +159,34 @@ void CMainFrame::DestroyShortcutTable() {
   m_hAccelTable = nullptr;
 }
 
+int CMainFrame::GetStoredBars(COrvToolBar** bars) {
+  int count = 0;
+  bars[count++] = &m_menuBar;
+  for (COrvToolBar& bar : m_toolbars) bars[count++] = &bar;
+  return count;
+}
+
 void CMainFrame::LoadBarState() {
-  m_barManager.SetCustomToolbarsInfo(GetCustomToolbarsKey(), kFirstCustomToolbarId, kLastCustomToolbarId);
-  m_barManager.CreateCustomToolbars();
-  CDockState state;
-  // A saved state that names a bar this frame no longer has would leave a hole; the default docking stays.
-  if (state.LoadState("ToolBars") && m_barManager.IsDockStateValid(state)) SetDockState(state);
+  COrvToolBar* bars[kToolbarCount + 1];
+  const int count = GetStoredBars(bars);
+  // A saved docking that names a bar this frame no longer has would leave a hole; the default docking stays then.
+  ::LoadBarState(this, bars, count);
+}
+
+void CMainFrame::SaveBarState() {
+  COrvToolBar* bars[kToolbarCount + 1];
+  const int count = GetStoredBars(bars);
+  ::SaveBarState(this, bars, count, g_commandToolbarIds[0], g_commandToolbarIds[kCommandToolbarCount - 1]);
 }
 
 // Closing
 
 void CMainFrame::OnClose() {
+  // Customizing ends first, so the bars are stored as the user left them and nothing waits on a dead frame.
+  if (g_customizeSheet && g_customizeSheet->GetFrame() == this && g_customizeSheet->m_hWnd)
+    g_customizeSheet->DestroyWindow();
+  SaveBarState();
+  SaveMenuItemStates();
   DestroyShortcutTable();
   COrvMDIFrameWnd::OnClose();
 }
@@ -173,6 +200,12 @@ void CMainFrame::OnActivateChild(UINT command) {
   auto* child = static_cast<CWnd*>(childWindows.GetAt(index));
   if (child && child->m_hWnd) MDIActivate(child);
 }
+
+void CMainFrame::OnCustomize() { OpenCustomizeSheet(this); }
+
+void CMainFrame::OnCustomToolbar(UINT command) { ToggleCustomToolbar(this, command); }
+
+void CMainFrame::OnUpdateCustomToolbar(CCmdUI* pCmdUI) { UpdateCustomToolbarCommand(this, pCmdUI); }
 
 namespace {
 CommandTextHandler g_commandTextHandler = nullptr;

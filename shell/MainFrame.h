@@ -61,13 +61,21 @@ class CMainFrame : public COrvMDIFrameWnd {
   afx_msg void OnClose();
   // Brings the open child window at position (command - 3000) of childWindows to the top.
   afx_msg void OnActivateChild(UINT command);
+  // Opens the customization sheet, or brings the open one forward.
+  afx_msg void OnCustomize();
+  afx_msg void OnCustomToolbar(UINT command);
+  afx_msg void OnUpdateCustomToolbar(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
 
  private:
   BOOL CreateMenuBar();
   void CreateShortcutTable();
   void DestroyShortcutTable();
+  // The bars in their stored order, the menu bar first; returns their number (kToolbarCount + 1).
+  int GetStoredBars(COrvToolBar** bars);
   void LoadBarState();
+  // The bars' contents, the user's toolbars and the docking, for the next start.
+  void SaveBarState();
 
   COrvMenuBar m_menuBar;
   std::array<COrvToolBar, kToolbarCount> m_toolbars;

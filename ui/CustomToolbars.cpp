@@ -1,6 +1,8 @@
 // The user's own toolbars of a command-bar frame: made under a name, deleted with their stored state.
 #include "ui/CustomToolbars.h"
 
+#include "foundation/TextUtils.h"
+#include "resources/resource.h"
 #include "ui/FrameBarManager.h"
 #include "ui/OrvMDIFrameWnd.h"
 #include "ui/OrvToolBar.h"
@@ -14,8 +16,10 @@ COrvToolBar* CreateCustomToolbar(COrvMDIFrameWnd* frame, LPCTSTR name) {
   const int capacity = last - first + 1;
   const int count = manager.GetCustomToolbarCount();
   if (count >= capacity) {
+    char format[SHORT_STRING_SIZE];
+    LoadStringTo(IDS_TOO_MANY_TOOLBARS, format);
     CString text;
-    text.Format("%d taneden fazla toolbar yaratamazsınız!", capacity);
+    text.Format(format, capacity);
     AfxMessageBox(text, MB_ICONINFORMATION);
     return nullptr;
   }

@@ -11,6 +11,7 @@
 #include "foundation/TextUtils.h"
 #include "ui/CommandBarServices.h"
 #include "ui/GuiMetrics.h"
+#include "ui/OrvToolbarCustomize.h"
 #include "ui/ToolbarImages.h"
 
 #ifndef TBSTYLE_FLAT
@@ -694,6 +695,10 @@ void COrvToolBar::OnSetFocus(CWnd* pOldWnd) {
 void COrvToolBar::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
   CToolBar::OnWindowPosChanged(lpwndpos);
   ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+  // The toolbars page keeps its check marks in step, also for a bar closed with its own close box.
+  const UINT shownOrHidden = lpwndpos ? lpwndpos->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW) : 0;
+  if (g_customizeSheet && shownOrHidden)
+    g_customizeSheet->OnToolbarVisibilityChanged(this, (shownOrHidden & SWP_SHOWWINDOW) != 0);
 }
 
 // Tool tips and commands of embedded controls
