@@ -73,6 +73,11 @@ TEST_F(Catalogue, TheCategoriesFollowTheirToolbarsInOrderAndAllCommandsListsEach
   const auto at = std::find(report.begin(), report.end(), 12210u);
   ASSERT_NE(at, report.end());
   EXPECT_EQ(TextsOf(sheet->GetCategory("Rapor"))[static_cast<size_t>(at - report.begin())], "Metraj Raporu");
+  // Every command the menus name is found by that name among all commands.
+  const std::vector<std::string> allTexts = TextsOf(sheet->GetCategory("Bütün Komutlar"));
+  for (const char* text : {"Yeni Proje", "Kat Genel", "Trim", "Genel Ayarlar", "Kolon Donatıları"})
+    EXPECT_NE(std::find(allTexts.begin(), allTexts.end(), text), allTexts.end()) << text;
+  EXPECT_GE(all.size(), 120u);
 
   // A command of several categories is listed in each, and once in "Bütün Komutlar".
   COrvToolbarButton select(11210, -1);
