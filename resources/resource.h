@@ -179,3 +179,11 @@
 
 // Main frame menu bar
 #define IDS_MENU_BAR_CAPTION 10  // "Menü Çubuğu"
+
+// Toolbar button context menu
+#define IDR_TOOLBAR_BUTTON_MENU 102
+#define ID_TOOLBAR_BUTTON_DELETE 32787
+#define ID_TOOLBAR_BUTTON_IMAGE 32789
+#define ID_TOOLBAR_BUTTON_TEXT 32790
+#define ID_TOOLBAR_BUTTON_IMAGE_TEXT 32791
+#define ID_TOOLBAR_BUTTON_GROUP 32792

@@ -9,6 +9,7 @@
 
 #include "foundation/LinkedList.h"
 #include "foundation/TextUtils.h"
+#include "resources/resource.h"
 #include "ui/CommandBarServices.h"
 #include "ui/GuiMetrics.h"
 #include "ui/ToolbarImages.h"
@@ -78,6 +79,11 @@ BEGIN_MESSAGE_MAP(COrvToolBar, CToolBar)
   ON_WM_NCCALCSIZE()
   ON_WM_NCPAINT()
   ON_WM_NCHITTEST()
+  ON_WM_CONTEXTMENU()
+  ON_WM_SETCURSOR()
+  ON_WM_CTLCOLOR()
+  ON_COMMAND_RANGE(ID_TOOLBAR_BUTTON_DELETE, ID_TOOLBAR_BUTTON_GROUP, OnButtonMenuCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(ID_TOOLBAR_BUTTON_DELETE, ID_TOOLBAR_BUTTON_GROUP, OnUpdateButtonMenuCommand)
 END_MESSAGE_MAP()
 
 // Life
@@ -133,6 +139,7 @@ int COrvToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void COrvToolBar::OnDestroy() {
+  CloseButtonMenu();
   RevokeDropTarget();
   CToolBar::OnDestroy();
   if (POSITION pos = g_allToolbars.Find(this)) g_allToolbars.RemoveAt(pos);
@@ -437,7 +444,7 @@ void COrvToolBar::Serialize(CArchive& ar) {
 
 // Command states
 
-BOOL COrvToolBar::UpdateOneButton(int index, CFrameWnd* target, BOOL disableIfNoHandler) {
+BOOL COrvToolBar::UpdateOneButton(int index, CCmdTarget* target, BOOL disableIfNoHandler) {
   COrvToolbarButton* button = GetButton(index);
   if (!button || button->IsSeparator() || !IsUpdatableCommand(button->m_commandId) || !target) return FALSE;
   CToolbarCmdUI state;
@@ -458,7 +465,10 @@ void COrvToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
 
 void COrvToolBar::UpdateButton(int index) {
   CWnd* owner = GetOwner();
-  CFrameWnd* target = owner && owner->IsFrameWnd() ? static_cast<CFrameWnd*>(owner) : GetParentFrame();
+  // A bar's own context menu is owned by the bar, which answers for its commands.
+  CCmdTarget* target = nullptr;
+  if (owner && (owner->IsFrameWnd() || dynamic_cast<COrvToolBar*>(owner))) target = owner;
+  else target = GetParentFrame();
   UpdateOneButton(index, target, TRUE);
 }
 
@@ -500,12 +510,13 @@ void COrvToolBar::DoPaint(CDC* pDC) {
       continue;
     }
     if (!pDC->RectVisible(&button->m_rect)) continue;
-    const BOOL highlight = (i == m_hotIndex || i == m_pressedIndex) && !g_customizeMode &&
+    const BOOL highlight = (i == m_hotIndex || i == m_pressedIndex) && !IsCustomizing() &&
                            (m_pressedIndex < 0 || i == m_pressedIndex);
     DrawButton(pDC, button, images, highlight);
   }
   // The selection frame and the drop marker of the customization editing.
-  if (g_customizeMode && m_dropIndex >= 0) DrawDropMarker(pDC);
+  if (IsCustomizing() && m_dropIndex >= 0) DrawDropMarker(pDC);
+  if (m_resizing) DrawResizeOutline(pDC);
   if (oldFont) ::SelectObject(pDC->GetSafeHdc(), oldFont);
   if (images) g_toolbarImages.EndDrawImage(drawState);
   pDC->SetBkMode(oldMode);
@@ -515,7 +526,7 @@ void COrvToolBar::DoPaint(CDC* pDC) {
 void COrvToolBar::DrawButton(CDC* pDC, COrvToolbarButton* button, CToolbarImages* images, BOOL highlight) {
   if (!button) return;
   if (HWND control = button->GetControlWindow(); control && ::IsWindowVisible(control)) return;
-  button->DrawButton(pDC, button->m_rect, images, IsHorizontal(), g_customizeMode, highlight);
+  button->DrawButton(pDC, button->m_rect, images, IsHorizontal(), IsCustomizing(), highlight);
 }
 
 void COrvToolBar::DrawSeparator(CDC* pDC, const CRect& rect, BOOL horizontal) {
@@ -545,7 +556,19 @@ int COrvToolBar::HitTest(CPoint point) const {
 }
 
 void COrvToolBar::OnMouseMove(UINT nFlags, CPoint point) {
-  if (g_customizeMode || (m_pDockContext && m_pDockContext->IsDragging())) {
+  if (m_resizing) {
+    CRect old = m_resizeRect;
+    COrvToolbarButton* button = GetButton(m_selectedIndex);
+    if (button && point.x > button->m_rect.left + 4 && point.x != m_resizeRect.right) {
+      m_resizeRect.right = point.x;
+      old.UnionRect(&old, &m_resizeRect);
+      old.InflateRect(1, 1);
+      InvalidateRect(&old);
+    }
+    ::SetCursor(g_toolbarCursor);
+    return;
+  }
+  if (IsCustomizing() || (m_pDockContext && m_pDockContext->IsDragging())) {
     CToolBar::OnMouseMove(nFlags, point);
     return;
   }
@@ -579,7 +602,8 @@ void COrvToolBar::OnMouseMove(UINT nFlags, CPoint point) {
 }
 
 void COrvToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
-  if (g_customizeMode) {
+  CloseButtonMenu();
+  if (IsCustomizing()) {
     OnCustomizeButtonDown(nFlags, point);
     return;
   }
@@ -605,7 +629,11 @@ void COrvToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void COrvToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
-  if (g_customizeMode || (m_pDockContext && m_pDockContext->IsDragging())) {
+  if (m_resizing) {
+    EndResize(point, TRUE);
+    return;
+  }
+  if (IsCustomizing() || (m_pDockContext && m_pDockContext->IsDragging())) {
     CToolBar::OnLButtonUp(nFlags, point);
     return;
   }
@@ -642,7 +670,7 @@ void COrvToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
 
 void COrvToolBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
   COrvToolbarButton* button = GetButton(HitTest(point));
-  if (!button || g_customizeMode || button->OnDoubleClick(this)) CToolBar::OnLButtonDblClk(nFlags, point);
+  if (!button || IsCustomizing() || button->OnDoubleClick(this)) CToolBar::OnLButtonDblClk(nFlags, point);
   else OnLButtonDown(nFlags, point);
 }
 
@@ -657,7 +685,7 @@ void COrvToolBar::OnMouseLeave() {
 }
 
 void COrvToolBar::CancelTracking() {
-  m_resizing = FALSE;
+  if (m_resizing) EndResize(CPoint(0, 0), FALSE);
   if (m_pressedIndex >= 0 || m_hotIndex >= 0) {
     if (::GetCapture() == m_hWnd) ::ReleaseCapture();
     if (COrvToolbarButton* pressed = GetButton(m_pressedIndex)) pressed->m_style &= ~TBBS_PRESSED;
@@ -676,7 +704,7 @@ void COrvToolBar::OnCancelMode() {
 
 void COrvToolBar::OnSize(UINT nType, int cx, int cy) {
   CToolBar::OnSize(nType, cx, cy);
-  if (g_customizeMode) CancelTracking();
+  if (IsCustomizing()) CancelTracking();
   AdjustLayout();
 }
 
@@ -732,8 +760,12 @@ INT_PTR COrvToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
 }
 
 BOOL COrvToolBar::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (g_customizeMode) return CToolBar::OnCommand(wParam, lParam);
   const HWND control = reinterpret_cast<HWND>(lParam);
+  // The buttons' context menu answers to the bar; while customizing, the embedded controls' commands take the
+  // framework's way instead of being passed on as the buttons' commands.
+  const UINT id = LOWORD(wParam);
+  if (IsCustomizing() || (!control && id >= ID_TOOLBAR_BUTTON_DELETE && id <= ID_TOOLBAR_BUTTON_GROUP))
+    return CToolBar::OnCommand(wParam, lParam);
   const UINT code = HIWORD(wParam);
   if (control) {
     for (POSITION pos = m_buttons.GetHeadPosition(); pos;) {

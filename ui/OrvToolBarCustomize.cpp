@@ -1,9 +1,17 @@
-// Editing the bars while customizing: selecting a button, dragging it to another place, bar or off every bar, and
-// the marker showing where a dragged button would land.
+// Editing the bars while customizing: selecting a button, dragging it to another place, bar or off every bar, the
+// marker showing where a dragged button would land, resizing a button by its right edge, and the buttons' context
+// menu.
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/framework.h"
+#include "resources/resource.h"
+#include "ui/FrameBarLinks.h"
+#include "ui/GuiMetrics.h"
+#include "ui/ImageTextCommands.h"
+#include "ui/OrvPopupMenu.h"
 #include "ui/OrvToolBar.h"
 #include "ui/ToolbarDropSource.h"
 #include "ui/ToolbarDropTarget.h"
@@ -14,6 +22,34 @@ namespace {
 constexpr int kGroupMove = 6;
 // The drop marker is this wide across the insertion edge.
 constexpr int kMarkerWidth = 6;
+// A press this close to a resizable button's right edge resizes it; a release must lie further than this from the
+// old edge to change the width, and further right than kMinResizeWidth of the left edge.
+constexpr int kResizeZone = 6;
+constexpr int kMinResizeWidth = 4;
+constexpr int kResizeOutline = 2;
+constexpr UINT kButtonMenuCommands[] = {ID_TOOLBAR_BUTTON_DELETE, ID_TOOLBAR_BUTTON_IMAGE, ID_TOOLBAR_BUTTON_TEXT,
+                                        ID_TOOLBAR_BUTTON_IMAGE_TEXT, ID_TOOLBAR_BUTTON_GROUP};
+constexpr int kLabelSize = 512;
+
+// The buttons' context menu (the first pop-up of its resource), detached so that the popup menu can own it. A
+// caller's own resource module may lack it; the program's always has it.
+HMENU LoadButtonMenu() {
+  HMENU menu = ::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_TOOLBAR_BUTTON_MENU));
+  if (!menu) menu = ::LoadMenuA(nullptr, MAKEINTRESOURCE(IDR_TOOLBAR_BUTTON_MENU));
+  if (!menu) return nullptr;
+  HMENU popup = ::GetSubMenu(menu, 0);
+  if (popup) ::RemoveMenu(menu, 0, MF_BYPOSITION);
+  ::DestroyMenu(menu);
+  return popup;
+}
+
+// The command's label: the part of its string-table text after the first newline.
+CString CommandLabel(UINT command) {
+  char text[kLabelSize] = {};
+  if (command == 0 || ::LoadStringA(AfxGetResourceHandle(), command, text, kLabelSize) <= 0) return CString();
+  const char* newline = std::strchr(text, '\n');
+  return newline ? CString(newline + 1) : CString();
+}
 
 struct Row {
   int first;
@@ -59,6 +95,17 @@ void COrvToolBar::OnCustomizeButtonDown(UINT nFlags, CPoint point) {
   m_selectedIndex = hit;
   InvalidateButton(oldSelection);
   InvalidateButton(hit);
+  m_dragButton = button;
+  if (IsInResizeZone(button, point)) {
+    m_resizing = TRUE;
+    m_resizeRect = button->m_rect;
+    if (button->GetControlWindow()) m_resizeRect.InflateRect(2, 2);
+    SetCapture();
+    ::SetCursor(g_toolbarCursor);
+    InvalidateRect(&m_resizeRect);
+    return;
+  }
+  m_dragButton = nullptr;
   if (!button->IsStorable()) return;
 
   COleDataSource source;
@@ -101,12 +148,14 @@ void COrvToolBar::OnCustomizeButtonDown(UINT nFlags, CPoint point) {
 }
 
 DROPEFFECT COrvToolBar::OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point) {
+  if (m_fixedContents) return DROPEFFECT_NONE;
   m_dropIndex = -1;
   ToolbarDropSource().m_forceCursor = FALSE;
   return OnDragOver(data, keyState, point);
 }
 
 DROPEFFECT COrvToolBar::OnDragOver(COleDataObject*, DWORD keyState, CPoint point) {
+  if (m_fixedContents) return DROPEFFECT_NONE;
   if (!m_dragButton && m_selectedIndex >= 0) {
     const int old = m_selectedIndex;
     m_selectedIndex = -1;
@@ -205,7 +254,7 @@ int COrvToolBar::FindDropIndex(CPoint point, CRect& marker) const {
 }
 
 BOOL COrvToolBar::OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point) {
-  if (m_dropIndex < 0) {
+  if (m_dropIndex < 0 || m_fixedContents) {
     OnDragLeave();
     return FALSE;
   }
@@ -222,7 +271,7 @@ BOOL COrvToolBar::OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point) 
     if (dropIndex == own || dropIndex == own + 1) {
       // Dropped on itself: only a clear move along the bar starts or ends a group before it.
       delete button;
-      const int moved = IsHorizontal() ? point.x - m_dragStart.x : point.y - m_dragStart.y;
+      const int moved = IsLaidOutInRows() ? point.x - m_dragStart.x : point.y - m_dragStart.y;
       if (own > 0) {
         const BOOL separatorBefore = GetButton(own - 1)->IsSeparator();
         if (moved >= kGroupMove && !separatorBefore) InsertSeparator(own);
@@ -277,4 +326,205 @@ void COrvToolBar::DrawDropMarker(CDC* pDC) {
     }
   }
   ::SelectObject(dc, oldPen);
+}
+
+void COrvToolBar::RemoveDraggedButton() {
+  COrvToolbarButton* dragged = m_dragButton;
+  m_dragButton = nullptr;
+  if (m_resizing) return;
+  const int index = ButtonToIndex(dragged);
+  if (index >= 0) RemoveButton(index);
+}
+
+// Resizing
+
+BOOL COrvToolBar::IsInResizeZone(const COrvToolbarButton* button, CPoint point) const {
+  return button && button->IsResizable() && button->m_rect.PtInRect(point) &&
+         point.x >= button->m_rect.right - kResizeZone;
+}
+
+void COrvToolBar::DrawResizeOutline(CDC* pDC) {
+  if (!pDC || m_resizeRect.IsRectEmpty()) return;
+  const CRect& r = m_resizeRect;
+  const COLORREF colour = g_guiMetrics.clrBtnText;
+  pDC->FillSolidRect(r.left, r.top, r.Width(), kResizeOutline, colour);
+  pDC->FillSolidRect(r.left, r.bottom - kResizeOutline, r.Width(), kResizeOutline, colour);
+  pDC->FillSolidRect(r.left, r.top, kResizeOutline, r.Height(), colour);
+  pDC->FillSolidRect(r.right - kResizeOutline, r.top, kResizeOutline, r.Height(), colour);
+}
+
+void COrvToolBar::EndResize(CPoint point, BOOL apply) {
+  if (!m_resizing) return;
+  m_resizing = FALSE;
+  COrvToolbarButton* button = m_dragButton;
+  m_dragButton = nullptr;
+  if (ButtonToIndex(button) < 0) button = nullptr;
+  if (apply && button && point.x > button->m_rect.left + kMinResizeWidth &&
+      std::abs(point.x - button->m_rect.right) > kResizeZone) {
+    button->SetButtonWidth(point.x - button->m_rect.left);
+    if (CFrameWnd* frame = GetParentFrame()) frame->RecalcLayout();
+    AdjustLayout();
+  }
+  m_resizeRect.SetRectEmpty();
+  if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+  if (m_hWnd) Invalidate();
+}
+
+BOOL COrvToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+  if (IsCustomizing() && nHitTest == HTCLIENT) {
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    if (m_resizing || IsInResizeZone(GetButton(m_selectedIndex), point)) {
+      ::SetCursor(g_toolbarCursor);
+      return TRUE;
+    }
+  }
+  return CToolBar::OnSetCursor(pWnd, nHitTest, message);
+}
+
+// The colours of a button's own control
+
+HBRUSH COrvToolBar::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+  const HWND asking = pWnd ? pWnd->m_hWnd : nullptr;
+  for (POSITION pos = m_buttons.GetHeadPosition(); asking && pos;) {
+    auto* button = static_cast<COrvToolbarButton*>(m_buttons.GetNext(pos));
+    const HWND control = button->GetControlWindow();
+    if (!control || (control != asking && !::IsChild(control, asking))) continue;
+    if (HBRUSH brush = button->GetControlBrush(pDC, nCtlColor)) return brush;
+    break;
+  }
+  return CToolBar::OnCtlColor(pDC, pWnd, nCtlColor);
+}
+
+// The buttons' context menu
+
+void COrvToolBar::OnContextMenu(CWnd*, CPoint pos) {
+  SetFocus();
+  const BOOL fromKeyboard = pos.x == -1 && pos.y == -1;
+  CPoint client = pos;
+  if (fromKeyboard) client = CPoint(5, 5);
+  else ScreenToClient(&client);
+  if (!IsCustomizing()) {
+    // Popup menus have no context menu of their own; a bar offers its toolbars menu off its live buttons.
+    if (m_menuMode || m_fixedContents) return;
+    COrvToolbarButton* button = GetButton(HitTest(client));
+    if (button && !(button->m_style & TBBS_DISABLED)) return;
+    CPoint screen = client;
+    ClientToScreen(&screen);
+    ShowToolbarsMenu(screen);
+    return;
+  }
+  OnChangeHot(-1);
+  const int hit = fromKeyboard ? m_selectedIndex : HitTest(client);
+  if (hit != m_selectedIndex) {
+    const int old = m_selectedIndex;
+    m_selectedIndex = hit;
+    InvalidateButton(old);
+    InvalidateButton(hit);
+  }
+  COrvToolbarButton* button = GetButton(hit);
+  if (!button || !button->IsStorable()) return;
+  ShowButtonMenu(pos, fromKeyboard);
+}
+
+void COrvToolBar::GetButtonMenuState(UINT command, const COrvToolbarButton* button, BOOL* enabled,
+                                     BOOL* checked) const {
+  *enabled = TRUE;
+  *checked = FALSE;
+  if (!button) {
+    *enabled = FALSE;
+    return;
+  }
+  const BOOL hasImage = button->m_image != -1;
+  switch (command) {
+    case ID_TOOLBAR_BUTTON_IMAGE:
+      *enabled = hasImage;
+      *checked = !button->m_showText;
+      break;
+    case ID_TOOLBAR_BUTTON_TEXT:
+      *checked = button->m_showText && !button->m_showImage;
+      break;
+    case ID_TOOLBAR_BUTTON_IMAGE_TEXT:
+      *enabled = hasImage;
+      *checked = button->m_showText && button->m_showImage;
+      break;
+    default:
+      break;
+  }
+}
+
+void COrvToolBar::ShowButtonMenu(CPoint screen, BOOL fromKeyboard) {
+  CloseButtonMenu();
+  COrvToolbarButton* button = GetButton(m_selectedIndex);
+  HMENU menu = button ? LoadButtonMenu() : nullptr;
+  if (!menu) return;
+  for (UINT command : kButtonMenuCommands) {
+    BOOL enabled = TRUE, checked = FALSE;
+    GetButtonMenuState(command, button, &enabled, &checked);
+    ::EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    ::CheckMenuItem(menu, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+  }
+  auto* popup = new COrvPopupMenu;
+  const CPoint at = fromKeyboard ? CPoint(-1, -1) : screen;
+  if (!popup->Create(this, at.x, at.y, menu)) return;
+  // A menu, not a bar to edit, and its commands come back to this bar.
+  popup->m_bar.m_fixedContents = TRUE;
+  popup->m_bar.SetOwner(this);
+  m_buttonMenu = popup->m_hWnd;
+}
+
+void COrvToolBar::CloseButtonMenu() {
+  const HWND menu = m_buttonMenu;
+  m_buttonMenu = nullptr;
+  if (menu && ::IsWindow(menu)) ::DestroyWindow(menu);
+}
+
+void COrvToolBar::OnUpdateButtonMenuCommand(CCmdUI* pCmdUI) {
+  BOOL enabled = FALSE, checked = FALSE;
+  GetButtonMenuState(pCmdUI->m_nID, GetButton(m_selectedIndex), &enabled, &checked);
+  pCmdUI->Enable(enabled);
+  pCmdUI->SetCheck(checked ? 1 : 0);
+}
+
+void COrvToolBar::OnButtonMenuCommand(UINT id) {
+  const int index = m_selectedIndex;
+  COrvToolbarButton* button = GetButton(index);
+  if (!button || button->IsSeparator()) return;
+  switch (id) {
+    case ID_TOOLBAR_BUTTON_DELETE:
+      RemoveButton(index);
+      m_selectedIndex = -1;
+      break;
+    case ID_TOOLBAR_BUTTON_IMAGE:
+      button->m_showText = FALSE;
+      button->m_showImage = TRUE;
+      break;
+    case ID_TOOLBAR_BUTTON_TEXT:
+    case ID_TOOLBAR_BUTTON_IMAGE_TEXT: {
+      const BOOL withImage = id == ID_TOOLBAR_BUTTON_IMAGE_TEXT;
+      button->m_showText = TRUE;
+      button->m_showImage = withImage;
+      // A menu item's image beside its text is the main frame's list, shared by every menu of the command.
+      if (m_menuMode) {
+        if (withImage) ImageTextCommands().Add(button->m_commandId);
+        else ImageTextCommands().Remove(button->m_commandId);
+      }
+      if (button->m_text.IsEmpty()) button->m_text = CommandLabel(button->m_commandId);
+      if (button->m_text.IsEmpty()) {
+        ::MessageBeep(MB_OK);
+        button->m_showText = FALSE;
+        button->m_showImage = TRUE;
+      }
+      break;
+    }
+    case ID_TOOLBAR_BUTTON_GROUP:
+      InsertSeparator(index + 1);
+      break;
+    default:
+      return;
+  }
+  if (CFrameWnd* frame = GetParentFrame()) frame->RecalcLayout();
+  AdjustLayout();
+  Invalidate();
 }
