@@ -108,6 +108,8 @@ class COrvToolBar : public CToolBar {
   // The button being dragged off this bar leaves it now (its bar is going before the drag ends).
   void RemoveDraggedButton();
   BOOL IsResizing() const { return m_resizing; }
+  // The window of the buttons' context menu while it is open, or null.
+  HWND GetButtonMenuWindow() const { return m_buttonMenu && ::IsWindow(m_buttonMenu) ? m_buttonMenu : nullptr; }
 
   // Layout (OrvToolBarLayout.cpp).
   int WrapToolBar(int width);
