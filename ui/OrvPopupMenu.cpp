@@ -534,6 +534,8 @@ COrvMenuBar* COrvPopupMenu::GetParentMenuBar() const {
 }
 
 void COrvPopupMenu::ExportToParentChain() {
+  // This popup is closing: an item being dragged off it has moved to where it is dropped.
+  if (g_customizeMode) m_bar.RemoveDraggedButton();
   for (COrvPopupMenu* popup = this; popup && popup->m_parentButton; popup = popup->GetParentPopup()) {
     HMENU menu = popup->m_bar.ExportToMenu();
     popup->m_parentButton->LoadFromMenu(menu);

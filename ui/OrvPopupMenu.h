@@ -74,7 +74,8 @@ class COrvPopupMenu : public CMiniFrameWnd, public CFramePopupMenu {
   int InsertSeparator(int index) { return m_bar.InsertSeparator(index); }
   COrvPopupMenu* GetParentPopup() const;
   COrvMenuBar* GetParentMenuBar() const;
-  // While customizing: the edited items go back into the menu button that opened this popup, and up the chain.
+  // While customizing, as the popup closes: the edited items (less one being dragged off) go back into the menu
+  // button that opened this popup, and up the chain.
   void ExportToParentChain();
   void RecalcLayout(BOOL bNotify = TRUE) override;
 

@@ -31,6 +31,10 @@ constexpr UINT kButtonMenuCommands[] = {ID_TOOLBAR_BUTTON_DELETE, ID_TOOLBAR_BUT
                                         ID_TOOLBAR_BUTTON_IMAGE_TEXT, ID_TOOLBAR_BUTTON_GROUP};
 constexpr int kLabelSize = 512;
 
+// Set when a bar refused the button dropped on it: the drag then ends as if it had been cancelled, for a refused
+// button must not be lost as one dropped outside every bar would be. Drags are modal, so one flag serves all bars.
+BOOL g_dropRefused = FALSE;
+
 // The buttons' context menu (the first pop-up of its resource), detached so that the popup menu can own it. A
 // caller's own resource module may lack it; the program's always has it.
 HMENU LoadButtonMenu() {
@@ -117,7 +121,15 @@ void COrvToolBar::OnCustomizeButtonDown(UINT nFlags, CPoint point) {
   ClientToScreen(&start);
   CToolbarDropSource& dropSource = ToolbarDropSource();
   const HWND self = m_hWnd;
+  // A popup menu may close while its item is dragged out (the menu bar opens the menu under the cursor); the drag
+  // outlives it when the window it belongs to holds the mouse.
+  if (m_menuMode)
+    if (CWnd* top = GetTopLevelParent())
+      if (HWND keeper = ::GetWindow(top->m_hWnd, GW_OWNER)) ::SetCapture(keeper);
+  g_dropRefused = FALSE;
   const DROPEFFECT effect = source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, &start, &dropSource);
+  const BOOL refused = g_dropRefused;
+  g_dropRefused = FALSE;
   if (!::IsWindow(self) || CWnd::FromHandlePermanent(self) != this) return;
 
   // A drop on this bar has already placed the button (and cleared m_dragButton).
@@ -134,7 +146,7 @@ void COrvToolBar::OnCustomizeButtonDown(UINT nFlags, CPoint point) {
         InvalidateButton(index);
       }
       OnChangeHot(index);
-    } else if (effect != DROPEFFECT_COPY && !dropSource.m_escape && index >= 0) {
+    } else if (effect != DROPEFFECT_COPY && !dropSource.m_escape && !refused && index >= 0) {
       // Moved to another bar, or dropped outside every bar: either way it leaves this one.
       RemoveButton(index);
       m_selectedIndex = -1;
@@ -256,6 +268,7 @@ int COrvToolBar::FindDropIndex(CPoint point, CRect& marker) const {
 BOOL COrvToolBar::OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point) {
   if (m_dropIndex < 0 || m_fixedContents) {
     OnDragLeave();
+    g_dropRefused = TRUE;
     return FALSE;
   }
   int dropIndex = m_dropIndex;
@@ -264,7 +277,10 @@ BOOL COrvToolBar::OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point) 
   OnDragLeave();
 
   COrvToolbarButton* button = CreateDroppedButton(data);
-  if (!button) return FALSE;
+  if (!button) {
+    g_dropRefused = TRUE;
+    return FALSE;
+  }
 
   if (dragged && effect != DROPEFFECT_COPY) {
     const int own = ButtonToIndex(dragged);
@@ -291,6 +307,7 @@ BOOL COrvToolBar::OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point) 
 
   if (InsertButtonObject(button, dropIndex) < 0) {
     delete button;
+    g_dropRefused = TRUE;
     return FALSE;
   }
   if (CFrameWnd* frame = GetParentFrame()) frame->RecalcLayout();
