@@ -1,6 +1,6 @@
 // Menus opened from the menu bar while customizing: buttons dropped into them become menu items (placed by y
-// alone) and go back into the menu, items dragged out of a menu that closes on the way leave it, and an item's
-// context menu switches its image beside the text in every menu.
+// alone) and go back into the menu, items dragged out of a menu that closes on the way leave it, a menu dragged to
+// a toolbar takes its items along, and an item's context menu switches its image beside the text in every menu.
 #include "BarEditTest.h"
 #include "ui/ImageTextCommands.h"
 #include "ui/ToolbarMenuButton.h"
@@ -133,6 +133,17 @@ TEST_F(PopupEditTest, AnItemDraggedOutOfAMenuThatClosesOnTheWayLeavesIt) {
   EXPECT_EQ(SubCommands(*Entry(0)), (std::vector<UINT>{ID_BE_OPEN, 0, ID_BE_EXIT}));
   EXPECT_EQ(Commands(MenuBar()), (std::vector<UINT>{0, 0, ID_BE_SAVE}));
   EXPECT_EQ(std::string(MenuBar().GetButton(2)->m_text), "&Kaydet");
+}
+
+TEST_F(PopupEditTest, AMenuDraggedOntoAToolbarTakesItsItemsAlong) {
+  CRect open;
+  Bar().GetItemRect(0, &open);
+  Drag(ButtonPoint(MenuBar(), 0), ScreenOf(Bar(), POINT{open.left + 2, (open.top + open.bottom) / 2}));
+  EXPECT_EQ(Commands(MenuBar()), (std::vector<UINT>{0}));
+  auto* moved = dynamic_cast<COrvToolbarMenuButton*>(Bar().GetButton(0));
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(std::string(moved->m_text), "&Dosya");
+  EXPECT_EQ(SubCommands(*moved), (std::vector<UINT>{ID_BE_OPEN, ID_BE_SAVE, 0, ID_BE_EXIT}));
 }
 
 TEST_F(PopupEditTest, AnItemsContextMenuSwitchesItsImageBesideTheTextInEveryMenu) {
