@@ -381,6 +381,8 @@ void COrvToolBar::OnChangeHot(int) {}
 BOOL COrvToolBar::OnKey(UINT) { return FALSE; }
 
 void COrvToolBar::OnCustomizeMode(BOOL on) {
+  // The buttons' context menu edits the selection, which goes now.
+  CloseButtonMenu();
   m_pressedIndex = m_hotIndex = m_selectedIndex = -1;
   for (POSITION pos = m_buttons.GetHeadPosition(); pos;) {
     auto* button = static_cast<COrvToolbarButton*>(m_buttons.GetNext(pos));
@@ -392,8 +394,12 @@ void COrvToolBar::OnCustomizeMode(BOOL on) {
 BOOL COrvToolBar::SetCustomizeMode(BOOL on) {
   on = on ? TRUE : FALSE;
   if (g_customizeMode == on) return FALSE;
+  // A bar closing its popup menus takes those menus' bars out of the list while it is walked.
+  std::vector<COrvToolBar*> bars;
   for (POSITION pos = g_allToolbars.GetHeadPosition(); pos;)
-    static_cast<COrvToolBar*>(g_allToolbars.GetNext(pos))->OnCustomizeMode(on);
+    bars.push_back(static_cast<COrvToolBar*>(g_allToolbars.GetNext(pos)));
+  for (COrvToolBar* bar : bars)
+    if (g_allToolbars.Find(bar)) bar->OnCustomizeMode(on);
   g_customizeMode = on;
   for (POSITION pos = g_allToolbars.GetHeadPosition(); pos;) {
     auto* bar = static_cast<COrvToolBar*>(g_allToolbars.GetNext(pos));

@@ -5,6 +5,7 @@
 
 #include "BarEditTest.h"
 #include "platform/testing/PlatformTest.h"
+#include "ui/ToolbarMenuButton.h"
 
 namespace {
 
@@ -93,6 +94,26 @@ TEST_F(ButtonMenuTest, TheChosenCommandChangesTheSelectedButton) {
   EditButton(Bar(), 5, kNewGroup);
   EXPECT_EQ(Commands(Bar()), (std::vector<UINT>{ID_BE_OPEN, 0, ID_BE_SAVE, 0, ID_BE_GRID, ID_BE_TEXT, 0}));
   EXPECT_TRUE(frame_->commands.empty()) << "the menu's commands belong to the bar";
+}
+
+TEST_F(ButtonMenuTest, TheMenuClosesWhenCustomizationEnds) {
+  ASSERT_TRUE(COrvToolBar::SetCustomizeMode(TRUE));
+  RightClick(ButtonPoint(Bar(), 0));
+  ASSERT_NE(ButtonMenu(Bar()), nullptr);
+  ASSERT_TRUE(COrvToolBar::SetCustomizeMode(FALSE));
+  Pump();
+  EXPECT_EQ(Bar().GetButtonMenuWindow(), nullptr);
+  EXPECT_EQ(Commands(Bar()), ResourceCommands());
+}
+
+TEST_F(ButtonMenuTest, CustomizationStartingWithAMenuOpenClosesTheMenu) {
+  COrvMenuBar& menuBar = frame_->m_menuBar;
+  orv::testing::Click(menuBar.m_hWnd, ClientButtonPoint(menuBar, 0));
+  Pump();
+  ASSERT_NE(frame_->m_barManager.GetActivePopup(), nullptr);
+  ASSERT_TRUE(COrvToolBar::SetCustomizeMode(TRUE));
+  Pump();
+  EXPECT_EQ(dynamic_cast<COrvToolbarMenuButton*>(menuBar.GetButton(0))->GetOpenPopup(), nullptr);
 }
 
 TEST_F(ButtonMenuTest, TextForAButtonWithoutAnyTextBeepsAndKeepsTheImage) {

@@ -144,4 +144,42 @@ TEST_F(MenuBarStateTest, ResetBringsBackTheMenusItems) {
   ::DestroyMenu(child);
 }
 
+TEST_F(MenuBarStateTest, AMaximisedChildsButtonsStayThroughSaveLoadResetAndCustomizingButAreNeverStored) {
+  auto* child = new CMDIChildWnd;
+  ASSERT_TRUE(child->Create(nullptr, "Çizim 1", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 150),
+                            frame_));
+  Pump();
+  frame_->MDIMaximize(child);
+  // The frame hears of the maximised child when its own position changes.
+  frame_->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  Pump();
+  const auto maximized = [this] {
+    return MenuBar().IsMaximizedMode() && MenuBar().GetButtonCount() == 6 &&
+           dynamic_cast<COrvToolbarSystemMenuButton*>(MenuBar().GetButton(0)) &&
+           dynamic_cast<COrvToolbarMenuButtonsButton*>(MenuBar().GetButton(5));
+  };
+  ASSERT_TRUE(maximized());
+
+  ASSERT_TRUE(COrvToolBar::SetCustomizeMode(TRUE));
+  EXPECT_EQ(Texts(MenuBar()), (std::vector<std::string>{"&Dosya", "&Görünüş"})) << "hidden while customizing";
+  EditButton(MenuBar(), 1, kRemove);
+  ASSERT_TRUE(COrvToolBar::SetCustomizeMode(FALSE));
+  EXPECT_TRUE(MenuBar().IsMaximizedMode());
+  ASSERT_EQ(MenuBar().GetButtonCount(), 5);
+
+  EXPECT_TRUE(MenuBar().SaveState(kPath, -1, -1));
+  EXPECT_EQ(MenuBar().GetButtonCount(), 5);
+  EXPECT_TRUE(MenuBar().IsMaximizedMode());
+  EXPECT_TRUE(MenuBar().LoadState(kPath, -1, -1));
+  EXPECT_EQ(MenuBar().GetButtonCount(), 5);
+  EXPECT_EQ(std::string(MenuBar().GetButton(1)->m_text), "&Dosya");
+  EXPECT_TRUE(MenuBar().RestoreOriginalState());
+  EXPECT_TRUE(maximized());
+  EXPECT_EQ(std::string(MenuBar().GetButton(2)->m_text), "&Görünüş");
+
+  Restart();
+  ASSERT_TRUE(MenuBar().LoadState(kPath, -1, -1));
+  EXPECT_EQ(Texts(MenuBar()), (std::vector<std::string>{"&Dosya"}));
+}
+
 }  // namespace
