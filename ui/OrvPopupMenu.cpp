@@ -2,7 +2,6 @@
 // keyboard, choosing an item and closing the chain.
 #include "ui/OrvPopupMenu.h"
 
-#include <cstring>
 #include <vector>
 
 #include "foundation/TextUtils.h"
@@ -351,12 +350,7 @@ COrvToolbarButton* COrvPopupMenuBar::CreateDroppedButton(COleDataObject* data) {
   COrvToolbarButton* dropped = COrvToolBar::CreateDroppedButton(data);
   if (!dropped || dynamic_cast<COrvToolbarMenuButton*>(dropped)) return dropped;
   // A menu holds only menu items: the dropped button's command, image and label make one.
-  CString text = dropped->m_text;
-  if (text.IsEmpty() && dropped->m_commandId != 0) {
-    char prompt[512] = {};
-    if (::LoadStringA(AfxGetResourceHandle(), dropped->m_commandId, prompt, sizeof prompt) > 0)
-      if (const char* newline = std::strchr(prompt, '\n')) text = newline + 1;
-  }
+  const CString text = dropped->m_text.IsEmpty() ? GetCommandLabel(dropped->m_commandId) : dropped->m_text;
   const UINT command = dropped->m_commandId;
   const int image = dropped->m_image;
   delete dropped;

@@ -335,6 +335,13 @@ int COrvToolBar::GetCommandButtons(UINT command, CObList& buttons) {
   return buttons.GetCount();
 }
 
+CString COrvToolBar::GetCommandLabel(UINT command) {
+  char text[kTipTextSize] = {};
+  if (command == 0 || ::LoadStringA(AfxGetResourceHandle(), command, text, kTipTextSize) <= 0) return CString();
+  const char* newline = std::strchr(text, '\n');
+  return newline ? CString(newline + 1) : CString();
+}
+
 BOOL COrvToolBar::IsMessageFromButtonControl(const COrvToolbarButton* button) const {
   const HWND control = button ? button->GetControlWindow() : nullptr;
   const MSG* msg = GetCurrentMessage();
@@ -563,8 +570,9 @@ int COrvToolBar::HitTest(CPoint point) const {
 
 void COrvToolBar::OnMouseMove(UINT nFlags, CPoint point) {
   if (m_resizing) {
+    // The outline follows the mouse as long as the button keeps some width.
     CRect old = m_resizeRect;
-    COrvToolbarButton* button = GetButton(m_selectedIndex);
+    const COrvToolbarButton* button = m_dragButton;
     if (button && point.x > button->m_rect.left + 4 && point.x != m_resizeRect.right) {
       m_resizeRect.right = point.x;
       old.UnionRect(&old, &m_resizeRect);

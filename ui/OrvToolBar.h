@@ -84,6 +84,8 @@ class COrvToolBar : public CToolBar {
   int GetHotIndex() const { return m_hotIndex; }
   int GetPressedIndex() const { return m_pressedIndex; }
   static int GetCommandButtons(UINT command, CObList& buttons);
+  // The command's label: the part of its string-table text after the first newline (empty without one).
+  static CString GetCommandLabel(UINT command);
   static BOOL SetCustomizeMode(BOOL on);
   BOOL IsMessageFromButtonControl(const COrvToolbarButton* button) const;
   void UpdateButton(int index);

@@ -3,7 +3,6 @@
 // menu.
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "platform/framework.h"
@@ -29,7 +28,6 @@ constexpr int kMinResizeWidth = 4;
 constexpr int kResizeOutline = 2;
 constexpr UINT kButtonMenuCommands[] = {ID_TOOLBAR_BUTTON_DELETE, ID_TOOLBAR_BUTTON_IMAGE, ID_TOOLBAR_BUTTON_TEXT,
                                         ID_TOOLBAR_BUTTON_IMAGE_TEXT, ID_TOOLBAR_BUTTON_GROUP};
-constexpr int kLabelSize = 512;
 
 // Set when a bar refused the button dropped on it: the drag then ends as if it had been cancelled, for a refused
 // button must not be lost as one dropped outside every bar would be. Drags are modal, so one flag serves all bars.
@@ -47,13 +45,6 @@ HMENU LoadButtonMenu() {
   return popup;
 }
 
-// The command's label: the part of its string-table text after the first newline.
-CString CommandLabel(UINT command) {
-  char text[kLabelSize] = {};
-  if (command == 0 || ::LoadStringA(AfxGetResourceHandle(), command, text, kLabelSize) <= 0) return CString();
-  const char* newline = std::strchr(text, '\n');
-  return newline ? CString(newline + 1) : CString();
-}
 
 struct Row {
   int first;
@@ -99,8 +90,8 @@ void COrvToolBar::OnCustomizeButtonDown(UINT nFlags, CPoint point) {
   m_selectedIndex = hit;
   InvalidateButton(oldSelection);
   InvalidateButton(hit);
-  m_dragButton = button;
   if (IsInResizeZone(button, point)) {
+    m_dragButton = button;
     m_resizing = TRUE;
     m_resizeRect = button->m_rect;
     if (button->GetControlWindow()) m_resizeRect.InflateRect(2, 2);
@@ -109,7 +100,6 @@ void COrvToolBar::OnCustomizeButtonDown(UINT nFlags, CPoint point) {
     InvalidateRect(&m_resizeRect);
     return;
   }
-  m_dragButton = nullptr;
   if (!button->IsStorable()) return;
 
   COleDataSource source;
@@ -527,7 +517,7 @@ void COrvToolBar::OnButtonMenuCommand(UINT id) {
         if (withImage) ImageTextCommands().Add(button->m_commandId);
         else ImageTextCommands().Remove(button->m_commandId);
       }
-      if (button->m_text.IsEmpty()) button->m_text = CommandLabel(button->m_commandId);
+      if (button->m_text.IsEmpty()) button->m_text = GetCommandLabel(button->m_commandId);
       if (button->m_text.IsEmpty()) {
         ::MessageBeep(MB_OK);
         button->m_showText = FALSE;
