@@ -529,7 +529,6 @@ void COrvToolBar::DoPaint(CDC* pDC) {
   }
   // The selection frame and the drop marker of the customization editing.
   if (IsCustomizing() && m_dropIndex >= 0) DrawDropMarker(pDC);
-  if (m_resizing) DrawResizeOutline(pDC);
   if (oldFont) ::SelectObject(pDC->GetSafeHdc(), oldFont);
   if (images) g_toolbarImages.EndDrawImage(drawState);
   pDC->SetBkMode(oldMode);
@@ -571,13 +570,11 @@ int COrvToolBar::HitTest(CPoint point) const {
 void COrvToolBar::OnMouseMove(UINT nFlags, CPoint point) {
   if (m_resizing) {
     // The outline follows the mouse as long as the button keeps some width.
-    CRect old = m_resizeRect;
     const COrvToolbarButton* button = m_dragButton;
     if (button && point.x > button->m_rect.left + 4 && point.x != m_resizeRect.right) {
+      InvertResizeOutline();
       m_resizeRect.right = point.x;
-      old.UnionRect(&old, &m_resizeRect);
-      old.InflateRect(1, 1);
-      InvalidateRect(&old);
+      InvertResizeOutline();
     }
     ::SetCursor(g_toolbarCursor);
     return;

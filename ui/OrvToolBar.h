@@ -142,7 +142,8 @@ class COrvToolBar : public CToolBar {
   void CloseButtonMenu();
   // Within the zone at the right edge of a resizable button that starts resizing it.
   BOOL IsInResizeZone(const COrvToolbarButton* button, CPoint point) const;
-  void DrawResizeOutline(CDC* pDC);
+  // Inverts the 2-pixel outline of m_resizeRect over the bar and its controls: drawn once it shows, twice it is gone.
+  void InvertResizeOutline();
   void EndResize(CPoint point, BOOL apply);
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -8,7 +8,6 @@
 #include "platform/framework.h"
 #include "resources/resource.h"
 #include "ui/FrameBarLinks.h"
-#include "ui/GuiMetrics.h"
 #include "ui/ImageTextCommands.h"
 #include "ui/OrvPopupMenu.h"
 #include "ui/OrvToolBar.h"
@@ -97,7 +96,9 @@ void COrvToolBar::OnCustomizeButtonDown(UINT nFlags, CPoint point) {
     if (button->GetControlWindow()) m_resizeRect.InflateRect(2, 2);
     SetCapture();
     ::SetCursor(g_toolbarCursor);
-    InvalidateRect(&m_resizeRect);
+    // The new selection is painted first: a later paint would wipe the outline and leave its inversions out of step.
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    InvertResizeOutline();
     return;
   }
   if (!button->IsStorable()) return;
@@ -350,18 +351,30 @@ BOOL COrvToolBar::IsInResizeZone(const COrvToolbarButton* button, CPoint point) 
          point.x >= button->m_rect.right - kResizeZone;
 }
 
-void COrvToolBar::DrawResizeOutline(CDC* pDC) {
-  if (!pDC || m_resizeRect.IsRectEmpty()) return;
-  const CRect& r = m_resizeRect;
-  const COLORREF colour = g_guiMetrics.clrBtnText;
-  pDC->FillSolidRect(r.left, r.top, r.Width(), kResizeOutline, colour);
-  pDC->FillSolidRect(r.left, r.bottom - kResizeOutline, r.Width(), kResizeOutline, colour);
-  pDC->FillSolidRect(r.left, r.top, kResizeOutline, r.Height(), colour);
-  pDC->FillSolidRect(r.right - kResizeOutline, r.top, kResizeOutline, r.Height(), colour);
+void COrvToolBar::InvertResizeOutline() {
+  if (!m_hWnd || m_resizeRect.IsRectEmpty()) return;
+  // A control may reach far below the bar (a combo box with its list); the outline stays within the bar.
+  CRect client;
+  GetClientRect(&client);
+  CRect r = m_resizeRect;
+  r.top = std::max(r.top, client.top);
+  r.bottom = std::min(r.bottom, client.bottom);
+  const int w = r.Width(), h = r.Height();
+  const int t = std::min({kResizeOutline, w / 2, h / 2});
+  if (t <= 0) return;
+  // The bar's own DC draws over its buttons' controls.
+  HDC dc = ::GetDC(m_hWnd);
+  if (!dc) return;
+  ::PatBlt(dc, r.left, r.top, w, t, DSTINVERT);
+  ::PatBlt(dc, r.left, r.bottom - t, w, t, DSTINVERT);
+  ::PatBlt(dc, r.left, r.top + t, t, h - 2 * t, DSTINVERT);
+  ::PatBlt(dc, r.right - t, r.top + t, t, h - 2 * t, DSTINVERT);
+  ::ReleaseDC(m_hWnd, dc);
 }
 
 void COrvToolBar::EndResize(CPoint point, BOOL apply) {
   if (!m_resizing) return;
+  InvertResizeOutline();
   m_resizing = FALSE;
   COrvToolbarButton* button = m_dragButton;
   m_dragButton = nullptr;
