@@ -613,7 +613,7 @@ void COrvToolBar::OnMouseMove(UINT nFlags, CPoint point) {
 }
 
 void COrvToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
-  CloseButtonMenu();
+  if (!m_fixedContents) CloseButtonMenus();
   if (IsCustomizing()) {
     OnCustomizeButtonDown(nFlags, point);
     return;

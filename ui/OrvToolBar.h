@@ -140,6 +140,8 @@ class COrvToolBar : public CToolBar {
   // corner.
   void ShowButtonMenu(CPoint screen, BOOL fromKeyboard);
   void CloseButtonMenu();
+  // Every bar's: a press anywhere on the bars or another context menu ends the open one.
+  static void CloseButtonMenus();
   // Within the zone at the right edge of a resizable button that starts resizing it.
   BOOL IsInResizeZone(const COrvToolbarButton* button, CPoint point) const;
   // Inverts the 2-pixel outline of m_resizeRect over the bar and its controls: drawn once it shows, twice it is gone.

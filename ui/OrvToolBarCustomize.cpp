@@ -475,7 +475,7 @@ void COrvToolBar::GetButtonMenuState(UINT command, const COrvToolbarButton* butt
 }
 
 void COrvToolBar::ShowButtonMenu(CPoint screen, BOOL fromKeyboard) {
-  CloseButtonMenu();
+  CloseButtonMenus();
   COrvToolbarButton* button = GetButton(m_selectedIndex);
   HMENU menu = button ? LoadButtonMenu() : nullptr;
   if (!menu) return;
@@ -498,6 +498,18 @@ void COrvToolBar::CloseButtonMenu() {
   const HWND menu = m_buttonMenu;
   m_buttonMenu = nullptr;
   if (menu && ::IsWindow(menu)) ::DestroyWindow(menu);
+}
+
+void COrvToolBar::CloseButtonMenus() {
+  // Closing a menu takes its bar out of the list of bars: the menus are collected first.
+  std::vector<HWND> menus;
+  for (POSITION pos = g_allToolbars.GetHeadPosition(); pos;) {
+    auto* bar = static_cast<COrvToolBar*>(g_allToolbars.GetNext(pos));
+    if (bar->m_buttonMenu) menus.push_back(bar->m_buttonMenu);
+    bar->m_buttonMenu = nullptr;
+  }
+  for (HWND menu : menus)
+    if (::IsWindow(menu)) ::DestroyWindow(menu);
 }
 
 void COrvToolBar::OnUpdateButtonMenuCommand(CCmdUI* pCmdUI) {

@@ -116,6 +116,22 @@ TEST_F(ButtonMenuTest, CustomizationStartingWithAMenuOpenClosesTheMenu) {
   EXPECT_EQ(dynamic_cast<COrvToolbarMenuButton*>(menuBar.GetButton(0))->GetOpenPopup(), nullptr);
 }
 
+TEST_F(ButtonMenuTest, APressOnAnyBarOrAnotherButtonsMenuClosesTheOpenMenu) {
+  ASSERT_TRUE(COrvToolBar::SetCustomizeMode(TRUE));
+  COrvMenuBar& menuBar = frame_->m_menuBar;
+  RightClick(ButtonPoint(Bar(), 0));
+  ASSERT_NE(ButtonMenu(Bar()), nullptr);
+  RightClick(ButtonPoint(menuBar, 1));
+  EXPECT_EQ(Bar().GetButtonMenuWindow(), nullptr);
+  ASSERT_NE(ButtonMenu(menuBar), nullptr);
+  EXPECT_EQ(menuBar.GetSelectedIndex(), 1);
+  orv::testing::AdvanceTimeAndPump(1000);
+  orv::testing::Click(Bar().m_hWnd, ClientButtonPoint(Bar(), 1));
+  Pump();
+  EXPECT_EQ(menuBar.GetButtonMenuWindow(), nullptr);
+  EXPECT_EQ(Commands(menuBar), (std::vector<UINT>{0, 0})) << "closing the menu changes nothing";
+}
+
 TEST_F(ButtonMenuTest, TextForAButtonWithoutAnyTextBeepsAndKeepsTheImage) {
   // The text command's prompt has no label after a newline; the silent command has no prompt at all.
   COrvToolbarButton silent(ID_BE_SILENT, 2);
