@@ -58,31 +58,89 @@ void COrvMenuBar::CreateFromMenu(HMENU menu, BOOL makeDefault, BOOL saveCurrent)
   m_hMenu = menu;
   if (makeDefault) m_hDefaultMenu = menu;
   m_openIndex = -1;
-  if (!g_menuStates.RestoreMenuState(menu, this)) {
-    RemoveAllButtons();
-    const int count = menu && ::IsMenu(menu) ? ::GetMenuItemCount(menu) : 0;
-    for (int i = 0; i < count; ++i) {
-      const UINT id = ::GetMenuItemID(menu, i);
-      const CString text = GetMenuItemText(menu, i);
-      if (id == 0) {
-        InsertSeparator(-1);
-        continue;
-      }
-      COrvToolbarButton* button = id == static_cast<UINT>(-1)
-                                      ? new COrvToolbarMenuButton(0, ::GetSubMenu(menu, i), -1, text)
-                                      : new COrvToolbarButton(id, -1, text);
-      button->m_image = -1;
-      button->m_showText = TRUE;
-      button->m_showImage = FALSE;
-      if (InsertButtonObject(button, -1) < 0) delete button;
-    }
-  }
+  if (!g_menuStates.RestoreMenuState(menu, this)) BuildButtons(menu);
   RebuildMnemonics();
   if (wasMaximized) SetMaximizeMode(TRUE, ActiveChild());
   if (m_hWnd) {
     if (auto* frame = dynamic_cast<CFrameWnd*>(m_frame)) frame->RecalcLayout();
     Invalidate();
   }
+}
+
+void COrvMenuBar::BuildButtons(HMENU menu) {
+  RemoveAllButtons();
+  const int count = menu && ::IsMenu(menu) ? ::GetMenuItemCount(menu) : 0;
+  for (int i = 0; i < count; ++i) {
+    const UINT id = ::GetMenuItemID(menu, i);
+    const CString text = GetMenuItemText(menu, i);
+    if (id == 0) {
+      InsertSeparator(-1);
+      continue;
+    }
+    COrvToolbarButton* button = id == static_cast<UINT>(-1)
+                                    ? new COrvToolbarMenuButton(0, ::GetSubMenu(menu, i), -1, text)
+                                    : new COrvToolbarButton(id, -1, text);
+    button->m_image = -1;
+    button->m_showText = TRUE;
+    button->m_showImage = FALSE;
+    if (InsertButtonObject(button, -1) < 0) delete button;
+  }
+}
+
+// Registry state and reset. The menu-state map keeps every menu's buttons; the registry keeps the default menu's.
+
+BOOL COrvMenuBar::LeaveMaximizedMode() {
+  if (!m_maximizedMode) return FALSE;
+  RemoveMaximizeButtons();
+  m_maximizedMode = FALSE;
+  return TRUE;
+}
+
+void COrvMenuBar::ShowCurrentMenuState(BOOL maximized) {
+  // A menu with nothing kept (or a kept state that no longer reads) shows its own items.
+  if (!g_menuStates.RestoreMenuState(m_hMenu, this)) BuildButtons(m_hMenu);
+  if (maximized) RestoreMaximizeButtons();
+  RebuildMnemonics();
+  if (m_hWnd) {
+    if (auto* frame = dynamic_cast<CFrameWnd*>(m_frame)) frame->RecalcLayout();
+    AdjustLayout();
+    Invalidate();
+  }
+}
+
+BOOL COrvMenuBar::SaveState(LPCTSTR registryPath, int index, int subId) {
+  const BOOL maximized = LeaveMaximizedMode();
+  g_menuStates.SaveMenuState(m_hMenu, this);
+  if (g_menuStates.RestoreMenuState(m_hDefaultMenu, this)) COrvToolBar::SaveState(registryPath, index, subId);
+  ShowCurrentMenuState(maximized);
+  return TRUE;
+}
+
+BOOL COrvMenuBar::LoadState(LPCTSTR registryPath, int index, int subId) {
+  const BOOL maximized = LeaveMaximizedMode();
+  // The bar shows the current menu again afterwards, whatever the load leaves in it.
+  g_menuStates.SaveMenuState(m_hMenu, this);
+  if (COrvToolBar::LoadState(registryPath, index, subId)) g_menuStates.SaveMenuState(m_hDefaultMenu, this);
+  ShowCurrentMenuState(maximized);
+  return TRUE;
+}
+
+BOOL COrvMenuBar::RestoreOriginalState() {
+  const BOOL maximized = LeaveMaximizedMode();
+  g_menuStates.SaveMenuState(m_hMenu, this);
+  // The default menu's buttons come from a fresh copy of the frame's menu resource; the state is kept under the
+  // handle the frame and its children use, which stays as it is.
+  BOOL reset = FALSE;
+  if (m_defaultMenuId != 0 && m_hDefaultMenu) {
+    HMENU fresh = ::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCE(m_defaultMenuId));
+    if (fresh) {
+      BuildButtons(fresh);
+      reset = g_menuStates.SaveMenuState(m_hDefaultMenu, this);
+      ::DestroyMenu(fresh);
+    }
+  }
+  ShowCurrentMenuState(maximized);
+  return reset;
 }
 
 CWnd* COrvMenuBar::ActiveChild() const {
@@ -402,6 +460,7 @@ void COrvMenuBar::OnCustomizeMode(BOOL on) {
     }
   } else if (m_savedMaximizedMode) {
     RestoreMaximizeButtons();
+    if (m_hWnd) AdjustLayout();
   }
   COrvToolBar::OnCustomizeMode(on);
 }

@@ -17,7 +17,12 @@ class COrvMenuBar : public COrvToolBar, public CFrameMenuBar {
 
   BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP,
               UINT nID = AFX_IDW_TOOLBAR) override;
+  // The registry holds the default menu's buttons; the bar shows the current menu's before and after.
+  BOOL LoadState(LPCTSTR registryPath, int index, int subId) override;
+  BOOL SaveState(LPCTSTR registryPath, int index, int subId) override;
   BOOL CanBeRestored() const override { return TRUE; }
+  // The default menu's buttons rebuilt from the menu resource.
+  BOOL RestoreOriginalState() override;
   void AdjustLayout() override;
   BOOL OnSendCommand(COrvToolbarButton* button) override;
   void OnChangeHot(int index) override;
@@ -63,6 +68,12 @@ class COrvMenuBar : public COrvToolBar, public CFrameMenuBar {
   CWnd* ActiveChild() const;
   void AddMaximizeButtons();
   void RemoveMaximizeButtons();
+  // The buttons of the menu's items, replacing all buttons.
+  void BuildButtons(HMENU menu);
+  // Leaves maximised mode for a change of contents; TRUE when it was on.
+  BOOL LeaveMaximizedMode();
+  // Shows the current menu's kept buttons again (and the maximised child's, when `maximized`).
+  void ShowCurrentMenuState(BOOL maximized);
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);

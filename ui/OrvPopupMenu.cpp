@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/TextUtils.h"
+#include "resources/resource.h"
 
 #include "ui/GuiMetrics.h"
 #include "ui/ImageTextCommands.h"
@@ -158,7 +159,7 @@ COrvToolbarMenuButton* COrvPopupMenuBar::GetOpenSubMenuButton() const {
 }
 
 void COrvPopupMenuBar::OnChangeHot(int index) {
-  if (index < 0 && !g_customizeMode) return;
+  if (index < 0 && !IsCustomizing()) return;
   auto* item = dynamic_cast<COrvToolbarMenuButton*>(GetButton(index));
   COrvToolbarMenuButton* open = GetOpenSubMenuButton();
   if (item == open) return;
@@ -281,7 +282,7 @@ void COrvPopupMenuBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp) {
 void COrvPopupMenuBar::OnNcPaint() {}
 
 void COrvPopupMenuBar::OnLButtonUp(UINT nFlags, CPoint point) {
-  if (!g_customizeMode) {
+  if (!IsCustomizing()) {
     CRect client;
     GetClientRect(&client);
     if (!client.PtInRect(point)) {
@@ -293,6 +294,93 @@ void COrvPopupMenuBar::OnLButtonUp(UINT nFlags, CPoint point) {
     if (m_pressedIndex < 0 && m_hotIndex >= 0) m_pressedIndex = m_hotIndex;
   }
   COrvToolBar::OnLButtonUp(nFlags, point);
+}
+
+// Customizing
+
+int COrvPopupMenuBar::FindDropIndex(CPoint point, CRect& marker) const {
+  CRect client;
+  if (m_hWnd) GetClientRect(&client);
+  const int count = GetButtonCount();
+  int index = count;
+  int edge = count > 0 ? GetButton(count - 1)->m_rect.bottom : client.top;
+  for (int i = 0; i < count; ++i) {
+    const CRect& r = GetButton(i)->m_rect;
+    if (point.y < r.top || (point.y < r.bottom && 2 * point.y <= r.top + r.bottom)) {
+      index = i;
+      edge = r.top;
+      break;
+    }
+    if (point.y < r.bottom) {
+      index = i + 1;
+      edge = r.bottom;
+      break;
+    }
+  }
+  // A strip across the items centred on the insertion edge (at the top of an empty bar), kept inside the bar.
+  constexpr int kMarkerHeight = 6;
+  marker.SetRect(client.left, edge - kMarkerHeight / 2, client.right, edge + kMarkerHeight / 2);
+  if (count == 0) marker.OffsetRect(0, client.top - marker.top);
+  if (!client.IsRectEmpty()) {
+    if (marker.top < client.top) marker.OffsetRect(0, client.top - marker.top);
+    if (marker.bottom > client.bottom) marker.OffsetRect(0, client.bottom - marker.bottom);
+  }
+  return index;
+}
+
+void COrvPopupMenuBar::DrawDropMarker(CDC* pDC) {
+  if (!pDC || m_dropRect.IsRectEmpty()) return;
+  const HDC dc = pDC->GetSafeHdc();
+  const HGDIOBJ oldPen = ::SelectObject(dc, m_dropPen ? m_dropPen : ::GetStockObject(BLACK_PEN));
+  const CRect& r = m_dropRect;
+  // A horizontal I-beam: the line along the strip's middle, short caps across its ends, two passes a pixel apart.
+  for (int pass = 0; pass < 2; ++pass) {
+    const int y = r.top + r.Height() / 2 - 1 + pass;
+    ::MoveToEx(dc, r.left, y, nullptr);
+    ::LineTo(dc, r.right, y);
+    ::MoveToEx(dc, r.left + pass, r.top, nullptr);
+    ::LineTo(dc, r.left + pass, r.bottom);
+    ::MoveToEx(dc, r.right - 1 - pass, r.top, nullptr);
+    ::LineTo(dc, r.right - 1 - pass, r.bottom);
+  }
+  ::SelectObject(dc, oldPen);
+}
+
+COrvToolbarButton* COrvPopupMenuBar::CreateDroppedButton(COleDataObject* data) {
+  COrvToolbarButton* dropped = COrvToolBar::CreateDroppedButton(data);
+  if (!dropped || dynamic_cast<COrvToolbarMenuButton*>(dropped)) return dropped;
+  // A menu holds only menu items: the dropped button's command, image and label make one.
+  const CString text = dropped->m_text.IsEmpty() ? GetCommandLabel(dropped->m_commandId) : dropped->m_text;
+  const UINT command = dropped->m_commandId;
+  const int image = dropped->m_image;
+  delete dropped;
+  if (text.IsEmpty()) return nullptr;
+  auto* item = new COrvToolbarMenuButton(command, nullptr, image, text);
+  item->m_showText = TRUE;
+  item->m_showImage = TRUE;
+  return item;
+}
+
+void COrvPopupMenuBar::GetButtonMenuState(UINT command, const COrvToolbarButton* button, BOOL* enabled,
+                                          BOOL* checked) const {
+  COrvToolBar::GetButtonMenuState(command, button, enabled, checked);
+  if (!button) return;
+  // An item always shows its text; its image beside it follows the frame's list of such commands.
+  const BOOL withImage = button->m_showImage && IsImageAndTextCommand(button->m_commandId);
+  switch (command) {
+    case ID_TOOLBAR_BUTTON_IMAGE:
+      *enabled = FALSE;
+      *checked = FALSE;
+      break;
+    case ID_TOOLBAR_BUTTON_TEXT:
+      *checked = !withImage;
+      break;
+    case ID_TOOLBAR_BUTTON_IMAGE_TEXT:
+      *checked = withImage;
+      break;
+    default:
+      break;
+  }
 }
 
 void COrvPopupMenuBar::OnDestroy() {
@@ -440,6 +528,8 @@ COrvMenuBar* COrvPopupMenu::GetParentMenuBar() const {
 }
 
 void COrvPopupMenu::ExportToParentChain() {
+  // This popup is closing: an item being dragged off it has moved to where it is dropped.
+  if (g_customizeMode) m_bar.RemoveDraggedButton();
   for (COrvPopupMenu* popup = this; popup && popup->m_parentButton; popup = popup->GetParentPopup()) {
     HMENU menu = popup->m_bar.ExportToMenu();
     popup->m_parentButton->LoadFromMenu(menu);
@@ -509,6 +599,8 @@ void COrvPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 void COrvPopupMenu::OnClose() { DestroyWindow(); }
 
 void COrvPopupMenu::OnDestroy() {
+  // A button dragged off this popup has moved to where it was dropped; the menu keeps no copy of it.
+  if (g_customizeMode) m_bar.RemoveDraggedButton();
   if (m_parentButton) {
     if (g_customizeMode) ExportToParentChain();
     COrvToolbarMenuButton* button = m_parentButton;

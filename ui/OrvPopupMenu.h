@@ -32,6 +32,10 @@ class COrvPopupMenuBar : public COrvToolBar {
   void OnChangeHot(int index) override;
   void DrawSeparator(CDC* pDC, const CRect& rect, BOOL horizontal) override;
   BOOL OnKey(UINT key) override;
+  // While customizing: items are dropped by y alone, and whatever is dropped becomes a menu item.
+  int FindDropIndex(CPoint point, CRect& marker) const override;
+  void DrawDropMarker(CDC* pDC) override;
+  COrvToolbarButton* CreateDroppedButton(COleDataObject* data) override;
 
   BOOL ImportFromMenu(HMENU menu);
   HMENU ExportToMenu();
@@ -47,6 +51,8 @@ class COrvPopupMenuBar : public COrvToolBar {
 
  protected:
   void ChooseHot();
+  BOOL IsLaidOutInRows() const override { return FALSE; }
+  void GetButtonMenuState(UINT command, const COrvToolbarButton* button, BOOL* enabled, BOOL* checked) const override;
   afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
   afx_msg void OnNcPaint();
   afx_msg void OnDestroy();
@@ -68,7 +74,8 @@ class COrvPopupMenu : public CMiniFrameWnd, public CFramePopupMenu {
   int InsertSeparator(int index) { return m_bar.InsertSeparator(index); }
   COrvPopupMenu* GetParentPopup() const;
   COrvMenuBar* GetParentMenuBar() const;
-  // While customizing: the edited items go back into the menu button that opened this popup, and up the chain.
+  // While customizing, as the popup closes: the edited items (less one being dragged off) go back into the menu
+  // button that opened this popup, and up the chain.
   void ExportToParentChain();
   void RecalcLayout(BOOL bNotify = TRUE) override;
 

@@ -9,6 +9,7 @@
 
 #include "foundation/LinkedList.h"
 #include "foundation/TextUtils.h"
+#include "resources/resource.h"
 #include "ui/CommandBarServices.h"
 #include "ui/GuiMetrics.h"
 #include "ui/OrvToolbarCustomize.h"
@@ -79,6 +80,11 @@ BEGIN_MESSAGE_MAP(COrvToolBar, CToolBar)
   ON_WM_NCCALCSIZE()
   ON_WM_NCPAINT()
   ON_WM_NCHITTEST()
+  ON_WM_CONTEXTMENU()
+  ON_WM_SETCURSOR()
+  ON_WM_CTLCOLOR()
+  ON_COMMAND_RANGE(ID_TOOLBAR_BUTTON_DELETE, ID_TOOLBAR_BUTTON_GROUP, OnButtonMenuCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(ID_TOOLBAR_BUTTON_DELETE, ID_TOOLBAR_BUTTON_GROUP, OnUpdateButtonMenuCommand)
 END_MESSAGE_MAP()
 
 // Life
@@ -134,6 +140,7 @@ int COrvToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void COrvToolBar::OnDestroy() {
+  CloseButtonMenu();
   RevokeDropTarget();
   CToolBar::OnDestroy();
   if (POSITION pos = g_allToolbars.Find(this)) g_allToolbars.RemoveAt(pos);
@@ -329,6 +336,13 @@ int COrvToolBar::GetCommandButtons(UINT command, CObList& buttons) {
   return buttons.GetCount();
 }
 
+CString COrvToolBar::GetCommandLabel(UINT command) {
+  char text[kTipTextSize] = {};
+  if (command == 0 || ::LoadStringA(AfxGetResourceHandle(), command, text, kTipTextSize) <= 0) return CString();
+  const char* newline = std::strchr(text, '\n');
+  return newline ? CString(newline + 1) : CString();
+}
+
 BOOL COrvToolBar::IsMessageFromButtonControl(const COrvToolbarButton* button) const {
   const HWND control = button ? button->GetControlWindow() : nullptr;
   const MSG* msg = GetCurrentMessage();
@@ -375,6 +389,8 @@ void COrvToolBar::OnChangeHot(int) {}
 BOOL COrvToolBar::OnKey(UINT) { return FALSE; }
 
 void COrvToolBar::OnCustomizeMode(BOOL on) {
+  // The buttons' context menu edits the selection, which goes now.
+  CloseButtonMenu();
   m_pressedIndex = m_hotIndex = m_selectedIndex = -1;
   for (POSITION pos = m_buttons.GetHeadPosition(); pos;) {
     auto* button = static_cast<COrvToolbarButton*>(m_buttons.GetNext(pos));
@@ -386,8 +402,12 @@ void COrvToolBar::OnCustomizeMode(BOOL on) {
 BOOL COrvToolBar::SetCustomizeMode(BOOL on) {
   on = on ? TRUE : FALSE;
   if (g_customizeMode == on) return FALSE;
+  // A bar closing its popup menus takes those menus' bars out of the list while it is walked.
+  std::vector<COrvToolBar*> bars;
   for (POSITION pos = g_allToolbars.GetHeadPosition(); pos;)
-    static_cast<COrvToolBar*>(g_allToolbars.GetNext(pos))->OnCustomizeMode(on);
+    bars.push_back(static_cast<COrvToolBar*>(g_allToolbars.GetNext(pos)));
+  for (COrvToolBar* bar : bars)
+    if (g_allToolbars.Find(bar)) bar->OnCustomizeMode(on);
   g_customizeMode = on;
   for (POSITION pos = g_allToolbars.GetHeadPosition(); pos;) {
     auto* bar = static_cast<COrvToolBar*>(g_allToolbars.GetNext(pos));
@@ -438,7 +458,7 @@ void COrvToolBar::Serialize(CArchive& ar) {
 
 // Command states
 
-BOOL COrvToolBar::UpdateOneButton(int index, CFrameWnd* target, BOOL disableIfNoHandler) {
+BOOL COrvToolBar::UpdateOneButton(int index, CCmdTarget* target, BOOL disableIfNoHandler) {
   COrvToolbarButton* button = GetButton(index);
   if (!button || button->IsSeparator() || !IsUpdatableCommand(button->m_commandId) || !target) return FALSE;
   CToolbarCmdUI state;
@@ -459,7 +479,10 @@ void COrvToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
 
 void COrvToolBar::UpdateButton(int index) {
   CWnd* owner = GetOwner();
-  CFrameWnd* target = owner && owner->IsFrameWnd() ? static_cast<CFrameWnd*>(owner) : GetParentFrame();
+  // A bar's own context menu is owned by the bar, which answers for its commands.
+  CCmdTarget* target = nullptr;
+  if (owner && (owner->IsFrameWnd() || dynamic_cast<COrvToolBar*>(owner))) target = owner;
+  else target = GetParentFrame();
   UpdateOneButton(index, target, TRUE);
 }
 
@@ -501,12 +524,12 @@ void COrvToolBar::DoPaint(CDC* pDC) {
       continue;
     }
     if (!pDC->RectVisible(&button->m_rect)) continue;
-    const BOOL highlight = (i == m_hotIndex || i == m_pressedIndex) && !g_customizeMode &&
+    const BOOL highlight = (i == m_hotIndex || i == m_pressedIndex) && !IsCustomizing() &&
                            (m_pressedIndex < 0 || i == m_pressedIndex);
     DrawButton(pDC, button, images, highlight);
   }
   // The selection frame and the drop marker of the customization editing.
-  if (g_customizeMode && m_dropIndex >= 0) DrawDropMarker(pDC);
+  if (IsCustomizing() && m_dropIndex >= 0) DrawDropMarker(pDC);
   if (oldFont) ::SelectObject(pDC->GetSafeHdc(), oldFont);
   if (images) g_toolbarImages.EndDrawImage(drawState);
   pDC->SetBkMode(oldMode);
@@ -516,7 +539,7 @@ void COrvToolBar::DoPaint(CDC* pDC) {
 void COrvToolBar::DrawButton(CDC* pDC, COrvToolbarButton* button, CToolbarImages* images, BOOL highlight) {
   if (!button) return;
   if (HWND control = button->GetControlWindow(); control && ::IsWindowVisible(control)) return;
-  button->DrawButton(pDC, button->m_rect, images, IsHorizontal(), g_customizeMode, highlight);
+  button->DrawButton(pDC, button->m_rect, images, IsHorizontal(), IsCustomizing(), highlight);
 }
 
 void COrvToolBar::DrawSeparator(CDC* pDC, const CRect& rect, BOOL horizontal) {
@@ -546,7 +569,18 @@ int COrvToolBar::HitTest(CPoint point) const {
 }
 
 void COrvToolBar::OnMouseMove(UINT nFlags, CPoint point) {
-  if (g_customizeMode || (m_pDockContext && m_pDockContext->IsDragging())) {
+  if (m_resizing) {
+    // The outline follows the mouse as long as the button keeps some width.
+    const COrvToolbarButton* button = m_dragButton;
+    if (button && point.x > button->m_rect.left + 4 && point.x != m_resizeRect.right) {
+      InvertResizeOutline();
+      m_resizeRect.right = point.x;
+      InvertResizeOutline();
+    }
+    ::SetCursor(g_toolbarCursor);
+    return;
+  }
+  if (IsCustomizing() || (m_pDockContext && m_pDockContext->IsDragging())) {
     CToolBar::OnMouseMove(nFlags, point);
     return;
   }
@@ -580,7 +614,8 @@ void COrvToolBar::OnMouseMove(UINT nFlags, CPoint point) {
 }
 
 void COrvToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
-  if (g_customizeMode) {
+  if (!m_fixedContents) CloseButtonMenus();
+  if (IsCustomizing()) {
     OnCustomizeButtonDown(nFlags, point);
     return;
   }
@@ -606,7 +641,11 @@ void COrvToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void COrvToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
-  if (g_customizeMode || (m_pDockContext && m_pDockContext->IsDragging())) {
+  if (m_resizing) {
+    EndResize(point, TRUE);
+    return;
+  }
+  if (IsCustomizing() || (m_pDockContext && m_pDockContext->IsDragging())) {
     CToolBar::OnLButtonUp(nFlags, point);
     return;
   }
@@ -643,7 +682,7 @@ void COrvToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
 
 void COrvToolBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
   COrvToolbarButton* button = GetButton(HitTest(point));
-  if (!button || g_customizeMode || button->OnDoubleClick(this)) CToolBar::OnLButtonDblClk(nFlags, point);
+  if (!button || IsCustomizing() || button->OnDoubleClick(this)) CToolBar::OnLButtonDblClk(nFlags, point);
   else OnLButtonDown(nFlags, point);
 }
 
@@ -658,7 +697,7 @@ void COrvToolBar::OnMouseLeave() {
 }
 
 void COrvToolBar::CancelTracking() {
-  m_resizing = FALSE;
+  if (m_resizing) EndResize(CPoint(0, 0), FALSE);
   if (m_pressedIndex >= 0 || m_hotIndex >= 0) {
     if (::GetCapture() == m_hWnd) ::ReleaseCapture();
     if (COrvToolbarButton* pressed = GetButton(m_pressedIndex)) pressed->m_style &= ~TBBS_PRESSED;
@@ -677,7 +716,7 @@ void COrvToolBar::OnCancelMode() {
 
 void COrvToolBar::OnSize(UINT nType, int cx, int cy) {
   CToolBar::OnSize(nType, cx, cy);
-  if (g_customizeMode) CancelTracking();
+  if (IsCustomizing()) CancelTracking();
   AdjustLayout();
 }
 
@@ -737,8 +776,12 @@ INT_PTR COrvToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
 }
 
 BOOL COrvToolBar::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (g_customizeMode) return CToolBar::OnCommand(wParam, lParam);
   const HWND control = reinterpret_cast<HWND>(lParam);
+  // The buttons' context menu answers to the bar; while customizing, the embedded controls' commands take the
+  // framework's way instead of being passed on as the buttons' commands.
+  const UINT id = LOWORD(wParam);
+  if (IsCustomizing() || (!control && id >= ID_TOOLBAR_BUTTON_DELETE && id <= ID_TOOLBAR_BUTTON_GROUP))
+    return CToolBar::OnCommand(wParam, lParam);
   const UINT code = HIWORD(wParam);
   if (control) {
     for (POSITION pos = m_buttons.GetHeadPosition(); pos;) {

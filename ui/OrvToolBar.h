@@ -84,6 +84,8 @@ class COrvToolBar : public CToolBar {
   int GetHotIndex() const { return m_hotIndex; }
   int GetPressedIndex() const { return m_pressedIndex; }
   static int GetCommandButtons(UINT command, CObList& buttons);
+  // The command's label: the part of its string-table text after the first newline (empty without one).
+  static CString GetCommandLabel(UINT command);
   static BOOL SetCustomizeMode(BOOL on);
   BOOL IsMessageFromButtonControl(const COrvToolbarButton* button) const;
   void UpdateButton(int index);
@@ -100,8 +102,16 @@ class COrvToolBar : public CToolBar {
   virtual BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point);
   // The insertion index for a drop at the point (-1: none) and the marker showing it.
   virtual int FindDropIndex(CPoint point, CRect& marker) const;
-  COrvToolbarButton* CreateDroppedButton(COleDataObject* data);
+  virtual COrvToolbarButton* CreateDroppedButton(COleDataObject* data);
   int GetSelectedIndex() const { return m_selectedIndex; }
+  // TRUE while the bar's buttons are being edited: customization is on and the bar is not one whose contents are
+  // fixed (the buttons' own context menu stays a menu while customizing).
+  BOOL IsCustomizing() const { return g_customizeMode && !m_fixedContents; }
+  // The button being dragged off this bar leaves it now (its bar is going before the drag ends).
+  void RemoveDraggedButton();
+  BOOL IsResizing() const { return m_resizing; }
+  // The window of the buttons' context menu while it is open, or null.
+  HWND GetButtonMenuWindow() const { return m_buttonMenu && ::IsWindow(m_buttonMenu) ? m_buttonMenu : nullptr; }
 
   // Layout (OrvToolBarLayout.cpp).
   int WrapToolBar(int width);
@@ -111,6 +121,7 @@ class COrvToolBar : public CToolBar {
   int m_firstImage = 0;  // this bar's first image in g_toolbarImages
   int m_resourceId = 0;  // toolbar resource the bar was loaded from (0: none)
   BOOL m_menuMode = FALSE;
+  BOOL m_fixedContents = FALSE;  // never edited while customizing
 
  protected:
   // TRUE for the application's menu bar, whose presses open menus at once (the menu bar answers).
@@ -119,7 +130,23 @@ class COrvToolBar : public CToolBar {
   CSize MeasureButton(CDC* pDC, COrvToolbarButton* button, BOOL horizontal);
   void CancelTracking();
   void ClearMnemonics();
-  BOOL UpdateOneButton(int index, CFrameWnd* target, BOOL disableIfNoHandler);
+  BOOL UpdateOneButton(int index, CCmdTarget* target, BOOL disableIfNoHandler);
+  // TRUE when the buttons follow each other along x in rows (a popup menu stacks its items whatever its style).
+  virtual BOOL IsLaidOutInRows() const { return IsHorizontal(); }
+  // How the buttons' context menu shows one of its commands for the button.
+  virtual void GetButtonMenuState(UINT command, const COrvToolbarButton* button, BOOL* enabled,
+                                  BOOL* checked) const;
+  // The buttons' context menu for the selected button, at a screen point or, from the keyboard, near the client
+  // corner.
+  void ShowButtonMenu(CPoint screen, BOOL fromKeyboard);
+  void CloseButtonMenu();
+  // Every bar's: a press anywhere on the bars or another context menu ends the open one.
+  static void CloseButtonMenus();
+  // Within the zone at the right edge of a resizable button that starts resizing it.
+  BOOL IsInResizeZone(const COrvToolbarButton* button, CPoint point) const;
+  // Inverts the 2-pixel outline of m_resizeRect over the bar and its controls: drawn once it shows, twice it is gone.
+  void InvertResizeOutline();
+  void EndResize(CPoint point, BOOL apply);
 
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnDestroy();
@@ -136,6 +163,11 @@ class COrvToolBar : public CToolBar {
   afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
   afx_msg void OnNcPaint();
   afx_msg LRESULT OnNcHitTest(CPoint point);
+  afx_msg void OnContextMenu(CWnd* pWnd, CPoint pos);
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  afx_msg void OnButtonMenuCommand(UINT id);
+  afx_msg void OnUpdateButtonMenuCommand(CCmdUI* pCmdUI);
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   DECLARE_MESSAGE_MAP()
 
@@ -155,6 +187,7 @@ class COrvToolBar : public CToolBar {
   CPoint m_lastMouse{-1, -1};
   CLinkedList* m_mnemonics = nullptr;  // ToolbarMnemonic*, owned
   CToolbarDropTarget* m_dropTarget = nullptr;  // owned; registered while the window exists
+  HWND m_buttonMenu = nullptr;  // the buttons' context menu while it is open
 
   // A press while customizing: selects the button and drags it (OrvToolBarCustomize.cpp).
   void OnCustomizeButtonDown(UINT nFlags, CPoint point);

@@ -20,6 +20,9 @@ COrvToolbarButton* COrvToolbarButton::ReadStoredButton(CArchive& ar) {
   if (!button) AfxThrowArchiveException(CArchiveException::badClass);
   ar.SetObjectSchema(schema);
   try {
+    // The new object takes its place in the archive's numbering as the writer's object did, so that the class and
+    // object references after it resolve to the same entries.
+    ar.MapObject(button);
     button->Serialize(ar);
   } catch (...) {
     delete button;
@@ -35,8 +38,7 @@ BOOL COrvToolbarButton::WriteToDataSource(COleDataSource* source) const {
     CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE, 4096);
     {
       CArchive ar(&file, CArchive::store);
-      ar.WriteClass(GetRuntimeClass());
-      const_cast<COrvToolbarButton*>(this)->Serialize(ar);
+      ar.WriteObject(this);
       ar.Close();
     }
     source->CacheGlobalData(g_buttonClipboardFormat, file.Detach());

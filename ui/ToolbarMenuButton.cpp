@@ -101,8 +101,8 @@ void COrvToolbarMenuButton::Serialize(CArchive& ar) {
   DeleteSubItems();
   const DWORD count = ar.ReadCount();
   ar.CheckCount(count, 2);
-  for (DWORD i = 0; i < count; ++i)
-    if (CObject* item = ar.ReadObject(RUNTIME_CLASS(COrvToolbarButton))) m_subItems.AddTail(item);
+  // Each item is a new button of an allowed class; a reference to one read before would put it in two lists.
+  for (DWORD i = 0; i < count; ++i) m_subItems.AddTail(COrvToolbarButton::ReadStoredButton(ar));
 }
 
 void COrvToolbarMenuButton::CopyButton(const COrvToolbarButton* source) {
