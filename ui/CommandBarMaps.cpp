@@ -50,6 +50,13 @@ void CMenuStateMap::RemoveAll() {
   m_map.RemoveAll();
 }
 
+void CMenuStateMap::ForgetMenu(HMENU menu) {
+  HANDLE file = nullptr;
+  if (!m_map.Lookup(menu, file)) return;
+  CloseHandle(file);
+  m_map.RemoveKey(menu);
+}
+
 BOOL CMenuStateMap::SaveMenuState(HMENU menu, COrvToolBar* bar) {
   if (!bar || bar->GetButtonCount() == 0) return FALSE;
   char folder[MAX_PATH + 1] = {};

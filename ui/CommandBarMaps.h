@@ -30,6 +30,8 @@ class CMenuStateMap {
   BOOL RestoreMenuState(HMENU menu, COrvToolBar* bar);
   // Closes every file (the files go with their handles).
   void RemoveAll();
+  // Forgets a menu about to be destroyed, so a later menu given the same handle starts from its own items.
+  void ForgetMenu(HMENU menu);
   int GetCount() const { return m_map.GetCount(); }
 
  private:

@@ -95,7 +95,7 @@ class COrvToolBar : public CToolBar {
   void RebuildMnemonics();
   CLinkedList* GetMnemonics() const { return m_mnemonics; }
 
-  // Customization editing (OrvToolBarCustomize.cpp): buttons dragged between bars while customizing.
+  // Customization editing (OrvToolBarEditing.cpp): buttons dragged between bars while customizing.
   virtual DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point);
   virtual DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point);
   virtual void OnDragLeave();
@@ -189,7 +189,7 @@ class COrvToolBar : public CToolBar {
   CToolbarDropTarget* m_dropTarget = nullptr;  // owned; registered while the window exists
   HWND m_buttonMenu = nullptr;  // the buttons' context menu while it is open
 
-  // A press while customizing: selects the button and drags it (OrvToolBarCustomize.cpp).
+  // A press while customizing: selects the button and drags it (OrvToolBarEditing.cpp).
   void OnCustomizeButtonDown(UINT nFlags, CPoint point);
   void RegisterDropTarget();
   void RevokeDropTarget();

@@ -3,6 +3,7 @@
 
 #include "foundation/TextUtils.h"
 #include "resources/resource.h"
+#include "ui/CommandBarMaps.h"
 #include "ui/CustomToolbars.h"
 #include "ui/FrameBarManager.h"
 #include "ui/ImageTextCommands.h"
@@ -176,7 +177,10 @@ void CToolbarsPage::ResetMenu(BOOL ask) {
       HMENU old = menuBar->m_hMenu;
       menuBar->CreateFromMenu(menu, TRUE, FALSE);
       // The bar owns the menu it shows; the frame's own menu stays with the frame.
-      if (old && old != menu && old != frame->m_barManager.GetDefaultMenu() && ::IsMenu(old)) ::DestroyMenu(old);
+      if (old && old != menu && old != frame->m_barManager.GetDefaultMenu() && ::IsMenu(old)) {
+        g_menuStates.ForgetMenu(old);
+        ::DestroyMenu(old);
+      }
       frame->RecalcLayout();
     }
   }

@@ -83,6 +83,12 @@ TEST_F(MenuStateMapTest, SavingAMenuTwiceKeepsOneFileAndRestoringGivesTheButtons
   ASSERT_TRUE(states.RestoreMenuState(menu, &other));
   EXPECT_EQ(other.GetButtonCount(), 2);
 
+  // A forgotten menu has no state left, and its file is gone.
+  states.ForgetMenu(menu);
+  EXPECT_EQ(states.GetCount(), 0);
+  EXPECT_EQ(StateFiles(), 0);
+  EXPECT_FALSE(states.RestoreMenuState(menu, &other));
+  states.ForgetMenu(menu);  // forgetting twice is harmless
   states.RemoveAll();
   EXPECT_EQ(StateFiles(), 0);
   frame->DestroyWindow();
