@@ -165,30 +165,23 @@ void COrvToolbarCustomize::OnToolbarVisibilityChanged(COrvToolBar* bar, BOOL sho
 BOOL COrvToolbarCustomize::OnInitDialog() {
   BeginCustomizing();
   const BOOL result = CPropertySheet::OnInitDialog();
-  // Changes take effect at once, so the sheet only needs a way to close: the Cancel button becomes "Kapat", the
-  // default button, alone in the bottom right corner.
-  for (int id : {IDOK, ID_APPLY_NOW, IDHELP})
-    if (CWnd* button = GetDlgItem(id)) button->ShowWindow(SW_HIDE);
+  // Changes take effect at once, so the sheet only needs a way to close: the modeless sheet's hidden Cancel button
+  // comes back as "Kapat", the default button, in a row of its own under the pages.
   CWnd* close = GetDlgItem(IDCANCEL);
   if (!close) return result;
+  close->ShowWindow(SW_SHOW);
+  close->EnableWindow(TRUE);
   CRect buttonRect;
   close->GetWindowRect(&buttonRect);
   ScreenToClient(&buttonRect);
+  CRect window;
+  GetWindowRect(&window);
+  SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + buttonRect.Height() + 16,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   CRect client;
   GetClientRect(&client);
-  int top = buttonRect.top;
-  if (!close->IsWindowVisible()) {
-    // Hidden by the sheet: room is made for it under the pages.
-    CRect window;
-    GetWindowRect(&window);
-    SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + buttonRect.Height() + 16,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    top += 4;
-  }
-  close->SetWindowPos(nullptr, client.right - 8 - buttonRect.Width(), top, 0, 0,
+  close->SetWindowPos(nullptr, client.right - 8 - buttonRect.Width(), buttonRect.top + 4, 0, 0,
                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  close->ShowWindow(SW_SHOW);
-  close->EnableWindow(TRUE);
   if (CWnd* ok = GetDlgItem(IDOK)) ok->SendMessage(BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
   SendMessage(DM_SETDEFID, IDCANCEL, 0);
   close->SendMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);

@@ -133,7 +133,25 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle) {
   return hWnd != nullptr;
 }
 
-BOOL CPropertySheet::OnInitDialog() { return TRUE; }
+BOOL CPropertySheet::OnInitDialog() {
+  // A modeless sheet has no OK, Cancel, Apply or Help: its window ends above the button row, whose buttons are
+  // hidden and disabled (a derived sheet may bring one back).
+  if (m_bModeless && !IsWizard()) {
+    HWND ok = ::GetDlgItem(m_hWnd, IDOK);
+    RECT window, button;
+    if (ok && ::GetWindowRect(m_hWnd, &window) && ::GetWindowRect(ok, &button)) {
+      SetWindowPos(nullptr, 0, 0, window.right - window.left, button.top - window.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP}) {
+      if (HWND standard = ::GetDlgItem(m_hWnd, id)) {
+        ::ShowWindow(standard, SW_HIDE);
+        ::EnableWindow(standard, FALSE);
+      }
+    }
+  }
+  return TRUE;
+}
 
 void CPropertySheet::EndDialog(int nEndID) { EndSheet(nEndID); }
 

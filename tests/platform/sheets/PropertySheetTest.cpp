@@ -233,7 +233,7 @@ TEST_F(PropertySheetTest, PagesCanBeAddedRemovedAndStartedAnywhere) {
     EXPECT_EQ(TabCtrl_GetItemCount(GetDlgItem(hWnd, AFX_IDC_TAB_CONTROL)), 3);
     EXPECT_TRUE(sheet.SetActivePage(&Page(0)));
     EXPECT_EQ(sheet.GetTabControl()->GetCurSel(), 0);
-    sheet.PressButton(PSBTN_OK);
+    SendMessageA(hWnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
   });
   EXPECT_EQ(sheet.DoModal(), IDOK);
   EXPECT_EQ(Page(2).log.ok, 0) << "its window went with RemovePage";
@@ -276,7 +276,18 @@ TEST_F(PropertySheetTest, AModelessSheetLivesUntilOkAndTellsThePagesAsAModalOneD
   orv::testing::PumpUntilIdle();
   ClickTab(hWnd, 1);
   EXPECT_EQ(sheet.GetActiveIndex(), 1);
-  ClickButton(hWnd, IDOK);
+  // Its window ends above the standard buttons, which are hidden and disabled.
+  RECT client, ok;
+  GetClientRect(hWnd, &client);
+  GetWindowRect(GetDlgItem(hWnd, IDOK), &ok);
+  ScreenToClient(hWnd, reinterpret_cast<POINT*>(&ok));
+  EXPECT_LE(client.bottom, ok.top);
+  for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW}) {
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(hWnd, id))) << id;
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hWnd, id))) << id;
+  }
+  SendMessageA(hWnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  orv::testing::PumpUntilIdle();
   EXPECT_FALSE(IsWindow(hWnd));
   EXPECT_EQ(sheet.GetSafeHwnd(), nullptr);
   EXPECT_EQ(Page(0).log.ok, 1);
