@@ -206,6 +206,7 @@
 #define IDC_TOOLBAR_NAME 1016
 // Toolbar button context menu
 #define IDR_TOOLBAR_BUTTON_MENU 102
+#define IDC_TOOLBAR_REMOVE 133             // cursor: a button dragged off every bar is removed
 #define ID_TOOLBAR_BUTTON_DELETE 32787
 #define ID_TOOLBAR_BUTTON_IMAGE 32789
 #define ID_TOOLBAR_BUTTON_TEXT 32790

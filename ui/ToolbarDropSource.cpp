@@ -1,9 +1,7 @@
 // The drag source of toolbar buttons.
 #include "ui/ToolbarDropSource.h"
 
-namespace {
-constexpr UINT kOutsideCursor = 133;
-}
+#include "resources/resource.h"
 
 CToolbarDropSource& ToolbarDropSource() {
   static CToolbarDropSource source;
@@ -24,7 +22,7 @@ SCODE CToolbarDropSource::GiveFeedback(DROPEFFECT dropEffect) {
 }
 
 BOOL CToolbarDropSource::OnBeginDrag(CWnd* pWnd) {
-  if (!m_cursor) m_cursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kOutsideCursor));
+  if (!m_cursor) m_cursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(IDC_TOOLBAR_REMOVE));
   m_forceCursor = TRUE;
   m_escape = FALSE;
   return COleDropSource::OnBeginDrag(pWnd);

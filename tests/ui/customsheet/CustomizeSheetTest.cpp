@@ -434,4 +434,16 @@ TEST_F(SheetPages, TheToolbarsMenuNamesTheUsersToolbarsAndLeavesOutTheRest) {
   PumpUntilIdle();
 }
 
+TEST_F(CustomSheetTest, AButtonDraggedOffEveryBarShowsTheProgramsRemoveCursorWithItsTipAsHotSpot) {
+  HCURSOR cursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(IDC_TOOLBAR_REMOVE));
+  ASSERT_NE(cursor, nullptr);
+  ICONINFO info{};
+  ASSERT_TRUE(::GetIconInfo(cursor, &info));
+  EXPECT_FALSE(info.fIcon);
+  EXPECT_EQ(info.xHotspot, 0u);
+  EXPECT_EQ(info.yHotspot, 0u);
+  if (info.hbmMask) ::DeleteObject(info.hbmMask);
+  if (info.hbmColor) ::DeleteObject(info.hbmColor);
+}
+
 }  // namespace
