@@ -55,6 +55,20 @@ TEST_F(MenuTest, AClickOpensTheMenuAndChoosingAnItemRunsItsCommandOnceAndClosesI
   EXPECT_EQ(frame->m_menuBar.GetOpenIndex(), -1);
 }
 
+TEST_F(MenuTest, ASecondClickOnTheOpenMenusEntryClosesIt) {
+  CMenuTestFrame* frame = MakeFrame();
+  ASSERT_NE(frame, nullptr);
+  ClickEntry(0);
+  ASSERT_EQ(OpenPopups(), 1);
+  ClickEntry(0);
+  EXPECT_EQ(OpenPopups(), 0);
+  EXPECT_EQ(frame->m_menuBar.GetOpenIndex(), -1);
+  // A third click opens it again.
+  ClickEntry(0);
+  EXPECT_EQ(OpenPopups(), 1);
+  EXPECT_TRUE(frame->commands.empty());
+}
+
 TEST_F(MenuTest, ADisabledItemIsHighlightedButRunsNothing) {
   CMenuTestFrame* frame = MakeFrame();
   ASSERT_NE(frame, nullptr);
