@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CustomizeTest.h"
+#include "tests/ui/StoredBarBytes.h"
 #include "ui/RegistryKey.h"
 
 namespace {
@@ -33,21 +34,6 @@ class CEvilToolbarButtn : public COrvToolbarButton {
 };
 IMPLEMENT_SERIAL(CEvilToolbarButtn, COrvToolbarButton, 1)
 
-std::string ReadStored(const CString& key) {
-  CRegistryKey reg;
-  if (!reg.Open(key)) return {};
-  BYTE* data = nullptr;
-  DWORD size = 0;
-  if (!reg.Read("Buttons", &data, &size)) return {};
-  std::string bytes(reinterpret_cast<char*>(data), size);
-  std::free(data);
-  return bytes;
-}
-
-bool WriteStored(const CString& key, const std::string& bytes) {
-  CRegistryKey reg;
-  return reg.Create(key) && reg.WriteBinary("Buttons", bytes.data(), static_cast<DWORD>(bytes.size()));
-}
 
 class ToolbarStateTest : public CustomizeTest {
  protected:

@@ -1,6 +1,8 @@
 // The customization sheet tests' fixture.
 #include "CustomSheetTest.h"
 
+#include "platform/testing/ModalScript.h"
+#include "platform/testing/PlatformTest.h"
 #include "resources/resource.h"
 #include "structure/ArchitectureOnlyCommands.h"
 #include "ui/CommandBarServices.h"
@@ -32,6 +34,18 @@ void CustomSheetTest::TearDown() {
   g_showToolTips = TRUE;
   AfxDeleteTempMaps();
   WindowTest::TearDown();
+}
+
+void CustomSheetTest::ScriptName(const char* name) {
+  orv::testing::ScriptModalDialog([name](HWND dialog) {
+    HWND edit = ::GetDlgItem(dialog, IDC_TOOLBAR_NAME);
+    ::SetFocus(edit);
+    ::SendMessageA(edit, EM_SETSEL, 0, -1);
+    orv::testing::TypeText(name);
+    orv::testing::PumpUntilIdle();
+    ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
+  });
 }
 
 CMainFrame* CustomSheetTest::OpenFrame() {

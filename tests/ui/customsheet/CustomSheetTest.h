@@ -31,6 +31,8 @@ class CustomSheetTest : public orv::testing::WindowTest {
 
   // A page button pressed as its click reaches the page.
   static void PressPageButton(CWnd& page, UINT id);
+  // The toolbar name dialog, when it comes, answered with `name` typed into it and TAMAM pressed.
+  static void ScriptName(const char* name);
   static std::vector<UINT> Commands(const COrvToolBar& bar);
   static std::string TextOf(const CWnd& wnd);
   static POINT ScreenOf(HWND window, POINT client);

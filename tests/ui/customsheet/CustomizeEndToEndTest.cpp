@@ -8,6 +8,7 @@
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
 #include "resources/resource.h"
+#include "tests/ui/StoredBarBytes.h"
 #include "ui/CustomToolbars.h"
 #include "ui/FrameBarManager.h"
 #include "ui/OrvMDIFrameWnd.h"
@@ -50,18 +51,6 @@ class CustomizeEndToEnd : public CustomSheetTest {
   // The frame's client point on the screen that no bar, floating bar or sheet covers.
   POINT Nowhere() { return ScreenOf(frame_->m_hWnd, POINT{480, 560}); }
 
-  // The name dialog answered with `name` typed into it and TAMAM pressed.
-  static void ScriptName(const char* name) {
-    orv::testing::ScriptModalDialog([name](HWND dialog) {
-      HWND edit = ::GetDlgItem(dialog, IDC_TOOLBAR_NAME);
-      ::SetFocus(edit);
-      ::SendMessageA(edit, EM_SETSEL, 0, -1);
-      orv::testing::TypeText(name);
-      PumpUntilIdle();
-      ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
-    });
-  }
 
   // The grid button of the command in the commands page's current category, on the screen.
   POINT GridPoint(UINT command) {
@@ -289,21 +278,6 @@ TEST_F(CustomizeEndToEnd, WhileTheSheetIsOpenTheFrameWaitsAndClosingItEndsCustom
 
 namespace {
 
-std::string ReadStored(const CString& key) {
-  CRegistryKey reg;
-  if (!reg.Open(key)) return {};
-  BYTE* data = nullptr;
-  DWORD size = 0;
-  if (!reg.Read("Buttons", &data, &size)) return {};
-  std::string bytes(reinterpret_cast<char*>(data), size);
-  std::free(data);
-  return bytes;
-}
-
-bool WriteStored(const CString& key, const std::string& bytes) {
-  CRegistryKey reg;
-  return reg.Create(key) && reg.WriteBinary("Buttons", bytes.data(), static_cast<DWORD>(bytes.size()));
-}
 
 TEST_F(CustomizeEndToEnd, AtStartADamagedOrForeignStoredBarGetsItsResourceButtonsAndTheOthersTheirOwn) {
   ASSERT_NE(OpenFrame(), nullptr);

@@ -177,17 +177,6 @@ class SheetPages : public CustomSheetTest {
     sheet_->SetActivePage(1);
     PumpUntilIdle();
   }
-  static void ScriptName(const char* name) {
-    orv::testing::ScriptModalDialog([name](HWND dialog) {
-      HWND edit = ::GetDlgItem(dialog, IDC_TOOLBAR_NAME);
-      ::SetFocus(edit);
-      ::SendMessageA(edit, EM_SETSEL, 0, -1);
-      orv::testing::TypeText(name);
-      PumpUntilIdle();
-      ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
-    });
-  }
 };
 
 TEST_F(SheetPages, TheCommandsPageShowsACategorysGridOrTheSortedListOfAllCommands) {
