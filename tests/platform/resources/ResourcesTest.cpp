@@ -110,7 +110,7 @@ TEST_F(ResourcesTest, FindsByOrdinalNumberTextAndNameWithoutRegardToCase) {
 
   EXPECT_EQ(FindResourceA(nullptr, "NO_SUCH_MENU", RT_MENU), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
-  EXPECT_EQ(FindResourceA(nullptr, MAKEINTRESOURCE(1), RT_GROUP_CURSOR), nullptr);
+  EXPECT_EQ(FindResourceA(nullptr, MAKEINTRESOURCE(1), MAKEINTRESOURCE(8)), nullptr);  // fonts: the program has none
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_TYPE_NOT_FOUND));
   EXPECT_EQ(FindResourceA(HandleFromIndex<HMODULE>(99), MAKEINTRESOURCE(IDD_INPUT), RT_DIALOG), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
