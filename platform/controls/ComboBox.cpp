@@ -672,6 +672,18 @@ LRESULT CALLBACK ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return PaintControl(window, wParam, Paint);
     case WM_ERASEBKGND:
       return TRUE;
+    case WM_WINDOWPOSCHANGING: {
+      // As at creation, the height given to a drop-down kind is the height with its list dropped; the closed box
+      // stays as tall as its field.
+      ComboState& s = StateOf(window);
+      auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+      if (pos && !(pos->flags & SWP_NOSIZE) && Kind(window) != CBS_SIMPLE && s.fieldHeight > 0 &&
+          pos->cy != s.fieldHeight) {
+        s.droppedHeight = pos->cy;
+        pos->cy = s.fieldHeight;
+      }
+      return DefWindowProcA(window, message, wParam, lParam);
+    }
     case WM_SIZE:
       Layout(window);
       return 0;

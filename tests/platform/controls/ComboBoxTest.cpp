@@ -163,6 +163,14 @@ TEST_F(ComboBoxTest, TheClosedComboIsAsTallAsItsFieldAndDeletionKeepsTheChoice) 
   RECT dropped{};
   SendMessageA(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
   EXPECT_EQ(dropped.bottom - dropped.top, 100);
+  // Sized again later, the closed box keeps its field's height and the new height is the dropped one.
+  const LONG field = frame.bottom - frame.top;
+  SetWindowPos(combo, nullptr, 20, 20, 120, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+  GetWindowRect(combo, &frame);
+  EXPECT_EQ(frame.bottom - frame.top, field);
+  EXPECT_EQ(frame.right - frame.left, 120);
+  SendMessageA(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+  EXPECT_EQ(dropped.bottom - dropped.top, 300);
   EXPECT_EQ(SendMessageA(combo, CB_SETCURSEL, 2, 0), 2);
   EXPECT_EQ(Text(combo), "kat 3");
   SendMessageA(combo, CB_DELETESTRING, 0, 0);
