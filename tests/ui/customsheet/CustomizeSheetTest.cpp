@@ -236,6 +236,15 @@ TEST_F(SheetPages, TheCommandsPageMatchesItsGoldenPicture) {
   EXPECT_TRUE(orv::testing::WindowMatchesGolden(sheet_->m_hWnd, "customize-sheet-commands"));
 }
 
+TEST_F(SheetPages, TheToolbarsAndKeyboardPagesMatchTheirGoldenPictures) {
+  sheet_->SetActivePage(1);
+  PumpUntilIdle();
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(sheet_->m_hWnd, "customize-sheet-toolbars"));
+  sheet_->SetActivePage(2);
+  PumpUntilIdle();
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(sheet_->m_hWnd, "customize-sheet-keyboard"));
+}
+
 TEST_F(SheetPages, TheToolbarsPageChecksTheVisibleBarsAndFollowsABarClosedByItself) {
   COrvToolBar* mine = NewToolbar("Benim");
   ASSERT_NE(mine, nullptr);
