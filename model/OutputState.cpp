@@ -33,3 +33,8 @@ double PixelsPerMillimetre(HDC dc) {
 int32_t PrintPenWidth(double millimetres) {
   return static_cast<int32_t>(std::lround(millimetres * g_printScale));
 }
+
+COLORREF SwatchScreenColour(int32_t index) {
+  if (index < 0 || index >= COLOUR_COUNT) index = 0;
+  return g_screenColours[static_cast<size_t>(index)];
+}

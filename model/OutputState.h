@@ -20,6 +20,8 @@ extern BYTE g_filledPrintFonts;
 
 // The palette's colours, a print scale of 1, not printing, filled fonts.
 void ResetOutputState();
+// The screen colour of a palette colour as the colour swatches show it: a number outside the palette shows colour 0.
+COLORREF SwatchScreenColour(int32_t index);
 // Device pixels per millimetre across the device context (its horizontal pixels per inch / 25.4); 0 when the device
 // context reports no resolution.
 double PixelsPerMillimetre(HDC dc);

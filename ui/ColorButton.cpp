@@ -13,15 +13,6 @@
 #include "ui/InputDlg.h"
 #include "ui/WindowUtilities.h"
 
-namespace {
-
-COLORREF ScreenColour(int32_t index) {
-  if (index < 0 || index >= COLOUR_COUNT) index = 0;
-  return g_screenColours[static_cast<size_t>(index)];
-}
-
-}  // namespace
-
 BEGIN_MESSAGE_MAP(CColorButton, CButton)
 ON_WM_LBUTTONDOWN()
 ON_WM_DRAWITEM_REFLECT()
@@ -45,7 +36,7 @@ void CColorButton::DrawItem(LPDRAWITEMSTRUCT item) {
   const int p = (m_paletteOpen || (item && (item->itemState & ODS_SELECTED))) ? 1 : 0;
   DrawEdgeFrame(dc, client, p != 0, true);
   HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-  HBRUSH brush = CreateSolidBrush(ScreenColour(m_colorIndex));
+  HBRUSH brush = CreateSolidBrush(SwatchScreenColour(m_colorIndex));
   HGDIOBJ oldPen = SelectObject(dc, pen);
   HGDIOBJ oldBrush = SelectObject(dc, brush);
   Rectangle(dc, client.left + p + 3, client.top + p + 3, client.right + p - 3, client.bottom + p - 3);

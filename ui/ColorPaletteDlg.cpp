@@ -15,10 +15,6 @@ constexpr int POPUP_WIDTH = 202;
 constexpr int POPUP_HEIGHT = 244;
 constexpr int32_t HIGHLIGHT_COLOUR = 7;
 
-COLORREF ScreenColour(int32_t index) {
-  if (index < 0 || index >= COLOUR_COUNT) index = 0;
-  return g_screenColours[static_cast<size_t>(index)];
-}
 
 int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
 
@@ -85,8 +81,8 @@ bool CColorPaletteDlg::InClient(CPoint point) const {
 // Painting
 
 void CColorPaletteDlg::DrawCell(HDC dc, int row, int column, bool highlighted) const {
-  HPEN pen = highlighted ? CreatePen(PS_SOLID, 2, ScreenColour(HIGHLIGHT_COLOUR)) : CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-  HBRUSH brush = CreateSolidBrush(ScreenColour(m_table[row][column]));
+  HPEN pen = highlighted ? CreatePen(PS_SOLID, 2, SwatchScreenColour(HIGHLIGHT_COLOUR)) : CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+  HBRUSH brush = CreateSolidBrush(SwatchScreenColour(m_table[row][column]));
   HGDIOBJ oldPen = SelectObject(dc, pen);
   HGDIOBJ oldBrush = SelectObject(dc, brush);
   const int left = MARGIN + CELL_WIDTH * column, top = MARGIN + CELL_HEIGHT * row;

@@ -304,11 +304,7 @@ void CGridCtrl::OnCellClicked() {
   cell->mark = cell->mark ? 0 : 1;
   InvalidateRow(row);
   CGridNotify notify;
-  notify.m_code = CGridNotify::CELL_CHANGED;
-  notify.m_controlId = GetDlgCtrlID();
-  notify.m_row = row;
-  notify.m_column = column;
-  notify.m_itemData = GetItemData(row);
+  PrepareNotify(notify, CGridNotify::CELL_CHANGED, row, column);
   SendNotify(notify);
 }
 

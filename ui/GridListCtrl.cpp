@@ -214,6 +214,14 @@ void CGridListCtrl::OnCellTextChanged(int, int, LPCTSTR) {}
 
 void CGridListCtrl::OnCellClicked() {}
 
+void CGridListCtrl::PrepareNotify(CGridNotify& notify, int code, int row, int column) {
+  notify.m_code = code;
+  notify.m_controlId = GetDlgCtrlID();
+  notify.m_row = row;
+  notify.m_column = column;
+  notify.m_itemData = GetItemData(row);
+}
+
 LRESULT CGridListCtrl::SendNotify(CGridNotify& notify) {
   if (notify.m_code == CGridNotify::CELL_CHANGED) OnCellTextChanged(notify.m_row, notify.m_column, notify.m_text);
   LRESULT answer = 0;
@@ -275,11 +283,7 @@ CCellTextEditor* CGridListCtrl::EditCellText(int row, int column, BOOL clickThro
   auto* editor = new CCellTextEditor(row, subItem, text, clickThrough);
   if (!editor->CreateEditor(style, where, this, IDC_CELL_EDITOR)) return nullptr;
   CGridNotify format;
-  format.m_code = CGridNotify::FORMAT_QUERY;
-  format.m_controlId = GetDlgCtrlID();
-  format.m_row = row;
-  format.m_column = subItem;
-  format.m_itemData = GetItemData(row);
+  PrepareNotify(format, CGridNotify::FORMAT_QUERY, row, subItem);
   if (SendNotify(format)) {
     editor->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(format)), FALSE);
     if (format.m_flags & CGridNotify::USE_COLOUR) {
@@ -299,11 +303,7 @@ CDropListCellEditor* CGridListCtrl::EditCellChoice(int row, int column, BOOL edi
   const int subItem = GetColumnSubItem(column);
   const CString text = GetItemText(row, subItem);
   CGridNotify begin;
-  begin.m_code = CGridNotify::BEGIN_EDIT;
-  begin.m_controlId = GetDlgCtrlID();
-  begin.m_row = row;
-  begin.m_column = subItem;
-  begin.m_itemData = GetItemData(row);
+  PrepareNotify(begin, CGridNotify::BEGIN_EDIT, row, subItem);
   begin.m_value = 128;
   begin.m_choices = new CStringArray;
   if (!SendNotify(begin)) {
@@ -314,11 +314,7 @@ CDropListCellEditor* CGridListCtrl::EditCellChoice(int row, int column, BOOL edi
   editor->m_flatLook = 1;
   // The cell's look is the editor's before its window exists, so its field is made with it.
   CGridNotify format;
-  format.m_code = CGridNotify::FORMAT_QUERY;
-  format.m_controlId = GetDlgCtrlID();
-  format.m_row = row;
-  format.m_column = subItem;
-  format.m_itemData = begin.m_itemData;
+  PrepareNotify(format, CGridNotify::FORMAT_QUERY, row, subItem);
   if (SendNotify(format)) {
     editor->m_font = FontFor(format);
     if (format.m_flags & CGridNotify::USE_COLOUR) editor->m_textColour = format.m_colour;
@@ -345,11 +341,7 @@ void CGridListCtrl::OnEndLabelEdit(NMHDR* pNotifyStruct, LRESULT* pResult) {
   *pResult = 0;
   if (!info->item.pszText) return;  // cancelled
   CGridNotify notify;
-  notify.m_code = CGridNotify::CELL_CHANGED;
-  notify.m_controlId = GetDlgCtrlID();
-  notify.m_row = info->item.iItem;
-  notify.m_column = info->item.iSubItem;
-  notify.m_itemData = GetItemData(info->item.iItem);
+  PrepareNotify(notify, CGridNotify::CELL_CHANGED, info->item.iItem, info->item.iSubItem);
   notify.m_text = info->item.pszText;
   const LRESULT answer = SendNotify(notify);
   StoreCommittedText(notify.m_row, notify.m_column, notify.m_text, answer);
@@ -675,10 +667,7 @@ void CGridListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
   CRect clip;
   dc->GetClipBox(&clip);
   CGridNotify format;
-  format.m_code = CGridNotify::FORMAT_QUERY;
-  format.m_controlId = GetDlgCtrlID();
-  format.m_row = row;
-  format.m_itemData = GetItemData(row);
+  PrepareNotify(format, CGridNotify::FORMAT_QUERY, row, 0);
   CPen* oldPen = dc->SelectObject(&m_gridPen);
   int left = rowRect.left;
   for (int column = 0; column < columns && left < clip.right; ++column) {

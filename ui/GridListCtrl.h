@@ -72,6 +72,8 @@ class CGridListCtrl : public CListCtrl {
   CCellTextEditor* EditCellText(int row, int column, BOOL clickThrough);
   CDropListCellEditor* EditCellChoice(int row, int column, BOOL editable, BOOL clickThrough);
   LRESULT SendNotify(CGridNotify& notify);
+  // Fills in what every notification of a cell carries: its code, this control and the cell with its row's data.
+  void PrepareNotify(CGridNotify& notify, int code, int row, int column);
   BOOL ApplyCellFormat(CGridNotify& notify, CDC* pDC);
   void CreateTip();
 

@@ -5,15 +5,6 @@
 #include "model/OutputState.h"
 #include "ui/DraftingDialogs.h"
 
-namespace {
-
-COLORREF ScreenColour(int32_t index) {
-  if (index < 0 || index >= COLOUR_COUNT) index = 0;
-  return g_screenColours[static_cast<size_t>(index)];
-}
-
-}  // namespace
-
 // Only the owner-draw message the parent hands back; clicks are the owner's.
 BEGIN_MESSAGE_MAP(CHatchButton, CButton)
 ON_WM_DRAWITEM_REFLECT()
@@ -39,8 +30,8 @@ void CHatchButton::DrawItem(LPDRAWITEMSTRUCT item) {
   HBITMAP bitmap = LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCE(m_bitmapId));
   HBRUSH brush = bitmap ? CreatePatternBrush(bitmap) : nullptr;
   // A monochrome pattern paints its 0 bits in the text colour and its 1 bits in the background colour.
-  SetTextColor(dc, ScreenColour(m_foreground));
-  SetBkColor(dc, ScreenColour(m_background));
+  SetTextColor(dc, SwatchScreenColour(m_foreground));
+  SetBkColor(dc, SwatchScreenColour(m_background));
   HGDIOBJ oldBrush = SelectObject(dc, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
   Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
   SelectObject(dc, oldBrush);
