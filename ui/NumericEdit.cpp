@@ -77,14 +77,20 @@ void CNumericEdit::Refuse(const char* savedText) {
 
 // Keystrokes
 
+// The edit control handles the key; the text and selection before it are kept so that a refused change can be
+// undone. False when the control went away meanwhile.
+bool CNumericEdit::PassKeyKeepingUndo(char (&saved)[256]) {
+  GetWindowText(saved, sizeof saved);
+  GetSel(m_savedStart, m_savedEnd);
+  Default();
+  return IsWindow(m_hWnd) != FALSE;
+}
+
 void CNumericEdit::OnChar(UINT ch, UINT repeat, UINT flags) {
   (void)repeat;
   (void)flags;
   char saved[256];
-  GetWindowText(saved, sizeof saved);
-  GetSel(m_savedStart, m_savedEnd);
-  Default();
-  if (!IsWindow(m_hWnd)) return;
+  if (!PassKeyKeepingUndo(saved)) return;
 
   bool accepted = true;
   if (m_chars[0] != '\0') {
@@ -137,10 +143,7 @@ void CNumericEdit::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   (void)repeat;
   (void)flags;
   char saved[256];
-  GetWindowText(saved, sizeof saved);
-  GetSel(m_savedStart, m_savedEnd);
-  Default();
-  if (!IsWindow(m_hWnd)) return;
+  if (!PassKeyKeepingUndo(saved)) return;
   if ((key != VK_DELETE && key != VK_BACK) || m_picture[0] == '\0') return;
   char text[256];
   GetWindowText(text, sizeof text);

@@ -37,6 +37,8 @@ class CNumericEdit : public CEdit {
   bool IsAcceptableText(const char* text) const;
   // Puts back the text and selection saved before the keystroke and beeps.
   void Refuse(const char* savedText);
+  // Lets the edit control handle the key, keeping the text and selection it had; false when it went away.
+  bool PassKeyKeepingUndo(char (&saved)[256]);
   // The characters before the first point, a leading minus not counted.
   static int IntegerPartLength(const char* text);
 
