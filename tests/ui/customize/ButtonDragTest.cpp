@@ -12,17 +12,6 @@ using orv::platform::InjectMouseButton;
 using orv::platform::MouseButton;
 using orv::testing::PumpUntilIdle;
 
-int g_foreignObjects = 0;
-
-class CStrangerObject : public CObject {
-  DECLARE_SERIAL(CStrangerObject)
-
- public:
-  CStrangerObject() { ++g_foreignObjects; }
-  void Serialize(CArchive&) override {}
-};
-IMPLEMENT_SERIAL(CStrangerObject, CObject, 1)
-
 class ButtonDragTest : public CustomizeTest {
  protected:
   void SetUp() override {
@@ -148,6 +137,15 @@ TEST_F(ButtonDragTest, ButtonDataCarriesTheButtonAndItsClass) {
   delete dropped;
 }
 
+// The button a drop would make of the bytes in the file, as the bars read a drag's data.
+COrvToolbarButton* ReadDragged(CSharedFile& file) {
+  COleDataSource source;
+  source.CacheGlobalData(g_buttonClipboardFormat, file.Detach());
+  COleDataObject data;
+  data.Attach(source.GetDragData());
+  return COrvToolbarButton::ReadFromDataObject(&data);
+}
+
 TEST_F(ButtonDragTest, DraggedDataNamingAnotherClassMakesNoButtonAndCreatesNothing) {
   struct Case {
     const char* name;
@@ -156,7 +154,7 @@ TEST_F(ButtonDragTest, DraggedDataNamingAnotherClassMakesNoButtonAndCreatesNothi
   const Case cases[] = {
       {"a foreign class",
        [](CArchive& ar) {
-         ar.WriteClass(RUNTIME_CLASS(CStrangerObject));
+         ar.WriteClass(RUNTIME_CLASS(CEvilToolbarThing));
          ar << 1;
        }},
       {"a reference to an object never sent", [](CArchive& ar) { ar << static_cast<WORD>(1); }},
@@ -170,26 +168,18 @@ TEST_F(ButtonDragTest, DraggedDataNamingAnotherClassMakesNoButtonAndCreatesNothi
       c.write(ar);
       ar.Close();
     }
-    COleDataSource source;
-    source.CacheGlobalData(g_buttonClipboardFormat, file.Detach());
-    COleDataObject data;
-    data.Attach(source.GetDragData());
-    EXPECT_EQ(COrvToolbarButton::ReadFromDataObject(&data), nullptr);
+    EXPECT_EQ(ReadDragged(file), nullptr);
     EXPECT_EQ(g_foreignObjects, 0);
   }
   // Nor can a class outside the buttons be registered as one the bars read.
-  COrvToolbarButton::RegisterStoredClass(RUNTIME_CLASS(CStrangerObject));
+  COrvToolbarButton::RegisterStoredClass(RUNTIME_CLASS(CEvilToolbarThing));
   CSharedFile file;
   {
     CArchive ar(&file, CArchive::store);
-    ar.WriteClass(RUNTIME_CLASS(CStrangerObject));
+    ar.WriteClass(RUNTIME_CLASS(CEvilToolbarThing));
     ar.Close();
   }
-  COleDataSource source;
-  source.CacheGlobalData(g_buttonClipboardFormat, file.Detach());
-  COleDataObject data;
-  data.Attach(source.GetDragData());
-  EXPECT_EQ(COrvToolbarButton::ReadFromDataObject(&data), nullptr);
+  EXPECT_EQ(ReadDragged(file), nullptr);
   EXPECT_EQ(g_foreignObjects, 0);
 }
 

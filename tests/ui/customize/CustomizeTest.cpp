@@ -1,6 +1,9 @@
 // The customization tests' fixture.
 #include "CustomizeTest.h"
 
+int g_foreignObjects = 0;
+IMPLEMENT_SERIAL(CEvilToolbarThing, CObject, 1)
+
 using orv::platform::InjectMouseButton;
 using orv::platform::InjectMouseMove;
 using orv::platform::MouseButton;

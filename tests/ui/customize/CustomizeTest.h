@@ -15,6 +15,18 @@
 
 extern const ResourceModule g_customizeTestResources;
 
+// Stored or dragged data must never bring one of these to life: each made counts here.
+extern int g_foreignObjects;
+
+// A class of the same name length as the toolbar button, so its name can replace that one in stored bytes.
+class CEvilToolbarThing : public CObject {
+  DECLARE_SERIAL(CEvilToolbarThing)
+
+ public:
+  CEvilToolbarThing() { ++g_foreignObjects; }
+  void Serialize(CArchive&) override {}
+};
+
 class CustomizeTest : public orv::testing::WindowTest {
  protected:
   void SetUp() override;

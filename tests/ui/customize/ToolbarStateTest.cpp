@@ -12,19 +12,6 @@ namespace {
 
 constexpr LPCTSTR kPath = "Software\\Orv\\Bars";
 
-// Stored data must never bring one of these to life.
-int g_foreignObjects = 0;
-
-// A class of the same name length as the toolbar button, so its name can replace that one in stored bytes.
-class CEvilToolbarThing : public CObject {
-  DECLARE_SERIAL(CEvilToolbarThing)
-
- public:
-  CEvilToolbarThing() { ++g_foreignObjects; }
-  void Serialize(CArchive&) override {}
-};
-IMPLEMENT_SERIAL(CEvilToolbarThing, CObject, 1)
-
 // A button class that no bar has registered for reading.
 class CEvilToolbarButtn : public COrvToolbarButton {
   DECLARE_SERIAL(CEvilToolbarButtn)
