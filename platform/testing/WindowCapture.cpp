@@ -23,6 +23,15 @@ std::unique_ptr<Surface> CaptureWindow(HWND window) {
   return out;
 }
 
+uint32_t ClientPixelAt(HWND window, POINT client) {
+  RECT wr;
+  GetWindowRect(window, &wr);
+  POINT p = client;
+  ClientToScreen(window, &p);
+  std::unique_ptr<Surface> s = CaptureWindow(window);
+  return s->Pixel(p.x - wr.left, p.y - wr.top);
+}
+
 bool SaveWindowPng(HWND window, const std::string& path) {
   std::unique_ptr<Surface> s = CaptureWindow(window);
   if (!s) return false;

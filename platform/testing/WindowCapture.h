@@ -14,6 +14,8 @@ namespace orv::testing {
 // A copy of what the window shows: the whole window rectangle of a top-level or child window, frame included.
 // Null for a window that is gone.
 std::unique_ptr<Surface> CaptureWindow(HWND window);
+// The pixel the window shows at a point of its client area.
+uint32_t ClientPixelAt(HWND window, POINT client);
 // The same written as a PNG file.
 bool SaveWindowPng(HWND window, const std::string& path);
 // Compares the captured window with tests/golden/<name>.png (see Golden.h for what a mismatch leaves behind).

@@ -10,15 +10,6 @@ namespace {
 
 using namespace orv::testing;
 
-uint32_t PixelAt(HWND window, POINT client) {
-  RECT wr;
-  GetWindowRect(window, &wr);
-  POINT p = client;
-  ClientToScreen(window, &p);
-  std::unique_ptr<Surface> s = CaptureWindow(window);
-  return s->Pixel(p.x - wr.left, p.y - wr.top);
-}
-
 // Each recording window paints its client area in a colour of its own, kept in its first window-data slot.
 void PaintInOwnColour() {
   Recorder::Get().handlers[WM_PAINT] = [](HWND h, WPARAM, LPARAM) -> LRESULT {
@@ -42,15 +33,15 @@ TEST_F(WindowsTest, AParentWithClipChildrenDoesNotPaintOverItsChildren) {
     HWND child = Child(frame, 1, {10, 10, 60, 60});
     SetWindowLongA(child, 0, static_cast<LONG>(RGB(0, 0, 255)));
     PumpUntilIdle();
-    EXPECT_EQ(PixelAt(child, POINT{5, 5}), 0x0000FFu);
-    EXPECT_EQ(PixelAt(frame, POINT{100, 100}), 0xFF0000u);
+    EXPECT_EQ(ClientPixelAt(child, POINT{5, 5}), 0x0000FFu);
+    EXPECT_EQ(ClientPixelAt(frame, POINT{100, 100}), 0xFF0000u);
     // The parent alone repaints; its children stay as they are only when it clips them.
     InvalidateRect(frame, nullptr, FALSE);
     RedrawWindow(frame, nullptr, nullptr, RDW_VALIDATE | RDW_ALLCHILDREN | RDW_NOFRAME);
     InvalidateRect(frame, nullptr, FALSE);
     ValidateRect(child, nullptr);
     UpdateWindow(frame);
-    EXPECT_EQ(PixelAt(child, POINT{5, 5}), clip ? 0x0000FFu : 0xFF0000u);
+    EXPECT_EQ(ClientPixelAt(child, POINT{5, 5}), clip ? 0x0000FFu : 0xFF0000u);
     DestroyWindow(frame);
   }
 }
@@ -65,8 +56,8 @@ TEST_F(WindowsTest, SiblingsWithClipSiblingsDoNotPaintOverTheOnesInFront) {
   PumpUntilIdle();
   InvalidateRect(back, nullptr, TRUE);
   UpdateWindow(back);
-  EXPECT_EQ(PixelAt(frame, POINT{45, 45}), 0x00FF00u) << "the overlap belongs to the window in front";
-  EXPECT_EQ(PixelAt(frame, POINT{80, 80}), 0x0000FFu);
+  EXPECT_EQ(ClientPixelAt(frame, POINT{45, 45}), 0x00FF00u) << "the overlap belongs to the window in front";
+  EXPECT_EQ(ClientPixelAt(frame, POINT{80, 80}), 0x0000FFu);
 }
 
 // Builds the same small window tree and paints it: the frame in the classic look with a client edge and a vertical
@@ -139,7 +130,7 @@ TEST_F(WindowsTest, ScrollWindowMovesThePixelsAndInvalidatesWhatItUncovers) {
   FillRect(dc, &mark, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   ReleaseDC(frame, dc);
   ScrollWindowEx(frame, 0, 30, nullptr, nullptr, nullptr, nullptr, SW_INVALIDATE);
-  EXPECT_EQ(PixelAt(frame, POINT{15, 45}), 0u);
+  EXPECT_EQ(ClientPixelAt(frame, POINT{15, 45}), 0u);
   RECT update;
   ASSERT_TRUE(GetUpdateRect(frame, &update, FALSE));
   EXPECT_EQ(update.top, 0);
@@ -156,8 +147,8 @@ TEST_F(WindowsTest, GetDCDrawsOnTheTopLevelSurfaceAtTheChildsOrigin) {
   SetPixel(dc, 60, 0, RGB(1, 2, 3));  // outside the child: clipped away
   EXPECT_EQ(WindowFromDC(dc), child);
   ReleaseDC(child, dc);
-  EXPECT_EQ(PixelAt(frame, POINT{50, 60}), 0x010203u);
-  EXPECT_NE(PixelAt(frame, POINT{110, 60}), 0x010203u);
+  EXPECT_EQ(ClientPixelAt(frame, POINT{50, 60}), 0x010203u);
+  EXPECT_NE(ClientPixelAt(frame, POINT{110, 60}), 0x010203u);
 }
 
 TEST_F(WindowsTest, TheClipboardKeepsDataByFormatUntilEmptied) {

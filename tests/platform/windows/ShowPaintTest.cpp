@@ -8,15 +8,6 @@ namespace {
 
 using namespace orv::testing;
 
-uint32_t PixelAt(HWND window, POINT client) {
-  RECT wr;
-  GetWindowRect(window, &wr);
-  POINT p = client;
-  ClientToScreen(window, &p);
-  std::unique_ptr<Surface> s = CaptureWindow(window);
-  return s->Pixel(p.x - wr.left, p.y - wr.top);
-}
-
 struct ShowCase {
   const char* how;
   void (*show)(HWND);
@@ -55,7 +46,7 @@ TEST_F(WindowsTest, WhatIsDrawnRightAfterShowingSurvivesTheFirstPaint) {
   HWND frame = Frame("F", WS_OVERLAPPEDWINDOW);
   PumpUntilIdle();
   ShowWindow(frame, SW_SHOWNORMAL);
-  EXPECT_EQ(PixelAt(frame, POINT{30, 30}), 0xFFFFFFu);  // the class background, before any paint
+  EXPECT_EQ(ClientPixelAt(frame, POINT{30, 30}), 0xFFFFFFu);  // the class background, before any paint
   HDC dc = GetDC(frame);
   HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
   RECT line{20, 20, 200, 40};
@@ -63,7 +54,7 @@ TEST_F(WindowsTest, WhatIsDrawnRightAfterShowingSurvivesTheFirstPaint) {
   DeleteObject(red);
   ReleaseDC(frame, dc);
   PumpUntilIdle();
-  EXPECT_EQ(PixelAt(frame, POINT{30, 30}), 0xFF0000u);
+  EXPECT_EQ(ClientPixelAt(frame, POINT{30, 30}), 0xFF0000u);
 }
 
 TEST_F(WindowsTest, AWindowThatLeftItsBackgroundOnShowIsAskedAgainWhenPainted) {
