@@ -16,6 +16,7 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowTest.h"
+#include "PageLine.h"
 
 class CPlanView : public CView {
  public:
@@ -35,15 +36,10 @@ class CPlanView : public CView {
   void OnPrint(CDC* pDC, CPrintInfo* pInfo) override {
     calls.push_back("print " + std::to_string(pInfo->m_nCurPage));
     if (onPrint) onPrint();
+    DrawPageLine(pDC, pInfo->m_nCurPage);
     const int dpi = pDC->GetDeviceCaps(LOGPIXELSX);
-    HPEN pen = CreatePen(PS_SOLID, MulDiv(static_cast<int>(pInfo->m_nCurPage), dpi * 10, 254), RGB(0, 0, 0));
-    HGDIOBJ old = pDC->SelectObject(pen);
-    pDC->MoveTo(dpi, dpi);
-    pDC->LineTo(dpi + MulDiv(1000, dpi, 254), dpi);
-    pDC->SelectObject(old);
-    DeleteObject(pen);
     HFONT font = CreateFontA(-MulDiv(36, dpi, 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, TURKISH_CHARSET, 0, 0, 0, 0, "Arial");
-    old = pDC->SelectObject(font);
+    HGDIOBJ old = pDC->SelectObject(font);
     std::string text = "Sayfa " + std::to_string(pInfo->m_nCurPage);
     pDC->TextOut(dpi, dpi * 2, text.c_str(), static_cast<int>(text.size()));
     pDC->SelectObject(old);

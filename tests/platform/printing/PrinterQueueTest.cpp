@@ -26,6 +26,13 @@ class PrinterQueue : public orv::testing::PlatformTest {
     savedPath_ = path ? path : "";
     setenv("PATH", (bin_ + ":" + savedPath_).c_str(), 1);
   }
+  // The arguments the stand-in lp was started with, one a line.
+  std::vector<std::string> LpArguments() {
+    std::ifstream argsFile(ProgramPath("lp-args"));
+    std::vector<std::string> args;
+    for (std::string line; std::getline(argsFile, line);) args.push_back(line);
+    return args;
+  }
   void TearDown() override {
     setenv("PATH", savedPath_.c_str(), 1);
     PlatformTest::TearDown();
@@ -78,9 +85,7 @@ TEST_F(PrinterQueue, APrintedDocumentGoesToItsQueueAsPdfAndNoCopyStays) {
   EndPage(dc);
   ASSERT_GT(EndDoc(dc), 0);
   DeleteDC(dc);
-  std::ifstream argsFile(ProgramPath("lp-args"));
-  std::vector<std::string> args;
-  for (std::string line; std::getline(argsFile, line);) args.push_back(line);
+  const std::vector<std::string> args = LpArguments();
   ASSERT_EQ(args.size(), 6u);
   EXPECT_EQ(args[0], "-d");
   EXPECT_EQ(args[1], "\xC3\xA7izici");  // the queue's own (UTF-8) name
@@ -119,9 +124,7 @@ TEST_F(PrinterQueue, TheCopiesOfTheSettingsGoToTheQueue) {
   EndPage(dc);
   ASSERT_GT(EndDoc(dc), 0);
   DeleteDC(dc);
-  std::ifstream argsFile(ProgramPath("lp-args"));
-  std::vector<std::string> args;
-  for (std::string line; std::getline(argsFile, line);) args.push_back(line);
+  const std::vector<std::string> args = LpArguments();
   ASSERT_EQ(args.size(), 8u);
   EXPECT_EQ(args[4], "-n");
   EXPECT_EQ(args[5], "3");

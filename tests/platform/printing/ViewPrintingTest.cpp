@@ -10,6 +10,7 @@
 #include "platform/graphics/PrinterDC.h"
 #include "platform/graphics/Printers.h"
 #include "platform/testing/PlatformTest.h"
+#include "PageLine.h"
 #include "Tools.h"
 
 namespace {
@@ -32,13 +33,7 @@ class PagesView : public CView {
   }
   void OnPrint(CDC* pDC, CPrintInfo* pInfo) override {
     calls.push_back("print " + std::to_string(pInfo->m_nCurPage) + " " + std::to_string(pInfo->m_rectDraw.right));
-    int dpi = pDC->GetDeviceCaps(LOGPIXELSX);
-    HPEN pen = CreatePen(PS_SOLID, MulDiv(static_cast<int>(pInfo->m_nCurPage), dpi * 10, 254), RGB(0, 0, 0));
-    HGDIOBJ old = pDC->SelectObject(pen);
-    pDC->MoveTo(dpi, dpi);
-    pDC->LineTo(dpi + MulDiv(1000, dpi, 254), dpi);
-    pDC->SelectObject(old);
-    DeleteObject(pen);
+    DrawPageLine(pDC, pInfo->m_nCurPage);
   }
   void OnEndPrinting(CDC*, CPrintInfo*) override { calls.push_back("end"); }
 
