@@ -5,20 +5,20 @@
 #include <cstring>
 
 #include "foundation/ObjectSet.h"
+#include "model/BinaryFile.h"
 #include "model/DrawObject.h"
 #include "model/DrawingTables.h"
 #include "model/GdiDevice.h"
 #include "model/LayerTable.h"
 #include "model/Node.h"
 #include "model/NodeTable.h"
-#include "model/ObjectTable.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
+#include "model/ObjectTable.h"
 #include "model/OutputState.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
 #include "model/Storey.h"
-#include "model/BinaryFile.h"
 #include "model/UndoRecord.h"
 
 // The tables own the window's objects and nodes.
@@ -46,6 +46,7 @@ CDrawingWnd::CDrawingWnd(CStory* owner, int32_t kind, LPCSTR title)
       m_ownerStory(owner),
       m_windowKind(kind),
       m_owned(std::make_unique<Tables>()) {
+  m_childKind = CHILD_KIND_FREE_DRAWING;
   SetTitle(title);
   const CDraftingSettings& drafting = Drafting();
   m_pickPixels = drafting.m_pickDistance;
@@ -73,6 +74,7 @@ CDrawingWnd::CDrawingWnd(CStory* owner, int32_t kind, LPCSTR title)
 }
 
 CDrawingWnd::~CDrawingWnd() {
+  DestroyFrame();
   if (m_ownerStory && m_ownerStory->GetWindow() == this) m_ownerStory->ForgetWindow();
   PopDevice();
   ClearUndo();
@@ -89,20 +91,13 @@ CDrawingWnd::~CDrawingWnd() {
 
 void CDrawingWnd::SetTitle(LPCSTR title) {
   SetSettingsText(m_title, title ? title : "");
+  CChildFrame::SetTitle(m_title);
   if (m_hWnd) ::SetWindowTextA(m_hWnd, m_title);
 }
 
 CProject* CDrawingWnd::GetProject() const {
   if (m_ownerStory && m_ownerStory->m_project) return m_ownerStory->m_project;
   return GetOpenProject();
-}
-
-void CDrawingWnd::CreateFrame(bool) { m_windowOpen = 1; }
-
-bool CDrawingWnd::CloseIfOpen() {
-  if (!m_windowOpen) return false;
-  m_windowOpen = 0;
-  return true;
 }
 
 // What the objects ask of their window
@@ -177,6 +172,5 @@ void InstallDrawingWindows() {
   SetWindowModelResolver(ResolveDrawingWnd);
   InstallObjectFactory();
 }
-
 
 bool CDrawingWnd::IsPrinting() const { return g_printing != 0; }

@@ -14,8 +14,9 @@
 #include "model/DrawingWndHost.h"
 #include "model/DrawingWndModel.h"
 #include "model/GraphicsDevice.h"
-#include "shell/ObjectDisplayFlags.h"
 #include "platform/framework.h"
+#include "shell/ChildFrame.h"
+#include "shell/ObjectDisplayFlags.h"
 
 class CBinaryFile;
 class CLayerTable;
@@ -75,9 +76,11 @@ struct AxisNaming {
   char lastName[56] = "";
 };
 
-// The window derives from the framework's window (its frame and MDI side come with the shell's frames) and from
-// the model's view of a drawing window, through which its objects reach it.
-class CDrawingWnd : public CWnd, public CDrawingWndModel {
+// The window is an MDI child of the main frame and, through the model's view of a drawing window, the place its
+// objects draw into and ask about.
+class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
+  DECLARE_DYNAMIC(CDrawingWnd)
+
  public:
   // `owner` is the storey of a plan window (kind 1002), null for a free drawing (kind 1004).
   CDrawingWnd(CStory* owner, int32_t kind, LPCSTR title);
@@ -91,17 +94,29 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   // Cut to 255 characters; the window text follows when the window exists.
   void SetTitle(LPCSTR title);
   int32_t GetWindowKind() const { return m_windowKind; }
-  int32_t GetChildKind() const { return m_childKind; }
-  void SetChildKind(int32_t kind) { m_childKind = kind; }
-  bool IsFreeDrawing() const { return m_childKind == 1; }
+  bool IsFreeDrawing() const { return m_childKind == CHILD_KIND_FREE_DRAWING; }
   CStory* GetOwnerStory() const { return m_ownerStory; }
   void SetOwnerStory(CStory* story) { m_ownerStory = story; }
   // The storey's project, else the application's open project; null when neither.
   CProject* GetProject() const;
   bool IsOpen() const { return m_windowOpen != 0; }
-  // Until the frames exist the window only records that it is open.
+
+  // The frame (DrawingWndFrame.cpp)
+
+  // Makes the MDI child at its remembered placement (or the default one), or brings an existing one to the top.
   void CreateFrame(bool maximised);
+  // Closes an open window; false when it was not open or is open still.
   bool CloseIfOpen();
+  void OnActivateWindow() override;
+  // The "Aktif Katman" combo lists the window's layers, the last one shown.
+  void FillLayerCombo() override;
+  // Asked when a free drawing not yet kept is closed by the user: kept, discarded (the window goes with its frame)
+  // or left open.
+  void OnSysCommand(UINT nID, LPARAM lParam);
+  void PostNcDestroy() override;
+  void SetCursorRes(int32_t cursorId);
+  int32_t GetCursorRes() const { return m_cursorId; }
+  bool IsPainted() const { return m_painted != 0; }
   void GetOutputSize(int32_t* width, int32_t* height) const;
   void SetOutputSize(int32_t width, int32_t height);
   // The last prompt shown for this window (string id), which the main frame puts in its status bar.
@@ -132,12 +147,24 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   void ComputeLimits() override;
   const std::vector<Point2D>& GetAxisBorder() const { return m_axisBorder; }
   void CentreScrollBars();
+  // Moves the view by whole scroll units and redraws through the back buffer.
+  void Pan(double dx, double dy);
   void DrawContents();
   void DrawMarker(double x, double y) override;
   void DrawGrid();
   // Each draws only when shown, unless forced (which then erases a hidden one).
   void DrawAxisBorder(bool force);
   void DrawContour(bool force);
+  // Each opens its own drawing pass.
+  void ShowGrid();
+  // In the background colour, before the spacing changes.
+  void EraseGrid();
+  void ShowAxisBorder();
+  void HideAxisBorder();
+  void ShowContour();
+  void HideContour();
+  // The line between the two points, turned about the world origin by the angle in degrees, then moved.
+  void DrawTransformedLine(double dx, double dy, double angle, const Point2D& first, const Point2D& second);
   void SnapToGrid(double* x, double* y) const;
   void BeginDraw();
   void EndDraw();
@@ -278,6 +305,7 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   int32_t m_columnAxisColor;
   AxisNaming m_axisNaming;
   std::array<int32_t, 2> m_scroll = {50, 50};  // horizontal, vertical
+  std::array<BYTE, 2> m_scrolling = {0, 0};    // a scroll is in progress: painting only validates
   BYTE m_fastCopy = 1;
   std::array<int32_t, 4> m_colors;  // background, selected, grid, axis border
   // Reference outlines of the ceiling view: segments of the storey above and points to snap to.
@@ -286,7 +314,6 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   BYTE m_windowOpen = 0;
   int32_t m_windowKind;
   char m_title[DRAWING_TITLE_SIZE] = {};
-  int32_t m_childKind = 1;
   BYTE m_reservedFlag = 0;
   BYTE m_keepOrDiscard = 0;
   CGraphicsDevice* m_device;
@@ -299,14 +326,31 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   CObjectDisplayFlags m_displayFlags;
   int32_t m_outputWidth = 640;
   int32_t m_outputHeight = 480;
-  WINDOWPLACEMENT m_placement = {};
+  BYTE m_painted = 0;
+  BYTE m_selfDelete = 0;
+  WINDOWPLACEMENT m_placement = {};  // length 0 until the window first closes
   // World transform, rebuilt on every full paint: pixels per metre and the world point at the device origin.
   double m_scaleX = 1.0;
   double m_scaleY = 1.0;
   double m_offsetX = 0.0;
   double m_offsetY = 0.0;
 
+ protected:
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnClose();
+  afx_msg void OnPaint();
+  afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  DECLARE_MESSAGE_MAP()
+
  private:
+  // The frame goes, and nothing of the main frame points here any more.
+  void DestroyFrame();
+  // One scroll step in either direction: the pixels move now, the full repaint waits for the end of the scroll.
+  void Scroll(int32_t bar, UINT code, UINT position);
   // Every node draws its marker when nodes are shown and a metre is wider than 8 pixels.
   void DrawNodeMarkers();
   void DrawClosedPolygon(const std::vector<Point2D>& points, bool shown, bool force);
@@ -316,6 +360,8 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   bool ReadNodes(CBinaryFile& stream);
   void WriteNodes(CBinaryFile& stream) const;
 
+  HCURSOR m_cursor = nullptr;
+  int32_t m_cursorId = 0;
   bool m_highlighting = false;
   bool m_sketchMode = false;
   int32_t m_drawDepth = 0;

@@ -51,6 +51,17 @@ class CMainFrame : public COrvMDIFrameWnd {
   // Registry key under which every bar keeps its contents, the custom toolbars' identifiers appended.
   static CString GetCustomToolbarsKey();
 
+  // Drawing windows (MainFrameWindows.cpp)
+
+  // A new free drawing in the project, asking whether it stays when the user closes it; with `replace`, the
+  // project's free drawings of that title are deleted first once the user agrees. Null without a project.
+  CDrawingWnd* NewDrawingWindow(LPCSTR title, bool replace, bool hideNodes);
+  // Asks the active child to close until none is left; false when one refused (the rest stay open).
+  bool CloseAllChildren();
+  // The commands whose state follows the kind of the active child; the frame's own handlers answer first.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+  BYTE closeRefused = 0;        // set by a child that refuses to close
   CWnd* activeChild = nullptr;  // the MDI child activated last
   CDrawingWnd* activeDrawingWindow = nullptr;
   CLinkedList childWindows;  // every MDI child in creation order
@@ -61,6 +72,14 @@ class CMainFrame : public COrvMDIFrameWnd {
   afx_msg void OnClose();
   // Brings the open child window at position (command - 3000) of childWindows to the top.
   afx_msg void OnActivateChild(UINT command);
+  // Project drawing window (command - 4000), storey windows first; a closed one gets its frame again.
+  afx_msg void OnActivateStoreyWindow(UINT command);
+  afx_msg void OnNextWindow();
+  afx_msg void OnPreviousWindow();
+  afx_msg void OnCloseAllWindows();
+  afx_msg void OnOpenAllWindows();
+  afx_msg void OnNewDrawingWindow();
+  afx_msg void OnProjectDrawings();
   // Opens the customization sheet, or brings the open one forward.
   afx_msg void OnCustomize();
   afx_msg void OnCustomToolbar(UINT command);

@@ -1,0 +1,187 @@
+// The drawing window as an MDI child: its frame made at the remembered placement, its activation, the keep-or-discard
+// question of a new free drawing, its closing and the window side of its end, the layer combo and the cursor.
+#include "foundation/TextUtils.h"
+#include "model/LayerTable.h"
+#include "model/Project.h"
+#include "resources/resource.h"
+#include "shell/DrawingWnd.h"
+#include "shell/MainFrame.h"
+#include "ui/OrvToolBar.h"
+#include "ui/ToolbarComboBoxButton.h"
+
+IMPLEMENT_DYNAMIC(CDrawingWnd, CChildFrame)
+
+BEGIN_MESSAGE_MAP(CDrawingWnd, CChildFrame)
+ON_WM_CREATE()
+ON_WM_CLOSE()
+ON_WM_SYSCOMMAND()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_SIZE()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_SETCURSOR()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT_PTR kWindowTimer = 1000;
+constexpr UINT kWindowTimerPeriod = 100;
+constexpr int32_t kIdleCursor = 24020;
+// The "Genel", "Çizim" and "Destek" bars stay; the bars of the commands give way to the running command's own.
+constexpr int kMainToolbarCount = 3;
+
+bool MouseInClient(HWND window) {
+  POINT cursor;
+  if (!window || !::GetCursorPos(&cursor)) return false;
+  ::ScreenToClient(window, &cursor);
+  RECT client;
+  ::GetClientRect(window, &client);
+  return ::PtInRect(&client, cursor) != 0;
+}
+
+}  // namespace
+
+// Creation
+
+void CDrawingWnd::CreateFrame(bool maximised) {
+  if (m_hWnd) {
+    m_windowOpen = 1;
+    if (CMDIFrameWnd* frame = GetMDIFrame()) frame->MDIActivate(this);
+    return;
+  }
+  CMainFrame* frame = GetProgramMainFrame();
+  if (!frame || !frame->m_hWndMDIClient) {
+    // Without a frame to live in (a project read by a tool, a test of the model) the window only remembers that it
+    // is to be open.
+    m_windowOpen = 1;
+    return;
+  }
+  DWORD style = WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+  BOOL activeMaximised = FALSE;
+  frame->MDIGetActive(&activeMaximised);
+  if (maximised || activeMaximised) style |= WS_MAXIMIZE;
+  HICON icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCE(m_windowKind));
+  LPCTSTR windowClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, nullptr, nullptr, icon);
+  RECT rect = rectDefault;
+  if (m_placement.length != 0) {
+    rect = m_placement.rcNormalPosition;
+    if (m_placement.showCmd == SW_SHOWMINIMIZED)
+      style = (style & ~WS_MAXIMIZE) | WS_MINIMIZE;
+    else if (m_placement.showCmd == SW_SHOWMAXIMIZED)
+      style |= WS_MAXIMIZE;
+  }
+  // A failed frame leaves the object as it was: its PostNcDestroy deletes nothing unless asked to.
+  if (!Create(windowClass, m_title, style, rect, frame)) return;
+  m_windowOpen = 1;
+  frame->activeChild = this;
+}
+
+int CDrawingWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CChildFrame::OnCreate(lpCreateStruct) == -1) return -1;
+  SetFocus();
+  SetScrollRange(SB_HORZ, 0, 100, FALSE);
+  SetScrollRange(SB_VERT, 0, 100, FALSE);
+  CentreScrollBars();
+  m_cursorId = 0;
+  SetCursorRes(kIdleCursor);
+  SetTimer(kWindowTimer, kWindowTimerPeriod);
+  return 0;
+}
+
+// Activation
+
+void CDrawingWnd::OnActivateWindow() {
+  CMainFrame* frame = GetMainFrame();
+  if (!frame) return;
+  frame->activeDrawingWindow = this;
+  // The coordinate box binds its edits to this window's locks and values here once it exists.
+  for (int i = kMainToolbarCount; i < CMainFrame::kToolbarCount; ++i) {
+    COrvToolBar* bar = frame->GetToolbar(CMainFrame::kToolbarIds[static_cast<size_t>(i)]);
+    if (bar && bar->m_hWnd && bar->IsWindowVisible()) frame->ShowControlBar(bar, FALSE, FALSE);
+  }
+  // The running command shows its own toolbar again here once commands run in the window.
+  FillLayerCombo();
+}
+
+void CDrawingWnd::FillLayerCombo() {
+  ClearToolbarCombos(IDC_ACTIVE_LAYER_COMBO);
+  if (!m_layers) return;
+  // Each name is selected as it is added, so the last layer is the one shown.
+  for (int32_t i = 0; i < m_layers->GetCount(); ++i)
+    if (const CLayer* layer = m_layers->GetLayer(i)) SetToolbarComboText(IDC_ACTIVE_LAYER_COMBO, layer->m_name);
+}
+
+// Closing
+
+void CDrawingWnd::OnSysCommand(UINT nID, LPARAM lParam) {
+  if ((nID & 0xFFF0) == SC_CLOSE && m_childKind == CHILD_KIND_FREE_DRAWING && m_keepOrDiscard) {
+    const int answer = ShowMessageByIdFor(m_hWnd, IDS_KEEP_DRAWING_IN_PROJECT, MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDCANCEL) return;
+    if (answer == IDNO) {
+      // The project lets the window go; the window deletes itself once its frame has gone.
+      if (CProject* project = GetProject()) project->DetachFreeWindow(this);
+      m_selfDelete = 1;
+    }
+    m_keepOrDiscard = 0;
+  }
+  CChildFrame::OnSysCommand(nID, lParam);  // the object may be gone now
+}
+
+void CDrawingWnd::OnClose() {
+  // Sketch mode and the running commands end here once they exist.
+  m_placement = {};
+  m_placement.length = sizeof(WINDOWPLACEMENT);
+  GetWindowPlacement(&m_placement);
+  if (CMainFrame* frame = GetMainFrame()) {
+    if (frame->activeChild == this) frame->activeChild = nullptr;
+    if (frame->activeDrawingWindow == this) frame->activeDrawingWindow = nullptr;
+  }
+  m_windowOpen = 0;
+  CChildFrame::OnClose();  // the object may be gone now
+}
+
+bool CDrawingWnd::CloseIfOpen() {
+  if (!m_windowOpen) return false;
+  if (!m_hWnd) {
+    m_windowOpen = 0;
+    return true;
+  }
+  SendMessage(WM_CLOSE);
+  return !m_windowOpen;
+}
+
+void CDrawingWnd::PostNcDestroy() {
+  if (m_selfDelete) delete this;
+}
+
+// The window side of the end: the frame goes first, then nothing of the main frame may point here any more.
+void CDrawingWnd::DestroyFrame() {
+  if (CMainFrame* frame = GetMainFrame()) {
+    if (frame->activeChild == this) frame->activeChild = nullptr;
+    if (frame->activeDrawingWindow == this) frame->activeDrawingWindow = nullptr;
+  }
+  if (m_hWnd) {
+    m_selfDelete = 0;
+    DestroyWindow();
+  }
+  m_cursor = nullptr;  // resource cursors are shared; nothing to free
+}
+
+// Cursors
+
+void CDrawingWnd::SetCursorRes(int32_t cursorId) {
+  if (cursorId == m_cursorId) return;
+  HCURSOR cursor = ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCE(cursorId));
+  if (cursor && MouseInClient(m_hWnd)) ::SetCursor(cursor);
+  m_cursor = cursor;
+  m_cursorId = cursorId;
+}
+
+BOOL CDrawingWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+  if (nHitTest == HTCLIENT && m_cursor) {
+    ::SetCursor(m_cursor);
+    return TRUE;
+  }
+  return CChildFrame::OnSetCursor(pWnd, nHitTest, message);
+}
