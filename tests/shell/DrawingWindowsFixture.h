@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -16,7 +14,6 @@
 #include "platform/testing/WindowTest.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
-#include "tests/model/ObjectTestWindow.h"
 #include "tests/model/ProjectGlobals.h"
 
 namespace orv::testing {
@@ -52,24 +49,6 @@ class DrawingWindowsTest : public WindowTest {
     return story->GetWindow();
   }
   CDrawingWnd* ActiveMdiChild() const { return dynamic_cast<CDrawingWnd*>(frame_->MDIGetActive()); }
-
-  // A test object of the kind with the points given, on the layer, in the draw pass.
-  static CTestObject* AddLines(CDrawingWnd* window, int32_t kind, std::initializer_list<Point2D> points, int32_t layer,
-                               int32_t pass) {
-    auto* object = new CTestObject(window, kind, static_cast<int32_t>(points.size()));
-    int32_t i = 0;
-    Box2D box = {1e300, 1e300, -1e300, -1e300};
-    for (const Point2D& p : points) {
-      object->SetNodeXY(i++, p.x, p.y);
-      box = {std::min(box.minX, p.x), std::min(box.minY, p.y), std::max(box.maxX, p.x), std::max(box.maxY, p.y)};
-    }
-    object->AssignHandle();
-    object->m_extents = box;
-    object->m_layer = layer;
-    object->m_drawPass = pass;
-    window->GetObjectTable()->Add(object);
-    return object;
-  }
 
   CWinApp app_{"orvSTATİK"};
   CMainFrame* frame_ = nullptr;
