@@ -151,7 +151,7 @@ TEST_F(DrawingWndRecord, FieldsStandWhereTheRecordPutsThem) {
   EXPECT_EQ(Int(b, 380), WINDOW_KIND_PLAN);
   EXPECT_EQ(Int(b, 385), static_cast<int32_t>(std::strlen("Kat Planı") + 1));
   const size_t afterTitle = 389 + std::strlen("Kat Planı") + 1;
-  EXPECT_EQ(Int(b, afterTitle), 0);                    // child kind
+  EXPECT_EQ(Int(b, afterTitle), 0);  // child kind
   EXPECT_EQ(b[kHeaderBytes + afterTitle + 4 + 5], 0);  // display flag of kind 5
   EXPECT_EQ(b[kHeaderBytes + afterTitle + 4 + 6], 1);
 }
