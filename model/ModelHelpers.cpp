@@ -1,6 +1,6 @@
 // Helpers over drawing objects that every subsystem shares: kinds and pick priorities, duplicate search, end
 // columns and end pairs, member centre lines, outline crossings, centroids, named line types, and the creation of
-// lines, circles, arcs, texts and hatches in one call.
+// lines, circles, arcs, texts and hatches in one call, and the small list-box and combo-box helpers.
 #include "model/ModelHelpers.h"
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/PolygonOps.h"
+#include "foundation/ShellServices.h"
 #include "model/BinaryFile.h"
 #include "model/DrawObject.h"
 #include "model/DrawingTables.h"
@@ -22,6 +23,8 @@
 #include "model/ModelGeometry.h"
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
+#include "model/Project.h"
+#include "model/Storey.h"
 #include "model/TextItem.h"
 
 namespace {
@@ -98,7 +101,8 @@ double NormalizeDegrees(double angle) {
 }
 
 Point2D OnCircle(const Point2D& centre, double radius, double degrees) {
-  return Point2D{centre.x + radius * std::cos(degrees * DEG_TO_RAD), centre.y + radius * std::sin(degrees * DEG_TO_RAD)};
+  return Point2D{centre.x + radius * std::cos(degrees * DEG_TO_RAD),
+                 centre.y + radius * std::sin(degrees * DEG_TO_RAD)};
 }
 
 }  // namespace
@@ -115,12 +119,35 @@ int32_t GetDesignKind(const CDrawObject* object) {
 
 int32_t GetKindPriority(const CDrawObject* object) {
   switch (const int32_t kind = GetDesignKind(object)) {
-    case 4: case 18: return 7;
-    case 2: case 17: case 24: case 36: case 43: return 6;
-    case 6: case 11: case 13: case 30: case 34: return 4;
-    case 7: case 16: return 3;
-    case 25: case 26: case 27: case 31: case 37: case 38: case 39: case 40: return 1;
-    default: return kind >= 2 && kind <= 45 ? 5 : 1;
+    case 4:
+    case 18:
+      return 7;
+    case 2:
+    case 17:
+    case 24:
+    case 36:
+    case 43:
+      return 6;
+    case 6:
+    case 11:
+    case 13:
+    case 30:
+    case 34:
+      return 4;
+    case 7:
+    case 16:
+      return 3;
+    case 25:
+    case 26:
+    case 27:
+    case 31:
+    case 37:
+    case 38:
+    case 39:
+    case 40:
+      return 1;
+    default:
+      return kind >= 2 && kind <= 45 ? 5 : 1;
   }
 }
 
@@ -161,7 +188,8 @@ CDrawObject* FindDuplicateObject(CDrawObject* object, CDrawingWndModel* window) 
           return other;
         break;
       }
-      default: return nullptr;  // every other kind never duplicates
+      default:
+        return nullptr;  // every other kind never duplicates
     }
   }
   return nullptr;
@@ -171,6 +199,19 @@ CDrawObject* AddUnlessDuplicate(CDrawObject* object, CDrawingWndModel* window) {
   if (!object || !window) return nullptr;
   if (CDrawObject* duplicate = FindDuplicateObject(object, window)) return duplicate;
   if (CObjectSet* table = window->GetObjectTable()) table->Add(object);
+  return nullptr;
+}
+
+CDrawObject* FindObjectInStorey(int32_t storeyNumber, int32_t handle) {
+  const CProject* project = GetOpenProject();
+  if (!project) return nullptr;
+  for (int32_t i = 0; i < project->GetStoryCount(); ++i) {
+    const CStory* story = project->GetStory(i);
+    if (story && story->m_number == storeyNumber) {
+      CDrawingWndModel* window = ResolveWindowModel(story->GetWindow());
+      return window ? window->FindObject(handle) : nullptr;
+    }
+  }
   return nullptr;
 }
 
@@ -316,15 +357,19 @@ double ObjectCentroid(const CDrawObject* object, double* x, double* y) {
 
 // Named line types
 
-const char* const g_lineTypeNames[22] = {
-    "CONTINUOUS", "BORDER",  "BORDER2", "BORDER4", "CENTER", "CENTER2", "CENTER4", "DASHDOT",
-    "DASHDOT2",   "DASHDOT4", "DASHED", "DASHED2", "DASHED4", "DOT",    "DOT2",    "DOT4",
-    "HIDDEN",     "HIDDEN2", "HIDDEN4", "PHANTOM", "PHANTOM2", "PHANTOM4"};
+const char* const g_lineTypeNames[22] = {"CONTINUOUS", "BORDER",  "BORDER2",  "BORDER4",  "CENTER", "CENTER2",
+                                         "CENTER4",    "DASHDOT", "DASHDOT2", "DASHDOT4", "DASHED", "DASHED2",
+                                         "DASHED4",    "DOT",     "DOT2",     "DOT4",     "HIDDEN", "HIDDEN2",
+                                         "HIDDEN4",    "PHANTOM", "PHANTOM2", "PHANTOM4"};
 
 void SetApplicationLineTypes(DrawingTables* tables) { g_applicationLineTypes = tables; }
 DrawingTables* GetApplicationLineTypes() { return g_applicationLineTypes; }
 
 LineTypeEntry* FindLineType(LPCSTR name) { return FindLineTypeIn(g_applicationLineTypes, name); }
+
+void FillLineTypeCombo(HWND combo) {
+  for (const char* name : g_lineTypeNames) SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+}
 
 LineTypeEntry* ReadLineType(CBinaryFile& stream) {
   char name[256] = {};
@@ -410,8 +455,8 @@ CDrawObject* CreateTextObject(CDrawingWndModel* window, TextItem item) {
   return AddAndRegenerate(text);
 }
 
-CDrawObject* CreateHatchFromPoints(CDrawingWndModel* window, const Point2D* points, int32_t count,
-                                   int32_t attributeA, int32_t color, int32_t attributeC) {
+CDrawObject* CreateHatchFromPoints(CDrawingWndModel* window, const Point2D* points, int32_t count, int32_t attributeA,
+                                   int32_t color, int32_t attributeC) {
   if (!points || count < 0) return nullptr;
   CDrawObject* hatch = NewObject(window, KIND_HATCH, count);
   if (!hatch) return nullptr;
@@ -429,6 +474,63 @@ CDrawObject* CreateHatchFromArrays(CDrawingWndModel* window, const double* xs, c
   std::vector<Point2D> points(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) points[static_cast<size_t>(i)] = Point2D{xs[i], ys[i]};
   return CreateHatchFromPoints(window, points.data(), count, attributeA, color, attributeC);
+}
+
+// List boxes and combo boxes
+
+namespace {
+
+// The names of the program folder's files that match the pattern, in the order the file search finds them.
+std::vector<std::string> ProgramFolderFiles(LPCSTR pattern) {
+  std::vector<std::string> names;
+  if (!pattern) return names;
+  const std::string search = ShellServices().ProgramFolder() + "\\" + pattern;
+  WIN32_FIND_DATAA found{};
+  HANDLE handle = FindFirstFileA(search.c_str(), &found);
+  if (handle == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(found.cFileName);
+  } while (FindNextFileA(handle, &found));
+  FindClose(handle);
+  return names;
+}
+
+std::string WithoutExtension(std::string name) {
+  const size_t point = name.rfind('.');
+  if (point != std::string::npos) name.erase(point);
+  return name;
+}
+
+}  // namespace
+
+void FillListWithFiles(HWND listBox, LPCSTR pattern, bool stripExtension) {
+  for (std::string name : ProgramFolderFiles(pattern)) {
+    if (stripExtension) name = WithoutExtension(name);
+    SendMessageA(listBox, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+  }
+}
+
+void FillComboWithFileNames(HWND comboBox, LPCSTR pattern) {
+  for (const std::string& name : ProgramFolderFiles(pattern))
+    SendMessageA(comboBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+}
+
+void SelectListString(HWND listBox, LPCSTR text, bool stripExtension) {
+  if (!text) return;
+  const std::string prefix = stripExtension ? WithoutExtension(text) : std::string(text);
+  SendMessageA(listBox, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(prefix.c_str()));
+}
+
+void GetListBoxSelText(HWND listBox, char* text, size_t size) {
+  if (!text || size == 0) return;
+  text[0] = '\0';
+  const LRESULT selected = SendMessageA(listBox, LB_GETCURSEL, 0, 0);
+  if (selected < 0) return;
+  const LRESULT length = SendMessageA(listBox, LB_GETTEXTLEN, static_cast<WPARAM>(selected), 0);
+  if (length < 0) return;
+  std::string entry(static_cast<size_t>(length) + 1, '\0');
+  SendMessageA(listBox, LB_GETTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(entry.data()));
+  CopyName(text, size, entry.c_str());
 }
 
 // Window texts

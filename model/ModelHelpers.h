@@ -1,6 +1,6 @@
 // Helpers over drawing objects that every subsystem shares: kinds and pick priorities, duplicate search, end
 // columns and end pairs, member centre lines, outline crossings, centroids, named line types, and the creation of
-// lines, circles, arcs, texts and hatches in one call.
+// lines, circles, arcs, texts and hatches in one call, and the small list-box and combo-box helpers.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +33,9 @@ bool IsNotKind29Or30(const CDrawObject* object);
 CDrawObject* FindDuplicateObject(CDrawObject* object, CDrawingWndModel* window);
 // The duplicate (the object is then not added), or null after adding the object to the window's object table.
 CDrawObject* AddUnlessDuplicate(CDrawObject* object, CDrawingWndModel* window);
+// The object with the handle in the plan window of the open project's storey numbered so; null when no storey has
+// that number, it has no plan window or the window holds no such object.
+CDrawObject* FindObjectInStorey(int32_t storeyNumber, int32_t handle);
 // The beams (kind 5, not panels) among the objects whose handles the list's cells hold.
 int32_t CountBeamsInList(CLinkedList* handles, CDrawingWndModel* window);
 // Whether that very item is in the list; the list's cursor does not move.
@@ -80,6 +83,8 @@ LineTypeEntry* FindLineType(LPCSTR name);
 LineTypeEntry* ReadLineType(CBinaryFile& stream);
 // The 22 names a line-type combo box lists, in its order.
 extern const char* const g_lineTypeNames[22];
+// Adds those 22 names to the combo box.
+void FillLineTypeCombo(HWND combo);
 
 // Creating drafting objects: each new object is made by its class for the window (CreateNewObject), gets a fresh
 // handle, is added to the window's object table and is regenerated. Null when its kind has no class.
@@ -95,8 +100,21 @@ CDrawObject* CreateArcObject(CDrawingWndModel* window, int32_t color, LPCSTR lin
 CDrawObject* CreateTextObject(CDrawingWndModel* window, TextItem item);
 CDrawObject* CreateHatchFromArrays(CDrawingWndModel* window, const double* xs, const double* ys, int32_t count,
                                    int32_t attributeA, int32_t color, int32_t attributeC);
-CDrawObject* CreateHatchFromPoints(CDrawingWndModel* window, const Point2D* points, int32_t count,
-                                   int32_t attributeA, int32_t color, int32_t attributeC);
+CDrawObject* CreateHatchFromPoints(CDrawingWndModel* window, const Point2D* points, int32_t count, int32_t attributeA,
+                                   int32_t color, int32_t attributeC);
+
+// List boxes and combo boxes
+
+// Adds the name of every file of the program folder that matches the pattern ("*.BLK"); with strip extension each
+// name loses everything from its last point.
+void FillListWithFiles(HWND listBox, LPCSTR pattern, bool stripExtension);
+// The same into a combo box, names with their extensions.
+void FillComboWithFileNames(HWND comboBox, LPCSTR pattern);
+// Selects the first entry that begins with the text (its extension removed first with strip extension); a null
+// text selects nothing.
+void SelectListString(HWND listBox, LPCSTR text, bool stripExtension);
+// The selected entry's text, empty when nothing is selected.
+void GetListBoxSelText(HWND listBox, char* text, size_t size);
 
 // Window texts
 

@@ -3,21 +3,27 @@
 // circles, arcs, texts and hatches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/ShellServices.h"
 #include "model/DrawingTables.h"
 #include "model/ModelGeometry.h"
 #include "model/ModelHelpers.h"
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
+#include "model/Storey.h"
 #include "model/TextItem.h"
 #include "platform/testing/PlatformTest.h"
 #include "tests/model/DraftingTestKinds.h"
 #include "tests/model/ModelTestWindow.h"
+#include "tests/model/project/ProjectTestFixture.h"
 
 using orv::testing::AddConnected;
 using orv::testing::CTestAxis;
@@ -66,10 +72,18 @@ TEST_F(ModelHelpers, PriorityFollowsTheDesignKind) {
     int32_t subtype;
     int32_t priority;
   };
-  const Case cases[] = {{KIND_BEAM, KIND_PANEL, 6}, {KIND_BEAM, KIND_BEAM, 5}, {KIND_SLAB, 2, 3},
-                        {KIND_SLAB, 0, 3},           {KIND_COLUMN, 0, 7},      {KIND_NODE, 0, 1},
-                        {46, 0, 1},                  {KIND_AXIS, 0, 4},        {KIND_LABEL, 0, 1},
-                        {KIND_LINE, 0, 5},           {KIND_DOOR_WINDOW, 0, 7}, {KIND_LOAD, 0, 6}};
+  const Case cases[] = {{KIND_BEAM, KIND_PANEL, 6},
+                        {KIND_BEAM, KIND_BEAM, 5},
+                        {KIND_SLAB, 2, 3},
+                        {KIND_SLAB, 0, 3},
+                        {KIND_COLUMN, 0, 7},
+                        {KIND_NODE, 0, 1},
+                        {46, 0, 1},
+                        {KIND_AXIS, 0, 4},
+                        {KIND_LABEL, 0, 1},
+                        {KIND_LINE, 0, 5},
+                        {KIND_DOOR_WINDOW, 0, 7},
+                        {KIND_LOAD, 0, 6}};
   for (const Case& c : cases) {
     CTestMember object(window.get(), KIND_BEAM, {0, 0}, {1, 0}, 0.3);
     object.SetKind(c.kind);
@@ -138,9 +152,9 @@ TEST_F(ModelHelpers, EndPairsAreStoredForTheLinearKindsButEdgeKindsReadZero) {
     int32_t kind;
     double readX;
   };
-  const Case cases[] = {{KIND_WALL, 0.1}, {KIND_BEAM, 0.1}, {KIND_TIE_BEAM, 0.1}, {KIND_STRIP_FOUNDATION, 0.1},
-                        {KIND_STRUCT_SLAB_EDGE, 0}, {KIND_ARCH_SLAB_EDGE, 0}, {KIND_RAFT_SLAB_EDGE, 0},
-                        {KIND_LINE, 0}};
+  const Case cases[] = {
+      {KIND_WALL, 0.1},           {KIND_BEAM, 0.1},         {KIND_TIE_BEAM, 0.1},     {KIND_STRIP_FOUNDATION, 0.1},
+      {KIND_STRUCT_SLAB_EDGE, 0}, {KIND_ARCH_SLAB_EDGE, 0}, {KIND_RAFT_SLAB_EDGE, 0}, {KIND_LINE, 0}};
   for (const Case& c : cases) {
     CTestMember member(window.get(), c.kind, {0, 0}, {1, 0}, 0.3);
     SetEndPair(&member, 1, 0.1, -0.2);
@@ -216,8 +230,8 @@ TEST_F(ModelHelpers, DirectionCodesTellHorizontalVerticalRisingAndFalling) {
     Point2D a, b;
     int32_t code;
   };
-  const Case cases[] = {{{0, 0}, {3, 1e-9}, 1}, {{2, 0}, {2, 5}, 2}, {{0, 0}, {1, 1}, 3}, {{0, 1}, {1, 0}, 4},
-                        {{1, 1}, {0, 0}, 3}};
+  const Case cases[] = {
+      {{0, 0}, {3, 1e-9}, 1}, {{2, 0}, {2, 5}, 2}, {{0, 0}, {1, 1}, 3}, {{0, 1}, {1, 0}, 4}, {{1, 1}, {0, 0}, 3}};
   for (const Case& c : cases) {
     CTestMember member(window.get(), KIND_BEAM, c.a, c.b, 0.3);
     EXPECT_EQ(GetSegmentDirectionCode(&member), c.code);
@@ -378,6 +392,20 @@ TEST_F(ModelHelpers, AnUnknownLineTypeNameGivesTheFirstLineType) {
   EXPECT_STREQ(g_lineTypeNames[21], "PHANTOM4");
 }
 
+TEST_F(ModelHelpers, TheLineTypeComboListsTheTwentyTwoNamesInOrder) {
+  HWND combo = CreateWindowExA(0, "ComboBox", "", WS_POPUP | CBS_DROPDOWNLIST, 0, 0, 120, 200, nullptr, nullptr,
+                               nullptr, nullptr);
+  ASSERT_NE(combo, nullptr);
+  FillLineTypeCombo(combo);
+  ASSERT_EQ(SendMessageA(combo, CB_GETCOUNT, 0, 0), 22);
+  for (int i = 0; i < 22; ++i) {
+    char name[32] = {};
+    SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(name));
+    EXPECT_STREQ(name, g_lineTypeNames[i]) << i;
+  }
+  DestroyWindow(combo);
+}
+
 // Creators
 
 TEST_F(ModelHelpers, ALineIsMadeWithItsColourLineTypeWidthNodesAndExtents) {
@@ -510,6 +538,120 @@ TEST_F(ModelHelpers, AppendingToAWindowTextStartsANewLineOnlyAfterSomeText) {
   GetWindowTextA(edit, text, sizeof text);
   EXPECT_STREQ(text, "Kat 1\nKat 2");
   DestroyWindow(edit);
+}
+
+}  // namespace
+
+// List boxes and combo boxes
+
+namespace {
+
+class ModelHelperLists : public orv::testing::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    list = CreateWindowExA(0, "ListBox", "", WS_POPUP, 0, 0, 120, 200, nullptr, nullptr, nullptr, nullptr);
+    combo = CreateWindowExA(0, "ComboBox", "", WS_POPUP | CBS_DROPDOWNLIST, 0, 0, 120, 200, nullptr, nullptr, nullptr,
+                            nullptr);
+  }
+  void TearDown() override {
+    DestroyWindow(combo);
+    DestroyWindow(list);
+    PlatformTest::TearDown();
+  }
+  void MakeFiles(std::initializer_list<const char*> names) {
+    for (const char* name : names) std::ofstream(ProgramPath(name)) << "x";
+  }
+  static std::vector<std::string> Entries(HWND control, UINT countMessage, UINT textMessage) {
+    std::vector<std::string> entries;
+    const LRESULT count = SendMessageA(control, countMessage, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+      char text[MAX_PATH] = {};
+      SendMessageA(control, textMessage, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+      entries.emplace_back(text);
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  }
+  std::string Selected() const {
+    char text[MAX_PATH] = "unchanged";
+    GetListBoxSelText(list, text, sizeof text);
+    return text;
+  }
+
+  HWND list = nullptr;
+  HWND combo = nullptr;
+};
+
+TEST_F(ModelHelperLists, FilesOfTheProgramFolderMatchingThePatternAreListed) {
+  MakeFiles({"KOLON.BLK", "KIRIS.BLK", "PLAN.V1.BLK", "NOTLAR.TXT"});
+  std::filesystem::create_directory(ProgramPath("KLASOR.BLK"));
+  struct Case {
+    const char* pattern;
+    bool strip;
+    std::vector<std::string> entries;
+  };
+  const Case cases[] = {
+      {"*.BLK", false, {"KIRIS.BLK", "KOLON.BLK", "PLAN.V1.BLK"}},
+      {"*.BLK", true, {"KIRIS", "KOLON", "PLAN.V1"}},
+      {"*.TXT", true, {"NOTLAR"}},
+      {"*.DWG", false, {}},
+  };
+  for (const Case& c : cases) {
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    FillListWithFiles(list, c.pattern, c.strip);
+    EXPECT_EQ(Entries(list, LB_GETCOUNT, LB_GETTEXT), c.entries) << c.pattern << " " << c.strip;
+  }
+  FillComboWithFileNames(combo, "*.BLK");
+  EXPECT_EQ(Entries(combo, CB_GETCOUNT, CB_GETLBTEXT),
+            (std::vector<std::string>{"KIRIS.BLK", "KOLON.BLK", "PLAN.V1.BLK"}));
+}
+
+TEST_F(ModelHelperLists, SelectionByPrefixAndTheSelectedText) {
+  for (const char* entry : {"KAT", "KOLON", "KOLON2", "PERDE"})
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+  EXPECT_EQ(Selected(), "") << "nothing selected yet";
+  struct Case {
+    const char* text;
+    bool strip;
+    std::string selected;
+  };
+  const Case cases[] = {
+      {"KOLON", false, "KOLON"}, {"PER", false, "PERDE"}, {"KOLON2.BLK", true, "KOLON2"},
+      {"KOLONLAR", false, ""},   {nullptr, false, ""},
+  };
+  for (const Case& c : cases) {
+    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SelectListString(list, c.text, c.strip);
+    EXPECT_EQ(Selected(), c.selected) << (c.text ? c.text : "(null)");
+  }
+}
+
+using orv::testing::CTestObject;
+using orv::testing::ProjectTest;
+
+class ModelHelperStoreys : public ProjectTest {};
+
+TEST_F(ModelHelperStoreys, AnObjectIsFoundByItsStoreyNumberAndHandle) {
+  CProject project;
+  project.InitNew("P");
+  project.InsertStory(0, true);  // storey 1 above the ground storey 0
+  SetOpenProject(&project);
+  CTestObject* upper = AddObject(project.GetStory(0)->GetWindow(), orv::testing::kTestKindA, {{0, 0}, {1, 0}}, 1);
+  CTestObject* ground = AddObject(project.GetStory(1)->GetWindow(), orv::testing::kTestKindA, {{0, 0}, {1, 0}}, 2);
+  struct Case {
+    int32_t storey;
+    int32_t handle;
+    CDrawObject* object;
+  };
+  const Case cases[] = {
+      {1, upper->m_handle, upper},    {0, ground->m_handle, ground}, {0, upper->m_handle, nullptr},
+      {1, ground->m_handle, nullptr}, {7, upper->m_handle, nullptr}, {0, 9999, nullptr},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FindObjectInStorey(c.storey, c.handle), c.object) << c.storey << "/" << c.handle;
+  SetOpenProject(nullptr);
+  EXPECT_EQ(FindObjectInStorey(1, upper->m_handle), nullptr) << "no open project";
 }
 
 }  // namespace
