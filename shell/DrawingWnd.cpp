@@ -142,6 +142,7 @@ class CShellWindowHost : public CDrawingWndHost {
   }
   void DeleteWindow(CDrawingWnd* window) override { delete window; }
   void SetChildKind(CDrawingWnd* window, int32_t childKind) override { window->SetChildKind(childKind); }
+  void SetLinkRepairWord(CDrawingWnd* window, int32_t word) override { window->SetLinkRepairWord(word); }
   void SetOwnerStory(CDrawingWnd* window, CStory* owner) override { window->SetOwnerStory(owner); }
   bool LoadContents(CDrawingWnd* window, CBinaryFile& stream) override { return window->LoadContents(stream); }
   void SaveContents(CDrawingWnd* window, CBinaryFile& stream) override { window->SaveContents(stream); }

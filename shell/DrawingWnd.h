@@ -95,6 +95,10 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   void SetTitle(LPCSTR title);
   int32_t GetWindowKind() const { return m_windowKind; }
   bool IsFreeDrawing() const { return m_childKind == CHILD_KIND_FREE_DRAWING; }
+  // 0 once a project or storey loader has made the window: only such a window repairs its links after loading.
+  // The window record carries it.
+  int32_t GetLinkRepairWord() const { return m_linkRepairWord; }
+  void SetLinkRepairWord(int32_t word) { m_linkRepairWord = word; }
   CStory* GetOwnerStory() const { return m_ownerStory; }
   void SetOwnerStory(CStory* story) { m_ownerStory = story; }
   // The storey's project, else the application's open project; null when neither.
@@ -314,6 +318,7 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   BYTE m_windowOpen = 0;
   int32_t m_windowKind;
   char m_title[DRAWING_TITLE_SIZE] = {};
+  int32_t m_linkRepairWord = 1;
   BYTE m_reservedFlag = 0;
   BYTE m_keepOrDiscard = 0;
   CGraphicsDevice* m_device;
