@@ -25,6 +25,9 @@ class CDrawingWndHost {
   virtual void DeleteWindow(CDrawingWnd* window) = 0;
   // A storey's plan window belongs to its storey (child kind 0); a free drawing has child kind 1.
   virtual void SetChildKind(CDrawingWnd* window, int32_t childKind) = 0;
+  // A new window holds 1; the windows the project's loaders make, and every window the project keeps, hold 0 and
+  // so repair their links after loading.
+  virtual void SetLinkRepairWord(CDrawingWnd* window, int32_t word) = 0;
   // The storey a plan window draws; a copied storey keeps pointing at the window it shares.
   virtual void SetOwnerStory(CDrawingWnd* window, CStory* owner) = 0;
 
@@ -36,8 +39,8 @@ class CDrawingWndHost {
   // strip foundations, slabs, raft slabs), which the GPD text form carries; index outside 0 to 8: 0, nothing set.
   virtual int32_t GetNameCounter(CDrawingWnd* window, int32_t index) = 0;
   virtual void SetNameCounter(CDrawingWnd* window, int32_t index, int32_t value) = 0;
-  // After loading: node identifiers and parent and child handles that resolve to nothing are dropped, and
-  // duplicate links removed.
+  // After loading, for a window whose link-repair word is 0: node identifiers and parent and child handles that
+  // resolve to nothing are dropped, and duplicate links removed.
   virtual void ValidateLinks(CDrawingWnd* window) = 0;
 
   virtual void SetTitle(CDrawingWnd* window, LPCSTR title) = 0;

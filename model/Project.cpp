@@ -184,7 +184,9 @@ CDrawingWnd* CProject::GetFreeWindow(int32_t index) const {
 }
 
 void CProject::AddFreeWindow(CDrawingWnd* window) {
-  if (window) m_freeWindows.push_back(window);
+  if (!window) return;
+  if (CDrawingWndHost* host = GetDrawingWndHost()) host->SetLinkRepairWord(window, 0);
+  m_freeWindows.push_back(window);
 }
 
 bool CProject::DetachFreeWindow(CDrawingWnd* window) {

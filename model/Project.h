@@ -91,7 +91,7 @@ class CProject {
   int32_t IndexOfWindow(const CDrawingWnd* window) const;
   int32_t GetFreeWindowCount() const { return static_cast<int32_t>(m_freeWindows.size()); }
   CDrawingWnd* GetFreeWindow(int32_t index) const;
-  // Takes the window over.
+  // Takes the window over; like the sheets the loader makes, it repairs its links when read back.
   void AddFreeWindow(CDrawingWnd* window);
   // Takes the window off the list; the caller owns it afterwards.
   bool DetachFreeWindow(CDrawingWnd* window);

@@ -141,6 +141,7 @@ bool CProject::ReadBody(CBinaryFile& stream, int32_t carriedWords[2]) {
   }
   for (int32_t i = 0; i < freeCount; ++i) {
     CDrawingWnd* window = host->CreateWindow(nullptr, WINDOW_KIND_FREE, "");
+    host->SetLinkRepairWord(window, 0);
     m_freeWindows.push_back(window);
     if (!host->LoadContents(window, stream)) return false;
   }

@@ -20,6 +20,7 @@ CStory::CStory(LPCSTR name, CProject* project, bool withWindow) : m_project(proj
   if (CDrawingWndHost* host = GetDrawingWndHost(); withWindow && host) {
     m_window = host->CreateWindow(this, WINDOW_KIND_PLAN, m_name);
     host->SetChildKind(m_window, 0);
+    host->SetLinkRepairWord(m_window, 0);
   }
 }
 
@@ -64,6 +65,7 @@ bool CStory::Load(CBinaryFile& stream, CProject* project) {
   m_window = host->CreateWindow(this, WINDOW_KIND_PLAN, m_name);
   m_ownsWindow = true;
   host->SetChildKind(m_window, 0);
+  host->SetLinkRepairWord(m_window, 0);
   return host->LoadContents(m_window, stream) && !stream.HasReadFailed();
 }
 
@@ -154,10 +156,14 @@ double CStory::TopLevel(bool fromBaseLevel) const {
 
 double GetGroundAccelerationA0() {
   switch (g_designSettings ? g_designSettings->m_project.m_earthquakeZone : 0) {
-    case 1: return 0.4;
-    case 2: return 0.3;
-    case 3: return 0.2;
-    default: return 0.1;
+    case 1:
+      return 0.4;
+    case 2:
+      return 0.3;
+    case 3:
+      return 0.2;
+    default:
+      return 0.1;
   }
 }
 

@@ -5,20 +5,20 @@
 #include <cstring>
 
 #include "foundation/ObjectSet.h"
+#include "model/BinaryFile.h"
 #include "model/DrawObject.h"
 #include "model/DrawingTables.h"
 #include "model/GdiDevice.h"
 #include "model/LayerTable.h"
 #include "model/Node.h"
 #include "model/NodeTable.h"
-#include "model/ObjectTable.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
+#include "model/ObjectTable.h"
 #include "model/OutputState.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
 #include "model/Storey.h"
-#include "model/BinaryFile.h"
 #include "model/UndoRecord.h"
 
 // The tables own the window's objects and nodes.
@@ -147,6 +147,7 @@ class CShellWindowHost : public CDrawingWndHost {
   }
   void DeleteWindow(CDrawingWnd* window) override { delete window; }
   void SetChildKind(CDrawingWnd* window, int32_t childKind) override { window->SetChildKind(childKind); }
+  void SetLinkRepairWord(CDrawingWnd* window, int32_t word) override { window->SetLinkRepairWord(word); }
   void SetOwnerStory(CDrawingWnd* window, CStory* owner) override { window->SetOwnerStory(owner); }
   bool LoadContents(CDrawingWnd* window, CBinaryFile& stream) override { return window->LoadContents(stream); }
   void SaveContents(CDrawingWnd* window, CBinaryFile& stream) override { window->SaveContents(stream); }
@@ -177,6 +178,5 @@ void InstallDrawingWindows() {
   SetWindowModelResolver(ResolveDrawingWnd);
   InstallObjectFactory();
 }
-
 
 bool CDrawingWnd::IsPrinting() const { return g_printing != 0; }

@@ -14,8 +14,8 @@
 #include "model/DrawingWndHost.h"
 #include "model/DrawingWndModel.h"
 #include "model/GraphicsDevice.h"
-#include "shell/ObjectDisplayFlags.h"
 #include "platform/framework.h"
+#include "shell/ObjectDisplayFlags.h"
 
 class CBinaryFile;
 class CLayerTable;
@@ -94,6 +94,10 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   int32_t GetChildKind() const { return m_childKind; }
   void SetChildKind(int32_t kind) { m_childKind = kind; }
   bool IsFreeDrawing() const { return m_childKind == 1; }
+  // 0 once a project or storey loader has made the window: only such a window repairs its links after loading.
+  // The window record carries it.
+  int32_t GetLinkRepairWord() const { return m_linkRepairWord; }
+  void SetLinkRepairWord(int32_t word) { m_linkRepairWord = word; }
   CStory* GetOwnerStory() const { return m_ownerStory; }
   void SetOwnerStory(CStory* story) { m_ownerStory = story; }
   // The storey's project, else the application's open project; null when neither.
@@ -287,6 +291,7 @@ class CDrawingWnd : public CWnd, public CDrawingWndModel {
   int32_t m_windowKind;
   char m_title[DRAWING_TITLE_SIZE] = {};
   int32_t m_childKind = 1;
+  int32_t m_linkRepairWord = 1;
   BYTE m_reservedFlag = 0;
   BYTE m_keepOrDiscard = 0;
   CGraphicsDevice* m_device;

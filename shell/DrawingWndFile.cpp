@@ -36,11 +36,16 @@ bool ReadPlacement(CBinaryFile& stream, WINDOWPLACEMENT& placement) {
 }
 
 void WritePlacement(CBinaryFile& stream, const WINDOWPLACEMENT& p) {
-  const int32_t v[11] = {static_cast<int32_t>(p.length),   static_cast<int32_t>(p.flags),
-                         static_cast<int32_t>(p.showCmd),  p.ptMinPosition.x,
-                         p.ptMinPosition.y,                p.ptMaxPosition.x,
-                         p.ptMaxPosition.y,                p.rcNormalPosition.left,
-                         p.rcNormalPosition.top,           p.rcNormalPosition.right,
+  const int32_t v[11] = {static_cast<int32_t>(p.length),
+                         static_cast<int32_t>(p.flags),
+                         static_cast<int32_t>(p.showCmd),
+                         p.ptMinPosition.x,
+                         p.ptMinPosition.y,
+                         p.ptMaxPosition.x,
+                         p.ptMaxPosition.y,
+                         p.rcNormalPosition.left,
+                         p.rcNormalPosition.top,
+                         p.rcNormalPosition.right,
                          p.rcNormalPosition.bottom};
   for (int32_t value : v) stream.WriteInt(value);
 }
@@ -94,11 +99,11 @@ bool CDrawingWnd::LoadContents(CBinaryFile& stream) {
        stream.ReadString(m_axisNaming.suffix, AXIS_NAME_SIZE) && stream.ReadByte(&m_axisNaming.nameIsText) &&
        stream.ReadByte(&m_axisNaming.suffixFlag);
   for (NameCounter counter : kSecondCounters) ok = ok && stream.ReadInt(&m_nameCounters[counter]);
-  ok = ok && stream.ReadDouble(&m_axisNaming.offsetDistance) &&
-       ReadDoubles(stream, m_axisNaming.lastLine.data(), 4) && stream.ReadByte(&m_reservedFlag) &&
-       ReadPlacement(stream, m_placement) && stream.ReadByte(&m_windowOpen) && stream.ReadInt(&m_windowKind);
+  ok = ok && stream.ReadDouble(&m_axisNaming.offsetDistance) && ReadDoubles(stream, m_axisNaming.lastLine.data(), 4) &&
+       stream.ReadByte(&m_reservedFlag) && ReadPlacement(stream, m_placement) && stream.ReadByte(&m_windowOpen) &&
+       stream.ReadInt(&m_windowKind);
   char title[DRAWING_TITLE_SIZE];
-  ok = ok && stream.ReadString(title, DRAWING_TITLE_SIZE) && stream.ReadInt(&m_childKind) &&
+  ok = ok && stream.ReadString(title, DRAWING_TITLE_SIZE) && stream.ReadInt(&m_linkRepairWord) &&
        stream.ReadBytes(m_displayFlags.m_flags.data(), DISPLAY_FLAG_COUNT);
   if (!ok) return false;
   SetTitle(title);
@@ -163,7 +168,7 @@ void CDrawingWnd::SaveContents(CBinaryFile& stream) const {
   stream.WriteByte(m_windowOpen);
   stream.WriteInt(m_windowKind);
   stream.WriteString(m_title);
-  stream.WriteInt(m_childKind);
+  stream.WriteInt(m_linkRepairWord);
   stream.WriteBytes(m_displayFlags.m_flags.data(), DISPLAY_FLAG_COUNT);
   m_layers->Save(stream);
   WriteNodes(stream);
@@ -177,7 +182,8 @@ void CDrawingWnd::SaveContents(CBinaryFile& stream) const {
 void CDrawingWnd::EnterFormworkMode() {
   if (!m_ownerStory) return;
   char title[RES_STRING_SIZE + STORY_NAME_SIZE];
-  FormatResString(title, sizeof title, IDS_CEILING_TITLE, m_ownerStory->m_name, m_ownerStory->m_elevation + m_ownerStory->m_height);
+  FormatResString(title, sizeof title, IDS_CEILING_TITLE, m_ownerStory->m_name,
+                  m_ownerStory->m_elevation + m_ownerStory->m_height);
   SetTitle(title);
 }
 

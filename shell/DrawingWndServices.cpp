@@ -90,9 +90,9 @@ void CDrawingWnd::WriteNodes(CBinaryFile& stream) const {
 }
 
 // Nodes drop the members that are gone; objects drop the nodes, children and parents that are not in this window
-// and list each of the others once.
+// and list each of the others once. Storey plans and free sheets alike, as long as a loader made the window.
 void CDrawingWnd::RelinkAfterLoad() {
-  if (IsFreeDrawing()) return;
+  if (m_linkRepairWord != 0) return;
   ForEach<CNode>(GetNodeTable(), [](CNode* node) { node->PruneMembers(); });
   CObjectSet* objects = GetObjectTable();
   ForEach<CDrawObject>(objects, [&](CDrawObject* object) {

@@ -67,7 +67,7 @@ class DrawingWndRecord : public orv::testing::PlatformTest {
     w.m_placement.showCmd = SW_SHOWMAXIMIZED;
     w.m_placement.rcNormalPosition = {10, 20, 630, 470};
     w.m_windowOpen = 1;
-    w.SetChildKind(0);
+    w.SetLinkRepairWord(0);
     w.m_displayFlags.m_flags[5] = 0;
   }
 
@@ -151,7 +151,7 @@ TEST_F(DrawingWndRecord, FieldsStandWhereTheRecordPutsThem) {
   EXPECT_EQ(Int(b, 380), WINDOW_KIND_PLAN);
   EXPECT_EQ(Int(b, 385), static_cast<int32_t>(std::strlen("Kat Planı") + 1));
   const size_t afterTitle = 389 + std::strlen("Kat Planı") + 1;
-  EXPECT_EQ(Int(b, afterTitle), 0);  // child kind
+  EXPECT_EQ(Int(b, afterTitle), 0);                    // link-repair word
   EXPECT_EQ(b[kHeaderBytes + afterTitle + 4 + 5], 0);  // display flag of kind 5
   EXPECT_EQ(b[kHeaderBytes + afterTitle + 4 + 6], 1);
 }
@@ -169,6 +169,8 @@ TEST_F(DrawingWndRecord, RecordReadsBackIntoAnEqualWindow) {
   }
   EXPECT_EQ(read.GetWindowKind(), WINDOW_KIND_PLAN);
   EXPECT_STREQ(read.GetTitle(), "Kat Planı");
+  EXPECT_EQ(read.GetLinkRepairWord(), 0);
+  EXPECT_TRUE(read.IsFreeDrawing());  // what the window is comes from its maker, not from the record
   EXPECT_EQ(read.m_nameCounters, window.m_nameCounters);
   EXPECT_EQ(read.m_axisBorder.size(), 4u);
   EXPECT_DOUBLE_EQ(read.GetAxisBorder()[0].x, -1.0);  // contour box widened by the margins

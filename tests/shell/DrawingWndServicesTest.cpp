@@ -141,6 +141,59 @@ TEST_F(DrawingWndServices, LoadingDropsLinksToNodesAndObjectsOutsideTheWindow) {
   read.SetOwnerStory(nullptr);  // not the storey's window: the storey keeps its own
 }
 
+// A child that was deleted and a parent named twice, read back by a window of each kind with the link-repair word
+// its maker gave it: storey plans and free sheets made by the loaders repair alike; a window that was never a
+// loader's keeps its links as stored.
+TEST_F(DrawingWndServices, LoadedWindowsWithWordZeroDropDeletedChildrenAndRepeatedParents) {
+  const struct {
+    const char* name;
+    bool plan;
+    int32_t word;
+    bool repaired;
+  } cases[] = {
+      {"storey plan", true, 0, true},
+      {"free sheet", false, 0, true},
+      {"free sheet never loaded", false, 1, false},
+  };
+  CProject project;
+  project.InitNew("P");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDrawingWnd source(nullptr, WINDOW_KIND_FREE, "Kaynak");
+    source.SetLinkRepairWord(c.word);
+    auto* a = AddObject(&source, orv::testing::kTestKindA, {{0, 0}, {4, 0}}, 0);
+    auto* b = AddObject(&source, orv::testing::kTestKindA, {{0, 0}, {0, 4}}, 0);
+    auto* gone = AddObject(&source, orv::testing::kTestKindB, {{1, 1}}, 0);
+    a->AddChild(b);
+    a->AddChild(gone);
+    b->m_parents = {a->GetHandle(), a->GetHandle()};
+    source.GetObjectTable()->Remove(gone->GetHandle());
+    const int32_t goneHandle = gone->GetHandle();
+    delete gone;
+    const std::string path = ProgramPath("links.rec");
+    {
+      CBinaryFile stream(path.c_str(), ORV_FILE_WRITE, "LINKS\r\n", false);
+      source.SaveContents(stream);
+    }
+    CDrawingWnd read(c.plan ? project.GetStory(0) : nullptr, c.plan ? WINDOW_KIND_PLAN : WINDOW_KIND_FREE, "");
+    if (c.plan) read.SetChildKind(0);
+    CBinaryFile stream(path.c_str(), ORV_FILE_READ, "LINKS\r\n", false);
+    ASSERT_TRUE(read.LoadContents(stream));
+    EXPECT_EQ(read.IsFreeDrawing(), !c.plan);
+    const CDrawObject* readA = read.FindObject(a->GetHandle());
+    const CDrawObject* readB = read.FindObject(b->GetHandle());
+    ASSERT_TRUE(readA && readB);
+    if (c.repaired) {
+      EXPECT_EQ(readA->m_children, std::vector<int32_t>{b->GetHandle()});
+      EXPECT_EQ(readB->m_parents, std::vector<int32_t>{a->GetHandle()});
+    } else {
+      EXPECT_EQ(readA->m_children, (std::vector<int32_t>{b->GetHandle(), goneHandle}));
+      EXPECT_EQ(readB->m_parents, (std::vector<int32_t>{a->GetHandle(), a->GetHandle()}));
+    }
+    read.SetOwnerStory(nullptr);  // not the storey's window: the storey keeps its own
+  }
+}
+
 TEST_F(DrawingWndServices, NeighbouringStoreysAreFoundFromTheBaseStorey) {
   CProject project;
   project.InitNew("P");

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/BinaryFile.h"
@@ -179,6 +180,89 @@ TEST_F(ProjectFile, WholeProjectReadsBackAndSavesToTheSameBytes) {
   EXPECT_EQ(FileBytes(second), FileBytes(first));
 }
 
+// Link repair
+
+// Where the link-repair word of the window with the kind and title stands: right after its kind and its title.
+size_t LinkRepairWordAt(const Bytes& bytes, int32_t kind, const char* title) {
+  Bytes pattern(4);
+  for (int i = 0; i < 4; ++i) pattern[i] = static_cast<unsigned char>(static_cast<uint32_t>(kind) >> (8 * i));
+  const int32_t length = static_cast<int32_t>(std::strlen(title) + 1);
+  pattern.push_back(0);
+  for (int i = 0; i < 4; ++i) pattern.push_back(static_cast<unsigned char>(static_cast<uint32_t>(length) >> (8 * i)));
+  pattern.insert(pattern.end(), title, title + length);
+  const auto found = std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end());
+  EXPECT_NE(found, bytes.end()) << title;
+  return found == bytes.end() ? 0 : static_cast<size_t>(found - bytes.begin()) + pattern.size();
+}
+
+class ProjectLinks : public ProjectFile {
+ protected:
+  // A project of one storey and one free sheet, both with the test objects given by `fill`.
+  std::string SaveWithSheet(const char* name, void (*fill)(CDrawingWnd*)) {
+    CProject project;
+    project.InitNew("Bağlar");
+    SetOpenProject(&project);
+    auto* sheet = new CDrawingWnd(nullptr, WINDOW_KIND_FREE, "Serbest Pafta");
+    project.AddFreeWindow(sheet);
+    fill(static_cast<CDrawingWnd*>(project.GetStory(0)->GetWindow()));
+    fill(sheet);
+    const std::string path = Path(name);
+    EXPECT_TRUE(project.Write(path.c_str()));
+    SetOpenProject(nullptr);
+    return path;
+  }
+};
+
+TEST_F(ProjectLinks, StoreyAndFreeSheetStoreZeroAndSaveAgainToTheSameBytes) {
+  const std::string first = SaveWithSheet("bir.prj", [](CDrawingWnd* window) {
+    AddObject(window, kTestKindA, {{0, 0}, {3, 0}}, 1);
+  });
+  CProject loaded(true, first.c_str());
+  ASSERT_EQ(loaded.GetFreeWindowCount(), 1);
+  const std::string second = Path("iki.prj");
+  ASSERT_TRUE(loaded.Write(second.c_str()));
+  for (const std::string& path : {first, second}) {
+    SCOPED_TRACE(path);
+    const Bytes bytes = FileBytes(path);
+    EXPECT_EQ(GetInt(bytes, LinkRepairWordAt(bytes, WINDOW_KIND_PLAN, "ZEMİN KAT")), 0);
+    EXPECT_EQ(GetInt(bytes, LinkRepairWordAt(bytes, WINDOW_KIND_FREE, "Serbest Pafta")), 0);
+  }
+  EXPECT_EQ(FileBytes(second), FileBytes(first));
+}
+
+// Both windows name a child that was deleted and a parent twice; read back, both hold only what resolves, once.
+TEST_F(ProjectLinks, FreeSheetDropsADeletedChildAndARepeatedParentAsTheStoreyPlanDoes) {
+  const std::string path = SaveWithSheet("baglar.prj", [](CDrawingWnd* window) {
+    auto* parent = AddObject(window, kTestKindA, {{0, 0}, {3, 0}}, 1);
+    auto* child = AddObject(window, kTestKindB, {{1, 0}}, 2);
+    auto* gone = AddObject(window, kTestKindB, {{2, 0}}, 3);
+    parent->AddChild(child);
+    parent->AddChild(gone);
+    child->m_parents = {parent->GetHandle(), parent->GetHandle()};
+    window->GetObjectTable()->Remove(gone->GetHandle());
+    delete gone;
+  });
+  CProject loaded(true, path.c_str());
+  ASSERT_EQ(loaded.GetStoryCount(), 1);
+  ASSERT_EQ(loaded.GetFreeWindowCount(), 1);
+  auto* plan = static_cast<CDrawingWnd*>(loaded.GetStory(0)->GetWindow());
+  auto* sheet = static_cast<CDrawingWnd*>(loaded.GetFreeWindow(0));
+  EXPECT_TRUE(sheet->IsFreeDrawing());
+  EXPECT_FALSE(plan->IsFreeDrawing());
+  for (CDrawingWnd* window : {plan, sheet}) {
+    SCOPED_TRACE(window->GetTitle());
+    ASSERT_EQ(window->GetObjectTable()->GetCount(), 2);
+    const CDrawObject* parent = nullptr;
+    const CDrawObject* child = nullptr;
+    for (int32_t handle = 1; handle < loaded.m_nextHandle; ++handle)
+      if (const CDrawObject* object = window->FindObject(handle))
+        (object->GetKind() == kTestKindA ? parent : child) = object;
+    ASSERT_TRUE(parent && child);
+    EXPECT_EQ(parent->m_children, std::vector<int32_t>{child->GetHandle()});
+    EXPECT_EQ(child->m_parents, std::vector<int32_t>{parent->GetHandle()});
+  }
+}
+
 // Layout
 
 TEST_F(ProjectFile, HeaderSettingsAndProjectFieldsStandInTheirOrder) {
@@ -229,10 +313,8 @@ TEST_F(ProjectFile, LyingCountsAndImpossibleValuesAreRefused) {
     size_t offset;
     int32_t value;
   } cases[] = {
-      {"huge storey count", afterName + 4, 0x7fffffff},
-      {"no storeys", afterName + 4, 0},
-      {"negative storey count", afterName + 4, -3},
-      {"base storey below the last", afterName, 3},
+      {"huge storey count", afterName + 4, 0x7fffffff}, {"no storeys", afterName + 4, 0},
+      {"negative storey count", afterName + 4, -3},     {"base storey below the last", afterName, 3},
       {"negative base storey", afterName, -1},
   };
   const std::string bad = Path("bozuk.prj");
