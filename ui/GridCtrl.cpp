@@ -93,6 +93,8 @@ void CGridCtrl::AddColumnWidth(LPCTSTR title, int width, BYTE readOnly, int alig
 }
 
 void CGridCtrl::AddColumn(LPCTSTR title, double fraction, BYTE readOnly, int alignment, int kind) {
+  // A grid taken over from a template has not shown its bars yet; the columns share what is left beside them.
+  KeepScrollBars();
   CRect client;
   GetClientRect(&client);
   const double width = static_cast<double>(client.right - client.left) * fraction;
@@ -107,6 +109,7 @@ void CGridCtrl::AddColumnRes(UINT titleId, double fraction, BYTE readOnly, int a
 }
 
 void CGridCtrl::AddLastColumn(LPCTSTR title, BYTE readOnly, int alignment, int kind) {
+  KeepScrollBars();
   CRect client;
   GetClientRect(&client);
   AddColumnWidth(title, (client.right - client.left) - m_widthUsed, readOnly, alignment, kind);

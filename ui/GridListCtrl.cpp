@@ -19,9 +19,12 @@ constexpr int kLabelMargin = 2;
 
 UINT AlignmentOf(int format) {
   switch (format & LVCFMT_JUSTIFYMASK) {
-    case LVCFMT_RIGHT: return DT_RIGHT;
-    case LVCFMT_CENTER: return DT_CENTER;
-    default: return DT_LEFT;
+    case LVCFMT_RIGHT:
+      return DT_RIGHT;
+    case LVCFMT_CENTER:
+      return DT_CENTER;
+    default:
+      return DT_LEFT;
   }
 }
 
@@ -158,8 +161,10 @@ BOOL CGridListCtrl::EnsureColumnVisible(int column) {
   const int left = offset - scrolled;
   const int right = left + width;
   int dx = 0;
-  if (left < 0) dx = left;
-  else if (right > client.right) dx = std::min<int>(right - client.right, left);
+  if (left < 0)
+    dx = left;
+  else if (right > client.right)
+    dx = std::min<int>(right - client.right, left);
   if (dx != 0) Scroll(CSize(dx, 0));
   return TRUE;
 }
@@ -186,8 +191,10 @@ CGridListCtrl::EditMode CGridListCtrl::GetColumnEditMode(int subItem) const {
 
 void CGridListCtrl::SetImageColumn(int subItem, BOOL image) {
   if (subItem < 0 || subItem > 31) return;
-  if (image) m_imageColumnMask |= 1u << subItem;
-  else m_imageColumnMask &= ~(1u << subItem);
+  if (image)
+    m_imageColumnMask |= 1u << subItem;
+  else
+    m_imageColumnMask &= ~(1u << subItem);
 }
 
 BOOL CGridListCtrl::IsImageColumn(int subItem) const {
@@ -277,8 +284,10 @@ CCellTextEditor* CGridListCtrl::EditCellText(int row, int column, BOOL clickThro
   info.mask = LVCF_FMT;
   GetColumn(column, &info);
   DWORD style = WS_CHILD | WS_VISIBLE;
-  if ((info.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER) style |= ES_CENTER | ES_MULTILINE;
-  else if ((info.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT) style |= ES_RIGHT | ES_MULTILINE;
+  if ((info.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER)
+    style |= ES_CENTER | ES_MULTILINE;
+  else if ((info.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT)
+    style |= ES_RIGHT | ES_MULTILINE;
   const CString text = GetItemText(row, subItem);
   auto* editor = new CCellTextEditor(row, subItem, text, clickThrough);
   if (!editor->CreateEditor(style, where, this, IDC_CELL_EDITOR)) return nullptr;
@@ -325,10 +334,14 @@ CDropListCellEditor* CGridListCtrl::EditCellChoice(int row, int column, BOOL edi
 
 CWnd* CGridListCtrl::OpenEditor(int row, int column, BOOL clickThrough) {
   switch (GetColumnEditMode(GetColumnSubItem(column))) {
-    case EDIT_TEXT: return EditCellText(row, column, clickThrough);
-    case EDIT_DROP_LIST: return EditCellChoice(row, column, FALSE, clickThrough);
-    case EDIT_DROP_EDIT: return EditCellChoice(row, column, TRUE, clickThrough);
-    default: return nullptr;
+    case EDIT_TEXT:
+      return EditCellText(row, column, clickThrough);
+    case EDIT_DROP_LIST:
+      return EditCellChoice(row, column, FALSE, clickThrough);
+    case EDIT_DROP_EDIT:
+      return EditCellChoice(row, column, TRUE, clickThrough);
+    default:
+      return nullptr;
   }
 }
 
@@ -439,8 +452,10 @@ void CGridListCtrl::OnClick(NMHDR* pNotifyStruct, LRESULT* pResult) {
       m_currentColumn = column;
       InvalidateRow(row);
     }
-    if (row == m_focusedAtPress) OpenEditor(row, column, TRUE);
-    else SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    if (row == m_focusedAtPress)
+      OpenEditor(row, column, TRUE);
+    else
+      SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     OnCellClicked();
   }
   m_focusedAtPress = -1;
@@ -590,8 +605,109 @@ void CGridListCtrl::PreSubclassWindow() {
 }
 
 void CGridListCtrl::OnSize(UINT nType, int cx, int cy) {
+  // Laying itself out, the list may drop a bar and so resize itself again; the bars come back once, after the
+  // outermost resize.
+  ++m_sizeDepth;
   CListCtrl::OnSize(nType, cx, cy);
+  --m_sizeDepth;
   m_clientWidth = cx;
+  if (m_sizeDepth > 0) return;
+  KeepScrollBars();
+  CRect client;
+  GetClientRect(&client);
+  m_clientWidth = client.Width();
+  RepaintHoveredCell();
+}
+
+// Scroll bars
+
+namespace {
+
+// The list messages after which the rows or columns may need the bars differently.
+bool ChangesExtent(UINT message) {
+  switch (message) {
+    case WM_SIZE:
+    case WM_SETFONT:
+    case WM_STYLECHANGED:
+    case LVM_INSERTITEMA:
+    case LVM_DELETEITEM:
+    case LVM_DELETEALLITEMS:
+    case LVM_SETITEMCOUNT:
+    case LVM_INSERTCOLUMNA:
+    case LVM_DELETECOLUMN:
+    case LVM_SETCOLUMNA:
+    case LVM_SETCOLUMNWIDTH:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+LRESULT CGridListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SIZE && m_keepingBars) {
+    // The list would take the bars away again when it laid itself out for the narrower client.
+    m_clientWidth = LOWORD(lParam);
+    Invalidate();
+    return 0;
+  }
+  const LRESULT result = CListCtrl::WindowProc(message, wParam, lParam);
+  // The list drops a bar it has no use for whenever its rows or columns change; the grid keeps both.
+  if (message != WM_SIZE && ChangesExtent(message) && m_hWnd && m_sizeDepth == 0) KeepScrollBars();
+  return result;
+}
+
+void CGridListCtrl::KeepScrollBars() {
+  if (!(m_features & PERMANENT_SCROLL_BARS) || m_keepingBars || !m_hWnd) return;
+  m_keepingBars = true;
+  if ((GetStyle() & (WS_HSCROLL | WS_VSCROLL)) != (WS_HSCROLL | WS_VSCROLL)) {
+    ::ShowScrollBar(m_hWnd, SB_BOTH, TRUE);
+    // The header still spans the client the list laid it out for, under the new vertical bar.
+    if (CHeaderCtrl* header = GetHeaderCtrl(); header && header->m_hWnd) {
+      CRect client, placed;
+      GetClientRect(&client);
+      header->GetWindowRect(&placed);
+      const int scrolled = GetScrollPos(SB_HORZ);
+      header->SetWindowPos(nullptr, -scrolled, 0, client.Width() + scrolled, placed.Height(),
+                           SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  // The list may have measured its pages while a bar was away; the pages are those of the client beside both.
+  CRect page;
+  GetClientRect(&page);
+  SCROLLINFO vertical{sizeof(SCROLLINFO),
+                      SIF_PAGE | SIF_DISABLENOSCROLL,
+                      0,
+                      0,
+                      static_cast<UINT>(std::max(0, GetCountPerPage())),
+                      0,
+                      0};
+  ::SetScrollInfo(m_hWnd, SB_VERT, &vertical, TRUE);
+  SCROLLINFO horizontal{
+      sizeof(SCROLLINFO), SIF_PAGE | SIF_DISABLENOSCROLL, 0, 0, static_cast<UINT>(std::max(0, page.Width())), 0, 0};
+  ::SetScrollInfo(m_hWnd, SB_HORZ, &horizontal, TRUE);
+  const int count = GetItemCount();
+  ::EnableScrollBar(m_hWnd, SB_VERT, count < GetCountPerPage() ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH);
+  CRect client;
+  GetClientRect(&client);
+  CRect first;
+  const bool narrow = count == 0 || !GetItemRect(0, &first, LVIR_BOUNDS) || first.Width() < client.Width();
+  ::EnableScrollBar(m_hWnd, SB_HORZ, narrow ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH);
+  m_keepingBars = false;
+}
+
+void CGridListCtrl::RepaintHoveredCell() {
+  CPoint point;
+  if (!::GetCursorPos(&point)) return;
+  ScreenToClient(&point);
+  int column = -1;
+  const int row = HitTestCell(point, column);
+  if (row <= 0 || column < 0) return;
+  for (int r = row - 1; r <= row + 1 && r < GetItemCount(); ++r) {
+    CRect cell;
+    if (GetCellRect(r, column, cell)) InvalidateRect(&cell, FALSE);
+  }
 }
 
 void CGridListCtrl::OnPaint() {
@@ -636,15 +752,17 @@ void CGridListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
   const int row = static_cast<int>(lpDrawItemStruct->itemID);
   const UINT state = GetItemState(row, LVIS_SELECTED | LVIS_FOCUSED | LVIS_DROPHILITED | LVIS_STATEIMAGEMASK);
   const bool gridFocused = ::GetFocus() == m_hWnd;
-  const bool highlighted = ((state & LVIS_SELECTED) && (gridFocused || (GetStyle() & LVS_SHOWSELALWAYS))) ||
-                           (state & LVIS_DROPHILITED);
+  const bool highlighted =
+      ((state & LVIS_SELECTED) && (gridFocused || (GetStyle() & LVS_SHOWSELALWAYS))) || (state & LVIS_DROPHILITED);
   const bool focusedRow = (state & LVIS_FOCUSED) != 0;
   CRect rowRect = lpDrawItemStruct->rcItem;
   rowRect.right = std::max<LONG>(rowRect.right, m_clientWidth);
 
   COLORREF textColour;
-  if (m_highlightMode) textColour = highlighted ? RGB(0, 0, 0) : ::GetSysColor(COLOR_BTNTEXT);
-  else textColour = highlighted ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : ::GetSysColor(COLOR_BTNTEXT);
+  if (m_highlightMode)
+    textColour = highlighted ? RGB(0, 0, 0) : ::GetSysColor(COLOR_BTNTEXT);
+  else
+    textColour = highlighted ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : ::GetSysColor(COLOR_BTNTEXT);
   dc->FillSolidRect(&rowRect, highlighted ? m_highlightColour : m_textBkColour);
   const int savedDC = dc->SaveDC();
   dc->SetBkMode(TRANSPARENT);

@@ -97,6 +97,7 @@ class CGridListCtrl : public CListCtrl {
 
   BOOL PreTranslateMessage(MSG* pMsg) override;
   void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
   // Where a committed text ends up once the parent has answered: the list's own cell text when the answer was
@@ -110,6 +111,8 @@ class CGridListCtrl : public CListCtrl {
   BOOL IsEditable(int column) const;
   HFONT FontFor(const CGridNotify& notify) const;
   void InvalidateRow(int row);
+  // Both bars shown, each disabled while there is nothing to scroll that way.
+  void KeepScrollBars();
   void SelectOnly(int row);
   void MoveCurrentColumn(int step);
   void SendCellClick();
@@ -159,6 +162,12 @@ class CGridListCtrl : public CListCtrl {
 
  private:
   bool CellEditorRect(int row, int column, int rightInset, CRect* where);
+  // After a resize, the cell under the mouse and its neighbours in the column are painted anew.
+  void RepaintHoveredCell();
+
+  // Set while the grid adds its own bars, whose frame change is no resize of the list.
+  bool m_keepingBars = false;
+  int m_sizeDepth = 0;
 
   // The row that had the focus state when the last press came: a click on it opens an editor, a click on any
   // other row only selects it.

@@ -1,15 +1,7 @@
 // The layer dialog "Katman Ayarları": edits a copy of a drawing window's layer table.
 #include "ui/LayerDlg.h"
 
-#include "foundation/TextUtils.h"
 #include "resources/resource.h"
-
-namespace {
-
-// How a mark cell shows its mark until the table draws its box images.
-const char* MarkText(BYTE mark) { return mark ? "X" : ""; }
-
-}  // namespace
 
 BEGIN_MESSAGE_MAP(CLayerDlg, CBaseDialog)
 ON_BN_CLICKED(IDC_LAYER_NEW, OnNewLayer)
@@ -18,9 +10,6 @@ ON_BN_CLICKED(IDC_LAYER_ALL_ON, OnAllOn)
 ON_BN_CLICKED(IDC_LAYER_ALL_OFF, OnAllOff)
 ON_BN_CLICKED(IDC_LAYER_LOCK_ALL, OnLockAll)
 ON_BN_CLICKED(IDC_LAYER_UNLOCK_ALL, OnUnlockAll)
-ON_NOTIFY(LVN_ENDLABELEDIT, IDC_LAYER_LIST, OnListEndLabelEdit)
-ON_NOTIFY(NM_CLICK, IDC_LAYER_LIST, OnListClick)
-ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 CLayerDlg::CLayerDlg(CWnd* parent, CLayerTable& windowTable)
@@ -33,64 +22,56 @@ CLayerDlg::~CLayerDlg() = default;
 BOOL CLayerDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();
   m_edit = std::make_unique<CLayerEdit>(m_windowTable);
-  m_list.SubclassDlgItem(IDC_LAYER_LIST, this);
-  // Names are edited in place.
-  m_list.ModifyStyle(0, LVS_EDITLABELS);
+  m_grid.SubclassDlgItem(IDC_LAYER_LIST, this);
   AddColumns();
-  for (int row = 0; row < m_edit->GetRowCount(); ++row) ShowRow(row, true);
+  m_grid.SetRowCount(m_edit->GetRowCount());
+  ShowAllRows();
   return TRUE;
 }
 
 void CLayerDlg::AddColumns() {
-  CRect client;
-  m_list.GetClientRect(&client);
-  const int width = client.Width();
-  const int nameWidth = width * 70 / 100;
-  const int onWidth = width * 14 / 100;
-  char title[SHORT_STRING_SIZE];
-  LoadStringTo(IDS_LAYER_NAME_COLUMN, title);
-  m_list.InsertColumn(COLUMN_NAME, title, LVCFMT_LEFT, nameWidth);
-  LoadStringTo(IDS_LAYER_ON_COLUMN, title);
-  m_list.InsertColumn(COLUMN_ON, title, LVCFMT_CENTER, onWidth);
-  LoadStringTo(IDS_LAYER_LOCKED_COLUMN, title);
-  m_list.InsertColumn(COLUMN_LOCKED, title, LVCFMT_CENTER, width - nameWidth - onWidth);
+  m_grid.AddColumnRes(IDS_LAYER_NAME_COLUMN, 0.70, 0, LVCFMT_LEFT, CGridCtrl::COLUMN_TEXT);
+  m_grid.AddColumnRes(IDS_LAYER_ON_COLUMN, 0.14, 0, LVCFMT_CENTER, CGridCtrl::COLUMN_MARK);
+  m_grid.AddLastColumnRes(IDS_LAYER_LOCKED_COLUMN, 0, LVCFMT_CENTER, CGridCtrl::COLUMN_MARK);
+  // A locked layer shows a closed padlock, an unlocked one an open padlock.
+  m_grid.m_markedImage[COLUMN_LOCKED] = CGridCtrl::IMAGE_LOCKED;
+  m_grid.m_unmarkedImage[COLUMN_LOCKED] = CGridCtrl::IMAGE_UNLOCKED;
 }
 
-void CLayerDlg::ShowRow(int row, bool insert) {
+void CLayerDlg::ShowRow(int row) {
   const CLayer* layer = m_edit->GetCopy().GetLayer(row);
-  if (!layer) return;
-  if (insert) {
-    m_list.InsertItem(row, layer->m_name);
-  } else {
-    m_list.SetItemText(row, COLUMN_NAME, layer->m_name);
-  }
-  m_list.SetItemText(row, COLUMN_ON, MarkText(layer->m_on));
-  m_list.SetItemText(row, COLUMN_LOCKED, MarkText(layer->m_locked));
+  if (!layer || row >= m_grid.GetRowCount()) return;
+  m_grid.SetCellText(row, COLUMN_NAME, layer->m_name);
+  m_grid.SetCellMark(row, COLUMN_ON, layer->m_on ? 1 : 0);
+  m_grid.SetCellMark(row, COLUMN_LOCKED, layer->m_locked ? 1 : 0);
 }
 
 void CLayerDlg::ShowAllRows() {
-  for (int row = 0; row < m_edit->GetRowCount(); ++row) ShowRow(row, false);
+  for (int row = 0; row < m_edit->GetRowCount(); ++row) ShowRow(row);
 }
 
 void CLayerDlg::SelectRow(int row) {
-  m_list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-  m_list.EnsureVisible(row, FALSE);
+  if (row < 0) return;
+  m_grid.SelectCell(row, COLUMN_NAME);
+  m_grid.EnsureVisible(row, FALSE);
 }
 
 // New and deleted layers
 
 void CLayerDlg::OnNewLayer() {
   const int row = m_edit->AddNewLayer();
-  ShowRow(row, true);
+  m_grid.InsertRow(row);
+  ShowRow(row);
   SelectRow(row);
-  m_list.SetFocus();
-  m_list.EditLabel(row);
+  m_grid.SetFocus();
+  m_grid.EditCellText(row, COLUMN_NAME, FALSE);
 }
 
 void CLayerDlg::OnDeleteLayer() {
-  const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
-  if (row < 0 || !m_edit->DeleteLayer(m_hWnd, row)) return;
-  m_list.DeleteItem(row);
+  if (!m_grid.HasSelectedRow()) return;
+  const int row = m_grid.GetSelectedRow();
+  if (!m_edit->DeleteLayer(m_hWnd, row)) return;
+  m_grid.DeleteRow(row);
   // The row that took the deleted one's place; the new last row when the last one went.
   SelectRow(row < m_edit->GetRowCount() ? row : row - 1);
 }
@@ -123,57 +104,39 @@ bool CLayerDlg::OnCellEdited(int row, int column, const char* text, bool mark) {
   if (row < 0 || row >= m_edit->GetRowCount()) return false;
   bool accepted = true;
   switch (column) {
-    case COLUMN_ON: m_edit->SetOn(row, mark); break;
-    case COLUMN_LOCKED: m_edit->SetLocked(row, mark); break;
-    case COLUMN_NAME: accepted = m_edit->RenameLayer(m_hWnd, row, text); break;
-    default: return false;
+    case COLUMN_ON:
+      m_edit->SetOn(row, mark);
+      break;
+    case COLUMN_LOCKED:
+      m_edit->SetLocked(row, mark);
+      break;
+    case COLUMN_NAME:
+      accepted = m_edit->RenameLayer(m_hWnd, row, text ? text : "");
+      break;
+    default:
+      return false;
   }
-  ShowRow(row, false);
+  ShowRow(row);
   return accepted;
 }
 
-void CLayerDlg::OnListEndLabelEdit(NMHDR* header, LRESULT* result) {
-  const auto* info = reinterpret_cast<const NMLVDISPINFOA*>(header);
-  *result = FALSE;
-  if (!info->item.pszText) return;  // the edit was cancelled
-  *result = OnCellEdited(info->item.iItem, COLUMN_NAME, info->item.pszText, false) ? TRUE : FALSE;
+LRESULT CLayerDlg::OnGridNotify(CGridNotify* notify) {
+  if (!CGridCtrl::IsEditDoneNotify(notify) || !m_grid.IsOwnNotify(notify)) return 0;
+  const int row = notify->m_row;
+  const int column = notify->m_column;
+  const bool mark = column != COLUMN_NAME && row < m_grid.GetRowCount() && m_grid.GetCellMark(row, column) != 0;
+  OnCellEdited(row, column, notify->m_text, mark);
+  // The grid stores the text the answer carries: the layer's name as it stands, the old one after a refusal.
+  if (column == COLUMN_NAME)
+    if (const CLayer* layer = m_edit->GetCopy().GetLayer(row)) notify->m_text = layer->m_name;
+  return 1;
 }
 
-void CLayerDlg::OnListClick(NMHDR* header, LRESULT* result) {
-  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
-  *result = 0;
-  LVHITTESTINFO hit = {};
-  hit.pt = click->ptAction;
-  if (m_list.SubItemHitTest(&hit) < 0) return;
-  const CLayer* layer = m_edit->GetCopy().GetLayer(hit.iItem);
-  if (!layer) return;
-  if (hit.iSubItem == COLUMN_ON) OnCellEdited(hit.iItem, COLUMN_ON, nullptr, !layer->m_on);
-  if (hit.iSubItem == COLUMN_LOCKED) OnCellEdited(hit.iItem, COLUMN_LOCKED, nullptr, !layer->m_locked);
-}
-
-// The table's rows are owner-drawn: each cell's text, the name left and the marks centred.
-void CLayerDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT item) {
-  if (id != IDC_LAYER_LIST) {
-    CBaseDialog::OnDrawItem(id, item);
-    return;
-  }
-  const int row = static_cast<int>(item->itemID);
-  const bool selected = (item->itemState & ODS_SELECTED) != 0;
-  FillRect(item->hDC, &item->rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-  const int oldMode = SetBkMode(item->hDC, TRANSPARENT);
-  const COLORREF oldColour = SetTextColor(item->hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-  for (int column = COLUMN_NAME; column <= COLUMN_LOCKED; ++column) {
-    CRect cell;
-    if (!m_list.GetSubItemRect(row, column, LVIR_LABEL, cell)) continue;
-    cell.top = item->rcItem.top;
-    cell.bottom = item->rcItem.bottom;
-    cell.DeflateRect(3, 0);
-    const CString text = m_list.GetItemText(row, column);
-    DrawTextA(item->hDC, text, -1, &cell,
-              (column == COLUMN_NAME ? DT_LEFT : DT_CENTER) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  }
-  SetTextColor(item->hDC, oldColour);
-  SetBkMode(item->hDC, oldMode);
+LRESULT CLayerDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The grid's notification shares its number with the dialog's default-button message, which never carries a
+  // pointer.
+  if (message == UM_GRID_NOTIFY && lParam != 0 && m_edit) return OnGridNotify(reinterpret_cast<CGridNotify*>(lParam));
+  return CBaseDialog::WindowProc(message, wParam, lParam);
 }
 
 // Closing

@@ -5,6 +5,7 @@
 
 #include "model/LayerTable.h"
 #include "ui/BaseDialog.h"
+#include "ui/GridCtrl.h"
 #include "ui/LayerEdit.h"
 
 // The dialog sorts the window's table by name and edits a clone of it (CLayerEdit): names, the on and locked
@@ -29,6 +30,9 @@ class CLayerDlg : public CBaseDialog {
   // edit is refused (a name another layer has), in which case the cell shows the old name again.
   bool OnCellEdited(int row, int column, const char* text, bool mark);
 
+  // The table of layers: a name column edited in place and the on and locked marks.
+  CGridCtrl& Grid() { return m_grid; }
+
  protected:
   afx_msg void OnNewLayer();
   afx_msg void OnDeleteLayer();
@@ -36,19 +40,19 @@ class CLayerDlg : public CBaseDialog {
   afx_msg void OnAllOff();
   afx_msg void OnLockAll();
   afx_msg void OnUnlockAll();
-  afx_msg void OnListEndLabelEdit(NMHDR* header, LRESULT* result);
-  afx_msg void OnListClick(NMHDR* header, LRESULT* result);
-  afx_msg void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   DECLARE_MESSAGE_MAP()
 
  private:
   void AddColumns();
-  void ShowRow(int row, bool insert);
+  void ShowRow(int row);
   void ShowAllRows();
   void SelectRow(int row);
+  // What the table tells of a finished cell edit; nonzero as handled.
+  LRESULT OnGridNotify(CGridNotify* notify);
 
   CLayerTable& m_windowTable;
   std::unique_ptr<CLayerEdit> m_edit;
   std::unique_ptr<CLayerTable> m_result;
-  CListCtrl m_list;
+  CGridCtrl m_grid;
 };

@@ -9,8 +9,10 @@
 #include "platform/framework.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
+#include "platform/testing/WindowCapture.h"
 #include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
+#include "ui/CellEditors.h"
 #include "ui/LayerDlg.h"
 
 using orv::testing::ExpectMessageBox;
@@ -21,39 +23,65 @@ namespace {
 
 class LayerDialog : public orv::testing::WindowTest {
  protected:
-  static CListCtrl* List(HWND dialog) {
-    return static_cast<CListCtrl*>(CWnd::FromHandlePermanent(GetDlgItem(dialog, IDC_LAYER_LIST)));
+  static CLayerDlg* Dialog(HWND dialog) { return static_cast<CLayerDlg*>(CWnd::FromHandlePermanent(dialog)); }
+  static CGridCtrl& Grid(HWND dialog) { return Dialog(dialog)->Grid(); }
+  static std::vector<std::string> Names(HWND dialog) {
+    std::vector<std::string> names;
+    CGridCtrl& grid = Grid(dialog);
+    for (int row = 0; row < grid.GetRowCount(); ++row) {
+      char name[128];
+      grid.GetCellText(row, CLayerDlg::COLUMN_NAME, name, sizeof name);
+      names.emplace_back(name);
+    }
+    EXPECT_EQ(static_cast<int>(names.size()), grid.GetItemCount()) << "the store and the list agree";
+    return names;
   }
-  static std::vector<std::string> Column(HWND dialog, int column) {
-    std::vector<std::string> texts;
-    CListCtrl* list = List(dialog);
-    for (int row = 0; row < list->GetItemCount(); ++row) texts.push_back(std::string(list->GetItemText(row, column)));
-    return texts;
+  static std::vector<int> Marks(HWND dialog, int column) {
+    std::vector<int> marks;
+    CGridCtrl& grid = Grid(dialog);
+    for (int row = 0; row < grid.GetRowCount(); ++row) marks.push_back(grid.GetCellMark(row, column));
+    return marks;
+  }
+  // The image a mark cell shows, as the list asks the grid for it.
+  static std::string Shown(HWND dialog, int row, int column) {
+    return std::string(Grid(dialog).GetItemText(row, column));
+  }
+  // The dialog's own loop body, which gives the grid and its editor the keys first.
+  static void Loop(HWND dialog) {
+    MSG msg{};
+    for (int i = 0; i < 10000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i)
+      orv::platform::HandleModalMessage(dialog, &msg);
+    orv::testing::PumpUntilIdle();
   }
   static void Press(HWND dialog, int button) {
     orv::testing::Click(GetDlgItem(dialog, button), POINT{4, 4});
-    orv::testing::PumpUntilIdle();
+    Loop(dialog);
   }
-  static void Select(HWND dialog, int row) {
-    List(dialog)->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  static void Select(HWND dialog, int row) { Grid(dialog).SelectCell(row, CLayerDlg::COLUMN_NAME); }
+  static HWND Editor(HWND dialog) { return GetDlgItem(Grid(dialog).m_hWnd, IDC_CELL_EDITOR); }
+  // Renames through the name cell's editor: Enter opens it with the whole name selected, the typed name replaces
+  // it, Enter commits.
+  static void Rename(HWND dialog, int row, const char* name) {
+    CGridCtrl& grid = Grid(dialog);
+    grid.SetFocus();
+    grid.SelectCell(row, CLayerDlg::COLUMN_NAME);
+    orv::testing::PressKey(VK_RETURN);
+    Loop(dialog);
+    ASSERT_NE(Editor(dialog), nullptr);
+    orv::testing::TypeText(name);
+    Loop(dialog);
+    orv::testing::PressKey(VK_RETURN);
+    Loop(dialog);
+    EXPECT_EQ(Editor(dialog), nullptr);
   }
-  // The finished edit of a name cell, as the table reports it.
-  static LRESULT EndNameEdit(HWND dialog, int row, const char* text) {
-    NMLVDISPINFOA info = {};
-    info.hdr.hwndFrom = GetDlgItem(dialog, IDC_LAYER_LIST);
-    info.hdr.idFrom = IDC_LAYER_LIST;
-    info.hdr.code = LVN_ENDLABELEDIT;
-    info.item.iItem = row;
-    info.item.pszText = const_cast<char*>(text);
-    return SendMessageA(dialog, WM_NOTIFY, IDC_LAYER_LIST, reinterpret_cast<LPARAM>(&info));
-  }
-  // A click into a cell of the table.
+  // A click into a cell of the table, far enough in time from the last not to be a double click.
   static void ClickCell(HWND dialog, int row, int column) {
-    CListCtrl* list = List(dialog);
+    CGridCtrl& grid = Grid(dialog);
     CRect cell;
-    list->GetSubItemRect(row, column, LVIR_BOUNDS, cell);
-    orv::testing::Click(list->m_hWnd, POINT{cell.left + 4, cell.top + cell.Height() / 2});
-    orv::testing::PumpUntilIdle();
+    grid.GetCellRect(row, column, cell);
+    orv::platform::AdvanceVirtualClock(1000);
+    orv::testing::Click(grid.m_hWnd, POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+    Loop(dialog);
   }
   static int RowOf(const CLayerTable& table, const char* name) {
     for (int i = 0; i < table.GetCount(); ++i)
@@ -75,15 +103,27 @@ TEST_F(LayerDialog, OpensWithOneRowPerLayerInTurkishOrderAndTheirMarks) {
     char caption[64];
     GetWindowTextA(window, caption, sizeof caption);
     EXPECT_STREQ(caption, "Katman Ayarları");
-    const std::vector<std::string> names = Column(window, CLayerDlg::COLUMN_NAME);
+    const std::vector<std::string> names = Names(window);
     ASSERT_EQ(names.size(), 40u);
     EXPECT_EQ(names[0], "Standart");
     EXPECT_EQ(names[1], "Eskiz");
     for (int i = 0; i < table.GetCount(); ++i) EXPECT_EQ(names[static_cast<size_t>(i)], table.GetLayer(i)->m_name);
-    const auto on = Column(window, CLayerDlg::COLUMN_ON);
-    EXPECT_EQ(on[0], "X");
-    EXPECT_EQ(on[1], "");  // the sketch layer starts off
-    EXPECT_EQ(Column(window, CLayerDlg::COLUMN_LOCKED)[0], "");
+    const auto on = Marks(window, CLayerDlg::COLUMN_ON);
+    EXPECT_EQ(on[0], 1);
+    EXPECT_EQ(on[1], 0);  // the sketch layer starts off
+    EXPECT_EQ(Marks(window, CLayerDlg::COLUMN_LOCKED)[0], 0);
+    // The on column shows the crossed and the empty box, the locked column the padlocks.
+    EXPECT_EQ(Shown(window, 0, CLayerDlg::COLUMN_ON), "0");
+    EXPECT_EQ(Shown(window, 1, CLayerDlg::COLUMN_ON), "1");
+    EXPECT_EQ(Shown(window, 0, CLayerDlg::COLUMN_LOCKED), "5");
+    // The columns take 70 and 14 per cent of the client's width and the locked column the rest, beside the
+    // vertical bar.
+    CGridCtrl& grid = Grid(window);
+    CRect client;
+    grid.GetClientRect(&client);
+    EXPECT_EQ(grid.GetColumnWidth(0), static_cast<int>(client.Width() * 0.70));
+    EXPECT_EQ(grid.GetColumnWidth(1), static_cast<int>(client.Width() * 0.14));
+    EXPECT_EQ(grid.GetColumnWidth(0) + grid.GetColumnWidth(1) + grid.GetColumnWidth(2), client.Width());
     Press(window, IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -103,11 +143,13 @@ TEST_F(LayerDialog, NewLayersAreNumberedAndReachTheTableOnOK) {
   ScriptModalDialog([&](HWND window) {
     Press(window, IDC_LAYER_NEW);
     Press(window, IDC_LAYER_NEW);
-    const auto names = Column(window, CLayerDlg::COLUMN_NAME);
+    const auto names = Names(window);
     ASSERT_EQ(names.size(), static_cast<size_t>(before + 2));
     EXPECT_EQ(names[static_cast<size_t>(before)], "Yeni Katman");
     EXPECT_EQ(names[static_cast<size_t>(before + 1)], "Yeni Katman1");
-    EXPECT_EQ(List(window)->GetNextItem(-1, LVNI_SELECTED), before + 1);
+    EXPECT_EQ(Grid(window).GetNextItem(-1, LVNI_SELECTED), before + 1);
+    // The new name's cell is open for editing.
+    EXPECT_NE(Editor(window), nullptr);
     Press(window, IDOK);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -126,13 +168,15 @@ TEST_F(LayerDialog, RenamingTakesANewNameAndRefusesOneAnotherLayerHas) {
   const int kolon = RowOf(table, "Kolon");
   CLayerDlg dialog(nullptr, table);
   ScriptModalDialog([&](HWND window) {
-    EXPECT_NE(EndNameEdit(window, kolon, "Kolonlar"), 0);
-    EXPECT_EQ(Column(window, 0)[static_cast<size_t>(kolon)], "Kolonlar");
+    Rename(window, kolon, "Kolonlar");
+    EXPECT_EQ(Names(window)[static_cast<size_t>(kolon)], "Kolonlar");
+    EXPECT_EQ(Shown(window, kolon, CLayerDlg::COLUMN_NAME), "Kolonlar");
     ExpectMessageBox(IDOK, "Aynı isimde bir katman daha var !");
-    EXPECT_EQ(EndNameEdit(window, kolon, "Kiriş"), 0);
-    EXPECT_EQ(Column(window, 0)[static_cast<size_t>(kolon)], "Kolonlar");
-    // Its own name again, or "kiriş" in other letters, is no clash.
-    EXPECT_NE(EndNameEdit(window, kolon, "kiriş"), 0);
+    Rename(window, kolon, "Kiriş");
+    EXPECT_EQ(Names(window)[static_cast<size_t>(kolon)], "Kolonlar");
+    EXPECT_EQ(Shown(window, kolon, CLayerDlg::COLUMN_NAME), "Kolonlar");
+    // "kiriş" in other letters is no clash.
+    Rename(window, kolon, "kiriş");
     Press(window, IDOK);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -140,8 +184,39 @@ TEST_F(LayerDialog, RenamingTakesANewNameAndRefusesOneAnotherLayerHas) {
   EXPECT_NE(edited->FindByName("kiriş", false), nullptr);
   EXPECT_NE(edited->FindByName("Kiriş", false), nullptr);
   EXPECT_EQ(edited->FindByName("Kolon", false), nullptr);
+  EXPECT_EQ(edited->FindByName("Kolonlar", false), nullptr);
   ASSERT_EQ(MessageBoxes().size(), 1u);
   EXPECT_EQ(MessageBoxes()[0].caption, "orvSTATİK WPX 99");
+}
+
+TEST_F(LayerDialog, ALayerRenamedInTheGridComesBackRenamed) {
+  CLayerTable table;
+  const int32_t id = table.FindByName("Duvar", false)->m_id;
+  CLayerDlg dialog(nullptr, table);
+  ScriptModalDialog([&](HWND window) {
+    Rename(window, RowOf(table, "Duvar"), "Perde Duvar");
+    Press(window, IDOK);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  auto edited = dialog.TakeTable();
+  ASSERT_NE(edited->FindByName("Perde Duvar", false), nullptr);
+  EXPECT_EQ(edited->FindByName("Perde Duvar", false)->m_id, id);
+  EXPECT_EQ(edited->FindByName("Duvar", false), nullptr);
+  EXPECT_EQ(edited->GetCount(), table.GetCount());
+}
+
+TEST_F(LayerDialog, LooksAsItDid) {
+  CLayerTable table;
+  table.FindByName("Kolon", false)->m_locked = 1;
+  table.FindByName("Aks", false)->m_on = 0;
+  CLayerDlg dialog(nullptr, table);
+  ScriptModalDialog([&](HWND window) {
+    Select(window, 2);
+    Loop(window);
+    EXPECT_TRUE(orv::testing::WindowMatchesGolden(window, "layer-dialog"));
+    Press(window, IDCANCEL);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST_F(LayerDialog, TheStandardAndSketchLayersStayAndOthersGoAfterTheQuestion) {
@@ -160,11 +235,12 @@ TEST_F(LayerDialog, TheStandardAndSketchLayersStayAndOthersGoAfterTheQuestion) {
     Select(window, duvar);
     ExpectMessageBox(IDNO, "\"Duvar\" Katmanını silmek istiyor musunuz?");
     Press(window, IDC_LAYER_DELETE);
-    EXPECT_EQ(List(window)->GetItemCount(), count);
+    EXPECT_EQ(Grid(window).GetRowCount(), count);
     ExpectMessageBox(IDYES, "\"Duvar\" Katmanını silmek istiyor musunuz?");
     Press(window, IDC_LAYER_DELETE);
-    EXPECT_EQ(List(window)->GetItemCount(), count - 1);
-    EXPECT_EQ(List(window)->GetNextItem(-1, LVNI_SELECTED), duvar);
+    EXPECT_EQ(Grid(window).GetRowCount(), count - 1);
+    EXPECT_EQ(Grid(window).GetItemCount(), count - 1);
+    EXPECT_EQ(Grid(window).GetNextItem(-1, LVNI_SELECTED), duvar);
     Press(window, IDOK);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -182,15 +258,16 @@ TEST_F(LayerDialog, SwitchesFollowTheButtonsAndTheCellClicks) {
   CLayerDlg dialog(nullptr, table);
   ScriptModalDialog([&](HWND window) {
     Press(window, IDC_LAYER_ALL_OFF);
-    for (const std::string& mark : Column(window, CLayerDlg::COLUMN_ON)) EXPECT_EQ(mark, "");
+    for (int mark : Marks(window, CLayerDlg::COLUMN_ON)) EXPECT_EQ(mark, 0);
     Press(window, IDC_LAYER_LOCK_ALL);
-    for (const std::string& mark : Column(window, CLayerDlg::COLUMN_LOCKED)) EXPECT_EQ(mark, "X");
+    for (int mark : Marks(window, CLayerDlg::COLUMN_LOCKED)) EXPECT_EQ(mark, 1);
     Press(window, IDC_LAYER_ALL_ON);
     Press(window, IDC_LAYER_UNLOCK_ALL);
     ClickCell(window, aks, CLayerDlg::COLUMN_ON);
     ClickCell(window, aks, CLayerDlg::COLUMN_LOCKED);
-    EXPECT_EQ(Column(window, CLayerDlg::COLUMN_ON)[static_cast<size_t>(aks)], "");
-    EXPECT_EQ(Column(window, CLayerDlg::COLUMN_LOCKED)[static_cast<size_t>(aks)], "X");
+    EXPECT_EQ(Marks(window, CLayerDlg::COLUMN_ON)[static_cast<size_t>(aks)], 0);
+    EXPECT_EQ(Marks(window, CLayerDlg::COLUMN_LOCKED)[static_cast<size_t>(aks)], 1);
+    EXPECT_EQ(Shown(window, aks, CLayerDlg::COLUMN_LOCKED), "4");
     Press(window, IDOK);
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);

@@ -103,10 +103,16 @@ class GridTest : public orv::testing::WindowTest {
 
   // A host window and a grid of the dialogs' style whose client area is `width` by `height` pixels.
   void MakeGrid(int width = 400, int height = 200) {
-    ASSERT_TRUE(host.CreateEx(0, nullptr, "Tablo", WS_POPUP | WS_VISIBLE, CRect(20, 20, 40 + width, 60 + height),
-                              nullptr, 0));
+    ASSERT_TRUE(host.CreateEx(
+        0, nullptr, "Tablo", WS_POPUP | WS_VISIBLE,
+        CRect(20, 20, 40 + width + GetSystemMetrics(SM_CXVSCROLL), 60 + height + GetSystemMetrics(SM_CYHSCROLL)),
+        nullptr, 0));
+    // The grid always shows both scroll bars, which the window's size includes.
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | 0x40D;
-    ASSERT_TRUE(grid.Create(style, CRect(10, 10, 10 + width + 2, 10 + height + 2), &host, kGridId));
+    ASSERT_TRUE(
+        grid.Create(style, CRect(10, 10, 10 + width + 2 + barWidth, 10 + height + 2 + barHeight), &host, kGridId));
     grid.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     Pump();
   }
