@@ -134,11 +134,11 @@ bool RenderProjectPreview(LPCSTR path, ProjectPreviewRecord& record, int cx, int
   PreviewGuard guard;
   // Browsing takes no settings and reports nothing: a file that is no project simply has no picture.
   auto project = std::make_unique<CProject>();
+  // Every drawing routine reads the open project, and the windows read with the project take its counters, never
+  // those of the project the user has open.
+  SetOpenProject(project.get());
   if (!project->Load(false, path, false) || project->GetStoryCount() == 0) return false;
   SetSettingsText(record.title, project->m_name);
-
-  // Every drawing routine reads the open project.
-  SetOpenProject(project.get());
   CDrawingWnd* window = project->GetWindow(project->m_activeWindowIndex);
   if (!window) return false;
   record.picture = RenderWindow(window, cx, cy);
@@ -151,17 +151,18 @@ bool RenderBlockFilePreview(LPCSTR path, HGLOBAL* picture, int cx, int cy) {
   if (picture) *picture = nullptr;
   CDrawingWndHost* host = GetDrawingWndHost();
   if (!path || !*path || !picture || cx <= 0 || cy <= 0 || !WindowOps() || !host) return false;
-  // A file with another header is reported by the stream (message 22940).
-  CBinaryFile stream(path, ORV_FILE_READ, ORV_BLOCK_FILE_HEADER, true);
+  // Browsing reports nothing: a file with another header simply has no picture.
+  CBinaryFile stream(path, ORV_FILE_READ, ORV_BLOCK_FILE_HEADER, false);
   if (stream.GetError()) return false;
   BYTE leading = 0;  // the writer's own byte; the picture does not depend on it
   if (!stream.ReadByte(&leading)) return false;
 
   PreviewGuard guard;
+  // A window of no project numbers its nodes and objects itself, so the open project's counters stay as they are.
+  SetOpenProject(nullptr);
   CDrawingWnd* window = host->CreateWindow(nullptr, WINDOW_KIND_FREE, "");
   CDrawingWndModel* model = window ? ResolveWindowModel(window) : nullptr;
-  bool ok = model && ReadObjectList(model->GetObjectTable(), nullptr, stream, window, false) &&
-            !stream.HasReadFailed();
+  bool ok = model && ReadObjectList(model->GetObjectTable(), nullptr, stream, window, false) && !stream.HasReadFailed();
   stream.Close();
   if (ok) {
     // Nodes are joined again and stairs rebuilt, as after any load, before the drawing is measured.

@@ -28,14 +28,29 @@ Coverage Cover(HGLOBAL block) {
     for (int x = 0; x < header.biWidth; ++x) {
       const uint8_t* p = data + sizeof header + (static_cast<size_t>(row) * header.biWidth + x) * 4;
       const bool white = p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF;
-      if (white) ++c.white;
-      else ++c.quarters[row * 2 / header.biHeight][x * 2 / header.biWidth];
+      if (white)
+        ++c.white;
+      else
+        ++c.quarters[row * 2 / header.biHeight][x * 2 / header.biWidth];
     }
   GlobalUnlock(block);
   return c;
 }
 
 class BlockPreview : public orv::testing::PreviewTest {};
+
+// A line whose ends join the nodes at their points after a load, made when there are none, as a drawn line's do.
+class CNodedLine : public orv::testing::CTestObject {
+ public:
+  using CTestObject::CTestObject;
+  static CDrawObject* Read(CDrawingWndModel* window, CBinaryFile& stream, int32_t kind) {
+    return new CNodedLine(window, stream, kind);
+  }
+  void ReconnectNodes() override {
+    for (int32_t i = 0; i < m_pointCount; ++i)
+      GetWindow()->FindOrCreateNode(m_x[static_cast<size_t>(i)], m_y[static_cast<size_t>(i)]);
+  }
+};
 
 TEST_F(BlockPreview, ABlockFarFromTheOriginStillFillsThePicture) {
   const std::string path = WriteBlock("uzak.blk", {{5000, 7000}, {5020, 7010}, {5000, 7010}, {5020, 7000}});
@@ -69,11 +84,28 @@ TEST_F(BlockPreview, AFileThatIsNoBlockFileGivesNoPicture) {
   EXPECT_FALSE(RenderBlockFilePreview(truncated.c_str(), &picture, 40, 30));
   EXPECT_EQ(picture, nullptr);
 
-  // A foreign file is reported by the block stream, as every reader of block files reports it.
+  // Nor a foreign file, which is passed over quietly while the user browses.
   const std::string foreign = WriteFile("yabanci.blk", Bytes{'G', 'P', 'D', '2', '\r', '\n'});
-  orv::testing::ExpectMessageBox(IDOK, "tanınamayan bir formatta");
   EXPECT_FALSE(RenderBlockFilePreview(foreign.c_str(), &picture, 40, 30));
   EXPECT_EQ(picture, nullptr);
+  EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(BlockPreview, BrowsingABlockLeavesTheOpenProjectsCountersAlone) {
+  const std::string path = WriteBlock("kolon.blk", {{0, 0}, {10, 0}, {10, 0}, {10, 10}});
+  RegisterObjectReader(KIND_LINE, CNodedLine::Read);
+  CProject project;
+  project.InitNew("Açık");
+  project.m_nextHandle = 500;
+  project.m_nextNodeId = 700;
+  SetOpenProject(&project);
+  HGLOBAL picture = nullptr;
+  ASSERT_TRUE(RenderBlockFilePreview(path.c_str(), &picture, 40, 30));
+  GlobalFree(picture);
+  EXPECT_EQ(GetOpenProject(), &project);
+  EXPECT_EQ(project.m_nextHandle, 500);
+  EXPECT_EQ(project.m_nextNodeId, 700);
+  SetOpenProject(nullptr);
 }
 
 }  // namespace
