@@ -178,4 +178,20 @@ TEST_F(DrawingWndFrame, ALongStoreyNameGivesCaptionsOfAtMost255Characters) {
   EXPECT_EQ(std::string(caption), name.substr(0, 255));
 }
 
+TEST_F(DrawingWndFrame, TheWindowShowsTheCursorOfItsNumberInsideItsClientArea) {
+  HINSTANCE resources = AfxGetResourceHandle();
+  for (int number : {24010, 24020, 24030, 24100, 24260, 24450, 24500, 24550, 26421})
+    EXPECT_NE(::LoadCursorA(resources, MAKEINTRESOURCE(number)), nullptr) << number;
+  project_->GetStory(0)->ShowPlanWindow(false);
+  PumpUntilIdle();
+  CDrawingWnd* plan = Plan();
+  EXPECT_EQ(plan->GetCursorRes(), 24020);
+  orv::testing::MoveMouse(plan->m_hWnd, {60, 60});
+  PumpUntilIdle();
+  EXPECT_EQ(::GetCursor(), ::LoadCursorA(resources, MAKEINTRESOURCE(24020)));
+  plan->SetCursorRes(24450);
+  EXPECT_EQ(plan->GetCursorRes(), 24450);
+  EXPECT_EQ(::GetCursor(), ::LoadCursorA(resources, MAKEINTRESOURCE(24450)));
+}
+
 }  // namespace
