@@ -17,6 +17,7 @@
 #include "model/ObjectSettings.h"
 #include "model/OutputState.h"
 #include "model/Project.h"
+#include "platform/testing/FileSizeLimit.h"
 #include "tests/shell/app/AppFixture.h"
 
 namespace {
@@ -283,6 +284,21 @@ TEST_F(OrvApp, ASettingsFileReadByNameReplacesWhatTheProgramHeld) {
   EXPECT_EQ(g_penWidths[7], 0.35);
   ASSERT_NE(g_layerTable, nullptr);
   EXPECT_NE(g_layerTable->FindByName("DENEME", false), nullptr);
+}
+
+TEST_F(OrvApp, AFailedSettingsWriteKeepsTheOldFileWholeAndIsReported) {
+  const Bytes old = WriteChangedSettings();
+  COrvApp app;
+  g_penWidths[9] = 0.7;
+  ExpectMessageBox(IDOK, "yazılamadı");
+  {
+    orv::testing::FileSizeLimit limit(8192);
+    app.SaveSettingsFile(SETTINGS_FILE_NAME, true, true);
+  }
+  EXPECT_EQ(ReadBytes(SettingsPath()), old);
+  // No temporary file is left beside it.
+  for (const auto& entry : std::filesystem::directory_iterator(ProgramFolder()))
+    EXPECT_TRUE(entry.is_directory() || entry.path().filename() == "stwpx.set") << entry.path();
 }
 
 // A library-element reader that counts its reads, standing in for the element files.
