@@ -4,12 +4,12 @@
 #include "drafting/Dib.h"
 #include "drafting/FontDlg.h"
 #include "drafting/HatchOptionsDlg.h"
-#include "shell/ShellLayerServices.h"
+#include "structure/StructureLayerServices.h"
 #include "ui/DraftingDialogs.h"
 #include "ui/FilePreviewCtrl.h"
 
 void InstallDraftingLayerServices() {
-  InstallShellLayerServices();
+  InstallStructureLayerServices();
   CFontDlg::Install();
   CHatchOptionsDlg::Install();
   InstallDibPreviewPictures();
@@ -19,5 +19,5 @@ void RemoveDraftingLayerServices() {
   SetPreviewPictureMaker(nullptr);
   SetHatchDialogRunner(nullptr);
   SetFontDialogRunner(nullptr);
-  RemoveShellLayerServices();
+  RemoveStructureLayerServices();
 }
