@@ -26,6 +26,8 @@ function(orv_library name folder)
   # platform/testing is the test harness, built into its own library; platform/rc is the resource compiler, a tool
   # that runs during the build.
   list(FILTER sources EXCLUDE REGEX "/platform/(testing|rc)/")
+  # program/Main.cpp is the program's entry point, linked into the executable rather than the library.
+  list(FILTER sources EXCLUDE REGEX "/program/Main\\.cpp$")
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
