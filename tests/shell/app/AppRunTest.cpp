@@ -12,7 +12,7 @@
 #include "model/LayerTable.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
-#include "platform/system/Help.h"
+#include "platform/windowing/Help.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/Input.h"
 #include "resources/resource.h"
