@@ -1,19 +1,24 @@
 // The services the shell supplies to the layers below it, installed with those of the layers below.
 #include "shell/ShellLayerServices.h"
 
-#include "model/DrawingWndHost.h"
-#include "model/DrawingWndModel.h"
-#include "shell/DrawingWnd.h"
+#include "model/ObjectKinds.h"
 #include "shell/PreviewFileDlg.h"
 #include "ui/ProjectPreview.h"
 
+namespace {
+CMainFrameBarServices g_barServices;
+CShellModelServices g_modelServices;
+}  // namespace
+
 void InstallShellLayerServices() {
-  InstallDrawingWindows();
+  SetModelServices(&g_modelServices);
+  InstallObjectFactory();
+  SetCommandBarServices(&g_barServices);
   InstallPreviewWindowOps();
 }
 
 void RemoveShellLayerServices() {
   SetPreviewWindowOps(nullptr);
-  SetWindowModelResolver(nullptr);
-  SetDrawingWndHost(nullptr);
+  SetCommandBarServices(nullptr);
+  SetModelServices(nullptr);
 }
