@@ -2,6 +2,7 @@
 #include "shell/ShellLayerServices.h"
 
 #include "model/ObjectKinds.h"
+#include "shell/OrvApp.h"
 #include "shell/PreviewFileDlg.h"
 #include "ui/ProjectPreview.h"
 
@@ -9,6 +10,8 @@ namespace {
 CMainFrameBarServices g_barServices;
 CShellModelServices g_modelServices;
 }  // namespace
+
+DrawingTables* CShellModelServices::ApplicationLineTypes() { return g_app ? g_app->drawingTables : nullptr; }
 
 void InstallShellLayerServices() {
   SetModelServices(&g_modelServices);

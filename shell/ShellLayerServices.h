@@ -16,11 +16,13 @@ class CMainFrameBarServices : public CCommandBarServices {
   void ShowToolbarsMenu(CPoint screen) override;
 };
 
-// What the model asks of the shell: its drawing windows, seen by the model through their base CDrawingWndModel.
+// What the model asks of the shell: its drawing windows, seen by the model through their base CDrawingWndModel,
+// and the line types of the application object (none while there is none).
 class CShellModelServices : public CModelServices {
  public:
   CDrawingWndHost* DrawingWndHost() override;
   CDrawingWndModel* WindowModel(CDrawingWnd* window) override;
+  DrawingTables* ApplicationLineTypes() override;
 };
 
 // The lowest layer with services to install: the user-interface layer's part of the shell services (CUiServices)
