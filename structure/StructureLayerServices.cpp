@@ -1,16 +1,20 @@
 // The services the structure layer supplies to the layers below it, installed with those of the layers below.
 #include "structure/StructureLayerServices.h"
 
-#include "shell/ShellLayerServices.h"
 #include "structure/ArchitectureOnlyCommands.h"
-#include "ui/CommandBarServices.h"
+
+namespace {
+CStructureBarServices g_barServices;
+}  // namespace
+
+BOOL CStructureBarServices::IsCommandLeftOut(UINT command) { return IsArchitectureOnlyCommand(command); }
 
 void InstallStructureLayerServices() {
   InstallShellLayerServices();
-  SetLeftOutCommandTest(IsArchitectureOnlyCommand);
+  SetCommandBarServices(&g_barServices);
 }
 
 void RemoveStructureLayerServices() {
-  SetLeftOutCommandTest(nullptr);
+  SetCommandBarServices(nullptr);
   RemoveShellLayerServices();
 }
