@@ -213,16 +213,3 @@ void CMainFrame::OnCustomize() { OpenCustomizeSheet(this); }
 void CMainFrame::OnCustomToolbar(UINT command) { ToggleCustomToolbar(this, command); }
 
 void CMainFrame::OnUpdateCustomToolbar(CCmdUI* pCmdUI) { UpdateCustomToolbarCommand(this, pCmdUI); }
-
-namespace {
-CommandTextHandler g_commandTextHandler = nullptr;
-}  // namespace
-
-void SetCommandTextHandler(CommandTextHandler handler) { g_commandTextHandler = handler; }
-
-void CMainFrame::SendCommandText(UINT command, LPCTSTR text) {
-  if (!activeDrawingWindow) return;
-  activeDrawingWindow->BeginDraw();
-  if (g_commandTextHandler) g_commandTextHandler(activeDrawingWindow, command, text);
-  activeDrawingWindow->EndDraw();
-}

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Project.h"
@@ -13,6 +14,7 @@
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
+#include "tests/shell/RecordingCommand.h"
 #include "structure/ArchitectureOnlyCommands.h"
 #include "ui/CommandBarMaps.h"
 #include "ui/CommandBarServices.h"
@@ -22,14 +24,7 @@
 
 namespace {
 
-struct TextCall {
-  CDrawingWnd* window;
-  UINT command;
-  std::string text;
-};
-std::vector<TextCall> g_textCalls;
-
-void RecordText(CDrawingWnd* window, UINT command, LPCTSTR text) { g_textCalls.push_back({window, command, text}); }
+std::vector<std::pair<UINT, std::string>> g_textCalls;
 
 std::string Caption(CWnd& wnd) {
   CString text;
@@ -49,7 +44,6 @@ class MainFrame : public orv::testing::WindowTest {
   void TearDown() override {
     if (frame_ && ::IsWindow(frame_->m_hWnd)) frame_->DestroyWindow();
     SetLeftOutCommandTest(nullptr);
-    SetCommandTextHandler(nullptr);
     SetOpenProject(nullptr);
     g_textCalls.clear();
     AfxDeleteTempMaps();
@@ -157,15 +151,14 @@ TEST_F(MainFrame, AWindowCommandBringsThatChildWindowToTheTopOnlyWithAProjectOpe
 }
 
 TEST_F(MainFrame, AFieldsTextReachesTheCommandOnlyWithAnActiveDrawingWindow) {
-  SetCommandTextHandler(RecordText);
   frame_->SendCommandText(17061, "0.25");
   EXPECT_TRUE(g_textCalls.empty());
   CDrawingWnd window(nullptr, 1004, "2D");
+  window.SetCurrentCommand(new orv::testing::RecordingCommand(&g_textCalls));  // the window owns it
   frame_->activeDrawingWindow = &window;
   frame_->SendCommandText(17061, "0.25");
   ASSERT_EQ(g_textCalls.size(), 1u);
-  EXPECT_EQ(g_textCalls[0].window, &window);
-  EXPECT_EQ(g_textCalls[0].command, 17061u);
-  EXPECT_EQ(g_textCalls[0].text, "0.25");
+  EXPECT_EQ(g_textCalls[0].first, 17061u);
+  EXPECT_EQ(g_textCalls[0].second, "0.25");
   frame_->activeDrawingWindow = nullptr;
 }

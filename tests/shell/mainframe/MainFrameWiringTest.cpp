@@ -13,6 +13,7 @@
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
+#include "tests/shell/RecordingCommand.h"
 #include "ui/OrvMenuBar.h"
 #include "ui/ShortcutTable.h"
 #include "ui/ToolbarButton.h"
@@ -41,7 +42,6 @@ void PumpThroughFrame() {
 std::vector<UINT> g_commands;
 std::vector<std::pair<UINT, std::string>> g_texts;
 
-void RecordText(CDrawingWnd*, UINT command, LPCTSTR text) { g_texts.emplace_back(command, text); }
 
 // The frame, recording the commands that reach it.
 class CRecordingFrame : public CMainFrame {
@@ -63,13 +63,11 @@ class MainFrameWiring : public orv::testing::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     app_.SetRegistryKey("Orv Yazılım");
-    SetCommandTextHandler(RecordText);
   }
   void TearDown() override {
     if (frame_ && ::IsWindow(frame_->m_hWnd)) frame_->DestroyWindow();
     frame_ = nullptr;
     app_.m_pMainWnd = nullptr;
-    SetCommandTextHandler(nullptr);
     g_commands.clear();
     g_texts.clear();
     AfxDeleteTempMaps();
@@ -186,6 +184,7 @@ TEST_F(MainFrameWiring, ClosingTheFrameSavesTheShortcutsForTheNextStart) {
 TEST_F(MainFrameWiring, AToolbarCombosTextReachesTheFrameOnEnter) {
   ASSERT_NE(Open(), nullptr);
   CDrawingWnd window(nullptr, 1004, "2D");
+  window.SetCurrentCommand(new orv::testing::RecordingCommand(&g_texts));  // the window owns it
   frame_->activeDrawingWindow = &window;
   COrvToolBar* bar = frame_->GetToolbar(15128);
   ASSERT_NE(bar, nullptr);

@@ -1,0 +1,34 @@
+// The services the command layer supplies to the layers below it, installed with those of the layers below.
+#include "commands/CommandsLayerServices.h"
+
+#include "commands/Command.h"
+#include "commands/CommandFactory.h"
+#include "shell/ShellLayerServices.h"
+#include "shell/WindowCommand.h"
+
+namespace {
+
+class CCommandsLayer : public CCommandServices {
+ public:
+  CWindowCommand* CreateCommand(UINT command, CDrawingWnd* window) override { return ::CreateCommand(command, window); }
+  CWindowCommand* CreateBaseCommand(CDrawingWnd* window) override {
+    auto* command = new CCommand(window, "BASECLASS");
+    command->m_pickMode = 1;
+    command->Activate();
+    return command;
+  }
+};
+
+CCommandsLayer g_commandsLayer;
+
+}  // namespace
+
+void InstallCommandsLayerServices() {
+  InstallShellLayerServices();
+  SetCommandServices(&g_commandsLayer);
+}
+
+void RemoveCommandsLayerServices() {
+  SetCommandServices(nullptr);
+  RemoveShellLayerServices();
+}
