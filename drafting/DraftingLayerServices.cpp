@@ -1,23 +1,31 @@
 // The services the drafting layer supplies to the layers below it, installed with those of the layers below.
 #include "drafting/DraftingLayerServices.h"
 
-#include "commands/CommandsLayerServices.h"
 #include "drafting/Dib.h"
 #include "drafting/FontDlg.h"
 #include "drafting/HatchOptionsDlg.h"
-#include "ui/DraftingDialogs.h"
+#include "structure/StructureLayerServices.h"
 #include "ui/FilePreviewCtrl.h"
 
+namespace {
+CDraftingLayerServices g_draftingServices;
+}  // namespace
+
+bool CDraftingLayerServices::RunFontDialog(CWnd* parent, LOGFONT& font) { return CFontDlg::Run(parent, font); }
+
+bool CDraftingLayerServices::RunHatchDialog(CWnd* parent, bool showColours, int32_t& bitmapId, int32_t& colour,
+                                            int32_t& background) {
+  return CHatchOptionsDlg::Run(parent, showColours, bitmapId, colour, background);
+}
+
+std::unique_ptr<CPreviewPicture> CDraftingLayerServices::MakePreviewPicture() { return MakeDibPreviewPicture(); }
+
 void InstallDraftingLayerServices() {
-  InstallCommandsLayerServices();
-  CFontDlg::Install();
-  CHatchOptionsDlg::Install();
-  InstallDibPreviewPictures();
+  InstallStructureLayerServices();
+  SetDraftingServices(&g_draftingServices);
 }
 
 void RemoveDraftingLayerServices() {
-  SetPreviewPictureMaker(nullptr);
-  SetHatchDialogRunner(nullptr);
-  SetFontDialogRunner(nullptr);
-  RemoveCommandsLayerServices();
+  SetDraftingServices(nullptr);
+  RemoveStructureLayerServices();
 }

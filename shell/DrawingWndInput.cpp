@@ -32,23 +32,6 @@ double Distance(const Point2D& a, const Point2D& b) { return std::hypot(a.x - b.
 
 bool CWindowCommand::IsBaseCommand() const { return std::strcmp(m_name, "BASECLASS") == 0; }
 
-// Command services: no command exists until the command layer installs its own.
-
-CWindowCommand* CCommandServices::CreateCommand(UINT, CDrawingWnd*) { return nullptr; }
-
-CWindowCommand* CCommandServices::CreateBaseCommand(CDrawingWnd*) { return nullptr; }
-
-namespace {
-CCommandServices g_defaultCommandServices;
-CCommandServices* g_commandServices = &g_defaultCommandServices;
-}  // namespace
-
-CCommandServices& CommandServices() { return *g_commandServices; }
-
-void SetCommandServices(CCommandServices* services) {
-  g_commandServices = services ? services : &g_defaultCommandServices;
-}
-
 // Ending commands
 
 void CDrawingWnd::EndCommand() {

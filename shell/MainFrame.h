@@ -42,7 +42,8 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                  CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
 
-  // A toolbar edit or combo field hands its text to the current command of the active drawing window.
+  // A toolbar edit or combo field hands its text to the current command of the active drawing window, through the
+  // command framework's services (CommandServices.h).
   void SendCommandText(UINT command, LPCTSTR text);
 
   // Commands (MainFrameCommands.cpp)

@@ -1,8 +1,9 @@
 // The main frame's side of the commands: starting a command on a drawing window, the model command identifiers,
-// the toolbar fields' texts, the drawing-aid toggles, local input and the formwork plan mode.
+// the drawing-aid toggles, local input and the formwork plan mode.
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
 #include "model/Storey.h"
+#include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 
@@ -145,15 +146,4 @@ void CMainFrame::OnFormworkMode() {
     window->EndDraw();
   }
   project->ToggleWorkingMode();
-}
-
-void CMainFrame::SendCommandText(UINT command, LPCTSTR text) {
-  CDrawingWnd* window = activeDrawingWindow;
-  if (!window) return;
-  window->BeginDraw();
-  if (CWindowCommand* current = window->GetCurrentCommand()) {
-    current->OnCommandInput(command, text);
-    if (current->IsFinished()) window->EndCommand();
-  }
-  window->EndDraw();
 }

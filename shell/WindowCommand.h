@@ -1,5 +1,4 @@
-// What a drawing window knows of a command running in it, and the services through which the shell reaches the
-// command layer above it.
+// What a drawing window knows of a command running in it.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +7,6 @@
 #include "platform/win32.h"
 
 class CDrawObject;
-class CDrawingWnd;
 
 // A point no command has been given yet.
 inline constexpr double UNSET_COORDINATE = -5e6;
@@ -93,19 +91,3 @@ class CWindowCommand {
   BYTE m_localUndo = 0;
   BYTE m_advancedSnapHit = 0;
 };
-
-// What the shell asks of the command layer. The command layer installs its implementation at start-up
-// (InstallCommandsLayerServices); until then, and in programs of the lower layers, no command exists: a window has
-// no idle command and no identifier makes a command.
-class CCommandServices {
- public:
-  virtual ~CCommandServices() = default;
-  // The command of the identifier for the window, carrying the identifier; null for an identifier without one.
-  virtual CWindowCommand* CreateCommand(UINT command, CDrawingWnd* window);
-  // The idle command "BASECLASS" of a new window, in pick mode and activated once.
-  virtual CWindowCommand* CreateBaseCommand(CDrawingWnd* window);
-};
-
-CCommandServices& CommandServices();
-// Not owned; null puts the defaults back.
-void SetCommandServices(CCommandServices* services);

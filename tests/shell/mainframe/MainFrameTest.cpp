@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "model/Project.h"
@@ -12,10 +11,11 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
+#include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
-#include "tests/shell/RecordingCommand.h"
 #include "structure/ArchitectureOnlyCommands.h"
+#include "structure/StructureLayerServices.h"
 #include "ui/CommandBarMaps.h"
 #include "ui/CommandBarServices.h"
 #include "ui/OrvToolBar.h"
@@ -24,7 +24,20 @@
 
 namespace {
 
-std::vector<std::pair<UINT, std::string>> g_textCalls;
+struct TextCall {
+  CDrawingWnd* window;
+  UINT command;
+  std::string text;
+};
+std::vector<TextCall> g_textCalls;
+
+class CRecordingCommands : public CCommandServices {
+ public:
+  void SendCommandText(CDrawingWnd* window, UINT command, LPCTSTR text) override {
+    g_textCalls.push_back({window, command, text});
+  }
+};
+CRecordingCommands g_recordingCommands;
 
 std::string Caption(CWnd& wnd) {
   CString text;
@@ -37,13 +50,14 @@ class MainFrame : public orv::testing::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     // As the program does at start-up: the structural edition leaves the architectural commands off its bars.
-    SetLeftOutCommandTest(IsArchitectureOnlyCommand);
+    InstallStructureLayerServices();
     frame_ = new CMainFrame;
     ASSERT_TRUE(frame_->Create(nullptr, "orvSTATİK", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1000, 700)));
   }
   void TearDown() override {
     if (frame_ && ::IsWindow(frame_->m_hWnd)) frame_->DestroyWindow();
-    SetLeftOutCommandTest(nullptr);
+    SetCommandServices(nullptr);
+    RemoveStructureLayerServices();
     SetOpenProject(nullptr);
     g_textCalls.clear();
     AfxDeleteTempMaps();
@@ -151,14 +165,15 @@ TEST_F(MainFrame, AWindowCommandBringsThatChildWindowToTheTopOnlyWithAProjectOpe
 }
 
 TEST_F(MainFrame, AFieldsTextReachesTheCommandOnlyWithAnActiveDrawingWindow) {
+  SetCommandServices(&g_recordingCommands);
   frame_->SendCommandText(17061, "0.25");
   EXPECT_TRUE(g_textCalls.empty());
   CDrawingWnd window(nullptr, 1004, "2D");
-  window.SetCurrentCommand(new orv::testing::RecordingCommand(&g_textCalls));  // the window owns it
   frame_->activeDrawingWindow = &window;
   frame_->SendCommandText(17061, "0.25");
   ASSERT_EQ(g_textCalls.size(), 1u);
-  EXPECT_EQ(g_textCalls[0].first, 17061u);
-  EXPECT_EQ(g_textCalls[0].second, "0.25");
+  EXPECT_EQ(g_textCalls[0].window, &window);
+  EXPECT_EQ(g_textCalls[0].command, 17061u);
+  EXPECT_EQ(g_textCalls[0].text, "0.25");
   frame_->activeDrawingWindow = nullptr;
 }

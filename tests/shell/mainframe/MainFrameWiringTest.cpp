@@ -11,9 +11,10 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
+#include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
-#include "tests/shell/RecordingCommand.h"
+#include "shell/ShellLayerServices.h"
 #include "ui/OrvMenuBar.h"
 #include "ui/ShortcutTable.h"
 #include "ui/ToolbarButton.h"
@@ -42,6 +43,11 @@ void PumpThroughFrame() {
 std::vector<UINT> g_commands;
 std::vector<std::pair<UINT, std::string>> g_texts;
 
+class CRecordingCommands : public CCommandServices {
+ public:
+  void SendCommandText(CDrawingWnd*, UINT command, LPCTSTR text) override { g_texts.emplace_back(command, text); }
+};
+CRecordingCommands g_recordingCommands;
 
 // The frame, recording the commands that reach it.
 class CRecordingFrame : public CMainFrame {
@@ -63,11 +69,16 @@ class MainFrameWiring : public orv::testing::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     app_.SetRegistryKey("Orv Yazılım");
+    // The program's own wiring of the frame's combos and menu bar, with the texts recorded.
+    InstallShellLayerServices();
+    SetCommandServices(&g_recordingCommands);
   }
   void TearDown() override {
     if (frame_ && ::IsWindow(frame_->m_hWnd)) frame_->DestroyWindow();
     frame_ = nullptr;
     app_.m_pMainWnd = nullptr;
+    SetCommandServices(nullptr);
+    RemoveShellLayerServices();
     g_commands.clear();
     g_texts.clear();
     AfxDeleteTempMaps();
@@ -184,7 +195,6 @@ TEST_F(MainFrameWiring, ClosingTheFrameSavesTheShortcutsForTheNextStart) {
 TEST_F(MainFrameWiring, AToolbarCombosTextReachesTheFrameOnEnter) {
   ASSERT_NE(Open(), nullptr);
   CDrawingWnd window(nullptr, 1004, "2D");
-  window.SetCurrentCommand(new orv::testing::RecordingCommand(&g_texts));  // the window owns it
   frame_->activeDrawingWindow = &window;
   COrvToolBar* bar = frame_->GetToolbar(15128);
   ASSERT_NE(bar, nullptr);
