@@ -54,13 +54,13 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   void StartCommand(CDrawingWnd* window, UINT command);
   // Starts the command on the active drawing window and hands the running command the identifier; FALSE without
   // an active drawing window.
-  BOOL RunModelCommand(UINT command);
+  virtual BOOL RunModelCommand(UINT command);
   // The drawing-aid toggles 11160 to 11410; FALSE unless a command runs in the active drawing window.
-  BOOL OnToggleMode(UINT command);
+  afx_msg virtual BOOL OnToggleMode(UINT command);
   // 11520 local Y and 11530 local X of the active drawing window.
-  BOOL OnLocalCoordinate(UINT command);
+  afx_msg virtual BOOL OnLocalCoordinate(UINT command);
   // 11380: every storey window's commands end, then the project switches its working mode.
-  void OnFormworkMode();
+  afx_msg virtual void OnFormworkMode();
 
   // The toolbar of that identifier, or null.
   COrvToolBar* GetToolbar(UINT id);
@@ -117,14 +117,8 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   // work belongs to a part of the program not built yet answers FALSE: the command is not handled and nothing
   // happens.
 
-  // The model commands: starts the command on the active drawing window and hands it the identifier.
-  virtual BOOL RunModelCommand(UINT command);
   // The structural commands: runs the structural-menu dispatcher on the active drawing window.
   virtual BOOL RunStructuralCommand(UINT command);
-  // The drawing-aid toggles of the active drawing window's running command.
-  afx_msg virtual BOOL OnToggleMode(UINT command);
-  // The local X (11530) and Y (11520) input of the active drawing window.
-  afx_msg virtual BOOL OnLocalCoordinate(UINT command);
   // The project commands: new, open, close, save, the recent files, the settings files, the imports.
   afx_msg virtual BOOL OnProjectCommand(UINT command);
   afx_msg virtual BOOL OnStoreyTable(UINT command);
@@ -134,8 +128,6 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   // Section render (11570) and section perspective (11580).
   afx_msg virtual BOOL OnSectionView(UINT command);
   afx_msg virtual BOOL OnLoadBitmap(UINT command);
-  // Switches the project between the floor plan and the formwork plan.
-  afx_msg virtual BOOL OnFormworkMode(UINT command);
   // Tells the last print placement: its sides and the paper's size in millimetres.
   afx_msg virtual void OnShowPrintPlacement();
   // Shows or hides the coordinate box (15000) or a main toolbar (15001-15003).

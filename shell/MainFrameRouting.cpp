@@ -249,17 +249,8 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
   return TRUE;
 }
 
-// The families' handlers whose work comes with the command framework and the structural dispatcher.
-
-BOOL CMainFrame::RunModelCommand(UINT) { return FALSE; }
-
+// The structural-menu dispatcher comes with the plan window's own commands.
 BOOL CMainFrame::RunStructuralCommand(UINT) { return FALSE; }
-
-BOOL CMainFrame::OnToggleMode(UINT) { return FALSE; }
-
-BOOL CMainFrame::OnLocalCoordinate(UINT) { return FALSE; }
-
-BOOL CMainFrame::OnFormworkMode(UINT) { return FALSE; }
 
 // The families of the project commands and the application settings dialogs.
 

@@ -30,7 +30,7 @@ class CRoutingFrame : public CMainFrame {
   BOOL OnRender(UINT id) override { return Reach("render", id); }
   BOOL OnSectionView(UINT id) override { return Reach("section", id); }
   BOOL OnLoadBitmap(UINT id) override { return Reach("bitmap", id); }
-  BOOL OnFormworkMode(UINT id) override { return Reach("formwork", id); }
+  void OnFormworkMode() override { Reach("formwork", 0); }
   void OnShowPrintPlacement() override { Reach("print placement", 0); }
   void OnToggleBar(UINT id) override { Reach("toggle bar", id); }
   void OnActivateChild(UINT id) override { Reach("activate child", id); }
@@ -114,7 +114,7 @@ const FamilyCase kFamilies[] = {
     {"project general", {11420}, true},
     {"render", {11390, 11400, 11670}, true},
     {"section", {11570, 11580}, true},
-    {"formwork", {11380}, true},
+    {"formwork", {11380}, false},
     {"bitmap", {11450}, true},
     {"print placement", {11030}, false},
 };
