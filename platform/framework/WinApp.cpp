@@ -445,9 +445,14 @@ void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName) {
 CDocument* CWinApp::OpenDocumentFile(LPCTSTR) { return nullptr; }
 
 BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+  ON_COMMAND(ID_APP_EXIT, OnAppExit)
   ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
   ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnOpenRecentFile)
 END_MESSAGE_MAP()
+
+void CWinApp::OnAppExit() {
+  if (m_pMainWnd && m_pMainWnd->m_hWnd) m_pMainWnd->SendMessage(WM_CLOSE);
+}
 
 void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
   if (!m_pRecentFileList) {

@@ -9,6 +9,9 @@
 #include "platform/framework/String.h"
 #include "platform/win32.h"
 
+// The exit command of a program's menu: the application closes its main window, as the window's close box would.
+#define ID_APP_EXIT 0xE141
+
 class CWnd;
 class CDocument;
 class CDocManager;
@@ -128,6 +131,8 @@ class CWinApp : public CWinThread {
   void SelectPrinter(HGLOBAL hDevNames, HGLOBAL hDevMode, BOOL bFreeOld = TRUE);
   // The printer set-up command (ID_FILE_PRINT_SETUP), for an application's message map.
   afx_msg void OnFilePrintSetup();
+  // The exit command (ID_APP_EXIT, in this class's map): the main window is asked to close, which may refuse.
+  afx_msg void OnAppExit();
 
  protected:
   afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);

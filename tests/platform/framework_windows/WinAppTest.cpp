@@ -81,6 +81,37 @@ TEST_F(WinAppTest, IdleDeletesTemporaryWrappersAndDestroyingTheMainWindowEndsThe
   ::DestroyWindow(foreign);
 }
 
+TEST_F(WinAppTest, TheExitCommandClosesTheMainWindowUnlessItRefuses) {
+  CWinApp app("Orv");
+  struct CClosing : CWnd {
+    void PostNcDestroy() override { delete this; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+      if (message == WM_CLOSE) {
+        ++closes;
+        if (refuse) return 0;
+      }
+      return CWnd::WindowProc(message, wParam, lParam);
+    }
+    bool refuse = true;
+    int closes = 0;
+  };
+  auto* frame = new CClosing;
+  ASSERT_TRUE(frame->CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+  app.m_pMainWnd = frame;
+  // Menus reach the application after the windows: the command has a handler there, so its item is enabled.
+  AFX_CMDHANDLERINFO info{nullptr, nullptr};
+  EXPECT_TRUE(app.OnCmdMsg(ID_APP_EXIT, CN_COMMAND, nullptr, &info));
+  app.OnCmdMsg(ID_APP_EXIT, CN_COMMAND, nullptr, nullptr);
+  EXPECT_EQ(frame->closes, 1);
+  ASSERT_EQ(app.m_pMainWnd, frame);
+  frame->refuse = false;
+  app.OnCmdMsg(ID_APP_EXIT, CN_COMMAND, nullptr, nullptr);
+  EXPECT_EQ(app.m_pMainWnd, nullptr);  // closed, and deleted itself
+  MSG msg;
+  while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  }
+}
+
 TEST_F(WinAppTest, ProfileValuesComeBackAfterTheApplicationIsMadeAnew) {
   const BYTE bytes[] = {0x01, 0x2F, 0xFF, 0x00};
   {
