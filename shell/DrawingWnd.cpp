@@ -20,6 +20,7 @@
 #include "model/SettingsRecord.h"
 #include "model/Storey.h"
 #include "model/UndoRecord.h"
+#include "shell/ShellLayerServices.h"
 
 // The tables own the window's objects and nodes.
 struct CDrawingWnd::Tables {
@@ -164,14 +165,10 @@ class CShellWindowHost : public CDrawingWndHost {
 
 CShellWindowHost g_shellHost;
 
-CDrawingWndModel* ResolveDrawingWnd(CDrawingWnd* window) { return window; }
-
 }  // namespace
 
-void InstallDrawingWindows() {
-  SetDrawingWndHost(&g_shellHost);
-  SetWindowModelResolver(ResolveDrawingWnd);
-  InstallObjectFactory();
-}
+CDrawingWndHost* CShellModelServices::DrawingWndHost() { return &g_shellHost; }
+
+CDrawingWndModel* CShellModelServices::WindowModel(CDrawingWnd* window) { return window; }
 
 bool CDrawingWnd::IsPrinting() const { return g_printing != 0; }

@@ -382,7 +382,3 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
 // Zooms the object's window to the object with a margin (three times its size around a column, 0.6 times around
 // anything else); optionally as an undoable step, and optionally making the window the active child.
 void ZoomToObject(CDrawObject* object, bool recordUndo, bool bringToFront);
-
-// Registers the drawing windows with the model: the host through which the project makes, reads and writes them,
-// and the resolver through which object lists reach them. The application calls it at start-up; tests too.
-void InstallDrawingWindows();

@@ -14,11 +14,6 @@
 class CDrawingWnd;
 class CShortcutTable;
 
-// Gives a toolbar field's text to the current command of the window (not to a transparent one) and ends the
-// command through the window when it has finished; installed by the command framework, which lives above the shell.
-using CommandTextHandler = void (*)(CDrawingWnd* window, UINT command, LPCTSTR text);
-void SetCommandTextHandler(CommandTextHandler handler);
-
 // The menu bar's control identifier.
 constexpr UINT kMenuBarId = 59412;
 
@@ -47,7 +42,8 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                  CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
 
-  // A toolbar edit or combo field hands its text to the current command of the active drawing window.
+  // A toolbar edit or combo field hands its text to the current command of the active drawing window, through the
+  // command framework's services (CommandServices.h).
   void SendCommandText(UINT command, LPCTSTR text);
 
   // The toolbar of that identifier, or null.

@@ -239,7 +239,7 @@ TEST_F(ToolbarTest, HoveringShowsTheHotFrameAndPressingTheSunkenOne) {
 }
 
 TEST_F(ToolbarTest, ToolTipShowsTheCommandsTipTextAndShortcut) {
-  SetShortcutTextQuery(&TestShortcuts);
+  services_.shortcuts = &TestShortcuts;
   CToolbarFrame* frame = MakeFrame();
   ASSERT_NE(frame, nullptr);
   COrvToolBar bar;
