@@ -308,6 +308,8 @@ void CMainFrame::UpdateTitle() {
     }
     text += project->m_name;
   }
+  // The framework's own title updates start from the same text.
+  m_strTitle = text.c_str();
   SetWindowText(text.c_str());
 }
 
