@@ -307,8 +307,6 @@ class CDibPreviewPicture : public CPreviewPicture {
   CDib m_dib;
 };
 
-std::unique_ptr<CPreviewPicture> MakeDibPreviewPicture() { return std::make_unique<CDibPreviewPicture>(); }
-
 }  // namespace
 
-void InstallDibPreviewPictures() { SetPreviewPictureMaker(MakeDibPreviewPicture); }
+std::unique_ptr<CPreviewPicture> MakeDibPreviewPicture() { return std::make_unique<CDibPreviewPicture>(); }

@@ -88,6 +88,13 @@
 #define ID_PREVIOUS_WINDOW 14320
 #define ID_FIRST_PROJECT_WINDOW 4000
 #define ID_LAST_PROJECT_WINDOW 4500
+#define ID_CANCEL_COMMAND 40020  // "İptal"
+#define ID_REPEAT_COMMAND 40030  // "Son Komutu Tekrarla"
+#define ID_PLOT 13170
+#define IDS_NO_MIDDLE_POINT 20010
+#define IDS_NO_INTERSECTION 20020
+#define IDS_NO_NEAREST_POINT 20030
+#define IDS_NO_END_POINT 22310
 
 // Undo texts: what was taken back, a line break, what was made again
 #define IDS_UNDO_LAYER_CHANGE 131

@@ -14,8 +14,10 @@
 #include "model/Project.h"
 #include "platform/system/Files.h"
 #include "resources/resource.h"
+#include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/OrvApp.h"
+#include "shell/ShellLayerServices.h"
 #include "ui/CommandBarServices.h"
 #include "ui/CustomToolbars.h"
 #include "ui/FrameBarState.h"
@@ -67,17 +69,25 @@ CString StringOf(UINT id) {
 
 CMainFrame* g_mainFrame = nullptr;  // the frame whose combos and shortcuts are wired
 
+}  // namespace
+
+// The command bars' services
+
+void CMainFrameBarServices::AddToolbarCombos(COrvToolBar* bar, UINT resourceId) {
+  if (g_mainFrame) AddMainFrameToolbarCombos(bar, resourceId);
+}
+
 // A toolbar combo's text goes to the frame that built the combos.
-void SendComboText(UINT command, LPCTSTR text) {
+void CMainFrameBarServices::SendComboText(UINT command, LPCTSTR text) {
   if (g_mainFrame) g_mainFrame->SendCommandText(command, text);
 }
 
-COrvToolBar* FrameMenuBar(CFrameWnd* frame) {
+COrvToolBar* CMainFrameBarServices::FrameMenuBar(CFrameWnd* frame) {
   auto* main = dynamic_cast<CMainFrame*>(frame);
   return main && main->GetMenuBar()->m_hWnd ? main->GetMenuBar() : nullptr;
 }
 
-int MenuButtonSubItems(COrvToolbarButton* menuButton, COrvToolbarButton** items, int max) {
+int CMainFrameBarServices::MenuButtonSubItems(COrvToolbarButton* menuButton, COrvToolbarButton** items, int max) {
   auto* button = dynamic_cast<COrvToolbarMenuButton*>(menuButton);
   if (!button) return 0;
   int count = 0;
@@ -86,7 +96,9 @@ int MenuButtonSubItems(COrvToolbarButton* menuButton, COrvToolbarButton** items,
   return count;
 }
 
-}  // namespace
+void CMainFrameBarServices::ShowToolbarsMenu(CPoint screen) {
+  if (g_mainFrame) ::ShowToolbarsMenu(dynamic_cast<CFrameWnd*>(AfxGetMainWnd()), screen);
+}
 
 CMainFrame::CMainFrame() {
   CLinkedList::Init(&childWindows);
@@ -100,13 +112,7 @@ CMainFrame::~CMainFrame() {
   // The dialog itself is a window of this frame's and went with it.
   m_progressDialog = nullptr;
   m_progressUsers = 0;
-  if (g_mainFrame == this) {
-    g_mainFrame = nullptr;
-    SetToolbarComboTextSink(nullptr);
-    SetToolbarComboSetup(nullptr);
-    SetShortcutMenuBarQuery(nullptr);
-    SetShortcutSubItemsQuery(nullptr);
-  }
+  if (g_mainFrame == this) g_mainFrame = nullptr;
   childWindows.RemoveAll();
   renderWindows.RemoveAll();
 }
@@ -125,13 +131,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   // The MDI client gets scroll bars.
   lpCreateStruct->style |= WS_HSCROLL | WS_VSCROLL;
   if (COrvMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
-  // The toolbars built below get their combo boxes, whose texts come back to this frame.
+  // The toolbars built below get their combo boxes, whose texts come back to this frame (CMainFrameBarServices).
   g_mainFrame = this;
-  SetToolbarComboSetup(AddMainFrameToolbarCombos);
-  SetToolbarComboTextSink(SendComboText);
-  SetShortcutMenuBarQuery(FrameMenuBar);
-  SetShortcutSubItemsQuery(MenuButtonSubItems);
-  InstallToolbarsMenu();
   LoadMenuItemStates();
 
   if (!CreateMenuBar()) return -1;
@@ -261,7 +262,6 @@ void CMainFrame::ShutDown() {
       project->Clear();
       delete project;
     }
-    SetApplicationLineTypes(nullptr);
     FreeDrawingTables(app->drawingTables);
     app->drawingTables = nullptr;
   }
@@ -308,6 +308,8 @@ void CMainFrame::UpdateTitle() {
     }
     text += project->m_name;
   }
+  // The framework's own title updates start from the same text.
+  m_strTitle = text.c_str();
   SetWindowText(text.c_str());
 }
 
@@ -393,15 +395,9 @@ void CMainFrame::OnCustomToolbar(UINT command) { ToggleCustomToolbar(this, comma
 
 void CMainFrame::OnUpdateCustomToolbar(CCmdUI* pCmdUI) { UpdateCustomToolbarCommand(this, pCmdUI); }
 
-namespace {
-CommandTextHandler g_commandTextHandler = nullptr;
-}  // namespace
-
-void SetCommandTextHandler(CommandTextHandler handler) { g_commandTextHandler = handler; }
-
 void CMainFrame::SendCommandText(UINT command, LPCTSTR text) {
   if (!activeDrawingWindow) return;
   activeDrawingWindow->BeginDraw();
-  if (g_commandTextHandler) g_commandTextHandler(activeDrawingWindow, command, text);
+  CommandServices().SendCommandText(activeDrawingWindow, command, text);
   activeDrawingWindow->EndDraw();
 }

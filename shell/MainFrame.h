@@ -14,11 +14,6 @@
 class CDrawingWnd;
 class CShortcutTable;
 
-// Gives a toolbar field's text to the current command of the window (not to a transparent one) and ends the
-// command through the window when it has finished; installed by the command framework, which lives above the shell.
-using CommandTextHandler = void (*)(CDrawingWnd* window, UINT command, LPCTSTR text);
-void SetCommandTextHandler(CommandTextHandler handler);
-
 // The menu bar's control identifier.
 constexpr UINT kMenuBarId = 59412;
 
@@ -47,8 +42,25 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                  CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
 
-  // A toolbar edit or combo field hands its text to the current command of the active drawing window.
+  // A toolbar edit or combo field hands its text to the current command of the active drawing window, through the
+  // command framework's services (CommandServices.h).
   void SendCommandText(UINT command, LPCTSTR text);
+
+  // Commands (MainFrameCommands.cpp)
+
+  // The one road from an identifier to a running command of the window: a name beginning with "@" runs on top of
+  // the current command, any other replaces it (the idle command stays); nothing changes for an identifier without
+  // a command.
+  void StartCommand(CDrawingWnd* window, UINT command);
+  // Starts the command on the active drawing window and hands the running command the identifier; FALSE without
+  // an active drawing window.
+  BOOL RunModelCommand(UINT command);
+  // The drawing-aid toggles 11160 to 11410; FALSE unless a command runs in the active drawing window.
+  BOOL OnToggleMode(UINT command);
+  // 11520 local Y and 11530 local X of the active drawing window.
+  BOOL OnLocalCoordinate(UINT command);
+  // 11380: every storey window's commands end, then the project switches its working mode.
+  void OnFormworkMode();
 
   // The toolbar of that identifier, or null.
   COrvToolBar* GetToolbar(UINT id);
