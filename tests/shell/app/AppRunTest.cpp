@@ -12,13 +12,15 @@
 #include "model/LayerTable.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
-#include "platform/windowing/Help.h"
 #include "platform/testing/FileSizeLimit.h"
+#include "platform/testing/Golden.h"
 #include "platform/testing/Input.h"
+#include "platform/testing/WindowCapture.h"
+#include "platform/windowing/Help.h"
 #include "resources/resource.h"
 #include "shell/ChildFrame.h"
 #include "shell/MainFrame.h"
-#include "shell/ShellLayerServices.h"
+#include "structure/StructureLayerServices.h"
 #include "tests/shell/app/AppFixture.h"
 #include "ui/ProgressDlg.h"
 #include "ui/ShortcutTable.h"
@@ -89,10 +91,6 @@ class CKeyControl : public CWnd {
 
 class AppRun : public orv::testing::AppTest {
  protected:
-  void SetUp() override {
-    AppTest::SetUp();
-    InstallShellLayerServices();
-  }
   void TearDown() override {
     if (app_) {
       if (app_->mainFrame && ::IsWindow(app_->mainFrame->m_hWnd)) app_->mainFrame->DestroyWindow();
@@ -100,7 +98,6 @@ class AppRun : public orv::testing::AppTest {
     }
     while (QuitPosted()) {
     }
-    RemoveShellLayerServices();
     AppTest::TearDown();
   }
 
@@ -370,8 +367,8 @@ TEST_F(AppRun, TheProgressDialogBelongsToTheDialogParentElseToTheFrame) {
 
   // A sheet that runs long operations of its own while it is open.
   CWnd sheet;
-  ASSERT_TRUE(sheet.CreateEx(0, AfxRegisterWndClass(0), "Sayfa", WS_POPUP | WS_VISIBLE, CRect(10, 10, 200, 200),
-                             frame, 0));
+  ASSERT_TRUE(
+      sheet.CreateEx(0, AfxRegisterWndClass(0), "Sayfa", WS_POPUP | WS_VISIBLE, CRect(10, 10, 200, 200), frame, 0));
   app_->SetDialogParent(&sheet);
   {
     CProgressHolder holder(1);
@@ -405,6 +402,21 @@ TEST_F(AppRun, ShiftAndCtrlReachTheActiveChildWhileAControlOfTheFrameHasTheFocus
   // The control still has its own keys, the letter too.
   EXPECT_EQ(control.keys, (std::vector<UINT>{VK_SHIFT, VK_SHIFT, VK_CONTROL, VK_CONTROL, 'A', 'A'}));
   control.DestroyWindow();
+}
+
+TEST_F(AppRun, TheMainFrameShowsItsMenuBarTheThreeMainToolbarsAndTheStatusBar) {
+  // The structural edition as the program wires it: the architectural commands are left off the bars.
+  InstallStructureLayerServices();
+  CMainFrame* frame = Start();
+  ASSERT_NE(frame, nullptr);
+  // As the program shows itself once idle: the commands that need a project or a window disabled.
+  app_->OnIdle(0);
+  frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  orv::testing::PumpUntilIdle();
+  const std::unique_ptr<Surface> picture = orv::testing::CaptureWindow(frame->m_hWnd);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(MatchesGolden(*picture, "main-frame"));
+  RemoveStructureLayerServices();
 }
 
 }  // namespace
