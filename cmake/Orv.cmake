@@ -19,10 +19,14 @@ function(orv_target_defaults target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 endfunction()
 
-# orv_library(NAME FOLDER DEPS...): every .cpp below FOLDER (tests and benchmarks live elsewhere).
-function(orv_library name folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.c)
+# orv_library(NAME FOLDERS DEPS...): every .cpp below each of FOLDERS (one folder, or a list such as
+# "analysis;design" for folders that call each other and so link as one unit); tests and benchmarks live elsewhere.
+function(orv_library name folders)
+  set(patterns "")
+  foreach(folder ${folders})
+    list(APPEND patterns ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.c)
+  endforeach()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   # platform/testing is the test harness, built into its own library; platform/rc is the resource compiler, a tool
   # that runs during the build; platform/opengl (OSMesa, which brings in LLVM) and platform/x11 (Xlib) are libraries
   # of their own, linked only by the programs that draw with OpenGL or show a screen.
