@@ -12,7 +12,7 @@
 #include "model/ModelHelpers.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
-#include "platform/system/Files.h"
+#include "platform/win32.h"
 #include "resources/resource.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
