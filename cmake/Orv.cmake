@@ -31,7 +31,7 @@ function(orv_library name folders)
   # that runs during the build; platform/opengl (OSMesa, which brings in LLVM) and platform/x11 (Xlib) are libraries
   # of their own, linked only by the programs that draw with OpenGL or show a screen.
   foreach(separate platform/testing platform/rc platform/opengl platform/x11)
-    if(NOT folder STREQUAL separate)
+    if(NOT separate IN_LIST folders)
       list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${separate}/")
     endif()
   endforeach()
@@ -47,8 +47,10 @@ function(orv_library name folders)
   orv_target_defaults(${name})
   target_link_libraries(${name} PUBLIC ${ARGN})
   # The test programs of tests/FOLDER link the library made of FOLDER (see orv_tests).
-  string(REPLACE "/" "_" key "${folder}")
-  set_property(GLOBAL PROPERTY ORV_LIBRARY_OF_${key} ${name})
+  foreach(folder ${folders})
+    string(REPLACE "/" "_" key "${folder}")
+    set_property(GLOBAL PROPERTY ORV_LIBRARY_OF_${key} ${name})
+  endforeach()
 endfunction()
 
 # The resource compiler, a tool the build runs: it turns a resource script into a C++ source holding the resources.
