@@ -27,10 +27,10 @@ CLEAN = {
     "platform/controls/Edit.h": '#include "platform/windowing/Window.h"\n',
     "platform/display/HeadlessDisplay.h": '#include "platform/windowing/Window.h"\n',
     "platform/display/HeadlessDisplay.cpp": '#include "platform/display/HeadlessDisplay.h"\n',
-    "platform/x11/X11Display.h": '#include "platform/windowing/Window.h"\n',
-    "platform/x11/X11Display.cpp": '#include "platform/x11/X11Display.h"\n',
-    "platform/x11/ScreenChoice.cpp": '#include "platform/display/HeadlessDisplay.h"\n'
-                                     '#include "platform/x11/X11Display.h"\n',
+    "platform/display/X11Display.h": '#include "platform/windowing/Window.h"\n',
+    "platform/display/X11Display.cpp": '#include "platform/display/X11Display.h"\n',
+    "platform/display/DisplayChoice.cpp": '#include "platform/display/HeadlessDisplay.h"\n'
+                                          '#include "platform/display/X11Display.h"\n',
     "platform/win32.h": '#include "platform/controls/Edit.h"\n#include "platform/opengl/OpenGL.h"\n',
     "platform/framework/Wnd.h": '#include "platform/win32.h"\n',
     "platform/framework.h": '#include "platform/framework/Wnd.h"\n',
@@ -39,7 +39,7 @@ CLEAN = {
     "model/Node.h": '#include "foundation/Text.h"\n#include "platform/framework.h"\n#include "platform/opengl/OpenGL.h"\n',
     "analysis/Solver.h": '#include "design/Beam.h"\n#include "model/Node.h"\n',
     "design/Beam.h": '#include "analysis/Solver.h"\n',
-    "tests/model/NodeTest.cpp": '#include "model/Node.h"\n#include "platform/x11/X11Display.h"\n'
+    "tests/model/NodeTest.cpp": '#include "model/Node.h"\n#include "platform/display/X11Display.h"\n'
                                 '#include "platform/graphics/Gdi.h"\n',
     "bench/Solve.cpp": '#include "analysis/Solver.h"\n#include "platform/windowing/Window.h"\n',
 }
@@ -55,7 +55,7 @@ BREACHES = [
     ("model/Inner.cpp", '#include "platform/graphics/Gdi.h"\n', 1, "umbrella"),
     ("design/Inner.cpp", '\n\n#include "platform/framework/Wnd.h"\n', 3, "umbrella"),
     ("platform/framework/Shows.cpp", '#include "platform/display/HeadlessDisplay.h"\n', 1, "display backend"),
-    ("platform/x11/X11Display.cpp", '#include "platform/display/HeadlessDisplay.h"\n', 1, "display backend"),
+    ("platform/display/X11Display.cpp", '#include "platform/display/HeadlessDisplay.h"\n', 1, "display backend"),
 ]
 
 
