@@ -13,7 +13,7 @@
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "resources/resource.h"
 
 namespace {
