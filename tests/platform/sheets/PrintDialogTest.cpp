@@ -14,7 +14,8 @@ using orv::testing::ScriptModalDialog;
 class PrintDialogTest : public orv::testing::WindowTest {
  protected:
   void TearDown() override {
-    orv::platform::SetPrinterSource(nullptr);
+    // The default source again: tests after this one see the system's queues.
+    orv::platform::SetPrinterSource(orv::platform::CupsPrinters);
     WindowTest::TearDown();
   }
   static void Press(HWND dialog, int id) {

@@ -7,8 +7,10 @@
 #include "platform/testing/WindowCapture.h"
 #include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
+#include "ui/CommandBarMaps.h"
 #include "ui/OrvMDIFrameWnd.h"
 #include "ui/OrvToolBar.h"
+#include "ui/ToolbarImages.h"
 
 namespace {
 
@@ -53,6 +55,12 @@ END_MESSAGE_MAP()
 
 class FrameGolden : public orv::testing::WindowTest {
  protected:
+  // The image store as a program starts with it: every main frame made before added its images once more.
+  void SetUp() override {
+    WindowTest::SetUp();
+    g_commandImages.RemoveAll();
+    g_toolbarImages.RemoveAll();
+  }
   void TearDown() override {
     AfxDeleteTempMaps();
     WindowTest::TearDown();

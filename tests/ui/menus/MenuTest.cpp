@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/CommandBarMaps.h"
+#include "ui/ToolbarImages.h"
 
 using orv::testing::Click;
 using orv::testing::MoveMouse;
@@ -53,8 +54,10 @@ int CMenuTestFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void MenuTest::SetUp() {
   WindowTest::SetUp();
   orv::platform::ResetMenus();
-  // Images registered by earlier tests would widen the menus.
+  // Images registered by earlier tests would widen the menus; the strip they filled starts afresh too, since every
+  // main frame made before added its images once more.
   g_commandImages.RemoveAll();
+  g_toolbarImages.RemoveAll();
 }
 
 void MenuTest::TearDown() {
