@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/FileUtils.h"
-#include "platform/graphics/Dib.h"
+#include "platform/win32.h"
 #include "ui/FilePreviewCtrl.h"
 
 namespace {

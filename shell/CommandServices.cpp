@@ -8,6 +8,10 @@ CCommandServices* g_services = nullptr;
 
 void CCommandServices::SendCommandText(CDrawingWnd*, UINT, LPCTSTR) {}
 
+CWindowCommand* CCommandServices::CreateCommand(UINT, CDrawingWnd*) { return nullptr; }
+
+CWindowCommand* CCommandServices::CreateBaseCommand(CDrawingWnd*) { return nullptr; }
+
 CCommandServices& CommandServices() { return g_services ? *g_services : g_defaultServices; }
 
 void SetCommandServices(CCommandServices* services) { g_services = services; }

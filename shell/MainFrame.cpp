@@ -12,7 +12,7 @@
 #include "model/ModelHelpers.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
-#include "platform/system/Files.h"
+#include "platform/win32.h"
 #include "resources/resource.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
@@ -43,6 +43,37 @@ BEGIN_MESSAGE_MAP(CMainFrame, COrvMDIFrameWnd)
   ON_COMMAND(ID_NEW_DRAWING_WINDOW, OnNewDrawingWindow)
   ON_COMMAND(ID_PROJECT_DRAWINGS, OnProjectDrawings)
   ON_COMMAND(ID_CUSTOMIZE, OnCustomize)
+  ON_COMMAND_EX(ID_ORTHO, OnToggleMode)
+  ON_COMMAND_EX(ID_SNAP_TO_GRID, OnToggleMode)
+  ON_COMMAND_EX(ID_SHOW_GRID, OnToggleMode)
+  ON_COMMAND_EX(ID_SNAP_TO_NODES, OnToggleMode)
+  ON_COMMAND_EX(ID_ADVANCED_SNAP, OnToggleMode)
+  ON_COMMAND_EX(ID_PASTE_TAKES_COORDINATES, OnToggleMode)
+  ON_COMMAND_EX(ID_SHOW_NODES, OnToggleMode)
+  ON_COMMAND_EX(ID_FAST_DRAWING, OnToggleMode)
+  ON_COMMAND_EX(ID_LOCAL_Y, OnLocalCoordinate)
+  ON_COMMAND_EX(ID_LOCAL_X, OnLocalCoordinate)
+  ON_COMMAND_EX(ID_NEW_PROJECT, OnProjectCommand)
+  ON_COMMAND_EX(ID_OPEN_PROJECT, OnProjectCommand)
+  ON_COMMAND_EX(ID_CLOSE_PROJECT, OnProjectCommand)
+  ON_COMMAND_EX(ID_SAVE_PROJECT, OnProjectCommand)
+  ON_COMMAND_EX(ID_SAVE_PROJECT_AS, OnProjectCommand)
+  ON_COMMAND_EX(ID_LOAD_SETTINGS, OnProjectCommand)
+  ON_COMMAND_EX(ID_SAVE_SETTINGS, OnProjectCommand)
+  ON_COMMAND_EX(ID_IMPORT_PROJECT, OnProjectCommand)
+  ON_COMMAND_EX(ID_SAVE_GPD, OnProjectCommand)
+  ON_COMMAND_EX(ID_IMPORT_GPD, OnProjectCommand)
+  ON_COMMAND_EX_RANGE(ID_FIRST_RECENT_FILE, ID_LAST_RECENT_FILE, OnProjectCommand)
+  ON_COMMAND_EX(ID_STOREY_TABLE, OnStoreyTable)
+  ON_COMMAND_EX(ID_PROJECT_GENERAL, OnProjectGeneral)
+  ON_COMMAND_EX(ID_RENDER, OnRender)
+  ON_COMMAND_EX(ID_PERSPECTIVE, OnRender)
+  ON_COMMAND_EX(ID_OPENGL_RENDER, OnRender)
+  ON_COMMAND_EX(ID_SECTION_RENDER, OnSectionView)
+  ON_COMMAND_EX(ID_SECTION_PERSPECTIVE, OnSectionView)
+  ON_COMMAND_EX(ID_LOAD_BITMAP, OnLoadBitmap)
+  ON_COMMAND(ID_FORMWORK_MODE, OnFormworkMode)
+  ON_COMMAND(ID_PRINT_PLACEMENT, OnShowPrintPlacement)
   ON_COMMAND_RANGE(ID_COORDINATE_BOX, IDR_TOOLBAR_SUPPORT, OnToggleBar)
   ON_UPDATE_COMMAND_UI_RANGE(ID_COORDINATE_BOX, IDR_TOOLBAR_SUPPORT, OnUpdateToggleBar)
   ON_COMMAND_RANGE(ID_CUSTOM_TOOLBAR_FIRST, ID_CUSTOM_TOOLBAR_LAST, OnCustomToolbar)
@@ -308,6 +339,8 @@ void CMainFrame::UpdateTitle() {
     }
     text += project->m_name;
   }
+  // The framework's own title updates start from the same text.
+  m_strTitle = text.c_str();
   SetWindowText(text.c_str());
 }
 

@@ -242,6 +242,7 @@ BOOL COrvApp::InitInstance() {
     dialogParent = nullptr;
     return FALSE;
   }
+  mainFrame->UpdateTitle();
   mainFrame->ShowWindow(m_nCmdShow);
   mainFrame->UpdateWindow();
   mainFrame->DragAcceptFiles();

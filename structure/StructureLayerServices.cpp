@@ -1,6 +1,7 @@
 // The services the structure layer supplies to the layers below it, installed with those of the layers below.
 #include "structure/StructureLayerServices.h"
 
+#include "commands/CommandsLayerServices.h"
 #include "structure/ArchitectureOnlyCommands.h"
 
 namespace {
@@ -10,11 +11,11 @@ CStructureBarServices g_barServices;
 BOOL CStructureBarServices::IsCommandLeftOut(UINT command) { return IsArchitectureOnlyCommand(command); }
 
 void InstallStructureLayerServices() {
-  InstallShellLayerServices();
+  InstallCommandsLayerServices();
   SetCommandBarServices(&g_barServices);
 }
 
 void RemoveStructureLayerServices() {
   SetCommandBarServices(nullptr);
-  RemoveShellLayerServices();
+  RemoveCommandsLayerServices();
 }

@@ -10,7 +10,8 @@ class CStructureBarServices : public CMainFrameBarServices {
   BOOL IsCommandLeftOut(UINT command) override;
 };
 
-// Installs the shell's services and everything under them (InstallShellLayerServices), then the structure layer's.
+// Installs the command layer's services and everything under them (InstallCommandsLayerServices), then the
+// structure layer's.
 void InstallStructureLayerServices();
-// Takes them down again, the shell's and those below last.
+// Takes them down again, the command layer's and those below last.
 void RemoveStructureLayerServices();

@@ -3,7 +3,7 @@
 #include "ui/OrvMDIFrameWnd.h"
 
 #include "foundation/LinkedList.h"
-#include "platform/framework/MDIChildWnd.h"
+#include "platform/framework.h"
 #include "resources/resource.h"
 #include "ui/CommandBarServices.h"
 #include "ui/FrameBarLinks.h"

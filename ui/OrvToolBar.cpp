@@ -727,7 +727,8 @@ void COrvToolBar::OnSysColorChange() {
 }
 
 void COrvToolBar::OnSetFocus(CWnd* pOldWnd) {
-  // The bar never keeps the keyboard.
+  // The bar never keeps the keyboard, but while it is dragged, for the Escape that cancels the drag.
+  if (m_pDockContext && m_pDockContext->IsDragging()) return;
   if (pOldWnd && pOldWnd->m_hWnd && ::IsWindow(pOldWnd->m_hWnd)) pOldWnd->SetFocus();
 }
 
