@@ -3,6 +3,7 @@
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
 #include "model/Storey.h"
+#include "resources/resource.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
@@ -20,11 +21,11 @@ constexpr UINT kToggleNodesShown = 11370;
 constexpr UINT kToggleFastDrawing = 11410;
 constexpr UINT kLocalY = 11520;
 
-// Flips the byte and shows the prompt of its new state, when it has prompts.
+// Flips the flag; true when it is on afterwards.
 template <typename Flag>
-void Flip(CDrawingWnd* window, Flag& flag, UINT promptOn, UINT promptOff) {
+bool Flip(Flag& flag) {
   flag = flag ? 0 : 1;
-  if (promptOn) window->ShowPrompt(flag ? promptOn : promptOff);
+  return flag != 0;
 }
 
 }  // namespace
@@ -89,34 +90,37 @@ BOOL CMainFrame::OnToggleMode(UINT command) {
   CDrawingWnd* window = activeDrawingWindow;
   if (!window || (!window->GetCurrentCommand() && !window->GetTransparentCommand())) return FALSE;
   CDraftingSettings* drafting = g_objectSettings ? &g_objectSettings->m_drafting : nullptr;
+  // The window keeps the prompt for its status bar, which shows it now.
+  const auto prompt = [this, window](bool on, UINT promptOn, UINT promptOff) {
+    window->ShowPrompt(on ? promptOn : promptOff);
+    ShowPromptRes(on ? promptOn : promptOff);
+  };
   switch (command) {
     case kToggleOrtho:
-      window->m_ortho = window->m_ortho ? 0 : 1;
-      window->ShowPrompt(window->m_ortho ? 24400 : 24410);
+      prompt(Flip(window->m_ortho), IDS_ORTHO_ON, IDS_ORTHO_OFF);
       break;
     case kToggleGridSnap:
-      window->m_gridSnap = window->m_gridSnap ? 0 : 1;
-      window->ShowPrompt(window->m_gridSnap ? 24420 : 24430);
+      prompt(Flip(window->m_gridSnap), IDS_GRID_SNAP_ON, IDS_GRID_SNAP_OFF);
       break;
     case kToggleGridShown:
-      Flip(window, window->m_gridShown, 0, 0);
+      Flip(window->m_gridShown);
       if (window->m_hWnd) window->Invalidate();
       break;
     case kToggleNodeSnap:
-      Flip(window, window->m_nodeSnap, 24440, 24450);
+      prompt(Flip(window->m_nodeSnap), IDS_NODE_SNAP_ON, IDS_NODE_SNAP_OFF);
       break;
     case kToggleAdvancedSnap:
-      Flip(window, window->m_advancedSnap, 24460, 24470);
+      prompt(Flip(window->m_advancedSnap), IDS_ADVANCED_SNAP_ON, IDS_ADVANCED_SNAP_OFF);
       break;
     case kTogglePasteCoordinates:
-      if (drafting) Flip(window, drafting->m_pasteTakesCoordinates, 0, 0);
+      if (drafting) Flip(drafting->m_pasteTakesCoordinates);
       break;
     case kToggleNodesShown:
-      Flip(window, window->m_nodesShown, 0, 0);
+      Flip(window->m_nodesShown);
       if (window->m_hWnd) window->Invalidate();
       break;
     case kToggleFastDrawing:
-      if (drafting) Flip(window, drafting->m_fastDrawing, 20860, 20870);
+      if (drafting) prompt(Flip(drafting->m_fastDrawing), IDS_FAST_DRAWING_ON, IDS_FAST_DRAWING_OFF);
       break;
     default:
       return FALSE;

@@ -163,6 +163,17 @@ TEST_F(CommandLife, EndingACommandClearsTheHiddenBitOfEveryObject) {
   EXPECT_FALSE(line->HasStatus(OBJECT_HIDDEN));
 }
 
+TEST_F(CommandLife, StartingACommandShowsItsKindsLayerInTheLayerCombo) {
+  char expected[LAYER_NAME_SIZE] = "";
+  plan_->GetLayerTable()->GetKindLayerName(false, KIND_LINE, expected);
+  SetToolbarComboEditText(IDC_ACTIVE_LAYER_COMBO, "");
+  frame_->StartCommand(plan_, kLineSingle);
+  char shown[LAYER_NAME_SIZE] = "-";
+  GetToolbarComboText(IDC_ACTIVE_LAYER_COMBO, shown, sizeof shown);
+  EXPECT_STREQ(shown, expected);
+  ASSERT_STRNE(expected, "Standart");  // the line's own layer, not the first one
+}
+
 TEST_F(CommandLife, AChosenLayerBecomesTheLayerOfTheCommandsKind) {
   CLayerTable* layers = plan_->GetLayerTable();
   layers->AddLayer("Yeni");
