@@ -18,7 +18,7 @@
 #include "model/ModelHelpers.h"
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "model/TextItem.h"
 #include "platform/testing/PlatformTest.h"
 #include "tests/model/DraftingTestKinds.h"

@@ -6,7 +6,7 @@
 #include "model/Node.h"
 #include "model/NodeTable.h"
 #include "model/Project.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "tests/model/project/ProjectTestFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/GpdProject.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "tests/model/gpd/GpdTestKinds.h"
 #include "tests/model/project/ProjectTestFixture.h"
 

@@ -10,7 +10,7 @@
 #include "foundation/FileUtils.h"
 #include "model/GpdFactory.h"
 #include "model/Orv6Import.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "tests/model/gpd/GpdTestKinds.h"
 #include "tests/model/project/ProjectTestFixture.h"
 

@@ -10,7 +10,7 @@
 #include "model/NodeTable.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "tests/model/ModelTestFiles.h"
 #include "tests/model/project/ProjectTestFixture.h"

@@ -12,7 +12,7 @@
 #include "model/LayerTable.h"
 #include "model/ModelHelpers.h"
 #include "model/NodeTable.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "model/UndoRecords.h"
 #include "resources/resource.h"
 #include "tests/model/ModelTestFiles.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,7 @@ class TreeViewTest : public orv::testing::WindowTest {
   // A point on the given part of an item's row, found through the control's own hit test.
   POINT PointOn(HTREEITEM h, UINT part) {
     RECT r{};
-    *reinterpret_cast<HTREEITEM*>(&r) = h;
+    std::memcpy(&r, &h, sizeof h);
     EXPECT_TRUE(SendMessageA(tree_, TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(&r)));
     for (int x = r.left; x < r.right; ++x) {
       TVHITTESTINFO info{};
@@ -338,7 +339,7 @@ TEST_F(TreeViewTest, EnsureVisibleScrollsTheItemIntoView) {
   SendMessageA(tree_, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(deep));
   EXPECT_TRUE(Expanded(items[25]));
   RECT r{};
-  *reinterpret_cast<HTREEITEM*>(&r) = deep;
+  std::memcpy(&r, &deep, sizeof deep);
   ASSERT_TRUE(SendMessageA(tree_, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)));
   RECT client;
   GetClientRect(tree_, &client);
@@ -393,7 +394,7 @@ TEST_F(TreeViewTest, CallbackTextsComeFromTheParentAndSortByIt) {
   EXPECT_EQ(Next(b, TVGN_NEXT), a);
   // The label is as wide as the parent's text: a hit right of "Öğe 7" is beside it, not on it.
   RECT r{};
-  *reinterpret_cast<HTREEITEM*>(&r) = a;
+  std::memcpy(&r, &a, sizeof a);
   ASSERT_TRUE(SendMessageA(tree_, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)));
   HDC dc = GetDC(tree_);
   SIZE size{};

@@ -37,7 +37,7 @@ class CStory {
   CStory(const CStory&) = delete;
   CStory& operator=(const CStory&) = delete;
 
-  // The read constructor's work: items 1 to 12 of the storey record, then the plan window made and read from its
+  // The read constructor's work: the storey record's own fields, then the plan window made and read from its
   // record. False, with the stream's read failure set, when any of it is cut short or impossible; the storey then
   // holds what was read and whatever window was made, and is to be deleted.
   bool Load(CBinaryFile& stream, CProject* project);

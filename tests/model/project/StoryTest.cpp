@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "model/Project.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "tests/model/project/ProjectTestFixture.h"
 
 namespace {
 
 using orv::testing::ProjectTest;
 
-class Storey : public ProjectTest {};
+class Story : public ProjectTest {};
 
 // Three storeys from the top: heights 3.0, 2.8 (the ground storey at elevation 0) and 3.5 (a basement).
 void MakeThreeStoreys(CProject& project) {
@@ -20,7 +20,7 @@ void MakeThreeStoreys(CProject& project) {
   project.GetStory(2)->m_height = 3.5;
 }
 
-TEST_F(Storey, NewProjectHasOneGroundStoreyWithItsPlanWindow) {
+TEST_F(Story, NewProjectHasOneGroundStoreyWithItsPlanWindow) {
   CProject project;
   project.InitNew("Deneme");
   ASSERT_EQ(project.GetStoryCount(), 1);
@@ -43,7 +43,7 @@ TEST_F(Storey, NewProjectHasOneGroundStoreyWithItsPlanWindow) {
   EXPECT_EQ(window->GetOwnerStory(), ground);
 }
 
-TEST_F(Storey, InsertingAboveAndBelowTheBaseNumbersFromTheGroundStorey) {
+TEST_F(Story, InsertingAboveAndBelowTheBaseNumbersFromTheGroundStorey) {
   CProject project;
   project.InitNew("P");
   project.InsertStory(0, false);
@@ -56,7 +56,7 @@ TEST_F(Storey, InsertingAboveAndBelowTheBaseNumbersFromTheGroundStorey) {
   EXPECT_DOUBLE_EQ(project.GetStory(2)->m_height, 2.8);
 }
 
-TEST_F(Storey, ElevationsFollowFromTheBaseStorey) {
+TEST_F(Story, ElevationsFollowFromTheBaseStorey) {
   CProject project;
   MakeThreeStoreys(project);
   project.RecomputeElevations();
@@ -71,7 +71,7 @@ TEST_F(Storey, ElevationsFollowFromTheBaseStorey) {
   EXPECT_EQ(project.GetStory(0)->PositionFromBottom(), 3);
 }
 
-TEST_F(Storey, HeightsBelowZeroAreRefused) {
+TEST_F(Story, HeightsBelowZeroAreRefused) {
   CStory story("K", nullptr, false);
   EXPECT_FALSE(story.SetHeight(-0.5));
   EXPECT_DOUBLE_EQ(story.m_height, 2.8);
@@ -79,7 +79,7 @@ TEST_F(Storey, HeightsBelowZeroAreRefused) {
   EXPECT_DOUBLE_EQ(story.m_height, 0.0);
 }
 
-TEST_F(Storey, RaisingAFloorShortensItsStoreyAndLengthensTheOneBelow) {
+TEST_F(Story, RaisingAFloorShortensItsStoreyAndLengthensTheOneBelow) {
   CProject project;
   MakeThreeStoreys(project);
   project.RecomputeElevations();
@@ -94,7 +94,7 @@ TEST_F(Storey, RaisingAFloorShortensItsStoreyAndLengthensTheOneBelow) {
   EXPECT_DOUBLE_EQ(upper->m_height, 2.7);
 }
 
-TEST_F(Storey, RemovingAStoreyAboveTheBaseMovesTheBaseIndex) {
+TEST_F(Story, RemovingAStoreyAboveTheBaseMovesTheBaseIndex) {
   CProject project;
   MakeThreeStoreys(project);
   CStory* outsider = new CStory("X", &project, false);
@@ -108,7 +108,7 @@ TEST_F(Storey, RemovingAStoreyAboveTheBaseMovesTheBaseIndex) {
   EXPECT_EQ(project.GetStory(1)->m_number, -1);
 }
 
-TEST_F(Storey, LateralLoadsComeFromTheQuakeRecordsInTheAnalysisModes) {
+TEST_F(Story, LateralLoadsComeFromTheQuakeRecordsInTheAnalysisModes) {
   CProject project;
   project.InitNew("P");
   CStory* story = project.GetStory(0);
@@ -124,7 +124,7 @@ TEST_F(Storey, LateralLoadsComeFromTheQuakeRecordsInTheAnalysisModes) {
   }
 }
 
-TEST_F(Storey, BasementForcesUseTheZoneCoefficient) {
+TEST_F(Story, BasementForcesUseTheZoneCoefficient) {
   CProject project;
   project.InitNew("P");
   project.InsertStory(1, false);  // a basement, number -1
@@ -139,7 +139,7 @@ TEST_F(Storey, BasementForcesUseTheZoneCoefficient) {
   EXPECT_NEAR(basement->StoreyForceY(), 34.5, 1e-12);
 }
 
-TEST_F(Storey, CopiedProjectSharesTheWindowsButFreesNoneOfThem) {
+TEST_F(Story, CopiedProjectSharesTheWindowsButFreesNoneOfThem) {
   CProject project;
   MakeThreeStoreys(project);
   auto* free = new CDrawingWnd(nullptr, WINDOW_KIND_FREE, "Serbest");
@@ -167,7 +167,7 @@ TEST_F(Storey, CopiedProjectSharesTheWindowsButFreesNoneOfThem) {
   EXPECT_STREQ(static_cast<CDrawingWnd*>(project.GetFreeWindow(0))->GetTitle(), "Serbest");
 }
 
-TEST_F(Storey, CeilingViewRetitlesThePlansAndTheFloorPlanRestoresThem) {
+TEST_F(Story, CeilingViewRetitlesThePlansAndTheFloorPlanRestoresThem) {
   CProject project;
   MakeThreeStoreys(project);
   project.RecomputeElevations();
@@ -184,7 +184,7 @@ TEST_F(Storey, CeilingViewRetitlesThePlansAndTheFloorPlanRestoresThem) {
   EXPECT_STREQ(top->GetTitle(), "1. KAT TAVANI,  5.80 KOTU");
 }
 
-TEST_F(Storey, WindowsAreListedStoreysFirstAndOpenWindowsReopen) {
+TEST_F(Story, WindowsAreListedStoreysFirstAndOpenWindowsReopen) {
   CProject project;
   MakeThreeStoreys(project);
   auto* free = new CDrawingWnd(nullptr, WINDOW_KIND_FREE, "Serbest");

@@ -1,5 +1,5 @@
 // One storey of the building: its record in the project file, its levels and the forces the analyses read.
-#include "model/Storey.h"
+#include "model/Story.h"
 
 #include <cmath>
 #include <cstring>
