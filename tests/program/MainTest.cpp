@@ -194,7 +194,7 @@ TEST_F(ProgramOnX11, TheProgramOpensMaximisedAndAClickOnTheFirstTitleOpensItsMen
   ASSERT_GT(program_, 0);
   std::unique_ptr<Surface> started = SettledScreen(FrameShown);
   ASSERT_NE(started, nullptr) << "the main frame did not show";
-  EXPECT_TRUE(MatchesGolden(*started, "program-started"));
+  EXPECT_TRUE(MatchesGolden(*started, "program/started"));
 
   const std::string x = std::to_string(kFirstTitleX), y = std::to_string(kFirstTitleY);
   const pid_t click = Spawn({"xdotool", "mousemove", x, y, "click", "1"}, display_);
@@ -202,7 +202,7 @@ TEST_F(ProgramOnX11, TheProgramOpensMaximisedAndAClickOnTheFirstTitleOpensItsMen
   std::unique_ptr<Surface> menu =
       SettledScreen([&](const Surface& screen) { return FrameShown(screen) && !Same(screen, *started); });
   ASSERT_NE(menu, nullptr) << "the menu did not open";
-  EXPECT_TRUE(MatchesGolden(*menu, "program-menu-open"));
+  EXPECT_TRUE(MatchesGolden(*menu, "program/menu-open"));
 
   // Closed as a window manager closes it, the program ends by itself and leaves its settings file.
   const pid_t escape = Spawn({"xdotool", "key", "Escape"}, display_);
