@@ -225,7 +225,7 @@ TEST_F(CommandPicking, TheHoverObjectIsTheHighestPriorityUnderThePoint) {
 TEST_F(CommandPicking, HoverShowsNothingAfterManyMovesAndTheObjectsNameOrKindAtRest) {
   CTestObject* column = Line(1, 1, 5, 5, KIND_COLUMN);
   const auto statusPane = [this] { return std::string(frame_->GetStatusBar()->GetPaneText(0)); };
-  for (int move = 0; move < 11; ++move) MoveTo(8 + 0.2 * move, 8);
+  for (int move = 0; move < 11; ++move) MoveTo(7 + 0.2 * move, 0);
   EXPECT_EQ(statusPane(), "BOŞ");
 
   MoveTo(3, 3);
