@@ -131,7 +131,7 @@ TEST_F(NodeTable, OfSeveralNodesWithinTheToleranceTheFirstInTableOrderIsFound) {
   EXPECT_EQ(window->FindOrCreateNode(3, 4), first);
   Table().Remove(7);
   EXPECT_EQ(Table().FindAt(3, 4)->GetId(), 2007);
-  Table().Remove(2007);
+  delete static_cast<CNode*>(Table().Remove(2007));
   EXPECT_EQ(Table().FindAt(3, 4), late);
   delete first;
 }
