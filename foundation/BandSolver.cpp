@@ -3,12 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
-// Bandwidths up to this many use the cache-friendly loops below, whose work arrays live on the stack; wider bands
-// take the plain loops. Both add every sum's products in increasing k, so they give the same bits.
-constexpr int32_t kStackBand = 512;
+// The cache-friendly loops below work in one row of 2m + 1 doubles taken for the whole factorisation; only when
+// that memory cannot be had do the plain loops run. Both add every sum's products in increasing k, so they give the
+// same bits.
 
 bool PivotAccepted(double pivot) { return std::fabs(pivot) > BAND_PIVOT_TOLERANCE; }  // false for NaN too
 
@@ -30,9 +31,8 @@ void UpperRowPlain(const Band& A, int32_t i, int32_t n) {
 }
 
 // The same sums with k outermost, so the inner loop runs along a stored row; each sum still grows in increasing k.
-void UpperRowByRows(const Band& A, int32_t i, int32_t n) {
+void UpperRowByRows(const Band& A, int32_t i, int32_t n, double* s) {
   const int32_t last = std::min(i + A.m, n - 1);
-  double s[kStackBand + 1];
   const int32_t count = last - i + 1;
   for (int32_t q = 0; q < count; ++q) s[q] = 0;
   for (int32_t k = std::max(0, i - A.m); k < i; ++k) {
@@ -57,31 +57,34 @@ void LowerColumnPlain(const Band& A, int32_t i, int32_t n) {
   }
 }
 
-// The same with column i of U gathered once into a contiguous array and four rows' sums carried side by side.
-void LowerColumnGathered(const Band& A, int32_t i, int32_t n) {
+// The same with column i of U gathered once into a contiguous array and eight rows' sums carried side by side, so
+// that eight independent additions are under way at a time.
+constexpr int kSideBySide = 8;
+
+void LowerColumnGathered(const Band& A, int32_t i, int32_t n, double* u) {
   const int32_t last = std::min(i + A.m, n - 1);
   const double pivot = A(i, i);
   const int32_t k0 = std::max(0, i + 1 - A.m);  // the first k any row of the column reads
-  double u[kStackBand];
   for (int32_t k = k0; k < i; ++k) u[k - k0] = A(k, i);
   int32_t j = i + 1;
-  for (; j + 3 <= last; j += 4) {
-    const int32_t start[4] = {std::max(0, j - A.m), std::max(0, j + 1 - A.m), std::max(0, j + 2 - A.m),
-                              std::max(0, j + 3 - A.m)};
-    const double* row[4] = {&A(j, 0), &A(j + 1, 0), &A(j + 2, 0), &A(j + 3, 0)};  // column 0 of each row's frame
-    double s[4] = {0, 0, 0, 0};
+  for (; j + kSideBySide - 1 <= last; j += kSideBySide) {
+    int32_t start[kSideBySide];
+    const double* row[kSideBySide];  // column 0 of each row's frame
+    double s[kSideBySide];
+    for (int q = 0; q < kSideBySide; ++q) {
+      start[q] = std::max(0, j + q - A.m);
+      row[q] = &A(j + q, 0);
+      s[q] = 0;
+    }
     int32_t k = start[0];
-    for (; k < start[3]; ++k)
-      for (int q = 0; q < 4; ++q)
+    for (; k < start[kSideBySide - 1]; ++k)
+      for (int q = 0; q < kSideBySide; ++q)
         if (k >= start[q]) s[q] += row[q][k] * u[k - k0];
     for (; k < i; ++k) {
       const double uk = u[k - k0];
-      s[0] += row[0][k] * uk;
-      s[1] += row[1][k] * uk;
-      s[2] += row[2][k] * uk;
-      s[3] += row[3][k] * uk;
+      for (int q = 0; q < kSideBySide; ++q) s[q] += row[q][k] * uk;
     }
-    for (int q = 0; q < 4; ++q) A(j + q, i) = (A(j + q, i) - s[q]) / pivot;
+    for (int q = 0; q < kSideBySide; ++q) A(j + q, i) = (A(j + q, i) - s[q]) / pivot;
   }
   for (; j <= last; ++j) {
     double s = 0;
@@ -99,19 +102,26 @@ int FactorBandedLU(double* band, int32_t n, int32_t m) {
   if (!PivotAccepted(A(0, 0))) return 1;
   const int32_t firstLast = std::min(m, n - 1);
   for (int32_t j = 1; j <= firstLast; ++j) A(j, 0) = A(j, 0) / A(0, 0);
-  const bool onStack = m <= kStackBand;
+  // Sums of a row of U (m + 1 of them) and a gathered column of U (m values).
+  double* work = static_cast<double*>(std::malloc((2 * static_cast<size_t>(m) + 1) * sizeof(double)));
+  int result = 0;
   for (int32_t i = 1; i < n; ++i) {
-    if (onStack)
-      UpperRowByRows(A, i, n);
+    if (work)
+      UpperRowByRows(A, i, n, work);
     else
       UpperRowPlain(A, i, n);
     if (i == n - 1) break;
-    if (!PivotAccepted(A(i, i))) return 1;
-    if (onStack)
-      LowerColumnGathered(A, i, n);
+    if (!PivotAccepted(A(i, i))) {
+      result = 1;
+      break;
+    }
+    if (work)
+      LowerColumnGathered(A, i, n, work + m + 1);
     else
       LowerColumnPlain(A, i, n);
   }
+  std::free(work);
+  if (result != 0) return result;
   return PivotAccepted(A(n - 1, n - 1)) ? 0 : 1;
 }
 
