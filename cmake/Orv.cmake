@@ -26,6 +26,8 @@ function(orv_library name folder)
   # platform/testing is the test harness, built into its own library; platform/rc is the resource compiler, a tool
   # that runs during the build.
   list(FILTER sources EXCLUDE REGEX "/platform/(testing|rc)/")
+  # program/Main.cpp is the program's entry point, linked into the executable rather than the library.
+  list(FILTER sources EXCLUDE REGEX "/program/Main\\.cpp$")
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
@@ -95,9 +97,23 @@ function(orv_tests)
     add_executable(${tname} ${sources})
     orv_target_defaults(${tname})
     target_link_libraries(${tname} PRIVATE orv_testing)
-    # Sanitizer options are built into the programs (platform/testing/TestMain.cpp), not passed here.
-    gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    orv_add_test(${tname})
   endforeach()
+endfunction()
+
+# orv_add_test(PROGRAM): the test program is one CTest test, run as one process: starting a sanitized program costs
+# more than most of its cases, so a process per case would spend the test time starting programs. GoogleTest's own
+# output (shown with --output-on-failure) names every failed case and lists them again at its end; run a single case
+# with GTEST_FILTER=Suite.Name in the environment. A program whose cases passed except some skipped ones exits with
+# the skip code (platform/testing/TestMain.cpp), so CTest reports the program as skipped, never as passed; a failure
+# wins over a skip. Each program leaves its case counts in test-results/ for scripts/test.sh. Sanitizer options are
+# built into the programs, not passed here.
+function(orv_add_test program)
+  add_test(NAME ${program} COMMAND ${program})
+  set_tests_properties(${program} PROPERTIES
+    TIMEOUT 1800
+    SKIP_RETURN_CODE 77
+    ENVIRONMENT "ORV_TEST_SKIP_CODE=77;ORV_TEST_RESULTS=${PROJECT_BINARY_DIR}/test-results")
 endfunction()
 
 # Every bench/*.cpp is one Google Benchmark program.

@@ -50,6 +50,16 @@
 #define IDS_BRING_TO_FRONT 25000
 #define IDS_SAME_PLACE_OBJECT 20340
 
+// The application: its start, settings file, help, autosave and status bar
+#define IDS_LANGUAGE 141              // the language key of the registry profile
+#define IDS_AUTOSAVED 20880
+#define IDS_UNTITLED_PROJECT 20890    // the autosave's file name for a project that has no path yet
+#define IDS_AUTOSAVE_FAILED 20881
+#define IDS_STATUS_PROMPT 4601        // the status bar's prompt pane, a single blank until a prompt shows
+#define ID_HELP_CONTENTS 14270
+#define ID_APP_ABOUT 14280
+#define ID_COORDINATE_BOX 15000
+
 // Drawing windows: their frames, the project drawings and print window dialogs, the window commands
 #define IDI_STOREY_PLAN_WINDOW 1002
 #define IDI_FREE_DRAWING_WINDOW 1004

@@ -2,9 +2,20 @@
 // child windows and the hand-off of toolbar field texts.
 #include "shell/MainFrame.h"
 
+#include <string>
+
+#include "foundation/TextUtils.h"
+#include "model/DesignSettings.h"
+#include "model/DrawObject.h"
+#include "model/DrawingTables.h"
+#include "model/GeneralOptions.h"
+#include "model/ModelHelpers.h"
+#include "model/ObjectSettings.h"
 #include "model/Project.h"
+#include "platform/system/Files.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
+#include "shell/OrvApp.h"
 #include "ui/CommandBarServices.h"
 #include "ui/CustomToolbars.h"
 #include "ui/FrameBarState.h"
@@ -18,8 +29,9 @@
 IMPLEMENT_DYNCREATE(CMainFrame, COrvMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, COrvMDIFrameWnd)
-  ON_WM_CREATE()
+  ON_WM_TIMER()
   ON_WM_CLOSE()
+  ON_WM_CREATE()
   ON_COMMAND_RANGE(3000, 3500, OnActivateChild)
   ON_COMMAND_RANGE(ID_FIRST_PROJECT_WINDOW, ID_LAST_PROJECT_WINDOW, OnActivateStoreyWindow)
   ON_COMMAND(ID_NEXT_WINDOW, OnNextWindow)
@@ -29,8 +41,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, COrvMDIFrameWnd)
   ON_COMMAND(ID_NEW_DRAWING_WINDOW, OnNewDrawingWindow)
   ON_COMMAND(ID_PROJECT_DRAWINGS, OnProjectDrawings)
   ON_COMMAND(ID_CUSTOMIZE, OnCustomize)
-  ON_COMMAND_EX_RANGE(IDR_TOOLBAR_GENERAL, IDR_TOOLBAR_SUPPORT, OnBarCheck)
-  ON_UPDATE_COMMAND_UI_RANGE(IDR_TOOLBAR_GENERAL, IDR_TOOLBAR_SUPPORT, OnUpdateControlBarMenu)
+  ON_COMMAND_RANGE(ID_COORDINATE_BOX, IDR_TOOLBAR_SUPPORT, OnToggleBar)
+  ON_UPDATE_COMMAND_UI_RANGE(ID_COORDINATE_BOX, IDR_TOOLBAR_SUPPORT, OnUpdateToggleBar)
   ON_COMMAND_RANGE(ID_CUSTOM_TOOLBAR_FIRST, ID_CUSTOM_TOOLBAR_LAST, OnCustomToolbar)
   ON_UPDATE_COMMAND_UI_RANGE(ID_CUSTOM_TOOLBAR_FIRST, ID_CUSTOM_TOOLBAR_LAST, OnUpdateCustomToolbar)
 END_MESSAGE_MAP()
@@ -76,11 +88,18 @@ int MenuButtonSubItems(COrvToolbarButton* menuButton, COrvToolbarButton** items,
 
 }  // namespace
 
-CMainFrame::CMainFrame() { CLinkedList::Init(&childWindows); }
+CMainFrame::CMainFrame() {
+  CLinkedList::Init(&childWindows);
+  CLinkedList::Init(&renderWindows);
+}
 
 CMainFrame::~CMainFrame() {
   // A frame destroyed without closing (a failed start) still keeps the user's shortcuts.
   DestroyShortcutTable();
+  if (&ProgressDialogHost() == this) SetProgressDialogHost(nullptr);
+  // The dialog itself is a window of this frame's and went with it.
+  m_progressDialog = nullptr;
+  m_progressUsers = 0;
   if (g_mainFrame == this) {
     g_mainFrame = nullptr;
     SetToolbarComboTextSink(nullptr);
@@ -89,6 +108,7 @@ CMainFrame::~CMainFrame() {
     SetShortcutSubItemsQuery(nullptr);
   }
   childWindows.RemoveAll();
+  renderWindows.RemoveAll();
 }
 
 COrvToolBar* CMainFrame::GetToolbar(UINT id) {
@@ -115,6 +135,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   LoadMenuItemStates();
 
   if (!CreateMenuBar()) return -1;
+  if (!CreateStatusBar()) return -1;
   EnableDocking(CBRS_ALIGN_ANY);
   DockControlBar(&m_menuBar);
 
@@ -137,6 +158,12 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
   // The shortcuts and tool tips look for the application's main window.
   if (CWinApp* app = AfxGetApp(); app && !app->m_pMainWnd) app->m_pMainWnd = this;
+  // Long operations share the frame's progress dialog.
+  SetProgressDialogHost(this);
+
+  tickCount = 0;
+  lastSaveTick = 0;
+  timerId = SetTimer(kFrameTimerId, kFrameTimerPeriod);
   return 0;
 }
 
@@ -151,6 +178,18 @@ BOOL CMainFrame::CreateMenuBar() {
   if (!m_menuBar.Create(this, kDockedToolbarStyle, kMenuBarId)) return FALSE;
   m_menuBar.SetWindowText(StringOf(IDS_MENU_BAR_CAPTION));
   m_menuBar.EnableDocking(CBRS_ALIGN_TOP);
+  return TRUE;
+}
+
+BOOL CMainFrame::CreateStatusBar() {
+  static const UINT indicators[] = {IDS_READY, IDS_STATUS_PROMPT};
+  if (!m_statusBar.Create(this) || !m_statusBar.SetIndicators(indicators, 2)) return FALSE;
+  UINT id, style;
+  int width;
+  m_statusBar.GetPaneInfo(0, id, style, width);
+  m_statusBar.SetPaneInfo(0, id, style, width * 5);
+  m_statusBar.GetPaneInfo(1, id, style, width);
+  m_statusBar.SetPaneInfo(1, id, style | SBPS_STRETCH, width);
   return TRUE;
 }
 
@@ -189,13 +228,153 @@ void CMainFrame::SaveBarState() {
 // Closing
 
 void CMainFrame::OnClose() {
+  // Nothing of the shut-down is touched before every child has agreed to close: a refused close leaves the frame
+  // as it was, shortcuts, bars and settings included.
+  if (!CloseAllChildren()) return;
+  ShutDown();
+  COrvMDIFrameWnd::OnClose();
+}
+
+void CMainFrame::ShutDown() {
   // Customizing ends first, so the bars are stored as the user left them and nothing waits on a dead frame.
   if (g_customizeSheet && g_customizeSheet->GetFrame() == this && g_customizeSheet->m_hWnd)
     g_customizeSheet->DestroyWindow();
-  SaveBarState();
-  SaveMenuItemStates();
+  if (m_progressUsers == 1) ReleaseProgressDialog();
   DestroyShortcutTable();
-  COrvMDIFrameWnd::OnClose();
+  SaveBarState();
+
+  if (COrvApp* app = g_app) {
+    app->SaveSettingsFile(SETTINGS_FILE_NAME, true, true);
+    app->ClearLibraryBlocks();
+    if (app->libraryBlocks) app->libraryBlocks->Free();
+    app->libraryBlocks = nullptr;
+    ClearBitmapCache();
+    if (app->bitmapCache) app->bitmapCache->Free();
+    app->bitmapCache = nullptr;
+    if (CLinkedList* copies = app->copyBuffer) {
+      while (auto* object = static_cast<CDrawObject*>(copies->RemoveHead())) delete object;
+      copies->Free();
+      app->copyBuffer = nullptr;
+    }
+    if (CProject* project = GetOpenProject()) {
+      SetOpenProject(nullptr);
+      project->Clear();
+      delete project;
+    }
+    SetApplicationLineTypes(nullptr);
+    FreeDrawingTables(app->drawingTables);
+    app->drawingTables = nullptr;
+  }
+  if (timerId) KillTimer(timerId);
+  timerId = 0;
+  if (g_app) {
+    delete g_objectSettings;
+    g_objectSettings = nullptr;
+    delete g_designSettings;
+    g_designSettings = nullptr;
+    delete g_generalOptions;
+    g_generalOptions = nullptr;
+  }
+  SaveMenuItemStates();
+  if (&ProgressDialogHost() == this) SetProgressDialogHost(nullptr);
+}
+
+// Status bar and title
+
+void CMainFrame::ShowPrompt(LPCSTR text) {
+  if (m_statusBar.m_hWnd) m_statusBar.SetPaneText(1, text ? text : "");
+}
+
+void CMainFrame::ShowPromptRes(UINT id) {
+  char text[SHORT_STRING_SIZE];
+  LoadStringTo(id, text);
+  ShowPrompt(text);
+}
+
+void CMainFrame::ShowStatusText(LPCSTR text) {
+  if (m_statusBar.m_hWnd) m_statusBar.SetPaneText(0, text ? text : "");
+}
+
+void CMainFrame::UpdateTitle() {
+  char title[SHORT_STRING_SIZE];
+  LoadStringTo(IDS_APP_TITLE, title);
+  std::string text = title;
+  if (const CProject* project = GetOpenProject()) {
+    text += " - ";
+    if (project->m_path[0]) {
+      const char* slash = std::strrchr(project->m_path, '\\');
+      text += slash ? slash + 1 : project->m_path;
+      text += " - ";
+    }
+    text += project->m_name;
+  }
+  SetWindowText(text.c_str());
+}
+
+// The shared progress dialog
+
+CWnd* CMainFrame::DialogParent() {
+  if (g_app && g_app->dialogParent && ::IsWindow(g_app->dialogParent->m_hWnd)) return g_app->dialogParent;
+  return this;
+}
+
+// The frame timer and the autosave
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
+  if (nIDEvent != kFrameTimerId) {
+    COrvMDIFrameWnd::OnTimer(nIDEvent);
+    return;
+  }
+  ++tickCount;
+  if (!GetOpenProject() || !g_generalOptions) return;
+  if (tickCount < lastSaveTick + g_generalOptions->m_autosaveMinutes * kTicksPerMinute) return;
+  if (g_generalOptions->m_autosave) Autosave();
+  lastSaveTick = tickCount;
+}
+
+void CMainFrame::Autosave() {
+  CProject* project = GetOpenProject();
+  const std::string ownPath = project->m_path;
+  std::string folder = std::string(g_app ? g_app->programFolder : ShellServices().ProgramFolder().c_str());
+  folder += "\\AUTOSAVE";
+  // The program creates none of its folders at installation; the autosave makes its own when it is missing.
+  if (::GetFileAttributesA(folder.c_str()) == INVALID_FILE_ATTRIBUTES) ::CreateDirectoryA(folder.c_str(), nullptr);
+  std::string name;
+  if (const size_t slash = ownPath.find_last_of('\\'); slash != std::string::npos) {
+    name = ownPath.substr(slash + 1);
+  } else {
+    char untitled[SHORT_STRING_SIZE];
+    LoadStringTo(IDS_UNTITLED_PROJECT, untitled);
+    name = untitled;
+  }
+  const std::string path = folder + "\\" + name;
+  SetSettingsText(project->m_path, path.c_str());
+  lastSaveTick = tickCount + 100000;  // no further check while saving
+  ShowPromptRes(IDS_AUTOSAVED);
+  const bool written = project->Write(path.c_str());
+  SetSettingsText(project->m_path, ownPath.c_str());
+  if (!written) ShowPromptRes(IDS_AUTOSAVE_FAILED);
+}
+
+// The bars' commands
+
+void CMainFrame::OnToggleBar(UINT command) {
+  CControlBar* bar = GetControlBar(command);
+  if (bar && bar->m_hWnd) ShowControlBar(bar, !(bar->GetStyle() & WS_VISIBLE), FALSE);
+}
+
+void CMainFrame::OnUpdateToggleBar(CCmdUI* pCmdUI) {
+  CControlBar* bar = GetControlBar(pCmdUI->m_nID);
+  pCmdUI->Enable(bar && bar->m_hWnd);
+  pCmdUI->SetCheck(bar && bar->m_hWnd && (bar->GetStyle() & WS_VISIBLE) ? 1 : 0);
+}
+
+// Idle time
+
+void CMainFrame::RedrawPending() {
+  if (!redrawPending) return;
+  // The render windows come with the 3D view; until then the list stays empty and only the mark is cleared.
+  redrawPending = 0;
 }
 
 // Commands

@@ -7,6 +7,7 @@
 #include "foundation/LinkedList.h"
 #include "platform/framework.h"
 #include "ui/OrvMDIFrameWnd.h"
+#include "ui/ProgressDlg.h"
 #include "ui/OrvMenuBar.h"
 #include "ui/OrvToolBar.h"
 
@@ -25,7 +26,13 @@ constexpr UINT kMenuBarId = 59412;
 constexpr int kFirstCustomToolbarId = 59432;
 constexpr int kLastCustomToolbarId = 59441;
 
-class CMainFrame : public COrvMDIFrameWnd {
+// The frame timer's identifier and period.
+constexpr UINT kFrameTimerId = 1000;
+constexpr UINT kFrameTimerPeriod = 100;
+// Frame timer ticks in a minute.
+constexpr int kTicksPerMinute = 600;
+
+class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   DECLARE_DYNCREATE(CMainFrame)
 
  public:
@@ -61,7 +68,27 @@ class CMainFrame : public COrvMDIFrameWnd {
   // The commands whose state follows the kind of the active child; the frame's own handlers answer first.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
+  // The status bar's prompt pane (1) and its first pane (0).
+  void ShowPrompt(LPCSTR text);
+  void ShowPromptRes(UINT id);
+  void ShowStatusText(LPCSTR text);
+  CStatusBar* GetStatusBar() { return &m_statusBar; }
+  // The application title, then the project's file name and its name when a project is open.
+  void UpdateTitle();
+
+  // The shared progress dialog belongs to the application's dialog parent, else to the frame.
+  CWnd* DialogParent() override;
+
+  // Idle time after model changes: every live render window renders its scene again, once per burst of changes.
+  void RedrawPending();
+
   BYTE closeRefused = 0;        // set by a child that refuses to close
+  BYTE redrawPending = 0;       // set by whatever changed what the render windows show
+  CLinkedList renderWindows;    // the render and bitmap windows that render again after model changes
+  int tickCount = 0;            // frame timer ticks since creation
+  int lastSaveTick = 0;         // the autosave's last check point
+  UINT_PTR timerId = 0;
+  int printPlacement[6] = {};   // left, right, top, bottom of the last printed area, paper width and height (mm)
   CWnd* activeChild = nullptr;  // the MDI child activated last
   CDrawingWnd* activeDrawingWindow = nullptr;
   CLinkedList childWindows;  // every MDI child in creation order
@@ -70,6 +97,11 @@ class CMainFrame : public COrvMDIFrameWnd {
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnClose();
+  // Every 100 ms: counts the tick and autosaves the open project when its interval has passed.
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  // Shows or hides the coordinate box (15000) or a main toolbar (15001-15003).
+  afx_msg void OnToggleBar(UINT command);
+  afx_msg void OnUpdateToggleBar(CCmdUI* pCmdUI);
   // Brings the open child window at position (command - 3000) of childWindows to the top.
   afx_msg void OnActivateChild(UINT command);
   // Project drawing window (command - 4000), storey windows first; a closed one gets its frame again.
@@ -88,6 +120,7 @@ class CMainFrame : public COrvMDIFrameWnd {
 
  private:
   BOOL CreateMenuBar();
+  BOOL CreateStatusBar();
   void CreateShortcutTable();
   void DestroyShortcutTable();
   // The bars in their stored order, the menu bar first; returns their number (kToolbarCount + 1).
@@ -96,6 +129,13 @@ class CMainFrame : public COrvMDIFrameWnd {
   // The bars' contents, the user's toolbars and the docking, for the next start.
   void SaveBarState();
 
+  // Writes the open project into the program folder's "AUTOSAVE" folder, keeping its own path.
+  void Autosave();
+  // After every child agreed to close: stores the bars and shortcuts, writes the settings file and frees what the
+  // application shares.
+  void ShutDown();
+
   COrvMenuBar m_menuBar;
+  CStatusBar m_statusBar;
   std::array<COrvToolBar, kToolbarCount> m_toolbars;
 };

@@ -1,8 +1,8 @@
 // The notification sending every common control uses.
 #include "platform/controls/CommonControls.h"
 
-#include "platform/system/Message.h"
-#include "platform/system/Window.h"
+#include "platform/windowing/Message.h"
+#include "platform/windowing/Window.h"
 
 namespace orv::platform {
 

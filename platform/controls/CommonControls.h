@@ -1,9 +1,9 @@
 // What the common controls share: their class names, the notification codes every one of them sends and the records
-// those notifications carry (InitCommonControls lives with the other start-up calls in system/Startup.h).
+// those notifications carry (InitCommonControls lives with the other start-up calls in windowing/Startup.h).
 #pragma once
 
-#include "platform/system/Startup.h"
-#include "platform/system/WinMessages.h"
+#include "platform/windowing/Startup.h"
+#include "platform/windowing/WinMessages.h"
 #include "platform/system/WinTypes.h"
 
 // Window-class names, as dialog templates give them.

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/graphics/Gdi.h"
-#include "platform/system/Message.h"
-#include "platform/system/Paint.h"
+#include "platform/windowing/Message.h"
+#include "platform/windowing/Paint.h"
 #include "platform/system/Resources.h"
-#include "platform/system/Window.h"
+#include "platform/windowing/Window.h"
 
 namespace orv::platform {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/system/WinTypes.h"
-#include "platform/system/Window.h"
+#include "platform/windowing/Window.h"
 
 namespace orv::platform {
 

@@ -13,15 +13,15 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/TextDraw.h"
 #include "platform/graphics/TextOut.h"
-#include "platform/system/Cursor.h"
-#include "platform/system/Input.h"
-#include "platform/system/Keyboard.h"
-#include "platform/system/Message.h"
-#include "platform/system/OwnerDraw.h"
-#include "platform/system/Paint.h"
+#include "platform/windowing/Cursor.h"
+#include "platform/windowing/Input.h"
+#include "platform/windowing/Keyboard.h"
+#include "platform/windowing/Message.h"
+#include "platform/windowing/OwnerDraw.h"
+#include "platform/windowing/Paint.h"
 #include "platform/system/Resources.h"
-#include "platform/system/Window.h"
-#include "platform/system/WindowRects.h"
+#include "platform/windowing/Window.h"
+#include "platform/windowing/WindowRects.h"
 
 namespace orv::platform {
 namespace {

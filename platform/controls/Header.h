@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/controls/CommonControls.h"
-#include "platform/system/Window.h"
+#include "platform/windowing/Window.h"
 
 // Styles.
 #define HDS_HORZ 0x0000

@@ -6,7 +6,7 @@
 
 #include "platform/controls/CommonControls.h"
 #include "platform/controls/Header.h"
-#include "platform/system/Window.h"
+#include "platform/windowing/Window.h"
 
 // Styles. The view is the low two bits.
 #define LVS_ICON 0x0000

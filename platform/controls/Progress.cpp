@@ -6,10 +6,10 @@
 
 #include "platform/controls/ControlSupport.h"
 #include "platform/graphics/Gdi.h"
-#include "platform/system/Paint.h"
+#include "platform/windowing/Paint.h"
 #include "platform/system/Resources.h"
-#include "platform/system/Window.h"
-#include "platform/system/WindowRects.h"
+#include "platform/windowing/Window.h"
+#include "platform/windowing/WindowRects.h"
 
 namespace orv::platform {
 namespace {

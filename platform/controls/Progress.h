@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/controls/CommonControls.h"
-#include "platform/system/WinMessages.h"
+#include "platform/windowing/WinMessages.h"
 #include "platform/system/WinTypes.h"
 
 #define PBS_SMOOTH 0x01

@@ -5,7 +5,7 @@
 
 #include "platform/controls/CommonControls.h"
 #include "platform/graphics/Font.h"
-#include "platform/system/WinMessages.h"
+#include "platform/windowing/WinMessages.h"
 #include "platform/system/WinTypes.h"
 
 #define EM_CANPASTE (WM_USER + 50)

@@ -5,16 +5,16 @@
 
 #include "platform/controls/ControlSupport.h"
 #include "platform/graphics/Gdi.h"
-#include "platform/system/DialogStyles.h"
-#include "platform/system/Input.h"
-#include "platform/system/Keyboard.h"
-#include "platform/system/Message.h"
-#include "platform/system/Paint.h"
+#include "platform/windowing/DialogStyles.h"
+#include "platform/windowing/Input.h"
+#include "platform/windowing/Keyboard.h"
+#include "platform/windowing/Message.h"
+#include "platform/windowing/Paint.h"
 #include "platform/system/Resources.h"
-#include "platform/system/ScrollBar.h"
-#include "platform/system/Window.h"
-#include "platform/system/WindowActivation.h"
-#include "platform/system/WindowRects.h"
+#include "platform/windowing/ScrollBar.h"
+#include "platform/windowing/Window.h"
+#include "platform/windowing/WindowActivation.h"
+#include "platform/windowing/WindowRects.h"
 
 namespace orv::platform {
 namespace {

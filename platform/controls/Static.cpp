@@ -4,11 +4,11 @@
 #include "platform/controls/ControlSupport.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/TextDraw.h"
-#include "platform/system/DialogStyles.h"
-#include "platform/system/Message.h"
-#include "platform/system/Paint.h"
+#include "platform/windowing/DialogStyles.h"
+#include "platform/windowing/Message.h"
+#include "platform/windowing/Paint.h"
 #include "platform/system/Resources.h"
-#include "platform/system/Window.h"
+#include "platform/windowing/Window.h"
 
 namespace orv::platform {
 namespace {

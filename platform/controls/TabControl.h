@@ -2,8 +2,8 @@
 // values. One row of tabs; TCS_MULTILINE, TCS_BUTTONS, image lists and tool tips are accepted and not shown.
 #pragma once
 
-#include "platform/system/Message.h"
-#include "platform/system/WinMessages.h"
+#include "platform/windowing/Message.h"
+#include "platform/windowing/WinMessages.h"
 #include "platform/system/WinTypes.h"
 
 #define WC_TABCONTROLA "SysTabControl32"

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "platform/controls/CommonControls.h"
-#include "platform/system/WinMessages.h"
+#include "platform/windowing/WinMessages.h"
 #include "platform/system/WinTypes.h"
 
 // A tool whose text the owner gives on request (TTN_GETDISPINFO).

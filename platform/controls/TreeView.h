@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/controls/CommonControls.h"
-#include "platform/system/WinMessages.h"
+#include "platform/windowing/WinMessages.h"
 #include "platform/system/WinTypes.h"
 
 // Styles

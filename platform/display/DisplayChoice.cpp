@@ -3,7 +3,7 @@
 
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/display/X11Display.h"
-#include "platform/system/DisplayBackend.h"
+#include "platform/windowing/DisplayBackend.h"
 
 namespace orv::platform {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/system/CodePage.h"
-#include "platform/system/MessageBox.h"
+#include "platform/windowing/MessageBox.h"
 
 namespace orv::platform {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/DisplayBackend.h"
+#include "platform/windowing/DisplayBackend.h"
 
 namespace orv::platform {
 

@@ -12,18 +12,18 @@
 
 #include "platform/graphics/Icons.h"
 #include "platform/graphics/Surface.h"
-#include "platform/system/Clipboard.h"
+#include "platform/windowing/Clipboard.h"
 #include "platform/system/CodePage.h"
-#include "platform/system/DropFiles.h"
-#include "platform/system/Cursor.h"
-#include "platform/system/Input.h"
-#include "platform/system/Keyboard.h"
-#include "platform/system/Message.h"
-#include "platform/system/MessageBox.h"
-#include "platform/system/Paint.h"
+#include "platform/windowing/DropFiles.h"
+#include "platform/windowing/Cursor.h"
+#include "platform/windowing/Input.h"
+#include "platform/windowing/Keyboard.h"
+#include "platform/windowing/Message.h"
+#include "platform/windowing/MessageBox.h"
+#include "platform/windowing/Paint.h"
 #include "platform/system/Resources.h"
-#include "platform/system/WindowActivation.h"
-#include "platform/system/WindowTable.h"
+#include "platform/windowing/WindowActivation.h"
+#include "platform/windowing/WindowTable.h"
 
 // Xlib names its region type Region, as the layer names its own class; X's is renamed while its headers are read.
 #define Region XlibRegion

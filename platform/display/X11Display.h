@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/system/DisplayBackend.h"
+#include "platform/windowing/DisplayBackend.h"
 
 namespace orv::platform {
 

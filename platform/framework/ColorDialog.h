@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/framework/Dialog.h"
-#include "platform/system/CommonDialogs.h"
+#include "platform/windowing/CommonDialogs.h"
 
 class CColorDialog : public CDialog {
   DECLARE_DYNAMIC(CColorDialog)

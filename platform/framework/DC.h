@@ -10,7 +10,7 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/TextDraw.h"
 #include "platform/graphics/TextOut.h"
-#include "platform/system/Paint.h"
+#include "platform/windowing/Paint.h"
 
 class CWnd;
 

@@ -3,7 +3,7 @@
 
 #include "platform/framework/Object.h"
 #include "platform/framework/String.h"
-#include "platform/system/MessageBox.h"
+#include "platform/windowing/MessageBox.h"
 
 typedef LONG SCODE;
 

@@ -6,7 +6,7 @@
 
 #include "platform/framework/Dialog.h"
 #include "platform/framework/Templates.h"
-#include "platform/system/CommonDialogs.h"
+#include "platform/windowing/CommonDialogs.h"
 
 class CFileDialog : public CDialog {
   DECLARE_DYNAMIC(CFileDialog)

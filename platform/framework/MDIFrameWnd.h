@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/framework/FrameWnd.h"
-#include "platform/system/MdiClient.h"
+#include "platform/windowing/MdiClient.h"
 
 // The Window menu's commands.
 #define ID_WINDOW_NEW 0xE130

@@ -3,7 +3,7 @@
 
 #include "platform/framework/Object.h"
 #include "platform/framework/String.h"
-#include "platform/system/Menus.h"
+#include "platform/windowing/Menus.h"
 
 class CWnd;
 class CBitmap;

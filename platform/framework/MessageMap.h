@@ -6,9 +6,9 @@
 #pragma once
 
 #include "platform/framework/Geometry.h"
-#include "platform/system/Menus.h"
-#include "platform/system/WinMessages.h"
-#include "platform/system/Window.h"
+#include "platform/windowing/Menus.h"
+#include "platform/windowing/WinMessages.h"
+#include "platform/windowing/Window.h"
 #include "platform/system/WinTypes.h"
 
 class CCmdTarget;

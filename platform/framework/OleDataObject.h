@@ -1,7 +1,7 @@
 // COleDataObject: the receiving side's view of dragged data, read by clipboard format.
 #pragma once
 
-#include "platform/system/DragDrop.h"
+#include "platform/windowing/DragDrop.h"
 
 class CFile;
 

@@ -6,7 +6,7 @@
 
 #include "platform/framework/OleDropSource.h"
 #include "platform/framework/Wnd.h"
-#include "platform/system/GlobalMemory.h"
+#include "platform/windowing/GlobalMemory.h"
 
 IMPLEMENT_DYNAMIC(COleDataSource, CCmdTarget)
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/framework/CmdTarget.h"
-#include "platform/system/DragDrop.h"
+#include "platform/windowing/DragDrop.h"
 
 class COleDropSource;
 

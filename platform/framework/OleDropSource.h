@@ -4,7 +4,7 @@
 #include "platform/framework/CmdTarget.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Geometry.h"
-#include "platform/system/DragDrop.h"
+#include "platform/windowing/DragDrop.h"
 
 class CWnd;
 

@@ -3,7 +3,7 @@
 
 #include "platform/framework/WinApp.h"
 #include "platform/graphics/Gdi.h"
-#include "platform/system/GlobalMemory.h"
+#include "platform/windowing/GlobalMemory.h"
 
 IMPLEMENT_DYNAMIC(CPrintDialog, CDialog)
 

@@ -3,7 +3,7 @@
 
 #include "platform/framework/Dialog.h"
 #include "platform/graphics/Printers.h"
-#include "platform/system/CommonDialogs.h"
+#include "platform/windowing/CommonDialogs.h"
 
 class CPrintDialog : public CDialog {
   DECLARE_DYNAMIC(CPrintDialog)

@@ -4,7 +4,7 @@
 
 #include "platform/framework/PropertySheet.h"
 #include "platform/framework/WinApp.h"
-#include "platform/system/DialogTemplateWriter.h"
+#include "platform/windowing/DialogTemplateWriter.h"
 
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 

@@ -7,7 +7,7 @@
 
 #include "platform/framework/PropertyPage.h"
 #include "platform/framework/TabCtrl.h"
-#include "platform/system/DialogTemplateWriter.h"
+#include "platform/windowing/DialogTemplateWriter.h"
 
 // Sheet flags
 #define PSH_DEFAULT 0x00000000

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/framework/MemFile.h"
-#include "platform/system/GlobalMemory.h"
+#include "platform/windowing/GlobalMemory.h"
 
 class CSharedFile : public CMemFile {
   DECLARE_DYNAMIC(CSharedFile)

@@ -1,7 +1,7 @@
 // CWaitCursor and the count of waits behind it.
 #include "platform/framework/WaitCursor.h"
 
-#include "platform/system/Cursor.h"
+#include "platform/windowing/Cursor.h"
 #include "platform/system/Resources.h"
 
 namespace {

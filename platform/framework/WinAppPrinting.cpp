@@ -1,7 +1,7 @@
 // CWinApp's printer: the records of the printer the program prints on, and the printer set-up command.
 #include "platform/framework/PrintDialog.h"
 #include "platform/framework/WinApp.h"
-#include "platform/system/GlobalMemory.h"
+#include "platform/windowing/GlobalMemory.h"
 
 void CWinApp::SelectPrinter(HGLOBAL hDevNames, HGLOBAL hDevMode, BOOL bFreeOld) {
   if (bFreeOld) {

@@ -7,8 +7,8 @@
 
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/Gdi.h"
-#include "platform/system/Paint.h"
-#include "platform/system/Window.h"
+#include "platform/windowing/Paint.h"
+#include "platform/windowing/Window.h"
 
 namespace orv::platform {
 

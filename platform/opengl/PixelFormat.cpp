@@ -7,7 +7,7 @@
 #include "platform/graphics/DeviceContext.h"
 #include "platform/opengl/Drawable.h"
 #include "platform/system/LastError.h"
-#include "platform/system/Paint.h"
+#include "platform/windowing/Paint.h"
 
 namespace orv::platform {
 

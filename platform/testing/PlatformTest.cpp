@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "platform/system/Clock.h"
-#include "platform/system/Help.h"
-#include "platform/system/Message.h"
+#include "platform/windowing/Help.h"
+#include "platform/windowing/Message.h"
 #include "platform/system/Registry.h"
-#include "platform/system/Window.h"
+#include "platform/windowing/Window.h"
 #include "platform/testing/ModalScript.h"
 
 namespace orv::testing {

@@ -2,7 +2,7 @@
 #include "platform/testing/WindowCapture.h"
 
 #include "platform/graphics/Png.h"
-#include "platform/system/WindowTable.h"
+#include "platform/windowing/WindowTable.h"
 #include "platform/testing/Golden.h"
 
 namespace orv::testing {

@@ -1,8 +1,8 @@
 // The window-test fixture: every test starts with no windows, classes, messages, timers or pressed keys.
 #include "platform/testing/WindowTest.h"
 
-#include "platform/system/Message.h"
-#include "platform/system/Window.h"
+#include "platform/windowing/Message.h"
+#include "platform/windowing/Window.h"
 
 namespace orv::testing {
 

@@ -1,8 +1,6 @@
 // The project file: a whole project written and read back byte for byte, its layout, damaged files refused without
 // a half-loaded project, saves that never lose the previous file, and the backup.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstring>
@@ -13,12 +11,14 @@
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
 #include "model/Storey.h"
+#include "platform/testing/FileSizeLimit.h"
 #include "tests/model/ModelTestFiles.h"
 #include "tests/model/project/ProjectTestFixture.h"
 
 namespace {
 
 using orv::testing::FileBytes;
+using orv::testing::FileSizeLimit;
 using orv::testing::FolderEntries;
 using orv::testing::kTestKindA;
 using orv::testing::kTestKindB;
@@ -399,28 +399,6 @@ TEST_F(ProjectFile, SavingKeepsThePreviousFileAsBackup) {
   ASSERT_TRUE(project.Write(path.c_str()));
   EXPECT_TRUE(FileBytes(BackupPathOf(path.c_str())).empty());
 }
-
-// A file-size limit stands in for a full disk: writes past it fail with EFBIG instead of a signal.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &m_saved);
-    m_handler = signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = m_saved;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &m_saved);
-    signal(SIGXFSZ, m_handler);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit m_saved;
-  sighandler_t m_handler;
-};
 
 TEST_F(ProjectFile, SaveOntoAFullDiskFailsAndTheOldFileStillOpens) {
   const std::string path = SaveBuilt();

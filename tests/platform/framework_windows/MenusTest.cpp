@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/system/Menus.h"
+#include "platform/windowing/Menus.h"
 #include "platform/testing/WindowTest.h"
 #include "platform/win32.h"
 #include "resources/resource.h"

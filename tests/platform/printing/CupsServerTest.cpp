@@ -13,7 +13,8 @@
 
 namespace {
 
-using printing_test::FindTool;
+using printing_test::FindProgram;
+using printing_test::MissingTool;
 using printing_test::RunTool;
 
 constexpr char kQueue[] = "orvtest";
@@ -52,10 +53,10 @@ class PrivateCups {
 
   // Empty when the scheduler runs and answers; otherwise why not.
   std::string Start() {
-    const std::string cupsd = FindTool("cupsd").empty() ? FindTool("/usr/sbin/cupsd") : FindTool("cupsd");
+    const std::string cupsd = FindProgram("cupsd").empty() ? FindProgram("/usr/sbin/cupsd") : FindProgram("cupsd");
     if (cupsd.empty()) return "cupsd is not installed (package cups-daemon)";
     for (const char* tool : {"lpadmin", "lpstat", "lp"})
-      if (FindTool(tool).empty() && FindTool(std::string("/usr/sbin/") + tool).empty())
+      if (FindProgram(tool).empty() && FindProgram(std::string("/usr/sbin/") + tool).empty())
         return std::string(tool) + " is not installed (package cups-client)";
     const std::string systemBin = "/usr/lib/cups";
     if (access((systemBin + "/daemon/cups-exec").c_str(), X_OK) != 0) return "no " + systemBin + "/daemon/cups-exec";
@@ -173,9 +174,9 @@ class CupsServer : public PrintFixture {
 
 TEST_F(CupsServer, ThePrintCommandDeliversTheDocumentToTheDefaultQueue) {
   const std::string why = cups_.Start();
-  if (!why.empty()) GTEST_SKIP() << "no CUPS scheduler can run here: " << why;
+  if (!why.empty()) return MissingTool("no CUPS scheduler can run here: " + why);
   const std::string refused = cups_.AddQueue(kQueue);
-  if (!refused.empty()) GTEST_SKIP() << refused;
+  if (!refused.empty()) return MissingTool(refused);
 
   // The system's printers: the private queue first (the default), then printing to a PDF file.
   orv::platform::SetPrinterSource(orv::platform::CupsPrinters);
@@ -202,7 +203,7 @@ TEST_F(CupsServer, ThePrintCommandDeliversTheDocumentToTheDefaultQueue) {
   std::stringstream title;
   title << titleFile.rdbuf();
   EXPECT_EQ(title.str(), "Kat plan\xC4\xB1");  // the document's title, in UTF-8
-  if (!FindTool("pdfinfo").empty()) {
+  if (!FindProgram("pdfinfo").empty() || orv::testing::UnderCi()) {
     auto info = RunTool({"pdfinfo", out});
     ASSERT_TRUE(info);
     EXPECT_NE(info->find("Pages:           2"), std::string::npos) << *info;

@@ -8,7 +8,8 @@
 namespace {
 
 using orv::testing::ScriptModalDialog;
-using printing_test::FindTool;
+using printing_test::FindProgram;
+using printing_test::MissingTool;
 using printing_test::RunTool;
 
 class PrintCommand : public PrintFixture {
@@ -59,7 +60,8 @@ TEST_F(PrintCommand, ThePrintDialogAndAFileNameGiveTwoVectorPagesOnTheChosenPape
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_EQ(Files().size(), 1u) << "no temporary file stays beside it";
 
-  if (FindTool("pdfinfo").empty() || FindTool("pdftocairo").empty()) GTEST_SKIP() << "poppler-utils are not installed";
+  if (FindProgram("pdfinfo").empty() || FindProgram("pdftocairo").empty())
+    return MissingTool("poppler-utils are not installed");
   auto info = RunTool({"pdfinfo", pdf});
   ASSERT_TRUE(info);
   EXPECT_NE(info->find("Pages:           2"), std::string::npos) << *info;
@@ -118,7 +120,7 @@ TEST_F(PrintCommand, PrintingDirectlyAsksOnlyForTheFileAndKeepsThePrinterChosenB
   EXPECT_EQ(view_.calls, expected);
   const std::string pdf = HostPathFromWindows("doğrudan.pdf");
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  if (FindTool("pdfinfo").empty()) GTEST_SKIP() << "poppler-utils are not installed";
+  if (FindProgram("pdfinfo").empty()) return MissingTool("poppler-utils are not installed");
   auto info = RunTool({"pdfinfo", pdf});
   ASSERT_TRUE(info);
   EXPECT_NE(info->find("Pages:           2"), std::string::npos) << *info;

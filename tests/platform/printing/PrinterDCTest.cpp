@@ -150,7 +150,8 @@ TEST_F(PrinterDC, TwoPagesOfVectorLinesWithTheirPenWidthsAndText) {
   DeleteObject(wide);
 
   std::string pdf = ProgramPath("iki.pdf");
-  if (printing_test::FindTool("pdftocairo").empty()) GTEST_SKIP() << "pdftocairo is not installed";
+  if (printing_test::FindProgram("pdftocairo").empty())
+    return printing_test::MissingTool("pdftocairo is not installed (package poppler-utils)");
   auto svg = printing_test::RunTool({"pdftocairo", "-svg", pdf, "-"});
   ASSERT_TRUE(svg);
   // Each page holds its one stroked path, in PDF points (1/72 inch) before pdftocairo's own fitting transform.
@@ -212,7 +213,8 @@ TEST_F(PrinterDC, FramesPixelsInversionsAndEdgesAreFilledShapesOnThePage) {
   DeleteDC(dc);
   DeleteObject(red);
 
-  if (printing_test::FindTool("pdftocairo").empty()) GTEST_SKIP() << "pdftocairo is not installed";
+  if (printing_test::FindProgram("pdftocairo").empty())
+    return printing_test::MissingTool("pdftocairo is not installed (package poppler-utils)");
   auto svg = printing_test::RunTool({"pdftocairo", "-svg", ProgramPath("kenar.pdf"), "-"});
   ASSERT_TRUE(svg);
   struct Expected {

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/SystemTools.h"
+
 extern char** environ;
 
 namespace printing_test {
@@ -67,20 +69,7 @@ inline std::optional<std::string> RunTool(const std::vector<std::string>& args, 
   return out;
 }
 
-// The program's path when PATH (or an absolute name) gives one that can run, else empty.
-inline std::string FindTool(const std::string& name) {
-  if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0 ? name : std::string();
-  const char* path = std::getenv("PATH");
-  std::string folders = path ? path : "/usr/bin:/bin";
-  size_t start = 0;
-  while (start <= folders.size()) {
-    size_t end = folders.find(':', start);
-    if (end == std::string::npos) end = folders.size();
-    const std::string candidate = folders.substr(start, end - start) + "/" + name;
-    if (end > start && access(candidate.c_str(), X_OK) == 0) return candidate;
-    start = end + 1;
-  }
-  return {};
-}
+using orv::testing::FindProgram;
+using orv::testing::MissingTool;
 
 }  // namespace printing_test

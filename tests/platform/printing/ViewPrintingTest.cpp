@@ -58,7 +58,8 @@ class ViewPrinting : public orv::testing::PlatformTest {
     const size_t at = info->find("Pages:");
     return at == std::string::npos ? -1 : std::atoi(info->c_str() + at + 6);
   }
-  bool HavePdfInfo() { return !printing_test::FindTool("pdfinfo").empty(); }
+  // Under CI pdfinfo must be there, so the page counts are always checked.
+  bool HavePdfInfo() { return !printing_test::FindProgram("pdfinfo").empty() || orv::testing::UnderCi(); }
 };
 
 TEST_F(ViewPrinting, TheLoopCallsTheViewInOrderForEveryPageOfTheDocument) {

@@ -88,8 +88,8 @@ TEST_F(ResourcesTest, LoadStringCutsAtTheBufferAndAlwaysTerminates) {
 }
 
 TEST_F(ResourcesTest, MissingStringGivesAnEmptyBufferAndZero) {
-  // 4601 shares its block with 4600; 60000 has no block at all; 1000 exists only in the test module.
-  for (UINT id : {4601u, 60000u, 1000u}) {
+  // 4602 shares its block with 4600; 60000 has no block at all; 1000 exists only in the test module.
+  for (UINT id : {4602u, 60000u, 1000u}) {
     char buffer[8] = "xxxxxxx";
     EXPECT_EQ(LoadStringA(nullptr, id, buffer, sizeof buffer), 0) << id;
     EXPECT_EQ(buffer[0], '\0') << id;

@@ -19,6 +19,7 @@
 #include "platform/display/X11Display.h"
 #include "platform/graphics/Surface.h"
 #include "platform/testing/PlatformTest.h"
+#include "platform/testing/SystemTools.h"
 #include "platform/testing/WindowCapture.h"
 #include "platform/win32.h"
 #include "tests/demo/DemoFrame.h"
@@ -32,20 +33,10 @@
 namespace {
 
 using orv::platform::X11Display;
+using orv::testing::FindProgram;
+using orv::testing::MissingTool;
 
-bool ProgramExists(const char* name) {
-  const char* path = std::getenv("PATH");
-  std::string paths = path ? path : "/usr/bin:/bin";
-  size_t start = 0;
-  while (start <= paths.size()) {
-    size_t end = paths.find(':', start);
-    if (end == std::string::npos) end = paths.size();
-    const std::string file = paths.substr(start, end - start) + "/" + name;
-    if (access(file.c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
+constexpr char kNoXdotool[] = "xdotool is not installed, so no input can be synthesised";
 
 // Runs a program to its end with the given display; its standard output goes to `output` when given.
 int RunProgram(const std::vector<std::string>& args, const std::string& display, const std::string& output = "") {
@@ -118,7 +109,8 @@ class X11Screen : public ::testing::Test {
   void SetUp() override {
     orv::platform::ResetWindowSystem();
     g_received.clear();
-    if (!ProgramExists("Xvfb")) GTEST_SKIP() << "Xvfb is not installed, so there is no X server to test against";
+    if (FindProgram("Xvfb").empty())
+      return MissingTool("Xvfb is not installed, so there is no X server to test against");
     // A display number of our own, from the process id; another number when a server already holds it.
     std::unique_ptr<X11Display> x11;
     for (int attempt = 0; attempt < 8 && !x11; ++attempt) {
@@ -127,7 +119,7 @@ class X11Screen : public ::testing::Test {
       if (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) continue;
       x11 = StartServer();
     }
-    if (!x11) GTEST_SKIP() << "no Xvfb server could be started and reached (last tried " << display_ << ")";
+    if (!x11) return MissingTool("no Xvfb server could be started and reached (last tried " + display_ + ")");
     x11_ = x11.get();
     orv::platform::InstallDisplayBackend(std::move(x11));
     probe_ = XOpenDisplay(display_.c_str());
@@ -322,7 +314,7 @@ TEST_F(X11Screen, AFrameWithAChildOnScreenMatchesTheHeadlessSurfacePixelForPixel
 }
 
 TEST_F(X11Screen, AClickArrivesAsAButtonDownWithTheChildsClientCoordinates) {
-  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
   HWND child = nullptr;
   OpenFrame(&child);
   Pump([] { return false; }, 200);
@@ -344,7 +336,7 @@ TEST_F(X11Screen, AClickArrivesAsAButtonDownWithTheChildsClientCoordinates) {
 }
 
 TEST_F(X11Screen, TurkishLettersTypedArriveAsCodePage1254Characters) {
-  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
   HWND child = nullptr;
   HWND frame = OpenFrame(&child);
   SetFocus(child);
@@ -415,7 +407,7 @@ TEST_F(X11Screen, TheWindowManagersCloseAndAMoveReachTheWindow) {
 }
 
 TEST_F(X11Screen, ADoubleClickAndTheWheelArriveAsTheirMessages) {
-  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
   HWND child = nullptr;
   OpenFrame(&child);
   SetFocus(child);
@@ -443,7 +435,7 @@ TEST_F(X11Screen, ADoubleClickAndTheWheelArriveAsTheirMessages) {
 }
 
 TEST_F(X11Screen, AltWithALetterAndF10ArriveAsSystemKeys) {
-  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
   HWND child = nullptr;
   HWND frame = OpenFrame(&child);
   SetFocus(child);
@@ -463,7 +455,7 @@ TEST_F(X11Screen, AltWithALetterAndF10ArriveAsSystemKeys) {
 }
 
 TEST_F(X11Screen, ThePointerLeavingOurWindowsEndsTheTrackedStay) {
-  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
   HWND child = nullptr;
   OpenFrame(&child);
   Pump([] { return false; }, 200);
@@ -483,7 +475,7 @@ TEST_F(X11Screen, ThePointerLeavingOurWindowsEndsTheTrackedStay) {
 }
 
 TEST_F(X11Screen, OnTheRealClockALoopThatOnlyPeeksStillGetsTheInput) {
-  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
   HWND child = nullptr;
   OpenFrame(&child);
   Pump([] { return false; }, 200);
@@ -505,7 +497,7 @@ TEST_F(X11Screen, OnTheRealClockALoopThatOnlyPeeksStillGetsTheInput) {
 }
 
 TEST_F(X11Screen, AKeyHeldWhenTheKeyboardGoesElsewhereIsLetGo) {
-  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
   HWND child = nullptr;
   HWND frame = OpenFrame(&child);
   SetFocus(child);
@@ -524,7 +516,7 @@ TEST_F(X11Screen, AKeyHeldWhenTheKeyboardGoesElsewhereIsLetGo) {
 }
 
 TEST_F(X11Screen, ALoopThatTakesNoMessagesSeesKeysAndButtonsGoDownAndUp) {
-  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
   HWND child = nullptr;
   OpenFrame(&child);
   Pump([] { return false; }, 200);
@@ -573,7 +565,8 @@ std::string TextOnClipboard() {
 }
 
 TEST_F(X11Screen, TextCopiedInTheProgramIsPastedByOtherProgramsAsUtf8) {
-  if (!ProgramExists("xclip")) GTEST_SKIP() << "xclip is not installed, so no other program can ask for the clipboard";
+  if (FindProgram("xclip").empty())
+    return MissingTool("xclip is not installed, so no other program can ask for the clipboard");
   HWND child = nullptr;
   HWND frame = OpenFrame(&child);
   PutTextOnClipboard(frame, "Kat planı ş\r\nİkinci satır");
@@ -585,7 +578,8 @@ TEST_F(X11Screen, TextCopiedInTheProgramIsPastedByOtherProgramsAsUtf8) {
 }
 
 TEST_F(X11Screen, TextCopiedInAnotherProgramIsPastedAsCodePage1254) {
-  if (!ProgramExists("xclip")) GTEST_SKIP() << "xclip is not installed, so no other program can fill the clipboard";
+  if (FindProgram("xclip").empty())
+    return MissingTool("xclip is not installed, so no other program can fill the clipboard");
   HWND child = nullptr;
   HWND frame = OpenFrame(&child);
   PutTextOnClipboard(frame, "eski");
@@ -656,7 +650,7 @@ LRESULT CALLBACK CapturingPopupProc(HWND window, UINT message, WPARAM wParam, LP
 }
 
 TEST_F(X11Screen, APopupHoldingTheCaptureClosesWhenThePointerClicksOutsideEveryWindow) {
-  if (!ProgramExists("xdotool")) GTEST_SKIP() << "xdotool is not installed, so no input can be synthesised";
+  if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
   WNDCLASSA cls{};
   cls.lpfnWndProc = &CapturingPopupProc;
   cls.hCursor = LoadCursorA(nullptr, IDC_ARROW);

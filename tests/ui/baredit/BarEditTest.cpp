@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "platform/system/Menus.h"
+#include "platform/windowing/Menus.h"
 #include "ui/CommandBarMaps.h"
 #include "ui/FrameBarLinks.h"
 #include "ui/ImageTextCommands.h"
