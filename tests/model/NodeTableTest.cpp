@@ -76,10 +76,14 @@ struct Lcg {
   double Coordinate() {
     const double base = (Next(2) ? 0.0 : 1e5) + 0.5 * static_cast<double>(Next(60)) - 10;
     switch (Next(4)) {
-      case 0: return base + 0.9 * tol(base);
-      case 1: return base - 0.5 * tol(base);
-      case 2: return base + 1.5 * tol(base);
-      default: return base;
+      case 0:
+        return base + 0.9 * tol(base);
+      case 1:
+        return base - 0.5 * tol(base);
+      case 2:
+        return base + 1.5 * tol(base);
+      default:
+        return base;
     }
   }
 };
@@ -138,19 +142,19 @@ TEST_F(NodeTable, OfSeveralNodesWithinTheToleranceTheFirstInTableOrderIsFound) {
 
 TEST_F(NodeTable, TheToleranceIsExactlyThatOfAPointComparison) {
   struct Case {
-    double at;      // where the node stands
-    double asked;   // where it is looked for
+    double at;     // where the node stands
+    double asked;  // where it is looked for
     bool found;
   };
   const Case cases[] = {
       {1.0, 1.0, true},
-      {1.0 - 1e-9, 1.0, true},                  // across a cell edge
+      {1.0 - 1e-9, 1.0, true},  // across a cell edge
       {1.0 + 0.99 * tol(1.0), 1.0, true},
       {1.0 + 1.01 * tol(1.0), 1.0, false},
-      {-1.0 - 0.99 * tol(-1.0), -1.0, true},   // below zero, across the edge the other way
-      {1e5 + 0.99 * tol(1e5), 1e5, true},      // the tolerance grows with the coordinate
+      {-1.0 - 0.99 * tol(-1.0), -1.0, true},  // below zero, across the edge the other way
+      {1e5 + 0.99 * tol(1e5), 1e5, true},     // the tolerance grows with the coordinate
       {1e5 + 1.01 * tol(1e5), 1e5, false},
-      {2e9, 2e9 + 0.5 * tol(2e9), true},        // beyond the grid the table is walked
+      {2e9, 2e9 + 0.5 * tol(2e9), true},  // beyond the grid the table is walked
       {1e300, 1e300, true},
   };
   for (const Case& c : cases) {
