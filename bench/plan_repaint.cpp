@@ -19,6 +19,7 @@
 #include "platform/framework.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
+#include "shell/ShellLayerServices.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class PlanFixture {
     g_objectSettings = new CObjectSettings;
     g_layerTable = new CLayerTable;
     g_penWidths.fill(0.5);
-    InstallDrawingWindows();
+    InstallShellLayerServices();
     frame_ = new CMainFrame;
     frame_->Create(nullptr, "orvSTATİK", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1280, 960));
     app_.m_pMainWnd = frame_;

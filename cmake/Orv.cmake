@@ -19,13 +19,22 @@ function(orv_target_defaults target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 endfunction()
 
-# orv_library(NAME FOLDER DEPS...): every .cpp below FOLDER (tests and benchmarks live elsewhere).
-function(orv_library name folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.c)
+# orv_library(NAME FOLDERS DEPS...): every .cpp below each of FOLDERS (one folder, or a list such as
+# "analysis;design" for folders that call each other and so link as one unit); tests and benchmarks live elsewhere.
+function(orv_library name folders)
+  set(patterns "")
+  foreach(folder ${folders})
+    list(APPEND patterns ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.c)
+  endforeach()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   # platform/testing is the test harness, built into its own library; platform/rc is the resource compiler, a tool
-  # that runs during the build.
-  list(FILTER sources EXCLUDE REGEX "/platform/(testing|rc)/")
+  # that runs during the build; platform/opengl (OSMesa, which brings in LLVM) and platform/x11 (Xlib) are libraries
+  # of their own, linked only by the programs that draw with OpenGL or show a screen.
+  foreach(separate platform/testing platform/rc platform/opengl platform/x11)
+    if(NOT folder STREQUAL separate)
+      list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${separate}/")
+    endif()
+  endforeach()
   # program/Main.cpp is the program's entry point, linked into the executable rather than the library.
   list(FILTER sources EXCLUDE REGEX "/program/Main\\.cpp$")
   if(NOT sources)
@@ -37,6 +46,9 @@ function(orv_library name folder)
   add_library(${name} STATIC ${sources})
   orv_target_defaults(${name})
   target_link_libraries(${name} PUBLIC ${ARGN})
+  # The test programs of tests/FOLDER link the library made of FOLDER (see orv_tests).
+  string(REPLACE "/" "_" key "${folder}")
+  set_property(GLOBAL PROPERTY ORV_LIBRARY_OF_${key} ${name})
 endfunction()
 
 # The resource compiler, a tool the build runs: it turns a resource script into a C++ source holding the resources.
@@ -97,6 +109,13 @@ function(orv_tests)
     add_executable(${tname} ${sources})
     orv_target_defaults(${tname})
     target_link_libraries(${tname} PRIVATE orv_testing)
+    # A folder that is a library of its own beside the layers (platform/opengl, platform/x11) is linked only into
+    # its own tests.
+    string(REPLACE "/" "_" key "${rel}")
+    get_property(own GLOBAL PROPERTY ORV_LIBRARY_OF_${key})
+    if(own)
+      target_link_libraries(${tname} PRIVATE ${own})
+    endif()
     orv_add_test(${tname})
   endforeach()
 endfunction()
@@ -116,13 +135,22 @@ function(orv_add_test program)
     ENVIRONMENT "ORV_TEST_SKIP_CODE=77;ORV_TEST_RESULTS=${PROJECT_BINARY_DIR}/test-results")
 endfunction()
 
-# Every bench/*.cpp is one Google Benchmark program.
+# orv_link_screen(PROGRAM): a program that may show a screen links the X11 backend with the program's choice of
+# display (platform/x11/ScreenChoice.cpp). It is linked whole: only the layers below, linked after it, ask for the
+# choice.
+function(orv_link_screen program)
+  target_link_libraries(${program} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,orv_x11>")
+endfunction()
+
+# Every bench/*.cpp is one Google Benchmark program; like the program, it chooses its display (headless without
+# $DISPLAY).
 function(orv_benchmarks)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
   foreach(f ${sources})
     get_filename_component(n ${f} NAME_WE)
     add_executable(bench_${n} ${f})
     orv_target_defaults(bench_${n})
+    orv_link_screen(bench_${n})
     target_link_libraries(bench_${n} PRIVATE orv_render benchmark::benchmark benchmark::benchmark_main
       PkgConfig::CAIRO ${LAPACK_LIBRARIES})
   endforeach()

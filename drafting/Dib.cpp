@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/FileUtils.h"
-#include "platform/graphics/Dib.h"
+#include "platform/win32.h"
 #include "ui/FilePreviewCtrl.h"
 
 namespace {
@@ -307,8 +307,6 @@ class CDibPreviewPicture : public CPreviewPicture {
   CDib m_dib;
 };
 
-std::unique_ptr<CPreviewPicture> MakeDibPreviewPicture() { return std::make_unique<CDibPreviewPicture>(); }
-
 }  // namespace
 
-void InstallDibPreviewPictures() { SetPreviewPictureMaker(MakeDibPreviewPicture); }
+std::unique_ptr<CPreviewPicture> MakeDibPreviewPicture() { return std::make_unique<CDibPreviewPicture>(); }

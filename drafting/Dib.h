@@ -2,8 +2,12 @@
 // drawn at its own size, stretched, fitted with its proportions kept, or tiled.
 #pragma once
 
+#include <memory>
+
 #include "platform/framework.h"
 #include "platform/win32.h"
+
+class CPreviewPicture;
 
 class CDib {
  public:
@@ -53,6 +57,5 @@ class CDib {
 // colour table (more than 8 bits a pixel and no colours-used count) and for a block that is too small.
 BOOL CreateDibPalette(HGLOBAL block, CPalette* palette);
 
-// Lets the file dialog's preview control (user-interface layer) show its pictures as CDib records. The application
-// calls it once at start-up; tests that show previews call it too.
-void InstallDibPreviewPictures();
+// A picture of the file dialog's preview control (user-interface layer) held as a CDib record.
+std::unique_ptr<CPreviewPicture> MakeDibPreviewPicture();

@@ -4,20 +4,28 @@
 #include "drafting/Dib.h"
 #include "drafting/FontDlg.h"
 #include "drafting/HatchOptionsDlg.h"
-#include "shell/ShellLayerServices.h"
-#include "ui/DraftingDialogs.h"
+#include "structure/StructureLayerServices.h"
 #include "ui/FilePreviewCtrl.h"
 
+namespace {
+CDraftingLayerServices g_draftingServices;
+}  // namespace
+
+bool CDraftingLayerServices::RunFontDialog(CWnd* parent, LOGFONT& font) { return CFontDlg::Run(parent, font); }
+
+bool CDraftingLayerServices::RunHatchDialog(CWnd* parent, bool showColours, int32_t& bitmapId, int32_t& colour,
+                                            int32_t& background) {
+  return CHatchOptionsDlg::Run(parent, showColours, bitmapId, colour, background);
+}
+
+std::unique_ptr<CPreviewPicture> CDraftingLayerServices::MakePreviewPicture() { return MakeDibPreviewPicture(); }
+
 void InstallDraftingLayerServices() {
-  InstallShellLayerServices();
-  CFontDlg::Install();
-  CHatchOptionsDlg::Install();
-  InstallDibPreviewPictures();
+  InstallStructureLayerServices();
+  SetDraftingServices(&g_draftingServices);
 }
 
 void RemoveDraftingLayerServices() {
-  SetPreviewPictureMaker(nullptr);
-  SetHatchDialogRunner(nullptr);
-  SetFontDialogRunner(nullptr);
-  RemoveShellLayerServices();
+  SetDraftingServices(nullptr);
+  RemoveStructureLayerServices();
 }

@@ -7,7 +7,6 @@
 
 #include "foundation/TextUtils.h"
 #include "resources/resource.h"
-#include "ui/DraftingDialogs.h"
 
 namespace {
 constexpr LONG WEIGHT_NORMAL = 400;
@@ -141,5 +140,3 @@ bool CFontDlg::Run(CWnd* parent, LOGFONT& font) {
   dialog.GetLogFont(font);
   return true;
 }
-
-void CFontDlg::Install() { SetFontDialogRunner(&CFontDlg::Run); }

@@ -36,9 +36,8 @@ class CFontDlg : public CBaseDialog {
   // The face names of the screen's TrueType fonts, as the list got them.
   const std::vector<std::string>& GetFaceNames() const { return m_faces; }
 
-  // Runs the dialog as the font sample buttons open it (DraftingDialogs.h); Install makes it theirs.
+  // Runs the dialog as the font sample buttons open it (ui/DraftingServices.h).
   static bool Run(CWnd* parent, LOGFONT& font);
-  static void Install();
 
  protected:
   afx_msg void OnEffectClicked();

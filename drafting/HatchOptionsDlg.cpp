@@ -4,7 +4,6 @@
 #include "model/OutputState.h"
 #include "resources/resource.h"
 #include "ui/ColorPaletteDlg.h"
-#include "ui/DraftingDialogs.h"
 
 namespace {
 
@@ -153,5 +152,3 @@ bool CHatchOptionsDlg::Run(CWnd* parent, bool showColours, int32_t& bitmapId, in
   background = dialog.m_background;
   return true;
 }
-
-void CHatchOptionsDlg::Install() { SetHatchDialogRunner(&CHatchOptionsDlg::Run); }

@@ -41,9 +41,8 @@ class CHatchOptionsDlg : public CBaseDialog {
   int32_t m_background = 7;
   int32_t m_bitmapId = 25001;
 
-  // Runs the dialog as the hatch buttons open it (DraftingDialogs.h); Install makes it theirs.
+  // Runs the dialog as the hatch buttons open it (ui/DraftingServices.h).
   static bool Run(CWnd* parent, bool showColours, int32_t& bitmapId, int32_t& colour, int32_t& background);
-  static void Install();
 
  protected:
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

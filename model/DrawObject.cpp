@@ -14,10 +14,9 @@
 #include "model/GraphicsDevice.h"
 #include "model/LayerTable.h"
 #include "model/MeasuringDevice.h"
+#include "model/ModelServices.h"
 
 namespace {
-WindowModelResolver g_windowModelResolver = nullptr;
-
 // Kinds that never count as duplicates: line, arc, circle, library block, block.
 bool NeverDuplicate(int32_t kind) { return kind == 8 || kind == 9 || kind == 10 || kind == 14 || kind == 35; }
 
@@ -27,9 +26,8 @@ bool StaysOutOfExtents(int32_t kind) { return kind == 29 || kind == 30; }
 bool Near(double a, double b) { return std::fabs(a - b) <= tol(b); }
 }  // namespace
 
-void SetWindowModelResolver(WindowModelResolver resolver) { g_windowModelResolver = resolver; }
 CDrawingWndModel* ResolveWindowModel(CDrawingWnd* window) {
-  return window && g_windowModelResolver ? g_windowModelResolver(window) : nullptr;
+  return window ? ModelServices().WindowModel(window) : nullptr;
 }
 
 // Construction and identity

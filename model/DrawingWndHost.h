@@ -13,7 +13,7 @@ class CStory;
 inline constexpr int32_t WINDOW_KIND_PLAN = 1002;  // a storey's plan
 inline constexpr int32_t WINDOW_KIND_FREE = 1004;  // a free drawing sheet
 
-// The shell registers one host when it starts (tests register the shell's too). Every call names the window it
+// The shell supplies the host through the model's services (model/ModelServices.h). Every call names the window it
 // works on; without a host the project can make no windows, so storeys come without plans and windows stored in a
 // file cannot be read.
 class CDrawingWndHost {
@@ -55,6 +55,5 @@ class CDrawingWndHost {
   virtual void LeaveCeilingView(CDrawingWnd* window) = 0;
 };
 
-// Not owned; null removes it.
-void SetDrawingWndHost(CDrawingWndHost* host);
+// The host of the installed model services; null while there is none.
 CDrawingWndHost* GetDrawingWndHost();

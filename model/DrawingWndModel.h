@@ -115,8 +115,6 @@ class CDrawingWndModel : public CDeviceWindow {
 };
 
 // The object lists of the binary files hand the reading window over as a CDrawingWnd, which the model cannot see
-// into; the shell installs the conversion once at start-up (a static_cast to this interface), tests install theirs.
-using WindowModelResolver = CDrawingWndModel* (*)(CDrawingWnd* window);
-void SetWindowModelResolver(WindowModelResolver resolver);
-// Null for a null window or while no resolver is installed.
+// into; the model's services convert it (CModelServices::WindowModel). Null for a null window or while no services
+// that can are installed.
 CDrawingWndModel* ResolveWindowModel(CDrawingWnd* window);

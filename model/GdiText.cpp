@@ -8,7 +8,7 @@
 #include "model/GdiDevice.h"
 #include "model/OutputState.h"
 #include "model/TextItem.h"
-#include "platform/graphics/GlyphOutline.h"
+#include "platform/win32.h"
 
 namespace {
 

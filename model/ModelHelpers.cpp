@@ -21,6 +21,7 @@
 #include "model/DrawingTables.h"
 #include "model/DrawingWndModel.h"
 #include "model/ModelGeometry.h"
+#include "model/ModelServices.h"
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
@@ -28,8 +29,6 @@
 #include "model/TextItem.h"
 
 namespace {
-
-DrawingTables* g_applicationLineTypes = nullptr;
 
 bool Near(double a, double b) { return std::fabs(a - b) <= tol(b); }
 
@@ -362,10 +361,9 @@ const char* const g_lineTypeNames[22] = {"CONTINUOUS", "BORDER",  "BORDER2",  "B
                                          "DASHED4",    "DOT",     "DOT2",     "DOT4",     "HIDDEN", "HIDDEN2",
                                          "HIDDEN4",    "PHANTOM", "PHANTOM2", "PHANTOM4"};
 
-void SetApplicationLineTypes(DrawingTables* tables) { g_applicationLineTypes = tables; }
-DrawingTables* GetApplicationLineTypes() { return g_applicationLineTypes; }
+DrawingTables* GetApplicationLineTypes() { return ModelServices().ApplicationLineTypes(); }
 
-LineTypeEntry* FindLineType(LPCSTR name) { return FindLineTypeIn(g_applicationLineTypes, name); }
+LineTypeEntry* FindLineType(LPCSTR name) { return FindLineTypeIn(GetApplicationLineTypes(), name); }
 
 void FillLineTypeCombo(HWND combo) {
   for (const char* name : g_lineTypeNames) SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));

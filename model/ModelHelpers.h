@@ -73,9 +73,8 @@ bool ClipLineToOutline(LineClipRecord& record, const CDrawObject* object);
 // The centroid of the object's outline points; returns x.
 double ObjectCentroid(const CDrawObject* object, double* x, double* y);
 
-// Named line types: the application's list, which the application installs at start-up.
+// Named line types: the application's list, as the model's services answer (CModelServices::ApplicationLineTypes).
 
-void SetApplicationLineTypes(DrawingTables* tables);
 DrawingTables* GetApplicationLineTypes();
 // The line type of that name (case counts); the list's first one when none matches; null for an empty list.
 LineTypeEntry* FindLineType(LPCSTR name);

@@ -1,4 +1,4 @@
-// The platform's system and graphics half, as program code includes it.
+// The platform below the application framework (system, graphics, windowing, controls), as program code includes it.
 #pragma once
 
 #include "platform/system/WinTypes.h"
@@ -20,6 +20,7 @@
 #include "platform/windowing/Startup.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/Dib.h"
 #include "platform/graphics/GlyphOutline.h"
 #include "platform/graphics/MulDiv.h"
 #include "platform/graphics/TextDraw.h"

@@ -6,12 +6,15 @@ bash scripts/setup.sh
 build=${ORV_RUN_BUILD:-build/release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_TESTS=OFF -DORV_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
-program="$build/orvstatik"
-if [ ! -x "$program" ]; then
-  # Until the application itself is built, the platform's demonstration frame stands in for it.
-  echo "orvSTATİK: the application itself is not built yet; starting the platform's demonstration frame instead."
-  program="$build/orv_x11_demo"
-fi
+case $build in
+  /*) program="$build/orvstatik" ;;
+  *) program="$(pwd)/$build/orvstatik" ;;
+esac
+# The program works in its program folder, the one holding its data folders "RUD" and "STAIR": it keeps its settings
+# file "stwpx.set" there and autosaves below it. The build folder holds one, out of the source tree.
+folder=${ORV_PROGRAM_FOLDER:-$build/program}
+mkdir -p "$folder/RUD" "$folder/STAIR"
+cd "$folder"
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
   # No display: a virtual one, so that the program runs as it would on a desktop (screenshots with xwd -root).
   for n in $(seq 90 120); do

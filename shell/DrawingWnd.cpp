@@ -20,6 +20,8 @@
 #include "model/SettingsRecord.h"
 #include "model/Storey.h"
 #include "model/UndoRecord.h"
+#include "shell/CommandServices.h"
+#include "shell/ShellLayerServices.h"
 
 // The tables own the window's objects and nodes.
 struct CDrawingWnd::Tables {
@@ -71,10 +73,14 @@ CDrawingWnd::CDrawingWnd(CStory* owner, int32_t kind, LPCSTR title)
   m_device = m_screenDevice.get();
   m_layers.reset(g_layerTable ? g_layerTable->Clone() : new CLayerTable());
   DrawContents();  // sets up the view and the transform for the output size
+  // The idle command, in pick mode so that clicks in an idle window select objects.
+  m_baseCommand = CommandServices().CreateBaseCommand(this);
+  m_currentCommand = m_baseCommand;
 }
 
 CDrawingWnd::~CDrawingWnd() {
   DestroyFrame();
+  DeleteCommands();
   if (m_ownerStory && m_ownerStory->GetWindow() == this) m_ownerStory->ForgetWindow();
   PopDevice();
   ClearUndo();
@@ -164,14 +170,10 @@ class CShellWindowHost : public CDrawingWndHost {
 
 CShellWindowHost g_shellHost;
 
-CDrawingWndModel* ResolveDrawingWnd(CDrawingWnd* window) { return window; }
-
 }  // namespace
 
-void InstallDrawingWindows() {
-  SetDrawingWndHost(&g_shellHost);
-  SetWindowModelResolver(ResolveDrawingWnd);
-  InstallObjectFactory();
-}
+CDrawingWndHost* CShellModelServices::DrawingWndHost() { return &g_shellHost; }
+
+CDrawingWndModel* CShellModelServices::WindowModel(CDrawingWnd* window) { return window; }
 
 bool CDrawingWnd::IsPrinting() const { return g_printing != 0; }

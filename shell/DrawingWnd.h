@@ -17,9 +17,11 @@
 #include "platform/framework.h"
 #include "shell/ChildFrame.h"
 #include "shell/ObjectDisplayFlags.h"
+#include "shell/WindowCommand.h"
 
 class CBinaryFile;
 class CLayerTable;
+class CNode;
 class CNodeTable;
 class CProject;
 class CStory;
@@ -41,6 +43,11 @@ enum NameCounter : int32_t {
 };
 
 inline constexpr int32_t DRAWING_TITLE_SIZE = 256;
+
+// The four values of the coordinate box, in the order of its edits.
+enum CoordinateValue : int32_t { COORD_X = 0, COORD_Y, COORD_LENGTH, COORD_ANGLE, COORD_VALUE_COUNT };
+// The object snaps, at most one on at a time.
+enum SnapMode : int32_t { SNAP_NEAREST = 0, SNAP_MIDDLE, SNAP_INTERSECTION, SNAP_END, SNAP_MODE_COUNT };
 inline constexpr int32_t AXIS_NAME_SIZE = 32;
 
 // One step of the zoom history: the factor it zoomed by and the world rectangle x0, y0, x1, y1 zoomed to.
@@ -266,6 +273,40 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   CDrawObject* ObjectAtListCursor(CLinkedList* list) const;
   CLinkedList& GetSelectedObjects() { return m_selectedObjects; }
   CLinkedList& GetSelectedNodes() { return m_selectedNodes; }
+  // Commands and input (DrawingWndInput.cpp)
+
+  // The transparent command when one runs, else the current one; null only in a program without commands.
+  CWindowCommand* GetRunningCommand() const {
+    return m_transparentCommand ? m_transparentCommand : m_currentCommand;
+  }
+  CWindowCommand* GetCurrentCommand() const { return m_currentCommand; }
+  CWindowCommand* GetTransparentCommand() const { return m_transparentCommand; }
+  CWindowCommand* GetBaseCommand() const { return m_baseCommand; }
+  // The window takes the command over: as the transparent one, or as the current one (the replaced current
+  // command, unless it is the idle one, is ended and deleted by the caller first).
+  void SetTransparentCommand(CWindowCommand* command) { m_transparentCommand = command; }
+  void SetCurrentCommand(CWindowCommand* command) { m_currentCommand = command; }
+  // Ends the finished command: the transparent one (resuming the current one), else the current one, which the
+  // idle command replaces; repeated while it ends commands.
+  void EndCommand();
+  // Cancels and ends a transparent command other than the current one, then the current one.
+  void CancelCommands();
+  // The right or middle button's plain action: finishes the running command, or repeats the last one in the idle
+  // command.
+  void FinishOrRepeat();
+  // The right or middle button's menu action: ends picking, else the command's context menu.
+  void MenuAction();
+  // Releases the X, Y and length locks, and the angle lock unless a reference mode keeps it.
+  void UnlockCoordinates();
+  // Grid snap, the coordinate locks, local input, ortho and the polar constraints; the result goes to the running
+  // command's move and into the coordinate values.
+  void ApplyCoordinateInput(Point2D& point);
+  void WarpCursorTo(double x, double y);
+  // Every object's hidden status bit is cleared (objects a command hid appear again).
+  void ClearHiddenObjects();
+  // The world point of a position in client pixels.
+  Point2D ClientToWorld(int32_t x, int32_t y) const;
+
   // Whether the selected axes can stand where they are now: every node on them is moved there and checked, then
   // put back (DrawingWndPlacement.cpp).
   bool CanApplyAxisMove();
@@ -334,6 +375,34 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   BYTE m_painted = 0;
   BYTE m_selfDelete = 0;
   WINDOWPLACEMENT m_placement = {};  // length 0 until the window first closes
+  // Commands and input: the window owns its three commands (the idle one may also be the current one).
+  CWindowCommand* m_currentCommand = nullptr;
+  CWindowCommand* m_transparentCommand = nullptr;
+  CWindowCommand* m_baseCommand = nullptr;
+  int32_t m_lastCommandId = 0;
+  BYTE m_shiftHeld = 0;
+  // Bound to the coordinate box's edits while the window is active: their lock bytes and their values.
+  std::array<BYTE, COORD_VALUE_COUNT> m_coordLocks = {0, 0, 0, 0};
+  std::array<double, COORD_VALUE_COUNT> m_coordValues = {0.0, 0.0, 0.0, 0.0};
+  BYTE m_localX = 0;
+  BYTE m_localY = 0;
+  BYTE m_parallelReference = 0;
+  BYTE m_perpendicularReference = 0;
+  Point2D m_referencePoint = {0.0, 0.0};
+  int32_t m_lockedCount = 0;
+  double m_referenceAngle = 0.0;  // degrees
+  BYTE m_noReferencePoint = 0;
+  POINT m_lastMouse = {0, 0};
+  BYTE m_printWindowPicking = 0;
+  CNode* m_snapResultNode = nullptr;  // not owned: left by an object snap
+  int32_t m_tickCount = 0;
+  int32_t m_lastMoveTick = 0;
+  std::array<BYTE, SNAP_MODE_COUNT> m_snapModes = {0, 0, 0, 0};
+  BYTE m_unitsInCentimetres = 0;
+  BYTE m_crossingWindow = 0;
+  Point2D m_currentWorldPoint = {0.0, 0.0};
+  int32_t m_moveCounter = 0;
+
   // World transform, rebuilt on every full paint: pixels per metre and the world point at the device origin.
   double m_scaleX = 1.0;
   double m_scaleY = 1.0;
@@ -349,11 +418,29 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  // The right and middle buttons choose the finish or the menu action by the Ctrl key and the general option.
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnMButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
+  // 40020 "İptal" and 40030 "Son Komutu Tekrarla".
+  afx_msg void OnCancelCommand();
+  afx_msg void OnRepeatCommand();
   DECLARE_MESSAGE_MAP()
 
  private:
   // The frame goes, and nothing of the main frame points here any more.
   void DestroyFrame();
+  // The command under the right or middle button's action; `menu` chooses the menu action.
+  void ButtonAction(bool menu, CPoint point);
+  // Runs the last command id again through the main frame, from the idle command with nothing on top.
+  void RepeatLastCommand();
+  void DeleteCommands();
   // One scroll step in either direction: the pixels move now, the full repaint waits for the end of the scroll.
   void Scroll(int32_t bar, UINT code, UINT position);
   // Every node draws its marker when nodes are shown and a metre is wider than 8 pixels.
@@ -382,7 +469,3 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
 // Zooms the object's window to the object with a margin (three times its size around a column, 0.6 times around
 // anything else); optionally as an undoable step, and optionally making the window the active child.
 void ZoomToObject(CDrawObject* object, bool recordUndo, bool bringToFront);
-
-// Registers the drawing windows with the model: the host through which the project makes, reads and writes them,
-// and the resolver through which object lists reach them. The application calls it at start-up; tests too.
-void InstallDrawingWindows();

@@ -21,6 +21,17 @@ BEGIN_MESSAGE_MAP(CDrawingWnd, CChildFrame)
   ON_WM_HSCROLL()
   ON_WM_VSCROLL()
   ON_WM_SETCURSOR()
+  ON_WM_MOUSEMOVE()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_RBUTTONDOWN()
+  ON_WM_MBUTTONDOWN()
+  ON_WM_CHAR()
+  ON_WM_KEYDOWN()
+  ON_WM_KEYUP()
+  ON_WM_TIMER()
+  ON_COMMAND(ID_CANCEL_COMMAND, OnCancelCommand)
+  ON_COMMAND(ID_REPEAT_COMMAND, OnRepeatCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -100,7 +111,7 @@ void CDrawingWnd::OnActivateWindow() {
     COrvToolBar* bar = frame->GetToolbar(CMainFrame::kToolbarIds[static_cast<size_t>(i)]);
     if (bar && bar->m_hWnd && bar->IsWindowVisible()) frame->ShowControlBar(bar, FALSE, FALSE);
   }
-  // The running command shows its own toolbar again here once commands run in the window.
+  if (CWindowCommand* command = GetRunningCommand()) command->Activate();
   FillLayerCombo();
 }
 
@@ -129,7 +140,10 @@ void CDrawingWnd::OnSysCommand(UINT nID, LPARAM lParam) {
 }
 
 void CDrawingWnd::OnClose() {
-  // Sketch mode and the running commands end here once they exist.
+  // Sketch mode ends here once it exists.
+  BeginDraw();
+  CancelCommands();
+  EndDraw();
   m_placement = {};
   m_placement.length = sizeof(WINDOWPLACEMENT);
   GetWindowPlacement(&m_placement);

@@ -30,7 +30,7 @@ void CDrawingWnd::OnPaint() {
     CPaintDevice device(this, dc);
     m_device = &device;
     DrawContents();
-    // The running command draws its feedback again here once commands run in the window.
+    if (CWindowCommand* command = GetRunningCommand()) command->RedrawAfterPaint();
     m_device = kept;
   }
   ::EndPaint(m_hWnd, &paint);
@@ -117,7 +117,7 @@ void CDrawingWnd::Pan(double dx, double dy) {
   m_device->BeginBuffered();
   BeginDraw();
   DrawContents();
-  // The running command draws its feedback again here once commands run in the window.
+  if (CWindowCommand* command = GetRunningCommand()) command->RedrawAfterPaint();
   m_device->Present();
   EndDraw();
   m_device->EndBuffered();

@@ -12,10 +12,12 @@
 #include "model/ModelHelpers.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
-#include "platform/system/Files.h"
+#include "platform/win32.h"
 #include "resources/resource.h"
+#include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/OrvApp.h"
+#include "shell/ShellLayerServices.h"
 #include "ui/CommandBarServices.h"
 #include "ui/CustomToolbars.h"
 #include "ui/FrameBarState.h"
@@ -41,6 +43,37 @@ BEGIN_MESSAGE_MAP(CMainFrame, COrvMDIFrameWnd)
   ON_COMMAND(ID_NEW_DRAWING_WINDOW, OnNewDrawingWindow)
   ON_COMMAND(ID_PROJECT_DRAWINGS, OnProjectDrawings)
   ON_COMMAND(ID_CUSTOMIZE, OnCustomize)
+  ON_COMMAND_EX(ID_ORTHO, OnToggleMode)
+  ON_COMMAND_EX(ID_SNAP_TO_GRID, OnToggleMode)
+  ON_COMMAND_EX(ID_SHOW_GRID, OnToggleMode)
+  ON_COMMAND_EX(ID_SNAP_TO_NODES, OnToggleMode)
+  ON_COMMAND_EX(ID_ADVANCED_SNAP, OnToggleMode)
+  ON_COMMAND_EX(ID_PASTE_TAKES_COORDINATES, OnToggleMode)
+  ON_COMMAND_EX(ID_SHOW_NODES, OnToggleMode)
+  ON_COMMAND_EX(ID_FAST_DRAWING, OnToggleMode)
+  ON_COMMAND_EX(ID_LOCAL_Y, OnLocalCoordinate)
+  ON_COMMAND_EX(ID_LOCAL_X, OnLocalCoordinate)
+  ON_COMMAND_EX(ID_NEW_PROJECT, OnProjectCommand)
+  ON_COMMAND_EX(ID_OPEN_PROJECT, OnProjectCommand)
+  ON_COMMAND_EX(ID_CLOSE_PROJECT, OnProjectCommand)
+  ON_COMMAND_EX(ID_SAVE_PROJECT, OnProjectCommand)
+  ON_COMMAND_EX(ID_SAVE_PROJECT_AS, OnProjectCommand)
+  ON_COMMAND_EX(ID_LOAD_SETTINGS, OnProjectCommand)
+  ON_COMMAND_EX(ID_SAVE_SETTINGS, OnProjectCommand)
+  ON_COMMAND_EX(ID_IMPORT_PROJECT, OnProjectCommand)
+  ON_COMMAND_EX(ID_SAVE_GPD, OnProjectCommand)
+  ON_COMMAND_EX(ID_IMPORT_GPD, OnProjectCommand)
+  ON_COMMAND_EX_RANGE(ID_FIRST_RECENT_FILE, ID_LAST_RECENT_FILE, OnProjectCommand)
+  ON_COMMAND_EX(ID_STOREY_TABLE, OnStoreyTable)
+  ON_COMMAND_EX(ID_PROJECT_GENERAL, OnProjectGeneral)
+  ON_COMMAND_EX(ID_RENDER, OnRender)
+  ON_COMMAND_EX(ID_PERSPECTIVE, OnRender)
+  ON_COMMAND_EX(ID_OPENGL_RENDER, OnRender)
+  ON_COMMAND_EX(ID_SECTION_RENDER, OnSectionView)
+  ON_COMMAND_EX(ID_SECTION_PERSPECTIVE, OnSectionView)
+  ON_COMMAND_EX(ID_LOAD_BITMAP, OnLoadBitmap)
+  ON_COMMAND(ID_FORMWORK_MODE, OnFormworkMode)
+  ON_COMMAND(ID_PRINT_PLACEMENT, OnShowPrintPlacement)
   ON_COMMAND_RANGE(ID_COORDINATE_BOX, IDR_TOOLBAR_SUPPORT, OnToggleBar)
   ON_UPDATE_COMMAND_UI_RANGE(ID_COORDINATE_BOX, IDR_TOOLBAR_SUPPORT, OnUpdateToggleBar)
   ON_COMMAND_RANGE(ID_CUSTOM_TOOLBAR_FIRST, ID_CUSTOM_TOOLBAR_LAST, OnCustomToolbar)
@@ -67,17 +100,25 @@ CString StringOf(UINT id) {
 
 CMainFrame* g_mainFrame = nullptr;  // the frame whose combos and shortcuts are wired
 
+}  // namespace
+
+// The command bars' services
+
+void CMainFrameBarServices::AddToolbarCombos(COrvToolBar* bar, UINT resourceId) {
+  if (g_mainFrame) AddMainFrameToolbarCombos(bar, resourceId);
+}
+
 // A toolbar combo's text goes to the frame that built the combos.
-void SendComboText(UINT command, LPCTSTR text) {
+void CMainFrameBarServices::SendComboText(UINT command, LPCTSTR text) {
   if (g_mainFrame) g_mainFrame->SendCommandText(command, text);
 }
 
-COrvToolBar* FrameMenuBar(CFrameWnd* frame) {
+COrvToolBar* CMainFrameBarServices::FrameMenuBar(CFrameWnd* frame) {
   auto* main = dynamic_cast<CMainFrame*>(frame);
   return main && main->GetMenuBar()->m_hWnd ? main->GetMenuBar() : nullptr;
 }
 
-int MenuButtonSubItems(COrvToolbarButton* menuButton, COrvToolbarButton** items, int max) {
+int CMainFrameBarServices::MenuButtonSubItems(COrvToolbarButton* menuButton, COrvToolbarButton** items, int max) {
   auto* button = dynamic_cast<COrvToolbarMenuButton*>(menuButton);
   if (!button) return 0;
   int count = 0;
@@ -86,7 +127,9 @@ int MenuButtonSubItems(COrvToolbarButton* menuButton, COrvToolbarButton** items,
   return count;
 }
 
-}  // namespace
+void CMainFrameBarServices::ShowToolbarsMenu(CPoint screen) {
+  if (g_mainFrame) ::ShowToolbarsMenu(dynamic_cast<CFrameWnd*>(AfxGetMainWnd()), screen);
+}
 
 CMainFrame::CMainFrame() {
   CLinkedList::Init(&childWindows);
@@ -100,13 +143,7 @@ CMainFrame::~CMainFrame() {
   // The dialog itself is a window of this frame's and went with it.
   m_progressDialog = nullptr;
   m_progressUsers = 0;
-  if (g_mainFrame == this) {
-    g_mainFrame = nullptr;
-    SetToolbarComboTextSink(nullptr);
-    SetToolbarComboSetup(nullptr);
-    SetShortcutMenuBarQuery(nullptr);
-    SetShortcutSubItemsQuery(nullptr);
-  }
+  if (g_mainFrame == this) g_mainFrame = nullptr;
   childWindows.RemoveAll();
   renderWindows.RemoveAll();
 }
@@ -125,13 +162,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   // The MDI client gets scroll bars.
   lpCreateStruct->style |= WS_HSCROLL | WS_VSCROLL;
   if (COrvMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
-  // The toolbars built below get their combo boxes, whose texts come back to this frame.
+  // The toolbars built below get their combo boxes, whose texts come back to this frame (CMainFrameBarServices).
   g_mainFrame = this;
-  SetToolbarComboSetup(AddMainFrameToolbarCombos);
-  SetToolbarComboTextSink(SendComboText);
-  SetShortcutMenuBarQuery(FrameMenuBar);
-  SetShortcutSubItemsQuery(MenuButtonSubItems);
-  InstallToolbarsMenu();
   LoadMenuItemStates();
 
   if (!CreateMenuBar()) return -1;
@@ -261,7 +293,6 @@ void CMainFrame::ShutDown() {
       project->Clear();
       delete project;
     }
-    SetApplicationLineTypes(nullptr);
     FreeDrawingTables(app->drawingTables);
     app->drawingTables = nullptr;
   }
@@ -308,6 +339,8 @@ void CMainFrame::UpdateTitle() {
     }
     text += project->m_name;
   }
+  // The framework's own title updates start from the same text.
+  m_strTitle = text.c_str();
   SetWindowText(text.c_str());
 }
 
@@ -393,15 +426,9 @@ void CMainFrame::OnCustomToolbar(UINT command) { ToggleCustomToolbar(this, comma
 
 void CMainFrame::OnUpdateCustomToolbar(CCmdUI* pCmdUI) { UpdateCustomToolbarCommand(this, pCmdUI); }
 
-namespace {
-CommandTextHandler g_commandTextHandler = nullptr;
-}  // namespace
-
-void SetCommandTextHandler(CommandTextHandler handler) { g_commandTextHandler = handler; }
-
 void CMainFrame::SendCommandText(UINT command, LPCTSTR text) {
   if (!activeDrawingWindow) return;
   activeDrawingWindow->BeginDraw();
-  if (g_commandTextHandler) g_commandTextHandler(activeDrawingWindow, command, text);
+  CommandServices().SendCommandText(activeDrawingWindow, command, text);
   activeDrawingWindow->EndDraw();
 }

@@ -14,11 +14,6 @@
 class CDrawingWnd;
 class CShortcutTable;
 
-// Gives a toolbar field's text to the current command of the window (not to a transparent one) and ends the
-// command through the window when it has finished; installed by the command framework, which lives above the shell.
-using CommandTextHandler = void (*)(CDrawingWnd* window, UINT command, LPCTSTR text);
-void SetCommandTextHandler(CommandTextHandler handler);
-
 // The menu bar's control identifier.
 constexpr UINT kMenuBarId = 59412;
 
@@ -47,8 +42,25 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                  CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
 
-  // A toolbar edit or combo field hands its text to the current command of the active drawing window.
+  // A toolbar edit or combo field hands its text to the current command of the active drawing window, through the
+  // command framework's services (CommandServices.h).
   void SendCommandText(UINT command, LPCTSTR text);
+
+  // Commands (MainFrameCommands.cpp)
+
+  // The one road from an identifier to a running command of the window: a name beginning with "@" runs on top of
+  // the current command, any other replaces it (the idle command stays); nothing changes for an identifier without
+  // a command.
+  void StartCommand(CDrawingWnd* window, UINT command);
+  // Starts the command on the active drawing window and hands the running command the identifier; FALSE without
+  // an active drawing window.
+  virtual BOOL RunModelCommand(UINT command);
+  // The drawing-aid toggles 11160 to 11410; FALSE unless a command runs in the active drawing window.
+  afx_msg virtual BOOL OnToggleMode(UINT command);
+  // 11520 local Y and 11530 local X of the active drawing window.
+  afx_msg virtual BOOL OnLocalCoordinate(UINT command);
+  // 11380: every storey window's commands end, then the project switches its working mode.
+  afx_msg virtual void OnFormworkMode();
 
   // The toolbar of that identifier, or null.
   COrvToolBar* GetToolbar(UINT id);
@@ -65,7 +77,8 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   CDrawingWnd* NewDrawingWindow(LPCSTR title, bool replace, bool hideNodes);
   // Asks the active child to close until none is left; false when one refused (the rest stay open).
   bool CloseAllChildren();
-  // The commands whose state follows the kind of the active child; the frame's own handlers answer first.
+  // After the active child and the frame's own map: the model and structural command families, and the states of
+  // the commands that follow the open project and the kind of the active child.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
   // The status bar's prompt pane (1) and its first pane (0).
@@ -99,22 +112,40 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   afx_msg void OnClose();
   // Every 100 ms: counts the tick and autosaves the open project when its interval has passed.
   afx_msg void OnTimer(UINT_PTR nIDEvent);
+
+  // The command families. Each family's handler is virtual, so the routing can be followed to it. A handler whose
+  // work belongs to a part of the program not built yet answers FALSE: the command is not handled and nothing
+  // happens.
+
+  // The structural commands: runs the structural-menu dispatcher on the active drawing window.
+  virtual BOOL RunStructuralCommand(UINT command);
+  // The project commands: new, open, close, save, the recent files, the settings files, the imports.
+  afx_msg virtual BOOL OnProjectCommand(UINT command);
+  afx_msg virtual BOOL OnStoreyTable(UINT command);
+  afx_msg virtual BOOL OnProjectGeneral(UINT command);
+  // Render (11390), perspective (11400) and OpenGL render (11670) of the active drawing window.
+  afx_msg virtual BOOL OnRender(UINT command);
+  // Section render (11570) and section perspective (11580).
+  afx_msg virtual BOOL OnSectionView(UINT command);
+  afx_msg virtual BOOL OnLoadBitmap(UINT command);
+  // Tells the last print placement: its sides and the paper's size in millimetres.
+  afx_msg virtual void OnShowPrintPlacement();
   // Shows or hides the coordinate box (15000) or a main toolbar (15001-15003).
-  afx_msg void OnToggleBar(UINT command);
+  afx_msg virtual void OnToggleBar(UINT command);
   afx_msg void OnUpdateToggleBar(CCmdUI* pCmdUI);
   // Brings the open child window at position (command - 3000) of childWindows to the top.
-  afx_msg void OnActivateChild(UINT command);
+  afx_msg virtual void OnActivateChild(UINT command);
   // Project drawing window (command - 4000), storey windows first; a closed one gets its frame again.
-  afx_msg void OnActivateStoreyWindow(UINT command);
-  afx_msg void OnNextWindow();
-  afx_msg void OnPreviousWindow();
-  afx_msg void OnCloseAllWindows();
-  afx_msg void OnOpenAllWindows();
-  afx_msg void OnNewDrawingWindow();
-  afx_msg void OnProjectDrawings();
+  afx_msg virtual void OnActivateStoreyWindow(UINT command);
+  afx_msg virtual void OnNextWindow();
+  afx_msg virtual void OnPreviousWindow();
+  afx_msg virtual void OnCloseAllWindows();
+  afx_msg virtual void OnOpenAllWindows();
+  afx_msg virtual void OnNewDrawingWindow();
+  afx_msg virtual void OnProjectDrawings();
   // Opens the customization sheet, or brings the open one forward.
-  afx_msg void OnCustomize();
-  afx_msg void OnCustomToolbar(UINT command);
+  afx_msg virtual void OnCustomize();
+  afx_msg virtual void OnCustomToolbar(UINT command);
   afx_msg void OnUpdateCustomToolbar(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
 

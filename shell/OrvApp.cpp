@@ -69,9 +69,8 @@ bool IsProgramFolder(const std::string& folder) { return HasSubFolder(folder, "R
 // Construction and end
 
 COrvApp::COrvApp() : CWinApp(ApplicationTitle()) {
+  // Named line types are looked up by every drawing window in the application's tables (CShellModelServices).
   drawingTables = CreateDrawingTables();
-  // Named line types are looked up by every drawing window in the application's tables.
-  SetApplicationLineTypes(drawingTables);
   g_app = this;
   SetShellServices(&m_services);
   g_printing = 0;
@@ -112,7 +111,6 @@ COrvApp::~COrvApp() {
     project->Clear();
     delete project;
   }
-  SetApplicationLineTypes(nullptr);
   FreeDrawingTables(drawingTables);
   drawingTables = nullptr;
   delete g_objectSettings;
@@ -245,6 +243,7 @@ BOOL COrvApp::InitInstance() {
     dialogParent = nullptr;
     return FALSE;
   }
+  mainFrame->UpdateTitle();
   mainFrame->ShowWindow(m_nCmdShow);
   mainFrame->UpdateWindow();
   mainFrame->DragAcceptFiles();

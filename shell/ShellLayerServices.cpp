@@ -1,19 +1,27 @@
 // The services the shell supplies to the layers below it, installed with those of the layers below.
 #include "shell/ShellLayerServices.h"
 
-#include "model/DrawingWndHost.h"
-#include "model/DrawingWndModel.h"
-#include "shell/DrawingWnd.h"
+#include "model/ObjectKinds.h"
+#include "shell/OrvApp.h"
 #include "shell/PreviewFileDlg.h"
 #include "ui/ProjectPreview.h"
 
+namespace {
+CMainFrameBarServices g_barServices;
+CShellModelServices g_modelServices;
+}  // namespace
+
+DrawingTables* CShellModelServices::ApplicationLineTypes() { return g_app ? g_app->drawingTables : nullptr; }
+
 void InstallShellLayerServices() {
-  InstallDrawingWindows();
+  SetModelServices(&g_modelServices);
+  InstallObjectFactory();
+  SetCommandBarServices(&g_barServices);
   InstallPreviewWindowOps();
 }
 
 void RemoveShellLayerServices() {
   SetPreviewWindowOps(nullptr);
-  SetWindowModelResolver(nullptr);
-  SetDrawingWndHost(nullptr);
+  SetCommandBarServices(nullptr);
+  SetModelServices(nullptr);
 }

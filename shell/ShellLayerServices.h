@@ -1,9 +1,33 @@
 // The services the shell supplies to the layers below it, installed with those of the layers below.
 #pragma once
 
-// The lowest layer with services to install: the user-interface layer's one (CUiServices) is the base of the
-// application object's, which installs itself. Installs the drawing windows the model makes, reads and reaches its
-// objects' windows through, and the drawing-window operations of the file dialog's preview.
+#include "model/ModelServices.h"
+#include "ui/CommandBarServices.h"
+
+// What the command bars ask of the main frame: its combo boxes and the hand-over of their texts to the active
+// drawing window, its menu bar and the items of its menu buttons, and the toolbars menu. While no main frame exists
+// the combo boxes and the toolbars menu answer as the defaults. Layers above derive from it to add their part.
+class CMainFrameBarServices : public CCommandBarServices {
+ public:
+  void AddToolbarCombos(COrvToolBar* bar, UINT resourceId) override;
+  void SendComboText(UINT command, LPCTSTR text) override;
+  COrvToolBar* FrameMenuBar(CFrameWnd* frame) override;
+  int MenuButtonSubItems(COrvToolbarButton* menuButton, COrvToolbarButton** items, int max) override;
+  void ShowToolbarsMenu(CPoint screen) override;
+};
+
+// What the model asks of the shell: its drawing windows, seen by the model through their base CDrawingWndModel,
+// and the line types of the application object (none while there is none).
+class CShellModelServices : public CModelServices {
+ public:
+  CDrawingWndHost* DrawingWndHost() override;
+  CDrawingWndModel* WindowModel(CDrawingWnd* window) override;
+  DrawingTables* ApplicationLineTypes() override;
+};
+
+// The lowest layer with services to install: the user-interface layer's part of the shell services (CUiServices)
+// is the base of the application object's, which installs itself. Installs the model's and the command bars'
+// services, the model's object kinds, and the drawing-window operations of the file dialog's preview.
 void InstallShellLayerServices();
 // Takes them down again.
 void RemoveShellLayerServices();

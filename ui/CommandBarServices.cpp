@@ -1,30 +1,46 @@
-// The command bars' hooks into the layers above them, with their answers until those layers install their own.
+// The command bars' services from the layers above them, with their answers until those layers install their own.
 #include "ui/CommandBarServices.h"
 
+#include "ui/ImageTextCommands.h"
+#include "ui/ShortcutTable.h"
+
 namespace {
-
-CommandTest g_leftOutTest = nullptr;
-ShortcutTextQuery g_shortcutQuery = nullptr;
-ToolbarComboSetup g_comboSetup = nullptr;
-
+CCommandBarServices g_defaultServices;
+CCommandBarServices* g_services = nullptr;
 }  // namespace
 
-void SetLeftOutCommandTest(CommandTest test) { g_leftOutTest = test; }
-BOOL IsCommandLeftOut(UINT command) { return g_leftOutTest ? g_leftOutTest(command) : FALSE; }
+BOOL CCommandBarServices::IsCommandLeftOut(UINT) { return FALSE; }
 
-void SetShortcutTextQuery(ShortcutTextQuery query) { g_shortcutQuery = query; }
+BOOL CCommandBarServices::CommandShortcutText(UINT command, char* buffer, int size) {
+  CShortcutTable* table = CShortcutTable::GetCurrent();
+  return table ? table->GetShortcutText(command, buffer, size) : FALSE;
+}
+
+void CCommandBarServices::AddToolbarCombos(COrvToolBar*, UINT) {}
+
+void CCommandBarServices::SendComboText(UINT, LPCTSTR) {}
+
+COrvToolBar* CCommandBarServices::FrameMenuBar(CFrameWnd*) { return nullptr; }
+
+int CCommandBarServices::MenuButtonSubItems(COrvToolbarButton*, COrvToolbarButton**, int) { return 0; }
+
+void CCommandBarServices::ShowToolbarsMenu(CPoint) {}
+
+BOOL CCommandBarServices::IsImageAndTextCommand(UINT command) { return ImageTextCommands().Contains(command); }
+
+void CCommandBarServices::OnMenuReset() {}
+
+CCommandBarServices& CommandBarServices() { return g_services ? *g_services : g_defaultServices; }
+
+void SetCommandBarServices(CCommandBarServices* services) { g_services = services; }
+
 BOOL GetCommandShortcutText(UINT command, char* buffer, int size) {
   if (!buffer || size < 1) return FALSE;
   buffer[0] = '\0';
-  if (!g_shortcutQuery || !g_shortcutQuery(command, buffer, size)) {
+  if (!CommandBarServices().CommandShortcutText(command, buffer, size)) {
     buffer[0] = '\0';
     return FALSE;
   }
   buffer[size - 1] = '\0';
   return buffer[0] != '\0';
-}
-
-void SetToolbarComboSetup(ToolbarComboSetup setup) { g_comboSetup = setup; }
-void AddToolbarCombos(COrvToolBar* bar, UINT resourceId) {
-  if (g_comboSetup) g_comboSetup(bar, resourceId);
 }

@@ -4,14 +4,10 @@
 #include <cstring>
 
 #include "foundation/FileUtils.h"
+#include "ui/DraftingServices.h"
 #include "ui/ProjectPreview.h"
 
 namespace {
-
-PreviewPictureMaker& Maker() {
-  static PreviewPictureMaker maker = nullptr;
-  return maker;
-}
 
 // The extension is compared exactly, so "A.PRJ" is no "prj".
 bool HasExtension(LPCSTR path, const char* extension) {
@@ -22,8 +18,6 @@ bool HasExtension(LPCSTR path, const char* extension) {
 }
 
 }  // namespace
-
-void SetPreviewPictureMaker(PreviewPictureMaker maker) { Maker() = maker; }
 
 BEGIN_MESSAGE_MAP(CFilePreviewCtrl, CStatic)
   ON_WM_PAINT()
@@ -36,7 +30,7 @@ CFilePreviewCtrl::~CFilePreviewCtrl() {
 }
 
 CPreviewPicture* CFilePreviewCtrl::Picture() {
-  if (!m_picture && Maker()) m_picture = Maker()();
+  if (!m_picture) m_picture = DraftingServices().MakePreviewPicture();
   return m_picture.get();
 }
 

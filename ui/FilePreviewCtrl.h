@@ -10,8 +10,8 @@
 struct ProjectPreviewRecord;
 
 // The picture the pane holds. Its class, the device-independent bitmap CDib, lives in the drafting layer above this
-// one, which installs the maker (InstallDibPreviewPictures); until it is installed the pane has no picture and shows
-// the cross for every file.
+// one, whose services make it (CDraftingServices::MakePreviewPicture); until they are installed the pane has no
+// picture and shows the cross for every file.
 class CPreviewPicture {
  public:
   virtual ~CPreviewPicture() = default;
@@ -24,10 +24,6 @@ class CPreviewPicture {
   virtual void Draw(HDC dc, int x, int y) const = 0;
   virtual void DrawFit(HDC dc, int x, int y, int w, int h) const = 0;
 };
-
-using PreviewPictureMaker = std::unique_ptr<CPreviewPicture> (*)();
-// Null removes the maker; panes made afterwards have no picture.
-void SetPreviewPictureMaker(PreviewPictureMaker maker);
 
 class CFilePreviewCtrl : public CStatic {
  public:

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "model/ModelHelpers.h"
-#include "ui/DraftingDialogs.h"
+#include "ui/DraftingServices.h"
 #include "ui/WindowUtilities.h"
 
 BEGIN_MESSAGE_MAP(CFontButton, CButton)
@@ -77,12 +77,10 @@ void CFontButton::OnLButtonUp(UINT flags, CPoint point) {
   RECT client;
   ::GetClientRect(m_hWnd, &client);
   if (!PtInRect(&client, point)) return;
-  FontDialogRunner runFontDialog = GetFontDialogRunner();
-  if (!runFontDialog) return;
   HWND parent = ::GetParent(m_hWnd);
   ::EnableWindow(parent, FALSE);
   LOGFONT font = m_font;
-  if (runFontDialog(this, font)) m_font = font;
+  if (DraftingServices().RunFontDialog(this, font)) m_font = font;
   ::EnableWindow(parent, TRUE);
   ::SetFocus(parent);
   if (::IsWindow(m_hWnd)) ::InvalidateRect(m_hWnd, nullptr, TRUE);

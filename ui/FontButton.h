@@ -5,7 +5,7 @@
 
 // Takes over an owner-drawn button of a dialog template. The owning dialog copies its settings' font record into
 // m_font before the dialog shows and back on OK. A press and a release inside the button open the font dialog the
-// drafting layer installed (DraftingDialogs.h) on a copy of the font; OK there replaces it.
+// drafting layer supplies (DraftingServices.h) on a copy of the font; OK there replaces it.
 class CFontButton : public CButton {
  public:
   CFontButton();

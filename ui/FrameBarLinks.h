@@ -28,9 +28,3 @@ class CFrameMenuBar {
   // With a maximised MDI child the bar shows the child's system menu and caption buttons; without, it hides them.
   virtual void SetMaximizeMode(BOOL maximized, CWnd* child) = 0;
 };
-
-// The toolbars menu, shown on a right click on the frame's dock area (installed by the customization sheet; until
-// then the click shows nothing).
-using ToolbarsMenuShow = void (*)(CPoint screen);
-void SetToolbarsMenuShow(ToolbarsMenuShow show);
-void ShowToolbarsMenu(CPoint screen);

@@ -3,7 +3,7 @@
 
 #include "model/ModelHelpers.h"
 #include "model/OutputState.h"
-#include "ui/DraftingDialogs.h"
+#include "ui/DraftingServices.h"
 
 // Only the owner-draw message the parent hands back; clicks are the owner's.
 BEGIN_MESSAGE_MAP(CHatchButton, CButton)
@@ -41,15 +41,12 @@ void CHatchButton::DrawItem(LPDRAWITEMSTRUCT item) {
 }
 
 bool CHatchButton::RunOptionsDialog(CWnd* parent, bool showColours) {
-  bool chosen = false;
-  if (HatchDialogRunner runHatchDialog = GetHatchDialogRunner()) {
-    int32_t bitmapId = m_bitmapId, foreground = m_foreground, background = m_background;
-    chosen = runHatchDialog(parent, showColours, bitmapId, foreground, background);
-    if (chosen) {
-      m_bitmapId = bitmapId;
-      m_foreground = foreground;
-      m_background = background;
-    }
+  int32_t bitmapId = m_bitmapId, foreground = m_foreground, background = m_background;
+  const bool chosen = DraftingServices().RunHatchDialog(parent, showColours, bitmapId, foreground, background);
+  if (chosen) {
+    m_bitmapId = bitmapId;
+    m_foreground = foreground;
+    m_background = background;
   }
   if (::IsWindow(m_hWnd)) ::InvalidateRect(m_hWnd, nullptr, TRUE);
   return chosen;

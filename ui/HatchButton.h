@@ -18,7 +18,7 @@ class CHatchButton : public CButton {
 
   void DrawItem(LPDRAWITEMSTRUCT item) override;
 
-  // Opens the hatch options dialog the drafting layer installed (DraftingDialogs.h) over `parent` on this button's
+  // Opens the hatch options dialog the drafting layer supplies (DraftingServices.h) over `parent` on this button's
   // pattern and colours; OK there replaces them. The button is repainted either way. True on OK.
   bool RunOptionsDialog(CWnd* parent, bool showColours);
 

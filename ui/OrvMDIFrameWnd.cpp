@@ -3,24 +3,15 @@
 #include "ui/OrvMDIFrameWnd.h"
 
 #include "foundation/LinkedList.h"
-#include "platform/framework/MDIChildWnd.h"
+#include "platform/framework.h"
 #include "resources/resource.h"
+#include "ui/CommandBarServices.h"
 #include "ui/FrameBarLinks.h"
 #include "ui/OrvToolBar.h"
 
 UINT g_msgToolbarCustomize = RegisterWindowMessage("ORVTOOLBAR_CUSTOMIZE");
 UINT g_msgToolbarCreate = RegisterWindowMessage("ORVTOOLBAR_CREATE");
 UINT g_msgToolbarDelete = RegisterWindowMessage("ORVTOOLBAR_DELETE");
-
-namespace {
-ToolbarsMenuShow g_toolbarsMenuShow = nullptr;
-}  // namespace
-
-void SetToolbarsMenuShow(ToolbarsMenuShow show) { g_toolbarsMenuShow = show; }
-
-void ShowToolbarsMenu(CPoint screen) {
-  if (g_toolbarsMenuShow) g_toolbarsMenuShow(screen);
-}
 
 IMPLEMENT_DYNCREATE(COrvMDIFrameWnd, CMDIFrameWnd)
 
@@ -73,7 +64,7 @@ BOOL COrvMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
         if (bar && bar->IsDockBar()) {
           POINT point{GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
           ::ClientToScreen(pMsg->hwnd, &point);
-          ShowToolbarsMenu(CPoint(point));
+          CommandBarServices().ShowToolbarsMenu(CPoint(point));
         }
       }
       break;

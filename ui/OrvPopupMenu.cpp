@@ -7,8 +7,8 @@
 #include "foundation/TextUtils.h"
 #include "resources/resource.h"
 
+#include "ui/CommandBarServices.h"
 #include "ui/GuiMetrics.h"
-#include "ui/ImageTextCommands.h"
 #include "ui/OrvMDIFrameWnd.h"
 #include "ui/OrvMenuBar.h"
 #include "ui/CommandBarMaps.h"
@@ -27,8 +27,6 @@ constexpr UINT kSubMenuDelay = 400;
 constexpr int kSeparatorHeight = 8;
 constexpr UINT kPopupBarId = 0xE800;
 
-ImageAndTextTest g_imageAndTextTest = nullptr;
-
 COrvMDIFrameWnd* FrameOf(CWnd* window) {
   if (auto* main = dynamic_cast<COrvMDIFrameWnd*>(AfxGetMainWnd())) return main;
   for (HWND w = window ? window->m_hWnd : nullptr; w; w = ::GetWindow(w, GW_OWNER) ? ::GetWindow(w, GW_OWNER) : ::GetParent(w))
@@ -38,10 +36,7 @@ COrvMDIFrameWnd* FrameOf(CWnd* window) {
 
 }  // namespace
 
-void SetImageAndTextTest(ImageAndTextTest test) { g_imageAndTextTest = test; }
-BOOL IsImageAndTextCommand(UINT command) {
-  return g_imageAndTextTest ? g_imageAndTextTest(command) : ImageTextCommands().Contains(command);
-}
+BOOL IsImageAndTextCommand(UINT command) { return CommandBarServices().IsImageAndTextCommand(command); }
 
 void NotifyPopupShown(COrvPopupMenu* popup) {
   if (COrvMDIFrameWnd* frame = FrameOf(popup)) frame->OnShowPopupMenu(popup);

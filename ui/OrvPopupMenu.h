@@ -10,9 +10,7 @@ class COrvToolbarMenuButton;
 class COrvMenuBar;
 class COrvPopupMenu;
 
-// Commands whose menu items show their toolbar image beside the text; until the list is installed none does.
-using ImageAndTextTest = BOOL (*)(UINT command);
-void SetImageAndTextTest(ImageAndTextTest test);
+// Commands whose menu items show their toolbar image beside the text, as the command bars' services answer.
 BOOL IsImageAndTextCommand(UINT command);
 
 // Tells the main frame which popup menu is the active one (null: none).

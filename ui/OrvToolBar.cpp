@@ -174,7 +174,7 @@ BOOL COrvToolBar::LoadToolBar(UINT resourceId, BOOL useSharedImages) {
   for (int i = 0; i < count; ++i) commands[i] = static_cast<UINT>(data[8 + 2 * i] | (data[9 + 2 * i] << 8));
   if (!SetButtons(commands.data(), count, useSharedImages)) return FALSE;
   m_resourceId = static_cast<int>(resourceId);
-  if (m_hWnd && (m_pDockBar || GetParent())) AddToolbarCombos(this, resourceId);
+  if (m_hWnd && (m_pDockBar || GetParent())) CommandBarServices().AddToolbarCombos(this, resourceId);
   return TRUE;
 }
 
@@ -184,7 +184,7 @@ BOOL COrvToolBar::SetButtons(const UINT* commands, int count, BOOL useSharedImag
     int nextImage = m_firstImage;
     for (int i = 0; i < count; ++i) {
       const UINT command = commands[i];
-      if (useSharedImages && IsCommandLeftOut(command)) continue;
+      if (useSharedImages && CommandBarServices().IsCommandLeftOut(command)) continue;
       if (command == 0) {
         InsertSeparator(-1);
         continue;
@@ -727,7 +727,8 @@ void COrvToolBar::OnSysColorChange() {
 }
 
 void COrvToolBar::OnSetFocus(CWnd* pOldWnd) {
-  // The bar never keeps the keyboard.
+  // The bar never keeps the keyboard, but while it is dragged, for the Escape that cancels the drag.
+  if (m_pDockContext && m_pDockContext->IsDragging()) return;
   if (pOldWnd && pOldWnd->m_hWnd && ::IsWindow(pOldWnd->m_hWnd)) pOldWnd->SetFocus();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/framework.h"
 #include "resources/resource.h"
+#include "ui/CommandBarServices.h"
 #include "ui/FrameBarLinks.h"
 #include "ui/ImageTextCommands.h"
 #include "ui/OrvPopupMenu.h"
@@ -432,7 +433,7 @@ void COrvToolBar::OnContextMenu(CWnd*, CPoint pos) {
     if (button && !(button->m_style & TBBS_DISABLED)) return;
     CPoint screen = client;
     ClientToScreen(&screen);
-    ShowToolbarsMenu(screen);
+    CommandBarServices().ShowToolbarsMenu(screen);
     return;
   }
   OnChangeHot(-1);

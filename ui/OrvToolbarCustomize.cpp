@@ -19,8 +19,6 @@ COrvToolbarCustomize* g_customizeSheet = nullptr;
 
 namespace {
 
-MenuResetHook g_menuResetHook = nullptr;
-
 // The catalogue name of a button: its text without the first '&' and without what follows a tab; a button without
 // text takes the tool-tip part of its command's string.
 CString CatalogueName(const COrvToolbarButton* button) {
@@ -35,11 +33,6 @@ CString CatalogueName(const COrvToolbarButton* button) {
 }
 
 }  // namespace
-
-void SetMenuResetHook(MenuResetHook hook) { g_menuResetHook = hook; }
-void RunMenuResetHook() {
-  if (g_menuResetHook) g_menuResetHook();
-}
 
 IMPLEMENT_DYNAMIC(COrvToolbarCustomize, CPropertySheet)
 
@@ -97,7 +90,7 @@ BOOL COrvToolbarCustomize::AddToolbarToCategory(LPCTSTR category, UINT resourceI
   if (8u + 2u * static_cast<DWORD>(count) > size) return FALSE;
   for (int i = 0; i < count; ++i) {
     const UINT command = data[8 + 2 * i] | (data[9 + 2 * i] << 8);
-    if (command == 0 || IsCommandLeftOut(command)) continue;
+    if (command == 0 || CommandBarServices().IsCommandLeftOut(command)) continue;
     COrvToolbarButton button(command, -1);
     AddButtonToCategory(category, &button, -1);
   }
@@ -278,13 +271,3 @@ void ShowToolbarsMenu(CFrameWnd* frame, CPoint screen) {
   }
   ShowPopupMenu(frame, menu, screen, nullptr, FALSE);
 }
-
-namespace {
-
-void ShowMainFrameToolbarsMenu(CPoint screen) {
-  ShowToolbarsMenu(dynamic_cast<CFrameWnd*>(AfxGetMainWnd()), screen);
-}
-
-}  // namespace
-
-void InstallToolbarsMenu() { SetToolbarsMenuShow(ShowMainFrameToolbarsMenu); }

@@ -72,11 +72,3 @@ COrvToolbarCustomize* OpenCustomizeSheet(CFrameWnd* frame);
 // The toolbars context menu (menu 202) at a screen point, owned by the main frame: the user's toolbars named in
 // their entries, the entries of toolbars that do not exist taken out.
 void ShowToolbarsMenu(CFrameWnd* frame, CPoint screen);
-// Makes the frame's dock area and bars show that menu on a right click.
-void InstallToolbarsMenu();
-
-// Run after the toolbars page reset the menu bar, so the recent files are listed again; installed by the
-// application (until then nothing more happens).
-using MenuResetHook = void (*)();
-void SetMenuResetHook(MenuResetHook hook);
-void RunMenuResetHook();

@@ -14,9 +14,6 @@ namespace {
 constexpr char kSection[] = "Accelerators";
 constexpr int kMenuTextSize = 128;
 
-ShortcutMenuBarQuery g_menuBarQuery = nullptr;
-ShortcutSubItemsQuery g_subItemsQuery = nullptr;
-
 struct DefaultShortcut {
   WORD command;
   BYTE modifiers;
@@ -57,17 +54,6 @@ void CutAtTab(char* text) {
   if (char* tab = std::strchr(text, '\t')) *tab = '\0';
 }
 
-BOOL ShortcutTextOfCommand(UINT command, char* buffer, int size) {
-  CShortcutTable* table = CShortcutTable::GetCurrent();
-  if (!table || !buffer || size <= 0) return FALSE;
-  const ShortcutEntry* entry = table->FindEntry(command);
-  if (!entry || entry->key == 0) return FALSE;
-  char text[300];
-  CShortcutTable::FormatShortcut(entry, text);
-  std::snprintf(buffer, static_cast<size_t>(size), "%s", text);
-  return TRUE;
-}
-
 CFrameWnd* MainFrame() {
   CWnd* main = AfxGetMainWnd();
   if (!main || !main->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return nullptr;
@@ -75,9 +61,6 @@ CFrameWnd* MainFrame() {
 }
 
 }  // namespace
-
-void SetShortcutMenuBarQuery(ShortcutMenuBarQuery query) { g_menuBarQuery = query; }
-void SetShortcutSubItemsQuery(ShortcutSubItemsQuery query) { g_subItemsQuery = query; }
 
 CShortcutTable* CShortcutTable::s_current = nullptr;
 
@@ -89,7 +72,6 @@ CShortcutTable::CShortcutTable(HMENU menu) : m_entries(CLinkedList::Create()), m
   for (const ExtraCommand& extra : kExtraCommands) AddCommand(extra.command);
   m_previous = s_current;
   s_current = this;
-  SetShortcutTextQuery(&ShortcutTextOfCommand);
 }
 
 CShortcutTable::~CShortcutTable() {
@@ -101,10 +83,7 @@ CShortcutTable::~CShortcutTable() {
   }
   m_entries->Destroy();
   if (m_menu) ::DestroyMenu(m_menu);
-  if (s_current == this) {
-    s_current = m_previous;
-    SetShortcutTextQuery(s_current ? &ShortcutTextOfCommand : nullptr);
-  }
+  if (s_current == this) s_current = m_previous;
 }
 
 void CShortcutTable::AddCommand(UINT command) {
@@ -189,6 +168,16 @@ ShortcutEntry* CShortcutTable::FindEntry(UINT command) {
   return nullptr;
 }
 
+BOOL CShortcutTable::GetShortcutText(UINT command, char* buffer, int size) {
+  if (!buffer || size <= 0) return FALSE;
+  const ShortcutEntry* entry = FindEntry(command);
+  if (!entry || entry->key == 0) return FALSE;
+  char text[300];
+  FormatShortcut(entry, text);
+  std::snprintf(buffer, static_cast<size_t>(size), "%s", text);
+  return TRUE;
+}
+
 ShortcutEntry* CShortcutTable::FindByKey(BOOL ctrl, BOOL alt, BOOL shift, WORD key) {
   const BYTE modifiers = ModifiersOf(ctrl, alt, shift);
   m_entries->Seek(LIST_HEAD);
@@ -241,7 +230,7 @@ void CShortcutTable::ApplyAccelerators() {
   }
   frame->m_hAccelTable = table;
 
-  COrvToolBar* bar = g_menuBarQuery ? g_menuBarQuery(frame) : nullptr;
+  COrvToolBar* bar = CommandBarServices().FrameMenuBar(frame);
   if (!bar) return;
   for (int i = 0, n = bar->GetButtonCount(); i < n; ++i) UpdateMenuText(bar->GetButton(i));
   bar->AdjustLayout();
@@ -251,9 +240,8 @@ void CShortcutTable::UpdateMenuText(COrvToolbarButton* button) {
   if (!button) return;
   // A menu button carries no command of its own (0 on the menu bar, -1 inside a menu); its items do.
   if (button->m_commandId == 0 || button->m_commandId == static_cast<UINT>(-1)) {
-    if (!g_subItemsQuery) return;
     COrvToolbarButton* items[MAX_SUB_ITEMS];
-    const int count = g_subItemsQuery(button, items, MAX_SUB_ITEMS);
+    const int count = CommandBarServices().MenuButtonSubItems(button, items, MAX_SUB_ITEMS);
     for (int i = 0; i < count; ++i) UpdateMenuText(items[i]);
     return;
   }

@@ -15,13 +15,6 @@ struct ShortcutEntry {
   WORD command = 0;
 };
 
-// The main frame's menu bar, and the items of a menu button that opens a submenu. The menu bar lives above this
-// layer; it installs both at start-up (tests install their own). Until then there is no menu bar to update.
-using ShortcutMenuBarQuery = COrvToolBar* (*)(CFrameWnd* frame);
-using ShortcutSubItemsQuery = int (*)(COrvToolbarButton* menuButton, COrvToolbarButton** items, int max);
-void SetShortcutMenuBarQuery(ShortcutMenuBarQuery query);
-void SetShortcutSubItemsQuery(ShortcutSubItemsQuery query);
-
 class CShortcutTable {
  public:
   enum : UINT { MENU_RESOURCE = 151, MAX_SUB_ITEMS = 256 };
@@ -42,9 +35,12 @@ class CShortcutTable {
   void SaveToRegistry();
   void LoadFromRegistry();
   ShortcutEntry* FindEntry(UINT command);
+  // The command's shortcut as text ("Ctrl+O"), cut to size - 1 characters; FALSE when it has none.
+  BOOL GetShortcutText(UINT command, char* buffer, int size);
   ShortcutEntry* FindByKey(BOOL ctrl, BOOL alt, BOOL shift, WORD key);
   ShortcutEntry* SetShortcut(UINT command, BOOL ctrl, BOOL alt, BOOL shift, WORD key);
   void ClearShortcut(UINT command);
+  // The frame's accelerator table, and the shortcut texts of its menu bar (CCommandBarServices::FrameMenuBar).
   void ApplyAccelerators();
   void UpdateMenuText(COrvToolbarButton* button);
   // `buffer` holds at least 128 bytes; longer texts are cut to fit.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ui/CommandBarMaps.h"
+#include "ui/CommandBarServices.h"
 #include "ui/GuiMetrics.h"
 #include "ui/OrvToolBar.h"
 
@@ -13,7 +14,6 @@ IMPLEMENT_SERIAL(COrvToolbarComboBoxButton, COrvToolbarButton, VERSIONABLE_SCHEM
 namespace {
 
 constexpr int kDropHeight = 450;
-ToolbarComboTextSink g_comboTextSink = nullptr;
 
 const bool g_registered = [] {
   COrvToolbarButton::RegisterStoredClass(RUNTIME_CLASS(COrvToolbarComboBoxButton));
@@ -55,10 +55,7 @@ void ForEachCombo(UINT command, F f) {
 
 }  // namespace
 
-void SetToolbarComboTextSink(ToolbarComboTextSink sink) { g_comboTextSink = sink; }
-void OnToolbarComboText(UINT command, LPCTSTR text) {
-  if (g_comboTextSink) g_comboTextSink(command, text ? text : "");
-}
+void OnToolbarComboText(UINT command, LPCTSTR text) { CommandBarServices().SendComboText(command, text ? text : ""); }
 
 COrvToolbarComboBoxButton::COrvToolbarComboBoxButton() = default;
 

@@ -11,10 +11,7 @@
 
 class COrvToolBar;
 
-// The main frame's hand-over of a combo's text to the running command of the active drawing window; installed by
-// the frame (and by tests). Until then the text goes nowhere.
-using ToolbarComboTextSink = void (*)(UINT command, LPCTSTR text);
-void SetToolbarComboTextSink(ToolbarComboTextSink sink);
+// Hands a combo's text (null: empty) to the running command through the command bars' services.
 void OnToolbarComboText(UINT command, LPCTSTR text);
 
 class COrvToolbarComboBoxButton : public COrvToolbarButton {

@@ -4,6 +4,7 @@
 #include "foundation/TextUtils.h"
 #include "resources/resource.h"
 #include "ui/CommandBarMaps.h"
+#include "ui/CommandBarServices.h"
 #include "ui/CustomToolbars.h"
 #include "ui/FrameBarManager.h"
 #include "ui/ImageTextCommands.h"
@@ -185,7 +186,7 @@ void CToolbarsPage::ResetMenu(BOOL ask) {
     }
   }
   if (CShortcutTable* table = CShortcutTable::GetCurrent()) table->ApplyAccelerators();
-  RunMenuResetHook();
+  CommandBarServices().OnMenuReset();
   ImageTextCommands().SetDefaults();
 }
 

@@ -192,6 +192,13 @@ LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       CWnd* owner = GetOwner();
       return owner && owner->m_hWnd ? owner->SendMessage(message, wParam, lParam) : 0;
     }
+    case WM_KEYDOWN:
+      // Before the bar's own key handling: Escape ends a drag with the bar where it was.
+      if (wParam == VK_ESCAPE && m_pDockContext && m_pDockContext->IsDragging()) {
+        m_pDockContext->CancelDrag();
+        return 0;
+      }
+      return CWnd::WindowProc(message, wParam, lParam);
     default: return CWnd::WindowProc(message, wParam, lParam);
   }
 }

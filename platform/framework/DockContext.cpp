@@ -67,6 +67,9 @@ void CDockContext::StartDrag(CPoint pt) {
   m_rectLast.SetRectEmpty();
   m_nLastThickness = 0;
   m_bDragging = TRUE;
+  // Windows' drag runs a loop of its own that sees every key; here the keys come to the bar instead.
+  m_hWndFocusBefore = ::GetFocus();
+  if (m_hWndFocusBefore != m_pBar->m_hWnd) ::SetFocus(m_pBar->m_hWnd);
   m_pBar->SetCapture();
   UpdateOutline();
 }
@@ -108,6 +111,10 @@ void CDockContext::CancelDrag() {
   m_nLastThickness = 0;
   m_pTarget = nullptr;
   if (m_pBar->m_hWnd && ::GetCapture() == m_pBar->m_hWnd) ::ReleaseCapture();
+  const HWND before = m_hWndFocusBefore;
+  m_hWndFocusBefore = nullptr;
+  if (m_pBar->m_hWnd && ::GetFocus() == m_pBar->m_hWnd && before != m_pBar->m_hWnd)
+    ::SetFocus(before && ::IsWindow(before) ? before : nullptr);
 }
 
 void CDockContext::ToggleDocking() {

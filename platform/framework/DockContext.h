@@ -21,7 +21,7 @@ class CDockContext {
   void Move(CPoint pt);
   // Docks the bar in the dock bar the outline meets, or floats it where the outline is.
   void EndDrag(CPoint pt);
-  // Takes the outline away and leaves the bar where it was.
+  // Takes the outline away and leaves the bar where it was; Escape during the drag comes here.
   void CancelDrag();
   BOOL IsDragging() const { return m_bDragging; }
   // Docked bars float where they floated last; floating bars dock where they docked last.
@@ -55,4 +55,6 @@ class CDockContext {
   CRect m_rectLast;
   int m_nLastThickness = 0;
   CDockBar* m_pTarget = nullptr;
+  // The drag holds the keyboard, so that Escape reaches the bar; the window that had it gets it back after.
+  HWND m_hWndFocusBefore = nullptr;
 };

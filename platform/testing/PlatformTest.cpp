@@ -87,6 +87,19 @@ void InstallHarness() {
   InstallModalScript();
 }
 
+}  // namespace orv::testing
+
+namespace orv::platform {
+
+// Test programs choose no screen: the harness installs the headless display before anything asks, and should a
+// test remove it, headless is what comes back. Being defined here, the program's choice (and Xlib) is never linked
+// into a test program.
+std::unique_ptr<DisplayBackend> ChooseDisplayBackend() { return std::make_unique<HeadlessDisplay>(); }
+
+}  // namespace orv::platform
+
+namespace orv::testing {
+
 std::string MakeTemporaryFolder(const std::string& prefix) {
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp") + "/" + prefix + "XXXXXX";

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "drafting/DraftingLayerServices.h"
 #include "drafting/FontDlg.h"
 #include "platform/framework.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
-#include "ui/DraftingDialogs.h"
 #include "ui/FontButton.h"
 
 using orv::testing::ScriptModalDialog;
@@ -34,7 +34,7 @@ class FontDialog : public orv::testing::WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    CFontDlg::Install();
+    InstallDraftingLayerServices();
     ASSERT_TRUE(host_.CreateEx(0, nullptr, "Ayarlar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 500, 400),
                                nullptr, 0));
     HWND window = CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 20, 20, 160, 24,
@@ -49,7 +49,7 @@ class FontDialog : public orv::testing::WindowTest {
   }
   void TearDown() override {
     host_.DestroyWindow();
-    SetFontDialogRunner(nullptr);
+    RemoveDraftingLayerServices();
     WindowTest::TearDown();
   }
   void ClickButton() {

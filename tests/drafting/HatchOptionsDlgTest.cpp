@@ -1,6 +1,7 @@
 // The hatch options dialog as the hatch buttons open it: swatches, the active pattern, the colours and their palette.
 #include <gtest/gtest.h>
 
+#include "drafting/DraftingLayerServices.h"
 #include "drafting/HatchOptionsDlg.h"
 #include "model/OutputState.h"
 #include "platform/framework.h"
@@ -9,7 +10,6 @@
 #include "platform/testing/WindowCapture.h"
 #include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
-#include "ui/DraftingDialogs.h"
 #include "ui/HatchButton.h"
 
 using orv::testing::ScriptModalDialog;
@@ -48,7 +48,7 @@ class HatchOptions : public orv::testing::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     ResetOutputState();
-    CHatchOptionsDlg::Install();
+    InstallDraftingLayerServices();
     ASSERT_TRUE(page_.CreateEx(0, nullptr, "Sayfa", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 400, 300),
                                nullptr, 0));
     ASSERT_NE(CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 20, 20, 40, 24, page_.m_hWnd,
@@ -61,7 +61,7 @@ class HatchOptions : public orv::testing::WindowTest {
   }
   void TearDown() override {
     page_.DestroyWindow();
-    SetHatchDialogRunner(nullptr);
+    RemoveDraftingLayerServices();
     WindowTest::TearDown();
   }
   void ClickHatchButton() {

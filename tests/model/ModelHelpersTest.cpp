@@ -22,6 +22,7 @@
 #include "model/TextItem.h"
 #include "platform/testing/PlatformTest.h"
 #include "tests/model/DraftingTestKinds.h"
+#include "tests/model/ModelTestServices.h"
 #include "tests/model/ModelTestWindow.h"
 #include "tests/model/project/ProjectTestFixture.h"
 
@@ -43,13 +44,15 @@ class ModelHelpers : public orv::testing::PlatformTest {
     PlatformTest::SetUp();
     window = std::make_unique<ModelTestWindow>();
     lineTypes = CreateDrawingTables();
-    SetApplicationLineTypes(lineTypes);
+    services.lineTypes = lineTypes;
+    SetModelServices(&services);
     kinds = std::make_unique<DraftingKinds>();
   }
   void TearDown() override {
     kinds.reset();
     window.reset();
-    SetApplicationLineTypes(nullptr);
+    SetModelServices(nullptr);
+    services.lineTypes = nullptr;
     FreeDrawingTables(lineTypes);
     PlatformTest::TearDown();
   }
@@ -61,6 +64,7 @@ class ModelHelpers : public orv::testing::PlatformTest {
 
   std::unique_ptr<ModelTestWindow> window;
   DrawingTables* lineTypes = nullptr;
+  orv::testing::CTestModelServices services;
   std::unique_ptr<DraftingKinds> kinds;
 };
 
@@ -385,9 +389,9 @@ TEST_F(ModelHelpers, AnUnknownLineTypeNameGivesTheFirstLineType) {
   ASSERT_NE(unknown, nullptr);
   EXPECT_EQ(unknown, static_cast<LineTypeEntry*>(lineTypes->lineTypes->GetAt(0)));
   EXPECT_EQ(FindLineType("dashed"), unknown);  // case counts
-  SetApplicationLineTypes(nullptr);
+  services.lineTypes = nullptr;
   EXPECT_EQ(FindLineType("DASHED"), nullptr);
-  SetApplicationLineTypes(lineTypes);
+  services.lineTypes = lineTypes;
   EXPECT_STREQ(g_lineTypeNames[0], "CONTINUOUS");
   EXPECT_STREQ(g_lineTypeNames[21], "PHANTOM4");
 }

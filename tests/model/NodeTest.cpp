@@ -15,6 +15,7 @@
 #include "model/ObjectTable.h"
 #include "platform/testing/PlatformTest.h"
 #include "tests/model/ModelTestFiles.h"
+#include "tests/model/ModelTestServices.h"
 #include "tests/model/ModelTestWindow.h"
 #include "tests/model/ObjectTestWindow.h"
 
@@ -29,6 +30,9 @@ using Bytes = std::vector<unsigned char>;
 namespace {
 
 constexpr double kEps = 1e-9;
+
+// Object lists read into the test windows, which the model sees into directly.
+orv::testing::CTestModelServices g_windowsSeen(true);
 
 class Node : public orv::testing::PlatformTest {
  protected:
@@ -608,7 +612,7 @@ TEST(ObjectTable, KeysObjectsByHandleAndDeletesWhatItStillHoldsWhenItGoes) {
 TEST_F(NodeRecord, AnObjectListReadIntoTheObjectTableRefusesANegativeHandleAndTheTableStillOwnsTheObject) {
   ModelTestWindow& w = *window;
   RegisterObjectReader(KIND_COLUMN, orv::testing::CTestObject::Read);
-  SetWindowModelResolver([](CDrawingWnd* w) { return reinterpret_cast<CDrawingWndModel*>(w); });
+  SetModelServices(&g_windowsSeen);
   InstallObjectFactory();
   const std::string path = ProgramPath("objects.bin");
   {
@@ -628,13 +632,13 @@ TEST_F(NodeRecord, AnObjectListReadIntoTheObjectTableRefusesANegativeHandleAndTh
   // The object went into the table under no handle; the table deletes it with the window.
   EXPECT_EQ(w.m_objects->GetCount(), 1);
   ClearObjectReaders();
-  SetWindowModelResolver(nullptr);
+  SetModelServices(nullptr);
 }
 
 TEST_F(NodeRecord, AnObjectListReadIntoTheObjectTableRefusesTwoObjectsOfOneHandle) {
   ModelTestWindow& w = *window;
   RegisterObjectReader(KIND_COLUMN, orv::testing::CTestObject::Read);
-  SetWindowModelResolver([](CDrawingWnd* w) { return reinterpret_cast<CDrawingWndModel*>(w); });
+  SetModelServices(&g_windowsSeen);
   InstallObjectFactory();
   const std::string path = ProgramPath("twin-objects.bin");
   {
@@ -656,7 +660,7 @@ TEST_F(NodeRecord, AnObjectListReadIntoTheObjectTableRefusesTwoObjectsOfOneHandl
   EXPECT_TRUE(file.HasReadFailed());
   EXPECT_EQ(w.m_objects->GetCount(), 2);
   ClearObjectReaders();
-  SetWindowModelResolver(nullptr);
+  SetModelServices(nullptr);
 }
 
 }  // namespace

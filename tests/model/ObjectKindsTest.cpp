@@ -9,6 +9,7 @@
 #include "model/BinaryFile.h"
 #include "model/ObjectKinds.h"
 #include "platform/testing/PlatformTest.h"
+#include "tests/model/ModelTestServices.h"
 #include "tests/model/ObjectTestWindow.h"
 
 using orv::testing::CTestObject;
@@ -21,16 +22,17 @@ class ObjectKinds : public orv::testing::PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     window = std::make_unique<ObjectTestWindow>();
-    SetWindowModelResolver([](CDrawingWnd* w) { return reinterpret_cast<CDrawingWndModel*>(w); });
+    SetModelServices(&services_);
     InstallObjectFactory();
   }
   void TearDown() override {
     ClearObjectReaders();
     SetObjectFactory(nullptr);
-    SetWindowModelResolver(nullptr);
+    SetModelServices(nullptr);
     window.reset();
     PlatformTest::TearDown();
   }
+  orv::testing::CTestModelServices services_{true};
   CDrawingWnd* Wnd() { return reinterpret_cast<CDrawingWnd*>(static_cast<CDrawingWndModel*>(window.get())); }
 
   std::unique_ptr<ObjectTestWindow> window;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -273,8 +274,8 @@ TEST_F(ObjectSettings, TextsLongerThanTheirFieldsAreCut) {
 
   // Through the stream as well.
   CObjectSettings streamed;
-  Bytes file = {0};  // the empty header's NUL
-  file.insert(file.end(), image.begin(), image.end());
+  Bytes file(1 + image.size(), 0);  // the empty header's NUL, then the record
+  std::copy(image.begin(), image.end(), file.begin() + 1);
   WriteFileBytes(Path("long.set"), file);
   {
     CBinaryFile file(Path("long.set").c_str(), ORV_FILE_READ, "", false);

@@ -1,5 +1,5 @@
-// The application-wide records a project reads and writes, made fresh for a test with drawing windows installed,
-// and dropped again afterwards.
+// The application-wide records a project reads and writes, made fresh for a test with the shell's services (its
+// drawing windows among them) installed as the program installs them, and dropped again afterwards.
 #pragma once
 
 #include "model/DesignSettings.h"
@@ -9,7 +9,7 @@
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
-#include "shell/DrawingWnd.h"
+#include "shell/ShellLayerServices.h"
 
 namespace orv::testing {
 
@@ -19,13 +19,13 @@ inline void MakeProjectGlobals() {
   g_generalOptions = new CGeneralOptions;
   g_layerTable = new CLayerTable;
   g_penWidths.fill(0.5);
-  InstallDrawingWindows();
+  InstallShellLayerServices();
 }
 
 inline void DropProjectGlobals() {
   SetOpenProject(nullptr);
   ClearObjectReaders();
-  SetDrawingWndHost(nullptr);
+  RemoveShellLayerServices();
   delete g_layerTable;
   g_layerTable = nullptr;
   delete g_generalOptions;

@@ -7,6 +7,7 @@
 #include "model/LayerTable.h"
 #include "platform/testing/PlatformTest.h"
 #include "shell/DrawingWnd.h"
+#include "shell/ShellLayerServices.h"
 #include "tests/model/ModelTestFiles.h"
 
 namespace {
@@ -21,10 +22,10 @@ class DrawingWndRecord : public orv::testing::PlatformTest {
  protected:
   void SetUp() override {
     PlatformTest::SetUp();
-    InstallDrawingWindows();
+    InstallShellLayerServices();
   }
   void TearDown() override {
-    SetDrawingWndHost(nullptr);
+    RemoveShellLayerServices();
     PlatformTest::TearDown();
   }
 

@@ -17,6 +17,7 @@
 #include "model/TextItem.h"
 #include "platform/testing/PlatformTest.h"
 #include "tests/model/DraftingTestKinds.h"
+#include "tests/model/ModelTestServices.h"
 #include "tests/model/devices/DeviceCanvas.h"
 
 using namespace orv::testing;
@@ -28,7 +29,8 @@ class Explode : public PlatformTest {
   void SetUp() override {
     PlatformTest::SetUp();
     lineTypes = CreateDrawingTables();
-    SetApplicationLineTypes(lineTypes);
+    services.lineTypes = lineTypes;
+    SetModelServices(&services);
     kinds = std::make_unique<DraftingKinds>();
     source = std::make_unique<ModelTestWindow>();
     target = std::make_unique<ModelTestWindow>();
@@ -41,7 +43,8 @@ class Explode : public PlatformTest {
     target.reset();
     source.reset();
     kinds.reset();
-    SetApplicationLineTypes(nullptr);
+    SetModelServices(nullptr);
+    services.lineTypes = nullptr;
     FreeDrawingTables(lineTypes);
     PlatformTest::TearDown();
   }
@@ -64,6 +67,7 @@ class Explode : public PlatformTest {
   }
 
   DrawingTables* lineTypes = nullptr;
+  CTestModelServices services;
   std::unique_ptr<DraftingKinds> kinds;
   std::unique_ptr<ModelTestWindow> source;
   std::unique_ptr<ModelTestWindow> target;

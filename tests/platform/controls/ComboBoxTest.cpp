@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ControlParent.h"
+#include "platform/testing/ControlParent.h"
 #include "DialogTemplate.h"
 #include "platform/testing/ModalScript.h"
 

@@ -6,65 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include "platform/testing/ControlParent.h"
 #include "platform/testing/Input.h"
-#include "platform/testing/WindowTest.h"
 #include "platform/win32.h"
 
 namespace {
 
-// The parent records the notifications and owner-draw requests its controls send.
-struct Notes {
-  std::vector<std::pair<int, int>> commands;  // id, code
-  std::vector<DRAWITEMSTRUCT> drawn;
-};
-Notes* g_notes = nullptr;
-
-LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND && g_notes) {
-    g_notes->commands.emplace_back(LOWORD(wParam), HIWORD(wParam));
-    return 0;
-  }
-  if (message == WM_DRAWITEM && g_notes) {
-    g_notes->drawn.push_back(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
-    return TRUE;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
-class ControlsTest : public orv::testing::WindowTest {
+// The recording parent, with the dialog classes registered.
+class ControlsTest : public orv::testing::ControlParentTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
+    ControlParentTest::SetUp();
     orv::platform::RegisterDialogClasses();
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = ParentProc;
-    wc.lpszClassName = "ControlsTestParent";
-    RegisterClassA(&wc);
-    parent_ = CreateWindowExA(0, "ControlsTestParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
-                              nullptr, nullptr);
-    g_notes = &notes_;
   }
-  void TearDown() override {
-    g_notes = nullptr;
-    WindowTest::TearDown();
-  }
-  HWND Make(const char* cls, DWORD style, const char* text = "", int id = 7) {
-    return CreateWindowExA(0, cls, text, style | WS_CHILD | WS_VISIBLE, 10, 10, 120, 20, parent_,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
-  }
-  int Count(int code) const {
-    int n = 0;
-    for (auto& c : notes_.commands) n += c.second == code;
-    return n;
-  }
-  std::string Text(HWND w) {
-    char buffer[256];
-    GetWindowTextA(w, buffer, sizeof buffer);
-    return buffer;
-  }
-
-  HWND parent_ = nullptr;
-  Notes notes_;
 };
 
 TEST_F(ControlsTest, EditTypingFollowsTheControlsRules) {
@@ -93,7 +47,7 @@ TEST_F(ControlsTest, EditLimitCutsInsertedTextAndReportsMaxText) {
   HWND edit = Make("Edit", ES_AUTOHSCROLL);
   SendMessageA(edit, EM_LIMITTEXT, 3, 0);
   SetFocus(edit);
-  notes_.commands.clear();
+  log_.commands.clear();
   orv::testing::TypeText("abcd");
   orv::testing::PumpUntilIdle();
   EXPECT_EQ(Text(edit), "abc");
@@ -151,7 +105,7 @@ TEST_F(ControlsTest, CheckBoxesFollowTheirKind) {
   };
   for (const Case& c : cases) {
     HWND box = Make("Button", c.style, "Kutu");
-    notes_.commands.clear();
+    log_.commands.clear();
     for (UINT expected : c.afterClicks) {
       orv::testing::Click(box, POINT{5, 10});
       orv::testing::PumpUntilIdle();
@@ -186,8 +140,8 @@ TEST_F(ControlsTest, AGroupBoxLetsClicksThroughToTheControlsItFrames) {
   EXPECT_EQ(WindowFromPoint(frameOnly), parent_);
   orv::testing::Click(button, POINT{5, 5});
   orv::testing::PumpUntilIdle();
-  ASSERT_EQ(notes_.commands.size(), 1u);
-  EXPECT_EQ(notes_.commands[0], std::make_pair(8, static_cast<int>(BN_CLICKED)));
+  ASSERT_EQ(log_.commands.size(), 1u);
+  EXPECT_EQ(log_.commands[0], std::make_pair(8, static_cast<int>(BN_CLICKED)));
   DestroyWindow(button);
   DestroyWindow(group);
 }
@@ -203,8 +157,8 @@ TEST_F(ControlsTest, RadioButtonReportsDoubleClicks) {
 TEST_F(ControlsTest, OwnerDrawnButtonAsksItsParentToDraw) {
   HWND button = Make("Button", BS_OWNERDRAW, "", 9);
   orv::testing::PumpUntilIdle();
-  ASSERT_FALSE(notes_.drawn.empty());
-  const DRAWITEMSTRUCT& item = notes_.drawn.back();
+  ASSERT_FALSE(log_.drawn.empty());
+  const DRAWITEMSTRUCT& item = log_.drawn.back();
   EXPECT_EQ(item.CtlType, static_cast<UINT>(ODT_BUTTON));
   EXPECT_EQ(item.CtlID, 9u);
   EXPECT_EQ(item.hwndItem, button);
@@ -212,7 +166,7 @@ TEST_F(ControlsTest, OwnerDrawnButtonAsksItsParentToDraw) {
   EXPECT_EQ(item.rcItem.bottom, 20);
   SendMessageA(button, BM_SETSTATE, TRUE, 0);
   orv::testing::PumpUntilIdle();
-  EXPECT_TRUE(notes_.drawn.back().itemState & ODS_SELECTED);
+  EXPECT_TRUE(log_.drawn.back().itemState & ODS_SELECTED);
 }
 
 TEST_F(ControlsTest, StaticKeepsTheImageItIsGiven) {

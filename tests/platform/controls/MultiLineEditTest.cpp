@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "ControlParent.h"
+#include "platform/testing/ControlParent.h"
 
 namespace {
 

@@ -201,6 +201,40 @@ TEST_F(Docking, DragDrawsAnInvertedOutlineOnTheScreenAndTakesItAwayAfter) {
   frame->DestroyWindow();
 }
 
+TEST_F(Docking, EscapeMidDragTakesTheOutlineAwayAndLeavesTheBarDockedWhereItWas) {
+  CDockFrame* frame = MakeFrame(2);
+  ASSERT_NE(frame, nullptr);
+  CTestBar& bar = frame->m_bars[1];
+  const CRect docked = InParent(bar);
+  CDockBar* const dock = bar.m_pDockBar;
+  frame->m_wndPane.SetFocus();
+  auto screen = ScreenSurface();
+  const std::vector<uint32_t> before(screen->Row(0), screen->Row(0) + screen->Stride() * screen->Height());
+  CPoint press(-5, 8);
+  bar.ClientToScreen(&press);
+  const CPoint away(press.x + 60, press.y + 180);
+  orv::platform::InjectMouseButton(orv::platform::MouseButton::Left, true, press);
+  orv::platform::InjectMouseMove(away);
+  PumpUntilIdle();
+  ASSERT_TRUE(bar.m_pDockContext->IsDragging());
+
+  orv::testing::PressKey(VK_ESCAPE);
+  PumpUntilIdle();
+  EXPECT_FALSE(bar.m_pDockContext->IsDragging());
+  EXPECT_EQ(::GetCapture(), nullptr);
+  EXPECT_EQ(::GetFocus(), frame->m_wndPane.m_hWnd);
+  const std::vector<uint32_t> after(screen->Row(0), screen->Row(0) + screen->Stride() * screen->Height());
+  EXPECT_TRUE(after == before) << "the outline stays on the screen";
+  // Letting the button go afterwards does not finish the drag that was cancelled.
+  orv::platform::InjectMouseMove(CPoint(away.x + 10, away.y));
+  orv::platform::InjectMouseButton(orv::platform::MouseButton::Left, false, CPoint(away.x + 10, away.y));
+  PumpUntilIdle();
+  EXPECT_FALSE(bar.IsFloating());
+  EXPECT_EQ(bar.m_pDockBar, dock);
+  EXPECT_EQ(InParent(bar), docked);
+  frame->DestroyWindow();
+}
+
 TEST_F(Docking, DoubleClickFloatsADockedBarAndDocksItBackInItsRow) {
   CDockFrame* frame = MakeFrame(2);
   ASSERT_NE(frame, nullptr);

@@ -8,63 +8,38 @@
 #include <vector>
 
 #include "platform/framework.h"
+#include "platform/testing/ControlParent.h"
 #include "platform/testing/Input.h"
-#include "platform/testing/WindowTest.h"
 
 namespace {
 
 using orv::testing::PumpUntilIdle;
 using orv::testing::TypeText;
 
+// What the parent does with the key and character messages the control filters through it.
 struct Notes {
-  std::vector<std::pair<int, int>> commands;  // id, code
   std::vector<MSGFILTER> filtered;
   WPARAM dropKey = 0;     // a key the parent drops
   WPARAM swapFrom = 0;    // a character the parent replaces ...
   WPARAM swapTo = 0;      // ... with this one
 };
-Notes* g_notes = nullptr;
 
-LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (g_notes && message == WM_COMMAND) {
-    g_notes->commands.emplace_back(LOWORD(wParam), HIWORD(wParam));
-    return 0;
-  }
-  if (g_notes && message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == EN_MSGFILTER) {
-    auto* filter = reinterpret_cast<MSGFILTER*>(lParam);
-    g_notes->filtered.push_back(*filter);
-    if (filter->msg == WM_KEYDOWN && filter->wParam == g_notes->dropKey) return 1;
-    if (filter->msg == WM_CHAR && filter->wParam == g_notes->swapFrom) filter->wParam = g_notes->swapTo;
-    return 0;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
-class RichEditTest : public orv::testing::WindowTest {
+class RichEditTest : public orv::testing::ControlParentTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
+    ControlParentTest::SetUp();
     orv::platform::RegisterDialogClasses();
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = ParentProc;
-    wc.lpszClassName = "RichEditTestParent";
-    RegisterClassA(&wc);
-    parent_ = CreateWindowExA(0, "RichEditTestParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
-                              nullptr, nullptr);
-    edit_ = CreateWindowExA(0, RICHEDIT_CLASS10A, "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 200, 24, parent_,
-                            reinterpret_cast<HMENU>(104), nullptr, nullptr);
-    g_notes = &notes_;
+    edit_ = Make(RICHEDIT_CLASS10A, ES_AUTOHSCROLL, RECT{10, 10, 210, 34}, "", 104);
+    log_.notify = [this](NMHDR* header) -> LRESULT {
+      if (header->code != EN_MSGFILTER) return 0;
+      auto* filter = reinterpret_cast<MSGFILTER*>(header);
+      notes_.filtered.push_back(*filter);
+      if (filter->msg == WM_KEYDOWN && filter->wParam == notes_.dropKey) return 1;
+      if (filter->msg == WM_CHAR && filter->wParam == notes_.swapFrom) filter->wParam = notes_.swapTo;
+      return 0;
+    };
     SetFocus(edit_);
-    notes_.commands.clear();
-  }
-  void TearDown() override {
-    g_notes = nullptr;
-    WindowTest::TearDown();
-  }
-  int Count(int code) const {
-    int n = 0;
-    for (auto& c : notes_.commands) n += c.second == code;
-    return n;
+    log_.commands.clear();
   }
   std::string Text() {
     char buffer[256] = {};
@@ -72,7 +47,6 @@ class RichEditTest : public orv::testing::WindowTest {
     return buffer;
   }
 
-  HWND parent_ = nullptr;
   HWND edit_ = nullptr;
   Notes notes_;
 };
@@ -88,7 +62,7 @@ TEST_F(RichEditTest, ChangesAreReportedOnlyWhenTheEventMaskAsks) {
   PumpUntilIdle();
   EXPECT_EQ(Count(EN_CHANGE), 1);
   EXPECT_EQ(Count(EN_UPDATE), 0);  // not asked for
-  for (auto& c : notes_.commands) EXPECT_EQ(c.first, 104);
+  for (auto& c : log_.commands) EXPECT_EQ(c.first, 104);
   // Focus notices come whatever the mask says.
   SetFocus(parent_);
   EXPECT_EQ(Count(EN_KILLFOCUS), 1);
@@ -186,7 +160,7 @@ TEST_F(RichEditTest, SelectionRangesAndTextLimits) {
   SendMessageA(edit_, EM_EXLIMITTEXT, 0, 5);
   SetWindowTextA(edit_, "");
   SendMessageA(edit_, EM_SETEVENTMASK, 0, ENM_CHANGE);
-  notes_.commands.clear();
+  log_.commands.clear();
   TypeText("1234567");
   PumpUntilIdle();
   EXPECT_EQ(Text(), "12345");

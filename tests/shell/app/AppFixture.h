@@ -15,6 +15,7 @@
 #include "platform/system/Paths.h"
 #include "platform/testing/WindowTest.h"
 #include "shell/OrvApp.h"
+#include "shell/ShellLayerServices.h"
 
 namespace orv::testing {
 
@@ -66,11 +67,14 @@ class AppTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
+    // The program's own wiring, through which the application answers the layers below it.
+    InstallShellLayerServices();
     std::filesystem::create_directory(ProgramPath("RUD"));
     std::filesystem::create_directory(ProgramPath("STAIR"));
   }
   void TearDown() override {
     AfxDeleteTempMaps();
+    RemoveShellLayerServices();
     WindowTest::TearDown();
   }
 

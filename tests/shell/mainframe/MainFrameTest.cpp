@@ -11,9 +11,11 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
+#include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 #include "structure/ArchitectureOnlyCommands.h"
+#include "structure/StructureLayerServices.h"
 #include "ui/CommandBarMaps.h"
 #include "ui/CommandBarServices.h"
 #include "ui/OrvToolBar.h"
@@ -29,7 +31,13 @@ struct TextCall {
 };
 std::vector<TextCall> g_textCalls;
 
-void RecordText(CDrawingWnd* window, UINT command, LPCTSTR text) { g_textCalls.push_back({window, command, text}); }
+class CRecordingCommands : public CCommandServices {
+ public:
+  void SendCommandText(CDrawingWnd* window, UINT command, LPCTSTR text) override {
+    g_textCalls.push_back({window, command, text});
+  }
+};
+CRecordingCommands g_recordingCommands;
 
 std::string Caption(CWnd& wnd) {
   CString text;
@@ -42,14 +50,14 @@ class MainFrame : public orv::testing::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     // As the program does at start-up: the structural edition leaves the architectural commands off its bars.
-    SetLeftOutCommandTest(IsArchitectureOnlyCommand);
+    InstallStructureLayerServices();
     frame_ = new CMainFrame;
     ASSERT_TRUE(frame_->Create(nullptr, "orvSTATİK", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1000, 700)));
   }
   void TearDown() override {
     if (frame_ && ::IsWindow(frame_->m_hWnd)) frame_->DestroyWindow();
-    SetLeftOutCommandTest(nullptr);
-    SetCommandTextHandler(nullptr);
+    SetCommandServices(nullptr);
+    RemoveStructureLayerServices();
     SetOpenProject(nullptr);
     g_textCalls.clear();
     AfxDeleteTempMaps();
@@ -157,7 +165,7 @@ TEST_F(MainFrame, AWindowCommandBringsThatChildWindowToTheTopOnlyWithAProjectOpe
 }
 
 TEST_F(MainFrame, AFieldsTextReachesTheCommandOnlyWithAnActiveDrawingWindow) {
-  SetCommandTextHandler(RecordText);
+  SetCommandServices(&g_recordingCommands);
   frame_->SendCommandText(17061, "0.25");
   EXPECT_TRUE(g_textCalls.empty());
   CDrawingWnd window(nullptr, 1004, "2D");

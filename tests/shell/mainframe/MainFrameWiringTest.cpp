@@ -11,8 +11,10 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
+#include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
+#include "shell/ShellLayerServices.h"
 #include "ui/OrvMenuBar.h"
 #include "ui/ShortcutTable.h"
 #include "ui/ToolbarButton.h"
@@ -41,7 +43,11 @@ void PumpThroughFrame() {
 std::vector<UINT> g_commands;
 std::vector<std::pair<UINT, std::string>> g_texts;
 
-void RecordText(CDrawingWnd*, UINT command, LPCTSTR text) { g_texts.emplace_back(command, text); }
+class CRecordingCommands : public CCommandServices {
+ public:
+  void SendCommandText(CDrawingWnd*, UINT command, LPCTSTR text) override { g_texts.emplace_back(command, text); }
+};
+CRecordingCommands g_recordingCommands;
 
 // The frame, recording the commands that reach it.
 class CRecordingFrame : public CMainFrame {
@@ -63,13 +69,16 @@ class MainFrameWiring : public orv::testing::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     app_.SetRegistryKey("Orv Yazılım");
-    SetCommandTextHandler(RecordText);
+    // The program's own wiring of the frame's combos and menu bar, with the texts recorded.
+    InstallShellLayerServices();
+    SetCommandServices(&g_recordingCommands);
   }
   void TearDown() override {
     if (frame_ && ::IsWindow(frame_->m_hWnd)) frame_->DestroyWindow();
     frame_ = nullptr;
     app_.m_pMainWnd = nullptr;
-    SetCommandTextHandler(nullptr);
+    SetCommandServices(nullptr);
+    RemoveShellLayerServices();
     g_commands.clear();
     g_texts.clear();
     AfxDeleteTempMaps();

@@ -5,6 +5,7 @@
 
 #include "platform/windowing/Menus.h"
 #include "ui/CommandBarMaps.h"
+#include "ui/CommandBarServices.h"
 #include "ui/FrameBarLinks.h"
 #include "ui/ImageTextCommands.h"
 #include "ui/ToolbarButton.h"
@@ -17,9 +18,13 @@ namespace {
 
 std::vector<POINT>* g_toolbarsMenus = nullptr;
 
-void RecordToolbarsMenu(CPoint screen) {
-  if (g_toolbarsMenus) g_toolbarsMenus->push_back(POINT{screen.x, screen.y});
-}
+class CRecordingBarServices : public CCommandBarServices {
+ public:
+  void ShowToolbarsMenu(CPoint screen) override {
+    if (g_toolbarsMenus) g_toolbarsMenus->push_back(POINT{screen.x, screen.y});
+  }
+};
+CRecordingBarServices g_recordingBarServices;
 
 }  // namespace
 
@@ -63,7 +68,7 @@ void BarEditTest::SetUp() {
   COrvToolBar all;
   ASSERT_TRUE(all.LoadToolBar(IDR_BE_TOOLBAR, FALSE));
   g_toolbarsMenus = &toolbarsMenus_;
-  SetToolbarsMenuShow(&RecordToolbarsMenu);
+  SetCommandBarServices(&g_recordingBarServices);
   frame_ = MakeFrame();
   ASSERT_NE(frame_, nullptr);
 }
@@ -71,7 +76,7 @@ void BarEditTest::SetUp() {
 void BarEditTest::TearDown() {
   COrvToolBar::SetCustomizeMode(FALSE);
   CloseFrame();
-  SetToolbarsMenuShow(nullptr);
+  SetCommandBarServices(nullptr);
   g_toolbarsMenus = nullptr;
   g_menuStates.RemoveAll();
   g_commandImages.RemoveAll();

@@ -4,8 +4,7 @@
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
 #include "resources/resource.h"
-#include "structure/ArchitectureOnlyCommands.h"
-#include "ui/CommandBarServices.h"
+#include "structure/StructureLayerServices.h"
 #include "ui/OrvToolBar.h"
 #include "ui/ToolbarButton.h"
 
@@ -18,7 +17,7 @@ void CustomSheetTest::SetUp() {
   WindowTest::SetUp();
   app_.SetRegistryKey("Orv Yazılım");
   // As the program does at start-up: the structural edition leaves the architectural commands out.
-  SetLeftOutCommandTest(IsArchitectureOnlyCommand);
+  InstallStructureLayerServices();
   RegisterButtonClipboardFormat();
   g_showToolTips = TRUE;
 }
@@ -29,7 +28,7 @@ void CustomSheetTest::TearDown() {
   frame_ = nullptr;
   sheet_ = nullptr;
   app_.m_pMainWnd = nullptr;
-  SetLeftOutCommandTest(nullptr);
+  RemoveStructureLayerServices();
   COrvToolBar::SetCustomizeMode(FALSE);
   g_showToolTips = TRUE;
   AfxDeleteTempMaps();

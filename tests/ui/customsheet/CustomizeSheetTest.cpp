@@ -11,7 +11,7 @@
 #include "platform/testing/WindowCapture.h"
 #include "resources/resource.h"
 #include "structure/ArchitectureOnlyCommands.h"
-#include "ui/CommandBarServices.h"
+#include "structure/StructureLayerServices.h"
 #include "ui/CustomToolbars.h"
 #include "ui/FrameBarManager.h"
 #include "ui/ImageTextCommands.h"
@@ -91,8 +91,15 @@ TEST_F(Catalogue, TheCategoriesFollowTheirToolbarsInOrderAndAllCommandsListsEach
 
 BOOL LeaveOutNewProject(UINT command) { return command == 11290 || IsArchitectureOnlyCommand(command); }
 
+// The program's command bars with one more command left out.
+class CNewProjectLeftOut : public CStructureBarServices {
+ public:
+  BOOL IsCommandLeftOut(UINT command) override { return LeaveOutNewProject(command); }
+};
+CNewProjectLeftOut g_newProjectLeftOut;
+
 TEST_F(Catalogue, CommandsThisEditionLeavesOutAreNeverListed) {
-  SetLeftOutCommandTest(LeaveOutNewProject);
+  SetCommandBarServices(&g_newProjectLeftOut);
   auto sheet = MakeCatalogue();
   for (POSITION pos = sheet->GetCategoryNames().GetHeadPosition(); pos;) {
     const std::vector<UINT> commands = CommandsOf(sheet->GetCategory(sheet->GetCategoryNames().GetNext(pos)));

@@ -8,7 +8,7 @@
 #include "platform/framework.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/WindowTest.h"
-#include "ui/DraftingDialogs.h"
+#include "ui/DraftingServices.h"
 #include "ui/FontButton.h"
 #include "ui/HatchButton.h"
 
@@ -29,7 +29,15 @@ struct DialogLog {
 };
 DialogLog g_log;
 
-bool FakeFontDialog(CWnd* parent, LOGFONT& font) {
+class CFakeDraftingServices : public CDraftingServices {
+ public:
+  bool RunFontDialog(CWnd* parent, LOGFONT& font) override;
+  bool RunHatchDialog(CWnd* parent, bool showColours, int32_t& bitmapId, int32_t& colour,
+                      int32_t& background) override;
+};
+CFakeDraftingServices g_fakeDialogs;
+
+bool CFakeDraftingServices::RunFontDialog(CWnd* parent, LOGFONT& font) {
   ++g_log.fontRuns;
   g_log.fontParent = parent ? parent->m_hWnd : nullptr;
   g_log.parentEnabled = IsWindowEnabled(GetParent(parent->m_hWnd));
@@ -40,7 +48,8 @@ bool FakeFontDialog(CWnd* parent, LOGFONT& font) {
   return true;
 }
 
-bool FakeHatchDialog(CWnd*, bool showColours, int32_t& bitmapId, int32_t& colour, int32_t& background) {
+bool CFakeDraftingServices::RunHatchDialog(CWnd*, bool showColours, int32_t& bitmapId, int32_t& colour,
+                                           int32_t& background) {
   ++g_log.hatchRuns;
   g_log.showColours = showColours;
   g_log.bitmapSeen = bitmapId;
@@ -59,15 +68,13 @@ class SwatchButtons : public orv::testing::WindowTest {
     WindowTest::SetUp();
     ResetOutputState();
     g_log = DialogLog();
-    SetFontDialogRunner(&FakeFontDialog);
-    SetHatchDialogRunner(&FakeHatchDialog);
+    SetDraftingServices(&g_fakeDialogs);
     ASSERT_TRUE(host_.CreateEx(0, nullptr, "Ayarlar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 500, 400),
                                nullptr, 0));
   }
   void TearDown() override {
     host_.DestroyWindow();
-    SetFontDialogRunner(nullptr);
-    SetHatchDialogRunner(nullptr);
+    SetDraftingServices(nullptr);
     WindowTest::TearDown();
   }
   HWND MakeButton(int width, int height) {
@@ -254,8 +261,7 @@ TEST_F(SwatchButtons, AHatchButtonClickReachesItsOwnerWhichOpensTheHatchDialog) 
 }
 
 TEST_F(SwatchButtons, WithoutInstalledDialogsTheButtonsKeepTheirValues) {
-  SetFontDialogRunner(nullptr);
-  SetHatchDialogRunner(nullptr);
+  SetDraftingServices(nullptr);
   HWND window = MakeButton(200, 20);
   CFontButton button;
   SetTimesNewRoman(button.m_font);

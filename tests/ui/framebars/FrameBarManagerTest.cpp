@@ -11,6 +11,7 @@
 #include "platform/framework/MDIChildWnd.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/WindowTest.h"
+#include "ui/CommandBarServices.h"
 #include "ui/FrameBarLinks.h"
 #include "ui/FrameBarManager.h"
 #include "ui/OrvMDIFrameWnd.h"
@@ -365,13 +366,17 @@ TEST_F(FrameBars, ADockStateNamingABarTheFrameLacksIsRejectedUnlessThatBarFloats
 namespace {
 
 std::vector<CPoint> g_menuPoints;
-void RecordToolbarsMenu(CPoint screen) { g_menuPoints.push_back(screen); }
+class CRecordingBarServices : public CCommandBarServices {
+ public:
+  void ShowToolbarsMenu(CPoint screen) override { g_menuPoints.push_back(screen); }
+};
+CRecordingBarServices g_recordingBarServices;
 
 }  // namespace
 
 TEST_F(FrameBars, ARightClickOnTheDockAreaShowsTheToolbarsMenuThereExceptWhileCustomizing) {
   g_menuPoints.clear();
-  SetToolbarsMenuShow(RecordToolbarsMenu);
+  SetCommandBarServices(&g_recordingBarServices);
   frame_->EnableDocking(CBRS_ALIGN_ANY);
   CControlBar* dock = frame_->GetControlBar(AFX_IDW_DOCKBAR_TOP);
   ASSERT_NE(dock, nullptr);
@@ -385,5 +390,5 @@ TEST_F(FrameBars, ARightClickOnTheDockAreaShowsTheToolbarsMenuThereExceptWhileCu
   g_customizeMode = TRUE;
   Filter(WM_RBUTTONUP, 0, MAKELPARAM(5, 3), dock->m_hWnd);
   EXPECT_EQ(g_menuPoints.size(), 1u);
-  SetToolbarsMenuShow(nullptr);
+  SetCommandBarServices(nullptr);
 }

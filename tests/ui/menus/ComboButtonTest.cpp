@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "MenuTest.h"
+#include "ui/CommandBarServices.h"
 #include "ui/ToolbarComboBoxButton.h"
 
 namespace {
@@ -17,17 +18,21 @@ constexpr UINT kLayerCommand = 17031;
 
 std::vector<std::pair<UINT, std::string>> g_handed;
 
-void RecordText(UINT command, LPCTSTR text) { g_handed.emplace_back(command, text); }
+class CRecordingBarServices : public CCommandBarServices {
+ public:
+  void SendComboText(UINT command, LPCTSTR text) override { g_handed.emplace_back(command, text); }
+};
+CRecordingBarServices g_recordingBarServices;
 
 class ComboTest : public MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
     g_handed.clear();
-    SetToolbarComboTextSink(&RecordText);
+    SetCommandBarServices(&g_recordingBarServices);
   }
   void TearDown() override {
-    SetToolbarComboTextSink(nullptr);
+    SetCommandBarServices(nullptr);
     MenuTest::TearDown();
   }
 

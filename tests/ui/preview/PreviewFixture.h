@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drafting/Dib.h"
+#include "drafting/DraftingLayerServices.h"
 #include "model/BinaryFile.h"
 #include "tests/model/ProjectGlobals.h"
 #include "model/DesignSettings.h"
@@ -35,13 +36,12 @@ class PreviewTest : public WindowTest {
     WindowTest::SetUp();
     orv::testing::MakeProjectGlobals();
     RegisterObjectReader(KIND_LINE, CTestObject::Read);
-    InstallPreviewWindowOps();
-    InstallDibPreviewPictures();
+    // The program's own wiring: the drafting layer's pictures and everything below them.
+    InstallDraftingLayerServices();
   }
 
   void TearDown() override {
-    SetPreviewPictureMaker(nullptr);
-    SetPreviewWindowOps(nullptr);
+    RemoveDraftingLayerServices();
     orv::testing::DropProjectGlobals();
     WindowTest::TearDown();
   }

@@ -1,6 +1,8 @@
 // The shortcut tests' fixture.
 #include "ShortcutTest.h"
 
+#include "ui/CommandBarServices.h"
+
 BEGIN_MESSAGE_MAP(CShortcutFrame, CFrameWnd)
   ON_COMMAND_RANGE(11000, 14999, OnMenuCommand)
 END_MESSAGE_MAP()
@@ -8,7 +10,12 @@ END_MESSAGE_MAP()
 namespace {
 
 COrvToolBar* g_testMenuBar = nullptr;
-COrvToolBar* TestMenuBar(CFrameWnd*) { return g_testMenuBar; }
+
+class CTestMenuBarServices : public CCommandBarServices {
+ public:
+  COrvToolBar* FrameMenuBar(CFrameWnd*) override { return g_testMenuBar; }
+};
+CTestMenuBarServices g_menuBarServices;
 
 // The commands of the menu bar, each with its menu text.
 struct BarItem {
@@ -35,13 +42,13 @@ void ShortcutTest::SetUp() {
   ASSERT_TRUE(menuBar_.SetButtons(commands.data(), static_cast<int>(commands.size()), FALSE));
   for (int i = 0; i < menuBar_.GetButtonCount(); ++i) menuBar_.GetButton(i)->m_text = kBarItems[i].text;
   g_testMenuBar = &menuBar_;
-  SetShortcutMenuBarQuery(&TestMenuBar);
+  SetCommandBarServices(&g_menuBarServices);
   table_ = StartTable();
 }
 
 void ShortcutTest::TearDown() {
   table_.reset();
-  SetShortcutMenuBarQuery(nullptr);
+  SetCommandBarServices(nullptr);
   g_testMenuBar = nullptr;
   if (frame_ && ::IsWindow(frame_->m_hWnd)) {
     if (frame_->m_hAccelTable) ::DestroyAcceleratorTable(frame_->m_hAccelTable);

@@ -239,7 +239,7 @@ TEST_F(ToolbarTest, HoveringShowsTheHotFrameAndPressingTheSunkenOne) {
 }
 
 TEST_F(ToolbarTest, ToolTipShowsTheCommandsTipTextAndShortcut) {
-  SetShortcutTextQuery(&TestShortcuts);
+  services_.shortcuts = &TestShortcuts;
   CToolbarFrame* frame = MakeFrame();
   ASSERT_NE(frame, nullptr);
   COrvToolBar bar;
@@ -291,6 +291,46 @@ TEST_F(ToolbarTest, ToolTipShowsTheCommandsTipTextAndShortcut) {
   char text[64] = {};
   GetWindowTextA(tip, text, sizeof text);
   EXPECT_STREQ(text, "Aç (Ctrl+O)");
+  frame->DestroyWindow();
+}
+
+TEST_F(ToolbarTest, EscapeMidDragLeavesTheBarDockedWhereItWasAndTheKeyboardWithTheWindowThatHadIt) {
+  CToolbarFrame* frame = MakeFrame();
+  ASSERT_NE(frame, nullptr);
+  CWnd pane;
+  ASSERT_TRUE(pane.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_PANE_FIRST));
+  COrvToolBar bar;
+  ASSERT_TRUE(bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_SIZE_DYNAMIC, 0xE810));
+  ASSERT_TRUE(bar.LoadToolBar(IDR_TEST_TOOLBAR, FALSE));
+  bar.EnableDocking(CBRS_ALIGN_ANY);
+  frame->DockControlBar(&bar);
+  frame->RecalcLayout();
+  pane.SetFocus();
+  PumpUntilIdle();
+  CRect docked;
+  bar.GetWindowRect(&docked);
+  CDockBar* const dock = bar.m_pDockBar;
+
+  // Pressed on the gripper and dragged into the middle of the frame, where the bar would float.
+  CPoint press(-4, 8);
+  bar.ClientToScreen(&press);
+  orv::platform::InjectMouseButton(orv::platform::MouseButton::Left, true, press);
+  orv::platform::InjectMouseMove(CPoint(press.x + 80, press.y + 150));
+  PumpUntilIdle();
+  ASSERT_TRUE(bar.m_pDockContext && bar.m_pDockContext->IsDragging());
+  orv::testing::PressKey(VK_ESCAPE);
+  PumpUntilIdle();
+  EXPECT_FALSE(bar.m_pDockContext->IsDragging());
+  orv::platform::InjectMouseButton(orv::platform::MouseButton::Left, false, CPoint(press.x + 80, press.y + 150));
+  PumpUntilIdle();
+
+  EXPECT_FALSE(bar.IsFloating());
+  EXPECT_EQ(bar.m_pDockBar, dock);
+  CRect after;
+  bar.GetWindowRect(&after);
+  EXPECT_EQ(after, docked);
+  EXPECT_EQ(::GetFocus(), pane.m_hWnd);
+  EXPECT_TRUE(frame->commands.empty());
   frame->DestroyWindow();
 }
 

@@ -34,6 +34,18 @@ class CToolbarFrame : public CFrameWnd {
   DECLARE_MESSAGE_MAP()
 };
 
+// The command bars' services as the toolbar tests want them: the architectural commands left out, as the program
+// leaves them out, and the shortcut texts of `shortcuts` when a test sets it.
+class CToolbarTestServices : public CCommandBarServices {
+ public:
+  BOOL IsCommandLeftOut(UINT command) override { return IsArchitectureOnlyCommand(command); }
+  BOOL CommandShortcutText(UINT command, char* buffer, int size) override {
+    if (!shortcuts) return CCommandBarServices::CommandShortcutText(command, buffer, size);
+    return shortcuts(command, buffer, size);
+  }
+  BOOL (*shortcuts)(UINT command, char* buffer, int size) = nullptr;
+};
+
 class ToolbarTest : public orv::testing::WindowTest {
  protected:
   void SetUp() override {
@@ -41,14 +53,13 @@ class ToolbarTest : public orv::testing::WindowTest {
     orv::platform::ResetMenus();
     AfxSetResourceHandle(RegisterResourceModule(&g_toolbarTestResources));
     g_commandImages.RemoveAll();
-    SetLeftOutCommandTest(&IsArchitectureOnlyCommand);
+    SetCommandBarServices(&services_);
   }
   void TearDown() override {
     // A test that stopped early still closes its frames.
     for (HWND frame : frames_)
       if (::IsWindow(frame)) ::DestroyWindow(frame);
-    SetLeftOutCommandTest(nullptr);
-    SetShortcutTextQuery(nullptr);
+    SetCommandBarServices(nullptr);
     g_commandImages.RemoveAll();
     AfxDeleteTempMaps();
     AfxSetResourceHandle(nullptr);
@@ -87,6 +98,7 @@ class ToolbarTest : public orv::testing::WindowTest {
   }
 
   std::vector<HWND> frames_;
+  CToolbarTestServices services_;
 
   // The middle of a button, in the bar's client co-ordinates.
   static POINT Centre(const COrvToolBar& bar, int index) {

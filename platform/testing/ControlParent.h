@@ -1,6 +1,7 @@
 // A parent window for control tests that records what its controls send it: notifications and owner-draw requests.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,10 +15,12 @@ namespace orv::testing {
 struct ParentLog {
   std::vector<std::pair<int, int>> commands;  // id, code
   std::vector<DRAWITEMSTRUCT> drawn;
-  std::vector<UINT> measured;    // item ids asked for
-  std::vector<ULONG_PTR> deleted;  // item data of deleted owner-drawn items
+  std::vector<UINT> measured;                // item ids asked for
+  std::vector<ULONG_PTR> deleted;            // item data of deleted owner-drawn items
   std::vector<std::pair<int, int>> scrolls;  // message, code
-  UINT itemHeight = 0;            // the answer to WM_MEASUREITEM (0 keeps the control's own)
+  UINT itemHeight = 0;                       // the answer to WM_MEASUREITEM (0 keeps the control's own)
+  // The answer to WM_NOTIFY, for a test whose parent has a say; without it the window's default answers.
+  std::function<LRESULT(NMHDR* header)> notify;
 };
 
 inline ParentLog*& CurrentParentLog() {
@@ -48,6 +51,9 @@ inline LRESULT CALLBACK RecordingParentProc(HWND window, UINT message, WPARAM wP
         auto* c = reinterpret_cast<COMPAREITEMSTRUCT*>(lParam);
         return c->itemData1 < c->itemData2 ? -1 : c->itemData1 > c->itemData2 ? 1 : 0;
       }
+      case WM_NOTIFY:
+        if (log->notify) return log->notify(reinterpret_cast<NMHDR*>(lParam));
+        break;
       case WM_HSCROLL:
       case WM_VSCROLL:
         log->scrolls.emplace_back(static_cast<int>(message), LOWORD(wParam));
@@ -76,6 +82,10 @@ class ControlParentTest : public WindowTest {
   void TearDown() override {
     CurrentParentLog() = nullptr;
     WindowTest::TearDown();
+  }
+  // A child control of the parent at 10, 10, 120 by 20.
+  HWND Make(const char* cls, DWORD style, const char* text = "", int id = 7) {
+    return Make(cls, style, RECT{10, 10, 130, 30}, text, id);
   }
   HWND Make(const char* cls, DWORD style, RECT r, const char* text = "", int id = 7) {
     return CreateWindowExA(0, cls, text, style | WS_CHILD | WS_VISIBLE, r.left, r.top, r.right - r.left,

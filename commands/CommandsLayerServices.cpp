@@ -1,0 +1,42 @@
+// The services the command layer supplies to the layers below it, installed with those of the layers below.
+#include "commands/CommandsLayerServices.h"
+
+#include "commands/Command.h"
+#include "commands/CommandFactory.h"
+#include "shell/CommandServices.h"
+#include "shell/DrawingWnd.h"
+#include "shell/ShellLayerServices.h"
+
+namespace {
+
+class CCommandsLayer : public CCommandServices {
+ public:
+  // The text goes to the current command, not to a transparent one on top of it.
+  void SendCommandText(CDrawingWnd* window, UINT command, LPCTSTR text) override {
+    CWindowCommand* current = window ? window->GetCurrentCommand() : nullptr;
+    if (!current) return;
+    current->OnCommandInput(command, text);
+    if (current->IsFinished()) window->EndCommand();
+  }
+  CWindowCommand* CreateCommand(UINT command, CDrawingWnd* window) override { return ::CreateCommand(command, window); }
+  CWindowCommand* CreateBaseCommand(CDrawingWnd* window) override {
+    auto* command = new CCommand(window, "BASECLASS");
+    command->m_pickMode = 1;
+    command->Activate();
+    return command;
+  }
+};
+
+CCommandsLayer g_commandsLayer;
+
+}  // namespace
+
+void InstallCommandsLayerServices() {
+  InstallShellLayerServices();
+  SetCommandServices(&g_commandsLayer);
+}
+
+void RemoveCommandsLayerServices() {
+  SetCommandServices(nullptr);
+  RemoveShellLayerServices();
+}

@@ -1,0 +1,19 @@
+// The program's choice of display backend: on screen when an X server is named and answers, headless otherwise.
+#include <cstdlib>
+
+#include "platform/display/HeadlessDisplay.h"
+#include "platform/windowing/DisplayBackend.h"
+#include "platform/x11/X11Display.h"
+
+namespace orv::platform {
+
+// Only programs that can show a screen link this choice (and with it Xlib); test programs link the harness's,
+// which is always headless.
+std::unique_ptr<DisplayBackend> ChooseDisplayBackend() {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') return std::make_unique<HeadlessDisplay>();
+  if (std::unique_ptr<X11Display> x11 = X11Display::Open(display)) return x11;
+  return std::make_unique<HeadlessDisplay>();
+}
+
+}  // namespace orv::platform

@@ -1,0 +1,17 @@
+// The services the structure layer supplies to the layers below it, installed with those of the layers below.
+#pragma once
+
+#include "shell/ShellLayerServices.h"
+
+// The main frame's command-bar services, with the architectural edition's commands left off the toolbars built
+// with shared images and out of the customization catalogue.
+class CStructureBarServices : public CMainFrameBarServices {
+ public:
+  BOOL IsCommandLeftOut(UINT command) override;
+};
+
+// Installs the command layer's services and everything under them (InstallCommandsLayerServices), then the
+// structure layer's.
+void InstallStructureLayerServices();
+// Takes them down again, the command layer's and those below last.
+void RemoveStructureLayerServices();

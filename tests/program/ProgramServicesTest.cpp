@@ -1,0 +1,40 @@
+// The program's start-up wiring: one call installs every layer's services, the other puts every default back.
+#include <gtest/gtest.h>
+
+#include "model/DrawingWndHost.h"
+#include "platform/testing/PlatformTest.h"
+#include "program/ProgramServices.h"
+#include "ui/CommandBarServices.h"
+#include "ui/DraftingServices.h"
+#include "ui/FilePreviewCtrl.h"
+
+namespace {
+
+constexpr UINT kWallCommand = 14100;  // a command of the architectural edition
+constexpr UINT kOpenCommand = 11300;
+
+class ProgramServices : public orv::testing::PlatformTest {
+ protected:
+  void TearDown() override {
+    RemoveProgramServices();
+    PlatformTest::TearDown();
+  }
+};
+
+TEST_F(ProgramServices, InstallingWiresEveryLayerThatAnswersUpwardCalls) {
+  InstallProgramServices();
+  EXPECT_NE(GetDrawingWndHost(), nullptr);
+  EXPECT_TRUE(CommandBarServices().IsCommandLeftOut(kWallCommand));
+  EXPECT_FALSE(CommandBarServices().IsCommandLeftOut(kOpenCommand));
+  EXPECT_NE(DraftingServices().MakePreviewPicture(), nullptr);
+}
+
+TEST_F(ProgramServices, RemovingPutsEveryDefaultBack) {
+  InstallProgramServices();
+  RemoveProgramServices();
+  EXPECT_EQ(GetDrawingWndHost(), nullptr);
+  EXPECT_FALSE(CommandBarServices().IsCommandLeftOut(kWallCommand));
+  EXPECT_EQ(DraftingServices().MakePreviewPicture(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// What this layer's swatch buttons and file preview need from the drafting layer above it: the font and hatch
+// dialogs and the device-independent bitmaps of the preview pane, behind one interface installed at start-up.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/framework.h"
+
+class CPreviewPicture;
+
+// The drafting layer installs its implementation (drafting/DraftingLayerServices.h) with the program's other
+// services and removes it at shut-down; tests install it, or fakes. Until one is installed, and in programs that
+// install none, the defaults answer: no dialog opens (the buttons keep their values) and the preview pane has no
+// picture, so it shows the cross for every file.
+class CDraftingServices {
+ public:
+  virtual ~CDraftingServices() = default;
+
+  // Runs the font settings dialog modally over `parent` on a copy of `font`; on OK copies the chosen font into
+  // `font` and returns true.
+  virtual bool RunFontDialog(CWnd* parent, LOGFONT& font);
+  // Runs the hatch options dialog modally over `parent`: the pattern bitmap and the two palette colours go in and,
+  // on OK, come back chosen (true). With `showColours` off the colours cannot be changed.
+  virtual bool RunHatchDialog(CWnd* parent, bool showColours, int32_t& bitmapId, int32_t& colour, int32_t& background);
+  // A new, empty picture for a preview pane; null when pictures cannot be made.
+  virtual std::unique_ptr<CPreviewPicture> MakePreviewPicture();
+};
+
+// The installed services, or the defaults.
+CDraftingServices& DraftingServices();
+// Installs the drafting layer's services (not owned); null puts the defaults back.
+void SetDraftingServices(CDraftingServices* services);
