@@ -19,22 +19,37 @@ function(orv_target_defaults target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 endfunction()
 
-# orv_library(NAME FOLDERS DEPS...): every .cpp below each of FOLDERS (one folder, or a list such as
-# "analysis;design" for folders that call each other and so link as one unit); tests and benchmarks live elsewhere.
+# Parts of a folder built apart from its library: platform/testing is the test harness, built into its own library;
+# platform/rc is the resource compiler, a tool that runs during the build; platform/opengl (OSMesa, which brings in
+# LLVM) and the X11 backend with the program's choice of display (Xlib) are libraries of their own, linked only by
+# the programs that draw with OpenGL or show a screen.
+set(ORV_SEPARATE_PARTS platform/testing platform/rc platform/opengl platform/display/X11Display.cpp
+  platform/display/DisplayChoice.cpp)
+
+# orv_library(NAME PARTS DEPS...): every .cpp below each of PARTS (one folder, or a list such as "analysis;design"
+# for folders that call each other and so link as one unit; a part may also be a single source file); tests and
+# benchmarks live elsewhere.
 function(orv_library name folders)
   set(patterns "")
+  set(files "")
   foreach(folder ${folders})
-    list(APPEND patterns ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.c)
-  endforeach()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-  # platform/testing is the test harness, built into its own library; platform/rc is the resource compiler, a tool
-  # that runs during the build; platform/opengl (OSMesa, which brings in LLVM) and platform/x11 (Xlib) are libraries
-  # of their own, linked only by the programs that draw with OpenGL or show a screen.
-  foreach(separate platform/testing platform/rc platform/opengl platform/x11)
-    if(NOT folder STREQUAL separate)
-      list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${separate}/")
+    if(folder MATCHES "\\.(cpp|c)$")
+      list(APPEND files ${PROJECT_SOURCE_DIR}/${folder})
+    else()
+      list(APPEND patterns ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.c)
     endif()
   endforeach()
+  set(sources "")
+  if(patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  endif()
+  foreach(separate ${ORV_SEPARATE_PARTS})
+    if(NOT separate IN_LIST folders)
+      string(REPLACE "." "\\." pattern "^${PROJECT_SOURCE_DIR}/${separate}(/|$)")
+      list(FILTER sources EXCLUDE REGEX "${pattern}")
+    endif()
+  endforeach()
+  list(APPEND sources ${files})
   # program/Main.cpp is the program's entry point, linked into the executable rather than the library.
   list(FILTER sources EXCLUDE REGEX "/program/Main\\.cpp$")
   if(NOT sources)
@@ -46,9 +61,14 @@ function(orv_library name folders)
   add_library(${name} STATIC ${sources})
   orv_target_defaults(${name})
   target_link_libraries(${name} PUBLIC ${ARGN})
-  # The test programs of tests/FOLDER link the library made of FOLDER (see orv_tests).
-  string(REPLACE "/" "_" key "${folder}")
-  set_property(GLOBAL PROPERTY ORV_LIBRARY_OF_${key} ${name})
+  # The test programs of tests/FOLDER link the library made of FOLDER, or of files in it (see orv_tests).
+  foreach(folder ${folders})
+    if(folder MATCHES "\\.(cpp|c)$")
+      get_filename_component(folder ${folder} DIRECTORY)
+    endif()
+    string(REPLACE "/" "_" key "${folder}")
+    set_property(GLOBAL PROPERTY ORV_LIBRARY_OF_${key} ${name})
+  endforeach()
 endfunction()
 
 # The resource compiler, a tool the build runs: it turns a resource script into a C++ source holding the resources.
@@ -109,8 +129,8 @@ function(orv_tests)
     add_executable(${tname} ${sources})
     orv_target_defaults(${tname})
     target_link_libraries(${tname} PRIVATE orv_testing)
-    # A folder that is a library of its own beside the layers (platform/opengl, platform/x11) is linked only into
-    # its own tests.
+    # A part built apart from its layer (platform/opengl, the X11 backend in platform/display) is linked only into
+    # the tests of its folder.
     string(REPLACE "/" "_" key "${rel}")
     get_property(own GLOBAL PROPERTY ORV_LIBRARY_OF_${key})
     if(own)
@@ -136,7 +156,7 @@ function(orv_add_test program)
 endfunction()
 
 # orv_link_screen(PROGRAM): a program that may show a screen links the X11 backend with the program's choice of
-# display (platform/x11/ScreenChoice.cpp). It is linked whole: only the layers below, linked after it, ask for the
+# display (platform/display/DisplayChoice.cpp). It is linked whole: only the layers below, linked after it, ask for the
 # choice.
 function(orv_link_screen program)
   target_link_libraries(${program} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,orv_x11>")

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/framework/PreviewView.h"
 #include "platform/framework/WinApp.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -287,8 +288,14 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
   if (CWnd* bar = GetMessageBar()) {
     CString message;
     LPCTSTR text = "";
+    CFrameWnd* active = GetActiveFrame();
+    auto* preview = active ? dynamic_cast<CPreviewView*>(active->GetActiveView()) : nullptr;
     if (lParam) {
       text = reinterpret_cast<LPCTSTR>(lParam);
+    } else if (id == AFX_IDS_IDLEMESSAGE && preview) {
+      // While a print preview stands in the frame, the pages it shows are the idle text.
+      message = preview->GetPageDescription();
+      text = message;
     } else if (id) {
       GetMessageString(id, message);
       text = message;

@@ -155,7 +155,10 @@ void CPreviewView::Finish() {
     frame->SetActiveView(saved.activeView, FALSE);
   }
   DestroyWindow();  // deletes this
-  if (frame && frame->m_hWnd) frame->RecalcLayout();
+  if (frame && frame->m_hWnd) {
+    frame->RecalcLayout();
+    frame->SetMessageText(AFX_IDS_IDLEMESSAGE);
+  }
 }
 
 int CPreviewView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
@@ -223,6 +226,16 @@ void CPreviewView::UpdateButtons() {
   ::EnableWindow(button(AFX_ID_PREVIEW_ZOOMOUT), m_nZoom > 0);
   ::EnableWindow(button(AFX_ID_PREVIEW_NUMPAGE), m_nZoom == 0);
   ::SetWindowTextA(button(AFX_ID_PREVIEW_NUMPAGE), m_bTwoPages ? kOnePage : kTwoPages);
+  // The page number follows in the status bar.
+  if (CFrameWnd* frame = m_saved->frame; frame && frame->m_hWnd) frame->SetMessageText(AFX_IDS_IDLEMESSAGE);
+}
+
+CString CPreviewView::GetPageDescription() {
+  CString text;
+  const UINT shown = GetPagesShown();
+  if (shown > 1 && PageExists(m_nCurrentPage + shown - 1)) text.Format("Sayfa %u-%u", m_nCurrentPage, m_nCurrentPage + shown - 1);
+  else text.Format("Sayfa %u", m_nCurrentPage);
+  return text;
 }
 
 // Geometry

@@ -39,6 +39,9 @@ class CPreviewView : public CView {
   CPrintInfo* GetPrintInfo() const { return m_pInfo.get(); }
   // Where page n (of those shown) lies in the client area.
   CRect PageRect(UINT index) const;
+  // What the status bar shows while the preview stands (its frame's idle text): "Sayfa n", or "Sayfa n-m" for two
+  // pages side by side.
+  CString GetPageDescription();
 
   void OnDraw(CDC* pDC) override;
 

@@ -8,6 +8,7 @@
 #include "platform/framework/FileDialog.h"
 #include "platform/framework/PreviewView.h"
 #include "platform/framework/PrintDialog.h"
+#include "platform/framework/PrintingDialog.h"
 #include "platform/framework/WinApp.h"
 #include "platform/graphics/PrinterDC.h"
 
@@ -52,7 +53,7 @@ void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
-BOOL CView::PrintPages(CDC* pPrinterDC, CPrintInfo* pInfo, LPCTSTR lpszOutput) {
+BOOL CView::PrintPages(CDC* pPrinterDC, CPrintInfo* pInfo, LPCTSTR lpszOutput, CPrintingDialog* pStatus) {
   if (!pPrinterDC || !pInfo || !pPrinterDC->GetSafeHdc()) return FALSE;
   CString title = m_pDocument ? m_pDocument->GetTitle() : CString();
   DOCINFOA info{sizeof(DOCINFOA), title, lpszOutput, nullptr, 0};
@@ -67,6 +68,13 @@ BOOL CView::PrintPages(CDC* pPrinterDC, CPrintInfo* pInfo, LPCTSTR lpszOutput) {
   for (pInfo->m_nCurPage = pInfo->GetFromPage(); pInfo->m_nCurPage <= last; ++pInfo->m_nCurPage) {
     OnPrepareDC(pPrinterDC, pInfo);
     if (!pInfo->m_bContinuePrinting) break;
+    if (pStatus) {
+      pStatus->SetPage(pInfo->m_nCurPage);
+      if (!pStatus->KeepPrinting()) {
+        failed = true;
+        break;
+      }
+    }
     if (::StartPage(pPrinterDC->GetSafeHdc()) <= 0) {
       failed = true;
       break;
@@ -83,6 +91,8 @@ BOOL CView::PrintPages(CDC* pPrinterDC, CPrintInfo* pInfo, LPCTSTR lpszOutput) {
     }
     if (pInfo->m_nCurPage == 0xFFFF) break;
   }
+  // A Cancel pressed while the last page was drawn still drops the document.
+  if (!failed && pStatus && !pStatus->KeepPrinting()) failed = true;
   OnEndPrinting(pPrinterDC, pInfo);
   BOOL written = failed ? (::AbortDoc(pPrinterDC->GetSafeHdc()), FALSE) : ::EndDoc(pPrinterDC->GetSafeHdc()) > 0;
   pPrinterDC->m_bPrinting = FALSE;
@@ -133,9 +143,17 @@ void CView::OnFilePrint() {
   }
   CDC dc;
   dc.Attach(info.m_pPD->m_pd.hDC);
-  const BOOL printed = PrintPages(&dc, &info, output.IsEmpty() ? nullptr : static_cast<LPCTSTR>(output));
+  CPrintingDialog status;
+  CWnd* owner = AfxGetMainWnd();
+  if (!owner || !owner->m_hWnd) owner = GetTopLevelParent();
+  const CString document = m_pDocument ? m_pDocument->GetTitle() : CString();
+  const BOOL shown = status.Create(owner, document, info.m_pPD->GetDeviceName());
+  const BOOL printed =
+      PrintPages(&dc, &info, output.IsEmpty() ? nullptr : static_cast<LPCTSTR>(output), shown ? &status : nullptr);
+  const BOOL cancelled = status.IsCancelled();
+  if (shown) status.DestroyWindow();
   dc.Detach();
-  if (!printed) AfxMessageBox("Belge yazdırılamadı.", MB_OK | MB_ICONEXCLAMATION);
+  if (!printed && !cancelled) AfxMessageBox("Belge yazdırılamadı.", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CView::OnFilePrintPreview() { CPreviewView::Start(this); }

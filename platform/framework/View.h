@@ -14,6 +14,7 @@
 #define ID_FILE_PRINT_PREVIEW 0xE109
 
 class CPreviewView;
+class CPrintingDialog;
 
 class CView : public CWnd {
   DECLARE_DYNAMIC(CView)
@@ -38,8 +39,11 @@ class CView : public CWnd {
   // The print loop on a printer DC: one document named after the document's title (written to `lpszOutput` when
   // given), OnBeginPrinting, then for each page of the range OnPrepareDC, StartPage, OnPrint and EndPage while the
   // view lets printing continue, then OnEndPrinting. FALSE when the document could not be started or written, or
-  // was cut short by a failed page.
-  BOOL PrintPages(CDC* pPrinterDC, CPrintInfo* pInfo, LPCTSTR lpszOutput = nullptr);
+  // was cut short by a failed page. With a box of the job in progress, each page's number shows in it and the
+  // queue runs before each page and before the end; once its Cancel was pressed the document is dropped, nothing
+  // written, and FALSE returned (the box then says IsCancelled).
+  BOOL PrintPages(CDC* pPrinterDC, CPrintInfo* pInfo, LPCTSTR lpszOutput = nullptr,
+                  CPrintingDialog* pStatus = nullptr);
 
   // For OnPreparePrinting: the printer and its DC. A preview or a direct job takes the application's printer (its
   // default printer the first time) without asking; any other job runs the print dialog. The range the user chose
@@ -48,7 +52,8 @@ class CView : public CWnd {
 
   // The print command (ID_FILE_PRINT, or ID_FILE_PRINT_DIRECT for printing without the dialog): prepares the job,
   // asks for the file name when the printer writes files (or the user chose printing to a file), then prints the
-  // pages. Nothing is printed when the user cancels anywhere; a job that fails says so in a message box.
+  // pages under the box of the job in progress (CPrintingDialog). Nothing is printed when the user cancels anywhere,
+  // the box's Cancel included; a job that fails says so in a message box.
   afx_msg void OnFilePrint();
   // The print preview (ID_FILE_PRINT_PREVIEW): the pages on screen in place of the frame's contents (CPreviewView).
   afx_msg void OnFilePrintPreview();

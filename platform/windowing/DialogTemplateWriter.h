@@ -18,7 +18,7 @@ class DialogTemplateWriter {
   // A parsed template written back as it was.
   explicit DialogTemplateWriter(const DialogTemplate& parsed);
 
-  // A control of a named class ("Button", "SysTabControl32" ...), WS_CHILD added; visible unless told otherwise.
+  // A control of a named class ("Button", "SysTabControl32" ...), WS_CHILD added; WS_VISIBLE is the caller's to give.
   DialogTemplateWriter& Item(const std::string& className, const std::string& text, DWORD id, DWORD style, short x,
                              short y, short cx, short cy, DWORD exStyle = 0);
 

@@ -53,7 +53,7 @@ DisplayBackend& Display();
 // Installs a backend, replacing the one in use; the test harness installs the headless one for every test program.
 void InstallDisplayBackend(std::unique_ptr<DisplayBackend> backend);
 // The one place that decides which backend a program runs with, defined by what the program links: the program's
-// choice (platform/x11/ScreenChoice.cpp: X11 when a server answers, else headless) or the test harness's (always
+// choice (platform/display/DisplayChoice.cpp: X11 when a server answers, else headless) or the test harness's (always
 // headless), so that programs that never show a screen do not link Xlib.
 std::unique_ptr<DisplayBackend> ChooseDisplayBackend();
 

@@ -3,7 +3,7 @@
 // without one it opens the windows headless and ends.
 #include <cstdio>
 
-#include "platform/x11/X11Display.h"
+#include "platform/display/X11Display.h"
 #include "tests/demo/DemoFrame.h"
 
 int main() {

@@ -115,6 +115,36 @@ TEST_F(Preview, NextPreviousAndZoomMoveThroughTheDocument) {
   EXPECT_FALSE(preview->GetStyle() & WS_VSCROLL);
 }
 
+TEST_F(Preview, TheStatusBarShowsThePagesShownAndItsIdleTextAgainAfterwards) {
+  Command(ID_FILE_PRINT_PREVIEW);
+  ASSERT_NE(Shown(), nullptr);
+  struct Step {
+    UINT button;  // 0: none pressed
+    const char* status;
+  } steps[] = {
+      {0, "Sayfa 1"},
+      {AFX_ID_PREVIEW_NEXT, "Sayfa 2"},
+      {AFX_ID_PREVIEW_PREV, "Sayfa 1"},
+      {AFX_ID_PREVIEW_NUMPAGE, "Sayfa 1-2"},
+      {AFX_ID_PREVIEW_ZOOMIN, "Sayfa 1"},  // zoomed in, one page shows
+      {AFX_ID_PREVIEW_ZOOMOUT, "Sayfa 1-2"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.status);
+    if (step.button) Push(step.button);
+    EXPECT_EQ(std::string(status_.GetPaneText(0)), step.status);
+  }
+  // A prompt that comes and goes (a menu item's, say) gives way to the page number again.
+  frame_->SetMessageText("Başka bir şey");
+  frame_->SetMessageText(AFX_IDS_IDLEMESSAGE);
+  EXPECT_EQ(std::string(status_.GetPaneText(0)), "Sayfa 1-2");
+  Push(AFX_ID_PREVIEW_CLOSE);
+  ASSERT_EQ(Shown(), nullptr) << "the view is back";
+  CString idle;
+  frame_->GetMessageString(AFX_IDS_IDLEMESSAGE, idle);
+  EXPECT_EQ(std::string(status_.GetPaneText(0)), std::string(idle));
+}
+
 TEST_F(Preview, ClosingEndsThePrintingAndPutsTheFrameBack) {
   Command(ID_FILE_PRINT_PREVIEW);
   Push(AFX_ID_PREVIEW_CLOSE);

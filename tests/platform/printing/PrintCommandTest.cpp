@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "PrintFixture.h"
+#include "platform/framework/PrintingDialog.h"
 #include "Tools.h"
 
 namespace {
@@ -109,6 +110,51 @@ TEST_F(PrintCommand, CancellingTheDialogOrTheFileNamePrintsNothing) {
     EXPECT_EQ(view_.calls, std::vector<std::string>{"prepare"});
     EXPECT_TRUE(Files().empty());
     EXPECT_EQ(orv::testing::PendingModalScripts(), 0u);
+  }
+}
+
+TEST_F(PrintCommand, TheBoxOfTheJobShowsEachPageAndItsCancelDropsTheDocumentAndReturnsToTheProgram) {
+  struct Case {
+    UINT cancelOnPage;  // 0: never
+    std::vector<std::string> calls;
+    bool written;
+  } cases[] = {
+      {0, {"prepare direct", "begin", "print 1", "print 2", "end"}, true},
+      {1, {"prepare direct", "begin", "print 1", "end"}, false},
+      {2, {"prepare direct", "begin", "print 1", "print 2", "end"}, false},  // pressed as the last page was drawn
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cancelOnPage);
+    view_.calls.clear();
+    std::filesystem::remove(HostPathFromWindows("iptal.pdf"));
+    AnswerFileName("iptal.pdf");
+    std::vector<std::string> seen;
+    HWND box = nullptr;
+    view_.onPrint = [&] {
+      box = ::GetActiveWindow();
+      char text[64] = {};
+      ::GetDlgItemTextA(box, AFX_IDC_PRINT_PAGENUM, text, sizeof text);
+      seen.push_back(Caption(box) + ": " + text);
+      if (seen.size() == 1) {
+        ::GetDlgItemTextA(box, AFX_IDC_PRINT_DOCNAME, text, sizeof text);
+        EXPECT_STREQ(text, "Kat planı");
+        EXPECT_FALSE(frame_->IsWindowEnabled()) << "the program waits for the job";
+      }
+      // The click only arrives; the print loop takes it before its next step.
+      if (seen.size() == c.cancelOnPage) orv::testing::Click(::GetDlgItem(box, IDCANCEL), POINT{5, 5});
+    };
+    Command(ID_FILE_PRINT_DIRECT);
+    view_.onPrint = nullptr;
+    EXPECT_EQ(view_.calls, c.calls);
+    std::vector<std::string> expected = {"Yazdırılıyor: Sayfa 1"};
+    if (c.calls.size() > 4) expected.push_back("Yazdırılıyor: Sayfa 2");
+    EXPECT_EQ(seen, expected);
+    // Nothing half-written is left behind: the finished file or no file at all.
+    EXPECT_EQ(Files(), c.written ? std::vector<std::string>{"iptal.pdf"} : std::vector<std::string>{});
+    EXPECT_FALSE(::IsWindow(box));
+    EXPECT_TRUE(frame_->IsWindowEnabled());
+    EXPECT_EQ(::GetActiveWindow(), frame_->m_hWnd);
+    EXPECT_TRUE(orv::testing::MessageBoxes().empty()) << "a cancelled job is no failure";
   }
 }
 

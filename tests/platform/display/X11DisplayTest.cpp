@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/display/HeadlessDisplay.h"
-#include "platform/x11/X11Display.h"
+#include "platform/display/X11Display.h"
 #include "platform/graphics/Surface.h"
 #include "platform/testing/PlatformTest.h"
 #include "platform/testing/SystemTools.h"

@@ -1,14 +1,14 @@
-// The program's choice of display backend: on screen when an X server is named and answers, headless otherwise.
+// Chooses the display backend of a program that may show a screen: X11 when a server is named and answers.
 #include <cstdlib>
 
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/windowing/DisplayBackend.h"
-#include "platform/x11/X11Display.h"
+#include "platform/display/X11Display.h"
 
 namespace orv::platform {
 
 // Only programs that can show a screen link this choice (and with it Xlib); test programs link the harness's,
-// which is always headless.
+// which is always headless. Without a server the program runs headless too.
 std::unique_ptr<DisplayBackend> ChooseDisplayBackend() {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') return std::make_unique<HeadlessDisplay>();

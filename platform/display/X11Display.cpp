@@ -1,5 +1,5 @@
 // The display backend on an X server: top-level windows as X windows, X events injected as the layer's input.
-#include "platform/x11/X11Display.h"
+#include "platform/display/X11Display.h"
 
 #include <poll.h>
 #include <unistd.h>
