@@ -15,7 +15,7 @@
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "platform/framework.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"

@@ -20,7 +20,7 @@
 #include "model/GpdFile.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "resources/resource.h"
 
 namespace {

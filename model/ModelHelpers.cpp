@@ -25,7 +25,7 @@
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "model/TextItem.h"
 
 namespace {

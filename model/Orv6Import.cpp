@@ -24,7 +24,7 @@
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "resources/resource.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "model/DrawingWndModel.h"
 #include "model/LayerTable.h"
 #include "model/SettingsRecord.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "resources/resource.h"
 
 std::array<double, PEN_WIDTH_COUNT> g_penWidths = [] {

@@ -138,7 +138,7 @@ class CProject {
   int32_t m_nextSectionNumber = 1;
 
  private:
-  // Items 6 to 24 of the file after the settings and the layer table; false on the first damaged value.
+  // The file's fields after the settings and the layer table; false on the first damaged value.
   bool ReadBody(CBinaryFile& stream, int32_t carriedWords[2]);
   void WriteBody(CBinaryFile& stream) const;
   void DeleteWindows();

@@ -13,13 +13,13 @@
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "resources/resource.h"
 
 namespace {
 
-// The two 32-bit words of the object settings record that the project file carries on their own (item 15): the
-// record's bytes 2124 and 2132, whichever fields or padding hold them.
+// The two 32-bit words of the object settings record that the project file carries once more on their own, right
+// after the storey counts: the record's bytes 2124 and 2132, whichever fields or padding hold them.
 constexpr int32_t kCarriedWordOffsets[2] = {2124, 2132};
 
 void GetCarriedWords(const CObjectSettings& settings, int32_t words[2]) {
@@ -63,7 +63,8 @@ bool CProject::Load(bool takeSettings, LPCSTR path, bool showErrors) {
   CBinaryFile stream(path, ORV_FILE_READ, ORV_PROJECT_FILE_HEADER, showErrors);
   if (stream.GetError()) return false;  // the stream has shown message 22940 when asked to
 
-  // Items 2 to 5 are read aside and replace the application's records only once the whole file has been read.
+  // The settings records, pen widths and layer table are read aside and replace the application's own only once the
+  // whole file has been read.
   auto objectSettings = std::make_unique<CObjectSettings>(g_objectSettings ? *g_objectSettings : CObjectSettings());
   auto designSettings = std::make_unique<CDesignSettings>(g_designSettings ? *g_designSettings : CDesignSettings());
   auto penWidths = std::make_unique<std::array<double, PEN_WIDTH_COUNT>>();
@@ -95,7 +96,7 @@ bool CProject::Load(bool takeSettings, LPCSTR path, bool showErrors) {
   return true;
 }
 
-// Items 6 to 24, field by field.
+// The project's own fields behind the layer table, field by field.
 bool CProject::ReadBody(CBinaryFile& stream, int32_t carriedWords[2]) {
   int32_t storyCount = 0;
   bool ok = stream.ReadString(m_name, PROJECT_NAME_SIZE) && stream.ReadInt(&m_baseStory) &&

@@ -33,7 +33,7 @@ PLATFORM_ORDER = [
 # The platform headers program code includes: everything else of the platform reaches it through these.
 UMBRELLAS = {"platform/win32.h", "platform/framework.h", "platform/opengl/OpenGL.h"}
 DISPLAY_BACKENDS = "platform/display/"
-# The one place of the program that picks a backend.
+# The one place of the program that picks a backend (the test harness picks its own).
 DISPLAY_CHOICE = "platform/display/DisplayChoice.cpp"
 # Folders outside the layers: tests and benchmarks may include anything but are still held to the display rule.
 FREE_FOLDERS = {"tests", "bench"}

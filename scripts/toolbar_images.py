@@ -2,7 +2,8 @@
 # Draws the command images of the toolbars (16x15 each, 16 colours, the classic grey background) and writes the
 # toolbar bitmaps and the toolbar block of the resource script. Standard library only.
 #
-#   python3 scripts/toolbar_images.py            writes resources/toolbar_*.bmp and resources/toolbars.rc.txt
+#   python3 scripts/toolbar_images.py    writes resources/toolbars/<toolbar id>.bmp and the toolbar block of
+#                                        resources/orvstatik.rc
 #
 # The commands a user meets first have drawn pictures; every other command shows its short name in a small
 # pixel font inside a frame, coloured by the family of the command.

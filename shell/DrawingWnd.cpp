@@ -18,7 +18,7 @@
 #include "model/OutputState.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "model/UndoRecord.h"
 #include "shell/CommandServices.h"
 #include "shell/ShellLayerServices.h"

@@ -8,7 +8,7 @@
 #include "model/DrawObject.h"
 #include "model/LayerTable.h"
 #include "model/Project.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 

@@ -10,7 +10,7 @@
 #include "model/NodeTable.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

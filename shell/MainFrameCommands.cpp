@@ -2,7 +2,7 @@
 // the drawing-aid toggles, local input and the formwork plan mode.
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "resources/resource.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"

@@ -6,7 +6,7 @@
 
 #include "foundation/TextUtils.h"
 #include "model/Project.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 

@@ -1143,7 +1143,9 @@ BOOL SelectItem(HWND window, WPARAM code, HTREEITEM h) {
 BOOL ItemRect(HWND window, BOOL textOnly, RECT* rect) {
   if (!rect) return FALSE;
   Tree& t = TreeOf(window);
-  HTREEITEM h = *reinterpret_cast<HTREEITEM*>(rect);
+  // The caller puts the item's handle where the rectangle goes; copied out, since a RECT is not a handle.
+  HTREEITEM h = nullptr;
+  std::memcpy(&h, rect, sizeof h);
   const std::vector<Row> rows = Rows(t);
   const int row = RowOf(rows, h);
   if (row < 0) return FALSE;

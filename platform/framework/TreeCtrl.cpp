@@ -1,6 +1,8 @@
 // CTreeCtrl: the item records it builds for the control, image lists and the label edit box.
 #include "platform/framework/TreeCtrl.h"
 
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
 CImageList* CTreeCtrl::GetImageList(int nImageList) const {
@@ -65,7 +67,7 @@ DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM hItem) const {
 
 BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const {
   if (!lpRect) return FALSE;
-  *reinterpret_cast<HTREEITEM*>(lpRect) = hItem;
+  std::memcpy(lpRect, &hItem, sizeof hItem);  // the message finds the item's handle where the rectangle goes
   return static_cast<BOOL>(::SendMessageA(m_hWnd, TVM_GETITEMRECT, static_cast<WPARAM>(bTextOnly),
                                           reinterpret_cast<LPARAM>(lpRect)));
 }

@@ -231,6 +231,7 @@ TEST_F(CommandPicking, TheSelectionWindowDrawnTwiceLeavesTheSurfaceAsItWas) {
   };
   const std::vector<uint32_t> before = pixels();
   CCommand* base = Base();
+  base->m_pickMode = 1;
   base->m_firstPoint = {0.5, 0.5};
   base->m_secondPoint = {6, 4};
   base->DrawFeedback();
@@ -239,6 +240,34 @@ TEST_F(CommandPicking, TheSelectionWindowDrawnTwiceLeavesTheSurfaceAsItWas) {
   const std::vector<uint32_t> after = pixels();
   EXPECT_NE(drawn, before);
   EXPECT_TRUE(after == before);
+}
+
+TEST_F(CommandPicking, ACrossingWindowIsDrawnDottedAndAPlainOneSolid) {
+  CCommand* base = Base();
+  base->m_firstPoint = {0.5, 0.5};
+  base->m_secondPoint = {6, 4};
+  const POINT a = Device(0.5, 0.5);
+  const POINT b = Device(6, 4);
+  // Pixels along the top edge of the window (24 of them) that differ from the background below the edge.
+  const auto changedOnTopEdge = [&] {
+    int changed = 0, total = 0;
+    const LONG left = std::min(a.x, b.x) + 2;
+    for (LONG x = left; x < std::max(a.x, b.x) - 2 && x < left + 24; ++x, ++total)
+      if ((orv::testing::ClientPixelAt(plan_->m_hWnd, {x, std::min(a.y, b.y)}) & 0xFFFFFF) !=
+          (orv::testing::ClientPixelAt(plan_->m_hWnd, {x, std::min(a.y, b.y) + 3}) & 0xFFFFFF))
+        ++changed;
+    return std::make_pair(changed, total);
+  };
+  base->DrawFeedback();
+  const auto solid = changedOnTopEdge();
+  base->DrawFeedback();
+  EXPECT_EQ(solid.first, solid.second);
+  plan_->m_crossingWindow = 1;
+  base->DrawFeedback();
+  const auto dotted = changedOnTopEdge();
+  base->DrawFeedback();
+  EXPECT_GT(dotted.first, solid.second / 3);
+  EXPECT_LT(dotted.first, solid.second * 2 / 3);
 }
 
 }  // namespace

@@ -100,6 +100,15 @@ TEST_F(CommandLife, RunModelCommandNeedsAnActiveDrawingWindow) {
   EXPECT_EQ(g_spy.inputs[1].first, 13360u);
 }
 
+TEST_F(CommandLife, AMenuCommandOfTheFrameStartsTheCommandOnTheActiveWindow) {
+  frame_->SendMessage(WM_COMMAND, kLineSingle, 0);
+  PumpUntilIdle();
+  ASSERT_NE(Current(), Base());
+  EXPECT_STREQ(Current()->GetName(), "LINE SINGLE");
+  ASSERT_EQ(g_spy.inputs.size(), 1u);
+  EXPECT_EQ(g_spy.inputs[0].first, kLineSingle);
+}
+
 TEST_F(CommandLife, AToolbarTextReachesTheCurrentCommandNotTheTransparentOne) {
   frame_->StartCommand(plan_, kLineSingle);
   frame_->StartCommand(plan_, kZoomWindow);

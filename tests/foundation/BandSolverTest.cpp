@@ -79,8 +79,10 @@ TEST(BandSolver, SolutionsAgreeWithADenseSolve) {
     int32_t n;
     int32_t m;
   };
-  // Narrow and wide bands, a band wider than the matrix, and one wider than the stack-buffered loops take.
-  const Case cases[] = {{2, 1}, {5, 1}, {40, 3}, {97, 6}, {200, 20}, {30, 50}, {64, 63}, {540, 515}, {300, 299}};
+  // Narrow and wide bands, a band wider than the matrix, and bands wider than the stack-buffered loops take (513 is
+  // the narrowest of those): one on a matrix narrower than itself, one whose last rows reach past its lower edge.
+  const Case cases[] = {{2, 1}, {5, 1}, {40, 3}, {97, 6}, {200, 20}, {30, 50}, {64, 63}, {60, 513}, {516, 513},
+                        {300, 299}};
   uint32_t seed = 1;
   for (const Case& c : cases) {
     BandSystem s = RandomBand(c.n, c.m, seed++);

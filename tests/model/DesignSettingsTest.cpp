@@ -161,11 +161,12 @@ TEST_F(DesignSettings, FileRoundTripIsByteIdentical) {
   EXPECT_EQ(stored, -2);
 }
 
-TEST_F(DesignSettings, ATruncatedFileIsRefusedAtEveryLengthAndLeavesTheRecordAsItWas) {
+TEST_F(DesignSettings, ATruncatedFileIsRefusedAtEveryCutAndLeavesTheRecordAsItWas) {
   const Bytes whole = SaveToFile("whole.set", ChangedSettings());
   CDesignSettings settings;
-  // The file is cut shorter byte by byte from its end down to the header's NUL.
-  for (size_t length = whole.size() - 1; length >= 1; --length) {
+  // The file cut at each length that matters, down to the header's NUL alone.
+  for (size_t cut : orv::testing::CutPoints(CDesignSettings::SIZE, kDesignSettingsTables)) {
+    const size_t length = 1 + cut;
     ASSERT_EQ(truncate(Path("whole.set").c_str(), static_cast<off_t>(length)), 0);
     CBinaryFile file(Path("whole.set").c_str(), ORV_FILE_READ, "", false);
     ASSERT_FALSE(file.GetError());

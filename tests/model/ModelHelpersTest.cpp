@@ -18,13 +18,13 @@
 #include "model/ModelHelpers.h"
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "model/TextItem.h"
 #include "platform/testing/PlatformTest.h"
 #include "tests/model/DraftingTestKinds.h"
 #include "tests/model/ModelTestServices.h"
 #include "tests/model/ModelTestWindow.h"
-#include "tests/model/project/ProjectTestFixture.h"
+#include "tests/model/ProjectTestFixture.h"
 
 using orv::testing::AddConnected;
 using orv::testing::CTestAxis;

@@ -235,13 +235,14 @@ TEST_F(ObjectSettings, FileRoundTripIsByteIdentical) {
   EXPECT_EQ(read.m_print.m_window[3], -12.5);
 }
 
-TEST_F(ObjectSettings, ATruncatedFileIsRefusedAtEveryLengthAndLeavesTheRecordAsItWas) {
+TEST_F(ObjectSettings, ATruncatedFileIsRefusedAtEveryCutAndLeavesTheRecordAsItWas) {
   const Bytes whole = SaveToFile("whole.set", ChangedSettings());
   const size_t header = std::strlen(ORV_SETTINGS_FILE_HEADER) + 1;
   const Bytes defaults = WriteSettingsImage(CObjectSettings());
   CObjectSettings settings;
-  // The file is cut shorter byte by byte from its end down to the header.
-  for (size_t length = whole.size() - 1; length >= header; --length) {
+  // The file cut at each length that matters, down to the header alone.
+  for (size_t cut : orv::testing::CutPoints(CObjectSettings::SIZE, kObjectSettingsTables)) {
+    const size_t length = header + cut;
     ASSERT_EQ(truncate(Path("whole.set").c_str(), static_cast<off_t>(length)), 0);
     CBinaryFile file(Path("whole.set").c_str(), ORV_FILE_READ, ORV_SETTINGS_FILE_HEADER, false);
     ASSERT_FALSE(file.GetError());

@@ -121,6 +121,32 @@ inline std::map<size_t, size_t> EntryOffsets(const std::vector<SettingsTable>& t
   return offsets;
 }
 
+// The lengths of a record cut short that tell a reader's handling apart, in one pass: nothing of the record, each
+// sub-record and each listed field left out whole (the cut at its start) or begun (one byte of it), and the record
+// short of its last byte; longest first, so that cutting a file at each in turn only ever shortens it. A reader
+// that reads field by field meets every kind of field cut at one of these; the lengths in between repeat the same
+// reads.
+inline std::vector<size_t> CutPoints(size_t size, const std::vector<SettingsTable>& tables) {
+  std::set<size_t> cuts = {0, 1, size - 1};
+  for (const SettingsTable& table : tables) {
+    cuts.insert(table.base);
+    cuts.insert(table.base + 1);
+    std::stringstream entries(table.fields);
+    std::string entry;
+    while (std::getline(entries, entry, ',')) {
+      std::istringstream in(entry);
+      size_t offset = 0;
+      if (!(in >> offset)) continue;
+      cuts.insert(table.base + offset);
+      cuts.insert(table.base + offset + 1);
+    }
+  }
+  std::vector<size_t> lengths;
+  for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut)
+    if (*cut < size) lengths.push_back(*cut);
+  return lengths;
+}
+
 // A stored record of non-zero bytes, read and written again, may differ only where a read ends a text: the last
 // byte of each text field and of each font's face name turns zero; everything else, numbers, flags, bar rows and
 // the bytes between the fields, comes back as it was.

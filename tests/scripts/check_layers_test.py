@@ -25,13 +25,16 @@ CLEAN = {
     "platform/windowing/Window.h": '#include "platform/graphics/Gdi.h"\n#include "platform/system/WinTypes.h"\n',
     "platform/opengl/OpenGL.h": '#include "platform/windowing/Window.h"\n',
     "platform/controls/Edit.h": '#include "platform/windowing/Window.h"\n',
+    "platform/display/HeadlessDisplay.h": '#include "platform/windowing/Window.h"\n',
+    "platform/display/HeadlessDisplay.cpp": '#include "platform/display/HeadlessDisplay.h"\n',
     "platform/display/X11Display.h": '#include "platform/windowing/Window.h"\n',
     "platform/display/X11Display.cpp": '#include "platform/display/X11Display.h"\n',
-    "platform/display/DisplayChoice.cpp": '#include "platform/display/X11Display.h"\n',
+    "platform/display/DisplayChoice.cpp": '#include "platform/display/HeadlessDisplay.h"\n'
+                                          '#include "platform/display/X11Display.h"\n',
     "platform/win32.h": '#include "platform/controls/Edit.h"\n#include "platform/opengl/OpenGL.h"\n',
     "platform/framework/Wnd.h": '#include "platform/win32.h"\n',
     "platform/framework.h": '#include "platform/framework/Wnd.h"\n',
-    "platform/testing/PlatformTest.h": '#include "platform/display/X11Display.h"\n#include "platform/framework.h"\n',
+    "platform/testing/PlatformTest.h": '#include "platform/display/HeadlessDisplay.h"\n#include "platform/framework.h"\n',
     "foundation/Text.h": '#include <string>\n#include "platform/win32.h"\n',
     "model/Node.h": '#include "foundation/Text.h"\n#include "platform/framework.h"\n#include "platform/opengl/OpenGL.h"\n',
     "analysis/Solver.h": '#include "design/Beam.h"\n#include "model/Node.h"\n',
@@ -51,8 +54,8 @@ BREACHES = [
     ("platform/mystery/Thing.h", '#include "platform/system/WinTypes.h"\n', 1, "no place"),
     ("model/Inner.cpp", '#include "platform/graphics/Gdi.h"\n', 1, "umbrella"),
     ("design/Inner.cpp", '\n\n#include "platform/framework/Wnd.h"\n', 3, "umbrella"),
-    ("platform/framework/Shows.cpp", '#include "platform/display/X11Display.h"\n', 1, "display backend"),
-    ("platform/display/HeadlessDisplay.cpp", '#include "platform/display/X11Display.h"\n', 1, "display backend"),
+    ("platform/framework/Shows.cpp", '#include "platform/display/HeadlessDisplay.h"\n', 1, "display backend"),
+    ("platform/display/X11Display.cpp", '#include "platform/display/HeadlessDisplay.h"\n', 1, "display backend"),
 ]
 
 

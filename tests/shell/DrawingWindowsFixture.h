@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/Project.h"
-#include "model/Storey.h"
+#include "model/Story.h"
 #include "platform/framework.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/WindowTest.h"

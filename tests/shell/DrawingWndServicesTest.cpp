@@ -6,8 +6,8 @@
 #include "model/Node.h"
 #include "model/NodeTable.h"
 #include "model/Project.h"
-#include "model/Storey.h"
-#include "tests/model/project/ProjectTestFixture.h"
+#include "model/Story.h"
+#include "tests/model/ProjectTestFixture.h"
 
 namespace {
 

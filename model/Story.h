@@ -1,0 +1,112 @@
+// One storey of the building: name, number, levels, the storey values of the analyses and its plan window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "model/AnalysisRecords.h"
+#include "platform/win32.h"
+
+class CBinaryFile;
+class CGpdFile;
+struct GpdPendingObject;
+class CDrawingWnd;
+class CProject;
+
+inline constexpr int32_t STORY_NAME_SIZE = 260;
+inline constexpr int32_t STORY_INDEX_TEXT_SIZE = 20;
+inline constexpr int32_t STORY_VALUE_COUNT = 21;
+inline constexpr int32_t STORY_ECCENTRICITY_ENTRIES = 14;
+inline constexpr double STORY_DEFAULT_HEIGHT = 2.8;
+
+// Indices of the storey values the model itself reads.
+inline constexpr int32_t STORY_LIVE_LOAD_FACTOR = 4;  // n, "HYK"
+inline constexpr int32_t STORY_DEAD_LOAD = 5;         // g
+inline constexpr int32_t STORY_LIVE_LOAD = 6;         // q
+inline constexpr int32_t STORY_LATERAL_LOAD_X = 7;
+inline constexpr int32_t STORY_LATERAL_LOAD_Y = 8;
+
+class CStory {
+ public:
+  // The defaults of a new storey; with window, its plan window (kind 1002, titled with the name) when a window host
+  // is registered.
+  CStory(LPCSTR name, CProject* project, bool withWindow);
+  // Deletes the plan window when the storey owns it.
+  ~CStory();
+  CStory(const CStory&) = delete;
+  CStory& operator=(const CStory&) = delete;
+
+  // The read constructor's work: the storey record's own fields, then the plan window made and read from its
+  // record. False, with the stream's read failure set, when any of it is cut short or impossible; the storey then
+  // holds what was read and whatever window was made, and is to be deleted.
+  bool Load(CBinaryFile& stream, CProject* project);
+  // The mirror: the storey record, then the plan window's record.
+  void Save(CBinaryFile& stream) const;
+
+  // One storey section of a GPD file: the storey block, the plan window's block of name counters and its object
+  // blocks, whose objects are handed back unadded (the project adds them once the whole file is read). False when
+  // the file ends first. The highest handle of the section's blocks is kept in highestHandle.
+  bool ReadGpd(CGpdFile& stream, std::vector<GpdPendingObject>* objects, int32_t* highestHandle);
+  void WriteGpd(CGpdFile& stream) const;
+
+  // Copies everything into the other storey, which then shows the same plan window without owning it: deleting the
+  // copy leaves the window alone. The other storey's own window is deleted first unless it is this very window.
+  void CopyTo(CStory* other) const;
+
+  // False (and the height kept) for a height below -1e-7.
+  bool SetHeight(double height);
+  // Moves the floor level to z by changing this storey's height and the one below; false when refused.
+  bool SetElevation(double z);
+  void SetName(LPCSTR name);
+  // 1-based from the lowest storey; 1 when the storey is not in its project.
+  int32_t PositionFromBottom() const;
+  double TopLevel(bool fromBaseLevel) const;
+  double LateralLoadX() const { return LateralLoad(0); }
+  double LateralLoadY() const { return LateralLoad(1); }
+  double StoreyForceX() const { return StoreyForce(0); }
+  double StoreyForceY() const { return StoreyForce(1); }
+  double EquivalentForceX() const { return EquivalentForce(0); }
+  double EquivalentForceY() const { return EquivalentForce(1); }
+  // The second quake value in analysis mode 1, else the first.
+  double GetQuakeRecordValue(int32_t direction) const;
+  // Opens the plan window's frame unless it is open already.
+  void ShowPlanWindow(bool maximised);
+
+  CDrawingWnd* GetWindow() const { return m_window; }
+  // The plan window, owned (the storey's own) or shared (a copy's).
+  void SetWindow(CDrawingWnd* window, bool owned);
+  bool OwnsWindow() const { return m_ownsWindow; }
+  // For the window's destructor: the storey forgets it without deleting it.
+  void ForgetWindow() { m_window = nullptr; }
+
+  CDrawingWnd* m_window = nullptr;
+  int32_t m_number = 0;
+  CProject* m_project;
+  char m_name[STORY_NAME_SIZE] = {};
+  double m_elevation = 0.0;
+  double m_height = STORY_DEFAULT_HEIGHT;
+  std::array<double, STORY_VALUE_COUNT> m_values{};
+  // Per entry: the lower and upper centre co-ordinate and the plan dimension.
+  std::array<std::array<double, STORY_ECCENTRICITY_ENTRIES>, 3> m_eccentricity{};
+  char m_indexText[STORY_INDEX_TEXT_SIZE] = {};
+  BYTE m_reportFlag = 1;
+  std::array<double, 4> m_strongColumnRatios = {1.0, 1.0, 1.0, 1.0};
+  std::array<BYTE, 6> m_irregularity{};
+  CStoryQuakeData m_quakeX;
+  CStoryQuakeData m_quakeY;
+
+ private:
+  const CStoryQuakeData& Quake(int32_t direction) const { return direction == 0 ? m_quakeX : m_quakeY; }
+  double LateralLoad(int32_t direction) const;
+  double StoreyForce(int32_t direction) const;
+  double EquivalentForce(int32_t direction) const;
+  // (2/3) A0 f (q n + g): the force of the storeys at or below the design settings' base storey.
+  double BasementForce() const;
+  int32_t IndexInProject() const;
+
+  bool m_ownsWindow = true;
+};
+
+// The effective ground acceleration coefficient of the design settings' seismic zone.
+double GetGroundAccelerationA0();
