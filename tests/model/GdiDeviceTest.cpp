@@ -373,7 +373,7 @@ TEST_F(GdiDevices, MixedDrawingMatchesItsGoldenImage) {
   text.y = 2.6;
   text.height = 0.25;
   device->Text(text);
-  EXPECT_TRUE(MatchesGolden(canvas->dc(), "gdi-device-drawing"));
+  EXPECT_TRUE(MatchesGolden(canvas->dc(), "model/gdi-device-drawing"));
 }
 
 }  // namespace

@@ -415,7 +415,7 @@ TEST_F(AppRun, TheMainFrameShowsItsMenuBarTheThreeMainToolbarsAndTheStatusBar) {
   orv::testing::PumpUntilIdle();
   const std::unique_ptr<Surface> picture = orv::testing::CaptureWindow(frame->m_hWnd);
   ASSERT_NE(picture, nullptr);
-  EXPECT_TRUE(MatchesGolden(*picture, "main-frame"));
+  EXPECT_TRUE(MatchesGolden(*picture, "shell/main-frame"));
   RemoveStructureLayerServices();
 }
 

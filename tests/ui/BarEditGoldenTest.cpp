@@ -29,7 +29,7 @@ TEST_F(BarEditTest, AButtonBeingResizedShowsItsOutlineFollowingTheMouse) {
   InjectMouseMove(to);
   Pump();
   ASSERT_TRUE(bar.IsResizing());
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(bar.m_hWnd, "toolbar-button-resizing"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(bar.m_hWnd, "ui/toolbar-button-resizing"));
   InjectMouseButton(MouseButton::Left, false, to);
   Pump();
 }
@@ -46,7 +46,7 @@ TEST_F(BarEditTest, TheButtonMenuOfATextOnlyButtonWithoutImageLooksAsItShould) {
   RightClick(ButtonPoint(bar, 3));
   COrvPopupMenu* menu = ButtonMenu(bar);
   ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(menu->m_hWnd, "toolbar-button-menu"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(menu->m_hWnd, "ui/toolbar-button-menu"));
 }
 
 }  // namespace

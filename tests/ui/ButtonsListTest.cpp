@@ -190,7 +190,7 @@ TEST_F(ButtonsList, TheGridMatchesItsGoldenPicture) {
   Click(list_.m_hWnd, CentreOf(Button(5)));
   PumpUntilIdle();
   ASSERT_EQ(list_.GetSelectedButton(), Button(5));
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(list_.m_hWnd, "buttons-list"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(list_.m_hWnd, "ui/buttons-list"));
 }
 
 TEST_F(ButtonsList, AButtonWiderThanTheGridIsCutToTheGridOnItsOwnRow) {

@@ -125,7 +125,7 @@ TEST_F(CheckTree, ItemsTakeTheirTitlesPicturesDataAndChecks) {
   EXPECT_EQ(tree_.GetItemState(column_, TVIS_STATEIMAGEMASK) >> 12, 1u);
   EXPECT_EQ(tree_.GetImageList(TVSIL_STATE)->GetImageCount(), 3);
   orv::testing::PumpUntilIdle();
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(tree_.m_hWnd, "ui_check_tree"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(tree_.m_hWnd, "ui/check-tree"));
 }
 
 TEST_F(CheckTree, APressOnACheckBoxTicksThatItemAndNothingElse) {

@@ -143,7 +143,7 @@ TEST_F(ColorButton, DraggingOntoACellAndReleasingPicksItsColour) {
     EXPECT_EQ(Palette(dialog)->GetCurrentRow(), 3);
     EXPECT_EQ(Palette(dialog)->GetCurrentColumn(), 4);
     // The cell passed over is plain again, the one under the mouse framed in colour 7.
-    EXPECT_TRUE(orv::testing::WindowMatchesGolden(dialog, "colour_palette"));
+    EXPECT_TRUE(orv::testing::WindowMatchesGolden(dialog, "ui/colour-palette"));
     ReleaseAt(dialog, CellCentre(3, 4));
   });
   PressOnButton();

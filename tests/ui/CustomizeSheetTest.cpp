@@ -240,16 +240,16 @@ TEST_F(SheetPages, TheCommandsPageMatchesItsGoldenPicture) {
   CString description;
   Commands().GetDlgItemText(IDC_CUSTOMIZE_DESCRIPTION, description);
   EXPECT_EQ(std::string(description), "Metraj raporu.");
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(sheet_->m_hWnd, "customize-sheet-commands"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(sheet_->m_hWnd, "ui/customize-sheet-commands"));
 }
 
 TEST_F(SheetPages, TheToolbarsAndKeyboardPagesMatchTheirGoldenPictures) {
   sheet_->SetActivePage(1);
   PumpUntilIdle();
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(sheet_->m_hWnd, "customize-sheet-toolbars"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(sheet_->m_hWnd, "ui/customize-sheet-toolbars"));
   sheet_->SetActivePage(2);
   PumpUntilIdle();
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(sheet_->m_hWnd, "customize-sheet-keyboard"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(sheet_->m_hWnd, "ui/customize-sheet-keyboard"));
 }
 
 TEST_F(SheetPages, TheToolbarsPageChecksTheVisibleBarsAndFollowsABarClosedByItself) {

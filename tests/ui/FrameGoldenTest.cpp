@@ -76,6 +76,6 @@ TEST_F(FrameGolden, AFrameWithTwoDockedToolbarsLooksAsItShould) {
   orv::testing::PumpUntilIdle();
   EXPECT_TRUE(frame->m_support.IsDocked());
   EXPECT_TRUE(frame->m_hatch.IsDocked());
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(frame->m_hWnd, "frame-two-docked-toolbars"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(frame->m_hWnd, "ui/frame-two-docked-toolbars"));
   frame->DestroyWindow();
 }

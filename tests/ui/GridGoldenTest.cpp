@@ -70,7 +70,7 @@ TEST_F(GridPicture, TypedCellsMarksAndStateColours) {
   ASSERT_EQ(GetFocus(), grid.m_hWnd);
   orv::testing::MoveMouse(host.m_hWnd, CPoint(2, 2));  // the mouse off the grid: no tip in the picture
   Pump();
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(grid.m_hWnd, "grid-typed-cells"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(grid.m_hWnd, "ui/grid-typed-cells"));
   SetMemberStateSource(nullptr);
 }
 

@@ -166,7 +166,7 @@ TEST_F(IconList, RowsShowTheirTextsAndIcons) {
   EXPECT_EQ(list_.GetImageList(LVSIL_NORMAL), nullptr);
   list_.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
   orv::testing::PumpUntilIdle();
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(list_.m_hWnd, "ui_icon_list"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(list_.m_hWnd, "ui/icon-list"));
 }
 
 TEST_F(IconList, SelectionQueriesFollowTheUser) {

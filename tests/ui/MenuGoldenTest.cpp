@@ -73,7 +73,7 @@ TEST_F(MenuTest, AFrameWithItsMenuBarTwoToolbarsAndAnOpenMenuLooksAsItShould) {
       const int px = menuRect.left - frameRect.left + x, py = menuRect.top - frameRect.top + y;
       if (picture->Contains(px, py)) picture->SetPixel(px, py, menu->Pixel(x, y));
     }
-  EXPECT_TRUE(MatchesGolden(*picture, "menu-bar-open-popup"));
+  EXPECT_TRUE(MatchesGolden(*picture, "ui/menu-bar-open-popup"));
 }
 
 }  // namespace

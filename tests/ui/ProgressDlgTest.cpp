@@ -276,5 +276,5 @@ TEST_F(ProgressDialog, ShowsItsBarAndLinesInTheClassicLook) {
   Settle();
   RedrawWindow(holder->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   Settle();
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(holder->m_hWnd, "ui_progress_dialog"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(holder->m_hWnd, "ui/progress-dialog"));
 }

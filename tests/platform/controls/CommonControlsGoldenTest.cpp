@@ -140,7 +140,7 @@ TEST_F(TreeGoldenTest, TreeListAndProgressBarsInOneDialog) {
   SetFocus(tree);
   orv::testing::PumpUntilIdle();
 
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(dialog, "common-controls-dialog"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(dialog, "platform/controls/common-controls-dialog"));
   DestroyWindow(dialog);
   ImageList_Destroy(images);
   DeleteObject(font);

@@ -661,7 +661,7 @@ TEST_F(ListViewTest, ReportWithImagesLooksRight) {
   SendMessageA(list, LVM_SETTEXTCOLOR, 0, RGB(0, 0, 128));
   UpdateWindow(parent_);
   orv::testing::PumpUntilIdle();
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(list, "listview-report"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(list, "platform/controls/listview-report"));
 }
 
 // The framework's wrapper

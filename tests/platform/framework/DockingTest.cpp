@@ -399,7 +399,7 @@ TEST_F(Docking, FrameWithBarsOnTwoSidesAndOneFloatingLooksAsDrawn) {
       for (int x = 0; x < shot->Width(); ++x) picture.SetPixel(rect.left - all.left + x, rect.top - all.top + y, shot->Pixel(x, y));
     }
   }
-  EXPECT_TRUE(MatchesGolden(picture, "docking-two-sides-and-floating"));
+  EXPECT_TRUE(MatchesGolden(picture, "platform/framework/docking-two-sides-and-floating"));
   frame->DestroyWindow();
 }
 

@@ -291,7 +291,7 @@ TEST_F(FileDialogTest, TheOpenDialogLooksAsItShould) {
   ScriptModalDialog([&](HWND hWnd) {
     ClickItem(hWnd, "b.prj");
     orv::testing::PumpUntilIdle();
-    EXPECT_TRUE(orv::testing::WindowMatchesGolden(hWnd, "file-dialog-open"));
+    EXPECT_TRUE(orv::testing::WindowMatchesGolden(hWnd, "platform/framework/file-dialog-open"));
     Press(hWnd, IDCANCEL);
   });
   dialog.DoModal();

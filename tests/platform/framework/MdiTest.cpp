@@ -408,7 +408,7 @@ TEST_F(MdiTest, FrameWithAStatusBarAndTwoCascadedChildren) {
   frame->MDICascade();
   frame->m_wndStatusBar.SetPaneText(0, "Hazır");
   orv::testing::PumpUntilIdle();
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(frame->m_hWnd, "frames-mdi-cascade"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(frame->m_hWnd, "platform/framework/frames-mdi-cascade"));
 }
 
 }  // namespace

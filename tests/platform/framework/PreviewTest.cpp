@@ -81,7 +81,7 @@ TEST_F(Preview, TwoPagesSideBySideMatchTheGoldenImage) {
   EXPECT_EQ(Text(AFX_ID_PREVIEW_NUMPAGE), "&Tek Sayfa");
   EXPECT_FALSE(::IsWindowEnabled(Button(AFX_ID_PREVIEW_NEXT))) << "both pages of the document show";
   EXPECT_GE(Printed(2), 1);
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(frame_->m_hWnd, "print-preview"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(frame_->m_hWnd, "platform/framework/print-preview"));
 }
 
 TEST_F(Preview, NextPreviousAndZoomMoveThroughTheDocument) {

@@ -302,7 +302,7 @@ TEST_F(PropertySheetTest, AFourPageSheetLooksAsItShould) {
   ScriptModalDialog([&](HWND hWnd) {
     ClickTab(hWnd, 1);
     orv::testing::PumpUntilIdle();
-    EXPECT_TRUE(orv::testing::WindowMatchesGolden(hWnd, "property-sheet-four-pages"));
+    EXPECT_TRUE(orv::testing::WindowMatchesGolden(hWnd, "platform/framework/property-sheet-four-pages"));
     ClickButton(hWnd, IDCANCEL);
   });
   sheet.DoModal();

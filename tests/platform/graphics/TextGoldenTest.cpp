@@ -72,7 +72,7 @@ TEST(TextGolden, FacesAnglesAndAlignments) {
   SetTextColor(canvas.dc, RGB(0, 0, 160));
   Text(canvas, MakeLogFont("Times New Roman", 20), TA_LEFT | TA_TOP, 260, 300, "Opak zemin");
 
-  EXPECT_TRUE(MatchesGolden(canvas.dc, "text_faces_angles_alignments"));
+  EXPECT_TRUE(MatchesGolden(canvas.dc, "platform/graphics/text-faces-angles-alignments"));
 }
 
 TEST(TextGolden, DrawTextLayouts) {
@@ -94,7 +94,7 @@ TEST(TextGolden, DrawTextLayouts) {
     RECT rect = box.rect;
     DrawTextA(canvas.dc, box.text, -1, &rect, box.format);
   }
-  EXPECT_TRUE(MatchesGolden(canvas.dc, "text_drawtext_layouts"));
+  EXPECT_TRUE(MatchesGolden(canvas.dc, "platform/graphics/text-drawtext-layouts"));
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(MessageBoxDialogTest, AQuestionBoxLooksAsItShould) {
                                                    MB_YESNOCANCEL | MB_ICONQUESTION);
   ASSERT_NE(box, nullptr);
   orv::testing::PumpUntilIdle();
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(box, "message-box-question"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(box, "platform/windowing/message-box-question"));
   DestroyWindow(box);
 }
 

@@ -88,7 +88,7 @@ std::vector<uint32_t> PaintScene(std::vector<HWND>& handles) {
 TEST_F(WindowsTest, TwoRunsGiveTheSameHandlesAndTheSamePixels) {
   std::vector<HWND> first, second;
   const std::vector<uint32_t> a = PaintScene(first);
-  EXPECT_TRUE(WindowMatchesGolden(first[0], "windows-frame"));
+  EXPECT_TRUE(WindowMatchesGolden(first[0], "platform/windowing/windows-frame"));
   orv::platform::ResetWindowSystem();
   RegisterRecorderClass();
   const std::vector<uint32_t> b = PaintScene(second);
