@@ -147,12 +147,25 @@ endfunction()
 # the skip code (platform/testing/TestMain.cpp), so CTest reports the program as skipped, never as passed; a failure
 # wins over a skip. Each program leaves its case counts in test-results/ for scripts/test.sh. Sanitizer options are
 # built into the programs, not passed here.
+#
+# The tests' temporary folders (and with them their registry and settings) live on a memory file system where the
+# machine has one: the platform writes those files durably, syncing each before its rename, hundreds of times in a
+# user-interface test, and on a busy disk the syncs cost more wall time than the test itself.
+set(ORV_TEST_TMPDIR "" CACHE PATH "Folder for the tests' temporary folders (empty: /dev/shm where it exists)")
 function(orv_add_test program)
+  set(environment "ORV_TEST_SKIP_CODE=77;ORV_TEST_RESULTS=${PROJECT_BINARY_DIR}/test-results")
+  set(tmp "${ORV_TEST_TMPDIR}")
+  if(NOT tmp AND IS_DIRECTORY /dev/shm)
+    set(tmp /dev/shm)
+  endif()
+  if(tmp)
+    list(APPEND environment "TMPDIR=${tmp}")
+  endif()
   add_test(NAME ${program} COMMAND ${program})
   set_tests_properties(${program} PROPERTIES
     TIMEOUT 1800
     SKIP_RETURN_CODE 77
-    ENVIRONMENT "ORV_TEST_SKIP_CODE=77;ORV_TEST_RESULTS=${PROJECT_BINARY_DIR}/test-results")
+    ENVIRONMENT "${environment}")
 endfunction()
 
 # orv_link_screen(PROGRAM): a program that may show a screen links the X11 backend with the program's choice of

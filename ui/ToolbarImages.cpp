@@ -84,8 +84,12 @@ CToolbarImages::CToolbarImages() {
   if (!EnsureShared()) AfxThrowResourceException();
 }
 
-CToolbarImages::~CToolbarImages() {
+CToolbarImages::~CToolbarImages() { RemoveAll(); }
+
+void CToolbarImages::RemoveAll() {
   if (m_bitmap) DeleteObject(m_bitmap);
+  m_bitmap = nullptr;
+  m_count = 0;
 }
 
 int CToolbarImages::AddBitmap(HBITMAP bitmap) {

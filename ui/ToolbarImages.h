@@ -20,6 +20,9 @@ class CToolbarImages : public CObject {
   // Appends the bitmap's images to the strip (the caller keeps the bitmap); the index of the last image in the
   // store, or -1 with the store unchanged.
   int AddBitmap(HBITMAP bitmap);
+  // Empties the store. The strip only grows, by the all-commands bitmap each time a main frame is made, so a
+  // process that makes main frames again and again (the customization tests) starts it afresh.
+  void RemoveAll();
   // Every paint of images is bracketed by these two.
   BOOL PrepareDrawImage(CToolbarDrawState& state);
   void EndDrawImage(CToolbarDrawState& state);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "platform/graphics/DeviceContext.h"
@@ -12,6 +13,12 @@ namespace {
 
 std::string GoldenPath(const std::string& name, const char* suffix) {
   return std::string(ORV_GOLDEN_DIR) + "/" + name + suffix;
+}
+
+// The actual picture of a test whose folder has no golden image yet goes into a new folder of its own.
+void MakeFolderOf(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
 }
 
 // Pixels that differ in pure red; equal ones as a faded grey of the golden pixel, so the shapes stay readable.
@@ -47,6 +54,7 @@ bool SaveSurfacePng(const Surface& surface, const std::string& path) {
   std::unique_ptr<Surface> golden;
   std::string error;
   if (!ReadPngFile(goldenPath, golden, error)) {
+    MakeFolderOf(actualPath);
     SaveSurfacePng(surface, actualPath);
     return ::testing::AssertionFailure() << "no golden image " << goldenPath << " (" << error << "); wrote "
                                          << actualPath << ", accept it with scripts/accept-golden.sh " << name;

@@ -8,9 +8,10 @@
 #include "platform/graphics/Surface.h"
 #include "platform/win32.h"
 
-// Compares the surface with ORV_GOLDEN_DIR/<name>.png. On a mismatch (or when the golden image is missing) writes
-// <name>.actual.png and <name>.diff.png beside it (differing pixels red over a faded copy of the golden image); after
-// a person has looked at them, scripts/accept-golden.sh makes the actual image the golden one.
+// Compares the surface with ORV_GOLDEN_DIR/<name>.png, the name being the owning test's folder below tests/ and the
+// picture's kebab-case name ("ui/layer-dialog" for a test in tests/ui). On a mismatch (or when the golden image is
+// missing) writes <name>.actual.png and <name>.diff.png beside it (differing pixels red over a faded copy of the
+// golden image); after a person has looked at them, scripts/accept-golden.sh makes the actual image the golden one.
 ::testing::AssertionResult MatchesGolden(const Surface& surface, const std::string& name);
 // The same for what a DC's surface holds.
 ::testing::AssertionResult MatchesGolden(HDC dc, const std::string& name);

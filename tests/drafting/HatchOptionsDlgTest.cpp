@@ -130,7 +130,7 @@ TEST_F(HatchOptions, WithoutColoursTheirTextsAndButtonsAreHiddenAndTheColoursCom
 TEST_F(HatchOptions, TheColourButtonsOpenThePaletteThroughTheDialog) {
   ScriptModalDialog([&](HWND dialog) {
     orv::testing::PumpUntilIdle();
-    EXPECT_TRUE(orv::testing::WindowMatchesGolden(dialog, "hatch_options_dialog"));
+    EXPECT_TRUE(orv::testing::WindowMatchesGolden(dialog, "drafting/hatch-options-dialog"));
     // The hatch colour: pressed on its button, dragged onto row 2, column 1 of the palette (46), released there.
     ScriptModalDialog([&](HWND palette) {
       EXPECT_FALSE(IsWindowEnabled(dialog)) << "the options wait while the palette is open";

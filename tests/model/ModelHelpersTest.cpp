@@ -24,7 +24,7 @@
 #include "tests/model/DraftingTestKinds.h"
 #include "tests/model/ModelTestServices.h"
 #include "tests/model/ModelTestWindow.h"
-#include "tests/model/project/ProjectTestFixture.h"
+#include "tests/model/ProjectTestFixture.h"
 
 using orv::testing::AddConnected;
 using orv::testing::CTestAxis;

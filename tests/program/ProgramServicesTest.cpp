@@ -1,9 +1,13 @@
 // The program's start-up wiring: one call installs every layer's services, the other puts every default back.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/DrawingWndHost.h"
 #include "platform/testing/PlatformTest.h"
 #include "program/ProgramServices.h"
+#include "shell/CommandServices.h"
+#include "shell/WindowCommand.h"
 #include "ui/CommandBarServices.h"
 #include "ui/DraftingServices.h"
 #include "ui/FilePreviewCtrl.h"
@@ -27,6 +31,10 @@ TEST_F(ProgramServices, InstallingWiresEveryLayerThatAnswersUpwardCalls) {
   EXPECT_TRUE(CommandBarServices().IsCommandLeftOut(kWallCommand));
   EXPECT_FALSE(CommandBarServices().IsCommandLeftOut(kOpenCommand));
   EXPECT_NE(DraftingServices().MakePreviewPicture(), nullptr);
+  // The command framework makes every window's idle command.
+  const std::unique_ptr<CWindowCommand> idle(CommandServices().CreateBaseCommand(nullptr));
+  ASSERT_NE(idle, nullptr);
+  EXPECT_TRUE(idle->IsBaseCommand());
 }
 
 TEST_F(ProgramServices, RemovingPutsEveryDefaultBack) {
@@ -35,6 +43,7 @@ TEST_F(ProgramServices, RemovingPutsEveryDefaultBack) {
   EXPECT_EQ(GetDrawingWndHost(), nullptr);
   EXPECT_FALSE(CommandBarServices().IsCommandLeftOut(kWallCommand));
   EXPECT_EQ(DraftingServices().MakePreviewPicture(), nullptr);
+  EXPECT_EQ(CommandServices().CreateBaseCommand(nullptr), nullptr);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(DrawingWndPaint, AStoreyPlanIsPaintedInItsFixedOrder) {
   CColouredLines* outOfSight = Lines({{500, 500}, {510, 510}}, 1, 0);
   Repaint();
 
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(plan_->m_hWnd, "shell_storey_plan"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(plan_->m_hWnd, "shell/storey-plan"));
   EXPECT_NE(PixelAt(11, 8), Colour(1));  // the first pass is drawn over where the others cross it
   EXPECT_EQ(PixelAt(5, 9), Colour(plan_->m_colors[0]));
   EXPECT_EQ(PixelAt(17, 9), Colour(plan_->m_colors[0]));

@@ -7,7 +7,7 @@
 #include "model/NodeTable.h"
 #include "model/Project.h"
 #include "model/Story.h"
-#include "tests/model/project/ProjectTestFixture.h"
+#include "tests/model/ProjectTestFixture.h"
 
 namespace {
 

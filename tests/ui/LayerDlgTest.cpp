@@ -213,7 +213,7 @@ TEST_F(LayerDialog, LooksAsItDid) {
   ScriptModalDialog([&](HWND window) {
     Select(window, 2);
     Loop(window);
-    EXPECT_TRUE(orv::testing::WindowMatchesGolden(window, "layer-dialog"));
+    EXPECT_TRUE(orv::testing::WindowMatchesGolden(window, "ui/layer-dialog"));
     Press(window, IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);

@@ -62,7 +62,7 @@ TEST_F(StandardControlsGoldenTest, EveryStandardControlKindDrawsAsItShould) {
   ShowWindow(dialog, SW_SHOWNORMAL);
   SetFocus(GetDlgItem(dialog, kName));
   orv::testing::PumpUntilIdle();
-  EXPECT_TRUE(orv::testing::WindowMatchesGolden(dialog, "standard-controls"));
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(dialog, "platform/controls/standard-controls"));
   DestroyWindow(dialog);
 }
 

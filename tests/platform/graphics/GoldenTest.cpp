@@ -64,16 +64,16 @@ bool Exists(const std::string& path) { return std::ifstream(path).good(); }
 TEST(Golden, MixedPrimitivesMatchTheCommittedImage) {
   TestCanvas canvas(160, 120);
   DrawScene(canvas);
-  EXPECT_TRUE(MatchesGolden(canvas.dc, "mixed-primitives"));
+  EXPECT_TRUE(MatchesGolden(canvas.dc, "platform/graphics/mixed-primitives"));
 }
 
 TEST(Golden, AMismatchWritesTheActualAndADifferenceImageBesideTheGolden) {
   TestCanvas canvas(160, 120);
   DrawScene(canvas);
   SetPixel(canvas.dc, 3, 3, RGB(1, 2, 3));
-  std::string actual = std::string(ORV_GOLDEN_DIR) + "/mixed-primitives.actual.png";
-  std::string diff = std::string(ORV_GOLDEN_DIR) + "/mixed-primitives.diff.png";
-  ::testing::AssertionResult result = MatchesGolden(canvas.dc, "mixed-primitives");
+  std::string actual = std::string(ORV_GOLDEN_DIR) + "/platform/graphics/mixed-primitives.actual.png";
+  std::string diff = std::string(ORV_GOLDEN_DIR) + "/platform/graphics/mixed-primitives.diff.png";
+  ::testing::AssertionResult result = MatchesGolden(canvas.dc, "platform/graphics/mixed-primitives");
   EXPECT_FALSE(result);
   EXPECT_NE(std::string(result.message()).find("1 pixels differ"), std::string::npos) << result.message();
   EXPECT_TRUE(Exists(actual));
@@ -102,5 +102,5 @@ TEST(Golden, SystemIconsAndFrameControlsMatchTheCommittedImage) {
     DrawFrameControl(canvas.dc, &r, c.type, c.state);
     x += 17;
   }
-  EXPECT_TRUE(MatchesGolden(canvas.dc, "system-icons"));
+  EXPECT_TRUE(MatchesGolden(canvas.dc, "platform/graphics/system-icons"));
 }

@@ -1,0 +1,422 @@
+// The project file: a whole project written and read back byte for byte, its layout, damaged files refused without
+// a half-loaded project, saves that never lose the previous file, and the backup.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/BinaryFile.h"
+#include "model/Node.h"
+#include "model/NodeTable.h"
+#include "model/Project.h"
+#include "model/SettingsRecord.h"
+#include "model/Story.h"
+#include "platform/testing/FileSizeLimit.h"
+#include "tests/model/ModelTestFiles.h"
+#include "tests/model/ProjectTestFixture.h"
+
+namespace {
+
+using orv::testing::FileBytes;
+using orv::testing::FileSizeLimit;
+using orv::testing::FolderEntries;
+using orv::testing::kTestKindA;
+using orv::testing::kTestKindB;
+using orv::testing::MessageBoxes;
+using orv::testing::ProjectTest;
+using orv::testing::ScriptMessageBoxAnswer;
+using orv::testing::WriteFileBytes;
+using Bytes = std::vector<unsigned char>;
+
+constexpr size_t kHeaderBytes = sizeof ORV_PROJECT_FILE_HEADER;  // with its NUL
+constexpr size_t kSettingsBytes = 11664 + 2048 + 4008;
+
+class ProjectFile : public ProjectTest {
+ protected:
+  std::string Path(const char* name) const { return ProgramPath(name); }
+
+  // Three storeys, a free window, a section, modal results, quake rows, a layer of its own and objects of two test
+  // kinds in several windows.
+  void BuildProject(CProject& project) {
+    project.InitNew("Örnek Proje");
+    SetOpenProject(&project);  // the free window takes its handles from the open project
+    project.InsertStory(0, true);
+    project.InsertStory(2, true);
+    project.GetStory(0)->SetName("1. KAT");
+    project.GetStory(2)->SetName("BODRUM");
+    project.GetStory(2)->m_height = 3.5;
+    project.RecomputeElevations();
+    std::strcpy(project.m_texts[0], "İstanbul");
+    std::strcpy(project.m_texts[6], "Konut");
+    project.m_areas = {120.5, 80.25, 361.0};
+    project.m_storeyCounts = {3, 2};
+    project.m_analysisMode = 2;
+    project.m_analysisDone = {1, 0, 1};
+    project.m_nextSectionNumber = 4;
+    project.m_modalX.SetRowCount(2);
+    project.m_modalX.At(1, 4) = 0.125;
+    project.GetStory(1)->m_quakeX.SetRowCount(3);
+    project.GetStory(1)->m_quakeX.At(2, 6) = 9.75;
+    project.GetStory(1)->m_quakeX.m_values = {1.5, 2.5};
+    project.GetStory(0)->m_irregularity = {1, 0, 1, 0, 0, 1};
+    auto section = std::make_unique<CSectionRecord>();
+    section->points = {{0, 0}, {5, 1}};
+    section->settings.fill(7);
+    project.m_sections.push_back(std::move(section));
+
+    auto* plan = static_cast<CDrawingWnd*>(project.GetStory(1)->GetWindow());
+    plan->GetLayerTable()->AddLayer("Benim Katmanım");
+    auto* line = AddObject(plan, kTestKindA, {{0, 0}, {10, 0}}, 11);
+    auto* text = AddObject(plan, kTestKindB, {{2, 3}}, 12);
+    line->AddNode(plan->FindOrCreateNode(0, 0), true);
+    line->AddNode(plan->FindOrCreateNode(10, 0), true);
+    text->AddNode(plan->FindOrCreateNode(10, 0), true);
+    line->AddChild(text);
+    plan->m_nameCounters[COUNTER_BEAM] = 17;
+    plan->m_gridSnap = 1;
+    AddObject(static_cast<CDrawingWnd*>(project.GetStory(0)->GetWindow()), kTestKindA, {{1, 1}, {4, 5}}, 13);
+
+    auto* free = new CDrawingWnd(nullptr, WINDOW_KIND_FREE, "Kolon Açılımı");
+    project.AddFreeWindow(free);
+    AddObject(free, kTestKindB, {{-3, 2}}, 14);
+  }
+
+  std::string SaveBuilt() {
+    CProject project;
+    BuildProject(project);
+    const std::string path = Path("ornek.prj");
+    EXPECT_TRUE(project.Write(path.c_str()));
+    return path;
+  }
+
+  // The object settings, design settings, pen widths and layer table as they stand, to see that a refused file
+  // changed none of them.
+  Bytes GlobalState() const {
+    Bytes state = WriteSettingsImage(*g_objectSettings);
+    const Bytes design = WriteSettingsImage(*g_designSettings);
+    state.insert(state.end(), design.begin(), design.end());
+    for (double width : g_penWidths) {
+      const auto* bytes = reinterpret_cast<const unsigned char*>(&width);
+      state.insert(state.end(), bytes, bytes + 8);
+    }
+    state.push_back(static_cast<unsigned char>(g_layerTable->GetCount()));
+    return state;
+  }
+
+  // Reads the file expecting it refused with message 22940 naming the path.
+  void ExpectRefused(const std::string& path) {
+    const Bytes before = GlobalState();
+    const size_t shown = MessageBoxes().size();
+    ScriptMessageBoxAnswer(IDOK);
+    CProject project(true, path.c_str());
+    EXPECT_EQ(project.GetStoryCount(), 0);
+    EXPECT_EQ(project.GetWindowCount(), 0);
+    EXPECT_TRUE(project.m_sections.empty());
+    EXPECT_STREQ(project.m_name, "");
+    EXPECT_EQ(project.m_nextHandle, 1);
+    EXPECT_EQ(project.m_modalX.GetRowCount(), 0);
+    ASSERT_EQ(MessageBoxes().size(), shown + 1);
+    EXPECT_EQ(MessageBoxes().back().text, "Dosya " + path + "\ntanınamayan bir formatta, okunamıyor.");
+    EXPECT_EQ(GlobalState(), before);
+  }
+};
+
+void PutInt(Bytes& bytes, size_t offset, int32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<unsigned char>(static_cast<uint32_t>(value) >> (8 * i));
+}
+
+int32_t GetInt(const Bytes& bytes, size_t offset) {
+  uint32_t value = 0;
+  for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(bytes[offset + i]) << (8 * i);
+  return static_cast<int32_t>(value);
+}
+
+// Where items 6 on begin: after the header, the three raw blocks and the global layer table.
+size_t BodyOffset(const std::string& path) {
+  CBinaryFile stream(path.c_str(), ORV_FILE_READ, ORV_PROJECT_FILE_HEADER, false);
+  stream.Skip(static_cast<int32_t>(kSettingsBytes));
+  CLayerTable layers(stream);
+  return static_cast<size_t>(FileBytes(path).size() - stream.GetRemaining());
+}
+
+// Round trip
+
+TEST_F(ProjectFile, WholeProjectReadsBackAndSavesToTheSameBytes) {
+  const std::string first = SaveBuilt();
+  CProject loaded(true, first.c_str());
+  ASSERT_EQ(loaded.GetStoryCount(), 3);
+  EXPECT_STREQ(loaded.m_name, "Örnek Proje");
+  EXPECT_STREQ(loaded.m_path, first.c_str());
+  EXPECT_EQ(loaded.m_baseStory, 1);
+  EXPECT_EQ(loaded.m_nextHandle, 5);
+  EXPECT_STREQ(loaded.GetStory(2)->m_name, "BODRUM");
+  EXPECT_DOUBLE_EQ(loaded.GetStory(0)->m_elevation, 2.8);
+  EXPECT_DOUBLE_EQ(loaded.GetStory(1)->m_quakeX.At(2, 6), 9.75);
+  EXPECT_DOUBLE_EQ(loaded.m_modalX.At(1, 4), 0.125);
+  ASSERT_EQ(loaded.m_sections.size(), 1u);
+  EXPECT_EQ(loaded.m_sections[0]->points.size(), 2u);
+  ASSERT_EQ(loaded.GetFreeWindowCount(), 1);
+  auto* free = static_cast<CDrawingWnd*>(loaded.GetFreeWindow(0));
+  EXPECT_STREQ(free->GetTitle(), "Kolon Açılımı");
+  EXPECT_EQ(free->GetChildKind(), 1);
+  auto* plan = static_cast<CDrawingWnd*>(loaded.GetStory(1)->GetWindow());
+  EXPECT_EQ(plan->GetOwnerStory(), loaded.GetStory(1));
+  EXPECT_EQ(plan->GetChildKind(), 0);
+  EXPECT_EQ(plan->m_nameCounters[COUNTER_BEAM], 17);
+  EXPECT_EQ(plan->m_gridSnap, 1);
+  EXPECT_NE(plan->GetLayerTable()->FindByName("Benim Katmanım", false), nullptr);
+  ASSERT_EQ(plan->GetObjectTable()->GetCount(), 2);
+  ASSERT_EQ(plan->GetNodeTable()->GetCount(), 2);
+  EXPECT_EQ(loaded.m_nextNodeId, 3);
+  EXPECT_EQ(plan->FindNodeAt(10, 0)->GetMemberCount(NodeListOfKind(kTestKindA)), 2);
+  auto* object = static_cast<orv::testing::CTestObject*>(plan->FindObject(1));
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->m_own, 11);
+  EXPECT_EQ(object->GetWindow(), plan);
+  EXPECT_EQ(loaded.FindObjectByHandle(3)->GetWindow(), loaded.GetStory(0)->GetWindow());
+
+  const std::string second = Path("ikinci.prj");
+  ASSERT_TRUE(loaded.Write(second.c_str()));
+  EXPECT_EQ(FileBytes(second), FileBytes(first));
+}
+
+// Link repair
+
+// Where the link-repair word of the window with the kind and title stands: right after its kind and its title.
+size_t LinkRepairWordAt(const Bytes& bytes, int32_t kind, const char* title) {
+  Bytes pattern(4);
+  for (int i = 0; i < 4; ++i) pattern[i] = static_cast<unsigned char>(static_cast<uint32_t>(kind) >> (8 * i));
+  const int32_t length = static_cast<int32_t>(std::strlen(title) + 1);
+  pattern.push_back(0);
+  for (int i = 0; i < 4; ++i) pattern.push_back(static_cast<unsigned char>(static_cast<uint32_t>(length) >> (8 * i)));
+  pattern.insert(pattern.end(), title, title + length);
+  const auto found = std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end());
+  EXPECT_NE(found, bytes.end()) << title;
+  return found == bytes.end() ? 0 : static_cast<size_t>(found - bytes.begin()) + pattern.size();
+}
+
+class ProjectLinks : public ProjectFile {
+ protected:
+  // A project of one storey and one free sheet, both with the test objects given by `fill`.
+  std::string SaveWithSheet(const char* name, void (*fill)(CDrawingWnd*)) {
+    CProject project;
+    project.InitNew("Bağlar");
+    SetOpenProject(&project);
+    auto* sheet = new CDrawingWnd(nullptr, WINDOW_KIND_FREE, "Serbest Pafta");
+    project.AddFreeWindow(sheet);
+    fill(static_cast<CDrawingWnd*>(project.GetStory(0)->GetWindow()));
+    fill(sheet);
+    const std::string path = Path(name);
+    EXPECT_TRUE(project.Write(path.c_str()));
+    SetOpenProject(nullptr);
+    return path;
+  }
+};
+
+TEST_F(ProjectLinks, StoreyAndFreeSheetStoreZeroAndSaveAgainToTheSameBytes) {
+  const std::string first = SaveWithSheet("bir.prj", [](CDrawingWnd* window) {
+    AddObject(window, kTestKindA, {{0, 0}, {3, 0}}, 1);
+  });
+  CProject loaded(true, first.c_str());
+  ASSERT_EQ(loaded.GetFreeWindowCount(), 1);
+  const std::string second = Path("iki.prj");
+  ASSERT_TRUE(loaded.Write(second.c_str()));
+  for (const std::string& path : {first, second}) {
+    SCOPED_TRACE(path);
+    const Bytes bytes = FileBytes(path);
+    EXPECT_EQ(GetInt(bytes, LinkRepairWordAt(bytes, WINDOW_KIND_PLAN, "ZEMİN KAT")), 0);
+    EXPECT_EQ(GetInt(bytes, LinkRepairWordAt(bytes, WINDOW_KIND_FREE, "Serbest Pafta")), 0);
+  }
+  EXPECT_EQ(FileBytes(second), FileBytes(first));
+}
+
+// Both windows name a child that was deleted and a parent twice; read back, both hold only what resolves, once.
+TEST_F(ProjectLinks, FreeSheetDropsADeletedChildAndARepeatedParentAsTheStoreyPlanDoes) {
+  const std::string path = SaveWithSheet("baglar.prj", [](CDrawingWnd* window) {
+    auto* parent = AddObject(window, kTestKindA, {{0, 0}, {3, 0}}, 1);
+    auto* child = AddObject(window, kTestKindB, {{1, 0}}, 2);
+    auto* gone = AddObject(window, kTestKindB, {{2, 0}}, 3);
+    parent->AddChild(child);
+    parent->AddChild(gone);
+    child->m_parents = {parent->GetHandle(), parent->GetHandle()};
+    window->GetObjectTable()->Remove(gone->GetHandle());
+    delete gone;
+  });
+  CProject loaded(true, path.c_str());
+  ASSERT_EQ(loaded.GetStoryCount(), 1);
+  ASSERT_EQ(loaded.GetFreeWindowCount(), 1);
+  auto* plan = static_cast<CDrawingWnd*>(loaded.GetStory(0)->GetWindow());
+  auto* sheet = static_cast<CDrawingWnd*>(loaded.GetFreeWindow(0));
+  EXPECT_TRUE(sheet->IsFreeDrawing());
+  EXPECT_FALSE(plan->IsFreeDrawing());
+  for (CDrawingWnd* window : {plan, sheet}) {
+    SCOPED_TRACE(window->GetTitle());
+    ASSERT_EQ(window->GetObjectTable()->GetCount(), 2);
+    const CDrawObject* parent = nullptr;
+    const CDrawObject* child = nullptr;
+    for (int32_t handle = 1; handle < loaded.m_nextHandle; ++handle)
+      if (const CDrawObject* object = window->FindObject(handle))
+        (object->GetKind() == kTestKindA ? parent : child) = object;
+    ASSERT_TRUE(parent && child);
+    EXPECT_EQ(parent->m_children, std::vector<int32_t>{child->GetHandle()});
+    EXPECT_EQ(child->m_parents, std::vector<int32_t>{parent->GetHandle()});
+  }
+}
+
+// Layout
+
+TEST_F(ProjectFile, HeaderSettingsAndProjectFieldsStandInTheirOrder) {
+  g_penWidths[3] = 0.25;
+  const std::string path = SaveBuilt();
+  const Bytes bytes = FileBytes(path);
+  const std::string header(reinterpret_cast<const char*>(bytes.data()), kHeaderBytes);
+  EXPECT_EQ(header, std::string(ORV_PROJECT_FILE_HEADER, kHeaderBytes));
+  EXPECT_EQ(header.substr(0, 36), "ORV BUILDING DESIGNER PROJECT FILE\r\n");
+  // Pen width 3 as a little-endian double inside the third raw block.
+  double width;
+  std::memcpy(&width, &bytes[kHeaderBytes + 11664 + 2048 + 3 * 8], 8);
+  EXPECT_EQ(width, 0.25);
+
+  size_t at = BodyOffset(path);
+  // Item 6: the name as a counted string, its length counting the NUL.
+  EXPECT_EQ(bytes[at], 0);
+  const int32_t nameLength = GetInt(bytes, at + 1);
+  EXPECT_EQ(nameLength, static_cast<int32_t>(std::strlen("Örnek Proje") + 1));
+  at += 5 + static_cast<size_t>(nameLength);
+  EXPECT_EQ(GetInt(bytes, at), 1);       // base storey
+  EXPECT_EQ(GetInt(bytes, at + 4), 3);   // storey count
+  EXPECT_EQ(GetInt(bytes, at + 8), 0);   // working mode
+  EXPECT_EQ(GetInt(bytes, at + 12), 5);  // next handle
+  EXPECT_EQ(GetInt(bytes, at + 16), 3);  // next node id
+}
+
+// Damaged files
+
+TEST_F(ProjectFile, FileCutAtEvery97thByteIsRefusedWhole) {
+  const std::string path = SaveBuilt();
+  const Bytes whole = FileBytes(path);
+  const std::string cut = Path("kesik.prj");
+  for (size_t length = 97; length < whole.size(); length += 97) {
+    SCOPED_TRACE(length);
+    WriteFileBytes(cut, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
+    ExpectRefused(cut);
+  }
+}
+
+TEST_F(ProjectFile, LyingCountsAndImpossibleValuesAreRefused) {
+  const std::string path = SaveBuilt();
+  const Bytes whole = FileBytes(path);
+  const size_t body = BodyOffset(path);
+  const size_t afterName = body + 5 + static_cast<size_t>(GetInt(whole, body + 1));
+  const struct {
+    const char* name;
+    size_t offset;
+    int32_t value;
+  } cases[] = {
+      {"huge storey count", afterName + 4, 0x7fffffff}, {"no storeys", afterName + 4, 0},
+      {"negative storey count", afterName + 4, -3},     {"base storey below the last", afterName, 3},
+      {"negative base storey", afterName, -1},
+  };
+  const std::string bad = Path("bozuk.prj");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bytes = whole;
+    PutInt(bytes, c.offset, c.value);
+    WriteFileBytes(bad, bytes);
+    ExpectRefused(bad);
+  }
+}
+
+TEST_F(ProjectFile, HugeSectionCountIsRefused) {
+  const std::string path = SaveBuilt();
+  Bytes bytes = FileBytes(path);
+  // The section count follows the two words of item 15; find it by the one section's point count (2) after it.
+  const size_t body = BodyOffset(path);
+  size_t at = body + 5 + static_cast<size_t>(GetInt(bytes, body + 1)) + 20;
+  for (int text = 0; text < 7; ++text) at += bytes[at] == 1 ? 1 : 5 + static_cast<size_t>(GetInt(bytes, at + 1));
+  at += 3 * 8 + 2 * 4 + 2 * 4;
+  ASSERT_EQ(GetInt(bytes, at), 1);
+  ASSERT_EQ(GetInt(bytes, at + 4), 2);
+  PutInt(bytes, at, 0x40000000);
+  const std::string bad = Path("kesitler.prj");
+  WriteFileBytes(bad, bytes);
+  ExpectRefused(bad);
+}
+
+TEST_F(ProjectFile, UnknownKindCodeIsRefused) {
+  const std::string path = SaveBuilt();
+  ClearObjectReaders();  // the stored kinds now have no class
+  ExpectRefused(path);
+}
+
+TEST_F(ProjectFile, ForeignHeaderIsRefused) {
+  const std::string path = SaveBuilt();
+  Bytes bytes = FileBytes(path);
+  bytes[4] = 'X';
+  const std::string bad = Path("yabanci.prj");
+  WriteFileBytes(bad, bytes);
+  ExpectRefused(bad);
+}
+
+// Settings taken or left
+
+TEST_F(ProjectFile, TakingSettingsReplacesTheGlobalsAndLeavingThemKeepsAllButTwoWords) {
+  g_penWidths[0] = 0.75;
+  g_objectSettings->m_light1.m_int12 = 55;  // the word at 2124
+  g_designSettings->m_project.m_modeCount = 9;
+  const std::string path = SaveBuilt();
+  g_penWidths[0] = 0.5;
+  g_objectSettings->m_light1.m_int12 = 1;
+  g_designSettings->m_project.m_modeCount = 4;
+
+  CProject left(false, path.c_str());
+  ASSERT_EQ(left.GetStoryCount(), 3);
+  EXPECT_EQ(g_penWidths[0], 0.5);
+  EXPECT_EQ(g_designSettings->m_project.m_modeCount, 4);
+  EXPECT_EQ(g_objectSettings->m_light1.m_int12, 55);
+
+  CProject taken(true, path.c_str());
+  ASSERT_EQ(taken.GetStoryCount(), 3);
+  EXPECT_EQ(g_penWidths[0], 0.75);
+  EXPECT_EQ(g_designSettings->m_project.m_modeCount, 9);
+}
+
+// Saving
+
+TEST_F(ProjectFile, SavingKeepsThePreviousFileAsBackup) {
+  const std::string path = SaveBuilt();
+  const Bytes first = FileBytes(path);
+  CProject project(true, path.c_str());
+  project.GetStory(0)->SetName("DEĞİŞTİ");
+  ASSERT_TRUE(project.Write(path.c_str()));
+  EXPECT_EQ(FileBytes(BackupPathOf(path.c_str())), first);
+  EXPECT_NE(FileBytes(path), first);
+  EXPECT_EQ(BackupPathOf("a\\b.c\\proje.prj"), "a\\b.c\\proje.bak");
+  EXPECT_EQ(BackupPathOf("klasor.x/proje"), "klasor.x/proje.bak");
+
+  g_generalOptions->m_keepBackup = 0;
+  std::remove(BackupPathOf(path.c_str()).c_str());
+  ASSERT_TRUE(project.Write(path.c_str()));
+  EXPECT_TRUE(FileBytes(BackupPathOf(path.c_str())).empty());
+}
+
+TEST_F(ProjectFile, SaveOntoAFullDiskFailsAndTheOldFileStillOpens) {
+  const std::string path = SaveBuilt();
+  const Bytes old = FileBytes(path);
+  CProject project(true, path.c_str());
+  project.GetStory(0)->SetName("YENİ");
+  bool written;
+  {
+    FileSizeLimit limit(8192);
+    written = project.Write(path.c_str());
+  }
+  EXPECT_FALSE(written);
+  EXPECT_EQ(FileBytes(path), old);
+  CProject reopened(true, path.c_str());
+  EXPECT_EQ(reopened.GetStoryCount(), 3);
+  // No temporary file is left behind: the project, and the backup of an earlier save at most.
+  for (const std::string& name : FolderEntries(ProgramFolder()))
+    EXPECT_TRUE(name == "ornek.prj" || name == "ornek.bak") << name;
+}
+
+}  // namespace
