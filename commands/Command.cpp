@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "foundation/LinkedList.h"
+#include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/LayerTable.h"
 #include "model/ModelHelpers.h"
@@ -57,6 +58,17 @@ void CCommand::AddContextMenuItems() {}
 
 void CCommand::ShowPrompt() {
   if (m_window) m_window->SetCursorRes(m_cursorId);
+}
+
+void CCommand::ShowHoverInfo(CDrawObject* object) {
+  if (!m_window) return;
+  char text[SHORT_STRING_SIZE];
+  LoadStringTo(IDS_KIND_NAME_FIRST + static_cast<UINT>(object ? object->GetKind() : 0), text);
+  if (object && object->m_entityId[0]) {
+    std::strncpy(text, object->m_entityId, sizeof text - 1);
+    text[sizeof text - 1] = 0;
+  }
+  m_window->ShowStatusText(text);
 }
 
 void CCommand::OnNextPoint() {

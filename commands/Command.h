@@ -64,8 +64,8 @@ class CCommand : public CWindowCommand {
   bool Finish(bool fromMenu) override;
   // The menu action only finishes until commands have their context menus.
   void ShowContextMenu() override {}
-  // Until the status bar tells about objects, hovering only finds the object.
-  void ShowHoverInfo(CDrawObject*) override {}
+  // The kind's display name, or the object's own name when it has one, in the status bar's first pane.
+  void ShowHoverInfo(CDrawObject* object) override;
 
   // Words and keys
 

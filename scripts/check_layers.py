@@ -86,8 +86,7 @@ def may_name_backend(source, target):
     """Whether SOURCE may include the display backend header TARGET."""
     if folder_of(source) in FREE_FOLDERS or source.startswith("platform/testing/") or source == DISPLAY_CHOICE:
         return True
-    stem = lambda path: os.path.splitext(path)[0]
-    return stem(source) == stem(target)
+    return os.path.splitext(source)[0] == os.path.splitext(target)[0]
 
 
 def check_include(source, target, ranks):
@@ -96,9 +95,7 @@ def check_include(source, target, ranks):
     src_top, dst_top = folder_of(source), folder_of(target)
     if target.startswith(DISPLAY_BACKENDS) and not may_name_backend(source, target):
         breaches.append(f"includes the display backend {target}; only the test harness and the display choice may")
-    if src_top in FREE_FOLDERS or dst_top not in ranks:
-        return breaches
-    if src_top not in ranks:
+    if src_top in FREE_FOLDERS or src_top not in ranks or dst_top not in ranks:
         return breaches
     if src_top == "platform" and dst_top == "platform":
         here, there = platform_rank(source), platform_rank(target)

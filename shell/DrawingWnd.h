@@ -130,12 +130,12 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   bool IsPainted() const { return m_painted != 0; }
   void GetOutputSize(int32_t* width, int32_t* height) const;
   void SetOutputSize(int32_t width, int32_t height);
-  // The last prompt shown for this window (string id), which the main frame puts in its status bar.
+  // Prompts go to the main frame's prompt pane and status texts (undo and redo report there) to its first pane;
+  // the last of each is kept, so a window without a frame still tells what it would have shown.
   UINT GetLastPrompt() const { return m_lastPrompt; }
-  void ShowPrompt(UINT id) { m_lastPrompt = id; }
-  // The last text shown in the status bar for this window (undo and redo report there).
+  void ShowPrompt(UINT id);
   LPCSTR GetLastStatusText() const { return m_lastStatusText.c_str(); }
-  void ShowStatusText(LPCSTR text) override { m_lastStatusText = text ? text : ""; }
+  void ShowStatusText(LPCSTR text) override;
 
   // View and mapping (DrawingWndView.cpp)
 

@@ -100,6 +100,18 @@ int CDrawingWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   return 0;
 }
 
+// Status bar
+
+void CDrawingWnd::ShowPrompt(UINT id) {
+  m_lastPrompt = id;
+  if (CMainFrame* frame = GetMainFrame()) frame->ShowPromptRes(id);
+}
+
+void CDrawingWnd::ShowStatusText(LPCSTR text) {
+  m_lastStatusText = text ? text : "";
+  if (CMainFrame* frame = GetMainFrame()) frame->ShowStatusText(m_lastStatusText.c_str());
+}
+
 // Activation
 
 void CDrawingWnd::OnActivateWindow() {

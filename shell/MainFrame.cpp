@@ -213,17 +213,7 @@ BOOL CMainFrame::CreateMenuBar() {
   return TRUE;
 }
 
-BOOL CMainFrame::CreateStatusBar() {
-  static const UINT indicators[] = {IDS_READY, IDS_STATUS_PROMPT};
-  if (!m_statusBar.Create(this) || !m_statusBar.SetIndicators(indicators, 2)) return FALSE;
-  UINT id, style;
-  int width;
-  m_statusBar.GetPaneInfo(0, id, style, width);
-  m_statusBar.SetPaneInfo(0, id, style, width * 5);
-  m_statusBar.GetPaneInfo(1, id, style, width);
-  m_statusBar.SetPaneInfo(1, id, style | SBPS_STRETCH, width);
-  return TRUE;
-}
+BOOL CMainFrame::CreateStatusBar() { return m_statusBar.CreateIn(this); }
 
 void CMainFrame::CreateShortcutTable() {
   shortcutTable = std::make_unique<CShortcutTable>();

@@ -6,6 +6,7 @@
 
 #include "foundation/LinkedList.h"
 #include "platform/framework.h"
+#include "shell/MainStatusBar.h"
 #include "ui/OrvMDIFrameWnd.h"
 #include "ui/ProgressDlg.h"
 #include "ui/OrvMenuBar.h"
@@ -85,7 +86,7 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   void ShowPrompt(LPCSTR text);
   void ShowPromptRes(UINT id);
   void ShowStatusText(LPCSTR text);
-  CStatusBar* GetStatusBar() { return &m_statusBar; }
+  CMainStatusBar* GetStatusBar() { return &m_statusBar; }
   // The application title, then the project's file name and its name when a project is open.
   void UpdateTitle();
 
@@ -167,6 +168,6 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   void ShutDown();
 
   COrvMenuBar m_menuBar;
-  CStatusBar m_statusBar;
+  CMainStatusBar m_statusBar;
   std::array<COrvToolBar, kToolbarCount> m_toolbars;
 };

@@ -2,6 +2,9 @@
 // window and crossing window, the pick kinds, the print window, and the selection window drawn by inverting.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "foundation/Clipping.h"
 #include "model/LayerTable.h"
 #include "model/ModelHelpers.h"
@@ -217,6 +220,22 @@ TEST_F(CommandPicking, TheHoverObjectIsTheHighestPriorityUnderThePoint) {
   Base()->m_currentPoint = {8, 8};
   Base()->UpdateHover();
   EXPECT_EQ(Base()->m_hoverObject, nullptr);
+}
+
+TEST_F(CommandPicking, HoverShowsNothingAfterManyMovesAndTheObjectsNameOrKindAtRest) {
+  CTestObject* column = Line(1, 1, 5, 5, KIND_COLUMN);
+  const auto statusPane = [this] { return std::string(frame_->GetStatusBar()->GetPaneText(0)); };
+  for (int move = 0; move < 11; ++move) MoveTo(7 + 0.2 * move, 0);
+  EXPECT_EQ(statusPane(), "BOŞ");
+
+  MoveTo(3, 3);
+  for (int tick = 0; tick < 2; ++tick) orv::testing::AdvanceTimeAndPump(100);
+  EXPECT_EQ(statusPane(), "Kolon");
+
+  std::strcpy(column->m_entityId, "S101");
+  MoveTo(3.1, 3);
+  for (int tick = 0; tick < 2; ++tick) orv::testing::AdvanceTimeAndPump(100);
+  EXPECT_EQ(statusPane(), "S101");
 }
 
 TEST_F(CommandPicking, TheSelectionWindowDrawnTwiceLeavesTheSurfaceAsItWas) {
