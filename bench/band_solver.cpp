@@ -11,8 +11,10 @@
 
 #include "foundation/BandSolver.h"
 
+#ifdef ORV_HAVE_LAPACK
 extern "C" void dgbsv_(int* n, int* kl, int* ku, int* nrhs, double* ab, int* ldab, int* ipiv, double* b, int* ldb,
                        int* info);
+#endif
 
 namespace {
 
@@ -90,6 +92,7 @@ void BM_FactorBandedLUAndSolve(benchmark::State& state) {
   SetCounters(state, n, m);
 }
 
+#ifdef ORV_HAVE_LAPACK
 void BM_LapackDgbsv(benchmark::State& state) {
   int n = static_cast<int>(state.range(0));
   int m = static_cast<int>(state.range(1));
@@ -108,16 +111,21 @@ void BM_LapackDgbsv(benchmark::State& state) {
   }
   SetCounters(state, n, m);
 }
+#endif
 
 // Rows from 1,000 to 100,000 and half bandwidths from 10 to 200 (the curve fits use 1 to 6; the frame and plate
-// models of the analysis are the wide ones).
+// models of the analysis are the wide ones), then half bandwidths up to 1,000 on 5,000 rows, where the cost per
+// row and m^2 must stay as it is at 200.
 void Sizes(benchmark::internal::Benchmark* b) {
   for (int64_t n : {1000, 10000, 100000})
     for (int64_t m : {10, 50, 200}) b->Args({n, m});
+  for (int64_t m : {200, 400, 600, 800, 1000}) b->Args({5000, m});
   b->Unit(benchmark::kMillisecond)->MinTime(0.2);
 }
 
 }  // namespace
 
 BENCHMARK(BM_FactorBandedLUAndSolve)->Apply(Sizes);
+#ifdef ORV_HAVE_LAPACK
 BENCHMARK(BM_LapackDgbsv)->Apply(Sizes);
+#endif

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <list>
+#include <map>
+#include <memory>
 #include <random>
 #include <unordered_set>
 #include <vector>
@@ -30,12 +32,13 @@ struct Items {
   }
 };
 
-constexpr int32_t kWindowItems = 10000;
 
+// One set of items per size asked, made once.
 const Items& TheItems(int32_t n) {
-  static Items window(kWindowItems);
-  static Items large(kItems);
-  return n == kItems ? large : window;
+  static std::map<int32_t, std::unique_ptr<Items>> made;
+  std::unique_ptr<Items>& items = made[n];
+  if (!items) items = std::make_unique<Items>(n);
+  return *items;
 }
 
 // Keyed by handle, 1000 buckets, as a drawing window's object table.
@@ -231,6 +234,40 @@ void BM_StdUnorderedSet_Remove(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 
+// A walk as the program makes it: count, first node, next.
+void BM_ObjectSet_Walk(benchmark::State& state) {
+  const int32_t n = static_cast<int32_t>(state.range(0));
+  const Items& items = TheItems(n);
+  HandleSet set;
+  for (const Keyed& k : items.items) set.Add(const_cast<Keyed*>(&k));
+  for (auto _ : state) {
+    int64_t sum = 0;
+    CObjectSetNode* node = set.GetFirstNode();
+    for (int32_t i = set.GetCount(); i > 0; --i, node = node->next) sum += static_cast<Keyed*>(node->item)->key;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_StdUnorderedSet_Walk(benchmark::State& state) {
+  const int32_t n = static_cast<int32_t>(state.range(0));
+  const Items& items = TheItems(n);
+  StdSet set;
+  for (const Keyed& k : items.items) set.insert(const_cast<Keyed*>(&k));
+  for (auto _ : state) {
+    int64_t sum = 0;
+    for (const Keyed* k : set) sum += k->key;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+// Handles from a small window's 1,000 to a whole building's 1,000,000.
+void SetSizes(benchmark::internal::Benchmark* b) {
+  for (int64_t n : {1000, 10000, 100000, 1000000}) b->Arg(n);
+  b->Unit(benchmark::kMicrosecond);
+}
+
 }  // namespace
 
 BENCHMARK(BM_List_Insert)->Unit(benchmark::kMillisecond);
@@ -240,10 +277,11 @@ BENCHMARK(BM_StdList_RemoveAtCursor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_List_Walk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StdList_Walk)->Unit(benchmark::kMillisecond);
 
-// 1,000,000 handles as asked of the containers, and 10,000 as a large drawing window holds.
-BENCHMARK(BM_ObjectSet_Insert)->Arg(kItems)->Arg(kWindowItems)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StdUnorderedSet_Insert)->Arg(kItems)->Arg(kWindowItems)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ObjectSet_Find)->Arg(kItems)->Arg(kWindowItems)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StdUnorderedSet_Find)->Arg(kItems)->Arg(kWindowItems)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ObjectSet_Remove)->Arg(kItems)->Arg(kWindowItems)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StdUnorderedSet_Remove)->Arg(kItems)->Arg(kWindowItems)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObjectSet_Insert)->Apply(SetSizes);
+BENCHMARK(BM_StdUnorderedSet_Insert)->Apply(SetSizes);
+BENCHMARK(BM_ObjectSet_Find)->Apply(SetSizes);
+BENCHMARK(BM_StdUnorderedSet_Find)->Apply(SetSizes);
+BENCHMARK(BM_ObjectSet_Remove)->Apply(SetSizes);
+BENCHMARK(BM_StdUnorderedSet_Remove)->Apply(SetSizes);
+BENCHMARK(BM_ObjectSet_Walk)->Apply(SetSizes);
+BENCHMARK(BM_StdUnorderedSet_Walk)->Apply(SetSizes);

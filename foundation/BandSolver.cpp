@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
-// Bandwidths up to this many use the cache-friendly loops below, whose work arrays live on the stack; wider bands
-// take the plain loops. Both add every sum's products in increasing k, so they give the same bits.
-constexpr int32_t kStackBand = 512;
+// The cache-friendly loops below work in a few rows of sums taken for the whole factorisation; only when that memory
+// cannot be had do the plain loops run. Both add every sum's products in increasing k, so they give the same bits.
+
+// Rows of U whose sums over the rows above them are gathered in one pass over those rows, so that each stored row
+// is read from memory once for all of them.
+constexpr int32_t kBlockRows = 4;
 
 bool PivotAccepted(double pivot) { return std::fabs(pivot) > BAND_PIVOT_TOLERANCE; }  // false for NaN too
 
@@ -30,20 +34,41 @@ void UpperRowPlain(const Band& A, int32_t i, int32_t n) {
 }
 
 // The same sums with k outermost, so the inner loop runs along a stored row; each sum still grows in increasing k.
-void UpperRowByRows(const Band& A, int32_t i, int32_t n) {
-  const int32_t last = std::min(i + A.m, n - 1);
-  double s[kStackBand + 1];
-  const int32_t count = last - i + 1;
-  for (int32_t q = 0; q < count; ++q) s[q] = 0;
-  for (int32_t k = std::max(0, i - A.m); k < i; ++k) {
-    const double aik = A(i, k);
-    // Row k reaches column k + m; the sums of columns beyond it get nothing from row k.
-    const int32_t jEnd = std::min(last, k + A.m);
-    const double* rowK = &A(k, i);
-    for (int32_t q = 0; q <= jEnd - i; ++q) s[q] += aik * rowK[q];
+// The sums of rows i .. i + rows - 1 over the rows k < i, which are final before any of them: each row k is read
+// once for all of them. `s` holds m + 1 sums a row.
+void UpperRowsAbove(const Band& A, int32_t i, int32_t rows, int32_t n, double* s) {
+  const int64_t stride = A.m + 1;
+  for (int32_t r = 0; r < rows; ++r) {
+    const int32_t count = std::min(i + r + A.m, n - 1) - (i + r) + 1;
+    for (int32_t q = 0; q < count; ++q) s[r * stride + q] = 0;
   }
-  double* rowI = &A(i, i);
-  for (int32_t q = 0; q < count; ++q) rowI[q] -= s[q];
+  for (int32_t k = std::max(0, i - A.m); k < i; ++k) {
+    const double* rowK = &A(k, i);
+    for (int32_t r = 0; r < rows; ++r) {
+      const int32_t row = i + r;
+      if (k < row - A.m) break;  // later rows start later still
+      const double aik = A(row, k);
+      // Row k reaches column k + m; the sums of columns beyond it get nothing from row k.
+      const int32_t jEnd = std::min(std::min(row + A.m, n - 1), k + A.m);
+      double* sums = s + r * stride;
+      const double* from = rowK + r;
+      for (int32_t q = 0; q <= jEnd - row; ++q) sums[q] += aik * from[q];
+    }
+  }
+}
+
+// Row `row` of U from its sums over the rows above the block: the rows of the block before it add theirs, then the
+// row takes the sums off.
+void UpperRowFinish(const Band& A, int32_t row, int32_t blockStart, int32_t n, double* s) {
+  const int32_t last = std::min(row + A.m, n - 1);
+  for (int32_t k = std::max(blockStart, row - A.m); k < row; ++k) {
+    const double aik = A(row, k);
+    const int32_t jEnd = std::min(last, k + A.m);
+    const double* rowK = &A(k, row);
+    for (int32_t q = 0; q <= jEnd - row; ++q) s[q] += aik * rowK[q];
+  }
+  double* rowI = &A(row, row);
+  for (int32_t q = 0; q <= last - row; ++q) rowI[q] -= s[q];
 }
 
 // Column i of L: a(j, i) = (a(j, i) - sum over k of a(j, k) * a(k, i)) / a(i, i), for j = i + 1 .. min(i + m, n - 1).
@@ -57,31 +82,34 @@ void LowerColumnPlain(const Band& A, int32_t i, int32_t n) {
   }
 }
 
-// The same with column i of U gathered once into a contiguous array and four rows' sums carried side by side.
-void LowerColumnGathered(const Band& A, int32_t i, int32_t n) {
+// The same with column i of U gathered once into a contiguous array and eight rows' sums carried side by side, so
+// that eight independent additions are under way at a time.
+constexpr int kSideBySide = 8;
+
+void LowerColumnGathered(const Band& A, int32_t i, int32_t n, double* u) {
   const int32_t last = std::min(i + A.m, n - 1);
   const double pivot = A(i, i);
   const int32_t k0 = std::max(0, i + 1 - A.m);  // the first k any row of the column reads
-  double u[kStackBand];
   for (int32_t k = k0; k < i; ++k) u[k - k0] = A(k, i);
   int32_t j = i + 1;
-  for (; j + 3 <= last; j += 4) {
-    const int32_t start[4] = {std::max(0, j - A.m), std::max(0, j + 1 - A.m), std::max(0, j + 2 - A.m),
-                              std::max(0, j + 3 - A.m)};
-    const double* row[4] = {&A(j, 0), &A(j + 1, 0), &A(j + 2, 0), &A(j + 3, 0)};  // column 0 of each row's frame
-    double s[4] = {0, 0, 0, 0};
+  for (; j + kSideBySide - 1 <= last; j += kSideBySide) {
+    int32_t start[kSideBySide];
+    const double* row[kSideBySide];  // column 0 of each row's frame
+    double s[kSideBySide];
+    for (int q = 0; q < kSideBySide; ++q) {
+      start[q] = std::max(0, j + q - A.m);
+      row[q] = &A(j + q, 0);
+      s[q] = 0;
+    }
     int32_t k = start[0];
-    for (; k < start[3]; ++k)
-      for (int q = 0; q < 4; ++q)
+    for (; k < start[kSideBySide - 1]; ++k)
+      for (int q = 0; q < kSideBySide; ++q)
         if (k >= start[q]) s[q] += row[q][k] * u[k - k0];
     for (; k < i; ++k) {
       const double uk = u[k - k0];
-      s[0] += row[0][k] * uk;
-      s[1] += row[1][k] * uk;
-      s[2] += row[2][k] * uk;
-      s[3] += row[3][k] * uk;
+      for (int q = 0; q < kSideBySide; ++q) s[q] += row[q][k] * uk;
     }
-    for (int q = 0; q < 4; ++q) A(j + q, i) = (A(j + q, i) - s[q]) / pivot;
+    for (int q = 0; q < kSideBySide; ++q) A(j + q, i) = (A(j + q, i) - s[q]) / pivot;
   }
   for (; j <= last; ++j) {
     double s = 0;
@@ -99,19 +127,34 @@ int FactorBandedLU(double* band, int32_t n, int32_t m) {
   if (!PivotAccepted(A(0, 0))) return 1;
   const int32_t firstLast = std::min(m, n - 1);
   for (int32_t j = 1; j <= firstLast; ++j) A(j, 0) = A(j, 0) / A(0, 0);
-  const bool onStack = m <= kStackBand;
-  for (int32_t i = 1; i < n; ++i) {
-    if (onStack)
-      UpperRowByRows(A, i, n);
-    else
+  // Sums of a block of rows of U (m + 1 for each) and a gathered column of U (m values).
+  const size_t sums = static_cast<size_t>(kBlockRows) * (static_cast<size_t>(m) + 1);
+  double* work = static_cast<double*>(std::malloc((sums + static_cast<size_t>(m)) * sizeof(double)));
+  if (!work) {
+    for (int32_t i = 1; i < n; ++i) {
       UpperRowPlain(A, i, n);
-    if (i == n - 1) break;
-    if (!PivotAccepted(A(i, i))) return 1;
-    if (onStack)
-      LowerColumnGathered(A, i, n);
-    else
+      if (i == n - 1) break;
+      if (!PivotAccepted(A(i, i))) return 1;
       LowerColumnPlain(A, i, n);
+    }
+    return PivotAccepted(A(n - 1, n - 1)) ? 0 : 1;
   }
+  double* u = work + sums;
+  for (int32_t i = 1; i < n; i += kBlockRows) {
+    const int32_t rows = std::min(kBlockRows, n - i);
+    UpperRowsAbove(A, i, rows, n, work);
+    for (int32_t r = 0; r < rows; ++r) {
+      const int32_t row = i + r;
+      UpperRowFinish(A, row, i, n, work + static_cast<size_t>(r) * (static_cast<size_t>(m) + 1));
+      if (row == n - 1) break;
+      if (!PivotAccepted(A(row, row))) {
+        std::free(work);
+        return 1;
+      }
+      LowerColumnGathered(A, row, n, u);
+    }
+  }
+  std::free(work);
   return PivotAccepted(A(n - 1, n - 1)) ? 0 : 1;
 }
 

@@ -1,18 +1,23 @@
 // Hashed set of item pointers keyed by a number the item gives; a drawing window's nodes and objects live in two.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // One link of the chain that threads every bucket in ascending bucket order.
 struct CObjectSetNode {
   CObjectSetNode* next;
   void* item;
+  CObjectSetNode* previous;  // the chain's node before this one, so that a removal needs no walk
+  uint64_t order;            // when the item was added, counted per set: within a bucket it grows along the run
 };
 
 // All items form one chain ordered by bucket; within a bucket, items stand in the order they were added. Callers
 // walk it as: n := GetCount(); node := GetFirstNode(); n times { next := node->next; work on node->item; node := next }
 // so the work may remove its own item. The base class keys every item as 0 and deletes nothing; the subclasses that
 // own their items give the key and the deletion.
+// Beside the buckets an index from key to chain node makes finding and removing cost the same at any size; the
+// buckets alone decide the walk order. An item's key must not change while the item is in the set.
 class CObjectSet {
  public:
   explicit CObjectSet(int32_t bucketCount);
@@ -33,12 +38,33 @@ class CObjectSet {
   CObjectSetNode* GetFirstNode() const;
   // The first chain node of one bucket, or null when the bucket is empty.
   CObjectSetNode* GetBucketNode(int32_t bucket) const;
+  // The chain node of the item Find(key) gives, or null.
+  CObjectSetNode* FindNode(int32_t key) const;
+  // Whether `a` comes before `b` in the walk.
+  bool WalksBefore(const CObjectSetNode* a, const CObjectSetNode* b) const;
 
  protected:
   // For the owning subclasses' destructors: delete every item with DeleteItem and release the chain and buckets.
   void DeleteAll();
+  // Told of each chain node just added and of each about to be removed (not when the whole chain is released, which
+  // Released tells), so that a subclass may keep an index of its own.
+  virtual void Added(CObjectSetNode*) {}
+  virtual void Removing(CObjectSetNode*) {}
+  virtual void Released() {}
 
  private:
+  // The key index: open addressing with linear probing, a power-of-two capacity at most half full; an empty slot
+  // holds a null node. Each key maps to the first node that has it.
+  struct IndexSlot {
+    int32_t key;
+    CObjectSetNode* node;
+  };
+  size_t SlotOf(int32_t key) const;
+  IndexSlot* IndexFind(int32_t key) const;
+  bool IndexInsert(int32_t key, CObjectSetNode* node);
+  void IndexErase(IndexSlot* slot);
+  bool IndexGrow();
+
   int32_t BucketOf(void* item) const { return GetKey(item) % m_bucketCount; }
   int32_t LowerNonEmpty(int32_t bucket) const;
   int32_t UpperNonEmpty(int32_t bucket) const;
@@ -49,4 +75,9 @@ class CObjectSet {
   CObjectSetNode** m_lastInBucket = nullptr;
   int32_t m_bucketCount = 0;
   int32_t m_count = 0;
+  CObjectSetNode* m_first = nullptr;
+  IndexSlot* m_index = nullptr;
+  size_t m_indexMask = 0;     // capacity - 1
+  int32_t m_duplicates = 0;   // items whose key an earlier item still had when they came
+  uint64_t m_nextOrder = 0;
 };

@@ -500,9 +500,16 @@ bool ReadObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, CDr
       // A second object under a handle already read could never be found by its handle, and every reference to that
       // handle would be ambiguous: the file is damaged. The set still takes the object, so it is deleted with the rest.
       duplicate = set->Find(set->GetKey(object)) != nullptr;
+      const int32_t before = set->GetCount();
       set->Add(object);
       std::free(text);
       text = nullptr;
+      if (set->GetCount() == before) {
+        // The set refused the object (a negative key, or no memory): nobody would own it. The record is damaged.
+        set->DeleteItem(object);
+        stream.FailRead();
+        return false;
+      }
     }
     if (list) {
       if (withNames) {

@@ -161,46 +161,76 @@ bool CGpdFile::ReadRawLine(std::string* line, size_t limit) {
   line->clear();
   if (!m_file || m_mode == 1 || m_atEnd) return false;
   bool any = false;
-  for (int c; (c = std::fgetc(m_file)) != EOF;) {
+  for (;;) {
+    if (m_readPosition == m_readEnd && !FillReadBuffer()) {
+      m_atEnd = true;
+      return any;
+    }
     any = true;
-    if (c == '\n') return true;
-    if (line->size() < limit) line->push_back(static_cast<char>(c));
+    const char* start = m_readBuffer.data() + m_readPosition;
+    const size_t available = m_readEnd - m_readPosition;
+    const auto* feed = static_cast<const char*>(std::memchr(start, '\n', available));
+    const size_t length = feed ? static_cast<size_t>(feed - start) : available;
+    if (line->size() < limit) line->append(start, std::min(length, limit - line->size()));
+    m_readPosition += length;
+    if (feed) {
+      ++m_readPosition;
+      return true;
+    }
   }
-  m_atEnd = true;
-  return any;
+}
+
+bool CGpdFile::FillReadBuffer() {
+  constexpr size_t kReadBlock = 64 * 1024;
+  if (m_readBuffer.size() != kReadBlock) m_readBuffer.resize(kReadBlock);
+  m_readPosition = 0;
+  m_readEnd = std::fread(m_readBuffer.data(), 1, kReadBlock, m_file);
+  return m_readEnd > 0;
 }
 
 bool CGpdFile::ReadLine(char* buffer, int32_t bufferSize) {
-  std::string line;
-  const bool read = ReadRawLine(&line, bufferSize > 0 ? static_cast<size_t>(bufferSize - 1) : 0);
+  const bool read = ReadRawLine(&m_line, bufferSize > 0 ? static_cast<size_t>(bufferSize - 1) : 0);
   if (bufferSize > 0) {
-    std::memcpy(buffer, line.data(), line.size());
-    buffer[line.size()] = '\0';
+    std::memcpy(buffer, m_line.data(), m_line.size());
+    buffer[m_line.size()] = '\0';
   }
   return read;
 }
 
 void CGpdFile::ClearBlock() {
   m_pairs.clear();
+  m_blockText.clear();
   m_blockType.clear();
+}
+
+void CGpdFile::AppendPair(const char* key, size_t keyLength, const char* value, size_t valueLength) {
+  Pair pair;
+  pair.key = m_blockText.size();
+  pair.keyLength = keyLength;
+  m_blockText.append(key, keyLength);
+  pair.value = m_blockText.size();
+  pair.valueLength = valueLength;
+  m_blockText.append(value, valueLength);
+  m_blockText.push_back('\0');
+  m_pairs.push_back(pair);
 }
 
 void CGpdFile::ReadBlock() {
   ClearBlock();
   m_blockEnded = false;
-  std::string line;
-  while (ReadRawLine(&line, GPD_MAX_LINE)) {
-    if (line.compare(0, 6, "@BEGIN") == 0) {
-      const size_t blank = line.find(' ');
-      if (blank != std::string::npos) m_blockType = line.substr(blank + 1);
+  while (ReadRawLine(&m_line, GPD_MAX_LINE)) {
+    if (m_line.compare(0, 6, "@BEGIN") == 0) {
+      const size_t blank = m_line.find(' ');
+      if (blank != std::string::npos) m_blockType.assign(m_line, blank + 1);
       continue;
     }
-    if (line.compare(0, 4, "@END") == 0) {
+    if (m_line.compare(0, 4, "@END") == 0) {
       m_blockEnded = true;
       return;
     }
-    const size_t equals = line.find('=');
-    if (equals != std::string::npos) m_pairs.push_back(Pair{line.substr(0, equals), line.substr(equals + 1)});
+    const size_t equals = m_line.find('=');
+    if (equals != std::string::npos)
+      AppendPair(m_line.data(), equals, m_line.data() + equals + 1, m_line.size() - equals - 1);
   }
 }
 
@@ -209,7 +239,11 @@ void CGpdFile::BeginBlock(LPCSTR blockType) {
   m_blockType = blockType ? blockType : "";
 }
 
-void CGpdFile::AddPair(LPCSTR key, LPCSTR value) { m_pairs.push_back(Pair{key ? key : "", value ? value : ""}); }
+void CGpdFile::AddPair(LPCSTR key, LPCSTR value) {
+  key = key ? key : "";
+  value = value ? value : "";
+  AppendPair(key, std::strlen(key), value, std::strlen(value));
+}
 
 bool CGpdFile::NextBlock() {
   ReadBlock();
@@ -218,43 +252,46 @@ bool CGpdFile::NextBlock() {
 
 // Getters: the first pair whose key equals the asked key exactly wins.
 
-const std::string* CGpdFile::Find(const std::string& key) const {
+CGpdFile::Found CGpdFile::Find(const char* key) const {
+  const size_t length = std::strlen(key);
+  const char* text = m_blockText.data();
   for (const Pair& pair : m_pairs)
-    if (pair.key == key) return &pair.value;
-  return nullptr;
+    if (pair.keyLength == length && std::memcmp(text + pair.key, key, length) == 0)
+      return {text + pair.value, pair.valueLength};
+  return {nullptr, 0};
 }
 
 int32_t CGpdFile::GetString(LPCSTR key, char* destination, int32_t bufferSize) const {
-  const std::string* value = Find(key);
-  if (bufferSize <= 0) return value ? 0 : 1;
-  const size_t length = value ? std::min(value->size(), static_cast<size_t>(bufferSize - 1)) : 0;
-  if (length > 0) std::memcpy(destination, value->data(), length);
+  const Found value = Find(key);
+  if (bufferSize <= 0) return value.text ? 0 : 1;
+  const size_t length = value.text ? std::min(value.length, static_cast<size_t>(bufferSize - 1)) : 0;
+  if (length > 0) std::memcpy(destination, value.text, length);
   destination[length] = '\0';
-  return value ? 0 : 1;
+  return value.text ? 0 : 1;
 }
 
 void CGpdFile::GetStringAlloc(LPCSTR key, char** text) const {
-  const std::string* value = Find(key);
-  const size_t length = value ? std::strlen(value->c_str()) : 0;
+  const Found value = Find(key);
+  const size_t length = value.text ? std::strlen(value.text) : 0;
   char* copy = static_cast<char*>(std::malloc(length + 1));
-  if (length > 0) std::memcpy(copy, value->c_str(), length);
+  if (length > 0) std::memcpy(copy, value.text, length);
   copy[length] = '\0';
   *text = copy;
 }
 
 void CGpdFile::GetByte(LPCSTR key, BYTE* value, BYTE defaultValue) const {
-  const std::string* text = Find(key);
-  *value = text ? static_cast<BYTE>(GpdTextToInt(text->c_str())) : defaultValue;
+  const Found text = Find(key);
+  *value = text.text ? static_cast<BYTE>(GpdTextToInt(text.text)) : defaultValue;
 }
 
 void CGpdFile::GetInt(LPCSTR key, int32_t* value) const {
-  const std::string* text = Find(key);
-  *value = text ? GpdTextToInt(text->c_str()) : 0;
+  const Found text = Find(key);
+  *value = text.text ? GpdTextToInt(text.text) : 0;
 }
 
 void CGpdFile::GetDouble(LPCSTR key, double* value, double defaultValue) const {
-  const std::string* text = Find(key);
-  *value = text ? GpdTextToDouble(text->c_str()) : defaultValue;
+  const Found text = Find(key);
+  *value = text.text ? GpdTextToDouble(text.text) : defaultValue;
 }
 
 BYTE CGpdFile::GetFlag(LPCSTR key) const {

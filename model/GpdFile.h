@@ -99,17 +99,28 @@ class CGpdFile {
   static std::string FormatDouble(double value);
 
  private:
+  // A pair's key and value as spans of the block's text; each value is followed there by a NUL.
   struct Pair {
-    std::string key;
-    std::string value;
+    size_t key;
+    size_t keyLength;
+    size_t value;
+    size_t valueLength;
+  };
+  struct Found {
+    const char* text;  // NUL-terminated
+    size_t length;     // may stop short of the NUL when the value holds one
   };
 
   void PutLine(const std::string& line);
   [[noreturn]] void RaiseWriteFailure();
   bool ReadRawLine(std::string* line, size_t limit);
+  bool FillReadBuffer();
   void ReadBlock();
   void ClearBlock();
-  const std::string* Find(const std::string& key) const;
+  void AppendPair(const char* key, size_t keyLength, const char* value, size_t valueLength);
+  // The first pair of the key, or a null text.
+  Found Find(const char* key) const;
+  Found Find(const std::string& key) const { return Find(key.c_str()); }
 
   FILE* m_file = nullptr;
   int32_t m_mode = 0;
@@ -117,6 +128,13 @@ class CGpdFile {
   bool m_atEnd = false;
   bool m_blockEnded = false;
   int m_exceptionsAtOpen = 0;
+  // Reading goes through a buffer of whole blocks of the file; lines and pairs reuse their storage from block to
+  // block, so that reading allocates nothing once it is under way.
+  std::vector<char> m_readBuffer;
+  size_t m_readPosition = 0;
+  size_t m_readEnd = 0;
+  std::string m_line;
+  std::string m_blockText;
   std::vector<Pair> m_pairs;
   std::string m_blockType;
   CReplacingFile m_replacing;

@@ -15,6 +15,7 @@
 #include "model/DrawObject.h"
 #include "model/DrawingWndModel.h"
 #include "model/GraphicsDevice.h"
+#include "model/NodeTable.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 
@@ -148,6 +149,7 @@ void CNode::ClearLists() {
 void CNode::SetPosition(double x, double y) {
   m_x = x;
   m_y = y;
+  if (m_table) m_table->NodeMoved(this);
 }
 
 void CNode::SavePosition() {
@@ -160,6 +162,7 @@ void CNode::RestorePosition() {
   m_x = m_savedPosition->x;
   m_y = m_savedPosition->y;
   m_savedPosition.reset();
+  if (m_table) m_table->NodeMoved(this);
 }
 
 void CNode::SetFlags(int32_t bits, bool on) {

@@ -11,6 +11,7 @@
 class CBinaryFile;
 class CDrawObject;
 class CDrawingWndModel;
+class CNodeTable;
 
 // Member list numbers: the kind groups a node keeps apart.
 inline constexpr int32_t NODE_LIST_WALLS = 0;        // walls, architectural slab edges; sorted by angle
@@ -163,4 +164,9 @@ class CNode {
   double m_y;
   int32_t m_flags = NODE_ACTIVE;
   std::unique_ptr<Point2D> m_savedPosition;
+  // The table holding the node, told of every move so that its position index stays right, and the index cell the
+  // node stands in there.
+  friend class CNodeTable;
+  CNodeTable* m_table = nullptr;
+  uint64_t m_cell = 0;
 };

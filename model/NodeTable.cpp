@@ -2,6 +2,7 @@
 // window gives on it: finding a node at a point, merging nodes that meet and purging the unused ones.
 #include "model/NodeTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -14,6 +15,29 @@ namespace {
 bool SamePosition(const CNode* node, double x, double y) {
   return std::fabs(node->GetX() - x) <= tol(x) && std::fabs(node->GetY() - y) <= tol(y);
 }
+
+// A metre: a few nodes to a cell in the densest plans.
+constexpr double kCellSize = 1.0;
+// Cells further out are not told apart; a node there stands in the far cell, which no box collects.
+constexpr double kCellLimit = 1e9;
+constexpr uint64_t kFarCell = 0x8000000080000000ull;
+
+bool CellOf(double v, int64_t* cell) {
+  const double f = std::floor(v / kCellSize);
+  if (!(std::fabs(f) <= kCellLimit)) return false;  // not finite, NaN or far out
+  *cell = static_cast<int64_t>(f);
+  return true;
+}
+
+uint64_t CellKey(int64_t cx, int64_t cy) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(static_cast<int32_t>(cx))) << 32) |
+         static_cast<uint32_t>(static_cast<int32_t>(cy));
+}
+
+uint64_t NodeCell(const CNode* node) {
+  int64_t cx = 0, cy = 0;
+  return CellOf(node->GetX(), &cx) && CellOf(node->GetY(), &cy) ? CellKey(cx, cy) : kFarCell;
+}
 }  // namespace
 
 CNodeTable::CNodeTable() : CObjectSet(1000) {}
@@ -24,9 +48,81 @@ int32_t CNodeTable::GetKey(void* item) const { return static_cast<CNode*>(item)-
 
 void CNodeTable::DeleteItem(void* item) { delete static_cast<CNode*>(item); }
 
+// Position index
+
+void CNodeTable::Place(CObjectSetNode* link, uint64_t cell) {
+  auto* node = static_cast<CNode*>(link->item);
+  node->m_table = this;
+  node->m_cell = cell;
+  m_cells[cell].push_back(link);
+}
+
+void CNodeTable::Added(CObjectSetNode* link) { Place(link, NodeCell(static_cast<CNode*>(link->item))); }
+
+void CNodeTable::Removing(CObjectSetNode* link) {
+  auto* node = static_cast<CNode*>(link->item);
+  auto cell = m_cells.find(node->m_cell);
+  if (cell != m_cells.end()) {
+    std::vector<CObjectSetNode*>& links = cell->second;
+    for (size_t i = 0; i < links.size(); ++i) {
+      if (links[i] != link) continue;
+      links[i] = links.back();
+      links.pop_back();
+      break;
+    }
+    if (links.empty()) m_cells.erase(cell);
+  }
+  if (node->m_table == this) node->m_table = nullptr;
+}
+
+void CNodeTable::Released() { m_cells.clear(); }
+
+void CNodeTable::NodeMoved(CNode* node) {
+  const uint64_t to = NodeCell(node);
+  if (to == node->m_cell) return;
+  auto cell = m_cells.find(node->m_cell);
+  if (cell == m_cells.end()) return;
+  std::vector<CObjectSetNode*> moving;
+  std::vector<CObjectSetNode*>& links = cell->second;
+  for (size_t i = 0; i < links.size();) {
+    if (links[i]->item == node) {
+      moving.push_back(links[i]);
+      links[i] = links.back();
+      links.pop_back();
+    } else {
+      ++i;
+    }
+  }
+  if (links.empty()) m_cells.erase(cell);
+  for (CObjectSetNode* link : moving) Place(link, to);
+}
+
+bool CNodeTable::CollectIn(double x0, double y0, double x1, double y1, std::vector<CObjectSetNode*>* links) const {
+  int64_t cx0, cy0, cx1, cy1;
+  if (!CellOf(x0, &cx0) || !CellOf(y0, &cy0) || !CellOf(x1, &cx1) || !CellOf(y1, &cy1)) return false;
+  const int64_t cells = (cx1 - cx0 + 1) * (cy1 - cy0 + 1);
+  if (cells > 16 && cells > GetCount() / 4) return false;
+  for (int64_t cx = cx0; cx <= cx1; ++cx) {
+    for (int64_t cy = cy0; cy <= cy1; ++cy) {
+      auto cell = m_cells.find(CellKey(cx, cy));
+      if (cell != m_cells.end()) links->insert(links->end(), cell->second.begin(), cell->second.end());
+    }
+  }
+  return true;
+}
+
 CNode* CNodeTable::FindNode(int32_t id) const { return static_cast<CNode*>(Find(id)); }
 
 CNode* CNodeTable::FindAt(double x, double y) const {
+  // Twice the tolerance: a node the comparison accepts lies in the box whatever the rounding.
+  const double tx = 2 * tol(x), ty = 2 * tol(y);
+  std::vector<CObjectSetNode*> near;
+  if (CollectIn(x - tx, y - ty, x + tx, y + ty, &near)) {
+    CObjectSetNode* first = nullptr;
+    for (CObjectSetNode* link : near)
+      if (SamePosition(static_cast<CNode*>(link->item), x, y) && (!first || WalksBefore(link, first))) first = link;
+    return first ? static_cast<CNode*>(first->item) : nullptr;
+  }
   CObjectSetNode* link = GetFirstNode();
   for (int32_t n = GetCount(); n > 0 && link; --n, link = link->next) {
     auto* node = static_cast<CNode*>(link->item);
@@ -36,6 +132,22 @@ CNode* CNodeTable::FindAt(double x, double y) const {
 }
 
 CNode* CNodeTable::FindNear(double x, double y, double tolerance) const {
+  if (!(tolerance >= 0)) return nullptr;  // no distance is at most a negative or NaN tolerance
+  const double reach = tolerance * (1 + 1e-9) + 2 * tol(std::max(std::fabs(x), std::fabs(y)));
+  std::vector<CObjectSetNode*> near;
+  if (CollectIn(x - reach, y - reach, x + reach, y + reach, &near)) {
+    CObjectSetNode* nearest = nullptr;
+    double best = FAR_VALUE;
+    for (CObjectSetNode* link : near) {
+      const double d = static_cast<CNode*>(link->item)->DistanceTo(x, y);
+      if (d > tolerance) continue;
+      if (d < best || (d == best && nearest && WalksBefore(nearest, link)) || (d <= best && !nearest)) {
+        best = d;
+        nearest = link;
+      }
+    }
+    return nearest ? static_cast<CNode*>(nearest->item) : nullptr;
+  }
   CNode* nearest = nullptr;
   double best = FAR_VALUE;
   CObjectSetNode* link = GetFirstNode();
@@ -77,10 +189,21 @@ void CNodeTable::DeleteNode(CNode* node) {
 int32_t CNodeTable::MergeAt(CNode* node) {
   if (!node) return 0;
   std::vector<CNode*> others;
-  CObjectSetNode* link = GetFirstNode();
-  for (int32_t n = GetCount(); n > 0 && link; --n, link = link->next) {
-    auto* other = static_cast<CNode*>(link->item);
-    if (other != node && SamePosition(other, node->GetX(), node->GetY())) others.push_back(other);
+  const double x = node->GetX(), y = node->GetY(), tx = 2 * tol(x), ty = 2 * tol(y);
+  std::vector<CObjectSetNode*> near;
+  if (CollectIn(x - tx, y - ty, x + tx, y + ty, &near)) {
+    std::sort(near.begin(), near.end(),
+              [this](const CObjectSetNode* a, const CObjectSetNode* b) { return WalksBefore(a, b); });
+    for (CObjectSetNode* link : near) {
+      auto* other = static_cast<CNode*>(link->item);
+      if (other != node && SamePosition(other, x, y)) others.push_back(other);
+    }
+  } else {
+    CObjectSetNode* link = GetFirstNode();
+    for (int32_t n = GetCount(); n > 0 && link; --n, link = link->next) {
+      auto* other = static_cast<CNode*>(link->item);
+      if (other != node && SamePosition(other, x, y)) others.push_back(other);
+    }
   }
   for (CNode* other : others) {
     MoveMembers(node, other);

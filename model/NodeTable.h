@@ -1,8 +1,12 @@
 // The hashed set of a drawing window's nodes, keyed by node identifier; it owns them. Also the node services a
-// window gives on it: finding a node at a point, merging nodes that meet and purging the unused ones.
+// window gives on it: finding a node at a point, merging nodes that meet and purging the unused ones. A grid of
+// square cells over the plan indexes the nodes by position, so that finding a node at a point looks at the few
+// nodes near it; every answer is still the one a walk of the whole table in its order would give.
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "foundation/ObjectSet.h"
 
@@ -39,6 +43,21 @@ class CNodeTable : public CObjectSet {
   // count is impossible or a record is cut short; the nodes read before stay in the table.
   bool Read(CBinaryFile& stream, CDrawingWndModel* window);
 
+  // Called by a node of this table whose position changed.
+  void NodeMoved(CNode* node);
+
+ protected:
+  void Added(CObjectSetNode* link) override;
+  void Removing(CObjectSetNode* link) override;
+  void Released() override;
+
  private:
   void DeleteNode(CNode* node);
+  void Place(CObjectSetNode* link, uint64_t cell);
+  void Unplace(const CNode* node);
+  // The table's links of the nodes whose cells meet the box, or false when the box spans so many cells (or is not
+  // finite) that walking the whole table is the cheaper answer.
+  bool CollectIn(double x0, double y0, double x1, double y1, std::vector<CObjectSetNode*>* links) const;
+
+  std::unordered_map<uint64_t, std::vector<CObjectSetNode*>> m_cells;
 };

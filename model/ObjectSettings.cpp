@@ -1,6 +1,8 @@
 // The object settings record: the defaults of every new drawing object and the options of the object settings pages.
 #include "model/ObjectSettings.h"
 
+#include <cmath>
+
 CObjectSettings* g_objectSettings = nullptr;
 
 // Stored layouts. Each Exchange lists its fields by their offsets from the start of its sub-record, in offset order;
@@ -553,6 +555,12 @@ void CPrintSettings::Exchange(CSettingsTransfer& io) {
   io.Double(80, m_scale);       // N of 1 / N
   io.Int(92, m_area);           // printed area
   for (int i = 0; i < 4; ++i) io.Double(96 + 8 * i, m_window[i]);  // print window corners, 96 to 127
+}
+
+bool CObjectSettings::HasSaneLimits() const {
+  for (double v : {m_drafting.m_double456, m_drafting.m_double464, m_drafting.m_double472, m_drafting.m_double480})
+    if (!(std::fabs(v) <= OBJECT_SETTINGS_LIMIT_RANGE)) return false;  // NaN too
+  return true;
 }
 
 // The sub-records at their offsets, in the order the application builds them.

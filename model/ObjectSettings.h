@@ -649,6 +649,9 @@ struct CPrintSettings {
   double m_window[4] = {};  // at 96 to 127
 };
 
+// The largest coordinate of a sane drawing limit, in metres: far beyond any building, far within a device's reach.
+inline constexpr double OBJECT_SETTINGS_LIMIT_RANGE = 1e7;
+
 // The whole record, 11664 bytes stored; a settings file or a project replaces it whole.
 class CObjectSettings {
  public:
@@ -658,6 +661,9 @@ class CObjectSettings {
   // The stored form, field by field; Load replaces the record only when all of it was read.
   bool Load(CBinaryFile& stream) { return ReadSettingsRecord(stream, *this); }
   void Save(CBinaryFile& stream) const { WriteSettingsRecord(stream, *this); }
+  // Whether the drawing limits are finite and within OBJECT_SETTINGS_LIMIT_RANGE of the origin: a view of them must
+  // map to device coordinates. Readers of projects and settings files refuse a record without them.
+  bool HasSaneLimits() const;
 
   CAxisSettings m_axis;
   CColumnSettings m_column;

@@ -68,7 +68,7 @@ bool CProject::Load(bool takeSettings, LPCSTR path, bool showErrors) {
   auto objectSettings = std::make_unique<CObjectSettings>(g_objectSettings ? *g_objectSettings : CObjectSettings());
   auto designSettings = std::make_unique<CDesignSettings>(g_designSettings ? *g_designSettings : CDesignSettings());
   auto penWidths = std::make_unique<std::array<double, PEN_WIDTH_COUNT>>();
-  bool ok = objectSettings->Load(stream) && designSettings->Load(stream);
+  bool ok = objectSettings->Load(stream) && objectSettings->HasSaneLimits() && designSettings->Load(stream);
   for (double& width : *penWidths) ok = ok && stream.ReadDouble(&width);
   std::unique_ptr<CLayerTable> layers;
   if (ok) layers = std::make_unique<CLayerTable>(stream);

@@ -51,9 +51,20 @@ void CDrawingWnd::DeviceToView(double deviceX, double deviceY, double* x, double
   *y = vy;
 }
 
+// Device coordinates stay within 2^29 pixels of the origin, so that callers may turn them, and the difference of two,
+// into int32_t: a world point far outside the view lands on the device's edge, never past the integer range.
+namespace {
+constexpr double kDeviceRange = 536870912.0;
+
+double ClampToDevice(double v) {
+  if (std::isnan(v)) return 0.0;
+  return std::clamp(v, -kDeviceRange, kDeviceRange);
+}
+}  // namespace
+
 void CDrawingWnd::WorldToDevice(double x, double y, double* deviceX, double* deviceY) const {
-  *deviceX = std::floor((x - m_offsetX) * m_scaleX + 0.1);
-  *deviceY = std::floor(m_outputHeight - (y - m_offsetY) * m_scaleY + 0.1);
+  *deviceX = ClampToDevice(std::floor((x - m_offsetX) * m_scaleX + 0.1));
+  *deviceY = ClampToDevice(std::floor(m_outputHeight - (y - m_offsetY) * m_scaleY + 0.1));
 }
 
 void CDrawingWnd::DeviceToWorld(double deviceX, double deviceY, double* x, double* y) const {

@@ -166,7 +166,8 @@ bool COrvApp::LoadSettingsFile(LPCSTR name, bool inProgramFolder, bool showMessa
   auto objectSettings = std::make_unique<CObjectSettings>();
   auto designSettings = std::make_unique<CDesignSettings>();
   auto generalOptions = std::make_unique<CGeneralOptions>();
-  whole = whole && objectSettings->Load(stream) && designSettings->Load(stream) && generalOptions->Load(stream);
+  whole = whole && objectSettings->Load(stream) && objectSettings->HasSaneLimits() && designSettings->Load(stream) &&
+          generalOptions->Load(stream);
 
   std::array<double, PEN_WIDTH_COUNT> penWidths{};
   for (double& width : penWidths) whole = whole && stream.ReadDouble(&width);

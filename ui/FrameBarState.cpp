@@ -35,6 +35,9 @@ void LoadBarState(COrvMDIFrameWnd* frame, COrvToolBar* const* bars, int count) {
 
 void SaveBarState(COrvMDIFrameWnd* frame, COrvToolBar* const* bars, int count, int firstHiddenId, int lastHiddenId) {
   if (!frame) return;
+  // The program's key stays open across the whole save, so that the registry file is written once, when it closes.
+  CWinApp* app = AfxGetApp();
+  HKEY appKey = app ? app->GetAppRegistryKey() : nullptr;
   for (int i = 0; i < count; ++i) {
     if (!bars[i] || !bars[i]->m_hWnd) continue;
     const int id = bars[i]->GetDlgCtrlID();
@@ -48,4 +51,5 @@ void SaveBarState(COrvMDIFrameWnd* frame, COrvToolBar* const* bars, int count, i
     if (bars[i] && bars[i]->m_hWnd) bars[i]->SaveState(key, -1, -1);
   if (count > 0 && bars[0] && bars[0]->m_hWnd) bars[0]->SaveState(key, -1, -1);
   frame->m_barManager.SaveCustomToolbars();
+  if (appKey) RegCloseKey(appKey);
 }

@@ -128,6 +128,8 @@ void CShortcutTable::SetDefaults() {
 void CShortcutTable::SaveToRegistry() {
   CWinApp* app = AfxGetApp();
   if (!app) return;
+  // The section stays open across the values, so that the registry file is written once, when it closes.
+  HKEY section = app->GetSectionKey(kSection);
   for (int i = 0, n = GetCount(); i < n; ++i) {
     const ShortcutEntry* entry = GetEntry(i);
     char name[32];
@@ -136,6 +138,7 @@ void CShortcutTable::SaveToRegistry() {
     std::snprintf(name, sizeof name, "%d_key", entry->command);
     app->WriteProfileInt(kSection, name, entry->key);
   }
+  if (section) RegCloseKey(section);
 }
 
 void CShortcutTable::LoadFromRegistry() {

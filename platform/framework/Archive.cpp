@@ -494,6 +494,17 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {
   return pOb;
 }
 
+BOOL CArchive::WasLoadedSince(size_t mark, const CObject* pOb) const {
+  for (size_t i = mark; i < m_loadArray.size(); ++i)
+    if (!m_loadArray[i].bIsClass && m_loadArray[i].pointer == pOb) return TRUE;
+  return FALSE;
+}
+
+void CArchive::ForgetLoadedObject(const CObject* pOb) {
+  for (LoadEntry& entry : m_loadArray)
+    if (!entry.bIsClass && entry.pointer == pOb) entry.pointer = NULL;
+}
+
 // Strings and geometry
 
 CArchive& operator<<(CArchive& ar, const CString& string) {

@@ -81,6 +81,13 @@ class CArchive {
   void SerializeClass(const CRuntimeClass* pClassRef);
   // Registers an object that is not written (or read) itself, so that later references to it are.
   void MapObject(const CObject* pOb);
+  // A mark of the objects read so far, so that a reader of many objects can tell the ones it made from references
+  // to objects read before; and whether `pOb` was made after the mark.
+  size_t GetLoadMark() const { return m_loadArray.size(); }
+  BOOL WasLoadedSince(size_t mark, const CObject* pOb) const;
+  // Forgets an object this archive made that its reader frees after a failure, so that no later reference to it
+  // hands it out.
+  void ForgetLoadedObject(const CObject* pOb);
   void SetStoreParams(UINT nHashSize = 2053, UINT nBlockSize = 128);
   void SetLoadParams(UINT nGrowBy = 1024);
 

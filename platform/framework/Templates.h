@@ -84,6 +84,38 @@ constexpr UINT AfxMinStoredSize() {
     return 1;
 }
 
+// The objects one read of a collection made (not references to objects read before it). When the read fails half-way
+// nothing else holds them yet, so the collection gives them up and frees them before the failure goes on.
+template <class TYPE>
+class AfxObjectsRead {
+ public:
+  explicit AfxObjectsRead(CArchive& ar) : m_ar(ar) {}
+  void Read(TYPE* element) {
+    const size_t mark = m_ar.GetLoadMark();
+    SerializeElements<TYPE>(m_ar, element, 1);
+    if constexpr (kObjects)
+      if (*element != NULL && m_ar.WasLoadedSince(mark, *element)) m_made.push_back(*element);
+  }
+  // `remove` takes every occurrence of an object out of the collection.
+  template <class Remove>
+  void FreeAfterFailure(Remove remove) {
+    if constexpr (kObjects) {
+      for (auto it = m_made.rbegin(); it != m_made.rend(); ++it) {
+        remove(*it);
+        m_ar.ForgetLoadedObject(*it);
+        delete *it;
+      }
+      m_made.clear();
+    }
+  }
+
+ private:
+  static constexpr bool kObjects =
+      std::is_pointer_v<TYPE> && std::is_base_of_v<CObject, std::remove_cv_t<std::remove_pointer_t<TYPE>>>;
+  CArchive& m_ar;
+  std::vector<TYPE> m_made;
+};
+
 // Hash values of map keys: numbers shifted right by four, strings by the framework's multiply-by-33 rule over
 // their (signed) characters. Key types of the program's own add a specialization.
 template <class ARG_KEY>
@@ -205,6 +237,17 @@ class CArray : public CObject {
       DWORD nCount = ar.ReadCount();
       ar.CheckCount(nCount, AfxMinStoredSize<TYPE>());
       SetSize(static_cast<int>(nCount), -1);
+      AfxObjectsRead<TYPE> read(ar);
+      try {
+        for (int i = 0; i < GetSize(); i++) read.Read(&m_data[static_cast<size_t>(i)]);
+      } catch (...) {
+        read.FreeAfterFailure([this](auto pOb) {
+          for (TYPE& element : m_data)
+            if (element == pOb) element = NULL;
+        });
+        throw;
+      }
+      return;
     }
     SerializeElements<TYPE>(ar, GetData(), GetSize());
   }
@@ -350,10 +393,18 @@ class CList : public CObject {
     } else {
       DWORD nNewCount = ar.ReadCount();
       ar.CheckCount(nNewCount, AfxMinStoredSize<TYPE>());
-      while (nNewCount-- > 0) {
-        TYPE newData{};
-        SerializeElements<TYPE>(ar, &newData, 1);
-        AddTail(newData);
+      AfxObjectsRead<TYPE> read(ar);
+      try {
+        while (nNewCount-- > 0) {
+          TYPE newData{};
+          read.Read(&newData);
+          AddTail(newData);
+        }
+      } catch (...) {
+        read.FreeAfterFailure([this](auto pOb) {
+          for (POSITION pos = Find(pOb); pos != NULL; pos = Find(pOb)) RemoveAt(pos);
+        });
+        throw;
       }
     }
   }
@@ -531,12 +582,21 @@ class CMap : public CObject {
     } else {
       DWORD nNewCount = ar.ReadCount();
       ar.CheckCount(nNewCount, AfxMinStoredSize<KEY>() + AfxMinStoredSize<VALUE>());
-      while (nNewCount-- > 0) {
-        KEY newKey{};
-        VALUE newValue{};
-        SerializeElements<KEY>(ar, &newKey, 1);
-        SerializeElements<VALUE>(ar, &newValue, 1);
-        SetAt(newKey, newValue);
+      AfxObjectsRead<VALUE> read(ar);
+      try {
+        while (nNewCount-- > 0) {
+          KEY newKey{};
+          VALUE newValue{};
+          SerializeElements<KEY>(ar, &newKey, 1);
+          read.Read(&newValue);
+          SetAt(newKey, newValue);
+        }
+      } catch (...) {
+        read.FreeAfterFailure([this](auto pOb) {
+          for (CAssoc* pAssoc = First(); pAssoc != NULL; pAssoc = Next(pAssoc))
+            if (pAssoc->value == pOb) pAssoc->value = NULL;
+        });
+        throw;
       }
     }
   }

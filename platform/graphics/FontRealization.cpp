@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <list>
 #include <numbers>
 
@@ -27,7 +28,14 @@ const int kMaxCachedEmPixels = 200;
 // How many realised fonts stay shared; the program creates and deletes a font for every text it draws.
 const size_t kCacheSize = 32;
 
-LONG Round(double value) { return static_cast<LONG>(std::floor(value + 0.5)); }
+// Held at LONG's ends: a font asked for at an absurd size must not leave the integer range.
+LONG Round(double value) {
+  const double r = std::floor(value + 0.5);
+  if (std::isnan(r)) return 0;
+  if (r >= static_cast<double>(std::numeric_limits<LONG>::max())) return std::numeric_limits<LONG>::max();
+  if (r <= static_cast<double>(std::numeric_limits<LONG>::min())) return std::numeric_limits<LONG>::min();
+  return static_cast<LONG>(r);
+}
 
 int RoundFixed(FT_Pos value26_6) { return static_cast<int>((value26_6 + 32) >> 6); }
 

@@ -2,6 +2,7 @@
 #include "platform/rc/ScriptCompiler.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -485,6 +486,9 @@ bool CScriptCompiler::FileResource(CompiledResource& res, const ScriptToken& at)
   std::string name = Utf8FromCp1254(t.text);
   std::replace(name.begin(), name.end(), '\\', '/');
   std::string path = !name.empty() && name[0] == '/' ? name : FolderOf(lex_.FileName(t.file)) + name;
+  // A folder opens as a stream on this system but fails (throwing) at its first read: only a file will do.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return Fail(t, "cannot open '" + name + "'");
   std::ifstream in(path, std::ios::binary);
   if (!in) return Fail(t, "cannot open '" + name + "'");
   std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

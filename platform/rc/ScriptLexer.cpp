@@ -2,6 +2,7 @@
 #include "platform/rc/ScriptLexer.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -29,6 +30,8 @@ std::string FolderOf(const std::string& path) {
 }
 
 bool ReadFile(const std::string& path, std::string* text) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;  // a folder opens, then throws at its first read
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream all;

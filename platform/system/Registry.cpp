@@ -51,6 +51,7 @@ struct RegistryState {
   bool loaded = false;
   bool dirty = false;  // HKEY_CURRENT_USER has changes the file does not have yet
   bool exitFlushRegistered = false;
+  size_t fileWrites = 0;  // times the file was written, for the tests that count them
   std::shared_ptr<Key> roots[kRootCount];
   std::vector<Handle> handles = std::vector<Handle>(1);  // slot 0 is never handed out
 };
@@ -392,13 +393,14 @@ LSTATUS Save() {
   std::string out = "; HKEY_CURRENT_USER of orvSTATIK, in UTF-8. Written by the program; keep it valid text.\n";
   WriteKey(*s.roots[kCurrentUser], std::string(), out);
   if (!orv::platform::WriteFileAtomically(FilePath(), out)) return ERROR_CANTWRITE;
+  ++s.fileWrites;
   s.dirty = false;
   return ERROR_SUCCESS;
 }
 
-// Changes reach the file when a key is closed or flushed, when the registry is reset, and at exit: often enough
-// that nothing is lost when the program ends, seldom enough that saving many values does not rewrite the file for
-// each one.
+// Changes reach the file when the outermost open key is closed, when a key is flushed, when the registry is reset,
+// and at exit: often enough that nothing is lost when the program ends, seldom enough that saving many values
+// under one open key does not rewrite (and sync) the file for each one.
 void FlushAtExit() { Save(); }
 
 void MarkChanged() {
@@ -562,11 +564,14 @@ LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM desired, HKEY* resu
 
 LSTATUS RegCloseKey(HKEY key) {
   const uintptr_t value = reinterpret_cast<uintptr_t>(key);
-  if (value >= kFirstRoot && value < kFirstRoot + kRootCount) return Save();
   RegistryState& s = State();
-  if (value == 0 || value >= s.handles.size() || !s.handles[value].key) return ERROR_INVALID_HANDLE;
-  s.handles[value] = Handle{};
-  return Save();
+  const bool root = value >= kFirstRoot && value < kFirstRoot + kRootCount;
+  if (!root) {
+    if (value == 0 || value >= s.handles.size() || !s.handles[value].key) return ERROR_INVALID_HANDLE;
+    s.handles[value] = Handle{};
+  }
+  // A key still open around this one belongs to a larger save that writes the file when it ends.
+  return orv::platform::OpenRegistryHandles() == 0 ? Save() : ERROR_SUCCESS;
 }
 
 LSTATUS RegFlushKey(HKEY key) {
@@ -737,10 +742,14 @@ void ResetRegistry(const std::string& folder) {
   Save();  // as the program would on its way out
   RegistryState& s = State();
   const bool registered = s.exitFlushRegistered;
+  const size_t writes = s.fileWrites;
   s = RegistryState{};
   s.folder = folder;
   s.exitFlushRegistered = registered;
+  s.fileWrites = writes;
 }
+
+size_t RegistryFileWrites() { return State().fileWrites; }
 
 std::string RegistryFilePath() { return FilePath(); }
 

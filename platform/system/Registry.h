@@ -63,9 +63,11 @@ typedef DWORD REGSAM;
 
 // The other roots are empty and read-only. Values of any type are kept as their bytes (the program uses REG_SZ,
 // REG_DWORD and REG_BINARY). A key path is a list of names separated by backslashes; empty parts are skipped. A key name is at most 255
-// characters. Security attributes and classes are ignored. Changes to persistent keys reach the file when a key is
-// closed or flushed, when the registry is reset, and at exit; RegCloseKey and RegFlushKey return ERROR_CANTWRITE
-// when that write fails (the handle is closed all the same, and the changes stay in memory for the next try).
+// characters. Security attributes and classes are ignored. Changes to persistent keys reach the file, written whole
+// under a temporary name and renamed, when the last open key handle is closed (so a save holding an outer key open
+// writes once, at its end), when a key is flushed, when the registry is reset, and at exit; RegCloseKey and
+// RegFlushKey return ERROR_CANTWRITE when that write fails (the handle is closed all the same, and the changes stay
+// in memory for the next try).
 LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR keyClass, DWORD options, REGSAM desired,
                         const void* securityAttributes, HKEY* result, LPDWORD disposition);
 LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM desired, HKEY* result);
@@ -131,5 +133,7 @@ void ResetRegistry(const std::string& folder = std::string());
 std::string RegistryFilePath();
 // How many handles are open (for tests that check keys are closed).
 size_t OpenRegistryHandles();
+// How many times the file has been written since the program started (for tests that count the writes).
+size_t RegistryFileWrites();
 
 }  // namespace orv::platform

@@ -157,8 +157,12 @@ TEST(BandSolver, ZeroDiagonalGivesZeroNotInfinity) {
 TEST(BandSolver, FactorsHaveTheBitsOfTheRowByRowScheme) {
   // The factorisation must give exactly the values of the plain row-by-row (Doolittle) loops, whose sums add their
   // products in increasing k: the fitted curves must not change with the loop order.
-  for (int32_t m : {1, 4, 17}) {
-    BandSystem s = RandomBand(60, m, 100 + m);
+  // Half bands narrower than a block of rows, and one wider than any fixed work array once allowed.
+  const struct {
+    int32_t n, m;
+  } sizes[] = {{60, 1}, {60, 4}, {60, 17}, {540, 530}};
+  for (const auto& [rows, m] : sizes) {
+    BandSystem s = RandomBand(rows, m, 100 + m);
     BandSystem plain = s;
     const int32_t n = s.n;
     for (int32_t i = 0; i < n; ++i) {

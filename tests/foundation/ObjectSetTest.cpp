@@ -268,3 +268,55 @@ TEST(ObjectSet, ManyAddsAndRemovesKeepBucketOrderAndAdditionOrderWithinBuckets) 
     }
   }
 }
+
+TEST(ObjectSet, TheWalkOrderOfAFewThousandHandlesIsPinned) {
+  // Tables are written, drawn and listed in walk order, so stored files depend on it: a project's life of handles
+  // (numbered from a counter, some deleted, some put back by undo, new ones added) must walk exactly as it always
+  // has. The expected digest was taken from the set before its look-up was indexed.
+  constexpr int32_t kHandles = 5000;
+  std::vector<Keyed> items(static_cast<size_t>(kHandles) + 1);
+  for (int32_t h = 0; h <= kHandles; ++h) items[static_cast<size_t>(h)].key = h;
+  std::vector<bool> present(items.size(), false);
+  KeyedSet set;
+  uint32_t state = 12345;
+  auto next = [&state](uint32_t n) {
+    state = state * 1103515245u + 12345u;  // a fixed generator, the same on every library
+    return (state >> 8) % n;
+  };
+  int32_t counter = 1;
+  for (int step = 0; step < 12000; ++step) {
+    const uint32_t what = next(10);
+    if (what < 6 && counter <= kHandles) {
+      set.Add(&items[static_cast<size_t>(counter)]);
+      present[static_cast<size_t>(counter++)] = true;
+    } else if (what < 9 && counter > 1) {
+      const int32_t h = 1 + static_cast<int32_t>(next(static_cast<uint32_t>(counter - 1)));
+      void* removed = set.Remove(h);
+      ASSERT_EQ(removed != nullptr, present[static_cast<size_t>(h)]) << "handle " << h;
+      present[static_cast<size_t>(h)] = false;
+    } else if (counter > 1) {
+      const int32_t h = 1 + static_cast<int32_t>(next(static_cast<uint32_t>(counter - 1)));
+      if (!present[static_cast<size_t>(h)]) {
+        set.Add(&items[static_cast<size_t>(h)]);
+        present[static_cast<size_t>(h)] = true;
+      }
+    }
+  }
+  const std::vector<int32_t> walk = WalkKeys(set);
+  uint64_t digest = 14695981039346656037ull;  // FNV-1a over the keys in walk order
+  for (int32_t key : walk) {
+    for (int i = 0; i < 4; ++i) {
+      digest ^= (static_cast<uint32_t>(key) >> (8 * i)) & 0xFF;
+      digest *= 1099511628211ull;
+    }
+  }
+  int32_t expectedCount = 0;
+  for (int32_t h = 1; h <= kHandles; ++h) {
+    if (present[static_cast<size_t>(h)]) ++expectedCount;
+    EXPECT_EQ(set.Find(h), present[static_cast<size_t>(h)] ? &items[static_cast<size_t>(h)] : nullptr);
+  }
+  EXPECT_EQ(set.GetCount(), expectedCount);
+  EXPECT_EQ(set.GetCount(), 1987);
+  EXPECT_EQ(digest, 17383236289443608514ull);
+  EXPECT_EQ((std::vector<int32_t>{walk[0], walk[1], walk[2], walk.back()}), (std::vector<int32_t>{1000, 2000, 5000, 999}));
+}

@@ -624,6 +624,17 @@ TEST_F(ObjectList, KindWithoutClassOrImpossibleCountStopsTheList) {
   }
 }
 
+TEST_F(ObjectList, AnObjectTheSetRefusesIsFreedAndStopsTheList) {
+  // One object whose key (its handle) is negative: the set cannot take it, and nothing else would own it.
+  const std::string input = std::string(ORV_SOURCE_DIR) + "/tests/model/inputs/negative-handle-object.blk";
+  CBinaryFile file(input.c_str(), ORV_FILE_READ, "", false);
+  ASSERT_FALSE(file.GetError());
+  FakeObjectSet set;
+  EXPECT_FALSE(ReadObjectList(&set, nullptr, file, nullptr, false));
+  EXPECT_TRUE(file.HasReadFailed());
+  EXPECT_EQ(set.GetCount(), 0);
+}  // the leak checker sees the object if it was left behind
+
 TEST_F(ObjectList, BlocksNestedBeyondAnyDrawingStopTheList) {
   // Each level is a count of 1 and the block kind; the innermost list is empty.
   auto nested = [](int levels) {

@@ -420,3 +420,26 @@ TEST_F(ProjectFile, SaveOntoAFullDiskFailsAndTheOldFileStillOpens) {
 }
 
 }  // namespace
+
+TEST_F(ProjectFile, DrawingLimitsOfAbsurdSizeAreRefused) {
+  // The input is a new project whose settings block gives the drawing limits a corner at x = 1.9e45, which no
+  // view can map to the device.
+  const Bytes input = FileBytes(std::string(ORV_SOURCE_DIR) + "/tests/model/inputs/absurd-drawing-limits.prj");
+  ASSERT_FALSE(input.empty());
+  const std::string path = Path("limits.prj");
+  WriteFileBytes(path, input);
+  ExpectRefused(path);
+
+  // With the corner where a new project has it, the same file loads: the limit alone was the fault.
+  const double absurd = 1.9e45, usual = -4.0;
+  Bytes pattern(8), replacement(8);
+  std::memcpy(pattern.data(), &absurd, 8);
+  std::memcpy(replacement.data(), &usual, 8);
+  Bytes sane = input;
+  auto at = std::search(sane.begin(), sane.end(), pattern.begin(), pattern.end());
+  ASSERT_NE(at, sane.end());
+  std::copy(replacement.begin(), replacement.end(), at);
+  WriteFileBytes(path, sane);
+  CProject project;
+  EXPECT_TRUE(project.Load(false, path.c_str(), false));
+}

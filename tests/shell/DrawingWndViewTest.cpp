@@ -132,3 +132,27 @@ TEST_F(DrawingWndView, GridSnapTakesTheNearerMultipleAndTiesGoUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawingWndView, WorldPointsFarOutsideTheViewLandOnTheDevicesEdge) {
+  // Limits of 1.9e45 once reached the view from a damaged project; no point may leave the device's integer range.
+  window.SetOutputSize(640, 480);
+  window.m_offsetX = window.m_offsetY = 0.0;
+  window.m_scaleX = window.m_scaleY = 10.0;
+  constexpr double kEdge = 536870912.0;
+  const struct {
+    double x, y, deviceX, deviceY;
+  } cases[] = {{1.9e45, 0, kEdge, 480},   {-1.9e45, 0, -kEdge, 480}, {0, 1.9e45, 0, -kEdge},
+               {0, -1.9e45, 0, kEdge},    {INFINITY, 0, kEdge, 480}, {NAN, NAN, 0, 0}};
+  for (const auto& c : cases) {
+    double dx, dy;
+    window.WorldToDevice(c.x, c.y, &dx, &dy);
+    EXPECT_EQ(dx, c.deviceX) << c.x;
+    EXPECT_EQ(dy, c.deviceY) << c.y;
+  }
+  window.m_offsetX = -1.9e45;  // the view of such limits
+  EXPECT_EQ(window.WorldLengthToPixels(1.0), 0);
+}
+
+}  // namespace

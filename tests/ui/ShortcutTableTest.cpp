@@ -136,3 +136,15 @@ TEST_F(ShortcutTest, WithoutAMainFrameTheTableStillLoadsAndNoAcceleratorIsLeftBe
   EXPECT_EQ(table_->FindEntry(11300)->key, 0x72);
   app_.m_pMainWnd = frame_;
 }
+
+TEST_F(ShortcutTest, SavingTheTableWritesTheRegistryFileOnce) {
+  ASSERT_NE(table_->SetShortcut(11170, TRUE, FALSE, TRUE, 'G'), nullptr);
+  const size_t before = orv::platform::RegistryFileWrites();
+  table_->SaveToRegistry();
+  EXPECT_EQ(orv::platform::RegistryFileWrites() - before, 1u) << "for " << table_->GetCount() << " shortcuts";
+  EXPECT_EQ(orv::platform::OpenRegistryHandles(), 0u);
+  // What was written is the whole table: a restart reads it back from the file.
+  Restart();
+  EXPECT_EQ(table_->FindEntry(11170)->modifiers, FCONTROL | FSHIFT);
+  EXPECT_EQ(table_->FindEntry(11170)->key, 'G');
+}

@@ -1,6 +1,9 @@
 // The archive's byte format, object graphs with class records and schemas, and its defences against bad data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/framework.h"
@@ -8,11 +11,16 @@
 namespace {
 
 int g_shapesConstructed = 0;
+int g_shapesAlive = 0;
 
 class CShape : public CObject {
   DECLARE_SERIAL(CShape)
  public:
-  CShape() { g_shapesConstructed++; }
+  CShape() {
+    g_shapesConstructed++;
+    g_shapesAlive++;
+  }
+  ~CShape() override { g_shapesAlive--; }
   void Serialize(CArchive& ar) override {
     if (ar.IsStoring()) {
       ar << m_nId << m_strName;
@@ -140,6 +148,29 @@ std::vector<BYTE> StoreDrawing() {
   drawing.m_shapes.AddTail(pB);
   drawing.m_shapes.AddTail(pC);
   return Store([&](CArchive& ar) { ar << &drawing; });
+}
+
+// Three shapes, the third referring to the first, in an array of objects.
+std::vector<BYTE> StoreShapeArray() {
+  CShape a, b, c;
+  a.m_nId = 1;
+  b.m_nId = 2;
+  c.m_nId = 3;
+  c.m_pPeer = &a;
+  CTypedPtrArray<CObArray, CShape*> shapes;
+  shapes.Add(&a);
+  shapes.Add(&b);
+  shapes.Add(&c);
+  return Store([&](CArchive& ar) { shapes.Serialize(ar); });
+}
+
+std::vector<BYTE> InputBytes(const char* name) {
+  FILE* f = std::fopen((std::string(ORV_SOURCE_DIR) + "/tests/platform/framework/inputs/" + name).c_str(), "rb");
+  std::vector<BYTE> bytes;
+  if (!f) return bytes;
+  for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) bytes.push_back(static_cast<BYTE>(c));
+  std::fclose(f);
+  return bytes;
 }
 
 }  // namespace
@@ -578,4 +609,34 @@ TEST(Archive, AnOpenStoringArchiveIsFlushedWhenDestroyed) {
     ar << static_cast<DWORD>(0x01020304);
   }
   EXPECT_EQ(file.GetLength(), 4u);
+}
+
+TEST(Archive, ACollectionCutShortFreesTheObjectsItHadRead) {
+  // The input is the array of StoreShapeArray cut inside its third shape: two shapes are made before the read
+  // fails, and nobody but the collection knows of them.
+  const std::vector<BYTE> input = InputBytes("cut-shape-array.bin");
+  const std::vector<BYTE> whole = StoreShapeArray();
+  ASSERT_GT(input.size(), 0u);
+  ASSERT_LT(input.size(), whole.size());
+  ASSERT_TRUE(std::equal(input.begin(), input.end(), whole.begin()));
+  const int alive = g_shapesAlive;
+  {
+    CTypedPtrArray<CObArray, CShape*> shapes;
+    EXPECT_EQ(Load(input, [&](CArchive& ar) { shapes.Serialize(ar); }), CArchiveException::endOfFile);
+    EXPECT_EQ(g_shapesAlive, alive);
+    for (int i = 0; i < shapes.GetSize(); i++) EXPECT_EQ(shapes[i], nullptr) << i;
+  }
+  {
+    CTypedPtrList<CObList, CShape*> shapes;
+    EXPECT_EQ(Load(input, [&](CArchive& ar) { shapes.Serialize(ar); }), CArchiveException::endOfFile);
+    EXPECT_EQ(g_shapesAlive, alive);
+    EXPECT_EQ(shapes.GetCount(), 0);
+  }
+  // Whole, the array holds its three shapes, the third's peer the first itself.
+  CTypedPtrArray<CObArray, CShape*> shapes;
+  EXPECT_EQ(Load(whole, [&](CArchive& ar) { shapes.Serialize(ar); }), CArchiveException::none);
+  ASSERT_EQ(shapes.GetSize(), 3);
+  EXPECT_EQ(shapes[2]->m_pPeer, shapes[0]);
+  for (int i = 0; i < shapes.GetSize(); i++) delete shapes[i];
+  EXPECT_EQ(g_shapesAlive, alive);
 }

@@ -116,6 +116,34 @@ TEST_F(ResourceCompilerTest, ScriptErrorsNameTheFileAndLineAndWriteNothing) {
   }
 }
 
+TEST_F(ResourceCompilerTest, AFileNameThatNamesAFolderCannotBeOpened) {
+  // The input names the folder "pictures" as its bitmap on line 3; an icon, a cursor or an include of a folder
+  // is refused the same way.
+  std::ifstream input(std::string(ORV_SOURCE_DIR) + "/tests/platform/resources/inputs/folder-named-as-bitmap.rc");
+  const std::string script((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(script.empty());
+  fs::create_directories(dir_ / "pictures");
+  const struct {
+    std::string script;
+    int line;
+    const char* message;
+  } cases[] = {
+      {script, 3, "cannot open 'pictures'"},
+      {"1 ICON \"pictures\"\n", 1, "cannot open 'pictures'"},
+      {"\n1 CURSOR \"pictures\"\n", 2, "cannot open 'pictures'"},
+      {"#include \"pictures\"\n", 1, "cannot open include file"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(Output());
+    Write("bad.rc", c.script.c_str());
+    EXPECT_EQ(Compile("bad.rc"), 1) << c.script;
+    EXPECT_THAT(errors_, ::testing::HasSubstr((dir_ / "bad.rc").string() + ":" + std::to_string(c.line) + ": " +
+                                              c.message))
+        << c.script;
+    EXPECT_FALSE(fs::exists(Output())) << c.script;
+  }
+}
+
 TEST_F(ResourceCompilerTest, DependencyFileListsTheScriptItsHeadersAndItsFiles) {
   Write("ids.h", "#define IDB_BAR 7\n");
   // The smallest valid BMP: file header, 40-byte info header, two colours, one 1-bit pixel row.
