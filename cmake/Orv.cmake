@@ -136,12 +136,13 @@ function(orv_tests)
     if(own)
       target_link_libraries(${tname} PRIVATE ${own})
     endif()
-    orv_add_test(${tname})
+    list(LENGTH sources count)
+    orv_add_test(${tname} ${count})
   endforeach()
 endfunction()
 
-# orv_add_test(PROGRAM): the test program is one CTest test, run as one process: starting a sanitized program costs
-# more than most of its cases, so a process per case would spend the test time starting programs. GoogleTest's own
+# orv_add_test(PROGRAM FILES): the test program is one CTest test, run as one process: starting a sanitized program
+# costs more than most of its cases, so a process per case would spend the test time starting programs. GoogleTest's own
 # output (shown with --output-on-failure) names every failed case and lists them again at its end; run a single case
 # with GTEST_FILTER=Suite.Name in the environment. A program whose cases passed except some skipped ones exits with
 # the skip code (platform/testing/TestMain.cpp), so CTest reports the program as skipped, never as passed; a failure
@@ -152,7 +153,15 @@ endfunction()
 # machine has one: the platform writes those files durably, syncing each before its rename, hundreds of times in a
 # user-interface test, and on a busy disk the syncs cost more wall time than the test itself.
 set(ORV_TEST_TMPDIR "" CACHE PATH "Folder for the tests' temporary folders (empty: /dev/shm where it exists)")
-function(orv_add_test program)
+#
+# A program of several test files runs as that many shards, up to 8 (GoogleTest's GTEST_TOTAL_SHARDS and
+# GTEST_SHARD_INDEX: each shard a process running every n-th case), so that the largest programs spread over the
+# jobs instead of holding the run up at its end; the shards are named PROGRAM.I and `-R PROGRAM` still selects them.
+function(orv_add_test program files)
+  set(shards ${files})
+  if(shards GREATER 8)
+    set(shards 8)
+  endif()
   set(environment "ORV_TEST_SKIP_CODE=77;ORV_TEST_RESULTS=${PROJECT_BINARY_DIR}/test-results")
   set(tmp "${ORV_TEST_TMPDIR}")
   if(NOT tmp AND IS_DIRECTORY /dev/shm)
@@ -161,11 +170,17 @@ function(orv_add_test program)
   if(tmp)
     list(APPEND environment "TMPDIR=${tmp}")
   endif()
-  add_test(NAME ${program} COMMAND ${program})
-  set_tests_properties(${program} PROPERTIES
-    TIMEOUT 1800
-    SKIP_RETURN_CODE 77
-    ENVIRONMENT "${environment}")
+  if(shards LESS 2)
+    add_test(NAME ${program} COMMAND ${program})
+    set_tests_properties(${program} PROPERTIES TIMEOUT 1800 SKIP_RETURN_CODE 77 ENVIRONMENT "${environment}")
+    return()
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${program}.${shard} COMMAND ${program})
+    set_tests_properties(${program}.${shard} PROPERTIES TIMEOUT 1800 SKIP_RETURN_CODE 77
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # orv_link_screen(PROGRAM): a program that may show a screen links the X11 backend with the program's choice of

@@ -81,8 +81,8 @@ class CCommand : public CWindowCommand {
   // Kinds and layers
 
   // True for every object when the layer kind is 0, else when the object's design kind is the layer kind.
-  bool AcceptsKind(const CDrawObject* object) const;
-  bool IsNodeCommand() const { return m_layerKind == 1; }
+  bool AcceptsKind(const CDrawObject* object) const override;
+  bool IsNodeCommand() const override { return m_layerKind == 1; }
   // The layer of the command's layer kind is selected in every "Aktif Katman" combo.
   void SetActiveLayer(LPCSTR name);
 

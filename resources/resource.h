@@ -124,6 +124,9 @@
 #define ID_LAST_PROJECT_WINDOW 4500
 #define ID_CANCEL_COMMAND 40020  // "İptal"
 #define ID_REPEAT_COMMAND 40030  // "Son Komutu Tekrarla"
+#define ID_SELECT_ALL 11210        // "&Hepsini seç"
+#define ID_SELECT_NONE 11220       // "H&içbirisini Seçme"
+#define ID_INVERT_SELECTION 11230  // "&Seçimi Ters Çevir"
 #define ID_PLOT 13170
 #define IDS_NO_MIDDLE_POINT 20010
 #define IDS_NO_INTERSECTION 20020

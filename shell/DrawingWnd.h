@@ -252,6 +252,8 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   CDrawObject* PickObject(const Point2D& point) const;
   // Among the kinds given only; a nearer candidate of no lower priority replaces the choice.
   CDrawObject* PickObjectOfKinds(const Point2D& point, std::initializer_list<int32_t> kinds) const;
+  // Commands 11210, 11220 and 11230: the running command decides which kinds the first two take and whether the
+  // nodes go with them; the inversion takes every kind.
   void SelectAll();
   void SelectNone();
   void InvertSelection();

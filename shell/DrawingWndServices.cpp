@@ -160,24 +160,41 @@ CDrawObject* CDrawingWnd::PickObjectOfKinds(const Point2D& point, std::initializ
   return choice;
 }
 
-// Selection. The running command decides which kinds a selection takes; until the commands exist every kind is
-// taken and no command works on nodes.
+// Selection
 
 void CDrawingWnd::SelectAll() {
   const int32_t mode = GetWorkingMode();
+  const CWindowCommand* command = GetRunningCommand();
   BeginDraw();
   ForEach<CDrawObject>(GetObjectTable(), [&](CDrawObject* object) {
-    if (object->m_notAllowedWorkingMode != mode && object->IsOnEditableLayer() && !object->HasStatus(OBJECT_SELECTED))
-      object->Select();
+    if (object->m_notAllowedWorkingMode == mode || (command && !command->AcceptsKind(object)) ||
+        !object->IsOnEditableLayer() || object->HasStatus(OBJECT_SELECTED))
+      return;
+    object->Select();
   });
+  if (command && command->IsNodeCommand()) {
+    // A node command moves the nodes from where they were when selected.
+    ForEach<CNode>(GetNodeTable(), [](CNode* node) {
+      node->Select();
+      node->SavePosition();
+    });
+  }
   EndDraw();
 }
 
 void CDrawingWnd::SelectNone() {
+  const CWindowCommand* command = GetRunningCommand();
   BeginDraw();
   ForEach<CDrawObject>(GetObjectTable(), [&](CDrawObject* object) {
-    if (object->IsOnEditableLayer() && object->HasStatus(OBJECT_SELECTED)) object->Deselect(true);
+    if ((!command || command->AcceptsKind(object)) && object->IsOnEditableLayer() &&
+        object->HasStatus(OBJECT_SELECTED))
+      object->Deselect(true);
   });
+  if (command && command->IsNodeCommand()) {
+    ForEach<CNode>(GetNodeTable(), [](CNode* node) {
+      if (node->HasFlags(NODE_SELECTED)) node->Deselect();
+    });
+  }
   EndDraw();
   if (m_hWnd) Invalidate();
 }

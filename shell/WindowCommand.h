@@ -62,6 +62,10 @@ class CWindowCommand {
   virtual void UpdateHover() = 0;
   // The status bar's account of the object under the cursor (none for null).
   virtual void ShowHoverInfo(CDrawObject* object) = 0;
+  // Whether the command works on objects of this one's kind (every kind unless the command names one).
+  virtual bool AcceptsKind(const CDrawObject* object) const = 0;
+  // A node command selects and moves nodes along with the objects.
+  virtual bool IsNodeCommand() const = 0;
 
   // State, in the order the command keeps it.
   char m_name[COMMAND_NAME_SIZE] = {};

@@ -28,7 +28,11 @@ void WriteCounts(const char* program) {
   if (folder == nullptr || *folder == '\0') return;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  std::ofstream out(std::string(folder) + "/" + std::filesystem::path(program).filename().string() + ".counts");
+  // A shard of the program (GoogleTest's GTEST_SHARD_INDEX) counts its own cases.
+  const char* shard = std::getenv("GTEST_SHARD_INDEX");
+  std::string name = std::filesystem::path(program).filename().string();
+  if (shard != nullptr && *shard != '\0') name += std::string(".") + shard;
+  std::ofstream out(std::string(folder) + "/" + name + ".counts");
   const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
   out << "passed " << unit.successful_test_count() << "\n"
       << "failed " << unit.failed_test_count() << "\n"
