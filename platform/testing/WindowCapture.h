@@ -11,9 +11,18 @@
 
 namespace orv::testing {
 
-// A copy of what the window shows: the whole window rectangle of a top-level or child window, frame included.
+// A copy of what the window shows: the whole window rectangle of a top-level or child window, frame included, but
+// the caret, whose blink would make pictures depend on the clock (unless `withCaret`, for tests of the caret itself).
 // Null for a window that is gone.
-std::unique_ptr<Surface> CaptureWindow(HWND window);
+std::unique_ptr<Surface> CaptureWindow(HWND window, bool withCaret = false);
+// Where two pictures of the same size differ, for tests of what blinks: the box around the differing pixels (empty
+// when there are none), how many there are, and whether each is the exact inverse of the other.
+struct PictureDifference {
+  RECT box{0, 0, 0, 0};
+  int pixels = 0;
+  bool inverted = true;
+};
+PictureDifference Difference(const Surface& a, const Surface& b);
 // The pixel the window shows at a point of its client area.
 uint32_t ClientPixelAt(HWND window, POINT client);
 // The same written as a PNG file.

@@ -142,6 +142,7 @@ void Stamp(MSG& msg) {
 
 bool PeekAny(LPMSG msg, HWND window, UINT first, UINT last, UINT remove) {
   MessageState& q = Q();
+  BlinkCaret(Now());
   if (Take(q.posted, msg, window, first, last, remove)) return true;
   if (Take(q.input, msg, window, first, last, remove)) return true;
   if (q.quit && (window == nullptr || InRange(WM_QUIT, first, last))) {
@@ -189,9 +190,13 @@ bool WaitForSomething(HWND window) {
     ReportStuck("A message loop waits with nothing queued, no timer running and no input to come");
     return false;
   }
-  if (Display().WaitForInput(next >= 0 ? static_cast<DWORD>(next) : 0xFFFFFFFFu)) return true;
-  if (next >= 0) {
-    Sleep(static_cast<DWORD>(next));
+  // On the real clock the wait also ends for the caret's next blink (under the virtual clock a blink never moves
+  // time on: the caret would keep a loop with nothing to do busy for ever).
+  const int64_t blink = UntilCaretBlink(now);
+  const int64_t wake = next < 0 ? blink : blink < 0 ? next : std::min(next, blink);
+  if (Display().WaitForInput(wake >= 0 ? static_cast<DWORD>(wake) : 0xFFFFFFFFu)) return true;
+  if (wake >= 0) {
+    Sleep(static_cast<DWORD>(wake));
     return true;
   }
   ReportStuck("A message loop waits with nothing queued, no timer running and no input to come");

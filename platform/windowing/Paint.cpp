@@ -169,6 +169,21 @@ void WindowSurfaceChanged(WindowObject* w) {
   (void)w;
 }
 
+Region InvertClientArea(HWND window, const RECT& rect) {
+  WindowObject* w = LookupWindow(window);
+  WindowObject* top = w ? TopLevelOf(w) : nullptr;
+  if (!top || !top->surface) return Region();
+  const POINT o = ClientOriginOnSurface(w);
+  const Region area = Region::Combine(VisibleRegion(w, false), Region(Offset(rect, o.x, o.y)), RGN_AND);
+  for (const RECT& r : area.Rects()) {
+    for (int y = r.top; y < r.bottom; ++y) {
+      for (int x = r.left; x < r.right; ++x) top->surface->SetPixel(x, y, top->surface->Pixel(x, y) ^ 0x00FFFFFFu);
+    }
+  }
+  if (!area.IsEmpty()) PresentTopLevel(top);
+  return area;
+}
+
 void PresentTopLevel(WindowObject* top) {
   if (!top || !top->surface) return;
   Display().PresentWindow(top->handle, top->rect, (top->style & WS_VISIBLE) != 0, top->surface->Bounds());

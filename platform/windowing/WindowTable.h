@@ -124,6 +124,13 @@ void InvalidateWindowArea(WindowObject* w, const Region* clientRegion, UINT flag
 void InvalidateParentArea(WindowObject* w, const RECT& rectInParent);
 void WindowSurfaceChanged(WindowObject* w);
 void PresentTopLevel(WindowObject* top);
+// Inverts a rectangle of a window's client area where the window may draw, and puts the change on screen; returns
+// the pixels inverted, in its top-level window's surface co-ordinates (empty when the window is hidden).
+Region InvertClientArea(HWND window, const RECT& rect);
+// The caret's blink (Caret.cpp): each look at the queue brings the caret's pixels in step with the clock, and a wait
+// on the real clock wakes for its next change (milliseconds to it, or -1 when no caret shows).
+void BlinkCaret(DWORD now);
+int64_t UntilCaretBlink(DWORD now);
 // The first window (paint order) under the filter that needs WM_PAINT, or null; and what follows a dispatched one.
 HWND NextWindowToPaint(HWND filter);
 void PaintDispatched(HWND window);

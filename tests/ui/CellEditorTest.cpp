@@ -2,6 +2,8 @@
 // moves between cells that the editors ask for.
 #include <gtest/gtest.h>
 
+#include "platform/testing/WindowCapture.h"
+#include "platform/windowing/Caret.h"
 #include "tests/ui/GridFixture.h"
 
 using gridtest::GridTest;
@@ -56,6 +58,34 @@ TEST_F(TextEditor, FirstClickSelectsTheRowSecondOpensTheEditorAndEnterCommitsOnc
   EXPECT_EQ(host.notices.back().column, 2);
   EXPECT_EQ(host.notices.back().text, "517");
   EXPECT_GE(host.cellClicks, 2);
+}
+
+TEST_F(TextEditor, TheOpenEditorShowsABlinkingCaretWhereTheTextGoes) {
+  MakeTable();
+  ClickCell(1, 2);
+  ClickCell(1, 2, 70);
+  HWND editor = Editor();
+  ASSERT_NE(editor, nullptr);
+  const orv::platform::CaretInfo caret = orv::platform::CurrentCaret();
+  ASSERT_EQ(caret.window, editor);
+  EXPECT_TRUE(caret.drawn);
+  const std::unique_ptr<Surface> on = orv::testing::CaptureWindow(editor, true);
+  // A blink later the caret is off: the pixels that changed are its own, each inverted, one column a line high.
+  orv::testing::AdvanceTimeAndPump(GetCaretBlinkTime());
+  EXPECT_FALSE(orv::platform::CurrentCaret().drawn);
+  const orv::testing::PictureDifference blinked =
+      orv::testing::Difference(*on, *orv::testing::CaptureWindow(editor, true));
+  EXPECT_TRUE(blinked.inverted);
+  EXPECT_EQ(blinked.box.right - blinked.box.left, caret.rect.right - caret.rect.left);
+  EXPECT_EQ(blinked.box.bottom - blinked.box.top, caret.rect.bottom - caret.rect.top);
+  EXPECT_EQ(blinked.pixels, (caret.rect.right - caret.rect.left) * (caret.rect.bottom - caret.rect.top));
+  // And on again the next.
+  orv::testing::AdvanceTimeAndPump(GetCaretBlinkTime());
+  EXPECT_TRUE(orv::platform::CurrentCaret().drawn);
+  EXPECT_EQ(orv::testing::Difference(*on, *orv::testing::CaptureWindow(editor, true)).pixels, 0);
+  // Committed, the editor and its caret are gone.
+  Key(VK_RETURN);
+  EXPECT_EQ(orv::platform::CurrentCaret().window, nullptr);
 }
 
 TEST_F(TextEditor, EnterOnAnEditableCellOpensItWithTheWholeTextSelected) {

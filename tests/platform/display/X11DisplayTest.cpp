@@ -313,6 +313,46 @@ TEST_F(X11Screen, AFrameWithAChildOnScreenMatchesTheHeadlessSurfacePixelForPixel
       << "first difference at " << first.x << "," << first.y;
 }
 
+TEST_F(X11Screen, AFocusedEditShowsItsCaretOnScreenAndItBlinksOnTheRealClock) {
+  orv::platform::RegisterDialogClasses();
+  HWND frame = CreateWindowExA(0, "X11Painted", "Kolon", WS_OVERLAPPEDWINDOW, 60, 50, 320, 220, nullptr, nullptr,
+                               nullptr, nullptr);
+  HWND edit = CreateWindowExA(0, "Edit", "Kolon", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 30, 40, 150,
+                              24, frame, reinterpret_cast<HMENU>(7), nullptr, nullptr);
+  ASSERT_NE(edit, nullptr);
+  ShowWindow(frame, SW_SHOW);
+  UpdateWindow(frame);
+  Pump([] { return false; }, 300);  // exposure and configuration settle
+  SetFocus(edit);
+  SendMessageA(edit, WM_KEYDOWN, VK_END, 0);
+  ASSERT_EQ(GetFocus(), edit);
+  // The blink runs on the real clock here, as in the program.
+  orv::platform::UseRealClock();
+  struct VirtualAgain {
+    ~VirtualAgain() { orv::platform::UseVirtualClock(0); }
+  } virtualAgain;
+  RECT rect;
+  GetWindowRect(frame, &rect);
+  // The caret's pixels stay as they are between looks at the queue, so the screen is read with them known.
+  for (bool drawn : {true, false}) {
+    SCOPED_TRACE(drawn ? "on" : "off");
+    ASSERT_TRUE(Pump([&] { return orv::platform::CurrentCaret().drawn == drawn; }, 2000)) << "the caret never blinked";
+    x11_->Sync();
+    int width = 0, height = 0;
+    const std::vector<uint32_t> screen = Screenshot(&width, &height);
+    ASSERT_FALSE(screen.empty()) << "xwd gave no readable picture";
+    const std::unique_ptr<Surface> withCaret = orv::testing::CaptureWindow(frame, true);
+    const std::unique_ptr<Surface> without = orv::testing::CaptureWindow(frame);
+    const int caretPixels = orv::testing::Difference(*withCaret, *without).pixels;
+    if (drawn) EXPECT_GT(caretPixels, 8) << "a caret a line high";
+    else EXPECT_EQ(caretPixels, 0);
+    POINT first{-1, -1};
+    EXPECT_EQ(DifferingPixels(*withCaret, rect, screen, width, height, &first), 0)
+        << "first difference at " << first.x << "," << first.y;
+    EXPECT_EQ(DifferingPixels(*without, rect, screen, width, height, &first), caretPixels);
+  }
+}
+
 TEST_F(X11Screen, AClickArrivesAsAButtonDownWithTheChildsClientCoordinates) {
   if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
   HWND child = nullptr;
