@@ -23,7 +23,7 @@ namespace {
 struct System {
   int32_t n;
   int32_t m;
-  std::vector<double> band;  // our layout: row by row, 2m + 1 slots, diagonal in slot m
+  std::vector<double> band;    // our layout: row by row, 2m + 1 slots, diagonal in slot m
   std::vector<double> lapack;  // LAPACK's: column by column, 3m + 1 rows, the top m rows left for fill-in
   std::vector<double> b;
 };

@@ -32,7 +32,6 @@ struct Items {
   }
 };
 
-
 // One set of items per size asked, made once.
 const Items& TheItems(int32_t n) {
   static std::map<int32_t, std::unique_ptr<Items>> made;

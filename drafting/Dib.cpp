@@ -44,17 +44,19 @@ class BlockView {
 
 bool IsInfoHeader(uint32_t headerSize) { return headerSize >= kInfoHeaderSize; }
 
-uint32_t HeaderSizeOf(const uint8_t* data, size_t size) {
-  return size >= 4 ? ReadU32(data) : 0;
-}
+uint32_t HeaderSizeOf(const uint8_t* data, size_t size) { return size >= 4 ? ReadU32(data) : 0; }
 
 // Colour-table entries by bit count, for headers without a count of their own.
 uint32_t EntriesForBitCount(uint32_t bitCount) {
   switch (bitCount) {
-    case 1: return 2;
-    case 4: return 16;
-    case 8: return 256;
-    default: return 0;
+    case 1:
+      return 2;
+    case 4:
+      return 16;
+    case 8:
+      return 256;
+    default:
+      return 0;
   }
 }
 

@@ -100,7 +100,8 @@ BOOL CFontDlg::OnInitDialog() {
     ::SendDlgItemMessageA(m_hWnd, IDC_FONT_FACES, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(face.c_str()));
   char face[LF_FACESIZE + 1] = {};
   std::memcpy(face, m_font.lfFaceName, LF_FACESIZE);
-  ::SendDlgItemMessageA(m_hWnd, IDC_FONT_FACES, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(face));
+  ::SendDlgItemMessageA(m_hWnd, IDC_FONT_FACES, LB_SELECTSTRING, static_cast<WPARAM>(-1),
+                        reinterpret_cast<LPARAM>(face));
   return TRUE;
 }
 
@@ -129,7 +130,7 @@ void CFontDlg::OnFaceChange() {
   if (selected >= 0 &&
       ::SendDlgItemMessageA(m_hWnd, IDC_FONT_FACES, LB_GETTEXTLEN, static_cast<WPARAM>(selected), 0) < LF_FACESIZE) {
     ::SendDlgItemMessageA(m_hWnd, IDC_FONT_FACES, LB_GETTEXT, static_cast<WPARAM>(selected),
-                       reinterpret_cast<LPARAM>(m_font.lfFaceName));
+                          reinterpret_cast<LPARAM>(m_font.lfFaceName));
   }
   RepaintSample();
 }

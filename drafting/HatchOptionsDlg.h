@@ -17,7 +17,7 @@ class CHatchSwatchButton : public CButton {
   void DrawItem(LPDRAWITEMSTRUCT item) override;
 
   CHatchOptionsDlg* m_owner = nullptr;
-  int32_t m_id = 0;           // control number, and for the active pattern the selected bitmap
+  int32_t m_id = 0;  // control number, and for the active pattern the selected bitmap
   int32_t m_foreground = 500;
   int32_t m_background = 7;
 

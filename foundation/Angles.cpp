@@ -157,10 +157,22 @@ void PointOnCircleAtAngle(int unit, const Point2D& centre, double radius, double
       s = r * 2.0 * f / (1.0 + q);
     }
     switch (static_cast<int>(k)) {
-      case 0: dx = c; dy = s; break;
-      case 1: dx = -s; dy = c; break;
-      case 2: dx = -c; dy = -s; break;
-      default: dx = s; dy = -c; break;
+      case 0:
+        dx = c;
+        dy = s;
+        break;
+      case 1:
+        dx = -s;
+        dy = c;
+        break;
+      case 2:
+        dx = -c;
+        dy = -s;
+        break;
+      default:
+        dx = s;
+        dy = -c;
+        break;
     }
   } else {
     double a = unit == CIRCLE_ANGLE_DEGREES ? angle * DEG_TO_RAD : angle;

@@ -31,10 +31,18 @@ double VectorAngle(int unit, const Point2D& from, const Point2D& to) {
   if (std::fabs(dx) <= GEOM_EPS && std::fabs(dy) <= GEOM_EPS) return 0.0;
   double pseudo = 0.0;
   switch (VectorQuadrant(dx, dy)) {
-    case 1: pseudo = dx > GEOM_EPS ? HalfAngleTangent(dy / dx) : 1.0; break;
-    case 2: pseudo = dy > GEOM_EPS ? 1.0 + HalfAngleTangent(-dx / dy) : 2.0; break;
-    case 3: pseudo = 2.0 + HalfAngleTangent(dy / dx); break;
-    default: pseudo = 3.0 + HalfAngleTangent(-dx / dy); break;
+    case 1:
+      pseudo = dx > GEOM_EPS ? HalfAngleTangent(dy / dx) : 1.0;
+      break;
+    case 2:
+      pseudo = dy > GEOM_EPS ? 1.0 + HalfAngleTangent(-dx / dy) : 2.0;
+      break;
+    case 3:
+      pseudo = 2.0 + HalfAngleTangent(dy / dx);
+      break;
+    default:
+      pseudo = 3.0 + HalfAngleTangent(-dx / dy);
+      break;
   }
   if (unit == VECTOR_ANGLE_PSEUDO) return pseudo;
   return PseudoAngleToAngle(unit == VECTOR_ANGLE_RADIANS ? 1 : 0, pseudo);
@@ -68,7 +76,7 @@ double PseudoAngleToAngle(int toRadians, double pseudo) {
 // Arc records
 
 void ArcEndPoints(const ArcRecord& arc, Point2D& start, Point2D& end) {
-  const int unit = arc.unit == ANGLE_UNIT_DEGREES ? CIRCLE_ANGLE_DEGREES
+  const int unit = arc.unit == ANGLE_UNIT_DEGREES  ? CIRCLE_ANGLE_DEGREES
                    : arc.unit == ANGLE_UNIT_PSEUDO ? CIRCLE_ANGLE_PSEUDO
                                                    : CIRCLE_ANGLE_RADIANS;
   const ArcRecord a = arc;
@@ -93,10 +101,18 @@ void ArcBoundingRect(const ArcRecord& arc, const Point2D& start, const Point2D& 
   // Leaving quadrant q counterclockwise passes the axis direction at its end: 90, 180, 270 or 0 degrees.
   for (int q = qs; q != qe; q = q % 4 + 1) {
     switch (q) {
-      case 1: box.maxY = MaxTol(box.maxY, cy + r); break;
-      case 2: box.minX = MinTol(box.minX, cx - r); break;
-      case 3: box.minY = MinTol(box.minY, cy - r); break;
-      default: box.maxX = MaxTol(box.maxX, cx + r); break;
+      case 1:
+        box.maxY = MaxTol(box.maxY, cy + r);
+        break;
+      case 2:
+        box.minX = MinTol(box.minX, cx - r);
+        break;
+      case 3:
+        box.minY = MinTol(box.minY, cy - r);
+        break;
+      default:
+        box.maxX = MaxTol(box.maxX, cx + r);
+        break;
     }
   }
   out = box;

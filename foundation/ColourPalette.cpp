@@ -7,9 +7,7 @@ namespace {
 
 // A channel fraction as a byte, truncated; fractions below 0 (the greys above 236) keep the low eight bits of the
 // negative integer, which is how those numbers have always looked.
-BYTE ChannelByte(double fraction) {
-  return static_cast<BYTE>(static_cast<int64_t>(255.0 * fraction) & 0xFF);
-}
+BYTE ChannelByte(double fraction) { return static_cast<BYTE>(static_cast<int64_t>(255.0 * fraction) & 0xFF); }
 
 void SetChannels(double r, double g, double b, BYTE& red, BYTE& green, BYTE& blue) {
   red = ChannelByte(r);
@@ -33,12 +31,24 @@ void HsvColour(int32_t number, BYTE& red, BYTE& green, BYTE& blue) {
   const double q = v * (1 - s * f);
   const double t = v * (1 - s * (1 - f));
   switch (sector) {
-    case 0: SetChannels(v, t, p, red, green, blue); break;
-    case 1: SetChannels(q, v, p, red, green, blue); break;
-    case 2: SetChannels(p, v, t, red, green, blue); break;
-    case 3: SetChannels(p, q, v, red, green, blue); break;
-    case 4: SetChannels(t, p, v, red, green, blue); break;
-    default: SetChannels(v, p, q, red, green, blue); break;
+    case 0:
+      SetChannels(v, t, p, red, green, blue);
+      break;
+    case 1:
+      SetChannels(q, v, p, red, green, blue);
+      break;
+    case 2:
+      SetChannels(p, v, t, red, green, blue);
+      break;
+    case 3:
+      SetChannels(p, q, v, red, green, blue);
+      break;
+    case 4:
+      SetChannels(t, p, v, red, green, blue);
+      break;
+    default:
+      SetChannels(v, p, q, red, green, blue);
+      break;
   }
 }
 
@@ -59,8 +69,8 @@ void ColorIndexToRGB(int32_t number, BYTE& red, BYTE& green, BYTE& blue) {
     HsvColour(number, red, green, blue);
   } else {
     // The eight basic colours, a dark grey and black again; numbers below 0 are none of them and stay black.
-    static const float kBasic[10][3] = {{0, 0, 0}, {1, 0, 0},    {1, 1, 0},       {0, 1, 0},       {0, 1, 1},
-                                        {0, 0, 1}, {1, 0, 1},    {1, 1, 1},       {0.3f, 0.3f, 0.3f}, {0, 0, 0}};
+    static const float kBasic[10][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},          {0, 1, 1},
+                                        {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0.3f, 0.3f, 0.3f}, {0, 0, 0}};
     const float* c = number >= 0 ? kBasic[number] : kBasic[0];
     SetChannels(c[0], c[1], c[2], red, green, blue);
   }

@@ -12,8 +12,8 @@
 
 long double Factorial(int32_t n) {
   // 13! is the largest factorial that fits 32 bits; the table covers the control-point counts met in practice.
-  static const long double kTable[14] = {1,      1,       2,        6,         24,         120,        720,
-                                         5040,   40320,   362880,   3628800,   39916800,   479001600,  6227020800.0L};
+  static const long double kTable[14] = {1,    1,     2,      6,       24,       120,       720,
+                                         5040, 40320, 362880, 3628800, 39916800, 479001600, 6227020800.0L};
   if (n < 1) return 1;
   if (n <= 13) return kTable[n];
   long double f = kTable[13];
@@ -27,8 +27,7 @@ int EvaluateBezier(const Point2D* controlPoints, int32_t count, int32_t samples,
   if (samples < 1) return STATUS_DONE;
   const int32_t n = count - 1;
   double binomial[BEZIER_MAX_CONTROL_POINTS];
-  for (int32_t i = 0; i <= n; ++i)
-    binomial[i] = static_cast<double>(Factorial(n) / (Factorial(i) * Factorial(n - i)));
+  for (int32_t i = 0; i <= n; ++i) binomial[i] = static_cast<double>(Factorial(n) / (Factorial(i) * Factorial(n - i)));
   const double step = samples > 1 ? 1.0 / (samples - 1) : 0;  // one sample is the start of the curve
   for (int32_t k = 0; k < samples; ++k) {
     const double t = k * step;

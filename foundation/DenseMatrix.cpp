@@ -67,7 +67,6 @@ void ZeroInts(int32_t* block, int32_t rows, int32_t columns) {
 
 int32_t* CopyInts(const int32_t* source, int32_t* destination, int32_t rows, int32_t columns) {
   int64_t n = BlockSize(rows, columns);
-  if (n > 0 && source && destination)
-    std::memmove(destination, source, static_cast<size_t>(n) * sizeof(int32_t));
+  if (n > 0 && source && destination) std::memmove(destination, source, static_cast<size_t>(n) * sizeof(int32_t));
   return destination;
 }

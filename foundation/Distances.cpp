@@ -74,7 +74,7 @@ double PointArcEndDistance(const ArcRecord& arc, const Point2D& p) {
 }
 
 double PointArcDistance(const ArcRecord& arc, const Point2D& p) {
-  const int unit = arc.unit == ANGLE_UNIT_DEGREES ? VECTOR_ANGLE_DEGREES
+  const int unit = arc.unit == ANGLE_UNIT_DEGREES  ? VECTOR_ANGLE_DEGREES
                    : arc.unit == ANGLE_UNIT_PSEUDO ? VECTOR_ANGLE_PSEUDO
                                                    : VECTOR_ANGLE_RADIANS;
   const double b = VectorAngle(unit, arc.centre, p);

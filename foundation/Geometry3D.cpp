@@ -115,8 +115,7 @@ int IntersectLinesInCommonPlane(const Segment3D& first, const Segment3D& second,
   toPlane.TransformPoint(second.p1, b1);
   toPlane.TransformPoint(second.p2, b2);
   Point2D meet{};
-  if (!IntersectSegments(Segment2D{{a1.x, a1.y}, {a2.x, a2.y}}, Segment2D{{b1.x, b1.y}, {b2.x, b2.y}}, meet))
-    return 0;
+  if (!IntersectSegments(Segment2D{{a1.x, a1.y}, {a2.x, a2.y}}, Segment2D{{b1.x, b1.y}, {b2.x, b2.y}}, meet)) return 0;
   toWorld.TransformPoint(Point3D{meet.x, meet.y, 0.0}, out);
   return 1;
 }
@@ -142,14 +141,16 @@ int IntersectLines3D(int mode, const Segment3D& first, const Segment3D& second, 
   // Crossing in plan is not enough: the two lines may pass each other at different heights.
   if (!WithinScaled(a.x, b.x) || !WithinScaled(a.y, b.y) || !WithinScaled(a.z, b.z)) return 0;
   switch (mode) {
-    case LINES3D_LINES: break;
+    case LINES3D_LINES:
+      break;
     case LINES3D_SEGMENTS:
       if (s < TOL_BELOW_ZERO || s > ONE_PLUS_TOL || t < TOL_BELOW_ZERO || t > ONE_PLUS_TOL) return 0;
       break;
     case LINES3D_LINE_AND_SEGMENT:
       if (!WithinSpan(b.x, q1.x, q2.x) || !WithinSpan(b.y, q1.y, q2.y) || !WithinSpan(b.z, q1.z, q2.z)) return 0;
       break;
-    default: return 0;
+    default:
+      return 0;
   }
   out = a;
   return 1;

@@ -179,8 +179,7 @@ int RayFromPoints(const Point2D& p1, const Point2D& p2, Ray2D& out) {
 }
 
 int Ray3DFromPoints(const Point3D& p1, const Point3D& p2, Ray3D& out) {
-  if (std::fabs(p2.x - p1.x) <= GEOM_EPS && std::fabs(p2.y - p1.y) <= GEOM_EPS &&
-      std::fabs(p2.z - p1.z) <= GEOM_EPS)
+  if (std::fabs(p2.x - p1.x) <= GEOM_EPS && std::fabs(p2.y - p1.y) <= GEOM_EPS && std::fabs(p2.z - p1.z) <= GEOM_EPS)
     return STATUS_COINCIDENT;
   out.origin = p1;
   out.direction.Set(p2.x - p1.x, p2.y - p1.y, p2.z - p1.z);
@@ -227,8 +226,8 @@ void ArcBoxSameQuadrant(Box2D& out, const Point2D& start, const Point2D& end, in
                         const CircleRecord& circle) {
   // Travel is counterclockwise: in the upper quadrants x falls along the arc, in the lower ones it rises,
   // so an end point "behind" the start means the arc goes once round.
-  const bool staysInQuadrant = (quadrant == 1 || quadrant == 2) ? start.x > end.x + tol(end.x)
-                                                                : end.x > start.x + tol(start.x);
+  const bool staysInQuadrant =
+      (quadrant == 1 || quadrant == 2) ? start.x > end.x + tol(end.x) : end.x > start.x + tol(start.x);
   if (staysInQuadrant) {
     const Point2D s = start;
     const Point2D e = end;

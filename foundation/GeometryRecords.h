@@ -23,26 +23,26 @@ constexpr double tol(double v) { return ((v < 0 ? -v : v) + 1.0) * GEOM_EPS; }
 
 // Fixed thresholds: each is a round value v plus or minus tol(v), written out; computing the formula in
 // double precision gives the same double.
-inline constexpr double TOL_BELOW_ZERO = -1e-7;            // 0 - tol(0): lower end of parameter windows
-inline constexpr double TOL_ONE = 2e-7;                    // tol(1): unit-direction test, pseudo-angle 1
-inline constexpr double TOL_TWO = 3e-7;                    // tol(2): pseudo-angle 2
-inline constexpr double TOL_THREE = 4e-7;                  // tol(3): pseudo-angle 3
-inline constexpr double ONE_PLUS_TOL = 1.0000002;          // 1 + tol(1): upper end of parameter windows
-inline constexpr double ONE_MINUS_TOL = 0.9999998;         // 1 - tol(1): interior test of a parameter
-inline constexpr double PSEUDO_2_PLUS_TOL = 2.0000003;     // 2 + tol(2): pseudo-angle quadrant bound
-inline constexpr double PSEUDO_3_PLUS_TOL = 3.0000004;     // 3 + tol(3): pseudo-angle quadrant bound
-inline constexpr double PSEUDO_4_MINUS_TOL = 3.9999995;    // 4 - tol(4): reduced by 4 at or above it
-inline constexpr double DEG_90_MINUS_TOL = 89.9999909;     // right-angle tests in degrees
-inline constexpr double DEG_90_PLUS_TOL = 90.0000091;      // also the first quadrant bound
-inline constexpr double DEG_180_PLUS_TOL = 180.0000181;    // second quadrant bound
-inline constexpr double DEG_270_PLUS_TOL = 270.0000271;    // third quadrant bound
-inline constexpr double DEG_360_MINUS_TOL = 359.9999639;   // reduced by 360 at or above it
-inline constexpr double DEG_360_PLUS_TOL = 360.0000361;    // upper bound of a normalised angle in range tests
-inline constexpr double RAD_HALF_PI_PLUS_TOL = 1.5707965838796327;   // quadrant bounds in radians
+inline constexpr double TOL_BELOW_ZERO = -1e-7;                     // 0 - tol(0): lower end of parameter windows
+inline constexpr double TOL_ONE = 2e-7;                             // tol(1): unit-direction test, pseudo-angle 1
+inline constexpr double TOL_TWO = 3e-7;                             // tol(2): pseudo-angle 2
+inline constexpr double TOL_THREE = 4e-7;                           // tol(3): pseudo-angle 3
+inline constexpr double ONE_PLUS_TOL = 1.0000002;                   // 1 + tol(1): upper end of parameter windows
+inline constexpr double ONE_MINUS_TOL = 0.9999998;                  // 1 - tol(1): interior test of a parameter
+inline constexpr double PSEUDO_2_PLUS_TOL = 2.0000003;              // 2 + tol(2): pseudo-angle quadrant bound
+inline constexpr double PSEUDO_3_PLUS_TOL = 3.0000004;              // 3 + tol(3): pseudo-angle quadrant bound
+inline constexpr double PSEUDO_4_MINUS_TOL = 3.9999995;             // 4 - tol(4): reduced by 4 at or above it
+inline constexpr double DEG_90_MINUS_TOL = 89.9999909;              // right-angle tests in degrees
+inline constexpr double DEG_90_PLUS_TOL = 90.0000091;               // also the first quadrant bound
+inline constexpr double DEG_180_PLUS_TOL = 180.0000181;             // second quadrant bound
+inline constexpr double DEG_270_PLUS_TOL = 270.0000271;             // third quadrant bound
+inline constexpr double DEG_360_MINUS_TOL = 359.9999639;            // reduced by 360 at or above it
+inline constexpr double DEG_360_PLUS_TOL = 360.0000361;             // upper bound of a normalised angle in range tests
+inline constexpr double RAD_HALF_PI_PLUS_TOL = 1.5707965838796327;  // quadrant bounds in radians
 inline constexpr double RAD_PI_PLUS_TOL = 3.1415930677592656;
 inline constexpr double RAD_THREE_HALF_PI_PLUS_TOL = 4.712389551638898;
-inline constexpr double RAD_TWO_PI_MINUS_TOL = 6.283184578881469;    // reduced by 2 pi at or above it
-inline constexpr double TOL_HALF_PI = 2.5707963268e-7;      // tol(pi/2), tol(pi), tol(3 pi/2)
+inline constexpr double RAD_TWO_PI_MINUS_TOL = 6.283184578881469;  // reduced by 2 pi at or above it
+inline constexpr double TOL_HALF_PI = 2.5707963268e-7;             // tol(pi/2), tol(pi), tol(3 pi/2)
 inline constexpr double TOL_PI = 4.1415926536e-7;
 inline constexpr double TOL_THREE_HALF_PI = 5.7123889804e-7;
 
@@ -50,12 +50,12 @@ inline constexpr double TOL_THREE_HALF_PI = 5.7123889804e-7;
 
 // Results shared by the geometry, curve and polygon operations of the library.
 inline constexpr int STATUS_DONE = 0;
-inline constexpr int STATUS_COINCIDENT = 2;             // the two defining points coincide
-inline constexpr int STATUS_DEGENERATE_LINE = 3;        // a^2 + b^2 of a line within GEOM_EPS
-inline constexpr int STATUS_ZERO_DIRECTION = 4;         // squared length of a direction within GEOM_EPS
-inline constexpr int STATUS_TWO_POINTS_COINCIDE = 24;   // two of three points coincide
-inline constexpr int STATUS_DEGENERATE_PLANE = 25;      // squared normal of a plane within GEOM_EPS
-inline constexpr int STATUS_TOO_FEW_POINTS = 42;        // too few or not distinct points
+inline constexpr int STATUS_COINCIDENT = 2;            // the two defining points coincide
+inline constexpr int STATUS_DEGENERATE_LINE = 3;       // a^2 + b^2 of a line within GEOM_EPS
+inline constexpr int STATUS_ZERO_DIRECTION = 4;        // squared length of a direction within GEOM_EPS
+inline constexpr int STATUS_TWO_POINTS_COINCIDE = 24;  // two of three points coincide
+inline constexpr int STATUS_DEGENERATE_PLANE = 25;     // squared normal of a plane within GEOM_EPS
+inline constexpr int STATUS_TOO_FEW_POINTS = 42;       // too few or not distinct points
 inline constexpr int STATUS_TOO_MANY_CONTROL_POINTS = 45;
 inline constexpr int STATUS_TOO_FEW_CONTROL_POINTS = 46;
 inline constexpr int STATUS_OUT_OF_MEMORY = 80;
@@ -197,8 +197,7 @@ int LineRayConvert(int mode, Line2D& line, Ray2D& ray);
 Line2D& PerpendicularLine(const Line2D& line, const Point2D& point, Line2D& out);
 void SegmentBox(const Segment2D& segment, Box2D& out);
 // The box of an arc whose end points lie in the same quadrant (1 to 4) about its centre.
-void ArcBoxSameQuadrant(Box2D& out, const Point2D& start, const Point2D& end, int quadrant,
-                        const CircleRecord& circle);
+void ArcBoxSameQuadrant(Box2D& out, const Point2D& start, const Point2D& end, int quadrant, const CircleRecord& circle);
 
 // Box tests
 

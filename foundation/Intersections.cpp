@@ -308,8 +308,7 @@ bool IntersectCircleSegment(const CircleRecord& circle, const Segment2D& segment
 
 // Arcs
 
-bool IntersectArcWithSegment(const ArcRecord& arc, const Segment2D& segment, Point2D& out1, Point2D& out2,
-                             int& count) {
+bool IntersectArcWithSegment(const ArcRecord& arc, const Segment2D& segment, Point2D& out1, Point2D& out2, int& count) {
   count = 0;
   const Box2D arcBox = ArcBox(arc);
   Box2D segBox{};

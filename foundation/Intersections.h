@@ -49,8 +49,7 @@ int IntersectCircleLine(const CircleRecord& circle, const Ray2D& ray, Point2D& o
 bool IntersectCircleSegment(const CircleRecord& circle, const Segment2D& segment, Point2D& out1, Point2D& out2,
                             int& count);
 // An arc whose end equals its start is the whole circle.
-bool IntersectArcWithSegment(const ArcRecord& arc, const Segment2D& segment, Point2D& out1, Point2D& out2,
-                             int& count);
+bool IntersectArcWithSegment(const ArcRecord& arc, const Segment2D& segment, Point2D& out1, Point2D& out2, int& count);
 bool IntersectArcWithLine(const ArcRecord& arc, const Ray2D& ray, Point2D& out1, Point2D& out2, int& count);
 bool IntersectArcWithLine2D(const ArcRecord& arc, const Line2D& line, Point2D& out1, Point2D& out2, int& count);
 // Both arcs are taken in degrees whatever their unit. Returns the count.

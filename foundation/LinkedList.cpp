@@ -67,11 +67,21 @@ void* CLinkedList::Remove(int where, int cursorAfter) {
   if (m_count == 0 || !m_cursor) return nullptr;
   CListNode* node;
   switch (where) {
-    case LIST_HEAD: node = m_head; break;
-    case LIST_TAIL: node = m_tail; break;
-    case LIST_NEXT: node = m_cursor->next; break;
-    case LIST_PREV: node = m_cursor->previous; break;
-    default: node = m_cursor; break;
+    case LIST_HEAD:
+      node = m_head;
+      break;
+    case LIST_TAIL:
+      node = m_tail;
+      break;
+    case LIST_NEXT:
+      node = m_cursor->next;
+      break;
+    case LIST_PREV:
+      node = m_cursor->previous;
+      break;
+    default:
+      node = m_cursor;
+      break;
   }
   if (!node) return nullptr;
 
@@ -84,10 +94,18 @@ void* CLinkedList::Remove(int where, int cursorAfter) {
   // The removed node's own links are still intact here, so "next" and "previous" of a removed cursor name its
   // former neighbours.
   switch (cursorAfter) {
-    case LIST_HEAD: m_cursor = m_head; break;
-    case LIST_TAIL: m_cursor = m_tail; break;
-    case LIST_NEXT: m_cursor = m_cursor->next ? m_cursor->next : m_head; break;
-    case LIST_PREV: m_cursor = m_cursor->previous ? m_cursor->previous : m_tail; break;
+    case LIST_HEAD:
+      m_cursor = m_head;
+      break;
+    case LIST_TAIL:
+      m_cursor = m_tail;
+      break;
+    case LIST_NEXT:
+      m_cursor = m_cursor->next ? m_cursor->next : m_head;
+      break;
+    case LIST_PREV:
+      m_cursor = m_cursor->previous ? m_cursor->previous : m_tail;
+      break;
     default:
       // Leaving the cursor on a freed node would make the next walk read freed memory; go on with the follower.
       if (m_cursor == node) m_cursor = node->next ? node->next : m_head;
@@ -153,8 +171,12 @@ void CLinkedList::Seek(int where) { Step(where); }
 int32_t CLinkedList::Step(int where) {
   if (m_count == 0 || !m_cursor) return LIST_TAIL;
   switch (where) {
-    case LIST_HEAD: m_cursor = m_head; return LIST_HEAD;
-    case LIST_TAIL: m_cursor = m_tail; return LIST_TAIL;
+    case LIST_HEAD:
+      m_cursor = m_head;
+      return LIST_HEAD;
+    case LIST_TAIL:
+      m_cursor = m_tail;
+      return LIST_TAIL;
     case LIST_NEXT:
       if (m_cursor->next) {
         m_cursor = m_cursor->next;
@@ -169,7 +191,8 @@ int32_t CLinkedList::Step(int where) {
       }
       m_cursor = m_tail;
       return LIST_TAIL;
-    default: return where;
+    default:
+      return where;
   }
 }
 

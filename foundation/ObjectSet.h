@@ -77,7 +77,7 @@ class CObjectSet {
   int32_t m_count = 0;
   CObjectSetNode* m_first = nullptr;
   IndexSlot* m_index = nullptr;
-  size_t m_indexMask = 0;     // capacity - 1
-  int32_t m_duplicates = 0;   // items whose key an earlier item still had when they came
+  size_t m_indexMask = 0;    // capacity - 1
+  int32_t m_duplicates = 0;  // items whose key an earlier item still had when they came
   uint64_t m_nextOrder = 0;
 };

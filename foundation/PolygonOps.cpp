@@ -75,8 +75,8 @@ int32_t LowestVertex(const Point2D* v, int32_t n) {
 bool IsCounterclockwise(const Point2D* v, int32_t n) {
   if (n < 3) return false;
   if (n == 3) {
-    double area2 = (v[0].x * v[1].y - v[1].x * v[0].y) + (v[1].x * v[2].y - v[2].x * v[1].y) +
-                   (v[2].x * v[0].y - v[0].x * v[2].y);
+    double area2 =
+        (v[0].x * v[1].y - v[1].x * v[0].y) + (v[1].x * v[2].y - v[2].x * v[1].y) + (v[2].x * v[0].y - v[0].x * v[2].y);
     return area2 > GEOM_EPS;
   }
   double first = VectorAngle(0, v[0], v[1]);

@@ -78,9 +78,7 @@ int ShowMessageByIdFor(HWND owner, UINT id, UINT type) {
   return ShowMessageTextFor(owner, text, type);
 }
 
-int ShowMessageById(UINT id, UINT type) {
-  return ShowMessageByIdFor(ShellServices().MainFrameWindow(), id, type);
-}
+int ShowMessageById(UINT id, UINT type) { return ShowMessageByIdFor(ShellServices().MainFrameWindow(), id, type); }
 
 int ShowMessageText(LPCSTR text, UINT type) {
   return ShowMessageTextFor(ShellServices().MainFrameWindow(), text, type);

@@ -36,10 +36,8 @@ int BuildViewMatrix(const CameraRecord& camera, Matrix4& matrix) {
     MirrorMatrix4(2, m);
   } else {
     const double st = std::sin(theta), ct = std::cos(theta), sp = std::sin(phi), cp = std::cos(phi);
-    const double rows[4][4] = {{-st, -cp * ct, -sp * ct, 0},
-                               {ct, -cp * st, -sp * st, 0},
-                               {0, sp, -cp, 0},
-                               {0, 0, camera.distance, 1}};
+    const double rows[4][4] = {
+        {-st, -cp * ct, -sp * ct, 0}, {ct, -cp * st, -sp * st, 0}, {0, sp, -cp, 0}, {0, 0, camera.distance, 1}};
     for (int i = 0; i < 4; ++i)
       for (int j = 0; j < 4; ++j) m.m[i][j] = rows[i][j];
   }

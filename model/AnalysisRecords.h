@@ -22,7 +22,9 @@ class CResultTable {
   void SetRowCount(int32_t rows) {
     for (auto& column : m_columns) column.assign(static_cast<std::size_t>(rows < 0 ? 0 : rows), 0.0);
   }
-  double& At(int32_t row, int32_t column) { return m_columns[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)]; }
+  double& At(int32_t row, int32_t column) {
+    return m_columns[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+  }
   double At(int32_t row, int32_t column) const {
     return m_columns[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
   }

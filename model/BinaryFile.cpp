@@ -562,8 +562,15 @@ void WriteObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, bo
 
 int32_t FreeRecordList(CLinkedList* list, int32_t recordType) {
   switch (recordType) {
-    case 50: case 51: case 62: case 63: case 81: case 82: break;
-    default: return 9;
+    case 50:
+    case 51:
+    case 62:
+    case 63:
+    case 81:
+    case 82:
+      break;
+    default:
+      return 9;
   }
   if (!list) return 9;
   while (list->GetCount() > 0) std::free(list->RemoveHead());

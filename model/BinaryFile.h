@@ -169,8 +169,8 @@ bool CBinaryFile::ReadLogFont(LogFont* font) {
   int32_t height, width, escapement, orientation, weight;
   BYTE bytes[8];
   char face[32];
-  if (!ReadInt(&height) || !ReadInt(&width) || !ReadInt(&escapement) || !ReadInt(&orientation) ||
-      !ReadInt(&weight) || !ReadBytes(bytes, 8) || !ReadBytes(face, 32))
+  if (!ReadInt(&height) || !ReadInt(&width) || !ReadInt(&escapement) || !ReadInt(&orientation) || !ReadInt(&weight) ||
+      !ReadBytes(bytes, 8) || !ReadBytes(face, 32))
     return false;
   font->lfHeight = height;
   font->lfWidth = width;
@@ -198,8 +198,8 @@ void CBinaryFile::WriteLogFont(const LogFont& font) {
   WriteInt(font.lfEscapement);
   WriteInt(font.lfOrientation);
   WriteInt(font.lfWeight);
-  const BYTE bytes[8] = {font.lfItalic,   font.lfUnderline,     font.lfStrikeOut,     font.lfCharSet,
-                         font.lfOutPrecision, font.lfClipPrecision, font.lfQuality, font.lfPitchAndFamily};
+  const BYTE bytes[8] = {font.lfItalic,       font.lfUnderline,     font.lfStrikeOut, font.lfCharSet,
+                         font.lfOutPrecision, font.lfClipPrecision, font.lfQuality,   font.lfPitchAndFamily};
   WriteBytes(bytes, 8);
   WriteBytes(font.lfFaceName, 32);
 }

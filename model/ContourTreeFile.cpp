@@ -39,7 +39,8 @@ CContour* ReadContourAt(CBinaryFile& stream, int depth) {
   }
   for (int32_t i = 0; ok && i < childCount; ++i) {
     CContour* child = ReadContourAt(stream, depth + 1);
-    if (!child) ok = false;
+    if (!child)
+      ok = false;
     else if (!contour->AddChild(child)) {
       delete child;
       stream.FailRead();

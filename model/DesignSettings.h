@@ -17,9 +17,7 @@ constexpr int32_t BAR_ROW_SIZE = 23;
 struct CBarRow {
   BYTE m_flags[BAR_ROW_SIZE] = {};
 
-  bool Allows(int32_t diameter) const {
-    return diameter >= 0 && diameter < BAR_ROW_SIZE && m_flags[diameter] != 0;
-  }
+  bool Allows(int32_t diameter) const { return diameter >= 0 && diameter < BAR_ROW_SIZE && m_flags[diameter] != 0; }
   // Clears the row and sets the diameters listed.
   void SetOnly(std::initializer_list<int32_t> diameters);
 };
@@ -35,16 +33,16 @@ struct CBeamDesignSettings {
   void Exchange(CSettingsTransfer& io);
 
   double m_cover = 3.0;
-  double m_minTensionRatio = 0.003;      // in the span
-  double m_minTotalRatio = 0.0063;       // in the span
-  double m_webBarMinHeight = 0.6;        // m, least section height that gets web bars
+  double m_minTensionRatio = 0.003;  // in the span
+  double m_minTotalRatio = 0.0063;   // in the span
+  double m_webBarMinHeight = 0.6;    // m, least section height that gets web bars
   double m_minStirrupSpacing = 5.0;
-  double m_maxStirrupSpacing = 10.0;     // a whole number of centimetres
+  double m_maxStirrupSpacing = 10.0;  // a whole number of centimetres
   double m_maxRatio = 0.02;
   double m_doubleStirrupMinWidth = 0.4;  // m
   double m_maxAssemblySpacing = 25.0;
-  int32_t m_webBarDiameter = 12;         // mm; beams only
-  BYTE m_torsion = 1;                    // take the torsional rigidity into account; beams only
+  int32_t m_webBarDiameter = 12;  // mm; beams only
+  BYTE m_torsion = 1;             // take the torsional rigidity into account; beams only
   CBarRow m_assemblyBars;
   CBarRow m_straightBars;
   CBarRow m_bentUpBars;
@@ -67,13 +65,13 @@ struct CSlabDesignSettings {
   void Exchange(CSettingsTransfer& io);
 
   double m_cover = 1.5;
-  double m_minMainRatio = 0.0025;       // least main tension steel ratio
-  double m_minSecondaryRatio = 0.0025;  // least secondary tension steel ratio
-  double m_minJoistRatio = 0.0025;      // "Mi&n. hurdi pursantajı :"
-  double m_minJoistOtherRatio = 0.0005; // "Min. &hurdi diğer pursantajı :"
+  double m_minMainRatio = 0.0025;        // least main tension steel ratio
+  double m_minSecondaryRatio = 0.0025;   // least secondary tension steel ratio
+  double m_minJoistRatio = 0.0025;       // "Mi&n. hurdi pursantajı :"
+  double m_minJoistOtherRatio = 0.0005;  // "Min. &hurdi diğer pursantajı :"
   int32_t m_minBarSpacing = 10;
   int32_t m_maxBarSpacing = 20;
-  double m_maxSpacingByDepth = 1.5;     // greatest bar spacing as a multiple of the slab depth
+  double m_maxSpacingByDepth = 1.5;  // greatest bar spacing as a multiple of the slab depth
   CBarRow m_bars;
 };
 
@@ -152,8 +150,8 @@ struct CFootingDesignSettings {
   double m_minRatio = 0.002;
   int32_t m_maxBarSpacing = 25;
   int32_t m_minBarSpacing = 10;
-  BYTE m_columnMoments = 1;        // use the column moments in the calculation
-  BYTE m_earthquakeNormals = 1;    // use the earthquake normal forces in the calculation
+  BYTE m_columnMoments = 1;      // use the column moments in the calculation
+  BYTE m_earthquakeNormals = 1;  // use the earthquake normal forces in the calculation
   CBarRow m_bars;
 };
 
@@ -167,45 +165,45 @@ struct CProjectParameters {
   // Column, beam, strip-foundation, single-footing, slab, rib and waffle bars; column, beam, rib, waffle and
   // strip-foundation stirrups; raft bars, panel bars, panel stirrups, footing-flange bars.
   int32_t m_steelClasses[16] = {220, 220, 220, 220, 220, 220, 220, 220, 220, 220, 220, 220, 220, 220, 220, 220};
-  double m_kx = 1.0;                  // structure type coefficient in x
-  double m_ky = 1.0;                  // structure type coefficient in y
-  double m_t0 = 0.25;                 // dominant period of the soil, s
+  double m_kx = 1.0;   // structure type coefficient in x
+  double m_ky = 1.0;   // structure type coefficient in y
+  double m_t0 = 0.25;  // dominant period of the soil, s
   double m_steelSafety = 1.15;
   double m_concreteSafety = 1.5;
   double m_deadLoadFactor = 1.4;
   double m_liveLoadFactor = 1.6;
-  double m_concreteWeight = 2.5;      // t/m3
-  double m_soilWeight = 2.1;          // t/m3
-  double m_wallWeight = 1.3;          // t/m3, for the masses
-  double m_importance = 1.0;          // I
-  double m_behaviour = 8.0;           // R
+  double m_concreteWeight = 2.5;  // t/m3
+  double m_soilWeight = 2.1;      // t/m3
+  double m_wallWeight = 1.3;      // t/m3, for the masses
+  double m_importance = 1.0;      // I
+  double m_behaviour = 8.0;       // R
   double m_double192 = 1.0;
-  int32_t m_earthquakeZone = 1;       // 1 to 4
-  int32_t m_soilClass = 4;            // 1 to 4 for Z1 to Z4, 5 for periods given by the user
-  double m_ta = 0.1;                  // spectrum characteristic period TA, s
-  double m_tb = 0.3;                  // TB, s
-  int32_t m_modeCount = 4;            // modes of the dynamic analysis
-  double m_epsilon = 0.01;            // of the dynamic analysis
+  int32_t m_earthquakeZone = 1;           // 1 to 4
+  int32_t m_soilClass = 4;                // 1 to 4 for Z1 to Z4, 5 for periods given by the user
+  double m_ta = 0.1;                      // spectrum characteristic period TA, s
+  double m_tb = 0.3;                      // TB, s
+  int32_t m_modeCount = 4;                // modes of the dynamic analysis
+  double m_epsilon = 0.01;                // of the dynamic analysis
   double m_subgradeCoefficient = 2000.0;  // t/m3
-  double m_minBarClearance = 0.025;   // m
-  int32_t m_combinationRange = 0;     // load combinations allowed for the bar selection
+  double m_minBarClearance = 0.025;       // m
+  int32_t m_combinationRange = 0;         // load combinations allowed for the bar selection
   int32_t m_maxAdditionalBars = 4;
-  BYTE m_userBeamLoads = 1;           // 1 the user's distributed loads, 0 the walls of the architectural model
+  BYTE m_userBeamLoads = 1;  // 1 the user's distributed loads, 0 the walls of the architectural model
   BYTE m_shearDeformations = 1;
   double m_minBottomAfterBentUp = 1.0;
   double m_allowableSoilStress = 20.0;
   BYTE m_flag288 = 0;
-  BYTE m_soilEarthquakeCases = 0;     // earthquake load cases in the soil stress check
-  BYTE m_negativeSoilStress = 0;      // check for negative soil stress
-  BYTE m_averageSoilStress = 1;       // check against the average stress
-  BYTE m_skipPanelWeakAxis = 0;       // leave out the weak-axis inertia of panels with an S index
-  BYTE m_halfLengthCheck = 0;         // "L/&2 Kontrolü"
-  int32_t m_numbering = 3;            // 3 names like "K101", 4 like "K1001"
-  int32_t m_drawFiniteElements = 0;   // a flag kept in a 32-bit word
-  int32_t m_rigidBasementStorey = -1; // upper rigid basement storey; -1 none
+  BYTE m_soilEarthquakeCases = 0;      // earthquake load cases in the soil stress check
+  BYTE m_negativeSoilStress = 0;       // check for negative soil stress
+  BYTE m_averageSoilStress = 1;        // check against the average stress
+  BYTE m_skipPanelWeakAxis = 0;        // leave out the weak-axis inertia of panels with an S index
+  BYTE m_halfLengthCheck = 0;          // "L/&2 Kontrolü"
+  int32_t m_numbering = 3;             // 3 names like "K101", 4 like "K1001"
+  int32_t m_drawFiniteElements = 0;    // a flag kept in a 32-bit word
+  int32_t m_rigidBasementStorey = -1;  // upper rigid basement storey; -1 none
   BYTE m_confirmAnalysis = 1;
   BYTE m_checkBeforeReport = 1;
-  double m_continuityAngle = 0.0;     // degrees; beams meeting at a smaller angle are continuous
+  double m_continuityAngle = 0.0;  // degrees; beams meeting at a smaller angle are continuous
 };
 
 struct CDetailDrawingSettings {
@@ -220,10 +218,10 @@ struct CDetailDrawingSettings {
   int32_t m_barColor = 500;
   int32_t m_textColor = 5;
   int32_t m_totalLengthColor = 5;
-  double m_sheetWidth = 1189.0;   // mm
-  double m_sheetHeight = 841.0;   // mm
-  double m_scale = 20.0;          // 1/X
-  double m_topMargin = 2.0;       // mm
+  double m_sheetWidth = 1189.0;  // mm
+  double m_sheetHeight = 841.0;  // mm
+  double m_scale = 20.0;         // 1/X
+  double m_topMargin = 2.0;      // mm
   double m_bottomMargin = 2.0;
   double m_blockDistance = 4.0;
   double m_leftMargin = 2.0;
@@ -243,9 +241,9 @@ struct CDetailDrawingSettings {
   double m_textEnlargement = 1.0;
   BYTE m_panelVerticalSection = 1;
   BYTE m_columnMajorAxisOnly = 1;
-  BYTE m_anchorageQuarter = 1;     // anchorage length L/4 in elevations
+  BYTE m_anchorageQuarter = 1;  // anchorage length L/4 in elevations
   BYTE m_bendFoundationTopBars = 1;
-  BYTE m_columnConfinement = 1;    // column bottom confinement zone of 1.5 lb
+  BYTE m_columnConfinement = 1;  // column bottom confinement zone of 1.5 lb
 };
 
 struct CCalcReportSettings {
@@ -253,10 +251,10 @@ struct CCalcReportSettings {
   CCalcReportSettings();
   void Exchange(CSettingsTransfer& io);
 
-  BYTE m_sections[24];          // report sections to print, by index
-  BYTE m_newPage = 0;           // start every report on a new page
+  BYTE m_sections[24];  // report sections to print, by index
+  BYTE m_newPage = 0;   // start every report on a new page
   BYTE m_activeStoreyOnly = 0;
-  BYTE m_selectedOnly = 0;      // neither: the whole project
+  BYTE m_selectedOnly = 0;  // neither: the whole project
   BYTE m_largeFont = 1;
   char m_designer[50] = " ";
   char m_checker[50] = " ";

@@ -494,8 +494,7 @@ bool CDrawObject::ExtentsOverlapBox(const Box2D& box) const {
 
 // Outline clipping
 
-void CDrawObject::ClipOutlineByPolygon(const Point2D* polygon, int32_t n, CLinkedList* outline,
-                                       bool keepLonger) const {
+void CDrawObject::ClipOutlineByPolygon(const Point2D* polygon, int32_t n, CLinkedList* outline, bool keepLonger) const {
   if (!outline || !polygon) return;
   outline->Seek(LIST_HEAD);
   const int32_t count = outline->GetCount();

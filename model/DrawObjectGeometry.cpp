@@ -48,8 +48,7 @@ bool OnArcSpan(const ArcRecord& arc, const Point2D& p) {
 void IntersectDrawObjects(const CDrawObject* o1, const CDrawObject* o2, Point2D** points, int* count) {
   if (!o1 || !o2 || !points || !count) return;
   // Each pair is handled with the line before the circle and the circle before the arc.
-  if (o1->GetKind() > o2->GetKind() && !(o1->GetKind() == KIND_CIRCLE && o2->GetKind() == KIND_ARC))
-    std::swap(o1, o2);
+  if (o1->GetKind() > o2->GetKind() && !(o1->GetKind() == KIND_CIRCLE && o2->GetKind() == KIND_ARC)) std::swap(o1, o2);
   if (o1->GetKind() == KIND_ARC && o2->GetKind() == KIND_CIRCLE) std::swap(o1, o2);
   Segment2D segment{}, other{};
   ArcRecord arc{}, otherArc{};

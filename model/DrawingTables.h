@@ -37,7 +37,7 @@ inline constexpr int32_t SLOT_REMOVE = 2;
 
 // A named dash pattern. Elements: a positive length is drawn, a negative one is a gap of that size, 0 is a dot.
 struct LineTypeEntry {
-  char* name;         // heap text, the key objects refer to; compared exactly
+  char* name;  // heap text, the key objects refer to; compared exactly
   int32_t flags;
   char* description;  // heap text
   int32_t alignment;

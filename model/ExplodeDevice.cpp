@@ -65,8 +65,7 @@ void CExplodeDevice::MakeCircle(double cx, double cy, double radius, LPCSTR line
   Adopt(CreateCircleObject(m_target, m_penColor, lineType, Point2D{cx, cy}, radius));
 }
 
-void CExplodeDevice::MakeArc(double cx, double cy, double radius, double startAngle, double endAngle,
-                             LPCSTR lineType) {
+void CExplodeDevice::MakeArc(double cx, double cy, double radius, double startAngle, double endAngle, LPCSTR lineType) {
   Adopt(CreateArcObject(m_target, m_penColor, lineType, Point2D{cx, cy}, radius, startAngle, endAngle));
 }
 
@@ -87,9 +86,7 @@ void CExplodeDevice::Quad(const QuadRecord& quad, double dx, double dy) {
   }
 }
 
-void CExplodeDevice::StyledLine(double x1, double y1, double x2, double y2) {
-  MakeLine(x1, y1, x2, y2, StyledName());
-}
+void CExplodeDevice::StyledLine(double x1, double y1, double x2, double y2) { MakeLine(x1, y1, x2, y2, StyledName()); }
 
 void CExplodeDevice::StyledCircle(double cx, double cy, double radius) { MakeCircle(cx, cy, radius, StyledName()); }
 

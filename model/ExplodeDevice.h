@@ -50,5 +50,4 @@ class CExplodeDevice : public CGraphicsDevice {
 
 // Moves the object onto the target window's layer named (in any letter case) as the source window's layer with that
 // id. Returns the target layer, or null (the object untouched) when either window has no such layer.
-CLayer* MapLayerBetweenModels(CDrawObject* object, CDrawingWndModel* source, CDrawingWndModel* target,
-                              int32_t layerId);
+CLayer* MapLayerBetweenModels(CDrawObject* object, CDrawingWndModel* source, CDrawingWndModel* target, int32_t layerId);

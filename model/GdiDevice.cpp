@@ -90,8 +90,10 @@ void CGdiDevice::BeginDraw() {
     return;
   }
   if (m_dc) {
-    if (m_windowDC) ::ReleaseDC(m_view->GetWindowHandle(), m_dc);
-    else ::DeleteDC(m_dc);
+    if (m_windowDC)
+      ::ReleaseDC(m_view->GetWindowHandle(), m_dc);
+    else
+      ::DeleteDC(m_dc);
     m_dc = nullptr;
   }
   HWND window = m_view->GetWindowHandle();
@@ -130,8 +132,10 @@ void CGdiDevice::EndDraw() {
       m_previousBitmap = nullptr;
     }
     if (m_dc) {
-      if (m_windowDC) ::ReleaseDC(m_view->GetWindowHandle(), m_dc);
-      else ::DeleteDC(m_dc);
+      if (m_windowDC)
+        ::ReleaseDC(m_view->GetWindowHandle(), m_dc);
+      else
+        ::DeleteDC(m_dc);
     }
     m_dc = nullptr;
     m_windowDC = false;
@@ -236,7 +240,8 @@ bool CGdiDevice::ClipSegment(double& x1, double& y1, double& x2, double& y2) con
   if (firstInside) gathered[count][0] = x1, gathered[count][1] = y1, ++count;
   if (secondInside) gathered[count][0] = x2, gathered[count][1] = y2, ++count;
   // Bottom, right, top and left edge of the client area.
-  const double edges[4][4] = {{0, height, width, height}, {width, 0, width, height}, {0, 0, width, 0}, {0, 0, 0, height}};
+  const double edges[4][4] = {
+      {0, height, width, height}, {width, 0, width, height}, {0, 0, width, 0}, {0, 0, 0, height}};
   for (const auto& e : edges) {
     if (count == 2) break;
     double x = 0, y = 0;
@@ -335,8 +340,10 @@ int32_t CGdiDevice::Polygon(const Point2D* points, int32_t count) {
 void CGdiDevice::FillRegion(HRGN region, HBRUSH brush) {
   if (!m_layerOn || !m_dc || !region) return;
   // Without a brush of its own the region takes the device context's current brush.
-  if (brush) ::FillRgn(m_dc, region, brush);
-  else ::PaintRgn(m_dc, region);
+  if (brush)
+    ::FillRgn(m_dc, region, brush);
+  else
+    ::PaintRgn(m_dc, region);
 }
 
 void CGdiDevice::FillRect(const RECT* rect, HBRUSH brush) {

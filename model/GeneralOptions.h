@@ -22,13 +22,13 @@ class CGeneralOptions {
   // leaves autosave off. Returns whether autosave is on afterwards.
   bool SetAutosave(bool on, int32_t minutes);
 
-  BYTE m_rememberSheetPage = 1;    // "So&n kullanılan sekmeyi hatırla"
-  BYTE m_openLastProject = 1;      // "Açılışta son çalışılan projeyi aç."
-  BYTE m_filePreview = 1;          // the project file dialog's preview
-  BYTE m_keepBackup = 1;           // "&Proje kaydederken yedek al(*.bak)"
-  BYTE m_autosave = 0;             // "&Aktif"
+  BYTE m_rememberSheetPage = 1;  // "So&n kullanılan sekmeyi hatırla"
+  BYTE m_openLastProject = 1;    // "Açılışta son çalışılan projeyi aç."
+  BYTE m_filePreview = 1;        // the project file dialog's preview
+  BYTE m_keepBackup = 1;         // "&Proje kaydederken yedek al(*.bak)"
+  BYTE m_autosave = 0;           // "&Aktif"
   int32_t m_autosaveMinutes = 4;
-  BYTE m_rightButtonMenu = 1;      // "Sağ tuş ile menü göster"; with Ctrl the right and middle buttons swap
+  BYTE m_rightButtonMenu = 1;  // "Sağ tuş ile menü göster"; with Ctrl the right and middle buttons swap
 
   // The stored bytes that no field names (padding, and values that only other parts of the program know the use
   // of), by their offset in the record: kept as read, so that a record loaded and saved again keeps them.

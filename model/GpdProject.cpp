@@ -29,9 +29,9 @@ constexpr char kFirstLine[] = "GPD2";
 constexpr char kEndWord[] = "DUMMY";
 
 // The window block's keys, in the window's own order of its name counters.
-constexpr LPCSTR kCounterKeys[] = {"COLUMN_COUNTER", "WINDOW_COUNTER", "SFOUND_COUNTER",
-                                   "CONBEAM_COUNTER", "BEAM_COUNTER",  "PANEL_COUNTER",
-                                   "FOUND_COUNTER",  "SLAB_COUNTER",   "FOUNDSLAB_COUNTER"};
+constexpr LPCSTR kCounterKeys[] = {"COLUMN_COUNTER",  "WINDOW_COUNTER", "SFOUND_COUNTER",
+                                   "CONBEAM_COUNTER", "BEAM_COUNTER",   "PANEL_COUNTER",
+                                   "FOUND_COUNTER",   "SLAB_COUNTER",   "FOUNDSLAB_COUNTER"};
 
 bool ReadsFirstLine(CGpdFile& stream) {
   char line[GPD_MAX_LINE + 1];

@@ -35,9 +35,7 @@ CLayer::CLayer(CLayerTable* table, LPCSTR name) : m_table(table) {
   if (table) m_id = table->TakeNextId();
 }
 
-void CLayer::SetName(LPCSTR name) {
-  lstrcpynA(m_name, name ? name : "", LAYER_NAME_SIZE);
-}
+void CLayer::SetName(LPCSTR name) { lstrcpynA(m_name, name ? name : "", LAYER_NAME_SIZE); }
 
 // The table
 
@@ -108,7 +106,7 @@ bool CLayerTable::Load(CBinaryFile& stream) {
   int32_t sketchLayer;
   int32_t edgeLayers[LAYER_EDGE_ENTRIES];
   for (int32_t& id : kindLayers)
-    if (!stream.ReadInt(&id)) return false;  // the kind-layer ids
+    if (!stream.ReadInt(&id)) return false;         // the kind-layer ids
   if (!stream.ReadInt(&sketchLayer)) return false;  // the sketch layer id
   for (int32_t& id : edgeLayers)
     if (!stream.ReadInt(&id)) return false;  // the edge-layer ids of kinds 43, 44, 45
@@ -132,7 +130,7 @@ void CLayerTable::Save(CBinaryFile& stream) const {
     stream.WriteInt(layer->m_id);       // id
   }
   for (int32_t id : m_kindLayers) stream.WriteInt(id);  // the kind-layer ids
-  stream.WriteInt(m_sketchLayer);                      // the sketch layer id
+  stream.WriteInt(m_sketchLayer);                       // the sketch layer id
   for (int32_t id : m_edgeLayers) stream.WriteInt(id);  // the edge-layer ids of kinds 43, 44, 45
 }
 

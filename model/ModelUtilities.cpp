@@ -151,8 +151,7 @@ double WallLoadOnBeam(const CDrawObject* beam) {
     if (wall->GetKind() != kKindWall || wall->GetWindow() != below) continue;
     Line2D own{};
     if (!wall->GetLineEquation(own)) continue;
-    if (!WithinTolerance(own.a, line.a) || !WithinTolerance(own.b, line.b) || !WithinTolerance(own.c, line.c))
-      continue;
+    if (!WithinTolerance(own.a, line.a) || !WithinTolerance(own.b, line.b) || !WithinTolerance(own.c, line.c)) continue;
     double v = SegmentOverlapLength(wall, span) * wall->GetMeasureField("HEIGHT") * wall->m_thickness;
     for (int32_t i = 0; i < wall->GetChildCount(); ++i) {
       const CDrawObject* opening = wall->GetChild(i);

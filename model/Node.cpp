@@ -41,8 +41,8 @@ int32_t OppositeCode(int32_t code) { return code == 1 ? 3 : 1; }
 std::vector<Point2D> BandOf(const CDrawObject* object) {
   std::vector<Point2D> band(4);
   if (object->GetPointCount() >= 2)
-    SegmentToRectangle(band.data(), object->m_x[0], object->m_y[0], object->m_x[1], object->m_y[1],
-                       object->m_thickness, object->m_delta);
+    SegmentToRectangle(band.data(), object->m_x[0], object->m_y[0], object->m_x[1], object->m_y[1], object->m_thickness,
+                       object->m_delta);
   return band;
 }
 
@@ -58,14 +58,20 @@ int32_t NodeMarkerColor() { return g_objectSettings ? g_objectSettings->m_drafti
 int32_t NodeListOfKind(int32_t kind) {
   switch (kind) {
     case KIND_WALL:
-    case KIND_ARCH_SLAB_EDGE: return NODE_LIST_WALLS;
-    case KIND_COLUMN: return NODE_LIST_COLUMNS;
+    case KIND_ARCH_SLAB_EDGE:
+      return NODE_LIST_WALLS;
+    case KIND_COLUMN:
+      return NODE_LIST_COLUMNS;
     case KIND_BEAM:
-    case KIND_STRUCT_SLAB_EDGE: return NODE_LIST_BEAMS;
-    case KIND_AXIS: return NODE_LIST_AXES;
+    case KIND_STRUCT_SLAB_EDGE:
+      return NODE_LIST_BEAMS;
+    case KIND_AXIS:
+      return NODE_LIST_AXES;
     case KIND_STRIP_FOUNDATION:
-    case KIND_RAFT_SLAB_EDGE: return NODE_LIST_FOUNDATIONS;
-    default: return NODE_LIST_OTHERS;
+    case KIND_RAFT_SLAB_EDGE:
+      return NODE_LIST_FOUNDATIONS;
+    default:
+      return NODE_LIST_OTHERS;
   }
 }
 
@@ -231,9 +237,7 @@ void CNode::Detach(CDrawObject* object) {
   }
 }
 
-CLinkedList* CNode::GetMemberList(int32_t list) {
-  return &m_lists[list >= 0 && list < NODE_LIST_COUNT ? list : 0];
-}
+CLinkedList* CNode::GetMemberList(int32_t list) { return &m_lists[list >= 0 && list < NODE_LIST_COUNT ? list : 0]; }
 
 CDrawObject* CNode::ObjectAt(CLinkedList* list) const {
   if (!list || !m_window) return nullptr;
@@ -528,8 +532,7 @@ void CNode::DrawMarker() {
   if (x < client.left || x >= client.right || y < client.top || y >= client.bottom) return;
   const double h = m_window->GetMarkerSize() * (HasFlags(NODE_SELECTED) ? 2 : 1);
   const auto at = [](double px, double py) { return POINT{static_cast<LONG>(px), static_cast<LONG>(py)}; };
-  const POINT square[5] = {at(x - h, y - h), at(x + h, y - h), at(x + h, y + h), at(x - h, y + h),
-                           at(x - h, y - h)};
+  const POINT square[5] = {at(x - h, y - h), at(x + h, y - h), at(x + h, y + h), at(x - h, y + h), at(x - h, y - h)};
   device->RawPolyline(square, 5);
 }
 

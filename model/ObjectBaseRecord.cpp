@@ -10,14 +10,22 @@
 
 // GPD keys of the option bits in the order the block lists them: bits 1 to 15, then bit 0.
 const OptionKey g_optionKeys[OPTION_BIT_COUNT] = {
-    {OPTION_UPPER_NODE_FREE, "UPPER_NODE_FREE"}, {OPTION_LCONSOLE, "LCONSOLE"},
-    {OPTION_RCONSOLE, "RCONSOLE"},               {OPTION_USERCONSOLE, "USERCONSOLE"},
-    {OPTION_COL_PX_ENABLED, "COL_PX_ENABLED"},   {OPTION_COL_PY_ENABLED, "COL_PY_ENABLED"},
-    {OPTION_COL_NX_ENABLED, "COL_NX_ENABLED"},   {OPTION_COL_NY_ENABLED, "COL_NY_ENABLED"},
-    {OPTION_CIRCLECOLUMN, "CIRCLECOLUMN"},       {OPTION_PLASTER, "PLASTER"},
-    {OPTION_CIFT_ETRIYE, "CIFT_ETRIYE"},         {OPTION_CIFT_PILYE, "CIFT_PILYE"},
-    {OPTION_LTRIM, "LTRIM"},                     {OPTION_RTRIM, "RTRIM"},
-    {OPTION_DUMMY, "DUMMY"},                     {OPTION_SHORTCOL, "SHORTCOL"},
+    {OPTION_UPPER_NODE_FREE, "UPPER_NODE_FREE"},
+    {OPTION_LCONSOLE, "LCONSOLE"},
+    {OPTION_RCONSOLE, "RCONSOLE"},
+    {OPTION_USERCONSOLE, "USERCONSOLE"},
+    {OPTION_COL_PX_ENABLED, "COL_PX_ENABLED"},
+    {OPTION_COL_PY_ENABLED, "COL_PY_ENABLED"},
+    {OPTION_COL_NX_ENABLED, "COL_NX_ENABLED"},
+    {OPTION_COL_NY_ENABLED, "COL_NY_ENABLED"},
+    {OPTION_CIRCLECOLUMN, "CIRCLECOLUMN"},
+    {OPTION_PLASTER, "PLASTER"},
+    {OPTION_CIFT_ETRIYE, "CIFT_ETRIYE"},
+    {OPTION_CIFT_PILYE, "CIFT_PILYE"},
+    {OPTION_LTRIM, "LTRIM"},
+    {OPTION_RTRIM, "RTRIM"},
+    {OPTION_DUMMY, "DUMMY"},
+    {OPTION_SHORTCOL, "SHORTCOL"},
 };
 
 namespace {
@@ -176,8 +184,7 @@ bool CDrawObject::ReadKeys(const CGpdFile& stream) {
   m_parents.assign(static_cast<size_t>(readCount("PARENTCOUNT")), 0);
   for (size_t i = 0; i < m_parents.size(); ++i) stream.GetIndexedInt(static_cast<int32_t>(i), "PARENT", &m_parents[i]);
   m_children.assign(static_cast<size_t>(readCount("CHILDCOUNT")), 0);
-  for (size_t i = 0; i < m_children.size(); ++i)
-    stream.GetIndexedInt(static_cast<int32_t>(i), "CHILD", &m_children[i]);
+  for (size_t i = 0; i < m_children.size(); ++i) stream.GetIndexedInt(static_cast<int32_t>(i), "CHILD", &m_children[i]);
 
   for (const OptionKey& option : g_optionKeys) {
     int32_t value = 0;

@@ -65,9 +65,7 @@ ObjectMaker g_makers[KIND_COUNT] = {};
 CKindObjectFactory g_kindFactory;
 }  // namespace
 
-const ObjectKindInfo* FindObjectKind(int32_t kind) {
-  return kind >= 0 && kind < KIND_COUNT ? &kKinds[kind] : nullptr;
-}
+const ObjectKindInfo* FindObjectKind(int32_t kind) { return kind >= 0 && kind < KIND_COUNT ? &kKinds[kind] : nullptr; }
 
 LPCSTR GetKindGpdWord(int32_t kind) {
   const ObjectKindInfo* info = FindObjectKind(kind);

@@ -11,34 +11,34 @@ CObjectSettings* g_objectSettings = nullptr;
 // stored alone writes them as zeros.
 
 void CAxisSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_labelRadius);         // LABELRAD
-  io.Font(12, m_labelFont);            // label font
-  io.Int(76, m_labelTextColor);        // label text colour
-  io.Int(84, m_labelCircleColor);      // label circle colour
-  io.Byte(95, m_leftLabel);            // left label
-  io.Byte(103, m_rightLabel);          // right label
-  io.Double(104, m_leftX);             // LEFTX
-  io.Double(112, m_leftY);             // LEFTY
-  io.Double(120, m_rightX);            // RIGHTX
-  io.Double(128, m_rightY);            // RIGHTY
-  io.Byte(143, m_infoText);            // info text
-  io.Font(148, m_infoFont);            // info font
-  io.Double(208, m_infoTextHeight);    // info text height
-  io.Double(216, m_infoDistance);      // info distance
-  io.Int(228, m_infoTextColor);        // info text colour
-  io.Text(232, m_lineIn);              // LINEIN, 48 bytes
-  io.Text(280, m_lineOut);             // LINEOUT, 48 bytes
-  io.Int(332, m_colorIn);              // COLORIN
-  io.Int(340, m_colorOut);             // COLOROUT
-  io.Byte(351, m_innerLine);           // inner line
-  io.Byte(359, m_horizontalLabelText); // horizontal label text
-  io.Byte(367, m_placementFlag);       // used by the axis placement command
-  io.Byte(375, m_extendToBoundary);    // extend to boundary
-  io.Double(376, m_leftDelta);         // LEFTDELTA
-  io.Double(384, m_rightDelta);        // RIGHTDELTA
-  io.Byte(399, m_infoUnitCm);          // info unit cm
-  io.Byte(407, m_automaticLabelHeight);// automatic label height
-  io.Double(408, m_labelTextHeight);   // label text height
+  io.Double(0, m_labelRadius);           // LABELRAD
+  io.Font(12, m_labelFont);              // label font
+  io.Int(76, m_labelTextColor);          // label text colour
+  io.Int(84, m_labelCircleColor);        // label circle colour
+  io.Byte(95, m_leftLabel);              // left label
+  io.Byte(103, m_rightLabel);            // right label
+  io.Double(104, m_leftX);               // LEFTX
+  io.Double(112, m_leftY);               // LEFTY
+  io.Double(120, m_rightX);              // RIGHTX
+  io.Double(128, m_rightY);              // RIGHTY
+  io.Byte(143, m_infoText);              // info text
+  io.Font(148, m_infoFont);              // info font
+  io.Double(208, m_infoTextHeight);      // info text height
+  io.Double(216, m_infoDistance);        // info distance
+  io.Int(228, m_infoTextColor);          // info text colour
+  io.Text(232, m_lineIn);                // LINEIN, 48 bytes
+  io.Text(280, m_lineOut);               // LINEOUT, 48 bytes
+  io.Int(332, m_colorIn);                // COLORIN
+  io.Int(340, m_colorOut);               // COLOROUT
+  io.Byte(351, m_innerLine);             // inner line
+  io.Byte(359, m_horizontalLabelText);   // horizontal label text
+  io.Byte(367, m_placementFlag);         // used by the axis placement command
+  io.Byte(375, m_extendToBoundary);      // extend to boundary
+  io.Double(376, m_leftDelta);           // LEFTDELTA
+  io.Double(384, m_rightDelta);          // RIGHTDELTA
+  io.Byte(399, m_infoUnitCm);            // info unit cm
+  io.Byte(407, m_automaticLabelHeight);  // automatic label height
+  io.Double(408, m_labelTextHeight);     // label text height
 }
 
 void CColumnSettings::Exchange(CSettingsTransfer& io) {
@@ -75,37 +75,37 @@ void CColumnSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CBeamSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_thickness);           // THICKNESS
-  io.Double(8, m_elevation);           // ELEVATION
-  io.Double(16, m_delta);              // DELTA
-  io.Double(24, m_height);             // HEIGHT
-  io.Int(36, m_color);                 // COLOR
-  io.Font(44, m_nameFont);             // name text font
-  io.Double(104, m_nameTextHeight);    // name text height
-  io.Int(116, m_nameTextColor);        // name text colour
-  io.Font(124, m_sizeFont);            // second text font
-  io.Double(184, m_sizeTextHeight);    // second text height
-  io.Int(196, m_sizeTextColor);        // second text colour
-  io.Double(200, m_nameOffsetX);       // name text offset x
-  io.Double(208, m_nameOffsetY);       // name text offset y
-  io.Double(216, m_sizeOffsetX);       // size text offset x
-  io.Double(224, m_sizeOffsetY);       // size text offset y
+  io.Double(0, m_thickness);         // THICKNESS
+  io.Double(8, m_elevation);         // ELEVATION
+  io.Double(16, m_delta);            // DELTA
+  io.Double(24, m_height);           // HEIGHT
+  io.Int(36, m_color);               // COLOR
+  io.Font(44, m_nameFont);           // name text font
+  io.Double(104, m_nameTextHeight);  // name text height
+  io.Int(116, m_nameTextColor);      // name text colour
+  io.Font(124, m_sizeFont);          // second text font
+  io.Double(184, m_sizeTextHeight);  // second text height
+  io.Int(196, m_sizeTextColor);      // second text colour
+  io.Double(200, m_nameOffsetX);     // name text offset x
+  io.Double(208, m_nameOffsetY);     // name text offset y
+  io.Double(216, m_sizeOffsetX);     // size text offset x
+  io.Double(224, m_sizeOffsetY);     // size text offset y
   io.Byte(239, m_flag239);
   io.Byte(247, m_flag247);
   io.Byte(255, m_flag255);
   io.Int(260, m_int260);
-  io.Int(268, m_fillPattern);          // fill pattern
-  io.Int(276, m_hatchForeColor);       // hatch colour
-  io.Int(284, m_hatchBackColor);       // hatch background colour
-  io.Double(288, m_wallLoad);          // WALLLOAD
-  io.Text(296, m_text);                // text copied into the member, 64 bytes
-  io.Double(360, m_bentUpAngle);       // angle of bent-up bars
-  io.Double(368, m_bentUpShareMin);    // least share of bent-up bars
-  io.Double(376, m_bentUpShareMax);    // greatest share of bent-up bars
+  io.Int(268, m_fillPattern);        // fill pattern
+  io.Int(276, m_hatchForeColor);     // hatch colour
+  io.Int(284, m_hatchBackColor);     // hatch background colour
+  io.Double(288, m_wallLoad);        // WALLLOAD
+  io.Text(296, m_text);              // text copied into the member, 64 bytes
+  io.Double(360, m_bentUpAngle);     // angle of bent-up bars
+  io.Double(368, m_bentUpShareMin);  // least share of bent-up bars
+  io.Double(376, m_bentUpShareMax);  // greatest share of bent-up bars
   io.Byte(391, m_flag391);
   io.Byte(399, m_flag399);
-  io.Double(400, m_gamaI);             // GAMAI
-  io.Double(408, m_gamaJ);             // GAMAJ
+  io.Double(400, m_gamaI);  // GAMAI
+  io.Double(408, m_gamaJ);  // GAMAJ
   io.Byte(423, m_flag423);
 }
 
@@ -134,17 +134,17 @@ void CLightSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CRoofSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_elevation);     // ELEVATION
-  io.Double(8, m_thickness);     // THICKNESS
-  io.Int(20, m_color);           // COLOR
-  io.Double(24, m_offset);       // OFFSET
-  io.Double(32, m_gutterHeight); // GUTTERHEIGHT
-  io.Double(40, m_gutterThick);  // GUTTERTHICK
-  io.Int(52, m_gutterColor);     // GUTTERCOLOR
+  io.Double(0, m_elevation);      // ELEVATION
+  io.Double(8, m_thickness);      // THICKNESS
+  io.Int(20, m_color);            // COLOR
+  io.Double(24, m_offset);        // OFFSET
+  io.Double(32, m_gutterHeight);  // GUTTERHEIGHT
+  io.Double(40, m_gutterThick);   // GUTTERTHICK
+  io.Int(52, m_gutterColor);      // GUTTERCOLOR
   io.Double(56, m_double56);
-  io.Text(64, m_texture1);       // first texture, 64 bytes
-  io.Text(128, m_texture2);      // second texture, up to the gutter flag
-  io.Byte(199, m_gutter);        // GUTTER
+  io.Text(64, m_texture1);   // first texture, 64 bytes
+  io.Text(128, m_texture2);  // second texture, up to the gutter flag
+  io.Byte(199, m_gutter);    // GUTTER
 }
 
 void CRoofPlaneSettings::Exchange(CSettingsTransfer& io) {
@@ -221,17 +221,17 @@ void CSlabSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CLibrarySettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_xSize);          // x size
-  io.Double(8, m_ySize);          // y size
+  io.Double(0, m_xSize);  // x size
+  io.Double(8, m_ySize);  // y size
   io.Double(16, m_double16);
-  io.Double(24, m_angle);         // angle
-  io.Double(32, m_height);        // height
+  io.Double(24, m_angle);   // angle
+  io.Double(32, m_height);  // height
   io.Int(44, m_int44);
   io.Int(52, m_int52);
   io.Byte(63, m_flag63);
-  io.Text(64, m_libraryFile1);    // library file, 128 bytes
-  io.Text(192, m_libraryFile2);   // library file, 128 bytes
-  io.Text(320, m_text320);        // to the end of the record
+  io.Text(64, m_libraryFile1);   // library file, 128 bytes
+  io.Text(192, m_libraryFile2);  // library file, 128 bytes
+  io.Text(320, m_text320);       // to the end of the record
 }
 
 void CElevationMarkSettings::Exchange(CSettingsTransfer& io) {
@@ -313,72 +313,72 @@ void CDoorWindowSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CStripFoundationSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_delta);               // DELTA
-  io.Double(8, m_upperH1);             // UPPERH1
-  io.Double(16, m_upperH2);            // UPPERH2
-  io.Double(24, m_underH1);            // UNDERH1
-  io.Double(32, m_underH2);            // UNDERH2
-  io.Double(40, m_thickness);          // THICKNESS
-  io.Double(48, m_upperThickness);     // UPPERTHICKNESS
-  io.Double(56, m_underThickness);     // UNDERTHICKNESS
-  io.Double(64, m_height);             // HEIGHT
-  io.Int(76, m_innerColor);            // inner colour
-  io.Int(84, m_outerColor);            // outer colour
-  io.Font(92, m_nameFont);             // name text font
-  io.Double(160, m_nameTextHeight);    // name text height
-  io.Int(172, m_nameTextColor);        // name text colour
-  io.Font(180, m_sizeFont);            // second text font
-  io.Double(240, m_sizeTextHeight);    // second text height
-  io.Int(252, m_sizeTextColor);        // second text colour
-  io.Double(256, m_nameOffsetX);       // name text offset x
-  io.Double(264, m_nameOffsetY);       // name text offset y
-  io.Double(272, m_sizeOffsetX);       // size text offset x
-  io.Double(280, m_sizeOffsetY);       // size text offset y
-  io.Byte(295, m_nameOnLeft);          // name on the left
-  io.Byte(303, m_sizeOnLeft);          // size on the left
-  io.Byte(311, m_combined);            // combined texts
-  io.Int(316, m_combinedPosition);     // combined text position
-  io.Double(320, m_elevation);         // ELEVATION
-  io.Double(328, m_bentUpAngle);       // angle of bent-up bars
-  io.Double(336, m_bentUpShareMin);    // least share of bent-up bars
-  io.Double(344, m_bentUpShareMax);    // greatest share of bent-up bars
-  io.Byte(359, m_doubleBentUp);        // CIFT_PILYE
+  io.Double(0, m_delta);             // DELTA
+  io.Double(8, m_upperH1);           // UPPERH1
+  io.Double(16, m_upperH2);          // UPPERH2
+  io.Double(24, m_underH1);          // UNDERH1
+  io.Double(32, m_underH2);          // UNDERH2
+  io.Double(40, m_thickness);        // THICKNESS
+  io.Double(48, m_upperThickness);   // UPPERTHICKNESS
+  io.Double(56, m_underThickness);   // UNDERTHICKNESS
+  io.Double(64, m_height);           // HEIGHT
+  io.Int(76, m_innerColor);          // inner colour
+  io.Int(84, m_outerColor);          // outer colour
+  io.Font(92, m_nameFont);           // name text font
+  io.Double(160, m_nameTextHeight);  // name text height
+  io.Int(172, m_nameTextColor);      // name text colour
+  io.Font(180, m_sizeFont);          // second text font
+  io.Double(240, m_sizeTextHeight);  // second text height
+  io.Int(252, m_sizeTextColor);      // second text colour
+  io.Double(256, m_nameOffsetX);     // name text offset x
+  io.Double(264, m_nameOffsetY);     // name text offset y
+  io.Double(272, m_sizeOffsetX);     // size text offset x
+  io.Double(280, m_sizeOffsetY);     // size text offset y
+  io.Byte(295, m_nameOnLeft);        // name on the left
+  io.Byte(303, m_sizeOnLeft);        // size on the left
+  io.Byte(311, m_combined);          // combined texts
+  io.Int(316, m_combinedPosition);   // combined text position
+  io.Double(320, m_elevation);       // ELEVATION
+  io.Double(328, m_bentUpAngle);     // angle of bent-up bars
+  io.Double(336, m_bentUpShareMin);  // least share of bent-up bars
+  io.Double(344, m_bentUpShareMax);  // greatest share of bent-up bars
+  io.Byte(359, m_doubleBentUp);      // CIFT_PILYE
 }
 
 void CSingleFootingSettings::Exchange(CSettingsTransfer& io) {
-  io.Int(4, m_color);                  // COLOR
-  io.Font(12, m_nameFont);             // first font
+  io.Int(4, m_color);       // COLOR
+  io.Font(12, m_nameFont);  // first font
   io.Double(72, m_double72);
   io.Int(84, m_int84);
-  io.Font(92, m_secondFont);           // second font
+  io.Font(92, m_secondFont);  // second font
   io.Double(152, m_double152);
   io.Int(164, m_int164);
-  io.Double(168, m_width);             // WIDTH
-  io.Double(176, m_height);            // HEIGHT
-  io.Double(184, m_deltaX);            // DELTAX
-  io.Double(192, m_deltaY);            // DELTAY
+  io.Double(168, m_width);                                             // WIDTH
+  io.Double(176, m_height);                                            // HEIGHT
+  io.Double(184, m_deltaX);                                            // DELTAX
+  io.Double(192, m_deltaY);                                            // DELTAY
   for (int i = 0; i < 4; ++i) io.Double(200 + 8 * i, m_copied200[i]);  // 200 to 224, copied into the footing
-  io.Int(236, m_lineColor);            // LINECOLOR
-  io.Int(244, m_inColor);              // INCOLOR
-  io.Byte(255, m_drawIn);              // DRAWIN
-  io.Double(256, m_inOffset);          // INOFFSET
+  io.Int(236, m_lineColor);                                            // LINECOLOR
+  io.Int(244, m_inColor);                                              // INCOLOR
+  io.Byte(255, m_drawIn);                                              // DRAWIN
+  io.Double(256, m_inOffset);                                          // INOFFSET
   io.Double(264, m_double264);
-  io.Double(272, m_heightBySide);      // HEIGHTBYSIDE
+  io.Double(272, m_heightBySide);  // HEIGHTBYSIDE
   io.Double(280, m_double280);
-  io.Double(288, m_elevation);         // ELEVATION
+  io.Double(288, m_elevation);  // ELEVATION
 }
 
 void CHatchSettings::Exchange(CSettingsTransfer& io) {
   io.Double(0, m_double0);
-  io.Double(8, m_spacingX);        // horizontal hatch spacing
-  io.Double(16, m_spacingY);       // vertical hatch spacing
+  io.Double(8, m_spacingX);   // horizontal hatch spacing
+  io.Double(16, m_spacingY);  // vertical hatch spacing
   io.Int(28, m_int28);
   io.Int(36, m_int36);
-  io.Double(40, m_angle);          // hatch angle
-  io.Double(48, m_ratio);          // ratio
-  io.Text(56, m_patternFile);      // hatch pattern file, 132 bytes
-  io.Int(188, m_fillPattern);      // fill pattern
-  io.Double(192, m_offset);        // offset distance
+  io.Double(40, m_angle);      // hatch angle
+  io.Double(48, m_ratio);      // ratio
+  io.Text(56, m_patternFile);  // hatch pattern file, 132 bytes
+  io.Int(188, m_fillPattern);  // fill pattern
+  io.Double(192, m_offset);    // offset distance
 }
 
 void CLabelSettings::Exchange(CSettingsTransfer& io) {
@@ -403,8 +403,8 @@ void CRenderSettings::Exchange(CSettingsTransfer& io) {
   io.Byte(71, m_flag71);
   io.Byte(79, m_flag79);
   io.Byte(87, m_flag87);
-  io.Double(88, m_fogMin);         // least fog distance
-  io.Double(96, m_fogMax);         // greatest fog distance
+  io.Double(88, m_fogMin);  // least fog distance
+  io.Double(96, m_fogMax);  // greatest fog distance
   io.Double(104, m_double104);
   io.Double(112, m_double112);
   io.Int(124, m_int124);
@@ -415,10 +415,10 @@ void CRenderSettings::Exchange(CSettingsTransfer& io) {
   io.Int(196, m_int196);
   io.Int(204, m_int204);
   io.Byte(215, m_flag215);
-  io.Double(216, m_brightness);    // brightness
+  io.Double(216, m_brightness);  // brightness
   io.Byte(487, m_flag487);
   io.Byte(495, m_flag495);
-  io.Double(496, m_groundLevel);   // ground level
+  io.Double(496, m_groundLevel);  // ground level
   io.Int(508, m_int508);
   io.Int(516, m_int516);
   io.Int(524, m_int524);
@@ -430,8 +430,8 @@ void CRenderSettings::Exchange(CSettingsTransfer& io) {
 
 void CSectionSettings::Exchange(CSettingsTransfer& io) {
   io.Font(4, m_font);
-  io.Text(64, m_name);                 // section name, 56 bytes
-  io.Text(120, m_description);         // section description, 56 bytes
+  io.Text(64, m_name);          // section name, 56 bytes
+  io.Text(120, m_description);  // section description, 56 bytes
   io.Double(176, m_double176);
   for (int i = 0; i < 9; ++i) io.Byte(191 + 8 * i, m_flags191[i]);  // 191 to 255
   io.Double(256, m_double256);
@@ -443,83 +443,83 @@ void CSectionSettings::Exchange(CSettingsTransfer& io) {
   io.Int(308, m_int308);
   io.Double(312, m_double312);
   for (int i = 0; i < 3; ++i) io.Byte(327 + 8 * i, m_flags327[i]);  // 327, 335, 343
-  io.Text(344, m_patternFile1);        // hatch pattern file, 56 bytes
-  io.Text(400, m_patternFile2);        // hatch pattern file, 56 bytes
-  io.Text(456, m_patternFile3);        // hatch pattern file, 60 bytes
+  io.Text(344, m_patternFile1);                                     // hatch pattern file, 56 bytes
+  io.Text(400, m_patternFile2);                                     // hatch pattern file, 56 bytes
+  io.Text(456, m_patternFile3);                                     // hatch pattern file, 60 bytes
   io.Int(516, m_int516);
   io.Int(524, m_int524);
   io.Int(532, m_int532);
-  for (int i = 0; i < 3; ++i) io.Byte(543 + 8 * i, m_flags543[i]);  // 543, 551, 559
+  for (int i = 0; i < 3; ++i) io.Byte(543 + 8 * i, m_flags543[i]);     // 543, 551, 559
   for (int i = 0; i < 3; ++i) io.Int(564 + 8 * i, m_fillPatterns[i]);  // fill patterns at 564, 572, 580
   io.Byte(591, m_flag591);
   io.Int(596, m_int596);
   io.Int(604, m_int604);
   io.Int(612, m_int612);
   io.Byte(623, m_flag623);
-  io.Text(624, m_lineType);            // line type, 32 bytes
+  io.Text(624, m_lineType);  // line type, 32 bytes
   io.Double(656, m_double656);
 }
 
 void CBitmapSettings::Exchange(CSettingsTransfer& io) {
   io.Double(0, m_double0);
   io.Double(8, m_double8);
-  io.Text(16, m_text16);     // 1031 bytes
+  io.Text(16, m_text16);  // 1031 bytes
   io.Byte(1047, m_flag1047);
 }
 
 void CLoadSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_pointLoadG);   // LOADG, load type 0
-  io.Double(8, m_pointLoadQ);   // LOADQ, load type 0
-  io.Double(16, m_lineLoadG);   // LOADG, load type 1
-  io.Double(24, m_lineLoadQ);   // LOADQ, load type 1
-  io.Int(36, m_color);          // COLOR
-  io.Byte(47, m_flag47);        // copied into the load
+  io.Double(0, m_pointLoadG);  // LOADG, load type 0
+  io.Double(8, m_pointLoadQ);  // LOADQ, load type 0
+  io.Double(16, m_lineLoadG);  // LOADG, load type 1
+  io.Double(24, m_lineLoadQ);  // LOADQ, load type 1
+  io.Int(36, m_color);         // COLOR
+  io.Byte(47, m_flag47);       // copied into the load
 }
 
 void CStairSettings::Exchange(CSettingsTransfer& io) {
-  io.Text(0, m_text0);          // 1024 bytes
-  io.Text(1024, m_text1024);    // 96 bytes
-  io.Text(1120, m_text1120);    // 96 bytes
-  io.Text(1216, m_text1216);    // 32 bytes
-  io.Text(1248, m_text1248);    // 32 bytes
-  io.Text(1280, m_text1280);    // 32 bytes
-  io.Text(1312, m_text1312);    // 32 bytes
+  io.Text(0, m_text0);                                                      // 1024 bytes
+  io.Text(1024, m_text1024);                                                // 96 bytes
+  io.Text(1120, m_text1120);                                                // 96 bytes
+  io.Text(1216, m_text1216);                                                // 32 bytes
+  io.Text(1248, m_text1248);                                                // 32 bytes
+  io.Text(1280, m_text1280);                                                // 32 bytes
+  io.Text(1312, m_text1312);                                                // 32 bytes
   for (int i = 0; i < 10; ++i) io.Text(1344 + 48 * i, m_lineTypes[i], 48);  // line types, 1344 to 1823
-  for (int i = 0; i < 6; ++i) io.Int(1828 + 8 * i, m_colors[i]);           // colours, 1828 to 1868
+  for (int i = 0; i < 6; ++i) io.Int(1828 + 8 * i, m_colors[i]);            // colours, 1828 to 1868
   io.Int(1876, m_int1876);
-  io.Double(1880, m_d1);        // D1
-  io.Double(1888, m_d2);        // D2
-  io.Double(1896, m_d3);        // D3
-  io.Double(1904, m_thickness); // thickness
-  io.Double(1912, m_lk1);       // LK1
-  io.Double(1920, m_lk2);       // LK2
+  io.Double(1880, m_d1);         // D1
+  io.Double(1888, m_d2);         // D2
+  io.Double(1896, m_d3);         // D3
+  io.Double(1904, m_thickness);  // thickness
+  io.Double(1912, m_lk1);        // LK1
+  io.Double(1920, m_lk2);        // LK2
   io.Int(1932, m_int1932);
-  io.Double(1936, m_level);     // stair level
+  io.Double(1936, m_level);  // stair level
   io.Int(1948, m_int1948);
   io.Byte(1959, m_flag1959);
 }
 
 void CDraftingSettings::Exchange(CSettingsTransfer& io) {
-  io.Font(4, m_textFont);               // font of new texts
-  io.Double(64, m_textHeight);          // HEIGHT of new texts
+  io.Font(4, m_textFont);       // font of new texts
+  io.Double(64, m_textHeight);  // HEIGHT of new texts
   io.Byte(79, m_flag79);
-  io.Byte(87, m_pasteTakesCoordinates); // take co-ordinates when pasting
-  io.Int(92, m_nodeRadius);             // node marker radius
-  io.Int(100, m_nodeColor);             // node marker colour
+  io.Byte(87, m_pasteTakesCoordinates);  // take co-ordinates when pasting
+  io.Int(92, m_nodeRadius);              // node marker radius
+  io.Int(100, m_nodeColor);              // node marker colour
   io.Byte(111, m_flag111);
-  io.Double(112, m_nodeSkipFactor);     // node skip factor
-  io.Byte(127, m_drawColumnAxes);       // draw column axes
-  io.Int(132, m_columnAxisColor);       // column axis colour
-  io.Int(140, m_backgroundColor);       // background colour
-  io.Int(148, m_selectedColor);         // colour of selected objects
-  io.Int(156, m_gridColor);             // grid colour
-  io.Int(164, m_axisBorderColor);       // axis border colour
-  io.Int(172, m_pickDistance);          // pick distance in pixels
-  io.Int(180, m_color);                 // COLOR of new lines, arcs, circles and texts
-  io.Text(184, m_lineType);             // line type of new lines, 27 bytes
+  io.Double(112, m_nodeSkipFactor);  // node skip factor
+  io.Byte(127, m_drawColumnAxes);    // draw column axes
+  io.Int(132, m_columnAxisColor);    // column axis colour
+  io.Int(140, m_backgroundColor);    // background colour
+  io.Int(148, m_selectedColor);      // colour of selected objects
+  io.Int(156, m_gridColor);          // grid colour
+  io.Int(164, m_axisBorderColor);    // axis border colour
+  io.Int(172, m_pickDistance);       // pick distance in pixels
+  io.Int(180, m_color);              // COLOR of new lines, arcs, circles and texts
+  io.Text(184, m_lineType);          // line type of new lines, 27 bytes
   io.Int(220, m_int220);
-  io.Byte(231, m_fastDrawing);          // fast drawing mode
-  io.Byte(239, m_turkishTextFiles);     // Turkish characters in text files
+  io.Byte(231, m_fastDrawing);       // fast drawing mode
+  io.Byte(239, m_turkishTextFiles);  // Turkish characters in text files
   io.Double(240, m_double240);
   io.Byte(255, m_flag255);
   io.Byte(263, m_flag263);
@@ -536,8 +536,8 @@ void CDraftingSettings::Exchange(CSettingsTransfer& io) {
   io.Int(380, m_int380);
   io.Int(388, m_int388);
   for (int i = 0; i < 6; ++i) io.Byte(399 + 8 * i, m_flags399[i]);  // 399 to 439
-  io.Double(440, m_gridSpacingX);       // grid spacing in x
-  io.Double(448, m_gridSpacingY);       // grid spacing in y
+  io.Double(440, m_gridSpacingX);                                   // grid spacing in x
+  io.Double(448, m_gridSpacingY);                                   // grid spacing in y
   io.Double(456, m_double456);
   io.Double(464, m_double464);
   io.Double(472, m_double472);
@@ -545,15 +545,15 @@ void CDraftingSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CPrintSettings::Exchange(CSettingsTransfer& io) {
-  io.Byte(7, m_fitToPaper);     // fit to paper
+  io.Byte(7, m_fitToPaper);  // fit to paper
   io.Double(16, m_double16);
   io.Double(24, m_double24);
   io.Double(32, m_double32);
   io.Double(40, m_double40);
   io.Double(64, m_double64);
   io.Double(72, m_double72);
-  io.Double(80, m_scale);       // N of 1 / N
-  io.Int(92, m_area);           // printed area
+  io.Double(80, m_scale);                                          // N of 1 / N
+  io.Int(92, m_area);                                              // printed area
   for (int i = 0; i < 4; ++i) io.Double(96 + 8 * i, m_window[i]);  // print window corners, 96 to 127
 }
 

@@ -24,10 +24,10 @@ struct CAxisSettings {
   int32_t m_labelCircleColor = 1;
   BYTE m_leftLabel = 1;
   BYTE m_rightLabel = 1;
-  double m_leftX = -0.2;   // LEFTX
-  double m_leftY = 0.0;    // LEFTY
-  double m_rightX = 0.2;   // RIGHTX
-  double m_rightY = 0.0;   // RIGHTY
+  double m_leftX = -0.2;  // LEFTX
+  double m_leftY = 0.0;   // LEFTY
+  double m_rightX = 0.2;  // RIGHTX
+  double m_rightY = 0.0;  // RIGHTY
   BYTE m_infoText = 1;
   LOGFONTA m_infoFont = DefaultSettingsFont();
   double m_infoTextHeight = 0.1;
@@ -80,8 +80,8 @@ struct CColumnSettings {
   int32_t m_hatchForeColor = 2;
   int32_t m_hatchBackColor = 7;
   char m_polygonFile[24] = "orv.pol";
-  char m_polygonSection[71] = "";  // copied into the new column
-  BYTE m_plaster = 1;              // option flag PLASTER
+  char m_polygonSection[71] = "";     // copied into the new column
+  BYTE m_plaster = 1;                 // option flag PLASTER
   double m_plasterThickness = 0.025;  // PLASTERTHICK, taken only while m_plaster is set
   int32_t m_plasterColor = 230;
   int32_t m_circleVertexCount = 40;
@@ -187,10 +187,10 @@ struct CWallSettings {
   static constexpr int32_t SIZE = 192;
   void Exchange(CSettingsTransfer& io);
 
-  double m_thickness = 0.2;         // THICKNESS
-  double m_elevation = 0.0;         // ELEVATION
-  double m_delta = 0.0;             // DELTA
-  double m_weight = 1300.0;         // WEIGHT
+  double m_thickness = 0.2;  // THICKNESS
+  double m_elevation = 0.0;  // ELEVATION
+  double m_delta = 0.0;      // DELTA
+  double m_weight = 1300.0;  // WEIGHT
   BYTE m_plaster = 1;
   double m_plasterThickness = 0.025;  // PLASTERTHICK
   double m_height = 2.3;              // HEIGHT
@@ -211,9 +211,9 @@ struct CRoomSlabSettings {
   static constexpr int32_t SIZE = 400;
   void Exchange(CSettingsTransfer& io);
 
-  int32_t m_color = 5;         // COLOR
-  double m_thickness = 0.12;   // THICKNESS
-  double m_elevation = 0.0;    // ELEVATION
+  int32_t m_color = 5;        // COLOR
+  double m_thickness = 0.12;  // THICKNESS
+  double m_elevation = 0.0;   // ELEVATION
   LOGFONTA m_nameFont = DefaultSettingsFont();
   double m_nameHeight = 0.2;  // NAMEH
   int32_t m_nameColor = 235;
@@ -369,15 +369,15 @@ struct CStripFoundationSettings {
   static constexpr int32_t SIZE = 360;
   void Exchange(CSettingsTransfer& io);
 
-  double m_delta = 0.3;            // DELTA
-  double m_upperH1 = 0.4;          // UPPERH1
-  double m_upperH2 = 0.4;          // UPPERH2
-  double m_underH1 = 0.4;          // UNDERH1
-  double m_underH2 = 0.4;          // UNDERH2
-  double m_thickness = 0.6;        // THICKNESS
-  double m_upperThickness = 0.4;   // UPPERTHICKNESS
-  double m_underThickness = 0.4;   // UNDERTHICKNESS
-  double m_height = 0.8;           // HEIGHT
+  double m_delta = 0.3;           // DELTA
+  double m_upperH1 = 0.4;         // UPPERH1
+  double m_upperH2 = 0.4;         // UPPERH2
+  double m_underH1 = 0.4;         // UNDERH1
+  double m_underH2 = 0.4;         // UNDERH2
+  double m_thickness = 0.6;       // THICKNESS
+  double m_upperThickness = 0.4;  // UPPERTHICKNESS
+  double m_underThickness = 0.4;  // UNDERTHICKNESS
+  double m_height = 0.8;          // HEIGHT
   int32_t m_innerColor = 6;
   int32_t m_outerColor = 235;
   LOGFONTA m_nameFont = DefaultSettingsFont();
@@ -412,15 +412,15 @@ struct CSingleFootingSettings {
   LOGFONTA m_secondFont = DefaultSettingsFont();
   double m_double152 = 0.125;
   int32_t m_int164 = 8;
-  double m_width = 1.5;   // WIDTH
-  double m_height = 1.5;  // HEIGHT
-  double m_deltaX = 0.0;  // DELTAX
-  double m_deltaY = 0.0;  // DELTAY
+  double m_width = 1.5;                            // WIDTH
+  double m_height = 1.5;                           // HEIGHT
+  double m_deltaX = 0.0;                           // DELTAX
+  double m_deltaY = 0.0;                           // DELTAY
   double m_copied200[4] = {0.3, 0.05, 0.0, 0.05};  // at 200 to 224, copied into the footing
-  int32_t m_lineColor = 235;  // LINECOLOR
-  int32_t m_inColor = 235;    // INCOLOR
-  BYTE m_drawIn = 1;          // DRAWIN
-  double m_inOffset = 0.05;   // INOFFSET
+  int32_t m_lineColor = 235;                       // LINECOLOR
+  int32_t m_inColor = 235;                         // INCOLOR
+  BYTE m_drawIn = 1;                               // DRAWIN
+  double m_inOffset = 0.05;                        // INOFFSET
   double m_double264 = 0.4;
   double m_heightBySide = 0.3;  // HEIGHTBYSIDE
   double m_double280 = 0.05;
@@ -522,7 +522,7 @@ struct CSectionSettings {
   int32_t m_int516 = 235;
   int32_t m_int524 = 235;
   int32_t m_int532 = 235;
-  BYTE m_flags543[3] = {23, 23, 23};  // at 543, 551 and 559
+  BYTE m_flags543[3] = {23, 23, 23};                  // at 543, 551 and 559
   int32_t m_fillPatterns[3] = {25050, 25000, 25000};  // at 564, 572 and 580
   BYTE m_flag591 = 0;
   int32_t m_int596 = 1;
@@ -547,12 +547,12 @@ struct CLoadSettings {
   static constexpr int32_t SIZE = 48;
   void Exchange(CSettingsTransfer& io);
 
-  double m_pointLoadG = 500.0;   // LOADG of a load of load type 0
-  double m_pointLoadQ = 0.0;     // LOADQ of load type 0
-  double m_lineLoadG = 1000.0;   // LOADG of load type 1
-  double m_lineLoadQ = 0.0;      // LOADQ of load type 1
-  int32_t m_color = 1;           // COLOR
-  BYTE m_flag47 = 0;             // copied into the load
+  double m_pointLoadG = 500.0;  // LOADG of a load of load type 0
+  double m_pointLoadQ = 0.0;    // LOADQ of load type 0
+  double m_lineLoadG = 1000.0;  // LOADG of load type 1
+  double m_lineLoadQ = 0.0;     // LOADQ of load type 1
+  int32_t m_color = 1;          // COLOR
+  BYTE m_flag47 = 0;            // copied into the load
 };
 
 struct CStairSettings {
@@ -566,8 +566,8 @@ struct CStairSettings {
   char m_text1248[32] = "";
   char m_text1280[32] = "";
   char m_text1312[32] = "";
-  char m_lineTypes[10][48] = {"CONTINUOUS", "DOT4",       "DOT4",       "DASHED2",    "CONTINUOUS",
-                              "CONTINUOUS", "CONTINUOUS", "DASHED2",    "CONTINUOUS", "DASHED2"};  // 1344 to 1776
+  char m_lineTypes[10][48] = {"CONTINUOUS", "DOT4",       "DOT4",    "DASHED2",    "CONTINUOUS",
+                              "CONTINUOUS", "CONTINUOUS", "DASHED2", "CONTINUOUS", "DASHED2"};  // 1344 to 1776
   int32_t m_colors[6] = {235, 235, 235, 235, 235, 235};  // at 1828 to 1868, 8 apart
   int32_t m_int1876 = 0;
   double m_d1 = 0.02;

@@ -189,7 +189,8 @@ void ImportOrv6Storeys(LPCSTR path) {
     char name[32];
     SnprintfC(name, sizeof name, "%d. KAT", static_cast<int>(levels.size()) + 1);
     story->SetName(name);
-    if (CDrawingWndHost* host = GetDrawingWndHost(); host && story->GetWindow()) host->SetTitle(story->GetWindow(), name);
+    if (CDrawingWndHost* host = GetDrawingWndHost(); host && story->GetWindow())
+      host->SetTitle(story->GetWindow(), name);
     story->ShowPlanWindow(false);
     levels.push_back(file.Number(0));
     if (std::fabs(levels.back()) <= kEps) {

@@ -30,9 +30,7 @@ double PixelsPerMillimetre(HDC dc) {
   return GetDeviceCaps(dc, LOGPIXELSX) * 0.03937007874015748;
 }
 
-int32_t PrintPenWidth(double millimetres) {
-  return static_cast<int32_t>(std::lround(millimetres * g_printScale));
-}
+int32_t PrintPenWidth(double millimetres) { return static_cast<int32_t>(std::lround(millimetres * g_printScale)); }
 
 COLORREF SwatchScreenColour(int32_t index) {
   if (index < 0 || index >= COLOUR_COUNT) index = 0;

@@ -18,6 +18,4 @@ struct CPtrVector {
 
 // A handle kept as an entry.
 inline void* HandleToEntry(int32_t handle) { return reinterpret_cast<void*>(static_cast<intptr_t>(handle)); }
-inline int32_t EntryToHandle(const void* entry) {
-  return static_cast<int32_t>(reinterpret_cast<intptr_t>(entry));
-}
+inline int32_t EntryToHandle(const void* entry) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(entry)); }

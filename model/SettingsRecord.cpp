@@ -10,8 +10,8 @@ LOGFONTA DefaultSettingsFont() {
   LOGFONTA font{};
   font.lfHeight = 26;
   font.lfWeight = 400;
-  font.lfCharSet = 162;        // Turkish
-  font.lfOutPrecision = 4;     // TrueType
+  font.lfCharSet = 162;     // Turkish
+  font.lfOutPrecision = 4;  // TrueType
   font.lfQuality = 6;
   font.lfPitchAndFamily = 18;  // variable pitch, Roman
   SetSettingsText(font.lfFaceName, "Times New Roman");

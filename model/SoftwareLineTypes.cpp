@@ -16,7 +16,8 @@ constexpr double kTwoPi = 6.2831853072;
 double Tolerance(double reference) { return (std::fabs(reference) + 1) * kEps; }
 
 int32_t ElementCount(const DrawingHeader& header) {
-  return header.patternCount < 0 ? 0 : (header.patternCount > PATTERN_ELEMENTS ? PATTERN_ELEMENTS : header.patternCount);
+  return header.patternCount < 0 ? 0
+                                 : (header.patternCount > PATTERN_ELEMENTS ? PATTERN_ELEMENTS : header.patternCount);
 }
 
 }  // namespace
@@ -72,8 +73,7 @@ bool FitArcPattern(const DrawingHeader& header, double radius, double startAngle
                    std::vector<ArcPatternElement>& elements) {
   const double pattern = header.patternLength;
   const int32_t n = ElementCount(header);
-  if (pattern > arcLength || header.currentLineType == 0 || pattern <= kEps || n == 0 ||
-      std::fabs(radius) <= kEps)
+  if (pattern > arcLength || header.currentLineType == 0 || pattern <= kEps || n == 0 || std::fabs(radius) <= kEps)
     return false;
 
   double repeats = std::floor(arcLength / pattern);

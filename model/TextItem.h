@@ -18,8 +18,8 @@ inline constexpr int32_t TEXT_ALIGN_BASELINE = 24;
 struct TextItem {
   double x;  // reference point
   double y;
-  LOGFONT font;  // face, weight, italic, underline, strike-out and character set; the size and angle are set on use
-  int32_t color;  // palette index
+  LOGFONT font;      // face, weight, italic, underline, strike-out and character set; the size and angle are set on use
+  int32_t color;     // palette index
   const char* text;  // not owned
   double angle;
   int32_t horizontalAlign;  // which point of the baseline the reference point is

@@ -125,8 +125,7 @@ void CUndoCreate::Redo() {
 
 // Deleted objects
 
-CUndoDelete::CUndoDelete(CPtrVector objects, bool regenerate)
-    : m_objects(objects), m_regenerate(regenerate ? 1 : 0) {}
+CUndoDelete::CUndoDelete(CPtrVector objects, bool regenerate) : m_objects(objects), m_regenerate(regenerate ? 1 : 0) {}
 
 CUndoDelete::~CUndoDelete() {
   if (!m_inWindow)

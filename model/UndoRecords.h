@@ -184,7 +184,8 @@ class CUndoAxisBorder : public CUndoRecord {
 // A zoom to a rectangle (flag clear), or a return to the previous view from the rectangle (flag set).
 class CUndoZoom : public CUndoRecord {
  public:
-  CUndoZoom(const std::array<double, 4>& rect, bool wasZoomPrevious) : m_rect(rect), m_wasZoomPrevious(wasZoomPrevious) {}
+  CUndoZoom(const std::array<double, 4>& rect, bool wasZoomPrevious)
+      : m_rect(rect), m_wasZoomPrevious(wasZoomPrevious) {}
   void Undo() override;
   void Redo() override;
 

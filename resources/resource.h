@@ -2,8 +2,8 @@
 #pragma once
 
 // Dialogs
-#define IDD_INPUT 13270  // the one-line text input dialog
-#define IDD_LAYERS 106   // "Katman Ayarları"
+#define IDD_INPUT 13270            // the one-line text input dialog
+#define IDD_LAYERS 106             // "Katman Ayarları"
 #define IDD_FREE_TOP_COLUMN 13490  // "Üstü Serbest Kolon"
 
 // Controls
@@ -51,11 +51,11 @@
 #define IDS_SAME_PLACE_OBJECT 20340
 
 // The application: its start, settings file, help, autosave and status bar
-#define IDS_LANGUAGE 141              // the language key of the registry profile
+#define IDS_LANGUAGE 141  // the language key of the registry profile
 #define IDS_AUTOSAVED 20880
-#define IDS_UNTITLED_PROJECT 20890    // the autosave's file name for a project that has no path yet
+#define IDS_UNTITLED_PROJECT 20890  // the autosave's file name for a project that has no path yet
 #define IDS_AUTOSAVE_FAILED 20881
-#define IDS_STATUS_PROMPT 4601        // the status bar's prompt pane, a single blank until a prompt shows
+#define IDS_STATUS_PROMPT 4601  // the status bar's prompt pane, a single blank until a prompt shows
 #define ID_HELP_CONTENTS 14270
 #define ID_APP_ABOUT 14280
 #define ID_COORDINATE_BOX 15000
@@ -122,8 +122,8 @@
 #define ID_PREVIOUS_WINDOW 14320
 #define ID_FIRST_PROJECT_WINDOW 4000
 #define ID_LAST_PROJECT_WINDOW 4500
-#define ID_CANCEL_COMMAND 40020  // "İptal"
-#define ID_REPEAT_COMMAND 40030  // "Son Komutu Tekrarla"
+#define ID_CANCEL_COMMAND 40020    // "İptal"
+#define ID_REPEAT_COMMAND 40030    // "Son Komutu Tekrarla"
 #define ID_SELECT_ALL 11210        // "&Hepsini seç"
 #define ID_SELECT_NONE 11220       // "H&içbirisini Seçme"
 #define ID_INVERT_SELECTION 11230  // "&Seçimi Ters Çevir"
@@ -185,7 +185,7 @@
 #define IDS_KIND_NAME_LAST 10045
 
 // Progress dialog, icon list and check-state tree
-#define IDD_PROGRESS 10440         // the shared progress dialog, without a caption
+#define IDD_PROGRESS 10440  // the shared progress dialog, without a caption
 #define IDC_PROGRESS_BAR 10000
 #define IDC_PROGRESS_TITLE 10010
 #define IDC_PROGRESS_LINE1 10020
@@ -259,12 +259,12 @@
 #define IDB_GRID_MARKS 22744  // the mark images of grid cells: crossed box, empty box, tick, blank, padlocks
 #define IDS_GRID_EMPTY 25200  // "Listede eleman yok."
 // Keyboard shortcuts
-#define IDS_SHORTCUT_PASTE_COORDINATES 132  // "Obje Yapıştırırken Koordinat Al"
-#define IDS_SHORTCUT_SHOW_NODES 133         // "Düğüm Noktalarını Göster"
-#define IDS_SHORTCUT_QUICK_DRAW 134         // "Hızlı Çizim Modu"
-#define IDS_SHORTCUT_COLUMN_COMMANDS 25240  // "Komutlar"
-#define IDS_SHORTCUT_COLUMN_SHORTCUTS 25250 // "Kısayollar"
-#define IDD_KEYBOARD_PAGE 129               // "Kısayol Tanımlama"
+#define IDS_SHORTCUT_PASTE_COORDINATES 132   // "Obje Yapıştırırken Koordinat Al"
+#define IDS_SHORTCUT_SHOW_NODES 133          // "Düğüm Noktalarını Göster"
+#define IDS_SHORTCUT_QUICK_DRAW 134          // "Hızlı Çizim Modu"
+#define IDS_SHORTCUT_COLUMN_COMMANDS 25240   // "Komutlar"
+#define IDS_SHORTCUT_COLUMN_SHORTCUTS 25250  // "Kısayollar"
+#define IDD_KEYBOARD_PAGE 129                // "Kısayol Tanımlama"
 #define IDC_SHORTCUT_LIST 10030
 #define IDC_SHORTCUT_CONFLICT 10040
 #define IDC_SHORTCUT_REMOVE 10050
@@ -274,16 +274,16 @@
 #define IDS_MENU_BAR_CAPTION 10  // "Menü Çubuğu"
 
 // Customization sheet
-#define IDS_CUSTOMIZE_TITLE 103       // "Özelleştir"
-#define IDS_UNNAMED_TOOLBAR 104       // "<isimsiz>"
-#define IDS_CUSTOMIZE_CLOSE 105       // "Kapat"
-#define IDS_ALL_COMMANDS 110          // "Bütün Komutlar"
-#define IDS_TOO_MANY_TOOLBARS 243     // "%d taneden fazla toolbar yaratamazsınız!"
-#define IDD_CUSTOMIZE_COMMANDS 104    // "Komutlar"
-#define IDD_CUSTOMIZE_TOOLBARS 105    // "Toolbar'lar"
-#define IDD_TOOLBAR_NAME 130          // "ToolBar Adı"
-#define IDR_TOOLBARS_MENU 202         // the toolbars context menu
-#define ID_CUSTOMIZE 11700            // "&Özelleştir"
+#define IDS_CUSTOMIZE_TITLE 103     // "Özelleştir"
+#define IDS_UNNAMED_TOOLBAR 104     // "<isimsiz>"
+#define IDS_CUSTOMIZE_CLOSE 105     // "Kapat"
+#define IDS_ALL_COMMANDS 110        // "Bütün Komutlar"
+#define IDS_TOO_MANY_TOOLBARS 243   // "%d taneden fazla toolbar yaratamazsınız!"
+#define IDD_CUSTOMIZE_COMMANDS 104  // "Komutlar"
+#define IDD_CUSTOMIZE_TOOLBARS 105  // "Toolbar'lar"
+#define IDD_TOOLBAR_NAME 130        // "ToolBar Adı"
+#define IDR_TOOLBARS_MENU 202       // the toolbars context menu
+#define ID_CUSTOMIZE 11700          // "&Özelleştir"
 #define IDC_CUSTOMIZE_CATEGORY 1001
 #define IDC_CUSTOMIZE_DESCRIPTION 1003
 #define IDC_CUSTOMIZE_BUTTONS 1004
@@ -299,7 +299,7 @@
 #define IDC_TOOLBAR_NAME 1016
 // Toolbar button context menu
 #define IDR_TOOLBAR_BUTTON_MENU 102
-#define IDC_TOOLBAR_REMOVE 133             // cursor: a button dragged off every bar is removed
+#define IDC_TOOLBAR_REMOVE 133  // cursor: a button dragged off every bar is removed
 #define ID_TOOLBAR_BUTTON_DELETE 32787
 #define ID_TOOLBAR_BUTTON_IMAGE 32789
 #define ID_TOOLBAR_BUTTON_TEXT 32790

@@ -7,11 +7,11 @@
 IMPLEMENT_DYNAMIC(CChildFrame, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
-  ON_WM_CREATE()
-  ON_WM_CLOSE()
-  ON_WM_DESTROY()
-  ON_WM_GETMINMAXINFO()
-  ON_WM_MDIACTIVATE()
+ON_WM_CREATE()
+ON_WM_CLOSE()
+ON_WM_DESTROY()
+ON_WM_GETMINMAXINFO()
+ON_WM_MDIACTIVATE()
 END_MESSAGE_MAP()
 
 CMainFrame* GetProgramMainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }

@@ -278,9 +278,7 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   // Commands and input (DrawingWndInput.cpp)
 
   // The transparent command when one runs, else the current one; null only in a program without commands.
-  CWindowCommand* GetRunningCommand() const {
-    return m_transparentCommand ? m_transparentCommand : m_currentCommand;
-  }
+  CWindowCommand* GetRunningCommand() const { return m_transparentCommand ? m_transparentCommand : m_currentCommand; }
   CWindowCommand* GetCurrentCommand() const { return m_currentCommand; }
   CWindowCommand* GetTransparentCommand() const { return m_transparentCommand; }
   CWindowCommand* GetBaseCommand() const { return m_baseCommand; }

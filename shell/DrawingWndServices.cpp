@@ -186,8 +186,7 @@ void CDrawingWnd::SelectNone() {
   const CWindowCommand* command = GetRunningCommand();
   BeginDraw();
   ForEach<CDrawObject>(GetObjectTable(), [&](CDrawObject* object) {
-    if ((!command || command->AcceptsKind(object)) && object->IsOnEditableLayer() &&
-        object->HasStatus(OBJECT_SELECTED))
+    if ((!command || command->AcceptsKind(object)) && object->IsOnEditableLayer() && object->HasStatus(OBJECT_SELECTED))
       object->Deselect(true);
   });
   if (command && command->IsNodeCommand()) {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/ObjectSet.h"
 #include "model/DrawObject.h"
 #include "model/ObjectSettings.h"
 #include "model/UndoRecords.h"
-#include "foundation/ObjectSet.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 
@@ -235,7 +235,9 @@ void CDrawingWnd::ComputeLimits() {
     if (p.y > maxY + Tolerance(maxY)) maxY = p.y;
   }
   const auto [left, right, top, bottom] = m_margins;
-  m_axisBorder = {{minX - left, maxY + top}, {minX - left, minY - bottom}, {maxX + right, minY - bottom},
+  m_axisBorder = {{minX - left, maxY + top},
+                  {minX - left, minY - bottom},
+                  {maxX + right, minY - bottom},
                   {maxX + right, maxY + top}};
 }
 

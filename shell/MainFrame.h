@@ -8,9 +8,9 @@
 #include "platform/framework.h"
 #include "shell/MainStatusBar.h"
 #include "ui/OrvMDIFrameWnd.h"
-#include "ui/ProgressDlg.h"
 #include "ui/OrvMenuBar.h"
 #include "ui/OrvToolBar.h"
+#include "ui/ProgressDlg.h"
 
 class CDrawingWnd;
 class CShortcutTable;
@@ -96,11 +96,11 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   // Idle time after model changes: every live render window renders its scene again, once per burst of changes.
   void RedrawPending();
 
-  BYTE closeRefused = 0;        // set by a child that refuses to close
-  BYTE redrawPending = 0;       // set by whatever changed what the render windows show
-  CLinkedList renderWindows;    // the render and bitmap windows that render again after model changes
-  int tickCount = 0;            // frame timer ticks since creation
-  int lastSaveTick = 0;         // the autosave's last check point
+  BYTE closeRefused = 0;      // set by a child that refuses to close
+  BYTE redrawPending = 0;     // set by whatever changed what the render windows show
+  CLinkedList renderWindows;  // the render and bitmap windows that render again after model changes
+  int tickCount = 0;          // frame timer ticks since creation
+  int lastSaveTick = 0;       // the autosave's last check point
   UINT_PTR timerId = 0;
   int printPlacement[6] = {};   // left, right, top, bottom of the last printed area, paper width and height (mm)
   CWnd* activeChild = nullptr;  // the MDI child activated last

@@ -30,10 +30,10 @@ void InstallPreviewWindowOps() { SetPreviewWindowOps(&g_previewWindowOps); }
 IMPLEMENT_DYNAMIC(CPreviewFileDlg, CFileDialog)
 
 BEGIN_MESSAGE_MAP(CPreviewFileDlg, CFileDialog)
-  ON_BN_CLICKED(IDC_PREVIEW_SWITCH, OnPreviewSwitched)
-  ON_WM_QUERYNEWPALETTE()
-  ON_WM_PALETTECHANGED()
-  ON_WM_SETFOCUS()
+ON_BN_CLICKED(IDC_PREVIEW_SWITCH, OnPreviewSwitched)
+ON_WM_QUERYNEWPALETTE()
+ON_WM_PALETTECHANGED()
+ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
 CPreviewFileDlg::CPreviewFileDlg(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
@@ -104,8 +104,10 @@ void CPreviewFileDlg::OnFolderChange() { ClearPreview(); }
 void CPreviewFileDlg::OnPreviewSwitched() {
   const bool on = ::IsDlgButtonChecked(m_hWnd, IDC_PREVIEW_SWITCH) == BST_CHECKED;
   if (g_generalOptions) g_generalOptions->m_filePreview = on ? 1 : 0;
-  if (on) PreviewSelection();
-  else ClearPreview();
+  if (on)
+    PreviewSelection();
+  else
+    ClearPreview();
 }
 
 // The pane keeps its colours when the palette changes hands.
@@ -123,5 +125,6 @@ void CPreviewFileDlg::OnPaletteChanged(CWnd* pFocusWnd) {
 
 void CPreviewFileDlg::OnSetFocus(CWnd* pOldWnd) {
   CFileDialog::OnSetFocus(pOldWnd);
-  if (m_preview.m_hWnd) m_preview.SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(pOldWnd ? pOldWnd->m_hWnd : nullptr), 0);
+  if (m_preview.m_hWnd)
+    m_preview.SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(pOldWnd ? pOldWnd->m_hWnd : nullptr), 0);
 }

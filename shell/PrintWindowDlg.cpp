@@ -12,7 +12,7 @@ constexpr char kNumberChars[] = "0123456789.-";
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CPrintWindowDlg, CBaseDialog)
-  ON_BN_CLICKED(IDC_PRINT_WINDOW_PICK, OnPick)
+ON_BN_CLICKED(IDC_PRINT_WINDOW_PICK, OnPick)
 END_MESSAGE_MAP()
 
 CPrintWindowDlg::CPrintWindowDlg(CWnd* parent, double (&corners)[4])

@@ -24,10 +24,10 @@ CDrawingWnd* BaseStoreyWindow(const CProject* project) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CProjectDrawingsDlg, CBaseDialog)
-  ON_CONTROL(CIconListCtrl::NOTIFY_DOUBLE_CLICK, kListId, OnToggle)
-  ON_CONTROL(CIconListCtrl::NOTIFY_COMMAND_2, kListId, OnToggle)
-  ON_CONTROL(CIconListCtrl::NOTIFY_DELETE, kListId, OnDelete)
-  ON_CONTROL(CIconListCtrl::NOTIFY_COMMAND_4, kListId, OnBringToTop)
+ON_CONTROL(CIconListCtrl::NOTIFY_DOUBLE_CLICK, kListId, OnToggle)
+ON_CONTROL(CIconListCtrl::NOTIFY_COMMAND_2, kListId, OnToggle)
+ON_CONTROL(CIconListCtrl::NOTIFY_DELETE, kListId, OnDelete)
+ON_CONTROL(CIconListCtrl::NOTIFY_COMMAND_4, kListId, OnBringToTop)
 END_MESSAGE_MAP()
 
 CProjectDrawingsDlg::CProjectDrawingsDlg(CWnd* parent) : CBaseDialog(parent, IDD_PROJECT_DRAWINGS) {}

@@ -22,14 +22,14 @@ constexpr UINT kScrollBarId = 1;
 IMPLEMENT_DYNAMIC(CButtonsList, CButton)
 
 BEGIN_MESSAGE_MAP(CButtonsList, CButton)
-  ON_WM_ERASEBKGND()
-  ON_WM_LBUTTONDOWN()
-  ON_WM_VSCROLL()
-  ON_WM_ENABLE()
-  ON_WM_SYSCOLORCHANGE()
-  ON_WM_SIZE()
-  ON_WM_CTLCOLOR()
-  ON_WM_DRAWITEM_REFLECT()
+ON_WM_ERASEBKGND()
+ON_WM_LBUTTONDOWN()
+ON_WM_VSCROLL()
+ON_WM_ENABLE()
+ON_WM_SYSCOLORCHANGE()
+ON_WM_SIZE()
+ON_WM_CTLCOLOR()
+ON_WM_DRAWITEM_REFLECT()
 END_MESSAGE_MAP()
 
 CButtonsList::CButtonsList() = default;
@@ -232,14 +232,29 @@ void CButtonsList::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*) {
   const int row = RowHeight();
   int position = m_scrollOffset;
   switch (nSBCode) {
-    case SB_LINEUP: position -= row; break;
-    case SB_LINEDOWN: position += row; break;
-    case SB_PAGEUP: position -= m_rowsPerPage * row; break;
-    case SB_PAGEDOWN: position += m_rowsPerPage * row; break;
-    case SB_THUMBPOSITION: position = row * ((static_cast<int>(nPos) + row / 2) / row); break;
-    case SB_TOP: position = 0; break;
-    case SB_BOTTOM: position = m_scrollMax; break;
-    default: return;
+    case SB_LINEUP:
+      position -= row;
+      break;
+    case SB_LINEDOWN:
+      position += row;
+      break;
+    case SB_PAGEUP:
+      position -= m_rowsPerPage * row;
+      break;
+    case SB_PAGEDOWN:
+      position += m_rowsPerPage * row;
+      break;
+    case SB_THUMBPOSITION:
+      position = row * ((static_cast<int>(nPos) + row / 2) / row);
+      break;
+    case SB_TOP:
+      position = 0;
+      break;
+    case SB_BOTTOM:
+      position = m_scrollMax;
+      break;
+    default:
+      return;
   }
   position = std::clamp(position, 0, std::max(0, m_scrollMax));
   if (position == m_scrollOffset) return;

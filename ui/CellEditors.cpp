@@ -65,7 +65,10 @@ ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
 CCellTextEditor::CCellTextEditor(int row, int column, LPCTSTR initialText, BOOL clickThrough)
-    : m_clickThrough(clickThrough ? 1 : 0), m_row(row), m_column(column), m_initialText(initialText ? initialText : "") {}
+    : m_clickThrough(clickThrough ? 1 : 0),
+      m_row(row),
+      m_column(column),
+      m_initialText(initialText ? initialText : "") {}
 
 BOOL CCellTextEditor::CreateEditor(DWORD style, const RECT& rect, CWnd* grid, UINT id) {
   if (!Create(style, rect, grid, id)) {
@@ -82,8 +85,10 @@ BOOL CCellTextEditor::CreateEditor(DWORD style, const RECT& rect, CWnd* grid, UI
 
 void CCellTextEditor::Commit(LPCTSTR text) {
   CString now;
-  if (text) now = text;
-  else GetWindowText(now);
+  if (text)
+    now = text;
+  else
+    GetWindowText(now);
   if (now == m_initialText) return;
   SendEndEdit(::GetParent(m_hWnd), m_row, m_column, now);
 }
@@ -96,7 +101,8 @@ void CCellTextEditor::CommitAndClose(int moveCode) {
   m_closing = true;
   if (::GetFocus() == m_hWnd) ::SetFocus(grid);
   DestroyWindow();  // the object is gone from here on
-  if (moveCode >= 0) ::SendMessageA(grid, UM_GRID_MOVEEDIT, static_cast<WPARAM>(moveCode), reinterpret_cast<LPARAM>(cell));
+  if (moveCode >= 0)
+    ::SendMessageA(grid, UM_GRID_MOVEEDIT, static_cast<WPARAM>(moveCode), reinterpret_cast<LPARAM>(cell));
 }
 
 BOOL CCellTextEditor::PreTranslateMessage(MSG* pMsg) {
@@ -330,8 +336,9 @@ void CDropListBox::Pick() {
   m_closing = true;
   owner->SetFocus();
   owner->RepaintButton();
-  if (index >= 0) owner->SendMessage(UM_EDITOR_SETTEXT, static_cast<WPARAM>(index),
-                                     reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(text)));
+  if (index >= 0)
+    owner->SendMessage(UM_EDITOR_SETTEXT, static_cast<WPARAM>(index),
+                       reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(text)));
   CloseList();
 }
 
@@ -373,8 +380,8 @@ ON_WM_LBUTTONDBLCLK()
 ON_MESSAGE(UM_EDITOR_SETTEXT, OnEditorSetText)
 END_MESSAGE_MAP()
 
-CDropListCellEditor::CDropListCellEditor(int row, int column, LPCTSTR initialText, CStringArray* choices,
-                                         BOOL editable, BOOL clickThrough)
+CDropListCellEditor::CDropListCellEditor(int row, int column, LPCTSTR initialText, CStringArray* choices, BOOL editable,
+                                         BOOL clickThrough)
     : m_clickThrough(clickThrough ? 1 : 0),
       m_editable(editable ? 1 : 0),
       m_buttonWidth(::GetSystemMetrics(SM_CXHSCROLL)),
@@ -509,8 +516,10 @@ void CDropListCellEditor::OnKillFocus(CWnd* pNewWnd) {
   CWnd::OnKillFocus(pNewWnd);
   if (m_closing) return;
   if (!m_cancelled && pNewWnd && Owns(pNewWnd->m_hWnd)) return;
-  if (m_cancelled) Close();
-  else CommitAndClose(-1);
+  if (m_cancelled)
+    Close();
+  else
+    CommitAndClose(-1);
 }
 
 void CDropListCellEditor::OpenList() {
@@ -644,7 +653,8 @@ void CDropListCellEditor::CommitAndClose(int moveCode) {
   HWND grid = Grid()->m_hWnd;
   int cell[2] = {m_row, m_column};
   Close();
-  if (moveCode >= 0) ::SendMessageA(grid, UM_GRID_MOVEEDIT, static_cast<WPARAM>(moveCode), reinterpret_cast<LPARAM>(cell));
+  if (moveCode >= 0)
+    ::SendMessageA(grid, UM_GRID_MOVEEDIT, static_cast<WPARAM>(moveCode), reinterpret_cast<LPARAM>(cell));
 }
 
 void CDropListCellEditor::CancelEdit() {
@@ -687,7 +697,8 @@ bool CDropListCellEditor::HandleKey(MSG* pMsg) {
     const char c = static_cast<char>(key & 0xFF);
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
       const CString found = SearchInitial(c);
-      if (!found.IsEmpty()) OnEditorSetText(static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(found)));
+      if (!found.IsEmpty())
+        OnEditorSetText(static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(found)));
     }
   }
   return true;

@@ -15,7 +15,6 @@ constexpr int POPUP_WIDTH = 202;
 constexpr int POPUP_HEIGHT = 244;
 constexpr int32_t HIGHLIGHT_COLOUR = 7;
 
-
 int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
 
 }  // namespace
@@ -63,8 +62,8 @@ BOOL CColorPaletteDlg::OnInitDialog() {
 
   RECT button = {};
   if (m_owner && m_owner->m_hWnd) ::GetWindowRect(m_owner->m_hWnd, &button);
-  const int x = button.right + POPUP_WIDTH + 1 > GetSystemMetrics(SM_CXSCREEN) ? button.left - POPUP_WIDTH - 1
-                                                                              : button.right + 1;
+  const int x =
+      button.right + POPUP_WIDTH + 1 > GetSystemMetrics(SM_CXSCREEN) ? button.left - POPUP_WIDTH - 1 : button.right + 1;
   const int y = button.top + POPUP_HEIGHT > GetSystemMetrics(SM_CYSCREEN) ? button.top - POPUP_HEIGHT : button.top;
   SetWindowPos(nullptr, x, y, POPUP_WIDTH, POPUP_HEIGHT, SWP_NOZORDER);
   ShowWindow(SW_SHOW);
@@ -81,7 +80,8 @@ bool CColorPaletteDlg::InClient(CPoint point) const {
 // Painting
 
 void CColorPaletteDlg::DrawCell(HDC dc, int row, int column, bool highlighted) const {
-  HPEN pen = highlighted ? CreatePen(PS_SOLID, 2, SwatchScreenColour(HIGHLIGHT_COLOUR)) : CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+  HPEN pen =
+      highlighted ? CreatePen(PS_SOLID, 2, SwatchScreenColour(HIGHLIGHT_COLOUR)) : CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
   HBRUSH brush = CreateSolidBrush(SwatchScreenColour(m_table[row][column]));
   HGDIOBJ oldPen = SelectObject(dc, pen);
   HGDIOBJ oldBrush = SelectObject(dc, brush);

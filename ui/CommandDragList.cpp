@@ -6,7 +6,7 @@
 IMPLEMENT_DYNAMIC(CCommandDragList, CListBox)
 
 BEGIN_MESSAGE_MAP(CCommandDragList, CListBox)
-  ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 void CCommandDragList::OnLButtonDown(UINT nFlags, CPoint point) {

@@ -61,12 +61,23 @@ void StepScrollBar(UINT code, UINT position, CScrollBar* bar) {
   if (!control) return;
   int pos = GetScrollPos(control, SB_CTL);
   switch (code) {
-    case SB_LINEUP: pos -= 1; break;
-    case SB_LINEDOWN: pos += 1; break;
-    case SB_PAGEUP: pos -= 10; break;
-    case SB_PAGEDOWN: pos += 10; break;
-    case SB_THUMBTRACK: pos = static_cast<int>(position); break;
-    default: return;
+    case SB_LINEUP:
+      pos -= 1;
+      break;
+    case SB_LINEDOWN:
+      pos += 1;
+      break;
+    case SB_PAGEUP:
+      pos -= 10;
+      break;
+    case SB_PAGEDOWN:
+      pos += 10;
+      break;
+    case SB_THUMBTRACK:
+      pos = static_cast<int>(position);
+      break;
+    default:
+      return;
   }
   int minimum = 0, maximum = 0;
   GetScrollRange(control, SB_CTL, &minimum, &maximum);

@@ -20,7 +20,7 @@ bool HasExtension(LPCSTR path, const char* extension) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CFilePreviewCtrl, CStatic)
-  ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CFilePreviewCtrl::CFilePreviewCtrl() { Picture(); }
@@ -56,8 +56,7 @@ bool CFilePreviewCtrl::ShowProjectFile(LPCSTR path, ProjectPreviewRecord& record
   CPreviewPicture* picture = Picture();
   CRect client;
   if (m_hWnd) GetClientRect(&client);
-  if (!picture || !HasExtension(path, "prj") ||
-      !RenderProjectPreview(path, record, client.Width(), client.Height())) {
+  if (!picture || !HasExtension(path, "prj") || !RenderProjectPreview(path, record, client.Width(), client.Height())) {
     DrawEmpty();
     return false;
   }

@@ -32,8 +32,14 @@ class CGridCtrl : public CGridListCtrl {
   static constexpr int MAX_COLUMNS = 48;
   enum ColumnKind { COLUMN_TEXT = 0, COLUMN_MARK = 1 };
   // The mark images of bitmap 22744, 12 pixels each.
-  enum MarkImage { IMAGE_CROSSED = 0, IMAGE_EMPTY = 1, IMAGE_TICK = 2, IMAGE_BLANK = 3, IMAGE_LOCKED = 4,
-                   IMAGE_UNLOCKED = 5 };
+  enum MarkImage {
+    IMAGE_CROSSED = 0,
+    IMAGE_EMPTY = 1,
+    IMAGE_TICK = 2,
+    IMAGE_BLANK = 3,
+    IMAGE_LOCKED = 4,
+    IMAGE_UNLOCKED = 5
+  };
   // The state colours: failure alone, warning alone, both.
   static constexpr COLORREF STATE_FAILURE = 0x000000FF;
   static constexpr COLORREF STATE_WARNING = 0x0000009B;
@@ -76,7 +82,9 @@ class CGridCtrl : public CGridListCtrl {
   void SaveScroll();
   void RestoreScroll();
 
-  static BOOL IsEditDoneNotify(const CGridNotify* notify) { return notify && notify->m_code == CGridNotify::CELL_CHANGED; }
+  static BOOL IsEditDoneNotify(const CGridNotify* notify) {
+    return notify && notify->m_code == CGridNotify::CELL_CHANGED;
+  }
   BOOL IsOwnNotify(const CGridNotify* notify) const { return notify && notify->m_controlId == GetDlgCtrlID(); }
   void UseStateColours();
   void ClearStateCache();

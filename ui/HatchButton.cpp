@@ -24,8 +24,10 @@ void CHatchButton::DrawItem(LPDRAWITEMSTRUCT item) {
   HDC dc = ::GetDC(m_hWnd);
   ClipToClientRect(m_hWnd, dc);
   RECT rect;
-  if (item) rect = item->rcItem;
-  else ::GetClientRect(m_hWnd, &rect);
+  if (item)
+    rect = item->rcItem;
+  else
+    ::GetClientRect(m_hWnd, &rect);
   // A pattern without a bitmap resource leaves the brush empty: the rectangle is drawn all the same.
   HBITMAP bitmap = LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCE(m_bitmapId));
   HBRUSH brush = bitmap ? CreatePatternBrush(bitmap) : nullptr;

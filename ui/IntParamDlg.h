@@ -11,7 +11,7 @@ class CLinkedList;
 // What the dialog appends to its caller's list each time it opens: the values it opened with, the variables they
 // came from, and a zero word. Allocated with malloc; the list's holder frees it.
 struct IntParamOpening {
-  int32_t values[4];      // undefined where the variable is null
+  int32_t values[4];  // undefined where the variable is null
   int32_t* variables[4];
   int32_t zero;
 };

@@ -5,8 +5,8 @@
 #include "ui/ShortcutTable.h"
 
 BEGIN_MESSAGE_MAP(CKeyboardPage, COrvPropertyPage)
-  ON_BN_CLICKED(IDC_SHORTCUT_REMOVE, OnRemove)
-  ON_BN_CLICKED(IDC_SHORTCUT_RESET, OnReset)
+ON_BN_CLICKED(IDC_SHORTCUT_REMOVE, OnRemove)
+ON_BN_CLICKED(IDC_SHORTCUT_RESET, OnReset)
 END_MESSAGE_MAP()
 
 CKeyboardPage::CKeyboardPage(CShortcutTable* table) : COrvPropertyPage(IDD_KEYBOARD_PAGE), m_table(table) {}

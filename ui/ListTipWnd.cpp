@@ -31,8 +31,7 @@ END_MESSAGE_MAP()
 BOOL CListTipWnd::Create(CWnd* pGrid) {
   m_grid = pGrid;
   RegisterTipClass();
-  return CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kTipClass, "", WS_POPUP | WS_BORDER, 0, 0, 0, 0, nullptr,
-                  nullptr);
+  return CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kTipClass, "", WS_POPUP | WS_BORDER, 0, 0, 0, 0, nullptr, nullptr);
 }
 
 void CListTipWnd::Show(const CRect& cell, LPCTSTR text, int offset) {

@@ -15,7 +15,7 @@ extern UINT g_msgToolbarDelete;
 
 // The Window menu lists at most this many open windows; more are reached through "Diğer Pencereler".
 constexpr int kWindowMenuListed = 21;
-constexpr UINT kFirstWindowCommand = 3000;  // the n-th open window
+constexpr UINT kFirstWindowCommand = 3000;   // the n-th open window
 constexpr UINT kActiveWindowCommand = 2999;  // the active window when it is not among the listed ones
 constexpr UINT kMoreWindowsCommand = 0xFF09;
 

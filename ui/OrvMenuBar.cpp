@@ -21,11 +21,11 @@ constexpr UINT kCaptionTextId = 6;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(COrvMenuBar, COrvToolBar)
-  ON_WM_CREATE()
-  ON_WM_LBUTTONDOWN()
-  ON_WM_LBUTTONDBLCLK()
-  ON_WM_KILLFOCUS()
-  ON_MESSAGE(kOpenMenuMessage, OnOpenMenuMessage)
+ON_WM_CREATE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_KILLFOCUS()
+ON_MESSAGE(kOpenMenuMessage, OnOpenMenuMessage)
 END_MESSAGE_MAP()
 
 COrvMenuBar::COrvMenuBar() = default;
@@ -219,8 +219,10 @@ void COrvMenuBar::AdjustLayout() {
     COrvToolbarButton* button = GetButton(count - 1 - k);
     button->m_rect = rect;
     button->OnPositionChanged();
-    if (horizontal) rect.OffsetRect(-(rect.Width() + 1), 0);
-    else rect.OffsetRect(0, -(rect.Height() + 1));
+    if (horizontal)
+      rect.OffsetRect(-(rect.Width() + 1), 0);
+    else
+      rect.OffsetRect(0, -(rect.Height() + 1));
   }
 }
 
@@ -230,8 +232,10 @@ CSize COrvMenuBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
     RebuildMnemonics();
     return size;
   }
-  if (bHorz && bStretch) size.cx = 32767;
-  else if (!bHorz && bStretch) size.cy = 32767;
+  if (bHorz && bStretch)
+    size.cx = 32767;
+  else if (!bHorz && bStretch)
+    size.cy = 32767;
   RebuildMnemonics();
   return size;
 }
@@ -381,8 +385,10 @@ void COrvMenuBar::InsertRecentFileItem(int position, UINT command, LPCTSTR numbe
   auto* item = new COrvToolbarMenuButton(command, nullptr, -1, text);
   const int count = button->m_subItems.GetCount();
   POSITION before = count >= 2 ? button->m_subItems.FindIndex(count - 2) : nullptr;
-  if (before) button->m_subItems.InsertBefore(before, item);
-  else button->m_subItems.AddTail(item);
+  if (before)
+    button->m_subItems.InsertBefore(before, item);
+  else
+    button->m_subItems.AddTail(item);
 }
 
 // Commands, mouse, keys and focus
@@ -391,8 +397,10 @@ BOOL COrvMenuBar::OnSendCommand(COrvToolbarButton* button) {
   auto* caption = dynamic_cast<COrvToolbarMenuButtonsButton*>(button);
   if (caption && (caption->m_systemCommand == SC_CLOSE || caption->m_systemCommand == SC_MINIMIZE ||
                   caption->m_systemCommand == SC_RESTORE)) {
-    if (!dynamic_cast<CMDIFrameWnd*>(m_frame)) ::MessageBeep(0);
-    else if (CWnd* child = ActiveChild()) child->PostMessage(WM_SYSCOMMAND, caption->m_systemCommand, 0);
+    if (!dynamic_cast<CMDIFrameWnd*>(m_frame))
+      ::MessageBeep(0);
+    else if (CWnd* child = ActiveChild())
+      child->PostMessage(WM_SYSCOMMAND, caption->m_systemCommand, 0);
   }
   return TRUE;
 }
@@ -425,8 +433,10 @@ BOOL COrvMenuBar::PreTranslateMessage(MSG* pMsg) {
         case VK_ESCAPE: {
           ClearHot();
           CWnd* child = ActiveChild();
-          if (child) child->SetFocus();
-          else if (m_frame) m_frame->SetFocus();
+          if (child)
+            child->SetFocus();
+          else if (m_frame)
+            m_frame->SetFocus();
           break;
         }
         case VK_LEFT:

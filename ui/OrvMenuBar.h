@@ -15,8 +15,7 @@ class COrvMenuBar : public COrvToolBar, public CFrameMenuBar {
   COrvMenuBar();
   ~COrvMenuBar() override;
 
-  BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP,
-              UINT nID = AFX_IDW_TOOLBAR) override;
+  BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR) override;
   // The registry holds the default menu's buttons; the bar shows the current menu's before and after.
   BOOL LoadState(LPCTSTR registryPath, int index, int subId) override;
   BOOL SaveState(LPCTSTR registryPath, int index, int subId) override;

@@ -7,11 +7,11 @@
 #include "foundation/TextUtils.h"
 #include "resources/resource.h"
 
+#include "ui/CommandBarMaps.h"
 #include "ui/CommandBarServices.h"
 #include "ui/GuiMetrics.h"
 #include "ui/OrvMDIFrameWnd.h"
 #include "ui/OrvMenuBar.h"
-#include "ui/CommandBarMaps.h"
 #include "ui/ToolbarMenuButton.h"
 
 IMPLEMENT_SERIAL(COrvPopupMenuBar, COrvToolBar, VERSIONABLE_SCHEMA | 1)
@@ -29,7 +29,8 @@ constexpr UINT kPopupBarId = 0xE800;
 
 COrvMDIFrameWnd* FrameOf(CWnd* window) {
   if (auto* main = dynamic_cast<COrvMDIFrameWnd*>(AfxGetMainWnd())) return main;
-  for (HWND w = window ? window->m_hWnd : nullptr; w; w = ::GetWindow(w, GW_OWNER) ? ::GetWindow(w, GW_OWNER) : ::GetParent(w))
+  for (HWND w = window ? window->m_hWnd : nullptr; w;
+       w = ::GetWindow(w, GW_OWNER) ? ::GetWindow(w, GW_OWNER) : ::GetParent(w))
     if (auto* frame = dynamic_cast<COrvMDIFrameWnd*>(CWnd::FromHandlePermanent(w))) return frame;
   return nullptr;
 }
@@ -45,11 +46,11 @@ void NotifyPopupShown(COrvPopupMenu* popup) {
 // The bar of items
 
 BEGIN_MESSAGE_MAP(COrvPopupMenuBar, COrvToolBar)
-  ON_WM_NCCALCSIZE()
-  ON_WM_NCPAINT()
-  ON_WM_DESTROY()
-  ON_WM_TIMER()
-  ON_WM_LBUTTONUP()
+ON_WM_NCCALCSIZE()
+ON_WM_NCPAINT()
+ON_WM_DESTROY()
+ON_WM_TIMER()
+ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 COrvPopupMenuBar::COrvPopupMenuBar() {
@@ -162,8 +163,10 @@ void COrvPopupMenuBar::OnChangeHot(int index) {
     open->ClosePopup();
     NotifyPopupShown(GetPopup());
   }
-  if (item && item->m_commandId == kSubMenuCommand) item->ClickButton(this, FALSE);
-  else StartDelayedOpen(nullptr);
+  if (item && item->m_commandId == kSubMenuCommand)
+    item->ClickButton(this, FALSE);
+  else
+    StartDelayedOpen(nullptr);
 }
 
 void COrvPopupMenuBar::StartDelayedOpen(COrvToolbarMenuButton* button) {
@@ -388,15 +391,15 @@ void COrvPopupMenuBar::OnDestroy() {
 // The popup window
 
 BEGIN_MESSAGE_MAP(COrvPopupMenu, CMiniFrameWnd)
-  ON_WM_CREATE()
-  ON_WM_SIZE()
-  ON_WM_ERASEBKGND()
-  ON_WM_PAINT()
-  ON_WM_MOUSEACTIVATE()
-  ON_WM_ACTIVATEAPP()
-  ON_WM_KEYDOWN()
-  ON_WM_CLOSE()
-  ON_WM_DESTROY()
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_ERASEBKGND()
+ON_WM_PAINT()
+ON_WM_MOUSEACTIVATE()
+ON_WM_ACTIVATEAPP()
+ON_WM_KEYDOWN()
+ON_WM_CLOSE()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 COrvPopupMenu::COrvPopupMenu() = default;
@@ -410,7 +413,7 @@ BOOL COrvPopupMenu::Create(CWnd* window, int x, int y, HMENU menu) {
   ::PlaySoundA("MenuPopup", nullptr, SND_ASYNC | SND_NODEFAULT);
   // Registered again whenever the window system has forgotten it.
   g_popupMenuClassName = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(nullptr, IDC_ARROW),
-                                               reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
+                                             reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
   m_hMenu = menu;
   if (x != -1 || y != -1) {
     m_x = x;
@@ -428,8 +431,10 @@ BOOL COrvPopupMenu::Create(CWnd* window, int x, int y, HMENU menu) {
     auto* popupBar = dynamic_cast<COrvPopupMenuBar*>(window);
     auto* popupParent = dynamic_cast<COrvPopupMenu*>(window);
     if (popupBar && popupBar->GetPopup()) popupParent = popupBar->GetPopup();
-    if (popupParent) parent = CWnd::FromHandlePermanent(popupParent->m_parentWindow);
-    else if (CWnd* top = window->GetTopLevelParent()) parent = top;
+    if (popupParent)
+      parent = CWnd::FromHandlePermanent(popupParent->m_parentWindow);
+    else if (CWnd* top = window->GetTopLevelParent())
+      parent = top;
   }
   m_parentWindow = parent ? parent->m_hWnd : nullptr;
   if (!CreateEx(0, g_popupMenuClassName, "", WS_POPUP, CRect(m_x, m_y, m_x, m_y), parent, 0)) return FALSE;
@@ -444,8 +449,10 @@ int COrvPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (!m_bar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, kPopupBarId)) return -1;
   m_bar.m_openerButton = m_parentButton;
   BOOL filled = FALSE;
-  if (m_parentButton) filled = m_bar.ImportFromMenu(m_hMenu);
-  else filled = g_menuStates.RestoreMenuState(m_hMenu, &m_bar) || m_bar.ImportFromMenu(m_hMenu);
+  if (m_parentButton)
+    filled = m_bar.ImportFromMenu(m_hMenu);
+  else
+    filled = g_menuStates.RestoreMenuState(m_hMenu, &m_bar) || m_bar.ImportFromMenu(m_hMenu);
   if (!filled) return -1;
   if (auto* frame = dynamic_cast<CFrameWnd*>(owner)) m_bar.OnUpdateCmdUI(frame, FALSE);
   NotifyPopupShown(this);
@@ -474,8 +481,10 @@ void COrvPopupMenu::RecalcLayout(BOOL) {
   const int workHeight = work.bottom - work.top;
   if (m_y + h > workHeight) {
     m_y = workHeight - h;
-    if (m_parentButton) m_y -= m_parentButton->m_rect.Height() + 4;
-    else if (m_y < 0) m_y = 0;
+    if (m_parentButton)
+      m_y -= m_parentButton->m_rect.Height() + 4;
+    else if (m_y < 0)
+      m_y = 0;
   }
   if (m_y < 0) m_y = 0;
   SetWindowPos(nullptr, m_x, m_y, w, h, SWP_NOACTIVATE | SWP_NOZORDER);
@@ -569,8 +578,10 @@ void COrvPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
       CloseByEscape();
       return;
     case VK_LEFT:
-      if (COrvMenuBar* menuBar = GetParentMenuBar()) menuBar->GotoPrevMenu();
-      else if (m_parentButton && m_parentButton->GetOpenPopup() == this) CloseByEscape();
+      if (COrvMenuBar* menuBar = GetParentMenuBar())
+        menuBar->GotoPrevMenu();
+      else if (m_parentButton && m_parentButton->GetOpenPopup() == this)
+        CloseByEscape();
       return;
     case VK_RIGHT: {
       auto* hot = dynamic_cast<COrvToolbarMenuButton*>(m_bar.GetHotButton());

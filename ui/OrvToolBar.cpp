@@ -54,8 +54,10 @@ class CToolbarCmdUI : public CCmdUI {
     if (check > 2) check = 1;
     UINT style = bar->GetButtonStyle(static_cast<int>(m_nIndex)) & ~(TBBS_CHECKED | TBBS_INDETERMINATE);
     style |= TBBS_CHECKBOX;
-    if (check == 1) style |= TBBS_CHECKED;
-    else if (check == 2) style |= TBBS_INDETERMINATE;
+    if (check == 1)
+      style |= TBBS_CHECKED;
+    else if (check == 2)
+      style |= TBBS_INDETERMINATE;
     bar->SetButtonStyle(static_cast<int>(m_nIndex), style);
   }
   void SetRadio(BOOL on) override { SetCheck(on ? 1 : 0); }
@@ -65,26 +67,26 @@ class CToolbarCmdUI : public CCmdUI {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(COrvToolBar, CToolBar)
-  ON_WM_CREATE()
-  ON_WM_DESTROY()
-  ON_WM_MOUSEMOVE()
-  ON_WM_LBUTTONDOWN()
-  ON_WM_LBUTTONUP()
-  ON_WM_LBUTTONDBLCLK()
-  ON_WM_MOUSELEAVE()
-  ON_WM_CANCELMODE()
-  ON_WM_SIZE()
-  ON_WM_SYSCOLORCHANGE()
-  ON_WM_SETFOCUS()
-  ON_WM_WINDOWPOSCHANGED()
-  ON_WM_NCCALCSIZE()
-  ON_WM_NCPAINT()
-  ON_WM_NCHITTEST()
-  ON_WM_CONTEXTMENU()
-  ON_WM_SETCURSOR()
-  ON_WM_CTLCOLOR()
-  ON_COMMAND_RANGE(ID_TOOLBAR_BUTTON_DELETE, ID_TOOLBAR_BUTTON_GROUP, OnButtonMenuCommand)
-  ON_UPDATE_COMMAND_UI_RANGE(ID_TOOLBAR_BUTTON_DELETE, ID_TOOLBAR_BUTTON_GROUP, OnUpdateButtonMenuCommand)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_MOUSELEAVE()
+ON_WM_CANCELMODE()
+ON_WM_SIZE()
+ON_WM_SYSCOLORCHANGE()
+ON_WM_SETFOCUS()
+ON_WM_WINDOWPOSCHANGED()
+ON_WM_NCCALCSIZE()
+ON_WM_NCPAINT()
+ON_WM_NCHITTEST()
+ON_WM_CONTEXTMENU()
+ON_WM_SETCURSOR()
+ON_WM_CTLCOLOR()
+ON_COMMAND_RANGE(ID_TOOLBAR_BUTTON_DELETE, ID_TOOLBAR_BUTTON_GROUP, OnButtonMenuCommand)
+ON_UPDATE_COMMAND_UI_RANGE(ID_TOOLBAR_BUTTON_DELETE, ID_TOOLBAR_BUTTON_GROUP, OnUpdateButtonMenuCommand)
 END_MESSAGE_MAP()
 
 // Life
@@ -119,8 +121,8 @@ BOOL COrvToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
   if (!pParentWnd || !pParentWnd->m_hWnd) return FALSE;
   m_dwStyle = dwStyle & CBRS_ALL;
   if (nID == AFX_IDW_TOOLBAR) m_dwStyle |= CBRS_HIDE_INPLACE;
-  const DWORD windowStyle = (dwStyle & ~CBRS_ALL) | CCS_NOPARENTALIGN | CCS_NOMOVEY | CCS_NODIVIDER | CCS_NORESIZE |
-                            TBSTYLE_FLAT;
+  const DWORD windowStyle =
+      (dwStyle & ~CBRS_ALL) | CCS_NOPARENTALIGN | CCS_NOMOVEY | CCS_NODIVIDER | CCS_NORESIZE | TBSTYLE_FLAT;
   LPCTSTR cls = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
                                     reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
   // Commands keep going to the frame when the bar floats in a window of its own.
@@ -160,8 +162,8 @@ BOOL COrvToolBar::LoadToolBar(UINT resourceId, BOOL useSharedImages) {
   if (8u + 2u * static_cast<DWORD>(count) > size) return FALSE;
 
   if (m_resourceId == 0 && !useSharedImages) {
-    auto bitmap = static_cast<HBITMAP>(LoadImageA(module, MAKEINTRESOURCE(resourceId), IMAGE_BITMAP, 0, 0,
-                                                  LR_CREATEDIBSECTION | LR_LOADMAP3DCOLORS));
+    auto bitmap = static_cast<HBITMAP>(
+        LoadImageA(module, MAKEINTRESOURCE(resourceId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_LOADMAP3DCOLORS));
     if (!bitmap) return FALSE;
     const int first = g_toolbarImages.GetCount();
     const int last = g_toolbarImages.AddBitmap(bitmap);
@@ -259,8 +261,10 @@ BOOL COrvToolBar::RemoveButton(int index) {
     button->ClosePopup();
     delete button;
     for (int* tracked : {&m_pressedIndex, &m_hotIndex, &m_selectedIndex}) {
-      if (*tracked == at) *tracked = -1;
-      else if (*tracked > at) --*tracked;
+      if (*tracked == at)
+        *tracked = -1;
+      else if (*tracked > at)
+        --*tracked;
     }
     const int last = m_buttons.GetCount() - 1;
     at = (last >= 0 && GetButton(last)->IsSeparator()) ? last : -1;
@@ -369,7 +373,6 @@ void COrvToolBar::RebuildMnemonics() {
 
 // Overridable operations whose behaviour belongs to the customization editing and the registry persistence; the
 // bar alone has nothing saved and nothing to drop.
-
 
 BOOL COrvToolBar::CanBeRestored() const { return m_resourceId != 0; }
 
@@ -481,8 +484,10 @@ void COrvToolBar::UpdateButton(int index) {
   CWnd* owner = GetOwner();
   // A bar's own context menu is owned by the bar, which answers for its commands.
   CCmdTarget* target = nullptr;
-  if (owner && (owner->IsFrameWnd() || dynamic_cast<COrvToolBar*>(owner))) target = owner;
-  else target = GetParentFrame();
+  if (owner && (owner->IsFrameWnd() || dynamic_cast<COrvToolBar*>(owner)))
+    target = owner;
+  else
+    target = GetParentFrame();
   UpdateOneButton(index, target, TRUE);
 }
 
@@ -494,8 +499,10 @@ void COrvToolBar::ShowCommandMessageString(UINT command) {
     return;
   }
   // System commands show the framework's prompts 0xEF00 + n; its internal commands the one of 0xEF1F.
-  if (command >= 0xF000 && command < 0xF1F0) command = 0xEF00 + (command - 0xF000) / 16;
-  else if (command >= 0xFF00) command = 0xEF1F;
+  if (command >= 0xF000 && command < 0xF1F0)
+    command = 0xEF00 + (command - 0xF000) / 16;
+  else if (command >= 0xFF00)
+    command = 0xEF1F;
   target->SendMessage(WM_SETMESSAGESTRING, command, 0);
 }
 
@@ -524,8 +531,8 @@ void COrvToolBar::DoPaint(CDC* pDC) {
       continue;
     }
     if (!pDC->RectVisible(&button->m_rect)) continue;
-    const BOOL highlight = (i == m_hotIndex || i == m_pressedIndex) && !IsCustomizing() &&
-                           (m_pressedIndex < 0 || i == m_pressedIndex);
+    const BOOL highlight =
+        (i == m_hotIndex || i == m_pressedIndex) && !IsCustomizing() && (m_pressedIndex < 0 || i == m_pressedIndex);
     DrawButton(pDC, button, images, highlight);
   }
   // The selection frame and the drop marker of the customization editing.
@@ -608,8 +615,10 @@ void COrvToolBar::OnMouseMove(UINT nFlags, CPoint point) {
   InvalidateButton(old);
   InvalidateButton(hot);
   InvalidateButton(m_pressedIndex);
-  if (COrvToolbarButton* button = GetButton(hot)) ShowCommandMessageString(button->m_commandId);
-  else if (m_pressedIndex < 0) ShowCommandMessageString(AFX_IDS_IDLEMESSAGE);
+  if (COrvToolbarButton* button = GetButton(hot))
+    ShowCommandMessageString(button->m_commandId);
+  else if (m_pressedIndex < 0)
+    ShowCommandMessageString(AFX_IDS_IDLEMESSAGE);
   OnChangeHot(hot);
 }
 
@@ -682,8 +691,10 @@ void COrvToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
 
 void COrvToolBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
   COrvToolbarButton* button = GetButton(HitTest(point));
-  if (!button || IsCustomizing() || button->OnDoubleClick(this)) CToolBar::OnLButtonDblClk(nFlags, point);
-  else OnLButtonDown(nFlags, point);
+  if (!button || IsCustomizing() || button->OnDoubleClick(this))
+    CToolBar::OnLButtonDblClk(nFlags, point);
+  else
+    OnLButtonDown(nFlags, point);
 }
 
 void COrvToolBar::OnMouseLeave() {
@@ -760,7 +771,8 @@ INT_PTR COrvToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
     ::LoadStringA(AfxGetResourceHandle(), button->m_commandId, text, kTipTextSize);
     if (const char* newline = std::strchr(text, '\n')) tip = newline + 1;
     char shortcut[SHORT_STRING_SIZE];
-    if (GetCommandShortcutText(button->m_commandId, shortcut, sizeof shortcut)) tip += std::string(" (") + shortcut + ")";
+    if (GetCommandShortcutText(button->m_commandId, shortcut, sizeof shortcut))
+      tip += std::string(" (") + shortcut + ")";
   } else {
     tip = static_cast<LPCTSTR>(button->m_text);
   }

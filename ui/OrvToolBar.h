@@ -32,8 +32,7 @@ class COrvToolBar : public CToolBar {
   ~COrvToolBar() override;
 
   // Operations the menu bar and the popup menu bar may replace.
-  BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP,
-              UINT nID = AFX_IDW_TOOLBAR) override;
+  BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR) override;
   virtual BOOL LoadState(LPCTSTR registryPath, int index, int subId);
   virtual BOOL SaveState(LPCTSTR registryPath, int index, int subId);
   virtual BOOL RemoveStateFromRegistry(LPCTSTR registryPath, int index, int subId);
@@ -134,8 +133,7 @@ class COrvToolBar : public CToolBar {
   // TRUE when the buttons follow each other along x in rows (a popup menu stacks its items whatever its style).
   virtual BOOL IsLaidOutInRows() const { return IsHorizontal(); }
   // How the buttons' context menu shows one of its commands for the button.
-  virtual void GetButtonMenuState(UINT command, const COrvToolbarButton* button, BOOL* enabled,
-                                  BOOL* checked) const;
+  virtual void GetButtonMenuState(UINT command, const COrvToolbarButton* button, BOOL* enabled, BOOL* checked) const;
   // The buttons' context menu for the selected button, at a screen point or, from the keyboard, near the client
   // corner.
   void ShowButtonMenu(CPoint screen, BOOL fromKeyboard);
@@ -171,7 +169,7 @@ class COrvToolBar : public CToolBar {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   DECLARE_MESSAGE_MAP()
 
- protected:  // the message-map declaration leaves its section private
+ protected:           // the message-map declaration leaves its section private
   CObList m_buttons;  // COrvToolbarButton*, display order; owned
   int m_pressedIndex = -1;
   int m_hotIndex = -1;
@@ -185,9 +183,9 @@ class COrvToolBar : public CToolBar {
   CRect m_resizeRect;
   BOOL m_mouseTracked = FALSE;
   CPoint m_lastMouse{-1, -1};
-  CLinkedList* m_mnemonics = nullptr;  // ToolbarMnemonic*, owned
+  CLinkedList* m_mnemonics = nullptr;          // ToolbarMnemonic*, owned
   CToolbarDropTarget* m_dropTarget = nullptr;  // owned; registered while the window exists
-  HWND m_buttonMenu = nullptr;  // the buttons' context menu while it is open
+  HWND m_buttonMenu = nullptr;                 // the buttons' context menu while it is open
 
   // A press while customizing: selects the button and drags it (OrvToolBarEditing.cpp).
   void OnCustomizeButtonDown(UINT nFlags, CPoint point);

@@ -45,7 +45,6 @@ HMENU LoadButtonMenu() {
   return popup;
 }
 
-
 struct Row {
   int first;
   int last;
@@ -246,8 +245,10 @@ int COrvToolBar::FindDropIndex(CPoint point, CRect& marker) const {
   }
 
   // A strip centred on the insertion edge, kept inside the client area.
-  if (horizontal) marker.SetRect(edge - kMarkerWidth / 2, row.rect.top, edge + kMarkerWidth / 2, row.rect.bottom);
-  else marker.SetRect(row.rect.left, edge - kMarkerWidth / 2, row.rect.right, edge + kMarkerWidth / 2);
+  if (horizontal)
+    marker.SetRect(edge - kMarkerWidth / 2, row.rect.top, edge + kMarkerWidth / 2, row.rect.bottom);
+  else
+    marker.SetRect(row.rect.left, edge - kMarkerWidth / 2, row.rect.right, edge + kMarkerWidth / 2);
   if (!client.IsRectEmpty()) {
     if (marker.left < client.left) marker.OffsetRect(client.left - marker.left, 0);
     if (marker.right > client.right) marker.OffsetRect(client.right - marker.right, 0);
@@ -282,8 +283,10 @@ BOOL COrvToolBar::OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point) 
       const int moved = IsLaidOutInRows() ? point.x - m_dragStart.x : point.y - m_dragStart.y;
       if (own > 0) {
         const BOOL separatorBefore = GetButton(own - 1)->IsSeparator();
-        if (moved >= kGroupMove && !separatorBefore) InsertSeparator(own);
-        else if (moved <= -kGroupMove && separatorBefore) RemoveButton(own - 1);
+        if (moved >= kGroupMove && !separatorBefore)
+          InsertSeparator(own);
+        else if (moved <= -kGroupMove && separatorBefore)
+          RemoveButton(own - 1);
       }
       if (CFrameWnd* frame = GetParentFrame()) frame->RecalcLayout();
       AdjustLayout();
@@ -424,8 +427,10 @@ void COrvToolBar::OnContextMenu(CWnd*, CPoint pos) {
   SetFocus();
   const BOOL fromKeyboard = pos.x == -1 && pos.y == -1;
   CPoint client = pos;
-  if (fromKeyboard) client = CPoint(5, 5);
-  else ScreenToClient(&client);
+  if (fromKeyboard)
+    client = CPoint(5, 5);
+  else
+    ScreenToClient(&client);
   if (!IsCustomizing()) {
     // Popup menus have no context menu of their own; a bar offers its toolbars menu off its live buttons.
     if (m_menuMode || m_fixedContents) return;
@@ -540,8 +545,10 @@ void COrvToolBar::OnButtonMenuCommand(UINT id) {
       button->m_showImage = withImage;
       // A menu item's image beside its text is the main frame's list, shared by every menu of the command.
       if (m_menuMode) {
-        if (withImage) ImageTextCommands().Add(button->m_commandId);
-        else ImageTextCommands().Remove(button->m_commandId);
+        if (withImage)
+          ImageTextCommands().Add(button->m_commandId);
+        else
+          ImageTextCommands().Remove(button->m_commandId);
       }
       if (button->m_text.IsEmpty()) button->m_text = GetCommandLabel(button->m_commandId);
       if (button->m_text.IsEmpty()) {

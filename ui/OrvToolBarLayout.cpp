@@ -51,8 +51,10 @@ static CRect InsideBorders(const COrvToolBar& bar, BOOL horizontal) {
   bar.CalcInsideRect(inside, horizontal);
   CRect borders(inside.left, inside.top, -inside.right, -inside.bottom);
   if (bar.m_dwDockStyle & CBRS_ALIGN_ANY) {
-    if (horizontal) borders.left += kGripperShiftHorz;
-    else borders.top += kGripperShiftVert;
+    if (horizontal)
+      borders.left += kGripperShiftHorz;
+    else
+      borders.top += kGripperShiftVert;
   }
   return borders;
 }
@@ -253,9 +255,8 @@ void COrvToolBar::OnNcPaint() {
     grip.DeflateRect(kGripperInset, kGripperInset);
     for (int i = 0; i < 2; ++i) {
       const int at = i * kRidgeWidth;
-      const CRect ridge = IsHorizontal()
-                              ? CRect(grip.left + at, grip.top, grip.left + at + kRidgeWidth, grip.bottom)
-                              : CRect(grip.left, grip.top + at, grip.right, grip.top + at + kRidgeWidth);
+      const CRect ridge = IsHorizontal() ? CRect(grip.left + at, grip.top, grip.left + at + kRidgeWidth, grip.bottom)
+                                         : CRect(grip.left, grip.top + at, grip.right, grip.top + at + kRidgeWidth);
       if (!ridge.IsRectEmpty()) dc.Draw3dRect(&ridge, g_guiMetrics.clrBtnHighlight, g_guiMetrics.clrBtnShadow);
     }
   }

@@ -16,8 +16,10 @@ constexpr UINT kMemoryGrowth = 1024;
 CString StateKeyName(const COrvToolBar& bar, LPCTSTR registryPath, int index, int subId) {
   const int id = index == -1 ? (bar.m_hWnd ? bar.GetDlgCtrlID() : 0) : index;
   CString name;
-  if (subId == -1) name.Format("%s-%d", registryPath ? registryPath : "", id);
-  else name.Format("%s-%d%x", registryPath ? registryPath : "", id, static_cast<unsigned>(subId));
+  if (subId == -1)
+    name.Format("%s-%d", registryPath ? registryPath : "", id);
+  else
+    name.Format("%s-%d%x", registryPath ? registryPath : "", id, static_cast<unsigned>(subId));
   return name;
 }
 

@@ -37,7 +37,7 @@ CString CatalogueName(const COrvToolbarButton* button) {
 IMPLEMENT_DYNAMIC(COrvToolbarCustomize, CPropertySheet)
 
 BEGIN_MESSAGE_MAP(COrvToolbarCustomize, CPropertySheet)
-  ON_WM_DESTROY()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 COrvToolbarCustomize::COrvToolbarCustomize(CFrameWnd* frame) : CPropertySheet("", frame, 0), m_frame(frame) {
@@ -132,8 +132,10 @@ void COrvToolbarCustomize::AddButtonToCategory(LPCTSTR category, const COrvToolb
   copy->CopyButton(button);
   copy->m_text = name;
   POSITION before = position >= 0 ? list->FindIndex(position) : nullptr;
-  if (before) list->InsertBefore(before, copy);
-  else list->AddTail(copy);
+  if (before)
+    list->InsertBefore(before, copy);
+  else
+    list->AddTail(copy);
   if (!allCommands) AddButtonToCategory(m_allCommandsName, button, -1);
   copy->OnShownInCustomizer();
 }

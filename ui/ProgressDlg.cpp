@@ -2,8 +2,8 @@
 #include "ui/ProgressDlg.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "foundation/ShellServices.h"
@@ -23,7 +23,8 @@ constexpr double kPercentSlack = 1e-9;
 
 // The dialog
 
-CProgressDlg::CProgressDlg(int32_t lines) : CBaseDialog(ProgressDialogHost().DialogParent(), IDD_PROGRESS), m_lines(lines) {}
+CProgressDlg::CProgressDlg(int32_t lines)
+    : CBaseDialog(ProgressDialogHost().DialogParent(), IDD_PROGRESS), m_lines(lines) {}
 
 void CProgressDlg::DoDataExchange(CDataExchange* pDX) {
   CBaseDialog::DoDataExchange(pDX);
@@ -43,9 +44,7 @@ BOOL CProgressDlg::OnInitDialog() {
   return TRUE;
 }
 
-const char* CProgressDlg::GetLineText(int line) const {
-  return line >= 0 && line < 3 ? m_texts[line] : nullptr;
-}
+const char* CProgressDlg::GetLineText(int line) const { return line >= 0 && line < 3 ? m_texts[line] : nullptr; }
 
 void CProgressDlg::ShowLine(int line) {
   CStatic* controls[3] = {&m_title, &m_firstLine, &m_secondLine};
@@ -113,9 +112,7 @@ CProgressDialogHost* g_installedHost = nullptr;
 
 }  // namespace
 
-CProgressDialogHost::~CProgressDialogHost() {
-  delete m_progressDialog;
-}
+CProgressDialogHost::~CProgressDialogHost() { delete m_progressDialog; }
 
 CWnd* CProgressDialogHost::DialogParent() {
   const HWND frame = ShellServices().MainFrameWindow();

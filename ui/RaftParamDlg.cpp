@@ -21,7 +21,8 @@ CRaftParamDlg::CRaftParamDlg(CWnd* parent) : CBaseDialog(parent, IDD_RAFT_PARAMS
 
 BOOL CRaftParamDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();
-  for (int i = 0; i < 8; ++i) m_fields[i].SubclassWithFormat(this, kFields[i].id, kFields[i].picture, -1.7e200, 1.7e200);
+  for (int i = 0; i < 8; ++i)
+    m_fields[i].SubclassWithFormat(this, kFields[i].id, kFields[i].picture, -1.7e200, 1.7e200);
   if (!g_designSettings) return TRUE;
   const CSlabDesignSettings& raft = g_designSettings->m_raft;
   const double values[8] = {raft.m_cover,

@@ -26,8 +26,8 @@ BOOL CRegistryKey::Create(LPCSTR subKey) {
   HKEY key = nullptr;
   DWORD disposition = 0;
   // Persistent keys: the bars' contents are the user's customization and must outlive a restart of the system.
-  m_lastStatus = RegCreateKeyEx(m_key, subKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key,
-                                &disposition);
+  m_lastStatus =
+      RegCreateKeyEx(m_key, subKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key, &disposition);
   m_lastType = 0;
   if (m_lastStatus != ERROR_SUCCESS) return FALSE;
   Replace(key);

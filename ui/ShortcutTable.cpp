@@ -41,7 +41,7 @@ struct KeyName {
   char name[16];
 };
 const KeyName kKeyNames[] = {
-    {0x21, "PAGE UP"}, {0x22, "PAGE DOWN"}, {0x23, "END"},    {0x24, "HOME"},   {0x25, "LEFT"},     {0x26, "UP"},
+    {0x21, "PAGE UP"}, {0x22, "PAGE DOWN"}, {0x23, "END"},    {0x24, "HOME"},   {0x25, "LEFT"},    {0x26, "UP"},
     {0x27, "RIGHT"},   {0x28, "DOWN"},      {0x2D, "INSERT"}, {0x2E, "DELETE"}, {0x90, "NUMLOCK"},
 };
 
@@ -293,8 +293,8 @@ void CShortcutTable::GetCommandMenuText(UINT command, char* buffer) {
 }
 
 void CShortcutTable::FormatShortcut(const ShortcutEntry* entry, char* buffer) {
-  FormatShortcut((entry->modifiers & FCONTROL) != 0, (entry->modifiers & FALT) != 0,
-                 (entry->modifiers & FSHIFT) != 0, entry->key, buffer);
+  FormatShortcut((entry->modifiers & FCONTROL) != 0, (entry->modifiers & FALT) != 0, (entry->modifiers & FSHIFT) != 0,
+                 entry->key, buffer);
 }
 
 void CShortcutTable::FormatShortcut(BOOL ctrl, BOOL alt, BOOL shift, WORD key, char* buffer) {

@@ -50,8 +50,10 @@ COrvToolbarButton::~COrvToolbarButton() = default;
 
 void COrvToolbarButton::SetImageIndex(int image) {
   if (m_commandId != 0) {
-    if (image == -1) image = g_commandImages.GetCommandImage(m_commandId);
-    else g_commandImages.SetCommandImage(m_commandId, image);
+    if (image == -1)
+      image = g_commandImages.GetCommandImage(m_commandId);
+    else
+      g_commandImages.SetCommandImage(m_commandId, image);
   }
   m_image = image;
 }
@@ -158,8 +160,10 @@ void COrvToolbarButton::DrawButton(CDC* pDC, const CRect& rect, CToolbarImages* 
   if (label) {
     TEXTMETRICA tm{};
     GetTextMetricsA(pDC->GetSafeHdc(), &tm);
-    if (horizontal) textY = (areaHeight - tm.tmHeight) / 2;
-    else textX = (areaWidth - tm.tmHeight) / 2;
+    if (horizontal)
+      textY = (areaHeight - tm.tmHeight) / 2;
+    else
+      textX = (areaWidth - tm.tmHeight) / 2;
   }
   int imageX = (areaWidth - imageSize.cx - 1) / 2;
   int imageY = (areaHeight - imageSize.cy) / 2;
@@ -183,8 +187,10 @@ void COrvToolbarButton::DrawButton(CDC* pDC, const CRect& rect, CToolbarImages* 
 
   if (label) {
     if (imageShown) {
-      if (horizontal) textX += imageSize.cx + 3;
-      else textY += 3;
+      if (horizontal)
+        textX += imageSize.cx + 3;
+      else
+        textY += 3;
     }
     CRect textRect = rect;
     textRect.left += textX;
@@ -211,7 +217,8 @@ void COrvToolbarButton::DrawButton(CDC* pDC, const CRect& rect, CToolbarImages* 
 // Measuring
 
 CSize COrvToolbarButton::MeasureButton(CDC* pDC, CSize defaultSize, BOOL horizontal) {
-  if (IsSeparator()) return horizontal ? CSize(kSeparatorLength, defaultSize.cy) : CSize(defaultSize.cx, kSeparatorLength);
+  if (IsSeparator())
+    return horizontal ? CSize(kSeparatorLength, defaultSize.cy) : CSize(defaultSize.cx, kSeparatorLength);
   CSize size = defaultSize;
   LONG& along = horizontal ? size.cx : size.cy;
   if (!m_showImage || m_image < 0) along = 0;

@@ -49,8 +49,7 @@ void ForEachCombo(UINT command, F f) {
   CObList buttons;
   COrvToolBar::GetCommandButtons(command, buttons);
   for (POSITION pos = buttons.GetHeadPosition(); pos;)
-    if (auto* combo = dynamic_cast<COrvToolbarComboBoxButton*>(static_cast<CObject*>(buttons.GetNext(pos))))
-      f(combo);
+    if (auto* combo = dynamic_cast<COrvToolbarComboBoxButton*>(static_cast<CObject*>(buttons.GetNext(pos)))) f(combo);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ class CToolbarDropSource : public COleDropSource {
   SCODE GiveFeedback(DROPEFFECT dropEffect) override;
   BOOL OnBeginDrag(CWnd* pWnd) override;
 
-  BOOL m_forceCursor = TRUE;  // cleared by the bars while the pointer is over one of them
-  BOOL m_escape = FALSE;      // the escape state of the last continue query
+  BOOL m_forceCursor = TRUE;   // cleared by the bars while the pointer is over one of them
+  BOOL m_escape = FALSE;       // the escape state of the last continue query
   HCURSOR m_cursor = nullptr;  // "drop outside the bars" (cursor resource 133), loaded on the first drag
 };
 

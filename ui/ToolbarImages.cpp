@@ -173,8 +173,7 @@ void CToolbarImages::MakeMask(int image, int offsetX, int offsetY, BOOL faceAndH
   BitBlt(s.maskDC, offsetX, offsetY, m_imageSize.cx, m_imageSize.cy, s.imageDC, image * m_imageSize.cx, 0, SRCCOPY);
   if (faceAndHighlight) {
     SetBkColor(s.imageDC, g_guiMetrics.clrBtnHighlight);
-    BitBlt(s.maskDC, offsetX, offsetY, m_imageSize.cx, m_imageSize.cy, s.imageDC, image * m_imageSize.cx, 0,
-           SRCPAINT);
+    BitBlt(s.maskDC, offsetX, offsetY, m_imageSize.cx, m_imageSize.cy, s.imageDC, image * m_imageSize.cx, 0, SRCPAINT);
   }
   SetBkColor(s.imageDC, oldBack);
   if (shadowOffset) BitBlt(s.maskDC, 1, 1, m_buttonSize.cx - 3, m_buttonSize.cy - 3, s.maskDC, 0, 0, SRCAND);
@@ -186,8 +185,7 @@ BOOL CToolbarImages::Draw(CDC* pDC, int x, int y, int offsetX, int offsetY, int 
   SharedObjects& s = Shared();
   const HDC dc = pDC->GetSafeHdc();
   if (!checked && !disabled) {
-    BitBlt(dc, x + offsetX, y + offsetY, m_imageSize.cx, m_imageSize.cy, s.imageDC, image * m_imageSize.cx, 0,
-           SRCCOPY);
+    BitBlt(dc, x + offsetX, y + offsetY, m_imageSize.cx, m_imageSize.cy, s.imageDC, image * m_imageSize.cx, 0, SRCCOPY);
     return TRUE;
   }
   const COLORREF oldText = SetTextColor(dc, RGB(0, 0, 0));

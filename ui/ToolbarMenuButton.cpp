@@ -147,8 +147,10 @@ void COrvToolbarMenuButton::LoadFromMenu(HMENU menu) {
     item->m_commandId = id;
     if (id == 0) item->m_style = TBBS_SEPARATOR;
     item->m_text = GetMenuItemText(menu, i);
-    if (id == kSubMenuCommand) item->LoadFromMenu(::GetSubMenu(menu, i));
-    else if (id != 0) item->SetImageIndex(-1);
+    if (id == kSubMenuCommand)
+      item->LoadFromMenu(::GetSubMenu(menu, i));
+    else if (id != 0)
+      item->SetImageIndex(-1);
     item->m_isDefault = id != 0 && id != kSubMenuCommand && id == defaultItem;
     m_subItems.AddTail(item);
   }
@@ -167,11 +169,13 @@ HMENU COrvToolbarMenuButton::BuildPopupMenu() {
     } else if (item->m_commandId == kSubMenuCommand) {
       auto* sub = dynamic_cast<COrvToolbarMenuButton*>(item);
       HMENU subMenu = sub ? sub->BuildPopupMenu() : nullptr;
-      appended = subMenu && ::AppendMenuA(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(subMenu), item->m_text);
+      appended =
+          subMenu && ::AppendMenuA(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(subMenu), item->m_text);
       if (subMenu && !appended) ::DestroyMenu(subMenu);
     } else {
       appended = ::AppendMenuA(menu, MF_STRING, item->m_commandId, item->m_text);
-      if (auto* sub = dynamic_cast<COrvToolbarMenuButton*>(item); sub && sub->m_isDefault) defaultCommand = item->m_commandId;
+      if (auto* sub = dynamic_cast<COrvToolbarMenuButton*>(item); sub && sub->m_isDefault)
+        defaultCommand = item->m_commandId;
     }
     if (!appended) {
       ::DestroyMenu(menu);
@@ -218,8 +222,10 @@ BOOL COrvToolbarMenuButton::ClickButton(CWnd* bar, BOOL openNow) {
   } else {
     auto* popupBar = dynamic_cast<COrvPopupMenuBar*>(m_parentBar);
     if (menuBar) menuBar->SetOpenMenuButton(this);
-    if (popupBar && !g_customizeMode) popupBar->StartDelayedOpen(this);
-    else OpenSubMenu(bar);
+    if (popupBar && !g_customizeMode)
+      popupBar->StartDelayedOpen(this);
+    else
+      OpenSubMenu(bar);
   }
   if (m_parentBar && m_parentBar->m_hWnd) {
     CRect rect = m_rect;
@@ -320,8 +326,10 @@ void COrvToolbarMenuButton::DrawAsMenuItem(CDC* pDC, const CRect& rect, CToolbar
     const int dx = 1 + (checked && !customizing ? 1 : 0);
     const int dy = (rect.Height() - imageSize.cy) / 2 + (checked && !customizing ? 1 : 0);
     images->Draw(pDC, column.left, column.top, dx, dy, m_image, FALSE, greyed, FALSE);
-    if (hot && !greyed && !checked) pDC->Draw3dRect(&column, gm.clrBtnHighlight, gm.clrBtnShadow);
-    else if (checked) pDC->Draw3dRect(&column, gm.clrBtnShadow, gm.clrBtnHighlight);
+    if (hot && !greyed && !checked)
+      pDC->Draw3dRect(&column, gm.clrBtnHighlight, gm.clrBtnShadow);
+    else if (checked)
+      pDC->Draw3dRect(&column, gm.clrBtnShadow, gm.clrBtnHighlight);
     marked = true;
   } else if (checked) {
     CRect box = column;
@@ -334,7 +342,7 @@ void COrvToolbarMenuButton::DrawAsMenuItem(CDC* pDC, const CRect& rect, CToolbar
              m_commandId == SC_RESTORE) {
     CRect box = column;
     box.DeflateRect(2, 2);
-    const UINT glyph = m_commandId == SC_MINIMIZE ? DFCS_CAPTIONMIN
+    const UINT glyph = m_commandId == SC_MINIMIZE   ? DFCS_CAPTIONMIN
                        : m_commandId == SC_MAXIMIZE ? DFCS_CAPTIONMAX
                        : m_commandId == SC_CLOSE    ? DFCS_CAPTIONCLOSE
                                                     : DFCS_CAPTIONRESTORE;
@@ -462,10 +470,17 @@ void COrvToolbarMenuButtonsButton::DrawButton(CDC* pDC, const CRect& rect, CTool
   if (!pDC) return;
   UINT state = 0;
   switch (m_systemCommand) {
-    case SC_MINIMIZE: state = DFCS_CAPTIONMIN; break;
-    case SC_RESTORE: state = DFCS_CAPTIONRESTORE; break;
-    case SC_CLOSE: state = DFCS_CAPTIONCLOSE; break;
-    default: return;
+    case SC_MINIMIZE:
+      state = DFCS_CAPTIONMIN;
+      break;
+    case SC_RESTORE:
+      state = DFCS_CAPTIONRESTORE;
+      break;
+    case SC_CLOSE:
+      state = DFCS_CAPTIONCLOSE;
+      break;
+    default:
+      return;
   }
   if (m_style & TBBS_PRESSED) state |= DFCS_PUSHED;
   CRect r = rect;

@@ -4,7 +4,7 @@
 #include "resources/resource.h"
 
 BEGIN_MESSAGE_MAP(CToolbarNameDlg, CDialog)
-  ON_EN_UPDATE(IDC_TOOLBAR_NAME, OnNameUpdate)
+ON_EN_UPDATE(IDC_TOOLBAR_NAME, OnNameUpdate)
 END_MESSAGE_MAP()
 
 CToolbarNameDlg::CToolbarNameDlg(CWnd* parent) : CDialog(IDD_TOOLBAR_NAME, parent) {}

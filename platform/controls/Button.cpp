@@ -6,12 +6,12 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/TextDraw.h"
 #include "platform/graphics/TextOut.h"
+#include "platform/system/Resources.h"
 #include "platform/windowing/DialogStyles.h"
 #include "platform/windowing/Input.h"
 #include "platform/windowing/Keyboard.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/Paint.h"
-#include "platform/system/Resources.h"
 #include "platform/windowing/Window.h"
 #include "platform/windowing/WindowActivation.h"
 #include "platform/windowing/WindowRects.h"
@@ -52,8 +52,8 @@ void PaintButton(HWND window, HDC dc) {
     item.CtlType = ODT_BUTTON;
     item.CtlID = static_cast<UINT>(GetDlgCtrlID(window));
     item.itemAction = ODA_DRAWENTIRE;
-    item.itemState = (s.pushed ? ODS_SELECTED : 0) | (s.focused ? ODS_FOCUS : 0) |
-                     (IsWindowEnabled(window) ? 0 : ODS_DISABLED);
+    item.itemState =
+        (s.pushed ? ODS_SELECTED : 0) | (s.focused ? ODS_FOCUS : 0) | (IsWindowEnabled(window) ? 0 : ODS_DISABLED);
     item.hwndItem = window;
     item.hDC = dc;
     item.rcItem = r;
@@ -109,8 +109,10 @@ void PaintButton(HWND window, HDC dc) {
     if (!enabled) state |= DFCS_INACTIVE;
     DrawFrameControl(dc, &box, DFC_BUTTON, state);
     RECT label = r;
-    if (leftText) label.right = box.left - 4;
-    else label.left = box.right + 4;
+    if (leftText)
+      label.right = box.left - 4;
+    else
+      label.left = box.right + 4;
     RECT measured = label;
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &measured, DT_SINGLELINE | DT_VCENTER | DT_CALCRECT);
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &label, DT_SINGLELINE | DT_VCENTER);
@@ -243,7 +245,8 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_GETDLGCODE: {
       const LONG type = TypeOf(window);
       if (type == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
-      if (type == BS_PUSHBUTTON || type == BS_PUSHBOX || type == BS_OWNERDRAW) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+      if (type == BS_PUSHBUTTON || type == BS_PUSHBOX || type == BS_OWNERDRAW)
+        return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
       if (IsRadioType(type)) return DLGC_BUTTON | DLGC_RADIOBUTTON;
       if (type == BS_GROUPBOX) return DLGC_STATIC;
       return DLGC_BUTTON;

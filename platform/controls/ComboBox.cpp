@@ -9,12 +9,12 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/TextDraw.h"
 #include "platform/graphics/TextOut.h"
+#include "platform/system/Resources.h"
 #include "platform/windowing/DialogStyles.h"
 #include "platform/windowing/Input.h"
 #include "platform/windowing/Keyboard.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/Paint.h"
-#include "platform/system/Resources.h"
 #include "platform/windowing/Window.h"
 #include "platform/windowing/WindowActivation.h"
 #include "platform/windowing/WindowRects.h"
@@ -194,8 +194,8 @@ void DropDown(HWND window) {
   if (s.edit) {
     // The list opens on the item the edit names, if any.
     const std::string text = WindowText(s.edit);
-    const LRESULT found = ToList(window, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                 reinterpret_cast<LPARAM>(text.c_str()));
+    const LRESULT found =
+        ToList(window, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
     ToList(window, LB_SETCURSEL, static_cast<WPARAM>(found));
   } else {
     ToList(window, LB_SETCURSEL, static_cast<WPARAM>(s.selection));
@@ -218,8 +218,10 @@ void CloseUp(HWND window, bool ok) {
   const int picked = static_cast<int>(ToList(window, LB_GETCURSEL));
   ShowWindow(s.list, SW_HIDE);
   InvalidateRect(window, nullptr, FALSE);
-  if (ok && picked >= 0 && picked != s.selection) Choose(window, picked, true);
-  else if (!ok) ToList(window, LB_SETCURSEL, static_cast<WPARAM>(s.selection));
+  if (ok && picked >= 0 && picked != s.selection)
+    Choose(window, picked, true);
+  else if (!ok)
+    ToList(window, LB_SETCURSEL, static_cast<WPARAM>(s.selection));
   if (!IsWindow(window)) return;
   Notify(window, ok ? CBN_SELENDOK : CBN_SELENDCANCEL);
   if (IsWindow(window)) Notify(window, CBN_CLOSEUP);
@@ -302,9 +304,9 @@ void Paint(HWND window, HDC dc) {
   FillRect(dc, &field, brush);
   if (Kind(window) != CBS_SIMPLE) {
     RECT button = ButtonRect(window);
-    DrawFrameControl(dc, &button, DFC_SCROLL,
-                     DFCS_SCROLLCOMBOBOX | (s.dropped && s.buttonDown ? DFCS_PUSHED : 0) |
-                         (enabled ? 0 : DFCS_INACTIVE));
+    DrawFrameControl(
+        dc, &button, DFC_SCROLL,
+        DFCS_SCROLLCOMBOBOX | (s.dropped && s.buttonDown ? DFCS_PUSHED : 0) | (enabled ? 0 : DFCS_INACTIVE));
   }
   if (s.edit) return;
   // The drop-down list's field shows the chosen item, highlighted while the combo box has the focus.
@@ -347,8 +349,10 @@ bool ComboKey(HWND window, UINT message, WPARAM key) {
   const bool alt = message == WM_SYSKEYDOWN;
   if ((key == VK_F4 && !alt) || (alt && (key == VK_DOWN || key == VK_UP))) {
     if (Kind(window) == CBS_SIMPLE) return false;
-    if (s.dropped) CloseUp(window, true);
-    else DropDown(window);
+    if (s.dropped)
+      CloseUp(window, true);
+    else
+      DropDown(window);
     return true;
   }
   if (alt) return false;
@@ -564,8 +568,10 @@ LRESULT ComboMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return found;
     }
     case CB_SHOWDROPDOWN:
-      if (wParam) DropDown(window);
-      else CloseUp(window, false);
+      if (wParam)
+        DropDown(window);
+      else
+        CloseUp(window, false);
       return TRUE;
     case CB_GETDROPPEDSTATE:
       return s.dropped;
@@ -761,8 +767,10 @@ LRESULT CALLBACK ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     }
     case WM_COMMAND: {
       HWND from = reinterpret_cast<HWND>(lParam);
-      if (from && from == StateOf(window).list) ListNotification(window, HIWORD(wParam));
-      else if (from && from == StateOf(window).edit) EditNotification(window, HIWORD(wParam));
+      if (from && from == StateOf(window).list)
+        ListNotification(window, HIWORD(wParam));
+      else if (from && from == StateOf(window).edit)
+        EditNotification(window, HIWORD(wParam));
       return 0;
     }
     case WM_CTLCOLOREDIT:

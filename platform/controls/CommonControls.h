@@ -2,9 +2,9 @@
 // those notifications carry (InitCommonControls lives with the other start-up calls in windowing/Startup.h).
 #pragma once
 
+#include "platform/system/WinTypes.h"
 #include "platform/windowing/Startup.h"
 #include "platform/windowing/WinMessages.h"
-#include "platform/system/WinTypes.h"
 
 // Window-class names, as dialog templates give them.
 #define WC_LISTVIEWA "SysListView32"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/graphics/Gdi.h"
+#include "platform/system/Resources.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/Paint.h"
-#include "platform/system/Resources.h"
 #include "platform/windowing/Window.h"
 
 namespace orv::platform {

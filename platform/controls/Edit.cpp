@@ -8,6 +8,8 @@
 #include "platform/controls/ControlSupport.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/TextOut.h"
+#include "platform/system/Resources.h"
+#include "platform/system/Text.h"
 #include "platform/windowing/Caret.h"
 #include "platform/windowing/Clipboard.h"
 #include "platform/windowing/DialogStyles.h"
@@ -17,9 +19,7 @@
 #include "platform/windowing/Message.h"
 #include "platform/windowing/MessageBox.h"
 #include "platform/windowing/Paint.h"
-#include "platform/system/Resources.h"
 #include "platform/windowing/ScrollBar.h"
-#include "platform/system/Text.h"
 #include "platform/windowing/Window.h"
 #include "platform/windowing/WindowActivation.h"
 
@@ -42,8 +42,8 @@ struct EditState {
   std::string undoText;
   size_t undoCaret = 0;
   bool canUndo = false;
-  int scrollX = 0;  // pixels scrolled to the left
-  int scrollY = 0;  // the first line shown (multi-line)
+  int scrollX = 0;         // pixels scrolled to the left
+  int scrollY = 0;         // the first line shown (multi-line)
   bool mayScroll = false;  // created with WS_VSCROLL: the bar follows the lines
   HFONT font = nullptr;
   char passwordChar = '*';
@@ -122,8 +122,13 @@ void UpdateScrollBar(HWND window) {
   EditState& s = States()[window];
   if (!s.mayScroll || !Multiline(window)) return;
   const int lines = LineCount(s.text);
-  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL, 0, lines - 1,
-                  static_cast<UINT>(VisibleLines(window)), s.scrollY, 0};
+  SCROLLINFO info{sizeof(SCROLLINFO),
+                  SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL,
+                  0,
+                  lines - 1,
+                  static_cast<UINT>(VisibleLines(window)),
+                  s.scrollY,
+                  0};
   SetScrollInfo(window, SB_VERT, &info, TRUE);
 }
 
@@ -156,8 +161,10 @@ POINT CaretPoint(HWND window, EditState& s, bool follow = true) {
     if (x < s.scrollX) s.scrollX = std::max(0, x - visible / 4);
     if (Multiline(window)) {
       const int lines = VisibleLines(window);
-      if (line < s.scrollY) SetFirstLine(window, line);
-      else if (line >= s.scrollY + lines) SetFirstLine(window, line - lines + 1);
+      if (line < s.scrollY)
+        SetFirstLine(window, line);
+      else if (line >= s.scrollY + lines)
+        SetFirstLine(window, line - lines + 1);
     }
   }
   return POINT{kMargin + x - s.scrollX, kMargin + (line - s.scrollY) * LineHeight(window)};
@@ -229,8 +236,10 @@ std::string Filtered(HWND window, const std::string& text, bool typed) {
       break;  // a single-line control takes a pasted text up to its first line end
     }
     if ((style & ES_NUMBER) && typed && (ch < '0' || ch > '9')) continue;
-    if (style & ES_UPPERCASE) ch = CharUpper1254(ch);
-    else if (style & ES_LOWERCASE) ch = CharLower1254(ch);
+    if (style & ES_UPPERCASE)
+      ch = CharUpper1254(ch);
+    else if (style & ES_LOWERCASE)
+      ch = CharLower1254(ch);
     out.push_back(static_cast<char>(ch));
   }
   return out;
@@ -309,9 +318,9 @@ bool ReadOnly(HWND window) { return (StyleOf(window) & ES_READONLY) != 0; }
 void Paint(HWND window, HDC dc) {
   EditState& s = States()[window];
   const bool enabled = IsWindowEnabled(window);
-  HBRUSH brush = s.hooks.colours ? s.hooks.colours(window, dc)
-                                 : ControlColour(window, dc, (ReadOnly(window) || !enabled) ? WM_CTLCOLORSTATIC
-                                                                                            : WM_CTLCOLOREDIT);
+  HBRUSH brush = s.hooks.colours
+                     ? s.hooks.colours(window, dc)
+                     : ControlColour(window, dc, (ReadOnly(window) || !enabled) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT);
   RECT r;
   GetClientRect(window, &r);
   FillRect(dc, &r, brush);
@@ -367,13 +376,16 @@ void KeyDown(HWND window, WPARAM key) {
   const std::string& t = s.text;
   switch (key) {
     case VK_LEFT:
-      if (!shift && s.anchor != s.caret) SetSelection(window, SelStart(s), SelStart(s));
-      else if (s.caret > 0) MoveCaret(window, s.caret >= 2 && t.compare(s.caret - 2, 2, "\r\n") == 0 ? s.caret - 2
-                                                                                                  : s.caret - 1);
+      if (!shift && s.anchor != s.caret)
+        SetSelection(window, SelStart(s), SelStart(s));
+      else if (s.caret > 0)
+        MoveCaret(window, s.caret >= 2 && t.compare(s.caret - 2, 2, "\r\n") == 0 ? s.caret - 2 : s.caret - 1);
       break;
     case VK_RIGHT:
-      if (!shift && s.anchor != s.caret) SetSelection(window, SelEnd(s), SelEnd(s));
-      else if (s.caret < t.size()) MoveCaret(window, t.compare(s.caret, 2, "\r\n") == 0 ? s.caret + 2 : s.caret + 1);
+      if (!shift && s.anchor != s.caret)
+        SetSelection(window, SelEnd(s), SelEnd(s));
+      else if (s.caret < t.size())
+        MoveCaret(window, t.compare(s.caret, 2, "\r\n") == 0 ? s.caret + 2 : s.caret + 1);
       break;
     case VK_HOME:
       MoveCaret(window, control || !Multiline(window) ? 0 : LineStart(t, s.caret, nullptr));
@@ -393,8 +405,10 @@ void KeyDown(HWND window, WPARAM key) {
     case VK_NEXT: {
       if (!Multiline(window)) {
         // A single line: Up and Down move as Left and Right do; the page keys do nothing.
-        if (key == VK_UP) KeyDown(window, VK_LEFT);
-        else if (key == VK_DOWN) KeyDown(window, VK_RIGHT);
+        if (key == VK_UP)
+          KeyDown(window, VK_LEFT);
+        else if (key == VK_DOWN)
+          KeyDown(window, VK_RIGHT);
         break;
       }
       // The same x on the line above or below (a page of lines for the page keys).
@@ -421,8 +435,10 @@ void KeyDown(HWND window, WPARAM key) {
       Replace(window, std::string(), false, true);
       break;
     case VK_INSERT:
-      if (control) SendMessageA(window, WM_COPY, 0, 0);
-      else if (shift) SendMessageA(window, WM_PASTE, 0, 0);
+      if (control)
+        SendMessageA(window, WM_COPY, 0, 0);
+      else if (shift)
+        SendMessageA(window, WM_PASTE, 0, 0);
       break;
     default:
       break;
@@ -644,15 +660,30 @@ LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       const int page = std::max(1, VisibleLines(window) - 1);
       int line = s.scrollY;
       switch (LOWORD(wParam)) {
-        case SB_LINEUP: line -= 1; break;
-        case SB_LINEDOWN: line += 1; break;
-        case SB_PAGEUP: line -= page; break;
-        case SB_PAGEDOWN: line += page; break;
+        case SB_LINEUP:
+          line -= 1;
+          break;
+        case SB_LINEDOWN:
+          line += 1;
+          break;
+        case SB_PAGEUP:
+          line -= page;
+          break;
+        case SB_PAGEDOWN:
+          line += page;
+          break;
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: line = HIWORD(wParam); break;
-        case SB_TOP: line = 0; break;
-        case SB_BOTTOM: line = LineCount(s.text); break;
-        default: return 0;
+        case SB_THUMBPOSITION:
+          line = HIWORD(wParam);
+          break;
+        case SB_TOP:
+          line = 0;
+          break;
+        case SB_BOTTOM:
+          line = LineCount(s.text);
+          break;
+        default:
+          return 0;
       }
       // Scrolling by the bar leaves the caret where it is, out of view if need be.
       if (SetFirstLine(window, line)) {
@@ -662,7 +693,8 @@ LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     }
     case WM_MOUSEWHEEL:
-      if (Multiline(window) && SetFirstLine(window, States()[window].scrollY - 3 * (static_cast<short>(HIWORD(wParam)) / 120)))
+      if (Multiline(window) &&
+          SetFirstLine(window, States()[window].scrollY - 3 * (static_cast<short>(HIWORD(wParam)) / 120)))
         UpdateCaret(window, false);
       return 0;
     case EM_GETFIRSTVISIBLELINE:

@@ -383,8 +383,8 @@ HIMAGELIST ImageList_LoadImageA(HINSTANCE instance, LPCSTR name, int cx, int gro
   if (!strip) return nullptr;
   if (cx <= 0) cx = strip->Height();
   const int count = std::max(1, strip->Width() / std::max(cx, 1));
-  HIMAGELIST list = ImageList_Create(cx, strip->Height(), (maskColor != CLR_NONE ? ILC_MASK : 0) | ILC_COLOR32,
-                                     count, grow);
+  HIMAGELIST list =
+      ImageList_Create(cx, strip->Height(), (maskColor != CLR_NONE ? ILC_MASK : 0) | ILC_COLOR32, count, grow);
   if (list) {
     if (maskColor != CLR_NONE)
       ImageList_AddMasked(list, bitmap, maskColor);

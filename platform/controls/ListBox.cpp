@@ -11,15 +11,15 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/TextOut.h"
 #include "platform/system/Clock.h"
+#include "platform/system/Resources.h"
+#include "platform/system/Text.h"
 #include "platform/windowing/Dialog.h"
 #include "platform/windowing/DialogStyles.h"
 #include "platform/windowing/Input.h"
 #include "platform/windowing/Keyboard.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/Paint.h"
-#include "platform/system/Resources.h"
 #include "platform/windowing/ScrollBar.h"
-#include "platform/system/Text.h"
 #include "platform/windowing/Window.h"
 #include "platform/windowing/WindowActivation.h"
 #include "platform/windowing/WindowRects.h"
@@ -42,7 +42,7 @@ struct Item {
 struct ListState {
   std::vector<Item> items;
   HFONT font = nullptr;
-  int top = 0;      // first item shown
+  int top = 0;       // first item shown
   int current = -1;  // the selected item of a single-selection list
   int caret = -1;    // the item with the focus rectangle
   int anchor = -1;   // where an extended range starts
@@ -52,9 +52,9 @@ struct ListState {
   bool tracking = false;
   bool trackChanged = false;
   bool redraw = true;
-  bool mayScroll = false;  // created with WS_VSCROLL; the bar itself comes and goes with the need
-  int askedHeight = 0;     // the client height asked for at creation, before cutting to whole items
-  HWND combo = nullptr;    // the combo box this list belongs to
+  bool mayScroll = false;     // created with WS_VSCROLL; the bar itself comes and goes with the need
+  int askedHeight = 0;        // the client height asked for at creation, before cutting to whole items
+  HWND combo = nullptr;       // the combo box this list belongs to
   std::vector<int> tabStops;  // pixels
   std::string typed;
   DWORD typedAt = 0;
@@ -76,7 +76,9 @@ bool ExtendedSel(HWND window) { return (StyleOf(window) & LBS_EXTENDEDSEL) != 0;
 bool Notifies(HWND window) { return (StyleOf(window) & LBS_NOTIFY) != 0 || StateOf(window).combo != nullptr; }
 
 int Count(HWND window) { return static_cast<int>(StateOf(window).items.size()); }
-bool Valid(HWND window, WPARAM index) { return static_cast<int>(index) >= 0 && static_cast<int>(index) < Count(window); }
+bool Valid(HWND window, WPARAM index) {
+  return static_cast<int>(index) >= 0 && static_cast<int>(index) < Count(window);
+}
 
 // Owner-draw messages of a combo box's list speak for the combo box to its parent.
 HWND OwnerOf(HWND window) {
@@ -147,8 +149,13 @@ int MaxTop(HWND window) {
 void UpdateScrollBar(HWND window) {
   ListState& s = StateOf(window);
   if (!s.mayScroll || !s.redraw) return;
-  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, Count(window) - 1),
-                  static_cast<UINT>(VisibleFrom(window, s.top)), s.top, 0};
+  SCROLLINFO info{sizeof(SCROLLINFO),
+                  SIF_RANGE | SIF_PAGE | SIF_POS,
+                  0,
+                  std::max(0, Count(window) - 1),
+                  static_cast<UINT>(VisibleFrom(window, s.top)),
+                  s.top,
+                  0};
   if (StyleOf(window) & LBS_DISABLENOSCROLL) info.fMask |= SIF_DISABLENOSCROLL;
   // The page of a list that cannot scroll covers it whole, so the bar goes away.
   if (MaxTop(window) == 0) info.nPage = static_cast<UINT>(std::max(1, Count(window)));
@@ -280,8 +287,10 @@ int Find(HWND window, WPARAM start, LPARAM key, bool exact) {
 int Insert(HWND window, int index, LPARAM lParam, bool sorted) {
   ListState& s = StateOf(window);
   Item item;
-  if (HasStrings(window)) item.text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
-  else item.data = static_cast<ULONG_PTR>(lParam);
+  if (HasStrings(window))
+    item.text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
+  else
+    item.data = static_cast<ULONG_PTR>(lParam);
   const int count = Count(window);
   if (sorted) {
     index = count;
@@ -289,8 +298,10 @@ int Insert(HWND window, int index, LPARAM lParam, bool sorted) {
     int low = 0, high = count;
     while (low < high) {
       const int mid = (low + high) / 2;
-      if (Compare(window, item, mid) < 0) high = mid;
-      else low = mid + 1;
+      if (Compare(window, item, mid) < 0)
+        high = mid;
+      else
+        low = mid + 1;
     }
     index = low;
   } else if (index < 0) {
@@ -331,8 +342,10 @@ LRESULT Delete(HWND window, WPARAM index) {
   ListState& s = StateOf(window);
   s.items.erase(s.items.begin() + at);
   auto shift = [&](int& i) {
-    if (i == at) i = -1;
-    else if (i > at) --i;
+    if (i == at)
+      i = -1;
+    else if (i > at)
+      --i;
   };
   shift(s.current);
   shift(s.anchor);
@@ -503,8 +516,10 @@ void Paint(HWND window, HDC dc) {
   // An empty list that has the focus still shows where it is.
   if (s.focused && Count(window) == 0 && !s.combo) {
     const RECT r{0, 0, client.right, s.itemHeight};
-    if (owner) DrawOwnerItem(window, dc, -1, r, ODA_FOCUS);
-    else DrawFocusRect(dc, &r);
+    if (owner)
+      DrawOwnerItem(window, dc, -1, r, ODA_FOCUS);
+    else
+      DrawFocusRect(dc, &r);
   }
   SelectObject(dc, oldFont);
 }
@@ -520,14 +535,21 @@ int KeyTarget(HWND window, WPARAM key) {
   const int page = std::max(1, VisibleFrom(window, s.top) - 1);
   switch (key) {
     case VK_UP:
-    case VK_LEFT: return s.caret < 0 ? 0 : std::max(0, caret - 1);
+    case VK_LEFT:
+      return s.caret < 0 ? 0 : std::max(0, caret - 1);
     case VK_DOWN:
-    case VK_RIGHT: return s.caret < 0 ? 0 : std::min(count - 1, caret + 1);
-    case VK_PRIOR: return std::max(0, caret - page);
-    case VK_NEXT: return std::min(count - 1, caret + page);
-    case VK_HOME: return 0;
-    case VK_END: return count - 1;
-    default: return -1;
+    case VK_RIGHT:
+      return s.caret < 0 ? 0 : std::min(count - 1, caret + 1);
+    case VK_PRIOR:
+      return std::max(0, caret - page);
+    case VK_NEXT:
+      return std::min(count - 1, caret + page);
+    case VK_HOME:
+      return 0;
+    case VK_END:
+      return count - 1;
+    default:
+      return -1;
   }
 }
 
@@ -642,15 +664,30 @@ void Scroll(HWND window, WPARAM wParam) {
   ListState& s = StateOf(window);
   const int visible = VisibleFrom(window, s.top);
   switch (LOWORD(wParam)) {
-    case SB_LINEUP: SetTop(window, s.top - 1); break;
-    case SB_LINEDOWN: SetTop(window, s.top + 1); break;
-    case SB_PAGEUP: SetTop(window, s.top - std::max(1, visible - 1)); break;
-    case SB_PAGEDOWN: SetTop(window, s.top + std::max(1, visible - 1)); break;
+    case SB_LINEUP:
+      SetTop(window, s.top - 1);
+      break;
+    case SB_LINEDOWN:
+      SetTop(window, s.top + 1);
+      break;
+    case SB_PAGEUP:
+      SetTop(window, s.top - std::max(1, visible - 1));
+      break;
+    case SB_PAGEDOWN:
+      SetTop(window, s.top + std::max(1, visible - 1));
+      break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: SetTop(window, HIWORD(wParam)); break;
-    case SB_TOP: SetTop(window, 0); break;
-    case SB_BOTTOM: SetTop(window, MaxTop(window)); break;
-    default: break;
+    case SB_THUMBPOSITION:
+      SetTop(window, HIWORD(wParam));
+      break;
+    case SB_TOP:
+      SetTop(window, 0);
+      break;
+    case SB_BOTTOM:
+      SetTop(window, MaxTop(window));
+      break;
+    default:
+      break;
   }
 }
 

@@ -14,15 +14,15 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/TextDraw.h"
 #include "platform/graphics/TextOut.h"
+#include "platform/system/Resources.h"
+#include "platform/system/Text.h"
 #include "platform/windowing/DialogStyles.h"
 #include "platform/windowing/Input.h"
 #include "platform/windowing/Keyboard.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/OwnerDraw.h"
 #include "platform/windowing/Paint.h"
-#include "platform/system/Resources.h"
 #include "platform/windowing/ScrollBar.h"
-#include "platform/system/Text.h"
 #include "platform/windowing/Window.h"
 #include "platform/windowing/WindowActivation.h"
 #include "platform/windowing/WindowRects.h"
@@ -77,7 +77,8 @@ struct ListState {
   UINT callbackMask = 0;
   DWORD extendedStyle = 0;
   int ownerRowHeight = 0;
-  int cellWidth = -1;  // the list and small-icon views' cell width; -1 when the labels have changed  // what WM_MEASUREITEM answered for owner-drawn rows; 0 until asked
+  int cellWidth = -1;  // the list and small-icon views' cell width; -1 when the labels have changed  // what
+                       // WM_MEASUREITEM answered for owner-drawn rows; 0 until asked
   bool measuredSincePaint = false;
   bool hasFocus = false;
   SIZE iconSpacing{0, 0};
@@ -215,8 +216,8 @@ int TextWidth(HWND window, const std::string& text) {
 
 int DefaultRowHeight(HWND window) {
   const ListState& s = States()[window];
-  return std::max({TextHeight(window) + 2, ImageSize(s.images[LVSIL_SMALL]).cy + 1,
-                   ImageSize(s.images[LVSIL_STATE]).cy + 1});
+  return std::max(
+      {TextHeight(window) + 2, ImageSize(s.images[LVSIL_SMALL]).cy + 1, ImageSize(s.images[LVSIL_STATE]).cy + 1});
 }
 
 int RowHeight(HWND window) {
@@ -242,7 +243,8 @@ int TotalColumnWidth(const ListState& s) {
 
 int ColumnLeft(const ListState& s, int column) {
   int left = 0;
-  for (int i = 0; i < column && i < static_cast<int>(s.columns.size()); ++i) left += s.columns[static_cast<size_t>(i)].width;
+  for (int i = 0; i < column && i < static_cast<int>(s.columns.size()); ++i)
+    left += s.columns[static_cast<size_t>(i)].width;
   return left;
 }
 
@@ -257,7 +259,8 @@ RECT ClientArea(HWND window) {
 int ListCellWidth(HWND window) {
   if (States()[window].cellWidth >= 0) return States()[window].cellWidth;
   int widest = 0;
-  for (int i = 0; i < Count(States()[window]); ++i) widest = std::max(widest, TextWidth(window, CellText(window, i, 0)));
+  for (int i = 0; i < Count(States()[window]); ++i)
+    widest = std::max(widest, TextWidth(window, CellText(window, i, 0)));
   ListState& now = States()[window];
   now.cellWidth = ImageSize(now.images[LVSIL_STATE]).cx + ImageSize(now.images[LVSIL_SMALL]).cx + widest +
                   4 * kLabelGap + kCellMargin;
@@ -442,7 +445,8 @@ void UpdateScrollBars(HWND window) {
       const int perColumn = std::max(1, RowsPerPage(window));
       const int columns = (Count(s) + perColumn - 1) / perColumn;
       h.nMax = std::max(0, columns - 1);
-      h.nPage = static_cast<UINT>(std::max(1, static_cast<int>(area.right - area.left) / std::max(1, ListCellWidth(window))));
+      h.nPage =
+          static_cast<UINT>(std::max(1, static_cast<int>(area.right - area.left) / std::max(1, ListCellWidth(window))));
       h.nPos = s.scrollX;
       break;
     }
@@ -547,10 +551,14 @@ bool EnsureVisible(HWND window, int item, bool partialOk) {
   }
   const RECT b = ItemParts(window, item).bounds;
   int x = s.scrollX, y = s.scrollY;
-  if (b.left < area.left) x += b.left - area.left;
-  else if (b.right > area.right) x += std::min(b.right - area.right, b.left - area.left);
-  if (b.top < area.top) y += b.top - area.top;
-  else if (b.bottom > area.bottom) y += std::min(b.bottom - area.bottom, b.top - area.top);
+  if (b.left < area.left)
+    x += b.left - area.left;
+  else if (b.right > area.right)
+    x += std::min(b.right - area.right, b.left - area.left);
+  if (b.top < area.top)
+    y += b.top - area.top;
+  else if (b.bottom > area.bottom)
+    y += std::min(b.bottom - area.bottom, b.top - area.top);
   ScrollTo(window, x, y);
   return true;
 }
@@ -561,19 +569,35 @@ void OnScroll(HWND window, int bar, WORD code) {
   GetScrollInfo(window, bar, &info);
   const int view = ViewOf(window);
   // A line is a row in the report, a column in the list, and some pixels elsewhere.
-  const int line = bar == SB_HORZ ? (view == LVS_LIST ? 1 : (view == LVS_REPORT ? 8 : 16)) : (view == LVS_REPORT ? 1 : 16);
+  const int line =
+      bar == SB_HORZ ? (view == LVS_LIST ? 1 : (view == LVS_REPORT ? 8 : 16)) : (view == LVS_REPORT ? 1 : 16);
   const int page = std::max(1, static_cast<int>(info.nPage));
   int pos = bar == SB_HORZ ? s.scrollX : s.scrollY;
   switch (code) {
-    case SB_LINEUP: pos -= line; break;
-    case SB_LINEDOWN: pos += line; break;
-    case SB_PAGEUP: pos -= page; break;
-    case SB_PAGEDOWN: pos += page; break;
+    case SB_LINEUP:
+      pos -= line;
+      break;
+    case SB_LINEDOWN:
+      pos += line;
+      break;
+    case SB_PAGEUP:
+      pos -= page;
+      break;
+    case SB_PAGEDOWN:
+      pos += page;
+      break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: pos = info.nTrackPos; break;
-    case SB_TOP: pos = 0; break;
-    case SB_BOTTOM: pos = info.nMax; break;
-    default: return;
+    case SB_THUMBPOSITION:
+      pos = info.nTrackPos;
+      break;
+    case SB_TOP:
+      pos = 0;
+      break;
+    case SB_BOTTOM:
+      pos = info.nMax;
+      break;
+    default:
+      return;
   }
   if (bar == SB_HORZ)
     ScrollTo(window, pos, s.scrollY);
@@ -653,7 +677,8 @@ void SelectByUser(HWND window, int item, bool shift, bool control) {
     const int from = std::min(s.selectionMark, item), to = std::max(s.selectionMark, item);
     for (int i = 0; i < Count(States()[window]); ++i)
       if (i < from || i > to) ChangeState(window, i, 0, LVIS_SELECTED);
-    for (int i = from; i <= to && i < Count(States()[window]); ++i) ChangeState(window, i, LVIS_SELECTED, LVIS_SELECTED);
+    for (int i = from; i <= to && i < Count(States()[window]); ++i)
+      ChangeState(window, i, LVIS_SELECTED, LVIS_SELECTED);
     SetState(window, item, LVIS_FOCUSED, LVIS_FOCUSED);
     return;
   }
@@ -733,7 +758,8 @@ void PaintItem(HWND window, HDC dc, int item) {
   const COLORREF highlightBack = GetSysColor(active ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
   const COLORREF highlightText = active ? GetSysColor(COLOR_HIGHLIGHTTEXT) : s.textColor;
   // The report's row behind the images and the label is the text background.
-  if (view == LVS_REPORT) FillSolid(dc, RECT{p.state.left, p.bounds.top, p.label.right, p.bounds.bottom}, s.textBackground);
+  if (view == LVS_REPORT)
+    FillSolid(dc, RECT{p.state.left, p.bounds.top, p.label.right, p.bounds.bottom}, s.textBackground);
 
   // The label: text on the text background, or on the highlight when selected.
   const std::string text = CellText(window, item, 0);
@@ -741,7 +767,8 @@ void PaintItem(HWND window, HDC dc, int item) {
   UINT format = DT_LEFT;
   if (view == LVS_REPORT && !s.columns.empty()) format = AlignOf(s.columns[0].format);
   RECT highlight = label;
-  if (view != LVS_REPORT && view != LVS_ICON) highlight.right = std::min(label.right, label.left + TextWidth(window, text) + 4 * kLabelGap);
+  if (view != LVS_REPORT && view != LVS_ICON)
+    highlight.right = std::min(label.right, label.left + TextWidth(window, text) + 4 * kLabelGap);
   if (view == LVS_ICON) {
     // The label is as wide as its text, centred under the image, on at most its lines.
     RECT measure = label;
@@ -950,8 +977,8 @@ HWND BeginEdit(HWND window, int item) {
   if (ViewOf(window) != LVS_REPORT) r.right = std::max<LONG>(r.right, r.left + TextWidth(window, text) + 16);
   const int height = TextHeight(window) + 4;
   if (ViewOf(window) != LVS_ICON) r.top = (r.top + r.bottom - height) / 2;
-  HWND edit = CreateWindowExA(0, "Edit", text.c_str(), WS_CHILD | WS_BORDER | ES_AUTOHSCROLL | ES_LEFT, r.left,
-                              r.top, std::max<LONG>(r.right - r.left, 8), height, window, nullptr, nullptr, nullptr);
+  HWND edit = CreateWindowExA(0, "Edit", text.c_str(), WS_CHILD | WS_BORDER | ES_AUTOHSCROLL | ES_LEFT, r.left, r.top,
+                              std::max<LONG>(r.right - r.left, 8), height, window, nullptr, nullptr, nullptr);
   if (!edit) return nullptr;
   s = Find(window);
   SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(s->font), FALSE);
@@ -1018,8 +1045,10 @@ bool DeleteItem(HWND window, int item) {
   ListState* s = Find(window);
   if (!s || !ValidItem(*s, item)) return false;
   s->items.erase(s->items.begin() + item);
-  if (s->selectionMark == item) s->selectionMark = -1;
-  else if (s->selectionMark > item) --s->selectionMark;
+  if (s->selectionMark == item)
+    s->selectionMark = -1;
+  else if (s->selectionMark > item)
+    --s->selectionMark;
   if (s->editItem > item) --s->editItem;
   Relayout(window);
   return true;
@@ -1129,8 +1158,8 @@ int AutoWidth(HWND window, int column, bool useHeader) {
     int w = TextWidth(window, CellText(window, i, c.subItem)) + 2 * kCellMargin;
     if (column == 0) {
       const ListState& now = States()[window];
-      w = TextWidth(window, CellText(window, i, 0)) + kLabelGap + kCellMargin +
-          ImageSize(now.images[LVSIL_SMALL]).cx + ImageSize(now.images[LVSIL_STATE]).cx;
+      w = TextWidth(window, CellText(window, i, 0)) + kLabelGap + kCellMargin + ImageSize(now.images[LVSIL_SMALL]).cx +
+          ImageSize(now.images[LVSIL_STATE]).cx;
     }
     width = std::max(width, w);
   }
@@ -1150,8 +1179,10 @@ bool SetColumnWidth(HWND window, int column, int width) {
     return column == 0;
   }
   if (column < 0 || column >= static_cast<int>(s.columns.size())) return false;
-  if (width == LVSCW_AUTOSIZE) width = AutoWidth(window, column, false);
-  else if (width == LVSCW_AUTOSIZE_USEHEADER) width = AutoWidth(window, column, true);
+  if (width == LVSCW_AUTOSIZE)
+    width = AutoWidth(window, column, false);
+  else if (width == LVSCW_AUTOSIZE_USEHEADER)
+    width = AutoWidth(window, column, true);
   width = std::max(0, width);
   if (!s.header) {
     s.columns[static_cast<size_t>(column)].width = width;
@@ -1171,8 +1202,7 @@ int GetNextItem(HWND window, int start, UINT flags) {
   auto matches = [&](int i) {
     const UINT state = s.items[static_cast<size_t>(i)].state;
     return ((want & LVNI_FOCUSED) == 0 || (state & LVIS_FOCUSED)) &&
-           ((want & LVNI_SELECTED) == 0 || (state & LVIS_SELECTED)) &&
-           ((want & LVNI_CUT) == 0 || (state & LVIS_CUT)) &&
+           ((want & LVNI_SELECTED) == 0 || (state & LVIS_SELECTED)) && ((want & LVNI_CUT) == 0 || (state & LVIS_CUT)) &&
            ((want & LVNI_DROPHILITED) == 0 || (state & LVIS_DROPHILITED));
   };
   // Directions are by index: above and to the left are earlier items, below and to the right later ones.
@@ -1237,8 +1267,12 @@ void MoveFocusByKey(HWND window, WPARAM key) {
     across = page;
   }
   switch (key) {
-    case VK_UP: next = view == LVS_ICON || view == LVS_SMALLICON ? current - across : current - 1; break;
-    case VK_DOWN: next = view == LVS_ICON || view == LVS_SMALLICON ? current + across : current + 1; break;
+    case VK_UP:
+      next = view == LVS_ICON || view == LVS_SMALLICON ? current - across : current - 1;
+      break;
+    case VK_DOWN:
+      next = view == LVS_ICON || view == LVS_SMALLICON ? current + across : current + 1;
+      break;
     case VK_LEFT:
       if (view == LVS_REPORT) {
         ScrollTo(window, s.scrollX - 8, s.scrollY);
@@ -1253,11 +1287,20 @@ void MoveFocusByKey(HWND window, WPARAM key) {
       }
       next = view == LVS_LIST ? current + across : current + 1;
       break;
-    case VK_PRIOR: next = current - page; break;
-    case VK_NEXT: next = current + page; break;
-    case VK_HOME: next = 0; break;
-    case VK_END: next = Count(s) - 1; break;
-    default: return;
+    case VK_PRIOR:
+      next = current - page;
+      break;
+    case VK_NEXT:
+      next = current + page;
+      break;
+    case VK_HOME:
+      next = 0;
+      break;
+    case VK_END:
+      next = Count(s) - 1;
+      break;
+    default:
+      return;
   }
   next = std::clamp(next, 0, Count(s) - 1);
   if (focus >= 0 && next == focus && (s.items[static_cast<size_t>(focus)].state & LVIS_SELECTED)) return;
@@ -1364,14 +1407,16 @@ void OnButtonDown(HWND window, POINT pt, bool right, bool twice) {
   s = Find(window);
   if (!s) return;
   const bool wasFocusedSelection =
-      ValidItem(*s, item) && (s->items[static_cast<size_t>(item)].state & (LVIS_FOCUSED | LVIS_SELECTED)) ==
-                                 (LVIS_FOCUSED | LVIS_SELECTED);
+      ValidItem(*s, item) &&
+      (s->items[static_cast<size_t>(item)].state & (LVIS_FOCUSED | LVIS_SELECTED)) == (LVIS_FOCUSED | LVIS_SELECTED);
   KillTimer(window, kEditTimer);
   s->editArmed = false;
   if (item >= 0) {
     const bool selected = s->items[static_cast<size_t>(item)].state & LVIS_SELECTED;
-    if (!(right && selected)) SelectByUser(window, item, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0);
-    else SetState(window, item, LVIS_FOCUSED, LVIS_FOCUSED);
+    if (!(right && selected))
+      SelectByUser(window, item, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0);
+    else
+      SetState(window, item, LVIS_FOCUSED, LVIS_FOCUSED);
   } else if (!(GetKeyState(VK_CONTROL) < 0)) {
     // A press on empty space clears the selection.
     for (int i = 0; ListState* now = Find(window); ++i) {
@@ -1382,10 +1427,12 @@ void OnButtonDown(HWND window, POINT pt, bool right, bool twice) {
   s = Find(window);
   if (!s) return;
   s->clickedItem = item;
-  s->editArmed = !right && !twice && wasFocusedSelection && (flags & LVHT_ONITEMLABEL) &&
-                 (StyleOf(window) & LVS_EDITLABELS);
-  if (right) s->rightDown = true;
-  else s->leftDown = true;
+  s->editArmed =
+      !right && !twice && wasFocusedSelection && (flags & LVHT_ONITEMLABEL) && (StyleOf(window) & LVS_EDITLABELS);
+  if (right)
+    s->rightDown = true;
+  else
+    s->leftDown = true;
   if (twice) {
     s->leftDown = false;
     NotifyActivate(window, right ? NM_RDBLCLK : NM_DBLCLK, pt);
@@ -1422,7 +1469,9 @@ LRESULT OnHeaderNotify(HWND window, NMHDR* header) {
   if (!s || header->hwndFrom != s->header) return 0;
   auto* n = reinterpret_cast<NMHEADERA*>(header);
   HWND parent = GetParent(window);
-  auto forward = [&]() { return parent ? SendMessageA(parent, WM_NOTIFY, header->idFrom, reinterpret_cast<LPARAM>(header)) : 0; };
+  auto forward = [&]() {
+    return parent ? SendMessageA(parent, WM_NOTIFY, header->idFrom, reinterpret_cast<LPARAM>(header)) : 0;
+  };
   switch (header->code) {
     case HDN_ITEMCHANGING:
     case HDN_BEGINTRACK:
@@ -1681,10 +1730,18 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       if (!r || !ValidItem(States()[window], item)) return FALSE;
       const Parts p = ItemParts(window, item);
       switch (r->left) {
-        case LVIR_ICON: *r = p.icon; break;
-        case LVIR_LABEL: *r = p.label; break;
-        case LVIR_SELECTBOUNDS: *r = RECT{p.icon.left, p.bounds.top, p.label.right, p.bounds.bottom}; break;
-        default: *r = p.bounds; break;
+        case LVIR_ICON:
+          *r = p.icon;
+          break;
+        case LVIR_LABEL:
+          *r = p.label;
+          break;
+        case LVIR_SELECTBOUNDS:
+          *r = RECT{p.icon.left, p.bounds.top, p.label.right, p.bounds.bottom};
+          break;
+        default:
+          *r = p.bounds;
+          break;
       }
       return TRUE;
     }
@@ -1717,9 +1774,8 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       const int item = static_cast<int>(wParam);
       const int view = ViewOf(window);
       if (!ValidItem(s, item) || (view != LVS_ICON && view != LVS_SMALLICON)) return FALSE;
-      POINT p = message == LVM_SETITEMPOSITION
-                    ? POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}
-                    : (lParam ? *reinterpret_cast<const POINT*>(lParam) : POINT{0, 0});
+      POINT p = message == LVM_SETITEMPOSITION ? POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}
+                                               : (lParam ? *reinterpret_cast<const POINT*>(lParam) : POINT{0, 0});
       Item& it = s.items[static_cast<size_t>(item)];
       it.position = POINT{p.x + s.scrollX, p.y + s.scrollY - ClientArea(window).top};
       it.placed = true;
@@ -1759,7 +1815,8 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       auto* info = reinterpret_cast<LVHITTESTINFO*>(lParam);
       if (!info) return -1;
       info->iItem = HitTest(window, info->pt, info->flags, &info->iSubItem);
-      if (info->iItem < 0) info->iSubItem = -1;
+      if (info->iItem < 0)
+        info->iSubItem = -1;
       else if (ViewOf(window) == LVS_REPORT && info->iSubItem >= 0)
         info->iSubItem = States()[window].columns[static_cast<size_t>(info->iSubItem)].subItem;
       return info->iItem;
@@ -1880,7 +1937,7 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       if (ViewOf(window) == LVS_LIST) return ListCellWidth(window);
       const int column = static_cast<int>(wParam);
       return column >= 0 && column < static_cast<int>(s.columns.size()) ? s.columns[static_cast<size_t>(column)].width
-                                                                         : 0;
+                                                                        : 0;
     }
     case LVM_SETCOLUMNWIDTH:
       return SetColumnWidth(window, static_cast<int>(wParam), static_cast<int>(static_cast<short>(LOWORD(lParam))));

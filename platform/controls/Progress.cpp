@@ -6,8 +6,8 @@
 
 #include "platform/controls/ControlSupport.h"
 #include "platform/graphics/Gdi.h"
-#include "platform/windowing/Paint.h"
 #include "platform/system/Resources.h"
+#include "platform/windowing/Paint.h"
 #include "platform/windowing/Window.h"
 #include "platform/windowing/WindowRects.h"
 
@@ -79,8 +79,10 @@ void Paint(HWND window, HDC dc) {
   if (filled <= 0) return;
   if (style & PBS_SMOOTH) {
     RECT bar = r;
-    if (vertical) bar.top = r.bottom - filled;
-    else bar.right = r.left + filled;
+    if (vertical)
+      bar.top = r.bottom - filled;
+    else
+      bar.right = r.left + filled;
     FillColour(dc, bar, s.bar, COLOR_HIGHLIGHT);
     return;
   }

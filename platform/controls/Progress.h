@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/controls/CommonControls.h"
-#include "platform/windowing/WinMessages.h"
 #include "platform/system/WinTypes.h"
+#include "platform/windowing/WinMessages.h"
 
 #define PBS_SMOOTH 0x01
 #define PBS_VERTICAL 0x04

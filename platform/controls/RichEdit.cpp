@@ -10,11 +10,11 @@
 
 #include "platform/controls/ControlSupport.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/system/Resources.h"
 #include "platform/windowing/Clipboard.h"
 #include "platform/windowing/DialogStyles.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/Paint.h"
-#include "platform/system/Resources.h"
 #include "platform/windowing/Window.h"
 
 namespace orv::platform {
@@ -92,8 +92,8 @@ LOGFONTA CurrentFont(HWND window) {
 DWORD GetFormat(HWND window, CHARFORMATA* cf) {
   const RichState& s = States()[window];
   const LOGFONTA lf = CurrentFont(window);
-  const DWORD mask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED | CFM_CHARSET |
-                     CFM_OFFSET | CFM_FACE | CFM_COLOR | CFM_SIZE;
+  const DWORD mask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED | CFM_CHARSET | CFM_OFFSET |
+                     CFM_FACE | CFM_COLOR | CFM_SIZE;
   cf->dwMask = mask;
   cf->dwEffects = (lf.lfWeight >= FW_BOLD ? CFE_BOLD : 0) | (lf.lfItalic ? CFE_ITALIC : 0) |
                   (lf.lfUnderline ? CFE_UNDERLINE : 0) | (lf.lfStrikeOut ? CFE_STRIKEOUT : 0) |
@@ -155,8 +155,7 @@ LRESULT CALLBACK RichEditProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     filter.wParam = wParam;
     filter.lParam = lParam;
     HWND parent = GetParent(window);
-    if (parent && SendMessageA(parent, WM_NOTIFY, filter.nmhdr.idFrom, reinterpret_cast<LPARAM>(&filter)))
-      return 0;
+    if (parent && SendMessageA(parent, WM_NOTIFY, filter.nmhdr.idFrom, reinterpret_cast<LPARAM>(&filter))) return 0;
     if (!IsWindow(window)) return 0;
     message = filter.msg;
     wParam = filter.wParam;
@@ -214,8 +213,10 @@ LRESULT CALLBACK RichEditProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case EM_EXSETSEL: {
       const auto* range = reinterpret_cast<const CHARRANGE*>(lParam);
       if (!range) return Selection(window).cpMax;
-      if (range->cpMin < 0) Core(window, EM_SETSEL, static_cast<WPARAM>(-1), 0);
-      else Core(window, EM_SETSEL, static_cast<WPARAM>(range->cpMin), range->cpMax);
+      if (range->cpMin < 0)
+        Core(window, EM_SETSEL, static_cast<WPARAM>(-1), 0);
+      else
+        Core(window, EM_SETSEL, static_cast<WPARAM>(range->cpMin), range->cpMax);
       return Selection(window).cpMax;
     }
     case EM_LIMITTEXT:

@@ -5,8 +5,8 @@
 
 #include "platform/controls/CommonControls.h"
 #include "platform/graphics/Font.h"
-#include "platform/windowing/WinMessages.h"
 #include "platform/system/WinTypes.h"
+#include "platform/windowing/WinMessages.h"
 
 #define EM_CANPASTE (WM_USER + 50)
 #define EM_EXGETSEL (WM_USER + 52)

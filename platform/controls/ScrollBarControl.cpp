@@ -5,12 +5,12 @@
 
 #include "platform/controls/ControlSupport.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/system/Resources.h"
 #include "platform/windowing/DialogStyles.h"
 #include "platform/windowing/Input.h"
 #include "platform/windowing/Keyboard.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/Paint.h"
-#include "platform/system/Resources.h"
 #include "platform/windowing/ScrollBar.h"
 #include "platform/windowing/Window.h"
 #include "platform/windowing/WindowActivation.h"
@@ -113,11 +113,12 @@ void Paint(HWND window, HDC dc) {
   const UINT firstOff = (!canScroll || (s.disabledArrows & ESB_DISABLE_UP)) ? DFCS_INACTIVE : 0;
   const UINT lastOff = (!canScroll || (s.disabledArrows & ESB_DISABLE_DOWN)) ? DFCS_INACTIVE : 0;
   RECT first = Along(window, 0, p.arrow), last = Along(window, p.length - p.arrow, p.length);
-  DrawFrameControl(dc, &first, DFC_SCROLL,
-                   (vertical ? DFCS_SCROLLUP : DFCS_SCROLLLEFT) | firstOff | (s.pressed == SB_LINEUP ? DFCS_PUSHED : 0));
-  DrawFrameControl(dc, &last, DFC_SCROLL,
-                   (vertical ? DFCS_SCROLLDOWN : DFCS_SCROLLRIGHT) | lastOff |
-                       (s.pressed == SB_LINEDOWN ? DFCS_PUSHED : 0));
+  DrawFrameControl(
+      dc, &first, DFC_SCROLL,
+      (vertical ? DFCS_SCROLLUP : DFCS_SCROLLLEFT) | firstOff | (s.pressed == SB_LINEUP ? DFCS_PUSHED : 0));
+  DrawFrameControl(
+      dc, &last, DFC_SCROLL,
+      (vertical ? DFCS_SCROLLDOWN : DFCS_SCROLLRIGHT) | lastOff | (s.pressed == SB_LINEDOWN ? DFCS_PUSHED : 0));
   RECT track = Along(window, p.arrow, p.length - p.arrow);
   HBRUSH brush = ControlColour(window, dc, WM_CTLCOLORSCROLLBAR);
   FillRect(dc, &track, brush ? brush : GetSysColorBrush(COLOR_SCROLLBAR));
@@ -224,15 +225,32 @@ int KeyCode(HWND window, WPARAM key) {
   const bool vertical = Vertical(window);
   int code = -1;
   switch (key) {
-    case VK_UP: code = vertical ? SB_LINEUP : -1; break;
-    case VK_DOWN: code = vertical ? SB_LINEDOWN : -1; break;
-    case VK_LEFT: code = vertical ? -1 : SB_LINELEFT; break;
-    case VK_RIGHT: code = vertical ? -1 : SB_LINERIGHT; break;
-    case VK_PRIOR: code = SB_PAGEUP; break;
-    case VK_NEXT: code = SB_PAGEDOWN; break;
-    case VK_HOME: code = SB_TOP; break;
-    case VK_END: code = SB_BOTTOM; break;
-    default: break;
+    case VK_UP:
+      code = vertical ? SB_LINEUP : -1;
+      break;
+    case VK_DOWN:
+      code = vertical ? SB_LINEDOWN : -1;
+      break;
+    case VK_LEFT:
+      code = vertical ? -1 : SB_LINELEFT;
+      break;
+    case VK_RIGHT:
+      code = vertical ? -1 : SB_LINERIGHT;
+      break;
+    case VK_PRIOR:
+      code = SB_PAGEUP;
+      break;
+    case VK_NEXT:
+      code = SB_PAGEDOWN;
+      break;
+    case VK_HOME:
+      code = SB_TOP;
+      break;
+    case VK_END:
+      code = SB_BOTTOM;
+      break;
+    default:
+      break;
   }
   return code;
 }

@@ -4,10 +4,10 @@
 #include "platform/controls/ControlSupport.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/TextDraw.h"
+#include "platform/system/Resources.h"
 #include "platform/windowing/DialogStyles.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/Paint.h"
-#include "platform/system/Resources.h"
 #include "platform/windowing/Window.h"
 
 namespace orv::platform {
@@ -47,16 +47,18 @@ void PaintStatic(HWND window, HDC dc) {
     case SS_GRAYRECT:
     case SS_WHITERECT: {
       // The rectangles take the frame colours of the 3D look, as Windows draws them.
-      const int colour = type == SS_BLACKRECT ? COLOR_WINDOWFRAME : type == SS_GRAYRECT ? COLOR_BTNSHADOW
-                                                                                        : COLOR_WINDOW;
+      const int colour = type == SS_BLACKRECT  ? COLOR_WINDOWFRAME
+                         : type == SS_GRAYRECT ? COLOR_BTNSHADOW
+                                               : COLOR_WINDOW;
       FillRect(dc, &r, GetSysColorBrush(colour));
       return;
     }
     case SS_BLACKFRAME:
     case SS_GRAYFRAME:
     case SS_WHITEFRAME: {
-      const int colour = type == SS_BLACKFRAME ? COLOR_WINDOWFRAME : type == SS_GRAYFRAME ? COLOR_BTNSHADOW
-                                                                                          : COLOR_WINDOW;
+      const int colour = type == SS_BLACKFRAME  ? COLOR_WINDOWFRAME
+                         : type == SS_GRAYFRAME ? COLOR_BTNSHADOW
+                                                : COLOR_WINDOW;
       HBRUSH brush = GetSysColorBrush(colour);
       RECT edges[4] = {{r.left, r.top, r.right, r.top + 1},
                        {r.left, r.bottom - 1, r.right, r.bottom},
@@ -90,8 +92,10 @@ void PaintStatic(HWND window, HDC dc) {
   if (type != SS_LEFT && type != SS_CENTER && type != SS_RIGHT && type != SS_SIMPLE && type != SS_LEFTNOWORDWRAP)
     return;
   UINT format = type == SS_CENTER ? DT_CENTER : type == SS_RIGHT ? DT_RIGHT : DT_LEFT;
-  if (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT) format |= DT_WORDBREAK | DT_EXPANDTABS;
-  else format |= DT_SINGLELINE;
+  if (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT)
+    format |= DT_WORDBREAK | DT_EXPANDTABS;
+  else
+    format |= DT_SINGLELINE;
   if (style & SS_NOPREFIX) format |= DT_NOPREFIX;
   HGDIOBJ oldFont = SelectObject(dc, FontOr(s.font));
   SetBkMode(dc, TRANSPARENT);
@@ -118,8 +122,10 @@ LRESULT CALLBACK StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       // An icon or bitmap static names its image as its text ("#id" or a name).
       if ((type == SS_ICON || type == SS_BITMAP) && cs->lpszName && cs->lpszName[0]) {
         LPCSTR name = cs->lpszName[0] == '#' ? MAKEINTRESOURCE(std::atoi(cs->lpszName + 1)) : cs->lpszName;
-        if (type == SS_ICON) States()[window].image = LoadIconA(cs->hInstance, name);
-        else States()[window].image = LoadBitmapA(cs->hInstance, name);
+        if (type == SS_ICON)
+          States()[window].image = LoadIconA(cs->hInstance, name);
+        else
+          States()[window].image = LoadBitmapA(cs->hInstance, name);
         LRESULT result = DefWindowProcA(window, message, wParam, lParam);
         SetWindowTextA(window, "");
         return result;

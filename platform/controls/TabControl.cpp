@@ -13,11 +13,11 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/TextDraw.h"
 #include "platform/graphics/TextOut.h"
+#include "platform/system/Resources.h"
 #include "platform/windowing/DialogStyles.h"
 #include "platform/windowing/Keyboard.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/Paint.h"
-#include "platform/system/Resources.h"
 #include "platform/windowing/Window.h"
 #include "platform/windowing/WindowActivation.h"
 #include "platform/windowing/WindowRects.h"
@@ -225,8 +225,10 @@ LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     case WM_KEYDOWN: {
       const int current = States()[window].current;
-      if (wParam == VK_LEFT) Choose(window, current - 1);
-      else if (wParam == VK_RIGHT) Choose(window, current + 1);
+      if (wParam == VK_LEFT)
+        Choose(window, current - 1);
+      else if (wParam == VK_RIGHT)
+        Choose(window, current + 1);
       return 0;
     }
     case TCM_GETITEMCOUNT:
@@ -248,8 +250,10 @@ LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wParam, LPARAM
       const int at = static_cast<int>(wParam);
       if (at < 0 || at >= static_cast<int>(s.items.size())) return FALSE;
       s.items.erase(s.items.begin() + at);
-      if (s.current == at) s.current = -1;
-      else if (s.current > at) --s.current;
+      if (s.current == at)
+        s.current = -1;
+      else if (s.current > at)
+        --s.current;
       InvalidateRect(window, nullptr, TRUE);
       return TRUE;
     }

@@ -2,9 +2,9 @@
 // values. One row of tabs; TCS_MULTILINE, TCS_BUTTONS, image lists and tool tips are accepted and not shown.
 #pragma once
 
+#include "platform/system/WinTypes.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/WinMessages.h"
-#include "platform/system/WinTypes.h"
 
 #define WC_TABCONTROLA "SysTabControl32"
 #define WC_TABCONTROL WC_TABCONTROLA
@@ -121,5 +121,6 @@ inline void TabCtrl_AdjustRect(HWND tab, BOOL larger, RECT* rect) {
   SendMessageA(tab, TCM_ADJUSTRECT, static_cast<WPARAM>(larger), reinterpret_cast<LPARAM>(rect));
 }
 inline BOOL TabCtrl_GetItemRect(HWND tab, int item, RECT* rect) {
-  return static_cast<BOOL>(SendMessageA(tab, TCM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(rect)));
+  return static_cast<BOOL>(
+      SendMessageA(tab, TCM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(rect)));
 }

@@ -12,10 +12,10 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/TextDraw.h"
 #include "platform/system/Clock.h"
+#include "platform/system/Resources.h"
 #include "platform/windowing/Input.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/Paint.h"
-#include "platform/system/Resources.h"
 #include "platform/windowing/Window.h"
 #include "platform/windowing/WindowActivation.h"
 #include "platform/windowing/WindowRects.h"
@@ -46,9 +46,9 @@ struct Tool {
 struct TipState {
   std::vector<Tool> tools;
   bool active = true;
-  int current = -1;       // the tool under the pointer
+  int current = -1;  // the tool under the pointer
   bool shown = false;
-  bool suppressed = false;  // a click on the current tool: no tip until the pointer leaves it
+  bool suppressed = false;                      // a click on the current tool: no tip until the pointer leaves it
   int initial = -1, autopop = -1, reshow = -1;  // -1: from the double-click time
   int maxWidth = -1;
   COLORREF background = CLR_DEFAULT, foreground = CLR_DEFAULT;
@@ -110,8 +110,10 @@ void SetText(Tool& t, LPSTR text) {
   t.stringId = 0;
   t.text.clear();
   if (t.callback || !text) return;
-  if (IS_INTRESOURCE(text)) t.stringId = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(text));
-  else t.text = text;
+  if (IS_INTRESOURCE(text))
+    t.stringId = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(text));
+  else
+    t.text = text;
 }
 
 bool ReadTool(const TOOLINFOA* ti, Tool& t) {
@@ -171,11 +173,14 @@ std::string TextOf(HWND tip, int index) {
   info.lParam = t.lParam;
   Notify(tip, t, TTN_GETDISPINFOA, &info.hdr);
   std::string text;
-  if (!info.lpszText || info.lpszText == LPSTR_TEXTCALLBACKA) text.clear();
-  else if (info.lpszText == info.szText) text.assign(info.szText, strnlen(info.szText, sizeof info.szText));
+  if (!info.lpszText || info.lpszText == LPSTR_TEXTCALLBACKA)
+    text.clear();
+  else if (info.lpszText == info.szText)
+    text.assign(info.szText, strnlen(info.szText, sizeof info.szText));
   else if (IS_INTRESOURCE(info.lpszText))
     text = StringOf(info.hinst, static_cast<UINT>(reinterpret_cast<ULONG_PTR>(info.lpszText)));
-  else text = info.lpszText;
+  else
+    text = info.lpszText;
   // The owner may have removed the tool while answering.
   TipState& s = States()[tip];
   const int again = FindTool(s, t.hwnd, t.id);
@@ -190,8 +195,10 @@ std::string TextOf(HWND tip, int index) {
 std::string WithoutPrefixes(const std::string& text) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&' && i + 1 < text.size()) ++i;
-    else if (text[i] == '&') continue;
+    if (text[i] == '&' && i + 1 < text.size())
+      ++i;
+    else if (text[i] == '&')
+      continue;
     out.push_back(text[i]);
   }
   return out;
@@ -199,9 +206,7 @@ std::string WithoutPrefixes(const std::string& text) {
 
 HFONT TipFont(const TipState& s) { return s.font ? s.font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
-UINT TextFormat(const TipState& s) {
-  return DT_NOPREFIX | (s.maxWidth >= 0 ? DT_WORDBREAK : DT_SINGLELINE);
-}
+UINT TextFormat(const TipState& s) { return DT_NOPREFIX | (s.maxWidth >= 0 ? DT_WORDBREAK : DT_SINGLELINE); }
 
 SIZE TipSize(HWND tip, const TipState& s) {
   HDC dc = GetDC(tip);
@@ -328,8 +333,8 @@ void WatchWindow(HWND tip, HWND window) {
   // A record whose window no longer runs our procedure is left from a window system that was reset.
   if (it == all.end() || GetWindowLongPtrA(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(ToolWindowProc)) {
     Subclass record;
-    record.original = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ToolWindowProc)));
+    record.original =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ToolWindowProc)));
     it = all.insert_or_assign(window, record).first;
   }
   if (std::find(it->second.tips.begin(), it->second.tips.end(), tip) == it->second.tips.end())
@@ -346,8 +351,7 @@ void UnwatchWindow(HWND tip, HWND window) {
   auto& tips = it->second.tips;
   tips.erase(std::remove(tips.begin(), tips.end(), tip), tips.end());
   if (!tips.empty()) return;
-  if (IsWindow(window) &&
-      GetWindowLongPtrA(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(ToolWindowProc)) {
+  if (IsWindow(window) && GetWindowLongPtrA(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(ToolWindowProc)) {
     SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(it->second.original));
     all.erase(it);
   }
@@ -393,8 +397,10 @@ BOOL AddTool(HWND tip, const TOOLINFOA* ti) {
   if (!ReadTool(ti, t)) return FALSE;
   TipState& s = States()[tip];
   const int existing = FindTool(s, t.hwnd, t.id);
-  if (existing >= 0) s.tools[static_cast<size_t>(existing)] = t;
-  else s.tools.push_back(t);
+  if (existing >= 0)
+    s.tools[static_cast<size_t>(existing)] = t;
+  else
+    s.tools.push_back(t);
   if (t.flags & TTF_SUBCLASS) WatchWindow(tip, ToolWindow(t));
   return TRUE;
 }
@@ -444,9 +450,9 @@ LRESULT CALLBACK ToolTipProc(HWND tip, UINT message, WPARAM wParam, LPARAM lPara
     case WM_NCCREATE: {
       States()[tip] = TipState{};
       // A tip is always a pop-up tool window on top, never active, whatever its creator asked.
-      SetWindowLongA(tip, GWL_STYLE, static_cast<LONG>((GetWindowLongA(tip, GWL_STYLE) & ~(WS_CHILD | WS_CAPTION |
-                                                                                          WS_THICKFRAME)) |
-                                                       WS_POPUP));
+      SetWindowLongA(
+          tip, GWL_STYLE,
+          static_cast<LONG>((GetWindowLongA(tip, GWL_STYLE) & ~(WS_CHILD | WS_CAPTION | WS_THICKFRAME)) | WS_POPUP));
       SetWindowLongA(tip, GWL_EXSTYLE,
                      GetWindowLongA(tip, GWL_EXSTYLE) | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TOPMOST);
       return DefWindowProcA(tip, message, wParam, lParam);
@@ -477,8 +483,10 @@ LRESULT CALLBACK ToolTipProc(HWND tip, UINT message, WPARAM wParam, LPARAM lPara
       return reinterpret_cast<LRESULT>(States()[tip].font);
     case WM_TIMER:
       KillTimer(tip, wParam);
-      if (wParam == kShowTimer) Show(tip);
-      else if (wParam == kPopTimer) Hide(tip);
+      if (wParam == kShowTimer)
+        Show(tip);
+      else if (wParam == kPopTimer)
+        Hide(tip);
       return 0;
     case TTM_ACTIVATE:
       States()[tip].active = wParam != 0;

@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "platform/controls/CommonControls.h"
-#include "platform/windowing/WinMessages.h"
 #include "platform/system/WinTypes.h"
+#include "platform/windowing/WinMessages.h"
 
 // A tool whose text the owner gives on request (TTN_GETDISPINFO).
 #ifndef LPSTR_TEXTCALLBACKA

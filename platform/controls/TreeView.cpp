@@ -14,14 +14,14 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/TextDraw.h"
 #include "platform/graphics/TextOut.h"
+#include "platform/system/Resources.h"
+#include "platform/system/Text.h"
 #include "platform/windowing/DialogStyles.h"
 #include "platform/windowing/Input.h"
 #include "platform/windowing/Keyboard.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/Paint.h"
-#include "platform/system/Resources.h"
 #include "platform/windowing/ScrollBar.h"
-#include "platform/system/Text.h"
 #include "platform/windowing/Window.h"
 #include "platform/windowing/WindowActivation.h"
 #include "platform/windowing/WindowRects.h"
@@ -330,8 +330,10 @@ void ScrollIntoView(HWND window, HTREEITEM h) {
   const int row = RowOf(Rows(t), h);
   if (row < 0) return;
   const int visible = std::max(1, VisibleRows(window));
-  if (row < t.top) ScrollTo(window, row, t.scrollX);
-  else if (row >= t.top + visible) ScrollTo(window, row - visible + 1, t.scrollX);
+  if (row < t.top)
+    ScrollTo(window, row, t.scrollX);
+  else if (row >= t.top + visible)
+    ScrollTo(window, row - visible + 1, t.scrollX);
 }
 
 // Expanding
@@ -484,7 +486,8 @@ void DeleteItem(HWND window, HTREEITEM h, bool keepItem) {
   Item* item = Find(t, h);
   if (!item) return;
   if (t.edit && t.editItem && IsWithin(t, t.editItem, h)) SendMessageA(window, TVM_ENDEDITLABELNOW, TRUE, 0);
-  const std::vector<HTREEITEM> kids = Find(TreeOf(window), h) ? Find(TreeOf(window), h)->kids : std::vector<HTREEITEM>();
+  const std::vector<HTREEITEM> kids =
+      Find(TreeOf(window), h) ? Find(TreeOf(window), h)->kids : std::vector<HTREEITEM>();
   for (HTREEITEM kid : kids) DeleteItem(window, kid, false);
   if (keepItem) return;
   Tree& now = TreeOf(window);
@@ -494,9 +497,12 @@ void DeleteItem(HWND window, HTREEITEM h, bool keepItem) {
     std::vector<HTREEITEM>& siblings = Siblings(now, Find(now, h)->parent);
     auto self = std::find(siblings.begin(), siblings.end(), h);
     HTREEITEM next = nullptr;
-    if (self != siblings.end() && self + 1 != siblings.end()) next = *(self + 1);
-    else if (self != siblings.begin() && self != siblings.end()) next = *(self - 1);
-    else next = Find(now, h)->parent;
+    if (self != siblings.end() && self + 1 != siblings.end())
+      next = *(self + 1);
+    else if (self != siblings.begin() && self != siblings.end())
+      next = *(self - 1);
+    else
+      next = Find(now, h)->parent;
     if (!Select(window, next, TVC_UNKNOWN)) {
       Tree& again = TreeOf(window);
       if (Item* old = Find(again, again.caret)) old->state &= ~TVIS_SELECTED;
@@ -537,8 +543,8 @@ void SortLevel(HWND window, HTREEITEM parent, bool recurse, const TVSORTCB* call
   std::vector<HTREEITEM> level = Siblings(t, parent);
   if (callback && callback->lpfnCompare) {
     std::stable_sort(level.begin(), level.end(), [&](HTREEITEM a, HTREEITEM b) {
-      return callback->lpfnCompare(Find(TreeOf(window), a)->lParam, Find(TreeOf(window), b)->lParam,
-                                   callback->lParam) < 0;
+      return callback->lpfnCompare(Find(TreeOf(window), a)->lParam, Find(TreeOf(window), b)->lParam, callback->lParam) <
+             0;
     });
   } else {
     std::vector<std::pair<std::string, HTREEITEM>> keyed;
@@ -619,14 +625,20 @@ HTREEITEM HitTest(HWND window, POINT p, UINT* flags) {
   }
   const Row& row = rows[static_cast<size_t>(index)];
   const Parts parts = PartsOf(window, row);
-  const bool button = (StyleOf(window) & TVS_HASBUTTONS) && (row.depth > 0 || RootColumns(window)) &&
-                      HasChildren(window, row.item);
-  if (p.x < parts.column) f = TVHT_ONITEMINDENT;
-  else if (p.x < parts.level) f = button ? TVHT_ONITEMBUTTON : TVHT_ONITEMINDENT;
-  else if (p.x < parts.stateRight) f = TVHT_ONITEMSTATEICON;
-  else if (p.x < parts.imageRight) f = TVHT_ONITEMICON;
-  else if (p.x < parts.labelRight) f = TVHT_ONITEMLABEL;
-  else f = TVHT_ONITEMRIGHT;
+  const bool button =
+      (StyleOf(window) & TVS_HASBUTTONS) && (row.depth > 0 || RootColumns(window)) && HasChildren(window, row.item);
+  if (p.x < parts.column)
+    f = TVHT_ONITEMINDENT;
+  else if (p.x < parts.level)
+    f = button ? TVHT_ONITEMBUTTON : TVHT_ONITEMINDENT;
+  else if (p.x < parts.stateRight)
+    f = TVHT_ONITEMSTATEICON;
+  else if (p.x < parts.imageRight)
+    f = TVHT_ONITEMICON;
+  else if (p.x < parts.labelRight)
+    f = TVHT_ONITEMLABEL;
+  else
+    f = TVHT_ONITEMRIGHT;
   if (flags) *flags = f;
   return row.item;
 }
@@ -807,8 +819,7 @@ void PaintRow(HWND window, HDC dc, const Row& row, int y, int height) {
       ImageList_Draw(t.normal, image, dc, parts.imageLeft, y + (height - cy) / 2, ILD_TRANSPARENT | overlay);
   }
   RECT label{parts.labelLeft, y, parts.labelRight, y + height};
-  const bool highlighted = (selected && (t.focused || (style & TVS_SHOWSELALWAYS))) ||
-                           (item->state & TVIS_DROPHILITED);
+  const bool highlighted = (selected && (t.focused || (style & TVS_SHOWSELALWAYS))) || (item->state & TVIS_DROPHILITED);
   COLORREF text = Colour(t.foreground, COLOR_WINDOWTEXT);
   if (highlighted) {
     const bool active = t.focused || (item->state & TVIS_DROPHILITED);
@@ -886,13 +897,17 @@ void KeyDown(HWND window, WPARAM key) {
       go(current + page);
       break;
     case VK_LEFT:
-      if ((item->state & TVIS_EXPANDED) && HasChildren(window, t.caret)) Expand(window, t.caret, TVE_COLLAPSE, false);
-      else if (item->parent) Select(window, item->parent, TVC_BYKEYBOARD);
+      if ((item->state & TVIS_EXPANDED) && HasChildren(window, t.caret))
+        Expand(window, t.caret, TVE_COLLAPSE, false);
+      else if (item->parent)
+        Select(window, item->parent, TVC_BYKEYBOARD);
       break;
     case VK_RIGHT:
       if (!HasChildren(window, t.caret)) break;
-      if (!(item->state & TVIS_EXPANDED)) Expand(window, t.caret, TVE_EXPAND, false);
-      else if (!item->kids.empty()) Select(window, item->kids.front(), TVC_BYKEYBOARD);
+      if (!(item->state & TVIS_EXPANDED))
+        Expand(window, t.caret, TVE_EXPAND, false);
+      else if (!item->kids.empty())
+        Select(window, item->kids.front(), TVC_BYKEYBOARD);
       break;
     case VK_ADD:
       Expand(window, t.caret, TVE_EXPAND, false);
@@ -943,8 +958,10 @@ void ButtonDown(HWND window, POINT p) {
   } else if ((flags & (TVHT_ONITEMICON | TVHT_ONITEMLABEL | TVHT_ONITEMSTATEICON)) ||
              ((flags & TVHT_ONITEMRIGHT) && (style & TVS_FULLROWSELECT))) {
     // A second click on the selected label starts editing it, unless it becomes a double click.
-    if (h == now.caret && (flags & TVHT_ONITEMLABEL) && (style & TVS_EDITLABELS)) now.editOnRelease = true;
-    else Select(window, h, TVC_BYMOUSE);
+    if (h == now.caret && (flags & TVHT_ONITEMLABEL) && (style & TVS_EDITLABELS))
+      now.editOnRelease = true;
+    else
+      Select(window, h, TVC_BYMOUSE);
   }
 }
 
@@ -1018,8 +1035,10 @@ void Scroll(HWND window, int bar, WORD code) {
       return;
   }
   pos = std::max(0, pos);
-  if (vertical) ScrollTo(window, pos, t.scrollX);
-  else ScrollTo(window, t.top, pos);
+  if (vertical)
+    ScrollTo(window, pos, t.scrollX);
+  else
+    ScrollTo(window, t.top, pos);
 }
 
 // Items in and out
@@ -1287,8 +1306,9 @@ LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       return 0;
     case TVM_GETIMAGELIST: {
       const Tree& t = TreeOf(window);
-      return reinterpret_cast<LRESULT>(wParam == TVSIL_STATE ? t.stateList : wParam == TVSIL_NORMAL ? t.normal
-                                                                                                    : nullptr);
+      return reinterpret_cast<LRESULT>(wParam == TVSIL_STATE    ? t.stateList
+                                       : wParam == TVSIL_NORMAL ? t.normal
+                                                                : nullptr);
     }
     case TVM_SETIMAGELIST: {
       Tree& t = TreeOf(window);

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/controls/CommonControls.h"
-#include "platform/windowing/WinMessages.h"
 #include "platform/system/WinTypes.h"
+#include "platform/windowing/WinMessages.h"
 
 // Styles
 #define TVS_HASBUTTONS 0x0001

@@ -2,8 +2,8 @@
 #include <cstdlib>
 
 #include "platform/display/HeadlessDisplay.h"
-#include "platform/windowing/DisplayBackend.h"
 #include "platform/display/X11Display.h"
+#include "platform/windowing/DisplayBackend.h"
 
 namespace orv::platform {
 

@@ -12,10 +12,10 @@ namespace orv::platform {
 
 struct MessageBoxRecord {
   HWND owner = nullptr;
-  std::string text;     // code page 1254, as the program gave it
-  std::string caption;  // "Error" when the program gave none
-  UINT type = 0;        // the MB_* flags
-  int answer = 0;       // the ID* value returned
+  std::string text;       // code page 1254, as the program gave it
+  std::string caption;    // "Error" when the program gave none
+  UINT type = 0;          // the MB_* flags
+  int answer = 0;         // the ID* value returned
   bool scripted = false;  // false when no scripted answer was waiting and the safe answer was returned
 };
 

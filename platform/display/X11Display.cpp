@@ -12,16 +12,16 @@
 
 #include "platform/graphics/Icons.h"
 #include "platform/graphics/Surface.h"
-#include "platform/windowing/Clipboard.h"
 #include "platform/system/CodePage.h"
-#include "platform/windowing/DropFiles.h"
+#include "platform/system/Resources.h"
+#include "platform/windowing/Clipboard.h"
 #include "platform/windowing/Cursor.h"
+#include "platform/windowing/DropFiles.h"
 #include "platform/windowing/Input.h"
 #include "platform/windowing/Keyboard.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/MessageBox.h"
 #include "platform/windowing/Paint.h"
-#include "platform/system/Resources.h"
 #include "platform/windowing/WindowActivation.h"
 #include "platform/windowing/WindowTable.h"
 
@@ -45,22 +45,54 @@ struct NamedKey {
   int vk;
 };
 constexpr NamedKey kNamedKeys[] = {
-    {XK_BackSpace, VK_BACK},     {XK_Tab, VK_TAB},           {XK_ISO_Left_Tab, VK_TAB},
-    {XK_Return, VK_RETURN},      {XK_KP_Enter, VK_RETURN},   {XK_Escape, VK_ESCAPE},
-    {XK_Delete, VK_DELETE},      {XK_KP_Delete, VK_DELETE},  {XK_Insert, VK_INSERT},
-    {XK_KP_Insert, VK_INSERT},   {XK_Home, VK_HOME},         {XK_KP_Home, VK_HOME},
-    {XK_End, VK_END},            {XK_KP_End, VK_END},        {XK_Prior, VK_PRIOR},
-    {XK_KP_Prior, VK_PRIOR},     {XK_Next, VK_NEXT},         {XK_KP_Next, VK_NEXT},
-    {XK_Left, VK_LEFT},          {XK_KP_Left, VK_LEFT},      {XK_Up, VK_UP},
-    {XK_KP_Up, VK_UP},           {XK_Right, VK_RIGHT},       {XK_KP_Right, VK_RIGHT},
-    {XK_Down, VK_DOWN},          {XK_KP_Down, VK_DOWN},      {XK_KP_Begin, VK_CLEAR},
-    {XK_Pause, VK_PAUSE},        {XK_Scroll_Lock, VK_SCROLL}, {XK_Print, VK_SNAPSHOT},
-    {XK_Num_Lock, VK_NUMLOCK},   {XK_Caps_Lock, VK_CAPITAL}, {XK_Shift_L, VK_LSHIFT},
-    {XK_Shift_R, VK_RSHIFT},     {XK_Control_L, VK_LCONTROL}, {XK_Control_R, VK_RCONTROL},
-    {XK_Alt_L, VK_LMENU},        {XK_Alt_R, VK_RMENU},       {XK_Meta_L, VK_LMENU},
-    {XK_Meta_R, VK_RMENU},       {XK_Super_L, VK_LWIN},      {XK_Super_R, VK_RWIN},
-    {XK_Menu, VK_APPS},          {XK_KP_Multiply, VK_MULTIPLY}, {XK_KP_Add, VK_ADD},
-    {XK_KP_Subtract, VK_SUBTRACT}, {XK_KP_Decimal, VK_DECIMAL}, {XK_KP_Separator, VK_DECIMAL},
+    {XK_BackSpace, VK_BACK},
+    {XK_Tab, VK_TAB},
+    {XK_ISO_Left_Tab, VK_TAB},
+    {XK_Return, VK_RETURN},
+    {XK_KP_Enter, VK_RETURN},
+    {XK_Escape, VK_ESCAPE},
+    {XK_Delete, VK_DELETE},
+    {XK_KP_Delete, VK_DELETE},
+    {XK_Insert, VK_INSERT},
+    {XK_KP_Insert, VK_INSERT},
+    {XK_Home, VK_HOME},
+    {XK_KP_Home, VK_HOME},
+    {XK_End, VK_END},
+    {XK_KP_End, VK_END},
+    {XK_Prior, VK_PRIOR},
+    {XK_KP_Prior, VK_PRIOR},
+    {XK_Next, VK_NEXT},
+    {XK_KP_Next, VK_NEXT},
+    {XK_Left, VK_LEFT},
+    {XK_KP_Left, VK_LEFT},
+    {XK_Up, VK_UP},
+    {XK_KP_Up, VK_UP},
+    {XK_Right, VK_RIGHT},
+    {XK_KP_Right, VK_RIGHT},
+    {XK_Down, VK_DOWN},
+    {XK_KP_Down, VK_DOWN},
+    {XK_KP_Begin, VK_CLEAR},
+    {XK_Pause, VK_PAUSE},
+    {XK_Scroll_Lock, VK_SCROLL},
+    {XK_Print, VK_SNAPSHOT},
+    {XK_Num_Lock, VK_NUMLOCK},
+    {XK_Caps_Lock, VK_CAPITAL},
+    {XK_Shift_L, VK_LSHIFT},
+    {XK_Shift_R, VK_RSHIFT},
+    {XK_Control_L, VK_LCONTROL},
+    {XK_Control_R, VK_RCONTROL},
+    {XK_Alt_L, VK_LMENU},
+    {XK_Alt_R, VK_RMENU},
+    {XK_Meta_L, VK_LMENU},
+    {XK_Meta_R, VK_RMENU},
+    {XK_Super_L, VK_LWIN},
+    {XK_Super_R, VK_RWIN},
+    {XK_Menu, VK_APPS},
+    {XK_KP_Multiply, VK_MULTIPLY},
+    {XK_KP_Add, VK_ADD},
+    {XK_KP_Subtract, VK_SUBTRACT},
+    {XK_KP_Decimal, VK_DECIMAL},
+    {XK_KP_Separator, VK_DECIMAL},
     {XK_KP_Divide, VK_DIVIDE},
 };
 
@@ -73,7 +105,7 @@ char32_t CharacterOfKeysym(KeySym keysym) {
     KeySym keysym;
     char32_t ch;
   } kLegacy[] = {
-      {0x1AA, 0x015E}, {0x1BA, 0x015F}, {0x2A9, 0x0130}, {0x2B9, 0x0131}, {0x2AB, 0x011E}, {0x2BB, 0x011F},
+      {0x1AA, 0x015E},  {0x1BA, 0x015F},  {0x2A9, 0x0130},  {0x2B9, 0x0131},  {0x2AB, 0x011E}, {0x2BB, 0x011F},
       {0x13BC, 0x0152}, {0x13BD, 0x0153}, {0x13BE, 0x0178}, {0x20AC, 0x20AC}, {0x1A9, 0x0160}, {0x1B9, 0x0161},
   };
   for (const auto& k : kLegacy)
@@ -95,12 +127,18 @@ bool Down(int vk) { return IsAsyncKeyDown(vk); }
 std::vector<KeySym> KeysymsOfVirtualKey(int vk) {
   std::vector<KeySym> keysyms;
   switch (vk) {
-    case VK_SHIFT: return {XK_Shift_L, XK_Shift_R};
-    case VK_CONTROL: return {XK_Control_L, XK_Control_R};
-    case VK_MENU: return {XK_Alt_L, XK_Alt_R, XK_Meta_L, XK_Meta_R, XK_ISO_Level3_Shift};
-    case VK_RMENU: return {XK_Alt_R, XK_Meta_R, XK_ISO_Level3_Shift};
-    case VK_SPACE: return {XK_space};
-    default: break;
+    case VK_SHIFT:
+      return {XK_Shift_L, XK_Shift_R};
+    case VK_CONTROL:
+      return {XK_Control_L, XK_Control_R};
+    case VK_MENU:
+      return {XK_Alt_L, XK_Alt_R, XK_Meta_L, XK_Meta_R, XK_ISO_Level3_Shift};
+    case VK_RMENU:
+      return {XK_Alt_R, XK_Meta_R, XK_ISO_Level3_Shift};
+    case VK_SPACE:
+      return {XK_space};
+    default:
+      break;
   }
   if (vk >= VK_F1 && vk <= VK_F1 + 23) return {static_cast<KeySym>(XK_F1 + (vk - VK_F1))};
   if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return {static_cast<KeySym>(XK_KP_0 + (vk - VK_NUMPAD0))};
@@ -117,7 +155,8 @@ std::vector<KeySym> KeysymsOfVirtualKey(int vk) {
   static constexpr struct {
     KeySym keysym;
     char32_t ch;
-  } kLegacyLetters[] = {{0x1BA, 0x015F}, {0x2B9, 0x0131}, {0x2BB, 0x011F}, {0x1AA, 0x015E}, {0x2A9, 0x0130}, {0x2AB, 0x011E}};
+  } kLegacyLetters[] = {{0x1BA, 0x015F}, {0x2B9, 0x0131}, {0x2BB, 0x011F},
+                        {0x1AA, 0x015E}, {0x2A9, 0x0130}, {0x2AB, 0x011E}};
   for (const auto& k : kLegacyLetters)
     if (k.ch == ch) keysyms.push_back(k.keysym);
   return keysyms;
@@ -179,18 +218,30 @@ std::vector<std::string> FilePathsOfUriList(const std::string& list) {
 unsigned FontCursorOf(HCURSOR cursor) {
   const IconResource* shape = cursor ? GetIconResource(cursor) : nullptr;
   switch (shape ? shape->systemId : 0) {
-    case 32513: return XC_xterm;
-    case 32514: return XC_watch;
-    case 32515: return XC_crosshair;
-    case 32642: return XC_bottom_right_corner;
-    case 32643: return XC_bottom_left_corner;
-    case 32644: return XC_sb_h_double_arrow;
-    case 32645: return XC_sb_v_double_arrow;
-    case 32646: return XC_fleur;
-    case 32648: return XC_X_cursor;
-    case 32649: return XC_hand2;
-    case 32650: return XC_watch;
-    default: return XC_left_ptr;
+    case 32513:
+      return XC_xterm;
+    case 32514:
+      return XC_watch;
+    case 32515:
+      return XC_crosshair;
+    case 32642:
+      return XC_bottom_right_corner;
+    case 32643:
+      return XC_bottom_left_corner;
+    case 32644:
+      return XC_sb_h_double_arrow;
+    case 32645:
+      return XC_sb_v_double_arrow;
+    case 32646:
+      return XC_fleur;
+    case 32648:
+      return XC_X_cursor;
+    case 32649:
+      return XC_hand2;
+    case 32650:
+      return XC_watch;
+    default:
+      return XC_left_ptr;
   }
 }
 
@@ -216,7 +267,7 @@ struct X11Display::Impl {
   // A drag from another program over one of our windows (the XDND protocol, we being the target).
   struct Drag {
     ::Window source = 0;
-    ::Window target = 0;     // our X window the pointer is over
+    ::Window target = 0;       // our X window the pointer is over
     bool offersFiles = false;  // the source offers text/uri-list
     bool accepted = false;     // the last position lay over a window that takes files
     POINT at{0, 0};            // the last position, screen co-ordinates
@@ -227,14 +278,14 @@ struct X11Display::Impl {
   struct TopWindow {
     ::Window xwindow = 0;
     std::shared_ptr<Surface> surface;
-    RECT rect{};           // where the X window is (or was asked to be), in screen co-ordinates
+    RECT rect{};  // where the X window is (or was asked to be), in screen co-ordinates
     bool mapped = false;
-    std::string title;     // the title last given to X, code page 1254
+    std::string title;           // the title last given to X, code page 1254
     std::deque<RECT> requested;  // geometries asked of the server whose ConfigureNotify has not come back yet
   };
   std::map<HWND, TopWindow> windows;
   std::map<::Window, HWND> byXWindow;
-  std::map<unsigned, int> pressedKeys;  // X key code -> the virtual key injected for it
+  std::map<unsigned, int> pressedKeys;               // X key code -> the virtual key injected for it
   std::map<int, std::vector<KeyCode>> keyCodesOfVk;  // asked of the server once per keyboard mapping
   std::map<unsigned, Cursor> fontCursors;
   Cursor programCursor = 0;  // the program's own cursor on show, if it is one
@@ -264,10 +315,10 @@ struct X11Display::Impl {
     if (wanted == grabbing) return;
     if (grabbing) XUngrabPointer(display, CurrentTime);
     grabbing = 0;
-    if (wanted && XGrabPointer(display, wanted, True,
-                               PointerMotionMask | ButtonPressMask | ButtonReleaseMask | EnterWindowMask |
-                                   LeaveWindowMask,
-                               GrabModeAsync, GrabModeAsync, None, None, CurrentTime) == GrabSuccess)
+    if (wanted &&
+        XGrabPointer(display, wanted, True,
+                     PointerMotionMask | ButtonPressMask | ButtonReleaseMask | EnterWindowMask | LeaveWindowMask,
+                     GrabModeAsync, GrabModeAsync, None, None, CurrentTime) == GrabSuccess)
       grabbing = wanted;
   }
 
@@ -316,10 +367,10 @@ struct X11Display::Impl {
         if (visible && (keep || black)) shape[at] |= bit;
       }
     }
-    Pixmap source = XCreateBitmapFromData(display, root, shape.data(), static_cast<unsigned>(width),
-                                          static_cast<unsigned>(height));
-    Pixmap mask = XCreateBitmapFromData(display, root, shown.data(), static_cast<unsigned>(width),
-                                        static_cast<unsigned>(height));
+    Pixmap source =
+        XCreateBitmapFromData(display, root, shape.data(), static_cast<unsigned>(width), static_cast<unsigned>(height));
+    Pixmap mask =
+        XCreateBitmapFromData(display, root, shown.data(), static_cast<unsigned>(width), static_cast<unsigned>(height));
     XColor foreground{}, background{};
     foreground.red = foreground.green = foreground.blue = 0;
     background.red = background.green = background.blue = 0xFFFF;
@@ -363,8 +414,10 @@ struct X11Display::Impl {
     t.title = text;
     const std::string utf8 = Cp1254ToUtf8(text);
     const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
-    XChangeProperty(display, t.xwindow, netWmName, utf8String, 8, PropModeReplace, bytes, static_cast<int>(utf8.size()));
-    XChangeProperty(display, t.xwindow, XA_WM_NAME, utf8String, 8, PropModeReplace, bytes, static_cast<int>(utf8.size()));
+    XChangeProperty(display, t.xwindow, netWmName, utf8String, 8, PropModeReplace, bytes,
+                    static_cast<int>(utf8.size()));
+    XChangeProperty(display, t.xwindow, XA_WM_NAME, utf8String, 8, PropModeReplace, bytes,
+                    static_cast<int>(utf8.size()));
   }
 
   // Sets what the window manager must know before the window is mapped: decoration, owner, stacking.
@@ -444,7 +497,8 @@ struct X11Display::Impl {
     const bool control = Down(VK_CONTROL);
     bool toggleShift = false;
     if (!altGr && !control) {
-      toggleShift = CharacterOfKey(vk, shiftNow, caps, false) != byte && CharacterOfKey(vk, !shiftNow, caps, false) == byte;
+      toggleShift =
+          CharacterOfKey(vk, shiftNow, caps, false) != byte && CharacterOfKey(vk, !shiftNow, caps, false) == byte;
     }
     const bool addAltGr = altGr && !(Down(VK_CONTROL) && Down(VK_MENU));
     if (toggleShift) InjectKey(VK_LSHIFT, !shiftNow);
@@ -482,8 +536,8 @@ struct X11Display::Impl {
       }
     }
     if (std::memcmp(&now, &t.rect, sizeof now) == 0) return;
-    const bool sized = now.right - now.left != t.rect.right - t.rect.left ||
-                       now.bottom - now.top != t.rect.bottom - t.rect.top;
+    const bool sized =
+        now.right - now.left != t.rect.right - t.rect.left || now.bottom - now.top != t.rect.bottom - t.rect.top;
     t.rect = now;
     SetWindowPos(window, nullptr, x, y, event.width, event.height, SWP_NOZORDER | SWP_NOACTIVATE);
     if (sized) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
@@ -515,8 +569,10 @@ struct X11Display::Impl {
         while (pos < utf8.size()) {
           const char32_t ch = DecodeUtf8(utf8, &pos);
           if (ch == U'\r' && pos < utf8.size() && utf8[pos] == '\n') continue;  // X text ends its lines with LF alone
-          if (request.target == XA_STRING) out.push_back(ch <= 0xFF ? static_cast<char>(ch) : '?');
-          else AppendUtf8(&out, ch);
+          if (request.target == XA_STRING)
+            out.push_back(ch <= 0xFF ? static_cast<char>(ch) : '?');
+          else
+            AppendUtf8(&out, ch);
         }
         const Atom type = request.target == XA_STRING ? XA_STRING : utf8String;
         XChangeProperty(display, request.requestor, property, type, 8, PropModeReplace,
@@ -566,13 +622,15 @@ struct X11Display::Impl {
         unsigned long count = 0, remaining = 0;
         unsigned char* data = nullptr;
         if (XGetWindowProperty(display, source, xdndTypeList, 0, 1024, False, XA_ATOM, &actualType, &format, &count,
-                               &remaining, &data) == Success && data && format == 32) {
+                               &remaining, &data) == Success &&
+            data && format == 32) {
           const auto* atoms = reinterpret_cast<const Atom*>(data);
           for (unsigned long i = 0; i < count; ++i) drag.offersFiles = drag.offersFiles || atoms[i] == uriList;
         }
         if (data) XFree(data);
       } else {
-        for (int i = 2; i <= 4; ++i) drag.offersFiles = drag.offersFiles || static_cast<Atom>(message.data.l[i]) == uriList;
+        for (int i = 2; i <= 4; ++i)
+          drag.offersFiles = drag.offersFiles || static_cast<Atom>(message.data.l[i]) == uriList;
       }
       return true;
     }
@@ -615,7 +673,8 @@ struct X11Display::Impl {
       unsigned long count = 0, remaining = 0;
       unsigned char* data = nullptr;
       if (XGetWindowProperty(display, drag.target, transfer, 0, 1 << 20, True, AnyPropertyType, &actualType, &format,
-                             &count, &remaining, &data) == Success && data && format == 8)
+                             &count, &remaining, &data) == Success &&
+          data && format == 8)
         paths = FilePathsOfUriList(std::string(reinterpret_cast<const char*>(data), count));
       if (data) XFree(data);
     }
@@ -682,12 +741,23 @@ struct X11Display::Impl {
         const POINT at{b.x_root, b.y_root};
         const bool down = event.type == ButtonPress;
         switch (b.button) {
-          case Button1: InjectMouseButton(MouseButton::Left, down, at); break;
-          case Button2: InjectMouseButton(MouseButton::Middle, down, at); break;
-          case Button3: InjectMouseButton(MouseButton::Right, down, at); break;
-          case Button4: if (down) InjectMouseWheel(WHEEL_DELTA, at); break;
-          case Button5: if (down) InjectMouseWheel(-WHEEL_DELTA, at); break;
-          default: break;
+          case Button1:
+            InjectMouseButton(MouseButton::Left, down, at);
+            break;
+          case Button2:
+            InjectMouseButton(MouseButton::Middle, down, at);
+            break;
+          case Button3:
+            InjectMouseButton(MouseButton::Right, down, at);
+            break;
+          case Button4:
+            if (down) InjectMouseWheel(WHEEL_DELTA, at);
+            break;
+          case Button5:
+            if (down) InjectMouseWheel(-WHEEL_DELTA, at);
+            break;
+          default:
+            break;
         }
         break;
       }
@@ -720,8 +790,7 @@ struct X11Display::Impl {
         break;
       case ClientMessage:
         if (HandleDragMessage(event.xclient)) break;
-        if (event.xclient.message_type == wmProtocols &&
-            static_cast<Atom>(event.xclient.data.l[0]) == wmDeleteWindow) {
+        if (event.xclient.message_type == wmProtocols && static_cast<Atom>(event.xclient.data.l[0]) == wmDeleteWindow) {
           if (HWND window = WindowOf(event.xclient.window)) PostMessageA(window, WM_CLOSE, 0, 0);
         }
         break;
@@ -781,8 +850,8 @@ std::unique_ptr<X11Display> X11Display::Open(const char* displayName) {
   impl->uriList = atom("text/uri-list");
   XSetWindowAttributes attributes{};
   attributes.event_mask = PropertyChangeMask;
-  impl->selectionWindow = XCreateWindow(display, impl->root, -10, -10, 1, 1, 0, 0, InputOnly, CopyFromParent,
-                                        CWEventMask, &attributes);
+  impl->selectionWindow =
+      XCreateWindow(display, impl->root, -10, -10, 1, 1, 0, 0, InputOnly, CopyFromParent, CWEventMask, &attributes);
   // A held key repeats as presses alone, as on Windows, not as release-press pairs.
   XkbSetDetectableAutoRepeat(display, True, nullptr);
   return std::unique_ptr<X11Display>(new X11Display(std::move(impl)));
@@ -948,7 +1017,9 @@ int X11Display::QueryKeyDown(int virtualKey) {
     int rootX = 0, rootY = 0, x = 0, y = 0;
     unsigned mask = 0;
     if (!XQueryPointer(d, impl_->root, &rootReturn, &childReturn, &rootX, &rootY, &x, &y, &mask)) return -1;
-    const unsigned button = virtualKey == VK_LBUTTON ? Button1Mask : virtualKey == VK_RBUTTON ? Button3Mask : Button2Mask;
+    const unsigned button = virtualKey == VK_LBUTTON   ? Button1Mask
+                            : virtualKey == VK_RBUTTON ? Button3Mask
+                                                       : Button2Mask;
     return (mask & button) ? 1 : 0;
   }
   auto cached = impl_->keyCodesOfVk.find(virtualKey);

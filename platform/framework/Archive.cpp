@@ -546,7 +546,9 @@ CArchive& operator<<(CArchive& ar, POINT point) { return ar << point.x << point.
 
 CArchive& operator<<(CArchive& ar, SIZE size) { return ar << size.cx << size.cy; }
 
-CArchive& operator<<(CArchive& ar, const RECT& rect) { return ar << rect.left << rect.top << rect.right << rect.bottom; }
+CArchive& operator<<(CArchive& ar, const RECT& rect) {
+  return ar << rect.left << rect.top << rect.right << rect.bottom;
+}
 
 CArchive& operator>>(CArchive& ar, POINT& point) { return ar >> point.x >> point.y; }
 

@@ -76,8 +76,7 @@ class CArchive {
   void WriteObject(const CObject* pOb);
   CObject* ReadObject(const CRuntimeClass* pClassRefRequested);
   void WriteClass(const CRuntimeClass* pClassRef);
-  CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = NULL, UINT* pSchema = NULL,
-                           DWORD* pObTag = NULL);
+  CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = NULL, UINT* pSchema = NULL, DWORD* pObTag = NULL);
   void SerializeClass(const CRuntimeClass* pClassRef);
   // Registers an object that is not written (or read) itself, so that later references to it are.
   void MapObject(const CObject* pOb);

@@ -11,20 +11,20 @@
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
 BEGIN_MESSAGE_MAP(CControlBar, CWnd)
-  ON_WM_CREATE()
-  ON_WM_DESTROY()
-  ON_WM_PAINT()
-  ON_WM_ERASEBKGND()
-  ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
-  ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
-  ON_WM_NCCALCSIZE()
-  ON_WM_NCPAINT()
-  ON_WM_NCHITTEST()
-  ON_WM_LBUTTONDOWN()
-  ON_WM_LBUTTONDBLCLK()
-  ON_WM_MOUSEMOVE()
-  ON_WM_LBUTTONUP()
-  ON_WM_CAPTURECHANGED()
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+ON_WM_NCCALCSIZE()
+ON_WM_NCPAINT()
+ON_WM_NCHITTEST()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 namespace {
@@ -71,8 +71,10 @@ void CControlBar::RecalcDelayShow(AFX_SIZEPARENTPARAMS*) {
   const UINT flags = m_nStateFlags;
   m_nStateFlags &= ~(delayHide | delayShow);
   if (!m_hWnd) return;
-  if (flags & delayShow) ShowWindow(SW_SHOWNA);
-  else if (flags & delayHide) ShowWindow(SW_HIDE);
+  if (flags & delayShow)
+    ShowWindow(SW_SHOWNA);
+  else if (flags & delayHide)
+    ShowWindow(SW_HIDE);
 }
 
 void CControlBar::SetBarStyle(DWORD dwStyle) {
@@ -96,8 +98,10 @@ CSize CControlBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
   CSize size(m_cxLeftBorder + m_cxRightBorder, m_cyTopBorder + m_cyBottomBorder);
   size += GetGripperSize();
   if (bStretch) {
-    if (bHorz) size.cx = 32767;
-    else size.cy = 32767;
+    if (bHorz)
+      size.cx = 32767;
+    else
+      size.cy = 32767;
   }
   return size;
 }
@@ -199,7 +203,8 @@ LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       return CWnd::WindowProc(message, wParam, lParam);
-    default: return CWnd::WindowProc(message, wParam, lParam);
+    default:
+      return CWnd::WindowProc(message, wParam, lParam);
   }
 }
 
@@ -311,8 +316,10 @@ void CControlBar::OnNcPaint() {
   window.OffsetRect(-window.left, -window.top);
   const CSize grip = GetGripperSize();
   CRect strip = window;
-  if (grip.cx) strip.right = strip.left + grip.cx;
-  else strip.bottom = strip.top + grip.cy;
+  if (grip.cx)
+    strip.right = strip.left + grip.cx;
+  else
+    strip.bottom = strip.top + grip.cy;
   dc.FillSolidRect(&strip, ::GetSysColor(COLOR_BTNFACE));
   DrawGripper(&dc, strip);
 }

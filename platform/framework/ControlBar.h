@@ -116,9 +116,9 @@ class CControlBar : public CWnd {
   int m_nMRUWidth = 32767;
   BOOL m_bAutoDelete = FALSE;  // the bar deletes itself when its window goes
   CFrameWnd* m_pDockSite = nullptr;
-  int m_nCount = 0;  // the bar's items (panes, buttons)
-  DWORD m_dwDockStyle = 0;               // where the bar may dock (EnableDocking)
-  CDockBar* m_pDockBar = nullptr;        // the dock bar it sits in, if any
+  int m_nCount = 0;                        // the bar's items (panes, buttons)
+  DWORD m_dwDockStyle = 0;                 // where the bar may dock (EnableDocking)
+  CDockBar* m_pDockBar = nullptr;          // the dock bar it sits in, if any
   CDockContext* m_pDockContext = nullptr;  // dragging and toggling, once docking is enabled
 
   enum StateFlags { delayHide = 1, delayShow = 2 };

@@ -12,7 +12,8 @@ IMPLEMENT_DYNAMIC(CWindowDC, CDC)
 namespace {
 
 CHandleMap<HDC, CDC>& Map() {
-  static CHandleMap<HDC, CDC> map([](HDC h) {
+  static CHandleMap<HDC, CDC> map(
+      [](HDC h) {
         auto* dc = new CDC;
         dc->m_hDC = dc->m_hAttribDC = h;
         return dc;
@@ -175,9 +176,7 @@ CPoint CDC::MoveTo(int x, int y) {
   return p;
 }
 
-void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush) {
-  ::FillRect(m_hDC, lpRect, static_cast<HBRUSH>(HandleOf(pBrush)));
-}
+void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush) { ::FillRect(m_hDC, lpRect, static_cast<HBRUSH>(HandleOf(pBrush))); }
 void CDC::FrameRect(LPCRECT lpRect, CBrush* pBrush) {
   ::FrameRect(m_hDC, lpRect, static_cast<HBRUSH>(HandleOf(pBrush)));
 }
@@ -209,8 +208,7 @@ BOOL CDC::FillRgn(CRgn* pRgn, CBrush* pBrush) {
   return ::FillRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn)), static_cast<HBRUSH>(HandleOf(pBrush)));
 }
 BOOL CDC::FrameRgn(CRgn* pRgn, CBrush* pBrush, int nWidth, int nHeight) {
-  return ::FrameRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn)), static_cast<HBRUSH>(HandleOf(pBrush)), nWidth,
-                    nHeight);
+  return ::FrameRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn)), static_cast<HBRUSH>(HandleOf(pBrush)), nWidth, nHeight);
 }
 BOOL CDC::InvertRgn(CRgn* pRgn) { return ::InvertRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn))); }
 BOOL CDC::PaintRgn(CRgn* pRgn) { return ::PaintRgn(m_hDC, static_cast<HRGN>(HandleOf(pRgn))); }
@@ -221,8 +219,8 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
 
 BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
                      int nSrcHeight, DWORD dwRop) {
-  return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC ? pSrcDC->m_hDC : nullptr, xSrc, ySrc, nSrcWidth,
-                      nSrcHeight, dwRop);
+  return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC ? pSrcDC->m_hDC : nullptr, xSrc, ySrc, nSrcWidth, nSrcHeight,
+                      dwRop);
 }
 
 // Text

@@ -56,8 +56,10 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
   if (Skipped(pDX)) return;
   HWND hWnd = pDX->PrepareEditCtrl(nIDC);
   if (!hWnd) return;
-  if (pDX->m_bSaveAndValidate) value = ControlText(hWnd);
-  else ::SetWindowTextA(hWnd, value);
+  if (pDX->m_bSaveAndValidate)
+    value = ControlText(hWnd);
+  else
+    ::SetWindowTextA(hWnd, value);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
@@ -120,8 +122,10 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
   if (Skipped(pDX)) return;
   HWND hWnd = pDX->PrepareCtrl(nIDC);
   if (!hWnd) return;
-  if (pDX->m_bSaveAndValidate) value = static_cast<int>(::SendMessageA(hWnd, BM_GETCHECK, 0, 0));
-  else ::SendMessageA(hWnd, BM_SETCHECK, static_cast<WPARAM>(value), 0);
+  if (pDX->m_bSaveAndValidate)
+    value = static_cast<int>(::SendMessageA(hWnd, BM_GETCHECK, 0, 0));
+  else
+    ::SendMessageA(hWnd, BM_SETCHECK, static_cast<WPARAM>(value), 0);
 }
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
@@ -174,8 +178,10 @@ void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index) {
   if (Skipped(pDX)) return;
   HWND hWnd = pDX->PrepareCtrl(nIDC);
   if (!hWnd) return;
-  if (pDX->m_bSaveAndValidate) index = static_cast<int>(::SendMessageA(hWnd, LB_GETCURSEL, 0, 0));
-  else ::SendMessageA(hWnd, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  if (pDX->m_bSaveAndValidate)
+    index = static_cast<int>(::SendMessageA(hWnd, LB_GETCURSEL, 0, 0));
+  else
+    ::SendMessageA(hWnd, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 namespace {
@@ -188,7 +194,8 @@ void ExchangeListString(CDataExchange* pDX, int nIDC, CString& value, UINT findM
     value = index >= 0 ? ItemText(hWnd, LB_GETTEXTLEN, LB_GETTEXT, index) : CString();
     return;
   }
-  const LRESULT found = ::SendMessageA(hWnd, findMessage, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(value)));
+  const LRESULT found =
+      ::SendMessageA(hWnd, findMessage, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(value)));
   ::SendMessageA(hWnd, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
 }
 
@@ -200,7 +207,8 @@ void ExchangeComboString(CDataExchange* pDX, int nIDC, CString& value, UINT find
     value = ControlText(hWnd);
     return;
   }
-  const LRESULT found = ::SendMessageA(hWnd, findMessage, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(value)));
+  const LRESULT found =
+      ::SendMessageA(hWnd, findMessage, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(value)));
   ::SendMessageA(hWnd, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
   // A text no item matches still shows in an edit; a drop-down list has nothing to show it in.
   if (found < 0 && HasEdit(hWnd)) ::SetWindowTextA(hWnd, value);
@@ -217,11 +225,15 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
   if (Skipped(pDX)) return;
   HWND hWnd = pDX->PrepareCtrl(nIDC);
   if (!hWnd) return;
-  if (pDX->m_bSaveAndValidate) index = static_cast<int>(::SendMessageA(hWnd, CB_GETCURSEL, 0, 0));
-  else ::SendMessageA(hWnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  if (pDX->m_bSaveAndValidate)
+    index = static_cast<int>(::SendMessageA(hWnd, CB_GETCURSEL, 0, 0));
+  else
+    ::SendMessageA(hWnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
-void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) { ExchangeComboString(pDX, nIDC, value, CB_FINDSTRING); }
+void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
+  ExchangeComboString(pDX, nIDC, value, CB_FINDSTRING);
+}
 
 void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value) {
   ExchangeComboString(pDX, nIDC, value, CB_FINDSTRINGEXACT);
@@ -231,8 +243,10 @@ void DDX_Scroll(CDataExchange* pDX, int nIDC, int& value) {
   if (Skipped(pDX)) return;
   HWND hWnd = pDX->PrepareCtrl(nIDC);
   if (!hWnd) return;
-  if (pDX->m_bSaveAndValidate) value = ::GetScrollPos(hWnd, SB_CTL);
-  else ::SetScrollPos(hWnd, SB_CTL, value, TRUE);
+  if (pDX->m_bSaveAndValidate)
+    value = ::GetScrollPos(hWnd, SB_CTL);
+  else
+    ::SetScrollPos(hWnd, SB_CTL, value, TRUE);
 }
 
 // Checks
@@ -246,11 +260,11 @@ void CheckRange(CDataExchange* pDX, T value, T minVal, T maxVal, bool whole) {
   char text[160];
   // Numbers in the C locale, as every number the program shows.
   if (whole) {
-    ::SnprintfC(text, sizeof text, "Lütfen %lld ile %lld arasında bir tam sayı girin.",
-                             static_cast<long long>(minVal), static_cast<long long>(maxVal));
+    ::SnprintfC(text, sizeof text, "Lütfen %lld ile %lld arasında bir tam sayı girin.", static_cast<long long>(minVal),
+                static_cast<long long>(maxVal));
   } else {
-    ::SnprintfC(text, sizeof text, "Lütfen %.*g ile %.*g arasında bir sayı girin.", 15,
-                             static_cast<double>(minVal), 15, static_cast<double>(maxVal));
+    ::SnprintfC(text, sizeof text, "Lütfen %.*g ile %.*g arasında bir sayı girin.", 15, static_cast<double>(minVal), 15,
+                static_cast<double>(maxVal));
   }
   FailWith(pDX, text);
 }
@@ -269,7 +283,9 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
   }
 }
 
-void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) { CheckRange(pDX, value, minVal, maxVal, true); }
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
+  CheckRange(pDX, value, minVal, maxVal, true);
+}
 void DDV_MinMaxLong(CDataExchange* pDX, LONG value, LONG minVal, LONG maxVal) {
   CheckRange(pDX, value, minVal, maxVal, true);
 }

@@ -24,9 +24,7 @@ size_t StyleOffset(const std::vector<BYTE>& data) {
 
 }  // namespace
 
-CDialogBar::CDialogBar() {
-  m_cxLeftBorder = m_cxRightBorder = m_cyTopBorder = m_cyBottomBorder = 0;
-}
+CDialogBar::CDialogBar() { m_cxLeftBorder = m_cxRightBorder = m_cyTopBorder = m_cyBottomBorder = 0; }
 
 CDialogBar::~CDialogBar() = default;
 
@@ -49,8 +47,8 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle,
   for (int i = 0; i < 4; ++i) copy[at + static_cast<size_t>(i)] = static_cast<BYTE>(style >> (8 * i));
 
   m_dwStyle = nStyle & CBRS_ALL;
-  HWND hWnd = ::CreateDialogIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATE>(copy.data()),
-                                           pParentWnd->m_hWnd, &BarDialogProc, 0);
+  HWND hWnd = ::CreateDialogIndirectParamA(instance, reinterpret_cast<LPCDLGTEMPLATE>(copy.data()), pParentWnd->m_hWnd,
+                                           &BarDialogProc, 0);
   if (!hWnd) return FALSE;
   if (!SubclassWindow(hWnd)) {
     ::DestroyWindow(hWnd);

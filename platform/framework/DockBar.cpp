@@ -9,8 +9,8 @@
 IMPLEMENT_DYNAMIC(CDockBar, CControlBar)
 
 BEGIN_MESSAGE_MAP(CDockBar, CControlBar)
-  ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
-  ON_WM_DESTROY()
+ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CDockBar::CDockBar(BOOL bFloating) : m_bFloating(bFloating) {
@@ -122,8 +122,10 @@ void CDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect) {
   if (FindBar(pBar, &currentRow, nullptr)) {
     const bool alone = m_rows[static_cast<size_t>(currentRow)].size() == 1;
     RemoveControlBar(pBar);
-    if (alone && row > currentRow) --row;
-    else if (alone && row == currentRow) join = false;
+    if (alone && row > currentRow)
+      --row;
+    else if (alone && row == currentRow)
+      join = false;
   }
   row = std::min(row, GetRowCount());
   if (!join) m_rows.insert(m_rows.begin() + row, Row{});
@@ -140,8 +142,8 @@ BOOL CDockBar::RemoveControlBar(CControlBar* pBar) {
     if (pBar->m_pDockBar == this) pBar->m_pDockBar = nullptr;
     if (m_bFloating && m_rows.empty()) {
       // An empty mini frame has nothing to show; it goes, unless its bar is going because the frame is.
-      if (CWnd* frame = GetParent(); frame && ::IsWindow(frame->m_hWnd) && ::IsWindow(pBar->m_hWnd) &&
-                                     pBar->GetParent() != this) {
+      if (CWnd* frame = GetParent();
+          frame && ::IsWindow(frame->m_hWnd) && ::IsWindow(pBar->m_hWnd) && pBar->GetParent() != this) {
         frame->DestroyWindow();
       } else if (frame && ::IsWindow(frame->m_hWnd)) {
         frame->ShowWindow(SW_HIDE);

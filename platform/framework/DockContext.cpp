@@ -49,8 +49,10 @@ void CDockContext::StartDrag(CPoint pt) {
   m_rectDragHorz = CRect(origin, horz);
   m_rectDragVert = CRect(origin, vert);
   if (!m_pBar->IsFloating()) {
-    if (m_pBar->m_dwStyle & CBRS_ORIENT_HORZ) m_rectDragHorz = bar;
-    else m_rectDragVert = bar;
+    if (m_pBar->m_dwStyle & CBRS_ORIENT_HORZ)
+      m_rectDragHorz = bar;
+    else
+      m_rectDragVert = bar;
   }
   KeepPointInside(m_rectDragHorz, pt);
   KeepPointInside(m_rectDragVert, pt);
@@ -97,8 +99,8 @@ void CDockContext::EndDrag(CPoint pt) {
   if (target) {
     site->DockControlBar(m_pBar, target, &dockRect);
   } else {
-    const DWORD orient = (m_pBar->IsFloating() && !(m_pBar->m_dwStyle & CBRS_ORIENT_HORZ)) ? CBRS_ALIGN_LEFT
-                                                                                             : CBRS_ALIGN_TOP;
+    const DWORD orient =
+        (m_pBar->IsFloating() && !(m_pBar->m_dwStyle & CBRS_ORIENT_HORZ)) ? CBRS_ALIGN_LEFT : CBRS_ALIGN_TOP;
     site->FloatControlBar(m_pBar, floatRect.TopLeft(), orient);
   }
 }

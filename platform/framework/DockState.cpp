@@ -69,8 +69,8 @@ BOOL CControlBarInfo::LoadState(LPCTSTR lpszProfileName, int nIndex) {
   m_nOffset = get("Offset", 0);
   m_pointPos = CPoint(get("XPos", 0), get("YPos", 0));
   m_uMRUDockID = static_cast<UINT>(get("MRUDockID", 0));
-  m_rectMRUDockPos = CRect(get("MRUDockLeft", 0), get("MRUDockTop", 0), get("MRUDockRight", 0),
-                           get("MRUDockBottom", 0));
+  m_rectMRUDockPos =
+      CRect(get("MRUDockLeft", 0), get("MRUDockTop", 0), get("MRUDockRight", 0), get("MRUDockBottom", 0));
   m_bMRUFloat = get("MRUFloat", 0) != 0;
   m_ptMRUFloatPos = CPoint(get("MRUFloatX", 0), get("MRUFloatY", 0));
   m_dwMRUFloatStyle = static_cast<DWORD>(get("MRUFloatStyle", 0));

@@ -93,8 +93,9 @@ SCODE COleException::Process(const CException* pAnyException) {
   if (pAnyException->IsKindOf(RUNTIME_CLASS(COleException)))
     return static_cast<const COleException*>(pAnyException)->m_sc;
   if (pAnyException->IsKindOf(RUNTIME_CLASS(CMemoryException))) return static_cast<SCODE>(0x8007000E);  // E_OUTOFMEMORY
-  if (pAnyException->IsKindOf(RUNTIME_CLASS(CNotSupportedException))) return static_cast<SCODE>(0x80004001);  // E_NOTIMPL
-  return static_cast<SCODE>(0x80004005);  // E_FAIL
+  if (pAnyException->IsKindOf(RUNTIME_CLASS(CNotSupportedException)))
+    return static_cast<SCODE>(0x80004001);  // E_NOTIMPL
+  return static_cast<SCODE>(0x80004005);    // E_FAIL
 }
 
 BOOL COleException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpContext) {
@@ -116,41 +117,41 @@ int CFileException::OsErrorToException(LONG lOsError) {
   };
   static const Mapping kMappings[] = {
       {0, none},
-      {2, fileNotFound},          // ERROR_FILE_NOT_FOUND
-      {3, badPath},               // ERROR_PATH_NOT_FOUND
-      {4, tooManyOpenFiles},      // ERROR_TOO_MANY_OPEN_FILES
-      {5, accessDenied},          // ERROR_ACCESS_DENIED
-      {6, fileNotFound},          // ERROR_INVALID_HANDLE
-      {11, invalidFile},          // ERROR_BAD_FORMAT
-      {12, accessDenied},         // ERROR_INVALID_ACCESS
-      {15, badPath},              // ERROR_INVALID_DRIVE
-      {16, removeCurrentDir},     // ERROR_CURRENT_DIRECTORY
-      {17, badPath},              // ERROR_NOT_SAME_DEVICE
-      {18, fileNotFound},         // ERROR_NO_MORE_FILES
-      {19, accessDenied},         // ERROR_WRITE_PROTECT
-      {21, hardIO},               // ERROR_NOT_READY
-      {23, hardIO},               // ERROR_CRC
-      {25, badSeek},              // ERROR_SEEK
-      {29, accessDenied},         // ERROR_WRITE_FAULT
-      {30, badSeek},              // ERROR_READ_FAULT
-      {32, sharingViolation},     // ERROR_SHARING_VIOLATION
-      {33, lockViolation},        // ERROR_LOCK_VIOLATION
-      {36, tooManyOpenFiles},     // ERROR_SHARING_BUFFER_EXCEEDED
-      {38, endOfFile},            // ERROR_HANDLE_EOF
-      {39, diskFull},             // ERROR_HANDLE_DISK_FULL
-      {53, badPath},              // ERROR_BAD_NETPATH
-      {67, badPath},              // ERROR_BAD_NET_NAME
-      {80, accessDenied},         // ERROR_FILE_EXISTS
-      {82, accessDenied},         // ERROR_CANNOT_MAKE
-      {112, diskFull},            // ERROR_DISK_FULL
-      {123, badPath},             // ERROR_INVALID_NAME
-      {131, badSeek},             // ERROR_NEGATIVE_SEEK
-      {145, removeCurrentDir},    // ERROR_DIR_NOT_EMPTY
-      {161, badPath},             // ERROR_BAD_PATHNAME
-      {167, lockViolation},       // ERROR_LOCK_FAILED
-      {183, accessDenied},        // ERROR_ALREADY_EXISTS
-      {206, badPath},             // ERROR_FILENAME_EXCED_RANGE
-      {267, badPath},             // ERROR_DIRECTORY
+      {2, fileNotFound},        // ERROR_FILE_NOT_FOUND
+      {3, badPath},             // ERROR_PATH_NOT_FOUND
+      {4, tooManyOpenFiles},    // ERROR_TOO_MANY_OPEN_FILES
+      {5, accessDenied},        // ERROR_ACCESS_DENIED
+      {6, fileNotFound},        // ERROR_INVALID_HANDLE
+      {11, invalidFile},        // ERROR_BAD_FORMAT
+      {12, accessDenied},       // ERROR_INVALID_ACCESS
+      {15, badPath},            // ERROR_INVALID_DRIVE
+      {16, removeCurrentDir},   // ERROR_CURRENT_DIRECTORY
+      {17, badPath},            // ERROR_NOT_SAME_DEVICE
+      {18, fileNotFound},       // ERROR_NO_MORE_FILES
+      {19, accessDenied},       // ERROR_WRITE_PROTECT
+      {21, hardIO},             // ERROR_NOT_READY
+      {23, hardIO},             // ERROR_CRC
+      {25, badSeek},            // ERROR_SEEK
+      {29, accessDenied},       // ERROR_WRITE_FAULT
+      {30, badSeek},            // ERROR_READ_FAULT
+      {32, sharingViolation},   // ERROR_SHARING_VIOLATION
+      {33, lockViolation},      // ERROR_LOCK_VIOLATION
+      {36, tooManyOpenFiles},   // ERROR_SHARING_BUFFER_EXCEEDED
+      {38, endOfFile},          // ERROR_HANDLE_EOF
+      {39, diskFull},           // ERROR_HANDLE_DISK_FULL
+      {53, badPath},            // ERROR_BAD_NETPATH
+      {67, badPath},            // ERROR_BAD_NET_NAME
+      {80, accessDenied},       // ERROR_FILE_EXISTS
+      {82, accessDenied},       // ERROR_CANNOT_MAKE
+      {112, diskFull},          // ERROR_DISK_FULL
+      {123, badPath},           // ERROR_INVALID_NAME
+      {131, badSeek},           // ERROR_NEGATIVE_SEEK
+      {145, removeCurrentDir},  // ERROR_DIR_NOT_EMPTY
+      {161, badPath},           // ERROR_BAD_PATHNAME
+      {167, lockViolation},     // ERROR_LOCK_FAILED
+      {183, accessDenied},      // ERROR_ALREADY_EXISTS
+      {206, badPath},           // ERROR_FILENAME_EXCED_RANGE
+      {267, badPath},           // ERROR_DIRECTORY
   };
   for (const Mapping& m : kMappings)
     if (m.lOsError == lOsError) return m.cause;
@@ -159,25 +160,36 @@ int CFileException::OsErrorToException(LONG lOsError) {
 
 int CFileException::ErrnoToException(int nErrno) {
   switch (nErrno) {
-    case 0: return none;
-    case ENOENT: return fileNotFound;
+    case 0:
+      return none;
+    case ENOENT:
+      return fileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case EISDIR: return badPath;
+    case EISDIR:
+      return badPath;
     case EMFILE:
-    case ENFILE: return tooManyOpenFiles;
+    case ENFILE:
+      return tooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
-    case EEXIST: return accessDenied;
-    case EBADF: return invalidFile;
-    case ENOTEMPTY: return removeCurrentDir;
+    case EEXIST:
+      return accessDenied;
+    case EBADF:
+      return invalidFile;
+    case ENOTEMPTY:
+      return removeCurrentDir;
     case ESPIPE:
-    case EINVAL: return badSeek;
-    case EIO: return hardIO;
+    case EINVAL:
+      return badSeek;
+    case EIO:
+      return hardIO;
     case ENOSPC:
-    case EFBIG: return diskFull;
-    default: return generic;
+    case EFBIG:
+      return diskFull;
+    default:
+      return generic;
   }
 }
 

@@ -164,8 +164,8 @@ class AfxExceptionGuard {
   do {                      \
     (e)->Delete();          \
   } while (0)
-#define THROW_LAST()               \
-  do {                             \
-    _afxExceptionGuard.Release();  \
-    throw;                         \
+#define THROW_LAST()              \
+  do {                            \
+    _afxExceptionGuard.Release(); \
+    throw;                        \
   } while (0)

@@ -45,17 +45,30 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError) 
 
   DWORD dwAccess = 0;
   switch (nOpenFlags & 3) {
-    case modeRead: dwAccess = GENERIC_READ; break;
-    case modeWrite: dwAccess = GENERIC_WRITE; break;
-    default: dwAccess = GENERIC_READ | GENERIC_WRITE; break;
+    case modeRead:
+      dwAccess = GENERIC_READ;
+      break;
+    case modeWrite:
+      dwAccess = GENERIC_WRITE;
+      break;
+    default:
+      dwAccess = GENERIC_READ | GENERIC_WRITE;
+      break;
   }
   // The share modes are passed on for their meaning; the system does not enforce them.
   DWORD dwShareMode = FILE_SHARE_READ | FILE_SHARE_WRITE;
   switch (nOpenFlags & 0x70) {
-    case shareExclusive: dwShareMode = 0; break;
-    case shareDenyWrite: dwShareMode = FILE_SHARE_READ; break;
-    case shareDenyRead: dwShareMode = FILE_SHARE_WRITE; break;
-    default: break;
+    case shareExclusive:
+      dwShareMode = 0;
+      break;
+    case shareDenyWrite:
+      dwShareMode = FILE_SHARE_READ;
+      break;
+    case shareDenyRead:
+      dwShareMode = FILE_SHARE_WRITE;
+      break;
+    default:
+      break;
   }
   DWORD dwCreateFlag = OPEN_EXISTING;
   if (nOpenFlags & modeCreate) dwCreateFlag = (nOpenFlags & modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;
@@ -185,7 +198,8 @@ BOOL CFile::GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus) {
 // Whole files
 
 void CFile::Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName) {
-  if (!MoveFileA(lpszOldName, lpszNewName)) CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), lpszOldName);
+  if (!MoveFileA(lpszOldName, lpszNewName))
+    CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), lpszOldName);
 }
 
 void CFile::Remove(LPCTSTR lpszFileName) {

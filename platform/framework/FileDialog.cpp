@@ -150,12 +150,23 @@ BOOL CFileDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   if (header && header->hwndFrom == FileDialogWindow()) {
     *pResult = 0;
     switch (header->code) {
-      case CDN_INITDONE: OnInitDone(); return TRUE;
-      case CDN_SELCHANGE: OnFileNameChange(); return TRUE;
-      case CDN_FOLDERCHANGE: OnFolderChange(); return TRUE;
-      case CDN_TYPECHANGE: OnTypeChange(); return TRUE;
-      case CDN_FILEOK: *pResult = OnFileNameOK(); return TRUE;
-      default: break;
+      case CDN_INITDONE:
+        OnInitDone();
+        return TRUE;
+      case CDN_SELCHANGE:
+        OnFileNameChange();
+        return TRUE;
+      case CDN_FOLDERCHANGE:
+        OnFolderChange();
+        return TRUE;
+      case CDN_TYPECHANGE:
+        OnTypeChange();
+        return TRUE;
+      case CDN_FILEOK:
+        *pResult = OnFileNameOK();
+        return TRUE;
+      default:
+        break;
     }
   }
   return CDialog::OnNotify(wParam, lParam, pResult);

@@ -68,9 +68,7 @@ BOOL CFileFind::GetLastWriteTime(FILETIME* pTimeStamp) const {
   return TRUE;
 }
 
-BOOL CFileFind::MatchesMask(DWORD dwMask) const {
-  return m_bFoundValid && (m_found.dwFileAttributes & dwMask) != 0;
-}
+BOOL CFileFind::MatchesMask(DWORD dwMask) const { return m_bFoundValid && (m_found.dwFileAttributes & dwMask) != 0; }
 
 BOOL CFileFind::IsDots() const {
   if (!m_bFoundValid || !IsDirectory()) return FALSE;

@@ -12,20 +12,20 @@ IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
-  ON_WM_CREATE()
-  ON_WM_DESTROY()
-  ON_WM_CLOSE()
-  ON_WM_SIZE()
-  ON_WM_SETFOCUS()
-  ON_WM_INITMENUPOPUP()
-  ON_WM_MENUSELECT()
-  ON_WM_DROPFILES()
-  ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
-  ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
-  ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
-  ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
-  ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
-  ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_CLOSE()
+ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_WM_INITMENUPOPUP()
+ON_WM_MENUSELECT()
+ON_WM_DROPFILES()
+ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
+ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
+ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
+ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
 END_MESSAGE_MAP()
 
 // CWnd's frame look-ups live here, beside the class they look for.
@@ -69,8 +69,8 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
   return TRUE;
 }
 
-BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                       CWnd* pParentWnd, LPCTSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {
+BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                       LPCTSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {
   // A frame that cannot be made deletes itself, as one whose window failed after it was made does (frames live on
   // the heap), so that every failure leaves the caller with nothing to delete.
   WNDCLASSA info{};
@@ -221,8 +221,10 @@ BOOL CFrameWnd::OnBarCheck(UINT nID) {
 
 void CFrameWnd::ActivateFrame(int nCmdShow) {
   if (nCmdShow == -1) {
-    if (!IsWindowVisible()) nCmdShow = SW_SHOWNORMAL;
-    else if (IsIconic()) nCmdShow = SW_RESTORE;
+    if (!IsWindowVisible())
+      nCmdShow = SW_SHOWNORMAL;
+    else if (IsIconic())
+      nCmdShow = SW_RESTORE;
   }
   if (nCmdShow != -1) ShowWindow(nCmdShow);
   if (nCmdShow != SW_HIDE && !(GetStyle() & WS_CHILD)) {
@@ -237,8 +239,10 @@ void CFrameWnd::SetActiveView(CWnd* pViewNew, BOOL) {
 }
 
 void CFrameWnd::OnSetFocus(CWnd* pOldWnd) {
-  if (m_pViewActive && m_pViewActive->m_hWnd) m_pViewActive->SetFocus();
-  else CWnd::OnSetFocus(pOldWnd);
+  if (m_pViewActive && m_pViewActive->m_hWnd)
+    m_pViewActive->SetFocus();
+  else
+    CWnd::OnSetFocus(pOldWnd);
 }
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
@@ -315,11 +319,16 @@ void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu) {
   CFrameWnd* top = GetTopLevelFrame();
   if (!top) top = this;
   UINT id;
-  if (nFlags == 0xFFFF && hSysMenu == nullptr) id = AFX_IDS_IDLEMESSAGE;
-  else if (nItemID == 0 || (nFlags & (MF_SEPARATOR | MF_POPUP))) id = 0;
-  else if (nItemID >= 0xF000 && nItemID < 0xF1F0) id = AFX_IDS_SCFIRST + ((nItemID - 0xF000) >> 4);
-  else if (nItemID >= AFX_IDM_FIRST_MDICHILD) id = AFX_IDS_MDICHILD;
-  else id = nItemID;
+  if (nFlags == 0xFFFF && hSysMenu == nullptr)
+    id = AFX_IDS_IDLEMESSAGE;
+  else if (nItemID == 0 || (nFlags & (MF_SEPARATOR | MF_POPUP)))
+    id = 0;
+  else if (nItemID >= 0xF000 && nItemID < 0xF1F0)
+    id = AFX_IDS_SCFIRST + ((nItemID - 0xF000) >> 4);
+  else if (nItemID >= AFX_IDM_FIRST_MDICHILD)
+    id = AFX_IDS_MDICHILD;
+  else
+    id = nItemID;
   top->m_nIDTracking = id;
   top->SendMessage(WM_SETMESSAGESTRING, id);
 }

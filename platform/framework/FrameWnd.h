@@ -118,9 +118,9 @@ class CFrameWnd : public CWnd {
 
   enum IdleFlags { idleMenu = 1, idleTitle = 2, idleNotify = 4, idleLayout = 8 };
 
-  BOOL m_bAutoMenuEnable = TRUE;  // menu items without a handler are disabled
-  CPtrList m_listControlBars;     // of CControlBar*
-  CRect m_rectBorder;             // kept free around the client pane
+  BOOL m_bAutoMenuEnable = TRUE;   // menu items without a handler are disabled
+  CPtrList m_listControlBars;      // of CControlBar*
+  CRect m_rectBorder;              // kept free around the client pane
   HMENU m_hMenuDefault = nullptr;  // the frame's own menu
   HACCEL m_hAccelTable = nullptr;
   UINT m_nIDHelp = 0;

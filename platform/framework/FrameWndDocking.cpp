@@ -153,8 +153,8 @@ void CFrameWnd::SetDockState(const CDockState& state) {
   for (size_t i = 0; i < docked.size(); ++i) {
     const CControlBarInfo& info = *docked[i].info;
     auto* dock = static_cast<CDockBar*>(GetControlBar(info.m_nDockBarID));
-    const bool sameRow = i > 0 && docked[i - 1].info->m_nDockBarID == info.m_nDockBarID &&
-                         docked[i - 1].info->m_nRow == info.m_nRow;
+    const bool sameRow =
+        i > 0 && docked[i - 1].info->m_nDockBarID == info.m_nDockBarID && docked[i - 1].info->m_nRow == info.m_nRow;
     const int row = sameRow ? std::max(0, dock->GetRowCount() - 1) : dock->GetRowCount();
     dock->DockControlBarAt(docked[i].bar, row, info.m_nOffset);
   }

@@ -21,13 +21,27 @@ CGdiObject* MakeWrapper(HGDIOBJ h) {
   CGdiObject* o = nullptr;
   switch (::GetObjectType(h)) {
     case OBJ_PEN:
-    case OBJ_EXTPEN: o = new CPen; break;
-    case OBJ_BRUSH: o = new CBrush; break;
-    case OBJ_FONT: o = new CFont; break;
-    case OBJ_BITMAP: o = new CBitmap; break;
-    case OBJ_PAL: o = new CPalette; break;
-    case OBJ_REGION: o = new CRgn; break;
-    default: o = new CGdiObject; break;
+    case OBJ_EXTPEN:
+      o = new CPen;
+      break;
+    case OBJ_BRUSH:
+      o = new CBrush;
+      break;
+    case OBJ_FONT:
+      o = new CFont;
+      break;
+    case OBJ_BITMAP:
+      o = new CBitmap;
+      break;
+    case OBJ_PAL:
+      o = new CPalette;
+      break;
+    case OBJ_REGION:
+      o = new CRgn;
+      break;
+    default:
+      o = new CGdiObject;
+      break;
   }
   o->m_hObject = h;
   return o;

@@ -93,9 +93,7 @@ class CRect : public RECT {
 
   BOOL IsRectEmpty() const { return left >= right || top >= bottom; }
   BOOL IsRectNull() const { return left == 0 && right == 0 && top == 0 && bottom == 0; }
-  BOOL PtInRect(POINT point) const {
-    return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
-  }
+  BOOL PtInRect(POINT point) const { return point.x >= left && point.x < right && point.y >= top && point.y < bottom; }
   BOOL EqualRect(const RECT* lpRect) const {
     return left == lpRect->left && top == lpRect->top && right == lpRect->right && bottom == lpRect->bottom;
   }
@@ -182,11 +180,15 @@ class CRect : public RECT {
     }
     if (cut.IntersectRect(lpRectSrc1, lpRectSrc2)) {
       if (cut.top == r.top && cut.bottom == r.bottom) {
-        if (cut.left == r.left) r.left = cut.right;
-        else if (cut.right == r.right) r.right = cut.left;
+        if (cut.left == r.left)
+          r.left = cut.right;
+        else if (cut.right == r.right)
+          r.right = cut.left;
       } else if (cut.left == r.left && cut.right == r.right) {
-        if (cut.top == r.top) r.top = cut.bottom;
-        else if (cut.bottom == r.bottom) r.bottom = cut.top;
+        if (cut.top == r.top)
+          r.top = cut.bottom;
+        else if (cut.bottom == r.bottom)
+          r.bottom = cut.top;
       }
     }
     if (r.IsRectEmpty()) {

@@ -16,8 +16,8 @@ class CHeaderCtrl : public CWnd {
 
   int GetItemCount() const { return static_cast<int>(::SendMessageA(m_hWnd, HDM_GETITEMCOUNT, 0, 0)); }
   BOOL GetItem(int nPos, HDITEM* pHeaderItem) const {
-    return static_cast<BOOL>(::SendMessageA(m_hWnd, HDM_GETITEMA, static_cast<WPARAM>(nPos),
-                                            reinterpret_cast<LPARAM>(pHeaderItem)));
+    return static_cast<BOOL>(
+        ::SendMessageA(m_hWnd, HDM_GETITEMA, static_cast<WPARAM>(nPos), reinterpret_cast<LPARAM>(pHeaderItem)));
   }
   BOOL SetItem(int nPos, HDITEM* pHeaderItem) {
     return static_cast<BOOL>(

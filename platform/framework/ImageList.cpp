@@ -11,7 +11,8 @@ IMPLEMENT_DYNCREATE(CImageList, CObject)
 namespace {
 
 CHandleMap<HIMAGELIST, CImageList>& Map() {
-  static CHandleMap<HIMAGELIST, CImageList> map([](HIMAGELIST h) {
+  static CHandleMap<HIMAGELIST, CImageList> map(
+      [](HIMAGELIST h) {
         auto* list = new CImageList;
         list->m_hImageList = h;
         return list;

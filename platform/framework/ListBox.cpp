@@ -91,8 +91,8 @@ void CCheckListBox::DrawItem(LPDRAWITEMSTRUCT d) {
   HDC dc = d->hDC;
   const CRect item(d->rcItem);
   const int index = static_cast<int>(d->itemID);
-  HBRUSH background = reinterpret_cast<HBRUSH>(
-      ::SendMessageA(::GetParent(m_hWnd), WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(m_hWnd)));
+  HBRUSH background = reinterpret_cast<HBRUSH>(::SendMessageA(
+      ::GetParent(m_hWnd), WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(m_hWnd)));
   if (!background) background = ::GetSysColorBrush(COLOR_WINDOW);
   ::FillRect(dc, &item, background);
   if (index < 0 || index >= GetCount()) {
@@ -116,8 +116,9 @@ void CCheckListBox::DrawItem(LPDRAWITEMSTRUCT d) {
   HFONT font = reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0));
   HGDIOBJ oldFont = font ? ::SelectObject(dc, font) : nullptr;
   const int oldMode = ::SetBkMode(dc, TRANSPARENT);
-  const COLORREF oldColour = ::SetTextColor(
-      dc, ::GetSysColor(!enabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  const COLORREF oldColour = ::SetTextColor(dc, ::GetSysColor(!enabled   ? COLOR_GRAYTEXT
+                                                              : selected ? COLOR_HIGHLIGHTTEXT
+                                                                         : COLOR_WINDOWTEXT));
   CRect textArea = text;
   textArea.left += 2;
   ::DrawTextA(dc, label, label.GetLength(), &textArea, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);

@@ -12,7 +12,8 @@ CListCtrl::~CListCtrl() {
 }
 
 CImageList* CListCtrl::GetImageList(int nImageList) const {
-  return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(Get(LVM_GETIMAGELIST, static_cast<WPARAM>(nImageList), 0)));
+  return CImageList::FromHandle(
+      reinterpret_cast<HIMAGELIST>(Get(LVM_GETIMAGELIST, static_cast<WPARAM>(nImageList), 0)));
 }
 
 CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType) {
@@ -21,8 +22,8 @@ CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType) 
       SendMessage(LVM_SETIMAGELIST, static_cast<WPARAM>(nImageListType), reinterpret_cast<LPARAM>(list))));
 }
 
-BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, int nImage, UINT nState,
-                        UINT nStateMask, LPARAM lParam) {
+BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, int nImage, UINT nState, UINT nStateMask,
+                        LPARAM lParam) {
   LVITEM item{};
   item.mask = nMask;
   item.iItem = nItem;

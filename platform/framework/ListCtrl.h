@@ -24,7 +24,9 @@ class CListCtrl : public CWnd {
   COLORREF GetBkColor() const { return static_cast<COLORREF>(Get(LVM_GETBKCOLOR, 0, 0)); }
   BOOL SetBkColor(COLORREF cr) { return static_cast<BOOL>(SendMessage(LVM_SETBKCOLOR, 0, static_cast<LPARAM>(cr))); }
   COLORREF GetTextColor() const { return static_cast<COLORREF>(Get(LVM_GETTEXTCOLOR, 0, 0)); }
-  BOOL SetTextColor(COLORREF cr) { return static_cast<BOOL>(SendMessage(LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(cr))); }
+  BOOL SetTextColor(COLORREF cr) {
+    return static_cast<BOOL>(SendMessage(LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(cr)));
+  }
   COLORREF GetTextBkColor() const { return static_cast<COLORREF>(Get(LVM_GETTEXTBKCOLOR, 0, 0)); }
   BOOL SetTextBkColor(COLORREF cr) {
     return static_cast<BOOL>(SendMessage(LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(cr)));
@@ -34,7 +36,9 @@ class CListCtrl : public CWnd {
 
   // Items
   int GetItemCount() const { return static_cast<int>(Get(LVM_GETITEMCOUNT, 0, 0)); }
-  BOOL SetItemCount(int nItems) { return static_cast<BOOL>(SendMessage(LVM_SETITEMCOUNT, static_cast<WPARAM>(nItems), 0)); }
+  BOOL SetItemCount(int nItems) {
+    return static_cast<BOOL>(SendMessage(LVM_SETITEMCOUNT, static_cast<WPARAM>(nItems), 0));
+  }
   BOOL GetItem(LVITEM* pItem) const { return static_cast<BOOL>(Get(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(pItem))); }
   BOOL SetItem(const LVITEM* pItem) {
     return static_cast<BOOL>(SendMessage(LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(pItem)));
@@ -132,8 +136,7 @@ class CListCtrl : public CWnd {
         SendMessage(LVM_INSERTCOLUMNA, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(pColumn)));
   }
   // A width of -1 leaves the column as wide as nothing; a sub-item of -1 gives it the column's index.
-  int InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1,
-                   int nSubItem = -1);
+  int InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1, int nSubItem = -1);
   BOOL DeleteColumn(int nCol) { return static_cast<BOOL>(SendMessage(LVM_DELETECOLUMN, static_cast<WPARAM>(nCol), 0)); }
   BOOL GetColumn(int nCol, LVCOLUMN* pColumn) const {
     return static_cast<BOOL>(Get(LVM_GETCOLUMNA, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(pColumn)));
@@ -163,7 +166,9 @@ class CListCtrl : public CWnd {
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
  private:
-  LRESULT Get(UINT message, WPARAM wParam, LPARAM lParam) const { return ::SendMessageA(m_hWnd, message, wParam, lParam); }
+  LRESULT Get(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return ::SendMessageA(m_hWnd, message, wParam, lParam);
+  }
   CEdit* EditWrapper(HWND hWnd);
 
   std::unique_ptr<CEdit> m_labelEdit;

@@ -7,8 +7,8 @@
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
-  ON_WM_CREATE()
-  ON_WM_MDIACTIVATE()
+ON_WM_CREATE()
+ON_WM_MDIACTIVATE()
 END_MESSAGE_MAP()
 
 CMDIChildWnd::CMDIChildWnd() = default;
@@ -87,9 +87,12 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
     // Maximized as asked, or because the active child is: the client keeps one maximized state for all.
     BOOL activeMaximized = FALSE;
     pParentWnd->MDIGetActive(&activeMaximized);
-    if (cs.style & WS_MINIMIZE) ShowWindow(SW_SHOWMINIMIZED);
-    else if ((cs.style & WS_MAXIMIZE) || activeMaximized) ShowWindow(SW_SHOWMAXIMIZED);
-    else ShowWindow(SW_SHOWNORMAL);
+    if (cs.style & WS_MINIMIZE)
+      ShowWindow(SW_SHOWMINIMIZED);
+    else if ((cs.style & WS_MAXIMIZE) || activeMaximized)
+      ShowWindow(SW_SHOWMAXIMIZED);
+    else
+      ShowWindow(SW_SHOWNORMAL);
     ::SendMessageA(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hWnd), 0);
   }
   return TRUE;
@@ -161,8 +164,10 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow) {
     BOOL maximized = FALSE;
     if (frame) frame->MDIGetActive(&maximized);
     const DWORD style = GetStyle();
-    if (maximized || (style & WS_MAXIMIZE)) nCmdShow = SW_SHOWMAXIMIZED;
-    else if (style & WS_MINIMIZE) nCmdShow = SW_SHOWMINIMIZED;
+    if (maximized || (style & WS_MAXIMIZE))
+      nCmdShow = SW_SHOWMAXIMIZED;
+    else if (style & WS_MINIMIZE)
+      nCmdShow = SW_SHOWMINIMIZED;
   }
   CFrameWnd::ActivateFrame(nCmdShow);
   MDIActivate();

@@ -57,8 +57,8 @@ void CMemFile::GrowFile(DWORD dwNewLen) {
   ULONGLONG nSteps = (static_cast<ULONGLONG>(dwNewLen) - m_nBufferSize + m_nGrowBytes - 1) / m_nGrowBytes;
   ULONGLONG nNewSize = m_nBufferSize + nSteps * m_nGrowBytes;
   if (nNewSize > 0xFFFFFFFFu) nNewSize = dwNewLen;
-  BYTE* lpNew = m_lpBuffer == NULL ? Alloc(static_cast<DWORD>(nNewSize))
-                                   : Realloc(m_lpBuffer, static_cast<DWORD>(nNewSize));
+  BYTE* lpNew =
+      m_lpBuffer == NULL ? Alloc(static_cast<DWORD>(nNewSize)) : Realloc(m_lpBuffer, static_cast<DWORD>(nNewSize));
   if (lpNew == NULL) AfxThrowMemoryException();
   m_lpBuffer = lpNew;
   m_nBufferSize = static_cast<DWORD>(nNewSize);

@@ -10,7 +10,8 @@ IMPLEMENT_DYNCREATE(CMenu, CObject)
 namespace {
 
 CHandleMap<HMENU, CMenu>& Map() {
-  static CHandleMap<HMENU, CMenu> map([](HMENU h) {
+  static CHandleMap<HMENU, CMenu> map(
+      [](HMENU h) {
         auto* m = new CMenu;
         m->m_hMenu = h;
         return m;
@@ -19,9 +20,7 @@ CHandleMap<HMENU, CMenu>& Map() {
   return map;
 }
 
-HBITMAP BitmapOf(const CBitmap* bitmap) {
-  return bitmap ? static_cast<HBITMAP>(bitmap->m_hObject) : nullptr;
-}
+HBITMAP BitmapOf(const CBitmap* bitmap) { return bitmap ? static_cast<HBITMAP>(bitmap->m_hObject) : nullptr; }
 
 }  // namespace
 
@@ -89,8 +88,7 @@ BOOL CMenu::GetMenuItemInfo(UINT uItem, LPMENUITEMINFO lpMenuItemInfo, BOOL fByP
 BOOL CMenu::SetMenuItemInfo(UINT uItem, LPMENUITEMINFO lpMenuItemInfo, BOOL fByPos) {
   return ::SetMenuItemInfoA(m_hMenu, uItem, fByPos, lpMenuItemInfo);
 }
-BOOL CMenu::SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked,
-                               const CBitmap* pBmpChecked) {
+BOOL CMenu::SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked, const CBitmap* pBmpChecked) {
   return ::SetMenuItemBitmaps(m_hMenu, nPosition, nFlags, BitmapOf(pBmpUnchecked), BitmapOf(pBmpChecked));
 }
 

@@ -6,10 +6,10 @@
 #pragma once
 
 #include "platform/framework/Geometry.h"
+#include "platform/system/WinTypes.h"
 #include "platform/windowing/Menus.h"
 #include "platform/windowing/WinMessages.h"
 #include "platform/windowing/Window.h"
-#include "platform/system/WinTypes.h"
 
 class CCmdTarget;
 class CCmdUI;
@@ -123,17 +123,19 @@ inline CWnd* WndOfL(LPARAM l) { return AfxWndFromHandle(reinterpret_cast<HWND>(l
 
 // A kind names a handler signature (Pmf) and how the message's parameters feed it (Invoke). The macro keeps each
 // to a line or two: the kind's name, the handler's return type and parameter list, and the call with its result.
-#define ORV_MSGMAP_KIND(NAME, RET, PARAMS, RESULT)                          \
-  struct NAME {                                                                   \
-    template <class T>                                                            \
-    using Pmf = RET(T::*) PARAMS;                                                 \
-    /* picks the handler of the kind's signature from its class's overloads */    \
-    template <class C>                                                            \
-    static constexpr Pmf<C> Of(Pmf<C> f) { return f; }                            \
-    template <class T>                                                            \
+#define ORV_MSGMAP_KIND(NAME, RET, PARAMS, RESULT)                                 \
+  struct NAME {                                                                    \
+    template <class T>                                                             \
+    using Pmf = RET(T::*) PARAMS;                                                  \
+    /* picks the handler of the kind's signature from its class's overloads */     \
+    template <class C>                                                             \
+    static constexpr Pmf<C> Of(Pmf<C> f) {                                         \
+      return f;                                                                    \
+    }                                                                              \
+    template <class T>                                                             \
     static LRESULT Invoke(T* t, Pmf<T> f, [[maybe_unused]] const AFX_MSGCALL& c) { \
-      RESULT;                                                                     \
-    }                                                                             \
+      RESULT;                                                                      \
+    }                                                                              \
   };
 #define ORV_CALL(...) (t->*f)(__VA_ARGS__)
 
@@ -146,21 +148,19 @@ struct KUpdate {
   template <class T>
   using Pmf = void (T::*)(CCmdUI*);
   template <class C>
-  static constexpr Pmf<C> Of(Pmf<C> f) { return f; }
+  static constexpr Pmf<C> Of(Pmf<C> f) {
+    return f;
+  }
   template <class T>
   static LRESULT Invoke(T* t, Pmf<T> f, const AFX_MSGCALL& c);  // defined in CmdUI.h
 };
-ORV_MSGMAP_KIND(KNotify, void, (NMHDR*, LRESULT*),
-                auto* n = static_cast<AFX_NOTIFY*>(c.pExtra);
+ORV_MSGMAP_KIND(KNotify, void, (NMHDR*, LRESULT*), auto* n = static_cast<AFX_NOTIFY*>(c.pExtra);
                 ORV_CALL(n->pNMHDR, n->pResult); return TRUE)
-ORV_MSGMAP_KIND(KNotifyRange, void, (UINT, NMHDR*, LRESULT*),
-                auto* n = static_cast<AFX_NOTIFY*>(c.pExtra);
+ORV_MSGMAP_KIND(KNotifyRange, void, (UINT, NMHDR*, LRESULT*), auto* n = static_cast<AFX_NOTIFY*>(c.pExtra);
                 ORV_CALL(c.nID, n->pNMHDR, n->pResult); return TRUE)
-ORV_MSGMAP_KIND(KNotifyEx, BOOL, (UINT, NMHDR*, LRESULT*),
-                auto* n = static_cast<AFX_NOTIFY*>(c.pExtra);
+ORV_MSGMAP_KIND(KNotifyEx, BOOL, (UINT, NMHDR*, LRESULT*), auto* n = static_cast<AFX_NOTIFY*>(c.pExtra);
                 return ORV_CALL(c.nID, n->pNMHDR, n->pResult))
-ORV_MSGMAP_KIND(KNotifyReflectEx, BOOL, (NMHDR*, LRESULT*),
-                auto* n = static_cast<AFX_NOTIFY*>(c.pExtra);
+ORV_MSGMAP_KIND(KNotifyReflectEx, BOOL, (NMHDR*, LRESULT*), auto* n = static_cast<AFX_NOTIFY*>(c.pExtra);
                 return ORV_CALL(n->pNMHDR, n->pResult))
 ORV_MSGMAP_KIND(KThreadMessage, void, (WPARAM, LPARAM), ORV_CALL(c.wParam, c.lParam); return TRUE)
 
@@ -173,14 +173,16 @@ ORV_MSGMAP_KIND(KBoolArg, void, (BOOL), ORV_CALL(static_cast<BOOL>(c.wParam)); r
 ORV_MSGMAP_KIND(KCreate, int, (LPCREATESTRUCT), return ORV_CALL(reinterpret_cast<LPCREATESTRUCT>(c.lParam)))
 ORV_MSGMAP_KIND(KNcCreate, BOOL, (LPCREATESTRUCT), return ORV_CALL(reinterpret_cast<LPCREATESTRUCT>(c.lParam)))
 ORV_MSGMAP_KIND(KSize, void, (UINT, int, int),
-                ORV_CALL(static_cast<UINT>(c.wParam), GET_X_LPARAM(c.lParam), GET_Y_LPARAM(c.lParam)); return 0)
+                ORV_CALL(static_cast<UINT>(c.wParam), GET_X_LPARAM(c.lParam), GET_Y_LPARAM(c.lParam));
+                return 0)
 ORV_MSGMAP_KIND(KMove, void, (int, int), ORV_CALL(GET_X_LPARAM(c.lParam), GET_Y_LPARAM(c.lParam)); return 0)
 ORV_MSGMAP_KIND(KTimer, void, (UINT_PTR), ORV_CALL(static_cast<UINT_PTR>(c.wParam)); return 0)
 ORV_MSGMAP_KIND(KMouse, void, (UINT, CPoint), ORV_CALL(static_cast<UINT>(c.wParam), PointOf(c.lParam)); return 0)
 ORV_MSGMAP_KIND(KMouseWheel, BOOL, (UINT, short, CPoint),
                 return ORV_CALL(LOWORD(c.wParam), static_cast<short>(HIWORD(c.wParam)), PointOf(c.lParam)))
 ORV_MSGMAP_KIND(KKey, void, (UINT, UINT, UINT),
-                ORV_CALL(static_cast<UINT>(c.wParam), LOWORD(c.lParam), HIWORD(c.lParam)); return 0)
+                ORV_CALL(static_cast<UINT>(c.wParam), LOWORD(c.lParam), HIWORD(c.lParam));
+                return 0)
 ORV_MSGMAP_KIND(KWndW, void, (CWnd*), ORV_CALL(WndOf(c.wParam)); return 0)
 ORV_MSGMAP_KIND(KWndL, void, (CWnd*), ORV_CALL(WndOfL(c.lParam)); return 0)
 ORV_MSGMAP_KIND(KContextMenu, void, (CWnd*, CPoint), ORV_CALL(WndOf(c.wParam), PointOf(c.lParam)); return 0)
@@ -191,15 +193,17 @@ ORV_MSGMAP_KIND(KScroll, void, (UINT, UINT, CScrollBar*),
                 ORV_CALL(LOWORD(c.wParam), HIWORD(c.wParam), reinterpret_cast<CScrollBar*>(WndOfL(c.lParam)));
                 return 0)
 ORV_MSGMAP_KIND(KScrollReflect, void, (UINT, UINT), ORV_CALL(LOWORD(c.wParam), HIWORD(c.wParam)); return 0)
-ORV_MSGMAP_KIND(KShowWindow, void, (BOOL, UINT),
-                ORV_CALL(static_cast<BOOL>(c.wParam), static_cast<UINT>(c.lParam)); return 0)
+ORV_MSGMAP_KIND(KShowWindow, void, (BOOL, UINT), ORV_CALL(static_cast<BOOL>(c.wParam), static_cast<UINT>(c.lParam));
+                return 0)
 ORV_MSGMAP_KIND(KActivate, void, (UINT, CWnd*, BOOL),
-                ORV_CALL(LOWORD(c.wParam), WndOfL(c.lParam), static_cast<BOOL>(HIWORD(c.wParam))); return 0)
+                ORV_CALL(LOWORD(c.wParam), WndOfL(c.lParam), static_cast<BOOL>(HIWORD(c.wParam)));
+                return 0)
 ORV_MSGMAP_KIND(KMouseActivate, int, (CWnd*, UINT, UINT),
                 return ORV_CALL(WndOf(c.wParam), LOWORD(c.lParam), HIWORD(c.lParam)))
 ORV_MSGMAP_KIND(KNcHitTest, LRESULT, (CPoint), return ORV_CALL(PointOf(c.lParam)))
 ORV_MSGMAP_KIND(KNcCalcSize, void, (BOOL, NCCALCSIZE_PARAMS*),
-                ORV_CALL(static_cast<BOOL>(c.wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(c.lParam)); return 0)
+                ORV_CALL(static_cast<BOOL>(c.wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(c.lParam));
+                return 0)
 ORV_MSGMAP_KIND(KNcMouse, void, (UINT, CPoint), ORV_CALL(static_cast<UINT>(c.wParam), PointOf(c.lParam)); return 0)
 ORV_MSGMAP_KIND(KMinMax, void, (MINMAXINFO*), ORV_CALL(reinterpret_cast<MINMAXINFO*>(c.lParam)); return 0)
 ORV_MSGMAP_KIND(KWindowPos, void, (WINDOWPOS*), ORV_CALL(reinterpret_cast<WINDOWPOS*>(c.lParam)); return 0)
@@ -207,19 +211,22 @@ ORV_MSGMAP_KIND(KSysCommand, void, (UINT, LPARAM), ORV_CALL(static_cast<UINT>(c.
 ORV_MSGMAP_KIND(KCtlColor, HBRUSH, (CDC*, CWnd*, UINT),
                 return reinterpret_cast<LRESULT>(ORV_CALL(AfxDCFromHandle(reinterpret_cast<HDC>(c.wParam)),
                                                           WndOfL(c.lParam), c.message - WM_CTLCOLORMSGBOX)))
-ORV_MSGMAP_KIND(KCtlColorReflect, HBRUSH, (CDC*, UINT),
-                auto* cc = reinterpret_cast<AFX_CTLCOLOR*>(c.lParam);
+ORV_MSGMAP_KIND(KCtlColorReflect, HBRUSH, (CDC*, UINT), auto* cc = reinterpret_cast<AFX_CTLCOLOR*>(c.lParam);
                 return reinterpret_cast<LRESULT>(ORV_CALL(AfxDCFromHandle(cc->hDC), cc->nCtlType)))
 ORV_MSGMAP_KIND(KDrawItem, void, (int, LPDRAWITEMSTRUCT),
-                ORV_CALL(static_cast<int>(c.wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(c.lParam)); return TRUE)
+                ORV_CALL(static_cast<int>(c.wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(c.lParam));
+                return TRUE)
 ORV_MSGMAP_KIND(KMeasureItem, void, (int, LPMEASUREITEMSTRUCT),
-                ORV_CALL(static_cast<int>(c.wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(c.lParam)); return TRUE)
-ORV_MSGMAP_KIND(KDrawItemReflect, void, (LPDRAWITEMSTRUCT),
-                ORV_CALL(reinterpret_cast<LPDRAWITEMSTRUCT>(c.lParam)); return TRUE)
+                ORV_CALL(static_cast<int>(c.wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(c.lParam));
+                return TRUE)
+ORV_MSGMAP_KIND(KDrawItemReflect, void, (LPDRAWITEMSTRUCT), ORV_CALL(reinterpret_cast<LPDRAWITEMSTRUCT>(c.lParam));
+                return TRUE)
 ORV_MSGMAP_KIND(KMeasureItemReflect, void, (LPMEASUREITEMSTRUCT),
-                ORV_CALL(reinterpret_cast<LPMEASUREITEMSTRUCT>(c.lParam)); return TRUE)
+                ORV_CALL(reinterpret_cast<LPMEASUREITEMSTRUCT>(c.lParam));
+                return TRUE)
 ORV_MSGMAP_KIND(KSettingChange, void, (UINT, LPCTSTR),
-                ORV_CALL(static_cast<UINT>(c.wParam), reinterpret_cast<LPCTSTR>(c.lParam)); return 0)
+                ORV_CALL(static_cast<UINT>(c.wParam), reinterpret_cast<LPCTSTR>(c.lParam));
+                return 0)
 ORV_MSGMAP_KIND(KInitMenuPopup, void, (CMenu*, UINT, BOOL),
                 ORV_CALL(AfxMenuFromHandle(reinterpret_cast<HMENU>(c.wParam)), LOWORD(c.lParam),
                          static_cast<BOOL>(HIWORD(c.lParam)));
@@ -229,18 +236,22 @@ ORV_MSGMAP_KIND(KMenuChar, LRESULT, (UINT, UINT, CMenu*),
                 return ORV_CALL(LOWORD(c.wParam), HIWORD(c.wParam),
                                 AfxMenuFromHandle(reinterpret_cast<HMENU>(c.lParam))))
 ORV_MSGMAP_KIND(KMenuSelect, void, (UINT, UINT, HMENU),
-                ORV_CALL(LOWORD(c.wParam), HIWORD(c.wParam), reinterpret_cast<HMENU>(c.lParam)); return 0)
+                ORV_CALL(LOWORD(c.wParam), HIWORD(c.wParam), reinterpret_cast<HMENU>(c.lParam));
+                return 0)
 ORV_MSGMAP_KIND(KDropFiles, void, (HDROP), ORV_CALL(reinterpret_cast<HDROP>(c.wParam)); return 0)
 ORV_MSGMAP_KIND(KSizing, void, (UINT, LPRECT),
-                ORV_CALL(static_cast<UINT>(c.wParam), reinterpret_cast<LPRECT>(c.lParam)); return TRUE)
+                ORV_CALL(static_cast<UINT>(c.wParam), reinterpret_cast<LPRECT>(c.lParam));
+                return TRUE)
 ORV_MSGMAP_KIND(KNcActivate, BOOL, (BOOL), return ORV_CALL(static_cast<BOOL>(c.wParam)))
-ORV_MSGMAP_KIND(KActivateApp, void, (BOOL, DWORD),
-                ORV_CALL(static_cast<BOOL>(c.wParam), static_cast<DWORD>(c.lParam)); return 0)
+ORV_MSGMAP_KIND(KActivateApp, void, (BOOL, DWORD), ORV_CALL(static_cast<BOOL>(c.wParam), static_cast<DWORD>(c.lParam));
+                return 0)
 ORV_MSGMAP_KIND(KParentNotify, void, (UINT, LPARAM), ORV_CALL(static_cast<UINT>(c.wParam), c.lParam); return 0)
 ORV_MSGMAP_KIND(KMdiActivate, void, (BOOL, CWnd*, CWnd*),
-                ORV_CALL(c.lParam == reinterpret_cast<LPARAM>(c.hWnd), WndOfL(c.lParam), WndOf(c.wParam)); return 0)
+                ORV_CALL(c.lParam == reinterpret_cast<LPARAM>(c.hWnd), WndOfL(c.lParam), WndOf(c.wParam));
+                return 0)
 ORV_MSGMAP_KIND(KStyleChange, void, (int, LPSTYLESTRUCT),
-                ORV_CALL(static_cast<int>(c.wParam), reinterpret_cast<LPSTYLESTRUCT>(c.lParam)); return 0)
+                ORV_CALL(static_cast<int>(c.wParam), reinterpret_cast<LPSTYLESTRUCT>(c.lParam));
+                return 0)
 ORV_MSGMAP_KIND(KEnterIdle, void, (UINT, CWnd*), ORV_CALL(static_cast<UINT>(c.wParam), WndOfL(c.lParam)); return 0)
 ORV_MSGMAP_KIND(KEraseBkgnd, BOOL, (CDC*), return ORV_CALL(AfxDCFromHandle(reinterpret_cast<HDC>(c.wParam))))
 
@@ -249,30 +260,35 @@ ORV_MSGMAP_KIND(KEraseBkgnd, BOOL, (CDC*), return ORV_CALL(AfxDCFromHandle(reint
 }  // namespace orv::msgmap
 
 // The entry for a handler of kind KIND, checked against the signature KIND demands.
-#define ORV_MSG_ENTRY(MSG, CODE, ID, LAST, KIND, FN)                                                      \
-  {static_cast<UINT>(MSG), static_cast<UINT>(CODE), static_cast<UINT>(ID), static_cast<UINT>(LAST), nullptr, \
+#define ORV_MSG_ENTRY(MSG, CODE, ID, LAST, KIND, FN) \
+  {static_cast<UINT>(MSG),                           \
+   static_cast<UINT>(CODE),                          \
+   static_cast<UINT>(ID),                            \
+   static_cast<UINT>(LAST),                          \
+   nullptr,                                          \
    &orv::msgmap::Thunk<ThisClass, orv::msgmap::KIND, orv::msgmap::KIND::Of(&FN)>},
 
 // Declaring and defining a map
 
-#define DECLARE_MESSAGE_MAP()                                \
- protected:                                                  \
-  static const AFX_MSGMAP* GetThisMessageMap();              \
-  const AFX_MSGMAP* GetMessageMap() const override;          \
-                                                             \
+#define DECLARE_MESSAGE_MAP()                       \
+ protected:                                         \
+  static const AFX_MSGMAP* GetThisMessageMap();     \
+  const AFX_MSGMAP* GetMessageMap() const override; \
+                                                    \
  private:
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                        \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                      \
   const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-  const AFX_MSGMAP* theClass::GetThisMessageMap() {                                  \
-    typedef theClass ThisClass;                                                      \
-    typedef baseClass TheBaseClass;                                                  \
+  const AFX_MSGMAP* theClass::GetThisMessageMap() {                                 \
+    typedef theClass ThisClass;                                                     \
+    typedef baseClass TheBaseClass;                                                 \
     static const AFX_MSGMAP_ENTRY _messageEntries[] = {
-
-#define END_MESSAGE_MAP()                                                              \
-  {0, 0, 0, 0, nullptr, nullptr}};                                            \
+#define END_MESSAGE_MAP()                                                                       \
+  { 0, 0, 0, 0, nullptr, nullptr }                                                              \
+  }                                                                                             \
+  ;                                                                                             \
   static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]}; \
-  return &messageMap;                                                                  \
+  return &messageMap;                                                                           \
   }
 
 // Commands and their user interface
@@ -372,18 +388,20 @@ ORV_MSGMAP_KIND(KEraseBkgnd, BOOL, (CDC*), return ORV_CALL(AfxDCFromHandle(reint
   ORV_MSG_ENTRY(WM_NOTIFY, static_cast<WORD>(wNotifyCode), id, idLast, KNotifyEx, ThisClass::memberFxn)
 #define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn) \
   ORV_MSG_ENTRY(WM_NOTIFY + WM_REFLECT_BASE, static_cast<WORD>(wNotifyCode), 0, 0, KNotify, ThisClass::memberFxn)
-#define ON_NOTIFY_REFLECT_EX(wNotifyCode, memberFxn)                                                   \
+#define ON_NOTIFY_REFLECT_EX(wNotifyCode, memberFxn)                                                 \
   ORV_MSG_ENTRY(WM_NOTIFY + WM_REFLECT_BASE, static_cast<WORD>(wNotifyCode), 0, 0, KNotifyReflectEx, \
                 ThisClass::memberFxn)
 
 // Any message, registered messages, and thread messages (CWinThread)
 #define ON_MESSAGE(message, memberFxn) ORV_MSG_ENTRY(message, 0, 0, 0, KMessage, ThisClass::memberFxn)
-#define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn)                                            \
-  {0xC000u, 0u, 0u, 0u, &nMessageVariable,                                                            \
-   &orv::msgmap::Thunk<ThisClass, orv::msgmap::KMessage,                                              \
-                       orv::msgmap::KMessage::Of(&ThisClass::memberFxn)>},
-#define ON_THREAD_MESSAGE(message, memberFxn) \
-  ORV_MSG_ENTRY(message, 0, 0, 0, KThreadMessage, ThisClass::memberFxn)
+#define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn) \
+  {0xC000u,                                                \
+   0u,                                                     \
+   0u,                                                     \
+   0u,                                                     \
+   &nMessageVariable,                                      \
+   &orv::msgmap::Thunk<ThisClass, orv::msgmap::KMessage, orv::msgmap::KMessage::Of(&ThisClass::memberFxn)>},
+#define ON_THREAD_MESSAGE(message, memberFxn) ORV_MSG_ENTRY(message, 0, 0, 0, KThreadMessage, ThisClass::memberFxn)
 
 // Window messages, each with the framework's handler name and signature.
 #define ORV_WM(MSG, KIND, FN) ORV_MSG_ENTRY(MSG, 0, 0, 0, KIND, ThisClass::FN)

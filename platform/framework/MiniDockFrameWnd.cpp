@@ -6,9 +6,9 @@
 IMPLEMENT_DYNCREATE(CMiniDockFrameWnd, CMiniFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMiniDockFrameWnd, CMiniFrameWnd)
-  ON_WM_CLOSE()
-  ON_WM_NCLBUTTONDOWN()
-  ON_WM_NCLBUTTONDBLCLK()
+ON_WM_CLOSE()
+ON_WM_NCLBUTTONDOWN()
+ON_WM_NCLBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
 CMiniDockFrameWnd::CMiniDockFrameWnd() : m_wndDockBar(TRUE) {}
@@ -60,8 +60,10 @@ void CMiniDockFrameWnd::OnClose() {
   // Closing a floating bar hides it; it keeps its place for when it is shown again.
   CControlBar* bar = GetBar();
   CFrameWnd* site = bar ? bar->GetDockingFrame() : nullptr;
-  if (site && site->m_hWnd) site->ShowControlBar(bar, FALSE, FALSE);
-  else ShowWindow(SW_HIDE);
+  if (site && site->m_hWnd)
+    site->ShowControlBar(bar, FALSE, FALSE);
+  else
+    ShowWindow(SW_HIDE);
 }
 
 void CMiniDockFrameWnd::OnNcLButtonDown(UINT nHitTest, CPoint point) {

@@ -42,8 +42,7 @@ CPoint COleDropTarget::ClientPoint(POINT screen) const {
   return CPoint(screen);
 }
 
-DROPEFFECT COleDropTarget::DragEnter(const orv::platform::DragData& data, DWORD keyState, POINT screen,
-                                     DROPEFFECT) {
+DROPEFFECT COleDropTarget::DragEnter(const orv::platform::DragData& data, DWORD keyState, POINT screen, DROPEFFECT) {
   COleDataObject dataObject;
   dataObject.Attach(&data);
   return OnDragEnter(CWnd::FromHandle(m_hWnd), &dataObject, keyState, ClientPoint(screen));

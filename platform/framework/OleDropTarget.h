@@ -37,10 +37,8 @@ class COleDropTarget : public CCmdTarget, private orv::platform::DropTarget {
   HWND m_hWnd = NULL;  // the registered window
 
  private:
-  DROPEFFECT DragEnter(const orv::platform::DragData& data, DWORD keyState, POINT screen,
-                       DROPEFFECT allowed) override;
-  DROPEFFECT DragOver(const orv::platform::DragData& data, DWORD keyState, POINT screen,
-                      DROPEFFECT allowed) override;
+  DROPEFFECT DragEnter(const orv::platform::DragData& data, DWORD keyState, POINT screen, DROPEFFECT allowed) override;
+  DROPEFFECT DragOver(const orv::platform::DragData& data, DWORD keyState, POINT screen, DROPEFFECT allowed) override;
   void DragLeave() override;
   DROPEFFECT Drop(const orv::platform::DragData& data, DWORD keyState, POINT screen, DROPEFFECT proposed,
                   DROPEFFECT allowed) override;

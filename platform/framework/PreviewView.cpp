@@ -31,8 +31,8 @@ struct ButtonText {
 };
 // In the order the bar shows them; the page button's text says what pressing it shows.
 constexpr ButtonText kButtons[] = {
-    {AFX_ID_PREVIEW_PRINT, "&Yazdır..."},   {AFX_ID_PREVIEW_NEXT, "&Sonraki Sayfa"},
-    {AFX_ID_PREVIEW_PREV, "&Önceki Sayfa"}, {AFX_ID_PREVIEW_NUMPAGE, "&İki Sayfa"},
+    {AFX_ID_PREVIEW_PRINT, "&Yazdır..."},    {AFX_ID_PREVIEW_NEXT, "&Sonraki Sayfa"},
+    {AFX_ID_PREVIEW_PREV, "&Önceki Sayfa"},  {AFX_ID_PREVIEW_NUMPAGE, "&İki Sayfa"},
     {AFX_ID_PREVIEW_ZOOMIN, "Yakı&nlaştır"}, {AFX_ID_PREVIEW_ZOOMOUT, "&Uzaklaştır"},
     {AFX_ID_PREVIEW_CLOSE, "&Kapat"},
 };
@@ -60,20 +60,20 @@ struct CPreviewView::Saved {
 IMPLEMENT_DYNAMIC(CPreviewView, CView)
 
 BEGIN_MESSAGE_MAP(CPreviewView, CView)
-  ON_WM_CREATE()
-  ON_WM_ERASEBKGND()
-  ON_WM_SIZE()
-  ON_WM_HSCROLL()
-  ON_WM_VSCROLL()
-  ON_WM_KEYDOWN()
-  ON_COMMAND(AFX_ID_PREVIEW_CLOSE, OnPreviewClose)
-  ON_COMMAND(AFX_ID_PREVIEW_PRINT, OnPreviewPrint)
-  ON_COMMAND(AFX_ID_PREVIEW_NEXT, OnNextPage)
-  ON_COMMAND(AFX_ID_PREVIEW_PREV, OnPrevPage)
-  ON_COMMAND(AFX_ID_PREVIEW_NUMPAGE, OnNumPageChange)
-  ON_COMMAND(AFX_ID_PREVIEW_ZOOMIN, OnZoomIn)
-  ON_COMMAND(AFX_ID_PREVIEW_ZOOMOUT, OnZoomOut)
-  ON_MESSAGE(kDeferredCommand, OnDeferredCommand)
+ON_WM_CREATE()
+ON_WM_ERASEBKGND()
+ON_WM_SIZE()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_KEYDOWN()
+ON_COMMAND(AFX_ID_PREVIEW_CLOSE, OnPreviewClose)
+ON_COMMAND(AFX_ID_PREVIEW_PRINT, OnPreviewPrint)
+ON_COMMAND(AFX_ID_PREVIEW_NEXT, OnNextPage)
+ON_COMMAND(AFX_ID_PREVIEW_PREV, OnPrevPage)
+ON_COMMAND(AFX_ID_PREVIEW_NUMPAGE, OnNumPageChange)
+ON_COMMAND(AFX_ID_PREVIEW_ZOOMIN, OnZoomIn)
+ON_COMMAND(AFX_ID_PREVIEW_ZOOMOUT, OnZoomOut)
+ON_MESSAGE(kDeferredCommand, OnDeferredCommand)
 END_MESSAGE_MAP()
 
 CPreviewView::CPreviewView() : m_pInfo(std::make_unique<CPrintInfo>()), m_saved(std::make_unique<Saved>()) {}
@@ -233,8 +233,10 @@ void CPreviewView::UpdateButtons() {
 CString CPreviewView::GetPageDescription() {
   CString text;
   const UINT shown = GetPagesShown();
-  if (shown > 1 && PageExists(m_nCurrentPage + shown - 1)) text.Format("Sayfa %u-%u", m_nCurrentPage, m_nCurrentPage + shown - 1);
-  else text.Format("Sayfa %u", m_nCurrentPage);
+  if (shown > 1 && PageExists(m_nCurrentPage + shown - 1))
+    text.Format("Sayfa %u-%u", m_nCurrentPage, m_nCurrentPage + shown - 1);
+  else
+    text.Format("Sayfa %u", m_nCurrentPage);
   return text;
 }
 
@@ -318,15 +320,30 @@ void CPreviewView::Scroll(int bar, UINT code, UINT pos) {
   LONG to = at;
   const LONG page = static_cast<LONG>(si.nPage);
   switch (code) {
-    case SB_LINEUP: to -= 16; break;
-    case SB_LINEDOWN: to += 16; break;
-    case SB_PAGEUP: to -= page; break;
-    case SB_PAGEDOWN: to += page; break;
+    case SB_LINEUP:
+      to -= 16;
+      break;
+    case SB_LINEDOWN:
+      to += 16;
+      break;
+    case SB_PAGEUP:
+      to -= page;
+      break;
+    case SB_PAGEDOWN:
+      to += page;
+      break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: to = static_cast<LONG>(pos); break;
-    case SB_TOP: to = 0; break;
-    case SB_BOTTOM: to = si.nMax; break;
-    default: return;
+    case SB_THUMBPOSITION:
+      to = static_cast<LONG>(pos);
+      break;
+    case SB_TOP:
+      to = 0;
+      break;
+    case SB_BOTTOM:
+      to = si.nMax;
+      break;
+    default:
+      return;
   }
   to = std::clamp<LONG>(to, 0, std::max<LONG>(si.nMax - page + 1, 0));
   if (to == at) return;
@@ -351,10 +368,17 @@ void CPreviewView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*) { Scroll(SB_V
 
 void CPreviewView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   switch (nChar) {
-    case VK_ESCAPE: OnPreviewClose(); return;
-    case VK_NEXT: if (::IsWindowEnabled(::GetDlgItem(m_hWnd, AFX_ID_PREVIEW_NEXT))) OnNextPage(); return;
-    case VK_PRIOR: if (::IsWindowEnabled(::GetDlgItem(m_hWnd, AFX_ID_PREVIEW_PREV))) OnPrevPage(); return;
-    default: CView::OnKeyDown(nChar, nRepCnt, nFlags);
+    case VK_ESCAPE:
+      OnPreviewClose();
+      return;
+    case VK_NEXT:
+      if (::IsWindowEnabled(::GetDlgItem(m_hWnd, AFX_ID_PREVIEW_NEXT))) OnNextPage();
+      return;
+    case VK_PRIOR:
+      if (::IsWindowEnabled(::GetDlgItem(m_hWnd, AFX_ID_PREVIEW_PREV))) OnPrevPage();
+      return;
+    default:
+      CView::OnKeyDown(nChar, nRepCnt, nFlags);
   }
 }
 

@@ -109,8 +109,10 @@ LRESULT CPropertyPage::QuerySiblings(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CPropertyPage::OnSetActive() {
-  if (m_bFirstSetActive) m_bFirstSetActive = FALSE;
-  else UpdateData(FALSE);
+  if (m_bFirstSetActive)
+    m_bFirstSetActive = FALSE;
+  else
+    UpdateData(FALSE);
   return TRUE;
 }
 

@@ -104,7 +104,7 @@ LPCDLGTEMPLATE CPropertySheet::SheetTemplate(DWORD style, DWORD exStyle) {
   if (m_psh.dwFlags & PSH_PROPTITLE) caption.Format(kPropertiesFormat, CString(caption));
   // The size is set once the pages are measured.
   m_template = std::make_unique<orv::platform::DialogTemplateWriter>(style, exStyle, 0, 0, 100, 50,
-                                                                      static_cast<LPCTSTR>(caption));
+                                                                     static_cast<LPCTSTR>(caption));
   return m_template->Get();
 }
 
@@ -126,7 +126,8 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle) {
   m_bModeless = TRUE;
   m_bEnding = FALSE;
   if (pParentWnd) m_pParentWnd = pParentWnd;
-  if (dwStyle == static_cast<DWORD>(-1)) dwStyle = DS_MODALFRAME | DS_3DLOOK | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
+  if (dwStyle == static_cast<DWORD>(-1))
+    dwStyle = DS_MODALFRAME | DS_3DLOOK | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
   HWND parent = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr;
   HWND hWnd = ::CreateDialogIndirectParamA(AfxGetResourceHandle(), SheetTemplate(dwStyle, dwExStyle), parent,
                                            &AfxPropSheetDlgProc, reinterpret_cast<LPARAM>(this));
@@ -185,9 +186,12 @@ BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg) {
 // Ctrl+Tab and Ctrl+PageDown go to the next page, Ctrl+Shift+Tab and Ctrl+PageUp to the one before, round the row.
 bool CPropertySheet::SwitchPageByKey(WPARAM key) {
   int step = 0;
-  if (key == VK_TAB) step = ::GetKeyState(VK_SHIFT) < 0 ? -1 : 1;
-  else if (key == VK_NEXT) step = 1;
-  else if (key == VK_PRIOR) step = -1;
+  if (key == VK_TAB)
+    step = ::GetKeyState(VK_SHIFT) < 0 ? -1 : 1;
+  else if (key == VK_NEXT)
+    step = 1;
+  else if (key == VK_PRIOR)
+    step = -1;
   if (step == 0 || IsWizard() || !m_wndTab.m_hWnd) return false;
   const int count = GetPageCount();
   if (count > 1 && m_nActive >= 0) OnSetCurSel(static_cast<WPARAM>((m_nActive + step + count) % count), 0);
@@ -264,7 +268,8 @@ void CPropertySheet::BuildSheet() {
   if (!wizard) {
     MakeButton(m_hWnd, IDOK, kOkText, BS_DEFPUSHBUTTON | WS_VISIBLE, font);
     MakeButton(m_hWnd, IDCANCEL, kCancelText, BS_PUSHBUTTON | WS_VISIBLE, font);
-    if (!(m_psh.dwFlags & PSH_NOAPPLYNOW)) MakeButton(m_hWnd, ID_APPLY_NOW, kApplyText, BS_PUSHBUTTON | WS_VISIBLE | WS_DISABLED, font);
+    if (!(m_psh.dwFlags & PSH_NOAPPLYNOW))
+      MakeButton(m_hWnd, ID_APPLY_NOW, kApplyText, BS_PUSHBUTTON | WS_VISIBLE | WS_DISABLED, font);
   } else {
     MakeButton(m_hWnd, ID_WIZBACK, kBackText, BS_PUSHBUTTON | WS_VISIBLE, font);
     MakeButton(m_hWnd, ID_WIZNEXT, kNextText, BS_DEFPUSHBUTTON | WS_VISIBLE, font);
@@ -283,10 +288,8 @@ void CPropertySheet::BuildSheet() {
     bool gapBefore;
   };
   const Slot tabbed[] = {{{IDOK, 0}, true}, {{IDCANCEL, 0}, true}, {{ID_APPLY_NOW, 0}, true}, {{IDHELP, 0}, true}};
-  const Slot wizardSlots[] = {{{ID_WIZBACK, 0}, true},
-                              {{ID_WIZNEXT, ID_WIZFINISH}, false},
-                              {{IDCANCEL, 0}, true},
-                              {{IDHELP, 0}, true}};
+  const Slot wizardSlots[] = {
+      {{ID_WIZBACK, 0}, true}, {{ID_WIZNEXT, ID_WIZFINISH}, false}, {{IDCANCEL, 0}, true}, {{IDHELP, 0}, true}};
   const Slot* slots = wizard ? wizardSlots : tabbed;
   const int gap = DialogRect(m_hWnd, kButtonGap, 0).right;
   std::vector<const Slot*> present;
@@ -458,7 +461,8 @@ void CPropertySheet::RemovePage(int nPage) {
     m_nActive = -1;
     if (!m_pages.empty()) ShowPage(std::min(nPage, GetPageCount() - 1), 1);
   }
-  if (m_changed.empty() && ::GetDlgItem(m_hWnd, ID_APPLY_NOW)) ::EnableWindow(::GetDlgItem(m_hWnd, ID_APPLY_NOW), FALSE);
+  if (m_changed.empty() && ::GetDlgItem(m_hWnd, ID_APPLY_NOW))
+    ::EnableWindow(::GetDlgItem(m_hWnd, ID_APPLY_NOW), FALSE);
 }
 
 CPropertyPage* CPropertySheet::GetPage(int nPage) const {
@@ -493,9 +497,7 @@ CPropertyPage* CPropertySheet::GetActivePage() const {
   return m_hWnd && m_nActive >= 0 ? GetPage(m_nActive) : GetPage(static_cast<int>(m_psh.nStartPage));
 }
 
-CTabCtrl* CPropertySheet::GetTabControl() const {
-  return m_wndTab.m_hWnd ? const_cast<CTabCtrl*>(&m_wndTab) : nullptr;
-}
+CTabCtrl* CPropertySheet::GetTabControl() const { return m_wndTab.m_hWnd ? const_cast<CTabCtrl*>(&m_wndTab) : nullptr; }
 
 void CPropertySheet::SetTitle(LPCTSTR lpszText, UINT nStyle) {
   m_strCaption = lpszText ? lpszText : "";
@@ -525,14 +527,29 @@ BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (CWnd::OnCommand(wParam, lParam)) return TRUE;
   if (HIWORD(wParam) != BN_CLICKED) return FALSE;
   switch (LOWORD(wParam)) {
-    case IDOK: PressOK(); return TRUE;
-    case IDCANCEL: PressCancel(); return TRUE;
-    case ID_APPLY_NOW: PressApply(); return TRUE;
-    case IDHELP: PressHelp(); return TRUE;
-    case ID_WIZBACK: PressBack(); return TRUE;
-    case ID_WIZNEXT: PressNext(); return TRUE;
-    case ID_WIZFINISH: PressFinish(); return TRUE;
-    default: return FALSE;
+    case IDOK:
+      PressOK();
+      return TRUE;
+    case IDCANCEL:
+      PressCancel();
+      return TRUE;
+    case ID_APPLY_NOW:
+      PressApply();
+      return TRUE;
+    case IDHELP:
+      PressHelp();
+      return TRUE;
+    case ID_WIZBACK:
+      PressBack();
+      return TRUE;
+    case ID_WIZNEXT:
+      PressNext();
+      return TRUE;
+    case ID_WIZFINISH:
+      PressFinish();
+      return TRUE;
+    default:
+      return FALSE;
   }
 }
 

@@ -9,8 +9,7 @@
 #include "platform/framework/Menu.h"
 #include "platform/framework/WinApp.h"
 
-CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize,
-                                 int nMaxDispLen)
+CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize, int nMaxDispLen)
     : m_nSize(nSize < 0 ? 0 : nSize),
       m_arrNames(static_cast<size_t>(nSize < 0 ? 0 : nSize)),
       m_strSectionName(lpszSection),
@@ -21,8 +20,8 @@ CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszE
 void CRecentFileList::Add(LPCTSTR lpszPathName) {
   if (!lpszPathName || !*lpszPathName || m_nSize == 0) return;
   char full[MAX_PATH * 4];
-  CString path = ::GetFullPathNameA(lpszPathName, sizeof(full), full, nullptr) > 0 ? CString(full)
-                                                                                   : CString(lpszPathName);
+  CString path =
+      ::GetFullPathNameA(lpszPathName, sizeof(full), full, nullptr) > 0 ? CString(full) : CString(lpszPathName);
   int found = m_nSize - 1;
   for (int i = 0; i < m_nSize; ++i) {
     if (m_arrNames[static_cast<size_t>(i)].CompareNoCase(path) == 0) {

@@ -59,9 +59,7 @@ class CRichEditCtrl : public CWnd {
   BOOL SetReadOnly(BOOL bReadOnly = TRUE) { return static_cast<BOOL>(SendMessage(EM_SETREADONLY, bReadOnly, 0)); }
 
   // Editing
-  BOOL CanPaste(UINT nFormat = 0) const {
-    return static_cast<BOOL>(::SendMessageA(m_hWnd, EM_CANPASTE, nFormat, 0));
-  }
+  BOOL CanPaste(UINT nFormat = 0) const { return static_cast<BOOL>(::SendMessageA(m_hWnd, EM_CANPASTE, nFormat, 0)); }
   BOOL CanUndo() const { return static_cast<BOOL>(::SendMessageA(m_hWnd, EM_CANUNDO, 0, 0)); }
   BOOL Undo() { return static_cast<BOOL>(SendMessage(EM_UNDO, 0, 0)); }
   void EmptyUndoBuffer() { SendMessage(EM_EMPTYUNDOBUFFER, 0, 0); }

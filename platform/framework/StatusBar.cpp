@@ -9,14 +9,14 @@
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
 BEGIN_MESSAGE_MAP(CStatusBar, CControlBar)
-  ON_MESSAGE(WM_SETTEXT, OnSetText)
-  ON_MESSAGE(WM_GETTEXT, OnGetText)
-  ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
-  ON_MESSAGE(WM_SETFONT, OnSetFont)
-  ON_MESSAGE(WM_GETFONT, OnGetFont)
-  ON_WM_SIZE()
-  ON_WM_NCHITTEST()
-  ON_WM_NCLBUTTONDOWN()
+ON_MESSAGE(WM_SETTEXT, OnSetText)
+ON_MESSAGE(WM_GETTEXT, OnGetText)
+ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
+ON_MESSAGE(WM_SETFONT, OnSetFont)
+ON_MESSAGE(WM_GETFONT, OnGetFont)
+ON_WM_SIZE()
+ON_WM_NCHITTEST()
+ON_WM_NCLBUTTONDOWN()
 END_MESSAGE_MAP()
 
 namespace {
@@ -198,7 +198,9 @@ std::vector<CRect> CStatusBar::PaneRects(CRect* grip) const {
   if (m_hWnd) GetClientRect(&client);
   const int height = client.Height();
   const int gripSize = ShowsGrip() ? height - kTopGap : 0;
-  if (grip) *grip = gripSize > 0 ? CRect(client.right - gripSize, client.bottom - gripSize, client.right, client.bottom) : CRect();
+  if (grip)
+    *grip =
+        gripSize > 0 ? CRect(client.right - gripSize, client.bottom - gripSize, client.right, client.bottom) : CRect();
   const int available = client.Width() - m_cxLeftBorder - m_cxRightBorder - gripSize;
   int used = 0;
   int stretch = -1;
@@ -243,8 +245,10 @@ void CStatusBar::DoPaint(CDC* pDC) {
     const Pane& pane = m_panes[i];
     CRect rect = rects[i];
     if (rect.left >= rect.right) continue;
-    if (pane.nStyle & SBPS_POPOUT) pDC->DrawEdge(&rect, BDR_RAISEDINNER, BF_RECT);
-    else if (!(pane.nStyle & SBPS_NOBORDERS)) pDC->DrawEdge(&rect, BDR_SUNKENOUTER, BF_RECT);
+    if (pane.nStyle & SBPS_POPOUT)
+      pDC->DrawEdge(&rect, BDR_RAISEDINNER, BF_RECT);
+    else if (!(pane.nStyle & SBPS_NOBORDERS))
+      pDC->DrawEdge(&rect, BDR_SUNKENOUTER, BF_RECT);
     if (pane.nStyle & SBPS_DISABLED) continue;
     CRect text = rect;
     text.DeflateRect(kPaneBorder + kTextMargin, kPaneBorder);

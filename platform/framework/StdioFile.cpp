@@ -115,8 +115,7 @@ BOOL CStdioFile::ReadString(CString& rString) {
 
 LONG CStdioFile::Seek(LONG lOff, UINT nFrom) {
   int nOrigin = nFrom == begin ? SEEK_SET : nFrom == current ? SEEK_CUR : SEEK_END;
-  if (std::fseek(m_pStream, lOff, nOrigin) != 0)
-    AfxThrowFileException(CFileException::badSeek, errno, m_strFileName);
+  if (std::fseek(m_pStream, lOff, nOrigin) != 0) AfxThrowFileException(CFileException::badSeek, errno, m_strFileName);
   return static_cast<LONG>(std::ftell(m_pStream));
 }
 

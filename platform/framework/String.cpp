@@ -34,9 +34,7 @@ int CollateStrings(LPCTSTR s1, LPCTSTR s2, BOOL bIgnoreCase) {
 
 inline LPCTSTR Safe(LPCTSTR lpsz) { return lpsz != NULL ? lpsz : ""; }
 
-bool IsWhitespace(char ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
-}
+bool IsWhitespace(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r'; }
 
 }  // namespace
 

@@ -1,10 +1,10 @@
 // CString: the framework's growable string of code page 1254 bytes, with its searching, editing and formatting.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <string>
 #include <type_traits>
-#include <cstdarg>
 
 #include "platform/system/Resources.h"
 #include "platform/system/WinTypes.h"

@@ -58,7 +58,7 @@ void SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount) {
         for (size_t b = 0; b < sizeof(TYPE); b++) value |= static_cast<ULONGLONG>(bytes[b]) << (8 * b);
         element = static_cast<TYPE>(value);
       }
-    } else if constexpr (requires(CArchive& a, TYPE& t) {
+    } else if constexpr (requires(CArchive & a, TYPE & t) {
                            a << t;
                            a >> t;
                          }) {
@@ -262,8 +262,7 @@ class CArray : public CObject {
   void Reserve(int nNewSize) {
     size_t nWanted = static_cast<size_t>(nNewSize);
     if (nWanted <= m_data.capacity()) return;
-    size_t nGrowBy = m_nGrowBy > 0 ? static_cast<size_t>(m_nGrowBy)
-                                   : std::clamp<size_t>(m_data.size() / 8, 4, 1024);
+    size_t nGrowBy = m_nGrowBy > 0 ? static_cast<size_t>(m_nGrowBy) : std::clamp<size_t>(m_data.size() / 8, 4, 1024);
     m_data.reserve(std::max(nWanted, m_data.capacity() + nGrowBy));
   }
 

@@ -12,8 +12,7 @@ CToolBar::CToolBar() {
 }
 
 BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
-  return CreateEx(pParentWnd, 0, dwStyle, CRect(m_cxLeftBorder, m_cyTopBorder, m_cxRightBorder, m_cyBottomBorder),
-                  nID);
+  return CreateEx(pParentWnd, 0, dwStyle, CRect(m_cxLeftBorder, m_cyTopBorder, m_cxRightBorder, m_cyBottomBorder), nID);
 }
 
 BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID) {
@@ -37,8 +36,10 @@ CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
   size.cx += m_sizeButton.cx;
   size.cy += m_sizeButton.cy;
   if (bStretch) {
-    if (bHorz) size.cx = 32767;
-    else size.cy = 32767;
+    if (bHorz)
+      size.cx = 32767;
+    else
+      size.cy = 32767;
   }
   return size;
 }

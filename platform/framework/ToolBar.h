@@ -13,9 +13,8 @@ class CToolBar : public CControlBar {
   // The CBRS_ bits of dwStyle become the bar style, the rest the window style. The identifier is the bar's child
   // id (the standard toolbar's by default).
   virtual BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
-  virtual BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = 0,
-                        DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect rcBorders = CRect(0, 0, 0, 0),
-                        UINT nID = AFX_IDW_TOOLBAR);
+  virtual BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = 0, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
+                        CRect rcBorders = CRect(0, 0, 0, 0), UINT nID = AFX_IDW_TOOLBAR);
 
   // The size of a button and of the images on it; the default layout sizes the bar to one button.
   void SetSizes(SIZE sizeButton, SIZE sizeImage);

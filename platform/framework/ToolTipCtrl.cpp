@@ -32,8 +32,10 @@ BOOL CToolTipCtrl::AddToolText(CWnd* pWnd, HINSTANCE module, LPSTR text, LPCRECT
   TOOLINFO ti;
   FillInToolInfo(ti, pWnd, nIDTool);
   ti.uFlags |= TTF_SUBCLASS;
-  if (lpRectTool) ti.rect = *lpRectTool;
-  else pWnd->GetClientRect(&ti.rect);
+  if (lpRectTool)
+    ti.rect = *lpRectTool;
+  else
+    pWnd->GetClientRect(&ti.rect);
   ti.hinst = module;
   ti.lpszText = text;
   return static_cast<BOOL>(SendMessage(TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti)));

@@ -46,9 +46,7 @@ class CToolTipCtrl : public CWnd {
   void SetTipBkColor(COLORREF clr) { SendMessage(TTM_SETTIPBKCOLOR, clr, 0); }
   void SetTipTextColor(COLORREF clr) { SendMessage(TTM_SETTIPTEXTCOLOR, clr, 0); }
   COLORREF GetTipBkColor() const { return static_cast<COLORREF>(::SendMessageA(m_hWnd, TTM_GETTIPBKCOLOR, 0, 0)); }
-  COLORREF GetTipTextColor() const {
-    return static_cast<COLORREF>(::SendMessageA(m_hWnd, TTM_GETTIPTEXTCOLOR, 0, 0));
-  }
+  COLORREF GetTipTextColor() const { return static_cast<COLORREF>(::SendMessageA(m_hWnd, TTM_GETTIPTEXTCOLOR, 0, 0)); }
   void Pop() { SendMessage(TTM_POP, 0, 0); }
   void Update() { SendMessage(TTM_UPDATE, 0, 0); }
 

@@ -68,8 +68,8 @@ DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM hItem) const {
 BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const {
   if (!lpRect) return FALSE;
   std::memcpy(lpRect, &hItem, sizeof hItem);  // the message finds the item's handle where the rectangle goes
-  return static_cast<BOOL>(::SendMessageA(m_hWnd, TVM_GETITEMRECT, static_cast<WPARAM>(bTextOnly),
-                                          reinterpret_cast<LPARAM>(lpRect)));
+  return static_cast<BOOL>(
+      ::SendMessageA(m_hWnd, TVM_GETITEMRECT, static_cast<WPARAM>(bTextOnly), reinterpret_cast<LPARAM>(lpRect)));
 }
 
 HTREEITEM CTreeCtrl::InsertItem(UINT nMask, LPCTSTR lpszItem, int nImage, int nSelectedImage, UINT nState,
@@ -109,6 +109,4 @@ CEdit* CTreeCtrl::EditLabel(HTREEITEM hItem) {
   return LabelEdit(reinterpret_cast<HWND>(SendMessage(TVM_EDITLABEL, 0, reinterpret_cast<LPARAM>(hItem))));
 }
 
-CEdit* CTreeCtrl::GetEditControl() {
-  return LabelEdit(reinterpret_cast<HWND>(SendMessage(TVM_GETEDITCONTROL, 0, 0)));
-}
+CEdit* CTreeCtrl::GetEditControl() { return LabelEdit(reinterpret_cast<HWND>(SendMessage(TVM_GETEDITCONTROL, 0, 0))); }

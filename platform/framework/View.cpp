@@ -119,8 +119,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
   }
   if (!pd.hDC) pd.hDC = dialog->GetPrinterDC();
   if (!pd.hDC) return FALSE;
-  if (!pInfo->m_bPreview && !pInfo->m_bDirect && dialog->PrintRange())
-    pInfo->SetPageRange(pd.nFromPage, pd.nToPage);
+  if (!pInfo->m_bPreview && !pInfo->m_bDirect && dialog->PrintRange()) pInfo->SetPageRange(pd.nFromPage, pd.nToPage);
   if (app && app->m_nNumPreviewPages) pInfo->m_nNumPreviewPages = app->m_nNumPreviewPages;
   return TRUE;
 }

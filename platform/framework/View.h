@@ -42,8 +42,7 @@ class CView : public CWnd {
   // was cut short by a failed page. With a box of the job in progress, each page's number shows in it and the
   // queue runs before each page and before the end; once its Cancel was pressed the document is dropped, nothing
   // written, and FALSE returned (the box then says IsCancelled).
-  BOOL PrintPages(CDC* pPrinterDC, CPrintInfo* pInfo, LPCTSTR lpszOutput = nullptr,
-                  CPrintingDialog* pStatus = nullptr);
+  BOOL PrintPages(CDC* pPrinterDC, CPrintInfo* pInfo, LPCTSTR lpszOutput = nullptr, CPrintingDialog* pStatus = nullptr);
 
   // For OnPreparePrinting: the printer and its DC. A preview or a direct job takes the application's printer (its
   // default printer the first time) without asking; any other job runs the print dialog. The range the user chose

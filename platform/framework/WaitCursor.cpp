@@ -1,8 +1,8 @@
 // CWaitCursor and the count of waits behind it.
 #include "platform/framework/WaitCursor.h"
 
-#include "platform/windowing/Cursor.h"
 #include "platform/system/Resources.h"
+#include "platform/windowing/Cursor.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/framework/CmdUI.h"
-#include "platform/framework/Wnd.h"
 #include "platform/framework/WaitCursor.h"
+#include "platform/framework/Wnd.h"
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -263,8 +263,8 @@ HKEY CWinApp::GetAppRegistryKey() {
       ::RegCreateKeyExA(HKEY_CURRENT_USER, "Software", 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ,
                         nullptr, &software, &disposition) != ERROR_SUCCESS)
     return nullptr;
-  if (::RegCreateKeyExA(software, m_pszRegistryKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ,
-                        nullptr, &company, &disposition) == ERROR_SUCCESS) {
+  if (::RegCreateKeyExA(software, m_pszRegistryKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ, nullptr,
+                        &company, &disposition) == ERROR_SUCCESS) {
     ::RegCreateKeyExA(company, m_pszProfileName, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE | KEY_READ, nullptr,
                       &app, &disposition);
     ::RegCloseKey(company);
@@ -445,9 +445,9 @@ void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName) {
 CDocument* CWinApp::OpenDocumentFile(LPCTSTR) { return nullptr; }
 
 BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
-  ON_COMMAND(ID_APP_EXIT, OnAppExit)
-  ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
-  ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnOpenRecentFile)
+ON_COMMAND(ID_APP_EXIT, OnAppExit)
+ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
+ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnOpenRecentFile)
 END_MESSAGE_MAP()
 
 void CWinApp::OnAppExit() {

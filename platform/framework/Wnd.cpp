@@ -49,8 +49,10 @@ bool IsReflectable(UINT message) {
     case WM_COMPAREITEM:
     case WM_HSCROLL:
     case WM_VSCROLL:
-    case WM_PARENTNOTIFY: return true;
-    default: return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+    case WM_PARENTNOTIFY:
+      return true;
+    default:
+      return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
   }
 }
 
@@ -182,8 +184,8 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
   return TRUE;
 }
 
-BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                  CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
+BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                  UINT nID, CCreateContext* pContext) {
   return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
                   rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr,
                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), pContext);
@@ -349,7 +351,8 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_DELETEITEM:
     case WM_VKEYTOITEM:
     case WM_CHARTOITEM:
-    case WM_COMPAREITEM: return OnWndMsg(WM_REFLECT_BASE + message, wParam, lParam, pResult);
+    case WM_COMPAREITEM:
+      return OnWndMsg(WM_REFLECT_BASE + message, wParam, lParam, pResult);
     case WM_COMMAND: {
       const int code = HIWORD(wParam);
       if (OnCmdMsg(0, static_cast<int>(MAKELONG(code, WM_REFLECT_BASE + WM_COMMAND)), nullptr, nullptr)) {
@@ -369,8 +372,7 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
   if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
     AFX_CTLCOLOR ctl{reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam), message - WM_CTLCOLORMSGBOX};
     LRESULT brush = 0;
-    if (!OnWndMsg(WM_REFLECT_BASE + WM_CTLCOLOR, 0, reinterpret_cast<LPARAM>(&ctl), &brush) || brush == 0)
-      return FALSE;
+    if (!OnWndMsg(WM_REFLECT_BASE + WM_CTLCOLOR, 0, reinterpret_cast<LPARAM>(&ctl), &brush) || brush == 0) return FALSE;
     if (pResult) *pResult = brush;
     return TRUE;
   }
@@ -381,8 +383,7 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
   SendMessageToDescendants(m_hWnd, message, wParam, lParam, bDeep, bOnlyPerm);
 }
 
-void CWnd::SendMessageToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep,
-                                    BOOL bOnlyPerm) {
+void CWnd::SendMessageToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm) {
   // The children are listed first, since a handler may create or destroy windows.
   std::vector<HWND> children;
   for (HWND child = ::GetTopWindow(hWnd); child; child = ::GetWindow(child, GW_HWNDNEXT)) children.push_back(child);
@@ -435,8 +436,10 @@ void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nF
   // Any non-null value marks a layout that moves the bars.
   layout.hDWP = query ? nullptr : reinterpret_cast<HANDLE>(static_cast<uintptr_t>(1));
   layout.bStretch = bStretch;
-  if (lpRectClient) layout.rect = *lpRectClient;
-  else ::GetClientRect(m_hWnd, &layout.rect);
+  if (lpRectClient)
+    layout.rect = *lpRectClient;
+  else
+    ::GetClientRect(m_hWnd, &layout.rect);
   HWND hWndLeftOver = nullptr;
   std::vector<HWND> children;
   for (HWND child = ::GetTopWindow(m_hWnd); child; child = ::GetWindow(child, GW_HWNDNEXT)) children.push_back(child);
@@ -532,9 +535,7 @@ void CWnd::SetFont(CFont* pFont, BOOL bRedraw) {
   SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont ? pFont->m_hObject : nullptr), bRedraw);
 }
 
-CFont* CWnd::GetFont() const {
-  return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT, 0, 0)));
-}
+CFont* CWnd::GetFont() const { return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT, 0, 0))); }
 
 // WM_SETICON and WM_GETICON: wParam 1 for the big icon, 0 for the small one.
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
@@ -634,13 +635,13 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
 // Default message handlers
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
-  ON_WM_DRAWITEM()
-  ON_WM_MEASUREITEM()
-  ON_WM_CTLCOLOR()
-  ON_WM_HSCROLL()
-  ON_WM_VSCROLL()
-  ON_WM_PARENTNOTIFY()
-  ON_WM_NCDESTROY()
+ON_WM_DRAWITEM()
+ON_WM_MEASUREITEM()
+ON_WM_CTLCOLOR()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_PARENTNOTIFY()
+ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
 #define ORV_DEFAULT(DECL) \
@@ -773,8 +774,7 @@ void CWnd::OnVScroll(UINT, UINT, CScrollBar* pScrollBar) {
 }
 
 void CWnd::OnParentNotify(UINT message, LPARAM lParam) {
-  if ((LOWORD(message) == WM_CREATE || LOWORD(message) == WM_DESTROY) &&
-      ReflectLastMsg(reinterpret_cast<HWND>(lParam)))
+  if ((LOWORD(message) == WM_CREATE || LOWORD(message) == WM_DESTROY) && ReflectLastMsg(reinterpret_cast<HWND>(lParam)))
     return;
   Default();
 }

@@ -12,8 +12,7 @@ const char kToolTipProperty[] = "OrvFrameworkToolTip";
 
 bool IsToolTip(HWND window) {
   char name[32] = {};
-  return ::IsWindow(window) && ::GetClassNameA(window, name, sizeof name) > 0 &&
-         std::strcmp(name, TOOLTIPS_CLASS) == 0;
+  return ::IsWindow(window) && ::GetClassNameA(window, name, sizeof name) > 0 && std::strcmp(name, TOOLTIPS_CLASS) == 0;
 }
 
 HWND ToolTipOf(HWND window) {
@@ -56,8 +55,7 @@ BOOL CWnd::EnableToolTips(BOOL bEnable) {
   const BOOL old = m_bToolTips;
   m_bToolTips = bEnable;
   if (!bEnable && old && m_nLastToolHit != -1) {
-    if (HWND tip = reinterpret_cast<HWND>(::GetPropA(::GetAncestor(m_hWnd, GA_ROOT), kToolTipProperty));
-        IsToolTip(tip))
+    if (HWND tip = reinterpret_cast<HWND>(::GetPropA(::GetAncestor(m_hWnd, GA_ROOT), kToolTipProperty)); IsToolTip(tip))
       ::SendMessageA(tip, TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&m_lastToolInfo));
     m_nLastToolHit = -1;
   }
@@ -89,8 +87,7 @@ void CWnd::FilterToolTipMessage(MSG* pMsg) {
   const UINT message = pMsg->message;
   if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd)) return;
   if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
-    if (HWND tip = reinterpret_cast<HWND>(::GetPropA(::GetAncestor(m_hWnd, GA_ROOT), kToolTipProperty));
-        IsToolTip(tip))
+    if (HWND tip = reinterpret_cast<HWND>(::GetPropA(::GetAncestor(m_hWnd, GA_ROOT), kToolTipProperty)); IsToolTip(tip))
       ::SendMessageA(tip, TTM_POP, 0, 0);
     return;
   }
@@ -124,8 +121,8 @@ void CWnd::FilterToolTipMessage(MSG* pMsg) {
   }
   // The tip control sees the message as its tool window would.
   MSG relay = *pMsg;
-  relay.hwnd = (m_lastToolInfo.uFlags & TTF_IDISHWND) ? reinterpret_cast<HWND>(m_lastToolInfo.uId)
-                                                      : m_lastToolInfo.hwnd;
+  relay.hwnd =
+      (m_lastToolInfo.uFlags & TTF_IDISHWND) ? reinterpret_cast<HWND>(m_lastToolInfo.uId) : m_lastToolInfo.hwnd;
   if (message == WM_NCMOUSEMOVE) relay.message = WM_MOUSEMOVE;
   POINT client = pMsg->pt;
   ::ScreenToClient(relay.hwnd, &client);

@@ -80,7 +80,8 @@ ShapeRows Interior(const ShapeRows& shape) {
   for (size_t i = 0; i < shape.spans.size(); ++i) {
     int y = shape.top + static_cast<int>(i);
     auto s = shape.spans[i], up = shape.At(y - 1), down = shape.At(y + 1);
-    in.spans.push_back({std::max({s.first + 1, up.first, down.first}), std::min({s.second - 1, up.second, down.second})});
+    in.spans.push_back(
+        {std::max({s.first + 1, up.first, down.first}), std::min({s.second - 1, up.second, down.second})});
   }
   return in;
 }

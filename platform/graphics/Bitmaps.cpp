@@ -207,8 +207,8 @@ int SetDIBits(HDC, HBITMAP bitmap, UINT start, UINT lines, const void* bits, con
   return chunk->Height();
 }
 
-HBITMAP CreateDIBitmap(HDC handle, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
-                       const BITMAPINFO* info, UINT usage) {
+HBITMAP CreateDIBitmap(HDC handle, const BITMAPINFOHEADER* header, DWORD init, const void* bits, const BITMAPINFO* info,
+                       UINT usage) {
   if (!header) return nullptr;
   int height = header->biHeight < 0 ? -header->biHeight : header->biHeight;
   if (!SizeOk(header->biWidth, height)) {
@@ -225,8 +225,8 @@ HBITMAP CreateDIBitmap(HDC handle, const BITMAPINFOHEADER* header, DWORD init, c
   return bitmap;
 }
 
-int SetDIBitsToDevice(HDC handle, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc,
-                      UINT startScan, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage) {
+int SetDIBitsToDevice(HDC handle, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc, UINT startScan,
+                      UINT lines, const void* bits, const BITMAPINFO* info, UINT usage) {
   DeviceContext* dc = LookupDC(handle);
   DibFormat format;
   std::unique_ptr<Surface> chunk;
@@ -249,7 +249,7 @@ int StretchDIBits(HDC handle, int xDest, int yDest, int destWidth, int destHeigh
   if (!dc || !DecodeDib(info, bits, usage, 0, UINT_MAX, format, image, firstRow)) return 0;
   int sy = format.topDown ? ySrc : format.height - ySrc - srcHeight;
   BlitSource source{image.get(), RGB(255, 255, 255)};
-  TransferBlock(*dc, xDest + dc->OffsetX(), yDest + dc->OffsetY(), destWidth, destHeight, &source, xSrc, sy,
-                srcWidth, srcHeight, rop);
+  TransferBlock(*dc, xDest + dc->OffsetX(), yDest + dc->OffsetY(), destWidth, destHeight, &source, xSrc, sy, srcWidth,
+                srcHeight, rop);
   return format.height;
 }

@@ -11,19 +11,32 @@
 
 uint32_t Rop3(uint8_t code, uint32_t p, uint32_t s, uint32_t d) {
   switch (code) {  // the frequent ones directly
-    case 0x00: return 0;
-    case 0xFF: return 0x00FFFFFFu;
-    case 0xCC: return s;
-    case 0xF0: return p;
-    case 0x33: return ~s & 0x00FFFFFFu;
-    case 0x55: return ~d & 0x00FFFFFFu;
-    case 0x66: return s ^ d;
-    case 0x88: return s & d;
-    case 0xEE: return s | d;
-    case 0x5A: return p ^ d;
-    case 0xB8: return ((p ^ d) & s) ^ p;
-    case 0xE2: return ((p ^ d) & s) ^ d;
-    default: break;
+    case 0x00:
+      return 0;
+    case 0xFF:
+      return 0x00FFFFFFu;
+    case 0xCC:
+      return s;
+    case 0xF0:
+      return p;
+    case 0x33:
+      return ~s & 0x00FFFFFFu;
+    case 0x55:
+      return ~d & 0x00FFFFFFu;
+    case 0x66:
+      return s ^ d;
+    case 0x88:
+      return s & d;
+    case 0xEE:
+      return s | d;
+    case 0x5A:
+      return p ^ d;
+    case 0xB8:
+      return ((p ^ d) & s) ^ p;
+    case 0xE2:
+      return ((p ^ d) & s) ^ d;
+    default:
+      break;
   }
   uint32_t result = 0;
   for (int i = 0; i < 8; ++i)
@@ -63,8 +76,8 @@ inline int FloorMod(int a, int m) {
 
 }  // namespace
 
-void TransferBlock(DeviceContext& dc, int dx, int dy, int dw, int dh, const BlitSource* source, int sx, int sy,
-                   int sw, int sh, DWORD rop) {
+void TransferBlock(DeviceContext& dc, int dx, int dy, int dw, int dh, const BlitSource* source, int sx, int sy, int sw,
+                   int sh, DWORD rop) {
   uint8_t code = Rop3Code(rop);
   bool usesSource = Rop3UsesSource(code);
   if (usesSource && (!source || !source->surface)) return;
@@ -75,10 +88,22 @@ void TransferBlock(DeviceContext& dc, int dx, int dy, int dw, int dh, const Blit
   if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return;
   bool mirrorX = (dw < 0) != (sw < 0), mirrorY = (dh < 0) != (sh < 0);
   // Normalise both rectangles to their top-left corner and positive extents.
-  if (dw < 0) { dx += dw + 1; dw = -dw; }
-  if (dh < 0) { dy += dh + 1; dh = -dh; }
-  if (sw < 0) { sx += sw + 1; sw = -sw; }
-  if (sh < 0) { sy += sh + 1; sh = -sh; }
+  if (dw < 0) {
+    dx += dw + 1;
+    dw = -dw;
+  }
+  if (dh < 0) {
+    dy += dh + 1;
+    dh = -dh;
+  }
+  if (sw < 0) {
+    sx += sw + 1;
+    sw = -sw;
+  }
+  if (sh < 0) {
+    sy += sh + 1;
+    sh = -sh;
+  }
   Surface& surface = *dc.surface;
   RasterTarget target = dc.Target();
   RECT destRect = IntersectRects(RECT{dx, dy, dx + dw, dy + dh}, target.clipBox);
@@ -137,8 +162,10 @@ void TransferBlock(DeviceContext& dc, int dx, int dy, int dw, int dh, const Blit
           for (int fy = y0; fy < y1; ++fy)
             for (int fx = x0; fx < x1; ++fx)
               s = mode == WHITEONBLACK ? (s | from.Pixel(fx, fy)) : (s & from.Pixel(fx, fy));
-        if (toColour) s = s ? back : fore;
-        else if (toMono) s = s == sourceBack ? 0x00FFFFFFu : 0u;
+        if (toColour)
+          s = s ? back : fore;
+        else if (toMono)
+          s = s == sourceBack ? 0x00FFFFFFu : 0u;
         block[static_cast<size_t>(y) * bw + x] = s;
         present[static_cast<size_t>(y) * bw + x] = 1;
       }
@@ -153,8 +180,8 @@ void TransferBlock(DeviceContext& dc, int dx, int dy, int dw, int dh, const Blit
       uint32_t* row = surface.Row(y);
       const uint32_t* patternRow = nullptr;
       if (hasPattern && !pattern.solid)
-        patternRow = pattern.pixels.data() + static_cast<size_t>(FloorMod(y - pattern.originY, pattern.height)) *
-                                                 pattern.width;
+        patternRow =
+            pattern.pixels.data() + static_cast<size_t>(FloorMod(y - pattern.originY, pattern.height)) * pattern.width;
       size_t blockRow = static_cast<size_t>(y - destRect.top) * bw;
       for (int x = r.left; x < r.right; ++x) {
         uint32_t s = 0;
@@ -163,8 +190,9 @@ void TransferBlock(DeviceContext& dc, int dx, int dy, int dw, int dh, const Blit
           if (!present[at]) continue;
           s = block[at];
         }
-        uint32_t p = !hasPattern ? 0 : patternRow ? patternRow[FloorMod(x - pattern.originX, pattern.width)]
-                                                  : pattern.color;
+        uint32_t p = !hasPattern  ? 0
+                     : patternRow ? patternRow[FloorMod(x - pattern.originX, pattern.width)]
+                                  : pattern.color;
         row[x] = Rop3(code, p, s, row[x]);
       }
     }
@@ -223,8 +251,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, in
 
 // Stretching samples the source pixel under each destination pixel's centre; shrinking combines the pixels that
 // fall together in the BLACKONWHITE and WHITEONBLACK modes (see TransferBlock).
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int srcWidth,
-                int srcHeight, DWORD rop) {
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int srcWidth, int srcHeight,
+                DWORD rop) {
   DeviceContext* to = LookupDC(dest);
   if (!to) return FALSE;
   if (!Rop3UsesSource(Rop3Code(rop))) return PatBlt(dest, x, y, width, height, rop);

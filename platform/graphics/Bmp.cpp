@@ -115,21 +115,21 @@ bool EncodeBmp(const Surface& surface, int bitCount, std::vector<uint8_t>& bytes
   bytes.push_back('B');
   bytes.push_back('M');
   WriteU32(bytes, offBits + static_cast<uint32_t>(rows.size()));  // file size
-  WriteU16(bytes, 0);                                               // reserved
-  WriteU16(bytes, 0);                                               // reserved
-  WriteU32(bytes, offBits);                                         // offset of the pixels
+  WriteU16(bytes, 0);                                             // reserved
+  WriteU16(bytes, 0);                                             // reserved
+  WriteU32(bytes, offBits);                                       // offset of the pixels
   // Info header.
-  WriteU32(bytes, 40);                                                     // biSize
-  WriteU32(bytes, static_cast<uint32_t>(surface.Width()));                 // biWidth
-  WriteU32(bytes, static_cast<uint32_t>(surface.Height()));                // biHeight (bottom-up)
-  WriteU16(bytes, 1);                                                      // biPlanes
-  WriteU16(bytes, static_cast<uint16_t>(bitCount));                        // biBitCount
-  WriteU32(bytes, bitCount == 16 ? BI_BITFIELDS : BI_RGB);                 // biCompression
-  WriteU32(bytes, static_cast<uint32_t>(rows.size()));                     // biSizeImage
-  WriteU32(bytes, 3780);                                                   // biXPelsPerMeter (96 per inch)
-  WriteU32(bytes, 3780);                                                   // biYPelsPerMeter
-  WriteU32(bytes, static_cast<uint32_t>(palette.size()));                  // biClrUsed
-  WriteU32(bytes, 0);                                                      // biClrImportant
+  WriteU32(bytes, 40);                                       // biSize
+  WriteU32(bytes, static_cast<uint32_t>(surface.Width()));   // biWidth
+  WriteU32(bytes, static_cast<uint32_t>(surface.Height()));  // biHeight (bottom-up)
+  WriteU16(bytes, 1);                                        // biPlanes
+  WriteU16(bytes, static_cast<uint16_t>(bitCount));          // biBitCount
+  WriteU32(bytes, bitCount == 16 ? BI_BITFIELDS : BI_RGB);   // biCompression
+  WriteU32(bytes, static_cast<uint32_t>(rows.size()));       // biSizeImage
+  WriteU32(bytes, 3780);                                     // biXPelsPerMeter (96 per inch)
+  WriteU32(bytes, 3780);                                     // biYPelsPerMeter
+  WriteU32(bytes, static_cast<uint32_t>(palette.size()));    // biClrUsed
+  WriteU32(bytes, 0);                                        // biClrImportant
   if (bitCount == 16) {
     WriteU32(bytes, 0x7C00);  // red mask
     WriteU32(bytes, 0x03E0);  // green mask

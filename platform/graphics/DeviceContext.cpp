@@ -257,45 +257,75 @@ int GetDeviceCaps(HDC handle, int index) {
   int width = caps.horzRes ? caps.horzRes : screen->Width();
   int height = caps.vertRes ? caps.vertRes : screen->Height();
   switch (index) {
-    case DRIVERVERSION: return 0x400;
-    case TECHNOLOGY: return caps.technology;
-    case HORZSIZE: return caps.horzSize ? caps.horzSize : width * 254 / (caps.logPixelsX * 10);  // millimetres
-    case VERTSIZE: return caps.vertSize ? caps.vertSize : height * 254 / (caps.logPixelsY * 10);
-    case HORZRES: return width;
-    case VERTRES: return height;
-    case DESKTOPHORZRES: return width;
-    case DESKTOPVERTRES: return height;
-    case BITSPIXEL: return dc->surface && dc->surface->IsMonochrome() ? 1 : 32;
-    case PLANES: return 1;
+    case DRIVERVERSION:
+      return 0x400;
+    case TECHNOLOGY:
+      return caps.technology;
+    case HORZSIZE:
+      return caps.horzSize ? caps.horzSize : width * 254 / (caps.logPixelsX * 10);  // millimetres
+    case VERTSIZE:
+      return caps.vertSize ? caps.vertSize : height * 254 / (caps.logPixelsY * 10);
+    case HORZRES:
+      return width;
+    case VERTRES:
+      return height;
+    case DESKTOPHORZRES:
+      return width;
+    case DESKTOPVERTRES:
+      return height;
+    case BITSPIXEL:
+      return dc->surface && dc->surface->IsMonochrome() ? 1 : 32;
+    case PLANES:
+      return 1;
     case NUMBRUSHES:
     case NUMPENS:
-    case NUMCOLORS: return -1;  // true colour: no fixed palette
-    case NUMFONTS: return 0;
-    case NUMMARKERS: return 0;
-    case CURVECAPS: return 0xFF;
-    case LINECAPS: return 0xFE;
-    case POLYGONALCAPS: return 0xFF;
-    case TEXTCAPS: return 0;
-    case CLIPCAPS: return 1;
+    case NUMCOLORS:
+      return -1;  // true colour: no fixed palette
+    case NUMFONTS:
+      return 0;
+    case NUMMARKERS:
+      return 0;
+    case CURVECAPS:
+      return 0xFF;
+    case LINECAPS:
+      return 0xFE;
+    case POLYGONALCAPS:
+      return 0xFF;
+    case TEXTCAPS:
+      return 0;
+    case CLIPCAPS:
+      return 1;
     case RASTERCAPS:
       return RC_BITBLT | RC_BITMAP64 | RC_GDI20_OUTPUT | RC_DI_BITMAP | RC_DIBTODEV | RC_BIGFONT | RC_STRETCHBLT |
              RC_STRETCHDIB;
     case ASPECTX:
-    case ASPECTY: return 36;
-    case ASPECTXY: return 51;
-    case LOGPIXELSX: return caps.logPixelsX;
-    case LOGPIXELSY: return caps.logPixelsY;
+    case ASPECTY:
+      return 36;
+    case ASPECTXY:
+      return 51;
+    case LOGPIXELSX:
+      return caps.logPixelsX;
+    case LOGPIXELSY:
+      return caps.logPixelsY;
     case SIZEPALETTE:
-    case NUMRESERVED: return 0;
-    case COLORRES: return 24;
-    case PHYSICALWIDTH: return caps.technology == DT_RASPRINTER ? (caps.physicalWidth ? caps.physicalWidth : width) : 0;
+    case NUMRESERVED:
+      return 0;
+    case COLORRES:
+      return 24;
+    case PHYSICALWIDTH:
+      return caps.technology == DT_RASPRINTER ? (caps.physicalWidth ? caps.physicalWidth : width) : 0;
     case PHYSICALHEIGHT:
       return caps.technology == DT_RASPRINTER ? (caps.physicalHeight ? caps.physicalHeight : height) : 0;
-    case PHYSICALOFFSETX: return caps.technology == DT_RASPRINTER ? caps.physicalOffsetX : 0;
-    case PHYSICALOFFSETY: return caps.technology == DT_RASPRINTER ? caps.physicalOffsetY : 0;
-    case VREFRESH: return 60;
-    case BLTALIGNMENT: return 0;
-    default: return 0;
+    case PHYSICALOFFSETX:
+      return caps.technology == DT_RASPRINTER ? caps.physicalOffsetX : 0;
+    case PHYSICALOFFSETY:
+      return caps.technology == DT_RASPRINTER ? caps.physicalOffsetY : 0;
+    case VREFRESH:
+      return 60;
+    case BLTALIGNMENT:
+      return 0;
+    default:
+      return 0;
   }
 }
 
@@ -316,10 +346,14 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
     return old;
   };
   switch (o->Kind()) {
-    case GdiKind::Pen: return swap(dc->state.pen);
-    case GdiKind::Brush: return swap(dc->state.brush);
-    case GdiKind::Font: return swap(dc->state.font);
-    case GdiKind::Palette: return swap(dc->state.palette);
+    case GdiKind::Pen:
+      return swap(dc->state.pen);
+    case GdiKind::Brush:
+      return swap(dc->state.brush);
+    case GdiKind::Font:
+      return swap(dc->state.font);
+    case GdiKind::Palette:
+      return swap(dc->state.palette);
     case GdiKind::Region: {
       int type = SelectClipRgn(handle, static_cast<HRGN>(object));
       return reinterpret_cast<HGDIOBJ>(static_cast<uintptr_t>(type));
@@ -344,12 +378,18 @@ HGDIOBJ GetCurrentObject(HDC handle, UINT type) {
   DeviceContext* dc = LookupDC(handle);
   if (!dc) return nullptr;
   switch (type) {
-    case OBJ_PEN: return dc->state.pen;
-    case OBJ_BRUSH: return dc->state.brush;
-    case OBJ_FONT: return dc->state.font;
-    case OBJ_BITMAP: return dc->state.bitmap;
-    case OBJ_PAL: return dc->state.palette;
-    default: return nullptr;
+    case OBJ_PEN:
+      return dc->state.pen;
+    case OBJ_BRUSH:
+      return dc->state.brush;
+    case OBJ_FONT:
+      return dc->state.font;
+    case OBJ_BITMAP:
+      return dc->state.bitmap;
+    case OBJ_PAL:
+      return dc->state.palette;
+    default:
+      return nullptr;
   }
 }
 
@@ -528,8 +568,8 @@ int GetClipBox(HDC handle, LPRECT rect) {
     return NULLREGION;
   }
   // Surface coordinates back to logical ones.
-  *rect = RECT{box.left - dc->OffsetX(), box.top - dc->OffsetY(), box.right - dc->OffsetX(),
-               box.bottom - dc->OffsetY()};
+  *rect =
+      RECT{box.left - dc->OffsetX(), box.top - dc->OffsetY(), box.right - dc->OffsetX(), box.bottom - dc->OffsetY()};
   return dc->ClipRects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 

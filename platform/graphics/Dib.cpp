@@ -154,10 +154,13 @@ bool DecodeDibRows(const DibFormat& f, const uint8_t* bits, size_t size, Surface
         case 16:
         case 32: {
           uint32_t v = f.bitCount == 16 ? ReadU16(row + 2 * x) : ReadU32(row + 4 * x);
-          pixel = (ExpandMasked(v, f.masks[0]) << 16) | (ExpandMasked(v, f.masks[1]) << 8) | ExpandMasked(v, f.masks[2]);
+          pixel =
+              (ExpandMasked(v, f.masks[0]) << 16) | (ExpandMasked(v, f.masks[1]) << 8) | ExpandMasked(v, f.masks[2]);
           break;
         }
-        case 24: pixel = (uint32_t{row[3 * x + 2]} << 16) | (uint32_t{row[3 * x + 1]} << 8) | row[3 * x]; break;
+        case 24:
+          pixel = (uint32_t{row[3 * x + 2]} << 16) | (uint32_t{row[3 * x + 1]} << 8) | row[3 * x];
+          break;
       }
       dest[x] = out.IsMonochrome() ? MonochromeFromPixel(pixel) : pixel;
     }
@@ -205,7 +208,8 @@ std::vector<uint8_t> EncodeDibRows(const Surface& surface, int bitCount, const s
           break;
         }
         case 16: {
-          uint16_t v = static_cast<uint16_t>((((p >> 19) & 0x1F) << 10) | (((p >> 11) & 0x1F) << 5) | ((p >> 3) & 0x1F));
+          uint16_t v =
+              static_cast<uint16_t>((((p >> 19) & 0x1F) << 10) | (((p >> 11) & 0x1F) << 5) | ((p >> 3) & 0x1F));
           row[2 * x] = static_cast<uint8_t>(v);
           row[2 * x + 1] = static_cast<uint8_t>(v >> 8);
           break;

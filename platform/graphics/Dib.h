@@ -17,10 +17,10 @@ struct DibFormat {
   bool topDown = false;
   int bitCount = 0;
   uint32_t compression = BI_RGB;
-  uint32_t masks[3] = {0, 0, 0};     // red, green, blue for 16 and 32 bits
-  std::vector<uint32_t> palette;     // pixels (0x00RRGGBB) for 1, 4 and 8 bits
-  size_t headerBytes = 0;            // header, masks and colour table
-  size_t stride = 0;                 // bytes per row, padded to 32 bits
+  uint32_t masks[3] = {0, 0, 0};  // red, green, blue for 16 and 32 bits
+  std::vector<uint32_t> palette;  // pixels (0x00RRGGBB) for 1, 4 and 8 bits
+  size_t headerBytes = 0;         // header, masks and colour table
+  size_t stride = 0;              // bytes per row, padded to 32 bits
   size_t ImageBytes() const { return stride * static_cast<size_t>(height); }
 };
 

@@ -23,8 +23,7 @@ void Ring(HDC dc, RECT& r, UINT flags, COLORREF topLeft, COLORREF bottomRight) {
   if (flags & BF_RIGHT) Fill(dc, r.right - 1, r.top, r.right, r.bottom - ((flags & BF_BOTTOM) ? 1 : 0), bottomRight);
   if (flags & BF_TOP) Fill(dc, r.left, r.top, r.right - ((flags & BF_RIGHT) ? 1 : 0), r.top + 1, topLeft);
   if (flags & BF_LEFT)
-    Fill(dc, r.left, r.top + ((flags & BF_TOP) ? 1 : 0), r.left + 1, r.bottom - ((flags & BF_BOTTOM) ? 1 : 0),
-         topLeft);
+    Fill(dc, r.left, r.top + ((flags & BF_TOP) ? 1 : 0), r.left + 1, r.bottom - ((flags & BF_BOTTOM) ? 1 : 0), topLeft);
   if (flags & BF_LEFT) ++r.left;
   if (flags & BF_TOP) ++r.top;
   if (flags & BF_RIGHT) --r.right;
@@ -181,12 +180,23 @@ BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state) {
     case DFC_CAPTION: {
       ButtonFace(dc, r, state & ~DFCS_CHECKED);
       switch (state & 0xFF) {
-        case DFCS_CAPTIONCLOSE: Glyph(dc, r, kClose, 7, state, text); break;
-        case DFCS_CAPTIONMIN: Glyph(dc, r, kMinimize, 7, state, text); break;
-        case DFCS_CAPTIONMAX: Glyph(dc, r, kMaximize, 9, state, text); break;
-        case DFCS_CAPTIONRESTORE: Glyph(dc, r, kRestore, 9, state, text); break;
-        case DFCS_CAPTIONHELP: Glyph(dc, r, kHelp, 9, state, text); break;
-        default: return FALSE;
+        case DFCS_CAPTIONCLOSE:
+          Glyph(dc, r, kClose, 7, state, text);
+          break;
+        case DFCS_CAPTIONMIN:
+          Glyph(dc, r, kMinimize, 7, state, text);
+          break;
+        case DFCS_CAPTIONMAX:
+          Glyph(dc, r, kMaximize, 9, state, text);
+          break;
+        case DFCS_CAPTIONRESTORE:
+          Glyph(dc, r, kRestore, 9, state, text);
+          break;
+        case DFCS_CAPTIONHELP:
+          Glyph(dc, r, kHelp, 9, state, text);
+          break;
+        default:
+          return FALSE;
       }
       break;
     }
@@ -210,16 +220,26 @@ BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state) {
       }
       ButtonFace(dc, r, state & ~DFCS_CHECKED);
       switch (kind) {
-        case DFCS_SCROLLUP: Glyph(dc, r, kUp, 4, state, text); break;
+        case DFCS_SCROLLUP:
+          Glyph(dc, r, kUp, 4, state, text);
+          break;
         case DFCS_SCROLLDOWN:
-        case DFCS_SCROLLCOMBOBOX: Glyph(dc, r, kDown, 4, state, text); break;
-        case DFCS_SCROLLLEFT: Glyph(dc, r, kLeft, 7, state, text); break;
-        case DFCS_SCROLLRIGHT: Glyph(dc, r, kRight, 7, state, text); break;
-        default: return FALSE;
+        case DFCS_SCROLLCOMBOBOX:
+          Glyph(dc, r, kDown, 4, state, text);
+          break;
+        case DFCS_SCROLLLEFT:
+          Glyph(dc, r, kLeft, 7, state, text);
+          break;
+        case DFCS_SCROLLRIGHT:
+          Glyph(dc, r, kRight, 7, state, text);
+          break;
+        default:
+          return FALSE;
       }
       break;
     }
-    default: return FALSE;
+    default:
+      return FALSE;
   }
   // The rectangle less the button's edge.
   if (state & DFCS_ADJUSTRECT) *rect = RECT{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};

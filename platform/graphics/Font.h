@@ -203,9 +203,9 @@ typedef FONTENUMPROCA FONTENUMPROC;
 // height. Escapement turns the whole string and its glyphs; orientation is recorded but, as for TrueType fonts in
 // the compatible graphics mode, the glyphs follow the escapement.
 HFONT CreateFontIndirectA(const LOGFONTA* logFont);
-HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
-                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
-                  DWORD quality, DWORD pitchAndFamily, LPCSTR faceName);
+HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                  DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                  DWORD pitchAndFamily, LPCSTR faceName);
 
 // Metrics of the font selected into a device context, in its logical units.
 BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics);

@@ -65,7 +65,9 @@ int EnumFontFamiliesExA(HDC, LOGFONTA* logFont, FONTENUMPROCA proc, LPARAM lPara
       CopyName(described.elfFullName, LF_FULLFACESIZE, entry.name);
       CopyName(described.elfStyle, LF_FACESIZE, "Regular");
       CopyName(described.elfScript, LF_FACESIZE,
-               charSet == TURKISH_CHARSET ? "Türkçe" : charSet == SYMBOL_CHARSET ? "Symbol" : "Western");
+               charSet == TURKISH_CHARSET  ? "Türkçe"
+               : charSet == SYMBOL_CHARSET ? "Symbol"
+                                           : "Western");
 
       NEWTEXTMETRICEXA metrics;
       std::memset(&metrics, 0, sizeof metrics);
@@ -95,8 +97,7 @@ int EnumFontFamiliesExA(HDC, LOGFONTA* logFont, FONTENUMPROCA proc, LPARAM lPara
         // Code-page bits of the signature: 1252 Latin 1, 1254 Turkish, and the symbol set (bit 31).
         metrics.ntmFontSig.fsCsb[0] = entry.symbol ? 0x80000000u : (entry.turkish ? 0x11u : 0x1u);
       }
-      result = proc(&described.elfLogFont, reinterpret_cast<const TEXTMETRICA*>(&metrics), TRUETYPE_FONTTYPE,
-                    lParam);
+      result = proc(&described.elfLogFont, reinterpret_cast<const TEXTMETRICA*>(&metrics), TRUETYPE_FONTTYPE, lParam);
       if (result == 0) return 0;
     }
   }

@@ -226,15 +226,14 @@ FontFaceChoice CFontLibrary::Choose(const LOGFONTA& logFont) {
       choice.fixedPitch = PatternInt(match, FC_SPACING, FC_PROPORTIONAL) >= FC_MONO;
       choice.syntheticBold = weight >= FW_SEMIBOLD && matchedWeight < FC_WEIGHT_DEMIBOLD;
       choice.syntheticItalic = italic && matchedSlant == FC_SLANT_ROMAN;
-      choice.weight = choice.syntheticBold ? FW_BOLD
-                                           : static_cast<LONG>(FcWeightToOpenType(matchedWeight) + 50) / 100 * 100;
+      choice.weight =
+          choice.syntheticBold ? FW_BOLD : static_cast<LONG>(FcWeightToOpenType(matchedWeight) + 50) / 100 * 100;
       if (choice.faceName.empty()) choice.faceName = Utf8ToCp1254(LegacyFamily(match));
       if (!symbol && FindAlias(faceName) == nullptr) {
         std::string lowerFamily = Lower(family);
         if (lowerFamily.find("mono") != std::string::npos || choice.fixedPitch) {
           choice.family = FF_MODERN;
-        } else if (lowerFamily.find("serif") != std::string::npos &&
-                   lowerFamily.find("sans") == std::string::npos) {
+        } else if (lowerFamily.find("serif") != std::string::npos && lowerFamily.find("sans") == std::string::npos) {
           choice.family = FF_ROMAN;
         }
       }

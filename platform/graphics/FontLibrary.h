@@ -31,21 +31,21 @@ class CFontFile {
 // The face chosen for a logical font.
 struct FontFaceChoice {
   std::shared_ptr<CFontFile> file;
-  std::string faceName;      // the name GetTextFace reports, program text
-  bool symbol = false;       // bytes map through the Symbol encoding instead of code page 1254
+  std::string faceName;  // the name GetTextFace reports, program text
+  bool symbol = false;   // bytes map through the Symbol encoding instead of code page 1254
   bool syntheticBold = false;
   bool syntheticItalic = false;
-  BYTE family = FF_SWISS;    // FF_ROMAN, FF_SWISS, FF_MODERN or FF_DECORATIVE
+  BYTE family = FF_SWISS;  // FF_ROMAN, FF_SWISS, FF_MODERN or FF_DECORATIVE
   bool fixedPitch = false;
-  LONG weight = FW_NORMAL;   // of the face (or FW_BOLD when emboldened)
+  LONG weight = FW_NORMAL;  // of the face (or FW_BOLD when emboldened)
 };
 
 // A family as the font enumeration lists it.
 struct FontFamilyEntry {
-  std::string name;          // program text
-  std::string linuxFamily;   // UTF-8, the family that draws it
+  std::string name;         // program text
+  std::string linuxFamily;  // UTF-8, the family that draws it
   bool symbol = false;
-  bool turkish = false;      // covers the Turkish letters
+  bool turkish = false;  // covers the Turkish letters
   bool fixedPitch = false;
   BYTE family = FF_SWISS;
 };
@@ -76,7 +76,7 @@ class CFontLibrary {
 
   std::shared_ptr<FT_LibraryRec_> m_library;
   struct _FcConfig* m_config = nullptr;
-  std::map<std::string, std::weak_ptr<CFontFile>> m_files;         // "path#index"
-  std::map<std::string, bool> m_installed;                         // lower-case family name
-  std::map<std::string, FontFaceChoice> m_choices;                 // logical-font key
+  std::map<std::string, std::weak_ptr<CFontFile>> m_files;  // "path#index"
+  std::map<std::string, bool> m_installed;                  // lower-case family name
+  std::map<std::string, FontFaceChoice> m_choices;          // logical-font key
 };

@@ -24,14 +24,20 @@ LOGFONTA MakeLogFont(LONG height, LONG weight, BYTE charSet, BYTE pitchFamily, c
 // Serif of dialogs, and the fixed fonts. Their text is the program's code page, Turkish.
 LOGFONTA StockLogFont(int index) {
   switch (index) {
-    case DEFAULT_GUI_FONT: return MakeLogFont(-11, FW_NORMAL, TURKISH_CHARSET, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif");
-    case ANSI_VAR_FONT: return MakeLogFont(12, FW_NORMAL, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif");
-    case ANSI_FIXED_FONT: return MakeLogFont(12, FW_NORMAL, ANSI_CHARSET, FIXED_PITCH | FF_MODERN, "Courier");
-    case OEM_FIXED_FONT: return MakeLogFont(12, FW_NORMAL, OEM_CHARSET, FIXED_PITCH | FF_MODERN, "Terminal");
-    case SYSTEM_FIXED_FONT: return MakeLogFont(16, FW_NORMAL, TURKISH_CHARSET, FIXED_PITCH | FF_MODERN, "Fixedsys");
+    case DEFAULT_GUI_FONT:
+      return MakeLogFont(-11, FW_NORMAL, TURKISH_CHARSET, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif");
+    case ANSI_VAR_FONT:
+      return MakeLogFont(12, FW_NORMAL, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif");
+    case ANSI_FIXED_FONT:
+      return MakeLogFont(12, FW_NORMAL, ANSI_CHARSET, FIXED_PITCH | FF_MODERN, "Courier");
+    case OEM_FIXED_FONT:
+      return MakeLogFont(12, FW_NORMAL, OEM_CHARSET, FIXED_PITCH | FF_MODERN, "Terminal");
+    case SYSTEM_FIXED_FONT:
+      return MakeLogFont(16, FW_NORMAL, TURKISH_CHARSET, FIXED_PITCH | FF_MODERN, "Fixedsys");
     case SYSTEM_FONT:
     case DEVICE_DEFAULT_FONT:
-    default: return MakeLogFont(16, FW_BOLD, TURKISH_CHARSET, VARIABLE_PITCH | FF_SWISS, "System");
+    default:
+      return MakeLogFont(16, FW_BOLD, TURKISH_CHARSET, VARIABLE_PITCH | FF_SWISS, "System");
   }
 }
 

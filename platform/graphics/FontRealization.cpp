@@ -12,8 +12,8 @@
 #include <list>
 #include <numbers>
 
-#include "platform/system/CodePage.h"
 #include "platform/graphics/SymbolEncoding.h"
+#include "platform/system/CodePage.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ int RoundFixed(FT_Pos value26_6) { return static_cast<int>((value26_6 + 32) >> 6
 // state a plain average of all their glyphs instead; weighing their advances, which match Arial's, Times New
 // Roman's and Courier New's, gives those faces' own figure. In font units; 0 when a letter is missing.
 double WeightedAverageWidth(FT_Face face) {
-  static const int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
-                                   56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2, 166};
+  static const int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+                                   56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
   double sum = 0;
   for (int i = 0; i < 27; ++i) {
     FT_ULong ch = i < 26 ? 'a' + i : ' ';
@@ -165,8 +165,8 @@ bool CFontRealization::Realise() {
 
   double averageUnits = WeightedAverageWidth(face);
   if (averageUnits <= 0) {
-    averageUnits = os2 != nullptr && os2->version != 0xFFFF && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth
-                                                                                      : unitsPerEm / 2;
+    averageUnits =
+        os2 != nullptr && os2->version != 0xFFFF && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : unitsPerEm / 2;
   }
   m_xppem = m_ppem;
   if (m_logFont.lfWidth != 0) {
@@ -188,7 +188,8 @@ bool CFontRealization::Realise() {
   }
   tm.tmExternalLeading = std::max<LONG>(0, Round(lineGap * yScale));
   tm.tmAveCharWidth = std::max<LONG>(1, Round(averageUnits * xScale));
-  double maxAdvance = hhea != nullptr && hhea->advance_Width_Max > 0 ? hhea->advance_Width_Max : face->max_advance_width;
+  double maxAdvance =
+      hhea != nullptr && hhea->advance_Width_Max > 0 ? hhea->advance_Width_Max : face->max_advance_width;
   tm.tmMaxCharWidth = std::max<LONG>(1, Round(maxAdvance * xScale)) + (m_choice.syntheticBold ? 1 : 0);
   tm.tmWeight = m_choice.weight;
   tm.tmOverhang = 0;
@@ -202,8 +203,8 @@ bool CFontRealization::Realise() {
   tm.tmItalic = m_logFont.lfItalic != 0 ? 1 : 0;
   tm.tmUnderlined = m_logFont.lfUnderline != 0 ? 1 : 0;
   tm.tmStruckOut = m_logFont.lfStrikeOut != 0 ? 1 : 0;
-  tm.tmPitchAndFamily = static_cast<BYTE>(m_choice.family | TMPF_TRUETYPE | TMPF_VECTOR |
-                                          (m_choice.fixedPitch ? 0 : TMPF_FIXED_PITCH));
+  tm.tmPitchAndFamily =
+      static_cast<BYTE>(m_choice.family | TMPF_TRUETYPE | TMPF_VECTOR | (m_choice.fixedPitch ? 0 : TMPF_FIXED_PITCH));
   if (m_choice.symbol) {
     tm.tmCharSet = SYMBOL_CHARSET;
   } else {
@@ -213,8 +214,8 @@ bool CFontRealization::Realise() {
   // Underline from the PostScript table (its position is the bar's centre, above the baseline when positive);
   // strike-out from the OS/2 table (the bar's top above the baseline).
   double underlinePosition = post != nullptr ? post->underlinePosition : -unitsPerEm / 10;
-  double underlineThickness = post != nullptr && post->underlineThickness > 0 ? post->underlineThickness
-                                                                               : unitsPerEm / 20;
+  double underlineThickness =
+      post != nullptr && post->underlineThickness > 0 ? post->underlineThickness : unitsPerEm / 20;
   m_underlineThickness = std::max<int>(1, Round(underlineThickness * yScale));
   m_underlineOffset = std::max<int>(1, Round(-underlinePosition * yScale - m_underlineThickness / 2.0));
   m_underlineOffset = std::min<int>(m_underlineOffset, std::max<int>(0, descent - m_underlineThickness));
@@ -319,8 +320,7 @@ bool CFontRealization::RenderLoaded(GlyphBits* bits, const FT_BBox* clip) {
   return true;
 }
 
-bool CFontRealization::Render(FT_UInt glyph, double angle, double fx, double fy, GlyphBits* bits,
-                              const FT_BBox* clip) {
+bool CFontRealization::Render(FT_UInt glyph, double angle, double fx, double fy, GlyphBits* bits, const FT_BBox* clip) {
   const bool cacheable = angle == 0 && fx == 0 && fy == 0 && m_ppem <= kMaxCachedEmPixels;
   if (cacheable) {
     auto found = m_uprightGlyphs.find(glyph);

@@ -178,8 +178,8 @@ int PenObject::Describe(int size, void* buffer) const {
 }
 
 int BrushObject::Describe(int size, void* buffer) const {
-  LOGBRUSH record{style, color, style == BS_PATTERN ? reinterpret_cast<ULONG_PTR>(patternBitmap)
-                                                    : static_cast<ULONG_PTR>(hatch)};
+  LOGBRUSH record{style, color,
+                  style == BS_PATTERN ? reinterpret_cast<ULONG_PTR>(patternBitmap) : static_cast<ULONG_PTR>(hatch)};
   return CopyOut(record, size, buffer);
 }
 
@@ -245,12 +245,18 @@ DWORD GetObjectType(HGDIOBJ handle) {
   GdiObject* object = LookupLiveGdiObject(handle);
   if (!object) return 0;
   switch (object->Kind()) {
-    case GdiKind::Pen: return OBJ_PEN;
-    case GdiKind::Brush: return OBJ_BRUSH;
-    case GdiKind::Font: return OBJ_FONT;
-    case GdiKind::Bitmap: return OBJ_BITMAP;
-    case GdiKind::Region: return OBJ_REGION;
-    case GdiKind::Palette: return OBJ_PAL;
+    case GdiKind::Pen:
+      return OBJ_PEN;
+    case GdiKind::Brush:
+      return OBJ_BRUSH;
+    case GdiKind::Font:
+      return OBJ_FONT;
+    case GdiKind::Bitmap:
+      return OBJ_BITMAP;
+    case GdiKind::Region:
+      return OBJ_REGION;
+    case GdiKind::Palette:
+      return OBJ_PAL;
   }
   return 0;
 }
@@ -307,19 +313,24 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap) {
   brush->patternBitmap = bitmap;
   const Surface& from = *source->surface;
   brush->pattern = std::make_shared<Surface>(from.Width(), from.Height(), from.IsMonochrome());
-  for (int y = 0; y < from.Height(); ++y)
-    std::copy(from.Row(y), from.Row(y) + from.Width(), brush->pattern->Row(y));
+  for (int y = 0; y < from.Height(); ++y) std::copy(from.Row(y), from.Row(y) + from.Width(), brush->pattern->Row(y));
   return static_cast<HBRUSH>(AddGdiObject(std::move(brush)));
 }
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH* brush) {
   if (!brush) return nullptr;
   switch (brush->lbStyle) {
-    case BS_SOLID: return CreateSolidBrush(brush->lbColor);
-    case BS_NULL: return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-    case BS_HATCHED: return CreateHatchBrush(static_cast<int>(brush->lbHatch), brush->lbColor);
-    case BS_PATTERN: return CreatePatternBrush(reinterpret_cast<HBITMAP>(brush->lbHatch));
-    default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
+    case BS_SOLID:
+      return CreateSolidBrush(brush->lbColor);
+    case BS_NULL:
+      return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    case BS_HATCHED:
+      return CreateHatchBrush(static_cast<int>(brush->lbHatch), brush->lbColor);
+    case BS_PATTERN:
+      return CreatePatternBrush(reinterpret_cast<HBITMAP>(brush->lbHatch));
+    default:
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return nullptr;
   }
 }
 

@@ -1,8 +1,8 @@
 // Glyph outlines and bitmaps of the selected font, in the system's buffer layout.
 #include "platform/graphics/GlyphOutline.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -123,8 +123,8 @@ void RaiseToCubics(std::vector<Contour>* contours) {
       for (size_t k = 0; k < record.points.size(); ++k) {
         if (k + 1 == record.points.size()) break;
         FixedPoint control = record.points[k];
-        FixedPoint end = k + 2 == record.points.size() ? record.points[k + 1]
-                                                        : Midpoint(record.points[k], record.points[k + 1]);
+        FixedPoint end =
+            k + 2 == record.points.size() ? record.points[k + 1] : Midpoint(record.points[k], record.points[k + 1]);
         auto twoThirds = [](FixedPoint from, FixedPoint to) {
           return FixedPoint{static_cast<int32_t>(from.x + (static_cast<int64_t>(to.x) - from.x) * 2 / 3),
                             static_cast<int32_t>(from.y + (static_cast<int64_t>(to.y) - from.y) * 2 / 3)};

@@ -60,7 +60,8 @@ struct TTPOLYCURVE {
   WORD cpfx;
   POINTFX apfx[1];
 };
-static_assert(sizeof(TTPOLYGONHEADER) == 16 && sizeof(TTPOLYCURVE) == 12, "outline records as the system lays them out");
+static_assert(sizeof(TTPOLYGONHEADER) == 16 && sizeof(TTPOLYCURVE) == 12,
+              "outline records as the system lays them out");
 
 // 16.16 conversions.
 FIXED FixedFromDouble(double value);

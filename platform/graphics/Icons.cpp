@@ -147,8 +147,8 @@ bool SystemIcon(WORD id, IconImage& image) {
       for (int x = 0; rows[y][x]; ++x)
         if (rows[y][x] == '#') SetPixelV(dc, x0 + x, y0 + y, color);
   };
-  static const char* const kQuestion[] = {".####.", "##..##", "....##", "...##.", "..##..", "..##..", "......",
-                                          "..##..", "..##.."};
+  static const char* const kQuestion[] = {".####.", "##..##", "....##", "...##.", "..##..",
+                                          "..##..", "......", "..##..", "..##.."};
   static const char* const kInfo[] = {"##", "##", "..", "##", "##", "##", "##", "##", "##", "##"};
   static const char* const kBang[] = {"##", "##", "##", "##", "##", "##", "..", "##", "##"};
   bool known = true;
@@ -195,7 +195,9 @@ bool SystemIcon(WORD id, IconImage& image) {
       Ellipse(dc, 1, 1, 31, 31);
       glyph(kInfo, 10, 15, 10, RGB(0, 0, 255));
       break;
-    default: known = false; break;
+    default:
+      known = false;
+      break;
   }
   SelectObject(dc, oldPen);
   SelectObject(dc, oldBrush);
@@ -327,4 +329,6 @@ BOOL DrawIconEx(HDC handle, int x, int y, HICON icon, int width, int height, UIN
   return TRUE;
 }
 
-BOOL DrawIcon(HDC dc, int x, int y, HICON icon) { return DrawIconEx(dc, x, y, icon, 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE); }
+BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
+  return DrawIconEx(dc, x, y, icon, 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
+}

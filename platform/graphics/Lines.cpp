@@ -63,16 +63,15 @@ struct DashPattern {
   int count;
 };
 const DashPattern kDashPatterns[] = {
-    {{18, 6}, 2},                // PS_DASH
-    {{3, 3}, 2},                 // PS_DOT
-    {{9, 6, 3, 6}, 4},           // PS_DASHDOT
-    {{9, 3, 3, 3, 3, 3}, 6},     // PS_DASHDOTDOT
+    {{18, 6}, 2},             // PS_DASH
+    {{3, 3}, 2},              // PS_DOT
+    {{9, 6, 3, 6}, 4},        // PS_DASHDOT
+    {{9, 3, 3, 3, 3, 3}, 6},  // PS_DASHDOTDOT
 };
 
 template <bool Styled>
-void StepLine(uint32_t* base, ptrdiff_t offset, ptrdiff_t majorStep, ptrdiff_t minorStep, int64_t rem,
-              int64_t twoMinor, int64_t twoMajor, int64_t count, const RopMasks& on, const RopMasks& gap,
-              const ThinPen& pen, int phase) {
+void StepLine(uint32_t* base, ptrdiff_t offset, ptrdiff_t majorStep, ptrdiff_t minorStep, int64_t rem, int64_t twoMinor,
+              int64_t twoMajor, int64_t count, const RopMasks& on, const RopMasks& gap, const ThinPen& pen, int phase) {
   for (int64_t i = 0; i < count; ++i) {
     if constexpr (Styled) {
       if ((pen.onBits >> phase) & 1u)
@@ -244,7 +243,8 @@ void StrokePath(DeviceContext& dc, const StrokePen& pen, const std::vector<POINT
     top = std::min<int>(top, p.y);
     bottom = std::max<int>(bottom, p.y);
   }
-  SpanRows rows(std::max<int>(target.clipBox.top, top - pen.width), std::min<int>(target.clipBox.bottom, bottom + pen.width + 1));
+  SpanRows rows(std::max<int>(target.clipBox.top, top - pen.width),
+                std::min<int>(target.clipBox.bottom, bottom + pen.width + 1));
   if (n == 1) AddWideSegment(rows, points[0].x, points[0].y, points[0].x, points[0].y, pen.width);
   for (size_t i = 0; i < segments; ++i) {
     const POINT& a = points[i];

@@ -35,10 +35,10 @@ struct Dashes {
   double runs[6];
 };
 constexpr Dashes kDashes[] = {
-    {2, {18, 6}},               // PS_DASH
-    {2, {3, 3}},                // PS_DOT
-    {4, {9, 6, 3, 6}},          // PS_DASHDOT
-    {6, {9, 3, 3, 3, 3, 3}},    // PS_DASHDOTDOT
+    {2, {18, 6}},             // PS_DASH
+    {2, {3, 3}},              // PS_DOT
+    {4, {9, 6, 3, 6}},        // PS_DASHDOT
+    {6, {9, 3, 3, 3, 3, 3}},  // PS_DASHDOTDOT
 };
 
 }  // namespace
@@ -62,9 +62,9 @@ bool PdfDevice::BeginImage(std::shared_ptr<Surface> target, const RECT& page) {
   if (m_cairo || !target || target->Stride() < target->Width() || page.right <= page.left || page.bottom <= page.top)
     return false;
   // Surface pixels are 0x00RRGGBB words, cairo's RGB24 layout.
-  m_surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target->Row(0)),
-                                                  CAIRO_FORMAT_RGB24, target->Width(), target->Height(),
-                                                  static_cast<int>(target->Stride() * 4));
+  m_surface =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target->Row(0)), CAIRO_FORMAT_RGB24,
+                                          target->Width(), target->Height(), static_cast<int>(target->Stride() * 4));
   if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(m_surface);
     m_surface = nullptr;
@@ -357,8 +357,10 @@ void PdfDevice::DrawFigure(DeviceContext& dc, Figure figure, const RECT& box, in
       bool counterClockwise = dc.state.arcDirection == AD_COUNTERCLOCKWISE;
       if (counterClockwise && a1 >= a0) a1 -= 2 * std::numbers::pi;
       if (!counterClockwise && a1 <= a0) a1 += 2 * std::numbers::pi;
-      if (figure == Figure::Pie) cairo_move_to(m_cairo, cx, cy);
-      else cairo_new_sub_path(m_cairo);
+      if (figure == Figure::Pie)
+        cairo_move_to(m_cairo, cx, cy);
+      else
+        cairo_new_sub_path(m_cairo);
       ellipseArc(a0, a1, counterClockwise);
       if (figure != Figure::Arc) cairo_close_path(m_cairo);
       break;
@@ -393,11 +395,16 @@ void PdfDevice::Text(DeviceContext& dc, CFontRealization& font, double x, double
   for (int i = 0; i < count; ++i) width += advances[i];
   UINT align = dc.state.textAlign;
   double along = 0, down = 0;
-  if ((align & TA_CENTER) == TA_CENTER) along = -width / 2;
-  else if ((align & TA_CENTER) == TA_RIGHT) along = -width;
-  if ((align & TA_BASELINE) == TA_BASELINE) down = 0;
-  else if ((align & TA_BASELINE) == TA_BOTTOM) down = -metrics.tmDescent;
-  else down = metrics.tmAscent;
+  if ((align & TA_CENTER) == TA_CENTER)
+    along = -width / 2;
+  else if ((align & TA_CENTER) == TA_RIGHT)
+    along = -width;
+  if ((align & TA_BASELINE) == TA_BASELINE)
+    down = 0;
+  else if ((align & TA_BASELINE) == TA_BOTTOM)
+    down = -metrics.tmDescent;
+  else
+    down = metrics.tmAscent;
   double c = 1, s = 0;
   TurnOf(font.Angle(), &c, &s);
   // Along the baseline is (c, -s) on the y-down page; below it is (s, c).
@@ -442,8 +449,8 @@ void PdfDevice::Text(DeviceContext& dc, CFontRealization& font, double x, double
     clusters[i].num_glyphs = 1;
   }
   SetColor(dc.state.textColor);
-  cairo_show_text_glyphs(m_cairo, utf8.data(), static_cast<int>(utf8.size()), glyphs.data(), count,
-                         clusters.data(), count, static_cast<cairo_text_cluster_flags_t>(0));
+  cairo_show_text_glyphs(m_cairo, utf8.data(), static_cast<int>(utf8.size()), glyphs.data(), count, clusters.data(),
+                         count, static_cast<cairo_text_cluster_flags_t>(0));
   cairo_set_font_face(m_cairo, nullptr);
   cairo_font_face_destroy(face);
 

@@ -45,8 +45,7 @@ struct Edge {
 
 }  // namespace
 
-void ScanPolygons(const std::vector<std::vector<POINT>>& polygons, int fillMode, int top, int bottom,
-                  SpanSink& sink) {
+void ScanPolygons(const std::vector<std::vector<POINT>>& polygons, int fillMode, int top, int bottom, SpanSink& sink) {
   std::vector<Edge> edges;
   int64_t minY = std::numeric_limits<int64_t>::max(), maxY = std::numeric_limits<int64_t>::min();
   for (auto& polygon : polygons) {

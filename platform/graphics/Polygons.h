@@ -16,5 +16,4 @@ class SpanSink {
   virtual ~SpanSink() = default;
   virtual void Span(int y, int x0, int x1) = 0;
 };
-void ScanPolygons(const std::vector<std::vector<POINT>>& polygons, int fillMode, int top, int bottom,
-                  SpanSink& sink);
+void ScanPolygons(const std::vector<std::vector<POINT>>& polygons, int fillMode, int top, int bottom, SpanSink& sink);

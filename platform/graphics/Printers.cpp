@@ -91,10 +91,9 @@ void SetPrinterSource(std::function<std::vector<PrinterDescription>()> source) {
 // Sizes in tenths of a millimetre, as the record keeps them.
 const std::vector<PaperSize>& PaperSizes() {
   static const std::vector<PaperSize> sizes = {
-      {DMPAPER_A4, "A4", 2100, 2970},       {DMPAPER_A3, "A3", 2970, 4200},
-      {DMPAPER_A5, "A5", 1480, 2100},       {DMPAPER_LETTER, "Letter", 2159, 2794},
-      {DMPAPER_LEGAL, "Legal", 2159, 3556}, {DMPAPER_A2, "A2", 4200, 5940},
-      {DMPAPER_ORV_A1, "A1", 5940, 8410},   {DMPAPER_ORV_A0, "A0", 8410, 11890},
+      {DMPAPER_A4, "A4", 2100, 2970},         {DMPAPER_A3, "A3", 2970, 4200},       {DMPAPER_A5, "A5", 1480, 2100},
+      {DMPAPER_LETTER, "Letter", 2159, 2794}, {DMPAPER_LEGAL, "Legal", 2159, 3556}, {DMPAPER_A2, "A2", 4200, 5940},
+      {DMPAPER_ORV_A1, "A1", 5940, 8410},     {DMPAPER_ORV_A0, "A0", 8410, 11890},
   };
   return sizes;
 }
@@ -144,8 +143,7 @@ std::vector<PrinterDescription> CupsPrinters() {
   return printers;
 }
 
-bool SendToPrinterQueue(const std::string& queue, const std::string& pdfPath, const std::string& title,
-                        int copies) {
+bool SendToPrinterQueue(const std::string& queue, const std::string& pdfPath, const std::string& title, int copies) {
   std::vector<std::string> args = {"lp", "-d", Cp1254ToUtf8(queue)};
   if (!title.empty()) {
     args.push_back("-t");

@@ -100,7 +100,6 @@ DEVMODEA DefaultDevMode(const PrinterDescription& printer);
 std::vector<PrinterDescription> CupsPrinters();
 // Hands a finished PDF to a queue (`lp -d QUEUE -t TITLE [-n COPIES] -- FILE`); names are code page 1254, the path
 // UTF-8. False when the queue refused it or lp could not be run.
-bool SendToPrinterQueue(const std::string& queue, const std::string& pdfPath, const std::string& title,
-                        int copies = 1);
+bool SendToPrinterQueue(const std::string& queue, const std::string& pdfPath, const std::string& title, int copies = 1);
 
 }  // namespace orv::platform

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "platform/graphics/DeviceContext.h"
-#include "platform/graphics/GdiObjects.h"
 #include "platform/graphics/Gdi.h"
+#include "platform/graphics/GdiObjects.h"
 
 // Binary raster operations
 
@@ -40,12 +40,18 @@ namespace {
 // Hatches are 8x8: a pixel of the pattern is set when the hatch line passes through it.
 bool HatchBit(int hatch, int x, int y) {
   switch (hatch) {
-    case HS_HORIZONTAL: return y == 4;
-    case HS_VERTICAL: return x == 4;
-    case HS_FDIAGONAL: return x == y;  // top left to bottom right
-    case HS_BDIAGONAL: return x == 7 - y;
-    case HS_CROSS: return x == 4 || y == 4;
-    case HS_DIAGCROSS: return x == y || x == 7 - y;
+    case HS_HORIZONTAL:
+      return y == 4;
+    case HS_VERTICAL:
+      return x == 4;
+    case HS_FDIAGONAL:
+      return x == y;  // top left to bottom right
+    case HS_BDIAGONAL:
+      return x == 7 - y;
+    case HS_CROSS:
+      return x == 4 || y == 4;
+    case HS_DIAGCROSS:
+      return x == y || x == 7 - y;
   }
   return false;
 }
@@ -66,9 +72,13 @@ bool BrushInk(DeviceContext& dc, HBRUSH handle, Ink& ink) {
     return false;
   }
   switch (brush->style) {
-    case BS_SOLID: ink = SolidInk(surface, brush->color); return true;
-    case BS_NULL: return false;
-    default: break;
+    case BS_SOLID:
+      ink = SolidInk(surface, brush->color);
+      return true;
+    case BS_NULL:
+      return false;
+    default:
+      break;
   }
   ink.solid = false;
   ink.originX = dc.origin.x + dc.state.brushOrigin.x;
@@ -97,8 +107,10 @@ bool BrushInk(DeviceContext& dc, HBRUSH handle, Ink& ink) {
     for (int x = 0; x < ink.width; ++x) {
       uint32_t p = pattern.Pixel(x, y);
       // Monochrome patterns: black bits take the text colour, white bits the background colour.
-      if (pattern.IsMonochrome()) p = p ? back : fore;
-      else if (surface.IsMonochrome()) p = MonochromeFromPixel(p);
+      if (pattern.IsMonochrome())
+        p = p ? back : fore;
+      else if (surface.IsMonochrome())
+        p = MonochromeFromPixel(p);
       ink.pixels[static_cast<size_t>(y) * ink.width + x] = p;
     }
   return true;

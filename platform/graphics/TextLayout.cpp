@@ -142,7 +142,8 @@ int LayoutTextRun(const TextRun& run, TextMask* mask) {
         double dy = mask->top + y + 0.5 - run.y;
         double u = dx * c - dy * s;
         double v = dx * s + dy * c;
-        if (u >= r.u0 && u < r.u1 && v >= r.v0 && v < r.v1) mask->pixels[static_cast<size_t>(y) * mask->width + x] = value;
+        if (u >= r.u0 && u < r.u1 && v >= r.v0 && v < r.v1)
+          mask->pixels[static_cast<size_t>(y) * mask->width + x] = value;
       }
     }
   };

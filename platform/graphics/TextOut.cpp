@@ -1,6 +1,6 @@
 // Text output on a device context: TextOut, ExtTextOut, alignment, extents, and the font queries of a DC.
-#include "platform/graphics/TextLayout.h"
 #include "platform/graphics/TextOut.h"
+#include "platform/graphics/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,8 +63,8 @@ std::vector<int> Advances(DeviceContext& dc, CFontRealization& font, LPCSTR text
 }
 
 // A printer DC's text: the same layout as on pixels, handed to its document as positioned glyphs.
-BOOL VectorTextOut(DeviceContext& dc, CFontRealization& font, int x, int y, UINT options, const RECT* rect,
-                   LPCSTR text, int count, const INT* dx) {
+BOOL VectorTextOut(DeviceContext& dc, CFontRealization& font, int x, int y, UINT options, const RECT* rect, LPCSTR text,
+                   int count, const INT* dx) {
   std::optional<RECT> box;
   if (rect != nullptr) {
     RECT r = Normalised(*rect);

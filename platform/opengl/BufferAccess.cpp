@@ -30,11 +30,20 @@ bool ReadImage(const GLImage& image, GLint x, GLint y, GLsizei width, GLsizei he
   int components = 0;
   bool bgr = false;
   switch (format) {
-    case GL_RGB: components = 3; break;
-    case GL_RGBA: components = 4; break;
-    case GL_BGR: components = 3, bgr = true; break;
-    case GL_BGRA: components = 4, bgr = true; break;
-    default: return false;
+    case GL_RGB:
+      components = 3;
+      break;
+    case GL_RGBA:
+      components = 4;
+      break;
+    case GL_BGR:
+      components = 3, bgr = true;
+      break;
+    case GL_BGRA:
+      components = 4, bgr = true;
+      break;
+    default:
+      return false;
   }
   GLint packBuffer = 0;
   glGetIntegerv(GL_PIXEL_PACK_BUFFER_BINDING, &packBuffer);

@@ -36,8 +36,10 @@ bool Alive(const GLDrawable& d) {
 void ForgetDead() {
   auto& drawables = Table().drawables;
   for (auto it = drawables.begin(); it != drawables.end();) {
-    if (Alive(*it->second)) ++it;
-    else it = drawables.erase(it);
+    if (Alive(*it->second))
+      ++it;
+    else
+      it = drawables.erase(it);
   }
 }
 

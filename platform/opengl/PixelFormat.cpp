@@ -16,8 +16,32 @@ namespace {
 // Both formats are what the offscreen renderer gives: BGRA bytes (so red sits at bit 16 of a pixel and alpha at 24),
 // a 24-bit depth and an 8-bit stencil buffer. Double buffering swaps by copying, so the back buffer keeps its image.
 constexpr PIXELFORMATDESCRIPTOR Format(DWORD flags) {
-  return PIXELFORMATDESCRIPTOR{sizeof(PIXELFORMATDESCRIPTOR), 1, flags, PFD_TYPE_RGBA, 32, 8, 16, 8, 8, 8, 0, 8, 24,
-                               0, 0, 0, 0, 0, 24, 8, 0, PFD_MAIN_PLANE, 0, 0, 0, 0};
+  return PIXELFORMATDESCRIPTOR{sizeof(PIXELFORMATDESCRIPTOR),
+                               1,
+                               flags,
+                               PFD_TYPE_RGBA,
+                               32,
+                               8,
+                               16,
+                               8,
+                               8,
+                               8,
+                               0,
+                               8,
+                               24,
+                               0,
+                               0,
+                               0,
+                               0,
+                               0,
+                               24,
+                               8,
+                               0,
+                               PFD_MAIN_PLANE,
+                               0,
+                               0,
+                               0,
+                               0};
 }
 
 constexpr PIXELFORMATDESCRIPTOR kFormats[] = {
@@ -63,8 +87,8 @@ int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* wanted) {
     SetLastError(wanted ? ERROR_INVALID_HANDLE : ERROR_INVALID_PARAMETER);
     return 0;
   }
-  const DWORD required = wanted->dwFlags & (PFD_DRAW_TO_WINDOW | PFD_DRAW_TO_BITMAP | PFD_SUPPORT_GDI |
-                                            PFD_SUPPORT_OPENGL | PFD_STEREO);
+  const DWORD required =
+      wanted->dwFlags & (PFD_DRAW_TO_WINDOW | PFD_DRAW_TO_BITMAP | PFD_SUPPORT_GDI | PFD_SUPPORT_OPENGL | PFD_STEREO);
   int best = 0, bestDistance = 0;
   for (int i = 0; i < kFormatCount; ++i) {
     const PIXELFORMATDESCRIPTOR& f = kFormats[i];

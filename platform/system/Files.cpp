@@ -1,18 +1,18 @@
 // The Windows file functions over the disk: a table of open files, searches, attributes, copies, temporary files.
 #include "platform/system/Files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
-#include <fcntl.h>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/system/CodePage.h"
@@ -108,8 +108,8 @@ DWORD ErrorForPath(int error, const std::string& host) {
 
 FILETIME FileTimeOf(const timespec& t) {
   // Seconds between 1601-01-01 and 1970-01-01.
-  const uint64_t ticks = (static_cast<uint64_t>(t.tv_sec) + 11644473600ull) * 10000000ull +
-                         static_cast<uint64_t>(t.tv_nsec) / 100;
+  const uint64_t ticks =
+      (static_cast<uint64_t>(t.tv_sec) + 11644473600ull) * 10000000ull + static_cast<uint64_t>(t.tv_nsec) / 100;
   return FILETIME{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
 }
 
@@ -279,9 +279,8 @@ HANDLE FindFirstFileA(LPCSTR pattern, LPWIN32_FIND_DATAA data) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return INVALID_HANDLE_VALUE;
   }
-  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-    return a.upper != b.upper ? a.upper < b.upper : a.name < b.name;
-  });
+  std::sort(found.begin(), found.end(),
+            [](const Found& a, const Found& b) { return a.upper != b.upper ? a.upper < b.upper : a.name < b.name; });
   auto search = std::make_unique<Search>();
   for (const Found& f : found) search->entries.push_back(f.data);
   *data = search->entries[0];
@@ -353,7 +352,7 @@ BOOL RemoveDirectoryA(LPCSTR path) {
   const std::string host = HostPathFromWindows(path);
   if (rmdir(host.c_str()) != 0) {
     const int error = errno;
-    SetLastError(error == ENOTDIR ? ERROR_DIRECTORY
+    SetLastError(error == ENOTDIR                        ? ERROR_DIRECTORY
                  : error == EEXIST || error == ENOTEMPTY ? ERROR_DIR_NOT_EMPTY
                  : error == ENOENT                       ? NotFoundError(host)
                                                          : ErrorFromErrno(error));
@@ -441,7 +440,7 @@ BOOL MoveFileExA(LPCSTR source, LPCSTR target, DWORD flags) {
       to = FolderOf(to) + "/" + Cp1254ToUtf8(cut == std::string::npos ? text : text.substr(cut + 1));
     } else if (!(flags & MOVEFILE_REPLACE_EXISTING) || S_ISDIR(targetStat.st_mode)) {
       SetLastError(S_ISDIR(targetStat.st_mode) && (flags & MOVEFILE_REPLACE_EXISTING) ? ERROR_ACCESS_DENIED
-                                                                                     : ERROR_ALREADY_EXISTS);
+                                                                                      : ERROR_ALREADY_EXISTS);
       return FALSE;
     }
   }
@@ -518,8 +517,8 @@ UINT GetTempFileNameA(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR tempFileN
 
 // Open files
 
-HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD disposition,
-                   DWORD flagsAndAttributes, HANDLE) {
+HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD disposition, DWORD flagsAndAttributes,
+                   HANDLE) {
   if (!path || !*path) {
     SetLastError(ERROR_PATH_NOT_FOUND);
     return INVALID_HANDLE_VALUE;
@@ -528,10 +527,17 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
   const bool canWrite = access & GENERIC_WRITE;
   int flags = O_CLOEXEC | (canRead && canWrite ? O_RDWR : canWrite ? O_WRONLY : O_RDONLY);
   switch (disposition) {
-    case CREATE_NEW: flags |= O_CREAT | O_EXCL; break;
-    case CREATE_ALWAYS: flags |= O_CREAT | O_TRUNC; break;
-    case OPEN_EXISTING: break;
-    case OPEN_ALWAYS: flags |= O_CREAT; break;
+    case CREATE_NEW:
+      flags |= O_CREAT | O_EXCL;
+      break;
+    case CREATE_ALWAYS:
+      flags |= O_CREAT | O_TRUNC;
+      break;
+    case OPEN_EXISTING:
+      break;
+    case OPEN_ALWAYS:
+      flags |= O_CREAT;
+      break;
     case TRUNCATE_EXISTING:
       if (!canWrite) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -539,7 +545,9 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
       }
       flags |= O_TRUNC;
       break;
-    default: SetLastError(ERROR_INVALID_PARAMETER); return INVALID_HANDLE_VALUE;
+    default:
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return INVALID_HANDLE_VALUE;
   }
   const std::string host = HostPathFromWindows(path);
   struct stat before;
@@ -572,7 +580,7 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
     return INVALID_HANDLE_VALUE;
   }
   SetLastError(existed && (disposition == CREATE_ALWAYS || disposition == OPEN_ALWAYS) ? ERROR_ALREADY_EXISTS
-                                                                                      : ERROR_SUCCESS);
+                                                                                       : ERROR_SUCCESS);
   return HandleFromIndex<HANDLE>(index);
 }
 
@@ -635,10 +643,10 @@ DWORD SetFilePointer(HANDLE handle, LONG distance, LPLONG distanceHigh, DWORD me
     SetLastError(file ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
     return INVALID_SET_FILE_POINTER;
   }
-  const int64_t move = distanceHigh ? static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(*distanceHigh))
-                                                             << 32) |
-                                                            static_cast<uint32_t>(distance))
-                                    : static_cast<int64_t>(distance);
+  const int64_t move = distanceHigh
+                           ? static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(*distanceHigh)) << 32) |
+                                                  static_cast<uint32_t>(distance))
+                           : static_cast<int64_t>(distance);
   const int whence = method == FILE_BEGIN ? SEEK_SET : method == FILE_CURRENT ? SEEK_CUR : SEEK_END;
   const off_t current = lseek(file->fd, 0, SEEK_CUR);
   const off_t end = whence == SEEK_END ? lseek(file->fd, 0, SEEK_END) : 0;

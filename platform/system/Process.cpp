@@ -1,16 +1,16 @@
 // Programs started from an argument vector (never a shell), handed to the system at once, with Windows names mapped.
 #include "platform/system/Process.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <map>
 #include <memory>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/system/CodePage.h"
 #include "platform/system/LastError.h"
@@ -89,10 +89,16 @@ bool IsGraphicalEditor(const std::string& command) {
   std::string name = words[0];
   const size_t cut = name.find_last_of('/');
   if (cut != std::string::npos) name = name.substr(cut + 1);
-  static const char* const kEditors[] = {"gedit",      "gnome-text-editor", "kate",     "kwrite",  "mousepad",
-                                         "xed",        "pluma",             "leafpad",  "featherpad", "geany",
-                                         "gvim",       "code",              "codium",   "subl",    "sublime_text",
-                                         "xedit",      "nedit",             "scite",    "notepadqq", "zed"};
+  static const char* const kEditors[] = {"gedit",        "gnome-text-editor",
+                                         "kate",         "kwrite",
+                                         "mousepad",     "xed",
+                                         "pluma",        "leafpad",
+                                         "featherpad",   "geany",
+                                         "gvim",         "code",
+                                         "codium",       "subl",
+                                         "sublime_text", "xedit",
+                                         "nedit",        "scite",
+                                         "notepadqq",    "zed"};
   for (const char* editor : kEditors) {
     if (name == editor) return true;
   }
@@ -195,8 +201,10 @@ pid_t StartDetached(const std::string& executable, const std::vector<std::string
       Report(fds[1], 'E', errno);
       _exit(127);
     }
-    if (program < 0) Report(fds[1], 'E', errno);
-    else Report(fds[1], 'P', program);
+    if (program < 0)
+      Report(fds[1], 'E', errno);
+    else
+      Report(fds[1], 'P', program);
     _exit(0);
   }
   close(fds[1]);
@@ -223,7 +231,8 @@ pid_t StartDetached(const std::string& executable, const std::vector<std::string
 
 // A program argument as the started program must see it.
 std::string ConvertArgument(const std::string& argument, const std::string& folderWindows) {
-  const bool drive = argument.size() >= 2 && argument[1] == ':' && std::isalpha(static_cast<unsigned char>(argument[0]));
+  const bool drive =
+      argument.size() >= 2 && argument[1] == ':' && std::isalpha(static_cast<unsigned char>(argument[0]));
   if (argument.find('\\') != std::string::npos || drive) {
     if (!drive && argument[0] != '\\' && !folderWindows.empty())
       return HostPathFromWindows((folderWindows + "\\" + argument).c_str());
@@ -354,8 +363,8 @@ BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, LPSECURITY_ATTRIB
     argv = SplitCommandLine(mapped.c_str());
     if (!argv.empty()) executable = ExecutableOf(argv[0]);
   } else {
-    const bool hasFolder = program.find_first_of("\\/") != std::string::npos ||
-                           (program.size() >= 2 && program[1] == ':');
+    const bool hasFolder =
+        program.find_first_of("\\/") != std::string::npos || (program.size() >= 2 && program[1] == ':');
     // Windows looks for a program named with a relative folder from our own current folder, not the new one.
     std::vector<std::string> candidates = {program};
     const size_t dot = program.find_last_of('.');
@@ -415,8 +424,8 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, 
   if (!file || !*file) return HandleFromIndex<HINSTANCE>(ERROR_FILE_NOT_FOUND);
   std::string name = file;
   for (char& c : name) c = static_cast<char>(CharLower1254(static_cast<unsigned char>(c)));
-  const bool isProgram = name.size() > 4 && (name.ends_with(".exe") || name.ends_with(".com") ||
-                                             name.ends_with(".bat"));
+  const bool isProgram =
+      name.size() > 4 && (name.ends_with(".exe") || name.ends_with(".com") || name.ends_with(".bat"));
   std::string line;
   if (isProgram || !ProgramCommand(file).empty()) {
     line.append("\"").append(file).append("\"");

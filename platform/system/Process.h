@@ -50,7 +50,7 @@ typedef PROCESS_INFORMATION* LPPROCESS_INFORMATION;
 //      name on $PATH.
 // A command is split by the same rules as a Windows command line; the program's arguments follow it.
 void SetProgramCommand(const char* windowsName, const char* command);  // null or empty command: no override
-std::string ProgramCommand(const char* windowsName);  // the command of steps 1-3, or empty
+std::string ProgramCommand(const char* windowsName);                   // the command of steps 1-3, or empty
 std::string DefaultTextEditorCommand();
 
 // A command line split as Windows programs split theirs: the program name up to the first blank or inside its

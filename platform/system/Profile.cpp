@@ -224,7 +224,8 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
   if (key == nullptr) {
     if (sections.empty()) return TRUE;
     for (auto r = sections.rbegin(); r != sections.rend(); ++r)
-      file.lines.erase(file.lines.begin() + static_cast<long>(r->begin), file.lines.begin() + static_cast<long>(r->end));
+      file.lines.erase(file.lines.begin() + static_cast<long>(r->begin),
+                       file.lines.begin() + static_cast<long>(r->end));
     return Save(file) ? TRUE : FALSE;
   }
   if (value == nullptr) {
@@ -297,7 +298,8 @@ BOOL WritePrivateProfileSectionA(LPCSTR section, LPCSTR lines, LPCSTR fileName) 
   std::vector<Line> kept;
   for (size_t i = first.begin + 1; i < first.end; ++i)
     if (file.lines[i].kind != Line::kEntry) kept.push_back(file.lines[i]);
-  file.lines.erase(file.lines.begin() + static_cast<long>(first.begin + 1), file.lines.begin() + static_cast<long>(first.end));
+  file.lines.erase(file.lines.begin() + static_cast<long>(first.begin + 1),
+                   file.lines.begin() + static_cast<long>(first.end));
   std::vector<Line> body = entries;
   body.insert(body.end(), kept.begin(), kept.end());
   file.lines.insert(file.lines.begin() + static_cast<long>(first.begin + 1), body.begin(), body.end());

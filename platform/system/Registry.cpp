@@ -32,7 +32,7 @@ struct Key {
   bool readOnly = false;  // the roots other than HKEY_CURRENT_USER
   bool deleted = false;
   Key* parent = nullptr;
-  std::vector<Value> values;                 // in creation order
+  std::vector<Value> values;                   // in creation order
   std::vector<std::shared_ptr<Key>> children;  // in creation order
 };
 
@@ -94,8 +94,10 @@ bool WrittenAsIs(unsigned char c) {
 }
 
 void AppendAsIs(std::string& out, unsigned char c) {
-  if (c < 0x80) out += static_cast<char>(c);
-  else AppendUtf8(&out, Cp1254ToUnicode(c));
+  if (c < 0x80)
+    out += static_cast<char>(c);
+  else
+    AppendUtf8(&out, Cp1254ToUnicode(c));
 }
 
 std::string EscapeKeyName(const std::string& name) {
@@ -348,8 +350,10 @@ bool ParseFile(const std::string& bytes, Key& root) {
         return false;
       }
       if (!r.End()) return false;
-      if (Value* existing = FindValue(*current, v.name)) *existing = v;
-      else current->values.push_back(v);
+      if (Value* existing = FindValue(*current, v.name))
+        *existing = v;
+      else
+        current->values.push_back(v);
     } else {
       return false;
     }
@@ -516,8 +520,8 @@ LSTATUS CopyData(const Value& v, LPDWORD type, LPBYTE data, LPDWORD size) {
 
 }  // namespace
 
-LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD options, REGSAM desired, const void*,
-                        HKEY* result, LPDWORD disposition) {
+LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD options, REGSAM desired, const void*, HKEY* result,
+                        LPDWORD disposition) {
   if (result == nullptr) return ERROR_INVALID_PARAMETER;
   *result = nullptr;
   std::shared_ptr<Key> parent;
@@ -704,8 +708,8 @@ LSTATUS RegOpenKeyA(HKEY key, LPCSTR subKey, HKEY* result) {
 LSTATUS RegSetValueA(HKEY key, LPCSTR subKey, DWORD type, LPCSTR data, DWORD) {
   if (type != REG_SZ || data == nullptr) return ERROR_INVALID_PARAMETER;
   HKEY target = nullptr;
-  if (LSTATUS status = RegCreateKeyExA(key, subKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
-                                       &target, nullptr);
+  if (LSTATUS status =
+          RegCreateKeyExA(key, subKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &target, nullptr);
       status != ERROR_SUCCESS)
     return status;
   const LSTATUS status =
@@ -717,8 +721,7 @@ LSTATUS RegSetValueA(HKEY key, LPCSTR subKey, DWORD type, LPCSTR data, DWORD) {
 LSTATUS RegQueryValueA(HKEY key, LPCSTR subKey, LPSTR data, LPLONG size) {
   if ((data != nullptr && size == nullptr) || (size != nullptr && *size < 0)) return ERROR_INVALID_PARAMETER;
   HKEY target = nullptr;
-  if (LSTATUS status = RegOpenKeyExA(key, subKey, 0, KEY_QUERY_VALUE, &target); status != ERROR_SUCCESS)
-    return status;
+  if (LSTATUS status = RegOpenKeyExA(key, subKey, 0, KEY_QUERY_VALUE, &target); status != ERROR_SUCCESS) return status;
   DWORD length = size != nullptr ? static_cast<DWORD>(*size) : 0;
   DWORD type = 0;
   LSTATUS status = RegQueryValueExA(target, nullptr, nullptr, &type, reinterpret_cast<LPBYTE>(data),
@@ -726,8 +729,10 @@ LSTATUS RegQueryValueA(HKEY key, LPCSTR subKey, LPSTR data, LPLONG size) {
   RegCloseKey(target);
   // A key whose unnamed value was never set reads as an empty text.
   if (status == ERROR_FILE_NOT_FOUND) {
-    if (data != nullptr && size != nullptr && *size > 0) data[0] = '\0';
-    else if (data != nullptr && size != nullptr) return ERROR_MORE_DATA;
+    if (data != nullptr && size != nullptr && *size > 0)
+      data[0] = '\0';
+    else if (data != nullptr && size != nullptr)
+      return ERROR_MORE_DATA;
     if (size != nullptr) *size = 1;
     return ERROR_SUCCESS;
   }

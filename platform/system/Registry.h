@@ -62,11 +62,11 @@ typedef DWORD REGSAM;
 #define REG_OPENED_EXISTING_KEY 0x00000002u
 
 // The other roots are empty and read-only. Values of any type are kept as their bytes (the program uses REG_SZ,
-// REG_DWORD and REG_BINARY). A key path is a list of names separated by backslashes; empty parts are skipped. A key name is at most 255
-// characters. Security attributes and classes are ignored. Changes to persistent keys reach the file, written whole
-// under a temporary name and renamed, when the last open key handle is closed (so a save holding an outer key open
-// writes once, at its end), when a key is flushed, when the registry is reset, and at exit; RegCloseKey and
-// RegFlushKey return ERROR_CANTWRITE when that write fails (the handle is closed all the same, and the changes stay
+// REG_DWORD and REG_BINARY). A key path is a list of names separated by backslashes; empty parts are skipped. A key
+// name is at most 255 characters. Security attributes and classes are ignored. Changes to persistent keys reach the
+// file, written whole under a temporary name and renamed, when the last open key handle is closed (so a save holding an
+// outer key open writes once, at its end), when a key is flushed, when the registry is reset, and at exit; RegCloseKey
+// and RegFlushKey return ERROR_CANTWRITE when that write fails (the handle is closed all the same, and the changes stay
 // in memory for the next try).
 LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR keyClass, DWORD options, REGSAM desired,
                         const void* securityAttributes, HKEY* result, LPDWORD disposition);
@@ -83,8 +83,8 @@ LSTATUS RegDeleteValueA(HKEY key, LPCSTR valueName);
 // Keys and values enumerate in the order they were created.
 LSTATUS RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD nameLength, LPDWORD reserved, LPSTR keyClass,
                       LPDWORD classLength, PFILETIME lastWriteTime);
-LSTATUS RegEnumValueA(HKEY key, DWORD index, LPSTR valueName, LPDWORD valueNameLength, LPDWORD reserved,
-                      LPDWORD type, LPBYTE data, LPDWORD size);
+LSTATUS RegEnumValueA(HKEY key, DWORD index, LPSTR valueName, LPDWORD valueNameLength, LPDWORD reserved, LPDWORD type,
+                      LPBYTE data, LPDWORD size);
 // The old calls: all access, and the unnamed value of a subkey as text.
 LSTATUS RegCreateKeyA(HKEY key, LPCSTR subKey, HKEY* result);
 LSTATUS RegOpenKeyA(HKEY key, LPCSTR subKey, HKEY* result);
@@ -102,8 +102,7 @@ inline LSTATUS RegDeleteKey(HKEY key, LPCSTR subKey) { return RegDeleteKeyA(key,
 inline LSTATUS RegSetValueEx(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD size) {
   return RegSetValueExA(key, valueName, reserved, type, data, size);
 }
-inline LSTATUS RegQueryValueEx(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
-                               LPDWORD size) {
+inline LSTATUS RegQueryValueEx(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD size) {
   return RegQueryValueExA(key, valueName, reserved, type, data, size);
 }
 inline LSTATUS RegDeleteValue(HKEY key, LPCSTR valueName) { return RegDeleteValueA(key, valueName); }
@@ -126,8 +125,9 @@ inline LSTATUS RegQueryValue(HKEY key, LPCSTR subKey, LPSTR data, LPLONG size) {
 
 namespace orv::platform {
 
-// Writes pending changes, then forgets every key and open handle; HKEY_CURRENT_USER is read again, on first use, from "registry.txt" in
-// `folder` (ProgramConfigFolder() when empty). Tests call this to simulate a restart or to move to a new folder.
+// Writes pending changes, then forgets every key and open handle; HKEY_CURRENT_USER is read again, on first use, from
+// "registry.txt" in `folder` (ProgramConfigFolder() when empty). Tests call this to simulate a restart or to move to a
+// new folder.
 void ResetRegistry(const std::string& folder = std::string());
 // The file HKEY_CURRENT_USER is kept in.
 std::string RegistryFilePath();

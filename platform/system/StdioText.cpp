@@ -118,15 +118,21 @@ int TextSeek(void* cookie, off64_t* offset, int whence) {
   auto* c = static_cast<TextCookie*>(cookie);
   int64_t target;
   switch (whence) {
-    case SEEK_SET: target = *offset; break;
-    case SEEK_CUR: target = CurrentCharacter(c) + *offset; break;
+    case SEEK_SET:
+      target = *offset;
+      break;
+    case SEEK_CUR:
+      target = CurrentCharacter(c) + *offset;
+      break;
     case SEEK_END:
       // Counting leaves the disk position at the end.
       c->logical = CharactersBefore(c->raw, -1);
       c->lastWasWrite = false;
       target = c->logical + *offset;
       break;
-    default: errno = EINVAL; return -1;
+    default:
+      errno = EINVAL;
+      return -1;
   }
   if (target < 0) {
     errno = EINVAL;

@@ -1,11 +1,11 @@
 // Code page 1254 casing, character classes and Turkish collation; the lstr family; C-locale number helpers.
 #include "platform/system/Text.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <string>
 #include <vector>
 
@@ -16,12 +16,18 @@
 unsigned char CharUpper1254(unsigned char c) {
   if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 0x20);
   switch (c) {
-    case 0x9A: return 0x8A;  // š
-    case 0x9C: return 0x8C;  // œ
-    case 0xFF: return 0x9F;  // ÿ
-    case 0xFD: return 'I';   // dotless ı: the default table gives plain I
-    case 0xF7: return c;     // division sign
-    default: break;
+    case 0x9A:
+      return 0x8A;  // š
+    case 0x9C:
+      return 0x8C;  // œ
+    case 0xFF:
+      return 0x9F;  // ÿ
+    case 0xFD:
+      return 'I';  // dotless ı: the default table gives plain I
+    case 0xF7:
+      return c;  // division sign
+    default:
+      break;
   }
   if (c >= 0xE0 && c <= 0xFE) return static_cast<unsigned char>(c - 0x20);  // à-þ range incl. ğ, ş
   return c;  // ß, µ, ƒ, ª, º have no capital in the code page
@@ -30,12 +36,18 @@ unsigned char CharUpper1254(unsigned char c) {
 unsigned char CharLower1254(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
   switch (c) {
-    case 0x8A: return 0x9A;
-    case 0x8C: return 0x9C;
-    case 0x9F: return 0xFF;
-    case 0xDD: return 'i';  // İ: the default table gives plain i
-    case 0xD7: return c;    // multiplication sign
-    default: break;
+    case 0x8A:
+      return 0x9A;
+    case 0x8C:
+      return 0x9C;
+    case 0x9F:
+      return 0xFF;
+    case 0xDD:
+      return 'i';  // İ: the default table gives plain i
+    case 0xD7:
+      return c;  // multiplication sign
+    default:
+      break;
   }
   if (c >= 0xC0 && c <= 0xDE) return static_cast<unsigned char>(c + 0x20);
   return c;
@@ -112,9 +124,9 @@ struct CollationTable {
 
   CollationTable() {
     // Letters of the alphabet with their small forms in code page 1254.
-    const unsigned char alphabet[] = {'a',  'b', 'c', 0xE7, 'd', 'e',  'f', 'g', 0xF0, 'h', 0xFD, 'i', 'j',
-                                      'k',  'l', 'm', 'n',  'o', 0xF6, 'p', 'q', 'r',  's', 0xFE, 't', 'u',
-                                      0xFC, 'v', 'w', 'x',  'y', 'z',  0xB5};
+    const unsigned char alphabet[] = {'a', 'b',  'c', 0xE7, 'd',  'e', 'f', 'g',  0xF0, 'h', 0xFD,
+                                      'i', 'j',  'k', 'l',  'm',  'n', 'o', 0xF6, 'p',  'q', 'r',
+                                      's', 0xFE, 't', 'u',  0xFC, 'v', 'w', 'x',  'y',  'z', 0xB5};
     // Accented small letters outside the alphabet: byte, base letter, accent rank.
     struct Variant {
       unsigned char byte;
@@ -122,12 +134,11 @@ struct CollationTable {
       uint8_t accent;
     };
     const Variant variants[] = {
-        {0xE0, 'a', 1}, {0xE1, 'a', 2}, {0xE2, 'a', 3}, {0xE3, 'a', 4}, {0xE4, 'a', 5}, {0xE5, 'a', 6},
-        {0xE6, 'a', 7}, {0xAA, 'a', 8}, {0xE8, 'e', 1}, {0xE9, 'e', 2}, {0xEA, 'e', 3}, {0xEB, 'e', 4},
-        {0xEC, 'i', 1}, {0xED, 'i', 2}, {0xEE, 'i', 3}, {0xEF, 'i', 4}, {0xF1, 'n', 1}, {0xF2, 'o', 1},
-        {0xF3, 'o', 2}, {0xF4, 'o', 3}, {0xF5, 'o', 4}, {0xF8, 'o', 5}, {0x9C, 'o', 6}, {0xBA, 'o', 7},
-        {0xF9, 'u', 1}, {0xFA, 'u', 2}, {0xFB, 'u', 3}, {0x9A, 's', 1}, {0xDF, 's', 2}, {0x83, 'f', 1},
-        {0xFF, 'y', 1},
+        {0xE0, 'a', 1}, {0xE1, 'a', 2}, {0xE2, 'a', 3}, {0xE3, 'a', 4}, {0xE4, 'a', 5}, {0xE5, 'a', 6}, {0xE6, 'a', 7},
+        {0xAA, 'a', 8}, {0xE8, 'e', 1}, {0xE9, 'e', 2}, {0xEA, 'e', 3}, {0xEB, 'e', 4}, {0xEC, 'i', 1}, {0xED, 'i', 2},
+        {0xEE, 'i', 3}, {0xEF, 'i', 4}, {0xF1, 'n', 1}, {0xF2, 'o', 1}, {0xF3, 'o', 2}, {0xF4, 'o', 3}, {0xF5, 'o', 4},
+        {0xF8, 'o', 5}, {0x9C, 'o', 6}, {0xBA, 'o', 7}, {0xF9, 'u', 1}, {0xFA, 'u', 2}, {0xFB, 'u', 3}, {0x9A, 's', 1},
+        {0xDF, 's', 2}, {0x83, 'f', 1}, {0xFF, 'y', 1},
     };
     // Symbols and digits first.
     uint16_t next = 1;

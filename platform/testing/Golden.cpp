@@ -74,8 +74,8 @@ bool SaveSurfacePng(const Surface& surface, const std::string& path) {
   SaveSurfacePng(*Difference(*golden, surface), diffPath);
   auto failure = ::testing::AssertionFailure();
   if (differing == 0)
-    failure << "size " << surface.Width() << "x" << surface.Height() << " differs from the golden "
-            << golden->Width() << "x" << golden->Height();
+    failure << "size " << surface.Width() << "x" << surface.Height() << " differs from the golden " << golden->Width()
+            << "x" << golden->Height();
   else
     failure << differing << " pixels differ from " << goldenPath;
   return failure << "; wrote " << actualPath << " and " << diffPath;

@@ -58,10 +58,14 @@ void TypeText(const std::string& text) {
     const SHORT scan = VkKeyScanA(c);
     if (scan == -1) continue;
     const int vk = scan & 0xFF;
-    if ((scan & 0x600) == 0x600) PressKeys({VK_CONTROL, VK_MENU}, vk);
-    else if (scan & 0x100) PressKeys({VK_SHIFT}, vk);
-    else if (scan & 0x200) PressKeys({VK_CONTROL}, vk);
-    else PressKey(vk);
+    if ((scan & 0x600) == 0x600)
+      PressKeys({VK_CONTROL, VK_MENU}, vk);
+    else if (scan & 0x100)
+      PressKeys({VK_SHIFT}, vk);
+    else if (scan & 0x200)
+      PressKeys({VK_CONTROL}, vk);
+    else
+      PressKey(vk);
   }
 }
 

@@ -8,17 +8,17 @@
 #include <memory>
 
 #include "platform/system/Clock.h"
+#include "platform/system/Registry.h"
+#include "platform/testing/ModalScript.h"
 #include "platform/windowing/Help.h"
 #include "platform/windowing/Message.h"
-#include "platform/system/Registry.h"
 #include "platform/windowing/Window.h"
-#include "platform/testing/ModalScript.h"
 
 namespace orv::testing {
 
 namespace {
 
-std::string g_programConfigHome;                     // the whole test program's $XDG_CONFIG_HOME
+std::string g_programConfigHome;  // the whole test program's $XDG_CONFIG_HOME
 
 void ReportToRunningTest(const std::string& description) { ADD_FAILURE() << description; }
 
@@ -137,9 +137,12 @@ void PlatformTest::TearDown() {
   EXPECT_EQ(PendingMessageBoxAnswers(), 0u) << "scripted message-box answers were left unused";
   Headless().Clear();
   orv::platform::ResetRegistry();
-  if (!savedDirectory_.empty() && chdir(savedDirectory_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << savedDirectory_;
-  if (!savedConfigHome_.empty()) setenv("XDG_CONFIG_HOME", savedConfigHome_.c_str(), 1);
-  else unsetenv("XDG_CONFIG_HOME");
+  if (!savedDirectory_.empty() && chdir(savedDirectory_.c_str()) != 0)
+    ADD_FAILURE() << "cannot return to " << savedDirectory_;
+  if (!savedConfigHome_.empty())
+    setenv("XDG_CONFIG_HOME", savedConfigHome_.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
   orv::platform::ResetRegistry();
   RemoveFolderTree(root_);
 }

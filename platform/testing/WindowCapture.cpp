@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "platform/graphics/Png.h"
+#include "platform/testing/Golden.h"
 #include "platform/windowing/Caret.h"
 #include "platform/windowing/WindowTable.h"
-#include "platform/testing/Golden.h"
 
 namespace orv::testing {
 
@@ -20,7 +20,8 @@ std::unique_ptr<Surface> CaptureWindow(HWND window, bool withCaret) {
   auto out = std::make_unique<Surface>(cx > 0 ? cx : 1, cy > 0 ? cy : 1);
   for (int y = 0; y < cy; ++y) {
     for (int x = 0; x < cx; ++x) {
-      if (top->surface->Contains(r.left + x, r.top + y)) out->SetPixel(x, y, top->surface->Pixel(r.left + x, r.top + y));
+      if (top->surface->Contains(r.left + x, r.top + y))
+        out->SetPixel(x, y, top->surface->Pixel(r.left + x, r.top + y));
     }
   }
   // The caret's pixels are inverted back: a picture never depends on the blink.

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <vector>
 
-#include "platform/windowing/Keyboard.h"
 #include "platform/system/LastError.h"
+#include "platform/windowing/Keyboard.h"
 #include "platform/windowing/Menus.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/Window.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/system/Resources.h"
-#include "platform/windowing/WinMessages.h"
 #include "platform/system/WinTypes.h"
+#include "platform/windowing/WinMessages.h"
 
 // A WM_KEYDOWN or WM_SYSKEYDOWN matches a virtual-key entry (FVIRTKEY) whose Shift, Ctrl and Alt (FSHIFT, FCONTROL,
 // FALT) are exactly those held, as GetKeyState tells them; a WM_CHAR matches a character entry without FALT and a

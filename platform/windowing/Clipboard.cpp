@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/graphics/Gdi.h"
+#include "platform/system/LastError.h"
 #include "platform/windowing/DisplayBackend.h"
 #include "platform/windowing/GlobalMemory.h"
-#include "platform/system/LastError.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/Window.h"
 #include "platform/windowing/WindowTable.h"
@@ -36,8 +36,10 @@ ClipboardState& Clip() {
 
 void Free(const ClipboardEntry& e) {
   if (!e.data) return;
-  if (e.format == CF_BITMAP || e.format == CF_PALETTE) DeleteObject(e.data);
-  else GlobalFree(e.data);
+  if (e.format == CF_BITMAP || e.format == CF_PALETTE)
+    DeleteObject(e.data);
+  else
+    GlobalFree(e.data);
 }
 // When another program holds the clipboard, its text replaces what this process last put there.
 void TakeForeignText() {

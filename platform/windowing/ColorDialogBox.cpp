@@ -19,18 +19,16 @@ namespace {
 
 // The classic basic-colour grid, row by row (8 columns, 6 rows), as RGB.
 const COLORREF kBasic[48] = {
-    RGB(255, 128, 128), RGB(255, 255, 128), RGB(128, 255, 128), RGB(0, 255, 128),
-    RGB(128, 255, 255), RGB(0, 128, 255),   RGB(255, 128, 192), RGB(255, 128, 255),
-    RGB(255, 0, 0),     RGB(255, 255, 0),   RGB(128, 255, 0),   RGB(0, 255, 64),
-    RGB(0, 255, 255),   RGB(0, 128, 192),   RGB(128, 128, 192), RGB(255, 0, 255),
-    RGB(128, 64, 64),   RGB(255, 128, 64),  RGB(0, 255, 0),     RGB(0, 128, 128),
-    RGB(0, 64, 128),    RGB(128, 128, 255), RGB(128, 0, 64),    RGB(255, 0, 128),
-    RGB(128, 0, 0),     RGB(255, 128, 0),   RGB(0, 128, 0),     RGB(0, 128, 64),
-    RGB(0, 0, 255),     RGB(0, 0, 160),     RGB(128, 0, 128),   RGB(128, 0, 255),
-    RGB(64, 0, 0),      RGB(128, 64, 0),    RGB(0, 64, 0),      RGB(0, 64, 64),
-    RGB(0, 0, 128),     RGB(0, 0, 64),      RGB(64, 0, 64),     RGB(64, 0, 128),
-    RGB(0, 0, 0),       RGB(128, 128, 0),   RGB(128, 128, 64),  RGB(128, 128, 128),
-    RGB(64, 128, 128),  RGB(192, 192, 192), RGB(64, 0, 64),     RGB(255, 255, 255),
+    RGB(255, 128, 128), RGB(255, 255, 128), RGB(128, 255, 128), RGB(0, 255, 128),   RGB(128, 255, 255),
+    RGB(0, 128, 255),   RGB(255, 128, 192), RGB(255, 128, 255), RGB(255, 0, 0),     RGB(255, 255, 0),
+    RGB(128, 255, 0),   RGB(0, 255, 64),    RGB(0, 255, 255),   RGB(0, 128, 192),   RGB(128, 128, 192),
+    RGB(255, 0, 255),   RGB(128, 64, 64),   RGB(255, 128, 64),  RGB(0, 255, 0),     RGB(0, 128, 128),
+    RGB(0, 64, 128),    RGB(128, 128, 255), RGB(128, 0, 64),    RGB(255, 0, 128),   RGB(128, 0, 0),
+    RGB(255, 128, 0),   RGB(0, 128, 0),     RGB(0, 128, 64),    RGB(0, 0, 255),     RGB(0, 0, 160),
+    RGB(128, 0, 128),   RGB(128, 0, 255),   RGB(64, 0, 0),      RGB(128, 64, 0),    RGB(0, 64, 0),
+    RGB(0, 64, 64),     RGB(0, 0, 128),     RGB(0, 0, 64),      RGB(64, 0, 64),     RGB(64, 0, 128),
+    RGB(0, 0, 0),       RGB(128, 128, 0),   RGB(128, 128, 64),  RGB(128, 128, 128), RGB(64, 128, 128),
+    RGB(192, 192, 192), RGB(64, 0, 64),     RGB(255, 255, 255),
 };
 
 // Control ids: the swatches are numbered from these; the rest are the system's own numbers.
@@ -53,7 +51,8 @@ ColourState* StateOf(HWND dialog) { return reinterpret_cast<ColourState*>(GetWin
 
 COLORREF SwatchColour(const ColourState& s, int id) {
   if (id >= kBasicFirst && id < kBasicFirst + 48) return kBasic[id - kBasicFirst];
-  if (id >= kCustomFirst && id < kCustomFirst + 16) return s.cc->lpCustColors ? s.cc->lpCustColors[id - kCustomFirst] : RGB(255, 255, 255);
+  if (id >= kCustomFirst && id < kCustomFirst + 16)
+    return s.cc->lpCustColors ? s.cc->lpCustColors[id - kCustomFirst] : RGB(255, 255, 255);
   return s.current;
 }
 
@@ -145,7 +144,9 @@ INT_PTR CALLBACK ColourProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         return TRUE;
       }
       if ((id == kRed || id == kGreen || id == kBlue) && code == EN_CHANGE && !s->updating) {
-        auto channel = [&](int item) { return static_cast<BYTE>(std::min<UINT>(GetDlgItemInt(dialog, item, nullptr, FALSE), 255)); };
+        auto channel = [&](int item) {
+          return static_cast<BYTE>(std::min<UINT>(GetDlgItemInt(dialog, item, nullptr, FALSE), 255));
+        };
         s->current = RGB(channel(kRed), channel(kGreen), channel(kBlue));
         InvalidateRect(GetDlgItem(dialog, kCurrent), nullptr, TRUE);
         return TRUE;
@@ -196,7 +197,8 @@ BOOL ChooseColorA(LPCHOOSECOLORA cc) {
     t.Item("Button", "", kCustomFirst + i, BS_OWNERDRAW | WS_VISIBLE | (i == 0 ? WS_TABSTOP | WS_GROUP : 0),
            static_cast<short>(4 + 18 * (i % 8)), static_cast<short>(110 + 14 * (i / 8)), 18, 14);
   }
-  t.Item("Button", "Ö&zel Renkler Tanımla >>", kMix, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE | WS_GROUP, 4, 140, 140, 14);
+  t.Item("Button", "Ö&zel Renkler Tanımla >>", kMix, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE | WS_GROUP, 4, 140, 140,
+         14);
   t.Item("Button", "Tamam", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 4, 158, 44, 14);
   t.Item("Button", "İptal", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 52, 158, 44, 14);
   t.Item("Button", "", kCurrent, BS_OWNERDRAW | WS_VISIBLE | WS_DISABLED, 152, 14, 90, 40);

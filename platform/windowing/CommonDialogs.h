@@ -3,9 +3,9 @@
 // own dialogs over the real disk and the printers of platform/graphics/Printers.
 #pragma once
 
+#include "platform/system/WinTypes.h"
 #include "platform/windowing/Dialog.h"
 #include "platform/windowing/WinMessages.h"
-#include "platform/system/WinTypes.h"
 
 typedef UINT_PTR(CALLBACK* LPOFNHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef UINT_PTR(CALLBACK* LPCCHOOKPROC)(HWND, UINT, WPARAM, LPARAM);

@@ -12,15 +12,15 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/MulDiv.h"
 #include "platform/graphics/TextOut.h"
+#include "platform/system/Resources.h"
+#include "platform/system/Text.h"
 #include "platform/windowing/Help.h"
 #include "platform/windowing/Input.h"
 #include "platform/windowing/Keyboard.h"
 #include "platform/windowing/Message.h"
-#include "platform/system/Resources.h"
+#include "platform/windowing/MessageBox.h"
 #include "platform/windowing/Window.h"
 #include "platform/windowing/WindowActivation.h"
-#include "platform/windowing/MessageBox.h"
-#include "platform/system/Text.h"
 
 namespace orv::platform {
 void RegisterStandardControls();  // platform/controls
@@ -110,8 +110,10 @@ bool IsControlParent(HWND w) {
 // its place, as the keyboard reaches them as if they were the dialog's own.
 void CollectControls(HWND parent, std::vector<HWND>* out) {
   for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
-    if (IsControlParent(w)) CollectControls(w, out);
-    else out->push_back(w);
+    if (IsControlParent(w))
+      CollectControls(w, out);
+    else
+      out->push_back(w);
   }
 }
 
@@ -160,13 +162,20 @@ void RegisterDialogClass() {
 
 const char* ClassOfOrdinal(WORD ordinal) {
   switch (ordinal) {
-    case 0x80: return "Button";
-    case 0x81: return "Edit";
-    case 0x82: return "Static";
-    case 0x83: return "ListBox";
-    case 0x84: return "ScrollBar";
-    case 0x85: return "ComboBox";
-    default: return nullptr;
+    case 0x80:
+      return "Button";
+    case 0x81:
+      return "Edit";
+    case 0x82:
+      return "Static";
+    case 0x83:
+      return "ListBox";
+    case 0x84:
+      return "ScrollBar";
+    case 0x85:
+      return "ComboBox";
+    default:
+      return nullptr;
   }
 }
 
@@ -217,8 +226,8 @@ HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND parent
     y += origin.y;
   }
 
-  const char* className = t.className.empty() ? (t.classOrdinal ? ClassOfOrdinal(t.classOrdinal) : "#32770")
-                                              : t.className.c_str();
+  const char* className =
+      t.className.empty() ? (t.classOrdinal ? ClassOfOrdinal(t.classOrdinal) : "#32770") : t.className.c_str();
   if (!className) className = "#32770";
   HWND dialog = CreateWindowExA(exStyle, className, t.title.c_str(), style, x, y, width, height, parent, nullptr,
                                 instance, nullptr);
@@ -438,8 +447,8 @@ LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       return FALSE;
     case WM_ERASEBKGND: {
       HDC dc = reinterpret_cast<HDC>(wParam);
-      HBRUSH brush = reinterpret_cast<HBRUSH>(
-          SendMessageA(dialog, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(dialog)));
+      HBRUSH brush =
+          reinterpret_cast<HBRUSH>(SendMessageA(dialog, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(dialog)));
       if (!brush) brush = GetSysColorBrush(COLOR_BTNFACE);
       RECT r;
       GetClientRect(dialog, &r);
@@ -487,8 +496,10 @@ LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_NEXTDLGCTL: {
       HWND target = nullptr;
-      if (LOWORD(lParam)) target = reinterpret_cast<HWND>(wParam);
-      else target = GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
+      if (LOWORD(lParam))
+        target = reinterpret_cast<HWND>(wParam);
+      else
+        target = GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
       FocusControl(dialog, target);
       return 0;
     }
@@ -538,8 +549,10 @@ UINT GetDlgItemTextA(HWND dialog, int id, LPSTR text, int size) {
 
 BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned) {
   char text[16];
-  if (isSigned) std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
-  else std::snprintf(text, sizeof text, "%u", value);
+  if (isSigned)
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
+  else
+    std::snprintf(text, sizeof text, "%u", value);
   return SetDlgItemTextA(dialog, id, text);
 }
 

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "platform/windowing/DialogStyles.h"
 #include "platform/system/WinTypes.h"
+#include "platform/windowing/DialogStyles.h"
 
 typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 

@@ -2,9 +2,9 @@
 // Windows values.
 #pragma once
 
+#include "platform/system/WinTypes.h"
 #include "platform/windowing/OwnerDraw.h"
 #include "platform/windowing/WinMessages.h"
-#include "platform/system/WinTypes.h"
 
 // Dialog styles (the low half of a dialog template's style).
 #define DS_ABSALIGN 0x01L
@@ -180,7 +180,6 @@
 #define EN_MAXTEXT 0x0501
 #define EN_HSCROLL 0x0601
 #define EN_VSCROLL 0x0602
-
 
 // List box styles, messages, results and notifications.
 #define LBS_NOTIFY 0x0001L

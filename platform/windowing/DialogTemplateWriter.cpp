@@ -29,8 +29,10 @@ DialogTemplateWriter::DialogTemplateWriter(DWORD style, DWORD exStyle, short x, 
 }
 
 DialogTemplateWriter::DialogTemplateWriter(const DialogTemplate& parsed) : template_(parsed) {
-  if (template_.hasFont) template_.style |= DS_SETFONT;
-  else template_.style &= ~static_cast<DWORD>(DS_SETFONT);
+  if (template_.hasFont)
+    template_.style |= DS_SETFONT;
+  else
+    template_.style &= ~static_cast<DWORD>(DS_SETFONT);
 }
 
 DialogTemplateWriter& DialogTemplateWriter::Item(const std::string& className, const std::string& text, DWORD id,

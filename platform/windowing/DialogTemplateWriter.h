@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/windowing/Dialog.h"
 #include "platform/system/Resources.h"
+#include "platform/windowing/Dialog.h"
 
 namespace orv::platform {
 

@@ -6,12 +6,12 @@
 
 #include "platform/graphics/Gdi.h"
 #include "platform/system/Clock.h"
+#include "platform/system/Resources.h"
 #include "platform/windowing/Cursor.h"
 #include "platform/windowing/DisplayBackend.h"
 #include "platform/windowing/Input.h"
 #include "platform/windowing/Keyboard.h"
 #include "platform/windowing/Message.h"
-#include "platform/system/Resources.h"
 #include "platform/windowing/WindowActivation.h"
 #include "platform/windowing/WindowTable.h"
 
@@ -238,17 +238,15 @@ namespace {
 // below it, and for copy a plus, for link a bent arrow, in a box beside the page. 'B' black, 'W' white, others clear.
 constexpr int kCursorSize = 32;
 const char* const kArrow[] = {
-    "B",           "BB",          "BWB",         "BWWB",        "BWWWB",       "BWWWWB",      "BWWWWWB",
-    "BWWWWWWB",    "BWWWWWWWB",   "BWWWWWWWWB",  "BWWWWWWWWWB", "BWWWWWWBBBBB", "BWWWBWWB",    "BWWBBWWB",
-    "BWB..BWWB",   "BB...BWWB",   "B.....BWWB",  "......BWWB",  ".......BB",
+    "B",         "BB",        "BWB",        "BWWB",        "BWWWB",        "BWWWWB",   "BWWWWWB",
+    "BWWWWWWB",  "BWWWWWWWB", "BWWWWWWWWB", "BWWWWWWWWWB", "BWWWWWWBBBBB", "BWWWBWWB", "BWWBBWWB",
+    "BWB..BWWB", "BB...BWWB", "B.....BWWB", "......BWWB",  ".......BB",
 };
 const char* const kCopyBadge[] = {
-    "BBBBBBBBB", "BWWWWWWWB", "BWWWBWWWB", "BWWWBWWWB", "BWBBBBBWB",
-    "BWWWBWWWB", "BWWWBWWWB", "BWWWWWWWB", "BBBBBBBBB",
+    "BBBBBBBBB", "BWWWWWWWB", "BWWWBWWWB", "BWWWBWWWB", "BWBBBBBWB", "BWWWBWWWB", "BWWWBWWWB", "BWWWWWWWB", "BBBBBBBBB",
 };
 const char* const kLinkBadge[] = {
-    "BBBBBBBBB", "BWWWWWWWB", "BWWWBBBWB", "BWWWWBBWB", "BWWWBWBWB",
-    "BWWBWWWWB", "BWBWWWWWB", "BWWWWWWWB", "BBBBBBBBB",
+    "BBBBBBBBB", "BWWWWWWWB", "BWWWBBBWB", "BWWWWBBWB", "BWWWBWBWB", "BWWBWWWWB", "BWBWWWWWB", "BWWWWWWWB", "BBBBBBBBB",
 };
 
 using CursorPicture = std::array<std::array<char, kCursorSize>, kCursorSize>;

@@ -1,8 +1,8 @@
 // In-process drag and drop: drop-target registration on windows and the modal loop that carries data to them.
 #pragma once
 
-#include "platform/windowing/WinMessages.h"
 #include "platform/system/WinTypes.h"
+#include "platform/windowing/WinMessages.h"
 
 // Drop effects, as a drag source allows them and a target answers them.
 typedef DWORD DROPEFFECT;

@@ -74,7 +74,8 @@ using namespace orv::platform;
 
 void DragAcceptFiles(HWND window, BOOL accept) {
   const LONG ex = GetWindowLongA(window, GWL_EXSTYLE);
-  const LONG wanted = accept ? (ex | static_cast<LONG>(WS_EX_ACCEPTFILES)) : (ex & ~static_cast<LONG>(WS_EX_ACCEPTFILES));
+  const LONG wanted =
+      accept ? (ex | static_cast<LONG>(WS_EX_ACCEPTFILES)) : (ex & ~static_cast<LONG>(WS_EX_ACCEPTFILES));
   if (wanted != ex) SetWindowLongA(window, GWL_EXSTYLE, wanted);
 }
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "platform/graphics/Gdi.h"
-#include "platform/windowing/CommonDialogs.h"
-#include "platform/windowing/DialogTemplateWriter.h"
 #include "platform/system/Files.h"
-#include "platform/windowing/Message.h"
-#include "platform/windowing/MessageBox.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Resources.h"
 #include "platform/system/Text.h"
+#include "platform/windowing/CommonDialogs.h"
+#include "platform/windowing/DialogTemplateWriter.h"
+#include "platform/windowing/Message.h"
+#include "platform/windowing/MessageBox.h"
 #include "platform/windowing/Window.h"
 #include "platform/windowing/WindowActivation.h"
 #include "platform/windowing/WindowRects.h"
@@ -272,10 +272,14 @@ bool StoreResult(FileDialogState& s, const std::string& path) {
   }
   ofn.nFilterIndex = static_cast<DWORD>(s.filter + 1);
   const std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-  if (!s.defExt.empty() && lstrcmpiA(ext.c_str(), s.defExt.c_str()) != 0) ofn.Flags |= OFN_EXTENSIONDIFFERENT;
-  else ofn.Flags &= ~static_cast<DWORD>(OFN_EXTENSIONDIFFERENT);
-  if (IsDlgButtonChecked(s.dialog, chx1) == BST_CHECKED) ofn.Flags |= OFN_READONLY;
-  else ofn.Flags &= ~static_cast<DWORD>(OFN_READONLY);
+  if (!s.defExt.empty() && lstrcmpiA(ext.c_str(), s.defExt.c_str()) != 0)
+    ofn.Flags |= OFN_EXTENSIONDIFFERENT;
+  else
+    ofn.Flags &= ~static_cast<DWORD>(OFN_EXTENSIONDIFFERENT);
+  if (IsDlgButtonChecked(s.dialog, chx1) == BST_CHECKED)
+    ofn.Flags |= OFN_READONLY;
+  else
+    ofn.Flags &= ~static_cast<DWORD>(OFN_READONLY);
   return true;
 }
 
@@ -285,9 +289,12 @@ void PressOK(FileDialogState& s) {
     const LRESULT at = SendDlgItemMessageA(s.dialog, lst1, LB_GETCURSEL, 0, 0);
     if (at < 0 || static_cast<size_t>(at) >= s.entries.size()) return;
     const Entry e = s.entries[static_cast<size_t>(at)];
-    if (e.kind == kParent) Navigate(s, ParentOf(s.folder));
-    else if (e.kind == kFolder) Navigate(s, Join(s.folder, e.name));
-    else SetDlgItemTextA(s.dialog, edt1, e.name.c_str());
+    if (e.kind == kParent)
+      Navigate(s, ParentOf(s.folder));
+    else if (e.kind == kFolder)
+      Navigate(s, Join(s.folder, e.name));
+    else
+      SetDlgItemTextA(s.dialog, edt1, e.name.c_str());
     if (e.kind == kFile) PressOK(s);
     return;
   }
@@ -358,9 +365,12 @@ void Activated(FileDialogState& s) {
   const LRESULT at = SendDlgItemMessageA(s.dialog, lst1, LB_GETCURSEL, 0, 0);
   if (at < 0 || static_cast<size_t>(at) >= s.entries.size()) return;
   const Entry e = s.entries[static_cast<size_t>(at)];
-  if (e.kind == kParent) Navigate(s, ParentOf(s.folder));
-  else if (e.kind == kFolder) Navigate(s, Join(s.folder, e.name));
-  else PressOK(s);
+  if (e.kind == kParent)
+    Navigate(s, ParentOf(s.folder));
+  else if (e.kind == kFolder)
+    Navigate(s, Join(s.folder, e.name));
+  else
+    PressOK(s);
 }
 
 LRESULT CopyOut(const std::string& text, WPARAM size, LPARAM buffer) {
@@ -434,7 +444,8 @@ void Initialise(HWND dialog, FileDialogState& s) {
   s.dialog = dialog;
   SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&s));
   HWND types = GetDlgItem(dialog, cmb1);
-  for (const Filter& f : s.filters) SendMessageA(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(f.description.c_str()));
+  for (const Filter& f : s.filters)
+    SendMessageA(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(f.description.c_str()));
   SendMessageA(types, CB_SETCURSEL, s.filter, 0);
   if (s.ofn->Flags & OFN_READONLY) CheckDlgButton(dialog, chx1, BST_CHECKED);
 
@@ -472,17 +483,23 @@ INT_PTR CALLBACK FileDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     return FALSE;
   }
   if (oldHook) {
-    if (const UINT_PTR handled = s->ofn->lpfnHook(dialog, message, wParam, lParam)) return static_cast<INT_PTR>(handled);
+    if (const UINT_PTR handled = s->ofn->lpfnHook(dialog, message, wParam, lParam))
+      return static_cast<INT_PTR>(handled);
   }
   switch (message) {
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
       const int code = HIWORD(wParam);
-      if (id == IDOK && code == BN_CLICKED) PressOK(*s);
-      else if (id == IDCANCEL && code == BN_CLICKED) EndDialog(dialog, IDCANCEL);
-      else if (id == psh1 && code == BN_CLICKED) Navigate(*s, ParentOf(s->folder));
-      else if (id == lst1 && code == LBN_SELCHANGE) SelectionChanged(*s);
-      else if (id == lst1 && code == LBN_DBLCLK) Activated(*s);
+      if (id == IDOK && code == BN_CLICKED)
+        PressOK(*s);
+      else if (id == IDCANCEL && code == BN_CLICKED)
+        EndDialog(dialog, IDCANCEL);
+      else if (id == psh1 && code == BN_CLICKED)
+        Navigate(*s, ParentOf(s->folder));
+      else if (id == lst1 && code == LBN_SELCHANGE)
+        SelectionChanged(*s);
+      else if (id == lst1 && code == LBN_DBLCLK)
+        Activated(*s);
       else if (id == cmb1 && code == CBN_SELCHANGE) {
         const LRESULT at = SendDlgItemMessageA(dialog, cmb1, CB_GETCURSEL, 0, 0);
         if (at >= 0) s->filter = static_cast<size_t>(at);
@@ -527,8 +544,8 @@ LPCDLGTEMPLATE DialogTemplateFor(orv::platform::DialogTemplateWriter& t, const F
   t.Item("ComboBox", "", cmb2, CBS_DROPDOWNLIST | WS_TABSTOP | WS_VISIBLE, 48, 6, 170, 120);
   t.Item("Button", "&Yukarı", psh1, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 224, 5, 49, 14);
   const DWORD multi = (flags & OFN_ALLOWMULTISELECT) ? LBS_EXTENDEDSEL : 0;
-  t.Item("ListBox", "", lst1,
-         LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE | multi, 7, 24, 266, 92, edge);
+  t.Item("ListBox", "", lst1, LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE | multi, 7, 24,
+         266, 92, edge);
   t.Item("Static", "Dosya &adı:", stc3, SS_LEFT | WS_VISIBLE, 7, 124, 50, 8);
   t.Item("Edit", "", edt1, ES_AUTOHSCROLL | WS_TABSTOP | WS_VISIBLE, 60, 122, 158, 12, edge);
   t.Item("Button", s.save ? "&Kaydet" : "&Aç", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 224, 121, 49, 14);

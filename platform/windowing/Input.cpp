@@ -195,8 +195,10 @@ void InjectKey(int virtualKey, bool down) {
   InputState& s = In();
   const bool wasDown = IsAsyncKeyDown(virtualKey);
   const bool altBefore = IsAsyncKeyDown(VK_MENU);
-  if (down && !wasDown) s.altAlone = virtualKey == VK_MENU || virtualKey == VK_LMENU || virtualKey == VK_RMENU;
-  else if (down && virtualKey != VK_MENU) s.altAlone = false;
+  if (down && !wasDown)
+    s.altAlone = virtualKey == VK_MENU || virtualKey == VK_LMENU || virtualKey == VK_RMENU;
+  else if (down && virtualKey != VK_MENU)
+    s.altAlone = false;
   SetAsyncKeyState(virtualKey, down);
   const bool alt = IsAsyncKeyDown(VK_MENU) || (!down && altBefore);
   const bool control = IsAsyncKeyDown(VK_CONTROL);
@@ -257,8 +259,7 @@ HWND SetCapture(HWND window) {
   const HWND old = s.capture;
   if (window && !LookupWindow(window)) return old;
   s.capture = window;
-  if (old && old != window && LookupWindow(old))
-    Send(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
+  if (old && old != window && LookupWindow(old)) Send(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
   return old;
 }
 
@@ -332,7 +333,8 @@ BOOL DragDetect(HWND, POINT point) {
   // Without a message loop of its own: a drag is detected when the pointer already left the drag rectangle.
   const POINT now = In().cursor;
   return (std::abs(now.x - point.x) > GetSystemMetrics(SM_CXDRAG) / 2 ||
-          std::abs(now.y - point.y) > GetSystemMetrics(SM_CYDRAG) / 2) && IsAsyncKeyDown(VK_LBUTTON)
+          std::abs(now.y - point.y) > GetSystemMetrics(SM_CYDRAG) / 2) &&
+                 IsAsyncKeyDown(VK_LBUTTON)
              ? TRUE
              : FALSE;
 }

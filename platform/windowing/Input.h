@@ -1,8 +1,8 @@
 // Mouse input: the one injection path that the X11 backend and tests both use, capture, tracking and the pointer.
 #pragma once
 
-#include "platform/windowing/WinMessages.h"
 #include "platform/system/WinTypes.h"
+#include "platform/windowing/WinMessages.h"
 
 // TrackMouseEvent
 #define TME_HOVER 0x00000001

@@ -17,7 +17,7 @@ struct KeyboardState {
   std::array<BYTE, 256> queued{};  // what GetKeyState reads
   std::array<BYTE, 256> async{};   // the keys as they are now
   std::array<bool, 256> pressedSinceAsked{};
-  std::array<int, 256> scriptedSeen{};  // the scripted state last answered: -1 none, 0 up, 1 down
+  std::array<int, 256> scriptedSeen{};     // the scripted state last answered: -1 none, 0 up, 1 down
   std::array<bool, 256> deviceSeenDown{};  // the device's answer last time, so one press counts once
 };
 
@@ -139,13 +139,26 @@ struct ExtendedKey {
   const char* name;
 };
 constexpr ExtendedKey kExtended[] = {
-    {0x1C, 0, "Num Enter"},        {0x1D, VK_RCONTROL, "Right Ctrl"}, {0x35, VK_DIVIDE, "Num /"},
-    {0x37, VK_SNAPSHOT, "Prnt Scrn"}, {0x38, VK_RMENU, "Right Alt"}, {0x45, VK_NUMLOCK, "Num Lock"},
-    {0x46, VK_PAUSE, "Break"},     {0x47, VK_HOME, "Home"},           {0x48, VK_UP, "Up"},
-    {0x49, VK_PRIOR, "Page Up"},   {0x4B, VK_LEFT, "Left"},           {0x4D, VK_RIGHT, "Right"},
-    {0x4F, VK_END, "End"},         {0x50, VK_DOWN, "Down"},           {0x51, VK_NEXT, "Page Down"},
-    {0x52, VK_INSERT, "Insert"},   {0x53, VK_DELETE, "Delete"},       {0x5B, VK_LWIN, "Left Windows"},
-    {0x5C, VK_RWIN, "Right Windows"}, {0x5D, VK_APPS, "Application"},
+    {0x1C, 0, "Num Enter"},
+    {0x1D, VK_RCONTROL, "Right Ctrl"},
+    {0x35, VK_DIVIDE, "Num /"},
+    {0x37, VK_SNAPSHOT, "Prnt Scrn"},
+    {0x38, VK_RMENU, "Right Alt"},
+    {0x45, VK_NUMLOCK, "Num Lock"},
+    {0x46, VK_PAUSE, "Break"},
+    {0x47, VK_HOME, "Home"},
+    {0x48, VK_UP, "Up"},
+    {0x49, VK_PRIOR, "Page Up"},
+    {0x4B, VK_LEFT, "Left"},
+    {0x4D, VK_RIGHT, "Right"},
+    {0x4F, VK_END, "End"},
+    {0x50, VK_DOWN, "Down"},
+    {0x51, VK_NEXT, "Page Down"},
+    {0x52, VK_INSERT, "Insert"},
+    {0x53, VK_DELETE, "Delete"},
+    {0x5B, VK_LWIN, "Left Windows"},
+    {0x5C, VK_RWIN, "Right Windows"},
+    {0x5D, VK_APPS, "Application"},
 };
 
 // Characters with AltGr (Ctrl+Alt) on the Turkish Q layout; the euro sign is 0x80 in code page 1254.
@@ -154,8 +167,9 @@ struct AltGrKey {
   BYTE ch;
 };
 constexpr AltGrKey kAltGr[] = {
-    {'Q', '@'}, {'E', 0x80}, {'3', '#'}, {'4', '$'}, {'7', '{'}, {'8', '['}, {'9', ']'}, {'0', '}'},
-    {VK_OEM_8, '\\'}, {VK_OEM_MINUS, '|'}, {VK_OEM_102, '|'}, {VK_OEM_6, '~'}, {VK_OEM_COMMA, '`'},
+    {'Q', '@'},        {'E', 0x80},     {'3', '#'},          {'4', '$'},       {'7', '{'},
+    {'8', '['},        {'9', ']'},      {'0', '}'},          {VK_OEM_8, '\\'}, {VK_OEM_MINUS, '|'},
+    {VK_OEM_102, '|'}, {VK_OEM_6, '~'}, {VK_OEM_COMMA, '`'},
 };
 
 int AltGrCharacter(int vk) {
@@ -188,12 +202,16 @@ BYTE Upper(BYTE c) {
 int Generic(int vk) {
   switch (vk) {
     case VK_LSHIFT:
-    case VK_RSHIFT: return VK_SHIFT;
+    case VK_RSHIFT:
+      return VK_SHIFT;
     case VK_LCONTROL:
-    case VK_RCONTROL: return VK_CONTROL;
+    case VK_RCONTROL:
+      return VK_CONTROL;
     case VK_LMENU:
-    case VK_RMENU: return VK_MENU;
-    default: return vk;
+    case VK_RMENU:
+      return VK_MENU;
+    default:
+      return vk;
   }
 }
 
@@ -250,10 +268,14 @@ UINT ScanCodeOf(int virtualKey, bool* extended) {
     }
   }
   switch (virtualKey) {
-    case VK_LSHIFT: return 0x2A;
-    case VK_LCONTROL: return 0x1D;
-    case VK_LMENU: return 0x38;
-    default: return 0;
+    case VK_LSHIFT:
+      return 0x2A;
+    case VK_LCONTROL:
+      return 0x1D;
+    case VK_LMENU:
+      return 0x38;
+    default:
+      return 0;
   }
 }
 
@@ -351,7 +373,8 @@ UINT MapVirtualKeyA(UINT code, UINT mapType) {
       if (!k || k->plain == 0) return 0;
       return k->letter ? Upper(k->plain) : k->plain;
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -366,8 +389,10 @@ int GetKeyNameTextA(LONG lParam, LPSTR name, int size) {
   }
   if (text.empty()) {
     if (const Key* k = KeyByScan(scan)) {
-      if (k->name) text = k->name;
-      else if (k->plain) text = std::string(1, static_cast<char>(Upper(k->plain)));
+      if (k->name)
+        text = k->name;
+      else if (k->plain)
+        text = std::string(1, static_cast<char>(Upper(k->plain)));
     }
   }
   const int n = std::min<int>(static_cast<int>(text.size()), size - 1);

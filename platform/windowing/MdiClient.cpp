@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/graphics/Gdi.h"
+#include "platform/system/Resources.h"
 #include "platform/windowing/Keyboard.h"
 #include "platform/windowing/Menus.h"
-#include "platform/system/Resources.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/ScrollBar.h"
 #include "platform/windowing/WindowActivation.h"
@@ -27,7 +27,7 @@ struct ClientState {
   HWND active = nullptr;
   HANDLE windowMenu = nullptr;
   UINT idFirstChild = 0;
-  DWORD allowedBars = 0;  // WS_HSCROLL and WS_VSCROLL the client was made with
+  DWORD allowedBars = 0;   // WS_HSCROLL and WS_VSCROLL the client was made with
   bool arranging = false;  // children are being moved together; the scroll bars follow once at the end
   int cascadeNext = 0;     // the next default place, counted in cascade steps
 };
@@ -96,8 +96,10 @@ void UpdateScrollBars(HWND client) {
   for (HWND h : Children(client)) {
     WindowObject* w = LookupWindow(h);
     if (w->style & WS_MAXIMIZE) maximized = true;
-    if (!any) all = w->rect, any = true;
-    else UnionRect(&all, &all, &w->rect);
+    if (!any)
+      all = w->rect, any = true;
+    else
+      UnionRect(&all, &all, &w->rect);
   }
   bool needH = false, needV = false;
   if (any && !maximized) {
@@ -118,13 +120,23 @@ void UpdateScrollBars(HWND client) {
   if (!(c = LookupWindow(client))) return;
   const int cw = Width(c->client), ch = Height(c->client);
   if (needH) {
-    SCROLLINFO si{sizeof(SCROLLINFO), SIF_ALL, std::min<int>(all.left, 0), std::max<int>(all.right, cw) - 1,
-                  static_cast<UINT>(cw), 0, 0};
+    SCROLLINFO si{sizeof(SCROLLINFO),
+                  SIF_ALL,
+                  std::min<int>(all.left, 0),
+                  std::max<int>(all.right, cw) - 1,
+                  static_cast<UINT>(cw),
+                  0,
+                  0};
     SetScrollInfo(client, SB_HORZ, &si, TRUE);
   }
   if (needV) {
-    SCROLLINFO si{sizeof(SCROLLINFO), SIF_ALL, std::min<int>(all.top, 0), std::max<int>(all.bottom, ch) - 1,
-                  static_cast<UINT>(ch), 0, 0};
+    SCROLLINFO si{sizeof(SCROLLINFO),
+                  SIF_ALL,
+                  std::min<int>(all.top, 0),
+                  std::max<int>(all.bottom, ch) - 1,
+                  static_cast<UINT>(ch),
+                  0,
+                  0};
     SetScrollInfo(client, SB_VERT, &si, TRUE);
   }
 }
@@ -151,20 +163,37 @@ void Scroll(HWND client, int bar, WPARAM wParam) {
   const int line = std::max(1, GetSystemMetrics(bar == SB_HORZ ? SM_CXVSCROLL : SM_CYHSCROLL));
   int pos = si.nPos;
   switch (LOWORD(wParam)) {
-    case SB_LINEUP: pos -= line; break;
-    case SB_LINEDOWN: pos += line; break;
-    case SB_PAGEUP: pos -= page; break;
-    case SB_PAGEDOWN: pos += page; break;
+    case SB_LINEUP:
+      pos -= line;
+      break;
+    case SB_LINEDOWN:
+      pos += line;
+      break;
+    case SB_PAGEUP:
+      pos -= page;
+      break;
+    case SB_PAGEDOWN:
+      pos += page;
+      break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: pos = static_cast<SHORT>(HIWORD(wParam)); break;
-    case SB_TOP: pos = si.nMin; break;
-    case SB_BOTTOM: pos = si.nMax; break;
-    default: return;
+    case SB_THUMBPOSITION:
+      pos = static_cast<SHORT>(HIWORD(wParam));
+      break;
+    case SB_TOP:
+      pos = si.nMin;
+      break;
+    case SB_BOTTOM:
+      pos = si.nMax;
+      break;
+    default:
+      return;
   }
   pos = std::clamp(pos, si.nMin, std::max(si.nMin, si.nMax - page + 1));
   const int delta = pos - si.nPos;
-  if (bar == SB_HORZ) MoveChildren(client, -delta, 0);
-  else MoveChildren(client, 0, -delta);
+  if (bar == SB_HORZ)
+    MoveChildren(client, -delta, 0);
+  else
+    MoveChildren(client, 0, -delta);
   UpdateScrollBars(client);
 }
 
@@ -204,8 +233,8 @@ void Activate(HWND client, HWND child, HWND leaving = nullptr) {
   if (!IsLive(child) || !(s = StateOf(client)) || s->active != child) return;
   SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Send(child, WM_NCACTIVATE, FrameIsActive(client) ? TRUE : FALSE, 0);
-  if (IsLive(child)) Send(child, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(oldLive ? old : nullptr),
-                          reinterpret_cast<LPARAM>(child));
+  if (IsLive(child))
+    Send(child, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(oldLive ? old : nullptr), reinterpret_cast<LPARAM>(child));
   if (IsLive(child) && FrameIsActive(client)) SetFocus(child);
 }
 
@@ -266,10 +295,10 @@ HWND CreateChild(HWND client, const MDICREATESTRUCTA* mcs) {
   const bool minimize = (style & WS_MINIMIZE) != 0;
   const bool visible = (style & WS_VISIBLE) != 0;
   const UINT id = s->idFirstChild + static_cast<UINT>(Children(client).size());
-  HWND child = CreateWindowExA(WS_EX_MDICHILD, mcs->szClass, mcs->szTitle,
-                               style & ~(WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE), x, y, cx, cy, client,
-                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), static_cast<HINSTANCE>(mcs->hOwner),
-                               const_cast<MDICREATESTRUCTA*>(mcs));
+  HWND child =
+      CreateWindowExA(WS_EX_MDICHILD, mcs->szClass, mcs->szTitle, style & ~(WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE), x,
+                      y, cx, cy, client, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                      static_cast<HINSTANCE>(mcs->hOwner), const_cast<MDICREATESTRUCTA*>(mcs));
   if (!child) return nullptr;
   Renumber(client);
   // A hidden child is shown (and so maximized or minimized) by whoever made it.
@@ -437,7 +466,8 @@ LRESULT CALLBACK MdiClientProc(HWND client, UINT message, WPARAM wParam, LPARAM 
     case WM_NCDESTROY:
       Clients().erase(client);
       return DefWindowProcA(client, message, wParam, lParam);
-    case WM_MDICREATE: return reinterpret_cast<LRESULT>(CreateChild(client, reinterpret_cast<MDICREATESTRUCTA*>(lParam)));
+    case WM_MDICREATE:
+      return reinterpret_cast<LRESULT>(CreateChild(client, reinterpret_cast<MDICREATESTRUCTA*>(lParam)));
     case WM_MDIDESTROY: {
       const HWND child = reinterpret_cast<HWND>(wParam);
       if (!IsLive(child) || GetParent(child) != client) return 0;
@@ -452,10 +482,14 @@ LRESULT CALLBACK MdiClientProc(HWND client, UINT message, WPARAM wParam, LPARAM 
       if (IsLive(child) && GetParent(child) == client) Activate(client, child);
       return 0;
     }
-    case WM_MDINEXT: return Next(client, reinterpret_cast<HWND>(wParam), lParam != 0);
-    case WM_MDICASCADE: return Cascade(client, static_cast<UINT>(wParam));
-    case WM_MDITILE: return Tile(client, static_cast<UINT>(wParam));
-    case WM_MDIICONARRANGE: return ArrangeIcons(client);
+    case WM_MDINEXT:
+      return Next(client, reinterpret_cast<HWND>(wParam), lParam != 0);
+    case WM_MDICASCADE:
+      return Cascade(client, static_cast<UINT>(wParam));
+    case WM_MDITILE:
+      return Tile(client, static_cast<UINT>(wParam));
+    case WM_MDIICONARRANGE:
+      return ArrangeIcons(client);
     case WM_MDIMAXIMIZE: {
       const HWND child = reinterpret_cast<HWND>(wParam);
       if (!IsLive(child) || GetParent(child) != client) return 0;
@@ -487,7 +521,8 @@ LRESULT CALLBACK MdiClientProc(HWND client, UINT message, WPARAM wParam, LPARAM 
         if (ClientState* s = StateOf(client)) s->windowMenu = reinterpret_cast<HANDLE>(lParam);
       return reinterpret_cast<LRESULT>(old);
     }
-    case WM_MDIREFRESHMENU: return reinterpret_cast<LRESULT>(GetMenu(GetParent(client)));
+    case WM_MDIREFRESHMENU:
+      return reinterpret_cast<LRESULT>(GetMenu(GetParent(client)));
     case WM_PARENTNOTIFY:
       if (LOWORD(wParam) == WM_DESTROY) ChildLeaving(client, reinterpret_cast<HWND>(lParam));
       return 0;
@@ -507,9 +542,14 @@ LRESULT CALLBACK MdiClientProc(HWND client, UINT message, WPARAM wParam, LPARAM 
       UpdateScrollBars(client);
       return 0;
     }
-    case WM_HSCROLL: Scroll(client, SB_HORZ, wParam); return 0;
-    case WM_VSCROLL: Scroll(client, SB_VERT, wParam); return 0;
-    default: return DefWindowProcA(client, message, wParam, lParam);
+    case WM_HSCROLL:
+      Scroll(client, SB_HORZ, wParam);
+      return 0;
+    case WM_VSCROLL:
+      Scroll(client, SB_VERT, wParam);
+      return 0;
+    default:
+      return DefWindowProcA(client, message, wParam, lParam);
   }
 }
 
@@ -574,12 +614,14 @@ LRESULT DefFrameProcA(HWND frame, HWND client, UINT message, WPARAM wParam, LPAR
         // A system command of a maximized child shown in the frame's menus.
         if (id >= 0xF000) {
           BOOL maximized = FALSE;
-          HWND active = reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximized)));
+          HWND active =
+              reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximized)));
           if (active && maximized) SendMessageA(active, WM_SYSCOMMAND, id, 0);
         }
       }
       return 0;
-    default: break;
+    default:
+      break;
   }
   return DefWindowProcA(frame, message, wParam, lParam);
 }
@@ -600,17 +642,26 @@ LRESULT DefMDIChildProcA(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
       ActivateChild(child);
       if (!IsLive(child)) return 0;
       return DefWindowProcA(child, message, wParam, lParam);
-    case WM_CLOSE: SendMessageA(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(child), 0); return 0;
+    case WM_CLOSE:
+      SendMessageA(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(child), 0);
+      return 0;
     case WM_SYSCOMMAND:
       switch (wParam & 0xFFF0) {
-        case SC_NEXTWINDOW: SendMessageA(client, WM_MDINEXT, reinterpret_cast<WPARAM>(child), 0); return 0;
-        case SC_PREVWINDOW: SendMessageA(client, WM_MDINEXT, reinterpret_cast<WPARAM>(child), 1); return 0;
+        case SC_NEXTWINDOW:
+          SendMessageA(client, WM_MDINEXT, reinterpret_cast<WPARAM>(child), 0);
+          return 0;
+        case SC_PREVWINDOW:
+          SendMessageA(client, WM_MDINEXT, reinterpret_cast<WPARAM>(child), 1);
+          return 0;
         case SC_MINIMIZE:
           if (!(w->style & WS_MINIMIZE)) PlaceIcon(w);
           break;
         case SC_MAXIMIZE:
-        case SC_RESTORE: ActivateChild(child); break;
-        default: break;
+        case SC_RESTORE:
+          ActivateChild(child);
+          break;
+        default:
+          break;
       }
       return DefWindowProcA(child, message, wParam, lParam);
     case WM_GETMINMAXINFO: {
@@ -629,7 +680,8 @@ LRESULT DefMDIChildProcA(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
       if (IsLive(child)) UpdateScrollBars(client);
       return r;
     }
-    default: return DefWindowProcA(child, message, wParam, lParam);
+    default:
+      return DefWindowProcA(child, message, wParam, lParam);
   }
 }
 
@@ -640,8 +692,10 @@ BOOL TranslateMDISysAccel(HWND client, LPMSG msg) {
   if (!active) return FALSE;
   const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
   WPARAM command = 0;
-  if (msg->wParam == VK_F4 && !shift) command = SC_CLOSE;
-  else if (msg->wParam == VK_F6 || msg->wParam == VK_TAB) command = shift ? SC_PREVWINDOW : SC_NEXTWINDOW;
+  if (msg->wParam == VK_F4 && !shift)
+    command = SC_CLOSE;
+  else if (msg->wParam == VK_F6 || msg->wParam == VK_TAB)
+    command = shift ? SC_PREVWINDOW : SC_NEXTWINDOW;
   if (!command) return FALSE;
   SendMessageA(active, WM_SYSCOMMAND, command, MAKELPARAM(msg->wParam, 0));
   return TRUE;

@@ -4,8 +4,8 @@
 // and never shows a maximized child's buttons in a menu bar.
 #pragma once
 
-#include "platform/windowing/WinMessages.h"
 #include "platform/system/WinTypes.h"
+#include "platform/windowing/WinMessages.h"
 
 // CreateWindowEx's lpParam for the client: the Window menu (remembered only) and the first child's identifier.
 struct CLIENTCREATESTRUCT {

@@ -301,8 +301,10 @@ bool ApplyItemInfo(HMENU menu, const MENUITEMINFOA* info, MenuItem* item) {
     item->type = info->fType & kTypeBits;
     item->text.clear();
     item->bitmap = nullptr;
-    if (item->type & MF_BITMAP) item->bitmap = reinterpret_cast<HBITMAP>(info->dwTypeData);
-    else if (!(item->type & (MF_SEPARATOR | MF_OWNERDRAW)) && info->dwTypeData) item->text = info->dwTypeData;
+    if (item->type & MF_BITMAP)
+      item->bitmap = reinterpret_cast<HBITMAP>(info->dwTypeData);
+    else if (!(item->type & (MF_SEPARATOR | MF_OWNERDRAW)) && info->dwTypeData)
+      item->text = info->dwTypeData;
   }
   if (mask & MIIM_FTYPE) item->type = (item->type & MF_BITMAP) | (info->fType & kTypeBits & ~MF_BITMAP);
   if (mask & MIIM_STRING) item->text = info->dwTypeData ? info->dwTypeData : "";
@@ -540,8 +542,7 @@ BOOL SetMenu(HWND window, HMENU menu) {
   if (menu && !LookupOrFail(menu)) return FALSE;
   w->menu = menu;
   // The bar takes or gives back client space.
-  SetWindowPos(window, nullptr, 0, 0, 0, 0,
-               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   return TRUE;
 }
 

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "platform/windowing/OwnerDraw.h"
 #include "platform/system/Resources.h"
-#include "platform/windowing/WinMessages.h"
 #include "platform/system/WinTypes.h"
+#include "platform/windowing/OwnerDraw.h"
+#include "platform/windowing/WinMessages.h"
 
 // Errors the menu functions leave for GetLastError.
 #define ERROR_INVALID_MENU_HANDLE 1401L
@@ -102,7 +102,6 @@ typedef LPMENUITEMINFOA LPMENUITEMINFO;
 #define TPM_VERTICAL 0x0040
 #define TPM_NONOTIFY 0x0080
 #define TPM_RETURNCMD 0x0100
-
 
 // Making and destroying. Destroying a menu destroys the pop-ups its items open.
 HMENU CreateMenu();

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/system/Clock.h"
+#include "platform/system/LastError.h"
 #include "platform/windowing/DisplayBackend.h"
 #include "platform/windowing/Input.h"
 #include "platform/windowing/Keyboard.h"
-#include "platform/system/LastError.h"
 #include "platform/windowing/WindowTable.h"
 
 namespace orv::platform {
@@ -170,8 +170,10 @@ bool PeekAny(LPMSG msg, HWND window, UINT first, UINT last, UINT remove) {
 }
 
 void ReportStuck(const std::string& what) {
-  if (Q().stuckReporter) Q().stuckReporter(what);
-  else std::fprintf(stderr, "%s\n", what.c_str());
+  if (Q().stuckReporter)
+    Q().stuckReporter(what);
+  else
+    std::fprintf(stderr, "%s\n", what.c_str());
 }
 
 // Waits for something to arrive for the filter. False when nothing ever will.
@@ -261,8 +263,9 @@ void ForgetWindowInMessages(HWND window) {
     if (mine(m) && m.keyChange >= 0) ApplyQueuedKeyState(m.keyChange, m.keyDown);
   }
   q.input.erase(std::remove_if(q.input.begin(), q.input.end(), mine), q.input.end());
-  q.timers.erase(std::remove_if(q.timers.begin(), q.timers.end(), [window](const Timer& t) { return t.window == window; }),
-                 q.timers.end());
+  q.timers.erase(
+      std::remove_if(q.timers.begin(), q.timers.end(), [window](const Timer& t) { return t.window == window; }),
+      q.timers.end());
 }
 
 void ResetMessages() {
@@ -285,8 +288,12 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (window == HWND_BROADCAST) {
     const std::vector<HWND> tops = [] {
       std::vector<HWND> v;
-      EnumWindows([](HWND h, LPARAM p) { reinterpret_cast<std::vector<HWND>*>(p)->push_back(h); return TRUE; },
-                  reinterpret_cast<LPARAM>(&v));
+      EnumWindows(
+          [](HWND h, LPARAM p) {
+            reinterpret_cast<std::vector<HWND>*>(p)->push_back(h);
+            return TRUE;
+          },
+          reinterpret_cast<LPARAM>(&v));
       return v;
     }();
     for (HWND h : tops) Send(h, message, wParam, lParam);
@@ -302,8 +309,12 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (window == HWND_BROADCAST) {
     std::vector<HWND> tops;
-    EnumWindows([](HWND h, LPARAM p) { reinterpret_cast<std::vector<HWND>*>(p)->push_back(h); return TRUE; },
-                reinterpret_cast<LPARAM>(&tops));
+    EnumWindows(
+        [](HWND h, LPARAM p) {
+          reinterpret_cast<std::vector<HWND>*>(p)->push_back(h);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tops));
     for (HWND h : tops) PostMessageA(h, message, wParam, lParam);
     return TRUE;
   }
@@ -388,9 +399,12 @@ DWORD GetQueueStatus(UINT flags) {
   MessageState& q = Q();
   if (!q.posted.empty()) status |= QS_POSTMESSAGE;
   for (const auto& m : q.input) {
-    if (m.msg.message >= WM_KEYFIRST && m.msg.message <= WM_KEYLAST) status |= QS_KEY;
-    else if (m.msg.message == WM_MOUSEMOVE || m.msg.message == WM_NCMOUSEMOVE) status |= QS_MOUSEMOVE;
-    else status |= QS_MOUSEBUTTON;
+    if (m.msg.message >= WM_KEYFIRST && m.msg.message <= WM_KEYLAST)
+      status |= QS_KEY;
+    else if (m.msg.message == WM_MOUSEMOVE || m.msg.message == WM_NCMOUSEMOVE)
+      status |= QS_MOUSEMOVE;
+    else
+      status |= QS_MOUSEBUTTON;
   }
   if (NextWindowToPaint(nullptr)) status |= QS_PAINT;
   if (DueTimer(nullptr, Now())) status |= QS_TIMER;
@@ -437,7 +451,8 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC proc) {
 
 BOOL KillTimer(HWND window, UINT_PTR id) {
   auto& timers = Q().timers;
-  auto it = std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.window == window && t.id == id; });
+  auto it =
+      std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.window == window && t.id == id; });
   if (it == timers.end()) return FALSE;
   timers.erase(it);
   return TRUE;

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/windowing/WinMessages.h"
 #include "platform/system/WinTypes.h"
+#include "platform/windowing/WinMessages.h"
 
 typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 

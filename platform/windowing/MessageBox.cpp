@@ -20,8 +20,8 @@ namespace orv::platform {
 const int* MessageBoxButtons(UINT type, int* count) {
   // Indexed by the low four bits of the type, MB_OK (0) to MB_CANCELTRYCONTINUE (6).
   static const int kButtons[7][3] = {
-      {IDOK, 0, 0},          {IDOK, IDCANCEL, 0},     {IDABORT, IDRETRY, IDIGNORE},     {IDYES, IDNO, IDCANCEL},
-      {IDYES, IDNO, 0},      {IDRETRY, IDCANCEL, 0},  {IDCANCEL, IDTRYAGAIN, IDCONTINUE},
+      {IDOK, 0, 0},     {IDOK, IDCANCEL, 0},    {IDABORT, IDRETRY, IDIGNORE},       {IDYES, IDNO, IDCANCEL},
+      {IDYES, IDNO, 0}, {IDRETRY, IDCANCEL, 0}, {IDCANCEL, IDTRYAGAIN, IDCONTINUE},
   };
   static const int kCounts[7] = {1, 2, 3, 3, 2, 2, 3};
   UINT kind = type & MB_TYPEMASK;

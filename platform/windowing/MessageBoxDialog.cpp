@@ -8,10 +8,10 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/TextDraw.h"
-#include "platform/windowing/Dialog.h"
-#include "platform/windowing/MessageBox.h"
-#include "platform/windowing/Message.h"
 #include "platform/system/Resources.h"
+#include "platform/windowing/Dialog.h"
+#include "platform/windowing/Message.h"
+#include "platform/windowing/MessageBox.h"
 #include "platform/windowing/Window.h"
 #include "platform/windowing/WindowActivation.h"
 #include "platform/windowing/WindowRects.h"
@@ -38,26 +38,41 @@ struct Box {
 
 const char* Label(int id) {
   switch (id) {
-    case IDOK: return "Tamam";
-    case IDCANCEL: return "İptal";
-    case IDABORT: return "&Durdur";
-    case IDRETRY: return "&Yeniden Dene";
-    case IDIGNORE: return "Y&oksay";
-    case IDYES: return "&Evet";
-    case IDNO: return "&Hayır";
-    case IDTRYAGAIN: return "&Yeniden Dene";
-    case IDCONTINUE: return "&Devam";
-    default: return "";
+    case IDOK:
+      return "Tamam";
+    case IDCANCEL:
+      return "İptal";
+    case IDABORT:
+      return "&Durdur";
+    case IDRETRY:
+      return "&Yeniden Dene";
+    case IDIGNORE:
+      return "Y&oksay";
+    case IDYES:
+      return "&Evet";
+    case IDNO:
+      return "&Hayır";
+    case IDTRYAGAIN:
+      return "&Yeniden Dene";
+    case IDCONTINUE:
+      return "&Devam";
+    default:
+      return "";
   }
 }
 
 LPCSTR IconOf(UINT type) {
   switch (type & MB_ICONMASK) {
-    case MB_ICONHAND: return IDI_HAND;
-    case MB_ICONQUESTION: return IDI_QUESTION;
-    case MB_ICONEXCLAMATION: return IDI_EXCLAMATION;
-    case MB_ICONASTERISK: return IDI_ASTERISK;
-    default: return nullptr;
+    case MB_ICONHAND:
+      return IDI_HAND;
+    case MB_ICONQUESTION:
+      return IDI_QUESTION;
+    case MB_ICONEXCLAMATION:
+      return IDI_EXCLAMATION;
+    case MB_ICONASTERISK:
+      return IDI_ASTERISK;
+    default:
+      return nullptr;
   }
 }
 
@@ -68,9 +83,9 @@ bool HasButton(UINT type, int id) {
 }
 
 HWND Child(HWND dialog, const char* cls, const char* text, DWORD style, int id, const RECT& r) {
-  HWND w = CreateWindowExA(0, cls, text, style | WS_CHILD | WS_VISIBLE, r.left, r.top, r.right - r.left,
-                           r.bottom - r.top, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr,
-                           nullptr);
+  HWND w =
+      CreateWindowExA(0, cls, text, style | WS_CHILD | WS_VISIBLE, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                      dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
   if (w) SendMessageA(w, WM_SETFONT, static_cast<WPARAM>(SendMessageA(dialog, WM_GETFONT, 0, 0)), FALSE);
   return w;
 }
@@ -126,9 +141,9 @@ void Build(HWND dialog, const Box& box) {
   for (int i = 0; i < count; ++i) {
     const bool isDefault = i == defaultIndex;
     const RECT r{x, buttonsTop, x + kButtonWidth, buttonsTop + kButtonHeight};
-    HWND button = Child(dialog, "Button", Label(buttons[i]),
-                        (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP | (i == 0 ? WS_GROUP : 0),
-                        buttons[i], r);
+    HWND button =
+        Child(dialog, "Button", Label(buttons[i]),
+              (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP | (i == 0 ? WS_GROUP : 0), buttons[i], r);
     if (isDefault) focus = button;
     x += kButtonWidth + kButtonGap;
   }
@@ -158,8 +173,10 @@ INT_PTR CALLBACK MessageBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
       const UINT type = static_cast<UINT>(GetWindowLongPtrA(dialog, DWLP_USER));
       if (id == IDCANCEL && !HasButton(type, IDCANCEL)) {
         // Escape and the close box answer a box that only informs; a question needs its answer.
-        if ((type & MB_TYPEMASK) == MB_OK) EndDialog(dialog, IDOK);
-        else MessageBeep(0xFFFFFFFF);
+        if ((type & MB_TYPEMASK) == MB_OK)
+          EndDialog(dialog, IDOK);
+        else
+          MessageBeep(0xFFFFFFFF);
         return TRUE;
       }
       if (HasButton(type, id)) EndDialog(dialog, id);
@@ -212,8 +229,8 @@ std::vector<DWORD> Template() {
 HWND CreateMessageBoxDialog(HWND owner, const std::string& text, const std::string& caption, UINT type) {
   const std::vector<DWORD> t = Template();
   Box box{text, caption, type};
-  HWND dialog = CreateDialogIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(t.data()), owner,
-                                           MessageBoxProc, reinterpret_cast<LPARAM>(&box));
+  HWND dialog = CreateDialogIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(t.data()), owner, MessageBoxProc,
+                                           reinterpret_cast<LPARAM>(&box));
   if (dialog) ShowWindow(dialog, SW_SHOWNORMAL);
   return dialog;
 }

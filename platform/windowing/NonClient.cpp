@@ -5,6 +5,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/TextDraw.h"
+#include "platform/system/Text.h"
 #include "platform/windowing/DisplayBackend.h"
 #include "platform/windowing/Input.h"
 #include "platform/windowing/Menus.h"
@@ -12,7 +13,6 @@
 #include "platform/windowing/MessageBox.h"
 #include "platform/windowing/NonClient.h"
 #include "platform/windowing/Paint.h"
-#include "platform/system/Text.h"
 #include "platform/windowing/WindowRects.h"
 #include "platform/windowing/WindowTable.h"
 
@@ -188,7 +188,8 @@ void TrackMoveSize(WindowObject* w, int hit, POINT start) {
       if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT) r.left = std::min(r.left + dx, r.right - minX);
       if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT) r.right = std::max(r.right + dx, r.left + minX);
       if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT) r.top = std::min(r.top + dy, r.bottom - minY);
-      if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT) r.bottom = std::max(r.bottom + dy, r.top + minY);
+      if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT)
+        r.bottom = std::max(r.bottom + dy, r.top + minY);
       // WM_SIZING names the edge as WMSZ_LEFT (1) … WMSZ_BOTTOMRIGHT (8), in the order of the hit codes.
       Send(window, WM_SIZING, static_cast<WPARAM>(hit - HTLEFT + 1), reinterpret_cast<LPARAM>(&r));
     }
@@ -212,8 +213,10 @@ LRESULT NonClientCalcSize(WindowObject* w, BOOL, LPARAM lParam) {
   }
   const RECT in = FrameInsets(w->style, w->exStyle, HasMenuBar(w));
   r->left += in.left, r->top += in.top, r->right -= in.right, r->bottom -= in.bottom;
-  if ((w->style & WS_VSCROLL) && Width(*r) >= GetSystemMetrics(SM_CXVSCROLL)) r->right -= GetSystemMetrics(SM_CXVSCROLL);
-  if ((w->style & WS_HSCROLL) && Height(*r) >= GetSystemMetrics(SM_CYHSCROLL)) r->bottom -= GetSystemMetrics(SM_CYHSCROLL);
+  if ((w->style & WS_VSCROLL) && Width(*r) >= GetSystemMetrics(SM_CXVSCROLL))
+    r->right -= GetSystemMetrics(SM_CXVSCROLL);
+  if ((w->style & WS_HSCROLL) && Height(*r) >= GetSystemMetrics(SM_CYHSCROLL))
+    r->bottom -= GetSystemMetrics(SM_CYHSCROLL);
   if (r->right < r->left) r->right = r->left;
   if (r->bottom < r->top) r->bottom = r->top;
   return 0;
@@ -317,7 +320,8 @@ void NonClientPaint(WindowObject* w, bool active) {
     textRect.left += bt.hasIcon ? Width(bt.icon) + 4 : 2;
     if (bt.hasClose) {
       RECT x = bt.close;
-      DrawFrameControl(dc, &x, DFC_CAPTION, DFCS_CAPTIONCLOSE | ((w->cls && (w->cls->style & CS_NOCLOSE)) ? DFCS_INACTIVE : 0));
+      DrawFrameControl(dc, &x, DFC_CAPTION,
+                       DFCS_CAPTIONCLOSE | ((w->cls && (w->cls->style & CS_NOCLOSE)) ? DFCS_INACTIVE : 0));
       textRect.right = bt.close.left - 2;
     }
     if (bt.hasMinMax) {
@@ -339,8 +343,10 @@ void NonClientPaint(WindowObject* w, bool active) {
   if (HasMenuBar(w)) {
     RECT bar{b, top, Width(w->rect) - b, top + GetSystemMetrics(SM_CYMENU)};
     FillRect(dc, &bar, GetSysColorBrush(COLOR_MENU));
-    if (Hooks().drawMenuBar) Hooks().drawMenuBar(window, w->menu, dc, bar);
-    else DrawMenuBarItems(reinterpret_cast<HMENU>(w->menu), dc, bar);
+    if (Hooks().drawMenuBar)
+      Hooks().drawMenuBar(window, w->menu, dc, bar);
+    else
+      DrawMenuBarItems(reinterpret_cast<HMENU>(w->menu), dc, bar);
   }
   // The client edge lies just around the client area and its scroll bars.
   RECT inner = client;
@@ -360,18 +366,31 @@ void NonClientPaint(WindowObject* w, bool active) {
 
 LRESULT NonClientButtonDown(WindowObject* w, UINT message, WPARAM hit, POINT screen) {
   const HWND window = w->handle;
-  const LPARAM at = MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(screen.x)), static_cast<WORD>(static_cast<SHORT>(screen.y)));
+  const LPARAM at =
+      MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(screen.x)), static_cast<WORD>(static_cast<SHORT>(screen.y)));
   switch (message) {
     case WM_NCLBUTTONDOWN:
       switch (hit) {
-        case HTVSCROLL: TrackScrollBar(w, 1, screen); break;
-        case HTHSCROLL: TrackScrollBar(w, 0, screen); break;
+        case HTVSCROLL:
+          TrackScrollBar(w, 1, screen);
+          break;
+        case HTHSCROLL:
+          TrackScrollBar(w, 0, screen);
+          break;
         case HTCLOSE:
         case HTMINBUTTON:
-        case HTMAXBUTTON: Pressed() = PressState{window, static_cast<LRESULT>(hit)}; break;
-        case HTCAPTION: Send(window, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, at); break;
-        case HTSYSMENU: Send(window, WM_SYSCOMMAND, SC_MOUSEMENU + HTSYSMENU, at); break;
-        case HTMENU: Send(window, WM_SYSCOMMAND, SC_MOUSEMENU + HTMENU, at); break;
+        case HTMAXBUTTON:
+          Pressed() = PressState{window, static_cast<LRESULT>(hit)};
+          break;
+        case HTCAPTION:
+          Send(window, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, at);
+          break;
+        case HTSYSMENU:
+          Send(window, WM_SYSCOMMAND, SC_MOUSEMENU + HTSYSMENU, at);
+          break;
+        case HTMENU:
+          Send(window, WM_SYSCOMMAND, SC_MOUSEMENU + HTMENU, at);
+          break;
         default:
           if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT) Send(window, WM_SYSCOMMAND, SC_SIZE + (hit - HTLEFT + 1), at);
           break;
@@ -381,8 +400,8 @@ LRESULT NonClientButtonDown(WindowObject* w, UINT message, WPARAM hit, POINT scr
       const PressState p = Pressed();
       Pressed() = PressState();
       if (p.window != window || p.hit != static_cast<LRESULT>(hit)) return 0;
-      const WPARAM command = hit == HTCLOSE ? SC_CLOSE
-                             : hit == HTMINBUTTON ? SC_MINIMIZE
+      const WPARAM command = hit == HTCLOSE             ? SC_CLOSE
+                             : hit == HTMINBUTTON       ? SC_MINIMIZE
                              : (w->style & WS_MAXIMIZE) ? SC_RESTORE
                                                         : SC_MAXIMIZE;
       if (hit == HTMINBUTTON && !(w->style & WS_MINIMIZEBOX)) return 0;
@@ -403,7 +422,8 @@ LRESULT NonClientButtonDown(WindowObject* w, UINT message, WPARAM hit, POINT scr
     case WM_NCRBUTTONUP:
       Send(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), at);
       return 0;
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -413,17 +433,23 @@ LRESULT SystemCommand(WindowObject* w, WPARAM command, LPARAM lParam) {
     case SC_CLOSE:
       if (!(w->cls && (w->cls->style & CS_NOCLOSE))) Send(window, WM_CLOSE, 0, 0);
       return 0;
-    case SC_MINIMIZE: ShowWindow(window, SW_MINIMIZE); return 0;
-    case SC_MAXIMIZE: ShowWindow(window, SW_SHOWMAXIMIZED); return 0;
-    case SC_RESTORE: ShowWindow(window, SW_RESTORE); return 0;
+    case SC_MINIMIZE:
+      ShowWindow(window, SW_MINIMIZE);
+      return 0;
+    case SC_MAXIMIZE:
+      ShowWindow(window, SW_SHOWMAXIMIZED);
+      return 0;
+    case SC_RESTORE:
+      ShowWindow(window, SW_RESTORE);
+      return 0;
     case SC_KEYMENU: {
       // Alt alone or F10 (no character) and Alt+Space open the menus, which belong to the menu code; a letter is
       // offered to the window as WM_MENUCHAR, and only MNC_IGNORE in its answer beeps.
       const UINT ch = static_cast<UINT>(lParam) & 0xFFFF;
       if (Hooks().keyMenu && Hooks().keyMenu(window, ch)) return 0;
       if (ch == 0 || ch == ' ') return 0;
-      const LRESULT r = Send(window, WM_MENUCHAR, MAKEWPARAM(ch, w->menu ? MF_POPUP : MF_SYSMENU),
-                             reinterpret_cast<LPARAM>(w->menu));
+      const LRESULT r =
+          Send(window, WM_MENUCHAR, MAKEWPARAM(ch, w->menu ? MF_POPUP : MF_SYSMENU), reinterpret_cast<LPARAM>(w->menu));
       if (HIWORD(r) == MNC_IGNORE) MessageBeep(0);
       return 0;
     }
@@ -445,7 +471,8 @@ LRESULT SystemCommand(WindowObject* w, WPARAM command, LPARAM lParam) {
         Hooks().mouseMenu(window, static_cast<int>(command & 0x0F), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
       }
       return 0;
-    default: return 0;
+    default:
+      return 0;
   }
 }
 

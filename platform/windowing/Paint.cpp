@@ -75,7 +75,8 @@ HDC MakeDC(WindowObject* w, DcKind kind, bool wholeWindow, const Region* extraCl
   if (!top || !top->surface) return nullptr;
   Region clip = VisibleRegion(w, wholeWindow);
   if (extraClip) clip = Region::Combine(clip, *extraClip, RGN_AND);
-  POINT origin = wholeWindow ? POINT{WindowRectOnSurface(w).left, WindowRectOnSurface(w).top} : ClientOriginOnSurface(w);
+  POINT origin =
+      wholeWindow ? POINT{WindowRectOnSurface(w).left, WindowRectOnSurface(w).top} : ClientOriginOnSurface(w);
   HDC dc = CreateSurfaceDC(kind, top->surface, origin, &clip);
   if (dc) P().dcs.emplace_back(dc, w->handle);
   return dc;
@@ -293,7 +294,8 @@ BOOL RedrawWindow(HWND window, const RECT* rect, HRGN region, UINT flags) {
   if (flags & (RDW_INVALIDATE | RDW_VALIDATE | RDW_INTERNALPAINT | RDW_NOINTERNALPAINT))
     InvalidateWindowArea(w, &area, flags);
   if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) {
-    if (flags & RDW_UPDATENOW) PaintNow(w->handle, (flags & RDW_ALLCHILDREN) || !(flags & RDW_NOCHILDREN));
+    if (flags & RDW_UPDATENOW)
+      PaintNow(w->handle, (flags & RDW_ALLCHILDREN) || !(flags & RDW_NOCHILDREN));
     else if (w->frameInvalid) {
       w->frameInvalid = false;
       Send(w->handle, WM_NCPAINT, 1, 0);

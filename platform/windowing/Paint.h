@@ -1,8 +1,8 @@
 // Painting windows: update regions, WM_PAINT through BeginPaint and EndPaint, window DCs and scrolling.
 #pragma once
 
-#include "platform/windowing/WinStyles.h"
 #include "platform/system/WinTypes.h"
+#include "platform/windowing/WinStyles.h"
 
 struct PAINTSTRUCT {
   HDC hdc;

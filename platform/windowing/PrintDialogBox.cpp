@@ -110,7 +110,9 @@ INT_PTR CALLBACK PrintProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
       EnableWindow(GetDlgItem(dialog, kSelection), !(pd.Flags & PD_NOSELECTION));
       EnableWindow(GetDlgItem(dialog, kPages), !(pd.Flags & PD_NOPAGENUMS));
       CheckRadioButton(dialog, kAll, kPages,
-                       (pd.Flags & PD_SELECTION) ? kSelection : (pd.Flags & PD_PAGENUMS) ? kPages : kAll);
+                       (pd.Flags & PD_SELECTION)  ? kSelection
+                       : (pd.Flags & PD_PAGENUMS) ? kPages
+                                                  : kAll);
       SetDlgItemInt(dialog, kFrom, pd.nFromPage, FALSE);
       SetDlgItemInt(dialog, kTo, pd.nToPage, FALSE);
       SetDlgItemInt(dialog, kCopies, pd.nCopies ? pd.nCopies : 1, FALSE);

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "platform/graphics/Gdi.h"
-#include "platform/windowing/Input.h"
 #include "platform/windowing/DisplayBackend.h"
+#include "platform/windowing/Input.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/WindowTable.h"
 
@@ -59,9 +59,7 @@ RECT ClientInWindow(const WindowObject* w) {
               w->client.bottom - w->rect.top};
 }
 
-void Redraw(WindowObject* w) {
-  w->frameInvalid = true;
-}
+void Redraw(WindowObject* w) { w->frameInvalid = true; }
 
 int Clamp(ScrollBarState& s) {
   if (s.max < s.min) s.max = s.min;
@@ -95,8 +93,10 @@ bool HasScrollBar(const WindowObject* w, int bar) {
 
 void GetScrollBarRects(const WindowObject* w, int bar, RECT* barOnWindow) {
   const RECT c = ClientInWindow(w);
-  if (bar == SB_VERT) *barOnWindow = RECT{c.right, c.top, c.right + GetSystemMetrics(SM_CXVSCROLL), c.bottom};
-  else *barOnWindow = RECT{c.left, c.bottom, c.right, c.bottom + GetSystemMetrics(SM_CYHSCROLL)};
+  if (bar == SB_VERT)
+    *barOnWindow = RECT{c.right, c.top, c.right + GetSystemMetrics(SM_CXVSCROLL), c.bottom};
+  else
+    *barOnWindow = RECT{c.left, c.bottom, c.right, c.bottom + GetSystemMetrics(SM_CYHSCROLL)};
 }
 
 void DrawScrollBars(WindowObject* w, HDC dc) {
@@ -111,7 +111,8 @@ void DrawScrollBars(WindowObject* w, HDC dc) {
     const BarLayout l = Layout(s, length, thickness);
     const UINT inactive = (s.enabled && Span(s) > 0) ? 0u : static_cast<UINT>(DFCS_INACTIVE);
     auto along = [&](int from, int to) {
-      return vertical ? RECT{r.left, r.top + from, r.right, r.top + to} : RECT{r.left + from, r.top, r.left + to, r.bottom};
+      return vertical ? RECT{r.left, r.top + from, r.right, r.top + to}
+                      : RECT{r.left + from, r.top, r.left + to, r.bottom};
     };
     RECT first = along(0, l.arrow), last = along(length - l.arrow, length);
     DrawFrameControl(dc, &first, DFC_SCROLL, (vertical ? DFCS_SCROLLUP : DFCS_SCROLLLEFT) | inactive);
@@ -147,11 +148,16 @@ void TrackScrollBar(WindowObject* w, int bar, POINT screen) {
   const BarLayout l = Layout(s, length, vertical ? Width(r) : Height(r));
   const int at = vertical ? screen.y - wr.top - r.top : screen.x - wr.left - r.left;
   int code = -1;
-  if (at < l.arrow) code = SB_LINEUP;
-  else if (at >= length - l.arrow) code = SB_LINEDOWN;
-  else if (l.thumb && at < l.thumbStart) code = SB_PAGEUP;
-  else if (l.thumb && at >= l.thumbStart + l.thumbLength) code = SB_PAGEDOWN;
-  else if (l.thumb) code = SB_THUMBTRACK;
+  if (at < l.arrow)
+    code = SB_LINEUP;
+  else if (at >= length - l.arrow)
+    code = SB_LINEDOWN;
+  else if (l.thumb && at < l.thumbStart)
+    code = SB_PAGEUP;
+  else if (l.thumb && at >= l.thumbStart + l.thumbLength)
+    code = SB_PAGEDOWN;
+  else if (l.thumb)
+    code = SB_THUMBTRACK;
   if (code < 0) return;
   Track().active = true;
   SetCapture(window);
@@ -192,7 +198,8 @@ using namespace orv::platform;
 
 int SetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw) {
   if (!info) return 0;
-  if (bar == SB_CTL) return static_cast<int>(SendMessageA(window, SBM_SETSCROLLINFO, redraw, reinterpret_cast<LPARAM>(info)));
+  if (bar == SB_CTL)
+    return static_cast<int>(SendMessageA(window, SBM_SETSCROLLINFO, redraw, reinterpret_cast<LPARAM>(info)));
   WindowObject* w = LookupWindow(window);
   ScrollBarState* s = w ? BarOf(w, bar) : nullptr;
   if (!s) return 0;
@@ -216,7 +223,8 @@ int SetScrollInfo(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw) {
 
 BOOL GetScrollInfo(HWND window, int bar, LPSCROLLINFO info) {
   if (!info) return FALSE;
-  if (bar == SB_CTL) return static_cast<BOOL>(SendMessageA(window, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(info)));
+  if (bar == SB_CTL)
+    return static_cast<BOOL>(SendMessageA(window, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(info)));
   WindowObject* w = LookupWindow(window);
   ScrollBarState* s = w ? BarOf(w, bar) : nullptr;
   if (!s) return FALSE;

@@ -5,15 +5,14 @@
 
 #include <string>
 
-#include "platform/windowing/DisplayBackend.h"
 #include "platform/system/Paths.h"
+#include "platform/windowing/DisplayBackend.h"
 
 namespace {
 
 // The event aliases Windows keeps for every user; the program plays the two menu sounds.
-const char* const kAliases[] = {"MenuPopup",       "MenuCommand",   "SystemAsterisk", "SystemExclamation",
-                                "SystemHand",      "SystemQuestion", "SystemDefault",  ".Default",
-                                "SystemStart",     "SystemExit"};
+const char* const kAliases[] = {"MenuPopup",      "MenuCommand",   "SystemAsterisk", "SystemExclamation", "SystemHand",
+                                "SystemQuestion", "SystemDefault", ".Default",       "SystemStart",       "SystemExit"};
 
 bool EqualsIgnoringAsciiCase(const std::string& a, const char* b) {
   size_t i = 0;

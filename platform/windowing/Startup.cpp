@@ -77,7 +77,8 @@ namespace orv::platform {
 void InitPlatform(int argc, char** argv) {
   CommandLine& line = Line();
   line = CommandLine{};
-  for (int i = 0; i < argc && argv != nullptr && argv[i] != nullptr; ++i) line.arguments.push_back(Utf8ToCp1254(argv[i]));
+  for (int i = 0; i < argc && argv != nullptr && argv[i] != nullptr; ++i)
+    line.arguments.push_back(Utf8ToCp1254(argv[i]));
   for (std::string& argument : line.arguments) line.pointers.push_back(argument.data());
   line.pointers.push_back(nullptr);
   for (size_t i = 0; i < line.arguments.size(); ++i) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/windowing/WinStyles.h"
 #include "platform/system/WinTypes.h"
+#include "platform/windowing/WinStyles.h"
 
 // The system version: pinned to Windows NT 4.0 (major 4, minor 0, build 1381, the NT platform), the system the
 // program's look was made for; the program draws its 3D edges and picks its fonts from the major version.
@@ -31,7 +31,6 @@ typedef OSVERSIONINFOA* LPOSVERSIONINFO;
 // FALSE with ERROR_INSUFFICIENT_BUFFER when the size field is not that of the record.
 BOOL GetVersionExA(LPOSVERSIONINFOA info);
 inline BOOL GetVersionEx(LPOSVERSIONINFOA info) { return GetVersionExA(info); }
-
 
 // The arguments as the program sees them: code page 1254, argv[0] the program. Empty until InitPlatform.
 extern int __argc;

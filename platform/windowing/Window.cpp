@@ -5,9 +5,9 @@
 
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/Surface.h"
+#include "platform/system/LastError.h"
 #include "platform/windowing/Dialog.h"
 #include "platform/windowing/DisplayBackend.h"
-#include "platform/system/LastError.h"
 #include "platform/windowing/DropFiles.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/Paint.h"
@@ -26,7 +26,7 @@ constexpr uint32_t kDesktopIndex = 1;
 struct WindowSystemStateImpl {
   std::vector<std::unique_ptr<WindowObject>> windows;  // by handle index; 0 is never used
   std::vector<std::unique_ptr<WindowClass>> classes;
-  int cascade = 0;  // how many windows took the default position
+  int cascade = 0;              // how many windows took the default position
   bool builtInClasses = false;  // the dialog class and the standard controls are registered
 };
 
@@ -139,8 +139,10 @@ void LinkAfter(WindowObject* w, HWND after) {
   if (topLevel) {
     size_t split = 0;
     while (split < c.size() && isTopmost(c[split])) ++split;
-    if (mine) last = split;
-    else first = split;
+    if (mine)
+      last = split;
+    else
+      first = split;
   }
   size_t at = first;
   if (after == HWND_BOTTOM) {
@@ -319,9 +321,12 @@ RECT WorkArea() {
 
 RECT FrameInsets(DWORD style, DWORD exStyle, bool menu) {
   int border = 0;
-  if (style & WS_THICKFRAME) border = GetSystemMetrics(SM_CXFRAME);
-  else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) border = GetSystemMetrics(SM_CXDLGFRAME);
-  else if (style & WS_BORDER) border = GetSystemMetrics(SM_CXBORDER);
+  if (style & WS_THICKFRAME)
+    border = GetSystemMetrics(SM_CXFRAME);
+  else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
+    border = GetSystemMetrics(SM_CXDLGFRAME);
+  else if (style & WS_BORDER)
+    border = GetSystemMetrics(SM_CXBORDER);
   RECT in{border, border, border, border};
   if ((style & WS_CAPTION) == WS_CAPTION) {
     in.top += (exStyle & WS_EX_TOOLWINDOW) ? GetSystemMetrics(SM_CYSMCAPTION) : GetSystemMetrics(SM_CYCAPTION);
@@ -345,7 +350,8 @@ void DefaultMinMaxInfo(const WindowObject* w, MINMAXINFO* info) {
   info->ptMaxPosition = POINT{area.left - in.left, area.top - in.left};
   info->ptMaxSize = POINT{Width(area) + 2 * in.left, Height(area) + 2 * in.left};
   info->ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
-  info->ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK) + 2 * in.left, GetSystemMetrics(SM_CYMAXTRACK) + 2 * in.left};
+  info->ptMaxTrackSize =
+      POINT{GetSystemMetrics(SM_CXMAXTRACK) + 2 * in.left, GetSystemMetrics(SM_CYMAXTRACK) + 2 * in.left};
 }
 
 }  // namespace orv::platform
@@ -510,18 +516,31 @@ ULONG_PTR GetClassLongPtrA(HWND window, int index) {
     return v;
   }
   switch (index) {
-    case GCL_MENUNAME: return reinterpret_cast<ULONG_PTR>(c->menuName);
-    case GCLP_HBRBACKGROUND: return reinterpret_cast<ULONG_PTR>(c->background);
-    case GCLP_HCURSOR: return reinterpret_cast<ULONG_PTR>(c->cursor);
-    case GCLP_HICON: return reinterpret_cast<ULONG_PTR>(c->icon);
-    case GCLP_HICONSM: return reinterpret_cast<ULONG_PTR>(c->iconSmall);
-    case GCLP_HMODULE: return reinterpret_cast<ULONG_PTR>(c->instance);
-    case GCL_CBWNDEXTRA: return static_cast<ULONG_PTR>(c->wndExtra);
-    case GCL_CBCLSEXTRA: return static_cast<ULONG_PTR>(c->clsExtra);
-    case GCLP_WNDPROC: return reinterpret_cast<ULONG_PTR>(c->proc);
-    case GCL_STYLE: return c->style;
-    case GCW_ATOM: return c->atom;
-    default: SetLastError(ERROR_INVALID_INDEX); return 0;
+    case GCL_MENUNAME:
+      return reinterpret_cast<ULONG_PTR>(c->menuName);
+    case GCLP_HBRBACKGROUND:
+      return reinterpret_cast<ULONG_PTR>(c->background);
+    case GCLP_HCURSOR:
+      return reinterpret_cast<ULONG_PTR>(c->cursor);
+    case GCLP_HICON:
+      return reinterpret_cast<ULONG_PTR>(c->icon);
+    case GCLP_HICONSM:
+      return reinterpret_cast<ULONG_PTR>(c->iconSmall);
+    case GCLP_HMODULE:
+      return reinterpret_cast<ULONG_PTR>(c->instance);
+    case GCL_CBWNDEXTRA:
+      return static_cast<ULONG_PTR>(c->wndExtra);
+    case GCL_CBCLSEXTRA:
+      return static_cast<ULONG_PTR>(c->clsExtra);
+    case GCLP_WNDPROC:
+      return reinterpret_cast<ULONG_PTR>(c->proc);
+    case GCL_STYLE:
+      return c->style;
+    case GCW_ATOM:
+      return c->atom;
+    default:
+      SetLastError(ERROR_INVALID_INDEX);
+      return 0;
   }
 }
 
@@ -550,14 +569,30 @@ ULONG_PTR SetClassLongPtrA(HWND window, int index, LONG_PTR value) {
     return old;
   }
   switch (index) {
-    case GCLP_HBRBACKGROUND: c->background = reinterpret_cast<HBRUSH>(value); break;
-    case GCLP_HCURSOR: c->cursor = reinterpret_cast<HCURSOR>(value); break;
-    case GCLP_HICON: c->icon = reinterpret_cast<HICON>(value); break;
-    case GCLP_HICONSM: c->iconSmall = reinterpret_cast<HICON>(value); break;
-    case GCLP_WNDPROC: c->proc = reinterpret_cast<WNDPROC>(value); break;
-    case GCL_STYLE: c->style = static_cast<UINT>(value); break;
-    case GCLP_HMODULE: c->instance = reinterpret_cast<HINSTANCE>(value); break;
-    default: SetLastError(ERROR_INVALID_INDEX); return 0;
+    case GCLP_HBRBACKGROUND:
+      c->background = reinterpret_cast<HBRUSH>(value);
+      break;
+    case GCLP_HCURSOR:
+      c->cursor = reinterpret_cast<HCURSOR>(value);
+      break;
+    case GCLP_HICON:
+      c->icon = reinterpret_cast<HICON>(value);
+      break;
+    case GCLP_HICONSM:
+      c->iconSmall = reinterpret_cast<HICON>(value);
+      break;
+    case GCLP_WNDPROC:
+      c->proc = reinterpret_cast<WNDPROC>(value);
+      break;
+    case GCL_STYLE:
+      c->style = static_cast<UINT>(value);
+      break;
+    case GCLP_HMODULE:
+      c->instance = reinterpret_cast<HINSTANCE>(value);
+      break;
+    default:
+      SetLastError(ERROR_INVALID_INDEX);
+      return 0;
   }
   return old;
 }
@@ -621,8 +656,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     // Overlapped windows always have a caption and clip their siblings.
     if (IsOverlapped(style)) style |= WS_CAPTION | WS_CLIPSIBLINGS;
   }
-  if ((style & WS_THICKFRAME) || (style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
-    exStyle |= WS_EX_WINDOWEDGE;
+  if ((style & WS_THICKFRAME) || (style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) exStyle |= WS_EX_WINDOWEDGE;
   const DWORD visibleAsked = style & WS_VISIBLE;
   w->style = style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
   w->exStyle = exStyle;
@@ -728,8 +762,7 @@ BOOL DestroyWindow(HWND window) {
     Send(w->parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, w->id), reinterpret_cast<LPARAM>(window));
   }
   if ((w = LookupWindow(window)) && (w->style & WS_VISIBLE)) {
-    SetWindowPos(window, nullptr, 0, 0, 0, 0,
-                 SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
   }
   if (!LookupWindow(window)) return TRUE;
   ForgetWindowInActivation(window);
@@ -760,14 +793,17 @@ HWND GetAncestor(HWND window, UINT flags) {
   WindowObject* w = LookupWindow(window);
   if (!w || w == Desktop()) return nullptr;
   switch (flags) {
-    case GA_PARENT: return w->parent;
-    case GA_ROOT: return TopLevelOf(w)->handle;
+    case GA_PARENT:
+      return w->parent;
+    case GA_ROOT:
+      return TopLevelOf(w)->handle;
     case GA_ROOTOWNER: {
       WindowObject* t = TopLevelOf(w);
       while (t->owner && LookupWindow(t->owner)) t = LookupWindow(t->owner);
       return t->handle;
     }
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -795,8 +831,10 @@ HWND SetParent(HWND window, HWND newParent) {
   LinkAfter(w, HWND_TOP);
   const RECT r = w->rect;
   w->client = CalcClient(w, r);
-  if (IsTopLevel(w)) ResizeSurface(w);
-  else w->surface.reset();
+  if (IsTopLevel(w))
+    ResizeSurface(w);
+  else
+    w->surface.reset();
   WindowSurfaceChanged(w);
   if (visible) ShowWindow(window, SW_SHOWNA);
   return old;
@@ -832,11 +870,16 @@ HWND GetWindow(HWND window, UINT relation) {
   auto it = std::find(c.begin(), c.end(), window);
   if (it == c.end()) return nullptr;
   switch (relation) {
-    case GW_HWNDFIRST: return c.front();
-    case GW_HWNDLAST: return c.back();
-    case GW_HWNDNEXT: return (it + 1 == c.end()) ? nullptr : *(it + 1);
-    case GW_HWNDPREV: return (it == c.begin()) ? nullptr : *(it - 1);
-    default: return nullptr;
+    case GW_HWNDFIRST:
+      return c.front();
+    case GW_HWNDLAST:
+      return c.back();
+    case GW_HWNDNEXT:
+      return (it + 1 == c.end()) ? nullptr : *(it + 1);
+    case GW_HWNDPREV:
+      return (it == c.begin()) ? nullptr : *(it - 1);
+    default:
+      return nullptr;
   }
 }
 
@@ -1083,8 +1126,7 @@ BOOL ShowWindow(HWND window, int command) {
     if (!wasVisible) return FALSE;
     Send(window, WM_SHOWWINDOW, FALSE, 0);
     if (!LookupWindow(window)) return TRUE;
-    SetWindowPos(window, nullptr, 0, 0, 0, 0,
-                 SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
   }
   bool activate = true;
@@ -1139,9 +1181,12 @@ BOOL ShowWindow(HWND window, int command) {
         clearState = (WS_MINIMIZE | WS_MAXIMIZE) & ~setState;
       }
       break;
-    case SW_SHOWNA: activate = false; break;
+    case SW_SHOWNA:
+      activate = false;
+      break;
     case SW_SHOW:
-    default: break;
+    default:
+      break;
   }
   if (!wasVisible) {
     Send(window, WM_SHOWWINDOW, TRUE, 0);
@@ -1240,9 +1285,12 @@ BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement) {
   if (!w || !placement) return FALSE;
   placement->length = sizeof(WINDOWPLACEMENT);
   placement->flags = w->restoreToMaximized && (w->style & WS_MINIMIZE) ? WPF_RESTORETOMAXIMIZED : 0;
-  if (w->style & WS_MINIMIZE) placement->showCmd = SW_SHOWMINIMIZED;
-  else if (w->style & WS_MAXIMIZE) placement->showCmd = SW_SHOWMAXIMIZED;
-  else placement->showCmd = SW_SHOWNORMAL;
+  if (w->style & WS_MINIMIZE)
+    placement->showCmd = SW_SHOWMINIMIZED;
+  else if (w->style & WS_MAXIMIZE)
+    placement->showCmd = SW_SHOWMAXIMIZED;
+  else
+    placement->showCmd = SW_SHOWNORMAL;
   placement->ptMinPosition = w->minPosition;
   placement->ptMaxPosition = w->maxPosition;
   placement->rcNormalPosition = (w->style & (WS_MINIMIZE | WS_MAXIMIZE)) ? w->normalRect : w->rect;
@@ -1351,7 +1399,11 @@ HWND DeepestAt(WindowObject* w, POINT screen) {
       if (!Inside(WindowRectOnScreen(cw), screen)) continue;
       // A child that calls itself transparent here (a group box, a plain label) lets the point through to the
       // siblings beneath it, so the controls a group box frames still take their clicks.
-      if (!(cw->style & WS_DISABLED) && Send(c, WM_NCHITTEST, 0, MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(screen.x)), static_cast<WORD>(static_cast<SHORT>(screen.y)))) == HTTRANSPARENT) continue;
+      if (!(cw->style & WS_DISABLED) &&
+          Send(c, WM_NCHITTEST, 0,
+               MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(screen.x)),
+                          static_cast<WORD>(static_cast<SHORT>(screen.y)))) == HTTRANSPARENT)
+        continue;
       next = LookupWindow(c);
       if (next) break;
     }
@@ -1409,14 +1461,23 @@ LONG_PTR GetWindowLongPtrA(HWND window, int index) {
     return v;
   }
   switch (index) {
-    case GWL_STYLE: return static_cast<LONG>(w->style);
-    case GWL_EXSTYLE: return static_cast<LONG>(w->exStyle);
-    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
-    case GWLP_USERDATA: return w->userData;
-    case GWLP_ID: return static_cast<LONG_PTR>((w->style & WS_CHILD) ? w->id : reinterpret_cast<UINT_PTR>(w->menu));
-    case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(w->instance);
-    case GWLP_HWNDPARENT: return reinterpret_cast<LONG_PTR>((w->style & WS_CHILD) ? w->parent : w->owner);
-    default: SetLastError(ERROR_INVALID_INDEX); return 0;
+    case GWL_STYLE:
+      return static_cast<LONG>(w->style);
+    case GWL_EXSTYLE:
+      return static_cast<LONG>(w->exStyle);
+    case GWLP_WNDPROC:
+      return reinterpret_cast<LONG_PTR>(w->proc);
+    case GWLP_USERDATA:
+      return w->userData;
+    case GWLP_ID:
+      return static_cast<LONG_PTR>((w->style & WS_CHILD) ? w->id : reinterpret_cast<UINT_PTR>(w->menu));
+    case GWLP_HINSTANCE:
+      return reinterpret_cast<LONG_PTR>(w->instance);
+    case GWLP_HWNDPARENT:
+      return reinterpret_cast<LONG_PTR>((w->style & WS_CHILD) ? w->parent : w->owner);
+    default:
+      SetLastError(ERROR_INVALID_INDEX);
+      return 0;
   }
 }
 
@@ -1460,22 +1521,34 @@ LONG_PTR SetWindowLongPtrA(HWND window, int index, LONG_PTR value) {
       STYLESTRUCT ss{static_cast<DWORD>(old), static_cast<DWORD>(value)};
       Send(window, WM_STYLECHANGING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&ss));
       if (!(w = LookupWindow(window))) return 0;
-      if (index == GWL_STYLE) w->style = ss.styleNew;
-      else w->exStyle = ss.styleNew;
+      if (index == GWL_STYLE)
+        w->style = ss.styleNew;
+      else
+        w->exStyle = ss.styleNew;
       Send(window, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&ss));
       break;
     }
-    case GWLP_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
-    case GWLP_USERDATA: w->userData = value; break;
-    case GWLP_ID:
-      if (w->style & WS_CHILD) w->id = static_cast<UINT_PTR>(value);
-      else w->menu = reinterpret_cast<HMENU>(value);
+    case GWLP_WNDPROC:
+      w->proc = reinterpret_cast<WNDPROC>(value);
       break;
-    case GWLP_HINSTANCE: w->instance = reinterpret_cast<HINSTANCE>(value); break;
+    case GWLP_USERDATA:
+      w->userData = value;
+      break;
+    case GWLP_ID:
+      if (w->style & WS_CHILD)
+        w->id = static_cast<UINT_PTR>(value);
+      else
+        w->menu = reinterpret_cast<HMENU>(value);
+      break;
+    case GWLP_HINSTANCE:
+      w->instance = reinterpret_cast<HINSTANCE>(value);
+      break;
     case GWLP_HWNDPARENT:
       if (!(w->style & WS_CHILD)) w->owner = reinterpret_cast<HWND>(value);
       break;
-    default: SetLastError(ERROR_INVALID_INDEX); return 0;
+    default:
+      SetLastError(ERROR_INVALID_INDEX);
+      return 0;
   }
   return old;
 }
@@ -1570,6 +1643,7 @@ BOOL SystemParametersInfoA(UINT action, UINT, LPVOID data, UINT) {
       if (!data) return FALSE;
       *static_cast<DWORD*>(data) = 31;
       return TRUE;
-    default: return FALSE;
+    default:
+      return FALSE;
   }
 }

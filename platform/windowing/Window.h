@@ -1,9 +1,9 @@
 // Windows: classes, creation and destruction, the window tree, positions and placement, window data and text.
 #pragma once
 
+#include "platform/system/WinTypes.h"
 #include "platform/windowing/WinMessages.h"
 #include "platform/windowing/WinStyles.h"
-#include "platform/system/WinTypes.h"
 
 // Errors the window functions leave for GetLastError.
 #define ERROR_INVALID_WINDOW_HANDLE 1400L

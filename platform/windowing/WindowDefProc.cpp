@@ -42,10 +42,15 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
   WindowObject* w = LookupWindow(window);
   if (!w) return 0;
   switch (message) {
-    case WM_NCCREATE: return TRUE;
-    case WM_NCCALCSIZE: return NonClientCalcSize(w, static_cast<BOOL>(wParam), lParam);
-    case WM_NCHITTEST: return NonClientHitTest(w, PointOf(lParam));
-    case WM_NCPAINT: NonClientPaint(w, w->ncActive); return 0;
+    case WM_NCCREATE:
+      return TRUE;
+    case WM_NCCALCSIZE:
+      return NonClientCalcSize(w, static_cast<BOOL>(wParam), lParam);
+    case WM_NCHITTEST:
+      return NonClientHitTest(w, PointOf(lParam));
+    case WM_NCPAINT:
+      NonClientPaint(w, w->ncActive);
+      return 0;
     case WM_NCACTIVATE:
       w->ncActive = wParam != 0;
       if (IsShown(w) && (w->style & WS_CAPTION) == WS_CAPTION) NonClientPaint(w, w->ncActive);
@@ -68,8 +73,10 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       buffer[n] = '\0';
       return n;
     }
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
-    case WM_ERASEBKGND: return EraseBackground(w, reinterpret_cast<HDC>(wParam));
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(w->text.size());
+    case WM_ERASEBKGND:
+      return EraseBackground(w, reinterpret_cast<HDC>(wParam));
     case WM_PAINT: {
       PAINTSTRUCT ps;
       BeginPaint(window, &ps);
@@ -88,9 +95,14 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       pos->cy = std::clamp<int>(pos->cy, info.ptMinTrackSize.y, std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
       return 0;
     }
-    case WM_WINDOWPOSCHANGED: WindowPosChanged(window, reinterpret_cast<const WINDOWPOS*>(lParam)); return 0;
-    case WM_CLOSE: DestroyWindow(window); return 0;
-    case WM_SYSCOMMAND: return SystemCommand(w, wParam, lParam);
+    case WM_WINDOWPOSCHANGED:
+      WindowPosChanged(window, reinterpret_cast<const WINDOWPOS*>(lParam));
+      return 0;
+    case WM_CLOSE:
+      DestroyWindow(window);
+      return 0;
+    case WM_SYSCOMMAND:
+      return SystemCommand(w, wParam, lParam);
     case WM_SYSKEYDOWN:
       // Alt+F4 closes the top-level window.
       if (wParam == VK_F4 && (static_cast<DWORD>(lParam) & (1u << 29))) {
@@ -105,7 +117,8 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       return 0;
     case WM_SYSCHAR:
       if ((static_cast<DWORD>(lParam) & (1u << 29)) && wParam != VK_TAB && wParam != VK_ESCAPE) {
-        if (WindowObject* top = TopLevelOf(w)) Send(top->handle, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
+        if (WindowObject* top = TopLevelOf(w))
+          Send(top->handle, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
       } else if (!(static_cast<DWORD>(lParam) & (1u << 29))) {
         MessageBeep(0);
       }
@@ -145,7 +158,8 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONUP:
     case WM_NCLBUTTONDBLCLK:
-    case WM_NCRBUTTONUP: return NonClientButtonDown(w, message, wParam, PointOf(lParam));
+    case WM_NCRBUTTONUP:
+      return NonClientButtonDown(w, message, wParam, PointOf(lParam));
     case WM_CANCELMODE:
       if (GetCapture() == window) ReleaseCapture();
       return 0;
@@ -155,18 +169,26 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC: return ControlColor(message, reinterpret_cast<HDC>(wParam));
+    case WM_CTLCOLORSTATIC:
+      return ControlColor(message, reinterpret_cast<HDC>(wParam));
     case WM_SETREDRAW:
       // As on Windows: redrawing off is the visible bit cleared without hiding the window.
-      if (wParam) w->style |= WS_VISIBLE;
-      else w->style &= ~WS_VISIBLE;
+      if (wParam)
+        w->style |= WS_VISIBLE;
+      else
+        w->style &= ~WS_VISIBLE;
       return 0;
     case WM_QUERYENDSESSION:
-    case WM_QUERYOPEN: return TRUE;
-    case WM_NOTIFYFORMAT: return 1;  // NFR_ANSI
+    case WM_QUERYOPEN:
+      return TRUE;
+    case WM_NOTIFYFORMAT:
+      return 1;  // NFR_ANSI
     case WM_VKEYTOITEM:
-    case WM_CHARTOITEM: return -1;
-    case WM_GETICON: return reinterpret_cast<LRESULT>(w->cls ? (wParam ? w->cls->icon : w->cls->iconSmall) : nullptr);
-    default: return 0;
+    case WM_CHARTOITEM:
+      return -1;
+    case WM_GETICON:
+      return reinterpret_cast<LRESULT>(w->cls ? (wParam ? w->cls->icon : w->cls->iconSmall) : nullptr);
+    default:
+      return 0;
   }
 }

@@ -61,11 +61,15 @@ BOOL SubtractRect(LPRECT dest, const RECT* a, const RECT* b) {
   // Only a cut across the whole width or height leaves a rectangle; otherwise the first stays as it is.
   if (IntersectRect(&cut, a, b)) {
     if (cut.left == r.left && cut.right == r.right) {
-      if (cut.top == r.top) r.top = cut.bottom;
-      else if (cut.bottom == r.bottom) r.bottom = cut.top;
+      if (cut.top == r.top)
+        r.top = cut.bottom;
+      else if (cut.bottom == r.bottom)
+        r.bottom = cut.top;
     } else if (cut.top == r.top && cut.bottom == r.bottom) {
-      if (cut.left == r.left) r.left = cut.right;
-      else if (cut.right == r.right) r.right = cut.left;
+      if (cut.left == r.left)
+        r.left = cut.right;
+      else if (cut.right == r.right)
+        r.right = cut.left;
     }
   }
   if (IsRectEmpty(&r)) {

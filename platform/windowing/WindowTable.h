@@ -53,8 +53,8 @@ struct WindowObject {
   RECT rect{};                 // window rectangle in the parent's client co-ordinates (screen for top-levels)
   RECT client{};               // client rectangle, same co-ordinates
   std::string text;
-  UINT_PTR id = 0;        // a child's identifier
-  HMENU menu = nullptr;   // a top-level window's menu bar
+  UINT_PTR id = 0;       // a child's identifier
+  HMENU menu = nullptr;  // a top-level window's menu bar
   HINSTANCE instance = nullptr;
   LONG_PTR userData = 0;
   std::vector<BYTE> extra;
@@ -71,7 +71,8 @@ struct WindowObject {
   bool frameInvalid = false;
   bool internalPaint = false;
   bool ncActive = false;
-  bool hiddenWithOwner = false;  // hidden because its owner was minimized; shown again when the owner is restored  // how WM_NCPAINT draws the caption, as WM_NCACTIVATE last said
+  bool hiddenWithOwner = false;  // hidden because its owner was minimized; shown again when the owner is restored  //
+                                 // how WM_NCPAINT draws the caption, as WM_NCACTIVATE last said
   ScrollBarState hbar;
   ScrollBarState vbar;
   std::shared_ptr<Surface> surface;  // top-level windows only: what the window and its children draw on

@@ -65,14 +65,19 @@ Bytes MakeBmp(const BmpLayout& s) {
     for (int x = 0; x < s.width; ++x) {
       const uint32_t v = s.pixel(x, row);
       switch (s.bitCount) {
-        case 4: line[x / 2] |= static_cast<uint8_t>(x % 2 ? v : v << 4); break;
-        case 8: line[x] = static_cast<uint8_t>(v); break;
+        case 4:
+          line[x / 2] |= static_cast<uint8_t>(x % 2 ? v : v << 4);
+          break;
+        case 8:
+          line[x] = static_cast<uint8_t>(v);
+          break;
         case 24:
           line[3 * x] = static_cast<uint8_t>(v);
           line[3 * x + 1] = static_cast<uint8_t>(v >> 8);
           line[3 * x + 2] = static_cast<uint8_t>(v >> 16);
           break;
-        default: break;
+        default:
+          break;
       }
     }
     info.insert(info.end(), line.begin(), line.end());
@@ -143,13 +148,25 @@ TEST_F(Dib, ReadsEveryHeaderFormAndFindsTheRowsAfterItsColourTable) {
   sixteen[15] = kRed;
   const Case cases[] = {
       {"24-bit, 40-byte header, no colour table",
-       {false, 3, 2, 24, 0, {}, [](int x, int y) { return x == 0 && y == 0 ? kRed : x == 2 && y == 1 ? kBlue : kGreen; }},
+       {false,
+        3,
+        2,
+        24,
+        0,
+        {},
+        [](int x, int y) { return x == 0 && y == 0   ? kRed
+                                  : x == 2 && y == 1 ? kBlue
+                                                     : kGreen; }},
        0},
       {"8-bit with 20 colours used: rows 80 bytes after the header",
-       {false, 3, 2, 8, 20, twenty, [](int x, int y) { return x == 0 && y == 0 ? 3u : x == 2 && y == 1 ? 19u : 0u; }},
+       {false, 3, 2, 8, 20, twenty, [](int x, int y) { return x == 0 && y == 0   ? 3u
+                                                              : x == 2 && y == 1 ? 19u
+                                                                                 : 0u; }},
        20},
       {"4-bit core header: 48 bytes of colour table",
-       {true, 3, 2, 4, 0, sixteen, [](int x, int y) { return x == 0 && y == 0 ? 15u : x == 2 && y == 1 ? 2u : 0u; }},
+       {true, 3, 2, 4, 0, sixteen, [](int x, int y) { return x == 0 && y == 0   ? 15u
+                                                             : x == 2 && y == 1 ? 2u
+                                                                                : 0u; }},
        16},
   };
   for (const Case& c : cases) {
@@ -254,8 +271,8 @@ TEST_F(Dib, FitsA100By50BitmapInto200By200AsWideAsTheSquareAndCentred) {
 
 TEST_F(Dib, TilesA10By10BitmapDownA30By100Rectangle) {
   // The top row blue, the rest red: every tile's top shows where it starts.
-  CDib dib(Write("tile.bmp", MakeBmp({false, 10, 10, 24, 0, {}, [](int, int y) { return y == 0 ? kBlue : kRed; }}))
-               .c_str());
+  CDib dib(
+      Write("tile.bmp", MakeBmp({false, 10, 10, 24, 0, {}, [](int, int y) { return y == 0 ? kBlue : kRed; }})).c_str());
   Canvas canvas(30, 100);
   dib.DrawTiled(canvas.dc(), 0, 0, 30, 100);
   for (int top : {0, 30, 60, 90}) {
@@ -276,8 +293,9 @@ TEST_F(Dib, TilesA10By10BitmapDownA30By100Rectangle) {
 }
 
 TEST_F(Dib, MakesADeviceBitmapOfThePicture) {
-  CDib dib(Write("p.bmp", MakeBmp({false, 4, 3, 24, 0, {}, [](int x, int y) { return x == 3 && y == 2 ? kBlue : kGreen; }}))
-               .c_str());
+  CDib dib(
+      Write("p.bmp", MakeBmp({false, 4, 3, 24, 0, {}, [](int x, int y) { return x == 3 && y == 2 ? kBlue : kGreen; }}))
+          .c_str());
   std::unique_ptr<CBitmap> bitmap(dib.CreateBitmap());
   ASSERT_NE(bitmap, nullptr);
   BITMAP bm{};

@@ -35,11 +35,10 @@ class FontDialog : public orv::testing::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     InstallDraftingLayerServices();
-    ASSERT_TRUE(host_.CreateEx(0, nullptr, "Ayarlar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 500, 400),
-                               nullptr, 0));
-    HWND window = CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 20, 20, 160, 24,
-                                  host_.m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(BUTTON_ID)), nullptr,
-                                  nullptr);
+    ASSERT_TRUE(
+        host_.CreateEx(0, nullptr, "Ayarlar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 500, 400), nullptr, 0));
+    HWND window = CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 20, 20, 160, 24, host_.m_hWnd,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(BUTTON_ID)), nullptr, nullptr);
     ASSERT_TRUE(button_.SubclassWindow(window));
     std::memset(&button_.m_font, 0, sizeof button_.m_font);
     button_.m_font.lfHeight = 26;

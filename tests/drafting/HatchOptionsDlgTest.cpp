@@ -49,8 +49,8 @@ class HatchOptions : public orv::testing::WindowTest {
     WindowTest::SetUp();
     ResetOutputState();
     InstallDraftingLayerServices();
-    ASSERT_TRUE(page_.CreateEx(0, nullptr, "Sayfa", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 400, 300),
-                               nullptr, 0));
+    ASSERT_TRUE(
+        page_.CreateEx(0, nullptr, "Sayfa", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 400, 300), nullptr, 0));
     ASSERT_NE(CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 20, 20, 40, 24, page_.m_hWnd,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(BUTTON_ID)), nullptr, nullptr),
               nullptr);

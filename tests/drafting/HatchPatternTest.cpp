@@ -36,8 +36,8 @@ class HatchPattern : public orv::testing::PlatformTest {
 }  // namespace
 
 TEST_F(HatchPattern, AWholeFileGivesItsNameScaleAndLines) {
-  const CHatchPattern p = Load(
-      "ORVMIMAR_HATCH_FILE TUĞLA\r\nDEFAULT_SCALE 0.25\r\nLINE 0 0 1 1\r\nLINE 0 0.5 1 0.5\r\n");
+  const CHatchPattern p =
+      Load("ORVMIMAR_HATCH_FILE TUĞLA\r\nDEFAULT_SCALE 0.25\r\nLINE 0 0 1 1\r\nLINE 0 0.5 1 0.5\r\n");
   EXPECT_STREQ(p.m_name, "TUĞLA");
   EXPECT_DOUBLE_EQ(p.m_defaultScale, 0.25);
   ASSERT_EQ(p.GetLineCount(), 2);
@@ -58,14 +58,14 @@ TEST_F(HatchPattern, BrokenFilesGiveWhatCameBeforeTheBreak) {
     int lines;
   } cases[] = {
       {"", "", 1.0, 0},
-      {"ORVMIMAR_HATCH A DEFAULT_SCALE 2 LINE 0 0 1 1", "", 1.0, 0},     // another tag
-      {"ORVMIMAR_HATCH_FILE A", "A", 1.0, 0},                             // name only
-      {"ORVMIMAR_HATCH_FILE A SCALE 2 LINE 0 0 1 1", "A", 1.0, 0},        // keyword wrong
-      {"ORVMIMAR_HATCH_FILE A DEFAULT_SCALE 2", "A", 2.0, 0},             // name and scale
-      {"ORVMIMAR_HATCH_FILE A DEFAULT_SCALE 2 LINE", "A", 2.0, 0},        // ends after LINE
+      {"ORVMIMAR_HATCH A DEFAULT_SCALE 2 LINE 0 0 1 1", "", 1.0, 0},                   // another tag
+      {"ORVMIMAR_HATCH_FILE A", "A", 1.0, 0},                                          // name only
+      {"ORVMIMAR_HATCH_FILE A SCALE 2 LINE 0 0 1 1", "A", 1.0, 0},                     // keyword wrong
+      {"ORVMIMAR_HATCH_FILE A DEFAULT_SCALE 2", "A", 2.0, 0},                          // name and scale
+      {"ORVMIMAR_HATCH_FILE A DEFAULT_SCALE 2 LINE", "A", 2.0, 0},                     // ends after LINE
       {"ORVMIMAR_HATCH_FILE A DEFAULT_SCALE 2 LINE 0 0 1 1 LINE 0 0.5", "A", 2.0, 1},  // inside a record
-      {"ORVMIMAR_HATCH_FILE A DEFAULT_SCALE -2 LINE 0 0 1 1", "A", 1.0, 1},  // negative scale
-      {"ORVMIMAR_HATCH_FILE A DEFAULT_SCALE 0 LINE 0 0 1 1", "A", 0.0, 1},   // zero stays
+      {"ORVMIMAR_HATCH_FILE A DEFAULT_SCALE -2 LINE 0 0 1 1", "A", 1.0, 1},            // negative scale
+      {"ORVMIMAR_HATCH_FILE A DEFAULT_SCALE 0 LINE 0 0 1 1", "A", 0.0, 1},             // zero stays
   };
   for (const auto& c : cases) {
     const CHatchPattern p = Load(c.contents);

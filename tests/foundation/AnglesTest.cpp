@@ -14,10 +14,19 @@ TEST(Angles, LineAngleByDirection) {
     double x1, y1, x2, y2, angle;
   };
   const Case cases[] = {
-      {0, 0, 1, 1, 45},   {0, 0, -1, 1, 135}, {0, 0, -1, -1, 225}, {0, 0, 1, -1, 315}, {0, 0, 0, 5, 90},
-      {0, 0, 0, -5, 270}, {3, 3, 3, 3, 90},   {0, 0, -2, 0, 180},  {0, 0, 2, 0, 0},
+      {0, 0, 1, 1, 45},
+      {0, 0, -1, 1, 135},
+      {0, 0, -1, -1, 225},
+      {0, 0, 1, -1, 315},
+      {0, 0, 0, 5, 90},
+      {0, 0, 0, -5, 270},
+      {3, 3, 3, 3, 90},
+      {0, 0, -2, 0, 180},
+      {0, 0, 2, 0, 0},
       // Within tol of the end the direction counts as neither left nor down.
-      {1 + 0.9e-7, 0, 1, 1, 90}, {1 + 1.9e-7, 0, 1 + 1.5e-7, 1, 90}, {0, 0, 1e-8, -1, 270},
+      {1 + 0.9e-7, 0, 1, 1, 90},
+      {1 + 1.9e-7, 0, 1 + 1.5e-7, 1, 90},
+      {0, 0, 1e-8, -1, 270},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(LineAngle(c.x1, c.y1, c.x2, c.y2), c.angle, 1e-9) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
@@ -30,7 +39,15 @@ TEST(Angles, NormalizeAngleLoopsInItsOwnOrder) {
     double in, out;
   };
   const Case cases[] = {
-      {360, 0}, {-90, 270}, {359.99999, 359.99999}, {-5e-8, -5e-8}, {725, 5}, {-725, 355}, {359.9999639, 359.9999639}, {359.9999, 359.9999}, {360.00001, 0.00001},
+      {360, 0},
+      {-90, 270},
+      {359.99999, 359.99999},
+      {-5e-8, -5e-8},
+      {725, 5},
+      {-725, 355},
+      {359.9999639, 359.9999639},
+      {359.9999, 359.9999},
+      {360.00001, 0.00001},
   };
   for (const Case& c : cases) {
     double a = c.in;
@@ -56,7 +73,9 @@ TEST(Angles, UprightAngleTurnsLeftPointingDirections) {
   struct Case {
     double in, out;
   };
-  const Case cases[] = {{90, 90}, {90.00001, 270.00001}, {270, 90}, {270.0001, 270.0001}, {180, 0}, {10, 10}, {-170, 10}, {-90, 90}, {530, 350}};
+  const Case cases[] = {
+      {90, 90},  {90.00001, 270.00001}, {270, 90}, {270.0001, 270.0001}, {180, 0}, {10, 10}, {-170, 10}, {-90, 90},
+      {530, 350}};
   for (const Case& c : cases) {
     double a = c.in;
     UprightAngle(a);
@@ -70,9 +89,9 @@ TEST(Angles, AngleInRangeIncludesItsEnds) {
     bool in;
   };
   const Case cases[] = {
-      {350, 10, 0, true},   {350, 10, 355, true}, {350, 10, 180, false}, {10, 350, 0, false},
-      {30, 30, 200, true},  {0, 90, 90.000005, true}, {0, 90, 90.00002, false}, {0, 90, -0.0000001, true},
-      {0, 90, 45, true},    {0, 90, 180, false},  {-10, 10, 365, true},  {0, 90, 360, true},
+      {350, 10, 0, true},  {350, 10, 355, true},     {350, 10, 180, false},    {10, 350, 0, false},
+      {30, 30, 200, true}, {0, 90, 90.000005, true}, {0, 90, 90.00002, false}, {0, 90, -0.0000001, true},
+      {0, 90, 45, true},   {0, 90, 180, false},      {-10, 10, 365, true},     {0, 90, 360, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(AngleInRange(c.start, c.end, c.a), c.in) << c.start << " " << c.end << " " << c.a;
@@ -84,7 +103,7 @@ TEST(Angles, AngleInRangeExclusiveLeavesOutItsEnds) {
     bool in;
   };
   const Case cases[] = {
-      {0, 90, 0, false},  {0, 90, 90, false},  {0, 90, 45, true},  {350, 10, 0, true},
+      {0, 90, 0, false},     {0, 90, 90, false},   {0, 90, 45, true},     {350, 10, 0, true},
       {350, 10, 350, false}, {350, 10, 10, false}, {350, 10, 180, false}, {0, 90, 89.99999, true},
   };
   for (const Case& c : cases)
@@ -109,7 +128,7 @@ TEST(Angles, QuadrantOfVectorsPutsAxesAndNullIntoTheirQuadrant) {
     Point2D v;
     int q;
   };
-  const Case cases[] = {{{0, 0}, 1}, {{-1, 0}, 2}, {{0, -1}, 4}, {{1e-8, -1e-8}, 1}, {{-1, -1}, 3},
+  const Case cases[] = {{{0, 0}, 1}, {{-1, 0}, 2}, {{0, -1}, 4},      {{1e-8, -1e-8}, 1}, {{-1, -1}, 3},
                         {{1, 0}, 1}, {{0, 1}, 1},  {{-1.1e-7, 0}, 2}, {{0, -1.1e-7}, 4}};
   for (const Case& c : cases) EXPECT_EQ(Quadrant(QUADRANT_OF_VECTOR, c.v, 0), c.q) << c.v.x << "," << c.v.y;
 }
@@ -121,12 +140,15 @@ TEST(Angles, QuadrantOfAnglesUsesTheToleratedBounds) {
     int q;
   };
   const Case cases[] = {
-      {QUADRANT_OF_DEGREES, 0, 1},          {QUADRANT_OF_DEGREES, 90.000009, 1}, {QUADRANT_OF_DEGREES, 90.00001, 2},
-      {QUADRANT_OF_DEGREES, 180, 2},        {QUADRANT_OF_DEGREES, 270, 3},       {QUADRANT_OF_DEGREES, 300, 4},
-      {QUADRANT_OF_DEGREES, -90, 3},        {QUADRANT_OF_DEGREES, 359.99999, 4}, {QUADRANT_OF_DEGREES, 450, 1},
-      {QUADRANT_OF_RADIANS, GEOM_HALF_PI, 1}, {QUADRANT_OF_RADIANS, 2.0, 2},    {QUADRANT_OF_RADIANS, 4.0, 3},
-      {QUADRANT_OF_RADIANS, 5.0, 4},        {7, GEOM_PI, 2},                     {QUADRANT_OF_PSEUDO, 1.0, 1},
-      {QUADRANT_OF_PSEUDO, 1.5, 2},         {QUADRANT_OF_PSEUDO, 3.5, 4},
+      {QUADRANT_OF_DEGREES, 0, 1},        {QUADRANT_OF_DEGREES, 90.000009, 1},
+      {QUADRANT_OF_DEGREES, 90.00001, 2}, {QUADRANT_OF_DEGREES, 180, 2},
+      {QUADRANT_OF_DEGREES, 270, 3},      {QUADRANT_OF_DEGREES, 300, 4},
+      {QUADRANT_OF_DEGREES, -90, 3},      {QUADRANT_OF_DEGREES, 359.99999, 4},
+      {QUADRANT_OF_DEGREES, 450, 1},      {QUADRANT_OF_RADIANS, GEOM_HALF_PI, 1},
+      {QUADRANT_OF_RADIANS, 2.0, 2},      {QUADRANT_OF_RADIANS, 4.0, 3},
+      {QUADRANT_OF_RADIANS, 5.0, 4},      {7, GEOM_PI, 2},
+      {QUADRANT_OF_PSEUDO, 1.0, 1},       {QUADRANT_OF_PSEUDO, 1.5, 2},
+      {QUADRANT_OF_PSEUDO, 3.5, 4},
   };
   for (const Case& c : cases) EXPECT_EQ(Quadrant(c.unit, {0, 0}, c.angle), c.q) << c.unit << " " << c.angle;
 }
@@ -158,7 +180,7 @@ TEST(Angles, PointOnCircleAtPseudoAngles) {
     Point2D out;
   };
   const Case cases[] = {
-      {2.5, {-0.6, -0.8}}, {3, {0, -1}},  {0, {1, 0}},  {1, {0, 1}}, {2, {-1, 0}}, {0.5, {0.6, 0.8}},
+      {2.5, {-0.6, -0.8}}, {3, {0, -1}},       {0, {1, 0}}, {1, {0, 1}},   {2, {-1, 0}},         {0.5, {0.6, 0.8}},
       {1.5, {-0.8, 0.6}},  {3.5, {0.8, -0.6}}, {4, {1, 0}}, {-1, {0, -1}}, {0.99999995, {0, 1}},
   };
   for (const Case& c : cases) {

@@ -20,9 +20,9 @@ TEST(ArcServices, VectorAngleInEachUnit) {
     Point2D to;
     double degrees;
   };
-  const Case cases[] = {{{1, 1}, 45},   {{-1, 0}, 180}, {{0, -1}, 270}, {{0, 0}, 0},     {{0, 1}, 90},
-                        {{1, 0}, 0},    {{-1, 1}, 135}, {{-1, -1}, 225}, {{1, -1}, 315}, {{5e-8, 1e-8}, 0},
-                        {{-1, -1e-8}, 180}, {{1e-8, -1}, 270}};
+  const Case cases[] = {{{1, 1}, 45},   {{-1, 0}, 180},    {{0, -1}, 270},     {{0, 0}, 0},
+                        {{0, 1}, 90},   {{1, 0}, 0},       {{-1, 1}, 135},     {{-1, -1}, 225},
+                        {{1, -1}, 315}, {{5e-8, 1e-8}, 0}, {{-1, -1e-8}, 180}, {{1e-8, -1}, 270}};
   for (const Case& c : cases) {
     EXPECT_NEAR(VectorAngle(VECTOR_ANGLE_DEGREES, {0, 0}, c.to), c.degrees, 1e-9) << c.to.x << "," << c.to.y;
     EXPECT_NEAR(VectorAngle(VECTOR_ANGLE_RADIANS, {0, 0}, c.to), c.degrees * DEG_TO_RAD, 1e-9);
@@ -37,9 +37,17 @@ TEST(ArcServices, PseudoAnglesConvertWithExactQuarters) {
   struct Case {
     double pseudo, degrees;
   };
-  const Case cases[] = {{1, 90},   {2, 180}, {3, 270},  {5, 90},  {0, 0},         {-0.5, 0},
-                        {0.5, 2 * std::atan(0.5) * RAD_TO_DEG}, {2.5, 180 + 2 * std::atan(0.5) * RAD_TO_DEG},
-                        {1.0000001, 90}, {3.9999996, 0}, {4, 0}};
+  const Case cases[] = {{1, 90},
+                        {2, 180},
+                        {3, 270},
+                        {5, 90},
+                        {0, 0},
+                        {-0.5, 0},
+                        {0.5, 2 * std::atan(0.5) * RAD_TO_DEG},
+                        {2.5, 180 + 2 * std::atan(0.5) * RAD_TO_DEG},
+                        {1.0000001, 90},
+                        {3.9999996, 0},
+                        {4, 0}};
   for (const Case& c : cases) EXPECT_NEAR(PseudoAngleToAngle(0, c.pseudo), c.degrees, 1e-9) << c.pseudo;
   EXPECT_EQ(PseudoAngleToAngle(0, 1), 90);
   EXPECT_EQ(PseudoAngleToAngle(1, 2), GEOM_PI);
@@ -53,8 +61,10 @@ TEST(ArcServices, ArcEndPointsFollowTheRecordUnit) {
     int32_t unit;
     double start, end;
   };
-  const Case cases[] = {{ANGLE_UNIT_DEGREES, 90, 180}, {ANGLE_UNIT_RADIANS, GEOM_HALF_PI, GEOM_PI},
-                        {ANGLE_UNIT_PSEUDO, 1, 2}, {7, GEOM_HALF_PI, GEOM_PI}};
+  const Case cases[] = {{ANGLE_UNIT_DEGREES, 90, 180},
+                        {ANGLE_UNIT_RADIANS, GEOM_HALF_PI, GEOM_PI},
+                        {ANGLE_UNIT_PSEUDO, 1, 2},
+                        {7, GEOM_HALF_PI, GEOM_PI}};
   for (const Case& c : cases) {
     const ArcRecord arc{{1, 1}, 2, c.unit, c.start, c.end};
     Point2D s{};
@@ -74,13 +84,11 @@ TEST(ArcServices, ArcBoundingRectCoversTheCounterclockwiseArc) {
   };
   const double h = std::sqrt(0.5);
   const Case cases[] = {
-      {{1, 0}, {0, 1}, {0, 0, 1, 1}},
-      {{0, 1}, {1, 0}, {-1, -1, 1, 1}},
-      {{h, h}, {-h, h}, {-h, h, h, 1}},           // passes 90
-      {{-h, h}, {h, h}, {-1, -1, 1, h}},          // passes 180, 270 and 0
-      {{h, -h}, {h, h}, {h, -h, 1, h}},           // passes 0
-      {{-1, 0}, {0, -1}, {-1, -1, 0, 0}},
-      {{h, h}, {h, h}, {-1, -1, 1, 1}},           // start equal to end: the whole circle
+      {{1, 0}, {0, 1}, {0, 0, 1, 1}},     {{0, 1}, {1, 0}, {-1, -1, 1, 1}},
+      {{h, h}, {-h, h}, {-h, h, h, 1}},                                      // passes 90
+      {{-h, h}, {h, h}, {-1, -1, 1, h}},                                     // passes 180, 270 and 0
+      {{h, -h}, {h, h}, {h, -h, 1, h}},                                      // passes 0
+      {{-1, 0}, {0, -1}, {-1, -1, 0, 0}}, {{h, h}, {h, h}, {-1, -1, 1, 1}},  // start equal to end: the whole circle
   };
   for (const Case& c : cases) {
     const ArcRecord arc{{0, 0}, 1, ANGLE_UNIT_DEGREES, 0, 0};

@@ -133,9 +133,9 @@ TEST(Clipping, AppendLinePiecesInOutlineAppendsSortedPairs) {
   const std::vector<Point2D> u = {{0, 0}, {6, 0}, {6, 4}, {4, 4}, {4, 2}, {2, 2}, {2, 4}, {0, 4}};
   const Box2D extents{0, 0, 6, 4};
   CLinkedList* list = CLinkedList::Create();
-  AppendLinePiecesInOutline({0, 1, -3}, u.data(), 8, list, extents, 1, -2);   // y = 3: two pieces
-  AppendLinePiecesInOutline({1, 0, -1}, u.data(), 8, list, extents, 0, 5);    // x = 1: one piece
-  AppendLinePiecesInOutline({1, 0, -9}, u.data(), 8, list, extents, 0, 6);    // x = 9: misses the box
+  AppendLinePiecesInOutline({0, 1, -3}, u.data(), 8, list, extents, 1, -2);  // y = 3: two pieces
+  AppendLinePiecesInOutline({1, 0, -1}, u.data(), 8, list, extents, 0, 5);   // x = 1: one piece
+  AppendLinePiecesInOutline({1, 0, -9}, u.data(), 8, list, extents, 0, 6);   // x = 9: misses the box
   std::vector<TaggedSegment> pieces = TakePieces(list);
   list->Free();
   ASSERT_EQ(pieces.size(), 3u);

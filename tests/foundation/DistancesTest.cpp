@@ -20,11 +20,13 @@ TEST(Distances, SignedLineDistanceFollowsTheSignRuleNotTheDirection) {
     double distance;
   };
   const Case cases[] = {
-      {{0, 1}, {{0, 0}, {2, 0}}, 1},       {{0, -1}, {{0, 0}, {2, 0}}, -1},
-      {{0, 1}, {{2, 0}, {0, 0}}, 1},       {{0, -1}, {{2, 0}, {0, 0}}, -1},
+      {{0, 1}, {{0, 0}, {2, 0}}, 1},
+      {{0, -1}, {{0, 0}, {2, 0}}, -1},
+      {{0, 1}, {{2, 0}, {0, 0}}, 1},
+      {{0, -1}, {{2, 0}, {0, 0}}, -1},
       {{3, 4}, {{1, 1}, {1 + 5e-8, 1}}, std::sqrt(13.0)},  // a point segment: unsigned, to p1
-      {{0, 0}, {{0, 5}, {5, 0}}, -5 / std::sqrt(2.0)},      // off the origin the normalised c is negative
-      {{0, 1}, {{0, 0}, {2e-4, 0}}, 1},                     // too short for the normaliser, still a line
+      {{0, 0}, {{0, 5}, {5, 0}}, -5 / std::sqrt(2.0)},     // off the origin the normalised c is negative
+      {{0, 1}, {{0, 0}, {2e-4, 0}}, 1},                    // too short for the normaliser, still a line
   };
   for (const Case& c : cases)
     EXPECT_NEAR(SignedPointLineDistance(c.p, c.segment), c.distance, 1e-12) << c.p.x << "," << c.p.y;
@@ -106,14 +108,13 @@ TEST(Distances, ProjectionByAngleChoosesTheSideByDirections) {
     Segment2D segment;
     Point2D p, foot;
   };
-  const Case cases[] = {
-      {{{0, 0}, {2, 0}}, {-1, 3}, {-1, 0}},
-      {{{0, 0}, {2, 0}}, {3, 1}, {3, 0}},
-      {{{0, 0}, {2, 0}}, {1, -1}, {1, 0}},
-      {{{0, 0}, {0, 2}}, {5, -1}, {0, -1}},
-      {{{0, 0}, {1, -1}}, {2, 0}, {1, -1}},  // the segment's direction lies past 270 degrees
-      {{{3, 3}, {3, 3}}, {7, 9}, {3, 3}},
-  };
+  const Case cases[] =
+      {
+          {{{0, 0}, {2, 0}}, {-1, 3}, {-1, 0}}, {{{0, 0}, {2, 0}}, {3, 1}, {3, 0}},
+          {{{0, 0}, {2, 0}}, {1, -1}, {1, 0}},  {{{0, 0}, {0, 2}}, {5, -1}, {0, -1}},
+          {{{0, 0}, {1, -1}}, {2, 0}, {1, -1}},  // the segment's direction lies past 270 degrees
+          {{{3, 3}, {3, 3}}, {7, 9}, {3, 3}},
+      };
   for (const Case& c : cases) {
     Point2D p = c.p;
     ProjectPointToLineByAngle(c.segment, p);
@@ -142,22 +143,18 @@ TEST(Distances, PointOnSegmentByShapeOfSegment) {
     bool on;
   };
   const Case cases[] = {
-      {{{0, 0}, {2, 0}}, {1, 1e-8}, true},
-      {{{0, 0}, {2, 0}}, {3, 0}, false},
-      {{{0, 0}, {2, 0}}, {2 + 2.9e-7, 0}, true},   // tol(2) beyond the end
-      {{{0, 0}, {2, 0}}, {2 + 3.1e-7, 0}, false},
-      {{{0, 0}, {2, 0}}, {1, 1.1e-7}, false},
+      {{{0, 0}, {2, 0}}, {1, 1e-8}, true},         {{{0, 0}, {2, 0}}, {3, 0}, false},
+      {{{0, 0}, {2, 0}}, {2 + 2.9e-7, 0}, true},  // tol(2) beyond the end
+      {{{0, 0}, {2, 0}}, {2 + 3.1e-7, 0}, false},  {{{0, 0}, {2, 0}}, {1, 1.1e-7}, false},
       {{{5, 2}, {5, -2}}, {5 + 5.9e-7, 0}, true},  // vertical, either direction
-      {{{5, 2}, {5, -2}}, {5 + 6.1e-7, 0}, false},
-      {{{0, 0}, {1, 1}}, {0.5, 0.5}, true},
+      {{{5, 2}, {5, -2}}, {5 + 6.1e-7, 0}, false}, {{{0, 0}, {1, 1}}, {0.5, 0.5}, true},
       {{{0, 0}, {1, 1}}, {1e-6, 1.1e-6}, false},   // 7e-8 off the line, but the slopes differ
       {{{0, 0}, {1, 1}}, {0.9e-7, 0.5}, false},    // outside the tolerant box
       {{{0, 0}, {1, 1}}, {0.5e-7, 0.5e-7}, true},  // equal to p1
       {{{1, 1}, {1, 1}}, {1 + 1.9e-7, 1}, true},   // a point segment, scaled by p
       {{{1, 1}, {1, 1}}, {1 + 2.1e-7, 1}, false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(PointOnSegment(c.segment, c.p), c.on) << c.p.x << "," << c.p.y;
+  for (const Case& c : cases) EXPECT_EQ(PointOnSegment(c.segment, c.p), c.on) << c.p.x << "," << c.p.y;
 }
 
 TEST(Distances, ClassifyAlongSegmentByDistancesOnly) {
@@ -166,8 +163,8 @@ TEST(Distances, ClassifyAlongSegmentByDistancesOnly) {
     int code;
   };
   const Segment2D s{{0, 0}, {2, 0}};
-  const Case cases[] = {{{0, 0}, ALONG_AT_START},    {{2, 0}, ALONG_AT_END},   {{-1, 0}, ALONG_BEYOND_START},
-                        {{3, 0}, ALONG_BEYOND_END},  {{1, 5}, ALONG_BETWEEN},  {{-0.1, 5}, ALONG_BEYOND_START},
+  const Case cases[] = {{{0, 0}, ALONG_AT_START},      {{2, 0}, ALONG_AT_END},  {{-1, 0}, ALONG_BEYOND_START},
+                        {{3, 0}, ALONG_BEYOND_END},    {{1, 5}, ALONG_BETWEEN}, {{-0.1, 5}, ALONG_BEYOND_START},
                         {{0.5e-7, 0}, ALONG_AT_START}, {{1, 0}, ALONG_BETWEEN}};
   for (const Case& c : cases) EXPECT_EQ(ClassifyPointAlongSegment(s, c.p), c.code) << c.p.x << "," << c.p.y;
 }

@@ -98,7 +98,7 @@ TEST(FileExtension, TakesWhatFollowsTheLastPointAndAcceptsAtMostThreeCharacters)
     const char* extension;
   } cases[] = {
       {"plan.prj", true, "prj"},        {"data.json", false, "json"}, {"a.b.txt", true, "txt"},
-      {"noextension", false, "before"}, {"C:\\orv\\x.", true, ""},     {"file.BMP", true, "BMP"},
+      {"noextension", false, "before"}, {"C:\\orv\\x.", true, ""},    {"file.BMP", true, "BMP"},
   };
   for (const auto& c : cases) {
     char extension[64] = "before";

@@ -14,9 +14,7 @@ void ExpectPoint(const Point3D& p, double x, double y, double z, double eps = 1e
   EXPECT_NEAR(p.z, z, eps);
 }
 
-Segment3D Seg(double x1, double y1, double z1, double x2, double y2, double z2) {
-  return {{x1, y1, z1}, {x2, y2, z2}};
-}
+Segment3D Seg(double x1, double y1, double z1, double x2, double y2, double z2) { return {{x1, y1, z1}, {x2, y2, z2}}; }
 
 }  // namespace
 

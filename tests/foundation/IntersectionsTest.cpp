@@ -54,11 +54,11 @@ TEST(Intersections, LineWithSegment) {
   };
   const Case cases[] = {
       {{1, 0, -1}, {{0, -1}, {2, 1}}, 1, {1, 0}},
-      {{1, 0, -3}, {{0, -1}, {2, 1}}, 0, {}},                   // beyond the segment
-      {{1, 0, -2}, {{0, -1}, {2 - 1e-7, 1}}, 1, {2, 1}},        // within tol of the end
-      {{1, -1, 0}, {{3, 3}, {3 + 5e-8, 3}}, 1, {3, 3}},         // a point segment on the line
-      {{1, -1, 0.5}, {{3, 3}, {3 + 5e-8, 3}}, 0, {}},           // a point segment off the line
-      {{0, 1, -1}, {{0, 1}, {5, 1}}, 0, {}},                    // along the line: no single point
+      {{1, 0, -3}, {{0, -1}, {2, 1}}, 0, {}},             // beyond the segment
+      {{1, 0, -2}, {{0, -1}, {2 - 1e-7, 1}}, 1, {2, 1}},  // within tol of the end
+      {{1, -1, 0}, {{3, 3}, {3 + 5e-8, 3}}, 1, {3, 3}},   // a point segment on the line
+      {{1, -1, 0.5}, {{3, 3}, {3 + 5e-8, 3}}, 0, {}},     // a point segment off the line
+      {{0, 1, -1}, {{0, 1}, {5, 1}}, 0, {}},              // along the line: no single point
   };
   for (const Case& c : cases) {
     Point2D out = kUntouched;
@@ -111,10 +111,9 @@ TEST(Intersections, InteriorCrossingsFlagWhichSegmentIsCrossed) {
     uint8_t first, second;
   };
   const Case cases[] = {
-      {{{0, 0}, {2, 0}}, {{1, 0}, {1, 1}}, true, 1, 0},     // the end of the second lies inside the first
-      {{{1, 0}, {1, 1}}, {{0, 0}, {2, 0}}, true, 0, 1},
-      {{{0, 0}, {2, 0}}, {{1, -1}, {1, 1}}, true, 1, 1},
-      {{{0, 0}, {2, 0}}, {{2, 0}, {2, 1}}, false, 0, 0},    // ends touching
+      {{{0, 0}, {2, 0}}, {{1, 0}, {1, 1}}, true, 1, 0},  // the end of the second lies inside the first
+      {{{1, 0}, {1, 1}}, {{0, 0}, {2, 0}}, true, 0, 1},   {{{0, 0}, {2, 0}}, {{1, -1}, {1, 1}}, true, 1, 1},
+      {{{0, 0}, {2, 0}}, {{2, 0}, {2, 1}}, false, 0, 0},  // ends touching
       {{{0, 0}, {2, 0}}, {{3, -1}, {3, 1}}, false, 0, 0},
   };
   for (const Case& c : cases) {

@@ -84,12 +84,9 @@ TEST(LinkedList, InsertPlacesTheNodeByCodeAndMakesItTheCursor) {
     std::vector<int> expected;
   };
   const Case cases[] = {
-      {"head", 1, LIST_HEAD, {9, 1, 2, 3}},
-      {"tail", 1, LIST_TAIL, {1, 2, 3, 9}},
-      {"after middle", 1, LIST_NEXT, {1, 2, 9, 3}},
-      {"after tail", 2, LIST_NEXT, {1, 2, 3, 9}},
-      {"before middle", 1, LIST_PREV, {1, 9, 2, 3}},
-      {"before head", 0, LIST_PREV, {9, 1, 2, 3}},
+      {"head", 1, LIST_HEAD, {9, 1, 2, 3}},          {"tail", 1, LIST_TAIL, {1, 2, 3, 9}},
+      {"after middle", 1, LIST_NEXT, {1, 2, 9, 3}},  {"after tail", 2, LIST_NEXT, {1, 2, 3, 9}},
+      {"before middle", 1, LIST_PREV, {1, 9, 2, 3}}, {"before head", 0, LIST_PREV, {9, 1, 2, 3}},
       {"unknown code", 1, 7, {1, 2, 3, 9}},
   };
   for (const Case& c : cases) {
@@ -248,7 +245,7 @@ TEST(LinkedList, StepReportsWhereTheCursorWent) {
     int cursorValue;
   };
   const Case cases[] = {
-      {1, LIST_HEAD, 0, 1}, {1, LIST_TAIL, 1, 3}, {0, LIST_NEXT, 2, 2}, {2, LIST_NEXT, 0, 1},
+      {1, LIST_HEAD, 0, 1}, {1, LIST_TAIL, 1, 3}, {0, LIST_NEXT, 2, 2},    {2, LIST_NEXT, 0, 1},
       {2, LIST_PREV, 3, 2}, {0, LIST_PREV, 1, 3}, {1, LIST_CURRENT, 4, 2}, {1, 11, 11, 2},
   };
   for (const Case& c : cases) {
@@ -376,7 +373,11 @@ TEST(LinkedList, RandomOperationsAgreeWithAModelOfItemsAndCursor) {
       model.insert(model.begin() + at, *item);
       cursor = at;
     } else if (op == 1) {
-      int r = a == LIST_HEAD ? 0 : a == LIST_TAIL ? n - 1 : a == LIST_NEXT ? cursor + 1 : a == LIST_PREV ? cursor - 1 : cursor;
+      int r = a == LIST_HEAD   ? 0
+              : a == LIST_TAIL ? n - 1
+              : a == LIST_NEXT ? cursor + 1
+              : a == LIST_PREV ? cursor - 1
+                               : cursor;
       void* removed = list->Remove(a, b);
       if (r < 0 || r >= n) {
         ASSERT_EQ(removed, nullptr);

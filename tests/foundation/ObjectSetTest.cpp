@@ -102,14 +102,14 @@ TEST(ObjectSet, RemovingWithinARunKeepsTheRestInOrder) {
   };
   // Runs: bucket 4 {4, 1004}, bucket 5 {5, 1005, 2005}, bucket 6 {6}.
   const Case cases[] = {
-      {5, {4, 1004, 1005, 2005, 6}},     // first of a run: the second becomes the bucket's first
-      {1005, {4, 1004, 5, 2005, 6}},     // middle
-      {2005, {4, 1004, 5, 1005, 6}},     // last of a run
-      {4, {1004, 5, 1005, 2005, 6}},     // first node of the whole chain
-      {6, {4, 1004, 5, 1005, 2005}},     // last node of the whole chain
+      {5, {4, 1004, 1005, 2005, 6}},        // first of a run: the second becomes the bucket's first
+      {1005, {4, 1004, 5, 2005, 6}},        // middle
+      {2005, {4, 1004, 5, 1005, 6}},        // last of a run
+      {4, {1004, 5, 1005, 2005, 6}},        // first node of the whole chain
+      {6, {4, 1004, 5, 1005, 2005}},        // last node of the whole chain
       {3005, {4, 1004, 5, 1005, 2005, 6}},  // absent key of a full bucket
-      {7, {4, 1004, 5, 1005, 2005, 6}},  // absent key of an empty bucket
-      {-5, {4, 1004, 5, 1005, 2005, 6}},  // negative key
+      {7, {4, 1004, 5, 1005, 2005, 6}},     // absent key of an empty bucket
+      {-5, {4, 1004, 5, 1005, 2005, 6}},    // negative key
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.removed);
@@ -318,5 +318,6 @@ TEST(ObjectSet, TheWalkOrderOfAFewThousandHandlesIsPinned) {
   EXPECT_EQ(set.GetCount(), expectedCount);
   EXPECT_EQ(set.GetCount(), 1987);
   EXPECT_EQ(digest, 17383236289443608514ull);
-  EXPECT_EQ((std::vector<int32_t>{walk[0], walk[1], walk[2], walk.back()}), (std::vector<int32_t>{1000, 2000, 5000, 999}));
+  EXPECT_EQ((std::vector<int32_t>{walk[0], walk[1], walk[2], walk.back()}),
+            (std::vector<int32_t>{1000, 2000, 5000, 999}));
 }

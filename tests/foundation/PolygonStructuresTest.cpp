@@ -159,7 +159,7 @@ TEST(ConvexHull, PseudoAngleGrowsWithTheDirection) {
     Point2D q;
     double angle;
   };
-  const Case cases[] = {{{1, 0}, 0},   {{1, 1}, 45},    {{0, 1}, 90},   {{-1, 1}, 135}, {{-1, 0}, 180},
+  const Case cases[] = {{{1, 0}, 0},     {{1, 1}, 45},   {{0, 1}, 90},   {{-1, 1}, 135}, {{-1, 0}, 180},
                         {{-1, -1}, 225}, {{0, -1}, 270}, {{1, -1}, 315}, {{0, 0}, 0}};
   for (const Case& c : cases) {
     double angle = -1, length = -1;
@@ -175,9 +175,8 @@ TEST(ConvexHull, ProbeInsideTestOfTheDiamond) {
     Point2D p;
     int inside;
   };
-  const Case cases[] = {{{0, 0}, 1},   {{5, 5}, 1},    {{4.99, 5}, 1},   {{5.01, 5}, 0}, {{-5, -5}, 0},
-                        {{10, 0}, 1},  {{-10, 0}, 0},  {{0, -10}, 0},    {{0, 10}, 0},   {{11, 0}, 0},
-                        {{2000, 0}, 0}};
+  const Case cases[] = {{{0, 0}, 1},   {{5, 5}, 1},   {{4.99, 5}, 1}, {{5.01, 5}, 0}, {{-5, -5}, 0}, {{10, 0}, 1},
+                        {{-10, 0}, 0}, {{0, -10}, 0}, {{0, 10}, 0},   {{11, 0}, 0},   {{2000, 0}, 0}};
   const int32_t n = 4;
   for (int32_t preset : {0, 2}) {
     int32_t rightmost = preset;
@@ -196,8 +195,11 @@ TEST(ConvexHull, ProbeHandlesVerticalAndHorizontalEdgesAndTooFewVertices) {
     Point2D p;
     int inside;
   };
-  const Case cases[] = {{&vertical, {10, 2}, 1}, {&vertical, {5, 5}, 1}, {&vertical, {5, 0}, 0},
-                        {&flatTop, {1, 10}, 0},  {&flatTop, {1, 5}, 1}};
+  const Case cases[] = {{&vertical, {10, 2}, 1},
+                        {&vertical, {5, 5}, 1},
+                        {&vertical, {5, 0}, 0},
+                        {&flatTop, {1, 10}, 0},
+                        {&flatTop, {1, 5}, 1}};
   for (const Case& c : cases) {
     int32_t rightmost = 0;
     const int32_t n = 4;

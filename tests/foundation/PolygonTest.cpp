@@ -71,8 +71,7 @@ TEST(Polygon, PointInPolygonTable) {
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(inOrOn, c.code == POLYGON_POINT_INSIDE || c.code == POLYGON_POINT_ON_BOUNDARY);
     if (c.code != POLYGON_POINT_INSIDE) {
-      EXPECT_EQ(PointOnPolygonBoundary(c.p, c.polygon.data(), Count(c.polygon)),
-                c.code == POLYGON_POINT_ON_BOUNDARY);
+      EXPECT_EQ(PointOnPolygonBoundary(c.p, c.polygon.data(), Count(c.polygon)), c.code == POLYGON_POINT_ON_BOUNDARY);
     }
   }
   // The edge test alone sees the diamond's vertex for what it is.

@@ -192,9 +192,9 @@ TEST(NumberText, TrimmingDropsLeadingBlanksAndTrailingZerosOfDecimals) {
     const char* text;
     const char* trimmed;
   } cases[] = {
-      {"12.500", "12.5"}, {"3.000", "3"},   {"0.000", "0"},     {"120", "120"},   {"  7.250", "7.25"},
-      {"5.", "5"},        {"100", "100"},   {".000", "."},      {"   12", "12"},  {"", ""},
-      {"-0.500", "-0.5"}, {"10.0100", "10.01"}, {"2.5e+10", "2.5e+10"}, {"   ", ""}, {"1200.00", "1200"},
+      {"12.500", "12.5"}, {"3.000", "3"},       {"0.000", "0"},         {"120", "120"},  {"  7.250", "7.25"},
+      {"5.", "5"},        {"100", "100"},       {".000", "."},          {"   12", "12"}, {"", ""},
+      {"-0.500", "-0.5"}, {"10.0100", "10.01"}, {"2.5e+10", "2.5e+10"}, {"   ", ""},     {"1200.00", "1200"},
   };
   for (const auto& c : cases) {
     char text[32];
@@ -237,8 +237,9 @@ TEST(NumberText, RoundingTakesHalvesAwayFromZero) {
     double x;
     double rounded;
   } cases[] = {
-      {2, 0.125, 0.13}, {2, -0.125, -0.13}, {2, 0.0, 0.0},    {1, 0.05, 0.1},      {0, -0.5, -1.0},
-      {0, 2.4999, 2.0}, {3, 1.23449, 1.234}, {-2, 1250.0, 1300.0}, {0, 2147483000.4, 2147483000.0},
+      {2, 0.125, 0.13},    {2, -0.125, -0.13},   {2, 0.0, 0.0},
+      {1, 0.05, 0.1},      {0, -0.5, -1.0},      {0, 2.4999, 2.0},
+      {3, 1.23449, 1.234}, {-2, 1250.0, 1300.0}, {0, 2147483000.4, 2147483000.0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundToDecimals(c.decimals, c.x), c.rounded) << c.x;
   EXPECT_FALSE(std::signbit(RoundToDecimals(2, 0.0)));
@@ -254,12 +255,11 @@ TEST(UpperCaseTurkish, DottedAndDotlessIFollowTheProgramsRuleAndOthersTheSystemC
     unsigned char in;
     unsigned char out;
   } cases[] = {
-      {'i', 0xDD}, {0xFD, 'I'}, {'a', 'A'}, {'z', 'Z'},  {'I', 'I'},   {0xDD, 0xDD}, {'1', '1'},
-      {0xFE, 0xDE},  // ş
-      {0xE7, 0xC7},  // ç
-      {0xF0, 0xD0},  // ğ
-      {0xF6, 0xD6},  // ö
-      {0xFC, 0xDC},  // ü
+      {'i', 0xDD},  {0xFD, 'I'}, {'a', 'A'}, {'z', 'Z'}, {'I', 'I'}, {0xDD, 0xDD}, {'1', '1'}, {0xFE, 0xDE},  // ş
+      {0xE7, 0xC7},                                                                                           // ç
+      {0xF0, 0xD0},                                                                                           // ğ
+      {0xF6, 0xD6},                                                                                           // ö
+      {0xFC, 0xDC},                                                                                           // ü
   };
   for (const auto& c : cases) {
     EXPECT_EQ(static_cast<unsigned char>(UpperCaseTurkish(static_cast<signed char>(c.in))), c.out)

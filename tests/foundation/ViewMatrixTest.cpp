@@ -18,13 +18,13 @@ Point3D Transformed(const Matrix4& m, const Point3D& p) {
 
 TEST(ViewMatrix, TheEyeGoesToTheOriginAndTheOriginStraightAhead) {
   const CameraRecord cameras[] = {
-      {10, 0.3, 1.0},                   // the general case
-      {5, 2.0, 2.5},                    // from below
-      {7, 0, 0},                        // straight down
-      {7, 0, GEOM_PI},                  // straight up
-      {4, GEOM_PI / 2, GEOM_PI / 2},    // along -y
+      {10, 0.3, 1.0},                     // the general case
+      {5, 2.0, 2.5},                      // from below
+      {7, 0, 0},                          // straight down
+      {7, 0, GEOM_PI},                    // straight up
+      {4, GEOM_PI / 2, GEOM_PI / 2},      // along -y
       {4, 3 * GEOM_PI / 2, GEOM_PI / 2},  // along +y
-      {6, 0, GEOM_PI / 2},              // along -x: the general case
+      {6, 0, GEOM_PI / 2},                // along -x: the general case
   };
   for (const CameraRecord& camera : cameras) {
     Point3D eye{};

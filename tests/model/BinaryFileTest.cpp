@@ -55,14 +55,14 @@ void WriteSample(CBinaryFile& file) {
 
 // The same record by hand: byte; int; double; counted string; null string; int array; point.
 Bytes SampleBytes() {
-  return {0xAB,                                            // byte
-          0xFE, 0xFF, 0xFF, 0xFF,                          // int -2
-          0, 0, 0, 0, 0, 0, 0xF0, 0x3F,                    // double 1.0
-          0x00, 0x04, 0, 0, 0, 'a', 'b', 'c', 0,           // string "abc": flag 0, length 4, text with NUL
-          0x01,                                            // null string: flag 1 alone
-          0x02, 0, 0, 0, 0x01, 0, 0, 0, 0x04, 0x03, 0x02, 0x01,  // int array {1, 0x01020304}
-          0, 0, 0, 0, 0, 0, 0xE0, 0x3F,                    // point x 0.5
-          0, 0, 0, 0, 0, 0, 0x00, 0xC0};                   // point y -2.0
+  return {0xAB,                                              // byte
+          0xFE, 0xFF, 0xFF, 0xFF,                            // int -2
+          0,    0,    0,    0,    0,    0,   0xF0, 0x3F,     // double 1.0
+          0x00, 0x04, 0,    0,    0,    'a', 'b',  'c',  0,  // string "abc": flag 0, length 4, text with NUL
+          0x01,                                              // null string: flag 1 alone
+          0x02, 0,    0,    0,    0x01, 0,   0,    0,    0x04, 0x03, 0x02, 0x01,  // int array {1, 0x01020304}
+          0,    0,    0,    0,    0,    0,   0xE0, 0x3F,                          // point x 0.5
+          0,    0,    0,    0,    0,    0,   0x00, 0xC0};                         // point y -2.0
 }
 
 }  // namespace
@@ -107,8 +107,8 @@ TEST_F(BinaryFile, EveryValueKindReadsBackAsWritten) {
     file.WriteIntArray(nullptr, 0);
     file.Close();
   }
-  EXPECT_EQ(FileBytes(Path("all.bin")).size(), HeaderBytes().size() + SampleBytes().size() + 24 + 32 + 48 + 60 +
-                                                    (4 + 3) + (4 + 48) + (4 + 16) + 4);
+  EXPECT_EQ(FileBytes(Path("all.bin")).size(),
+            HeaderBytes().size() + SampleBytes().size() + 24 + 32 + 48 + 60 + (4 + 3) + (4 + 48) + (4 + 16) + 4);
 
   CBinaryFile file(Path("all.bin").c_str(), ORV_FILE_READ, kHeader, false);
   ASSERT_FALSE(file.GetError());
@@ -360,10 +360,18 @@ TEST_F(BinaryFile, ImpossibleCountsAndLengthsFailWithoutAllocating) {
     int32_t count = 12;
     bool read = true;
     switch (c.reader) {
-      case 0: read = file.ReadString(text, sizeof text); break;
-      case 1: read = file.ReadStringAlloc(&copy); break;
-      case 2: read = file.ReadIntArray(&ints, &count); break;
-      case 3: read = file.ReadPoint2Array(&points, &count); break;
+      case 0:
+        read = file.ReadString(text, sizeof text);
+        break;
+      case 1:
+        read = file.ReadStringAlloc(&copy);
+        break;
+      case 2:
+        read = file.ReadIntArray(&ints, &count);
+        break;
+      case 3:
+        read = file.ReadPoint2Array(&points, &count);
+        break;
     }
     EXPECT_FALSE(read);
     EXPECT_TRUE(file.HasReadFailed());
@@ -551,12 +559,12 @@ TEST_F(ObjectList, ListWithNamesIsCountThenKindRecordAndTextPerObject) {
   }
   list->RemoveAll();
   list->Free();
-  EXPECT_EQ(FileBytes(Path("named.blk")), (Bytes{0,                        // the empty header's NUL
-                                                  2, 0, 0, 0,               // count
-                                                  4, 0, 0, 0, 10, 0, 0, 0,  // kind 4, its record
-                                                  0, 2, 0, 0, 0, 'A', 0,    // its text
-                                                  8, 0, 0, 0, 20, 0, 0, 0,  // kind 8, its record
-                                                  1}));                     // no text
+  EXPECT_EQ(FileBytes(Path("named.blk")), (Bytes{0,                          // the empty header's NUL
+                                                 2, 0, 0, 0,                 // count
+                                                 4, 0, 0, 0, 10, 0,   0, 0,  // kind 4, its record
+                                                 0, 2, 0, 0, 0,  'A', 0,     // its text
+                                                 8, 0, 0, 0, 20, 0,   0, 0,  // kind 8, its record
+                                                 1}));                       // no text
 
   CBinaryFile file(Path("named.blk").c_str(), ORV_FILE_READ, "", false);
   CLinkedList* read = CLinkedList::Create();

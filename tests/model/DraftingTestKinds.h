@@ -16,9 +16,7 @@ namespace orv::testing {
 
 class CTestDrafting : public CDrawObject {
  public:
-  CTestDrafting(CDrawingWndModel* window, int32_t kind, int32_t points) : CDrawObject(window, points) {
-    SetKind(kind);
-  }
+  CTestDrafting(CDrawingWndModel* window, int32_t kind, int32_t points) : CDrawObject(window, points) { SetKind(kind); }
   CDrawObject* Clone() const override {
     auto* copy = new CTestDrafting(m_window, m_kind, 0);
     CopyBaseTo(copy);

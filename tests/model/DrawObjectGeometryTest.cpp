@@ -126,10 +126,10 @@ TEST_F(DrawObjectGeometry, EveryPairOfLinesArcsAndCirclesIsIntersectedInEitherOr
   CTestDrafting* shifted = Circle({1, 0}, 1);
   CTestDrafting* shiftedUpper = Arc({1, 0}, 1, 0, 180);
   const Case cases[] = {
-      {"line and circle", line, circle, 2},         {"circle and line", circle, line, 2},
-      {"line and upper arc", line, upper, 2},       {"lower arc and line", lower, line, 0},
-      {"circle and circle", circle, shifted, 2},    {"circle and arc", circle, shiftedUpper, 1},
-      {"arc and circle", shiftedUpper, circle, 1},  {"arc and arc", upper, shiftedUpper, 1},
+      {"line and circle", line, circle, 2},        {"circle and line", circle, line, 2},
+      {"line and upper arc", line, upper, 2},      {"lower arc and line", lower, line, 0},
+      {"circle and circle", circle, shifted, 2},   {"circle and arc", circle, shiftedUpper, 1},
+      {"arc and circle", shiftedUpper, circle, 1}, {"arc and arc", upper, shiftedUpper, 1},
   };
   for (const Case& c : cases) {
     Clear();

@@ -66,10 +66,14 @@ TEST_F(DrawObject, SetKindZeroesTheMeasuresAndPicksTheKindsDefaultLayer) {
     bool sketch;
     const char* layer;
   } cases[] = {
-      {KIND_COLUMN, false, "Kolon"},           {KIND_COLUMN, true, "Eskiz"},
-      {KIND_DIMENSION_INSIDE, false, "Ölçülendirme"}, {KIND_DIMENSION_OUTSIDE, false, "Ölçülendirme"},
-      {KIND_DIMENSION_FREE, false, "Ölçülendirme"},   {KIND_REBAR_SHAPE, false, "Standart"},
-      {KIND_BLOCK, false, "Standart"},          {KIND_RAFT_SLAB_EDGE, false, "Radye Döşeme Kenarı"},
+      {KIND_COLUMN, false, "Kolon"},
+      {KIND_COLUMN, true, "Eskiz"},
+      {KIND_DIMENSION_INSIDE, false, "Ölçülendirme"},
+      {KIND_DIMENSION_OUTSIDE, false, "Ölçülendirme"},
+      {KIND_DIMENSION_FREE, false, "Ölçülendirme"},
+      {KIND_REBAR_SHAPE, false, "Standart"},
+      {KIND_BLOCK, false, "Standart"},
+      {KIND_RAFT_SLAB_EDGE, false, "Radye Döşeme Kenarı"},
   };
   for (const Case& c : cases) {
     window->m_sketch = c.sketch;
@@ -337,12 +341,11 @@ TEST_F(DrawObject, BoxesOverlapAtACornerOrWhenCrossingLikeAPlus) {
     Box2D box;
     bool overlaps;
   } cases[] = {
-      {{9, 1, 12, 5}, true},     // a corner of the extents inside the box
-      {{2, 0.5, 3, 1}, true},    // the box inside the extents
-      {{4, -5, 6, 5}, true},     // crossing: the box tall and narrow
-      {{10, 2, 11, 3}, true},    // touching corners count
-      {{11, 0, 12, 2}, false},
-      {{-3, 3, 20, 4}, false},
+      {{9, 1, 12, 5}, true},   // a corner of the extents inside the box
+      {{2, 0.5, 3, 1}, true},  // the box inside the extents
+      {{4, -5, 6, 5}, true},   // crossing: the box tall and narrow
+      {{10, 2, 11, 3}, true},  // touching corners count
+      {{11, 0, 12, 2}, false}, {{-3, 3, 20, 4}, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(object.ExtentsOverlapBox(c.box), c.overlaps)

@@ -108,8 +108,8 @@ TEST_F(ElementMeasures, RibbedAndWaffleSlabsCountTheirRibsPerMetre) {
   CMeasuredObject* waffle = Make(MEASURE_KIND_SLAB, {});
   waffle->m_thickness = 0.1;
   waffle->netArea = 1;
-  waffle->fields = {{"CONSTRUCTION", 2}, {"CASETTEWA", 0.1}, {"CASETTED2A", 0.4}, {"CASETTEWB", 0.2},
-                    {"CASETTED2B", 0.3}, {"CASETTEH", 0.4}};
+  waffle->fields = {{"CONSTRUCTION", 2}, {"CASETTEWA", 0.1},  {"CASETTED2A", 0.4},
+                    {"CASETTEWB", 0.2},  {"CASETTED2B", 0.3}, {"CASETTEH", 0.4}};
   // na = nb = 200, ca = 20: (1000 + (0.2 x 80 x 200 + 2000) x 0.3) / 10000.
   EXPECT_NEAR(WaffleSlabVolume(waffle), 0.256, kEps);
   EXPECT_NEAR(ElementConcreteVolume(waffle), 0.256, kEps);
@@ -147,8 +147,8 @@ TEST_F(ElementMeasures, ARibbedSlabsDeadLoadAddsItsRibsLaidInsideTheOutline) {
   CMeasuredObject* slab = Make(MEASURE_KIND_SLAB, {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
   slab->netArea = 12;
   slab->m_thickness = 0.07;
-  slab->fields = {{"TYPE", 1},          {"CONSTRUCTION", 1}, {"NERVURW", 0.1}, {"NERVURD1", 0.45},
-                  {"NERVURD2", 0.9},    {"NERVURH", 0.32},   {"DEADLOAD", 350}, {"LIVELOAD", 200}};
+  slab->fields = {{"TYPE", 1},       {"CONSTRUCTION", 1}, {"NERVURW", 0.1},  {"NERVURD1", 0.45},
+                  {"NERVURD2", 0.9}, {"NERVURH", 0.32},   {"DEADLOAD", 350}, {"LIVELOAD", 200}};
   // 12 x 350 kg/m2 and 0.1 x 0.32 x 2.5 t/m3 x 12 m of ribs.
   EXPECT_NEAR(ElementDeadLoad(slab), 4.2 + 0.96, 1e-6);
   EXPECT_NEAR(ElementLiveLoad(slab), 2.4, kEps);
@@ -165,9 +165,9 @@ TEST_F(ElementMeasures, AWaffleSlabsDeadLoadAddsBothRibFamilies) {
   // A 2 x 2 slab: ribs 0.1 wide every 1.0 from 0.5 in both directions, two of each 2 long: 8 m of rib.
   CMeasuredObject* slab = Make(MEASURE_KIND_SLAB, {{0, 0}, {2, 0}, {2, 2}, {0, 2}});
   slab->netArea = 4;
-  slab->fields = {{"TYPE", 1},           {"CONSTRUCTION", 2},   {"CASETTEWA", 0.1},  {"CASETTED1A", 0.45},
-                  {"CASETTED2A", 0.9},   {"CASETTEWB", 0.1},    {"CASETTED1B", 0.45}, {"CASETTED2B", 0.9},
-                  {"CASETTEH", 0.3},     {"DEADLOAD", 100}};
+  slab->fields = {{"TYPE", 1},         {"CONSTRUCTION", 2}, {"CASETTEWA", 0.1},   {"CASETTED1A", 0.45},
+                  {"CASETTED2A", 0.9}, {"CASETTEWB", 0.1},  {"CASETTED1B", 0.45}, {"CASETTED2B", 0.9},
+                  {"CASETTEH", 0.3},   {"DEADLOAD", 100}};
   EXPECT_NEAR(ElementDeadLoad(slab), 0.4 + 0.1 * 0.3 * 2.5 * 8, 1e-6);
 }
 
@@ -217,7 +217,7 @@ TEST_F(ElementMeasures, MembersColumnsFoundationsAndLoads) {
 
   CMeasuredObject* strip = Make(MEASURE_KIND_STRIP_FOUNDATION, {{0, 0}, {0, 10}});
   strip->m_thickness = 0.3;
-  strip->fields = {{"HEIGHT", 0.5},  {"UPPERH1", 0.2}, {"UPPERH2", 0.4}, {"UPPERTHICKNESS", 0.5},
+  strip->fields = {{"HEIGHT", 0.5},  {"UPPERH1", 0.2}, {"UPPERH2", 0.4},     {"UPPERTHICKNESS", 0.5},
                    {"UNDERH1", 0.1}, {"UNDERH2", 0.1}, {"UNDERTHICKNESS", 1}};
   // 10 x (0.6 x 0.5 / 2 + 0.5 x 0.3 + 0.2 x 1 / 2).
   EXPECT_NEAR(StripFoundationVolume(strip), 4, kEps);

@@ -16,9 +16,9 @@
 #include "model/ObjectKinds.h"
 #include "model/TextItem.h"
 #include "platform/testing/PlatformTest.h"
+#include "tests/model/DeviceCanvas.h"
 #include "tests/model/DraftingTestKinds.h"
 #include "tests/model/ModelTestServices.h"
-#include "tests/model/DeviceCanvas.h"
 
 using namespace orv::testing;
 
@@ -80,7 +80,7 @@ TEST_F(Explode, PrimitivesBecomeObjectsInThePensColour) {
   device->Line(0, 0, 2, 1);
   device->Circle(1, 1, 0.5);
   device->Arc(2, 2, 1, 30, 120);
-  device->Circle(5, 5, 0);  // a zero radius still makes a circle
+  device->Circle(5, 5, 0);   // a zero radius still makes a circle
   device->Line(3, 3, 3, 3);  // a zero length makes nothing
   device->StyledLine(3, 3, 3 + 1e-9, 3);
   device->Arc(2, 2, 1, 45, 45);  // the helper makes no arc of no sweep

@@ -115,9 +115,9 @@ TEST_F(GdiDevices, LargeCirclesAreChordsClippedToTheClientArea) {
 TEST_F(GdiDevices, ArcRunsCounterclockwiseAndEqualAnglesMakeAWholeTurn) {
   device->SetPen(1, DEVICE_PEN_SOLID, 1);
   device->Arc(3, 2, 1, 0, 90);
-  EXPECT_GT(canvas->Inked(366, 125, 376, 135), 0);   // 45 degrees
-  EXPECT_EQ(canvas->Inked(190, 190, 210, 210), 0);   // 180 degrees
-  EXPECT_EQ(canvas->Inked(225, 265, 235, 275), 0);   // 225 degrees
+  EXPECT_GT(canvas->Inked(366, 125, 376, 135), 0);  // 45 degrees
+  EXPECT_EQ(canvas->Inked(190, 190, 210, 210), 0);  // 180 degrees
+  EXPECT_EQ(canvas->Inked(225, 265, 235, 275), 0);  // 225 degrees
   device->Arc(3, 2, 1, 30, 30);
   EXPECT_GT(canvas->Inked(196, 196, 204, 204), 0);
   EXPECT_GT(canvas->Inked(225, 265, 235, 275), 0);

@@ -104,11 +104,9 @@ TEST_F(GpdFile, ZeroValuesWriteNothingAndEmptyTextsWriteTheKey) {
       {"point with x 0", [](CGpdFile& f) { f.WritePoint2("P", 0, 5); }, "PY=5\r\n"},
       {"triple", [](CGpdFile& f) { f.WritePoint3("L", 1, 0, -2); }, "LA=1\r\nLC=-2\r\n"},
       {"indexed double", [](CGpdFile& f) { f.WriteIndexedDouble(3, "X", 1.5); }, "X3=1.5\r\n"},
-      {"indexed segment",
-       [](CGpdFile& f) { f.WriteIndexedSegment(0, "EDGELINE", 1, 0, 0, 2); },
+      {"indexed segment", [](CGpdFile& f) { f.WriteIndexedSegment(0, "EDGELINE", 1, 0, 0, 2); },
        "EDGELINE01X=1\r\nEDGELINE02Y=2\r\n"},
-      {"full segment",
-       [](CGpdFile& f) { f.WriteIndexedSegment(3, "E", 1, 2, 3, 4); },
+      {"full segment", [](CGpdFile& f) { f.WriteIndexedSegment(3, "E", 1, 2, 3, 4); },
        "E31X=1\r\nE31Y=2\r\nE32X=3\r\nE32Y=4\r\n"},
       {"block", [](CGpdFile& f) { f.WriteBegin("COLUMN"), f.WriteEnd("COLUMN"); }, "@BEGIN COLUMN\r\n@END COLUMN\r\n"},
       {"line", [](CGpdFile& f) { f.WriteLine("GPD2"); }, "GPD2\r\n"},
@@ -207,7 +205,8 @@ TEST_F(GpdFile, BlockTakesEveryLineUpToItsEndAndTheFirstKeyWins) {
 }
 
 TEST_F(GpdFile, GettersGiveTheirAbsentValues) {
-  WriteFileText(Path("in.gpd"), "BIG=300\nWORD=abc\nSPACED=   42xyz\nNEG=-2147483649\nHUGE=99999999999999999999\n@END\n");
+  WriteFileText(Path("in.gpd"),
+                "BIG=300\nWORD=abc\nSPACED=   42xyz\nNEG=-2147483649\nHUGE=99999999999999999999\n@END\n");
   CGpdFile file(Path("in.gpd").c_str(), 0);
   file.NextBlock();
   int32_t value = 55;
@@ -251,7 +250,10 @@ TEST_F(GpdFile, DamagedFilesEndReadingWithoutCrashOrHang) {
       {"no final line feed", "A=1\n@END", 1},
       {"binary noise", std::string("\x01\x02=\xff\xfe\0\0@E\x80\n\0=\0\n", 16), 0},
       {"only line ends", std::string(1000, '\n'), 0},
-      {"Ctrl-Z ends a text file", "A=1\n@END\n\x1A" "B=2\n@END\n", 1},
+      {"Ctrl-Z ends a text file",
+       "A=1\n@END\n\x1A"
+       "B=2\n@END\n",
+       1},
       {"line far over the limit", "GPD2\n" + longLine + "\n@END\n", 1},
       {"CR LF line ends", "A=1\r\n@END\r\nB=2\r\n@END\r\n", 2},
   };

@@ -76,8 +76,8 @@ class CGpdTestObject : public CDrawObject {
 class GpdTestKinds {
  public:
   GpdTestKinds() {
-    for (int32_t kind : std::initializer_list<int32_t>{KIND_LINE, KIND_TEXT, KIND_BEAM, KIND_AXIS, KIND_SLAB,
-                                                           KIND_STRUCT_SLAB_EDGE})
+    for (int32_t kind :
+         std::initializer_list<int32_t>{KIND_LINE, KIND_TEXT, KIND_BEAM, KIND_AXIS, KIND_SLAB, KIND_STRUCT_SLAB_EDGE})
       RegisterGpdReader(kind, CGpdTestObject::ReadGpd);
   }
   ~GpdTestKinds() { ClearGpdReaders(); }

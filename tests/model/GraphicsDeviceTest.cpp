@@ -224,8 +224,7 @@ TEST_F(GraphicsDevice, ADotIsDrawnWithThePen) {
   ASSERT_EQ(header->patternCount, 7);
   EXPECT_EQ(std::vector<double>(header->patternLengths, header->patternLengths + 7),
             (std::vector<double>{0.125, 0.125, 0.25, 0.125, 0, 0.125, 0.125}));
-  EXPECT_EQ(std::vector<int32_t>(header->penDown, header->penDown + 7),
-            (std::vector<int32_t>{1, 0, 1, 0, 1, 0, 1}));
+  EXPECT_EQ(std::vector<int32_t>(header->penDown, header->penDown + 7), (std::vector<int32_t>{1, 0, 1, 0, 1, 0, 1}));
 }
 
 TEST_F(GraphicsDevice, ASingleDashGivesTwoHalves) {
@@ -325,9 +324,8 @@ TEST_F(GraphicsDevice, TextOffsetMovesAcrossTheAngleByTheVerticalAlignment) {
     double y;
   };
   const Case cases[] = {
-      {TEXT_ALIGN_BASELINE, 0, 0.5, 1, 2.5},    {TEXT_ALIGN_TOP, 0, 0.5, 1, 1.5},
-      {TEXT_ALIGN_BOTTOM, 0, 0.5, 1, 2},        {TEXT_ALIGN_BASELINE, 90, 0.5, 0.5, 2},
-      {TEXT_ALIGN_TOP, 90, 0.5, 1.5, 2},        {TEXT_ALIGN_BASELINE, 0, 5e-8, 1, 2},
+      {TEXT_ALIGN_BASELINE, 0, 0.5, 1, 2.5},  {TEXT_ALIGN_TOP, 0, 0.5, 1, 1.5},  {TEXT_ALIGN_BOTTOM, 0, 0.5, 1, 2},
+      {TEXT_ALIGN_BASELINE, 90, 0.5, 0.5, 2}, {TEXT_ALIGN_TOP, 90, 0.5, 1.5, 2}, {TEXT_ALIGN_BASELINE, 0, 5e-8, 1, 2},
   };
   for (const Case& c : cases) {
     TextItem item;
@@ -360,15 +358,25 @@ TEST_F(GraphicsDevice, TextBoxFollowsTheAlignments) {
   };
   const Case cases[] = {
       {"left on the baseline", TEXT_ALIGN_LEFT, TEXT_ALIGN_BASELINE, 0,
-       [](double w) { return Corners{{{10, 20}, {10 + w, 20}, {10 + w, 20.5}, {10, 20.5}}}; }},
+       [](double w) {
+         return Corners{{{10, 20}, {10 + w, 20}, {10 + w, 20.5}, {10, 20.5}}};
+       }},
       {"right on the baseline", TEXT_ALIGN_RIGHT, TEXT_ALIGN_BASELINE, 0,
-       [](double w) { return Corners{{{10 - w, 20}, {10, 20}, {10, 20.5}, {10 - w, 20.5}}}; }},
+       [](double w) {
+         return Corners{{{10 - w, 20}, {10, 20}, {10, 20.5}, {10 - w, 20.5}}};
+       }},
       {"centred from the top", TEXT_ALIGN_CENTRE, TEXT_ALIGN_TOP, 0,
-       [](double w) { return Corners{{{10 - w / 2, 19.5}, {10 + w / 2, 19.5}, {10 + w / 2, 20}, {10 - w / 2, 20}}}; }},
+       [](double w) {
+         return Corners{{{10 - w / 2, 19.5}, {10 + w / 2, 19.5}, {10 + w / 2, 20}, {10 - w / 2, 20}}};
+       }},
       {"left, turned upright", TEXT_ALIGN_LEFT, TEXT_ALIGN_BASELINE, 90,
-       [](double w) { return Corners{{{10, 20}, {10, 20 + w}, {9.5, 20 + w}, {9.5, 20}}}; }},
+       [](double w) {
+         return Corners{{{10, 20}, {10, 20 + w}, {9.5, 20 + w}, {9.5, 20}}};
+       }},
       {"left from the top, turned upright", TEXT_ALIGN_LEFT, TEXT_ALIGN_TOP, 90,
-       [](double w) { return Corners{{{10.5, 20}, {10.5, 20 + w}, {10, 20 + w}, {10, 20}}}; }},
+       [](double w) {
+         return Corners{{{10.5, 20}, {10.5, 20 + w}, {10, 20 + w}, {10, 20}}};
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

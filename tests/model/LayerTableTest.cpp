@@ -43,12 +43,18 @@ void PutInt(Bytes& bytes, int32_t value) {
 
 TEST_F(LayerTable, NewTableHoldsTheStandardSketchAndEveryKindLayerSortedByName) {
   CLayerTable table;
-  const std::vector<std::string> expected = {
-      "Standart", "Eskiz", "Aks", "Bağ Kirişi", "Bitmap", "Çatı", "Çatı Yüzeyi", "Çizgi", "Daire", "Döşeme",
-      "Döşeme Boşluğu", "Duvar", "Eğri", "Etiket", "Işık", "Kamera Yolu", "Kapı/Pencere", "Kesit Kot", "Kiriş",
-      "Kolon", "Kot", "Kütüphane", "Merdiven", "Mimari Döşeme Kenarı", "Ölçülendirme", "Panel",
-      "Radye Döşeme Kenarı", "Radye Temel", "Serbest Çizgi", "Statik Döşeme Kenarı", "Tarama", "Tekil Temel",
-      "Temel", "Yay", "Yazı", "Yük"};
+  const std::vector<std::string> expected = {"Standart",     "Eskiz",          "Aks",
+                                             "Bağ Kirişi",   "Bitmap",         "Çatı",
+                                             "Çatı Yüzeyi",  "Çizgi",          "Daire",
+                                             "Döşeme",       "Döşeme Boşluğu", "Duvar",
+                                             "Eğri",         "Etiket",         "Işık",
+                                             "Kamera Yolu",  "Kapı/Pencere",   "Kesit Kot",
+                                             "Kiriş",        "Kolon",          "Kot",
+                                             "Kütüphane",    "Merdiven",       "Mimari Döşeme Kenarı",
+                                             "Ölçülendirme", "Panel",          "Radye Döşeme Kenarı",
+                                             "Radye Temel",  "Serbest Çizgi",  "Statik Döşeme Kenarı",
+                                             "Tarama",       "Tekil Temel",    "Temel",
+                                             "Yay",          "Yazı",           "Yük"};
   EXPECT_EQ(Names(table), expected);
   std::vector<bool> seen(37, false);
   for (int32_t i = 0; i < table.GetCount(); ++i) {
@@ -72,17 +78,51 @@ TEST_F(LayerTable, EveryKindTakesItsOwnDefaultLayer) {
     int32_t kind;
     const char* layer;
   } cases[] = {
-      {2, "Duvar"},   {3, "Yazı"},        {4, "Kolon"},         {5, "Kiriş"},     {6, "Aks"},
-      {7, "Döşeme"},  {8, "Çizgi"},       {9, "Yay"},           {10, "Daire"},    {11, "Tarama"},
-      {12, "Temel"},  {13, "Döşeme Boşluğu"}, {14, "Kütüphane"}, {15, "Bağ Kirişi"}, {16, "Radye Temel"},
-      {17, "Panel"},  {18, "Kapı/Pencere"}, {19, "Çatı"},       {20, "Ölçülendirme"}, {21, "Ölçülendirme"},
-      {22, "Ölçülendirme"}, {23, "Kesit Kot"}, {24, "Kot"},     {28, "Tekil Temel"}, {29, "Işık"},
-      {30, "Kamera Yolu"}, {31, "Etiket"},  {32, "Çatı Yüzeyi"}, {33, "Bitmap"},  {36, "Yük"},
-      {40, "Merdiven"}, {41, "Eğri"},     {42, "Serbest Çizgi"}, {43, "Mimari Döşeme Kenarı"},
-      {44, "Statik Döşeme Kenarı"}, {45, "Radye Döşeme Kenarı"},
+      {2, "Duvar"},
+      {3, "Yazı"},
+      {4, "Kolon"},
+      {5, "Kiriş"},
+      {6, "Aks"},
+      {7, "Döşeme"},
+      {8, "Çizgi"},
+      {9, "Yay"},
+      {10, "Daire"},
+      {11, "Tarama"},
+      {12, "Temel"},
+      {13, "Döşeme Boşluğu"},
+      {14, "Kütüphane"},
+      {15, "Bağ Kirişi"},
+      {16, "Radye Temel"},
+      {17, "Panel"},
+      {18, "Kapı/Pencere"},
+      {19, "Çatı"},
+      {20, "Ölçülendirme"},
+      {21, "Ölçülendirme"},
+      {22, "Ölçülendirme"},
+      {23, "Kesit Kot"},
+      {24, "Kot"},
+      {28, "Tekil Temel"},
+      {29, "Işık"},
+      {30, "Kamera Yolu"},
+      {31, "Etiket"},
+      {32, "Çatı Yüzeyi"},
+      {33, "Bitmap"},
+      {36, "Yük"},
+      {40, "Merdiven"},
+      {41, "Eğri"},
+      {42, "Serbest Çizgi"},
+      {43, "Mimari Döşeme Kenarı"},
+      {44, "Statik Döşeme Kenarı"},
+      {45, "Radye Döşeme Kenarı"},
       // Kinds without an entry take the first layer.
-      {0, "Standart"}, {1, "Standart"}, {25, "Standart"}, {34, "Standart"}, {35, "Standart"}, {37, "Standart"},
-      {46, "Standart"}, {-1, "Standart"},
+      {0, "Standart"},
+      {1, "Standart"},
+      {25, "Standart"},
+      {34, "Standart"},
+      {35, "Standart"},
+      {37, "Standart"},
+      {46, "Standart"},
+      {-1, "Standart"},
   };
   for (const auto& c : cases) {
     char name[LAYER_NAME_SIZE];
@@ -172,8 +212,8 @@ TEST_F(LayerTable, SortingKeepsTheFirstTwoAndOrdersTheRestWhateverTheirFirstLett
                            "Ölçü", "Ön", "Vana", "ara"})
     table.AddLayer(name);
   table.SortByName();
-  const std::vector<std::string> expected = {"Standart", "Eskiz", "Ara", "ara", "b", "Çatı", "ılık", "İç",
-                                             "Ölçü", "Ön", "Şev", "tavan", "üst", "Vana", "Zemin"};
+  const std::vector<std::string> expected = {"Standart", "Eskiz", "Ara", "ara",   "b",   "Çatı", "ılık", "İç",
+                                             "Ölçü",     "Ön",    "Şev", "tavan", "üst", "Vana", "Zemin"};
   EXPECT_EQ(Names(table), expected);
 }
 
@@ -212,16 +252,16 @@ TEST_F(LayerTable, StoredFormIsCountNextIdLayersThenTheKindSketchAndEdgeEntries)
   standard->m_grey = 1;
   SaveTable(table, "small.set");
 
-  Bytes expected = {0};  // the empty header's NUL
-  PutInt(expected, 2);   // count
-  PutInt(expected, 39);  // next id
-  expected.insert(expected.end(), {0, 2, 0, 0, 0, 'S', 0, 1, 1, 0});  // name "S", on, grey, not locked
-  PutInt(expected, 37);                                             // id
+  Bytes expected = {0};                                                    // the empty header's NUL
+  PutInt(expected, 2);                                                     // count
+  PutInt(expected, 39);                                                    // next id
+  expected.insert(expected.end(), {0, 2, 0, 0, 0, 'S', 0, 1, 1, 0});       // name "S", on, grey, not locked
+  PutInt(expected, 37);                                                    // id
   expected.insert(expected.end(), {0, 3, 0, 0, 0, 'A', 'b', 0, 1, 0, 1});  // name "Ab", on, not grey, locked
   PutInt(expected, 38);
   CLayerTable defaults;
-  for (int32_t kind : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 24, 28, 29, 30, 31,
-                       32, 33, 36, 40, 41, 42})
+  for (int32_t kind : {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                       18, 19, 20, 23, 24, 28, 29, 30, 31, 32, 33, 36, 40, 41, 42})
     PutInt(expected, *defaults.GetKindLayerSlot(false, kind));  // the kind entries still name the default ids
   PutInt(expected, 2);                                          // sketch layer id
   PutInt(expected, 34);                                         // edge layers of kinds 43, 44, 45

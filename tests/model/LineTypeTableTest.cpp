@@ -73,17 +73,14 @@ TEST(DrawingTables, HoldTheTwentyTwoStandardLineTypesInOrderInListAndSlots) {
     int32_t dashCount;
   };
   const Expected expected[] = {
-      {"CONTINUOUS", "Solid Line", 0, 0},  {"BORDER", "Border", 0.875, 6},
-      {"BORDER2", "Border 2", 0.4525, 6},  {"BORDER4", "Border 4", 0.22625, 6},
-      {"CENTER", "Center", 1.0, 4},        {"CENTER2", "Center 2", 0.5625, 4},
-      {"CENTER4", "Center 4", 0.28125, 4}, {"DASHDOT", "DashDot", 0.515, 4},
-      {"DASHDOT2", "DashDot 2", 0.265, 4}, {"DASHDOT4", "DashDot 4", 0.1325, 4},
-      {"DASHED", "Dashed", 0.375, 2},      {"DASHED2", "Dashed 2", 0.1875, 2},
-      {"DASHED4", "Dashed 4", 0.09375, 2}, {"DOT", "Dot", 0.14, 2},
-      {"DOT2", "Dot 2", 0.0775, 2},        {"DOT4", "Dot 4", 0.03875, 2},
-      {"HIDDEN", "Hidden", 0.1875, 2},     {"HIDDEN2", "Hidden 2", 0.09375, 2},
-      {"HIDDEN4", "Hidden 4", 0.046875, 2}, {"PHANTOM", "Phantom", 1.25, 6},
-      {"PHANTOM2", "Phantom 2", 0.625, 6}, {"PHANTOM4", "Phantom 4", 0.3125, 6},
+      {"CONTINUOUS", "Solid Line", 0, 0},   {"BORDER", "Border", 0.875, 6},   {"BORDER2", "Border 2", 0.4525, 6},
+      {"BORDER4", "Border 4", 0.22625, 6},  {"CENTER", "Center", 1.0, 4},     {"CENTER2", "Center 2", 0.5625, 4},
+      {"CENTER4", "Center 4", 0.28125, 4},  {"DASHDOT", "DashDot", 0.515, 4}, {"DASHDOT2", "DashDot 2", 0.265, 4},
+      {"DASHDOT4", "DashDot 4", 0.1325, 4}, {"DASHED", "Dashed", 0.375, 2},   {"DASHED2", "Dashed 2", 0.1875, 2},
+      {"DASHED4", "Dashed 4", 0.09375, 2},  {"DOT", "Dot", 0.14, 2},          {"DOT2", "Dot 2", 0.0775, 2},
+      {"DOT4", "Dot 4", 0.03875, 2},        {"HIDDEN", "Hidden", 0.1875, 2},  {"HIDDEN2", "Hidden 2", 0.09375, 2},
+      {"HIDDEN4", "Hidden 4", 0.046875, 2}, {"PHANTOM", "Phantom", 1.25, 6},  {"PHANTOM2", "Phantom 2", 0.625, 6},
+      {"PHANTOM4", "Phantom 4", 0.3125, 6},
   };
   TablesPtr tables(CreateDrawingTables());
   ASSERT_TRUE(tables);
@@ -260,8 +257,11 @@ TEST(LinetypeSlots, RefuseWhatTheTableCannotHold) {
     int32_t index;
   };
   const Case cases[] = {
-      {"unknown action", 5, 0},     {"negative action", -1, 0},        {"replace below the slots", SLOT_REPLACE, -1},
-      {"replace past the slots", SLOT_REPLACE, LINETYPE_SLOTS}, {"remove past the slots", SLOT_REMOVE, 1000},
+      {"unknown action", 5, 0},
+      {"negative action", -1, 0},
+      {"replace below the slots", SLOT_REPLACE, -1},
+      {"replace past the slots", SLOT_REPLACE, LINETYPE_SLOTS},
+      {"remove past the slots", SLOT_REMOVE, 1000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

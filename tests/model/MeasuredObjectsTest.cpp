@@ -71,8 +71,8 @@ TEST_F(MeasuredObjects, PickDistancesAndHitTestsAgreeWithTheGeometry) {
   auto* circle = Add(new CTestDrafting(window.get(), KIND_CIRCLE, 2));
   circle->SetNodeXY(0, 0, 10);
   circle->radius = 3;
-  for (CDrawObject* object : {static_cast<CDrawObject*>(beam), static_cast<CDrawObject*>(column),
-                              static_cast<CDrawObject*>(circle)})
+  for (CDrawObject* object :
+       {static_cast<CDrawObject*>(beam), static_cast<CDrawObject*>(column), static_cast<CDrawObject*>(circle)})
     object->RecomputeExtent();
 
   struct Case {
@@ -82,16 +82,12 @@ TEST_F(MeasuredObjects, PickDistancesAndHitTestsAgreeWithTheGeometry) {
     double distance;
   };
   const Case cases[] = {
-      {"beside the beam's axis", beam, {2, 0.3}, 0.3},
-      {"beyond the beam's end", beam, {7, 4}, 5},
-      {"inside the column", column, {10.2, 0.1}, 0},
-      {"right of the column", column, {11.5, 0}, 1},
-      {"off the column's corner", column, {13.5, 4.5}, 5},
-      {"inside the circle", circle, {0, 11}, 2},
+      {"beside the beam's axis", beam, {2, 0.3}, 0.3},     {"beyond the beam's end", beam, {7, 4}, 5},
+      {"inside the column", column, {10.2, 0.1}, 0},       {"right of the column", column, {11.5, 0}, 1},
+      {"off the column's corner", column, {13.5, 4.5}, 5}, {"inside the circle", circle, {0, 11}, 2},
       {"outside the circle", circle, {4, 13}, 2},
   };
-  for (const Case& c : cases)
-    EXPECT_NEAR(c.object->PickDistance(c.at.x, c.at.y, false), c.distance, 1e-9) << c.what;
+  for (const Case& c : cases) EXPECT_NEAR(c.object->PickDistance(c.at.x, c.at.y, false), c.distance, 1e-9) << c.what;
 
   // Hit tests: within the pick tolerance (0.1) of what is drawn, and inside the extents.
   EXPECT_TRUE(beam->HitTest(2, 0));

@@ -46,9 +46,7 @@ using Shape = std::function<void(CGraphicsDevice&)>;
 const Point2D kSquare[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
 const Point2D kHole[] = {{1, 1}, {3, 1}, {3, 3}, {1, 3}};
 
-QuadRecord Quad(int32_t hidden) {
-  return QuadRecord{{{0, 0, 7}, {2, 0, 7}, {2, 1, 7}, {0, 1, 7}}, hidden};
-}
+QuadRecord Quad(int32_t hidden) { return QuadRecord{{{0, 0, 7}, {2, 0, 7}, {2, 1, 7}, {0, 1, 7}}, hidden}; }
 
 // The region (0, 0)-(10, 10) as its four edges.
 const Segment2D kRegion[4] = {{{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}, {{10, 10}, {0, 10}}, {{0, 10}, {0, 0}}};
@@ -122,17 +120,22 @@ TEST_F(MeasuringDevice, ExtentsOfPrimitives) {
       {"circle", [](CGraphicsDevice& d) { d.Circle(0, 0, 2); }, {-2, -2, 2, 2}},
       {"dashed circle", [](CGraphicsDevice& d) { d.StyledCircle(5, 6, 1); }, {4, 5, 6, 7}},
       {"quarter arc", [](CGraphicsDevice& d) { d.Arc(0, 0, 1, 0, 90); }, {0, 0, 1, 1}},
-      {"half arc, by its chords", [](CGraphicsDevice& d) { d.StyledArc(1, 1, 1, 0, 180); },
+      {"half arc, by its chords",
+       [](CGraphicsDevice& d) { d.StyledArc(1, 1, 1, 0, 180); },
        {0, 1, 2, 1 + std::cos(180.0 / 78 * DEG_TO_RAD)}},
-      {"arc between the axes, by its chords", [](CGraphicsDevice& d) { d.Arc(0, 0, 2, 45, 135); },
+      {"arc between the axes, by its chords",
+       [](CGraphicsDevice& d) { d.Arc(0, 0, 2, 45, 135); },
        {-std::sqrt(2.0), std::sqrt(2.0), std::sqrt(2.0), arcTop}},
       {"arc through zero", [](CGraphicsDevice& d) { d.Arc(0, 0, 1, 270, 180); }, {-1, -1, 1, 1}},
-      {"arc whose end is its start: a whole turn", [](CGraphicsDevice& d) { d.Arc(3, 0, 1, 0, 0); },
-       {2, -1, 4, 1}, 0.01},
+      {"arc whose end is its start: a whole turn",
+       [](CGraphicsDevice& d) { d.Arc(3, 0, 1, 0, 0); },
+       {2, -1, 4, 1},
+       0.01},
       {"quad, all edges", [](CGraphicsDevice& d) { d.Quad(Quad(0), 10, 20); }, {10, 20, 12, 21}},
       {"quad without edge 2-3", [](CGraphicsDevice& d) { d.Quad(Quad(QUAD_HIDE_EDGE_23), 0, 0); }, {0, 0, 2, 1}},
       {"quad without edges 1-2 and 2-3",
-       [](CGraphicsDevice& d) { d.Quad(Quad(QUAD_HIDE_EDGE_12 | QUAD_HIDE_EDGE_23), 0, 0); }, {0, 1, 2, 1}},
+       [](CGraphicsDevice& d) { d.Quad(Quad(QUAD_HIDE_EDGE_12 | QUAD_HIDE_EDGE_23), 0, 0); },
+       {0, 1, 2, 1}},
       {"filled polygon", [](CGraphicsDevice& d) { d.Polygon(kSquare, 4); }, {0, 0, 4, 4}},
       {"pick area and hole",
        [](CGraphicsDevice& d) {
@@ -140,34 +143,40 @@ TEST_F(MeasuringDevice, ExtentsOfPrimitives) {
          d.PickHole(kSquare, 4);
        },
        {0, 0, 4, 4}},
-      {"text", [this](CGraphicsDevice& d) {
+      {"text",
+       [this](CGraphicsDevice& d) {
          TextItem t = Text();
          d.Text(t);
        },
        {1, 1, 1 + w, 1.5}},
-      {"first three characters of a text", [this](CGraphicsDevice& d) {
+      {"first three characters of a text",
+       [this](CGraphicsDevice& d) {
          TextItem t = Text(0, 3);
          d.Text(t);
        },
        {1, 1, 1 + w3, 1.5}},
-      {"upright text", [this](CGraphicsDevice& d) {
+      {"upright text",
+       [this](CGraphicsDevice& d) {
          TextItem t = Text(90);
          d.Text(t);
        },
        {0.5, 1, 1, 1 + w90}},
-      {"text above its reference line", [this](CGraphicsDevice& d) {
+      {"text above its reference line",
+       [this](CGraphicsDevice& d) {
          TextItem t = Text();
          t.offset = 0.25;
          d.Text(t);
        },
        {1, 1.25, 1 + w, 1.75}},
-      {"a text without characters", [](CGraphicsDevice& d) {
+      {"a text without characters",
+       [](CGraphicsDevice& d) {
          TextItem t;
          InitTextItem(t);
          d.Text(t);
        },
        {0, 0, 0, 0}},
-      {"mixed", [](CGraphicsDevice& d) {
+      {"mixed",
+       [](CGraphicsDevice& d) {
          d.Line(0, 0, 1, 1);
          d.Circle(5, 5, 0.5);
          d.Arc(-2, 0, 1, 90, 180);
@@ -217,41 +226,50 @@ TEST_F(MeasuringDevice, PickDistancesOfPrimitives) {
       {"dashed circle", {0, 1}, [](CGraphicsDevice& d) { d.StyledCircle(0, 0, 2); }, 1},
       {"line beside it", {2, 3}, [](CGraphicsDevice& d) { d.Line(0, 0, 4, 0); }, 3},
       {"line beyond its end", {7, 4}, [](CGraphicsDevice& d) { d.StyledLine(0, 0, 4, 0); }, 5},
-      {"polyline, nearest segment", {5, 2},
+      {"polyline, nearest segment",
+       {5, 2},
        [](CGraphicsDevice& d) {
          d.Line(0, 0, 4, 0);
          d.Line(4, 0, 4, 4);
        },
        1},
       {"arc across its span", {2, 0}, [](CGraphicsDevice& d) { d.Arc(0, 0, 1, 0, 90); }, 1},
-      {"arc, outside its span: nearest end", {-1, -1}, [](CGraphicsDevice& d) { d.StyledArc(0, 0, 1, 0, 90); },
+      {"arc, outside its span: nearest end",
+       {-1, -1},
+       [](CGraphicsDevice& d) { d.StyledArc(0, 0, 1, 0, 90); },
        std::sqrt(5.0)},
       {"arc whose end is its start", {0, -3}, [](CGraphicsDevice& d) { d.Arc(0, 0, 1, 30, 30); }, 2},
-      {"quad, a hidden edge does not count", {1, -1}, [](CGraphicsDevice& d) { d.Quad(Quad(QUAD_HIDE_EDGE_12), 0, 0); },
+      {"quad, a hidden edge does not count",
+       {1, -1},
+       [](CGraphicsDevice& d) { d.Quad(Quad(QUAD_HIDE_EDGE_12), 0, 0); },
        std::sqrt(2.0)},
       {"filled polygon, inside", {1, 1}, [](CGraphicsDevice& d) { d.Polygon(kSquare, 4); }, 0},
       {"filled polygon, on the outline", {4, 2}, [](CGraphicsDevice& d) { d.Polygon(kSquare, 4); }, 0},
       {"filled polygon, outside", {6, 2}, [](CGraphicsDevice& d) { d.Polygon(kSquare, 4); }, 2},
-      {"inside a hole", {2, 2},
+      {"inside a hole",
+       {2, 2},
        [](CGraphicsDevice& d) {
          d.PickArea(kSquare, 4);
          d.PickHole(kHole, 4);
        },
        FAR_VALUE},
-      {"inside a hole, with a segment drawn after it", {2, 2},
+      {"inside a hole, with a segment drawn after it",
+       {2, 2},
        [](CGraphicsDevice& d) {
          d.PickArea(kSquare, 4);
          d.PickHole(kHole, 4);
          d.Line(2, 5, 4, 5);
        },
        3},
-      {"outside the hole", {0.5, 0.5},
+      {"outside the hole",
+       {0.5, 0.5},
        [](CGraphicsDevice& d) {
          d.PickArea(kSquare, 4);
          d.PickHole(kHole, 4);
        },
        0},
-      {"the smallest of several", {0, 0},
+      {"the smallest of several",
+       {0, 0},
        [](CGraphicsDevice& d) {
          d.Line(0, 3, 5, 3);
          d.Circle(0, 0, 1.5);
@@ -358,12 +376,14 @@ TEST_F(MeasuringDevice, RegionHitsOfPrimitives) {
       {"quad crossing an edge", [](CGraphicsDevice& d) { d.Quad(Quad(0), 9, 2); }, true},
       {"quad whose crossing edges are hidden",
        [](CGraphicsDevice& d) { d.Quad(Quad(QUAD_HIDE_EDGE_12 | QUAD_HIDE_EDGE_34), 9, 2); }, false},
-      {"text inside", [this](CGraphicsDevice& d) {
+      {"text inside",
+       [this](CGraphicsDevice& d) {
          TextItem t = Text();
          d.Text(t);
        },
        false},
-      {"text across the right edge", [this, w](CGraphicsDevice& d) {
+      {"text across the right edge",
+       [this, w](CGraphicsDevice& d) {
          TextItem t = Text();
          t.x = 10 - w / 2;
          d.Text(t);

@@ -58,9 +58,7 @@ class ModelTestWindow : public CDrawingWndModel {
   int32_t GetWorkingMode() const override { return m_workingMode; }
   int32_t TakeNextHandle() override { return m_nextHandle++; }
   bool IsSketchMode() const override { return false; }
-  bool IsKindShown(const CDrawObject* object) const override {
-    return object && object->GetKind() != m_hiddenKind;
-  }
+  bool IsKindShown(const CDrawObject* object) const override { return object && object->GetKind() != m_hiddenKind; }
   int32_t GetSelectedCount() const override { return m_selected; }
   void SetSelectedCount(int32_t count) override { m_selected = count; }
   void SetHighlighting(bool on) override { m_highlighting = on; }
@@ -110,8 +108,7 @@ struct JointCall {
 // its outline is its band, and it keeps the joint calls it receives.
 class CTestMember : public CDrawObject {
  public:
-  CTestMember(CDrawingWndModel* window, int32_t kind, Point2D a, Point2D b, double width)
-      : CDrawObject(window, 2) {
+  CTestMember(CDrawingWndModel* window, int32_t kind, Point2D a, Point2D b, double width) : CDrawObject(window, 2) {
     SetKind(kind);
     SetNodeXY(0, a.x, a.y);
     SetNodeXY(1, b.x, b.y);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "model/ModelUtilities.h"
 #include "model/LayerTable.h"
+#include "model/ModelUtilities.h"
 #include "platform/testing/PlatformTest.h"
 #include "tests/model/MeasureTestKinds.h"
 
@@ -123,8 +123,13 @@ TEST_F(ModelUtilities, MembersGoByStoreyDownThenByNumberThenByName) {
       {{"KB", "S2", "KA", "S1"}, {"S1", "S2", "KA", "KB"}},
       // Names from the top of the code page: 0xFE (s with cedilla) and 0xFF sort after every letter and after the
       // longest run of 0xFE bytes too.
-      {{"\xFF", "\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE", "Z", "\xFE" "A"},
-       {"Z", "\xFE" "A", "\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE", "\xFF"}},
+      {{"\xFF", "\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE", "Z",
+        "\xFE"
+        "A"},
+       {"Z",
+        "\xFE"
+        "A",
+        "\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE\xFE", "\xFF"}},
   };
   int32_t x = 0;
   for (const auto& c : cases) {
@@ -150,16 +155,15 @@ TEST_F(ModelUtilities, AHigherStoreyComesFirstAndBasementsAreOrderedToo) {
 
 TEST_F(ModelUtilities, MembersStandingAtTheSamePlaceFollowTheirGroupsHead) {
   std::vector<CDrawObject*> members = {
-      Make(*lower, kColumn, {{5, 0}}, "S2"),      Make(*upper, kColumn, {{5, 0}}, "S2"),
-      Make(*lower, kColumn, {{0, 0}}, "S1"),      Make(*upper, kColumn, {{0, 0}}, "S1"),
+      Make(*lower, kColumn, {{5, 0}}, "S2"),       Make(*upper, kColumn, {{5, 0}}, "S2"),
+      Make(*lower, kColumn, {{0, 0}}, "S1"),       Make(*upper, kColumn, {{0, 0}}, "S1"),
       Make(*lower, kBeam, {{0, 0}, {5, 0}}, "K3"), Make(*lower, kBeam, {{5, 0}, {0, 0}}, "K4"),
   };
   SortMembersByStoreyAndName(members.data(), 6);
   // Upper S1 pulls up, in sorted order, the lower S1 and both beams, which have an end at its point; upper S2 then
   // finds only the lower S2 left.
   std::vector<std::string> got;
-  for (CDrawObject* m : members)
-    got.push_back(std::to_string(m->GetWindow()->GetStoreyNumber()) + m->m_entityId);
+  for (CDrawObject* m : members) got.push_back(std::to_string(m->GetWindow()->GetStoreyNumber()) + m->m_entityId);
   EXPECT_EQ(got, (std::vector<std::string>{"2S1", "1S1", "1K3", "1K4", "2S2", "1S2"}));
 }
 
@@ -192,9 +196,9 @@ TEST_F(WallLoad, AWallUnderTheWholeBeamLessItsWindow) {
 }
 
 TEST_F(WallLoad, OnlyWallsOnTheBeamsLineOfTheStoreyBelowCount) {
-  Wall({0, 1}, {4, 1});   // parallel, beside the beam
-  Wall({2, -1}, {2, 1});  // across it
-  Wall({2, 0}, {6, 0});   // half under the beam
+  Wall({0, 1}, {4, 1});                                                               // parallel, beside the beam
+  Wall({2, -1}, {2, 1});                                                              // across it
+  Wall({2, 0}, {6, 0});                                                               // half under the beam
   Make(*upper, kWall, {{0, 0}, {4, 0}})->fields = {{"HEIGHT", 3}, {"WEIGHT", 1800}};  // the beam's own storey
   // Only the overlap of the half wall: 2 x 3 x 0.2 x 1800 / 4.
   EXPECT_NEAR(WallLoadOnBeam(beam), 540, 1e-6);

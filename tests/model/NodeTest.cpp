@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <cstring>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/BinaryFile.h"
@@ -128,10 +128,10 @@ TEST_F(Node, KindsGoToTheirListsAndOtherNumbersGiveListZero) {
     int32_t kind;
     int32_t list;
   };
-  const Case cases[] = {{KIND_WALL, 0}, {KIND_ARCH_SLAB_EDGE, 0},     {KIND_COLUMN, 1},
-                        {KIND_BEAM, 2}, {KIND_STRUCT_SLAB_EDGE, 2},   {KIND_AXIS, 3},
-                        {KIND_TIE_BEAM, 4}, {KIND_PANEL, 4},          {KIND_TEXT, 4},
-                        {KIND_STRIP_FOUNDATION, 5}, {KIND_RAFT_SLAB_EDGE, 5}};
+  const Case cases[] = {
+      {KIND_WALL, 0},          {KIND_ARCH_SLAB_EDGE, 0}, {KIND_COLUMN, 1}, {KIND_BEAM, 2}, {KIND_STRUCT_SLAB_EDGE, 2},
+      {KIND_AXIS, 3},          {KIND_TIE_BEAM, 4},       {KIND_PANEL, 4},  {KIND_TEXT, 4}, {KIND_STRIP_FOUNDATION, 5},
+      {KIND_RAFT_SLAB_EDGE, 5}};
   for (const Case& c : cases) EXPECT_EQ(NodeListOfKind(c.kind), c.list) << c.kind;
   CNode* node = window->CreateNode(0, 0);
   EXPECT_EQ(node->GetMemberList(9), node->GetMemberList(0));
@@ -247,7 +247,8 @@ TEST_F(Node, FacingEdgeCodesFollowWhichEndOfEachMemberIsAtTheNode) {
   };
   const Case cases[] = {{true, true, 3, 1}, {true, false, 3, 3}, {false, false, 1, 3}, {false, true, 1, 1}};
   for (const Case& c : cases) {
-    first.m_nodeIds = c.firstAtStart ? std::vector<int32_t>{node->GetId(), 99} : std::vector<int32_t>{99, node->GetId()};
+    first.m_nodeIds =
+        c.firstAtStart ? std::vector<int32_t>{node->GetId(), 99} : std::vector<int32_t>{99, node->GetId()};
     last.m_nodeIds = c.lastAtStart ? std::vector<int32_t>{node->GetId(), 99} : std::vector<int32_t>{99, node->GetId()};
     int32_t f = 0, l = 0;
     node->GetFacingEdgeCodes(&first, &last, &f, &l);

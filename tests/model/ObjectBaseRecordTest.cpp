@@ -136,11 +136,11 @@ TEST_F(ObjectBaseRecord, BinaryRecordLaysItsFieldsOutInFileOrder) {
   EXPECT_EQ(DoubleAt(bytes, 136), 2);
   EXPECT_EQ(DoubleAt(bytes, 144), 4);
   EXPECT_EQ(DoubleAt(bytes, 152), 5);
-  EXPECT_EQ(bytes[160], 0);            // ENTITYID: not null,
-  EXPECT_EQ(IntAt(bytes, 161), 3);     // its length with the NUL,
+  EXPECT_EQ(bytes[160], 0);         // ENTITYID: not null,
+  EXPECT_EQ(IntAt(bytes, 161), 3);  // its length with the NUL,
   EXPECT_EQ(std::memcmp(bytes.data() + 165, "AB", 3), 0);
-  EXPECT_EQ(IntAt(bytes, 168), 2);     // draw pass
-  EXPECT_EQ(IntAt(bytes, 172), 2);     // status flags: hidden
+  EXPECT_EQ(IntAt(bytes, 168), 2);  // draw pass
+  EXPECT_EQ(IntAt(bytes, 172), 2);  // status flags: hidden
   EXPECT_EQ(IntAt(bytes, 176), 0x8001);
   EXPECT_EQ(IntAt(bytes, 180), 6);     // layer id
   EXPECT_EQ(IntAt(bytes, 184), 1234);  // the class's own field follows directly
@@ -197,7 +197,7 @@ TEST_F(ObjectBaseRecord, LyingCountsAreRefusedWithoutAllocatingThem) {
   struct Case {
     size_t offset;
     int32_t value;
-  } cases[] = {{0, 0x7fffffff}, {0, -1}, {76, 0x40000000}, {76, -5},
+  } cases[] = {{0, 0x7fffffff},  {0, -1},   {76, 0x40000000},  {76, -5},
                {96, 0x7fffffff}, {104, -1}, {161, 0x7ffffff0}, {161, 0}};
   for (const Case& c : cases) {
     Bytes bad = record;
@@ -276,11 +276,12 @@ TEST_F(ObjectBaseKeys, KeysAreWrittenInTheirOrderAndZerosLeftOut) {
   object->m_delta = -0.5;
   object->m_optionFlags = OPTION_SHORTCOL | OPTION_LCONSOLE | OPTION_RTRIM;
   const std::vector<std::string> expected = {
-      "@BEGIN TEST", "HANDLE=77",  "ENTITYID=AB", "NOT_ALLOWED_WORKING_MODE=1", "ELEVATION=1.5",
-      "THICKNESS=0.25", "DELTA=-0.5", "COLOR=9",  "PLANANGLE=30",  "PCOUNT=2",
-      "X0=1",        "Y0=2",       "Z0=3",        "PARENTCOUNT=2", "PARENT0=20",
-      "PARENT1=21",  "CHILDCOUNT=1", "CHILD0=10", "LCONSOLE=1",    "RTRIM=1",
-      "SHORTCOL=1",  "OWN=1234",   "@END TEST"};
+      "@BEGIN TEST",   "HANDLE=77",      "ENTITYID=AB", "NOT_ALLOWED_WORKING_MODE=1",
+      "ELEVATION=1.5", "THICKNESS=0.25", "DELTA=-0.5",  "COLOR=9",
+      "PLANANGLE=30",  "PCOUNT=2",       "X0=1",        "Y0=2",
+      "Z0=3",          "PARENTCOUNT=2",  "PARENT0=20",  "PARENT1=21",
+      "CHILDCOUNT=1",  "CHILD0=10",      "LCONSOLE=1",  "RTRIM=1",
+      "SHORTCOL=1",    "OWN=1234",       "@END TEST"};
   EXPECT_EQ(WriteBlock(*object), expected);
 }
 
@@ -329,7 +330,8 @@ TEST_F(ObjectBaseKeys, BlockRoundTripsWithoutStatusLayerOrNodes) {
 TEST_F(ObjectBaseKeys, AbsurdCountsInABlockAreReadAsNone) {
   orv::testing::WriteFileText(ProgramPath("object.gpd"),
                               "@BEGIN BEAM\nPCOUNT=2000000000\nPARENTCOUNT=-3\nCHILDCOUNT=2\nCHILD1=8\n"
-                              "ENTITYID=" + std::string(80, 'Q') + "\n@END BEAM\n");
+                              "ENTITYID=" +
+                                  std::string(80, 'Q') + "\n@END BEAM\n");
   bool sound = true;
   auto read = ReadBlock(KIND_BEAM, &sound);
   EXPECT_FALSE(sound);

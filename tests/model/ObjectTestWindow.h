@@ -45,9 +45,7 @@ class ObjectTestWindow : public CDrawingWndModel {
       if (id == nodeId) return reinterpret_cast<CNode*>(static_cast<intptr_t>(id));
     return nullptr;
   }
-  int32_t GetNodeId(const CNode* node) const override {
-    return static_cast<int32_t>(reinterpret_cast<intptr_t>(node));
-  }
+  int32_t GetNodeId(const CNode* node) const override { return static_cast<int32_t>(reinterpret_cast<intptr_t>(node)); }
   void AttachToNode(CNode* node, CDrawObject*) override { m_attached.push_back(GetNodeId(node)); }
   CNodeTable* GetNodeTable() const override { return nullptr; }
   int32_t TakeNextNodeId() override { return m_nextNodeId++; }

@@ -45,7 +45,9 @@ class CColumnStandIn : public CGpdTestObject {
   // The section centred on the origin.
   std::vector<Point2D> GetOutlinePoints() const override {
     const double x = xLength / 2.0, y = yLength / 2.0;
-    return {{origin.x - x, origin.y - y}, {origin.x + x, origin.y - y}, {origin.x + x, origin.y + y},
+    return {{origin.x - x, origin.y - y},
+            {origin.x + x, origin.y - y},
+            {origin.x + x, origin.y + y},
             {origin.x - x, origin.y + y}};
   }
   int32_t type = 0;
@@ -58,9 +60,8 @@ class Orv6Import : public ProjectTest {
  protected:
   void SetUp() override {
     ProjectTest::SetUp();
-    RegisterObjectMaker(KIND_AXIS, [](CDrawingWndModel* w, int32_t k) -> CDrawObject* {
-      return new CGpdTestObject(w, k, 0, 2);
-    });
+    RegisterObjectMaker(KIND_AXIS,
+                        [](CDrawingWndModel* w, int32_t k) -> CDrawObject* { return new CGpdTestObject(w, k, 0, 2); });
     RegisterGpdReader(KIND_COLUMN, CColumnStandIn::ReadGpd);
     m_project = std::make_unique<CProject>();
     m_project->InitNew("Eski Proje");
@@ -81,15 +82,14 @@ class Orv6Import : public ProjectTest {
     return path;
   }
 
-  CDrawingWndModel* Plan(int32_t index) const {
-    return ResolveWindowModel(m_project->GetStory(index)->GetWindow());
-  }
+  CDrawingWndModel* Plan(int32_t index) const { return ResolveWindowModel(m_project->GetStory(index)->GetWindow()); }
   std::vector<CDrawObject*> Objects(int32_t index, int32_t kind) const {
     std::vector<CDrawObject*> found;
     CObjectSet* table = Plan(index)->GetObjectTable();
     CObjectSetNode* node = table->GetFirstNode();
     for (int32_t n = table->GetCount(); n > 0; --n, node = node->next)
-      if (static_cast<CDrawObject*>(node->item)->GetKind() == kind) found.push_back(static_cast<CDrawObject*>(node->item));
+      if (static_cast<CDrawObject*>(node->item)->GetKind() == kind)
+        found.push_back(static_cast<CDrawObject*>(node->item));
     return found;
   }
   CDrawObject* Named(int32_t index, int32_t kind, const std::string& name) const {
@@ -266,14 +266,13 @@ std::string BeamLine(const char* name, const char* axis, const char* offset, con
 TEST_F(Orv6Import, BeamsRestOnAxesAndOnMembersListedLater) {
   ImportGrid();
   const size_t shown = MessageBoxes().size();
-  ImportOrv6Beams(Write("_kiris.txt", BeamLine("K1", "1", "0", "25", "*A", "*B", "1") +
-                                          BeamLine("K2", "2", "0", "25", "*A", "K3", "1") +
-                                          BeamLine("K3", "B", "0", "25", "*1", "*2", "1") +
-                                          BeamLine("P1", "A", "0", "30", "*1", "*2", "3") +
-                                          BeamLine("K4", "1", "0", "0", "*A", "*B", "2") +
-                                          BeamLine("K5", "2", "0", "25", "*A", "*B", "1.5") +
-                                          BeamLine("K6", "2", "0", "25", "*A", "*B", "7"))
-                     .c_str());
+  ImportOrv6Beams(
+      Write("_kiris.txt",
+            BeamLine("K1", "1", "0", "25", "*A", "*B", "1") + BeamLine("K2", "2", "0", "25", "*A", "K3", "1") +
+                BeamLine("K3", "B", "0", "25", "*1", "*2", "1") + BeamLine("P1", "A", "0", "30", "*1", "*2", "3") +
+                BeamLine("K4", "1", "0", "0", "*A", "*B", "2") + BeamLine("K5", "2", "0", "25", "*A", "*B", "1.5") +
+                BeamLine("K6", "2", "0", "25", "*A", "*B", "7"))
+          .c_str());
   EXPECT_EQ(MessageBoxes().size(), shown);  // K2 waits a pass for K3 without a word
 
   auto* k1 = static_cast<CGpdTestObject*>(Named(2, KIND_BEAM, "K1"));
@@ -319,7 +318,7 @@ TEST_F(Orv6Import, BeamsThatCannotBePlacedAreNamedOnce) {
   ScriptMessageBoxAnswer(IDOK);
   ImportOrv6Beams(Write("_kiris.txt", BeamLine("K7", "X", "0", "25", "*A", "*B", "1") +
                                           BeamLine("K8", "1", "0", "25", "*A", "K99", "1"))
-                     .c_str());
+                      .c_str());
   ASSERT_EQ(MessageBoxes().size(), shown + 2);
   EXPECT_EQ(MessageBoxes()[shown].text, "1. KAT - K7 Okunurken hata oluştu!");
   EXPECT_EQ(MessageBoxes()[shown + 1].text, "1. KAT - K8 Okunurken hata oluştu!");
@@ -331,8 +330,8 @@ TEST(Orv6Fields, FieldsAreCutAtCommasAndUnquoted) {
     int32_t field;
     const char* expected;
   };
-  const Case cases[] = {{"a,\"b c\",d", 1, "b c"}, {"a,,d", 1, ""},     {"a,b", 5, ""}, {"\"\",x", 0, ""},
-                        {"\"", 0, ""},             {"x,\"q", 1, "q"},   {"", 0, ""},    {"a,b,", 2, ""}};
+  const Case cases[] = {{"a,\"b c\",d", 1, "b c"}, {"a,,d", 1, ""}, {"a,b", 5, ""}, {"\"\",x", 0, ""}, {"\"", 0, ""},
+                        {"x,\"q", 1, "q"},         {"", 0, ""},     {"a,b,", 2, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     char text[TEXT_LINE_SIZE];

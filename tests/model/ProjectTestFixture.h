@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "tests/model/ProjectGlobals.h"
 #include "model/DesignSettings.h"
 #include "model/DrawingWndHost.h"
 #include "model/GeneralOptions.h"
@@ -17,6 +16,7 @@
 #include "platform/testing/PlatformTest.h"
 #include "shell/DrawingWnd.h"
 #include "tests/model/ObjectTestWindow.h"
+#include "tests/model/ProjectGlobals.h"
 
 namespace orv::testing {
 
@@ -39,8 +39,7 @@ class ProjectTest : public PlatformTest {
   }
 
   // A test object of the kind in the window, with the points given and a handle from the project's counter.
-  static CTestObject* AddObject(CDrawingWnd* window, int32_t kind, std::initializer_list<Point2D> points,
-                                int32_t own) {
+  static CTestObject* AddObject(CDrawingWnd* window, int32_t kind, std::initializer_list<Point2D> points, int32_t own) {
     auto* object = new CTestObject(window, kind, static_cast<int32_t>(points.size()));
     int32_t i = 0;
     for (const Point2D& p : points) object->SetNodeXY(i++, p.x, p.y);

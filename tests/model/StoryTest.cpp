@@ -14,7 +14,7 @@ class Story : public ProjectTest {};
 // Three storeys from the top: heights 3.0, 2.8 (the ground storey at elevation 0) and 3.5 (a basement).
 void MakeThreeStoreys(CProject& project) {
   project.InitNew("P");
-  project.InsertStory(0, true);                         // above the ground storey
+  project.InsertStory(0, true);                        // above the ground storey
   project.InsertStory(project.GetStoryCount(), true);  // a basement
   project.GetStory(0)->m_height = 3.0;
   project.GetStory(2)->m_height = 3.5;

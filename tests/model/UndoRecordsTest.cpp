@@ -108,7 +108,9 @@ class UndoRecords : public orv::testing::ProjectTest {
     CUndoMember* moved = Add(KIND_LINE, {{6, 1}, {7, 2}}, false);
     CUndoMember* edited = Add(KIND_WALL, {{0, 0}, {0, 5}}, true);
     return {
-        {[this] { Push(new CUndoCreate(Add(KIND_BEAM, {{0, 5}, {10, 5}}, true), true)); },
+        {[this] {
+           Push(new CUndoCreate(Add(KIND_BEAM, {{0, 5}, {10, 5}}, true), true));
+         },
          "Obje oluşturma geri alındı. - Kiriş", "Obje oluşturma ileri alındı. - Kiriş"},
         {[this, doomed] {
            doomed->Erase();
@@ -290,7 +292,8 @@ TEST_F(UndoRecords, NodeEditPutsTheNodeItsMembersAndTheColumnAngleBack) {
 // The slab-edge kinds keep their end pairs although the shared reader answers (0, 0) for them: the end edit must
 // not wipe them on the way back and forth.
 TEST_F(UndoRecords, EndEditKeepsTheEndPairsOfEveryLinearKind) {
-  for (int32_t kind : std::initializer_list<int32_t>{KIND_BEAM, KIND_ARCH_SLAB_EDGE, KIND_STRUCT_SLAB_EDGE, KIND_RAFT_SLAB_EDGE}) {
+  for (int32_t kind :
+       std::initializer_list<int32_t>{KIND_BEAM, KIND_ARCH_SLAB_EDGE, KIND_STRUCT_SLAB_EDGE, KIND_RAFT_SLAB_EDGE}) {
     SCOPED_TRACE(kind);
     plan->ClearUndo();
     CUndoMember* member = Add(kind, {{0, 10.0 * kind}, {10, 10.0 * kind}}, true);

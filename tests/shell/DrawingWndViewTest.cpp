@@ -143,8 +143,8 @@ TEST_F(DrawingWndView, WorldPointsFarOutsideTheViewLandOnTheDevicesEdge) {
   constexpr double kEdge = 536870912.0;
   const struct {
     double x, y, deviceX, deviceY;
-  } cases[] = {{1.9e45, 0, kEdge, 480},   {-1.9e45, 0, -kEdge, 480}, {0, 1.9e45, 0, -kEdge},
-               {0, -1.9e45, 0, kEdge},    {INFINITY, 0, kEdge, 480}, {NAN, NAN, 0, 0}};
+  } cases[] = {{1.9e45, 0, kEdge, 480}, {-1.9e45, 0, -kEdge, 480}, {0, 1.9e45, 0, -kEdge},
+               {0, -1.9e45, 0, kEdge},  {INFINITY, 0, kEdge, 480}, {NAN, NAN, 0, 0}};
   for (const auto& c : cases) {
     double dx, dy;
     window.WorldToDevice(c.x, c.y, &dx, &dy);

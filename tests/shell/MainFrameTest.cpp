@@ -119,10 +119,10 @@ TEST_F(MainFrame, TheCommandToolbarsFloatHiddenWithTheirTitles) {
 
 TEST_F(MainFrame, ArchitectureOnlyCommandsAreLeftOutOfTheRealToolbarsButKeepTheirPictures) {
   COrvToolBar* drawing = frame_->GetToolbar(IDR_TOOLBAR_DRAWING);
-  EXPECT_EQ(drawing->CommandToIndex(14100), -1);  // the wall
-  EXPECT_EQ(drawing->CommandToIndex(12770), -1);  // doors and windows
-  EXPECT_EQ(drawing->CommandToIndex(12590), 0);   // the axis comes first
-  EXPECT_GE(drawing->CommandToIndex(12820), 0);   // the column stays
+  EXPECT_EQ(drawing->CommandToIndex(14100), -1);              // the wall
+  EXPECT_EQ(drawing->CommandToIndex(12770), -1);              // doors and windows
+  EXPECT_EQ(drawing->CommandToIndex(12590), 0);               // the axis comes first
+  EXPECT_GE(drawing->CommandToIndex(12820), 0);               // the column stays
   EXPECT_EQ(frame_->GetToolbar(15100)->GetButtonCount(), 0);  // the wall toolbar holds nothing else
   EXPECT_GE(GetCommandImage(14100), 0);
 }

@@ -171,7 +171,7 @@ TEST_F(PreviewFileDialog, ShowsABitmapFittedAProjectWithItsNameABlockAndNothingF
 TEST_F(PreviewFileDialog, ThePreviewSwitchClearsAtOnceIsRememberedAndPreviewsTheSelectionWhenBackOn) {
   WriteProject("plan.prj", "Anahtar");
   const std::string folder = WindowsPathFromHost(ProgramFolder());
-  auto run = [&](const std::function<void(HWND dialog, CPreviewFileDlg& preview)>& script) {
+  auto run = [&](const std::function<void(HWND dialog, CPreviewFileDlg & preview)>& script) {
     CPreviewFileDlg dialog(TRUE, "PRJ", nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kAllFiles);
     dialog.m_ofn.lpstrInitialDir = folder.c_str();
     ScriptModalDialog([&](HWND hWnd) {

@@ -34,9 +34,9 @@ void PrintTo(const MenuItemLook& item, std::ostream* os) {
 }
 
 BEGIN_MESSAGE_MAP(CBarEditFrame, COrvMDIFrameWnd)
-  ON_WM_CREATE()
-  ON_COMMAND_RANGE(ID_BE_OPEN, ID_BE_EXIT, OnTestCommand)
-  ON_UPDATE_COMMAND_UI_RANGE(ID_BE_OPEN, ID_BE_EXIT, OnUpdateTestCommand)
+ON_WM_CREATE()
+ON_COMMAND_RANGE(ID_BE_OPEN, ID_BE_EXIT, OnTestCommand)
+ON_UPDATE_COMMAND_UI_RANGE(ID_BE_OPEN, ID_BE_EXIT, OnUpdateTestCommand)
 END_MESSAGE_MAP()
 
 int CBarEditFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {

@@ -59,7 +59,9 @@ class BarEditTest : public orv::testing::WindowTest {
 
   // The bar's buttons as command identifiers (0 for a separator).
   static std::vector<UINT> Commands(const COrvToolBar& bar);
-  static std::vector<UINT> ResourceCommands() { return {ID_BE_OPEN, ID_BE_SAVE, 0, ID_BE_WALL, ID_BE_GRID, ID_BE_TEXT}; }
+  static std::vector<UINT> ResourceCommands() {
+    return {ID_BE_OPEN, ID_BE_SAVE, 0, ID_BE_WALL, ID_BE_GRID, ID_BE_TEXT};
+  }
   // A point of a button (the middle, moved by dx across the bar), on the screen or in the bar's client area.
   static POINT ButtonPoint(const COrvToolBar& bar, int index, int dx = 0);
   static POINT ClientButtonPoint(const COrvToolBar& bar, int index, int dx = 0);

@@ -43,13 +43,14 @@ TEST_F(BaseDialog, OpensCentredOnTheScreenTenPixelsAboveItsMiddleWhateverThePare
   ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
   ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
   CWnd parent;
-  ASSERT_TRUE(parent.CreateEx(0, nullptr, "Ana", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(600, 500, 900, 700), nullptr, 0));
+  ASSERT_TRUE(
+      parent.CreateEx(0, nullptr, "Ana", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(600, 500, 900, 700), nullptr, 0));
   const struct {
     int width, height;
     RECT expected;
   } cases[] = {
       {300, 200, {362, 274, 662, 474}},
-      {301, 201, {361, 273, 662, 474}},  // halves truncate
+      {301, 201, {361, 273, 662, 474}},    // halves truncate
       {1100, 900, {-38, -76, 1062, 824}},  // larger than the screen: still centred
   };
   for (const auto& c : cases) {
@@ -94,7 +95,8 @@ class ChildServices : public CShellServices {
 
 TEST_F(BaseDialog, AfterAModalRunTheLastActivatedChildHasTheFocus) {
   CWnd frame;
-  ASSERT_TRUE(frame.CreateEx(0, nullptr, "Çerçeve", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 400), nullptr, 0));
+  ASSERT_TRUE(
+      frame.CreateEx(0, nullptr, "Çerçeve", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 400), nullptr, 0));
   CWnd child;
   ASSERT_TRUE(child.CreateEx(0, nullptr, "Kat", WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 200), &frame, 1));
   ChildServices services;
@@ -159,8 +161,9 @@ TEST_F(BaseDialog, ScrollBarControlsStepByLinePageAndThumbWithinTheirRange) {
   CBaseDialog dialog(nullptr, IDD_INPUT);
   ASSERT_TRUE(dialog.CreateModeless());
   FakeBar state;
-  const HWND barWindow = CreateWindowExA(0, "OrvTestBar", "", WS_CHILD, 0, 0, 10, 100, dialog.m_hWnd,
-                                         reinterpret_cast<HMENU>(static_cast<uintptr_t>(300)), GetProgramInstance(), nullptr);
+  const HWND barWindow =
+      CreateWindowExA(0, "OrvTestBar", "", WS_CHILD, 0, 0, 10, 100, dialog.m_hWnd,
+                      reinterpret_cast<HMENU>(static_cast<uintptr_t>(300)), GetProgramInstance(), nullptr);
   ASSERT_NE(barWindow, nullptr);
   SetWindowLongPtrA(barWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
 
@@ -217,7 +220,8 @@ TEST_F(BaseDialog, FreeTopColumnQuestionShowsTheStateAndKeepsItOnlyOnOK) {
       char caption[64];
       GetWindowTextA(window, caption, sizeof caption);
       EXPECT_STREQ(caption, "Üstü Serbest Kolon");
-      EXPECT_EQ(IsDlgButtonChecked(window, IDC_FREE_TOP_CHECK), static_cast<UINT>(c.start ? BST_CHECKED : BST_UNCHECKED));
+      EXPECT_EQ(IsDlgButtonChecked(window, IDC_FREE_TOP_CHECK),
+                static_cast<UINT>(c.start ? BST_CHECKED : BST_UNCHECKED));
       if (c.click) orv::testing::Click(GetDlgItem(window, IDC_FREE_TOP_CHECK), POINT{3, 3});
       orv::testing::Click(GetDlgItem(window, c.button), POINT{4, 4});
     });

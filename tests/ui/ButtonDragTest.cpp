@@ -59,8 +59,8 @@ TEST_F(ButtonDragTest, AButtonDraggedOntoAnotherBarMovesThereAndCtrlCopiesIt) {
     PumpUntilIdle();
 
     EXPECT_EQ(Commands(top_), c.top);
-    EXPECT_EQ(Commands(side_), (std::vector<UINT>{ID_CU_OPEN, ID_CU_SAVE, 0, ID_CU_OPEN, ID_CU_WALL, ID_CU_GRID,
-                                                   ID_CU_TEXT}));
+    EXPECT_EQ(Commands(side_),
+              (std::vector<UINT>{ID_CU_OPEN, ID_CU_SAVE, 0, ID_CU_OPEN, ID_CU_WALL, ID_CU_GRID, ID_CU_TEXT}));
     EXPECT_EQ(::GetCapture(), nullptr);
   }
 }

@@ -29,7 +29,7 @@ using orv::testing::PumpUntilIdle;
 
 constexpr UINT kListId = 1004;
 constexpr UINT kCommandListId = 1006;
-constexpr UINT kFileCategory = IDR_FIRST_CATEGORY;       // "Dosya": 11 commands
+constexpr UINT kFileCategory = IDR_FIRST_CATEGORY;        // "Dosya": 11 commands
 constexpr UINT kSecondCategory = IDR_FIRST_CATEGORY + 1;  // a longer one
 // A grid height that shows two rows at a time.
 constexpr int kShortHeight = 80;
@@ -110,7 +110,8 @@ class ButtonsList : public orv::testing::WindowTest {
     const std::vector<UINT> all = CategoryCommands(IDR_ALL_COMMANDS);
     for (size_t i = 0; i < all.size(); ++i) g_commandImages.SetCommandImage(all[i], static_cast<int>(i));
     RegisterButtonClipboardFormat();
-    ASSERT_TRUE(owner_.CreateEx(0, nullptr, "Özelleştir", WS_POPUP | WS_VISIBLE, CRect(100, 100, 500, 400), nullptr, 0));
+    ASSERT_TRUE(
+        owner_.CreateEx(0, nullptr, "Özelleştir", WS_POPUP | WS_VISIBLE, CRect(100, 100, 500, 400), nullptr, 0));
     ASSERT_TRUE(list_.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 160, 130), &owner_, kListId));
     list_.SetImageStore(images_.get());
   }
@@ -262,8 +263,12 @@ TEST_F(ButtonsList, ThumbPositionsSnapToTheNearestRow) {
   };
   const int maximum = list_.GetScrollMaximum();
   const Case cases[] = {
-      {SB_THUMBPOSITION, 13, 0},   {SB_THUMBPOSITION, 14, 27}, {SB_THUMBPOSITION, 40, 27},
-      {SB_BOTTOM, 0, maximum},     {SB_TOP, 0, 0},             {SB_THUMBPOSITION, 5000, maximum},
+      {SB_THUMBPOSITION, 13, 0},
+      {SB_THUMBPOSITION, 14, 27},
+      {SB_THUMBPOSITION, 40, 27},
+      {SB_BOTTOM, 0, maximum},
+      {SB_TOP, 0, 0},
+      {SB_THUMBPOSITION, 5000, maximum},
       {SB_ENDSCROLL, 0, maximum},
   };
   for (const Case& c : cases) {
@@ -382,8 +387,8 @@ class ButtonsListDrag : public ButtonsList {
  protected:
   void SetUp() override {
     ButtonsList::SetUp();
-    ASSERT_TRUE(targetWnd_.CreateEx(0, nullptr, "Araç Çubuğu", WS_POPUP | WS_VISIBLE, CRect(600, 100, 800, 200),
-                                    nullptr, 0));
+    ASSERT_TRUE(
+        targetWnd_.CreateEx(0, nullptr, "Araç Çubuğu", WS_POPUP | WS_VISIBLE, CRect(600, 100, 800, 200), nullptr, 0));
     ASSERT_TRUE(target_.Register(&targetWnd_));
   }
   void TearDown() override {

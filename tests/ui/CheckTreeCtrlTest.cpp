@@ -42,8 +42,8 @@ class CheckTree : public orv::testing::WindowTest {
  protected:
   void SetUp() override {
     orv::testing::WindowTest::SetUp();
-    ASSERT_TRUE(owner_.CreateEx(0, nullptr, "Obje Çizim Ayarları", WS_POPUP | WS_VISIBLE, CRect(50, 50, 330, 330),
-                                nullptr, 0));
+    ASSERT_TRUE(
+        owner_.CreateEx(0, nullptr, "Obje Çizim Ayarları", WS_POPUP | WS_VISIBLE, CRect(50, 50, 330, 330), nullptr, 0));
     ASSERT_TRUE(tree_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
                              CRect(10, 10, 270, 270), &owner_, kTreeId));
   }
@@ -62,10 +62,13 @@ class CheckTree : public orv::testing::WindowTest {
     tree_.AttachImageList();
     root_ = tree_.InsertItem(TVI_ROOT, IDS_APP_TITLE, IDI_OBJECT_TREE_ROOT, 0);
     wall_ = tree_.InsertItem(root_, IDS_LAYER_WALL, IDI_OBJECT_TREE_KIND, reinterpret_cast<DWORD_PTR>(&bytes_[0]));
-    column_ = tree_.InsertItem(root_, IDS_LAYER_WALL + 2, IDI_OBJECT_TREE_KIND, reinterpret_cast<DWORD_PTR>(&bytes_[1]));
+    column_ =
+        tree_.InsertItem(root_, IDS_LAYER_WALL + 2, IDI_OBJECT_TREE_KIND, reinterpret_cast<DWORD_PTR>(&bytes_[1]));
     beam_ = tree_.InsertItem(root_, IDS_LAYER_WALL + 3, IDI_OBJECT_TREE_KIND, reinterpret_cast<DWORD_PTR>(&bytes_[2]));
-    wallHatch_ = tree_.InsertItem(wall_, IDS_LAYER_WALL + 9, IDI_OBJECT_TREE_PART, reinterpret_cast<DWORD_PTR>(&bytes_[3]));
-    columnText_ = tree_.InsertItem(column_, IDS_LAYER_WALL + 1, IDI_OBJECT_TREE_PART, reinterpret_cast<DWORD_PTR>(&bytes_[4]));
+    wallHatch_ =
+        tree_.InsertItem(wall_, IDS_LAYER_WALL + 9, IDI_OBJECT_TREE_PART, reinterpret_cast<DWORD_PTR>(&bytes_[3]));
+    columnText_ =
+        tree_.InsertItem(column_, IDS_LAYER_WALL + 1, IDI_OBJECT_TREE_PART, reinterpret_cast<DWORD_PTR>(&bytes_[4]));
     EXPECT_TRUE(tree_.CreateStateImageList(IDB_CHECK_STATES, 12, RGB(255, 0, 255)));
     for (HTREEITEM item : {wall_, column_, beam_, wallHatch_, columnText_})
       tree_.SetCheck(item, *reinterpret_cast<BYTE*>(tree_.GetItemData(item)));

@@ -52,8 +52,8 @@ class ColorButton : public orv::testing::WindowTest {
     WindowTest::SetUp();
     ResetOutputState();
     g_penWidths.fill(0.5);
-    ASSERT_TRUE(host_.CreateEx(0, nullptr, "Ayarlar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 500, 400),
-                               nullptr, 0));
+    ASSERT_TRUE(
+        host_.CreateEx(0, nullptr, "Ayarlar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 500, 400), nullptr, 0));
     MakeButton(CRect(20, 20, 60, 40));
   }
   void TearDown() override {
@@ -64,9 +64,9 @@ class ColorButton : public orv::testing::WindowTest {
   void MakeButton(const CRect& rect) {
     if (button_.m_hWnd) button_.DestroyWindow();
     if (HWND old = GetDlgItem(host_.m_hWnd, BUTTON_ID)) DestroyWindow(old);
-    ASSERT_NE(CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, rect.left, rect.top,
-                              rect.Width(), rect.Height(), host_.m_hWnd,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(BUTTON_ID)), nullptr, nullptr),
+    ASSERT_NE(CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, rect.left, rect.top, rect.Width(),
+                              rect.Height(), host_.m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(BUTTON_ID)),
+                              nullptr, nullptr),
               nullptr);
     ASSERT_TRUE(button_.Attach(&host_, BUTTON_ID));
   }

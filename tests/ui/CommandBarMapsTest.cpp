@@ -31,8 +31,10 @@ class MenuStateMapTest : public ToolbarTest {
     setenv("TMPDIR", ProgramFolder().c_str(), 1);
   }
   void TearDown() override {
-    if (hadTmp_) setenv("TMPDIR", savedTmp_.c_str(), 1);
-    else unsetenv("TMPDIR");
+    if (hadTmp_)
+      setenv("TMPDIR", savedTmp_.c_str(), 1);
+    else
+      unsetenv("TMPDIR");
     ToolbarTest::TearDown();
   }
   int StateFiles() const {

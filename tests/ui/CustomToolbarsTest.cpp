@@ -11,9 +11,9 @@
 #include "platform/testing/PlatformTest.h"
 #include "platform/testing/WindowTest.h"
 #include "ui/CustomToolbars.h"
+#include "ui/FrameBarManager.h"
 #include "ui/FrameBarState.h"
 #include "ui/FrameToolbars.h"
-#include "ui/FrameBarManager.h"
 #include "ui/ImageTextCommands.h"
 #include "ui/OrvMDIFrameWnd.h"
 #include "ui/OrvPopupMenu.h"
@@ -322,7 +322,7 @@ TEST_F(CustomBars, AStoredEmptyListMeansNoMenuItemShowsAnImage) {
 struct DamagedList {
   const char* what;
   int count;
-  std::vector<int> entries;  // stored as "0", "1", ...
+  std::vector<int> entries;    // stored as "0", "1", ...
   std::vector<UINT> expected;  // empty: the defaults
 };
 

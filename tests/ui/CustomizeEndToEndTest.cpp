@@ -51,7 +51,6 @@ class CustomizeEndToEnd : public CustomSheetTest {
   // The frame's client point on the screen that no bar, floating bar or sheet covers.
   POINT Nowhere() { return ScreenOf(frame_->m_hWnd, POINT{480, 560}); }
 
-
   // The grid button of the command in the commands page's current category, on the screen.
   POINT GridPoint(UINT command) {
     CButtonsList& grid = sheet_->m_commandsPage.GetButtonsList();
@@ -277,7 +276,6 @@ TEST_F(CustomizeEndToEnd, WhileTheSheetIsOpenTheFrameWaitsAndClosingItEndsCustom
 }  // namespace
 
 namespace {
-
 
 TEST_F(CustomizeEndToEnd, AtStartADamagedOrForeignStoredBarGetsItsResourceButtonsAndTheOthersTheirOwn) {
   ASSERT_NE(OpenFrame(), nullptr);

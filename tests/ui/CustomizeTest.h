@@ -39,7 +39,9 @@ class CustomizeTest : public orv::testing::WindowTest {
 
   // The bar's buttons as command identifiers (0 for a separator).
   static std::vector<UINT> Commands(const COrvToolBar& bar);
-  static std::vector<UINT> ResourceCommands() { return {ID_CU_OPEN, ID_CU_SAVE, 0, ID_CU_WALL, ID_CU_GRID, ID_CU_TEXT}; }
+  static std::vector<UINT> ResourceCommands() {
+    return {ID_CU_OPEN, ID_CU_SAVE, 0, ID_CU_WALL, ID_CU_GRID, ID_CU_TEXT};
+  }
   // A point of a button (the middle, moved by dx across the bar) on the screen.
   static POINT ButtonPoint(const COrvToolBar& bar, int index, int dx = 0);
   static POINT ScreenOf(const CWnd& wnd, POINT client);

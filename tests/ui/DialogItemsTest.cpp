@@ -57,8 +57,14 @@ TEST_F(DialogItems, NumbersAreWrittenTrimmedAndHugeOnesAsInf) {
     double value;
     const char* text;
   } cases[] = {
-      {2.5, "2.5"},   {3.0, "3"},        {0.0, "0"},  {-0.125, "-0.125"}, {1234.5678, "1234.5678"},
-      {2e50, "inf"},  {-2e50, "inf"},    {std::numeric_limits<double>::quiet_NaN(), "inf"},
+      {2.5, "2.5"},
+      {3.0, "3"},
+      {0.0, "0"},
+      {-0.125, "-0.125"},
+      {1234.5678, "1234.5678"},
+      {2e50, "inf"},
+      {-2e50, "inf"},
+      {std::numeric_limits<double>::quiet_NaN(), "inf"},
       {1e-11, "0"},  // beyond the ten decimals
   };
   for (const auto& c : cases) {
@@ -88,8 +94,8 @@ TEST_F(DialogItems, ReadingKeepsTheOldValueForSmallNumbersOnlyInKeepMode) {
     BYTE keep;
     double expected;  // the variable starts at 9
   } cases[] = {
-      {"0", 1, 9.0},     {"1e-8", 1, 9.0},   {"-0.5", 1, -0.5}, {"abc", 1, 9.0},  {"12.75", 1, 12.75},
-      {"0", 0, 0.0},     {"1e-8", 0, 1e-8},  {"abc", 0, 0.0},   {"  -3.5", 0, -3.5}, {"2.5m", 0, 2.5},
+      {"0", 1, 9.0}, {"1e-8", 1, 9.0},  {"-0.5", 1, -0.5}, {"abc", 1, 9.0},     {"12.75", 1, 12.75},
+      {"0", 0, 0.0}, {"1e-8", 0, 1e-8}, {"abc", 0, 0.0},   {"  -3.5", 0, -3.5}, {"2.5m", 0, 2.5},
   };
   for (const auto& c : cases) {
     SetText(c.text);

@@ -80,7 +80,7 @@ class CTestFrame : public COrvMDIFrameWnd {
 };
 
 BEGIN_MESSAGE_MAP(CTestFrame, COrvMDIFrameWnd)
-  ON_COMMAND(kTestCommand, OnTestCommand)
+ON_COMMAND(kTestCommand, OnTestCommand)
 END_MESSAGE_MAP()
 
 class FrameBars : public orv::testing::WindowTest {

@@ -38,7 +38,8 @@ class CTwoBarFrame : public COrvMDIFrameWnd {
       COrvToolBar* bar;
       UINT id;
       UINT side;
-    } bars[] = {{&m_support, IDR_TOOLBAR_SUPPORT, AFX_IDW_DOCKBAR_TOP}, {&m_hatch, kHatchToolbar, AFX_IDW_DOCKBAR_LEFT}};
+    } bars[] = {{&m_support, IDR_TOOLBAR_SUPPORT, AFX_IDW_DOCKBAR_TOP},
+                {&m_hatch, kHatchToolbar, AFX_IDW_DOCKBAR_LEFT}};
     for (auto& b : bars) {
       if (!b.bar->Create(this, 0x50002834, b.id) || !b.bar->LoadToolBar(b.id, TRUE)) return -1;
       b.bar->EnableDocking(CBRS_ALIGN_ANY);
@@ -50,7 +51,7 @@ class CTwoBarFrame : public COrvMDIFrameWnd {
 };
 
 BEGIN_MESSAGE_MAP(CTwoBarFrame, COrvMDIFrameWnd)
-  ON_WM_CREATE()
+ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 class FrameGolden : public orv::testing::WindowTest {

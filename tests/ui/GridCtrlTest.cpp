@@ -43,11 +43,14 @@ TEST_F(Grid, NumbersAreShownTrimmedAndReadBack) {
     double value;
     const char* format;
     const char* shown;
-  } cases[] = {{2.5, nullptr, "2.5"}, {3.0, nullptr, "3"}, {-0.125, nullptr, "-0.125"}, {1e20, nullptr, "100000000000000000000"},
-               {2.456, "%.2f", "2.46"}, {7.0, "%.3f", "7"}};
+  } cases[] = {{2.5, nullptr, "2.5"},       {3.0, nullptr, "3"},
+               {-0.125, nullptr, "-0.125"}, {1e20, nullptr, "100000000000000000000"},
+               {2.456, "%.2f", "2.46"},     {7.0, "%.3f", "7"}};
   for (const auto& c : cases) {
-    if (c.format) grid.SetCellFormatted(0, 1, c.value, c.format);
-    else grid.SetCellDouble(0, 1, c.value);
+    if (c.format)
+      grid.SetCellFormatted(0, 1, c.value, c.format);
+    else
+      grid.SetCellDouble(0, 1, c.value);
     EXPECT_EQ(Shown(0, 1), c.shown) << c.value;
   }
   grid.SetCellInt(1, 2, -7);

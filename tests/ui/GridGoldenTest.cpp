@@ -49,12 +49,9 @@ TEST_F(GridPicture, TypedCellsMarksAndStateColours) {
     BYTE locked;
     LPARAM handle;
   } rows[] = {
-      {"S1", "Dikdörtgen", 30, 60, 1, 0, 7},
-      {"S2", "Dikdörtgen", 25.5, 50, 0, 1, 100},
-      {"S3", "Daire", 40, 40, 1, 0, 101},
-      {"S4", "Çok uzun bir kesit adı", 30, 90, 0, 0, 102},
-      {"S5", "L", 20, 70, 1, 1, 8},
-      {"S6", "T", 35.25, 80, 0, 0, 9},
+      {"S1", "Dikdörtgen", 30, 60, 1, 0, 7}, {"S2", "Dikdörtgen", 25.5, 50, 0, 1, 100},
+      {"S3", "Daire", 40, 40, 1, 0, 101},    {"S4", "Çok uzun bir kesit adı", 30, 90, 0, 0, 102},
+      {"S5", "L", 20, 70, 1, 1, 8},          {"S6", "T", 35.25, 80, 0, 0, 9},
   };
   for (const auto& r : rows) {
     const int row = grid.AppendRow(r.handle) - 1;
@@ -83,8 +80,8 @@ TEST_F(GridPicture, AnEmptyGridSaysSoBelowItsHeader) {
   auto picture = orv::testing::CaptureWindow(grid.m_hWnd);
   ASSERT_NE(picture, nullptr);
   // Grey text somewhere in the strip just below the header.
-  const uint32_t grey = 0xFF000000u | (GetSysColor(COLOR_GRAYTEXT) & 0xFF) << 16 | (GetSysColor(COLOR_GRAYTEXT) & 0xFF00) |
-                        (GetSysColor(COLOR_GRAYTEXT) >> 16 & 0xFF);
+  const uint32_t grey = 0xFF000000u | (GetSysColor(COLOR_GRAYTEXT) & 0xFF) << 16 |
+                        (GetSysColor(COLOR_GRAYTEXT) & 0xFF00) | (GetSysColor(COLOR_GRAYTEXT) >> 16 & 0xFF);
   int greyPixels = 0;
   for (int y = 0; y < picture->Height(); ++y)
     for (int x = 0; x < picture->Width(); ++x) greyPixels += (picture->Row(y)[x] | 0xFF000000u) == grey ? 1 : 0;

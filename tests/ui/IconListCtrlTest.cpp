@@ -53,7 +53,8 @@ class IconList : public orv::testing::WindowTest {
  protected:
   void SetUp() override {
     orv::testing::WindowTest::SetUp();
-    ASSERT_TRUE(owner_.CreateEx(0, nullptr, "Proje Çizimleri", WS_POPUP | WS_VISIBLE, CRect(100, 100, 440, 360), nullptr, 0));
+    ASSERT_TRUE(
+        owner_.CreateEx(0, nullptr, "Proje Çizimleri", WS_POPUP | WS_VISIBLE, CRect(100, 100, 440, 360), nullptr, 0));
     ASSERT_TRUE(list_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
                              CRect(10, 10, 310, 210), &owner_, kListId));
     orv::platform::SetPopupMenuTracker([this](HMENU menu, UINT flags, int x, int y, HWND owner) -> UINT {
@@ -113,9 +114,7 @@ class IconList : public orv::testing::WindowTest {
       DispatchMessageA(&msg);
     }
   }
-  void RightClick(int row) {
-    orv::testing::Click(list_.m_hWnd, RowPoint(row), orv::testing::MouseButton::Right);
-  }
+  void RightClick(int row) { orv::testing::Click(list_.m_hWnd, RowPoint(row), orv::testing::MouseButton::Right); }
 
   CListOwner owner_;
   CIconListCtrl list_;

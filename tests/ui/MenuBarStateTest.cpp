@@ -107,7 +107,9 @@ TEST_F(MenuBarStateTest, AMissingOrDamagedStoredStateLeavesTheMenusItems) {
   const Case cases[] = {
       {"no stored state", ""},
       {"a count far beyond the data", std::string("\xFF\x7F\x01\x00", 4)},
-      {"a truncated object", std::string("\x01\x00\xFF\xFF\x01\x00\x13\x00" "COrvToolbarMenuBut", 18)},
+      {"a truncated object", std::string("\x01\x00\xFF\xFF\x01\x00\x13\x00"
+                                         "COrvToolbarMenuBut",
+                                         18)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,8 +148,8 @@ TEST_F(MenuBarStateTest, ResetBringsBackTheMenusItems) {
 
 TEST_F(MenuBarStateTest, AMaximisedChildsButtonsStayThroughSaveLoadResetAndCustomizingButAreNeverStored) {
   auto* child = new CMDIChildWnd;
-  ASSERT_TRUE(child->Create(nullptr, "Çizim 1", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 150),
-                            frame_));
+  ASSERT_TRUE(
+      child->Create(nullptr, "Çizim 1", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 150), frame_));
   Pump();
   frame_->MDIMaximize(child);
   // The frame hears of the maximised child when its own position changes.

@@ -121,8 +121,8 @@ TEST_F(MenuTest, ArrowKeysWalkTheItemsWithWrapAndMoveBetweenMenusAndEnterRunsThe
     int hot;
   };
   // The separator at 2 is skipped; Up on the first item goes to the last, Down on the last to the first.
-  const Step steps[] = {{VK_DOWN, 1}, {VK_DOWN, 3}, {VK_UP, 1}, {VK_UP, 0}, {VK_UP, 4}, {VK_DOWN, 0}, {VK_END, 4},
-                        {VK_HOME, 0}};
+  const Step steps[] = {{VK_DOWN, 1}, {VK_DOWN, 3}, {VK_UP, 1},  {VK_UP, 0},
+                        {VK_UP, 4},   {VK_DOWN, 0}, {VK_END, 4}, {VK_HOME, 0}};
   for (const Step& s : steps) {
     PressKey(s.key);
     Pump();
@@ -308,8 +308,8 @@ TEST_F(MenuTest, AMaximisedChildPutsItsSystemMenuAndCaptionButtonsOnTheBarAndThe
   CMenuTestFrame* frame = MakeFrame();
   ASSERT_NE(frame, nullptr);
   auto* child = new CMDIChildWnd;
-  ASSERT_TRUE(child->Create(nullptr, "Çizim 1", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 150),
-                            frame));
+  ASSERT_TRUE(
+      child->Create(nullptr, "Çizim 1", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 150), frame));
   Pump();
   const HWND childWindow = child->m_hWnd;
   frame->MDIMaximize(child);
@@ -404,7 +404,9 @@ TEST_F(MenuTest, TheMainMenuResourceBuildsTheBarWithDistinctMnemonicsAndRecentFi
   ASSERT_NE(project, nullptr);
   const int count = project->m_subItems.GetCount();
   ASSERT_GE(count, 3);
-  auto item = [&](int i) { return static_cast<COrvToolbarButton*>(project->m_subItems.GetAt(project->m_subItems.FindIndex(i))); };
+  auto item = [&](int i) {
+    return static_cast<COrvToolbarButton*>(project->m_subItems.GetAt(project->m_subItems.FindIndex(i)));
+  };
   EXPECT_EQ(item(count - 3)->m_commandId, 4611u);
   EXPECT_EQ(item(count - 3)->m_text, CString("&1  C:\\Projeler\\Okul.prj"));
   EXPECT_TRUE(item(count - 2)->IsSeparator());

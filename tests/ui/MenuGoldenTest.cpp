@@ -31,9 +31,11 @@ class CGoldenFrame : public CMenuTestFrame {
       COrvToolBar* bar;
       UINT id;
       UINT side;
-    } bars[] = {{&m_general, IDR_TOOLBAR_SUPPORT, AFX_IDW_DOCKBAR_TOP}, {&m_hatch, kHatchToolbar, AFX_IDW_DOCKBAR_LEFT}};
+    } bars[] = {{&m_general, IDR_TOOLBAR_SUPPORT, AFX_IDW_DOCKBAR_TOP},
+                {&m_hatch, kHatchToolbar, AFX_IDW_DOCKBAR_LEFT}};
     for (auto& b : bars) {
-      if (!b.bar->Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC, b.id) ||
+      if (!b.bar->Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC,
+                         b.id) ||
           !b.bar->LoadToolBar(b.id, TRUE))
         return -1;
       b.bar->EnableDocking(CBRS_ALIGN_ANY);
@@ -45,7 +47,7 @@ class CGoldenFrame : public CMenuTestFrame {
 };
 
 BEGIN_MESSAGE_MAP(CGoldenFrame, CMenuTestFrame)
-  ON_WM_CREATE()
+ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 TEST_F(MenuTest, AFrameWithItsMenuBarTwoToolbarsAndAnOpenMenuLooksAsItShould) {

@@ -159,13 +159,23 @@ TEST_F(PopupEditTest, AnItemsContextMenuSwitchesItsImageBesideTheTextInEveryMenu
   };
   const Step steps[] = {
       {"text only at first",
-       {{"&Sil", true, false}, {"&Resim", false, false}, {"&Yazı", true, true}, {"Resim &ve Yazı", true, false},
+       {{"&Sil", true, false},
+        {"&Resim", false, false},
+        {"&Yazı", true, true},
+        {"Resim &ve Yazı", true, false},
         {"Yeni &Grup Başlat", true, false}},
-       kImageAndText, true, true},
+       kImageAndText,
+       true,
+       true},
       {"image and text",
-       {{"&Sil", true, false}, {"&Resim", false, false}, {"&Yazı", true, false}, {"Resim &ve Yazı", true, true},
+       {{"&Sil", true, false},
+        {"&Resim", false, false},
+        {"&Yazı", true, false},
+        {"Resim &ve Yazı", true, true},
         {"Yeni &Grup Başlat", true, false}},
-       kText, false, false},
+       kText,
+       false,
+       false},
       {"an item always shows its text", {}, kImage, false, false},
   };
   for (const Step& s : steps) {

@@ -11,7 +11,6 @@
 #include "drafting/Dib.h"
 #include "drafting/DraftingLayerServices.h"
 #include "model/BinaryFile.h"
-#include "tests/model/ProjectGlobals.h"
 #include "model/DesignSettings.h"
 #include "model/DrawingWndHost.h"
 #include "model/GeneralOptions.h"
@@ -24,6 +23,7 @@
 #include "shell/DrawingWnd.h"
 #include "shell/PreviewFileDlg.h"
 #include "tests/model/ObjectTestWindow.h"
+#include "tests/model/ProjectGlobals.h"
 #include "ui/ProjectPreview.h"
 
 namespace orv::testing {

@@ -135,7 +135,7 @@ TEST_F(ProgressDialog, EachLineKeepsOrEmptiesTheLinesAfterIt) {
       {"Kirişler", 2, "Analiz", "Kat 1", "Kirişler"},
       {"Kat 2", 1, "Analiz", "Kat 2", ""},
       {"Döşemeler", 2, "Analiz", "Kat 2", "Döşemeler"},
-      {"Boşta", 3, "Analiz", "Kat 2", "Döşemeler"},   // no such line: nothing changes
+      {"Boşta", 3, "Analiz", "Kat 2", "Döşemeler"},  // no such line: nothing changes
       {"Boşta", -1, "Analiz", "Kat 2", "Döşemeler"},
       {"Tasarım", 0, "Tasarım", "", ""},
   };

@@ -52,8 +52,10 @@ TEST_F(ProjectPreview, DrawsTheActiveWindowOnWhiteZoomedToItsDrawingAndGivesTheN
     int white = 0;
     for (int y = 0; y < 60; ++y)
       for (int x = 0; x < 80; ++x) {
-        if (picture.At(x, y) == 0xFFFFFF) ++white;
-        else ++drawn[y / 30][x / 40];
+        if (picture.At(x, y) == 0xFFFFFF)
+          ++white;
+        else
+          ++drawn[y / 30][x / 40];
       }
     EXPECT_GT(white, 80 * 60 / 2);
     for (auto& half : drawn)

@@ -101,8 +101,8 @@ TEST_F(ResizeTest, AButtonsControlAsksItsBarForColoursAndGetsTheButtonsBrush) {
   EXPECT_EQ(brush, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
   EXPECT_EQ(::GetTextColor(dc), ::GetSysColor(COLOR_WINDOWTEXT));
   // A window that is no button's control gets the framework's answer.
-  const auto other = reinterpret_cast<HBRUSH>(Bar().SendMessage(
-      WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(frame_->m_hWndMDIClient)));
+  const auto other = reinterpret_cast<HBRUSH>(Bar().SendMessage(WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc),
+                                                                reinterpret_cast<LPARAM>(frame_->m_hWndMDIClient)));
   EXPECT_NE(other, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
   ::ReleaseDC(control, dc);
 }

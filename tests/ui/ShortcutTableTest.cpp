@@ -59,11 +59,16 @@ TEST_F(ShortcutTest, ShortcutTextsNameModifiersInOrderAndTheirOwnKeyNames) {
     const char* text;
   };
   const Case cases[] = {
-      {TRUE, FALSE, FALSE, 'A', "Ctrl+A"},           {FALSE, TRUE, FALSE, 0x28, "Alt+DOWN"},
-      {FALSE, FALSE, TRUE, 0x2D, "Shift+INSERT"},    {FALSE, FALSE, FALSE, 0x72, "F3"},
-      {TRUE, TRUE, TRUE, 0x2E, "Ctrl+Alt+Shift+DELETE"}, {FALSE, TRUE, TRUE, 0x24, "Alt+Shift+HOME"},
-      {FALSE, FALSE, FALSE, 0x22, "PAGE DOWN"},      {TRUE, FALSE, FALSE, 0, "Ctrl+"},
-      {FALSE, FALSE, FALSE, 0, ""},                  {FALSE, FALSE, FALSE, 0x90, "NUMLOCK"},
+      {TRUE, FALSE, FALSE, 'A', "Ctrl+A"},
+      {FALSE, TRUE, FALSE, 0x28, "Alt+DOWN"},
+      {FALSE, FALSE, TRUE, 0x2D, "Shift+INSERT"},
+      {FALSE, FALSE, FALSE, 0x72, "F3"},
+      {TRUE, TRUE, TRUE, 0x2E, "Ctrl+Alt+Shift+DELETE"},
+      {FALSE, TRUE, TRUE, 0x24, "Alt+Shift+HOME"},
+      {FALSE, FALSE, FALSE, 0x22, "PAGE DOWN"},
+      {TRUE, FALSE, FALSE, 0, "Ctrl+"},
+      {FALSE, FALSE, FALSE, 0, ""},
+      {FALSE, FALSE, FALSE, 0x90, "NUMLOCK"},
   };
   for (const Case& c : cases) EXPECT_EQ(Format(c.ctrl, c.alt, c.shift, c.key), c.text) << c.text;
 }
@@ -71,8 +76,12 @@ TEST_F(ShortcutTest, ShortcutTextsNameModifiersInOrderAndTheirOwnKeyNames) {
 TEST_F(ShortcutTest, MenuTextsLoseAmpersandsAndTheTabPartAndTheExtraCommandsUseTheirStrings) {
   char text[128];
   const std::pair<UINT, const char*> cases[] = {
-      {11220, "Hiçbirisini Seçme"}, {11320, "Projeyi Kaydet"}, {12540, "Yapıştır"},
-      {11410, "Hızlı Çizim Modu"},  {11360, "Obje Yapıştırırken Koordinat Al"}, {11370, "Düğüm Noktalarını Göster"},
+      {11220, "Hiçbirisini Seçme"},
+      {11320, "Projeyi Kaydet"},
+      {12540, "Yapıştır"},
+      {11410, "Hızlı Çizim Modu"},
+      {11360, "Obje Yapıştırırken Koordinat Al"},
+      {11370, "Düğüm Noktalarını Göster"},
       {4242, ""},
   };
   for (const auto& [command, expected] : cases) {

@@ -4,7 +4,7 @@
 #include "ui/CommandBarServices.h"
 
 BEGIN_MESSAGE_MAP(CShortcutFrame, CFrameWnd)
-  ON_COMMAND_RANGE(11000, 14999, OnMenuCommand)
+ON_COMMAND_RANGE(11000, 14999, OnMenuCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -23,7 +23,7 @@ struct BarItem {
   const char* text;
 };
 const BarItem kBarItems[] = {
-    {11300, "&Proje Yükle"}, {11320, "Projeyi &Kaydet"}, {11210, "&Hepsini seç"},
+    {11300, "&Proje Yükle"},       {11320, "Projeyi &Kaydet"},    {11210, "&Hepsini seç"},
     {11220, "H&içbirisini Seçme"}, {11170, "Izgaraya &kilitlen"}, {12540, "&Yapıştır\tEski"},
 };
 

@@ -32,8 +32,7 @@ DialogLog g_log;
 class CFakeDraftingServices : public CDraftingServices {
  public:
   bool RunFontDialog(CWnd* parent, LOGFONT& font) override;
-  bool RunHatchDialog(CWnd* parent, bool showColours, int32_t& bitmapId, int32_t& colour,
-                      int32_t& background) override;
+  bool RunHatchDialog(CWnd* parent, bool showColours, int32_t& bitmapId, int32_t& colour, int32_t& background) override;
 };
 CFakeDraftingServices g_fakeDialogs;
 
@@ -69,8 +68,8 @@ class SwatchButtons : public orv::testing::WindowTest {
     ResetOutputState();
     g_log = DialogLog();
     SetDraftingServices(&g_fakeDialogs);
-    ASSERT_TRUE(host_.CreateEx(0, nullptr, "Ayarlar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 500, 400),
-                               nullptr, 0));
+    ASSERT_TRUE(
+        host_.CreateEx(0, nullptr, "Ayarlar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 500, 400), nullptr, 0));
   }
   void TearDown() override {
     host_.DestroyWindow();

@@ -75,12 +75,12 @@ TEST_F(ToolbarButtonTest, StoredRecordHasTheFrameworksLayoutAndComesBackUnchecke
   std::vector<BYTE> expected = {0xFF, 0xFF, 0x01, 0x00, 17, 0x00};  // new class, schema 1, name length
   for (const char* p = "COrvToolbarButton"; *p; ++p) expected.push_back(static_cast<BYTE>(*p));
   const BYTE record[] = {
-      0xB4, 0x2D, 0x00, 0x00,                 // command 11700
-      0x03, 0x00, 0x00, 0x00,                 // image 3
+      0xB4, 0x2D, 0x00, 0x00,                            // command 11700
+      0x03, 0x00, 0x00, 0x00,                            // image 3
       8,    '&',  'S',  'i',  'l', '\t', 'D', 'e', 'l',  // text
-      0x01, 0x00, 0x00, 0x00,                 // show text
-      0x01, 0x00, 0x00, 0x00,                 // show image
-      0x02, 0x01, 0x01, 0x00,                 // style
+      0x01, 0x00, 0x00, 0x00,                            // show text
+      0x01, 0x00, 0x00, 0x00,                            // show image
+      0x02, 0x01, 0x01, 0x00,                            // style
   };
   expected.insert(expected.end(), std::begin(record), std::end(record));
   EXPECT_EQ(bytes, expected);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32.h"
 #include "platform/testing/WindowTest.h"
+#include "platform/win32.h"
 #include "resources/resource.h"
 
 namespace {
@@ -124,10 +124,8 @@ TEST_F(ToolbarResources, CommandsAndToolbarsHaveTheirTexts) {
     UINT id;
     const char* text;
   } cases[] = {
-      {13020, "Zoom pencere.\nZoom Pencere"},
-      {12540, "Kopyalanan objeleri çizim penceresine yapıştırır.\nYapıştır"},
-      {IDR_TOOLBAR_GENERAL, "Genel"},
-      {IDR_TOOLBAR_DRAWING, "Çizim"},
+      {13020, "Zoom pencere.\nZoom Pencere"}, {12540, "Kopyalanan objeleri çizim penceresine yapıştırır.\nYapıştır"},
+      {IDR_TOOLBAR_GENERAL, "Genel"},         {IDR_TOOLBAR_DRAWING, "Çizim"},
       {15125, "Kiriş-Panel-Bağ Kirişi"},
   };
   for (const Case& c : cases) {

@@ -21,7 +21,6 @@ class CEvilToolbarButtn : public COrvToolbarButton {
 };
 IMPLEMENT_SERIAL(CEvilToolbarButtn, COrvToolbarButton, 1)
 
-
 class ToolbarStateTest : public CustomizeTest {
  protected:
   void SetUp() override {

@@ -41,7 +41,8 @@ BOOL TestShortcuts(UINT command, char* buffer, int size) {
 }
 
 TEST(ArchitectureOnlyCommands, OnlyTheArchitecturalEditionsCommandsAreLeftOut) {
-  for (UINT id : {14100u, 14110u, 12770u, 14050u, 13830u, 13920u, 13530u, 14140u}) EXPECT_TRUE(IsArchitectureOnlyCommand(id)) << id;
+  for (UINT id : {14100u, 14110u, 12770u, 14050u, 13830u, 13920u, 13530u, 14140u})
+    EXPECT_TRUE(IsArchitectureOnlyCommand(id)) << id;
   for (UINT id : {0u, 12820u, 14101u, 13531u, 57600u}) EXPECT_FALSE(IsArchitectureOnlyCommand(id)) << id;
 }
 

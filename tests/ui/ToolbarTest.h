@@ -86,8 +86,7 @@ class ToolbarTest : public orv::testing::WindowTest {
   // The bar docked along the frame's top, loaded from the test toolbar.
   static bool MakeBar(CToolbarFrame* frame, COrvToolBar& bar, BOOL sharedImages) {
     if (sharedImages && !RegisterImages()) return false;
-    if (!bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC,
-                    0xE810))
+    if (!bar.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC, 0xE810))
       return false;
     if (!bar.LoadToolBar(IDR_TEST_TOOLBAR, sharedImages)) return false;
     bar.EnableDocking(CBRS_ALIGN_ANY);

@@ -62,8 +62,8 @@ TEST_F(WindowUtilities, TheFrameIsBlackAboveAndLeftWhenSunkenAndWhiteWhenRaised)
     DrawEdgeFrame(dc, frame, sunken, true);
     const COLORREF upper = sunken ? black : white, lower = sunken ? white : black;
     EXPECT_EQ(GetPixel(dc, 1, 1), upper);
-    EXPECT_EQ(GetPixel(dc, 9, 1), upper);   // top edge up to right - 2
-    EXPECT_EQ(GetPixel(dc, 1, 7), upper);   // left edge down to bottom - 2
+    EXPECT_EQ(GetPixel(dc, 9, 1), upper);  // top edge up to right - 2
+    EXPECT_EQ(GetPixel(dc, 1, 7), upper);  // left edge down to bottom - 2
     EXPECT_EQ(GetPixel(dc, 10, 2), lower);
     EXPECT_EQ(GetPixel(dc, 2, 8), lower);
     EXPECT_EQ(GetPixel(dc, 10, 1), face);  // lines end short of their last pixel: two corners stay unpainted

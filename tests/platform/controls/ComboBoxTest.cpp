@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/ControlParent.h"
 #include "DialogTemplate.h"
+#include "platform/testing/ControlParent.h"
 #include "platform/testing/ModalScript.h"
 
 namespace {

@@ -26,9 +26,10 @@ HIMAGELIST MakeImages() {
     RECT r;
     COLORREF colour;
   } shapes[] = {
-      {{1, 4, 15, 14}, RGB(255, 200, 0)}, {{1, 2, 7, 5}, RGB(255, 200, 0)},  // folder and its tab
-      {{21, 1, 27, 15}, RGB(128, 128, 128)},                                 // column
-      {{33, 6, 47, 10}, RGB(0, 0, 160)},                                     // beam
+      {{1, 4, 15, 14}, RGB(255, 200, 0)},
+      {{1, 2, 7, 5}, RGB(255, 200, 0)},       // folder and its tab
+      {{21, 1, 27, 15}, RGB(128, 128, 128)},  // column
+      {{33, 6, 47, 10}, RGB(0, 0, 160)},      // beam
   };
   for (const Shape& s : shapes) {
     HBRUSH brush = CreateSolidBrush(s.colour);
@@ -57,10 +58,10 @@ TEST_F(TreeGoldenTest, TreeListAndProgressBarsInOneDialog) {
                                 WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 40, 40, 570, 290, nullptr, nullptr,
                                 nullptr, nullptr);
   HFONT font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
-  HWND tree = CreateWindowExA(WS_EX_CLIENTEDGE, WC_TREEVIEW, "",
-                              WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-                                  TVS_CHECKBOXES | TVS_SHOWSELALWAYS,
-                              10, 10, 270, 180, dialog, reinterpret_cast<HMENU>(1000), nullptr, nullptr);
+  HWND tree = CreateWindowExA(
+      WS_EX_CLIENTEDGE, WC_TREEVIEW, "",
+      WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_CHECKBOXES | TVS_SHOWSELALWAYS, 10,
+      10, 270, 180, dialog, reinterpret_cast<HMENU>(1000), nullptr, nullptr);
   SendMessageA(tree, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   HIMAGELIST images = MakeImages();
   SendMessageA(tree, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images));

@@ -27,11 +27,8 @@ TEST_F(ControlsTest, EditTypingFollowsTheControlsRules) {
     const char* typed;
     const char* expected;
   } cases[] = {
-      {ES_NUMBER, "a1b2", "12"},
-      {ES_UPPERCASE, "şi", "ŞI"},  // the system's own casing of code page 1254
-      {ES_LOWERCASE, "ŞI", "şi"},
-      {ES_READONLY, "abc", ""},
-      {0, "ab\bc", "ac"},
+      {ES_NUMBER, "a1b2", "12"},  {ES_UPPERCASE, "şi", "ŞI"},  // the system's own casing of code page 1254
+      {ES_LOWERCASE, "ŞI", "şi"}, {ES_READONLY, "abc", ""},   {0, "ab\bc", "ac"},
   };
   for (const Case& c : cases) {
     HWND edit = Make("Edit", c.style);

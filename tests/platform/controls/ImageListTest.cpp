@@ -113,8 +113,7 @@ TEST_F(ImageListTest, DrawingStylesFillBlendOrShowTheMask) {
   ImageList_AddMasked(list, strip, kMagenta);
   const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
   auto half = [](COLORREF a, COLORREF b) {
-    return RGB((GetRValue(a) + GetRValue(b)) / 2, (GetGValue(a) + GetGValue(b)) / 2,
-               (GetBValue(a) + GetBValue(b)) / 2);
+    return RGB((GetRValue(a) + GetRValue(b)) / 2, (GetGValue(a) + GetGValue(b)) / 2, (GetBValue(a) + GetBValue(b)) / 2);
   };
   struct Case {
     COLORREF background;
@@ -210,8 +209,10 @@ TEST_F(ImageListTest, ResourceIconsComeAtTheListsSize) {
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 20; ++x) {
       const bool grey = canvas.At(x, y) == kGrey;
-      if (x >= 16 || y >= 16) EXPECT_TRUE(grey) << x << "," << y;
-      else (grey ? kept : drawn)++;
+      if (x >= 16 || y >= 16)
+        EXPECT_TRUE(grey) << x << "," << y;
+      else
+        (grey ? kept : drawn)++;
     }
   EXPECT_GT(drawn, 0);
   EXPECT_GT(kept, 0);

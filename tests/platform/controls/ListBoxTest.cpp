@@ -66,9 +66,9 @@ TEST_F(ListBoxTest, SearchesMatchPrefixesWithTheSystemsCaseFoldingAndWrapAround)
     LRESULT found;
   } cases[] = {
       {LB_FINDSTRING, -1, "ko", 1},
-      {LB_FINDSTRING, 1, "ko", 3},        // starts after the given item
-      {LB_FINDSTRING, 3, "ko", 1},        // and wraps round
-      {LB_FINDSTRING, -1, "ISK", 0},      // the system's casing: i and I, ş and Ş
+      {LB_FINDSTRING, 1, "ko", 3},    // starts after the given item
+      {LB_FINDSTRING, 3, "ko", 1},    // and wraps round
+      {LB_FINDSTRING, -1, "ISK", 0},  // the system's casing: i and I, ş and Ş
       {LB_FINDSTRING, -1, "KIRIŞ", 2},
       {LB_FINDSTRING, -1, "kolonx", LB_ERR},
       {LB_FINDSTRINGEXACT, -1, "kolon", 1},

@@ -14,7 +14,8 @@ using orv::testing::ControlParentTest;
 class MultiLineEditTest : public ControlParentTest {
  protected:
   HWND Notes(const std::string& text) {
-    HWND edit = Make("Edit", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER, RECT{10, 10, 160, 70});
+    HWND edit =
+        Make("Edit", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER, RECT{10, 10, 160, 70});
     SetWindowTextA(edit, text.c_str());
     return edit;
   }

@@ -11,12 +11,14 @@ class ProgressTest : public orv::testing::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     orv::platform::RegisterDialogClasses();
-    parent_ = CreateWindowExA(0, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 100, nullptr, nullptr, nullptr,
-                              nullptr);
+    parent_ =
+        CreateWindowExA(0, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 100, nullptr, nullptr, nullptr, nullptr);
     bar_ = CreateWindowExA(0, PROGRESS_CLASS, "", WS_CHILD | WS_VISIBLE, 10, 10, 200, 16, parent_, nullptr, nullptr,
                            nullptr);
   }
-  LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) { return SendMessageA(bar_, message, wParam, lParam); }
+  LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    return SendMessageA(bar_, message, wParam, lParam);
+  }
 
   HWND parent_ = nullptr;
   HWND bar_ = nullptr;
@@ -37,7 +39,7 @@ TEST_F(ProgressTest, PositionsAreClampedIntoTheRange) {
     int value;
     int expected;
   } cases[] = {
-      {PBM_SETPOS, 30, 30}, {PBM_SETPOS, 70, 50},   {PBM_SETPOS, -5, 10},   {PBM_SETPOS, 20, 20},
+      {PBM_SETPOS, 30, 30},   {PBM_SETPOS, 70, 50},   {PBM_SETPOS, -5, 10},     {PBM_SETPOS, 20, 20},
       {PBM_DELTAPOS, 25, 45}, {PBM_DELTAPOS, 25, 50}, {PBM_DELTAPOS, -100, 10},
   };
   for (const Case& c : cases) {

@@ -19,9 +19,9 @@ using orv::testing::TypeText;
 // What the parent does with the key and character messages the control filters through it.
 struct Notes {
   std::vector<MSGFILTER> filtered;
-  WPARAM dropKey = 0;     // a key the parent drops
-  WPARAM swapFrom = 0;    // a character the parent replaces ...
-  WPARAM swapTo = 0;      // ... with this one
+  WPARAM dropKey = 0;   // a key the parent drops
+  WPARAM swapFrom = 0;  // a character the parent replaces ...
+  WPARAM swapTo = 0;    // ... with this one
 };
 
 class RichEditTest : public orv::testing::ControlParentTest {
@@ -123,7 +123,8 @@ TEST_F(RichEditTest, CharacterFormatKeepsColourAndFontAndTheSelection) {
 
   CHARFORMAT got{};
   got.cbSize = sizeof got;
-  const DWORD mask = static_cast<DWORD>(SendMessageA(edit_, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&got)));
+  const DWORD mask =
+      static_cast<DWORD>(SendMessageA(edit_, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&got)));
   EXPECT_TRUE(mask & CFM_COLOR);
   EXPECT_EQ(got.crTextColor, RGB(200, 0, 0));
   EXPECT_FALSE(got.dwEffects & CFE_AUTOCOLOR);

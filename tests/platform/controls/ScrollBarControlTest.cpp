@@ -48,10 +48,14 @@ TEST_F(ScrollBarControlTest, PressesOnTheArrowsAndTrackTellTheParentAndEndTheScr
   orv::testing::Click(bar, POINT{30, 8});   // the track left of the thumb
   orv::testing::Click(bar, POINT{180, 8});  // right of it
   orv::testing::PumpUntilIdle();
-  EXPECT_EQ(log_.scrolls, (Scrolls{{WM_HSCROLL, SB_LINELEFT}, {WM_HSCROLL, SB_ENDSCROLL},
-                                   {WM_HSCROLL, SB_LINERIGHT}, {WM_HSCROLL, SB_ENDSCROLL},
-                                   {WM_HSCROLL, SB_PAGELEFT}, {WM_HSCROLL, SB_ENDSCROLL},
-                                   {WM_HSCROLL, SB_PAGERIGHT}, {WM_HSCROLL, SB_ENDSCROLL}}));
+  EXPECT_EQ(log_.scrolls, (Scrolls{{WM_HSCROLL, SB_LINELEFT},
+                                   {WM_HSCROLL, SB_ENDSCROLL},
+                                   {WM_HSCROLL, SB_LINERIGHT},
+                                   {WM_HSCROLL, SB_ENDSCROLL},
+                                   {WM_HSCROLL, SB_PAGELEFT},
+                                   {WM_HSCROLL, SB_ENDSCROLL},
+                                   {WM_HSCROLL, SB_PAGERIGHT},
+                                   {WM_HSCROLL, SB_ENDSCROLL}}));
   EXPECT_EQ(GetScrollPos(bar, SB_CTL), 50) << "the parent moves the position itself";
 }
 
@@ -70,7 +74,9 @@ TEST_F(ScrollBarControlTest, AHeldArrowRepeatsAfterAPause) {
   orv::platform::InjectMouseButton(orv::platform::MouseButton::Left, false, arrow);
   orv::testing::PumpUntilIdle();
   // The press, a step at 400 ms and one at 450 ms, then the end.
-  EXPECT_EQ(log_.scrolls, (Scrolls{{WM_VSCROLL, SB_LINEDOWN}, {WM_VSCROLL, SB_LINEDOWN}, {WM_VSCROLL, SB_LINEDOWN},
+  EXPECT_EQ(log_.scrolls, (Scrolls{{WM_VSCROLL, SB_LINEDOWN},
+                                   {WM_VSCROLL, SB_LINEDOWN},
+                                   {WM_VSCROLL, SB_LINEDOWN},
                                    {WM_VSCROLL, SB_ENDSCROLL}}));
 }
 
@@ -92,8 +98,10 @@ TEST_F(ScrollBarControlTest, KeysScrollAFocusedBar) {
   orv::testing::PressKey(VK_HOME);
   orv::testing::PressKey(VK_UP);  // not this bar's direction
   orv::testing::PumpUntilIdle();
-  EXPECT_EQ(log_.scrolls, (Scrolls{{WM_HSCROLL, SB_LINERIGHT}, {WM_HSCROLL, SB_ENDSCROLL},
-                                   {WM_HSCROLL, SB_LEFT}, {WM_HSCROLL, SB_ENDSCROLL}}));
+  EXPECT_EQ(
+      log_.scrolls,
+      (Scrolls{
+          {WM_HSCROLL, SB_LINERIGHT}, {WM_HSCROLL, SB_ENDSCROLL}, {WM_HSCROLL, SB_LEFT}, {WM_HSCROLL, SB_ENDSCROLL}}));
 }
 
 }  // namespace

@@ -14,8 +14,23 @@ using orv::testing::TemplateBuilder;
 INT_PTR CALLBACK KeepDefaults(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
 enum {
-  kLabel = 100, kName, kNotes, kCheck, kCheckOn, kThird, kRadioA, kRadioB, kGroup, kList, kCombo, kDropDown,
-  kSimple, kBar, kIcon, kEtched, kSunken
+  kLabel = 100,
+  kName,
+  kNotes,
+  kCheck,
+  kCheckOn,
+  kThird,
+  kRadioA,
+  kRadioB,
+  kGroup,
+  kList,
+  kCombo,
+  kDropDown,
+  kSimple,
+  kBar,
+  kIcon,
+  kEtched,
+  kSunken
 };
 
 class StandardControlsGoldenTest : public orv::testing::WindowTest {};

@@ -276,8 +276,7 @@ int PumpWithPreTranslate() {
 
 TEST_F(ToolTipTest, FrameworkWindowShowsTheTipsOfItsChildControls) {
   TipWindow wnd;
-  ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 400, 100, 300, 200, nullptr,
-                           nullptr));
+  ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 400, 100, 300, 200, nullptr, nullptr));
   CButton button;
   ASSERT_TRUE(button.Create("Tamam", WS_CHILD | WS_VISIBLE, CRect(10, 10, 90, 40), &wnd, 77));
   CStatic label;

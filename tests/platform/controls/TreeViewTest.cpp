@@ -22,7 +22,7 @@ using orv::testing::PumpUntilIdle;
 const LPARAM kRefuse = 99;
 struct Notes {
   std::vector<UINT> codes;
-  std::vector<NMTREEVIEW> changes;  // TVN_SELCHANGED, TVN_ITEMEXPANDED
+  std::vector<NMTREEVIEW> changes;      // TVN_SELCHANGED, TVN_ITEMEXPANDED
   std::vector<std::string> endedTexts;  // TVN_ENDLABELEDIT, "<null>" when cancelled
   std::vector<WORD> keys;
   bool refuseSelection = false;
@@ -250,9 +250,8 @@ TEST_F(TreeViewTest, KeyboardWalksAndOpensTheTree) {
     bool aOpen;
   } steps[] = {
       {VK_DOWN, a, false},  // nothing selected: the first item
-      {VK_DOWN, b, false},  {VK_UP, a, false},   {VK_RIGHT, a, true}, {VK_RIGHT, a1, true},
-      {VK_LEFT, a, true},   {VK_LEFT, a, false}, {VK_END, b, false},  {VK_HOME, a, false},
-      {VK_MULTIPLY, a, true}, {VK_SUBTRACT, a, false},
+      {VK_DOWN, b, false}, {VK_UP, a, false},  {VK_RIGHT, a, true}, {VK_RIGHT, a1, true},   {VK_LEFT, a, true},
+      {VK_LEFT, a, false}, {VK_END, b, false}, {VK_HOME, a, false}, {VK_MULTIPLY, a, true}, {VK_SUBTRACT, a, false},
   };
   for (const Step& s : steps) {
     PressKey(s.key);
@@ -321,7 +320,7 @@ TEST_F(TreeViewTest, ItemsGoWhereTheyAreToldAndDeletingMovesTheSelection) {
   EXPECT_EQ(Count(TVN_DELETEITEM), 2);
   EXPECT_EQ(SendMessageA(tree_, TVM_GETCOUNT, 0, 0), 3);
   EXPECT_FALSE(SendMessageA(tree_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(m)));  // already gone
-  EXPECT_EQ(Insert("Yetim", m), nullptr);                                              // no such parent
+  EXPECT_EQ(Insert("Yetim", m), nullptr);                                             // no such parent
   SendMessageA(tree_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
   EXPECT_EQ(SendMessageA(tree_, TVM_GETCOUNT, 0, 0), 0);
   EXPECT_EQ(Selected(), nullptr);
@@ -448,8 +447,8 @@ TEST_F(TreeViewTest, CTreeCtrlKeepsItemsImagesAndChecks) {
   EXPECT_EQ(tree.SetImageList(&images, TVSIL_NORMAL), nullptr);  // there was none
   EXPECT_EQ(tree.GetImageList(TVSIL_NORMAL)->GetSafeHandle(), images.GetSafeHandle());
   HTREEITEM root = tree.InsertItem("Obje Çizim Ayarları", 0, 0);
-  HTREEITEM child = tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, "Kolon", 1, 1, 0, 0,
-                                    1234, root, TVI_LAST);
+  HTREEITEM child = tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, "Kolon", 1, 1, 0, 0, 1234,
+                                    root, TVI_LAST);
   EXPECT_EQ(tree.GetParentItem(child), root);
   EXPECT_EQ(tree.GetChildItem(root), child);
   EXPECT_TRUE(tree.ItemHasChildren(root));

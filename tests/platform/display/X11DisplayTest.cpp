@@ -76,7 +76,8 @@ LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     HDC dc = BeginPaint(window, &ps);
     RECT client;
     GetClientRect(window, &client);
-    HBRUSH brush = CreateSolidBrush(GetWindowLongA(window, GWL_STYLE) & WS_CHILD ? RGB(40, 120, 200) : RGB(250, 240, 200));
+    HBRUSH brush =
+        CreateSolidBrush(GetWindowLongA(window, GWL_STYLE) & WS_CHILD ? RGB(40, 120, 200) : RGB(250, 240, 200));
     FillRect(dc, &client, brush);
     DeleteObject(brush);
     MoveToEx(dc, 0, 0, nullptr);
@@ -167,8 +168,8 @@ class X11Screen : public ::testing::Test {
 
   // A frame with a caption and a child, shown and painted.
   HWND OpenFrame(HWND* child) {
-    HWND frame = CreateWindowExA(0, "X11Painted", "Çerçeve şİ", WS_OVERLAPPEDWINDOW, 60, 50, 320, 220, nullptr,
-                                 nullptr, nullptr, nullptr);
+    HWND frame = CreateWindowExA(0, "X11Painted", "Çerçeve şİ", WS_OVERLAPPEDWINDOW, 60, 50, 320, 220, nullptr, nullptr,
+                                 nullptr, nullptr);
     *child = CreateWindowExA(0, "X11Painted", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 30, 40, 150, 90, frame,
                              reinterpret_cast<HMENU>(7), nullptr, nullptr);
     ShowWindow(frame, SW_SHOW);
@@ -297,8 +298,8 @@ TEST_F(X11Screen, AFrameWithAChildOnScreenMatchesTheHeadlessSurfacePixelForPixel
   cls.lpszClassName = "X11Painted";
   ASSERT_NE(RegisterClassA(&cls), 0);
   HWND headlessChild = nullptr;
-  HWND headlessFrame = CreateWindowExA(0, "X11Painted", "Çerçeve şİ", WS_OVERLAPPEDWINDOW, 60, 50, 320, 220,
-                                       nullptr, nullptr, nullptr, nullptr);
+  HWND headlessFrame = CreateWindowExA(0, "X11Painted", "Çerçeve şİ", WS_OVERLAPPEDWINDOW, 60, 50, 320, 220, nullptr,
+                                       nullptr, nullptr, nullptr);
   headlessChild = CreateWindowExA(0, "X11Painted", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 30, 40, 150, 90,
                                   headlessFrame, reinterpret_cast<HMENU>(7), nullptr, nullptr);
   ShowWindow(headlessFrame, SW_SHOW);
@@ -317,8 +318,8 @@ TEST_F(X11Screen, AFocusedEditShowsItsCaretOnScreenAndItBlinksOnTheRealClock) {
   orv::platform::RegisterDialogClasses();
   HWND frame = CreateWindowExA(0, "X11Painted", "Kolon", WS_OVERLAPPEDWINDOW, 60, 50, 320, 220, nullptr, nullptr,
                                nullptr, nullptr);
-  HWND edit = CreateWindowExA(0, "Edit", "Kolon", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 30, 40, 150,
-                              24, frame, reinterpret_cast<HMENU>(7), nullptr, nullptr);
+  HWND edit = CreateWindowExA(0, "Edit", "Kolon", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 30, 40, 150, 24,
+                              frame, reinterpret_cast<HMENU>(7), nullptr, nullptr);
   ASSERT_NE(edit, nullptr);
   ShowWindow(frame, SW_SHOW);
   UpdateWindow(frame);
@@ -344,8 +345,10 @@ TEST_F(X11Screen, AFocusedEditShowsItsCaretOnScreenAndItBlinksOnTheRealClock) {
     const std::unique_ptr<Surface> withCaret = orv::testing::CaptureWindow(frame, true);
     const std::unique_ptr<Surface> without = orv::testing::CaptureWindow(frame);
     const int caretPixels = orv::testing::Difference(*withCaret, *without).pixels;
-    if (drawn) EXPECT_GT(caretPixels, 8) << "a caret a line high";
-    else EXPECT_EQ(caretPixels, 0);
+    if (drawn)
+      EXPECT_GT(caretPixels, 8) << "a caret a line high";
+    else
+      EXPECT_EQ(caretPixels, 0);
     POINT first{-1, -1};
     EXPECT_EQ(DifferingPixels(*withCaret, rect, screen, width, height, &first), 0)
         << "first difference at " << first.x << "," << first.y;
@@ -360,7 +363,8 @@ TEST_F(X11Screen, AClickArrivesAsAButtonDownWithTheChildsClientCoordinates) {
   Pump([] { return false; }, 200);
   POINT at{17, 23};
   ClientToScreen(child, &at);
-  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}, display_), 0);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}, display_),
+            0);
   const auto clicked = [&] {
     for (const Received& r : g_received)
       if (r.message == WM_LBUTTONDOWN) return true;
@@ -487,7 +491,8 @@ TEST_F(X11Screen, AltWithALetterAndF10ArriveAsSystemKeys) {
   Pump([&] {
     seen.clear();
     for (const Received& r : g_received)
-      if (r.window == child && (r.message == WM_SYSKEYDOWN || r.message == WM_SYSCHAR)) seen.push_back({r.message, r.wParam});
+      if (r.window == child && (r.message == WM_SYSKEYDOWN || r.message == WM_SYSCHAR))
+        seen.push_back({r.message, r.wParam});
     return seen.size() >= 4;
   });
   EXPECT_EQ(seen, (std::vector<std::pair<UINT, WPARAM>>{
@@ -522,7 +527,8 @@ TEST_F(X11Screen, OnTheRealClockALoopThatOnlyPeeksStillGetsTheInput) {
   orv::platform::UseRealClock();
   POINT at{12, 9};
   ClientToScreen(child, &at);
-  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}, display_), 0);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}, display_),
+            0);
   bool clicked = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
   while (!clicked && std::chrono::steady_clock::now() < deadline) {
@@ -575,7 +581,8 @@ TEST_F(X11Screen, ALoopThatTakesNoMessagesSeesKeysAndButtonsGoDownAndUp) {
 
   POINT at{12, 9};
   ClientToScreen(child, &at);
-  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "mousedown", "1"}, display_), 0);
+  ASSERT_EQ(
+      RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "mousedown", "1"}, display_), 0);
   EXPECT_NE(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
   RunProgram({"xdotool", "mouseup", "1"}, display_);
   EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
@@ -713,7 +720,8 @@ TEST_F(X11Screen, APopupHoldingTheCaptureClosesWhenThePointerClicksOutsideEveryW
   // The grab went with the capture: a press now reaches the frame's child as usual.
   POINT at{12, 9};
   ClientToScreen(child, &at);
-  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}, display_), 0);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}, display_),
+            0);
   EXPECT_TRUE(Pump([&] { return g_received.back().window == child; }));
 }
 
@@ -794,8 +802,10 @@ TEST_F(X11Screen, FilesDraggedInFromAnotherProgramArriveAsADrop) {
   Pump([] { return false; }, 200);
   const ::Window target = x11_->XWindowOf(frame);
   XdndSource source(probe_, target);
-  const std::string uris = "# dragged\r\nfile:///tmp/a%20b.gpr\r\nfile://localhost/tmp/" "%C3%A7at%C4%B1.gpr\r\n"
-                           "http://example.invalid/x\r\nfile:///tmp/bad%00name\r\n";
+  const std::string uris =
+      "# dragged\r\nfile:///tmp/a%20b.gpr\r\nfile://localhost/tmp/"
+      "%C3%A7at%C4%B1.gpr\r\n"
+      "http://example.invalid/x\r\nfile:///tmp/bad%00name\r\n";
   POINT at{20, 30};
   ClientToScreen(child, &at);
   source.Send("XdndEnter", 5L << 24, static_cast<long>(source.Named("text/uri-list")), 0, 0);

@@ -115,8 +115,9 @@ std::vector<BYTE> Store(Fn write) {
 // Reads `bytes` through a loading archive that allows the test classes; returns the archive exception cause,
 // or none when reading succeeded.
 template <typename Fn>
-int Load(std::vector<BYTE> bytes, Fn read, std::initializer_list<CRuntimeClass*> allowed = {
-                                               RUNTIME_CLASS(CShape), RUNTIME_CLASS(CCircle), RUNTIME_CLASS(CDrawing)}) {
+int Load(std::vector<BYTE> bytes, Fn read,
+         std::initializer_list<CRuntimeClass*> allowed = {RUNTIME_CLASS(CShape), RUNTIME_CLASS(CCircle),
+                                                          RUNTIME_CLASS(CDrawing)}) {
   CMemFile file(bytes.empty() ? NULL : bytes.data(), static_cast<UINT>(bytes.size()));
   CArchive ar(&file, CArchive::load);
   ar.SetAllowedClasses(allowed);
@@ -179,12 +180,12 @@ std::vector<BYTE> InputBytes(const char* name) {
 
 TEST(Archive, ValuesAreWrittenLittleEndianInTheirOwnWidths) {
   std::vector<BYTE> bytes = Store([](CArchive& ar) {
-    ar << static_cast<BYTE>(0x12) << static_cast<WORD>(0x3456) << static_cast<LONG>(-2) << static_cast<DWORD>(0x89ABCDEF)
-       << 1.0f << 1.0 << static_cast<short>(-1) << 'A' << 5u;
+    ar << static_cast<BYTE>(0x12) << static_cast<WORD>(0x3456) << static_cast<LONG>(-2)
+       << static_cast<DWORD>(0x89ABCDEF) << 1.0f << 1.0 << static_cast<short>(-1) << 'A' << 5u;
   });
-  std::vector<BYTE> expected = {0x12, 0x56, 0x34, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xCD, 0xAB, 0x89,
-                                0x00, 0x00, 0x80, 0x3F, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F,
-                                0xFF, 0xFF, 'A', 5, 0, 0, 0};
+  std::vector<BYTE> expected = {0x12, 0x56, 0x34, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xCD, 0xAB,
+                                0x89, 0x00, 0x00, 0x80, 0x3F, 0,    0,    0,    0,    0,
+                                0,    0xF0, 0x3F, 0xFF, 0xFF, 'A',  5,    0,    0,    0};
   EXPECT_EQ(bytes, expected);
 
   BYTE by;
@@ -196,7 +197,8 @@ TEST(Archive, ValuesAreWrittenLittleEndianInTheirOwnWidths) {
   short s;
   char ch;
   unsigned u;
-  EXPECT_EQ(Load(bytes, [&](CArchive& ar) { ar >> by >> w >> l >> dw >> f >> d >> s >> ch >> u; }), CArchiveException::none);
+  EXPECT_EQ(Load(bytes, [&](CArchive& ar) { ar >> by >> w >> l >> dw >> f >> d >> s >> ch >> u; }),
+            CArchiveException::none);
   EXPECT_EQ(by, 0x12);
   EXPECT_EQ(w, 0x3456);
   EXPECT_EQ(l, -2);
@@ -284,12 +286,12 @@ TEST(Archive, ObjectsAreWrittenWithClassRecordsThenClassTagsThenReferences) {
   b.m_nId = 6;
   std::vector<BYTE> bytes = Store([&](CArchive& ar) { ar << &a << &b << &a << static_cast<CObject*>(NULL); });
   std::vector<BYTE> expected = {
-      0xFF, 0xFF, 0x01, 0x00, 0x06, 0x00, 'C', 'S', 'h', 'a', 'p', 'e',  // new class: schema 1, name
-      0x05, 0x00, 0x00, 0x00, 0x02, 'a', 'b', 0x00, 0x00,               // a: id, name, no peer
-      0x01, 0x80,                                                       // b: class index 1
-      0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,                         // b: id, name, no peer
-      0x02, 0x00,                                                       // a again: object index 2
-      0x00, 0x00,                                                       // null
+      0xFF, 0xFF, 0x01, 0x00, 0x06, 0x00, 'C',  'S',  'h',  'a', 'p', 'e',  // new class: schema 1, name
+      0x05, 0x00, 0x00, 0x00, 0x02, 'a',  'b',  0x00, 0x00,                 // a: id, name, no peer
+      0x01, 0x80,                                                           // b: class index 1
+      0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,                             // b: id, name, no peer
+      0x02, 0x00,                                                           // a again: object index 2
+      0x00, 0x00,                                                           // null
   };
   EXPECT_EQ(bytes, expected);
 }
@@ -318,8 +320,8 @@ TEST(Archive, GraphRestoresByRuntimeClassWithSharedReferencesAsOneObject) {
 
 TEST(Archive, VersionableClassReadsAnOlderSchema) {
   // A circle stored under schema 1, before it had a radius.
-  std::vector<BYTE> bytes = {0xFF, 0xFF, 0x01, 0x00, 0x07, 0x00, 'C', 'C', 'i', 'r', 'c', 'l', 'e',
-                             0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+  std::vector<BYTE> bytes = {0xFF, 0xFF, 0x01, 0x00, 0x07, 0x00, 'C',  'C',  'i',  'r',
+                             'c',  'l',  'e',  0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
   CObject* pOb = NULL;
   ASSERT_EQ(Load(bytes, [&](CArchive& ar) { ar >> pOb; }), CArchiveException::none);
   ASSERT_TRUE(pOb != NULL && pOb->IsKindOf(RUNTIME_CLASS(CCircle)));
@@ -347,10 +349,11 @@ TEST(Archive, ManyObjectsSwitchToDoubleWordIndices) {
 
   CObArray loaded;
   CObject* pLoadedLast = NULL;
-  ASSERT_EQ(Load(bytes, [&](CArchive& ar) {
-              loaded.Serialize(ar);
-              ar >> pLoadedLast;
-            }),
+  ASSERT_EQ(Load(bytes,
+                 [&](CArchive& ar) {
+                   loaded.Serialize(ar);
+                   ar >> pLoadedLast;
+                 }),
             CArchiveException::none);
   ASSERT_EQ(loaded.GetSize(), objects.GetSize());
   EXPECT_EQ(pLoadedLast, loaded[loaded.GetUpperBound()]);
@@ -462,7 +465,10 @@ TEST(Archive, ClassOutsideTheAllowedSetIsNeverCreated) {
   };
   for (const Case& c : cases) {
     CDrawing* pDrawing = NULL;
-    EXPECT_EQ(Load(bytes, [&](CArchive& ar) { ar >> pDrawing; }, c.allowed), CArchiveException::badClass) << c.what;
+    EXPECT_EQ(Load(
+                  bytes, [&](CArchive& ar) { ar >> pDrawing; }, c.allowed),
+              CArchiveException::badClass)
+        << c.what;
     EXPECT_EQ(pDrawing, nullptr);
   }
   // A class the program has but the reader did not list is not even looked at by name.

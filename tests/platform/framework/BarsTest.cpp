@@ -22,8 +22,8 @@ class CBarFrame : public CFrameWnd {
 };
 
 BEGIN_MESSAGE_MAP(CBarFrame, CFrameWnd)
-  ON_COMMAND(IDC_TEST_BAR_CHECK, OnCheck)
-  ON_UPDATE_COMMAND_UI(IDC_TEST_BAR_CHECK, OnUpdateCheck)
+ON_COMMAND(IDC_TEST_BAR_CHECK, OnCheck)
+ON_UPDATE_COMMAND_UI(IDC_TEST_BAR_CHECK, OnUpdateCheck)
 END_MESSAGE_MAP()
 
 class BarsTest : public FrameTest {

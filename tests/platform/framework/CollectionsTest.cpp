@@ -208,7 +208,8 @@ TEST(Maps, StringKeysIterateByBucketThenNewestFirst) {
   CMapStringToString small;
   small.InitHashTable(7);
   for (const char* key : kKeys) small[key] = key;
-  std::vector<std::string> expected7 = {"b", "çatı", "merdiven", "q", "döşeme", "kiriş", "kolon", "temel", "perde", "a"};
+  std::vector<std::string> expected7 = {"b",     "çatı",  "merdiven", "q",     "döşeme",
+                                        "kiriş", "kolon", "temel",    "perde", "a"};
   EXPECT_EQ(Keys(small), expected7);
 }
 

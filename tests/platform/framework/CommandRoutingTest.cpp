@@ -26,7 +26,7 @@ class CRouteApp : public CWinApp {
 };
 
 BEGIN_MESSAGE_MAP(CRouteApp, CWinApp)
-  ON_COMMAND(ID_APP_ONLY, OnAppOnly)
+ON_COMMAND(ID_APP_ONLY, OnAppOnly)
 END_MESSAGE_MAP()
 
 // Stands for a view: it takes the commands it knows before its frame.
@@ -44,8 +44,8 @@ class CRouteView : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(CRouteView, CWnd)
-  ON_COMMAND(ID_DRAWING_DELETE, OnDelete)
-  ON_UPDATE_COMMAND_UI(ID_DRAWING_TO_FRONT, OnUpdateToFront)
+ON_COMMAND(ID_DRAWING_DELETE, OnDelete)
+ON_UPDATE_COMMAND_UI(ID_DRAWING_TO_FRONT, OnUpdateToFront)
 END_MESSAGE_MAP()
 
 // A view that routes a command to a public handler its base class declares, as a print view names
@@ -58,8 +58,8 @@ class CDerivedRouteView : public CRouteView {
 };
 
 BEGIN_MESSAGE_MAP(CDerivedRouteView, CRouteView)
-  ON_COMMAND(ID_DRAWING_TOGGLE, CRouteView::OnDelete)
-  ON_COMMAND(ID_APP_ONLY, OnToFront)
+ON_COMMAND(ID_DRAWING_TOGGLE, CRouteView::OnDelete)
+ON_COMMAND(ID_APP_ONLY, OnToFront)
 END_MESSAGE_MAP()
 
 // A frame-like window: accelerators in PreTranslateMessage, the route active child, itself, the application.
@@ -69,9 +69,7 @@ class CRouteFrame : public CWnd {
   HACCEL m_hAccel = nullptr;
   bool m_toFrontEnabled = false;
 
-  BOOL PreTranslateMessage(MSG* pMsg) override {
-    return m_hAccel && ::TranslateAccelerator(m_hWnd, m_hAccel, pMsg);
-  }
+  BOOL PreTranslateMessage(MSG* pMsg) override { return m_hAccel && ::TranslateAccelerator(m_hWnd, m_hAccel, pMsg); }
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
     if (m_pActiveChild && m_pActiveChild->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
@@ -88,10 +86,10 @@ class CRouteFrame : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(CRouteFrame, CWnd)
-  ON_COMMAND(ID_DRAWING_TOGGLE, OnToggle)
-  ON_COMMAND(ID_DRAWING_DELETE, OnDelete)
-  ON_COMMAND(ID_DRAWING_TO_FRONT, OnToFront)
-  ON_UPDATE_COMMAND_UI(ID_DRAWING_TO_FRONT, OnUpdateToFront)
+ON_COMMAND(ID_DRAWING_TOGGLE, OnToggle)
+ON_COMMAND(ID_DRAWING_DELETE, OnDelete)
+ON_COMMAND(ID_DRAWING_TO_FRONT, OnToFront)
+ON_UPDATE_COMMAND_UI(ID_DRAWING_TO_FRONT, OnUpdateToFront)
 END_MESSAGE_MAP()
 
 // A bar of buttons that brings them up to date when the application goes idle, as control bars do.
@@ -108,7 +106,7 @@ class CButtonBar : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(CButtonBar, CWnd)
-  ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 class CommandRoutingTest : public FrameworkTest {
@@ -116,8 +114,8 @@ class CommandRoutingTest : public FrameworkTest {
   void SetUp() override {
     FrameworkTest::SetUp();
     Log().clear();
-    ASSERT_TRUE(frame.CreateEx(0, nullptr, "Çerçeve", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 400, 300, nullptr,
-                               nullptr));
+    ASSERT_TRUE(
+        frame.CreateEx(0, nullptr, "Çerçeve", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 400, 300, nullptr, nullptr));
     app.m_pMainWnd = &frame;
     ASSERT_TRUE(view.Create(nullptr, "", WS_VISIBLE, CRect(0, 0, 200, 200), &frame, 1));
     frame.m_pActiveChild = &view;

@@ -72,12 +72,11 @@ class PrivateCups {
     if (symlink((systemBin + "/daemon").c_str(), (root_ + "/bin/daemon").c_str()) != 0) return "cannot link daemon";
     if (!WriteFile(root_ + "/bin/backend/orvfile", kBackend, 0700)) return "cannot write the backend";
     socket_ = root_ + "/cups.sock";
-    const std::string conf =
-        "Listen " + socket_ +
-        "\nLogLevel warn\nBrowsing Off\nWebInterface No\nDefaultAuthType None\n"
-        "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
-        "<Location /admin>\nOrder allow,deny\nAllow all\n</Location>\n"
-        "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n</Limit>\n</Policy>\n";
+    const std::string conf = "Listen " + socket_ +
+                             "\nLogLevel warn\nBrowsing Off\nWebInterface No\nDefaultAuthType None\n"
+                             "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                             "<Location /admin>\nOrder allow,deny\nAllow all\n</Location>\n"
+                             "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n</Limit>\n</Policy>\n";
     const std::string files = "FileDevice Yes\nServerRoot " + root_ + "\nStateDir " + root_ + "/state\nCacheDir " +
                               root_ + "/cache\nRequestRoot " + root_ + "/spool\nTempDir " + root_ +
                               "/spool\nServerBin " + root_ + "/bin\nDataDir /usr/share/cups\nAccessLog " + root_ +

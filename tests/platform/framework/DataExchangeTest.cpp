@@ -2,10 +2,10 @@
 // window.
 #include <gtest/gtest.h>
 
-#include "tests/platform/controls/DialogTemplate.h"
 #include "platform/framework.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/WindowTest.h"
+#include "tests/platform/controls/DialogTemplate.h"
 
 namespace {
 

@@ -31,8 +31,10 @@ class CTestBar : public CToolBar {
   CSize CalcDynamicLayout(int, DWORD nMode) override {
     const bool horz = (nMode & LM_HORZDOCK) || (!(nMode & LM_VERTDOCK) && (nMode & LM_HORZ));
     CSize size = horz ? CSize(m_nButtons * kButton + 4, kButton + 4) : CSize(kButton + 4, m_nButtons * kButton + 4);
-    if (horz == ((m_dwStyle & CBRS_ORIENT_HORZ) != 0)) size += GetGripperSize();
-    else size += horz ? CSize(GetGripperSize().cy, 0) : CSize(0, GetGripperSize().cx);
+    if (horz == ((m_dwStyle & CBRS_ORIENT_HORZ) != 0))
+      size += GetGripperSize();
+    else
+      size += horz ? CSize(GetGripperSize().cy, 0) : CSize(0, GetGripperSize().cx);
     return size;
   }
   CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override {
@@ -188,8 +190,8 @@ TEST_F(Docking, DragDrawsAnInvertedOutlineOnTheScreenAndTakesItAwayAfter) {
   const CRect outline = bar.m_pDockContext->GetTrackingRect();
   ASSERT_FALSE(outline.IsRectEmpty());
   const auto at = [&](int x, int y) { return before[static_cast<size_t>(y * screen->Stride() + x)]; };
-  for (const CPoint& p : {outline.TopLeft(), CPoint(outline.left + 2, outline.top + 2),
-                          CPoint(outline.right - 1, outline.bottom - 1)}) {
+  for (const CPoint& p :
+       {outline.TopLeft(), CPoint(outline.left + 2, outline.top + 2), CPoint(outline.right - 1, outline.bottom - 1)}) {
     EXPECT_EQ(screen->Pixel(p.x, p.y) & 0xFFFFFFu, ~at(p.x, p.y) & 0xFFFFFFu);
   }
   EXPECT_EQ(screen->Pixel(outline.left + 3, outline.top + 3), at(outline.left + 3, outline.top + 3));
@@ -396,7 +398,8 @@ TEST_F(Docking, FrameWithBarsOnTwoSidesAndOneFloatingLooksAsDrawn) {
     auto shot = orv::testing::CaptureWindow(wnd);
     ASSERT_TRUE(shot);
     for (int y = 0; y < shot->Height(); ++y) {
-      for (int x = 0; x < shot->Width(); ++x) picture.SetPixel(rect.left - all.left + x, rect.top - all.top + y, shot->Pixel(x, y));
+      for (int x = 0; x < shot->Width(); ++x)
+        picture.SetPixel(rect.left - all.left + x, rect.top - all.top + y, shot->Pixel(x, y));
     }
   }
   EXPECT_TRUE(MatchesGolden(picture, "platform/framework/docking-two-sides-and-floating"));

@@ -38,8 +38,8 @@ SCODE CRecordingDropSource::GiveFeedback(DROPEFFECT dropEffect) {
 // Source window
 
 BEGIN_MESSAGE_MAP(CSourceWnd, CWnd)
-  ON_WM_LBUTTONDOWN()
-  ON_WM_RBUTTONDOWN()
+ON_WM_LBUTTONDOWN()
+ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 
 BOOL CSourceWnd::CreateAt(int x, int y, int cx, int cy) {
@@ -96,7 +96,7 @@ BOOL CRecordingTarget::OnDrop(CWnd*, COleDataObject* pDataObject, DROPEFFECT eff
 // Target window
 
 BEGIN_MESSAGE_MAP(CTargetWnd, CWnd)
-  ON_MESSAGE(kSelfDestroy, OnSelfDestroy)
+ON_MESSAGE(kSelfDestroy, OnSelfDestroy)
 END_MESSAGE_MAP()
 
 BOOL CTargetWnd::CreateAt(int x, int y, int cx, int cy) {
@@ -123,8 +123,7 @@ void DragDropTest::TearDown() {
 void DragDropTest::QueueDrag(POINT from, POINT to, int steps, bool release) {
   orv::platform::InjectMouseButton(orv::platform::MouseButton::Left, true, from);
   for (int i = 1; i <= steps; ++i) {
-    orv::platform::InjectMouseMove(
-        POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+    orv::platform::InjectMouseMove(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
   }
   if (release) orv::platform::InjectMouseButton(orv::platform::MouseButton::Left, false, to);
 }

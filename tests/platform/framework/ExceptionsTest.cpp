@@ -7,30 +7,22 @@
 TEST(Exceptions, CatchBlocksFreeTheExceptionHowEverTheHandlerIsWritten) {
   // Each handler style must free the exception exactly once; the sanitizer reports a leak or a double free.
   int nCaught = 0;
-  TRY {
-    AfxThrowFileException(CFileException::diskFull);
-  }
+  TRY { AfxThrowFileException(CFileException::diskFull); }
   CATCH(CFileException, e) {
     EXPECT_EQ(e->m_cause, CFileException::diskFull);
     nCaught++;
   }
   END_CATCH
 
-  TRY {
-    AfxThrowMemoryException();
-  }
-  CATCH(CFileException, e) {
-    ADD_FAILURE() << "wrong handler";
-  }
+  TRY { AfxThrowMemoryException(); }
+  CATCH(CFileException, e) { ADD_FAILURE() << "wrong handler"; }
   AND_CATCH(CMemoryException, e) {
     e->Delete();  // written the plain C++ way inside a macro handler
     nCaught++;
   }
   END_CATCH
 
-  TRY {
-    AfxThrowArchiveException(CArchiveException::badSchema);
-  }
+  TRY { AfxThrowArchiveException(CArchiveException::badSchema); }
   CATCH_ALL(e) {
     EXPECT_TRUE(e->IsKindOf(RUNTIME_CLASS(CArchiveException)));
     nCaught++;
@@ -50,41 +42,33 @@ TEST(Exceptions, CatchBlocksFreeTheExceptionHowEverTheHandlerIsWritten) {
 TEST(Exceptions, ThrowLastPassesTheSameExceptionOutward) {
   CException* pInner = NULL;
   CException* pOuter = NULL;
-  TRY {
-    TRY {
-      AfxThrowResourceException();
-    }
-    CATCH(CResourceException, e) {
-      pInner = e;
-      THROW_LAST();
-    }
-    END_CATCH
-  }
-  CATCH(CException, e) {
-    pOuter = e;
-  }
-  END_CATCH
-  EXPECT_NE(pInner, nullptr);
-  EXPECT_EQ(pInner, pOuter);
+  TRY{TRY{AfxThrowResourceException();
+}
+CATCH(CResourceException, e) {
+  pInner = e;
+  THROW_LAST();
+}
+END_CATCH
+}
+CATCH(CException, e) { pOuter = e; }
+END_CATCH
+EXPECT_NE(pInner, nullptr);
+EXPECT_EQ(pInner, pOuter);
 }
 
 TEST(Exceptions, ThrowingTheCaughtExceptionAgainHandsItOn) {
   CException* pOuter = NULL;
-  TRY {
-    TRY {
-      THROW(new CFileException(CFileException::hardIO));
-    }
-    CATCH(CFileException, e) {
-      THROW(e);
-    }
-    END_CATCH
-  }
-  CATCH(CFileException, e) {
-    pOuter = e;
-    EXPECT_EQ(e->m_cause, CFileException::hardIO);
-  }
-  END_CATCH
-  EXPECT_NE(pOuter, nullptr);
+  TRY{TRY{THROW(new CFileException(CFileException::hardIO));
+}
+CATCH(CFileException, e) { THROW(e); }
+END_CATCH
+}
+CATCH(CFileException, e) {
+  pOuter = e;
+  EXPECT_EQ(e->m_cause, CFileException::hardIO);
+}
+END_CATCH
+EXPECT_NE(pOuter, nullptr);
 }
 
 TEST(Exceptions, OperatingSystemErrorsMapToFileCauses) {

@@ -55,7 +55,8 @@ class FileDialogTest : public orv::testing::WindowTest {
     const fs::path root = fs::path(ProgramPath("Proje"));
     fs::create_directories(root / "Yedek");
     fs::create_directories(root / fs::path(u8"Çizimler"));
-    for (const char8_t* name : {u8"a.prj", u8"b.prj", u8"Kat planı.prj", u8"notlar.txt", u8"a.bak", u8"Yedek/eski.prj"}) {
+    for (const char8_t* name :
+         {u8"a.prj", u8"b.prj", u8"Kat planı.prj", u8"notlar.txt", u8"a.bak", u8"Yedek/eski.prj"}) {
       std::ofstream(root / fs::path(name)) << "x";
     }
     folder_ = WindowsPathFromHost(ProgramPath("Proje"));
@@ -73,8 +74,8 @@ class FileDialogTest : public orv::testing::WindowTest {
   }
   static POINT ItemCentre(HWND dialog, const std::string& shown) {
     HWND list = GetDlgItem(dialog, lst1);
-    const LRESULT at = SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                    reinterpret_cast<LPARAM>(shown.c_str()));
+    const LRESULT at =
+        SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(shown.c_str()));
     EXPECT_GE(at, 0) << shown;
     RECT r{};
     SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(&r));
@@ -116,8 +117,8 @@ TEST_F(FileDialogTest, ListsTheFolderByTypeGoesIntoASubFolderTellsTheHookAndRetu
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(hWnd, chx1)));
 
     ChooseType(hWnd, 2);
-    EXPECT_EQ(ListedNames(hWnd), (std::vector<std::string>{"[..]", "[Çizimler]", "[Yedek]", "a.bak", "a.prj",
-                                                           "b.prj", "Kat planı.prj", "notlar.txt"}));
+    EXPECT_EQ(ListedNames(hWnd), (std::vector<std::string>{"[..]", "[Çizimler]", "[Yedek]", "a.bak", "a.prj", "b.prj",
+                                                           "Kat planı.prj", "notlar.txt"}));
     ChooseType(hWnd, 1);
     EXPECT_EQ(ListedNames(hWnd), (std::vector<std::string>{"[..]", "[Çizimler]", "[Yedek]", "a.bak"}));
     ChooseType(hWnd, 0);
@@ -246,7 +247,7 @@ class CChildTemplateDialog : public CFileDialog {
     parent->GetDlgItem(1120)->GetWindowRect(&list);
     parent->ScreenToClient(&list);
     parent->GetDlgItem(1120)->SetWindowPos(nullptr, 0, 0, list.Width(), list.Height() + grownBy,
-                                             SWP_NOMOVE | SWP_NOZORDER);
+                                           SWP_NOMOVE | SWP_NOZORDER);
     for (int id : {1089, 1090, 1152, 1136, IDOK, IDCANCEL}) MoveDown(parent->GetDlgItem(id)->GetSafeHwnd());
     MoveDown(m_hWnd);
     return CFileDialog::OnInitDialog();

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -154,9 +154,7 @@ TEST_F(FrameworkFileTest, StdioWritingWithoutCreatingAppends) {
     file.WriteString("üç\n");
   }
   EXPECT_EQ(ReadDiskFile("log.txt"), "bir\r\niki\r\nüç\r\n");
-  {
-    CStdioFile file("log.txt", CFile::modeCreate | CFile::modeWrite | CFile::typeText);
-  }
+  { CStdioFile file("log.txt", CFile::modeCreate | CFile::modeWrite | CFile::typeText); }
   EXPECT_EQ(ReadDiskFile("log.txt"), "");
 }
 

@@ -15,8 +15,8 @@ class CFloatFrame : public CFrameWnd {
 };
 
 BEGIN_MESSAGE_MAP(CFloatFrame, CFrameWnd)
-  ON_COMMAND(IDC_TEST_BAR_CHECK, OnCheck)
-  ON_UPDATE_COMMAND_UI(IDC_TEST_BAR_CHECK, OnUpdateCheck)
+ON_COMMAND(IDC_TEST_BAR_CHECK, OnCheck)
+ON_UPDATE_COMMAND_UI(IDC_TEST_BAR_CHECK, OnUpdateCheck)
 END_MESSAGE_MAP()
 
 class FloatingBarIdleTest : public FrameTest {};

@@ -44,12 +44,12 @@ class CTestFrame : public CFrameWnd {
 };
 
 BEGIN_MESSAGE_MAP(CTestFrame, CFrameWnd)
-  ON_WM_CREATE()
-  ON_WM_DROPFILES()
-  ON_COMMAND(ID_TEST_OPEN, OnOpen)
-  ON_COMMAND(ID_TEST_LOCKED, OnLocked)
-  ON_UPDATE_COMMAND_UI(ID_TEST_LOCKED, OnUpdateLocked)
-  ON_UPDATE_COMMAND_UI(ID_INDICATOR_MODE, OnUpdateMode)
+ON_WM_CREATE()
+ON_WM_DROPFILES()
+ON_COMMAND(ID_TEST_OPEN, OnOpen)
+ON_COMMAND(ID_TEST_LOCKED, OnLocked)
+ON_UPDATE_COMMAND_UI(ID_TEST_LOCKED, OnUpdateLocked)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_MODE, OnUpdateMode)
 END_MESSAGE_MAP()
 
 // A child in the frame's client pane that takes commands before the frame does.
@@ -63,7 +63,7 @@ class CTestView : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(CTestView, CWnd)
-  ON_COMMAND(ID_TEST_OPEN, OnOpen)
+ON_COMMAND(ID_TEST_OPEN, OnOpen)
 END_MESSAGE_MAP()
 
 class FrameWndTest : public FrameTest {
@@ -154,12 +154,12 @@ TEST_F(FrameWndTest, StatusBarShowsTheHighlightedItemsPromptAndTheIdlePromptAfte
     HMENU menu;
     const char* prompt;
   } cases[] = {
-      {ID_TEST_OPEN, MF_STRING, popup, "Bir proje dosyası açar."},   // up to the line break
+      {ID_TEST_OPEN, MF_STRING, popup, "Bir proje dosyası açar."},  // up to the line break
       {ID_TEST_SAVE, MF_STRING, popup, "Projeyi kaydeder."},
-      {0, MF_SEPARATOR, popup, ""},                                   // a separator has no prompt
-      {ID_TEST_LOCKED, MF_STRING, popup, ""},                         // neither has a command without a string
+      {0, MF_SEPARATOR, popup, ""},                                     // a separator has no prompt
+      {ID_TEST_LOCKED, MF_STRING, popup, ""},                           // neither has a command without a string
       {SC_CLOSE, MF_STRING | MF_SYSMENU, popup, "Pencereyi kapatır."},  // system commands from 0xEF00
-      {0, 0xFFFF, nullptr, "Hazır"},                                  // the menu closed
+      {0, 0xFFFF, nullptr, "Hazır"},                                    // the menu closed
   };
   for (const Case& c : cases) {
     frame->SendMessage(WM_MENUSELECT, MAKEWPARAM(c.item, c.flags), reinterpret_cast<LPARAM>(c.menu));
@@ -287,8 +287,8 @@ TEST(DropFiles, QueriesAnswerCountsLengthsPointsAndNothingForUnknownDrops) {
   wc.lpfnWndProc = DefWindowProcA;
   wc.lpszClassName = "DropTarget";
   ASSERT_TRUE(RegisterClassA(&wc));
-  HWND window = CreateWindowExA(WS_EX_ACCEPTFILES, "DropTarget", "", WS_POPUP | WS_VISIBLE | WS_BORDER, 100, 100,
-                                200, 100, nullptr, nullptr, nullptr, nullptr);
+  HWND window = CreateWindowExA(WS_EX_ACCEPTFILES, "DropTarget", "", WS_POPUP | WS_VISIBLE | WS_BORDER, 100, 100, 200,
+                                100, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(orv::platform::DropFiles(POINT{130, 140}, {"/a/bc.prj", "/d.set"}), window);
   MSG msg;

@@ -47,9 +47,15 @@ TEST(Geometry, RectangleOperations) {
   offset.OffsetRect(CPoint(4, -1));
   inflated4.InflateRect(1, 2, 3, 4);
   const Case cases[] = {
-      {a & b, CRect(5, 5, 10, 10)},   {a & far, CRect(0, 0, 0, 0)},   {a | b, CRect(0, 0, 20, 20)},
-      {a | empty, a},                 {inflated, CRect(-2, -3, 12, 13)}, {deflated, CRect(1, 2, 9, 8)},
-      {offset, CRect(4, -1, 14, 9)},  {inflated4, CRect(-1, -2, 13, 14)}, {a + CPoint(1, 1), CRect(1, 1, 11, 11)},
+      {a & b, CRect(5, 5, 10, 10)},
+      {a & far, CRect(0, 0, 0, 0)},
+      {a | b, CRect(0, 0, 20, 20)},
+      {a | empty, a},
+      {inflated, CRect(-2, -3, 12, 13)},
+      {deflated, CRect(1, 2, 9, 8)},
+      {offset, CRect(4, -1, 14, 9)},
+      {inflated4, CRect(-1, -2, 13, 14)},
+      {a + CPoint(1, 1), CRect(1, 1, 11, 11)},
       {a - CSize(1, 1), CRect(-1, -1, 9, 9)},
   };
   for (const Case& c : cases) EXPECT_TRUE(c.actual == c.expected);

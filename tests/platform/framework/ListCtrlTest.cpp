@@ -42,8 +42,8 @@ class CTestGrid : public CListCtrl {
 };
 
 BEGIN_MESSAGE_MAP(CTestGrid, CListCtrl)
-  ON_WM_MEASUREITEM_REFLECT()
-  ON_NOTIFY_REFLECT(NM_CLICK, OnClick)
+ON_WM_MEASUREITEM_REFLECT()
+ON_NOTIFY_REFLECT(NM_CLICK, OnClick)
 END_MESSAGE_MAP()
 
 class ListCtrlTest : public orv::testing::WindowTest {

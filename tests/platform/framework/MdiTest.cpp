@@ -36,9 +36,9 @@ class CTestMainFrame : public CMDIFrameWnd {
 };
 
 BEGIN_MESSAGE_MAP(CTestMainFrame, CMDIFrameWnd)
-  ON_WM_CREATE()
-  ON_COMMAND(ID_TEST_OPEN, OnOpen)
-  ON_COMMAND(ID_TEST_SAVE, OnSave)
+ON_WM_CREATE()
+ON_COMMAND(ID_TEST_OPEN, OnOpen)
+ON_COMMAND(ID_TEST_SAVE, OnSave)
 END_MESSAGE_MAP()
 
 class CTestChild : public CMDIChildWnd {
@@ -55,8 +55,8 @@ class CTestChild : public CMDIChildWnd {
 };
 
 BEGIN_MESSAGE_MAP(CTestChild, CMDIChildWnd)
-  ON_WM_MDIACTIVATE()
-  ON_COMMAND(ID_TEST_SAVE, OnSave)
+ON_WM_MDIACTIVATE()
+ON_COMMAND(ID_TEST_SAVE, OnSave)
 END_MESSAGE_MAP()
 
 class MdiTest : public FrameTest {
@@ -325,7 +325,8 @@ TEST_F(MdiTest, ClientShowsScrollBarsOnlyWhileChildrenLieBeyondIt) {
   a->SetWindowPos(nullptr, 0, 0, 100, 100, SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_FALSE(::GetWindowLongA(client, GWL_STYLE) & WS_HSCROLL);
   a->SetWindowPos(nullptr, -40, -40, 100, 100, SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_EQ(::GetWindowLongA(client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), static_cast<LONG>(WS_HSCROLL | WS_VSCROLL));
+  EXPECT_EQ(::GetWindowLongA(client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL),
+            static_cast<LONG>(WS_HSCROLL | WS_VSCROLL));
   frame->MDIMaximize(a);
   EXPECT_FALSE(::GetWindowLongA(client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
 }

@@ -57,8 +57,8 @@ TEST_F(Preview, TakesTheFramesPlaceWithThePagesAndItsButtons) {
   EXPECT_GE(Printed(1), 1) << "the page is drawn by the view's OnPrint";
   EXPECT_EQ(Printed(2), 0);
   const std::pair<UINT, const char*> buttons[] = {
-      {AFX_ID_PREVIEW_PRINT, "&Yazdır..."},     {AFX_ID_PREVIEW_NEXT, "&Sonraki Sayfa"},
-      {AFX_ID_PREVIEW_PREV, "&Önceki Sayfa"},   {AFX_ID_PREVIEW_NUMPAGE, "&İki Sayfa"},
+      {AFX_ID_PREVIEW_PRINT, "&Yazdır..."},    {AFX_ID_PREVIEW_NEXT, "&Sonraki Sayfa"},
+      {AFX_ID_PREVIEW_PREV, "&Önceki Sayfa"},  {AFX_ID_PREVIEW_NUMPAGE, "&İki Sayfa"},
       {AFX_ID_PREVIEW_ZOOMIN, "Yakı&nlaştır"}, {AFX_ID_PREVIEW_ZOOMOUT, "&Uzaklaştır"},
       {AFX_ID_PREVIEW_CLOSE, "&Kapat"}};
   for (const auto& [id, text] : buttons) EXPECT_EQ(Text(id), text);

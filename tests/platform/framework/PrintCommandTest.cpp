@@ -3,8 +3,8 @@
 #include <regex>
 
 #include "PrintFixture.h"
-#include "platform/framework/PrintingDialog.h"
 #include "Tools.h"
+#include "platform/framework/PrintingDialog.h"
 
 namespace {
 

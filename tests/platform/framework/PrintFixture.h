@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "PageLine.h"
 #include "platform/framework.h"
 #include "platform/framework/PreviewView.h"
 #include "platform/graphics/Printers.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowTest.h"
-#include "PageLine.h"
 
 class CPlanView : public CView {
  public:

@@ -46,11 +46,14 @@ class PrinterQueue : public orv::testing::PlatformTest {
   void InstallCups() {
     Program("lpstat",
             "case \"$1\" in\n"
-            "  -e) printf '\xC3\xA7" "izici\\nofis\\nlazer\\n' ;;\n"
+            "  -e) printf '\xC3\xA7"
+            "izici\\nofis\\nlazer\\n' ;;\n"
             "  -d) echo 'system default destination: ofis' ;;\n"
             "esac\n");
-    Program("lp", "printf '%s\\n' \"$@\" > '" + ProgramPath("lp-args") + "'\n"
-                  "for last; do :; done\ncp \"$last\" '" + ProgramPath("job.pdf") + "'\n");
+    Program("lp", "printf '%s\\n' \"$@\" > '" + ProgramPath("lp-args") +
+                      "'\n"
+                      "for last; do :; done\ncp \"$last\" '" +
+                      ProgramPath("job.pdf") + "'\n");
   }
 
   std::string bin_;

@@ -45,11 +45,11 @@ class COwnerButton : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(COwnerButton, CWnd)
-  ON_WM_PAINT()
-  ON_WM_DRAWITEM_REFLECT()
-  ON_WM_CTLCOLOR_REFLECT()
-  ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
-  ON_NOTIFY_REFLECT(static_cast<UINT>(-2), OnNotifyClick)
+ON_WM_PAINT()
+ON_WM_DRAWITEM_REFLECT()
+ON_WM_CTLCOLOR_REFLECT()
+ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
+ON_NOTIFY_REFLECT(static_cast<UINT>(-2), OnNotifyClick)
 END_MESSAGE_MAP()
 
 // The parent handles the button's clicks too, to show that a reflected command stops at the child.
@@ -63,15 +63,15 @@ class CButtonParent : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(CButtonParent, CWnd)
-  ON_BN_CLICKED(kButtonId, OnClicked)
+ON_BN_CLICKED(kButtonId, OnClicked)
 END_MESSAGE_MAP()
 
 class ReflectionTest : public FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    ASSERT_TRUE(parent.CreateEx(0, nullptr, "Ana", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 200, nullptr,
-                                nullptr));
+    ASSERT_TRUE(
+        parent.CreateEx(0, nullptr, "Ana", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 200, nullptr, nullptr));
     ASSERT_TRUE(button.Create(nullptr, "", WS_VISIBLE, CRect(10, 10, 60, 40), &parent, kButtonId));
   }
   CButtonParent parent;

@@ -32,7 +32,8 @@ class CHelpPage : public CCountingPage {
 // Handles the queued input as the sheet's modal loop does, so a script can look between keys.
 void PumpSheet(HWND sheet) {
   MSG msg{};
-  while (IsWindow(sheet) && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) orv::platform::HandleModalMessage(sheet, &msg);
+  while (IsWindow(sheet) && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    orv::platform::HandleModalMessage(sheet, &msg);
 }
 
 class SheetKeysTest : public orv::testing::WindowTest {
@@ -88,13 +89,15 @@ TEST_F(SheetKeysTest, CtrlTabAndCtrlPageKeysChangePagesRoundTheRow) {
     int key;
     int expected;
   };
-  const Case cases[] = {{false, VK_TAB, 1}, {false, VK_NEXT, 2}, {false, VK_TAB, 0},
+  const Case cases[] = {{false, VK_TAB, 1}, {false, VK_NEXT, 2},  {false, VK_TAB, 0},
                         {true, VK_TAB, 2},  {false, VK_PRIOR, 1}, {true, VK_TAB, 0}};
   ScriptModalDialog([&](HWND hWnd) {
     SetFocus(PageItem(0, 100));
     for (const Case& c : cases) {
-      if (c.shift) PressKeys({VK_CONTROL, VK_SHIFT}, c.key);
-      else PressKeys({VK_CONTROL}, c.key);
+      if (c.shift)
+        PressKeys({VK_CONTROL, VK_SHIFT}, c.key);
+      else
+        PressKeys({VK_CONTROL}, c.key);
       PumpSheet(hWnd);
       EXPECT_EQ(sheet_.GetActiveIndex(), c.expected);
     }

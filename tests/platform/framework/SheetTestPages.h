@@ -13,11 +13,12 @@ namespace sheets_test {
 inline std::unique_ptr<orv::platform::DialogTemplateWriter> PageTemplate(const std::string& title, int variant) {
   auto t = std::make_unique<orv::platform::DialogTemplateWriter>(WS_CHILD | WS_CAPTION, 0, 0, 0, 212, 114, title);
   t->Item("Button", "Ölçüler", 0xFFFF, BS_GROUPBOX | WS_VISIBLE, 7, 7, 198, 60);
-  t->Item("Static", variant % 2 ? "&Genişlik (cm) :" : "&Yükseklik (cm) :", 0xFFFF, SS_LEFT | WS_VISIBLE, 16, 24, 70, 8);
+  t->Item("Static", variant % 2 ? "&Genişlik (cm) :" : "&Yükseklik (cm) :", 0xFFFF, SS_LEFT | WS_VISIBLE, 16, 24, 70,
+          8);
   t->Item("Edit", std::to_string(25 + 5 * variant), 100, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 90, 22,
           60, 12);
-  t->Item("Button", variant % 2 ? "&Kiriş çizilsin" : "&Perde çizilsin", 101,
-          BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE, 16, 44, 120, 10);
+  t->Item("Button", variant % 2 ? "&Kiriş çizilsin" : "&Perde çizilsin", 101, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE,
+          16, 44, 120, 10);
   t->Item("Static", "Sayfa " + std::to_string(variant + 1), 0xFFFF, SS_LEFT | WS_VISIBLE, 7, 80, 100, 8);
   return t;
 }

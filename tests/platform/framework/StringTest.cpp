@@ -78,9 +78,16 @@ TEST(String, ExtractionClampsOutOfRangeArguments) {
     const char* expected;
   };
   const Case cases[] = {
-      {s.Mid(1, 3), "olo"}, {s.Mid(2), "lon"},  {s.Mid(4, 10), "n"},   {s.Mid(9), ""},
-      {s.Mid(-2, 2), "ko"}, {s.Left(2), "ko"},  {s.Left(99), "kolon"}, {s.Left(-1), ""},
-      {s.Right(3), "lon"},  {s.Right(99), "kolon"},
+      {s.Mid(1, 3), "olo"},
+      {s.Mid(2), "lon"},
+      {s.Mid(4, 10), "n"},
+      {s.Mid(9), ""},
+      {s.Mid(-2, 2), "ko"},
+      {s.Left(2), "ko"},
+      {s.Left(99), "kolon"},
+      {s.Left(-1), ""},
+      {s.Right(3), "lon"},
+      {s.Right(99), "kolon"},
       {CString("123abc").SpanIncluding("0123456789"), "123"},
       {CString("ab;cd").SpanExcluding(";,"), "ab"},
   };

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "PageLine.h"
+#include "Tools.h"
 #include "platform/framework.h"
 #include "platform/graphics/PrinterDC.h"
 #include "platform/graphics/Printers.h"
 #include "platform/testing/PlatformTest.h"
-#include "PageLine.h"
-#include "Tools.h"
 
 namespace {
 

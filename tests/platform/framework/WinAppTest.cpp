@@ -39,7 +39,7 @@ class CTicker : public CWnd {
 };
 
 BEGIN_MESSAGE_MAP(CTicker, CWnd)
-  ON_WM_TIMER()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 using WinAppTest = FrameworkTest;
@@ -227,9 +227,7 @@ TEST_F(WinAppTest, WaitCursorsNestAndRestoreTheCursor) {
   {
     CWaitCursor outer;
     EXPECT_EQ(::GetCursor(), ::LoadCursorA(nullptr, IDC_WAIT));
-    {
-      CWaitCursor inner;
-    }
+    { CWaitCursor inner; }
     EXPECT_EQ(::GetCursor(), ::LoadCursorA(nullptr, IDC_WAIT));
   }
   EXPECT_EQ(::GetCursor(), arrow);

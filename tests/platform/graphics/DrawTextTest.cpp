@@ -59,8 +59,8 @@ TEST_F(DrawTextTest, LinesBreakAtLineEndsAndWordsAtTheWidth) {
   }
   // Word breaks keep every line within the width and put each word whole on some line.
   RECT rect{0, 0, 60, 0};
-  int height = DrawTextA(canvas.dc, "kiri\xFE kolon d\xF6\xFE\x65me perde temel", -1, &rect,
-                         DT_WORDBREAK | DT_CALCRECT);
+  int height =
+      DrawTextA(canvas.dc, "kiri\xFE kolon d\xF6\xFE\x65me perde temel", -1, &rect, DT_WORDBREAK | DT_CALCRECT);
   EXPECT_GE(height, 3 * tm.tmHeight);
   EXPECT_EQ(rect.right, 60);
   canvas.Clear();
@@ -141,7 +141,8 @@ TEST_F(DrawTextTest, PrefixesUnderlineTheNextCharacterUnlessNoPrefix) {
       {"Kaydet && \xC7\xFDk", 0, "Kaydet & \xC7\xFDk"},
       {"&Dosya", DT_HIDEPREFIX, "Dosya"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Measure(c.text, DT_SINGLELINE | c.format).right, 10 + Extent(c.shown)) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(Measure(c.text, DT_SINGLELINE | c.format).right, 10 + Extent(c.shown)) << c.text;
 
   // The underline sits below the baseline under the D's cell only.
   RECT rect{10, 10, 200, 40};

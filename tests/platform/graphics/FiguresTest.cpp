@@ -240,9 +240,9 @@ TEST(Blit, TernaryOperationsCombinePatternSourceAndDestination) {
   // Pattern 0xF0F0F0 (brush), source 0xCCCCCC, destination 0xAAAAAA: every byte of the result is the code itself.
   struct Case {
     DWORD rop;
-  } cases[] = {{SRCCOPY},   {SRCPAINT},  {SRCAND},    {SRCINVERT}, {SRCERASE},  {NOTSRCCOPY},
-               {NOTSRCERASE}, {MERGECOPY}, {MERGEPAINT}, {PATCOPY},   {PATPAINT},  {PATINVERT},
-               {DSTINVERT}, {BLACKNESS}, {WHITENESS}, {0x00B8074A}, {0x00E20746}, {0x001D0000}};
+  } cases[] = {{SRCCOPY},     {SRCPAINT},  {SRCAND},     {SRCINVERT},  {SRCERASE},   {NOTSRCCOPY},
+               {NOTSRCERASE}, {MERGECOPY}, {MERGEPAINT}, {PATCOPY},    {PATPAINT},   {PATINVERT},
+               {DSTINVERT},   {BLACKNESS}, {WHITENESS},  {0x00B8074A}, {0x00E20746}, {0x001D0000}};
   for (const Case& c : cases) {
     TestCanvas dest(3, 3, 0xAAAAAA), source(3, 3, 0xCCCCCC);
     HBRUSH brush = CreateSolidBrush(0xF0F0F0);
@@ -384,9 +384,24 @@ TEST(Edges, RaisedAndSunkenEdgesUseTheClassicColours) {
     UINT edge;
     const char* rows;
   } cases[] = {
-      {EDGE_RAISED, "LLLLD" "LHHSD" "LHFSD" "LSSSD" "DDDDD"},
-      {EDGE_SUNKEN, "SSSSH" "SDDLH" "SDFLH" "SLLLH" "HHHHH"},
-      {EDGE_ETCHED, "SSSSH" "SHHSH" "SHFSH" "SSSSH" "HHHHH"},
+      {EDGE_RAISED,
+       "LLLLD"
+       "LHHSD"
+       "LHFSD"
+       "LSSSD"
+       "DDDDD"},
+      {EDGE_SUNKEN,
+       "SSSSH"
+       "SDDLH"
+       "SDFLH"
+       "SLLLH"
+       "HHHHH"},
+      {EDGE_ETCHED,
+       "SSSSH"
+       "SHHSH"
+       "SHFSH"
+       "SSSSH"
+       "HHHHH"},
   };
   auto code = [](COLORREF c) {
     if (c == GetSysColor(COLOR_3DLIGHT)) return 'L';

@@ -45,8 +45,8 @@ bool Has(const std::vector<Listed>& listed, const char* face, BYTE charSet) {
 
 TEST(FontEnumeration, ListsInstalledFamiliesAndTheWindowsFacesTheyStandFor) {
   std::vector<Listed> all = Enumerate("", DEFAULT_CHARSET);
-  for (const char* face : {"Liberation Sans", "Liberation Serif", "DejaVu Sans", "Arial", "Times New Roman",
-                           "Courier New"}) {
+  for (const char* face :
+       {"Liberation Sans", "Liberation Serif", "DejaVu Sans", "Arial", "Times New Roman", "Courier New"}) {
     EXPECT_TRUE(Has(all, face, TURKISH_CHARSET)) << face;
     EXPECT_TRUE(Has(all, face, ANSI_CHARSET)) << face;
   }
@@ -94,9 +94,12 @@ TEST(MulDiv, RoundsHalfAwayFromZeroAndFailsOnZeroOrOverflow) {
     int number, numerator, denominator, result;
   };
   const Case cases[] = {
-      {8, 96, 72, 11},       {10, 96, 72, 13},      {9, 96, 72, 12},         {-8, 96, 72, -11},
-      {8, -96, 72, -11},     {8, 96, -72, -11},     {1, 1, 2, 1},            {-1, 1, 2, -1},
-      {1, 1, 3, 0},          {5, 0, 7, 0},          {1, 1, 0, -1},           {0x7FFFFFFF, 2, 2, 0x7FFFFFFF},
+      {8, 96, 72, 11},        {10, 96, 72, 13},
+      {9, 96, 72, 12},        {-8, 96, 72, -11},
+      {8, -96, 72, -11},      {8, 96, -72, -11},
+      {1, 1, 2, 1},           {-1, 1, 2, -1},
+      {1, 1, 3, 0},           {5, 0, 7, 0},
+      {1, 1, 0, -1},          {0x7FFFFFFF, 2, 2, 0x7FFFFFFF},
       {0x7FFFFFFF, 4, 2, -1}, {65536, 65536, 65536, 65536},
   };
   for (const Case& c : cases) {

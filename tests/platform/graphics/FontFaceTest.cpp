@@ -6,8 +6,8 @@
 
 #include "platform/graphics/FontLibrary.h"
 #include "platform/graphics/FontRealization.h"
-#include "platform/graphics/SymbolEncoding.h"
 #include "platform/graphics/MulDiv.h"
+#include "platform/graphics/SymbolEncoding.h"
 #include "tests/platform/graphics/TextTestSupport.h"
 
 namespace {

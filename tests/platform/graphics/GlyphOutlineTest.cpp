@@ -64,8 +64,14 @@ TEST(GlyphOutline, ContoursOfLettersWithHolesAndDots) {
     size_t contours;
   };
   const Case cases[] = {
-      {"Arial", 'O', 2}, {"Arial", 0xDD, 2}, {"Arial", 'I', 1}, {"Arial", 'B', 3}, {"Arial", 'i', 2},
-      {"Times New Roman", 'O', 2}, {"Times New Roman", 0xDD, 2}, {"Symbol", 'O', 2},
+      {"Arial", 'O', 2},
+      {"Arial", 0xDD, 2},
+      {"Arial", 'I', 1},
+      {"Arial", 'B', 3},
+      {"Arial", 'i', 2},
+      {"Times New Roman", 'O', 2},
+      {"Times New Roman", 0xDD, 2},
+      {"Symbol", 'O', 2},
   };
   for (const Case& c : cases) {
     auto font = CFontRealization::For(MakeLogFont(c.face, -100));

@@ -91,11 +91,16 @@ TEST(Golden, SystemIconsAndFrameControlsMatchTheCommittedImage) {
   }
   struct Control {
     UINT type, state;
-  } controls[] = {{DFC_CAPTION, DFCS_CAPTIONMIN},  {DFC_CAPTION, DFCS_CAPTIONMAX},
-                  {DFC_CAPTION, DFCS_CAPTIONRESTORE}, {DFC_CAPTION, DFCS_CAPTIONCLOSE | DFCS_PUSHED},
-                  {DFC_SCROLL, DFCS_SCROLLUP},     {DFC_SCROLL, DFCS_SCROLLDOWN | DFCS_INACTIVE},
-                  {DFC_SCROLL, DFCS_SCROLLLEFT},   {DFC_SCROLL, DFCS_SCROLLRIGHT},
-                  {DFC_BUTTON, DFCS_BUTTONRADIO | DFCS_CHECKED}, {DFC_BUTTON, DFCS_BUTTONCHECK}};
+  } controls[] = {{DFC_CAPTION, DFCS_CAPTIONMIN},
+                  {DFC_CAPTION, DFCS_CAPTIONMAX},
+                  {DFC_CAPTION, DFCS_CAPTIONRESTORE},
+                  {DFC_CAPTION, DFCS_CAPTIONCLOSE | DFCS_PUSHED},
+                  {DFC_SCROLL, DFCS_SCROLLUP},
+                  {DFC_SCROLL, DFCS_SCROLLDOWN | DFCS_INACTIVE},
+                  {DFC_SCROLL, DFCS_SCROLLLEFT},
+                  {DFC_SCROLL, DFCS_SCROLLRIGHT},
+                  {DFC_BUTTON, DFCS_BUTTONRADIO | DFCS_CHECKED},
+                  {DFC_BUTTON, DFCS_BUTTONCHECK}};
   x = 2;
   for (const Control& c : controls) {
     RECT r{x, 40, x + 16, 56};

@@ -46,8 +46,8 @@ TEST(Images, ToolbarStripLoadedWithMap3DColorsShowsTheSystemColours) {
   COLORREF colours[] = {RGB(10, 20, 30), RGB(40, 50, 60), RGB(70, 80, 90)};
   SetSysColors(3, indices, colours);
   std::string path = WriteStrip();
-  HBITMAP strip = static_cast<HBITMAP>(
-      LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION | LR_LOADMAP3DCOLORS));
+  HBITMAP strip = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0,
+                                                  LR_LOADFROMFILE | LR_CREATEDIBSECTION | LR_LOADMAP3DCOLORS));
   ASSERT_NE(strip, nullptr);
   HDC mem = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(mem, strip);
@@ -138,8 +138,8 @@ TEST(Dibs, CreateDIBitmapAndStretchDIBitsReadEveryDepth) {
   for (const Case& c : cases) {
     std::vector<uint8_t> buffer(sizeof(BITMAPINFOHEADER) + 256 * 4);
     auto* info = reinterpret_cast<BITMAPINFO*>(buffer.data());
-    info->bmiHeader = BITMAPINFOHEADER{40, 2, c.height, 1, static_cast<WORD>(c.bits), BI_RGB, 0, 0, 0,
-                                       static_cast<DWORD>(c.colours.size()), 0};
+    info->bmiHeader = BITMAPINFOHEADER{
+        40, 2, c.height, 1, static_cast<WORD>(c.bits), BI_RGB, 0, 0, 0, static_cast<DWORD>(c.colours.size()), 0};
     for (size_t i = 0; i < c.colours.size(); ++i) info->bmiColors[i] = c.colours[i];
     if (c.bits == 1) {
       // Top-down monochrome with a red foreground: row 0 = 0,1 (red? no: black, white); row 1 = 1,0.
@@ -247,7 +247,7 @@ TEST(SystemColors, ClassicSchemeAndBrushesFollowSetSysColors) {
   struct Case {
     int index;
     COLORREF color;
-  } cases[] = {{COLOR_BTNFACE, RGB(192, 192, 192)},     {COLOR_BTNSHADOW, RGB(128, 128, 128)},
+  } cases[] = {{COLOR_BTNFACE, RGB(192, 192, 192)},      {COLOR_BTNSHADOW, RGB(128, 128, 128)},
                {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)}, {COLOR_3DDKSHADOW, RGB(0, 0, 0)},
                {COLOR_3DLIGHT, RGB(223, 223, 223)},      {COLOR_WINDOW, RGB(255, 255, 255)},
                {COLOR_HIGHLIGHT, RGB(0, 0, 128)},        {COLOR_INFOBK, RGB(255, 255, 225)},
@@ -270,10 +270,9 @@ TEST(SystemColors, ClassicSchemeAndBrushesFollowSetSysColors) {
 TEST(SystemMetrics, ClassicValues) {
   struct Case {
     int index, value;
-  } cases[] = {{SM_CXSCREEN, 1024}, {SM_CYSCREEN, 768}, {SM_CXBORDER, 1},   {SM_CXEDGE, 2},
-               {SM_CXFRAME, 4},     {SM_CYCAPTION, 18}, {SM_CYMENU, 18},    {SM_CXVSCROLL, 16},
-               {SM_CYHSCROLL, 16},  {SM_CXICON, 32},    {SM_CXSMICON, 16},  {SM_CXCURSOR, 32},
-               {SM_CXDOUBLECLK, 4}, {SM_CXDRAG, 4},     {SM_CYSMCAPTION, 15}};
+  } cases[] = {{SM_CXSCREEN, 1024}, {SM_CYSCREEN, 768}, {SM_CXBORDER, 1},    {SM_CXEDGE, 2},     {SM_CXFRAME, 4},
+               {SM_CYCAPTION, 18},  {SM_CYMENU, 18},    {SM_CXVSCROLL, 16},  {SM_CYHSCROLL, 16}, {SM_CXICON, 32},
+               {SM_CXSMICON, 16},   {SM_CXCURSOR, 32},  {SM_CXDOUBLECLK, 4}, {SM_CXDRAG, 4},     {SM_CYSMCAPTION, 15}};
   for (const Case& c : cases) EXPECT_EQ(GetSystemMetrics(c.index), c.value) << c.index;
 }
 
@@ -281,9 +280,9 @@ TEST(DeviceContexts, ScreenCapabilities) {
   HDC screen = GetDC(nullptr);
   struct Case {
     int index, value;
-  } cases[] = {{HORZRES, 1024}, {VERTRES, 768},       {LOGPIXELSX, 96}, {LOGPIXELSY, 96}, {BITSPIXEL, 32},
-               {PLANES, 1},     {NUMCOLORS, -1},      {TECHNOLOGY, DT_RASDISPLAY},     {HORZSIZE, 270},
-               {VERTSIZE, 203}, {PHYSICALWIDTH, 0}};
+  } cases[] = {{HORZRES, 1024}, {VERTRES, 768},  {LOGPIXELSX, 96},  {LOGPIXELSY, 96},
+               {BITSPIXEL, 32}, {PLANES, 1},     {NUMCOLORS, -1},   {TECHNOLOGY, DT_RASDISPLAY},
+               {HORZSIZE, 270}, {VERTSIZE, 203}, {PHYSICALWIDTH, 0}};
   for (const Case& c : cases) EXPECT_EQ(GetDeviceCaps(screen, c.index), c.value) << c.index;
   EXPECT_TRUE(GetDeviceCaps(screen, RASTERCAPS) & RC_STRETCHBLT);
   EXPECT_EQ(ReleaseDC(nullptr, screen), 1);

@@ -289,8 +289,8 @@ TEST(TextOut, TextFaceNamesTheFaceAsThePlatformKnowsIt) {
     const char* asked;
     const char* reported;
   };
-  const Case cases[] = {{"arial", "Arial"}, {"Symbol", "Symbol"}, {"Courier New", "Courier New"},
-                        {"DejaVu Serif", "DejaVu Serif"}};
+  const Case cases[] = {
+      {"arial", "Arial"}, {"Symbol", "Symbol"}, {"Courier New", "Courier New"}, {"DejaVu Serif", "DejaVu Serif"}};
   for (const Case& c : cases) {
     TextCanvas canvas(4, 4);
     canvas.UseFont(MakeLogFont(c.asked, -12));

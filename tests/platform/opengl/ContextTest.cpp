@@ -68,9 +68,9 @@ TEST_F(Context, ALitDepthTestedSceneIsReadFromTheBackBufferAndShownOnlyAfterTheS
   glDisable(GL_LIGHTING);
 
   glReadBuffer(GL_BACK);
-  EXPECT_EQ(Read(16, 24), kGreen);   // the near quad hides the far one
+  EXPECT_EQ(Read(16, 24), kGreen);  // the near quad hides the far one
   EXPECT_EQ(Read(28, 24), kRed);
-  EXPECT_EQ(Read(40, 10), kBlue);    // facing the light
+  EXPECT_EQ(Read(40, 10), kBlue);  // facing the light
   EXPECT_EQ(Read(60, 40) & 0xFFFF00, 0u);
   EXPECT_NEAR(Channel(Read(60, 40), 0), 128, 2);  // turned away by 60 degrees
   EXPECT_EQ(Read(63, 0), kWhite);
@@ -325,8 +325,10 @@ TEST_F(Context, AViewInsideAnotherWindowDrawsOnlyWithinItsOwnVisibleArea) {
     for (int x = 0; x < 120; ++x) {
       const bool inView = x >= visible.left && x < visible.right && y >= visible.top && y < visible.bottom &&
                           !(x >= behind.left && x < behind.right && y >= behind.top && y < behind.bottom);
-      if (inView) red += after->Pixel(x, y) == kRed;
-      else ASSERT_EQ(after->Pixel(x, y), before->Pixel(x, y)) << x << "," << y;
+      if (inView)
+        red += after->Pixel(x, y) == kRed;
+      else
+        ASSERT_EQ(after->Pixel(x, y), before->Pixel(x, y)) << x << "," << y;
     }
   }
   EXPECT_EQ(red, 40 * 40 - 20 * 10);
@@ -377,7 +379,7 @@ TEST_F(Context, ASingleBufferedBitmapShowsWhatIsDrawnWhenFlushed) {
   Quad(0, 0, 1, 1, 0);  // the bottom left pixel
   glFlush();
   const auto* pixels = static_cast<const uint32_t*>(bits);
-  EXPECT_EQ(pixels[0], kRed);       // the DIB's first row is its bottom row
+  EXPECT_EQ(pixels[0], kRed);  // the DIB's first row is its bottom row
   EXPECT_EQ(pixels[16 * 8 - 1], kBlue);
   EXPECT_TRUE(SwapBuffers(memory));
   wglMakeCurrent(nullptr, nullptr);
@@ -435,7 +437,7 @@ TEST_F(Context, TheRenderersDrawingsSwapOrReadBackAgainAndAgain) {
   EXPECT_EQ(rows[3], 0);
   EXPECT_EQ(rows[4], 255);
   EXPECT_EQ(rows[92 * 19 + 29 * 3 + 1], 255);  // the top right pixel
-  EXPECT_EQ(Shown(w, 29, 0), kBlue);  // reading back leaves the window as it was
+  EXPECT_EQ(Shown(w, 29, 0), kBlue);           // reading back leaves the window as it was
   EXPECT_EQ(wglGetCurrentContext(), nullptr);
 }
 

@@ -137,8 +137,8 @@ TEST_F(ResourceCompilerTest, AFileNameThatNamesAFolderCannotBeOpened) {
     fs::remove(Output());
     Write("bad.rc", c.script.c_str());
     EXPECT_EQ(Compile("bad.rc"), 1) << c.script;
-    EXPECT_THAT(errors_, ::testing::HasSubstr((dir_ / "bad.rc").string() + ":" + std::to_string(c.line) + ": " +
-                                              c.message))
+    EXPECT_THAT(errors_,
+                ::testing::HasSubstr((dir_ / "bad.rc").string() + ":" + std::to_string(c.line) + ": " + c.message))
         << c.script;
     EXPECT_FALSE(fs::exists(Output())) << c.script;
   }

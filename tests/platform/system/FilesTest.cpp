@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32.h"
 #include "platform/testing/TempFolderTest.h"
+#include "platform/win32.h"
 
 namespace fs = std::filesystem;
 
@@ -118,7 +118,7 @@ TEST(Wildcards, MatchAsWindowsDoes) {
       {"*.dat", "KAPI.DAT", true}, {"*.dat", "kapi.data", false}, {"k?pi.*", "KAPI.DAT", true},
       {"*.*", "README", true},     {"*", "a.b.c", true},          {"kapi.*", "kapi", true},
       {"*a*b", "xaab", true},      {"*a*b", "xaabc", false},      {"????", "abc", false},
-      {"ş*", "ŞEKER", true},       {"*ı*", "KIRIŞ", true},       {"a*", "", false},
+      {"ş*", "ŞEKER", true},       {"*ı*", "KIRIŞ", true},        {"a*", "", false},
   };
   for (const Case& c : cases) EXPECT_EQ(MatchesWildcard(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
 }
@@ -253,9 +253,12 @@ TEST_F(Files, CreateFileDispositionsAndReadWriteSeek) {
     DWORD error;
   };
   const Case cases[] = {
-      {CREATE_NEW, "DATA.BIN", false, ERROR_FILE_EXISTS},   {CREATE_ALWAYS, "data.bin", true, ERROR_ALREADY_EXISTS},
-      {OPEN_EXISTING, "none.bin", false, ERROR_FILE_NOT_FOUND}, {OPEN_ALWAYS, "new.bin", true, ERROR_SUCCESS},
-      {OPEN_ALWAYS, "NEW.bin", true, ERROR_ALREADY_EXISTS}, {TRUNCATE_EXISTING, "none.bin", false, ERROR_FILE_NOT_FOUND},
+      {CREATE_NEW, "DATA.BIN", false, ERROR_FILE_EXISTS},
+      {CREATE_ALWAYS, "data.bin", true, ERROR_ALREADY_EXISTS},
+      {OPEN_EXISTING, "none.bin", false, ERROR_FILE_NOT_FOUND},
+      {OPEN_ALWAYS, "new.bin", true, ERROR_SUCCESS},
+      {OPEN_ALWAYS, "NEW.bin", true, ERROR_ALREADY_EXISTS},
+      {TRUNCATE_EXISTING, "none.bin", false, ERROR_FILE_NOT_FOUND},
       {OPEN_EXISTING, "no\\x.bin", false, ERROR_PATH_NOT_FOUND},
   };
   for (const Case& c : cases) {

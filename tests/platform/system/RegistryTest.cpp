@@ -21,9 +21,9 @@ class Registry : public orv::testing::PlatformTest {
   HKEY Create(const char* path, DWORD options = REG_OPTION_NON_VOLATILE) {
     HKEY key = nullptr;
     DWORD disposition = 0;
-    EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, options, KEY_ALL_ACCESS, nullptr, &key,
-                              &disposition),
-              ERROR_SUCCESS);
+    EXPECT_EQ(
+        RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, options, KEY_ALL_ACCESS, nullptr, &key, &disposition),
+        ERROR_SUCCESS);
     return key;
   }
   HKEY Open(const char* path, REGSAM access = KEY_ALL_ACCESS) {
@@ -43,8 +43,7 @@ class Registry : public orv::testing::PlatformTest {
     DWORD size = 0;
     if (RegQueryValueExA(key, name, nullptr, type, nullptr, &size) != ERROR_SUCCESS) return "<missing>";
     std::string data(size, '\0');
-    EXPECT_EQ(RegQueryValueExA(key, name, nullptr, type, reinterpret_cast<BYTE*>(data.data()), &size),
-              ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExA(key, name, nullptr, type, reinterpret_cast<BYTE*>(data.data()), &size), ERROR_SUCCESS);
     return data;
   }
   std::string FileText() {
@@ -127,8 +126,7 @@ TEST_F(Registry, VolatileKeysAreNotWrittenToDisk) {
   SetString(app, "kalıcı", "evet");
   // Below a volatile key only volatile keys may be made.
   HKEY child = nullptr;
-  EXPECT_EQ(RegCreateKeyExA(bars, "Sub", 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &child,
-                            nullptr),
+  EXPECT_EQ(RegCreateKeyExA(bars, "Sub", 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &child, nullptr),
             ERROR_CHILD_MUST_BE_VOLATILE);
   EXPECT_EQ(child, nullptr);
   EXPECT_EQ(Query(bars, "bar0"), std::string("geçici") + '\0');  // still there until the restart
@@ -146,10 +144,13 @@ TEST_F(Registry, VolatileKeysAreNotWrittenToDisk) {
 TEST_F(Registry, DamagedFileIsSetAsideAndReadsAsEmpty) {
   std::filesystem::create_directories(SettingsFolder());
   const std::string path = orv::platform::RegistryFilePath();
-  const char* damaged[] = {"key Software\nvalue \"a\" dword 12\n", "value \"orphan\" sz \"x\"\n",
-                           "key Software\nvalue \"a\" sz \"unterminated\n", "rubbish\n",
+  const char* damaged[] = {"key Software\nvalue \"a\" dword 12\n",
+                           "value \"orphan\" sz \"x\"\n",
+                           "key Software\nvalue \"a\" sz \"unterminated\n",
+                           "rubbish\n",
                            "key Software\nvalue \"a\" sz \"\xCE\xA9 is not in the code page\"\n",
-                           "key Software\\%4\n", "key Software\\\xFF\xFE\n"};
+                           "key Software\\%4\n",
+                           "key Software\\\xFF\xFE\n"};
   int n = 0;
   for (const char* content : damaged) {
     ++n;
@@ -175,10 +176,10 @@ TEST_F(Registry, DamagedFileIsSetAsideAndReadsAsEmpty) {
 
 TEST_F(Registry, AHandWrittenFileIsRead) {
   std::filesystem::create_directories(SettingsFolder());
-  std::ofstream(orv::platform::RegistryFilePath(), std::ios::binary)
-      << Cp1254ToUtf8("; yazılan\r\nkey Software\\orvYAPI\\Dil %25\r\n"
-                      "value \"Ad\" sz \"Türkçe\"\r\nvalue \"n\" dword 0x0000002A\r\n"
-                      "value \"b\" binary 00Ff\r\nvalue \"m\" type 7 610000\r\nvalue \"\" binary\r\n");
+  std::ofstream(orv::platform::RegistryFilePath(), std::ios::binary) << Cp1254ToUtf8(
+      "; yazılan\r\nkey Software\\orvYAPI\\Dil %25\r\n"
+      "value \"Ad\" sz \"Türkçe\"\r\nvalue \"n\" dword 0x0000002A\r\n"
+      "value \"b\" binary 00Ff\r\nvalue \"m\" type 7 610000\r\nvalue \"\" binary\r\n");
   HKEY key = Open("software\\ORVYAPI\\dil %");
   DWORD type = 0;
   EXPECT_EQ(Query(key, "ad", &type), std::string("Türkçe") + '\0');
@@ -192,7 +193,8 @@ TEST_F(Registry, AHandWrittenFileIsRead) {
 
 TEST_F(Registry, KeysAndValuesEnumerateInCreationOrderBeforeAndAfterRestart) {
   HKEY root = Create("Software\\Sıra");
-  for (const char* name : {"Zeta", "alpha", "Mu", "beta"}) RegCloseKey(Create((std::string("Software\\Sıra\\") + name).c_str()));
+  for (const char* name : {"Zeta", "alpha", "Mu", "beta"})
+    RegCloseKey(Create((std::string("Software\\Sıra\\") + name).c_str()));
   for (const char* name : {"z", "a", "m"}) SetDword(root, name, 1);
   SetDword(root, "A", 2);  // replaces "a" in its place
   const std::vector<std::string> keys = {"Zeta", "alpha", "Mu", "beta"};
@@ -246,16 +248,14 @@ TEST_F(Registry, QueryGivesTheSizeOrAsksForMoreRoom) {
   } cases[] = {
       {false, 0, ERROR_SUCCESS, 5},   // size query
       {true, 4, ERROR_MORE_DATA, 5},  // one byte short
-      {true, 0, ERROR_MORE_DATA, 5},
-      {true, 5, ERROR_SUCCESS, 5},
-      {true, 64, ERROR_SUCCESS, 5},
+      {true, 0, ERROR_MORE_DATA, 5}, {true, 5, ERROR_SUCCESS, 5}, {true, 64, ERROR_SUCCESS, 5},
   };
   for (const Case& c : cases) {
     char buffer[64] = "untouched";
     DWORD size = c.size, type = 0;
-    EXPECT_EQ(RegQueryValueExA(key, "t", nullptr, &type, c.withBuffer ? reinterpret_cast<BYTE*>(buffer) : nullptr,
-                               &size),
-              c.status)
+    EXPECT_EQ(
+        RegQueryValueExA(key, "t", nullptr, &type, c.withBuffer ? reinterpret_cast<BYTE*>(buffer) : nullptr, &size),
+        c.status)
         << c.size;
     EXPECT_EQ(size, c.sizeAfter);
     EXPECT_EQ(type, REG_SZ);
@@ -319,14 +319,14 @@ TEST_F(Registry, KeysNestAtMost512Deep) {
 TEST_F(Registry, CreateReportsWhetherTheKeyIsNew) {
   HKEY key = nullptr;
   DWORD disposition = 0;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\N", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                            &disposition),
-            ERROR_SUCCESS);
+  ASSERT_EQ(
+      RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\N", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, &disposition),
+      ERROR_SUCCESS);
   EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
   RegCloseKey(key);
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "software\\n", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                            &disposition),
-            ERROR_SUCCESS);
+  ASSERT_EQ(
+      RegCreateKeyExA(HKEY_CURRENT_USER, "software\\n", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, &disposition),
+      ERROR_SUCCESS);
   EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
   // Relative paths: a second open goes below the first.
   HKEY inner = nullptr;
@@ -341,8 +341,7 @@ TEST_F(Registry, AccessRightsAndReadOnlyRootsAreEnforced) {
   HKEY readOnly = Open("Software\\R", KEY_READ);
   EXPECT_EQ(RegSetValueExA(readOnly, "x", 0, REG_BINARY, nullptr, 0), ERROR_ACCESS_DENIED);
   HKEY sub = nullptr;
-  EXPECT_EQ(RegCreateKeyExA(readOnly, "S", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr),
-            ERROR_ACCESS_DENIED);
+  EXPECT_EQ(RegCreateKeyExA(readOnly, "S", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr), ERROR_ACCESS_DENIED);
   RegCloseKey(readOnly);
 
   for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CLASSES_ROOT, HKEY_USERS}) {
@@ -413,9 +412,15 @@ TEST(SettingsNames, CompareWithoutCaseInEnglishAndTurkishSpelling) {
     const char* b;
     bool equal;
   } cases[] = {
-      {"ImMenuItems", "IMMENUITEMS", true}, {"DİĞER", "diğer", true},   {"kalıcı", "KALICI", true},
-      {"Şekil", "şEKİL", true},             {"Çizim", "çizim", true},   {"Öğe", "öĞE", true},
-      {"mru1", "mru2", false},              {"ab", "abc", false},       {"÷", "\xD7", false},
+      {"ImMenuItems", "IMMENUITEMS", true},
+      {"DİĞER", "diğer", true},
+      {"kalıcı", "KALICI", true},
+      {"Şekil", "şEKİL", true},
+      {"Çizim", "çizim", true},
+      {"Öğe", "öĞE", true},
+      {"mru1", "mru2", false},
+      {"ab", "abc", false},
+      {"÷", "\xD7", false},
   };
   for (const auto& c : cases) EXPECT_EQ(NamesEqual(c.a, c.b), c.equal) << c.a << " / " << c.b;
 }

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/win32.h"
 #include "platform/testing/TempFolderTest.h"
+#include "platform/win32.h"
 
 class StdioText : public TempFolderTest {};
 
@@ -34,13 +34,19 @@ TEST_F(StdioText, TextWriteHasCrLfOnDiskAndReadsBackWithout) {
 }
 
 TEST_F(StdioText, ModesWithoutLetterAreTextAndBinaryModesAreRaw) {
-  WriteDiskFile("mixed.txt", "a\r\nb\rc\nd\x1A" "after");
+  WriteDiskFile("mixed.txt",
+                "a\r\nb\rc\nd\x1A"
+                "after");
   struct Case {
     const char* mode;
     std::string expected;
   };
   // A lone CR stays; Ctrl-Z ends a text file.
-  const Case cases[] = {{"r", "a\nb\rc\nd"}, {"rt", "a\nb\rc\nd"}, {"rb", "a\r\nb\rc\nd\x1A" "after"}};
+  const Case cases[] = {{"r", "a\nb\rc\nd"},
+                        {"rt", "a\nb\rc\nd"},
+                        {"rb",
+                         "a\r\nb\rc\nd\x1A"
+                         "after"}};
   for (const Case& c : cases) {
     FILE* in = OpenStdioFile("mixed.txt", c.mode);
     ASSERT_NE(in, nullptr);

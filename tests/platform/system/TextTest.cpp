@@ -1,9 +1,9 @@
 // Casing, classes and Turkish collation of program text, the lstr family, and numbers in the C locale.
 #include <gtest/gtest.h>
 
+#include <locale.h>
 #include <clocale>
 #include <cstring>
-#include <locale.h>
 #include <string>
 
 #include "platform/win32.h"
@@ -43,7 +43,7 @@ TEST(Text, CharLowerFollowsTheWindowsDefaultTable) {
 
 TEST(Text, SingleCharacterFormTravelsInThePointer) {
   EXPECT_EQ(UpperOne('i'), 'I');
-  EXPECT_EQ(UpperOne(0xFD), 'I');  // ı
+  EXPECT_EQ(UpperOne(0xFD), 'I');   // ı
   EXPECT_EQ(UpperOne(0xFE), 0xDE);  // ş
   EXPECT_EQ(UpperOne('7'), '7');
   EXPECT_EQ(reinterpret_cast<uintptr_t>(CharLowerA(reinterpret_cast<LPSTR>(uintptr_t{0xDD}))), uintptr_t{'i'});
@@ -63,10 +63,9 @@ TEST(Text, CharacterClasses) {
     bool alpha, upper, lower;
   };
   const Case cases[] = {
-      {'a', true, false, true},   {'Z', true, true, false},   {'5', false, false, false},
-      {' ', false, false, false}, {0xFD, true, false, true},  {0xDD, true, true, false},
-      {0xDE, true, true, false},  {0xF0, true, false, true},  {0xDF, true, false, true},
-      {0xD7, false, false, false}, {0xF7, false, false, false}, {0x80, false, false, false},
+      {'a', true, false, true},  {'Z', true, true, false},    {'5', false, false, false},  {' ', false, false, false},
+      {0xFD, true, false, true}, {0xDD, true, true, false},   {0xDE, true, true, false},   {0xF0, true, false, true},
+      {0xDF, true, false, true}, {0xD7, false, false, false}, {0xF7, false, false, false}, {0x80, false, false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(!!IsCharAlphaA(static_cast<CHAR>(c.c)), c.alpha) << std::hex << int(c.c);
@@ -100,18 +99,30 @@ TEST(Text, SekerSortsBetweenSiraAndTuz) {
     int expected;
   };
   const Case cases[] = {
-      {"şeker", "sıra", NORM_IGNORECASE, CSTR_GREATER_THAN},  {"şeker", "tuz", NORM_IGNORECASE, CSTR_LESS_THAN},
-      {"şeker", "sıra", 0, CSTR_GREATER_THAN},                {"şeker", "tuz", 0, CSTR_LESS_THAN},
-      {"ŞEKER", "sıra", 0, CSTR_GREATER_THAN},                {"Şeker", "TUZ", 0, CSTR_LESS_THAN},
-      {"ŞEKER", "şeker", NORM_IGNORECASE, CSTR_EQUAL},        {"şeker", "ŞEKER", 0, CSTR_LESS_THAN},
-      {"Kolon", "kolon", 0, CSTR_GREATER_THAN},               {"kolon", "kolonlar", 0, CSTR_LESS_THAN},
-      {"KOLON", "kolonlar", 0, CSTR_LESS_THAN},               {"ılık", "ILIK", NORM_IGNORECASE, CSTR_EQUAL},
-      {"iş", "İŞ", NORM_IGNORECASE, CSTR_EQUAL},              {"çam", "dam", 0, CSTR_LESS_THAN},
-      {"cam", "çam", 0, CSTR_LESS_THAN},                      {"Z", "ç", 0, CSTR_GREATER_THAN},
-      {"abc", "abd", 0, CSTR_LESS_THAN},                      {"", "a", 0, CSTR_LESS_THAN},
-      {"9", "a", 0, CSTR_LESS_THAN},                          {"-", "0", 0, CSTR_LESS_THAN},
-      {"café", "cafe", 0, CSTR_GREATER_THAN},                 {"café", "cafz", 0, CSTR_LESS_THAN},
-      {"café", "cafe", NORM_IGNORENONSPACE, CSTR_EQUAL},      {"a-b", "ab", NORM_IGNORESYMBOLS, CSTR_EQUAL},
+      {"şeker", "sıra", NORM_IGNORECASE, CSTR_GREATER_THAN},
+      {"şeker", "tuz", NORM_IGNORECASE, CSTR_LESS_THAN},
+      {"şeker", "sıra", 0, CSTR_GREATER_THAN},
+      {"şeker", "tuz", 0, CSTR_LESS_THAN},
+      {"ŞEKER", "sıra", 0, CSTR_GREATER_THAN},
+      {"Şeker", "TUZ", 0, CSTR_LESS_THAN},
+      {"ŞEKER", "şeker", NORM_IGNORECASE, CSTR_EQUAL},
+      {"şeker", "ŞEKER", 0, CSTR_LESS_THAN},
+      {"Kolon", "kolon", 0, CSTR_GREATER_THAN},
+      {"kolon", "kolonlar", 0, CSTR_LESS_THAN},
+      {"KOLON", "kolonlar", 0, CSTR_LESS_THAN},
+      {"ılık", "ILIK", NORM_IGNORECASE, CSTR_EQUAL},
+      {"iş", "İŞ", NORM_IGNORECASE, CSTR_EQUAL},
+      {"çam", "dam", 0, CSTR_LESS_THAN},
+      {"cam", "çam", 0, CSTR_LESS_THAN},
+      {"Z", "ç", 0, CSTR_GREATER_THAN},
+      {"abc", "abd", 0, CSTR_LESS_THAN},
+      {"", "a", 0, CSTR_LESS_THAN},
+      {"9", "a", 0, CSTR_LESS_THAN},
+      {"-", "0", 0, CSTR_LESS_THAN},
+      {"café", "cafe", 0, CSTR_GREATER_THAN},
+      {"café", "cafz", 0, CSTR_LESS_THAN},
+      {"café", "cafe", NORM_IGNORENONSPACE, CSTR_EQUAL},
+      {"a-b", "ab", NORM_IGNORESYMBOLS, CSTR_EQUAL},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CompareStringA(LOCALE_SYSTEM_DEFAULT, c.flags, c.a, -1, c.b, -1), c.expected)

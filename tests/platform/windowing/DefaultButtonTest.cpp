@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "tests/platform/controls/DialogTemplate.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/WindowTest.h"
 #include "platform/win32.h"
+#include "tests/platform/controls/DialogTemplate.h"
 
 namespace {
 

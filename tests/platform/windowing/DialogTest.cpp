@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/controls/DialogTemplate.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowTest.h"
 #include "platform/win32.h"
 #include "resources/resource.h"
+#include "tests/platform/controls/DialogTemplate.h"
 
 namespace {
 
@@ -224,8 +224,8 @@ TEST_F(DialogTest, ScriptedModalDialogReturnsTheButtonPressed) {
   TemplateBuilder t = Form();
   Record record;
   orv::platform::RegisterDialogClasses();
-  HWND owner = CreateWindowExA(0, "#32770", "owner", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr, nullptr,
-                               nullptr);
+  HWND owner =
+      CreateWindowExA(0, "#32770", "owner", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(owner, nullptr);
   bool ownerDisabled = false;
   ScriptModalDialog([&](HWND dialog) {
@@ -289,10 +289,14 @@ TEST_F(DialogTest, DialogItemIntegersReadOnlyWholeNumbers) {
     BOOL isSigned;
     BOOL translated;
     UINT value;
-  } cases[] = {{"42", FALSE, TRUE, 42},           {" -17 ", TRUE, TRUE, static_cast<UINT>(-17)},
-               {"-17", FALSE, FALSE, 0},          {"12a", TRUE, FALSE, 0},
-               {"", TRUE, FALSE, 0},              {"4294967295", FALSE, TRUE, 4294967295u},
-               {"4294967296", FALSE, FALSE, 0},   {"2147483648", TRUE, FALSE, 0}};
+  } cases[] = {{"42", FALSE, TRUE, 42},
+               {" -17 ", TRUE, TRUE, static_cast<UINT>(-17)},
+               {"-17", FALSE, FALSE, 0},
+               {"12a", TRUE, FALSE, 0},
+               {"", TRUE, FALSE, 0},
+               {"4294967295", FALSE, TRUE, 4294967295u},
+               {"4294967296", FALSE, FALSE, 0},
+               {"2147483648", TRUE, FALSE, 0}};
   for (const Case& c : cases) {
     SetDlgItemTextA(dialog, kName, c.text);
     BOOL translated = -1;

@@ -174,8 +174,8 @@ TEST_F(WindowsTest, ActivationAndFocusSendTheirMessagesInOrder) {
   Log().log.clear();
   SetFocus(edit);
   const auto order = Log().Only({WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS, WM_SETFOCUS});
-  const std::vector<std::pair<HWND, UINT>> expected = {{b, WM_NCACTIVATE}, {b, WM_ACTIVATE}, {a, WM_NCACTIVATE},
-                                                       {a, WM_ACTIVATE},   {b, WM_KILLFOCUS}, {a, WM_SETFOCUS},
+  const std::vector<std::pair<HWND, UINT>> expected = {{b, WM_NCACTIVATE}, {b, WM_ACTIVATE},   {a, WM_NCACTIVATE},
+                                                       {a, WM_ACTIVATE},   {b, WM_KILLFOCUS},  {a, WM_SETFOCUS},
                                                        {a, WM_KILLFOCUS},  {edit, WM_SETFOCUS}};
   EXPECT_EQ(order, expected);
   EXPECT_EQ(GetActiveWindow(), a);
@@ -252,8 +252,8 @@ TEST_F(WindowsTest, KeyNamesAndScanCodes) {
     bool extended;
     const char* name;
   };
-  const Case cases[] = {{VK_ESCAPE, false, "Esc"}, {VK_F5, false, "F5"},     {'A', false, "A"},
-                        {VK_OEM_7, false, "İ"},    {VK_OEM_1, false, "Ş"},   {VK_DELETE, true, "Delete"},
+  const Case cases[] = {{VK_ESCAPE, false, "Esc"},     {VK_F5, false, "F5"},       {'A', false, "A"},
+                        {VK_OEM_7, false, "İ"},        {VK_OEM_1, false, "Ş"},     {VK_DELETE, true, "Delete"},
                         {VK_DELETE, false, "Num Del"}, {VK_SPACE, false, "Space"}, {VK_NEXT, true, "Page Down"}};
   for (const Case& c : cases) {
     const UINT scan = MapVirtualKeyA(static_cast<UINT>(c.vk), MAPVK_VK_TO_VSC);
@@ -371,7 +371,8 @@ TEST_F(WindowsTest, ClicksOnTheStandardScrollBarSendEveryScrollCode) {
     int y;
     int code;
   };
-  const Case cases[] = {{top + 4, SB_LINEUP}, {bottom - 4, SB_LINEDOWN}, {top + 20, SB_PAGEUP}, {bottom - 30, SB_PAGEDOWN}};
+  const Case cases[] = {
+      {top + 4, SB_LINEUP}, {bottom - 4, SB_LINEDOWN}, {top + 20, SB_PAGEUP}, {bottom - 30, SB_PAGEDOWN}};
   for (const Case& c : cases) {
     Log().log.clear();
     ClickScreen(POINT{x, c.y});

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/windowing/Menus.h"
 #include "platform/testing/WindowTest.h"
 #include "platform/win32.h"
+#include "platform/windowing/Menus.h"
 #include "resources/resource.h"
 
 namespace {
@@ -92,7 +92,7 @@ TEST_F(MenusTest, EditingInsertsModifiesRemovesAndDeletes) {
   HMENU menu = CreatePopupMenu();
   AppendMenuA(menu, MF_STRING, 1, "Bir");
   AppendMenuA(menu, MF_STRING, 3, "Üç");
-  ASSERT_TRUE(InsertMenuA(menu, 3, MF_BYCOMMAND | MF_STRING, 2, "İki"));  // before command 3
+  ASSERT_TRUE(InsertMenuA(menu, 3, MF_BYCOMMAND | MF_STRING, 2, "İki"));              // before command 3
   ASSERT_TRUE(InsertMenuA(menu, 0xFFFFFFFFu, MF_BYPOSITION | MF_STRING, 4, "Dört"));  // appends
   ASSERT_EQ(GetMenuItemCount(menu), 4);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(GetMenuItemID(menu, i), static_cast<UINT>(i + 1));

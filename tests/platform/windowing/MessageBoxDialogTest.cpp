@@ -42,7 +42,8 @@ TEST_F(MessageBoxDialogTest, ShowsTheButtonsOfItsTypeWithTheDefaultOneFocused) {
       EXPECT_EQ(Text(dialog), kCaption);
       std::vector<std::string> labels;
       for (HWND w = GetWindow(dialog, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
-        if (SendMessageA(w, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) labels.push_back(Text(w));
+        if (SendMessageA(w, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))
+          labels.push_back(Text(w));
       }
       EXPECT_EQ(labels, c.labels) << c.type;
       EXPECT_EQ(GetDlgCtrlID(GetFocus()), c.focused) << c.type;

@@ -44,8 +44,8 @@ TEST(MessageBox, UnscriptedBoxesGetTheAnswerThatDeclines) {
   const struct {
     UINT type;
     int answer;
-  } cases[] = {{MB_OK, IDOK},           {MB_OKCANCEL, IDCANCEL},    {MB_ABORTRETRYIGNORE, IDABORT},
-               {MB_YESNOCANCEL, IDCANCEL}, {MB_YESNO, IDNO},        {MB_RETRYCANCEL, IDCANCEL}};
+  } cases[] = {{MB_OK, IDOK},    {MB_OKCANCEL, IDCANCEL},   {MB_ABORTRETRYIGNORE, IDABORT}, {MB_YESNOCANCEL, IDCANCEL},
+               {MB_YESNO, IDNO}, {MB_RETRYCANCEL, IDCANCEL}};
   for (const auto& c : cases) {
     int answer = 0;
     EXPECT_NONFATAL_FAILURE(answer = MessageBoxA(nullptr, "x", "y", c.type | MB_ICONHAND), "Unscripted");
@@ -65,8 +65,9 @@ TEST(MessageBox, ExpectedTextIsChecked) {
   EXPECT_EQ(MessageBoxA(nullptr, "Proje kaydedilsin mi?", "orv", MB_YESNO), IDYES);
   orv::testing::ExpectMessageBox(IDNO, "silinsin mi");
   int answer = 0;
-  EXPECT_NONFATAL_FAILURE(answer = MessageBoxA(nullptr, "Proje kaydedilsin mi?", "orv", MB_YESNO),
-                          "Expected a message box with \"silinsin mi\", got message box \"orv\": \"Proje kaydedilsin mi?\"");
+  EXPECT_NONFATAL_FAILURE(
+      answer = MessageBoxA(nullptr, "Proje kaydedilsin mi?", "orv", MB_YESNO),
+      "Expected a message box with \"silinsin mi\", got message box \"orv\": \"Proje kaydedilsin mi?\"");
   EXPECT_EQ(answer, IDNO);
 }
 

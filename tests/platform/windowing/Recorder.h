@@ -74,7 +74,8 @@ class WindowsTest : public orv::testing::WindowTest {
   }
   Recorder& Log() { return Recorder::Get(); }
 
-  HWND Frame(const char* title = "Frame", DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT r = {100, 100, 500, 400}) {
+  HWND Frame(const char* title = "Frame", DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+             RECT r = {100, 100, 500, 400}) {
     return CreateWindowExA(0, "Recorder", title, style, r.left, r.top, r.right - r.left, r.bottom - r.top, nullptr,
                            nullptr, nullptr, nullptr);
   }

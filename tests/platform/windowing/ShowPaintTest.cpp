@@ -15,9 +15,8 @@ struct ShowCase {
 
 const ShowCase kShows[] = {
     {"ShowWindow", [](HWND w) { ShowWindow(w, SW_SHOWNORMAL); }},
-    {"SetWindowPos", [](HWND w) {
-       SetWindowPos(w, nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
-     }},
+    {"SetWindowPos",
+     [](HWND w) { SetWindowPos(w, nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER); }},
 };
 
 TEST_F(WindowsTest, ShowingSendsFrameAndEraseAtOnceAndLeavesPaintAndTheChildrenForLater) {

@@ -22,7 +22,9 @@ TEST(Startup, ArgumentsArriveInTheCodePageAndTheCommandLineQuotesThem) {
   // UTF-8 as Linux hands it over: "Proje Ş.prj" and "İnşaat".
   char program[] = "/opt/orv/orvstatik";
   char project[] = "/home/a/Proje \xC5\x9E.prj";
-  char plain[] = "\xC4\xB0n\xC5\x9F" "aat";
+  char plain[] =
+      "\xC4\xB0n\xC5\x9F"
+      "aat";
   char tricky[] = "a\\\"b\\";
   char empty[] = "";
   char* argv[] = {program, project, plain, tricky, empty, nullptr};

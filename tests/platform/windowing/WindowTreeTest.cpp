@@ -67,16 +67,17 @@ TEST_F(WindowsTest, DestroyGoesParentFirstForDestroyAndChildrenFirstForNcDestroy
   Log().log.clear();
   ASSERT_TRUE(DestroyWindow(frame));
   const auto order = Log().Only({WM_DESTROY, WM_NCDESTROY});
-  const std::vector<std::pair<HWND, UINT>> expected = {
-      {frame, WM_DESTROY}, {a, WM_DESTROY},    {a1, WM_DESTROY},    {b, WM_DESTROY},
-      {a1, WM_NCDESTROY},  {a, WM_NCDESTROY},  {b, WM_NCDESTROY},   {frame, WM_NCDESTROY}};
+  const std::vector<std::pair<HWND, UINT>> expected = {{frame, WM_DESTROY}, {a, WM_DESTROY},      {a1, WM_DESTROY},
+                                                       {b, WM_DESTROY},     {a1, WM_NCDESTROY},   {a, WM_NCDESTROY},
+                                                       {b, WM_NCDESTROY},   {frame, WM_NCDESTROY}};
   EXPECT_EQ(order, expected);
   for (HWND h : {frame, a, b, a1}) EXPECT_FALSE(IsWindow(h));
 }
 
 TEST_F(WindowsTest, OwnedWindowsAreDestroyedBeforeTheirOwner) {
   HWND frame = Frame();
-  HWND popup = CreateWindowExA(WS_EX_TOOLWINDOW, "Recorder", "", WS_POPUP, 0, 0, 10, 10, frame, nullptr, nullptr, nullptr);
+  HWND popup =
+      CreateWindowExA(WS_EX_TOOLWINDOW, "Recorder", "", WS_POPUP, 0, 0, 10, 10, frame, nullptr, nullptr, nullptr);
   EXPECT_EQ(GetWindow(popup, GW_OWNER), frame);
   EXPECT_EQ(GetParent(popup), frame);
   Log().log.clear();
@@ -196,8 +197,11 @@ TEST_F(WindowsTest, SetWindowPosSendsChangingChangedMoveAndSize) {
   Log().log.clear();
   MoveWindow(child, 10, 20, 60, 70, TRUE);
   const auto order = Log().Only({WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE});
-  const std::vector<std::pair<HWND, UINT>> expected = {{child, WM_WINDOWPOSCHANGING}, {child, WM_NCCALCSIZE},
-                                                       {child, WM_WINDOWPOSCHANGED}, {child, WM_MOVE}, {child, WM_SIZE}};
+  const std::vector<std::pair<HWND, UINT>> expected = {{child, WM_WINDOWPOSCHANGING},
+                                                       {child, WM_NCCALCSIZE},
+                                                       {child, WM_WINDOWPOSCHANGED},
+                                                       {child, WM_MOVE},
+                                                       {child, WM_SIZE}};
   EXPECT_EQ(order, expected);
   const Received size = Log().Of(WM_SIZE).back();
   EXPECT_EQ(LOWORD(size.lParam), 60);
@@ -318,12 +322,22 @@ TEST_F(WindowsTest, EnumChildWindowsVisitsDescendantsDepthFirstAndStopsOnFalse) 
   HWND a1 = Child(a, 2, {0, 0, 5, 5});
   HWND b = Child(frame, 3, {0, 0, 10, 10});
   std::vector<HWND> seen;
-  EnumChildWindows(frame, [](HWND h, LPARAM p) { reinterpret_cast<std::vector<HWND>*>(p)->push_back(h); return TRUE; },
-                   reinterpret_cast<LPARAM>(&seen));
+  EnumChildWindows(
+      frame,
+      [](HWND h, LPARAM p) {
+        reinterpret_cast<std::vector<HWND>*>(p)->push_back(h);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&seen));
   EXPECT_EQ(seen, (std::vector<HWND>{a, a1, b}));
   seen.clear();
-  EnumChildWindows(frame, [](HWND h, LPARAM p) { reinterpret_cast<std::vector<HWND>*>(p)->push_back(h); return FALSE; },
-                   reinterpret_cast<LPARAM>(&seen));
+  EnumChildWindows(
+      frame,
+      [](HWND h, LPARAM p) {
+        reinterpret_cast<std::vector<HWND>*>(p)->push_back(h);
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&seen));
   EXPECT_EQ(seen.size(), 1u);
 }
 
