@@ -37,7 +37,8 @@ sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p' "$build/ctest-ou
   awk '{ printf "  %8.2f  %s\n", $1, $2 }'
 shopt -s nullglob
 counts=("$build"/test-results/*.counts)
-ran=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#' "$build/ctest-output.txt" || true)
+# Only the GoogleTest programs (test_…) count their cases; the layer check's test is a script.
+ran=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: test_' "$build/ctest-output.txt" || true)
 if [ "${#counts[@]}" -lt "$ran" ]; then
   echo "$((ran - ${#counts[@]})) of $ran test programs ended without counting their cases (crashed or stopped)"
 fi
