@@ -19,18 +19,14 @@ using orv::testing::CTestObject;
 using orv::testing::g_spy;
 using orv::testing::KeyDown;
 using orv::testing::KeyUp;
+using orv::testing::kLineSingle;
 using orv::testing::PumpUntilIdle;
-
-constexpr UINT kLineSingle = 12560;
 
 class CommandPicking : public orv::testing::CommandsTest {
  protected:
   void SetUp() override {
     CommandsTest::SetUp();
-    plan_->m_gridSnap = 0;
-    plan_->m_ortho = 0;
-    plan_->SetFocus();
-    PumpUntilIdle();
+    UsePlainInput();
   }
   // A line command that snaps to nodes, with the snap radius 2 x 0.1 m.
   CCommand* SnappingLine() {

@@ -9,9 +9,9 @@
 namespace {
 
 using orv::testing::g_spy;
+using orv::testing::kLineSingle;
 using orv::testing::PumpUntilIdle;
 
-constexpr UINT kLineSingle = 12560;
 constexpr UINT kLineMulti = 12930;
 constexpr UINT kZoomWindow = 13020;
 constexpr UINT kZoomExtents = 13030;

@@ -81,6 +81,9 @@ class CTestLine : public CTestObject {
 inline const char* const kSpyClasses[] = {"CLineCommand", "CZoomCommand", "CColumnCommand", "CGeneralCommand",
                                           "CNodeSelCommand"};
 
+// The single line command: a spy, since its class is one the fixture registers.
+inline constexpr UINT kLineSingle = 12560;
+
 class CommandsTest : public DrawingWindowsTest {
  protected:
   void SetUp() override {
@@ -106,6 +109,13 @@ class CommandsTest : public DrawingWindowsTest {
     RemoveCommandsLayerServices();
   }
 
+  // Clicks land where they are sent: no grid snap, no ortho, and the keyboard with the plan.
+  void UsePlainInput() {
+    plan_->m_gridSnap = 0;
+    plan_->m_ortho = 0;
+    plan_->SetFocus();
+    PumpUntilIdle();
+  }
   POINT Device(double x, double y) const {
     double dx, dy;
     plan_->WorldToDevice(x, y, &dx, &dy);

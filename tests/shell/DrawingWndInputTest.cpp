@@ -11,19 +11,15 @@ using orv::testing::AdvanceTimeAndPump;
 using orv::testing::g_spy;
 using orv::testing::KeyDown;
 using orv::testing::KeyUp;
+using orv::testing::kLineSingle;
 using orv::testing::MouseButton;
 using orv::testing::PumpUntilIdle;
-
-constexpr UINT kLineSingle = 12560;
 
 class DrawingWndInput : public orv::testing::CommandsTest {
  protected:
   void SetUp() override {
     CommandsTest::SetUp();
-    plan_->m_gridSnap = 0;
-    plan_->m_ortho = 0;
-    plan_->SetFocus();
-    PumpUntilIdle();
+    UsePlainInput();
   }
   void StartLine() {
     frame_->StartCommand(plan_, kLineSingle);

@@ -9,8 +9,8 @@
 namespace {
 
 using orv::testing::CTestObject;
+using orv::testing::kLineSingle;
 
-constexpr UINT kLineSingle = 12560;
 constexpr UINT kNodeSelection = 11600;
 
 class DrawingWndSelection : public orv::testing::CommandsTest {

@@ -7,8 +7,7 @@
 namespace {
 
 using orv::testing::g_spy;
-
-constexpr UINT kLineSingle = 12560;
+using orv::testing::kLineSingle;
 
 class MainFrameCommands : public orv::testing::CommandsTest {};
 
