@@ -11,6 +11,7 @@
 #include "platform/framework/HandleMap.h"
 #include "platform/framework/ImageList.h"
 #include "platform/framework/WinApp.h"
+#include "platform/windowing/Hooks.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
@@ -28,12 +29,28 @@ CHandleMap<HWND, CWnd>& Map() {
 
 struct WndState {
   CWnd* creating = nullptr;  // the object whose window CreateEx is making, attached at its first message
-  MSG current{};             // the message being handled
+  // The object whose control window CreateEx is making, attached by the creation hook before its first message.
+  CWnd* subclassing = nullptr;
+  HHOOK hook = nullptr;
+  MSG current{};  // the message being handled
 };
 
 WndState& State() {
   static WndState state;
   return state;
+}
+
+// Takes over the first window made while it is installed: the control itself, not the children its creation makes.
+LRESULT AttachAtCreation(int code, WPARAM wParam, LPARAM) {
+  WndState& s = State();
+  if (code == HCBT_CREATEWND && s.subclassing) {
+    CWnd* pWnd = s.subclassing;
+    s.subclassing = nullptr;
+    pWnd->SubclassWindow(reinterpret_cast<HWND>(wParam));
+  }
+  // Not passed on: the hooks below are this same procedure for creations still under way, whose objects wait in
+  // CreateEx for windows of their own.
+  return 0;
 }
 
 // The messages a parent hands back to the child they concern.
@@ -225,10 +242,27 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
   WNDCLASSA info{};
   const bool framework = ::GetClassInfoA(cs.hInstance, cs.lpszClass, &info) && info.lpfnWndProc == &AfxWndProc;
   s.creating = framework ? this : nullptr;
+  // A control's class has a procedure of its own: the object takes the window over before its first message, so
+  // that its own handlers (OnCreate among them) see the whole creation.
+  CWnd* const outerSubclassing = s.subclassing;
+  HHOOK const outerHook = s.hook;
+  if (!framework) {
+    s.subclassing = this;
+    s.hook = ::SetWindowsHookExA(WH_CBT, &AttachAtCreation, nullptr, 0);
+  }
   HWND hWnd = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
                                 cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+  if (!framework) {
+    ::UnhookWindowsHookEx(s.hook);
+    s.subclassing = outerSubclassing;
+    s.hook = outerHook;
+  }
   s.creating = outer;
-  if (!hWnd) return FALSE;
+  if (!hWnd) {
+    // A window taken over at its creation and then refused leaves no handle behind on the object.
+    if (m_hWnd && !::IsWindow(m_hWnd)) Detach();
+    return FALSE;
+  }
   // A class with a procedure of its own never passed through AfxWndProc: take the window over now.
   if (!m_hWnd && ::IsWindow(hWnd)) return SubclassWindow(hWnd);
   return m_hWnd == hWnd;

@@ -9,6 +9,7 @@
 #include "platform/windowing/Dialog.h"
 #include "platform/windowing/DisplayBackend.h"
 #include "platform/windowing/DropFiles.h"
+#include "platform/windowing/Hooks.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/Paint.h"
 #include "platform/windowing/WindowActivation.h"
@@ -700,6 +701,13 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   cs.lpszName = windowName;
   cs.lpszClass = className;
   cs.dwExStyle = exStyle;
+
+  // The framework attaches its object here, so a control's class procedure is already subclassed at its first message.
+  if (RunCreationHooks(h, &cs) != 0) {
+    if (LookupWindow(h)) FreeWindow(h);
+    return nullptr;
+  }
+  if (!(self = LookupWindow(h))) return nullptr;
 
   if ((style & WS_THICKFRAME) || IsOverlapped(style)) {
     MINMAXINFO info{};

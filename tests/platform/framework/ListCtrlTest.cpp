@@ -93,4 +93,59 @@ TEST_F(ListCtrlTest, ClicksReachTheSubclassAndNarrowColumnsAreRefused) {
   EXPECT_EQ(grid.GetColumnWidth(0), 5);
 }
 
+// A list that sets itself up in its own OnCreate, as the program's lists do; or refuses to be made.
+class CSelfMadeList : public CListCtrl {
+ public:
+  bool refuse = false;
+  int created = 0;
+  int columnsAtCreate = -1;
+
+ protected:
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    ++created;
+    if (refuse) return -1;
+    if (CListCtrl::OnCreate(lpCreateStruct) == -1) return -1;
+    // The list view has made itself by now, so it takes columns.
+    InsertColumn(0, "Ad", LVCFMT_LEFT, 100);
+    columnsAtCreate = GetHeaderCtrl() ? GetHeaderCtrl()->GetItemCount() : -1;
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSelfMadeList, CListCtrl)
+ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+class ListCtrlCreation : public orv::testing::WindowTest {};
+
+TEST_F(ListCtrlCreation, ASubclassMadeWithCreateRunsItsOwnOnCreateOnTheFinishedControl) {
+  orv::platform::RegisterDialogClasses();
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, nullptr, "Ana", WS_POPUP | WS_VISIBLE, 0, 0, 320, 220, nullptr, nullptr));
+  CSelfMadeList list;
+  ASSERT_TRUE(list.Create(LVS_REPORT | WS_VISIBLE, CRect(10, 10, 290, 190), &parent, kListId));
+  EXPECT_EQ(list.created, 1);
+  EXPECT_EQ(list.columnsAtCreate, 1);
+  EXPECT_EQ(CWnd::FromHandlePermanent(list.m_hWnd), &list);
+  // The header the list view made during its creation is a window of its own, not taken for the list.
+  ASSERT_NE(list.GetHeaderCtrl(), nullptr);
+  EXPECT_NE(list.GetHeaderCtrl()->m_hWnd, list.m_hWnd);
+  EXPECT_EQ(list.InsertItem(0, "satır"), 0);
+  EXPECT_EQ(list.GetItemCount(), 1);
+  parent.DestroyWindow();
+}
+
+TEST_F(ListCtrlCreation, ASubclassWhoseOnCreateRefusesFailsToBeMadeAndHoldsNoHandle) {
+  orv::platform::RegisterDialogClasses();
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, nullptr, "Ana", WS_POPUP | WS_VISIBLE, 0, 0, 320, 220, nullptr, nullptr));
+  CSelfMadeList list;
+  list.refuse = true;
+  EXPECT_FALSE(list.Create(LVS_REPORT | WS_VISIBLE, CRect(10, 10, 290, 190), &parent, kListId));
+  EXPECT_EQ(list.created, 1);
+  EXPECT_EQ(list.m_hWnd, nullptr);
+  parent.DestroyWindow();
+}
+
 }  // namespace
