@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, when any is missing.
+# Installs the Debian packages the build, the tests (python3 runs the layer check) and the program need, when any is
+# missing.
 set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config
@@ -8,6 +9,7 @@ packages=(
   libpng-dev libcairo2-dev libx11-dev libosmesa6-dev libglu1-mesa-dev liblapack-dev
   xvfb x11-apps x11-utils xdotool xclip
   poppler-utils cups-client cups-daemon
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do
