@@ -9,6 +9,7 @@
 #include "foundation/Clipping.h"
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
+#include "foundation/ObjectSetWalk.h"
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/DrawObjectGeometry.h"
@@ -31,18 +32,6 @@ constexpr int32_t kInvertMode = 6;  // the inverting raster operation: drawing t
 double Distance(const Point2D& a, const Point2D& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 bool Within(double distance, double radius) { return distance <= radius + (std::fabs(radius) + 1) * kEps; }
-
-// Every item of an object table in its chain order.
-template <typename Item, typename Work>
-void ForEach(CObjectSet* table, Work work) {
-  if (!table) return;
-  CObjectSetNode* node = table->GetFirstNode();
-  for (int32_t n = table->GetCount(); n > 0 && node; --n) {
-    CObjectSetNode* next = node->next;
-    work(static_cast<Item*>(node->item));
-    node = next;
-  }
-}
 
 // A node takes snaps only while one of its members can be seen: allowed in the working mode, on a layer that is
 // on, of a kind the window shows.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/ObjectSetWalk.h"
 #include "model/BinaryFile.h"
 #include "model/DrawObject.h"
 #include "model/ModelHelpers.h"
@@ -18,18 +19,6 @@ namespace {
 constexpr double kEps = 1e-7;
 
 double Tolerance(double value) { return (std::fabs(value) + 1) * kEps; }
-
-// Walks every item of a table in its chain order; the work may remove its own item.
-template <typename Item, typename Work>
-void ForEach(CObjectSet* table, Work work) {
-  if (!table) return;
-  CObjectSetNode* node = table->GetFirstNode();
-  for (int32_t n = table->GetCount(); n > 0 && node; --n) {
-    CObjectSetNode* next = node->next;
-    work(static_cast<Item*>(node->item));
-    node = next;
-  }
-}
 
 // Every item of a list in order.
 template <typename Item, typename Work>

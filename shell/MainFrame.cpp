@@ -287,14 +287,7 @@ void CMainFrame::ShutDown() {
   }
   if (timerId) KillTimer(timerId);
   timerId = 0;
-  if (g_app) {
-    delete g_objectSettings;
-    g_objectSettings = nullptr;
-    delete g_designSettings;
-    g_designSettings = nullptr;
-    delete g_generalOptions;
-    g_generalOptions = nullptr;
-  }
+  if (g_app) g_app->FreeSettingsRecords();
   SaveMenuItemStates();
   if (&ProgressDialogHost() == this) SetProgressDialogHost(nullptr);
 }

@@ -113,12 +113,7 @@ COrvApp::~COrvApp() {
   }
   FreeDrawingTables(drawingTables);
   drawingTables = nullptr;
-  delete g_objectSettings;
-  g_objectSettings = nullptr;
-  delete g_designSettings;
-  g_designSettings = nullptr;
-  delete g_generalOptions;
-  g_generalOptions = nullptr;
+  FreeSettingsRecords();
   if (&ShellServices() == &m_services) SetShellServices(nullptr);
   if (g_app == this) g_app = nullptr;
 }
@@ -296,6 +291,15 @@ CLibraryElement* COrvApp::GetLibraryBlock(LPCSTR name, LPCSTR title) {
 CLibraryElement* COrvApp::LoadLibraryBlock(LPCSTR, LPCSTR) { return nullptr; }
 
 void COrvApp::FreeLibraryBlock(CLibraryElement*) {}
+
+void COrvApp::FreeSettingsRecords() {
+  delete g_objectSettings;
+  g_objectSettings = nullptr;
+  delete g_designSettings;
+  g_designSettings = nullptr;
+  delete g_generalOptions;
+  g_generalOptions = nullptr;
+}
 
 void COrvApp::ClearLibraryBlocks() {
   if (!libraryBlocks) return;

@@ -63,6 +63,8 @@ class COrvApp : public CWinApp {
   virtual void FreeLibraryBlock(CLibraryElement* element);
   // Empties the library-element cache, deleting its elements.
   void ClearLibraryBlocks();
+  // Deletes the three settings records; the frame's shut-down and the destructor both end with them.
+  void FreeSettingsRecords();
 
   // Help contents: the program folder's "orvyapi.hlp" on its contents page.
   afx_msg void OnHelpContents();
