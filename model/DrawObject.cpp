@@ -193,7 +193,7 @@ std::vector<Point2D> CDrawObject::GetOutlinePoints() const {
   return points;
 }
 
-void CDrawObject::TrimJoint(CDrawObject*, int32_t, int32_t, CNode*, int32_t) {}
+void CDrawObject::JoinFaceAtNode(CDrawObject*, int32_t, int32_t, CNode*, int32_t) {}
 std::vector<Point2D> CDrawObject::GetPlasterSidePolygon(int32_t) const { return {}; }
 
 // Node points and nodes
