@@ -3,6 +3,7 @@
 
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
+#include "structure/Beam.h"
 
 namespace {
 
@@ -16,8 +17,11 @@ constexpr int32_t kWaffleConstruction = 2;
 // CColumn::ActsAsPanel.
 bool ColumnActsAsPanel(const CDrawObject*) { return false; }
 
-// CBeam::PanelActsAsColumn, asked only of a linear member of subtype 17.
-bool PanelActsAsColumn(const CDrawObject*) { return false; }
+// Asked only of a linear member of subtype 17.
+bool PanelActsAsColumn(const CDrawObject* object) {
+  const auto* panel = dynamic_cast<const CBeam*>(object);
+  return panel && panel->PanelActsAsColumn();
+}
 
 }  // namespace
 

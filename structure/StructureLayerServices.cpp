@@ -3,6 +3,8 @@
 
 #include "commands/CommandsLayerServices.h"
 #include "structure/ArchitectureOnlyCommands.h"
+#include "structure/Beam.h"
+#include "structure/Load.h"
 #include "structure/EffectiveKind.h"
 
 namespace {
