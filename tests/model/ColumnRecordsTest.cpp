@@ -6,7 +6,7 @@
 
 #include "model/AnalysisRecords.h"
 #include "model/BinaryFile.h"
-#include "model/DesignRecords.h"
+#include "model/MemberRecords.h"
 #include "platform/testing/PlatformTest.h"
 #include "tests/model/ModelTestFiles.h"
 
@@ -15,7 +15,7 @@ namespace {
 using orv::testing::FileBytes;
 using orv::testing::WriteFileBytes;
 
-class DesignRecords : public orv::testing::PlatformTest {
+class ColumnRecords : public orv::testing::PlatformTest {
  protected:
   // Writes with the function and returns the bytes after the empty header's NUL.
   template <typename Writer>
@@ -31,7 +31,7 @@ class DesignRecords : public orv::testing::PlatformTest {
   }
 };
 
-TEST_F(DesignRecords, NewRecordsHoldTheirInitialValues) {
+TEST_F(ColumnRecords, NewRecordsHoldTheirInitialValues) {
   const CColumnDesignRecord design;
   EXPECT_EQ(design.m_requiredSteel, -999999.0);
   EXPECT_EQ(design.m_end, 2);
@@ -44,7 +44,7 @@ TEST_F(DesignRecords, NewRecordsHoldTheirInitialValues) {
     for (int32_t c = 0; c < 14; ++c) EXPECT_EQ(table.Get(row, c), 0.0);
 }
 
-TEST_F(DesignRecords, TheRecordsRoundTripInTheirSizes) {
+TEST_F(ColumnRecords, TheRecordsRoundTripInTheirSizes) {
   CMemberResultTable<12> table;
   table.Set(0, 0, 1.5);
   table.Set(11, 13, -2.25);
@@ -84,7 +84,7 @@ TEST_F(DesignRecords, TheRecordsRoundTripInTheirSizes) {
   EXPECT_EQ(rebarRead, rebar);
 }
 
-TEST_F(DesignRecords, AFileEndingInsideARecordLeavesItAsItWas) {
+TEST_F(ColumnRecords, AFileEndingInsideARecordLeavesItAsItWas) {
   for (size_t cut : {size_t{0}, size_t{4}, size_t{671}}) {
     WriteFileBytes(ProgramPath("cut.bin"), std::vector<unsigned char>(cut + 1, 0x11));
     CBinaryFile file(ProgramPath("cut.bin").c_str(), ORV_FILE_READ, "", false);
