@@ -9,6 +9,10 @@
 inline constexpr int32_t DISPLAY_FLAG_COUNT = 63;
 // The byte of the plaster display setting.
 inline constexpr int32_t DISPLAY_FLAG_PLASTER = 42;
+// The bytes of the axes' bubbles, co-ordinate texts and inner lines.
+inline constexpr int32_t DISPLAY_FLAG_AXIS_LABEL = 54;
+inline constexpr int32_t DISPLAY_FLAG_AXIS_DISTANCE = 55;
+inline constexpr int32_t DISPLAY_FLAG_AXIS_INNER_LINE = 56;
 
 class CObjectDisplayFlags {
  public:

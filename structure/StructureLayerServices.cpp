@@ -3,6 +3,7 @@
 
 #include "commands/CommandsLayerServices.h"
 #include "structure/ArchitectureOnlyCommands.h"
+#include "structure/Axis.h"
 
 namespace {
 CStructureBarServices g_barServices;
@@ -13,9 +14,11 @@ BOOL CStructureBarServices::IsCommandLeftOut(UINT command) { return IsArchitectu
 void InstallStructureLayerServices() {
   InstallCommandsLayerServices();
   SetCommandBarServices(&g_barServices);
+  CAxis::Register();
 }
 
 void RemoveStructureLayerServices() {
+  CAxis::Unregister();
   SetCommandBarServices(nullptr);
   RemoveCommandsLayerServices();
 }

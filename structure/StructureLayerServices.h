@@ -11,7 +11,7 @@ class CStructureBarServices : public CMainFrameBarServices {
 };
 
 // Installs the command layer's services and everything under them (InstallCommandsLayerServices), then the
-// structure layer's.
+// structure layer's, with the object classes of the layer registered by kind.
 void InstallStructureLayerServices();
 // Takes them down again, the command layer's and those below last.
 void RemoveStructureLayerServices();
