@@ -211,7 +211,7 @@ Point2D CDrawObject::GetFirstNodePoint() const {
   return point;
 }
 
-void CDrawObject::TrimJoint(CDrawObject*, int32_t, int32_t, CNode*, int32_t) {}
+void CDrawObject::JoinFaceAtNode(CDrawObject*, int32_t, int32_t, CNode*, int32_t) {}
 std::vector<Point2D> CDrawObject::GetPlasterSidePolygon(int32_t) const { return {}; }
 
 // Node points and nodes
