@@ -113,6 +113,14 @@ void CBeam::Register() {
   }
 }
 
+void CBeam::Unregister() {
+  for (int32_t kind : {int32_t{KIND_BEAM}, int32_t{KIND_TIE_BEAM}, int32_t{KIND_STRUCT_SLAB_EDGE}}) {
+    RegisterObjectReader(kind, nullptr);
+    RegisterObjectMaker(kind, nullptr);
+    RegisterGpdReader(kind, nullptr);
+  }
+}
+
 void CBeam::CopyMemberTo(CBeam* target) const {
   CopyBaseTo(target);
   target->m_height = m_height;

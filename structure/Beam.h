@@ -57,6 +57,7 @@ class CBeam : public CDrawObject {
   static CDrawObject* ReadGpd(CDrawingWndModel* window, const CGpdFile& stream, int32_t kind, int32_t subtype);
   // The readers and makers of kinds 5, 15 and 44.
   static void Register();
+  static void Unregister();
 
   // Overridden virtual operations
 

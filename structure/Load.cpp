@@ -60,6 +60,12 @@ void CLoad::Register() {
   RegisterGpdReader(KIND_LOAD, ReadGpd);
 }
 
+void CLoad::Unregister() {
+  RegisterObjectReader(KIND_LOAD, nullptr);
+  RegisterObjectMaker(KIND_LOAD, nullptr);
+  RegisterGpdReader(KIND_LOAD, nullptr);
+}
+
 CDrawObject* CLoad::Clone() const {
   auto* copy = new CLoad(m_window, m_loadType);
   CopyBaseTo(copy);

@@ -21,6 +21,7 @@ class CLoad : public CDrawObject {
   static CDrawObject* ReadGpd(CDrawingWndModel* window, const CGpdFile& stream, int32_t kind, int32_t subtype);
   // The readers and the maker under kind 36.
   static void Register();
+  static void Unregister();
 
   void Draw() override;
   void DrawPreview() override;

@@ -3,9 +3,10 @@
 
 #include "commands/CommandsLayerServices.h"
 #include "structure/ArchitectureOnlyCommands.h"
+#include "structure/Axis.h"
 #include "structure/Beam.h"
-#include "structure/Load.h"
 #include "structure/EffectiveKind.h"
+#include "structure/Load.h"
 
 namespace {
 CStructureBarServices g_barServices;
@@ -20,9 +21,15 @@ void InstallStructureLayerServices() {
   InstallCommandsLayerServices();
   SetCommandBarServices(&g_barServices);
   SetStructureServices(&g_commandServices);
+  CAxis::Register();
+  CBeam::Register();
+  CLoad::Register();
 }
 
 void RemoveStructureLayerServices() {
+  CLoad::Unregister();
+  CBeam::Unregister();
+  CAxis::Unregister();
   SetStructureServices(nullptr);
   SetCommandBarServices(nullptr);
   RemoveCommandsLayerServices();

@@ -401,9 +401,7 @@ TEST_F(Beam, AMemberRoundTripsThroughGpdAndAPanelBlockWithoutSubtypeReadsAsSubty
   EXPECT_EQ(0, panel->GetSubtype());
   EXPECT_EQ(KIND_BEAM, panel->GetKind());
   delete panel;
-  ClearGpdReaders();
-  ClearObjectReaders();
-  ClearObjectMakers();
+  CBeam::Unregister();
 }
 
 // Effective kind

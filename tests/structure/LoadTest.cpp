@@ -142,7 +142,5 @@ TEST_F(Load, ALoadRoundTripsThroughBothRecordsAndACutRecordIsRefused) {
   EXPECT_EQ(1, back->m_useEccentricity);
   EXPECT_EQ(2, back->GetPointCount());
   delete object;
-  ClearGpdReaders();
-  ClearObjectReaders();
-  ClearObjectMakers();
+  CLoad::Unregister();
 }
