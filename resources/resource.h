@@ -10,6 +10,11 @@
 #define IDC_INPUT_EDIT 4090
 #define IDC_INPUT_PROMPT 4091
 #define IDC_FREE_TOP_CHECK 10000
+// The coordinate box's edits (its template is 15000, the number of its bar and of its menu command)
+#define IDC_COORD_X 12101
+#define IDC_COORD_LENGTH 12102
+#define IDC_COORD_ANGLE 12103
+#define IDC_COORD_Y 12104
 // The layer dialog: its table, and its buttons after OK (1) and Cancel (2)
 #define IDC_LAYER_LIST 1003
 #define IDC_LAYER_NEW 3
