@@ -4,6 +4,7 @@
 #include "drafting/Dib.h"
 #include "drafting/FontDlg.h"
 #include "drafting/HatchOptionsDlg.h"
+#include "drafting/Line.h"
 #include "structure/StructureLayerServices.h"
 #include "ui/FilePreviewCtrl.h"
 
@@ -20,12 +21,16 @@ bool CDraftingLayerServices::RunHatchDialog(CWnd* parent, bool showColours, int3
 
 std::unique_ptr<CPreviewPicture> CDraftingLayerServices::MakePreviewPicture() { return MakeDibPreviewPicture(); }
 
+void RegisterDraftingClasses(bool on) { CLine::Register(on); }
+
 void InstallDraftingLayerServices() {
   InstallStructureLayerServices();
   SetDraftingServices(&g_draftingServices);
+  RegisterDraftingClasses(true);
 }
 
 void RemoveDraftingLayerServices() {
+  RegisterDraftingClasses(false);
   SetDraftingServices(nullptr);
   RemoveStructureLayerServices();
 }
