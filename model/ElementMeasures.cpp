@@ -202,7 +202,7 @@ double ElementConcreteVolume(CDrawObject* object) {
     case MEASURE_KIND_WALL:
       return WallVolume(object);
     case MEASURE_KIND_COLUMN:
-      return ColumnSectionArea(object) * object->GetAbsoluteLevel();
+      return ColumnSectionArea(object) * object->GetHeight();
     case MEASURE_KIND_BEAM:
     case MEASURE_KIND_TIE_BEAM:
       return BeamVolume(object);

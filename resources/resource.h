@@ -305,3 +305,9 @@
 #define ID_TOOLBAR_BUTTON_TEXT 32790
 #define ID_TOOLBAR_BUTTON_IMAGE_TEXT 32791
 #define ID_TOOLBAR_BUTTON_GROUP 32792
+// Load combinations and linear members
+#define IDS_SPAN_LINE 10500              // "Açıklık"; 10501 to 10541 the combination captions
+#define IDS_SLAB_LINKED_NOT_SPLIT 24150  // "Döşeme bağlı olan obje bölünemedi !"
+
+// Analysis results
+#define IDS_CONFIRM_INVALIDATE_ANALYSIS 24380

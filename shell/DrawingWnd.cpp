@@ -108,6 +108,8 @@ CProject* CDrawingWnd::GetProject() const {
 
 // What the objects ask of their window
 
+double CDrawingWnd::GetStoreyHeight() const { return m_ownerStory ? m_ownerStory->m_height : 0.0; }
+
 CObjectSet* CDrawingWnd::GetObjectTable() const { return m_owned ? &m_owned->objects : nullptr; }
 
 CNodeTable* CDrawingWnd::GetNodeTable() const { return m_owned ? &m_owned->nodes : nullptr; }

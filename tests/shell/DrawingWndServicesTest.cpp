@@ -207,3 +207,26 @@ TEST_F(DrawingWndServices, NeighbouringStoreysAreFoundFromTheBaseStorey) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawingWndServices, ElementsReadTheCountersDisplayBytesColumnAxesAndStoreyHeightThroughTheModelView) {
+  CProject project;
+  project.InitNew("P");
+  project.GetStory(0)->m_height = 3.2;
+  auto* plan = static_cast<CDrawingWnd*>(project.GetStory(0)->GetWindow());
+  CDrawingWndModel* model = plan;
+  plan->m_nameCounters[COUNTER_COLUMN] = 17;
+  plan->m_displayFlags.m_flags[DISPLAY_FLAG_COLUMN_NAME] = 0;
+  plan->m_columnAxesShown = 1;
+  plan->m_columnAxisColor = 33;
+  EXPECT_EQ(model->GetNameCounter(COUNTER_COLUMN), 17);
+  EXPECT_EQ(model->GetNameCounter(NAME_COUNTER_COUNT), 0);
+  EXPECT_FALSE(model->IsDisplayEntryOn(DISPLAY_FLAG_COLUMN_NAME));
+  EXPECT_TRUE(model->IsDisplayEntryOn(DISPLAY_FLAG_COLUMN_SIZE));
+  EXPECT_TRUE(model->AreColumnAxesShown());
+  EXPECT_EQ(model->GetColumnAxisColor(), 33);
+  EXPECT_DOUBLE_EQ(model->GetStoreyHeight(), 3.2);
+  EXPECT_DOUBLE_EQ(static_cast<CDrawingWndModel&>(window).GetStoreyHeight(), 0);
+}
+}  // namespace
