@@ -320,6 +320,9 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   // Whether the selected axes can stand where they are now: every node on them is moved there and checked, then
   // put back (DrawingWndPlacement.cpp).
   bool CanApplyAxisMove();
+  // Steps the proposed name of the next axis on: a number up to 999; a name of one or two capitals through the
+  // alphabet (A ... Y, AA, AB ... AY, BA ..., ZY, ZZ, which stays), where Z is never reached but moves on.
+  void AdvanceAxisLabel();
 
   // Fields
 

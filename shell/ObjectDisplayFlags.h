@@ -12,6 +12,10 @@ inline constexpr int32_t DISPLAY_FLAG_COLUMN_HATCH = 41;
 inline constexpr int32_t DISPLAY_FLAG_PLASTER = 42;
 inline constexpr int32_t DISPLAY_FLAG_COLUMN_NAME = 52;
 inline constexpr int32_t DISPLAY_FLAG_COLUMN_SIZE = 53;
+// The bytes of the axes' bubbles, co-ordinate texts and inner lines.
+inline constexpr int32_t DISPLAY_FLAG_AXIS_LABEL = 54;
+inline constexpr int32_t DISPLAY_FLAG_AXIS_DISTANCE = 55;
+inline constexpr int32_t DISPLAY_FLAG_AXIS_INNER_LINE = 56;
 
 class CObjectDisplayFlags {
  public:

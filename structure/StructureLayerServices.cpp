@@ -3,6 +3,7 @@
 
 #include "commands/CommandsLayerServices.h"
 #include "structure/ArchitectureOnlyCommands.h"
+#include "structure/Axis.h"
 #include "structure/EffectiveKind.h"
 
 namespace {
@@ -18,9 +19,11 @@ void InstallStructureLayerServices() {
   InstallCommandsLayerServices();
   SetCommandBarServices(&g_barServices);
   SetStructureServices(&g_commandServices);
+  CAxis::Register();
 }
 
 void RemoveStructureLayerServices() {
+  CAxis::Unregister();
   SetStructureServices(nullptr);
   SetCommandBarServices(nullptr);
   RemoveCommandsLayerServices();

@@ -18,7 +18,8 @@ class CStructureCommandServices : public CStructureServices {
 };
 
 // Installs the command layer's services and everything under them (InstallCommandsLayerServices), then the
-// structure layer's: the command bars' and the command framework's.
+// structure layer's: the command bars' and the command framework's, with the layer's object classes registered by
+// kind.
 void InstallStructureLayerServices();
 // Takes them down again, the command layer's and those below last.
 void RemoveStructureLayerServices();

@@ -1,6 +1,9 @@
 // The drawing window as the container of its model: zoom to the extents of its objects, nodes found and merged,
-// picking by kind priority, selection snapshots, re-linking after a load and the neighbouring storeys.
+// picking by kind priority, selection snapshots, re-linking after a load, the neighbouring storeys and the name of
+// the next axis.
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include "model/BinaryFile.h"
 #include "model/Node.h"
@@ -204,6 +207,31 @@ TEST_F(DrawingWndServices, NeighbouringStoreysAreFoundFromTheBaseStorey) {
   EXPECT_EQ(window(1)->GetNextStoreyWindow(), window(2));
   EXPECT_EQ(window(0)->GetPrevStoreyWindow(), nullptr);
   EXPECT_EQ(window(2)->GetNextStoreyWindow(), nullptr);
+}
+
+TEST_F(DrawingWndServices, TheNextAxisNameAdvancesByNumberOrThroughTheAlphabet) {
+  struct Case {
+    BYTE text;
+    int32_t number;
+    const char* name;
+    int32_t nextNumber;
+    const char* nextName;
+  };
+  const Case cases[] = {
+      {0, 1, "A", 2, "A"},      {0, 998, "A", 999, "A"}, {0, 999, "A", 999, "A"}, {1, 5, "A", 5, "B"},
+      {1, 5, "X", 5, "Y"},      {1, 5, "Y", 5, "AA"},    {1, 5, "Z", 5, "AA"},    {1, 5, "AB", 5, "AC"},
+      {1, 5, "AY", 5, "BA"},    {1, 5, "AZ", 5, "BA"},   {1, 5, "ZY", 5, "ZZ"},   {1, 5, "ZZ", 5, "ZZ"},
+      {1, 5, "a", 5, "a"},      {1, 5, "ABC", 5, "ABC"}, {1, 5, "", 5, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.m_axisNaming.nameIsText = c.text;
+    window.m_axisNaming.nextNumber = c.number;
+    std::snprintf(window.m_axisNaming.name, sizeof window.m_axisNaming.name, "%s", c.name);
+    window.AdvanceAxisLabel();
+    EXPECT_EQ(window.m_axisNaming.nextNumber, c.nextNumber);
+    EXPECT_STREQ(window.m_axisNaming.name, c.nextName);
+  }
 }
 
 }  // namespace
