@@ -38,7 +38,7 @@ void MitreJoin(SweepEdge& a, SweepEdge& b) {
 
 void SweepProfile(CRudDefinition& definition, const Point3D* path, int32_t count, const Point2D* profile, int32_t m,
                   const Matrix4* matrix, double sx, double sy, double sz) {
-  if (!path || !profile || count < 2 || m < 1) return;
+  if (!path || !profile || count < 2 || m < 1 || static_cast<int64_t>(count - 1) * m > SWEEP_MAX_EDGES) return;
   const bool closed = PointsEqual3D(path[0], path[count - 1]);
   const int32_t n = count - 1;
   const int32_t modulus = closed ? n : count;

@@ -14,9 +14,14 @@ struct SweepEdge {
   Point3D end;
 };
 
+// The most profile placements (path segments x profile points) one sweep makes: real parts need a few hundred, and a
+// damaged file must not ask for more memory than a machine has.
+inline constexpr int64_t SWEEP_MAX_EDGES = 1 << 20;
+
 // Adds to the definition (AddContour, so the faces take the building part's material) one face for every path
 // segment and profile edge. The path is closed when its first and last points are equal. Each face is transformed by
-// the matrix when there is one, then scaled by sx, sy, sz. A path of fewer than two points adds nothing.
+// the matrix when there is one, then scaled by sx, sy, sz. A path of fewer than two points, or a sweep of more than
+// SWEEP_MAX_EDGES placements, adds nothing.
 void SweepProfile(CRudDefinition& definition, const Point3D* path, int32_t count, const Point2D* profile, int32_t m,
                   const Matrix4* matrix, double sx, double sy, double sz);
 // Fills the m entries of segment `segment` from `first` on: the profile stands across the segment, its x along y and

@@ -143,7 +143,9 @@ void CRudFrame::GetTransform(Matrix4& matrix, bool withoutOrigin) const {
 }
 
 void CRudFrame::Build() {
-  if (!m_profile || m_profile->pointCount <= 0 || m_pointCount < 2 || m_outlineCount < 3) return;
+  if (!m_profile || m_profile->pointCount <= 0 || m_pointCount < 2 || m_outlineCount < 3 ||
+      static_cast<int64_t>(m_outlineCount) * m_profile->pointCount > SWEEP_MAX_EDGES)
+    return;
   m_definition->AddEmptyContour();
   Matrix4 m;
   GetTransform(m, false);

@@ -1,4 +1,5 @@
-// The records a member carries for the analysis and the design: the rebar record and the design envelope.
+// The records a member carries for the analysis and the design: the rebar records, the design envelope and the
+// column design record.
 #include "model/MemberRecords.h"
 
 #include <cmath>
@@ -61,4 +62,38 @@ void CDesignEnvelope::Write(CBinaryFile& stream) const {
     stream.WriteDouble(slot.m_moment);
     stream.WriteInt(slot.m_combination);
   }
+}
+
+bool CColumnDesignRecord::Read(CBinaryFile& stream) {
+  CColumnDesignRecord read;
+  if (!stream.ReadDouble(&read.m_requiredSteel) || !stream.ReadDouble(&read.m_moment1) ||
+      !stream.ReadDouble(&read.m_moment2) || !stream.ReadDouble(&read.m_axialForce) ||
+      !stream.ReadInt(&read.m_combination) || !stream.ReadInt(&read.m_end) ||
+      !stream.ReadDouble(&read.m_capacityShear1) || !stream.ReadDouble(&read.m_capacityShear2))
+    return false;
+  *this = read;
+  return true;
+}
+
+void CColumnDesignRecord::Write(CBinaryFile& stream) const {
+  stream.WriteDouble(m_requiredSteel);
+  stream.WriteDouble(m_moment1);
+  stream.WriteDouble(m_moment2);
+  stream.WriteDouble(m_axialForce);
+  stream.WriteInt(m_combination);
+  stream.WriteInt(m_end);
+  stream.WriteDouble(m_capacityShear1);
+  stream.WriteDouble(m_capacityShear2);
+}
+
+bool CColumnRebarRecord::Read(CBinaryFile& stream) {
+  std::array<int32_t, FIELD_COUNT> read{};
+  for (int32_t& value : read)
+    if (!stream.ReadInt(&value)) return false;
+  m_values = read;
+  return true;
+}
+
+void CColumnRebarRecord::Write(CBinaryFile& stream) const {
+  for (int32_t value : m_values) stream.WriteInt(value);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "foundation/TransformMatrix.h"
 #include "tests/architecture/RudTestSupport.h"
@@ -104,4 +105,15 @@ TEST(ProfileSweep, APathOfOnePointGivesNoFaces) {
   const Point3D path[1] = {{0, 0, 0}};
   SweepProfile(*d, path, 1, kProfile, 4, nullptr, 1, 1, 1);
   EXPECT_TRUE(Faces(*d).empty());
+}
+
+TEST(ProfileSweep, ASweepBeyondItsBoundAddsNothing) {
+  auto d = Target();
+  std::vector<Point3D> path(2049);
+  for (size_t i = 0; i < path.size(); ++i) path[i] = Point3D{static_cast<double>(i), 0, 0};
+  std::vector<Point2D> profile(513, Point2D{0, 0.1});
+  SweepProfile(*d, path.data(), 2049, profile.data(), 513, nullptr, 1, 1, 1);  // 2048 x 513 > 2^20 placements
+  EXPECT_TRUE(Faces(*d).empty());
+  SweepProfile(*d, path.data(), 3, profile.data(), 513, nullptr, 1, 1, 1);
+  EXPECT_EQ(Faces(*d).size(), 2u * 513u);
 }

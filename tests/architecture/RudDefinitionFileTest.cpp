@@ -2,6 +2,7 @@
 // definition's bytes, and damaged files (long strings, unknown kinds, lying counts, every truncation) load safely.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -289,11 +290,23 @@ TEST_F(RudDefinitionFile, LyingCountsFailTheDefinition) {
 }
 
 TEST_F(RudDefinitionFile, EveryTruncationLoadsAsFailed) {
+  // A file a truncation: in memory-backed storage where the machine has it, as thousands of rewrites of one file on
+  // a busy disk would take seconds.
+  char scratch[] = "/dev/shm/orv-rud-XXXXXX";
+  const bool memory = std::filesystem::is_directory("/dev/shm") && mkdtemp(scratch) != nullptr;
+  struct Remove {
+    bool memory;
+    std::string folder;
+    ~Remove() {
+      if (memory) orv::testing::RemoveFolderTree(folder);
+    }
+  } remove{memory, memory ? scratch : ProgramFolder()};
+  const std::string path = remove.folder + "/kesik.rud";
   const Bytes file = Header().Append(Body(AllKinds()));
   for (size_t size = 0; size < file.data.size(); ++size) {
-    Bytes cut;
-    cut.data.assign(file.data.begin(), file.data.begin() + static_cast<std::ptrdiff_t>(size));
-    auto d = LoadBytes(cut);
+    WriteFileBytes(
+        path, std::vector<unsigned char>(file.data.begin(), file.data.begin() + static_cast<std::ptrdiff_t>(size)));
+    std::unique_ptr<CRudDefinition> d(CRudDefinition::Load(path.c_str(), false));
     ASSERT_TRUE(d->IsLoadFailed()) << size;
   }
 }
