@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -200,6 +201,18 @@ TEST_F(AxisTest, AnAxisWhoseLineMissesTheBoundaryKeepsItsPoints) {
   plan_->RegenerateAll();
   EXPECT_EQ(axis->m_x, (std::vector<double>{2, 6}));
   EXPECT_EQ(axis->m_y, (std::vector<double>{5, 5}));
+}
+
+TEST_F(AxisTest, AnAxisWhoseLineOnlyTouchesACornerOfTheBoundaryKeepsItsPointsAndDeltas) {
+  SetContour(0, 0, 10, 10);                       // corners (-4, -4) and (14, 14) among them
+  CAxis* axis = AddAxis("D", {16, 12}, {20, 8});  // its line x + y = 28 touches (14, 14) only
+  axis->m_rightDelta = 1;
+  plan_->RegenerateAll();
+  plan_->RegenerateAll();
+  EXPECT_NEAR(axis->m_x[0], 16, 1e-9);
+  EXPECT_NEAR(axis->m_y[0], 12, 1e-9);
+  EXPECT_NEAR(axis->m_x[1], 20 + std::sqrt(0.5), 1e-9);  // the delta added once
+  EXPECT_NEAR(axis->m_y[1], 8 - std::sqrt(0.5), 1e-9);
 }
 
 TEST_F(AxisTest, ACrossingFoundTwiceAtABoundaryCornerCountsOnce) {
