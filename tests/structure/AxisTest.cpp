@@ -17,6 +17,7 @@
 #include "model/Story.h"
 #include "platform/testing/Golden.h"
 #include "platform/testing/WindowCapture.h"
+#include "tests/model/ModelTestFiles.h"
 #include "tests/structure/AxisFixture.h"
 
 namespace {
@@ -452,6 +453,27 @@ TEST_F(AxisTest, AnAxisRoundTripsThroughItsBinaryRecord) {
   EXPECT_EQ(read->m_infoUnitCm, 0);
   EXPECT_EQ(read->m_automaticLabelHeight, 0);
   EXPECT_EQ(read->m_labelTextHeight, 0.18);
+}
+
+TEST_F(AxisTest, ARecordCutShortIsReportedAndLeavesAUsableAxis) {
+  CAxis* axis = AddAxis("A", {1, 2}, {7, 2});
+  const std::string path = ProgramPath("axis.bin");
+  {
+    CBinaryFile file(path.c_str(), ORV_FILE_WRITE, "", false);
+    axis->Write(&file, nullptr);
+    file.Close();
+  }
+  std::vector<unsigned char> bytes = orv::testing::FileBytes(path);
+  for (size_t cut : {size_t{9}, size_t{60}}) {
+    SCOPED_TRACE(cut);
+    orv::testing::WriteFileBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.end() - cut));
+    CBinaryFile file(path.c_str(), ORV_FILE_READ, "", false);
+    std::unique_ptr<CDrawObject> read(CreateObjectOfKind(KIND_AXIS, plan_, file));
+    EXPECT_TRUE(file.HasReadFailed());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetKind(), KIND_AXIS);
+    read->RebuildGeometry();
+  }
 }
 
 TEST_F(AxisTest, AnAxisRoundTripsThroughItsGpdBlock) {
