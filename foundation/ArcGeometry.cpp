@@ -1,6 +1,8 @@
-// Pseudo-angles, vector directions, arc end points and boxes, and polylines along arcs and circles.
+// Pseudo-angles, vector directions, the circle through three points, arc end points, boxes and lengths, polygon
+// areas, and polylines along arcs and circles.
 #include "foundation/ArcGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/Angles.h"
@@ -75,6 +77,36 @@ double PseudoAngleToAngle(int toRadians, double pseudo) {
 
 // Arc records
 
+int CircleThrough3Points(const Point2D& first, const Point2D& middle, const Point2D& last, ArcRecord& out) {
+  const Point2D u{middle.x - first.x, middle.y - first.y};
+  const Point2D v{last.x - first.x, last.y - first.y};
+  const double c = v.y * u.x - v.x * u.y;
+  if (std::fabs(c) <= GEOM_EPS) return STATUS_COLLINEAR;
+  // The centre as an offset from the first point: equally far from all three.
+  const double lu = u.x * u.x + u.y * u.y;
+  const double lv = v.x * v.x + v.y * v.y;
+  const Point2D offset{(lu * v.y - lv * u.y) / (2 * c), (lv * u.x - lu * v.x) / (2 * c)};
+  const Point2D centre{first.x + offset.x, first.y + offset.y};
+  const double alpha = VectorAngle(VECTOR_ANGLE_RADIANS, centre, first);
+  const double beta = VectorAngle(VECTOR_ANGLE_RADIANS, centre, last);
+  const double omega = VectorAngle(VECTOR_ANGLE_RADIANS, centre, middle);
+  const double tAlpha = tol(alpha);
+  const double tBeta = tol(beta);
+  // The run from the first to the last point is counterclockwise unless the middle point lies on the other run.
+  bool reversed = false;
+  if (alpha > beta + tBeta) {
+    reversed = beta - tBeta <= omega && omega <= alpha + tAlpha;
+  } else if (alpha < beta - tBeta) {
+    reversed = omega < alpha - tAlpha || omega > beta + tBeta;
+  }
+  out.centre = centre;
+  out.radius = std::sqrt(offset.x * offset.x + offset.y * offset.y);
+  out.unit = ANGLE_UNIT_RADIANS;
+  out.startAngle = reversed ? beta : alpha;
+  out.endAngle = reversed ? alpha : beta;
+  return STATUS_DONE;
+}
+
 void ArcEndPoints(const ArcRecord& arc, Point2D& start, Point2D& end) {
   const int unit = arc.unit == ANGLE_UNIT_DEGREES  ? CIRCLE_ANGLE_DEGREES
                    : arc.unit == ANGLE_UNIT_PSEUDO ? CIRCLE_ANGLE_PSEUDO
@@ -116,6 +148,37 @@ void ArcBoundingRect(const ArcRecord& arc, const Point2D& start, const Point2D& 
     }
   }
   out = box;
+}
+
+double ArcLength(const ArcRecord& arc) {
+  if (arc.unit == ANGLE_UNIT_PSEUDO) return 0;
+  const double factor = arc.unit == ANGLE_UNIT_DEGREES ? DEG_TO_RAD : 1.0;
+  const double start = arc.startAngle * factor;
+  const double end = arc.endAngle * factor;
+  const double sweep = start > end + tol(end) ? end + (GEOM_TWO_PI - start) : end - start;
+  // The circumference times the swept fraction of a turn, with the kernel's rounded turn.
+  constexpr double kInverseTwoPi = 0.15915494309137826;
+  return GEOM_TWO_PI * arc.radius * (sweep * kInverseTwoPi);
+}
+
+// Polygons
+
+double PolygonArea(const Point2D* points, int32_t n) {
+  if (!points || n < 3 || !PointsEqual2D(points[0], points[n - 1])) return 0;
+  // The trapezoid sum taken from the polygon's lowest corner, which keeps the products small far from the origin.
+  double mx = points[0].x;
+  double my = points[0].y;
+  for (int32_t i = 1; i < n; ++i) {
+    mx = std::min(mx, points[i].x);
+    my = std::min(my, points[i].y);
+  }
+  double sum = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    const Point2D& p = points[i];
+    const Point2D& q = points[(i + 1) % n];
+    sum += ((p.x - mx) + (q.x - mx)) * ((p.y - my) - (q.y - my));
+  }
+  return std::fabs(sum) / 2;
 }
 
 // Polylines

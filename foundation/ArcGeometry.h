@@ -1,4 +1,5 @@
-// Pseudo-angles, vector directions, arc end points and boxes, and polylines along arcs and circles.
+// Pseudo-angles, vector directions, the circle through three points, arc end points, boxes and lengths, polygon
+// areas, and polylines along arcs and circles.
 #pragma once
 
 #include "foundation/GeometryRecords.h"
@@ -18,11 +19,20 @@ double HalfAngleTangent(double t);
 double VectorAngle(int unit, const Point2D& from, const Point2D& to);
 // Degrees, or radians when toRadians is 1; whole quadrants give exactly 90, 180 and 270 degrees.
 double PseudoAngleToAngle(int toRadians, double pseudo);
+// The arc from the first to the last point through the middle one, its angles in radians (unit 0), such that the
+// counterclockwise run from start to end passes the middle point. STATUS_COLLINEAR, out untouched, for points on
+// one line.
+int CircleThrough3Points(const Point2D& first, const Point2D& middle, const Point2D& last, ArcRecord& out);
 // The points of the arc's circle at its start and end angles, in the record's unit.
 void ArcEndPoints(const ArcRecord& arc, Point2D& start, Point2D& end);
 // The box of the arc running counterclockwise from start to end about the record's centre; it holds every
 // point of the arc.
 void ArcBoundingRect(const ArcRecord& arc, const Point2D& start, const Point2D& end, Box2D& out);
+// Radius times the counterclockwise sweep from start to end (through 0 when the start is the larger); 0 for a
+// record in pseudo-angles.
+double ArcLength(const ArcRecord& arc);
+// The area of a closed polygon whose last point repeats its first; 0 for an open one or fewer than 3 points.
+double PolygonArea(const Point2D* points, int32_t n);
 // n points evenly spaced counterclockwise from the start to the end angle (radians), both ends included; a
 // single point is the centre. Points on an axis direction are exact.
 void ArcPoints(int n, Point2D* out, double cx, double cy, double radius, double startAngle, double endAngle);

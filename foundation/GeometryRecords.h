@@ -53,6 +53,7 @@ inline constexpr int STATUS_DONE = 0;
 inline constexpr int STATUS_COINCIDENT = 2;            // the two defining points coincide
 inline constexpr int STATUS_DEGENERATE_LINE = 3;       // a^2 + b^2 of a line within GEOM_EPS
 inline constexpr int STATUS_ZERO_DIRECTION = 4;        // squared length of a direction within GEOM_EPS
+inline constexpr int STATUS_COLLINEAR = 5;             // three points on one line make no circle
 inline constexpr int STATUS_TWO_POINTS_COINCIDE = 24;  // two of three points coincide
 inline constexpr int STATUS_DEGENERATE_PLANE = 25;     // squared normal of a plane within GEOM_EPS
 inline constexpr int STATUS_TOO_FEW_POINTS = 42;       // too few or not distinct points

@@ -6,6 +6,7 @@
 
 #include "foundation/Angles.h"
 #include "foundation/ArcGeometry.h"
+#include "foundation/Distances.h"
 
 namespace {
 
@@ -201,15 +202,31 @@ bool IntersectVerticalSegment(const Segment2D& v, const Segment2D& s, Point2D& o
   return true;
 }
 
-int SegmentCrossCode(const Segment2D& s1, const Segment2D& s2) {
-  const double dx = s2.p2.x - s2.p1.x;
-  const double dy = s2.p2.y - s2.p1.y;
-  const double c1 = dx * (s1.p1.y - s2.p1.y) - dy * (s1.p1.x - s2.p1.x);
-  const double c2 = dx * (s1.p2.y - s2.p1.y) - dy * (s1.p2.x - s2.p1.x);
-  const double product = c1 * c2;
-  if (product < -GEOM_EPS) return SEGMENT_ENDS_OPPOSITE;
-  if (product > GEOM_EPS) return SEGMENT_ENDS_SAME_SIDE;
-  return 0;
+int ClassifySegmentPair(const Segment2D& a, const Segment2D& b) {
+  const double dx = b.p2.x - b.p1.x;
+  const double dy = b.p2.y - b.p1.y;
+  const double s1 = (a.p1.y - b.p1.y) * dx - (a.p1.x - b.p1.x) * dy;
+  const double s2 = (a.p2.y - b.p2.y) * dx - (a.p2.x - b.p2.x) * dy;
+  const double product = s1 * s2;
+  if (product > GEOM_EPS) return SEGMENT_PAIR_ONE_SIDE;
+  if (product < -GEOM_EPS) return SEGMENT_PAIR_CROSSING;
+  const bool a1OnB = PointOnSegment(b, a.p1);
+  const bool a2OnB = PointOnSegment(b, a.p2);
+  if (a1OnB && a2OnB) return SEGMENT_PAIR_A_ON_B;
+  if (a1OnB) return SEGMENT_PAIR_A1_ON_B;
+  if (a2OnB) return SEGMENT_PAIR_A2_ON_B;
+  const bool b1OnA = PointOnSegment(a, b.p1);
+  const bool b2OnA = PointOnSegment(a, b.p2);
+  if (b1OnA && b2OnA) return SEGMENT_PAIR_B_ON_A;
+  if (b1OnA) return SEGMENT_PAIR_B1_ON_A;
+  if (b2OnA) return SEGMENT_PAIR_B2_ON_A;
+  Line2D line{};
+  Point2D meeting{};
+  if (LineFromPoints(b.p1, b.p2, line) != STATUS_DONE || !IntersectLineSegment(line, a, meeting))
+    return SEGMENT_PAIR_APART;
+  if (PointsEqual2D(meeting, a.p1)) return SEGMENT_PAIR_LINE_AT_A1;
+  if (PointsEqual2D(meeting, a.p2)) return SEGMENT_PAIR_LINE_AT_A2;
+  return SEGMENT_PAIR_APART;
 }
 
 // Planes
@@ -320,7 +337,7 @@ bool IntersectArcWithSegment(const ArcRecord& arc, const Segment2D& segment, Poi
   bool meet = false;
   for (const Point2D& c : segCorners) meet = meet || BoxContainsPoint(arcBox, c);
   for (const Point2D& c : arcCorners) meet = meet || BoxContainsPoint(segBox, c);
-  if (!meet) meet = SegmentCrossCode(Segment2D{arcCorners[0], arcCorners[1]}, segment) == SEGMENT_ENDS_OPPOSITE;
+  if (!meet) meet = ClassifySegmentPair(Segment2D{arcCorners[0], arcCorners[1]}, segment) == SEGMENT_PAIR_CROSSING;
   if (!meet) return false;
 
   const CircleRecord circle{arc.centre, arc.radius};

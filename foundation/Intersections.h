@@ -26,11 +26,21 @@ bool IntersectSegmentsInterior(const Segment2D& s1, const Segment2D& s2, Point2D
 bool IntersectHorizontalSegment(const Segment2D& h, const Segment2D& s, Point2D& out);
 // v is taken as vertical at x = v.p1.x; the point's x is copied from it exactly.
 bool IntersectVerticalSegment(const Segment2D& v, const Segment2D& s, Point2D& out);
-// SegmentCrossCode: 1 when the ends of s1 lie strictly on opposite sides of the line of s2, 2 when strictly
-// on the same side, 0 when an end touches the line.
-inline constexpr int SEGMENT_ENDS_OPPOSITE = 1;
-inline constexpr int SEGMENT_ENDS_SAME_SIDE = 2;
-int SegmentCrossCode(const Segment2D& s1, const Segment2D& s2);
+// The relation of segment a to segment b, the first that applies in the order of the list (7 and 10 come after
+// 9): the sides of a's ends against b's line first, then which ends lie on the other segment, then where b's line
+// meets a.
+inline constexpr int SEGMENT_PAIR_APART = 0;        // none of the others, also when b's line misses a
+inline constexpr int SEGMENT_PAIR_CROSSING = 1;     // a's ends strictly on opposite sides of b's line
+inline constexpr int SEGMENT_PAIR_ONE_SIDE = 2;     // a strictly on one side of b's line
+inline constexpr int SEGMENT_PAIR_A_ON_B = 3;       // both ends of a on b
+inline constexpr int SEGMENT_PAIR_A1_ON_B = 4;      // a1 on b, a2 not
+inline constexpr int SEGMENT_PAIR_A2_ON_B = 5;      // a2 on b
+inline constexpr int SEGMENT_PAIR_B_ON_A = 6;       // both ends of b on a
+inline constexpr int SEGMENT_PAIR_LINE_AT_A1 = 7;   // b's line meets a at a1
+inline constexpr int SEGMENT_PAIR_B1_ON_A = 8;      // b1 on a, b2 not
+inline constexpr int SEGMENT_PAIR_B2_ON_A = 9;      // b2 on a
+inline constexpr int SEGMENT_PAIR_LINE_AT_A2 = 10;  // b's line meets a at a2
+int ClassifySegmentPair(const Segment2D& a, const Segment2D& b);
 
 // Planes
 

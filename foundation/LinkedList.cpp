@@ -205,6 +205,12 @@ void* CLinkedList::GetAt(int32_t index) const {
   return node ? node->item : nullptr;
 }
 
+void* ListNext(CLinkedList* list) {
+  if (!list || list->GetCount() == 0) return nullptr;
+  if (list->Step(LIST_NEXT) != LIST_NEXT) return nullptr;
+  return list->GetCurrent();
+}
+
 CLinkedList* CLinkedList::CopyFirstFields() {
   CLinkedList* copy = Create();
   if (!copy) return nullptr;

@@ -57,6 +57,8 @@ class CLinkedList {
   }
 
   void* GetAt(int32_t index) const;
+  // The first node, for walks that must leave the cursor alone (a walk nested in another walk of the same list).
+  const CListNode* GetHeadNode() const { return m_head; }
   CLinkedList* CopyFirstFields();
 
  private:
@@ -65,6 +67,18 @@ class CLinkedList {
   CListNode* m_cursor = nullptr;
   int32_t m_count = 0;
 };
+
+// One step of a walk from the head (Seek(LIST_HEAD), GetCurrent(), then ListNext until null): moves the cursor to
+// the next node, wrapping to the head after the last, and returns its item; null when the list is empty or null, or
+// when the step wrapped.
+void* ListNext(CLinkedList* list);
+
+// Calls visit(item) for every item from the head, cast to T*, without touching the cursor.
+template <typename T, typename Visit>
+void ForEachListItem(const CLinkedList* list, Visit visit) {
+  if (!list) return;
+  for (const CListNode* node = list->GetHeadNode(); node; node = node->next) visit(static_cast<T*>(node->item));
+}
 
 // Shown when the program tries to free a list that still holds items: a programming fault worth telling the user.
 void ReportListNotEmpty();

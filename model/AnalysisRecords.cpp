@@ -1,5 +1,8 @@
-// The earthquake records of a storey and the modal-analysis results of a project, in their file form.
+// The earthquake records of a storey, the modal-analysis results of a project and the members' result tables, in
+// their file form.
 #include "model/AnalysisRecords.h"
+
+#include <bit>
 
 #include "model/BinaryFile.h"
 
@@ -46,3 +49,31 @@ void CStoryQuakeData::Write(CBinaryFile& stream) const {
   stream.WriteDouble(m_values[0]);
   stream.WriteDouble(m_values[1]);
 }
+
+template <int32_t ROWS>
+bool CMemberResultTable<ROWS>::Read(CBinaryFile& stream) {
+  if (stream.GetRemaining() < int64_t{ROWS} * LOAD_CASES * 4) {
+    stream.FailRead();
+    return false;
+  }
+  std::array<std::array<float, LOAD_CASES>, ROWS> values{};
+  for (auto& row : values)
+    for (float& value : row) {
+      int32_t bits = 0;
+      if (!stream.ReadInt(&bits)) return false;
+      value = std::bit_cast<float>(bits);
+    }
+  m_values = values;
+  return true;
+}
+
+template <int32_t ROWS>
+void CMemberResultTable<ROWS>::Write(CBinaryFile& stream) const {
+  for (const auto& row : m_values)
+    for (float value : row) stream.WriteInt(std::bit_cast<int32_t>(value));
+}
+
+// Beams and columns 12 rows, single footings 16, strip foundations 7.
+template class CMemberResultTable<12>;
+template class CMemberResultTable<16>;
+template class CMemberResultTable<7>;

@@ -1,5 +1,5 @@
-// The earthquake records of a storey and the modal-analysis results of a project: columns of doubles the analysis
-// fills and the project file carries.
+// The earthquake records of a storey, the modal-analysis results of a project and the members' result tables: what
+// the analysis fills and the project file carries.
 #pragma once
 
 #include <array>
@@ -60,4 +60,29 @@ class CModalResults : public CResultTable<5> {
  public:
   bool Read(CBinaryFile& stream) { return ReadRows(stream); }
   void Write(CBinaryFile& stream) const { WriteRows(stream); }
+};
+
+// A member's end forces as the analysis leaves them: ROWS components (for beams and columns 0 to 5 at the first end,
+// 6 to 11 at the second) by the fourteen load cases, kept as float32 and stored row by row, 56 bytes a row.
+template <int32_t ROWS>
+class CMemberResultTable {
+ public:
+  static constexpr int32_t LOAD_CASES = 14;
+  static constexpr int32_t ROW_COUNT = ROWS;
+
+  // The callers keep to the bounds: no check here, as the analysis indexes it in its inner loops.
+  double Get(int32_t row, int32_t loadCase) const { return m_values[row][loadCase]; }
+  void Set(int32_t row, int32_t loadCase, double value) { m_values[row][loadCase] = static_cast<float>(value); }
+  void Clear() {
+    for (auto& row : m_values) row.fill(0.0f);
+  }
+
+  // False (the table as it was, the stream's read failure set) when the file ends inside the table.
+  bool Read(CBinaryFile& stream);
+  void Write(CBinaryFile& stream) const;
+
+  bool operator==(const CMemberResultTable&) const = default;
+
+ private:
+  std::array<std::array<float, LOAD_CASES>, ROWS> m_values{};
 };

@@ -14,7 +14,9 @@
 #include "model/GraphicsDevice.h"
 #include "model/LayerTable.h"
 #include "model/MeasuringDevice.h"
+#include "model/ModelHelpers.h"
 #include "model/ModelServices.h"
+#include "model/Node.h"
 
 namespace {
 // Kinds that never count as duplicates: line, arc, circle, library block, block.
@@ -180,8 +182,8 @@ void CDrawObject::Erase() {
   m_color = saved;
 }
 
-void CDrawObject::BuildSectionFaces(CSectionFaceModel*) {}
-void CDrawObject::BuildRenderFaces(CRenderScene*) {}
+void CDrawObject::BuildSectionFaces(CFaceList*) {}
+void CDrawObject::BuildRenderFaces(C3DScene*) {}
 CDrawObject* CDrawObject::SplitAt(CNode*, int32_t) { return nullptr; }
 bool CDrawObject::GetSegment(Segment2D&) const { return false; }
 bool CDrawObject::GetLineEquation(Line2D&) const { return false; }
@@ -193,7 +195,23 @@ std::vector<Point2D> CDrawObject::GetOutlinePoints() const {
   return points;
 }
 
-void CDrawObject::TrimJoint(CDrawObject*, int32_t, int32_t, CNode*, int32_t) {}
+std::vector<Segment2D> CDrawObject::GetOutlineSegments() const {
+  std::vector<Segment2D> segments(static_cast<size_t>(m_pointCount));
+  for (size_t i = 0; i < segments.size(); ++i) {
+    const size_t next = (i + 1) % segments.size();
+    segments[i].Set(m_x[i], m_y[i], m_x[next], m_y[next]);
+  }
+  return segments;
+}
+
+Point2D CDrawObject::GetFirstNodePoint() const {
+  if (const CNode* node = GetNode(0)) return Point2D{node->GetX(), node->GetY()};
+  Point2D point{0, 0};
+  ObjectCentroid(this, &point.x, &point.y);
+  return point;
+}
+
+void CDrawObject::JoinFaceAtNode(CDrawObject*, int32_t, int32_t, CNode*, int32_t) {}
 std::vector<Point2D> CDrawObject::GetPlasterSidePolygon(int32_t) const { return {}; }
 
 // Node points and nodes

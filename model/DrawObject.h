@@ -7,15 +7,15 @@
 #include "foundation/GeometryRecords.h"
 #include "platform/win32.h"
 
+class C3DScene;
 class CBinaryFile;
 class CDrawingWndModel;
+class CFaceList;
 class CGpdFile;
 class CLayer;
 class CLinkedList;
 class CNode;
 class CObjectSet;
-class CRenderScene;
-class CSectionFaceModel;
 struct LineTypeEntry;
 struct TextItem;
 
@@ -95,8 +95,8 @@ class CDrawObject {
   virtual void StoreDefaults() {}
   virtual void LoadDefaults() {}
   virtual void UpdatePoints() {}
-  virtual void BuildSectionFaces(CSectionFaceModel* model);
-  virtual void BuildRenderFaces(CRenderScene* scene);
+  virtual void BuildSectionFaces(CFaceList* list);
+  virtual void BuildRenderFaces(C3DScene* scene);
   // The piece split off at the node; null when the node is an end or the object is not a linear member.
   virtual CDrawObject* SplitAt(CNode* node, int32_t flag);
   virtual bool GetSegment(Segment2D& segment) const;
@@ -109,11 +109,16 @@ class CDrawObject {
   // The points of the object's outline polygon; for a column the outline of its section. The base gives its node
   // points.
   virtual std::vector<Point2D> GetOutlinePoints() const;
+  // The closed outline through the node points: segment i runs from point i to point i + 1, the last back to the
+  // first.
+  std::vector<Segment2D> GetOutlineSegments() const;
+  // Where the object's first node stands, or the centroid of its outline when that node is gone.
+  Point2D GetFirstNodePoint() const;
   // A beam's subtype (5 a beam, 17 a panel) or a slab's type (2 a raft slab); 0 for the other classes.
   virtual int32_t GetSubtype() const { return 0; }
   // Trims this member's outline against another member meeting it at the node; the codes are the facing edge codes
   // (1 or 3) of this member and of the other. Walls and strip foundations work in two passes (0 and 1).
-  virtual void TrimJoint(CDrawObject* other, int32_t ownCode, int32_t otherCode, CNode* node, int32_t pass);
+  virtual void JoinFaceAtNode(CDrawObject* other, int32_t ownCode, int32_t otherCode, CNode* node, int32_t pass);
   // The second outline list (walls and columns: the plaster outline; strip foundations: the second outline), or
   // null for a class without one.
   virtual CLinkedList* GetSecondOutline() const { return nullptr; }
@@ -157,7 +162,7 @@ class CDrawObject {
   // A single footing's top rectangle x1, y1, x2, y2.
   virtual bool GetTopRectangle(double[4]) const { return false; }
   // A column's height: the storey height plus its upper elevation offset minus its ELEVATION.
-  virtual double GetAbsoluteLevel() const { return 0; }
+  virtual double GetHeight() const { return 0; }
   // The end points of a linear member's span between its support faces; the base gives node points 0 and 1.
   virtual bool GetClearSpanPoints(Point2D& a, Point2D& b) const;
   // The same for the whole chain of spans the member belongs to; the base gives its own span.

@@ -93,6 +93,17 @@ class CDrawingWndModel : public CDeviceWindow {
   virtual CDrawingWndModel* GetPrevStoreyModel() const { return nullptr; }
   // The number of the window's storey, 0 for a free drawing.
   virtual int32_t GetStoreyNumber() const { return 0; }
+  // What the element classes read of the window's settings; a window without them answers the defaults.
+  // A name counter by its index (CDrawingWnd's NameCounter order: 0 columns, ...); 0 without counters.
+  virtual int32_t GetNameCounter(int32_t) const { return 0; }
+  // A byte of the window's object display settings (kind codes, then the sub-entries such as a column's hatch);
+  // every entry shown without settings.
+  virtual bool IsDisplayEntryOn(int32_t) const { return true; }
+  // The window's "draw column axes" setting and the colour of those axes.
+  virtual bool AreColumnAxesShown() const { return false; }
+  virtual int32_t GetColumnAxisColor() const { return 1; }
+  // The height of the window's storey; 0 for a free drawing.
+  virtual double GetStoreyHeight() const { return 0; }
   // What undo records need of the window. A window without these parts leaves each a no-op (false where asked).
   // A text for the status bar.
   virtual void ShowStatusText(LPCSTR text);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "foundation/ArcGeometry.h"
 #include "foundation/Clipping.h"
 #include "foundation/Distances.h"
 #include "foundation/LinkedList.h"
@@ -109,15 +110,12 @@ double LoadValue(const CDrawObject* load, LPCSTR key) {
 // Areas
 
 double ClosedPolygonArea(const Point2D* points, int32_t n) {
-  if (!points || n < 3) return 0;
-  // The shoelace sum over the polygon with its first point repeated; a repeated first point adds nothing.
-  double twice = 0;
-  for (int32_t i = 0; i < n; ++i) {
-    const Point2D& p = points[i];
-    const Point2D& q = points[(i + 1) % n];
-    twice += p.x * q.y - q.x * p.y;
-  }
-  return std::fabs(twice) / 2;
+  if (!points || n < 1) return 0;
+  // The polygon closed by its first point once more, whether or not the caller closed it: a repeated point adds
+  // nothing to the area.
+  std::vector<Point2D> closed(points, points + n);
+  closed.push_back(points[0]);
+  return PolygonArea(closed.data(), n + 1);
 }
 
 double ColumnSectionArea(const CDrawObject* column) {
@@ -204,7 +202,7 @@ double ElementConcreteVolume(CDrawObject* object) {
     case MEASURE_KIND_WALL:
       return WallVolume(object);
     case MEASURE_KIND_COLUMN:
-      return ColumnSectionArea(object) * object->GetAbsoluteLevel();
+      return ColumnSectionArea(object) * object->GetHeight();
     case MEASURE_KIND_BEAM:
     case MEASURE_KIND_TIE_BEAM:
       return BeamVolume(object);

@@ -2,10 +2,12 @@
 #include "model/GpdFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <system_error>
 
 #include "foundation/TextUtils.h"
 
@@ -13,8 +15,14 @@ namespace {
 
 std::string Indexed(LPCSTR key, int32_t index) {
   char number[16];
-  SnprintfC(number, sizeof number, "%d", index);
-  return std::string(key) + number;
+  const auto written = std::to_chars(number, number + sizeof number, index);
+  return std::string(key).append(number, written.ptr);
+}
+
+uint32_t KeyHash(const char* key, size_t length) {
+  uint32_t hash = 2166136261u;
+  for (size_t i = 0; i < length; ++i) hash = (hash ^ static_cast<unsigned char>(key[i])) * 16777619u;
+  return hash;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -35,7 +43,17 @@ int32_t GpdTextToInt(const char* text) {
   return static_cast<int32_t>(value);
 }
 
-double GpdTextToDouble(const char* text) { return AtofC(text); }
+double GpdTextToDouble(const char* text) {
+  // Most values are plain decimals, which the character conversion reads without a locale; a sign of '+', a
+  // hexadecimal number or a value beyond a double's range go the long way, which reads them as the C library does.
+  const char* start = text;
+  while (IsBlank(*start)) ++start;
+  const char* end = start + std::strlen(start);
+  double value = 0.0;
+  const auto read = std::from_chars(start, end, value);
+  if (read.ec == std::errc() && *start != '+' && *read.ptr != 'x' && *read.ptr != 'X') return value;
+  return AtofC(text);
+}
 
 // Opening and closing
 
@@ -207,6 +225,7 @@ void CGpdFile::AppendPair(const char* key, size_t keyLength, const char* value, 
   Pair pair;
   pair.key = m_blockText.size();
   pair.keyLength = keyLength;
+  pair.keyHash = KeyHash(key, keyLength);
   m_blockText.append(key, keyLength);
   pair.value = m_blockText.size();
   pair.valueLength = valueLength;
@@ -254,9 +273,10 @@ bool CGpdFile::NextBlock() {
 
 CGpdFile::Found CGpdFile::Find(const char* key) const {
   const size_t length = std::strlen(key);
+  const uint32_t hash = KeyHash(key, length);
   const char* text = m_blockText.data();
   for (const Pair& pair : m_pairs)
-    if (pair.keyLength == length && std::memcmp(text + pair.key, key, length) == 0)
+    if (pair.keyHash == hash && pair.keyLength == length && std::memcmp(text + pair.key, key, length) == 0)
       return {text + pair.value, pair.valueLength};
   return {nullptr, 0};
 }

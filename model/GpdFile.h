@@ -103,6 +103,7 @@ class CGpdFile {
   struct Pair {
     size_t key;
     size_t keyLength;
+    uint32_t keyHash;  // lets a look-up pass over the block's other keys without comparing their text
     size_t value;
     size_t valueLength;
   };

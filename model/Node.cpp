@@ -394,11 +394,11 @@ void CNode::UpdateJoints() {
       if (IsEndUnmitred(member) || IsEndUnmitred(successor)) continue;
       int32_t ownCode = 0, otherCode = 0;
       GetFacingEdgeCodes(member, successor, &ownCode, &otherCode);
-      member->TrimJoint(successor, ownCode, otherCode, this, 0);
-      successor->TrimJoint(member, otherCode, ownCode, this, 0);
+      member->JoinFaceAtNode(successor, ownCode, otherCode, this, 0);
+      successor->JoinFaceAtNode(member, otherCode, ownCode, this, 0);
       if (list == NODE_LIST_BEAMS) continue;
-      member->TrimJoint(successor, ownCode, otherCode, this, 1);
-      successor->TrimJoint(member, otherCode, ownCode, this, 1);
+      member->JoinFaceAtNode(successor, ownCode, otherCode, this, 1);
+      successor->JoinFaceAtNode(member, otherCode, ownCode, this, 1);
     }
   }
 }

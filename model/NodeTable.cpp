@@ -12,9 +12,11 @@
 #include "model/Node.h"
 
 namespace {
-bool SamePosition(const CNode* node, double x, double y) {
-  return std::fabs(node->GetX() - x) <= tol(x) && std::fabs(node->GetY() - y) <= tol(y);
+bool SamePosition(double nodeX, double nodeY, double x, double y) {
+  return std::fabs(nodeX - x) <= tol(x) && std::fabs(nodeY - y) <= tol(y);
 }
+
+bool SamePosition(const CNode* node, double x, double y) { return SamePosition(node->GetX(), node->GetY(), x, y); }
 
 // A metre: a few nodes to a cell in the densest plans.
 constexpr double kCellSize = 1.0;
@@ -54,7 +56,7 @@ void CNodeTable::Place(CObjectSetNode* link, uint64_t cell) {
   auto* node = static_cast<CNode*>(link->item);
   node->m_table = this;
   node->m_cell = cell;
-  m_cells[cell].push_back(link);
+  m_cells[cell].push_back({link, node->GetX(), node->GetY()});
 }
 
 void CNodeTable::Added(CObjectSetNode* link) { Place(link, NodeCell(static_cast<CNode*>(link->item))); }
@@ -63,9 +65,9 @@ void CNodeTable::Removing(CObjectSetNode* link) {
   auto* node = static_cast<CNode*>(link->item);
   auto cell = m_cells.find(node->m_cell);
   if (cell != m_cells.end()) {
-    std::vector<CObjectSetNode*>& links = cell->second;
+    std::vector<CellEntry>& links = cell->second;
     for (size_t i = 0; i < links.size(); ++i) {
-      if (links[i] != link) continue;
+      if (links[i].link != link) continue;
       links[i] = links.back();
       links.pop_back();
       break;
@@ -79,14 +81,21 @@ void CNodeTable::Released() { m_cells.clear(); }
 
 void CNodeTable::NodeMoved(CNode* node) {
   const uint64_t to = NodeCell(node);
-  if (to == node->m_cell) return;
   auto cell = m_cells.find(node->m_cell);
   if (cell == m_cells.end()) return;
+  std::vector<CellEntry>& links = cell->second;
+  if (to == node->m_cell) {
+    for (CellEntry& entry : links) {
+      if (entry.link->item != node) continue;
+      entry.x = node->GetX();
+      entry.y = node->GetY();
+    }
+    return;
+  }
   std::vector<CObjectSetNode*> moving;
-  std::vector<CObjectSetNode*>& links = cell->second;
   for (size_t i = 0; i < links.size();) {
-    if (links[i]->item == node) {
-      moving.push_back(links[i]);
+    if (links[i].link->item == node) {
+      moving.push_back(links[i].link);
       links[i] = links.back();
       links.pop_back();
     } else {
@@ -97,7 +106,8 @@ void CNodeTable::NodeMoved(CNode* node) {
   for (CObjectSetNode* link : moving) Place(link, to);
 }
 
-bool CNodeTable::CollectIn(double x0, double y0, double x1, double y1, std::vector<CObjectSetNode*>* links) const {
+template <typename Visit>
+bool CNodeTable::VisitIn(double x0, double y0, double x1, double y1, Visit visit) const {
   int64_t cx0, cy0, cx1, cy1;
   if (!CellOf(x0, &cx0) || !CellOf(y0, &cy0) || !CellOf(x1, &cx1) || !CellOf(y1, &cy1)) return false;
   const int64_t cells = (cx1 - cx0 + 1) * (cy1 - cy0 + 1);
@@ -105,7 +115,8 @@ bool CNodeTable::CollectIn(double x0, double y0, double x1, double y1, std::vect
   for (int64_t cx = cx0; cx <= cx1; ++cx) {
     for (int64_t cy = cy0; cy <= cy1; ++cy) {
       auto cell = m_cells.find(CellKey(cx, cy));
-      if (cell != m_cells.end()) links->insert(links->end(), cell->second.begin(), cell->second.end());
+      if (cell == m_cells.end()) continue;
+      for (const CellEntry& entry : cell->second) visit(entry);
     }
   }
   return true;
@@ -116,13 +127,11 @@ CNode* CNodeTable::FindNode(int32_t id) const { return static_cast<CNode*>(Find(
 CNode* CNodeTable::FindAt(double x, double y) const {
   // Twice the tolerance: a node the comparison accepts lies in the box whatever the rounding.
   const double tx = 2 * tol(x), ty = 2 * tol(y);
-  std::vector<CObjectSetNode*> near;
-  if (CollectIn(x - tx, y - ty, x + tx, y + ty, &near)) {
-    CObjectSetNode* first = nullptr;
-    for (CObjectSetNode* link : near)
-      if (SamePosition(static_cast<CNode*>(link->item), x, y) && (!first || WalksBefore(link, first))) first = link;
-    return first ? static_cast<CNode*>(first->item) : nullptr;
-  }
+  CObjectSetNode* first = nullptr;
+  const auto keepFirst = [&](const CellEntry& entry) {
+    if (SamePosition(entry.x, entry.y, x, y) && (!first || WalksBefore(entry.link, first))) first = entry.link;
+  };
+  if (VisitIn(x - tx, y - ty, x + tx, y + ty, keepFirst)) return first ? static_cast<CNode*>(first->item) : nullptr;
   CObjectSetNode* link = GetFirstNode();
   for (int32_t n = GetCount(); n > 0 && link; --n, link = link->next) {
     auto* node = static_cast<CNode*>(link->item);
@@ -135,7 +144,8 @@ CNode* CNodeTable::FindNear(double x, double y, double tolerance) const {
   if (!(tolerance >= 0)) return nullptr;  // no distance is at most a negative or NaN tolerance
   const double reach = tolerance * (1 + 1e-9) + 2 * tol(std::max(std::fabs(x), std::fabs(y)));
   std::vector<CObjectSetNode*> near;
-  if (CollectIn(x - reach, y - reach, x + reach, y + reach, &near)) {
+  if (VisitIn(x - reach, y - reach, x + reach, y + reach,
+              [&near](const CellEntry& entry) { near.push_back(entry.link); })) {
     CObjectSetNode* nearest = nullptr;
     double best = FAR_VALUE;
     for (CObjectSetNode* link : near) {
@@ -191,7 +201,7 @@ int32_t CNodeTable::MergeAt(CNode* node) {
   std::vector<CNode*> others;
   const double x = node->GetX(), y = node->GetY(), tx = 2 * tol(x), ty = 2 * tol(y);
   std::vector<CObjectSetNode*> near;
-  if (CollectIn(x - tx, y - ty, x + tx, y + ty, &near)) {
+  if (VisitIn(x - tx, y - ty, x + tx, y + ty, [&near](const CellEntry& entry) { near.push_back(entry.link); })) {
     std::sort(near.begin(), near.end(),
               [this](const CObjectSetNode* a, const CObjectSetNode* b) { return WalksBefore(a, b); });
     for (CObjectSetNode* link : near) {

@@ -55,9 +55,16 @@ class CNodeTable : public CObjectSet {
   void DeleteNode(CNode* node);
   void Place(CObjectSetNode* link, uint64_t cell);
   void Unplace(const CNode* node);
-  // The table's links of the nodes whose cells meet the box, or false when the box spans so many cells (or is not
-  // finite) that walking the whole table is the cheaper answer.
-  bool CollectIn(double x0, double y0, double x1, double y1, std::vector<CObjectSetNode*>* links) const;
+  // A cell keeps each node's position beside its link, so that a look-up compares positions without reaching into
+  // the nodes themselves.
+  struct CellEntry {
+    CObjectSetNode* link;
+    double x, y;
+  };
+  // Calls `visit` with every entry whose cell meets the box, or returns false when the box spans so many cells (or is
+  // not finite) that walking the whole table is the cheaper answer.
+  template <typename Visit>
+  bool VisitIn(double x0, double y0, double x1, double y1, Visit visit) const;
 
-  std::unordered_map<uint64_t, std::vector<CObjectSetNode*>> m_cells;
+  std::unordered_map<uint64_t, std::vector<CellEntry>> m_cells;
 };

@@ -26,6 +26,11 @@ inline constexpr int32_t STORY_DEAD_LOAD = 5;         // g
 inline constexpr int32_t STORY_LIVE_LOAD = 6;         // q
 inline constexpr int32_t STORY_LATERAL_LOAD_X = 7;
 inline constexpr int32_t STORY_LATERAL_LOAD_Y = 8;
+inline constexpr int32_t STORY_WIND_LOAD_X = 11;
+inline constexpr int32_t STORY_WIND_LOAD_Y = 12;
+// The four earth-pressure loads of the H cases, each followed by its eccentricity.
+inline constexpr int32_t STORY_SOIL_LOAD_FIRST = 13;
+inline constexpr int32_t STORY_SOIL_LOAD_STRIDE = 2;
 
 class CStory {
  public:

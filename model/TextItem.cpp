@@ -86,3 +86,14 @@ void AlignTextVertical(const TextItem& item, double& x, double& y) {
   x = item.x + item.height * std::sin(a);
   y = item.y - item.height * std::cos(a);
 }
+
+void CenterTextItem(TextItem& item) {
+  const int32_t n = item.length == -1 ? (item.text ? static_cast<int32_t>(std::strlen(item.text)) : 0) : item.length;
+  // Three halves of the bubble's size shared among the characters keeps one or two of them inside the circle.
+  if (n != 0) item.height = item.height * 1.5 / n;
+  item.horizontalAlign = TEXT_ALIGN_CENTRE;
+  const double a = item.angle * DEG_TO_RAD;
+  // The baseline goes below the centre, so that the body of the glyphs rather than their baseline is centred.
+  item.x += 0.5 * item.height * std::sin(a);
+  item.y -= 0.46511627906976744 * item.height * std::cos(a);
+}

@@ -41,3 +41,6 @@ double MeasureTextWidth(const char* text, int32_t length, LOGFONT font, double h
 void AlignTextHorizontal(const TextItem& item, double& x, double& y);
 // The baseline point: the reference point itself for a baseline text, else one height down across the angle.
 void AlignTextVertical(const TextItem& item, double& x, double& y);
+// Makes the item's text sit centred on its reference point inside a bubble whose size is the item's height: the
+// height shared by the characters (three halves of it over their count), centred, and the point moved to the body.
+void CenterTextItem(TextItem& item);

@@ -237,6 +237,15 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   RECT GetClientRectangle() const override { return {0, 0, m_outputWidth, m_outputHeight}; }
   int32_t GetMarkerSize() const override { return m_nodeRadius; }
   bool IsPlasterShown() const override { return m_displayFlags.m_flags[DISPLAY_FLAG_PLASTER] != 0; }
+  int32_t GetNameCounter(int32_t index) const override {
+    return index >= 0 && index < NAME_COUNTER_COUNT ? m_nameCounters[static_cast<size_t>(index)] : 0;
+  }
+  bool IsDisplayEntryOn(int32_t entry) const override {
+    return entry < 0 || entry >= DISPLAY_FLAG_COUNT || m_displayFlags.m_flags[static_cast<size_t>(entry)] != 0;
+  }
+  bool AreColumnAxesShown() const override { return m_columnAxesShown != 0; }
+  int32_t GetColumnAxisColor() const override { return m_columnAxisColor; }
+  double GetStoreyHeight() const override;
   bool ExchangeContour(std::vector<Point2D>& contour) override;
   bool ExchangeAxisMargins(std::array<double, 4>& margins) override;
   bool ExchangeLayerTable(std::unique_ptr<CLayerTable>& table) override;
@@ -310,6 +319,9 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   // Whether the selected axes can stand where they are now: every node on them is moved there and checked, then
   // put back (DrawingWndPlacement.cpp).
   bool CanApplyAxisMove();
+  // Steps the proposed name of the next axis on: a number up to 999; a name of one or two capitals through the
+  // alphabet (A ... Y, AA, AB ... AY, BA ..., ZY, ZZ, which stays), where Z is never reached but moves on.
+  void AdvanceAxisLabel();
 
   // Fields
 

@@ -1,5 +1,6 @@
-// The placement check of moved axes and the zoom to one object.
+// The placement check of moved axes, the naming of the next axis and the zoom to one object.
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "model/DrawObject.h"
@@ -65,4 +66,25 @@ void ZoomToObject(CDrawObject* object, bool recordUndo, bool bringToFront) {
   if (bringToFront && window->m_hWnd)
     if (HWND client = ::GetParent(window->m_hWnd))
       ::SendMessage(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window->m_hWnd), 0);
+}
+
+void CDrawingWnd::AdvanceAxisLabel() {
+  AxisNaming& naming = m_axisNaming;
+  if (!naming.nameIsText) {
+    if (naming.nextNumber < 999) ++naming.nextNumber;
+    return;
+  }
+  const size_t length = std::strlen(naming.name);
+  if (length < 1 || length > 2) return;
+  char& last = naming.name[length - 1];
+  // Characters past Z (small letters) are left as they are.
+  if (last > 'Z') return;
+  if (last < 'Z') ++last;
+  if (last != 'Z') return;
+  if (length == 1) {
+    std::strcpy(naming.name, "AA");
+  } else if (naming.name[0] < 'Z') {
+    ++naming.name[0];
+    last = 'A';
+  }
 }

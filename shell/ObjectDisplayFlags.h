@@ -7,8 +7,15 @@
 #include "platform/win32.h"
 
 inline constexpr int32_t DISPLAY_FLAG_COUNT = 63;
-// The byte of the plaster display setting.
+// The bytes of the column's sub-entries: hatch, plaster, name and size text.
+inline constexpr int32_t DISPLAY_FLAG_COLUMN_HATCH = 41;
 inline constexpr int32_t DISPLAY_FLAG_PLASTER = 42;
+inline constexpr int32_t DISPLAY_FLAG_COLUMN_NAME = 52;
+inline constexpr int32_t DISPLAY_FLAG_COLUMN_SIZE = 53;
+// The bytes of the axes' bubbles, co-ordinate texts and inner lines.
+inline constexpr int32_t DISPLAY_FLAG_AXIS_LABEL = 54;
+inline constexpr int32_t DISPLAY_FLAG_AXIS_DISTANCE = 55;
+inline constexpr int32_t DISPLAY_FLAG_AXIS_INNER_LINE = 56;
 
 class CObjectDisplayFlags {
  public:

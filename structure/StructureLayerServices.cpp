@@ -3,19 +3,28 @@
 
 #include "commands/CommandsLayerServices.h"
 #include "structure/ArchitectureOnlyCommands.h"
+#include "structure/Axis.h"
+#include "structure/EffectiveKind.h"
 
 namespace {
 CStructureBarServices g_barServices;
+CStructureCommandServices g_commandServices;
 }  // namespace
 
 BOOL CStructureBarServices::IsCommandLeftOut(UINT command) { return IsArchitectureOnlyCommand(command); }
 
+int32_t CStructureCommandServices::EffectiveKind(const CDrawObject* object) { return GetEffectiveKind(object); }
+
 void InstallStructureLayerServices() {
   InstallCommandsLayerServices();
   SetCommandBarServices(&g_barServices);
+  SetStructureServices(&g_commandServices);
+  CAxis::Register();
 }
 
 void RemoveStructureLayerServices() {
+  CAxis::Unregister();
+  SetStructureServices(nullptr);
   SetCommandBarServices(nullptr);
   RemoveCommandsLayerServices();
 }

@@ -1,6 +1,7 @@
 // The services the structure layer supplies to the layers below it, installed with those of the layers below.
 #pragma once
 
+#include "commands/StructureServices.h"
 #include "shell/ShellLayerServices.h"
 
 // The main frame's command-bar services, with the architectural edition's commands left off the toolbars built
@@ -10,8 +11,15 @@ class CStructureBarServices : public CMainFrameBarServices {
   BOOL IsCommandLeftOut(UINT command) override;
 };
 
+// What the command framework asks of the structural elements: the effective kind of a member.
+class CStructureCommandServices : public CStructureServices {
+ public:
+  int32_t EffectiveKind(const CDrawObject* object) override;
+};
+
 // Installs the command layer's services and everything under them (InstallCommandsLayerServices), then the
-// structure layer's.
+// structure layer's: the command bars' and the command framework's, with the layer's object classes registered by
+// kind.
 void InstallStructureLayerServices();
 // Takes them down again, the command layer's and those below last.
 void RemoveStructureLayerServices();

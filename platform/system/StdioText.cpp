@@ -79,14 +79,41 @@ int64_t CurrentCharacter(TextCookie* c) {
   return c->logical;
 }
 
+// Reads the disk's bytes a block at a time and folds each CR LF pair into a line feed in place; a CR that ends a block
+// looks at the next byte on the disk. A Ctrl-Z ends the stream and stays unread, with whatever followed it.
 ssize_t TextRead(void* cookie, char* buffer, size_t size) {
   auto* c = static_cast<TextCookie*>(cookie);
   SwitchDirection(c, false);
   size_t n = 0;
-  while (n < size) {
-    const int ch = ReadCharacter(c->raw);
-    if (ch == EOF) break;
-    buffer[n++] = static_cast<char>(ch);
+  bool ended = false;
+  while (n < size && !ended) {
+    const size_t got = fread(buffer + n, 1, size - n, c->raw);
+    if (got == 0) break;
+    const size_t end = n + got;
+    size_t out = n;
+    for (size_t i = n; i < end; ++i) {
+      const char ch = buffer[i];
+      if (ch == static_cast<char>(kCtrlZ)) {
+        fseeko(c->raw, -static_cast<off_t>(end - i), SEEK_CUR);
+        ended = true;
+        break;
+      }
+      if (ch == '\r') {
+        if (i + 1 < end) {
+          if (buffer[i + 1] == '\n') ++i;
+          buffer[out++] = buffer[i];
+          continue;
+        }
+        const int next = getc(c->raw);
+        if (next == '\n') {
+          buffer[out++] = '\n';
+          continue;
+        }
+        if (next != EOF) ungetc(next, c->raw);
+      }
+      buffer[out++] = ch;
+    }
+    n = out;
   }
   if (n == 0 && ferror(c->raw)) return -1;
   if (c->logical >= 0) c->logical += static_cast<int64_t>(n);

@@ -1,4 +1,5 @@
-// Pseudo-angles, vector directions, arc end points and boxes, arc and circle polylines, line-ray conversion.
+// Pseudo-angles, vector directions, circles through three points, arc end points, boxes and lengths, polygon
+// areas, arc and circle polylines, line-ray conversion.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,6 +57,85 @@ TEST(ArcServices, PseudoAnglesConvertWithExactQuarters) {
   EXPECT_NEAR(PseudoAngleToAngle(0, 1e300), 0, 360);
 }
 
+TEST(ArcServices, CircleThrough3PointsRunsCounterclockwiseThroughTheMiddlePoint) {
+  struct Case {
+    Point2D first, middle, last;
+    Point2D centre;
+    double radius, start, end;
+  };
+  const double h = std::sqrt(0.5);
+  const Case cases[] = {
+      {{1, 0}, {0, 1}, {-1, 0}, {0, 0}, 1, 0, GEOM_PI},
+      {{1, 0}, {0, -1}, {-1, 0}, {0, 0}, 1, GEOM_PI, 0},  // through 270 degrees
+      {{-1, 0}, {0, 1}, {1, 0}, {0, 0}, 1, 0, GEOM_PI},   // given clockwise
+      {{3, 2}, {2, 3}, {1, 2}, {2, 2}, 1, 0, GEOM_PI},    // off the origin
+      // From 315 to 45 degrees through 0: the end is the smaller angle.
+      {{h, -h}, {1, 0}, {h, h}, {0, 0}, 1, 7 * GEOM_PI / 4, GEOM_PI / 4},
+      {{h, h}, {-1, 0}, {h, -h}, {0, 0}, 1, GEOM_PI / 4, 7 * GEOM_PI / 4},
+      {{0, 2}, {2, 0}, {0, -2}, {0, 0}, 2, 3 * GEOM_PI / 2, GEOM_PI / 2},
+  };
+  for (const Case& c : cases) {
+    ArcRecord arc{};
+    ASSERT_EQ(CircleThrough3Points(c.first, c.middle, c.last, arc), STATUS_DONE);
+    EXPECT_NEAR(arc.centre.x, c.centre.x, 1e-12);
+    EXPECT_NEAR(arc.centre.y, c.centre.y, 1e-12);
+    EXPECT_NEAR(arc.radius, c.radius, 1e-12);
+    EXPECT_EQ(arc.unit, ANGLE_UNIT_RADIANS);
+    EXPECT_NEAR(arc.startAngle, c.start, 1e-9) << c.middle.x << "," << c.middle.y;
+    EXPECT_NEAR(arc.endAngle, c.end, 1e-9) << c.middle.x << "," << c.middle.y;
+  }
+}
+
+TEST(ArcServices, CircleThrough3PointsRefusesPointsOnOneLine) {
+  const ArcRecord before{{7, 7}, 3, ANGLE_UNIT_DEGREES, 10, 20};
+  const Point2D rows[][3] = {{{0, 0}, {1, 1}, {2, 2}}, {{0, 0}, {0, 0}, {5, 1}}, {{1, 1}, {1, 1}, {1, 1}}};
+  for (const auto& row : rows) {
+    ArcRecord arc = before;
+    EXPECT_EQ(CircleThrough3Points(row[0], row[1], row[2], arc), STATUS_COLLINEAR);
+    EXPECT_EQ(arc.centre.x, 7);
+    EXPECT_EQ(arc.radius, 3);
+    EXPECT_EQ(arc.unit, ANGLE_UNIT_DEGREES);
+    EXPECT_EQ(arc.startAngle, 10);
+  }
+}
+
+TEST(ArcServices, ArcLengthIsTheRadiusTimesTheSweep) {
+  struct Case {
+    ArcRecord arc;
+    double length;
+  };
+  const Case cases[] = {
+      {{{0, 0}, 2, ANGLE_UNIT_DEGREES, 350, 10}, 2 * 0.3490658504},  // 20 degrees through 0
+      {{{0, 0}, 2, ANGLE_UNIT_DEGREES, 10, 350}, 2 * 340 * DEG_TO_RAD},
+      {{{5, 5}, 1, ANGLE_UNIT_DEGREES, 0, 90}, GEOM_HALF_PI},
+      {{{0, 0}, 3, ANGLE_UNIT_RADIANS, 0, GEOM_PI}, 3 * GEOM_PI},
+      {{{0, 0}, 1, ANGLE_UNIT_RADIANS, 3 * GEOM_HALF_PI, GEOM_HALF_PI}, GEOM_PI},
+      {{{0, 0}, 4, ANGLE_UNIT_DEGREES, 30, 30}, 0},  // equal ends sweep nothing
+      {{{0, 0}, 1, ANGLE_UNIT_PSEUDO, 0, 2}, 0},     // pseudo-angles have no length
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(ArcLength(c.arc), c.length, 1e-9) << c.arc.startAngle << " " << c.arc.endAngle;
+}
+
+TEST(ArcServices, PolygonAreaOfClosedPolygonsOnly) {
+  struct Case {
+    std::vector<Point2D> points;
+    double area;
+  };
+  const Case cases[] = {
+      {{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, 1},  // the unit square, closed
+      {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0},          // not closed
+      {{{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}}, 1},  // clockwise
+      {{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}, {0, 0}}, 3},
+      {{{1000, 2000}, {1004, 2000}, {1004, 2003}, {1000, 2000}}, 6},  // a 3-4-5 triangle far off the origin
+      {{{0, 0}, {1, 1}, {0, 0}}, 0},
+      {{{0, 0}, {0, 0}}, 0},  // fewer than three points
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(PolygonArea(c.points.data(), static_cast<int32_t>(c.points.size())), c.area, 1e-12) << c.points.size();
+  EXPECT_EQ(PolygonArea(nullptr, 5), 0);
+}
+
 TEST(ArcServices, ArcEndPointsFollowTheRecordUnit) {
   struct Case {
     int32_t unit;
@@ -84,11 +164,14 @@ TEST(ArcServices, ArcBoundingRectCoversTheCounterclockwiseArc) {
   };
   const double h = std::sqrt(0.5);
   const Case cases[] = {
-      {{1, 0}, {0, 1}, {0, 0, 1, 1}},     {{0, 1}, {1, 0}, {-1, -1, 1, 1}},
-      {{h, h}, {-h, h}, {-h, h, h, 1}},                                      // passes 90
-      {{-h, h}, {h, h}, {-1, -1, 1, h}},                                     // passes 180, 270 and 0
-      {{h, -h}, {h, h}, {h, -h, 1, h}},                                      // passes 0
-      {{-1, 0}, {0, -1}, {-1, -1, 0, 0}}, {{h, h}, {h, h}, {-1, -1, 1, 1}},  // start equal to end: the whole circle
+      {{1, 0}, {0, 1}, {0, 0, 1, 1}},       {{0, 1}, {1, 0}, {-1, -1, 1, 1}},
+      {{h, h}, {-h, h}, {-h, h, h, 1}},                                        // passes 90
+      {{-h, h}, {h, h}, {-1, -1, 1, h}},                                       // passes 180, 270 and 0
+      {{h, -h}, {h, h}, {h, -h, 1, h}},                                        // passes 0
+      {{-1, 0}, {0, -1}, {-1, -1, 0, 0}},   {{h, h}, {h, h}, {-1, -1, 1, 1}},  // start equal to end: the whole circle
+      {{1, 0}, {h, h}, {h, 0, 1, h}},                                          // within the first quadrant
+      {{-h, -h}, {0, -1}, {-h, -1, 0, -h}},                                    // within the third quadrant
+      {{h, h}, {1, 0}, {-1, -1, 1, 1}},  // from the first quadrant round to it again
   };
   for (const Case& c : cases) {
     const ArcRecord arc{{0, 0}, 1, ANGLE_UNIT_DEGREES, 0, 0};

@@ -159,12 +159,34 @@ TEST(Intersections, AxisParallelSegmentsCopyTheirFixedCoordinate) {
   ExpectUntouched(out);
 }
 
-TEST(Intersections, SegmentCrossCodeBySide) {
-  const Segment2D line{{0, 0}, {10, 0}};
-  EXPECT_EQ(SegmentCrossCode({{1, -1}, {2, 1}}, line), SEGMENT_ENDS_OPPOSITE);
-  EXPECT_EQ(SegmentCrossCode({{1, 1}, {2, 3}}, line), SEGMENT_ENDS_SAME_SIDE);
-  EXPECT_EQ(SegmentCrossCode({{1, 0}, {2, 3}}, line), 0);
-  EXPECT_EQ(SegmentCrossCode({{20, -1}, {20, 1}}, line), SEGMENT_ENDS_OPPOSITE);  // the infinite line
+TEST(Intersections, ClassifySegmentPairGivesEveryCode) {
+  struct Case {
+    Segment2D a, b;
+    int code;
+  };
+  const Segment2D b{{0, 0}, {10, 0}};
+  // A segment of b so short that the cross products of a's ends stay within the tolerance: only the end tests
+  // tell a line through one end of it from one through neither.
+  const Segment2D shortB{{0, 0}, {1e-4, 0}};
+  const Case cases[] = {
+      {{{1, -1}, {2, 1}}, b, SEGMENT_PAIR_CROSSING},
+      {{{20, -1}, {20, 1}}, b, SEGMENT_PAIR_CROSSING},  // b's infinite line, not b
+      {{{1, 1}, {2, 3}}, b, SEGMENT_PAIR_ONE_SIDE},
+      {{{2, 0}, {5, 0}}, b, SEGMENT_PAIR_A_ON_B},
+      {{{1, 0}, {2, 3}}, b, SEGMENT_PAIR_A1_ON_B},
+      {{{0, 0}, {-3, 2}}, b, SEGMENT_PAIR_A1_ON_B},  // sharing only a1 = b1
+      {{{2, 3}, {1, 0}}, b, SEGMENT_PAIR_A2_ON_B},
+      {{{-1, 0}, {12, 0}}, b, SEGMENT_PAIR_B_ON_A},
+      {{{20, 0}, {21, 5}}, b, SEGMENT_PAIR_LINE_AT_A1},
+      {{{-1, -1}, {1, 1}}, shortB, SEGMENT_PAIR_B1_ON_A},
+      {{{1e-4 - 1, -1}, {1e-4 + 1, 1}}, shortB, SEGMENT_PAIR_B2_ON_A},
+      {{{21, 5}, {20, 0}}, b, SEGMENT_PAIR_LINE_AT_A2},
+      {{{20, 1e-5}, {21, 1e-5}}, b, SEGMENT_PAIR_APART},  // nearly on b's line, parallel to it
+      {{{20, 0}, {30, 0}}, b, SEGMENT_PAIR_APART},        // on b's line, beyond b
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ClassifySegmentPair(c.a, c.b), c.code)
+        << c.a.p1.x << "," << c.a.p1.y << " " << c.a.p2.x << "," << c.a.p2.y;
 }
 
 // Planes

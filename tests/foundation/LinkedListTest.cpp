@@ -437,3 +437,25 @@ TEST(LinkedList, RandomOperationsAgreeWithAModelOfItemsAndCursor) {
     }
   }
 }
+
+TEST(LinkedList, ListNextWalksFromTheHeadAndEndsWhereItWraps) {
+  ListGuard list;
+  EXPECT_EQ(ListNext(list.list), nullptr);
+  EXPECT_EQ(ListNext(nullptr), nullptr);
+  Fill(list.list, {4, 5, 6});
+  list->Seek(LIST_HEAD);
+  std::vector<int> seen;
+  for (void* item = list->GetCurrent(); item; item = ListNext(list.list)) seen.push_back(Value(item));
+  EXPECT_EQ(seen, (std::vector<int>{4, 5, 6}));
+  EXPECT_EQ(Value(list->GetCurrent()), 4);  // the wrapping step left the cursor on the head
+}
+
+TEST(LinkedList, ForEachListItemNestsWithoutMovingTheCursor) {
+  ListGuard list;
+  Fill(list.list, {1, 2, 3});
+  list->Seek(LIST_TAIL);
+  int pairs = 0;
+  ForEachListItem<int>(list.list, [&](int* a) { ForEachListItem<int>(list.list, [&](int* b) { pairs += *a * *b; }); });
+  EXPECT_EQ(pairs, 36);
+  EXPECT_EQ(Value(list->GetCurrent()), 3);
+}

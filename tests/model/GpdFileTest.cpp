@@ -333,3 +333,16 @@ TEST_F(GpdFile, AbandonedWriteKeepsTheOldFile) {
   EXPECT_EQ(FileText(Path("model.gpd")), "GPD2\r\n");
   EXPECT_EQ(FolderEntries(ProgramFolder()), std::vector<std::string>{"model.gpd"});
 }
+
+// Numbers are read by a fast path for plain decimals; every other form must read as the C library reads it.
+TEST_F(GpdFile, NumbersReadAsTheCLibraryReadsThem) {
+  const char* const texts[] = {"1.5",       " -2.25", "+3",     "0x1p3",    "-0X10",
+                               "1e400",     "-1e400", "1e-400", "4.9e-324", ".5",
+                               "-.5e2",     "12abc",  "abc",    "",         "inf",
+                               "-Infinity", "1e",     "1e+",    "  \t7",    "0.1000000000000000055511151231257827"};
+  for (const char* text : texts) {
+    const double expected = std::strtod(text, nullptr);
+    EXPECT_EQ(GpdTextToDouble(text), expected) << '"' << text << '"';
+  }
+  EXPECT_TRUE(std::isnan(GpdTextToDouble("nan")));
+}

@@ -42,7 +42,7 @@ class CMeasuredObject : public CDrawObject {
     std::copy(top, top + 4, rect);
     return true;
   }
-  double GetAbsoluteLevel() const override { return level; }
+  double GetHeight() const override { return level; }
   std::vector<Point2D> GetOutlinePoints() const override {
     if (!outline.empty()) return outline;
     return CDrawObject::GetOutlinePoints();

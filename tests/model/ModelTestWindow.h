@@ -135,7 +135,7 @@ class CTestMember : public CDrawObject {
     m_outline->Append(new TaggedSegment{{c[1], c[2]}, 3, 0});
   }
   void Draw() override { m_window->GetDevice()->Line(m_x[0], m_y[0], m_x[1], m_y[1]); }
-  void TrimJoint(CDrawObject* other, int32_t ownCode, int32_t otherCode, CNode*, int32_t pass) override {
+  void JoinFaceAtNode(CDrawObject* other, int32_t ownCode, int32_t otherCode, CNode*, int32_t pass) override {
     joints.push_back({other->m_handle, ownCode, otherCode, pass});
   }
   int32_t GetSubtype() const override { return subtype; }

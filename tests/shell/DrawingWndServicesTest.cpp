@@ -1,6 +1,9 @@
 // The drawing window as the container of its model: zoom to the extents of its objects, nodes found and merged,
-// picking by kind priority, selection snapshots, re-linking after a load and the neighbouring storeys.
+// picking by kind priority, selection snapshots, re-linking after a load, the neighbouring storeys and the name of
+// the next axis.
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include "model/BinaryFile.h"
 #include "model/Node.h"
@@ -206,4 +209,52 @@ TEST_F(DrawingWndServices, NeighbouringStoreysAreFoundFromTheBaseStorey) {
   EXPECT_EQ(window(2)->GetNextStoreyWindow(), nullptr);
 }
 
+TEST_F(DrawingWndServices, TheNextAxisNameAdvancesByNumberOrThroughTheAlphabet) {
+  struct Case {
+    BYTE text;
+    int32_t number;
+    const char* name;
+    int32_t nextNumber;
+    const char* nextName;
+  };
+  const Case cases[] = {
+      {0, 1, "A", 2, "A"},      {0, 998, "A", 999, "A"}, {0, 999, "A", 999, "A"}, {1, 5, "A", 5, "B"},
+      {1, 5, "X", 5, "Y"},      {1, 5, "Y", 5, "AA"},    {1, 5, "Z", 5, "AA"},    {1, 5, "AB", 5, "AC"},
+      {1, 5, "AY", 5, "BA"},    {1, 5, "AZ", 5, "BA"},   {1, 5, "ZY", 5, "ZZ"},   {1, 5, "ZZ", 5, "ZZ"},
+      {1, 5, "a", 5, "a"},      {1, 5, "ABC", 5, "ABC"}, {1, 5, "", 5, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.m_axisNaming.nameIsText = c.text;
+    window.m_axisNaming.nextNumber = c.number;
+    std::snprintf(window.m_axisNaming.name, sizeof window.m_axisNaming.name, "%s", c.name);
+    window.AdvanceAxisLabel();
+    EXPECT_EQ(window.m_axisNaming.nextNumber, c.nextNumber);
+    EXPECT_STREQ(window.m_axisNaming.name, c.nextName);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawingWndServices, ElementsReadTheCountersDisplayBytesColumnAxesAndStoreyHeightThroughTheModelView) {
+  CProject project;
+  project.InitNew("P");
+  project.GetStory(0)->m_height = 3.2;
+  auto* plan = static_cast<CDrawingWnd*>(project.GetStory(0)->GetWindow());
+  CDrawingWndModel* model = plan;
+  plan->m_nameCounters[COUNTER_COLUMN] = 17;
+  plan->m_displayFlags.m_flags[DISPLAY_FLAG_COLUMN_NAME] = 0;
+  plan->m_columnAxesShown = 1;
+  plan->m_columnAxisColor = 33;
+  EXPECT_EQ(model->GetNameCounter(COUNTER_COLUMN), 17);
+  EXPECT_EQ(model->GetNameCounter(NAME_COUNTER_COUNT), 0);
+  EXPECT_FALSE(model->IsDisplayEntryOn(DISPLAY_FLAG_COLUMN_NAME));
+  EXPECT_TRUE(model->IsDisplayEntryOn(DISPLAY_FLAG_COLUMN_SIZE));
+  EXPECT_TRUE(model->AreColumnAxesShown());
+  EXPECT_EQ(model->GetColumnAxisColor(), 33);
+  EXPECT_DOUBLE_EQ(model->GetStoreyHeight(), 3.2);
+  EXPECT_DOUBLE_EQ(static_cast<CDrawingWndModel&>(window).GetStoreyHeight(), 0);
+}
 }  // namespace

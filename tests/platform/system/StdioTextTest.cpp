@@ -190,3 +190,27 @@ TEST_F(StdioText, MissingFilesGiveNull) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
   EXPECT_EQ(OpenStdioFile("x.txt", "q"), nullptr);
 }
+
+// The stream reads the disk in blocks: a CR LF pair, a lone CR and a Ctrl-Z must read the same wherever a block
+// edge falls, and a Ctrl-Z stays unread with what follows it.
+TEST_F(StdioText, CarriageReturnsAndCtrlZReadTheSameAtEveryBlockEdge) {
+  struct Case {
+    const char* tail;
+    const char* read;
+  };
+  const Case cases[] = {
+      {"\r\nz", "\nz"}, {"\rz", "\rz"}, {"\r", "\r"}, {"\r\r\n", "\r\n"}, {"\r\x1Az", "\r"}, {"x\x1A\r\nz", "x"},
+  };
+  for (const Case& c : cases) {
+    for (size_t lead = 0; lead <= 8200; lead = lead == 8 ? 4088 : lead == 4104 ? 8184 : lead + 1) {
+      const std::string disk = std::string(lead, 'a') + c.tail;
+      WriteDiskFile("edge.txt", disk);
+      FILE* in = OpenStdioFile("edge.txt", "r");
+      ASSERT_NE(in, nullptr);
+      std::string back;
+      for (int ch; (ch = getc(in)) != EOF;) back.push_back(static_cast<char>(ch));
+      EXPECT_EQ(back, std::string(lead, 'a') + c.read) << "lead " << lead << " tail " << c.tail;
+      fclose(in);
+    }
+  }
+}

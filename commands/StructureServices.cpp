@@ -1,0 +1,15 @@
+// The structural elements' services to the command framework, with their answers until that layer installs its own.
+#include "commands/StructureServices.h"
+
+#include "model/ModelHelpers.h"
+
+namespace {
+CStructureServices g_defaultServices;
+CStructureServices* g_services = nullptr;
+}  // namespace
+
+int32_t CStructureServices::EffectiveKind(const CDrawObject* object) { return GetDesignKind(object); }
+
+CStructureServices& StructureServices() { return g_services ? *g_services : g_defaultServices; }
+
+void SetStructureServices(CStructureServices* services) { g_services = services; }

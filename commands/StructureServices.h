@@ -1,0 +1,25 @@
+// What the command framework needs from the structural elements above it, behind one interface installed at
+// start-up (and by tests).
+#pragma once
+
+#include <cstdint>
+
+class CDrawObject;
+
+// The structure layer installs its implementation (structure/StructureLayerServices.h) with the program's other
+// services and removes it at shut-down. Until one is installed, and in programs that install none, the defaults
+// answer: an object's effective kind is its design kind (a panel 17, a raft slab 16, everything else its own kind).
+class CStructureServices {
+ public:
+  virtual ~CStructureServices() = default;
+
+  // The kind by which members are classed for design, reports and the status bar's details: a column acting as a
+  // panel counts as 17, a panel acting as a column as 4, a raft slab as 16, a ribbed slab as 38 and a waffle slab as
+  // 39; 0 for null.
+  virtual int32_t EffectiveKind(const CDrawObject* object);
+};
+
+// The installed services, or the defaults.
+CStructureServices& StructureServices();
+// Installs the structure layer's services (not owned); null puts the defaults back.
+void SetStructureServices(CStructureServices* services);

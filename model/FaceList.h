@@ -1,0 +1,81 @@
+// The section generator's face list as the drawing objects fill it: face groups of planar polygons with the kind
+// switches of the section being generated.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "foundation/GeometryRecords.h"
+#include "platform/win32.h"
+
+struct CFaceGroup;
+
+// One planar polygon of an object's solid.
+struct CFacePolygon {
+  // n vertices at the origin with every edge drawn, not numbered, cut outline on.
+  static std::unique_ptr<CFacePolygon> Create(int32_t n);
+
+  // 0 not yet numbered, -1 removed.
+  int32_t m_number = 0;
+  std::vector<Point3D> m_vertices;
+  // One byte per vertex: the edge that ends at the vertex is drawn.
+  std::vector<BYTE> m_edgeFlags;
+  // Where the section plane cuts the face the cut edge joins the group's cut outline.
+  BYTE m_cut = 1;
+  BYTE m_class = 0;
+  CFaceGroup* m_owner = nullptr;
+};
+
+// The faces of one object part.
+struct CFaceGroup {
+  std::vector<std::unique_ptr<CFacePolygon>> m_faces;
+  // 10 concrete, 20 wall, 21 roof; any other value gives no hatch.
+  int32_t m_hatchClass = 15;
+  // Coincident edges of groups of one merge class other than 15 are seams and are not drawn.
+  int32_t m_mergeClass = 15;
+  // The surface texture's name, at most 63 characters.
+  char m_material[64] = "";
+};
+
+// Which object kinds a section takes; each object asks its own switch and adds nothing while it is off.
+struct SectionKindSwitches {
+  BYTE walls = 1;          // "&Duvarlar"
+  BYTE columns = 1;        // "&Kolonlar"
+  BYTE beams = 1;          // "K&irişler"
+  BYTE archSlabs = 1;      // "&Mimari döşemeler"
+  BYTE structSlabs = 1;    // "&Statik döşemeler"
+  BYTE raftSlabs = 1;      // "Radye döşemeler"
+  BYTE foundations = 1;    // "&Temeller"
+  BYTE roofs = 1;          // "&Çatılar"
+  BYTE libraryBlocks = 1;  // "K&ütüphaneler"
+};
+
+class CFaceList {
+ public:
+  CFaceList();
+  ~CFaceList();
+  CFaceList(const CFaceList&) = delete;
+  CFaceList& operator=(const CFaceList&) = delete;
+
+  // A new, current group with the defaults; the number of groups.
+  int32_t AddGroup();
+  // Numbers the face when it has no number, lifts its vertices by the base z when asked, and appends it to the
+  // current group (a new one when an object forgot AddGroup). The list keeps the face.
+  CFacePolygon* AddFace(std::unique_ptr<CFacePolygon> face, bool lift);
+  // The vertical quad (a, z1), (b, z1), (b, z2), (a, z2), lifted; number 0 takes the next number.
+  CFacePolygon* AddQuad(const Point2D& a, const Point2D& b, double z1, double z2, int32_t number = 0);
+
+  CFaceGroup* GetCurrentGroup() const { return m_current; }
+  const std::vector<std::unique_ptr<CFaceGroup>>& GetGroups() const { return m_groups; }
+
+  // The height added to the faces that ask for it: the storey's base elevation, which each object may raise by its
+  // own offset and the generator restores after each object.
+  double m_baseZ = 0;
+  SectionKindSwitches m_switches;
+
+ private:
+  int32_t m_nextNumber = 1;
+  std::vector<std::unique_ptr<CFaceGroup>> m_groups;
+  CFaceGroup* m_current = nullptr;
+};

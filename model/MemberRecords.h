@@ -1,0 +1,129 @@
+// The records a member carries for the analysis and the design: the rebar records, the design envelope and the
+// column design record.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+class CBinaryFile;
+
+// The chosen bars of a beam, tie beam, panel or rib span: 22 integers (diameters in mm, spacings in cm). A panel
+// uses the same integers with the column meanings.
+struct CRebarRecord {
+  static constexpr int32_t INT_COUNT = 22;
+  static constexpr int32_t SIZE = INT_COUNT * 4;
+
+  // Indices of the integers (byte offset / 4).
+  enum : int32_t {
+    STRAIGHT_DIAMETER = 0,
+    STRAIGHT_COUNT = 1,
+    BENT_DIAMETER = 2,
+    BENT_COUNT = 3,
+    BOTTOM_ROWS = 4,
+    THROUGH_DIAMETER = 5,
+    THROUGH_COUNT = 6,
+    THROUGH_ROWS = 7,
+    LEFT_TOP_DIAMETER = 8,
+    LEFT_TOP_COUNT = 9,
+    LEFT_TOP_ROWS = 10,
+    LEFT_BOTTOM_DIAMETER = 11,
+    LEFT_BOTTOM_COUNT = 12,
+    LEFT_BOTTOM_ROWS = 13,
+    RIGHT_TOP_DIAMETER = 14,
+    RIGHT_TOP_COUNT = 15,
+    RIGHT_TOP_ROWS = 16,
+    RIGHT_BOTTOM_DIAMETER = 17,
+    RIGHT_BOTTOM_COUNT = 18,
+    RIGHT_BOTTOM_ROWS = 19,
+    STIRRUP_DIAMETER = 20,
+    STIRRUP_SPACING = 21,
+  };
+
+  void Clear() { m_values.fill(0); }
+  // The left-end and right-end top groups go; the others stay.
+  void ClearGroups2And4();
+  // The 88 bytes, integer by integer; false (the record unchanged) when the file ends first.
+  bool Read(CBinaryFile& stream);
+  void Write(CBinaryFile& stream) const;
+
+  bool operator==(const CRebarRecord&) const = default;
+
+  std::array<int32_t, INT_COUNT> m_values{};
+};
+
+// One governing steel area with the moment and the combination that produced it.
+struct CDesignEntry {
+  // Equal or barely larger steel (within the program's relative tolerance) keeps the stored entry.
+  void KeepLarger(const CDesignEntry& other);
+  void Reset() { *this = CDesignEntry{}; }
+
+  bool operator==(const CDesignEntry&) const = default;
+
+  double m_steel = 0;          // cm2
+  double m_companion = 0;      // the steel the bars of the slot must provide, set by the bar selection
+  double m_moment = 0;         // t m
+  int32_t m_combination = -1;  // 1 to 41; 0 for a span moment straight from the analysis; -1 empty
+};
+
+// Top and bottom steel at the first end, the second end and the span.
+struct CDesignEnvelope {
+  static constexpr int32_t SLOT_COUNT = 6;
+  // Stored form: per slot three doubles and the combination, slot 0 first.
+  static constexpr int32_t STORED_SIZE = SLOT_COUNT * (3 * 8 + 4);
+
+  void Reset();
+  // Location 1 first end, 2 second end, 3 span; the top and bottom candidates are folded in independently. Any other
+  // location changes nothing.
+  void UpdateIfLarger(int32_t location, const CDesignEntry& top, const CDesignEntry& bottom);
+  // False (the envelope unchanged) when the file ends first.
+  bool Read(CBinaryFile& stream);
+  void Write(CBinaryFile& stream) const;
+
+  bool operator==(const CDesignEnvelope&) const = default;
+
+  // 0 first-end top, 1 second-end top, 2 span top, 3 first-end bottom, 4 second-end bottom, 5 span bottom.
+  std::array<CDesignEntry, SLOT_COUNT> m_slots{};
+};
+
+// The governing longitudinal design of a column. An empty record starts below any real design, so the first design
+// always replaces it.
+struct CColumnDesignRecord {
+  static constexpr double EMPTY_STEEL = -999999.0;
+
+  void Reset() { *this = CColumnDesignRecord(); }
+  // False (the record as it was, the stream's read failure set) when the file ends inside it.
+  bool Read(CBinaryFile& stream);
+  void Write(CBinaryFile& stream) const;
+  bool operator==(const CColumnDesignRecord&) const = default;
+
+  double m_requiredSteel = EMPTY_STEEL;  // cm2
+  double m_moment1 = 0;                  // t m
+  double m_moment2 = 0;                  // t m
+  double m_axialForce = 0;               // t
+  int32_t m_combination = 0;             // 1 to 41
+  int32_t m_end = 2;                     // 1 the first end, 2 the second
+  double m_capacityShear1 = 0;           // t
+  double m_capacityShear2 = 0;           // t
+};
+
+// The bars chosen for a column: eight int32 in this order, 32 bytes in the file.
+struct CColumnRebarRecord {
+  enum Field : int32_t {
+    CORNER_DIAMETER,
+    CORNER_COUNT,
+    SIDE_DIAMETER,
+    SIDE_COUNT,
+    TIE_DIAMETER,
+    TIE_SPACING,
+    TIE_CONFINEMENT_SPACING,
+    TIE_MIDDLE_SPACING,
+    FIELD_COUNT
+  };
+
+  void Clear() { m_values.fill(0); }
+  bool Read(CBinaryFile& stream);
+  void Write(CBinaryFile& stream) const;
+  bool operator==(const CColumnRebarRecord&) const = default;
+
+  std::array<int32_t, FIELD_COUNT> m_values{};
+};

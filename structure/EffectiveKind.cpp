@@ -1,0 +1,47 @@
+// The effective kind by which design, reports and the status bar class a structural member.
+#include "structure/EffectiveKind.h"
+
+#include "model/DrawObject.h"
+#include "model/ObjectKinds.h"
+
+namespace {
+
+constexpr int32_t kRaftSlabType = 2;
+constexpr int32_t kRibbedConstruction = 1;
+constexpr int32_t kWaffleConstruction = 2;
+
+// The two questions below are the member classes' own. Until those classes exist no object can act as another
+// kind, so they answer no; each class's answer takes the place of its stand-in here.
+
+// CColumn::ActsAsPanel.
+bool ColumnActsAsPanel(const CDrawObject*) { return false; }
+
+// CBeam::PanelActsAsColumn, asked only of a linear member of subtype 17.
+bool PanelActsAsColumn(const CDrawObject*) { return false; }
+
+}  // namespace
+
+int32_t GetEffectiveKind(const CDrawObject* object) {
+  if (!object) return KIND_NONE;
+  const int32_t kind = object->GetKind();
+  switch (kind) {
+    case KIND_COLUMN:
+      return ColumnActsAsPanel(object) ? KIND_PANEL : KIND_COLUMN;
+    case KIND_BEAM:
+      if (object->GetSubtype() != KIND_PANEL) return KIND_BEAM;
+      return PanelActsAsColumn(object) ? KIND_COLUMN : KIND_PANEL;
+    case KIND_SLAB:
+      // The raft test comes first: a raft slab of any construction is a raft slab.
+      if (object->GetSubtype() == kRaftSlabType) return KIND_RAFT_SLAB;
+      switch (static_cast<int32_t>(object->GetMeasureField("CONSTRUCTION"))) {
+        case kRibbedConstruction:
+          return KIND_RIBBED_SLAB;
+        case kWaffleConstruction:
+          return KIND_WAFFLE_SLAB;
+        default:
+          return KIND_SLAB;
+      }
+    default:
+      return kind;
+  }
+}
