@@ -311,3 +311,6 @@
 
 // Analysis results
 #define IDS_CONFIRM_INVALIDATE_ANALYSIS 24380
+
+// Columns
+#define IDS_COLUMN_FOOTING_ERASE 21420
