@@ -20,9 +20,12 @@ void FreeList(CLinkedList*& list, Release release) {
   list = nullptr;
 }
 
+// Copies as much of the text as the field holds with its NUL.
 void CopyText(char* field, size_t size, LPCSTR text) {
-  std::strncpy(field, text ? text : "", size - 1);
-  field[size - 1] = '\0';
+  const char* source = text ? text : "";
+  const size_t length = strnlen(source, size - 1);
+  std::memcpy(field, source, length);
+  field[length] = '\0';
 }
 
 // A ratio of built size to design size; a design size of 0 has no ratio and stretches nothing.

@@ -177,8 +177,7 @@ void CCommand::OnShortcutKey(UINT character) {
     case 'Y':
     case 'A':
     case 'L':
-      // The coordinate box empties the edit (an unlocked one, unless two other values are locked) and gives it the
-      // keyboard focus, once the box exists.
+      if (CMainFrame* frame = MainFrame()) frame->GetCoordBox()->FocusField(static_cast<UINT>(key));
       break;
     case 'G':
       m_window->m_localX = m_window->m_localX ? 0 : 1;

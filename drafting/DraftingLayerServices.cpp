@@ -1,9 +1,12 @@
 // The services the drafting layer supplies to the layers below it, installed with those of the layers below.
 #include "drafting/DraftingLayerServices.h"
 
+#include "drafting/Arc.h"
+#include "drafting/Circle.h"
 #include "drafting/Dib.h"
 #include "drafting/FontDlg.h"
 #include "drafting/HatchOptionsDlg.h"
+#include "drafting/Line.h"
 #include "structure/StructureLayerServices.h"
 #include "ui/FilePreviewCtrl.h"
 
@@ -20,12 +23,20 @@ bool CDraftingLayerServices::RunHatchDialog(CWnd* parent, bool showColours, int3
 
 std::unique_ptr<CPreviewPicture> CDraftingLayerServices::MakePreviewPicture() { return MakeDibPreviewPicture(); }
 
+void RegisterDraftingClasses(bool on) {
+  CLine::Register(on);
+  CArc::Register(on);
+  CCircle::Register(on);
+}
+
 void InstallDraftingLayerServices() {
   InstallStructureLayerServices();
   SetDraftingServices(&g_draftingServices);
+  RegisterDraftingClasses(true);
 }
 
 void RemoveDraftingLayerServices() {
+  RegisterDraftingClasses(false);
   SetDraftingServices(nullptr);
   RemoveStructureLayerServices();
 }

@@ -15,8 +15,11 @@ class CDraftingLayerServices : public CDraftingServices {
   std::unique_ptr<CPreviewPicture> MakePreviewPicture() override;
 };
 
+// The drafting classes in the factories by kind (binary readers, GPD readers, makers), or taken out again.
+void RegisterDraftingClasses(bool on);
 // Installs the structure layer's services and everything under them (InstallStructureLayerServices), then the
-// drafting layer's.
+// drafting layer's, and registers the drafting classes (lines, arcs, circles) with the factories by kind.
 void InstallDraftingLayerServices();
-// Takes them down again, the structure layer's and those below last.
+// Takes them down again, the drafting classes' registrations first, the structure layer's services and those below
+// last.
 void RemoveDraftingLayerServices();

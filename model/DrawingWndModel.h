@@ -45,6 +45,9 @@ class CDrawingWndModel : public CDeviceWindow {
   // A new node at the point with the project's next identifier, added to the node table.
   virtual CNode* CreateNode(double x, double y);
   virtual CNode* FindOrCreateNode(double x, double y);
+  // The node an object snap that records its node leaves for the running command; a window without commands keeps
+  // none.
+  virtual void SetSnapNode(CNode*) {}
 
   // Project state
   // 0 floor-plan view, 1 ceiling view; 2 (no project) matches no object's restriction.

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "foundation/TextUtils.h"
+#include "model/ModelHelpers.h"
 
 namespace {
 
@@ -312,6 +313,12 @@ void CGpdFile::GetInt(LPCSTR key, int32_t* value) const {
 void CGpdFile::GetDouble(LPCSTR key, double* value, double defaultValue) const {
   const Found text = Find(key);
   *value = text.text ? GpdTextToDouble(text.text) : defaultValue;
+}
+
+LineTypeEntry* CGpdFile::ReadLinetype(LPCSTR key) const {
+  char name[GPD_MAX_LINE + 1] = {};
+  GetString(key, name, sizeof name);
+  return FindLineType(name);
 }
 
 BYTE CGpdFile::GetFlag(LPCSTR key) const {

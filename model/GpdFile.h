@@ -11,6 +11,7 @@
 #include "platform/win32.h"
 
 class CGpdFile;
+struct LineTypeEntry;
 
 // Raised (thrown) by every writer of a CGpdFile when a line was not written whole, and by Close when the last
 // buffered lines or the rename into place fail. It carries the failing stream, whose partial file is already thrown
@@ -94,6 +95,11 @@ class CGpdFile {
   void GetIndexedInt(int32_t index, LPCSTR key, int32_t* value) const;
   void GetIndexedDouble(int32_t index, LPCSTR key, double* value) const;
   void GetIndexedSegment(int32_t index, LPCSTR key, Segment2D* segment) const;
+  // The application's line type named by the key's text (at most 255 characters), looked up as FindLineType does:
+  // the list's first line type for an unknown name or an absent key.
+  LineTypeEntry* ReadLinetype(LPCSTR key) const;
+  // Whether the block holds the key: for the values a reader leaves as they were when their key is absent.
+  bool HasKey(LPCSTR key) const { return Find(key).text != nullptr; }
 
   // The value text of a double as the writer forms it (empty when it writes nothing).
   static std::string FormatDouble(double value);

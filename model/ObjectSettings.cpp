@@ -517,7 +517,7 @@ void CDraftingSettings::Exchange(CSettingsTransfer& io) {
   io.Int(172, m_pickDistance);       // pick distance in pixels
   io.Int(180, m_color);              // COLOR of new lines, arcs, circles and texts
   io.Text(184, m_lineType);          // line type of new lines, 27 bytes
-  io.Int(220, m_int220);
+  io.Int(220, m_lineThickness);      // line thickness (pen width) of new lines, arcs and circles
   io.Byte(231, m_fastDrawing);       // fast drawing mode
   io.Byte(239, m_turkishTextFiles);  // Turkish characters in text files
   io.Double(240, m_double240);

@@ -605,7 +605,7 @@ struct CDraftingSettings {
   int32_t m_pickDistance = 5;  // pixels
   int32_t m_color = 1;         // COLOR of new lines, arcs, circles and texts
   char m_lineType[27] = "CONTINUOUS";
-  int32_t m_int220 = 1;
+  int32_t m_lineThickness = 1;  // pen width of new lines, arcs and circles
   BYTE m_fastDrawing = 1;
   BYTE m_turkishTextFiles = 1;  // convert characters to the Turkish code page when reading text files
   double m_double240 = 0.2;

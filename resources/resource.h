@@ -10,6 +10,11 @@
 #define IDC_INPUT_EDIT 4090
 #define IDC_INPUT_PROMPT 4091
 #define IDC_FREE_TOP_CHECK 10000
+// The coordinate box's edits (its template is 15000, the number of its bar and of its menu command)
+#define IDC_COORD_X 12101
+#define IDC_COORD_LENGTH 12102
+#define IDC_COORD_ANGLE 12103
+#define IDC_COORD_Y 12104
 // The layer dialog: its table, and its buttons after OK (1) and Cancel (2)
 #define IDC_LAYER_LIST 1003
 #define IDC_LAYER_NEW 3
@@ -311,6 +316,68 @@
 
 // Analysis results
 #define IDS_CONFIRM_INVALIDATE_ANALYSIS 24380
+
+// Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
+#define IDS_AXIS_SETTINGS 68                  // "Aks Ayarları"
+#define IDS_UNDO_AXIS_TABLE 4164              // the axis table's undo and redo texts
+#define IDS_BAD_INPUT 23540                   // "Hatalı giriş !"
+#define IDS_AXIS_COLUMN_NAME 26510            // "İsim"; then the other column titles of the axis grids
+#define IDS_AXIS_COLUMN_TYPE 26511            // "Tip"
+#define IDS_AXIS_COLUMN_X1 26512              // "X1"
+#define IDS_AXIS_COLUMN_Y1 26513              // "Y1"
+#define IDS_AXIS_COLUMN_X2 26514              // "X2"
+#define IDS_AXIS_COLUMN_Y2 26515              // "Y2"
+#define IDS_AXIS_COLUMN_OFFSET 26516          // "Ötele"
+#define IDS_AXIS_COLUMN_DELTA 26517           // "Delta"
+#define IDD_AXIS_GENERAL 127                  // "Genel Ayarlar"
+#define IDD_AXIS_LABELS 128                   // "Etiket Ayarları"
+#define IDD_AXIS_ADVANCED 131                 // "İleri Ayarlar"
+#define IDD_AXIS_BORDER 10010                 // "Aks Sınırı Ayarları"
+#define IDD_AXIS_TABLE 218                    // "Aks Bildirim"
+#define IDD_AXIS_DEFINE 13670                 // "Aks Tanımla"
+#define IDB_AXIS_BORDER 13302                 // the boundary around a contour, its four margins marked
+#define IDC_AXIS_SUFFIX_FLAG 10240
+#define IDC_AXIS_SUFFIX 10250
+#define IDC_AXIS_NAME 10040
+#define IDC_AXIS_NUMBERED 10270
+#define IDC_AXIS_NEXT_NUMBER 10220
+#define IDC_AXIS_LETTERED 10260
+#define IDC_AXIS_NEXT_NAME 10230
+#define IDC_AXIS_LEFT_LABEL 10190
+#define IDC_AXIS_RIGHT_LABEL 10180
+#define IDC_AXIS_INFO_TEXT 10100
+#define IDC_AXIS_INFO_CM 1050
+#define IDC_AXIS_INFO_M 1051
+#define IDC_AXIS_EXTEND 10280
+#define IDC_AXIS_LEFT_DELTA 10290
+#define IDC_AXIS_RIGHT_DELTA 10300
+#define IDC_AXIS_LABEL_RADIUS 10210
+#define IDC_AXIS_LABEL_HEIGHT 10211
+#define IDC_AXIS_AUTO_HEIGHT 10031
+#define IDC_AXIS_LABEL_COLOR 10200
+#define IDC_AXIS_LABEL_TEXT_COLOR 10060
+#define IDC_AXIS_LABEL_FONT 10130
+#define IDC_AXIS_LEFT_X 10170
+#define IDC_AXIS_LEFT_Y 10160
+#define IDC_AXIS_RIGHT_X 10150
+#define IDC_AXIS_RIGHT_Y 10140
+#define IDC_AXIS_HORIZONTAL_TEXT 10030
+#define IDC_AXIS_INFO_COLOR 10050
+#define IDC_AXIS_INFO_FONT 10120
+#define IDC_AXIS_INFO_DISTANCE 10090
+#define IDC_AXIS_INFO_HEIGHT 10110
+#define IDC_AXIS_LINE_IN 10080
+#define IDC_AXIS_COLOR_IN 10010
+#define IDC_AXIS_INNER_LINE 10000
+#define IDC_AXIS_LINE_OUT 10070
+#define IDC_AXIS_COLOR_OUT 10020
+#define IDC_AXIS_BORDER_PICTURE 31
+#define IDC_AXIS_BORDER_LEFT 26100
+#define IDC_AXIS_BORDER_RIGHT 26200
+#define IDC_AXIS_BORDER_TOP 26300
+#define IDC_AXIS_BORDER_BOTTOM 26400
+#define IDC_AXIS_TABLE_GRID 1043
+#define IDC_AXIS_DEFINE_GRID 10000
 
 // Columns
 #define IDS_COLUMN_FOOTING_ERASE 21420

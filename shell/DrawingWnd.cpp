@@ -21,6 +21,7 @@
 #include "model/Story.h"
 #include "model/UndoRecord.h"
 #include "shell/CommandServices.h"
+#include "shell/MainFrame.h"
 #include "shell/ShellLayerServices.h"
 
 // The tables own the window's objects and nodes.
@@ -79,6 +80,8 @@ CDrawingWnd::CDrawingWnd(CStory* owner, int32_t kind, LPCSTR title)
 }
 
 CDrawingWnd::~CDrawingWnd() {
+  // The coordinate box never keeps pointers into a window that is gone.
+  if (CMainFrame* frame = GetMainFrame()) frame->GetCoordBox()->Unbind(this);
   DestroyFrame();
   DeleteCommands();
   if (m_ownerStory && m_ownerStory->GetWindow() == this) m_ownerStory->ForgetWindow();

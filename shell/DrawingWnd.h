@@ -231,6 +231,7 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   bool HasSystemWindow() const override { return m_hWnd != nullptr; }
   double GetPickTolerance() const override { return m_pickTolerance; }
   Box2D& GetDrawingExtents() override { return m_extents; }
+  void SetSnapNode(CNode* node) override { m_snapResultNode = node; }
   // The application's printing flag, set while the print view draws a window onto a page.
   bool IsPrinting() const override;
   HWND GetWindowHandle() const override { return m_hWnd; }

@@ -121,7 +121,7 @@ void CDrawingWnd::OnActivateWindow() {
   CMainFrame* frame = GetMainFrame();
   if (!frame) return;
   frame->activeDrawingWindow = this;
-  // The coordinate box binds its edits to this window's locks and values here once it exists.
+  frame->GetCoordBox()->Bind(this);
   for (int i = kMainToolbarCount; i < CMainFrame::kToolbarCount; ++i) {
     COrvToolBar* bar = frame->GetToolbar(CMainFrame::kToolbarIds[static_cast<size_t>(i)]);
     if (bar && bar->m_hWnd && bar->IsWindowVisible()) frame->ShowControlBar(bar, FALSE, FALSE);

@@ -94,7 +94,7 @@ void CDrawingWnd::UnlockCoordinates() {
   const bool keepAngle = m_parallelReference || m_perpendicularReference;
   if (!keepAngle) m_coordLocks[COORD_ANGLE] = 0;
   m_lockedCount = keepAngle && m_coordLocks[COORD_ANGLE] ? 1 : 0;
-  // The coordinate box repaints its four edits from the bound values once it exists.
+  if (CMainFrame* frame = GetMainFrame()) frame->GetCoordBox()->RepaintEdits();
 }
 
 // Points
@@ -198,6 +198,7 @@ void CDrawingWnd::ApplyCoordinateInput(Point2D& point) {
   if (!locked[COORD_Y]) m_coordValues[COORD_Y] = (point.y - (m_localY ? r.y : 0.0)) * display;
   if (!locked[COORD_LENGTH]) m_coordValues[COORD_LENGTH] = Distance(r, point) * display;
   if (!locked[COORD_ANGLE]) m_coordValues[COORD_ANGLE] = LineAngle(r.x, r.y, s.x, s.y);
+  if (CMainFrame* frame = GetMainFrame()) frame->GetCoordBox()->ShowValues();
 }
 
 // Mouse

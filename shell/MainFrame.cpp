@@ -2,6 +2,7 @@
 // child windows and the hand-off of toolbar field texts.
 #include "shell/MainFrame.h"
 
+#include <cstring>
 #include <string>
 
 #include "foundation/TextUtils.h"
@@ -97,6 +98,8 @@ CString StringOf(UINT id) {
   return text;
 }
 
+constexpr size_t kPromptLength = 256;
+
 CMainFrame* g_mainFrame = nullptr;  // the frame whose combos and shortcuts are wired
 
 }  // namespace
@@ -169,6 +172,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (!CreateStatusBar()) return -1;
   EnableDocking(CBRS_ALIGN_ANY);
   DockControlBar(&m_menuBar);
+  if (!m_coordBox.CreateIn(this)) return -1;
 
   {
     // Loaded once without shared images, the all-commands toolbar gives every command its picture; the real
@@ -295,7 +299,11 @@ void CMainFrame::ShutDown() {
 // Status bar and title
 
 void CMainFrame::ShowPrompt(LPCSTR text) {
-  if (m_statusBar.m_hWnd) m_statusBar.SetPaneText(1, text ? text : "");
+  if (!m_statusBar.m_hWnd) return;
+  // The pane takes a copy of at most 256 characters.
+  char shown[kPromptLength + 1] = {};
+  if (text) std::strncpy(shown, text, kPromptLength);
+  m_statusBar.SetPaneText(1, shown);
 }
 
 void CMainFrame::ShowPromptRes(UINT id) {

@@ -6,6 +6,7 @@
 
 #include "foundation/LinkedList.h"
 #include "platform/framework.h"
+#include "shell/CoordBox.h"
 #include "shell/MainStatusBar.h"
 #include "ui/OrvMDIFrameWnd.h"
 #include "ui/OrvMenuBar.h"
@@ -82,11 +83,12 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   // the commands that follow the open project and the kind of the active child.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
-  // The status bar's prompt pane (1) and its first pane (0).
+  // The status bar's prompt pane (1) and its first pane (0); a prompt shows at most its first 256 characters.
   void ShowPrompt(LPCSTR text);
   void ShowPromptRes(UINT id);
   void ShowStatusText(LPCSTR text);
   CMainStatusBar* GetStatusBar() { return &m_statusBar; }
+  CCoordBox* GetCoordBox() { return &m_coordBox; }
   // The application title, then the project's file name and its name when a project is open.
   void UpdateTitle();
 
@@ -169,5 +171,6 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
 
   COrvMenuBar m_menuBar;
   CMainStatusBar m_statusBar;
+  CCoordBox m_coordBox;
   std::array<COrvToolBar, kToolbarCount> m_toolbars;
 };

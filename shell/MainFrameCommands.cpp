@@ -133,6 +133,7 @@ BOOL CMainFrame::OnLocalCoordinate(UINT command) {
   if (!window) return FALSE;
   BYTE& local = command == kLocalY ? window->m_localY : window->m_localX;
   local = local ? 0 : 1;
+  window->SetFocus();
   return TRUE;
 }
 

@@ -246,6 +246,11 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     const CProject* project = GetOpenProject();
     state->SetCheck(project && project->m_workingMode == WORKING_MODE_CEILING ? 1 : 0);
   }
+  // The coordinate box's check boxes show the active drawing window's local input.
+  if (nID == ID_LOCAL_X || nID == ID_LOCAL_Y) {
+    const CDrawingWnd* window = activeDrawingWindow;
+    state->SetCheck(window && (nID == ID_LOCAL_X ? window->m_localX : window->m_localY) ? 1 : 0);
+  }
   return TRUE;
 }
 

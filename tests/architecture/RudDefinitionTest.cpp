@@ -271,3 +271,16 @@ TEST(RudDefinition, ACopyKeepsEverythingButTheBuiltGeometry) {
   EXPECT_TRUE(copy->IsDirty());
   EXPECT_EQ(copy->m_contours, nullptr);
 }
+
+TEST(RudDefinition, TextureNamesAreCutToTheFieldsThatHoldThem) {
+  std::unique_ptr<CRudDefinition> d(NewDefinition());
+  d->Regenerate(1, 1, 1);
+  const std::string longName(300, 'x');
+  d->SetTextureName(longName.c_str());
+  EXPECT_EQ(std::strlen(d->m_currentTexture), 255u);
+  AddPolygon(*d, 3);
+  ASSERT_EQ(Faces(*d).size(), 1u);
+  EXPECT_EQ(std::string(Faces(*d)[0]->name), std::string(63, 'x'));
+  d->SetTextureName(nullptr);
+  EXPECT_STREQ(d->m_currentTexture, "");
+}

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "model/DrawingTables.h"
 #include "model/GpdFile.h"
 #include "platform/testing/PlatformTest.h"
 #include "tests/model/ModelTestFiles.h"
+#include "tests/model/ModelTestServices.h"
 
 using orv::testing::FileText;
 using orv::testing::FolderEntries;
@@ -236,6 +238,33 @@ TEST_F(GpdFile, GettersGiveTheirAbsentValues) {
   file.GetPoint2("Q", &p);
   EXPECT_EQ(p.x, 0);
   EXPECT_EQ(p.y, 0);
+}
+
+TEST_F(GpdFile, LineTypesAreReadByTheirExactName) {
+  DrawingTables* lineTypes = CreateDrawingTables();
+  orv::testing::CTestModelServices services;
+  services.lineTypes = lineTypes;
+  SetModelServices(&services);
+  const std::string longName(300, 'D');
+  WriteFileText(Path("in.gpd"), "A=DASHDOT2\nB=dashed\nC=NOSUCH\nD=\nLONG=" + longName + "\n@END\n");
+  CGpdFile file(Path("in.gpd").c_str(), 0);
+  file.NextBlock();
+  struct Case {
+    const char* key;
+    const char* name;
+  };
+  const Case cases[] = {{"A", "DASHDOT2"},   {"B", "CONTINUOUS"},    {"C", "CONTINUOUS"},
+                        {"D", "CONTINUOUS"}, {"LONG", "CONTINUOUS"}, {"MISSING", "CONTINUOUS"}};
+  for (const Case& c : cases) {
+    const LineTypeEntry* entry = file.ReadLinetype(c.key);
+    ASSERT_NE(entry, nullptr) << c.key;
+    EXPECT_STREQ(entry->name, c.name) << c.key;
+    EXPECT_EQ(entry, FindLineTypeIn(lineTypes, c.name));
+  }
+  EXPECT_TRUE(file.HasKey("D"));
+  EXPECT_FALSE(file.HasKey("MISSING"));
+  SetModelServices(nullptr);
+  FreeDrawingTables(lineTypes);
 }
 
 TEST_F(GpdFile, DamagedFilesEndReadingWithoutCrashOrHang) {

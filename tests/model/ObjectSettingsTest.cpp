@@ -289,7 +289,7 @@ TEST_F(ObjectSettings, TextsLongerThanTheirFieldsAreCut) {
   ASSERT_TRUE(ReadSettingsImage(image.data(), static_cast<int32_t>(image.size()), settings));
   EXPECT_EQ(std::string(settings.m_drafting.m_lineType), std::string(26, 'W'));
   EXPECT_EQ(std::string(settings.m_drafting.m_textFont.lfFaceName), std::string(31, 'F'));
-  EXPECT_EQ(settings.m_drafting.m_int220, 1);  // the field behind the text keeps its own value
+  EXPECT_EQ(settings.m_drafting.m_lineThickness, 1);  // the field behind the text keeps its own value
 
   // Through the stream as well.
   CObjectSettings streamed;

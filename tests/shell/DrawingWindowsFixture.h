@@ -26,6 +26,8 @@ class DrawingWindowsTest : public WindowTest {
     frame_ = new CMainFrame;
     ASSERT_TRUE(frame_->Create(nullptr, "orvSTATİK", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1000, 700)));
     app_.m_pMainWnd = frame_;
+    // The coordinate box floats over the frame's middle; out of the way, the mouse reaches the windows under it.
+    frame_->ShowControlBar(frame_->GetCoordBox(), FALSE, FALSE);
     project_ = std::make_unique<CProject>();
     project_->InitNew("Deneme");
     SetOpenProject(project_.get());

@@ -57,6 +57,14 @@ TEST_F(MainStatusBar, AWindowsPromptsAndUndoTextsReachTheFramesPanes) {
   EXPECT_EQ(std::string(plan->GetLastStatusText()), "Zoom ileri alındı.");
 }
 
+TEST_F(MainStatusBar, APromptShowsAtMostItsFirst256Characters) {
+  const std::string text = std::string(250, 'a') + std::string(20, 'b');
+  frame_->ShowPrompt(text.c_str());
+  EXPECT_EQ(Pane(1), text.substr(0, 256));
+  frame_->ShowPrompt(nullptr);
+  EXPECT_EQ(Pane(1), "");
+}
+
 TEST_F(MainStatusBar, AClickWithoutAProjectOpensNoMenu) {
   SetOpenProject(nullptr);
   ClickBar();

@@ -16,10 +16,12 @@
 #include "model/NodeTable.h"
 #include "model/ObjectKinds.h"
 #include "model/TextItem.h"
+#include "platform/testing/Input.h"
 #include "shell/ShellLayerServices.h"
 #include "structure/Axis.h"
 #include "tests/model/ObjectTestWindow.h"
 #include "tests/shell/DrawingWindowsFixture.h"
+#include "ui/GridCtrl.h"
 
 namespace orv::testing {
 
@@ -133,5 +135,30 @@ class AxisTest : public DrawingWindowsTest {
   CLineTypeServices services_;
   CDrawingWnd* plan_ = nullptr;
 };
+
+// The body of a modal dialog's loop, for what a script queued.
+inline void DialogLoop(HWND dialog) {
+  MSG msg{};
+  for (int i = 0; i < 10000 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i)
+    orv::platform::HandleModalMessage(dialog, &msg);
+}
+
+// Types a value into a grid cell through its editor and commits it with Enter, as the user does.
+inline void EditCell(HWND dialog, CGridCtrl& grid, int row, int column, const std::string& text) {
+  grid.SetFocus();
+  grid.SelectCell(row, column);
+  grid.EditCellText(row, column, FALSE);
+  DialogLoop(dialog);
+  TypeText(text);
+  DialogLoop(dialog);
+  PressKey(VK_RETURN);
+  DialogLoop(dialog);
+}
+
+inline std::string CellText(const CGridCtrl& grid, int row, int column) {
+  char text[64] = {};
+  grid.GetCellText(row, column, text, sizeof text);
+  return text;
+}
 
 }  // namespace orv::testing

@@ -35,9 +35,10 @@ class PreviewTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     orv::testing::MakeProjectGlobals();
-    RegisterObjectReader(KIND_LINE, CTestObject::Read);
-    // The program's own wiring: the drafting layer's pictures and everything below them.
+    // The program's own wiring: the drafting layer's pictures and everything below them. The test's lines stand in
+    // for the drafting layer's own.
     InstallDraftingLayerServices();
+    RegisterObjectReader(KIND_LINE, CTestObject::Read);
   }
 
   void TearDown() override {

@@ -1,0 +1,165 @@
+// "Aks Tanımla": an axis offset from a named one or made from co-ordinates, the refused inputs, the proposed name of
+// the next run and the focus that moves to OK after a complete input.
+#include "structure/AxisDefineDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "platform/testing/ModalScript.h"
+#include "platform/testing/PlatformTest.h"
+#include "tests/structure/AxisFixture.h"
+
+namespace {
+
+using orv::testing::CellText;
+using orv::testing::EditCell;
+using orv::testing::ScriptModalDialog;
+
+enum Column { NAME = 0, OFFSET, DELTA, TYPE, X1, Y1, X2, Y2 };
+
+class AxisDefineDlgTest : public orv::testing::AxisTest {
+ protected:
+  void SetUp() override {
+    AxisTest::SetUp();
+    g_objectSettings->m_axis.m_extendToBoundary = 0;
+  }
+  // Runs the dialog with the cells given set as typed, presses OK; true when the dialog ended with OK. A refusal
+  // must show "Hatalı giriş !", after which the dialog is cancelled.
+  bool Run(std::initializer_list<std::pair<int, const char*>> cells, bool expectOk = true,
+           const std::function<void(CAxisDefineDlg&)>& opened = nullptr) {
+    CAxisDefineDlg dialog(plan_);
+    bool refused = false;
+    ScriptModalDialog([&](HWND window) {
+      if (opened) opened(dialog);
+      for (const auto& [column, text] : cells) dialog.m_grid.SetCellText(0, column, text);
+      const size_t shown = orv::testing::MessageBoxes().size();
+      if (!expectOk) orv::testing::ScriptMessageBoxAnswer(IDOK);
+      ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+      if (orv::platform::IsDialogEnded(window)) return;
+      refused = true;
+      EXPECT_EQ(orv::testing::MessageBoxes().size(), shown + 1);
+      EXPECT_EQ(orv::testing::MessageBoxes().back().text, "Hatalı giriş !");
+      EXPECT_TRUE(::IsWindowEnabled(window));
+      ::SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
+    });
+    const INT_PTR result = dialog.DoModal();
+    EXPECT_EQ(result == IDOK, !refused);
+    return result == IDOK;
+  }
+  CAxis* Last() const { return Named(plan_->m_axisNaming.lastName); }
+};
+
+TEST_F(AxisDefineDlgTest, AnOffsetGoesUpFromAHorizontalAxisAndRightFromAVerticalOne) {
+  struct Case {
+    Point2D first, second;
+    std::vector<double> xs, ys;
+  };
+  const Case cases[] = {{{0, 0}, {10, 0}, {0, 10}, {3, 3}}, {{0, 0}, {0, 10}, {3, 3}, {0, 10}}};
+  for (const Case& c : cases) {
+    for (CAxis* axis : Axes()) {
+      plan_->GetObjectTable()->Remove(axis->GetHandle());
+      delete axis;
+    }
+    AddAxis("A", c.first, c.second);
+    ASSERT_TRUE(Run({{NAME, "B"}, {OFFSET, "a"}, {DELTA, "3"}}));
+    CAxis* b = Named("B");
+    ASSERT_NE(b, nullptr);
+    for (size_t i = 0; i < 2; ++i) {
+      EXPECT_NEAR(b->m_x[i], c.xs[i], 1e-9);
+      EXPECT_NEAR(b->m_y[i], c.ys[i], 1e-9);
+    }
+    EXPECT_EQ(plan_->GetUndoSize(), 1);
+    plan_->ClearUndo();
+  }
+}
+
+TEST_F(AxisDefineDlgTest, ANegativeOffsetGoesTheOtherWayAndAnObliqueOneToTheLeft) {
+  AddAxis("A", {0, 0}, {10, 0});
+  AddAxis("D", {0, 0}, {4, 4});
+  ASSERT_TRUE(Run({{NAME, "B"}, {OFFSET, "A"}, {DELTA, "-2"}}));
+  EXPECT_EQ(Named("B")->m_y, (std::vector<double>{-2, -2}));
+  ASSERT_TRUE(Run({{NAME, "E"}, {OFFSET, "D"}, {DELTA, "1.4142135623730951"}}));
+  EXPECT_NEAR(Named("E")->m_x[0], -1, 1e-9);
+  EXPECT_NEAR(Named("E")->m_y[0], 1, 1e-9);
+}
+
+TEST_F(AxisDefineDlgTest, ANullOffsetIsRefusedAndTheDialogStaysOpen) {
+  AddAxis("A", {0, 0}, {10, 0});
+  EXPECT_FALSE(Run({{NAME, "B"}, {OFFSET, "A"}, {DELTA, "0"}}, false));
+  EXPECT_EQ(Named("B"), nullptr);
+  EXPECT_EQ(plan_->GetUndoSize(), 0);
+}
+
+TEST_F(AxisDefineDlgTest, TypedCoordinatesMakeHorizontalVerticalAndObliqueAxes) {
+  ASSERT_TRUE(Run({{NAME, "1"}, {OFFSET, "YOK"}, {TYPE, "2"}, {X1, "6"}}));
+  EXPECT_EQ(Named("1")->m_x, (std::vector<double>{6, 6}));
+  EXPECT_EQ(Named("1")->m_y, (std::vector<double>{0, 10}));
+  ASSERT_TRUE(Run({{NAME, "A"}, {OFFSET, ""}, {TYPE, "1"}, {Y1, "0"}}));
+  EXPECT_EQ(Named("A")->m_x, (std::vector<double>{0, 10}));
+  EXPECT_EQ(Named("A")->m_y, (std::vector<double>{0, 0}));
+  // The same axis again is a duplicate.
+  EXPECT_FALSE(Run({{NAME, "Z"}, {OFFSET, ""}, {TYPE, "1"}, {Y1, "0"}}, false));
+  EXPECT_EQ(Named("Z"), nullptr);
+  ASSERT_TRUE(Run({{NAME, "D"}, {OFFSET, ""}, {TYPE, "4"}, {X1, "1"}, {Y1, "2"}, {X2, "3"}, {Y2, "7"}}));
+  EXPECT_EQ(Named("D")->m_x, (std::vector<double>{1, 3}));
+}
+
+TEST_F(AxisDefineDlgTest, EqualPointsAndATypeOutsideOneToFourAreRefused) {
+  EXPECT_FALSE(Run({{OFFSET, ""}, {TYPE, "3"}, {X1, "2"}, {Y1, "2"}, {X2, "2"}, {Y2, "2"}}, false));
+  EXPECT_FALSE(Run({{OFFSET, ""}, {TYPE, "5"}, {X1, "1"}, {Y1, "2"}, {X2, "3"}, {Y2, "4"}}, false));
+  AddAxis("A", {0, 0}, {10, 0});
+  EXPECT_TRUE(Run({{NAME, "B"}, {OFFSET, "A"}, {DELTA, "1"}, {TYPE, "5"}}));  // a named axis needs no type
+}
+
+TEST_F(AxisDefineDlgTest, TheNextRunProposesTheAdvancedNameTheLastAxisAndItsType) {
+  plan_->m_axisNaming.nameIsText = 1;
+  std::strcpy(plan_->m_axisNaming.name, "A");
+  ASSERT_TRUE(Run({{NAME, "K"}, {OFFSET, ""}, {TYPE, "2"}, {X1, "1"}}));
+  Run({{OFFSET, "K"}, {DELTA, "4"}}, true, [&](CAxisDefineDlg& dialog) {
+    EXPECT_EQ(CellText(dialog.m_grid, 0, NAME), "B");
+    EXPECT_EQ(CellText(dialog.m_grid, 0, OFFSET), "K");
+    EXPECT_EQ(CellText(dialog.m_grid, 0, TYPE), "2");
+    EXPECT_EQ(CellText(dialog.m_grid, 0, DELTA), "");
+    EXPECT_EQ(dialog.m_grid.GetCurrentColumn(), DELTA);
+  });
+  ASSERT_NE(Named("B"), nullptr);
+  EXPECT_NEAR(Named("B")->m_x[0], 5, 1e-9);
+  plan_->m_axisNaming.nameIsText = 0;
+  plan_->m_axisNaming.nextNumber = 7;
+  plan_->m_axisNaming.suffixFlag = 1;
+  std::strcpy(plan_->m_axisNaming.suffix, "'");
+  Run({{OFFSET, "B"}, {DELTA, "1"}}, true,
+      [&](CAxisDefineDlg& dialog) { EXPECT_EQ(CellText(dialog.m_grid, 0, NAME), "7'"); });
+  EXPECT_EQ(plan_->m_axisNaming.nextNumber, 8);
+}
+
+TEST_F(AxisDefineDlgTest, TheFocusGoesToOkAfterACompleteInput) {
+  AddAxis("A", {0, 0}, {10, 0});
+  struct Case {
+    const char* offset;
+    const char* type;
+    int column;
+    bool toOk;
+  };
+  const Case cases[] = {
+      {"A", "1", DELTA, true}, {"", "1", Y1, true},  {"", "2", X1, true},  {"", "3", Y2, true},
+      {"", "1", X1, false},    {"", "2", Y1, false}, {"", "3", X2, false}, {"", "1", DELTA, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.column);
+    CAxisDefineDlg dialog(plan_);
+    ScriptModalDialog([&](HWND window) {
+      dialog.m_grid.SetCellText(0, OFFSET, c.offset);
+      dialog.m_grid.SetCellText(0, TYPE, c.type);
+      EditCell(window, dialog.m_grid, 0, c.column, "3");
+      EXPECT_EQ(::GetFocus() == ::GetDlgItem(window, IDOK), c.toOk);
+      ::SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
+    });
+    dialog.DoModal();
+  }
+}
+
+}  // namespace
