@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "commands/ObjectStatus.h"
 #include "foundation/LinkedList.h"
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
@@ -62,13 +63,11 @@ void CCommand::ShowPrompt() {
 
 void CCommand::ShowHoverInfo(CDrawObject* object) {
   if (!m_window) return;
-  char text[SHORT_STRING_SIZE];
-  LoadStringTo(IDS_KIND_NAME_FIRST + static_cast<UINT>(object ? object->GetKind() : 0), text);
-  if (object && object->m_entityId[0]) {
-    std::strncpy(text, object->m_entityId, sizeof text - 1);
-    text[sizeof text - 1] = 0;
-  }
-  m_window->ShowStatusText(text);
+  char name[SHORT_STRING_SIZE];
+  LoadStringTo(IDS_KIND_NAME_FIRST + static_cast<UINT>(object ? object->GetKind() : 0), name);
+  std::string text = object && object->m_entityId[0] ? object->m_entityId : name;
+  FormatObjectStatus(object, text);
+  m_window->ShowStatusText(text.c_str());
 }
 
 void CCommand::OnNextPoint() {

@@ -62,9 +62,14 @@ class CCommand : public CWindowCommand {
   void OnMouseMove(const Point2D& point) override;
   void OnLButtonDown(Point2D& point) override;
   bool Finish(bool fromMenu) override;
-  // The menu action only finishes until commands have their context menus.
-  void ShowContextMenu() override {}
-  // The kind's display name, or the object's own name when it has one, in the status bar's first pane.
+  // The menu of the right or middle button: the object under the mouse is selected (with its chain), then the
+  // menu offers the command's first item, the general items (no object, a slab or a hatch), the object's items
+  // and the command's own, and opens at the mouse.
+  void ShowContextMenu() override;
+  // The items of the object's kind, after a separator.
+  void AddObjectMenuItems(CDrawObject* object);
+  // The kind's display name, or the object's own name when it has one, with the object's details, in the status
+  // bar's first pane.
   void ShowHoverInfo(CDrawObject* object) override;
 
   // Words and keys

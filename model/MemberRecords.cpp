@@ -64,6 +64,16 @@ void CDesignEnvelope::Write(CBinaryFile& stream) const {
   }
 }
 
+void CColumnDesignRecord::KeepLarger(const CColumnDesignRecord& other) {
+  if (!(other.m_requiredSteel > m_requiredSteel + (std::fabs(m_requiredSteel) + 1) * 1e-7)) return;
+  m_requiredSteel = other.m_requiredSteel;
+  m_moment1 = other.m_moment1;
+  m_moment2 = other.m_moment2;
+  m_axialForce = other.m_axialForce;
+  m_combination = other.m_combination;
+  m_end = other.m_end;
+}
+
 bool CColumnDesignRecord::Read(CBinaryFile& stream) {
   CColumnDesignRecord read;
   if (!stream.ReadDouble(&read.m_requiredSteel) || !stream.ReadDouble(&read.m_moment1) ||

@@ -91,6 +91,10 @@ struct CColumnDesignRecord {
   static constexpr double EMPTY_STEEL = -999999.0;
 
   void Reset() { *this = CColumnDesignRecord(); }
+  // Takes the other record's design (steel, moments, axial force, combination and end) when its steel is larger by
+  // more than the program's relative tolerance, so that ties keep the earlier combination. The capacity shears stay:
+  // they belong to the earthquake-code checks that run after the design.
+  void KeepLarger(const CColumnDesignRecord& other);
   // False (the record as it was, the stream's read failure set) when the file ends inside it.
   bool Read(CBinaryFile& stream);
   void Write(CBinaryFile& stream) const;

@@ -304,14 +304,21 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   // The right or middle button's plain action: finishes the running command, or repeats the last one in the idle
   // command.
   void FinishOrRepeat();
-  // The right or middle button's menu action: ends picking, else the command's context menu.
-  void MenuAction();
   // Releases the X, Y and length locks, and the angle lock unless a reference mode keeps it.
   void UnlockCoordinates();
   // Grid snap, the coordinate locks, local input, ortho and the polar constraints; the result goes to the running
   // command's move and into the coordinate values.
   void ApplyCoordinateInput(Point2D& point);
   void WarpCursorTo(double x, double y);
+  // The context menu the running command builds: a new empty menu, its items by command and string id, a sub-menu
+  // handed over with its text, and a separator that only follows items. The menu opens as a command-bar popup
+  // at the last mouse position, its choice going to the main frame as a menu command.
+  void NewContextMenu();
+  void AddContextMenuItem(UINT command, UINT stringId);
+  void AddContextSubmenu(HMENU submenu, UINT stringId);
+  void AddContextSeparator();
+  BOOL ShowContextMenuPopup();
+  CMenu& GetContextMenu() { return m_contextMenu; }
   // Every object's hidden status bit is cleared (objects a command hid appear again).
   void ClearHiddenObjects();
   // The world point of a position in client pixels.
@@ -470,6 +477,7 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   bool m_highlighting = false;
   bool m_sketchMode = false;
   int32_t m_drawDepth = 0;
+  CMenu m_contextMenu;
   UINT m_lastPrompt = 0;
   std::string m_lastStatusText;
   // Handles and node identifiers of a window that belongs to no project.

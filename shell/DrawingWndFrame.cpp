@@ -7,6 +7,7 @@
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 #include "ui/OrvToolBar.h"
+#include "ui/ShowPopupMenu.h"
 #include "ui/ToolbarComboBoxButton.h"
 
 IMPLEMENT_DYNAMIC(CDrawingWnd, CChildFrame)
@@ -113,6 +114,43 @@ void CDrawingWnd::ShowPrompt(UINT id) {
 void CDrawingWnd::ShowStatusText(LPCSTR text) {
   m_lastStatusText = text ? text : "";
   if (CMainFrame* frame = GetMainFrame()) frame->ShowStatusText(m_lastStatusText.c_str());
+}
+
+// The context menu
+
+void CDrawingWnd::NewContextMenu() {
+  if (m_contextMenu.m_hMenu) m_contextMenu.DestroyMenu();
+  m_contextMenu.CreatePopupMenu();
+}
+
+void CDrawingWnd::AddContextMenuItem(UINT command, UINT stringId) {
+  if (!m_contextMenu.m_hMenu) return;
+  char text[SHORT_STRING_SIZE];
+  LoadStringTo(stringId, text);
+  m_contextMenu.AppendMenu(MF_STRING, command, text);
+}
+
+void CDrawingWnd::AddContextSubmenu(HMENU submenu, UINT stringId) {
+  if (!submenu) return;
+  if (!m_contextMenu.m_hMenu) {
+    ::DestroyMenu(submenu);
+    return;
+  }
+  char text[SHORT_STRING_SIZE];
+  LoadStringTo(stringId, text);
+  m_contextMenu.AppendMenu(MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu), text);
+}
+
+void CDrawingWnd::AddContextSeparator() {
+  if (m_contextMenu.m_hMenu && m_contextMenu.GetMenuItemCount() > 0) m_contextMenu.AppendMenu(MF_SEPARATOR);
+}
+
+BOOL CDrawingWnd::ShowContextMenuPopup() {
+  CMainFrame* frame = GetMainFrame();
+  if (!frame || !m_hWnd || !m_contextMenu.m_hMenu) return FALSE;
+  // The popup takes the menu for its own.
+  HMENU menu = m_contextMenu.Detach();
+  return ShowPopupMenu(frame, menu, CPoint(m_lastMouse.x, m_lastMouse.y), this, TRUE);
 }
 
 // Activation

@@ -243,8 +243,10 @@ void StrokePath(DeviceContext& dc, const StrokePen& pen, const std::vector<POINT
     top = std::min<int>(top, p.y);
     bottom = std::max<int>(bottom, p.y);
   }
-  SpanRows rows(std::max<int>(target.clipBox.top, top - pen.width),
-                std::min<int>(target.clipBox.bottom, bottom + pen.width + 1));
+  // A pen may be as wide as an int holds: the rows it reaches are counted past the int range, then clipped.
+  const int64_t width = pen.width;
+  SpanRows rows(static_cast<int>(std::max<int64_t>(target.clipBox.top, top - width)),
+                static_cast<int>(std::min<int64_t>(target.clipBox.bottom, bottom + width + 1)));
   if (n == 1) AddWideSegment(rows, points[0].x, points[0].y, points[0].x, points[0].y, pen.width);
   for (size_t i = 0; i < segments; ++i) {
     const POINT& a = points[i];

@@ -226,12 +226,12 @@ TEST_F(CommandPicking, HoverShowsNothingAfterManyMovesAndTheObjectsNameOrKindAtR
 
   MoveTo(3, 3);
   for (int tick = 0; tick < 2; ++tick) orv::testing::AdvanceTimeAndPump(100);
-  EXPECT_EQ(statusPane(), "Kolon");
+  EXPECT_EQ(statusPane(), "Kolon 0/0");  // the kind name, then the sizes the test column lacks
 
   std::strcpy(column->m_entityId, "S101");
   MoveTo(3.1, 3);
   for (int tick = 0; tick < 2; ++tick) orv::testing::AdvanceTimeAndPump(100);
-  EXPECT_EQ(statusPane(), "S101");
+  EXPECT_EQ(statusPane(), "S101 0/0");
 }
 
 TEST_F(CommandPicking, TheSelectionWindowDrawnTwiceLeavesTheSurfaceAsItWas) {

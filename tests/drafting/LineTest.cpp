@@ -346,6 +346,17 @@ TEST_F(LineFiles, UnknownLineTypeNamesReadAsContinuous) {
   read = dynamic_cast<CLine*>(Plan(fromGpd)->FindObject(line->m_handle));
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->m_lineType, continuous);
+  // Drawn after a dashed line, it selects the solid pattern again.
+  CGraphicsDevice device(Plan(fromGpd), DEVICE_SCREEN);
+  {
+    CDevicePass pass(Plan(fromGpd), &device);
+    device.SetLinetype(FindLineTypeIn(lineTypes, "DASHED"));
+    EXPECT_GT(Plan(fromGpd)->GetDrawingTables()->header->patternLength, 0);
+    read->Draw();
+  }
+  EXPECT_EQ(device.GetLinetype(), continuous);
+  EXPECT_EQ(Plan(fromGpd)->GetDrawingTables()->header->patternLength, 0);
+  EXPECT_EQ(Plan(fromGpd)->GetDrawingTables()->header->currentLineType, 0);
   SetOpenProject(nullptr);
 }
 

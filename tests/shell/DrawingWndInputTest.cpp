@@ -133,8 +133,8 @@ TEST_F(DrawingWndInput, KeypadPlusThenMinusReturnsToTheSameZoom) {
   EXPECT_NEAR(plan_->GetZoomFactor() / before, 1.0, 0.01);
 }
 
-// Whether the button ends the running line (the finish action) or leaves it running (the menu action, which only
-// finishes picking while commands have no context menus).
+// Whether the button ends the running line (the finish action) or leaves it running (the menu action, which opens
+// the command's context menu, closed again before the next case).
 TEST_F(DrawingWndInput, TheRightAndMiddleButtonsChooseTheirActionByTheOptionAndCtrl) {
   const struct {
     bool option;
@@ -156,6 +156,9 @@ TEST_F(DrawingWndInput, TheRightAndMiddleButtonsChooseTheirActionByTheOptionAndC
     PumpUntilIdle();
     EXPECT_EQ(Current() == Base(), c.finishes)
         << "option " << c.option << " middle " << (c.button == MouseButton::Middle) << " ctrl " << c.ctrl;
+    EXPECT_EQ(frame_->m_barManager.GetActivePopup() != nullptr, !c.finishes);
+    if (CFramePopupMenu* popup = frame_->m_barManager.GetActivePopup()) ::DestroyWindow(popup->GetPopupWindow());
+    PumpUntilIdle();
     Char(27);
   }
 }

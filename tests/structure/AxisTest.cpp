@@ -94,6 +94,89 @@ TEST_F(AxisTest, ErasingAnAxisLetsItsNodesForgetTheirAxes) {
   EXPECT_FALSE(node->HasMember(a));
 }
 
+TEST_F(AxisTest, RotatingAnAxisKeepsItLeftToRight) {
+  CAxis* axis = AddAxis("A", {0, 0}, {10, 0});
+  axis->Rotate(180, {5, 0});
+  EXPECT_NEAR(axis->m_x[0], 0, 1e-9);
+  EXPECT_NEAR(axis->m_x[1], 10, 1e-9);
+  EXPECT_NEAR(axis->m_planAngle, 0, 1e-6);
+  axis->Rotate(90, {5, 0});
+  EXPECT_NEAR(axis->m_y[0], -5, 1e-9);
+  EXPECT_NEAR(axis->m_y[1], 5, 1e-9);
+  EXPECT_NEAR(axis->m_planAngle, 90, 1e-6);
+}
+
+TEST_F(AxisTest, TheNearestPointIsTheFootOfThePerpendicularAndMayBecomeTheSnapNode) {
+  CAxis* axis = AddAxis("A", {0, 0}, {10, 10});
+  Point2D point{0, 4};
+  EXPECT_TRUE(axis->SnapNearestPoint(point, false));
+  EXPECT_NEAR(point.x, 2, 1e-12);
+  EXPECT_NEAR(point.y, 2, 1e-12);
+  EXPECT_EQ(NodeCount(), 0);
+  point = {6, 4};
+  EXPECT_TRUE(axis->SnapNearestPoint(point, true));
+  ASSERT_NE(plan_->m_snapResultNode, nullptr);
+  EXPECT_NEAR(plan_->m_snapResultNode->GetX(), 5, 1e-12);
+  EXPECT_EQ(NodeCount(), 1);
+}
+
+TEST_F(AxisTest, ThePreviewIsTheLineAndBothBubblesWithoutNames) {
+  CAxis* axis = AddAxis("A", {0, 0}, {10, 0});
+  axis->m_leftLabel = 0;  // the preview shows both all the same
+  CRecordingDevice device(plan_);
+  CDevicePass pass(plan_, &device);
+  axis->DrawPreview();
+  EXPECT_EQ(device.Of("line").size(), 1u);
+  EXPECT_EQ(device.Of("circle").size(), 2u);
+  EXPECT_TRUE(device.Of("text").empty());
+  axis->SetStatusFlags(OBJECT_NO_PREVIEW, true);
+  device.shapes.clear();
+  axis->DrawPreview();
+  EXPECT_TRUE(device.shapes.empty());
+}
+
+TEST_F(AxisTest, ErasingDrawsEveryPartInTheBackgroundAndKeepsTheColours) {
+  CAxis* axis = AddAxis("A", {0, 0}, {10, 0});
+  axis->m_extendToBoundary = 0;
+  axis->RebuildGeometry();
+  CRecordingDevice device(plan_);
+  CDevicePass pass(plan_, &device);
+  axis->Erase();
+  ASSERT_FALSE(device.shapes.empty());
+  for (const auto& shape : device.shapes) {
+    if (shape.kind != "text") {
+      EXPECT_EQ(shape.pen, plan_->GetBackgroundColor()) << shape.kind;
+    }
+  }
+  EXPECT_EQ(axis->m_colorOut, g_objectSettings->m_axis.m_colorOut);
+  EXPECT_EQ(axis->m_labelCircleColor, g_objectSettings->m_axis.m_labelCircleColor);
+}
+
+TEST_F(AxisTest, AnAxisTakesTheDefaultsAndGivesThemBackAndAClonePutBackIsNotExtendedAgain) {
+  CAxisSettings& defaults = g_objectSettings->m_axis;
+  defaults.m_labelRadius = 0.4;
+  std::snprintf(defaults.m_lineIn, sizeof defaults.m_lineIn, "%s", "DASHED");
+  defaults.m_leftDelta = 1;
+  CAxis* axis = AddAxis("A", {0, 0}, {10, 0});
+  EXPECT_EQ(axis->m_labelRadius, 0.4);
+  EXPECT_EQ(axis->m_lineIn, FindLineType("DASHED"));
+  axis->m_extendToBoundary = 0;
+  plan_->RegenerateAll();
+  EXPECT_DOUBLE_EQ(axis->m_x[0], -1);
+  std::unique_ptr<CDrawObject> copy(axis->Clone());
+  auto* clone = dynamic_cast<CAxis*>(copy.get());
+  ASSERT_NE(clone, nullptr);
+  EXPECT_STREQ(clone->m_entityId, "A");
+  EXPECT_EQ(clone->GetHandle(), axis->GetHandle());
+  clone->RebuildGeometry();
+  EXPECT_DOUBLE_EQ(clone->m_x[0], -1);  // its delta is already in its points
+  axis->m_colorIn = 77;
+  axis->m_lineOut = FindLineType("DASHDOT");
+  axis->StoreDefaults();
+  EXPECT_EQ(defaults.m_colorIn, 77);
+  EXPECT_STREQ(defaults.m_lineOut, "DASHDOT");
+}
+
 // Extension
 
 TEST_F(AxisTest, AnAxisIsExtendedToTheBoundary) {
@@ -249,10 +332,11 @@ TEST_F(AxisTest, TheCoordinateTextShowsCentimetresOrMetresOnlyForStraightAxes) {
     std::vector<std::string> texts;
     for (const auto& text : device.Of("text"))
       if (!text.text.empty()) texts.push_back(text.text);
-    if (c.text)
+    if (c.text) {
       EXPECT_EQ(texts, (std::vector<std::string>{c.text}));
-    else
+    } else {
       EXPECT_TRUE(texts.empty());
+    }
   }
 }
 

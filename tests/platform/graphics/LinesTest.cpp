@@ -1,6 +1,7 @@
 // Lines follow the Windows pixel rules: exact steps, last pixel out, clipping keeps the pixels, inversion undoes.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 #include "tests/platform/graphics/TestSurface.h"
@@ -19,6 +20,25 @@ TEST(Lines, LineToLeavesItsEndPixelUnlit) {
     GetCurrentPositionEx(canvas.dc, &p);
     EXPECT_EQ(p.x, c.x1);
     EXPECT_EQ(p.y, c.y1);
+  }
+}
+
+TEST(Lines, APenAsWideAsAnIntHoldsCoversTheSurface) {
+  // Pen widths come from files: the widest covers everything it reaches and stays within the int range.
+  for (int width : {INT_MAX, INT_MAX - 1, 1 << 30}) {
+    TestCanvas canvas(6, 4);
+    HPEN pen = CreatePen(PS_SOLID, width, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(canvas.dc, pen);
+    MoveToEx(canvas.dc, 1, 1, nullptr);
+    LineTo(canvas.dc, 4, 2);
+    SelectObject(canvas.dc, old);
+    DeleteObject(pen);
+    EXPECT_EQ(canvas.Picture(),
+              "######\n"
+              "######\n"
+              "######\n"
+              "######\n")
+        << width;
   }
 }
 
