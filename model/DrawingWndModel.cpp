@@ -54,7 +54,13 @@ int32_t CDrawingWndModel::WorldLengthToPixels(double length) const {
   double end, start, unused;
   WorldToDevice(length, 0.0, &end, &unused);
   WorldToDevice(0.0, 0.0, &start, &unused);
-  return static_cast<int32_t>(end - start);
+  // A length beyond any window (a damaged file's radius) is held at the ends of the range; one that is not a number
+  // is none.
+  const double pixels = end - start;
+  if (std::isnan(pixels)) return 0;
+  if (pixels >= 2147483647.0) return INT32_MAX;
+  if (pixels <= -2147483648.0) return INT32_MIN;
+  return static_cast<int32_t>(pixels);
 }
 void CDrawingWndModel::ShowStatusText(LPCSTR) {}
 

@@ -22,6 +22,10 @@ constexpr double kClipHigh = 1.0000002;
 // Device co-ordinates for move-to and line-to: plus a half, truncated towards zero.
 int32_t Rounded(double v) { return static_cast<int32_t>(v + 0.5); }
 
+// Whether a device co-ordinate can be handed to the device context as an int: damaged files bring coordinates and
+// radii that are not finite or lie far beyond any page, which are left undrawn.
+bool FitsDevice(double v) { return v > -2e9 && v < 2e9; }
+
 COLORREF PaletteColour(int32_t color) {
   BYTE r = 0, g = 0, b = 0;
   ColorIndexToRGB(color, r, g, b);
@@ -228,9 +232,10 @@ bool CGdiDevice::ClipSegment(double& x1, double& y1, double& x2, double& y2) con
   if (g_printing) return true;
   double width = 0, height = 0;
   ClientSize(width, height);
+  // A pixel's co-ordinates truncated towards zero lie within 0 and the size; compared as doubles, so that a value
+  // beyond any integer, or one that is not a number, counts as outside.
   const auto inside = [&](double x, double y) {
-    const auto ix = static_cast<int64_t>(x), iy = static_cast<int64_t>(y);
-    return ix >= 0 && ix <= static_cast<int64_t>(width) && iy >= 0 && iy <= static_cast<int64_t>(height);
+    return x > -1 && x < std::floor(width) + 1 && y > -1 && y < std::floor(height) + 1;
   };
   const bool firstInside = inside(x1, y1), secondInside = inside(x2, y2);
   if (firstInside && secondInside) return true;
@@ -263,6 +268,8 @@ bool CGdiDevice::ClipSegment(double& x1, double& y1, double& x2, double& y2) con
 
 void CGdiDevice::DrawDeviceSegment(double x1, double y1, double x2, double y2, bool round) {
   if (!m_dc || !ClipSegment(x1, y1, x2, y2)) return;
+  // On screen the clipped ends lie in the client area; on paper they are not clipped.
+  if (!FitsDevice(x1) || !FitsDevice(y1) || !FitsDevice(x2) || !FitsDevice(y2)) return;
   if (round) {
     ::MoveToEx(m_dc, Rounded(x1), Rounded(y1), nullptr);
     ::LineTo(m_dc, Rounded(x2), Rounded(y2));
@@ -285,9 +292,10 @@ void CGdiDevice::Line(double x1, double y1, double x2, double y2) {
 }
 
 void CGdiDevice::Circle(double cx, double cy, double radius) {
-  if (!m_layerOn || !m_dc) return;
+  if (!m_layerOn || !m_dc || !std::isfinite(radius)) return;
   const int32_t pixels = m_view->WorldLengthToPixels(radius);
-  if (pixels > GDI_PLATFORM_CIRCLE_LIMIT || g_printing) {
+  // A negative radius is as large a circle as its size: both go by chords beyond the limit.
+  if (pixels > GDI_PLATFORM_CIRCLE_LIMIT || pixels < -GDI_PLATFORM_CIRCLE_LIMIT || g_printing) {
     std::vector<Point2D> points(GDI_CIRCLE_CHORDS);
     ArcPoints(GDI_CIRCLE_CHORDS, points.data(), cx, cy, radius, 0.0, 2 * M_PI);
     for (int32_t i = 0; i < GDI_CIRCLE_CHORDS; ++i) {
@@ -299,6 +307,7 @@ void CGdiDevice::Circle(double cx, double cy, double radius) {
   }
   double x = 0, y = 0;
   m_view->WorldToDevice(cx, cy, &x, &y);
+  if (!FitsDevice(x) || !FitsDevice(y)) return;
   const auto ix = static_cast<int32_t>(x), iy = static_cast<int32_t>(y);
   ::Arc(m_dc, ix - pixels, iy - pixels, ix + pixels, iy + pixels, ix + pixels, iy, ix + pixels, iy);
 }

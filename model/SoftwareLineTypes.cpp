@@ -34,6 +34,7 @@ std::vector<LinePatternElement> FitLinePattern(const DrawingHeader& header, cons
   if (length <= kEps) return elements;
 
   double repeats = std::floor(length / pattern);
+  if (!(repeats < PATTERN_MAX_REPEATS)) return elements;
   if (std::fabs(repeats) <= kEps) repeats = 1;
   const double remainder = std::fmod(length, pattern);
   double scale = 1;
@@ -77,6 +78,7 @@ bool FitArcPattern(const DrawingHeader& header, double radius, double startAngle
     return false;
 
   double repeats = std::floor(arcLength / pattern);
+  if (!(repeats < PATTERN_MAX_REPEATS)) return false;
   const double remainder = std::fmod(arcLength, pattern);
   double correction = 0;
   if (std::fabs(remainder) <= kEps) {
@@ -123,7 +125,12 @@ void CGdiDevice::StyledLine(double x1, double y1, double x2, double y2) {
     return;
   }
   if (!m_dc) return;
-  for (const LinePatternElement& e : FitLinePattern(*header, p1, p2)) {
+  const std::vector<LinePatternElement> elements = FitLinePattern(*header, p1, p2);
+  if (elements.empty()) {
+    CGdiDevice::Line(x1, y1, x2, y2);
+    return;
+  }
+  for (const LinePatternElement& e : elements) {
     double ax = 0, ay = 0, bx = 0, by = 0;
     m_view->WorldToDevice(e.from.x, e.from.y, &ax, &ay);
     m_view->WorldToDevice(e.to.x, e.to.y, &bx, &by);

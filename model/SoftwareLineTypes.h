@@ -20,6 +20,10 @@ inline constexpr double PATTERN_ARC_DOT = 0.01;
 inline constexpr double PATTERN_DEGREES_PER_RADIAN = 57.296;
 // The subdivision the arc routines draw with.
 inline constexpr int32_t PATTERN_ARC_DETAIL = 4;
+// A primitive that would take more repetitions of its pattern than this is drawn solid: hundreds of kilometres of
+// dashes (a damaged file's coordinates or radius) are no drawing a screen can show, and walking them dash by dash
+// would hold the program for minutes and exhaust its memory. Lengths that are not finite are drawn solid too.
+inline constexpr double PATTERN_MAX_REPEATS = 1e6;
 
 // One element of a fitted line pattern, in world co-ordinates.
 struct LinePatternElement {
@@ -35,12 +39,12 @@ struct ArcPatternElement {
   bool penDown;
 };
 
-// The elements of the header's pattern walked from p1 to p2, every repetition; empty for a solid pattern or a line
-// without length.
+// The elements of the header's pattern walked from p1 to p2, every repetition; empty for a solid pattern, a line
+// without length, and a line of more than PATTERN_MAX_REPEATS patterns.
 std::vector<LinePatternElement> FitLinePattern(const DrawingHeader& header, const Point2D& p1, const Point2D& p2);
 // The elements walked counterclockwise from the start angle over an arc of the given length; false (nothing
-// written) when the arc is to be drawn solid: the continuous line type is current or the arc is shorter than the
-// pattern.
+// written) when the arc is to be drawn solid: the continuous line type is current, the arc is shorter than the
+// pattern, or it would take more than PATTERN_MAX_REPEATS patterns.
 bool FitArcPattern(const DrawingHeader& header, double radius, double startAngle, double arcLength,
                    std::vector<ArcPatternElement>& elements);
 // The counterclockwise length of an arc from a1 to a2 (degrees), through 360 when a1 exceeds a2.

@@ -141,8 +141,7 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
 
   void WorldToDevice(double x, double y, double* deviceX, double* deviceY) const override;
   void DeviceToWorld(double deviceX, double deviceY, double* x, double* y) const override;
-  // Signed whole pixels of a horizontal world length; 0 for a length within 1e-7.
-  int32_t WorldLengthToPixels(double length) const override;
+  // The horizontal world length of signed whole pixels (the way back from WorldLengthToPixels); 0 for none.
   double PixelsToWorldLength(int32_t pixels) const;
   // Through the view item and its zoom, without the scroll offset.
   void DeviceToView(double deviceX, double deviceY, double* x, double* y) const;

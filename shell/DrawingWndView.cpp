@@ -72,14 +72,6 @@ void CDrawingWnd::DeviceToWorld(double deviceX, double deviceY, double* x, doubl
   *y = (m_outputHeight - deviceY) / m_scaleY + m_offsetY;
 }
 
-int32_t CDrawingWnd::WorldLengthToPixels(double length) const {
-  if (std::fabs(length) <= kEps) return 0;
-  double end, start, unused;
-  WorldToDevice(length, 0.0, &end, &unused);
-  WorldToDevice(0.0, 0.0, &start, &unused);
-  return static_cast<int32_t>(end - start);
-}
-
 double CDrawingWnd::PixelsToWorldLength(int32_t pixels) const {
   if (pixels == 0) return 0.0;
   double end, start, unused;

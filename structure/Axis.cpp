@@ -323,6 +323,7 @@ void CAxis::ExtendToBoundary(const CDrawingWnd* plan) {
   const auto n = border.size();
   if (n < 2) return;
   const double a0 = m_planAngle;
+  const Segment2D before{{m_x[0], m_y[0]}, {m_x[1], m_y[1]}};
   Line2D line{};
   if (LineFromPoints({m_x[0], m_y[0]}, {m_x[1], m_y[1]}, line) != 0) return;
   int32_t found = 0;
@@ -341,8 +342,10 @@ void CAxis::ExtendToBoundary(const CDrawingWnd* plan) {
     previous = crossing;
     ++found;
   }
-  // Only an axis that reached the boundary at both ends lost its deltas; one that missed it keeps them applied.
+  // A line that misses the boundary, or only touches one of its corners, leaves the axis as it was, deltas and all.
   if (found < 2) {
+    SetNodeXY(0, before.p1.x, before.p1.y);
+    SetNodeXY(1, before.p2.x, before.p2.y);
     m_planAngle = a0;
     return;
   }

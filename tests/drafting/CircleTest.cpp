@@ -187,6 +187,29 @@ TEST_F(CircleFiles, AGpdCircleWithAnUnknownLineTypeReadsAsContinuous) {
   EXPECT_EQ(circle->m_radius, 0.75);
 }
 
+TEST_F(CircleFiles, RadiiThatAreNoNumbersOrBeyondAnyPageDrawNothing) {
+  for (const char* radius : {"nan", "inf", "-1e300", "1e300"}) {
+    CGpdFile block(nullptr, 0);
+    block.BeginBlock("CIRCLE");
+    block.AddPair("PCOUNT", "2");
+    block.AddPair("X0", "3");
+    block.AddPair("Y0", "2");
+    block.AddPair("RADIUS", radius);
+    block.AddPair("LINETYPE", "DASHED");
+    std::unique_ptr<CDrawObject> made(CreateGpdObject(block, Plan(*project), nullptr));
+    ASSERT_NE(made, nullptr);
+    orv::testing::SnapTestWindow window;
+    made->m_window = &window;
+    orv::testing::OutputStateGuard state;
+    orv::testing::Canvas canvas;
+    CBitmapDevice device(&window, canvas.dc());
+    window.SetDevice(&device);
+    made->Render(false);
+    window.SetDevice(&window.m_device);
+    EXPECT_EQ(canvas.Inked(0, 0, 600, 400), 0) << radius;
+  }
+}
+
 TEST_F(CircleFiles, RecordsCutShortAreRefused) {
   auto* circle = Add<CCircle>({{0, 0}, {1, 0}});
   const std::string path = Path("cember.bin");

@@ -2,6 +2,7 @@
 // clipping, the screen device's passes and the printer page.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -345,6 +346,30 @@ TEST(PrintPenWidth, RoundsHalfAwayFromZero) {
   EXPECT_EQ(PrintPenWidth(0.25), 3);
   EXPECT_EQ(PrintPenWidth(0.24), 2);
   EXPECT_EQ(PrintPenWidth(0.0), 0);
+}
+
+TEST_F(GdiDevices, CoordinatesBeyondAnyPageOrNotNumbersDrawNothing) {
+  // Damaged files bring such values; they must leave the picture as it was, and never reach the device context.
+  device->SetPen(1, DEVICE_PEN_SOLID, 1);
+  const double absurd[] = {NAN, INFINITY, -INFINITY, 1e300, -1e300};
+  for (double v : absurd) {
+    device->Line(v, v, v, v);
+    device->Line(v, -v, -v, v);
+    device->Circle(2, 2, v);
+    device->Circle(v, 2, 1);
+    device->Arc(2, 2, v, 0, 90);
+    device->Arc(2, v, 1, 0, 90);
+  }
+  device->Line(NAN, 1, 2, 1);
+  device->Line(1, 1, 2, NAN);
+  EXPECT_EQ(canvas->Inked(0, 0, 600, 400), 0);
+  // A line towards a point far beyond the window still draws the part inside it.
+  device->Line(1, 1, 1e9, 1);
+  EXPECT_EQ(canvas->Count(Palette(1), 100, 300, 600, 301), 500);
+  EXPECT_EQ(window.WorldLengthToPixels(NAN), 0);
+  EXPECT_EQ(window.WorldLengthToPixels(1e300), INT32_MAX);
+  EXPECT_EQ(window.WorldLengthToPixels(-1e300), INT32_MIN);
+  EXPECT_EQ(window.WorldLengthToPixels(2.5), 250);
 }
 
 // A whole drawing

@@ -92,6 +92,15 @@ TEST(FitLinePattern, SolidPatternsAndZeroLengthLinesHaveNoElements) {
   EXPECT_TRUE(FitLinePattern(Pattern(0.6, 0.4), {1, 1}, {1, 1}).empty());
 }
 
+TEST(FitLinePattern, LinesOfMoreThanAMillionPatternsOrWithoutAFiniteLengthHaveNoElements) {
+  const DrawingHeader header = Pattern(0.6, 0.4);  // P = 1
+  EXPECT_EQ(FitLinePattern(header, {0, 0}, {999999, 0}).size(), 3 * 999999u);
+  EXPECT_TRUE(FitLinePattern(header, {0, 0}, {1e6, 0}).empty());
+  EXPECT_TRUE(FitLinePattern(header, {0, 0}, {1e300, 1e300}).empty());
+  EXPECT_TRUE(FitLinePattern(header, {0, 0}, {NAN, 0}).empty());
+  EXPECT_TRUE(FitLinePattern(header, {-INFINITY, 0}, {0, 0}).empty());
+}
+
 TEST(FitArcPattern, WholePatternsCoverTheArcExactly) {
   const DrawingHeader header = Pattern(0.6, 0.4);  // P = 1
   struct Case {
@@ -131,6 +140,16 @@ TEST(FitArcPattern, ShortArcsAndTheContinuousLineTypeAreSolid) {
   std::vector<ArcPatternElement> elements;
   EXPECT_FALSE(FitArcPattern(Pattern(0.3, 0.2), 0.05, 0, 0.05 * M_PI, elements));
   EXPECT_FALSE(FitArcPattern(Pattern(0.3, 0.2, 0), 5, 0, 5 * M_PI, elements));
+  EXPECT_TRUE(elements.empty());
+}
+
+TEST(FitArcPattern, ArcsOfMoreThanAMillionPatternsOrWithoutAFiniteLengthAreSolid) {
+  std::vector<ArcPatternElement> elements;
+  EXPECT_TRUE(FitArcPattern(Pattern(0.6, 0.4), 1e5, 0, 999999, elements));
+  EXPECT_FALSE(FitArcPattern(Pattern(0.6, 0.4), 1e9, 0, 2 * M_PI * 1e9, elements));
+  elements.clear();
+  EXPECT_FALSE(FitArcPattern(Pattern(0.6, 0.4), 1e300, 0, INFINITY, elements));
+  EXPECT_FALSE(FitArcPattern(Pattern(0.6, 0.4), 5, 0, NAN, elements));
   EXPECT_TRUE(elements.empty());
 }
 
@@ -193,6 +212,13 @@ TEST_F(DashedDrawing, ContinuousLineTypeDrawsSolid) {
   EXPECT_EQ(canvas->Count(Palette(1), 100, 300, 400, 301), 300);
   device->StyledArc(3, 2, 1, 0, 90);
   EXPECT_GT(canvas->Inked(366, 125, 376, 135), 0);
+}
+
+TEST_F(DashedDrawing, ALineOfTooManyPatternsDrawsSolid) {
+  // From (1, 1) on for 2000 km: solid across the whole canvas from the start.
+  device->SetLinetype(FindLineTypeIn(window.m_tables, "DASHED"));
+  device->StyledLine(1, 1, 2e6, 1);
+  EXPECT_EQ(canvas->Count(Palette(1), 100, 300, 600, 301), 500);
 }
 
 TEST_F(DashedDrawing, ZeroLengthStyledLineDrawsNothingVisible) {

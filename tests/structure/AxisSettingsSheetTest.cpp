@@ -12,6 +12,7 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "resources/resource.h"
+#include "structure/AxisDefineDlg.h"
 #include "tests/structure/AxisFixture.h"
 
 namespace {
@@ -59,6 +60,13 @@ TEST_F(AxisSettingsSheetTest, TwoLettersTypedForLetteredNamesNameTheNextAxisAndA
             IDOK);
   EXPECT_EQ(plan_->m_axisNaming.nameIsText, 1);
   EXPECT_STREQ(plan_->m_axisNaming.name, "KL");
+  // The definition dialog proposes it for the next axis.
+  CAxisDefineDlg dialog(plan_);
+  ScriptModalDialog([&](HWND window) {
+    EXPECT_EQ(orv::testing::CellText(dialog.m_grid, 0, 0), "KL");
+    ::SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
+  });
+  dialog.DoModal();
 }
 
 TEST_F(AxisSettingsSheetTest, ALowerCaseNameIsShownAndStoredUpper) {

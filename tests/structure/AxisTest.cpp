@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -16,6 +17,7 @@
 #include "model/Story.h"
 #include "platform/testing/Golden.h"
 #include "platform/testing/WindowCapture.h"
+#include "tests/model/ModelTestFiles.h"
 #include "tests/structure/AxisFixture.h"
 
 namespace {
@@ -200,6 +202,18 @@ TEST_F(AxisTest, AnAxisWhoseLineMissesTheBoundaryKeepsItsPoints) {
   plan_->RegenerateAll();
   EXPECT_EQ(axis->m_x, (std::vector<double>{2, 6}));
   EXPECT_EQ(axis->m_y, (std::vector<double>{5, 5}));
+}
+
+TEST_F(AxisTest, AnAxisWhoseLineOnlyTouchesACornerOfTheBoundaryKeepsItsPointsAndDeltas) {
+  SetContour(0, 0, 10, 10);                       // corners (-4, -4) and (14, 14) among them
+  CAxis* axis = AddAxis("D", {16, 12}, {20, 8});  // its line x + y = 28 touches (14, 14) only
+  axis->m_rightDelta = 1;
+  plan_->RegenerateAll();
+  plan_->RegenerateAll();
+  EXPECT_NEAR(axis->m_x[0], 16, 1e-9);
+  EXPECT_NEAR(axis->m_y[0], 12, 1e-9);
+  EXPECT_NEAR(axis->m_x[1], 20 + std::sqrt(0.5), 1e-9);  // the delta added once
+  EXPECT_NEAR(axis->m_y[1], 8 - std::sqrt(0.5), 1e-9);
 }
 
 TEST_F(AxisTest, ACrossingFoundTwiceAtABoundaryCornerCountsOnce) {
@@ -439,6 +453,27 @@ TEST_F(AxisTest, AnAxisRoundTripsThroughItsBinaryRecord) {
   EXPECT_EQ(read->m_infoUnitCm, 0);
   EXPECT_EQ(read->m_automaticLabelHeight, 0);
   EXPECT_EQ(read->m_labelTextHeight, 0.18);
+}
+
+TEST_F(AxisTest, ARecordCutShortIsReportedAndLeavesAUsableAxis) {
+  CAxis* axis = AddAxis("A", {1, 2}, {7, 2});
+  const std::string path = ProgramPath("axis.bin");
+  {
+    CBinaryFile file(path.c_str(), ORV_FILE_WRITE, "", false);
+    axis->Write(&file, nullptr);
+    file.Close();
+  }
+  std::vector<unsigned char> bytes = orv::testing::FileBytes(path);
+  for (size_t cut : {size_t{9}, size_t{60}}) {
+    SCOPED_TRACE(cut);
+    orv::testing::WriteFileBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.end() - cut));
+    CBinaryFile file(path.c_str(), ORV_FILE_READ, "", false);
+    std::unique_ptr<CDrawObject> read(CreateObjectOfKind(KIND_AXIS, plan_, file));
+    EXPECT_TRUE(file.HasReadFailed());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetKind(), KIND_AXIS);
+    read->RebuildGeometry();
+  }
 }
 
 TEST_F(AxisTest, AnAxisRoundTripsThroughItsGpdBlock) {
