@@ -5,6 +5,7 @@
 #include "structure/ArchitectureOnlyCommands.h"
 #include "structure/Axis.h"
 #include "structure/Beam.h"
+#include "structure/Column.h"
 #include "structure/EffectiveKind.h"
 #include "structure/Load.h"
 
@@ -22,6 +23,7 @@ void InstallStructureLayerServices() {
   SetCommandBarServices(&g_barServices);
   SetStructureServices(&g_commandServices);
   CAxis::Register();
+  CColumn::Register();
   CBeam::Register();
   CLoad::Register();
 }
@@ -29,6 +31,7 @@ void InstallStructureLayerServices() {
 void RemoveStructureLayerServices() {
   CLoad::Unregister();
   CBeam::Unregister();
+  CColumn::Unregister();
   CAxis::Unregister();
   SetStructureServices(nullptr);
   SetCommandBarServices(nullptr);
