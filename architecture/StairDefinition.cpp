@@ -1,0 +1,159 @@
+// A stair described in its own plane: named nodes, contours, walk lines and railings whose sizes are formulas, with
+// the plan lines and 3D faces built from them.
+#include "architecture/StairDefinition.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "architecture/Profile.h"
+#include "architecture/StairContour.h"
+#include "architecture/StairExpression.h"
+#include "architecture/StairLine.h"
+#include "architecture/StairLot.h"
+#include "architecture/StairNode.h"
+#include "architecture/StairRailing.h"
+#include "foundation/GeometryRecords.h"
+#include "foundation/TextUtils.h"
+
+namespace {
+
+// The message id of a name a formula uses that nothing defines.
+constexpr UINT IDS_STAIR_VARIABLE_MISSING = 24670;
+
+template <typename Record>
+Record* FindById(const std::vector<std::unique_ptr<Record>>& records, int32_t id) {
+  for (const auto& record : records)
+    if (record->id == id) return record.get();
+  return nullptr;
+}
+
+template <typename Record>
+Record* FindByName(const std::vector<std::unique_ptr<Record>>& records, LPCSTR name) {
+  for (const auto& record : records)
+    if (std::strcmp(record->name, name) == 0) return record.get();
+  return nullptr;
+}
+
+// Whether the polygon's points lie in the plane of its first three non-collinear ones.
+bool IsPlanar(const std::vector<Point3D>& p) {
+  if (p.size() <= 3) return true;
+  Point3D normal{0.0, 0.0, 0.0};
+  // Newell's normal is sound for any simple polygon, whatever its first corners.
+  for (size_t i = 0; i < p.size(); ++i) {
+    const Point3D& a = p[i];
+    const Point3D& b = p[(i + 1) % p.size()];
+    normal.x += (a.y - b.y) * (a.z + b.z);
+    normal.y += (a.z - b.z) * (a.x + b.x);
+    normal.z += (a.x - b.x) * (a.y + b.y);
+  }
+  double length = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
+  if (length <= 1e-12) return false;
+  for (const Point3D& q : p) {
+    double distance = ((q.x - p[0].x) * normal.x + (q.y - p[0].y) * normal.y + (q.z - p[0].z) * normal.z) / length;
+    if (std::fabs(distance) > 1e-7) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CStairDefinition::CStairDefinition() = default;
+CStairDefinition::~CStairDefinition() = default;
+
+CStairNode* CStairDefinition::FindNode(int32_t id) const { return FindById(nodes, id); }
+CStairNode* CStairDefinition::FindNodeByName(LPCSTR name) const { return FindByName(nodes, name); }
+CStairLot* CStairDefinition::FindLot(int32_t id) const { return FindById(secondaryNodes, id); }
+CStairLot* CStairDefinition::FindSecondaryByName(LPCSTR name) const { return FindByName(secondaryNodes, name); }
+CStairContour* CStairDefinition::FindContour(int32_t id) const { return FindById(contours, id); }
+CStairContour* CStairDefinition::FindContourByName(LPCSTR name) const { return FindByName(contours, name); }
+CStairTravelLine* CStairDefinition::FindTravelLine(int32_t id) const { return FindById(travelLines, id); }
+CStairTravelLine* CStairDefinition::FindTravelLineByName(LPCSTR name) const { return FindByName(travelLines, name); }
+CStairRailing* CStairDefinition::FindRailing(int32_t id) const { return FindById(railings, id); }
+CStairRailing* CStairDefinition::FindRailingByName(LPCSTR name) const { return FindByName(railings, name); }
+
+double CStairDefinition::LookupVariable(LPCSTR name) {
+  for (const auto& variable : variables)
+    if (std::strcmp(variable->name, name) == 0) return variable->Value();
+  bool isX = std::strncmp(name, "XOF", 3) == 0;
+  bool isY = std::strncmp(name, "YOF", 3) == 0;
+  LPCSTR shown = name;
+  if (isX || isY) {
+    shown = name + 3;
+    if (const CStairNode* node = FindNodeByName(shown))
+      return isX ? CStairMeasure::Value(*node, false) : CStairOffset::Value(*node);
+    if (const CStairLot* lot = FindSecondaryByName(shown)) return isX ? lot->GetX() : lot->GetY();
+  }
+  char message[512];
+  FormatResString(message, sizeof message, IDS_STAIR_VARIABLE_MISSING, shown);
+  ShowMessageText(message, MB_OK | MB_ICONINFORMATION);
+  // Remembered as a variable of value 1, so the user is told once and the stair still takes a shape.
+  auto variable = std::make_unique<CStairVariable>(this);
+  std::strncpy(variable->name, name, sizeof variable->name - 1);
+  std::strncpy(variable->definitionText, name, sizeof variable->definitionText - 1);
+  variable->value = 1.0;
+  variables.push_back(std::move(variable));
+  return 1.0;
+}
+
+void CStairDefinition::ResetCaches() {
+  for (const auto& node : nodes) node->Invalidate();
+  for (const auto& lot : secondaryNodes) lot->Invalidate();
+  for (const auto& line : travelLines) line->Invalidate();
+}
+
+// Plan output
+
+void CStairDefinition::AddSegment(double x1, double y1, double x2, double y2, int32_t colour, LPCSTR lineType) {
+  if (std::strcmp(lineType, "NULL") == 0) return;
+  StairPlanLine line;
+  line.segment.Set(x1, y1, x2, y2);
+  line.colour = colour;
+  line.lineType = lineType;
+  lines.push_back(std::move(line));
+}
+
+void CStairDefinition::AddArc(const Point2D& centre, double radius, double startAngle, double endAngle, int32_t colour,
+                              LPCSTR lineType) {
+  if (std::strcmp(lineType, "NULL") == 0) return;
+  arcs.push_back(StairPlanArc{centre, radius, startAngle, endAngle, colour, lineType});
+}
+
+void CStairDefinition::AddPolyline(const Point2D* points, int32_t count, int32_t colour, LPCSTR lineType) {
+  for (int32_t i = 1; i < count; ++i)
+    AddSegment(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, colour, lineType);
+}
+
+// 3D output
+
+void CStairDefinition::AddFaceBreak() { faces.push_back(StairFace{{}, {}, 0, ""}); }
+
+void CStairDefinition::AddPolygon3D(const Point3D* points, const BYTE* edgeVisible, int32_t count, int32_t faceClass,
+                                    LPCSTR texture) {
+  StairFace face{{}, {}, faceClass, texture};
+  for (int32_t i = 0; i < count; ++i) {
+    if (!face.points.empty() && PointsEqual3D(face.points.back(), points[i])) {
+      face.edgeVisible.back() = static_cast<BYTE>(face.edgeVisible.back() | edgeVisible[i]);
+      continue;
+    }
+    face.points.push_back(points[i]);
+    face.edgeVisible.push_back(edgeVisible[i]);
+  }
+  while (face.points.size() > 1 && PointsEqual3D(face.points.back(), face.points.front())) {
+    face.points.pop_back();
+    face.edgeVisible.pop_back();
+  }
+  if (face.points.size() < 3) return;
+  if (IsPlanar(face.points)) {
+    faces.push_back(std::move(face));
+    return;
+  }
+  // A fan from the first point: each triangle shows the outline edges it carries and hides its inner ones.
+  size_t n = face.points.size();
+  for (size_t i = 1; i + 1 < n; ++i) {
+    StairFace triangle{
+        {face.points[0], face.points[i], face.points[i + 1]}, {0, face.edgeVisible[i], 0}, faceClass, texture};
+    if (i == 1) triangle.edgeVisible[0] = face.edgeVisible[0];
+    if (i + 2 == n) triangle.edgeVisible[2] = face.edgeVisible[n - 1];
+    faces.push_back(std::move(triangle));
+  }
+}
