@@ -102,9 +102,14 @@ void CStyledObject::ConnectPointNodes() {
     if (CNode* node = AttachNode(i)) m_window->AttachToNode(node, this);
 }
 
+void CStyledObject::Connect() {
+  KeepShape();
+  ConnectPointNodes();
+}
+
 void CStyledObject::ReconnectNodes() {
   Detach();
-  ConnectPointNodes();
+  Connect();
 }
 
 void CStyledObject::AttachExistingNodes() {

@@ -25,8 +25,10 @@ class CStyledObject : public CDrawObject {
   void Detach() override;
   // Every node identifier i: the node at node point i, found or created, kept and told of the object.
   void ConnectPointNodes() override;
-  void Connect() override { ConnectPointNodes(); }
-  void ConnectNodes() override { ConnectPointNodes(); }
+  // As ConnectPointNodes, for every node point of the class: node identifiers that a link repair dropped (their
+  // nodes were gone when the window was read) are made again first.
+  void Connect() override;
+  void ConnectNodes() override { Connect(); }
   // Off the nodes it had, then onto the nodes at its present points.
   void ReconnectNodes() override;
   // Colour, line thickness and line-type name into the drafting defaults, and back.

@@ -195,6 +195,20 @@ TEST_F(Line, ConnectedLineFollowsItsNodesAndLeavesThemOnDetach) {
   EXPECT_TRUE(made->HasMember(line));
 }
 
+TEST_F(Line, ALineWhoseNodeIdentifiersWereDroppedConnectsAgain) {
+  CLine* line = Make({1, 1}, {2, 1});
+  line->m_nodeIds.clear();  // as the link repair leaves a line read without its nodes
+  line->ConnectPointNodes();
+  EXPECT_EQ(window->m_nodes->GetCount(), 0);
+  line->Connect();
+  ASSERT_EQ(line->m_nodeIds.size(), 2u);
+  EXPECT_TRUE(line->GetNode(1)->HasMember(line));
+  line->m_nodeIds.resize(1);
+  line->ReconnectNodes();
+  ASSERT_EQ(line->m_nodeIds.size(), 2u);
+  EXPECT_EQ(window->m_nodes->GetCount(), 2);
+}
+
 TEST_F(Line, UpdatePointsListsTheLineAtItsNodesAndSetsItsAngle) {
   CLine* line = Make({1, 1}, {0, 2});
   line->AttachNode(0);
