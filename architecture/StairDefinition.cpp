@@ -3,6 +3,7 @@
 #include "architecture/StairDefinition.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "architecture/Profile.h"
@@ -13,12 +14,17 @@
 #include "architecture/StairNode.h"
 #include "architecture/StairRailing.h"
 #include "foundation/GeometryRecords.h"
+#include "foundation/ShellServices.h"
 #include "foundation/TextUtils.h"
 
 namespace {
 
 // The message id of a name a formula uses that nothing defines.
 constexpr UINT IDS_STAIR_VARIABLE_MISSING = 24670;
+constexpr UINT IDS_STAIR_BAD_HEADER = 24600;
+constexpr UINT IDS_STAIR_BAD_VERSION = 24610;
+
+std::string StairFilePath(const std::string& name) { return ShellServices().ProgramFolder() + "\\STAIR\\" + name; }
 
 template <typename Record>
 Record* FindById(const std::vector<std::unique_ptr<Record>>& records, int32_t id) {
@@ -156,4 +162,93 @@ void CStairDefinition::AddPolygon3D(const Point3D* points, const BYTE* edgeVisib
     if (i + 2 == n) triangle.edgeVisible[2] = face.edgeVisible[n - 1];
     faces.push_back(std::move(triangle));
   }
+}
+
+// Reading a definition file
+
+void ReadDimensionMethods(STAIR_FILE* reader, CStairDefinition& definition) {
+  int32_t* methods[2] = {&definition.covering1Method, &definition.covering2Method};
+  double* first[2] = {&definition.covering1Par1, &definition.covering2Par1};
+  double* second[2] = {&definition.covering1Par2, &definition.covering2Par2};
+  static const char* const keys[2] = {"D1METHOD", "D2METHOD"};
+  for (int k = 0; k < 2; ++k) {
+    char value[STAIR_LINE_SIZE];
+    char field[STAIR_LINE_SIZE];
+    ReadKeyString(reader, keys[k], value, true);
+    GetDelimitedField(value, field, 0, '|');
+    *methods[k] = std::strcmp(field, "RATIO") == 0 ? 1 : std::strcmp(field, "FULL") == 0 ? 2 : 0;
+    GetDelimitedField(value, field, 1, '|');
+    *first[k] = std::atof(field);
+    GetDelimitedField(value, field, 2, '|');
+    *second[k] = std::atof(field);
+  }
+}
+
+void CStairDefinition::Load(LPCSTR path) {
+  STAIR_FILE* reader = OpenStairFile(path, "rt");
+  if (reader == nullptr) {
+    loadFailed = 1;
+    return;
+  }
+  char line[STAIR_LINE_SIZE];
+  if (ReadKeywordLine(reader, line, true) && std::strcmp(line, "TREADWORKER") != 0)
+    ShowMessageById(IDS_STAIR_BAD_HEADER, MB_OK | MB_ICONINFORMATION);
+  if (ReadKeywordLine(reader, line, true) && std::strcmp(line, "1") != 0)
+    ShowMessageById(IDS_STAIR_BAD_VERSION, MB_OK | MB_ICONINFORMATION);
+  bool unreadable = false;
+  try {
+    while (!unreadable && ReadKeywordLine(reader, line, true)) {
+      if (std::strcmp(line, "@DEFINITION") == 0) {
+        char text[STAIR_LINE_SIZE];
+        ReadKeyString(reader, "DEFINITION", text, false);
+        std::strncpy(definitionName, text, sizeof definitionName - 1);
+      } else if (std::strcmp(line, "@VARIABLE") == 0) {
+        variables.push_back(std::make_unique<CStairVariable>(this));
+        variables.back()->ReadText(reader);
+      } else if (std::strcmp(line, "@MIRROR") == 0) {
+        int32_t value = 0;
+        ReadKeyInt(reader, "MIRRORED", &value);
+        mirrored = value != 0 ? 1 : 0;
+      } else if (std::strcmp(line, "@PRIMARY_NODE") == 0) {
+        nodes.push_back(std::make_unique<CStairNode>(this));
+        nodes.back()->Read(reader);
+      } else if (std::strcmp(line, "@CONTOUR") == 0) {
+        contours.push_back(std::make_unique<CStairContour>(this));
+        contours.back()->Read(reader);
+      } else if (std::strcmp(line, "@SECONDARY_NODE") == 0) {
+        secondaryNodes.push_back(std::make_unique<CStairLot>(this));
+        secondaryNodes.back()->Read(reader);
+      } else if (std::strcmp(line, "@LOT") == 0) {
+        travelLines.push_back(std::make_unique<CStairTravelLine>(this));
+        travelLines.back()->Read(reader);
+      } else if (std::strcmp(line, "@GENERAL") == 0) {
+        ReadDimensionMethods(reader, *this);
+      } else if (std::strcmp(line, "@RAILING") == 0 || std::strcmp(line, "@AREA") == 0) {
+        // Railings and areas are read by their own records; until those exist such a file cannot be read whole,
+        // and a definition read in part must not be drawn as if it were complete.
+        unreadable = true;
+      }
+    }
+  } catch (STAIR_FILE* failed) {
+    CloseStairFile(failed);
+    loadFailed = 1;
+    return;
+  }
+  CloseStairFile(reader);
+  if (unreadable) {
+    loadFailed = 1;
+    return;
+  }
+  SetHandrailProfile(handrailFile);
+  SetBalusterProfile(balusterFile);
+}
+
+void CStairDefinition::SetHandrailProfile(const std::string& name) {
+  handrailFile = name;
+  handrailProfile = CProfile::LoadHandrail(name.empty() ? "" : StairFilePath(name).c_str());
+}
+
+void CStairDefinition::SetBalusterProfile(const std::string& name) {
+  balusterFile = name;
+  balusterProfile = CProfile::LoadBaluster(name.empty() ? "" : StairFilePath(name).c_str());
 }

@@ -11,6 +11,7 @@
 #include "foundation/GeometryRecords.h"
 
 class CProfile;
+class CStairDefinition;
 class CStairContour;
 class CStairExpression;
 class CStairLot;
@@ -58,6 +59,9 @@ inline constexpr int32_t STAIR_LINETYPE_CONTOUR_AFTER = 3;
 inline constexpr int32_t STAIR_LINETYPE_WALK_BEFORE = 6;
 inline constexpr int32_t STAIR_LINETYPE_WALK_AFTER = 7;
 
+// D1METHOD and then D2METHOD: per key a method (1 RATIO, 2 FULL, 0 any other word) and two reals.
+void ReadDimensionMethods(STAIR_FILE* reader, CStairDefinition& definition);
+
 // Texture slots of the definition.
 inline constexpr int32_t STAIR_TEXTURE_BODY = 0;
 inline constexpr int32_t STAIR_TEXTURE_COVERING = 1;
@@ -74,6 +78,14 @@ class CStairDefinition {
   ~CStairDefinition();
   CStairDefinition(const CStairDefinition&) = delete;
   CStairDefinition& operator=(const CStairDefinition&) = delete;
+
+  // Reads a definition file of the "STAIR" folder section by section. A file that cannot be opened, and a key
+  // error (told with its line), leave the definition marked failed with what was read so far; a wrong header or
+  // version is told and reading goes on. Then the handrail and baluster profiles named in the definition are read.
+  void Load(LPCSTR path);
+  // Stores the name and reads the profile of that name from the "STAIR" folder; an unreadable one is empty.
+  void SetHandrailProfile(const std::string& name);
+  void SetBalusterProfile(const std::string& name);
 
   // Takes the next record number.
   int32_t TakeId() { return nextId++; }
@@ -128,6 +140,7 @@ class CStairDefinition {
   std::vector<StairPlanArc> arcs;
   std::vector<StairFace> faces;
 
+  char definitionName[259] = "XXX";
   BYTE loadFailed = 0;
   int32_t constructionMethod = 0;
   int32_t nextId = 1;
@@ -138,6 +151,15 @@ class CStairDefinition {
   double d1 = 0.02;
   double d2 = 0.02;
   double d3 = 0.02;
+  // The covering lines of the steps: method (0 fixed, 1 RATIO, 2 FULL) and two parameters each.
+  int32_t covering1Method = 0;
+  double covering1Par1 = 0.0;
+  double covering1Par2 = 0.0;
+  int32_t covering2Method = 0;
+  double covering2Par1 = 0.0;
+  double covering2Par2 = 0.0;
+  std::string handrailFile;
+  std::string balusterFile;
   std::unique_ptr<CProfile> handrailProfile;
   std::unique_ptr<CProfile> balusterProfile;
 };
