@@ -3,6 +3,7 @@
 
 #include "drafting/Arc.h"
 #include "drafting/Circle.h"
+#include "drafting/Curve.h"
 #include "drafting/Dib.h"
 #include "drafting/FontDlg.h"
 #include "drafting/HatchOptionsDlg.h"
@@ -27,6 +28,7 @@ void RegisterDraftingClasses(bool on) {
   CLine::Register(on);
   CArc::Register(on);
   CCircle::Register(on);
+  CCurve::Register(on);
 }
 
 void InstallDraftingLayerServices() {
