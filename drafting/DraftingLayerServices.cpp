@@ -6,6 +6,7 @@
 #include "drafting/Curve.h"
 #include "drafting/Dib.h"
 #include "drafting/FontDlg.h"
+#include "drafting/FreehandLine.h"
 #include "drafting/HatchOptionsDlg.h"
 #include "drafting/Line.h"
 #include "structure/StructureLayerServices.h"
@@ -29,6 +30,7 @@ void RegisterDraftingClasses(bool on) {
   CArc::Register(on);
   CCircle::Register(on);
   CCurve::Register(on);
+  CFreehandLine::Register(on);
 }
 
 void InstallDraftingLayerServices() {
