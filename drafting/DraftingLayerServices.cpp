@@ -2,6 +2,7 @@
 #include "drafting/DraftingLayerServices.h"
 
 #include "drafting/Arc.h"
+#include "drafting/BitmapObject.h"
 #include "drafting/Circle.h"
 #include "drafting/Curve.h"
 #include "drafting/Dib.h"
@@ -31,6 +32,7 @@ void RegisterDraftingClasses(bool on) {
   CCircle::Register(on);
   CCurve::Register(on);
   CFreehandLine::Register(on);
+  CBitmapObject::Register(on);
 }
 
 void InstallDraftingLayerServices() {
