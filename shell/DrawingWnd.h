@@ -457,6 +457,8 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   void DestroyFrame();
   // The command under the right or middle button's action; `menu` chooses the menu action.
   void ButtonAction(bool menu, CPoint point);
+  // Render windows show the model again in the main frame's next idle time.
+  void MarkRedrawPending();
   // Runs the last command id again through the main frame, from the idle command with nothing on top.
   void RepeatLastCommand();
   void DeleteCommands();

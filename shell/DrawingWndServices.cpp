@@ -13,6 +13,7 @@
 #include "model/Project.h"
 #include "model/Story.h"
 #include "shell/DrawingWnd.h"
+#include "shell/MainFrame.h"
 
 namespace {
 
@@ -287,7 +288,12 @@ void CDrawingWnd::RegenerateAll() {
     object->RecomputeExtent();
   });
   ComputeExtents();
+  MarkRedrawPending();
   if (m_hWnd) Invalidate();
+}
+
+void CDrawingWnd::MarkRedrawPending() {
+  if (CMainFrame* frame = GetMainFrame()) frame->redrawPending = 1;
 }
 
 void CDrawingWnd::RegenerateObjects() {
@@ -300,6 +306,7 @@ void CDrawingWnd::RegenerateObjects() {
     object->RecomputeExtent();
   });
   ComputeExtents();
+  MarkRedrawPending();
   if (m_hWnd) Invalidate();
 }
 

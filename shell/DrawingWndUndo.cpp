@@ -6,20 +6,6 @@
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 
-namespace {
-// Shown while a group is undone or redone.
-class CWaitCursorScope {
- public:
-  CWaitCursorScope() : m_previous(SetCursor(LoadCursorA(nullptr, IDC_WAIT))) {}
-  ~CWaitCursorScope() { SetCursor(m_previous); }
-  CWaitCursorScope(const CWaitCursorScope&) = delete;
-  CWaitCursorScope& operator=(const CWaitCursorScope&) = delete;
-
- private:
-  HCURSOR m_previous;
-};
-}  // namespace
-
 CUndoRecord* CDrawingWnd::GetUndoRecord(int32_t index) const {
   return index >= 0 && index < GetUndoSize() ? m_undoRecords[static_cast<size_t>(index)].get() : nullptr;
 }
@@ -39,7 +25,8 @@ void CDrawingWnd::GroupUndo(int32_t n) {
 }
 
 void CDrawingWnd::Undo() {
-  CWaitCursorScope wait;
+  // The hourglass shows while a group is undone, and ends on every way out.
+  CWaitCursor wait;
   if (m_undoPosition == 0 || m_undoRecords.empty()) {
     ShowPrompt(IDS_NOTHING_TO_UNDO);
     return;
@@ -56,7 +43,7 @@ void CDrawingWnd::Undo() {
 }
 
 void CDrawingWnd::Redo() {
-  CWaitCursorScope wait;
+  CWaitCursor wait;
   if (m_undoRecords.empty()) {
     ShowPrompt(IDS_NOTHING_TO_REDO);
     return;

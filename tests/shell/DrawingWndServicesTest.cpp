@@ -3,7 +3,10 @@
 // the next axis.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "model/BinaryFile.h"
 #include "model/Node.h"
@@ -11,6 +14,7 @@
 #include "model/Project.h"
 #include "model/Story.h"
 #include "tests/model/ProjectTestFixture.h"
+#include "tests/shell/DrawingWindowsFixture.h"
 
 namespace {
 
@@ -85,6 +89,44 @@ TEST_F(DrawingWndServices, NodesAreFoundWithinTheToleranceAndMergedWithTheirMemb
   plan->m_pickTolerance = 0.5;
   EXPECT_EQ(plan->FindNodeNear({1.3, 2.3}), node);
   EXPECT_EQ(plan->FindNodeNear({2, 2}), nullptr);
+}
+
+TEST_F(DrawingWndServices, ThePurgeKeepsNodesOfTwoAxesOrOfMembersAndDropsThoseOnlyAxesCross) {
+  CProject project;
+  project.InitNew("P");
+  auto* plan = static_cast<CDrawingWnd*>(project.GetStory(0)->GetWindow());
+  const auto axis = [&](Point2D a, Point2D b) { return AddObject(plan, KIND_AXIS, {a, b}, 0); };
+  CTestObject* a = axis({0, -5}, {0, 5});
+  CTestObject* b = axis({-5, 0}, {5, 0});
+  CTestObject* c = axis({3, -5}, {3, 5});
+  CTestObject* d = axis({-5, 3}, {5, 3});
+  CTestObject* crossing = axis({-5, -5}, {5, 5});
+
+  CNode* defined = plan->CreateNode(0, 0);  // both its axes stay
+  defined->SetDefiningAxes(a->GetHandle(), b->GetHandle());
+  CNode* orphan = plan->CreateNode(3, 3);  // its axes go; another axis still crosses it
+  orphan->SetDefiningAxes(c->GetHandle(), d->GetHandle());
+  crossing->AddNode(orphan, true);
+  CNode* halfDefined = plan->CreateNode(0, 3);  // one of its axes goes
+  halfDefined->SetDefiningAxes(a->GetHandle(), d->GetHandle());
+  CNode* withMember = plan->CreateNode(4, 1);
+  AddObject(plan, KIND_BEAM, {{4, 1}, {8, 1}}, 0)->AddNode(withMember, true);
+  CNode* empty = plan->CreateNode(7, 7);
+  withMember->SetFlags(NODE_SELECTED, true);
+  empty->SetFlags(NODE_SELECTED, true);
+
+  for (CTestObject* gone : {c, d}) delete static_cast<CTestObject*>(plan->GetObjectTable()->Remove(gone->GetHandle()));
+  const int32_t ids[] = {defined->GetId(), orphan->GetId(), halfDefined->GetId(), withMember->GetId(),
+                         empty->GetId()};
+  plan->PurgeUnusedNodes();
+  EXPECT_EQ(plan->FindNode(ids[0]), defined);
+  EXPECT_EQ(plan->FindNode(ids[1]), nullptr);
+  EXPECT_EQ(plan->FindNode(ids[2]), nullptr);
+  EXPECT_EQ(plan->FindNode(ids[3]), withMember);
+  EXPECT_EQ(plan->FindNode(ids[4]), nullptr);
+  EXPECT_EQ(plan->GetNodeTable()->GetCount(), 2);
+  ASSERT_EQ(plan->GetSelectedNodes().GetCount(), 1);
+  EXPECT_EQ(plan->GetSelectedNodes().GetAt(0), withMember);
 }
 
 TEST_F(DrawingWndServices, PickingPrefersTheHigherKindPriorityAndPickingByKindsTheTableOrder) {
@@ -257,4 +299,89 @@ TEST_F(DrawingWndServices, ElementsReadTheCountersDisplayBytesColumnAxesAndStore
   EXPECT_DOUBLE_EQ(model->GetStoreyHeight(), 3.2);
   EXPECT_DOUBLE_EQ(static_cast<CDrawingWndModel&>(window).GetStoreyHeight(), 0);
 }
+// Regeneration
+
+// What the regeneration asked of the spies, each entry the pass that asks it: 2 follow the nodes and rebuild, 3
+// join at the nodes, 4 rebuild a strip foundation's outline, 5 a column's outline for clipping, 6 follow the links,
+// 7 finish.
+struct RegenerationLog {
+  std::vector<int> passes;
+  Point2D firstFollowedNode = {0, 0};
+  bool followed = false;
+};
+
+class CRegenerationSpy : public CTestObject {
+ public:
+  CRegenerationSpy(CDrawingWnd* window, int32_t kind, Point2D a, Point2D b, RegenerationLog& log)
+      : CTestObject(window, kind, 2), m_log(log) {
+    SetNodeXY(0, a.x, a.y);
+    SetNodeXY(1, b.x, b.y);
+    AssignHandle();
+    m_extents = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    window->GetObjectTable()->Add(this);
+  }
+  bool GetSegment(Segment2D& segment) const override {
+    segment.Set(m_x[0], m_y[0], m_x[1], m_y[1]);
+    return true;
+  }
+  void FollowNodes() override {
+    if (!m_log.followed)
+      if (CNode* node = GetNode(0)) {
+        m_log.firstFollowedNode = {node->GetX(), node->GetY()};
+        m_log.followed = true;
+      }
+    m_log.passes.push_back(2);
+  }
+  void RebuildGeometry() override { m_log.passes.push_back(m_rebuilt++ == 0 ? 2 : 4); }
+  void JoinFaceAtNode(CDrawObject*, int32_t, int32_t, CNode*, int32_t) override { m_log.passes.push_back(3); }
+  std::vector<Point2D> GetOutlinePoints() const override {
+    m_log.passes.push_back(5);
+    return {};
+  }
+  void UpdateFromLinks() override { m_log.passes.push_back(6); }
+  void FinishGeometry() override { m_log.passes.push_back(7); }
+
+
+  RegenerationLog& m_log;
+  int m_rebuilt = 0;
+};
+
+class DrawingWndRegeneration : public orv::testing::DrawingWindowsTest {};
+
+TEST_F(DrawingWndRegeneration, ThePassesRunInTheirOrderAndAnOpenPlanIsRepaintedOnce) {
+  CDrawingWnd* plan = Plan();
+  project_->GetStory(0)->ShowPlanWindow(false);
+  orv::testing::PumpUntilIdle();
+  RegenerationLog log;
+  auto* axisA = new CRegenerationSpy(plan, KIND_AXIS, {0, -5}, {0, 5}, log);
+  auto* axisB = new CRegenerationSpy(plan, KIND_AXIS, {-5, 2}, {5, 2}, log);
+  // The node stands away from its axes' crossing until the regeneration moves it there.
+  CNode* node = plan->CreateNode(1, 1);
+  node->SetDefiningAxes(axisA->GetHandle(), axisB->GetHandle());
+  auto* beamA = new CRegenerationSpy(plan, KIND_BEAM, {0, 2}, {6, 2}, log);
+  auto* beamB = new CRegenerationSpy(plan, KIND_BEAM, {0, 2}, {0, -4}, log);
+  auto* column = new CRegenerationSpy(plan, KIND_COLUMN, {-0.2, 1.8}, {0.2, 2.2}, log);
+  auto* foundation = new CRegenerationSpy(plan, KIND_STRIP_FOUNDATION, {0, 2}, {-6, 2}, log);
+  for (CRegenerationSpy* member : {beamA, beamB, column, foundation}) member->AddNode(node, true);
+  orv::testing::PumpUntilIdle();
+  frame_->redrawPending = 0;
+
+  plan->RegenerateAll();
+  EXPECT_EQ(node->GetX(), 0);
+  EXPECT_EQ(node->GetY(), 2);
+  EXPECT_EQ(log.firstFollowedNode.x, 0);
+  EXPECT_EQ(log.firstFollowedNode.y, 2);
+  EXPECT_TRUE(std::is_sorted(log.passes.begin(), log.passes.end()));
+  for (int pass = 2; pass <= 7; ++pass)
+    EXPECT_NE(std::find(log.passes.begin(), log.passes.end(), pass), log.passes.end()) << pass;
+  EXPECT_EQ(std::count(log.passes.begin(), log.passes.end(), 4), 1);  // the strip foundation alone
+  EXPECT_EQ(frame_->redrawPending, 1);
+
+  // The objects measured their extents by drawing; what follows is the window's own painting.
+  beamA->m_draws = beamB->m_draws = 0;
+  orv::testing::PumpUntilIdle();
+  EXPECT_EQ(beamA->m_draws, 1);
+  EXPECT_EQ(beamB->m_draws, 1);
+}
+
 }  // namespace

@@ -123,4 +123,36 @@ TEST_F(UndoStack, ARecordReturnsTheProjectToTheWorkingModeItWasMadeIn) {
   SetOpenProject(nullptr);
 }
 
+// A record that notes whether the hourglass shows while it is undone or redone.
+class CCursorRecord : public CUndoRecord {
+ public:
+  explicit CCursorRecord(std::vector<bool>* waits) : m_waits(waits) {}
+  void Undo() override { Note(); }
+  void Redo() override { Note(); }
+
+ private:
+  void Note() {
+    m_waits->push_back(orv::framework::WaitCursorDepth(0) > 0 && ::GetCursor() == ::LoadCursorA(nullptr, IDC_WAIT));
+  }
+  std::vector<bool>* m_waits;
+};
+
+TEST_F(UndoStack, TheHourglassShowsWhileAGroupIsUndoneAndEndsOnEveryWayOut) {
+  HCURSOR arrow = ::LoadCursorA(nullptr, IDC_ARROW);
+  ::SetCursor(arrow);
+  window.Undo();  // nothing to undo
+  EXPECT_EQ(orv::framework::WaitCursorDepth(0), 0);
+  EXPECT_EQ(::GetCursor(), arrow);
+
+  std::vector<bool> waits;
+  window.PushUndo(new CCursorRecord(&waits));
+  window.PushUndo(new CCursorRecord(&waits));
+  window.GroupUndo(2);
+  window.Undo();
+  window.Redo();
+  EXPECT_EQ(waits, std::vector<bool>(4, true));
+  EXPECT_EQ(orv::framework::WaitCursorDepth(0), 0);
+  EXPECT_EQ(::GetCursor(), arrow);
+}
+
 }  // namespace
