@@ -8,7 +8,7 @@
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 #include "model/TextItem.h"
-#include "platform/system/StdioText.h"
+#include "platform/win32.h"
 
 namespace {
 

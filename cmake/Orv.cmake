@@ -19,6 +19,49 @@ function(orv_target_defaults target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 endfunction()
 
+# Precompiled headers. Most of a compile of program code is spent reading the same headers: the standard library,
+# the platform's umbrella headers and, in the tests, GoogleTest. Each is compiled once, into one of three sets, and
+# every source of a target reads the set of its kind first, whether or not it includes them all itself: new files
+# get it without doing anything. The platform's own parts take the standard library alone: they sit below the
+# umbrella headers (and some rename OpenGL calls with macros of their own).
+option(ORV_PCH "Compile the shared headers once per build (precompiled headers)" ON)
+set(ORV_PCH_STANDARD <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <functional> <map>
+  <memory> <string> <utility> <vector>)
+set(ORV_PCH_PROGRAM ${ORV_PCH_STANDARD} [["platform/framework.h"]])
+set(ORV_PCH_TESTS ${ORV_PCH_PROGRAM} <gtest/gtest.h> <gmock/gmock.h>)
+if(ORV_PCH)
+  # ccache hashes a preprocessed source; with this flag the text names the precompiled header it reads, so the
+  # cache sees it (the header's own defines and time macros are let pass: see the launcher in CMakeLists.txt).
+  add_compile_options(-fpch-preprocess)
+endif()
+
+# orv_pch_set(NAME LIBRARY HEADERS...): the precompiled headers NAME, compiled with the flags of the targets that
+# link LIBRARY, which is what lets those targets share it: a header compiled with other defines or code generation
+# flags would be refused (-Winvalid-pch, an error here).
+function(orv_pch_set name library)
+  if(NOT ORV_PCH)
+    return()
+  endif()
+  set(source ${PROJECT_BINARY_DIR}/generated/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Holds the precompiled headers ${name}; it compiles to nothing.\n")
+  add_library(${name} OBJECT ${source})
+  orv_target_defaults(${name})
+  # LIBRARY's defines and options without linking it (LIBRARY's own sources read these headers, so it depends on
+  # them). The headers need no include folder but our own, and take theirs as LIBRARY's sources do: a warning in
+  # one of our headers is given here, where the header is compiled.
+  foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS)
+    set_property(TARGET ${name} APPEND PROPERTY ${property} $<TARGET_PROPERTY:${library},INTERFACE_${property}>)
+  endforeach()
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+# orv_use_pch(TARGET SET): TARGET's sources read the precompiled headers SET first (see orv_pch_set).
+function(orv_use_pch target set)
+  if(ORV_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${set})
+  endif()
+endfunction()
+
 # Parts of a folder built apart from its library: platform/testing is the test harness, built into its own library;
 # platform/rc is the resource compiler, a tool that runs during the build; platform/opengl (OSMesa, which brings in
 # LLVM) and the X11 backend with the program's choice of display (Xlib) are libraries of their own, linked only by
@@ -61,6 +104,11 @@ function(orv_library name folders)
   add_library(${name} STATIC ${sources})
   orv_target_defaults(${name})
   target_link_libraries(${name} PUBLIC ${ARGN})
+  if(folders MATCHES "^platform")
+    orv_use_pch(${name} orv_pch_platform)
+  else()
+    orv_use_pch(${name} orv_pch_program)
+  endif()
   # The test programs of tests/FOLDER link the library made of FOLDER, or of files in it (see orv_tests).
   foreach(folder ${folders})
     if(folder MATCHES "\\.(cpp|c)$")
@@ -91,6 +139,8 @@ function(orv_compile_resources target script symbol)
     DEPFILE ${out}.d
     COMMENT "Compiling the resource script ${name}.rc"
     VERBATIM)
+  # The resources are data: reading the precompiled headers would cost more than the source itself.
+  set_source_files_properties(${out} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
@@ -109,6 +159,8 @@ function(orv_test_support)
   target_link_libraries(orv_testing PUBLIC orv_render GTest::gtest GTest::gmock)
   target_compile_definitions(orv_testing PUBLIC
     ORV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ORV_GOLDEN_DIR="${PROJECT_SOURCE_DIR}/tests/golden")
+  orv_pch_set(orv_pch_tests orv_testing ${ORV_PCH_TESTS})
+  orv_use_pch(orv_testing orv_pch_tests)
 endfunction()
 
 # Every folder below tests/ that holds .cpp files directly is one test program, named after its path.
@@ -129,6 +181,7 @@ function(orv_tests)
     add_executable(${tname} ${sources})
     orv_target_defaults(${tname})
     target_link_libraries(${tname} PRIVATE orv_testing)
+    orv_use_pch(${tname} orv_pch_tests)
     # A part built apart from its layer (platform/opengl, the X11 backend in platform/display) is linked only into
     # the tests of its folder.
     string(REPLACE "/" "_" key "${rel}")
@@ -201,5 +254,6 @@ function(orv_benchmarks)
     orv_link_screen(bench_${n})
     target_link_libraries(bench_${n} PRIVATE orv_render benchmark::benchmark benchmark::benchmark_main
       PkgConfig::CAIRO ${LAPACK_LIBRARIES})
+    orv_use_pch(bench_${n} orv_pch_program)
   endforeach()
 endfunction()
