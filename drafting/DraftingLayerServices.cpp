@@ -2,6 +2,7 @@
 #include "drafting/DraftingLayerServices.h"
 
 #include "drafting/Arc.h"
+#include "drafting/Block.h"
 #include "drafting/Circle.h"
 #include "drafting/Dib.h"
 #include "drafting/FontDlg.h"
@@ -27,6 +28,7 @@ void RegisterDraftingClasses(bool on) {
   CLine::Register(on);
   CArc::Register(on);
   CCircle::Register(on);
+  CBlock::Register(on);
 }
 
 void InstallDraftingLayerServices() {
