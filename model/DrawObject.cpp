@@ -256,7 +256,12 @@ bool CDrawObject::AddNode(CNode* node, bool attach) {
   if (!node || !m_window) return false;
   const int32_t id = m_window->GetNodeId(node);
   if (std::find(m_nodeIds.begin(), m_nodeIds.end(), id) != m_nodeIds.end()) return false;
-  m_nodeIds.push_back(id);
+  // Identifiers start at 1: a 0 is a slot the object's constructor keeps for a node it has not got yet.
+  const auto empty = std::find(m_nodeIds.begin(), m_nodeIds.end(), 0);
+  if (empty != m_nodeIds.end())
+    *empty = id;
+  else
+    m_nodeIds.push_back(id);
   if (attach) m_window->AttachToNode(node, this);
   return true;
 }

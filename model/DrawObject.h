@@ -204,7 +204,8 @@ class CDrawObject {
   void RemoveNodePoints(int32_t n);
   void AppendNodePoint(double x, double y, double z);
   void AddNodeIds(int32_t n);
-  // Lists the node unless already listed (false then); with attach the node lists this object too.
+  // Lists the node unless already listed (false then), in the first empty slot (identifier 0) or after the others;
+  // with attach the node lists this object too.
   bool AddNode(CNode* node, bool attach);
   // The node of the i-th identifier; null when it no longer exists or i is out of range.
   CNode* GetNode(int32_t i) const;

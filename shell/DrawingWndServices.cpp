@@ -108,11 +108,12 @@ CDrawObject* CDrawingWnd::PickObject(const Point2D& point) const {
   double bestDistance = FAR_VALUE;
   int32_t bestPriority = 0;
   ForEach<CDrawObject>(GetObjectTable(), [&](CDrawObject* object) {
+    // The extents first: they are the cheap test that leaves out nearly every object of a plan.
     const Box2D& e = object->m_extents;
-    if (object->m_notAllowedWorkingMode == mode || !object->IsOnEditableLayer()) return;
     if (!(point.x > e.minX - tol - Tolerance(e.minX) && point.x < e.maxX + tol + Tolerance(e.maxX) &&
           point.y > e.minY - tol - Tolerance(e.minY) && point.y < e.maxY + tol + Tolerance(e.maxY)))
       return;
+    if (object->m_notAllowedWorkingMode == mode || !object->IsOnEditableLayer()) return;
     const int32_t priority = GetKindPriority(object);
     if (priority < bestPriority) return;
     const double d = object->PickDistance(point.x, point.y, false);
@@ -134,11 +135,12 @@ CDrawObject* CDrawingWnd::PickObjectOfKinds(const Point2D& point, std::initializ
   int32_t bestPriority = 0;
   ForEach<CDrawObject>(GetObjectTable(), [&](CDrawObject* object) {
     if (std::find(kinds.begin(), kinds.end(), object->GetKind()) == kinds.end()) return;
+    // The extents first: they are the cheap test that leaves out nearly every object of a plan.
     const Box2D& e = object->m_extents;
-    if (object->m_notAllowedWorkingMode == mode || !object->IsOnEditableLayer()) return;
     if (!(point.x > e.minX - tol - Tolerance(e.minX) && point.x < e.maxX + tol + Tolerance(e.maxX) &&
           point.y > e.minY - tol - Tolerance(e.minY) && point.y < e.maxY + tol + Tolerance(e.maxY)))
       return;
+    if (object->m_notAllowedWorkingMode == mode || !object->IsOnEditableLayer()) return;
     const int32_t priority = GetKindPriority(object);
     if (priority < bestPriority) return;
     const double d = object->PickDistance(point.x, point.y, false);

@@ -3,6 +3,7 @@
 
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
+#include "structure/Column.h"
 
 namespace {
 
@@ -10,11 +11,13 @@ constexpr int32_t kRaftSlabType = 2;
 constexpr int32_t kRibbedConstruction = 1;
 constexpr int32_t kWaffleConstruction = 2;
 
-// The two questions below are the member classes' own. Until those classes exist no object can act as another
-// kind, so they answer no; each class's answer takes the place of its stand-in here.
+// The two questions below are the member classes' own. Until a class exists none of its objects can act as another
+// kind, so its stand-in answers no; each class's answer takes the place of its stand-in here.
 
-// CColumn::ActsAsPanel.
-bool ColumnActsAsPanel(const CDrawObject*) { return false; }
+bool ColumnActsAsPanel(const CDrawObject* object) {
+  const auto* column = dynamic_cast<const CColumn*>(object);
+  return column && column->ActsAsPanel();
+}
 
 // CBeam::PanelActsAsColumn, asked only of a linear member of subtype 17.
 bool PanelActsAsColumn(const CDrawObject*) { return false; }

@@ -4,6 +4,7 @@
 #include "commands/CommandsLayerServices.h"
 #include "structure/ArchitectureOnlyCommands.h"
 #include "structure/Axis.h"
+#include "structure/Column.h"
 #include "structure/EffectiveKind.h"
 
 namespace {
@@ -20,9 +21,11 @@ void InstallStructureLayerServices() {
   SetCommandBarServices(&g_barServices);
   SetStructureServices(&g_commandServices);
   CAxis::Register();
+  CColumn::Register();
 }
 
 void RemoveStructureLayerServices() {
+  CColumn::Unregister();
   CAxis::Unregister();
   SetStructureServices(nullptr);
   SetCommandBarServices(nullptr);

@@ -15,10 +15,13 @@ constexpr int kRidgeWidth = 3;
 constexpr int kGripperInset = 4;
 constexpr int kUnlimited = 32767;
 
-// A device context with the bar's font for the orientation, for measuring labels.
+// A device context with the bar's font for the orientation, for measuring labels. It is a memory context like the
+// screen's, not the bar's own: measuring needs no clipping, and a layout pass measures every button of every bar,
+// where working out a window context's visible region each time cost more than the measuring.
 class CMeasureDC {
  public:
-  CMeasureDC(HWND window, BOOL horizontal) : m_window(window), m_dc(::GetDC(window)) {
+  CMeasureDC(HWND window, BOOL horizontal)
+      : m_dc(!window || ::IsWindow(window) ? ::CreateCompatibleDC(nullptr) : nullptr) {
     HFONT font = horizontal || !g_guiMetrics.hFontVert ? g_guiMetrics.hFont : g_guiMetrics.hFontVert;
     if (m_dc && font) m_oldFont = ::SelectObject(m_dc, font);
     if (m_dc) m_cdc.Attach(m_dc);
@@ -27,12 +30,11 @@ class CMeasureDC {
     if (!m_dc) return;
     m_cdc.Detach();
     if (m_oldFont) ::SelectObject(m_dc, m_oldFont);
-    ::ReleaseDC(m_window, m_dc);
+    ::DeleteDC(m_dc);
   }
   CDC* Get() { return m_dc ? &m_cdc : nullptr; }
 
  private:
-  HWND m_window;
   HDC m_dc;
   HGDIOBJ m_oldFont = nullptr;
   CDC m_cdc;

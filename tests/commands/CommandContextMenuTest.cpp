@@ -67,6 +67,21 @@ class CommandContextMenu : public orv::testing::CommandsTest {
     MoveTo(x, y);
     ClickAt(x, y, MouseButton::Right);
   }
+  // The message loop's body with the pre-translation the program's loop does, which hands keys to an open popup.
+  static void Pump() {
+    for (int round = 0; round < 50; ++round) {
+      MSG msg;
+      bool any = false;
+      while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        any = true;
+        if (!CWnd::WalkPreTranslateTree(nullptr, &msg)) {
+          ::TranslateMessage(&msg);
+          ::DispatchMessageA(&msg);
+        }
+      }
+      if (PumpUntilIdle() == 0 && !any) break;
+    }
+  }
   bool Selected(const CTestObject* object) const { return object->HasStatus(OBJECT_SELECTED); }
 };
 
@@ -166,13 +181,24 @@ TEST_F(CommandContextMenu, ChoosingDeleteSendsItsCommandToTheMainFrame) {
   CRect item;
   popup->m_bar.GetItemRect(index, &item);
   const POINT centre = {item.CenterPoint().x, item.CenterPoint().y};
-  orv::testing::MoveMouse(popup->m_bar.m_hWnd, centre);
-  PumpUntilIdle();
   orv::testing::Click(popup->m_bar.m_hWnd, centre);
   PumpUntilIdle();
   EXPECT_EQ(Popup(), nullptr);
   EXPECT_EQ(g_spy.started, std::vector<std::string>{"ERASE"});
   EXPECT_EQ(plan_->m_lastCommandId, static_cast<int32_t>(kErase));
+}
+
+TEST_F(CommandContextMenu, TheKeyboardChoosesAnItemToo) {
+  Line(0, 4, 6, 4);
+  RightClickAt(3, 4);
+  ASSERT_NE(Popup(), nullptr);
+  // "Taşı" then "Sil".
+  for (int key : {VK_DOWN, VK_DOWN, VK_RETURN}) {
+    orv::testing::PressKey(key);
+    Pump();
+  }
+  EXPECT_EQ(Popup(), nullptr);
+  EXPECT_EQ(g_spy.started, std::vector<std::string>{"ERASE"});
 }
 
 TEST_F(CommandContextMenu, TheOpenMenuOverAPlanLooksAsItShould) {

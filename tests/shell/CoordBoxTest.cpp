@@ -204,6 +204,12 @@ TEST_F(CoordBox, TheCheckBoxesToggleTheLocalInputAndGiveTheWindowTheFocus) {
   EXPECT_EQ(::GetFocus(), plan_->m_hWnd);
   frame_->SendMessage(WM_COMMAND, ID_LOCAL_Y, 0);
   EXPECT_EQ(plan_->m_localY, 1);
+
+  // The check boxes show the window's local input after the frame's update.
+  plan_->m_localX = 0;
+  Box()->OnUpdateCmdUI(frame_, FALSE);
+  EXPECT_EQ(::SendMessageA(localX->m_hWnd, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(::SendMessageA(Box()->GetDlgItem(ID_LOCAL_Y)->m_hWnd, BM_GETCHECK, 0, 0), BST_CHECKED);
 }
 
 TEST_F(CoordBox, UnlockedFieldsShowTheMovingPointUnlessOneHasTheFocus) {

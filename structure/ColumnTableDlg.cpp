@@ -1,0 +1,199 @@
+// "Kolon Bildirim": every column of a storey with its name, sizes, offsets, growth limits and levels, edited as a
+// table and written back as one undo step.
+#include "structure/ColumnTableDlg.h"
+
+#include <cmath>
+#include <string>
+
+#include "foundation/ObjectSetWalk.h"
+#include "foundation/TextUtils.h"
+#include "model/DrawObject.h"
+#include "model/ObjectKinds.h"
+#include "model/PtrVector.h"
+#include "model/UndoRecords.h"
+#include "resources/resource.h"
+#include "shell/DrawingWnd.h"
+#include "structure/Column.h"
+#include "ui/CellEditors.h"
+
+namespace {
+
+enum Cell {
+  CELL_NAME = 0,
+  CELL_X_SIZE,
+  CELL_Y_SIZE,
+  CELL_AXIS_1,
+  CELL_AXIS_2,
+  CELL_X_OFFSET,
+  CELL_Y_OFFSET,
+  CELL_TOP,
+  CELL_BOTTOM,
+  CELL_LEFT,
+  CELL_RIGHT,
+  CELL_ELEVATION,
+  CELL_UPPER_ELEVATION,
+  CELL_FREE_TOP
+};
+// The cells whose shown text is kept, in the order of the row's record.
+constexpr int kKeptCells[4] = {CELL_X_SIZE, CELL_Y_SIZE, CELL_X_OFFSET, CELL_Y_OFFSET};
+
+// Sets the byte for as long as the dialog writes cells, on every way out.
+class CFillingGuard {
+ public:
+  explicit CFillingGuard(BYTE& flag) : m_flag(flag) { m_flag = 1; }
+  ~CFillingGuard() { m_flag = 0; }
+  CFillingGuard(const CFillingGuard&) = delete;
+  CFillingGuard& operator=(const CFillingGuard&) = delete;
+
+ private:
+  BYTE& m_flag;
+};
+
+std::string Trimmed(double value) {
+  char text[64];
+  FormatDoubleTrimmed(text, "%f", value);
+  return text;
+}
+
+int RoundedInt(double value) { return static_cast<int>(value > 0 ? value + 0.5 : value - 0.5); }
+
+template <typename Visit>
+void ForEachColumn(CDrawingWnd* window, Visit visit) {
+  ForEach<CDrawObject>(window->GetObjectTable(), [&](CDrawObject* object) {
+    if (auto* column = dynamic_cast<CColumn*>(object)) visit(column);
+  });
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CColumnTableDlg, CBaseDialog)
+ON_MESSAGE(UM_GRID_NOTIFY, OnCellChanged)
+END_MESSAGE_MAP()
+
+CColumnTableDlg::CColumnTableDlg(CDrawingWnd* window) : CBaseDialog(window, IDD_COLUMN_TABLE), m_window(window) {}
+
+BOOL CColumnTableDlg::OnInitDialog() {
+  CBaseDialog::OnInitDialog();
+  m_grid.SubclassDlgItem(IDC_COLUMN_TABLE_GRID, this);
+  struct Title {
+    UINT id;
+    double share;
+    BYTE readOnly;
+    int alignment;
+    int kind;
+  };
+  const Title titles[] = {
+      {IDS_COLUMN_TABLE_NAME, 0.07, 0, LVCFMT_LEFT, CGridCtrl::COLUMN_TEXT},
+      {IDS_COLUMN_TABLE_X_SIZE, 0.07, 0, LVCFMT_RIGHT, CGridCtrl::COLUMN_TEXT},
+      {IDS_COLUMN_TABLE_Y_SIZE, 0.07, 0, LVCFMT_RIGHT, CGridCtrl::COLUMN_TEXT},
+      {IDS_COLUMN_TABLE_AXIS_1, 0.07, 1, LVCFMT_RIGHT, CGridCtrl::COLUMN_TEXT},
+      {IDS_COLUMN_TABLE_AXIS_2, 0.07, 1, LVCFMT_RIGHT, CGridCtrl::COLUMN_TEXT},
+      {IDS_COLUMN_TABLE_X_OFFSET, 0.07, 0, LVCFMT_RIGHT, CGridCtrl::COLUMN_TEXT},
+      {IDS_COLUMN_TABLE_Y_OFFSET, 0.07, 0, LVCFMT_RIGHT, CGridCtrl::COLUMN_TEXT},
+      {IDS_COLUMN_TABLE_TOP, 0.07, 0, LVCFMT_RIGHT, CGridCtrl::COLUMN_MARK},
+      {IDS_COLUMN_TABLE_BOTTOM, 0.07, 0, LVCFMT_RIGHT, CGridCtrl::COLUMN_MARK},
+      {IDS_COLUMN_TABLE_LEFT, 0.07, 0, LVCFMT_LEFT, CGridCtrl::COLUMN_MARK},
+      {IDS_COLUMN_TABLE_RIGHT, 0.07, 0, LVCFMT_LEFT, CGridCtrl::COLUMN_MARK},
+      {IDS_COLUMN_TABLE_ELEVATION, 0.08, 0, LVCFMT_RIGHT, CGridCtrl::COLUMN_TEXT},
+      {IDS_COLUMN_TABLE_UPPER_ELEVATION, 0.08, 0, LVCFMT_RIGHT, CGridCtrl::COLUMN_TEXT},
+  };
+  for (const Title& t : titles) m_grid.AddColumnRes(t.id, t.share, t.readOnly, t.alignment, t.kind);
+  m_grid.AddLastColumnRes(IDS_COLUMN_TABLE_FREE_TOP, 0, LVCFMT_LEFT, CGridCtrl::COLUMN_MARK);
+  m_grid.EnableHighlight();
+  CFillingGuard guard(m_filling);
+  ForEachColumn(m_window, [&](CColumn* column) {
+    const int row = m_grid.AppendRow() - 1;
+    m_xSizes.push_back(column->m_xLength * 100);
+    m_ySizes.push_back(column->m_yLength * 100);
+    m_grid.SetCellText(row, CELL_NAME, column->m_entityId);
+    m_grid.SetCellInt(row, CELL_X_SIZE, RoundedInt(column->m_xLength * 100));
+    m_grid.SetCellInt(row, CELL_Y_SIZE, RoundedInt(column->m_yLength * 100));
+    std::string axis1, axis2;
+    column->GetAxisNames(axis1, axis2);
+    m_grid.SetCellText(row, CELL_AXIS_1, axis1.c_str());
+    m_grid.SetCellText(row, CELL_AXIS_2, axis2.c_str());
+    m_grid.SetCellText(row, CELL_X_OFFSET, Trimmed(column->m_deltaX * 100).c_str());
+    m_grid.SetCellText(row, CELL_Y_OFFSET, Trimmed(column->m_deltaY * 100).c_str());
+    m_grid.SetCellMark(row, CELL_TOP, column->HasOption(OPTION_COL_PY_ENABLED));
+    m_grid.SetCellMark(row, CELL_BOTTOM, column->HasOption(OPTION_COL_NY_ENABLED));
+    m_grid.SetCellMark(row, CELL_LEFT, column->HasOption(OPTION_COL_NX_ENABLED));
+    m_grid.SetCellMark(row, CELL_RIGHT, column->HasOption(OPTION_COL_PX_ENABLED));
+    m_grid.SetCellText(row, CELL_ELEVATION, Trimmed(column->m_elevation).c_str());
+    m_grid.SetCellText(row, CELL_UPPER_ELEVATION, Trimmed(column->m_upperElevation).c_str());
+    m_grid.SetCellMark(row, CELL_FREE_TOP, column->HasOption(OPTION_UPPER_NODE_FREE));
+    std::array<std::string, 4> shown;
+    char text[64];
+    for (size_t i = 0; i < shown.size(); ++i) {
+      m_grid.GetCellText(row, kKeptCells[i], text, sizeof text);
+      shown[i] = text;
+    }
+    m_shown.push_back(shown);
+  });
+  m_grid.SelectCell(0, CELL_NAME);
+  return TRUE;
+}
+
+LRESULT CColumnTableDlg::OnCellChanged(WPARAM, LPARAM lParam) {
+  const auto* notify = reinterpret_cast<const CGridNotify*>(lParam);
+  if (!CGridCtrl::IsEditDoneNotify(notify) || m_filling) return 0;
+  const int row = notify->m_row;
+  const int cell = notify->m_column;
+  if ((cell != CELL_X_SIZE && cell != CELL_Y_SIZE) || row < 0 || row >= static_cast<int>(m_xSizes.size())) return 0;
+  CFillingGuard guard(m_filling);
+  const bool alongX = cell == CELL_X_SIZE;
+  double& recorded = (alongX ? m_xSizes : m_ySizes)[static_cast<size_t>(row)];
+  const double size = m_grid.GetCellInt(row, cell);
+  const double change = size - recorded;
+  recorded = size;
+  if (change == 0) return 0;
+  // The offsets run from the −x face and from the +y face: growing past those faces moves the node inside.
+  const bool first = m_grid.GetCellMark(row, alongX ? CELL_LEFT : CELL_TOP) != 0;
+  const bool second = m_grid.GetCellMark(row, alongX ? CELL_RIGHT : CELL_BOTTOM) != 0;
+  if (!first) return 0;
+  const int offsetCell = alongX ? CELL_X_OFFSET : CELL_Y_OFFSET;
+  const double offset = m_grid.GetCellDouble(row, offsetCell) + (second ? change / 2 : change);
+  m_grid.SetCellText(row, offsetCell, Trimmed(offset).c_str());
+  return 0;
+}
+
+void CColumnTableDlg::OnOK() {
+  // Moving the selection commits an edit in progress.
+  m_grid.SelectCell(0, CELL_NAME);
+  m_grid.SelectCell(1, CELL_NAME);
+  CBaseDialog::OnOK();
+  CPtrVector copies;
+  copies.Init();
+  m_window->TruncateRedo();
+  m_window->PushUndo(new CUndoMessage(IDS_UNDO_COLUMN_TABLE));
+  int row = 0;
+  ForEachColumn(m_window, [&](CColumn* column) {
+    if (row >= m_grid.GetRowCount()) return;
+    copies.Add(column->Clone());
+    char text[ENTITY_ID_SIZE] = {};
+    m_grid.GetCellText(row, CELL_NAME, text, sizeof text);
+    column->SetEntityId(text);
+    // A size or offset cell the user left as it was keeps the column's exact value: the table shows whole
+    // centimetres, and writing them back would round every column of the storey.
+    const auto changed = [&](size_t kept) {
+      char cell[64] = {};
+      m_grid.GetCellText(row, kKeptCells[kept], cell, sizeof cell);
+      return m_shown[static_cast<size_t>(row)][kept] != cell;
+    };
+    if (changed(0)) column->m_xLength = m_grid.GetCellInt(row, CELL_X_SIZE) * 0.01;
+    if (changed(1)) column->m_yLength = m_grid.GetCellInt(row, CELL_Y_SIZE) * 0.01;
+    if (changed(2)) column->m_deltaX = m_grid.GetCellDouble(row, CELL_X_OFFSET) * 0.01;
+    if (changed(3)) column->m_deltaY = m_grid.GetCellDouble(row, CELL_Y_OFFSET) * 0.01;
+    column->SetOptionFlags(OPTION_COL_PY_ENABLED, m_grid.GetCellMark(row, CELL_TOP) != 0);
+    column->SetOptionFlags(OPTION_COL_NY_ENABLED, m_grid.GetCellMark(row, CELL_BOTTOM) != 0);
+    column->SetOptionFlags(OPTION_COL_NX_ENABLED, m_grid.GetCellMark(row, CELL_LEFT) != 0);
+    column->SetOptionFlags(OPTION_COL_PX_ENABLED, m_grid.GetCellMark(row, CELL_RIGHT) != 0);
+    column->m_elevation = m_grid.GetCellDouble(row, CELL_ELEVATION);
+    column->m_upperElevation = m_grid.GetCellDouble(row, CELL_UPPER_ELEVATION);
+    column->SetOptionFlags(OPTION_UPPER_NODE_FREE, m_grid.GetCellMark(row, CELL_FREE_TOP) != 0);
+    ++row;
+  });
+  m_window->PushUndo(new CUndoObjectEdit(copies));
+  m_window->PushUndo(new CUndoMessage(IDS_UNDO_COLUMN_TABLE));
+  m_window->GroupUndo(3);
+  m_window->RegenerateAll();
+}
