@@ -107,6 +107,44 @@ void CStairDefinition::ResetCaches() {
   for (const auto& line : travelLines) line->Invalidate();
 }
 
+template <typename Record>
+void CloneRecords(const std::vector<std::unique_ptr<Record>>& from, std::vector<std::unique_ptr<Record>>& to,
+                  CStairDefinition* target) {
+  for (const auto& record : from) to.emplace_back(record->CloneInto(target));
+}
+
+std::unique_ptr<CStairDefinition> CStairDefinition::Copy() const {
+  auto copy = std::make_unique<CStairDefinition>();
+  CStairDefinition* target = copy.get();
+  copy->mirrored = mirrored;
+  std::memcpy(copy->definitionName, definitionName, sizeof definitionName);
+  for (const auto& variable : variables) copy->variables.emplace_back(variable->Copy(target));
+  CloneRecords(nodes, copy->nodes, target);
+  CloneRecords(contours, copy->contours, target);
+  CloneRecords(secondaryNodes, copy->secondaryNodes, target);
+  CloneRecords(travelLines, copy->travelLines, target);
+  CloneRecords(railings, copy->railings, target);
+  copy->constructionMethod = constructionMethod;
+  copy->nextId = nextId;
+  std::memcpy(copy->lineTypes, lineTypes, sizeof lineTypes);
+  std::memcpy(copy->colours, colours, sizeof colours);
+  std::memcpy(copy->textures, textures, sizeof textures);
+  copy->d1 = d1;
+  copy->d2 = d2;
+  copy->d3 = d3;
+  copy->covering1Method = covering1Method;
+  copy->covering1Par1 = covering1Par1;
+  copy->covering1Par2 = covering1Par2;
+  copy->covering2Method = covering2Method;
+  copy->covering2Par1 = covering2Par1;
+  copy->covering2Par2 = covering2Par2;
+  copy->handrailFile = handrailFile;
+  copy->balusterFile = balusterFile;
+  if (handrailProfile) copy->handrailProfile = handrailProfile->Clone();
+  if (balusterProfile) copy->balusterProfile = balusterProfile->Clone();
+  return copy;
+}
+
 // Plan output
 
 void CStairDefinition::AddSegment(double x1, double y1, double x2, double y2, int32_t colour, LPCSTR lineType) {

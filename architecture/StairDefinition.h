@@ -87,6 +87,11 @@ class CStairDefinition {
   void SetHandrailProfile(const std::string& name);
   void SetBalusterProfile(const std::string& name);
 
+  // A deep copy: every record copied for the copy with its id and formula texts (their values not kept), the
+  // general data, the file names and the profiles; no output, and not failed, so a copy of a definition whose
+  // reading stopped is built from the records that were read.
+  std::unique_ptr<CStairDefinition> Copy() const;
+
   // Takes the next record number.
   int32_t TakeId() { return nextId++; }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "architecture/KeywordReader.h"
 
@@ -11,6 +12,12 @@ class CStairRailing {
  public:
   explicit CStairRailing(CStairDefinition* definition) : m_definition(definition) {}
   CStairDefinition* GetDefinition() const { return m_definition; }
+  CStairRailing* CloneInto(CStairDefinition* target) const {
+    auto* copy = new CStairRailing(target);
+    std::memcpy(copy->name, name, sizeof name);
+    copy->id = id;
+    return copy;
+  }
 
   char name[STAIR_NAME_SIZE] = "";
   int32_t id = 0;

@@ -194,3 +194,41 @@ TEST_F(StairDefinitionTest, ReadingStopsWhereAKeyFailsAndKeepsWhatWasRead) {
   EXPECT_EQ(missing.loadFailed, 1);
   EXPECT_STREQ(missing.definitionName, "XXX");
 }
+
+TEST_F(StairDefinitionTest, ACopyOfAFailedDefinitionKeepsWhatWasReadAndIsNotFailed) {
+  std::filesystem::create_directories(ProgramPath("STAIR"));
+  Write("TREADWORKER_HANDRAIL\n1\n0|0\n0.05|0\n0.05|0.05\n", "STAIR/round.hnr");
+  std::string path = Write(std::string(WHOLE_FILE) + "@LOT\nNAME=M\nLOTCOUNT=1\n", "STAIR/broken.txt");
+  CStairDefinition definition;
+  definition.handrailFile = "round.hnr";
+  definition.colours[STAIR_COLOUR_CONTOURS] = 12;
+  orv::testing::ExpectMessageBox(IDOK, "Satır 50 : Veri \"LINECOUNT\" bulunamadı.");
+  definition.Load(path.c_str());
+  EXPECT_EQ(definition.loadFailed, 1);
+  EXPECT_EQ(definition.handrailProfile, nullptr);  // profiles are skipped after a failure
+  definition.SetHandrailProfile("round.hnr");
+  EXPECT_EQ(CStairMeasure::Value(*definition.nodes[1], true), -2.4);
+  definition.lines.push_back(StairPlanLine{});
+
+  std::unique_ptr<CStairDefinition> copy = definition.Copy();
+  EXPECT_EQ(copy->loadFailed, 0);
+  EXPECT_TRUE(copy->lines.empty());
+  EXPECT_STREQ(copy->definitionName, definition.definitionName);
+  EXPECT_EQ(copy->mirrored, 1);
+  EXPECT_EQ(copy->nextId, definition.nextId);
+  EXPECT_EQ(copy->colours[STAIR_COLOUR_CONTOURS], 12);
+  EXPECT_EQ(copy->covering2Method, 2);
+  ASSERT_EQ(copy->nodes.size(), 2u);
+  EXPECT_EQ(copy->nodes[1]->GetDefinition(), copy.get());
+  EXPECT_FALSE(copy->nodes[1]->x->IsEvaluated());
+  ASSERT_EQ(copy->travelLines.size(), 2u);  // the failed walk line stays as far as it was read
+  EXPECT_NEAR(copy->travelLines[0]->GetLength(), definition.travelLines[0]->GetLength(), 1e-12);
+  copy->variables[0]->value = 2.0;  // the copy's formulas read the copy's variables
+  copy->ResetCaches();
+  EXPECT_EQ(CStairMeasure::Value(*copy->nodes[1], true), -4.0);
+  EXPECT_EQ(CStairMeasure::Value(*definition.nodes[1], true), -2.4);
+  EXPECT_EQ(copy->FindLot(copy->travelLines[0]->lines[0]->nodes[0]), copy->secondaryNodes[0].get());
+  ASSERT_NE(copy->handrailProfile, nullptr);
+  EXPECT_EQ(copy->handrailProfile->points.size(), 3u);
+  EXPECT_EQ(copy->balusterProfile, nullptr);
+}
