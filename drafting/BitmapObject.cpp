@@ -40,7 +40,7 @@ void CBitmapObject::Register(bool on) {
 
 void CBitmapObject::SetPath(LPCSTR path) {
   std::memset(m_path, 0, sizeof m_path);
-  if (path) std::strncpy(m_path, path, sizeof m_path - 1);
+  if (path) std::memcpy(m_path, path, strnlen(path, sizeof m_path - 1));
 }
 
 // Drawing
