@@ -128,10 +128,11 @@ bool CDib::Load(LPCSTR path) {
       uint8_t fileHeader[14] = {};
       if (length >= 14 && std::fread(fileHeader, 1, sizeof fileHeader, file) == sizeof fileHeader &&
           ReadU16(fileHeader) == 19778) {  // "BM"
-        block = GlobalAlloc(GHND, static_cast<SIZE_T>(length));
+        // The block is what follows the file header and no more: zeros beyond a cut file would pass for its rows.
+        const size_t wanted = static_cast<size_t>(length) - 14;
+        block = GlobalAlloc(GHND, static_cast<SIZE_T>(std::max<size_t>(wanted, 1)));
         if (block) {
           auto* data = static_cast<uint8_t*>(GlobalLock(block));
-          const size_t wanted = static_cast<size_t>(length) - 14;
           const size_t read = data ? std::fread(data, 1, wanted, file) : 0;
           if (data) GlobalUnlock(block);
           if (read < wanted) block = GlobalFree(block);  // null once freed
@@ -146,11 +147,14 @@ bool CDib::Load(LPCSTR path) {
 
   BlockView view(m_dib);
   const uint8_t* data = view.Data();
-  // The block is the file's length, 14 bytes more than was read, so the sizes lie within it even for a short file.
-  if (IsInfoHeader(HeaderSizeOf(data, view.Size()))) {
-    m_width = static_cast<int32_t>(ReadU32(data + 4));
-    m_height = static_cast<int32_t>(ReadU32(data + 8));
-  } else {
+  // A file too short for the sizes its header form keeps loads with none.
+  const size_t size = view.Size();
+  if (IsInfoHeader(HeaderSizeOf(data, size))) {
+    if (size >= 12) {
+      m_width = static_cast<int32_t>(ReadU32(data + 4));
+      m_height = static_cast<int32_t>(ReadU32(data + 8));
+    }
+  } else if (size >= 8) {
     m_width = ReadU16(data + 4);
     m_height = ReadU16(data + 6);
   }

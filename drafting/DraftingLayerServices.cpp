@@ -2,9 +2,12 @@
 #include "drafting/DraftingLayerServices.h"
 
 #include "drafting/Arc.h"
+#include "drafting/BitmapObject.h"
 #include "drafting/Circle.h"
+#include "drafting/Curve.h"
 #include "drafting/Dib.h"
 #include "drafting/FontDlg.h"
+#include "drafting/FreehandLine.h"
 #include "drafting/HatchOptionsDlg.h"
 #include "drafting/Line.h"
 #include "structure/StructureLayerServices.h"
@@ -27,6 +30,9 @@ void RegisterDraftingClasses(bool on) {
   CLine::Register(on);
   CArc::Register(on);
   CCircle::Register(on);
+  CCurve::Register(on);
+  CFreehandLine::Register(on);
+  CBitmapObject::Register(on);
 }
 
 void InstallDraftingLayerServices() {

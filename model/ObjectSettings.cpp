@@ -461,10 +461,10 @@ void CSectionSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CBitmapSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_double0);
-  io.Double(8, m_double8);
-  io.Text(16, m_text16);  // 1031 bytes
-  io.Byte(1047, m_flag1047);
+  io.Double(0, m_width);
+  io.Double(8, m_height);
+  io.Text(16, m_path);  // 1031 bytes
+  io.Byte(1047, m_keepRatio);
 }
 
 void CLoadSettings::Exchange(CSettingsTransfer& io) {

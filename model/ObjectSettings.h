@@ -537,10 +537,11 @@ struct CBitmapSettings {
   static constexpr int32_t SIZE = 1048;
   void Exchange(CSettingsTransfer& io);
 
-  double m_double0 = 3.0;
-  double m_double8 = 2.0;
-  char m_text16[1031] = "";
-  BYTE m_flag1047 = 1;
+  double m_width = 3.0;   // of a new bitmap object, metres
+  double m_height = 2.0;  // metres
+  // Path of the BMP file; the field is longer than an object's path, which keeps the first 1023 characters.
+  char m_path[1031] = "";
+  BYTE m_keepRatio = 1;  // the dialog's height follows the width at the picture's proportions
 };
 
 struct CLoadSettings {

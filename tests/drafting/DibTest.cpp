@@ -126,7 +126,7 @@ class Dib : public orv::testing::PlatformTest {
   std::string Write(const std::string& name, const Bytes& bytes) {
     const std::string path = ProgramPath(name);
     FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
     return path;
   }
@@ -243,6 +243,51 @@ TEST_F(Dib, AFileWhoseRowsAreCutShortLoadsButDrawsNothing) {
   dib.DrawStretched(canvas.dc(), 0, 0, 120, 120);
   EXPECT_EQ(canvas.At(0, 99), kWhite);
   EXPECT_EQ(dib.CreateBitmap(), nullptr);
+}
+
+TEST_F(Dib, ALongerHeaderDrawsAsItsFortyByteTwinAndABadOrCutOneDrawsNothing) {
+  const std::vector<uint32_t> palette{kWhite, kRed, kGreen, kBlue};
+  const Bytes forty =
+      MakeBmp({false, 3, 2, 8, 4, palette, [](int x, int y) { return static_cast<uint32_t>((x + y) % 4); }});
+  // The 124-byte header: the same first 40 bytes, then 84 of masks, colour space and profile, then the table.
+  Bytes twin = forty;
+  twin.insert(twin.begin() + 14 + 40, 84, 0);
+  twin[14] = 124;
+  const auto draw = [&](const Bytes& bytes, Canvas& canvas) {
+    CDib dib(Write("picture.bmp", bytes).c_str());
+    dib.Draw(canvas.dc(), 1, 1);
+    dib.DrawStretched(canvas.dc(), 5, 0, 6, 4);
+    dib.DrawFit(canvas.dc(), 0, 5, 5, 5);
+    dib.DrawTiled(canvas.dc(), 6, 5, 4, 5);
+  };
+  Canvas fromForty(12, 10), fromTwin(12, 10);
+  draw(forty, fromForty);
+  draw(twin, fromTwin);
+  int inked = 0;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 12; ++x) {
+      EXPECT_EQ(fromTwin.At(x, y), fromForty.At(x, y)) << x << "," << y;
+      inked += fromForty.At(x, y) != kWhite;
+    }
+  EXPECT_GT(inked, 20);
+
+  const auto blank = [](const Canvas& canvas) {
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 12; ++x)
+        if (canvas.At(x, y) != kWhite) return false;
+    return true;
+  };
+  // Colours used far beyond the block.
+  Bytes huge = twin;
+  huge[14 + 32 + 3] = 0x80;
+  Canvas fromHuge(12, 10);
+  draw(huge, fromHuge);
+  EXPECT_TRUE(blank(fromHuge));
+  for (size_t cut = 0; cut < twin.size(); ++cut) {
+    Canvas fromCut(12, 10);
+    draw(Bytes(twin.begin(), twin.begin() + static_cast<long>(cut)), fromCut);
+    EXPECT_TRUE(blank(fromCut)) << cut;
+  }
 }
 
 // Drawing

@@ -1,0 +1,122 @@
+// The line chains of a stair definition: the three line shapes and their measures, and the walk lines made of them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "architecture/KeywordReader.h"
+#include "architecture/StairExpression.h"
+#include "foundation/GeometryRecords.h"
+
+class CBinaryFile;
+class CStairDefinition;
+struct BSplineCurve;
+struct Line2D;
+
+// Curve measures over n straight pieces between the points at parameters i / n.
+// The sum of the piece lengths; 0 for n below 1.
+double CurveLength(const BSplineCurve* curve, int32_t n);
+// The point at length s along the pieces; `out` untouched beyond the end or for n below 1.
+void CurvePointAtLength(const BSplineCurve* curve, double s, int32_t n, Point2D& out);
+// The direction in degrees of the first piece whose end reaches s; 0 when none does.
+double CurveAngleAtLength(const BSplineCurve* curve, double s, int32_t n);
+
+// The geometry of one line through its node points, by shape (KeywordReader.h): straight from point 0 to point 1,
+// the arc from point 0 through point 1 to point 2, or the curve of the order fitted through every point.
+struct StairLinePath {
+  std::vector<Point2D> points;
+  int32_t shape = STAIR_LINE_STRAIGHT;
+  int32_t order = 0;
+  int32_t segments = 1;
+
+  // The circle through the first three points, angles in degrees counterclockwise from start to end; false with
+  // fewer than three points or collinear ones.
+  bool Arc(ArcRecord& arc) const;
+  // The fitted curve (free it with FreeBSpline); null with fewer than three points or when the fit fails.
+  BSplineCurve* FitCurve() const;
+  // The pieces a curve is sampled into: a line written with 0 pieces is taken as one piece.
+  int32_t Pieces() const { return segments < 1 ? 1 : segments; }
+  // The curve's n + 1 sample points; empty when there is no curve.
+  std::vector<Point2D> CurvePoints() const;
+
+  double GetLength() const;
+  // `out` is untouched when the shape cannot be built.
+  void PointAt(double distance, Point2D& out) const;
+  double AngleAt(double distance) const;
+  // The nearest crossing of the line with this path that lies ahead of `origin` in the direction of `direction`.
+  bool IntersectRay(const Line2D& ray, const Point2D& origin, const Segment2D& direction, Point2D& out) const;
+};
+
+// A LINE value's node list (the names before the first "|"): the ids of the secondary nodes, or with `primary` of
+// the primary nodes; an unknown name fails with 25130.
+std::vector<int32_t> ReadLineNodes(STAIR_FILE* reader, LPCSTR value, const CStairDefinition& definition, bool primary);
+
+// The shape, curve integers, node ids and area of a LINE record, read and stored alike for walk-line segments and
+// contour lines (whose nodes are primary).
+struct StairLineRecord {
+  int32_t order = 0;
+  int32_t segments = 0;
+  int32_t shape = STAIR_LINE_STRAIGHT;
+  std::vector<int32_t> nodes;
+  int32_t area = 0;
+
+  // Key LINE: the node list and the shape.
+  void ReadLine(STAIR_FILE* reader, const CStairDefinition& definition, bool primary);
+  // Shape, order, segments, node count, node ids and area, all 32-bit.
+  bool Load(CBinaryFile& file);
+  void Write(CBinaryFile& file) const;
+};
+
+// A segment of a walk line through secondary nodes.
+class CStairLine : public StairLineRecord {
+ public:
+  explicit CStairLine(CStairDefinition* definition) : m_definition(definition) {}
+
+  void Read(STAIR_FILE* reader) { ReadLine(reader, *m_definition, false); }
+  CStairLine* CloneInto(CStairDefinition* target) const;
+  // The node points, as the secondary nodes lie now.
+  StairLinePath Path() const;
+  double GetLength() const { return Path().GetLength(); }
+  void PointAt(double distance, Point2D& out) const { Path().PointAt(distance, out); }
+  double AngleAt(double distance) const { return Path().AngleAt(distance); }
+
+ private:
+  CStairDefinition* m_definition;
+};
+
+// A walk line (@LOT): its segments in order, the start circle and the end arrow.
+class CStairTravelLine {
+ public:
+  explicit CStairTravelLine(CStairDefinition* definition) : m_definition(definition) {}
+
+  // Keys NAME, LINECOUNT, the LINE records, BEGIN and END; takes the definition's next id.
+  void Read(STAIR_FILE* reader);
+  bool Load(CBinaryFile& file);
+  void Write(CBinaryFile& file) const;
+  CStairTravelLine* CloneInto(CStairDefinition* target) const;
+  void Invalidate();
+
+  double GetLength() const;
+  // The point (direction) at the fraction of the whole length; beyond the end the point is untouched and the
+  // direction 0.
+  void PointAtRatio(double ratio, Point2D& out) const;
+  double AngleAtRatio(double ratio) const;
+
+  char name[STAIR_NAME_SIZE] = "";
+  std::vector<std::unique_ptr<CStairLine>> lines;
+  BYTE beginFlag = 0;
+  std::unique_ptr<CStairExpression> begin;
+  BYTE endFlag = 0;
+  std::unique_ptr<CStairExpression> end;
+  int32_t area = 0;
+  int32_t id = 0;
+
+ private:
+  // The line reached at `distance` and the distance left on it; null beyond the end.
+  const CStairLine* LineAt(double distance, double& rest) const;
+  CStairDefinition* m_definition;
+};
+
+// BEGIN and then END: a flag (true unless field 0 begins with "0") and the formula of field 1 each.
+void ReadWalkLineEnds(STAIR_FILE* reader, CStairTravelLine& line, CStairDefinition& definition);

@@ -1,0 +1,206 @@
+// "Kolon Ayarları": the defaults of new columns, or one column being edited, and the window's column counter.
+#include "structure/ColumnSettingsSheet.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "model/DrawObject.h"
+#include "model/ObjectSettings.h"
+#include "resources/resource.h"
+#include "shell/DrawingWnd.h"
+#include "structure/Column.h"
+#include "ui/DialogItems.h"
+
+namespace {
+
+// The page the sheet opens on next time, for as long as the program runs.
+int g_columnSheetPage = 0;
+
+const char kSignedDigits[] = "0123456789.-";
+constexpr int kNameCharacters = 28;
+// A circular column has at least 10 and at most 120 vertices.
+constexpr int kMinCircleVertices = 10;
+constexpr int kMaxCircleVertices = 120;
+
+CColumnSettings& Block() { return g_objectSettings->m_column; }
+
+// The check boxes of the general page, in the order of its copies of their bytes.
+const int kGeneralChecks[5] = {IDC_COLUMN_GROW_TOP, IDC_COLUMN_GROW_LEFT, IDC_COLUMN_GROW_BOTTOM, IDC_COLUMN_GROW_RIGHT,
+                               IDC_COLUMN_PLASTER};
+
+// The numeric edits of the general page; the first two are the sizes, greyed while a column is edited.
+const int kGeneralEdits[7] = {IDC_COLUMN_X_LENGTH,         IDC_COLUMN_Y_LENGTH,        IDC_COLUMN_DELTA_X,
+                              IDC_COLUMN_DELTA_Y,          IDC_COLUMN_UPPER_ELEVATION, IDC_COLUMN_ELEVATION,
+                              IDC_COLUMN_PLASTER_THICKNESS};
+
+// The signed integer of the item's text; `fallback` for a text that is no number.
+int ItemInt(CWnd* page, int item, int fallback) {
+  char text[64] = {};
+  ::GetDlgItemTextA(page->m_hWnd, item, text, sizeof text);
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  return end == text ? fallback : static_cast<int>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+// General page
+
+BEGIN_MESSAGE_MAP(CColumnGeneralPage, COrvPropertyPage)
+ON_BN_CLICKED(IDC_COLUMN_HATCH, OnHatch)
+END_MESSAGE_MAP()
+
+CColumnGeneralPage::CColumnGeneralPage(CDrawingWnd* window, char* columnName, CColumn* column)
+    : COrvPropertyPage(IDD_COLUMN_GENERAL), m_window(window), m_columnName(columnName), m_column(column) {}
+
+void CColumnGeneralPage::DoDataExchange(CDataExchange* pDX) {
+  COrvPropertyPage::DoDataExchange(pDX);
+  for (size_t i = 0; i < 5; ++i) DDXCheckByte(pDX, kGeneralChecks[i], m_checks[i]);
+}
+
+BOOL CColumnGeneralPage::OnInitDialog() {
+  const CColumnSettings& b = Block();
+  m_checks[0] = b.m_pyEnabled;
+  m_checks[1] = b.m_nxEnabled;
+  m_checks[2] = b.m_nyEnabled;
+  m_checks[3] = b.m_pxEnabled;
+  m_checks[4] = b.m_plaster;
+  COrvPropertyPage::OnInitDialog();
+  m_outlineColor.Attach(this, IDC_COLUMN_OUTLINE_COLOR);
+  m_plasterColor.Attach(this, IDC_COLUMN_PLASTER_COLOR);
+  m_hatch.Attach(this, IDC_COLUMN_HATCH);
+  for (int i = 0; i < 7; ++i) m_edits[i].SubclassWithChars(this, kGeneralEdits[i], kSignedDigits);
+  m_edits[7].SubclassWithChars(this, IDC_COLUMN_CIRCLE_VERTICES, "0123456789");
+  if (m_columnName)
+    for (int item : {IDC_COLUMN_CIRCLE_VERTICES, IDC_COLUMN_X_LENGTH, IDC_COLUMN_Y_LENGTH})
+      EnableDlgItem(this, item, 0);
+  // The polygon column editor comes with the polygon columns.
+  EnableDlgItem(this, IDC_COLUMN_POLYGON, 0);
+  if (m_columnName) {
+    ::SetDlgItemTextA(m_hWnd, IDC_COLUMN_NAME_PREFIX, "");
+    SetDlgItemString(this, IDC_COLUMN_NAME, m_columnName);
+  } else {
+    // Only the number is typed: the prefix "S" in front of it makes the name.
+    m_nameEdit.SubclassWithChars(this, IDC_COLUMN_NAME, kSignedDigits);
+    ::SetDlgItemInt(m_hWnd, IDC_COLUMN_NAME, static_cast<UINT>(m_window ? m_window->m_nameCounters[COUNTER_COLUMN] : 0),
+                    TRUE);
+  }
+  ::SetDlgItemInt(m_hWnd, IDC_COLUMN_CIRCLE_VERTICES, static_cast<UINT>(b.m_circleVertexCount), TRUE);
+  m_outlineColor.SetColorIndex(b.m_outlineColor);
+  m_plasterColor.SetColorIndex(b.m_plasterColor);
+  m_hatch.m_bitmapId = b.m_fillPattern;
+  m_hatch.m_foreground = b.m_hatchForeColor;
+  m_hatch.m_background = b.m_hatchBackColor;
+  SetDlgItemDouble(this, IDC_COLUMN_PLASTER_THICKNESS, b.m_plasterThickness);
+  SetDlgItemDouble(this, IDC_COLUMN_X_LENGTH, b.m_xLength);
+  SetDlgItemDouble(this, IDC_COLUMN_Y_LENGTH, b.m_yLength);
+  SetDlgItemDouble(this, IDC_COLUMN_DELTA_X, b.m_deltaX);
+  SetDlgItemDouble(this, IDC_COLUMN_DELTA_Y, b.m_deltaY);
+  SetDlgItemDouble(this, IDC_COLUMN_ELEVATION, b.m_elevation);
+  SetDlgItemDouble(this, IDC_COLUMN_UPPER_ELEVATION, b.m_upperElevation);
+  return TRUE;
+}
+
+void CColumnGeneralPage::OnHatch() { m_hatch.RunOptionsDialog(this, true); }
+
+void CColumnGeneralPage::OnOK() {
+  CColumnSettings& b = Block();
+  // An empty or zero size keeps the previous one; the offsets and levels read an empty field as 0.
+  GetDlgItemDouble(this, IDC_COLUMN_X_LENGTH, b.m_xLength, 1);
+  GetDlgItemDouble(this, IDC_COLUMN_Y_LENGTH, b.m_yLength, 1);
+  GetDlgItemDouble(this, IDC_COLUMN_DELTA_X, b.m_deltaX, 0);
+  GetDlgItemDouble(this, IDC_COLUMN_DELTA_Y, b.m_deltaY, 0);
+  GetDlgItemDouble(this, IDC_COLUMN_ELEVATION, b.m_elevation, 0);
+  GetDlgItemDouble(this, IDC_COLUMN_UPPER_ELEVATION, b.m_upperElevation, 0);
+  GetDlgItemDouble(this, IDC_COLUMN_PLASTER_THICKNESS, b.m_plasterThickness, 0);
+  b.m_circleVertexCount =
+      std::clamp(ItemInt(this, IDC_COLUMN_CIRCLE_VERTICES, kMinCircleVertices), kMinCircleVertices, kMaxCircleVertices);
+  if (m_columnName) {
+    char name[64] = {};
+    ::GetDlgItemTextA(m_hWnd, IDC_COLUMN_NAME, name, sizeof name);
+    name[kNameCharacters] = '\0';
+    CharUpperA(name);
+    std::memcpy(m_columnName, name, std::strlen(name) + 1);  // at most 28 characters and the NUL
+  } else if (m_window) {
+    m_window->m_nameCounters[COUNTER_COLUMN] = ItemInt(this, IDC_COLUMN_NAME, 0);
+  }
+  b.m_fillPattern = m_hatch.m_bitmapId;
+  b.m_hatchForeColor = m_hatch.m_foreground;
+  b.m_hatchBackColor = m_hatch.m_background;
+  b.m_plasterColor = m_plasterColor.GetColorIndex();
+  b.m_outlineColor = m_outlineColor.GetColorIndex();
+  // The checks come back only now: leaving the page for another must not store them before OK.
+  UpdateData(TRUE);
+  b.m_pyEnabled = m_checks[0];
+  b.m_nxEnabled = m_checks[1];
+  b.m_nyEnabled = m_checks[2];
+  b.m_pxEnabled = m_checks[3];
+  b.m_plaster = m_checks[4];
+  COrvPropertyPage::OnOK();
+}
+
+// Advanced page
+
+namespace {
+
+struct AdvancedNumber {
+  int item;
+  double CColumnSettings::*field;
+};
+const AdvancedNumber kAdvancedNumbers[6] = {
+    {IDC_COLUMN_NAME_HEIGHT, &CColumnSettings::m_nameTextHeight},
+    {IDC_COLUMN_SIZE_HEIGHT, &CColumnSettings::m_sizeTextHeight},
+    {IDC_COLUMN_SIZE_OFFSET_X, &CColumnSettings::m_sizeOffsetX},
+    {IDC_COLUMN_SIZE_OFFSET_Y, &CColumnSettings::m_sizeOffsetY},
+    {IDC_COLUMN_NAME_OFFSET_X, &CColumnSettings::m_nameOffsetX},
+    {IDC_COLUMN_NAME_OFFSET_Y, &CColumnSettings::m_nameOffsetY},
+};
+
+}  // namespace
+
+CColumnAdvancedPage::CColumnAdvancedPage() : COrvPropertyPage(IDD_COLUMN_ADVANCED) {}
+
+BOOL CColumnAdvancedPage::OnInitDialog() {
+  COrvPropertyPage::OnInitDialog();
+  const CColumnSettings& b = Block();
+  m_nameColor.Attach(this, IDC_COLUMN_NAME_COLOR);
+  m_sizeColor.Attach(this, IDC_COLUMN_SIZE_COLOR);
+  m_nameFont.SubclassDlgItem(IDC_COLUMN_NAME_FONT, this);
+  m_sizeFont.SubclassDlgItem(IDC_COLUMN_SIZE_FONT, this);
+  m_texture.Attach(this, IDC_COLUMN_TEXTURE);
+  m_nameFont.m_font = b.m_nameFont;
+  m_sizeFont.m_font = b.m_sizeFont;
+  // The settings keep the texture of new columns in the text after the polygon file's name.
+  m_texture.SetTexture(b.m_polygonSection);
+  for (int i = 0; i < 6; ++i) {
+    m_edits[i].SubclassWithChars(this, kAdvancedNumbers[i].item, kSignedDigits);
+    SetDlgItemDouble(this, kAdvancedNumbers[i].item, b.*kAdvancedNumbers[i].field);
+  }
+  m_nameColor.SetColorIndex(b.m_nameTextColor);
+  m_sizeColor.SetColorIndex(b.m_sizeTextColor);
+  return TRUE;
+}
+
+void CColumnAdvancedPage::OnOK() {
+  CColumnSettings& b = Block();
+  for (const AdvancedNumber& number : kAdvancedNumbers) GetDlgItemDouble(this, number.item, b.*number.field, 0);
+  b.m_nameFont = m_nameFont.m_font;
+  b.m_sizeFont = m_sizeFont.m_font;
+  char texture[COLUMN_TEXTURE_SIZE] = {};
+  m_texture.GetTextureName(texture);
+  std::snprintf(b.m_polygonSection, sizeof b.m_polygonSection, "%s", texture);
+  b.m_nameTextColor = m_nameColor.GetColorIndex();
+  b.m_sizeTextColor = m_sizeColor.GetColorIndex();
+  COrvPropertyPage::OnOK();
+}
+
+// The sheet
+
+CColumnSettingsSheet::CColumnSettingsSheet(CDrawingWnd* window, char* columnName, CColumn* column)
+    : CBaseSheet(IDS_COLUMN_SETTINGS, &g_columnSheetPage, window), m_general(window, columnName, column) {
+  AddPage(&m_general);
+  AddPage(&m_advanced);
+}

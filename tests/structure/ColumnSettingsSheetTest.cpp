@@ -1,0 +1,121 @@
+// "Kolon Ayarları": the kept sizes and plain offsets, the clamped vertex count of circles, the greyed section while a
+// column is edited, its renaming in capitals, and the counter the next column is named by.
+#include "structure/ColumnSettingsSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "model/ObjectSettings.h"
+#include "platform/testing/Input.h"
+#include "platform/testing/ModalScript.h"
+#include "resources/resource.h"
+#include "tests/structure/ColumnFixture.h"
+
+namespace {
+
+using orv::testing::ScriptModalDialog;
+
+class ColumnSettingsSheetTest : public orv::testing::ColumnTest {
+ protected:
+  INT_PTR Run(char* name, const std::function<void(CColumnSettingsSheet&)>& script, bool ok = true) {
+    CColumnSettingsSheet sheet(plan_, name, nullptr);
+    ScriptModalDialog([&](HWND) {
+      script(sheet);
+      sheet.PressButton(ok ? PSBTN_OK : PSBTN_CANCEL);
+    });
+    return sheet.DoModal();
+  }
+  static HWND Item(CPropertyPage& page, int id) { return ::GetDlgItem(page.m_hWnd, id); }
+  static std::string Text(CPropertyPage& page, int id) {
+    char text[256] = {};
+    ::GetWindowTextA(Item(page, id), text, sizeof text);
+    return text;
+  }
+  static void Set(CPropertyPage& page, int id, const std::string& text) {
+    ::SetWindowTextA(Item(page, id), text.c_str());
+  }
+  CColumnSettings& Block() { return g_objectSettings->m_column; }
+};
+
+TEST_F(ColumnSettingsSheetTest, AnEmptyOrZeroSizeKeepsThePreviousOneAndAnEmptyOffsetIsZero) {
+  struct Case {
+    const char* typed;
+    double length;
+  };
+  for (const Case& c : {Case{"", 0.5}, Case{"0", 0.5}, Case{"0.65", 0.65}}) {
+    Block().m_xLength = 0.5;
+    Block().m_deltaX = 0.2;
+    EXPECT_EQ(Run(nullptr,
+                  [&](CColumnSettingsSheet& sheet) {
+                    EXPECT_EQ(Text(sheet.m_general, IDC_COLUMN_X_LENGTH), "0.5");
+                    Set(sheet.m_general, IDC_COLUMN_X_LENGTH, c.typed);
+                    Set(sheet.m_general, IDC_COLUMN_DELTA_X, "");
+                  }),
+              IDOK);
+    EXPECT_DOUBLE_EQ(Block().m_xLength, c.length) << c.typed;
+    EXPECT_EQ(Block().m_deltaX, 0.0);
+  }
+}
+
+TEST_F(ColumnSettingsSheetTest, TheCircleVertexCountStaysBetweenTenAndAHundredTwenty) {
+  struct Case {
+    const char* typed;
+    int32_t count;
+  };
+  for (const Case& c : {Case{"5", 10}, Case{"500", 120}, Case{"", 10}, Case{"64", 64}}) {
+    Run(nullptr, [&](CColumnSettingsSheet& sheet) { Set(sheet.m_general, IDC_COLUMN_CIRCLE_VERTICES, c.typed); });
+    EXPECT_EQ(Block().m_circleVertexCount, c.count) << c.typed;
+  }
+}
+
+TEST_F(ColumnSettingsSheetTest, AnEditedColumnKeepsItsSectionAndIsRenamedInCapitals) {
+  char name[ENTITY_ID_SIZE] = "S4";
+  Run(name, [&](CColumnSettingsSheet& sheet) {
+    for (int id : {IDC_COLUMN_X_LENGTH, IDC_COLUMN_Y_LENGTH, IDC_COLUMN_CIRCLE_VERTICES})
+      EXPECT_FALSE(::IsWindowEnabled(Item(sheet.m_general, id))) << id;
+    EXPECT_EQ(Text(sheet.m_general, IDC_COLUMN_NAME), "S4");
+    EXPECT_EQ(Text(sheet.m_general, IDC_COLUMN_NAME_PREFIX), "");
+    Set(sheet.m_general, IDC_COLUMN_NAME, "köşe kolonu abcdefghijklmnopqrstuvwxyz");
+  });
+  EXPECT_STREQ(name, "KÖŞE KOLONU ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(std::strlen(name), 28u);
+}
+
+TEST_F(ColumnSettingsSheetTest, TheNumberTypedForTheDefaultsNamesTheNextColumn) {
+  plan_->m_nameCounters[COUNTER_COLUMN] = 3;
+  Run(nullptr, [&](CColumnSettingsSheet& sheet) {
+    EXPECT_EQ(Text(sheet.m_general, IDC_COLUMN_NAME), "3");
+    EXPECT_EQ(Text(sheet.m_general, IDC_COLUMN_NAME_PREFIX), "S");
+    EXPECT_TRUE(::IsWindowEnabled(Item(sheet.m_general, IDC_COLUMN_X_LENGTH)));
+    Set(sheet.m_general, IDC_COLUMN_NAME, "25");
+  });
+  EXPECT_EQ(plan_->m_nameCounters[COUNTER_COLUMN], 25);
+  CColumn next(plan_);
+  EXPECT_STREQ(next.m_entityId, "S25");
+}
+
+TEST_F(ColumnSettingsSheetTest, CancelStoresNothingAndTheAdvancedPageKeepsTheTexture) {
+  std::strcpy(Block().m_polygonSection, "beton.bmp");
+  Block().m_nameOffsetX = 0.4;
+  Run(
+      nullptr,
+      [&](CColumnSettingsSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_advanced);
+        Set(sheet.m_advanced, IDC_COLUMN_NAME_OFFSET_X, "0.7");
+      },
+      false);
+  EXPECT_DOUBLE_EQ(Block().m_nameOffsetX, 0.4);
+  Run(nullptr, [&](CColumnSettingsSheet& sheet) {
+    sheet.SetActivePage(&sheet.m_advanced);
+    EXPECT_FALSE(::IsWindowEnabled(Item(sheet.m_advanced, IDC_COLUMN_TEXTURE)));
+    EXPECT_EQ(Text(sheet.m_advanced, IDC_COLUMN_TEXTURE), "beton.bmp");
+    Set(sheet.m_advanced, IDC_COLUMN_NAME_OFFSET_X, "0.7");
+  });
+  EXPECT_DOUBLE_EQ(Block().m_nameOffsetX, 0.7);
+  EXPECT_STREQ(Block().m_polygonSection, "beton.bmp");
+}
+
+}  // namespace
