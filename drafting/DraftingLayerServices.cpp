@@ -3,6 +3,7 @@
 
 #include "drafting/Arc.h"
 #include "drafting/BitmapObject.h"
+#include "drafting/Block.h"
 #include "drafting/Circle.h"
 #include "drafting/Curve.h"
 #include "drafting/Dib.h"
@@ -33,6 +34,7 @@ void RegisterDraftingClasses(bool on) {
   CCurve::Register(on);
   CFreehandLine::Register(on);
   CBitmapObject::Register(on);
+  CBlock::Register(on);
 }
 
 void InstallDraftingLayerServices() {

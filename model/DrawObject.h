@@ -103,6 +103,8 @@ class CDrawObject {
   virtual bool GetLineEquation(Line2D& line) const;
   // The object's record to whichever streams are given: the base record, then the class's fields.
   virtual void Write(CBinaryFile* binary, CGpdFile* gpd);
+  // Makes the window the object's owner; an object that holds others passes it on to them first.
+  virtual void SetWindow(CDrawingWndModel* window) { m_window = window; }
 
   // What nodes ask of their members (the member classes answer; the base has no outline of its own)
 

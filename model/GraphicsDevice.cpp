@@ -185,23 +185,5 @@ void CGraphicsDevice::ApplyTextOffset(TextItem& item) {
 
 void CGraphicsDevice::GetTextBox(TextItem& item, Point2D corners[4]) {
   ApplyTextOffset(item);
-  const double w = MeasureTextWidth(item.text, -1, item.font, item.height, item.angle);
-  const double h = item.height;
-  const double a = item.angle * DEG_TO_RAD;
-  const double c = std::cos(a);
-  const double s = std::sin(a);
-  corners[0] = {item.x, item.y};
-  corners[1] = {corners[0].x + w * c, corners[0].y + w * s};
-  corners[2] = {corners[1].x - h * s, corners[1].y + h * c};
-  corners[3] = {corners[2].x - w * c, corners[2].y - w * s};
-  double back = 0;
-  if (item.horizontalAlign == TEXT_ALIGN_RIGHT)
-    back = w;
-  else if (item.horizontalAlign == TEXT_ALIGN_CENTRE)
-    back = w / 2;
-  const double down = item.verticalAlign == TEXT_ALIGN_TOP ? h : 0;
-  for (int i = 0; i < 4; ++i) {
-    corners[i].x += -back * c + down * s;
-    corners[i].y += -back * s - down * c;
-  }
+  GetTextItemCorners(item, corners);
 }

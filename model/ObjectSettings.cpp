@@ -529,7 +529,7 @@ void CDraftingSettings::Exchange(CSettingsTransfer& io) {
   io.Byte(295, m_flag295);
   io.Double(296, m_double296);
   for (int i = 0; i < 5; ++i) io.Byte(311 + 8 * i, m_flags311[i]);  // 311 to 343
-  io.Byte(351, m_flag351);
+  io.Byte(351, m_limitsToAllWindows);
   io.Double(352, m_double352);
   io.Double(360, m_double360);
   io.Double(368, m_double368);
@@ -538,10 +538,7 @@ void CDraftingSettings::Exchange(CSettingsTransfer& io) {
   for (int i = 0; i < 6; ++i) io.Byte(399 + 8 * i, m_flags399[i]);  // 399 to 439
   io.Double(440, m_gridSpacingX);                                   // grid spacing in x
   io.Double(448, m_gridSpacingY);                                   // grid spacing in y
-  io.Double(456, m_double456);
-  io.Double(464, m_double464);
-  io.Double(472, m_double472);
-  io.Double(480, m_double480);
+  for (int i = 0; i < 4; ++i) io.Double(456 + 8 * i, m_limits[i]);  // drawing limits, 456 to 487
 }
 
 void CPrintSettings::Exchange(CSettingsTransfer& io) {
@@ -558,7 +555,7 @@ void CPrintSettings::Exchange(CSettingsTransfer& io) {
 }
 
 bool CObjectSettings::HasSaneLimits() const {
-  for (double v : {m_drafting.m_double456, m_drafting.m_double464, m_drafting.m_double472, m_drafting.m_double480})
+  for (double v : m_drafting.m_limits)
     if (!(std::fabs(v) <= OBJECT_SETTINGS_LIMIT_RANGE)) return false;  // NaN too
   return true;
 }

@@ -618,7 +618,7 @@ struct CDraftingSettings {
   BYTE m_flag295 = 1;
   double m_double296 = 0.5;
   BYTE m_flags311[5] = {1, 1, 1, 1, 1};  // at 311, 319, 327, 335 and 343
-  BYTE m_flag351 = 0;
+  BYTE m_limitsToAllWindows = 0;  // the limits dialog sets every drawing window of the project
   double m_double352 = 0.25;
   double m_double360 = 0.25;
   double m_double368 = 0.25;
@@ -627,10 +627,9 @@ struct CDraftingSettings {
   BYTE m_flags399[6] = {1, 0, 1, 0, 1, 0};  // at 399, 407, 415, 423, 431 and 439
   double m_gridSpacingX = 2.0;
   double m_gridSpacingY = 2.0;
-  double m_double456 = -4.0;
-  double m_double464 = -5.0;
-  double m_double472 = 26.0;
-  double m_double480 = 21.0;
+  // The drawing limits: the view window a new drawing window opens on and the limits dialog sets (lower-left x, y,
+  // upper-right x, y).
+  double m_limits[4] = {-4.0, -5.0, 26.0, 21.0};
 };
 
 // The print page of a drawing window.

@@ -87,6 +87,28 @@ void AlignTextVertical(const TextItem& item, double& x, double& y) {
   y = item.y - item.height * std::cos(a);
 }
 
+void GetTextItemCorners(const TextItem& item, Point2D corners[4]) {
+  const double w = MeasureTextWidth(item.text, -1, item.font, item.height, item.angle);
+  const double h = item.height;
+  const double a = item.angle * DEG_TO_RAD;
+  const double c = std::cos(a);
+  const double s = std::sin(a);
+  corners[0] = {item.x, item.y};
+  corners[1] = {corners[0].x + w * c, corners[0].y + w * s};
+  corners[2] = {corners[1].x - h * s, corners[1].y + h * c};
+  corners[3] = {corners[2].x - w * c, corners[2].y - w * s};
+  double back = 0;
+  if (item.horizontalAlign == TEXT_ALIGN_RIGHT)
+    back = w;
+  else if (item.horizontalAlign == TEXT_ALIGN_CENTRE)
+    back = w / 2;
+  const double down = item.verticalAlign == TEXT_ALIGN_TOP ? h : 0;
+  for (int i = 0; i < 4; ++i) {
+    corners[i].x += -back * c + down * s;
+    corners[i].y += -back * s - down * c;
+  }
+}
+
 void CenterTextItem(TextItem& item) {
   const int32_t n = item.length == -1 ? (item.text ? static_cast<int32_t>(std::strlen(item.text)) : 0) : item.length;
   // Three halves of the bubble's size shared among the characters keeps one or two of them inside the circle.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "foundation/GeometryRecords.h"
 #include "platform/win32.h"
 
 // Horizontal alignments (the text-alignment flags of the device context) and the vertical ones in use.
@@ -41,6 +42,9 @@ double MeasureTextWidth(const char* text, int32_t length, LOGFONT font, double h
 void AlignTextHorizontal(const TextItem& item, double& x, double& y);
 // The baseline point: the reference point itself for a baseline text, else one height down across the angle.
 void AlignTextVertical(const TextItem& item, double& x, double& y);
+// The corners of the item's box in drawing order (baseline start, baseline end, then the two at the top), placed by
+// its alignments; the offset is left out.
+void GetTextItemCorners(const TextItem& item, Point2D corners[4]);
 // Makes the item's text sit centred on its reference point inside a bubble whose size is the item's height: the
 // height shared by the characters (three halves of it over their count), centred, and the point moved to the body.
 void CenterTextItem(TextItem& item);

@@ -64,7 +64,7 @@ CDrawingWnd::CDrawingWnd(CStory* owner, int32_t kind, LPCSTR title)
   m_colors = {drafting.m_backgroundColor, drafting.m_selectedColor, drafting.m_gridColor, drafting.m_axisBorderColor};
   m_nameCounters.fill(1);
   // The drawing limits of the settings, lower-left corner first.
-  m_viewWindow = {drafting.m_double456, drafting.m_double464, drafting.m_double472, drafting.m_double480};
+  m_viewWindow = {drafting.m_limits[0], drafting.m_limits[1], drafting.m_limits[2], drafting.m_limits[3]};
   m_zoomHistory.push_back({1.0, m_viewWindow});
   m_contour = {{0.0, 0.0}, {22.0, 0.0}, {22.0, 16.0}, {0.0, 16.0}};
   ComputeLimits();

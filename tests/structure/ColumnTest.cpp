@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "commands/ObjectStatus.h"
 #include "model/3DScene.h"
 #include "model/BinaryFile.h"
 #include "model/DesignSettings.h"
@@ -233,8 +234,10 @@ TEST_F(ColumnDrawing, PolygonsShowNoSizeAndTheExplodeDeviceHatchesInstead) {
 TEST_F(ColumnTest, TheHoverDetailsOfAColumnAreItsSizesInCentimetres) {
   CColumn* column = AddRectangle({0, 0}, 0.40, 0.60, 0.2, 0.3);
   char* kind = LoadKindName(KIND_COLUMN);
-  EXPECT_EQ(std::string(kind) + " " + column->FormatSizeText(), "Kolon 40/60");
+  std::string text = kind;
   std::free(kind);
+  FormatObjectStatus(column, text);
+  EXPECT_EQ(text, "Kolon 40/60");
   EXPECT_DOUBLE_EQ(column->GetMeasureField("XLENGTH"), 0.40);
   EXPECT_DOUBLE_EQ(column->GetMeasureField("YLENGTH"), 0.60);
   EXPECT_EQ(column->GetMeasureField("WIDTH"), 0.0);

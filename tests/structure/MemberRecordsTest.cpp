@@ -1,0 +1,123 @@
+// The design records as their members carry them in a project file: a column's design survives a reopening, saves
+// again to the same bytes, and a file cut inside the record is refused whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "model/BinaryFile.h"
+#include "model/MemberRecords.h"
+#include "model/ObjectKinds.h"
+#include "model/Project.h"
+#include "structure/Column.h"
+#include "tests/model/ModelTestFiles.h"
+#include "tests/structure/ColumnFixture.h"
+
+namespace {
+
+using orv::testing::ExpectMessageBox;
+using orv::testing::FileBytes;
+using orv::testing::WriteFileBytes;
+using Bytes = std::vector<unsigned char>;
+
+class DesignRecordsInProject : public orv::testing::ColumnTest {
+ protected:
+  // Two columns; the first holds a design, the second none. Returns the path of the saved project.
+  std::string SaveDesignedProject() {
+    CColumn* designed = AddRectangle({0, 0}, 0.3, 0.5, 0.15, 0.25);
+    AddRectangle({6, 0}, 0.3, 0.5, 0.15, 0.25);
+    columnHandle_ = designed->m_handle;
+
+    // A design run: the record reset, the combinations folded in, the capacity shears written afterwards.
+    designed->m_design.Reset();
+    for (int32_t combination = 1; combination <= 41; ++combination) {
+      CColumnDesignRecord candidate;
+      candidate.m_requiredSteel = combination == 23 ? 31.416 : 12.0 + 0.25 * (combination % 7);
+      candidate.m_moment1 = 0.5 * combination;
+      candidate.m_moment2 = -0.75 * combination;
+      candidate.m_axialForce = 180.0 + combination;
+      candidate.m_combination = combination;
+      candidate.m_end = combination % 2 + 1;
+      designed->m_design.KeepLarger(candidate);
+    }
+    designed->m_design.m_capacityShear1 = 27.125;
+    designed->m_design.m_capacityShear2 = 19.875;
+
+    expectedColumn_ = designed->m_design;
+    // Saved as the program saves a plan: regenerated, so that the members stand cut at their columns.
+    plan_->RegenerateAll();
+    const std::string path = ProgramPath("tasarim.prj");
+    EXPECT_TRUE(project_->Write(path.c_str()));
+    return path;
+  }
+
+  // Where the record's stored bytes stand in the file.
+  template <typename Record>
+  size_t RecordOffset(const Bytes& file, const Record& record) {
+    const std::string path = ProgramPath("record.bin");
+    {
+      CBinaryFile out(path.c_str(), ORV_FILE_WRITE, "", false);
+      record.Write(out);
+      out.Close();
+    }
+    const Bytes bytes = FileBytes(path);
+    const Bytes stored(bytes.begin() + 1, bytes.end());  // after the empty header's NUL
+    const auto found = std::search(file.begin(), file.end(), stored.begin(), stored.end());
+    EXPECT_NE(found, file.end());
+    EXPECT_EQ(std::search(found + 1, file.end(), stored.begin(), stored.end()), file.end()) << "stored once";
+    return static_cast<size_t>(found - file.begin());
+  }
+
+  int32_t columnHandle_ = 0;
+  CColumnDesignRecord expectedColumn_;
+};
+
+}  // namespace
+
+TEST_F(DesignRecordsInProject, AReopenedProjectShowsItsLastDesignAndSavesToTheSameBytes) {
+  const std::string first = SaveDesignedProject();
+  // The run kept the first of the largest steel and the shears written after it.
+  EXPECT_EQ(23, expectedColumn_.m_combination);
+  EXPECT_EQ(31.416, expectedColumn_.m_requiredSteel);
+  EXPECT_EQ(2, expectedColumn_.m_end);
+
+  CProject loaded(true, first.c_str());
+  ASSERT_EQ(1, loaded.GetStoryCount());
+  auto* column = dynamic_cast<CColumn*>(loaded.FindObjectByHandle(columnHandle_));
+  ASSERT_NE(nullptr, column);
+  EXPECT_EQ(expectedColumn_, column->m_design);
+  EXPECT_EQ(27.125, column->m_design.m_capacityShear1);
+  // The undesigned column still reads as empty.
+  int32_t emptyColumns = 0;
+  for (int32_t handle = 1; handle < loaded.m_nextHandle; ++handle)
+    if (auto* other = dynamic_cast<CColumn*>(loaded.FindObjectByHandle(handle)); other && other != column) {
+      EXPECT_EQ(CColumnDesignRecord(), other->m_design);
+      ++emptyColumns;
+    }
+  EXPECT_EQ(1, emptyColumns);
+
+  const std::string second = ProgramPath("ikinci.prj");
+  ASSERT_TRUE(loaded.Write(second.c_str()));
+  const Bytes a = FileBytes(first), b = FileBytes(second);
+  EXPECT_EQ(a.size(), b.size());
+  const auto differ = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  EXPECT_TRUE(differ.first == a.end()) << "the files differ from byte " << differ.first - a.begin();
+}
+
+TEST_F(DesignRecordsInProject, AProjectCutInsideADesignRecordIsRefusedWhole) {
+  const std::string path = SaveDesignedProject();
+  const Bytes file = FileBytes(path);
+  const size_t records[] = {RecordOffset(file, expectedColumn_)};
+  const size_t sizes[] = {56};
+  const std::string cutPath = ProgramPath("kesik.prj");
+  for (size_t r = 0; r < std::size(records); ++r)
+    for (size_t cut = records[r]; cut < records[r] + sizes[r]; ++cut) {
+      WriteFileBytes(cutPath, Bytes(file.begin(), file.begin() + static_cast<long>(cut)));
+      ExpectMessageBox(IDOK, "tanınamayan bir formatta, okunamıyor.");
+      CProject project(true, cutPath.c_str());
+      EXPECT_EQ(0, project.GetStoryCount()) << r << " " << cut;
+      EXPECT_EQ(nullptr, project.FindObjectByHandle(columnHandle_)) << r << " " << cut;
+    }
+}
