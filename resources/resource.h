@@ -378,6 +378,14 @@
 #define IDC_AXIS_BORDER_BOTTOM 26400
 #define IDC_AXIS_TABLE_GRID 1043
 #define IDC_AXIS_DEFINE_GRID 10000
+// The load settings dialog
+#define IDD_LOAD_SETTINGS 13430  // "Noktasal-Çizgisel Yük Ayarları"
+#define IDC_LOAD_COLOR 10000
+#define IDC_LOAD_POINT_G 10010
+#define IDC_LOAD_POINT_Q 10020
+#define IDC_LOAD_LINE_G 10030
+#define IDC_LOAD_LINE_Q 10040
+#define IDC_LOAD_ECCENTRICITY 1053
 
 // Columns
 #define IDS_COLUMN_FOOTING_ERASE 21420

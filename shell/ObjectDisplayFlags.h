@@ -12,6 +12,15 @@ inline constexpr int32_t DISPLAY_FLAG_COLUMN_HATCH = 41;
 inline constexpr int32_t DISPLAY_FLAG_PLASTER = 42;
 inline constexpr int32_t DISPLAY_FLAG_COLUMN_NAME = 52;
 inline constexpr int32_t DISPLAY_FLAG_COLUMN_SIZE = 53;
+// The linear members' sub-entries: the beam and panel hatches, names and sizes, the tie beam's name and size.
+inline constexpr int32_t DISPLAY_FLAG_BEAM_HATCH = 40;
+inline constexpr int32_t DISPLAY_FLAG_PANEL_HATCH = 43;
+inline constexpr int32_t DISPLAY_FLAG_BEAM_NAME = 44;
+inline constexpr int32_t DISPLAY_FLAG_BEAM_SIZE = 45;
+inline constexpr int32_t DISPLAY_FLAG_PANEL_NAME = 46;
+inline constexpr int32_t DISPLAY_FLAG_PANEL_SIZE = 47;
+inline constexpr int32_t DISPLAY_FLAG_TIE_BEAM_NAME = 59;
+inline constexpr int32_t DISPLAY_FLAG_TIE_BEAM_SIZE = 60;
 // The bytes of the axes' bubbles, co-ordinate texts and inner lines.
 inline constexpr int32_t DISPLAY_FLAG_AXIS_LABEL = 54;
 inline constexpr int32_t DISPLAY_FLAG_AXIS_DISTANCE = 55;

@@ -3,6 +3,7 @@
 
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
+#include "structure/Beam.h"
 #include "structure/Column.h"
 
 namespace {
@@ -19,8 +20,11 @@ bool ColumnActsAsPanel(const CDrawObject* object) {
   return column && column->ActsAsPanel();
 }
 
-// CBeam::PanelActsAsColumn, asked only of a linear member of subtype 17.
-bool PanelActsAsColumn(const CDrawObject*) { return false; }
+// Asked only of a linear member of subtype 17.
+bool PanelActsAsColumn(const CDrawObject* object) {
+  const auto* panel = dynamic_cast<const CBeam*>(object);
+  return panel && panel->PanelActsAsColumn();
+}
 
 }  // namespace
 

@@ -4,8 +4,10 @@
 #include "commands/CommandsLayerServices.h"
 #include "structure/ArchitectureOnlyCommands.h"
 #include "structure/Axis.h"
+#include "structure/Beam.h"
 #include "structure/Column.h"
 #include "structure/EffectiveKind.h"
+#include "structure/Load.h"
 
 namespace {
 CStructureBarServices g_barServices;
@@ -22,9 +24,13 @@ void InstallStructureLayerServices() {
   SetStructureServices(&g_commandServices);
   CAxis::Register();
   CColumn::Register();
+  CBeam::Register();
+  CLoad::Register();
 }
 
 void RemoveStructureLayerServices() {
+  CLoad::Unregister();
+  CBeam::Unregister();
   CColumn::Unregister();
   CAxis::Unregister();
   SetStructureServices(nullptr);

@@ -26,9 +26,9 @@
 namespace orv::testing {
 
 // A column until the column class is in: it stands on the node of its point and follows it.
-class CTestColumn : public CTestObject {
+class CAxisTestColumn : public CTestObject {
  public:
-  CTestColumn(CDrawingWndModel* window, double x, double y) : CTestObject(window, KIND_COLUMN, 1) {
+  CAxisTestColumn(CDrawingWndModel* window, double x, double y) : CTestObject(window, KIND_COLUMN, 1) {
     SetNodeXY(0, x, y);
   }
   void FollowNodes() override {

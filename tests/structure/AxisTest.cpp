@@ -24,7 +24,7 @@ namespace {
 
 using orv::testing::AxisTest;
 using orv::testing::CRecordingDevice;
-using orv::testing::CTestColumn;
+using orv::testing::CAxisTestColumn;
 
 // Nodes and direction
 
@@ -48,7 +48,7 @@ TEST_F(AxisTest, MovingOneAxisMovesTheNodeAndTheColumnOnIt) {
   CAxis* one = AddAxis("1", {3, 0}, {3, 10});
   plan_->RegenerateAll();
   CNode* node = a->GetNode(0);
-  auto* column = new CTestColumn(plan_, 3, 5);
+  auto* column = new CAxisTestColumn(plan_, 3, 5);
   column->AssignHandle();
   plan_->GetObjectTable()->Add(column);
   column->AddNode(node, true);

@@ -1,0 +1,586 @@
+// The linear member: construction, defaults, nodes, splitting, point loads and the stored forms.
+#include "structure/Beam.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "commands/ObjectEditState.h"
+#include "foundation/Angles.h"
+#include "foundation/Distances.h"
+#include "foundation/ObjectSet.h"
+#include "foundation/TextUtils.h"
+#include "model/BinaryFile.h"
+#include "model/DesignSettings.h"
+#include "model/DrawingWndModel.h"
+#include "model/GpdFactory.h"
+#include "model/GpdFile.h"
+#include "model/Node.h"
+#include "model/ObjectKinds.h"
+#include "model/ObjectSettings.h"
+#include "model/UndoRecords.h"
+#include "resources/resource.h"
+#include "shell/DrawingWnd.h"
+#include "structure/MemberChains.h"
+
+namespace {
+
+bool Near(double a, double b) { return std::fabs(a - b) <= (std::fabs(b) + 1) * 1e-7; }
+
+// The texts kept beside the record are bounded when they are read back: the longest name, a blank and two numbers.
+constexpr int32_t kReadTextSize = ENTITY_ID_SIZE + 24;
+constexpr int32_t kPointLoadSize = 16;
+
+}  // namespace
+
+CBeamSettings& GetMemberSettingsBlock(const CBeam* member, CObjectSettings& settings) {
+  if (member->m_subtype == BEAM_SUBTYPE_PANEL) return settings.m_panel;
+  if (member->GetKind() == KIND_TIE_BEAM) return settings.m_tieBeam;
+  return settings.m_beam;
+}
+
+// Construction
+
+CBeam::CBeam(CDrawingWndModel* window, int32_t kind, int32_t subtype) : CDrawObject(window, 2) {
+  m_envelope.Reset();
+  m_subtype = subtype;
+  SetKind(kind);
+  if (subtype == BEAM_SUBTYPE_PANEL) SetDefaultLayer(KIND_PANEL);
+  AddNodeIds(2);
+  LoadDefaults();
+  const auto name = [&](const char* format, int32_t counter) {
+    char text[ENTITY_ID_SIZE + 16];
+    std::snprintf(text, sizeof text, format, window ? window->GetNameCounter(counter) : 0);
+    SetEntityId(text);
+  };
+  switch (kind) {
+    case KIND_BEAM:
+      m_notAllowedWorkingMode = 0;
+      name("K%d", COUNTER_BEAM);
+      break;
+    case KIND_TIE_BEAM:
+      m_notAllowedWorkingMode = 1;
+      name("BK%d", COUNTER_TIE_BEAM);
+      break;
+    case KIND_STRUCT_SLAB_EDGE:
+      m_thickness = 0;
+      m_delta = 0;
+      m_notAllowedWorkingMode = 0;
+      if (g_objectSettings) {
+        m_color = g_objectSettings->m_beam.m_color;
+        m_height = g_objectSettings->m_beam.m_height;
+      }
+      break;
+    default:
+      break;
+  }
+  if (subtype == BEAM_SUBTYPE_PANEL) {
+    m_notAllowedWorkingMode = 2;
+    name("P%d", COUNTER_PANEL);
+    m_drawPass = 1;
+  }
+}
+
+CBeam::CBeam(CBinaryFile& stream, CDrawingWndModel* window, int32_t kind) : CDrawObject(window, 0) {
+  m_envelope.Reset();
+  SetKind(kind);
+  if (ReadBase(stream)) ReadMember(stream);
+  if (m_nodeIds.size() < 2) m_nodeIds.resize(2, 0);
+}
+
+CBeam::~CBeam() = default;
+
+CDrawObject* CBeam::Read(CDrawingWndModel* window, CBinaryFile& stream, int32_t kind) {
+  return new CBeam(stream, window, kind);
+}
+
+CDrawObject* CBeam::Make(CDrawingWndModel* window, int32_t kind) {
+  return new CBeam(window, kind, kind == KIND_STRUCT_SLAB_EDGE ? BEAM_SUBTYPE_SLAB_EDGE : BEAM_SUBTYPE_BEAM);
+}
+
+CDrawObject* CBeam::ReadGpd(CDrawingWndModel* window, const CGpdFile& stream, int32_t kind, int32_t subtype) {
+  auto* beam = new CBeam(window, kind, subtype);
+  beam->ReadKeys(stream);
+  return beam;
+}
+
+void CBeam::Register() {
+  for (int32_t kind : {int32_t{KIND_BEAM}, int32_t{KIND_TIE_BEAM}, int32_t{KIND_STRUCT_SLAB_EDGE}}) {
+    RegisterObjectReader(kind, Read);
+    RegisterObjectMaker(kind, Make);
+    RegisterGpdReader(kind, ReadGpd);
+  }
+}
+
+void CBeam::Unregister() {
+  for (int32_t kind : {int32_t{KIND_BEAM}, int32_t{KIND_TIE_BEAM}, int32_t{KIND_STRUCT_SLAB_EDGE}}) {
+    RegisterObjectReader(kind, nullptr);
+    RegisterObjectMaker(kind, nullptr);
+    RegisterGpdReader(kind, nullptr);
+  }
+}
+
+void CBeam::CopyMemberTo(CBeam* target) const {
+  CopyBaseTo(target);
+  target->m_height = m_height;
+  std::memcpy(target->m_leftFace, m_leftFace, sizeof m_leftFace);
+  std::memcpy(target->m_rightFace, m_rightFace, sizeof m_rightFace);
+  target->m_defaultDelta = m_defaultDelta;
+  target->m_subtype = m_subtype;
+  target->m_wallLoad = m_wallLoad;
+  target->m_bentUpAngle = m_bentUpAngle;
+  target->m_bentUpRatioMin = m_bentUpRatioMin;
+  target->m_bentUpRatioMax = m_bentUpRatioMax;
+  target->m_gamaI = m_gamaI;
+  target->m_gamaJ = m_gamaJ;
+  std::memcpy(target->m_loadValues, m_loadValues, sizeof m_loadValues);
+  std::memcpy(target->m_designValues, m_designValues, sizeof m_designValues);
+  target->m_envelope = m_envelope;
+  target->m_rebars = m_rebars;
+  target->m_hatchPattern = m_hatchPattern;
+  target->m_hatchLineColor = m_hatchLineColor;
+  target->m_hatchBackColor = m_hatchBackColor;
+  target->m_combinedPlacement = m_combinedPlacement;
+  target->m_nameTextHeight = m_nameTextHeight;
+  std::memcpy(target->m_results, m_results, sizeof m_results);
+  std::memcpy(target->m_textureName, m_textureName, sizeof m_textureName);
+  target->m_nameFont = m_nameFont;
+  target->m_nameTextColor = m_nameTextColor;
+  target->m_sizeFont = m_sizeFont;
+  target->m_sizeTextHeight = m_sizeTextHeight;
+  target->m_sizeTextColor = m_sizeTextColor;
+  std::memcpy(target->m_nameOffset, m_nameOffset, sizeof m_nameOffset);
+  std::memcpy(target->m_sizeOffset, m_sizeOffset, sizeof m_sizeOffset);
+  target->m_nameOnLeft = m_nameOnLeft;
+  target->m_sizeOnLeft = m_sizeOnLeft;
+  target->m_together = m_together;
+  target->m_namePosition = m_namePosition;
+  target->m_sizePosition = m_sizePosition;
+  target->m_pointLoads = m_pointLoads;
+  target->m_sizeText = m_sizeText;
+  target->m_combinedText = m_combinedText;
+}
+
+CDrawObject* CBeam::Clone() const {
+  auto* copy = new CBeam(m_window, m_kind, m_subtype);
+  CopyMemberTo(copy);
+  return copy;
+}
+
+// Defaults
+
+void CBeam::StoreDefaults() {
+  if (!g_objectSettings) return;
+  CBeamSettings& block = GetMemberSettingsBlock(this, *g_objectSettings);
+  block.m_thickness = m_thickness;
+  block.m_elevation = m_elevation;
+  block.m_delta = m_delta;
+  block.m_height = m_height;
+  block.m_color = m_color;
+  block.m_wallLoad = m_wallLoad;
+  block.m_bentUpAngle = m_bentUpAngle;
+  block.m_bentUpShareMin = m_bentUpRatioMin;
+  block.m_bentUpShareMax = m_bentUpRatioMax;
+  block.m_gamaI = m_gamaI;
+  block.m_gamaJ = m_gamaJ;
+  block.m_flag391 = HasOption(OPTION_CIFT_PILYE) ? 1 : 0;
+  block.m_flag399 = HasOption(OPTION_CIFT_ETRIYE) ? 1 : 0;
+  block.m_flag423 = HasOption(OPTION_DUMMY) ? 1 : 0;
+  std::memcpy(block.m_text, m_textureName, sizeof block.m_text);
+  block.m_text[sizeof block.m_text - 1] = '\0';
+  block.m_nameFont = m_nameFont;
+  block.m_nameTextHeight = m_nameTextHeight;
+  block.m_nameTextColor = m_nameTextColor;
+  block.m_sizeFont = m_sizeFont;
+  block.m_sizeTextHeight = m_sizeTextHeight;
+  block.m_sizeTextColor = m_sizeTextColor;
+  block.m_nameOffsetX = m_nameOffset[0];
+  block.m_nameOffsetY = m_nameOffset[1];
+  block.m_sizeOffsetX = m_sizeOffset[0];
+  block.m_sizeOffsetY = m_sizeOffset[1];
+  block.m_flag239 = m_nameOnLeft;
+  block.m_flag247 = m_sizeOnLeft;
+  block.m_flag255 = m_together;
+  block.m_int260 = m_combinedPlacement;
+  block.m_fillPattern = m_hatchPattern;
+  block.m_hatchForeColor = m_hatchLineColor;
+  block.m_hatchBackColor = m_hatchBackColor;
+}
+
+void CBeam::LoadDefaults() {
+  if (!g_objectSettings) return;
+  const CBeamSettings& block = GetMemberSettingsBlock(this, *g_objectSettings);
+  const double oldDelta = m_delta, oldThickness = m_thickness;
+  m_thickness = block.m_thickness;
+  m_elevation = block.m_elevation;
+  m_delta = block.m_delta;
+  if (g_keepEdgeAlignment) {
+    // The member keeps its edge aligned as it was: on the axis, centred, or flush with the other edge. A later
+    // match wins.
+    if (std::fabs(oldDelta) <= 1e-7) m_delta = 0;
+    if (Near(oldDelta, oldThickness / 2)) m_delta = m_thickness / 2;
+    if (Near(oldDelta, oldThickness)) m_delta = m_thickness;
+  }
+  m_defaultDelta = block.m_delta;
+  m_height = block.m_height;
+  m_color = block.m_color;
+  m_wallLoad = block.m_wallLoad;
+  m_bentUpAngle = block.m_bentUpAngle;
+  m_bentUpRatioMin = block.m_bentUpShareMin;
+  m_bentUpRatioMax = block.m_bentUpShareMax;
+  m_gamaI = block.m_gamaI;
+  m_gamaJ = block.m_gamaJ;
+  SetOptionFlags(OPTION_CIFT_PILYE, block.m_flag391 != 0);
+  SetOptionFlags(OPTION_CIFT_ETRIYE, block.m_flag399 != 0);
+  SetOptionFlags(OPTION_DUMMY, block.m_flag423 != 0);
+  std::memcpy(m_textureName, block.m_text, sizeof m_textureName);
+  m_textureName[sizeof m_textureName - 1] = '\0';
+  m_nameFont = block.m_nameFont;
+  m_nameTextHeight = block.m_nameTextHeight;
+  m_nameTextColor = block.m_nameTextColor;
+  m_sizeFont = block.m_sizeFont;
+  m_sizeTextHeight = block.m_sizeTextHeight;
+  m_sizeTextColor = block.m_sizeTextColor;
+  m_nameOffset[0] = block.m_nameOffsetX;
+  m_nameOffset[1] = block.m_nameOffsetY;
+  m_sizeOffset[0] = block.m_sizeOffsetX;
+  m_sizeOffset[1] = block.m_sizeOffsetY;
+  m_nameOnLeft = block.m_flag239;
+  m_sizeOnLeft = block.m_flag247;
+  m_together = block.m_flag255;
+  m_combinedPlacement = block.m_int260;
+  m_hatchPattern = block.m_fillPattern;
+  m_hatchLineColor = block.m_hatchForeColor;
+  m_hatchBackColor = block.m_hatchBackColor;
+}
+
+// Nodes
+
+void CBeam::SnapEndNode(int32_t end) {
+  if (!m_window || end < 0 || end > 1 || m_pointCount < 2) return;
+  const auto k = static_cast<size_t>(end);
+  CNode* node = m_window->FindOrCreateNode(m_x[k] - m_endDelta[k][0], m_y[k] - m_endDelta[k][1]);
+  if (m_nodeIds.size() < 2) m_nodeIds.resize(2, 0);
+  if (node) m_nodeIds[k] = node->GetId();
+}
+
+void CBeam::Connect() {
+  if (!m_window) return;
+  for (int32_t end = 0; end < 2; ++end) {
+    SnapEndNode(end);
+    if (CNode* node = GetNode(end)) node->Attach(this);
+  }
+}
+
+void CBeam::ReconnectNodes() {
+  for (int32_t end = 0; end < 2; ++end)
+    if (CNode* node = GetNode(end)) node->Detach(this);
+  Connect();
+}
+
+CDrawObject* CBeam::AddToWindow(CDrawingWndModel* window, int32_t flag) {
+  CDrawObject* result = CDrawObject::AddToWindow(window, flag);
+  if (result == this) Connect();
+  return result;
+}
+
+void CBeam::FollowNodes() {
+  if (m_pointCount < 2) return;
+  for (int32_t end = 0; end < 2; ++end)
+    if (const CNode* node = GetNode(end)) {
+      const auto k = static_cast<size_t>(end);
+      SetNodeXY(end, node->GetX() + m_endDelta[k][0], node->GetY() + m_endDelta[k][1]);
+    }
+}
+
+bool CBeam::SnapNearestPoint(Point2D& point, bool recordNode) {
+  if (m_pointCount < 2) return false;
+  const Segment2D axis{{m_x[0], m_y[0]}, {m_x[1], m_y[1]}};
+  const double d0 = PointDistance2D(point, axis.p1);
+  Point2D foot = point;
+  ProjectPointToLine(foot, axis);
+  const double h = PointDistance2D(point, foot);
+  const double along = std::sqrt(std::fabs(d0 * d0 - h * h));
+  const double length = PointDistance2D(axis.p1, axis.p2);
+  if (length > 0) {
+    point.x = axis.p1.x + (axis.p2.x - axis.p1.x) * along / length;
+    point.y = axis.p1.y + (axis.p2.y - axis.p1.y) * along / length;
+  }
+  if (recordNode && m_window) m_window->FindOrCreateNode(point.x, point.y);
+  return true;
+}
+
+bool CBeam::GetSegment(Segment2D& segment) const {
+  if (m_pointCount < 2) return false;
+  segment.Set(m_x[0], m_y[0], m_x[1], m_y[1]);
+  return true;
+}
+
+void CBeam::UpdatePoints() {
+  BuildOutline();
+  for (int32_t end = 0; end < 2; ++end)
+    if (CNode* node = GetNode(end)) node->Attach(this);
+  for (int32_t end = 0; end < 2; ++end)
+    if (CNode* node = GetNode(end)) {
+      node->UpdateJoints();
+      node->ClipMembersAtColumns();
+    }
+}
+
+// Deletion and splitting
+
+void CBeam::SelectDependents() {
+  if (!m_window) return;
+  for (int32_t i = 0; i < GetChildCount(); ++i) {
+    CDrawObject* slab = GetChild(i);
+    if (!slab || slab->GetKind() != KIND_SLAB || slab->HasStatus(OBJECT_SELECTED)) continue;
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "%s objesi silindiği takdirde %s döşemesi de silinecektir.\n %s objesini silmek istiyor musumuz ?",
+                  m_entityId, slab->m_entityId, m_entityId);
+    if (ShowMessageText(text, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+      slab->SelectDependents();
+      slab->SetStatusFlags(OBJECT_SELECTED, true);
+    } else {
+      Deselect(false);
+      return;
+    }
+  }
+}
+
+CDrawObject* CBeam::SplitAt(CNode* node, int32_t flag) {
+  if (!node || !m_window || m_pointCount < 2) return nullptr;
+  for (int32_t i = 0; i < GetChildCount(); ++i)
+    if (const CDrawObject* child = GetChild(i); child && child->GetKind() == KIND_SLAB) {
+      ShowMessageById(IDS_SLAB_LINKED_NOT_SPLIT, MB_ICONINFORMATION);
+      return nullptr;
+    }
+  const auto atPoint = [&](int32_t i) {
+    const auto k = static_cast<size_t>(i);
+    return Near(node->GetX(), m_x[k]) && Near(node->GetY(), m_y[k]);
+  };
+  if (atPoint(0) || atPoint(1)) return nullptr;
+
+  CNode* endNode = GetNode(1);
+  const Point2D oldEnd{m_x[1], m_y[1]};
+  double savedEnd[2] = {m_endDelta[1][0], m_endDelta[1][1]};
+
+  auto* piece = static_cast<CBeam*>(Clone());
+  piece->AssignHandle();
+  piece->ClearChildren();
+  m_window->GetObjectTable()->Add(piece);
+  piece->SetNodeXY(0, node->GetX(), node->GetY());
+  piece->SetNodeXY(1, oldEnd.x, oldEnd.y);
+  piece->m_nodeIds = {node->GetId(), endNode ? endNode->GetId() : m_nodeIds[1]};
+  piece->m_endDelta[0][0] = piece->m_endDelta[0][1] = 0;
+  SetNodeXY(1, node->GetX(), node->GetY());
+  m_nodeIds[1] = node->GetId();
+  m_endDelta[1][0] = m_endDelta[1][1] = 0;
+  if (endNode) {
+    endNode->Detach(this);
+    endNode->Attach(piece);
+  }
+  node->Attach(this);
+  node->Attach(piece);
+  piece->MakeLeftToRight();
+  SetOptionFlags(OPTION_RTRIM, false);
+  piece->SetOptionFlags(OPTION_LTRIM, false);
+  if (HasStatus(OBJECT_SELECTED)) piece->SetStatusFlags(OBJECT_SELECTED, true);
+
+  for (CBeam* member : {this, piece}) {
+    member->RebuildGeometry();
+    member->UpdateFromLinks();
+    member->FinishGeometry();
+    member->RecomputeExtent();
+  }
+  if (flag) {
+    if (auto* window = dynamic_cast<CDrawingWnd*>(m_window))
+      window->PushUndo(
+          new CUndoEndEdit(m_handle, oldEnd, Point2D{node->GetX(), node->GetY()}, m_delta, savedEnd[0], savedEnd[1]));
+  }
+  return piece;
+}
+
+// Point loads
+
+bool CBeam::AddPointLoad(double x, double y, const Segment2D& segment, double value, int32_t loadCase, BYTE kind) {
+  Point2D foot{x, y};
+  ProjectPointToLine(foot, segment);
+  double d = PointDistance2D(foot, segment.p1);
+  const double length = PointDistance2D(segment.p1, segment.p2);
+  if (d > length) d = 2 * length - d;
+  for (BeamPointLoad& load : m_pointLoads)
+    if (std::fabs(load.position - d) <= (std::fabs(d) + 1) * 1e-7 && load.loadCase == loadCase && load.kind == kind) {
+      load.value = static_cast<float>(load.value - value);
+      return true;
+    }
+  try {
+    m_pointLoads.push_back(BeamPointLoad{static_cast<float>(d), static_cast<float>(-value), loadCase, kind});
+  } catch (const std::bad_alloc&) {
+    return false;  // the vector keeps its records when it cannot grow
+  }
+  return true;
+}
+
+bool CBeam::PanelActsAsColumn() const {
+  const CBeam* first = GetChainEnd(0, this);
+  const CBeam* last = GetChainEnd(1, this);
+  const CNode* a = first ? first->GetNode(0) : nullptr;
+  const CNode* b = last ? last->GetNode(1) : nullptr;
+  Point2D pa = a ? Point2D{a->GetX(), a->GetY()} : Point2D{m_x[0], m_y[0]};
+  Point2D pb = b ? Point2D{b->GetX(), b->GetY()} : Point2D{m_x[1], m_y[1]};
+  const double length = PointDistance2D(pa, pb), t = m_thickness;
+  const double r = g_designSettings ? g_designSettings->m_panel.m_minDimensionRatio : 7;
+  const auto atLeast = [](double a, double b) { return a >= b - (std::fabs(b) + 1) * 1e-7; };
+  if (atLeast(length, r * t)) return false;
+  return !atLeast(t, r * length);
+}
+
+// Stored forms
+
+double CBeam::GetMeasureField(LPCSTR key) const {
+  struct Field {
+    LPCSTR key;
+    double value;
+  };
+  const Field fields[] = {
+      {"HEIGHT", m_height},
+      {"WALLLOAD", m_wallLoad},
+      {"GAMAI", m_gamaI},
+      {"GAMAJ", m_gamaJ},
+      {"SUBTYPE", double(m_subtype)},
+      {"DELTAX0", m_endDelta[0][0]},
+      {"DELTAY0", m_endDelta[0][1]},
+      {"DELTAX1", m_endDelta[1][0]},
+      {"DELTAY1", m_endDelta[1][1]},
+  };
+  for (const Field& field : fields)
+    if (std::strcmp(key, field.key) == 0) return field.value;
+  return 0;
+}
+
+void CBeam::WriteMember(CBinaryFile& stream) const {
+  stream.WriteInt(m_subtype);
+  stream.WriteDouble(m_height);
+  stream.WriteLogFont(m_nameFont);
+  stream.WriteDouble(m_nameTextHeight);
+  stream.WriteInt(m_nameTextColor);
+  stream.WriteDouble(m_nameOffset[0]);
+  stream.WriteDouble(m_nameOffset[1]);
+  stream.WriteString(m_sizeText.c_str());
+  stream.WriteLogFont(m_sizeFont);
+  stream.WriteDouble(m_sizeTextHeight);
+  stream.WriteInt(m_sizeTextColor);
+  stream.WriteDouble(m_sizeOffset[0]);
+  stream.WriteDouble(m_sizeOffset[1]);
+  stream.WriteByte(m_nameOnLeft);
+  stream.WriteByte(m_sizeOnLeft);
+  stream.WriteByte(m_together);
+  stream.WriteInt(m_combinedPlacement);
+  stream.WriteString(m_combinedText.c_str());
+  stream.WriteInt(m_hatchLineColor);
+  stream.WriteInt(m_hatchBackColor);
+  stream.WriteInt(m_hatchPattern);
+  stream.WriteString(m_textureName);
+  stream.WriteDouble(m_elevation);
+  for (double value : {m_wallLoad, m_bentUpAngle, m_bentUpRatioMin, m_bentUpRatioMax, m_gamaI, m_gamaJ,
+                       m_endDelta[0][0], m_endDelta[0][1], m_endDelta[1][0], m_endDelta[1][1]})
+    stream.WriteDouble(value);
+  stream.WriteInt(static_cast<int32_t>(m_pointLoads.size()));
+  for (const BeamPointLoad& load : m_pointLoads) {
+    // position, value, case, kind and three padding bytes
+    const BYTE tail[4] = {load.kind, 0, 0, 0};
+    stream.WriteBytes(&load.position, 4);
+    stream.WriteBytes(&load.value, 4);
+    stream.WriteInt(load.loadCase);
+    stream.WriteBytes(tail, 4);
+  }
+  for (double value : m_loadValues) stream.WriteDouble(value);
+  for (const auto& component : m_results)
+    for (float value : component) stream.WriteBytes(&value, 4);
+  stream.WriteDouble(m_designValues[0]);
+  stream.WriteDouble(m_designValues[1]);
+  m_envelope.Write(stream);
+  m_rebars.Write(stream);
+}
+
+bool CBeam::ReadMember(CBinaryFile& stream) {
+  char sizeText[kReadTextSize] = {}, combined[kReadTextSize] = {};
+  bool ok = stream.ReadInt(&m_subtype) && stream.ReadDouble(&m_height) && stream.ReadLogFont(&m_nameFont) &&
+            stream.ReadDouble(&m_nameTextHeight) && stream.ReadInt(&m_nameTextColor) &&
+            stream.ReadDouble(&m_nameOffset[0]) && stream.ReadDouble(&m_nameOffset[1]) &&
+            stream.ReadString(sizeText, kReadTextSize) && stream.ReadLogFont(&m_sizeFont) &&
+            stream.ReadDouble(&m_sizeTextHeight) && stream.ReadInt(&m_sizeTextColor) &&
+            stream.ReadDouble(&m_sizeOffset[0]) && stream.ReadDouble(&m_sizeOffset[1]) &&
+            stream.ReadByte(&m_nameOnLeft) && stream.ReadByte(&m_sizeOnLeft) && stream.ReadByte(&m_together) &&
+            stream.ReadInt(&m_combinedPlacement) && stream.ReadString(combined, kReadTextSize) &&
+            stream.ReadInt(&m_hatchLineColor) && stream.ReadInt(&m_hatchBackColor) && stream.ReadInt(&m_hatchPattern) &&
+            stream.ReadString(m_textureName, BEAM_TEXTURE_NAME_SIZE) && stream.ReadDouble(&m_elevation);
+  m_sizeText = sizeText;
+  m_combinedText = combined;
+  for (double* value : {&m_wallLoad, &m_bentUpAngle, &m_bentUpRatioMin, &m_bentUpRatioMax, &m_gamaI, &m_gamaJ,
+                        &m_endDelta[0][0], &m_endDelta[0][1], &m_endDelta[1][0], &m_endDelta[1][1]})
+    ok = ok && stream.ReadDouble(value);
+  int32_t count = 0;
+  ok = ok && stream.ReadInt(&count);
+  if (!ok) return false;
+  if (count < 0 || count > stream.GetRemaining() / kPointLoadSize) {
+    stream.FailRead();
+    return false;
+  }
+  std::vector<BeamPointLoad> loads(static_cast<size_t>(count));
+  for (BeamPointLoad& load : loads) {
+    BYTE tail[4];
+    if (!stream.ReadBytes(&load.position, 4) || !stream.ReadBytes(&load.value, 4) || !stream.ReadInt(&load.loadCase) ||
+        !stream.ReadBytes(tail, 4))
+      return false;
+    load.kind = tail[0];
+  }
+  m_pointLoads = std::move(loads);
+  for (double& value : m_loadValues)
+    if (!stream.ReadDouble(&value)) return false;
+  for (auto& component : m_results)
+    for (float& value : component)
+      if (!stream.ReadBytes(&value, 4)) return false;
+  return stream.ReadDouble(&m_designValues[0]) && stream.ReadDouble(&m_designValues[1]) && m_envelope.Read(stream) &&
+         m_rebars.Read(stream);
+}
+
+void CBeam::Write(CBinaryFile* binary, CGpdFile* gpd) {
+  if (binary) {
+    WriteBase(*binary);
+    WriteMember(*binary);
+  }
+  if (!gpd) return;
+  LPCSTR word = GetGpdWord(this);
+  if (!word) return;
+  gpd->WriteBegin(word);
+  WriteKeys(*gpd);
+  gpd->WriteInt("SUBTYPE", m_subtype);
+  gpd->WriteDouble("HEIGHT", m_height);
+  gpd->WriteDouble("WALLLOAD", m_wallLoad);
+  gpd->WriteDouble("GAMAI", m_gamaI);
+  gpd->WriteDouble("GAMAJ", m_gamaJ);
+  gpd->WriteDouble("DELTAX0", m_endDelta[0][0]);
+  gpd->WriteDouble("DELTAX1", m_endDelta[1][0]);
+  gpd->WriteDouble("DELTAY0", m_endDelta[0][1]);
+  gpd->WriteDouble("DELTAY1", m_endDelta[1][1]);
+  gpd->WriteEnd(word);
+}
+
+bool CBeam::ReadKeys(const CGpdFile& stream) {
+  const bool sound = CDrawObject::ReadKeys(stream);
+  m_subtype = 0;
+  stream.GetInt("SUBTYPE", &m_subtype);
+  stream.GetDouble("HEIGHT", &m_height, 0);
+  stream.GetDouble("WALLLOAD", &m_wallLoad, 0);
+  stream.GetDouble("GAMAI", &m_gamaI, 0);
+  stream.GetDouble("GAMAJ", &m_gamaJ, 0);
+  stream.GetDouble("DELTAX0", &m_endDelta[0][0], 0);
+  stream.GetDouble("DELTAX1", &m_endDelta[1][0], 0);
+  stream.GetDouble("DELTAY0", &m_endDelta[0][1], 0);
+  stream.GetDouble("DELTAY1", &m_endDelta[1][1], 0);
+  if (m_nodeIds.size() < 2) m_nodeIds.resize(2, 0);
+  return sound;
+}

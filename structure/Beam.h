@@ -1,0 +1,194 @@
+// The linear member: beams, tie beams, panels (shear walls) and slab edge supports, drawn as bands between two nodes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/DrawObject.h"
+#include "model/MemberRecords.h"
+
+struct CBeamSettings;
+struct TaggedSegment;
+class CObjectSettings;
+
+// SUBTYPE values: an ordinary beam or tie beam, a panel, a slab edge support.
+inline constexpr int32_t BEAM_SUBTYPE_BEAM = 5;
+inline constexpr int32_t BEAM_SUBTYPE_PANEL = 17;
+inline constexpr int32_t BEAM_SUBTYPE_SLAB_EDGE = 44;
+
+// Set by the object-direction command: the member keeps the direction it was drawn in. Travels only in the binary
+// option word; no GPD key.
+inline constexpr uint32_t OPTION_REVERSED = 0x10000;
+
+// Outline sides: the start end line, the right face, the far end line, the left face.
+inline constexpr int32_t BEAM_SIDE_START = 0;
+inline constexpr int32_t BEAM_SIDE_RIGHT = 1;
+inline constexpr int32_t BEAM_SIDE_END = 2;
+inline constexpr int32_t BEAM_SIDE_LEFT = 3;
+
+inline constexpr int32_t BEAM_RESULT_COMPONENTS = 12;
+inline constexpr int32_t BEAM_LOAD_CASES = 14;
+inline constexpr int32_t BEAM_TEXTURE_NAME_SIZE = 64;
+// The pattern that means no hatch.
+inline constexpr int32_t BEAM_BLANK_PATTERN = 25000;
+
+// A load the analysis puts on the member (16 bytes in files).
+struct BeamPointLoad {
+  float position;  // m from the start of the segment it was added on
+  float value;     // the negated value given
+  int32_t loadCase;
+  BYTE kind;  // 0 dead load, any other live load
+
+  bool operator==(const BeamPointLoad&) const = default;
+};
+
+class CBeam : public CDrawObject {
+ public:
+  // A new member with the defaults of its kind's settings block and the window's next name of its kind.
+  CBeam(CDrawingWndModel* window, int32_t kind, int32_t subtype);
+  // The read constructor: the base record, then the member record; no defaults. A damaged record sets the stream's
+  // read failure and leaves a consistent member.
+  CBeam(CBinaryFile& stream, CDrawingWndModel* window, int32_t kind);
+  ~CBeam() override;
+
+  static CDrawObject* Read(CDrawingWndModel* window, CBinaryFile& stream, int32_t kind);
+  static CDrawObject* Make(CDrawingWndModel* window, int32_t kind);
+  static CDrawObject* ReadGpd(CDrawingWndModel* window, const CGpdFile& stream, int32_t kind, int32_t subtype);
+  // The readers and makers of kinds 5, 15 and 44.
+  static void Register();
+  static void Unregister();
+
+  // Overridden virtual operations
+
+  void SelectDependents() override;
+  void Draw() override;
+  void DrawPreview() override;
+  void DrawGrips() override;
+  CDrawObject* Clone() const override;
+  CDrawObject* AddToWindow(CDrawingWndModel* window, int32_t flag) override;
+  void FollowNodes() override;
+  bool SnapNearestPoint(Point2D& point, bool recordNode) override;
+  void Erase() override;
+  void RebuildGeometry() override;
+  void FinishGeometry() override;
+  void Connect() override;
+  void ConnectNodes() override { Connect(); }
+  void ReconnectNodes() override;
+  void StoreDefaults() override;
+  void LoadDefaults() override;
+  void UpdatePoints() override;
+  CDrawObject* SplitAt(CNode* node, int32_t flag) override;
+  bool GetSegment(Segment2D& segment) const override;
+  void Write(CBinaryFile* binary, CGpdFile* gpd) override;
+  int32_t GetSubtype() const override { return m_subtype; }
+  void JoinFaceAtNode(CDrawObject* other, int32_t face, int32_t otherFace, CNode* node, int32_t pass) override;
+  double GetMeasureField(LPCSTR key) const override;
+
+  // Geometry
+
+  // Turns the member to run left to right (unless its direction is reversed on purpose) and sets PLANANGLE.
+  void MakeLeftToRight();
+  // Keeps the band on the side of the drawn line that the settings chose, whichever way it was drawn.
+  void ApplyDrawingSide();
+  void BuildOutline();
+  // Type 0 start-left, 1 start-right, 3 end-left, 4 end-right corner of the trimmed outline; 2 and 5 the axis ends.
+  void GetCornerPoint(int32_t type, Point2D& point) const;
+  // The normalised line of a side of the untrimmed band: 0 the start, 1 the right face, 2 the end, 3 the left face.
+  void GetFaceLine(int32_t type, Line2D& line) const;
+  void GetLeftFaceLine(Line2D& line) const;
+  void GetRightFaceLine(Line2D& line) const;
+  // Sets the node identifier of end 0 or 1 to the node at (end point - end pair); does not attach.
+  void SnapEndNode(int32_t end);
+  // The slab child on the side (0 left, 1 right) that a ray from the middle of the band, square to the axis, meets
+  // first; null when none.
+  CDrawObject* FindSlabOnSide(int32_t side) const;
+
+  // Texts
+
+  // Builds the size and the combined text; the width of the text that is drawn at the member's end.
+  double FormatSectionLabel();
+  void PlaceTexts();
+  const std::string& GetSizeText() const { return m_sizeText; }
+  const std::string& GetCombinedText() const { return m_combinedText; }
+
+  // Analysis data
+
+  // Adds (x, y)'s load to the record of the same position, case and kind, or appends one. False, the list as it
+  // was, when the list cannot grow.
+  bool AddPointLoad(double x, double y, const Segment2D& segment, double value, int32_t loadCase, BYTE kind);
+  const std::vector<BeamPointLoad>& GetPointLoads() const { return m_pointLoads; }
+  float GetResultValue(int32_t component, int32_t loadCase) const { return m_results[component][loadCase]; }
+  void SetResultValue(int32_t component, int32_t loadCase, double value) {
+    m_results[component][loadCase] = static_cast<float>(value);
+  }
+  // A short panel designed as a column: its chain is shorter than the panels' side ratio times its thickness, and
+  // not so short that the thickness is that ratio times the length.
+  bool PanelActsAsColumn() const;
+
+  // The member GPD keys, after the base keys.
+  bool ReadKeys(const CGpdFile& stream);
+
+  // Own data, in the record's order
+
+  double m_height = 0;
+  Point2D m_leftFace[2] = {};   // start and end of the left face as last trimmed
+  Point2D m_rightFace[2] = {};  // start and end of the right face
+  double m_defaultDelta = 0;    // the settings block's DELTA, for ApplyDrawingSide
+  int32_t m_subtype = BEAM_SUBTYPE_BEAM;
+  double m_wallLoad = 0;  // kg/m
+  double m_bentUpAngle = 0;
+  double m_bentUpRatioMin = 0;
+  double m_bentUpRatioMax = 0;
+  double m_gamaI = 0;
+  double m_gamaJ = 0;
+  double m_loadValues[10] = {};  // fixed-end moments and shears of the point loads, and the analysis's two more
+  double m_designValues[2] = {};
+  CDesignEnvelope m_envelope;
+  CRebarRecord m_rebars;
+  int32_t m_hatchPattern = BEAM_BLANK_PATTERN;
+  int32_t m_hatchLineColor = 0;
+  int32_t m_hatchBackColor = 0;
+  int32_t m_combinedPlacement = 0;  // 0 start-left, 1 start-right, 2 end-left, 3 end-right
+  double m_nameTextHeight = 0;
+  float m_results[BEAM_RESULT_COMPONENTS][BEAM_LOAD_CASES] = {};
+  char m_textureName[BEAM_TEXTURE_NAME_SIZE] = {};
+  LOGFONTA m_nameFont = {};
+  int32_t m_nameTextColor = 0;
+  LOGFONTA m_sizeFont = {};
+  double m_sizeTextHeight = 0;
+  int32_t m_sizeTextColor = 0;
+  double m_nameOffset[2] = {};  // along and across the member
+  double m_sizeOffset[2] = {};
+  BYTE m_nameOnLeft = 0;
+  BYTE m_sizeOnLeft = 0;
+  BYTE m_together = 0;
+  Point2D m_namePosition = {};
+  Point2D m_sizePosition = {};
+
+ private:
+  void CopyMemberTo(CBeam* target) const;
+  bool ReadMember(CBinaryFile& stream);
+  void WriteMember(CBinaryFile& stream) const;
+  void Corners(Point2D corners[4]) const;
+  void ClipEndAtColumn(CDrawObject* column, int32_t end);
+  void AppendSegment(const Point2D& a, const Point2D& b, int32_t side, bool visible);
+  TaggedSegment* FindSide(int32_t side) const;
+  void RemoveSide(int32_t side);
+  bool ShowsDetails() const;
+  bool IsNameShown() const;
+  bool IsSizeShown() const;
+  bool IsHatchShown() const;
+  void DrawHatch();
+  void DrawText(const char* text, const Point2D& at, const LOGFONTA& font, double height, int32_t color);
+  // Exchanges the two ends: points, nodes and end pairs.
+  void Reverse();
+
+  std::vector<BeamPointLoad> m_pointLoads;
+  std::string m_sizeText;
+  std::string m_combinedText;
+};
+
+// The settings block of the member's kind inside a g_objectSettings-shaped record: panels (SUBTYPE 17), tie beams
+// (kind 15), else beams.
+CBeamSettings& GetMemberSettingsBlock(const CBeam* member, CObjectSettings& settings);
