@@ -18,15 +18,11 @@ CStairContourLine* CStairContourLine::CloneInto(CStairDefinition* target) const 
 }
 
 StairLinePath CStairContourLine::Path() const {
-  StairLinePath path;
-  path.shape = shape;
-  path.order = order;
-  path.segments = segments;
-  for (int32_t id : nodes) {
+  return PathThrough([this](int32_t id, Point2D& point) {
     const CStairNode* node = m_definition->FindNode(id);
-    if (node != nullptr) path.points.push_back(Point2D{CStairMeasure::Value(*node, true), CStairOffset::Value(*node)});
-  }
-  return path;
+    if (node != nullptr) point = Point2D{CStairMeasure::Value(*node, true), CStairOffset::Value(*node)};
+    return node != nullptr;
+  });
 }
 
 bool CStairContourLine::Draw(bool afterBreak) const {

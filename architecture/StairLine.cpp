@@ -304,15 +304,11 @@ CStairLine* CStairLine::CloneInto(CStairDefinition* target) const {
 }
 
 StairLinePath CStairLine::Path() const {
-  StairLinePath path;
-  path.shape = shape;
-  path.order = order;
-  path.segments = segments;
-  for (int32_t id : nodes) {
+  return PathThrough([this](int32_t id, Point2D& point) {
     const CStairLot* lot = m_definition->FindLot(id);
-    if (lot != nullptr) path.points.push_back(Point2D{lot->GetX(), lot->GetY()});
-  }
-  return path;
+    if (lot != nullptr) point = Point2D{lot->GetX(), lot->GetY()};
+    return lot != nullptr;
+  });
 }
 
 // Walk lines

@@ -66,6 +66,19 @@ struct StairLineRecord {
   // Shape, order, segments, node count, node ids and area, all 32-bit.
   bool Load(CBinaryFile& file);
   void Write(CBinaryFile& file) const;
+  // The record's shape and curve integers with the points of those of its nodes `pointOf` can place (it returns
+  // false for a node that no longer exists).
+  template <typename PointOf>
+  StairLinePath PathThrough(PointOf pointOf) const {
+    StairLinePath path;
+    path.shape = shape;
+    path.order = order;
+    path.segments = segments;
+    Point2D point;
+    for (int32_t id : nodes)
+      if (pointOf(id, point)) path.points.push_back(point);
+    return path;
+  }
 };
 
 // A segment of a walk line through secondary nodes.

@@ -17,11 +17,6 @@ std::string Upper(std::string s) {
   return s;
 }
 
-std::string FolderOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 // Script text is code page 1254; file names on disk are UTF-8.
 std::string Utf8FromCp1254(const std::string& text) {
   std::string out;

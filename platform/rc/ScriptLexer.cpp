@@ -24,11 +24,6 @@ int HexValue(char c) {
   return -1;
 }
 
-std::string FolderOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 bool ReadFile(const std::string& path, std::string* text) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return false;  // a folder opens, then throws at its first read
@@ -41,6 +36,11 @@ bool ReadFile(const std::string& path, std::string* text) {
 }
 
 }  // namespace
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
 
 std::string Describe(const ScriptToken& t) {
   switch (t.kind) {

@@ -22,6 +22,9 @@ struct ScriptToken {
   bool IsWord(const char* t) const { return Is(TokenKind::Identifier, t); }
 };
 
+// The folder part of a path, with its closing slash; empty for a bare file name.
+std::string FolderOf(const std::string& path);
+
 // A token as messages name it: "'BEGIN'", "a string", "the end of the file".
 std::string Describe(const ScriptToken& t);
 
