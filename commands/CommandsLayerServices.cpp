@@ -3,6 +3,7 @@
 
 #include "commands/Command.h"
 #include "commands/CommandFactory.h"
+#include "commands/EraseCommand.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/ShellLayerServices.h"
@@ -34,9 +35,11 @@ CCommandsLayer g_commandsLayer;
 void InstallCommandsLayerServices() {
   InstallShellLayerServices();
   SetCommandServices(&g_commandsLayer);
+  RegisterCommandClass("CEraseCommand", MakeCommand<CEraseCommand>);
 }
 
 void RemoveCommandsLayerServices() {
+  UnregisterCommandClass("CEraseCommand");
   SetCommandServices(nullptr);
   RemoveShellLayerServices();
 }

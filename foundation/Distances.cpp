@@ -108,8 +108,12 @@ void ProjectPointToLine(Point2D& p, const Segment2D& segment) {
   // Measured from the farther end the foot always lies on the nearer end's side, so the length along the
   // line needs no sign.
   const bool fromSecond = d1 < d2 - tol(d2);
-  const Point2D a = fromSecond ? segment.p2 : segment.p1;
-  const Point2D b = fromSecond ? segment.p1 : segment.p2;
+  Point2D a{};
+  Point2D b{};
+  if (fromSecond)
+    GetSegmentCoordinates(b.x, b.y, a.x, a.y, segment);
+  else
+    GetSegmentCoordinates(a.x, a.y, b.x, b.y, segment);
   const double f = PointDistance2D(q, a);
   const Ray2D ray{a, {b.x - a.x, b.y - a.y}};
   const double h = PointRayDistance(q, ray);

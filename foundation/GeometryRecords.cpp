@@ -45,6 +45,13 @@ void Segment2D::Set(double x1, double y1, double x2, double y2) {
   p2.Set(x2, y2);
 }
 
+void GetSegmentCoordinates(double& x1, double& y1, double& x2, double& y2, const Segment2D& segment) {
+  x1 = segment.p1.x;
+  y1 = segment.p1.y;
+  x2 = segment.p2.x;
+  y2 = segment.p2.y;
+}
+
 void Segment2D::Assign(double x1, double y1, double x2, double y2) {
   p1.x = x1;
   p1.y = y1;

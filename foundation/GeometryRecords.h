@@ -99,6 +99,10 @@ struct Segment2D {
   void SetXXYY(double x1, double x2, double y1, double y2);
 };
 
+// The segment's first end x, y and second end x, y, in that order; the projection routines read a segment through
+// it, once more with the outputs exchanged when they measure from the second end.
+void GetSegmentCoordinates(double& x1, double& y1, double& x2, double& y2, const Segment2D& segment);
+
 struct Segment3D {
   Point3D p1;
   Point3D p2;

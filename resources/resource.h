@@ -389,6 +389,8 @@
 
 // Columns
 #define IDS_COLUMN_FOOTING_ERASE 21420
+// Erasing
+#define IDS_PROMPT_ERASE_PICK 20985
 // The column declaration table
 #define IDD_COLUMN_TABLE 224  // "Kolon Bildirim"
 #define IDC_COLUMN_TABLE_GRID 1049

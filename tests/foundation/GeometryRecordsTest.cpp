@@ -114,6 +114,13 @@ TEST(GeometryRecords, SettersStoreInTheirArgumentOrder) {
   EXPECT_EQ(s.p2.x, 7);
   EXPECT_EQ(s.p2.y, 8);
 
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  GetSegmentCoordinates(x1, y1, x2, y2, Segment2D{{1, 2}, {3, 4}});
+  EXPECT_EQ(x1, 1);
+  EXPECT_EQ(y1, 2);
+  EXPECT_EQ(x2, 3);
+  EXPECT_EQ(y2, 4);
+
   Ray2D r{};
   r.SetXXYY(1, 2, 3, 4);
   EXPECT_EQ(r.origin.x, 1);

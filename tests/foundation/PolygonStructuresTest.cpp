@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "foundation/ContourTree.h"
@@ -214,6 +215,37 @@ TEST(ConvexHull, ProbeHandlesVerticalAndHorizontalEdgesAndTooFewVertices) {
   const int32_t four = 4;
   rightmost = 0;
   EXPECT_EQ(PointInPolygonByProbe({1, 0}, flat.data(), four, rightmost) & ~1, 0);
+}
+
+TEST(ConvexHull, ProbeEndsOnRandomAndDegeneratePolygons) {
+  // Polygons outside the walk's rules: one height, one x, runs through vertex 0, repeated vertices, and plain noise
+  // on a coarse grid so that equal heights and equal x values are frequent.
+  const Points fixed[] = {{{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+                          {{5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}},
+                          {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {-2, 0}, {-1, 0}},
+                          {{0, 4}, {0, 0}, {4, 0}, {4, 4}, {0, 6}, {0, 5}},
+                          {{1, 1}, {1, 1}, {1, 1}},
+                          {{0, 0}, {0, 0}, {3, 0}, {3, 0}, {3, 3}, {3, 3}, {0, 0}}};
+  std::vector<Points> polygons(std::begin(fixed), std::end(fixed));
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> grid(-3, 3);
+  std::uniform_int_distribution<int> size(3, 9);
+  for (int k = 0; k < 400; ++k) {
+    Points p(static_cast<size_t>(size(random)));
+    for (Point2D& v : p) v = {static_cast<double>(grid(random)), static_cast<double>(grid(random))};
+    polygons.push_back(p);
+  }
+  for (const Points& polygon : polygons) {
+    const int32_t n = static_cast<int32_t>(polygon.size());
+    for (int px = -4; px <= 4; ++px)
+      for (int py = -4; py <= 4; ++py) {
+        int32_t rightmost = 0;
+        const Point2D p{static_cast<double>(px), static_cast<double>(py)};
+        const int result = PointInPolygonByProbe(p, polygon.data(), n, rightmost);
+        EXPECT_TRUE(result == 0 || result == 1);
+        EXPECT_TRUE(rightmost >= 0 && rightmost < n);
+      }
+  }
 }
 
 // Hull

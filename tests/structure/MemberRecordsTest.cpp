@@ -1,5 +1,5 @@
-// The design records as their members carry them in a project file: a column's design survives a reopening, saves
-// again to the same bytes, and a file cut inside the record is refused whole.
+// The design records as their members carry them in a project file: a column's design and a beam's and a tie beam's
+// envelopes survive a reopening, save again to the same bytes, and a file cut inside a record is refused whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "model/MemberRecords.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
+#include "structure/Beam.h"
 #include "structure/Column.h"
 #include "tests/model/ModelTestFiles.h"
 #include "tests/structure/ColumnFixture.h"
@@ -24,11 +25,35 @@ using Bytes = std::vector<unsigned char>;
 
 class DesignRecordsInProject : public orv::testing::ColumnTest {
  protected:
-  // Two columns; the first holds a design, the second none. Returns the path of the saved project.
+  void SetUp() override {
+    ColumnTest::SetUp();
+    CBeam::Register();
+  }
+  void TearDown() override {
+    CBeam::Unregister();
+    ColumnTest::TearDown();
+  }
+
+  CBeam* AddMember(Point2D a, Point2D b, int32_t kind) {
+    auto* beam = new CBeam(plan_, kind, BEAM_SUBTYPE_BEAM);
+    beam->SetNodeXY(0, a.x, a.y);
+    beam->SetNodeXY(1, b.x, b.y);
+    beam->AssignHandle();
+    beam->MakeLeftToRight();
+    beam->AddToWindow(plan_, 0);
+    return beam;
+  }
+
+  // Two columns with a beam and a tie beam between them; the first column and both members hold a design, the
+  // second column none. Returns the path of the saved project.
   std::string SaveDesignedProject() {
     CColumn* designed = AddRectangle({0, 0}, 0.3, 0.5, 0.15, 0.25);
     AddRectangle({6, 0}, 0.3, 0.5, 0.15, 0.25);
+    CBeam* beam = AddMember({0, 0}, {6, 0}, KIND_BEAM);
+    CBeam* tieBeam = AddMember({0, 0}, {6, 0}, KIND_TIE_BEAM);
     columnHandle_ = designed->m_handle;
+    beamHandle_ = beam->m_handle;
+    tieBeamHandle_ = tieBeam->m_handle;
 
     // A design run: the record reset, the combinations folded in, the capacity shears written afterwards.
     designed->m_design.Reset();
@@ -45,7 +70,17 @@ class DesignRecordsInProject : public orv::testing::ColumnTest {
     designed->m_design.m_capacityShear1 = 27.125;
     designed->m_design.m_capacityShear2 = 19.875;
 
+    // The span first with combination 0, then the ends; the second end's bottom never takes steel.
+    beam->m_envelope.Reset();
+    beam->m_envelope.UpdateIfLarger(3, CDesignEntry{4.5, 0, 9.25, 0}, CDesignEntry{2.25, 0, -4.5, 0});
+    beam->m_envelope.UpdateIfLarger(1, CDesignEntry{6.75, 0, -13.5, 3}, CDesignEntry{1.5, 0, 3.0, 3});
+    beam->m_envelope.UpdateIfLarger(2, CDesignEntry{5.0, 0, -10.0, 4}, CDesignEntry{0, 0, 0, 4});
+    beam->m_envelope.m_slots[0].m_companion = 7.0;  // what the chosen bars provide
+    tieBeam->m_envelope.UpdateIfLarger(3, CDesignEntry{3.0, 1.0, 6.0, 0}, CDesignEntry{3.5, 1.5, -7.0, 0});
+
     expectedColumn_ = designed->m_design;
+    expectedBeam_ = beam->m_envelope;
+    expectedTieBeam_ = tieBeam->m_envelope;
     // Saved as the program saves a plan: regenerated, so that the members stand cut at their columns.
     plan_->RegenerateAll();
     const std::string path = ProgramPath("tasarim.prj");
@@ -71,7 +106,11 @@ class DesignRecordsInProject : public orv::testing::ColumnTest {
   }
 
   int32_t columnHandle_ = 0;
+  int32_t beamHandle_ = 0;
+  int32_t tieBeamHandle_ = 0;
   CColumnDesignRecord expectedColumn_;
+  CDesignEnvelope expectedBeam_;
+  CDesignEnvelope expectedTieBeam_;
 };
 
 }  // namespace
@@ -82,13 +121,25 @@ TEST_F(DesignRecordsInProject, AReopenedProjectShowsItsLastDesignAndSavesToTheSa
   EXPECT_EQ(23, expectedColumn_.m_combination);
   EXPECT_EQ(31.416, expectedColumn_.m_requiredSteel);
   EXPECT_EQ(2, expectedColumn_.m_end);
+  EXPECT_EQ(-1, expectedBeam_.m_slots[4].m_combination);
 
   CProject loaded(true, first.c_str());
   ASSERT_EQ(1, loaded.GetStoryCount());
   auto* column = dynamic_cast<CColumn*>(loaded.FindObjectByHandle(columnHandle_));
+  auto* beam = dynamic_cast<CBeam*>(loaded.FindObjectByHandle(beamHandle_));
+  auto* tieBeam = dynamic_cast<CBeam*>(loaded.FindObjectByHandle(tieBeamHandle_));
   ASSERT_NE(nullptr, column);
+  ASSERT_NE(nullptr, beam);
+  ASSERT_NE(nullptr, tieBeam);
   EXPECT_EQ(expectedColumn_, column->m_design);
   EXPECT_EQ(27.125, column->m_design.m_capacityShear1);
+  EXPECT_EQ(expectedBeam_, beam->m_envelope);
+  EXPECT_EQ(expectedTieBeam_, tieBeam->m_envelope);
+  EXPECT_EQ(KIND_TIE_BEAM, tieBeam->GetKind());
+  // Slots never filled come back empty.
+  EXPECT_EQ(-1, beam->m_envelope.m_slots[4].m_combination);
+  for (int32_t slot : {0, 1, 3, 4}) EXPECT_EQ(-1, tieBeam->m_envelope.m_slots[static_cast<size_t>(slot)].m_combination);
+  EXPECT_EQ(7.0, beam->m_envelope.m_slots[0].m_companion);
   // The undesigned column still reads as empty.
   int32_t emptyColumns = 0;
   for (int32_t handle = 1; handle < loaded.m_nextHandle; ++handle)
@@ -109,8 +160,9 @@ TEST_F(DesignRecordsInProject, AReopenedProjectShowsItsLastDesignAndSavesToTheSa
 TEST_F(DesignRecordsInProject, AProjectCutInsideADesignRecordIsRefusedWhole) {
   const std::string path = SaveDesignedProject();
   const Bytes file = FileBytes(path);
-  const size_t records[] = {RecordOffset(file, expectedColumn_)};
-  const size_t sizes[] = {56};
+  // The tie beam's envelope is stored by the same code as the beam's.
+  const size_t records[] = {RecordOffset(file, expectedColumn_), RecordOffset(file, expectedBeam_)};
+  const size_t sizes[] = {56, CDesignEnvelope::STORED_SIZE};
   const std::string cutPath = ProgramPath("kesik.prj");
   for (size_t r = 0; r < std::size(records); ++r)
     for (size_t cut = records[r]; cut < records[r] + sizes[r]; ++cut) {
