@@ -2,7 +2,7 @@
 #include "structure/LoadSettingsDlg.h"
 
 #include "model/ObjectSettings.h"
-#include "platform/framework/DataExchange.h"
+#include "platform/framework.h"
 #include "resources/resource.h"
 #include "ui/DialogItems.h"
 
