@@ -43,6 +43,7 @@ struct SectionKindSwitches {
   BYTE walls = 1;          // "&Duvarlar"
   BYTE columns = 1;        // "&Kolonlar"
   BYTE beams = 1;          // "K&irişler"
+  BYTE tieBeams = 1;       // tie beams have their own switch
   BYTE archSlabs = 1;      // "&Mimari döşemeler"
   BYTE structSlabs = 1;    // "&Statik döşemeler"
   BYTE raftSlabs = 1;      // "Radye döşemeler"

@@ -1,6 +1,7 @@
 // The linear member: beams, tie beams, panels (shear walls) and slab edge supports, drawn as bands between two nodes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -81,6 +82,10 @@ class CBeam : public CDrawObject {
   CDrawObject* SplitAt(CNode* node, int32_t flag) override;
   bool GetSegment(Segment2D& segment) const override;
   void Write(CBinaryFile* binary, CGpdFile* gpd) override;
+  // The four sides and, in the scene modes that fill solids, the bottom and top of the trimmed band; slab edges have
+  // none. Both store the corners they used as the face points.
+  void BuildSectionFaces(CFaceList* list) override;
+  void BuildRenderFaces(C3DScene* scene) override;
   int32_t GetSubtype() const override { return m_subtype; }
   void JoinFaceAtNode(CDrawObject* other, int32_t face, int32_t otherFace, CNode* node, int32_t pass) override;
   double GetMeasureField(LPCSTR key) const override;
@@ -94,6 +99,9 @@ class CBeam : public CDrawObject {
   void BuildOutline();
   // Type 0 start-left, 1 start-right, 3 end-left, 4 end-right corner of the trimmed outline; 2 and 5 the axis ends.
   void GetCornerPoint(int32_t type, Point2D& point) const;
+  // The trimmed band's corners in order round it, stored as the face points, and the member's bottom and top over
+  // the storey base; false for a member that has no solid.
+  bool PrepareFaces(std::array<Point2D, 4>& band, double& bottom, double& top);
   // The normalised line of a side of the untrimmed band: 0 the start, 1 the right face, 2 the end, 3 the left face.
   void GetFaceLine(int32_t type, Line2D& line) const;
   void GetLeftFaceLine(Line2D& line) const;

@@ -1,16 +1,22 @@
 // The linear member's geometry and drawing: direction, outline, column ends, joints, corners, texts and hatch.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "foundation/Angles.h"
 #include "foundation/Clipping.h"
+#include "foundation/ColourPalette.h"
 #include "foundation/Distances.h"
 #include "foundation/Intersections.h"
 #include "foundation/LinkedList.h"
 #include "foundation/PolygonOps.h"
+#include "model/3DScene.h"
 #include "model/DrawingWndModel.h"
+#include "model/FaceList.h"
 #include "model/GraphicsDevice.h"
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
@@ -530,4 +536,81 @@ void CBeam::Erase() {
   }
   Draw();
   for (int32_t i = 0; i < 5; ++i) *colors[i] = saved[i];
+}
+
+// 3D and section faces
+
+namespace {
+
+// Lifts the member a hair above the slabs it meets, so that coplanar faces do not fight in the render.
+constexpr double kRenderLift = 0.0001;
+
+}  // namespace
+
+bool CBeam::PrepareFaces(std::array<Point2D, 4>& band, double& bottom, double& top) {
+  if (GetKind() == KIND_STRUCT_SLAB_EDGE || m_pointCount < 2) return false;
+  const double storey = m_window ? m_window->GetStoreyHeight() : 0.0;
+  if (GetKind() == KIND_TIE_BEAM) {
+    bottom = -m_height;
+    top = 0;
+  } else if (m_subtype == BEAM_SUBTYPE_PANEL) {
+    bottom = 0;
+    top = m_height;
+  } else {
+    // A beam hangs from the storey's top, where its slabs lie.
+    bottom = storey - m_height;
+    top = storey;
+  }
+  Point2D c0{}, c1{}, c3{}, c4{};
+  GetCornerPoint(0, c0);
+  GetCornerPoint(1, c1);
+  GetCornerPoint(3, c3);
+  GetCornerPoint(4, c4);
+  m_leftFace[0] = c0;
+  m_leftFace[1] = c3;
+  m_rightFace[0] = c1;
+  m_rightFace[1] = c4;
+  // Round the band: start end, right face, far end, left face.
+  band = {c0, c1, c4, c3};
+  return true;
+}
+
+void CBeam::BuildSectionFaces(CFaceList* list) {
+  if (!list) return;
+  if (!(GetKind() == KIND_TIE_BEAM ? list->m_switches.tieBeams : list->m_switches.beams)) return;
+  std::array<Point2D, 4> band{};
+  double bottom = 0, top = 0;
+  if (!PrepareFaces(band, bottom, top)) return;
+  list->m_baseZ += m_elevation;
+  list->AddGroup();
+  CFaceGroup* group = list->GetCurrentGroup();
+  const size_t length = strnlen(m_textureName, sizeof group->m_material - 1);
+  std::memcpy(group->m_material, m_textureName, length);
+  group->m_material[length] = '\0';
+  group->m_hatchClass = 10;
+  group->m_mergeClass = 10;
+  for (size_t i = 0; i < band.size(); ++i) list->AddQuad(band[i], band[(i + 1) % band.size()], bottom, top);
+  for (double z : {bottom, top}) {
+    std::unique_ptr<CFacePolygon> face = CFacePolygon::Create(static_cast<int32_t>(band.size()));
+    for (size_t i = 0; i < band.size(); ++i) face->m_vertices[i] = Point3D{band[i].x, band[i].y, z};
+    list->AddFace(std::move(face), true);
+  }
+}
+
+void CBeam::BuildRenderFaces(C3DScene* scene) {
+  if (!scene || (scene->m_selectedOnly && !HasStatus(OBJECT_SELECTED))) return;
+  std::array<Point2D, 4> band{};
+  double bottom = 0, top = 0;
+  if (!PrepareFaces(band, bottom, top)) return;
+  scene->m_lift += m_elevation + kRenderLift;
+  scene->BeginGroup();
+  for (size_t i = 0; i < band.size(); ++i)
+    C3DFace::MakeQuad(m_textureName, band[i], band[(i + 1) % band.size()], bottom, top, scene, m_color);
+  if (scene->GetMode() != 0 && scene->GetMode() != 2) return;
+  for (double z : {bottom, top}) {
+    std::unique_ptr<C3DFace> face = C3DFace::Create(static_cast<int32_t>(band.size()));
+    for (size_t i = 0; i < band.size(); ++i) face->m_vertices[i] = Point3D{band[i].x, band[i].y, z};
+    ColorIndexToRGB(m_color, face->m_red, face->m_green, face->m_blue);
+    scene->AddFace(std::move(face), m_textureName, true);
+  }
 }

@@ -1,5 +1,5 @@
-// The linear member: direction, ends at columns, joints, slab faces, texts, splitting, point loads, stored forms and
-// the previous generation's import.
+// The linear member: direction, ends at columns, joints, slab faces, texts, splitting, point loads, stored forms, faces
+// and the previous generation's import.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "model/3DScene.h"
 #include "model/BinaryFile.h"
+#include "model/FaceList.h"
 #include "model/GpdFactory.h"
 #include "model/GpdFile.h"
 #include "model/ObjectKinds.h"
@@ -445,6 +447,117 @@ TEST_F(Beam, APointLoadCountsTheBeamsAndColumnsUnderIt) {
   load.SetNodeXY(0, 3, 0.05);
   load.CountSupports();
   EXPECT_EQ(1, load.m_supportCount);
+}
+
+// 3D and section faces
+
+namespace {
+
+// A plan whose storey is 3 m high.
+class CThreeMetreStoreyWindow : public orv::testing::StructureTestWindow {
+ public:
+  double GetStoreyHeight() const override { return 3.0; }
+};
+
+}  // namespace
+
+TEST_F(Beam, ItsFacesAreTheBandsFourSidesBottomAndTopAtTheHeightsOfItsKind) {
+  window_ = std::make_unique<CThreeMetreStoreyWindow>();
+  struct Case {
+    int32_t kind, subtype;
+    double bottom, top;  // over the storey base
+  };
+  // 0.5 m high: a beam hangs from the storey's top, a panel stands on its base, a tie beam lies under it.
+  const Case cases[] = {{KIND_BEAM, BEAM_SUBTYPE_BEAM, 2.5, 3.0},
+                        {KIND_BEAM, BEAM_SUBTYPE_PANEL, 0.0, 0.5},
+                        {KIND_TIE_BEAM, BEAM_SUBTYPE_BEAM, -0.5, 0.0}};
+  double y = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind * 100 + c.subtype);
+    // 4 m along x, 25 cm wide about its axis; free ends, so the corners are the band's own.
+    y += 10;
+    CBeam* beam = AddBeam({0, y}, {4, y}, c.kind, c.subtype);
+    beam->m_thickness = 0.25;
+    beam->m_delta = 0.125;
+    beam->m_height = 0.5;
+    beam->m_elevation = 0.1;
+    std::strcpy(beam->m_textureName, "beton");
+    Regenerate();
+    // Round the band: start-left, start-right, end-right, end-left.
+    const Point2D corners[] = {{0, y + 0.125}, {0, y - 0.125}, {4, y - 0.125}, {4, y + 0.125}};
+
+    CFaceList list;
+    list.m_baseZ = 6;
+    beam->BuildSectionFaces(&list);
+    ASSERT_EQ(list.GetGroups().size(), 1u);
+    const CFaceGroup& group = *list.GetGroups()[0];
+    EXPECT_STREQ(group.m_material, "beton");
+    EXPECT_EQ(group.m_hatchClass, 10);
+    ASSERT_EQ(group.m_faces.size(), 6u);
+    const double bottom = 6.1 + c.bottom, top = 6.1 + c.top;
+    for (size_t i = 0; i < 4; ++i) {
+      const std::vector<Point3D>& quad = group.m_faces[i]->m_vertices;
+      ASSERT_EQ(quad.size(), 4u);
+      ExpectPoint(corners[i], {quad[0].x, quad[0].y}, "side start");
+      ExpectPoint(corners[(i + 1) % 4], {quad[1].x, quad[1].y}, "side end");
+      EXPECT_NEAR(quad[0].z, bottom, 1e-12);
+      EXPECT_NEAR(quad[2].z, top, 1e-12);
+    }
+    for (size_t f = 4; f < 6; ++f) {
+      const std::vector<Point3D>& cap = group.m_faces[f]->m_vertices;
+      ASSERT_EQ(cap.size(), 4u);
+      for (size_t i = 0; i < 4; ++i) {
+        ExpectPoint(corners[i], {cap[i].x, cap[i].y}, "cap");
+        EXPECT_NEAR(cap[i].z, f == 4 ? bottom : top, 1e-12);
+      }
+    }
+    // The corners used are kept as the face points.
+    ExpectPoint(corners[0], beam->m_leftFace[0], "left start");
+    ExpectPoint(corners[3], beam->m_leftFace[1], "left end");
+    ExpectPoint(corners[1], beam->m_rightFace[0], "right start");
+    ExpectPoint(corners[2], beam->m_rightFace[1], "right end");
+
+    // The wire view has no bottom and top; every mode lifts the member a tenth of a millimetre over its elevation.
+    for (int32_t mode : {0, 1, 2}) {
+      C3DScene scene(mode);
+      beam->BuildRenderFaces(&scene);
+      ASSERT_EQ(scene.GetGroups().size(), 1u);
+      const auto& faces = scene.GetGroups()[0]->m_faces;
+      EXPECT_EQ(faces.size(), mode == 1 ? 4u : 6u) << mode;
+      EXPECT_NEAR(faces[0]->m_vertices[0].z, 0.1001 + c.bottom, 1e-12) << mode;
+      EXPECT_NEAR(faces[0]->m_vertices[2].z, 0.1001 + c.top, 1e-12) << mode;
+      EXPECT_EQ(faces[0]->m_textureName, "beton");
+    }
+    C3DScene selectedOnly(0);
+    selectedOnly.m_selectedOnly = 1;
+    beam->BuildRenderFaces(&selectedOnly);
+    EXPECT_TRUE(selectedOnly.GetGroups().empty());
+  }
+}
+
+TEST_F(Beam, SlabEdgesHaveNoFacesAndEachKindFollowsItsSectionSwitch) {
+  CBeam* edge = AddBeam({0, 0}, {4, 0}, KIND_STRUCT_SLAB_EDGE, BEAM_SUBTYPE_BEAM);
+  CBeam* beam = AddBeam({0, 5}, {4, 5});
+  CBeam* tie = AddBeam({0, 9}, {4, 9}, KIND_TIE_BEAM);
+  Regenerate();
+  C3DScene scene(0);
+  edge->BuildRenderFaces(&scene);
+  EXPECT_TRUE(scene.GetGroups().empty());
+  struct Case {
+    BYTE beams, tieBeams;
+    size_t groups;
+  };
+  const Case cases[] = {{1, 1, 2}, {0, 1, 1}, {1, 0, 1}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    CFaceList list;
+    list.m_switches.beams = c.beams;
+    list.m_switches.tieBeams = c.tieBeams;
+    for (CBeam* member : {edge, beam, tie}) member->BuildSectionFaces(&list);
+    ASSERT_EQ(list.GetGroups().size(), c.groups);
+    if (c.groups == 1) {
+      EXPECT_EQ(list.GetGroups()[0]->m_faces[0]->m_vertices[0].y, c.beams ? 5.125 : 9.125);
+    }
+  }
 }
 
 // The previous generation's import
