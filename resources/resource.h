@@ -391,6 +391,12 @@
 #define IDS_COLUMN_FOOTING_ERASE 21420
 // Erasing
 #define IDS_PROMPT_ERASE_PICK 20985
+// Finding an object by its name
+#define IDD_FIND_OBJECT 13680  // "Obje Bul"
+#define IDC_FIND_NAME 10000
+#define IDC_FIND_NEXT 10020
+#define IDC_FIND_SELECT 10010
+#define IDS_OBJECT_NOT_FOUND 20986
 // The column declaration table
 #define IDD_COLUMN_TABLE 224  // "Kolon Bildirim"
 #define IDC_COLUMN_TABLE_GRID 1049
