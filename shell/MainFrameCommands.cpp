@@ -19,7 +19,6 @@ constexpr UINT kToggleAdvancedSnap = 11350;
 constexpr UINT kTogglePasteCoordinates = 11360;
 constexpr UINT kToggleNodesShown = 11370;
 constexpr UINT kToggleFastDrawing = 11410;
-constexpr UINT kLocalY = 11520;
 
 // Flips the flag; true when it is on afterwards.
 template <typename Flag>
@@ -131,7 +130,7 @@ BOOL CMainFrame::OnToggleMode(UINT command) {
 BOOL CMainFrame::OnLocalCoordinate(UINT command) {
   CDrawingWnd* window = activeDrawingWindow;
   if (!window) return FALSE;
-  BYTE& local = command == kLocalY ? window->m_localY : window->m_localX;
+  BYTE& local = command == ID_LOCAL_Y ? window->m_localY : window->m_localX;
   local = local ? 0 : 1;
   window->SetFocus();
   return TRUE;

@@ -1,23 +1,30 @@
-// The linear member: direction, ends at columns, joints, slab faces, texts, splitting, point loads and stored forms.
+// The linear member: direction, ends at columns, joints, slab faces, texts, splitting, point loads, stored forms and
+// the previous generation's import.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/BinaryFile.h"
 #include "model/GpdFactory.h"
 #include "model/GpdFile.h"
 #include "model/ObjectKinds.h"
+#include "model/Orv6Import.h"
 #include "model/TextItem.h"
+#include "structure/Axis.h"
 #include "structure/Beam.h"
 #include "structure/EffectiveKind.h"
 #include "structure/Load.h"
 #include "tests/model/ModelTestFiles.h"
+#include "tests/structure/ColumnFixture.h"
 #include "tests/structure/StructureTestWindow.h"
 
 using orv::testing::ExpectMessageBox;
 using orv::testing::FileBytes;
+using orv::testing::MessageBoxes;
 using orv::testing::WriteFileBytes;
 
 namespace {
@@ -438,4 +445,125 @@ TEST_F(Beam, APointLoadCountsTheBeamsAndColumnsUnderIt) {
   load.SetNodeXY(0, 3, 0.05);
   load.CountSupports();
   EXPECT_EQ(1, load.m_supportCount);
+}
+
+// The previous generation's import
+
+namespace {
+
+// A project of three storeys with the column, beam and axis classes registered.
+class BeamImport : public orv::testing::ColumnTest {
+ protected:
+  void SetUp() override {
+    ColumnTest::SetUp();
+    CBeam::Register();
+    CAxis::Register();
+  }
+  void TearDown() override {
+    CAxis::Unregister();
+    CBeam::Unregister();
+    ColumnTest::TearDown();
+  }
+  std::string Write(const char* name, const std::string& text) const {
+    orv::testing::WriteFileText(ProgramPath(name), text);
+    return ProgramPath(name);
+  }
+  std::vector<CBeam*> Members(int32_t storey, const char* name) const {
+    std::vector<CBeam*> found;
+    CObjectSet* set = Plan(storey)->GetObjectTable();
+    CObjectSetNode* node = set->GetFirstNode();
+    for (int32_t n = set->GetCount(); n > 0; --n, node = node->next)
+      if (auto* beam = dynamic_cast<CBeam*>(static_cast<CDrawObject*>(node->item)))
+        if (!name || std::strcmp(beam->m_entityId, name) == 0) found.push_back(beam);
+    return found;
+  }
+};
+
+// A "_kiris.txt" line: name, axis, offset (cm), width, height 50, start and far references, storey number.
+std::string BeamLine(const char* name, const char* axis, const char* width, const char* start, const char* far,
+                     const char* storey) {
+  std::string fields[65];
+  fields[0] = name;
+  fields[1] = axis;
+  fields[2] = "0";
+  fields[3] = width;
+  fields[4] = "50";
+  fields[5] = start;
+  fields[6] = far;
+  fields[64] = storey;
+  std::string line;
+  for (const std::string& field : fields) line += field + ",";
+  line.back() = '\n';
+  return line;
+}
+
+}  // namespace
+
+TEST_F(BeamImport, ThePreviousGenerationsImportMakesRealMembersWhereTheirLinesPlaceThem) {
+  // Storeys of 3 m; axes A (x = 0), B (x = 5), 1 (y = 0), 2 (y = 4) and 3 (y = 8); 40 cm columns centred on A1
+  // and B1 of the lowest storey (their nodes 20 cm from their faces).
+  ImportOrv6Storeys(Write("_kot.txt", "3.0\n6.0\n9.0\n").c_str());
+  ImportOrv6Axes(Write("_aks.txt",
+                       "A,,0,2,0,0,0,0,0\n\"B\",,0,2,0,5,0,5,10\n1,,0,1,0,0,0,0,0\n2,1,4,0,0,0,0,0,0\n"
+                       "3,1,8,0,0,0,0,0,0\n")
+                     .c_str());
+  ImportOrv6Columns(
+      Write("_kolon.txt", "S1,40,40,0,1,0,0,0,0,0,0,A,1,20,20\nS2,40,40,0,1,0,0,0,0,0,0,B,1,20,20\n").c_str());
+  const size_t shown = MessageBoxes().size();
+  // K2 rests on K3, listed after it, and splits it where it meets it.
+  ImportOrv6Beams(
+      Write("_kiris.txt", BeamLine("K1", "1", "25", "S1", "S2", "1") + BeamLine("K2", "2", "25", "*A", "K3", "1") +
+                              BeamLine("K3", "B", "25", "*1", "*3", "1") + BeamLine("P1", "A", "30", "*1", "*2", "3") +
+                              BeamLine("K4", "1", "0", "*A", "*B", "2") + BeamLine("K5", "2", "25", "*A", "*B", "1.5"))
+          .c_str());
+  EXPECT_EQ(MessageBoxes().size(), shown);
+
+  struct Case {
+    const char* name;
+    int32_t storey;  // index from the top
+    int32_t kind, subtype;
+    Point2D start, far;
+    double thickness, elevation;
+  };
+  // K1 runs from the right face of S1 to the left face of S2.
+  const Case cases[] = {
+      {"K1", 2, KIND_BEAM, BEAM_SUBTYPE_BEAM, {0.2, 0}, {4.8, 0}, 0.25, 0},
+      {"K2", 2, KIND_BEAM, BEAM_SUBTYPE_BEAM, {0, 4}, {5, 4}, 0.25, 0},
+      {"P1", 0, KIND_BEAM, BEAM_SUBTYPE_PANEL, {0, 0}, {0, 4}, 0.3, 0},
+      {"K4", 1, KIND_STRUCT_SLAB_EDGE, BEAM_SUBTYPE_BEAM, {0, 0}, {5, 0}, 0, 0},
+      {"K5", 1, KIND_BEAM, BEAM_SUBTYPE_BEAM, {0, 4}, {5, 4}, 0.25, -1.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<CBeam*> found = Members(c.storey, c.name);
+    ASSERT_EQ(found.size(), 1u);
+    const CBeam* beam = found[0];
+    EXPECT_EQ(beam->GetKind(), c.kind);
+    EXPECT_EQ(beam->GetSubtype(), c.subtype);
+    ASSERT_EQ(beam->GetPointCount(), 2);
+    ExpectPoint(c.start, {beam->m_x[0], beam->m_y[0]}, "start");
+    ExpectPoint(c.far, {beam->m_x[1], beam->m_y[1]}, "far end");
+    EXPECT_DOUBLE_EQ(beam->m_thickness, c.thickness);
+    EXPECT_DOUBLE_EQ(beam->m_height, 0.5);
+    EXPECT_DOUBLE_EQ(beam->m_elevation, c.elevation);
+  }
+  // K1's ends keep their offsets from the columns' nodes.
+  const CBeam* k1 = Members(2, "K1")[0];
+  EXPECT_NEAR(k1->m_endDelta[0][0], 0.2, 1e-9);
+  EXPECT_NEAR(k1->m_endDelta[1][0], -0.2, 1e-9);
+  EXPECT_EQ(k1->GetNode(0), Plan(2)->FindNodeAt(0, 0));
+  EXPECT_EQ(k1->GetNode(1), Plan(2)->FindNodeAt(5, 0));
+  // K3 stands as two members meeting at K2's end, all three at one node.
+  const CNode* joint = Plan(2)->FindNodeAt(5, 4);
+  ASSERT_NE(joint, nullptr);
+  EXPECT_EQ(Members(2, "K2")[0]->GetNode(1), joint);
+  const std::vector<CBeam*> k3 = Members(2, "K3");
+  ASSERT_EQ(k3.size(), 2u);
+  std::vector<double> ends;
+  for (const CBeam* piece : k3) {
+    EXPECT_TRUE(piece->GetNode(0) == joint || piece->GetNode(1) == joint);
+    ends.insert(ends.end(), {piece->m_x[0], piece->m_y[0], piece->m_x[1], piece->m_y[1]});
+  }
+  std::sort(ends.begin(), ends.end());
+  EXPECT_EQ(ends, (std::vector<double>{0, 4, 4, 5, 5, 5, 5, 8}));
 }
