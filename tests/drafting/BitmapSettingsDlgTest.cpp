@@ -162,6 +162,35 @@ TEST_F(BitmapSettingsDlg, ThePreviewShowsThePictureInsideABlackFrame) {
   EXPECT_EQ(middle, 0xFF0000u);
 }
 
+TEST_F(BitmapSettingsDlg, AClickOnThePreviewChoosesAnotherFile) {
+  const std::string wide = ProgramPath("cephe.bmp");
+  orv::testing::WriteFileBytes(wide, orv::testing::SolidBmp(600, 200, 0, 0, 255));
+  std::string title;
+  ScriptModalDialog([&](HWND dialog) {
+    ScriptModalDialog([&](HWND chooser) {
+      char text[64] = {};
+      GetWindowTextA(chooser, text, sizeof text);
+      title = text;
+      SetDlgItemTextA(chooser, edt1, wide.c_str());
+      Press(chooser, IDOK);
+    });
+    Press(dialog, IDC_BITMAP_PREVIEW);
+    TypeInto(dialog, IDC_BITMAP_WIDTH, "3");
+    EXPECT_EQ(ItemText(dialog, IDC_BITMAP_HEIGHT), "1");
+    Press(dialog, IDOK);
+  });
+  CBitmapSettingsDlg dialog(nullptr);
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(title, "BMP Yükle");
+  ASSERT_NE(dialog.GetPreview().GetPicture(), nullptr);
+  EXPECT_EQ(dialog.GetPreview().GetPicture()->GetWidth(), 600);
+  EXPECT_EQ(g_objectSettings->m_bitmap.m_height, 1);
+  // The chooser's own form of the path is kept, the one the picture was read from.
+  const std::string stored = g_objectSettings->m_bitmap.m_path;
+  EXPECT_EQ(stored, std::string(dialog.GetPreview().GetPath()));
+  EXPECT_TRUE(stored.ends_with("cephe.bmp")) << stored;
+}
+
 // What the object edit command does: the object's values become the settings, the dialog edits them, and the
 // object takes them back.
 TEST_F(BitmapSettingsDlg, AnObjectIsEditedThroughTheSettings) {
