@@ -4,6 +4,7 @@
 #include "commands/Command.h"
 #include "commands/CommandFactory.h"
 #include "commands/EraseCommand.h"
+#include "commands/FindCommand.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/ShellLayerServices.h"
@@ -36,9 +37,11 @@ void InstallCommandsLayerServices() {
   InstallShellLayerServices();
   SetCommandServices(&g_commandsLayer);
   RegisterCommandClass("CEraseCommand", MakeCommand<CEraseCommand>);
+  RegisterCommandClass("CFindCommand", MakeCommand<CFindCommand>);
 }
 
 void RemoveCommandsLayerServices() {
+  UnregisterCommandClass("CFindCommand");
   UnregisterCommandClass("CEraseCommand");
   SetCommandServices(nullptr);
   RemoveShellLayerServices();

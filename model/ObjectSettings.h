@@ -697,6 +697,12 @@ class CObjectSettings {
   // The stored bytes that no field names (padding, and values that only other parts of the program know the use
   // of), by their offset in the record: kept as read, so that a record loaded and saved again keeps them.
   std::array<BYTE, SIZE> m_unlisted{};
+
+  // Where the find dialog was closed last (screen left and top), so that it reopens there; the stored record has
+  // no place for it, so it lasts the session. Until the first close the dialog opens centred.
+  bool m_findDialogPlaced = false;
+  int32_t m_findDialogLeft = 0;
+  int32_t m_findDialogTop = 0;
 };
 
 // Made by the application object at start-up with the defaults, replaced by a loaded settings file or project,

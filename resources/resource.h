@@ -391,6 +391,12 @@
 #define IDS_COLUMN_FOOTING_ERASE 21420
 // Erasing
 #define IDS_PROMPT_ERASE_PICK 20985
+// Finding an object by its name
+#define IDD_FIND_OBJECT 13680  // "Obje Bul"
+#define IDC_FIND_NAME 10000
+#define IDC_FIND_NEXT 10020
+#define IDC_FIND_SELECT 10010
+#define IDS_OBJECT_NOT_FOUND 20986
 // The column declaration table
 #define IDD_COLUMN_TABLE 224  // "Kolon Bildirim"
 #define IDC_COLUMN_TABLE_GRID 1049
@@ -458,3 +464,10 @@
 #define IDC_LIMITS_RIGHT 25102
 #define IDC_LIMITS_TOP 25103
 #define IDC_LIMITS_ALL_WINDOWS 25104
+
+// Bitmap settings
+#define IDD_BITMAP_SETTINGS 13310  // "Bitmap Ayarları"
+#define IDC_BITMAP_WIDTH 10010
+#define IDC_BITMAP_KEEP_RATIO 10011
+#define IDC_BITMAP_HEIGHT 10020
+#define IDC_BITMAP_PREVIEW 10030

@@ -18,31 +18,9 @@ namespace {
 
 using orv::testing::DraftingProjectTest;
 using orv::testing::DraftingTest;
+using orv::testing::PutLittleEndian;
+using orv::testing::SolidBmp;
 using Bytes = std::vector<unsigned char>;
-
-void Put(Bytes& out, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
-}
-
-// A 24-bit BMP file of one colour (blue, green, red bytes as the file keeps them).
-Bytes SolidBmp(int width, int height, unsigned char red, unsigned char green, unsigned char blue) {
-  const int row = (width * 3 + 3) / 4 * 4;
-  Bytes out{'B', 'M'};
-  Put(out, static_cast<uint32_t>(54 + row * height), 4);
-  Put(out, 0, 4);
-  Put(out, 54, 4);
-  Put(out, 40, 4);
-  Put(out, static_cast<uint32_t>(width), 4);
-  Put(out, static_cast<uint32_t>(height), 4);
-  Put(out, 1, 2);
-  Put(out, 24, 2);
-  for (int i = 0; i < 6; ++i) Put(out, 0, 4);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) out.insert(out.end(), {blue, green, red});
-    for (int p = width * 3; p < row; ++p) out.push_back(0);
-  }
-  return out;
-}
 
 class BitmapObject : public DraftingTest {
  protected:
@@ -205,10 +183,10 @@ TEST_F(BitmapFiles, CutRecordsAreRefusedAndALongPathIsCutToItsField) {
   Bytes bytes = orv::testing::FileBytes(path);
   bytes.resize(bytes.size() - 6);
   bytes.push_back(0);
-  Put(bytes, 2001, 4);
+  PutLittleEndian(bytes, 2001, 4);
   bytes.insert(bytes.end(), 2000, 'k');
   bytes.push_back(0);
-  Put(bytes, 0xFFFFFFFFu, 4);
+  PutLittleEndian(bytes, 0xFFFFFFFFu, 4);
   orv::testing::WriteFileBytes(path, bytes);
   CBinaryFile in(path.c_str(), 0, "TEST", false);
   std::unique_ptr<CDrawObject> read(CreateObjectOfKind(KIND_BITMAP, Plan(*project), in));

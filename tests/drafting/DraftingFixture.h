@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drafting/DraftingLayerServices.h"
 #include "model/DrawingTables.h"
@@ -172,5 +173,31 @@ class DraftingProjectTest : public ProjectTest {
   DrawingTables* lineTypes = nullptr;
   std::unique_ptr<CProject> project;
 };
+
+// The low `bytes` bytes of `v`, lowest first, as the files keep their numbers.
+inline void PutLittleEndian(std::vector<unsigned char>& out, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
+}
+
+// A 24-bit BMP file of one colour (blue, green, red bytes as the file keeps them).
+inline std::vector<unsigned char> SolidBmp(int width, int height, unsigned char red, unsigned char green,
+                                           unsigned char blue) {
+  const int row = (width * 3 + 3) / 4 * 4;
+  std::vector<unsigned char> out{'B', 'M'};
+  PutLittleEndian(out, static_cast<uint32_t>(54 + row * height), 4);
+  PutLittleEndian(out, 0, 4);
+  PutLittleEndian(out, 54, 4);
+  PutLittleEndian(out, 40, 4);
+  PutLittleEndian(out, static_cast<uint32_t>(width), 4);
+  PutLittleEndian(out, static_cast<uint32_t>(height), 4);
+  PutLittleEndian(out, 1, 2);
+  PutLittleEndian(out, 24, 2);
+  for (int i = 0; i < 6; ++i) PutLittleEndian(out, 0, 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) out.insert(out.end(), {blue, green, red});
+    for (int p = width * 3; p < row; ++p) out.push_back(0);
+  }
+  return out;
+}
 
 }  // namespace orv::testing
