@@ -5,6 +5,7 @@
 #include "commands/CommandFactory.h"
 #include "commands/EraseCommand.h"
 #include "commands/FindCommand.h"
+#include "commands/SetLayerCommand.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/ShellLayerServices.h"
@@ -38,9 +39,11 @@ void InstallCommandsLayerServices() {
   SetCommandServices(&g_commandsLayer);
   RegisterCommandClass("CEraseCommand", MakeCommand<CEraseCommand>);
   RegisterCommandClass("CFindCommand", MakeCommand<CFindCommand>);
+  RegisterCommandClass("CSetLayerCommand", MakeCommand<CSetLayerCommand>);
 }
 
 void RemoveCommandsLayerServices() {
+  UnregisterCommandClass("CSetLayerCommand");
   UnregisterCommandClass("CFindCommand");
   UnregisterCommandClass("CEraseCommand");
   SetCommandServices(nullptr);

@@ -397,6 +397,11 @@
 #define IDC_FIND_NEXT 10020
 #define IDC_FIND_SELECT 10010
 #define IDS_OBJECT_NOT_FOUND 20986
+// Moving objects to another layer
+#define IDD_SET_LAYER 108  // "Obje Katmanı Değiştir"
+#define IDC_SET_LAYER_LIST 1003
+#define IDS_PROMPT_SET_LAYER_PICK 20987
+#define IDS_UNDO_SET_LAYER 13
 // The column declaration table
 #define IDD_COLUMN_TABLE 224  // "Kolon Bildirim"
 #define IDC_COLUMN_TABLE_GRID 1049
