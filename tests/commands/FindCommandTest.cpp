@@ -45,7 +45,10 @@ class FindCommandTest : public CommandsTest {
     return true;
   }
   static void Type(HWND dialog, LPCSTR text) { SetDlgItemTextA(dialog, IDC_FIND_NAME, text); }
-  static void Press(HWND dialog, int button) { SendMessageA(GetDlgItem(dialog, button), BM_CLICK, 0, 0); }
+  static void Press(HWND dialog, int button) {
+    Click(GetDlgItem(dialog, button), POINT{4, 4});
+    orv::testing::PumpUntilIdle();
+  }
   // Runs FIND with the script acting in its dialog; the command is over when it returns.
   void RunFind(std::function<void(HWND)> script) {
     ScriptModalDialog(std::move(script));

@@ -93,11 +93,14 @@ TEST_F(SetLayerCommandTest, ChoosingALayerMovesThemAllAndOneUndoMovesThemBack) {
     const int32_t targetId = LayerAt(4)->m_id;
     Run([&](HWND dialog) {
       Choose(dialog, target.c_str());
-      if (c.doubleClick)
-        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_SET_LAYER_LIST, LBN_DBLCLK),
-                     reinterpret_cast<LPARAM>(List(dialog)));
-      else
-        SendMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+      if (c.doubleClick) {
+        RECT item{};
+        SendMessageA(List(dialog), LB_GETITEMRECT, static_cast<WPARAM>(SendMessageA(List(dialog), LB_GETCURSEL, 0, 0)),
+                     reinterpret_cast<LPARAM>(&item));
+        DoubleClick(List(dialog), POINT{item.left + 4, (item.top + item.bottom) / 2});
+      } else {
+        Click(GetDlgItem(dialog, IDOK), POINT{4, 4});
+      }
     });
     EXPECT_EQ(a->m_layer, targetId);
     EXPECT_EQ(b->m_layer, targetId);
@@ -123,7 +126,7 @@ TEST_F(SetLayerCommandTest, TamamWithNoLayerChosenChangesNothing) {
   CTestObject* b = OnLayer(3, 3);
   a->Select();
   b->Select();
-  Run([&](HWND dialog) { SendMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0); });
+  Run([&](HWND dialog) { Click(GetDlgItem(dialog, IDOK), POINT{4, 4}); });
   EXPECT_EQ(a->m_layer, LayerAt(2)->m_id);
   EXPECT_EQ(b->m_layer, LayerAt(3)->m_id);
   EXPECT_EQ(plan_->GetUndoSize(), 0);
