@@ -24,6 +24,24 @@ inline void WriteFileText(const std::string& path, const std::string& text) {
   WriteFileBytes(path, std::vector<unsigned char>(text.begin(), text.end()));
 }
 
+// A "_kiris.txt" line: name, axis, offset (cm), width, height, start and far references, storey number.
+inline std::string Orv6BeamLine(const char* name, const char* axis, const char* offset, const char* width,
+                                const char* start, const char* far, const char* storey) {
+  std::string fields[65];
+  fields[0] = name;
+  fields[1] = axis;
+  fields[2] = offset;
+  fields[3] = width;
+  fields[4] = "50";
+  fields[5] = start;
+  fields[6] = far;
+  fields[64] = storey;
+  std::string line;
+  for (const std::string& field : fields) line += field + ",";
+  line.back() = '\n';
+  return line;
+}
+
 inline std::string FileText(const std::string& path) {
   const std::vector<unsigned char> bytes = FileBytes(path);
   return std::string(bytes.begin(), bytes.end());

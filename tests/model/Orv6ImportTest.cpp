@@ -12,6 +12,7 @@
 #include "model/Orv6Import.h"
 #include "model/Story.h"
 #include "tests/model/GpdTestKinds.h"
+#include "tests/model/ModelTestFiles.h"
 #include "tests/model/ProjectTestFixture.h"
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 using orv::testing::CGpdTestObject;
 using orv::testing::GpdTestKinds;
 using orv::testing::MessageBoxes;
+using orv::testing::Orv6BeamLine;
 using orv::testing::ProjectTest;
 using orv::testing::ScriptMessageBoxAnswer;
 
@@ -245,34 +247,17 @@ TEST_F(Orv6Import, PolygonColumnsTakeTheirOutlineFromTheirStorey) {
   EXPECT_DOUBLE_EQ(s3->polygon[3].y, 0.4);
 }
 
-// A "_kiris.txt" line: name, axis, offset (cm), width, height, start and far references, storey number.
-std::string BeamLine(const char* name, const char* axis, const char* offset, const char* width, const char* start,
-                     const char* far, const char* storey) {
-  std::string fields[65];
-  fields[0] = name;
-  fields[1] = axis;
-  fields[2] = offset;
-  fields[3] = width;
-  fields[4] = "50";
-  fields[5] = start;
-  fields[6] = far;
-  fields[64] = storey;
-  std::string line;
-  for (const std::string& field : fields) line += field + ",";
-  line.back() = '\n';
-  return line;
-}
-
 TEST_F(Orv6Import, BeamsRestOnAxesAndOnMembersListedLater) {
   ImportGrid();
   const size_t shown = MessageBoxes().size();
-  ImportOrv6Beams(
-      Write("_kiris.txt",
-            BeamLine("K1", "1", "0", "25", "*A", "*B", "1") + BeamLine("K2", "2", "0", "25", "*A", "K3", "1") +
-                BeamLine("K3", "B", "0", "25", "*1", "*2", "1") + BeamLine("P1", "A", "0", "30", "*1", "*2", "3") +
-                BeamLine("K4", "1", "0", "0", "*A", "*B", "2") + BeamLine("K5", "2", "0", "25", "*A", "*B", "1.5") +
-                BeamLine("K6", "2", "0", "25", "*A", "*B", "7"))
-          .c_str());
+  ImportOrv6Beams(Write("_kiris.txt", Orv6BeamLine("K1", "1", "0", "25", "*A", "*B", "1") +
+                                          Orv6BeamLine("K2", "2", "0", "25", "*A", "K3", "1") +
+                                          Orv6BeamLine("K3", "B", "0", "25", "*1", "*2", "1") +
+                                          Orv6BeamLine("P1", "A", "0", "30", "*1", "*2", "3") +
+                                          Orv6BeamLine("K4", "1", "0", "0", "*A", "*B", "2") +
+                                          Orv6BeamLine("K5", "2", "0", "25", "*A", "*B", "1.5") +
+                                          Orv6BeamLine("K6", "2", "0", "25", "*A", "*B", "7"))
+                      .c_str());
   EXPECT_EQ(MessageBoxes().size(), shown);  // K2 waits a pass for K3 without a word
 
   auto* k1 = static_cast<CGpdTestObject*>(Named(2, KIND_BEAM, "K1"));
@@ -299,7 +284,7 @@ TEST_F(Orv6Import, BeamsRestOnAxesAndOnMembersListedLater) {
 TEST_F(Orv6Import, BeamsEndAtTheColumnFacesTheyLookAt) {
   ImportGrid();
   ImportOrv6Columns(Write("_kolon.txt", "S1,40,40,0,1,0,0,0,0,0,0,A,1\nS2,40,40,0,1,0,0,0,0,0,0,B,1\n").c_str());
-  ImportOrv6Beams(Write("_kiris.txt", BeamLine("K1", "1", "0", "25", "S1", "S2", "1")).c_str());
+  ImportOrv6Beams(Write("_kiris.txt", Orv6BeamLine("K1", "1", "0", "25", "S1", "S2", "1")).c_str());
   auto* k1 = static_cast<CGpdTestObject*>(Named(2, KIND_BEAM, "K1"));
   ASSERT_NE(k1, nullptr);
   // From the right face of S1 to the left face of S2, each end kept as its offset from its column's node.
@@ -316,8 +301,8 @@ TEST_F(Orv6Import, BeamsThatCannotBePlacedAreNamedOnce) {
   const size_t shown = MessageBoxes().size();
   ScriptMessageBoxAnswer(IDOK);
   ScriptMessageBoxAnswer(IDOK);
-  ImportOrv6Beams(Write("_kiris.txt", BeamLine("K7", "X", "0", "25", "*A", "*B", "1") +
-                                          BeamLine("K8", "1", "0", "25", "*A", "K99", "1"))
+  ImportOrv6Beams(Write("_kiris.txt", Orv6BeamLine("K7", "X", "0", "25", "*A", "*B", "1") +
+                                          Orv6BeamLine("K8", "1", "0", "25", "*A", "K99", "1"))
                       .c_str());
   ASSERT_EQ(MessageBoxes().size(), shown + 2);
   EXPECT_EQ(MessageBoxes()[shown].text, "1. KAT - K7 Okunurken hata oluştu!");

@@ -592,22 +592,10 @@ class BeamImport : public orv::testing::ColumnTest {
   }
 };
 
-// A "_kiris.txt" line: name, axis, offset (cm), width, height 50, start and far references, storey number.
+// A "_kiris.txt" line on its axis (no offset): name, axis, width, height 50, start and far references, storey number.
 std::string BeamLine(const char* name, const char* axis, const char* width, const char* start, const char* far,
                      const char* storey) {
-  std::string fields[65];
-  fields[0] = name;
-  fields[1] = axis;
-  fields[2] = "0";
-  fields[3] = width;
-  fields[4] = "50";
-  fields[5] = start;
-  fields[6] = far;
-  fields[64] = storey;
-  std::string line;
-  for (const std::string& field : fields) line += field + ",";
-  line.back() = '\n';
-  return line;
+  return orv::testing::Orv6BeamLine(name, axis, "0", width, start, far, storey);
 }
 
 }  // namespace
