@@ -524,8 +524,10 @@ void ImportOrv6Beams(LPCSTR path) {
       keys.Double("DELTA", width / 200.0 + (offset == 0.0 ? shift : 0.0));
       keys.Int("PCOUNT", 2);
       for (int32_t i = 0; i < 2; ++i) {
-        keys.Double("X" + IntText(i), ends[i].x);
-        keys.Double("Y" + IntText(i), ends[i].y);
+        // The point keys are appended rather than added: g++ 12 at -O3 warns falsely of `"X" + text`'s copy.
+        std::string x = "X", y = "Y";
+        keys.Double(x.append(IntText(i)), ends[i].x);
+        keys.Double(y.append(IntText(i)), ends[i].y);
         keys.Double("DELTAX" + IntText(i), deltas[i].x);
         keys.Double("DELTAY" + IntText(i), deltas[i].y);
       }

@@ -248,7 +248,11 @@ HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND parent
     RECT ir{item.x, item.y, item.x + item.cx, item.y + item.cy};
     MapDialogRect(dialog, &ir);
     std::string text = item.text;
-    if (item.textOrdinal) text = "#" + std::to_string(item.textOrdinal);
+    if (item.textOrdinal) {
+      // Appended rather than added: g++ 12 at -O3 warns falsely of the one-expression form's copy.
+      text = "#";
+      text += std::to_string(item.textOrdinal);
+    }
     HWND control = CreateWindowExA(item.exStyle | WS_EX_NOPARENTNOTIFY, cls.c_str(), text.c_str(),
                                    item.style | WS_CHILD, ir.left, ir.top, ir.right - ir.left, ir.bottom - ir.top,
                                    dialog, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(item.id)), instance,
