@@ -67,24 +67,12 @@ void CStairContour::Read(STAIR_FILE* reader) {
 }
 
 bool CStairContour::Load(CBinaryFile& file) {
-  int32_t count = 0;
-  if (!file.ReadString(name, sizeof name) || !file.ReadInt(&id) || !file.ReadInt(&count)) return false;
-  if (count < 0 || count > file.GetRemaining() / 20) {
-    file.FailRead();
-    return false;
-  }
-  for (int32_t i = 0; i < count; ++i) {
-    lines.push_back(std::make_unique<CStairContourLine>(m_definition));
-    if (!lines.back()->Load(file)) return false;
-  }
+  if (!LoadNamedLines(file, m_definition, name, sizeof name, &id, lines)) return false;
   return file.ReadInt(&breakMode) && file.ReadByte(&inside) && file.ReadByte(&drawMode);
 }
 
 void CStairContour::Write(CBinaryFile& file) const {
-  file.WriteString(name);
-  file.WriteInt(id);
-  file.WriteInt(static_cast<int32_t>(lines.size()));
-  for (const auto& line : lines) line->Write(file);
+  WriteNamedLines(file, name, id, lines);
   file.WriteInt(breakMode);
   file.WriteByte(inside);
   file.WriteByte(drawMode);

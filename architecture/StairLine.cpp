@@ -346,16 +346,7 @@ void CStairTravelLine::Read(STAIR_FILE* reader) {
 }
 
 bool CStairTravelLine::Load(CBinaryFile& file) {
-  int32_t count = 0;
-  if (!file.ReadString(name, sizeof name) || !file.ReadInt(&id) || !file.ReadInt(&count)) return false;
-  if (count < 0 || count > file.GetRemaining() / 20) {
-    file.FailRead();
-    return false;
-  }
-  for (int32_t i = 0; i < count; ++i) {
-    lines.push_back(std::make_unique<CStairLine>(m_definition));
-    if (!lines.back()->Load(file)) return false;
-  }
+  if (!LoadNamedLines(file, m_definition, name, sizeof name, &id, lines)) return false;
   if (!file.ReadByte(&beginFlag) || !file.ReadByte(&endFlag)) return false;
   begin.reset(ReadOptionalExpression(m_definition, file));
   end.reset(ReadOptionalExpression(m_definition, file));
@@ -363,10 +354,7 @@ bool CStairTravelLine::Load(CBinaryFile& file) {
 }
 
 void CStairTravelLine::Write(CBinaryFile& file) const {
-  file.WriteString(name);
-  file.WriteInt(id);
-  file.WriteInt(static_cast<int32_t>(lines.size()));
-  for (const auto& line : lines) line->Write(file);
+  WriteNamedLines(file, name, id, lines);
   file.WriteByte(beginFlag);
   file.WriteByte(endFlag);
   WriteOptionalExpression(file, begin.get());

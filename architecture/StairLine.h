@@ -8,6 +8,7 @@
 #include "architecture/KeywordReader.h"
 #include "architecture/StairExpression.h"
 #include "foundation/GeometryRecords.h"
+#include "model/BinaryFile.h"
 
 class CBinaryFile;
 class CStairDefinition;
@@ -80,6 +81,32 @@ struct StairLineRecord {
     return path;
   }
 };
+
+// The named line lists of contours and walk lines are stored alike.
+// Name, id, count and the lines; a count the rest of the file cannot hold is refused before anything is made.
+template <typename Line>
+bool LoadNamedLines(CBinaryFile& file, CStairDefinition* definition, char* name, size_t nameSize, int32_t* id,
+                    std::vector<std::unique_ptr<Line>>& lines) {
+  int32_t count = 0;
+  if (!file.ReadString(name, nameSize) || !file.ReadInt(id) || !file.ReadInt(&count)) return false;
+  if (count < 0 || count > file.GetRemaining() / 20) {
+    file.FailRead();
+    return false;
+  }
+  for (int32_t i = 0; i < count; ++i) {
+    lines.push_back(std::make_unique<Line>(definition));
+    if (!lines.back()->Load(file)) return false;
+  }
+  return true;
+}
+
+template <typename Line>
+void WriteNamedLines(CBinaryFile& file, const char* name, int32_t id, const std::vector<std::unique_ptr<Line>>& lines) {
+  file.WriteString(name);
+  file.WriteInt(id);
+  file.WriteInt(static_cast<int32_t>(lines.size()));
+  for (const auto& line : lines) line->Write(file);
+}
 
 // A segment of a walk line through secondary nodes.
 class CStairLine : public StairLineRecord {
