@@ -18,7 +18,6 @@
 #include "model/ObjectKinds.h"
 #include "model/TextItem.h"
 #include "shell/DrawingWnd.h"
-#include "structure/MemberGeometry.h"
 
 namespace {
 

@@ -549,3 +549,7 @@ void ClipToClientRect(HWND window, HDC dc) {
   SelectClipRgn(dc, region);
   DeleteObject(region);
 }
+
+void SetObjectWindow(CDrawObject* object, CDrawingWndModel* window) {
+  if (object) object->SetWindow(window);
+}

@@ -121,3 +121,6 @@ void GetListBoxSelText(HWND listBox, char* text, size_t size);
 void AppendWindowText(HWND window, LPCSTR text);
 // Selects the window's client rectangle as the clip region of the device context.
 void ClipToClientRect(HWND window, HDC dc);
+
+// The object belongs to the window from now on; a block passes the window on to its sub-objects first.
+void SetObjectWindow(CDrawObject* object, CDrawingWndModel* window);

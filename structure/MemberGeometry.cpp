@@ -12,7 +12,3 @@ double SegmentCosine(const Segment2D& first, const Segment2D& second) {
   const double l1 = std::hypot(dx1, dy1), l2 = std::hypot(dx2, dy2);
   return (dy1 / l1) * (dy2 / l2) + (dx2 / l2) * (dx1 / l1);
 }
-
-void SetObjectWindow(CDrawObject* object, CDrawingWndModel* window) {
-  if (object) object->SetWindow(window);
-}

@@ -15,10 +15,10 @@
 #include "foundation/ObjectSet.h"
 #include "model/BinaryFile.h"
 #include "model/ExplodeDevice.h"
+#include "model/ModelHelpers.h"
 #include "model/ObjectKinds.h"
 #include "model/TextItem.h"
 #include "platform/testing/Golden.h"
-#include "structure/MemberGeometry.h"
 #include "tests/drafting/DraftingFixture.h"
 #include "tests/model/DraftingTestKinds.h"
 

@@ -659,3 +659,21 @@ TEST_F(ModelHelperStoreys, AnObjectIsFoundByItsStoreyNumberAndHandle) {
 }
 
 }  // namespace
+
+namespace {
+
+class RehomedObject : public CDrawObject {
+ public:
+  explicit RehomedObject(CDrawingWndModel* window) : CDrawObject(window, 1) {}
+  CDrawObject* Clone() const override { return new RehomedObject(m_window); }
+};
+
+}  // namespace
+
+TEST_F(ModelHelpers, AnObjectTakesTheWindowItIsGiven) {
+  orv::testing::ModelTestWindow first, second;
+  RehomedObject object(&first);
+  SetObjectWindow(&object, &second);
+  EXPECT_EQ(object.GetWindow(), &second);
+  SetObjectWindow(nullptr, &second);  // nothing to re-home
+}

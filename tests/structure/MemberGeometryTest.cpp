@@ -1,11 +1,9 @@
-// The member geometry services: the cosine between two segments, and re-homing an object in another window.
+// The member geometry services: the cosine between two segments.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "model/DrawObject.h"
 #include "structure/MemberGeometry.h"
-#include "tests/model/ModelTestWindow.h"
 
 TEST(MemberGeometry, SegmentCosineIsTheCosineOfTheAngleBetweenTheDirections) {
   struct Case {
@@ -20,22 +18,4 @@ TEST(MemberGeometry, SegmentCosineIsTheCosineOfTheAngleBetweenTheDirections) {
       {{{1, 1}, {1, -2}}, {{0, 0}, {-3, -3}}, std::sqrt(0.5)},
   };
   for (const Case& c : cases) EXPECT_NEAR(c.cosine, SegmentCosine(c.a, c.b), 1e-12);
-}
-
-namespace {
-
-class PlainObject : public CDrawObject {
- public:
-  explicit PlainObject(CDrawingWndModel* window) : CDrawObject(window, 1) {}
-  CDrawObject* Clone() const override { return new PlainObject(m_window); }
-};
-
-}  // namespace
-
-TEST(MemberGeometry, AnObjectTakesTheWindowItIsGiven) {
-  orv::testing::ModelTestWindow first, second;
-  PlainObject object(&first);
-  SetObjectWindow(&object, &second);
-  EXPECT_EQ(object.GetWindow(), &second);
-  SetObjectWindow(nullptr, &second);  // nothing to re-home
 }
