@@ -11,6 +11,7 @@
 #include "drafting/FreehandLine.h"
 #include "drafting/HatchOptionsDlg.h"
 #include "drafting/Line.h"
+#include "drafting/Text.h"
 #include "structure/StructureLayerServices.h"
 #include "ui/FilePreviewCtrl.h"
 
@@ -35,6 +36,7 @@ void RegisterDraftingClasses(bool on) {
   CFreehandLine::Register(on);
   CBitmapObject::Register(on);
   CBlock::Register(on);
+  CText::Register(on);
 }
 
 void InstallDraftingLayerServices() {
