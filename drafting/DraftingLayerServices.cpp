@@ -10,6 +10,7 @@
 #include "drafting/FontDlg.h"
 #include "drafting/FreehandLine.h"
 #include "drafting/HatchOptionsDlg.h"
+#include "drafting/Label.h"
 #include "drafting/Line.h"
 #include "drafting/Text.h"
 #include "structure/StructureLayerServices.h"
@@ -37,6 +38,7 @@ void RegisterDraftingClasses(bool on) {
   CBitmapObject::Register(on);
   CBlock::Register(on);
   CText::Register(on);
+  CLabel::Register(on);
 }
 
 void InstallDraftingLayerServices() {

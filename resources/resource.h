@@ -492,3 +492,21 @@
 #define IDC_CHANGE_TEXT_PREVIOUS 11080
 #define IDC_CHANGE_TEXT_NEXT 11090
 #define IDC_CHANGE_TEXT_LAST 11100
+
+// Label settings
+#define IDD_LABEL_SETTINGS 13250  // "Etiket Ayarları"
+#define IDC_LABEL_TEXT_COLOR 101
+#define IDC_LABEL_LINE_COLOR 102
+#define IDC_LABEL_FONT 103
+#define IDC_LABEL_TEXT_HEIGHT 104
+#define IDC_LABEL_END_CROSS 105
+#define IDC_LABEL_END_OPEN 106
+#define IDC_LABEL_END_FILLED 107
+#define IDC_LABEL_END_CLOSED 108
+#define IDC_LABEL_MARK_LENGTH 109
+#define IDC_LABEL_MARK_WIDTH 110
+#define IDB_LABEL_END_CROSS 13102   // a leader ending in a cross
+#define IDB_LABEL_END_OPEN 13103    // ... in an open arrowhead
+#define IDB_LABEL_END_FILLED 13104  // ... in a filled arrowhead
+#define IDB_LABEL_END_CLOSED 13105  // ... in a closed arrowhead
+#define IDB_LABEL_MARK 13118        // an arrowhead with its width X and its length Y marked
