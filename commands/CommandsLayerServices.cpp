@@ -4,6 +4,7 @@
 #include "commands/Command.h"
 #include "commands/CommandFactory.h"
 #include "commands/EraseCommand.h"
+#include "commands/FilletCommand.h"
 #include "commands/FindCommand.h"
 #include "commands/SetLayerCommand.h"
 #include "shell/CommandServices.h"
@@ -38,6 +39,8 @@ void InstallCommandsLayerServices() {
   InstallShellLayerServices();
   SetCommandServices(&g_commandsLayer);
   RegisterCommandClass("CEraseCommand", MakeCommand<CEraseCommand>);
+  RegisterCommandClass("CFilletCommand", MakeCommand<CFilletCommand>);
+  RegisterCommandClass("CChamferCommand", MakeCommand<CChamferCommand>);
   RegisterCommandClass("CFindCommand", MakeCommand<CFindCommand>);
   RegisterCommandClass("CSetLayerCommand", MakeCommand<CSetLayerCommand>);
 }
@@ -45,6 +48,8 @@ void InstallCommandsLayerServices() {
 void RemoveCommandsLayerServices() {
   UnregisterCommandClass("CSetLayerCommand");
   UnregisterCommandClass("CFindCommand");
+  UnregisterCommandClass("CChamferCommand");
+  UnregisterCommandClass("CFilletCommand");
   UnregisterCommandClass("CEraseCommand");
   SetCommandServices(nullptr);
   RemoveShellLayerServices();
