@@ -6,6 +6,7 @@
 #include "commands/EraseCommand.h"
 #include "commands/FilletCommand.h"
 #include "commands/FindCommand.h"
+#include "commands/GenExplodeCommand.h"
 #include "commands/SetLayerCommand.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
@@ -42,11 +43,13 @@ void InstallCommandsLayerServices() {
   RegisterCommandClass("CFilletCommand", MakeCommand<CFilletCommand>);
   RegisterCommandClass("CChamferCommand", MakeCommand<CChamferCommand>);
   RegisterCommandClass("CFindCommand", MakeCommand<CFindCommand>);
+  RegisterCommandClass("CGenExplodeCommand", MakeCommand<CGenExplodeCommand>);
   RegisterCommandClass("CSetLayerCommand", MakeCommand<CSetLayerCommand>);
 }
 
 void RemoveCommandsLayerServices() {
   UnregisterCommandClass("CSetLayerCommand");
+  UnregisterCommandClass("CGenExplodeCommand");
   UnregisterCommandClass("CFindCommand");
   UnregisterCommandClass("CChamferCommand");
   UnregisterCommandClass("CFilletCommand");
