@@ -542,3 +542,23 @@
 #define IDB_LABEL_END_FILLED 13104  // ... in a filled arrowhead
 #define IDB_LABEL_END_CLOSED 13105  // ... in a closed arrowhead
 #define IDB_LABEL_MARK 13118        // an arrowhead with its width X and its length Y marked
+
+// Fillet, chamfer, offset and tangent
+#define IDD_FILLET_CHAMFER 13650  // "Fillet-Chamfer Ayarları"
+#define IDC_CHAMFER_DISTANCE_1 10000
+#define IDC_CHAMFER_DISTANCE_2 10010
+#define IDC_FILLET_RADIUS 10020
+#define IDS_UNDO_OFFSET 3480
+#define IDS_UNDO_FILLET 3860
+#define IDS_UNDO_CHAMFER 3880
+#define IDS_PROMPT_TANGENT_PICK 57741
+#define IDS_PROMPT_TANGENT_CHOOSE 57742
+#define IDS_NO_TANGENT 57743
+#define IDS_PROMPT_FIRST_OBJECT 3862
+#define IDS_PROMPT_SECOND_OBJECT 3863
+#define IDS_LINES_PARALLEL 3864
+#define IDS_CHAMFER_TOO_LONG 3865
+#define IDS_FILLET_ZERO_NO_JOIN 3866
+#define IDS_FILLET_NO_JOIN 3867
+#define IDS_PROMPT_OFFSET_PICK 3868
+#define IDS_PROMPT_OFFSET_SIDE 3869
