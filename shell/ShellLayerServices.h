@@ -6,7 +6,8 @@
 
 // What the command bars ask of the main frame: its combo boxes and the hand-over of their texts to the active
 // drawing window, its menu bar and the items of its menu buttons, the toolbars menu, and the recent files listed
-// again after a menu reset. While no main frame exists the combo boxes and the toolbars menu answer as the defaults. Layers above derive from it to add their part.
+// again after a menu reset. While no main frame exists the combo boxes and the toolbars menu answer as the defaults.
+// Layers above derive from it to add their part.
 class CMainFrameBarServices : public CCommandBarServices {
  public:
   void AddToolbarCombos(COrvToolBar* bar, UINT resourceId) override;
