@@ -5,7 +5,9 @@
 #include "commands/CommandFactory.h"
 #include "commands/EraseCommand.h"
 #include "commands/FindCommand.h"
+#include "commands/PanCommand.h"
 #include "commands/SetLayerCommand.h"
+#include "commands/ZoomCommand.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/ShellLayerServices.h"
@@ -40,9 +42,13 @@ void InstallCommandsLayerServices() {
   RegisterCommandClass("CEraseCommand", MakeCommand<CEraseCommand>);
   RegisterCommandClass("CFindCommand", MakeCommand<CFindCommand>);
   RegisterCommandClass("CSetLayerCommand", MakeCommand<CSetLayerCommand>);
+  RegisterCommandClass("CZoomCommand", MakeCommand<CZoomCommand>);
+  RegisterCommandClass("CPanCommand", MakeCommand<CPanCommand>);
 }
 
 void RemoveCommandsLayerServices() {
+  UnregisterCommandClass("CPanCommand");
+  UnregisterCommandClass("CZoomCommand");
   UnregisterCommandClass("CSetLayerCommand");
   UnregisterCommandClass("CFindCommand");
   UnregisterCommandClass("CEraseCommand");
