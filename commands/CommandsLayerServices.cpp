@@ -5,7 +5,10 @@
 #include "commands/CommandFactory.h"
 #include "commands/EraseCommand.h"
 #include "commands/FindCommand.h"
+#include "commands/LocalPntCommand.h"
+#include "commands/NodeSelCommand.h"
 #include "commands/PanCommand.h"
+#include "commands/RefCommand.h"
 #include "commands/SetLayerCommand.h"
 #include "commands/ZoomCommand.h"
 #include "shell/CommandServices.h"
@@ -44,9 +47,15 @@ void InstallCommandsLayerServices() {
   RegisterCommandClass("CSetLayerCommand", MakeCommand<CSetLayerCommand>);
   RegisterCommandClass("CZoomCommand", MakeCommand<CZoomCommand>);
   RegisterCommandClass("CPanCommand", MakeCommand<CPanCommand>);
+  RegisterCommandClass("CRefCommand", MakeCommand<CRefCommand>);
+  RegisterCommandClass("CLocalPntCommand", MakeCommand<CLocalPntCommand>);
+  RegisterCommandClass("CNodeSelCommand", MakeCommand<CNodeSelCommand>);
 }
 
 void RemoveCommandsLayerServices() {
+  UnregisterCommandClass("CNodeSelCommand");
+  UnregisterCommandClass("CLocalPntCommand");
+  UnregisterCommandClass("CRefCommand");
   UnregisterCommandClass("CPanCommand");
   UnregisterCommandClass("CZoomCommand");
   UnregisterCommandClass("CSetLayerCommand");
