@@ -3,13 +3,16 @@
 
 #include "commands/Command.h"
 #include "commands/CommandFactory.h"
+#include "commands/EndEditCommand.h"
 #include "commands/EraseCommand.h"
 #include "commands/FindCommand.h"
 #include "commands/LocalPntCommand.h"
 #include "commands/NodeSelCommand.h"
 #include "commands/PanCommand.h"
 #include "commands/RefCommand.h"
+#include "commands/RotNodeCommand.h"
 #include "commands/SetLayerCommand.h"
+#include "commands/StrNodeCommand.h"
 #include "commands/ZoomCommand.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
@@ -50,9 +53,15 @@ void InstallCommandsLayerServices() {
   RegisterCommandClass("CRefCommand", MakeCommand<CRefCommand>);
   RegisterCommandClass("CLocalPntCommand", MakeCommand<CLocalPntCommand>);
   RegisterCommandClass("CNodeSelCommand", MakeCommand<CNodeSelCommand>);
+  RegisterCommandClass("CStrNodeCommand", MakeCommand<CStrNodeCommand>);
+  RegisterCommandClass("CRotNodeCommand", MakeCommand<CRotNodeCommand>);
+  RegisterCommandClass("CEndEditCommand", MakeCommand<CEndEditCommand>);
 }
 
 void RemoveCommandsLayerServices() {
+  UnregisterCommandClass("CEndEditCommand");
+  UnregisterCommandClass("CRotNodeCommand");
+  UnregisterCommandClass("CStrNodeCommand");
   UnregisterCommandClass("CNodeSelCommand");
   UnregisterCommandClass("CLocalPntCommand");
   UnregisterCommandClass("CRefCommand");
