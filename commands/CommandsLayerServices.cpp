@@ -6,6 +6,7 @@
 #include "commands/EndEditCommand.h"
 #include "commands/EraseCommand.h"
 #include "commands/FindCommand.h"
+#include "commands/GenExplodeCommand.h"
 #include "commands/LocalPntCommand.h"
 #include "commands/NodeSelCommand.h"
 #include "commands/PanCommand.h"
@@ -47,6 +48,7 @@ void InstallCommandsLayerServices() {
   SetCommandServices(&g_commandsLayer);
   RegisterCommandClass("CEraseCommand", MakeCommand<CEraseCommand>);
   RegisterCommandClass("CFindCommand", MakeCommand<CFindCommand>);
+  RegisterCommandClass("CGenExplodeCommand", MakeCommand<CGenExplodeCommand>);
   RegisterCommandClass("CSetLayerCommand", MakeCommand<CSetLayerCommand>);
   RegisterCommandClass("CZoomCommand", MakeCommand<CZoomCommand>);
   RegisterCommandClass("CPanCommand", MakeCommand<CPanCommand>);
@@ -68,6 +70,7 @@ void RemoveCommandsLayerServices() {
   UnregisterCommandClass("CPanCommand");
   UnregisterCommandClass("CZoomCommand");
   UnregisterCommandClass("CSetLayerCommand");
+  UnregisterCommandClass("CGenExplodeCommand");
   UnregisterCommandClass("CFindCommand");
   UnregisterCommandClass("CEraseCommand");
   SetCommandServices(nullptr);

@@ -425,6 +425,15 @@
 #define IDC_SET_LAYER_LIST 1003
 #define IDS_PROMPT_SET_LAYER_PICK 20987
 #define IDS_UNDO_SET_LAYER 13
+// Exploding composite objects into plain ones
+#define IDS_PROMPT_GENEXPLODE_PICK 23060
+#define IDS_GENEXPLODE_DONE 23070
+#define IDS_UNDO_GENEXPLODE 3600
+// Camera paths and camera moves
+#define IDS_PROMPT_DEFPATH_POINTS 20988
+#define IDS_DEFPATH_VIEW_TITLE 20989
+#define IDS_PROMPT_MOVECAM_PICK 20990
+#define IDS_PROMPT_MOVECAM_TARGET 20991
 // The column declaration table
 #define IDD_COLUMN_TABLE 224  // "Kolon Bildirim"
 #define IDC_COLUMN_TABLE_GRID 1049
