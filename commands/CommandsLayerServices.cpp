@@ -5,6 +5,7 @@
 #include "commands/CommandFactory.h"
 #include "commands/EndEditCommand.h"
 #include "commands/EraseCommand.h"
+#include "commands/FilletCommand.h"
 #include "commands/FindCommand.h"
 #include "commands/GenExplodeCommand.h"
 #include "commands/LocalPntCommand.h"
@@ -47,6 +48,8 @@ void InstallCommandsLayerServices() {
   InstallShellLayerServices();
   SetCommandServices(&g_commandsLayer);
   RegisterCommandClass("CEraseCommand", MakeCommand<CEraseCommand>);
+  RegisterCommandClass("CFilletCommand", MakeCommand<CFilletCommand>);
+  RegisterCommandClass("CChamferCommand", MakeCommand<CChamferCommand>);
   RegisterCommandClass("CFindCommand", MakeCommand<CFindCommand>);
   RegisterCommandClass("CGenExplodeCommand", MakeCommand<CGenExplodeCommand>);
   RegisterCommandClass("CSetLayerCommand", MakeCommand<CSetLayerCommand>);
@@ -72,6 +75,8 @@ void RemoveCommandsLayerServices() {
   UnregisterCommandClass("CSetLayerCommand");
   UnregisterCommandClass("CGenExplodeCommand");
   UnregisterCommandClass("CFindCommand");
+  UnregisterCommandClass("CChamferCommand");
+  UnregisterCommandClass("CFilletCommand");
   UnregisterCommandClass("CEraseCommand");
   SetCommandServices(nullptr);
   RemoveShellLayerServices();
