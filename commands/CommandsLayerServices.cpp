@@ -10,11 +10,13 @@
 #include "commands/GenExplodeCommand.h"
 #include "commands/LocalPntCommand.h"
 #include "commands/NodeSelCommand.h"
+#include "commands/OffsetCommand.h"
 #include "commands/PanCommand.h"
 #include "commands/RefCommand.h"
 #include "commands/RotNodeCommand.h"
 #include "commands/SetLayerCommand.h"
 #include "commands/StrNodeCommand.h"
+#include "commands/TangentCommand.h"
 #include "commands/ZoomCommand.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
@@ -50,9 +52,11 @@ void InstallCommandsLayerServices() {
   RegisterCommandClass("CEraseCommand", MakeCommand<CEraseCommand>);
   RegisterCommandClass("CFilletCommand", MakeCommand<CFilletCommand>);
   RegisterCommandClass("CChamferCommand", MakeCommand<CChamferCommand>);
+  RegisterCommandClass("COffsetCommand", MakeCommand<COffsetCommand>);
   RegisterCommandClass("CFindCommand", MakeCommand<CFindCommand>);
   RegisterCommandClass("CGenExplodeCommand", MakeCommand<CGenExplodeCommand>);
   RegisterCommandClass("CSetLayerCommand", MakeCommand<CSetLayerCommand>);
+  RegisterCommandClass("CTangentCommand", MakeCommand<CTangentCommand>);
   RegisterCommandClass("CZoomCommand", MakeCommand<CZoomCommand>);
   RegisterCommandClass("CPanCommand", MakeCommand<CPanCommand>);
   RegisterCommandClass("CRefCommand", MakeCommand<CRefCommand>);
@@ -72,9 +76,11 @@ void RemoveCommandsLayerServices() {
   UnregisterCommandClass("CRefCommand");
   UnregisterCommandClass("CPanCommand");
   UnregisterCommandClass("CZoomCommand");
+  UnregisterCommandClass("CTangentCommand");
   UnregisterCommandClass("CSetLayerCommand");
   UnregisterCommandClass("CGenExplodeCommand");
   UnregisterCommandClass("CFindCommand");
+  UnregisterCommandClass("COffsetCommand");
   UnregisterCommandClass("CChamferCommand");
   UnregisterCommandClass("CFilletCommand");
   UnregisterCommandClass("CEraseCommand");
