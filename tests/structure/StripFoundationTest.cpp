@@ -247,6 +247,15 @@ TEST_F(StripFoundation, TwoFoundationsMeetingAtANodeAreJoinedOnceForTheStemsAndO
   EXPECT_FALSE(along->HasOption(OPTION_LTRIM) || along->HasOption(OPTION_RTRIM));
 }
 
+TEST_F(StripFoundation, AJointMeetingBeyondTheFarEndLeavesTheEndAtThatNodeUnmitred) {
+  // Nearly parallel: the faces of the two cross 15 m out, beyond the 5 m foundation.
+  CStripFoundation* first = AddFoundation({0, 0}, {5, 0});
+  CStripFoundation* second = AddFoundation({0, 0}, {5, 0.2});
+  RegenerateAll();
+  EXPECT_TRUE(first->HasOption(OPTION_LTRIM) || second->HasOption(OPTION_LTRIM));
+  EXPECT_FALSE(first->HasOption(OPTION_RTRIM) || second->HasOption(OPTION_RTRIM));
+}
+
 TEST_F(StripFoundation, SlopeLinesShowWhereSlopedFlangesMeetAndNeverSquareToTheAxis) {
   struct Case {
     double upperH1, underH1;
