@@ -10,6 +10,7 @@
 #include "commands/ObjectEditState.h"
 #include "foundation/Clipping.h"
 #include "foundation/LinkedList.h"
+#include "model/3DScene.h"
 #include "model/BinaryFile.h"
 #include "model/ElementMeasures.h"
 #include "model/FaceList.h"
@@ -681,4 +682,14 @@ TEST_F(StripFoundation, ItsSectionFacesAreTheQuadsBottomTopsAndEightVertexEnds) 
   off.m_switches.foundations = 0;
   foundation->BuildSectionFaces(&off);
   EXPECT_TRUE(AllFaces(off).empty());
+}
+
+TEST_F(StripFoundation, ItAddsNoRenderFaces) {
+  CStripFoundation* foundation = AddFoundation({0, 0}, {5, 0});
+  RegenerateAll();
+  for (int32_t mode : {0, 1, 2}) {
+    C3DScene scene(mode);
+    foundation->BuildRenderFaces(&scene);
+    EXPECT_TRUE(scene.GetGroups().empty()) << mode;
+  }
 }
