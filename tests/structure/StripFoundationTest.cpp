@@ -10,6 +10,7 @@
 #include "commands/ObjectEditState.h"
 #include "foundation/Clipping.h"
 #include "foundation/LinkedList.h"
+#include "model/3DScene.h"
 #include "model/BinaryFile.h"
 #include "model/ElementMeasures.h"
 #include "model/FaceList.h"
@@ -35,6 +36,8 @@ constexpr const char* kHeader = "TEST FILE\r\n";
 class CFoundationWindow : public orv::testing::StructureTestWindow {
  public:
   int32_t GetNameCounter(int32_t) const override { return 1; }
+  void SetSnapNode(CNode* node) override { snapNode = node; }
+  CNode* snapNode = nullptr;
 };
 
 class StripFoundation : public orv::testing::StructureTest {
@@ -173,6 +176,25 @@ TEST_F(StripFoundation, TheSectionKeepsTheDrawnSideWhicheverWayItWasDrawn) {
   EXPECT_EQ(0.5, drawn.m_underThickness);
 }
 
+TEST_F(StripFoundation, ItSnapsToItsMiddleAndToTheFootOnItsAxisAndLeavesTheNodeThereForTheCommand) {
+  CStripFoundation* foundation = AddFoundation({0, 0}, {6, 0});
+  auto* window = static_cast<CFoundationWindow*>(window_.get());
+  Point2D point{};
+  ASSERT_TRUE(foundation->SnapMidPoint(point, false));
+  ExpectPoint({3, 0}, point, "middle");
+  EXPECT_EQ(nullptr, window->snapNode);
+  point = {2, 1.5};
+  ASSERT_TRUE(foundation->SnapNearestPoint(point, true));
+  ExpectPoint({2, 0}, point, "foot");
+  ASSERT_NE(nullptr, window->snapNode);
+  EXPECT_EQ(2.0, window->snapNode->GetX());
+  // Detached, neither of its nodes lists it any more.
+  CNode* start = foundation->GetNode(0);
+  foundation->Detach();
+  EXPECT_FALSE(start->HasMember(foundation));
+  EXPECT_FALSE(foundation->GetNode(1)->HasMember(foundation));
+}
+
 // Flanges, slope lines and joints
 
 TEST_F(StripFoundation, ZeroFlangeWidthsGiveNoFlangeRecords) {
@@ -224,6 +246,15 @@ TEST_F(StripFoundation, TwoFoundationsMeetingAtANodeAreJoinedOnceForTheStemsAndO
   ExpectPoint({0.3, 0.3}, along->m_stemLeft.p1, "stem face");
   ExpectPoint({-0.7, -0.7}, along->m_footingRight.p1, "footing edge");
   EXPECT_FALSE(along->HasOption(OPTION_LTRIM) || along->HasOption(OPTION_RTRIM));
+}
+
+TEST_F(StripFoundation, AJointMeetingBeyondTheFarEndLeavesTheEndAtThatNodeUnmitred) {
+  // Nearly parallel: the faces of the two cross 15 m out, beyond the 5 m foundation.
+  CStripFoundation* first = AddFoundation({0, 0}, {5, 0});
+  CStripFoundation* second = AddFoundation({0, 0}, {5, 0.2});
+  RegenerateAll();
+  EXPECT_TRUE(first->HasOption(OPTION_LTRIM) || second->HasOption(OPTION_LTRIM));
+  EXPECT_FALSE(first->HasOption(OPTION_RTRIM) || second->HasOption(OPTION_RTRIM));
 }
 
 TEST_F(StripFoundation, SlopeLinesShowWhereSlopedFlangesMeetAndNeverSquareToTheAxis) {
@@ -651,4 +682,14 @@ TEST_F(StripFoundation, ItsSectionFacesAreTheQuadsBottomTopsAndEightVertexEnds) 
   off.m_switches.foundations = 0;
   foundation->BuildSectionFaces(&off);
   EXPECT_TRUE(AllFaces(off).empty());
+}
+
+TEST_F(StripFoundation, ItAddsNoRenderFaces) {
+  CStripFoundation* foundation = AddFoundation({0, 0}, {5, 0});
+  RegenerateAll();
+  for (int32_t mode : {0, 1, 2}) {
+    C3DScene scene(mode);
+    foundation->BuildRenderFaces(&scene);
+    EXPECT_TRUE(scene.GetGroups().empty()) << mode;
+  }
 }
