@@ -5,6 +5,7 @@
 #include "commands/CommandFactory.h"
 #include "commands/EraseCommand.h"
 #include "commands/FindCommand.h"
+#include "commands/GenExplodeCommand.h"
 #include "commands/SetLayerCommand.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
@@ -39,11 +40,13 @@ void InstallCommandsLayerServices() {
   SetCommandServices(&g_commandsLayer);
   RegisterCommandClass("CEraseCommand", MakeCommand<CEraseCommand>);
   RegisterCommandClass("CFindCommand", MakeCommand<CFindCommand>);
+  RegisterCommandClass("CGenExplodeCommand", MakeCommand<CGenExplodeCommand>);
   RegisterCommandClass("CSetLayerCommand", MakeCommand<CSetLayerCommand>);
 }
 
 void RemoveCommandsLayerServices() {
   UnregisterCommandClass("CSetLayerCommand");
+  UnregisterCommandClass("CGenExplodeCommand");
   UnregisterCommandClass("CFindCommand");
   UnregisterCommandClass("CEraseCommand");
   SetCommandServices(nullptr);
