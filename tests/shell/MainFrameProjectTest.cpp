@@ -59,6 +59,7 @@ class ProjectCommands : public orv::testing::AppTest {
     app_->SetCurrentHandles();
     ASSERT_TRUE(app_->InitInstance());
     PumpUntilIdle();
+    DismissSplash();
     frame_ = app_->mainFrame;
     ASSERT_NE(frame_, nullptr);
   }
