@@ -5,6 +5,13 @@
 #include "commands/CommandFactory.h"
 #include "commands/EraseCommand.h"
 #include "commands/FindCommand.h"
+#include "commands/CloneCommand.h"
+#include "commands/CopyCommand.h"
+#include "commands/MirrorCommand.h"
+#include "commands/MoveCommand.h"
+#include "commands/PasteCommand.h"
+#include "commands/ScaleCommand.h"
+#include "commands/RotateCommand.h"
 #include "commands/SetLayerCommand.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
@@ -40,9 +47,23 @@ void InstallCommandsLayerServices() {
   RegisterCommandClass("CEraseCommand", MakeCommand<CEraseCommand>);
   RegisterCommandClass("CFindCommand", MakeCommand<CFindCommand>);
   RegisterCommandClass("CSetLayerCommand", MakeCommand<CSetLayerCommand>);
+  RegisterCommandClass("CMoveCommand", MakeCommand<CMoveCommand>);
+  RegisterCommandClass("CRotateCommand", MakeCommand<CRotateCommand>);
+  RegisterCommandClass("CMirrorCommand", MakeCommand<CMirrorCommand>);
+  RegisterCommandClass("CScaleCommand", MakeCommand<CScaleCommand>);
+  RegisterCommandClass("CCloneCommand", MakeCommand<CCloneCommand>);
+  RegisterCommandClass("CCopyCommand", MakeCommand<CCopyCommand>);
+  RegisterCommandClass("CPasteCommand", MakeCommand<CPasteCommand>);
 }
 
 void RemoveCommandsLayerServices() {
+  UnregisterCommandClass("CPasteCommand");
+  UnregisterCommandClass("CCopyCommand");
+  UnregisterCommandClass("CCloneCommand");
+  UnregisterCommandClass("CScaleCommand");
+  UnregisterCommandClass("CMirrorCommand");
+  UnregisterCommandClass("CRotateCommand");
+  UnregisterCommandClass("CMoveCommand");
   UnregisterCommandClass("CSetLayerCommand");
   UnregisterCommandClass("CFindCommand");
   UnregisterCommandClass("CEraseCommand");
