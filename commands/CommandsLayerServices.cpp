@@ -3,15 +3,16 @@
 
 #include "commands/Command.h"
 #include "commands/CommandFactory.h"
-#include "commands/EraseCommand.h"
-#include "commands/FindCommand.h"
 #include "commands/CloneCommand.h"
 #include "commands/CopyCommand.h"
+#include "commands/EraseCommand.h"
+#include "commands/FindCommand.h"
+#include "commands/GenExplodeCommand.h"
 #include "commands/MirrorCommand.h"
 #include "commands/MoveCommand.h"
 #include "commands/PasteCommand.h"
-#include "commands/ScaleCommand.h"
 #include "commands/RotateCommand.h"
+#include "commands/ScaleCommand.h"
 #include "commands/SetLayerCommand.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
@@ -46,6 +47,7 @@ void InstallCommandsLayerServices() {
   SetCommandServices(&g_commandsLayer);
   RegisterCommandClass("CEraseCommand", MakeCommand<CEraseCommand>);
   RegisterCommandClass("CFindCommand", MakeCommand<CFindCommand>);
+  RegisterCommandClass("CGenExplodeCommand", MakeCommand<CGenExplodeCommand>);
   RegisterCommandClass("CSetLayerCommand", MakeCommand<CSetLayerCommand>);
   RegisterCommandClass("CMoveCommand", MakeCommand<CMoveCommand>);
   RegisterCommandClass("CRotateCommand", MakeCommand<CRotateCommand>);
@@ -65,6 +67,7 @@ void RemoveCommandsLayerServices() {
   UnregisterCommandClass("CRotateCommand");
   UnregisterCommandClass("CMoveCommand");
   UnregisterCommandClass("CSetLayerCommand");
+  UnregisterCommandClass("CGenExplodeCommand");
   UnregisterCommandClass("CFindCommand");
   UnregisterCommandClass("CEraseCommand");
   SetCommandServices(nullptr);

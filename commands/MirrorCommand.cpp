@@ -139,7 +139,7 @@ void CMirrorCommand::DrawFeedback() {
 void CMirrorCommand::OnNextPoint() {
   if (!m_window) return;
   if (SamePoint(m_firstPoint, m_secondPoint)) {
-    m_window->ShowPrompt(IDS_SAME_START_AND_END);
+    m_window->ShowPrompt(IDS_POINTS_COINCIDE);
     return;
   }
   if (!m_feedbackHidden) DrawFeedback();

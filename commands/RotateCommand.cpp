@@ -41,7 +41,7 @@ void CRotateCommand::OnFirstPoint() {
   m_firstPoint = m_currentPoint;
   m_referencePoint = m_currentPoint;
   m_pointCount = 1;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_ROTATE_REFERENCE);
+  if (m_window) m_window->ShowPrompt(IDS_PROMPT_BASE_ANGLE);
 }
 
 void CRotateCommand::TrackPoint() {

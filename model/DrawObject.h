@@ -9,6 +9,7 @@
 
 class C3DScene;
 class CBinaryFile;
+class CCameraView;
 class CDrawingWndModel;
 class CFaceList;
 class CGpdFile;
@@ -16,6 +17,7 @@ class CLayer;
 class CLinkedList;
 class CNode;
 class CObjectSet;
+struct CameraKeyframe;
 struct LineTypeEntry;
 struct TextItem;
 
@@ -116,7 +118,8 @@ class CDrawObject {
   std::vector<Segment2D> GetOutlineSegments() const;
   // Where the object's first node stands, or the centroid of its outline when that node is gone.
   Point2D GetFirstNodePoint() const;
-  // A beam's subtype (5 a beam, 17 a panel) or a slab's type (2 a raft slab); 0 for the other classes.
+  // A beam's subtype (5 a beam, 17 a panel), a slab's type (2 a raft slab) or a light's (4 a camera); 0 for the
+  // other classes.
   virtual int32_t GetSubtype() const { return 0; }
   // Trims this member's outline against another member meeting it at the node; the codes are the facing edge codes
   // (1 or 3) of this member and of the other. Walls and strip foundations work in two passes (0 and 1).
@@ -155,6 +158,20 @@ class CDrawObject {
   // The reference point a column is placed by (ORIGIN); the base gives node point 0, or (0, 0) without points.
   // Cameras exchange their eye point and their two view values with the ones given; false for every other kind.
   virtual bool ExchangeCameraView(Point3D&, double&, double&) { return false; }
+  // Lights and cameras (kind 29; GetSubtype gives 4 for a camera): the position (z above the storey's elevation,
+  // metres), the tilt and roll angles (degrees); the plan angle is the base's. False for every other kind.
+  virtual bool GetLightPosition(Point3D&, double&, double&) const { return false; }
+  virtual bool SetLightPosition(const Point3D&, double, double) { return false; }
+  // The render window that follows a camera, or null; a camera told of a window (null: none) knows it from then on.
+  virtual CCameraView* GetRenderWindow() const { return nullptr; }
+  virtual bool SetRenderWindow(CCameraView*) { return false; }
+  // Camera paths (kind 30): appends a key frame; builds `count` smooth points through the key frames and keeps
+  // them, `count` becoming the number made (0, and none kept, when they cannot be built). False for other kinds.
+  virtual bool AddKeyframe(const CameraKeyframe&) { return false; }
+  virtual bool BuildSmoothPath(int32_t& count) {
+    count = 0;
+    return false;
+  }
   virtual Point2D GetOrigin() const { return m_pointCount > 0 ? Point2D{m_x[0], m_y[0]} : Point2D{0, 0}; }
   // A slab's direction line 0 or 1, along which its line families run.
   virtual bool GetDirectionLine(int32_t, Line2D&) const { return false; }

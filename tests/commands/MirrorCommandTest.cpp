@@ -128,7 +128,7 @@ TEST_F(MirrorCommandTest, AMirrorLineWithoutLengthIsRefusedAndTheCommandWaits) {
   EndPicking();
   ClickAt(5, 2);
   ClickAt(5, 2);
-  EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_SAME_START_AND_END));
+  EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_POINTS_COINCIDE));
   ASSERT_NE(Current(), Base());
   EXPECT_EQ(ObjectCount(), count);
   ClickAt(5, 6);

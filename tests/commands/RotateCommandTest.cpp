@@ -33,7 +33,7 @@ TEST_F(RotateCommandTest, PicksTakesABaseAndAReferenceAndTurnsPastAFullTurnWitho
   EndPicking();
   EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_BASE_POINT));
   ClickAt(0, 0);
-  EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_ROTATE_REFERENCE));
+  EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_BASE_ANGLE));
   ClickAt(5, 0);
   EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_ROTATE_FINISH));
   EXPECT_TRUE(line->HasStatus(OBJECT_HIDDEN));
