@@ -2,9 +2,11 @@
 #include "commands/CameraPathSampling.h"
 
 #include <cstdlib>
+#include <initializer_list>
 #include <vector>
 
 #include "foundation/LinkedList.h"
+#include "model/CameraView.h"
 
 PathPoint* NewPathPoint() { return static_cast<PathPoint*>(std::calloc(1, sizeof(PathPoint))); }
 
@@ -64,4 +66,42 @@ int SampleCubicBSpline(int32_t m, const CLinkedList* controls, int32_t& count, C
     if (steps == 0) break;
   }
   return 0;
+}
+
+std::vector<Point3D> SampleKeyframePath(const std::vector<CameraKeyframe>& keyframes, int32_t& count) {
+  std::vector<Point3D> points;
+  const int32_t wanted = count;
+  count = 0;
+  const size_t n = keyframes.size();
+  if (n < 2) return points;
+  CLinkedList* controls = CLinkedList::Create();
+  CLinkedList* samples = nullptr;
+  if (!controls) return points;
+  const auto append = [&](double x, double y, double z) {
+    PathPoint* point = NewPathPoint();
+    if (!point) return;
+    point->index = controls->GetCount();
+    point->x = x;
+    point->y = y;
+    point->z = z;
+    if (controls->Append(point) == point->index) std::free(point);
+  };
+  const CameraKeyframe &k0 = keyframes[0], &k1 = keyframes[1], &kl = keyframes[n - 1], &kp = keyframes[n - 2];
+  append(2 * k0.x - k1.x, 2 * k0.y - k1.y, 2 * k0.z - k1.z);
+  for (const CameraKeyframe& k : keyframes) append(k.x, k.y, k.z);
+  append(2 * kl.x - kp.x, 2 * kl.y - kp.y, 2 * kl.z - kp.z);
+  int32_t made = wanted;
+  // A control point lost to memory leaves the list short, and the sampler then makes nothing.
+  if (SampleCubicBSpline(static_cast<int32_t>(n) + 2, controls, made, &samples) == 0 && samples) {
+    ForEachListItem<const PathPoint>(samples, [&](const PathPoint* sample) {
+      points.push_back(Point3D{sample->x, sample->y, sample->z});
+    });
+    count = static_cast<int32_t>(points.size());
+  }
+  for (CLinkedList* list : {controls, samples}) {
+    if (!list) continue;
+    while (list->GetCount() > 0) std::free(list->RemoveHead());
+    list->Destroy();
+  }
+  return points;
 }

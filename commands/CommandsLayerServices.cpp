@@ -6,6 +6,7 @@
 #include "commands/CloneCommand.h"
 #include "commands/CopyCommand.h"
 #include "commands/EraseCommand.h"
+#include "commands/FilletCommand.h"
 #include "commands/FindCommand.h"
 #include "commands/GenExplodeCommand.h"
 #include "commands/MirrorCommand.h"
@@ -46,6 +47,8 @@ void InstallCommandsLayerServices() {
   InstallShellLayerServices();
   SetCommandServices(&g_commandsLayer);
   RegisterCommandClass("CEraseCommand", MakeCommand<CEraseCommand>);
+  RegisterCommandClass("CFilletCommand", MakeCommand<CFilletCommand>);
+  RegisterCommandClass("CChamferCommand", MakeCommand<CChamferCommand>);
   RegisterCommandClass("CFindCommand", MakeCommand<CFindCommand>);
   RegisterCommandClass("CGenExplodeCommand", MakeCommand<CGenExplodeCommand>);
   RegisterCommandClass("CSetLayerCommand", MakeCommand<CSetLayerCommand>);
@@ -69,6 +72,8 @@ void RemoveCommandsLayerServices() {
   UnregisterCommandClass("CSetLayerCommand");
   UnregisterCommandClass("CGenExplodeCommand");
   UnregisterCommandClass("CFindCommand");
+  UnregisterCommandClass("CChamferCommand");
+  UnregisterCommandClass("CFilletCommand");
   UnregisterCommandClass("CEraseCommand");
   SetCommandServices(nullptr);
   RemoveShellLayerServices();

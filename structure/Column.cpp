@@ -31,6 +31,7 @@
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "shell/ObjectDisplayFlags.h"
+#include "structure/PolygonColumnFile.h"
 
 namespace {
 
@@ -734,35 +735,11 @@ bool CColumn::ReadKeys(const CGpdFile& stream) {
 }
 
 bool CColumn::LoadPolygonFile(LPCSTR name) {
-  const std::string path = ShellServices().ProgramFolder() + "\\KOLON\\" + (name ? name : "") + ".POL";
-  if (!FileExists(path.c_str())) return false;
-  CBinaryFile file(path.c_str(), ORV_FILE_READ, ORV_POLYGON_COLUMN_FILE_HEADER, true);
-  if (file.GetError()) return false;
-  char title[256];
-  BYTE rotate = 0, skippedByte = 0;
-  double skippedDouble = 0, angle = 0;
-  int32_t n = 0;
-  if (!file.ReadString(title, sizeof title) || !file.ReadByte(&rotate) || !file.ReadByte(&skippedByte) ||
-      !file.ReadByte(&skippedByte) || !file.ReadDouble(&skippedDouble) || !file.ReadDouble(&skippedDouble) ||
-      !file.ReadDouble(&angle) || !file.ReadInt(&n) || n < 0 || static_cast<int64_t>(n) * 16 > file.GetRemaining()) {
-    // A count the file cannot hold would make the column allocate and read what is not there.
-    file.Close();
-    ShowUnknownFileFormat(path.c_str());
-    return false;
-  }
+  PolygonSection section;
+  if (ReadPolygonFile(PolygonFilePath(name ? name : "").c_str(), section) != PolygonFileResult::Read) return false;
   RemoveNodePoints(m_pointCount);
-  AddNodePoints(n);
-  if (n < 3) {
-    file.Close();
-    return false;
-  }
-  std::vector<Point2D> polygon(static_cast<size_t>(n));
-  for (Point2D& p : polygon) {
-    file.ReadDouble(&p.x);
-    file.ReadDouble(&p.y);
-    if (rotate) RotatePointInPlace(Point2D{0, 0}, p, angle);
-  }
-  m_polygon = std::move(polygon);
-  file.Close();
+  AddNodePoints(section.fileCount);
+  if (section.vertices.size() < 3) return false;
+  m_polygon = TrueSectionOf(section);
   return true;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/LinkedList.h"
+#include "model/CameraView.h"
 
 namespace {
 
@@ -146,4 +147,33 @@ TEST(CameraPathSampling, AppendsToAGivenList) {
   int32_t again = 4;
   ASSERT_EQ(SampleCubicBSpline(6, &lists.controls, again, &lists.samples), 0);
   EXPECT_EQ(lists.samples->GetCount(), 8);
+}
+
+TEST(CameraPathSampling, AKeyframePathRunsFromTheFirstKeyframeToTheLast) {
+  const std::vector<CameraKeyframe> keyframes = {{0, 0, 90, 0, 0, 1.8}, {0, 0, 90, 4, 1, 1.8}, {0, 0, 90, 6, 5, 2.4}};
+  // 100 wanted: raised to 102, a multiple of the three key frames, 51 steps in each of the two spans, and the start.
+  int32_t count = 100;
+  const std::vector<Point3D> points = SampleKeyframePath(keyframes, count);
+  ASSERT_EQ(count, 103);
+  ASSERT_EQ(points.size(), 103u);
+  EXPECT_NEAR(points.front().x, 0, 1e-12);
+  EXPECT_NEAR(points.front().y, 0, 1e-12);
+  EXPECT_NEAR(points.front().z, 1.8, 1e-12);
+  EXPECT_NEAR(points.back().x, 6, 1e-12);
+  EXPECT_NEAR(points.back().y, 5, 1e-12);
+  EXPECT_NEAR(points.back().z, 2.4, 1e-12);
+}
+
+TEST(CameraPathSampling, AKeyframePathNeedsTwoKeyframes) {
+  for (size_t n : {0u, 1u}) {
+    const std::vector<CameraKeyframe> keyframes(n, CameraKeyframe{0, 0, 90, 1, 2, 3});
+    int32_t count = 20;
+    EXPECT_TRUE(SampleKeyframePath(keyframes, count).empty());
+    EXPECT_EQ(count, 0);
+  }
+  // Two give one span from the first to the second.
+  int32_t count = 2;
+  const std::vector<Point3D> points = SampleKeyframePath({{0, 0, 0, 0, 0, 0}, {0, 0, 0, 2, 0, 0}}, count);
+  ASSERT_EQ(count, 3);
+  EXPECT_NEAR(points[1].x, 1, 1e-12);
 }

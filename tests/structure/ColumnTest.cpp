@@ -10,6 +10,7 @@
 #include <string>
 
 #include "commands/ObjectStatus.h"
+#include "foundation/Angles.h"
 #include "model/3DScene.h"
 #include "model/BinaryFile.h"
 #include "model/DesignSettings.h"
@@ -24,6 +25,7 @@
 #include "shell/ObjectDisplayFlags.h"
 #include "structure/Axis.h"
 #include "structure/EffectiveKind.h"
+#include "structure/PolygonColumnFile.h"
 #include "tests/model/ModelTestFiles.h"
 #include "tests/structure/ColumnFixture.h"
 
@@ -324,6 +326,33 @@ TEST_F(ColumnFiles, AForeignHeaderOrACountTheFileCannotHoldIsRefusedWithTheColum
     EXPECT_TRUE(column->m_polygon.empty()) << name;
   }
   EXPECT_EQ(MessageBoxes().size(), 3u);
+}
+
+TEST_F(ColumnFiles, ASectionSavedInTheMinorAxisFrameIsReadInItsTrueShape) {
+  // The editor shows the rectangle 0.6 x 0.3 turned by 30 degrees and stores it in the frame of its minor axis.
+  const std::vector<Point2D> shown = {{0, 0}, {0.6, 0}, {0.6, 0.3}, {0, 0.3}};
+  PolygonSection section;
+  section.minorAxis = 1;
+  section.angle = 30;
+  for (Point2D p : shown) {
+    RotatePointInPlace(Point2D{0, 0}, p, -30);
+    section.vertices.push_back(p);
+  }
+  std::filesystem::create_directories(ProgramPath("KOLON"));
+  ASSERT_TRUE(::WritePolygonFile(PolygonFilePath("DONUK").c_str(), section));
+  CColumn column(plan_);
+  ASSERT_TRUE(column.LoadPolygonFile("DONUK"));
+  ASSERT_EQ(column.m_polygon.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_NEAR(column.m_polygon[i].x, shown[i].x, 1e-12) << i;
+    EXPECT_NEAR(column.m_polygon[i].y, shown[i].y, 1e-12) << i;
+  }
+  // Another maker line is refused as a foreign format.
+  WritePolygonFile("BASKA", shown, 0, 0, kOwnCount,
+                   "ORV BUILDING DESIGNER POLYGON COLUMN DEFINITION FILE\r\nVer 3 SubVer 37\r\nBaşka Yazılım\r\n");
+  ExpectMessageBox(IDOK, "tanınamayan bir formatta");
+  EXPECT_FALSE(column.LoadPolygonFile("BASKA"));
+  EXPECT_EQ(column.m_polygon.size(), 4u);
 }
 
 // Stored forms

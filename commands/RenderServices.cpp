@@ -1,0 +1,15 @@
+// The 3D view's services to the camera commands, with their answers until that layer installs its own.
+#include "commands/RenderServices.h"
+
+namespace {
+CRenderServices g_defaultServices;
+CRenderServices* g_services = nullptr;
+}  // namespace
+
+CDrawObject* CRenderServices::CreateCamera(CDrawingWnd*) { return nullptr; }
+
+CCameraView* CRenderServices::RaytraceForCamera(CDrawingWnd*, CDrawObject*, LPCSTR) { return nullptr; }
+
+CRenderServices& RenderServices() { return g_services ? *g_services : g_defaultServices; }
+
+void SetRenderServices(CRenderServices* services) { g_services = services; }

@@ -1,0 +1,28 @@
+// What the camera commands need from the 3D view above them, behind one interface installed at start-up (and by
+// tests).
+#pragma once
+
+#include "platform/win32.h"
+
+class CCameraView;
+class CDrawObject;
+class CDrawingWnd;
+
+// The 3D view installs its implementation with the program's other services and removes it at shut-down. Until one
+// is installed there are no cameras and no render windows: the defaults answer null.
+class CRenderServices {
+ public:
+  virtual ~CRenderServices() = default;
+
+  // A new camera (a light of subtype 4) for the window, not added to it and owned by the caller.
+  virtual CDrawObject* CreateCamera(CDrawingWnd* window);
+  // Builds a render scene of the window titled so, from the render settings as they stand, raytraces it into a new
+  // render window that follows the camera (the camera knows it as its render window), and deletes the scene.
+  // Answers the window.
+  virtual CCameraView* RaytraceForCamera(CDrawingWnd* window, CDrawObject* camera, LPCSTR title);
+};
+
+// The installed services, or the defaults.
+CRenderServices& RenderServices();
+// Installs the 3D view's services (not owned); null puts the defaults back.
+void SetRenderServices(CRenderServices* services);
