@@ -11,10 +11,12 @@
 #include "commands/GenExplodeCommand.h"
 #include "commands/MirrorCommand.h"
 #include "commands/MoveCommand.h"
+#include "commands/OffsetCommand.h"
 #include "commands/PasteCommand.h"
 #include "commands/RotateCommand.h"
 #include "commands/ScaleCommand.h"
 #include "commands/SetLayerCommand.h"
+#include "commands/TangentCommand.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/ShellLayerServices.h"
@@ -49,9 +51,11 @@ void InstallCommandsLayerServices() {
   RegisterCommandClass("CEraseCommand", MakeCommand<CEraseCommand>);
   RegisterCommandClass("CFilletCommand", MakeCommand<CFilletCommand>);
   RegisterCommandClass("CChamferCommand", MakeCommand<CChamferCommand>);
+  RegisterCommandClass("COffsetCommand", MakeCommand<COffsetCommand>);
   RegisterCommandClass("CFindCommand", MakeCommand<CFindCommand>);
   RegisterCommandClass("CGenExplodeCommand", MakeCommand<CGenExplodeCommand>);
   RegisterCommandClass("CSetLayerCommand", MakeCommand<CSetLayerCommand>);
+  RegisterCommandClass("CTangentCommand", MakeCommand<CTangentCommand>);
   RegisterCommandClass("CMoveCommand", MakeCommand<CMoveCommand>);
   RegisterCommandClass("CRotateCommand", MakeCommand<CRotateCommand>);
   RegisterCommandClass("CMirrorCommand", MakeCommand<CMirrorCommand>);
@@ -69,9 +73,11 @@ void RemoveCommandsLayerServices() {
   UnregisterCommandClass("CMirrorCommand");
   UnregisterCommandClass("CRotateCommand");
   UnregisterCommandClass("CMoveCommand");
+  UnregisterCommandClass("CTangentCommand");
   UnregisterCommandClass("CSetLayerCommand");
   UnregisterCommandClass("CGenExplodeCommand");
   UnregisterCommandClass("CFindCommand");
+  UnregisterCommandClass("COffsetCommand");
   UnregisterCommandClass("CChamferCommand");
   UnregisterCommandClass("CFilletCommand");
   UnregisterCommandClass("CEraseCommand");

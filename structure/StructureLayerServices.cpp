@@ -8,6 +8,7 @@
 #include "structure/Column.h"
 #include "structure/EffectiveKind.h"
 #include "structure/Load.h"
+#include "structure/StripFoundation.h"
 
 namespace {
 CStructureBarServices g_barServices;
@@ -25,11 +26,13 @@ void InstallStructureLayerServices() {
   CAxis::Register();
   CColumn::Register();
   CBeam::Register();
+  CStripFoundation::Register();
   CLoad::Register();
 }
 
 void RemoveStructureLayerServices() {
   CLoad::Unregister();
+  CStripFoundation::Unregister();
   CBeam::Unregister();
   CColumn::Unregister();
   CAxis::Unregister();
