@@ -5,18 +5,26 @@
 #include "commands/CommandFactory.h"
 #include "commands/CloneCommand.h"
 #include "commands/CopyCommand.h"
+#include "commands/EndEditCommand.h"
 #include "commands/EraseCommand.h"
 #include "commands/FilletCommand.h"
 #include "commands/FindCommand.h"
 #include "commands/GenExplodeCommand.h"
+#include "commands/LocalPntCommand.h"
 #include "commands/MirrorCommand.h"
 #include "commands/MoveCommand.h"
+#include "commands/NodeSelCommand.h"
 #include "commands/OffsetCommand.h"
+#include "commands/PanCommand.h"
 #include "commands/PasteCommand.h"
+#include "commands/RefCommand.h"
+#include "commands/RotNodeCommand.h"
 #include "commands/RotateCommand.h"
 #include "commands/ScaleCommand.h"
 #include "commands/SetLayerCommand.h"
+#include "commands/StrNodeCommand.h"
 #include "commands/TangentCommand.h"
+#include "commands/ZoomCommand.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/ShellLayerServices.h"
@@ -56,6 +64,14 @@ void InstallCommandsLayerServices() {
   RegisterCommandClass("CGenExplodeCommand", MakeCommand<CGenExplodeCommand>);
   RegisterCommandClass("CSetLayerCommand", MakeCommand<CSetLayerCommand>);
   RegisterCommandClass("CTangentCommand", MakeCommand<CTangentCommand>);
+  RegisterCommandClass("CZoomCommand", MakeCommand<CZoomCommand>);
+  RegisterCommandClass("CPanCommand", MakeCommand<CPanCommand>);
+  RegisterCommandClass("CRefCommand", MakeCommand<CRefCommand>);
+  RegisterCommandClass("CLocalPntCommand", MakeCommand<CLocalPntCommand>);
+  RegisterCommandClass("CNodeSelCommand", MakeCommand<CNodeSelCommand>);
+  RegisterCommandClass("CStrNodeCommand", MakeCommand<CStrNodeCommand>);
+  RegisterCommandClass("CRotNodeCommand", MakeCommand<CRotNodeCommand>);
+  RegisterCommandClass("CEndEditCommand", MakeCommand<CEndEditCommand>);
   RegisterCommandClass("CMoveCommand", MakeCommand<CMoveCommand>);
   RegisterCommandClass("CRotateCommand", MakeCommand<CRotateCommand>);
   RegisterCommandClass("CMirrorCommand", MakeCommand<CMirrorCommand>);
@@ -73,6 +89,14 @@ void RemoveCommandsLayerServices() {
   UnregisterCommandClass("CMirrorCommand");
   UnregisterCommandClass("CRotateCommand");
   UnregisterCommandClass("CMoveCommand");
+  UnregisterCommandClass("CEndEditCommand");
+  UnregisterCommandClass("CRotNodeCommand");
+  UnregisterCommandClass("CStrNodeCommand");
+  UnregisterCommandClass("CNodeSelCommand");
+  UnregisterCommandClass("CLocalPntCommand");
+  UnregisterCommandClass("CRefCommand");
+  UnregisterCommandClass("CPanCommand");
+  UnregisterCommandClass("CZoomCommand");
   UnregisterCommandClass("CTangentCommand");
   UnregisterCommandClass("CSetLayerCommand");
   UnregisterCommandClass("CGenExplodeCommand");
