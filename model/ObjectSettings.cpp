@@ -504,6 +504,7 @@ void CDraftingSettings::Exchange(CSettingsTransfer& io) {
   io.Double(64, m_textHeight);  // HEIGHT of new texts
   io.Byte(79, m_flag79);
   io.Byte(87, m_pasteTakesCoordinates);  // take co-ordinates when pasting
+  io.Byte(88, m_mirrorDeletesSources);   // mirroring deletes the source objects
   io.Int(92, m_nodeRadius);              // node marker radius
   io.Int(100, m_nodeColor);              // node marker colour
   io.Byte(111, m_flag111);

@@ -593,6 +593,7 @@ struct CDraftingSettings {
   double m_textHeight = 0.5;  // HEIGHT of new texts
   BYTE m_flag79 = 1;
   BYTE m_pasteTakesCoordinates = 1;
+  BYTE m_mirrorDeletesSources = 0;  // MIRROR removes the objects it mirrors (command 14361)
   int32_t m_nodeRadius = 1;
   int32_t m_nodeColor = 1;
   BYTE m_flag111 = 1;
