@@ -4,6 +4,7 @@
 #include "commands/Command.h"
 #include "commands/CommandFactory.h"
 #include "commands/EraseCommand.h"
+#include "commands/FilletCommand.h"
 #include "commands/FindCommand.h"
 #include "commands/GenExplodeCommand.h"
 #include "commands/SetLayerCommand.h"
@@ -39,6 +40,8 @@ void InstallCommandsLayerServices() {
   InstallShellLayerServices();
   SetCommandServices(&g_commandsLayer);
   RegisterCommandClass("CEraseCommand", MakeCommand<CEraseCommand>);
+  RegisterCommandClass("CFilletCommand", MakeCommand<CFilletCommand>);
+  RegisterCommandClass("CChamferCommand", MakeCommand<CChamferCommand>);
   RegisterCommandClass("CFindCommand", MakeCommand<CFindCommand>);
   RegisterCommandClass("CGenExplodeCommand", MakeCommand<CGenExplodeCommand>);
   RegisterCommandClass("CSetLayerCommand", MakeCommand<CSetLayerCommand>);
@@ -48,6 +51,8 @@ void RemoveCommandsLayerServices() {
   UnregisterCommandClass("CSetLayerCommand");
   UnregisterCommandClass("CGenExplodeCommand");
   UnregisterCommandClass("CFindCommand");
+  UnregisterCommandClass("CChamferCommand");
+  UnregisterCommandClass("CFilletCommand");
   UnregisterCommandClass("CEraseCommand");
   SetCommandServices(nullptr);
   RemoveShellLayerServices();

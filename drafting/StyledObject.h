@@ -14,7 +14,7 @@ class CStyledObject : public CDrawObject {
   // The application's first line type ("CONTINUOUS").
   void ResetLineType();
   // The name a file stores; "CONTINUOUS" while the object has no line type (an empty application list).
-  LPCSTR GetLineTypeName() const;
+  LPCSTR GetLineTypeName() const override;
   // Finds or creates the node at node point i and keeps its identifier as node identifier i, without listing the
   // object at the node. Null without a window or for an index beyond the node identifiers.
   CNode* AttachNode(int32_t i);

@@ -144,6 +144,9 @@ class CDrawObject {
   virtual bool GetArc(ArcRecord&) const { return false; }
   // A circle as a record: centre node point 0 and its radius.
   virtual bool GetCircle(CircleRecord&) const { return false; }
+  // The line type's name, which the replacements and copies the editing commands make carry over; null for a kind
+  // drawn without one.
+  virtual LPCSTR GetLineTypeName() const { return nullptr; }
   // A text's font record, a copy of its text, its height and colour from the item; its other options cleared.
   virtual void SetTextValues(const TextItem&) {}
   // A hatch's style value and its two attribute values; its name fields cleared.

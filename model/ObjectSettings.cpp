@@ -527,12 +527,12 @@ void CDraftingSettings::Exchange(CSettingsTransfer& io) {
   io.Double(272, m_double272);
   io.Double(280, m_double280);
   io.Byte(295, m_flag295);
-  io.Double(296, m_double296);
+  io.Double(296, m_offsetDistance);
   for (int i = 0; i < 5; ++i) io.Byte(311 + 8 * i, m_flags311[i]);  // 311 to 343
   io.Byte(351, m_limitsToAllWindows);
-  io.Double(352, m_double352);
-  io.Double(360, m_double360);
-  io.Double(368, m_double368);
+  io.Double(352, m_chamferDistance1);
+  io.Double(360, m_chamferDistance2);
+  io.Double(368, m_filletRadius);
   io.Int(380, m_int380);
   io.Int(388, m_int388);
   for (int i = 0; i < 6; ++i) io.Byte(399 + 8 * i, m_flags399[i]);  // 399 to 439

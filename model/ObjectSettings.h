@@ -616,12 +616,12 @@ struct CDraftingSettings {
   double m_double272 = 1.0;
   double m_double280 = 1.0;
   BYTE m_flag295 = 1;
-  double m_double296 = 0.5;
+  double m_offsetDistance = 0.5;  // OFFSET; 0 is not kept, the command's through-point mode stands for it
   BYTE m_flags311[5] = {1, 1, 1, 1, 1};  // at 311, 319, 327, 335 and 343
   BYTE m_limitsToAllWindows = 0;  // the limits dialog sets every drawing window of the project
-  double m_double352 = 0.25;
-  double m_double360 = 0.25;
-  double m_double368 = 0.25;
+  double m_chamferDistance1 = 0.25;  // cut back along the first line picked
+  double m_chamferDistance2 = 0.25;  // along the second
+  double m_filletRadius = 0.25;
   int32_t m_int380 = 300;
   int32_t m_int388 = 300;
   BYTE m_flags399[6] = {1, 0, 1, 0, 1, 0};  // at 399, 407, 415, 423, 431 and 439
