@@ -7,7 +7,9 @@
 #include "commands/FilletCommand.h"
 #include "commands/FindCommand.h"
 #include "commands/GenExplodeCommand.h"
+#include "commands/OffsetCommand.h"
 #include "commands/SetLayerCommand.h"
+#include "commands/TangentCommand.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/ShellLayerServices.h"
@@ -42,15 +44,19 @@ void InstallCommandsLayerServices() {
   RegisterCommandClass("CEraseCommand", MakeCommand<CEraseCommand>);
   RegisterCommandClass("CFilletCommand", MakeCommand<CFilletCommand>);
   RegisterCommandClass("CChamferCommand", MakeCommand<CChamferCommand>);
+  RegisterCommandClass("COffsetCommand", MakeCommand<COffsetCommand>);
   RegisterCommandClass("CFindCommand", MakeCommand<CFindCommand>);
   RegisterCommandClass("CGenExplodeCommand", MakeCommand<CGenExplodeCommand>);
   RegisterCommandClass("CSetLayerCommand", MakeCommand<CSetLayerCommand>);
+  RegisterCommandClass("CTangentCommand", MakeCommand<CTangentCommand>);
 }
 
 void RemoveCommandsLayerServices() {
+  UnregisterCommandClass("CTangentCommand");
   UnregisterCommandClass("CSetLayerCommand");
   UnregisterCommandClass("CGenExplodeCommand");
   UnregisterCommandClass("CFindCommand");
+  UnregisterCommandClass("COffsetCommand");
   UnregisterCommandClass("CChamferCommand");
   UnregisterCommandClass("CFilletCommand");
   UnregisterCommandClass("CEraseCommand");

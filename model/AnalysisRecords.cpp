@@ -3,6 +3,7 @@
 #include "model/AnalysisRecords.h"
 
 #include <bit>
+#include <new>
 
 #include "model/BinaryFile.h"
 
@@ -77,3 +78,49 @@ void CMemberResultTable<ROWS>::Write(CBinaryFile& stream) const {
 template class CMemberResultTable<12>;
 template class CMemberResultTable<16>;
 template class CMemberResultTable<7>;
+
+bool CFoundationResultTable::Resize(int32_t n) {
+  Free();
+  m_pointCount = n < 0 ? 0 : n;
+  try {
+    for (auto& values : m_arrays) values.assign(static_cast<std::size_t>(m_pointCount), 0.0);
+  } catch (const std::bad_alloc&) {
+    Init();
+    return false;
+  }
+  return true;
+}
+
+bool CFoundationResultTable::Read(CBinaryFile& stream) {
+  Init();
+  int32_t n = 0;
+  if (!stream.ReadInt(&n)) return false;
+  // Every point costs a double in each of the seventy arrays.
+  if (n < 0 || n > stream.GetRemaining() / (8 * LINES * LOAD_CASES)) {
+    stream.FailRead();
+    return false;
+  }
+  if (!Resize(n)) {
+    stream.FailRead();
+    return false;
+  }
+  for (int32_t c = 0; c < LOAD_CASES; ++c)
+    for (int32_t q = 0; q < LINES; ++q)
+      for (double& value : m_arrays[Index(q, c)])
+        if (!stream.ReadDouble(&value)) {
+          Init();
+          return false;
+        }
+  return true;
+}
+
+void CFoundationResultTable::Write(CBinaryFile& stream) const {
+  stream.WriteInt(m_pointCount);
+  for (int32_t c = 0; c < LOAD_CASES; ++c)
+    for (int32_t q = 0; q < LINES; ++q) {
+      const std::vector<double>& values = m_arrays[Index(q, c)];
+      // An array never allocated is written as zeros, so that the record keeps its length.
+      for (int32_t i = 0; i < m_pointCount; ++i)
+        stream.WriteDouble(static_cast<std::size_t>(i) < values.size() ? values[static_cast<std::size_t>(i)] : 0.0);
+    }
+}

@@ -86,3 +86,50 @@ class CMemberResultTable {
  private:
   std::array<std::array<float, LOAD_CASES>, ROWS> m_values{};
 };
+
+// The settlements under a strip foundation that the strip plate model leaves: five lines (L0 to L3 and the centre
+// line) by the fourteen load cases, each an array of the same number of points along the strip. The table owns its
+// arrays; an array that is there holds exactly the point count of doubles.
+class CFoundationResultTable {
+ public:
+  static constexpr int32_t LINES = 5;
+  static constexpr int32_t LOAD_CASES = 14;
+
+  // No points and no arrays.
+  void Init() {
+    m_pointCount = 0;
+    Free();
+  }
+  // Drops every array; the point count stays as it was.
+  void Free() {
+    for (auto& values : m_arrays) std::vector<double>().swap(values);
+  }
+  // n points in every array; the values are the caller's to fill (zero here). False, the table empty, when the
+  // memory is not there.
+  bool Resize(int32_t n);
+  void CopyTo(CFoundationResultTable& target) const { target = *this; }
+  int32_t GetPointCount() const { return m_pointCount; }
+  // The caller keeps to the bounds, as the analysis does in its loops.
+  double Get(int32_t line, int32_t loadCase, int32_t point) const {
+    return m_arrays[Index(line, loadCase)][static_cast<std::size_t>(point)];
+  }
+  void Set(int32_t line, int32_t loadCase, int32_t point, double value) {
+    m_arrays[Index(line, loadCase)][static_cast<std::size_t>(point)] = value;
+  }
+
+  // The point count, then the arrays load case by load case, line by line inside each, point 0 first. False (the
+  // table empty, the stream's read failure set) for a negative count, one the rest of the file cannot hold, or a
+  // file that ends inside the values.
+  bool Read(CBinaryFile& stream);
+  void Write(CBinaryFile& stream) const;
+
+  bool operator==(const CFoundationResultTable&) const = default;
+
+ private:
+  static std::size_t Index(int32_t line, int32_t loadCase) {
+    return static_cast<std::size_t>(line) * LOAD_CASES + static_cast<std::size_t>(loadCase);
+  }
+
+  int32_t m_pointCount = 0;
+  std::array<std::vector<double>, LINES * LOAD_CASES> m_arrays;
+};

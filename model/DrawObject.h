@@ -124,6 +124,9 @@ class CDrawObject {
   // Trims this member's outline against another member meeting it at the node; the codes are the facing edge codes
   // (1 or 3) of this member and of the other. Walls and strip foundations work in two passes (0 and 1).
   virtual void JoinFaceAtNode(CDrawObject* other, int32_t ownCode, int32_t otherCode, CNode* node, int32_t pass);
+  // Adds the plan lines of sloped flanges once the nodes have made their joints (strip foundations); nothing for the
+  // other classes.
+  virtual void AddSlopeLines() {}
   // The second outline list (walls and columns: the plaster outline; strip foundations: the second outline), or
   // null for a class without one.
   virtual CLinkedList* GetSecondOutline() const { return nullptr; }

@@ -27,6 +27,27 @@ void CRebarRecord::Write(CBinaryFile& stream) const {
   for (int32_t value : m_values) stream.WriteInt(value);
 }
 
+bool CStripRebarRecord::Read(CBinaryFile& stream) {
+  if (stream.GetRemaining() < SIZE) {
+    stream.FailRead();
+    return false;
+  }
+  CStripRebarRecord record;
+  if (!record.m_bars.Read(stream)) return false;
+  for (double& value : record.m_design)
+    if (!stream.ReadDouble(&value)) return false;
+  if (!stream.ReadInt(&record.m_flangeDiameter) || !stream.ReadInt(&record.m_flangeSpacing)) return false;
+  *this = record;
+  return true;
+}
+
+void CStripRebarRecord::Write(CBinaryFile& stream) const {
+  m_bars.Write(stream);
+  for (double value : m_design) stream.WriteDouble(value);
+  stream.WriteInt(m_flangeDiameter);
+  stream.WriteInt(m_flangeSpacing);
+}
+
 void CDesignEntry::KeepLarger(const CDesignEntry& other) {
   if (other.m_steel > m_steel + (std::fabs(m_steel) + 1) * 1e-7) *this = other;
 }

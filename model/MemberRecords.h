@@ -51,6 +51,35 @@ struct CRebarRecord {
   std::array<int32_t, INT_COUNT> m_values{};
 };
 
+// The bars of a strip foundation: the bars of a beam, the five values of the strip span design, and the flange bars
+// (136 bytes in files).
+struct CStripRebarRecord {
+  static constexpr int32_t DESIGN_VALUES = 5;
+  static constexpr int32_t SIZE = CRebarRecord::SIZE + DESIGN_VALUES * 8 + 2 * 4;
+
+  // Everything zero.
+  void Init() {
+    m_design.fill(0);
+    ClearBars();
+  }
+  // The bars and the flange bars go; the design values stay.
+  void ClearBars() {
+    m_bars.Clear();
+    m_flangeDiameter = 0;
+    m_flangeSpacing = 0;
+  }
+  // False (the record unchanged, the stream's read failure set) when the file ends first.
+  bool Read(CBinaryFile& stream);
+  void Write(CBinaryFile& stream) const;
+
+  bool operator==(const CStripRebarRecord&) const = default;
+
+  CRebarRecord m_bars;
+  std::array<double, DESIGN_VALUES> m_design{};
+  int32_t m_flangeDiameter = 0;  // mm
+  int32_t m_flangeSpacing = 0;   // cm
+};
+
 // One governing steel area with the moment and the combination that produced it.
 struct CDesignEntry {
   // Equal or barely larger steel (within the program's relative tolerance) keeps the stored entry.

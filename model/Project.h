@@ -136,6 +136,8 @@ class CProject {
   std::array<BYTE, 3> m_analysisDone = {0, 0, 0};
   int32_t m_activeWindowIndex = -1;
   int32_t m_nextSectionNumber = 1;
+  // Set by every change since the project was made, opened or saved; kept in memory only, never in a file.
+  BYTE m_modified = 0;
 
  private:
   // The file's fields after the settings and the layer table; false on the first damaged value.

@@ -281,7 +281,7 @@ void CDrawingWnd::RegenerateAll() {
     node->UpdateJoints();
   });
   ForEach<CDrawObject>(objects, [](CDrawObject* object) {
-    if (object->GetKind() == KIND_STRIP_FOUNDATION) object->RebuildGeometry();
+    if (object->GetKind() == KIND_STRIP_FOUNDATION) object->AddSlopeLines();
   });
   ForEach<CNode>(nodes, [](CNode* node) { node->ClipMembersAtColumns(); });
   ForEach<CDrawObject>(objects, [](CDrawObject* object) { object->UpdateFromLinks(); });

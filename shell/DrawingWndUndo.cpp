@@ -2,9 +2,19 @@
 #include <algorithm>
 
 #include "model/LayerTable.h"
+#include "model/Project.h"
 #include "model/UndoRecord.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
+
+namespace {
+
+// Whatever goes on or comes off an undo stack changes the open project, whose windows these are.
+void MarkProjectModified() {
+  if (CProject* project = GetOpenProject()) project->m_modified = 1;
+}
+
+}  // namespace
 
 CUndoRecord* CDrawingWnd::GetUndoRecord(int32_t index) const {
   return index >= 0 && index < GetUndoSize() ? m_undoRecords[static_cast<size_t>(index)].get() : nullptr;
@@ -17,6 +27,7 @@ void CDrawingWnd::PushUndo(CUndoRecord* record) {
   m_undoRecords.resize(static_cast<size_t>(m_undoPosition));
   m_undoRecords.emplace_back(record);
   m_undoPosition = GetUndoSize();
+  MarkProjectModified();
 }
 
 void CDrawingWnd::GroupUndo(int32_t n) {
@@ -39,6 +50,7 @@ void CDrawingWnd::Undo() {
     record = m_undoRecords[static_cast<size_t>(m_undoPosition)].get();
     record->Undo();
   } while (m_undoPosition > 0 && record->m_groupIndex != 0);
+  MarkProjectModified();
   ComputeExtents();
 }
 
@@ -56,6 +68,7 @@ void CDrawingWnd::Redo() {
     m_undoRecords[static_cast<size_t>(m_undoPosition)]->Redo();
     ++m_undoPosition;
   } while (m_undoPosition < GetUndoSize() && m_undoRecords[static_cast<size_t>(m_undoPosition)]->m_groupIndex != 0);
+  MarkProjectModified();
   ComputeExtents();
 }
 

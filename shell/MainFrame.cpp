@@ -35,6 +35,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, COrvMDIFrameWnd)
 ON_WM_TIMER()
 ON_WM_CLOSE()
 ON_WM_CREATE()
+ON_WM_DROPFILES()
 ON_COMMAND_RANGE(3000, 3500, OnActivateChild)
 ON_COMMAND_RANGE(ID_FIRST_PROJECT_WINDOW, ID_LAST_PROJECT_WINDOW, OnActivateStoreyWindow)
 ON_COMMAND(ID_NEXT_WINDOW, OnNextWindow)
@@ -61,9 +62,9 @@ ON_COMMAND_EX(ID_SAVE_PROJECT, OnProjectCommand)
 ON_COMMAND_EX(ID_SAVE_PROJECT_AS, OnProjectCommand)
 ON_COMMAND_EX(ID_LOAD_SETTINGS, OnProjectCommand)
 ON_COMMAND_EX(ID_SAVE_SETTINGS, OnProjectCommand)
-ON_COMMAND_EX(ID_IMPORT_PROJECT, OnProjectCommand)
+ON_COMMAND_EX(ID_LOAD_GPD, OnProjectCommand)
 ON_COMMAND_EX(ID_SAVE_GPD, OnProjectCommand)
-ON_COMMAND_EX(ID_IMPORT_GPD, OnProjectCommand)
+ON_COMMAND_EX(ID_IMPORT_ORV6, OnProjectCommand)
 ON_COMMAND_EX_RANGE(ID_FIRST_RECENT_FILE, ID_LAST_RECENT_FILE, OnProjectCommand)
 ON_COMMAND_EX(ID_STOREY_TABLE, OnStoreyTable)
 ON_COMMAND_EX(ID_PROJECT_GENERAL, OnProjectGeneral)
@@ -129,6 +130,11 @@ int CMainFrameBarServices::MenuButtonSubItems(COrvToolbarButton* menuButton, COr
   return count;
 }
 
+// The reset menu bar lists the recent files again.
+void CMainFrameBarServices::OnMenuReset() {
+  if (g_mainFrame) UpdateMruList(g_mainFrame, "");
+}
+
 void CMainFrameBarServices::ShowToolbarsMenu(CPoint screen) {
   if (g_mainFrame) ::ShowToolbarsMenu(dynamic_cast<CFrameWnd*>(AfxGetMainWnd()), screen);
 }
@@ -190,6 +196,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
   for (UINT id : g_commandToolbarIds) CreateFloatingToolbar(this, *GetToolbar(id), id);
   LoadBarState();
+  UpdateMruList(this, "");
 
   // The shortcuts and tool tips look for the application's main window.
   if (CWinApp* app = AfxGetApp(); app && !app->m_pMainWnd) app->m_pMainWnd = this;
@@ -253,9 +260,9 @@ void CMainFrame::SaveBarState() {
 // Closing
 
 void CMainFrame::OnClose() {
-  // Nothing of the shut-down is touched before every child has agreed to close: a refused close leaves the frame
-  // as it was, shortcuts, bars and settings included.
-  if (!CloseAllChildren()) return;
+  // Nothing of the shut-down is touched before the user has kept or dropped the unsaved work and every child has
+  // agreed to close: a refusal leaves the frame as it was, shortcuts, bars and settings included.
+  if (!ConfirmDiscardProject() || !CloseAllChildren()) return;
   ShutDown();
   COrvMDIFrameWnd::OnClose();
 }

@@ -72,6 +72,27 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   // Registry key under which every bar keeps its contents, the custom toolbars' identifiers appended.
   static CString GetCustomToolbarsKey();
 
+  // The project (MainFrameProject.cpp)
+
+  // Opens a project file in place of none: the windows saved open open again, the title names it and it heads the
+  // recent files. A missing file is told with "%s Bulunamadı." when `reportMissing` is set; a file that cannot be
+  // read leaves no project open. False when no project was opened.
+  bool OpenProjectFile(LPCSTR path, bool reportMissing);
+  // Opens the recent file of the item 4611 ("mru1") to 4614 ("mru4"); nothing for an empty entry.
+  void OpenMRU(UINT item, bool reportMissing);
+  // Writes the open project to its file, or asks for one when it has none; a failed write is told and changes
+  // nothing. False when nothing was written.
+  bool SaveProject();
+  bool SaveProjectAs();
+  // Before the open project goes: a modified project asks whether to save it first. False when the user cancels or
+  // the save fails, and whoever asked stops.
+  bool ConfirmDiscardProject();
+  // Every child closes, then the open project is deleted; false, with the project and the windows still open as they
+  // are, when a child refused.
+  bool ReplaceProject();
+  // The application title, " - " and the open project's name.
+  void ShowProjectTitle();
+
   // Drawing windows (MainFrameWindows.cpp)
 
   // A new free drawing in the project, asking whether it stays when the user closes it; with `replace`, the
@@ -125,6 +146,17 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   // The project commands: new, open, close, save, the recent files, the settings files, the imports.
   afx_msg virtual BOOL OnProjectCommand(UINT command);
   afx_msg virtual BOOL OnStoreyTable(UINT command);
+  afx_msg void OnDropFiles(HDROP hDropInfo);
+  // The project commands one by one.
+  virtual void OnNewProject();
+  virtual void OnOpenProject();
+  virtual void OnCloseProject();
+  virtual void OnLoadGpd();
+  virtual void OnSaveGpd();
+  virtual void ImportOrv6Project();
+  virtual void OnLoadSettings();
+  virtual void OnSaveSettings();
+  virtual void OnRecentFile(UINT item);
   afx_msg virtual BOOL OnProjectGeneral(UINT command);
   // Render (11390), perspective (11400) and OpenGL render (11670) of the active drawing window.
   afx_msg virtual BOOL OnRender(UINT command);
@@ -174,3 +206,7 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   CCoordBox m_coordBox;
   std::array<COrvToolBar, kToolbarCount> m_toolbars;
 };
+
+// Moves the path to the top of the four recent files in the registry, comparing without letter case (an empty path
+// moves nothing), and lists them again in the frame's "&Proje" menu.
+void UpdateMruList(CMainFrame* frame, LPCSTR path);

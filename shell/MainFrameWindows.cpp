@@ -28,8 +28,10 @@ CDrawingWnd* CMainFrame::NewDrawingWindow(LPCSTR title, bool replace, bool hideN
     if (!same.empty()) {
       char question[DRAWING_TITLE_SIZE + 128];
       FormatResString(question, sizeof question, IDS_REPLACE_DRAWINGS, title);
-      if (ShowMessageTextFor(m_hWnd, question, MB_YESNO | MB_ICONQUESTION) == IDYES)
+      if (ShowMessageTextFor(m_hWnd, question, MB_YESNO | MB_ICONQUESTION) == IDYES) {
         for (CDrawingWnd* window : same) project->DeleteFreeWindow(window);
+        project->m_modified = 1;
+      }
     }
   }
   auto* window = new CDrawingWnd(nullptr, WINDOW_KIND_FREE, title);

@@ -21,6 +21,9 @@ inline constexpr int32_t DISPLAY_FLAG_PANEL_NAME = 46;
 inline constexpr int32_t DISPLAY_FLAG_PANEL_SIZE = 47;
 inline constexpr int32_t DISPLAY_FLAG_TIE_BEAM_NAME = 59;
 inline constexpr int32_t DISPLAY_FLAG_TIE_BEAM_SIZE = 60;
+// The strip foundation's name and size text.
+inline constexpr int32_t DISPLAY_FLAG_FOUNDATION_NAME = 48;
+inline constexpr int32_t DISPLAY_FLAG_FOUNDATION_SIZE = 49;
 // The bytes of the axes' bubbles, co-ordinate texts and inner lines.
 inline constexpr int32_t DISPLAY_FLAG_AXIS_LABEL = 54;
 inline constexpr int32_t DISPLAY_FLAG_AXIS_DISTANCE = 55;

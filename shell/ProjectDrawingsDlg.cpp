@@ -104,6 +104,7 @@ void CProjectDrawingsDlg::OnDelete() {
     else
       project->DeleteFreeWindow(windows[i]);
   }
+  if (!windows.empty()) project->m_modified = 1;
   FillList();
   project->m_reserved = 1;
 }

@@ -5,8 +5,9 @@
 #include "ui/CommandBarServices.h"
 
 // What the command bars ask of the main frame: its combo boxes and the hand-over of their texts to the active
-// drawing window, its menu bar and the items of its menu buttons, and the toolbars menu. While no main frame exists
-// the combo boxes and the toolbars menu answer as the defaults. Layers above derive from it to add their part.
+// drawing window, its menu bar and the items of its menu buttons, the toolbars menu, and the recent files listed
+// again after a menu reset. While no main frame exists the combo boxes and the toolbars menu answer as the defaults.
+// Layers above derive from it to add their part.
 class CMainFrameBarServices : public CCommandBarServices {
  public:
   void AddToolbarCombos(COrvToolBar* bar, UINT resourceId) override;
@@ -14,6 +15,7 @@ class CMainFrameBarServices : public CCommandBarServices {
   COrvToolBar* FrameMenuBar(CFrameWnd* frame) override;
   int MenuButtonSubItems(COrvToolbarButton* menuButton, COrvToolbarButton** items, int max) override;
   void ShowToolbarsMenu(CPoint screen) override;
+  void OnMenuReset() override;
 };
 
 // What the model asks of the shell: its drawing windows, seen by the model through their base CDrawingWndModel,

@@ -9,6 +9,7 @@
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "structure/Beam.h"
+#include "structure/StripFoundation.h"
 
 namespace {
 
@@ -74,6 +75,59 @@ bool IsSpanOfChain(const CBeam* member, const CBeam* other) {
   while (current && visited.insert(current).second) {
     if (current == other) return true;
     current = GetAdjacentSpan(1, current);
+  }
+  return false;
+}
+
+// Strip foundations
+
+CStripFoundation* NextFoundationSpanAtNode(const CNode* node, const CStripFoundation* footing) {
+  if (!node || !footing || node->GetColumnCount() > 0) return nullptr;
+  for (int32_t i = 0; i < node->GetMemberCount(NODE_LIST_FOUNDATIONS); ++i) {
+    CDrawObject* object = node->MemberAt(NODE_LIST_FOUNDATIONS, i);
+    if (!object || object == footing || object->GetKind() != KIND_STRIP_FOUNDATION) continue;
+    auto* span = static_cast<CStripFoundation*>(object);
+    if (std::strcmp(span->m_entityId, footing->m_entityId) == 0 && Equal(span->m_planAngle, footing->m_planAngle) &&
+        Equal(span->m_thickness, footing->m_thickness) && Equal(span->m_delta, footing->m_delta) &&
+        Equal(span->m_height, footing->m_height) && Equal(span->m_elevation, footing->m_elevation))
+      return span;
+  }
+  return nullptr;
+}
+
+CStripFoundation* GetAdjacentFoundationSpan(int32_t end, const CStripFoundation* footing) {
+  if (!footing) return nullptr;
+  const CNode* node = footing->GetNode(end);
+  return node ? NextFoundationSpanAtNode(node, footing) : nullptr;
+}
+
+const CStripFoundation* GetFoundationChainEnd(int32_t end, const CStripFoundation* footing) {
+  const CStripFoundation* current = footing;
+  std::unordered_set<const CStripFoundation*> visited{footing};
+  while (current) {
+    const CStripFoundation* next = GetAdjacentFoundationSpan(end, current);
+    if (!next || !visited.insert(next).second) break;
+    current = next;
+  }
+  return current;
+}
+
+const CStripFoundation* GetFirstFoundationSpan(const CStripFoundation* footing) {
+  return GetFoundationChainEnd(0, footing);
+}
+const CStripFoundation* GetLastFoundationSpan(const CStripFoundation* footing) {
+  return GetFoundationChainEnd(1, footing);
+}
+bool IsFirstFoundationSpan(const CStripFoundation* footing) {
+  return footing && GetFirstFoundationSpan(footing) == footing;
+}
+
+bool IsSpanOfFoundationChain(const CStripFoundation* footing, const CStripFoundation* other) {
+  const CStripFoundation* current = GetFirstFoundationSpan(footing);
+  std::unordered_set<const CStripFoundation*> visited;
+  while (current && visited.insert(current).second) {
+    if (current == other) return true;
+    current = GetAdjacentFoundationSpan(1, current);
   }
   return false;
 }

@@ -9,6 +9,7 @@
 #include "structure/EffectiveKind.h"
 #include "structure/Load.h"
 #include "structure/SketchMode.h"
+#include "structure/StripFoundation.h"
 
 namespace {
 CStructureBarServices g_barServices;
@@ -32,11 +33,13 @@ void InstallStructureLayerServices() {
   CAxis::Register();
   CColumn::Register();
   CBeam::Register();
+  CStripFoundation::Register();
   CLoad::Register();
 }
 
 void RemoveStructureLayerServices() {
   CLoad::Unregister();
+  CStripFoundation::Unregister();
   CBeam::Unregister();
   CColumn::Unregister();
   CAxis::Unregister();

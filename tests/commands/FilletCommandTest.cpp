@@ -4,19 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "drafting/DraftingLayerServices.h"
-#include "foundation/Angles.h"
-#include "foundation/ObjectSet.h"
-#include "foundation/ObjectSetWalk.h"
-#include "model/ModelHelpers.h"
-#include "model/ObjectSettings.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
-#include "tests/commands/CommandsFixture.h"
+#include "tests/commands/EditingFixture.h"
 
 namespace orv::testing {
 namespace {
@@ -24,86 +17,14 @@ namespace {
 inline constexpr UINT kFillet = 13950;
 inline constexpr UINT kChamfer = 13960;
 inline constexpr UINT kFilletSettings = 13970;
-constexpr double kClose = 1e-9;
+constexpr double kClose = kEditClose;
 
-double Distance(const Point2D& a, const Point2D& b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-class FilletCommandTest : public CommandsTest {
- protected:
-  void SetUp() override {
-    CommandsTest::SetUp();
-    RegisterDraftingClasses(true);
-    UsePlainInput();
-    saved_ = g_objectSettings->m_drafting;
-  }
-  void TearDown() override {
-    g_objectSettings->m_drafting = saved_;
-    RegisterDraftingClasses(false);
-    CommandsTest::TearDown();
-  }
-
+class FilletCommandTest : public EditingCommandsTest {
  public:
-  CDrawObject* AddLine(double x1, double y1, double x2, double y2, int32_t color = 1) {
-    return CreateLineObject(plan_, color, "CONTINUOUS", {x1, y1}, {x2, y2});
-  }
-  CDrawObject* AddArc(double cx, double cy, double r, double start, double end) {
-    return CreateArcObject(plan_, 1, "CONTINUOUS", {cx, cy}, r, start, end);
-  }
-  CDrawObject* AddCircle(double cx, double cy, double r) {
-    return CreateCircleObject(plan_, 1, "CONTINUOUS", {cx, cy}, r);
-  }
-  std::vector<CDrawObject*> OfKind(int32_t kind) const {
-    std::vector<CDrawObject*> found;
-    ForEach<CDrawObject>(plan_->GetObjectTable(), [&](CDrawObject* object) {
-      if (object->GetKind() == kind) found.push_back(object);
-    });
-    return found;
-  }
-  std::vector<Segment2D> Segments() const {
-    std::vector<Segment2D> segments;
-    for (CDrawObject* line : OfKind(KIND_LINE)) {
-      Segment2D s{};
-      line->GetSegment(s);
-      segments.push_back(s);
-    }
-    return segments;
-  }
-  std::vector<ArcRecord> Arcs() const {
-    std::vector<ArcRecord> arcs;
-    for (CDrawObject* arc : OfKind(KIND_ARC)) {
-      ArcRecord a{};
-      arc->GetArc(a);
-      arcs.push_back(a);
-    }
-    return arcs;
-  }
-  // Whether a line of the window runs between the two points, either way round.
-  bool HasLine(Point2D a, Point2D b) const {
-    for (const Segment2D& s : Segments())
-      if ((Distance(s.p1, a) < kClose && Distance(s.p2, b) < kClose) ||
-          (Distance(s.p1, b) < kClose && Distance(s.p2, a) < kClose))
-        return true;
-    return false;
-  }
   void Run(UINT command, double radius) {
     g_objectSettings->m_drafting.m_filletRadius = radius;
-    frame_->StartCommand(plan_, command);
-    PumpUntilIdle();
-    MoveOwnToolbarAside();
+    Start(command);
   }
-  // The command's own toolbar floats where it would cover the plan's clicks; it goes below the main frame.
-  void MoveOwnToolbarAside() {
-    COrvToolBar* bar = frame_->GetToolbar(15113);
-    if (!bar || !bar->m_hWnd) return;
-    HWND top = ::GetAncestor(bar->m_hWnd, GA_ROOT);
-    if (top == frame_->m_hWnd) return;
-    RECT frame;
-    ::GetWindowRect(frame_->m_hWnd, &frame);
-    ::SetWindowPos(top, nullptr, frame.left, frame.bottom + 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    PumpUntilIdle();
-  }
-
-  CDraftingSettings saved_;
 };
 
 // Two lines crossing at (x0, y0): one along x from x0 - 1 to x0 + 3, one along y from y0 - 1 to y0 + 3.

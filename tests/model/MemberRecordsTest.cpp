@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/AnalysisRecords.h"
 #include "model/BinaryFile.h"
 #include "model/MemberRecords.h"
 #include "platform/testing/PlatformTest.h"
@@ -373,4 +374,84 @@ TEST_F(MemberRecords, ADesignRecordCutAtAnyByteIsRefusedAndLeftAsItWas) {
     EXPECT_FALSE(unchanged) << c.name;
     EXPECT_FALSE(in.HasReadFailed()) << c.name;
   }
+}
+
+TEST_F(MemberRecords, TheStripRebarRecordIsStoredInOneHundredThirtySixBytesAndClearsOnlyItsBars) {
+  CStripRebarRecord record;
+  record.Init();
+  record.m_bars.m_values[CRebarRecord::STRAIGHT_DIAMETER] = 16;
+  record.m_bars.m_values[CRebarRecord::STIRRUP_SPACING] = 20;
+  record.m_design = {1.5, -2.5, 3.5, 4.5, 5.5};
+  record.m_flangeDiameter = 12;
+  record.m_flangeSpacing = 15;
+  const std::string path = ProgramPath("strip.bin");
+  {
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+    record.Write(out);
+    out.Close();
+  }
+  const std::vector<unsigned char> bytes = FileBytes(path);
+  const size_t header = std::strlen(kHeader) + 1;
+  ASSERT_EQ(header + 136, bytes.size());
+  EXPECT_EQ(16, IntAt(bytes, header + 0));
+  EXPECT_EQ(20, IntAt(bytes, header + 84));
+  EXPECT_EQ(1.5, DoubleAt(bytes, header + 88));
+  EXPECT_EQ(5.5, DoubleAt(bytes, header + 120));
+  EXPECT_EQ(12, IntAt(bytes, header + 128));
+  EXPECT_EQ(15, IntAt(bytes, header + 132));
+  for (size_t cut = header; cut < bytes.size(); ++cut) {
+    WriteFileBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
+    CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+    CStripRebarRecord back;
+    back.Init();
+    EXPECT_FALSE(back.Read(in)) << cut;
+    EXPECT_EQ(CStripRebarRecord(), back) << cut;
+  }
+  WriteFileBytes(path, bytes);
+  CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+  CStripRebarRecord back;
+  ASSERT_TRUE(back.Read(in));
+  EXPECT_EQ(record, back);
+  back.ClearBars();
+  EXPECT_EQ(0, back.m_bars.m_values[CRebarRecord::STRAIGHT_DIAMETER]);
+  EXPECT_EQ(0, back.m_flangeSpacing);
+  EXPECT_EQ(4.5, back.m_design[3]);
+}
+
+TEST_F(MemberRecords, TheSettlementTableStoresItsArraysLoadCaseByLoadCaseAndRefusesCountsTheFileCannotHold) {
+  CFoundationResultTable table;
+  table.Init();
+  ASSERT_TRUE(table.Resize(3));
+  for (int32_t q = 0; q < CFoundationResultTable::LINES; ++q)
+    for (int32_t c = 0; c < CFoundationResultTable::LOAD_CASES; ++c)
+      for (int32_t p = 0; p < 3; ++p) table.Set(q, c, p, q * 1000 + c * 10 + p);
+  const std::string path = ProgramPath("settlements.bin");
+  {
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+    table.Write(out);
+    out.Close();
+  }
+  std::vector<unsigned char> bytes = FileBytes(path);
+  const size_t header = std::strlen(kHeader) + 1;
+  ASSERT_EQ(header + 4 + 560 * 3, bytes.size());
+  EXPECT_EQ(3, IntAt(bytes, header));
+  // Load case outer, line inner, point 0 first: case 0 line 1 point 2 is the sixth value.
+  EXPECT_EQ(1002.0, DoubleAt(bytes, header + 4 + 8 * 5));
+  EXPECT_EQ(4132.0, DoubleAt(bytes, header + 4 + 8 * (13 * 15 + 4 * 3 + 2)));
+  {
+    CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+    CFoundationResultTable back;
+    ASSERT_TRUE(back.Read(in));
+    EXPECT_EQ(table, back);
+    CFoundationResultTable copy;
+    back.CopyTo(copy);
+    EXPECT_EQ(table, copy);
+  }
+  bytes[header + 3] = 0x10;  // some 268 million points
+  WriteFileBytes(path, bytes);
+  CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+  CFoundationResultTable back;
+  EXPECT_FALSE(back.Read(in));
+  EXPECT_TRUE(in.HasReadFailed());
+  EXPECT_EQ(0, back.GetPointCount());
 }

@@ -332,7 +332,9 @@ class CRegenerationSpy : public CTestObject {
       }
     m_log.passes.push_back(2);
   }
-  void RebuildGeometry() override { m_log.passes.push_back(m_rebuilt++ == 0 ? 2 : 4); }
+  // Rebuilt once, in the first pass: the step after the joints only adds the slope lines and keeps the joints.
+  void RebuildGeometry() override { m_log.passes.push_back(m_rebuilt++ == 0 ? 2 : 0); }
+  void AddSlopeLines() override { m_log.passes.push_back(4); }
   void JoinFaceAtNode(CDrawObject*, int32_t, int32_t, CNode*, int32_t) override { m_log.passes.push_back(3); }
   std::vector<Point2D> GetOutlinePoints() const override {
     m_log.passes.push_back(5);

@@ -9,6 +9,7 @@
 
 #include "platform/framework.h"
 #include "platform/testing/Input.h"
+#include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
 #include "shell/CommandServices.h"
@@ -168,9 +169,18 @@ TEST_F(MainFrameWiring, ADefaultShortcutRunsItsCommandAndShowsInTheMenuItem) {
 
   frame_->SetFocus();
   Pump();
+  // The command asks for the project file; the user cancels.
+  std::string caption;
+  orv::testing::ScriptModalDialog([&caption](HWND dialog) {
+    char text[64] = {};
+    ::GetWindowTextA(dialog, text, sizeof text);
+    caption = text;
+    ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  });
   PressKey(VK_F3);
   PumpThroughFrame();
   EXPECT_EQ(std::count(g_commands.begin(), g_commands.end(), 11300u), 1);
+  EXPECT_EQ(caption, "Proje Yükle");
 }
 
 TEST_F(MainFrameWiring, ClosingTheFrameSavesTheShortcutsForTheNextStart) {

@@ -1,0 +1,453 @@
+// The main frame's project commands worked through the menu commands, the file dialogs and the message boxes: a new
+// project, opening one from the preview dialog, a recent file or a drop, the four recent files, saving, GPD files,
+// settings files, and the question before unsaved work goes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/GeneralOptions.h"
+#include "model/ObjectSettings.h"
+#include "model/Project.h"
+#include "model/Story.h"
+#include "model/UndoRecords.h"
+#include "platform/system/Paths.h"
+#include "platform/testing/FileSizeLimit.h"
+#include "platform/testing/Input.h"
+#include "platform/testing/ModalScript.h"
+#include "resources/resource.h"
+#include "shell/ChildFrame.h"
+#include "shell/DrawingWnd.h"
+#include "shell/MainFrame.h"
+#include "tests/shell/AppFixture.h"
+#include "ui/CommandBarServices.h"
+#include "ui/OrvToolbarCustomize.h"
+#include "ui/ShortcutTable.h"
+#include "ui/ToolbarButton.h"
+
+namespace {
+
+using orv::testing::Bytes;
+using orv::testing::ExpectMessageBox;
+using orv::testing::MessageBoxes;
+using orv::testing::PumpUntilIdle;
+using orv::testing::ReadBytes;
+using orv::testing::ScriptModalDialog;
+
+constexpr char kTitle[] = "orvSTATİK WPX 99";
+
+// A child of the render kind that refuses to close, as a render window does when its save question is cancelled.
+class CRefusingChild : public CChildFrame {
+ public:
+  CRefusingChild() { m_childKind = CHILD_KIND_RENDER; }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message != WM_CLOSE) return CChildFrame::WindowProc(message, wParam, lParam);
+    if (CMainFrame* frame = GetMainFrame()) frame->closeRefused = 1;
+    return 0;
+  }
+  void PostNcDestroy() override { delete this; }
+};
+
+class ProjectCommands : public orv::testing::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    orv::platform::SetInitialShowCommand(SW_SHOWNORMAL);
+    app_ = new COrvApp;
+    app_->SetCurrentHandles();
+    ASSERT_TRUE(app_->InitInstance());
+    PumpUntilIdle();
+    frame_ = app_->mainFrame;
+    ASSERT_NE(frame_, nullptr);
+  }
+  void TearDown() override {
+    if (app_) {
+      if (app_->mainFrame && ::IsWindow(app_->mainFrame->m_hWnd)) app_->mainFrame->DestroyWindow();
+      delete app_;
+    }
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    AppTest::TearDown();
+  }
+
+  void Command(UINT id) {
+    frame_->SendMessage(WM_COMMAND, id, 0);
+    PumpUntilIdle();
+  }
+  // The next file dialog takes `path` as the user's choice, or is cancelled for an empty one.
+  static void ChooseFile(const std::string& path) {
+    ScriptModalDialog([path](HWND dialog) {
+      if (path.empty()) {
+        ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        return;
+      }
+      ::SetDlgItemTextA(dialog, 1152, path.c_str());
+      ::SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+  }
+  std::string WinPath(const std::string& name) const { return WindowsPathFromHost(ProgramPath(name)); }
+  std::string Title() const {
+    CString text;
+    frame_->GetWindowText(text);
+    return static_cast<LPCTSTR>(text);
+  }
+  static std::string Recent(int n) {
+    return static_cast<LPCTSTR>(AfxGetApp()->GetProfileString("MRU", ("mru" + std::to_string(n)).c_str(), ""));
+  }
+  static void SetRecent(int n, const std::string& path) {
+    AfxGetApp()->WriteProfileString("MRU", ("mru" + std::to_string(n)).c_str(), path.c_str());
+  }
+  // The texts of the recent-file items of the "&Proje" menu.
+  std::vector<std::string> RecentItems() const {
+    std::vector<std::string> texts;
+    COrvMenuBar* bar = frame_->GetMenuBar();
+    for (int i = 0; i < bar->GetButtonCount(); ++i) {
+      COrvToolbarButton* button = bar->GetButton(i);
+      if (!button || button->m_text != "&Proje") continue;
+      COrvToolbarButton* items[64];
+      const int count = CommandBarServices().MenuButtonSubItems(button, items, 64);
+      for (int k = 0; k < count; ++k)
+        if (items[k]->m_commandId >= ID_FIRST_RECENT_FILE && items[k]->m_commandId <= ID_LAST_RECENT_FILE)
+          texts.push_back(static_cast<LPCTSTR>(items[k]->m_text));
+    }
+    return texts;
+  }
+  // A new project with a second storey, both plans open, saved under `name`; the project stays open.
+  std::string SaveTwoStoreyProject(const std::string& name) {
+    Command(ID_NEW_PROJECT);
+    CProject* project = GetOpenProject();
+    CStory* upper = project->InsertStory(0, true);
+    upper->SetName("1. KAT");
+    // Both plans take the titles of the ceiling mode, as they have once the project is read back.
+    project->ToggleWorkingMode();
+    project->ToggleWorkingMode();
+    upper->ShowPlanWindow(false);
+    PumpUntilIdle();
+    const std::string path = WinPath(name);
+    ChooseFile(path);
+    Command(ID_SAVE_PROJECT_AS);
+    return path;
+  }
+  int OpenChildren() const { return frame_->childWindows.GetCount(); }
+
+  COrvApp* app_ = nullptr;
+  CMainFrame* frame_ = nullptr;
+};
+
+TEST_F(ProjectCommands, ANewProjectHasTheGroundFloorOpenInTheCeilingModeAndTheTitleNamesIt) {
+  Command(ID_NEW_PROJECT);
+  CProject* project = GetOpenProject();
+  ASSERT_NE(project, nullptr);
+  EXPECT_STREQ(project->m_name, "İSİMSİZ PROJE");
+  ASSERT_EQ(project->GetStoryCount(), 1);
+  EXPECT_STREQ(project->GetStory(0)->m_name, "ZEMİN KAT");
+  EXPECT_DOUBLE_EQ(project->GetStory(0)->m_height, 2.8);
+  CDrawingWnd* plan = project->GetStory(0)->GetWindow();
+  ASSERT_NE(plan, nullptr);
+  EXPECT_NE(plan->m_hWnd, nullptr);
+  EXPECT_EQ(project->m_workingMode, WORKING_MODE_CEILING);
+  EXPECT_EQ(Title(), std::string(kTitle) + " - İSİMSİZ PROJE");
+  EXPECT_EQ(project->m_modified, 0);
+}
+
+TEST_F(ProjectCommands, AProjectOpenedFromThePreviewDialogReopensItsWindowsAndHeadsTheRecentFiles) {
+  const std::string path = SaveTwoStoreyProject("iki.prj");
+  ASSERT_STREQ(GetOpenProject()->m_path, path.c_str());
+  Command(ID_CLOSE_PROJECT);
+  EXPECT_EQ(GetOpenProject(), nullptr);
+  EXPECT_EQ(Title(), kTitle);
+  EXPECT_EQ(OpenChildren(), 0);
+
+  ChooseFile(path);
+  Command(ID_OPEN_PROJECT);
+  CProject* project = GetOpenProject();
+  ASSERT_NE(project, nullptr);
+  ASSERT_EQ(project->GetStoryCount(), 2);
+  EXPECT_NE(project->GetStory(0)->GetWindow()->m_hWnd, nullptr);
+  EXPECT_NE(project->GetStory(1)->GetWindow()->m_hWnd, nullptr);
+  EXPECT_EQ(OpenChildren(), 2);
+  EXPECT_EQ(project->m_workingMode, WORKING_MODE_CEILING);
+  EXPECT_EQ(Title(), std::string(kTitle) + " - İSİMSİZ PROJE");
+  EXPECT_EQ(Recent(1), path);
+  EXPECT_EQ(RecentItems(), std::vector<std::string>{"&1  " + path});
+  EXPECT_EQ(project->m_modified, 0);
+}
+
+TEST_F(ProjectCommands, TheRecentFilesMoveAsTheyAreOpened) {
+  const std::string path = SaveTwoStoreyProject("uc.prj");
+  Command(ID_CLOSE_PROJECT);
+  SetRecent(1, "C:\\a.prj");
+  SetRecent(2, "C:\\b.prj");
+  SetRecent(3, path);
+  SetRecent(4, "C:\\d.prj");
+  Command(ID_FIRST_RECENT_FILE + 2);
+  ASSERT_NE(GetOpenProject(), nullptr);
+  EXPECT_EQ(Recent(1), path);
+  EXPECT_EQ(Recent(2), "C:\\a.prj");
+  EXPECT_EQ(Recent(3), "C:\\b.prj");
+  EXPECT_EQ(Recent(4), "C:\\d.prj");
+  EXPECT_EQ(RecentItems().size(), 4u);
+
+  // The same path in other letters keeps the four and takes the new spelling.
+  std::string upper = path;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  UpdateMruList(frame_, upper.c_str());
+  EXPECT_EQ(Recent(1), upper);
+  EXPECT_EQ(Recent(2), "C:\\a.prj");
+  EXPECT_EQ(Recent(4), "C:\\d.prj");
+  // A new path pushes the oldest out.
+  UpdateMruList(frame_, "C:\\e.prj");
+  EXPECT_EQ(Recent(1), "C:\\e.prj");
+  EXPECT_EQ(Recent(2), upper);
+  EXPECT_EQ(Recent(4), "C:\\b.prj");
+  EXPECT_EQ(RecentItems().front(), "&1  C:\\e.prj");
+}
+
+TEST_F(ProjectCommands, AMissingRecentFileIsToldAndOpensNothing) {
+  SetRecent(1, WinPath("yok.prj"));
+  ExpectMessageBox(IDOK, WinPath("yok.prj") + " Bulunamadı.");
+  Command(ID_FIRST_RECENT_FILE);
+  EXPECT_EQ(GetOpenProject(), nullptr);
+}
+
+TEST_F(ProjectCommands, ADroppedFileOpensOnlyWithTheLowerCaseExtension) {
+  const std::string path = SaveTwoStoreyProject("birak.prj");
+  Command(ID_CLOSE_PROJECT);
+  std::filesystem::copy_file(ProgramPath("birak.prj"), ProgramPath("BIRAK.PRJ"));
+  ExpectMessageBox(IDOK, "Dosya formatı tanınamadı.");
+  orv::testing::DropFiles(frame_->m_hWnd, POINT{300, 300}, {ProgramPath("BIRAK.PRJ")});
+  PumpUntilIdle();
+  EXPECT_EQ(GetOpenProject(), nullptr);
+  orv::testing::DropFiles(frame_->m_hWnd, POINT{300, 300}, {ProgramPath("birak.prj")});
+  PumpUntilIdle();
+  ASSERT_NE(GetOpenProject(), nullptr);
+  EXPECT_EQ(GetOpenProject()->GetStoryCount(), 2);
+  EXPECT_EQ(Recent(1), GetOpenProject()->m_path);
+  EXPECT_NE(Recent(1).find("birak.prj"), std::string::npos) << path;
+}
+
+TEST_F(ProjectCommands, AChildThatRefusesToCloseKeepsTheProject) {
+  Command(ID_NEW_PROJECT);
+  CProject* project = GetOpenProject();
+  auto* child = new CRefusingChild;
+  ASSERT_TRUE(
+      child->Create(nullptr, "Render", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, frame_));
+  PumpUntilIdle();
+  Command(ID_NEW_PROJECT);
+  EXPECT_EQ(GetOpenProject(), project);
+  EXPECT_NE(project->GetStory(0)->GetWindow()->m_hWnd, nullptr);
+  Command(ID_CLOSE_PROJECT);
+  EXPECT_EQ(GetOpenProject(), project);
+  child->DestroyWindow();
+}
+
+TEST_F(ProjectCommands, AMenuResetListsTheRecentFilesAgain) {
+  SetRecent(1, "C:\\a.prj");
+  SetRecent(2, "C:\\b.prj");
+  UpdateMruList(frame_, "");
+  ASSERT_EQ(RecentItems(), (std::vector<std::string>{"&1  C:\\a.prj", "&2  C:\\b.prj"}));
+  Command(ID_CUSTOMIZE);
+  ASSERT_NE(g_customizeSheet, nullptr);
+  g_customizeSheet->SetActivePage(1);
+  PumpUntilIdle();
+  ExpectMessageBox(IDYES, "Menü'yü gerçekten sıfırlamak istiyor musunuz?");
+  g_customizeSheet->GetActivePage()->SendMessage(WM_COMMAND, IDC_TOOLBARS_RESET_MENU, 0);
+  PumpUntilIdle();
+  EXPECT_EQ(RecentItems(), (std::vector<std::string>{"&1  C:\\a.prj", "&2  C:\\b.prj"}));
+  g_customizeSheet->DestroyWindow();
+  PumpUntilIdle();
+}
+
+// Saving
+
+TEST_F(ProjectCommands, SavedFilesReopenToTheSameProjectBytes) {
+  const std::string first = SaveTwoStoreyProject("bir.prj");
+  Command(ID_CLOSE_PROJECT);
+  ChooseFile(first);
+  Command(ID_OPEN_PROJECT);
+  ASSERT_NE(GetOpenProject(), nullptr);
+  const std::string second = WinPath("iki.prj");
+  ChooseFile(second);
+  Command(ID_SAVE_PROJECT_AS);
+  EXPECT_STREQ(GetOpenProject()->m_path, second.c_str());
+  EXPECT_EQ(ReadBytes(ProgramPath("iki.prj")), ReadBytes(ProgramPath("bir.prj")));
+  // Saved in place, the file stays the same and the old one is kept as the backup.
+  Command(ID_SAVE_PROJECT);
+  EXPECT_EQ(ReadBytes(ProgramPath("iki.prj")), ReadBytes(ProgramPath("bir.prj")));
+  EXPECT_TRUE(std::filesystem::exists(ProgramPath("iki.bak")));
+}
+
+TEST_F(ProjectCommands, AFailedSaveIsToldAndKeepsThePathAndTitle) {
+  const std::string path = SaveTwoStoreyProject("eski.prj");
+  const std::string title = Title();
+  const Bytes old = ReadBytes(ProgramPath("eski.prj"));
+  GetOpenProject()->m_modified = 1;
+  {
+    orv::testing::FileSizeLimit limit(1024);
+    ExpectMessageBox(IDOK, "Dosya " + path + "\nyazılamadı.");
+    Command(ID_SAVE_PROJECT);
+    ChooseFile(WinPath("yeni.prj"));
+    ExpectMessageBox(IDOK, "Dosya " + WinPath("yeni.prj") + "\nyazılamadı.");
+    Command(ID_SAVE_PROJECT_AS);
+  }
+  EXPECT_STREQ(GetOpenProject()->m_path, path.c_str());
+  EXPECT_EQ(Title(), title);
+  EXPECT_EQ(ReadBytes(ProgramPath("eski.prj")), old);
+  EXPECT_FALSE(std::filesystem::exists(ProgramPath("yeni.prj")));
+  EXPECT_EQ(GetOpenProject()->m_modified, 1);
+}
+
+TEST_F(ProjectCommands, AGpdFileWrittenIsReadBack) {
+  SaveTwoStoreyProject("gpd.prj");
+  GetOpenProject()->GetStory(0)->SetName("ÇATI");
+  ChooseFile(WinPath("proje.gpd"));
+  Command(ID_SAVE_GPD);
+  ASSERT_TRUE(std::filesystem::exists(ProgramPath("proje.gpd")));
+  Command(ID_CLOSE_PROJECT);
+  ChooseFile(WinPath("proje.gpd"));
+  Command(ID_LOAD_GPD);
+  CProject* project = GetOpenProject();
+  ASSERT_NE(project, nullptr);
+  ASSERT_EQ(project->GetStoryCount(), 2);
+  EXPECT_STREQ(project->GetStory(0)->m_name, "ÇATI");
+  EXPECT_STREQ(project->GetStory(1)->m_name, "ZEMİN KAT");
+  EXPECT_EQ(Title(), std::string(kTitle) + " - İSİMSİZ PROJE");
+}
+
+TEST_F(ProjectCommands, ABrokenGpdFileKeepsTheOpenProjectAndItsWindows) {
+  SaveTwoStoreyProject("gpd.prj");
+  ChooseFile(WinPath("tam.gpd"));
+  Command(ID_SAVE_GPD);
+  const Bytes whole = ReadBytes(ProgramPath("tam.gpd"));
+  orv::testing::WriteBytes(ProgramPath("kisa.gpd"), whole.substr(0, whole.size() / 2));
+  orv::testing::WriteBytes(ProgramPath("bas.gpd"), "GPD1" + whole.substr(4));
+  CProject* project = GetOpenProject();
+  const std::string title = Title();
+  for (const char* name : {"kisa.gpd", "bas.gpd"}) {
+    SCOPED_TRACE(name);
+    ChooseFile(WinPath(name));
+    ExpectMessageBox(IDOK, WinPath(name));
+    Command(ID_LOAD_GPD);
+    EXPECT_EQ(GetOpenProject(), project);
+    EXPECT_EQ(OpenChildren(), 2);
+    EXPECT_EQ(Title(), title);
+  }
+}
+
+TEST_F(ProjectCommands, SettingsFilesAreSavedAndLoadedAndAForeignFileChangesNothing) {
+  g_generalOptions->m_autosaveMinutes = 9;
+  ChooseFile(WinPath("benim.set"));
+  Command(ID_SAVE_SETTINGS);
+  g_generalOptions->m_autosaveMinutes = 3;
+  ChooseFile(WinPath("benim.set"));
+  ExpectMessageBox(IDOK, "Ayarlar " + WinPath("benim.set") + " \nDosyasından yüklendi.");
+  Command(ID_LOAD_SETTINGS);
+  EXPECT_EQ(g_generalOptions->m_autosaveMinutes, 9);
+
+  SaveTwoStoreyProject("baska.prj");
+  g_generalOptions->m_autosaveMinutes = 5;
+  ChooseFile(WinPath("baska.prj"));
+  ExpectMessageBox(IDOK, "tanınamayan");
+  Command(ID_LOAD_SETTINGS);
+  EXPECT_EQ(g_generalOptions->m_autosaveMinutes, 5);
+}
+
+// The question before unsaved work goes
+
+TEST_F(ProjectCommands, AModifiedProjectAsksBeforeANewProjectAndCancelKeepsIt) {
+  Command(ID_NEW_PROJECT);
+  CProject* project = GetOpenProject();
+  const std::string title = Title();
+  project->m_modified = 1;
+  ExpectMessageBox(IDCANCEL, "İSİMSİZ PROJE \n Kaydedilsin mi?");
+  Command(ID_NEW_PROJECT);
+  EXPECT_EQ(GetOpenProject(), project);
+  EXPECT_EQ(OpenChildren(), 1);
+  EXPECT_EQ(Title(), title);
+  ASSERT_FALSE(MessageBoxes().empty());
+  EXPECT_EQ(MessageBoxes().back().type, static_cast<UINT>(MB_YESNOCANCEL | MB_ICONQUESTION));
+
+  // No throws it away.
+  ExpectMessageBox(IDNO, "Kaydedilsin mi?");
+  Command(ID_NEW_PROJECT);
+  EXPECT_NE(GetOpenProject(), nullptr);
+  EXPECT_EQ(GetOpenProject()->m_modified, 0);
+  // Unchanged, nothing is asked.
+  Command(ID_NEW_PROJECT);
+}
+
+TEST_F(ProjectCommands, YesSavesAndGoesOnAndASavedProjectAsksNothing) {
+  const std::string path = SaveTwoStoreyProject("evet.prj");
+  SetRecent(1, path);
+  CProject* project = GetOpenProject();
+  EXPECT_EQ(project->m_modified, 0);
+  project->GetStory(0)->SetName("DEĞİŞTİ");
+  project->m_modified = 1;
+  Command(ID_SAVE_PROJECT);
+  EXPECT_EQ(project->m_modified, 0);
+  Command(ID_NEW_PROJECT);  // nothing asked after the save
+  ASSERT_NE(GetOpenProject(), nullptr);
+
+  // A recent file asks too; Yes saves the untitled project under a name, then the recent file opens.
+  GetOpenProject()->m_modified = 1;
+  ExpectMessageBox(IDYES, "İSİMSİZ PROJE \n Kaydedilsin mi?");
+  ChooseFile(WinPath("ikinci.prj"));
+  Command(ID_FIRST_RECENT_FILE);
+  EXPECT_TRUE(std::filesystem::exists(ProgramPath("ikinci.prj")));
+  ASSERT_NE(GetOpenProject(), nullptr);
+  EXPECT_STREQ(GetOpenProject()->m_path, path.c_str());
+  EXPECT_STREQ(GetOpenProject()->GetStory(0)->m_name, "DEĞİŞTİ");
+
+  // A save the user cancels stops the command.
+  Command(ID_NEW_PROJECT);
+  CProject* untitled = GetOpenProject();
+  untitled->m_modified = 1;
+  ExpectMessageBox(IDYES, "Kaydedilsin mi?");
+  ChooseFile("");
+  Command(ID_CLOSE_PROJECT);
+  EXPECT_EQ(GetOpenProject(), untitled);
+  EXPECT_EQ(OpenChildren(), 1);
+}
+
+TEST_F(ProjectCommands, TheUndoStackMarksTheProjectModified) {
+  Command(ID_NEW_PROJECT);
+  CProject* project = GetOpenProject();
+  CDrawingWnd* plan = project->GetStory(0)->GetWindow();
+  plan->Undo();
+  EXPECT_EQ(project->m_modified, 0);  // nothing to undo
+  plan->PushUndo(new CUndoMessage(IDS_NOTHING_TO_UNDO));
+  EXPECT_EQ(project->m_modified, 1);
+  project->m_modified = 0;
+  plan->Undo();
+  EXPECT_EQ(project->m_modified, 1);
+  project->m_modified = 0;
+  plan->Redo();
+  EXPECT_EQ(project->m_modified, 1);
+}
+
+TEST_F(ProjectCommands, ExitAsksAndCancelKeepsTheFrameTheShortcutsAndTheBars) {
+  Command(ID_NEW_PROJECT);
+  GetOpenProject()->m_modified = 1;
+  CShortcutTable* shortcuts = frame_->GetShortcutTable();
+  ASSERT_NE(shortcuts, nullptr);
+  ExpectMessageBox(IDCANCEL, "İSİMSİZ PROJE \n Kaydedilsin mi?");
+  frame_->SendMessage(WM_CLOSE);
+  PumpUntilIdle();
+  ASSERT_TRUE(::IsWindow(frame_->m_hWnd));
+  EXPECT_EQ(frame_->GetShortcutTable(), shortcuts);
+  EXPECT_NE(GetOpenProject(), nullptr);
+  EXPECT_EQ(OpenChildren(), 1);
+  EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+
+  ExpectMessageBox(IDNO, "Kaydedilsin mi?");
+  const HWND window = frame_->m_hWnd;
+  frame_->SendMessage(WM_CLOSE);
+  PumpUntilIdle();
+  EXPECT_FALSE(::IsWindow(window));
+  app_->mainFrame = nullptr;
+}
+
+}  // namespace
