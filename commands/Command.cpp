@@ -17,6 +17,8 @@
 #include "shell/ChildFrame.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
+#include "shell/PrimitiveSettingsDlg.h"
+#include "ui/BaseDialog.h"
 #include "ui/ToolbarComboBoxButton.h"
 
 namespace {
@@ -127,8 +129,10 @@ void CCommand::OnCommandInput(UINT command, LPCSTR text) {
     if (text) SetActiveLayer(text);
     return;
   }
-  // The primitive-object settings dialog runs here once it exists.
-  (void)kPrimitiveSettings;
+  if (command == kPrimitiveSettings) {
+    CPrimitiveSettingsDlg dialog(m_window);
+    DoModalRefocus(dialog);
+  }
 }
 
 // The end

@@ -104,6 +104,18 @@ void CDrawingWnd::SetTitle(LPCSTR title) {
   if (m_hWnd) ::SetWindowTextA(m_hWnd, m_title);
 }
 
+void CDrawingWnd::TakeDisplaySettings(const CDraftingSettings& drafting) {
+  m_colors = {drafting.m_backgroundColor, drafting.m_selectedColor, drafting.m_gridColor, drafting.m_axisBorderColor};
+  m_pickPixels = drafting.m_pickDistance;
+  m_nodeRadius = drafting.m_nodeRadius;
+  m_nodeColor = drafting.m_nodeColor;
+  m_nodesShown = drafting.m_flag111;
+  m_nodeJumpFactor = drafting.m_nodeSkipFactor;
+  m_columnAxesShown = drafting.m_drawColumnAxes;
+  m_columnAxisColor = drafting.m_columnAxisColor;
+  if (m_hWnd) Invalidate();
+}
+
 CProject* CDrawingWnd::GetProject() const {
   if (m_ownerStory && m_ownerStory->m_project) return m_ownerStory->m_project;
   return GetOpenProject();

@@ -27,6 +27,7 @@ class CNodeTable;
 class CProject;
 class CStory;
 class CUndoRecord;
+struct CDraftingSettings;
 struct DrawingTables;
 
 // Indices of the nine name counters, in the order the window keeps them.
@@ -101,6 +102,9 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   LPCSTR GetTitle() const { return m_title; }
   // Cut to 255 characters; the window text follows when the window exists.
   void SetTitle(LPCSTR title);
+  // The display values of the general settings (colours, picking, nodes, column axes) taken as the window's own,
+  // and the window repainted.
+  void TakeDisplaySettings(const CDraftingSettings& drafting);
   int32_t GetWindowKind() const { return m_windowKind; }
   bool IsFreeDrawing() const { return m_childKind == CHILD_KIND_FREE_DRAWING; }
   // 0 once a project or storey loader has made the window: only such a window repairs its links after loading.

@@ -16,6 +16,7 @@
 #include "shell/MainFrame.h"
 #include "shell/OrvApp.h"
 #include "shell/PreviewFileDlg.h"
+#include "shell/ProjectInfoDlg.h"
 #include "shell/StoryTableDlg.h"
 #include "ui/BaseDialog.h"
 #include "ui/OrvFileDlg.h"
@@ -370,6 +371,15 @@ void CMainFrame::OnSaveSettings() {
 BOOL CMainFrame::OnStoreyTable(UINT) {
   if (!GetOpenProject()) return TRUE;
   CStoryTableDlg dialog(this);
+  DoModalRefocus(dialog);
+  return TRUE;
+}
+
+// The project information
+
+BOOL CMainFrame::OnProjectGeneral(UINT) {
+  if (!GetOpenProject()) return TRUE;
+  CProjectInfoDlg dialog(this);
   DoModalRefocus(dialog);
   return TRUE;
 }

@@ -259,8 +259,6 @@ BOOL CMainFrame::RunStructuralCommand(UINT) { return FALSE; }
 
 // The families of the project commands and the application settings dialogs.
 
-BOOL CMainFrame::OnProjectGeneral(UINT) { return FALSE; }
-
 // The 3D view's windows.
 
 BOOL CMainFrame::OnRender(UINT) { return FALSE; }

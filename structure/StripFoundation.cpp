@@ -286,7 +286,7 @@ void CStripFoundation::FollowNodes() {
 bool CStripFoundation::SnapMidPoint(Point2D& point, bool recordNode) {
   if (m_pointCount < 2) return false;
   point = {(m_x[0] + m_x[1]) / 2, (m_y[0] + m_y[1]) / 2};
-  if (recordNode && m_window) m_window->FindOrCreateNode(point.x, point.y);
+  if (recordNode && m_window) m_window->SetSnapNode(m_window->FindOrCreateNode(point.x, point.y));
   return true;
 }
 
@@ -303,7 +303,7 @@ bool CStripFoundation::SnapNearestPoint(Point2D& point, bool recordNode) {
     point.x = axis.p1.x + (axis.p2.x - axis.p1.x) * along / length;
     point.y = axis.p1.y + (axis.p2.y - axis.p1.y) * along / length;
   }
-  if (recordNode && m_window) m_window->FindOrCreateNode(point.x, point.y);
+  if (recordNode && m_window) m_window->SetSnapNode(m_window->FindOrCreateNode(point.x, point.y));
   return true;
 }
 

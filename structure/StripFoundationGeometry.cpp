@@ -414,7 +414,10 @@ void CStripFoundation::PlaceTexts() {
 
 // Drawing
 
-bool CStripFoundation::ShowsTexts() const { return m_kind == KIND_STRIP_FOUNDATION && IsLayerOn(); }
+bool CStripFoundation::ShowsTexts() const {
+  const CGraphicsDevice* device = m_window ? m_window->GetDevice() : nullptr;
+  return m_kind == KIND_STRIP_FOUNDATION && device && device->IsLayerOn();
+}
 
 void CStripFoundation::DrawText(const char* text, const Point2D& at, const LOGFONTA& font, double height,
                                 int32_t color) {

@@ -2,7 +2,10 @@
 // command "BASECLASS" and its keys, the repeat of the last command, toolbar texts and the layer combo.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/LayerTable.h"
+#include "platform/testing/ModalScript.h"
 #include "tests/commands/CommandsFixture.h"
 #include "ui/ToolbarComboBoxButton.h"
 
@@ -200,6 +203,20 @@ TEST_F(CommandLife, AStartedTransparentCommandMayBeStartedByTheCurrentOne) {
   Char(27);  // ends the transparent command; the line resumes
   EXPECT_EQ(plan_->GetTransparentCommand(), nullptr);
   EXPECT_STREQ(Current()->GetName(), "LINE SINGLE");
+}
+
+TEST_F(CommandLife, ThePrimitiveSettingsButtonOpensItsDialogInACommandThatLeavesItToTheBase) {
+  std::string caption;
+  orv::testing::ScriptModalDialog([&caption](HWND dialog) {
+    char text[64] = {};
+    ::GetWindowTextA(dialog, text, sizeof text);
+    caption = text;
+    ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  });
+  frame_->SendMessage(WM_COMMAND, 13370, 0);
+  PumpUntilIdle();
+  EXPECT_EQ(caption, "İlkel Obje Ayarları");
+  EXPECT_EQ(orv::testing::PendingModalScripts(), 0u);
 }
 
 }  // namespace

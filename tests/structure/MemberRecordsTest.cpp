@@ -1,5 +1,6 @@
-// The design records as their members carry them in a project file: a column's design and a beam's and a tie beam's
-// envelopes survive a reopening, save again to the same bytes, and a file cut inside a record is refused whole.
+// The design records as their members carry them in a project file: a column's design and a beam's, a tie beam's and
+// a strip foundation's envelopes survive a reopening, save again to the same bytes, and a file cut inside a record is
+// refused whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "model/Project.h"
 #include "structure/Beam.h"
 #include "structure/Column.h"
+#include "structure/StripFoundation.h"
 #include "tests/model/ModelTestFiles.h"
 #include "tests/structure/ColumnFixture.h"
 
@@ -28,8 +30,10 @@ class DesignRecordsInProject : public orv::testing::ColumnTest {
   void SetUp() override {
     ColumnTest::SetUp();
     CBeam::Register();
+    CStripFoundation::Register();
   }
   void TearDown() override {
+    CStripFoundation::Unregister();
     CBeam::Unregister();
     ColumnTest::TearDown();
   }
@@ -51,6 +55,13 @@ class DesignRecordsInProject : public orv::testing::ColumnTest {
     AddRectangle({6, 0}, 0.3, 0.5, 0.15, 0.25);
     CBeam* beam = AddMember({0, 0}, {6, 0}, KIND_BEAM);
     CBeam* tieBeam = AddMember({0, 0}, {6, 0}, KIND_TIE_BEAM);
+    auto* foundation = new CStripFoundation(plan_, KIND_STRIP_FOUNDATION);
+    foundation->SetNodeXY(0, 0, 3);
+    foundation->SetNodeXY(1, 6, 3);
+    foundation->AssignHandle();
+    foundation->MakeLeftToRight();
+    foundation->AddToWindow(plan_, 0);
+    foundationHandle_ = foundation->m_handle;
     columnHandle_ = designed->m_handle;
     beamHandle_ = beam->m_handle;
     tieBeamHandle_ = tieBeam->m_handle;
@@ -77,6 +88,15 @@ class DesignRecordsInProject : public orv::testing::ColumnTest {
     beam->m_envelope.UpdateIfLarger(2, CDesignEntry{5.0, 0, -10.0, 4}, CDesignEntry{0, 0, 0, 4});
     beam->m_envelope.m_slots[0].m_companion = 7.0;  // what the chosen bars provide
     tieBeam->m_envelope.UpdateIfLarger(3, CDesignEntry{3.0, 1.0, 6.0, 0}, CDesignEntry{3.5, 1.5, -7.0, 0});
+
+    // The strip span: both ends and the span, the first end's bottom never taking steel; its bars and settlements.
+    foundation->m_envelope.UpdateIfLarger(3, CDesignEntry{8.125, 0, 16.25, 0}, CDesignEntry{9.375, 0, -18.75, 0});
+    foundation->m_envelope.UpdateIfLarger(1, CDesignEntry{11.5, 2.0, -23.0, 17}, CDesignEntry{0, 0, 0, 17});
+    foundation->m_envelope.UpdateIfLarger(2, CDesignEntry{10.25, 0, -20.5, 18}, CDesignEntry{1.25, 0, 2.5, 18});
+    foundation->m_rebars.m_flangeDiameter = 14;
+    foundation->m_rebars.m_design[0] = 12.5;
+    if (foundation->m_settlements.Resize(2)) foundation->m_settlements.Set(4, 5, 1, -0.0125);
+    expectedFoundation_ = foundation->m_envelope;
 
     expectedColumn_ = designed->m_design;
     expectedBeam_ = beam->m_envelope;
@@ -108,9 +128,11 @@ class DesignRecordsInProject : public orv::testing::ColumnTest {
   int32_t columnHandle_ = 0;
   int32_t beamHandle_ = 0;
   int32_t tieBeamHandle_ = 0;
+  int32_t foundationHandle_ = 0;
   CColumnDesignRecord expectedColumn_;
   CDesignEnvelope expectedBeam_;
   CDesignEnvelope expectedTieBeam_;
+  CDesignEnvelope expectedFoundation_;
 };
 
 }  // namespace
@@ -140,6 +162,13 @@ TEST_F(DesignRecordsInProject, AReopenedProjectShowsItsLastDesignAndSavesToTheSa
   EXPECT_EQ(-1, beam->m_envelope.m_slots[4].m_combination);
   for (int32_t slot : {0, 1, 3, 4}) EXPECT_EQ(-1, tieBeam->m_envelope.m_slots[static_cast<size_t>(slot)].m_combination);
   EXPECT_EQ(7.0, beam->m_envelope.m_slots[0].m_companion);
+  auto* foundation = dynamic_cast<CStripFoundation*>(loaded.FindObjectByHandle(foundationHandle_));
+  ASSERT_NE(nullptr, foundation);
+  EXPECT_EQ(expectedFoundation_, foundation->m_envelope);
+  EXPECT_EQ(-1, foundation->m_envelope.m_slots[3].m_combination);
+  EXPECT_EQ(14, foundation->m_rebars.m_flangeDiameter);
+  EXPECT_EQ(12.5, foundation->m_rebars.m_design[0]);
+  EXPECT_EQ(-0.0125, foundation->m_settlements.Get(4, 5, 1));
   // The undesigned column still reads as empty.
   int32_t emptyColumns = 0;
   for (int32_t handle = 1; handle < loaded.m_nextHandle; ++handle)
@@ -161,8 +190,9 @@ TEST_F(DesignRecordsInProject, AProjectCutInsideADesignRecordIsRefusedWhole) {
   const std::string path = SaveDesignedProject();
   const Bytes file = FileBytes(path);
   // The tie beam's envelope is stored by the same code as the beam's.
-  const size_t records[] = {RecordOffset(file, expectedColumn_), RecordOffset(file, expectedBeam_)};
-  const size_t sizes[] = {56, CDesignEnvelope::STORED_SIZE};
+  const size_t records[] = {RecordOffset(file, expectedColumn_), RecordOffset(file, expectedBeam_),
+                            RecordOffset(file, expectedFoundation_)};
+  const size_t sizes[] = {56, CDesignEnvelope::STORED_SIZE, CDesignEnvelope::STORED_SIZE};
   const std::string cutPath = ProgramPath("kesik.prj");
   for (size_t r = 0; r < std::size(records); ++r)
     for (size_t cut = records[r]; cut < records[r] + sizes[r]; ++cut) {
@@ -172,4 +202,19 @@ TEST_F(DesignRecordsInProject, AProjectCutInsideADesignRecordIsRefusedWhole) {
       EXPECT_EQ(0, project.GetStoryCount()) << r << " " << cut;
       EXPECT_EQ(nullptr, project.FindObjectByHandle(columnHandle_)) << r << " " << cut;
     }
+}
+
+TEST_F(DesignRecordsInProject, AStripFoundationWithALoadCountTheFileCannotHoldEndsTheReadCleanly) {
+  const std::string path = SaveDesignedProject();
+  Bytes file = FileBytes(path);
+  // The load count follows the foundation's rebar record (136 bytes after its envelope); it is 0 here.
+  const size_t count = RecordOffset(file, expectedFoundation_) + CDesignEnvelope::STORED_SIZE + CStripRebarRecord::SIZE;
+  ASSERT_EQ(0, file[count]);
+  file[count + 3] = 0x40;
+  const std::string damaged = ProgramPath("bozuk.prj");
+  WriteFileBytes(damaged, file);
+  ExpectMessageBox(IDOK, "tanınamayan bir formatta, okunamıyor.");
+  CProject project(true, damaged.c_str());
+  EXPECT_EQ(0, project.GetStoryCount());
+  EXPECT_EQ(nullptr, project.FindObjectByHandle(foundationHandle_));
 }

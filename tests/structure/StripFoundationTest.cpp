@@ -35,6 +35,8 @@ constexpr const char* kHeader = "TEST FILE\r\n";
 class CFoundationWindow : public orv::testing::StructureTestWindow {
  public:
   int32_t GetNameCounter(int32_t) const override { return 1; }
+  void SetSnapNode(CNode* node) override { snapNode = node; }
+  CNode* snapNode = nullptr;
 };
 
 class StripFoundation : public orv::testing::StructureTest {
@@ -171,6 +173,25 @@ TEST_F(StripFoundation, TheSectionKeepsTheDrawnSideWhicheverWayItWasDrawn) {
   EXPECT_DOUBLE_EQ(0.5, drawn.m_delta);
   EXPECT_EQ(0.2, drawn.m_upperThickness);
   EXPECT_EQ(0.5, drawn.m_underThickness);
+}
+
+TEST_F(StripFoundation, ItSnapsToItsMiddleAndToTheFootOnItsAxisAndLeavesTheNodeThereForTheCommand) {
+  CStripFoundation* foundation = AddFoundation({0, 0}, {6, 0});
+  auto* window = static_cast<CFoundationWindow*>(window_.get());
+  Point2D point{};
+  ASSERT_TRUE(foundation->SnapMidPoint(point, false));
+  ExpectPoint({3, 0}, point, "middle");
+  EXPECT_EQ(nullptr, window->snapNode);
+  point = {2, 1.5};
+  ASSERT_TRUE(foundation->SnapNearestPoint(point, true));
+  ExpectPoint({2, 0}, point, "foot");
+  ASSERT_NE(nullptr, window->snapNode);
+  EXPECT_EQ(2.0, window->snapNode->GetX());
+  // Detached, neither of its nodes lists it any more.
+  CNode* start = foundation->GetNode(0);
+  foundation->Detach();
+  EXPECT_FALSE(start->HasMember(foundation));
+  EXPECT_FALSE(foundation->GetNode(1)->HasMember(foundation));
 }
 
 // Flanges, slope lines and joints
