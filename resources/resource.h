@@ -137,6 +137,12 @@
 #define IDC_PROJECT_STOREYS_AREA 110
 #define IDC_PROJECT_TOTAL_STOREYS 111
 #define IDC_PROJECT_ABOVE_GROUND 112
+// The splash window's picture, and the About dialog with its picture
+#define IDB_SPLASH 218
+#define IDB_ABOUT 217
+#define IDD_ABOUT 10510
+#define IDC_ABOUT_VERSION 10000
+#define IDC_ABOUT_PICTURE 33
 // "Kat Genel Ayarları"
 #define IDD_STOREY_TABLE 10470
 #define IDC_STOREY_PROJECT_NAME 26000

@@ -18,12 +18,16 @@
 #include "model/OutputState.h"
 #include "model/Project.h"
 #include "resources/resource.h"
+#include "shell/AboutDlg.h"
 #include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
+#include "ui/BaseDialog.h"
 
 COrvApp* g_app = nullptr;
 
 BEGIN_MESSAGE_MAP(COrvApp, CWinApp)
 ON_COMMAND(ID_HELP_CONTENTS, OnHelpContents)
+ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
 ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
 END_MESSAGE_MAP()
 
@@ -222,7 +226,7 @@ BOOL COrvApp::InitInstance() {
 
   char language[SHORT_STRING_SIZE];
   LoadStringTo(IDS_LANGUAGE, language);
-  const std::string key = std::string("orvYAPI") + "\\ver" + "3.00B4" + "\\" + language;
+  const std::string key = std::string("orvYAPI") + "\\ver" + PROGRAM_VERSION + "\\" + language;
   SetRegistryKey(key.c_str());
 
   mainFrame = new CMainFrame;
@@ -245,6 +249,9 @@ BOOL COrvApp::InitInstance() {
   m_pMainWnd = mainFrame;
 
   InitContextHelp("orvw.hlp", 1);
+  // The splash window deletes itself when it goes, opening the start project on its way.
+  auto* splash = new CSplashWnd;
+  if (!splash->Create()) delete splash;
   // The frame made the keyboard shortcut table and read the image-and-text commands while it was created.
   if (!g_layerTable) g_layerTable = new CLayerTable;
   return TRUE;
@@ -315,6 +322,11 @@ void ClearBitmapCache() {
 }
 
 // Help
+
+void COrvApp::OnAppAbout() {
+  CAboutDlg dialog(m_pMainWnd);
+  DoModalRefocus(dialog);
+}
 
 void COrvApp::OnHelpContents() {
   const std::string file = std::string(programFolder) + "\\orvyapi.hlp";

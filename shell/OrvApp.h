@@ -66,6 +66,8 @@ class COrvApp : public CWinApp {
   // Deletes the three settings records; the frame's shut-down and the destructor both end with them.
   void FreeSettingsRecords();
 
+  // The About dialog with the version.
+  afx_msg void OnAppAbout();
   // Help contents: the program folder's "orvyapi.hlp" on its contents page.
   afx_msg void OnHelpContents();
 

@@ -192,15 +192,18 @@ void CStripFoundation::JoinFaceAtNode(CDrawObject* other, int32_t face, int32_t 
       const double length = PointDistance2D(s.p1, s.p2);
       const double fromStart = PointDistance2D(p, s.p1), fromEnd = PointDistance2D(p, s.p2);
       const Point2D old = nearestIsEnd ? s.p2 : s.p1;
+      // A crossing beyond the face's far end leaves this end unmitred. The left face runs from the far end to the
+      // start, so the end of the record is no guide to which of the foundation's ends that is: the node is.
+      const uint32_t unmitred = atFirst ? OPTION_LTRIM : OPTION_RTRIM;
       if (nearestIsEnd) {
         if (fromEnd > length + Tolerance(length) && fromEnd > fromStart + Tolerance(fromStart)) {
-          SetOptionFlags(OPTION_RTRIM, true);
+          SetOptionFlags(unmitred, true);
           return;
         }
         s.p2 = p;
       } else {
         if (fromStart > length + Tolerance(length) && fromStart > fromEnd + Tolerance(fromEnd)) {
-          SetOptionFlags(OPTION_LTRIM, true);
+          SetOptionFlags(unmitred, true);
           return;
         }
         s.p1 = p;

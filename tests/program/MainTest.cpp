@@ -189,10 +189,15 @@ class ProgramOnX11 : public orv::testing::PlatformTest {
 // The title bar's blue runs along the top of a maximised frame.
 bool FrameShown(const Surface& screen) { return screen.Pixel(400, 5) == 0x000080u; }
 
+// The splash window's picture has a light beam across the middle of the screen while it shows.
+bool SplashGone(const Surface& screen) { return screen.Pixel(kScreenWidth / 2, kScreenHeight / 2) != 0xE6E6DCu; }
+
 TEST_F(ProgramOnX11, TheProgramOpensMaximisedAndAClickOnTheFirstTitleOpensItsMenu) {
   program_ = Spawn({ORV_PROGRAM_PATH}, display_);
   ASSERT_GT(program_, 0);
-  std::unique_ptr<Surface> started = SettledScreen(FrameShown);
+  // The splash window goes by itself after about four seconds; the frame is then shown alone.
+  std::unique_ptr<Surface> started =
+      SettledScreen([](const Surface& screen) { return FrameShown(screen) && SplashGone(screen); });
   ASSERT_NE(started, nullptr) << "the main frame did not show";
   EXPECT_TRUE(MatchesGolden(*started, "program/started"));
 

@@ -13,6 +13,7 @@
 
 #include "model/BinaryFile.h"
 #include "platform/system/Paths.h"
+#include "platform/testing/Input.h"
 #include "platform/testing/WindowTest.h"
 #include "shell/OrvApp.h"
 #include "shell/ShellLayerServices.h"
@@ -79,6 +80,13 @@ class AppTest : public WindowTest {
   }
 
   std::string SettingsPath() const { return ProgramPath("stwpx.set"); }
+  // Ends the splash window the start leaves over the frame (it holds the mouse), as a click on it and the next tick
+  // of its timer do.
+  void DismissSplash() {
+    if (HWND splash = ::GetCapture()) ::SendMessageA(splash, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    AdvanceClock(100);
+    orv::testing::PumpUntilIdle();
+  }
   // The program folder in the program's own form.
   std::string WindowsProgramFolder() const { return WindowsPathFromHost(ProgramFolder()); }
 };

@@ -108,6 +108,7 @@ class AppRun : public orv::testing::AppTest {
     app_->SetCurrentHandles();
     if (!app_->InitInstance()) return nullptr;
     orv::testing::PumpUntilIdle();
+    DismissSplash();
     return app_->mainFrame;
   }
 

@@ -76,3 +76,18 @@ TEST_F(StripFoundationPlan, FoundationsJoinedInAnLAndATMatchTheirPicture) {
   orv::testing::PumpUntilIdle();
   EXPECT_TRUE(orv::testing::WindowMatchesGolden(plan_->m_hWnd, "structure/strip-foundations"));
 }
+
+TEST_F(StripFoundationPlan, ASplitAtAnInnerNodePushesItsEndEditRecord) {
+  CStripFoundation* foundation = AddFoundation({0, 0}, {4, 0});
+  plan_->RegenerateAll();
+  CNode* middle = plan_->FindOrCreateNode(2, 0);
+  CDrawObject* piece = foundation->SplitAt(middle, 1);
+  ASSERT_NE(nullptr, piece);
+  EXPECT_EQ(1, plan_->GetUndoSize());
+  plan_->Undo();
+  // The end goes back to its old node; the piece stays for the caller's own records to remove.
+  EXPECT_NE(middle->GetId(), foundation->m_nodeIds[1]);
+  double x = 0, y = 0;
+  foundation->GetNodeXY(1, &x, &y);
+  EXPECT_EQ(4.0, x);
+}

@@ -10,6 +10,7 @@
 #include "commands/ObjectEditState.h"
 #include "foundation/Clipping.h"
 #include "foundation/LinkedList.h"
+#include "model/3DScene.h"
 #include "model/BinaryFile.h"
 #include "model/ElementMeasures.h"
 #include "model/FaceList.h"
@@ -245,6 +246,15 @@ TEST_F(StripFoundation, TwoFoundationsMeetingAtANodeAreJoinedOnceForTheStemsAndO
   ExpectPoint({0.3, 0.3}, along->m_stemLeft.p1, "stem face");
   ExpectPoint({-0.7, -0.7}, along->m_footingRight.p1, "footing edge");
   EXPECT_FALSE(along->HasOption(OPTION_LTRIM) || along->HasOption(OPTION_RTRIM));
+}
+
+TEST_F(StripFoundation, AJointMeetingBeyondTheFarEndLeavesTheEndAtThatNodeUnmitred) {
+  // Nearly parallel: the faces of the two cross 15 m out, beyond the 5 m foundation.
+  CStripFoundation* first = AddFoundation({0, 0}, {5, 0});
+  CStripFoundation* second = AddFoundation({0, 0}, {5, 0.2});
+  RegenerateAll();
+  EXPECT_TRUE(first->HasOption(OPTION_LTRIM) || second->HasOption(OPTION_LTRIM));
+  EXPECT_FALSE(first->HasOption(OPTION_RTRIM) || second->HasOption(OPTION_RTRIM));
 }
 
 TEST_F(StripFoundation, SlopeLinesShowWhereSlopedFlangesMeetAndNeverSquareToTheAxis) {
@@ -672,4 +682,14 @@ TEST_F(StripFoundation, ItsSectionFacesAreTheQuadsBottomTopsAndEightVertexEnds) 
   off.m_switches.foundations = 0;
   foundation->BuildSectionFaces(&off);
   EXPECT_TRUE(AllFaces(off).empty());
+}
+
+TEST_F(StripFoundation, ItAddsNoRenderFaces) {
+  CStripFoundation* foundation = AddFoundation({0, 0}, {5, 0});
+  RegenerateAll();
+  for (int32_t mode : {0, 1, 2}) {
+    C3DScene scene(mode);
+    foundation->BuildRenderFaces(&scene);
+    EXPECT_TRUE(scene.GetGroups().empty()) << mode;
+  }
 }
