@@ -3,13 +3,21 @@
 
 #include "commands/Command.h"
 #include "commands/CommandFactory.h"
+#include "commands/EndEditCommand.h"
 #include "commands/EraseCommand.h"
 #include "commands/FilletCommand.h"
 #include "commands/FindCommand.h"
 #include "commands/GenExplodeCommand.h"
+#include "commands/LocalPntCommand.h"
+#include "commands/NodeSelCommand.h"
 #include "commands/OffsetCommand.h"
+#include "commands/PanCommand.h"
+#include "commands/RefCommand.h"
+#include "commands/RotNodeCommand.h"
 #include "commands/SetLayerCommand.h"
+#include "commands/StrNodeCommand.h"
 #include "commands/TangentCommand.h"
+#include "commands/ZoomCommand.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/ShellLayerServices.h"
@@ -49,9 +57,25 @@ void InstallCommandsLayerServices() {
   RegisterCommandClass("CGenExplodeCommand", MakeCommand<CGenExplodeCommand>);
   RegisterCommandClass("CSetLayerCommand", MakeCommand<CSetLayerCommand>);
   RegisterCommandClass("CTangentCommand", MakeCommand<CTangentCommand>);
+  RegisterCommandClass("CZoomCommand", MakeCommand<CZoomCommand>);
+  RegisterCommandClass("CPanCommand", MakeCommand<CPanCommand>);
+  RegisterCommandClass("CRefCommand", MakeCommand<CRefCommand>);
+  RegisterCommandClass("CLocalPntCommand", MakeCommand<CLocalPntCommand>);
+  RegisterCommandClass("CNodeSelCommand", MakeCommand<CNodeSelCommand>);
+  RegisterCommandClass("CStrNodeCommand", MakeCommand<CStrNodeCommand>);
+  RegisterCommandClass("CRotNodeCommand", MakeCommand<CRotNodeCommand>);
+  RegisterCommandClass("CEndEditCommand", MakeCommand<CEndEditCommand>);
 }
 
 void RemoveCommandsLayerServices() {
+  UnregisterCommandClass("CEndEditCommand");
+  UnregisterCommandClass("CRotNodeCommand");
+  UnregisterCommandClass("CStrNodeCommand");
+  UnregisterCommandClass("CNodeSelCommand");
+  UnregisterCommandClass("CLocalPntCommand");
+  UnregisterCommandClass("CRefCommand");
+  UnregisterCommandClass("CPanCommand");
+  UnregisterCommandClass("CZoomCommand");
   UnregisterCommandClass("CTangentCommand");
   UnregisterCommandClass("CSetLayerCommand");
   UnregisterCommandClass("CGenExplodeCommand");

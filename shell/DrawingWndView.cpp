@@ -141,10 +141,13 @@ void CDrawingWnd::ZoomWindow(const std::array<double, 4>& rect) {
   double left, bottom, right, top;
   DeviceToView(m_view.device.left, m_view.device.bottom, &left, &bottom);
   DeviceToView(m_view.device.right, m_view.device.top, &right, &top);
-  const double width = rect[2] - rect[0];
-  const double height = rect[3] - rect[1];
-  if (std::fabs(width) <= 0.0 || std::fabs(height) <= 0.0) return;  // no finite factor
-  const double factor = std::min(std::fabs((top - bottom) / height), std::fabs((right - left) / width));
+  const double width = std::fabs(rect[2] - rect[0]);
+  const double height = std::fabs(rect[3] - rect[1]);
+  // The smaller of the two ratios; a side without size gives none, and a rectangle without either no finite factor.
+  if (width <= 0.0 && height <= 0.0) return;
+  const double byHeight = height > 0.0 ? std::fabs((top - bottom) / height) : HUGE_VAL;
+  const double byWidth = width > 0.0 ? std::fabs((right - left) / width) : HUGE_VAL;
+  const double factor = std::min(byHeight, byWidth);
   m_zoomHistory.push_back({factor, rect});
   ApplyZoom(rect, factor * m_view.zoomFactor);
   CentreScrollBars();

@@ -307,7 +307,7 @@ bool CBeam::SnapNearestPoint(Point2D& point, bool recordNode) {
     point.x = axis.p1.x + (axis.p2.x - axis.p1.x) * along / length;
     point.y = axis.p1.y + (axis.p2.y - axis.p1.y) * along / length;
   }
-  if (recordNode && m_window) m_window->FindOrCreateNode(point.x, point.y);
+  if (recordNode && m_window) m_window->SetSnapNode(m_window->FindOrCreateNode(point.x, point.y));
   return true;
 }
 

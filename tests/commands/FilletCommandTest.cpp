@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -187,6 +188,160 @@ TEST_F(FilletCommandTest, TheSettingsDialogStoresItsValuesAndTheCommandGoesOnAsF
   ASSERT_NE(Current(), Base());
   EXPECT_STREQ(Current()->GetName(), "FILLET");
   EXPECT_EQ(PendingModalScripts(), 0u);
+}
+
+}  // namespace
+}  // namespace orv::testing
+
+namespace orv::testing {
+namespace {
+
+// The point of the circle about (cx, cy) at the angle in degrees.
+Point2D At(double cx, double cy, double r, double degrees) {
+  const double a = degrees * 0.01745329252;
+  return {cx + r * std::cos(a), cy + r * std::sin(a)};
+}
+
+// Angles as directions: an arc keeps its end beyond 360 when it runs through 0.
+bool SameDirection(double a, double b) {
+  const double d = std::fmod(std::fabs(a - b), 360.0);
+  return std::min(d, 360 - d) < 1e-7;
+}
+
+bool SameArc(const ArcRecord& arc, Point2D centre, double r, double start, double end) {
+  return Distance(arc.centre, centre) < 1e-9 && std::fabs(arc.radius - r) < 1e-9 &&
+         SameDirection(arc.startAngle, start) && SameDirection(arc.endAngle, end);
+}
+
+TEST_F(FilletCommandTest, ALineAndACircleWaitForAThirdClickWhileTheMouseChoosesTheSide) {
+  // The unit circle and the line y = 1.2: fillets of 0.25 touch both from outside, centred where y = 0.95 meets
+  // the circle of radius 1.25, x = +-sqrt(1.25^2 - 0.95^2).
+  AddCircle(0, 0, 1);
+  AddLine(-3, 1.2, 3, 1.2);
+  Run(kFillet, 0.25);
+  ClickAt(-1, 0);
+  ClickAt(2, 1.2);
+  auto* fillet = dynamic_cast<CFilletCommand*>(Current());
+  ASSERT_NE(fillet, nullptr);
+  EXPECT_EQ(fillet->m_pointCount, 2);
+  const double x = std::sqrt(1.25 * 1.25 - 0.95 * 0.95);
+  MoveTo(2, 1);
+  EXPECT_NEAR(fillet->m_filletArc.centre.x, x, kClose);
+  MoveTo(-2, 1);
+  EXPECT_NEAR(fillet->m_filletArc.centre.x, -x, kClose);
+  ClickAt(-2, 1);
+  EXPECT_EQ(Current(), Base());
+  // The circle stays, the line is replaced by one ending at the tangent point, and the fillet touches both.
+  ASSERT_EQ(Circles().size(), 1u);
+  const std::vector<ArcRecord> arcs = Arcs();
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_NEAR(arcs[0].centre.x, -x, kClose);
+  EXPECT_NEAR(arcs[0].centre.y, 0.95, kClose);
+  EXPECT_NEAR(Distance(arcs[0].centre, {0, 0}), 1 + 0.25, kClose);
+  EXPECT_NEAR(1.2 - arcs[0].centre.y, 0.25, kClose);
+  const std::vector<Segment2D> lines = Segments();
+  ASSERT_EQ(lines.size(), 1u);
+  const Point2D tangent{-x, 1.2};
+  EXPECT_TRUE(Distance(lines[0].p1, tangent) < kClose || Distance(lines[0].p2, tangent) < kClose);
+  EXPECT_NEAR(lines[0].p1.y, 1.2, kClose);
+  EXPECT_NEAR(lines[0].p2.y, 1.2, kClose);
+}
+
+TEST_F(FilletCommandTest, ConcentricCirclesGiveNoCandidateAndCrossingOnesNoCornerAtRadiusZero) {
+  AddCircle(0, 0, 1);
+  AddCircle(0, 0, 2);
+  Run(kFillet, 0.25);
+  ClickAt(-1, 0);
+  ClickAt(2, 0);
+  EXPECT_EQ(Current(), Base());
+  EXPECT_TRUE(Arcs().empty());
+  EXPECT_EQ(plan_->GetUndoSize(), 0);
+  AddCircle(6, 5, 1);
+  AddCircle(7, 5, 1);
+  Run(kFillet, 0);
+  ClickAt(5, 5);
+  ClickAt(8, 5);
+  EXPECT_EQ(Current(), Base());
+  EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_FILLET_ZERO_NO_JOIN));
+  EXPECT_TRUE(Arcs().empty());
+  EXPECT_EQ(plan_->GetUndoSize(), 0);
+}
+
+TEST_F(FilletCommandTest, ArcsWhoseCirclesCrossEndAtTheCrossingNearerTheClicksAtRadiusZero) {
+  // Circles of radius 2 about (0, 0) and (3, 0) cross at (1.5, +-sqrt(1.75)); the arcs stop short of it.
+  AddArc(0, 0, 2, 0, 30);
+  AddArc(3, 0, 2, 150, 180);
+  Run(kFillet, 0);
+  const Point2D a = At(0, 0, 2, 20);
+  const Point2D b = At(3, 0, 2, 160);
+  ClickAt(a.x, a.y);
+  ClickAt(b.x, b.y);
+  EXPECT_EQ(Current(), Base());
+  const double meet = std::atan2(std::sqrt(1.75), 1.5) * 57.2957795131;  // seen from (0, 0)
+  const std::vector<ArcRecord> arcs = Arcs();
+  ASSERT_EQ(arcs.size(), 2u);
+  const bool first = arcs[0].centre.x < 1;
+  EXPECT_TRUE(SameArc(arcs[first ? 0 : 1], {0, 0}, 2, 0, meet));
+  EXPECT_TRUE(SameArc(arcs[first ? 1 : 0], {3, 0}, 2, 180 - meet, 180));
+}
+
+// Arcs of radius 2 about (0, 0) and (3, 0), the first ending at 53.13 degrees, filleted with R = 0.5 by clicks on
+// each and a third click at the point given. One fillet circle touches both from outside at (1.5, 2), touching the
+// first arc exactly where it ends; its candidate that would move the arc's start there would leave it no sweep.
+double FilletTwoArcs(FilletCommandTest& test, Point2D third) {
+  const double end = std::atan2(4.0, 3.0) * 57.2957795131;
+  test.AddArc(0, 0, 2, 0, end);
+  test.AddArc(3, 0, 2, 100, 180);
+  test.Run(kFillet, 0.5);
+  const Point2D a = At(0, 0, 2, 20);
+  const Point2D b = At(3, 0, 2, 160);
+  test.ClickAt(a.x, a.y);
+  test.ClickAt(b.x, b.y);
+  EXPECT_EQ(test.Current()->m_pointCount, 2);
+  test.ClickAt(third.x, third.y);
+  EXPECT_EQ(test.Current(), test.Base());
+  return end;
+}
+
+TEST_F(FilletCommandTest, ACandidateLeavingAnArcWithoutSweepIsNeverChosen) {
+  // Nearest to the click lies that candidate's arc (0.05 away); the next nearest is taken: the circle of radius
+  // R touching the first circle from outside and the second from inside, centred 2.5 and 1.5 from their centres.
+  const double end = FilletTwoArcs(*this, {1.5, 1.45});
+  const std::vector<ArcRecord> arcs = Arcs();
+  ASSERT_EQ(arcs.size(), 3u);
+  const Point2D centre{13.0 / 6, std::sqrt(2.5 * 2.5 - (13.0 / 6) * (13.0 / 6))};
+  int fillets = 0;
+  for (const ArcRecord& arc : arcs) {
+    EXPECT_FALSE(SameDirection(arc.startAngle, arc.endAngle));
+    EXPECT_FALSE(SameArc(arc, {1.5, 2}, 0.5, 180 + end, 360 - end));
+    if (std::fabs(arc.radius - 0.5) > 1e-9) continue;
+    ++fillets;
+    EXPECT_NEAR(Distance(arc.centre, centre), 0, kClose);
+    EXPECT_NEAR(Distance(arc.centre, {0, 0}), 2.5, kClose);
+    EXPECT_NEAR(Distance(arc.centre, {3, 0}), 1.5, kClose);
+  }
+  EXPECT_EQ(fillets, 1);
+}
+
+TEST_F(FilletCommandTest, TwoArcsAreJoinedByTheCandidateNearTheThirdClickAndOneUndoTakesItAllBack) {
+  const double end = FilletTwoArcs(*this, {1.5, 2.6});
+  const std::vector<ArcRecord> arcs = Arcs();
+  ASSERT_EQ(arcs.size(), 3u);
+  int matched = 0;
+  for (const ArcRecord& arc : arcs) {
+    // The fillet runs from its tangent point on the second circle round the top to the one on the first.
+    matched += SameArc(arc, {1.5, 2}, 0.5, 360 - end, 180 + end);
+    matched += SameArc(arc, {0, 0}, 2, 0, end);
+    matched += SameArc(arc, {3, 0}, 2, 180 - end, 180);
+  }
+  EXPECT_EQ(matched, 3);
+  plan_->Undo();
+  const std::vector<ArcRecord> before = Arcs();
+  ASSERT_EQ(before.size(), 2u);
+  const bool first = before[0].centre.x < 1;
+  EXPECT_TRUE(SameArc(before[first ? 0 : 1], {0, 0}, 2, 0, end));
+  EXPECT_TRUE(SameArc(before[first ? 1 : 0], {3, 0}, 2, 100, 180));
+  EXPECT_EQ(plan_->GetLastStatusText(), std::string("Fillet geri alındı."));
 }
 
 }  // namespace

@@ -76,6 +76,31 @@ TEST_F(DrawingWndView, ZoomWindowShowsTheRectangleCentredAndZoomPreviousGoesBack
   EXPECT_NEAR(left, 0, 1e-9);
 }
 
+TEST_F(DrawingWndView, ARectangleWithOneSideOfNoSizeZoomsByTheOtherAndOneWithNeitherIsRefused) {
+  window.SetOutputSize(800, 400);
+  window.SetViewWindow(0, 0, 20, 10);
+  window.DrawContents();
+  const int32_t entries = window.GetZoomHistoryCount();
+  // The visible area is 20 by 10 metres.
+  const struct {
+    std::array<double, 4> rect;
+    double factor;
+  } cases[] = {{{5, 2, 5, 7}, 2.0}, {{1, 3, 11, 3}, 2.0}};
+  for (const auto& c : cases) {
+    window.ZoomWindow(c.rect);
+    ASSERT_EQ(window.GetZoomHistoryCount(), entries + 1);
+    EXPECT_DOUBLE_EQ(window.m_zoomHistory.back().factor, c.factor);
+    double x, y;
+    window.DeviceToWorld(400, 200, &x, &y);
+    EXPECT_NEAR(x, (c.rect[0] + c.rect[2]) / 2, 0.05);
+    EXPECT_NEAR(y, (c.rect[1] + c.rect[3]) / 2, 0.05);
+    window.ZoomPrevious();
+  }
+  window.ZoomWindow({3, 3, 3, 3});
+  EXPECT_EQ(window.GetZoomHistoryCount(), entries);
+  EXPECT_DOUBLE_EQ(window.m_view.zoomFactor, 1.0);
+}
+
 TEST_F(DrawingWndView, ZoomHistoryNeverDropsBelowItsFirstEntry) {
   ASSERT_EQ(window.GetZoomHistoryCount(), 1);
   window.ZoomPrevious();

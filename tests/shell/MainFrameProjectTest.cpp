@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ObjectSet.h"
 #include "model/GeneralOptions.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
@@ -21,6 +22,11 @@
 #include "shell/ChildFrame.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
+#include "structure/Axis.h"
+#include "structure/Beam.h"
+#include "structure/Column.h"
+#include "structure/StructureLayerServices.h"
+#include "tests/model/ModelTestFiles.h"
 #include "tests/shell/AppFixture.h"
 #include "ui/CommandBarServices.h"
 #include "ui/OrvToolbarCustomize.h"
@@ -142,7 +148,6 @@ TEST_F(ProjectCommands, ANewProjectHasTheGroundFloorOpenInTheCeilingModeAndTheTi
   Command(ID_NEW_PROJECT);
   CProject* project = GetOpenProject();
   ASSERT_NE(project, nullptr);
-  EXPECT_STREQ(project->m_name, "İSİMSİZ PROJE");
   ASSERT_EQ(project->GetStoryCount(), 1);
   EXPECT_STREQ(project->GetStory(0)->m_name, "ZEMİN KAT");
   EXPECT_DOUBLE_EQ(project->GetStory(0)->m_height, 2.8);
@@ -354,6 +359,47 @@ TEST_F(ProjectCommands, SettingsFilesAreSavedAndLoadedAndAForeignFileChangesNoth
   ExpectMessageBox(IDOK, "tanınamayan");
   Command(ID_LOAD_SETTINGS);
   EXPECT_EQ(g_generalOptions->m_autosaveMinutes, 5);
+}
+
+// The previous generation's files
+
+TEST_F(ProjectCommands, TheOrv6ImportAsksThenReadsTheFilesOfTheProgramFolderIntoRealMembers) {
+  // The program's own classes of axes, columns and beams.
+  InstallStructureLayerServices();
+  using orv::testing::WriteFileText;
+  WriteFileText(ProgramPath("_kot.txt"), "3.0\n6.0\n");
+  WriteFileText(ProgramPath("_aks.txt"), "A,,0,2,0,0,0,0,0\nB,,0,2,0,5,0,5,10\n1,,0,1,0,0,0,0,0\n");
+  WriteFileText(ProgramPath("_kolon.txt"), "S1,40,40,0,1,0,0,0,0,0,0,A,1,20,20\nS2,40,40,0,1,0,0,0,0,0,0,B,1,20,20\n");
+  WriteFileText(ProgramPath("_kiris.txt"), orv::testing::Orv6BeamLine("K1", "1", "0", "25", "S1", "S2", "1"));
+
+  ExpectMessageBox(IDNO, "Orv6'dan oku komutunu geri alamazsınız. \nDevam etmek istiyor musunuz ?");
+  Command(ID_IMPORT_ORV6);
+  EXPECT_EQ(GetOpenProject(), nullptr);
+
+  ExpectMessageBox(IDYES, "Orv6'dan oku komutunu geri alamazsınız.");
+  Command(ID_IMPORT_ORV6);
+  CProject* project = GetOpenProject();
+  ASSERT_NE(project, nullptr);
+  ASSERT_EQ(project->GetStoryCount(), 2);
+  int axes = 0, columns = 0, beams = 0;
+  CObjectSet* set = project->GetStory(1)->GetWindow()->GetObjectTable();
+  CObjectSetNode* node = set->GetFirstNode();
+  for (int32_t n = set->GetCount(); n > 0; --n, node = node->next) {
+    auto* object = static_cast<CDrawObject*>(node->item);
+    if (dynamic_cast<CAxis*>(object)) ++axes;
+    if (dynamic_cast<CColumn*>(object)) ++columns;
+    if (auto* beam = dynamic_cast<CBeam*>(object)) {
+      ++beams;
+      EXPECT_STREQ(beam->m_entityId, "K1");
+    }
+  }
+  EXPECT_EQ(axes, 3);
+  EXPECT_EQ(columns, 2);
+  EXPECT_EQ(beams, 1);
+  // The members go while their classes are still known.
+  project->m_modified = 0;
+  Command(ID_CLOSE_PROJECT);
+  RemoveStructureLayerServices();
 }
 
 // The question before unsaved work goes

@@ -29,7 +29,7 @@ using orv::testing::PumpUntilIdle;
 
 constexpr UINT kListId = 1004;
 constexpr UINT kCommandListId = 1006;
-constexpr UINT kFileCategory = IDR_FIRST_CATEGORY;        // "Dosya": 11 commands
+constexpr UINT kShortCategory = IDR_FIRST_CATEGORY + 10;  // "Betonarme": 11 commands
 constexpr UINT kSecondCategory = IDR_FIRST_CATEGORY + 1;  // a longer one
 // A grid height that shows two rows at a time.
 constexpr int kShortHeight = 80;
@@ -160,7 +160,7 @@ class ButtonsList : public orv::testing::WindowTest {
 // Layout and pictures
 
 TEST_F(ButtonsList, ACategoryIsLaidOutInRowsOfToolbarCellsWithTheCommandsPictures) {
-  ShowCategory(kFileCategory);
+  ShowCategory(kShortCategory);
   ASSERT_EQ(list_.GetButtonCount(), 11);
   EXPECT_EQ(list_.GetCellSize(), CSize(22, 22));
   // The first row starts inside the margins; buttons stand 4 pixels apart, rows 5.
@@ -187,7 +187,7 @@ TEST_F(ButtonsList, ACategoryIsLaidOutInRowsOfToolbarCellsWithTheCommandsPicture
 }
 
 TEST_F(ButtonsList, TheGridMatchesItsGoldenPicture) {
-  ShowCategory(kFileCategory);
+  ShowCategory(kShortCategory);
   Click(list_.m_hWnd, CentreOf(Button(5)));
   PumpUntilIdle();
   ASSERT_EQ(list_.GetSelectedButton(), Button(5));
@@ -195,7 +195,7 @@ TEST_F(ButtonsList, TheGridMatchesItsGoldenPicture) {
 }
 
 TEST_F(ButtonsList, AButtonWiderThanTheGridIsCutToTheGridOnItsOwnRow) {
-  ShowCategory(kFileCategory);
+  ShowCategory(kShortCategory);
   COrvToolbarButton wide(11290, -1, "Çok uzun bir düğme metni, ızgaradan geniş");
   wide.m_showText = TRUE;
   list_.AddButton(&wide);
@@ -293,14 +293,14 @@ TEST_F(ButtonsList, RemovingAllButtonsLeavesNoSelectionAndNoScrolling) {
   EXPECT_EQ(list_.GetButtonCount(), 0);
   EXPECT_FALSE(list_.GetScrollBarCtrl(SB_VERT)->IsWindowVisible());
   // A short category afterwards needs no scrolling.
-  ShowCategory(kFileCategory);
+  ShowCategory(kShortCategory);
   EXPECT_EQ(list_.GetScrollMaximum(), 0);
 }
 
 // Selection
 
 TEST_F(ButtonsList, APressSelectsTheButtonAndTellsTheDialogOnce) {
-  ShowCategory(kFileCategory);
+  ShowCategory(kShortCategory);
   Click(list_.m_hWnd, CentreOf(Button(3)));
   PumpUntilIdle();
   EXPECT_EQ(list_.GetSelectedButton(), Button(3));
@@ -324,7 +324,7 @@ TEST_F(ButtonsList, APressSelectsTheButtonAndTellsTheDialogOnce) {
 }
 
 TEST_F(ButtonsList, ADisabledGridDrawsEveryButtonGreyedWithoutTheFocusFrame) {
-  ShowCategory(kFileCategory);
+  ShowCategory(kShortCategory);
   Click(list_.m_hWnd, CentreOf(Button(0)));
   PumpUntilIdle();
   auto enabled = orv::testing::CaptureWindow(list_.m_hWnd);
@@ -401,7 +401,7 @@ class ButtonsListDrag : public ButtonsList {
 };
 
 TEST_F(ButtonsListDrag, APressAndDragOnAButtonDropsItsCommandOnABar) {
-  ShowCategory(kFileCategory);
+  ShowCategory(kShortCategory);
   list_.EnableDragDrop();
   QueueDrag(Screen(list_, CentreOf(Button(4))), Screen(targetWnd_, {50, 40}));
   PumpUntilIdle();
@@ -413,7 +413,7 @@ TEST_F(ButtonsListDrag, APressAndDragOnAButtonDropsItsCommandOnABar) {
 }
 
 TEST_F(ButtonsListDrag, NoDragUnlessDraggingIsEnabledOrWhenThereIsNoButton) {
-  ShowCategory(kFileCategory);
+  ShowCategory(kShortCategory);
   QueueDrag(Screen(list_, CentreOf(Button(4))), Screen(targetWnd_, {50, 40}));
   PumpUntilIdle();
   EXPECT_EQ(list_.GetSelectedButton(), Button(4));

@@ -89,6 +89,20 @@ TEST_F(Catalogue, TheCategoriesFollowTheirToolbarsInOrderAndAllCommandsListsEach
   EXPECT_EQ(std::count(allAgain.begin(), allAgain.end(), 11210u), 1);
 }
 
+TEST_F(Catalogue, AllCommandsListsEveryCommandThatHasAPictureInThisEdition) {
+  auto sheet = MakeCatalogue();
+  COrvToolbarCustomize pictured(nullptr);
+  ASSERT_TRUE(pictured.AddToolbarToCategory("Resimli", IDR_ALL_COMMANDS));
+  const std::vector<UINT> expected = CommandsOf(pictured.GetCategory("Resimli"));
+  const std::vector<UINT> all = CommandsOf(sheet->GetCategory("Bütün Komutlar"));
+  EXPECT_EQ(std::set<UINT>(all.begin(), all.end()), std::set<UINT>(expected.begin(), expected.end()));
+  EXPECT_EQ(std::count(all.begin(), all.end(), 14100u), 0);  // the walls belong to the other edition
+  // The commands the menus leave to toolbars and submenus are named there.
+  const std::vector<std::string> texts = TextsOf(sheet->GetCategory("Bütün Komutlar"));
+  for (const char* text : {"Dikdörtgen Kolon", "Kiriş Ayarları", "Sürekli Temel Kaçıklıkları", "Bağ Kirişi Ayarları"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+}
+
 BOOL LeaveOutNewProject(UINT command) { return command == 11290 || IsArchitectureOnlyCommand(command); }
 
 // The program's command bars with one more command left out.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -105,6 +106,41 @@ TEST_F(ToolbarResources, EachToolbarBitmapHoldsOnePictureOfSixteenByFifteenPerBu
     EXPECT_EQ(info.bmHeight, 15) << "toolbar " << id;
     DeleteObject(bitmap);
   }
+}
+
+TEST_F(ToolbarResources, EveryCommandOfTheAllCommandsToolbarHasAPictureOfItsOwnAndAText) {
+  ToolbarResource all = ReadToolbar(IDR_ALL_COMMANDS);
+  ASSERT_TRUE(all.found);
+  // Without the 3D-colour mapping the background stays the palette's light grey.
+  auto bitmap = static_cast<HBITMAP>(
+      LoadImageA(nullptr, MAKEINTRESOURCE(IDR_ALL_COMMANDS), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  ASSERT_NE(bitmap, nullptr);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  const COLORREF background = RGB(192, 192, 192);
+  std::map<std::vector<COLORREF>, UINT> pictures;
+  for (size_t i = 0; i < all.commands.size(); ++i) {
+    const UINT command = all.commands[i];
+    std::vector<COLORREF> picture;
+    int drawn = 0;
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < 16; ++x) {
+        picture.push_back(GetPixel(dc, static_cast<int>(16 * i) + x, y));
+        drawn += picture.back() != background;
+      }
+    EXPECT_GE(drawn, 12) << command << " has hardly a picture";
+    const auto [at, added] = pictures.emplace(picture, command);
+    EXPECT_TRUE(added) << command << " shows the picture of " << at->second;
+
+    char text[512] = "";
+    LoadStringA(nullptr, command, text, sizeof text);
+    const char* tip = std::strchr(text, '\n');
+    EXPECT_TRUE(tip && tip[1]) << command << " has no tool tip: \"" << text << '"';
+    EXPECT_NE(text[0], '\n') << command << " has no prompt";
+  }
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
 }
 
 TEST_F(ToolbarResources, ThePicturesBackgroundBecomesTheButtonFaceWhenLoadedWithThreeDColours) {
