@@ -99,6 +99,8 @@ COrvApp::COrvApp() : CWinApp(ApplicationTitle()) {
 }
 
 COrvApp::~COrvApp() {
+  // A splash window still showing goes with the program, opening nothing.
+  CloseSplashWindow();
   delete g_layerTable;
   g_layerTable = nullptr;
   // A program that ends without the main frame's shut-down (a failed start) still leaves nothing behind.
@@ -108,7 +110,10 @@ COrvApp::~COrvApp() {
   ClearBitmapCache();
   if (bitmapCache) bitmapCache->Free();
   bitmapCache = nullptr;
-  if (copyBuffer) copyBuffer->Destroy();
+  if (copyBuffer) {
+    FreeNamedObjects(copyBuffer);
+    copyBuffer->Destroy();
+  }
   copyBuffer = nullptr;
   if (CProject* project = GetOpenProject()) {
     SetOpenProject(nullptr);

@@ -126,6 +126,35 @@ TEST_F(EndEditCommandTest, AnEndSnappedOntoAnotherBeamSplitsItAndOneUndoRestores
   ExpectNear(PointOf(moved, end), World(3, 2));
 }
 
+TEST_F(EndEditCommandTest, AFoundationEndSnappedOntoAnotherFoundationSplitsItAndOneUndoRestoresBoth) {
+  CStripFoundation* crossed = AddFoundation(World(0, 0), World(6, 0));
+  CStripFoundation* moved = AddFoundation(World(3, 2), World(3, 4));
+  Regenerate();
+  const int32_t objects = plan_->GetObjectTable()->GetCount();
+  const int32_t undo = plan_->GetUndoSize();
+  plan_->m_snapModes[SNAP_NEAREST] = 1;
+  Start(kEndEdit);
+  ClickAt(3, 2.3);
+  ASSERT_EQ(Command()->GetMember(), moved);
+  const int32_t end = Command()->GetEnd();
+  ClickAt(3, 0.1);
+
+  EXPECT_EQ(Current(), Base());
+  const Point2D middle = {World(3, 0).x, World(0, 0).y};
+  ExpectNear(PointOf(moved, end), middle);
+  ASSERT_EQ(plan_->GetObjectTable()->GetCount(), objects + 1);
+  const int32_t split = EndAt(crossed, middle);
+  ASSERT_GE(split, 0);
+  EXPECT_EQ(crossed->GetNode(split), moved->GetNode(end));
+  EXPECT_EQ(plan_->GetUndoSize(), undo + 3);
+
+  plan_->Undo();
+  EXPECT_EQ(plan_->GetObjectTable()->GetCount(), objects);
+  EXPECT_GE(EndAt(crossed, World(0, 0)), 0);
+  EXPECT_GE(EndAt(crossed, World(6, 0)), 0);
+  ExpectNear(PointOf(moved, end), World(3, 2));
+}
+
 TEST_F(EndEditCommandTest, AZeroLengthIsRefusedAndTheEndStaysInHand) {
   CBeam* beam = AddBeam(World(0, 0), World(4, 0));
   Regenerate();

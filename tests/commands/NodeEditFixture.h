@@ -16,6 +16,7 @@
 #include "model/Project.h"
 #include "structure/Beam.h"
 #include "structure/Column.h"
+#include "structure/StripFoundation.h"
 #include "tests/commands/CommandsFixture.h"
 
 namespace orv::testing {
@@ -30,6 +31,7 @@ class NodeEditTest : public CommandsTest {
     CommandsTest::SetUp();
     CBeam::Register();
     CColumn::Register();
+    CStripFoundation::Register();
     RegisterCommandClass("CNodeSelCommand", MakeCommand<CNodeSelCommand>);
     // Beams stay out of the floor plan: a working mode that keeps no kind out lets them be edited.
     project_->m_workingMode = -1;
@@ -39,6 +41,7 @@ class NodeEditTest : public CommandsTest {
   }
   void TearDown() override {
     CommandsTest::TearDown();
+    CStripFoundation::Unregister();
     CColumn::Unregister();
     CBeam::Unregister();
   }
@@ -51,6 +54,15 @@ class NodeEditTest : public CommandsTest {
     beam->MakeLeftToRight();
     beam->AddToWindow(plan_, 0);
     return beam;
+  }
+  CStripFoundation* AddFoundation(Point2D a, Point2D b) {
+    auto* foundation = new CStripFoundation(plan_, KIND_STRIP_FOUNDATION);
+    foundation->SetNodeXY(0, a.x, a.y);
+    foundation->SetNodeXY(1, b.x, b.y);
+    foundation->AssignHandle();
+    foundation->MakeLeftToRight();
+    foundation->AddToWindow(plan_, 0);
+    return foundation;
   }
   // A square column centred on its node.
   CColumn* AddColumn(Point2D at, double size) {

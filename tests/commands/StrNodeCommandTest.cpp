@@ -127,6 +127,22 @@ TEST_F(StrNodeCommandTest, APlaceThatMakesTwoMembersCoincideIsRefusedAndTheComma
   ExpectNear(PointOf(d, end), World(1.5, 2.5), 1e-6);
 }
 
+TEST_F(StrNodeCommandTest, AStripFoundationOnTheNodeFollowsItsEnd) {
+  CStripFoundation* foundation = AddFoundation(origin_, World(0, -4));
+  Regenerate();
+  ASSERT_GE(EndAt(foundation, origin_), 0);
+  EXPECT_EQ(foundation->GetNode(EndAt(foundation, origin_)), a_->GetNode(EndAtOrigin(a_)));
+  Start(kStrNode);
+  SelectNodes({{0, 0}});
+  ClickAt(0, 0);
+  ClickAt(1.5, -1.5);
+  EXPECT_EQ(Current(), Base());
+  const int32_t end = EndAt(foundation, World(1.5, -1.5));
+  ASSERT_GE(end, 0);
+  ExpectNear(PointOf(foundation, end), World(1.5, -1.5));
+  ExpectNear(PointOf(foundation, 1 - end), World(0, -4));
+}
+
 TEST_F(StrNodeCommandTest, WithoutASelectedNodeTheCommandEnds) {
   Start(kStrNode);
   ClickAt(-8, -8, MouseButton::Right);
