@@ -4,6 +4,8 @@
 #include "commands/BreakCommand.h"
 #include "commands/Command.h"
 #include "commands/CommandFactory.h"
+#include "commands/CloneCommand.h"
+#include "commands/CopyCommand.h"
 #include "commands/EndEditCommand.h"
 #include "commands/EraseCommand.h"
 #include "commands/ExtendCommand.h"
@@ -11,11 +13,16 @@
 #include "commands/FindCommand.h"
 #include "commands/GenExplodeCommand.h"
 #include "commands/LocalPntCommand.h"
+#include "commands/MirrorCommand.h"
+#include "commands/MoveCommand.h"
 #include "commands/NodeSelCommand.h"
 #include "commands/OffsetCommand.h"
 #include "commands/PanCommand.h"
+#include "commands/PasteCommand.h"
 #include "commands/RefCommand.h"
 #include "commands/RotNodeCommand.h"
+#include "commands/RotateCommand.h"
+#include "commands/ScaleCommand.h"
 #include "commands/SetLayerCommand.h"
 #include "commands/StrNodeCommand.h"
 #include "commands/TangentCommand.h"
@@ -69,6 +76,13 @@ void InstallCommandsLayerServices() {
   RegisterCommandClass("CStrNodeCommand", MakeCommand<CStrNodeCommand>);
   RegisterCommandClass("CRotNodeCommand", MakeCommand<CRotNodeCommand>);
   RegisterCommandClass("CEndEditCommand", MakeCommand<CEndEditCommand>);
+  RegisterCommandClass("CMoveCommand", MakeCommand<CMoveCommand>);
+  RegisterCommandClass("CRotateCommand", MakeCommand<CRotateCommand>);
+  RegisterCommandClass("CMirrorCommand", MakeCommand<CMirrorCommand>);
+  RegisterCommandClass("CScaleCommand", MakeCommand<CScaleCommand>);
+  RegisterCommandClass("CCloneCommand", MakeCommand<CCloneCommand>);
+  RegisterCommandClass("CCopyCommand", MakeCommand<CCopyCommand>);
+  RegisterCommandClass("CPasteCommand", MakeCommand<CPasteCommand>);
   RegisterCommandClass("CTrimCommand", MakeCommand<CTrimCommand>);
   RegisterCommandClass("CExtendCommand", MakeCommand<CExtendCommand>);
   RegisterCommandClass("CBreakCommand", MakeCommand<CBreakCommand>);
@@ -80,6 +94,13 @@ void RemoveCommandsLayerServices() {
   UnregisterCommandClass("CBreakCommand");
   UnregisterCommandClass("CExtendCommand");
   UnregisterCommandClass("CTrimCommand");
+  UnregisterCommandClass("CPasteCommand");
+  UnregisterCommandClass("CCopyCommand");
+  UnregisterCommandClass("CCloneCommand");
+  UnregisterCommandClass("CScaleCommand");
+  UnregisterCommandClass("CMirrorCommand");
+  UnregisterCommandClass("CRotateCommand");
+  UnregisterCommandClass("CMoveCommand");
   UnregisterCommandClass("CEndEditCommand");
   UnregisterCommandClass("CRotNodeCommand");
   UnregisterCommandClass("CStrNodeCommand");

@@ -22,7 +22,7 @@ class CArc : public CStyledObject {
   bool ReadKeys(const CGpdFile& stream);
   // Centre, radius and angles anew from node points 0, 1 and 2; nothing changes when two of them coincide or the
   // three lie on one line.
-  void UpdateFromPoints();
+  void UpdateFromPoints() override;
 
   void Draw() override;
   void DrawPreview() override;

@@ -10,7 +10,9 @@
 #include "drafting/FontDlg.h"
 #include "drafting/FreehandLine.h"
 #include "drafting/HatchOptionsDlg.h"
+#include "drafting/Label.h"
 #include "drafting/Line.h"
+#include "drafting/Text.h"
 #include "structure/StructureLayerServices.h"
 #include "ui/FilePreviewCtrl.h"
 
@@ -35,6 +37,8 @@ void RegisterDraftingClasses(bool on) {
   CFreehandLine::Register(on);
   CBitmapObject::Register(on);
   CBlock::Register(on);
+  CText::Register(on);
+  CLabel::Register(on);
 }
 
 void InstallDraftingLayerServices() {

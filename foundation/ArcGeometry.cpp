@@ -242,3 +242,15 @@ void CirclePoints(int n, Point2D* out, double cx, double cy, double radius) {
     out[i].Set(cx + radius * std::cos(a), cy + radius * std::sin(a));
   }
 }
+
+void DrawArcPolyline(HDC dc, double cx, double cy, double radius, double startAngle, double endAngle) {
+  if (std::fabs(radius) <= 1e-7) return;
+  constexpr int kPoints = 40;
+  Point2D points[kPoints];
+  // The device's y axis points down, so the angles are taken from the other side of the x axis.
+  ArcPoints(kPoints, points, cx, cy, radius, (360 - endAngle) * DEG_TO_RAD, (360 - startAngle) * DEG_TO_RAD);
+  for (int i = 0; i + 1 < kPoints; ++i) {
+    MoveToEx(dc, static_cast<int>(points[i].x), static_cast<int>(points[i].y), nullptr);
+    LineTo(dc, static_cast<int>(points[i + 1].x), static_cast<int>(points[i + 1].y));
+  }
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/GeometryRecords.h"
+#include "platform/win32.h"
 
 // A pseudo-angle p in [0, 4) names a direction without trigonometry: its integer part is the quadrant
 // (0 for 0 to 90 degrees) and its fraction is tan(phi / 2) of the angle phi within the quadrant. Pseudo-angles
@@ -38,3 +39,6 @@ double PolygonArea(const Point2D* points, int32_t n);
 void ArcPoints(int n, Point2D* out, double cx, double cy, double radius, double startAngle, double endAngle);
 // n points on the circle, point i at i * 360 / n degrees; nothing for n <= 0.
 void CirclePoints(int n, Point2D* out, double cx, double cy, double radius);
+// The arc in device co-ordinates (y pointing down), counterclockwise on screen from the start to the end angle in
+// degrees, as 39 separate segments between 40 points truncated to whole pixels; nothing for a radius of about 0.
+void DrawArcPolyline(HDC dc, double cx, double cy, double radius, double startAngle, double endAngle);

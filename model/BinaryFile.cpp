@@ -11,6 +11,7 @@
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/TextUtils.h"
+#include "model/DrawObject.h"
 #include "resources/resource.h"
 
 namespace {
@@ -527,6 +528,17 @@ bool ReadObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, CDr
     if (stream.HasReadFailed()) return false;
   }
   return true;
+}
+
+void FreeNamedObjects(CLinkedList* list) {
+  if (!list) return;
+  while (list->GetCount() > 0) {
+    auto* pair = static_cast<CNamedObject*>(list->RemoveHead());
+    if (!pair) continue;
+    delete pair->object;
+    std::free(pair->text);
+    std::free(pair);
+  }
 }
 
 void WriteObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, bool withNames) {

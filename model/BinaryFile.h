@@ -225,6 +225,9 @@ struct CNamedObject {
   CDrawObject* object;
   char* text;
 };
+// Deletes the objects of a list of CNamedObject pairs, frees their texts and the pairs, and leaves the list empty
+// (its header stays).
+void FreeNamedObjects(CLinkedList* list);
 
 // Reads an object list: count, then per object its kind code and record (and, with names, a counted string). Each
 // object goes into the set (its text dropped) and/or onto the list (as a CNamedObject when read with names). Returns

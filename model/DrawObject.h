@@ -154,6 +154,13 @@ class CDrawObject {
   virtual void SetTextValues(const TextItem&) {}
   // A hatch's style value and its two attribute values; its name fields cleared.
   virtual void SetHatchValues(int32_t, int32_t, int32_t) {}
+  // An arc's centre, radius and angles anew from its three node points, after they were moved one by one.
+  virtual void UpdateFromPoints() {}
+  // A text as the devices draw it: its insertion point, font, characters (not owned), height and angle; false for
+  // every kind but texts.
+  virtual bool GetTextItem(TextItem&) const { return false; }
+  // A text's height; the other kinds have none.
+  virtual void SetTextHeight(double) {}
   // The reference point a column is placed by (ORIGIN); the base gives node point 0, or (0, 0) without points.
   // Cameras exchange their eye point and their two view values with the ones given; false for every other kind.
   virtual bool ExchangeCameraView(Point3D&, double&, double&) { return false; }

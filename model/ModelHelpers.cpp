@@ -4,6 +4,7 @@
 #include "model/ModelHelpers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -20,6 +21,7 @@
 #include "model/DrawObject.h"
 #include "model/DrawingTables.h"
 #include "model/DrawingWndModel.h"
+#include "model/LayerTable.h"
 #include "model/ModelGeometry.h"
 #include "model/ModelServices.h"
 #include "model/Node.h"
@@ -552,4 +554,22 @@ void ClipToClientRect(HWND window, HDC dc) {
 
 void SetObjectWindow(CDrawObject* object, CDrawingWndModel* window) {
   if (object) object->SetWindow(window);
+}
+
+void SetObjectLayerByName(CDrawObject* object, LPCSTR name) {
+  CLayerTable* table = object && object->GetWindow() ? object->GetWindow()->GetLayerTable() : nullptr;
+  if (!table || !name || !*name) return;
+  const auto sameName = [name](LPCSTR other) {
+    size_t i = 0;
+    for (; name[i] && other[i]; ++i)
+      if (std::tolower(static_cast<unsigned char>(name[i])) != std::tolower(static_cast<unsigned char>(other[i])))
+        return false;
+    return name[i] == other[i];
+  };
+  for (int32_t i = 0; i < table->GetCount(); ++i)
+    if (CLayer* layer = table->GetLayer(i); layer && sameName(layer->m_name)) {
+      object->m_layer = layer->m_id;
+      return;
+    }
+  if (CLayer* layer = table->AddLayer(name)) object->m_layer = layer->m_id;
 }

@@ -124,3 +124,6 @@ void ClipToClientRect(HWND window, HDC dc);
 
 // The object belongs to the window from now on; a block passes the window on to its sub-objects first.
 void SetObjectWindow(CDrawObject* object, CDrawingWndModel* window);
+// The object takes the layer of that name (case ignored) in its window's layer table, which gains a layer of that
+// name when it has none. Nothing happens without a name or a table.
+void SetObjectLayerByName(CDrawObject* object, LPCSTR name);

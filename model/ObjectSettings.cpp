@@ -383,12 +383,12 @@ void CHatchSettings::Exchange(CSettingsTransfer& io) {
 
 void CLabelSettings::Exchange(CSettingsTransfer& io) {
   io.Font(4, m_font);
-  io.Double(64, m_double64);
-  io.Int(76, m_int76);
-  io.Int(84, m_int84);
-  io.Int(92, m_int92);
-  io.Double(96, m_double96);
-  io.Double(104, m_double104);
+  io.Double(64, m_textHeight);
+  io.Int(76, m_textColor);
+  io.Int(84, m_lineColor);
+  io.Int(92, m_endType);
+  io.Double(96, m_markLength);
+  io.Double(104, m_markHalfWidth);  // half the width of the arrowhead
 }
 
 void CRenderSettings::Exchange(CSettingsTransfer& io) {
@@ -504,6 +504,7 @@ void CDraftingSettings::Exchange(CSettingsTransfer& io) {
   io.Double(64, m_textHeight);  // HEIGHT of new texts
   io.Byte(79, m_flag79);
   io.Byte(87, m_pasteTakesCoordinates);  // take co-ordinates when pasting
+  io.Byte(88, m_mirrorDeletesSources);   // mirroring deletes the source objects
   io.Int(92, m_nodeRadius);              // node marker radius
   io.Int(100, m_nodeColor);              // node marker colour
   io.Byte(111, m_flag111);
@@ -520,7 +521,7 @@ void CDraftingSettings::Exchange(CSettingsTransfer& io) {
   io.Int(220, m_lineThickness);      // line thickness (pen width) of new lines, arcs and circles
   io.Byte(231, m_fastDrawing);       // fast drawing mode
   io.Byte(239, m_turkishTextFiles);  // Turkish characters in text files
-  io.Double(240, m_double240);
+  io.Double(240, m_textLineSpacing);  // LINESPACE of new texts
   io.Byte(255, m_flag255);
   io.Byte(263, m_flag263);
   io.Int(268, m_int268);

@@ -448,12 +448,12 @@ struct CLabelSettings {
   void Exchange(CSettingsTransfer& io);
 
   LOGFONTA m_font = DefaultSettingsFont();
-  double m_double64 = 0.35;
-  int32_t m_int76 = 5;
-  int32_t m_int84 = 5;
-  int32_t m_int92 = 4;
-  double m_double96 = 0.4;
-  double m_double104 = 0.15;
+  double m_textHeight = 0.35;
+  int32_t m_textColor = 5;
+  int32_t m_lineColor = 5;      // the leader and its end mark
+  int32_t m_endType = 4;        // 1 cross, 2 open, 3 filled, 4 closed arrowhead
+  double m_markLength = 0.4;    // arm of the cross, length of the arrowhead along the leader
+  double m_markHalfWidth = 0.15;
 };
 
 // 3D views, rendering and camera paths; the 3D previews use it alone too.
@@ -593,6 +593,7 @@ struct CDraftingSettings {
   double m_textHeight = 0.5;  // HEIGHT of new texts
   BYTE m_flag79 = 1;
   BYTE m_pasteTakesCoordinates = 1;
+  BYTE m_mirrorDeletesSources = 0;  // MIRROR removes the objects it mirrors (command 14361)
   int32_t m_nodeRadius = 1;
   int32_t m_nodeColor = 1;
   BYTE m_flag111 = 1;
@@ -609,7 +610,7 @@ struct CDraftingSettings {
   int32_t m_lineThickness = 1;  // pen width of new lines, arcs and circles
   BYTE m_fastDrawing = 1;
   BYTE m_turkishTextFiles = 1;  // convert characters to the Turkish code page when reading text files
-  double m_double240 = 0.2;
+  double m_textLineSpacing = 0.2;  // LINESPACE of new texts
   BYTE m_flag255 = 1;
   BYTE m_flag263 = 1;
   int32_t m_int268 = 1;

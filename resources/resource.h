@@ -631,6 +631,64 @@
 #define IDC_BITMAP_KEEP_RATIO 10011
 #define IDC_BITMAP_HEIGHT 10020
 #define IDC_BITMAP_PREVIEW 10030
+// Moving, rotating, mirroring, scaling and cloning objects, the copy buffer and block files
+#define IDS_PROMPT_MOVE_PICK 21601
+#define IDS_PROMPT_ROTATE_PICK 21602
+#define IDS_PROMPT_MIRROR_PICK 21603
+#define IDS_PROMPT_SCALE_PICK 21604
+#define IDS_PROMPT_COPY_PICK 21605
+#define IDS_PROMPT_MIRROR_FIRST 21607
+#define IDS_PROMPT_SCALE_BASE 21608
+#define IDS_PROMPT_MOVE_TARGET 21609
+#define IDS_PROMPT_MIRROR_SECOND 21611
+#define IDS_PROMPT_ROTATE_FINISH 21612
+#define IDS_SCALE_REFERENCE_LENGTH 21616
+#define IDS_SCALE_NEW_LENGTH 21617
+#define IDS_COPY_BUFFER_EMPTY 21618
+#define IDS_PASTE_PLANS_ONLY 21619
+#define IDS_ARE_YOU_SURE 21620
+#define IDS_PROMPT_PASTE_OFFSET 21621
+#define IDS_BLOCK_SAVE_TITLE 21622
+#define IDS_BLOCK_LOAD_TITLE 21623
+#define IDS_BLOCK_FILE_FILTER 20900
+#define IDS_UNDO_PASTE 3220
+#define IDS_UNDO_MIRROR 3560
+#define IDS_UNDO_CLONE 3580
+#define IDS_UNDO_SCALE 3820
+
+// Text settings
+#define IDD_TEXT_SETTINGS 13280  // "Yazı Objesi Ayarları"
+#define IDC_TEXT_COLOR 10000
+#define IDC_TEXT_FONT 10010
+#define IDC_TEXT_LINE_SPACING 10020
+#define IDC_TEXT_HEIGHT 10030
+
+// Change text
+#define IDD_CHANGE_TEXT 10070  // "Yazı Değiştir"
+#define IDC_CHANGE_TEXT_LINES 11050
+#define IDC_CHANGE_TEXT_HEIGHT 11060
+#define IDC_CHANGE_TEXT_FIRST 11070
+#define IDC_CHANGE_TEXT_PREVIOUS 11080
+#define IDC_CHANGE_TEXT_NEXT 11090
+#define IDC_CHANGE_TEXT_LAST 11100
+
+// Label settings
+#define IDD_LABEL_SETTINGS 13250  // "Etiket Ayarları"
+#define IDC_LABEL_TEXT_COLOR 101
+#define IDC_LABEL_LINE_COLOR 102
+#define IDC_LABEL_FONT 103
+#define IDC_LABEL_TEXT_HEIGHT 104
+#define IDC_LABEL_END_CROSS 105
+#define IDC_LABEL_END_OPEN 106
+#define IDC_LABEL_END_FILLED 107
+#define IDC_LABEL_END_CLOSED 108
+#define IDC_LABEL_MARK_LENGTH 109
+#define IDC_LABEL_MARK_WIDTH 110
+#define IDB_LABEL_END_CROSS 13102   // a leader ending in a cross
+#define IDB_LABEL_END_OPEN 13103    // ... in an open arrowhead
+#define IDB_LABEL_END_FILLED 13104  // ... in a filled arrowhead
+#define IDB_LABEL_END_CLOSED 13105  // ... in a closed arrowhead
+#define IDB_LABEL_MARK 13118        // an arrowhead with its width X and its length Y marked
 
 // Fillet, chamfer, offset and tangent
 #define IDD_FILLET_CHAMFER 13650  // "Fillet-Chamfer Ayarları"

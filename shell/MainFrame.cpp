@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/TextUtils.h"
+#include "model/BinaryFile.h"
 #include "model/DesignSettings.h"
 #include "model/DrawObject.h"
 #include "model/DrawingTables.h"
@@ -284,10 +285,11 @@ void CMainFrame::ShutDown() {
     if (app->bitmapCache) app->bitmapCache->Free();
     app->bitmapCache = nullptr;
     if (CLinkedList* copies = app->copyBuffer) {
-      while (auto* object = static_cast<CDrawObject*>(copies->RemoveHead())) delete object;
+      FreeNamedObjects(copies);
       copies->Free();
       app->copyBuffer = nullptr;
     }
+    app->contourBuffer.clear();
     if (CProject* project = GetOpenProject()) {
       SetOpenProject(nullptr);
       project->Clear();

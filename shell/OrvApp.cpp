@@ -108,7 +108,10 @@ COrvApp::~COrvApp() {
   ClearBitmapCache();
   if (bitmapCache) bitmapCache->Free();
   bitmapCache = nullptr;
-  if (copyBuffer) copyBuffer->Destroy();
+  if (copyBuffer) {
+    FreeNamedObjects(copyBuffer);
+    copyBuffer->Destroy();
+  }
   copyBuffer = nullptr;
   if (CProject* project = GetOpenProject()) {
     SetOpenProject(nullptr);

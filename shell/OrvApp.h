@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "foundation/GeometryRecords.h"
 #include "foundation/LinkedList.h"
 #include "platform/framework.h"
 #include "shell/PrintView.h"
@@ -76,7 +78,10 @@ class COrvApp : public CWinApp {
   BYTE renderMode = 0;  // set by the camera-move command while it renders; cleared before each re-render
   char programFolder[FOLDER_TEXT_SIZE] = {};
   char workingFolder[FOLDER_TEXT_SIZE] = {};
+  // The objects COPY took (CNamedObject pairs: a copy and its layer's name), relative to the base point given.
   CLinkedList* copyBuffer = nullptr;
+  BYTE copyFromFreeWindow = 0;       // the copied objects came from a drawing without a storey
+  std::vector<Point2D> contourBuffer;  // the contour COPY CONTOUR took
   CLinkedList* libraryBlocks = nullptr;  // CachedLibraryBlock records
   CLinkedList* bitmapCache = nullptr;    // CObject bitmaps, owned
   BYTE analysisAbort = 0;

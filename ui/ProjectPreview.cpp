@@ -162,7 +162,7 @@ bool RenderBlockFilePreview(LPCSTR path, HGLOBAL* picture, int cx, int cy) {
   SetOpenProject(nullptr);
   CDrawingWnd* window = host->CreateWindow(nullptr, WINDOW_KIND_FREE, "");
   CDrawingWndModel* model = window ? ResolveWindowModel(window) : nullptr;
-  bool ok = model && ReadObjectList(model->GetObjectTable(), nullptr, stream, window, false) && !stream.HasReadFailed();
+  bool ok = model && ReadObjectList(model->GetObjectTable(), nullptr, stream, window, true) && !stream.HasReadFailed();
   stream.Close();
   if (ok) {
     // Nodes are joined again and stairs rebuilt, as after any load, before the drawing is measured.

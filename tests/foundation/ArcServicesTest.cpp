@@ -282,3 +282,48 @@ TEST(ArcServices, PointInSegmentBoxWidensEachBoundByItsTol) {
   EXPECT_TRUE(PointInSegmentBox(Segment2D{{5, 10}, {5, 0}}, {5, -0.9e-7}));
   EXPECT_FALSE(PointInSegmentBox(Segment2D{{5, 10}, {5, 0}}, {5, -1.1e-7}));
 }
+
+// A white 100 x 100 memory bitmap to draw into.
+class ArcCanvas {
+ public:
+  ArcCanvas() {
+    HDC screen = GetDC(nullptr);
+    dc = CreateCompatibleDC(screen);
+    bitmap = CreateCompatibleBitmap(screen, 100, 100);
+    ReleaseDC(nullptr, screen);
+    previous = SelectObject(dc, bitmap);
+    PatBlt(dc, 0, 0, 100, 100, WHITENESS);
+  }
+  ~ArcCanvas() {
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+  }
+  ArcCanvas(const ArcCanvas&) = delete;
+  ArcCanvas& operator=(const ArcCanvas&) = delete;
+  int Inked(int x0, int y0, int x1, int y1) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += (GetPixel(dc, x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return n;
+  }
+
+  HDC dc;
+  HBITMAP bitmap;
+  HGDIOBJ previous;
+};
+
+TEST(ArcServices, DrawArcPolylineDrawsTheQuarterAboveTheCentreOnScreenAndNothingWithoutARadius) {
+  ArcCanvas canvas;
+  DrawArcPolyline(canvas.dc, 50, 50, 30, 0, 90);
+  // From the right of the centre up to above it, since the screen's y points down.
+  EXPECT_GT(canvas.Inked(65, 22, 75, 32), 0);
+  EXPECT_GT(canvas.Inked(78, 45, 82, 52), 0);
+  EXPECT_GT(canvas.Inked(45, 18, 52, 22), 0);
+  EXPECT_EQ(canvas.Inked(0, 51, 100, 100), 0);
+  EXPECT_EQ(canvas.Inked(0, 0, 45, 100), 0);
+
+  ArcCanvas empty;
+  DrawArcPolyline(empty.dc, 50, 50, 0.5e-7, 0, 360);
+  EXPECT_EQ(empty.Inked(0, 0, 100, 100), 0);
+}

@@ -677,3 +677,31 @@ TEST_F(ModelHelpers, AnObjectTakesTheWindowItIsGiven) {
   EXPECT_EQ(object.GetWindow(), &second);
   SetObjectWindow(nullptr, &second);  // nothing to re-home
 }
+
+TEST_F(ModelHelpers, AnObjectTakesTheLayerOfItsNameAddingItWhenMissing) {
+  orv::testing::ModelTestWindow window;
+  CLayerTable* table = window.GetLayerTable();
+  CLayer* walls = table->AddLayer("Duvarlar");
+  RehomedObject object(&window);
+  struct Case {
+    LPCSTR name;
+    bool added;
+  };
+  const Case cases[] = {{"Duvarlar", false}, {"DUVARLAR", false}, {"duvarlar", false}, {"Yeni Katman", true}};
+  for (const Case& c : cases) {
+    const int32_t before = table->GetCount();
+    SetObjectLayerByName(&object, c.name);
+    EXPECT_EQ(table->GetCount(), before + (c.added ? 1 : 0)) << c.name;
+    ASSERT_NE(object.GetLayer(), nullptr);
+    if (c.added)
+      EXPECT_STREQ(object.GetLayer()->m_name, c.name);
+    else
+      EXPECT_EQ(object.m_layer, walls->m_id) << c.name;
+  }
+  // No name leaves the layer as it is.
+  const int32_t layer = object.m_layer;
+  SetObjectLayerByName(&object, nullptr);
+  SetObjectLayerByName(&object, "");
+  EXPECT_EQ(object.m_layer, layer);
+  SetObjectLayerByName(nullptr, "Duvarlar");
+}

@@ -121,7 +121,7 @@ class PreviewTest : public WindowTest {
   }
 
   // A block file holding lines between the points given (pairs), written as the block writer writes it: the header,
-  // the leading byte, the object list without names.
+  // the leading byte, the object list with the layer names (none here).
   std::string WriteBlock(const std::string& file, const std::vector<Point2D>& ends) {
     CDrawingWndHost* host = GetDrawingWndHost();
     CDrawingWnd* window = host->CreateWindow(nullptr, WINDOW_KIND_FREE, "");
@@ -130,7 +130,7 @@ class PreviewTest : public WindowTest {
     {
       CBinaryFile stream(path.c_str(), ORV_FILE_WRITE, ORV_BLOCK_FILE_HEADER, false);
       stream.WriteByte(1);
-      WriteObjectList(window->GetObjectTable(), nullptr, stream, false);
+      WriteObjectList(window->GetObjectTable(), nullptr, stream, true);
       stream.Close();
     }
     host->DeleteWindow(window);

@@ -1,0 +1,195 @@
+// The command "MIRROR": copies of the selected lines, arcs, circles, texts, hatches, library blocks, free
+// dimensions and curves reflected in a line, the sources kept or deleted by the option, in one undo step.
+#include "commands/MirrorCommand.h"
+
+#include <cmath>
+
+#include "foundation/Angles.h"
+#include "foundation/ObjectSet.h"
+#include "model/DrawObject.h"
+#include "model/GraphicsDevice.h"
+#include "model/ObjectKinds.h"
+#include "model/ObjectSettings.h"
+#include "model/PtrVector.h"
+#include "model/TextItem.h"
+#include "model/UndoRecords.h"
+#include "resources/resource.h"
+#include "shell/DrawingWnd.h"
+
+namespace {
+constexpr int32_t kBasePointCursor = 24100;
+constexpr int32_t kMirrorToolbar = 15129;
+constexpr UINT kToggleDeleteSources = 14361;
+constexpr double kDegToRad = 0.01745329252;
+
+// A text reads from right to left when its angle lies between 90 and 270 degrees, beyond the angle tolerances.
+bool ReadsLeftward(double angle) { return angle > 90.0000091 && angle < 269.9999729; }
+
+// A mirrored text is turned to read left to right again: its angle is reflected, and when that reverses its
+// reading direction it turns half round about the far end of its baseline; otherwise its baseline moves to where
+// the top of the reflected letters lies.
+void ReflectText(const CDrawObject* source, CDrawObject* copy, double mirrorAngle) {
+  TextItem item;
+  if (!source->GetTextItem(item) || copy->GetPointCount() < 1) return;
+  double angle = 2 * mirrorAngle - source->m_planAngle;
+  NormalizeAngle(angle);
+  double x, y;
+  copy->GetNodeXY(0, &x, &y);
+  if (ReadsLeftward(source->m_planAngle) != ReadsLeftward(angle)) {
+    const double width = MeasureTextWidth(item.text, -1, item.font, item.height, angle);
+    x += width * std::cos(angle * kDegToRad);
+    y += width * std::sin(angle * kDegToRad);
+    angle += 180;
+    NormalizeAngle(angle);
+  } else {
+    x += item.height * std::cos((angle - 90) * kDegToRad);
+    y += item.height * std::sin((angle - 90) * kDegToRad);
+  }
+  copy->SetPlanAngle(angle);
+  copy->SetNodeXY(0, x, y);
+}
+
+bool DeletesSources() { return g_objectSettings && g_objectSettings->m_drafting.m_mirrorDeletesSources; }
+}  // namespace
+
+void DropShapeCopies(CCommand& command, std::vector<SourcedCopy>& copies) {
+  for (CDrawObject* object : ListedObjects(command.GetSelection())) object->Deselect(true);
+  if (command.m_pointCount > 0) {
+    if (!command.m_feedbackHidden) command.DrawFeedback();
+    command.m_feedbackHidden = 1;
+  }
+  DeleteCopies(copies);
+  command.m_pointCount = 0;
+  command.m_finished = 1;
+}
+
+CMirrorCommand::CMirrorCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, name) {
+  m_nodeSnap = 1;
+  m_objectSnap = 1;
+  m_polarInput = 1;
+  m_ownToolbarId = kMirrorToolbar;
+}
+
+CMirrorCommand::~CMirrorCommand() { DeleteCopies(m_copies); }
+
+void CMirrorCommand::Start() {
+  if (m_window) m_window->ShowPrompt(IDS_PROMPT_MIRROR_PICK);
+  SetPickKinds(kShapeKinds);
+}
+
+void CMirrorCommand::OnSelectionDone() {
+  if (m_selection->GetCount() == 0) {
+    m_finished = 1;
+    return;
+  }
+  if (!m_window) return;
+  m_window->ShowPrompt(IDS_PROMPT_MIRROR_FIRST);
+  m_cursorId = kBasePointCursor;
+  ShowPrompt();
+}
+
+void CMirrorCommand::OnFirstPoint() {
+  m_firstPoint = m_currentPoint;
+  m_secondPoint = m_currentPoint;
+  m_pointCount = 1;
+  DeleteCopies(m_copies);
+  m_copies = CopyObjects(ListedObjects(m_selection));
+  if (m_window) m_window->ShowPrompt(IDS_PROMPT_MIRROR_SECOND);
+}
+
+void CMirrorCommand::ReflectCopies(const Point2D& a, const Point2D& b) {
+  const double mirrorAngle = LineAngle(a.x, a.y, b.x, b.y);
+  for (const SourcedCopy& pair : m_copies) {
+    const int32_t n = std::min(pair.source->GetPointCount(), pair.copy->GetPointCount());
+    for (int32_t i = 0; i < n; ++i) {
+      double x, y;
+      pair.source->GetNodeXY(i, &x, &y);
+      const Point2D p = ReflectPoint({x, y}, a, b);
+      pair.copy->SetNodeXY(i, p.x, p.y);
+    }
+    switch (pair.copy->GetKind()) {
+      case KIND_ARC:
+        pair.copy->UpdateFromPoints();
+        break;
+      case KIND_TEXT:
+        ReflectText(pair.source, pair.copy, mirrorAngle);
+        break;
+      default:
+        // Library blocks reflect their element and free dimensions their measured points once their classes do.
+        break;
+    }
+  }
+}
+
+void CMirrorCommand::TrackPoint() {
+  if (!m_feedbackHidden) DrawFeedback();
+  m_secondPoint = m_currentPoint;
+  ReflectCopies(m_firstPoint, m_secondPoint);
+  DrawFeedback();
+  m_feedbackHidden = 0;
+}
+
+void CMirrorCommand::DrawFeedback() {
+  DrawInverted(m_window, [&](CGraphicsDevice* device) {
+    device->Line(m_firstPoint.x, m_firstPoint.y, m_secondPoint.x, m_secondPoint.y);
+    for (const SourcedCopy& pair : m_copies) pair.copy->DrawPreview();
+  });
+}
+
+void CMirrorCommand::OnNextPoint() {
+  if (!m_window) return;
+  if (SamePoint(m_firstPoint, m_secondPoint)) {
+    m_window->ShowPrompt(IDS_POINTS_COINCIDE);
+    return;
+  }
+  if (!m_feedbackHidden) DrawFeedback();
+  m_feedbackHidden = 1;
+  const bool deleteSources = DeletesSources();
+  m_window->BeginDraw();
+  m_window->TruncateRedo();
+  m_window->PushUndo(new CUndoMessage(IDS_UNDO_MIRROR));
+  CPtrVector removed;
+  removed.Init();
+  const auto placed = static_cast<int32_t>(m_copies.size());
+  for (const SourcedCopy& pair : m_copies) {
+    CDrawObject* copy = pair.copy;
+    copy->AssignHandle();
+    copy->ReconnectNodes();
+    RebuildObject(copy);
+    m_window->GetObjectTable()->Add(copy);
+    copy->UpdatePoints();
+    copy->Draw();
+    m_window->PushUndo(new CUndoCreate(copy, true));
+    pair.source->Deselect(true);
+    if (deleteSources && removed.Add(pair.source)) {
+      pair.source->Erase();
+      pair.source->Detach();
+      m_window->GetObjectTable()->Remove(pair.source->GetHandle());
+    }
+  }
+  m_copies.clear();
+  const bool anyRemoved = removed.count > 0;
+  if (anyRemoved)
+    m_window->PushUndo(new CUndoDelete(removed, true));
+  else
+    removed.Free();
+  m_window->PushUndo(new CUndoMessage(IDS_UNDO_MIRROR));
+  m_window->GroupUndo(placed + (anyRemoved ? 3 : 2));
+  m_window->EndDraw();
+  m_window->RegenerateAll();
+  m_pointCount = 0;
+  m_finished = 1;
+}
+
+void CMirrorCommand::OnCommandInput(UINT command, LPCSTR text) {
+  if (command == kToggleDeleteSources) {
+    if (g_objectSettings) {
+      BYTE& flag = g_objectSettings->m_drafting.m_mirrorDeletesSources;
+      flag = flag ? 0 : 1;
+    }
+    return;
+  }
+  CCommand::OnCommandInput(command, text);
+}
+
+void CMirrorCommand::Cancel() { DropShapeCopies(*this, m_copies); }

@@ -1,0 +1,120 @@
+// Tests of the command "MOVE", driven through the window's mouse and keys.
+#include "commands/MoveCommand.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/commands/TransformFixture.h"
+
+namespace orv::testing {
+namespace {
+
+inline constexpr UINT kMove = 13190;
+
+using MoveCommandTest = TransformTest;
+
+TEST_F(MoveCommandTest, SelectedObjectsTravelWithTheMouseAndJoinTheNodeTheyLandOn) {
+  CLine* moved = RealLine({0, 0}, {4, 0});
+  CLine* standing = RealLine({10, 0}, {10, 3});
+  moved->Select();
+  const int32_t undoBefore = plan_->GetUndoSize();
+  Start(kMove);
+  // Started with a selection it asks for the base point at once.
+  ASSERT_NE(Current(), Base());
+  EXPECT_EQ(Current()->m_pickMode, 0);
+  EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_BASE_POINT));
+
+  ClickAt(0, 0);
+  EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_MOVE_TARGET));
+  EXPECT_TRUE(moved->HasStatus(OBJECT_HIDDEN));
+  EXPECT_FALSE(moved->HasStatus(OBJECT_SELECTED));
+  MoveTo(3, 1);
+  ExpectPoint(moved, 0, {3, 1});
+  ExpectPoint(moved, 1, {7, 1});
+  EXPECT_TRUE(moved->HasStatus(OBJECT_HIDDEN));
+
+  ClickAt(6, 3);
+  EXPECT_EQ(Current(), Base());
+  ExpectPoint(moved, 0, {6, 3});
+  ExpectPoint(moved, 1, {10, 3});
+  EXPECT_FALSE(moved->HasStatus(OBJECT_HIDDEN));
+  // The end that landed on the standing line's node joined it; the nodes it left are gone.
+  ASSERT_NE(NodeAt(10, 3), nullptr);
+  EXPECT_TRUE(NodeAt(10, 3)->HasMember(moved));
+  EXPECT_TRUE(NodeAt(10, 3)->HasMember(standing));
+  ASSERT_NE(NodeAt(6, 3), nullptr);
+  EXPECT_EQ(NodeAt(0, 0), nullptr);
+  EXPECT_EQ(NodeAt(4, 0), nullptr);
+  ASSERT_EQ(plan_->GetUndoSize(), undoBefore + 1);
+
+  plan_->Undo();
+  ExpectPoint(moved, 0, {0, 0});
+  ExpectPoint(moved, 1, {4, 0});
+  ExpectPoint(standing, 1, {10, 3});
+  ASSERT_NE(NodeAt(0, 0), nullptr);
+  EXPECT_TRUE(NodeAt(0, 0)->HasMember(moved));
+  EXPECT_FALSE(NodeAt(10, 3)->HasMember(moved));
+}
+
+TEST_F(MoveCommandTest, WithoutASelectionItPicksFirstAndAnEmptyPickEndsIt) {
+  CLine* line = RealLine({0, 0}, {4, 0});
+  Start(kMove);
+  EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_MOVE_PICK));
+  EXPECT_EQ(Current()->m_pickMode, 1);
+  EndPicking();
+  EXPECT_EQ(Current(), Base());
+
+  Start(kMove);
+  ClickAt(2, 0);
+  EXPECT_TRUE(line->HasStatus(OBJECT_SELECTED));
+  EndPicking();
+  ASSERT_NE(Current(), Base());
+  EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_BASE_POINT));
+  ClickAt(0, 0);
+  ClickAt(0, 5);
+  ExpectPoint(line, 1, {4, 5});
+}
+
+TEST_F(MoveCommandTest, EscapeBringsTheObjectsBackAndShowsThemAgain) {
+  CLine* line = RealLine({0, 0}, {4, 0});
+  line->Select();
+  const int32_t undoBefore = plan_->GetUndoSize();
+  Start(kMove);
+  ClickAt(1, 3);
+  MoveTo(5, 6);
+  ExpectPoint(line, 0, {4, 3});
+  if (CMainFrame* frame = GetProgramMainFrame()) frame->redrawPending = 0;
+  Char(27);
+  EXPECT_EQ(Current(), Base());
+  ExpectPoint(line, 0, {0, 0});
+  ExpectPoint(line, 1, {4, 0});
+  EXPECT_FALSE(line->HasStatus(OBJECT_HIDDEN));
+  EXPECT_EQ(plan_->GetUndoSize(), undoBefore);
+  if (CMainFrame* frame = GetProgramMainFrame()) {
+    EXPECT_EQ(frame->redrawPending, 1);
+  }
+}
+
+TEST_F(MoveCommandTest, AnAxisMovedOntoAnotherIsRefusedAndTheCommandWaits) {
+  RealAxis({0, -5}, {0, 5}, "1");
+  CAxis* moved = RealAxis({4, -5}, {4, 5}, "2");
+  plan_->RegenerateAll();
+  moved->Select();
+  const int32_t undoBefore = plan_->GetUndoSize();
+  Start(kMove);
+  ClickAt(4, 1);
+  ClickAt(0, 1);
+  EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_SAME_PLACE_OBJECT));
+  ASSERT_NE(Current(), Base());
+  EXPECT_EQ(Current()->m_pointCount, 1);
+  EXPECT_EQ(plan_->GetUndoSize(), undoBefore);
+
+  ClickAt(2, 1);
+  EXPECT_EQ(Current(), Base());
+  // An axis reaches across the plan's border; only its line counts here.
+  EXPECT_NEAR(PointOf(moved, 0).x, 2, 1e-9);
+  EXPECT_NEAR(PointOf(moved, 1).x, 2, 1e-9);
+  EXPECT_EQ(plan_->GetUndoSize(), undoBefore + 1);
+}
+
+}  // namespace
+}  // namespace orv::testing

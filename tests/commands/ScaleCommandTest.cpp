@@ -1,0 +1,118 @@
+// Tests of the commands "SCALE DISTANCE" and "SCALE REFERANCE", driven through the mouse and the input dialogs.
+#include "commands/ScaleCommand.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/testing/Input.h"
+#include "platform/testing/ModalScript.h"
+#include "tests/commands/TransformFixture.h"
+
+namespace orv::testing {
+namespace {
+
+inline constexpr UINT kScaleDistance = 13760;
+inline constexpr UINT kScaleReference = 13770;
+
+class ScaleCommandTest : public TransformTest {
+ protected:
+  // Answers the next number input with the text, or cancels it for null.
+  void Answer(const char* typed) {
+    ScriptModalDialog([typed](HWND dialog) {
+      if (!typed) {
+        Click(GetDlgItem(dialog, IDCANCEL), POINT{4, 4});
+        return;
+      }
+      SetDlgItemTextA(dialog, IDC_INPUT_EDIT, typed);
+      Click(GetDlgItem(dialog, IDOK), POINT{4, 4});
+    });
+  }
+};
+
+TEST_F(ScaleCommandTest, TheCursorTwoUnitsFromTheBaseDoublesEveryDistanceHeightAndRadius) {
+  CLine* line = RealLine({1, 0}, {3, 0});
+  CCircle* circle = RealCircle({2, 2}, 1);
+  CArc* arc = RealArc({1, -2}, {3, -2}, {2, -1});
+  CTestText* text = Text({1, 1}, "ABC", 0.5, 0);
+  for (CDrawObject* object : std::initializer_list<CDrawObject*>{line, circle, arc, text}) object->Select();
+  const int32_t count = ObjectCount();
+  const int32_t undoBefore = plan_->GetUndoSize();
+  Start(kScaleDistance);
+  EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_SCALE_PICK));
+  EndPicking();
+  EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_SCALE_BASE));
+  ClickAt(0, 0);
+  ClickAt(0, 2);
+  EXPECT_EQ(Current(), Base());
+
+  // The copies replace the sources.
+  EXPECT_EQ(ObjectCount(), count);
+  for (CDrawObject* object : std::initializer_list<CDrawObject*>{line, circle, arc, text})
+    EXPECT_FALSE(InWindow(object));
+  const std::vector<CDrawObject*> lines = Others(KIND_LINE, {});
+  ASSERT_EQ(lines.size(), 1u);
+  ExpectPoint(lines[0], 0, {2, 0});
+  ExpectPoint(lines[0], 1, {6, 0});
+  const std::vector<CDrawObject*> circles = Others(KIND_CIRCLE, {});
+  ASSERT_EQ(circles.size(), 1u);
+  CircleRecord round;
+  ASSERT_TRUE(circles[0]->GetCircle(round));
+  EXPECT_NEAR(round.centre.x, 4, 1e-9);
+  EXPECT_NEAR(round.centre.y, 4, 1e-9);
+  EXPECT_NEAR(round.radius, 2, 1e-9);
+  const std::vector<CDrawObject*> arcs = Others(KIND_ARC, {});
+  ASSERT_EQ(arcs.size(), 1u);
+  ArcRecord grown;
+  ASSERT_TRUE(arcs[0]->GetArc(grown));
+  EXPECT_NEAR(grown.centre.x, 4, 1e-9);
+  EXPECT_NEAR(grown.centre.y, -4, 1e-9);
+  EXPECT_NEAR(grown.radius, 2, 1e-9);
+  const std::vector<CDrawObject*> texts = Others(KIND_TEXT, {});
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NEAR(static_cast<CTestText*>(texts[0])->m_height, 1.0, 1e-12);
+  ExpectPoint(texts[0], 0, {2, 2});
+  EXPECT_NEAR(text->m_height, 0.5, 1e-12);
+
+  // The messages round the four creations and the deletion.
+  ASSERT_EQ(plan_->GetUndoSize(), undoBefore + 7);
+  plan_->Undo();
+  EXPECT_EQ(plan_->GetUndoPosition(), undoBefore);
+  EXPECT_EQ(ObjectCount(), count);
+  for (CDrawObject* object : std::initializer_list<CDrawObject*>{line, circle, arc, text})
+    EXPECT_TRUE(InWindow(object));
+  ExpectPoint(line, 1, {3, 0});
+}
+
+TEST_F(ScaleCommandTest, AReferenceOfTwoAndANewLengthOfThreeScaleByOneAndAHalf) {
+  struct Case {
+    const char* reference;  // null: the input is cancelled and stays 1.0
+    const char* length;
+    double factor;
+  };
+  const Case cases[] = {{"2", "3", 1.5}, {nullptr, "3", 3.0}, {"2", nullptr, 0.5}, {"0", "4", 4.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.factor);
+    CLine* line = RealLine({1, 0}, {3, 0});
+    line->Select();
+    Start(kScaleReference);
+    EndPicking();
+    Answer(c.reference);
+    Answer(c.length);
+    ClickAt(0, 0);
+    EXPECT_EQ(PendingModalScripts(), 0u);
+    EXPECT_EQ(Current(), Base());
+    EXPECT_FALSE(InWindow(line));
+    const std::vector<CDrawObject*> lines = Others(KIND_LINE, {});
+    ASSERT_EQ(lines.size(), 1u);
+    ExpectPoint(lines[0], 0, {c.factor, 0}, 1e-9);
+    ExpectPoint(lines[0], 1, {3 * c.factor, 0}, 1e-9);
+    // The next case starts from an empty plan.
+    plan_->ClearUndo();
+    lines[0]->Detach();
+    plan_->GetObjectTable()->Remove(lines[0]->GetHandle());
+    delete lines[0];
+    plan_->PurgeUnusedNodes();
+  }
+}
+
+}  // namespace
+}  // namespace orv::testing

@@ -1,0 +1,244 @@
+// What the tests of the commands that move, turn, mirror, scale, clone, copy and paste share: real lines, arcs,
+// circles and axes in the plan, joined to their nodes, and the clicks of a plain pointer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drafting/Arc.h"
+#include "drafting/Circle.h"
+#include "drafting/DraftingLayerServices.h"
+#include "drafting/Line.h"
+#include "foundation/ObjectSet.h"
+#include "foundation/ObjectSetWalk.h"
+#include "model/BinaryFile.h"
+#include "model/GeneralOptions.h"
+#include "model/Node.h"
+#include "model/NodeTable.h"
+#include "model/TextItem.h"
+#include "shell/MainFrame.h"
+#include "shell/OrvApp.h"
+#include "structure/Axis.h"
+#include "structure/Column.h"
+#include "tests/commands/CommandsFixture.h"
+#include "ui/UiServices.h"
+
+namespace orv::testing {
+
+// A text until the text class is here: an insertion point, characters, a height and the plan angle.
+class CTestText : public CTestObject {
+ public:
+  CTestText(CDrawingWndModel* window, const char* text, double height)
+      : CTestObject(window, KIND_TEXT, 1), m_text(text), m_height(height) {}
+  CDrawObject* Clone() const override {
+    auto* copy = new CTestText(m_window, m_text.c_str(), m_height);
+    CopyBaseTo(copy);
+    return copy;
+  }
+  bool GetTextItem(TextItem& item) const override {
+    InitTextItem(item);
+    item.x = m_x[0];
+    item.y = m_y[0];
+    item.text = m_text.c_str();
+    item.height = m_height;
+    item.angle = m_planAngle;
+    return true;
+  }
+  void SetTextHeight(double height) override { m_height = height; }
+  double Width() const {
+    TextItem item;
+    GetTextItem(item);
+    return MeasureTextWidth(item.text, -1, item.font, item.height, item.angle);
+  }
+
+  std::string m_text;
+  double m_height;
+};
+
+class TransformTest : public CommandsTest {
+ protected:
+  void SetUp() override {
+    CommandsTest::SetUp();
+    RegisterDraftingClasses(true);
+    CAxis::Register();
+    CColumn::Register();
+    UsePlainInput();
+    g_generalOptions->m_rightButtonMenu = 0;
+    // The number inputs are the user interface's dialogs.
+    SetShellServices(&uiServices_);
+  }
+  void TearDown() override {
+    // The buffer's objects go while their windows are there; the application object after the test's records.
+    if (app_object_) FreeNamedObjects(app_object_->copyBuffer);
+    CColumn::Unregister();
+    CAxis::Unregister();
+    RegisterDraftingClasses(false);
+    CommandsTest::TearDown();
+    if (app_object_) app_object_->m_pMainWnd = nullptr;
+    app_object_.reset();
+    SetShellServices(nullptr);
+  }
+
+  // Each object joins the nodes at its points, as a placed one does.
+  template <typename Object>
+  Object* Place(Object* object) {
+    object->AssignHandle();
+    object->RecomputeExtent();
+    plan_->GetObjectTable()->Add(object);
+    object->ConnectPointNodes();
+    return object;
+  }
+  CLine* RealLine(Point2D a, Point2D b) {
+    auto* line = new CLine(plan_);
+    line->SetNodeXY(0, a.x, a.y);
+    line->SetNodeXY(1, b.x, b.y);
+    return Place(line);
+  }
+  CCircle* RealCircle(Point2D centre, double radius) {
+    auto* circle = new CCircle(plan_);
+    circle->SetNodeXY(0, centre.x, centre.y);
+    circle->SetNodeXY(1, centre.x + radius, centre.y);
+    circle->m_radius = radius;
+    return Place(circle);
+  }
+  // Through the three points, the first two its ends.
+  CArc* RealArc(Point2D a, Point2D b, Point2D between) {
+    auto* arc = new CArc(plan_);
+    arc->SetNodeXY(0, a.x, a.y);
+    arc->SetNodeXY(1, b.x, b.y);
+    arc->SetNodeXY(2, between.x, between.y);
+    arc->UpdateFromPoints();
+    return Place(arc);
+  }
+  CAxis* RealAxis(Point2D a, Point2D b, const char* name) {
+    auto* axis = new CAxis(plan_);
+    axis->AssignHandle();
+    axis->SetNodeXY(0, a.x, a.y);
+    axis->SetNodeXY(1, b.x, b.y);
+    axis->SetEntityId(name);
+    axis->RecomputeExtent();
+    plan_->GetObjectTable()->Add(axis);
+    return axis;
+  }
+
+  CTestText* Text(Point2D at, const char* text, double height, double angle) {
+    auto* object = new CTestText(plan_, text, height);
+    object->SetNodeXY(0, at.x, at.y);
+    object->SetPlanAngle(angle);
+    object->m_layer = 0;
+    object->AssignHandle();
+    object->m_extents = {at.x, at.y, at.x + 1, at.y + height};
+    plan_->GetObjectTable()->Add(object);
+    return object;
+  }
+  // A rectangular column of the sizes standing on its node at the point.
+  CColumn* RealColumn(Point2D at, double x, double y) {
+    auto* column = new CColumn(plan_);
+    column->AddNodePoints(3);
+    column->m_xLength = x;
+    column->m_yLength = y;
+    column->m_deltaX = x / 2;
+    column->m_deltaY = y / 2;
+    column->AssignHandle();
+    column->m_anchor = at;
+    column->m_origin = at;
+    column->ConnectNodes();
+    plan_->GetObjectTable()->Add(column);
+    column->FollowNodes();
+    column->RebuildGeometry();
+    column->RecomputeExtent();
+    return column;
+  }
+  // The objects of the kind in the window that are not among those given.
+  std::vector<CDrawObject*> Others(int32_t kind, std::initializer_list<const CDrawObject*> known) const {
+    std::vector<CDrawObject*> found;
+    ForEach<CDrawObject>(plan_->GetObjectTable(), [&](CDrawObject* object) {
+      if (object->GetKind() == kind && std::find(known.begin(), known.end(), object) == known.end())
+        found.push_back(object);
+    });
+    return found;
+  }
+
+  bool InWindow(const CDrawObject* object) const {
+    return plan_->GetObjectTable()->Find(object->GetHandle()) != nullptr;
+  }
+  CNode* NodeAt(double x, double y) const { return plan_->GetNodeTable()->FindAt(x, y); }
+  Point2D PointOf(const CDrawObject* object, int32_t i) const {
+    double x, y;
+    object->GetNodeXY(i, &x, &y);
+    return {x, y};
+  }
+  void ExpectPoint(const CDrawObject* object, int32_t i, Point2D expected, double tolerance = 1e-9) const {
+    const Point2D p = PointOf(object, i);
+    EXPECT_NEAR(p.x, expected.x, tolerance) << "point " << i;
+    EXPECT_NEAR(p.y, expected.y, tolerance) << "point " << i;
+  }
+  // The command's own toolbar floats over the plan; out of the way, the clicks reach the plan under it.
+  void Start(UINT id) {
+    frame_->StartCommand(plan_, id);
+    PumpUntilIdle();
+    if (CCommand* command = Current(); command && command != Base() && command->m_ownToolbarId)
+      if (COrvToolBar* bar = frame_->GetToolbar(static_cast<UINT>(command->m_ownToolbarId)); bar && bar->m_hWnd)
+        frame_->ShowControlBar(bar, FALSE, FALSE);
+    PumpUntilIdle();
+  }
+  // The right button ends picking.
+  void EndPicking() { ClickAt(14, 6, MouseButton::Right); }
+  int32_t ObjectCount() const { return plan_->GetObjectTable()->GetCount(); }
+
+  // The application object, whose copy buffer the copy commands fill, made beside the test's own records: the
+  // settings, layers and open project of the test stay in place while it lives.
+  COrvApp* MakeApp() {
+    Globals kept = Keep();
+    app_object_ = std::make_unique<COrvApp>();
+    app_object_->FreeSettingsRecords();
+    Restore(kept);
+    app_object_->m_pMainWnd = frame_;
+    SetShellServices(&uiServices_);
+    return app_object_.get();
+  }
+  // The copy buffer's objects, in order.
+  std::vector<CDrawObject*> Buffered() const {
+    std::vector<CDrawObject*> objects;
+    CLinkedList* buffer = g_app ? g_app->copyBuffer : nullptr;
+    for (int32_t i = 0; buffer && i < buffer->GetCount(); ++i)
+      objects.push_back(static_cast<CNamedObject*>(buffer->GetAt(i))->object);
+    return objects;
+  }
+  // The name that goes with the i-th object of the buffer.
+  std::string BufferedLayer(int32_t i) const {
+    auto* pair = static_cast<CNamedObject*>(g_app->copyBuffer->GetAt(i));
+    return pair && pair->text ? pair->text : "";
+  }
+  // A test object of the kind between two points, on the first layer.
+  CTestObject* Linked(int32_t kind, Point2D a, Point2D b) { return Line(a.x, a.y, b.x, b.y, kind); }
+
+  CUiServices uiServices_;
+  std::unique_ptr<COrvApp> app_object_;
+
+ private:
+  struct Globals {
+    CObjectSettings* objectSettings;
+    CDesignSettings* designSettings;
+    CGeneralOptions* generalOptions;
+    CLayerTable* layerTable;
+    CProject* project;
+  };
+  static Globals Keep() {
+    return {g_objectSettings, g_designSettings, g_generalOptions, g_layerTable, GetOpenProject()};
+  }
+  static void Restore(const Globals& kept) {
+    g_objectSettings = kept.objectSettings;
+    g_designSettings = kept.designSettings;
+    g_generalOptions = kept.generalOptions;
+    g_layerTable = kept.layerTable;
+    SetOpenProject(kept.project);
+  }
+};
+
+}  // namespace orv::testing
