@@ -99,6 +99,8 @@ COrvApp::COrvApp() : CWinApp(ApplicationTitle()) {
 }
 
 COrvApp::~COrvApp() {
+  // A splash window still showing goes with the program, opening nothing.
+  CloseSplashWindow();
   delete g_layerTable;
   g_layerTable = nullptr;
   // A program that ends without the main frame's shut-down (a failed start) still leaves nothing behind.

@@ -18,6 +18,20 @@ ON_WM_CLOSE()
 ON_WM_TIMER()
 END_MESSAGE_MAP()
 
+namespace {
+CSplashWnd* g_splash = nullptr;  // the one showing
+}  // namespace
+
+HWND GetSplashWindow() { return g_splash && ::IsWindow(g_splash->m_hWnd) ? g_splash->m_hWnd : nullptr; }
+
+void CloseSplashWindow() {
+  CSplashWnd* splash = g_splash;
+  g_splash = nullptr;
+  if (!splash) return;
+  if (::GetCapture() == splash->m_hWnd) ::ReleaseCapture();
+  delete splash;
+}
+
 CString ProjectPathOfCommandLine(LPCSTR commandLine) {
   std::string path = commandLine ? commandLine : "";
   if (!path.empty() && path.back() == '"') path.pop_back();
@@ -36,6 +50,7 @@ CSplashWnd::CSplashWnd() {
 
 CSplashWnd::~CSplashWnd() {
   if (m_hWnd) DestroyWindow();
+  if (g_splash == this) g_splash = nullptr;
 }
 
 BOOL CSplashWnd::Create() {
@@ -45,6 +60,7 @@ BOOL CSplashWnd::Create() {
 
 int CSplashWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
+  g_splash = this;
   m_timer = SetTimer(SPLASH_TIMER_ID, SPLASH_TIMER_PERIOD, nullptr);
   SetCapture();
   CRect rect;
@@ -89,6 +105,7 @@ void CSplashWnd::OnTimer(UINT_PTR nIDEvent) {
   if (m_timer) KillTimer(m_timer);
   m_timer = 0;
   DestroyWindow();
+  if (g_splash == this) g_splash = nullptr;
   if (g_generalOptions && g_generalOptions->m_openLastProject) OpenStartProject();
   delete this;
 }

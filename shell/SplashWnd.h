@@ -42,5 +42,10 @@ class CSplashWnd : public CWnd {
   int m_ticks = 0;
 };
 
+// The splash window while it shows, else null.
+HWND GetSplashWindow();
+// Ends a splash window still showing without opening anything (the program ends under it).
+void CloseSplashWindow();
+
 // The command line's project path: one closing double quote cut at its end, one opening double quote skipped.
 CString ProjectPathOfCommandLine(LPCSTR commandLine);

@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "drafting/Line.h"
+#include "drafting/Text.h"
+#include "foundation/ObjectSet.h"
 #include "model/BinaryFile.h"
+#include "model/ExplodeDevice.h"
 #include "model/ObjectKinds.h"
 #include "model/TextItem.h"
 #include "platform/testing/Golden.h"
@@ -258,6 +262,30 @@ TEST_F(Label, CloneCopiesEveryFieldAndTheText) {
   EXPECT_STREQ(clone->m_font.lfFaceName, "Arial");
   EXPECT_EQ(clone->m_x[2], 5);
   EXPECT_EQ(clone->m_handle, label->m_handle);
+}
+
+TEST_F(Label, ExplodingALabelLeavesItsLinesAndItsNoteAsARealText) {
+  CLabel* label = Make({0, 0}, {1, 1}, {3, 1}, "Not");
+  label->m_endType = LABEL_END_CLOSED_ARROW;
+  orv::testing::SnapTestWindow target;
+  {
+    CExplodeDevice device(window.get(), &target);
+    window->SetDevice(&device);
+    label->Draw();
+    window->SetDevice(&window->m_device);
+  }
+  int32_t lines = 0;
+  CText* note = nullptr;
+  for (CObjectSetNode* node = target.m_objects->GetFirstNode(); node; node = node->next) {
+    auto* object = static_cast<CDrawObject*>(node->item);
+    lines += dynamic_cast<CLine*>(object) != nullptr;
+    if (auto* text = dynamic_cast<CText*>(object)) note = text;
+  }
+  EXPECT_EQ(lines, 5);  // the leader's two segments and the arrowhead's three
+  ASSERT_NE(note, nullptr);
+  EXPECT_STREQ(note->GetText(), "Not");
+  EXPECT_NEAR(note->m_x[0], 3.15, 1e-9);
+  EXPECT_NEAR(note->m_y[0], 1 - 0.35 / 2, 1e-9);
 }
 
 TEST_F(Label, EachEndTypeMatchesItsGoldenImage) {

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ObjectSet.h"
 #include "model/BinaryFile.h"
+#include "model/ExplodeDevice.h"
 #include "model/GpdFactory.h"
 #include "model/GpdFile.h"
 #include "model/ModelHelpers.h"
@@ -353,6 +355,33 @@ TEST_F(Text, TheModelsCreatorMakesARealText) {
   EXPECT_EQ(window->FindObject(text->m_handle), text);
   std::unique_ptr<CDrawObject> made(CreateNewObject(KIND_TEXT, window.get()));
   EXPECT_NE(dynamic_cast<CText*>(made.get()), nullptr);
+}
+
+TEST_F(Text, ExplodingAMultiLineTextLeavesOneTextPerLineWhereItWasDrawn) {
+  CText* text = Make({1, 4}, "Bir\rİki\rÜç", 0.5, 0.2, 90);
+  text->m_color = 6;
+  orv::testing::SnapTestWindow target;
+  {
+    CExplodeDevice device(window.get(), &target);
+    window->SetDevice(&device);
+    text->Draw();
+    window->SetDevice(&window->m_device);
+  }
+  ASSERT_EQ(target.m_objects->GetCount(), 3);
+  std::vector<CText*> made;
+  for (CObjectSetNode* node = target.m_objects->GetFirstNode(); node; node = node->next)
+    made.push_back(dynamic_cast<CText*>(static_cast<CDrawObject*>(node->item)));
+  for (CText* line : made) {
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->m_lastLine, 0);
+    EXPECT_EQ(line->m_color, 6);
+    EXPECT_EQ(line->m_planAngle, 90);
+    // Each stands where its line was drawn: 0.7 further along x for every line down across 90 degrees.
+    const std::string characters = line->GetText();
+    const double step = characters == "Bir" ? 0 : characters == "İki" ? 1 : 2;
+    EXPECT_NEAR(line->m_x[0], 1 + 0.7 * step, 1e-9) << characters;
+    EXPECT_NEAR(line->m_y[0], 4, 1e-9) << characters;
+  }
 }
 
 TEST_F(Text, ARotatedTextOfThreeLinesMatchesItsGoldenImage) {

@@ -17,6 +17,7 @@
 #include "platform/testing/WindowTest.h"
 #include "shell/OrvApp.h"
 #include "shell/ShellLayerServices.h"
+#include "shell/SplashWnd.h"
 
 namespace orv::testing {
 
@@ -83,9 +84,11 @@ class AppTest : public WindowTest {
   // Ends the splash window the start leaves over the frame (it holds the mouse), as a click on it and the next tick
   // of its timer do.
   void DismissSplash() {
-    if (HWND splash = ::GetCapture()) ::SendMessageA(splash, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    if (HWND splash = GetSplashWindow()) ::SendMessageA(splash, WM_LBUTTONDOWN, MK_LBUTTON, 0);
     AdvanceClock(100);
     orv::testing::PumpUntilIdle();
+    // One that has not gone by then goes without opening anything.
+    CloseSplashWindow();
   }
   // The program folder in the program's own form.
   std::string WindowsProgramFolder() const { return WindowsPathFromHost(ProgramFolder()); }

@@ -41,7 +41,7 @@ class Splash : public orv::testing::AppTest {
     g_generalOptions->m_openLastProject = openLast ? 1 : 0;
     ASSERT_TRUE(app_->InitInstance());
     PumpUntilIdle();
-    splash_ = ::GetCapture();
+    splash_ = GetSplashWindow();
   }
   // One tick of the splash window's timer.
   void Tick() {
@@ -73,6 +73,7 @@ TEST_F(Splash, ItLasts81TicksAndRefusesToCloseBeforeTheLast) {
   EXPECT_EQ(rect.left, (::GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left)) / 2);
   EXPECT_EQ(rect.top, (::GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top)) / 2);
   EXPECT_TRUE(::GetWindowLongA(splash_, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_EQ(::GetCapture(), splash_);
   for (int tick = 1; tick <= 80; ++tick) {
     Tick();
     ASSERT_TRUE(SplashShown()) << tick;
@@ -85,6 +86,7 @@ TEST_F(Splash, ItLasts81TicksAndRefusesToCloseBeforeTheLast) {
   EXPECT_EQ(splash->GetTickCounter(), 80);
   Tick();
   EXPECT_FALSE(SplashShown());
+  EXPECT_EQ(GetSplashWindow(), nullptr);
   EXPECT_EQ(::GetCapture(), nullptr);
   EXPECT_EQ(GetOpenProject(), nullptr);  // no command line and no recent file: nothing opens, nothing is told
   EXPECT_TRUE(MessageBoxes().empty());
