@@ -71,12 +71,9 @@ def single_beam(img):
 
 @picture(12910)  # Kiriş (one after another)
 def continuous_beams(img):
-    for x in (0, 6, 12):
-        column(img, x, 3, 3)
-    beam(img, 3, 5, 4)
-    beam(img, 9, 11, 4)
-    img.px(2, 10, 'n'); img.px(5, 10, 'n'); img.px(8, 10, 'n')
-    arrow(img, 9, 10, 14, 10, 'n', 2)
+    beam_between_columns(img, 5)
+    img.px(2, 12, 'n'); img.px(5, 12, 'n'); img.px(8, 12, 'n')
+    arrow(img, 9, 12, 14, 12, 'n', 2)
 
 
 @picture(13810)  # Panel
