@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
+#include "commands/PieceEdits.h"
 #include "foundation/Angles.h"
 #include "foundation/Distances.h"
 #include "foundation/Intersections.h"
-#include "foundation/ObjectSet.h"
 #include "foundation/PolygonOps.h"
 #include "model/DrawObject.h"
 #include "model/GraphicsDevice.h"
@@ -37,14 +38,8 @@ double Normalized(double a) {
   return a;
 }
 
-bool SamePoint(const Point2D& a, const Point2D& b) { return PointsEqual2D(a, b); }
-
-Point2D OnCircle(const Point2D& centre, double radius, double degrees) {
-  return {centre.x + radius * std::cos(degrees * kRadians), centre.y + radius * std::sin(degrees * kRadians)};
-}
-
-Point2D ArcStart(const ArcRecord& arc) { return OnCircle(arc.centre, arc.radius, arc.startAngle); }
-Point2D ArcEnd(const ArcRecord& arc) { return OnCircle(arc.centre, arc.radius, arc.endAngle); }
+Point2D ArcStart(const ArcRecord& arc) { return PointAtAngle(arc.centre, arc.radius, arc.startAngle); }
+Point2D ArcEnd(const ArcRecord& arc) { return PointAtAngle(arc.centre, arc.radius, arc.endAngle); }
 
 CircleRecord CircleOf(const ArcRecord& arc) { return {arc.centre, arc.radius}; }
 
@@ -81,8 +76,8 @@ void KeepPart(Segment2D& segment, const Point2D& corner, const Point2D& click) {
   toFirst.Set(corner.x, corner.y, segment.p1.x, segment.p1.y);
   Segment2D toSecond;
   toSecond.Set(corner.x, corner.y, segment.p2.x, segment.p2.y);
-  const bool firstEmpty = SamePoint(toFirst.p1, toFirst.p2);
-  const bool secondEmpty = SamePoint(toSecond.p1, toSecond.p2);
+  const bool firstEmpty = SamePiecePoint(toFirst.p1, toFirst.p2);
+  const bool secondEmpty = SamePiecePoint(toSecond.p1, toSecond.p2);
   segment = (PointOnSegment(toFirst, click) || secondEmpty) && !firstEmpty ? toFirst : toSecond;
 }
 
@@ -94,7 +89,7 @@ double Sweep(double from, double to) { return Normalized(to - from); }
 void CutLineAt(Segment2D& line, const Point2D& point, const Point2D& click) {
   Point2D sorted[3] = {line.p1, line.p2, point};
   SortPointsAlongAxis(sorted, 3);
-  if (SamePoint(sorted[0], point) || SamePoint(sorted[2], point)) {
+  if (SamePiecePoint(sorted[0], point) || SamePiecePoint(sorted[2], point)) {
     line.p1 = sorted[0];
     line.p2 = sorted[2];
     return;
@@ -107,42 +102,12 @@ void CutLineAt(Segment2D& line, const Point2D& point, const Point2D& click) {
     line.Set(point.x, point.y, sorted[2].x, sorted[2].y);
 }
 
-// The replaced object's look, for the object made in its place.
-struct Look {
-  int32_t color;
-  LPCSTR lineType;
-};
-
-Look LookOf(const CDrawObject* object) { return {object->m_color, object->GetLineTypeName()}; }
-
-// Takes the objects out of the window for one deletion record.
-void RemoveObjects(CDrawingWnd* window, std::initializer_list<CDrawObject*> objects, CPtrVector& removed) {
-  CObjectSet* table = window->GetObjectTable();
-  for (CDrawObject* object : objects) {
-    object->Deselect(false);
-    object->Erase();
-    object->Detach();
-    if (table->Remove(object->GetHandle()) && !removed.Add(object)) {
-      // Out of memory: the object cannot reach the undo record, so it goes back where it was.
-      table->Add(object);
-      object->Connect();
-    }
-  }
+CDrawObject* MakeLine(CDrawingWnd* window, const PieceLook& look, const Segment2D& segment) {
+  return MakeLinePiece(window, look, segment.p1, segment.p2);
 }
 
-// Draws the object made and records it; false when none was made.
-bool Record(CDrawingWnd* window, CDrawObject* object) {
-  if (!object) return false;
-  object->Render(false);
-  window->PushUndo(new CUndoCreate(object, false));
-  return true;
-}
-
-CDrawObject* MakeLine(CDrawingWnd* window, const Look& look, const Segment2D& segment) {
-  return CreateLineObject(window, look.color, look.lineType, segment.p1, segment.p2);
-}
-
-CDrawObject* MakeArc(CDrawingWnd* window, const Look& look, const ArcRecord& arc) {
+// Straight to the model: the fillet's angles go to it unreduced.
+CDrawObject* MakeArc(CDrawingWnd* window, const PieceLook& look, const ArcRecord& arc) {
   return CreateArcObject(window, look.color, look.lineType, arc.centre, arc.radius, arc.startAngle, arc.endAngle);
 }
 
@@ -168,7 +133,7 @@ bool JoinLinesAtCorner(Segment2D& segment1, Segment2D& segment2, const Point2D& 
   }
   KeepPart(segment1, corner, point1);
   KeepPart(segment2, corner, point2);
-  return !SamePoint(segment1.p1, segment1.p2) && !SamePoint(segment2.p1, segment2.p2);
+  return !SamePiecePoint(segment1.p1, segment1.p2) && !SamePiecePoint(segment2.p1, segment2.p2);
 }
 
 void TrimArcAtAngle(ArcRecord& arc, const Point2D& click, double angle) {
@@ -403,7 +368,7 @@ CFilletCommand::Result CFilletCommand::FilletLines() {
   }
   bisector = Normalized(bisector);
   const double along = r / std::tan(half * kRadians);
-  const Point2D centre = OnCircle(corner, std::sqrt(r * r + along * along), bisector);
+  const Point2D centre = PointAtAngle(corner, std::sqrt(r * r + along * along), bisector);
   const CircleRecord circle{centre, r};
   Point2D tangent[2];
   for (int i = 0; i < 2; ++i) {
@@ -417,7 +382,7 @@ CFilletCommand::Result CFilletCommand::FilletLines() {
   }
   s1.p1 = tangent[0];
   s2.p1 = tangent[1];
-  if (SamePoint(s1.p1, s1.p2) || SamePoint(s2.p1, s2.p2)) return FAILED;
+  if (SamePiecePoint(s1.p1, s1.p2) || SamePiecePoint(s2.p1, s2.p2)) return FAILED;
   const double p = Angle(centre, tangent[0]);
   const double s = Angle(centre, tangent[1]);
   const double d = Normalized(s - p);
@@ -439,7 +404,7 @@ CFilletCommand::Result CFilletCommand::FilletLines() {
 // Candidates
 
 void CFilletCommand::CirclePairCandidates(const CircleRecord& c1, const CircleRecord& c2) {
-  if (SamePoint(c1.centre, c2.centre)) return;
+  if (SamePiecePoint(c1.centre, c2.centre)) return;
   const double r = m_radius;
   const double distances[4][2] = {{c1.radius + r, c2.radius - r},
                                   {c1.radius - r, c2.radius + r},
@@ -565,13 +530,14 @@ bool CFilletCommand::FitLineEnd(const ArcRecord& fillet, bool flag, Segment2D& l
   const double t = flag ? fillet.endAngle : fillet.startAngle;
   const double from = flag ? t : Normalized(t - 90);
   const double to = flag ? Normalized(t + 90) : t;
-  const Point2D tangent = OnCircle(fillet.centre, fillet.radius, t);
+  const Point2D tangent = PointAtAngle(fillet.centre, fillet.radius, t);
   Point2D sorted[3] = {line.p1, line.p2, tangent};
   SortPointsAlongAxis(sorted, 3);
-  const bool middle = SamePoint(sorted[1], tangent) && !SamePoint(sorted[0], tangent) && !SamePoint(sorted[2], tangent);
+  const bool middle = SamePiecePoint(sorted[1], tangent) && !SamePiecePoint(sorted[0], tangent) &&
+                      !SamePiecePoint(sorted[2], tangent);
   const auto fits = [&](const Point2D& a, const Point2D& b) {
     return AngleInRange(from, to, Angle(fillet.centre, a)) && AngleInRange(from, to, Angle(fillet.centre, b)) &&
-           !SamePoint(a, b);
+           !SamePiecePoint(a, b);
   };
   if (middle) {
     if (fits(sorted[0], tangent)) {
@@ -594,7 +560,7 @@ bool CFilletCommand::MoveOnto(const FilletOperand& operand, Point2D& point) {
   if (operand.kind == KIND_LINE) return Foot(operand.segment, point);
   const double d = PointDistance2D(point, operand.arc.centre);
   if (d <= kEps) return false;
-  point = OnCircle(operand.arc.centre, operand.arc.radius, Angle(operand.arc.centre, point));
+  point = PointAtAngle(operand.arc.centre, operand.arc.radius, Angle(operand.arc.centre, point));
   return true;
 }
 
@@ -716,34 +682,38 @@ void CFilletCommand::CreateResult() {
   DeselectOperands();
   window->TruncateRedo();
   window->PushUndo(new CUndoMessage(IDS_UNDO_FILLET));
-  const Look look1 = LookOf(m_firstObject);
-  const Look look2 = LookOf(m_secondObject);
+  const PieceLook look1 = LookOfObject(m_firstObject);
+  const PieceLook look2 = LookOfObject(m_secondObject);
   CPtrVector removed;
   removed.Init();
+  // Out of memory an object stays where it was and the record goes without it.
+  const auto remove = [&](std::initializer_list<CDrawObject*> objects) {
+    for (CDrawObject* object : objects) TakeOutOfWindow(window, object, removed);
+  };
   int32_t created = 0;
   switch (m_pairType) {
     case ARCS:
-      RemoveObjects(window, {m_firstObject, m_secondObject}, removed);
-      created += Record(window, MakeArc(window, look1, m_work1.arc));
-      created += Record(window, MakeArc(window, look2, m_work2.arc));
+      remove({m_firstObject, m_secondObject});
+      created += RecordPiece(window, MakeArc(window, look1, m_work1.arc));
+      created += RecordPiece(window, MakeArc(window, look2, m_work2.arc));
       break;
     case LINES:
-      RemoveObjects(window, {m_firstObject, m_secondObject}, removed);
-      created += Record(window, MakeLine(window, look1, m_work1.segment));
-      created += Record(window, MakeLine(window, look2, m_work2.segment));
+      remove({m_firstObject, m_secondObject});
+      created += RecordPiece(window, MakeLine(window, look1, m_work1.segment));
+      created += RecordPiece(window, MakeLine(window, look2, m_work2.segment));
       break;
     case CIRCLE_ARC:
-      RemoveObjects(window, {m_secondObject}, removed);
-      created += Record(window, MakeArc(window, look2, m_work2.arc));
+      remove({m_secondObject});
+      created += RecordPiece(window, MakeArc(window, look2, m_work2.arc));
       break;
     case CIRCLE_LINE:
-      RemoveObjects(window, {m_secondObject}, removed);
-      created += Record(window, MakeLine(window, look2, m_work2.segment));
+      remove({m_secondObject});
+      created += RecordPiece(window, MakeLine(window, look2, m_work2.segment));
       break;
     case LINE_ARC:
-      RemoveObjects(window, {m_firstObject, m_secondObject}, removed);
-      created += Record(window, MakeLine(window, look1, m_work1.segment));
-      created += Record(window, MakeArc(window, look2, m_work2.arc));
+      remove({m_firstObject, m_secondObject});
+      created += RecordPiece(window, MakeLine(window, look1, m_work1.segment));
+      created += RecordPiece(window, MakeArc(window, look2, m_work2.arc));
       break;
     default:
       break;
@@ -753,8 +723,8 @@ void CFilletCommand::CreateResult() {
     // Circles and lines give the fillet the second object's colour and the first one's line type; an arc or a
     // line against a circle, and an arc against a line, give it their own.
     const bool samePair = m_pairType == CIRCLES || m_pairType == ARCS || m_pairType == LINES;
-    const Look look{look2.color, samePair ? look1.lineType : look2.lineType};
-    created += Record(window, MakeArc(window, look, m_filletArc));
+    const PieceLook look{look2.color, samePair ? look1.lineType : look2.lineType};
+    created += RecordPiece(window, MakeArc(window, look, m_filletArc));
   }
   window->PushUndo(new CUndoMessage(IDS_UNDO_FILLET));
   window->GroupUndo(created + 3);
@@ -855,20 +825,21 @@ void CChamferCommand::ChamferLines() {
   deselect();
   window->TruncateRedo();
   window->PushUndo(new CUndoMessage(IDS_UNDO_CHAMFER));
-  const Look look1 = LookOf(m_firstLine);
-  const Look look2 = LookOf(m_secondLine);
+  const PieceLook look1 = LookOfObject(m_firstLine);
+  const PieceLook look2 = LookOfObject(m_secondLine);
   int32_t records = 1;
-  records += Record(window, MakeLine(window, look1, s1));
-  records += Record(window, MakeLine(window, look2, s2));
+  records += RecordPiece(window, MakeLine(window, look1, s1));
+  records += RecordPiece(window, MakeLine(window, look2, s2));
   CPtrVector removed;
   removed.Init();
-  RemoveObjects(window, {m_firstLine, m_secondLine}, removed);
+  TakeOutOfWindow(window, m_firstLine, removed);
+  TakeOutOfWindow(window, m_secondLine, removed);
   window->PushUndo(new CUndoDelete(removed, true));
   ++records;
-  if (!SamePoint(bevel[0], bevel[1])) {
+  if (!SamePiecePoint(bevel[0], bevel[1])) {
     Segment2D joint;
     joint.Set(bevel[0].x, bevel[0].y, bevel[1].x, bevel[1].y);
-    records += Record(window, MakeLine(window, look1, joint));
+    records += RecordPiece(window, MakeLine(window, look1, joint));
   }
   window->PushUndo(new CUndoMessage(IDS_UNDO_CHAMFER));
   window->GroupUndo(records + 1);

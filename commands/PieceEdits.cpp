@@ -23,7 +23,7 @@ constexpr double kRadians = 0.01745329252;
 
 PieceLook LookOfObject(const CDrawObject* object) { return {object->m_color, object->GetLineTypeName()}; }
 
-bool RemoveIntoUndo(CDrawingWnd* window, CDrawObject* object) {
+bool TakeOutOfWindow(CDrawingWnd* window, CDrawObject* object, CPtrVector& removed) {
   CObjectSet* table = window->GetObjectTable();
   object->Deselect(false);
   object->Erase();
@@ -32,13 +32,20 @@ bool RemoveIntoUndo(CDrawingWnd* window, CDrawObject* object) {
     object->Connect();
     return false;
   }
-  CPtrVector removed;
-  removed.Init();
   if (!removed.Add(object)) {
     // Out of memory: the object cannot reach the undo record, so it goes back where it was.
-    removed.Free();
     table->Add(object);
     object->Connect();
+    return false;
+  }
+  return true;
+}
+
+bool RemoveIntoUndo(CDrawingWnd* window, CDrawObject* object) {
+  CPtrVector removed;
+  removed.Init();
+  if (!TakeOutOfWindow(window, object, removed)) {
+    removed.Free();
     return false;
   }
   window->PushUndo(new CUndoDelete(removed, true));

@@ -11,6 +11,7 @@
 class CDrawObject;
 class CDrawingWnd;
 class CLinkedList;
+class CPtrVector;
 
 // The replaced object's look, which every piece made in its place takes over.
 struct PieceLook {
@@ -20,6 +21,9 @@ struct PieceLook {
 
 PieceLook LookOfObject(const CDrawObject* object);
 
+// Deselects, erases, detaches and removes the object, and adds it to `removed` for a deletion record the caller
+// pushes. False when it could not leave the window (the object then stays where it was).
+bool TakeOutOfWindow(CDrawingWnd* window, CDrawObject* object, CPtrVector& removed);
 // Deselects, erases, detaches and removes the object, and pushes a deletion record holding it. False when it could
 // not leave the window (the object then stays where it was).
 bool RemoveIntoUndo(CDrawingWnd* window, CDrawObject* object);
