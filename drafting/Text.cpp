@@ -277,6 +277,12 @@ void CText::SetTextValues(const TextItem& item) {
   m_lastChar = 0;
 }
 
+bool CText::GetTextItem(TextItem& item) const {
+  const LineSpan first = FindLines().front();
+  item = MakeItem(Point2D{m_x[0], m_y[0]}, m_text.c_str(), static_cast<int32_t>(first.length), m_color);
+  return true;
+}
+
 // Stored forms
 
 bool CText::ReadKeys(const CGpdFile& stream) {

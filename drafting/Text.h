@@ -55,6 +55,10 @@ class CText : public CDrawObject {
   // From node point 0 to node point 1.
   bool GetSegment(Segment2D& segment) const override;
   void SetTextValues(const TextItem& item) override;
+  // The first line as the devices draw it (the characters are the text's own, the length that of the first line),
+  // in the text's font, height, angle and colour at node point 0.
+  bool GetTextItem(TextItem& item) const override;
+  void SetTextHeight(double height) override { m_height = height; }
   void Write(CBinaryFile* binary, CGpdFile* gpd) override;
 
   // A line of the text: where its characters start in the text and how many there are.

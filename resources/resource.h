@@ -10,6 +10,8 @@
 #define IDC_INPUT_EDIT 4090
 #define IDC_INPUT_PROMPT 4091
 #define IDC_FREE_TOP_CHECK 10000
+#define IDD_SHORT_COLUMN 13700  // "Kısa Kolon"
+#define IDC_SHORT_COLUMN_CHECK 10000
 // The coordinate box's edits (its template is 15000, the number of its bar and of its menu command)
 #define IDC_COORD_X 12101
 #define IDC_COORD_LENGTH 12102
@@ -183,7 +185,6 @@
 #define ID_UNITS_METRE 11560
 #define ID_PERPENDICULAR_REFERENCE 13450
 #define ID_PARALLEL_REFERENCE 13460
-#define ID_SKETCH_MODE 14340
 #define ID_MIRROR_DELETES_SOURCES 14361
 #define IDS_SNAP_MIDDLE_ON 20780
 #define IDS_SNAP_MIDDLE_OFF 20790
@@ -227,6 +228,7 @@
 #define ID_SELECT_ALL 11210        // "&Hepsini seç"
 #define ID_SELECT_NONE 11220       // "H&içbirisini Seçme"
 #define ID_INVERT_SELECTION 11230  // "&Seçimi Ters Çevir"
+#define ID_SKETCH_MODE 14340       // "Eski&z"
 #define ID_PLOT 13170
 #define IDS_NO_MIDDLE_POINT 20010
 #define IDS_NO_INTERSECTION 20020

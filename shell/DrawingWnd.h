@@ -18,6 +18,7 @@
 #include "shell/ChildFrame.h"
 #include "shell/ObjectDisplayFlags.h"
 #include "shell/WindowCommand.h"
+#include "shell/WindowSketchMode.h"
 
 class CBinaryFile;
 class CLayerTable;
@@ -210,6 +211,15 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   void RelinkAfterLoad();
   void EnterFormworkMode();
   void LeaveFormworkMode();
+  // Sketch mode (command 14340): the window's commands end, then the mode starts (zooming to the drawing) or ends
+  // (restoring the view), and the window is regenerated.
+  void OnSketch();
+  void EndSketch(bool restoreView);
+  // The table becomes the window's; the old one is deleted.
+  void ReplaceLayerTable(CLayerTable* table);
+  // While sketch mode is on, every command it does not allow is disabled (the window and storey lists and the
+  // cancel and repeat commands stay as they are).
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
   // CDeviceWindow and CDrawingWndModel
 
@@ -224,7 +234,7 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   int32_t TakeNextNodeId() override;
   int32_t GetWorkingMode() const override;
   int32_t TakeNextHandle() override;
-  bool IsSketchMode() const override { return m_sketchMode; }
+  bool IsSketchMode() const override { return m_sketchMode != nullptr; }
   bool IsKindShown(const CDrawObject* object) const override;
   int32_t GetSelectedCount() const override { return m_selectedCount; }
   void SetSelectedCount(int32_t count) override { m_selectedCount = count; }
@@ -440,6 +450,7 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnClose();
+  afx_msg void OnUpdateSketch(CCmdUI* state);
   afx_msg void OnPaint();
   afx_msg BOOL OnEraseBkgnd(CDC* pDC);
   afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -494,7 +505,8 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   HCURSOR m_cursor = nullptr;
   int32_t m_cursorId = 0;
   bool m_highlighting = false;
-  bool m_sketchMode = false;
+  // The sketch mode while it is on (command 14340), else null.
+  std::unique_ptr<CWindowSketchMode> m_sketchMode;
   int32_t m_drawDepth = 0;
   CMenu m_contextMenu;
   UINT m_lastPrompt = 0;

@@ -51,6 +51,8 @@ ON_UPDATE_COMMAND_UI_RANGE(ID_SNAP_TO_NODES, ID_SHOW_NODES, OnUpdateCheckedComma
 ON_UPDATE_COMMAND_UI_RANGE(ID_LOCAL_Y, ID_LOCAL_X, OnUpdateCheckedCommand)
 ON_UPDATE_COMMAND_UI_RANGE(ID_PERPENDICULAR_REFERENCE, ID_PARALLEL_REFERENCE, OnUpdateCheckedCommand)
 ON_UPDATE_COMMAND_UI(ID_MIRROR_DELETES_SOURCES, OnUpdateCheckedCommand)
+ON_COMMAND(ID_SKETCH_MODE, OnSketch)
+ON_UPDATE_COMMAND_UI(ID_SKETCH_MODE, OnUpdateSketch)
 END_MESSAGE_MAP()
 
 namespace {
@@ -208,10 +210,10 @@ void CDrawingWnd::OnSysCommand(UINT nID, LPARAM lParam) {
 }
 
 void CDrawingWnd::OnClose() {
-  // Sketch mode ends here once it exists.
   BeginDraw();
   CancelCommands();
   EndDraw();
+  if (m_sketchMode) EndSketch(true);
   m_placement = {};
   m_placement.length = sizeof(WINDOWPLACEMENT);
   GetWindowPlacement(&m_placement);
@@ -221,6 +223,52 @@ void CDrawingWnd::OnClose() {
   }
   m_windowOpen = 0;
   CChildFrame::OnClose();  // the object may be gone now
+}
+
+// Sketch mode
+
+void CDrawingWnd::OnSketch() {
+  if (m_sketchMode) {
+    EndSketch(true);
+    return;
+  }
+  BeginDraw();
+  CancelCommands();
+  m_lastCommandId = 0;
+  EndDraw();
+  m_sketchMode.reset(SketchServices().CreateSketchMode(this));
+  if (m_sketchMode) m_sketchMode->Enter(true);
+  RegenerateAll();
+}
+
+void CDrawingWnd::EndSketch(bool restoreView) {
+  if (!m_sketchMode) return;
+  BeginDraw();
+  CancelCommands();
+  m_lastCommandId = 0;
+  EndDraw();
+  m_sketchMode->Leave(restoreView);
+  m_sketchMode.reset();
+  RegenerateAll();
+}
+
+void CDrawingWnd::ReplaceLayerTable(CLayerTable* table) { m_layers.reset(table); }
+
+void CDrawingWnd::OnUpdateSketch(CCmdUI* state) {
+  state->Enable(TRUE);
+  state->SetCheck(m_sketchMode ? 1 : 0);
+}
+
+BOOL CDrawingWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  // The window and storey lists are the main frame's, and cancelling and repeating stay open in any mode.
+  const bool keptOpen = (nID >= 3000 && nID <= 3500) || (nID >= 4000 && nID <= 4510) || nID == ID_CANCEL_COMMAND ||
+                        nID == ID_REPEAT_COMMAND || nID == ID_SKETCH_MODE;
+  if (m_sketchMode && nCode == static_cast<int>(CN_UPDATE_COMMAND_UI) && !pHandlerInfo && pExtra && !keptOpen &&
+      !SketchServices().IsSketchCommand(nID)) {
+    static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
+    return TRUE;
+  }
+  return CChildFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 bool CDrawingWnd::CloseIfOpen() {

@@ -60,6 +60,12 @@ class CColumn : public CDrawObject {
   void GetAxisNames(std::string& axis1, std::string& axis2) const;
   // The section size text, "%d/%d" of the sizes in centimetres.
   std::string FormatSizeText() const;
+  // A new XLENGTH (YLENGTH) grown towards the sides the COL_*_ENABLED options free: DELTAX (DELTAY) follows when the
+  // face it is measured from moves. Nothing for a size of zero or less, or with neither side free.
+  void ResizeX(double size);
+  void ResizeY(double size);
+  // The polygon section becomes points on a circle of the radius about the origin, one per outline point.
+  void MakeCircleSection(double radius);
 
   // The drawing object's operations
   void Detach() override;

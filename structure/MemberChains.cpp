@@ -6,9 +6,13 @@
 #include <unordered_set>
 
 #include "foundation/Angles.h"
+#include "foundation/Distances.h"
+#include "model/DesignSettings.h"
+#include "model/ModelHelpers.h"
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "structure/Beam.h"
+#include "structure/NumericHelpers.h"
 #include "structure/StripFoundation.h"
 
 namespace {
@@ -26,6 +30,43 @@ double DirectionFrom(const CNode* node, const CDrawObject* member) {
 }
 
 bool IsLinearKind(int32_t kind) { return kind == KIND_BEAM || kind == KIND_STRUCT_SLAB_EDGE; }
+
+double ContinuityAngle() { return g_designSettings ? g_designSettings->m_project.m_continuityAngle : 0.0; }
+
+// The end through which a walk from the member reaches the node: 1 for its end-1 node, else 0.
+int32_t WalkingEnd(const CNode* node, const CDrawObject* member) {
+  return member->m_nodeIds.size() > 1 && member->m_nodeIds[1] == node->GetId() ? 1 : 0;
+}
+
+bool SameNodePair(const CDrawObject* a, const CDrawObject* b) {
+  return a->m_nodeIds.size() > 1 && b->m_nodeIds.size() > 1 && a->m_nodeIds[0] == b->m_nodeIds[0] &&
+         a->m_nodeIds[1] == b->m_nodeIds[1];
+}
+
+bool SameDirection(const Line2D& a, const Line2D& b) { return Equal(a.a, b.a) && Equal(a.b, b.b); }
+bool SameLine(const Line2D& a, const Line2D& b) { return SameDirection(a, b) && Equal(a.c, b.c); }
+
+Point2D PointOf(const CDrawObject* member, int32_t i) {
+  Point2D p{};
+  member->GetNodeXY(i, &p.x, &p.y);
+  return p;
+}
+
+// How far the point lies from its foot on the line.
+double DistanceToFoot(Point2D p, const Line2D& line) {
+  Point2D foot = p;
+  FootOnLine(line, foot);
+  return PointDistance2D(p, foot);
+}
+
+bool AtMost(double value, double limit) { return value <= limit + tol(limit); }
+
+// An angle brought into [0, 360) the way the aligned search always has.
+double IntoFullTurn(double a) {
+  while (a >= DEG_360_MINUS_TOL) a -= 360.0;
+  while (a < TOL_BELOW_ZERO) a += 360.0;
+  return a;
+}
 
 }  // namespace
 
@@ -130,4 +171,205 @@ bool IsSpanOfFoundationChain(const CStripFoundation* footing, const CStripFounda
     current = GetAdjacentFoundationSpan(1, current);
   }
   return false;
+}
+
+// Beyond the chain end and aligned members
+
+CBeam* FindBeamBeyondChainEnd(const CNode* node, const CBeam* member) {
+  if (!node || !member || member->GetPointCount() < 2) return nullptr;
+  const int32_t end = WalkingEnd(node, member);
+  const int32_t opposite = 1 - end;
+  const CBeam* last = GetChainEnd(end, member);
+  const CNode* at = last->GetNode(end);
+  Line2D lc{};
+  if (!at || !MemberCentreLineEquation(last, lc)) return nullptr;
+  const double angle = ContinuityAngle();
+  const double limit = angle + tol(angle);
+  CBeam* found = nullptr;
+  for (int32_t i = 0; i < at->GetMemberCount(NODE_LIST_BEAMS); ++i) {
+    CDrawObject* object = at->MemberAt(NODE_LIST_BEAMS, i);
+    if (!object || object == last || object->GetKind() != last->GetKind() || object->GetPointCount() < 2) continue;
+    auto* r = static_cast<CBeam*>(object);
+    if (r->m_subtype != last->m_subtype || SameNodePair(r, last)) continue;
+    // It must start where the chain stops and run on in the chain's orientation.
+    if (r->m_nodeIds[static_cast<size_t>(opposite)] != last->m_nodeIds[static_cast<size_t>(end)]) continue;
+    Line2D lr{};
+    if (!MemberCentreLineEquation(r, lr)) continue;
+    const double d1 = DistanceToFoot(PointOf(r, opposite), lc);
+    const double d2 = DistanceToFoot(PointOf(last, end), lr);
+    const double offset = MaxOf({d1, d2});
+    if (!AtMost(offset, 1.5 * last->m_thickness) && !AtMost(offset, 1.5 * r->m_thickness)) continue;
+    if (std::fabs(angle) <= GEOM_EPS && !SameDirection(lc, lr)) continue;
+    if (!AtMost(AngleDifference(last->m_planAngle, r->m_planAngle), limit) &&
+        !AtMost(AngleDifference(last->m_planAngle + 180.0, r->m_planAngle), limit))
+      continue;
+    if (last->m_elevation + tol(last->m_elevation) < r->m_elevation - r->m_height ||
+        r->m_elevation + tol(r->m_elevation) < last->m_elevation - last->m_height)
+      continue;
+    found = r;  // the last qualifying member in the node's list
+  }
+  return found;
+}
+
+CBeam* GetBeamBeyondChainEnd(int32_t end, const CBeam* member) {
+  if (!member) return nullptr;
+  const CNode* node = member->GetNode(end);
+  return node ? FindBeamBeyondChainEnd(node, member) : nullptr;
+}
+
+const CBeam* FindAlignedMemberAtNode(const CBeam* member, const CNode* node, bool wide) {
+  if (!node || !member || member->GetPointCount() < 2) return nullptr;
+  const double angle = ContinuityAngle();
+  const double limit = wide ? 20.0 : angle + 0.0001;
+  Line2D lm{};
+  const bool hasLine = MemberCentreLineEquation(member, lm);
+  for (int32_t i = 0; i < node->GetMemberCount(NODE_LIST_BEAMS); ++i) {
+    CDrawObject* object = node->MemberAt(NODE_LIST_BEAMS, i);
+    if (!object || object->GetKind() != member->GetKind() || object->GetPointCount() < 2) continue;
+    auto* r = static_cast<CBeam*>(object);
+    if (r->m_subtype != member->m_subtype) continue;
+    Line2D lr{};
+    const bool lines = hasLine && MemberCentreLineEquation(r, lr);
+    if (wide) {
+      if (!lines || !SameDirection(lm, lr)) continue;
+    } else if (std::fabs(angle) <= GEOM_EPS && (!lines || !SameLine(lm, lr))) {
+      continue;
+    }
+    const bool within = AngleDifference(member->m_planAngle, r->m_planAngle) < limit ||
+                        (wide && AngleDifference(member->m_planAngle, IntoFullTurn(r->m_planAngle + 180.0)) < limit);
+    if (!within || r == member || SameNodePair(r, member)) continue;
+    return GetFirstSpan(r);
+  }
+  return nullptr;
+}
+
+namespace {
+
+const CBeam* AlignedAtChainEnd(const CBeam* member, int32_t end, bool wide) {
+  if (!member) return nullptr;
+  const CBeam* span = GetChainEnd(end, member);
+  const CNode* node = span->GetNode(end);
+  return node ? FindAlignedMemberAtNode(span, node, wide) : nullptr;
+}
+
+}  // namespace
+
+const CBeam* GetChainStartAlignedMember(const CBeam* member) { return AlignedAtChainEnd(member, 0, false); }
+const CBeam* GetChainEndAlignedMember(const CBeam* member) { return AlignedAtChainEnd(member, 1, false); }
+const CBeam* GetChainStartAlignedMember20(const CBeam* member) { return AlignedAtChainEnd(member, 0, true); }
+const CBeam* GetChainEndAlignedMember20(const CBeam* member) { return AlignedAtChainEnd(member, 1, true); }
+
+bool IsRightCantilever(const CBeam* member) {
+  return member && member->HasOption(OPTION_RCONSOLE) && GetChainStartAlignedMember(member);
+}
+
+bool IsLeftCantilever(const CBeam* member) {
+  return member && member->HasOption(OPTION_LCONSOLE) && GetChainEndAlignedMember(member);
+}
+
+CDrawObject* GetChainEndNodeObject(const CBeam* member, int32_t end) {
+  if (!member) return nullptr;
+  const CNode* node = GetChainEnd(end, member)->GetNode(end);
+  return node ? node->GetFirstColumn() : nullptr;
+}
+
+// Strip foundations beyond the chain end and aligned
+
+CStripFoundation* FindFoundationBeyondChainEnd(const CNode* node, const CStripFoundation* footing) {
+  if (!node || !footing || footing->GetPointCount() < 2) return nullptr;
+  const int32_t end = WalkingEnd(node, footing);
+  const int32_t opposite = 1 - end;
+  const CStripFoundation* last = GetFoundationChainEnd(end, footing);
+  const CNode* at = last->GetNode(end);
+  Line2D lc{};
+  if (!at || !MemberCentreLineEquation(last, lc)) return nullptr;
+  const double angle = ContinuityAngle();
+  for (int32_t i = 0; i < at->GetMemberCount(NODE_LIST_FOUNDATIONS); ++i) {
+    CDrawObject* object = at->MemberAt(NODE_LIST_FOUNDATIONS, i);
+    if (!object || object == last || object->GetKind() != KIND_STRIP_FOUNDATION || object->GetPointCount() < 2)
+      continue;
+    auto* r = static_cast<CStripFoundation*>(object);
+    Line2D lr{};
+    if (!MemberCentreLineEquation(r, lr)) continue;
+    const double d1 = DistanceToFoot(PointOf(r, opposite), lc);
+    if (!AtMost(d1, 1.5 * last->m_thickness) && !AtMost(d1, 1.5 * r->m_thickness)) continue;
+    // A parallel footing beside the chain never continues it; at angle 0 only one on the same line does.
+    if (SameDirection(lc, lr) && !Equal(lc.c, lr.c)) continue;
+    if (std::fabs(angle) <= GEOM_EPS && !SameLine(lc, lr)) continue;
+    if (Equal(last->m_planAngle, r->m_planAngle) ||
+        AtMost(AngleDifference(last->m_planAngle, r->m_planAngle), angle + tol(angle)))
+      return r;
+  }
+  return nullptr;
+}
+
+CStripFoundation* GetFoundationBeyondChainEnd(int32_t end, const CStripFoundation* footing) {
+  if (!footing) return nullptr;
+  const CNode* node = footing->GetNode(end);
+  return node ? FindFoundationBeyondChainEnd(node, footing) : nullptr;
+}
+
+CStripFoundation* FindAlignedFoundationAtNode(const CStripFoundation* footing, const CNode* node, bool wide) {
+  if (!node || !footing) return nullptr;
+  const double limit = wide ? 20.0 : ContinuityAngle() + 0.00001;
+  for (int32_t i = 0; i < node->GetMemberCount(NODE_LIST_FOUNDATIONS); ++i) {
+    CDrawObject* object = node->MemberAt(NODE_LIST_FOUNDATIONS, i);
+    if (!object || object == footing || object->GetKind() != footing->GetKind()) continue;
+    auto* r = static_cast<CStripFoundation*>(object);
+    if (AngleDifference(footing->m_planAngle, r->m_planAngle) < limit) return r;
+  }
+  return nullptr;
+}
+
+namespace {
+
+CStripFoundation* AlignedAtFoundationChainEnd(const CStripFoundation* footing, int32_t end, bool wide) {
+  if (!footing) return nullptr;
+  const CStripFoundation* span = GetFoundationChainEnd(end, footing);
+  const CNode* node = span->GetNode(end);
+  return node ? FindAlignedFoundationAtNode(span, node, wide) : nullptr;
+}
+
+}  // namespace
+
+CStripFoundation* GetFoundationChainStartAligned(const CStripFoundation* footing) {
+  return AlignedAtFoundationChainEnd(footing, 0, false);
+}
+CStripFoundation* GetFoundationChainEndAligned(const CStripFoundation* footing) {
+  return AlignedAtFoundationChainEnd(footing, 1, false);
+}
+CStripFoundation* GetFoundationChainStartAligned20(const CStripFoundation* footing) {
+  return AlignedAtFoundationChainEnd(footing, 0, true);
+}
+CStripFoundation* GetFoundationChainEndAligned20(const CStripFoundation* footing) {
+  return AlignedAtFoundationChainEnd(footing, 1, true);
+}
+
+bool IsFoundationRightCantilever(const CStripFoundation* footing) {
+  return footing && footing->HasOption(OPTION_RCONSOLE) && GetFoundationChainStartAligned(footing);
+}
+
+bool IsFoundationLeftCantilever(const CStripFoundation* footing) {
+  return footing && footing->HasOption(OPTION_LCONSOLE) && GetFoundationChainEndAligned(footing);
+}
+
+CDrawObject* GetFoundationChainEndNodeObject(const CStripFoundation* footing, int32_t end) {
+  if (!footing) return nullptr;
+  const CNode* node = GetFoundationChainEnd(end, footing)->GetNode(end);
+  return node ? node->GetFirstColumn() : nullptr;
+}
+
+bool GetFoundationFaceLine(const CStripFoundation* footing, int32_t side, Line2D& line) {
+  if (!footing || footing->GetPointCount() < 2) return false;
+  const bool right = side == 4;
+  const double shift = right ? footing->m_thickness - footing->m_delta : footing->m_delta;
+  const double direction = (footing->m_planAngle + (right ? -90.0 : 90.0)) * DEG_TO_RAD;
+  const Point2D move{shift * std::cos(direction), shift * std::sin(direction)};
+  const Point2D a = PointOf(footing, 0), b = PointOf(footing, 1);
+  Line2D through{};
+  if (LineFromPoints({a.x + move.x, a.y + move.y}, {b.x + move.x, b.y + move.y}, through) != STATUS_DONE ||
+      through.Normalize() != STATUS_DONE)
+    return false;
+  line = through;
+  return true;
 }

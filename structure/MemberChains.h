@@ -35,3 +35,46 @@ const CStripFoundation* GetLastFoundationSpan(const CStripFoundation* footing);
 bool IsFirstFoundationSpan(const CStripFoundation* footing);
 // Whether other is one of the spans met walking from the first span of the footing's chain through end 1.
 bool IsSpanOfFoundationChain(const CStripFoundation* footing, const CStripFoundation* other);
+
+// Beyond the chain end and aligned members
+
+class CDrawObject;
+struct Line2D;
+
+// The linear member that carries the chain on beyond its end on the node's side although it has another name or
+// section: of the same kind and subtype, starting where the chain stops and running on in its orientation, its centre
+// line within 1.5 widths at the joint, within the continuity angle, overlapping in height. Of several, the last in
+// the node's list; null when none or when the node at the chain end is missing.
+CBeam* FindBeamBeyondChainEnd(const CNode* node, const CBeam* member);
+CBeam* GetBeamBeyondChainEnd(int32_t end, const CBeam* member);
+// The first span of the chain of a member at the node that lines up with the member, within the continuity angle,
+// or within 20 degrees in either orientation when `wide` is set; null when none does.
+const CBeam* FindAlignedMemberAtNode(const CBeam* member, const CNode* node, bool wide);
+const CBeam* GetChainStartAlignedMember(const CBeam* member);
+const CBeam* GetChainEndAlignedMember(const CBeam* member);
+const CBeam* GetChainStartAlignedMember20(const CBeam* member);
+const CBeam* GetChainEndAlignedMember20(const CBeam* member);
+// A chain flagged as a cantilever at its right (left) end is one only when it leans on an aligned member at its
+// other end.
+bool IsRightCantilever(const CBeam* member);
+bool IsLeftCantilever(const CBeam* member);
+// The first column at the node that ends the member's chain through that end; null when there is none.
+CDrawObject* GetChainEndNodeObject(const CBeam* member, int32_t end);
+
+// The strip-foundation twins. Beyond the chain end: the first strip foundation whose centre line meets the chain's
+// within 1.5 widths at the joint and not parallel beside it, within the continuity angle.
+CStripFoundation* FindFoundationBeyondChainEnd(const CNode* node, const CStripFoundation* footing);
+CStripFoundation* GetFoundationBeyondChainEnd(int32_t end, const CStripFoundation* footing);
+// The first other footing at the node within the continuity angle (20 degrees when `wide`): the footing itself, not
+// the first span of its chain.
+CStripFoundation* FindAlignedFoundationAtNode(const CStripFoundation* footing, const CNode* node, bool wide);
+CStripFoundation* GetFoundationChainStartAligned(const CStripFoundation* footing);
+CStripFoundation* GetFoundationChainEndAligned(const CStripFoundation* footing);
+CStripFoundation* GetFoundationChainStartAligned20(const CStripFoundation* footing);
+CStripFoundation* GetFoundationChainEndAligned20(const CStripFoundation* footing);
+bool IsFoundationRightCantilever(const CStripFoundation* footing);
+bool IsFoundationLeftCantilever(const CStripFoundation* footing);
+CDrawObject* GetFoundationChainEndNodeObject(const CStripFoundation* footing, int32_t end);
+// The normalised line of the footing's right stem face (side 4) or its left one (any other side), from its axis
+// points; false for a footing without length.
+bool GetFoundationFaceLine(const CStripFoundation* footing, int32_t side, Line2D& line);

@@ -8,14 +8,20 @@
 #include "structure/Column.h"
 #include "structure/EffectiveKind.h"
 #include "structure/Load.h"
+#include "structure/SketchMode.h"
 #include "structure/StripFoundation.h"
 
 namespace {
 CStructureBarServices g_barServices;
 CStructureCommandServices g_commandServices;
+CStructureSketchServices g_sketchServices;
 }  // namespace
 
 BOOL CStructureBarServices::IsCommandLeftOut(UINT command) { return IsArchitectureOnlyCommand(command); }
+
+CWindowSketchMode* CStructureSketchServices::CreateSketchMode(CDrawingWnd* window) { return new CSketchMode(window); }
+
+bool CStructureSketchServices::IsSketchCommand(UINT command) { return ::IsSketchCommand(command); }
 
 int32_t CStructureCommandServices::EffectiveKind(const CDrawObject* object) { return GetEffectiveKind(object); }
 
@@ -23,6 +29,7 @@ void InstallStructureLayerServices() {
   InstallCommandsLayerServices();
   SetCommandBarServices(&g_barServices);
   SetStructureServices(&g_commandServices);
+  SetSketchServices(&g_sketchServices);
   CAxis::Register();
   CColumn::Register();
   CBeam::Register();
@@ -36,6 +43,7 @@ void RemoveStructureLayerServices() {
   CBeam::Unregister();
   CColumn::Unregister();
   CAxis::Unregister();
+  SetSketchServices(nullptr);
   SetStructureServices(nullptr);
   SetCommandBarServices(nullptr);
   RemoveCommandsLayerServices();

@@ -3,6 +3,7 @@
 
 #include "commands/StructureServices.h"
 #include "shell/ShellLayerServices.h"
+#include "shell/WindowSketchMode.h"
 
 // The main frame's command-bar services, with the architectural edition's commands left off the toolbars built
 // with shared images and out of the customization catalogue.
@@ -17,9 +18,16 @@ class CStructureCommandServices : public CStructureServices {
   int32_t EffectiveKind(const CDrawObject* object) override;
 };
 
+// The drawing windows' sketch mode and the commands it leaves available.
+class CStructureSketchServices : public CSketchServices {
+ public:
+  CWindowSketchMode* CreateSketchMode(CDrawingWnd* window) override;
+  bool IsSketchCommand(UINT command) override;
+};
+
 // Installs the command layer's services and everything under them (InstallCommandsLayerServices), then the
-// structure layer's: the command bars' and the command framework's, with the layer's object classes registered by
-// kind.
+// structure layer's: the command bars', the command framework's and the sketch mode's, with the layer's object
+// classes registered by kind.
 void InstallStructureLayerServices();
 // Takes them down again, the command layer's and those below last.
 void RemoveStructureLayerServices();

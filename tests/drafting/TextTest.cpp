@@ -334,6 +334,24 @@ TEST_F(Text, CloneCopiesEveryField) {
   EXPECT_EQ(s.p2.x, 2);
 }
 
+TEST_F(Text, TheEditingCommandsReadItsFirstLineAsAnItemAndSetItsHeight) {
+  CText* text = Make({2, 3}, "Bir\rİkinci", 0.4, 0.1, 30);
+  text->m_color = 8;
+  std::strcpy(text->m_font.lfFaceName, "Arial");
+  TextItem item;
+  ASSERT_TRUE(text->GetTextItem(item));
+  EXPECT_EQ(item.x, 2);
+  EXPECT_EQ(item.y, 3);
+  EXPECT_EQ(item.text, text->GetText());
+  EXPECT_EQ(item.length, 3);
+  EXPECT_EQ(item.height, 0.4);
+  EXPECT_EQ(item.angle, 30);
+  EXPECT_EQ(item.color, 8);
+  EXPECT_STREQ(item.font.lfFaceName, "Arial");
+  text->SetTextHeight(0.9);
+  EXPECT_EQ(text->m_height, 0.9);
+}
+
 TEST_F(Text, TheModelsCreatorMakesARealText) {
   TextItem item;
   InitTextItem(item);

@@ -633,4 +633,66 @@ TEST_F(ColumnTest, ANewColumnTakesTheSettingsAndIsNamedAfterTheCounter) {
   EXPECT_DOUBLE_EQ(g_objectSettings->m_column.m_deltaX, 0.12);
 }
 
+TEST_F(ColumnTest, ASizeGrowsTowardsTheFreeSidesAndTheOffsetFollowsTheFaceItIsMeasuredFrom) {
+  struct Case {
+    uint32_t options;
+    double size;
+    double expectedSize;
+    double expectedDelta;
+  };
+  // From 0.40 with the offset at 0.20: the left (x) and top (y) faces carry the offsets.
+  const Case xCases[] = {
+      {OPTION_COL_NX_ENABLED | OPTION_COL_PX_ENABLED, 0.50, 0.50, 0.25},
+      {OPTION_COL_NX_ENABLED, 0.50, 0.50, 0.30},
+      {OPTION_COL_PX_ENABLED, 0.50, 0.50, 0.20},
+      {0, 0.50, 0.40, 0.20},
+      {OPTION_COL_NX_ENABLED | OPTION_COL_PX_ENABLED, 0.0, 0.40, 0.20},
+      {OPTION_COL_NY_ENABLED | OPTION_COL_PY_ENABLED, 0.50, 0.40, 0.20},
+  };
+  for (const Case& c : xCases) {
+    CColumn column(plan_);
+    column.SetOptionFlags(OPTION_COL_NX_ENABLED | OPTION_COL_PX_ENABLED | OPTION_COL_NY_ENABLED | OPTION_COL_PY_ENABLED,
+                          false);
+    column.SetOptionFlags(c.options, true);
+    column.m_xLength = column.m_yLength = 0.40;
+    column.m_deltaX = column.m_deltaY = 0.20;
+    column.ResizeX(c.size);
+    EXPECT_NEAR(column.m_xLength, c.expectedSize, 1e-12) << c.options;
+    EXPECT_NEAR(column.m_deltaX, c.expectedDelta, 1e-12) << c.options;
+    EXPECT_DOUBLE_EQ(column.m_yLength, 0.40);
+  }
+  const Case yCases[] = {
+      {OPTION_COL_NY_ENABLED | OPTION_COL_PY_ENABLED, 0.50, 0.50, 0.25},
+      {OPTION_COL_PY_ENABLED, 0.50, 0.50, 0.30},
+      {OPTION_COL_NY_ENABLED, 0.50, 0.50, 0.20},
+      {0, 0.50, 0.40, 0.20},
+      {OPTION_COL_NY_ENABLED | OPTION_COL_PY_ENABLED, -1.0, 0.40, 0.20},
+      {OPTION_COL_NX_ENABLED | OPTION_COL_PX_ENABLED, 0.50, 0.40, 0.20},
+  };
+  for (const Case& c : yCases) {
+    CColumn column(plan_);
+    column.SetOptionFlags(OPTION_COL_NX_ENABLED | OPTION_COL_PX_ENABLED | OPTION_COL_NY_ENABLED | OPTION_COL_PY_ENABLED,
+                          false);
+    column.SetOptionFlags(c.options, true);
+    column.m_xLength = column.m_yLength = 0.40;
+    column.m_deltaX = column.m_deltaY = 0.20;
+    column.ResizeY(c.size);
+    EXPECT_NEAR(column.m_yLength, c.expectedSize, 1e-12) << c.options;
+    EXPECT_NEAR(column.m_deltaY, c.expectedDelta, 1e-12) << c.options;
+    EXPECT_DOUBLE_EQ(column.m_xLength, 0.40);
+  }
+}
+
+TEST_F(ColumnTest, ACircleSectionHasOnePointOnTheCircleForEveryOutlinePoint) {
+  CColumn column(plan_);
+  column.AddNodePoints(5);
+  column.MakeCircleSection(0.3);
+  ASSERT_EQ(column.m_polygon.size(), 6u);
+  for (size_t i = 0; i < column.m_polygon.size(); ++i) {
+    const double angle = static_cast<double>(i) * 60.0 * 3.14159265358979 / 180.0;
+    EXPECT_NEAR(column.m_polygon[i].x, 0.3 * std::cos(angle), 1e-9) << i;
+    EXPECT_NEAR(column.m_polygon[i].y, 0.3 * std::sin(angle), 1e-9) << i;
+  }
+}
+
 }  // namespace
