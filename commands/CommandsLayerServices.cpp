@@ -1,12 +1,14 @@
 // The services the command layer supplies to the layers below it, installed with those of the layers below.
 #include "commands/CommandsLayerServices.h"
 
+#include "commands/BreakCommand.h"
 #include "commands/Command.h"
 #include "commands/CommandFactory.h"
 #include "commands/CloneCommand.h"
 #include "commands/CopyCommand.h"
 #include "commands/EndEditCommand.h"
 #include "commands/EraseCommand.h"
+#include "commands/ExtendCommand.h"
 #include "commands/FilletCommand.h"
 #include "commands/FindCommand.h"
 #include "commands/GenExplodeCommand.h"
@@ -24,6 +26,8 @@
 #include "commands/SetLayerCommand.h"
 #include "commands/StrNodeCommand.h"
 #include "commands/TangentCommand.h"
+#include "commands/TrimCommand.h"
+#include "commands/TrimStatCommand.h"
 #include "commands/ZoomCommand.h"
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
@@ -79,9 +83,17 @@ void InstallCommandsLayerServices() {
   RegisterCommandClass("CCloneCommand", MakeCommand<CCloneCommand>);
   RegisterCommandClass("CCopyCommand", MakeCommand<CCopyCommand>);
   RegisterCommandClass("CPasteCommand", MakeCommand<CPasteCommand>);
+  RegisterCommandClass("CTrimCommand", MakeCommand<CTrimCommand>);
+  RegisterCommandClass("CExtendCommand", MakeCommand<CExtendCommand>);
+  RegisterCommandClass("CBreakCommand", MakeCommand<CBreakCommand>);
+  RegisterCommandClass("CTrimStatCommand", MakeCommand<CTrimStatCommand>);
 }
 
 void RemoveCommandsLayerServices() {
+  UnregisterCommandClass("CTrimStatCommand");
+  UnregisterCommandClass("CBreakCommand");
+  UnregisterCommandClass("CExtendCommand");
+  UnregisterCommandClass("CTrimCommand");
   UnregisterCommandClass("CPasteCommand");
   UnregisterCommandClass("CCopyCommand");
   UnregisterCommandClass("CCloneCommand");

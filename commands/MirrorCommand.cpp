@@ -36,7 +36,8 @@ void ReflectText(const CDrawObject* source, CDrawObject* copy, double mirrorAngl
   double x, y;
   copy->GetNodeXY(0, &x, &y);
   if (ReadsLeftward(source->m_planAngle) != ReadsLeftward(angle)) {
-    const double width = MeasureTextWidth(item.text, -1, item.font, item.height, angle);
+    // The item holds the text's first line; the characters after it belong to the lines below.
+    const double width = MeasureTextWidth(item.text, item.length, item.font, item.height, angle);
     x += width * std::cos(angle * kDegToRad);
     y += width * std::sin(angle * kDegToRad);
     angle += 180;

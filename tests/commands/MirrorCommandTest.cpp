@@ -40,6 +40,20 @@ TEST_F(MirrorCommandTest, ATextAtZeroMirroredInAVerticalLineStillReadsLeftToRigh
   EXPECT_TRUE(InWindow(text));
 }
 
+TEST_F(MirrorCommandTest, AMultiLineTextTurnsAboutTheEndOfItsFirstLineNotOfAllItsCharacters) {
+  CTestText* text = Text({2, 1}, "ABC\rDEFGHIJ", 0.5, 0);
+  text->m_firstLineLength = 3;
+  const double firstLine = text->Width();
+  text->m_firstLineLength = -1;
+  ASSERT_GT(text->Width(), firstLine + 0.1);
+  text->m_firstLineLength = 3;
+  text->Select();
+  MirrorInX5();
+  const std::vector<CDrawObject*> copies = Others(KIND_TEXT, {text});
+  ASSERT_EQ(copies.size(), 1u);
+  ExpectPoint(copies[0], 0, {8 - firstLine, 1}, 1e-9);
+}
+
 TEST_F(MirrorCommandTest, ATextMirroredInAHorizontalLineMovesDownByItsHeight) {
   CTestText* text = Text({2, 1}, "ABC", 0.5, 30);
   text->Select();

@@ -45,6 +45,7 @@ class CTestText : public CTestObject {
     item.x = m_x[0];
     item.y = m_y[0];
     item.text = m_text.c_str();
+    item.length = m_firstLineLength;
     item.height = m_height;
     item.angle = m_planAngle;
     return true;
@@ -53,11 +54,12 @@ class CTestText : public CTestObject {
   double Width() const {
     TextItem item;
     GetTextItem(item);
-    return MeasureTextWidth(item.text, -1, item.font, item.height, item.angle);
+    return MeasureTextWidth(item.text, item.length, item.font, item.height, item.angle);
   }
 
   std::string m_text;
   double m_height;
+  int32_t m_firstLineLength = -1;  // as a multi-line text gives its first line
 };
 
 class TransformTest : public CommandsTest {
