@@ -151,7 +151,7 @@ int32_t CDrawingWnd::TakeNextHandle() {
 }
 
 bool CDrawingWnd::IsKindShown(const CDrawObject* object) const {
-  return object && m_displayFlags.IsKindShown(object->GetKind());
+  return object && m_displayFlags.IsVisible(object);
 }
 
 // Registration with the model

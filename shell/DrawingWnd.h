@@ -332,6 +332,11 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   void AddContextSeparator();
   BOOL ShowContextMenuPopup();
   CMenu& GetContextMenu() { return m_contextMenu; }
+  // A layer chosen in the "Aktif Katman" combo becomes the running command's kind layer, and the application's
+  // layer table becomes a copy of the window's.
+  void OnLayerComboSelect(LPCSTR text);
+  // Whether the window's table of checked commands checks the command (the mode, view or setting it switches).
+  bool IsCommandChecked(UINT command) const;
   // Every object's hidden status bit is cleared (objects a command hid appear again).
   void ClearHiddenObjects();
   // The world point of a position in client pixels.
@@ -465,6 +470,15 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   // 40020 "İptal" and 40030 "Son Komutu Tekrarla".
   afx_msg void OnCancelCommand();
   afx_msg void OnRepeatCommand();
+  // The window's own menu commands and their states (DrawingWndCommands.cpp).
+  afx_msg void OnSnapMode(UINT command);
+  afx_msg void OnUnits(UINT command);
+  afx_msg void OnRedraw();
+  afx_msg void OnLocalUndo();
+  afx_msg void OnUpdateLocalUndo(CCmdUI* state);
+  afx_msg void OnUpdateLayerCombo(CCmdUI* state);
+  afx_msg void OnUpdateAlwaysEnabled(CCmdUI* state);
+  afx_msg void OnUpdateCheckedCommand(CCmdUI* state);
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -427,6 +427,10 @@ void CMainFrame::OnUpdateCustomToolbar(CCmdUI* pCmdUI) { UpdateCustomToolbarComm
 
 void CMainFrame::SendCommandText(UINT command, LPCTSTR text) {
   if (!activeDrawingWindow) return;
+  if (command == IDC_ACTIVE_LAYER_COMBO) {
+    activeDrawingWindow->OnLayerComboSelect(text);
+    return;
+  }
   activeDrawingWindow->BeginDraw();
   CommandServices().SendCommandText(activeDrawingWindow, command, text);
   activeDrawingWindow->EndDraw();

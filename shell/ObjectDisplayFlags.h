@@ -1,4 +1,4 @@
-// The display switches of one drawing window: one visibility byte per object kind code.
+// The display switches of one drawing window: one byte per object kind and per sub-element of some kinds.
 #pragma once
 
 #include <array>
@@ -29,14 +29,23 @@ inline constexpr int32_t DISPLAY_FLAG_AXIS_LABEL = 54;
 inline constexpr int32_t DISPLAY_FLAG_AXIS_DISTANCE = 55;
 inline constexpr int32_t DISPLAY_FLAG_AXIS_INNER_LINE = 56;
 
+// The two display bytes of the object kinds that have their own rules: beams with panels, and slabs with rafts.
+inline constexpr int32_t DISPLAY_FLAG_BEAM = 3;
+inline constexpr int32_t DISPLAY_FLAG_SLAB = 5;
+inline constexpr int32_t DISPLAY_FLAG_RAFT_SLAB = 14;
+inline constexpr int32_t DISPLAY_FLAG_PANEL = 15;
+
+class CDrawObject;
+
 class CObjectDisplayFlags {
  public:
   // Every kind shown.
   CObjectDisplayFlags() { m_flags.fill(1); }
-  // A kind outside the table is shown.
-  bool IsKindShown(int32_t kind) const {
-    return kind < 0 || kind >= DISPLAY_FLAG_COUNT || m_flags[static_cast<size_t>(kind)] != 0;
-  }
+  // Whether the object's kind is drawn in the window. A panel hides with either the beams or the panels; a raft
+  // follows its own switch and the other slabs theirs; kinds without a switch are always drawn.
+  bool IsVisible(const CDrawObject* object) const;
+  // The byte that switches a kind with a byte of its own, or -1.
+  static int32_t KindFlag(int32_t kind);
 
   std::array<BYTE, DISPLAY_FLAG_COUNT> m_flags;
 };

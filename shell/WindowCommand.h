@@ -66,6 +66,10 @@ class CWindowCommand {
   virtual bool AcceptsKind(const CDrawObject* object) const = 0;
   // A node command selects and moves nodes along with the objects.
   virtual bool IsNodeCommand() const = 0;
+  // Takes back the command's last point; only a command with m_localUndo set has one.
+  virtual void LocalUndo() {}
+  // The layer of the command's kind becomes the named one of the window's layer table.
+  virtual void SetActiveLayer(LPCSTR) {}
 
   // State, in the order the command keeps it.
   char m_name[COMMAND_NAME_SIZE] = {};

@@ -102,7 +102,7 @@ TEST_F(DrawingWndPaint, AStoreyPlanIsPaintedInItsFixedOrder) {
   // Left out: an object on a layer switched off, a kind switched off in the window, and one out of sight.
   CColouredLines* onOffLayer = Lines({{5, 3}, {5, 13}}, 1, 0, offLayer);
   CColouredLines* ofHiddenKind = Lines({{17, 3}, {17, 13}}, 1, 0, 0, KIND_TEXT);
-  plan_->m_displayFlags.m_flags[KIND_TEXT] = 0;
+  plan_->m_displayFlags.m_flags[static_cast<size_t>(CObjectDisplayFlags::KindFlag(KIND_TEXT))] = 0;
   CColouredLines* outOfSight = Lines({{500, 500}, {510, 510}}, 1, 0);
   Repaint();
 
