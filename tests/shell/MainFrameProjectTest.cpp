@@ -197,9 +197,11 @@ TEST_F(ProjectCommands, TheRecentFilesMoveAsTheyAreOpened) {
   EXPECT_EQ(Recent(4), "C:\\d.prj");
   EXPECT_EQ(RecentItems().size(), 4u);
 
-  // The same path in other letters keeps the four and takes the new spelling.
+  // The same path in other letters keeps the four and takes the new spelling. Only the file name changes case:
+  // the comparison follows the Turkish letters, where "i" and "I" are two letters, and the test folder's random
+  // name may hold either.
   std::string upper = path;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  upper.replace(upper.size() - 6, 6, "UC.PRJ");
   UpdateMruList(frame_, upper.c_str());
   EXPECT_EQ(Recent(1), upper);
   EXPECT_EQ(Recent(2), "C:\\a.prj");
