@@ -64,6 +64,26 @@ void DropShapeCopies(CCommand& command, std::vector<SourcedCopy>& copies) {
   command.m_finished = 1;
 }
 
+void AskShapeFirstPoint(CCommand& command, UINT prompt) {
+  if (command.GetSelection()->GetCount() == 0) {
+    command.m_finished = 1;
+    return;
+  }
+  CDrawingWnd* window = command.GetWindow();
+  if (!window) return;
+  window->ShowPrompt(prompt);
+  command.m_cursorId = kBasePointCursor;
+  command.ShowPrompt();
+}
+
+void TakeShapeFirstPoint(CCommand& command, std::vector<SourcedCopy>& copies) {
+  command.m_firstPoint = command.m_currentPoint;
+  command.m_secondPoint = command.m_currentPoint;
+  command.m_pointCount = 1;
+  DeleteCopies(copies);
+  copies = CopyObjects(ListedObjects(command.GetSelection()));
+}
+
 CMirrorCommand::CMirrorCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, name) {
   m_nodeSnap = 1;
   m_objectSnap = 1;
@@ -78,23 +98,10 @@ void CMirrorCommand::Start() {
   SetPickKinds(kShapeKinds);
 }
 
-void CMirrorCommand::OnSelectionDone() {
-  if (m_selection->GetCount() == 0) {
-    m_finished = 1;
-    return;
-  }
-  if (!m_window) return;
-  m_window->ShowPrompt(IDS_PROMPT_MIRROR_FIRST);
-  m_cursorId = kBasePointCursor;
-  ShowPrompt();
-}
+void CMirrorCommand::OnSelectionDone() { AskShapeFirstPoint(*this, IDS_PROMPT_MIRROR_FIRST); }
 
 void CMirrorCommand::OnFirstPoint() {
-  m_firstPoint = m_currentPoint;
-  m_secondPoint = m_currentPoint;
-  m_pointCount = 1;
-  DeleteCopies(m_copies);
-  m_copies = CopyObjects(ListedObjects(m_selection));
+  TakeShapeFirstPoint(*this, m_copies);
   if (m_window) m_window->ShowPrompt(IDS_PROMPT_MIRROR_SECOND);
 }
 

@@ -31,3 +31,8 @@ class CMirrorCommand : public CCommand {
 inline constexpr std::initializer_list<int32_t> kShapeKinds = {8, 10, 9, 3, 11, 14, 22, 41};
 // What MIRROR and SCALE do when they end unfinished: the sources lose their selection and the copies go.
 void DropShapeCopies(CCommand& command, std::vector<SourcedCopy>& copies);
+// Once MIRROR or SCALE has its objects: none ends it, else the prompt asks for its first point with the base-point
+// cursor.
+void AskShapeFirstPoint(CCommand& command, UINT prompt);
+// The first point of MIRROR or SCALE taken: the preview starts there, on fresh copies of the selected objects.
+void TakeShapeFirstPoint(CCommand& command, std::vector<SourcedCopy>& copies);

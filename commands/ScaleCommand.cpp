@@ -15,7 +15,6 @@
 #include "shell/DrawingWnd.h"
 
 namespace {
-constexpr int32_t kBasePointCursor = 24100;
 constexpr int32_t kScaleToolbar = 15112;
 
 // A typed length: 1.0 unless a length other than zero was given.
@@ -40,23 +39,10 @@ void CScaleCommand::Start() {
   SetPickKinds(kShapeKinds);
 }
 
-void CScaleCommand::OnSelectionDone() {
-  if (m_selection->GetCount() == 0) {
-    m_finished = 1;
-    return;
-  }
-  if (!m_window) return;
-  m_window->ShowPrompt(IDS_PROMPT_SCALE_BASE);
-  m_cursorId = kBasePointCursor;
-  ShowPrompt();
-}
+void CScaleCommand::OnSelectionDone() { AskShapeFirstPoint(*this, IDS_PROMPT_SCALE_BASE); }
 
 void CScaleCommand::OnFirstPoint() {
-  m_firstPoint = m_currentPoint;
-  m_secondPoint = m_currentPoint;
-  m_pointCount = 1;
-  DeleteCopies(m_copies);
-  m_copies = CopyObjects(ListedObjects(m_selection));
+  TakeShapeFirstPoint(*this, m_copies);
   if (!m_reference) return;
   const double reference = AskLength(m_window, IDS_SCALE_REFERENCE_LENGTH);
   const double length = AskLength(m_window, IDS_SCALE_NEW_LENGTH);
