@@ -20,6 +20,7 @@
 #include "model/UndoRecords.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
+#include "structure/TwoNodeMember.h"
 
 namespace {
 
@@ -241,13 +242,7 @@ void CStripFoundation::LoadDefaults() {
 
 // Nodes
 
-void CStripFoundation::UpdateAxisPoint(int32_t end) {
-  if (!m_window || end < 0 || end > 1 || m_pointCount < 2) return;
-  const auto k = static_cast<size_t>(end);
-  CNode* node = m_window->FindOrCreateNode(m_x[k] - m_endDelta[k][0], m_y[k] - m_endDelta[k][1]);
-  if (m_nodeIds.size() < 2) m_nodeIds.resize(2, 0);
-  if (node) m_nodeIds[k] = node->GetId();
-}
+void CStripFoundation::UpdateAxisPoint(int32_t end) { RecordEndNode(*this, end); }
 
 void CStripFoundation::Connect() {
   if (!m_window) return;
@@ -291,27 +286,10 @@ bool CStripFoundation::SnapMidPoint(Point2D& point, bool recordNode) {
 }
 
 bool CStripFoundation::SnapNearestPoint(Point2D& point, bool recordNode) {
-  if (m_pointCount < 2) return false;
-  const Segment2D axis{{m_x[0], m_y[0]}, {m_x[1], m_y[1]}};
-  const double d0 = PointDistance2D(point, axis.p1);
-  Point2D foot = point;
-  ProjectPointToLine(foot, axis);
-  const double h = PointDistance2D(point, foot);
-  const double along = std::sqrt(std::fabs(d0 * d0 - h * h));
-  const double length = PointDistance2D(axis.p1, axis.p2);
-  if (length > 0) {
-    point.x = axis.p1.x + (axis.p2.x - axis.p1.x) * along / length;
-    point.y = axis.p1.y + (axis.p2.y - axis.p1.y) * along / length;
-  }
-  if (recordNode && m_window) m_window->SetSnapNode(m_window->FindOrCreateNode(point.x, point.y));
-  return true;
+  return SnapNearestOnAxis(*this, point, recordNode);
 }
 
-bool CStripFoundation::GetSegment(Segment2D& segment) const {
-  if (m_pointCount < 2) return false;
-  segment.Set(m_x[0], m_y[0], m_x[1], m_y[1]);
-  return true;
-}
+bool CStripFoundation::GetSegment(Segment2D& segment) const { return MemberAxis(*this, segment); }
 
 void CStripFoundation::UpdatePoints() {
   BuildOutline();

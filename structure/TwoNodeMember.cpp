@@ -1,0 +1,41 @@
+// What beams and strip foundations share as members laid along an axis between two nodes.
+#include "structure/TwoNodeMember.h"
+
+#include <cmath>
+
+#include "foundation/Distances.h"
+#include "model/DrawObject.h"
+#include "model/DrawingWndModel.h"
+#include "model/Node.h"
+
+void RecordEndNode(CDrawObject& member, int32_t end) {
+  if (!member.m_window || end < 0 || end > 1 || member.m_pointCount < 2) return;
+  const auto k = static_cast<size_t>(end);
+  CNode* node = member.m_window->FindOrCreateNode(member.m_x[k] - member.m_endDelta[k][0],
+                                                  member.m_y[k] - member.m_endDelta[k][1]);
+  if (member.m_nodeIds.size() < 2) member.m_nodeIds.resize(2, 0);
+  if (node) member.m_nodeIds[k] = node->GetId();
+}
+
+bool MemberAxis(const CDrawObject& member, Segment2D& segment) {
+  if (member.m_pointCount < 2) return false;
+  segment.Set(member.m_x[0], member.m_y[0], member.m_x[1], member.m_y[1]);
+  return true;
+}
+
+bool SnapNearestOnAxis(CDrawObject& member, Point2D& point, bool recordNode) {
+  if (member.m_pointCount < 2) return false;
+  const Segment2D axis{{member.m_x[0], member.m_y[0]}, {member.m_x[1], member.m_y[1]}};
+  const double d0 = PointDistance2D(point, axis.p1);
+  Point2D foot = point;
+  ProjectPointToLine(foot, axis);
+  const double h = PointDistance2D(point, foot);
+  const double along = std::sqrt(std::fabs(d0 * d0 - h * h));
+  const double length = PointDistance2D(axis.p1, axis.p2);
+  if (length > 0) {
+    point.x = axis.p1.x + (axis.p2.x - axis.p1.x) * along / length;
+    point.y = axis.p1.y + (axis.p2.y - axis.p1.y) * along / length;
+  }
+  if (recordNode && member.m_window) member.m_window->SetSnapNode(member.m_window->FindOrCreateNode(point.x, point.y));
+  return true;
+}

@@ -1,0 +1,17 @@
+// What beams and strip foundations share as members laid along an axis between two nodes: the node an end stands
+// on, the axis as a segment, and the nearest point on that axis.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/GeometryRecords.h"
+
+class CDrawObject;
+
+// Records in the member's node list the node (found or made) under the end (0 or 1), the end less its offset.
+void RecordEndNode(CDrawObject& member, int32_t end);
+// The member's axis from its first to its second point; false while it has fewer than two.
+bool MemberAxis(const CDrawObject& member, Segment2D& segment);
+// Moves the point to the nearest point of the member's prolonged axis, measured from its first point, and with
+// `recordNode` makes the node there the window's snap node; false while the member has fewer than two points.
+bool SnapNearestOnAxis(CDrawObject& member, Point2D& point, bool recordNode);
