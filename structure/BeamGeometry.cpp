@@ -370,32 +370,10 @@ void CBeam::PlaceTexts() {
   GetCornerPoint(1, c1);
   GetCornerPoint(3, c3);
   GetCornerPoint(4, c4);
-  const double a = m_planAngle * kDegToRad, cs = std::cos(a), sn = std::sin(a);
-  const auto at = [&](const Point2D& corner, double along, double across) {
-    return Point2D{corner.x + along * cs - across * sn, corner.y + along * sn + across * cs};
-  };
-  if (!m_together) {
-    m_namePosition = at(m_nameOnLeft ? c0 : c1, m_nameOffset[0], m_nameOffset[1]);
-    // The size text ends short of the member's end.
-    m_sizePosition = at(m_sizeOnLeft ? c3 : c4, -(w + m_sizeOffset[0]), m_sizeOffset[1]);
-    return;
-  }
-  switch (m_combinedPlacement) {
-    case 0:
-      m_namePosition = at(c0, m_nameOffset[0], m_nameOffset[1]);
-      break;
-    case 1:
-      m_namePosition = at(c1, m_nameOffset[0], m_nameOffset[1]);
-      break;
-    case 2:
-      m_namePosition = at(c3, -(w + m_sizeOffset[0]), m_sizeOffset[1]);
-      break;
-    case 3:
-      m_namePosition = at(c4, -(w + m_sizeOffset[0]), m_sizeOffset[1]);
-      break;
-    default:
-      break;
-  }
+  const Point2D corners[4] = {c0, c1, c3, c4};
+  PlaceMemberTexts({m_planAngle, w, m_nameOffset, m_sizeOffset, m_nameOnLeft != 0, m_sizeOnLeft != 0, m_together != 0,
+                    m_combinedPlacement},
+                   corners, m_namePosition, m_sizePosition);
 }
 
 // Drawing

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr double kDegToRad = 0.01745329252;
 
 // A direction in (90, 270] makes a foundation read right to left.
 bool ReadsRightToLeft(double angle) { return angle > 90.0000091 && angle <= 270.0000271; }
@@ -387,32 +386,10 @@ void CStripFoundation::PlaceTexts() {
   IntersectLines(start, right, startRight);
   IntersectLines(end, left, endLeft);
   IntersectLines(end, right, endRight);
-  const double a = m_planAngle * kDegToRad, cs = std::cos(a), sn = std::sin(a);
-  const auto at = [&](const Point2D& corner, double along, double across) {
-    return Point2D{corner.x + along * cs - across * sn, corner.y + along * sn + across * cs};
-  };
-  if (!m_combined) {
-    m_namePosition = at(m_nameOnLeft ? startLeft : startRight, m_nameOffset[0], m_nameOffset[1]);
-    // The size text ends short of the far end.
-    m_sizePosition = at(m_sizeOnLeft ? endLeft : endRight, -(w + m_sizeOffset[0]), m_sizeOffset[1]);
-    return;
-  }
-  switch (m_combinedPosition) {
-    case 0:
-      m_namePosition = at(startLeft, m_nameOffset[0], m_nameOffset[1]);
-      break;
-    case 1:
-      m_namePosition = at(startRight, m_nameOffset[0], m_nameOffset[1]);
-      break;
-    case 2:
-      m_namePosition = at(endLeft, -(w + m_sizeOffset[0]), m_sizeOffset[1]);
-      break;
-    case 3:
-      m_namePosition = at(endRight, -(w + m_sizeOffset[0]), m_sizeOffset[1]);
-      break;
-    default:
-      break;
-  }
+  const Point2D corners[4] = {startLeft, startRight, endLeft, endRight};
+  PlaceMemberTexts({m_planAngle, w, m_nameOffset, m_sizeOffset, m_nameOnLeft != 0, m_sizeOnLeft != 0, m_combined != 0,
+                    m_combinedPosition},
+                   corners, m_namePosition, m_sizePosition);
 }
 
 // Drawing
