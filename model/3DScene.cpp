@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "foundation/ColourPalette.h"
+#include "foundation/GeometryRecords.h"
 
 namespace {
 
-bool SameValue(double a, double b) { return std::fabs(a - b) <= (std::fabs(b) + 1) * 1e-7; }
-
 bool SamePoint(const Point3D& a, const Point3D& b) {
-  return SameValue(a.x, b.x) && SameValue(a.y, b.y) && SameValue(a.z, b.z);
+  return NearlyEqual(a.x, b.x, GEOM_EPS) && NearlyEqual(a.y, b.y, GEOM_EPS) && NearlyEqual(a.z, b.z, GEOM_EPS);
 }
 
 // Of a run of equal vertices the last stays, and a face whose last vertex repeats its first loses the first: the ray

@@ -54,8 +54,6 @@ int32_t StoreyNumberOf(const CDrawObject* member) {
 // Names compare byte by byte as unsigned characters, as strcmp does.
 bool NameBelow(const char* a, const char* b) { return std::strcmp(a, b) < 0; }
 
-bool WithinTolerance(double value, double reference) { return std::fabs(value - reference) <= tol(reference); }
-
 }  // namespace
 
 // Drawing
@@ -151,7 +149,9 @@ double WallLoadOnBeam(const CDrawObject* beam) {
     if (wall->GetKind() != kKindWall || wall->GetWindow() != below) continue;
     Line2D own{};
     if (!wall->GetLineEquation(own)) continue;
-    if (!WithinTolerance(own.a, line.a) || !WithinTolerance(own.b, line.b) || !WithinTolerance(own.c, line.c)) continue;
+    if (!NearlyEqual(own.a, line.a, GEOM_EPS) || !NearlyEqual(own.b, line.b, GEOM_EPS) ||
+        !NearlyEqual(own.c, line.c, GEOM_EPS))
+      continue;
     double v = SegmentOverlapLength(wall, span) * wall->GetMeasureField("HEIGHT") * wall->m_thickness;
     for (int32_t i = 0; i < wall->GetChildCount(); ++i) {
       const CDrawObject* opening = wall->GetChild(i);

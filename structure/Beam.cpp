@@ -9,6 +9,7 @@
 #include "commands/ObjectEditState.h"
 #include "foundation/Angles.h"
 #include "foundation/Distances.h"
+#include "foundation/GeometryRecords.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
@@ -26,8 +27,6 @@
 #include "structure/TwoNodeMember.h"
 
 namespace {
-
-bool Near(double a, double b) { return std::fabs(a - b) <= (std::fabs(b) + 1) * 1e-7; }
 
 // The texts kept beside the record are bounded when they are read back: the longest name, a blank and two numbers.
 constexpr int32_t kReadTextSize = ENTITY_ID_SIZE + 24;
@@ -216,13 +215,7 @@ void CBeam::LoadDefaults() {
   m_thickness = block.m_thickness;
   m_elevation = block.m_elevation;
   m_delta = block.m_delta;
-  if (g_keepEdgeAlignment) {
-    // The member keeps its edge aligned as it was: on the axis, centred, or flush with the other edge. A later
-    // match wins.
-    if (std::fabs(oldDelta) <= 1e-7) m_delta = 0;
-    if (Near(oldDelta, oldThickness / 2)) m_delta = m_thickness / 2;
-    if (Near(oldDelta, oldThickness)) m_delta = m_thickness;
-  }
+  if (g_keepEdgeAlignment) m_delta = KeepEdgeAlignment(oldDelta, oldThickness, m_delta, m_thickness);
   m_defaultDelta = block.m_delta;
   m_height = block.m_height;
   m_color = block.m_color;
@@ -336,7 +329,7 @@ CDrawObject* CBeam::SplitAt(CNode* node, int32_t flag) {
     }
   const auto atPoint = [&](int32_t i) {
     const auto k = static_cast<size_t>(i);
-    return Near(node->GetX(), m_x[k]) && Near(node->GetY(), m_y[k]);
+    return NearlyEqual(node->GetX(), m_x[k], GEOM_EPS) && NearlyEqual(node->GetY(), m_y[k], GEOM_EPS);
   };
   if (atPoint(0) || atPoint(1)) return nullptr;
 

@@ -41,8 +41,6 @@ Line2D LineThrough(const Point2D& a, const Point2D& b) {
   return line;
 }
 
-double RelativeTolerance(double value) { return (std::fabs(value) + 1) * 1e-7; }
-
 }  // namespace
 
 // Direction
@@ -194,8 +192,7 @@ void CBeam::ClipEndAtColumn(CDrawObject* column, int32_t end) {
       const double d = PointDistance2D(p, away);
       const double cosine = std::fabs(SegmentCosine(face->segment, edge));
       // Of two hits at the same distance, the column edge more square to the face wins.
-      const bool better = !hit[f] || d < best - RelativeTolerance(d) ||
-                          (std::fabs(d - best) <= RelativeTolerance(d) && cosine < bestCosine);
+      const bool better = !hit[f] || d < best - tol(d) || (std::fabs(d - best) <= tol(d) && cosine < bestCosine);
       if (!better) continue;
       hit[f] = true;
       best = d;
@@ -317,7 +314,7 @@ void CBeam::GetCornerPoint(int32_t type, Point2D& point) const {
       const double direction = LineAngle(middle.x, middle.y, candidate.x, candidate.y);
       if (!AngleInRange(m_planAngle + sector.from, m_planAngle + sector.from + 90, direction)) continue;
       const double d = PointDistance2D(candidate, middle);
-      if (d > best || std::fabs(d - best) <= RelativeTolerance(best)) {
+      if (d > best || std::fabs(d - best) <= tol(best)) {
         best = d;
         point = candidate;
       }

@@ -7,6 +7,7 @@
 
 #include "foundation/Angles.h"
 #include "foundation/Distances.h"
+#include "foundation/GeometryRecords.h"
 #include "model/DesignSettings.h"
 #include "model/ModelHelpers.h"
 #include "model/Node.h"
@@ -16,8 +17,6 @@
 #include "structure/StripFoundation.h"
 
 namespace {
-
-bool Equal(double a, double b) { return std::fabs(a - b) <= (std::fabs(b) + 1) * 1e-7; }
 
 // The direction from the node along the member: from its point at that node to its other point.
 double DirectionFrom(const CNode* node, const CDrawObject* member) {
@@ -43,8 +42,10 @@ bool SameNodePair(const CDrawObject* a, const CDrawObject* b) {
          a->m_nodeIds[1] == b->m_nodeIds[1];
 }
 
-bool SameDirection(const Line2D& a, const Line2D& b) { return Equal(a.a, b.a) && Equal(a.b, b.b); }
-bool SameLine(const Line2D& a, const Line2D& b) { return SameDirection(a, b) && Equal(a.c, b.c); }
+bool SameDirection(const Line2D& a, const Line2D& b) {
+  return NearlyEqual(a.a, b.a, GEOM_EPS) && NearlyEqual(a.b, b.b, GEOM_EPS);
+}
+bool SameLine(const Line2D& a, const Line2D& b) { return SameDirection(a, b) && NearlyEqual(a.c, b.c, GEOM_EPS); }
 
 Point2D PointOf(const CDrawObject* member, int32_t i) {
   Point2D p{};
@@ -78,12 +79,14 @@ CBeam* NextSpanAtNode(const CNode* node, const CBeam* member) {
     if (!object || object == member || object->GetKind() != member->GetKind() || !IsLinearKind(object->GetKind()) ||
         object->GetPointCount() < 2)
       continue;
-    if (Equal(DirectionFrom(node, object), direction)) continue;
+    if (NearlyEqual(DirectionFrom(node, object), direction, GEOM_EPS)) continue;
     auto* span = static_cast<CBeam*>(object);
-    if (std::strcmp(span->m_entityId, member->m_entityId) == 0 && Equal(span->m_planAngle, member->m_planAngle) &&
-        Equal(span->m_thickness, member->m_thickness) && Equal(span->m_delta, member->m_delta) &&
-        Equal(span->m_height, member->m_height) && Equal(span->m_elevation, member->m_elevation) &&
-        span->m_subtype == member->m_subtype)
+    if (std::strcmp(span->m_entityId, member->m_entityId) == 0 &&
+        NearlyEqual(span->m_planAngle, member->m_planAngle, GEOM_EPS) &&
+        NearlyEqual(span->m_thickness, member->m_thickness, GEOM_EPS) &&
+        NearlyEqual(span->m_delta, member->m_delta, GEOM_EPS) &&
+        NearlyEqual(span->m_height, member->m_height, GEOM_EPS) &&
+        NearlyEqual(span->m_elevation, member->m_elevation, GEOM_EPS) && span->m_subtype == member->m_subtype)
       return span;
   }
   return nullptr;
@@ -128,9 +131,12 @@ CStripFoundation* NextFoundationSpanAtNode(const CNode* node, const CStripFounda
     CDrawObject* object = node->MemberAt(NODE_LIST_FOUNDATIONS, i);
     if (!object || object == footing || object->GetKind() != KIND_STRIP_FOUNDATION) continue;
     auto* span = static_cast<CStripFoundation*>(object);
-    if (std::strcmp(span->m_entityId, footing->m_entityId) == 0 && Equal(span->m_planAngle, footing->m_planAngle) &&
-        Equal(span->m_thickness, footing->m_thickness) && Equal(span->m_delta, footing->m_delta) &&
-        Equal(span->m_height, footing->m_height) && Equal(span->m_elevation, footing->m_elevation))
+    if (std::strcmp(span->m_entityId, footing->m_entityId) == 0 &&
+        NearlyEqual(span->m_planAngle, footing->m_planAngle, GEOM_EPS) &&
+        NearlyEqual(span->m_thickness, footing->m_thickness, GEOM_EPS) &&
+        NearlyEqual(span->m_delta, footing->m_delta, GEOM_EPS) &&
+        NearlyEqual(span->m_height, footing->m_height, GEOM_EPS) &&
+        NearlyEqual(span->m_elevation, footing->m_elevation, GEOM_EPS))
       return span;
   }
   return nullptr;
@@ -294,9 +300,9 @@ CStripFoundation* FindFoundationBeyondChainEnd(const CNode* node, const CStripFo
     const double d1 = DistanceToFoot(PointOf(r, opposite), lc);
     if (!AtMost(d1, 1.5 * last->m_thickness) && !AtMost(d1, 1.5 * r->m_thickness)) continue;
     // A parallel footing beside the chain never continues it; at angle 0 only one on the same line does.
-    if (SameDirection(lc, lr) && !Equal(lc.c, lr.c)) continue;
+    if (SameDirection(lc, lr) && !NearlyEqual(lc.c, lr.c, GEOM_EPS)) continue;
     if (std::fabs(angle) <= GEOM_EPS && !SameLine(lc, lr)) continue;
-    if (Equal(last->m_planAngle, r->m_planAngle) ||
+    if (NearlyEqual(last->m_planAngle, r->m_planAngle, GEOM_EPS) ||
         AtMost(AngleDifference(last->m_planAngle, r->m_planAngle), angle + tol(angle)))
       return r;
   }

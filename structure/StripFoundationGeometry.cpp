@@ -27,8 +27,6 @@ namespace {
 // A direction in (90, 270] makes a foundation read right to left.
 bool ReadsRightToLeft(double angle) { return angle > 90.0000091 && angle <= 270.0000271; }
 
-double Tolerance(double value) { return (std::fabs(value) + 1) * 1e-7; }
-
 Line2D LineThrough(const Point2D& a, const Point2D& b) {
   Line2D line{a.y - b.y, b.x - a.x, a.x * b.y - b.x * a.y};
   line.Normalize();
@@ -179,7 +177,7 @@ void CStripFoundation::JoinFaceAtNode(CDrawObject* other, int32_t face, int32_t 
       if (!s || s->tag != face) continue;
       for (const bool isEnd : {false, true}) {
         const double d = PointDistance2D(isEnd ? s->segment.p2 : s->segment.p1, reference);
-        if (!nearest || d < best - Tolerance(d)) {
+        if (!nearest || d < best - tol(d)) {
           nearest = s;
           nearestIsEnd = isEnd;
           best = d;
@@ -195,13 +193,13 @@ void CStripFoundation::JoinFaceAtNode(CDrawObject* other, int32_t face, int32_t 
       // start, so the end of the record is no guide to which of the foundation's ends that is: the node is.
       const uint32_t unmitred = atFirst ? OPTION_LTRIM : OPTION_RTRIM;
       if (nearestIsEnd) {
-        if (fromEnd > length + Tolerance(length) && fromEnd > fromStart + Tolerance(fromStart)) {
+        if (fromEnd > length + tol(length) && fromEnd > fromStart + tol(fromStart)) {
           SetOptionFlags(unmitred, true);
           return;
         }
         s.p2 = p;
       } else {
-        if (fromStart > length + Tolerance(length) && fromStart > fromEnd + Tolerance(fromEnd)) {
+        if (fromStart > length + tol(length) && fromStart > fromEnd + tol(fromEnd)) {
           SetOptionFlags(unmitred, true);
           return;
         }
@@ -256,7 +254,7 @@ bool CStripFoundation::FindCorner(const CLinkedList* list, int32_t type, Point2D
       const double direction = LineAngle(middle.x, middle.y, candidate.x, candidate.y);
       if (!AngleInRange(m_planAngle + from, m_planAngle + from + 90, direction)) continue;
       const double d = PointDistance2D(candidate, middle);
-      if (!found || d > best - Tolerance(d)) {
+      if (!found || d > best - tol(d)) {
         found = true;
         best = d;
         point = candidate;
@@ -315,11 +313,11 @@ void CStripFoundation::AddSlopeLines() {
     // A line square to the axis is the flange's own end line.
     if (std::fabs(SegmentCosine(line, axis)) > 1e-7) AppendRecord(m_flangeOutline, stem, flange, side);
   };
-  if (std::fabs(m_upperH1 - m_upperH2) > Tolerance(m_upperH2)) {
+  if (std::fabs(m_upperH1 - m_upperH2) > tol(m_upperH2)) {
     add(0, 0);
     add(3, 2);
   }
-  if (std::fabs(m_underH1 - m_underH2) > Tolerance(m_underH2)) {
+  if (std::fabs(m_underH1 - m_underH2) > tol(m_underH2)) {
     add(1, 0);
     add(4, 2);
   }

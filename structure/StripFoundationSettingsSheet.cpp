@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/GeometryRecords.h"
 #include "model/DrawObject.h"
 #include "model/ObjectSettings.h"
 #include "resources/resource.h"
@@ -24,8 +25,6 @@ const char kDigits[] = "0123456789.";
 constexpr int kNameCharacters = 28;
 
 CStripFoundationSettings& Block() { return g_objectSettings->m_stripFoundation; }
-
-bool Near(double a, double b) { return std::fabs(a - b) <= (std::fabs(b) + 1) * 1e-7; }
 
 // The ten numeric edits of the general page.
 const int kGeneralEdits[10] = {IDC_FOUNDATION_HEIGHT,   IDC_FOUNDATION_THICKNESS,       IDC_FOUNDATION_UPPER_H1,
@@ -84,9 +83,9 @@ BOOL CStripFoundationGeneralPage::OnInitDialog() {
   const double t = b.m_thickness;
   if (std::fabs(b.m_delta) <= 1e-7)
     m_alignment = ALIGN_UPPER;
-  else if (Near(b.m_delta, t))
+  else if (NearlyEqual(b.m_delta, t, GEOM_EPS))
     m_alignment = ALIGN_UNDER;
-  else if (Near(b.m_delta, t / 2))
+  else if (NearlyEqual(b.m_delta, t / 2, GEOM_EPS))
     m_alignment = ALIGN_MIDDLE;
   else
     m_alignment = ALIGN_DEFINED;

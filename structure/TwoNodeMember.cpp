@@ -39,3 +39,10 @@ bool SnapNearestOnAxis(CDrawObject& member, Point2D& point, bool recordNode) {
   if (recordNode && member.m_window) member.m_window->SetSnapNode(member.m_window->FindOrCreateNode(point.x, point.y));
   return true;
 }
+
+double KeepEdgeAlignment(double oldDelta, double oldThickness, double delta, double thickness) {
+  if (std::fabs(oldDelta) <= GEOM_EPS) delta = 0;
+  if (NearlyEqual(oldDelta, oldThickness / 2, GEOM_EPS)) delta = thickness / 2;
+  if (NearlyEqual(oldDelta, oldThickness, GEOM_EPS)) delta = thickness;
+  return delta;
+}

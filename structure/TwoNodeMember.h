@@ -15,3 +15,6 @@ bool MemberAxis(const CDrawObject& member, Segment2D& segment);
 // Moves the point to the nearest point of the member's prolonged axis, measured from its first point, and with
 // `recordNode` makes the node there the window's snap node; false while the member has fewer than two points.
 bool SnapNearestOnAxis(CDrawObject& member, Point2D& point, bool recordNode);
+// The offset of a member whose thickness went from `oldThickness` to `thickness` while its edge keeps the alignment
+// it had: on the axis, centred, or flush with the other edge (a later match wins); `delta` when it had none of them.
+double KeepEdgeAlignment(double oldDelta, double oldThickness, double delta, double thickness);
