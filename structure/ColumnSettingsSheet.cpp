@@ -36,15 +36,6 @@ const int kGeneralEdits[7] = {IDC_COLUMN_X_LENGTH,         IDC_COLUMN_Y_LENGTH, 
                               IDC_COLUMN_DELTA_Y,          IDC_COLUMN_UPPER_ELEVATION, IDC_COLUMN_ELEVATION,
                               IDC_COLUMN_PLASTER_THICKNESS};
 
-// The signed integer of the item's text; `fallback` for a text that is no number.
-int ItemInt(CWnd* page, int item, int fallback) {
-  char text[64] = {};
-  ::GetDlgItemTextA(page->m_hWnd, item, text, sizeof text);
-  char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  return end == text ? fallback : static_cast<int>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
-}
-
 }  // namespace
 
 // General page
@@ -116,8 +107,8 @@ void CColumnGeneralPage::OnOK() {
   GetDlgItemDouble(this, IDC_COLUMN_ELEVATION, b.m_elevation, 0);
   GetDlgItemDouble(this, IDC_COLUMN_UPPER_ELEVATION, b.m_upperElevation, 0);
   GetDlgItemDouble(this, IDC_COLUMN_PLASTER_THICKNESS, b.m_plasterThickness, 0);
-  b.m_circleVertexCount =
-      std::clamp(ItemInt(this, IDC_COLUMN_CIRCLE_VERTICES, kMinCircleVertices), kMinCircleVertices, kMaxCircleVertices);
+  b.m_circleVertexCount = std::clamp(GetDlgItemIntOr(this, IDC_COLUMN_CIRCLE_VERTICES, kMinCircleVertices),
+                                     kMinCircleVertices, kMaxCircleVertices);
   if (m_columnName) {
     char name[64] = {};
     ::GetDlgItemTextA(m_hWnd, IDC_COLUMN_NAME, name, sizeof name);
@@ -125,7 +116,7 @@ void CColumnGeneralPage::OnOK() {
     CharUpperA(name);
     std::memcpy(m_columnName, name, std::strlen(name) + 1);  // at most 28 characters and the NUL
   } else if (m_window) {
-    m_window->m_nameCounters[COUNTER_COLUMN] = ItemInt(this, IDC_COLUMN_NAME, 0);
+    m_window->m_nameCounters[COUNTER_COLUMN] = GetDlgItemIntOr(this, IDC_COLUMN_NAME, 0);
   }
   b.m_fillPattern = m_hatch.m_bitmapId;
   b.m_hatchForeColor = m_hatch.m_foreground;

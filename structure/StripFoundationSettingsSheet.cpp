@@ -40,15 +40,6 @@ const int kAlignmentButtons[4] = {IDC_FOUNDATION_ALIGN_UPPER, IDC_FOUNDATION_ALI
 const int kCombinedButtons[4] = {IDC_FOUNDATION_COMBINED_0, IDC_FOUNDATION_COMBINED_1, IDC_FOUNDATION_COMBINED_2,
                                  IDC_FOUNDATION_COMBINED_3};
 
-// The signed integer of the item's text; `fallback` for a text that is no number.
-int ItemInt(CWnd* page, int item, int fallback) {
-  char text[64] = {};
-  ::GetDlgItemTextA(page->m_hWnd, item, text, sizeof text);
-  char* end = nullptr;
-  const long value = std::strtol(text, &end, 10);
-  return end == text ? fallback : static_cast<int>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
-}
-
 }  // namespace
 
 // General page
@@ -180,7 +171,7 @@ void CStripFoundationGeneralPage::OnOK() {
     CharUpperA(name);
     std::memcpy(m_foundationName, name, std::strlen(name) + 1);  // at most 28 characters and the NUL
   } else if (m_window) {
-    m_window->m_nameCounters[COUNTER_STRIP_FOUNDATION] = ItemInt(this, IDC_FOUNDATION_NAME, 0);
+    m_window->m_nameCounters[COUNTER_STRIP_FOUNDATION] = GetDlgItemIntOr(this, IDC_FOUNDATION_NAME, 0);
   }
   b.m_innerColor = m_innerColor.GetColorIndex();
   b.m_outerColor = m_outerColor.GetColorIndex();

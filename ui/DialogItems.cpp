@@ -1,11 +1,23 @@
 // Numbers, texts, check flags, focus and scroll-bar steps in the items of a dialog or property page.
 #include "ui/DialogItems.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
 #include "foundation/DialogItemText.h"
 #include "foundation/TextUtils.h"
 
 void GetDlgItemDouble(CWnd* dialog, int item, double& value, BYTE keepSmall) {
   ReadDlgItemNumber(dialog->GetSafeHwnd(), item, value, keepSmall != 0);
+}
+
+int GetDlgItemIntOr(CWnd* dialog, int item, int fallback) {
+  char text[64] = {};
+  ::GetDlgItemTextA(dialog->GetSafeHwnd(), item, text, sizeof text);
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  return end == text ? fallback : static_cast<int>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
 }
 
 int SetDlgItemDouble(CWnd* dialog, int item, double value) {

@@ -11,6 +11,8 @@ void GetDlgItemDouble(CWnd* dialog, int item, double& value, BYTE keepSmall);
 // Writes the number "%10.10f" trimmed ("2.5", "3", "inf" beyond ±1e50 and for NaN); an unchanged text is not set
 // again. Returns 0.
 int SetDlgItemDouble(CWnd* dialog, int item, double value);
+// The signed integer of the item's text, held within 32 bits; `fallback` for a text that is no number.
+int GetDlgItemIntOr(CWnd* dialog, int item, int fallback);
 // The same with the caller's format.
 void SetDlgItemDoubleFmt(CWnd* dialog, int item, double value, const char* format);
 // Data exchange of a check box with a one-byte flag.
