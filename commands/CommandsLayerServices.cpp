@@ -12,6 +12,7 @@
 #include "commands/FilletCommand.h"
 #include "commands/FindCommand.h"
 #include "commands/GenExplodeCommand.h"
+#include "commands/GeneralCommand.h"
 #include "commands/LocalPntCommand.h"
 #include "commands/MirrorCommand.h"
 #include "commands/MoveCommand.h"
@@ -87,9 +88,11 @@ void InstallCommandsLayerServices() {
   RegisterCommandClass("CExtendCommand", MakeCommand<CExtendCommand>);
   RegisterCommandClass("CBreakCommand", MakeCommand<CBreakCommand>);
   RegisterCommandClass("CTrimStatCommand", MakeCommand<CTrimStatCommand>);
+  RegisterCommandClass("CGeneralCommand", MakeCommand<CGeneralCommand>);
 }
 
 void RemoveCommandsLayerServices() {
+  UnregisterCommandClass("CGeneralCommand");
   UnregisterCommandClass("CTrimStatCommand");
   UnregisterCommandClass("CBreakCommand");
   UnregisterCommandClass("CExtendCommand");

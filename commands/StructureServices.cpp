@@ -10,6 +10,10 @@ CStructureServices* g_services = nullptr;
 
 int32_t CStructureServices::EffectiveKind(const CDrawObject* object) { return GetDesignKind(object); }
 
+void CStructureServices::RunAxisBorderDialog(CDrawingWnd*) {}
+
+void CStructureServices::RunAxisDefineDialog(CDrawingWnd*) {}
+
 CStructureServices& StructureServices() { return g_services ? *g_services : g_defaultServices; }
 
 void SetStructureServices(CStructureServices* services) { g_services = services; }

@@ -5,10 +5,12 @@
 #include <cstdint>
 
 class CDrawObject;
+class CDrawingWnd;
 
 // The structure layer installs its implementation (structure/StructureLayerServices.h) with the program's other
 // services and removes it at shut-down. Until one is installed, and in programs that install none, the defaults
-// answer: an object's effective kind is its design kind (a panel 17, a raft slab 16, everything else its own kind).
+// answer: an object's effective kind is its design kind (a panel 17, a raft slab 16, everything else its own kind),
+// and the axis dialogs do not open.
 class CStructureServices {
  public:
   virtual ~CStructureServices() = default;
@@ -17,6 +19,10 @@ class CStructureServices {
   // panel counts as 17, a panel acting as a column as 4, a raft slab as 16, a ribbed slab as 38 and a waffle slab as
   // 39; 0 for null.
   virtual int32_t EffectiveKind(const CDrawObject* object);
+  // The axis boundary dialog and the axis definition dialog "Aks Tanımla", run modally over the window; each applies
+  // its own changes on OK.
+  virtual void RunAxisBorderDialog(CDrawingWnd* window);
+  virtual void RunAxisDefineDialog(CDrawingWnd* window);
 };
 
 // The installed services, or the defaults.

@@ -7,12 +7,14 @@
 #include "drafting/Circle.h"
 #include "drafting/Curve.h"
 #include "drafting/Dib.h"
+#include "drafting/DrawingLimitsDlg.h"
 #include "drafting/FontDlg.h"
 #include "drafting/FreehandLine.h"
 #include "drafting/HatchOptionsDlg.h"
 #include "drafting/Label.h"
 #include "drafting/Line.h"
 #include "drafting/Text.h"
+#include "shell/DrawingWnd.h"
 #include "structure/StructureLayerServices.h"
 #include "ui/FilePreviewCtrl.h"
 
@@ -25,6 +27,13 @@ bool CDraftingLayerServices::RunFontDialog(CWnd* parent, LOGFONT& font) { return
 bool CDraftingLayerServices::RunHatchDialog(CWnd* parent, bool showColours, int32_t& bitmapId, int32_t& colour,
                                             int32_t& background) {
   return CHatchOptionsDlg::Run(parent, showColours, bitmapId, colour, background);
+}
+
+void CDraftingLayerServices::RunDrawingLimitsDialog(CWnd* window) {
+  auto* drawing = dynamic_cast<CDrawingWnd*>(window);
+  if (!drawing) return;
+  CDrawingLimitsDlg dialog(drawing);
+  DoModalRefocus(dialog);
 }
 
 std::unique_ptr<CPreviewPicture> CDraftingLayerServices::MakePreviewPicture() { return MakeDibPreviewPicture(); }

@@ -6,12 +6,13 @@
 
 #include "ui/DraftingServices.h"
 
-// The font and hatch dialogs that the swatch buttons open, and pictures of the file dialog's preview held as CDib
+// The font and hatch dialogs that the swatch buttons open, the drawing limits dialog of the one-shot commands, and pictures of the file dialog's preview held as CDib
 // records.
 class CDraftingLayerServices : public CDraftingServices {
  public:
   bool RunFontDialog(CWnd* parent, LOGFONT& font) override;
   bool RunHatchDialog(CWnd* parent, bool showColours, int32_t& bitmapId, int32_t& colour, int32_t& background) override;
+  void RunDrawingLimitsDialog(CWnd* window) override;
   std::unique_ptr<CPreviewPicture> MakePreviewPicture() override;
 };
 

@@ -507,7 +507,7 @@ void CDraftingSettings::Exchange(CSettingsTransfer& io) {
   io.Byte(88, m_mirrorDeletesSources);   // mirroring deletes the source objects
   io.Int(92, m_nodeRadius);              // node marker radius
   io.Int(100, m_nodeColor);              // node marker colour
-  io.Byte(111, m_flag111);
+  io.Byte(111, m_nodesShown);
   io.Double(112, m_nodeSkipFactor);  // node skip factor
   io.Byte(127, m_drawColumnAxes);    // draw column axes
   io.Int(132, m_columnAxisColor);    // column axis colour
@@ -536,7 +536,12 @@ void CDraftingSettings::Exchange(CSettingsTransfer& io) {
   io.Double(368, m_filletRadius);
   io.Int(380, m_int380);
   io.Int(388, m_int388);
-  for (int i = 0; i < 6; ++i) io.Byte(399 + 8 * i, m_flags399[i]);  // 399 to 439
+  io.Byte(399, m_axisBorderShown);
+  io.Byte(407, m_ortho);
+  io.Byte(415, m_contourShown);
+  io.Byte(423, m_gridSnap);
+  io.Byte(431, m_flag431);
+  io.Byte(439, m_gridShown);
   io.Double(440, m_gridSpacingX);                                   // grid spacing in x
   io.Double(448, m_gridSpacingY);                                   // grid spacing in y
   for (int i = 0; i < 4; ++i) io.Double(456 + 8 * i, m_limits[i]);  // drawing limits, 456 to 487
@@ -544,12 +549,12 @@ void CDraftingSettings::Exchange(CSettingsTransfer& io) {
 
 void CPrintSettings::Exchange(CSettingsTransfer& io) {
   io.Byte(7, m_fitToPaper);  // fit to paper
-  io.Double(16, m_double16);
-  io.Double(24, m_double24);
-  io.Double(32, m_double32);
-  io.Double(40, m_double40);
-  io.Double(64, m_double64);
-  io.Double(72, m_double72);
+  io.Double(16, m_offsetX);
+  io.Double(24, m_offsetY);
+  io.Double(32, m_originX);
+  io.Double(40, m_originY);
+  io.Double(64, m_scaleX);
+  io.Double(72, m_scaleY);
   io.Double(80, m_scale);                                          // N of 1 / N
   io.Int(92, m_area);                                              // printed area
   for (int i = 0; i < 4; ++i) io.Double(96 + 8 * i, m_window[i]);  // print window corners, 96 to 127

@@ -596,7 +596,7 @@ struct CDraftingSettings {
   BYTE m_mirrorDeletesSources = 0;  // MIRROR removes the objects it mirrors (command 14361)
   int32_t m_nodeRadius = 1;
   int32_t m_nodeColor = 1;
-  BYTE m_flag111 = 1;
+  BYTE m_nodesShown = 1;  // new plan windows show their nodes
   double m_nodeSkipFactor = 4.0;
   BYTE m_drawColumnAxes = 0;
   int32_t m_columnAxisColor = 1;
@@ -625,7 +625,13 @@ struct CDraftingSettings {
   double m_filletRadius = 0.25;
   int32_t m_int380 = 300;
   int32_t m_int388 = 300;
-  BYTE m_flags399[6] = {1, 0, 1, 0, 1, 0};  // at 399, 407, 415, 423, 431 and 439
+  // The drawing aids new windows start with (the drawing aids dialog sets them with its own window's).
+  BYTE m_axisBorderShown = 1;
+  BYTE m_ortho = 0;
+  BYTE m_contourShown = 1;
+  BYTE m_gridSnap = 0;
+  BYTE m_flag431 = 1;
+  BYTE m_gridShown = 0;
   double m_gridSpacingX = 2.0;
   double m_gridSpacingY = 2.0;
   // The drawing limits: the view window a new drawing window opens on and the limits dialog sets (lower-left x, y,
@@ -639,15 +645,22 @@ struct CPrintSettings {
   void Exchange(CSettingsTransfer& io);
 
   BYTE m_fitToPaper = 0;
-  double m_double16 = 0.0;
-  double m_double24 = 0.0;
-  double m_double32 = 0.0;
-  double m_double40 = 0.0;
-  double m_double64 = 1.0;
-  double m_double72 = 1.0;
+  // The page mapping the print view computes for each page: offsets in printer pixels and printer pixels per world
+  // unit.
+  double m_offsetX = 0.0;
+  double m_offsetY = 0.0;
+  // Where the area's lower-left corner lands, in mm from the paper's left and bottom edges.
+  double m_originX = 0.0;
+  double m_originY = 0.0;
+  double m_scaleX = 1.0;
+  double m_scaleY = 1.0;
   double m_scale = 100.0;  // N of 1 / N
   int32_t m_area = 2;
   double m_window[4] = {};  // at 96 to 127
+  // Computed with the mapping and never stored: the origins in printer pixels and the page height in pixels.
+  double m_originXPixels = 0.0;
+  double m_originYPixels = 0.0;
+  int32_t m_pageHeight = 0;
 };
 
 // The largest coordinate of a sane drawing limit, in metres: far beyond any building, far within a device's reach.

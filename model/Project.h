@@ -132,7 +132,9 @@ class CProject {
   CModalResults m_modalY;
   // 1 or 2: the storeys' lateral loads come from their earthquake records.
   int32_t m_analysisMode = 1;
-  std::array<int32_t, 2> m_analysisOptions = {1, 1};
+  // The earthquake code edition (0 the old code, 1 the 1997 code) and the ductility level (0 normal, 1 high).
+  int32_t m_codeEdition = 1;
+  int32_t m_ductilityLevel = 1;
   std::array<BYTE, 3> m_analysisDone = {0, 0, 0};
   int32_t m_activeWindowIndex = -1;
   int32_t m_nextSectionNumber = 1;

@@ -45,6 +45,7 @@
 #include "platform/framework/OleDataSource.h"
 #include "platform/framework/OleDropSource.h"
 #include "platform/framework/OleDropTarget.h"
+#include "platform/framework/PreviewView.h"
 #include "platform/framework/PrintDialog.h"
 #include "platform/framework/PrintInfo.h"
 #include "platform/framework/ProgressCtrl.h"

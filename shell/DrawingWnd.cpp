@@ -55,7 +55,12 @@ CDrawingWnd::CDrawingWnd(CStory* owner, int32_t kind, LPCSTR title)
   m_pickPixels = drafting.m_pickDistance;
   m_gridSpacingX = drafting.m_gridSpacingX;
   m_gridSpacingY = drafting.m_gridSpacingY;
-  m_nodesShown = owner ? 1 : 0;
+  m_nodesShown = owner ? drafting.m_nodesShown : 0;
+  m_ortho = drafting.m_ortho;
+  m_gridSnap = drafting.m_gridSnap;
+  m_axisBorderShown = drafting.m_axisBorderShown;
+  m_contourShown = drafting.m_contourShown;
+  m_gridShown = drafting.m_gridShown;
   m_nodeRadius = drafting.m_nodeRadius;
   m_nodeColor = drafting.m_nodeColor;
   m_nodeJumpFactor = drafting.m_nodeSkipFactor;
@@ -109,7 +114,7 @@ void CDrawingWnd::TakeDisplaySettings(const CDraftingSettings& drafting) {
   m_pickPixels = drafting.m_pickDistance;
   m_nodeRadius = drafting.m_nodeRadius;
   m_nodeColor = drafting.m_nodeColor;
-  m_nodesShown = drafting.m_flag111;
+  m_nodesShown = drafting.m_nodesShown;
   m_nodeJumpFactor = drafting.m_nodeSkipFactor;
   m_columnAxesShown = drafting.m_drawColumnAxes;
   m_columnAxisColor = drafting.m_columnAxisColor;

@@ -62,7 +62,15 @@ double ClampToDevice(double v) {
 }
 }  // namespace
 
+// On a printer page the print settings map: the factor is each scale plus 0.5, unrounded, as the print view's
+// offsets expect.
 void CDrawingWnd::WorldToDevice(double x, double y, double* deviceX, double* deviceY) const {
+  if (IsPrinting() && g_objectSettings) {
+    const CPrintSettings& print = g_objectSettings->m_print;
+    *deviceX = ClampToDevice(x * (print.m_scaleX + 0.5) + print.m_originXPixels + print.m_offsetX);
+    *deviceY = ClampToDevice(print.m_offsetY - print.m_originYPixels + print.m_pageHeight - y * (print.m_scaleY + 0.5));
+    return;
+  }
   *deviceX = ClampToDevice(std::floor((x - m_offsetX) * m_scaleX + 0.1));
   *deviceY = ClampToDevice(std::floor(m_outputHeight - (y - m_offsetY) * m_scaleY + 0.1));
 }
@@ -320,7 +328,8 @@ void CDrawingWnd::DrawContents() {
       for (int32_t n = table->GetCount(); n > 0 && node; --n) {
         CObjectSetNode* next = node->next;
         auto* object = static_cast<CDrawObject*>(node->item);
-        if (object->m_drawPass == pass && object->IsLayerOn() && object->ExtentsOverlapBox(visible))
+        // A page shows the printed area, not the screen's: clipping leaves out what lies beyond it.
+        if (object->m_drawPass == pass && object->IsLayerOn() && (IsPrinting() || object->ExtentsOverlapBox(visible)))
           object->Render(false);
         node = next;
       }

@@ -19,6 +19,7 @@
 #include "shell/CommandServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/OrvApp.h"
+#include "shell/PrintView.h"
 #include "shell/ShellLayerServices.h"
 #include "ui/CommandBarServices.h"
 #include "ui/CustomToolbars.h"
@@ -261,6 +262,8 @@ void CMainFrame::SaveBarState() {
 // Closing
 
 void CMainFrame::OnClose() {
+  // The print preview stands in the frame's place; it is closed by its own button.
+  if (GetPrintView().IsPreviewing()) return;
   // Nothing of the shut-down is touched before the user has kept or dropped the unsaved work and every child has
   // agreed to close: a refusal leaves the frame as it was, shortcuts, bars and settings included.
   if (!ConfirmDiscardProject() || !CloseAllChildren()) return;

@@ -2,7 +2,10 @@
 #include "structure/StructureLayerServices.h"
 
 #include "commands/CommandsLayerServices.h"
+#include "shell/DrawingWnd.h"
 #include "structure/ArchitectureOnlyCommands.h"
+#include "structure/AxisBorderDlg.h"
+#include "structure/AxisDefineDlg.h"
 #include "structure/Axis.h"
 #include "structure/Beam.h"
 #include "structure/Column.h"
@@ -24,6 +27,18 @@ CWindowSketchMode* CStructureSketchServices::CreateSketchMode(CDrawingWnd* windo
 bool CStructureSketchServices::IsSketchCommand(UINT command) { return ::IsSketchCommand(command); }
 
 int32_t CStructureCommandServices::EffectiveKind(const CDrawObject* object) { return GetEffectiveKind(object); }
+
+void CStructureCommandServices::RunAxisBorderDialog(CDrawingWnd* window) {
+  if (!window) return;
+  CAxisBorderDlg dialog(window);
+  DoModalRefocus(dialog);
+}
+
+void CStructureCommandServices::RunAxisDefineDialog(CDrawingWnd* window) {
+  if (!window) return;
+  CAxisDefineDlg dialog(window);
+  DoModalRefocus(dialog);
+}
 
 void InstallStructureLayerServices() {
   InstallCommandsLayerServices();

@@ -16,6 +16,8 @@ class CStructureBarServices : public CMainFrameBarServices {
 class CStructureCommandServices : public CStructureServices {
  public:
   int32_t EffectiveKind(const CDrawObject* object) override;
+  void RunAxisBorderDialog(CDrawingWnd* window) override;
+  void RunAxisDefineDialog(CDrawingWnd* window) override;
 };
 
 // The drawing windows' sketch mode and the commands it leaves available.

@@ -12,6 +12,8 @@ bool CDraftingServices::RunFontDialog(CWnd*, LOGFONT&) { return false; }
 
 bool CDraftingServices::RunHatchDialog(CWnd*, bool, int32_t&, int32_t&, int32_t&) { return false; }
 
+void CDraftingServices::RunDrawingLimitsDialog(CWnd*) {}
+
 std::unique_ptr<CPreviewPicture> CDraftingServices::MakePreviewPicture() { return nullptr; }
 
 CDraftingServices& DraftingServices() { return g_services ? *g_services : g_defaultServices; }

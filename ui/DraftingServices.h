@@ -12,7 +12,7 @@ class CPreviewPicture;
 // The drafting layer installs its implementation (drafting/DraftingLayerServices.h) with the program's other
 // services and removes it at shut-down; tests install it, or fakes. Until one is installed, and in programs that
 // install none, the defaults answer: no dialog opens (the buttons keep their values) and the preview pane has no
-// picture, so it shows the cross for every file.
+// picture, so it shows the cross for every file; the drawing limits dialog does not open.
 class CDraftingServices {
  public:
   virtual ~CDraftingServices() = default;
@@ -23,6 +23,8 @@ class CDraftingServices {
   // Runs the hatch options dialog modally over `parent`: the pattern bitmap and the two palette colours go in and,
   // on OK, come back chosen (true). With `showColours` off the colours cannot be changed.
   virtual bool RunHatchDialog(CWnd* parent, bool showColours, int32_t& bitmapId, int32_t& colour, int32_t& background);
+  // Runs the drawing limits dialog modally over the drawing window `window`, which it sets on OK.
+  virtual void RunDrawingLimitsDialog(CWnd* window);
   // A new, empty picture for a preview pane; null when pictures cannot be made.
   virtual std::unique_ptr<CPreviewPicture> MakePreviewPicture();
 };

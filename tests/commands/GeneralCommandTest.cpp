@@ -1,0 +1,377 @@
+// Tests of the one-shot commands, started through the main frame on a plan window, with their dialogs driven by
+// scripts and their questions answered by the message box responder.
+#include "commands/GeneralCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/AnalysisGuard.h"
+#include "model/DesignSettings.h"
+#include "model/GeneralOptions.h"
+#include "model/LayerTable.h"
+#include "model/Node.h"
+#include "model/NodeTable.h"
+#include "model/ObjectSettings.h"
+#include "model/OutputState.h"
+#include "model/UndoRecord.h"
+#include "platform/testing/ModalScript.h"
+#include "platform/testing/PlatformTest.h"
+#include "structure/StructureLayerServices.h"
+#include "tests/commands/CommandsFixture.h"
+#include "ui/LayerDlg.h"
+#include "ui/ToolbarComboBoxButton.h"
+
+namespace orv::testing {
+namespace {
+
+inline constexpr UINT kRegen = 13100;
+inline constexpr UINT kLayers = 13130;
+inline constexpr UINT kDrawingAids = 13140;
+inline constexpr UINT kResetSettings = 13410;
+inline constexpr UINT kUndo = 13600;
+inline constexpr UINT kRedo = 13610;
+inline constexpr UINT kPurgeNodes = 13690;
+inline constexpr UINT kDefineAxes = 13790;
+
+// A line that counts how often it was made to follow its nodes (every regeneration does).
+class CFollowingLine : public CTestLine {
+ public:
+  using CTestLine::CTestLine;
+  void FollowNodes() override { ++follows; }
+  int follows = 0;
+};
+
+// A record that logs its undo and redo.
+class CLogRecord : public CUndoRecord {
+ public:
+  explicit CLogRecord(std::vector<std::string>* log) : m_log(log) {}
+  void Undo() override {
+    CUndoRecord::Undo();
+    m_log->push_back("undo");
+  }
+  void Redo() override {
+    CUndoRecord::Redo();
+    m_log->push_back("redo");
+  }
+
+ private:
+  std::vector<std::string>* m_log;
+};
+
+class GeneralCommandTest : public CommandsTest {
+ protected:
+  void SetUp() override {
+    CommandsTest::SetUp();
+    RegisterCommandClass("CGeneralCommand", MakeCommand<CGeneralCommand>);
+  }
+  void TearDown() override {
+    SetStructureServices(nullptr);
+    CommandsTest::TearDown();
+  }
+
+  // Starts the command; any dialog it opens is run by the script. The command is over when this returns.
+  void Run(UINT id, std::function<void(HWND)> script = nullptr) {
+    if (script) ScriptModalDialog(std::move(script));
+    frame_->StartCommand(plan_, id);
+    PumpUntilIdle();
+    EXPECT_EQ(PendingModalScripts(), 0u);
+    EXPECT_EQ(Current(), Base());
+  }
+  static std::string Caption(HWND dialog) {
+    char text[128] = {};
+    ::GetWindowTextA(dialog, text, sizeof text);
+    return text;
+  }
+  static void Press(HWND dialog, int id) { ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+  CNode* UnusedNode(double x, double y) { return plan_->CreateNode(x, y); }
+};
+
+TEST_F(GeneralCommandTest, RegenStartedWhileADrawingCommandWaitsEndsThatCommandFirstAndRegenerates) {
+  auto* line = new CFollowingLine(plan_, KIND_LINE, 2);
+  line->SetNodeXY(0, 0, 0);
+  line->SetNodeXY(1, 2, 0);
+  line->AssignHandle();
+  plan_->GetObjectTable()->Add(line);
+  UsePlainInput();
+  frame_->StartCommand(plan_, kLineSingle);
+  ClickAt(1, 1);  // the line waits for its next point
+  ASSERT_EQ(g_spy.points.size(), 1u);
+  ASSERT_EQ(g_spy.deleted, 0);
+  Run(kRegen);
+  EXPECT_EQ(g_spy.deleted, 1);
+  EXPECT_EQ(line->follows, 1);
+  EXPECT_EQ(plan_->m_lastCommandId, static_cast<int32_t>(kLineSingle)) << "REGEN is not repeated";
+}
+
+TEST_F(GeneralCommandTest, UndoAndRedoUndoAndRedoAndPurgeUnusedNodes) {
+  std::vector<std::string> log;
+  plan_->TruncateRedo();
+  plan_->PushUndo(new CLogRecord(&log));
+  struct Case {
+    UINT command;
+    const char* logged;
+  } cases[] = {{kUndo, "undo"}, {kRedo, "redo"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logged);
+    const int32_t id = UnusedNode(3, 3)->GetId();
+    log.clear();
+    Run(c.command);
+    EXPECT_EQ(log, std::vector<std::string>{c.logged});
+    EXPECT_EQ(plan_->FindNode(id), nullptr);
+  }
+}
+
+TEST_F(GeneralCommandTest, UndoWithNothingToUndoShowsItsPrompt) {
+  Run(kUndo);
+  EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_NOTHING_TO_UNDO));
+}
+
+TEST_F(GeneralCommandTest, RenodesPurgesTheUnusedNodes) {
+  const int32_t ids[] = {UnusedNode(1, 1)->GetId(), UnusedNode(4, 2)->GetId()};
+  Run(kPurgeNodes);
+  for (int32_t id : ids) EXPECT_EQ(plan_->FindNode(id), nullptr);
+  EXPECT_EQ(plan_->GetNodeTable()->GetCount(), 0);
+}
+
+TEST_F(GeneralCommandTest, OnlyDefineAxesIsRepeatedByEnterInTheIdleCommand) {
+  CStructureCommandServices structure;
+  SetStructureServices(&structure);
+  std::vector<std::string> captions;
+  const auto close = [&](HWND dialog) {
+    captions.push_back(Caption(dialog));
+    Press(dialog, IDCANCEL);
+  };
+  Run(kDefineAxes, close);
+  EXPECT_EQ(plan_->m_lastCommandId, static_cast<int32_t>(kDefineAxes));
+  ScriptModalDialog(close);
+  plan_->SetFocus();
+  Char(13);
+  EXPECT_EQ(PendingModalScripts(), 0u);
+  EXPECT_EQ(captions, (std::vector<std::string>{"Aks Tanımla", "Aks Tanımla"}));
+  // Any other one-shot command is done without becoming the command Enter repeats.
+  for (UINT other : {kRegen, kPurgeNodes, kUndo}) {
+    plan_->m_lastCommandId = 0;
+    Run(other);
+    EXPECT_EQ(plan_->m_lastCommandId, 0) << other;
+  }
+}
+
+TEST_F(GeneralCommandTest, ALayerRenamedInTheLayerDialogIsOneUndoStepAndRefillsTheLayerCombo) {
+  CLayerTable* before = plan_->GetLayerTable();
+  ASSERT_GT(before->GetCount(), 0);
+  char oldName[LAYER_NAME_SIZE] = {};
+  std::snprintf(oldName, sizeof oldName, "%s", before->GetLayer(0)->m_name);
+  const int32_t undoSize = plan_->GetUndoSize();
+  Run(kLayers, [&](HWND dialog) {
+    EXPECT_EQ(Caption(dialog), "Katman Ayarları");
+    auto* layers = static_cast<CLayerDlg*>(CWnd::FromHandlePermanent(dialog));
+    int row = -1;
+    for (int r = 0; r < layers->Grid().GetRowCount(); ++r) {
+      char name[LAYER_NAME_SIZE] = {};
+      layers->Grid().GetCellText(r, CLayerDlg::COLUMN_NAME, name, sizeof name);
+      if (std::string(name) == oldName) row = r;
+    }
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(layers->OnCellEdited(row, CLayerDlg::COLUMN_NAME, "Yeniden Adlı", false));
+    Press(dialog, IDOK);
+  });
+  EXPECT_NE(plan_->GetLayerTable()->FindByName("Yeniden Adlı", false), nullptr);
+  EXPECT_EQ(plan_->GetLayerTable()->FindByName(oldName, false), nullptr);
+  ASSERT_NE(g_layerTable, nullptr);
+  EXPECT_NE(g_layerTable->FindByName("Yeniden Adlı", false), nullptr);
+  EXPECT_NE(g_layerTable, plan_->GetLayerTable());
+  EXPECT_TRUE(SelectToolbarComboItem(IDC_ACTIVE_LAYER_COMBO, "Yeniden Adlı"));
+  EXPECT_EQ(plan_->GetUndoSize(), undoSize + 1);
+
+  Run(kUndo);
+  EXPECT_NE(plan_->GetLayerTable()->FindByName(oldName, false), nullptr);
+  EXPECT_EQ(plan_->GetLayerTable()->FindByName("Yeniden Adlı", false), nullptr);
+  EXPECT_TRUE(SelectToolbarComboItem(IDC_ACTIVE_LAYER_COMBO, oldName));
+}
+
+TEST_F(GeneralCommandTest, TheLayerDialogCancelledChangesNothing) {
+  CLayerTable* before = plan_->GetLayerTable();
+  Run(kLayers, [](HWND dialog) { Press(dialog, IDCANCEL); });
+  EXPECT_EQ(plan_->GetLayerTable(), before);
+  EXPECT_EQ(plan_->GetUndoSize(), 0);
+}
+
+// The reset of every setting, by the answers to its two questions.
+class ResetSettingsTest : public GeneralCommandTest {
+ protected:
+  void SetUp() override {
+    GeneralCommandTest::SetUp();
+    project_->m_analysisDone = {1, 1, 1};
+    project_->m_ductilityLevel = 0;
+    g_objectSettings->m_print.m_scale = 50.0;
+    g_objectSettings->m_drafting.m_gridSpacingX = 7.0;
+    g_designSettings->m_beam.m_cover = 7.0;
+    g_penWidths[5] = 1.75;
+    plan_->m_gridSpacingX = 7.0;
+  }
+  bool SettingsChanged() const {
+    return g_objectSettings->m_print.m_scale == 50.0 && g_objectSettings->m_drafting.m_gridSpacingX == 7.0 &&
+           g_designSettings->m_beam.m_cover == 7.0;
+  }
+};
+
+TEST_F(ResetSettingsTest, NoAtTheAnalysisQuestionChangesNothing) {
+  ExpectMessageBox(IDNO, "");
+  Run(kResetSettings);
+  EXPECT_TRUE(SettingsChanged());
+  EXPECT_EQ(project_->m_analysisDone, (std::array<BYTE, 3>{1, 1, 1}));
+  EXPECT_EQ(project_->m_ductilityLevel, 0);
+}
+
+TEST_F(ResetSettingsTest, YesThenNoLeavesTheSettingsButTheResultsInvalid) {
+  ExpectMessageBox(IDYES, "");
+  ExpectMessageBox(IDNO, "Bütün ayarlar, ilk haline getirilecek.\nEmin misiniz ?");
+  Run(kResetSettings);
+  EXPECT_TRUE(SettingsChanged());
+  EXPECT_EQ(project_->m_analysisDone, (std::array<BYTE, 3>{0, 0, 0}));
+  EXPECT_EQ(project_->m_ductilityLevel, 0);
+}
+
+TEST_F(ResetSettingsTest, YesTwiceMakesTheThreeRecordsAnewAndTheDuctilityHigh) {
+  ExpectMessageBox(IDYES, "");
+  ExpectMessageBox(IDYES, "Bütün ayarlar, ilk haline getirilecek.\nEmin misiniz ?");
+  CLayerTable* layers = g_layerTable;
+  Run(kResetSettings);
+  EXPECT_EQ(g_objectSettings->m_print.m_scale, CPrintSettings().m_scale);
+  EXPECT_EQ(g_objectSettings->m_drafting.m_gridSpacingX, CDraftingSettings().m_gridSpacingX);
+  EXPECT_EQ(g_designSettings->m_beam.m_cover, CDesignSettings().m_beam.m_cover);
+  EXPECT_EQ(project_->m_ductilityLevel, 1);
+  // The layer table, the pen widths and the windows' own copies stay.
+  EXPECT_EQ(g_layerTable, layers);
+  EXPECT_EQ(g_penWidths[5], 1.75);
+  EXPECT_EQ(plan_->m_gridSpacingX, 7.0);
+}
+
+TEST_F(ResetSettingsTest, WithoutResultsOnlyTheResetQuestionIsAsked) {
+  project_->m_analysisDone = {0, 0, 0};
+  ExpectMessageBox(IDYES, "Bütün ayarlar, ilk haline getirilecek.\nEmin misiniz ?");
+  Run(kResetSettings);
+  EXPECT_FALSE(SettingsChanged());
+  EXPECT_EQ(MessageBoxes().size(), 1u);
+}
+
+// The drawing aids dialog.
+class DrawingAidsTest : public GeneralCommandTest {
+ protected:
+  static void Check(HWND dialog, int id, bool on) { ::CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
+  static std::string Text(HWND dialog, int id) {
+    char text[64] = {};
+    ::GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+  }
+};
+
+TEST_F(DrawingAidsTest, TheDialogShowsTheWindowsAidsAndOkSetsThemInTheWindowAndTheDefaults) {
+  plan_->m_gridSpacingX = 1.5;
+  plan_->m_gridSpacingY = 2.5;
+  plan_->m_ortho = 1;
+  plan_->m_contourShown = 0;
+  Run(kDrawingAids, [](HWND dialog) {
+    EXPECT_EQ(Caption(dialog), "Çizim Yardımcıları");
+    EXPECT_EQ(Text(dialog, IDC_AIDS_GRID_X), "1.5");
+    EXPECT_EQ(Text(dialog, IDC_AIDS_GRID_Y), "2.5");
+    EXPECT_EQ(::IsDlgButtonChecked(dialog, IDC_AIDS_ORTHO), BST_CHECKED);
+    EXPECT_EQ(::IsDlgButtonChecked(dialog, IDC_AIDS_CONTOUR), BST_UNCHECKED);
+    EXPECT_EQ(::IsDlgButtonChecked(dialog, IDC_AIDS_AXIS_BORDER), BST_CHECKED);
+    Check(dialog, IDC_AIDS_ORTHO, false);
+    Check(dialog, IDC_AIDS_GRID_SNAP, true);
+    Check(dialog, IDC_AIDS_AXIS_BORDER, false);
+    Check(dialog, IDC_AIDS_CONTOUR, true);
+    Check(dialog, IDC_AIDS_GRID, true);
+    Check(dialog, IDC_AIDS_NODES, false);
+    ::SetDlgItemTextA(dialog, IDC_AIDS_GRID_X, "0");
+    ::SetDlgItemTextA(dialog, IDC_AIDS_GRID_Y, "0.25");
+    Press(dialog, IDOK);
+  });
+  EXPECT_EQ(plan_->m_ortho, 0);
+  EXPECT_EQ(plan_->m_gridSnap, 1);
+  EXPECT_EQ(plan_->m_axisBorderShown, 0);
+  EXPECT_EQ(plan_->m_contourShown, 1);
+  EXPECT_EQ(plan_->m_gridShown, 1);
+  EXPECT_EQ(plan_->m_nodesShown, 0);
+  // A spacing typed as 0 keeps the old one, in the window and the defaults alike.
+  EXPECT_EQ(plan_->m_gridSpacingX, 1.5);
+  EXPECT_EQ(plan_->m_gridSpacingY, 0.25);
+  const CDraftingSettings& defaults = g_objectSettings->m_drafting;
+  EXPECT_EQ(defaults.m_ortho, 0);
+  EXPECT_EQ(defaults.m_gridSnap, 1);
+  EXPECT_EQ(defaults.m_axisBorderShown, 0);
+  EXPECT_EQ(defaults.m_contourShown, 1);
+  EXPECT_EQ(defaults.m_gridShown, 1);
+  EXPECT_EQ(defaults.m_nodesShown, 0);
+  EXPECT_EQ(defaults.m_gridSpacingX, CDraftingSettings().m_gridSpacingX);
+  EXPECT_EQ(defaults.m_gridSpacingY, 0.25);
+}
+
+TEST_F(DrawingAidsTest, CancelChangesNothing) {
+  const CDraftingSettings before = g_objectSettings->m_drafting;
+  Run(kDrawingAids, [](HWND dialog) {
+    Check(dialog, IDC_AIDS_GRID, true);
+    ::SetDlgItemTextA(dialog, IDC_AIDS_GRID_X, "9");
+    Press(dialog, IDCANCEL);
+  });
+  EXPECT_EQ(plan_->m_gridShown, 0);
+  EXPECT_EQ(plan_->m_gridSpacingX, before.m_gridSpacingX);
+  EXPECT_EQ(g_objectSettings->m_drafting.m_gridShown, before.m_gridShown);
+  EXPECT_EQ(g_objectSettings->m_drafting.m_gridSpacingX, before.m_gridSpacingX);
+}
+
+TEST_F(DrawingAidsTest, TheGridIsErasedAndDrawnAgainWithTheNewSpacing) {
+  plan_->m_gridShown = 1;
+  plan_->m_gridSpacingX = 1.0;
+  plan_->m_gridSpacingY = 1.0;
+  plan_->Invalidate();
+  PumpUntilIdle();
+  // One metre is 20 pixels: a grid point of the old spacing at (1, 1) and one of the new at (4, 4) only.
+  const POINT oldPoint = Device(1, 1);
+  const POINT newPoint = Device(4, 4);
+  const COLORREF background = SwatchScreenColour(plan_->m_colors[0]);
+  const COLORREF grid = SwatchScreenColour(plan_->m_colors[2]);
+  auto pixel = [&](POINT p) {
+    HDC dc = ::GetDC(plan_->m_hWnd);
+    const COLORREF c = ::GetPixel(dc, p.x, p.y);
+    ::ReleaseDC(plan_->m_hWnd, dc);
+    return c;
+  };
+  ASSERT_EQ(pixel(oldPoint), grid);
+  COLORREF duringOld = 0;
+  COLORREF duringNew = 0;
+  Run(kDrawingAids, [&](HWND dialog) {
+    ::SetDlgItemTextA(dialog, IDC_AIDS_GRID_X, "4");
+    ::SetDlgItemTextA(dialog, IDC_AIDS_GRID_Y, "4");
+    Press(dialog, IDOK);
+    duringOld = pixel(oldPoint);
+    duringNew = pixel(newPoint);
+  });
+  EXPECT_EQ(duringOld, background);
+  EXPECT_EQ(duringNew, grid);
+  EXPECT_EQ(plan_->m_gridSpacingX, 4.0);
+}
+
+TEST_F(DrawingAidsTest, ANewStoreyWindowTakesTheChangedDefaultsWhileOpenOnesKeepTheirs) {
+  CDrawingWnd* open = AddStorey("2. Kat");
+  const BYTE openGrid = open->m_gridShown;
+  const double openSpacing = open->m_gridSpacingX;
+  Run(kDrawingAids, [](HWND dialog) {
+    Check(dialog, IDC_AIDS_GRID, true);
+    Check(dialog, IDC_AIDS_ORTHO, true);
+    ::SetDlgItemTextA(dialog, IDC_AIDS_GRID_X, "3");
+    Press(dialog, IDOK);
+  });
+  EXPECT_EQ(open->m_gridShown, openGrid);
+  EXPECT_EQ(open->m_gridSpacingX, openSpacing);
+  CDrawingWnd* later = AddStorey("3. Kat");
+  EXPECT_EQ(later->m_gridShown, 1);
+  EXPECT_EQ(later->m_ortho, 1);
+  EXPECT_EQ(later->m_gridSpacingX, 3.0);
+}
+
+}  // namespace
+}  // namespace orv::testing
