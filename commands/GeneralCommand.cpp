@@ -18,6 +18,9 @@
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "shell/GeneralSettingsDlg.h"
+#include "shell/PenWidthDlg.h"
+#include "shell/PlotSettingsDlg.h"
+#include "shell/PrintView.h"
 #include "ui/DraftingServices.h"
 #include "ui/LayerDlg.h"
 
@@ -86,6 +89,11 @@ void CGeneralCommand::Start() {
       case ID_GENERAL_PLOT:
         Plot();
         break;
+      case ID_GENERAL_PENTHICK: {
+        CPenWidthDlg dialog(window);
+        DoModalRefocus(dialog);
+        break;
+      }
       case ID_GENERAL_RESETSET:
         ResetSettings();
         break;
@@ -143,4 +151,18 @@ void CGeneralCommand::ResetSettings() {
   if (CProject* project = GetOpenProject()) project->m_ductilityLevel = 1;
 }
 
-void CGeneralCommand::Plot() {}
+void CGeneralCommand::Plot() {
+  CPlotSettingsDlg dialog(m_window);
+  dialog.m_windowPicked = m_window->m_printWindowPicking;
+  m_window->m_printWindowPicking = 0;
+  const INT_PTR result = DoModalRefocus(dialog);
+  if (result == CPlotSettingsDlg::RESULT_PICK_WINDOW) {
+    m_window->m_printWindowPicking = 1;
+    m_window->ShowPrompt(IDS_PICK_PRINT_WINDOW);
+  } else if (result == IDOK && dialog.PreviewRequested()) {
+    // The preview takes the frame's place once the dialog is gone; printing starts from it.
+    CPrintView& view = GetPrintView();
+    view.SetDrawingWindow(m_window);
+    view.StartPreview();
+  }
+}

@@ -29,7 +29,7 @@ int32_t DrawnLength(const TextItem& item) {
 void CGdiDevice::Text(TextItem& item) {
   if (!m_layerOn || !item.text) return;
   if (std::fabs(item.offset) > kEps) ApplyTextOffset(item);
-  if (g_printing && !g_filledPrintFonts) {
+  if (g_printing && !FilledPrintFonts()) {
     DrawTextOutlines(item);
     return;
   }

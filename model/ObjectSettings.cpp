@@ -527,7 +527,7 @@ void CDraftingSettings::Exchange(CSettingsTransfer& io) {
   io.Int(268, m_int268);
   io.Double(272, m_double272);
   io.Double(280, m_double280);
-  io.Byte(295, m_flag295);
+  io.Byte(295, m_filledPrintFonts);
   io.Double(296, m_offsetDistance);
   for (int i = 0; i < 5; ++i) io.Byte(311 + 8 * i, m_flags311[i]);  // 311 to 343
   io.Byte(351, m_limitsToAllWindows);

@@ -616,7 +616,7 @@ struct CDraftingSettings {
   int32_t m_int268 = 1;
   double m_double272 = 1.0;
   double m_double280 = 1.0;
-  BYTE m_flag295 = 1;
+  BYTE m_filledPrintFonts = 1;  // printed TrueType texts are filled, else hollow glyph outlines
   double m_offsetDistance = 0.5;  // OFFSET; 0 is not kept, the command's through-point mode stands for it
   BYTE m_flags311[5] = {1, 1, 1, 1, 1};  // at 311, 319, 327, 335 and 343
   BYTE m_limitsToAllWindows = 0;  // the limits dialog sets every drawing window of the project

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "model/ObjectSettings.h"
+
 namespace {
 
 std::array<COLORREF, COLOUR_COUNT> PaletteColours() {
@@ -16,19 +18,19 @@ std::array<COLORREF, COLOUR_COUNT> PaletteColours() {
 std::array<COLORREF, COLOUR_COUNT> g_screenColours = PaletteColours();
 double g_printScale = 1.0;
 BYTE g_printing = 0;
-BYTE g_filledPrintFonts = 1;
 
 void ResetOutputState() {
   g_screenColours = PaletteColours();
   g_printScale = 1.0;
   g_printing = 0;
-  g_filledPrintFonts = 1;
 }
 
 double PixelsPerMillimetre(HDC dc) {
   // One millimetre is 1 / 25.4 of an inch.
   return GetDeviceCaps(dc, LOGPIXELSX) * 0.03937007874015748;
 }
+
+bool FilledPrintFonts() { return !g_objectSettings || g_objectSettings->m_drafting.m_filledPrintFonts != 0; }
 
 int32_t PrintPenWidth(double millimetres) { return static_cast<int32_t>(std::lround(millimetres * g_printScale)); }
 

@@ -1,5 +1,5 @@
 // What the application keeps for the output devices: the screen colour of every palette colour, the print scale and
-// the printing flag the print renderer sets while it draws a window onto a page, and the TrueType print option.
+// the printing flag the print renderer sets while it draws a window onto a page.
 #pragma once
 
 #include <array>
@@ -15,8 +15,6 @@ extern std::array<COLORREF, COLOUR_COUNT> g_screenColours;
 extern double g_printScale;
 // 1 while a window is drawn onto a printer page.
 extern BYTE g_printing;
-// The TrueType print option: 1 prints texts filled, 0 as hollow glyph outlines.
-extern BYTE g_filledPrintFonts;
 
 // The palette's colours, a print scale of 1, not printing, filled fonts.
 void ResetOutputState();
@@ -25,5 +23,8 @@ COLORREF SwatchScreenColour(int32_t index);
 // Device pixels per millimetre across the device context (its horizontal pixels per inch / 25.4); 0 when the device
 // context reports no resolution.
 double PixelsPerMillimetre(HDC dc);
+// The TrueType print option of the drafting settings: true prints texts filled, false as hollow glyph outlines;
+// filled while there are no settings.
+bool FilledPrintFonts();
 // A pen width in millimetres in whole device units at the print scale, rounded half away from zero.
 int32_t PrintPenWidth(double millimetres);

@@ -72,14 +72,20 @@ void CColorButton::OnLButtonDown(UINT flags, CPoint point) {
 
 void CColorButton::EditPenWidth() {
   if (m_colorIndex < 0 || m_colorIndex >= static_cast<int32_t>(g_penWidths.size())) return;
+  AskPenWidth(GetParent(), g_penWidths[static_cast<size_t>(m_colorIndex)]);
+}
+
+bool AskPenWidth(CWnd* parent, double& width) {
   // "%f" of a huge width runs past the input's 19 characters, so it is formatted apart and cut.
   char formatted[400];
-  FormatDoubleTrimmed(formatted, "%f", g_penWidths[static_cast<size_t>(m_colorIndex)]);
+  FormatDoubleTrimmed(formatted, "%f", width);
   char text[19];
   std::memcpy(text, formatted, sizeof text - 1);
   text[sizeof text - 1] = '\0';
-  CInputDlg input(IDS_NEW_THICKNESS, text, sizeof text, GetParent());
-  if (DoModalRefocus(input) != IDOK) return;
-  const double width = std::atof(text);
-  if (width > 1e-7) g_penWidths[static_cast<size_t>(m_colorIndex)] = width;
+  CInputDlg input(IDS_NEW_THICKNESS, text, sizeof text, parent);
+  if (DoModalRefocus(input) != IDOK) return false;
+  const double typed = std::atof(text);
+  if (!(typed > 1e-7)) return false;
+  width = typed;
+  return true;
 }

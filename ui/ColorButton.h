@@ -33,3 +33,7 @@ class CColorButton : public CButton {
   BYTE m_paletteMode = 1;
   BYTE m_paletteOpen = 0;
 };
+
+// Asks a new pen width in mm ("Yeni Kalınlık (mm) :") over `parent`, showing the current one; a width above 1e-7
+// replaces `width` (true), anything else leaves it.
+bool AskPenWidth(CWnd* parent, double& width);

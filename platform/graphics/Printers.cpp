@@ -29,6 +29,11 @@ std::function<std::vector<PrinterDescription>()>& Source() {
   return source;
 }
 
+bool& PdfOffered() {
+  static bool offered = true;
+  return offered;
+}
+
 // Runs a program from an argument vector (never through a shell), gathering what it writes; false when it cannot
 // be started, does not end within the time allowed, or ends with a failure.
 bool RunProgram(const std::vector<std::string>& args, std::string* out) {
@@ -82,11 +87,13 @@ bool RunProgram(const std::vector<std::string>& args, std::string* out) {
 std::vector<PrinterDescription> ListPrinters() {
   std::vector<PrinterDescription> printers;
   if (Source()) printers = Source()();
-  printers.push_back(PrinterDescription{kPdfPrinterName, "PDF", "FILE:"});
+  if (PdfOffered()) printers.push_back(PrinterDescription{kPdfPrinterName, "PDF", "FILE:"});
   return printers;
 }
 
 void SetPrinterSource(std::function<std::vector<PrinterDescription>()> source) { Source() = std::move(source); }
+
+void OfferPdfPrinter(bool offered) { PdfOffered() = offered; }
 
 // Sizes in tenths of a millimetre, as the record keeps them.
 const std::vector<PaperSize>& PaperSizes() {

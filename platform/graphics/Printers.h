@@ -78,10 +78,14 @@ struct PrinterDescription {
 // The name of the printer that writes PDF files.
 extern const char kPdfPrinterName[];
 
-// Every printer, the default first: the source's printers (when one is set), then printing to a PDF file.
+// Every printer, the default first: the source's printers (when one is set), then printing to a PDF file (unless
+// switched off).
 std::vector<PrinterDescription> ListPrinters();
 // Where further printers come from (nullptr: none).
 void SetPrinterSource(std::function<std::vector<PrinterDescription>()> source);
+// Whether the list ends with printing to a PDF file (it does unless switched off, as for a machine without any
+// printer, where the print dialogs find no default printer).
+void OfferPdfPrinter(bool offered);
 
 // The paper sizes the dialogs offer: the DMPAPER value, its name and its size in tenths of a millimetre.
 struct PaperSize {

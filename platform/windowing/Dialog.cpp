@@ -292,8 +292,11 @@ INT_PTR RunModal(HWND dialog, HWND owner) {
   if (!dialog) return -1;
   const bool disabledOwner = owner && IsWindowEnabled(owner);
   if (disabledOwner) EnableWindow(owner, FALSE);
-  ShowWindow(dialog, SW_SHOWNORMAL);
-  if (Responder()) Responder()(dialog);
+  // A dialog that ended while it was set up is never shown, as Windows does it.
+  if (!orv::platform::IsDialogEnded(dialog)) {
+    ShowWindow(dialog, SW_SHOWNORMAL);
+    if (Responder()) Responder()(dialog);
+  }
   MSG msg{};
   while (IsWindow(dialog) && !orv::platform::IsDialogEnded(dialog)) {
     if (!GetMessageA(&msg, nullptr, 0, 0)) {

@@ -220,6 +220,10 @@ BOOL PrintDlgA(LPPRINTDLGA pd) {
   s.pd = pd;
   s.printers = orv::platform::ListPrinters();
   s.setup = (pd->Flags & PD_PRINTSETUP) != 0;
+  if (s.printers.empty()) {
+    orv::platform::SetCommonDialogError(PDERR_NODEFAULTPRN);
+    return FALSE;
+  }
   if (pd->Flags & PD_RETURNDEFAULT) {
     // Only the default printer's records are asked for; records already there would be lost.
     if (pd->hDevMode || pd->hDevNames) {

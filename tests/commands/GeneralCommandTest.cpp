@@ -16,8 +16,10 @@
 #include "model/ObjectSettings.h"
 #include "model/OutputState.h"
 #include "model/UndoRecord.h"
+#include "platform/graphics/Printers.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
+#include "shell/PrintView.h"
 #include "structure/StructureLayerServices.h"
 #include "tests/commands/CommandsFixture.h"
 #include "ui/LayerDlg.h"
@@ -371,6 +373,171 @@ TEST_F(DrawingAidsTest, ANewStoreyWindowTakesTheChangedDefaultsWhileOpenOnesKeep
   EXPECT_EQ(later->m_gridShown, 1);
   EXPECT_EQ(later->m_ortho, 1);
   EXPECT_EQ(later->m_gridSpacingX, 3.0);
+}
+
+// The plot command and its dialog.
+class PlotTest : public GeneralCommandTest {
+ protected:
+  static constexpr UINT kPlot = 13170;
+  void SetUp() override {
+    GeneralCommandTest::SetUp();
+    orv::platform::SetPrinterSource(nullptr);
+    g_objectSettings->m_print = CPrintSettings();
+  }
+  void TearDown() override {
+    orv::platform::OfferPdfPrinter(true);
+    orv::platform::SetPrinterSource(orv::platform::CupsPrinters);
+    GeneralCommandTest::TearDown();
+  }
+  static bool Enabled(HWND dialog, int id) { return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE; }
+  static bool Checked(HWND dialog, int id) { return ::IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+  static void Click(HWND dialog, int id) {
+    orv::testing::Click(::GetDlgItem(dialog, id), POINT{4, 4});
+    PumpUntilIdle();
+  }
+  HWND PreviewPane() const { return ::GetDlgItem(frame_->m_hWnd, AFX_IDW_PANE_FIRST); }
+};
+
+TEST_F(PlotTest, AnEmptyDrawingCannotPrintItsExtentsNorAPrintWindowWithoutWidth) {
+  g_objectSettings->m_print.m_area = 1;
+  g_objectSettings->m_print.m_window[0] = 1;
+  g_objectSettings->m_print.m_window[1] = 1;
+  g_objectSettings->m_print.m_window[2] = 1;
+  g_objectSettings->m_print.m_window[3] = 8;
+  Run(kPlot, [](HWND dialog) {
+    EXPECT_EQ(Caption(dialog), "Çizici Ayarları");
+    EXPECT_FALSE(Enabled(dialog, IDC_PLOT_AREA_EXTENTS));
+    EXPECT_FALSE(Enabled(dialog, IDC_PLOT_AREA_WINDOW));
+    EXPECT_TRUE(Checked(dialog, IDC_PLOT_AREA_SCREEN)) << "the extents fall back to the screen";
+    char scale[32] = {};
+    ::GetDlgItemTextA(dialog, IDC_PLOT_SCALE, scale, sizeof scale);
+    EXPECT_STREQ(scale, "100.000");
+    Press(dialog, IDCANCEL);
+  });
+  Line(0, 0, 4, 3);
+  plan_->ComputeExtents();
+  g_objectSettings->m_print.m_window[2] = 6;
+  g_objectSettings->m_print.m_area = 3;
+  Run(kPlot, [](HWND dialog) {
+    EXPECT_TRUE(Enabled(dialog, IDC_PLOT_AREA_EXTENTS));
+    EXPECT_TRUE(Enabled(dialog, IDC_PLOT_AREA_WINDOW));
+    EXPECT_TRUE(Checked(dialog, IDC_PLOT_AREA_WINDOW));
+    Press(dialog, IDCANCEL);
+  });
+}
+
+TEST_F(PlotTest, OkStoresTheAreaScaleOriginsAndTextFillAndAZeroScaleKeepsTheOld) {
+  Line(0, 0, 4, 3);
+  plan_->ComputeExtents();
+  Run(kPlot, [](HWND dialog) {
+    Click(dialog, IDC_PLOT_AREA_EXTENTS);
+    Click(dialog, IDC_PLOT_HOLLOW);
+    ::SetDlgItemTextA(dialog, IDC_PLOT_SCALE, "0");
+    ::SetDlgItemTextA(dialog, IDC_PLOT_ORIGIN_X, "12.5");
+    ::SetDlgItemTextA(dialog, IDC_PLOT_ORIGIN_Y, "-3");
+    Press(dialog, IDOK);
+  });
+  const CPrintSettings& print = g_objectSettings->m_print;
+  EXPECT_EQ(print.m_area, 1);
+  EXPECT_EQ(print.m_scale, 100.0);
+  EXPECT_EQ(print.m_originX, 12.5);
+  EXPECT_EQ(print.m_originY, -3.0);
+  EXPECT_EQ(g_objectSettings->m_drafting.m_filledPrintFonts, 0);
+  EXPECT_FALSE(FilledPrintFonts());
+}
+
+TEST_F(PlotTest, FittingDisablesTheScaleAndShowsTheKeptScaleWhenItEnds) {
+  g_objectSettings->m_print.m_scale = 50.0;
+  Run(kPlot, [](HWND dialog) {
+    EXPECT_TRUE(Enabled(dialog, IDC_PLOT_SCALE));
+    Click(dialog, IDC_PLOT_FIT);
+    EXPECT_FALSE(Enabled(dialog, IDC_PLOT_SCALE));
+    ::SetDlgItemTextA(dialog, IDC_PLOT_SCALE, "7");
+    Click(dialog, IDC_PLOT_FIT);
+    EXPECT_TRUE(Enabled(dialog, IDC_PLOT_SCALE));
+    char scale[32] = {};
+    ::GetDlgItemTextA(dialog, IDC_PLOT_SCALE, scale, sizeof scale);
+    EXPECT_STREQ(scale, "50.000");
+    Press(dialog, IDCANCEL);
+  });
+}
+
+TEST_F(PlotTest, PickingLeavesTheWindowPickingAndTheNextPlotOpensWithThePickedWindow) {
+  Run(kPlot, [](HWND dialog) {
+    ScriptModalDialog([](HWND window) {
+      EXPECT_EQ(Caption(window), "Pencere Seçimi");
+      Press(window, IDC_PRINT_WINDOW_PICK);
+    });
+    Click(dialog, IDC_PLOT_PICK_WINDOW);
+  });
+  EXPECT_EQ(plan_->m_printWindowPicking, 1);
+  EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PICK_PRINT_WINDOW));
+  // The selection window stores the picked rectangle; the next PLOT confirms it first.
+  double* w = g_objectSettings->m_print.m_window;
+  w[0] = 1;
+  w[1] = 2;
+  w[2] = 6;
+  w[3] = 9;
+  bool windowEnabled = false;
+  ScriptModalDialog([](HWND window) {
+    char x2[32] = {};
+    ::GetDlgItemTextA(window, IDC_PRINT_WINDOW_X2, x2, sizeof x2);
+    EXPECT_STREQ(x2, "6");
+    Press(window, IDOK);
+  });
+  Run(kPlot, [&](HWND dialog) {
+    windowEnabled = Enabled(dialog, IDC_PLOT_AREA_WINDOW);
+    Press(dialog, IDCANCEL);
+  });
+  EXPECT_TRUE(windowEnabled);
+  EXPECT_EQ(plan_->m_printWindowPicking, 0);
+}
+
+TEST_F(PlotTest, CancellingTheConfirmationOfAPickedWindowForgetsItAndEndsThePlot) {
+  plan_->m_printWindowPicking = 1;
+  double* w = g_objectSettings->m_print.m_window;
+  w[2] = 6;
+  w[3] = 9;
+  Run(kPlot, [](HWND window) { Press(window, IDCANCEL); });
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(w[i], 0.0);
+  EXPECT_EQ(plan_->m_printWindowPicking, 0);
+}
+
+TEST_F(PlotTest, WithoutAPrinterThePreviewIsRefusedAndTheDialogStays) {
+  orv::platform::OfferPdfPrinter(false);
+  ExpectMessageBox(IDOK, "Sistemde kurulu yazıcı bulunamadı.");
+  bool stayed = false;
+  Run(kPlot, [&](HWND dialog) {
+    Click(dialog, IDC_PLOT_PREVIEW);
+    stayed = ::IsWindow(dialog) && ::IsWindowVisible(dialog);
+    Press(dialog, IDCANCEL);
+  });
+  EXPECT_TRUE(stayed);
+  EXPECT_FALSE(GetPrintView().IsPreviewing());
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_TRUE(MessageBoxes()[0].type & MB_ICONWARNING);
+}
+
+TEST_F(PlotTest, ThePreviewHoldsTheFrameOpenAndItsCloseBringsThePlotDialogBack) {
+  Run(kPlot, [](HWND dialog) { Click(dialog, IDC_PLOT_PREVIEW); });
+  ASSERT_TRUE(GetPrintView().IsPreviewing());
+  EXPECT_EQ(GetPrintView().GetDrawingWindow(), plan_);
+  HWND pane = PreviewPane();
+  ASSERT_NE(dynamic_cast<CPreviewView*>(CWnd::FromHandlePermanent(pane)), nullptr);
+  frame_->SendMessage(WM_CLOSE);
+  PumpUntilIdle();
+  ASSERT_TRUE(::IsWindow(frame_->m_hWnd)) << "closing the frame is ignored while the preview runs";
+  std::string caption;
+  ScriptModalDialog([&](HWND dialog) {
+    caption = Caption(dialog);
+    Press(dialog, IDCANCEL);
+  });
+  orv::testing::Click(::GetDlgItem(pane, AFX_ID_PREVIEW_CLOSE), POINT{5, 5});
+  PumpUntilIdle();
+  EXPECT_EQ(PendingModalScripts(), 0u);
+  EXPECT_EQ(caption, "Çizici Ayarları");
+  EXPECT_FALSE(GetPrintView().IsPreviewing());
+  EXPECT_EQ(PreviewPane() ? dynamic_cast<CPreviewView*>(CWnd::FromHandlePermanent(PreviewPane())) : nullptr, nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/DrawingTables.h"
 #include "model/GdiDevice.h"
 #include "model/LayerTable.h"
+#include "model/ObjectSettings.h"
 #include "model/TextItem.h"
 #include "platform/graphics/DeviceContext.h"
 #include "platform/testing/Golden.h"
@@ -175,7 +176,10 @@ TEST_F(GdiDevices, TextOfNoHeightOrNoCharactersDrawsNothing) {
 
 TEST_F(GdiDevices, HollowFontsOnPaperAreDrawnAsGlyphOutlines) {
   g_printing = 1;
-  g_filledPrintFonts = 0;
+  CObjectSettings settings;
+  settings.m_drafting.m_filledPrintFonts = 0;
+  CObjectSettings* const kept = g_objectSettings;
+  g_objectSettings = &settings;
   TextItem item = Text("O", 0);
   item.height = 1.5;  // 200-pixel cell: the ring's inside stays white
   device->Text(item);
@@ -188,6 +192,7 @@ TEST_F(GdiDevices, HollowFontsOnPaperAreDrawnAsGlyphOutlines) {
       if (firstInk < 0) firstInk = x;
       lastInk = x;
     }
+  g_objectSettings = kept;
   ASSERT_GT(lastInk - firstInk, 40);
   EXPECT_EQ(canvas->Inked(firstInk + 40, middleRow - 2, lastInk - 40, middleRow + 3), 0);
 }
