@@ -39,11 +39,15 @@ double StripWidthOverlapRatio(const CStripFoundation* strip, const CStripFoundat
 double CalcBeamProvidedSteel(const CBeam* beam, int32_t place, int32_t face);
 double CalcStripProvidedSteel(const CStripFoundation* strip, int32_t place, int32_t face);
 
-// Anchorage
+// Anchorage, support zones and span moments
 
 // Whether the support at the beam's end (0 or 1) is long enough to anchor the bars of the face straight: face 3 the
 // top bars, any other value the bottom bars.
 bool SupportAnchorsBars(const CBeam* beam, int32_t end, int32_t face);
+// The beam's zero-moment distances, its largest span moment and where it lies, between its two design end points.
+void CalcBeamSpanMoments(CBeam& beam, const Point2D& start, const Point2D& end);
+// Row 6 of the strip's result table for the dead and live load cases.
+void CalcStripSpanMoments(CStripFoundation& strip);
 
 // Column forces
 
