@@ -462,6 +462,7 @@
 
 // Analysis results
 #define IDS_CONFIRM_INVALIDATE_ANALYSIS 24380
+#define IDS_LOAD_LIST_FULL 24381  // a member's load list could not grow: the analysis stops
 
 // Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
 #define IDS_AXIS_SETTINGS 68                  // "Aks Ayarları"
