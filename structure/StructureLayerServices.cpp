@@ -12,6 +12,8 @@
 #include "structure/Load.h"
 #include "structure/ShortColumnDlg.h"
 #include "structure/SketchMode.h"
+#include "structure/Slab.h"
+#include "structure/SlabHole.h"
 #include "structure/StripFoundation.h"
 
 namespace {
@@ -63,9 +65,13 @@ void InstallStructureLayerServices() {
   CBeam::Register();
   CStripFoundation::Register();
   CLoad::Register();
+  CSlab::Register();
+  CSlabHole::Register();
 }
 
 void RemoveStructureLayerServices() {
+  CSlabHole::Unregister();
+  CSlab::Unregister();
   CLoad::Unregister();
   CStripFoundation::Unregister();
   CBeam::Unregister();
