@@ -1,5 +1,6 @@
 // The section design: the two section kernels (bending of rectangular and flanged sections; a column under two
-// moments and an axial force) and the member entries that feed them with geometry, cover and grades.
+// moments and an axial force), the member entries that feed them with geometry, cover and grades, and the moment
+// capacities of beam and column sections.
 #pragma once
 
 #include <cstdint>
@@ -64,3 +65,17 @@ FaceDesign DesignStripFoundationBending(CStripFoundation* foundation, double mom
 // bit DESIGN_SECTION_INSUFFICIENT. The principal angle serves the outline columns.
 void DesignColumnForCombination(CColumn* column, int32_t end, CColumnDesignRecord& record, int32_t combination,
                                 double principalAngle, double b1, double b2);
+
+// Moment capacities
+
+// Positions along a beam and faces in tension of its moment capacity.
+inline constexpr int32_t BEAM_POSITION_LEFT_SUPPORT = 0;
+inline constexpr int32_t BEAM_POSITION_RIGHT_SUPPORT = 1;
+inline constexpr int32_t BEAM_POSITION_SPAN = 2;
+inline constexpr int32_t BEAM_FACE_TOP = 3;
+inline constexpr int32_t BEAM_FACE_BOTTOM = 4;
+
+// The moment capacity Mr (t m) of the beam's section at the position with the face in tension, from its provided
+// bars; flags, when given, receives the capacity's four flags.
+double CalcBeamMomentCapacity(const CBeam& beam, int32_t position, int32_t face, bool withCompressionSteel,
+                              bool flangeAtSupports, int32_t flags[4] = nullptr);
