@@ -363,6 +363,15 @@ class SectionDesign : public orv::testing::StructureTest {
     window_->m_objects->Add(column);
     return column;
   }
+  // A column given by its outline, the vertices about its node (m).
+  CColumn* OutlineColumn(const std::vector<Point2D>& vertices) {
+    CColumn* column = Column();
+    column->m_columnType = COLUMN_TYPE_POLYGON;
+    column->AddNodePoints(static_cast<int32_t>(vertices.size()) - 1);
+    column->m_polygon = vertices;
+    column->UpdatePoints();
+    return column;
+  }
   // Two slabs 12 cm thick at one level: the beam becomes a T.
   void AddSlabs(CBeam* beam) {
     for (int i = 0; i < 2; ++i) {
@@ -460,6 +469,44 @@ TEST_F(SectionDesign, ASquareColumnTakesTheLargerOfBothMomentOrdersAndAnOblongOn
   EXPECT_EQ(9, empty.m_combination);
   EXPECT_EQ(2, empty.m_end);
   EXPECT_FALSE(column->HasStatus(DESIGN_SECTION_INSUFFICIENT));
+}
+
+TEST_F(SectionDesign, AColumnGivenByItsOutlineIsDesignedAsItsEquivalentRectangle) {
+  const auto design = [](CColumn* column, double angle) {
+    CColumnDesignRecord record;
+    record.m_moment1 = 30;
+    record.m_moment2 = -10;
+    record.m_axialForce = -120;
+    DesignColumnForCombination(column, 2, record, 4, angle, 0, 0);
+    return record.m_requiredSteel;
+  };
+  // A 40 x 60 rectangle given as an outline is its own equivalent rectangle: 40 along the principal axis at 0 degrees,
+  // 60 across it; turned by 90 degrees the sides change places. Not square, so the moments keep their order.
+  CColumn* oblong = OutlineColumn({{-0.2, 0.3}, {0.2, 0.3}, {0.2, -0.3}, {-0.2, -0.3}});
+  const double at0 = ColumnBiaxialSteel(3000, 1000, 120, 40, 60, 0.25, 4.2, 2.5);
+  const double at90 = ColumnBiaxialSteel(3000, 1000, 120, 60, 40, 0.25, 4.2, 2.5);
+  EXPECT_NEAR(at0, design(oblong, 0), 1e-9 * at0);
+  EXPECT_NEAR(at90, design(oblong, 90), 1e-9 * at90);
+  double b = 0, h = 0;
+  EXPECT_NEAR(at0, PolygonSectionCapacity(oblong, 3000, 1000, 120, 0, &b, &h), 1e-9 * at0);
+  EXPECT_NEAR(0.4, b, 1e-12);
+  EXPECT_NEAR(0.6, h, 1e-12);
+  // A regular octagon has the same second moment about every axis: its equivalent square side is (12 I)^(1/4), and
+  // the square takes the larger steel of both moment orders.
+  std::vector<Point2D> octagon;
+  const double radius = 0.25;
+  for (int i = 0; i < 8; ++i) octagon.push_back({radius * std::cos(i * M_PI / 4), radius * std::sin(i * M_PI / 4)});
+  const double inertia = 8 * radius * radius * radius * radius * std::sin(M_PI / 4) * (2 + std::cos(M_PI / 4)) /
+                         24;  // n r^4 sin(2 pi / n) (2 + cos(2 pi / n)) / 24
+  const double side = 100 * std::pow(12 * inertia, 0.25);
+  const double expected = std::max(ColumnBiaxialSteel(3000, 1000, 120, side, side, 0.25, 4.2, 2.5),
+                                   ColumnBiaxialSteel(1000, 3000, 120, side, side, 0.25, 4.2, 2.5));
+  EXPECT_NEAR(expected, design(OutlineColumn(octagon), 0), 1e-7 * expected);
+  // An outline without area cannot be designed.
+  CColumn* flat = OutlineColumn({{0, 0}, {0.5, 0}, {1, 0}});
+  EXPECT_EQ(0, design(flat, 0));
+  EXPECT_TRUE(flat->HasStatus(DESIGN_SECTION_INSUFFICIENT));
+  EXPECT_FALSE(oblong->HasStatus(DESIGN_SECTION_INSUFFICIENT));
 }
 
 // Sections that cannot be designed
