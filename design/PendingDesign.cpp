@@ -75,9 +75,9 @@ void CStripFoundation::SelectSpanBarsOtherFace() {}
 void CStripFoundation::SelectStartSupportBars() {}
 void CStripFoundation::SelectEndSupportBars() {}
 void CStripFoundation::DesignShear(CStripShearReport*) {}
-void SelectSlabStripSpanBars(CSlab&, CSlabRebarRecord&) {}
-void SelectSlabStripStartBars(CSlab&, CSlabRebarRecord&) {}
-void SelectSlabStripEndBars(CSlab&, CSlabRebarRecord&) {}
+void SelectSlabStripSpanBars(CSlab&, SlabStrip&) {}
+void SelectSlabStripStartBars(CSlab&, SlabStrip&) {}
+void SelectSlabStripEndBars(CSlab&, SlabStrip&) {}
 void SelectSingleFootingBars(CSingleFooting&) {}
 
 // Foundation and shear-wall checks

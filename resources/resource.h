@@ -460,8 +460,13 @@
 #define IDS_SPAN_LINE 10500              // "Açıklık"; 10501 to 10541 the combination captions
 #define IDS_SLAB_LINKED_NOT_SPLIT 24150  // "Döşeme bağlı olan obje bölünemedi !"
 
-// Analysis results
+// Analysis results and the model check before an analysis
 #define IDS_CONFIRM_INVALIDATE_ANALYSIS 24380
+#define IDS_ANALYSIS_NO_SUPPORT 24180        // a storey without a column or panel not free at the top
+#define IDS_ANALYSIS_COLUMNS_OVERLAP 24190   // columns of two storeys overlap
+#define IDS_ANALYSIS_PANELS_OVERLAP 24200    // panels of two storeys overlap
+#define IDS_ANALYSIS_ONE_NODE_MEMBER 24360   // "%s-%s": the member's and the storey's name
+#define IDS_ANALYSIS_NO_CLEAR_SPAN 24370     // "%s-%s": the member's and the storey's name
 #define IDS_LOAD_LIST_FULL 24381  // a member's load list could not grow: the analysis stops
 
 // Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
