@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/DrawObject.h"
 #include "model/MemberRecords.h"
 
 class CBeam;
