@@ -793,7 +793,8 @@
 #define ID_COLUMN_TABLE 14369        // "&Kolon Bildirim"
 
 // The project general parameters sheet "Proje Genel Ayarları"
-#define IDS_PROJECT_GENERAL 85  // "Proje Genel Ayarları"
+#define ID_STRUCT_PROJECT_GENERAL 11710  // the structural menu's "&Proje Genel"
+#define IDS_PROJECT_GENERAL 85           // "Proje Genel Ayarları"
 #define IDD_PROJECT_EARTHQUAKE 162
 #define IDD_PROJECT_LOADS 163
 #define IDD_PROJECT_DYNAMIC 164
