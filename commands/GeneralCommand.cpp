@@ -18,6 +18,7 @@
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "shell/GeneralSettingsDlg.h"
+#include "shell/ObjectDisplayDlg.h"
 #include "shell/PenWidthDlg.h"
 #include "shell/PlotSettingsDlg.h"
 #include "shell/PrintView.h"
@@ -89,6 +90,11 @@ void CGeneralCommand::Start() {
       case ID_GENERAL_PLOT:
         Plot();
         break;
+      case ID_GENERAL_EDRWSET: {
+        CObjectDisplayDlg dialog(window);
+        DoModalRefocus(dialog);
+        break;
+      }
       case ID_GENERAL_PENTHICK: {
         CPenWidthDlg dialog(window);
         DoModalRefocus(dialog);
@@ -111,8 +117,8 @@ void CGeneralCommand::Start() {
         window->EndDraw();
         break;
       default:
-        // Array copy, fast copy, the geometry check, the contour, the wall split and the object display settings
-        // come with their own dialogs and operations; until then these only repaint.
+        // Array copy, fast copy, the geometry check, the contour and the wall split come with their own dialogs
+        // and operations; until then these only repaint.
         break;
     }
     if (window->m_hWnd) window->InvalidateRect(nullptr, TRUE);

@@ -12,6 +12,32 @@
 #define IDC_FREE_TOP_CHECK 10000
 #define IDD_SHORT_COLUMN 13700  // "Kısa Kolon"
 #define IDC_SHORT_COLUMN_CHECK 10000
+// "Poligon Kolon": the polygon column editor
+#define IDD_POLYGON_COLUMN 10330
+#define IDC_POLYGON_CANVAS 1000
+#define IDC_POLYGON_LIST 1001
+#define IDC_POLYGON_SAVE 1002
+#define IDC_POLYGON_NEW 1003
+#define IDC_POLYGON_NAME 1004
+#define IDC_POLYGON_STATUS 1005
+#define IDC_POLYGON_X 1006
+#define IDC_POLYGON_Y 1007
+#define IDC_POLYGON_LOCK_GRID 1008
+#define IDC_POLYGON_GRID_X 1009
+#define IDC_POLYGON_GRID_Y 1010
+#define IDC_POLYGON_APPLY 1011
+#define IDC_POLYGON_AXES 1012
+#define IDC_POLYGON_ANGLE 1013
+#define IDC_POLYGON_ZOOM_IN 1014
+#define IDC_POLYGON_ZOOM_OUT 1015
+#define IDC_POLYGON_HSCROLL 1016
+#define IDC_POLYGON_VSCROLL 1017
+#define IDC_POLYGON_MINOR_AXIS 1018
+#define IDC_POLYGON_FIT 1019
+#define IDC_POLYGON_ORIGIN 1020
+#define IDC_POLYGON_DELETE 1021
+#define IDC_POLYGON_GRID_SHOWN 25105
+#define IDS_POLYGON_FILE_NAME 22620  // the editor's prompt for a section name
 // The coordinate box's edits (its template is 15000, the number of its bar and of its menu command)
 #define IDC_COORD_X 12101
 #define IDC_COORD_LENGTH 12102
@@ -434,8 +460,14 @@
 #define IDS_SPAN_LINE 10500              // "Açıklık"; 10501 to 10541 the combination captions
 #define IDS_SLAB_LINKED_NOT_SPLIT 24150  // "Döşeme bağlı olan obje bölünemedi !"
 
-// Analysis results
+// Analysis results and the model check before an analysis
 #define IDS_CONFIRM_INVALIDATE_ANALYSIS 24380
+#define IDS_ANALYSIS_NO_SUPPORT 24180        // a storey without a column or panel not free at the top
+#define IDS_ANALYSIS_COLUMNS_OVERLAP 24190   // columns of two storeys overlap
+#define IDS_ANALYSIS_PANELS_OVERLAP 24200    // panels of two storeys overlap
+#define IDS_ANALYSIS_ONE_NODE_MEMBER 24360   // "%s-%s": the member's and the storey's name
+#define IDS_ANALYSIS_NO_CLEAR_SPAN 24370     // "%s-%s": the member's and the storey's name
+#define IDS_LOAD_LIST_FULL 24381  // a member's load list could not grow: the analysis stops
 
 // Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
 #define IDS_AXIS_SETTINGS 68                  // "Aks Ayarları"
@@ -785,3 +817,91 @@
 #define IDC_PLOT_AREA_EXTENTS 25117
 #define IDC_PLOT_AREA_SCREEN 25118
 #define IDC_PLOT_ORIGIN_Y 25130
+// The structural-menu dispatcher: the column flag items and the messages of its rules
+#define ID_FREE_TOP_COLUMNS 12010  // "&Üstü Serbest Kolonlar"
+#define ID_SHORT_COLUMNS 12020     // "K&ısa Kolonlar"
+#define IDS_UNDO_FREE_TOP_COLUMNS 3640
+#define IDS_UNDO_SHORT_COLUMNS 3900
+#define IDS_SELECT_A_COLUMN 23310
+#define IDS_NO_SELECTED_MEMBER 57739
+#define ID_RAFT_PARAMETERS 12330     // "&Radye Döşeme Parametreleri"
+#define ID_FOOTING_PARAMETERS 12340  // "&Tekil Temel Parametreleri"
+#define ID_COLUMN_TABLE 14369        // "&Kolon Bildirim"
+
+// The project general parameters sheet "Proje Genel Ayarları"
+#define ID_STRUCT_PROJECT_GENERAL 11710  // the structural menu's "&Proje Genel"
+#define IDS_PROJECT_GENERAL 85           // "Proje Genel Ayarları"
+#define IDD_PROJECT_EARTHQUAKE 162
+#define IDD_PROJECT_LOADS 163
+#define IDD_PROJECT_DYNAMIC 164
+#define IDD_PROJECT_CONCRETE 165
+#define IDD_PROJECT_STEEL 166
+#define IDD_PROJECT_OTHER 167
+#define IDS_BAD_BEHAVIOUR_FACTOR 23680  // "Taşıyıcı sistem davranış katsayısı hatalı."
+#define IDS_COLUMN_CONCRETE_LOW 23690
+#define IDS_BEAM_CONCRETE_LOW 23700
+#define IDS_PANEL_CONCRETE_LOW 23710
+// Page "Deprem"
+#define IDC_PG_IMPORTANCE 10000
+#define IDC_PG_KX 10010
+#define IDC_PG_KY 10020
+#define IDC_PG_T0 10030
+#define IDC_PG_BEHAVIOUR 10040
+#define IDC_PG_ZONE1 10060  // to IDC_PG_ZONE1 + 30 for the fourth zone
+#define IDC_PG_METHOD_OLD 10530
+#define IDC_PG_METHOD_MODAL 10540
+#define IDC_PG_METHOD_SEMI 10550
+#define IDC_PG_CODE_OLD 10560
+#define IDC_PG_CODE_1997 10570
+#define IDC_PG_DUCTILITY_NORMAL 10580
+#define IDC_PG_DUCTILITY_HIGH 10590
+#define IDC_PG_RIGID_BASEMENT 10750
+// Page "Yük-Güvenlik"
+#define IDC_PG_STEEL_SAFETY 10100
+#define IDC_PG_CONCRETE_SAFETY 10110
+#define IDC_PG_DEAD_FACTOR 10120
+#define IDC_PG_LIVE_FACTOR 10130
+#define IDC_PG_CONCRETE_WEIGHT 10140
+#define IDC_PG_SOIL_WEIGHT 10141
+#define IDC_PG_WALL_WEIGHT 10142
+#define IDC_PG_SUBGRADE 10250
+#define IDC_PG_SOIL_STRESS 10690
+#define IDC_PG_AVERAGE_STRESS 10725
+#define IDC_PG_QUAKE_IN_SOIL 10710
+#define IDC_PG_NEGATIVE_STRESS 10720
+// Page "Dinamik Analiz"
+#define IDC_PG_SOIL_Z1 10150  // to IDC_PG_SOIL_Z1 + 30 for Z4
+#define IDC_PG_SOIL_DEFINED 10190
+#define IDC_PG_TA 10200
+#define IDC_PG_TB 10210
+#define IDC_PG_SPECTRUM 10220
+#define IDC_PG_MODE_COUNT 10230
+#define IDC_PG_EPSILON 10240
+// Page "Beton Sınıfları": 10270 to 10330 by tens; page "Çelik Sınıfları": 10340 to 10490 by tens
+#define IDC_PG_COLUMN_CONCRETE 10270
+#define IDC_PG_BEAM_CONCRETE 10280
+#define IDC_PG_PANEL_CONCRETE 10330
+#define IDC_PG_COLUMN_STEEL 10340
+#define IDC_PG_STRIP_STIRRUP_STEEL 10490
+// Page "Diğer"
+#define IDC_PG_MIN_SPACING 10510
+#define IDC_PG_COMBINATION_RANGE 10500
+#define IDC_PG_MAX_BARS 10770
+#define IDC_PG_SHEAR_DEFORMATION 10650
+#define IDC_PG_HALF_LENGTH 10651
+#define IDC_PG_MIN_BENT_REMAINDER 10680
+#define IDC_PG_NUMBERING_3 10660
+#define IDC_PG_NUMBERING_4 10670
+#define IDC_PG_LOADS_FROM_WALLS 10600
+#define IDC_PG_LOADS_FROM_USER 10610
+#define IDC_PG_DRAW_ELEMENTS 10730
+#define IDC_PG_SKIP_WEAK_AXIS 10740
+#define IDC_PG_CONFIRM_ANALYSIS 10760
+#define IDC_PG_CHECK_BEFORE_REPORT 10780
+#define IDC_PG_CONTINUITY_ANGLE 10790
+
+// "Obje Çizim Ayarları": the tree of a drawing window's display switches; its item titles are strings 15 to 78,
+// 106, 124 to 126, 244, 21090 and 25230, named where the dialog lists them
+#define IDD_OBJECT_DISPLAY 109
+#define IDC_OBJECT_DISPLAY_TREE 1008
+#define IDS_OBJECT_DISPLAY_ROOT 14

@@ -30,7 +30,6 @@ namespace {
 
 // The texts kept beside the record are bounded when they are read back: the longest name, a blank and two numbers.
 constexpr int32_t kReadTextSize = ENTITY_ID_SIZE + 24;
-constexpr int32_t kPointLoadSize = 16;
 
 }  // namespace
 
@@ -143,7 +142,7 @@ void CBeam::CopyMemberTo(CBeam* target) const {
   target->m_hatchBackColor = m_hatchBackColor;
   target->m_combinedPlacement = m_combinedPlacement;
   target->m_nameTextHeight = m_nameTextHeight;
-  std::memcpy(target->m_results, m_results, sizeof m_results);
+  target->m_results = m_results;
   std::memcpy(target->m_textureName, m_textureName, sizeof m_textureName);
   target->m_nameFont = m_nameFont;
   target->m_nameTextColor = m_nameTextColor;
@@ -395,17 +394,67 @@ bool CBeam::AddPointLoad(double x, double y, const Segment2D& segment, double va
 }
 
 bool CBeam::PanelActsAsColumn() const {
-  const CBeam* first = GetChainEnd(0, this);
-  const CBeam* last = GetChainEnd(1, this);
-  const CNode* a = first ? first->GetNode(0) : nullptr;
-  const CNode* b = last ? last->GetNode(1) : nullptr;
-  Point2D pa = a ? Point2D{a->GetX(), a->GetY()} : Point2D{m_x[0], m_y[0]};
-  Point2D pb = b ? Point2D{b->GetX(), b->GetY()} : Point2D{m_x[1], m_y[1]};
-  const double length = PointDistance2D(pa, pb), t = m_thickness;
+  const double length = GetMemberAxisLength(this), t = m_thickness;
   const double r = g_designSettings ? g_designSettings->m_panel.m_minDimensionRatio : 7;
   const auto atLeast = [](double a, double b) { return a >= b - (std::fabs(b) + 1) * 1e-7; };
   if (atLeast(length, r * t)) return false;
   return !atLeast(t, r * length);
+}
+
+// Design values
+
+namespace {
+
+// The rebar integers that hold a panel's wall bars, in the column record's field order.
+constexpr int32_t kWallBarIntegers[CColumnRebarRecord::FIELD_COUNT] = {0, 1, 2, 3, 5, 6, 9, 12};
+
+}  // namespace
+
+CColumnDesignRecord CBeam::GetPanelDesign() const {
+  CColumnDesignRecord design;
+  const CDesignEntry& first = m_envelope.m_slots[0];
+  const CDesignEntry& second = m_envelope.m_slots[1];
+  design.m_requiredSteel = first.m_steel;
+  design.m_moment1 = first.m_companion;
+  design.m_moment2 = first.m_moment;
+  design.m_combination = first.m_combination;
+  design.m_axialForce = second.m_steel;
+  design.m_end = second.m_combination;
+  design.m_capacityShear1 = m_designValues[0];
+  design.m_capacityShear2 = m_designValues[1];
+  return design;
+}
+
+void CBeam::SetPanelDesign(const CColumnDesignRecord& design) {
+  CDesignEntry& first = m_envelope.m_slots[0];
+  CDesignEntry& second = m_envelope.m_slots[1];
+  first.m_steel = design.m_requiredSteel;
+  first.m_companion = design.m_moment1;
+  first.m_moment = design.m_moment2;
+  first.m_combination = design.m_combination;
+  second.m_steel = design.m_axialForce;
+  second.m_combination = design.m_end;
+  m_designValues[0] = design.m_capacityShear1;
+  m_designValues[1] = design.m_capacityShear2;
+}
+
+CColumnRebarRecord CBeam::GetWallBars() const {
+  CColumnRebarRecord bars;
+  for (int32_t i = 0; i < CColumnRebarRecord::FIELD_COUNT; ++i)
+    bars.m_values[static_cast<size_t>(i)] = m_rebars.m_values[static_cast<size_t>(kWallBarIntegers[i])];
+  return bars;
+}
+
+void CBeam::SetWallBars(const CColumnRebarRecord& bars) {
+  for (int32_t i = 0; i < CColumnRebarRecord::FIELD_COUNT; ++i)
+    m_rebars.m_values[static_cast<size_t>(kWallBarIntegers[i])] = bars.m_values[static_cast<size_t>(i)];
+}
+
+void CBeam::SetSpanMoments(double maxMoment, double position, double zeroFromStart, double zeroFromEnd) {
+  m_designValues[0] = maxMoment;
+  m_designValues[1] = position;
+  m_loadValues[8] = zeroFromStart;
+  m_loadValues[9] = zeroFromEnd;
 }
 
 // Stored forms
@@ -458,18 +507,9 @@ void CBeam::WriteMember(CBinaryFile& stream) const {
   for (double value : {m_wallLoad, m_bentUpAngle, m_bentUpRatioMin, m_bentUpRatioMax, m_gamaI, m_gamaJ,
                        m_endDelta[0][0], m_endDelta[0][1], m_endDelta[1][0], m_endDelta[1][1]})
     stream.WriteDouble(value);
-  stream.WriteInt(static_cast<int32_t>(m_pointLoads.size()));
-  for (const BeamPointLoad& load : m_pointLoads) {
-    // position, value, case, kind and three padding bytes
-    const BYTE tail[4] = {load.kind, 0, 0, 0};
-    stream.WriteBytes(&load.position, 4);
-    stream.WriteBytes(&load.value, 4);
-    stream.WriteInt(load.loadCase);
-    stream.WriteBytes(tail, 4);
-  }
+  WritePointLoads(stream, m_pointLoads);
   for (double value : m_loadValues) stream.WriteDouble(value);
-  for (const auto& component : m_results)
-    for (float value : component) stream.WriteBytes(&value, 4);
+  m_results.Write(stream);
   stream.WriteDouble(m_designValues[0]);
   stream.WriteDouble(m_designValues[1]);
   m_envelope.Write(stream);
@@ -493,27 +533,10 @@ bool CBeam::ReadMember(CBinaryFile& stream) {
   for (double* value : {&m_wallLoad, &m_bentUpAngle, &m_bentUpRatioMin, &m_bentUpRatioMax, &m_gamaI, &m_gamaJ,
                         &m_endDelta[0][0], &m_endDelta[0][1], &m_endDelta[1][0], &m_endDelta[1][1]})
     ok = ok && stream.ReadDouble(value);
-  int32_t count = 0;
-  ok = ok && stream.ReadInt(&count);
-  if (!ok) return false;
-  if (count < 0 || count > stream.GetRemaining() / kPointLoadSize) {
-    stream.FailRead();
-    return false;
-  }
-  std::vector<BeamPointLoad> loads(static_cast<size_t>(count));
-  for (BeamPointLoad& load : loads) {
-    BYTE tail[4];
-    if (!stream.ReadBytes(&load.position, 4) || !stream.ReadBytes(&load.value, 4) || !stream.ReadInt(&load.loadCase) ||
-        !stream.ReadBytes(tail, 4))
-      return false;
-    load.kind = tail[0];
-  }
-  m_pointLoads = std::move(loads);
+  if (!ok || !ReadPointLoads(stream, m_pointLoads)) return false;
   for (double& value : m_loadValues)
     if (!stream.ReadDouble(&value)) return false;
-  for (auto& component : m_results)
-    for (float& value : component)
-      if (!stream.ReadBytes(&value, 4)) return false;
+  if (!m_results.Read(stream)) return false;
   return stream.ReadDouble(&m_designValues[0]) && stream.ReadDouble(&m_designValues[1]) && m_envelope.Read(stream) &&
          m_rebars.Read(stream);
 }

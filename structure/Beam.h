@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/AnalysisRecords.h"
 #include "model/DrawObject.h"
 #include "model/MemberRecords.h"
 
@@ -33,16 +34,6 @@ inline constexpr int32_t BEAM_LOAD_CASES = 14;
 inline constexpr int32_t BEAM_TEXTURE_NAME_SIZE = 64;
 // The pattern that means no hatch.
 inline constexpr int32_t BEAM_BLANK_PATTERN = 25000;
-
-// A load the analysis puts on the member (16 bytes in files).
-struct BeamPointLoad {
-  float position;  // m from the start of the segment it was added on
-  float value;     // the negated value given
-  int32_t loadCase;
-  BYTE kind;  // 0 dead load, any other live load
-
-  bool operator==(const BeamPointLoad&) const = default;
-};
 
 class CBeam : public CDrawObject {
  public:
@@ -89,6 +80,9 @@ class CBeam : public CDrawObject {
   int32_t GetSubtype() const override { return m_subtype; }
   void JoinFaceAtNode(CDrawObject* other, int32_t face, int32_t otherFace, CNode* node, int32_t pass) override;
   double GetMeasureField(LPCSTR key) const override;
+  // The width in m of the flange the slabs beside the beam make with it over its span; the beam's own width when
+  // there is none.
+  double GetFlangeWidth() const;
 
   // Geometry
 
@@ -126,13 +120,32 @@ class CBeam : public CDrawObject {
   // was, when the list cannot grow.
   bool AddPointLoad(double x, double y, const Segment2D& segment, double value, int32_t loadCase, BYTE kind);
   const std::vector<BeamPointLoad>& GetPointLoads() const { return m_pointLoads; }
-  float GetResultValue(int32_t component, int32_t loadCase) const { return m_results[component][loadCase]; }
-  void SetResultValue(int32_t component, int32_t loadCase, double value) {
-    m_results[component][loadCase] = static_cast<float>(value);
-  }
+  double GetResultValue(int32_t component, int32_t loadCase) const { return m_results.Get(component, loadCase); }
+  void SetResultValue(int32_t component, int32_t loadCase, double value) { m_results.Set(component, loadCase, value); }
   // A short panel designed as a column: its chain is shorter than the panels' side ratio times its thickness, and
   // not so short that the thickness is that ratio times the length.
   bool PanelActsAsColumn() const;
+
+  // Design values with places of their own in the member record (read and written only through these, so that the
+  // design, the conversions between panels and columns, the sheets and the drawings agree on one layout)
+
+  // A panel's design in the column record's shape: required steel, moments 1 and 2, combination in envelope slot 0
+  // (as its steel, companion, moment and combination), the axial force and the end in slot 1 (as its steel and
+  // combination), the two design shears in the two design values.
+  CColumnDesignRecord GetPanelDesign() const;
+  void SetPanelDesign(const CColumnDesignRecord& design);
+  // A panel's eight wall bar fields in the column record's order: web bars (diameter, count), end-zone bars
+  // (diameter, count), horizontal bars (diameter, spacing) and two more, at the rebar integers 0, 1, 2, 3, 5, 6, 9
+  // and 12.
+  CColumnRebarRecord GetWallBars() const;
+  void SetWallBars(const CColumnRebarRecord& bars);
+  // A beam's span values: the largest span moment (t m) and its position (m) in the two design values, the
+  // zero-moment distances from the start and from the end (m) in the last two load-analysis values.
+  double GetMaxSpanMoment() const { return m_designValues[0]; }
+  double GetMaxSpanMomentPosition() const { return m_designValues[1]; }
+  double GetZeroMomentFromStart() const { return m_loadValues[8]; }
+  double GetZeroMomentFromEnd() const { return m_loadValues[9]; }
+  void SetSpanMoments(double maxMoment, double position, double zeroFromStart, double zeroFromEnd);
 
   // The member GPD keys, after the base keys.
   bool ReadKeys(const CGpdFile& stream);
@@ -159,7 +172,7 @@ class CBeam : public CDrawObject {
   int32_t m_hatchBackColor = 0;
   int32_t m_combinedPlacement = 0;  // 0 start-left, 1 start-right, 2 end-left, 3 end-right
   double m_nameTextHeight = 0;
-  float m_results[BEAM_RESULT_COMPONENTS][BEAM_LOAD_CASES] = {};
+  CMemberResultTable<BEAM_RESULT_COMPONENTS> m_results;
   char m_textureName[BEAM_TEXTURE_NAME_SIZE] = {};
   LOGFONTA m_nameFont = {};
   int32_t m_nameTextColor = 0;
