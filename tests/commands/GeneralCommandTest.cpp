@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drafting/DraftingLayerServices.h"
 #include "model/AnalysisGuard.h"
 #include "model/DesignSettings.h"
 #include "model/GeneralOptions.h"
@@ -158,6 +159,30 @@ TEST_F(GeneralCommandTest, OnlyDefineAxesIsRepeatedByEnterInTheIdleCommand) {
     Run(other);
     EXPECT_EQ(plan_->m_lastCommandId, 0) << other;
   }
+}
+
+TEST_F(GeneralCommandTest, EachSettingsCommandOpensItsDialogOverTheWindow) {
+  CStructureCommandServices structure;
+  SetStructureServices(&structure);
+  CDraftingLayerServices drafting;
+  SetDraftingServices(&drafting);
+  struct Case {
+    UINT command;
+    const char* caption;
+  } cases[] = {{12600, "Genel Ayarlar"},
+               {12650, "Aks Sınırı Ayarları"},
+               {13150, "Çizim Sınırları Ayarları"},
+               {13570, "Kalem Kalınlıkları (mm)"},
+               {14300, "Obje Çizim Ayarları"}};
+  for (const Case& c : cases) {
+    std::string caption;
+    Run(c.command, [&](HWND dialog) {
+      caption = Caption(dialog);
+      Press(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(caption, c.caption) << c.command;
+  }
+  SetDraftingServices(nullptr);
 }
 
 TEST_F(GeneralCommandTest, ALayerRenamedInTheLayerDialogIsOneUndoStepAndRefillsTheLayerCombo) {

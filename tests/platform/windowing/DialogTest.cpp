@@ -239,6 +239,20 @@ TEST_F(DialogTest, ScriptedModalDialogReturnsTheButtonPressed) {
   DestroyWindow(owner);
 }
 
+TEST_F(DialogTest, AModalDialogEndedWhileItIsSetUpIsNeverShown) {
+  TemplateBuilder t = Form();
+  auto proc = [](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+    if (message == WM_INITDIALOG) {
+      EndDialog(dialog, 7);
+      return TRUE;
+    }
+    return FALSE;
+  };
+  // No script waits: a dialog shown would fail the test.
+  EXPECT_EQ(DialogBoxIndirectParamA(nullptr, t.Get(), nullptr, proc, 0), 7);
+  EXPECT_EQ(orv::testing::PendingModalScripts(), 0u);
+}
+
 TEST_F(DialogTest, TheInputDialogFromTheResourcesTakesTextAndEnter) {
   std::string typed;
   auto proc = [](HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
