@@ -4,8 +4,43 @@
 
 #include <bit>
 #include <new>
+#include <utility>
 
 #include "model/BinaryFile.h"
+
+bool ReadPointLoads(CBinaryFile& stream, std::vector<BeamPointLoad>& loads) {
+  int32_t count = 0;
+  if (!stream.ReadInt(&count)) return false;
+  if (count < 0 || count > stream.GetRemaining() / BeamPointLoad::STORED_SIZE) {
+    stream.FailRead();
+    return false;
+  }
+  std::vector<BeamPointLoad> read(static_cast<size_t>(count));
+  for (BeamPointLoad& load : read) {
+    int32_t position = 0, value = 0;
+    uint8_t tail[4];
+    if (!stream.ReadInt(&position) || !stream.ReadInt(&value) || !stream.ReadInt(&load.loadCase) ||
+        !stream.ReadBytes(tail, 4))
+      return false;
+    load.position = std::bit_cast<float>(position);
+    load.value = std::bit_cast<float>(value);
+    load.kind = tail[0];
+  }
+  loads = std::move(read);
+  return true;
+}
+
+void WritePointLoads(CBinaryFile& stream, const std::vector<BeamPointLoad>& loads) {
+  stream.WriteInt(static_cast<int32_t>(loads.size()));
+  for (const BeamPointLoad& load : loads) {
+    // The padding is written as zeros, whatever the memory held.
+    const uint8_t tail[4] = {load.kind, 0, 0, 0};
+    stream.WriteInt(std::bit_cast<int32_t>(load.position));
+    stream.WriteInt(std::bit_cast<int32_t>(load.value));
+    stream.WriteInt(load.loadCase);
+    stream.WriteBytes(tail, 4);
+  }
+}
 
 template <int32_t COLUMNS>
 bool CResultTable<COLUMNS>::ReadRows(CBinaryFile& stream) {

@@ -1,5 +1,5 @@
-// The earthquake records of a storey, the modal-analysis results of a project and the members' result tables: what
-// the analysis fills and the project file carries.
+// The earthquake records of a storey, the modal-analysis results of a project, the members' result tables and load
+// lists: what the analysis fills and the project file carries.
 #pragma once
 
 #include <array>
@@ -8,6 +8,24 @@
 #include <vector>
 
 class CBinaryFile;
+
+// A load the analysis puts on a beam or a strip foundation (16 bytes in files: the four fields and three bytes of
+// padding).
+struct BeamPointLoad {
+  static constexpr int32_t STORED_SIZE = 16;
+
+  float position;    // m from the first point of the axis it was added on
+  float value;       // the negated value given
+  int32_t loadCase;  // a beam's load case; a strip foundation's slab key (the slab's handle)
+  uint8_t kind;      // 0 dead load, any other live load
+
+  bool operator==(const BeamPointLoad&) const = default;
+};
+
+// The load list of a member: the count, then the records. False (the list as it was, the stream's read failure set)
+// for a negative count, one the rest of the file cannot hold, or a file that ends inside the records.
+bool ReadPointLoads(CBinaryFile& stream, std::vector<BeamPointLoad>& loads);
+void WritePointLoads(CBinaryFile& stream, const std::vector<BeamPointLoad>& loads);
 
 // A table of r rows of COLUMNS doubles, stored row by row after its row count.
 template <int32_t COLUMNS>

@@ -186,7 +186,7 @@ void CProjectParameters::Exchange(CSettingsTransfer& io) {
   io.Double(168, m_wallWeight);                                        // wall weight for the masses
   io.Double(176, m_importance);                                        // I
   io.Double(184, m_behaviour);                                         // R
-  io.Double(192, m_double192);
+  io.Double(192, m_weakStoreyFactor);
   io.Int(200, m_earthquakeZone);           // earthquake zone
   io.Int(204, m_soilClass);                // local soil class
   io.Double(208, m_ta);                    // TA

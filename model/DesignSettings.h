@@ -177,7 +177,7 @@ struct CProjectParameters {
   double m_wallWeight = 1.3;      // t/m3, for the masses
   double m_importance = 1.0;      // I
   double m_behaviour = 8.0;       // R
-  double m_double192 = 1.0;
+  double m_weakStoreyFactor = 1.0;        // of R, set by the weak-storey check: 1.25 times the smallest ratio, or 1
   int32_t m_earthquakeZone = 1;           // 1 to 4
   int32_t m_soilClass = 4;                // 1 to 4 for Z1 to Z4, 5 for periods given by the user
   double m_ta = 0.1;                      // spectrum characteristic period TA, s

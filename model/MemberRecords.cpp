@@ -128,3 +128,27 @@ bool CColumnRebarRecord::Read(CBinaryFile& stream) {
 void CColumnRebarRecord::Write(CBinaryFile& stream) const {
   for (int32_t value : m_values) stream.WriteInt(value);
 }
+
+bool CFootingRebarRecord::Read(CBinaryFile& stream) {
+  if (stream.GetRemaining() < SIZE) {
+    stream.FailRead();
+    return false;
+  }
+  CFootingRebarRecord read;
+  for (double* value : {&read.m_mainMoment, &read.m_perpendicularMoment, &read.m_mainSteel, &read.m_perpendicularSteel})
+    if (!stream.ReadDouble(value)) return false;
+  for (int32_t* value :
+       {&read.m_mainCombination, &read.m_perpendicularCombination, &read.m_mainSide, &read.m_perpendicularSide,
+        &read.m_mainBarDiameter, &read.m_mainBarCount, &read.m_perpendicularBarDiameter, &read.m_perpendicularBarCount})
+    if (!stream.ReadInt(value)) return false;
+  *this = read;
+  return true;
+}
+
+void CFootingRebarRecord::Write(CBinaryFile& stream) const {
+  for (double value : {m_mainMoment, m_perpendicularMoment, m_mainSteel, m_perpendicularSteel})
+    stream.WriteDouble(value);
+  for (int32_t value : {m_mainCombination, m_perpendicularCombination, m_mainSide, m_perpendicularSide,
+                        m_mainBarDiameter, m_mainBarCount, m_perpendicularBarDiameter, m_perpendicularBarCount})
+    stream.WriteInt(value);
+}

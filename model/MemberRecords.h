@@ -160,3 +160,42 @@ struct CColumnRebarRecord {
 
   std::array<int32_t, FIELD_COUNT> m_values{};
 };
+
+// The design of a single footing: the governing moments, steel areas, combinations and sides of its two axes, and
+// the bars chosen for them (64 bytes in files).
+struct CFootingRebarRecord {
+  static constexpr int32_t SIZE = 4 * 8 + 8 * 4;
+  // The perpendicular axis governs on side 3 or 4; a new footing starts on 3.
+  static constexpr int32_t FIRST_PERPENDICULAR_SIDE = 3;
+
+  // Everything zero but the perpendicular governing side.
+  void Init() {
+    *this = CFootingRebarRecord{};
+    m_perpendicularSide = FIRST_PERPENDICULAR_SIDE;
+  }
+  // The chosen bars of both axes go; the governing design stays.
+  void ClearBars() {
+    m_mainBarDiameter = 0;
+    m_mainBarCount = 0;
+    m_perpendicularBarDiameter = 0;
+    m_perpendicularBarCount = 0;
+  }
+  // False (the record unchanged, the stream's read failure set) when the file ends first.
+  bool Read(CBinaryFile& stream);
+  void Write(CBinaryFile& stream) const;
+
+  bool operator==(const CFootingRebarRecord&) const = default;
+
+  double m_mainMoment = 0;           // t m
+  double m_perpendicularMoment = 0;  // t m
+  double m_mainSteel = 0;            // cm2
+  double m_perpendicularSteel = 0;   // cm2
+  int32_t m_mainCombination = 0;
+  int32_t m_perpendicularCombination = 0;
+  int32_t m_mainSide = 0;  // 0 or 1
+  int32_t m_perpendicularSide = FIRST_PERPENDICULAR_SIDE;
+  int32_t m_mainBarDiameter = 0;  // mm
+  int32_t m_mainBarCount = 0;
+  int32_t m_perpendicularBarDiameter = 0;
+  int32_t m_perpendicularBarCount = 0;
+};

@@ -172,6 +172,16 @@ double CStory::GetQuakeRecordValue(int32_t direction) const {
   return m_project && m_project->m_analysisMode == 1 ? quake.m_values[1] : quake.m_values[0];
 }
 
+void CStory::GetPointDisplacement(int32_t loadCase, double x, double y, double* dx, double* dy,
+                                  double* rotation) const {
+  // The frame analysis keeps the floor's ux, uy and rz per load case in these three arrays.
+  const size_t c = static_cast<size_t>(loadCase);
+  const double u = m_eccentricity[0][c], v = m_eccentricity[1][c], theta = m_eccentricity[2][c];
+  *dx = u - theta * y;
+  *dy = v + theta * x;
+  *rotation = theta;
+}
+
 double CStory::LateralLoad(int32_t direction) const {
   const int32_t mode = m_project ? m_project->m_analysisMode : 0;
   if (mode == 1 || mode == 2) return GetQuakeRecordValue(direction);

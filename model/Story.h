@@ -75,6 +75,10 @@ class CStory {
   double EquivalentForceY() const { return EquivalentForce(1); }
   // The second quake value in analysis mode 1, else the first.
   double GetQuakeRecordValue(int32_t direction) const;
+  // The floor's displacement at (x, y) in load case 0 to 13, from its translations u, v and rotation theta as the
+  // frame analysis left them: (u - theta y, v + theta x) and theta, in metres and radians. A storey not analysed
+  // gives zeros.
+  void GetPointDisplacement(int32_t loadCase, double x, double y, double* dx, double* dy, double* rotation) const;
   // Opens the plan window's frame unless it is open already.
   void ShowPlanWindow(bool maximised);
 

@@ -12,6 +12,32 @@
 #define IDC_FREE_TOP_CHECK 10000
 #define IDD_SHORT_COLUMN 13700  // "Kısa Kolon"
 #define IDC_SHORT_COLUMN_CHECK 10000
+// "Poligon Kolon": the polygon column editor
+#define IDD_POLYGON_COLUMN 10330
+#define IDC_POLYGON_CANVAS 1000
+#define IDC_POLYGON_LIST 1001
+#define IDC_POLYGON_SAVE 1002
+#define IDC_POLYGON_NEW 1003
+#define IDC_POLYGON_NAME 1004
+#define IDC_POLYGON_STATUS 1005
+#define IDC_POLYGON_X 1006
+#define IDC_POLYGON_Y 1007
+#define IDC_POLYGON_LOCK_GRID 1008
+#define IDC_POLYGON_GRID_X 1009
+#define IDC_POLYGON_GRID_Y 1010
+#define IDC_POLYGON_APPLY 1011
+#define IDC_POLYGON_AXES 1012
+#define IDC_POLYGON_ANGLE 1013
+#define IDC_POLYGON_ZOOM_IN 1014
+#define IDC_POLYGON_ZOOM_OUT 1015
+#define IDC_POLYGON_HSCROLL 1016
+#define IDC_POLYGON_VSCROLL 1017
+#define IDC_POLYGON_MINOR_AXIS 1018
+#define IDC_POLYGON_FIT 1019
+#define IDC_POLYGON_ORIGIN 1020
+#define IDC_POLYGON_DELETE 1021
+#define IDC_POLYGON_GRID_SHOWN 25105
+#define IDS_POLYGON_FILE_NAME 22620  // the editor's prompt for a section name
 // The coordinate box's edits (its template is 15000, the number of its bar and of its menu command)
 #define IDC_COORD_X 12101
 #define IDC_COORD_LENGTH 12102
@@ -436,6 +462,7 @@
 
 // Analysis results
 #define IDS_CONFIRM_INVALIDATE_ANALYSIS 24380
+#define IDS_LOAD_LIST_FULL 24381  // a member's load list could not grow: the analysis stops
 
 // Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
 #define IDS_AXIS_SETTINGS 68                  // "Aks Ayarları"

@@ -30,7 +30,6 @@ namespace {
 
 // The texts kept beside the record are bounded when they are read back: the longest name, a blank and two numbers.
 constexpr int32_t kReadTextSize = ENTITY_ID_SIZE + 24;
-constexpr int32_t kPointLoadSize = 16;
 
 }  // namespace
 
@@ -143,7 +142,7 @@ void CBeam::CopyMemberTo(CBeam* target) const {
   target->m_hatchBackColor = m_hatchBackColor;
   target->m_combinedPlacement = m_combinedPlacement;
   target->m_nameTextHeight = m_nameTextHeight;
-  std::memcpy(target->m_results, m_results, sizeof m_results);
+  target->m_results = m_results;
   std::memcpy(target->m_textureName, m_textureName, sizeof m_textureName);
   target->m_nameFont = m_nameFont;
   target->m_nameTextColor = m_nameTextColor;
@@ -458,18 +457,9 @@ void CBeam::WriteMember(CBinaryFile& stream) const {
   for (double value : {m_wallLoad, m_bentUpAngle, m_bentUpRatioMin, m_bentUpRatioMax, m_gamaI, m_gamaJ,
                        m_endDelta[0][0], m_endDelta[0][1], m_endDelta[1][0], m_endDelta[1][1]})
     stream.WriteDouble(value);
-  stream.WriteInt(static_cast<int32_t>(m_pointLoads.size()));
-  for (const BeamPointLoad& load : m_pointLoads) {
-    // position, value, case, kind and three padding bytes
-    const BYTE tail[4] = {load.kind, 0, 0, 0};
-    stream.WriteBytes(&load.position, 4);
-    stream.WriteBytes(&load.value, 4);
-    stream.WriteInt(load.loadCase);
-    stream.WriteBytes(tail, 4);
-  }
+  WritePointLoads(stream, m_pointLoads);
   for (double value : m_loadValues) stream.WriteDouble(value);
-  for (const auto& component : m_results)
-    for (float value : component) stream.WriteBytes(&value, 4);
+  m_results.Write(stream);
   stream.WriteDouble(m_designValues[0]);
   stream.WriteDouble(m_designValues[1]);
   m_envelope.Write(stream);
@@ -493,27 +483,10 @@ bool CBeam::ReadMember(CBinaryFile& stream) {
   for (double* value : {&m_wallLoad, &m_bentUpAngle, &m_bentUpRatioMin, &m_bentUpRatioMax, &m_gamaI, &m_gamaJ,
                         &m_endDelta[0][0], &m_endDelta[0][1], &m_endDelta[1][0], &m_endDelta[1][1]})
     ok = ok && stream.ReadDouble(value);
-  int32_t count = 0;
-  ok = ok && stream.ReadInt(&count);
-  if (!ok) return false;
-  if (count < 0 || count > stream.GetRemaining() / kPointLoadSize) {
-    stream.FailRead();
-    return false;
-  }
-  std::vector<BeamPointLoad> loads(static_cast<size_t>(count));
-  for (BeamPointLoad& load : loads) {
-    BYTE tail[4];
-    if (!stream.ReadBytes(&load.position, 4) || !stream.ReadBytes(&load.value, 4) || !stream.ReadInt(&load.loadCase) ||
-        !stream.ReadBytes(tail, 4))
-      return false;
-    load.kind = tail[0];
-  }
-  m_pointLoads = std::move(loads);
+  if (!ok || !ReadPointLoads(stream, m_pointLoads)) return false;
   for (double& value : m_loadValues)
     if (!stream.ReadDouble(&value)) return false;
-  for (auto& component : m_results)
-    for (float& value : component)
-      if (!stream.ReadBytes(&value, 4)) return false;
+  if (!m_results.Read(stream)) return false;
   return stream.ReadDouble(&m_designValues[0]) && stream.ReadDouble(&m_designValues[1]) && m_envelope.Read(stream) &&
          m_rebars.Read(stream);
 }

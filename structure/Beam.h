@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/AnalysisRecords.h"
 #include "model/DrawObject.h"
 #include "model/MemberRecords.h"
 
@@ -33,16 +34,6 @@ inline constexpr int32_t BEAM_LOAD_CASES = 14;
 inline constexpr int32_t BEAM_TEXTURE_NAME_SIZE = 64;
 // The pattern that means no hatch.
 inline constexpr int32_t BEAM_BLANK_PATTERN = 25000;
-
-// A load the analysis puts on the member (16 bytes in files).
-struct BeamPointLoad {
-  float position;  // m from the start of the segment it was added on
-  float value;     // the negated value given
-  int32_t loadCase;
-  BYTE kind;  // 0 dead load, any other live load
-
-  bool operator==(const BeamPointLoad&) const = default;
-};
 
 class CBeam : public CDrawObject {
  public:
@@ -126,10 +117,8 @@ class CBeam : public CDrawObject {
   // was, when the list cannot grow.
   bool AddPointLoad(double x, double y, const Segment2D& segment, double value, int32_t loadCase, BYTE kind);
   const std::vector<BeamPointLoad>& GetPointLoads() const { return m_pointLoads; }
-  float GetResultValue(int32_t component, int32_t loadCase) const { return m_results[component][loadCase]; }
-  void SetResultValue(int32_t component, int32_t loadCase, double value) {
-    m_results[component][loadCase] = static_cast<float>(value);
-  }
+  double GetResultValue(int32_t component, int32_t loadCase) const { return m_results.Get(component, loadCase); }
+  void SetResultValue(int32_t component, int32_t loadCase, double value) { m_results.Set(component, loadCase, value); }
   // A short panel designed as a column: its chain is shorter than the panels' side ratio times its thickness, and
   // not so short that the thickness is that ratio times the length.
   bool PanelActsAsColumn() const;
@@ -159,7 +148,7 @@ class CBeam : public CDrawObject {
   int32_t m_hatchBackColor = 0;
   int32_t m_combinedPlacement = 0;  // 0 start-left, 1 start-right, 2 end-left, 3 end-right
   double m_nameTextHeight = 0;
-  float m_results[BEAM_RESULT_COMPONENTS][BEAM_LOAD_CASES] = {};
+  CMemberResultTable<BEAM_RESULT_COMPONENTS> m_results;
   char m_textureName[BEAM_TEXTURE_NAME_SIZE] = {};
   LOGFONTA m_nameFont = {};
   int32_t m_nameTextColor = 0;

@@ -13,6 +13,7 @@
 #include "shell/DrawingWnd.h"
 #include "structure/Column.h"
 #include "structure/MemberSheetItems.h"
+#include "structure/PolygonColumnDlg.h"
 #include "ui/DialogItems.h"
 
 namespace {
@@ -42,6 +43,7 @@ const int kGeneralEdits[7] = {IDC_COLUMN_X_LENGTH,         IDC_COLUMN_Y_LENGTH, 
 
 BEGIN_MESSAGE_MAP(CColumnGeneralPage, COrvPropertyPage)
 ON_BN_CLICKED(IDC_COLUMN_HATCH, OnHatch)
+ON_BN_CLICKED(IDC_COLUMN_POLYGON, OnPolygon)
 END_MESSAGE_MAP()
 
 CColumnGeneralPage::CColumnGeneralPage(CDrawingWnd* window, char* columnName, CColumn* column)
@@ -68,8 +70,6 @@ BOOL CColumnGeneralPage::OnInitDialog() {
   if (m_columnName)
     for (int item : {IDC_COLUMN_CIRCLE_VERTICES, IDC_COLUMN_X_LENGTH, IDC_COLUMN_Y_LENGTH})
       EnableDlgItem(this, item, 0);
-  // The polygon column editor comes with the polygon columns.
-  EnableDlgItem(this, IDC_COLUMN_POLYGON, 0);
   OpenMemberNameField(this, IDC_COLUMN_NAME_PREFIX, IDC_COLUMN_NAME, m_columnName,
                       m_window ? &m_window->m_nameCounters[COUNTER_COLUMN] : nullptr, m_nameEdit, kSignedDigits);
   ::SetDlgItemInt(m_hWnd, IDC_COLUMN_CIRCLE_VERTICES, static_cast<UINT>(b.m_circleVertexCount), TRUE);
@@ -89,6 +89,13 @@ BOOL CColumnGeneralPage::OnInitDialog() {
 }
 
 void CColumnGeneralPage::OnHatch() { m_hatch.RunOptionsDialog(this, true); }
+
+void CColumnGeneralPage::OnPolygon() {
+  // The editor changes an edited polygon column's section itself; rectangular and circular columns have none to edit.
+  if (m_column && m_column->m_columnType != COLUMN_TYPE_POLYGON) return;
+  CPolygonColumnDlg editor(this, m_column);
+  DoModalRefocus(editor);
+}
 
 void CColumnGeneralPage::OnOK() {
   CColumnSettings& b = Block();
@@ -130,7 +137,8 @@ const CTextStyleItems kStyleItems = {IDC_COLUMN_NAME_HEIGHT,   IDC_COLUMN_NAME_C
 
 }  // namespace
 
-CColumnAdvancedPage::CColumnAdvancedPage() : CMemberTextsPage(IDD_COLUMN_ADVANCED, &kStyleItems, nullptr, kSignedDigits) {}
+CColumnAdvancedPage::CColumnAdvancedPage()
+    : CMemberTextsPage(IDD_COLUMN_ADVANCED, &kStyleItems, nullptr, kSignedDigits) {}
 
 CTextStyleFields CColumnAdvancedPage::StyleFields() { return MemberTextStyle(Block()); }
 

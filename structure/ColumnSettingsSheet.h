@@ -28,6 +28,7 @@ class CColumnGeneralPage : public COrvPropertyPage {
 
  protected:
   afx_msg void OnHatch();
+  afx_msg void OnPolygon();
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "commands/ObjectEditState.h"
 #include "foundation/Distances.h"
@@ -27,7 +28,6 @@ namespace {
 
 // The texts kept beside the record are bounded when they are read back: the longest name, a blank and three numbers.
 constexpr int32_t kReadTextSize = ENTITY_ID_SIZE + 40;
-constexpr int32_t kPointLoadSize = 16;
 
 }  // namespace
 
@@ -284,6 +284,26 @@ bool CStripFoundation::SnapNearestPoint(Point2D& point, bool recordNode) {
 
 bool CStripFoundation::GetSegment(Segment2D& segment) const { return MemberAxis(*this, segment); }
 
+bool CStripFoundation::AddSlabPointLoad(double x, double y, double value, int32_t key, BYTE type) {
+  Segment2D axis{};
+  GetSegment(axis);
+  Point2D foot{x, y};
+  ProjectPointToLine(foot, axis);
+  // Unlike a beam's, the position is not folded back at the far end: the plate's nodes may lie beyond the axis.
+  const double d = PointDistance2D(foot, axis.p1);
+  for (BeamPointLoad& load : m_pointLoads)
+    if (std::fabs(load.position - d) <= (std::fabs(d) + 1) * 1e-7 && load.loadCase == key && load.kind == type) {
+      load.value = static_cast<float>(load.value - value);
+      return true;
+    }
+  try {
+    m_pointLoads.push_back(BeamPointLoad{static_cast<float>(d), static_cast<float>(-value), key, type});
+  } catch (const std::bad_alloc&) {
+    return false;  // the records already there stay
+  }
+  return true;
+}
+
 void CStripFoundation::UpdatePoints() {
   BuildOutline();
   for (int32_t end = 0; end < 2; ++end)
@@ -414,15 +434,7 @@ void CStripFoundation::WriteFoundation(CBinaryFile& stream) const {
   m_settlements.Write(stream);
   m_envelope.Write(stream);
   m_rebars.Write(stream);
-  stream.WriteInt(static_cast<int32_t>(m_pointLoads.size()));
-  for (const BeamPointLoad& load : m_pointLoads) {
-    // position, value, key, type and three padding bytes
-    const BYTE tail[4] = {load.kind, 0, 0, 0};
-    stream.WriteBytes(&load.position, 4);
-    stream.WriteBytes(&load.value, 4);
-    stream.WriteInt(load.loadCase);
-    stream.WriteBytes(tail, 4);
-  }
+  WritePointLoads(stream, m_pointLoads);
 }
 
 bool CStripFoundation::ReadFoundation(CBinaryFile& stream) {
@@ -442,23 +454,7 @@ bool CStripFoundation::ReadFoundation(CBinaryFile& stream) {
   m_sizeText = sizeText;
   m_combinedText = combined;
   ok = ok && m_results.Read(stream) && m_settlements.Read(stream) && m_envelope.Read(stream) && m_rebars.Read(stream);
-  int32_t count = 0;
-  ok = ok && stream.ReadInt(&count);
-  if (!ok) return false;
-  if (count < 0 || count > stream.GetRemaining() / kPointLoadSize) {
-    stream.FailRead();
-    return false;
-  }
-  std::vector<BeamPointLoad> loads(static_cast<size_t>(count));
-  for (BeamPointLoad& load : loads) {
-    BYTE tail[4];
-    if (!stream.ReadBytes(&load.position, 4) || !stream.ReadBytes(&load.value, 4) || !stream.ReadInt(&load.loadCase) ||
-        !stream.ReadBytes(tail, 4))
-      return false;
-    load.kind = tail[0];
-  }
-  m_pointLoads = std::move(loads);
-  return true;
+  return ok && ReadPointLoads(stream, m_pointLoads);
 }
 
 void CStripFoundation::Write(CBinaryFile* binary, CGpdFile* gpd) {

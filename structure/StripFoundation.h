@@ -11,6 +11,7 @@
 #include "structure/Beam.h"
 
 class CLinkedList;
+struct CStripShearReport;
 
 // Foundation result table rows: shears, moments and torsions at the two ends, and the smallest section moment.
 inline constexpr int32_t FOUNDATION_RESULT_ROWS = 7;
@@ -98,6 +99,23 @@ class CStripFoundation : public CDrawObject {
   void SetResult(int32_t row, int32_t loadCase, double value) { m_results.Set(row, loadCase, value); }
   const std::vector<BeamPointLoad>& GetPointLoads() const { return m_pointLoads; }
   std::vector<BeamPointLoad>& PointLoads() { return m_pointLoads; }
+  // A slab's support force at (x, y), delivered by the slab with the key (its handle) as dead (type 0) or live load:
+  // added to the record of the same position along the axis, key and type, or appended. The position is the
+  // distance of the point's foot from the axis's first point, beyond either end as it falls. False, the list as it
+  // was, when the list cannot grow.
+  bool AddSlabPointLoad(double x, double y, double value, int32_t key, BYTE type);
+
+  // The design of the span and its bars (design/, run by the strip foundation and raft analyses in this order).
+
+  // On the first span of a chain: the larger envelope values of all spans, and the last span's end bars.
+  void UnifyChainEnvelope();
+  void DesignSpan();
+  void SelectSpanBars();
+  void SelectSpanBarsOtherFace();
+  void SelectStartSupportBars();
+  void SelectEndSupportBars();
+  // With a report record, the record is filled instead of the member.
+  void DesignShear(CStripShearReport* report = nullptr);
 
   // The foundation GPD keys, after the base keys.
   bool ReadKeys(const CGpdFile& stream);

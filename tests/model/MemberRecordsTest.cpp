@@ -455,3 +455,76 @@ TEST_F(MemberRecords, TheSettlementTableStoresItsArraysLoadCaseByLoadCaseAndRefu
   EXPECT_TRUE(in.HasReadFailed());
   EXPECT_EQ(0, back.GetPointCount());
 }
+
+TEST_F(MemberRecords, TheFootingRecordIsStoredInSixtyFourBytesAndANewOneGovernsOnSideThree) {
+  CFootingRebarRecord record;
+  record.Init();
+  EXPECT_EQ(3, record.m_perpendicularSide);
+  EXPECT_EQ(0, record.m_mainBarCount);
+  EXPECT_EQ(0, record.m_perpendicularBarDiameter);
+  const std::string path = ProgramPath("footing.bin");
+  {
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+    record.Write(out);
+    out.Close();
+  }
+  const size_t header = std::strlen(kHeader) + 1;
+  {
+    const std::vector<unsigned char> fresh = FileBytes(path);
+    ASSERT_EQ(header + 64, fresh.size());
+    for (size_t offset = 0; offset < 64; offset += 4)
+      EXPECT_EQ(offset == 44 ? 3 : 0, IntAt(fresh, header + offset)) << offset;
+  }
+  record.m_mainMoment = 12.5;
+  record.m_perpendicularMoment = -8.25;
+  record.m_mainSteel = 6.75;
+  record.m_perpendicularSteel = 4.5;
+  record.m_mainCombination = 17;
+  record.m_perpendicularCombination = 23;
+  record.m_mainSide = 1;
+  record.m_perpendicularSide = 4;
+  record.m_mainBarDiameter = 14;
+  record.m_mainBarCount = 9;
+  record.m_perpendicularBarDiameter = 12;
+  record.m_perpendicularBarCount = 11;
+  {
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+    record.Write(out);
+    out.Close();
+  }
+  const std::vector<unsigned char> bytes = FileBytes(path);
+  ASSERT_EQ(header + 64, bytes.size());
+  const struct {
+    size_t offset;
+    double value;
+  } doubles[] = {{0, 12.5}, {8, -8.25}, {16, 6.75}, {24, 4.5}};
+  for (const auto& field : doubles) EXPECT_EQ(field.value, DoubleAt(bytes, header + field.offset)) << field.offset;
+  const struct {
+    size_t offset;
+    int32_t value;
+  } ints[] = {{32, 17}, {36, 23}, {40, 1}, {44, 4}, {48, 14}, {52, 9}, {56, 12}, {60, 11}};
+  for (const auto& field : ints) EXPECT_EQ(field.value, IntAt(bytes, header + field.offset)) << field.offset;
+
+  for (size_t cut = header; cut < bytes.size(); ++cut) {
+    WriteFileBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
+    CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+    CFootingRebarRecord back;
+    back.Init();
+    EXPECT_FALSE(back.Read(in)) << cut;
+    EXPECT_TRUE(in.HasReadFailed()) << cut;
+    CFootingRebarRecord fresh;
+    fresh.Init();
+    EXPECT_EQ(fresh, back) << cut;
+  }
+  WriteFileBytes(path, bytes);
+  CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+  CFootingRebarRecord back;
+  ASSERT_TRUE(back.Read(in));
+  EXPECT_EQ(record, back);
+  // The bar selection clears the chosen bars only.
+  back.ClearBars();
+  CFootingRebarRecord expected = record;
+  expected.m_mainBarDiameter = expected.m_mainBarCount = 0;
+  expected.m_perpendicularBarDiameter = expected.m_perpendicularBarCount = 0;
+  EXPECT_EQ(expected, back);
+}

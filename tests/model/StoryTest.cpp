@@ -210,3 +210,37 @@ TEST_F(Story, WindowsAreListedStoreysFirstAndOpenWindowsReopen) {
 }
 
 }  // namespace
+
+TEST_F(Story, APointOfTheFloorMovesWithTheFloorsTranslationAndRotation) {
+  CProject project;
+  project.InitNew("P");
+  CStory* story = project.GetStory(0);
+  // Case 2 (E3): u 0.01 m, v -0.02 m, theta 0.001 rad; case 5 holds other values that must not be read.
+  story->m_eccentricity[0][2] = 0.01;
+  story->m_eccentricity[1][2] = -0.02;
+  story->m_eccentricity[2][2] = 0.001;
+  story->m_eccentricity[0][5] = 9.0;
+  story->m_eccentricity[1][5] = 9.0;
+  story->m_eccentricity[2][5] = 9.0;
+  const struct {
+    double x, y;
+    double dx, dy;
+  } cases[] = {
+      {0, 0, 0.01, -0.02},
+      {3, -2, 0.01 + 0.001 * 2, -0.02 + 0.001 * 3},  // u - theta y, v + theta x
+      {-4, 5, 0.01 - 0.001 * 5, -0.02 - 0.001 * 4},
+  };
+  for (const auto& c : cases) {
+    double dx = -1, dy = -1, rotation = -1;
+    story->GetPointDisplacement(2, c.x, c.y, &dx, &dy, &rotation);
+    EXPECT_DOUBLE_EQ(c.dx, dx) << c.x << " " << c.y;
+    EXPECT_DOUBLE_EQ(c.dy, dy) << c.x << " " << c.y;
+    EXPECT_DOUBLE_EQ(0.001, rotation);
+  }
+  // A case the analysis left untouched is at rest everywhere.
+  double dx = -1, dy = -1, rotation = -1;
+  story->GetPointDisplacement(13, 7, 8, &dx, &dy, &rotation);
+  EXPECT_EQ(0.0, dx);
+  EXPECT_EQ(0.0, dy);
+  EXPECT_EQ(0.0, rotation);
+}

@@ -119,3 +119,35 @@ TEST_F(ColumnSettingsSheetTest, CancelStoresNothingAndTheAdvancedPageKeepsTheTex
 }
 
 }  // namespace
+
+TEST_F(ColumnSettingsSheetTest, ThePolygonButtonOpensTheEditorForTheDefaultsAndForPolygonColumnsOnly) {
+  const struct {
+    int columnType;  // -1: the defaults
+    bool opens;
+  } cases[] = {{-1, true}, {COLUMN_TYPE_POLYGON, true}, {COLUMN_TYPE_RECTANGLE, false}};
+  for (const auto& c : cases) {
+    CColumn* column = nullptr;
+    if (c.columnType >= 0) {
+      column = AddRectangle(Point2D{c.columnType * 2.0, 0}, 0.3, 0.5, 0, 0);
+      column->m_columnType = c.columnType;
+    }
+    char name[ENTITY_ID_SIZE] = "S1";
+    CColumnSettingsSheet sheet(plan_, column ? name : nullptr, column);
+    int opened = 0;
+    ScriptModalDialog([&](HWND) {
+      if (c.opens)
+        ScriptModalDialog([&](HWND editor) {
+          char caption[64] = "";
+          ::GetWindowTextA(editor, caption, sizeof caption);
+          EXPECT_STREQ(caption, "Poligon Kolon");
+          ++opened;
+          ::EndDialog(editor, IDCANCEL);
+        });
+      ::SendMessageA(sheet.m_general.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_COLUMN_POLYGON, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(Item(sheet.m_general, IDC_COLUMN_POLYGON)));
+      sheet.PressButton(PSBTN_CANCEL);
+    });
+    sheet.DoModal();
+    EXPECT_EQ(opened, c.opens ? 1 : 0) << c.columnType;
+  }
+}

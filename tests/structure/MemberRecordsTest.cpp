@@ -1,6 +1,7 @@
-// The design records as their members carry them in a project file: a column's design and a beam's, a tie beam's and
-// a strip foundation's envelopes survive a reopening, save again to the same bytes, and a file cut inside a record is
-// refused whole.
+// The design records, result tables, rebar records and load lists as their members carry them in a project file: a
+// column's design and a beam's, a tie beam's and a strip foundation's envelopes, tables and bars survive a reopening,
+// save again to the same bytes, stand in their record's order, and a file cut inside a block or lying about a count
+// is refused whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +126,64 @@ class DesignRecordsInProject : public orv::testing::ColumnTest {
     return static_cast<size_t>(found - file.begin());
   }
 
+  // Gives every member of the saved project non-zero tables, bars and loads, each value its own, and saves again.
+  std::string SaveAnalysedProject() {
+    SaveDesignedProject();
+    auto* column = dynamic_cast<CColumn*>(project_->FindObjectByHandle(columnHandle_));
+    auto* beam = dynamic_cast<CBeam*>(project_->FindObjectByHandle(beamHandle_));
+    auto* foundation = dynamic_cast<CStripFoundation*>(project_->FindObjectByHandle(foundationHandle_));
+    EXPECT_TRUE(column && beam && foundation);
+    if (!column || !beam || !foundation) return "";
+    for (int32_t r = 0; r < 12; ++r)
+      for (int32_t c = 0; c < 14; ++c) {
+        column->SetResultValue(r, c, 1000 + r * 14 + c + 0.5);
+        beam->SetResultValue(r, c, 2000 + r * 14 + c + 0.25);
+      }
+    for (int32_t r = 0; r < 7; ++r)
+      for (int32_t c = 0; c < 14; ++c) foundation->SetResult(r, c, 3000 + r * 14 + c + 0.75);
+    for (int32_t i = 0; i < CColumnRebarRecord::FIELD_COUNT; ++i)
+      column->m_rebars.m_values[static_cast<size_t>(i)] = 40 + i;
+    for (int32_t i = 0; i < CRebarRecord::INT_COUNT; ++i) {
+      beam->m_rebars.m_values[static_cast<size_t>(i)] = 60 + i;
+      foundation->m_rebars.m_bars.m_values[static_cast<size_t>(i)] = 90 + i;
+    }
+    foundation->m_rebars.m_design = {1.125, 2.125, 3.125, 4.125, 5.125};
+    foundation->m_rebars.m_flangeSpacing = 17;
+    EXPECT_TRUE(beam->AddPointLoad(2, 1, Segment2D{{0, 0}, {6, 0}}, 1.5, 4, 0));
+    EXPECT_TRUE(beam->AddPointLoad(4, 1, Segment2D{{0, 0}, {6, 0}}, 0.75, 5, 1));
+    EXPECT_TRUE(foundation->m_settlements.Resize(3));
+    for (int32_t q = 0; q < 5; ++q)
+      for (int32_t c = 0; c < 14; ++c)
+        for (int32_t p = 0; p < 3; ++p) foundation->m_settlements.Set(q, c, p, -(q * 1000 + c * 10 + p + 0.5) * 1e-4);
+    EXPECT_TRUE(foundation->AddSlabPointLoad(1.5, 4, 2.5, 4242, 0));
+    EXPECT_TRUE(foundation->AddSlabPointLoad(4.5, 2, 1.25, 4243, 1));
+    columnTable_ = column->m_results;
+    beamTable_ = beam->m_results;
+    foundationTable_ = foundation->m_results;
+    columnRebars_ = column->m_rebars;
+    beamRebars_ = beam->m_rebars;
+    foundationRebars_ = foundation->m_rebars;
+    settlements_ = foundation->m_settlements;
+    beamLoads_ = beam->GetPointLoads();
+    foundationLoads_ = foundation->GetPointLoads();
+    expectedColumn_ = column->m_design;
+    expectedBeam_ = beam->m_envelope;
+    expectedFoundation_ = foundation->m_envelope;
+    const std::string path = ProgramPath("analiz.prj");
+    EXPECT_TRUE(project_->Write(path.c_str()));
+    return path;
+  }
+
+  // The project cut or damaged as given is refused whole.
+  void ExpectRefused(const Bytes& file, const std::string& what) {
+    const std::string path = ProgramPath("bozuk.prj");
+    WriteFileBytes(path, file);
+    ExpectMessageBox(IDOK, "tanınamayan bir formatta, okunamıyor.");
+    CProject project(true, path.c_str());
+    EXPECT_EQ(0, project.GetStoryCount()) << what;
+    EXPECT_EQ(nullptr, project.FindObjectByHandle(foundationHandle_)) << what;
+  }
+
   int32_t columnHandle_ = 0;
   int32_t beamHandle_ = 0;
   int32_t tieBeamHandle_ = 0;
@@ -133,7 +192,27 @@ class DesignRecordsInProject : public orv::testing::ColumnTest {
   CDesignEnvelope expectedBeam_;
   CDesignEnvelope expectedTieBeam_;
   CDesignEnvelope expectedFoundation_;
+  CMemberResultTable<12> columnTable_;
+  CMemberResultTable<12> beamTable_;
+  CMemberResultTable<7> foundationTable_;
+  CColumnRebarRecord columnRebars_;
+  CRebarRecord beamRebars_;
+  CStripRebarRecord foundationRebars_;
+  CFoundationResultTable settlements_;
+  std::vector<BeamPointLoad> beamLoads_;
+  std::vector<BeamPointLoad> foundationLoads_;
 };
+
+// The stored bytes of a load list, for finding it in a file.
+Bytes StoredLoads(const std::vector<BeamPointLoad>& loads, const std::string& path) {
+  {
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, "", false);
+    WritePointLoads(out, loads);
+    out.Close();
+  }
+  const Bytes bytes = FileBytes(path);
+  return Bytes(bytes.begin() + 1, bytes.end());
+}
 
 }  // namespace
 
@@ -217,4 +296,128 @@ TEST_F(DesignRecordsInProject, AStripFoundationWithALoadCountTheFileCannotHoldEn
   CProject project(true, damaged.c_str());
   EXPECT_EQ(0, project.GetStoryCount());
   EXPECT_EQ(nullptr, project.FindObjectByHandle(foundationHandle_));
+}
+
+TEST_F(DesignRecordsInProject, AReopenedProjectShowsItsLastResultsAndBarsAndSavesToTheSameBytes) {
+  const std::string first = SaveAnalysedProject();
+  ASSERT_FALSE(first.empty());
+  CProject loaded(true, first.c_str());
+  ASSERT_EQ(1, loaded.GetStoryCount());
+  auto* column = dynamic_cast<CColumn*>(loaded.FindObjectByHandle(columnHandle_));
+  auto* beam = dynamic_cast<CBeam*>(loaded.FindObjectByHandle(beamHandle_));
+  auto* foundation = dynamic_cast<CStripFoundation*>(loaded.FindObjectByHandle(foundationHandle_));
+  ASSERT_TRUE(column && beam && foundation);
+  EXPECT_EQ(columnTable_, column->m_results);
+  EXPECT_EQ(1000 + 11 * 14 + 13 + 0.5, column->GetResultValue(11, 13));
+  EXPECT_EQ(2000 + 3 * 14 + 4 + 0.25, beam->GetResultValue(3, 4));
+  EXPECT_EQ(3000 + 6 * 14 + 5 + 0.75, foundation->GetResult(6, 5));
+  EXPECT_EQ(columnRebars_, column->m_rebars);
+  EXPECT_EQ(beamRebars_, beam->m_rebars);
+  EXPECT_EQ(foundationRebars_, foundation->m_rebars);
+  EXPECT_EQ(settlements_, foundation->m_settlements);
+  EXPECT_EQ(3, foundation->m_settlements.GetPointCount());
+  EXPECT_EQ(beamLoads_, beam->GetPointLoads());
+  EXPECT_EQ(2u, foundation->GetPointLoads().size());
+  EXPECT_EQ(foundationLoads_, foundation->GetPointLoads());
+  EXPECT_EQ(4243, foundation->GetPointLoads()[1].loadCase);
+
+  const std::string second = ProgramPath("analiz2.prj");
+  ASSERT_TRUE(loaded.Write(second.c_str()));
+  const Bytes a = FileBytes(first), b = FileBytes(second);
+  EXPECT_EQ(a.size(), b.size());
+  const auto differ = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  EXPECT_TRUE(differ.first == a.end()) << "the files differ from byte " << differ.first - a.begin();
+}
+
+TEST_F(DesignRecordsInProject, EachMemberRecordHoldsItsBlocksInTheirOrder) {
+  const std::string path = SaveAnalysedProject();
+  ASSERT_FALSE(path.empty());
+  const Bytes file = FileBytes(path);
+  const std::string scratch = ProgramPath("loads.bin");
+  const Bytes beamLoads = StoredLoads(beamLoads_, scratch), foundationLoads = StoredLoads(foundationLoads_, scratch);
+  ASSERT_EQ(4u + 2u * 16u, beamLoads.size());
+  const auto find = [&](const Bytes& stored) {
+    return static_cast<size_t>(std::search(file.begin(), file.end(), stored.begin(), stored.end()) - file.begin());
+  };
+
+  // Beam: load list, the ten load values, result table, two doubles, envelope, rebar record.
+  const size_t beamTable = RecordOffset(file, beamTable_);
+  EXPECT_EQ(find(beamLoads) + beamLoads.size() + 10 * 8, beamTable);
+  EXPECT_EQ(beamTable + 672 + 16, RecordOffset(file, expectedBeam_));
+  EXPECT_EQ(beamTable + 672 + 16 + 168, RecordOffset(file, beamRebars_));
+
+  // Column: result table, design record, rebar record.
+  const size_t columnTable = RecordOffset(file, columnTable_);
+  EXPECT_EQ(columnTable + 672, RecordOffset(file, expectedColumn_));
+  EXPECT_EQ(columnTable + 672 + 56, RecordOffset(file, columnRebars_));
+
+  // Strip foundation: result table, settlements (4 + 560 n), envelope, rebar record, slab load list last.
+  const size_t stripTable = RecordOffset(file, foundationTable_);
+  const size_t settlements = RecordOffset(file, settlements_);
+  EXPECT_EQ(stripTable + 392, settlements);
+  EXPECT_EQ(settlements + 4 + 560 * 3, RecordOffset(file, expectedFoundation_));
+  EXPECT_EQ(settlements + 4 + 560 * 3 + 168, RecordOffset(file, foundationRebars_));
+  EXPECT_EQ(settlements + 4 + 560 * 3 + 168 + 136, find(foundationLoads));
+}
+
+TEST_F(DesignRecordsInProject, AProjectCutInsideATableARebarRecordOrALoadListIsRefusedWhole) {
+  const std::string path = SaveAnalysedProject();
+  ASSERT_FALSE(path.empty());
+  const Bytes file = FileBytes(path);
+  const std::string scratch = ProgramPath("loads.bin");
+  const Bytes beamLoads = StoredLoads(beamLoads_, scratch), foundationLoads = StoredLoads(foundationLoads_, scratch);
+  const auto find = [&](const Bytes& stored) {
+    return static_cast<size_t>(std::search(file.begin(), file.end(), stored.begin(), stored.end()) - file.begin());
+  };
+  const struct {
+    const char* block;
+    size_t offset;
+    size_t size;
+  } blocks[] = {
+      {"beam loads", find(beamLoads), beamLoads.size()},
+      {"beam table", RecordOffset(file, beamTable_), 672},
+      {"beam bars", RecordOffset(file, beamRebars_), 88},
+      {"column table", RecordOffset(file, columnTable_), 672},
+      {"column bars", RecordOffset(file, columnRebars_), 32},
+      {"strip table", RecordOffset(file, foundationTable_), 392},
+      {"settlements", RecordOffset(file, settlements_), 4 + 560 * 3},
+      {"strip bars", RecordOffset(file, foundationRebars_), 136},
+      {"strip loads", find(foundationLoads), foundationLoads.size()},
+  };
+  for (const auto& block : blocks) {
+    const size_t step = block.size > 100 ? 29 : 3;
+    for (size_t cut = block.offset; cut < block.offset + block.size; cut += step)
+      ExpectRefused(Bytes(file.begin(), file.begin() + static_cast<long>(cut)),
+                    std::string(block.block) + " " + std::to_string(cut - block.offset));
+  }
+}
+
+TEST_F(DesignRecordsInProject, ASettlementOrLoadCountTheFileCannotHoldIsRefusedWhole) {
+  const std::string path = SaveAnalysedProject();
+  ASSERT_FALSE(path.empty());
+  const Bytes file = FileBytes(path);
+  const std::string scratch = ProgramPath("loads.bin");
+  const Bytes beamLoads = StoredLoads(beamLoads_, scratch), foundationLoads = StoredLoads(foundationLoads_, scratch);
+  const auto find = [&](const Bytes& stored) {
+    return static_cast<size_t>(std::search(file.begin(), file.end(), stored.begin(), stored.end()) - file.begin());
+  };
+  const struct {
+    const char* count;
+    size_t offset;
+    size_t itemSize;
+  } counts[] = {
+      {"settlement points", RecordOffset(file, settlements_), 560},
+      {"beam loads", find(beamLoads), 16},
+      {"strip loads", find(foundationLoads), 16},
+  };
+  for (const auto& count : counts) {
+    // One item more than all the bytes after the count could hold.
+    const auto beyond = static_cast<int32_t>((file.size() - count.offset - 4) / count.itemSize + 1);
+    for (int32_t lie : {-1, -560, beyond, 0x7fffffff}) {
+      Bytes damaged = file;
+      for (size_t i = 0; i < 4; ++i)
+        damaged[count.offset + i] = static_cast<unsigned char>(static_cast<uint32_t>(lie) >> (8 * i));
+      ExpectRefused(damaged, std::string(count.count) + " " + std::to_string(lie));
+    }
+  }
 }

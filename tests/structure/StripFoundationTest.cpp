@@ -693,3 +693,38 @@ TEST_F(StripFoundation, ItAddsNoRenderFaces) {
     EXPECT_TRUE(scene.GetGroups().empty()) << mode;
   }
 }
+
+// Slab point loads
+
+TEST_F(StripFoundation, SlabLoadsMergeAtTheSamePositionKeyAndTypeAndLieBeyondTheAxisEndsUnreflected) {
+  CStripFoundation* foundation = AddFoundation({1, 2}, {7, 2});
+  Segment2D axis{};
+  ASSERT_TRUE(foundation->GetSegment(axis));
+  ExpectPoint({1, 2}, axis.p1, "first axis point");
+  ExpectPoint({7, 2}, axis.p2, "second axis point");
+  struct Case {
+    Point2D at;
+    double value;
+    int32_t key;
+    BYTE type;
+  };
+  const Case cases[] = {
+      {{3, 5}, 2.0, 100, 0},     // 2 m along, off the axis
+      {{3, -1}, 0.5, 100, 0},    // the same foot, key and type: merged
+      {{3, 2}, 1.0, 101, 0},     // another slab: a record of its own
+      {{3, 2}, 0.25, 100, 1},    // live load of the first slab: a record of its own
+      {{9, 4}, 3.0, 100, 0},     // beyond the last point: 8 m, not folded back to 4
+      {{-0.5, 0}, 1.5, 100, 0},  // before the first point: the plain distance 1.5
+  };
+  for (const Case& c : cases) EXPECT_TRUE(foundation->AddSlabPointLoad(c.at.x, c.at.y, c.value, c.key, c.type));
+  const std::vector<BeamPointLoad> expected = {{2.0f, -2.5f, 100, 0},
+                                               {2.0f, -1.0f, 101, 0},
+                                               {2.0f, -0.25f, 100, 1},
+                                               {8.0f, -3.0f, 100, 0},
+                                               {1.5f, -1.5f, 100, 0}};
+  EXPECT_EQ(expected, foundation->GetPointLoads());
+  // A position within the relative tolerance of a record's is the same position.
+  EXPECT_TRUE(foundation->AddSlabPointLoad(3 + 1e-8, 0, 0.5, 101, 0));
+  EXPECT_EQ(-1.5f, foundation->GetPointLoads()[1].value);
+  EXPECT_EQ(5u, foundation->GetPointLoads().size());
+}

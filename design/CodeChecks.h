@@ -1,0 +1,36 @@
+// The earthquake code's checks over the whole building, and the storey values that they and the analyses read.
+#pragma once
+
+#include <array>
+
+struct CStoreyDriftReport;
+struct CAlphaRatioReport;
+struct CWeakStoreyReport;
+
+// Passes over the building, in the order the frame analysis runs them: the columns standing on beams before the
+// frame is solved; the drift and torsion, the strong-column rule, the alpha ratios, the redesign of strong members,
+// the capacity shears of columns, the joint shears and the panel shears after it. The load analysis runs the weak
+// storey check. A pass given a report record fills the record for its storey or member and sets no flags.
+void CheckColumnsOnBeams();
+void CheckStoreyDriftAndTorsion(CStoreyDriftReport* report);
+void CheckWeakColumns();
+void CalcStoreyAlphaRatios(CAlphaRatioReport* report);
+void RedesignStrongMembers();
+void CalcColumnCapacityShears();
+void CheckJointShears();
+void CalcPanelShears();
+// Sets the weak-storey factor of R, 1.0 when no storey is weak.
+void CheckWeakStoreyB1(CWeakStoreyReport* report);
+
+// Storey values. Each reads the open project and the design settings at every call; with no project (or no
+// settings) it answers as for an empty building.
+
+// The structural behaviour factor R times its weak-storey factor.
+double GetBehaviourFactorR();
+// The factor of the base-shear comparison: 1.0 for the semi-dynamic method or when any storey is irregular in
+// torsion, stiffness or continuity, else 0.9.
+double GetDynamicBaseShearBeta();
+// Over all storeys, the equivalent static forces (first) and the mode-superposition forces (second), X then Y.
+void SumStoreyQuakeForces(std::array<double, 2>& first, std::array<double, 2>& second);
+// True when the rigid basement reaches the top storey, so that every storey lies inside it.
+bool IsAllRigidBasement();

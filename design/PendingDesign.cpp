@@ -1,0 +1,84 @@
+// The design services whose engineering is not built yet. Each changes nothing and gives its neutral answer, so that
+// the analyses that call them link and run; a service leaves this file for its own when it is built.
+#include "design/Bars.h"
+#include "design/CodeChecks.h"
+#include "design/Rules.h"
+#include "design/Runs.h"
+#include "design/Section.h"
+#include "design/Sheets.h"
+#include "structure/StripFoundation.h"
+
+// Earthquake-code checks. Until the weak-storey check is built, R keeps its factor of 1.0 from the settings.
+
+void CheckColumnsOnBeams() {}
+void CheckStoreyDriftAndTorsion(CStoreyDriftReport*) {}
+void CheckWeakColumns() {}
+void CalcStoreyAlphaRatios(CAlphaRatioReport*) {}
+void RedesignStrongMembers() {}
+void CalcColumnCapacityShears() {}
+void CheckJointShears() {}
+void CalcPanelShears() {}
+void CheckWeakStoreyB1(CWeakStoreyReport*) {}
+
+// Column and wall bars and stirrups
+
+void DesignAllColumnStirrups() {}
+void DesignAllWallShear() {}
+void SelectColumnBars(CColumn&) {}
+void SelectWallColumnBars(CColumn&) {}
+void SelectPanelColumnBars(CBeam&) {}
+void SelectPanelBars(CBeam&) {}
+
+// Member design over the load combinations
+
+void DesignBeamEnvelope(CBeam&, CDesignEnvelope&) {}
+void DesignColumn(CColumn&, CColumnDesignRecord&, bool) {}
+void DesignColumnWithWallMoments(CColumn&, CColumnDesignRecord&, bool, CDrawObject*) {}
+void DesignRibSection(CRibSpan&) {}
+void DesignStripFoundationSection(CStripFoundation&, CDesignEnvelope&, double) {}
+void DesignTieBeam(CBeam&, CDesignEnvelope&) {}
+void DesignSingleFooting(CSingleFooting&) {}
+
+// Beam and tie-beam bars
+
+void UnifyBeamChainEnvelope(CBeam&) {}
+void SelectBeamSpanBottomBars(CBeam&) {}
+void SelectBeamSpanTopBars(CBeam&) {}
+void SelectBeamSupportTopBars(CBeam&) {}
+void SelectBeamSupportBottomBars(CBeam&) {}
+void CheckBeamSpanTopMinimum(CBeam&) {}
+void CalcBeamCapacityShear(CBeam&, CBeamShearReport*) {}
+void SelectTieBeamBars(CBeam&) {}
+
+// Moment capacities
+
+double CalcBeamMomentCapacity(const CBeam&, int32_t, int32_t, bool, bool, int32_t flags[4]) {
+  if (flags)
+    for (int32_t i = 0; i < 4; ++i) flags[i] = 0;
+  return 0;
+}
+
+// Span moments
+
+void CalcBeamSpanMoments(CBeam&, const Point2D&, const Point2D&) {}
+void CalcStripSpanMoments(CStripFoundation&) {}
+
+// Strip-foundation, slab-strip and single-footing bars
+
+void CStripFoundation::UnifyChainEnvelope() {}
+void CStripFoundation::DesignSpan() {}
+void CStripFoundation::SelectSpanBars() {}
+void CStripFoundation::SelectSpanBarsOtherFace() {}
+void CStripFoundation::SelectStartSupportBars() {}
+void CStripFoundation::SelectEndSupportBars() {}
+void CStripFoundation::DesignShear(CStripShearReport*) {}
+void SelectSlabStripSpanBars(CSlab&, CSlabRebarRecord&) {}
+void SelectSlabStripStartBars(CSlab&, CSlabRebarRecord&) {}
+void SelectSlabStripEndBars(CSlab&, CSlabRebarRecord&) {}
+void SelectSingleFootingBars(CSingleFooting&) {}
+
+// The panel settings sheet: Cancel, the defaults as they were.
+
+CPanelSettingsSheet::CPanelSettingsSheet(CWnd* parent, LPCSTR nameText) : m_parent(parent), m_nameText(nameText) {}
+
+INT_PTR CPanelSettingsSheet::DoModal() { return IDCANCEL; }

@@ -1,0 +1,24 @@
+// The stop of an analysis whose member could not take one more load: the message, then the abort flag set.
+#include <gtest/gtest.h>
+
+#include "analysis/AnalysisAbort.h"
+#include "tests/shell/AppFixture.h"
+
+namespace {
+
+using orv::testing::ExpectMessageBox;
+using orv::testing::MessageBoxes;
+
+class AnalysisAbort : public orv::testing::AppTest {};
+
+}  // namespace
+
+TEST_F(AnalysisAbort, AFullLoadListShowsItsMessageAndSetsTheAbortFlag) {
+  COrvApp app;
+  ASSERT_EQ(0, app.analysisAbort);
+  ExpectMessageBox(IDOK, "Analiz durduruldu.");
+  AbortForFullLoadList();
+  EXPECT_EQ(1, app.analysisAbort);
+  ASSERT_EQ(1u, MessageBoxes().size());
+  EXPECT_EQ(static_cast<UINT>(MB_ICONSTOP), MessageBoxes()[0].type & MB_ICONMASK);
+}

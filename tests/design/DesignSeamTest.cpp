@@ -1,0 +1,72 @@
+// The design services the analyses call: every one of them is defined in the program, whether its engineering is
+// built yet or not, so that an analysis calling it links.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "design/Bars.h"
+#include "design/CodeChecks.h"
+#include "design/Rules.h"
+#include "design/Runs.h"
+#include "design/Section.h"
+#include "design/Sheets.h"
+#include "structure/StripFoundation.h"
+
+TEST(DesignSeam, EveryServiceTheAnalysesCallLinks) {
+  // Taking each address makes the linker find a definition; a missing one fails the build of this test.
+  const std::vector<const void*> services = {
+      reinterpret_cast<const void*>(&CheckColumnsOnBeams),
+      reinterpret_cast<const void*>(&CheckStoreyDriftAndTorsion),
+      reinterpret_cast<const void*>(&CheckWeakColumns),
+      reinterpret_cast<const void*>(&CalcStoreyAlphaRatios),
+      reinterpret_cast<const void*>(&RedesignStrongMembers),
+      reinterpret_cast<const void*>(&CalcColumnCapacityShears),
+      reinterpret_cast<const void*>(&CheckJointShears),
+      reinterpret_cast<const void*>(&CalcPanelShears),
+      reinterpret_cast<const void*>(&CheckWeakStoreyB1),
+      reinterpret_cast<const void*>(&GetBehaviourFactorR),
+      reinterpret_cast<const void*>(&GetDynamicBaseShearBeta),
+      reinterpret_cast<const void*>(&SumStoreyQuakeForces),
+      reinterpret_cast<const void*>(&IsAllRigidBasement),
+      reinterpret_cast<const void*>(&DesignAllColumnStirrups),
+      reinterpret_cast<const void*>(&DesignAllWallShear),
+      reinterpret_cast<const void*>(&SelectColumnBars),
+      reinterpret_cast<const void*>(&SelectWallColumnBars),
+      reinterpret_cast<const void*>(&SelectPanelColumnBars),
+      reinterpret_cast<const void*>(&SelectPanelBars),
+      reinterpret_cast<const void*>(&DesignBeamEnvelope),
+      reinterpret_cast<const void*>(&DesignColumn),
+      reinterpret_cast<const void*>(&DesignColumnWithWallMoments),
+      reinterpret_cast<const void*>(&DesignRibSection),
+      reinterpret_cast<const void*>(&DesignStripFoundationSection),
+      reinterpret_cast<const void*>(&DesignTieBeam),
+      reinterpret_cast<const void*>(&DesignSingleFooting),
+      reinterpret_cast<const void*>(&UnifyBeamChainEnvelope),
+      reinterpret_cast<const void*>(&SelectBeamSpanBottomBars),
+      reinterpret_cast<const void*>(&SelectBeamSpanTopBars),
+      reinterpret_cast<const void*>(&SelectBeamSupportTopBars),
+      reinterpret_cast<const void*>(&SelectBeamSupportBottomBars),
+      reinterpret_cast<const void*>(&CheckBeamSpanTopMinimum),
+      reinterpret_cast<const void*>(&CalcBeamCapacityShear),
+      reinterpret_cast<const void*>(&SelectTieBeamBars),
+      reinterpret_cast<const void*>(&CalcBeamMomentCapacity),
+      reinterpret_cast<const void*>(&CalcBeamSpanMoments),
+      reinterpret_cast<const void*>(&CalcStripSpanMoments),
+      reinterpret_cast<const void*>(&SelectSlabStripSpanBars),
+      reinterpret_cast<const void*>(&SelectSlabStripStartBars),
+      reinterpret_cast<const void*>(&SelectSlabStripEndBars),
+      reinterpret_cast<const void*>(&SelectSingleFootingBars),
+  };
+  for (const void* service : services) EXPECT_NE(nullptr, service);
+  // The strip foundation's own design steps.
+  void (CStripFoundation::*steps[])() = {
+      &CStripFoundation::UnifyChainEnvelope,     &CStripFoundation::DesignSpan,
+      &CStripFoundation::SelectSpanBars,         &CStripFoundation::SelectSpanBarsOtherFace,
+      &CStripFoundation::SelectStartSupportBars, &CStripFoundation::SelectEndSupportBars,
+  };
+  for (auto step : steps) EXPECT_NE(nullptr, step);
+  void (CStripFoundation::*shear)(CStripShearReport*) = &CStripFoundation::DesignShear;
+  EXPECT_NE(nullptr, shear);
+  INT_PTR (CPanelSettingsSheet::*show)() = &CPanelSettingsSheet::DoModal;
+  EXPECT_NE(nullptr, show);
+}
