@@ -37,18 +37,6 @@ enum Cell {
 // The cells whose shown text is kept, in the order of the row's record.
 constexpr int kKeptCells[4] = {CELL_X_SIZE, CELL_Y_SIZE, CELL_X_OFFSET, CELL_Y_OFFSET};
 
-// Sets the byte for as long as the dialog writes cells, on every way out.
-class CFillingGuard {
- public:
-  explicit CFillingGuard(BYTE& flag) : m_flag(flag) { m_flag = 1; }
-  ~CFillingGuard() { m_flag = 0; }
-  CFillingGuard(const CFillingGuard&) = delete;
-  CFillingGuard& operator=(const CFillingGuard&) = delete;
-
- private:
-  BYTE& m_flag;
-};
-
 template <typename Visit>
 void ForEachColumn(CDrawingWnd* window, Visit visit) {
   ForEach<CDrawObject>(window->GetObjectTable(), [&](CDrawObject* object) {
