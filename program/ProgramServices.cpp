@@ -1,10 +1,10 @@
 // The one place that wires every layer's services at start-up and takes them down at the end.
 #include "program/ProgramServices.h"
 
-#include "drafting/DraftingLayerServices.h"
+#include "placement/PlacementLayerServices.h"
 
-// The drafting layer is the highest that supplies services today; a layer above it that adds some chains the
-// drafting layer's and takes its place here.
-void InstallProgramServices() { InstallDraftingLayerServices(); }
+// The placement layer is the highest that supplies services today; a layer above it that adds some chains the
+// placement layer's and takes its place here.
+void InstallProgramServices() { InstallPlacementLayerServices(); }
 
-void RemoveProgramServices() { RemoveDraftingLayerServices(); }
+void RemoveProgramServices() { RemovePlacementLayerServices(); }
