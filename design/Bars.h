@@ -6,7 +6,7 @@ class CBeam;
 class CColumn;
 class CSingleFooting;
 class CSlab;
-struct CSlabRebarRecord;
+struct SlabStrip;
 struct CBeamShearReport;
 
 // Columns and walls. The two passes run over every storey after the capacity shears (stirrups) and the panel
@@ -30,9 +30,9 @@ void CalcBeamCapacityShear(CBeam& beam, CBeamShearReport* report = nullptr);
 void SelectTieBeamBars(CBeam& tieBeam);
 
 // Slab and raft strips, in this order for each strip record; a support whose moment is above -0.01 is skipped.
-void SelectSlabStripSpanBars(CSlab& slab, CSlabRebarRecord& strip);
-void SelectSlabStripStartBars(CSlab& slab, CSlabRebarRecord& strip);
-void SelectSlabStripEndBars(CSlab& slab, CSlabRebarRecord& strip);
+void SelectSlabStripSpanBars(CSlab& slab, SlabStrip& strip);
+void SelectSlabStripStartBars(CSlab& slab, SlabStrip& strip);
+void SelectSlabStripEndBars(CSlab& slab, SlabStrip& strip);
 
 // The two chosen-bar pairs of the footing's rebar record, after the footing design.
 void SelectSingleFootingBars(CSingleFooting& footing);

@@ -1,4 +1,5 @@
-// The earthquake code's checks over the whole building, and the storey values that they and the analyses read.
+// The checks over the whole building: the model check before an analysis, the earthquake code's checks, and the
+// storey values that they and the analyses read.
 #pragma once
 
 #include <array>
@@ -6,6 +7,11 @@
 struct CStoreyDriftReport;
 struct CAlphaRatioReport;
 struct CWeakStoreyReport;
+
+// True when the open project can be analysed. Otherwise the first failing check tells its reason: a storey without a
+// column or panel that is not free at the top, columns or panels of two storeys overlapping, members whose two nodes
+// are one, or members without clear span (the last two report and select every such member in its open window).
+bool CheckProjectForAnalysis();
 
 // Passes over the building, in the order the frame analysis runs them: the columns standing on beams before the
 // frame is solved; the drift and torsion, the strong-column rule, the alpha ratios, the redesign of strong members,

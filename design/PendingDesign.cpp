@@ -1,5 +1,6 @@
 // The design services whose engineering is not built yet. Each changes nothing and gives its neutral answer, so that
 // the analyses that call them link and run; a service leaves this file for its own when it is built.
+#include "analysis/FoundationChecks.h"
 #include "design/Bars.h"
 #include "design/CodeChecks.h"
 #include "design/Rules.h"
@@ -58,7 +59,9 @@ double CalcBeamMomentCapacity(const CBeam&, int32_t, int32_t, bool, bool, int32_
   return 0;
 }
 
-// Span moments
+// Anchorage, support zones and span moments
+
+bool SupportAnchorsBars(const CBeam*, int32_t, int32_t) { return false; }
 
 void CalcBeamSpanMoments(CBeam&, const Point2D&, const Point2D&) {}
 void CalcStripSpanMoments(CStripFoundation&) {}
@@ -72,10 +75,17 @@ void CStripFoundation::SelectSpanBarsOtherFace() {}
 void CStripFoundation::SelectStartSupportBars() {}
 void CStripFoundation::SelectEndSupportBars() {}
 void CStripFoundation::DesignShear(CStripShearReport*) {}
-void SelectSlabStripSpanBars(CSlab&, CSlabRebarRecord&) {}
-void SelectSlabStripStartBars(CSlab&, CSlabRebarRecord&) {}
-void SelectSlabStripEndBars(CSlab&, CSlabRebarRecord&) {}
+void SelectSlabStripSpanBars(CSlab&, SlabStrip&) {}
+void SelectSlabStripStartBars(CSlab&, SlabStrip&) {}
+void SelectSlabStripEndBars(CSlab&, SlabStrip&) {}
 void SelectSingleFootingBars(CSingleFooting&) {}
+
+// Foundation and shear-wall checks
+
+void CalcWallCriticalHeight(const CDrawObject*, double& hw, double& hcr, double& lw, double moments[8]) {
+  hw = hcr = lw = 0;
+  for (int32_t i = 0; i < 8; ++i) moments[i] = 0;
+}
 
 // The panel settings sheet: Cancel, the defaults as they were.
 

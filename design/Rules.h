@@ -1,11 +1,70 @@
-// The engineering rules of members: span moments from the analysis results.
+// The engineering rules of members that the design, the sheets, the code checks, the drawings and the reports share.
 #pragma once
+
+#include <cstdint>
 
 struct Point2D;
 class CBeam;
+class CColumn;
+class CDrawObject;
 class CStripFoundation;
 
+// Bars and sections
+
+// Area of one bar of d mm, in cm2.
+double BarArea(int32_t diameter);
+double SquaredNorm2D(double x, double y);
+// The second moments (m4) of the closed polygon about the axes through its centroid turned by the angle (degrees)
+// from x and y, and its area (m2); the polygon may run either way round. All three 0 for fewer than three points.
+void PolygonInertiaAtAngle(int32_t count, const Point2D* points, double angle, double& ix, double& iy, double& area);
+// The rectangle with the same two second moments as the column's outline at the angle: b along the turned x axis,
+// h along the turned y axis (m). Both 0 for an outline without area.
+void CalcEquivalentRectangle(const CColumn* column, double& b, double& h, double angle);
+
+// Provided steel
+
+// Face 3 is the top of a beam and the face of a strip foundation's "Düz" bars; any other value the opposite face.
+inline constexpr int32_t MEMBER_FACE_TOP = 3;
+// Places along a member.
+inline constexpr int32_t MEMBER_PLACE_START = 0;
+inline constexpr int32_t MEMBER_PLACE_END = 1;
+inline constexpr int32_t MEMBER_PLACE_SPAN = 2;
+
+// The share (0 to 1) of the member's width that the other member covers at the face's level; 0 when other is null,
+// its face lies at another level or it lies beside the member.
+double BeamWidthOverlapRatio(const CBeam* beam, const CBeam* other, int32_t face);
+double StripWidthOverlapRatio(const CStripFoundation* strip, const CStripFoundation* other, int32_t face);
+// The steel (cm2) that the bars of the member's chain provide at the place on the face, with the share of the
+// aligned neighbour's bars that run on into it over a support.
+double CalcBeamProvidedSteel(const CBeam* beam, int32_t place, int32_t face);
+double CalcStripProvidedSteel(const CStripFoundation* strip, int32_t place, int32_t face);
+
+// Anchorage, support zones and span moments
+
+// Whether the support at the beam's end (0 or 1) is long enough to anchor the bars of the face straight: face 3 the
+// top bars, any other value the bottom bars.
+bool SupportAnchorsBars(const CBeam* beam, int32_t end, int32_t face);
 // The beam's zero-moment distances, its largest span moment and where it lies, between its two design end points.
 void CalcBeamSpanMoments(CBeam& beam, const Point2D& start, const Point2D& end);
 // Row 6 of the strip's result table for the dead and live load cases.
 void CalcStripSpanMoments(CStripFoundation& strip);
+
+// Column forces
+
+// The largest axial force of the column over the used load combinations, at either end, with its combination
+// (1 to 41); -1.7e200 and 0 when none is used.
+void GetColumnAxialMax(const CColumn* column, double& value, int32_t& combination);
+// The axial force of the smallest magnitude likewise; 0 and combination 0 when none is used.
+void GetColumnAxialMinAbs(const CColumn* column, double& value, int32_t& combination);
+
+// Walls (the wall stack of a column acting as a wall or of a panel)
+
+// The stack is higher than twice its length.
+bool IsSlenderWall(const CDrawObject* member);
+// The member's base level lies below the stack's critical height.
+bool IsBelowWallCriticalHeight(const CDrawObject* member);
+// The end-zone share of a wall's steel (0 to 1), or 0 when the wall is not slender. A member given decides whether
+// it is slender and writes it into slender; without one, slender as given decides.
+double GetWallEndBarShare(const CDrawObject* member, bool& slender);
+// The length (m) of the end zones of a wall of length lw and thickness bw (m); 0 for a wall that is not slender.
+double CalcWallEndZoneLength(const CDrawObject* member, double lw, double bw);

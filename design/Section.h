@@ -1,9 +1,72 @@
-// The section design of members: flexural sections and the moment capacities of beam and column sections.
+// The section design: the two section kernels (bending of rectangular and flanged sections; a column under two
+// moments and an axial force), the member entries that feed them with geometry, cover and grades, and the moment
+// capacities of beam and column sections.
 #pragma once
 
 #include <cstdint>
 
+#include "model/MemberRecords.h"
+
 class CBeam;
+class CColumn;
+class CStripFoundation;
+
+// Status bit of a member whose shear or section is not sufficient, or that cannot be designed at all: the design
+// sheets show it as "K".
+inline constexpr uint32_t DESIGN_SECTION_INSUFFICIENT = 0x8;
+
+// Tension steel As and compression steel As' of one section, cm2.
+struct FlexuralSteel {
+  double tension = 0;
+  double compression = 0;
+};
+
+// The steel of a rectangular (hf = 0) or flanged section under one moment: a is the moment in t cm (its magnitude is
+// used), c the distance from the tension face to the steel centre, bw the web width, d the effective depth, beff the
+// flange width and hf the flange thickness, all cm; fyk before fck, kg/cm2. A pure function of its inputs: the
+// callers see that the section can be designed (FlexuralSectionDesignable) before calling it.
+FlexuralSteel DesignFlexuralSection(double a, double c, double bw, double d, double beff, double hf, double fyk,
+                                    double fck);
+// The same kernel under the name the strip-span and slab-strip designs call.
+FlexuralSteel DesignFlexuralSectionEntry(double a, double c, double bw, double d, double beff, double hf, double fyk,
+                                         double fck);
+
+// The total longitudinal steel (cm2) of a rectangular column from the polynomial fit of interaction diagrams: the
+// moments M1 and M2 in t cm and N in t (magnitudes used), the sides B1 and B2 and the cover c in cm, fck and fyk in
+// t/cm2. The moments are taken in the order given. A small N with small moments gives a negative area, which the
+// callers compare with their minimum; without axial force the pure biaxial-bending value.
+double ColumnBiaxialSteel(double m1, double m2, double n, double b1, double b2, double fck, double fyk, double c);
+
+// Whether a section can be designed at all: every strength, width and the effective depth finite and positive, the
+// flange (when hf is not 0) finite with a positive width, and the moment finite. A zero material factor, an unknown
+// grade or a cover as deep as the section fails this.
+bool FlexuralSectionDesignable(double a, double c, double bw, double d, double beff, double hf, double fyk, double fck);
+// The same for a column: the forces finite, the sides, strengths and cover finite and positive, and B2 more than
+// twice the cover.
+bool ColumnSectionDesignable(double m1, double m2, double n, double b1, double b2, double fck, double fyk, double c);
+
+// The two faces of one design: top and bottom steel with the moment and combination that produced them.
+struct FaceDesign {
+  CDesignEntry top;
+  CDesignEntry bottom;
+};
+
+// One moment (t m, the beam's sign convention: positive sags) on a beam: sagging uses the slab flange beside the
+// beam, hogging the web alone; a moment below 1e-5 t m counts as none. Sagging puts As on the bottom face. A section
+// that cannot be designed gets no steel, and the beam status bit DESIGN_SECTION_INSUFFICIENT.
+FaceDesign DesignBeamBending(CBeam* beam, double moment, int32_t combination);
+// One moment on a strip foundation, an inverted T whose flange is the footing slab, used for both signs; a positive
+// moment puts As on the top face.
+FaceDesign DesignStripFoundationBending(CStripFoundation* foundation, double moment, int32_t combination);
+
+// The steel of one column end under one load combination: the record holds the two moments (t m) and the axial force
+// (t) already; its required steel, combination and end (1 or 2) are written. B1 and B2 are the sides in cm. A square
+// section takes the larger steel of both moment orders. A column that cannot be designed gets no steel and the status
+// bit DESIGN_SECTION_INSUFFICIENT. The principal angle serves the outline columns.
+void DesignColumnForCombination(CColumn* column, int32_t end, CColumnDesignRecord& record, int32_t combination,
+                                double principalAngle, double b1, double b2);
+
+// Moment capacities
 
 // Positions along a beam and faces in tension of its moment capacity.
 inline constexpr int32_t BEAM_POSITION_LEFT_SUPPORT = 0;

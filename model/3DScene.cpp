@@ -26,6 +26,16 @@ void RemoveDuplicateVertices(std::vector<Point3D>& vertices) {
 
 }  // namespace
 
+std::unique_ptr<C3DFaceHole> CreateFaceHole(int32_t n) {
+  auto hole = std::make_unique<C3DFaceHole>();
+  if (n > 0) hole->m_vertices.assign(static_cast<size_t>(n), Point3D{0, 0, 0});
+  return hole;
+}
+
+void AddFaceHole(std::unique_ptr<C3DFaceHole> hole, C3DFace* face) {
+  if (hole && face) face->m_holes.push_back(std::move(hole));
+}
+
 std::unique_ptr<C3DFace> C3DFace::Create(int32_t n) {
   auto face = std::make_unique<C3DFace>();
   if (n > 0) face->m_vertices.assign(static_cast<size_t>(n), Point3D{0, 0, 0});

@@ -11,6 +11,16 @@
 
 class C3DScene;
 
+// An opening in a render face, in the frame of the face's vertices after their lift: adding the face does not lift
+// its holes, so the object lifts them itself.
+struct C3DFaceHole {
+  std::vector<Point3D> m_vertices;
+  BYTE m_rectangular = 0;
+};
+
+// Room for n hole vertices, all at the origin.
+std::unique_ptr<C3DFaceHole> CreateFaceHole(int32_t n);
+
 // One planar polygon of an object's solid.
 class C3DFace {
  public:
@@ -31,7 +41,11 @@ class C3DFace {
   BYTE m_rectangular = 0;
   // The surface texture's file name; empty for none.
   std::string m_textureName;
+  std::vector<std::unique_ptr<C3DFaceHole>> m_holes;
 };
+
+// The face keeps the hole.
+void AddFaceHole(std::unique_ptr<C3DFaceHole> hole, C3DFace* face);
 
 // The faces of one object, normally one closed solid.
 struct C3DObjectGroup {

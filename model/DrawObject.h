@@ -25,6 +25,22 @@ struct TextItem;
 inline constexpr uint32_t OBJECT_SELECTED = 0x1;
 inline constexpr uint32_t OBJECT_HIDDEN = 0x2;
 inline constexpr uint32_t OBJECT_NO_PREVIEW = 0x4;  // DrawPreview draws nothing
+// The design's verdicts on a member; the design sheets mark their rows by them.
+inline constexpr uint32_t DESIGN_SECTION_INSUFFICIENT = 0x8;  // shear or section ("K")
+inline constexpr uint32_t DESIGN_TENSION_RATIO = 0x10;        // beam tension ratio beyond a code limit
+inline constexpr uint32_t DESIGN_PUNCHING_UNSAFE = 0x20;      // single-footing punching shear
+inline constexpr uint32_t DESIGN_SOIL_STRESS_UNSAFE = 0x40;
+inline constexpr uint32_t DESIGN_SLAB_ANALYSIS_FAILED = 0x80;
+inline constexpr uint32_t DESIGN_AXIAL_FORCE_LIMIT = 0x100;  // column axial force at 0.5 fck Ac or more ("E")
+inline constexpr uint32_t DESIGN_STEEL_ABOVE_MAXIMUM = 0x200;  // required steel above the maximum ("M")
+inline constexpr uint32_t DESIGN_QUARTER_RULE = 0x400;  // strip foundation: opposite-face steel by the quarter rule
+inline constexpr uint32_t DESIGN_JOINT_SHEAR = 0x800;   // beam-column joint shear exceeded ("B")
+inline constexpr uint32_t DESIGN_ON_BEAMS = 0x1000;     // standing on beams only, or the beam carrying such a member
+inline constexpr uint32_t DESIGN_WEAK_COLUMN_UPPER_1 = 0x2000;
+inline constexpr uint32_t DESIGN_WEAK_COLUMN_LOWER_1 = 0x4000;
+inline constexpr uint32_t DESIGN_WEAK_COLUMN_UPPER_2 = 0x8000;
+inline constexpr uint32_t DESIGN_WEAK_COLUMN_LOWER_2 = 0x10000;
+inline constexpr uint32_t DESIGN_BARS_FIXED = 0x20000;  // the user fixed the bars ("DS"); the design keeps them
 
 // Option bits: design options the base class only stores and carries; their names are the GPD keys.
 inline constexpr uint32_t OPTION_SHORTCOL = 1u << 0;
@@ -215,6 +231,12 @@ class CDrawObject {
   void SetOptionFlags(uint32_t bits, bool on);
   bool HasStatus(uint32_t bits) const { return (m_statusFlags & bits) != 0; }
   bool HasOption(uint32_t bits) const { return (m_optionFlags & bits) != 0; }
+  // A failed section, footing, soil, slab analysis, axial force or maximum steel; the tension-ratio, quarter-rule
+  // and beams-only bits are notes, not problems.
+  bool HasDesignProblem() const {
+    return HasStatus(DESIGN_SECTION_INSUFFICIENT | DESIGN_SLAB_ANALYSIS_FAILED | DESIGN_PUNCHING_UNSAFE |
+                     DESIGN_SOIL_STRESS_UNSAFE | DESIGN_AXIAL_FORCE_LIMIT | DESIGN_STEEL_ABOVE_MAXIMUM);
+  }
   // Everything but the draw pass and the outline; the target's selected bit is cleared. The copy keeps the handle.
   void CopyBaseTo(CDrawObject* target) const;
 

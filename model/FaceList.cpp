@@ -2,6 +2,11 @@
 // switches of the section being generated.
 #include "model/FaceList.h"
 
+#include "foundation/Clipping.h"
+#include "foundation/LinkedList.h"
+#include "foundation/PolygonOps.h"
+#include "model/DrawObjectGeometry.h"
+
 std::unique_ptr<CFacePolygon> CFacePolygon::Create(int32_t n) {
   auto face = std::make_unique<CFacePolygon>();
   if (n > 0) {
@@ -9,6 +14,25 @@ std::unique_ptr<CFacePolygon> CFacePolygon::Create(int32_t n) {
     face->m_edgeFlags.assign(static_cast<size_t>(n), 1);
   }
   return face;
+}
+
+void CFacePolygon::AddVertex(const Point3D& point) {
+  m_vertices.push_back(point);
+  m_edgeFlags.push_back(1);
+}
+
+std::unique_ptr<CFaceContour> CreateFaceContour(int32_t n) {
+  auto contour = std::make_unique<CFaceContour>();
+  if (n > 0) contour->m_points.assign(static_cast<size_t>(n), Point3D{0, 0, 0});
+  return contour;
+}
+
+void AddFaceContour(std::unique_ptr<CFaceContour> contour, CFacePolygon* face, const CFaceList* list) {
+  if (!contour || !face) return;
+  if (list)
+    for (Point3D& p : contour->m_points) p.z += list->m_baseZ;
+  contour->m_owner = face;
+  face->m_holes.push_back(std::move(contour));
 }
 
 CFaceList::CFaceList() = default;
@@ -40,4 +64,32 @@ CFacePolygon* CFaceList::AddQuad(const Point2D& a, const Point2D& b, double z1, 
   face->m_vertices[3] = Point3D{a.x, a.y, z2};
   face->m_number = number;
   return AddFace(std::move(face), true);
+}
+
+void CFaceList::AddBandPrisms(const CLinkedList* segments, double width, double depth) {
+  if (!segments) return;
+  for (int32_t i = 0; i < segments->GetCount(); ++i) {
+    const auto* piece = static_cast<const TaggedSegment*>(segments->GetAt(i));
+    if (!piece) continue;
+    Point2D c[4];
+    SegmentToRectangle(c, piece->segment.p1.x, piece->segment.p1.y, piece->segment.p2.x, piece->segment.p2.y, width,
+                       width / 2);
+    AddQuad(c[0], c[1], -depth, 0);
+    AddQuad(c[2], c[3], -depth, 0);
+    AddQuad(c[0], c[3], -depth, 0);
+    AddQuad(c[1], c[2], -depth, 0);
+    for (double z : {0.0, -depth}) {
+      std::unique_ptr<CFacePolygon> cap = CFacePolygon::Create(4);
+      for (size_t k = 0; k < 4; ++k) cap->m_vertices[k] = Point3D{c[k].x, c[k].y, z};
+      AddFace(std::move(cap), true);
+    }
+  }
+}
+
+void CFaceList::AddRibs(const CDrawObject* slab, int32_t direction, double first, double spacing, double width,
+                        double depth) {
+  CLinkedList pieces;
+  GenerateParallelLinesInOutline(slab, direction, &pieces, first + width / 2, spacing, width, 0, 0, false, false);
+  AddBandPrisms(&pieces, width, depth);
+  while (pieces.GetCount() > 0) delete static_cast<TaggedSegment*>(pieces.RemoveHead());
 }

@@ -9,7 +9,16 @@
 #include "foundation/GeometryRecords.h"
 #include "platform/win32.h"
 
+class CDrawObject;
+class CLinkedList;
 struct CFaceGroup;
+struct CFacePolygon;
+
+// An opening in a section face.
+struct CFaceContour {
+  std::vector<Point3D> m_points;
+  CFacePolygon* m_owner = nullptr;
+};
 
 // One planar polygon of an object's solid.
 struct CFacePolygon {
@@ -25,7 +34,14 @@ struct CFacePolygon {
   BYTE m_cut = 1;
   BYTE m_class = 0;
   CFaceGroup* m_owner = nullptr;
+  std::vector<std::unique_ptr<CFaceContour>> m_holes;
+
+  // Appends a vertex whose closing edge is drawn.
+  void AddVertex(const Point3D& point);
 };
+
+// Room for n hole points, all at the origin.
+std::unique_ptr<CFaceContour> CreateFaceContour(int32_t n);
 
 // The faces of one object part.
 struct CFaceGroup {
@@ -52,6 +68,12 @@ struct SectionKindSwitches {
   BYTE libraryBlocks = 1;  // "K&ütüphaneler"
 };
 
+class CFaceList;
+
+// The face keeps the hole. With a list the hole's points are lifted by its base z: a face added afterwards does not
+// lift its holes.
+void AddFaceContour(std::unique_ptr<CFaceContour> contour, CFacePolygon* face, const CFaceList* list);
+
 class CFaceList {
  public:
   CFaceList();
@@ -66,6 +88,12 @@ class CFaceList {
   CFacePolygon* AddFace(std::unique_ptr<CFacePolygon> face, bool lift);
   // The vertical quad (a, z1), (b, z1), (b, z2), (a, z2), lifted; number 0 takes the next number.
   CFacePolygon* AddQuad(const Point2D& a, const Point2D& b, double z1, double z2, int32_t number = 0);
+  // For each TaggedSegment of the list, the prism of the band of the width centred on it, hanging from the base z
+  // down to -depth: four sides, then the caps at 0 and at -depth.
+  void AddBandPrisms(const CLinkedList* segments, double width, double depth);
+  // The ribs of a ribbed or waffle slab along its direction line 0 or 1: bands of the width whose centre lines lie
+  // first + width/2 on either side of the line and then every width + spacing, inside the slab's outline.
+  void AddRibs(const CDrawObject* slab, int32_t direction, double first, double spacing, double width, double depth);
 
   CFaceGroup* GetCurrentGroup() const { return m_current; }
   const std::vector<std::unique_ptr<CFaceGroup>>& GetGroups() const { return m_groups; }

@@ -194,30 +194,32 @@ void CRoomSlabSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CSlabSettings::Exchange(CSettingsTransfer& io) {
-  io.Int(4, m_int4);
-  io.Double(8, m_double8);
-  io.Double(16, m_double16);
-  io.Int(28, m_int28);
-  io.Int(36, m_int36);
-  io.Int(44, m_int44);
-  io.Font(52, m_font52);
-  io.Double(112, m_double112);
-  io.Int(124, m_int124);
-  io.Int(132, m_int132);
-  for (int i = 0; i < 11; ++i) io.Double(200 + 8 * i, m_doubles200[i]);  // 200 to 280
-  io.Int(292, m_int292);
-  io.Int(300, m_int300);
-  io.Int(308, m_int308);
-  io.Int(316, m_int316);
-  io.Int(324, m_int324);
-  io.Int(332, m_int332);
-  io.Int(340, m_int340);
-  io.Int(348, m_int348);
-  io.Int(356, m_int356);
-  io.Int(364, m_int364);
-  io.Double(368, m_double368);
-  io.Byte(383, m_flag383);
-  io.Byte(391, m_flag391);
+  io.Int(4, m_color);
+  io.Double(8, m_thickness);
+  io.Double(16, m_elevation);
+  io.Int(28, m_finishLoad);
+  io.Int(36, m_liveLoad);
+  io.Int(44, m_circleColor);
+  io.Font(52, m_nameFont);
+  io.Double(112, m_circleDiameter);
+  io.Int(124, m_nameColor);
+  io.Int(132, m_parameterColor);
+  io.Text(136, m_texture);  // 64 bytes
+  for (int i = 0; i < 4; ++i) io.Double(200 + 8 * i, m_rib[i]);     // 200 to 224
+  for (int i = 0; i < 7; ++i) io.Double(232 + 8 * i, m_waffle[i]);   // 232 to 280
+  io.Int(292, m_ribColor);
+  io.Int(300, m_waffleColor);
+  io.Int(308, m_typicalRib1);
+  io.Int(316, m_typicalRib2);
+  io.Int(324, m_typicalWaffleX);
+  io.Int(332, m_typicalWaffleY);
+  io.Int(340, m_ribTypical1Count);
+  io.Int(348, m_ribTypical2Count);
+  io.Int(356, m_waffleTypical1Count);
+  io.Int(364, m_waffleTypical2Count);
+  io.Double(368, m_finiteWidth);
+  io.Byte(383, m_drawStrips);
+  io.Byte(391, m_drawText);
 }
 
 void CLibrarySettings::Exchange(CSettingsTransfer& io) {

@@ -227,35 +227,39 @@ struct CRoomSlabSettings {
   BYTE m_subtractPlaster = 0;        // SUBTRACTPLASTER
 };
 
-// Slab construction types and ribs of the slab settings page.
+// The defaults of new floor slabs and raft slabs.
 struct CSlabSettings {
   static constexpr int32_t SIZE = 392;
   void Exchange(CSettingsTransfer& io);
 
-  int32_t m_int4 = 233;
-  double m_double8 = 0.12;
-  double m_double16 = 0.0;
-  int32_t m_int28 = 150;
-  int32_t m_int36 = 200;
-  int32_t m_int44 = 5;
-  LOGFONTA m_font52 = DefaultSettingsFont();
-  double m_double112 = 0.5;
-  int32_t m_int124 = 1;
-  int32_t m_int132 = 235;
-  double m_doubles200[11] = {0.6, 0.5, 0.1, 0.5, 0.6, 0.6, 0.5, 0.5, 0.1, 0.1, 0.5};  // at 200 to 280
-  int32_t m_int292 = 28;
-  int32_t m_int300 = 28;
-  int32_t m_int308 = 3;
-  int32_t m_int316 = -1;
-  int32_t m_int324 = -3;
-  int32_t m_int332 = 3;
-  int32_t m_int340 = 1;
-  int32_t m_int348 = 1;
-  int32_t m_int356 = 1;
-  int32_t m_int364 = 1;
-  double m_double368 = 0.35;
-  BYTE m_flag383 = 1;
-  BYTE m_flag391 = 1;
+  int32_t m_color = 233;
+  double m_thickness = 0.12;  // THICKNESS
+  double m_elevation = 0.0;   // ELEVATION (drop)
+  int32_t m_finishLoad = 150;  // EXTRADEADLOAD
+  int32_t m_liveLoad = 200;    // LIVELOAD
+  int32_t m_circleColor = 5;
+  LOGFONTA m_nameFont = DefaultSettingsFont();
+  double m_circleDiameter = 0.5;  // CIRCLEDIAMETER
+  int32_t m_nameColor = 1;
+  int32_t m_parameterColor = 235;
+  char m_texture[64] = "";
+  // NERVURD1, NERVURD2, NERVURW, NERVURH
+  double m_rib[4] = {0.6, 0.5, 0.1, 0.5};
+  // CASETTED1A, CASETTED1B, CASETTED2A, CASETTED2B, CASETTEWA, CASETTEWB, CASETTEH
+  double m_waffle[7] = {0.6, 0.6, 0.5, 0.5, 0.1, 0.1, 0.5};
+  int32_t m_ribColor = 28;
+  int32_t m_waffleColor = 28;
+  int32_t m_typicalRib1 = 3;      // TYPICALNERVUR1
+  int32_t m_typicalRib2 = -1;     // TYPICALNERVUR2
+  int32_t m_typicalWaffleX = -3;  // TYPICALCASETTEX
+  int32_t m_typicalWaffleY = 3;   // TYPICALCASETTEY
+  int32_t m_ribTypical1Count = 1;     // NERTYP1C
+  int32_t m_ribTypical2Count = 1;     // NERTYP2C
+  int32_t m_waffleTypical1Count = 1;  // CASTYP1C
+  int32_t m_waffleTypical2Count = 1;  // CASTYP2C
+  double m_finiteWidth = 0.35;  // FINITEW
+  BYTE m_drawStrips = 1;
+  BYTE m_drawText = 1;  // DRAWTEXT
 };
 
 struct CLibrarySettings {

@@ -72,7 +72,8 @@ void CProject::ResetFields() {
   std::memset(m_path, 0, sizeof m_path);
   m_baseStory = 0;
   m_analysisMode = 1;
-  m_analysisOptions = {1, 1};
+  m_codeEdition = 1;
+  m_ductilityLevel = 1;
   m_analysisDone = {0, 0, 0};
   m_activeWindowIndex = -1;
   m_nextSectionNumber = 1;
@@ -258,7 +259,8 @@ void CProject::CopyTo(CProject* other) const {
   other->m_modalX = m_modalX;
   other->m_modalY = m_modalY;
   other->m_analysisMode = m_analysisMode;
-  other->m_analysisOptions = m_analysisOptions;
+  other->m_codeEdition = m_codeEdition;
+  other->m_ductilityLevel = m_ductilityLevel;
   other->m_analysisDone = m_analysisDone;
   other->m_activeWindowIndex = m_activeWindowIndex;
   other->m_nextSectionNumber = m_nextSectionNumber;

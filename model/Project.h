@@ -130,9 +130,11 @@ class CProject {
   int32_t m_baseStory = 0;
   CModalResults m_modalX;
   CModalResults m_modalY;
-  // 1 or 2: the storeys' lateral loads come from their earthquake records.
+  // The earthquake method: 0 the old code's, 1 mode superposition, 2 the semi-dynamic equivalent method; with 1 or 2
+  // the storeys' lateral loads come from their earthquake records.
   int32_t m_analysisMode = 1;
-  std::array<int32_t, 2> m_analysisOptions = {1, 1};
+  int32_t m_codeEdition = 1;     // 0 the old code, 1 the 1997 earthquake code
+  int32_t m_ductilityLevel = 1;  // 0 normal, 1 high
   std::array<BYTE, 3> m_analysisDone = {0, 0, 0};
   int32_t m_activeWindowIndex = -1;
   int32_t m_nextSectionNumber = 1;

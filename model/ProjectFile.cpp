@@ -149,7 +149,7 @@ bool CProject::ReadBody(CBinaryFile& stream, int32_t carriedWords[2]) {
 
   ok = stream.ReadInt(&m_activeWindowIndex) && m_modalX.Read(stream) && m_modalY.Read(stream) &&
        stream.ReadInt(&m_analysisMode);
-  for (int32_t& option : m_analysisOptions) ok = ok && stream.ReadInt(&option);
+  ok = ok && stream.ReadInt(&m_codeEdition) && stream.ReadInt(&m_ductilityLevel);
   return ok && stream.ReadBytes(m_analysisDone.data(), static_cast<int32_t>(m_analysisDone.size())) &&
          stream.ReadInt(&m_nextSectionNumber);
 }
@@ -213,7 +213,8 @@ void CProject::WriteBody(CBinaryFile& stream) const {
   m_modalX.Write(stream);
   m_modalY.Write(stream);
   stream.WriteInt(m_analysisMode);
-  for (int32_t option : m_analysisOptions) stream.WriteInt(option);
+  stream.WriteInt(m_codeEdition);
+  stream.WriteInt(m_ductilityLevel);
   stream.WriteBytes(m_analysisDone.data(), static_cast<int32_t>(m_analysisDone.size()));
   stream.WriteInt(m_nextSectionNumber);
 }

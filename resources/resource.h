@@ -467,8 +467,13 @@
 #define IDS_SPAN_LINE 10500              // "Açıklık"; 10501 to 10541 the combination captions
 #define IDS_SLAB_LINKED_NOT_SPLIT 24150  // "Döşeme bağlı olan obje bölünemedi !"
 
-// Analysis results
+// Analysis results and the model check before an analysis
 #define IDS_CONFIRM_INVALIDATE_ANALYSIS 24380
+#define IDS_ANALYSIS_NO_SUPPORT 24180        // a storey without a column or panel not free at the top
+#define IDS_ANALYSIS_COLUMNS_OVERLAP 24190   // columns of two storeys overlap
+#define IDS_ANALYSIS_PANELS_OVERLAP 24200    // panels of two storeys overlap
+#define IDS_ANALYSIS_ONE_NODE_MEMBER 24360   // "%s-%s": the member's and the storey's name
+#define IDS_ANALYSIS_NO_CLEAR_SPAN 24370     // "%s-%s": the member's and the storey's name
 #define IDS_LOAD_LIST_FULL 24381  // a member's load list could not grow: the analysis stops
 
 // Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
@@ -782,3 +787,74 @@
 #define IDS_PROMPT_BREAK_FIRST 3842
 #define IDS_PROMPT_BREAK_SECOND 3843
 #define IDS_BREAK_CIRCLE_ONE_POINT 3844
+
+// The project general parameters sheet "Proje Genel Ayarları"
+#define IDS_PROJECT_GENERAL 85  // "Proje Genel Ayarları"
+#define IDD_PROJECT_EARTHQUAKE 162
+#define IDD_PROJECT_LOADS 163
+#define IDD_PROJECT_DYNAMIC 164
+#define IDD_PROJECT_CONCRETE 165
+#define IDD_PROJECT_STEEL 166
+#define IDD_PROJECT_OTHER 167
+#define IDS_BAD_BEHAVIOUR_FACTOR 23680  // "Taşıyıcı sistem davranış katsayısı hatalı."
+#define IDS_COLUMN_CONCRETE_LOW 23690
+#define IDS_BEAM_CONCRETE_LOW 23700
+#define IDS_PANEL_CONCRETE_LOW 23710
+// Page "Deprem"
+#define IDC_PG_IMPORTANCE 10000
+#define IDC_PG_KX 10010
+#define IDC_PG_KY 10020
+#define IDC_PG_T0 10030
+#define IDC_PG_BEHAVIOUR 10040
+#define IDC_PG_ZONE1 10060  // to IDC_PG_ZONE1 + 30 for the fourth zone
+#define IDC_PG_METHOD_OLD 10530
+#define IDC_PG_METHOD_MODAL 10540
+#define IDC_PG_METHOD_SEMI 10550
+#define IDC_PG_CODE_OLD 10560
+#define IDC_PG_CODE_1997 10570
+#define IDC_PG_DUCTILITY_NORMAL 10580
+#define IDC_PG_DUCTILITY_HIGH 10590
+#define IDC_PG_RIGID_BASEMENT 10750
+// Page "Yük-Güvenlik"
+#define IDC_PG_STEEL_SAFETY 10100
+#define IDC_PG_CONCRETE_SAFETY 10110
+#define IDC_PG_DEAD_FACTOR 10120
+#define IDC_PG_LIVE_FACTOR 10130
+#define IDC_PG_CONCRETE_WEIGHT 10140
+#define IDC_PG_SOIL_WEIGHT 10141
+#define IDC_PG_WALL_WEIGHT 10142
+#define IDC_PG_SUBGRADE 10250
+#define IDC_PG_SOIL_STRESS 10690
+#define IDC_PG_AVERAGE_STRESS 10725
+#define IDC_PG_QUAKE_IN_SOIL 10710
+#define IDC_PG_NEGATIVE_STRESS 10720
+// Page "Dinamik Analiz"
+#define IDC_PG_SOIL_Z1 10150  // to IDC_PG_SOIL_Z1 + 30 for Z4
+#define IDC_PG_SOIL_DEFINED 10190
+#define IDC_PG_TA 10200
+#define IDC_PG_TB 10210
+#define IDC_PG_SPECTRUM 10220
+#define IDC_PG_MODE_COUNT 10230
+#define IDC_PG_EPSILON 10240
+// Page "Beton Sınıfları": 10270 to 10330 by tens; page "Çelik Sınıfları": 10340 to 10490 by tens
+#define IDC_PG_COLUMN_CONCRETE 10270
+#define IDC_PG_BEAM_CONCRETE 10280
+#define IDC_PG_PANEL_CONCRETE 10330
+#define IDC_PG_COLUMN_STEEL 10340
+#define IDC_PG_STRIP_STIRRUP_STEEL 10490
+// Page "Diğer"
+#define IDC_PG_MIN_SPACING 10510
+#define IDC_PG_COMBINATION_RANGE 10500
+#define IDC_PG_MAX_BARS 10770
+#define IDC_PG_SHEAR_DEFORMATION 10650
+#define IDC_PG_HALF_LENGTH 10651
+#define IDC_PG_MIN_BENT_REMAINDER 10680
+#define IDC_PG_NUMBERING_3 10660
+#define IDC_PG_NUMBERING_4 10670
+#define IDC_PG_LOADS_FROM_WALLS 10600
+#define IDC_PG_LOADS_FROM_USER 10610
+#define IDC_PG_DRAW_ELEMENTS 10730
+#define IDC_PG_SKIP_WEAK_AXIS 10740
+#define IDC_PG_CONFIRM_ANALYSIS 10760
+#define IDC_PG_CHECK_BEFORE_REPORT 10780
+#define IDC_PG_CONTINUITY_ANGLE 10790

@@ -28,6 +28,9 @@ inline constexpr int32_t DISPLAY_FLAG_FOUNDATION_SIZE = 49;
 inline constexpr int32_t DISPLAY_FLAG_AXIS_LABEL = 54;
 inline constexpr int32_t DISPLAY_FLAG_AXIS_DISTANCE = 55;
 inline constexpr int32_t DISPLAY_FLAG_AXIS_INNER_LINE = 56;
+// The labels of slabs and room slabs, and of raft slabs.
+inline constexpr int32_t DISPLAY_FLAG_SLAB_LABEL = 57;
+inline constexpr int32_t DISPLAY_FLAG_RAFT_SLAB_LABEL = 58;
 
 // The two display bytes of the object kinds that have their own rules: beams with panels, and slabs with rafts.
 inline constexpr int32_t DISPLAY_FLAG_BEAM = 3;

@@ -394,17 +394,67 @@ bool CBeam::AddPointLoad(double x, double y, const Segment2D& segment, double va
 }
 
 bool CBeam::PanelActsAsColumn() const {
-  const CBeam* first = GetChainEnd(0, this);
-  const CBeam* last = GetChainEnd(1, this);
-  const CNode* a = first ? first->GetNode(0) : nullptr;
-  const CNode* b = last ? last->GetNode(1) : nullptr;
-  Point2D pa = a ? Point2D{a->GetX(), a->GetY()} : Point2D{m_x[0], m_y[0]};
-  Point2D pb = b ? Point2D{b->GetX(), b->GetY()} : Point2D{m_x[1], m_y[1]};
-  const double length = PointDistance2D(pa, pb), t = m_thickness;
+  const double length = GetMemberAxisLength(this), t = m_thickness;
   const double r = g_designSettings ? g_designSettings->m_panel.m_minDimensionRatio : 7;
   const auto atLeast = [](double a, double b) { return a >= b - (std::fabs(b) + 1) * 1e-7; };
   if (atLeast(length, r * t)) return false;
   return !atLeast(t, r * length);
+}
+
+// Design values
+
+namespace {
+
+// The rebar integers that hold a panel's wall bars, in the column record's field order.
+constexpr int32_t kWallBarIntegers[CColumnRebarRecord::FIELD_COUNT] = {0, 1, 2, 3, 5, 6, 9, 12};
+
+}  // namespace
+
+CColumnDesignRecord CBeam::GetPanelDesign() const {
+  CColumnDesignRecord design;
+  const CDesignEntry& first = m_envelope.m_slots[0];
+  const CDesignEntry& second = m_envelope.m_slots[1];
+  design.m_requiredSteel = first.m_steel;
+  design.m_moment1 = first.m_companion;
+  design.m_moment2 = first.m_moment;
+  design.m_combination = first.m_combination;
+  design.m_axialForce = second.m_steel;
+  design.m_end = second.m_combination;
+  design.m_capacityShear1 = m_designValues[0];
+  design.m_capacityShear2 = m_designValues[1];
+  return design;
+}
+
+void CBeam::SetPanelDesign(const CColumnDesignRecord& design) {
+  CDesignEntry& first = m_envelope.m_slots[0];
+  CDesignEntry& second = m_envelope.m_slots[1];
+  first.m_steel = design.m_requiredSteel;
+  first.m_companion = design.m_moment1;
+  first.m_moment = design.m_moment2;
+  first.m_combination = design.m_combination;
+  second.m_steel = design.m_axialForce;
+  second.m_combination = design.m_end;
+  m_designValues[0] = design.m_capacityShear1;
+  m_designValues[1] = design.m_capacityShear2;
+}
+
+CColumnRebarRecord CBeam::GetWallBars() const {
+  CColumnRebarRecord bars;
+  for (int32_t i = 0; i < CColumnRebarRecord::FIELD_COUNT; ++i)
+    bars.m_values[static_cast<size_t>(i)] = m_rebars.m_values[static_cast<size_t>(kWallBarIntegers[i])];
+  return bars;
+}
+
+void CBeam::SetWallBars(const CColumnRebarRecord& bars) {
+  for (int32_t i = 0; i < CColumnRebarRecord::FIELD_COUNT; ++i)
+    m_rebars.m_values[static_cast<size_t>(kWallBarIntegers[i])] = bars.m_values[static_cast<size_t>(i)];
+}
+
+void CBeam::SetSpanMoments(double maxMoment, double position, double zeroFromStart, double zeroFromEnd) {
+  m_designValues[0] = maxMoment;
+  m_designValues[1] = position;
+  m_loadValues[8] = zeroFromStart;
+  m_loadValues[9] = zeroFromEnd;
 }
 
 // Stored forms

@@ -80,6 +80,9 @@ class CBeam : public CDrawObject {
   int32_t GetSubtype() const override { return m_subtype; }
   void JoinFaceAtNode(CDrawObject* other, int32_t face, int32_t otherFace, CNode* node, int32_t pass) override;
   double GetMeasureField(LPCSTR key) const override;
+  // The width in m of the flange the slabs beside the beam make with it over its span; the beam's own width when
+  // there is none.
+  double GetFlangeWidth() const;
 
   // Geometry
 
@@ -122,6 +125,27 @@ class CBeam : public CDrawObject {
   // A short panel designed as a column: its chain is shorter than the panels' side ratio times its thickness, and
   // not so short that the thickness is that ratio times the length.
   bool PanelActsAsColumn() const;
+
+  // Design values with places of their own in the member record (read and written only through these, so that the
+  // design, the conversions between panels and columns, the sheets and the drawings agree on one layout)
+
+  // A panel's design in the column record's shape: required steel, moments 1 and 2, combination in envelope slot 0
+  // (as its steel, companion, moment and combination), the axial force and the end in slot 1 (as its steel and
+  // combination), the two design shears in the two design values.
+  CColumnDesignRecord GetPanelDesign() const;
+  void SetPanelDesign(const CColumnDesignRecord& design);
+  // A panel's eight wall bar fields in the column record's order: web bars (diameter, count), end-zone bars
+  // (diameter, count), horizontal bars (diameter, spacing) and two more, at the rebar integers 0, 1, 2, 3, 5, 6, 9
+  // and 12.
+  CColumnRebarRecord GetWallBars() const;
+  void SetWallBars(const CColumnRebarRecord& bars);
+  // A beam's span values: the largest span moment (t m) and its position (m) in the two design values, the
+  // zero-moment distances from the start and from the end (m) in the last two load-analysis values.
+  double GetMaxSpanMoment() const { return m_designValues[0]; }
+  double GetMaxSpanMomentPosition() const { return m_designValues[1]; }
+  double GetZeroMomentFromStart() const { return m_loadValues[8]; }
+  double GetZeroMomentFromEnd() const { return m_loadValues[9]; }
+  void SetSpanMoments(double maxMoment, double position, double zeroFromStart, double zeroFromEnd);
 
   // The member GPD keys, after the base keys.
   bool ReadKeys(const CGpdFile& stream);

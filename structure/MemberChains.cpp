@@ -113,6 +113,25 @@ const CBeam* GetFirstSpan(const CBeam* member) { return GetChainEnd(0, member); 
 const CBeam* GetLastSpan(const CBeam* member) { return GetChainEnd(1, member); }
 bool IsFirstSpan(const CBeam* member) { return member && GetFirstSpan(member) == member; }
 
+double GetMemberAxisLength(const CBeam* member) {
+  const CBeam* first = GetChainEnd(0, member);
+  const CBeam* last = GetChainEnd(1, member);
+  const CNode* a = first->GetNode(0);
+  const CNode* b = last->GetNode(1);
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  if (a) {
+    ax = a->GetX(), ay = a->GetY();
+  } else {
+    first->GetNodeXY(0, &ax, &ay);
+  }
+  if (b) {
+    bx = b->GetX(), by = b->GetY();
+  } else {
+    last->GetNodeXY(1, &bx, &by);
+  }
+  return std::hypot(bx - ax, by - ay);
+}
+
 bool IsSpanOfChain(const CBeam* member, const CBeam* other) {
   const CBeam* current = GetFirstSpan(member);
   std::unordered_set<const CBeam*> visited;

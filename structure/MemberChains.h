@@ -19,6 +19,9 @@ const CBeam* GetLastSpan(const CBeam* member);
 bool IsFirstSpan(const CBeam* member);
 // Whether other is one of the spans met walking from the first span of the member's chain through end 1.
 bool IsSpanOfChain(const CBeam* member, const CBeam* other);
+// The chain's length: from the start node of its first span to the end node of its last span (a span without a
+// node answers by its own end point). A panel's length as the design and the frame model take it.
+double GetMemberAxisLength(const CBeam* member);
 
 // The strip-foundation twins of the walks above, over the nodes' strip-foundation lists.
 

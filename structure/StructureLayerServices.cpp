@@ -9,6 +9,8 @@
 #include "structure/EffectiveKind.h"
 #include "structure/Load.h"
 #include "structure/SketchMode.h"
+#include "structure/Slab.h"
+#include "structure/SlabHole.h"
 #include "structure/StripFoundation.h"
 
 namespace {
@@ -35,9 +37,13 @@ void InstallStructureLayerServices() {
   CBeam::Register();
   CStripFoundation::Register();
   CLoad::Register();
+  CSlab::Register();
+  CSlabHole::Register();
 }
 
 void RemoveStructureLayerServices() {
+  CSlabHole::Unregister();
+  CSlab::Unregister();
   CLoad::Unregister();
   CStripFoundation::Unregister();
   CBeam::Unregister();

@@ -1,4 +1,4 @@
-// The render scene as objects fill it: groups, face numbers, the lift, quads and repeated vertices.
+// The render scene as objects fill it: groups, face numbers, the lift, quads, repeated vertices and face holes.
 #include <gtest/gtest.h>
 
 #include "foundation/ColourPalette.h"
@@ -56,4 +56,22 @@ TEST(C3DScene, RepeatedVerticesGoOnlyInTheRayTracedMode) {
     EXPECT_EQ(added->m_vertices.size(), mode == 0 ? 3u : 5u) << mode;
   }
 }
+
+TEST(C3DScene, HolesGoWithTheirFaceAndAreNotLifted) {
+  C3DScene scene(0);
+  scene.m_lift = 2;
+  std::unique_ptr<C3DFace> face = C3DFace::Create(3);
+  face->m_vertices[1] = Point3D{1, 0, 0};
+  face->m_vertices[2] = Point3D{0, 1, 0};
+  std::unique_ptr<C3DFaceHole> hole = CreateFaceHole(3);
+  EXPECT_EQ(hole->m_rectangular, 0);
+  hole->m_vertices[0].z = 0.5;
+  AddFaceHole(std::move(hole), face.get());
+  AddFaceHole(nullptr, face.get());
+  C3DFace* added = scene.AddFace(std::move(face), nullptr, true);
+  ASSERT_EQ(added->m_holes.size(), 1u);
+  EXPECT_DOUBLE_EQ(added->m_holes[0]->m_vertices[0].z, 0.5);
+  EXPECT_DOUBLE_EQ(added->m_vertices[0].z, 2);
+}
+
 }  // namespace

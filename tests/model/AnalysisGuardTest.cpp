@@ -54,4 +54,12 @@ TEST_F(AnalysisGuard, EachResultFlagAsksAndTheAnswerDecides) {
     EXPECT_EQ(MessageBoxes().back().type & (MB_YESNO | MB_ICONWARNING), static_cast<UINT>(MB_YESNO | MB_ICONWARNING));
   }
 }
+
+TEST_F(AnalysisGuard, TheQuestionIsOwnedByTheGivenWindow) {
+  const HWND owner = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x4711));
+  project_.m_analysisDone = {0, 1, 0};
+  ExpectMessageBox(IDNO, "Bunu yapmak istediğinizden emin misiniz ?");
+  EXPECT_FALSE(ConfirmInvalidateAnalysis(owner));
+  EXPECT_EQ(owner, MessageBoxes().back().owner);
+}
 }  // namespace

@@ -110,6 +110,22 @@ TEST_F(DrawObject, FlagOperationsSetAndClearOnlyTheGivenBits) {
   EXPECT_EQ(object.m_optionFlags, OPTION_RTRIM | OPTION_SHORTCOL);  // the two words are independent
 }
 
+TEST_F(DrawObject, OnlyTheFailureBitsOfTheDesignAreADesignProblem) {
+  struct Case {
+    uint32_t bit;
+    bool problem;
+  };
+  const Case cases[] = {{0x8, true},    {0x20, true},   {0x40, true},   {0x80, true},  {0x100, true},
+                        {0x200, true},  {0x10, false},  {0x400, false}, {0x1000, false}, {0x1, false},
+                        {0x800, false}, {0x20000, false}};
+  for (const Case& c : cases) {
+    CTestObject object(window.get(), KIND_BEAM, 2);
+    EXPECT_FALSE(object.HasDesignProblem());
+    object.SetStatusFlags(c.bit, true);
+    EXPECT_EQ(c.problem, object.HasDesignProblem()) << std::hex << c.bit;
+  }
+}
+
 TEST_F(DrawObject, HandlesComeFromTheProjectCounter) {
   CTestObject a(window.get(), KIND_BEAM, 2), b(window.get(), KIND_BEAM, 2);
   window->m_nextHandle = 41;
