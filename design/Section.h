@@ -11,10 +11,6 @@ class CBeam;
 class CColumn;
 class CStripFoundation;
 
-// Status bit of a member whose shear or section is not sufficient, or that cannot be designed at all: the design
-// sheets show it as "K".
-inline constexpr uint32_t DESIGN_SECTION_INSUFFICIENT = 0x8;
-
 // Tension steel As and compression steel As' of one section, cm2.
 struct FlexuralSteel {
   double tension = 0;
