@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "design/Materials.h"
+#include "design/Rules.h"
 #include "foundation/GeometryRecords.h"
 #include "model/DesignSettings.h"
 #include "model/ElementMeasures.h"
@@ -193,11 +194,16 @@ FaceDesign Faces(const FlexuralSteel& steel, bool tensionOnTop, double moment, i
 // force or its design strengths unusable) gets no steel and marks its member.
 FlexuralSteel CheckedFlexure(CDrawObject* member, double a, double c, double bw, double d, double beff, double hf,
                              double fyk, double fck, bool usable) {
-  if (!usable || !FlexuralSectionDesignable(a, c, bw, d, beff, hf, fyk, fck)) {
+  FlexuralSteel steel;
+  if (usable && FlexuralSectionDesignable(a, c, bw, d, beff, hf, fyk, fck))
+    steel = DesignFlexuralSection(a, c, bw, d, beff, hf, fyk, fck);
+  // A flange as deep as twice the effective depth leaves the flanged rule without a web to share the moment with.
+  if (!usable || !std::isfinite(steel.tension) || !std::isfinite(steel.compression) ||
+      !FlexuralSectionDesignable(a, c, bw, d, beff, hf, fyk, fck)) {
     member->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, true);
     return {};
   }
-  return DesignFlexuralSection(a, c, bw, d, beff, hf, fyk, fck);
+  return steel;
 }
 
 const CDesignSettings& Settings() {
@@ -255,9 +261,34 @@ FaceDesign DesignStripFoundationBending(CStripFoundation* foundation, double mom
   return Faces(steel, moment >= -kTolerance, moment, combination);
 }
 
+namespace {
+
+// The column grades in t/cm2 and the column cover, or false (the column marked) when they cannot design a section.
+struct ColumnMaterials {
+  double fck;
+  double fyk;
+  double cover;
+};
+bool ReadColumnMaterials(ColumnMaterials& materials) {
+  materials = {GetColumnFck() * 0.001, GetColumnSteelFyk() * 0.001, Settings().m_column.m_cover};
+  return Positive(GetColumnFcd()) && Positive(GetColumnSteelFyd());
+}
+
+}  // namespace
+
+double PolygonSectionCapacity(const CColumn* column, double m1, double m2, double n, double angle, double* b,
+                              double* h) {
+  double width = 0, depth = 0;
+  if (column) CalcEquivalentRectangle(column, width, depth, angle);
+  if (b) *b = width;
+  if (h) *h = depth;
+  ColumnMaterials materials;
+  ReadColumnMaterials(materials);
+  return ColumnBiaxialSteel(m1, m2, n, 100 * width, 100 * depth, materials.fck, materials.fyk, materials.cover);
+}
+
 void DesignColumnForCombination(CColumn* column, int32_t end, CColumnDesignRecord& record, int32_t combination,
                                 double principalAngle, double b1, double b2) {
-  (void)principalAngle;
   if (!column) return;
   const double m1 = record.m_moment1, m2 = record.m_moment2, n = record.m_axialForce;
   if (std::fabs(m1) <= kTolerance && std::fabs(m2) <= kTolerance && std::fabs(n) <= kTolerance) {
@@ -266,12 +297,16 @@ void DesignColumnForCombination(CColumn* column, int32_t end, CColumnDesignRecor
   }
   record.m_combination = combination;
   record.m_end = end;
-  if (column->m_columnType != COLUMN_TYPE_RECTANGLE) return;
-  const double fck = GetColumnFck() * 0.001;
-  const double fyk = GetColumnSteelFyk() * 0.001;
-  const double c = Settings().m_column.m_cover;
-  const bool factors = Positive(GetColumnFcd()) && Positive(GetColumnSteelFyd());
-  if (!factors || !ColumnSectionDesignable(m1, m2, n, b1, b2, fck, fyk, c)) {
+  const bool outline = column->m_columnType == COLUMN_TYPE_POLYGON;
+  if (!outline && column->m_columnType != COLUMN_TYPE_RECTANGLE) return;
+  // An outline column is designed as its equivalent rectangle; its sides in m serve only the square test below.
+  double side1 = b1, side2 = b2;
+  if (outline) CalcEquivalentRectangle(column, side1, side2, principalAngle);
+  const double scale = outline ? 100 : 1;
+  ColumnMaterials materials;
+  const bool factors = ReadColumnMaterials(materials);
+  if (!factors || !ColumnSectionDesignable(m1, m2, n, scale * side1, scale * side2, materials.fck, materials.fyk,
+                                           materials.cover)) {
     column->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, true);
     record.m_requiredSteel = 0;
     if (!std::isfinite(m1)) record.m_moment1 = 0;
@@ -279,10 +314,16 @@ void DesignColumnForCombination(CColumn* column, int32_t end, CColumnDesignRecor
     if (!std::isfinite(n)) record.m_axialForce = 0;
     return;
   }
-  double steel = ColumnBiaxialSteel(std::fabs(m1 * 100), std::fabs(m2 * 100), std::fabs(n), b1, b2, fck, fyk, c);
+  const auto steel = [&](double first, double second) {
+    return ColumnBiaxialSteel(std::fabs(first * 100), std::fabs(second * 100), std::fabs(n), scale * side1,
+                              scale * side2, materials.fck, materials.fyk, materials.cover);
+  };
+  double required = steel(m1, m2);
   // Only a square section can carry its moments either way round.
-  if (NearlyEqual(b1, b2, GEOM_EPS))
-    steel = std::max(steel,
-                     ColumnBiaxialSteel(std::fabs(m2 * 100), std::fabs(m1 * 100), std::fabs(n), b1, b2, fck, fyk, c));
-  record.m_requiredSteel = steel;
+  if (NearlyEqual(side1, side2, GEOM_EPS)) required = std::max(required, steel(m2, m1));
+  if (!std::isfinite(required)) {
+    column->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, true);
+    required = 0;
+  }
+  record.m_requiredSteel = required;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/DrawObject.h"
 #include "model/MemberRecords.h"
 
 class CBeam;
@@ -37,8 +38,8 @@ double ColumnBiaxialSteel(double m1, double m2, double n, double b1, double b2, 
 // flange (when hf is not 0) finite with a positive width, and the moment finite. A zero material factor, an unknown
 // grade or a cover as deep as the section fails this.
 bool FlexuralSectionDesignable(double a, double c, double bw, double d, double beff, double hf, double fyk, double fck);
-// The same for a column: the forces finite, the sides, strengths and cover finite and positive, and B2 more than
-// twice the cover.
+// The same for a column: the forces finite, the sides and strengths finite and positive, the cover finite and not
+// negative, and B2 more than twice the cover.
 bool ColumnSectionDesignable(double m1, double m2, double n, double b1, double b2, double fck, double fyk, double c);
 
 // The two faces of one design: top and bottom steel with the moment and combination that produced them.
@@ -55,10 +56,17 @@ FaceDesign DesignBeamBending(CBeam* beam, double moment, int32_t combination);
 // moment puts As on the top face.
 FaceDesign DesignStripFoundationBending(CStripFoundation* foundation, double moment, int32_t combination);
 
+// The total steel (cm2) of a column given by its outline (polygonal and circular columns) under the moments M1 and
+// M2 (t cm) and N (t): the rectangle with the outline's two second moments at the angle (degrees), designed by
+// ColumnBiaxialSteel with the column grades and cover. b and h, when given, receive that rectangle's sides (m).
+double PolygonSectionCapacity(const CColumn* column, double m1, double m2, double n, double angle, double* b = nullptr,
+                              double* h = nullptr);
+
 // The steel of one column end under one load combination: the record holds the two moments (t m) and the axial force
 // (t) already; its required steel, combination and end (1 or 2) are written. B1 and B2 are the sides in cm. A square
-// section takes the larger steel of both moment orders. A column that cannot be designed gets no steel and the status
-// bit DESIGN_SECTION_INSUFFICIENT. The principal angle serves the outline columns.
+// section takes the larger steel of both moment orders. A column given by its outline is designed as its equivalent
+// rectangle at the principal angle (B1 and B2 are then not read). A column that cannot be designed gets no steel and
+// the status bit DESIGN_SECTION_INSUFFICIENT.
 void DesignColumnForCombination(CColumn* column, int32_t end, CColumnDesignRecord& record, int32_t combination,
                                 double principalAngle, double b1, double b2);
 

@@ -152,6 +152,15 @@ struct CColumnRebarRecord {
     TIE_MIDDLE_SPACING,
     FIELD_COUNT
   };
+  // A wall, a panel or a column acting as one, keeps its bars in the same fields.
+  enum WallField : int32_t {
+    WALL_WEB_DIAMETER = CORNER_DIAMETER,
+    WALL_WEB_COUNT = CORNER_COUNT,
+    WALL_END_DIAMETER = SIDE_DIAMETER,
+    WALL_END_COUNT = SIDE_COUNT,
+    WALL_HORIZONTAL_DIAMETER = TIE_DIAMETER,
+    WALL_HORIZONTAL_SPACING = TIE_SPACING,
+  };
 
   void Clear() { m_values.fill(0); }
   bool Read(CBinaryFile& stream);

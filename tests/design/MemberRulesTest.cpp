@@ -246,14 +246,15 @@ class ProvidedSteel : public orv::testing::StructureTest {
 TEST_F(ProvidedSteel, ABeamBetweenTwoColumnsTakesItsOwnBarsAndTheCoveredShareOfEachNeighbour) {
   struct Case {
     const char* what;
-    double width, delta, height;  // the neighbours'
+    double width, delta, height, elevation;  // the neighbours'
     double topRatio, bottomRatio;
   };
   const Case cases[] = {
-      {"wider on both sides", 0.5, 0.25, 0.5, 1, 1},
-      {"over half the width", 0.25, 0.25, 0.5, 0.5, 0.5},
-      {"beside it", 0.25, 0.4, 0.5, 0, 0},
-      {"10 cm deeper: its bottom lies lower", 0.3, 0.15, 0.6, 1, 0},
+      {"wider on both sides", 0.5, 0.25, 0.5, 0, 1, 1},
+      {"over half the width", 0.25, 0.25, 0.5, 0, 0.5, 0.5},
+      {"beside it", 0.25, 0.4, 0.5, 0, 0, 0},
+      {"10 cm deeper: its bottom lies lower", 0.3, 0.15, 0.6, 0, 1, 0},
+      {"10 cm lower, top and bottom", 0.3, 0.15, 0.5, -0.1, 0, 0},
   };
   for (const Case& c : cases) {
     window_ = std::make_unique<orv::testing::StructureTestWindow>();
@@ -262,6 +263,7 @@ TEST_F(ProvidedSteel, ABeamBetweenTwoColumnsTakesItsOwnBarsAndTheCoveredShareOfE
     CBeam* beam = Beam({4, 0}, {8, 0}, "K2", 0.25, 0.125, kOwn);
     CBeam* after = Beam({8, 0}, {12, 0}, "K3", c.width, c.delta, kNeighbour);
     before->m_height = after->m_height = c.height;
+    before->m_elevation = after->m_elevation = beam->m_elevation + c.elevation;
     Regenerate();
     EXPECT_NEAR(c.topRatio, BeamWidthOverlapRatio(beam, before, 3), 1e-9) << c.what;
     EXPECT_NEAR(c.bottomRatio, BeamWidthOverlapRatio(beam, after, 4), 1e-9) << c.what;
@@ -348,13 +350,14 @@ double StripShare(int32_t face) {
 TEST_F(StripProvidedSteel, AStripTakesItsOwnBarsAndTheCoveredShareOfEachNeighbourWithTheFacesSwapped) {
   struct Case {
     const char* what;
-    double width, delta, height;
+    double width, delta, height, elevation;
     double faceThreeRatio, otherRatio;
   };
   const Case cases[] = {
-      {"wider on both sides", 1.0, 0.5, 1.0, 1, 1},
-      {"over half the width", 0.6, 0.6, 1.0, 0.5, 0.5},
-      {"10 cm deeper", 0.8, 0.4, 1.1, 1, 0},
+      {"wider on both sides", 1.0, 0.5, 1.0, 0, 1, 1},
+      {"over half the width", 0.6, 0.6, 1.0, 0, 0.5, 0.5},
+      {"10 cm deeper", 0.8, 0.4, 1.1, 0, 1, 0},
+      {"10 cm lower, top and bottom", 0.8, 0.4, 1.0, -0.1, 0, 0},
   };
   for (const Case& c : cases) {
     window_ = std::make_unique<orv::testing::StructureTestWindow>();
@@ -362,6 +365,7 @@ TEST_F(StripProvidedSteel, AStripTakesItsOwnBarsAndTheCoveredShareOfEachNeighbou
     CStripFoundation* strip = Strip({4, 0}, {8, 0}, "TK2", 0.6, 0.3, kOwn);
     CStripFoundation* after = Strip({8, 0}, {12, 0}, "TK3", c.width, c.delta, kNeighbour);
     before->m_height = after->m_height = c.height;
+    before->m_elevation = after->m_elevation = strip->m_elevation + c.elevation;
     Regenerate();
     EXPECT_NEAR(c.faceThreeRatio, StripWidthOverlapRatio(strip, before, 3), 1e-9) << c.what;
     EXPECT_NEAR(c.otherRatio, StripWidthOverlapRatio(strip, after, 4), 1e-9) << c.what;

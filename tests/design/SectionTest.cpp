@@ -265,8 +265,11 @@ TEST(SectionDesignKernel, AColumnWithoutAxialForceTakesThePureBendingLimitAndASm
   const double steel = ColumnBiaxialSteel(1000, 0, 0, 40, 40, 0.25, 4.2, 4);
   EXPECT_TRUE(std::isfinite(steel));
   EXPECT_NEAR(expected, steel, 1e-9);
-  // n = 0.1 with no moments: W = 2.92 n^2 - 1.48 n < 0.
+  // n = 0.1 with no moments: L = 0, W = 2.92 n^2 - 1.48 n = 0.0292 - 0.148 < 0, and the factor (0.8 e/g + 0.2)/(e +
+  // 0.2) is 1 at e = 0.
   const double small = ColumnBiaxialSteel(0, 0, 40, 40, 40, 0.25, 4.2, 4);
+  const double n = 0.1, kappa = 1.137 + 1.223 * n - 3.445 * n * n + 3.083 * n * n * n - 0.87 * n * n * n * n;
+  EXPECT_NEAR((0.0292 - 0.148) * kappa * 40 * 40 * 0.25 / 4.2, small, 1e-9);
   EXPECT_LT(small, 0);
   EXPECT_NEAR(HandColumn(0, 0, 40, 40, 40, 0.25, 4.2, 4, true, 0), small, 1e-9);
   EXPECT_EQ(0, ColumnBiaxialSteel(0, 0, 0, 40, 40, 0.25, 4.2, 4));
@@ -361,6 +364,15 @@ class SectionDesign : public orv::testing::StructureTest {
   CColumn* Column() {
     auto* column = new CColumn(window_.get());
     window_->m_objects->Add(column);
+    return column;
+  }
+  // A column given by its outline, the vertices about its node (m).
+  CColumn* OutlineColumn(const std::vector<Point2D>& vertices) {
+    CColumn* column = Column();
+    column->m_columnType = COLUMN_TYPE_POLYGON;
+    column->AddNodePoints(static_cast<int32_t>(vertices.size()) - 1);
+    column->m_polygon = vertices;
+    column->UpdatePoints();
     return column;
   }
   // Two slabs 12 cm thick at one level: the beam becomes a T.
@@ -462,6 +474,44 @@ TEST_F(SectionDesign, ASquareColumnTakesTheLargerOfBothMomentOrdersAndAnOblongOn
   EXPECT_FALSE(column->HasStatus(DESIGN_SECTION_INSUFFICIENT));
 }
 
+TEST_F(SectionDesign, AColumnGivenByItsOutlineIsDesignedAsItsEquivalentRectangle) {
+  const auto design = [](CColumn* column, double angle) {
+    CColumnDesignRecord record;
+    record.m_moment1 = 30;
+    record.m_moment2 = -10;
+    record.m_axialForce = -120;
+    DesignColumnForCombination(column, 2, record, 4, angle, 0, 0);
+    return record.m_requiredSteel;
+  };
+  // A 40 x 60 rectangle given as an outline is its own equivalent rectangle: 40 along the principal axis at 0 degrees,
+  // 60 across it; turned by 90 degrees the sides change places. Not square, so the moments keep their order.
+  CColumn* oblong = OutlineColumn({{-0.2, 0.3}, {0.2, 0.3}, {0.2, -0.3}, {-0.2, -0.3}});
+  const double at0 = ColumnBiaxialSteel(3000, 1000, 120, 40, 60, 0.25, 4.2, 2.5);
+  const double at90 = ColumnBiaxialSteel(3000, 1000, 120, 60, 40, 0.25, 4.2, 2.5);
+  EXPECT_NEAR(at0, design(oblong, 0), 1e-9 * at0);
+  EXPECT_NEAR(at90, design(oblong, 90), 1e-9 * at90);
+  double b = 0, h = 0;
+  EXPECT_NEAR(at0, PolygonSectionCapacity(oblong, 3000, 1000, 120, 0, &b, &h), 1e-9 * at0);
+  EXPECT_NEAR(0.4, b, 1e-12);
+  EXPECT_NEAR(0.6, h, 1e-12);
+  // A regular octagon has the same second moment about every axis: its equivalent square side is (12 I)^(1/4), and
+  // the square takes the larger steel of both moment orders.
+  std::vector<Point2D> octagon;
+  const double radius = 0.25;
+  for (int i = 0; i < 8; ++i) octagon.push_back({radius * std::cos(i * M_PI / 4), radius * std::sin(i * M_PI / 4)});
+  const double inertia = 8 * radius * radius * radius * radius * std::sin(M_PI / 4) * (2 + std::cos(M_PI / 4)) /
+                         24;  // n r^4 sin(2 pi / n) (2 + cos(2 pi / n)) / 24
+  const double side = 100 * std::pow(12 * inertia, 0.25);
+  const double expected = std::max(ColumnBiaxialSteel(3000, 1000, 120, side, side, 0.25, 4.2, 2.5),
+                                   ColumnBiaxialSteel(1000, 3000, 120, side, side, 0.25, 4.2, 2.5));
+  EXPECT_NEAR(expected, design(OutlineColumn(octagon), 0), 1e-7 * expected);
+  // An outline without area cannot be designed.
+  CColumn* flat = OutlineColumn({{0, 0}, {0.5, 0}, {1, 0}});
+  EXPECT_EQ(0, design(flat, 0));
+  EXPECT_TRUE(flat->HasStatus(DESIGN_SECTION_INSUFFICIENT));
+  EXPECT_FALSE(oblong->HasStatus(DESIGN_SECTION_INSUFFICIENT));
+}
+
 // Sections that cannot be designed
 
 TEST_F(SectionDesign, AnUnknownGradeAZeroFactorOrACoverAsDeepAsTheSectionGivesNoSteelAndMarksTheMember) {
@@ -500,6 +550,24 @@ TEST_F(SectionDesign, AnUnknownGradeAZeroFactorOrACoverAsDeepAsTheSectionGivesNo
   const FaceDesign faces = DesignBeamBending(sound, std::nan(""), 1);
   EXPECT_EQ(0, faces.top.m_moment);
   EXPECT_EQ(0, faces.bottom.m_steel);
+}
+
+TEST_F(SectionDesign, AFlangeTwiceAsDeepAsTheWebLeavesNoSteelRatherThanAnInfiniteOne) {
+  // A 30/30 beam beside 54 cm slabs: phi = hf / H equals u = 2d / H, and the flanged rule divides by u - phi.
+  CBeam* beam = Beam3060();
+  beam->m_height = 0.3;
+  for (int i = 0; i < 2; ++i) {
+    auto* slab = new orv::testing::CTestSlabKind(window_.get(), {{0, 0}, {5, 0}, {5, 4}}, 0);
+    slab->m_thickness = 0.54;
+    window_->m_objects->Add(slab);
+    beam->AddChild(slab);
+  }
+  const double beff = 30 + std::min(12 * 54.0, 12 * MemberSpanLength(beam));
+  ASSERT_FALSE(std::isfinite(DesignFlexuralSection(20000, 3, 30, 27, beff, 54, 4200, 250).tension));
+  const FaceDesign faces = DesignBeamBending(beam, 200, 1);
+  EXPECT_EQ(0, faces.bottom.m_steel);
+  EXPECT_EQ(0, faces.top.m_steel);
+  EXPECT_TRUE(beam->HasStatus(DESIGN_SECTION_INSUFFICIENT));
 }
 
 TEST_F(SectionDesign, AStripFoundationOrColumnOfAnUnknownGradeGivesNoSteelAndOnlyFiniteRecords) {

@@ -219,6 +219,14 @@ TEST_F(PanelColumn, AWallsBarsLieAtTheColumnBarIntegersOfThePanelRecord) {
   int32_t used = 0;
   for (int32_t value : panel.m_rebars.m_values) used += value != 0;
   EXPECT_EQ(8, used);
+  CColumnRebarRecord named;
+  named.m_values[CColumnRebarRecord::WALL_WEB_COUNT] = 12;
+  named.m_values[CColumnRebarRecord::WALL_END_DIAMETER] = 16;
+  named.m_values[CColumnRebarRecord::WALL_HORIZONTAL_SPACING] = 15;
+  panel.SetWallBars(named);
+  EXPECT_EQ(12, panel.m_rebars.m_values[4 / 4]);
+  EXPECT_EQ(16, panel.m_rebars.m_values[8 / 4]);
+  EXPECT_EQ(15, panel.m_rebars.m_values[24 / 4]);
   // The design: slot 0 steel, companion, moment and combination; slot 1 steel and combination; the design values.
   panel.SetPanelDesign(PanelDesign(10));
   EXPECT_EQ(11, panel.m_envelope.m_slots[0].m_steel);
