@@ -1,10 +1,10 @@
 // The one place that wires every layer's services at start-up and takes them down at the end.
 #include "program/ProgramServices.h"
 
-#include "placement/PlacementLayerServices.h"
+#include "analysis/AnalysisLayerServices.h"
 
-// The placement layer is the highest that supplies services today; a layer above it that adds some chains the
-// placement layer's and takes its place here.
-void InstallProgramServices() { InstallPlacementLayerServices(); }
+// The analysis and design layer is the highest that supplies services today; a layer above it that adds some chains
+// the analysis layer's and takes its place here.
+void InstallProgramServices() { InstallAnalysisLayerServices(); }
 
-void RemoveProgramServices() { RemovePlacementLayerServices(); }
+void RemoveProgramServices() { RemoveAnalysisLayerServices(); }
