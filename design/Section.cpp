@@ -194,11 +194,16 @@ FaceDesign Faces(const FlexuralSteel& steel, bool tensionOnTop, double moment, i
 // force or its design strengths unusable) gets no steel and marks its member.
 FlexuralSteel CheckedFlexure(CDrawObject* member, double a, double c, double bw, double d, double beff, double hf,
                              double fyk, double fck, bool usable) {
-  if (!usable || !FlexuralSectionDesignable(a, c, bw, d, beff, hf, fyk, fck)) {
+  FlexuralSteel steel;
+  if (usable && FlexuralSectionDesignable(a, c, bw, d, beff, hf, fyk, fck))
+    steel = DesignFlexuralSection(a, c, bw, d, beff, hf, fyk, fck);
+  // A flange as deep as twice the effective depth leaves the flanged rule without a web to share the moment with.
+  if (!usable || !std::isfinite(steel.tension) || !std::isfinite(steel.compression) ||
+      !FlexuralSectionDesignable(a, c, bw, d, beff, hf, fyk, fck)) {
     member->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, true);
     return {};
   }
-  return DesignFlexuralSection(a, c, bw, d, beff, hf, fyk, fck);
+  return steel;
 }
 
 const CDesignSettings& Settings() {
@@ -316,5 +321,9 @@ void DesignColumnForCombination(CColumn* column, int32_t end, CColumnDesignRecor
   double required = steel(m1, m2);
   // Only a square section can carry its moments either way round.
   if (NearlyEqual(side1, side2, GEOM_EPS)) required = std::max(required, steel(m2, m1));
+  if (!std::isfinite(required)) {
+    column->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, true);
+    required = 0;
+  }
   record.m_requiredSteel = required;
 }

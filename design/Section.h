@@ -38,8 +38,8 @@ double ColumnBiaxialSteel(double m1, double m2, double n, double b1, double b2, 
 // flange (when hf is not 0) finite with a positive width, and the moment finite. A zero material factor, an unknown
 // grade or a cover as deep as the section fails this.
 bool FlexuralSectionDesignable(double a, double c, double bw, double d, double beff, double hf, double fyk, double fck);
-// The same for a column: the forces finite, the sides, strengths and cover finite and positive, and B2 more than
-// twice the cover.
+// The same for a column: the forces finite, the sides and strengths finite and positive, the cover finite and not
+// negative, and B2 more than twice the cover.
 bool ColumnSectionDesignable(double m1, double m2, double n, double b1, double b2, double fck, double fyk, double c);
 
 // The two faces of one design: top and bottom steel with the moment and combination that produced them.

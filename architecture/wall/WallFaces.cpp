@@ -1,6 +1,6 @@
 // The wall's section and render faces: the two faces with their openings, the end caps, the bottom and the top.
 #include <cmath>
-#include <cstring>
+#include <cstdio>
 #include <memory>
 
 #include "architecture/DoorWindow.h"
@@ -43,7 +43,7 @@ void CWall::BuildSectionFaces(CFaceList* list) {
   list->m_baseZ += m_elevation;
   list->AddGroup();
   CFaceGroup* group = list->GetCurrentGroup();
-  std::strncpy(group->m_material, m_textureName, sizeof group->m_material - 1);
+  std::snprintf(group->m_material, sizeof group->m_material, "%s", m_textureName);
   group->m_hatchClass = 20;
   group->m_mergeClass = 10;
 

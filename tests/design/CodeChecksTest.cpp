@@ -80,6 +80,25 @@ TEST_F(ModelCheck, AColumnReachingIntoTheColumnAboveIsRefusedAndOneMeetingItIsNo
   EXPECT_TRUE(CheckProjectForAnalysis());
 }
 
+TEST_F(ModelCheck, TheFirstFailingCheckIsTheOnlyOneReported) {
+  // Columns overlapping and a member on one node, in a project whose top storey has nothing to stand on: only the
+  // missing support is told.
+  TwoStoreys();
+  lower_->m_upperElevation = 0.5;
+  upper_->SetOptionFlags(OPTION_UPPER_NODE_FREE, true);
+  AddMember(Plan(1), "K1", {0, 0}, {4, 0})->m_nodeIds = {3, 3};
+  ExpectMessageBox(IDOK, "her katta en az bir");
+  EXPECT_FALSE(CheckProjectForAnalysis());
+  // With the support back, the overlap is told before the member.
+  upper_->SetOptionFlags(OPTION_UPPER_NODE_FREE, false);
+  ExpectMessageBox(IDOK, "çakışan kolonlar");
+  EXPECT_FALSE(CheckProjectForAnalysis());
+  lower_->m_upperElevation = 0;
+  ExpectMessageBox(IDOK, "K1-ZEMIN kirişinin");
+  EXPECT_FALSE(CheckProjectForAnalysis());
+  EXPECT_EQ(3u, MessageBoxes().size());
+}
+
 TEST_F(ModelCheck, APanelReachingIntoThePanelAboveIsRefused) {
   TwoStoreys();
   const double storeyHeight = project_->GetStory(1)->m_height;

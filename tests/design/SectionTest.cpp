@@ -265,8 +265,11 @@ TEST(SectionDesignKernel, AColumnWithoutAxialForceTakesThePureBendingLimitAndASm
   const double steel = ColumnBiaxialSteel(1000, 0, 0, 40, 40, 0.25, 4.2, 4);
   EXPECT_TRUE(std::isfinite(steel));
   EXPECT_NEAR(expected, steel, 1e-9);
-  // n = 0.1 with no moments: W = 2.92 n^2 - 1.48 n < 0.
+  // n = 0.1 with no moments: L = 0, W = 2.92 n^2 - 1.48 n = 0.0292 - 0.148 < 0, and the factor (0.8 e/g + 0.2)/(e +
+  // 0.2) is 1 at e = 0.
   const double small = ColumnBiaxialSteel(0, 0, 40, 40, 40, 0.25, 4.2, 4);
+  const double n = 0.1, kappa = 1.137 + 1.223 * n - 3.445 * n * n + 3.083 * n * n * n - 0.87 * n * n * n * n;
+  EXPECT_NEAR((0.0292 - 0.148) * kappa * 40 * 40 * 0.25 / 4.2, small, 1e-9);
   EXPECT_LT(small, 0);
   EXPECT_NEAR(HandColumn(0, 0, 40, 40, 40, 0.25, 4.2, 4, true, 0), small, 1e-9);
   EXPECT_EQ(0, ColumnBiaxialSteel(0, 0, 0, 40, 40, 0.25, 4.2, 4));
@@ -547,6 +550,24 @@ TEST_F(SectionDesign, AnUnknownGradeAZeroFactorOrACoverAsDeepAsTheSectionGivesNo
   const FaceDesign faces = DesignBeamBending(sound, std::nan(""), 1);
   EXPECT_EQ(0, faces.top.m_moment);
   EXPECT_EQ(0, faces.bottom.m_steel);
+}
+
+TEST_F(SectionDesign, AFlangeTwiceAsDeepAsTheWebLeavesNoSteelRatherThanAnInfiniteOne) {
+  // A 30/30 beam beside 54 cm slabs: phi = hf / H equals u = 2d / H, and the flanged rule divides by u - phi.
+  CBeam* beam = Beam3060();
+  beam->m_height = 0.3;
+  for (int i = 0; i < 2; ++i) {
+    auto* slab = new orv::testing::CTestSlabKind(window_.get(), {{0, 0}, {5, 0}, {5, 4}}, 0);
+    slab->m_thickness = 0.54;
+    window_->m_objects->Add(slab);
+    beam->AddChild(slab);
+  }
+  const double beff = 30 + std::min(12 * 54.0, 12 * MemberSpanLength(beam));
+  ASSERT_FALSE(std::isfinite(DesignFlexuralSection(20000, 3, 30, 27, beff, 54, 4200, 250).tension));
+  const FaceDesign faces = DesignBeamBending(beam, 200, 1);
+  EXPECT_EQ(0, faces.bottom.m_steel);
+  EXPECT_EQ(0, faces.top.m_steel);
+  EXPECT_TRUE(beam->HasStatus(DESIGN_SECTION_INSUFFICIENT));
 }
 
 TEST_F(SectionDesign, AStripFoundationOrColumnOfAnUnknownGradeGivesNoSteelAndOnlyFiniteRecords) {

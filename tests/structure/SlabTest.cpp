@@ -17,6 +17,7 @@
 #include "model/Story.h"
 #include "shell/DrawingWnd.h"
 #include "structure/AnalysisServices.h"
+#include "structure/EffectiveKind.h"
 #include "structure/Slab.h"
 #include "structure/SlabHole.h"
 #include "tests/model/ModelTestFiles.h"
@@ -220,6 +221,25 @@ TEST_F(Slab, ACloneCopiesEveryFieldAndBothRecordLists) {
   EXPECT_EQ(5, back->m_strips[0].record[100]);
   EXPECT_EQ(-2.0, back->m_referenceLine[1].c);
   EXPECT_TRUE(back->m_joistLines[0].empty()) << "generated lines are not copied";
+}
+
+TEST_F(Slab, ARaftCountsAsARaftSlabWhateverItsConstructionAndOtherSlabsByTheirs) {
+  struct Case {
+    int32_t type;
+    int32_t construction;
+    int32_t kind;
+  };
+  const Case cases[] = {
+      {SLAB_TYPE_FLOOR, SLAB_PLAIN, KIND_SLAB},         {SLAB_TYPE_FLOOR, SLAB_RIBBED, KIND_RIBBED_SLAB},
+      {SLAB_TYPE_FLOOR, SLAB_WAFFLE, KIND_WAFFLE_SLAB}, {SLAB_TYPE_ROOM, SLAB_RIBBED, KIND_RIBBED_SLAB},
+      {SLAB_TYPE_RAFT, SLAB_PLAIN, KIND_RAFT_SLAB},     {SLAB_TYPE_RAFT, SLAB_WAFFLE, KIND_RAFT_SLAB},
+  };
+  for (const Case& c : cases) {
+    CSlab slab(window_.get(), c.type);
+    slab.m_construction = c.construction;
+    EXPECT_EQ(c.kind, GetEffectiveKind(&slab)) << c.type << " " << c.construction;
+    EXPECT_EQ(c.type == SLAB_TYPE_RAFT ? "FOUNDSLAB" : std::string("SLAB2"), GetGpdWord(&slab));
+  }
 }
 
 // Areas and loads
