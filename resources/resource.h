@@ -781,6 +781,17 @@
 #define IDS_PROMPT_BREAK_SECOND 3843
 #define IDS_BREAK_CIRCLE_ONE_POINT 3844
 
+// The structural-menu dispatcher: the column flag items and the messages of its rules
+#define ID_FREE_TOP_COLUMNS 12010  // "&Üstü Serbest Kolonlar"
+#define ID_SHORT_COLUMNS 12020     // "K&ısa Kolonlar"
+#define IDS_UNDO_FREE_TOP_COLUMNS 3640
+#define IDS_UNDO_SHORT_COLUMNS 3900
+#define IDS_SELECT_A_COLUMN 23310
+#define IDS_NO_SELECTED_MEMBER 57739
+#define ID_RAFT_PARAMETERS 12330     // "&Radye Döşeme Parametreleri"
+#define ID_FOOTING_PARAMETERS 12340  // "&Tekil Temel Parametreleri"
+#define ID_COLUMN_TABLE 14369        // "&Kolon Bildirim"
+
 // The project general parameters sheet "Proje Genel Ayarları"
 #define IDS_PROJECT_GENERAL 85  // "Proje Genel Ayarları"
 #define IDD_PROJECT_EARTHQUAKE 162
@@ -851,3 +862,9 @@
 #define IDC_PG_CONFIRM_ANALYSIS 10760
 #define IDC_PG_CHECK_BEFORE_REPORT 10780
 #define IDC_PG_CONTINUITY_ANGLE 10790
+
+// "Obje Çizim Ayarları": the tree of a drawing window's display switches; its item titles are strings 15 to 78,
+// 106, 124 to 126, 244, 21090 and 25230, named where the dialog lists them
+#define IDD_OBJECT_DISPLAY 109
+#define IDC_OBJECT_DISPLAY_TREE 1008
+#define IDS_OBJECT_DISPLAY_ROOT 14

@@ -11,6 +11,7 @@
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/OrvApp.h"
+#include "shell/StructCommand.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ constexpr RuleSpan kRuleSpans[] = {
     {11670, 11670, 1, ChildRule::NotYet},
 
     {4611, 4614, 1, ChildRule::Always},
+    {11850, 11870, 10, ChildRule::Always},
 
     {11150, 11150, 1, ChildRule::ProjectOpen},
     {11240, 11240, 1, ChildRule::ProjectOpen},
@@ -241,7 +243,9 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
   const ChildRule rule = RuleOf(nID);
   if (rule == ChildRule::None) return FALSE;
   auto* state = static_cast<CCmdUI*>(pExtra);
-  state->Enable(RuleHolds(rule, KindOf(activeChild), *this));
+  // A structural item waits for the part of the program that provides it.
+  const bool provided = !CStructCommand::FindItem(nID) || CStructCommand::IsProvided(nID);
+  state->Enable(provided && RuleHolds(rule, KindOf(activeChild), *this));
   if (rule == ChildRule::FormworkSwitch) {
     const CProject* project = GetOpenProject();
     state->SetCheck(project && project->m_workingMode == WORKING_MODE_CEILING ? 1 : 0);
@@ -254,8 +258,11 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
   return TRUE;
 }
 
-// The structural-menu dispatcher comes with the plan window's own commands.
-BOOL CMainFrame::RunStructuralCommand(UINT) { return FALSE; }
+BOOL CMainFrame::RunStructuralCommand(UINT command) {
+  if (!activeDrawingWindow) return FALSE;
+  CStructCommand(activeDrawingWindow, command).Run();
+  return TRUE;
+}
 
 // The families of the project commands and the application settings dialogs.
 

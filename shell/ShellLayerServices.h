@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/ModelServices.h"
+#include "shell/StructCommand.h"
 #include "ui/CommandBarServices.h"
 
 // What the command bars ask of the main frame: its combo boxes and the hand-over of their texts to the active
@@ -27,9 +28,18 @@ class CShellModelServices : public CModelServices {
   DrawingTables* ApplicationLineTypes() override;
 };
 
+// The structural-menu items whose dialogs the user-interface layer has: "&Radye Döşeme Parametreleri" and "&Tekil
+// Temel Parametreleri", and the question of "&Üstü Serbest Kolonlar".
+class CShellStructuralActions : public CStructuralAction {
+ public:
+  void Run(const StructuralCall& call) override;
+  bool AskColumnFlag(CWnd* parent, bool* value) override;
+};
+
 // The lowest layer with services to install: the user-interface layer's part of the shell services (CUiServices)
 // is the base of the application object's, which installs itself. Installs the model's and the command bars'
-// services, the model's object kinds, and the drawing-window operations of the file dialog's preview.
+// services, the model's object kinds, the drawing-window operations of the file dialog's preview and the shell's
+// structural-menu items.
 void InstallShellLayerServices();
 // Takes them down again.
 void RemoveShellLayerServices();

@@ -2,12 +2,15 @@
 #include "structure/StructureLayerServices.h"
 
 #include "commands/CommandsLayerServices.h"
+#include "resources/resource.h"
 #include "structure/ArchitectureOnlyCommands.h"
 #include "structure/Axis.h"
 #include "structure/Beam.h"
 #include "structure/Column.h"
+#include "structure/ColumnTableDlg.h"
 #include "structure/EffectiveKind.h"
 #include "structure/Load.h"
+#include "structure/ShortColumnDlg.h"
 #include "structure/SketchMode.h"
 #include "structure/Slab.h"
 #include "structure/SlabHole.h"
@@ -17,6 +20,12 @@ namespace {
 CStructureBarServices g_barServices;
 CStructureCommandServices g_commandServices;
 CStructureSketchServices g_sketchServices;
+CStructureMenuServices g_menuServices;
+CStructureStructuralActions g_structuralActions;
+
+// The structural-menu items this layer provides; the declaration tables and settings sheets of the members join
+// them as they are built.
+constexpr UINT kStructuralItems[] = {ID_SHORT_COLUMNS, ID_COLUMN_TABLE};
 }  // namespace
 
 BOOL CStructureBarServices::IsCommandLeftOut(UINT command) { return IsArchitectureOnlyCommand(command); }
@@ -27,11 +36,30 @@ bool CStructureSketchServices::IsSketchCommand(UINT command) { return ::IsSketch
 
 int32_t CStructureCommandServices::EffectiveKind(const CDrawObject* object) { return GetEffectiveKind(object); }
 
+int32_t CStructureMenuServices::DesignKind(const CDrawObject* object) { return GetEffectiveKind(object); }
+
+void CStructureStructuralActions::Run(const StructuralCall& call) {
+  if (call.item->id == ID_COLUMN_TABLE) {
+    CColumnTableDlg dialog(call.window);
+    DoModalRefocus(dialog);
+  }
+}
+
+bool CStructureStructuralActions::AskColumnFlag(CWnd* parent, bool* value) {
+  CShortColumnDlg dialog(parent);
+  dialog.m_shortColumn = 1;
+  if (DoModalRefocus(dialog) != IDOK) return false;
+  *value = dialog.m_shortColumn != 0;
+  return true;
+}
+
 void InstallStructureLayerServices() {
   InstallCommandsLayerServices();
   SetCommandBarServices(&g_barServices);
   SetStructureServices(&g_commandServices);
   SetSketchServices(&g_sketchServices);
+  SetStructCommandServices(&g_menuServices);
+  for (UINT item : kStructuralItems) RegisterStructuralAction(item, &g_structuralActions);
   CAxis::Register();
   CColumn::Register();
   CBeam::Register();
@@ -49,6 +77,8 @@ void RemoveStructureLayerServices() {
   CBeam::Unregister();
   CColumn::Unregister();
   CAxis::Unregister();
+  for (UINT item : kStructuralItems) UnregisterStructuralAction(item);
+  SetStructCommandServices(nullptr);
   SetSketchServices(nullptr);
   SetStructureServices(nullptr);
   SetCommandBarServices(nullptr);

@@ -3,6 +3,7 @@
 
 #include "commands/StructureServices.h"
 #include "shell/ShellLayerServices.h"
+#include "shell/StructCommand.h"
 #include "shell/WindowSketchMode.h"
 
 // The main frame's command-bar services, with the architectural edition's commands left off the toolbars built
@@ -23,6 +24,19 @@ class CStructureSketchServices : public CSketchServices {
  public:
   CWindowSketchMode* CreateSketchMode(CDrawingWnd* window) override;
   bool IsSketchCommand(UINT command) override;
+};
+
+// What the structural-menu dispatcher asks of the structural elements: the design kind of a member.
+class CStructureMenuServices : public CStructCommandServices {
+ public:
+  int32_t DesignKind(const CDrawObject* object) override;
+};
+
+// The structural-menu items of the structural elements: "&Kolon Bildirim" and the question of "K&ısa Kolonlar".
+class CStructureStructuralActions : public CStructuralAction {
+ public:
+  void Run(const StructuralCall& call) override;
+  bool AskColumnFlag(CWnd* parent, bool* value) override;
 };
 
 // Installs the command layer's services and everything under them (InstallCommandsLayerServices), then the

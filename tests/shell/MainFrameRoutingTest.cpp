@@ -12,8 +12,30 @@
 #include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
 #include "shell/MainFrame.h"
+#include "shell/StructCommand.h"
 
 namespace {
+
+// Every structural item provided, so that the enabling rules alone decide their states.
+class AllStructuralItemsProvided {
+ public:
+  AllStructuralItemsProvided() {
+    for (UINT id : Ids()) RegisterStructuralAction(id, &action_);
+  }
+  ~AllStructuralItemsProvided() {
+    for (UINT id : Ids()) UnregisterStructuralAction(id);
+  }
+
+ private:
+  static std::vector<UINT> Ids() {
+    std::vector<UINT> ids;
+    for (UINT id = 11710; id <= 12460; id += 10) ids.push_back(id);
+    for (UINT id = 14365; id <= 14371; ++id) ids.push_back(id);
+    for (UINT id = 40013; id <= 40015; ++id) ids.push_back(id);
+    return ids;
+  }
+  CStructuralAction action_;
+};
 
 std::vector<std::pair<std::string, UINT>> g_reached;  // family and identifier, in order
 
@@ -203,6 +225,7 @@ TEST_F(MainFrameRouting, TheFrameworksWindowCommandsHaveTheirHandlers) {
 }
 
 TEST_F(MainFrameRouting, TheCommandsOfTheOpenProjectFollowItAlone) {
+  AllStructuralItemsProvided provided;
   const std::vector<UINT> projectIds =
       Join({{11150, 11240, 11310, 11320, 11330, 11420, 11430, 11520, 11530, 11630, 11660},
             Every(11710, 11790),

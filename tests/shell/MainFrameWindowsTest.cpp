@@ -3,13 +3,36 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/testing/PlatformTest.h"
 #include "resources/resource.h"
 #include "shell/ChildFrame.h"
+#include "shell/StructCommand.h"
 #include "tests/shell/DrawingWindowsFixture.h"
 
 namespace {
+
+// Every structural item provided, so that the enabling rules alone decide their states.
+class AllStructuralItemsProvided {
+ public:
+  AllStructuralItemsProvided() {
+    for (UINT id : Ids()) RegisterStructuralAction(id, &action_);
+  }
+  ~AllStructuralItemsProvided() {
+    for (UINT id : Ids()) UnregisterStructuralAction(id);
+  }
+
+ private:
+  static std::vector<UINT> Ids() {
+    std::vector<UINT> ids;
+    for (UINT id = 11710; id <= 12460; id += 10) ids.push_back(id);
+    for (UINT id = 14365; id <= 14371; ++id) ids.push_back(id);
+    for (UINT id = 40013; id <= 40015; ++id) ids.push_back(id);
+    return ids;
+  }
+  CStructuralAction action_;
+};
 
 using orv::testing::ExpectMessageBox;
 using orv::testing::MessageBoxes;
@@ -120,6 +143,7 @@ TEST_F(MainFrameWindows, ANewDrawingReplacesThoseOfItsTitleOnlyWhenTheUserAgrees
 }
 
 TEST_F(MainFrameWindows, CommandsFollowTheKindOfTheActiveChild) {
+  AllStructuralItemsProvided provided;
   project_->GetStory(0)->ShowPlanWindow(false);
   CDrawingWnd* sheet = frame_->NewDrawingWindow("2D", false, false);
   auto* render = new CRenderTestChild;
