@@ -882,6 +882,9 @@
 #define ID_RAFT_PARAMETERS 12330     // "&Radye Döşeme Parametreleri"
 #define ID_FOOTING_PARAMETERS 12340  // "&Tekil Temel Parametreleri"
 #define ID_COLUMN_TABLE 14369        // "&Kolon Bildirim"
+#define ID_BEAM_TABLE 14368          // "K&iriş Bildirim"
+#define ID_PANEL_TABLE 14371         // "&Panel Bildirim"
+#define ID_TIE_BEAM_TABLE 14370      // "&Bağ Kiriş Bildirim"
 
 // The project general parameters sheet "Proje Genel Ayarları"
 #define ID_STRUCT_PROJECT_GENERAL 11710  // the structural menu's "&Proje Genel"
