@@ -38,6 +38,13 @@
 #define IDC_POLYGON_DELETE 1021
 #define IDC_POLYGON_GRID_SHOWN 25105
 #define IDS_POLYGON_FILE_NAME 22620  // the editor's prompt for a section name
+// The column command's prompts and message, and the naming stage of every placement command
+#define IDS_BAD_COLUMN 20290
+#define IDS_PROMPT_COLUMN_POINT 20400
+#define IDS_PROMPT_COLUMN_FINISH 20410
+#define IDS_PROMPT_OBJECT_NAME 20940
+#define IDS_PROMPT_CIRCLE_COLUMN_POINT 22600
+#define IDS_PROMPT_CIRCLE_COLUMN_RADIUS 22610
 // The coordinate box's edits (its template is 15000, the number of its bar and of its menu command)
 #define IDC_COORD_X 12101
 #define IDC_COORD_LENGTH 12102
@@ -877,6 +884,9 @@
 #define ID_RAFT_PARAMETERS 12330     // "&Radye Döşeme Parametreleri"
 #define ID_FOOTING_PARAMETERS 12340  // "&Tekil Temel Parametreleri"
 #define ID_COLUMN_TABLE 14369        // "&Kolon Bildirim"
+#define ID_BEAM_TABLE 14368          // "K&iriş Bildirim"
+#define ID_PANEL_TABLE 14371         // "&Panel Bildirim"
+#define ID_TIE_BEAM_TABLE 14370      // "&Bağ Kiriş Bildirim"
 
 // The project general parameters sheet "Proje Genel Ayarları"
 #define ID_STRUCT_PROJECT_GENERAL 11710  // the structural menu's "&Proje Genel"
