@@ -1,8 +1,8 @@
 // The services the placement layer supplies to the layers below it, installed with those of the layers below.
 #include "placement/PlacementLayerServices.h"
 
-#include "commands/CommandFactory.h"
 #include "architecture/ArchitectureLayerServices.h"
+#include "commands/CommandFactory.h"
 #include "placement/ColumnCommand.h"
 
 namespace {
