@@ -466,6 +466,8 @@
 // Load combinations and linear members
 #define IDS_SPAN_LINE 10500              // "Açıklık"; 10501 to 10541 the combination captions
 #define IDS_SLAB_LINKED_NOT_SPLIT 24150  // "Döşeme bağlı olan obje bölünemedi !"
+// Walls
+#define IDS_WALL_SLAB_ERASED 21930  // erasing the wall erases its slab too: go on?
 
 // Analysis results and the model check before an analysis
 #define IDS_CONFIRM_INVALIDATE_ANALYSIS 24380
@@ -882,6 +884,9 @@
 #define ID_RAFT_PARAMETERS 12330     // "&Radye Döşeme Parametreleri"
 #define ID_FOOTING_PARAMETERS 12340  // "&Tekil Temel Parametreleri"
 #define ID_COLUMN_TABLE 14369        // "&Kolon Bildirim"
+#define ID_BEAM_TABLE 14368          // "K&iriş Bildirim"
+#define ID_PANEL_TABLE 14371         // "&Panel Bildirim"
+#define ID_TIE_BEAM_TABLE 14370      // "&Bağ Kiriş Bildirim"
 
 // The project general parameters sheet "Proje Genel Ayarları"
 #define ID_STRUCT_PROJECT_GENERAL 11710  // the structural menu's "&Proje Genel"
