@@ -793,7 +793,8 @@
 #define ID_COLUMN_TABLE 14369        // "&Kolon Bildirim"
 
 // The project general parameters sheet "Proje Genel Ayarları"
-#define IDS_PROJECT_GENERAL 85  // "Proje Genel Ayarları"
+#define ID_STRUCT_PROJECT_GENERAL 11710  // the structural menu's "&Proje Genel"
+#define IDS_PROJECT_GENERAL 85           // "Proje Genel Ayarları"
 #define IDD_PROJECT_EARTHQUAKE 162
 #define IDD_PROJECT_LOADS 163
 #define IDD_PROJECT_DYNAMIC 164
@@ -862,3 +863,9 @@
 #define IDC_PG_CONFIRM_ANALYSIS 10760
 #define IDC_PG_CHECK_BEFORE_REPORT 10780
 #define IDC_PG_CONTINUITY_ANGLE 10790
+
+// "Obje Çizim Ayarları": the tree of a drawing window's display switches; its item titles are strings 15 to 78,
+// 106, 124 to 126, 244, 21090 and 25230, named where the dialog lists them
+#define IDD_OBJECT_DISPLAY 109
+#define IDC_OBJECT_DISPLAY_TREE 1008
+#define IDS_OBJECT_DISPLAY_ROOT 14

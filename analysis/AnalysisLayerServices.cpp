@@ -1,0 +1,33 @@
+// The services the analysis and design layer supplies to the layers below it, installed with those of the layers
+// below.
+#include "analysis/AnalysisLayerServices.h"
+
+#include "analysis/ProjectGeneralSheet.h"
+#include "drafting/DraftingLayerServices.h"
+#include "resources/resource.h"
+#include "ui/BaseDialog.h"
+
+namespace {
+CAnalysisStructuralActions g_structuralActions;
+
+// The structural-menu items this layer provides; the analysis drivers and the storey sheet join them as they are
+// built.
+constexpr UINT kStructuralItems[] = {ID_STRUCT_PROJECT_GENERAL};
+}  // namespace
+
+void CAnalysisStructuralActions::Run(const StructuralCall& call) {
+  if (call.item->id == ID_STRUCT_PROJECT_GENERAL) {
+    CProjectGeneralSheet sheet(call.parent);
+    DoModalRefocus(sheet);
+  }
+}
+
+void InstallAnalysisLayerServices() {
+  InstallDraftingLayerServices();
+  for (UINT item : kStructuralItems) RegisterStructuralAction(item, &g_structuralActions);
+}
+
+void RemoveAnalysisLayerServices() {
+  for (UINT item : kStructuralItems) UnregisterStructuralAction(item);
+  RemoveDraftingLayerServices();
+}

@@ -1,0 +1,16 @@
+// The services the analysis and design layer supplies to the layers below it, installed with those of the layers
+// below.
+#pragma once
+
+#include "shell/StructCommand.h"
+
+// The structural-menu items the analysis provides: "Proje Genel" opens the project general parameters sheet.
+class CAnalysisStructuralActions : public CStructuralAction {
+ public:
+  void Run(const StructuralCall& call) override;
+};
+
+// Installs the drafting layer's services and everything under them, then the analysis layer's structural-menu items.
+void InstallAnalysisLayerServices();
+// Takes them down again, the drafting layer's and those below last.
+void RemoveAnalysisLayerServices();
