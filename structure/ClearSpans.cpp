@@ -6,6 +6,7 @@
 
 #include "foundation/Distances.h"
 #include "foundation/Intersections.h"
+#include "foundation/LinkedList.h"
 #include "foundation/PolygonOps.h"
 #include "model/ModelGeometry.h"
 #include "model/ModelHelpers.h"
@@ -256,8 +257,10 @@ void ClearSpanPoints(const CBeam* first, const CBeam* last, Segment2D& out) {
   CDrawObject* endColumn = endNode ? endNode->GetFirstColumn() : nullptr;
   const bool panel = first->m_subtype == BEAM_SUBTYPE_PANEL;
 
+  // A member whose outline has not been built yet has no trimmed corners: its whole band stands for them.
+  const auto hasOutline = [](const CBeam* member) { return member->m_outline && member->m_outline->GetCount() > 0; };
   Point2D p{}, q{};
-  if (panel) {
+  if (panel || !hasOutline(first) || !hasOutline(last)) {
     // A panel's ends are not trimmed at its columns the way a beam's are: start from its whole band.
     const Point2D a = NodePointOf(first, 0), b = NodePointOf(last, 1);
     Point2D band[4];

@@ -27,7 +27,8 @@ constexpr int32_t kNoNumber = 2147483000;
 
 std::string UpperName(const CDrawObject* member) {
   char name[ENTITY_ID_SIZE] = {};
-  std::strncpy(name, member->m_entityId, sizeof name - 1);
+  static_assert(sizeof name == sizeof member->m_entityId);
+  std::memcpy(name, member->m_entityId, sizeof name - 1);
   CharUpperA(name);
   return name;
 }
