@@ -3,7 +3,7 @@
 #include "analysis/AnalysisLayerServices.h"
 
 #include "analysis/ProjectGeneralSheet.h"
-#include "drafting/DraftingLayerServices.h"
+#include "placement/PlacementLayerServices.h"
 #include "resources/resource.h"
 #include "ui/BaseDialog.h"
 
@@ -23,11 +23,11 @@ void CAnalysisStructuralActions::Run(const StructuralCall& call) {
 }
 
 void InstallAnalysisLayerServices() {
-  InstallDraftingLayerServices();
+  InstallPlacementLayerServices();
   for (UINT item : kStructuralItems) RegisterStructuralAction(item, &g_structuralActions);
 }
 
 void RemoveAnalysisLayerServices() {
   for (UINT item : kStructuralItems) UnregisterStructuralAction(item);
-  RemoveDraftingLayerServices();
+  RemovePlacementLayerServices();
 }

@@ -10,7 +10,7 @@ class CAnalysisStructuralActions : public CStructuralAction {
   void Run(const StructuralCall& call) override;
 };
 
-// Installs the drafting layer's services and everything under them, then the analysis layer's structural-menu items.
+// Installs the placement layer's services and everything under them, then the analysis layer's structural-menu items.
 void InstallAnalysisLayerServices();
-// Takes them down again, the drafting layer's and those below last.
+// Takes them down again, the placement layer's and those below last.
 void RemoveAnalysisLayerServices();

@@ -90,23 +90,23 @@ void CBeamSettings::Exchange(CSettingsTransfer& io) {
   io.Double(208, m_nameOffsetY);     // name text offset y
   io.Double(216, m_sizeOffsetX);     // size text offset x
   io.Double(224, m_sizeOffsetY);     // size text offset y
-  io.Byte(239, m_flag239);
-  io.Byte(247, m_flag247);
-  io.Byte(255, m_flag255);
-  io.Int(260, m_int260);
+  io.Byte(239, m_nameOnLeft);        // name text on the left side
+  io.Byte(247, m_sizeOnLeft);        // size text on the left side
+  io.Byte(255, m_combined);          // name and size as one text
+  io.Int(260, m_combinedPosition);   // corner of the combined text
   io.Int(268, m_fillPattern);        // fill pattern
   io.Int(276, m_hatchForeColor);     // hatch colour
   io.Int(284, m_hatchBackColor);     // hatch background colour
   io.Double(288, m_wallLoad);        // WALLLOAD
-  io.Text(296, m_text);              // text copied into the member, 64 bytes
+  io.Text(296, m_texture);           // surface texture name, 64 bytes
   io.Double(360, m_bentUpAngle);     // angle of bent-up bars
   io.Double(368, m_bentUpShareMin);  // least share of bent-up bars
   io.Double(376, m_bentUpShareMax);  // greatest share of bent-up bars
-  io.Byte(391, m_flag391);
-  io.Byte(399, m_flag399);
+  io.Byte(391, m_doubleBentUp);      // CIFT_PILYE
+  io.Byte(399, m_doubleStirrup);     // CIFT_ETRIYE
   io.Double(400, m_gamaI);  // GAMAI
   io.Double(408, m_gamaJ);  // GAMAJ
-  io.Byte(423, m_flag423);
+  io.Byte(423, m_dummy);             // DUMMY
 }
 
 CPanelSettings::CPanelSettings() {

@@ -108,23 +108,23 @@ struct CBeamSettings {
   double m_nameOffsetY = 0.025;
   double m_sizeOffsetX = 0.02;
   double m_sizeOffsetY = 0.025;
-  BYTE m_flag239 = 0;
-  BYTE m_flag247 = 0;
-  BYTE m_flag255 = 1;
-  int32_t m_int260 = 1;
+  BYTE m_nameOnLeft = 0;
+  BYTE m_sizeOnLeft = 0;
+  BYTE m_combined = 1;             // name and size as one text
+  int32_t m_combinedPosition = 1;  // 0 start left, 1 start right, 2 end left, 3 end right
   int32_t m_fillPattern = 25004;
   int32_t m_hatchForeColor = 4;
   int32_t m_hatchBackColor = 7;
   double m_wallLoad = 325.0;  // WALLLOAD
-  char m_text[64] = "";       // copied into the new member
+  char m_texture[64] = "";    // surface texture name
   double m_bentUpAngle = 45.0;
   double m_bentUpShareMin = 0.3;
   double m_bentUpShareMax = 0.5;
-  BYTE m_flag391 = 0;
-  BYTE m_flag399 = 0;
-  double m_gamaI = 1.0;  // GAMAI
-  double m_gamaJ = 1.0;  // GAMAJ
-  BYTE m_flag423 = 0;
+  BYTE m_doubleBentUp = 0;   // CIFT_PILYE
+  BYTE m_doubleStirrup = 0;  // CIFT_ETRIYE
+  double m_gamaI = 1.0;      // GAMAI
+  double m_gamaJ = 1.0;      // GAMAJ
+  BYTE m_dummy = 0;          // DUMMY: a constructive member
 };
 
 struct CPanelSettings : CBeamSettings {

@@ -38,6 +38,13 @@
 #define IDC_POLYGON_DELETE 1021
 #define IDC_POLYGON_GRID_SHOWN 25105
 #define IDS_POLYGON_FILE_NAME 22620  // the editor's prompt for a section name
+// The column command's prompts and message, and the naming stage of every placement command
+#define IDS_BAD_COLUMN 20290
+#define IDS_PROMPT_COLUMN_POINT 20400
+#define IDS_PROMPT_COLUMN_FINISH 20410
+#define IDS_PROMPT_OBJECT_NAME 20940
+#define IDS_PROMPT_CIRCLE_COLUMN_POINT 22600
+#define IDS_PROMPT_CIRCLE_COLUMN_RADIUS 22610
 // The coordinate box's edits (its template is 15000, the number of its bar and of its menu command)
 #define IDC_COORD_X 12101
 #define IDC_COORD_LENGTH 12102
@@ -589,6 +596,90 @@
 #define IDC_FOUNDATION_BENT_UP_MIN 10480
 #define IDC_FOUNDATION_BENT_UP_MAX 10490
 #define IDC_FOUNDATION_DOUBLE_BENT_UP 10500
+// The beam and tie-beam settings sheets; the tie-beam pages use the beam's item ids
+#define IDS_BEAM_SETTINGS 87        // "Kiriş Ayarları"
+#define IDS_TIE_BEAM_SETTINGS 89    // "Bağ Kirişi Ayarları"
+#define IDD_BEAM_GENERAL 170        // "Genel Ayarlar"
+#define IDD_BEAM_TEXTS 171          // "Yazılar"
+#define IDD_BEAM_FONTS 172          // "Yazı Tipleri"
+#define IDD_BEAM_STATIC 173         // "Statik"
+#define IDD_TIE_BEAM_GENERAL 177    // "Genel Ayarlar"
+#define IDD_TIE_BEAM_TEXTS 178      // "Yazılar"
+#define IDD_TIE_BEAM_FONTS 179      // "Yazı Tipleri"
+#define IDC_BEAM_WIDTH 10180
+#define IDC_BEAM_HEIGHT 10170
+#define IDC_BEAM_ELEVATION 10070
+#define IDC_BEAM_COLOR 10130
+#define IDC_BEAM_HATCH 11140
+#define IDC_BEAM_ALIGN_UPPER 10160
+#define IDC_BEAM_ALIGN_UNDER 10150
+#define IDC_BEAM_ALIGN_MIDDLE 10140
+#define IDC_BEAM_ALIGN_DEFINED 10010
+#define IDC_BEAM_DELTA 10020
+#define IDC_BEAM_TEXTURE 10060
+#define IDC_BEAM_NAME_PREFIX 10050
+#define IDC_BEAM_NAME 10190
+#define IDC_BEAM_DUMMY 10660
+#define IDC_BEAM_COMBINED 10560
+#define IDC_BEAM_COMBINED_0 10420
+#define IDC_BEAM_COMBINED_1 10400
+#define IDC_BEAM_COMBINED_2 10410
+#define IDC_BEAM_COMBINED_3 10390
+#define IDC_BEAM_NAME_LEFT 10440
+#define IDC_BEAM_NAME_RIGHT 10430
+#define IDC_BEAM_SIZE_LEFT 10460
+#define IDC_BEAM_SIZE_RIGHT 10450
+#define IDC_BEAM_NAME_HEIGHT 10380
+#define IDC_BEAM_NAME_COLOR 10360
+#define IDC_BEAM_NAME_FONT 10370
+#define IDC_BEAM_NAME_OFFSET_X 10230
+#define IDC_BEAM_NAME_OFFSET_Y 10220
+#define IDC_BEAM_SIZE_HEIGHT 10290
+#define IDC_BEAM_SIZE_COLOR 10340
+#define IDC_BEAM_SIZE_FONT 10350
+#define IDC_BEAM_SIZE_OFFSET_X 10210
+#define IDC_BEAM_SIZE_OFFSET_Y 10200
+#define IDC_BEAM_WALL_LOAD 10580
+#define IDC_BEAM_BENT_UP_ANGLE 10590
+#define IDC_BEAM_BENT_UP_MIN 10600
+#define IDC_BEAM_BENT_UP_MAX 10610
+#define IDC_BEAM_DOUBLE_BENT_UP 10620
+#define IDC_BEAM_DOUBLE_STIRRUP 10650
+// The beam, panel and tie-beam declaration tables
+#define IDD_BEAM_TABLE 220       // "Kiriş Bildirim"
+#define IDD_PANEL_TABLE 221      // "Panel Bildirim"
+#define IDD_TIE_BEAM_TABLE 223   // "Bağ Kirişi Bildirim"
+#define IDC_BEAM_TABLE_GRID 1045
+#define IDC_TIE_BEAM_TABLE_GRID 1048
+#define IDS_UNDO_BEAM_TABLE 4167
+#define IDS_UNDO_TIE_BEAM_TABLE 4169
+// The titles of the member tables besides the column table's "İsim", "Sol" and "Sağ"
+#define IDS_MEMBER_TABLE_AXIS 26550  // "Aks"
+#define IDS_MEMBER_TABLE_DELTA 26551
+#define IDS_MEMBER_TABLE_WIDTH 26552
+#define IDS_MEMBER_TABLE_HEIGHT 26553
+#define IDS_MEMBER_TABLE_ARCH_WALL 26554
+#define IDS_MEMBER_TABLE_WALL 26555
+#define IDS_MEMBER_TABLE_CANTILEVER 26556
+// The room-slab settings sheet
+#define IDS_ROOM_SLAB_SETTINGS 67   // "Döşeme (Mahal) Ayarları"
+#define IDD_ROOM_SLAB_GENERAL 125   // "Genel Ayarlar"
+#define IDD_ROOM_SLAB_TEXTS 126     // "Yazılar"
+#define IDC_ROOM_SLAB_HEIGHT 10000
+#define IDC_ROOM_SLAB_ELEVATION 10010
+#define IDC_ROOM_SLAB_COLOR 10030
+#define IDC_ROOM_SLAB_PLASTER 10240
+#define IDC_ROOM_SLAB_DRAW_TEXT 1031
+#define IDC_ROOM_SLAB_TEXT_DISTANCE 10210
+#define IDC_ROOM_SLAB_TEXTURE 10020
+#define IDC_ROOM_SLAB_NAME_HEIGHT 10040
+#define IDC_ROOM_SLAB_NAME_COLOR 10050
+#define IDC_ROOM_SLAB_NAME_FONT 10060
+#define IDC_ROOM_SLAB_SIZE_HEIGHT 10070
+#define IDC_ROOM_SLAB_SIZE_COLOR 10080
+#define IDC_ROOM_SLAB_SIZE_FONT 10090
+#define IDC_ROOM_SLAB_NAME 10200
+#define IDC_ROOM_SLAB_COVERING 10230
 // Erasing
 #define IDS_PROMPT_ERASE_PICK 20985
 // Finding an object by its name
@@ -791,6 +882,9 @@
 #define ID_RAFT_PARAMETERS 12330     // "&Radye Döşeme Parametreleri"
 #define ID_FOOTING_PARAMETERS 12340  // "&Tekil Temel Parametreleri"
 #define ID_COLUMN_TABLE 14369        // "&Kolon Bildirim"
+#define ID_BEAM_TABLE 14368          // "K&iriş Bildirim"
+#define ID_PANEL_TABLE 14371         // "&Panel Bildirim"
+#define ID_TIE_BEAM_TABLE 14370      // "&Bağ Kiriş Bildirim"
 
 // The project general parameters sheet "Proje Genel Ayarları"
 #define ID_STRUCT_PROJECT_GENERAL 11710  // the structural menu's "&Proje Genel"

@@ -9,23 +9,12 @@
 #include "model/UndoRecords.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
+#include "structure/TableCells.h"
 #include "ui/CellEditors.h"
 
 namespace {
 
 enum Column { COLUMN_NAME = 0, COLUMN_TYPE, COLUMN_X1, COLUMN_Y1, COLUMN_X2, COLUMN_Y2 };
-
-// Sets the byte for as long as the dialog writes cells, on every way out.
-class CFillingGuard {
- public:
-  explicit CFillingGuard(BYTE& flag) : m_flag(flag) { m_flag = 1; }
-  ~CFillingGuard() { m_flag = 0; }
-  CFillingGuard(const CFillingGuard&) = delete;
-  CFillingGuard& operator=(const CFillingGuard&) = delete;
-
- private:
-  BYTE& m_flag;
-};
 
 }  // namespace
 

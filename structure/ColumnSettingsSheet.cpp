@@ -12,6 +12,7 @@
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Column.h"
+#include "structure/MemberSheetItems.h"
 #include "structure/PolygonColumnDlg.h"
 #include "ui/DialogItems.h"
 
@@ -21,7 +22,6 @@ namespace {
 int g_columnSheetPage = 0;
 
 const char kSignedDigits[] = "0123456789.-";
-constexpr int kNameCharacters = 28;
 // A circular column has at least 10 and at most 120 vertices.
 constexpr int kMinCircleVertices = 10;
 constexpr int kMaxCircleVertices = 120;
@@ -70,15 +70,8 @@ BOOL CColumnGeneralPage::OnInitDialog() {
   if (m_columnName)
     for (int item : {IDC_COLUMN_CIRCLE_VERTICES, IDC_COLUMN_X_LENGTH, IDC_COLUMN_Y_LENGTH})
       EnableDlgItem(this, item, 0);
-  if (m_columnName) {
-    ::SetDlgItemTextA(m_hWnd, IDC_COLUMN_NAME_PREFIX, "");
-    SetDlgItemString(this, IDC_COLUMN_NAME, m_columnName);
-  } else {
-    // Only the number is typed: the prefix "S" in front of it makes the name.
-    m_nameEdit.SubclassWithChars(this, IDC_COLUMN_NAME, kSignedDigits);
-    ::SetDlgItemInt(m_hWnd, IDC_COLUMN_NAME, static_cast<UINT>(m_window ? m_window->m_nameCounters[COUNTER_COLUMN] : 0),
-                    TRUE);
-  }
+  OpenMemberNameField(this, IDC_COLUMN_NAME_PREFIX, IDC_COLUMN_NAME, m_columnName,
+                      m_window ? &m_window->m_nameCounters[COUNTER_COLUMN] : nullptr, m_nameEdit, kSignedDigits);
   ::SetDlgItemInt(m_hWnd, IDC_COLUMN_CIRCLE_VERTICES, static_cast<UINT>(b.m_circleVertexCount), TRUE);
   m_outlineColor.SetColorIndex(b.m_outlineColor);
   m_plasterColor.SetColorIndex(b.m_plasterColor);
@@ -116,15 +109,8 @@ void CColumnGeneralPage::OnOK() {
   GetDlgItemDouble(this, IDC_COLUMN_PLASTER_THICKNESS, b.m_plasterThickness, 0);
   b.m_circleVertexCount = std::clamp(GetDlgItemIntOr(this, IDC_COLUMN_CIRCLE_VERTICES, kMinCircleVertices),
                                      kMinCircleVertices, kMaxCircleVertices);
-  if (m_columnName) {
-    char name[64] = {};
-    ::GetDlgItemTextA(m_hWnd, IDC_COLUMN_NAME, name, sizeof name);
-    name[kNameCharacters] = '\0';
-    CharUpperA(name);
-    std::memcpy(m_columnName, name, std::strlen(name) + 1);  // at most 28 characters and the NUL
-  } else if (m_window) {
-    m_window->m_nameCounters[COUNTER_COLUMN] = GetDlgItemIntOr(this, IDC_COLUMN_NAME, 0);
-  }
+  StoreMemberNameField(this, IDC_COLUMN_NAME, m_columnName,
+                       m_window ? &m_window->m_nameCounters[COUNTER_COLUMN] : nullptr);
   b.m_fillPattern = m_hatch.m_bitmapId;
   b.m_hatchForeColor = m_hatch.m_foreground;
   b.m_hatchBackColor = m_hatch.m_background;
@@ -144,55 +130,32 @@ void CColumnGeneralPage::OnOK() {
 
 namespace {
 
-struct AdvancedNumber {
-  int item;
-  double CColumnSettings::*field;
-};
-const AdvancedNumber kAdvancedNumbers[6] = {
-    {IDC_COLUMN_NAME_HEIGHT, &CColumnSettings::m_nameTextHeight},
-    {IDC_COLUMN_SIZE_HEIGHT, &CColumnSettings::m_sizeTextHeight},
-    {IDC_COLUMN_SIZE_OFFSET_X, &CColumnSettings::m_sizeOffsetX},
-    {IDC_COLUMN_SIZE_OFFSET_Y, &CColumnSettings::m_sizeOffsetY},
-    {IDC_COLUMN_NAME_OFFSET_X, &CColumnSettings::m_nameOffsetX},
-    {IDC_COLUMN_NAME_OFFSET_Y, &CColumnSettings::m_nameOffsetY},
-};
+const CTextStyleItems kStyleItems = {IDC_COLUMN_NAME_HEIGHT,   IDC_COLUMN_NAME_COLOR,    IDC_COLUMN_NAME_FONT,
+                                     IDC_COLUMN_NAME_OFFSET_X, IDC_COLUMN_NAME_OFFSET_Y, IDC_COLUMN_SIZE_HEIGHT,
+                                     IDC_COLUMN_SIZE_COLOR,    IDC_COLUMN_SIZE_FONT,     IDC_COLUMN_SIZE_OFFSET_X,
+                                     IDC_COLUMN_SIZE_OFFSET_Y};
 
 }  // namespace
 
-CColumnAdvancedPage::CColumnAdvancedPage() : COrvPropertyPage(IDD_COLUMN_ADVANCED) {}
+CColumnAdvancedPage::CColumnAdvancedPage()
+    : CMemberTextsPage(IDD_COLUMN_ADVANCED, &kStyleItems, nullptr, kSignedDigits) {}
+
+CTextStyleFields CColumnAdvancedPage::StyleFields() { return MemberTextStyle(Block()); }
 
 BOOL CColumnAdvancedPage::OnInitDialog() {
-  COrvPropertyPage::OnInitDialog();
-  const CColumnSettings& b = Block();
-  m_nameColor.Attach(this, IDC_COLUMN_NAME_COLOR);
-  m_sizeColor.Attach(this, IDC_COLUMN_SIZE_COLOR);
-  m_nameFont.SubclassDlgItem(IDC_COLUMN_NAME_FONT, this);
-  m_sizeFont.SubclassDlgItem(IDC_COLUMN_SIZE_FONT, this);
+  CMemberTextsPage::OnInitDialog();
   m_texture.Attach(this, IDC_COLUMN_TEXTURE);
-  m_nameFont.m_font = b.m_nameFont;
-  m_sizeFont.m_font = b.m_sizeFont;
   // The settings keep the texture of new columns in the text after the polygon file's name.
-  m_texture.SetTexture(b.m_polygonSection);
-  for (int i = 0; i < 6; ++i) {
-    m_edits[i].SubclassWithChars(this, kAdvancedNumbers[i].item, kSignedDigits);
-    SetDlgItemDouble(this, kAdvancedNumbers[i].item, b.*kAdvancedNumbers[i].field);
-  }
-  m_nameColor.SetColorIndex(b.m_nameTextColor);
-  m_sizeColor.SetColorIndex(b.m_sizeTextColor);
+  m_texture.SetTexture(Block().m_polygonSection);
   return TRUE;
 }
 
 void CColumnAdvancedPage::OnOK() {
   CColumnSettings& b = Block();
-  for (const AdvancedNumber& number : kAdvancedNumbers) GetDlgItemDouble(this, number.item, b.*number.field, 0);
-  b.m_nameFont = m_nameFont.m_font;
-  b.m_sizeFont = m_sizeFont.m_font;
   char texture[COLUMN_TEXTURE_SIZE] = {};
   m_texture.GetTextureName(texture);
   std::snprintf(b.m_polygonSection, sizeof b.m_polygonSection, "%s", texture);
-  b.m_nameTextColor = m_nameColor.GetColorIndex();
-  b.m_sizeTextColor = m_sizeColor.GetColorIndex();
-  COrvPropertyPage::OnOK();
+  CMemberTextsPage::OnOK();
 }
 
 // The sheet

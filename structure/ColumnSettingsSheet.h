@@ -2,9 +2,9 @@
 #pragma once
 
 #include "platform/framework.h"
+#include "structure/MemberTextPages.h"
 #include "ui/BaseSheet.h"
 #include "ui/ColorButton.h"
-#include "ui/FontButton.h"
 #include "ui/HatchButton.h"
 #include "ui/NumericEdit.h"
 #include "ui/TextureButton.h"
@@ -44,20 +44,18 @@ class CColumnGeneralPage : public COrvPropertyPage {
 };
 
 // The name and size texts (height, colour, font, offsets) and the surface texture.
-class CColumnAdvancedPage : public COrvPropertyPage {
+class CColumnAdvancedPage : public CMemberTextsPage {
  public:
   CColumnAdvancedPage();
 
   BOOL OnInitDialog() override;
   void OnOK() override;
 
+ protected:
+  CTextStyleFields StyleFields() override;
+
  private:
-  CColorButton m_nameColor;
-  CColorButton m_sizeColor;
-  CFontButton m_nameFont;
-  CFontButton m_sizeFont;
   CTextureButton m_texture;
-  CNumericEdit m_edits[6];
 };
 
 // Edits the column block of the object settings in place: each page's OK writes its controls back, Cancel nothing.

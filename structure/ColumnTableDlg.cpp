@@ -6,7 +6,6 @@
 #include <string>
 
 #include "foundation/ObjectSetWalk.h"
-#include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
 #include "model/PtrVector.h"
@@ -14,6 +13,7 @@
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Column.h"
+#include "structure/TableCells.h"
 #include "ui/CellEditors.h"
 
 namespace {
@@ -36,26 +36,6 @@ enum Cell {
 };
 // The cells whose shown text is kept, in the order of the row's record.
 constexpr int kKeptCells[4] = {CELL_X_SIZE, CELL_Y_SIZE, CELL_X_OFFSET, CELL_Y_OFFSET};
-
-// Sets the byte for as long as the dialog writes cells, on every way out.
-class CFillingGuard {
- public:
-  explicit CFillingGuard(BYTE& flag) : m_flag(flag) { m_flag = 1; }
-  ~CFillingGuard() { m_flag = 0; }
-  CFillingGuard(const CFillingGuard&) = delete;
-  CFillingGuard& operator=(const CFillingGuard&) = delete;
-
- private:
-  BYTE& m_flag;
-};
-
-std::string Trimmed(double value) {
-  char text[64];
-  FormatDoubleTrimmed(text, "%f", value);
-  return text;
-}
-
-int RoundedInt(double value) { return static_cast<int>(value > 0 ? value + 0.5 : value - 0.5); }
 
 template <typename Visit>
 void ForEachColumn(CDrawingWnd* window, Visit visit) {
@@ -112,14 +92,14 @@ BOOL CColumnTableDlg::OnInitDialog() {
     column->GetAxisNames(axis1, axis2);
     m_grid.SetCellText(row, CELL_AXIS_1, axis1.c_str());
     m_grid.SetCellText(row, CELL_AXIS_2, axis2.c_str());
-    m_grid.SetCellText(row, CELL_X_OFFSET, Trimmed(column->m_deltaX * 100).c_str());
-    m_grid.SetCellText(row, CELL_Y_OFFSET, Trimmed(column->m_deltaY * 100).c_str());
+    m_grid.SetCellText(row, CELL_X_OFFSET, TrimmedNumber(column->m_deltaX * 100).c_str());
+    m_grid.SetCellText(row, CELL_Y_OFFSET, TrimmedNumber(column->m_deltaY * 100).c_str());
     m_grid.SetCellMark(row, CELL_TOP, column->HasOption(OPTION_COL_PY_ENABLED));
     m_grid.SetCellMark(row, CELL_BOTTOM, column->HasOption(OPTION_COL_NY_ENABLED));
     m_grid.SetCellMark(row, CELL_LEFT, column->HasOption(OPTION_COL_NX_ENABLED));
     m_grid.SetCellMark(row, CELL_RIGHT, column->HasOption(OPTION_COL_PX_ENABLED));
-    m_grid.SetCellText(row, CELL_ELEVATION, Trimmed(column->m_elevation).c_str());
-    m_grid.SetCellText(row, CELL_UPPER_ELEVATION, Trimmed(column->m_upperElevation).c_str());
+    m_grid.SetCellText(row, CELL_ELEVATION, TrimmedNumber(column->m_elevation).c_str());
+    m_grid.SetCellText(row, CELL_UPPER_ELEVATION, TrimmedNumber(column->m_upperElevation).c_str());
     m_grid.SetCellMark(row, CELL_FREE_TOP, column->HasOption(OPTION_UPPER_NODE_FREE));
     std::array<std::string, 4> shown;
     char text[64];
@@ -152,7 +132,7 @@ LRESULT CColumnTableDlg::OnCellChanged(WPARAM, LPARAM lParam) {
   if (!first) return 0;
   const int offsetCell = alongX ? CELL_X_OFFSET : CELL_Y_OFFSET;
   const double offset = m_grid.GetCellDouble(row, offsetCell) + (second ? change / 2 : change);
-  m_grid.SetCellText(row, offsetCell, Trimmed(offset).c_str());
+  m_grid.SetCellText(row, offsetCell, TrimmedNumber(offset).c_str());
   return 0;
 }
 

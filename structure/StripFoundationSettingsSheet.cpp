@@ -13,6 +13,8 @@
 #include "model/ObjectSettings.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
+#include "structure/MemberSheetItems.h"
+#include "structure/TwoNodeMember.h"
 #include "ui/DialogItems.h"
 
 namespace {
@@ -22,7 +24,6 @@ int g_foundationSheetPage = 0;
 
 const char kSignedDigits[] = "0123456789.-";
 const char kDigits[] = "0123456789.";
-constexpr int kNameCharacters = 28;
 
 CStripFoundationSettings& Block() { return g_objectSettings->m_stripFoundation; }
 
@@ -35,10 +36,6 @@ const int kGeneralEdits[10] = {IDC_FOUNDATION_HEIGHT,   IDC_FOUNDATION_THICKNESS
 // The alignment buttons in the order of the alignments.
 const int kAlignmentButtons[4] = {IDC_FOUNDATION_ALIGN_UPPER, IDC_FOUNDATION_ALIGN_UNDER, IDC_FOUNDATION_ALIGN_MIDDLE,
                                   IDC_FOUNDATION_ALIGN_DEFINED};
-
-// The combined text's buttons in the order of its positions.
-const int kCombinedButtons[4] = {IDC_FOUNDATION_COMBINED_0, IDC_FOUNDATION_COMBINED_1, IDC_FOUNDATION_COMBINED_2,
-                                 IDC_FOUNDATION_COMBINED_3};
 
 }  // namespace
 
@@ -60,26 +57,12 @@ BOOL CStripFoundationGeneralPage::OnInitDialog() {
   COrvPropertyPage::OnInitDialog();
   const CStripFoundationSettings& b = Block();
   for (int i = 0; i < 10; ++i) m_edits[i].SubclassWithChars(this, kGeneralEdits[i], kSignedDigits);
-  if (m_foundationName) {
-    ::SetDlgItemTextA(m_hWnd, IDC_FOUNDATION_NAME_PREFIX, "");
-  } else {
-    // Only the number is typed: the prefix "TK" in front of it makes the name.
-    m_nameEdit.SubclassWithChars(this, IDC_FOUNDATION_NAME, "0123456789");
-  }
   m_innerColor.Attach(this, IDC_FOUNDATION_INNER_COLOR);
   m_outerColor.Attach(this, IDC_FOUNDATION_OUTER_COLOR);
   m_innerColor.SetColorIndex(b.m_innerColor);
   m_outerColor.SetColorIndex(b.m_outerColor);
   SetDlgItemDouble(this, IDC_FOUNDATION_ELEVATION, b.m_elevation);
-  const double t = b.m_thickness;
-  if (std::fabs(b.m_delta) <= 1e-7)
-    m_alignment = ALIGN_UPPER;
-  else if (NearlyEqual(b.m_delta, t, GEOM_EPS))
-    m_alignment = ALIGN_UNDER;
-  else if (NearlyEqual(b.m_delta, t / 2, GEOM_EPS))
-    m_alignment = ALIGN_MIDDLE;
-  else
-    m_alignment = ALIGN_DEFINED;
+  m_alignment = ClassifyEdgeAlignment(b.m_delta, b.m_thickness);
   for (int i = 0; i < 4; ++i)
     ::CheckDlgButton(m_hWnd, kAlignmentButtons[i], i == m_alignment ? BST_CHECKED : BST_UNCHECKED);
   SetDlgItemDouble(this, IDC_FOUNDATION_DELTA, b.m_delta);
@@ -91,37 +74,16 @@ BOOL CStripFoundationGeneralPage::OnInitDialog() {
   SetDlgItemDouble(this, IDC_FOUNDATION_UNDER_H1, b.m_underH1);
   SetDlgItemDouble(this, IDC_FOUNDATION_UNDER_H2, b.m_underH2);
   SetDlgItemDouble(this, IDC_FOUNDATION_UNDER_THICKNESS, b.m_underThickness);
-  if (m_foundationName)
-    SetDlgItemString(this, IDC_FOUNDATION_NAME, m_foundationName);
-  else
-    ::SetDlgItemInt(m_hWnd, IDC_FOUNDATION_NAME,
-                    static_cast<UINT>(m_window ? m_window->m_nameCounters[COUNTER_STRIP_FOUNDATION] : 0), TRUE);
+  OpenMemberNameField(this, IDC_FOUNDATION_NAME_PREFIX, IDC_FOUNDATION_NAME, m_foundationName,
+                      m_window ? &m_window->m_nameCounters[COUNTER_STRIP_FOUNDATION] : nullptr, m_nameEdit,
+                      "0123456789");
   m_opened = true;
   ApplyOffsetRule();
   return TRUE;
 }
 
 void CStripFoundationGeneralPage::ApplyOffsetRule() {
-  m_thickness = 0;
-  GetDlgItemDouble(this, IDC_FOUNDATION_THICKNESS, m_thickness, 0);
-  switch (m_alignment) {
-    case ALIGN_UPPER:
-      m_offset = 0;
-      ::SetDlgItemTextA(m_hWnd, IDC_FOUNDATION_DELTA, "0");
-      break;
-    case ALIGN_UNDER:
-      m_offset = m_thickness;
-      SetDlgItemDouble(this, IDC_FOUNDATION_DELTA, m_offset);
-      break;
-    case ALIGN_MIDDLE:
-      m_offset = m_thickness / 2;
-      SetDlgItemDouble(this, IDC_FOUNDATION_DELTA, m_offset);
-      break;
-    default:
-      m_offset = 0;
-      GetDlgItemDouble(this, IDC_FOUNDATION_DELTA, m_offset, 0);
-      break;
-  }
+  m_offset = ShowEdgeOffset(this, m_alignment, IDC_FOUNDATION_THICKNESS, IDC_FOUNDATION_DELTA, m_thickness);
 }
 
 void CStripFoundationGeneralPage::OnAlignUpper() {
@@ -164,15 +126,8 @@ void CStripFoundationGeneralPage::OnOK() {
   GetDlgItemDouble(this, IDC_FOUNDATION_UPPER_THICKNESS, b.m_upperThickness, 0);
   GetDlgItemDouble(this, IDC_FOUNDATION_UNDER_THICKNESS, b.m_underThickness, 0);
   GetDlgItemDouble(this, IDC_FOUNDATION_ELEVATION, b.m_elevation, 0);
-  if (m_foundationName) {
-    char name[64] = {};
-    ::GetDlgItemTextA(m_hWnd, IDC_FOUNDATION_NAME, name, sizeof name);
-    name[kNameCharacters] = '\0';
-    CharUpperA(name);
-    std::memcpy(m_foundationName, name, std::strlen(name) + 1);  // at most 28 characters and the NUL
-  } else if (m_window) {
-    m_window->m_nameCounters[COUNTER_STRIP_FOUNDATION] = GetDlgItemIntOr(this, IDC_FOUNDATION_NAME, 0);
-  }
+  StoreMemberNameField(this, IDC_FOUNDATION_NAME, m_foundationName,
+                       m_window ? &m_window->m_nameCounters[COUNTER_STRIP_FOUNDATION] : nullptr);
   b.m_innerColor = m_innerColor.GetColorIndex();
   b.m_outerColor = m_outerColor.GetColorIndex();
   COrvPropertyPage::OnOK();
@@ -182,70 +137,27 @@ void CStripFoundationGeneralPage::OnOK() {
 
 namespace {
 
-struct TextNumber {
-  int item;
-  double CStripFoundationSettings::*field;
-};
-const TextNumber kTextNumbers[6] = {
-    {IDC_FOUNDATION_NAME_HEIGHT, &CStripFoundationSettings::m_nameTextHeight},
-    {IDC_FOUNDATION_NAME_OFFSET_X, &CStripFoundationSettings::m_nameOffsetX},
-    {IDC_FOUNDATION_NAME_OFFSET_Y, &CStripFoundationSettings::m_nameOffsetY},
-    {IDC_FOUNDATION_SIZE_HEIGHT, &CStripFoundationSettings::m_sizeTextHeight},
-    {IDC_FOUNDATION_SIZE_OFFSET_X, &CStripFoundationSettings::m_sizeOffsetX},
-    {IDC_FOUNDATION_SIZE_OFFSET_Y, &CStripFoundationSettings::m_sizeOffsetY},
-};
+const CTextStyleItems kStyleItems = {IDC_FOUNDATION_NAME_HEIGHT,   IDC_FOUNDATION_NAME_COLOR,
+                                     IDC_FOUNDATION_NAME_FONT,     IDC_FOUNDATION_NAME_OFFSET_X,
+                                     IDC_FOUNDATION_NAME_OFFSET_Y, IDC_FOUNDATION_SIZE_HEIGHT,
+                                     IDC_FOUNDATION_SIZE_COLOR,    IDC_FOUNDATION_SIZE_FONT,
+                                     IDC_FOUNDATION_SIZE_OFFSET_X, IDC_FOUNDATION_SIZE_OFFSET_Y};
+const CTextPlacementItems kPlacementItems = {IDC_FOUNDATION_NAME_LEFT,
+                                             IDC_FOUNDATION_NAME_RIGHT,
+                                             IDC_FOUNDATION_SIZE_LEFT,
+                                             IDC_FOUNDATION_SIZE_RIGHT,
+                                             IDC_FOUNDATION_COMBINED,
+                                             {IDC_FOUNDATION_COMBINED_0, IDC_FOUNDATION_COMBINED_1,
+                                              IDC_FOUNDATION_COMBINED_2, IDC_FOUNDATION_COMBINED_3}};
 
 }  // namespace
 
-CStripFoundationTextsPage::CStripFoundationTextsPage() : COrvPropertyPage(IDD_FOUNDATION_TEXTS) {}
+CStripFoundationTextsPage::CStripFoundationTextsPage()
+    : CMemberTextsPage(IDD_FOUNDATION_TEXTS, &kStyleItems, &kPlacementItems, kSignedDigits) {}
 
-void CStripFoundationTextsPage::DoDataExchange(CDataExchange* pDX) {
-  COrvPropertyPage::DoDataExchange(pDX);
-  DDXCheckByte(pDX, IDC_FOUNDATION_COMBINED, m_combined);
-}
+CTextStyleFields CStripFoundationTextsPage::StyleFields() { return MemberTextStyle(Block()); }
 
-BOOL CStripFoundationTextsPage::OnInitDialog() {
-  const CStripFoundationSettings& b = Block();
-  m_combined = b.m_combined;
-  COrvPropertyPage::OnInitDialog();
-  for (int i = 0; i < 6; ++i) {
-    m_edits[i].SubclassWithChars(this, kTextNumbers[i].item, kSignedDigits);
-    SetDlgItemDouble(this, kTextNumbers[i].item, b.*kTextNumbers[i].field);
-  }
-  m_nameColor.Attach(this, IDC_FOUNDATION_NAME_COLOR);
-  m_sizeColor.Attach(this, IDC_FOUNDATION_SIZE_COLOR);
-  m_nameFont.SubclassDlgItem(IDC_FOUNDATION_NAME_FONT, this);
-  m_sizeFont.SubclassDlgItem(IDC_FOUNDATION_SIZE_FONT, this);
-  m_nameFont.m_font = b.m_nameFont;
-  m_sizeFont.m_font = b.m_sizeFont;
-  m_nameColor.SetColorIndex(b.m_nameTextColor);
-  m_sizeColor.SetColorIndex(b.m_sizeTextColor);
-  ::CheckDlgButton(m_hWnd, b.m_nameOnLeft ? IDC_FOUNDATION_NAME_LEFT : IDC_FOUNDATION_NAME_RIGHT, BST_CHECKED);
-  ::CheckDlgButton(m_hWnd, b.m_sizeOnLeft ? IDC_FOUNDATION_SIZE_LEFT : IDC_FOUNDATION_SIZE_RIGHT, BST_CHECKED);
-  for (int i = 0; i < 4; ++i)
-    ::CheckDlgButton(m_hWnd, kCombinedButtons[i], i == b.m_combinedPosition ? BST_CHECKED : BST_UNCHECKED);
-  return TRUE;
-}
-
-void CStripFoundationTextsPage::OnOK() {
-  CStripFoundationSettings& b = Block();
-  for (const TextNumber& number : kTextNumbers) {
-    b.*number.field = 0;
-    GetDlgItemDouble(this, number.item, b.*number.field, 0);
-  }
-  b.m_sizeOnLeft = ::IsDlgButtonChecked(m_hWnd, IDC_FOUNDATION_SIZE_LEFT) ? 1 : 0;
-  b.m_nameOnLeft = ::IsDlgButtonChecked(m_hWnd, IDC_FOUNDATION_NAME_LEFT) ? 1 : 0;
-  for (int i = 0; i < 4; ++i)
-    if (::IsDlgButtonChecked(m_hWnd, kCombinedButtons[i])) b.m_combinedPosition = i;
-  b.m_nameFont = m_nameFont.m_font;
-  b.m_sizeFont = m_sizeFont.m_font;
-  b.m_nameTextColor = m_nameColor.GetColorIndex();
-  b.m_sizeTextColor = m_sizeColor.GetColorIndex();
-  // The check comes back only now: leaving the page for another must not store it before OK.
-  UpdateData(TRUE);
-  b.m_combined = m_combined;
-  COrvPropertyPage::OnOK();
-}
+CTextPlacementFields CStripFoundationTextsPage::PlacementFields() { return MemberTextPlacement(Block()); }
 
 // Analysis page
 

@@ -3,9 +3,10 @@
 #pragma once
 
 #include "platform/framework.h"
+#include "structure/MemberTextPages.h"
+#include "structure/TwoNodeMember.h"
 #include "ui/BaseSheet.h"
 #include "ui/ColorButton.h"
-#include "ui/FontButton.h"
 #include "ui/NumericEdit.h"
 
 class CDrawingWnd;
@@ -16,7 +17,12 @@ class CDrawingWnd;
 class CStripFoundationGeneralPage : public COrvPropertyPage {
  public:
   // Where the axis lies on the stem: its left face, its right face, its middle, or the offset typed.
-  enum Alignment : int { ALIGN_UPPER, ALIGN_UNDER, ALIGN_MIDDLE, ALIGN_DEFINED };
+  enum Alignment : int {
+    ALIGN_UPPER = EDGE_ALIGN_UPPER,
+    ALIGN_UNDER = EDGE_ALIGN_UNDER,
+    ALIGN_MIDDLE = EDGE_ALIGN_MIDDLE,
+    ALIGN_DEFINED = EDGE_ALIGN_DEFINED
+  };
 
   CStripFoundationGeneralPage(CDrawingWnd* window, char* foundationName);
 
@@ -50,21 +56,13 @@ class CStripFoundationGeneralPage : public COrvPropertyPage {
 };
 
 // The name and size texts: heights, colours, fonts, offsets, which corners they go to, and the combined text.
-class CStripFoundationTextsPage : public COrvPropertyPage {
+class CStripFoundationTextsPage : public CMemberTextsPage {
  public:
   CStripFoundationTextsPage();
 
-  BOOL OnInitDialog() override;
-  void OnOK() override;
-  void DoDataExchange(CDataExchange* pDX) override;
-
- private:
-  CNumericEdit m_edits[6];
-  CColorButton m_nameColor;
-  CColorButton m_sizeColor;
-  CFontButton m_nameFont;
-  CFontButton m_sizeFont;
-  BYTE m_combined = 0;
+ protected:
+  CTextStyleFields StyleFields() override;
+  CTextPlacementFields PlacementFields() override;
 };
 
 // The bent-up bars: their angle, the smallest and largest share in the total, and whether they are doubled.

@@ -6,6 +6,7 @@
 #include "structure/ArchitectureOnlyCommands.h"
 #include "structure/Axis.h"
 #include "structure/Beam.h"
+#include "structure/BeamTableDlg.h"
 #include "structure/Column.h"
 #include "structure/ColumnTableDlg.h"
 #include "structure/EffectiveKind.h"
@@ -25,7 +26,8 @@ CStructureStructuralActions g_structuralActions;
 
 // The structural-menu items this layer provides; the declaration tables and settings sheets of the members join
 // them as they are built.
-constexpr UINT kStructuralItems[] = {ID_SHORT_COLUMNS, ID_COLUMN_TABLE};
+constexpr UINT kStructuralItems[] = {ID_SHORT_COLUMNS, ID_COLUMN_TABLE, ID_BEAM_TABLE, ID_PANEL_TABLE,
+                                     ID_TIE_BEAM_TABLE};
 }  // namespace
 
 BOOL CStructureBarServices::IsCommandLeftOut(UINT command) { return IsArchitectureOnlyCommand(command); }
@@ -39,9 +41,29 @@ int32_t CStructureCommandServices::EffectiveKind(const CDrawObject* object) { re
 int32_t CStructureMenuServices::DesignKind(const CDrawObject* object) { return GetEffectiveKind(object); }
 
 void CStructureStructuralActions::Run(const StructuralCall& call) {
-  if (call.item->id == ID_COLUMN_TABLE) {
-    CColumnTableDlg dialog(call.window);
-    DoModalRefocus(dialog);
+  switch (call.item->id) {
+    case ID_COLUMN_TABLE: {
+      CColumnTableDlg dialog(call.window);
+      DoModalRefocus(dialog);
+      break;
+    }
+    case ID_BEAM_TABLE: {
+      CBeamTableDlg dialog(call.window, BEAM_SUBTYPE_BEAM, IDD_BEAM_TABLE);
+      DoModalRefocus(dialog);
+      break;
+    }
+    case ID_PANEL_TABLE: {
+      CBeamTableDlg dialog(call.window, BEAM_SUBTYPE_PANEL, IDD_PANEL_TABLE);
+      DoModalRefocus(dialog);
+      break;
+    }
+    case ID_TIE_BEAM_TABLE: {
+      CTieBeamTableDlg dialog(call.window);
+      DoModalRefocus(dialog);
+      break;
+    }
+    default:
+      break;
   }
 }
 

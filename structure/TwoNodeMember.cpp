@@ -46,3 +46,10 @@ double KeepEdgeAlignment(double oldDelta, double oldThickness, double delta, dou
   if (NearlyEqual(oldDelta, oldThickness, GEOM_EPS)) delta = thickness;
   return delta;
 }
+
+EdgeAlignment ClassifyEdgeAlignment(double delta, double thickness) {
+  if (std::fabs(delta) <= GEOM_EPS) return EDGE_ALIGN_UPPER;
+  if (NearlyEqual(delta, thickness, GEOM_EPS)) return EDGE_ALIGN_UNDER;
+  if (NearlyEqual(delta, thickness / 2, GEOM_EPS)) return EDGE_ALIGN_MIDDLE;
+  return EDGE_ALIGN_DEFINED;
+}

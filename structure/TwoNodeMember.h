@@ -18,3 +18,8 @@ bool SnapNearestOnAxis(CDrawObject& member, Point2D& point, bool recordNode);
 // The offset of a member whose thickness went from `oldThickness` to `thickness` while its edge keeps the alignment
 // it had: on the axis, centred, or flush with the other edge (a later match wins); `delta` when it had none of them.
 double KeepEdgeAlignment(double oldDelta, double oldThickness, double delta, double thickness);
+// Where a member's line lies across its width: on its left face (offset 0), on its right face (offset equal to the
+// width), in its middle, or at an offset the user typed.
+enum EdgeAlignment : int { EDGE_ALIGN_UPPER, EDGE_ALIGN_UNDER, EDGE_ALIGN_MIDDLE, EDGE_ALIGN_DEFINED };
+// The alignment an offset shows against the width: the first of left face, right face and middle it matches.
+EdgeAlignment ClassifyEdgeAlignment(double delta, double thickness);

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "commands/Command.h"
+#include "commands/CommandFactory.h"
 #include "model/DrawingWndHost.h"
 #include "platform/testing/PlatformTest.h"
 #include "program/ProgramServices.h"
@@ -16,6 +18,7 @@ namespace {
 
 constexpr UINT kWallCommand = 14100;  // a command of the architectural edition
 constexpr UINT kOpenCommand = 11300;
+constexpr UINT kColumnCommand = 12820;  // "COLUMN RECT"
 
 class ProgramServices : public orv::testing::PlatformTest {
  protected:
@@ -35,6 +38,9 @@ TEST_F(ProgramServices, InstallingWiresEveryLayerThatAnswersUpwardCalls) {
   const std::unique_ptr<CWindowCommand> idle(CommandServices().CreateBaseCommand(nullptr));
   ASSERT_NE(idle, nullptr);
   EXPECT_TRUE(idle->IsBaseCommand());
+  // The placement layer's commands are in the factory.
+  const std::unique_ptr<CWindowCommand> column(CreateCommand(kColumnCommand, nullptr));
+  EXPECT_NE(column, nullptr);
 }
 
 TEST_F(ProgramServices, RemovingPutsEveryDefaultBack) {
@@ -44,6 +50,7 @@ TEST_F(ProgramServices, RemovingPutsEveryDefaultBack) {
   EXPECT_FALSE(CommandBarServices().IsCommandLeftOut(kWallCommand));
   EXPECT_EQ(DraftingServices().MakePreviewPicture(), nullptr);
   EXPECT_EQ(CommandServices().CreateBaseCommand(nullptr), nullptr);
+  EXPECT_EQ(CreateCommand(kColumnCommand, nullptr), nullptr);
 }
 
 }  // namespace

@@ -214,9 +214,9 @@ TEST_F(Beam, TextsReadAlongTheMemberFromItsCorners) {
 // Drawing switches
 
 TEST_F(Beam, DisplaySwitchesHideNamesAndHatches) {
-  g_objectSettings->m_beam.m_flag255 = 0;  // name and size apart
-  g_objectSettings->m_panel.m_flag255 = 0;
-  g_objectSettings->m_tieBeam.m_flag255 = 0;
+  g_objectSettings->m_beam.m_combined = 0;  // name and size apart
+  g_objectSettings->m_panel.m_combined = 0;
+  g_objectSettings->m_tieBeam.m_combined = 0;
   struct Case {
     int32_t kind, subtype, entry;
     bool nameHidden, sizeHidden;

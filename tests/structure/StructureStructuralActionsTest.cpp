@@ -1,13 +1,15 @@
-// The structural-menu items of the structural elements: "K&ısa Kolonlar" with its question, "&Kolon Bildirim", and
-// the design kind the dispatcher selects members by.
+// The structural-menu items of the structural elements: "K&ısa Kolonlar" with its question, the column, beam, panel
+// and tie-beam tables, and the design kind the dispatcher selects members by.
 #include <gtest/gtest.h>
 
 #include "model/DesignSettings.h"
 #include "platform/testing/ModalScript.h"
 #include "resources/resource.h"
 #include "shell/StructCommand.h"
+#include "structure/Beam.h"
 #include "structure/StructureLayerServices.h"
 #include "tests/structure/ColumnFixture.h"
+#include "ui/GridCtrl.h"
 
 namespace {
 
@@ -82,6 +84,48 @@ TEST_F(StructureStructuralActionsTest, TheColumnTableOpensFromTheMenu) {
   });
   Send(ID_COLUMN_TABLE);
   EXPECT_STREQ(caption, "Kolon Bildirim");
+}
+
+TEST_F(StructureStructuralActionsTest, TheBeamPanelAndTieBeamTablesOpenFromTheMenuOnTheirMembers) {
+  struct Case {
+    UINT item;
+    const char* caption;
+    const char* firstName;
+  };
+  auto add = [&](LPCSTR name, double y, int32_t kind, int32_t subtype) {
+    auto* member = new CBeam(plan_, kind, subtype);
+    member->SetNodeXY(0, 0, y);
+    member->SetNodeXY(1, 5, y);
+    member->AssignHandle();
+    member->AddToWindow(plan_, 0);
+    member->SetEntityId(name);
+  };
+  add("K1", 0, KIND_BEAM, BEAM_SUBTYPE_BEAM);
+  add("P1", 3, KIND_BEAM, BEAM_SUBTYPE_PANEL);
+  add("BK1", 6, KIND_TIE_BEAM, BEAM_SUBTYPE_BEAM);
+  const Case cases[] = {{ID_BEAM_TABLE, "Kiriş Bildirim", "K1"},
+                        {ID_PANEL_TABLE, "Panel Bildirim", "P1"},
+                        {ID_TIE_BEAM_TABLE, "Bağ Kirişi Bildirim", "BK1"}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(CStructCommand::IsProvided(c.item)) << c.item;
+    char caption[64] = "";
+    char first[64] = "";
+    int rows = 0;
+    ScriptModalDialog([&](HWND dialog) {
+      ::GetWindowTextA(dialog, caption, sizeof caption);
+      const int listId = c.item == ID_TIE_BEAM_TABLE ? IDC_TIE_BEAM_TABLE_GRID : IDC_BEAM_TABLE_GRID;
+      const HWND list = ::GetDlgItem(dialog, listId);
+      if (auto* grid = dynamic_cast<CGridCtrl*>(CWnd::FromHandlePermanent(list))) {
+        rows = grid->GetRowCount();
+        grid->GetCellText(0, 0, first, sizeof first);
+      }
+      ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    Send(c.item);
+    EXPECT_STREQ(c.caption, caption);
+    EXPECT_EQ(1, rows) << c.caption;
+    EXPECT_STREQ(c.firstName, first);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// The services the placement layer supplies to the layers below it, installed with those of the layers below.
+#include "placement/PlacementLayerServices.h"
+
+#include "commands/CommandFactory.h"
+#include "drafting/DraftingLayerServices.h"
+#include "placement/ColumnCommand.h"
+
+namespace {
+
+// Each placement command's class, by the name the factory's table gives it.
+struct PlacementClass {
+  LPCSTR name;
+  CommandMaker maker;
+};
+const PlacementClass kPlacementClasses[] = {
+    {"CColumnCommand", MakeCommand<CColumnCommand>},
+};
+
+}  // namespace
+
+void InstallPlacementLayerServices() {
+  InstallDraftingLayerServices();
+  for (const PlacementClass& c : kPlacementClasses) RegisterCommandClass(c.name, c.maker);
+}
+
+void RemovePlacementLayerServices() {
+  for (const PlacementClass& c : kPlacementClasses) UnregisterCommandClass(c.name);
+  RemoveDraftingLayerServices();
+}

@@ -1,0 +1,197 @@
+// "Kiriş Bildirim", "Panel Bildirim" and "Bağ Kirişi Bildirim": every beam, panel or tie beam of a storey with its
+// name, offset, section and (for beams) wall load and cantilevers, edited as a table and written back as one undo
+// step.
+#include "structure/BeamTableDlg.h"
+
+#include <cstring>
+
+#include "foundation/GeometryRecords.h"
+#include "foundation/ObjectSetWalk.h"
+#include "model/DrawObject.h"
+#include "model/ModelHelpers.h"
+#include "model/ModelUtilities.h"
+#include "model/ObjectKinds.h"
+#include "model/PtrVector.h"
+#include "model/UndoRecords.h"
+#include "resources/resource.h"
+#include "shell/DrawingWnd.h"
+#include "structure/Beam.h"
+#include "structure/TableCells.h"
+
+namespace {
+
+enum Cell {
+  CELL_NAME = 0,
+  CELL_AXIS,
+  CELL_DELTA,
+  CELL_LEFT,
+  CELL_RIGHT,
+  CELL_WIDTH,
+  CELL_HEIGHT,
+  CELL_ARCH_WALL,
+  CELL_WALL,
+  CELL_CANTILEVER
+};
+// The cells whose shown text is kept, in the order of the row's record; the tables without a wall column keep the
+// first three.
+constexpr int kKeptCells[4] = {CELL_DELTA, CELL_WIDTH, CELL_HEIGHT, CELL_WALL};
+
+struct Title {
+  UINT id;
+  BYTE readOnly;
+  int alignment;
+};
+// Every table's titles in cell order; the panel and tie-beam tables end at "H".
+const Title kTitles[] = {
+    {IDS_COLUMN_TABLE_NAME, 0, LVCFMT_LEFT},    {IDS_MEMBER_TABLE_AXIS, 1, LVCFMT_LEFT},
+    {IDS_MEMBER_TABLE_DELTA, 0, LVCFMT_RIGHT},  {IDS_COLUMN_TABLE_LEFT, 1, LVCFMT_RIGHT},
+    {IDS_COLUMN_TABLE_RIGHT, 1, LVCFMT_RIGHT},  {IDS_MEMBER_TABLE_WIDTH, 0, LVCFMT_RIGHT},
+    {IDS_MEMBER_TABLE_HEIGHT, 0, LVCFMT_RIGHT}, {IDS_MEMBER_TABLE_ARCH_WALL, 1, LVCFMT_RIGHT},
+    {IDS_MEMBER_TABLE_WALL, 0, LVCFMT_RIGHT},   {IDS_MEMBER_TABLE_CANTILEVER, 0, LVCFMT_RIGHT},
+};
+// The shares of the list's width of every column but the last, which takes the rest, by table.
+const double kBeamShares[] = {0.10, 0.10, 0.10, 0.10, 0.10, 0.10, 0.10, 0.12, 0.10};
+const double kPanelShares[] = {0.15, 0.15, 0.15, 0.15, 0.15, 0.15};
+const double kTieBeamShares[] = {0.15, 0.15, 0.14, 0.14, 0.14, 0.14};
+
+// The cantilever cell: "P" while the program decides, else the user's end ("R" wins over "L"), empty for none.
+const char* CantileverText(const CDrawObject* member) {
+  if (!member->HasOption(OPTION_USERCONSOLE)) return "P";
+  if (member->HasOption(OPTION_RCONSOLE)) return "R";
+  if (member->HasOption(OPTION_LCONSOLE)) return "L";
+  return "";
+}
+
+// Whether the two offsets are one: the tolerance of the edge alignments.
+bool SameOffset(double a, double b) { return NearlyEqual(a, b, GEOM_EPS); }
+
+}  // namespace
+
+CBeamTableDlg::CBeamTableDlg(CDrawingWnd* window, int32_t subtype, UINT templateId)
+    : CBeamTableDlg(window, templateId, IDC_BEAM_TABLE_GRID, KIND_BEAM, subtype, IDS_UNDO_BEAM_TABLE) {}
+
+CBeamTableDlg::CBeamTableDlg(CDrawingWnd* window, UINT templateId, int listId, int32_t kind, int32_t subtype,
+                             UINT undoText)
+    : CBaseDialog(window, templateId),
+      m_window(window),
+      m_listId(listId),
+      m_kind(kind),
+      m_subtype(subtype),
+      m_undoText(undoText) {}
+
+CTieBeamTableDlg::CTieBeamTableDlg(CDrawingWnd* window)
+    : CBeamTableDlg(window, IDD_TIE_BEAM_TABLE, IDC_TIE_BEAM_TABLE_GRID, KIND_TIE_BEAM, BEAM_SUBTYPE_BEAM,
+                    IDS_UNDO_TIE_BEAM_TABLE) {}
+
+CBeamTableDlg::Sort CBeamTableDlg::GetSort() const {
+  if (m_kind == KIND_TIE_BEAM) return SORT_TIE_BEAMS;
+  return m_subtype == BEAM_SUBTYPE_PANEL ? SORT_PANELS : SORT_BEAMS;
+}
+
+template <typename Visit>
+void CBeamTableDlg::ForEachMember(Visit visit) {
+  ForEach<CDrawObject>(m_window->GetObjectTable(), [&](CDrawObject* object) {
+    auto* member = dynamic_cast<CBeam*>(object);
+    if (!member || member->GetKind() != m_kind) return;
+    if (m_kind == KIND_BEAM && member->m_subtype != m_subtype) return;
+    visit(member);
+  });
+}
+
+BOOL CBeamTableDlg::OnInitDialog() {
+  CBaseDialog::OnInitDialog();
+  m_grid.SubclassDlgItem(m_listId, this);
+  const Sort sort = GetSort();
+  const double* shares = sort == SORT_BEAMS ? kBeamShares : sort == SORT_PANELS ? kPanelShares : kTieBeamShares;
+  const int cells = sort == SORT_BEAMS ? CELL_CANTILEVER + 1 : CELL_HEIGHT + 1;
+  for (int i = 0; i + 1 < cells; ++i)
+    m_grid.AddColumnRes(kTitles[i].id, shares[i], kTitles[i].readOnly, kTitles[i].alignment, CGridCtrl::COLUMN_TEXT);
+  const Title& last = kTitles[cells - 1];
+  m_grid.AddLastColumnRes(last.id, last.readOnly, last.alignment, CGridCtrl::COLUMN_TEXT);
+  const size_t kept = sort == SORT_BEAMS ? 4 : 3;
+  ForEachMember([&](CBeam* member) {
+    const int row = m_grid.AppendRow() - 1;
+    char text[ENTITY_ID_SIZE + 16] = {};
+    m_grid.SetCellText(row, CELL_NAME, member->m_entityId);
+    GetMemberAxisName(member, text, sizeof text);
+    m_grid.SetCellText(row, CELL_AXIS, text);
+    m_grid.SetCellText(row, CELL_DELTA, TrimmedNumber(member->m_delta * 100).c_str());
+    GetEndColumnName(member, text, sizeof text, 0);
+    m_grid.SetCellText(row, CELL_LEFT, text);
+    GetEndColumnName(member, text, sizeof text, 1);
+    m_grid.SetCellText(row, CELL_RIGHT, text);
+    m_grid.SetCellInt(row, CELL_WIDTH, RoundedInt(member->m_thickness * 100));
+    m_grid.SetCellInt(row, CELL_HEIGHT, RoundedInt(member->m_height * 100));
+    if (sort == SORT_BEAMS) {
+      m_grid.SetCellInt(row, CELL_ARCH_WALL, RoundedInt(WallLoadOnBeam(member)));
+      m_grid.SetCellText(row, CELL_WALL, TrimmedNumber(member->m_wallLoad).c_str());
+      m_grid.SetCellText(row, CELL_CANTILEVER, CantileverText(member));
+    }
+    std::vector<std::string> shown(kept);
+    for (size_t i = 0; i < kept; ++i) {
+      m_grid.GetCellText(row, kKeptCells[i], text, sizeof text);
+      shown[i] = text;
+    }
+    m_shown.push_back(shown);
+  });
+  m_grid.SelectCell(0, CELL_NAME);
+  return TRUE;
+}
+
+void CBeamTableDlg::OnOK() {
+  // Moving the selection commits an edit in progress.
+  m_grid.SelectCell(0, CELL_NAME);
+  m_grid.SelectCell(1, CELL_NAME);
+  CBaseDialog::OnOK();
+  const Sort sort = GetSort();
+  CPtrVector copies;
+  copies.Init();
+  m_window->TruncateRedo();
+  m_window->PushUndo(new CUndoMessage(m_undoText));
+  int row = 0;
+  ForEachMember([&](CBeam* member) {
+    if (row >= m_grid.GetRowCount() || row >= static_cast<int>(m_shown.size())) return;
+    copies.Add(member->Clone());
+    char text[ENTITY_ID_SIZE] = {};
+    m_grid.GetCellText(row, CELL_NAME, text, sizeof text);
+    member->SetEntityId(text);
+    // A cell the user left as it was keeps the member's exact value: the table shows whole centimetres, and writing
+    // them back would round every member of the storey.
+    const auto changed = [&](size_t kept) {
+      char cell[64] = {};
+      m_grid.GetCellText(row, kKeptCells[kept], cell, sizeof cell);
+      return m_shown[static_cast<size_t>(row)][kept] != cell;
+    };
+    const double oldDelta = member->m_delta;
+    const double oldWidth = member->m_thickness;
+    const bool centred = SameOffset(oldDelta, oldWidth / 2);
+    const bool right = SameOffset(oldDelta, oldWidth);
+    if (changed(0)) member->m_delta = m_grid.GetCellDouble(row, CELL_DELTA) * 0.01;
+    if (changed(1)) member->m_thickness = m_grid.GetCellInt(row, CELL_WIDTH) * 0.01;
+    if (sort != SORT_PANELS && changed(2)) member->m_height = m_grid.GetCellInt(row, CELL_HEIGHT) * 0.01;
+    // A width change keeps a centred or right-aligned member where it was unless its offset was typed too.
+    if (member->m_delta == oldDelta && member->m_thickness != oldWidth) {
+      if (centred) member->m_delta = member->m_thickness / 2;
+      if (right) member->m_delta = member->m_thickness;
+    }
+    if (sort == SORT_BEAMS) {
+      if (changed(3)) member->m_wallLoad = m_grid.GetCellDouble(row, CELL_WALL);
+      char cantilever[16] = {};
+      m_grid.GetCellText(row, CELL_CANTILEVER, cantilever, sizeof cantilever);
+      CharUpperA(cantilever);
+      if (std::strcmp(cantilever, "P") == 0) {
+        member->SetOptionFlags(OPTION_USERCONSOLE, false);
+      } else {
+        member->SetOptionFlags(OPTION_USERCONSOLE, true);
+        member->SetOptionFlags(OPTION_LCONSOLE | OPTION_RCONSOLE, false);
+        if (std::strcmp(cantilever, "L") == 0) member->SetOptionFlags(OPTION_LCONSOLE, true);
+        if (std::strcmp(cantilever, "R") == 0) member->SetOptionFlags(OPTION_RCONSOLE, true);
+      }
+    }
+    ++row;
+  });
+  m_window->PushUndo(new CUndoObjectEdit(copies));
+  m_window->PushUndo(new CUndoMessage(m_undoText));
+  m_window->GroupUndo(3);
+  m_window->RegenerateAll();
+}

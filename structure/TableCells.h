@@ -1,0 +1,30 @@
+// The cells of the declaration tables: lengths shown in whole centimetres, numbers shown trimmed, and the guard of
+// the cell-change handlers while a dialog writes cells itself.
+#pragma once
+
+#include <string>
+
+#include "foundation/TextUtils.h"
+#include "platform/framework.h"
+
+// The value rounded half away from zero.
+inline int RoundedInt(double value) { return static_cast<int>(value > 0 ? value + 0.5 : value - 0.5); }
+
+// The value with its trailing zeros (and a trailing point) dropped.
+inline std::string TrimmedNumber(double value) {
+  char text[64];
+  FormatDoubleTrimmed(text, "%f", value);
+  return text;
+}
+
+// Sets the byte for as long as the dialog writes cells, on every way out.
+class CFillingGuard {
+ public:
+  explicit CFillingGuard(BYTE& flag) : m_flag(flag) { m_flag = 1; }
+  ~CFillingGuard() { m_flag = 0; }
+  CFillingGuard(const CFillingGuard&) = delete;
+  CFillingGuard& operator=(const CFillingGuard&) = delete;
+
+ private:
+  BYTE& m_flag;
+};
