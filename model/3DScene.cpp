@@ -54,6 +54,17 @@ C3DFace* C3DFace::MakeQuad(LPCSTR textureName, const Point2D& a, const Point2D& 
   return scene->AddFace(std::move(face), textureName, true);
 }
 
+C3DFace* C3DFace::MakeSlopedQuad(LPCSTR textureName, const Point2D& a, const Point2D& b, double bottomA, double topA,
+                                 double bottomB, double topB, C3DScene* scene, int32_t color) {
+  std::unique_ptr<C3DFace> face = Create(4);
+  face->m_vertices[0] = Point3D{a.x, a.y, bottomA};
+  face->m_vertices[1] = Point3D{b.x, b.y, bottomB};
+  face->m_vertices[2] = Point3D{b.x, b.y, topB};
+  face->m_vertices[3] = Point3D{a.x, a.y, topA};
+  ColorIndexToRGB(color, face->m_red, face->m_green, face->m_blue);
+  return scene->AddFace(std::move(face), textureName, true);
+}
+
 C3DScene::C3DScene(int32_t mode) : m_mode(mode) {}
 
 C3DScene::~C3DScene() = default;

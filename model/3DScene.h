@@ -30,6 +30,10 @@ class C3DFace {
   // scene's current group with the lift; the heights are relative to the lift. The scene keeps the face.
   static C3DFace* MakeQuad(LPCSTR textureName, const Point2D& a, const Point2D& b, double bottom, double top,
                            C3DScene* scene, int32_t color);
+  // The same quad with its own bottom and top at each end: (a, bottomA), (b, bottomB), (b, topB), (a, topA); not
+  // rectangular.
+  static C3DFace* MakeSlopedQuad(LPCSTR textureName, const Point2D& a, const Point2D& b, double bottomA, double topA,
+                                 double bottomB, double topB, C3DScene* scene, int32_t color);
 
   // 0 until the scene numbers it; -1 for a face every pass skips.
   int32_t m_id = 0;

@@ -89,6 +89,9 @@ class CDrawingWndModel : public CDeviceWindow {
   virtual int32_t GetMarkerSize() const = 0;
   // The plaster display setting: while off, plastered columns leave plaster outlines alone.
   virtual bool IsPlasterShown() const = 0;
+  // The wall's own display settings: its hatch and its plaster lines; both shown without settings.
+  virtual bool IsWallHatchShown() const { return true; }
+  virtual bool IsWallPlasterShown() const { return true; }
 
   // Storeys: a plan window answers for its storey; a free drawing has none.
 

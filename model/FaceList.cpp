@@ -66,6 +66,17 @@ CFacePolygon* CFaceList::AddQuad(const Point2D& a, const Point2D& b, double z1, 
   return AddFace(std::move(face), true);
 }
 
+CFacePolygon* CFaceList::AddSkewQuad(const Point2D& a, const Point2D& b, double z1, double z2, double z3, double z4,
+                                     int32_t number) {
+  std::unique_ptr<CFacePolygon> face = CFacePolygon::Create(4);
+  face->m_vertices[0] = Point3D{a.x, a.y, z1};
+  face->m_vertices[1] = Point3D{b.x, b.y, z3};
+  face->m_vertices[2] = Point3D{b.x, b.y, z4};
+  face->m_vertices[3] = Point3D{a.x, a.y, z2};
+  face->m_number = number;
+  return AddFace(std::move(face), true);
+}
+
 void CFaceList::AddBandPrisms(const CLinkedList* segments, double width, double depth) {
   if (!segments) return;
   for (int32_t i = 0; i < segments->GetCount(); ++i) {

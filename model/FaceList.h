@@ -88,6 +88,9 @@ class CFaceList {
   CFacePolygon* AddFace(std::unique_ptr<CFacePolygon> face, bool lift);
   // The vertical quad (a, z1), (b, z1), (b, z2), (a, z2), lifted; number 0 takes the next number.
   CFacePolygon* AddQuad(const Point2D& a, const Point2D& b, double z1, double z2, int32_t number = 0);
+  // The same with its own bottom and top at each end: (a, z1), (b, z3), (b, z4), (a, z2), lifted.
+  CFacePolygon* AddSkewQuad(const Point2D& a, const Point2D& b, double z1, double z2, double z3, double z4,
+                            int32_t number = 0);
   // For each TaggedSegment of the list, the prism of the band of the width centred on it, hanging from the base z
   // down to -depth: four sides, then the caps at 0 and at -depth.
   void AddBandPrisms(const CLinkedList* segments, double width, double depth);

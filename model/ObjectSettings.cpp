@@ -167,8 +167,8 @@ void CWallSettings::Exchange(CSettingsTransfer& io) {
   io.Int(60, m_color);                // COLOR
   io.Int(68, m_plasterColor);         // PLASTERCOLOR
   io.Int(76, m_fillPattern);          // fill pattern
-  io.Int(84, m_int84);
-  io.Int(92, m_int92);
+  io.Int(84, m_hatchColor);
+  io.Int(92, m_hatchBackColor);
   io.Double(96, m_leftElevation1);    // LEFTELEV1
   io.Double(104, m_rightElevation1);  // RIGHTELEV1
   io.Double(112, m_leftElevation2);   // LEFTELEV2

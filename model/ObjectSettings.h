@@ -197,8 +197,8 @@ struct CWallSettings {
   int32_t m_color = 235;              // COLOR
   int32_t m_plasterColor = 230;       // PLASTERCOLOR
   int32_t m_fillPattern = 25035;
-  int32_t m_int84 = 3;
-  int32_t m_int92 = 7;
+  int32_t m_hatchColor = 3;      // the pattern's foreground
+  int32_t m_hatchBackColor = 7;  // the pattern's background
   double m_leftElevation1 = 0.0;   // LEFTELEV1
   double m_rightElevation1 = 0.0;  // RIGHTELEV1
   double m_leftElevation2 = 0.0;   // LEFTELEV2

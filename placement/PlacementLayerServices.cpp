@@ -1,8 +1,8 @@
 // The services the placement layer supplies to the layers below it, installed with those of the layers below.
 #include "placement/PlacementLayerServices.h"
 
+#include "architecture/ArchitectureLayerServices.h"
 #include "commands/CommandFactory.h"
-#include "drafting/DraftingLayerServices.h"
 #include "placement/ColumnCommand.h"
 
 namespace {
@@ -19,11 +19,11 @@ const PlacementClass kPlacementClasses[] = {
 }  // namespace
 
 void InstallPlacementLayerServices() {
-  InstallDraftingLayerServices();
+  InstallArchitectureLayerServices();
   for (const PlacementClass& c : kPlacementClasses) RegisterCommandClass(c.name, c.maker);
 }
 
 void RemovePlacementLayerServices() {
   for (const PlacementClass& c : kPlacementClasses) UnregisterCommandClass(c.name);
-  RemoveDraftingLayerServices();
+  RemoveArchitectureLayerServices();
 }

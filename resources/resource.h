@@ -466,6 +466,8 @@
 // Load combinations and linear members
 #define IDS_SPAN_LINE 10500              // "Açıklık"; 10501 to 10541 the combination captions
 #define IDS_SLAB_LINKED_NOT_SPLIT 24150  // "Döşeme bağlı olan obje bölünemedi !"
+// Walls
+#define IDS_WALL_SLAB_ERASED 21930  // erasing the wall erases its slab too: go on?
 
 // Analysis results and the model check before an analysis
 #define IDS_CONFIRM_INVALIDATE_ANALYSIS 24380

@@ -251,6 +251,8 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   RECT GetClientRectangle() const override { return {0, 0, m_outputWidth, m_outputHeight}; }
   int32_t GetMarkerSize() const override { return m_nodeRadius; }
   bool IsPlasterShown() const override { return m_displayFlags.m_flags[DISPLAY_FLAG_PLASTER] != 0; }
+  bool IsWallHatchShown() const override { return m_displayFlags.m_flags[DISPLAY_FLAG_WALL_HATCH] != 0; }
+  bool IsWallPlasterShown() const override { return m_displayFlags.m_flags[DISPLAY_FLAG_WALL_PLASTER] != 0; }
   int32_t GetNameCounter(int32_t index) const override {
     return index >= 0 && index < NAME_COUNTER_COUNT ? m_nameCounters[static_cast<size_t>(index)] : 0;
   }

@@ -7,6 +7,9 @@
 #include "platform/win32.h"
 
 inline constexpr int32_t DISPLAY_FLAG_COUNT = 63;
+// The wall's hatch ("Duvar Taraması") and plaster ("Duvar Sıvası").
+inline constexpr int32_t DISPLAY_FLAG_WALL_HATCH = 38;
+inline constexpr int32_t DISPLAY_FLAG_WALL_PLASTER = 39;
 // The bytes of the column's sub-entries: hatch, plaster, name and size text.
 inline constexpr int32_t DISPLAY_FLAG_COLUMN_HATCH = 41;
 inline constexpr int32_t DISPLAY_FLAG_PLASTER = 42;

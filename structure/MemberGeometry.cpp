@@ -1,5 +1,5 @@
-// Small geometry services of the members: the cosine between two segments' directions, and where a member's
-// name and size texts stand.
+// Small geometry services of the members: the cosine between two segments' directions, where a member's name and
+// size texts stand, the slabs an object carries, and lengthening a segment along itself.
 #include "structure/MemberGeometry.h"
 
 #include <cmath>
@@ -40,6 +40,35 @@ void PlaceMemberTexts(const MemberTextLayout& layout, const Point2D (&corners)[4
     case 2:
     case 3:
       namePosition = at(corners[layout.combinedPosition], -(w + sizeOffset[0]), sizeOffset[1]);
+      break;
+    default:
+      break;
+  }
+}
+
+int32_t CountChildSlabs(const CDrawObject* object) {
+  int32_t count = 0;
+  if (!object) return 0;
+  for (int32_t i = 0; i < object->GetChildCount(); ++i)
+    if (const CDrawObject* child = object->GetChild(i); child && child->GetKind() == KIND_SLAB) ++count;
+  return count;
+}
+
+bool HasNoChildSlab(const CDrawObject* object) { return CountChildSlabs(object) == 0; }
+
+void ExtendSegment(Point2D& start, Point2D& end, double length, int32_t mode) {
+  const double angle = std::atan2(end.y - start.y, end.x - start.x);
+  const double ox = length * std::cos(angle), oy = length * std::sin(angle);
+  switch (mode) {
+    case 0:
+      start = {start.x - ox / 2, start.y - oy / 2};
+      end = {end.x + ox / 2, end.y + oy / 2};
+      break;
+    case 1:
+      start = {start.x - ox, start.y - oy};
+      break;
+    case 2:
+      end = {end.x + ox, end.y + oy};
       break;
     default:
       break;

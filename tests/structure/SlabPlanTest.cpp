@@ -1,5 +1,6 @@
 // The slab in a storey plan window: the texts of its labels, the display switches that hide them, the storey's height
-// under a floor slab's faces, and golden pictures of both labels, of design strips and of joist lines.
+// under a floor slab's faces, erasing with its holes, and golden pictures of both labels, of design strips and of
+// joist lines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,8 @@
 #include "platform/testing/WindowCapture.h"
 #include "shell/ObjectDisplayFlags.h"
 #include "structure/Slab.h"
+#include "structure/SlabHole.h"
+#include "tests/commands/CommandsFixture.h"
 #include "tests/structure/AxisFixture.h"
 
 namespace {
@@ -217,4 +220,59 @@ TEST_F(SlabPlan, BothLabelsStripsAndJoistLinesMatchTheirPicture) {
   plan_->ZoomWindow({-0.5, -0.5, 8.5, 6.5});
   orv::testing::PumpUntilIdle();
   EXPECT_TRUE(orv::testing::WindowMatchesGolden(plan_->m_hWnd, "structure/slabs"));
+}
+
+// Erasing through the window's command
+
+namespace {
+
+class SlabErase : public orv::testing::CommandsTest {
+ protected:
+  void SetUp() override {
+    CommandsTest::SetUp();
+    project_->m_workingMode = -1;
+  }
+  template <typename Object>
+  Object* Add(Object* object, std::initializer_list<Point2D> outline) {
+    object->RemoveNodePoints(object->GetPointCount());
+    for (const Point2D& p : outline) object->AppendNodePoint(p.x, p.y, 0);
+    object->AssignHandle();
+    object->m_layer = 0;
+    plan_->GetObjectTable()->Add(object);
+    object->RecomputeExtent();
+    return object;
+  }
+  bool InWindow(const CDrawObject* object) const {
+    return plan_->GetObjectTable()->Find(object->GetHandle()) != nullptr;
+  }
+};
+
+}  // namespace
+
+TEST_F(SlabErase, ErasingASlabErasesItsHolesAndOneUndoBringsThemBackLinked) {
+  auto* slab = Add(new CSlab(plan_, SLAB_TYPE_FLOOR), {{0, 0}, {5, 0}, {5, 4}, {0, 4}});
+  std::vector<CSlabHole*> holes;
+  for (double x : {1.0, 3.0}) {
+    CSlabHole* hole = Add(new CSlabHole(plan_), {{x, 1}, {x + 1, 1}, {x + 1, 2}, {x, 2}});
+    hole->LinkParent(slab, false);
+    hole->Connect();
+    holes.push_back(hole);
+  }
+  auto* other = Add(new CSlab(plan_, SLAB_TYPE_FLOOR), {{6, 0}, {8, 0}, {8, 4}});
+  const int32_t handles[] = {slab->GetHandle(), holes[0]->GetHandle(), holes[1]->GetHandle()};
+  slab->Select();
+  frame_->StartCommand(plan_, 13260);  // ERASE
+  orv::testing::PumpUntilIdle();
+  EXPECT_FALSE(InWindow(slab));
+  EXPECT_FALSE(InWindow(holes[0]));
+  EXPECT_FALSE(InWindow(holes[1]));
+  EXPECT_TRUE(InWindow(other));
+  plan_->Undo();
+  auto* back = dynamic_cast<CSlab*>(plan_->FindObject(handles[0]));
+  ASSERT_NE(nullptr, back);
+  ASSERT_NE(nullptr, plan_->FindObject(handles[1]));
+  ASSERT_NE(nullptr, plan_->FindObject(handles[2]));
+  EXPECT_EQ(2, back->GetChildCount());
+  EXPECT_EQ(back, plan_->FindObject(handles[2])->GetParent(0));
+  EXPECT_DOUBLE_EQ(18.0, back->ComputeArea());
 }

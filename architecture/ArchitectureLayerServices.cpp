@@ -1,0 +1,17 @@
+// The services the architecture layer supplies to the layers below it, installed with those of the layers below.
+#include "architecture/ArchitectureLayerServices.h"
+
+#include "architecture/wall/Wall.h"
+#include "drafting/DraftingLayerServices.h"
+
+void RegisterArchitectureClasses(bool on) { CWall::Register(on); }
+
+void InstallArchitectureLayerServices() {
+  InstallDraftingLayerServices();
+  RegisterArchitectureClasses(true);
+}
+
+void RemoveArchitectureLayerServices() {
+  RegisterArchitectureClasses(false);
+  RemoveDraftingLayerServices();
+}
