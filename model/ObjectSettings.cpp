@@ -350,23 +350,24 @@ void CStripFoundationSettings::Exchange(CSettingsTransfer& io) {
 void CSingleFootingSettings::Exchange(CSettingsTransfer& io) {
   io.Int(4, m_color);       // COLOR
   io.Font(12, m_nameFont);  // first font
-  io.Double(72, m_double72);
-  io.Int(84, m_int84);
-  io.Font(92, m_secondFont);  // second font
-  io.Double(152, m_double152);
-  io.Int(164, m_int164);
+  io.Double(72, m_nameTextHeight);
+  io.Int(84, m_nameTextColor);
+  io.Font(92, m_sizeFont);  // second font
+  io.Double(152, m_sizeTextHeight);
+  io.Int(164, m_sizeTextColor);
   io.Double(168, m_width);                                             // WIDTH
   io.Double(176, m_height);                                            // HEIGHT
   io.Double(184, m_deltaX);                                            // DELTAX
   io.Double(192, m_deltaY);                                            // DELTAY
-  for (int i = 0; i < 4; ++i) io.Double(200 + 8 * i, m_copied200[i]);  // 200 to 224, copied into the footing
+  for (int i = 0; i < 2; ++i) io.Double(200 + 8 * i, m_nameOffset[i]);
+  for (int i = 0; i < 2; ++i) io.Double(216 + 8 * i, m_sizeOffset[i]);
   io.Int(236, m_lineColor);                                            // LINECOLOR
   io.Int(244, m_inColor);                                              // INCOLOR
   io.Byte(255, m_drawIn);                                              // DRAWIN
   io.Double(256, m_inOffset);                                          // INOFFSET
-  io.Double(264, m_double264);
+  io.Double(264, m_heightByColumn);
   io.Double(272, m_heightBySide);  // HEIGHTBYSIDE
-  io.Double(280, m_double280);
+  io.Double(280, m_unusedDouble280);
   io.Double(288, m_elevation);  // ELEVATION
 }
 

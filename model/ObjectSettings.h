@@ -411,23 +411,24 @@ struct CSingleFootingSettings {
 
   int32_t m_color = 1;  // COLOR
   LOGFONTA m_nameFont = DefaultSettingsFont();
-  double m_double72 = 0.125;
-  int32_t m_int84 = 9;
-  LOGFONTA m_secondFont = DefaultSettingsFont();
-  double m_double152 = 0.125;
-  int32_t m_int164 = 8;
+  double m_nameTextHeight = 0.125;
+  int32_t m_nameTextColor = 9;
+  LOGFONTA m_sizeFont = DefaultSettingsFont();
+  double m_sizeTextHeight = 0.125;
+  int32_t m_sizeTextColor = 8;
   double m_width = 1.5;                            // WIDTH
   double m_height = 1.5;                           // HEIGHT
   double m_deltaX = 0.0;                           // DELTAX
   double m_deltaY = 0.0;                           // DELTAY
-  double m_copied200[4] = {0.3, 0.05, 0.0, 0.05};  // at 200 to 224, copied into the footing
+  double m_nameOffset[2] = {0.3, 0.05};            // from the upper-left corner
+  double m_sizeOffset[2] = {0.0, 0.05};            // from the upper-right corner
   int32_t m_lineColor = 235;                       // LINECOLOR
   int32_t m_inColor = 235;                         // INCOLOR
   BYTE m_drawIn = 1;                               // DRAWIN
   double m_inOffset = 0.05;                        // INOFFSET
-  double m_double264 = 0.4;
+  double m_heightByColumn = 0.4;  // HEIGHTBYCOLUMN
   double m_heightBySide = 0.3;  // HEIGHTBYSIDE
-  double m_double280 = 0.05;
+  double m_unusedDouble280 = 0.05;  // kept in the record; the footing never reads it
   double m_elevation = 0.0;  // ELEVATION
 };
 

@@ -14,6 +14,7 @@
 #include "structure/ShortColumnDlg.h"
 #include "structure/SketchMode.h"
 #include "structure/Slab.h"
+#include "structure/SingleFooting.h"
 #include "structure/SlabHole.h"
 #include "structure/StripFoundation.h"
 
@@ -89,9 +90,11 @@ void InstallStructureLayerServices() {
   CLoad::Register();
   CSlab::Register();
   CSlabHole::Register();
+  CSingleFooting::Register();
 }
 
 void RemoveStructureLayerServices() {
+  CSingleFooting::Unregister();
   CSlabHole::Unregister();
   CSlab::Unregister();
   CLoad::Unregister();
