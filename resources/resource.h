@@ -965,3 +965,21 @@
 #define IDD_OBJECT_DISPLAY 109
 #define IDC_OBJECT_DISPLAY_TREE 1008
 #define IDS_OBJECT_DISPLAY_ROOT 14
+
+// The drawing window's conversions, its 2D export, section and animation
+#define ID_ANIMATION 11460          // "Animasyon"
+#define ID_CONVERT_TO_WALLS 11490
+#define ID_CONVERT_TO_BEAMS 11500
+#define ID_CONVERT_TO_PANELS 11510
+#define ID_EXPORT_2D 11590          // "2 B&oyuta Aktar"
+#define ID_SECTION 11610            // "Kesit"
+#define ID_POLYGON_COLUMN 11620     // "Poligon Kolona Dönüştür"
+#define ID_COLUMN_SIZES 11640       // "Kolon Boyutları"
+#define IDS_UNDO_TO_WALLS 3300
+#define IDS_UNDO_TO_BEAMS 3360
+#define IDS_UNDO_TO_PANELS 3380
+#define IDS_ASK_WALL_COUNT 21660
+#define IDS_ASK_BEAM_COUNT 21950
+#define IDS_ASK_PANEL_COUNT 21960
+#define IDS_NEED_CAMERA_PATH 21460
+#define IDS_EXPORTING_2D 22510

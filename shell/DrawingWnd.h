@@ -481,6 +481,20 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   afx_msg void OnUpdateLayerCombo(CCmdUI* state);
   afx_msg void OnUpdateAlwaysEnabled(CCmdUI* state);
   afx_msg void OnUpdateCheckedCommand(CCmdUI* state);
+  // 11590: a new free drawing, titled after this window with " - 2D", holds plain objects of everything the window
+  // draws, each keeping its draw pass.
+  afx_msg void OnExport2D();
+  // 11490 to 11510: the selected arcs and circles become a number of walls, beams or panels in one undo step.
+  afx_msg void OnConvertArcs(UINT command);
+  afx_msg void OnConvertToPolygonColumn();
+  afx_msg void OnColumnSizes();
+  afx_msg void OnSection();
+  // 11460: the camera animation of the selected camera path that comes last.
+  afx_msg void OnAnimation();
+  afx_msg void OnUpdateConvertArcs(CCmdUI* state);
+  // 11460, 11620, 11640: storey plans only.
+  afx_msg void OnUpdatePlanItem(CCmdUI* state);
+  afx_msg void OnUpdateSection(CCmdUI* state);
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -249,6 +249,11 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
   if (rule == ChildRule::FormworkSwitch) {
     const CProject* project = GetOpenProject();
     state->SetCheck(project && project->m_workingMode == WORKING_MODE_CEILING ? 1 : 0);
+  } else if (activeDrawingWindow && activeDrawingWindow->IsCommandChecked(nID)) {
+    // The running command's item shows checked in the menu and pressed on the toolbars.
+    state->SetCheck(1);
+  } else if (activeDrawingWindow && rule != ChildRule::Always) {
+    state->SetCheck(0);
   }
   // The coordinate box's check boxes show the active drawing window's local input.
   if (nID == ID_LOCAL_X || nID == ID_LOCAL_Y) {

@@ -56,6 +56,11 @@ class CColumn : public CDrawObject {
   // A rectangular column whose one side is at least the panels' least dimension ratio times the other is designed
   // and drawn as a panel.
   bool ActsAsPanel() const;
+  // The direction (degrees, [0, 360)) of the section's strong principal axis, which the frame model turns the
+  // column's member to: of a rectangle from its sides and rotation, of a polygon searched by whole degrees. A section
+  // without a strong axis keeps the column's rotation. Built with the frame model, whose section values they share.
+  double GetRectPrincipalAngle() const;
+  double GetPolygonPrincipalAngle() const;
   // The names of the axes through the column's node along its local x and its local y; empty when there is none.
   void GetAxisNames(std::string& axis1, std::string& axis2) const;
   // The section size text, "%d/%d" of the sizes in centimetres.

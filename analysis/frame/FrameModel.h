@@ -1,0 +1,133 @@
+// The 3D rigid-floor frame of a building: its nodes, members and the numbering of its equations by storey slots.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "foundation/GeometryRecords.h"
+#include "platform/win32.h"
+
+class CColumn;
+class CDrawObject;
+class CNode;
+
+// Roles of a frame node.
+inline constexpr int32_t FRAME_NODE_FREE = 0;          // not on a floor: restrained in all six freedoms
+inline constexpr int32_t FRAME_NODE_TOP = 1;           // top of a column or panel
+inline constexpr int32_t FRAME_NODE_BEAM_JOINT = 3;    // joint of beams without a column
+inline constexpr int32_t FRAME_NODE_COLUMN_JOINT = 4;  // column top where beams meet
+
+// Member types and codes.
+inline constexpr BYTE FRAME_MEMBER_HORIZONTAL = 0;
+inline constexpr BYTE FRAME_MEMBER_VERTICAL = 1;
+inline constexpr BYTE FRAME_MEMBER_UNSET = 222;
+inline constexpr BYTE FRAME_CODE_ORDINARY = 100;
+inline constexpr BYTE FRAME_CODE_WALL_BEAM = 101;
+inline constexpr BYTE FRAME_CODE_PANEL_CHAIN = 102;
+
+// The vertical member of a panel chain is keyed apart from the horizontal member of the same panel.
+inline constexpr int32_t FRAME_PANEL_CHAIN_KEY = 500000000;
+
+// Indices of a node's freedoms in its equation numbers.
+inline constexpr int32_t DOF_UX = 0;
+inline constexpr int32_t DOF_UY = 1;
+inline constexpr int32_t DOF_UZ = 2;
+inline constexpr int32_t DOF_RX = 3;
+inline constexpr int32_t DOF_RY = 4;
+inline constexpr int32_t DOF_RZ = 5;
+
+struct FrameNode {
+  int32_t id = 0;  // equal to the record's index in the node array
+  double x = 0, y = 0, z = 0;
+  int32_t storey = -10000;  // the storey whose top the node lies on, 1 the lowest
+  double dx = 0, dy = 0;    // the joint point is (x + dx, y + dy)
+  int32_t role = FRAME_NODE_FREE;
+  BYTE ownHorizontal = 0;  // does not follow its floor in x, y and the rotation about the vertical
+};
+
+struct FrameMember {
+  int32_t startNode = -55, endNode = -55;  // vertical members run from bottom to top
+  CDrawObject* object = nullptr;
+  int32_t key = 0;
+  int32_t id = 0;
+  // Horizontal members: the rigid arms from the end nodes' joint points. Vertical members: the start pair is the
+  // section centroid (absolute), the end pair 0.
+  double startDx = 0, startDy = 0, endDx = 0, endDy = 0;
+  double cosine = -1234567890.0, sine = -1234567890.0;
+  double area = -1234567890.0, length = -1234567890.0, torsion = 0, i1 = 0, i2 = 0;
+  BYTE type = FRAME_MEMBER_UNSET;
+  BYTE code = FRAME_MEMBER_UNSET;
+  BYTE holdsEndJ = 1, holdsEndI = 1;  // which ends' results a split piece of a vertical member stores
+};
+
+// ux, uy, uz, rx, ry, rz; 0 is a restrained freedom.
+struct FrameNodeDofs {
+  int32_t dof[6] = {0, 0, 0, 0, 0, 0};
+};
+
+struct StoreySlot {
+  int32_t freeBefore = 0;  // role-0 nodes in all slots before this one
+  int32_t allBefore = 0;
+  int32_t smallestId = 2147483000;
+  int32_t largestId = 0;
+  int32_t freeCount = 0;
+  int32_t allCount = 0;
+};
+
+class CFrameModel {
+ public:
+  // Mode 0 numbers every freedom; mode 1 puts the floor freedoms of all storeys last, for the condensation.
+  explicit CFrameModel(BYTE numberingMode);
+
+  // The storey the builders add to: its elevation and height (m) and its number counted from the bottom.
+  void SetCurrentStorey(double elevation, double height, int32_t number);
+  // The column standing at the plan node becomes a vertical member between a bottom and a top node.
+  void AddColumn(const CNode* node, CColumn* column);
+  // Copies the nodes into the node array in list order and counts them into their storey slots.
+  void IndexNodes();
+  // The equation numbers of every node by storey slot, in the model's numbering mode.
+  void NumberDofs();
+  // The largest difference of two non-zero equation numbers of the member's ends.
+  int32_t GetMemberBandWidth(const FrameMember& member) const;
+  // The largest member band width plus one; the solving passes size the band matrix with it.
+  int32_t ComputeHalfBandWidth();
+
+  // The first node in list order at the point, null when there is none.
+  FrameNode* FindNode(const Point3D& point);
+  FrameNode* NewNode(const Point3D& point);
+  FrameNode* FindOrNewNode(const Point3D& point);
+  FrameMember* FindMember(int32_t key);
+  FrameMember* NewMember(int32_t key);
+  FrameMember* FindOrNewMember(int32_t key);
+
+  const std::vector<std::unique_ptr<FrameNode>>& GetNodes() const { return m_nodes; }
+  const std::vector<std::unique_ptr<FrameMember>>& GetMembers() const { return m_members; }
+  const FrameNodeDofs& GetDofs(int32_t nodeId) const { return m_dofs[static_cast<size_t>(nodeId)]; }
+  const StoreySlot& GetSlot(int32_t slot) const { return m_slots[static_cast<size_t>(slot)]; }
+  int32_t GetSlotOf(const FrameNode& node) const { return m_slotCount - node.storey; }
+  int32_t GetSlotCount() const { return m_slotCount; }
+  int32_t GetEquationCount() const { return m_equationCount; }
+  int32_t GetHalfBandWidth() const { return m_halfBandWidth; }
+  int32_t GetNodeCount() const { return m_nodeCount; }
+  BYTE GetNumberingMode() const { return m_numberingMode; }
+
+ private:
+  std::vector<std::unique_ptr<FrameNode>> m_nodes;
+  std::vector<std::unique_ptr<FrameMember>> m_members;
+  std::vector<FrameNodeDofs> m_dofs;
+  BYTE m_numberingMode;
+  int32_t m_halfBandWidth = 0;
+  int32_t m_loadCaseCount = 18;
+  int32_t m_equationCount = 0;
+  int32_t m_nextNodeId = 0;
+  int32_t m_nextMemberId = 1;
+  double m_storeyElevation = 0;
+  int32_t m_storeyNumber = 0;
+  double m_storeyHeight = 0;
+  int32_t m_slotCount = 0;
+  int32_t m_lowestMagnitude = 0;
+  std::vector<FrameNode> m_nodeArray;
+  std::vector<StoreySlot> m_slots;
+  int32_t m_nodeCount = 0;
+};
