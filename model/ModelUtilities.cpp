@@ -36,9 +36,10 @@ bool SamePoint(const CDrawObject* a, int32_t i, const CDrawObject* b, int32_t j)
   return std::fabs(a->m_x[i] - b->m_x[j]) <= 1e-7 && std::fabs(a->m_y[i] - b->m_y[j]) <= 1e-7;
 }
 
-// Whether two members stand at the same plan place: columns on the same first point, beams with the same ends in
-// the same order, a column on either end of a beam.
+}  // namespace
+
 bool AreMembersConnected(const CDrawObject* a, const CDrawObject* b) {
+  if (!a || !b) return false;
   const int32_t ka = a->GetKind(), kb = b->GetKind();
   if (ka == kKindColumn && kb == kKindColumn) return SamePoint(a, 0, b, 0);
   if (ka == kKindBeam && kb == kKindBeam) return SamePoint(a, 0, b, 0) && SamePoint(a, 1, b, 1);
@@ -46,6 +47,8 @@ bool AreMembersConnected(const CDrawObject* a, const CDrawObject* b) {
   if (ka == kKindBeam && kb == kKindColumn) return SamePoint(b, 0, a, 0) || SamePoint(b, 0, a, 1);
   return false;
 }
+
+namespace {
 
 int32_t StoreyNumberOf(const CDrawObject* member) {
   return member->GetWindow() ? member->GetWindow()->GetStoreyNumber() : 0;

@@ -14,6 +14,9 @@ void DrawObjectsInBox(CDrawingWndModel* window, const Box2D& box);
 // True when every parent of the object is p or is selected; a parent handle that no longer resolves counts as
 // neither and so answers false.
 bool AllItemsFlagged(const CDrawObject* p, const CDrawObject* object);
+// Whether two members stand at the same plan place: columns on the same first point, beams (kind 5) with the same
+// ends in the same order, a column on either end of a beam; false for any other pair.
+bool AreMembersConnected(const CDrawObject* a, const CDrawObject* b);
 // Orders the members by storey number from the highest down, within a storey those with a number in their name first
 // by that number, then the others by name (bytes unsigned); then pulls each member's connected later members up
 // behind it.

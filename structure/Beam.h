@@ -80,6 +80,9 @@ class CBeam : public CDrawObject {
   int32_t GetSubtype() const override { return m_subtype; }
   void JoinFaceAtNode(CDrawObject* other, int32_t face, int32_t otherFace, CNode* node, int32_t pass) override;
   double GetMeasureField(LPCSTR key) const override;
+  // Between the faces of the columns (or panels) the span and its chain frame into.
+  bool GetClearSpanPoints(Point2D& a, Point2D& b) const override;
+  bool GetChainClearSpanPoints(Point2D& a, Point2D& b) const override;
   // The width in m of the flange the slabs beside the beam make with it over its span; the beam's own width when
   // there is none.
   double GetFlangeWidth() const;

@@ -24,6 +24,7 @@
 #include "platform/framework.h"
 #include "shell/ObjectDisplayFlags.h"
 #include "structure/Beam.h"
+#include "structure/ClearSpans.h"
 #include "structure/MemberGeometry.h"
 
 namespace {
@@ -101,40 +102,24 @@ void CBeam::RemoveSide(int32_t side) {
   }
 }
 
-CDrawObject* CBeam::FindSlabOnSide(int32_t side) const {
-  if (m_pointCount < 2) return nullptr;
-  const double angle = (m_planAngle + (side == 0 ? 90 : -90)) * kDegToRad;
-  const Point2D axisMiddle{(m_x[0] + m_x[1]) / 2, (m_y[0] + m_y[1]) / 2};
-  // The middle of the band: the axis middle moved to the centre line.
-  const double across = m_delta - m_thickness / 2;
-  const double left = (m_planAngle + 90) * kDegToRad;
-  const Point2D from{axisMiddle.x + across * std::cos(left), axisMiddle.y + across * std::sin(left)};
-  const Point2D direction{std::cos(angle), std::sin(angle)};
-  CDrawObject* nearest = nullptr;
-  double nearestDistance = 0;
-  for (int32_t i = 0; i < GetChildCount(); ++i) {
-    CDrawObject* slab = GetChild(i);
-    if (!slab || slab->GetKind() != KIND_SLAB) continue;
-    const std::vector<Point2D> outline = slab->GetOutlinePoints();
-    const size_t n = outline.size();
-    for (size_t k = 0; k < n; ++k) {
-      const Point2D& a = outline[k];
-      const Point2D& b = outline[(k + 1) % n];
-      // Solve from + t direction = a + u (b - a) for t >= 0 and u in [0, 1].
-      const double ex = b.x - a.x, ey = b.y - a.y;
-      const double det = direction.x * (-ey) - direction.y * (-ex);
-      if (std::fabs(det) < 1e-12) continue;
-      const double rx = a.x - from.x, ry = a.y - from.y;
-      const double t = (rx * (-ey) - ry * (-ex)) / det;
-      const double u = (direction.x * ry - direction.y * rx) / det;
-      if (t < -1e-7 || u < -1e-7 || u > 1 + 1e-7) continue;
-      if (!nearest || t < nearestDistance) {
-        nearest = slab;
-        nearestDistance = t;
-      }
-    }
-  }
-  return nearest;
+CDrawObject* CBeam::FindSlabOnSide(int32_t side) const { return FindSlabBesideMember(this, side == 1 ? 1 : 0); }
+
+bool CBeam::GetClearSpanPoints(Point2D& a, Point2D& b) const {
+  if (m_pointCount < 2) return false;
+  Segment2D span{};
+  ::GetClearSpanPoints(this, span);
+  a = span.p1;
+  b = span.p2;
+  return true;
+}
+
+bool CBeam::GetChainClearSpanPoints(Point2D& a, Point2D& b) const {
+  if (m_pointCount < 2) return false;
+  Segment2D span{};
+  ::GetChainClearSpanPoints(this, span);
+  a = span.p1;
+  b = span.p2;
+  return true;
 }
 
 void CBeam::BuildOutline() {
