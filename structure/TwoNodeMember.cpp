@@ -6,6 +6,7 @@
 #include "foundation/Distances.h"
 #include "model/DrawObject.h"
 #include "model/DrawingWndModel.h"
+#include "model/GraphicsDevice.h"
 #include "model/Node.h"
 
 void RecordEndNode(CDrawObject& member, int32_t end) {
@@ -52,4 +53,18 @@ EdgeAlignment ClassifyEdgeAlignment(double delta, double thickness) {
   if (NearlyEqual(delta, thickness, GEOM_EPS)) return EDGE_ALIGN_UNDER;
   if (NearlyEqual(delta, thickness / 2, GEOM_EPS)) return EDGE_ALIGN_MIDDLE;
   return EDGE_ALIGN_DEFINED;
+}
+
+void DrawBandPreview(CGraphicsDevice& device, const Point2D corners[4]) {
+  for (int32_t i = 0; i < 4; ++i)
+    device.Line(corners[i].x, corners[i].y, corners[(i + 1) % 4].x, corners[(i + 1) % 4].y);
+}
+
+void DrawBandGrips(CDrawObject& member, const Point2D corners[4]) {
+  double xs[4], ys[4];
+  for (int32_t i = 0; i < 4; ++i) {
+    xs[i] = corners[i].x;
+    ys[i] = corners[i].y;
+  }
+  member.DrawPolygonGrips(xs, ys, 4);
 }

@@ -7,6 +7,7 @@
 #include "foundation/GeometryRecords.h"
 
 class CDrawObject;
+class CGraphicsDevice;
 
 // Records in the member's node list the node (found or made) under the end (0 or 1), the end less its offset.
 void RecordEndNode(CDrawObject& member, int32_t end);
@@ -23,3 +24,7 @@ double KeepEdgeAlignment(double oldDelta, double oldThickness, double delta, dou
 enum EdgeAlignment : int { EDGE_ALIGN_UPPER, EDGE_ALIGN_UNDER, EDGE_ALIGN_MIDDLE, EDGE_ALIGN_DEFINED };
 // The alignment an offset shows against the width: the first of left face, right face and middle it matches.
 EdgeAlignment ClassifyEdgeAlignment(double delta, double thickness);
+// The outline of a member's band through its four corners, as its preview while it is in hand.
+void DrawBandPreview(CGraphicsDevice& device, const Point2D corners[4]);
+// The member's grips at the four corners of its band.
+void DrawBandGrips(CDrawObject& member, const Point2D corners[4]);

@@ -17,6 +17,7 @@
 #include "platform/framework.h"
 #include "structure/Beam.h"
 #include "structure/MemberGeometry.h"
+#include "structure/TwoNodeMember.h"
 
 namespace {
 
@@ -399,19 +400,14 @@ void CWall::DrawPreview() {
   }
   Point2D c[4];
   Corners(c);
-  for (int32_t i = 0; i < 4; ++i) device->Line(c[i].x, c[i].y, c[(i + 1) % 4].x, c[(i + 1) % 4].y);
+  DrawBandPreview(*device, c);
 }
 
 void CWall::DrawGrips() {
   if (m_pointCount < 2) return;
   Point2D c[4];
   Corners(c);
-  double xs[4], ys[4];
-  for (int32_t i = 0; i < 4; ++i) {
-    xs[i] = c[i].x;
-    ys[i] = c[i].y;
-  }
-  DrawPolygonGrips(xs, ys, 4);
+  DrawBandGrips(*this, c);
 }
 
 void CWall::Erase() {
