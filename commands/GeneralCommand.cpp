@@ -111,13 +111,16 @@ void CGeneralCommand::Start() {
         window->Redo();
         window->PurgeUnusedNodes();
         break;
+      case ID_GENERAL_CALCCONT:
+        StructureServices().ComputeBuildingContour(window);
+        break;
       case ID_GENERAL_RENODES:
         window->BeginDraw();
         window->PurgeUnusedNodes();
         window->EndDraw();
         break;
       default:
-        // Array copy, fast copy, the geometry check, the contour and the wall split come with their own dialogs
+        // Array copy, fast copy, the geometry check and the wall split come with their own dialogs
         // and operations; until then these only repaint.
         break;
     }

@@ -14,6 +14,8 @@ void CStructureServices::RunAxisBorderDialog(CDrawingWnd*) {}
 
 void CStructureServices::RunAxisDefineDialog(CDrawingWnd*) {}
 
+void CStructureServices::ComputeBuildingContour(CDrawingWnd*) {}
+
 CStructureServices& StructureServices() { return g_services ? *g_services : g_defaultServices; }
 
 void SetStructureServices(CStructureServices* services) { g_services = services; }

@@ -10,7 +10,7 @@ class CDrawingWnd;
 // The structure layer installs its implementation (structure/StructureLayerServices.h) with the program's other
 // services and removes it at shut-down. Until one is installed, and in programs that install none, the defaults
 // answer: an object's effective kind is its design kind (a panel 17, a raft slab 16, everything else its own kind),
-// and the axis dialogs do not open.
+// the axis dialogs do not open and the contour is left as it is.
 class CStructureServices {
  public:
   virtual ~CStructureServices() = default;
@@ -23,6 +23,8 @@ class CStructureServices {
   // its own changes on OK.
   virtual void RunAxisBorderDialog(CDrawingWnd* window);
   virtual void RunAxisDefineDialog(CDrawingWnd* window);
+  // "CALCCONT": the window's contour taken from its structural members; nothing without the structure layer.
+  virtual void ComputeBuildingContour(CDrawingWnd* window);
 };
 
 // The installed services, or the defaults.

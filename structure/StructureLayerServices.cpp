@@ -10,6 +10,7 @@
 #include "structure/Axis.h"
 #include "structure/Beam.h"
 #include "structure/BeamTableDlg.h"
+#include "structure/BuildingContour.h"
 #include "structure/Column.h"
 #include "structure/ColumnTableDlg.h"
 #include "structure/EffectiveKind.h"
@@ -46,6 +47,10 @@ void CStructureCommandServices::RunAxisBorderDialog(CDrawingWnd* window) {
   if (!window) return;
   CAxisBorderDlg dialog(window);
   DoModalRefocus(dialog);
+}
+
+void CStructureCommandServices::ComputeBuildingContour(CDrawingWnd* window) {
+  if (window) ::ComputeBuildingContour(window);
 }
 
 void CStructureCommandServices::RunAxisDefineDialog(CDrawingWnd* window) {

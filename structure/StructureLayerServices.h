@@ -19,6 +19,7 @@ class CStructureCommandServices : public CStructureServices {
   int32_t EffectiveKind(const CDrawObject* object) override;
   void RunAxisBorderDialog(CDrawingWnd* window) override;
   void RunAxisDefineDialog(CDrawingWnd* window) override;
+  void ComputeBuildingContour(CDrawingWnd* window) override;
 };
 
 // The drawing windows' sketch mode and the commands it leaves available.

@@ -14,6 +14,7 @@
 #include "model/ObjectKinds.h"
 #include "structure/BuildingContour.h"
 #include "structure/StripFoundation.h"
+#include "structure/StructureLayerServices.h"
 #include "tests/structure/ColumnFixture.h"
 #include "tests/structure/StructureTestWindow.h"
 
@@ -70,6 +71,40 @@ TEST_F(BuildingContour, OneColumnGivesItsExtentsAndWallsAloneChangeNothing) {
     EXPECT_NEAR(expected[i].x, contour[i].x, 1e-9) << i;
     EXPECT_NEAR(expected[i].y, contour[i].y, 1e-9) << i;
   }
+}
+
+namespace {
+
+// The contour through its command, with the structure layer installed as the program installs it.
+class ContourCommand : public BuildingContour {
+ protected:
+  void SetUp() override {
+    InstallStructureLayerServices();
+    BuildingContour::SetUp();
+    project_->GetStory(0)->ShowPlanWindow(false);
+    orv::testing::PumpUntilIdle();
+  }
+  void TearDown() override {
+    BuildingContour::TearDown();
+    RemoveStructureLayerServices();
+  }
+};
+
+}  // namespace
+
+TEST_F(ContourCommand, CalcContTakesTheContourFromTheMembers) {
+  SetContour({{-10, -10}, {20, -10}, {20, 20}, {-10, 20}});
+  CColumn* column = AddRectangle({2, 3}, 0.3, 0.6, 0.15, 0.3);
+  column->RecomputeExtent();
+  constexpr UINT kCalcContour = 13980;
+  frame_->StartCommand(plan_, kCalcContour);
+  orv::testing::PumpUntilIdle();
+  const std::vector<Point2D> contour = Contour();
+  ASSERT_EQ(4u, contour.size());
+  EXPECT_NEAR(1.85, contour[0].x, 1e-9);
+  EXPECT_NEAR(2.7, contour[0].y, 1e-9);
+  EXPECT_NEAR(2.15, contour[2].x, 1e-9);
+  EXPECT_NEAR(3.3, contour[2].y, 1e-9);
 }
 
 namespace {
