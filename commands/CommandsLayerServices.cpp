@@ -26,6 +26,7 @@
 #include "commands/SetLayerCommand.h"
 #include "commands/StrNodeCommand.h"
 #include "commands/TangentCommand.h"
+#include "commands/TrClmnCommand.h"
 #include "commands/TrimCommand.h"
 #include "commands/TrimStatCommand.h"
 #include "commands/ZoomCommand.h"
@@ -87,9 +88,11 @@ void InstallCommandsLayerServices() {
   RegisterCommandClass("CExtendCommand", MakeCommand<CExtendCommand>);
   RegisterCommandClass("CBreakCommand", MakeCommand<CBreakCommand>);
   RegisterCommandClass("CTrimStatCommand", MakeCommand<CTrimStatCommand>);
+  RegisterCommandClass("CTrClmnCommand", MakeCommand<CTrClmnCommand>);
 }
 
 void RemoveCommandsLayerServices() {
+  UnregisterCommandClass("CTrClmnCommand");
   UnregisterCommandClass("CTrimStatCommand");
   UnregisterCommandClass("CBreakCommand");
   UnregisterCommandClass("CExtendCommand");
