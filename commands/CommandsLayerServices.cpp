@@ -27,6 +27,7 @@
 #include "commands/SetLayerCommand.h"
 #include "commands/StrNodeCommand.h"
 #include "commands/TangentCommand.h"
+#include "commands/TrClmnCommand.h"
 #include "commands/TrimCommand.h"
 #include "commands/TrimStatCommand.h"
 #include "commands/ZoomCommand.h"
@@ -89,9 +90,11 @@ void InstallCommandsLayerServices() {
   RegisterCommandClass("CBreakCommand", MakeCommand<CBreakCommand>);
   RegisterCommandClass("CTrimStatCommand", MakeCommand<CTrimStatCommand>);
   RegisterCommandClass("CGeneralCommand", MakeCommand<CGeneralCommand>);
+  RegisterCommandClass("CTrClmnCommand", MakeCommand<CTrClmnCommand>);
 }
 
 void RemoveCommandsLayerServices() {
+  UnregisterCommandClass("CTrClmnCommand");
   UnregisterCommandClass("CGeneralCommand");
   UnregisterCommandClass("CTrimStatCommand");
   UnregisterCommandClass("CBreakCommand");

@@ -203,6 +203,9 @@ class CDrawObject {
   // A numeric field by its GPD key (HEIGHT, WEIGHT, NERVURW, LOADG ...); 0 for a key the class does not keep, as an
   // absent key reads.
   virtual double GetMeasureField(LPCSTR) const { return 0; }
+  // Sets a section size kept under its GPD key (a column's XLENGTH, YLENGTH, DELTAX, DELTAY); false for a key the
+  // class does not let be set so. The caller recomputes the points afterwards.
+  virtual bool SetMeasureField(LPCSTR, double) { return false; }
   // A slab recomputes its net area and answers it; the base has no area.
   virtual double ComputeArea() { return 0; }
   // A slab's net area as last computed.

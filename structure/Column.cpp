@@ -325,6 +325,20 @@ double CColumn::GetMeasureField(LPCSTR key) const {
   return 0;
 }
 
+bool CColumn::SetMeasureField(LPCSTR key, double value) {
+  if (!key) return false;
+  const struct {
+    LPCSTR key;
+    double* field;
+  } fields[] = {{"XLENGTH", &m_xLength}, {"YLENGTH", &m_yLength}, {"DELTAX", &m_deltaX}, {"DELTAY", &m_deltaY}};
+  for (const auto& field : fields) {
+    if (std::strcmp(key, field.key) != 0) continue;
+    *field.field = value;
+    return true;
+  }
+  return false;
+}
+
 // Nodes
 
 void CColumn::AttachAt(double x, double y) {

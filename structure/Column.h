@@ -99,6 +99,7 @@ class CColumn : public CDrawObject {
   std::vector<Point2D> GetPlasterPolygon() const override;
   Point2D GetOrigin() const override { return m_origin; }
   double GetMeasureField(LPCSTR key) const override;
+  bool SetMeasureField(LPCSTR key, double value) override;
 
   // Fields, in the order of the column's record
 

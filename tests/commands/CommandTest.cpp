@@ -83,7 +83,7 @@ TEST_F(CommandLife, AnIdentifierWithoutACommandChangesNothing) {
   frame_->StartCommand(plan_, kLineSingle);
   CCommand* line = Current();
   frame_->StartCommand(plan_, 14100);
-  frame_->StartCommand(plan_, 14260);  // TRCLMN: its class is not registered
+  frame_->StartCommand(plan_, 14040);  // EXPROOF: its class is not registered
   EXPECT_EQ(Current(), line);
   EXPECT_EQ(plan_->m_lastCommandId, static_cast<int32_t>(kLineSingle));
 }

@@ -1,0 +1,112 @@
+// Tests of "TRCLMN" on real columns and axes, driven by clicks in the plan: a face moved onto an axis resizes the
+// column, impossible outlines and panel-like columns are refused, and one undo restores the column.
+#include "commands/TrClmnCommand.h"
+
+#include <gtest/gtest.h>
+
+#include "commands/StructureServices.h"
+#include "platform/testing/PlatformTest.h"
+#include "structure/StructureLayerServices.h"
+#include "tests/commands/TransformFixture.h"
+
+namespace orv::testing {
+namespace {
+
+inline constexpr UINT kTrClmn = 14260;
+inline constexpr double kClose = 1e-9;
+
+using TrClmnCommandTest = TransformTest;
+
+// A 0.4 × 0.6 column on its node at (5, 5): corners x 4.8 … 5.2, y 4.7 … 5.3.
+struct FaceCase {
+  const char* what;
+  Point2D edgeClick;
+  Point2D axisA, axisB;
+  double xLength, yLength, deltaX, deltaY;
+};
+
+TEST_F(TrClmnCommandTest, AFaceMovedOntoAParallelAxisResizesTheColumnAboutItsNode) {
+  const FaceCase cases[] = {
+      {"right face inwards", {5.19, 5.0}, {5.1, 0}, {5.1, 10}, 0.3, 0.6, 0.2, 0.3},
+      {"right face outwards", {5.19, 5.0}, {5.5, 0}, {5.5, 10}, 0.7, 0.6, 0.2, 0.3},
+      {"left face outwards", {4.81, 5.0}, {4.6, 0}, {4.6, 10}, 0.6, 0.6, 0.4, 0.3},
+      {"top face inwards", {5.0, 5.29}, {0, 5.1}, {10, 5.1}, 0.4, 0.4, 0.2, 0.1},
+      {"bottom face outwards", {5.0, 4.71}, {0, 4.5}, {10, 4.5}, 0.4, 0.8, 0.2, 0.3},
+  };
+  for (const FaceCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    CColumn* column = RealColumn({5, 5}, 0.4, 0.6);
+    CAxis* axis = RealAxis(c.axisA, c.axisB, "A");
+    Start(kTrClmn);
+    EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_TRCLMN_COLUMN));
+    ClickAt(5, 5);
+    EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_TRCLMN_EDGE));
+    ClickAt(c.edgeClick.x, c.edgeClick.y);
+    EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_TRCLMN_TARGET));
+    // Far along the axis from the column, so the click finds the axis alone.
+    ClickAt(c.axisA.x + 0.9 * (c.axisB.x - c.axisA.x), c.axisA.y + 0.9 * (c.axisB.y - c.axisA.y));
+    EXPECT_NEAR(column->m_xLength, c.xLength, kClose);
+    EXPECT_NEAR(column->m_yLength, c.yLength, kClose);
+    EXPECT_NEAR(column->m_deltaX, c.deltaX, kClose);
+    EXPECT_NEAR(column->m_deltaY, c.deltaY, kClose);
+    EXPECT_NEAR(column->m_origin.x, 5, kClose);
+    EXPECT_NEAR(column->m_origin.y, 5, kClose);
+    EXPECT_EQ(Current(), Base());
+    // One undo puts the column as it was back in the window.
+    plan_->Undo();
+    const std::vector<CDrawObject*> columns = Others(KIND_COLUMN, {});
+    ASSERT_EQ(columns.size(), 1u);
+    EXPECT_NEAR(columns[0]->GetMeasureField("XLENGTH"), 0.4, kClose);
+    EXPECT_NEAR(columns[0]->GetMeasureField("YLENGTH"), 0.6, kClose);
+    EXPECT_NEAR(columns[0]->GetMeasureField("DELTAX"), 0.2, kClose);
+    EXPECT_NEAR(columns[0]->GetMeasureField("DELTAY"), 0.3, kClose);
+    // The next case starts from an empty plan.
+    columns[0]->Detach();
+    delete static_cast<CDrawObject*>(plan_->GetObjectTable()->Remove(columns[0]->GetHandle()));
+    delete static_cast<CDrawObject*>(plan_->GetObjectTable()->Remove(axis->GetHandle()));
+  }
+}
+
+TEST_F(TrClmnCommandTest, AnAxisParallelToTheNeighbouringFacesLeavesTheColumnAndEndsTheCommand) {
+  CColumn* column = RealColumn({5, 5}, 0.4, 0.6);
+  RealAxis({0, 8}, {10, 8}, "A");
+  Start(kTrClmn);
+  ClickAt(5, 5);
+  ClickAt(5.19, 5.0);
+  ExpectMessageBox(IDOK, "geometrik olarak");
+  ClickAt(9, 8);
+  EXPECT_EQ(PendingMessageBoxAnswers(), 0u);
+  EXPECT_NEAR(column->m_xLength, 0.4, kClose);
+  EXPECT_NEAR(column->m_yLength, 0.6, kClose);
+  EXPECT_EQ(plan_->GetUndoSize(), 0);
+  EXPECT_EQ(Current(), Base());
+}
+
+TEST_F(TrClmnCommandTest, AColumnActingAsAPanelIsRefusedAndAnotherColumnIsAwaited) {
+  CStructureCommandServices services;
+  SetStructureServices(&services);
+  CColumn* panel = RealColumn({5, 5}, 0.2, 2.0);
+  CColumn* column = RealColumn({9, 5}, 0.4, 0.4);
+  Start(kTrClmn);
+  ExpectMessageBox(IDOK, "geometrik olarak");
+  ClickAt(5, 5);
+  EXPECT_EQ(PendingMessageBoxAnswers(), 0u);
+  EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_TRCLMN_COLUMN));
+  EXPECT_NE(Current(), Base());
+  ClickAt(9, 5);
+  EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_TRCLMN_EDGE));
+  EXPECT_EQ(static_cast<CTrClmnCommand*>(Current())->m_column, column);
+  EXPECT_NE(static_cast<CTrClmnCommand*>(Current())->m_column, panel);
+  SetStructureServices(nullptr);
+}
+
+TEST(IsRectangleOutline, HoldsForRightAnglesOnly) {
+  const std::vector<Segment2D> square = {{{0, 1}, {1, 1}}, {{1, 1}, {1, 0}}, {{1, 0}, {0, 0}}, {{0, 0}, {0, 1}}};
+  EXPECT_TRUE(IsRectangleOutline(square));
+  const std::vector<Segment2D> kite = {{{0, 1}, {1, 1.2}}, {{1, 1.2}, {1, 0}}, {{1, 0}, {0, 0}}, {{0, 0}, {0, 1}}};
+  EXPECT_FALSE(IsRectangleOutline(kite));
+  EXPECT_FALSE(IsRectangleOutline({square.begin(), square.begin() + 3}));
+}
+
+}  // namespace
+}  // namespace orv::testing
