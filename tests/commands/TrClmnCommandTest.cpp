@@ -43,8 +43,8 @@ TEST_F(TrClmnCommandTest, AFaceMovedOntoAParallelAxisResizesTheColumnAboutItsNod
     EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_TRCLMN_EDGE));
     ClickAt(c.edgeClick.x, c.edgeClick.y);
     EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_TRCLMN_TARGET));
-    // Far along the axis from the column, so the click finds the axis alone.
-    ClickAt(c.axisA.x + 0.9 * (c.axisB.x - c.axisA.x), c.axisA.y + 0.9 * (c.axisB.y - c.axisA.y));
+    // At the axis's end, where the plan draws it (an axis without a border is drawn at its ends only).
+    ClickAt(c.axisA.x, c.axisA.y);
     EXPECT_NEAR(column->m_xLength, c.xLength, kClose);
     EXPECT_NEAR(column->m_yLength, c.yLength, kClose);
     EXPECT_NEAR(column->m_deltaX, c.deltaX, kClose);
@@ -69,12 +69,12 @@ TEST_F(TrClmnCommandTest, AFaceMovedOntoAParallelAxisResizesTheColumnAboutItsNod
 
 TEST_F(TrClmnCommandTest, AnAxisParallelToTheNeighbouringFacesLeavesTheColumnAndEndsTheCommand) {
   CColumn* column = RealColumn({5, 5}, 0.4, 0.6);
-  RealAxis({0, 8}, {10, 8}, "A");
+  RealAxis({0, 2}, {10, 2}, "A");
   Start(kTrClmn);
   ClickAt(5, 5);
   ClickAt(5.19, 5.0);
   ExpectMessageBox(IDOK, "geometrik olarak");
-  ClickAt(9, 8);
+  ClickAt(0, 2);
   EXPECT_EQ(PendingMessageBoxAnswers(), 0u);
   EXPECT_NEAR(column->m_xLength, 0.4, kClose);
   EXPECT_NEAR(column->m_yLength, 0.6, kClose);
