@@ -182,6 +182,20 @@ void CDrawObject::Erase() {
   m_color = saved;
 }
 
+void CDrawObject::EraseInColours(std::initializer_list<int32_t*> colours) {
+  if (!m_window) return;
+  const int32_t background = m_window->GetBackgroundColor();
+  std::vector<int32_t> saved;
+  saved.reserve(colours.size());
+  for (int32_t* colour : colours) {
+    saved.push_back(*colour);
+    *colour = background;
+  }
+  Draw();
+  size_t i = 0;
+  for (int32_t* colour : colours) *colour = saved[i++];
+}
+
 void CDrawObject::BuildSectionFaces(CFaceList*) {}
 void CDrawObject::BuildRenderFaces(C3DScene*) {}
 CDrawObject* CDrawObject::SplitAt(CNode*, int32_t) { return nullptr; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "foundation/GeometryRecords.h"
@@ -103,6 +104,9 @@ class CDrawObject {
   virtual void Rotate(double degrees, const Point2D& centre);
   // Draws the object in the window's background colour.
   virtual void Erase();
+  // Erases an object that draws in several colours of its own: draws it once with each of these fields in the
+  // window's background colour, then gives the fields their colours back.
+  void EraseInColours(std::initializer_list<int32_t*> colours);
   virtual void RebuildGeometry() {}
   virtual void UpdateFromLinks() {}
   virtual void FinishGeometry() {}

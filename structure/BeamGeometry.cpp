@@ -482,16 +482,7 @@ void CBeam::DrawGrips() {
 }
 
 void CBeam::Erase() {
-  if (!m_window) return;
-  const int32_t background = m_window->GetBackgroundColor();
-  int32_t* colors[] = {&m_color, &m_hatchLineColor, &m_hatchBackColor, &m_nameTextColor, &m_sizeTextColor};
-  int32_t saved[5];
-  for (int32_t i = 0; i < 5; ++i) {
-    saved[i] = *colors[i];
-    *colors[i] = background;
-  }
-  Draw();
-  for (int32_t i = 0; i < 5; ++i) *colors[i] = saved[i];
+  EraseInColours({&m_color, &m_hatchLineColor, &m_hatchBackColor, &m_nameTextColor, &m_sizeTextColor});
 }
 
 // 3D and section faces

@@ -213,15 +213,6 @@ void CSlab::DrawGrips() {
 }
 
 void CSlab::Erase() {
-  if (!m_window) return;
-  int32_t* colors[] = {&m_color,          &m_nameColor, &m_areaColor,  &m_circleColor,
-                       &m_parameterColor, &m_ribColor,  &m_waffleColor};
-  int32_t saved[std::size(colors)];
-  const int32_t background = m_window->GetBackgroundColor();
-  for (size_t i = 0; i < std::size(colors); ++i) {
-    saved[i] = *colors[i];
-    *colors[i] = background;
-  }
-  Draw();
-  for (size_t i = 0; i < std::size(colors); ++i) *colors[i] = saved[i];
+  EraseInColours(
+      {&m_color, &m_nameColor, &m_areaColor, &m_circleColor, &m_parameterColor, &m_ribColor, &m_waffleColor});
 }

@@ -465,16 +465,7 @@ void CStripFoundation::DrawGrips() {
 }
 
 void CStripFoundation::Erase() {
-  if (!m_window) return;
-  const int32_t background = m_window->GetBackgroundColor();
-  int32_t* colors[] = {&m_innerColor, &m_outerColor, &m_nameTextColor, &m_sizeTextColor};
-  int32_t saved[4];
-  for (int32_t i = 0; i < 4; ++i) {
-    saved[i] = *colors[i];
-    *colors[i] = background;
-  }
-  Draw();
-  for (int32_t i = 0; i < 4; ++i) *colors[i] = saved[i];
+  EraseInColours({&m_innerColor, &m_outerColor, &m_nameTextColor, &m_sizeTextColor});
 }
 
 // Section faces

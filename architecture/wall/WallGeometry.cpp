@@ -411,14 +411,5 @@ void CWall::DrawGrips() {
 }
 
 void CWall::Erase() {
-  if (!m_window) return;
-  const int32_t background = m_window->GetBackgroundColor();
-  int32_t* colors[] = {&m_color, &m_plasterColor, &m_hatchColor, &m_hatchBackColor};
-  int32_t saved[4];
-  for (int32_t i = 0; i < 4; ++i) {
-    saved[i] = *colors[i];
-    *colors[i] = background;
-  }
-  Draw();
-  for (int32_t i = 0; i < 4; ++i) *colors[i] = saved[i];
+  EraseInColours({&m_color, &m_plasterColor, &m_hatchColor, &m_hatchBackColor});
 }
