@@ -556,10 +556,7 @@ void CBeam::Write(CBinaryFile* binary, CGpdFile* gpd) {
   gpd->WriteDouble("WALLLOAD", m_wallLoad);
   gpd->WriteDouble("GAMAI", m_gamaI);
   gpd->WriteDouble("GAMAJ", m_gamaJ);
-  gpd->WriteDouble("DELTAX0", m_endDelta[0][0]);
-  gpd->WriteDouble("DELTAX1", m_endDelta[1][0]);
-  gpd->WriteDouble("DELTAY0", m_endDelta[0][1]);
-  gpd->WriteDouble("DELTAY1", m_endDelta[1][1]);
+  WriteEndOffsetKeys(*this, *gpd);
   gpd->WriteEnd(word);
 }
 
@@ -571,10 +568,7 @@ bool CBeam::ReadKeys(const CGpdFile& stream) {
   stream.GetDouble("WALLLOAD", &m_wallLoad, 0);
   stream.GetDouble("GAMAI", &m_gamaI, 0);
   stream.GetDouble("GAMAJ", &m_gamaJ, 0);
-  stream.GetDouble("DELTAX0", &m_endDelta[0][0], 0);
-  stream.GetDouble("DELTAX1", &m_endDelta[1][0], 0);
-  stream.GetDouble("DELTAY0", &m_endDelta[0][1], 0);
-  stream.GetDouble("DELTAY1", &m_endDelta[1][1], 0);
+  ReadEndOffsetKeys(*this, stream);
   if (m_nodeIds.size() < 2) m_nodeIds.resize(2, 0);
   return sound;
 }

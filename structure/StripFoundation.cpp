@@ -474,10 +474,7 @@ void CStripFoundation::Write(CBinaryFile* binary, CGpdFile* gpd) {
   gpd->WriteDouble("UPPERTHICKNESS", m_upperThickness);
   gpd->WriteDouble("UNDERTHICKNESS", m_underThickness);
   gpd->WriteDouble("HEIGHT", m_height);
-  gpd->WriteDouble("DELTAX0", m_endDelta[0][0]);
-  gpd->WriteDouble("DELTAX1", m_endDelta[1][0]);
-  gpd->WriteDouble("DELTAY0", m_endDelta[0][1]);
-  gpd->WriteDouble("DELTAY1", m_endDelta[1][1]);
+  WriteEndOffsetKeys(*this, *gpd);
   gpd->WriteEnd(word);
 }
 
@@ -490,10 +487,7 @@ bool CStripFoundation::ReadKeys(const CGpdFile& stream) {
   stream.GetDouble("UPPERTHICKNESS", &m_upperThickness, 0);
   stream.GetDouble("UNDERTHICKNESS", &m_underThickness, 0);
   stream.GetDouble("HEIGHT", &m_height, 0);
-  stream.GetDouble("DELTAX0", &m_endDelta[0][0], 0);
-  stream.GetDouble("DELTAX1", &m_endDelta[1][0], 0);
-  stream.GetDouble("DELTAY0", &m_endDelta[0][1], 0);
-  stream.GetDouble("DELTAY1", &m_endDelta[1][1], 0);
+  ReadEndOffsetKeys(*this, stream);
   if (m_nodeIds.size() < 2) m_nodeIds.resize(2, 0);
   if (m_pointCount < 2) AddNodePoints(2 - m_pointCount);
   m_enteredDelta = m_delta;

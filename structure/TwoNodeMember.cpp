@@ -6,6 +6,7 @@
 #include "foundation/Distances.h"
 #include "model/DrawObject.h"
 #include "model/DrawingWndModel.h"
+#include "model/GpdFile.h"
 #include "model/GraphicsDevice.h"
 #include "model/Node.h"
 
@@ -67,4 +68,18 @@ void DrawBandGrips(CDrawObject& member, const Point2D corners[4]) {
     ys[i] = corners[i].y;
   }
   member.DrawPolygonGrips(xs, ys, 4);
+}
+
+void WriteEndOffsetKeys(const CDrawObject& member, CGpdFile& gpd) {
+  gpd.WriteDouble("DELTAX0", member.m_endDelta[0][0]);
+  gpd.WriteDouble("DELTAX1", member.m_endDelta[1][0]);
+  gpd.WriteDouble("DELTAY0", member.m_endDelta[0][1]);
+  gpd.WriteDouble("DELTAY1", member.m_endDelta[1][1]);
+}
+
+void ReadEndOffsetKeys(CDrawObject& member, const CGpdFile& stream) {
+  stream.GetDouble("DELTAX0", &member.m_endDelta[0][0], 0);
+  stream.GetDouble("DELTAX1", &member.m_endDelta[1][0], 0);
+  stream.GetDouble("DELTAY0", &member.m_endDelta[0][1], 0);
+  stream.GetDouble("DELTAY1", &member.m_endDelta[1][1], 0);
 }

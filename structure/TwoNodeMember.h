@@ -7,6 +7,7 @@
 #include "foundation/GeometryRecords.h"
 
 class CDrawObject;
+class CGpdFile;
 class CGraphicsDevice;
 
 // Records in the member's node list the node (found or made) under the end (0 or 1), the end less its offset.
@@ -28,3 +29,6 @@ EdgeAlignment ClassifyEdgeAlignment(double delta, double thickness);
 void DrawBandPreview(CGraphicsDevice& device, const Point2D corners[4]);
 // The member's grips at the four corners of its band.
 void DrawBandGrips(CDrawObject& member, const Point2D corners[4]);
+// The GPD keys "DELTAX0", "DELTAX1", "DELTAY0" and "DELTAY1" of the member's end offsets; a missing key reads 0.
+void WriteEndOffsetKeys(const CDrawObject& member, CGpdFile& gpd);
+void ReadEndOffsetKeys(CDrawObject& member, const CGpdFile& stream);

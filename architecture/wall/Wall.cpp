@@ -410,10 +410,7 @@ void CWall::Write(CBinaryFile* binary, CGpdFile* gpd) {
   gpd->WriteDouble("LEFTELEV2", m_leftElevation2);
   gpd->WriteDouble("RIGHTELEV1", m_rightElevation1);
   gpd->WriteDouble("RIGHTELEV2", m_rightElevation2);
-  gpd->WriteDouble("DELTAX0", m_endDelta[0][0]);
-  gpd->WriteDouble("DELTAX1", m_endDelta[1][0]);
-  gpd->WriteDouble("DELTAY0", m_endDelta[0][1]);
-  gpd->WriteDouble("DELTAY1", m_endDelta[1][1]);
+  WriteEndOffsetKeys(*this, *gpd);
   gpd->WriteEnd(word);
 }
 
@@ -427,10 +424,7 @@ bool CWall::ReadKeys(const CGpdFile& stream) {
   stream.GetDouble("LEFTELEV2", &m_leftElevation2, 0);
   stream.GetDouble("RIGHTELEV1", &m_rightElevation1, 0);
   stream.GetDouble("RIGHTELEV2", &m_rightElevation2, 0);
-  stream.GetDouble("DELTAX0", &m_endDelta[0][0], 0);
-  stream.GetDouble("DELTAX1", &m_endDelta[1][0], 0);
-  stream.GetDouble("DELTAY0", &m_endDelta[0][1], 0);
-  stream.GetDouble("DELTAY1", &m_endDelta[1][1], 0);
+  ReadEndOffsetKeys(*this, stream);
   if (m_nodeIds.size() < 2) m_nodeIds.resize(2, 0);
   return sound;
 }
