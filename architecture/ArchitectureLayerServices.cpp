@@ -1,10 +1,14 @@
 // The services the architecture layer supplies to the layers below it, installed with those of the layers below.
 #include "architecture/ArchitectureLayerServices.h"
 
+#include "architecture/DoorWindow.h"
 #include "architecture/wall/Wall.h"
 #include "drafting/DraftingLayerServices.h"
 
-void RegisterArchitectureClasses(bool on) { CWall::Register(on); }
+void RegisterArchitectureClasses(bool on) {
+  CWall::Register(on);
+  CDoorWindow::Register(on);
+}
 
 void InstallArchitectureLayerServices() {
   InstallDraftingLayerServices();

@@ -122,18 +122,9 @@ bool CLine::SnapNearestPoint(Point2D& point, bool recordNode) {
 
 // Geometry
 
-bool CLine::GetSegment(Segment2D& segment) const {
-  segment.Set(m_x[0], m_y[0], m_x[1], m_y[1]);
-  return true;
-}
+bool CLine::GetSegment(Segment2D& segment) const { return GetTwoPointSegment(segment); }
 
-bool CLine::GetLineEquation(Line2D& line) const {
-  Line2D through{};
-  LineFromPoints(NodePoint(0), NodePoint(1), through);
-  through.Normalize();
-  line = through;
-  return true;
-}
+bool CLine::GetLineEquation(Line2D& line) const { return GetTwoPointLineEquation(line); }
 
 // Stored forms
 

@@ -43,6 +43,8 @@ class C3DFace {
   BYTE m_blue = 0;
   // The face's projection is exactly its bounding rectangle, so the bounds alone tell a point on it.
   BYTE m_rectangular = 0;
+  // The face lets light through (glass).
+  BYTE m_transparent = 0;
   // The surface texture's file name; empty for none.
   std::string m_textureName;
   std::vector<std::unique_ptr<C3DFaceHole>> m_holes;

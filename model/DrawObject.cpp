@@ -201,6 +201,19 @@ void CDrawObject::BuildRenderFaces(C3DScene*) {}
 CDrawObject* CDrawObject::SplitAt(CNode*, int32_t) { return nullptr; }
 bool CDrawObject::GetSegment(Segment2D&) const { return false; }
 bool CDrawObject::GetLineEquation(Line2D&) const { return false; }
+
+bool CDrawObject::GetTwoPointSegment(Segment2D& segment) const {
+  segment.Set(m_x[0], m_y[0], m_x[1], m_y[1]);
+  return true;
+}
+
+bool CDrawObject::GetTwoPointLineEquation(Line2D& line) const {
+  Line2D through{};
+  LineFromPoints(Point2D{m_x[0], m_y[0]}, Point2D{m_x[1], m_y[1]}, through);
+  through.Normalize();
+  line = through;
+  return true;
+}
 void CDrawObject::Write(CBinaryFile*, CGpdFile*) {}
 
 std::vector<Point2D> CDrawObject::GetOutlinePoints() const {

@@ -123,6 +123,10 @@ class CDrawObject {
   virtual CDrawObject* SplitAt(CNode* node, int32_t flag);
   virtual bool GetSegment(Segment2D& segment) const;
   virtual bool GetLineEquation(Line2D& line) const;
+  // What the two-point classes answer for the two above: node point 0 to node point 1, and the normalised line
+  // through them; true.
+  bool GetTwoPointSegment(Segment2D& segment) const;
+  bool GetTwoPointLineEquation(Line2D& line) const;
   // The object's record to whichever streams are given: the base record, then the class's fields.
   virtual void Write(CBinaryFile* binary, CGpdFile* gpd);
   // Makes the window the object's owner; an object that holds others passes it on to them first.

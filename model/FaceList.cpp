@@ -66,6 +66,13 @@ CFacePolygon* CFaceList::AddQuad(const Point2D& a, const Point2D& b, double z1, 
   return AddFace(std::move(face), true);
 }
 
+void CFaceList::AddLine(const Segment3D& line) {
+  Segment3D lifted = line;
+  lifted.p1.z += m_baseZ;
+  lifted.p2.z += m_baseZ;
+  m_lines.push_back(lifted);
+}
+
 CFacePolygon* CFaceList::AddSkewQuad(const Point2D& a, const Point2D& b, double z1, double z2, double z3, double z4,
                                      int32_t number) {
   std::unique_ptr<CFacePolygon> face = CFacePolygon::Create(4);

@@ -35,6 +35,8 @@ struct CFacePolygon {
   BYTE m_class = 0;
   CFaceGroup* m_owner = nullptr;
   std::vector<std::unique_ptr<CFaceContour>> m_holes;
+  // Lines drawn on the face (the symbol lines of a door or window laid on its opening or cut face).
+  std::vector<Segment3D> m_lines;
 
   // Appends a vertex whose closing edge is drawn.
   void AddVertex(const Point3D& point);
@@ -66,6 +68,7 @@ struct SectionKindSwitches {
   BYTE foundations = 1;    // "&Temeller"
   BYTE roofs = 1;          // "&Çatılar"
   BYTE libraryBlocks = 1;  // "K&ütüphaneler"
+  BYTE doorsWindows = 1;
 };
 
 class CFaceList;
@@ -89,6 +92,8 @@ class CFaceList {
   // The vertical quad (a, z1), (b, z1), (b, z2), (a, z2), lifted; number 0 takes the next number.
   CFacePolygon* AddQuad(const Point2D& a, const Point2D& b, double z1, double z2, int32_t number = 0);
   // The same with its own bottom and top at each end: (a, z1), (b, z3), (b, z4), (a, z2), lifted.
+  // A 3D line of the section, lifted by the base z like the faces.
+  void AddLine(const Segment3D& line);
   CFacePolygon* AddSkewQuad(const Point2D& a, const Point2D& b, double z1, double z2, double z3, double z4,
                             int32_t number = 0);
   // For each TaggedSegment of the list, the prism of the band of the width centred on it, hanging from the base z
@@ -100,14 +105,21 @@ class CFaceList {
 
   CFaceGroup* GetCurrentGroup() const { return m_current; }
   const std::vector<std::unique_ptr<CFaceGroup>>& GetGroups() const { return m_groups; }
+  const std::vector<Segment3D>& GetLines() const { return m_lines; }
+  // The depth of a plan point along the viewing direction: larger is farther from the viewer.
+  double DepthOf(const Point2D& p) const { return p.x * m_viewDirection.x + p.y * m_viewDirection.y; }
 
   // The height added to the faces that ask for it: the storey's base elevation, which each object may raise by its
   // own offset and the generator restores after each object.
   double m_baseZ = 0;
   SectionKindSwitches m_switches;
+  // The plan segments of the section plane, and the plan direction the section is looked at along (a unit vector).
+  std::vector<Segment2D> m_cutSegments;
+  Point2D m_viewDirection = {0, 1};
 
  private:
   int32_t m_nextNumber = 1;
   std::vector<std::unique_ptr<CFaceGroup>> m_groups;
   CFaceGroup* m_current = nullptr;
+  std::vector<Segment3D> m_lines;
 };

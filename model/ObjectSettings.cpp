@@ -292,26 +292,26 @@ void CSectionElevSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CDoorWindowSettings::Exchange(CSettingsTransfer& io) {
-  io.Int(4, m_int4);
-  io.Double(8, m_double8);
-  io.Double(16, m_double16);
-  io.Double(24, m_double24);
-  io.Double(32, m_double32);
-  io.Double(40, m_double40);
-  io.Double(48, m_double48);
-  io.Byte(63, m_flag63);
-  io.Bytes(64, m_block64, sizeof m_block64);  // 64 to 1087, no defaults
-  io.Double(1088, m_double1088);
-  io.Double(1096, m_double1096);
-  io.Double(1104, m_double1104);
-  io.Int(1116, m_int1116);
-  io.Byte(1127, m_flag1127);
+  io.Int(4, m_anchor);
+  io.Double(8, m_offset);
+  io.Double(16, m_width);
+  io.Double(24, m_height);
+  io.Double(32, m_thickness);
+  io.Double(40, m_delta);
+  io.Double(48, m_elevation);
+  io.Byte(63, m_thicknessFollowsWall);
+  io.Bytes(64, reinterpret_cast<BYTE*>(m_fileName), sizeof m_fileName);  // 64 to 1087, kept byte for byte
+  io.Double(1088, m_bubbleDiameter);
+  io.Double(1096, m_leaderBackLength);
+  io.Double(1104, m_leaderFrontLength);
+  io.Int(1116, m_labelColor);
+  io.Byte(1127, m_labelOn);
   io.Font(1132, m_font);
-  io.Double(1192, m_double1192);
-  io.Double(1200, m_double1200);
-  io.Byte(1215, m_flag1215);
-  io.Double(1216, m_double1216);
-  io.Int(1228, m_int1228);
+  io.Double(1192, m_sizeTextHeight);
+  io.Double(1200, m_sizeTextDistance);
+  io.Byte(1215, m_labelFlipped);
+  io.Double(1216, m_sizeTextOffset);
+  io.Int(1228, m_measuringSide);
 }
 
 void CStripFoundationSettings::Exchange(CSettingsTransfer& io) {

@@ -347,26 +347,26 @@ struct CDoorWindowSettings {
   static constexpr int32_t SIZE = 1232;
   void Exchange(CSettingsTransfer& io);
 
-  int32_t m_int4 = 0;
-  double m_double8 = 0.5;
-  double m_double16 = 1.5;
-  double m_double24 = 1.0;
-  double m_double32 = 0.2;
-  double m_double40 = 0.0;
-  double m_double48 = 0.5;
-  BYTE m_flag63 = 1;
-  BYTE m_block64[1024] = {};  // no defaults; kept as stored
-  double m_double1088 = 0.3;
-  double m_double1096 = 0.6;
-  double m_double1104 = 0.7;
-  int32_t m_int1116 = 235;
-  BYTE m_flag1127 = 1;
+  int32_t m_anchor = 0;
+  double m_offset = 0.5;
+  double m_width = 1.5;
+  double m_height = 1.0;
+  double m_thickness = 0.2;
+  double m_delta = 0.0;
+  double m_elevation = 0.5;
+  BYTE m_thicknessFollowsWall = 1;
+  char m_fileName[1024] = {};  // the library file of new doors and windows, kept byte for byte
+  double m_bubbleDiameter = 0.3;
+  double m_leaderBackLength = 0.6;
+  double m_leaderFrontLength = 0.7;
+  int32_t m_labelColor = 235;
+  BYTE m_labelOn = 1;
   LOGFONTA m_font = DefaultSettingsFont();
-  double m_double1192 = 0.15;
-  double m_double1200 = 0.1;
-  BYTE m_flag1215 = 0;
-  double m_double1216 = 0.05;
-  int32_t m_int1228 = 0;
+  double m_sizeTextHeight = 0.15;
+  double m_sizeTextDistance = 0.1;
+  BYTE m_labelFlipped = 0;
+  double m_sizeTextOffset = 0.05;
+  int32_t m_measuringSide = 0;
 };
 
 struct CStripFoundationSettings {

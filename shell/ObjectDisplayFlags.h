@@ -34,6 +34,8 @@ inline constexpr int32_t DISPLAY_FLAG_AXIS_INNER_LINE = 56;
 // The labels of slabs and room slabs, and of raft slabs.
 inline constexpr int32_t DISPLAY_FLAG_SLAB_LABEL = 57;
 inline constexpr int32_t DISPLAY_FLAG_RAFT_SLAB_LABEL = 58;
+// The label of doors and windows ("Kapı/Pencere Etiketi").
+inline constexpr int32_t DISPLAY_FLAG_DOOR_WINDOW_LABEL = 61;
 
 // The two display bytes of the object kinds that have their own rules: beams with panels, and slabs with rafts.
 inline constexpr int32_t DISPLAY_FLAG_BEAM = 3;

@@ -163,7 +163,7 @@ CObjectSettings ChangedSettings() {
   settings.m_section.m_flags543[1] = 7;
   SetSettingsText(settings.m_section.m_name, "A-A");
   SetSettingsText(settings.m_stair.m_lineTypes[9], "DOT4");
-  settings.m_doorWindow.m_block64[17] = 0x5A;
+  settings.m_doorWindow.m_fileName[17] = 0x5A;
   settings.m_drafting.m_color = 500;
   settings.m_print.m_window[3] = -12.5;
   return settings;
@@ -249,7 +249,7 @@ TEST_F(ObjectSettings, FileRoundTripIsByteIdentical) {
   EXPECT_STREQ(read.m_column.m_polygonSection, "Ç-Kesit ğüşiöı");
   EXPECT_STREQ(read.m_axis.m_labelFont.lfFaceName, "Arial");
   EXPECT_EQ(read.m_axis.m_labelFont.lfHeight, -40);
-  EXPECT_EQ(read.m_doorWindow.m_block64[17], 0x5A);
+  EXPECT_EQ(read.m_doorWindow.m_fileName[17], 0x5A);
   EXPECT_EQ(read.m_print.m_window[3], -12.5);
 }
 
