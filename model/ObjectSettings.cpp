@@ -252,25 +252,27 @@ void CElevationMarkSettings::Exchange(CSettingsTransfer& io) {
 
 void CDimensionSettings::Exchange(CSettingsTransfer& io) {
   io.Font(4, m_font);
-  io.Int(68, m_int68);
-  io.Int(76, m_int76);
-  io.Int(84, m_int84);
-  io.Double(88, m_double88);
-  io.Double(96, m_double96);
-  io.Double(104, m_double104);
-  io.Double(112, m_double112);
-  io.Double(120, m_double120);
-  io.Int(132, m_int132);
-  io.Int(140, m_int140);
-  io.Int(148, m_int148);
-  io.Int(156, m_int156);
-  for (int i = 0; i < 6; ++i) io.Byte(167 + 8 * i, m_flags167[i]);  // 167 to 207
-  io.Byte(215, m_flag215);
-  io.Double(216, m_double216);
-  io.Double(224, m_double224);
-  io.Double(232, m_double232);
-  io.Double(240, m_double240);
-  io.Byte(255, m_flag255);
+  io.Int(68, m_textColor);
+  io.Int(76, m_lineColor);
+  io.Int(84, m_terminatorColor);
+  io.Double(88, m_textHeight);
+  io.Double(96, m_terminatorSize);
+  io.Double(104, m_extensionLength);
+  io.Double(112, m_lineExtension);
+  io.Double(120, m_overshoot);
+  io.Int(132, m_textPosition);
+  io.Int(140, m_extensionMode);
+  io.Int(148, m_terminatorStyle);
+  io.Int(156, m_decimals);
+  for (int i = 0; i < 4; ++i) io.Byte(167 + 8 * i, m_rowEnabled[i]);  // 167 to 191
+  io.Byte(199, m_offsetOption);
+  io.Byte(207, m_considerColumns);
+  io.Byte(215, m_considerPlaster);
+  io.Double(216, m_offsetDistance);
+  io.Double(224, m_rowSpacing);
+  io.Double(232, m_textOffset);
+  io.Double(240, m_textGapOutside);
+  io.Byte(255, m_unitCm);
 }
 
 void CSectionElevSettings::Exchange(CSettingsTransfer& io) {

@@ -301,25 +301,28 @@ struct CDimensionSettings {
   void Exchange(CSettingsTransfer& io);
 
   LOGFONTA m_font = DefaultSettingsFont();
-  int32_t m_int68 = 9;
-  int32_t m_int76 = 233;
-  int32_t m_int84 = 233;
-  double m_double88 = 0.15;
-  double m_double96 = 0.075;
-  double m_double104 = 0.25;
-  double m_double112 = 0.1;
-  double m_double120 = 0.2;
-  int32_t m_int132 = 1;
-  int32_t m_int140 = 3;
-  int32_t m_int148 = 29016;
-  int32_t m_int156 = 2;
-  BYTE m_flags167[6] = {1, 1, 1, 1, 1, 1};  // at 167, 175, 183, 191, 199 and 207
-  BYTE m_flag215 = 0;
-  double m_double216 = 2.0;
-  double m_double224 = 0.4;
-  double m_double232 = 0.01;
-  double m_double240 = 300.0;
-  BYTE m_flag255 = 0;
+  int32_t m_textColor = 9;
+  int32_t m_lineColor = 233;
+  int32_t m_terminatorColor = 233;
+  double m_textHeight = 0.15;
+  double m_terminatorSize = 0.075;
+  double m_extensionLength = 0.25;
+  double m_lineExtension = 0.1;
+  double m_overshoot = 0.2;
+  int32_t m_textPosition = 1;
+  int32_t m_extensionMode = 3;
+  int32_t m_terminatorStyle = 29016;
+  int32_t m_decimals = 2;
+  // Rows 1 to 4 enabled, the offset option and consider columns, at 167, 175, 183, 191, 199 and 207.
+  BYTE m_rowEnabled[4] = {1, 1, 1, 1};
+  BYTE m_offsetOption = 1;
+  BYTE m_considerColumns = 1;
+  BYTE m_considerPlaster = 0;
+  double m_offsetDistance = 2.0;
+  double m_rowSpacing = 0.4;
+  double m_textOffset = 0.01;
+  double m_textGapOutside = 300.0;  // millimetres
+  BYTE m_unitCm = 0;
 };
 
 struct CSectionElevSettings {

@@ -1,11 +1,14 @@
-// The wall in a storey plan window: golden pictures of L, T and X junctions with their hatch and plaster.
+// The wall in a storey plan window: golden pictures of L, T and X junctions with their hatch and plaster, and of a
+// door in a wall with its symbol and label.
 #include <gtest/gtest.h>
 
 #include <array>
 
+#include "architecture/DoorWindow.h"
 #include "architecture/wall/Wall.h"
 #include "platform/testing/Golden.h"
 #include "platform/testing/WindowCapture.h"
+#include "tests/architecture/DoorWindowTestSupport.h"
 #include "tests/structure/AxisFixture.h"
 
 namespace {
@@ -65,4 +68,31 @@ TEST_F(WallPlan, FourWallsInAnXMatchTheirPicture) {
   AddWall({0.5, 1.5}, centre);
   AddWall({2, 0}, centre);
   EXPECT_TRUE(Matches("architecture/wall-x-junction", {1, 0.5, 3, 2.5}));
+}
+
+TEST_F(WallPlan, ADoorInAPlasteredWallMatchesItsPicture) {
+  g_objectSettings->m_wall.m_delta = 0.125;
+  g_objectSettings->m_wall.m_thickness = 0.25;
+  g_objectSettings->m_wall.m_plaster = 1;
+  g_objectSettings->m_wall.m_plasterThickness = 0.02;
+  CDoorWindow::Register(true);
+  auto* wall = new CWall(plan_, KIND_WALL);
+  wall->SetNodeXY(0, 0.5, 1);
+  wall->SetNodeXY(1, 3.5, 1);
+  wall->AssignHandle();
+  wall->NormalizeDirection();
+  wall->AddToWindow(plan_, 0);
+  auto* door = new CDoorWindow(plan_);
+  door->AssignHandle();
+  door->SetEntityId("P3");
+  door->m_definition = orv::testing::NewDoorDefinition();
+  door->m_anchor = DOOR_ANCHOR_START;
+  door->m_offset = 1;
+  door->m_width = 0.9;
+  door->m_height = 2.1;
+  door->m_labelColor = 1;
+  door->LinkParent(wall, true);
+  plan_->GetObjectTable()->Add(door);
+  EXPECT_TRUE(Matches("architecture/door-in-wall", {0.5, 0, 2.9, 2}));
+  CDoorWindow::Register(false);
 }
