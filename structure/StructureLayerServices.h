@@ -20,6 +20,8 @@ class CStructureCommandServices : public CStructureServices {
   void RunAxisBorderDialog(CDrawingWnd* window) override;
   void RunAxisDefineDialog(CDrawingWnd* window) override;
   void ComputeBuildingContour(CDrawingWnd* window) override;
+  CDrawObject* FirstSpan(CDrawObject* member) override;
+  CDrawObject* AdjacentSpan(CDrawObject* member, int32_t end) override;
 };
 
 // The drawing windows' sketch mode and the commands it leaves available.
