@@ -28,6 +28,7 @@
 namespace {
 CStructureBarServices g_barServices;
 CStructureCommandServices g_commandServices;
+CStructureModelServices g_modelServices;
 CStructureSketchServices g_sketchServices;
 CStructureMenuServices g_menuServices;
 CStructureStructuralActions g_structuralActions;
@@ -76,6 +77,8 @@ CDrawObject* CStructureCommandServices::AdjacentSpan(CDrawObject* member, int32_
   return nullptr;
 }
 
+void CStructureModelServices::ComputeBuildingContour(CDrawingWndModel* window) { ::ComputeBuildingContour(window); }
+
 int32_t CStructureMenuServices::DesignKind(const CDrawObject* object) { return GetEffectiveKind(object); }
 
 void CStructureStructuralActions::Run(const StructuralCall& call) {
@@ -116,6 +119,7 @@ bool CStructureStructuralActions::AskColumnFlag(CWnd* parent, bool* value) {
 void InstallStructureLayerServices() {
   InstallCommandsLayerServices();
   SetCommandBarServices(&g_barServices);
+  SetModelServices(&g_modelServices);
   SetStructureServices(&g_commandServices);
   SetSketchServices(&g_sketchServices);
   SetStructCommandServices(&g_menuServices);
