@@ -1,0 +1,104 @@
+// Symmetric banded systems stored as their upper band, solved in place by Gauss elimination without pivoting.
+#include "analysis/UpperBandSolver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "foundation/DenseMatrix.h"
+#include "resources/resource.h"
+#include "ui/ProgressDlg.h"
+
+namespace {
+
+// The shared dialog while the solver shows its progress; nothing otherwise.
+class SolverProgress {
+ public:
+  explicit SolverProgress(bool show) : m_show(show) {}
+  void Begin(UINT text, int32_t range) {
+    if (!m_show) return;
+    m_holder.reset();
+    m_holder = std::make_unique<CProgressHolder>(1);
+    if (CProgressDlg* dialog = m_holder->Dialog()) {
+      dialog->SetTextRes(text, 0);
+      dialog->SetRange(range);
+    }
+  }
+  void Step() {
+    if (m_holder && m_holder->Dialog()) m_holder->Dialog()->Step(1);
+  }
+
+ private:
+  bool m_show;
+  std::unique_ptr<CProgressHolder> m_holder;
+};
+
+}  // namespace
+
+int32_t SolveUpperBand(CMatrix& K, CMatrix& F, int32_t n, int32_t b, int32_t cases, const UpperBandOptions& options) {
+  if (n <= 0) return 0;
+  // The diagonals as assembled: what the pivots are measured against, and which freedoms nothing stiffens.
+  std::vector<double> diagonal(static_cast<size_t>(n) + 1);
+  for (int32_t k = 1; k <= n; ++k) diagonal[static_cast<size_t>(k)] = *K.At(k, 1);
+  const auto unstiffened = [&](int32_t k) { return std::fabs(diagonal[static_cast<size_t>(k)]) <= BAND_NEGLIGIBLE; };
+  for (int32_t j = 1; j <= cases; ++j) {
+    double largest = 0;
+    for (int32_t k = 1; k <= n; ++k) largest = std::max(largest, std::fabs(*F.At(k, j)));
+    for (int32_t k = 1; k <= n; ++k)
+      if (unstiffened(k) && std::fabs(*F.At(k, j)) > BAND_MECHANISM_RATIO * largest) return k;
+  }
+
+  SolverProgress progress(options.showProgress);
+  progress.Begin(IDS_SOLVER_REDUCING, n - 1);
+  for (int32_t k = 1; k <= n; ++k) {
+    double* row = K.Row(k);
+    const int32_t c = std::min(b, n - k + 1);
+    if (unstiffened(k)) {
+      // Nothing couples to it either (the matrix is symmetric and was never stiffened here): no multipliers.
+      std::fill(row + 1, row + c, 0.0);
+      continue;
+    }
+    const double pivot = row[0];
+    if (!(pivot > BAND_MECHANISM_RATIO * std::fabs(diagonal[static_cast<size_t>(k)]))) return k;
+    if (k == n) break;
+    for (int32_t l = 2; l <= c; ++l) {
+      const double f = row[l - 1] / pivot;
+      if (std::fabs(f) > BAND_NEGLIGIBLE) {
+        double* target = K.Row(k + l - 1);
+        for (int32_t m = l; m <= c; ++m) target[m - l] -= f * row[m - 1];
+      }
+      row[l - 1] = f;
+    }
+    progress.Step();
+  }
+
+  progress.Begin(IDS_SOLVER_DISPLACEMENTS, 3 * (n - 1));
+  for (int32_t j = 1; j <= cases; ++j) {
+    for (int32_t l = 1; l <= n; ++l) {
+      const double r = *F.At(l, j);
+      if (std::fabs(r) <= BAND_NEGLIGIBLE) continue;
+      const double* row = K.Row(l);
+      if (unstiffened(l)) {
+        if (options.zeroUnstiffened) *F.At(l, j) = 0;
+        continue;
+      }
+      *F.At(l, j) = r / row[0];
+      const int32_t c = std::min(b, n - l + 1);
+      for (int32_t d = 2; d <= c; ++d) *F.At(l + d - 1, j) -= r * row[d - 1];
+      if (l < n) progress.Step();
+    }
+  }
+  for (int32_t i = n - 1; i >= 1; --i) {
+    const double* row = K.Row(i);
+    const int32_t c = std::min(b, n - i + 1);
+    for (int32_t j = 1; j <= cases; ++j) {
+      double sum = *F.At(i, j);
+      for (int32_t l = 2; l <= c; ++l)
+        if (std::fabs(row[l - 1]) > BAND_NEGLIGIBLE) sum -= *F.At(i + l - 1, j) * row[l - 1];
+      *F.At(i, j) = sum;
+    }
+    progress.Step();
+  }
+  return 0;
+}
