@@ -51,6 +51,14 @@ TEST(UpperBandSolver, AFreedomNothingStiffensKeepsItsNegligibleLoadOrZero) {
   }
 }
 
+TEST(UpperBandSolver, AModeThatNoLoadReachesIsSolvedWithNothingInIt) {
+  // A free string under loads in balance: its rigid shift carries no load, and the third point stays at 0.
+  BandSystem s({{1, -1, 0}, {-1, 2, -1}, {0, -1, 1}}, 3, {{1, 0, -1}});
+  ASSERT_EQ(0, s.Solve());
+  const double expected[3] = {2, 1, 0};
+  for (int32_t i = 0; i < 3; ++i) EXPECT_NEAR(expected[i], *s.F.At(i + 1, 1), 1e-12) << i;
+}
+
 TEST(UpperBandSolver, RefusesAMechanismAndALoadOnAFreedomNothingStiffens) {
   struct Case {
     const char* what;
