@@ -477,6 +477,12 @@
 #define IDS_ANALYSIS_ONE_NODE_MEMBER 24360   // "%s-%s": the member's and the storey's name
 #define IDS_ANALYSIS_NO_CLEAR_SPAN 24370     // "%s-%s": the member's and the storey's name
 #define IDS_LOAD_LIST_FULL 24381  // a member's load list could not grow: the analysis stops
+#define IDS_MEMBER_LOAD_LIST_FULL 24382  // "%s ... %s": the storey's and the member's name; the analysis stops
+#define IDS_SLAB_MECHANISM 24383         // "%s ... %s": the storey's and the slab's name; the solve found a mechanism
+#define IDS_SLAB_MESH_FAILED 21990       // "%s %s": the storey's and the slab's name; no usable grid
+#define IDS_SOLVER_REDUCING 24384        // the banded solver's progress texts
+#define IDS_SOLVER_DISPLACEMENTS 24385
+#define IDS_SLAB_FORCES_PROGRESS 24386   // "Döşeme kuvvetleri hesaplanıyor."
 
 // Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
 #define IDS_AXIS_SETTINGS 68                  // "Aks Ayarları"
