@@ -3,6 +3,7 @@
 #include "analysis/AnalysisLayerServices.h"
 
 #include "analysis/ProjectGeneralSheet.h"
+#include "analysis/slabs/SlabTransfer.h"
 #include "design/Sheets.h"
 #include "placement/DesignServices.h"
 #include "placement/PlacementLayerServices.h"
@@ -12,6 +13,7 @@
 
 namespace {
 CAnalysisStructuralActions g_structuralActions;
+CSlabAnalysisServices g_slabServices;
 
 // The sheets of the design layer that the placement commands open.
 class CDesignLayerServices : public CDesignServices {
@@ -39,9 +41,11 @@ void InstallAnalysisLayerServices() {
   InstallPlacementLayerServices();
   SetDesignServices(&g_designServices);
   for (UINT item : kStructuralItems) RegisterStructuralAction(item, &g_structuralActions);
+  SetAnalysisServices(&g_slabServices);
 }
 
 void RemoveAnalysisLayerServices() {
+  SetAnalysisServices(nullptr);
   for (UINT item : kStructuralItems) UnregisterStructuralAction(item);
   SetDesignServices(nullptr);
   RemovePlacementLayerServices();
