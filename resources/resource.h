@@ -45,6 +45,16 @@
 #define IDS_PROMPT_OBJECT_NAME 20940
 #define IDS_PROMPT_CIRCLE_COLUMN_POINT 22600
 #define IDS_PROMPT_CIRCLE_COLUMN_RADIUS 22610
+// The member placement commands' prompts and question
+#define IDS_PROMPT_BEAM_FIRST 21740
+#define IDS_PROMPT_BEAM_SECOND 21750
+#define IDS_PROMPT_PANEL_FIRST 22000
+#define IDS_PROMPT_PANEL_SECOND 22010
+#define IDS_PROMPT_FOUNDATION_FIRST 20380
+#define IDS_PROMPT_FOUNDATION_SECOND 20390
+#define IDS_SAME_END_NODES 24260
+#define IDS_BEAM_LEVEL_QUESTION 24160
+#define IDS_OFFSET_USER_DEFINED 57737
 // The coordinate box's edits (its template is 15000, the number of its bar and of its menu command)
 #define IDC_COORD_X 12101
 #define IDC_COORD_LENGTH 12102
@@ -477,6 +487,12 @@
 #define IDS_ANALYSIS_ONE_NODE_MEMBER 24360   // "%s-%s": the member's and the storey's name
 #define IDS_ANALYSIS_NO_CLEAR_SPAN 24370     // "%s-%s": the member's and the storey's name
 #define IDS_LOAD_LIST_FULL 24381  // a member's load list could not grow: the analysis stops
+#define IDS_MEMBER_LOAD_LIST_FULL 24382  // "%s ... %s": the storey's and the member's name; the analysis stops
+#define IDS_SLAB_MECHANISM 24383         // "%s ... %s": the storey's and the slab's name; the solve found a mechanism
+#define IDS_SLAB_MESH_FAILED 21990       // "%s %s": the storey's and the slab's name; no usable grid
+#define IDS_SOLVER_REDUCING 24384        // the banded solver's progress texts
+#define IDS_SOLVER_DISPLACEMENTS 24385
+#define IDS_SLAB_FORCES_PROGRESS 24386   // "Döşeme kuvvetleri hesaplanıyor."
 
 // Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
 #define IDS_AXIS_SETTINGS 68                  // "Aks Ayarları"
@@ -704,6 +720,41 @@
 #define IDS_DEFPATH_VIEW_TITLE 20989
 #define IDS_PROMPT_MOVECAM_PICK 20990
 #define IDS_PROMPT_MOVECAM_TARGET 20991
+// The single footing's settings sheet "Tekil Temel Ayarları" and its declaration table "Tekil Temel Bildirim"
+#define IDS_SINGLE_FOOTING_SETTINGS 86   // "Tekil Temel Ayarları"
+#define IDD_SINGLE_FOOTING_GENERAL 168   // "Genel Ayarlar"
+#define IDD_SINGLE_FOOTING_TEXTS 169     // "İleri Ayarlar"
+#define IDD_SINGLE_FOOTING_TABLE 219     // "Tekil Temel Bildirim"
+#define ID_SINGLE_FOOTING_TABLE 14366    // "&Tekil Temel Bildirim"
+#define IDC_SINGLE_FOOTING_TABLE_GRID 1044
+#define IDS_UNDO_SINGLE_FOOTING_TABLE 4165
+#define IDS_FOOTING_TABLE_COLUMN 26560           // "Kolon"
+#define IDS_FOOTING_TABLE_DEPTH_AT_COLUMN 26561  // "Kolon Yan. H"
+#define IDS_FOOTING_TABLE_DEPTH_AT_EDGE 26562    // "Kenarda H"
+#define IDC_FOOTING_WIDTH 10030
+#define IDC_FOOTING_HEIGHT 10020
+#define IDC_FOOTING_DELTA_X 10010
+#define IDC_FOOTING_DELTA_Y 10000
+#define IDC_FOOTING_HEIGHT_BY_SIDE 10070
+#define IDC_FOOTING_HEIGHT_BY_COLUMN 10060
+#define IDC_FOOTING_ELEVATION 10250
+#define IDC_FOOTING_IN_OFFSET 10090
+#define IDC_FOOTING_COLOR 10050
+#define IDC_FOOTING_IN_COLOR 10110
+#define IDC_FOOTING_LINE_COLOR 10120
+#define IDC_FOOTING_DRAW_IN 10080
+#define IDC_FOOTING_NAME 10100
+#define IDC_FOOTING_NAME_PREFIX 10130
+#define IDC_FOOTING_NAME_HEIGHT 10140
+#define IDC_FOOTING_NAME_COLOR 10150
+#define IDC_FOOTING_NAME_FONT 10160
+#define IDC_FOOTING_NAME_OFFSET_X 10230
+#define IDC_FOOTING_NAME_OFFSET_Y 10170
+#define IDC_FOOTING_SIZE_HEIGHT 10180
+#define IDC_FOOTING_SIZE_COLOR 10200
+#define IDC_FOOTING_SIZE_FONT 10190
+#define IDC_FOOTING_SIZE_OFFSET_X 10220
+#define IDC_FOOTING_SIZE_OFFSET_Y 10210
 // The column declaration table
 #define IDD_COLUMN_TABLE 224  // "Kolon Bildirim"
 #define IDC_COLUMN_TABLE_GRID 1049
@@ -1089,3 +1140,62 @@
 #define IDC_RUD_LABEL_FLIPPED 10640
 #define IDC_RUD_LABEL_COLOR 10620
 #define IDC_RUD_LABEL_ON 10590
+// The object edit, member naming, object information and inquiry commands
+#define IDS_PROMPT_OBJEDIT_PICK 20630
+#define IDS_UNDO_ORDER_NAME 3760
+#define IDS_PROMPT_ORDER_NAME_FIRST 23550
+#define IDS_ORDER_NAME_ASK 23570
+#define IDS_ORDER_NAME_TOO_LONG 23580
+#define IDS_PROMPT_ORDER_NAME_NEXT 25170
+#define IDS_PROMPT_PICK_OBJECT 22910
+#define IDS_SETTINGS_TAKEN 142
+#define IDS_PROMPT_INQ_AREA_FIRST 22490
+#define IDS_PROMPT_INQ_AREA_NEXT 22500
+#define IDS_PROMPT_INQ_FIRST_POINT 21600
+#define IDS_PROMPT_INQ_SECOND_POINT 21610
+#define IDS_INQ_LENGTH 23590
+#define IDS_INQ_ANGLE 23600
+#define IDS_INQ_DX 23610
+#define IDS_INQ_DY 23620
+#define IDS_INQ_AREA 23630
+#define IDS_INQ_PERIMETER 23640
+// "Obje Bilgileri" and its lines: formats 5000 to 5035
+#define IDD_OBJECT_INFO 746
+#define IDC_OBJECT_INFO_TEXT 10000
+#define IDC_OBJECT_INFO_GROUP 30
+#define IDS_INFO_LAYER 5000
+#define IDS_INFO_START 5001
+#define IDS_INFO_END 5002
+#define IDS_INFO_DXDY 5003
+#define IDS_INFO_ANGLE 5004
+#define IDS_INFO_LENGTH 5005
+#define IDS_INFO_TYPE 5006
+#define IDS_INFO_HEIGHT 5007
+#define IDS_INFO_ELEVATION 5008
+#define IDS_INFO_THICKNESS 5009
+#define IDS_INFO_DELTA 5010
+#define IDS_INFO_FONT 5011
+#define IDS_INFO_ID 5012
+#define IDS_INFO_LINTEL 5013
+#define IDS_INFO_FILE 5014
+#define IDS_INFO_LABEL 5015
+#define IDS_INFO_ORIGIN 5016
+#define IDS_INFO_UPPER_H1 5017
+#define IDS_INFO_UPPER_H2 5018
+#define IDS_INFO_UNDER_H1 5019
+#define IDS_INFO_UNDER_H2 5020
+#define IDS_INFO_UPPER_THICKNESS 5021
+#define IDS_INFO_UNDER_THICKNESS 5022
+#define IDS_INFO_HEIGHT_BY_SIDE 5023
+#define IDS_INFO_HEIGHT_BY_COLUMN 5024
+#define IDS_INFO_UNIT 5025
+#define IDS_INFO_X_SCALE 5026
+#define IDS_INFO_Y_SCALE 5027
+#define IDS_INFO_Z_SCALE 5028
+#define IDS_INFO_OFFSET 5029
+#define IDS_INFO_SPACING1 5030
+#define IDS_INFO_SPACING2 5031
+#define IDS_INFO_RADIUS 5032
+#define IDS_INFO_START_ANGLE 5033
+#define IDS_INFO_END_ANGLE 5034
+#define IDS_INFO_SLOPE 5035

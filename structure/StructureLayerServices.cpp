@@ -2,6 +2,7 @@
 #include "structure/StructureLayerServices.h"
 
 #include "commands/CommandsLayerServices.h"
+#include "model/ObjectKinds.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "structure/ArchitectureOnlyCommands.h"
@@ -15,12 +16,15 @@
 #include "structure/ColumnTableDlg.h"
 #include "structure/EffectiveKind.h"
 #include "structure/Load.h"
+#include "structure/MemberChains.h"
 #include "structure/ShortColumnDlg.h"
 #include "structure/SketchMode.h"
 #include "structure/Slab.h"
 #include "structure/SingleFooting.h"
+#include "structure/SingleFootingTableDlg.h"
 #include "structure/SlabHole.h"
 #include "structure/StripFoundation.h"
+#include "structure/StructureEditSheets.h"
 
 namespace {
 CStructureBarServices g_barServices;
@@ -32,8 +36,8 @@ CStructureStructuralActions g_structuralActions;
 
 // The structural-menu items this layer provides; the declaration tables and settings sheets of the members join
 // them as they are built.
-constexpr UINT kStructuralItems[] = {ID_SHORT_COLUMNS, ID_COLUMN_TABLE, ID_BEAM_TABLE, ID_PANEL_TABLE,
-                                     ID_TIE_BEAM_TABLE};
+constexpr UINT kStructuralItems[] = {ID_SHORT_COLUMNS,  ID_COLUMN_TABLE,        ID_BEAM_TABLE,
+                                     ID_PANEL_TABLE,    ID_TIE_BEAM_TABLE,      ID_SINGLE_FOOTING_TABLE};
 }  // namespace
 
 BOOL CStructureBarServices::IsCommandLeftOut(UINT command) { return IsArchitectureOnlyCommand(command); }
@@ -60,6 +64,20 @@ void CStructureCommandServices::RunAxisDefineDialog(CDrawingWnd* window) {
   DoModalRefocus(dialog);
 }
 
+CDrawObject* CStructureCommandServices::FirstSpan(CDrawObject* member) {
+  if (auto* beam = dynamic_cast<CBeam*>(member)) return const_cast<CBeam*>(GetFirstSpan(beam));
+  if (auto* footing = dynamic_cast<CStripFoundation*>(member); footing && member->GetKind() == KIND_STRIP_FOUNDATION)
+    return const_cast<CStripFoundation*>(GetFirstFoundationSpan(footing));
+  return member;
+}
+
+CDrawObject* CStructureCommandServices::AdjacentSpan(CDrawObject* member, int32_t end) {
+  if (auto* beam = dynamic_cast<CBeam*>(member)) return GetAdjacentSpan(end, beam);
+  if (auto* footing = dynamic_cast<CStripFoundation*>(member); footing && member->GetKind() == KIND_STRIP_FOUNDATION)
+    return GetAdjacentFoundationSpan(end, footing);
+  return nullptr;
+}
+
 void CStructureModelServices::ComputeBuildingContour(CDrawingWndModel* window) { ::ComputeBuildingContour(window); }
 
 int32_t CStructureMenuServices::DesignKind(const CDrawObject* object) { return GetEffectiveKind(object); }
@@ -83,6 +101,11 @@ void CStructureStructuralActions::Run(const StructuralCall& call) {
     }
     case ID_TIE_BEAM_TABLE: {
       CTieBeamTableDlg dialog(call.window);
+      DoModalRefocus(dialog);
+      break;
+    }
+    case ID_SINGLE_FOOTING_TABLE: {
+      CSingleFootingTableDlg dialog(call.window);
       DoModalRefocus(dialog);
       break;
     }
@@ -115,9 +138,11 @@ void InstallStructureLayerServices() {
   CSlab::Register();
   CSlabHole::Register();
   CSingleFooting::Register();
+  RegisterStructureEditSheets();
 }
 
 void RemoveStructureLayerServices() {
+  UnregisterStructureEditSheets();
   CSingleFooting::Unregister();
   CSlabHole::Unregister();
   CSlab::Unregister();

@@ -20,6 +20,8 @@ class CStructureCommandServices : public CStructureServices {
   void RunAxisBorderDialog(CDrawingWnd* window) override;
   void RunAxisDefineDialog(CDrawingWnd* window) override;
   void ComputeBuildingContour(CDrawingWnd* window) override;
+  CDrawObject* FirstSpan(CDrawObject* member) override;
+  CDrawObject* AdjacentSpan(CDrawObject* member, int32_t end) override;
 };
 
 // What the model asks of the structural elements, over the shell's answers: the building contour of a plan.
@@ -41,7 +43,8 @@ class CStructureMenuServices : public CStructCommandServices {
   int32_t DesignKind(const CDrawObject* object) override;
 };
 
-// The structural-menu items of the structural elements: "&Kolon Bildirim" and the question of "K&ısa Kolonlar".
+// The structural-menu items of the structural elements: the members' declaration tables ("&Kolon Bildirim" ...
+// "&Tekil Temel Bildirim") and the question of "K&ısa Kolonlar".
 class CStructureStructuralActions : public CStructuralAction {
  public:
   void Run(const StructuralCall& call) override;
