@@ -11,8 +11,11 @@
 #include "foundation/Distances.h"
 #include "foundation/GeometryRecords.h"
 #include "foundation/ObjectSetWalk.h"
+#include "foundation/PolygonOps.h"
 #include "model/DrawObject.h"
 #include "model/ModelGeometry.h"
+#include "model/Node.h"
+#include "model/NodeTable.h"
 #include "model/ObjectKinds.h"
 #include "shell/DrawingWnd.h"
 
@@ -93,6 +96,70 @@ std::vector<CDrawObject*> FindOverlappingColumns(CDrawingWnd* window) {
       const auto nb = static_cast<int32_t>(b.size());
       if (PolygonsOverlap(a.data(), na, b.data(), nb) || PolygonsOverlap(b.data(), nb, a.data(), na)) {
         found.push_back(columns[j]);
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+namespace {
+
+// The mean of the outline points and their mean distance from it.
+void CircleOf(const std::vector<Point2D>& outline, Point2D& centre, double& radius) {
+  centre = {0, 0};
+  radius = 0;
+  if (outline.empty()) return;
+  for (const Point2D& p : outline) {
+    centre.x += p.x;
+    centre.y += p.y;
+  }
+  centre.x /= static_cast<double>(outline.size());
+  centre.y /= static_cast<double>(outline.size());
+  for (const Point2D& p : outline) radius += PointDistance2D(p, centre);
+  radius /= static_cast<double>(outline.size());
+}
+
+bool StandsWrong(const CDrawObject* upper, const CDrawObject* lower) {
+  const std::vector<Point2D> top = upper->GetOutlinePoints();
+  const std::vector<Point2D> bottom = lower->GetOutlinePoints();
+  if (upper->HasOption(OPTION_CIRCLECOLUMN) && lower->HasOption(OPTION_CIRCLECOLUMN)) {
+    Point2D upperCentre, lowerCentre;
+    double upperRadius, lowerRadius;
+    CircleOf(top, upperCentre, upperRadius);
+    CircleOf(bottom, lowerCentre, lowerRadius);
+    return lowerRadius + 0.05 < PointDistance2D(upperCentre, lowerCentre) + upperRadius;
+  }
+  const auto n = static_cast<int32_t>(bottom.size());
+  for (const Point2D& p : top) {
+    uint8_t code = POLYGON_POINT_OUTSIDE;
+    PointInPolygonEx(p, bottom.data(), n, &code);
+    if (code != POLYGON_POINT_INSIDE && code != POLYGON_POINT_ON_BOUNDARY) return true;
+  }
+  const double upperElevation = upper->m_elevation;
+  return lower->GetMeasureField("UPPERELEV") > upperElevation + Tol(upperElevation);
+}
+
+}  // namespace
+
+std::vector<CDrawObject*> FindColumnsOffOtherStoreys(CDrawingWnd* window) {
+  std::vector<CDrawObject*> found;
+  if (!window) return found;
+  // The storey before this one in the project's list lies above it, the one after it below.
+  struct Neighbour {
+    CDrawingWnd* window;
+    bool above;
+  };
+  const Neighbour neighbours[] = {{window->GetPrevStoreyWindow(), true}, {window->GetNextStoreyWindow(), false}};
+  for (CDrawObject* column : OfKind(window, KIND_COLUMN)) {
+    const CNode* node = column->GetNode(0);
+    if (!node) continue;
+    for (const Neighbour& other : neighbours) {
+      const CNode* there = other.window ? other.window->GetNodeTable()->FindAt(node->GetX(), node->GetY()) : nullptr;
+      CDrawObject* standing = there && there->GetColumnCount() > 0 ? there->MemberAt(NODE_LIST_COLUMNS, 0) : nullptr;
+      if (!standing) continue;
+      if (other.above ? StandsWrong(standing, column) : StandsWrong(column, standing)) {
+        found.push_back(column);
         break;
       }
     }

@@ -17,6 +17,12 @@ inline constexpr double GEOMETRY_CHECK_MIN_LENGTH = 0.15;
 std::vector<CDrawObject*> FindOverlappingMembers(CDrawingWnd* window, int32_t kind);
 // Columns whose outline overlaps the outline of an earlier column (tried both ways); each later one answered once.
 std::vector<CDrawObject*> FindOverlappingColumns(CDrawingWnd* window);
+// Columns of the window that do not stand on, or carry, the first column at their node's place in the storey
+// directly above or below: two circular columns (option CIRCLECOLUMN) are wrong unless the lower one's radius plus
+// 0.05 reaches the centres' distance plus the upper one's radius; other columns are wrong when an outline point of
+// the upper one lies outside the lower one's outline (an edge counts as inside) or the lower one's UPPERELEV lies
+// above the upper one's elevation.
+std::vector<CDrawObject*> FindColumnsOffOtherStoreys(CDrawingWnd* window);
 // Walls, beams or strip foundations whose whole member (a beam's or a foundation's chain from its first span to its
 // last, a wall by itself) is not longer than the minimum; every span of a short chain is answered.
 std::vector<CDrawObject*> FindShortMembers(CDrawingWnd* window, int32_t kind, double minimum);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "tests/commands/StructureEditFixture.h"
@@ -39,6 +40,66 @@ TEST_F(GeometryChecksTest, AColumnOverlappingAnEarlierOneIsReportedOnce) {
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0], overlapping);
   EXPECT_EQ(found[1], inside);
+}
+
+// A circular column of forty points on its node at the origin, its circle's centre `offset` along x.
+CColumn* CircleColumn(CDrawingWnd* window, double radius, double offset) {
+  auto* column = new CColumn(window);
+  column->AddNodePoints(39);
+  column->AssignHandle();
+  column->m_anchor = column->m_origin = {0, 0};
+  column->ConnectNodes();
+  window->GetObjectTable()->Add(column);
+  for (int32_t i = 0; i < 40; ++i) {
+    const double angle = i * 2 * 3.14159265358979 / 40;
+    column->SetNodeXY(i, offset + radius * std::cos(angle), radius * std::sin(angle));
+  }
+  column->SetOptionFlags(OPTION_CIRCLECOLUMN, true);
+  return column;
+}
+
+TEST_F(GeometryChecksTest, ACircularColumnMustStandWithinTheOneBelowAndFiveCentimetres) {
+  CDrawingWnd* above = AddStorey("1. KAT");
+  ASSERT_EQ(plan_->GetPrevStoreyWindow(), above);
+  CircleColumn(plan_, 0.30, 0);
+  CColumn* upper = CircleColumn(above, 0.25, 0.08);
+  EXPECT_TRUE(FindColumnsOffOtherStoreys(above).empty());
+  EXPECT_TRUE(FindColumnsOffOtherStoreys(plan_).empty());
+  for (int32_t i = 0; i < 40; ++i) {
+    double x, y;
+    upper->GetNodeXY(i, &x, &y);
+    upper->SetNodeXY(i, x + 0.03, y);
+  }
+  const std::vector<CDrawObject*> found = FindColumnsOffOtherStoreys(above);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0], upper);
+  // The lower storey's column is the one reported from its own window.
+  EXPECT_EQ(FindColumnsOffOtherStoreys(plan_).size(), 1u);
+}
+
+TEST_F(GeometryChecksTest, ARectangularColumnMustLieWithinTheOneBelowAndAboveItsTop) {
+  CDrawingWnd* above = AddStorey("1. KAT");
+  CColumn* lower = Column({0, 0}, "S1");
+  auto* upper = new CColumn(above);
+  upper->AddNodePoints(3);
+  upper->m_xLength = upper->m_yLength = 0.4;
+  upper->m_deltaX = upper->m_deltaY = 0.2;
+  upper->AssignHandle();
+  upper->m_anchor = upper->m_origin = {0, 0};
+  upper->ConnectNodes();
+  above->GetObjectTable()->Add(upper);
+  upper->FollowNodes();
+  upper->RebuildGeometry();
+  EXPECT_TRUE(FindColumnsOffOtherStoreys(above).empty());
+  // The lower column's top above the upper one's foot.
+  lower->m_upperElevation = 0.1;
+  EXPECT_EQ(FindColumnsOffOtherStoreys(above).size(), 1u);
+  lower->m_upperElevation = 0.0;
+  // An upper column wider than the lower one.
+  upper->m_xLength = 0.6;
+  upper->m_deltaX = 0.3;
+  upper->UpdatePoints();
+  EXPECT_EQ(FindColumnsOffOtherStoreys(above).size(), 1u);
 }
 
 TEST_F(GeometryChecksTest, AChainIsMeasuredWholeAndALoneShortWallIsShort) {
