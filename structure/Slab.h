@@ -201,7 +201,8 @@ class CSlab : public CDrawObject {
   BYTE m_drawText = 1;
 
  private:
-  // The outline from the bounding members; false, the outline and its drawn segments kept, with fewer than two.
+  // The outline from the bounding members; false, the outline and its drawn segments kept, with fewer than two or
+  // with members that give no area.
   bool RebuildOutline();
   // REFL1 or REFL2 from the side face of its reference member that is nearer the outline's centroid.
   void UpdateReferenceLine(int32_t direction);

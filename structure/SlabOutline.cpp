@@ -223,7 +223,7 @@ bool CSlab::RebuildOutline() {
   NormalizeBoundingChain();
   const CDrawObject* first = GetParent(0);
   if (!first || GetParentCount() < 2) return false;
-  m_outlineSegments.clear();
+  const std::vector<Point2D> previous = GetOutlinePoints();
   RemoveNodePoints(m_pointCount);
   const int32_t side = m_referenceSide == 4 ? 4 : 3;
   const int32_t other = side == 4 ? 3 : 4;
@@ -267,6 +267,12 @@ bool CSlab::RebuildOutline() {
   WalkJointOutline(current, corner, closing);
   AddOutlinePoint(closing.x, closing.y);
   RemoveFoldBacks();
+  if (m_pointCount < 3) {
+    // Members that give no faces make no area: the slab keeps the outline it had.
+    RemoveNodePoints(m_pointCount);
+    for (const Point2D& p : previous) AppendNodePoint(p.x, p.y, 0);
+    return false;
+  }
   return true;
 }
 
@@ -388,6 +394,7 @@ void CSlab::UpdateFromLinks() {
     m_extents = box;
   }
   const bool ribbed = m_construction == SLAB_RIBBED, waffle = m_construction == SLAB_WAFFLE;
+  m_outlineSegments.clear();
   if (ribbed || waffle) m_outlineSegments = GetOutlineSegments();
   ComputeArea();
   if (m_type == SLAB_TYPE_FLOOR) UpdateDeadLoad();

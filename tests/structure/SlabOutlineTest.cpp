@@ -139,6 +139,21 @@ TEST_F(SlabOutline, FewerThanTwoMembersKeepThePreviousOutline) {
   none->SetNodeXY(0, 7, 8);
   Regenerate(none);
   ExpectSamePoints({{7, 8}}, Outline(none));
+  // The drawn outline and the joist lines it was given stay too.
+  CSlab* ribbed = Slab({}, 3, SLAB_RIBBED);
+  ribbed->m_outlineSegments.push_back({{0, 0}, {1, 0}});
+  ribbed->m_joistLines[0].push_back({{{0, 0.5}, {1, 0.5}}, 1, 1});
+  Regenerate(ribbed);
+  EXPECT_EQ(1u, ribbed->m_outlineSegments.size());
+  EXPECT_EQ(1u, ribbed->m_joistLines[0].size());
+}
+
+TEST_F(SlabOutline, MembersThatGiveNoAreaKeepThePreviousOutline) {
+  CBeam* ties[2] = {AddBeam({0, 1}, {5, 1}, KIND_TIE_BEAM), AddBeam({0, 2}, {5, 2}, KIND_TIE_BEAM)};
+  CSlab* slab = Slab({ties[0], ties[1]}, 3);
+  slab->SetNodeXY(0, 7, 8);
+  Regenerate(slab);
+  ExpectSamePoints({{7, 8}}, Outline(slab));
 }
 
 TEST_F(SlabOutline, AMemberOfAKindWithoutABandAddsNoCorner) {
