@@ -12,6 +12,8 @@
 #include "drafting/FreehandLine.h"
 #include "drafting/HatchOptionsDlg.h"
 #include "drafting/Label.h"
+#include "drafting/LibraryBlock.h"
+#include "drafting/LibraryElement.h"
 #include "drafting/Line.h"
 #include "drafting/Text.h"
 #include "shell/DrawingWnd.h"
@@ -38,6 +40,16 @@ void CDraftingLayerServices::RunDrawingLimitsDialog(CWnd* window) {
 
 std::unique_ptr<CPreviewPicture> CDraftingLayerServices::MakePreviewPicture() { return MakeDibPreviewPicture(); }
 
+CLibraryElement* CDraftingLayerServices::LoadLibraryElement(LPCSTR path, LPCSTR fileName, LPCSTR groupName) {
+  auto element = std::make_unique<CLibraryElement>();
+  if (!element->Load(path)) return nullptr;
+  element->SetFileName(fileName);
+  element->SetGroupName(groupName);
+  return element.release();
+}
+
+void CDraftingLayerServices::FreeLibraryElement(CLibraryElement* element) { delete element; }
+
 void RegisterDraftingClasses(bool on) {
   CLine::Register(on);
   CArc::Register(on);
@@ -48,6 +60,7 @@ void RegisterDraftingClasses(bool on) {
   CBlock::Register(on);
   CText::Register(on);
   CLabel::Register(on);
+  CLibraryBlock::Register(on);
 }
 
 void InstallDraftingLayerServices() {

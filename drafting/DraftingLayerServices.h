@@ -6,14 +6,16 @@
 
 #include "ui/DraftingServices.h"
 
-// The font and hatch dialogs that the swatch buttons open, the drawing limits dialog of the one-shot commands, and pictures of the file dialog's preview held as CDib
-// records.
+// The font and hatch dialogs that the swatch buttons open, the drawing limits dialog of the one-shot commands,
+// pictures of the file dialog's preview held as CDib records, and the library elements of the application's cache.
 class CDraftingLayerServices : public CDraftingServices {
  public:
   bool RunFontDialog(CWnd* parent, LOGFONT& font) override;
   bool RunHatchDialog(CWnd* parent, bool showColours, int32_t& bitmapId, int32_t& colour, int32_t& background) override;
   void RunDrawingLimitsDialog(CWnd* window) override;
   std::unique_ptr<CPreviewPicture> MakePreviewPicture() override;
+  CLibraryElement* LoadLibraryElement(LPCSTR path, LPCSTR fileName, LPCSTR groupName) override;
+  void FreeLibraryElement(CLibraryElement* element) override;
 };
 
 // The drafting classes in the factories by kind (binary readers, GPD readers, makers), or taken out again.

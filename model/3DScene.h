@@ -82,6 +82,9 @@ class C3DScene {
   double m_lift = 0;
   // Only the selected objects add faces.
   BYTE m_selectedOnly = 0;
+  // Library blocks add the four sides of their extents box instead of their element's faces (the application's
+  // choice, which the builder of the scene copies in).
+  BYTE m_libraryBlocksAsBoxes = 0;
 
  private:
   int32_t m_mode;

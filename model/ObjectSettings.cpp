@@ -223,17 +223,17 @@ void CSlabSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CLibrarySettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_xSize);  // x size
-  io.Double(8, m_ySize);  // y size
-  io.Double(16, m_double16);
-  io.Double(24, m_angle);   // angle
-  io.Double(32, m_height);  // height
-  io.Int(44, m_int44);
-  io.Int(52, m_int52);
-  io.Byte(63, m_flag63);
-  io.Text(64, m_libraryFile1);   // library file, 128 bytes
-  io.Text(192, m_libraryFile2);  // library file, 128 bytes
-  io.Text(320, m_text320);       // to the end of the record
+  io.Double(0, m_scaleX);
+  io.Double(8, m_scaleY);
+  io.Double(16, m_scaleZ);
+  io.Double(24, m_angle);
+  io.Double(32, m_elevation);
+  io.Int(44, m_referenceMode);
+  io.Int(52, m_color);
+  io.Byte(63, m_closedObject);
+  io.Text(64, m_elementFile);  // 128 bytes
+  io.Text(192, m_groupFile);   // 128 bytes
+  io.Text(320, m_texture);     // to the end of the record
 }
 
 void CElevationMarkSettings::Exchange(CSettingsTransfer& io) {

@@ -266,17 +266,17 @@ struct CLibrarySettings {
   static constexpr int32_t SIZE = 384;
   void Exchange(CSettingsTransfer& io);
 
-  double m_xSize = 1.0;
-  double m_ySize = 1.0;
-  double m_double16 = 1.0;
-  double m_angle = 0.0;
-  double m_height = 0.0;
-  int32_t m_int44 = 0;
-  int32_t m_int52 = 235;
-  BYTE m_flag63 = 0;
-  char m_libraryFile1[128] = "3DDOL3.OVK";
-  char m_libraryFile2[128] = "3DMOBLY.KTP";
-  char m_text320[64] = "";
+  double m_scaleX = 1.0;
+  double m_scaleY = 1.0;
+  double m_scaleZ = 1.0;
+  double m_angle = 0.0;      // degrees
+  double m_elevation = 0.0;  // metres
+  int32_t m_referenceMode = 0;  // which point of the element lies at the insertion point, 0 to 8
+  int32_t m_color = 235;
+  BYTE m_closedObject = 0;  // "&Kapalı Obje"
+  char m_elementFile[128] = "3DDOL3.OVK";  // the element file of the "KTP" folder
+  char m_groupFile[128] = "3DMOBLY.KTP";   // the index file it was chosen from
+  char m_texture[64] = "";
 };
 
 struct CElevationMarkSettings {

@@ -22,6 +22,7 @@
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
 #include "ui/BaseDialog.h"
+#include "ui/DraftingServices.h"
 
 COrvApp* g_app = nullptr;
 
@@ -300,9 +301,13 @@ CLibraryElement* COrvApp::GetLibraryBlock(LPCSTR name, LPCSTR title) {
   return element;
 }
 
-CLibraryElement* COrvApp::LoadLibraryBlock(LPCSTR, LPCSTR) { return nullptr; }
+CLibraryElement* COrvApp::LoadLibraryBlock(LPCSTR name, LPCSTR title) {
+  if (!name) return nullptr;
+  const std::string path = std::string(programFolder) + "\\KTP\\" + name;
+  return DraftingServices().LoadLibraryElement(path.c_str(), name, title);
+}
 
-void COrvApp::FreeLibraryBlock(CLibraryElement*) {}
+void COrvApp::FreeLibraryBlock(CLibraryElement* element) { DraftingServices().FreeLibraryElement(element); }
 
 void COrvApp::FreeSettingsRecords() {
   delete g_objectSettings;

@@ -58,8 +58,8 @@ class COrvApp : public CWinApp {
   // The cached library element of that file name (exact, case counts), else one read from "KTP" and cached; null
   // when it cannot be read, and nothing is cached then.
   CLibraryElement* GetLibraryBlock(LPCSTR name, LPCSTR title);
-  // Reads the element file programFolder\KTP\name and names it; null when it cannot be read. The element reader
-  // comes with the library elements; until then nothing can be read.
+  // Reads the element file programFolder\KTP\name through the drafting layer's reader (ui/DraftingServices.h) and
+  // names it; null when it cannot be read.
   virtual CLibraryElement* LoadLibraryBlock(LPCSTR name, LPCSTR title);
   // Deletes an element of the cache.
   virtual void FreeLibraryBlock(CLibraryElement* element);

@@ -25,6 +25,7 @@
 namespace {
 CStructureBarServices g_barServices;
 CStructureCommandServices g_commandServices;
+CStructureModelServices g_modelServices;
 CStructureSketchServices g_sketchServices;
 CStructureMenuServices g_menuServices;
 CStructureStructuralActions g_structuralActions;
@@ -58,6 +59,8 @@ void CStructureCommandServices::RunAxisDefineDialog(CDrawingWnd* window) {
   CAxisDefineDlg dialog(window);
   DoModalRefocus(dialog);
 }
+
+void CStructureModelServices::ComputeBuildingContour(CDrawingWndModel* window) { ::ComputeBuildingContour(window); }
 
 int32_t CStructureMenuServices::DesignKind(const CDrawObject* object) { return GetEffectiveKind(object); }
 
@@ -99,6 +102,7 @@ bool CStructureStructuralActions::AskColumnFlag(CWnd* parent, bool* value) {
 void InstallStructureLayerServices() {
   InstallCommandsLayerServices();
   SetCommandBarServices(&g_barServices);
+  SetModelServices(&g_modelServices);
   SetStructureServices(&g_commandServices);
   SetSketchServices(&g_sketchServices);
   SetStructCommandServices(&g_menuServices);

@@ -22,6 +22,12 @@ class CStructureCommandServices : public CStructureServices {
   void ComputeBuildingContour(CDrawingWnd* window) override;
 };
 
+// What the model asks of the structural elements, over the shell's answers: the building contour of a plan.
+class CStructureModelServices : public CShellModelServices {
+ public:
+  void ComputeBuildingContour(CDrawingWndModel* window) override;
+};
+
 // The drawing windows' sketch mode and the commands it leaves available.
 class CStructureSketchServices : public CSketchServices {
  public:

@@ -16,6 +16,10 @@ void CDraftingServices::RunDrawingLimitsDialog(CWnd*) {}
 
 std::unique_ptr<CPreviewPicture> CDraftingServices::MakePreviewPicture() { return nullptr; }
 
+CLibraryElement* CDraftingServices::LoadLibraryElement(LPCSTR, LPCSTR, LPCSTR) { return nullptr; }
+
+void CDraftingServices::FreeLibraryElement(CLibraryElement*) {}
+
 CDraftingServices& DraftingServices() { return g_services ? *g_services : g_defaultServices; }
 
 void SetDraftingServices(CDraftingServices* services) { g_services = services; }

@@ -343,7 +343,7 @@ TEST_F(ObjectSettings, BytesAfterATextsNulAreNotKept) {
   image[3608 + 64 + 100] = 'Z';  // behind "3DDOL3.OVK" and its NUL
   CObjectSettings settings;
   ASSERT_TRUE(ReadSettingsImage(image.data(), static_cast<int32_t>(image.size()), settings));
-  EXPECT_STREQ(settings.m_library.m_libraryFile1, "3DDOL3.OVK");
+  EXPECT_STREQ(settings.m_library.m_elementFile, "3DDOL3.OVK");
   EXPECT_EQ(WriteSettingsImage(settings), WriteSettingsImage(CObjectSettings()));
 }
 
