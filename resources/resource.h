@@ -45,6 +45,16 @@
 #define IDS_PROMPT_OBJECT_NAME 20940
 #define IDS_PROMPT_CIRCLE_COLUMN_POINT 22600
 #define IDS_PROMPT_CIRCLE_COLUMN_RADIUS 22610
+// The member placement commands' prompts and question
+#define IDS_PROMPT_BEAM_FIRST 21740
+#define IDS_PROMPT_BEAM_SECOND 21750
+#define IDS_PROMPT_PANEL_FIRST 22000
+#define IDS_PROMPT_PANEL_SECOND 22010
+#define IDS_PROMPT_FOUNDATION_FIRST 20380
+#define IDS_PROMPT_FOUNDATION_SECOND 20390
+#define IDS_SAME_END_NODES 24260
+#define IDS_BEAM_LEVEL_QUESTION 24160
+#define IDS_OFFSET_USER_DEFINED 57737
 // The coordinate box's edits (its template is 15000, the number of its bar and of its menu command)
 #define IDC_COORD_X 12101
 #define IDC_COORD_LENGTH 12102
