@@ -19,6 +19,7 @@
 #include "structure/SketchMode.h"
 #include "structure/Slab.h"
 #include "structure/SingleFooting.h"
+#include "structure/SingleFootingTableDlg.h"
 #include "structure/SlabHole.h"
 #include "structure/StripFoundation.h"
 
@@ -32,8 +33,8 @@ CStructureStructuralActions g_structuralActions;
 
 // The structural-menu items this layer provides; the declaration tables and settings sheets of the members join
 // them as they are built.
-constexpr UINT kStructuralItems[] = {ID_SHORT_COLUMNS, ID_COLUMN_TABLE, ID_BEAM_TABLE, ID_PANEL_TABLE,
-                                     ID_TIE_BEAM_TABLE};
+constexpr UINT kStructuralItems[] = {ID_SHORT_COLUMNS,  ID_COLUMN_TABLE,        ID_BEAM_TABLE,
+                                     ID_PANEL_TABLE,    ID_TIE_BEAM_TABLE,      ID_SINGLE_FOOTING_TABLE};
 }  // namespace
 
 BOOL CStructureBarServices::IsCommandLeftOut(UINT command) { return IsArchitectureOnlyCommand(command); }
@@ -83,6 +84,11 @@ void CStructureStructuralActions::Run(const StructuralCall& call) {
     }
     case ID_TIE_BEAM_TABLE: {
       CTieBeamTableDlg dialog(call.window);
+      DoModalRefocus(dialog);
+      break;
+    }
+    case ID_SINGLE_FOOTING_TABLE: {
+      CSingleFootingTableDlg dialog(call.window);
       DoModalRefocus(dialog);
       break;
     }

@@ -41,7 +41,8 @@ class CStructureMenuServices : public CStructCommandServices {
   int32_t DesignKind(const CDrawObject* object) override;
 };
 
-// The structural-menu items of the structural elements: "&Kolon Bildirim" and the question of "K&ısa Kolonlar".
+// The structural-menu items of the structural elements: the members' declaration tables ("&Kolon Bildirim" ...
+// "&Tekil Temel Bildirim") and the question of "K&ısa Kolonlar".
 class CStructureStructuralActions : public CStructuralAction {
  public:
   void Run(const StructuralCall& call) override;
