@@ -2,11 +2,50 @@
 #include "analysis/AnalysisAbort.h"
 
 #include "foundation/TextUtils.h"
+#include "model/DrawObject.h"
+#include "model/Project.h"
+#include "model/Story.h"
 #include "platform/win32.h"
 #include "resources/resource.h"
+#include "shell/DrawingWnd.h"
 #include "shell/OrvApp.h"
+
+namespace {
+
+void ShowNamed(UINT id, const CDrawObject& object) {
+  char text[RES_STRING_SIZE * 2];
+  FormatResString(text, sizeof text, id, StoreyNameOf(object.GetWindow()), object.m_entityId);
+  ShowMessageText(text, MB_ICONSTOP);
+}
+
+}  // namespace
+
+void SetAnalysisAbort() {
+  if (g_app) g_app->analysisAbort = 1;
+}
 
 void AbortForFullLoadList() {
   ShowMessageById(IDS_LOAD_LIST_FULL, MB_ICONSTOP);
-  if (g_app) g_app->analysisAbort = 1;
+  SetAnalysisAbort();
+}
+
+void AbortForFullLoadList(const CDrawObject& member) {
+  ShowNamed(IDS_MEMBER_LOAD_LIST_FULL, member);
+  SetAnalysisAbort();
+}
+
+void AbortForSlabMechanism(const CDrawObject& slab) {
+  ShowNamed(IDS_SLAB_MECHANISM, slab);
+  SetAnalysisAbort();
+}
+
+const char* StoreyNameOf(const CDrawingWndModel* window) {
+  const CProject* project = GetOpenProject();
+  if (!project || !window) return "";
+  for (int32_t i = 0; i < project->GetStoryCount(); ++i) {
+    const CStory* story = project->GetStory(i);
+    const CDrawingWndModel* plan = story ? story->GetWindow() : nullptr;
+    if (plan && plan == window) return story->m_name;
+  }
+  return "";
 }

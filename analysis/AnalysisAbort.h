@@ -1,6 +1,17 @@
 // The stop of an analysis that cannot go on: its message, and the application's abort flag that the drivers test.
 #pragma once
 
+class CDrawObject;
+class CDrawingWndModel;
+
 // A load transfer whose member could not take one more load record (its list could not grow): shows the message and
 // sets the abort flag, so that the load analysis stops after the storey instead of going on with loads missing.
 void AbortForFullLoadList();
+// The same, naming the member and its storey.
+void AbortForFullLoadList(const CDrawObject& member);
+// A slab whose system has a part that nothing holds (a mechanism): names the storey and the slab, sets the flag.
+void AbortForSlabMechanism(const CDrawObject& slab);
+// Sets the application's abort flag alone (the message is the caller's).
+void SetAnalysisAbort();
+// The name of the storey whose plan the window is; empty for any other window.
+const char* StoreyNameOf(const CDrawingWndModel* window);

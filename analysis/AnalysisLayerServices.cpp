@@ -3,12 +3,14 @@
 #include "analysis/AnalysisLayerServices.h"
 
 #include "analysis/ProjectGeneralSheet.h"
+#include "analysis/slabs/SlabTransfer.h"
 #include "placement/PlacementLayerServices.h"
 #include "resources/resource.h"
 #include "ui/BaseDialog.h"
 
 namespace {
 CAnalysisStructuralActions g_structuralActions;
+CSlabAnalysisServices g_slabServices;
 
 // The structural-menu items this layer provides; the analysis drivers and the storey sheet join them as they are
 // built.
@@ -25,9 +27,11 @@ void CAnalysisStructuralActions::Run(const StructuralCall& call) {
 void InstallAnalysisLayerServices() {
   InstallPlacementLayerServices();
   for (UINT item : kStructuralItems) RegisterStructuralAction(item, &g_structuralActions);
+  SetAnalysisServices(&g_slabServices);
 }
 
 void RemoveAnalysisLayerServices() {
+  SetAnalysisServices(nullptr);
   for (UINT item : kStructuralItems) UnregisterStructuralAction(item);
   RemovePlacementLayerServices();
 }

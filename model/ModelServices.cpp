@@ -14,6 +14,8 @@ CDrawingWndModel* CModelServices::WindowModel(CDrawingWnd*) { return nullptr; }
 
 DrawingTables* CModelServices::ApplicationLineTypes() { return nullptr; }
 
+void CModelServices::ComputeBuildingContour(CDrawingWndModel*) {}
+
 CModelServices& ModelServices() { return g_services ? *g_services : g_defaultServices; }
 
 void SetModelServices(CModelServices* services) { g_services = services; }

@@ -1,5 +1,6 @@
 // What the model needs from the layers above it: the drawing windows it makes, reads and reaches through its
-// objects, and the application's line types, behind one interface installed at start-up (and by tests).
+// objects, the application's line types and the building contour of a storey plan, behind one interface installed
+// at start-up (and by tests).
 #pragma once
 
 class CDrawingWnd;
@@ -10,7 +11,7 @@ struct DrawingTables;
 // The shell installs its implementation (shell/ShellLayerServices.h) with the program's other services and removes
 // it at shut-down. Until one is installed, and in programs that install none, the defaults answer: there is no host
 // of drawing windows (storeys come without plans and windows stored in a file cannot be read), no window can be seen
-// into as the model's view of it, and the application has no line types.
+// into as the model's view of it, the application has no line types, and a plan's contour stays as it is.
 class CModelServices {
  public:
   virtual ~CModelServices() = default;
@@ -22,6 +23,8 @@ class CModelServices {
   virtual CDrawingWndModel* WindowModel(CDrawingWnd* window);
   // The application's list of named line types; null while it has none.
   virtual DrawingTables* ApplicationLineTypes();
+  // Makes the plan's contour the bounding rectangle of its structural members; the structural layer knows them.
+  virtual void ComputeBuildingContour(CDrawingWndModel* window);
 };
 
 // The installed services, or the defaults.

@@ -21,6 +21,7 @@
 #include "model/GpdFactory.h"
 #include "model/GpdFile.h"
 #include "model/ModelHelpers.h"
+#include "model/ModelServices.h"
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
@@ -562,5 +563,10 @@ void ImportOrv6Beams(LPCSTR path) {
 }
 
 void ImportOrv6Finish() {
-  if (CProject* project = GetOpenProject()) project->RedrawAll(false);
+  CProject* project = GetOpenProject();
+  if (!project) return;
+  project->RedrawAll(false);
+  for (int32_t i = 0; i < project->GetStoryCount(); ++i)
+    if (CDrawingWndModel* window = ResolveWindowModel(project->GetStory(i)->GetWindow()))
+      ModelServices().ComputeBuildingContour(window);
 }

@@ -477,6 +477,12 @@
 #define IDS_ANALYSIS_ONE_NODE_MEMBER 24360   // "%s-%s": the member's and the storey's name
 #define IDS_ANALYSIS_NO_CLEAR_SPAN 24370     // "%s-%s": the member's and the storey's name
 #define IDS_LOAD_LIST_FULL 24381  // a member's load list could not grow: the analysis stops
+#define IDS_MEMBER_LOAD_LIST_FULL 24382  // "%s ... %s": the storey's and the member's name; the analysis stops
+#define IDS_SLAB_MECHANISM 24383         // "%s ... %s": the storey's and the slab's name; the solve found a mechanism
+#define IDS_SLAB_MESH_FAILED 21990       // "%s %s": the storey's and the slab's name; no usable grid
+#define IDS_SOLVER_REDUCING 24384        // the banded solver's progress texts
+#define IDS_SOLVER_DISPLACEMENTS 24385
+#define IDS_SLAB_FORCES_PROGRESS 24386   // "Döşeme kuvvetleri hesaplanıyor."
 
 // Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
 #define IDS_AXIS_SETTINGS 68                  // "Aks Ayarları"
@@ -704,6 +710,41 @@
 #define IDS_DEFPATH_VIEW_TITLE 20989
 #define IDS_PROMPT_MOVECAM_PICK 20990
 #define IDS_PROMPT_MOVECAM_TARGET 20991
+// The single footing's settings sheet "Tekil Temel Ayarları" and its declaration table "Tekil Temel Bildirim"
+#define IDS_SINGLE_FOOTING_SETTINGS 86   // "Tekil Temel Ayarları"
+#define IDD_SINGLE_FOOTING_GENERAL 168   // "Genel Ayarlar"
+#define IDD_SINGLE_FOOTING_TEXTS 169     // "İleri Ayarlar"
+#define IDD_SINGLE_FOOTING_TABLE 219     // "Tekil Temel Bildirim"
+#define ID_SINGLE_FOOTING_TABLE 14366    // "&Tekil Temel Bildirim"
+#define IDC_SINGLE_FOOTING_TABLE_GRID 1044
+#define IDS_UNDO_SINGLE_FOOTING_TABLE 4165
+#define IDS_FOOTING_TABLE_COLUMN 26560           // "Kolon"
+#define IDS_FOOTING_TABLE_DEPTH_AT_COLUMN 26561  // "Kolon Yan. H"
+#define IDS_FOOTING_TABLE_DEPTH_AT_EDGE 26562    // "Kenarda H"
+#define IDC_FOOTING_WIDTH 10030
+#define IDC_FOOTING_HEIGHT 10020
+#define IDC_FOOTING_DELTA_X 10010
+#define IDC_FOOTING_DELTA_Y 10000
+#define IDC_FOOTING_HEIGHT_BY_SIDE 10070
+#define IDC_FOOTING_HEIGHT_BY_COLUMN 10060
+#define IDC_FOOTING_ELEVATION 10250
+#define IDC_FOOTING_IN_OFFSET 10090
+#define IDC_FOOTING_COLOR 10050
+#define IDC_FOOTING_IN_COLOR 10110
+#define IDC_FOOTING_LINE_COLOR 10120
+#define IDC_FOOTING_DRAW_IN 10080
+#define IDC_FOOTING_NAME 10100
+#define IDC_FOOTING_NAME_PREFIX 10130
+#define IDC_FOOTING_NAME_HEIGHT 10140
+#define IDC_FOOTING_NAME_COLOR 10150
+#define IDC_FOOTING_NAME_FONT 10160
+#define IDC_FOOTING_NAME_OFFSET_X 10230
+#define IDC_FOOTING_NAME_OFFSET_Y 10170
+#define IDC_FOOTING_SIZE_HEIGHT 10180
+#define IDC_FOOTING_SIZE_COLOR 10200
+#define IDC_FOOTING_SIZE_FONT 10190
+#define IDC_FOOTING_SIZE_OFFSET_X 10220
+#define IDC_FOOTING_SIZE_OFFSET_Y 10210
 // The column declaration table
 #define IDD_COLUMN_TABLE 224  // "Kolon Bildirim"
 #define IDC_COLUMN_TABLE_GRID 1049

@@ -341,7 +341,6 @@ void CMainFrame::ImportOrv6Project() {
   ImportOrv6Axes((folder + "\\_aks.txt").c_str());
   ImportOrv6Columns((folder + "\\_kolon.txt").c_str());
   ImportOrv6Beams((folder + "\\_kiris.txt").c_str());
-  // The building contours wait for the member chains that compute them; until then they stay as they are.
   ImportOrv6Finish();
 }
 

@@ -4,29 +4,32 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "foundation/Angles.h"
 #include "foundation/Clipping.h"
 #include "foundation/LinkedList.h"
+#include "foundation/PolygonOps.h"
 #include "model/BinaryFile.h"
 #include "model/DrawingWndModel.h"
+#include "model/FaceList.h"
 #include "model/GpdFactory.h"
 #include "model/GpdFile.h"
 #include "model/GraphicsDevice.h"
+#include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/TextItem.h"
 #include "shell/DrawingWnd.h"
 #include "shell/ObjectDisplayFlags.h"
+#include "structure/Beam.h"
+#include "structure/BuildingContour.h"
 #include "structure/Column.h"
 #include "structure/SlabHole.h"
 
 namespace {
 
 double Tolerance(double v) { return (std::fabs(v) + 1) * 1e-7; }
-
-// Edge record tags: which pen a line takes.
-enum EdgeTag : int32_t { EDGE_OUTER = 0, EDGE_INNER = 1, EDGE_CONNECTION = 2 };
 
 }  // namespace
 
@@ -344,21 +347,59 @@ void CSingleFooting::BuildEdges() {
   if (!m_outline || m_pointCount < 4) return;
   Point2D c[4];
   Corners(c);
-  const auto add = [&](const Point2D& a, const Point2D& b, int32_t tag) {
-    m_outline->Append(new TaggedSegment{{a, b}, tag, 1});
+  const auto add = [&](const Point2D& a, const Point2D& b, int32_t colour) {
+    AddEdgeRecord(m_outline, colour, a.x, a.y, b.x, b.y);
   };
-  for (int i = 0; i < 4; ++i) add(c[i], c[(i + 1) % 4], EDGE_OUTER);
+  for (int i = 0; i < 4; ++i) add(c[i], c[(i + 1) % 4], m_color);
   if (m_drawIn) {
-    if (m_leftLine && (m_topLine || m_bottomLine)) add(m_inUpperLeft, m_inLowerLeft, EDGE_INNER);
-    if (m_rightLine && (m_topLine || m_bottomLine)) add(m_inUpperRight, m_inLowerRight, EDGE_INNER);
-    if (m_topLine && (m_leftLine || m_rightLine)) add(m_inUpperLeft, m_inUpperRight, EDGE_INNER);
-    if (m_bottomLine && (m_leftLine || m_rightLine)) add(m_inLowerLeft, m_inLowerRight, EDGE_INNER);
+    if (m_leftLine && (m_topLine || m_bottomLine)) add(m_inUpperLeft, m_inLowerLeft, m_inColor);
+    if (m_rightLine && (m_topLine || m_bottomLine)) add(m_inUpperRight, m_inLowerRight, m_inColor);
+    if (m_topLine && (m_leftLine || m_rightLine)) add(m_inUpperLeft, m_inUpperRight, m_inColor);
+    if (m_bottomLine && (m_leftLine || m_rightLine)) add(m_inLowerLeft, m_inLowerRight, m_inColor);
   }
-  if (std::fabs(m_heightBySide - m_heightByColumn) > Tolerance(m_heightByColumn)) {
-    if (m_leftLine && m_topLine) add(c[0], m_inUpperLeft, EDGE_CONNECTION);
-    if (m_leftLine && m_bottomLine) add(c[3], m_inLowerLeft, EDGE_CONNECTION);
-    if (m_rightLine && m_topLine) add(c[1], m_inUpperRight, EDGE_CONNECTION);
-    if (m_rightLine && m_bottomLine) add(c[2], m_inLowerRight, EDGE_CONNECTION);
+  if (HasSlopes()) {
+    if (m_leftLine && m_topLine) add(c[0], m_inUpperLeft, m_lineColor);
+    if (m_leftLine && m_bottomLine) add(c[3], m_inLowerLeft, m_lineColor);
+    if (m_rightLine && m_topLine) add(c[1], m_inUpperRight, m_lineColor);
+    if (m_rightLine && m_bottomLine) add(c[2], m_inLowerRight, m_lineColor);
+  }
+}
+
+bool CSingleFooting::HasSlopes() const {
+  return std::fabs(m_heightBySide - m_heightByColumn) > Tolerance(m_heightByColumn);
+}
+
+void CSingleFooting::ClipByMembersAtColumn(const CDrawObject& column) {
+  const CNode* node = column.GetNode(0);
+  if (!node || m_pointCount < 4) return;
+  Point2D outline[4];
+  Corners(outline);
+  const auto band = [](const CDrawObject& member, Point2D out[4]) {
+    SegmentToRectangle(out, member.m_x[0], member.m_y[0], member.m_x[1], member.m_y[1], member.m_thickness,
+                       member.m_delta);
+  };
+  // A tie beam resting on the footing's edge ends at its outline; one passing above the edge hides the footing's
+  // lines under it.
+  const double edgeLevel = m_elevation - m_heightByColumn + m_heightBySide;
+  for (int32_t i = 0; i < node->GetMemberCount(NODE_LIST_OTHERS); ++i) {
+    CDrawObject* member = node->MemberAt(NODE_LIST_OTHERS, i);
+    if (!member || member->GetKind() != KIND_TIE_BEAM || member->GetPointCount() < 2) continue;
+    if (member->m_elevation <= edgeLevel + Tolerance(edgeLevel)) {
+      member->ClipOutlineByPolygon(outline, 4, member->m_outline, true);
+    } else {
+      Point2D cut[4];
+      band(*member, cut);
+      ClipOutlineByPolygon(cut, 4, m_outline, true);
+    }
+  }
+  for (int32_t i = 0; i < node->GetMemberCount(NODE_LIST_BEAMS); ++i) {
+    const CDrawObject* member = node->MemberAt(NODE_LIST_BEAMS, i);
+    if (!member || member->GetKind() != KIND_BEAM || member->GetSubtype() != BEAM_SUBTYPE_PANEL ||
+        member->GetPointCount() < 2)
+      continue;
+    Point2D cut[4];
+    band(*member, cut);
+    ClipOutlineByPolygon(cut, 4, m_outline, true);
   }
 }
 
@@ -377,6 +418,7 @@ void CSingleFooting::FinishGeometry() {
   UpdatePoints();
   PlaceTexts();
   BuildEdges();
+  ClipByMembersAtColumn(*column);
 }
 
 // Drawing
@@ -412,11 +454,7 @@ void CSingleFooting::DrawFooting(bool erase) {
     for (int32_t i = 0; i < m_outline->GetCount(); ++i) {
       const auto* s = static_cast<const TaggedSegment*>(m_outline->GetAt(i));
       if (!s) continue;
-      const int32_t color = erase                       ? background
-                            : s->tag == EDGE_INNER      ? m_inColor
-                            : s->tag == EDGE_CONNECTION ? m_lineColor
-                                                        : m_color;
-      m_window->SetPen(color, DEVICE_PEN_SOLID, 1);
+      m_window->SetPen(erase ? background : s->tag, DEVICE_PEN_SOLID, 1);
       device->Line(s->segment.p1.x, s->segment.p1.y, s->segment.p2.x, s->segment.p2.y);
     }
   }
@@ -442,7 +480,7 @@ void CSingleFooting::DrawPreview() {
     if (m_topLine && (m_leftLine || m_rightLine)) line(m_inUpperLeft, m_inUpperRight);
     if (m_bottomLine && (m_leftLine || m_rightLine)) line(m_inLowerLeft, m_inLowerRight);
   }
-  if (std::fabs(m_heightBySide - m_heightByColumn) > Tolerance(m_heightByColumn)) {
+  if (HasSlopes()) {
     if (m_leftLine && m_topLine) line(c[0], m_inUpperLeft);
     if (m_leftLine && m_bottomLine) line(c[3], m_inLowerLeft);
     if (m_rightLine && m_topLine) line(c[1], m_inUpperRight);
@@ -471,6 +509,38 @@ bool CSingleFooting::GetTopRectangle(double rect[4]) const {
   rect[2] = inner[1].x;
   rect[3] = inner[1].y;
   return true;
+}
+
+// Section faces
+
+void CSingleFooting::BuildSectionFaces(CFaceList* list) {
+  if (!list || !list->m_switches.foundations || m_pointCount < 4) return;
+  // The faces rise from the footing's bottom, a column depth below its top.
+  list->m_baseZ += m_elevation - m_heightByColumn;
+  list->AddGroup();
+  CFaceGroup* group = list->GetCurrentGroup();
+  group->m_hatchClass = 10;
+  group->m_mergeClass = 15;
+  Point2D c[4];
+  Corners(c);
+  const Point2D inner[4] = {m_inUpperLeft, m_inUpperRight, m_inLowerRight, m_inLowerLeft};
+  const auto polygon = [&](std::initializer_list<Point3D> vertices) {
+    std::unique_ptr<CFacePolygon> face = CFacePolygon::Create(static_cast<int32_t>(vertices.size()));
+    size_t i = 0;
+    for (const Point3D& v : vertices) face->m_vertices[i++] = v;
+    list->AddFace(std::move(face), true);
+  };
+  const auto at = [](const Point2D& p, double z) { return Point3D{p.x, p.y, z}; };
+  for (int i = 0; i < 4; ++i) list->AddQuad(c[i], c[(i + 1) % 4], 0, m_heightBySide);
+  polygon({at(c[0], 0), at(c[1], 0), at(c[2], 0), at(c[3], 0)});
+  // Each side slopes up to the inner frame side that faces it.
+  for (int i = 0; i < 4; ++i) {
+    const int j = (i + 1) % 4;
+    polygon({at(c[i], m_heightBySide), at(c[j], m_heightBySide), at(inner[j], m_heightByColumn),
+             at(inner[i], m_heightByColumn)});
+  }
+  polygon({at(m_inLowerLeft, m_heightByColumn), at(m_inUpperLeft, m_heightByColumn),
+           at(m_inUpperRight, m_heightByColumn), at(m_inLowerRight, m_heightByColumn)});
 }
 
 // Stored forms

@@ -44,6 +44,9 @@ class CSingleFooting : public CDrawObject {
   void StoreDefaults() override;
   void LoadDefaults() override;
   void UpdatePoints() override;
+  // The footing's solid: four vertical sides to the edge depth, the bottom, the four slopes up to the inner frame and
+  // the top under the column.
+  void BuildSectionFaces(CFaceList* list) override;
   void Write(CBinaryFile* binary, CGpdFile* gpd) override;
   double GetMeasureField(LPCSTR key) const override;
   bool GetTopRectangle(double rect[4]) const override;
@@ -115,6 +118,11 @@ class CSingleFooting : public CDrawObject {
   // The outer sides, inner sides and connection lines in their colours, by the footing's flags.
   void BuildEdges();
   void ClearEdges();
+  // The tie beams and panels at the column's node: a tie beam at or below the edge level is cut at the footing's
+  // outline, a higher one and every panel cut the footing's lines under their bands.
+  void ClipByMembersAtColumn(const CDrawObject& column);
+  // The depth at the column differs from the depth at the edge: the top slopes and connection lines show it.
+  bool HasSlopes() const;
   void DrawText(const char* text, const Point2D& at, const LOGFONTA& font, double height, int32_t color);
   void Corners(Point2D c[4]) const;
 };

@@ -26,6 +26,12 @@ constexpr size_t kStripSegmentAt = 32;
 constexpr size_t kStripCountAt = 64;
 constexpr size_t kStripArrayAt = 68;
 constexpr int64_t kStripPointSize = 24;
+constexpr size_t kStripBarTypeAt = 0;
+constexpr size_t kStripShapeAt = 4;
+constexpr size_t kStripMomentsAt = 72;
+constexpr size_t kStripSteelAt = 96;
+constexpr size_t kStripBarFieldsAt = 144;
+constexpr size_t kStripWidthAt = 168;
 // A plastered wall loses a little of its plaster at the corners it shares.
 constexpr double kPlasterShare = 0.95;
 
@@ -86,6 +92,47 @@ void SlabStrip::SetSegment(const Segment2D& segment) {
   const double v[4] = {segment.p1.x, segment.p1.y, segment.p2.x, segment.p2.y};
   PutDoubles(record.data() + kStripSegmentAt, v, 4);
 }
+
+int32_t SlabStrip::GetBarType() const { return GetInt(record.data() + kStripBarTypeAt); }
+void SlabStrip::SetBarType(int32_t type) { PutInt(record.data() + kStripBarTypeAt, type); }
+int32_t SlabStrip::GetWorkingShape() const { return GetInt(record.data() + kStripShapeAt); }
+void SlabStrip::SetWorkingShape(int32_t shape) { PutInt(record.data() + kStripShapeAt, shape); }
+
+double SlabStrip::GetMoment(int32_t place) const {
+  double value = 0;
+  GetDoubles(record.data() + kStripMomentsAt + 8 * static_cast<size_t>(place), &value, 1);
+  return value;
+}
+
+void SlabStrip::SetMoment(int32_t place, double moment) {
+  PutDoubles(record.data() + kStripMomentsAt + 8 * static_cast<size_t>(place), &moment, 1);
+}
+
+double SlabStrip::GetSteel(int32_t place) const {
+  double value = 0;
+  GetDoubles(record.data() + kStripSteelAt + 8 * static_cast<size_t>(place), &value, 1);
+  return value;
+}
+
+void SlabStrip::SetSteel(int32_t place, double steel) {
+  PutDoubles(record.data() + kStripSteelAt + 8 * static_cast<size_t>(place), &steel, 1);
+}
+
+int32_t SlabStrip::GetBarField(int32_t index) const {
+  return GetInt(record.data() + kStripBarFieldsAt + 4 * static_cast<size_t>(index));
+}
+
+void SlabStrip::SetBarField(int32_t index, int32_t value) {
+  PutInt(record.data() + kStripBarFieldsAt + 4 * static_cast<size_t>(index), value);
+}
+
+double SlabStrip::GetValidWidth() const {
+  double value = 0;
+  GetDoubles(record.data() + kStripWidthAt, &value, 1);
+  return value;
+}
+
+void SlabStrip::SetValidWidth(double width) { PutDoubles(record.data() + kStripWidthAt, &width, 1); }
 
 // Construction
 

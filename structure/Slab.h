@@ -40,6 +40,22 @@ struct SlabStrip {
   void SetLine(const Line2D& line);
   Segment2D GetSegment() const;
   void SetSegment(const Segment2D& segment);
+
+  // The fields the slab design run and the bar selection fill. Places along the strip: 0 the start, 1 the end,
+  // 2 the span. Each sample of `points` is the moment (x), the position along the strip from its start (y) and the
+  // distance of the sampled cell centre from the strip's line (z).
+  int32_t GetBarType() const;  // 0 straight and bent-up, 1 bottom straight, 2 cantilever, 3 top straight
+  void SetBarType(int32_t type);
+  int32_t GetWorkingShape() const;
+  void SetWorkingShape(int32_t shape);
+  double GetMoment(int32_t place) const;  // t m per metre
+  void SetMoment(int32_t place, double moment);
+  double GetSteel(int32_t place) const;  // required steel, cm2 per metre
+  void SetSteel(int32_t place, double steel);
+  int32_t GetBarField(int32_t index) const;  // the six bar fields, 0 to 5
+  void SetBarField(int32_t index, int32_t value);
+  double GetValidWidth() const;  // m
+  void SetValidWidth(double width);
 };
 
 // One generated joist line of a ribbed or waffle slab (never stored).

@@ -19,20 +19,22 @@
 #include "structure/SketchMode.h"
 #include "structure/Slab.h"
 #include "structure/SingleFooting.h"
+#include "structure/SingleFootingTableDlg.h"
 #include "structure/SlabHole.h"
 #include "structure/StripFoundation.h"
 
 namespace {
 CStructureBarServices g_barServices;
 CStructureCommandServices g_commandServices;
+CStructureModelServices g_modelServices;
 CStructureSketchServices g_sketchServices;
 CStructureMenuServices g_menuServices;
 CStructureStructuralActions g_structuralActions;
 
 // The structural-menu items this layer provides; the declaration tables and settings sheets of the members join
 // them as they are built.
-constexpr UINT kStructuralItems[] = {ID_SHORT_COLUMNS, ID_COLUMN_TABLE, ID_BEAM_TABLE, ID_PANEL_TABLE,
-                                     ID_TIE_BEAM_TABLE};
+constexpr UINT kStructuralItems[] = {ID_SHORT_COLUMNS,  ID_COLUMN_TABLE,        ID_BEAM_TABLE,
+                                     ID_PANEL_TABLE,    ID_TIE_BEAM_TABLE,      ID_SINGLE_FOOTING_TABLE};
 }  // namespace
 
 BOOL CStructureBarServices::IsCommandLeftOut(UINT command) { return IsArchitectureOnlyCommand(command); }
@@ -59,6 +61,8 @@ void CStructureCommandServices::RunAxisDefineDialog(CDrawingWnd* window) {
   DoModalRefocus(dialog);
 }
 
+void CStructureModelServices::ComputeBuildingContour(CDrawingWndModel* window) { ::ComputeBuildingContour(window); }
+
 int32_t CStructureMenuServices::DesignKind(const CDrawObject* object) { return GetEffectiveKind(object); }
 
 void CStructureStructuralActions::Run(const StructuralCall& call) {
@@ -83,6 +87,11 @@ void CStructureStructuralActions::Run(const StructuralCall& call) {
       DoModalRefocus(dialog);
       break;
     }
+    case ID_SINGLE_FOOTING_TABLE: {
+      CSingleFootingTableDlg dialog(call.window);
+      DoModalRefocus(dialog);
+      break;
+    }
     default:
       break;
   }
@@ -99,6 +108,7 @@ bool CStructureStructuralActions::AskColumnFlag(CWnd* parent, bool* value) {
 void InstallStructureLayerServices() {
   InstallCommandsLayerServices();
   SetCommandBarServices(&g_barServices);
+  SetModelServices(&g_modelServices);
   SetStructureServices(&g_commandServices);
   SetSketchServices(&g_sketchServices);
   SetStructCommandServices(&g_menuServices);

@@ -22,6 +22,12 @@ class CStructureCommandServices : public CStructureServices {
   void ComputeBuildingContour(CDrawingWnd* window) override;
 };
 
+// What the model asks of the structural elements, over the shell's answers: the building contour of a plan.
+class CStructureModelServices : public CShellModelServices {
+ public:
+  void ComputeBuildingContour(CDrawingWndModel* window) override;
+};
+
 // The drawing windows' sketch mode and the commands it leaves available.
 class CStructureSketchServices : public CSketchServices {
  public:
@@ -35,7 +41,8 @@ class CStructureMenuServices : public CStructCommandServices {
   int32_t DesignKind(const CDrawObject* object) override;
 };
 
-// The structural-menu items of the structural elements: "&Kolon Bildirim" and the question of "K&ısa Kolonlar".
+// The structural-menu items of the structural elements: the members' declaration tables ("&Kolon Bildirim" ...
+// "&Tekil Temel Bildirim") and the question of "K&ısa Kolonlar".
 class CStructureStructuralActions : public CStructuralAction {
  public:
   void Run(const StructuralCall& call) override;

@@ -1,5 +1,5 @@
-// The cells of the declaration tables: lengths shown in whole centimetres, numbers shown trimmed, and the guard of
-// the cell-change handlers while a dialog writes cells itself.
+// The cells of the declaration tables: lengths shown in whole centimetres (rounded or cut), numbers shown trimmed,
+// and the guard of the cell-change handlers while a dialog writes cells itself.
 #pragma once
 
 #include <string>
@@ -9,6 +9,13 @@
 
 // The value rounded half away from zero.
 inline int RoundedInt(double value) { return static_cast<int>(value > 0 ? value + 0.5 : value - 0.5); }
+
+// A length in metres as whole centimetres, the fraction cut off. A length that is a whole number of centimetres
+// keeps it even where its binary value lies a hair below (1.15 m is 114.99999... cm).
+inline int TruncatedCentimetres(double metres) {
+  const double centimetres = metres * 100;
+  return static_cast<int>(centimetres + (centimetres < 0 ? -1e-6 : 1e-6));
+}
 
 // The value with its trailing zeros (and a trailing point) dropped.
 inline std::string TrimmedNumber(double value) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "analysis/AnalysisAbort.h"
+#include "model/ObjectKinds.h"
+#include "tests/model/ObjectTestWindow.h"
 #include "tests/shell/AppFixture.h"
 
 namespace {
@@ -21,4 +23,19 @@ TEST_F(AnalysisAbort, AFullLoadListShowsItsMessageAndSetsTheAbortFlag) {
   EXPECT_EQ(1, app.analysisAbort);
   ASSERT_EQ(1u, MessageBoxes().size());
   EXPECT_EQ(static_cast<UINT>(MB_ICONSTOP), MessageBoxes()[0].type & MB_ICONMASK);
+}
+
+TEST_F(AnalysisAbort, AMechanismAndAFullListNameTheirMember) {
+  COrvApp app;
+  orv::testing::CTestObject slab(nullptr, KIND_SLAB, 1);
+  slab.SetEntityId("D12");
+  ExpectMessageBox(IDOK, "D12 döşemesinin mesnetlenmemiş");
+  AbortForSlabMechanism(slab);
+  EXPECT_EQ(1, app.analysisAbort);
+  app.analysisAbort = 0;
+  slab.SetEntityId("K101");
+  ExpectMessageBox(IDOK, "K101 elemanının yük listesi");
+  AbortForFullLoadList(slab);
+  EXPECT_EQ(1, app.analysisAbort);
+  EXPECT_STREQ("", StoreyNameOf(nullptr));
 }

@@ -3,6 +3,7 @@
 // settings files, and the question before unsaved work goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -398,6 +399,34 @@ TEST_F(ProjectCommands, TheOrv6ImportAsksThenReadsTheFilesOfTheProgramFolderInto
   EXPECT_EQ(axes, 3);
   EXPECT_EQ(columns, 2);
   EXPECT_EQ(beams, 1);
+  // Every storey's contour is the rectangle around its columns, the beam lying between their faces.
+  int contours = 0;
+  for (int32_t i = 0; i < project->GetStoryCount(); ++i) {
+    CDrawingWnd* plan = project->GetStory(i)->GetWindow();
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    CObjectSet* objects = plan->GetObjectTable();
+    CObjectSetNode* item = objects->GetFirstNode();
+    for (int32_t n = objects->GetCount(); n > 0; --n, item = item->next)
+      if (auto* column = dynamic_cast<CColumn*>(static_cast<CDrawObject*>(item->item))) {
+        minX = std::min(minX, column->m_extents.minX);
+        minY = std::min(minY, column->m_extents.minY);
+        maxX = std::max(maxX, column->m_extents.maxX);
+        maxY = std::max(maxY, column->m_extents.maxY);
+      }
+    if (minX > maxX) continue;  // the columns' storey numbers name only the upper storey
+    ++contours;
+    std::vector<Point2D> contour;
+    plan->ExchangeContour(contour);
+    std::vector<Point2D> copy = contour;
+    plan->ExchangeContour(contour);
+    const Point2D expected[] = {{minX, minY}, {maxX, minY}, {maxX, maxY}, {minX, maxY}};
+    ASSERT_EQ(copy.size(), 4u) << "storey " << i;
+    for (size_t k = 0; k < 4; ++k) {
+      EXPECT_NEAR(copy[k].x, expected[k].x, 1e-9) << "storey " << i << " corner " << k;
+      EXPECT_NEAR(copy[k].y, expected[k].y, 1e-9) << "storey " << i << " corner " << k;
+    }
+  }
+  EXPECT_EQ(contours, 1);
   // The members go while their classes are still known.
   project->m_modified = 0;
   Command(ID_CLOSE_PROJECT);

@@ -1,6 +1,7 @@
 // The single footing: placement around its column, inner frame, labels, measures and its stored forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 #include "foundation/LinkedList.h"
 #include "model/BinaryFile.h"
 #include "model/ElementMeasures.h"
+#include "model/FaceList.h"
 #include "model/GpdFactory.h"
 #include "model/GpdFile.h"
 #include "model/ObjectKinds.h"
@@ -27,8 +29,17 @@ namespace {
 constexpr const char* kHeader = "TEST FILE\r\n";
 constexpr double kEps = 1e-9;
 
+// The pens of the outer sides, the inner frame and the connection lines, told apart in the edge records.
+constexpr int32_t kOuter = 1, kInner = 4, kLine = 6;
+
 class SingleFooting : public orv::testing::StructureTest {
  protected:
+  void SetUp() override {
+    StructureTest::SetUp();
+    g_objectSettings->m_singleFooting.m_color = kOuter;
+    g_objectSettings->m_singleFooting.m_inColor = kInner;
+    g_objectSettings->m_singleFooting.m_lineColor = kLine;
+  }
   // A rectangular column of cx by cy with its node at its upper-left corner.
   CColumn* AddColumn(Point2D at, double cx, double cy, double angle = 0) {
     auto* column = new CColumn(window_.get());
@@ -57,6 +68,18 @@ class SingleFooting : public orv::testing::StructureTest {
     footing->FinishGeometry();
     return footing;
   }
+  // The footing's lines that cross the x axis right of the origin, or the y axis above it.
+  static int32_t CountCrossings(const CSingleFooting& footing, bool yAxis) {
+    int32_t n = 0;
+    for (int32_t i = 0; i < footing.m_outline->GetCount(); ++i) {
+      const Segment2D& s = static_cast<const TaggedSegment*>(footing.m_outline->GetAt(i))->segment;
+      const double a = yAxis ? s.p1.x : s.p1.y, b = yAxis ? s.p2.x : s.p2.y;
+      const double along1 = yAxis ? s.p1.y : s.p1.x, along2 = yAxis ? s.p2.y : s.p2.x;
+      if (a * b >= 0) continue;
+      if (along1 + (along2 - along1) * a / (a - b) > 0) ++n;
+    }
+    return n;
+  }
   static int32_t CountEdges(const CSingleFooting& footing, int32_t tag) {
     int32_t n = 0;
     for (int32_t i = 0; i < footing.m_outline->GetCount(); ++i)
@@ -74,7 +97,8 @@ TEST_F(SingleFooting, ANewFootingTakesTheDefaultsAndTheWindowsNextName) {
   EXPECT_EQ(1.5, footing.m_width);
   EXPECT_EQ(0.4, footing.m_heightByColumn);
   EXPECT_EQ(0.3, footing.m_heightBySide);
-  EXPECT_EQ(235, footing.m_lineColor);
+  EXPECT_EQ(235, CSingleFootingSettings{}.m_lineColor);
+  EXPECT_EQ(kLine, footing.m_lineColor);
   EXPECT_EQ(1, footing.m_drawIn);
   EXPECT_EQ(3, footing.m_rebars.m_perpendicularSide);
   EXPECT_EQ(1, footing.m_notAllowedWorkingMode);
@@ -96,9 +120,9 @@ TEST_F(SingleFooting, ACentredFootingGetsItsOffsetsInnerFrameAndOverhangs) {
   EXPECT_NEAR(3.45, footing->m_y[0], kEps);
   EXPECT_NEAR(2.9, footing->m_x[2], kEps);
   EXPECT_NEAR(1.95, footing->m_y[2], kEps);
-  EXPECT_EQ(4, CountEdges(*footing, 0));
-  EXPECT_EQ(4, CountEdges(*footing, 1));
-  EXPECT_EQ(4, CountEdges(*footing, 2));
+  EXPECT_EQ(4, CountEdges(*footing, kOuter));
+  EXPECT_EQ(4, CountEdges(*footing, kInner));
+  EXPECT_EQ(4, CountEdges(*footing, kLine));
 }
 
 TEST_F(SingleFooting, ACornerPlacementLeavesOnlyTheFarSidesAndOneConnectionLine) {
@@ -107,10 +131,10 @@ TEST_F(SingleFooting, ACornerPlacementLeavesOnlyTheFarSidesAndOneConnectionLine)
   EXPECT_NEAR(0.9, footing->m_deltaY, kEps);
   EXPECT_TRUE(footing->m_leftLine && footing->m_topLine);
   EXPECT_FALSE(footing->m_rightLine || footing->m_bottomLine);
-  ASSERT_EQ(1, CountEdges(*footing, 2));
+  ASSERT_EQ(1, CountEdges(*footing, kLine));
   for (int32_t i = 0; i < footing->m_outline->GetCount(); ++i) {
     const auto* s = static_cast<const TaggedSegment*>(footing->m_outline->GetAt(i));
-    if (s->tag != 2) continue;
+    if (s->tag != kLine) continue;
     EXPECT_NEAR(footing->m_x[0], s->segment.p1.x, kEps);
     EXPECT_NEAR(footing->m_inUpperLeft.y, s->segment.p2.y, kEps);
   }
@@ -140,8 +164,8 @@ TEST_F(SingleFooting, EqualDepthsDrawNoConnectionLinesAndAFootingAsSmallAsItsCol
   g_objectSettings->m_singleFooting.m_heightBySide = 0.4;
   CColumn* column = AddColumn({0, 0}, 0.3, 0.6);
   CSingleFooting* footing = AddFooting(column, 1.5, 1.5);
-  EXPECT_EQ(0, CountEdges(*footing, 2));
-  EXPECT_EQ(4, CountEdges(*footing, 1));
+  EXPECT_EQ(0, CountEdges(*footing, kLine));
+  EXPECT_EQ(4, CountEdges(*footing, kInner));
   const double x0 = footing->m_x[0];
   footing->m_width = 0.3;
   footing->m_height = 0.6;
@@ -156,6 +180,89 @@ TEST_F(SingleFooting, AFootingTurnsWithItsColumn) {
   EXPECT_NEAR(1.5, std::hypot(footing->m_x[1] - footing->m_x[0], footing->m_y[1] - footing->m_y[0]), kEps);
   EXPECT_NEAR(0.0, footing->m_x[1] - footing->m_x[0], kEps);
   EXPECT_NEAR(0.55, footing->GetOverhangXMinus(), kEps);
+}
+
+TEST_F(SingleFooting, ATieBeamAtTheEdgeLevelEndsAtTheOutlineAndAHigherOneCutsTheFooting) {
+  // Column 0.3 x 0.6 hanging from its node at the origin; the footing spans x -0.6 .. 0.9, y -1.05 .. 0.45 and its
+  // edge lies 0.4 - 0.3 below its top at 0.
+  struct Case {
+    double tieBeamElevation;
+    bool footingCut;
+  };
+  for (const Case& c : {Case{-0.1, false}, Case{-0.3, false}, Case{0.0, true}}) {
+    window_ = std::make_unique<orv::testing::StructureTestWindow>();
+    CColumn* column = AddColumn({0, 0}, 0.3, 0.6);
+    CBeam* tieBeam = AddBeam({0, 0}, {5, 0}, KIND_TIE_BEAM, BEAM_SUBTYPE_BEAM);
+    tieBeam->m_elevation = c.tieBeamElevation;
+    CSingleFooting* footing = AddFooting(column, 1.5, 1.5);
+    Regenerate();
+    double tieBeamStart = 1e9;
+    for (int32_t side : {1, 3})
+      for (const TaggedSegment& s : Side(tieBeam, side))
+        tieBeamStart = std::min({tieBeamStart, s.segment.p1.x, s.segment.p2.x});
+    // The beam's axis runs along y = 0 to the right of the column's node.
+    const int32_t crossing = CountCrossings(*footing, false);
+    if (c.footingCut) {
+      EXPECT_NEAR(0.3, tieBeamStart, kEps) << "only the column cuts it";
+      EXPECT_EQ(0, crossing);
+      EXPECT_EQ(5, CountEdges(*footing, kOuter)) << "the right side in two pieces";
+    } else {
+      EXPECT_NEAR(0.9, tieBeamStart, kEps) << c.tieBeamElevation;
+      EXPECT_EQ(4, CountEdges(*footing, kOuter));
+      EXPECT_EQ(2, crossing) << "the outer and the inner right sides";
+    }
+  }
+}
+
+TEST_F(SingleFooting, APanelAtTheColumnCutsTheFootingsLines) {
+  CColumn* column = AddColumn({0, 0}, 0.3, 0.6);
+  AddBeam({0, 0}, {0, 4}, KIND_BEAM, BEAM_SUBTYPE_PANEL);
+  CSingleFooting* footing = AddFooting(column, 1.5, 1.5);
+  Regenerate();
+  // The panel's band x -0.125 .. 0.125 splits the top side and the inner frame's top side.
+  EXPECT_EQ(5, CountEdges(*footing, kOuter));
+  EXPECT_EQ(0, CountCrossings(*footing, true));
+}
+
+TEST_F(SingleFooting, ItsSectionFacesAreSidesBottomSlopesAndTopFromItsBottomUp) {
+  struct Case {
+    double bySide;
+    bool flat;
+  };
+  for (const Case& c : {Case{0.3, false}, Case{0.4, true}}) {
+    g_objectSettings->m_singleFooting.m_heightBySide = c.bySide;
+    CSingleFooting* footing = AddFooting(AddColumn({0, 0}, 0.3, 0.6, 30), 1.5, 1.5);
+    footing->m_elevation = -0.2;
+    CFaceList list;
+    list.m_baseZ = 3.0;
+    footing->BuildSectionFaces(&list);
+    ASSERT_EQ(1u, list.GetGroups().size());
+    const CFaceGroup& group = *list.GetGroups()[0];
+    EXPECT_EQ(10, group.m_hatchClass);
+    ASSERT_EQ(10u, group.m_faces.size());
+    // The bottom lies a column depth under the top: 3.0 - 0.2 - 0.4.
+    const double bottom = 2.4;
+    for (int i = 0; i < 4; ++i) {
+      const auto& side = group.m_faces[static_cast<size_t>(i)]->m_vertices;
+      EXPECT_NEAR(bottom, side[0].z, kEps);
+      EXPECT_NEAR(bottom + c.bySide, side[2].z, kEps);
+    }
+    for (const Point3D& v : group.m_faces[4]->m_vertices) EXPECT_NEAR(bottom, v.z, kEps);
+    // Side 0-1 rises to the inner frame's upper side.
+    const auto& slope = group.m_faces[5]->m_vertices;
+    EXPECT_NEAR(footing->m_x[0], slope[0].x, kEps);
+    EXPECT_NEAR(footing->m_inUpperLeft.x, slope[3].x, kEps);
+    EXPECT_NEAR(footing->m_inUpperRight.y, slope[2].y, kEps);
+    EXPECT_NEAR(bottom + 0.4, slope[2].z, kEps);
+    EXPECT_EQ(c.flat, std::fabs(slope[0].z - slope[2].z) < kEps);
+    for (const Point3D& v : group.m_faces[9]->m_vertices) EXPECT_NEAR(bottom + 0.4, v.z, kEps);
+    EXPECT_NEAR(footing->m_inLowerLeft.x, group.m_faces[9]->m_vertices[0].x, kEps);
+    // Without foundations in the section it adds nothing.
+    CFaceList none;
+    none.m_switches.foundations = 0;
+    footing->BuildSectionFaces(&none);
+    EXPECT_TRUE(none.GetGroups().empty());
+  }
 }
 
 TEST_F(SingleFooting, ItsMeasuresLabelAndVolume) {

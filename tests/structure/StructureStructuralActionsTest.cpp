@@ -1,5 +1,5 @@
-// The structural-menu items of the structural elements: "K&ısa Kolonlar" with its question, the column, beam, panel
-// and tie-beam tables, and the design kind the dispatcher selects members by.
+// The structural-menu items of the structural elements: "K&ısa Kolonlar" with its question, the column, beam, panel,
+// tie-beam and single-footing tables, and the design kind the dispatcher selects members by.
 #include <gtest/gtest.h>
 
 #include "model/DesignSettings.h"
@@ -7,6 +7,7 @@
 #include "resources/resource.h"
 #include "shell/StructCommand.h"
 #include "structure/Beam.h"
+#include "structure/SingleFooting.h"
 #include "structure/StructureLayerServices.h"
 #include "tests/structure/ColumnFixture.h"
 #include "ui/GridCtrl.h"
@@ -126,6 +127,31 @@ TEST_F(StructureStructuralActionsTest, TheBeamPanelAndTieBeamTablesOpenFromTheMe
     EXPECT_EQ(1, rows) << c.caption;
     EXPECT_STREQ(c.firstName, first);
   }
+}
+
+TEST_F(StructureStructuralActionsTest, TheSingleFootingTableOpensFromTheMenuWithTheFootingAndItsColumn) {
+  ASSERT_TRUE(CStructCommand::IsProvided(ID_SINGLE_FOOTING_TABLE));
+  CColumn* column = AddRectangle({0, 0}, 0.3, 0.3, 0, 0);
+  column->SetEntityId("S7");
+  auto* footing = new CSingleFooting(plan_);
+  footing->AddNodePoints(3);
+  footing->AssignHandle();
+  footing->LinkParent(column, false);
+  footing->SetEntityId("T3");
+  plan_->GetObjectTable()->Add(footing);
+  char caption[64] = "";
+  char cells[2][16] = {};
+  ScriptModalDialog([&](HWND dialog) {
+    ::GetWindowTextA(dialog, caption, sizeof caption);
+    if (auto* grid =
+            dynamic_cast<CGridCtrl*>(CWnd::FromHandlePermanent(::GetDlgItem(dialog, IDC_SINGLE_FOOTING_TABLE_GRID))))
+      for (int cell = 0; cell < 2; ++cell) grid->GetCellText(0, cell, cells[cell], sizeof cells[cell]);
+    ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  });
+  Send(ID_SINGLE_FOOTING_TABLE);
+  EXPECT_STREQ(caption, "Tekil Temel Bildirim");
+  EXPECT_STREQ(cells[0], "T3");
+  EXPECT_STREQ(cells[1], "S7");
 }
 
 }  // namespace

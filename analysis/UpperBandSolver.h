@@ -1,0 +1,27 @@
+// Symmetric banded systems stored as their upper band, solved in place by Gauss elimination without pivoting: the
+// elimination the slab plates, the rib grids and the frame share.
+#pragma once
+
+#include <cstdint>
+
+class CMatrix;
+
+// Magnitudes at or below this count as nothing: multipliers are not applied, diagonals not divided by.
+inline constexpr double BAND_NEGLIGIBLE = 1e-24;
+// A pivot that elimination brings to this share of its row's own diagonal or less leaves a mode that nothing holds;
+// a load above this share of its case's largest load on such a mode, or on a freedom that nothing stiffens, marks a
+// mechanism. A mode that no load reaches (the twist of a rib between two hinges) is solved with 0 in it.
+inline constexpr double BAND_MECHANISM_RATIO = 1e-10;
+
+struct UpperBandOptions {
+  // A freedom that nothing stiffens gets 0; otherwise it keeps its (negligible) load, as the plate solver leaves it.
+  bool zeroUnstiffened = false;
+  // The shared progress dialog shows "Denklem sistemi indirgeniyor." and then "Deplasmanlar hesaplanıyor.".
+  bool showProgress = false;
+};
+
+// K holds rows 1..n of the upper band, column 1 the diagonal and column l the element l - 1 places right of it; F
+// holds the loads of `cases` load cases in columns 1..cases. On success F holds the displacements and K the
+// multipliers, and the answer is 0. A loaded mechanism leaves both spoilt and answers the equation number (from 1)
+// where it was found.
+int32_t SolveUpperBand(CMatrix& K, CMatrix& F, int32_t n, int32_t b, int32_t cases, const UpperBandOptions& options);

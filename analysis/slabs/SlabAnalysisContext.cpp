@@ -1,0 +1,260 @@
+// The square node grid laid over one slab for its plate analysis, and the rules by which its edge nodes are
+// supported.
+#include "analysis/slabs/SlabAnalysisContext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "foundation/PolygonOps.h"
+#include "model/DesignSettings.h"
+#include "model/DrawingWndModel.h"
+#include "model/GraphicsDevice.h"
+#include "model/Node.h"
+#include "model/ObjectKinds.h"
+#include "model/TextItem.h"
+#include "structure/ClearSpans.h"
+#include "structure/EffectiveKind.h"
+#include "structure/Slab.h"
+
+namespace {
+
+// The grid's tolerance against a value: relative above 1, absolute below.
+double Tolerance(double value) { return (std::fabs(value) + 1) * 1e-7; }
+
+// Text colours of the node numbers by support class.
+constexpr int32_t kSupportColours[3] = {500, 6, 5};
+constexpr int32_t kCellNumberColour = 8;
+
+double Distance(CDrawObject* object, double x, double y) { return object->PickDistance(x, y, true); }
+
+}  // namespace
+
+CSlabAnalysisContext::CSlabAnalysisContext(CSlab* slab) : m_spacing(slab ? slab->m_finiteWidth : 0), m_slab(slab) {}
+
+CSlabAnalysisContext::~CSlabAnalysisContext() = default;
+
+void CSlabAnalysisContext::Free() {
+  m_nodes.clear();
+  m_rows.clear();
+}
+
+int32_t CSlabAnalysisContext::GetCellCount() const {
+  return static_cast<int32_t>(
+      std::count_if(m_nodes.begin(), m_nodes.end(), [](const auto& n) { return n->IsCellCorner(); }));
+}
+
+// Building the grid
+
+void CSlabAnalysisContext::BuildGrid() {
+  Free();
+  const double s = m_spacing;
+  if (!m_slab || !(s > 0) || !std::isfinite(s)) return;
+  const std::vector<Point2D> outline = m_slab->GetOutlinePoints();
+  if (outline.empty()) return;
+  std::vector<std::vector<Point2D>> holes;
+  for (int32_t i = 0; i < m_slab->GetChildCount(); ++i) {
+    const CDrawObject* child = m_slab->GetChild(i);
+    if (child && child->GetKind() == KIND_SLAB_HOLE && child->GetPointCount() > 0)
+      holes.push_back(child->GetOutlinePoints());
+  }
+  double xmin = 1.7e200, xmax = -1.7e200, ymin = 1.7e200, ymax = -1.7e200;
+  for (const Point2D& p : outline) {
+    xmin = std::min(xmin, p.x);
+    xmax = std::max(xmax, p.x);
+    ymin = std::min(ymin, p.y);
+    ymax = std::max(ymax, p.y);
+  }
+  // Equal margins on both sides of the box; a side that is a whole number of cells gets nodes on both its ends.
+  const double ox = std::fmod(xmax - xmin, s) * 0.5;
+  const double oy = std::fmod(ymax - ymin, s) * 0.5;
+  const double xlast = xmax + ox, ylast = ymax + oy;
+  const int32_t outlineCount = static_cast<int32_t>(outline.size());
+  for (int64_t row = 0;; ++row) {
+    const double y = ymin + oy + static_cast<double>(row) * s;
+    if (y > ylast + Tolerance(ylast)) break;
+    bool rowStarted = false;
+    for (int64_t column = 0;; ++column) {
+      const double x = xmin + ox + static_cast<double>(column) * s;
+      if (x > xlast + Tolerance(xlast)) break;
+      const Point2D p{x, y};
+      if (!PointInPolygonEx(p, outline.data(), outlineCount)) continue;
+      const bool inHole = std::any_of(holes.begin(), holes.end(), [&](const std::vector<Point2D>& hole) {
+        return PointInPolygonEx(p, hole.data(), static_cast<int32_t>(hole.size()));
+      });
+      if (inHole) continue;
+      auto node = std::make_unique<CSlabGridNode>();
+      node->x = static_cast<float>(x);
+      node->y = static_cast<float>(y);
+      if (!rowStarted) {
+        m_rows.push_back(CSlabGridRow{static_cast<int32_t>(m_nodes.size()), y});
+        rowStarted = true;
+      }
+      m_nodes.push_back(std::move(node));
+    }
+  }
+  for (const auto& node : m_nodes) {
+    const double x = node->x, y = node->y;
+    node->left = FindNode(x - s, y);
+    node->right = FindNode(x + s, y);
+    node->upperRight = FindNode(x + s, y + s);
+    node->up = FindNode(x, y + s);
+    node->down = FindNode(x, y - s);
+  }
+  for (const auto& node : m_nodes) {
+    if (!node->left || !node->right || !node->up || !node->down) node->flags |= GRID_NODE_BOUNDARY;
+    if (node->right && node->up && node->upperRight) node->flags |= GRID_NODE_CELL_CORNER;
+  }
+}
+
+CSlabGridNode* CSlabAnalysisContext::FindNode(double x, double y) const {
+  // Rows stand in ascending y: the first whose y matches.
+  auto row = std::lower_bound(m_rows.begin(), m_rows.end(), y - Tolerance(y),
+                              [](const CSlabGridRow& r, double value) { return r.y < value; });
+  if (row == m_rows.end() || std::fabs(row->y - y) > Tolerance(y)) return nullptr;
+  const size_t end = std::next(row) == m_rows.end() ? m_nodes.size() : static_cast<size_t>(std::next(row)->first);
+  for (size_t i = static_cast<size_t>(row->first); i < end; ++i) {
+    CSlabGridNode* node = m_nodes[i].get();
+    if (std::fabs(node->x - x) <= Tolerance(node->x)) return node;
+    if (node->x > x) break;
+  }
+  return nullptr;
+}
+
+// Supports
+
+CDrawObject* FindNearestSlabEdge(const CSlab* slab, bool withColumns, double x, double y) {
+  if (!slab) return nullptr;
+  CDrawObject* best = nullptr;
+  double bestDistance = 1.7e200;
+  for (int32_t i = 0; i < slab->GetParentCount(); ++i) {
+    CDrawObject* parent = slab->GetParent(i);
+    if (!parent) continue;
+    const double d = Distance(parent, x, y);
+    if (d < bestDistance - Tolerance(bestDistance)) {
+      best = parent;
+      bestDistance = d;
+    }
+    if (!withColumns) continue;
+    for (int32_t end = 0; end < 2; ++end) {
+      CNode* node = parent->GetNode(end);
+      CDrawObject* column = node && node->GetColumnCount() > 0 ? node->GetFirstColumn() : nullptr;
+      if (!column) continue;
+      // A column at the end of an edge wins a tie with the edge.
+      const double dc = Distance(column, x, y);
+      if (dc <= bestDistance + Tolerance(bestDistance)) {
+        best = column;
+        bestDistance = dc;
+      }
+    }
+  }
+  for (int32_t i = 0; i < slab->GetChildCount(); ++i) {
+    CDrawObject* hole = slab->GetChild(i);
+    if (!hole || hole->GetKind() != KIND_SLAB_HOLE) continue;
+    const double d = Distance(hole, x, y);
+    if (d < bestDistance - Tolerance(bestDistance)) {
+      best = hole;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+int32_t GetEdgeMemberSupportClass(const CDrawObject* member, const CSlab* slab) {
+  if (!member || !slab) return SUPPORT_FREE;
+  if (member->GetKind() != KIND_BEAM && member->GetKind() != KIND_STRIP_FOUNDATION) return SUPPORT_FREE;
+  // A strip that rests on this member at one end only cantilevers from it.
+  for (const SlabStrip& strip : slab->m_strips)
+    if (strip.GetBarType() == 2 && (GetRebarStartBeam(slab, strip) == member || GetRebarEndBeam(slab, strip) == member))
+      return SUPPORT_CLAMPED;
+  for (int32_t i = 0; i < member->GetChildCount(); ++i) {
+    const CDrawObject* other = member->GetChild(i);
+    if (other && other != slab && other->GetKind() == KIND_SLAB &&
+        std::fabs(other->m_elevation - slab->m_elevation) <= Tolerance(slab->m_elevation))
+      return SUPPORT_CLAMPED;  // the slab runs on over the member
+  }
+  return SUPPORT_SIMPLE;
+}
+
+int32_t CSlabAnalysisContext::GetSupportClass(const CSlabGridNode& node, bool allClamped) const {
+  if (!node.IsBoundary()) return SUPPORT_FREE;
+  const CDrawObject* edge = FindNearestSlabEdge(m_slab, true, node.x, node.y);
+  // A slab with nothing around it: free, so that the mechanism check reports it rather than its load vanishing.
+  if (!edge) return SUPPORT_FREE;
+  int32_t support = SUPPORT_FREE;
+  switch (edge->GetKind()) {
+    case KIND_SLAB_HOLE:
+    case KIND_STRUCT_SLAB_EDGE:
+    case KIND_RAFT_SLAB_EDGE:
+      return SUPPORT_FREE;
+    case KIND_COLUMN:
+      support = SUPPORT_CLAMPED;
+      break;
+    case KIND_BEAM:
+    case KIND_STRIP_FOUNDATION:
+      support = GetEdgeMemberSupportClass(edge, m_slab);
+      break;
+    default:
+      support = SUPPORT_FREE;
+      break;
+  }
+  return allClamped ? SUPPORT_CLAMPED : support;
+}
+
+std::vector<CDrawObject*> CSlabAnalysisContext::FindSupportMembers(const CSlabGridNode& node) const {
+  std::vector<CDrawObject*> members;
+  if (!node.IsBoundary() || !m_slab) return members;
+  std::vector<std::pair<CDrawObject*, double>> candidates;
+  double smallest = 1.7e200;
+  for (int32_t i = 0; i < m_slab->GetParentCount(); ++i) {
+    CDrawObject* parent = m_slab->GetParent(i);
+    if (!parent || GetEffectiveKind(parent) == KIND_COLUMN) continue;
+    const double d = Distance(parent, node.x, node.y);
+    candidates.emplace_back(parent, d);
+    smallest = std::min(smallest, d);
+  }
+  for (const auto& [parent, d] : candidates)
+    if (std::fabs(d - smallest) <= Tolerance(smallest)) members.push_back(parent);
+  return members;
+}
+
+// Drawing
+
+void CSlabAnalysisContext::DrawGrid(CDrawingWndModel* window, bool allClamped) const {
+  if (!window || !window->HasSystemWindow()) return;
+  if (!g_designSettings || !g_designSettings->m_project.m_drawFiniteElements) return;
+  CGraphicsDevice* device = window->GetDevice();
+  if (!device) return;
+  const double s = m_spacing;
+  int32_t nodeNumber = 1, cellNumber = 1;
+  char text[32];
+  for (const auto& node : m_nodes) {
+    const double x = node->x, y = node->y;
+    if (node->IsCellCorner()) {
+      std::snprintf(text, sizeof text, "%d", cellNumber++);
+      TextItem item;
+      InitTextItem(item);
+      item.text = text;
+      item.color = kCellNumberColour;
+      item.height = s / 6;
+      item.horizontalAlign = TEXT_ALIGN_CENTRE;
+      item.x = x + s / 2;
+      item.y = y + s / 2 - item.height / 2;
+      device->Text(item);
+      device->SetPen(kCellNumberColour, 0, 1);
+      device->Line(x, y, x + s, y);
+      device->Line(x + s, y, x + s, y + s);
+      device->Line(x + s, y + s, x, y + s);
+      device->Line(x, y + s, x, y);
+    }
+    std::snprintf(text, sizeof text, "%d", nodeNumber++);
+    TextItem item;
+    InitTextItem(item);
+    item.text = text;
+    item.color = kSupportColours[GetSupportClass(*node, allClamped)];
+    item.height = 0.2 * s;
+    item.x = x;
+    item.y = y;
+    device->Text(item);
+  }
+}

@@ -1,0 +1,105 @@
+// "Tekil Temel Bildirim": every single footing of a storey with its name, column, sizes, eccentricities and depths,
+// edited as a table and written back as one undo step.
+#include "structure/SingleFootingTableDlg.h"
+
+#include "foundation/ObjectSetWalk.h"
+#include "model/DrawObject.h"
+#include "model/PtrVector.h"
+#include "model/UndoRecords.h"
+#include "resources/resource.h"
+#include "shell/DrawingWnd.h"
+#include "structure/SingleFooting.h"
+#include "structure/TableCells.h"
+
+namespace {
+
+enum Cell {
+  CELL_NAME = 0,
+  CELL_COLUMN,
+  CELL_WIDTH,
+  CELL_HEIGHT,
+  CELL_DELTA_X,
+  CELL_DELTA_Y,
+  CELL_HEIGHT_BY_COLUMN,
+  CELL_HEIGHT_BY_SIDE
+};
+
+template <typename Visit>
+void ForEachFooting(CDrawingWnd* window, Visit visit) {
+  ForEach<CDrawObject>(window->GetObjectTable(), [&](CDrawObject* object) {
+    if (auto* footing = dynamic_cast<CSingleFooting*>(object)) visit(footing);
+  });
+}
+
+}  // namespace
+
+CSingleFootingTableDlg::CSingleFootingTableDlg(CDrawingWnd* window)
+    : CBaseDialog(window, IDD_SINGLE_FOOTING_TABLE), m_window(window) {}
+
+BOOL CSingleFootingTableDlg::OnInitDialog() {
+  CBaseDialog::OnInitDialog();
+  m_grid.SubclassDlgItem(IDC_SINGLE_FOOTING_TABLE_GRID, this);
+  struct Title {
+    UINT id;
+    double share;
+    BYTE readOnly;
+    int alignment;
+  };
+  const Title titles[] = {
+      {IDS_COLUMN_TABLE_NAME, 0.10, 0, LVCFMT_LEFT},
+      {IDS_FOOTING_TABLE_COLUMN, 0.10, 1, LVCFMT_LEFT},
+      {IDS_COLUMN_TABLE_X_SIZE, 0.15, 0, LVCFMT_RIGHT},
+      {IDS_COLUMN_TABLE_Y_SIZE, 0.15, 0, LVCFMT_RIGHT},
+      {IDS_COLUMN_TABLE_X_OFFSET, 0.15, 1, LVCFMT_RIGHT},
+      {IDS_COLUMN_TABLE_Y_OFFSET, 0.15, 1, LVCFMT_RIGHT},
+      {IDS_FOOTING_TABLE_DEPTH_AT_COLUMN, 0.10, 0, LVCFMT_RIGHT},
+  };
+  for (const Title& t : titles) m_grid.AddColumnRes(t.id, t.share, t.readOnly, t.alignment, CGridCtrl::COLUMN_TEXT);
+  m_grid.AddLastColumnRes(IDS_FOOTING_TABLE_DEPTH_AT_EDGE, 0, LVCFMT_RIGHT, CGridCtrl::COLUMN_TEXT);
+  m_grid.EnableHighlight();
+  ForEachFooting(m_window, [&](CSingleFooting* footing) {
+    const int row = m_grid.AppendRow() - 1;
+    m_grid.SetCellText(row, CELL_NAME, footing->m_entityId);
+    const CDrawObject* column = footing->GetParent(0);
+    m_grid.SetCellText(row, CELL_COLUMN, column ? column->m_entityId : "");
+    m_grid.SetCellInt(row, CELL_WIDTH, TruncatedCentimetres(footing->m_width));
+    m_grid.SetCellInt(row, CELL_HEIGHT, TruncatedCentimetres(footing->m_height));
+    m_grid.SetCellText(row, CELL_DELTA_X, TrimmedNumber(footing->m_deltaX * 100).c_str());
+    m_grid.SetCellText(row, CELL_DELTA_Y, TrimmedNumber(footing->m_deltaY * 100).c_str());
+    m_grid.SetCellInt(row, CELL_HEIGHT_BY_COLUMN, TruncatedCentimetres(footing->m_heightByColumn));
+    m_grid.SetCellInt(row, CELL_HEIGHT_BY_SIDE, TruncatedCentimetres(footing->m_heightBySide));
+  });
+  m_grid.SelectCell(0, CELL_NAME);
+  return TRUE;
+}
+
+void CSingleFootingTableDlg::OnOK() {
+  // Moving the selection commits an edit in progress.
+  m_grid.SelectCell(0, CELL_NAME);
+  m_grid.SelectCell(1, CELL_NAME);
+  CBaseDialog::OnOK();
+  CPtrVector copies;
+  copies.Init();
+  m_window->TruncateRedo();
+  m_window->PushUndo(new CUndoMessage(IDS_UNDO_SINGLE_FOOTING_TABLE));
+  int row = 0;
+  ForEachFooting(m_window, [&](CSingleFooting* footing) {
+    if (row >= m_grid.GetRowCount()) return;
+    copies.Add(footing->Clone());
+    char text[ENTITY_ID_SIZE] = {};
+    m_grid.GetCellText(row, CELL_NAME, text, sizeof text);
+    footing->SetEntityId(text);
+    // Every row is written back, so sizes the table shows in whole centimetres become whole centimetres.
+    footing->m_width = m_grid.GetCellInt(row, CELL_WIDTH) * 0.01;
+    footing->m_height = m_grid.GetCellInt(row, CELL_HEIGHT) * 0.01;
+    footing->m_deltaX = m_grid.GetCellDouble(row, CELL_DELTA_X) * 0.01;
+    footing->m_deltaY = m_grid.GetCellDouble(row, CELL_DELTA_Y) * 0.01;
+    footing->m_heightByColumn = m_grid.GetCellInt(row, CELL_HEIGHT_BY_COLUMN) * 0.01;
+    footing->m_heightBySide = m_grid.GetCellInt(row, CELL_HEIGHT_BY_SIDE) * 0.01;
+    ++row;
+  });
+  m_window->PushUndo(new CUndoObjectEdit(copies));
+  m_window->PushUndo(new CUndoMessage(IDS_UNDO_SINGLE_FOOTING_TABLE));
+  m_window->GroupUndo(3);
+  m_window->RegenerateAll();
+}

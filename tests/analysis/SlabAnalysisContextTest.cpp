@@ -1,0 +1,160 @@
+// The slab's analysis grid: node layout, holes, neighbours and flags, support classes by the nearest edge object,
+// and the members that carry a boundary node's reaction.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/slabs/SlabAnalysisContext.h"
+#include "tests/analysis/SlabFixture.h"
+
+namespace {
+
+using orv::testing::CTestColumn;
+
+class SlabGrid : public orv::testing::SlabTest {
+ protected:
+  int32_t SupportAt(const CSlabAnalysisContext& grid, double x, double y, bool allClamped) {
+    const CSlabGridNode* node = grid.FindNode(x, y);
+    EXPECT_NE(nullptr, node) << x << ", " << y;
+    return node ? grid.GetSupportClass(*node, allClamped) : -1;
+  }
+};
+
+}  // namespace
+
+TEST_F(SlabGrid, ARectangleIsCentredInItsBoxWithEqualMargins) {
+  CSlab* slab = AddRectangle(10, 20, 14, 23, {}, 0.35);
+  CSlabAnalysisContext grid(slab);
+  grid.BuildGrid();
+  EXPECT_EQ(108, grid.GetNodeCount());
+  EXPECT_EQ(88, grid.GetCellCount());
+  ASSERT_EQ(9u, grid.Rows().size());
+  const CSlabGridNode& first = *grid.Nodes().front();
+  EXPECT_NEAR(10.075, first.x, 1e-5);
+  EXPECT_NEAR(20.10, first.y, 1e-5);
+  const CSlabGridNode& last = *grid.Nodes().back();
+  EXPECT_NEAR(13.925, last.x, 1e-5);
+  EXPECT_NEAR(22.90, last.y, 1e-5);
+  int32_t boundary = 0;
+  for (const auto& node : grid.Nodes()) {
+    const bool outermost = node.get() == grid.FindNode(node->x, node->y) &&
+                           (std::fabs(node->x - 10.075) < 1e-5 || std::fabs(node->x - 13.925) < 1e-5 ||
+                            std::fabs(node->y - 20.10) < 1e-5 || std::fabs(node->y - 22.90) < 1e-5);
+    EXPECT_EQ(outermost, node->IsBoundary()) << node->x << ", " << node->y;
+    boundary += node->IsBoundary();
+  }
+  EXPECT_EQ(2 * 12 + 2 * 7, boundary);
+}
+
+TEST_F(SlabGrid, ASideOfWholeCellsHasNodesOnBothItsEnds) {
+  CSlab* slab = AddRectangle(0, 0, 3.5, 3.5, {}, 0.35);
+  CSlabAnalysisContext grid(slab);
+  grid.BuildGrid();
+  EXPECT_EQ(121, grid.GetNodeCount());
+  EXPECT_EQ(100, grid.GetCellCount());
+  EXPECT_NE(nullptr, grid.FindNode(0, 0));
+  EXPECT_NE(nullptr, grid.FindNode(3.5, 3.5));
+  const CSlabGridNode* middle = grid.FindNode(1.75, 1.75);
+  ASSERT_NE(nullptr, middle);
+  EXPECT_EQ(grid.FindNode(1.4, 1.75), middle->left);
+  EXPECT_EQ(grid.FindNode(2.1, 1.75), middle->right);
+  EXPECT_EQ(grid.FindNode(2.1, 2.1), middle->upperRight);
+  EXPECT_EQ(grid.FindNode(1.75, 2.1), middle->up);
+  EXPECT_EQ(grid.FindNode(1.75, 1.4), middle->down);
+  // The upper-right node has no right or up neighbour: a boundary node and no cell's corner.
+  const CSlabGridNode* corner = grid.FindNode(3.5, 3.5);
+  EXPECT_TRUE(corner->IsBoundary());
+  EXPECT_FALSE(corner->IsCellCorner());
+  EXPECT_EQ(nullptr, grid.FindNode(3.85, 3.5));
+}
+
+TEST_F(SlabGrid, APointOnAHolesOutlineIsNoNodeAndTheNodesAroundItAreFreeBoundaryNodes) {
+  std::vector<CBeam*> beams = AddFrame(0, 0, 4, 4);
+  Regenerate();
+  CSlab* slab = AddRectangle(0, 0, 4, 4, {beams[0], beams[1], beams[2], beams[3]});
+  AddHole(slab, {{1.5, 1.5}, {2.5, 1.5}, {2.5, 2.5}, {1.5, 2.5}});
+  CSlabAnalysisContext grid(slab);
+  grid.BuildGrid();
+  EXPECT_EQ(81 - 9, grid.GetNodeCount());  // the hole's 3 x 3 points, its outline included
+  EXPECT_EQ(nullptr, grid.FindNode(1.5, 2));
+  EXPECT_EQ(nullptr, grid.FindNode(2, 2));
+  const CSlabGridNode* beside = grid.FindNode(1, 2);
+  ASSERT_NE(nullptr, beside);
+  EXPECT_TRUE(beside->IsBoundary());
+  EXPECT_FALSE(grid.FindNode(1, 1)->IsBoundary());
+  EXPECT_EQ(SUPPORT_FREE, grid.GetSupportClass(*beside, false));
+  EXPECT_EQ(SUPPORT_FREE, grid.GetSupportClass(*beside, true));  // a hole frees in every mode
+  EXPECT_EQ(64 - 16, grid.GetCellCount());
+}
+
+TEST_F(SlabGrid, EdgeNodesAreSupportedByTheirNearestEdgeObject) {
+  struct Case {
+    const char* what;
+    int32_t neighbour;  // 0 none, 1 a slab at the same elevation beyond the bottom beam, 2 one at another elevation
+    bool columns;       // columns at the four corners
+    bool wallOnTop;     // the top side is a wall instead of a beam
+    int32_t bottom;     // the class of the node (2, 0) on the bottom beam
+    int32_t corner;     // of the corner node (0, 0)
+    int32_t top;        // of the node (2, 4) on the top side, and in the all-clamped mode
+    int32_t topAllClamped;
+  };
+  const Case cases[] = {
+      {"beams alone", 0, false, false, SUPPORT_SIMPLE, SUPPORT_SIMPLE, SUPPORT_SIMPLE, SUPPORT_CLAMPED},
+      {"continuous over the bottom beam", 1, false, false, SUPPORT_CLAMPED, SUPPORT_CLAMPED, SUPPORT_SIMPLE,
+       SUPPORT_CLAMPED},
+      {"a neighbour at another level", 2, false, false, SUPPORT_SIMPLE, SUPPORT_SIMPLE, SUPPORT_SIMPLE,
+       SUPPORT_CLAMPED},
+      {"columns at the corners", 0, true, false, SUPPORT_SIMPLE, SUPPORT_CLAMPED, SUPPORT_SIMPLE, SUPPORT_CLAMPED},
+      {"a wall on top", 0, false, true, SUPPORT_SIMPLE, SUPPORT_SIMPLE, SUPPORT_FREE, SUPPORT_CLAMPED},
+  };
+  for (const Case& c : cases) {
+    window_ = std::make_unique<orv::testing::StructureTestWindow>();
+    if (c.columns)
+      for (Point2D p : {Point2D{0, 0}, Point2D{4, 0}, Point2D{4, 4}, Point2D{0, 4}}) AddColumn(p, 0.15);
+    CBeam* bottom = AddBeam({0, 0}, {4, 0});
+    CBeam* right = AddBeam({4, 0}, {4, 4});
+    CDrawObject* top = c.wallOnTop ? static_cast<CDrawObject*>(AddWall({0, 4}, {4, 4})) : AddBeam({0, 4}, {4, 4});
+    CBeam* left = AddBeam({0, 0}, {0, 4});
+    Regenerate();
+    CSlab* slab = AddRectangle(0, 0, 4, 4, {bottom, right, top, left});
+    if (c.neighbour) {
+      CSlab* other = AddRectangle(0, -4, 4, 0, {bottom});
+      other->m_elevation = c.neighbour == 1 ? 0 : -0.3;
+    }
+    CSlabAnalysisContext grid(slab);
+    grid.BuildGrid();
+    EXPECT_EQ(c.bottom, SupportAt(grid, 2, 0, false)) << c.what;
+    EXPECT_EQ(c.corner, SupportAt(grid, 0, 0, false)) << c.what;
+    EXPECT_EQ(c.top, SupportAt(grid, 2, 4, false)) << c.what;
+    EXPECT_EQ(c.topAllClamped, SupportAt(grid, 2, 4, true)) << c.what;
+    EXPECT_EQ(SUPPORT_CLAMPED, SupportAt(grid, 2, 0, true)) << c.what;
+    EXPECT_EQ(SUPPORT_FREE, SupportAt(grid, 2, 2, false)) << c.what;  // interior
+    EXPECT_EQ(SUPPORT_FREE, SupportAt(grid, 2, 2, true)) << c.what;
+  }
+}
+
+TEST_F(SlabGrid, ASlabWithNothingAroundItIsFreeInEveryMode) {
+  CSlab* slab = AddRectangle(0, 0, 2, 2, {});
+  CSlabAnalysisContext grid(slab);
+  grid.BuildGrid();
+  EXPECT_EQ(nullptr, FindNearestSlabEdge(slab, true, 0, 0));
+  EXPECT_EQ(SUPPORT_FREE, SupportAt(grid, 0, 0, false));
+  EXPECT_EQ(SUPPORT_FREE, SupportAt(grid, 0, 0, true));
+  EXPECT_TRUE(grid.FindSupportMembers(*grid.FindNode(0, 0)).empty());
+}
+
+TEST_F(SlabGrid, ACornerNodeListsBothBeamsAndNeverAColumn) {
+  CTestColumn* column = AddColumn({0, 0}, 0.15);
+  CBeam* bottom = AddBeam({0, 0}, {4, 0});
+  CBeam* left = AddBeam({0, 0}, {0, 4});
+  CBeam* top = AddBeam({0, 4}, {4, 4});
+  CBeam* right = AddBeam({4, 0}, {4, 4});
+  Regenerate();
+  CSlab* slab = AddRectangle(0, 0, 4, 4, {bottom, right, top, left, column});
+  CSlabAnalysisContext grid(slab);
+  grid.BuildGrid();
+  EXPECT_EQ(column, FindNearestSlabEdge(slab, true, 0, 0));
+  EXPECT_EQ(std::vector<CDrawObject*>({bottom, left}), grid.FindSupportMembers(*grid.FindNode(0, 0)));
+  EXPECT_EQ(std::vector<CDrawObject*>({bottom}), grid.FindSupportMembers(*grid.FindNode(1, 0)));
+  EXPECT_TRUE(grid.FindSupportMembers(*grid.FindNode(2, 2)).empty());
+}

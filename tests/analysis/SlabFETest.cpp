@@ -1,0 +1,407 @@
+// The plate analysis of slabs: deflections and moments of square plates against plate theory (the Navier series and
+// the tabulated clamped value), the reactions of the load transfer against the loads, the cell loads, the design
+// strips against the flexural kernel, and the refusals of an unmeshable slab and of a mechanism.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "analysis/slabs/SlabAnalysisContext.h"
+#include "analysis/slabs/SlabFE.h"
+#include "analysis/slabs/SlabTransfer.h"
+#include "design/Materials.h"
+#include "design/Section.h"
+#include "model/GeneralOptions.h"
+#include "shell/OrvApp.h"
+#include "tests/analysis/SlabFixture.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The centre deflection (times D / (q L⁴)) and centre moment (times 1 / (q L²)) of a simply supported square plate
+// under a uniform load, from the Navier double series.
+double NavierDeflection() {
+  double sum = 0;
+  for (int m = 1; m < 400; m += 2)
+    for (int n = 1; n < 400; n += 2) {
+      const double sign = ((m + n) / 2 % 2 == 1) ? 1 : -1;  // sin(mπ/2) sin(nπ/2)
+      sum += sign / (m * n * std::pow(m * m + n * n, 2));
+    }
+  return 16 / std::pow(kPi, 6) * sum;
+}
+
+double NavierMoment(double nu) {
+  double sum = 0;
+  for (int m = 1; m < 400; m += 2)
+    for (int n = 1; n < 400; n += 2) {
+      const double sign = ((m + n) / 2 % 2 == 1) ? 1 : -1;
+      sum += sign * (m * m + nu * n * n) / (m * n * std::pow(m * m + n * n, 2));
+    }
+  return 16 / std::pow(kPi, 4) * sum;
+}
+
+// The application object for the tests of the abort flag, with its own settings records while it lives.
+class AbortFlagApp {
+ public:
+  AbortFlagApp() : objects_(g_objectSettings), design_(g_designSettings), options_(g_generalOptions) {
+    app_ = std::make_unique<COrvApp>();
+  }
+  ~AbortFlagApp() {
+    app_.reset();
+    g_objectSettings = objects_;
+    g_designSettings = design_;
+    g_generalOptions = options_;
+  }
+  COrvApp& operator*() { return *app_; }
+  COrvApp* operator->() { return app_.get(); }
+
+ private:
+  CObjectSettings* objects_;
+  CDesignSettings* design_;
+  CGeneralOptions* options_;
+  std::unique_ptr<COrvApp> app_;
+};
+
+class SlabFE : public orv::testing::SlabTest {
+ protected:
+  // A square of side L on four beams along its sides.
+  CSlab* SquareOnBeams(double L, double spacing, bool continuous = false) {
+    beams_ = AddFrame(0, 0, L, L);
+    Regenerate();
+    CSlab* slab = AddRectangle(0, 0, L, L, {beams_[0], beams_[1], beams_[2], beams_[3]}, spacing);
+    if (continuous)
+      for (CBeam* beam : beams_) AddRectangle(-10, -10, -9, -9, {beam})->m_elevation = slab->m_elevation;
+    return slab;
+  }
+  // The centre deflection of case 1 in units of q L⁴ / D.
+  double CentreDeflection(CSlab* slab, double L, bool allClamped) {
+    CSlabAnalysisContext grid(slab);
+    grid.BuildGrid();
+    CSlabFE plate(grid, allClamped, false);
+    EXPECT_EQ(SlabRunResult::Done, plate.Analyse());
+    const CSlabGridNode* centre = grid.FindNode(L / 2, L / 2);
+    const double q = slab->m_deadLoad * 0.001;
+    return plate.GetDisplacement(centre->equations[0], 1) * plate.GetRigidity() / (q * std::pow(L, 4));
+  }
+  // The sum of a member's records of the kind.
+  static double Total(const std::vector<BeamPointLoad>& loads, BYTE kind) {
+    double sum = 0;
+    for (const BeamPointLoad& load : loads)
+      if (load.kind == kind) sum += load.value;
+    return sum;
+  }
+
+  std::vector<CBeam*> beams_;
+};
+
+}  // namespace
+
+TEST_F(SlabFE, ASimplySupportedSquareMeshedEightByEightDeflectsAndBendsAsTabulated) {
+  const double L = 4;
+  CSlab* slab = SquareOnBeams(L, 0.5);
+  g_designSettings->m_project.m_liveLoadFactor = 0;
+  CSlabAnalysisContext grid(slab);
+  grid.BuildGrid();
+  CSlabFE plate(grid, false, false);
+  ASSERT_EQ(SlabRunResult::Done, plate.Analyse());
+  const double q = 1.0, D = plate.GetRigidity();
+  EXPECT_NEAR((std::sqrt(GetSlabFck()) * 10270 + 140000) * 10, plate.GetModulus(), 1e-6);
+  const CSlabGridNode* centre = grid.FindNode(2, 2);
+  ASSERT_NE(nullptr, centre);
+  EXPECT_NEAR(0.00412, plate.GetDisplacement(centre->equations[0], 1) * D / (q * std::pow(L, 4)), 0.000005);
+  // The live load is half the dead load: half the deflection.
+  EXPECT_NEAR(0.5, plate.GetDisplacement(centre->equations[0], 2) / plate.GetDisplacement(centre->equations[0], 1),
+              1e-12);
+  plate.ComputeCellMoments();
+  ASSERT_EQ(64u, plate.GetCellResults().size());
+  for (const SlabCellResult& cell : plate.GetCellResults()) {
+    // The four cells around the centre meet there; each gives the centre moments at one of its corners.
+    for (int32_t c = 0; c < 4; ++c) {
+      const double x = c == 1 || c == 2 ? cell.values[2] : cell.values[0];
+      const double y = c >= 2 ? cell.values[3] : cell.values[1];
+      if (std::fabs(x - 2) > 1e-6 || std::fabs(y - 2) > 1e-6) continue;
+      EXPECT_NEAR(0.0451, cell.values[5 + 3 * c] / (q * L * L), 0.00005);
+      EXPECT_NEAR(0.0451, cell.values[6 + 3 * c] / (q * L * L), 0.00005);
+      EXPECT_EQ(0, cell.values[4 + 3 * c]);
+    }
+  }
+}
+
+TEST_F(SlabFE, FinerMeshesApproachTheNavierSolutionAndTheClampedPlate) {
+  const double L = 4, nu = 0.2;
+  const double navierW = NavierDeflection(), navierM = NavierMoment(nu);
+  EXPECT_NEAR(0.00406, navierW, 0.000005);
+  EXPECT_NEAR((1 + nu) * 0.0368, navierM, 0.0001);
+  double lastW = 1, lastM = 1, lastClamped = 1;
+  for (const double spacing : {0.5, 0.25, 0.125}) {
+    window_ = std::make_unique<orv::testing::StructureTestWindow>();
+    CSlab* slab = SquareOnBeams(L, spacing);
+    g_designSettings->m_project.m_liveLoadFactor = 0;
+    CSlabAnalysisContext grid(slab);
+    grid.BuildGrid();
+    CSlabFE plate(grid, false, false);
+    ASSERT_EQ(SlabRunResult::Done, plate.Analyse());
+    const double w = plate.GetDisplacement(grid.FindNode(2, 2)->equations[0], 1) * plate.GetRigidity() / std::pow(L, 4);
+    plate.ComputeCellMoments();
+    double m = 0;
+    for (const SlabCellResult& cell : plate.GetCellResults())
+      if (std::fabs(cell.values[2] - 2) < 1e-6 && std::fabs(cell.values[3] - 2) < 1e-6)
+        m = cell.values[5 + 6] / (L * L);
+    EXPECT_LT(std::fabs(w - navierW), lastW) << spacing;
+    EXPECT_LT(std::fabs(m - navierM), lastM) << spacing;
+    lastW = std::fabs(w - navierW);
+    lastM = std::fabs(m - navierM);
+    // All four sides clamped: the slab runs on over every beam.
+    window_ = std::make_unique<orv::testing::StructureTestWindow>();
+    const double clamped = CentreDeflection(SquareOnBeams(L, spacing, true), L, false);
+    EXPECT_LT(std::fabs(clamped - 0.00126), lastClamped) << spacing;
+    lastClamped = std::fabs(clamped - 0.00126);
+  }
+  EXPECT_LT(lastW, 0.00002);
+  EXPECT_LT(lastM, 0.0005);
+  EXPECT_LT(lastClamped, 0.00003);
+}
+
+TEST_F(SlabFE, TheLoadTransferModeHoldsEveryEdgeAndEveryInteriorSlope) {
+  // The all-clamped mode restrains the edges in full and leaves the interior nodes their deflection alone, so the
+  // plate deflects less than one clamped on its edges only.
+  const double L = 4;
+  CSlab* slab = SquareOnBeams(L, 0.25, true);
+  const double clampedEdges = CentreDeflection(slab, L, false);
+  const double allClamped = CentreDeflection(slab, L, true);
+  EXPECT_NEAR(0.00126, clampedEdges, 0.00003);
+  EXPECT_GT(allClamped, 0);
+  EXPECT_LT(allClamped, clampedEdges / 10);
+}
+
+TEST_F(SlabFE, TheLoadTransferGivesTheBeamsTheWholeLoadOfEachCaseSymmetrically) {
+  const double L = 4;
+  CSlab* slab = SquareOnBeams(L, 0.5);
+  ASSERT_EQ(SlabRunResult::Done, TransferSlabLoads(*slab));
+  double dead = 0, live = 0;
+  for (CBeam* beam : beams_) {
+    for (const BeamPointLoad& load : beam->GetPointLoads()) EXPECT_EQ(slab->GetHandle(), load.loadCase);
+    dead += Total(beam->GetPointLoads(), 0);
+    live += Total(beam->GetPointLoads(), 1);
+  }
+  EXPECT_NEAR(16.0, dead, 1e-5);  // 16 m2 at 1000 kg/m2
+  EXPECT_NEAR(8.0, live, 1e-5);
+  // Every beam carries a quarter, its records mirrored about its middle.
+  for (CBeam* beam : beams_) {
+    EXPECT_NEAR(4.0, Total(beam->GetPointLoads(), 0), 1e-5);
+    std::map<int, double> byPosition;
+    for (const BeamPointLoad& load : beam->GetPointLoads())
+      if (load.kind == 0) byPosition[static_cast<int>(std::lround(load.position * 1000))] = load.value;
+    EXPECT_EQ(9u, byPosition.size());
+    for (const auto& [position, value] : byPosition) EXPECT_NEAR(byPosition[4000 - position], value, 1e-5);
+  }
+  // The corner node gives half its reaction to each beam.
+  const auto at = [](const CBeam* beam, double position) {
+    for (const BeamPointLoad& load : beam->GetPointLoads())
+      if (load.kind == 0 && std::fabs(load.position - position) < 1e-6) return static_cast<double>(load.value);
+    return 0.0;
+  };
+  EXPECT_NEAR(at(beams_[0], 0), at(beams_[3], 0), 1e-6);
+}
+
+TEST_F(SlabFE, ARaftOnStripFoundationsGivesThemTheWholeLoad) {
+  CStripFoundation* footings[4] = {AddFooting({0, 0}, {4, 0}), AddFooting({4, 0}, {4, 3}), AddFooting({0, 3}, {4, 3}),
+                                   AddFooting({0, 0}, {0, 3})};
+  Regenerate();
+  CSlab* raft = AddRectangle(0, 0, 4, 3, {footings[0], footings[1], footings[2], footings[3]}, 0.5, SLAB_TYPE_RAFT);
+  ASSERT_EQ(SlabRunResult::Done, TransferSlabLoads(*raft));
+  double dead = 0, live = 0;
+  for (CStripFoundation* footing : footings) {
+    dead += Total(footing->GetPointLoads(), 0);
+    live += Total(footing->GetPointLoads(), 1);
+  }
+  EXPECT_NEAR(12.0, dead, 1e-5);
+  EXPECT_NEAR(6.0, live, 1e-5);
+  EXPECT_NEAR(Total(footings[0]->GetPointLoads(), 0), Total(footings[2]->GetPointLoads(), 0), 1e-5);
+}
+
+TEST_F(SlabFE, ReactionsOntoAWallAreCountedAsDroppedAndTheTakenLoadsAreNamed) {
+  CBeam* bottom = AddBeam({0, 0}, {4, 0});
+  CBeam* right = AddBeam({4, 0}, {4, 4});
+  CBeam* left = AddBeam({0, 0}, {0, 4});
+  orv::testing::CTestWall* wall = AddWall({0, 4}, {4, 4});
+  Regenerate();
+  CSlab* slab = AddRectangle(0, 0, 4, 4, {bottom, right, wall, left});
+  CLoad* inside = AddPointLoad({1.2, 1.3}, 2000, 0);
+  CLoad* outside = AddPointLoad({7, 7}, 2000, 0);
+  SlabTransferReport report;
+  ASSERT_EQ(SlabRunResult::Done, TransferSlabLoads(*slab, &report));
+  double beams = 0;
+  for (CBeam* beam : {bottom, right, left}) beams += Total(beam->GetPointLoads(), 0);
+  EXPECT_GT(report.droppedDead, 1.0);
+  EXPECT_NEAR(16.0 + 2.0, beams + report.droppedDead, 1e-5);
+  EXPECT_EQ(std::vector<int32_t>{inside->GetHandle()}, report.loadHandles);
+  (void)outside;
+}
+
+TEST_F(SlabFE, PointAndLineLoadsLandInCellsByTheHalfOpenRules) {
+  CSlab* slab = SquareOnBeams(4, 0.5);
+  slab->m_deadLoad = 0;
+  slab->m_liveLoad = 0;
+  AddPointLoad({1.0, 1.0}, 2000, 3000);          // on a cell's lower-left corner
+  AddPointLoad({2.25, 1.5}, 1000, 0);            // on a grid line: the cell above
+  AddLineLoad({0, 3.0}, {4, 3.0}, 1000, 0);      // along a grid line: both cells beside it
+  AddLineLoad({3.1, 0.6}, {3.3, 0.8}, 9000, 0);  // inside one cell: nothing
+  CSlabAnalysisContext grid(slab);
+  grid.BuildGrid();
+  CSlabFE plate(grid, false, false);
+  plate.BuildElement();
+  const auto load = [&](double x, double y, int32_t loadCase) {
+    return plate.CellLoad(*grid.FindNode(x, y), loadCase);
+  };
+  EXPECT_NEAR(2.0, load(1.0, 1.0, 1), 1e-12);
+  EXPECT_NEAR(3.0, load(1.0, 1.0, 2), 1e-12);
+  EXPECT_NEAR(0.0, load(0.5, 0.5, 1), 1e-12);
+  EXPECT_NEAR(1.0, load(2.0, 1.5, 1), 1e-12);
+  EXPECT_NEAR(0.0, load(2.0, 1.0, 1), 1e-12);
+  EXPECT_NEAR(0.5, load(1.5, 3.0, 1), 1e-12);
+  EXPECT_NEAR(0.5, load(1.5, 2.5, 1), 1e-12);
+  EXPECT_NEAR(0.0, load(3.0, 0.5, 1), 1e-12);
+}
+
+TEST_F(SlabFE, TheUniformLoadUsesTheNetAreaOfASlabWithHoles) {
+  CSlab* slab = SquareOnBeams(4, 0.5);
+  AddHole(slab, {{1.5, 1.5}, {2.5, 1.5}, {2.5, 2.5}, {1.5, 2.5}});
+  CSlabAnalysisContext grid(slab);
+  grid.BuildGrid();
+  CSlabFE plate(grid, false, false);
+  plate.BuildElement();
+  double total = 0;
+  for (const auto& node : grid.Nodes())
+    if (node->IsCellCorner()) total += plate.CellLoad(*node, 1);
+  EXPECT_NEAR(15.0, total, 1e-9);  // (16 − 1) m2 at 1 t/m2
+  ASSERT_EQ(SlabRunResult::Done, TransferSlabLoads(*slab));
+  double dead = 0;
+  for (CBeam* beam : beams_) dead += Total(beam->GetPointLoads(), 0);
+  EXPECT_NEAR(15.0, dead, 1e-5);
+}
+
+TEST_F(SlabFE, TheDesignRunFillsTheStripsFromTheCellMomentsAndTheFlexuralKernel) {
+  CSlab* slab = SquareOnBeams(4, 0.5);
+  SlabStrip across;
+  across.SetLine(Line2D{0, 1, -2});
+  across.SetSegment({{0, 2}, {4, 2}});
+  SlabStrip far;
+  far.SetLine(Line2D{0, 1, -10});
+  far.SetSegment({{0, 10}, {4, 10}});
+  far.SetMoment(0, 7);
+  far.SetSteel(2, 3);
+  far.SetBarField(4, 12);
+  slab->m_strips = {across, far};
+  CSlabAnalysisContext grid(slab);
+  grid.BuildGrid();
+  CSlabFE plate(grid, false, false);
+  ASSERT_EQ(SlabRunResult::Done, plate.RunDesign());
+  const SlabStrip& strip = slab->m_strips[0];
+  ASSERT_EQ(8u, strip.points.size());  // one sample per column of cells, the nearer row kept
+  EXPECT_NEAR(0.25, strip.points[0].y, 1e-9);
+  EXPECT_NEAR(0.25, strip.points[0].z, 1e-9);
+  EXPECT_NEAR(strip.points.front().x, strip.GetMoment(0), 1e-12);
+  EXPECT_NEAR(strip.points.back().x, strip.GetMoment(1), 1e-12);
+  double largest = -1e300;
+  for (const Point3D& sample : strip.points) largest = std::max(largest, sample.x);
+  EXPECT_NEAR(largest, strip.GetMoment(2), 1e-12);
+  EXPECT_GT(largest, 0.5);  // 1.5 t/m2 on 4 m: about 0.04 q L²
+  const double cover = CSlab::GetDesignSettings(slab).m_cover;
+  for (int32_t place = 0; place < 3; ++place) {
+    const FlexuralSteel steel = DesignFlexuralSectionEntry(std::fabs(strip.GetMoment(place)) * 100, cover, 100,
+                                                           12 - cover, 0, 0, GetSlabSteelFyk(), GetSlabFck());
+    EXPECT_NEAR(steel.tension, strip.GetSteel(place), 1e-12) << place;
+  }
+  EXPECT_FALSE(slab->HasStatus(DESIGN_SLAB_ANALYSIS_FAILED));
+  // Too far from every cell: the old moments and steel stay, the bars go.
+  EXPECT_TRUE(slab->m_strips[1].points.empty());
+  EXPECT_EQ(7, slab->m_strips[1].GetMoment(0));
+  EXPECT_EQ(3, slab->m_strips[1].GetSteel(2));
+  EXPECT_EQ(0, slab->m_strips[1].GetBarField(4));
+}
+
+TEST_F(SlabFE, ASectionThatNeedsCompressionSteelMarksTheSlab) {
+  CSlab* slab = SquareOnBeams(4, 0.5);
+  slab->m_deadLoad = 60000;  // 60 t/m2 on a 12 cm slab
+  SlabStrip across;
+  across.SetLine(Line2D{0, 1, -2});
+  across.SetSegment({{0, 2}, {4, 2}});
+  slab->m_strips = {across};
+  CSlabAnalysisContext grid(slab);
+  grid.BuildGrid();
+  CSlabFE plate(grid, false, false);
+  ASSERT_EQ(SlabRunResult::Done, plate.RunDesign());
+  EXPECT_TRUE(slab->HasStatus(DESIGN_SLAB_ANALYSIS_FAILED));
+}
+
+TEST_F(SlabFE, AnUnmeshableSlabIsReportedSelectedAndStopsTheLoadAnalysis) {
+  AbortFlagApp app;
+  window_->m_workingMode = 1;  // the formwork plan, where floor slabs are shown and picked
+  CBeam* beam = AddBeam({0, 0}, {0.3, 0});
+  Regenerate();
+  CSlab* slab = AddRectangle(0, 0, 0.3, 0.3, {beam});
+  slab->SetEntityId("D7");
+  orv::testing::ExpectMessageBox(IDOK, "D7 döşemesi için mesh oluşturulamadı !");
+  EXPECT_EQ(SlabRunResult::NoMesh, TransferSlabLoads(*slab));
+  EXPECT_TRUE(slab->HasStatus(OBJECT_SELECTED));
+  EXPECT_EQ(1, app->analysisAbort);
+  ASSERT_EQ(1u, orv::testing::MessageBoxes().size());
+  EXPECT_EQ(static_cast<UINT>(MB_ICONINFORMATION), orv::testing::MessageBoxes()[0].type & MB_ICONMASK);
+  EXPECT_TRUE(beam->GetPointLoads().empty());
+
+  // The design run reports it too but leaves the load analysis alone.
+  app->analysisAbort = 0;
+  orv::testing::ExpectMessageBox(IDOK, "mesh oluşturulamadı");
+  CSlabAnalysisContext grid(slab);
+  grid.BuildGrid();
+  CSlabFE plate(grid, false, false);
+  EXPECT_EQ(SlabRunResult::NoMesh, plate.RunDesign());
+  EXPECT_EQ(0, app->analysisAbort);
+}
+
+TEST_F(SlabFE, AMechanismIsRefusedWithItsMessageAndStoresNothing) {
+  struct Case {
+    const char* what;
+    bool oneBeam;  // a single beam under one side and walls along the others; otherwise nothing around the slab
+    bool allClamped;
+  };
+  const Case cases[] = {
+      {"a plate hinged along one side", true, false},
+      {"a slab with nothing under it, even in the all-clamped mode", false, true},
+  };
+  for (const Case& c : cases) {
+    window_ = std::make_unique<orv::testing::StructureTestWindow>();
+    AbortFlagApp app;
+    orv::testing::Headless().Clear();
+    CBeam* beam = c.oneBeam ? AddBeam({0, 0}, {4, 0}) : nullptr;
+    Regenerate();
+    CSlab* slab = AddRectangle(0, 0, 4, 4, {});
+    if (c.oneBeam)
+      for (CDrawObject* edge :
+           {static_cast<CDrawObject*>(beam), static_cast<CDrawObject*>(AddWall({4, 0}, {4, 4})),
+            static_cast<CDrawObject*>(AddWall({0, 4}, {4, 4})), static_cast<CDrawObject*>(AddWall({0, 0}, {0, 4}))})
+        slab->LinkParent(edge, true);
+    slab->SetEntityId("D3");
+    SlabStrip across;
+    across.SetLine(Line2D{0, 1, -2});
+    across.SetSegment({{0, 2}, {4, 2}});
+    across.SetMoment(2, 5);
+    slab->m_strips = {across};
+    orv::testing::ExpectMessageBox(IDOK, "D3 döşemesinin mesnetlenmemiş");
+    CSlabAnalysisContext grid(slab);
+    grid.BuildGrid();
+    CSlabFE plate(grid, c.allClamped, false);
+    const SlabRunResult result = c.allClamped ? plate.RunLoadTransfer() : plate.RunDesign();
+    EXPECT_EQ(SlabRunResult::Mechanism, result) << c.what;
+    EXPECT_EQ(1, app->analysisAbort) << c.what;
+    ASSERT_EQ(1u, orv::testing::MessageBoxes().size()) << c.what;
+    EXPECT_EQ(5, slab->m_strips[0].GetMoment(2)) << c.what;
+    EXPECT_TRUE(slab->m_strips[0].points.empty()) << c.what;
+    if (beam) {
+      EXPECT_TRUE(beam->GetPointLoads().empty()) << c.what;
+    }
+  }
+}
