@@ -15,6 +15,8 @@
 
 #include "drafting/LibraryBlock.h"
 #include "model/BinaryFile.h"
+#include "model/ExplodeDevice.h"
+#include "model/ModelHelpers.h"
 #include "model/ObjectKinds.h"
 #include "platform/testing/Golden.h"
 #include "tests/drafting/DraftingFixture.h"
@@ -263,6 +265,34 @@ TEST_F(Hatch, ABitmapHatchPaintsItsPatternAroundItsHoles) {
   hatch->RecomputeExtent();
   EXPECT_TRUE(hatch->HitTest(1, 1));
   EXPECT_FALSE(hatch->HitTest(6, 1));
+}
+
+TEST_F(Hatch, TheModelsBitmapCreatorMakesABitmapHatchThatExplodesIntoAnother) {
+  const std::vector<Point2D> square = Rectangle(0, 0, 2, 2);
+  auto* hatch = dynamic_cast<CHatch*>(CreateHatchFromPoints(window.get(), square.data(), 4, 9, 3, 25020));
+  ASSERT_NE(hatch, nullptr);
+  EXPECT_EQ(hatch->m_type, HATCH_TYPE_BITMAP);
+  EXPECT_EQ(hatch->m_background, 9);
+  EXPECT_EQ(hatch->m_color, 3);
+  EXPECT_EQ(hatch->m_bitmapId, 25020);
+  EXPECT_EQ(hatch->GetRegion().outer.size(), 4u);
+  hatch->m_storedHoles = {Rectangle(0.5, 0.5, 1, 1)};
+  hatch->MarkDirty();
+  hatch->FinishGeometry();
+  orv::testing::SnapTestWindow target;
+  {
+    CExplodeDevice device(window.get(), &target);
+    CDevicePass pass(window.get(), &device);
+    hatch->Draw();
+  }
+  ASSERT_EQ(target.m_objects->GetCount(), 1);
+  auto* copy = dynamic_cast<CHatch*>(static_cast<CDrawObject*>(target.m_objects->GetFirstNode()->item));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->m_type, HATCH_TYPE_BITMAP);
+  EXPECT_EQ(copy->m_bitmapId, 25020);
+  EXPECT_EQ(copy->m_background, 9);
+  ASSERT_EQ(copy->m_storedHoles.size(), 1u);
+  EXPECT_EQ(copy->GetRegion().holes.size(), 1u);
 }
 
 TEST_F(Hatch, GoldenImageOfABitmapFillWithAHole) {
