@@ -89,13 +89,15 @@ void CArrayCopyDlg::SelectParents(CDrawObject* object) {
   }
 }
 
-void CArrayCopyDlg::AddPrototype(CDrawObject* object, bool atHead) {
-  CDrawObject* clone = object ? object->Clone() : nullptr;
-  if (!clone) return;
+bool CArrayCopyDlg::AddPrototype(CDrawObject* object, bool atHead) {
+  if (!object || IsPrototype(object->GetHandle())) return false;
+  CDrawObject* clone = object->Clone();
+  if (!clone) return false;
   if (atHead)
     m_prototypes.insert(m_prototypes.begin(), clone);
   else
     m_prototypes.push_back(clone);
+  return true;
 }
 
 bool CArrayCopyDlg::IsPrototype(int32_t handle) const {
@@ -138,12 +140,16 @@ void CArrayCopyDlg::AddPass(CDrawingWnd* target, double dx, double dy) {
     if (!copy) continue;
     if (dx != 0 || dy != 0) copy->Move(dx, dy, 1);
     copy->SetWindow(target);
-    CDrawObject* placed = copy->AddToWindow(target, 0);
-    if (placed == copy)
-      m_passCopies.push_back(copy);
-    else
-      m_merged.emplace_back(copy, placed);
+    PlaceCopy(copy, target);
   }
+}
+
+void CArrayCopyDlg::PlaceCopy(CDrawObject* copy, CDrawingWnd* target) {
+  CDrawObject* placed = copy->AddToWindow(target, 0);
+  if (placed == copy)
+    m_passCopies.push_back(copy);
+  else
+    m_merged.emplace_back(copy, placed);
 }
 
 void CArrayCopyDlg::ResolveMergedLinks() {

@@ -36,6 +36,9 @@ class CArrayCopyDlg : public CBaseDialog {
   // Clones of every prototype moved by (dx, dy) added to the window: each clone the window takes is a pass copy, a
   // clone it merges into an equal object it already holds is a merged pair.
   void AddPass(CDrawingWnd* target, double dx, double dy);
+  // The copy added to the target: kept as a pass copy, or as a merged pair when the target merges it into an equal
+  // object it holds.
+  void PlaceCopy(CDrawObject* copy, CDrawingWnd* target);
   // Links to merged copies: a child link goes, a parent link moves to the object that absorbed the copy.
   void ResolveMergedLinks();
   // Forgets the pass copies (the window's) and deletes the merged copies.
@@ -45,8 +48,9 @@ class CArrayCopyDlg : public CBaseDialog {
   const std::vector<CDrawObject*>& GetPassCopies() const { return m_passCopies; }
 
  protected:
-  // Takes a clone of the object at the end of the prototypes, or at their head.
-  void AddPrototype(CDrawObject* object, bool atHead);
+  // Takes a clone of the object at the end of the prototypes, or at their head; an object whose handle is among
+  // them already is not taken again (false then).
+  bool AddPrototype(CDrawObject* object, bool atHead);
   bool IsPrototype(int32_t handle) const;
 
   CDrawingWnd* m_window;                   // not owned

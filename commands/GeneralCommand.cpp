@@ -7,6 +7,7 @@
 
 #include "commands/DrawingAidsDlg.h"
 #include "commands/ArrayCopyDlg.h"
+#include "commands/FastCopyDlg.h"
 #include "commands/StructureServices.h"
 #include "foundation/TextUtils.h"
 #include "model/AnalysisGuard.h"
@@ -72,6 +73,11 @@ void CGeneralCommand::Start() {
       case ID_GENERAL_DEFAXIS:
         StructureServices().RunAxisDefineDialog(window);
         break;
+      case ID_GENERAL_FASTCOPY: {
+        CFastCopyDlg dialog(window);
+        DoModalRefocus(dialog);
+        break;
+      }
       case ID_GENERAL_ARRAY: {
         CArrayCopyDlg dialog(window, IDD_ARRAY_COPY);
         DoModalRefocus(dialog);

@@ -625,7 +625,9 @@ struct CDraftingSettings {
   double m_arrayStepY = 1.0;
   BYTE m_filledPrintFonts = 1;  // printed TrueType texts are filled, else hollow glyph outlines
   double m_offsetDistance = 0.5;  // OFFSET; 0 is not kept, the command's through-point mode stands for it
-  BYTE m_flags311[5] = {1, 1, 1, 1, 1};  // at 311, 319, 327, 335 and 343
+  // The fast copy between storeys: delete the targets' old objects, take only the objects of the current working mode,
+  // copy the contour, take only the selected objects; then a flag of its own. At 311, 319, 327, 335 and 343.
+  BYTE m_flags311[5] = {1, 1, 1, 1, 1};
   BYTE m_limitsToAllWindows = 0;  // the limits dialog sets every drawing window of the project
   double m_chamferDistance1 = 0.25;  // cut back along the first line picked
   double m_chamferDistance2 = 0.25;  // along the second

@@ -1171,3 +1171,14 @@
 #define IDS_ARRAY_BAD_STEPS 20160
 #define IDS_ARRAY_PROGRESS 11
 #define IDS_UNDO_ARRAY_COPY 3200
+
+// "Hızlı Kopyalama": the objects of a storey plan copied into the plans of other storeys
+#define IDD_FAST_COPY 13630
+#define IDC_FAST_COPY_STOREYS 10000
+#define IDC_FAST_COPY_DELETE_OLD 10010
+#define IDC_FAST_COPY_MODE_ONLY 10020
+#define IDC_FAST_COPY_CONTOUR 10030
+#define IDC_FAST_COPY_SELECTED_ONLY 10031
+#define IDS_FAST_COPY_STOREY 27100
+#define IDS_FAST_COPY_COPY 27090
+#define IDS_UNDO_FAST_COPY 3780
