@@ -10,6 +10,7 @@
 #include "drafting/DrawingLimitsDlg.h"
 #include "drafting/FontDlg.h"
 #include "drafting/FreehandLine.h"
+#include "drafting/Hatch.h"
 #include "drafting/HatchOptionsDlg.h"
 #include "drafting/Label.h"
 #include "drafting/LibraryBlock.h"
@@ -61,6 +62,7 @@ void RegisterDraftingClasses(bool on) {
   CText::Register(on);
   CLabel::Register(on);
   CLibraryBlock::Register(on);
+  CHatch::Register(on);
 }
 
 void InstallDraftingLayerServices() {
