@@ -55,6 +55,10 @@
 #define IDS_SAME_END_NODES 24260
 #define IDS_BEAM_LEVEL_QUESTION 24160
 #define IDS_OFFSET_USER_DEFINED 57737
+// The load command's prompts
+#define IDS_PROMPT_LINEAR_LOAD_FIRST 23270
+#define IDS_PROMPT_LINEAR_LOAD_SECOND 23280
+#define IDS_PROMPT_POINT_LOAD 23290
 // The coordinate box's edits (its template is 15000, the number of its bar and of its menu command)
 #define IDC_COORD_X 12101
 #define IDC_COORD_LENGTH 12102
@@ -493,6 +497,7 @@
 #define IDS_SOLVER_REDUCING 24384        // the banded solver's progress texts
 #define IDS_SOLVER_DISPLACEMENTS 24385
 #define IDS_SLAB_FORCES_PROGRESS 24386   // "Döşeme kuvvetleri hesaplanıyor."
+#define IDS_FRAME_MECHANISM 24387        // "%s": the storey; the frame's solve found a mechanism
 
 // Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
 #define IDS_AXIS_SETTINGS 68                  // "Aks Ayarları"
