@@ -4,13 +4,26 @@
 
 #include "analysis/ProjectGeneralSheet.h"
 #include "analysis/slabs/SlabTransfer.h"
+#include "design/Sheets.h"
+#include "placement/DesignServices.h"
 #include "placement/PlacementLayerServices.h"
 #include "resources/resource.h"
+#include "shell/DrawingWnd.h"
 #include "ui/BaseDialog.h"
 
 namespace {
 CAnalysisStructuralActions g_structuralActions;
 CSlabAnalysisServices g_slabServices;
+
+// The sheets of the design layer that the placement commands open.
+class CDesignLayerServices : public CDesignServices {
+ public:
+  INT_PTR RunPanelSettings(CDrawingWnd* window) override {
+    CPanelSettingsSheet sheet(window, nullptr);
+    return sheet.DoModal();
+  }
+};
+CDesignLayerServices g_designServices;
 
 // The structural-menu items this layer provides; the analysis drivers and the storey sheet join them as they are
 // built.
@@ -26,6 +39,7 @@ void CAnalysisStructuralActions::Run(const StructuralCall& call) {
 
 void InstallAnalysisLayerServices() {
   InstallPlacementLayerServices();
+  SetDesignServices(&g_designServices);
   for (UINT item : kStructuralItems) RegisterStructuralAction(item, &g_structuralActions);
   SetAnalysisServices(&g_slabServices);
 }
@@ -33,5 +47,6 @@ void InstallAnalysisLayerServices() {
 void RemoveAnalysisLayerServices() {
   SetAnalysisServices(nullptr);
   for (UINT item : kStructuralItems) UnregisterStructuralAction(item);
+  SetDesignServices(nullptr);
   RemovePlacementLayerServices();
 }

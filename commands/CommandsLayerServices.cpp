@@ -13,10 +13,16 @@
 #include "commands/FindCommand.h"
 #include "commands/GenExplodeCommand.h"
 #include "commands/GeneralCommand.h"
+#include "commands/GetSetCommand.h"
+#include "commands/InqCommand.h"
 #include "commands/LocalPntCommand.h"
 #include "commands/MirrorCommand.h"
 #include "commands/MoveCommand.h"
 #include "commands/NodeSelCommand.h"
+#include "commands/ObjEditCommand.h"
+#include "commands/ObjectEditSheets.h"
+#include "commands/OInfoCommand.h"
+#include "commands/OrderNameCommand.h"
 #include "commands/OffsetCommand.h"
 #include "commands/PanCommand.h"
 #include "commands/PasteCommand.h"
@@ -32,7 +38,9 @@
 #include "commands/TrimStatCommand.h"
 #include "commands/ZoomCommand.h"
 #include "shell/CommandServices.h"
+#include "model/ObjectKinds.h"
 #include "shell/DrawingWnd.h"
+#include "shell/PrimitiveSettingsDlg.h"
 #include "shell/ShellLayerServices.h"
 
 namespace {
@@ -56,6 +64,18 @@ class CCommandsLayer : public CCommandServices {
 };
 
 CCommandsLayer g_commandsLayer;
+
+// Lines, arcs, circles, curves and freehand lines share the primitive object settings.
+class CPrimitiveEditSheet : public CObjectEditSheet {
+ public:
+  INT_PTR Run(CDrawingWnd* window, CDrawObject*) override {
+    CPrimitiveSettingsDlg dialog(window);
+    return DoModalRefocus(dialog);
+  }
+};
+
+CPrimitiveEditSheet g_primitiveSheet;
+constexpr int32_t kPrimitiveKinds[] = {KIND_LINE, KIND_ARC, KIND_CIRCLE, KIND_CURVE, KIND_FREEHAND_LINE};
 
 }  // namespace
 
@@ -91,9 +111,21 @@ void InstallCommandsLayerServices() {
   RegisterCommandClass("CTrimStatCommand", MakeCommand<CTrimStatCommand>);
   RegisterCommandClass("CGeneralCommand", MakeCommand<CGeneralCommand>);
   RegisterCommandClass("CTrClmnCommand", MakeCommand<CTrClmnCommand>);
+  RegisterCommandClass("CInqCommand", MakeCommand<CInqCommand>);
+  RegisterCommandClass("COInfoCommand", MakeCommand<COInfoCommand>);
+  RegisterCommandClass("CGetSetCommand", MakeCommand<CGetSetCommand>);
+  RegisterCommandClass("COrderNameCommand", MakeCommand<COrderNameCommand>);
+  RegisterCommandClass("CObjEditCommand", MakeCommand<CObjEditCommand>);
+  for (int32_t kind : kPrimitiveKinds) RegisterObjectEditSheet(kind, &g_primitiveSheet);
 }
 
 void RemoveCommandsLayerServices() {
+  for (int32_t kind : kPrimitiveKinds) UnregisterObjectEditSheet(kind);
+  UnregisterCommandClass("CObjEditCommand");
+  UnregisterCommandClass("COrderNameCommand");
+  UnregisterCommandClass("CGetSetCommand");
+  UnregisterCommandClass("COInfoCommand");
+  UnregisterCommandClass("CInqCommand");
   UnregisterCommandClass("CTrClmnCommand");
   UnregisterCommandClass("CGeneralCommand");
   UnregisterCommandClass("CTrimStatCommand");

@@ -20,6 +20,10 @@ void CStructureServices::RunAxisDefineDialog(CDrawingWnd*) {}
 
 void CStructureServices::ComputeBuildingContour(CDrawingWnd*) {}
 
+CDrawObject* CStructureServices::FirstSpan(CDrawObject* member) { return member; }
+
+CDrawObject* CStructureServices::AdjacentSpan(CDrawObject*, int32_t) { return nullptr; }
+
 CStructureServices& StructureServices() { return g_services ? *g_services : g_defaultServices; }
 
 void SetStructureServices(CStructureServices* services) { g_services = services; }

@@ -13,7 +13,7 @@ class CDrawingWnd;
 // The structure layer installs its implementation (structure/StructureLayerServices.h) with the program's other
 // services and removes it at shut-down. Until one is installed, and in programs that install none, the defaults
 // answer: an object's effective kind is its design kind (a panel 17, a raft slab 16, everything else its own kind),
-// the axis dialogs do not open and the contour is left as it is.
+// the axis dialogs do not open, the contour is left as it is and every member is a chain of its own.
 class CStructureServices {
  public:
   virtual ~CStructureServices() = default;
@@ -34,6 +34,13 @@ class CStructureServices {
   virtual void RunAxisDefineDialog(CDrawingWnd* window);
   // "CALCCONT": the window's contour taken from its structural members; nothing without the structure layer.
   virtual void ComputeBuildingContour(CDrawingWnd* window);
+  // The first span of the member's chain: a beam, panel or tie beam through the spans of its continuous member, a
+  // strip foundation through its foundation chain. Every other object, and every object without the structure
+  // layer, is its own first span.
+  virtual CDrawObject* FirstSpan(CDrawObject* member);
+  // The span that continues such a member through its end 0 or 1; null at the chain's end, for every other object
+  // and without the structure layer.
+  virtual CDrawObject* AdjacentSpan(CDrawObject* member, int32_t end);
 };
 
 // The installed services, or the defaults.

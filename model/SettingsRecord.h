@@ -1,6 +1,7 @@
 // Field-by-field transfer of the fixed-size settings records between memory, the binary stream and byte images.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -168,6 +169,34 @@ class CSettingsImageWriter : public CSettingsTransfer {
   int32_t m_used = 0;
 };
 
+// The fields a record's Exchange names, as offsets and widths in the stored record; the bytes between them are not
+// listed.
+class CSettingsFieldList : public CSettingsTransfer {
+ public:
+  struct Field {
+    int32_t offset;
+    int32_t width;
+  };
+  const std::vector<Field>& GetFields() const { return m_fields; }
+
+ protected:
+  bool IsReading() const override { return false; }
+  bool TransferGap(BYTE*, int32_t) override { return true; }
+  bool TransferByte(BYTE&) override { return Note(1); }
+  bool TransferInt(int32_t&) override { return Note(4); }
+  bool TransferDouble(double&) override { return Note(8); }
+  bool TransferFont(LOGFONTA&) override { return Note(60); }
+  bool TransferBytes(void*, int32_t count) override { return Note(count); }
+
+ private:
+  bool Note(int32_t width) {
+    m_fields.push_back({GetPosition(), width});
+    return true;
+  }
+
+  std::vector<Field> m_fields;
+};
+
 // Whole records. A read fills a copy and replaces the record only when every field was read, so a truncated or
 // short source leaves the record as it was; the stream's read failure is then set too.
 
@@ -217,4 +246,26 @@ std::vector<BYTE> WriteSettingsImage(const R& record) {
   writer.Record(0, *copy);
   if (writer.Failed()) bytes.clear();
   return bytes;
+}
+
+// Copies into `target` every field in which `before` and `after` differ, whole (a text, a font or a block of bytes
+// as one field) and nothing else: the target keeps its other fields and the bytes no field names. False, with the
+// target unchanged, when a record's layout cannot be transferred.
+template <typename R>
+bool CopyChangedFields(const R& before, const R& after, R& target) {
+  auto probe = std::make_unique<R>(before);
+  CSettingsFieldList list;
+  list.Record(0, *probe);
+  const std::vector<BYTE> old = WriteSettingsImage(before);
+  const std::vector<BYTE> edited = WriteSettingsImage(after);
+  std::vector<BYTE> result = WriteSettingsImage(target);
+  if (list.Failed() || old.empty() || edited.empty() || result.empty()) return false;
+  for (const CSettingsFieldList::Field& field : list.GetFields()) {
+    const auto begin = static_cast<size_t>(field.offset);
+    const auto end = begin + static_cast<size_t>(field.width);
+    if (end > result.size()) return false;
+    if (!std::equal(old.begin() + field.offset, old.begin() + end, edited.begin() + field.offset))
+      std::copy(edited.begin() + field.offset, edited.begin() + end, result.begin() + field.offset);
+  }
+  return ReadSettingsImage(result.data(), static_cast<int32_t>(result.size()), target);
 }

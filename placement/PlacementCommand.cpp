@@ -136,14 +136,19 @@ void CPlacementCommand::AddToWindow() {
   if (m_inHand && m_window) m_window->GetObjectTable()->Add(m_inHand);
 }
 
-void CPlacementCommand::FinishAdding() {
+void CPlacementCommand::RecordAdded() {
   if (!m_window || !m_inHand) return;
   m_window->TruncateRedo();
   m_window->PushUndo(new CUndoCreate(m_inHand, true));
   m_inHand = nullptr;
+  if (CMainFrame* frame = GetProgramMainFrame()) frame->redrawPending = 1;
+}
+
+void CPlacementCommand::FinishAdding() {
+  if (!m_window || !m_inHand) return;
+  RecordAdded();
   m_pointCount = 0;
   m_finished = 1;
-  if (CMainFrame* frame = GetProgramMainFrame()) frame->redrawPending = 1;
 }
 
 bool CPlacementCommand::IsFastDrawing() { return g_objectSettings && g_objectSettings->m_drafting.m_fastDrawing; }

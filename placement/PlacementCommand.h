@@ -51,8 +51,10 @@ class CPlacementCommand : public CCommand {
 
   // The adding: the object joins the window's objects; the caller then runs its geometry steps and FinishAdding.
   void AddToWindow();
-  // The redo tail is discarded, an object-created record (redrawing) pushed, and the command lets go of the object
-  // and finishes; the render windows follow the model again.
+  // The redo tail is discarded, an object-created record (redrawing) pushed, and the command lets go of the object;
+  // the render windows follow the model again.
+  void RecordAdded();
+  // RecordAdded, and the command finishes.
   void FinishAdding();
 
   // The cancel: the object in hand is detached, erased (in the naming stage) or its preview hidden, and deleted;

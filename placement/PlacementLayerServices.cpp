@@ -3,7 +3,9 @@
 
 #include "architecture/ArchitectureLayerServices.h"
 #include "commands/CommandFactory.h"
+#include "placement/BeamCommand.h"
 #include "placement/ColumnCommand.h"
+#include "placement/FoundationCommand.h"
 
 namespace {
 
@@ -14,6 +16,8 @@ struct PlacementClass {
 };
 const PlacementClass kPlacementClasses[] = {
     {"CColumnCommand", MakeCommand<CColumnCommand>},
+    {"CBeamCommand", MakeCommand<CBeamCommand>},
+    {"CFoundationCommand", MakeCommand<CFoundationCommand>},
 };
 
 }  // namespace

@@ -260,9 +260,10 @@ void CBeam::Connect() {
   }
 }
 
+void CBeam::Detach() { DetachEndNodes(*this); }
+
 void CBeam::ReconnectNodes() {
-  for (int32_t end = 0; end < 2; ++end)
-    if (CNode* node = GetNode(end)) node->Detach(this);
+  Detach();
   Connect();
 }
 
@@ -280,6 +281,8 @@ void CBeam::FollowNodes() {
       SetNodeXY(end, node->GetX() + m_endDelta[k][0], node->GetY() + m_endDelta[k][1]);
     }
 }
+
+bool CBeam::SnapMidPoint(Point2D& point, bool recordNode) { return SnapAxisMidPoint(*this, point, recordNode); }
 
 bool CBeam::SnapNearestPoint(Point2D& point, bool recordNode) {
   return SnapNearestOnAxis(*this, point, recordNode);

@@ -53,6 +53,8 @@ class CBeam : public CDrawObject {
 
   // Overridden virtual operations
 
+  // Off the member lists of its two end nodes.
+  void Detach() override;
   void SelectDependents() override;
   void Draw() override;
   void DrawPreview() override;
@@ -60,6 +62,7 @@ class CBeam : public CDrawObject {
   CDrawObject* Clone() const override;
   CDrawObject* AddToWindow(CDrawingWndModel* window, int32_t flag) override;
   void FollowNodes() override;
+  bool SnapMidPoint(Point2D& point, bool recordNode) override;
   bool SnapNearestPoint(Point2D& point, bool recordNode) override;
   void Erase() override;
   void RebuildGeometry() override;

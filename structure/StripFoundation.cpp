@@ -245,10 +245,7 @@ void CStripFoundation::Connect() {
   }
 }
 
-void CStripFoundation::Detach() {
-  for (int32_t end = 0; end < 2; ++end)
-    if (CNode* node = GetNode(end)) node->Detach(this);
-}
+void CStripFoundation::Detach() { DetachEndNodes(*this); }
 
 void CStripFoundation::ReconnectNodes() {
   Detach();
@@ -272,10 +269,7 @@ void CStripFoundation::FollowNodes() {
 }
 
 bool CStripFoundation::SnapMidPoint(Point2D& point, bool recordNode) {
-  if (m_pointCount < 2) return false;
-  point = {(m_x[0] + m_x[1]) / 2, (m_y[0] + m_y[1]) / 2};
-  if (recordNode && m_window) m_window->SetSnapNode(m_window->FindOrCreateNode(point.x, point.y));
-  return true;
+  return SnapAxisMidPoint(*this, point, recordNode);
 }
 
 bool CStripFoundation::SnapNearestPoint(Point2D& point, bool recordNode) {

@@ -4,6 +4,7 @@
 #include "commands/CommandsLayerServices.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/PolygonOps.h"
+#include "model/ObjectKinds.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "structure/ArchitectureOnlyCommands.h"
@@ -17,6 +18,7 @@
 #include "structure/ColumnTableDlg.h"
 #include "structure/EffectiveKind.h"
 #include "structure/Load.h"
+#include "structure/MemberChains.h"
 #include "structure/ShortColumnDlg.h"
 #include "structure/SketchMode.h"
 #include "structure/Slab.h"
@@ -24,6 +26,7 @@
 #include "structure/SingleFootingTableDlg.h"
 #include "structure/SlabHole.h"
 #include "structure/StripFoundation.h"
+#include "structure/StructureEditSheets.h"
 
 namespace {
 CStructureBarServices g_barServices;
@@ -88,6 +91,20 @@ void CStructureCommandServices::RunAxisDefineDialog(CDrawingWnd* window) {
   DoModalRefocus(dialog);
 }
 
+CDrawObject* CStructureCommandServices::FirstSpan(CDrawObject* member) {
+  if (auto* beam = dynamic_cast<CBeam*>(member)) return const_cast<CBeam*>(GetFirstSpan(beam));
+  if (auto* footing = dynamic_cast<CStripFoundation*>(member); footing && member->GetKind() == KIND_STRIP_FOUNDATION)
+    return const_cast<CStripFoundation*>(GetFirstFoundationSpan(footing));
+  return member;
+}
+
+CDrawObject* CStructureCommandServices::AdjacentSpan(CDrawObject* member, int32_t end) {
+  if (auto* beam = dynamic_cast<CBeam*>(member)) return GetAdjacentSpan(end, beam);
+  if (auto* footing = dynamic_cast<CStripFoundation*>(member); footing && member->GetKind() == KIND_STRIP_FOUNDATION)
+    return GetAdjacentFoundationSpan(end, footing);
+  return nullptr;
+}
+
 void CStructureModelServices::ComputeBuildingContour(CDrawingWndModel* window) { ::ComputeBuildingContour(window); }
 
 int32_t CStructureMenuServices::DesignKind(const CDrawObject* object) { return GetEffectiveKind(object); }
@@ -148,9 +165,11 @@ void InstallStructureLayerServices() {
   CSlab::Register();
   CSlabHole::Register();
   CSingleFooting::Register();
+  RegisterStructureEditSheets();
 }
 
 void RemoveStructureLayerServices() {
+  UnregisterStructureEditSheets();
   CSingleFooting::Unregister();
   CSlabHole::Unregister();
   CSlab::Unregister();

@@ -22,6 +22,8 @@ class CStructureCommandServices : public CStructureServices {
   void RunAxisBorderDialog(CDrawingWnd* window) override;
   void RunAxisDefineDialog(CDrawingWnd* window) override;
   void ComputeBuildingContour(CDrawingWnd* window) override;
+  CDrawObject* FirstSpan(CDrawObject* member) override;
+  CDrawObject* AdjacentSpan(CDrawObject* member, int32_t end) override;
 };
 
 // What the model asks of the structural elements, over the shell's answers: the building contour of a plan.

@@ -25,6 +25,18 @@ bool MemberAxis(const CDrawObject& member, Segment2D& segment) {
   return true;
 }
 
+bool SnapAxisMidPoint(CDrawObject& member, Point2D& point, bool recordNode) {
+  if (member.m_pointCount < 2) return false;
+  point = {(member.m_x[0] + member.m_x[1]) / 2, (member.m_y[0] + member.m_y[1]) / 2};
+  if (recordNode && member.m_window) member.m_window->SetSnapNode(member.m_window->FindOrCreateNode(point.x, point.y));
+  return true;
+}
+
+void DetachEndNodes(CDrawObject& member) {
+  for (int32_t end = 0; end < 2; ++end)
+    if (CNode* node = member.GetNode(end)) node->Detach(&member);
+}
+
 bool SnapNearestOnAxis(CDrawObject& member, Point2D& point, bool recordNode) {
   if (member.m_pointCount < 2) return false;
   const Segment2D axis{{member.m_x[0], member.m_y[0]}, {member.m_x[1], member.m_y[1]}};

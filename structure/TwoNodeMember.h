@@ -14,6 +14,11 @@ class CGraphicsDevice;
 void RecordEndNode(CDrawObject& member, int32_t end);
 // The member's axis from its first to its second point; false while it has fewer than two.
 bool MemberAxis(const CDrawObject& member, Segment2D& segment);
+// Moves the point to the middle of the member's axis, and with `recordNode` makes the node there (found or made) the
+// window's snap node; false while the member has fewer than two points.
+bool SnapAxisMidPoint(CDrawObject& member, Point2D& point, bool recordNode);
+// Takes the member off the member lists of the nodes its two ends stand on.
+void DetachEndNodes(CDrawObject& member);
 // Moves the point to the nearest point of the member's prolonged axis, measured from its first point, and with
 // `recordNode` makes the node there the window's snap node; false while the member has fewer than two points.
 bool SnapNearestOnAxis(CDrawObject& member, Point2D& point, bool recordNode);

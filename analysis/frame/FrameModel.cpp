@@ -6,15 +6,88 @@
 #include <cstdlib>
 
 #include "design/Rules.h"
+#include "foundation/Angles.h"
+#include "foundation/Distances.h"
+#include "foundation/Intersections.h"
+#include "foundation/ObjectSetWalk.h"
+#include "foundation/PolygonOps.h"
 #include "model/DesignSettings.h"
 #include "model/DrawObject.h"
+#include "model/DrawingWndModel.h"
+#include "model/ModelGeometry.h"
 #include "model/ModelHelpers.h"
 #include "model/Node.h"
+#include "model/NodeTable.h"
+#include "model/ObjectKinds.h"
+#include "model/Project.h"
+#include "model/Story.h"
+#include "shell/DrawingWnd.h"
+#include "structure/Beam.h"
 #include "structure/Column.h"
+#include "structure/FlangeSection.h"
+#include "structure/MemberChains.h"
+#include "structure/PanelColumn.h"
 
 namespace {
 
 constexpr double kDegrees = 3.14159265358979323846 / 180.0;
+
+bool IsPanel(const CBeam* beam) { return beam->m_subtype == BEAM_SUBTYPE_PANEL; }
+
+// The members that join the floor at a node: beams, and panels working as walls (a panel working as a column is a
+// vertical member only).
+bool JoinsAsBeam(const CBeam* beam) {
+  return beam->m_subtype == BEAM_SUBTYPE_BEAM || (IsPanel(beam) && !beam->PanelActsAsColumn());
+}
+
+// The linear members in the node's beam list, in list order.
+std::vector<CBeam*> BeamsAt(const CNode* node) {
+  std::vector<CBeam*> beams;
+  for (int32_t i = 0; i < node->GetMemberCount(NODE_LIST_BEAMS); ++i)
+    if (auto* beam = dynamic_cast<CBeam*>(node->MemberAt(NODE_LIST_BEAMS, i))) beams.push_back(beam);
+  return beams;
+}
+
+std::vector<CBeam*> JoiningBeamsAt(const CNode* node) {
+  std::vector<CBeam*> beams;
+  for (CBeam* beam : BeamsAt(node))
+    if (JoinsAsBeam(beam)) beams.push_back(beam);
+  return beams;
+}
+
+bool StartsAt(const CDrawObject* member, const CNode* node) {
+  return !member->m_nodeIds.empty() && member->m_nodeIds[0] == node->GetId();
+}
+
+Point2D NodePoint(const CDrawObject* object, int32_t i) {
+  double x = 0, y = 0;
+  object->GetNodeXY(i, &x, &y);
+  return {x, y};
+}
+
+// From the start of the chain's first span to the end of its last.
+void ChainEnds(const CBeam* member, Point2D& start, Point2D& end) {
+  start = NodePoint(GetFirstSpan(member), 0);
+  end = NodePoint(GetLastSpan(member), 1);
+}
+
+Point2D Midpoint(const Point2D& a, const Point2D& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+double ChainClearSpan(const CBeam* beam) {
+  Point2D a{}, b{};
+  beam->GetChainClearSpanPoints(a, b);
+  return PointDistance2D(a, b);
+}
+
+// The angle of a column's strong axis as the frame turns its member: rectangles and polygons (circles among them)
+// by their rules, other shapes not at all.
+double SectionAngle(const CColumn& column) {
+  if (column.m_columnType == COLUMN_TYPE_RECTANGLE) return column.GetRectPrincipalAngle();
+  if (column.m_columnType == COLUMN_TYPE_POLYGON) return column.GetPolygonPrincipalAngle();
+  return 0;
+}
+
+bool Equal(double a, double b) { return std::fabs(a - b) <= tol(b); }
 
 }  // namespace
 
@@ -73,6 +146,111 @@ FrameMember* CFrameModel::FindOrNewMember(int32_t key) {
 
 // Building
 
+void CFrameModel::Build() {
+  const CProject* project = GetOpenProject();
+  const int32_t count = project ? project->GetStoryCount() : 0;
+  for (int32_t i = 0; i < count; ++i) {
+    const CStory* story = project->GetStory(i);
+    SetCurrentStorey(story->m_elevation, story->m_height, count - i);
+    if (CDrawingWnd* window = story->GetWindow()) AddStorey(window);
+  }
+  // Splitting appends pieces; the beams' members all stand before them.
+  const size_t members = m_members.size();
+  for (size_t i = 0; i < members; ++i) {
+    FrameMember* member = m_members[i].get();
+    if (member->type == FRAME_MEMBER_HORIZONTAL && dynamic_cast<CBeam*>(member->object)) SplitColumnsAtBeams(member);
+  }
+  IndexNodes();
+  NumberDofs();
+}
+
+void CFrameModel::AddStorey(CDrawingWndModel* window) {
+  ForEach<CDrawObject>(window->GetObjectTable(), [&](CDrawObject* object) {
+    auto* panel = dynamic_cast<CBeam*>(object);
+    if (panel && IsPanel(panel)) AddPanel(panel);
+  });
+  ForEach<CNode>(window->GetNodeTable(), [&](CNode* node) {
+    auto* column = dynamic_cast<CColumn*>(node->GetFirstColumn());
+    if (column) AddColumn(node, column);
+    AddBeamsAtNode(window, node, column);
+  });
+}
+
+void CFrameModel::AddPanel(CBeam* panel) {
+  if (GetFirstSpan(panel) != panel) return;
+  double* dead = panel->m_loadValues + BEAM_FIXED_END_DEAD;
+  double* live = panel->m_loadValues + BEAM_FIXED_END_LIVE;
+  std::fill(dead, dead + 4, 0.0);
+  std::fill(live, live + 4, 0.0);
+  const bool actsAsColumn = panel->PanelActsAsColumn();
+  if (!actsAsColumn) {
+    const double L = ChainClearSpan(panel);
+    double s = 0;  // where the span's clear length begins along the chain
+    for (const CBeam* span = panel; span;) {
+      for (const BeamPointLoad& load : span->GetPointLoads()) {
+        const double P = load.value, a = load.position + s, b = L - a;
+        const double mi = P * a * b * b / (L * L), mj = -P * b * a * a / (L * L);
+        double* group = load.kind ? live : dead;
+        group[0] += mi;
+        group[1] += mj;
+        group[2] += P * b / L + (mi + mj) / L;
+        group[3] += P * a / L - (mi + mj) / L;
+      }
+      Point2D a{}, b{};
+      span->GetClearSpanPoints(a, b);
+      s += PointDistance2D(a, b);
+      const CBeam* next = GetAdjacentSpan(1, span);
+      if (next == span) break;
+      span = next;
+    }
+  }
+
+  Point2D start{}, end{};
+  ChainEnds(panel, start, end);
+  const Point2D middle = Midpoint(start, end);
+  double angle = panel->m_planAngle + 90;
+  if (actsAsColumn) {
+    CColumn column(panel->GetWindow());
+    MakeColumnFromPanel(panel, &column);
+    angle = SectionAngle(column);
+  }
+  FrameNode* top = FindOrNewNode({middle.x, middle.y, m_storeyElevation + panel->m_elevation + panel->m_height});
+  top->role = FRAME_NODE_TOP;
+  const int32_t key = panel->GetHandle() + FRAME_PANEL_CHAIN_KEY;
+  FrameMember* member = FindOrNewMember(key);
+  member->type = FRAME_MEMBER_VERTICAL;
+  member->code = FRAME_CODE_PANEL_CHAIN;
+  top->storey = m_storeyNumber;
+
+  Point2D band[4];
+  SegmentToRectangle(band, start.x, start.y, end.x, end.y, panel->m_thickness, panel->m_delta);
+  double cx = 0, cy = 0;
+  PolygonCentroid(band, 4, &cx, &cy);
+  double i1 = 0, i2 = 0, area = 0;
+  PolygonInertiaAtAngle(4, band, angle, i1, i2, area);
+  member->area = area;
+  member->i1 = i1;
+  member->i2 = actsAsColumn ? i2 : 1e-6;
+
+  top->dx = cx - middle.x;
+  top->dy = cy - middle.y;
+  member->startDx = cx;
+  member->startDy = cy;
+  member->endNode = top->id;
+  member->key = key;
+
+  FrameNode* bottom = FindOrNewNode({middle.x, middle.y, m_storeyElevation + panel->m_elevation});
+  bottom->storey = m_storeyNumber;
+  bottom->role = FRAME_NODE_FREE;
+  bottom->dx = top->dx;
+  bottom->dy = top->dy;
+  member->startNode = bottom->id;
+  member->object = panel;
+  member->length = panel->m_height;
+  member->cosine = std::cos(angle * kDegrees);
+  member->sine = std::sin(angle * kDegrees);
+}
+
 void CFrameModel::AddColumn(const CNode* node, CColumn* column) {
   const double h = m_storeyHeight + column->m_upperElevation - column->m_elevation;
   const double base = m_storeyElevation + column->m_elevation;
@@ -117,6 +295,269 @@ void CFrameModel::AddColumn(const CNode* node, CColumn* column) {
   member->object = column;
   member->cosine = std::cos(angle * kDegrees);
   member->sine = std::sin(angle * kDegrees);
+}
+
+void CFrameModel::AddBeamsAtNode(CDrawingWndModel* window, const CNode* node, CColumn* column) {
+  if (JoiningBeamsAt(node).empty()) return;
+  if (column)
+    ConnectBeamsToColumn(window, node, column);
+  else
+    AddBeamJoint(window, node);
+}
+
+namespace {
+
+// A beam's member: horizontal, a wall's code for a panel, turned to the beam's plan angle.
+void MakeHorizontal(FrameMember* member, CBeam* beam) {
+  member->type = FRAME_MEMBER_HORIZONTAL;
+  member->code = IsPanel(beam) ? FRAME_CODE_WALL_BEAM : FRAME_CODE_ORDINARY;
+  member->object = beam;
+  member->cosine = std::cos(beam->m_planAngle * kDegrees);
+  member->sine = std::sin(beam->m_planAngle * kDegrees);
+}
+
+}  // namespace
+
+void CFrameModel::ConnectBeamsToColumn(CDrawingWndModel*, const CNode* node, CColumn* column) {
+  FrameMember* columnMember = FindMember(column->GetHandle());
+  if (!columnMember) return;
+  const std::vector<Segment2D> outline = column->GetOutlineSegments();
+  FrameNode* joint = GetNode(columnMember->endNode);
+  if (joint->role == FRAME_NODE_FREE) joint->role = FRAME_NODE_COLUMN_JOINT;
+  const Point2D J{node->GetX() + joint->dx, node->GetY() + joint->dy};
+  for (CBeam* beam : JoiningBeamsAt(node)) {
+    FrameMember* member = FindOrNewMember(beam->GetHandle());
+    MakeHorizontal(member, beam);
+    Segment2D line{};
+    MemberCentreLine(beam, line);
+    const bool start = StartsAt(beam, node);
+    TrimSegmentEnd(outline.data(), static_cast<int32_t>(outline.size()), line, start ? 0 : 1, J);
+    if (start) {
+      member->startNode = joint->id;
+      member->startDx = line.p1.x - J.x;
+      member->startDy = line.p1.y - J.y;
+    } else {
+      member->endNode = joint->id;
+      member->endDx = line.p2.x - J.x;
+      member->endDy = line.p2.y - J.y;
+    }
+    SetStoreyTop(member);
+  }
+}
+
+void CFrameModel::AddBeamJoint(CDrawingWndModel* window, const CNode* node) {
+  const std::vector<CBeam*> beams = JoiningBeamsAt(node);
+  if (beams.empty()) return;
+  const Point2D P = FindJointPoint(node);
+  FrameNode* joint = FindOrNewNode({node->GetX(), node->GetY(), m_storeyElevation + m_storeyHeight});
+  joint->role = FRAME_NODE_BEAM_JOINT;
+  joint->storey = m_storeyNumber;
+  joint->dx = P.x - node->GetX();
+  joint->dy = P.y - node->GetY();
+  for (CBeam* beam : beams) {
+    FrameMember* member = FindOrNewMember(beam->GetHandle());
+    MakeHorizontal(member, beam);
+    Point2D a{}, b{};
+    beam->GetClearSpanPoints(a, b);
+    if (StartsAt(beam, node)) {
+      member->startNode = joint->id;
+      member->startDx = a.x - P.x;
+      member->startDy = a.y - P.y;
+    } else {
+      member->endNode = joint->id;
+      member->endDx = b.x - P.x;
+      member->endDy = b.y - P.y;
+    }
+    if (!IsPanel(beam)) ConnectBeamToPanel(member, beam, window, node);
+    SetStoreyTop(member);
+  }
+}
+
+Point2D CFrameModel::FindJointPoint(const CNode* node) const {
+  const Point2D here{node->GetX(), node->GetY()};
+  const CBeam* largest = nullptr;
+  double best = -1.7e200;
+  for (const CBeam* beam : BeamsAt(node)) {
+    if (!IsPanel(beam)) continue;
+    const double size = GetMemberAxisLength(beam) * beam->m_thickness;
+    if (size > best) {
+      best = size;
+      largest = beam;
+    }
+  }
+  if (largest) {
+    Segment2D line{};
+    MemberCentreLine(largest, line);
+    return Midpoint(line.p1, line.p2);
+  }
+  const std::vector<CBeam*> beams = BeamsAt(node);
+  if (beams.empty()) return here;
+  std::vector<Line2D> lines;
+  for (const CBeam* beam : beams) {
+    Line2D line{};
+    MemberCentreLineEquation(beam, line);
+    lines.push_back(line);
+  }
+  if (lines.size() == 1) {
+    Point2D foot = here;
+    FootOnLine(lines[0], foot);
+    return foot;
+  }
+  // Every pair of axes meets once; parallel axes meet half way between them, beside the node.
+  Point2D sum{0, 0};
+  int32_t n = 0;
+  for (size_t i = 0; i < lines.size(); ++i)
+    for (size_t j = i + 1; j < lines.size(); ++j) {
+      Point2D p{};
+      if (!IntersectLines(lines[i], lines[j], p)) {
+        Point2D a = here, b = here;
+        FootOnLine(lines[i], a);
+        FootOnLine(lines[j], b);
+        p = Midpoint(a, b);
+      }
+      sum.x += p.x;
+      sum.y += p.y;
+      ++n;
+    }
+  return n ? Point2D{sum.x / n, sum.y / n} : here;
+}
+
+void CFrameModel::ConnectBeamToPanel(FrameMember* member, CBeam* beam, CDrawingWndModel*, const CNode* node) {
+  const Point2D a0 = NodePoint(beam, 0), a1 = NodePoint(beam, 1);
+  const CBeam* nearest = nullptr;
+  double least = 1.7e200;
+  for (const CBeam* panel : BeamsAt(node)) {
+    if (!IsPanel(panel)) continue;
+    if (PointsEqual2D(NodePoint(panel, 0), a0) && PointsEqual2D(NodePoint(panel, 1), a1)) continue;
+    const double difference = AngleDifference(panel->m_planAngle, beam->m_planAngle);
+    if (difference < least) {
+      least = difference;
+      nearest = panel;
+    }
+  }
+  if (!nearest) return;
+  Point2D start{}, end{};
+  ChainEnds(nearest, start, end);
+  const Point2D middle = Midpoint(start, end);
+  FrameNode* top = FindOrNewNode({middle.x, middle.y, nearest->m_height + nearest->m_elevation + m_storeyElevation});
+  Point2D a{}, b{};
+  beam->GetClearSpanPoints(a, b);
+  if (StartsAt(beam, node)) {
+    member->startNode = top->id;
+    member->startDx = a.x - middle.x;
+    member->startDy = a.y - middle.y;
+  } else {
+    member->endNode = top->id;
+    member->endDx = b.x - middle.x;
+    member->endDy = b.y - middle.y;
+  }
+}
+
+void CFrameModel::SetStoreyTop(const FrameMember* member) {
+  const size_t id = static_cast<size_t>(member->id);
+  if (m_storeyTops.size() <= id) m_storeyTops.resize(id + 1, 0.0);
+  m_storeyTops[id] = m_storeyElevation + m_storeyHeight;
+}
+
+// Splitting
+
+void CFrameModel::SplitColumnsAtBeams(FrameMember* member) {
+  auto* beam = static_cast<CBeam*>(member->object);
+  CNode* nodes[2] = {beam->GetNode(0), beam->GetNode(1)};
+  CDrawObject* columns[2] = {nodes[0] ? nodes[0]->GetFirstColumn() : nullptr,
+                             nodes[1] ? nodes[1]->GetFirstColumn() : nullptr};
+  bool level = true;
+  for (const CDrawObject* column : columns)
+    if (column && !Equal(beam->m_elevation, static_cast<const CColumn*>(column)->m_upperElevation)) level = false;
+  if (level) return;
+  const size_t id = static_cast<size_t>(member->id);
+  const double z = (id < m_storeyTops.size() ? m_storeyTops[id] : 0.0) + beam->m_elevation;
+  for (int32_t end = 0; end < 2; ++end) {
+    if (!columns[end]) continue;
+    const int32_t node = FindOrSplitAtLevel(columns[end], z);
+    if (node == -1) continue;
+    if (end == 0)
+      member->startNode = node;
+    else
+      member->endNode = node;
+  }
+}
+
+int32_t CFrameModel::FindOrSplitAtLevel(const CDrawObject* column, double z) {
+  const size_t count = m_members.size();
+  for (size_t i = 0; i < count; ++i) {
+    FrameMember* piece = m_members[i].get();
+    if (piece->type != FRAME_MEMBER_VERTICAL || piece->object != column) continue;
+    const double top = GetNode(piece->endNode)->z, bottom = GetNode(piece->startNode)->z;
+    if (z < top - tol(top) && z > bottom + tol(bottom)) return SplitMember(piece, z);
+    if (Equal(z, top)) return piece->endNode;
+    if (Equal(z, bottom)) return piece->startNode;
+  }
+  return -1;
+}
+
+int32_t CFrameModel::SplitMember(FrameMember* member, double z) {
+  const FrameNode oldTop = *GetNode(member->endNode);
+  auto node = std::make_unique<FrameNode>(oldTop);
+  node->id = m_nextNodeId++;
+  node->z = z;
+  node->ownHorizontal = 1;
+  const int32_t id = node->id;
+  m_nodes.push_back(std::move(node));
+
+  auto upper = std::make_unique<FrameMember>(*member);
+  upper->id = m_nextMemberId++;
+  upper->holdsEndI = 0;
+  member->holdsEndJ = 0;
+  upper->startNode = id;
+  upper->endNode = oldTop.id;
+  upper->length = oldTop.z - z;
+  member->endNode = id;
+  member->length -= upper->length;
+  m_members.push_back(std::move(upper));
+  return id;
+}
+
+// Section values
+
+void CFrameModel::PrepareMembers() {
+  for (const auto& owned : m_members) {
+    FrameMember* member = owned.get();
+    if (member->type != FRAME_MEMBER_HORIZONTAL) continue;
+    auto* beam = dynamic_cast<CBeam*>(member->object);
+    if (!beam || member->startNode < 0 || member->endNode < 0) continue;
+    const FrameNode& i = *GetNode(member->startNode);
+    const FrameNode& j = *GetNode(member->endNode);
+    const Point2D a{i.x + i.dx + member->startDx, i.y + i.dy + member->startDy};
+    const Point2D b{j.x + j.dx + member->endDx, j.y + j.dy + member->endDy};
+    member->length = PointDistance2D(a, b);
+    const double depth = IsPanel(beam) ? beam->m_height / 2 : beam->m_height;
+    double hf = 0, width = 0;
+    CalcBeamFlangeSection(beam, member->i1, beam->m_thickness, member->length, depth, member->area, hf, width);
+    if (g_designSettings && g_designSettings->m_beam.m_torsion) member->torsion = 0.00141 * member->area * member->area;
+    if (beam->HasOption(OPTION_LCONSOLE) || beam->HasOption(OPTION_RCONSOLE)) continue;
+    const double span = ChainClearSpan(beam);
+    bool coupling = span < 3 * beam->m_height - tol(3 * beam->m_height);
+    for (int32_t end = 0; end < 2 && !coupling; ++end) {
+      const CNode* node = beam->GetNode(end);
+      if (!node) continue;
+      for (const CBeam* panel : BeamsAt(node))
+        if (IsPanel(panel) && panel != beam && !panel->PanelActsAsColumn() &&
+            Equal(panel->m_planAngle, beam->m_planAngle))
+          coupling = true;
+      for (int32_t k = 0; k < node->GetColumnCount(); ++k) {
+        const auto* column = dynamic_cast<const CColumn*>(node->MemberAt(NODE_LIST_COLUMNS, k));
+        if (!column || !column->ActsAsPanel()) continue;
+        double angle = SectionAngle(*column) + 90;
+        UprightAngle(angle);
+        if (Equal(angle, beam->m_planAngle)) coupling = true;
+      }
+    }
+    if (coupling && span > 0) {
+      const double g = beam->m_height / span;
+      member->i1 = member->i1 * 0.2 / (3 * g * g + 1);
+    }
+  }
 }
 
 // Numbering

@@ -8,8 +8,10 @@
 #include "foundation/GeometryRecords.h"
 #include "platform/win32.h"
 
+class CBeam;
 class CColumn;
 class CDrawObject;
+class CDrawingWndModel;
 class CNode;
 
 // Roles of a frame node.
@@ -28,6 +30,11 @@ inline constexpr BYTE FRAME_CODE_PANEL_CHAIN = 102;
 
 // The vertical member of a panel chain is keyed apart from the horizontal member of the same panel.
 inline constexpr int32_t FRAME_PANEL_CHAIN_KEY = 500000000;
+
+// The places of a beam's fixed-end forces among its load-analysis values: moment i, moment j, shear i, shear j of
+// the dead group, then of the live group.
+inline constexpr int32_t BEAM_FIXED_END_DEAD = 0;
+inline constexpr int32_t BEAM_FIXED_END_LIVE = 4;
 
 // Indices of a node's freedoms in its equation numbers.
 inline constexpr int32_t DOF_UX = 0;
@@ -80,10 +87,37 @@ class CFrameModel {
   // Mode 0 numbers every freedom; mode 1 puts the floor freedoms of all storeys last, for the condensation.
   explicit CFrameModel(BYTE numberingMode);
 
+  // Every storey of the open project from the top down, the columns split where beams meet them below their tops,
+  // and the equations numbered. A project without storeys or nodes leaves the model empty.
+  void Build();
+  // Lengths and section values of the horizontal members, with the coupling beams' reduction.
+  void PrepareMembers();
+
   // The storey the builders add to: its elevation and height (m) and its number counted from the bottom.
   void SetCurrentStorey(double elevation, double height, int32_t number);
+  // The panels, columns and beams of one storey plan.
+  void AddStorey(CDrawingWndModel* window);
+  // The first span of a panel chain becomes the chain's vertical member at its midpoint; its span loads become the
+  // chain's fixed-end forces, kept on the first span.
+  void AddPanel(CBeam* panel);
   // The column standing at the plan node becomes a vertical member between a bottom and a top node.
   void AddColumn(const CNode* node, CColumn* column);
+  // The beams at the plan node join the column's top there, or a joint of their own without one.
+  void AddBeamsAtNode(CDrawingWndModel* window, const CNode* node, CColumn* column);
+  void ConnectBeamsToColumn(CDrawingWndModel* window, const CNode* node, CColumn* column);
+  void AddBeamJoint(CDrawingWndModel* window, const CNode* node);
+  // Where the beams at a node without a column meet: a panel's middle, the axis of a lone beam, or the mean of the
+  // crossings of the beams' axes.
+  Point2D FindJointPoint(const CNode* node) const;
+  // The beam's end at the node moves to the top of the panel there that runs most nearly along it.
+  void ConnectBeamToPanel(FrameMember* member, CBeam* beam, CDrawingWndModel* window, const CNode* node);
+  // A beam meeting its end columns below their tops splits them at its level and hangs on the split nodes.
+  void SplitColumnsAtBeams(FrameMember* member);
+  // The node of the column's member pieces at the level, splitting the piece the level lies inside; -1 when no
+  // piece reaches the level.
+  int32_t FindOrSplitAtLevel(const CDrawObject* column, double z);
+  // Splits the vertical member at the level; returns the new node's id.
+  int32_t SplitMember(FrameMember* member, double z);
   // Copies the nodes into the node array in list order and counts them into their storey slots.
   void IndexNodes();
   // The equation numbers of every node by storey slot, in the model's numbering mode.
@@ -100,6 +134,8 @@ class CFrameModel {
   FrameMember* FindMember(int32_t key);
   FrameMember* NewMember(int32_t key);
   FrameMember* FindOrNewMember(int32_t key);
+  FrameNode* GetNode(int32_t id) { return m_nodes[static_cast<size_t>(id)].get(); }
+  const FrameNode& GetNode(int32_t id) const { return *m_nodes[static_cast<size_t>(id)]; }
 
   const std::vector<std::unique_ptr<FrameNode>>& GetNodes() const { return m_nodes; }
   const std::vector<std::unique_ptr<FrameMember>>& GetMembers() const { return m_members; }
@@ -113,9 +149,13 @@ class CFrameModel {
   BYTE GetNumberingMode() const { return m_numberingMode; }
 
  private:
+  void SetStoreyTop(const FrameMember* member);
+
   std::vector<std::unique_ptr<FrameNode>> m_nodes;
   std::vector<std::unique_ptr<FrameMember>> m_members;
   std::vector<FrameNodeDofs> m_dofs;
+  // The top level of the storey each beam's member was built in, by member id, for the splitting pass.
+  std::vector<double> m_storeyTops;
   BYTE m_numberingMode;
   int32_t m_halfBandWidth = 0;
   int32_t m_loadCaseCount = 18;

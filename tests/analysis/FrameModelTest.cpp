@@ -2,14 +2,20 @@
 // numbers of both numbering modes with the band width they give, all against values worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "analysis/frame/FrameModel.h"
+#include "foundation/Distances.h"
 #include "model/DesignSettings.h"
+#include "model/ModelHelpers.h"
 #include "model/Node.h"
+#include "structure/Beam.h"
 #include "structure/Column.h"
+#include "structure/MemberChains.h"
+#include "tests/structure/ColumnFixture.h"
 #include "tests/structure/StructureTestWindow.h"
 
 namespace {
@@ -278,4 +284,540 @@ TEST_F(FrameModelTest, ANodeIsFoundByPositionAndAMemberByKey) {
   EXPECT_EQ(-1234567890.0, member->area);
   EXPECT_EQ(member, model.FindOrNewMember(77));
   EXPECT_EQ(2, model.FindOrNewMember(78)->id);
+}
+
+namespace {
+
+// Members placed in a storey plan, connected through their nodes as the placement commands leave them.
+class FramePlanTest : public FrameModelTest {
+ protected:
+  // A rectangular column x by y centred on its node.
+  CColumn* PlaceColumn(Point2D at, double x, double y) {
+    auto* column = new CColumn(window_.get());
+    column->AddNodePoints(3);
+    column->m_xLength = x;
+    column->m_yLength = y;
+    column->m_deltaX = x / 2;
+    column->m_deltaY = y / 2;
+    column->AssignHandle();
+    column->m_anchor = at;
+    column->m_origin = at;
+    column->ConnectNodes();
+    window_->m_objects->Add(column);
+    column->FollowNodes();
+    column->RebuildGeometry();
+    return column;
+  }
+  // A 25 × 50 beam (or a panel 3 m high) centred on the line a-b, named so that spans of one name chain.
+  CBeam* PlaceBeam(Point2D a, Point2D b, const char* name, int32_t subtype = BEAM_SUBTYPE_BEAM) {
+    CBeam* beam = AddBeam(a, b, KIND_BEAM, subtype);
+    beam->SetEntityId(name);
+    beam->m_thickness = 0.25;
+    beam->m_delta = 0.125;
+    beam->m_height = subtype == BEAM_SUBTYPE_PANEL ? 3.0 : 0.5;
+    beam->m_elevation = 0;
+    return beam;
+  }
+  CNode* NodeAt(double x, double y) { return window_->FindNodeAt(x, y); }
+  const FrameMember* MemberOf(const CFrameModel& model, const CDrawObject* object, int32_t extra = 0) {
+    for (const auto& member : model.GetMembers())
+      if (member->key == object->GetHandle() + extra) return member.get();
+    return nullptr;
+  }
+  static Point2D JointPoint(const FrameNode& node) { return {node.x + node.dx, node.y + node.dy}; }
+};
+
+void ExpectPoint(Point2D expected, Point2D actual, const char* what) {
+  EXPECT_NEAR(expected.x, actual.x, 1e-9) << what;
+  EXPECT_NEAR(expected.y, actual.y, 1e-9) << what;
+}
+
+}  // namespace
+
+TEST_F(FramePlanTest, AOneBayFramesBeamHangsOnTheColumnTopsWithArmsToTheColumnFaces) {
+  g_designSettings->m_beam.m_torsion = 1;
+  CColumn* a = PlaceColumn({0, 0}, 0.3, 0.6);
+  CColumn* b = PlaceColumn({5, 0}, 0.3, 0.6);
+  CBeam* beam = PlaceBeam({0, 0}, {5, 0}, "K1");
+  Regenerate();
+  for (BYTE mode : {BYTE{0}, BYTE{1}}) {
+    CFrameModel model(mode);
+    model.SetCurrentStorey(0, 3, 1);
+    model.AddStorey(window_.get());
+    model.IndexNodes();
+    model.NumberDofs();
+    model.PrepareMembers();
+
+    // Node A's column (top 0, bottom 1), the beam, node B's column (top 2, bottom 3).
+    const auto& nodes = model.GetNodes();
+    ASSERT_EQ(4u, nodes.size());
+    const int32_t roles[] = {FRAME_NODE_TOP, FRAME_NODE_FREE, FRAME_NODE_TOP, FRAME_NODE_FREE};
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(roles[i], nodes[i]->role) << i;
+      EXPECT_NEAR(0, nodes[i]->dx, 1e-12) << i;  // centred columns: the joint point is the node
+      EXPECT_NEAR(0, nodes[i]->dy, 1e-12) << i;
+    }
+    const auto& members = model.GetMembers();
+    ASSERT_EQ(3u, members.size());
+    EXPECT_EQ(a, members[0]->object);
+    EXPECT_EQ(b, members[2]->object);
+    const FrameMember& m = *members[1];
+    EXPECT_EQ(beam, m.object);
+    EXPECT_EQ(beam->GetHandle(), m.key);
+    EXPECT_EQ(FRAME_MEMBER_HORIZONTAL, m.type);
+    EXPECT_EQ(FRAME_CODE_ORDINARY, m.code);
+    EXPECT_EQ(0, m.startNode);
+    EXPECT_EQ(2, m.endNode);
+    // The arms reach from the column centres to the faces 15 cm away; the elastic length is the clear span.
+    EXPECT_NEAR(0.15, m.startDx, 1e-12);
+    EXPECT_NEAR(0, m.startDy, 1e-12);
+    EXPECT_NEAR(-0.15, m.endDx, 1e-12);
+    EXPECT_NEAR(0, m.endDy, 1e-12);
+    EXPECT_NEAR(4.7, m.length, 1e-12);
+    EXPECT_NEAR(1, m.cosine, 1e-12);
+    EXPECT_NEAR(0, m.sine, 1e-12);
+    const double area = 0.25 * 0.5;
+    EXPECT_NEAR(area, m.area, 1e-12);
+    EXPECT_NEAR(0.25 * 0.5 * 0.5 * 0.5 / 12, m.i1, 1e-12);
+    EXPECT_EQ(0, m.i2);
+    EXPECT_NEAR(0.00141 * area * area, m.torsion, 1e-15);
+    EXPECT_DOUBLE_EQ(3, members[0]->length);
+
+    if (mode == 0) {
+      ExpectDofs(model, 0, {1, 2, 6, 4, 5, 3});
+      ExpectDofs(model, 2, {1, 2, 9, 7, 8, 3});
+    } else {
+      ExpectDofs(model, 0, {7, 8, 3, 1, 2, 9});
+      ExpectDofs(model, 2, {7, 8, 6, 4, 5, 9});
+    }
+    ExpectDofs(model, 1, {0, 0, 0, 0, 0, 0});
+    ExpectDofs(model, 3, {0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(9, model.GetEquationCount());
+    // The beam reaches from 4 to 9 (1 to 6 in condensation numbering); a column top from 1 to 9 (1 to 9), which
+    // sets the band.
+    EXPECT_EQ(5, model.GetMemberBandWidth(m));
+    EXPECT_EQ(9, model.ComputeHalfBandWidth());
+  }
+  // Without the beams' torsion switch the beam has no torsional stiffness.
+  g_designSettings->m_beam.m_torsion = 0;
+  CFrameModel model(0);
+  model.SetCurrentStorey(0, 3, 1);
+  model.AddStorey(window_.get());
+  model.PrepareMembers();
+  EXPECT_EQ(0, MemberOf(model, beam)->torsion);
+}
+
+TEST_F(FramePlanTest, ABeamBelowTheColumnTopsSplitsBothColumnsAtItsLevel) {
+  CColumn* a = PlaceColumn({0, 0}, 0.3, 0.3);
+  PlaceColumn({5, 0}, 0.3, 0.3);
+  CBeam* beam = PlaceBeam({0, 0}, {5, 0}, "K1");
+  beam->m_elevation = -1;  // one metre below the storey's top at 3
+  Regenerate();
+  CFrameModel model(0);
+  model.SetCurrentStorey(0, 3, 1);
+  model.AddStorey(window_.get());
+  FrameMember* member = model.FindMember(beam->GetHandle());
+  ASSERT_NE(nullptr, member);
+  EXPECT_EQ(0, member->startNode);
+  model.SplitColumnsAtBeams(member);
+
+  // The new nodes 4 (under A's top 0) and 5 (under B's top 2) at z = 2, following the floor no more.
+  const auto& nodes = model.GetNodes();
+  ASSERT_EQ(6u, nodes.size());
+  EXPECT_EQ(4, member->startNode);
+  EXPECT_EQ(5, member->endNode);
+  for (int32_t id : {4, 5}) {
+    const FrameNode& n = *nodes[static_cast<size_t>(id)];
+    EXPECT_DOUBLE_EQ(2, n.z) << id;
+    EXPECT_EQ(1, n.ownHorizontal) << id;
+    EXPECT_EQ(FRAME_NODE_TOP, n.role) << id;
+    EXPECT_EQ(1, n.storey) << id;
+  }
+  EXPECT_DOUBLE_EQ(5, nodes[5]->x);
+
+  // Column A: the lower piece 1 → 4 holds end i only, the upper piece 4 → 0 end j only.
+  const auto& members = model.GetMembers();
+  ASSERT_EQ(5u, members.size());
+  const FrameMember& lower = *members[0];
+  const FrameMember& upper = *members[3];
+  EXPECT_EQ(a, upper.object);
+  EXPECT_EQ(a->GetHandle(), upper.key);
+  EXPECT_EQ(4, upper.id);
+  EXPECT_EQ(5, members[4]->id);
+  EXPECT_EQ(1, lower.startNode);
+  EXPECT_EQ(4, lower.endNode);
+  EXPECT_DOUBLE_EQ(2, lower.length);
+  EXPECT_EQ(1, lower.holdsEndI);
+  EXPECT_EQ(0, lower.holdsEndJ);
+  EXPECT_EQ(4, upper.startNode);
+  EXPECT_EQ(0, upper.endNode);
+  EXPECT_DOUBLE_EQ(1, upper.length);
+  EXPECT_EQ(0, upper.holdsEndI);
+  EXPECT_EQ(1, upper.holdsEndJ);
+  EXPECT_DOUBLE_EQ(lower.area, upper.area);
+
+  // Asked again at the split level, or at a column's end, the column gives the node it has; above it, none.
+  EXPECT_EQ(4, model.FindOrSplitAtLevel(a, 2));
+  EXPECT_EQ(0, model.FindOrSplitAtLevel(a, 3));
+  EXPECT_EQ(1, model.FindOrSplitAtLevel(a, 0));
+  EXPECT_EQ(-1, model.FindOrSplitAtLevel(a, 4));
+  EXPECT_EQ(6u, model.GetNodes().size());
+
+  // A beam at the column tops splits nothing.
+  beam->m_elevation = 0;
+  CFrameModel level(0);
+  level.SetCurrentStorey(0, 3, 1);
+  level.AddStorey(window_.get());
+  level.SplitColumnsAtBeams(level.FindMember(beam->GetHandle()));
+  EXPECT_EQ(4u, level.GetNodes().size());
+  EXPECT_EQ(3u, level.GetMembers().size());
+}
+
+TEST_F(FramePlanTest, ALoneBeamEndJoinsOnItsOwnAxis) {
+  PlaceColumn({0, 0}, 0.3, 0.3);
+  CBeam* beam = PlaceBeam({0, 0}, {3, 0}, "K1");
+  beam->m_delta = 0;  // the band lies wholly to the right of the drawn line: its axis at y = −0.125
+  Regenerate();
+  CFrameModel model(0);
+  model.SetCurrentStorey(0, 3, 1);
+  model.AddStorey(window_.get());
+  const FrameMember* member = MemberOf(model, beam);
+  ASSERT_NE(nullptr, member);
+  const FrameNode& joint = *model.GetNode(member->endNode);
+  EXPECT_EQ(FRAME_NODE_BEAM_JOINT, joint.role);
+  EXPECT_EQ(1, joint.storey);
+  EXPECT_DOUBLE_EQ(3, joint.x);
+  EXPECT_DOUBLE_EQ(0, joint.y);
+  EXPECT_DOUBLE_EQ(3, joint.z);
+  ExpectPoint({3, -0.125}, JointPoint(joint), "joint point");
+  // The arm runs from the joint point to the end of the clear span.
+  Point2D start{}, end{};
+  beam->GetClearSpanPoints(start, end);
+  EXPECT_NEAR(end.x - 3, member->endDx, 1e-12);
+  EXPECT_NEAR(end.y + 0.125, member->endDy, 1e-12);
+}
+
+TEST_F(FramePlanTest, ThreeBeamsWithoutAColumnJoinAtTheMeanOfTheirAxisCrossings) {
+  // Each band lies to the right of its line: the axes are y = −0.125, x = 0.125 and x − y = 0.125·√2.
+  CBeam* beams[] = {PlaceBeam({0, 0}, {4, 0}, "K1"), PlaceBeam({0, 0}, {0, 4}, "K2"),
+                    PlaceBeam({-3, -3}, {0, 0}, "K3")};
+  for (CBeam* beam : beams) beam->m_delta = 0;
+  Regenerate();
+  const double c = 0.125 * std::sqrt(2.0);
+  const Point2D crossings[] = {{0.125, -0.125}, {c - 0.125, -0.125}, {0.125, 0.125 - c}};
+  const Point2D mean{(crossings[0].x + crossings[1].x + crossings[2].x) / 3,
+                     (crossings[0].y + crossings[1].y + crossings[2].y) / 3};
+  CFrameModel model(0);
+  model.SetCurrentStorey(0, 3, 1);
+  ExpectPoint(mean, model.FindJointPoint(NodeAt(0, 0)), "joint point");
+  model.AddStorey(window_.get());
+  const FrameNode* joint = model.FindNode({0, 0, 3});
+  ASSERT_NE(nullptr, joint);
+  EXPECT_EQ(FRAME_NODE_BEAM_JOINT, joint->role);
+  ExpectPoint(mean, JointPoint(*joint), "joint node");
+  EXPECT_EQ(joint->id, MemberOf(model, beams[0])->startNode);
+  EXPECT_EQ(joint->id, MemberOf(model, beams[1])->startNode);
+  EXPECT_EQ(joint->id, MemberOf(model, beams[2])->endNode);
+}
+
+TEST_F(FramePlanTest, ABeamMeetingAPanelHangsOnThePanelsTop) {
+  PlaceColumn({0, 0}, 0.3, 0.3);
+  CBeam* beam = PlaceBeam({0, 0}, {5, 0}, "K1");
+  CBeam* lower = PlaceBeam({5, -2}, {5, 0}, "P1", BEAM_SUBTYPE_PANEL);
+  CBeam* upper = PlaceBeam({5, 0}, {5, 2}, "P1", BEAM_SUBTYPE_PANEL);
+  // The panel stops 20 cm under the floor, so its top is not the floor's joint.
+  lower->m_height = upper->m_height = 2.8;
+  Regenerate();
+  ASSERT_EQ(lower, GetFirstSpan(upper));
+  ASSERT_FALSE(lower->PanelActsAsColumn());
+  CFrameModel model(0);
+  model.SetCurrentStorey(0, 3, 1);
+  model.AddStorey(window_.get());
+
+  const FrameMember* chain = MemberOf(model, lower, FRAME_PANEL_CHAIN_KEY);
+  ASSERT_NE(nullptr, chain);
+  const FrameNode& top = *model.GetNode(chain->endNode);
+  EXPECT_DOUBLE_EQ(5, top.x);
+  EXPECT_DOUBLE_EQ(0, top.y);
+  EXPECT_DOUBLE_EQ(2.8, top.z);
+  const FrameMember* member = MemberOf(model, beam);
+  EXPECT_EQ(top.id, member->endNode);
+  Point2D start{}, end{};
+  beam->GetClearSpanPoints(start, end);
+  EXPECT_NEAR(end.x - 5, member->endDx, 1e-12);
+  EXPECT_NEAR(end.y, member->endDy, 1e-12);
+
+  // The panel's spans join the floor as wall beams at the joint of the node, at the floor level.
+  const FrameNode* joint = model.FindNode({5, 0, 3});
+  ASSERT_NE(nullptr, joint);
+  EXPECT_EQ(FRAME_NODE_BEAM_JOINT, joint->role);
+  Segment2D axis{};
+  MemberCentreLine(lower, axis);
+  ExpectPoint({(axis.p1.x + axis.p2.x) / 2, (axis.p1.y + axis.p2.y) / 2}, JointPoint(*joint), "panel middle");
+  for (const CBeam* span : {lower, upper}) {
+    const FrameMember* wall = MemberOf(model, span);
+    ASSERT_NE(nullptr, wall);
+    EXPECT_EQ(FRAME_CODE_WALL_BEAM, wall->code);
+    EXPECT_EQ(FRAME_MEMBER_HORIZONTAL, wall->type);
+  }
+  EXPECT_EQ(joint->id, MemberOf(model, lower)->endNode);
+  EXPECT_EQ(joint->id, MemberOf(model, upper)->startNode);
+}
+
+TEST_F(FramePlanTest, AColumnStandingOnBeamsRestsOnTheirJoint) {
+  // The storey below (number 1) carries a beam of two spans between columns; the storey above (number 2) has a
+  // column over the middle of the beam and is added first, as the building adds its storeys.
+  auto upperWindow = std::make_unique<orv::testing::StructureTestWindow>();
+  std::swap(window_, upperWindow);
+  window_->m_nextHandle = 1000;  // handles are the project's: no two storeys share one
+  CColumn* standing = PlaceColumn({5, 0}, 0.3, 0.3);
+  std::swap(window_, upperWindow);
+  PlaceColumn({0, 0}, 0.3, 0.3);
+  PlaceColumn({10, 0}, 0.3, 0.3);
+  PlaceBeam({0, 0}, {5, 0}, "K1");
+  PlaceBeam({5, 0}, {10, 0}, "K1");
+  Regenerate();
+
+  CFrameModel model(0);
+  model.SetCurrentStorey(3, 3, 2);
+  model.AddStorey(upperWindow.get());
+  model.SetCurrentStorey(0, 3, 1);
+  model.AddStorey(window_.get());
+  const FrameMember* column = MemberOf(model, standing);
+  ASSERT_NE(nullptr, column);
+  const FrameNode& bottom = *model.GetNode(column->startNode);
+  EXPECT_DOUBLE_EQ(3, bottom.z);
+  EXPECT_EQ(FRAME_NODE_BEAM_JOINT, bottom.role);
+  EXPECT_EQ(1, bottom.storey);
+  // Both spans hang on it.
+  int32_t hanging = 0;
+  for (const auto& member : model.GetMembers())
+    if (member->type == FRAME_MEMBER_HORIZONTAL && (member->startNode == bottom.id || member->endNode == bottom.id))
+      ++hanging;
+  EXPECT_EQ(2, hanging);
+  model.IndexNodes();
+  model.NumberDofs();
+  EXPECT_NE(0, model.GetDofs(bottom.id).dof[DOF_UZ]);
+  upperWindow.reset();
+}
+
+TEST_F(FramePlanTest, APanelChainIsOneVerticalMemberAtItsMiddleCarryingItsSpansLoads) {
+  CBeam* spans[] = {PlaceBeam({0, 0}, {2, 0}, "P1", BEAM_SUBTYPE_PANEL),
+                    PlaceBeam({2, 0}, {5, 0}, "P1", BEAM_SUBTYPE_PANEL),
+                    PlaceBeam({5, 0}, {9, 0}, "P1", BEAM_SUBTYPE_PANEL)};
+  Regenerate();
+  ASSERT_EQ(spans[0], GetFirstSpan(spans[2]));
+  ASSERT_EQ(spans[2], GetLastSpan(spans[0]));
+  // A dead load of 1.5 t one metre into the middle span and a live load of 2 t half a metre into the last; the
+  // first span's stale values go.
+  const Segment2D middle{{2, 0}, {5, 0}}, last{{5, 0}, {9, 0}};
+  spans[1]->AddPointLoad(3, 0, middle, -1.5, 0, 0);
+  spans[2]->AddPointLoad(5.5, 0, last, -2, 0, 1);
+  std::fill(spans[0]->m_loadValues, spans[0]->m_loadValues + 8, 99.0);
+
+  CFrameModel model(0);
+  model.SetCurrentStorey(6, 3, 3);
+  model.AddStorey(window_.get());
+
+  // Positions along the whole chain of 9 m: 2 + 1 and 5 + 0.5.
+  const double L = 9;
+  struct Load {
+    double P, a;
+    int32_t group;
+  } loads[] = {{1.5, 3, BEAM_FIXED_END_DEAD}, {2, 5.5, BEAM_FIXED_END_LIVE}};
+  for (const Load& load : loads) {
+    const double a = load.a, b = L - a, P = load.P;
+    const double mi = P * a * b * b / (L * L), mj = -P * b * a * a / (L * L);
+    const double* v = spans[0]->m_loadValues + load.group;
+    EXPECT_NEAR(mi, v[0], 1e-6);
+    EXPECT_NEAR(mj, v[1], 1e-6);
+    EXPECT_NEAR(P * b / L + (mi + mj) / L, v[2], 1e-6);
+    EXPECT_NEAR(P * a / L - (mi + mj) / L, v[3], 1e-6);
+    // The shears carry the load and the moments' difference.
+    EXPECT_NEAR(P, v[2] + v[3], 1e-6);
+  }
+  for (const CBeam* span : {spans[1], spans[2]})
+    for (int32_t i = 0; i < 8; ++i) EXPECT_EQ(0, span->m_loadValues[i]);
+
+  int32_t vertical = 0;
+  for (const auto& member : model.GetMembers()) vertical += member->type == FRAME_MEMBER_VERTICAL;
+  EXPECT_EQ(1, vertical);
+  const FrameMember* chain = MemberOf(model, spans[0], FRAME_PANEL_CHAIN_KEY);
+  ASSERT_NE(nullptr, chain);
+  EXPECT_EQ(spans[0]->GetHandle() + 500000000, chain->key);
+  EXPECT_EQ(FRAME_CODE_PANEL_CHAIN, chain->code);
+  EXPECT_EQ(spans[0], chain->object);
+  const FrameNode& top = *model.GetNode(chain->endNode);
+  const FrameNode& bottom = *model.GetNode(chain->startNode);
+  EXPECT_DOUBLE_EQ(4.5, top.x);
+  EXPECT_DOUBLE_EQ(9, top.z);
+  EXPECT_DOUBLE_EQ(6, bottom.z);
+  EXPECT_EQ(3, top.storey);
+  EXPECT_EQ(FRAME_NODE_FREE, bottom.role);
+  EXPECT_DOUBLE_EQ(3, chain->length);
+  // The 9 m by 25 cm band centred on the line, turned by the panel's angle + 90: its weak axis along the wall,
+  // which the frame ignores.
+  EXPECT_NEAR(9 * 0.25, chain->area, 1e-12);
+  EXPECT_NEAR(9 * 9 * 9 * 0.25 / 12, chain->i1, 1e-9);
+  EXPECT_EQ(1e-6, chain->i2);
+  EXPECT_NEAR(0, chain->cosine, 1e-12);
+  EXPECT_NEAR(1, chain->sine, 1e-12);
+  EXPECT_NEAR(4.5, chain->startDx, 1e-12);
+  EXPECT_NEAR(0, chain->startDy, 1e-12);
+  EXPECT_NEAR(0, top.dx, 1e-12);
+}
+
+TEST_F(FramePlanTest, ATeeBeamsSectionIsTheTeeWorkedInMetres) {
+  PlaceColumn({0, 0}, 0.3, 0.3);
+  PlaceColumn({5, 0}, 0.3, 0.3);
+  CBeam* beam = PlaceBeam({0, 0}, {5, 0}, "K1");
+  Regenerate();
+  // A 12 cm slab on either side at one level: a T.
+  auto* left = new orv::testing::CTestSlabKind(window_.get(), {{0, 0}, {5, 0}, {5, 4}, {0, 4}}, 0);
+  auto* right = new orv::testing::CTestSlabKind(window_.get(), {{0, 0}, {5, 0}, {5, -4}, {0, -4}}, 0);
+  for (CDrawObject* slab : {static_cast<CDrawObject*>(left), static_cast<CDrawObject*>(right)}) {
+    slab->m_thickness = 0.12;
+    window_->m_objects->Add(slab);
+    beam->AddChild(slab);
+  }
+  CFrameModel model(0);
+  model.SetCurrentStorey(0, 3, 1);
+  model.AddStorey(window_.get());
+  model.PrepareMembers();
+  const FrameMember* member = MemberOf(model, beam);
+  ASSERT_NE(nullptr, member);
+  const double span = 4.7;
+  ASSERT_NEAR(span, member->length, 1e-12);
+  // The flange: the web plus twelve flange thicknesses, or plus the span in metres read as centimetres twelve times
+  // over, whichever is less: 0.25 + 12 × 0.047 m.
+  const double bw = 0.25, h = 0.5, hf = 0.12, b = std::min(bw + 12 * hf, bw + 12 * span / 100);
+  const double web = h - hf;
+  const double area = bw * web + b * hf;
+  const double centroid = (bw * web * web / 2 + b * hf * (h - hf / 2)) / area;
+  const double inertia = bw * web * web * web / 12 + bw * web * std::pow(centroid - web / 2, 2) +
+                         b * hf * hf * hf / 12 + b * hf * std::pow(h - hf / 2 - centroid, 2);
+  EXPECT_NEAR(area, member->area, 1e-12);
+  EXPECT_NEAR(inertia, member->i1, 1e-12);
+}
+
+TEST_F(FramePlanTest, CouplingBeamsLoseStiffnessUnlessTheyAreCantilevers) {
+  struct Case {
+    const char* what;
+    double columnAt;  // the second column's x; none when 0
+    bool panel;       // a wall along the beam beyond its end
+    uint32_t options;
+    bool reduced;
+  };
+  const Case cases[] = {
+      {"short: clear span 1.7 below three heights", 2, false, 0, true},
+      {"long between columns", 5, false, 0, false},
+      {"short but a cantilever at its left", 2, false, OPTION_LCONSOLE, false},
+      {"short but a cantilever at its right", 2, false, OPTION_RCONSOLE, false},
+      {"long, with a parallel panel at an end", 0, true, 0, true},
+  };
+  for (const Case& c : cases) {
+    window_ = std::make_unique<orv::testing::StructureTestWindow>();
+    PlaceColumn({0, 0}, 0.3, 0.3);
+    const double end = c.columnAt ? c.columnAt : 5;
+    if (c.columnAt) PlaceColumn({c.columnAt, 0}, 0.3, 0.3);
+    if (c.panel) PlaceBeam({5, 0}, {8, 0}, "P1", BEAM_SUBTYPE_PANEL);
+    CBeam* beam = PlaceBeam({0, 0}, {end, 0}, "K1");
+    beam->m_height = 0.6;
+    beam->SetOptionFlags(c.options, true);
+    Regenerate();
+    CFrameModel model(0);
+    model.SetCurrentStorey(0, 3, 1);
+    model.AddStorey(window_.get());
+    model.PrepareMembers();
+    const FrameMember* member = MemberOf(model, beam);
+    ASSERT_NE(nullptr, member) << c.what;
+    const double full = 0.25 * 0.6 * 0.6 * 0.6 / 12;
+    Point2D a{}, b{};
+    beam->GetChainClearSpanPoints(a, b);
+    const double span = PointDistance2D(a, b);
+    if (c.columnAt == 2) {
+      EXPECT_NEAR(1.7, span, 1e-9) << c.what;
+    }
+    const double g = 0.6 / span;
+    EXPECT_NEAR(c.reduced ? full * 0.2 / (3 * g * g + 1) : full, member->i1, 1e-12) << c.what;
+  }
+}
+
+namespace {
+
+// The building's storeys in an open project, as the analyses find them.
+class FrameBuildTest : public orv::testing::ColumnTest {
+ protected:
+  CBeam* AddBeamTo(CDrawingWnd* plan, Point2D a, Point2D b) {
+    auto* beam = new CBeam(plan, KIND_BEAM, BEAM_SUBTYPE_BEAM);
+    beam->SetNodeXY(0, a.x, a.y);
+    beam->SetNodeXY(1, b.x, b.y);
+    beam->AssignHandle();
+    beam->MakeLeftToRight();
+    beam->AddToWindow(plan, 0);
+    beam->m_thickness = 0.25;
+    beam->m_delta = 0.125;
+    beam->m_height = 0.5;
+    beam->m_elevation = 0;
+    return beam;
+  }
+  static void Regenerate(CDrawingWnd* plan) {
+    ForEach<CDrawObject>(plan->GetObjectTable(), [](CDrawObject* object) {
+      object->FollowNodes();
+      object->RebuildGeometry();
+    });
+    ForEach<CNode>(plan->GetNodeTable(), [](CNode* node) {
+      node->RebuildMemberLists();
+      node->UpdateJoints();
+    });
+    ForEach<CNode>(plan->GetNodeTable(), [](CNode* node) { node->ClipMembersAtColumns(); });
+  }
+};
+
+}  // namespace
+
+TEST_F(FrameBuildTest, TheBuildingsStoreysBecomeOneFrameNumberedFromTheTop) {
+  AddStorey("1. KAT");
+  project_->RecomputeElevations();
+  for (int32_t storey : {1, 0}) {
+    plan_ = Plan(storey);
+    AddRectangle({0, 0}, 0.3, 0.3, 0.15, 0.15);
+    AddRectangle({5, 0}, 0.3, 0.3, 0.15, 0.15);
+    AddBeamTo(plan_, {0, 0}, {5, 0});
+    Regenerate(plan_);
+  }
+  const CStory* lower = project_->GetStory(1);
+  const CStory* upper = project_->GetStory(0);
+  CFrameModel model(0);
+  model.Build();
+  // Each storey: two columns and a beam; the upper storey's bottoms are the lower storey's tops.
+  ASSERT_EQ(6u, model.GetNodes().size());
+  ASSERT_EQ(6u, model.GetMembers().size());
+  const double lowerTop = lower->m_elevation + lower->m_height, upperTop = upper->m_elevation + upper->m_height;
+  struct Expected {
+    double x, z;
+    int32_t storey, role;
+  } expected[] = {{0, upperTop, 2, FRAME_NODE_TOP},
+                  {0, lowerTop, 1, FRAME_NODE_TOP},
+                  {5, upperTop, 2, FRAME_NODE_TOP},
+                  {5, lowerTop, 1, FRAME_NODE_TOP},
+                  {0, lower->m_elevation, 1, FRAME_NODE_FREE},
+                  {5, lower->m_elevation, 1, FRAME_NODE_FREE}};
+  for (size_t i = 0; i < 6; ++i) {
+    const FrameNode& n = *model.GetNodes()[i];
+    EXPECT_DOUBLE_EQ(expected[i].x, n.x) << i;
+    EXPECT_NEAR(expected[i].z, n.z, 1e-12) << i;
+    EXPECT_EQ(expected[i].storey, n.storey) << i;
+    EXPECT_EQ(expected[i].role, n.role) << i;
+  }
+  // Two floors of two nodes: 3 + 2 × 3 equations each.
+  EXPECT_EQ(18, model.GetEquationCount());
+  // The upper beam hangs between the upper tops 0 and 2, the lower beam between 1 and 3.
+  const FrameMember& upperBeam = *model.GetMembers()[1];
+  EXPECT_EQ(FRAME_MEMBER_HORIZONTAL, upperBeam.type);
+  EXPECT_EQ(0, upperBeam.startNode);
+  EXPECT_EQ(2, upperBeam.endNode);
+  const FrameMember& lowerBeam = *model.GetMembers()[4];
+  EXPECT_EQ(1, lowerBeam.startNode);
+  EXPECT_EQ(3, lowerBeam.endNode);
 }

@@ -307,3 +307,30 @@ TEST(GeometryBoxes, PixelRectIncludesBothBounds) {
   EXPECT_FALSE(PointInPixelRect(100, 50, -1, 0));
   EXPECT_FALSE(PointInPixelRect(100, 50, 0, 51));
 }
+
+// The segment's box, each bound widened by (|bound| + 1)·1e-7: both orders of the ends, the vertical and
+// horizontal cases the trim commands meet, and far coordinates whose tolerance grows with them.
+TEST(GeometryBoxes, PointInSegmentBoxWidensEachBoundByItsOwnTolerance) {
+  struct Case {
+    Segment2D segment;
+    Point2D point;
+    bool inside;
+  };
+  const Case cases[] = {
+      {{{3, 0}, {3, 4}}, {3 + 3.9e-7, 2}, true},     // vertical: x within (3 + 1)·1e-7
+      {{{3, 0}, {3, 4}}, {3 + 4.1e-7, 2}, false},    // just past it
+      {{{3, 4}, {3, 0}}, {3 - 3.9e-7, 2}, true},     // the ends in the other order
+      {{{3, 4}, {3, 0}}, {3 - 4.1e-7, 2}, false},
+      {{{0, -2}, {5, -2}}, {2.5, -2 - 2.9e-7}, true},  // horizontal: y within (2 + 1)·1e-7
+      {{{0, -2}, {5, -2}}, {2.5, -2 + 3.1e-7}, false},
+      {{{0, 0}, {5, 5}}, {-0.9e-7, 5 + 5.9e-7}, true},  // corners of a diagonal's box
+      {{{0, 0}, {5, 5}}, {-1.1e-7, 2}, false},
+      {{{0, 0}, {5, 5}}, {6, 2}, false},
+      {{{1e6, 0}, {1e6, 1}}, {1e6 + 0.09, 0.5}, true},  // far: (1e6 + 1)·1e-7 is 0.1
+      {{{1e6, 0}, {1e6, 1}}, {1e6 + 0.11, 0.5}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PointInSegmentBox(c.segment, c.point), c.inside)
+        << "(" << c.point.x << ", " << c.point.y << ") against (" << c.segment.p1.x << ", " << c.segment.p1.y
+        << ")-(" << c.segment.p2.x << ", " << c.segment.p2.y << ")";
+}

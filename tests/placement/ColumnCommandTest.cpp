@@ -43,18 +43,12 @@ class ColumnCommandTest : public PlacementTest {
     d.m_deltaX = 0;
     d.m_deltaY = 0;
   }
-  void SetFastDrawing(bool on) { g_objectSettings->m_drafting.m_fastDrawing = on ? 1 : 0; }
   CColumnCommand* Command() const { return dynamic_cast<CColumnCommand*>(Running()); }
   CColumn* InHand() const { return Command() ? Command()->Column() : nullptr; }
   std::vector<CColumn*> Columns() const {
     std::vector<CColumn*> columns;
     for (CDrawObject* object : ObjectsOfKind(KIND_COLUMN)) columns.push_back(static_cast<CColumn*>(object));
     return columns;
-  }
-  std::string Prompt() const {
-    CString text;
-    frame_->GetStatusBar()->GetPaneText(1, text);
-    return static_cast<LPCTSTR>(text);
   }
   static std::string Flags(const CDrawObject* column) {
     std::string flags;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "commands/Command.h"
@@ -17,6 +18,7 @@
 #include "placement/PlacementLayerServices.h"
 #include "platform/testing/Input.h"
 #include "resources/resource.h"
+#include "shell/MainStatusBar.h"
 #include "tests/model/ObjectTestWindow.h"
 #include "tests/shell/DrawingWindowsFixture.h"
 
@@ -24,6 +26,9 @@ namespace orv::testing {
 
 class PlacementTest : public DrawingWindowsTest {
  protected:
+  // "COLUMN RECT CENTER": a rectangular column centred on its node.
+  static constexpr UINT kColumnCentreCommand = 12870;
+
   void SetUp() override {
     InstallPlacementLayerServices();
     DrawingWindowsTest::SetUp();
@@ -84,6 +89,28 @@ class PlacementTest : public DrawingWindowsTest {
     PumpUntilIdle();
   }
   CCommand* Running() const { return static_cast<CCommand*>(plan_->GetRunningCommand()); }
+  // The prompt pane of the status bar.
+  std::string Prompt() const {
+    CString text;
+    frame_->GetStatusBar()->GetPaneText(1, text);
+    return static_cast<LPCTSTR>(text);
+  }
+  static void SetFastDrawing(bool on) { g_objectSettings->m_drafting.m_fastDrawing = on ? 1 : 0; }
+  // A square column of the side (m) centred on its node at the point, placed through the column command.
+  CDrawObject* PlaceColumn(double x, double y, double side) {
+    const BYTE fast = g_objectSettings->m_drafting.m_fastDrawing;
+    const CColumnSettings saved = g_objectSettings->m_column;
+    CColumnSettings& d = g_objectSettings->m_column;
+    d.m_xLength = d.m_yLength = side;
+    SetFastDrawing(true);
+    SendCommand(kColumnCentreCommand);
+    ClickAt(x, y);
+    ClickAt(x + 1, y);
+    g_objectSettings->m_drafting.m_fastDrawing = fast;
+    g_objectSettings->m_column = saved;
+    const std::vector<CDrawObject*> columns = ObjectsOfKind(KIND_COLUMN);
+    return columns.empty() ? nullptr : columns.back();
+  }
 
   std::vector<CDrawObject*> ObjectsOfKind(int32_t kind) const {
     std::vector<CDrawObject*> found;

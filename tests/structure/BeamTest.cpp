@@ -289,6 +289,25 @@ TEST_F(Beam, SplittingAtAnEndGivesNothingAndAnInnerNodeMakesTwoMembersJoinedTher
   EXPECT_EQ(1.5, x);
 }
 
+TEST_F(Beam, DetachingTakesTheMemberOffBothNodesAndTheMiddleSnapMakesTheNodeThere) {
+  CBeam* beam = AddBeam({0, 0}, {4, 2});
+  Regenerate();
+  CNode* start = beam->GetNode(0);
+  CNode* end = beam->GetNode(1);
+  ASSERT_TRUE(start && end);
+  ASSERT_TRUE(start->HasMember(beam) && end->HasMember(beam));
+  beam->Detach();
+  EXPECT_FALSE(start->HasMember(beam));
+  EXPECT_FALSE(end->HasMember(beam));
+  beam->ReconnectNodes();
+  EXPECT_TRUE(beam->GetNode(0)->HasMember(beam));
+
+  Point2D point{7, 7};
+  ASSERT_TRUE(beam->SnapMidPoint(point, true));
+  ExpectPoint({2, 1}, point, "middle");
+  EXPECT_NE(nullptr, window_->FindNodeAt(2, 1));
+}
+
 TEST_F(Beam, AMemberCarryingASlabIsNotSplit) {
   CBeam* beam = AddBeam({0, 0}, {4, 0});
   auto* slab = new orv::testing::CTestSlabKind(window_.get(), {{0, 0}, {4, 0}, {4, 4}}, 0);

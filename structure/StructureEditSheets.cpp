@@ -1,0 +1,115 @@
+// The settings sheets of the structural kinds that the object edit command opens on an existing member.
+#include "structure/StructureEditSheets.h"
+
+#include "commands/ObjectEditSheets.h"
+#include "model/DrawObject.h"
+#include "model/ObjectKinds.h"
+#include "shell/DrawingWnd.h"
+#include "structure/AxisSettingsSheet.h"
+#include "structure/BeamSettingsSheet.h"
+#include "structure/Column.h"
+#include "structure/ColumnSettingsSheet.h"
+#include "structure/LoadSettingsDlg.h"
+#include "structure/RoomSlabSettingsSheet.h"
+#include "structure/Slab.h"
+#include "structure/StripFoundationSettingsSheet.h"
+
+namespace {
+
+// Most sheets show and rename the edited member by its name.
+class CColumnEditSheet : public CObjectEditSheet {
+ public:
+  INT_PTR Run(CDrawingWnd* window, CDrawObject* object) override {
+    CColumnSettingsSheet sheet(window, object->m_entityId, dynamic_cast<CColumn*>(object));
+    return DoModalRefocus(sheet);
+  }
+};
+
+class CBeamEditSheet : public CObjectEditSheet {
+ public:
+  INT_PTR Run(CDrawingWnd* window, CDrawObject* object) override {
+    CBeamSettingsSheet sheet(window, object->m_entityId);
+    return DoModalRefocus(sheet);
+  }
+};
+
+class CTieBeamEditSheet : public CObjectEditSheet {
+ public:
+  INT_PTR Run(CDrawingWnd* window, CDrawObject* object) override {
+    CTieBeamSettingsSheet sheet(window, object->m_entityId);
+    return DoModalRefocus(sheet);
+  }
+};
+
+class CAxisEditSheet : public CObjectEditSheet {
+ public:
+  INT_PTR Run(CDrawingWnd* window, CDrawObject* object) override {
+    CAxisSettingsSheet sheet(window, object->m_entityId);
+    return DoModalRefocus(sheet);
+  }
+};
+
+// The foundation's sheet opens on the window's counter: the number typed there names the next foundation.
+class CStripFoundationEditSheet : public CObjectEditSheet {
+ public:
+  INT_PTR Run(CDrawingWnd* window, CDrawObject*) override {
+    CStripFoundationSettingsSheet sheet(window, nullptr);
+    return DoModalRefocus(sheet);
+  }
+  bool SetsNameCounter() const override { return true; }
+};
+
+// Slabs of TYPE 1 or 2 have the slab sheet of their own; every other slab is a room.
+class CRoomSlabEditSheet : public CObjectEditSheet {
+ public:
+  bool Opens(const CDrawObject* object) const override {
+    const int32_t type = object ? object->GetSubtype() : SLAB_TYPE_FLOOR;
+    return object && type != SLAB_TYPE_FLOOR && type != SLAB_TYPE_RAFT;
+  }
+  INT_PTR Run(CDrawingWnd* window, CDrawObject* object) override {
+    CRoomSlabSettingsSheet sheet(window, object->m_entityId);
+    return DoModalRefocus(sheet);
+  }
+};
+
+class CLoadEditSheet : public CObjectEditSheet {
+ public:
+  INT_PTR Run(CDrawingWnd* window, CDrawObject*) override {
+    CLoadSettingsDlg dialog(window);
+    return DoModalRefocus(dialog);
+  }
+};
+
+CColumnEditSheet g_columnSheet;
+CBeamEditSheet g_beamSheet;
+CTieBeamEditSheet g_tieBeamSheet;
+CAxisEditSheet g_axisSheet;
+CStripFoundationEditSheet g_foundationSheet;
+CRoomSlabEditSheet g_roomSlabSheet;
+CLoadEditSheet g_loadSheet;
+
+struct KindSheet {
+  int32_t kind;
+  CObjectEditSheet* sheet;
+};
+
+const KindSheet kSheets[] = {
+    {KIND_COLUMN, &g_columnSheet},
+    {KIND_BEAM, &g_beamSheet},
+    {KIND_TIE_BEAM, &g_tieBeamSheet},
+    {KIND_AXIS, &g_axisSheet},
+    {KIND_STRIP_FOUNDATION, &g_foundationSheet},
+    {KIND_SLAB, &g_roomSlabSheet},
+    {KIND_RAFT_SLAB, &g_roomSlabSheet},
+    {KIND_LOAD, &g_loadSheet},
+};
+
+}  // namespace
+
+void RegisterStructureEditSheets() {
+  for (const KindSheet& entry : kSheets) RegisterObjectEditSheet(entry.kind, entry.sheet);
+}
+
+void UnregisterStructureEditSheets() {
+  for (const KindSheet& entry : kSheets) UnregisterObjectEditSheet(entry.kind);
+}
