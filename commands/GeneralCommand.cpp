@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "commands/DrawingAidsDlg.h"
+#include "commands/ArrayCopyDlg.h"
+#include "commands/FastCopyDlg.h"
 #include "commands/StructureServices.h"
 #include "foundation/TextUtils.h"
 #include "model/AnalysisGuard.h"
@@ -71,6 +73,16 @@ void CGeneralCommand::Start() {
       case ID_GENERAL_DEFAXIS:
         StructureServices().RunAxisDefineDialog(window);
         break;
+      case ID_GENERAL_FASTCOPY: {
+        CFastCopyDlg dialog(window);
+        DoModalRefocus(dialog);
+        break;
+      }
+      case ID_GENERAL_ARRAY: {
+        CArrayCopyDlg dialog(window, IDD_ARRAY_COPY);
+        DoModalRefocus(dialog);
+        break;
+      }
       case ID_GENERAL_REGEN: {
         CWaitCursor wait;
         window->RegenerateAll();

@@ -526,10 +526,10 @@ void CDraftingSettings::Exchange(CSettingsTransfer& io) {
   io.Byte(239, m_turkishTextFiles);  // Turkish characters in text files
   io.Double(240, m_textLineSpacing);  // LINESPACE of new texts
   io.Byte(255, m_flag255);
-  io.Byte(263, m_flag263);
-  io.Int(268, m_int268);
-  io.Double(272, m_double272);
-  io.Double(280, m_double280);
+  io.Byte(263, m_arrayStepBetween);
+  io.Int(268, m_arrayCount);
+  io.Double(272, m_arrayStepX);
+  io.Double(280, m_arrayStepY);
   io.Byte(295, m_filledPrintFonts);
   io.Double(296, m_offsetDistance);
   for (int i = 0; i < 5; ++i) io.Byte(311 + 8 * i, m_flags311[i]);  // 311 to 343

@@ -617,13 +617,17 @@ struct CDraftingSettings {
   BYTE m_turkishTextFiles = 1;  // convert characters to the Turkish code page when reading text files
   double m_textLineSpacing = 0.2;  // LINESPACE of new texts
   BYTE m_flag255 = 1;
-  BYTE m_flag263 = 1;
-  int32_t m_int268 = 1;
-  double m_double272 = 1.0;
-  double m_double280 = 1.0;
+  // The array copy: 1 when the step lies between neighbouring copies, 0 when it reaches the last copy; the number of
+  // copies and the steps in x and y.
+  BYTE m_arrayStepBetween = 1;
+  int32_t m_arrayCount = 1;
+  double m_arrayStepX = 1.0;
+  double m_arrayStepY = 1.0;
   BYTE m_filledPrintFonts = 1;  // printed TrueType texts are filled, else hollow glyph outlines
   double m_offsetDistance = 0.5;  // OFFSET; 0 is not kept, the command's through-point mode stands for it
-  BYTE m_flags311[5] = {1, 1, 1, 1, 1};  // at 311, 319, 327, 335 and 343
+  // The fast copy between storeys: delete the targets' old objects, take only the objects of the current working mode,
+  // copy the contour, take only the selected objects; then a flag of its own. At 311, 319, 327, 335 and 343.
+  BYTE m_flags311[5] = {1, 1, 1, 1, 1};
   BYTE m_limitsToAllWindows = 0;  // the limits dialog sets every drawing window of the project
   double m_chamferDistance1 = 0.25;  // cut back along the first line picked
   double m_chamferDistance2 = 0.25;  // along the second

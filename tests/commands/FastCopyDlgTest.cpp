@@ -1,0 +1,196 @@
+// Tests of "FASTCOPY" through its dialog: the storeys listed and their marks remembered, layers made in the target,
+// the options of deletion, working mode and selection, every object copied once, and each target's undo step.
+#include "commands/FastCopyDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "commands/GeneralCommand.h"
+#include "model/LayerTable.h"
+#include "model/Project.h"
+#include "model/Story.h"
+#include "platform/testing/ModalScript.h"
+#include "platform/testing/PlatformTest.h"
+#include "tests/commands/TransformFixture.h"
+
+namespace orv::testing {
+namespace {
+
+constexpr UINT kFastCopy = 12500;
+
+class FastCopyDlgTest : public TransformTest {
+ protected:
+  void SetUp() override {
+    TransformTest::SetUp();
+    RegisterCommandClass("CGeneralCommand", MakeCommand<CGeneralCommand>);
+    saved_ = g_objectSettings->m_drafting;
+    target_ = AddStorey("1. KAT");
+    plan_->SetFocus();
+    PumpUntilIdle();
+  }
+  void TearDown() override {
+    g_objectSettings->m_drafting = saved_;
+    TransformTest::TearDown();
+  }
+
+ public:
+  struct Options {
+    bool deleteOld = true;
+    bool modeOnly = true;
+    bool contour = true;
+    bool selectedOnly = false;
+  };
+  static CGridCtrl* Grid(HWND dialog) {
+    return dynamic_cast<CGridCtrl*>(CWnd::FromHandlePermanent(::GetDlgItem(dialog, IDC_FAST_COPY_STOREYS)));
+  }
+  static void Tick(HWND dialog, int item, bool on) {
+    if ((::IsDlgButtonChecked(dialog, item) == BST_CHECKED) != on) Click(::GetDlgItem(dialog, item), POINT{3, 3});
+  }
+  // Runs the dialog with the options; `grid` looks at (and may change) the storey list before OK.
+  void Run(const Options& options, std::function<void(CGridCtrl*)> grid = nullptr) {
+    ScriptModalDialog([=](HWND dialog) {
+      char caption[64] = {};
+      ::GetWindowTextA(dialog, caption, sizeof caption);
+      EXPECT_STREQ(caption, "Hızlı Kopyalama");
+      Tick(dialog, IDC_FAST_COPY_DELETE_OLD, options.deleteOld);
+      Tick(dialog, IDC_FAST_COPY_MODE_ONLY, options.modeOnly);
+      Tick(dialog, IDC_FAST_COPY_CONTOUR, options.contour);
+      Tick(dialog, IDC_FAST_COPY_SELECTED_ONLY, options.selectedOnly);
+      CGridCtrl* list = Grid(dialog);
+      EXPECT_NE(list, nullptr);
+      if (list && grid) grid(list);
+      Click(::GetDlgItem(dialog, IDOK), POINT{4, 4});
+    });
+    frame_->StartCommand(plan_, kFastCopy);
+    PumpUntilIdle();
+    EXPECT_EQ(PendingModalScripts(), 0u);
+  }
+  // A two-point test object of the kind in the target's plan.
+  CTestObject* InTarget(int32_t kind, double y, int32_t notAllowedMode) {
+    auto* object = new CTestLine(target_, kind, 2);
+    object->SetNodeXY(0, 0, y);
+    object->SetNodeXY(1, 2, y);
+    object->AssignHandle();
+    object->m_layer = 0;
+    object->m_notAllowedWorkingMode = notAllowedMode;
+    object->RecomputeExtent();
+    target_->GetObjectTable()->Add(object);
+    return object;
+  }
+  int32_t TargetCount() const { return target_->GetObjectTable()->GetCount(); }
+  int32_t TargetCount(int32_t kind) const {
+    int32_t n = 0;
+    ForEach<CDrawObject>(target_->GetObjectTable(), [&](CDrawObject* object) { n += object->GetKind() == kind; });
+    return n;
+  }
+
+  CDraftingSettings saved_;
+  CDrawingWnd* target_ = nullptr;
+};
+
+TEST_F(FastCopyDlgTest, OnlyStoreysWithWindowsAreListedAndAnUntickedOneIsRemembered) {
+  project_->InsertStory(0, false)->SetName("PENCERESIZ");
+  RealLine({0, 0}, {2, 0});
+  Run(Options{}, [](CGridCtrl* grid) {
+    ASSERT_EQ(grid->GetRowCount(), 1);
+    char name[32] = {};
+    grid->GetCellText(0, 0, name, sizeof name);
+    EXPECT_STREQ(name, "1. KAT");
+    EXPECT_EQ(grid->GetCellMark(0, 1), 1);
+    grid->SetCellMark(0, 1, 0);
+  });
+  EXPECT_EQ(target_->m_fastCopy, 0);
+  EXPECT_EQ(TargetCount(), 0);
+  Run(Options{}, [](CGridCtrl* grid) { EXPECT_EQ(grid->GetCellMark(0, 1), 0); });
+}
+
+TEST_F(FastCopyDlgTest, AMissingLayerIsMadeInTheTargetAndOneUndoThereRestoresItsLayersAndObjects) {
+  CLayer* layer = plan_->GetLayerTable()->AddLayer("KOPYA KATMANI");
+  ASSERT_NE(layer, nullptr);
+  CLine* line = RealLine({0, 0}, {2, 0});
+  line->m_layer = layer->m_id;
+  CTestObject* old = InTarget(KIND_LINE, 3, WORKING_MODE_BOTH);
+  const int32_t oldHandle = old->GetHandle();
+  const int32_t layers = target_->GetLayerTable()->GetCount();
+  plan_->m_contour = {{-1, -1}, {3, -1}, {3, 2}, {-1, 2}, {-1, 0.5}};
+  const std::vector<Point2D> contour = target_->m_contour;
+  Run(Options{});
+  ASSERT_NE(target_->GetLayerTable()->FindByName("KOPYA KATMANI", false), nullptr);
+  EXPECT_EQ(target_->GetLayerTable()->GetCount(), layers + 1);
+  ASSERT_EQ(TargetCount(), 1);
+  CDrawObject* copy = nullptr;
+  ForEach<CDrawObject>(target_->GetObjectTable(), [&](CDrawObject* object) { copy = object; });
+  EXPECT_EQ(copy->m_layer, target_->GetLayerTable()->FindByName("KOPYA KATMANI", false)->m_id);
+  EXPECT_EQ(copy->GetWindow(), target_);
+  EXPECT_EQ(target_->m_contour.size(), 5u);
+  target_->Undo();
+  EXPECT_EQ(target_->GetLayerTable()->FindByName("KOPYA KATMANI", false), nullptr);
+  EXPECT_EQ(target_->GetLayerTable()->GetCount(), layers);
+  ASSERT_EQ(TargetCount(), 1);
+  EXPECT_NE(target_->FindObject(oldHandle), nullptr);
+  ASSERT_EQ(target_->m_contour.size(), contour.size());
+  for (size_t i = 0; i < contour.size(); ++i) {
+    EXPECT_EQ(target_->m_contour[i].x, contour[i].x);
+    EXPECT_EQ(target_->m_contour[i].y, contour[i].y);
+  }
+  EXPECT_EQ(plan_->GetUndoSize(), 0);
+}
+
+TEST_F(FastCopyDlgTest, WithTheWorkingModeFilterTheTargetKeepsItsOtherModeObjectsButNotItsSingleFootings) {
+  const int32_t mode = project_->m_workingMode;
+  CTestObject* current = InTarget(KIND_LINE, 1, WORKING_MODE_BOTH);
+  CTestObject* other = InTarget(KIND_LINE, 2, mode);
+  CTestObject* footing = InTarget(KIND_SINGLE_FOOTING, 3, mode);
+  const int32_t otherHandle = other->GetHandle();
+  const int32_t currentHandle = current->GetHandle();
+  const int32_t footingHandle = footing->GetHandle();
+  CLine* shown = RealLine({0, 0}, {2, 0});
+  CLine* hidden = RealLine({0, 4}, {2, 4});
+  hidden->m_notAllowedWorkingMode = mode;
+  (void)shown;
+  Run(Options{});
+  EXPECT_NE(target_->FindObject(otherHandle), nullptr);
+  EXPECT_EQ(target_->FindObject(currentHandle), nullptr);
+  EXPECT_EQ(target_->FindObject(footingHandle), nullptr);
+  // The one object of the current mode came over; the hidden one did not.
+  EXPECT_EQ(TargetCount(KIND_LINE), 2);
+}
+
+TEST_F(FastCopyDlgTest, SelectedOnlyWithNothingSelectedCopiesTheContourAndStillEmptiesTheTarget) {
+  RealLine({0, 0}, {2, 0});
+  InTarget(KIND_LINE, 1, WORKING_MODE_BOTH);
+  plan_->m_contour = {{-1, -1}, {3, -1}, {3, 2}};
+  Options options;
+  options.selectedOnly = true;
+  options.modeOnly = false;
+  Run(options);
+  EXPECT_EQ(TargetCount(), 0);
+  EXPECT_EQ(target_->m_contour.size(), 3u);
+}
+
+// Lines are never merged into equal ones by the window, so a prototype made twice would show as two copies.
+TEST_F(FastCopyDlgTest, AParentWithTwoChildrenAndASelectedParentAreCopiedOnce) {
+  CLine* parent = RealLine({0, 0}, {0, 3});
+  CLine* first = RealLine({0, 1}, {2, 1});
+  CLine* second = RealLine({0, 2}, {2, 2});
+  first->LinkParent(parent, true);
+  second->LinkParent(parent, true);
+  for (CLine* line : {parent, first, second}) line->Select();
+  Options options;
+  options.selectedOnly = true;
+  Run(options);
+  ASSERT_EQ(TargetCount(KIND_LINE), 3);
+  int32_t children = 0;
+  ForEach<CDrawObject>(target_->GetObjectTable(), [&](CDrawObject* object) {
+    if (object->GetParentCount() == 1) {
+      ++children;
+      EXPECT_EQ(object->GetParent(0)->GetChildCount(), 2);
+    }
+  });
+  EXPECT_EQ(children, 2);
+}
+
+}  // namespace
+}  // namespace orv::testing
