@@ -1,6 +1,7 @@
 // The design services whose engineering is not built yet. Each changes nothing and gives its neutral answer, so that
 // the analyses that call them link and run; a service leaves this file for its own when it is built.
 #include "analysis/FoundationChecks.h"
+#include "analysis/slabs/RibSpan.h"
 #include "design/Bars.h"
 #include "design/CodeChecks.h"
 #include "design/Rules.h"
@@ -50,6 +51,18 @@ void SelectBeamSupportBottomBars(CBeam&) {}
 void CheckBeamSpanTopMinimum(CBeam&) {}
 void CalcBeamCapacityShear(CBeam&, CBeamShearReport*) {}
 void SelectTieBeamBars(CBeam&) {}
+
+// Rib-span bars, in the order the rib analysis runs them. The slab analysis names them by what they do there:
+// support bars (span bottom), span bars (span top), continuous bars (support top extras), neighbour matching
+// (support bottom extras).
+
+void CRibSpan::SelectSpanBottomBars() {}
+void CRibSpan::SelectSpanTopBars() {}
+void CRibSpan::SelectSupportTopBars() {}
+void CRibSpan::SelectSupportBottomBars() {}
+void CRibSpan::DesignShear() {}
+void CRibSpan::CopyEndBarsFromNeighbour() {}
+void CRibSpan::CheckMinimumSteel() {}
 
 // Moment capacities
 

@@ -2,11 +2,15 @@
 #include "analysis/slabs/SlabTransfer.h"
 
 #include "analysis/slabs/SlabAnalysisContext.h"
+#include "analysis/slabs/SlabGridTransfer.h"
 #include "structure/Slab.h"
 
 SlabRunResult TransferSlabLoads(CSlab& slab, SlabTransferReport* report) {
   if (slab.m_type == SLAB_TYPE_ROOM) return SlabRunResult::Done;
-  if (slab.m_construction != SLAB_PLAIN) return SlabRunResult::Done;
+  if (slab.m_construction != SLAB_PLAIN) {
+    CSlabGridTransfer grid(slab);
+    return grid.Run(report);
+  }
   CSlabAnalysisContext grid(&slab);
   grid.BuildGrid();
   SlabRunResult result = SlabRunResult::Done;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "analysis/slabs/RibSpan.h"
 #include "design/Bars.h"
 #include "design/CodeChecks.h"
 #include "design/Rules.h"
@@ -57,6 +58,12 @@ TEST(DesignSeam, EveryServiceTheAnalysesCallLinks) {
       reinterpret_cast<const void*>(&SelectSlabStripEndBars),
       reinterpret_cast<const void*>(&SelectSingleFootingBars),
   };
+  // The rib-span steps are members of the rib span.
+  const std::vector<void (CRibSpan::*)()> ribSteps = {
+      &CRibSpan::SelectSpanBottomBars, &CRibSpan::SelectSpanTopBars,        &CRibSpan::SelectSupportTopBars,
+      &CRibSpan::SelectSupportBottomBars, &CRibSpan::DesignShear, &CRibSpan::CopyEndBarsFromNeighbour,
+      &CRibSpan::CheckMinimumSteel};
+  for (auto step : ribSteps) EXPECT_NE(nullptr, step);
   for (const void* service : services) EXPECT_NE(nullptr, service);
   // The strip foundation's own design steps.
   void (CStripFoundation::*steps[])() = {
