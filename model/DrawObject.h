@@ -154,6 +154,10 @@ class CDrawObject {
   virtual std::vector<Point2D> GetPlasterPolygon() const { return {}; }
   // A wall's plaster polygon of side 1 or 2; empty for other classes.
   virtual std::vector<Point2D> GetPlasterSidePolygon(int32_t side) const;
+  // A corner of a member's band after its joints were made, by the code walls, beams and strip foundations share:
+  // 0 start-left, 1 start-right, 3 end-left, 4 end-right (the left face is side 3, the right side 4). False, the
+  // point untouched, for a class without a band or another code.
+  virtual bool GetBandCorner(int32_t, Point2D&) const { return false; }
 
   // Fields of the drafting classes (lines, arcs, circles, texts, hatches) and of slabs that the model's creators
   // and intersections fill or read; the base has none of them, ignores the setters and answers false.

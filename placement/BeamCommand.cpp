@@ -142,8 +142,10 @@ int32_t CBeamCommand::NameCounter() const {
 void CBeamCommand::ShapeAdded() {
   CBeam* beam = Beam();
   beam->m_delta = beam->m_defaultDelta;
-  beam->UpdatePoints();
+  // Its own geometry first: rebuilding the outline after the joints were made at the nodes would undo them.
   RebuildObject(beam);
+  beam->UpdatePoints();
+  beam->RecomputeExtent();
   m_window->BeginDraw();
   beam->Draw();
   m_window->EndDraw();

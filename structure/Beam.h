@@ -99,6 +99,7 @@ class CBeam : public CDrawObject {
   void BuildOutline();
   // Type 0 start-left, 1 start-right, 3 end-left, 4 end-right corner of the trimmed outline; 2 and 5 the axis ends.
   void GetCornerPoint(int32_t type, Point2D& point) const;
+  bool GetBandCorner(int32_t code, Point2D& point) const override;
   // The trimmed band's corners in order round it, stored as the face points, and the member's bottom and top over
   // the storey base; false for a member that has no solid.
   bool PrepareFaces(std::array<Point2D, 4>& band, double& bottom, double& top);

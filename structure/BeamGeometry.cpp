@@ -308,6 +308,12 @@ void CBeam::GetCornerPoint(int32_t type, Point2D& point) const {
   }
 }
 
+bool CBeam::GetBandCorner(int32_t code, Point2D& point) const {
+  if (m_pointCount < 2 || (code != 0 && code != 1 && code != 3 && code != 4)) return false;
+  GetCornerPoint(code, point);
+  return true;
+}
+
 void CBeam::GetFaceLine(int32_t type, Line2D& line) const {
   if (m_pointCount < 2) return;
   Point2D c[4];

@@ -2,6 +2,7 @@
 // sets the window's counter, and the edge offset that follows the width by the alignment.
 #include "structure/MemberSheetItems.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "structure/TwoNodeMember.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-// The name field of the sheets reads at most this many characters; the object keeps up to 39.
-constexpr int kNameCharacters = 28;
+// No sheet's name field reads more: a member's name is an ENTITYID of at most 39 characters.
+constexpr int kNameCharacters = 39;
 
 }  // namespace
 
@@ -25,13 +26,13 @@ void OpenMemberNameField(CWnd* page, int prefixItem, int nameItem, const char* n
   ::SetDlgItemInt(page->GetSafeHwnd(), nameItem, static_cast<UINT>(counter ? *counter : 0), TRUE);
 }
 
-void StoreMemberNameField(CWnd* page, int nameItem, char* name, int32_t* counter) {
+void StoreMemberNameField(CWnd* page, int nameItem, char* name, int32_t* counter, int characters) {
   if (name) {
     char text[64] = {};
     ::GetDlgItemTextA(page->GetSafeHwnd(), nameItem, text, sizeof text);
-    text[kNameCharacters] = '\0';
+    text[std::clamp(characters, 0, kNameCharacters)] = '\0';
     CharUpperA(text);
-    std::memcpy(name, text, std::strlen(text) + 1);  // at most 28 characters and the NUL
+    std::memcpy(name, text, std::strlen(text) + 1);  // at most the characters asked for and the NUL
   } else if (counter) {
     *counter = GetDlgItemIntOr(page, nameItem, 0);
   }

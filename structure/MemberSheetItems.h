@@ -12,9 +12,9 @@
 // prefix in front of the number makes the next member's name.
 void OpenMemberNameField(CWnd* page, int prefixItem, int nameItem, const char* name, const int32_t* counter,
                          CNumericEdit& numberEdit, const char* counterCharacters);
-// OK of the name field: with a name, the field's text cut to 28 characters and in capitals replaces it; without,
-// the field's signed integer (0 when it holds none) becomes the counter.
-void StoreMemberNameField(CWnd* page, int nameItem, char* name, int32_t* counter);
+// OK of the name field: with a name, the field's text cut to `characters` (28 for most members) and in capitals
+// replaces it; without, the field's signed integer (0 when it holds none) becomes the counter.
+void StoreMemberNameField(CWnd* page, int nameItem, char* name, int32_t* counter, int characters = 28);
 
 // Shows in the offset field the offset the alignment (EdgeAlignment) gives the width read from its field (an empty
 // field reads as 0); the defined alignment reads the offset field instead. Returns the offset; `width` takes the

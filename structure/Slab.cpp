@@ -362,11 +362,6 @@ void CSlab::SelectDependents() {
     if (CDrawObject* child = GetChild(i)) child->SetStatusFlags(OBJECT_SELECTED, true);
 }
 
-void CSlab::UpdateFromLinks() {
-  ComputeArea();
-  if (m_type == SLAB_TYPE_FLOOR) UpdateDeadLoad();
-}
-
 // Area and loads
 
 std::vector<Point2D> CSlab::ClosedOutline() const {

@@ -65,6 +65,13 @@ struct SlabJoistLine {
   int32_t number;
 };
 
+class CSlab;
+
+// The span class of a design strip over the slab, from the strip's length and the slab's width across its middle:
+// 0 when its line misses the outline; 2 when the width is more than twice the length and 4 when the length is more
+// than twice the width (one-way spans); else 3 when the strip is the longer, 1 when not (two-way spans).
+int32_t ClassifySlabStrip(const CSlab& slab, const SlabStrip& strip);
+
 class CSlab : public CDrawObject {
  public:
   // A new slab of the type with the defaults of its settings record; a floor slab is named "D%d" and a raft "RD%d"
@@ -135,6 +142,34 @@ class CSlab : public CDrawObject {
   // Runs the slab's own analysis through the analysis layer's services (nothing for a room slab).
   void Analyse();
 
+  // The regeneration's steps (UpdateFromLinks runs them in this order)
+
+  // With parent 0's end node on neither end of parent 1 the chain runs the other way: the parents are reversed and
+  // REFSIDE goes to the other side.
+  void NormalizeBoundingChain();
+  // The last bounding member lies nearer parent 0's end than its start.
+  bool IsLastMemberAtEnd() const;
+  // The member's band corner at its start (end 0) or end (1) on side 3 or 4, drawn back along its face to the outline
+  // of the column at that end when the joint put it inside the column; false, the point untouched, for a member of
+  // a kind that bounds no slab.
+  bool GetMemberCorner(const CDrawObject* member, int32_t end, int32_t side, Point2D& corner) const;
+  // Adds the way from one point to the other round the outline of the column at the node, in the outline's turning
+  // sense; nothing without a column there.
+  void WalkJointOutline(int32_t nodeId, const Point2D& from, const Point2D& to);
+  // Moves the point onto the closed outline: onto the nearest edge line where that foot lies on the outline, else
+  // onto the nearest vertex.
+  static void SnapToJointOutline(Point2D& point, const Point2D* outline, int32_t n);
+  // Appends an outline point unless the outline already has it.
+  void AddOutlinePoint(double x, double y);
+  // Drops every vertex whose neighbour lies back on its edge: spikes and repeated points.
+  void RemoveFoldBacks();
+  // Cuts the strips of one joist direction (width W every W + D2 from D1 on both sides of its reference line) out
+  // of the segments.
+  void CutByJoistStrips(int32_t direction, double first, double spacing, double width,
+                        std::vector<SlabJoistLine>& segments) const;
+  // Cuts the strip between the two parallel lines out of every segment.
+  static void CutSegmentsByStrip(const Line2D& line1, const Line2D& line2, std::vector<SlabJoistLine>& segments);
+
   // The section faces of the slab's ribs of one direction, below its bottom.
   void AddJoistFaces(CFaceList* list, int32_t direction, double first, double spacing, double width,
                      double depth) const;
@@ -182,6 +217,14 @@ class CSlab : public CDrawObject {
   BYTE m_drawText = 1;
 
  private:
+  // The outline from the bounding members; false, the outline and its drawn segments kept, with fewer than two or
+  // with members that give no area.
+  bool RebuildOutline();
+  // REFL1 or REFL2 from the side face of its reference member that is nearer the outline's centroid.
+  void UpdateReferenceLine(int32_t direction);
+  // The joist lines of a direction; none while a step of D2 + W does not move forward.
+  void LayJoistLines(int32_t direction, double first, double spacing, double width, int32_t typical1,
+                     int32_t typical2);
   void CopySlabTo(CSlab* target) const;
   bool ReadBody(CBinaryFile& stream);
   void WriteBody(CBinaryFile& stream) const;

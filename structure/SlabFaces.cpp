@@ -82,6 +82,8 @@ void CSlab::BuildRenderFaces(C3DScene* scene) {
 
 void CSlab::AddJoistFaces(CFaceList* list, int32_t direction, double first, double spacing, double width,
                           double depth) const {
+  // Joists that do not step forward are not laid in the plan either.
+  if (!(spacing + width > 0) || !std::isfinite(spacing + width)) return;
   list->AddRibs(this, direction, first, spacing, width, depth);
 }
 

@@ -79,6 +79,7 @@ class CStripFoundation : public CDrawObject {
   void BuildOutline();
   // Type 0 start-left, 1 start-right, 3 end-left, 4 end-right corner of the stem outline; 2 and 5 the axis ends.
   void GetCornerPoint(int32_t type, Point2D& point) const;
+  bool GetBandCorner(int32_t code, Point2D& point) const override;
   // The same corners of the flange outline; false when it has none there.
   bool GetFlangeCornerPoint(int32_t type, Point2D& point) const;
   // The normalised line of a side of the stem band, or of the whole footing band: 0 the start, 1 the right side,

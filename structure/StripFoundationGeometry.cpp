@@ -264,6 +264,12 @@ bool CStripFoundation::FindCorner(const CLinkedList* list, int32_t type, Point2D
   return found;
 }
 
+bool CStripFoundation::GetBandCorner(int32_t code, Point2D& point) const {
+  if (m_pointCount < 2 || (code != 0 && code != 1 && code != 3 && code != 4)) return false;
+  GetCornerPoint(code, point);
+  return true;
+}
+
 void CStripFoundation::GetCornerPoint(int32_t type, Point2D& point) const {
   if (m_pointCount < 2) return;
   if (type == 2) {

@@ -81,6 +81,7 @@ class CWall : public CDrawObject {
   void AttachNode(int32_t end);
   // 0 left face start, 1 right face start, 2 point 0, 3 left face end, 4 right face end, 5 point 1.
   Point2D GetSideLine(int32_t selector) const;
+  bool GetBandCorner(int32_t code, Point2D& point) const override;
   // The wall's half of a joint with another wall at the node; `plaster` works on the plaster lines.
   void JoinAtNode(CWall* other, int32_t side, int32_t otherSide, CNode* node, bool plaster);
   // The band of the plaster thickness outside the right face (side 1) or the left face (any other side).

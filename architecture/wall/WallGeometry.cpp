@@ -226,6 +226,12 @@ void CWall::JoinAtNode(CWall* other, int32_t side, int32_t otherSide, CNode* nod
 
 // Corners
 
+bool CWall::GetBandCorner(int32_t code, Point2D& point) const {
+  if (m_pointCount < 2 || (code != 0 && code != 1 && code != 3 && code != 4)) return false;
+  point = GetSideLine(code);
+  return true;
+}
+
 Point2D CWall::GetSideLine(int32_t selector) const {
   if (m_pointCount < 2) return {0, 0};
   struct Sector {

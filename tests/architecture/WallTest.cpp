@@ -624,3 +624,19 @@ TEST_F(Wall, ExtendSegmentLengthensBySideAndMode) {
     ExpectPoint(c.end, b, "end of mode " + std::to_string(c.mode));
   }
 }
+
+TEST_F(Wall, ItsBandCornersAreTheEndsOfItsFacesForTheFourCornerCodes) {
+  CWall* east = AddWall({0, 0}, {4, 0});
+  AddWall({0, 0}, {0, 3});
+  Regenerate();
+  for (int32_t code : {0, 1, 3, 4}) {
+    Point2D corner{};
+    EXPECT_TRUE(east->GetBandCorner(code, corner)) << code;
+    ExpectPoint(east->GetSideLine(code), corner, "band corner");
+  }
+  // The axis ends are no band corners.
+  Point2D untouched{9, 9};
+  EXPECT_FALSE(east->GetBandCorner(2, untouched));
+  EXPECT_FALSE(east->GetBandCorner(5, untouched));
+  ExpectPoint({9, 9}, untouched, "untouched");
+}

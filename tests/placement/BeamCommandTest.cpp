@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Clipping.h"
+#include "foundation/LinkedList.h"
+#include "model/GeneralOptions.h"
 #include "model/Project.h"
 #include "model/UndoRecord.h"
 #include "placement/DesignServices.h"
@@ -206,6 +209,27 @@ TEST_F(BeamCommandTest, ASecondClickSnappedOntoABeamSplitsItThereAndOneUndoResto
   }
 }
 
+TEST_F(BeamCommandTest, ABeamCarryingASlabIsNotSplitButTheNewBeamIsAdded) {
+  DrawBeam(0, 0, 6, 0);
+  ASSERT_EQ(Members().size(), 1u);
+  auto* slab = new CTestObject(plan_, KIND_SLAB, 3);
+  slab->AssignHandle();
+  plan_->GetObjectTable()->Add(slab);
+  Members()[0]->AddChild(slab);
+  const int32_t undo = plan_->GetUndoPosition();
+  plan_->m_snapModes[SNAP_MIDDLE] = 1;
+  ExpectMessageBox(IDOK, "Döşeme bağlı olan obje bölünemedi !");
+  SendCommand(kBeam);
+  ClickAt(3, -4);
+  ClickAt(2, -0.1);
+  ClickAt(2, -0.1);
+  EXPECT_EQ(Members().size(), 2u);
+  EXPECT_NE(BeamBetween(0, 0, 6, 0), nullptr);
+  EXPECT_NE(BeamBetween(3, -4, 3, 0), nullptr);
+  // Only the new beam's record, one step.
+  EXPECT_EQ(plan_->GetUndoPosition(), undo + 1);
+}
+
 TEST_F(BeamCommandTest, SpaceCyclesTheSidesAndTurnsAUserDefinedOffsetToTheOtherFace) {
   const struct {
     double delta;  // the beam block's
@@ -399,6 +423,17 @@ TEST_F(BeamCommandTest, ATypedNameKeepsTheCounterAndCancellingInTheNamingStageLe
   EXPECT_EQ(Members().size(), 2u);
   EXPECT_EQ(NodeCount(), nodes);
   EXPECT_EQ(Command(), nullptr);
+  // The right button (when it is not the menu button) cancels the member in hand of a run; those added stay.
+  g_generalOptions->m_rightButtonMenu = 0;
+  SendCommand(kBeamMulti);
+  ClickAt(0, -3);
+  ClickAt(4, -3);
+  ClickAt(4, -3);
+  MoveTo(6, -1);
+  ClickAt(6, -1, MouseButton::Right);
+  EXPECT_EQ(Command(), nullptr);
+  EXPECT_EQ(Members().size(), 3u);
+  EXPECT_EQ(NodeCount(), nodes + 2);
 }
 
 TEST_F(BeamCommandTest, ANonZeroBeamLevelAsksFirstAndYesOpensTheSettings) {
@@ -447,6 +482,43 @@ TEST_F(BeamCommandTest, UndoRemovesTheBeamWithItsNodesAndRedoBringsItBack) {
   ASSERT_EQ(Members().size(), 1u);
   ASSERT_NE(plan_->FindNodeAt(1, 1), nullptr);
   EXPECT_EQ(plan_->FindNodeAt(1, 1)->GetMemberCount(NODE_LIST_BEAMS), 1);
+}
+
+TEST_F(BeamCommandTest, AddedMembersHaveTheOutlinesARegenerationGivesThem) {
+  SetFastDrawing(true);
+  const struct {
+    UINT command;
+    bool floorPlan;
+    int32_t kind;
+  } cases[] = {{kBeamMulti, false, KIND_BEAM}, {kTieBeam, true, KIND_TIE_BEAM}};
+  for (const auto& c : cases) {
+    project_->m_workingMode = c.floorPlan ? WORKING_MODE_FLOOR_PLAN : WORKING_MODE_CEILING;
+    const double y = c.floorPlan ? -5 : 0;
+    SendCommand(c.command);
+    for (const Point2D& p : {Point2D{0, y}, Point2D{3, y}, Point2D{3, y + 3}, Point2D{-1, y + 3}}) ClickAt(p.x, p.y);
+    Char(27);
+    ASSERT_EQ(Members(c.kind).size(), 3u);
+    const auto outlines = [&] {
+      std::vector<std::vector<double>> all;
+      for (CBeam* beam : Members(c.kind)) {
+        std::vector<double> values;
+        for (int32_t i = 0; i < beam->m_outline->GetCount(); ++i) {
+          const auto* s = static_cast<const TaggedSegment*>(beam->m_outline->GetAt(i));
+          values.insert(values.end(), {s->segment.p1.x, s->segment.p1.y, s->segment.p2.x, s->segment.p2.y});
+        }
+        all.push_back(values);
+      }
+      return all;
+    };
+    const auto added = outlines();
+    plan_->RegenerateAll();
+    const auto regenerated = outlines();
+    ASSERT_EQ(added.size(), regenerated.size());
+    for (size_t i = 0; i < added.size(); ++i) {
+      ASSERT_EQ(added[i].size(), regenerated[i].size()) << c.kind << " " << i;
+      for (size_t k = 0; k < added[i].size(); ++k) EXPECT_NEAR(added[i][k], regenerated[i][k], 1e-9) << i << " " << k;
+    }
+  }
 }
 
 TEST_F(BeamCommandTest, APreviewDrawnTwiceLeavesThePixelsAsTheyWere) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/Clipping.h"
+#include "foundation/LinkedList.h"
 #include "model/Project.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowCapture.h"
@@ -221,6 +223,35 @@ TEST_F(FoundationCommandTest, ACoincidingFoundationIsRefusedAndUndoRedoKeepTheNo
   ASSERT_EQ(Foundations().size(), 1u);
   ASSERT_NE(plan_->FindNodeAt(0, 0), nullptr);
   EXPECT_EQ(plan_->FindNodeAt(0, 0)->GetFoundationCount(), 1);
+}
+
+TEST_F(FoundationCommandTest, AddedFoundationsHaveTheOutlinesARegenerationGivesThem) {
+  SetFastDrawing(true);
+  SendCommand(kFoundation);
+  for (const Point2D& p : {Point2D{0, 0}, Point2D{3, 0}, Point2D{3, 3}, Point2D{-1, 3}}) ClickAt(p.x, p.y);
+  Char(27);
+  ASSERT_EQ(Foundations().size(), 3u);
+  const auto outlines = [&] {
+    std::vector<std::vector<double>> all;
+    for (CStripFoundation* f : Foundations())
+      for (const CLinkedList* list : {f->m_outline, f->GetSecondOutline()}) {
+        std::vector<double> values;
+        for (int32_t i = 0; i < list->GetCount(); ++i) {
+          const auto* s = static_cast<const TaggedSegment*>(list->GetAt(i));
+          values.insert(values.end(), {s->segment.p1.x, s->segment.p1.y, s->segment.p2.x, s->segment.p2.y});
+        }
+        all.push_back(values);
+      }
+    return all;
+  };
+  const auto added = outlines();
+  plan_->RegenerateAll();
+  const auto regenerated = outlines();
+  ASSERT_EQ(added.size(), regenerated.size());
+  for (size_t i = 0; i < added.size(); ++i) {
+    ASSERT_EQ(added[i].size(), regenerated[i].size()) << i;
+    for (size_t k = 0; k < added[i].size(); ++k) EXPECT_NEAR(added[i][k], regenerated[i][k], 1e-9) << i << " " << k;
+  }
 }
 
 TEST_F(FoundationCommandTest, APreviewDrawnTwiceLeavesThePixelsAsTheyWere) {

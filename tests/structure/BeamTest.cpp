@@ -687,3 +687,21 @@ TEST_F(BeamImport, ThePreviousGenerationsImportMakesRealMembersWhereTheirLinesPl
   std::sort(ends.begin(), ends.end());
   EXPECT_EQ(ends, (std::vector<double>{0, 4, 4, 5, 5, 5, 5, 8}));
 }
+
+TEST_F(Beam, ItsBandCornersAreItsCornerPointsForTheFourCornerCodes) {
+  AddColumn({0, 0}, 0.2);
+  CBeam* beam = AddBeam({0, 0}, {4, 0});
+  Regenerate();
+  const struct {
+    int32_t code;
+    Point2D expected;
+  } corners[] = {{0, {0.2, 0.125}}, {1, {0.2, -0.125}}, {3, {4, 0.125}}, {4, {4, -0.125}}};
+  for (const auto& c : corners) {
+    Point2D corner{};
+    EXPECT_TRUE(beam->GetBandCorner(c.code, corner)) << c.code;
+    ExpectPoint(c.expected, corner, "band corner");
+  }
+  Point2D untouched{9, 9};
+  EXPECT_FALSE(beam->GetBandCorner(2, untouched));
+  ExpectPoint({9, 9}, untouched, "the axis start is no band corner");
+}
