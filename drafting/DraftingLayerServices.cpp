@@ -7,9 +7,11 @@
 #include "drafting/Circle.h"
 #include "drafting/Curve.h"
 #include "drafting/Dib.h"
+#include "drafting/DraftingEditSheets.h"
 #include "drafting/DrawingLimitsDlg.h"
 #include "drafting/FontDlg.h"
 #include "drafting/FreehandLine.h"
+#include "drafting/Hatch.h"
 #include "drafting/HatchOptionsDlg.h"
 #include "drafting/Label.h"
 #include "drafting/LibraryBlock.h"
@@ -61,15 +63,18 @@ void RegisterDraftingClasses(bool on) {
   CText::Register(on);
   CLabel::Register(on);
   CLibraryBlock::Register(on);
+  CHatch::Register(on);
 }
 
 void InstallDraftingLayerServices() {
   InstallStructureLayerServices();
   SetDraftingServices(&g_draftingServices);
   RegisterDraftingClasses(true);
+  RegisterDraftingEditSheets();
 }
 
 void RemoveDraftingLayerServices() {
+  UnregisterDraftingEditSheets();
   RegisterDraftingClasses(false);
   SetDraftingServices(nullptr);
   RemoveStructureLayerServices();

@@ -23,7 +23,8 @@ class CHatchPattern {
   int32_t GetLineCount() const { return static_cast<int32_t>(m_lines.size()); }
 
   char m_name[128];
-  char m_fileName[16];
+  // The name as the folder lists it; the settings dialog offers no longer one.
+  char m_fileName[128];
   std::vector<HatchLine> m_lines;
   double m_defaultScale = 1.0;
 };

@@ -40,8 +40,8 @@ int32_t CollectEdgeCrossings(const Segment2D& segment, const Point2D* vertices, 
   return count;
 }
 
-void ClipSegmentToRegion(const Segment2D& segment, const Region& region, CLinkedList* list) {
-  const RegionOutline& outer = region.outer;
+void ClipSegmentToRegion(const Segment2D& segment, const HatchRegion& region, CLinkedList* list) {
+  const HatchContour& outer = region.outer;
   uint8_t code1 = 0, code2 = 0;
   bool in1 = PointInPolygonEx(segment.p1, outer.vertices, outer.count, &code1);
   bool in2 = PointInPolygonEx(segment.p2, outer.vertices, outer.count, &code2);
@@ -53,7 +53,7 @@ void ClipSegmentToRegion(const Segment2D& segment, const Region& region, CLinked
   int32_t n = 0;
   CollectEdgeCrossings(segment, outer.vertices, outer.count, &points, &n, segment.p1, segment.p2);
   for (int32_t h = 0; h < region.holeCount; ++h) {
-    const RegionOutline& hole = region.holes[h];
+    const HatchContour& hole = region.holes[h];
     if (in1 && PointInPolygon(segment.p1, hole.vertices, hole.count) &&
         !PointOnPolygonBoundary(segment.p1, hole.vertices, hole.count))
       in1 = false;
@@ -73,12 +73,12 @@ void ClipSegmentToRegion(const Segment2D& segment, const Region& region, CLinked
   std::free(points);
 }
 
-void HatchLineSegments(const Line2D& line, const Region& region, CLinkedList* list) {
+void HatchLineSegments(const Line2D& line, const HatchRegion& region, CLinkedList* list) {
   Line2D shifted = line;  // the caller's line keeps its c
   shifted.c += 0.000017;
   Point2D* points = nullptr;
   int32_t n = 0;
-  auto collect = [&](const RegionOutline& outline) {
+  auto collect = [&](const HatchContour& outline) {
     for (int32_t i = 0; outline.vertices && i < outline.count; ++i) {
       Point2D at;
       if (IntersectLineSegment(shifted, EdgeOf(outline.vertices, outline.count, i), at)) AddPoint(at, &points, &n);

@@ -372,11 +372,11 @@ void CSingleFootingSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CHatchSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_double0);
+  io.Double(0, m_familyAngle);
   io.Double(8, m_spacingX);   // horizontal hatch spacing
   io.Double(16, m_spacingY);  // vertical hatch spacing
-  io.Int(28, m_int28);
-  io.Int(36, m_int36);
+  io.Int(28, m_color);
+  io.Int(36, m_backgroundColor);
   io.Double(40, m_angle);      // hatch angle
   io.Double(48, m_ratio);      // ratio
   io.Text(56, m_patternFile);  // hatch pattern file, 132 bytes

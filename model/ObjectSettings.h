@@ -436,11 +436,11 @@ struct CHatchSettings {
   static constexpr int32_t SIZE = 200;
   void Exchange(CSettingsTransfer& io);
 
-  double m_double0 = 90.0;
+  double m_familyAngle = 90.0;  // degrees, the second line family against the first
   double m_spacingX = 0.4;
   double m_spacingY = 0.4;
-  int32_t m_int28 = 134;
-  int32_t m_int36 = 7;
+  int32_t m_color = 134;
+  int32_t m_backgroundColor = 7;  // of bitmap hatches
   double m_angle = 0.0;
   double m_ratio = 1.0;
   char m_patternFile[132] = "HATCH.STY";

@@ -6,6 +6,7 @@
 #include "placement/BeamCommand.h"
 #include "placement/ColumnCommand.h"
 #include "placement/FoundationCommand.h"
+#include "placement/LoadCommand.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ const PlacementClass kPlacementClasses[] = {
     {"CColumnCommand", MakeCommand<CColumnCommand>},
     {"CBeamCommand", MakeCommand<CBeamCommand>},
     {"CFoundationCommand", MakeCommand<CFoundationCommand>},
+    {"CLoadCommand", MakeCommand<CLoadCommand>},
 };
 
 }  // namespace

@@ -55,6 +55,10 @@
 #define IDS_SAME_END_NODES 24260
 #define IDS_BEAM_LEVEL_QUESTION 24160
 #define IDS_OFFSET_USER_DEFINED 57737
+// The load command's prompts
+#define IDS_PROMPT_LINEAR_LOAD_FIRST 23270
+#define IDS_PROMPT_LINEAR_LOAD_SECOND 23280
+#define IDS_PROMPT_POINT_LOAD 23290
 // The coordinate box's edits (its template is 15000, the number of its bar and of its menu command)
 #define IDC_COORD_X 12101
 #define IDC_COORD_LENGTH 12102
@@ -493,6 +497,7 @@
 #define IDS_SOLVER_REDUCING 24384        // the banded solver's progress texts
 #define IDS_SOLVER_DISPLACEMENTS 24385
 #define IDS_SLAB_FORCES_PROGRESS 24386   // "Döşeme kuvvetleri hesaplanıyor."
+#define IDS_FRAME_MECHANISM 24387        // "%s": the storey; the frame's solve found a mechanism
 
 // Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
 #define IDS_AXIS_SETTINGS 68                  // "Aks Ayarları"
@@ -868,6 +873,20 @@
 #define IDC_LIMITS_ALL_WINDOWS 25104
 
 // Bitmap settings
+#define IDD_HATCH_SETTINGS 10210  // "Tarama Ayarları"
+#define IDC_HATCH_SET_FAMILY_ANGLE 10000
+#define IDC_HATCH_SET_SPACING1 10010
+#define IDC_HATCH_SET_SPACING2 10020
+#define IDC_HATCH_SET_COLOUR 10030
+#define IDC_HATCH_SET_ANGLE 10040
+#define IDC_HATCH_SET_PATTERNS 10050
+#define IDC_HATCH_SET_PREVIEW 10060
+#define IDC_HATCH_SET_SCALE 10070
+#define IDC_HATCH_SET_INFO 10080
+#define IDC_HATCH_SET_BACKGROUND 10100
+#define IDC_HATCH_SET_OFFSET 10110
+#define IDC_HATCH_SET_BITMAP 11110
+#define IDB_HATCH_VALUES 13092  // what the line-family values of the hatch settings measure
 #define IDD_LIBRARY_SETTINGS 10240  // "Kütüphane Ayarları"
 #define IDC_LIBRARY_COLOUR 10002
 #define IDC_LIBRARY_SIZE_Z 10003

@@ -158,3 +158,22 @@ TEST_F(SlabGrid, ACornerNodeListsBothBeamsAndNeverAColumn) {
   EXPECT_EQ(std::vector<CDrawObject*>({bottom}), grid.FindSupportMembers(*grid.FindNode(1, 0)));
   EXPECT_TRUE(grid.FindSupportMembers(*grid.FindNode(2, 2)).empty());
 }
+
+TEST_F(SlabGrid, AStripSupportedAtOneEndOnlyClampsTheSlabOnThatBeam) {
+  std::vector<CBeam*> beams = AddFrame(0, 0, 4, 4);
+  Regenerate();
+  CSlab* slab = AddRectangle(0, 0, 4, 4, {beams[0], beams[1], beams[2], beams[3]});
+  SlabStrip strip;
+  strip.SetLine(Line2D{1, 0, -2});
+  strip.SetSegment({{2, 0}, {2, 4}});
+  strip.SetBarType(2);
+  slab->m_strips.push_back(strip);
+  CSlabAnalysisContext grid(slab);
+  grid.BuildGrid();
+  // The strip's ends rest on the bottom and the top beam: both clamp; the side beams stay simple supports.
+  EXPECT_EQ(SUPPORT_CLAMPED, GetEdgeMemberSupportClass(beams[0], slab));
+  EXPECT_EQ(SUPPORT_CLAMPED, SupportAt(grid, 1, 0, false));
+  EXPECT_EQ(SUPPORT_SIMPLE, SupportAt(grid, 4, 2, false));
+  slab->m_strips[0].SetBarType(0);
+  EXPECT_EQ(SUPPORT_SIMPLE, GetEdgeMemberSupportClass(beams[0], slab));
+}

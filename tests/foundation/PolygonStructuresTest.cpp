@@ -315,8 +315,8 @@ namespace {
 
 const Point2D kOuter[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
 const Point2D kHole[] = {{1, 1}, {3, 1}, {3, 3}, {1, 3}};
-const RegionOutline kHoles[] = {{4, kHole}};
-const Region kSquareWithHole = {{4, kOuter}, 1, kHoles};
+const HatchContour kHoles[] = {{4, kHole}};
+const HatchRegion kSquareWithHole = {{4, kOuter}, 1, kHoles};
 
 }  // namespace
 
