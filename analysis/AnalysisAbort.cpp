@@ -39,6 +39,13 @@ void AbortForSlabMechanism(const CDrawObject& slab) {
   SetAnalysisAbort();
 }
 
+void AbortForFrameMechanism(const char* storey) {
+  char text[RES_STRING_SIZE * 2];
+  FormatResString(text, sizeof text, IDS_FRAME_MECHANISM, storey);
+  ShowMessageText(text, MB_ICONSTOP);
+  SetAnalysisAbort();
+}
+
 const char* StoreyNameOf(const CDrawingWndModel* window) {
   const CProject* project = GetOpenProject();
   if (!project || !window) return "";

@@ -7,6 +7,7 @@
 #include "drafting/Circle.h"
 #include "drafting/Curve.h"
 #include "drafting/Dib.h"
+#include "drafting/DraftingEditSheets.h"
 #include "drafting/DrawingLimitsDlg.h"
 #include "drafting/FontDlg.h"
 #include "drafting/FreehandLine.h"
@@ -69,9 +70,11 @@ void InstallDraftingLayerServices() {
   InstallStructureLayerServices();
   SetDraftingServices(&g_draftingServices);
   RegisterDraftingClasses(true);
+  RegisterDraftingEditSheets();
 }
 
 void RemoveDraftingLayerServices() {
+  UnregisterDraftingEditSheets();
   RegisterDraftingClasses(false);
   SetDraftingServices(nullptr);
   RemoveStructureLayerServices();

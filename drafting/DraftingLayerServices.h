@@ -21,7 +21,8 @@ class CDraftingLayerServices : public CDraftingServices {
 // The drafting classes in the factories by kind (binary readers, GPD readers, makers), or taken out again.
 void RegisterDraftingClasses(bool on);
 // Installs the structure layer's services and everything under them (InstallStructureLayerServices), then the
-// drafting layer's, and registers the drafting classes with the factories by kind.
+// drafting layer's, registers the drafting classes with the factories by kind and the drafting kinds' dialogs with
+// the object edit command.
 void InstallDraftingLayerServices();
 // Takes them down again, the drafting classes' registrations first, the structure layer's services and those below
 // last.

@@ -21,11 +21,17 @@ inline constexpr int32_t STORY_ECCENTRICITY_ENTRIES = 14;
 inline constexpr double STORY_DEFAULT_HEIGHT = 2.8;
 
 // Indices of the storey values the model itself reads.
+inline constexpr int32_t STORY_MAX_X = 0;  // the storey's plan extent
+inline constexpr int32_t STORY_MAX_Y = 1;
+inline constexpr int32_t STORY_MIN_X = 2;
+inline constexpr int32_t STORY_MIN_Y = 3;
 inline constexpr int32_t STORY_LIVE_LOAD_FACTOR = 4;  // n, "HYK"
 inline constexpr int32_t STORY_DEAD_LOAD = 5;         // g
 inline constexpr int32_t STORY_LIVE_LOAD = 6;         // q
 inline constexpr int32_t STORY_LATERAL_LOAD_X = 7;
 inline constexpr int32_t STORY_LATERAL_LOAD_Y = 8;
+inline constexpr int32_t STORY_CENTRE_X = 9;  // "XG", "YG"
+inline constexpr int32_t STORY_CENTRE_Y = 10;
 inline constexpr int32_t STORY_WIND_LOAD_X = 11;
 inline constexpr int32_t STORY_WIND_LOAD_Y = 12;
 // The four earth-pressure loads of the H cases, each followed by its eccentricity.
@@ -73,6 +79,10 @@ class CStory {
   double StoreyForceY() const { return StoreyForce(1); }
   double EquivalentForceX() const { return EquivalentForce(0); }
   double EquivalentForceY() const { return EquivalentForce(1); }
+  // (2/3) A0 f (q n + g): the force of the storeys at or below the design settings' base storey.
+  double BasementForce() const;
+  // That force for a storey at or below the rigid-basement storey number, 0 above it: the frame's cases 15 to 18.
+  double RigidBasementForce() const;
   // The second quake value in analysis mode 1, else the first.
   double GetQuakeRecordValue(int32_t direction) const;
   // The floor's displacement at (x, y) in load case 0 to 13, from its translations u, v and rotation theta as the
@@ -110,8 +120,6 @@ class CStory {
   double LateralLoad(int32_t direction) const;
   double StoreyForce(int32_t direction) const;
   double EquivalentForce(int32_t direction) const;
-  // (2/3) A0 f (q n + g): the force of the storeys at or below the design settings' base storey.
-  double BasementForce() const;
   int32_t IndexInProject() const;
 
   bool m_ownsWindow = true;

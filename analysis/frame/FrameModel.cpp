@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "design/Rules.h"
+#include "foundation/DenseMatrix.h"
 #include "foundation/Angles.h"
 #include "foundation/Distances.h"
 #include "foundation/Intersections.h"
@@ -92,6 +93,8 @@ bool Equal(double a, double b) { return std::fabs(a - b) <= tol(b); }
 }  // namespace
 
 CFrameModel::CFrameModel(BYTE numberingMode) : m_numberingMode(numberingMode) {}
+
+CFrameModel::~CFrameModel() = default;
 
 void CFrameModel::SetCurrentStorey(double elevation, double height, int32_t number) {
   m_storeyElevation = elevation;

@@ -10,6 +10,7 @@
 
 class CBeam;
 class CColumn;
+class CMatrix;
 class CDrawObject;
 class CDrawingWndModel;
 class CNode;
@@ -35,6 +36,10 @@ inline constexpr int32_t FRAME_PANEL_CHAIN_KEY = 500000000;
 // the dead group, then of the live group.
 inline constexpr int32_t BEAM_FIXED_END_DEAD = 0;
 inline constexpr int32_t BEAM_FIXED_END_LIVE = 4;
+
+// The load cases of the frame: 1 to 14 are stored, 15 to 18 (the rigid basement's forces) only combined.
+inline constexpr int32_t FRAME_LOAD_CASES = 18;
+inline constexpr int32_t FRAME_STORED_CASES = 14;
 
 // Indices of a node's freedoms in its equation numbers.
 inline constexpr int32_t DOF_UX = 0;
@@ -86,6 +91,7 @@ class CFrameModel {
  public:
   // Mode 0 numbers every freedom; mode 1 puts the floor freedoms of all storeys last, for the condensation.
   explicit CFrameModel(BYTE numberingMode);
+  ~CFrameModel();
 
   // Every storey of the open project from the top down, the columns split where beams meet them below their tops,
   // and the equations numbered. A project without storeys or nodes leaves the model empty.
@@ -127,6 +133,32 @@ class CFrameModel {
   // The largest member band width plus one; the solving passes size the band matrix with it.
   int32_t ComputeHalfBandWidth();
 
+  // Stiffness and solution
+
+  // The member's 12 × 12 stiffness in the freedoms ux, uy, uz, rx, ry, rz of its start node, then its end node.
+  std::unique_ptr<CMatrix> MemberStiffness(const FrameMember& member) const;
+  // A horizontal member's ends sit on rigid arms from its nodes' joint points.
+  void ApplyRigidEnds(CMatrix& k, const FrameMember& member) const;
+  // The band matrix (equation count × half band width) and, with loads, the load matrix; false when either cannot
+  // be had.
+  bool CreateMatrices(bool withLoads);
+  void AssembleMember(const CMatrix& k, const FrameMember& member);
+  // The storeys' lateral forces into cases 1 to 4 and 7 to 18.
+  void AddStoreyLoads();
+  // Solves the band system for all load cases. A freedom that nothing holds but a load reaches, or a mode that the
+  // elimination finds free, is a mechanism: the message names the storey, the analysis stops, and no displacement
+  // is kept.
+  bool Solve();
+  // The member's end forces of load case 1 to 18 in its local axes; cases 1 and 2 scaled by sx, 3 and 4 by sy.
+  void MemberEndForces(const FrameMember& member, int32_t loadCase, double forces[12], double sx, double sy) const;
+  // The storey's floor freedoms: those of its first node in array order without own plan freedoms; null when the
+  // storey has none.
+  const FrameNodeDofs* FloorDofsOf(int32_t storey) const;
+  CMatrix* GetBandMatrix() { return m_band.get(); }
+  CMatrix* GetLoadMatrix() { return m_loads.get(); }
+  // The twelve equation numbers of the member's ends as its stiffness meets them (0 for a freedom it does not reach).
+  void GetMemberEquations(const FrameMember& member, int32_t numbers[12]) const;
+
   // The first node in list order at the point, null when there is none.
   FrameNode* FindNode(const Point3D& point);
   FrameNode* NewNode(const Point3D& point);
@@ -150,7 +182,11 @@ class CFrameModel {
 
  private:
   void SetStoreyTop(const FrameMember* member);
+  // The 6 × 6 rotation of the member's local freedoms into node freedoms.
+  void Transformation(const FrameMember& member, double t[6][6]) const;
 
+  std::unique_ptr<CMatrix> m_band;
+  std::unique_ptr<CMatrix> m_loads;
   std::vector<std::unique_ptr<FrameNode>> m_nodes;
   std::vector<std::unique_ptr<FrameMember>> m_members;
   std::vector<FrameNodeDofs> m_dofs;

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "analysis/frame/FrameModel.h"
+#include "design/Materials.h"
+#include "foundation/DenseMatrix.h"
 #include "foundation/Distances.h"
 #include "model/DesignSettings.h"
 #include "model/ModelHelpers.h"
@@ -820,4 +823,236 @@ TEST_F(FrameBuildTest, TheBuildingsStoreysBecomeOneFrameNumberedFromTheTop) {
   const FrameMember& lowerBeam = *model.GetMembers()[4];
   EXPECT_EQ(1, lowerBeam.startNode);
   EXPECT_EQ(3, lowerBeam.endNode);
+}
+
+// Stiffness and solution
+
+namespace {
+
+double Modulus(double fck) { return (std::sqrt(fck) * 10270 + 140000) * 10; }
+
+// The textbook 12 × 12 element with shear deformation in its own axes x' (along the member), y', z', freedoms u, v,
+// w, θx, θy, θz at each end; Iz acts in the x'y' plane with the shear factor φy, Iy in the x'z' plane with φz.
+void TextbookElement(double E, double G, double A, double L, double J, double Iy, double Iz, double phiY, double phiZ,
+                     double k[12][12]) {
+  for (int32_t i = 0; i < 12; ++i)
+    for (int32_t j = 0; j < 12; ++j) k[i][j] = 0;
+  const auto set = [&](int32_t i, int32_t j, double v) { k[i][j] = k[j][i] = v; };
+  const double ea = E * A / L, gj = G * J / L;
+  set(0, 0, ea), set(6, 6, ea), set(0, 6, -ea);
+  set(3, 3, gj), set(9, 9, gj), set(3, 9, -gj);
+  // x'y' plane: v (1, 7) with θz (5, 11).
+  const double y12 = 12 * E * Iz / (L * L * L * (1 + phiY)), y6 = 6 * E * Iz / (L * L * (1 + phiY));
+  const double y4 = (4 + phiY) * E * Iz / (L * (1 + phiY)), y2 = (2 - phiY) * E * Iz / (L * (1 + phiY));
+  set(1, 1, y12), set(7, 7, y12), set(1, 7, -y12);
+  set(1, 5, y6), set(1, 11, y6), set(7, 5, -y6), set(7, 11, -y6);
+  set(5, 5, y4), set(11, 11, y4), set(5, 11, y2);
+  // x'z' plane: w (2, 8) with θy (4, 10), the rotation's sign turned.
+  const double z12 = 12 * E * Iy / (L * L * L * (1 + phiZ)), z6 = 6 * E * Iy / (L * L * (1 + phiZ));
+  const double z4 = (4 + phiZ) * E * Iy / (L * (1 + phiZ)), z2 = (2 - phiZ) * E * Iy / (L * (1 + phiZ));
+  set(2, 2, z12), set(8, 8, z12), set(2, 8, -z12);
+  set(2, 4, -z6), set(2, 10, -z6), set(8, 4, z6), set(8, 10, z6);
+  set(4, 4, z4), set(10, 10, z4), set(4, 10, z2);
+}
+
+// K := Tᵀ·K·T for 12 × 12 matrices.
+void Congruence(const double t[12][12], double k[12][12]) {
+  double kt[12][12] = {};
+  for (int32_t i = 0; i < 12; ++i)
+    for (int32_t j = 0; j < 12; ++j)
+      for (int32_t m = 0; m < 12; ++m) kt[i][j] += k[i][m] * t[m][j];
+  for (int32_t i = 0; i < 12; ++i)
+    for (int32_t j = 0; j < 12; ++j) {
+      double sum = 0;
+      for (int32_t m = 0; m < 12; ++m) sum += t[m][i] * kt[m][j];
+      k[i][j] = sum;
+    }
+}
+
+void ExpectSameMatrix(const double expected[12][12], const CMatrix& actual, const char* what) {
+  double largest = 0;
+  for (int32_t i = 0; i < 12; ++i)
+    for (int32_t j = 0; j < 12; ++j) largest = std::max(largest, std::fabs(expected[i][j]));
+  for (int32_t i = 0; i < 12; ++i)
+    for (int32_t j = 0; j < 12; ++j)
+      EXPECT_NEAR(expected[i][j], *actual.At(i + 1, j + 1), largest * 1e-11)
+          << what << " (" << i + 1 << ", " << j + 1 << ")";
+}
+
+}  // namespace
+
+TEST_F(FrameModelTest, AMembersStiffnessIsTheTextbookElementTurnedIntoTheNodesFreedoms) {
+  g_designSettings->m_project.m_shearDeformations = 1;
+  CFrameModel model(0);
+  const double A = 0.18, L = 3.2, J = 0.004, I1 = 0.0054, I2 = 0.00135, angle = 35 * kPi / 180;
+  const double c = std::cos(angle), s = std::sin(angle);
+
+  // A column whose section's centroid lies at (2, 1) off the floor's origin, its strong axis at 35 degrees.
+  FrameMember column;
+  column.type = FRAME_MEMBER_VERTICAL;
+  column.code = FRAME_CODE_ORDINARY;
+  column.area = A, column.length = L, column.torsion = J, column.i1 = I1, column.i2 = I2;
+  column.cosine = c, column.sine = s;
+  column.startDx = 2, column.startDy = 1;
+  {
+    const double E = Modulus(GetColumnFck()), G = E / 2.4;
+    // x' up, y' = (s, −c, 0), z' = (c, s, 0): I1 bends the member in its x'y' plane.
+    double k[12][12];
+    TextbookElement(E, G, A, L, J, I2, I1, 12 * E * I1 / (G * A / 1.2 * L * L), 12 * E * I2 / (G * A / 1.2 * L * L), k);
+    // The floor carries the section's centroid in plan: (ux − rz·Y, uy + rz·X).
+    const double axes[3][3] = {{0, 0, 1}, {s, -c, 0}, {c, s, 0}};
+    double t[12][12] = {};
+    for (int32_t end = 0; end < 2; ++end) {
+      const int32_t o = 6 * end;
+      for (int32_t r = 0; r < 3; ++r)
+        for (int32_t q = 0; q < 3; ++q) {
+          t[o + r][o + q] = axes[r][q];
+          t[o + 3 + r][o + 3 + q] = axes[r][q];
+        }
+      for (int32_t r = 0; r < 3; ++r) t[o + r][o + 5] += -axes[r][0] * 1 + axes[r][1] * 2;
+    }
+    Congruence(t, k);
+    std::unique_ptr<CMatrix> actual = model.MemberStiffness(column);
+    ASSERT_TRUE(actual);
+    ExpectSameMatrix(k, *actual, "column");
+  }
+
+  // A beam at 35 degrees on rigid arms; its vertical bending takes its shear factor from I2, which a beam has 0 of.
+  FrameMember beam = column;
+  beam.type = FRAME_MEMBER_HORIZONTAL;
+  beam.i2 = 0;
+  beam.startDx = 0.2, beam.startDy = -0.1, beam.endDx = -0.15, beam.endDy = 0.05;
+  {
+    const double E = Modulus(GetBeamFck()), G = E / 2.4;
+    double k[12][12];
+    TextbookElement(E, G, A, L, J, 0, I1, 0, 0, k);
+    // x' along the beam, y' up, z' = (s, −c, 0); the ends' vertical displacement is uz + rx·dy − ry·dx.
+    const double axes[3][3] = {{c, s, 0}, {0, 0, 1}, {s, -c, 0}};
+    const double arms[2][2] = {{0.2, -0.1}, {-0.15, 0.05}};
+    double t[12][12] = {};
+    for (int32_t end = 0; end < 2; ++end) {
+      const int32_t o = 6 * end;
+      double rigid[6][6] = {};
+      for (int32_t i = 0; i < 6; ++i) rigid[i][i] = 1;
+      rigid[2][3] = arms[end][1];
+      rigid[2][4] = -arms[end][0];
+      for (int32_t r = 0; r < 6; ++r)
+        for (int32_t q = 0; q < 6; ++q) {
+          double sum = 0;
+          for (int32_t m = 0; m < 6; ++m)
+            sum += (r < 3 ? (m < 3 ? axes[r][m] : 0) : (m >= 3 ? axes[r - 3][m - 3] : 0)) * rigid[m][q];
+          t[o + r][o + q] = sum;
+        }
+    }
+    Congruence(t, k);
+    std::unique_ptr<CMatrix> actual = model.MemberStiffness(beam);
+    ASSERT_TRUE(actual);
+    model.ApplyRigidEnds(*actual, beam);
+    ExpectSameMatrix(k, *actual, "beam");
+  }
+}
+
+namespace {
+
+// Builds, numbers, assembles and solves the plan's storey with the given load on the floor's ux in case 1.
+bool SolveStorey(CFrameModel& model, CDrawingWndModel* window, double load, const std::function<void()>& adjust) {
+  model.SetCurrentStorey(0, 3, 1);
+  model.AddStorey(window);
+  model.IndexNodes();
+  model.NumberDofs();
+  model.PrepareMembers();
+  if (adjust) adjust();
+  model.ComputeHalfBandWidth();
+  if (!model.CreateMatrices(true)) return false;
+  for (const auto& member : model.GetMembers()) {
+    std::unique_ptr<CMatrix> k = model.MemberStiffness(*member);
+    model.ApplyRigidEnds(*k, *member);
+    model.AssembleMember(*k, *member);
+  }
+  const FrameNodeDofs* floor = model.FloorDofsOf(1);
+  if (!floor) return false;
+  *model.GetLoadMatrix()->At(floor->dof[DOF_UX], 1) = load;
+  return model.Solve();
+}
+
+}  // namespace
+
+TEST_F(FramePlanTest, ACantileverColumnDeflectsByBendingAndShearAsATimoshenkoBeam) {
+  g_designSettings->m_column.m_torsion = 1;
+  PlaceColumn({0, 0}, 0.4, 0.4);
+  const double P = 2, L = 3, A = 0.16, I = 0.4 * 0.4 * 0.4 * 0.4 / 12;
+  const double E = Modulus(GetColumnFck()), G = E / 2.4;
+  for (BYTE shear : {BYTE{0}, BYTE{1}}) {
+    g_designSettings->m_project.m_shearDeformations = shear;
+    CFrameModel model(0);
+    ASSERT_TRUE(SolveStorey(model, window_.get(), P, nullptr));
+    const double expected = P * L * L * L / (3 * E * I) + (shear ? P * L / (G * A / 1.2) : 0.0);
+    const int32_t ux = model.FloorDofsOf(1)->dof[DOF_UX];
+    EXPECT_NEAR(expected, *model.GetLoadMatrix()->At(ux, 1), expected * 1e-9) << int(shear);
+    // The column's end forces: the shear P along its axis 1 at both ends, the base moment P·L about its axis 3.
+    double f[12];
+    model.MemberEndForces(*model.GetMembers()[0], 1, f, 1, 1);
+    EXPECT_NEAR(P, std::fabs(f[0]), 1e-9);
+    EXPECT_NEAR(P, std::fabs(f[6]), 1e-9);
+    EXPECT_NEAR(P * L, std::fabs(f[5]), 1e-9);
+    EXPECT_NEAR(0, f[11], 1e-9);
+    // Scaled, the earthquake case's forces grow with the scale.
+    double scaled[12];
+    model.MemberEndForces(*model.GetMembers()[0], 1, scaled, 1.5, 1);
+    EXPECT_NEAR(1.5 * f[5], scaled[5], 1e-9);
+  }
+}
+
+TEST_F(FramePlanTest, AOneBayPortalHasTheTextbookLateralStiffness) {
+  g_designSettings->m_project.m_shearDeformations = 0;
+  PlaceColumn({0, 0}, 0.3, 0.3);
+  PlaceColumn({5, 0}, 0.3, 0.3);
+  CBeam* beam = PlaceBeam({0, 0}, {5, 0}, "K1");
+  Regenerate();
+  const double h = 3, L = 5, F = 10;
+  CFrameModel model(0);
+  // The centre-line portal: the beam without arms over the whole bay, the columns axially stiff.
+  ASSERT_TRUE(SolveStorey(model, window_.get(), F, [&] {
+    for (const auto& member : model.GetMembers()) {
+      if (member->type == FRAME_MEMBER_VERTICAL) member->area *= 1e6;
+      if (member->object == beam) {
+        member->startDx = member->endDx = 0;
+        member->length = L;
+      }
+    }
+  }));
+  const double Ec = Modulus(GetColumnFck()), Eb = Modulus(GetBeamFck());
+  const double Ic = 0.3 * 0.3 * 0.3 * 0.3 / 12, Ib = 0.25 * 0.5 * 0.5 * 0.5 / 12;
+  const double r = (Eb * Ib * h) / (Ec * Ic * L);
+  const double k = 24 * Ec * Ic / (h * h * h) * (6 * r + 1) / (6 * r + 4);
+  const FrameNodeDofs* floor = model.FloorDofsOf(1);
+  EXPECT_NEAR(F / k, *model.GetLoadMatrix()->At(floor->dof[DOF_UX], 1), F / k * 1e-6);
+  // A force through the floor's origin, on the columns' line, does not turn the floor.
+  EXPECT_NEAR(0, *model.GetLoadMatrix()->At(floor->dof[DOF_RZ], 1), 1e-12);
+}
+
+TEST_F(FramePlanTest, AFloatingBeamIsAMechanismThatStopsTheAnalysisAndKeepsNothing) {
+  CBeam* beam = PlaceBeam({0, 0}, {5, 0}, "K1");
+  (void)beam;
+  Regenerate();
+  CFrameModel model(0);
+  model.SetCurrentStorey(0, 3, 1);
+  model.AddStorey(window_.get());
+  model.IndexNodes();
+  model.NumberDofs();
+  model.PrepareMembers();
+  model.ComputeHalfBandWidth();
+  ASSERT_TRUE(model.CreateMatrices(true));
+  for (const auto& member : model.GetMembers()) {
+    std::unique_ptr<CMatrix> k = model.MemberStiffness(*member);
+    model.ApplyRigidEnds(*k, *member);
+    model.AssembleMember(*k, *member);
+  }
+  // A dead load on the beam's end: nothing holds the beam up.
+  const int32_t uz = model.GetDofs(model.GetMembers()[0]->endNode).dof[DOF_UZ];
+  ASSERT_NE(0, uz);
+  *model.GetLoadMatrix()->At(uz, 5) = 1;
+  orv::testing::ExpectMessageBox(IDOK, "mekanizma");
+  EXPECT_FALSE(model.Solve());
+  EXPECT_EQ(nullptr, model.GetLoadMatrix());
 }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "commands/ObjectEditSheets.h"
+#include "drafting/DraftingEditSheets.h"
 #include "drafting/Hatch.h"
 #include "model/ObjectSettings.h"
 #include "model/OutputState.h"
@@ -181,4 +183,22 @@ TEST_F(HatchSettings, EditingAHatchThroughItsDefaults) {
   ASSERT_EQ(hatch.m_transformed.GetLineCount(), 2);
   EXPECT_NEAR(hatch.m_transformed.m_lines[0].y2, 1, 1e-9);
   EXPECT_TRUE(hatch.IsDirty());
+}
+
+TEST_F(HatchSettings, TheObjectEditCommandFindsTheDialogsOfTheDraftingKinds) {
+  orv::testing::ModelTestWindow window;
+  CHatch hatch(&window);
+  EXPECT_EQ(FindObjectEditSheet(&hatch), nullptr);
+  RegisterDraftingEditSheets();
+  CObjectEditSheet* sheet = FindObjectEditSheet(&hatch);
+  ASSERT_NE(sheet, nullptr);
+  ScriptModalDialog([](HWND dialog) {
+    char caption[64] = {};
+    GetWindowTextA(dialog, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Tarama Ayarları");
+    orv::testing::Click(GetDlgItem(dialog, IDCANCEL), POINT{4, 4});
+  });
+  EXPECT_EQ(sheet->Run(nullptr, &hatch), IDCANCEL);
+  UnregisterDraftingEditSheets();
+  EXPECT_EQ(FindObjectEditSheet(&hatch), nullptr);
 }

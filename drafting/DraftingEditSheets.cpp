@@ -1,0 +1,46 @@
+// The settings dialogs of the drafting kinds that the object edit command opens on an existing object.
+#include "drafting/DraftingEditSheets.h"
+
+#include "commands/ObjectEditSheets.h"
+#include "drafting/BitmapSettingsDlg.h"
+#include "drafting/HatchSettingsDlg.h"
+#include "drafting/LibrarySettingsDlg.h"
+#include "model/ObjectKinds.h"
+#include "shell/DrawingWnd.h"
+
+namespace {
+
+// Each dialog edits the kind's block of the object settings, which the command has filled from the object.
+template <typename Dialog>
+class CDialogEditSheet : public CObjectEditSheet {
+ public:
+  INT_PTR Run(CDrawingWnd* window, CDrawObject*) override {
+    Dialog dialog(window);
+    return DoModalRefocus(dialog);
+  }
+};
+
+CDialogEditSheet<CHatchSettingsDlg> g_hatchSheet;
+CDialogEditSheet<CLibrarySettingsDlg> g_librarySheet;
+CDialogEditSheet<CBitmapSettingsDlg> g_bitmapSheet;
+
+struct KindSheet {
+  int32_t kind;
+  CObjectEditSheet* sheet;
+};
+
+const KindSheet kSheets[] = {
+    {KIND_HATCH, &g_hatchSheet},
+    {KIND_LIBRARY_BLOCK, &g_librarySheet},
+    {KIND_BITMAP, &g_bitmapSheet},
+};
+
+}  // namespace
+
+void RegisterDraftingEditSheets() {
+  for (const KindSheet& entry : kSheets) RegisterObjectEditSheet(entry.kind, entry.sheet);
+}
+
+void UnregisterDraftingEditSheets() {
+  for (const KindSheet& entry : kSheets) UnregisterObjectEditSheet(entry.kind);
+}
