@@ -59,6 +59,9 @@
 #define IDS_PROMPT_LINEAR_LOAD_FIRST 23270
 #define IDS_PROMPT_LINEAR_LOAD_SECOND 23280
 #define IDS_PROMPT_POINT_LOAD 23290
+// The axis command's prompts
+#define IDS_PROMPT_AXIS_FIRST 21720
+#define IDS_PROMPT_AXIS_SECOND 21730
 // The coordinate box's edits (its template is 15000, the number of its bar and of its menu command)
 #define IDC_COORD_X 12101
 #define IDC_COORD_LENGTH 12102
