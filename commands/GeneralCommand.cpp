@@ -8,6 +8,7 @@
 #include "commands/DrawingAidsDlg.h"
 #include "commands/ArrayCopyDlg.h"
 #include "commands/FastCopyDlg.h"
+#include "commands/GeometryCheckSheet.h"
 #include "commands/StructureServices.h"
 #include "foundation/TextUtils.h"
 #include "model/AnalysisGuard.h"
@@ -76,6 +77,11 @@ void CGeneralCommand::Start() {
       case ID_GENERAL_FASTCOPY: {
         CFastCopyDlg dialog(window);
         DoModalRefocus(dialog);
+        break;
+      }
+      case ID_GENERAL_GCHECK: {
+        CGeometryCheckSheet sheet(window);
+        sheet.DoModalWizard();
         break;
       }
       case ID_GENERAL_ARRAY: {

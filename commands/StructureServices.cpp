@@ -10,6 +10,10 @@ CStructureServices* g_services = nullptr;
 
 int32_t CStructureServices::EffectiveKind(const CDrawObject* object) { return GetDesignKind(object); }
 
+CDrawObject* CStructureServices::CreatePolygonColumn(CDrawingWnd*, const Point2D&, const std::vector<Point2D>&) {
+  return nullptr;
+}
+
 void CStructureServices::RunAxisBorderDialog(CDrawingWnd*) {}
 
 void CStructureServices::RunAxisDefineDialog(CDrawingWnd*) {}

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "foundation/GeometryRecords.h"
 
 class CDrawObject;
 class CDrawingWnd;
@@ -19,6 +22,12 @@ class CStructureServices {
   // panel counts as 17, a panel acting as a column as 4, a raft slab as 16, a ribbed slab as 38 and a waffle slab as
   // 39; 0 for null.
   virtual int32_t EffectiveKind(const CDrawObject* object);
+  // A new polygon column made as the column command makes one (the column settings, the next "S%d" name, which the
+  // window's counter then passes), unturned, on a node at `origin` found or made, with the corners (plan points) as
+  // its section normalised to run clockwise from the lowest; computed and added to the window. Null without the
+  // structure layer.
+  virtual CDrawObject* CreatePolygonColumn(CDrawingWnd* window, const Point2D& origin,
+                                           const std::vector<Point2D>& corners);
   // The axis boundary dialog and the axis definition dialog "Aks Tanımla", run modally over the window; each applies
   // its own changes on OK.
   virtual void RunAxisBorderDialog(CDrawingWnd* window);

@@ -1,4 +1,5 @@
-// The command "TRCLMN": moves one face of a column onto an axis or a beam's or panel's face, resizing the column.
+// The command "TRCLMN": moves one face of a column onto an axis, a beam's or panel's face or a wall's side, resizing
+// the column or turning it into a polygon column.
 #include "commands/TrClmnCommand.h"
 
 #include <cmath>
@@ -8,13 +9,16 @@
 #include "foundation/Angles.h"
 #include "foundation/Distances.h"
 #include "foundation/Intersections.h"
+#include "foundation/ObjectSet.h"
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
 #include "model/PtrVector.h"
 #include "model/UndoRecords.h"
 #include "resources/resource.h"
+#include "shell/ChildFrame.h"
 #include "shell/DrawingWnd.h"
+#include "shell/MainFrame.h"
 
 namespace {
 
@@ -61,9 +65,14 @@ CTrClmnCommand::CTrClmnCommand(CDrawingWnd* window, LPCSTR name) : CCommand(wind
   m_gridSnap = 0;
 }
 
+CDrawObject* CTrClmnCommand::GetColumn() const {
+  CDrawObject* column = m_columnHandle && m_window ? m_window->FindObject(m_columnHandle) : nullptr;
+  return column && column->GetKind() == KIND_COLUMN ? column : nullptr;
+}
+
 void CTrClmnCommand::Start() {
   m_pointCount = 0;
-  m_column = nullptr;
+  m_columnHandle = 0;
   if (!m_window) return;
   CollectSelection();
   // A column chosen beforehand is taken as it is, even one acting as a panel.
@@ -77,7 +86,7 @@ void CTrClmnCommand::Start() {
 }
 
 void CTrClmnCommand::TakeColumn(CDrawObject* column) {
-  m_column = column;
+  m_columnHandle = column->GetHandle();
   column->Select();
   m_pointCount = 1;
   m_cursorId = kPointCursor;
@@ -97,9 +106,10 @@ void CTrClmnCommand::OnFirstPoint() {
 }
 
 void CTrClmnCommand::OnNextPoint() {
-  if (m_finished || !m_window || !m_column) return;
+  CDrawObject* column = GetColumn();
+  if (m_finished || !m_window || !column) return;
   if (m_pointCount == 1) {
-    const std::vector<Segment2D> edges = m_column->GetOutlineSegments();
+    const std::vector<Segment2D> edges = column->GetOutlineSegments();
     if (edges.empty()) return;
     double best = 0;
     for (size_t k = 0; k < edges.size(); ++k) {
@@ -116,21 +126,28 @@ void CTrClmnCommand::OnNextPoint() {
     m_pointCount = 2;
     return;
   }
-  // Walls become targets with their side faces; until then an axis is the one target.
-  CDrawObject* target = m_window->PickObjectOfKinds(m_currentPoint, {KIND_AXIS});
+  CDrawObject* target = m_window->PickObjectOfKinds(m_currentPoint, {KIND_AXIS, KIND_BEAM, KIND_WALL});
   if (!target) return;
   Line2D line{};
-  if (!target->GetLineEquation(line)) return;
+  if (!GetTargetLine(*target, line)) return;
   MoveEdgeToLine(line);
   m_window->RegenerateAll();
   m_pointCount = 0;
-  m_column = nullptr;
+  m_columnHandle = 0;
   m_finished = 1;
 }
 
+bool CTrClmnCommand::GetTargetLine(const CDrawObject& target, Line2D& line) const {
+  if (target.GetKind() == KIND_AXIS) return target.GetLineEquation(line);
+  Segment2D first{}, second{};
+  if (!target.GetSideFaces(first, second)) return false;
+  const double a = PointSegmentDistance(m_currentPoint, first), b = PointSegmentDistance(m_currentPoint, second);
+  return LineOf(a < b - tol(b) ? first : second, line);
+}
+
 void CTrClmnCommand::Cancel() {
-  if (m_column) m_column->Deselect(true);
-  m_column = nullptr;
+  if (CDrawObject* column = GetColumn()) column->Deselect(true);
+  m_columnHandle = 0;
   m_pointCount = 0;
   if (m_window) m_window->Invalidate();
   m_finished = 1;
@@ -138,12 +155,13 @@ void CTrClmnCommand::Cancel() {
 
 void CTrClmnCommand::Refuse() {
   ShowMessageById(IDS_TRCLMN_NOT_POSSIBLE, MB_OK | MB_ICONINFORMATION);
-  m_column->Deselect(true);
+  if (CDrawObject* column = GetColumn()) column->Deselect(true);
 }
 
 bool CTrClmnCommand::MoveEdgeToLine(const Line2D& target) {
-  if (!m_column) return false;
-  std::vector<Segment2D> edges = m_column->GetOutlineSegments();
+  CDrawObject* column = GetColumn();
+  if (!column) return false;
+  std::vector<Segment2D> edges = column->GetOutlineSegments();
   const int32_t n = static_cast<int32_t>(edges.size());
   if (n < 3 || m_edge < 0 || m_edge >= n) {
     Refuse();
@@ -195,19 +213,21 @@ bool CTrClmnCommand::MoveEdgeToLine(const Line2D& target) {
       }
     }
   }
-  if (m_column->GetMeasureField("COLUMNTYPE") == 0 && n == 4 && IsRectangleOutline(edges)) {
+  if (column->GetMeasureField("COLUMNTYPE") == 0 && n == 4 && IsRectangleOutline(edges)) {
     ResizeRectColumn(m_edge, distance);
     return true;
   }
-  return ReplaceByPolygonColumn(edges);
+  ReplaceByPolygonColumn(edges);
+  return true;
 }
 
 void CTrClmnCommand::ResizeRectColumn(int32_t edge, double distance) {
-  if (!m_column || !m_window) return;
+  CDrawObject* column = GetColumn();
+  if (!column || !m_window) return;
   CPtrVector copies;
   copies.Init();
-  copies.Add(m_column->Clone());
-  const auto grow = [&](LPCSTR key) { m_column->SetMeasureField(key, m_column->GetMeasureField(key) + distance); };
+  copies.Add(column->Clone());
+  const auto grow = [&](LPCSTR key) { column->SetMeasureField(key, column->GetMeasureField(key) + distance); };
   switch (edge) {
     case 0:
       grow("YLENGTH");
@@ -224,9 +244,9 @@ void CTrClmnCommand::ResizeRectColumn(int32_t edge, double distance) {
       grow("DELTAX");
       break;
   }
-  m_column->Deselect(true);
-  m_column->UpdatePoints();
-  m_column->RebuildGeometry();
+  column->Deselect(true);
+  column->UpdatePoints();
+  column->RebuildGeometry();
   m_window->TruncateRedo();
   m_window->PushUndo(new CUndoMessage(IDS_UNDO_TRCLMN));
   m_window->PushUndo(new CUndoObjectEdit(copies));
@@ -235,8 +255,38 @@ void CTrClmnCommand::ResizeRectColumn(int32_t edge, double distance) {
   m_window->RegenerateAll();
 }
 
-bool CTrClmnCommand::ReplaceByPolygonColumn(const std::vector<Segment2D>&) {
-  // Polygon columns cannot yet be made from here: the outline is refused rather than half-built.
-  Refuse();
-  return false;
+bool CTrClmnCommand::ReplaceByPolygonColumn(const std::vector<Segment2D>& edges) {
+  CDrawObject* old = GetColumn();
+  if (!old || !m_window) return false;
+  std::vector<Point2D> corners;
+  for (const Segment2D& edge : edges)
+    if (!SameEnd(edge.p1, edge.p2)) corners.push_back(edge.p1);
+  if (corners.size() < 3) return false;
+  m_window->BeginDraw();
+  CDrawObject* column = StructureServices().CreatePolygonColumn(m_window, old->GetOrigin(), corners);
+  if (!column) {
+    m_window->EndDraw();
+    Refuse();
+    return false;
+  }
+  column->Draw();
+  old->Deselect(false);
+  old->Erase();
+  old->Detach();
+  m_window->EndDraw();
+  m_window->GetObjectTable()->Remove(old->GetHandle());
+  m_columnHandle = 0;
+  if (CMainFrame* frame = GetProgramMainFrame()) frame->redrawPending = 1;
+  CPtrVector removed;
+  removed.Init();
+  removed.Add(old);
+  m_window->TruncateRedo();
+  m_window->PushUndo(new CUndoMessage(IDS_UNDO_TRCLMN));
+  m_window->PushUndo(new CUndoDelete(removed, true));
+  m_window->PushUndo(new CUndoCreate(column, true));
+  m_window->PushUndo(new CUndoMessage(IDS_UNDO_TRCLMN));
+  m_window->GroupUndo(4);
+  m_window->ComputeExtents();
+  m_window->PurgeUnusedNodes();
+  return true;
 }

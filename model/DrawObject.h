@@ -209,6 +209,9 @@ class CDrawObject {
   virtual Point2D GetOrigin() const { return m_pointCount > 0 ? Point2D{m_x[0], m_y[0]} : Point2D{0, 0}; }
   // A slab's direction line 0 or 1, along which its line families run.
   virtual bool GetDirectionLine(int32_t, Line2D&) const { return false; }
+  // A band member's two side faces in plan: a beam's or panel's left and right faces as last trimmed, a wall's left
+  // and right sides. False for every other kind.
+  virtual bool GetSideFaces(Segment2D&, Segment2D&) const { return false; }
 
   // What the element measures read of the member classes (the base has none of these fields)
 

@@ -3,6 +3,7 @@
 
 #include "architecture/ArchitectureLayerServices.h"
 #include "commands/CommandFactory.h"
+#include "placement/AxisCommand.h"
 #include "placement/BeamCommand.h"
 #include "placement/ColumnCommand.h"
 #include "placement/FoundationCommand.h"
@@ -20,6 +21,7 @@ const PlacementClass kPlacementClasses[] = {
     {"CBeamCommand", MakeCommand<CBeamCommand>},
     {"CFoundationCommand", MakeCommand<CFoundationCommand>},
     {"CLoadCommand", MakeCommand<CLoadCommand>},
+    {"CAxisCommand", MakeCommand<CAxisCommand>},
 };
 
 }  // namespace

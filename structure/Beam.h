@@ -75,6 +75,8 @@ class CBeam : public CDrawObject {
   void UpdatePoints() override;
   CDrawObject* SplitAt(CNode* node, int32_t flag) override;
   bool GetSegment(Segment2D& segment) const override;
+  // The left and right faces as last trimmed.
+  bool GetSideFaces(Segment2D& left, Segment2D& right) const override;
   void Write(CBinaryFile* binary, CGpdFile* gpd) override;
   // The four sides and, in the scene modes that fill solids, the bottom and top of the trimmed band; slab edges have
   // none. Both store the corners they used as the face points.

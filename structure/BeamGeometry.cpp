@@ -217,6 +217,13 @@ void CBeam::RebuildGeometry() {
 
 void CBeam::FinishGeometry() { PlaceTexts(); }
 
+bool CBeam::GetSideFaces(Segment2D& left, Segment2D& right) const {
+  if (m_pointCount < 2) return false;
+  left = {m_leftFace[0], m_leftFace[1]};
+  right = {m_rightFace[0], m_rightFace[1]};
+  return true;
+}
+
 // Joints
 
 void CBeam::JoinFaceAtNode(CDrawObject* other, int32_t face, int32_t otherFace, CNode* node, int32_t) {

@@ -11,6 +11,8 @@
 #include "structure/ColumnSettingsSheet.h"
 #include "structure/LoadSettingsDlg.h"
 #include "structure/RoomSlabSettingsSheet.h"
+#include "structure/SingleFooting.h"
+#include "structure/SingleFootingSettingsSheet.h"
 #include "structure/Slab.h"
 #include "structure/StripFoundationSettingsSheet.h"
 
@@ -80,6 +82,15 @@ class CLoadEditSheet : public CObjectEditSheet {
   }
 };
 
+// A footing's sheet shows its placement rule and its column's size, so that its eccentricities follow the sizes.
+class CSingleFootingEditSheet : public CObjectEditSheet {
+ public:
+  INT_PTR Run(CDrawingWnd* window, CDrawObject* object) override {
+    CSingleFootingSettingsSheet sheet(window, object->m_entityId, dynamic_cast<CSingleFooting*>(object));
+    return DoModalRefocus(sheet);
+  }
+};
+
 CColumnEditSheet g_columnSheet;
 CBeamEditSheet g_beamSheet;
 CTieBeamEditSheet g_tieBeamSheet;
@@ -87,6 +98,7 @@ CAxisEditSheet g_axisSheet;
 CStripFoundationEditSheet g_foundationSheet;
 CRoomSlabEditSheet g_roomSlabSheet;
 CLoadEditSheet g_loadSheet;
+CSingleFootingEditSheet g_footingSheet;
 
 struct KindSheet {
   int32_t kind;
@@ -102,6 +114,7 @@ const KindSheet kSheets[] = {
     {KIND_SLAB, &g_roomSlabSheet},
     {KIND_RAFT_SLAB, &g_roomSlabSheet},
     {KIND_LOAD, &g_loadSheet},
+    {KIND_SINGLE_FOOTING, &g_footingSheet},
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "structure/StructureLayerServices.h"
 
 #include "commands/CommandsLayerServices.h"
+#include "foundation/ObjectSet.h"
+#include "foundation/PolygonOps.h"
 #include "model/ObjectKinds.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
@@ -47,6 +49,31 @@ CWindowSketchMode* CStructureSketchServices::CreateSketchMode(CDrawingWnd* windo
 bool CStructureSketchServices::IsSketchCommand(UINT command) { return ::IsSketchCommand(command); }
 
 int32_t CStructureCommandServices::EffectiveKind(const CDrawObject* object) { return GetEffectiveKind(object); }
+
+CDrawObject* CStructureCommandServices::CreatePolygonColumn(CDrawingWnd* window, const Point2D& origin,
+                                                            const std::vector<Point2D>& corners) {
+  if (!window || corners.size() < 3) return nullptr;
+  auto* column = new CColumn(window);
+  column->m_columnType = COLUMN_TYPE_POLYGON;
+  column->SetPlanAngle(0);
+  column->m_polygon.clear();
+  for (const Point2D& p : corners) column->m_polygon.push_back({p.x - origin.x, p.y - origin.y});
+  const auto n = static_cast<int32_t>(column->m_polygon.size());
+  NormalizePolygon(NORMALIZE_CLOCKWISE, column->m_polygon.data(), n);
+  column->AddNodePoints(n - column->GetPointCount());
+  column->AssignHandle();
+  column->m_anchor = column->m_origin = origin;
+  column->ConnectNodes();
+  ++window->m_nameCounters[COUNTER_COLUMN];
+  window->GetObjectTable()->Add(column);
+  column->FollowNodes();
+  column->UpdatePoints();
+  column->RebuildGeometry();
+  column->UpdateFromLinks();
+  column->FinishGeometry();
+  column->RecomputeExtent();
+  return column;
+}
 
 void CStructureCommandServices::RunAxisBorderDialog(CDrawingWnd* window) {
   if (!window) return;

@@ -17,6 +17,8 @@ class CStructureBarServices : public CMainFrameBarServices {
 class CStructureCommandServices : public CStructureServices {
  public:
   int32_t EffectiveKind(const CDrawObject* object) override;
+  CDrawObject* CreatePolygonColumn(CDrawingWnd* window, const Point2D& origin,
+                                   const std::vector<Point2D>& corners) override;
   void RunAxisBorderDialog(CDrawingWnd* window) override;
   void RunAxisDefineDialog(CDrawingWnd* window) override;
   void ComputeBuildingContour(CDrawingWnd* window) override;

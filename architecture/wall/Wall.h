@@ -71,6 +71,8 @@ class CWall : public CDrawObject {
   std::vector<Point2D> GetPlasterSidePolygon(int32_t side) const override { return GetPlasterBand(side); }
   // The four corners of the trimmed band: left start, right start, right end, left end.
   std::vector<Point2D> GetOutlinePoints() const override;
+  // The left side (GetSideLine 0 to 3) and the right side (1 to 4).
+  bool GetSideFaces(Segment2D& left, Segment2D& right) const override;
   double GetMeasureField(LPCSTR key) const override;
 
   // Own operations

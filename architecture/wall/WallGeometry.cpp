@@ -283,6 +283,13 @@ std::vector<Point2D> CWall::GetOutlinePoints() const {
   return {GetSideLine(0), GetSideLine(1), GetSideLine(4), GetSideLine(3)};
 }
 
+bool CWall::GetSideFaces(Segment2D& left, Segment2D& right) const {
+  if (m_pointCount < 2) return false;
+  left = {GetSideLine(0), GetSideLine(3)};
+  right = {GetSideLine(1), GetSideLine(4)};
+  return true;
+}
+
 std::vector<Point2D> CWall::GetPlasterBand(int32_t side) const {
   std::vector<Point2D> band(4);
   const double p = m_plasterThickness;

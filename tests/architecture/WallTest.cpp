@@ -257,6 +257,18 @@ TEST_F(Wall, TwoWallsInAnLMeetInAMitreWhoseHatchReachesTheNode) {
   EXPECT_TRUE(Edges(east->GetPlasterOutline(), WALL_EDGE_START).empty());
 }
 
+TEST_F(Wall, ItsSideFacesAreItsLeftAndRightSidesAfterTheJoints) {
+  CWall* east = AddWall({0, 0}, {4, 0});
+  AddWall({0, 0}, {0, 3});
+  Regenerate();
+  Segment2D left{}, right{};
+  ASSERT_TRUE(east->GetSideFaces(left, right));
+  ExpectPoint({0.1, 0.1}, left.p1, "left start at the mitre");
+  ExpectPoint(east->GetSideLine(3), left.p2, "left end");
+  ExpectPoint({-0.1, -0.1}, right.p1, "right start at the mitre");
+  ExpectPoint(east->GetSideLine(4), right.p2, "right end");
+}
+
 TEST_F(Wall, AFreeEndKeepsItsCapAndItsPlasterWrapsRoundIt) {
   CWall* wall = AddWall({0, 0}, {4, 0});
   Regenerate();

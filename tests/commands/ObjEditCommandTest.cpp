@@ -1,6 +1,6 @@
 // Tests of "OBJEDIT" through the real settings sheets of the structure layer: one edit carried over to the selected
-// objects of a kind field by field, each keeping its own edge alignment, single edits by clicks, the name counters,
-// the defaults put back and the one undo step.
+// objects of a kind field by field, each keeping its own edge alignment, single edits by clicks (a footing's with its
+// placement), the name counters, the defaults put back and the one undo step.
 #include "commands/ObjEditCommand.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "model/ModelHelpers.h"
 #include "model/ModelServices.h"
 #include "shell/ShellLayerServices.h"
+#include "structure/SingleFooting.h"
 #include "tests/commands/StructureEditFixture.h"
 #include "ui/ColorButton.h"
 
@@ -246,6 +247,33 @@ TEST_F(ObjEditCommandTest, AFoundationsNumberNamesTheNextFoundationAndAColumnsLe
   plan_->Undo();
   ASSERT_NE(plan_->FindObject(handle), nullptr);
   EXPECT_EQ(Name(plan_->FindObject(handle)), "S1");
+}
+
+TEST_F(ObjEditCommandTest, AFootingOpensItsSheetWithItsPlacementAndIsRenamedAndResized) {
+  CColumn* column = Column({3, 3}, "S1");
+  auto* footing = new CSingleFooting(plan_);
+  footing->AddNodePoints(3);
+  footing->AssignHandle();
+  footing->m_placement = 0;
+  footing->LinkParent(column, false);
+  footing->SetEntityId("T1");
+  plan_->GetObjectTable()->Add(footing);
+  Regenerate();
+  const std::vector<BYTE> defaults = Defaults();
+  Start(kObjEdit);
+  // Centred: the eccentricities follow the sizes and are not typed.
+  Answer("Tekil Temel Ayarları", [](HWND sheet) {
+    HWND page = Page(sheet);
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, IDC_FOOTING_DELTA_X)));
+    SetText(page, IDC_FOOTING_HEIGHT_BY_COLUMN, "0.7");
+    SetText(page, IDC_FOOTING_NAME, "t8");
+  });
+  ClickAt((footing->m_x[0] + footing->m_x[1]) / 2, footing->m_y[0]);
+  EXPECT_EQ(PendingModalScripts(), 0u);
+  EXPECT_DOUBLE_EQ(footing->m_heightByColumn, 0.7);
+  EXPECT_EQ(Name(footing), "T8");
+  EXPECT_EQ(plan_->GetUndoSize(), 1);
+  EXPECT_EQ(Defaults(), defaults);
 }
 
 TEST_F(ObjEditCommandTest, NothingOpensOnEmptySpaceALockedLayerOrAKindWithoutASheet) {

@@ -133,6 +133,18 @@ TEST_F(Beam, TwoBeamsMeetingAtANodeAreMitred) {
   EXPECT_EQ(1u, Side(east, BEAM_SIDE_END).size());
 }
 
+TEST_F(Beam, ItsSideFacesAreItsFacesAsTrimmedAtTheJoint) {
+  CBeam* east = AddBeam({0, 0}, {4, 0});
+  AddBeam({0, 0}, {0, 4});
+  Regenerate();
+  Segment2D left{}, right{};
+  ASSERT_TRUE(east->GetSideFaces(left, right));
+  ExpectPoint({0.125, 0.125}, left.p1, "left face at the mitre");
+  ExpectPoint({4, 0.125}, left.p2, "left face at the free end");
+  ExpectPoint({-0.125, -0.125}, right.p1, "right face at the mitre");
+  ExpectPoint({4, -0.125}, right.p2, "right face at the free end");
+}
+
 TEST_F(Beam, AJointMeetingBeyondTheFaceLeavesTheEndUnmitred) {
   CBeam* shortOne = AddBeam({0, 0}, {0.5, 0});
   CBeam* longOne = AddBeam({0, 0}, {4, 0.5});
