@@ -5,11 +5,10 @@
 #include "model/DrawObject.h"
 #include "model/ModelHelpers.h"
 #include "model/ObjectKinds.h"
-#include "model/PtrVector.h"
-#include "model/UndoRecords.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "structure/TableCells.h"
+#include "structure/TableUndoStep.h"
 #include "ui/CellEditors.h"
 
 namespace {
@@ -70,18 +69,13 @@ LRESULT CAxisTableDlg::OnCellChanged(WPARAM, LPARAM lParam) {
 }
 
 void CAxisTableDlg::OnOK() {
-  // Moving the selection commits an edit in progress.
-  m_grid.SelectCell(0, COLUMN_NAME);
-  m_grid.SelectCell(1, COLUMN_NAME);
+  CommitCellEdit(m_grid, COLUMN_NAME);
   CBaseDialog::OnOK();
-  CPtrVector copies;
-  copies.Init();
-  m_window->TruncateRedo();
-  m_window->PushUndo(new CUndoMessage(IDS_UNDO_AXIS_TABLE));
+  CTableUndoStep step(m_window, IDS_UNDO_AXIS_TABLE);
   int row = 0;
   ForEach<CDrawObject>(m_window->GetObjectTable(), [&](CDrawObject* axis) {
     if (axis->GetKind() != KIND_AXIS || axis->GetPointCount() < 2) return;
-    copies.Add(axis->Clone());
+    step.Keep(axis);
     char name[ENTITY_ID_SIZE] = {};
     m_grid.GetCellText(row, COLUMN_NAME, name, sizeof name);
     axis->SetEntityId(name);
@@ -89,8 +83,5 @@ void CAxisTableDlg::OnOK() {
     axis->SetNodeXY(1, m_grid.GetCellDouble(row, COLUMN_X2), m_grid.GetCellDouble(row, COLUMN_Y2));
     ++row;
   });
-  m_window->PushUndo(new CUndoObjectEdit(copies));
-  m_window->PushUndo(new CUndoMessage(IDS_UNDO_AXIS_TABLE));
-  m_window->GroupUndo(3);
-  m_window->RegenerateAll();
+  step.Close();
 }

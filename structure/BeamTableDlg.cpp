@@ -11,12 +11,11 @@
 #include "model/ModelHelpers.h"
 #include "model/ModelUtilities.h"
 #include "model/ObjectKinds.h"
-#include "model/PtrVector.h"
-#include "model/UndoRecords.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Beam.h"
 #include "structure/TableCells.h"
+#include "structure/TableUndoStep.h"
 
 namespace {
 
@@ -139,19 +138,14 @@ BOOL CBeamTableDlg::OnInitDialog() {
 }
 
 void CBeamTableDlg::OnOK() {
-  // Moving the selection commits an edit in progress.
-  m_grid.SelectCell(0, CELL_NAME);
-  m_grid.SelectCell(1, CELL_NAME);
+  CommitCellEdit(m_grid, CELL_NAME);
   CBaseDialog::OnOK();
   const Sort sort = GetSort();
-  CPtrVector copies;
-  copies.Init();
-  m_window->TruncateRedo();
-  m_window->PushUndo(new CUndoMessage(m_undoText));
+  CTableUndoStep step(m_window, m_undoText);
   int row = 0;
   ForEachMember([&](CBeam* member) {
     if (row >= m_grid.GetRowCount() || row >= static_cast<int>(m_shown.size())) return;
-    copies.Add(member->Clone());
+    step.Keep(member);
     char text[ENTITY_ID_SIZE] = {};
     m_grid.GetCellText(row, CELL_NAME, text, sizeof text);
     member->SetEntityId(text);
@@ -190,8 +184,5 @@ void CBeamTableDlg::OnOK() {
     }
     ++row;
   });
-  m_window->PushUndo(new CUndoObjectEdit(copies));
-  m_window->PushUndo(new CUndoMessage(m_undoText));
-  m_window->GroupUndo(3);
-  m_window->RegenerateAll();
+  step.Close();
 }

@@ -8,12 +8,11 @@
 #include "foundation/ObjectSetWalk.h"
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
-#include "model/PtrVector.h"
-#include "model/UndoRecords.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Column.h"
 #include "structure/TableCells.h"
+#include "structure/TableUndoStep.h"
 #include "ui/CellEditors.h"
 
 namespace {
@@ -137,18 +136,13 @@ LRESULT CColumnTableDlg::OnCellChanged(WPARAM, LPARAM lParam) {
 }
 
 void CColumnTableDlg::OnOK() {
-  // Moving the selection commits an edit in progress.
-  m_grid.SelectCell(0, CELL_NAME);
-  m_grid.SelectCell(1, CELL_NAME);
+  CommitCellEdit(m_grid, CELL_NAME);
   CBaseDialog::OnOK();
-  CPtrVector copies;
-  copies.Init();
-  m_window->TruncateRedo();
-  m_window->PushUndo(new CUndoMessage(IDS_UNDO_COLUMN_TABLE));
+  CTableUndoStep step(m_window, IDS_UNDO_COLUMN_TABLE);
   int row = 0;
   ForEachColumn(m_window, [&](CColumn* column) {
     if (row >= m_grid.GetRowCount()) return;
-    copies.Add(column->Clone());
+    step.Keep(column);
     char text[ENTITY_ID_SIZE] = {};
     m_grid.GetCellText(row, CELL_NAME, text, sizeof text);
     column->SetEntityId(text);
@@ -172,8 +166,5 @@ void CColumnTableDlg::OnOK() {
     column->SetOptionFlags(OPTION_UPPER_NODE_FREE, m_grid.GetCellMark(row, CELL_FREE_TOP) != 0);
     ++row;
   });
-  m_window->PushUndo(new CUndoObjectEdit(copies));
-  m_window->PushUndo(new CUndoMessage(IDS_UNDO_COLUMN_TABLE));
-  m_window->GroupUndo(3);
-  m_window->RegenerateAll();
+  step.Close();
 }

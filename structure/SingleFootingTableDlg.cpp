@@ -4,12 +4,11 @@
 
 #include "foundation/ObjectSetWalk.h"
 #include "model/DrawObject.h"
-#include "model/PtrVector.h"
-#include "model/UndoRecords.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "structure/SingleFooting.h"
 #include "structure/TableCells.h"
+#include "structure/TableUndoStep.h"
 
 namespace {
 
@@ -74,18 +73,13 @@ BOOL CSingleFootingTableDlg::OnInitDialog() {
 }
 
 void CSingleFootingTableDlg::OnOK() {
-  // Moving the selection commits an edit in progress.
-  m_grid.SelectCell(0, CELL_NAME);
-  m_grid.SelectCell(1, CELL_NAME);
+  CommitCellEdit(m_grid, CELL_NAME);
   CBaseDialog::OnOK();
-  CPtrVector copies;
-  copies.Init();
-  m_window->TruncateRedo();
-  m_window->PushUndo(new CUndoMessage(IDS_UNDO_SINGLE_FOOTING_TABLE));
+  CTableUndoStep step(m_window, IDS_UNDO_SINGLE_FOOTING_TABLE);
   int row = 0;
   ForEachFooting(m_window, [&](CSingleFooting* footing) {
     if (row >= m_grid.GetRowCount()) return;
-    copies.Add(footing->Clone());
+    step.Keep(footing);
     char text[ENTITY_ID_SIZE] = {};
     m_grid.GetCellText(row, CELL_NAME, text, sizeof text);
     footing->SetEntityId(text);
@@ -98,8 +92,5 @@ void CSingleFootingTableDlg::OnOK() {
     footing->m_heightBySide = m_grid.GetCellInt(row, CELL_HEIGHT_BY_SIDE) * 0.01;
     ++row;
   });
-  m_window->PushUndo(new CUndoObjectEdit(copies));
-  m_window->PushUndo(new CUndoMessage(IDS_UNDO_SINGLE_FOOTING_TABLE));
-  m_window->GroupUndo(3);
-  m_window->RegenerateAll();
+  step.Close();
 }
