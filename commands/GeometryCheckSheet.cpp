@@ -92,7 +92,12 @@ void CGeometryCheckSheet::RunChecks(CWnd* results) {
   for (CDrawObject* object : selected) object->Deselect(true);
   char text[SHORT_STRING_SIZE] = {};
   CopyResString(text, sizeof text, IDS_GEOMETRY_NOT_FOUND);
-  for (int item : kGeometryCheckItems) ::SetDlgItemTextA(results->m_hWnd, item, text);
+  // A check this plan cannot run yet says nothing and is greyed: "Bulunmadı." would claim it had looked.
+  for (int item : kGeometryCheckItems) {
+    const bool available = IsAvailable(item);
+    ::SetDlgItemTextA(results->m_hWnd, item, available ? text : "");
+    ::EnableWindow(::GetDlgItem(results->m_hWnd, item), available ? TRUE : FALSE);
+  }
   for (int i = 0; i < GEOMETRY_CHECK_COUNT; ++i) {
     const int item = kGeometryCheckItems[i];
     if (!m_checks[static_cast<size_t>(i)] || !IsAvailable(item)) continue;

@@ -55,6 +55,9 @@ TEST_F(GeometryCheckSheetTest, BackUntickNextRunsTheChecksAfreshAndWhatIsFoundSt
     EXPECT_EQ(Text(results, IDC_GC_OVERLAP_BEAMS), "1 adet bulundu !");
     EXPECT_EQ(Text(results, IDC_GC_SHORT_BEAMS), "Bulunmadı.");
     EXPECT_EQ(Text(results, IDC_GC_SAME_NAMES), "Bulunmadı.");
+    // A check that did not run claims nothing.
+    EXPECT_EQ(Text(results, IDC_GC_SLAB_AXES), "");
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(results, IDC_GC_SLAB_AXES)));
     EXPECT_TRUE(over->HasStatus(OBJECT_SELECTED));
     EXPECT_FALSE(first->HasStatus(OBJECT_SELECTED));
     Press(sheet, PSBTN_BACK);
