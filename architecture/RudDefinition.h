@@ -92,6 +92,8 @@ class CRudDefinition {
   CRudDefinition* Clone() const;
 
   bool IsLoadFailed() const { return m_loadFailed; }
+  // What the definition is an opening of, kept in its first reserved integer: 2 and 3 are doors.
+  int32_t GetOpeningType() const { return m_reservedInts[0]; }
   LPCSTR GetDescription() const { return m_description ? m_description : ""; }
   // Copies the text (null is taken as empty).
   void SetDescription(LPCSTR text);

@@ -2,6 +2,7 @@
 // each selects what it finds and tells how many.
 #include "commands/GeometryCheckSheet.h"
 
+#include <utility>
 #include <vector>
 
 #include "commands/GeometryChecks.h"
@@ -25,50 +26,53 @@ namespace {
 
 int g_geometryCheckPage = 0;
 
-// What one check finds in the window.
-std::vector<CDrawObject*> RunCheck(int item, CDrawingWnd* window, double minimum) {
+// What one check finds in the window; most count the objects they find.
+GeometryFindings RunCheck(int item, CDrawingWnd* window, double minimum) {
+  const auto counted = [](std::vector<CDrawObject*> objects) {
+    GeometryFindings findings;
+    findings.count = static_cast<int32_t>(objects.size());
+    findings.objects = std::move(objects);
+    return findings;
+  };
   switch (item) {
     case IDC_GC_OVERLAP_WALLS:
-      return FindOverlappingMembers(window, KIND_WALL);
+      return counted(FindOverlappingMembers(window, KIND_WALL));
     case IDC_GC_OVERLAP_BEAMS:
-      return FindOverlappingMembers(window, KIND_BEAM);
+      return counted(FindOverlappingMembers(window, KIND_BEAM));
     case IDC_GC_OVERLAP_FOUNDATIONS:
-      return FindOverlappingMembers(window, KIND_STRIP_FOUNDATION);
+      return counted(FindOverlappingMembers(window, KIND_STRIP_FOUNDATION));
     case IDC_GC_SHORT_WALLS:
-      return FindShortMembers(window, KIND_WALL, minimum);
+      return counted(FindShortMembers(window, KIND_WALL, minimum));
     case IDC_GC_SHORT_BEAMS:
-      return FindShortMembers(window, KIND_BEAM, minimum);
+      return counted(FindShortMembers(window, KIND_BEAM, minimum));
     case IDC_GC_SHORT_FOUNDATIONS:
-      return FindShortMembers(window, KIND_STRIP_FOUNDATION, minimum);
+      return counted(FindShortMembers(window, KIND_STRIP_FOUNDATION, minimum));
     case IDC_GC_OVERLAP_COLUMNS:
-      return FindOverlappingColumns(window);
+      return counted(FindOverlappingColumns(window));
+    case IDC_GC_CROSSINGS:
+      return FindWrongCrossings(window);
+    case IDC_GC_THROUGH_COLUMNS:
+      return FindBeamsThroughColumns(window);
     case IDC_GC_OTHER_STOREYS:
-      return FindColumnsOffOtherStoreys(window);
+      return counted(FindColumnsOffOtherStoreys(window));
+    case IDC_GC_BEAM_OFFSETS:
+      return counted(FindWrongBeamOffsets(window));
     case IDC_GC_SAME_NAMES:
-      return FindSameNames(window);
+      return counted(FindSameNames(window));
+    case IDC_GC_DOORS_WINDOWS:
+      return counted(FindMisplacedOpenings(window));
+    case IDC_GC_DOORS:
+      return counted(FindSuspiciousDoors(window));
+    case IDC_GC_SLAB_AXES:
+      return counted(FindSlabsWithWrongAxes(window));
+    case IDC_GC_STATIC_SLABS:
+      return counted(FindStaticallyWrongSlabs(window));
     default:
       return {};
   }
 }
 
 }  // namespace
-
-bool CGeometryCheckSheet::IsAvailable(int item) {
-  switch (item) {
-    case IDC_GC_OVERLAP_WALLS:
-    case IDC_GC_OVERLAP_BEAMS:
-    case IDC_GC_OVERLAP_FOUNDATIONS:
-    case IDC_GC_SHORT_WALLS:
-    case IDC_GC_SHORT_BEAMS:
-    case IDC_GC_SHORT_FOUNDATIONS:
-    case IDC_GC_OVERLAP_COLUMNS:
-    case IDC_GC_OTHER_STOREYS:
-    case IDC_GC_SAME_NAMES:
-      return true;
-    default:
-      return false;
-  }
-}
 
 CGeometryCheckSheet::CGeometryCheckSheet(CDrawingWnd* window)
     : CBaseSheet(IDS_GEOMETRY_CHECK, &g_geometryCheckPage, window),
@@ -92,23 +96,18 @@ void CGeometryCheckSheet::RunChecks(CWnd* results) {
   for (CDrawObject* object : selected) object->Deselect(true);
   char text[SHORT_STRING_SIZE] = {};
   CopyResString(text, sizeof text, IDS_GEOMETRY_NOT_FOUND);
-  // A check this plan cannot run yet says nothing and is greyed: "Bulunmadı." would claim it had looked.
-  for (int item : kGeometryCheckItems) {
-    const bool available = IsAvailable(item);
-    ::SetDlgItemTextA(results->m_hWnd, item, available ? text : "");
-    ::EnableWindow(::GetDlgItem(results->m_hWnd, item), available ? TRUE : FALSE);
-  }
+  for (int item : kGeometryCheckItems) ::SetDlgItemTextA(results->m_hWnd, item, text);
   for (int i = 0; i < GEOMETRY_CHECK_COUNT; ++i) {
     const int item = kGeometryCheckItems[i];
-    if (!m_checks[static_cast<size_t>(i)] || !IsAvailable(item)) continue;
-    const std::vector<CDrawObject*> found = RunCheck(item, m_window, m_minimumLength);
-    if (found.empty()) continue;
-    for (CDrawObject* object : found)
+    if (!m_checks[static_cast<size_t>(i)]) continue;
+    const GeometryFindings found = RunCheck(item, m_window, m_minimumLength);
+    if (found.count <= 0) continue;
+    for (CDrawObject* object : found.objects)
       if (!object->HasStatus(OBJECT_SELECTED)) object->Select();
     if (item == IDC_GC_SAME_NAMES)
       CopyResString(text, sizeof text, IDS_GEOMETRY_FOUND);
     else
-      FormatResString(text, sizeof text, IDS_GEOMETRY_FOUND_COUNT, static_cast<int>(found.size()));
+      FormatResString(text, sizeof text, IDS_GEOMETRY_FOUND_COUNT, static_cast<int>(found.count));
     ::SetDlgItemTextA(results->m_hWnd, item, text);
   }
   m_window->EndDraw();
@@ -119,13 +118,9 @@ CGeometryChecksPage::CGeometryChecksPage(CGeometryCheckSheet* sheet)
 
 BOOL CGeometryChecksPage::OnInitDialog() {
   COrvPropertyPage::OnInitDialog();
-  for (int i = 0; i < GEOMETRY_CHECK_COUNT; ++i) {
-    const int item = kGeometryCheckItems[i];
-    const bool available = CGeometryCheckSheet::IsAvailable(item);
-    ::CheckDlgButton(m_hWnd, item,
-                     available && m_sheet->m_checks[static_cast<size_t>(i)] ? BST_CHECKED : BST_UNCHECKED);
-    if (!available) ::EnableWindow(::GetDlgItem(m_hWnd, item), FALSE);
-  }
+  for (int i = 0; i < GEOMETRY_CHECK_COUNT; ++i)
+    ::CheckDlgButton(m_hWnd, kGeometryCheckItems[i],
+                     m_sheet->m_checks[static_cast<size_t>(i)] ? BST_CHECKED : BST_UNCHECKED);
   SetDlgItemDouble(this, IDC_GC_MIN_LENGTH, m_sheet->m_minimumLength);
   return TRUE;
 }

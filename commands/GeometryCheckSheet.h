@@ -44,8 +44,6 @@ class CGeometryCheckSheet : public CBaseSheet {
   // The window's selection cleared, every result "Bulunmadı.", then each ticked check that finds something selects
   // it and writes its count (or "Bulundu !" for the names) on the results page.
   void RunChecks(CWnd* results);
-  // Whether the check of the item can be run here; the others are shown unticked and disabled.
-  static bool IsAvailable(int item);
 
   CDrawingWnd* m_window;  // not owned
   std::array<BYTE, GEOMETRY_CHECK_COUNT> m_checks;

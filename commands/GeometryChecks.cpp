@@ -1,5 +1,6 @@
-// The checks of the geometry check that look at the members of one plan by themselves: members lying over one
-// another, members too short, and names given twice. Each answers the objects it finds, in the window's order.
+// The checks of the geometry check over the members of one plan: members lying over or through one another, members
+// too short, columns off the storeys above and below, beams off their supports, names given twice, doors and windows
+// out of their walls and slabs that cannot be analysed. Each answers what it finds, in the window's order.
 #include "commands/GeometryChecks.h"
 
 #include <algorithm>
@@ -8,12 +9,16 @@
 #include <set>
 
 #include "commands/StructureServices.h"
+#include "foundation/Clipping.h"
 #include "foundation/Distances.h"
 #include "foundation/GeometryRecords.h"
+#include "foundation/Intersections.h"
+#include "foundation/LinkedList.h"
 #include "foundation/ObjectSetWalk.h"
 #include "foundation/PolygonOps.h"
 #include "model/DrawObject.h"
 #include "model/ModelGeometry.h"
+#include "model/ModelUtilities.h"
 #include "model/Node.h"
 #include "model/NodeTable.h"
 #include "model/ObjectKinds.h"
@@ -202,5 +207,194 @@ std::vector<CDrawObject*> FindSameNames(CDrawingWnd* window) {
       take(a);
       take(b);
     }
+  return found;
+}
+
+namespace {
+
+bool HasEndNode(const CDrawObject* member, const CNode* node) {
+  return node && (member->GetNode(0) == node || member->GetNode(1) == node);
+}
+
+bool SharesEndNode(const CDrawObject* a, const CDrawObject* b) {
+  return HasEndNode(b, a->GetNode(0)) || HasEndNode(b, a->GetNode(1));
+}
+
+// Whether a beam or panel of the member's subtype at one of the member's end nodes passes the test.
+template <typename Test>
+bool AnyNeighbourAtEnds(const CDrawObject* member, Test test) {
+  for (int32_t end = 0; end < 2; ++end) {
+    const CNode* node = member->GetNode(end);
+    if (!node) continue;
+    for (int32_t i = 0; i < node->GetMemberCount(NODE_LIST_BEAMS); ++i) {
+      const CDrawObject* other = node->MemberAt(NODE_LIST_BEAMS, i);
+      if (other && other != member && other->GetKind() == KIND_BEAM && other->GetSubtype() == member->GetSubtype() &&
+          test(other))
+        return true;
+    }
+  }
+  return false;
+}
+
+bool SideFacesCross(const CDrawObject* a, const CDrawObject* b) {
+  Segment2D aFaces[2], bFaces[2];
+  if (!a->GetSideFaces(aFaces[0], aFaces[1]) || !b->GetSideFaces(bFaces[0], bFaces[1])) return false;
+  Point2D x{};
+  for (const Segment2D& s : aFaces)
+    for (const Segment2D& t : bFaces)
+      if (IntersectSegments(s, t, x)) return true;
+  return false;
+}
+
+bool LineCutsOutline(const Line2D& line, const std::vector<Point2D>& outline) {
+  Point2D x{};
+  for (size_t i = 0; i < outline.size(); ++i)
+    if (IntersectLineSegment(line, {outline[i], outline[(i + 1) % outline.size()]}, x)) return true;
+  return false;
+}
+
+bool SharesEndPoint(const Segment2D& a, const Segment2D& b) {
+  return PointsEqual2D(a.p1, b.p1) || PointsEqual2D(a.p1, b.p2) || PointsEqual2D(a.p2, b.p1) ||
+         PointsEqual2D(a.p2, b.p2);
+}
+
+bool EdgesCutOutline(const CDrawObject* member, const std::vector<Point2D>& outline) {
+  bool cut = false;
+  Point2D x{};
+  ForEachListItem<TaggedSegment>(member->m_outline, [&](const TaggedSegment* record) {
+    for (size_t i = 0; i < outline.size() && !cut; ++i) {
+      const Segment2D edge{outline[i], outline[(i + 1) % outline.size()]};
+      if (!SharesEndPoint(edge, record->segment) && IntersectSegments(edge, record->segment, x)) cut = true;
+    }
+  });
+  return cut;
+}
+
+// An end of a beam: at a column it must reach into the column and its centre line cross it; elsewhere it must sit
+// on its node.
+bool BeamEndRight(const CDrawObject* beam, int32_t end) {
+  const CNode* node = beam->GetNode(end);
+  const CDrawObject* column = node ? node->GetFirstColumn() : nullptr;
+  if (!column) return std::fabs(beam->m_endDelta[end][0]) <= 1e-7 && std::fabs(beam->m_endDelta[end][1]) <= 1e-7;
+  const std::vector<Point2D> outline = column->GetOutlinePoints();
+  uint8_t code = POLYGON_POINT_OUTSIDE;
+  PointInPolygonEx(PointOf(beam, end), outline.data(), static_cast<int32_t>(outline.size()), &code);
+  const bool inside = code == POLYGON_POINT_INSIDE || code == POLYGON_POINT_ON_BOUNDARY;
+  Line2D axis{};
+  const bool axisCuts = beam->GetLineEquation(axis) && LineCutsOutline(axis, outline);
+  return (inside || axisCuts) && BeamAxisCrossesOutline(beam, column);
+}
+
+std::vector<CDrawObject*> OfDesignKind(CDrawingWnd* window, int32_t kind) {
+  std::vector<CDrawObject*> objects;
+  for (CDrawObject* object : OfKind(window, kind))
+    if (StructureServices().EffectiveKind(object) == kind) objects.push_back(object);
+  return objects;
+}
+
+}  // namespace
+
+GeometryFindings FindWrongCrossings(CDrawingWnd* window) {
+  const std::vector<CDrawObject*> members = OfKind(window, KIND_BEAM);
+  GeometryFindings findings;
+  const auto take = [&findings](CDrawObject* object) {
+    if (std::find(findings.objects.begin(), findings.objects.end(), object) == findings.objects.end())
+      findings.objects.push_back(object);
+  };
+  for (size_t i = 0; i < members.size(); ++i)
+    for (size_t j = i + 1; j < members.size(); ++j) {
+      CDrawObject* a = members[i];
+      CDrawObject* b = members[j];
+      if (a->GetSubtype() != b->GetSubtype() || SharesEndNode(a, b)) continue;
+      double aLow, aHigh, bLow, bHigh;
+      HeightRange(a, aLow, aHigh);
+      HeightRange(b, bLow, bHigh);
+      // Depths that touch meet.
+      if (aLow > bHigh + Tol(bHigh) || bLow > aHigh + Tol(aHigh)) continue;
+      if (AnyNeighbourAtEnds(a, [b](const CDrawObject* other) { return SharesEndNode(other, b); })) continue;
+      if (!SideFacesCross(a, b)) continue;
+      take(a);
+      take(b);
+      ++findings.count;
+    }
+  return findings;
+}
+
+GeometryFindings FindBeamsThroughColumns(CDrawingWnd* window) {
+  const std::vector<CDrawObject*> members = OfKind(window, KIND_BEAM);
+  GeometryFindings findings;
+  for (CDrawObject* column : OfKind(window, KIND_COLUMN)) {
+    const CNode* node = column->GetNode(0);
+    const std::vector<Point2D> outline = column->GetOutlinePoints();
+    for (CDrawObject* member : members) {
+      if (HasEndNode(member, node)) continue;
+      if (AnyNeighbourAtEnds(member, [node](const CDrawObject* other) { return HasEndNode(other, node); })) continue;
+      if (!EdgesCutOutline(member, outline)) continue;
+      if (std::find(findings.objects.begin(), findings.objects.end(), member) == findings.objects.end())
+        findings.objects.push_back(member);
+      ++findings.count;
+    }
+  }
+  return findings;
+}
+
+std::vector<CDrawObject*> FindWrongBeamOffsets(CDrawingWnd* window) {
+  std::vector<CDrawObject*> found;
+  for (CDrawObject* beam : OfDesignKind(window, KIND_BEAM))
+    if (beam->GetPointCount() >= 2 && (!BeamEndRight(beam, 0) || !BeamEndRight(beam, 1))) found.push_back(beam);
+  return found;
+}
+
+std::vector<CDrawObject*> FindMisplacedOpenings(CDrawingWnd* window) {
+  std::vector<CDrawObject*> found;
+  for (CDrawObject* opening : OfDesignKind(window, KIND_DOOR_WINDOW)) {
+    const double top = opening->m_elevation + opening->GetMeasureField("HEIGHT");
+    const CDrawObject* wall = opening->GetParent(0);
+    const double wallHeight = wall ? wall->GetMeasureField("HEIGHT") : 0;
+    if (opening->m_elevation < -1e-7 || (wall && top > wallHeight + Tol(wallHeight))) found.push_back(opening);
+  }
+  return found;
+}
+
+std::vector<CDrawObject*> FindSuspiciousDoors(CDrawingWnd* window) {
+  std::vector<CDrawObject*> found;
+  for (CDrawObject* opening : OfDesignKind(window, KIND_DOOR_WINDOW)) {
+    const double type = opening->GetMeasureField("TYPE");
+    if ((type == 2 || type == 3) && opening->m_elevation > 1e-7) found.push_back(opening);
+  }
+  return found;
+}
+
+std::vector<CDrawObject*> FindSlabsWithWrongAxes(CDrawingWnd* window) {
+  std::vector<CDrawObject*> found;
+  for (CDrawObject* slab : OfKind(window, KIND_SLAB)) {
+    const int32_t type = slab->GetSubtype();
+    if ((type != 1 && type != 2) || slab->GetMeasureField("CONSTRUCTION") != 0) continue;
+    const std::vector<Line2D> axes = StructureServices().SlabDesignAxes(slab);
+    const std::vector<Point2D> outline = slab->GetOutlinePoints();
+    const bool wrong = axes.size() < 2 || std::any_of(axes.begin(), axes.end(), [&outline](const Line2D& axis) {
+                         return !LineCutsOutline(axis, outline);
+                       });
+    if (wrong) found.push_back(slab);
+  }
+  return found;
+}
+
+std::vector<CDrawObject*> FindStaticallyWrongSlabs(CDrawingWnd* window) {
+  std::vector<CDrawObject*> found;
+  for (CDrawObject* slab : OfKind(window, KIND_SLAB)) {
+    if (slab->GetSubtype() == 0) continue;
+    std::vector<const CDrawObject*> edges;
+    for (int32_t i = 0; i < slab->GetParentCount(); ++i)
+      if (const CDrawObject* edge = slab->GetParent(i)) edges.push_back(edge);
+    const auto shared = [&edges](const CDrawObject* edge, const CNode* node) {
+      return std::any_of(edges.begin(), edges.end(),
+                         [&](const CDrawObject* other) { return other != edge && HasEndNode(other, node); });
+    };
+    const bool open = std::any_of(edges.begin(), edges.end(), [&](const CDrawObject* edge) {
+      return !shared(edge, edge->GetNode(0)) || !shared(edge, edge->GetNode(1));
+    });
+    if (open) found.push_back(slab);
+  }
   return found;
 }

@@ -24,6 +24,8 @@ CDrawObject* CStructureServices::FirstSpan(CDrawObject* member) { return member;
 
 CDrawObject* CStructureServices::AdjacentSpan(CDrawObject*, int32_t) { return nullptr; }
 
+std::vector<Line2D> CStructureServices::SlabDesignAxes(const CDrawObject*) { return {}; }
+
 CStructureServices& StructureServices() { return g_services ? *g_services : g_defaultServices; }
 
 void SetStructureServices(CStructureServices* services) { g_services = services; }

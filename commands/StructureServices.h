@@ -13,7 +13,8 @@ class CDrawingWnd;
 // The structure layer installs its implementation (structure/StructureLayerServices.h) with the program's other
 // services and removes it at shut-down. Until one is installed, and in programs that install none, the defaults
 // answer: an object's effective kind is its design kind (a panel 17, a raft slab 16, everything else its own kind),
-// the axis dialogs do not open, the contour is left as it is and every member is a chain of its own.
+// the axis dialogs do not open, the contour is left as it is, every member is a chain of its own and no slab has
+// design axes.
 class CStructureServices {
  public:
   virtual ~CStructureServices() = default;
@@ -41,6 +42,9 @@ class CStructureServices {
   // The span that continues such a member through its end 0 or 1; null at the chain's end, for every other object
   // and without the structure layer.
   virtual CDrawObject* AdjacentSpan(CDrawObject* member, int32_t end);
+  // The lines of the reinforced-concrete design axes laid over a slab, in the slab's order; none for every other
+  // object and without the structure layer.
+  virtual std::vector<Line2D> SlabDesignAxes(const CDrawObject* slab);
 };
 
 // The installed services, or the defaults.

@@ -1,5 +1,6 @@
-// Small routines over the model and its windows: drawing in three passes, the parent test, the order of member
-// lists by storey and name, and the wall load a beam carries.
+// Small routines over the model and its windows: drawing in three passes, the parent test, members at one place and
+// a member's centre line against an outline, the order of member lists by storey and name, and the wall load a beam
+// carries.
 #include "model/ModelUtilities.h"
 
 #include <cmath>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "foundation/Distances.h"
+#include "foundation/Intersections.h"
 #include "foundation/ObjectSet.h"
+#include "foundation/PolygonOps.h"
 #include "model/DrawObject.h"
 #include "model/DrawObjectGeometry.h"
 #include "model/DrawingWndModel.h"
@@ -165,4 +168,21 @@ double WallLoadOnBeam(const CDrawObject* beam) {
     sum += v * wall->GetMeasureField("WEIGHT");
   }
   return sum / length;
+}
+
+bool BeamAxisCrossesOutline(const CDrawObject* member, const CDrawObject* other) {
+  if (!member || !other || member->GetPointCount() < 2) return false;
+  double xs[4], ys[4];
+  SegmentToRectangleXY(xs, ys, member->m_x[0], member->m_y[0], member->m_x[1], member->m_y[1], member->m_thickness,
+                       member->m_delta);
+  const Point2D a{(xs[0] + xs[1]) / 2, (ys[0] + ys[1]) / 2}, b{(xs[2] + xs[3]) / 2, (ys[2] + ys[3]) / 2};
+  Line2D line{};
+  if (LineFromPoints(a, b, line) != STATUS_DONE) return false;
+  line.Normalize();
+  const std::vector<Point2D> outline = other->GetOutlinePoints();
+  for (size_t i = 0; i < outline.size(); ++i) {
+    Point2D x{};
+    if (IntersectLineSegment(line, {outline[i], outline[(i + 1) % outline.size()]}, x)) return true;
+  }
+  return false;
 }

@@ -1,5 +1,6 @@
-// Small routines over the model and its windows: drawing in three passes, the parent test, the order of member
-// lists by storey and name, and the wall load a beam carries.
+// Small routines over the model and its windows: drawing in three passes, the parent test, members at one place and
+// a member's centre line against an outline, the order of member lists by storey and name, and the wall load a beam
+// carries.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,9 @@ bool AllItemsFlagged(const CDrawObject* p, const CDrawObject* object);
 // Whether two members stand at the same plan place: columns on the same first point, beams (kind 5) with the same
 // ends in the same order, a column on either end of a beam; false for any other pair.
 bool AreMembersConnected(const CDrawObject* a, const CDrawObject* b);
+// Whether the centre line of the member's band (between the midpoints of its end faces), taken as infinite, cuts an
+// edge of the other object's closed outline; false when either is missing.
+bool BeamAxisCrossesOutline(const CDrawObject* member, const CDrawObject* other);
 // Orders the members by storey number from the highest down, within a storey those with a number in their name first
 // by that number, then the others by name (bytes unsigned); then pulls each member's connected later members up
 // behind it.

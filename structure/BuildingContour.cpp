@@ -194,23 +194,6 @@ bool LineOutlineExtremes(const CDrawObject* object, const Segment2D& segment, Po
   return true;
 }
 
-bool BeamAxisCrossesOutline(const CDrawObject* member, const CDrawObject* other) {
-  if (!member || !other || member->GetPointCount() < 2) return false;
-  double xs[4], ys[4];
-  SegmentToRectangleXY(xs, ys, member->m_x[0], member->m_y[0], member->m_x[1], member->m_y[1], member->m_thickness,
-                       member->m_delta);
-  const Point2D a{(xs[0] + xs[1]) / 2, (ys[0] + ys[1]) / 2}, b{(xs[2] + xs[3]) / 2, (ys[2] + ys[3]) / 2};
-  Line2D line{};
-  if (LineFromPoints(a, b, line) != STATUS_DONE) return false;
-  line.Normalize();
-  const std::vector<Point2D> outline = other->GetOutlinePoints();
-  for (size_t i = 0; i < outline.size(); ++i) {
-    Point2D x{};
-    if (IntersectLineSegment(line, {outline[i], outline[(i + 1) % outline.size()]}, x)) return true;
-  }
-  return false;
-}
-
 bool HaveSameEnds(const CBeam* a, const CBeam* b, bool whole) {
   if (!a || !b) return false;
   const CNode* aStart = (whole ? GetFirstSpan(a) : a)->GetNode(0);

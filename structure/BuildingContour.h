@@ -28,8 +28,6 @@ const CStripFoundation* FindCrossingFoundation(const CStripFoundation* footing, 
 // `crossings` where the line cuts the outline, if it does; otherwise at the projections of the outline's points.
 bool LineOutlineExtremes(const CDrawObject* object, const Segment2D& segment, Point2D& first, Point2D& last,
                          bool crossings);
-// Whether the centre line of the member's band, taken as infinite, cuts an edge of the other object's outline.
-bool BeamAxisCrossesOutline(const CDrawObject* member, const CDrawObject* other);
 // Whether both members (or, with `whole`, both their chains) start at one node place and end at one node place.
 bool HaveSameEnds(const CBeam* a, const CBeam* b, bool whole);
 // Whether neither end of the member's chain rests on a column or a panel.

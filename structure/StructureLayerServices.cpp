@@ -105,6 +105,13 @@ CDrawObject* CStructureCommandServices::AdjacentSpan(CDrawObject* member, int32_
   return nullptr;
 }
 
+std::vector<Line2D> CStructureCommandServices::SlabDesignAxes(const CDrawObject* slab) {
+  std::vector<Line2D> lines;
+  if (const auto* own = dynamic_cast<const CSlab*>(slab))
+    for (const SlabStrip& strip : own->m_strips) lines.push_back(strip.GetLine());
+  return lines;
+}
+
 void CStructureModelServices::ComputeBuildingContour(CDrawingWndModel* window) { ::ComputeBuildingContour(window); }
 
 int32_t CStructureMenuServices::DesignKind(const CDrawObject* object) { return GetEffectiveKind(object); }

@@ -24,6 +24,7 @@ class CStructureCommandServices : public CStructureServices {
   void ComputeBuildingContour(CDrawingWnd* window) override;
   CDrawObject* FirstSpan(CDrawObject* member) override;
   CDrawObject* AdjacentSpan(CDrawObject* member, int32_t end) override;
+  std::vector<Line2D> SlabDesignAxes(const CDrawObject* slab) override;
 };
 
 // What the model asks of the structural elements, over the shell's answers: the building contour of a plan.

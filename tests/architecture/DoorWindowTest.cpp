@@ -340,6 +340,20 @@ TEST_F(DoorWindow, ACopyKeepsItsSourcesNameAndItsOwnCopyOfTheDefinition) {
   EXPECT_EQ(wall, twin->GetWall());
 }
 
+TEST_F(DoorWindow, TheMeasuresAreItsSizesAndItsDefinitionsOpeningType) {
+  CWall* wall = AddWall({0, 0}, {4, 0});
+  CDoorWindow* door = AddDoor(wall, DOOR_ANCHOR_START, 0.5, 0.9);
+  door->m_height = 2.1;
+  door->m_definition->m_reservedInts[0] = 2;
+  EXPECT_EQ(0.9, door->GetMeasureField("WIDTH"));
+  EXPECT_EQ(2.1, door->GetMeasureField("HEIGHT"));
+  EXPECT_EQ(2, door->GetMeasureField("TYPE"));
+  EXPECT_EQ(0, door->GetMeasureField("THICKNESS"));
+  delete door->m_definition;
+  door->m_definition = nullptr;
+  EXPECT_EQ(0, door->GetMeasureField("TYPE"));
+}
+
 TEST_F(DoorWindow, ANewDoorTakesTheSettingsAndItsNameFromTheWindowsCounter) {
   CDoorWindowSettings& s = g_objectSettings->m_doorWindow;
   s.m_width = 0.9;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/GeneralCommand.h"
+#include "structure/Slab.h"
 #include "tests/commands/StructureEditFixture.h"
 
 namespace orv::testing {
@@ -46,8 +47,10 @@ TEST_F(GeometryCheckSheetTest, BackUntickNextRunsTheChecksAfreshAndWhatIsFoundSt
     HWND checks = Page(sheet);
     EXPECT_EQ(::IsDlgButtonChecked(checks, IDC_GC_OVERLAP_BEAMS), static_cast<UINT>(BST_CHECKED));
     EXPECT_EQ(Text(checks, IDC_GC_MIN_LENGTH), "0.15");
-    // The checks not available here are shown unticked and disabled.
-    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(checks, IDC_GC_SLAB_AXES)));
+    for (int item : kGeometryCheckItems) {
+      EXPECT_EQ(::IsDlgButtonChecked(checks, item), static_cast<UINT>(BST_CHECKED)) << item;
+      EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(checks, item))) << item;
+    }
     Click(::GetDlgItem(checks, IDC_GC_SAME_NAMES), POINT{3, 3});  // names off for the first run
     PumpUntilIdle();
     Press(sheet, PSBTN_NEXT);
@@ -55,9 +58,8 @@ TEST_F(GeometryCheckSheetTest, BackUntickNextRunsTheChecksAfreshAndWhatIsFoundSt
     EXPECT_EQ(Text(results, IDC_GC_OVERLAP_BEAMS), "1 adet bulundu !");
     EXPECT_EQ(Text(results, IDC_GC_SHORT_BEAMS), "Bulunmadı.");
     EXPECT_EQ(Text(results, IDC_GC_SAME_NAMES), "Bulunmadı.");
-    // A check that did not run claims nothing.
-    EXPECT_EQ(Text(results, IDC_GC_SLAB_AXES), "");
-    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(results, IDC_GC_SLAB_AXES)));
+    EXPECT_EQ(Text(results, IDC_GC_CROSSINGS), "Bulunmadı.");
+    EXPECT_EQ(Text(results, IDC_GC_SLAB_AXES), "Bulunmadı.");
     EXPECT_TRUE(over->HasStatus(OBJECT_SELECTED));
     EXPECT_FALSE(first->HasStatus(OBJECT_SELECTED));
     Press(sheet, PSBTN_BACK);
@@ -77,6 +79,36 @@ TEST_F(GeometryCheckSheetTest, BackUntickNextRunsTheChecksAfreshAndWhatIsFoundSt
   EXPECT_FALSE(over->HasStatus(OBJECT_SELECTED));
   EXPECT_TRUE(first->HasStatus(OBJECT_SELECTED));
   EXPECT_TRUE(namesake->HasStatus(OBJECT_SELECTED));
+}
+
+TEST_F(GeometryCheckSheetTest, ACrossingPairCountsOnceWithBothSelectedAndASlabWithOneAxisIsReported) {
+  CBeam* a = Beam({-2, 0}, {2, 0}, "K1");
+  CBeam* b = Beam({0, -2}, {0, 2}, "K2");
+  auto* slab = new CSlab(plan_, SLAB_TYPE_FLOOR);
+  slab->AssignHandle();
+  slab->AddNodePoints(3);
+  const Point2D corners[] = {{4, 0}, {8, 0}, {8, 4}, {4, 4}};
+  for (int32_t i = 0; i < 4; ++i) slab->SetNodeXY(i, corners[i].x, corners[i].y);
+  SlabStrip strip;
+  strip.SetLine({0, 1, -2});
+  slab->m_strips.push_back(strip);
+  plan_->GetObjectTable()->Add(slab);
+  Regenerate();
+  ScriptModalDialog([&](HWND sheet) {
+    Press(sheet, PSBTN_NEXT);
+    HWND results = Page(sheet);
+    EXPECT_EQ(Text(results, IDC_GC_CROSSINGS), "1 adet bulundu !");
+    EXPECT_EQ(Text(results, IDC_GC_SLAB_AXES), "1 adet bulundu !");
+    EXPECT_EQ(Text(results, IDC_GC_THROUGH_COLUMNS), "Bulunmadı.");
+    EXPECT_EQ(Text(results, IDC_GC_BEAM_OFFSETS), "Bulunmadı.");
+    Press(sheet, PSBTN_FINISH);
+  });
+  frame_->StartCommand(plan_, kGeometryCheck);
+  PumpUntilIdle();
+  EXPECT_EQ(PendingModalScripts(), 0u);
+  EXPECT_TRUE(a->HasStatus(OBJECT_SELECTED));
+  EXPECT_TRUE(b->HasStatus(OBJECT_SELECTED));
+  EXPECT_TRUE(slab->HasStatus(OBJECT_SELECTED));
 }
 
 }  // namespace
