@@ -1,6 +1,7 @@
 // The services the architecture layer supplies to the layers below it, installed with those of the layers below.
 #include "architecture/ArchitectureLayerServices.h"
 
+#include "architecture/ArchitectureEditSheets.h"
 #include "architecture/DoorWindow.h"
 #include "architecture/wall/Wall.h"
 #include "drafting/DraftingLayerServices.h"
@@ -13,9 +14,11 @@ void RegisterArchitectureClasses(bool on) {
 void InstallArchitectureLayerServices() {
   InstallDraftingLayerServices();
   RegisterArchitectureClasses(true);
+  RegisterArchitectureEditSheets();
 }
 
 void RemoveArchitectureLayerServices() {
+  UnregisterArchitectureEditSheets();
   RegisterArchitectureClasses(false);
   RemoveDraftingLayerServices();
 }

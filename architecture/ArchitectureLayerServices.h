@@ -3,7 +3,8 @@
 
 // The architectural classes in the factories by kind (binary readers, GPD readers, makers), or taken out again.
 void RegisterArchitectureClasses(bool on);
-// Installs the drafting layer's services and everything under them, then registers the architectural classes.
+// Installs the drafting layer's services and everything under them, then registers the architectural classes and
+// their object edit sheets.
 void InstallArchitectureLayerServices();
-// Takes them down again, the architectural classes' registrations first.
+// Takes them down again, the architectural registrations first.
 void RemoveArchitectureLayerServices();

@@ -1,6 +1,6 @@
 // "Kapı/Pencere Ayarları": the library tree, the parameter edit written back on the next selection, the material
 // slots, Cancel restoring the defaults but not the files, a file that cannot be replaced, and the object edit's
-// round of StoreDefaults, the sheet and LoadDefaults.
+// round of StoreDefaults, the sheet (as the object edit command finds it) and LoadDefaults.
 #include "architecture/DoorWindowSheet.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "architecture/ArchitectureEditSheets.h"
 #include "architecture/DoorWindow.h"
 #include "architecture/RudDefinition.h"
+#include "commands/ObjectEditSheets.h"
 #include "foundation/LinkedList.h"
 #include "model/ObjectSettings.h"
 #include "resources/resource.h"
@@ -216,6 +218,40 @@ TEST_F(DoorWindowSheetTest, TheObjectEditRoundTakesThePagesValuesAndTheLastShown
   ASSERT_NE(nullptr, door.m_definition);
   EXPECT_STREQ("a.rud", door.m_definition->GetDescription());
   EXPECT_STREQ(RudLibraryPath("a.rud").c_str(), door.m_fileName);
+}
+
+TEST_F(DoorWindowSheetTest, TheObjectEditCommandFindsTheSheetOfDoorsAndWindows) {
+  CDoorWindow door(plan_);
+  EXPECT_EQ(nullptr, FindObjectEditSheet(&door));
+  RegisterArchitectureEditSheets();
+  CObjectEditSheet* sheet = FindObjectEditSheet(&door);
+  ASSERT_NE(nullptr, sheet);
+  door.m_width = 1.1;
+  door.StoreDefaults();
+  orv::testing::ScriptModalDialog([](HWND window) {
+    char caption[64] = {};
+    ::GetWindowTextA(window, caption, sizeof caption);
+    EXPECT_STREQ("Kapı/Pencere Ayarları", caption);
+    ::SendMessageA(window, PSM_SETCURSEL, 1, 0);
+    orv::testing::PumpUntilIdle();
+    HWND placement = reinterpret_cast<HWND>(::SendMessageA(window, PSM_GETCURRENTPAGEHWND, 0, 0));
+    char width[32] = {};
+    ::GetDlgItemTextA(placement, IDC_RUD_WIDTH, width, sizeof width);
+    EXPECT_STREQ("1.1", width);
+    ::SetDlgItemTextA(placement, IDC_RUD_WIDTH, "0.85");
+    ::SendMessageA(window, PSM_PRESSBUTTON, PSBTN_OK, 0);
+  });
+  EXPECT_EQ(IDOK, sheet->Run(plan_, &door));
+  door.LoadDefaults();
+  EXPECT_EQ(0.85, door.m_width);
+  // Cancel leaves the record as the object left it.
+  door.m_width = 1.2;
+  door.StoreDefaults();
+  orv::testing::ScriptModalDialog([](HWND window) { ::SendMessageA(window, PSM_PRESSBUTTON, PSBTN_CANCEL, 0); });
+  EXPECT_EQ(IDCANCEL, sheet->Run(plan_, &door));
+  EXPECT_EQ(1.2, g_objectSettings->m_doorWindow.m_width);
+  UnregisterArchitectureEditSheets();
+  EXPECT_EQ(nullptr, FindObjectEditSheet(&door));
 }
 
 }  // namespace
