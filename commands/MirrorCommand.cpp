@@ -122,8 +122,11 @@ void CMirrorCommand::ReflectCopies(const Point2D& a, const Point2D& b) {
       case KIND_TEXT:
         ReflectText(pair.source, pair.copy, mirrorAngle);
         break;
+      case KIND_LIBRARY_BLOCK:
+        pair.copy->MirrorElementFrom(*pair.source, mirrorAngle);
+        break;
       default:
-        // Library blocks reflect their element and free dimensions their measured points once their classes do.
+        // Free dimensions reflect their measured points once their class does.
         break;
     }
   }

@@ -75,8 +75,10 @@ void CScaleCommand::ScaleCopies() {
       case KIND_CIRCLE:
         if (pair.source->GetCircle(circle)) pair.copy->SetArcValues(circle.radius * k, 0, 0);
         break;
+      case KIND_LIBRARY_BLOCK:
+        pair.copy->ScaleElementFrom(*pair.source, k);
+        break;
       default:
-        // Library blocks scale their element's geometry once their class does.
         break;
     }
   }

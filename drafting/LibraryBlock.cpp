@@ -315,6 +315,23 @@ CDrawObject* CLibraryBlock::Clone() const {
   return copy;
 }
 
+void CLibraryBlock::ScaleElementFrom(const CDrawObject& source, double factor) {
+  const auto* block = dynamic_cast<const CLibraryBlock*>(&source);
+  if (!block || !block->m_element || !m_element) return;
+  CopyLibraryElement(*block->m_element, *m_element);
+  m_element->Scale(factor, factor, factor);
+  // The scales follow, so that a copy made from the library later and the settings dialog show the block as scaled.
+  m_scaleX = block->m_scaleX * factor;
+  m_scaleY = block->m_scaleY * factor;
+  m_scaleZ = block->m_scaleZ * factor;
+}
+
+void CLibraryBlock::MirrorElementFrom(const CDrawObject& source, double degrees) {
+  const auto* block = dynamic_cast<const CLibraryBlock*>(&source);
+  if (!block || !block->m_element || !m_element) return;
+  MirrorLibraryElement(*block->m_element, *m_element, degrees);
+}
+
 void CLibraryBlock::Detach() { CSlabHole::DetachFromFirstParent(this); }
 
 void CLibraryBlock::Connect() { CSlabHole::ConnectToFirstParent(this); }

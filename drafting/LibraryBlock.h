@@ -50,6 +50,9 @@ class CLibraryBlock : public CDrawObject {
   void BuildSectionFaces(CFaceList* list) override;
   void BuildRenderFaces(C3DScene* scene) override;
   void Write(CBinaryFile* binary, CGpdFile* gpd) override;
+  // A source that is no library block, or either without an element, leaves the element as it is.
+  void ScaleElementFrom(const CDrawObject& source, double factor) override;
+  void MirrorElementFrom(const CDrawObject& source, double degrees) override;
 
   bool m_closedObject = false;  // "Kapalı Obje"
   double m_angle = 0;           // degrees

@@ -189,6 +189,10 @@ class CDrawObject {
   virtual bool GetTextItem(TextItem&) const { return false; }
   // A text's height; the other kinds have none.
   virtual void SetTextHeight(double) {}
+  // A library block's element anew from the source block's, then scaled about its origin by the factor in x, y and
+  // z, or reflected in the line through its origin at the angle (degrees); the other kinds have no element.
+  virtual void ScaleElementFrom(const CDrawObject&, double) {}
+  virtual void MirrorElementFrom(const CDrawObject&, double) {}
   // The reference point a column is placed by (ORIGIN); the base gives node point 0, or (0, 0) without points.
   // Cameras exchange their eye point and their two view values with the ones given; false for every other kind.
   virtual bool ExchangeCameraView(Point3D&, double&, double&) { return false; }

@@ -164,5 +164,31 @@ TEST_F(MirrorCommandTest, EscapeDeletesTheCopiesAndLeavesTheSources) {
   EXPECT_FALSE(line->HasStatus(OBJECT_SELECTED));
 }
 
+TEST_F(MirrorCommandTest, ALibraryBlocksElementIsReflectedWithItsInsertionPoint) {
+  CLibraryBlock* block = Block({2, 1});
+  block->Select();
+  MirrorInX5();
+  const std::vector<CDrawObject*> copies = Others(KIND_LIBRARY_BLOCK, {block});
+  ASSERT_EQ(copies.size(), 1u);
+  auto* copy = static_cast<CLibraryBlock*>(copies[0]);
+  ExpectPoint(copy, 0, {8, 1});
+  const CLibraryElement* element = copy->GetElement();
+  ASSERT_NE(element, nullptr);
+  // In the line through the element's origin at 90 degrees: x turns to -x, the arc runs from 90 to 180.
+  ASSERT_EQ(element->GetLineCount(), 1);
+  EXPECT_NEAR(element->m_lines[0].end.x, -1, 1e-9);
+  EXPECT_NEAR(element->m_lines[0].end.y, 0, 1e-9);
+  ASSERT_EQ(element->GetArcCount(), 1);
+  EXPECT_NEAR(element->m_arcs[0].centre.x, -1, 1e-9);
+  EXPECT_NEAR(element->m_arcs[0].centre.y, 1, 1e-9);
+  EXPECT_NEAR(element->m_arcs[0].startAngle, 90, 1e-9);
+  EXPECT_NEAR(element->m_arcs[0].endAngle, 180, 1e-9);
+  ASSERT_EQ(element->GetOutlineCount(), 4);
+  EXPECT_NEAR(element->m_outline[1].x, -1, 1e-9);
+  // The source in the window is untouched.
+  EXPECT_TRUE(InWindow(block));
+  EXPECT_NEAR(block->GetElement()->m_lines[0].end.x, 1, 1e-12);
+}
+
 }  // namespace
 }  // namespace orv::testing

@@ -114,5 +114,36 @@ TEST_F(ScaleCommandTest, AReferenceOfTwoAndANewLengthOfThreeScaleByOneAndAHalf) 
   }
 }
 
+TEST_F(ScaleCommandTest, ALibraryBlocksElementGrowsFromTheSourceWithItsInsertionPoint) {
+  CLibraryBlock* block = Block({1, 0});
+  block->Select();
+  Start(kScaleDistance);
+  EndPicking();
+  ClickAt(0, 0);
+  // The tracked factor 3 is not applied on top of: each factor scales the source's element.
+  MoveTo(0, 3);
+  ClickAt(0, 2);
+  const std::vector<CDrawObject*> copies = Others(KIND_LIBRARY_BLOCK, {});
+  ASSERT_EQ(copies.size(), 1u);
+  auto* copy = static_cast<CLibraryBlock*>(copies[0]);
+  ExpectPoint(copy, 0, {2, 0});
+  const CLibraryElement* element = copy->GetElement();
+  ASSERT_NE(element, nullptr);
+  ASSERT_EQ(element->GetLineCount(), 1);
+  EXPECT_NEAR(element->m_lines[0].end.x, 2, 1e-12);
+  ASSERT_EQ(element->GetArcCount(), 1);
+  EXPECT_NEAR(element->m_arcs[0].centre.x, 2, 1e-12);
+  EXPECT_NEAR(element->m_arcs[0].centre.y, 2, 1e-12);
+  EXPECT_NEAR(element->m_arcs[0].radius, 1, 1e-12);
+  ASSERT_EQ(element->GetOutlineCount(), 4);
+  EXPECT_NEAR(element->m_outline[2].x, 2, 1e-12);
+  EXPECT_NEAR(element->m_maxZ, 2, 1e-12);
+  EXPECT_NEAR(copy->m_scaleX, 2, 1e-12);
+  EXPECT_NEAR(copy->m_scaleZ, 2, 1e-12);
+  // The source keeps its element for the undo.
+  EXPECT_NEAR(block->GetElement()->m_lines[0].end.x, 1, 1e-12);
+  EXPECT_EQ(block->m_scaleX, 1);
+}
+
 }  // namespace
 }  // namespace orv::testing

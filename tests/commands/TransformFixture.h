@@ -13,6 +13,7 @@
 #include "drafting/Arc.h"
 #include "drafting/Circle.h"
 #include "drafting/DraftingLayerServices.h"
+#include "drafting/LibraryBlock.h"
 #include "drafting/Line.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/ObjectSetWalk.h"
@@ -116,6 +117,21 @@ class TransformTest : public CommandsTest {
     arc->SetNodeXY(2, between.x, between.y);
     arc->UpdateFromPoints();
     return Place(arc);
+  }
+  // A library block at the point showing an element that is not in the library: a unit line along x, a quarter arc
+  // of radius 0.5 about (1, 1) from 0 to 90 degrees and the unit square as its outline and box.
+  CLibraryBlock* Block(Point2D at) {
+    auto* block = new CLibraryBlock(plan_);
+    auto element = std::make_unique<CLibraryElement>();
+    element->SetFileName("YOK.OVK");
+    element->m_lines.push_back({{0, 0, 0}, {1, 0, 0}});
+    element->m_arcs.push_back({{1, 1, 0}, 0.5, 0, 90});
+    element->m_outline = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    element->m_noOutline = false;
+    element->m_maxX = element->m_maxY = element->m_maxZ = 1;
+    block->SetElement(std::move(element));
+    block->SetNodeXY(0, at.x, at.y);
+    return Place(block);
   }
   CAxis* RealAxis(Point2D a, Point2D b, const char* name) {
     auto* axis = new CAxis(plan_);
