@@ -3,8 +3,10 @@
 
 #include "commands/ObjectEditSheets.h"
 #include "drafting/BitmapSettingsDlg.h"
+#include "drafting/ElevationMarkSettingsDlg.h"
 #include "drafting/HatchSettingsDlg.h"
 #include "drafting/LibrarySettingsDlg.h"
+#include "drafting/SectionElevationDlg.h"
 #include "model/ObjectKinds.h"
 #include "shell/DrawingWnd.h"
 
@@ -23,6 +25,8 @@ class CDialogEditSheet : public CObjectEditSheet {
 CDialogEditSheet<CHatchSettingsDlg> g_hatchSheet;
 CDialogEditSheet<CLibrarySettingsDlg> g_librarySheet;
 CDialogEditSheet<CBitmapSettingsDlg> g_bitmapSheet;
+CDialogEditSheet<CElevationMarkSettingsDlg> g_elevationMarkSheet;
+CDialogEditSheet<CSectionElevationDlg> g_sectionElevationSheet;
 
 struct KindSheet {
   int32_t kind;
@@ -33,6 +37,8 @@ const KindSheet kSheets[] = {
     {KIND_HATCH, &g_hatchSheet},
     {KIND_LIBRARY_BLOCK, &g_librarySheet},
     {KIND_BITMAP, &g_bitmapSheet},
+    {KIND_ELEVATION_MARK, &g_elevationMarkSheet},
+    {KIND_SECTION_ELEVATION_MARK, &g_sectionElevationSheet},
 };
 
 }  // namespace
