@@ -7,6 +7,7 @@
 #include "drafting/Circle.h"
 #include "drafting/Curve.h"
 #include "drafting/Dib.h"
+#include "drafting/Dimension.h"
 #include "drafting/DraftingEditSheets.h"
 #include "drafting/DrawingLimitsDlg.h"
 #include "drafting/ElevationMark.h"
@@ -68,6 +69,7 @@ void RegisterDraftingClasses(bool on) {
   CHatch::Register(on);
   CElevationMark::Register(on);
   CSectionElevationMark::Register(on);
+  CDimension::Register(on);
 }
 
 void InstallDraftingLayerServices() {
