@@ -1033,6 +1033,13 @@
 #define IDC_ELEV_TEXT_HEIGHT 11014
 #define IDC_ELEV_TEXT_DX 11015
 #define IDC_ELEV_TEXT_DY 11016
+#define IDB_ELEV_TYPE_1 13051  // the symbol types 1 to 5 follow, 13051 to 13055
+#define IDB_ELEV_TYPE_2 13052
+#define IDB_ELEV_TYPE_3 13053
+#define IDB_ELEV_TYPE_4 13054
+#define IDB_ELEV_TYPE_5 13055
+#define IDB_ELEV_UNBOXED 13050  // a value without a frame
+#define IDB_ELEV_BOXED 13058    // ... and with one
 
 // Section elevation mark settings
 #define IDD_SECTION_ELEVATION_SETTINGS 10170  // "Kesit Kot Ayarları"
@@ -1059,6 +1066,17 @@
 #define IDC_SELEV_DECIMALS 1025
 #define IDC_SELEV_TEXT_DX 1026
 #define IDC_SELEV_TEXT_DY 1027
+#define IDB_SELEV_TYPE_1 13031  // where types 1 to 5 put the text, 13031 to 13035
+#define IDB_SELEV_TYPE_2 13032
+#define IDB_SELEV_TYPE_3 13033
+#define IDB_SELEV_TYPE_4 13034
+#define IDB_SELEV_TYPE_5 13035
+#define IDB_SELEV_SIZE_1 13036
+#define IDB_SELEV_SIZE_2 13037  // filled: it stands for the filled triangle too
+#define IDB_SELEV_SIZE_3 13039
+#define IDB_SELEV_ABOVE 13038
+#define IDB_SELEV_BELOW 13040
+#define IDB_SELEV_OUTLINE 13041
 
 // Fillet, chamfer, offset and tangent
 #define IDD_FILLET_CHAMFER 13650  // "Fillet-Chamfer Ayarları"
