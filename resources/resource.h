@@ -1053,6 +1053,11 @@
 #define IDB_ELEV_TYPE_5 13055
 #define IDB_ELEV_UNBOXED 13050  // a value without a frame
 #define IDB_ELEV_BOXED 13058    // ... and with one
+#define IDB_ELEV_TEXT_COLOR 13046
+#define IDB_ELEV_SYMBOL_COLOR 13047
+#define IDB_ELEV_SIZE 13048
+#define IDB_ELEV_ANGLE 13049
+#define IDB_ELEV_OFFSETS 13111
 
 // Section elevation mark settings
 #define IDD_SECTION_ELEVATION_SETTINGS 10170  // "Kesit Kot Ayarları"
@@ -1090,6 +1095,13 @@
 #define IDB_SELEV_ABOVE 13038
 #define IDB_SELEV_BELOW 13040
 #define IDB_SELEV_OUTLINE 13041
+#define IDB_SELEV_TEXT_HEIGHT 13020
+#define IDB_SELEV_TEXT_COLOR 13025
+#define IDB_SELEV_LINE_COLOR 13026
+#define IDB_SELEV_UNIT 13042
+#define IDB_SELEV_FIRST 13043
+#define IDB_SELEV_SECOND 13044
+#define IDB_SELEV_SYMBOL_COLOR 13045
 
 // Fillet, chamfer, offset and tangent
 #define IDD_FILLET_CHAMFER 13650  // "Fillet-Chamfer Ayarları"
