@@ -187,14 +187,6 @@ void CDoorWindow::LoadDefaults() {
   }
 }
 
-double CDoorWindow::GetMeasureField(LPCSTR key) const {
-  if (!key) return 0;
-  if (std::strcmp(key, "HEIGHT") == 0) return m_height;
-  if (std::strcmp(key, "WIDTH") == 0) return m_width;
-  if (std::strcmp(key, "TYPE") == 0) return m_definition ? m_definition->GetOpeningType() : 0;
-  return 0;
-}
-
 // Links
 
 CWall* CDoorWindow::GetWall() const {
@@ -428,6 +420,14 @@ bool CDoorWindow::ReadOwn(CBinaryFile& stream) {
   m_labelFont.lfFaceName[LF_FACESIZE - 1] = '\0';
   if (!ok) stream.FailRead();
   return ok;
+}
+
+double CDoorWindow::GetMeasureField(LPCSTR key) const {
+  if (!key) return 0;
+  if (std::strcmp(key, "HEIGHT") == 0) return m_height;
+  if (std::strcmp(key, "WIDTH") == 0) return m_width;
+  if (std::strcmp(key, "TYPE") == 0) return m_definition ? m_definition->GetOpeningType() : 0;
+  return 0;
 }
 
 void CDoorWindow::Write(CBinaryFile* binary, CGpdFile*) {

@@ -340,15 +340,11 @@ TEST_F(DoorWindow, ACopyKeepsItsSourcesNameAndItsOwnCopyOfTheDefinition) {
   EXPECT_EQ(wall, twin->GetWall());
 }
 
-TEST_F(DoorWindow, TheMeasuresAreItsSizesAndItsDefinitionsOpeningType) {
+TEST_F(DoorWindow, ItsTypeMeasureIsItsDefinitionsOpeningType) {
   CWall* wall = AddWall({0, 0}, {4, 0});
   CDoorWindow* door = AddDoor(wall, DOOR_ANCHOR_START, 0.5, 0.9);
-  door->m_height = 2.1;
   door->m_definition->m_reservedInts[0] = 2;
-  EXPECT_EQ(0.9, door->GetMeasureField("WIDTH"));
-  EXPECT_EQ(2.1, door->GetMeasureField("HEIGHT"));
   EXPECT_EQ(2, door->GetMeasureField("TYPE"));
-  EXPECT_EQ(0, door->GetMeasureField("THICKNESS"));
   delete door->m_definition;
   door->m_definition = nullptr;
   EXPECT_EQ(0, door->GetMeasureField("TYPE"));
@@ -373,6 +369,16 @@ TEST_F(DoorWindow, ANewDoorTakesTheSettingsAndItsNameFromTheWindowsCounter) {
   door.StoreDefaults();
   EXPECT_EQ(1.75, s.m_offset);
   EXPECT_EQ(1, s.m_labelFlipped);
+}
+
+TEST_F(DoorWindow, TheOpeningsHeightAndWidthAreItsMeasures) {
+  CDoorWindow door(window_.get());
+  door.m_height = 2.1;
+  door.m_width = 0.9;
+  EXPECT_EQ(door.GetMeasureField("HEIGHT"), 2.1);
+  EXPECT_EQ(door.GetMeasureField("WIDTH"), 0.9);
+  EXPECT_EQ(door.GetMeasureField("WEIGHT"), 0);
+  EXPECT_EQ(door.GetMeasureField(nullptr), 0);
 }
 
 // Stored form
