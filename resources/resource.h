@@ -501,6 +501,7 @@
 #define IDS_SOLVER_DISPLACEMENTS 24385
 #define IDS_SLAB_FORCES_PROGRESS 24386   // "Döşeme kuvvetleri hesaplanıyor."
 #define IDS_FRAME_MECHANISM 24387        // "%s": the storey; the frame's solve found a mechanism
+#define IDS_FOUNDATION_MECHANISM 24395   // "%s ... %s": the storey's and the footing's name; its plate is a mechanism
 
 // Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
 #define IDS_AXIS_SETTINGS 68                  // "Aks Ayarları"
@@ -875,6 +876,43 @@
 #define IDC_LIMITS_TOP 25103
 #define IDC_LIMITS_ALL_WINDOWS 25104
 
+// Dimension settings
+#define IDS_DIMENSION_SETTINGS 91  // "Ölçülendirme Ayarları"
+#define IDD_DIMENSION_GENERAL 187  // "Genel Ayarlar"
+#define IDD_DIMENSION_ADVANCED 188  // "İleri Ayarlar"
+#define IDC_DIM_LINE_COLOR 10000
+#define IDC_DIM_TERMINATOR_COLOR 10010
+#define IDC_DIM_OVERSHOOT 10020
+#define IDC_DIM_DECIMALS 10030
+#define IDC_DIM_OFFSET_OPTION 10040
+#define IDC_DIM_CONSIDER_COLUMNS 10050
+#define IDC_DIM_ROW_DETAIL 10060
+#define IDC_DIM_ROW_AXIS 10070
+#define IDC_DIM_ROW_WALL_TOTAL 10080
+#define IDC_DIM_ROW_TOTAL 10090
+#define IDC_DIM_TEXT_HEIGHT 10100
+#define IDC_DIM_OFFSET_DISTANCE 10110
+#define IDC_DIM_ROW_SPACING 10120
+#define IDC_DIM_UNIT_CM 10130
+#define IDC_DIM_CONSIDER_PLASTER 10140
+#define IDC_DIM_UNIT_M 10150
+#define IDC_DIM_TEXT_GAP_OUTSIDE 10160
+#define IDC_DIM_TERMINATOR_SIZE 10170
+#define IDC_DIM_EXTENSION_LENGTH 10180
+#define IDC_DIM_LINE_EXTENSION 10190
+#define IDC_DIM_FONT 10200
+#define IDC_DIM_TEXT_COLOR 10210
+#define IDC_DIM_TEXT_OFFSET 10240
+#define IDC_DIM_EXTENSION_NONE 10250
+#define IDC_DIM_EXTENSION_TICK 10260
+#define IDC_DIM_EXTENSION_FIXED 10270
+#define IDC_DIM_EXTENSION_TO_OBJECT 10280
+#define IDC_DIM_TEXT_ABOVE 10290
+#define IDC_DIM_TEXT_CENTRED 10300
+#define IDC_DIM_TEXT_BELOW 10310
+#define IDC_DIM_SLASH 10320
+#define IDC_DIM_CIRCLE 10330
+
 // Bitmap settings
 #define IDD_HATCH_SETTINGS 10210  // "Tarama Ayarları"
 #define IDC_HATCH_SET_FAMILY_ANGLE 10000
@@ -975,6 +1013,52 @@
 #define IDB_LABEL_END_FILLED 13104  // ... in a filled arrowhead
 #define IDB_LABEL_END_CLOSED 13105  // ... in a closed arrowhead
 #define IDB_LABEL_MARK 13118        // an arrowhead with its width X and its length Y marked
+
+// Elevation mark settings
+#define IDD_ELEVATION_MARK_SETTINGS 10230  // "Kot Ayarları"
+#define IDC_ELEV_FONT 11000
+#define IDC_ELEV_TYPE_1 11001  // types 2 to 5 follow
+#define IDC_ELEV_TYPE_2 11002
+#define IDC_ELEV_TYPE_3 11003
+#define IDC_ELEV_TYPE_4 11004
+#define IDC_ELEV_TYPE_5 11005
+#define IDC_ELEV_UNSIGNED 11006
+#define IDC_ELEV_SIGNED 11007
+#define IDC_ELEV_UNBOXED 11008
+#define IDC_ELEV_BOXED 11009
+#define IDC_ELEV_SYMBOL_COLOR 11010
+#define IDC_ELEV_TEXT_COLOR 11011
+#define IDC_ELEV_SYMBOL_SIZE 11012
+#define IDC_ELEV_ANGLE 11013
+#define IDC_ELEV_TEXT_HEIGHT 11014
+#define IDC_ELEV_TEXT_DX 11015
+#define IDC_ELEV_TEXT_DY 11016
+
+// Section elevation mark settings
+#define IDD_SECTION_ELEVATION_SETTINGS 10170  // "Kesit Kot Ayarları"
+#define IDC_SELEV_FONT 1000
+#define IDC_SELEV_TYPE_5 1006  // the type buttons run down from type 1 at 1010
+#define IDC_SELEV_TYPE_4 1007
+#define IDC_SELEV_TYPE_3 1008
+#define IDC_SELEV_TYPE_2 1009
+#define IDC_SELEV_TYPE_1 1010
+#define IDC_SELEV_SIZE_1 1011
+#define IDC_SELEV_SIZE_2 1012
+#define IDC_SELEV_SIZE_3 1013
+#define IDC_SELEV_ABOVE 1014
+#define IDC_SELEV_BELOW 1015
+#define IDC_SELEV_OUTLINE 1016
+#define IDC_SELEV_FILLED 1017
+#define IDC_SELEV_TEXT_HEIGHT 1018
+#define IDC_SELEV_SYMBOL_COLOR 1019
+#define IDC_SELEV_LINE_COLOR 1020
+#define IDC_SELEV_TEXT_COLOR 1021
+#define IDC_SELEV_SECOND_OFFSET 1022
+#define IDC_SELEV_FIRST_OFFSET 1023
+#define IDC_SELEV_SIZE_UNIT 1024
+#define IDC_SELEV_DECIMALS 1025
+#define IDC_SELEV_TEXT_DX 1026
+#define IDC_SELEV_TEXT_DY 1027
 
 // Fillet, chamfer, offset and tangent
 #define IDD_FILLET_CHAMFER 13650  // "Fillet-Chamfer Ayarları"
