@@ -6,7 +6,9 @@
 #include "placement/AxisCommand.h"
 #include "placement/BeamCommand.h"
 #include "placement/ColumnCommand.h"
+#include "placement/CurveCommands.h"
 #include "placement/FoundationCommand.h"
+#include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
 
 namespace {
@@ -22,6 +24,11 @@ const PlacementClass kPlacementClasses[] = {
     {"CFoundationCommand", MakeCommand<CFoundationCommand>},
     {"CLoadCommand", MakeCommand<CLoadCommand>},
     {"CAxisCommand", MakeCommand<CAxisCommand>},
+    {"CLineCommand", MakeCommand<CLineCommand>},
+    {"CCircleCommand", MakeCommand<CCircleCommand>},
+    {"CArcCommand", MakeCommand<CArcCommand>},
+    {"CCurveCommand", MakeCommand<CCurveCommand>},
+    {"CFreehandCommand", MakeCommand<CFreehandCommand>},
 };
 
 }  // namespace
