@@ -6,8 +6,14 @@
 #include "placement/AxisCommand.h"
 #include "placement/BeamCommand.h"
 #include "placement/ColumnCommand.h"
+#include "placement/FndDspCommand.h"
 #include "placement/FoundationCommand.h"
 #include "placement/LoadCommand.h"
+#include "placement/SbsmnCommand.h"
+#include "placement/StripFoundationTableDlg.h"
+#include "resources/resource.h"
+#include "shell/StructCommand.h"
+#include "ui/BaseDialog.h"
 
 namespace {
 
@@ -22,16 +28,32 @@ const PlacementClass kPlacementClasses[] = {
     {"CFoundationCommand", MakeCommand<CFoundationCommand>},
     {"CLoadCommand", MakeCommand<CLoadCommand>},
     {"CAxisCommand", MakeCommand<CAxisCommand>},
+    {"CSbsmnCommand", MakeCommand<CSbsmnCommand>},
+    {"CFndDspCommand", MakeCommand<CFndDspCommand>},
 };
+
+// The structural-menu items whose dialogs this layer holds.
+class CPlacementStructuralActions : public CStructuralAction {
+ public:
+  void Run(const StructuralCall& call) override {
+    if (call.item->id != ID_STRIP_FOUNDATION_TABLE) return;
+    CStripFoundationTableDlg dialog(call.window);
+    DoModalRefocus(dialog);
+  }
+};
+CPlacementStructuralActions g_structuralActions;
+constexpr UINT kStructuralItems[] = {ID_STRIP_FOUNDATION_TABLE};
 
 }  // namespace
 
 void InstallPlacementLayerServices() {
   InstallArchitectureLayerServices();
   for (const PlacementClass& c : kPlacementClasses) RegisterCommandClass(c.name, c.maker);
+  for (UINT item : kStructuralItems) RegisterStructuralAction(item, &g_structuralActions);
 }
 
 void RemovePlacementLayerServices() {
+  for (UINT item : kStructuralItems) UnregisterStructuralAction(item);
   for (const PlacementClass& c : kPlacementClasses) UnregisterCommandClass(c.name);
   RemoveArchitectureLayerServices();
 }
