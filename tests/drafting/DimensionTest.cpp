@@ -4,17 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "architecture/DoorWindow.h"
 #include "architecture/wall/Wall.h"
 #include "model/BinaryFile.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/TextItem.h"
+#include "platform/testing/Golden.h"
+#include "platform/testing/WindowCapture.h"
+#include "tests/architecture/DoorWindowTestSupport.h"
 #include "tests/drafting/DraftingFixture.h"
 #include "tests/structure/AxisFixture.h"
 
@@ -475,6 +481,46 @@ TEST_F(Dimension, CloneCopiesTheFieldsRowsAndAnchors) {
   EXPECT_EQ(c->m_handle, d->m_handle);
 }
 
+// Records the pixel strokes the free dimension command's markers make, with their pens.
+class MarkerRecorder : public CRecordingDevice {
+ public:
+  using CRecordingDevice::CRecordingDevice;
+  void RawMoveTo(int32_t x, int32_t y) override { at = {x, y}; }
+  void RawLineTo(int32_t x, int32_t y) override {
+    strokes.push_back({at.x, at.y, x, y});
+    pens.push_back(GetPenColor());
+    at = {x, y};
+  }
+  POINT at{0, 0};
+  std::vector<RECT> strokes;  // from (left, top) to (right, bottom)
+  std::vector<int32_t> pens;
+};
+
+TEST_F(Dimension, TheFreeCommandsMarkersAreCrossesAtThePointsWipedInTheBackground) {
+  CDimension* d = Make(KIND_DIMENSION_FREE, {0, 0}, {1, 0});
+  d->AddChainPoint(1, 1);
+  d->AddChainPoint(2, 1);
+  MarkerRecorder device(window.get());
+  window->SetDevice(&device);
+  d->DrawLastPointMarker();
+  ASSERT_EQ(device.strokes.size(), 2u);
+  double px = 0;
+  double py = 0;
+  window->WorldToDevice(2, 1, &px, &py);
+  const auto x = static_cast<LONG>(px);
+  const auto y = static_cast<LONG>(py);
+  EXPECT_EQ(device.strokes[0].left, x - 5);
+  EXPECT_EQ(device.strokes[0].right, x + 6);
+  EXPECT_EQ(device.strokes[0].top, y);
+  EXPECT_EQ(device.strokes[1].top, y - 5);
+  EXPECT_EQ(device.strokes[1].bottom, y + 6);
+  EXPECT_EQ(device.pens[0], d->m_color);
+  d->DrawPointMarkers();
+  window->SetDevice(&window->m_device);
+  ASSERT_EQ(device.strokes.size(), 6u);
+  for (size_t i = 2; i < 6; ++i) EXPECT_EQ(device.pens[i], window->GetBackgroundColor());
+}
+
 // Stored form
 
 class DimensionFiles : public orv::testing::DraftingProjectTest {
@@ -724,6 +770,128 @@ TEST_F(DimensionWalls, AnOutsideDimensionWithAnOffsetFollowsItsLinkedWall) {
   d->UpdateFromLinks();
   EXPECT_EQ(d->GetParentCount(), 0);
   EXPECT_TRUE(d->GetRow(DIMENSION_ROW_DETAIL).empty());
+}
+
+TEST_F(DimensionWalls, AnOutsideDimensionMeasuresADoorsJambsAndItsAxis) {
+  CDoorWindow::Register(true);
+  CWall* wall = AddWall({0, 0}, {6, 0});
+  auto* door = new CDoorWindow(plan_);
+  door->AssignHandle();
+  door->m_definition = orv::testing::NewDoorDefinition();
+  door->m_anchor = DOOR_ANCHOR_START;
+  door->m_offset = 1;
+  door->m_width = 0.9;
+  door->LinkParent(wall, true);
+  plan_->GetObjectTable()->Add(door);
+  CDimension* d = AddDimension(KIND_DIMENSION_OUTSIDE, {0, -2}, {6, -2}, {wall});
+  Regenerate(d);
+  // The jambs are the corners of the door's band on the side of the line, its axis their midpoint.
+  const double x0 = std::min(door->m_x[0], door->m_x[1]);
+  const double x1 = std::max(door->m_x[0], door->m_x[1]);
+  ASSERT_GT(x1 - x0, 0.5);
+  const double round = 1e6;
+  auto r = [&](double v) { return std::round(v * round) / round; };
+  EXPECT_EQ(Xs(d->GetRow(DIMENSION_ROW_DETAIL)), (std::vector<double>{0, r(x0), r(x1), 6}));
+  EXPECT_NEAR(d->GetRow(DIMENSION_ROW_DETAIL)[1].y, -door->m_thickness / 2, kEps);
+  EXPECT_EQ(Xs(d->GetRow(DIMENSION_ROW_AXIS)), (std::vector<double>{0, r((x0 + x1) / 2), 6}));
+  EXPECT_EQ(Xs(d->GetRow(DIMENSION_ROW_WALL_TOTAL)), (std::vector<double>{0, 6}));
+  EXPECT_EQ(Xs(d->GetRow(DIMENSION_ROW_TOTAL)), (std::vector<double>{0, 6}));
+  // The axis row's ends run from the extreme axis points on its own line, a row spacing off the base line.
+  EXPECT_NEAR(d->m_x[2], -d->m_lineExtension, kEps);
+  EXPECT_NEAR(d->m_y[2], -2 + d->m_rowSpacing, kEps);
+  CDoorWindow::Register(false);
+}
+
+TEST_F(DimensionWalls, ConsideredColumnsAddTheirCorners) {
+  CWall* wall = AddWall({0, 0}, {4, 0});
+  auto* column = new orv::testing::CTestObject(plan_, KIND_COLUMN, 4);
+  const Point2D corners[4] = {{5, -0.2}, {5.4, -0.2}, {5.4, 0.2}, {5, 0.2}};
+  for (int32_t i = 0; i < 4; ++i) column->SetNodeXY(i, corners[i].x, corners[i].y);
+  column->AssignHandle();
+  plan_->GetObjectTable()->Add(column);
+  CDimension* d = AddDimension(KIND_DIMENSION_OUTSIDE, {0, -2}, {6, -2}, {wall, column});
+  Regenerate(d);
+  EXPECT_EQ(Xs(d->GetRow(DIMENSION_ROW_DETAIL)),
+            (std::vector<double>{0, 4, 5, 5, 5.4, 5.4}));  // every corner, two at each x
+  EXPECT_EQ(Xs(d->GetRow(DIMENSION_ROW_TOTAL)), (std::vector<double>{0, 5.4}));
+  d->m_considerColumns = 0;
+  d->UpdateFromLinks();
+  EXPECT_EQ(Xs(d->GetRow(DIMENSION_ROW_DETAIL)), (std::vector<double>{0, 4}));
+  // The column stays measured: it is linked again before the walls.
+  EXPECT_EQ(d->GetParent(0), column);
+}
+
+TEST_F(DimensionWalls, TheOffsetLinkGoesToTheWallNearestTheBaseLinesStart) {
+  CWall* far = AddWall({0, 3}, {4, 3});
+  CWall* near = AddWall({0, 0}, {4, 0});
+  CDimension* d = AddDimension(KIND_DIMENSION_OUTSIDE, {0, -0.5}, {4, -0.5}, {far, near});
+  plan_->RegenerateAll();
+  d->m_linkedWall = far->GetHandle();
+  d->ConnectPointNodes();
+  EXPECT_EQ(d->m_linkedWall, near->GetHandle());
+  auto* inside = AddDimension(KIND_DIMENSION_INSIDE, {0, -0.5}, {4, -0.5}, {far, near});
+  inside->m_linkedWall = far->GetHandle();
+  inside->ConnectPointNodes();
+  EXPECT_EQ(inside->m_linkedWall, far->GetHandle());
+}
+
+// Pictures
+
+class DimensionPictures : public DimensionWalls {
+ protected:
+  ::testing::AssertionResult Matches(const std::string& name, const std::array<double, 4>& view) {
+    project_->GetStory(0)->ShowPlanWindow(false);
+    plan_->MoveWindow(0, 0, 480, 400);
+    orv::testing::PumpUntilIdle();
+    // Twice, as for a plan whose walls stood before the dimension came: the layout reads the walls' extents, which
+    // a regeneration makes only after every object's links were followed.
+    plan_->RegenerateAll();
+    plan_->RegenerateAll();
+    plan_->ZoomWindow(view);
+    orv::testing::PumpUntilIdle();
+    return orv::testing::WindowMatchesGolden(plan_->m_hWnd, name.c_str());
+  }
+};
+
+TEST_F(DimensionPictures, AnInsideDimensionAcrossThreeWalls) {
+  CWall* a = AddWall({0.5, 0}, {0.5, 3});
+  CWall* b = AddWall({2, 0}, {2, 3});
+  CWall* c = AddWall({3.5, 0}, {3.5, 3});
+  CDimension* d = AddDimension(KIND_DIMENSION_INSIDE, {0, 1.5}, {4, 1.5}, {a, b, c});
+  d->m_color = 1;
+  d->m_terminatorColor = 4;
+  d->m_textColor = 5;
+  EXPECT_TRUE(Matches("drafting/dimension-inside", {-0.5, 0, 4.5, 3}));
+}
+
+TEST_F(DimensionPictures, AFourRowOutsideDimensionWithEachTerminatorStyle) {
+  CDoorWindow::Register(true);
+  CWall* wall = AddWall({0.5, 2}, {4, 2});
+  CWall* second = AddWall({4, 2}, {5.5, 2});
+  auto* door = new CDoorWindow(plan_);
+  door->AssignHandle();
+  door->m_definition = orv::testing::NewDoorDefinition();
+  door->m_anchor = DOOR_ANCHOR_START;
+  door->m_offset = 1;
+  door->m_width = 0.9;
+  door->LinkParent(wall, true);
+  plan_->GetObjectTable()->Add(door);
+  CDimension* d = AddDimension(KIND_DIMENSION_OUTSIDE, {0.5, 0.5}, {5.5, 0.5}, {wall, second});
+  d->m_color = 1;
+  d->m_terminatorColor = 4;
+  d->m_textColor = 5;
+  d->m_rowSpacing = 0.35;
+  d->m_textHeight = 0.12;
+  d->m_terminatorSize = 0.16;
+  const std::pair<int32_t, const char*> styles[] = {{DIMENSION_CIRCLE_CROSS, "circle-cross"},
+                                                    {DIMENSION_DOT, "dot"},
+                                                    {DIMENSION_CIRCLE, "circle"},
+                                                    {DIMENSION_SLASH, "slash"}};
+  for (const auto& [style, name] : styles) {
+    d->m_terminatorStyle = style;
+    EXPECT_TRUE(Matches(std::string("drafting/dimension-outside-") + name, {0, -1.5, 6, 3})) << name;
+  }
+  CDoorWindow::Register(false);
 }
 
 }  // namespace
