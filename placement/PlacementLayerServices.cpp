@@ -6,8 +6,10 @@
 #include "placement/AxisCommand.h"
 #include "placement/BeamCommand.h"
 #include "placement/ColumnCommand.h"
+#include "placement/CurveCommands.h"
 #include "placement/FndDspCommand.h"
 #include "placement/FoundationCommand.h"
+#include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
 #include "placement/SbsmnCommand.h"
 #include "placement/StripFoundationTableDlg.h"
@@ -30,6 +32,11 @@ const PlacementClass kPlacementClasses[] = {
     {"CAxisCommand", MakeCommand<CAxisCommand>},
     {"CSbsmnCommand", MakeCommand<CSbsmnCommand>},
     {"CFndDspCommand", MakeCommand<CFndDspCommand>},
+    {"CLineCommand", MakeCommand<CLineCommand>},
+    {"CCircleCommand", MakeCommand<CCircleCommand>},
+    {"CArcCommand", MakeCommand<CArcCommand>},
+    {"CCurveCommand", MakeCommand<CCurveCommand>},
+    {"CFreehandCommand", MakeCommand<CFreehandCommand>},
 };
 
 // The structural-menu items whose dialogs this layer holds.

@@ -58,6 +58,19 @@
 // The load command's prompts
 #define IDS_PROMPT_LINEAR_LOAD_FIRST 23270
 #define IDS_PROMPT_LINEAR_LOAD_SECOND 23280
+// The line command's prompts
+#define IDS_PROMPT_LINE_FIRST 22720
+#define IDS_PROMPT_LINE_SECOND 20470
+#define IDS_PROMPT_RECTANGLE_FIRST 22820
+#define IDS_PROMPT_RECTANGLE_SECOND 22830
+#define IDS_PROMPT_RECTANGLE_WIDTH 22840
+// The arc and circle commands' prompts (the three-point arc's first two are the inquiry's)
+#define IDS_PROMPT_ARC_THIRD_POINT 21620
+#define IDS_PROMPT_ARC_CENTRE 21630
+#define IDS_PROMPT_ARC_RADIUS 21640
+#define IDS_PROMPT_ARC_END_ANGLE 21650
+#define IDS_PROMPT_CIRCLE_CENTRE 22730
+#define IDS_PROMPT_CIRCLE_RADIUS 22740
 #define IDS_PROMPT_POINT_LOAD 23290
 // The axis command's prompts
 #define IDS_PROMPT_AXIS_FIRST 21720
@@ -993,7 +1006,7 @@
 #define IDS_SCALE_NEW_LENGTH 21617
 #define IDS_COPY_BUFFER_EMPTY 21618
 #define IDS_PASTE_PLANS_ONLY 21619
-#define IDS_ARE_YOU_SURE 21620
+#define IDS_ARE_YOU_SURE 21625
 #define IDS_PROMPT_PASTE_OFFSET 21621
 #define IDS_BLOCK_SAVE_TITLE 21622
 #define IDS_BLOCK_LOAD_TITLE 21623
@@ -1056,6 +1069,18 @@
 #define IDC_ELEV_TEXT_HEIGHT 11014
 #define IDC_ELEV_TEXT_DX 11015
 #define IDC_ELEV_TEXT_DY 11016
+#define IDB_ELEV_TYPE_1 13051  // the symbol types 1 to 5 follow, 13051 to 13055
+#define IDB_ELEV_TYPE_2 13052
+#define IDB_ELEV_TYPE_3 13053
+#define IDB_ELEV_TYPE_4 13054
+#define IDB_ELEV_TYPE_5 13055
+#define IDB_ELEV_UNBOXED 13050  // a value without a frame
+#define IDB_ELEV_BOXED 13058    // ... and with one
+#define IDB_ELEV_TEXT_COLOR 13046
+#define IDB_ELEV_SYMBOL_COLOR 13047
+#define IDB_ELEV_SIZE 13048
+#define IDB_ELEV_ANGLE 13049
+#define IDB_ELEV_OFFSETS 13111
 
 // Section elevation mark settings
 #define IDD_SECTION_ELEVATION_SETTINGS 10170  // "Kesit Kot Ayarları"
@@ -1082,6 +1107,24 @@
 #define IDC_SELEV_DECIMALS 1025
 #define IDC_SELEV_TEXT_DX 1026
 #define IDC_SELEV_TEXT_DY 1027
+#define IDB_SELEV_TYPE_1 13031  // where types 1 to 5 put the text, 13031 to 13035
+#define IDB_SELEV_TYPE_2 13032
+#define IDB_SELEV_TYPE_3 13033
+#define IDB_SELEV_TYPE_4 13034
+#define IDB_SELEV_TYPE_5 13035
+#define IDB_SELEV_SIZE_1 13036
+#define IDB_SELEV_SIZE_2 13037  // filled: it stands for the filled triangle too
+#define IDB_SELEV_SIZE_3 13039
+#define IDB_SELEV_ABOVE 13038
+#define IDB_SELEV_BELOW 13040
+#define IDB_SELEV_OUTLINE 13041
+#define IDB_SELEV_TEXT_HEIGHT 13020
+#define IDB_SELEV_TEXT_COLOR 13025
+#define IDB_SELEV_LINE_COLOR 13026
+#define IDB_SELEV_UNIT 13042
+#define IDB_SELEV_FIRST 13043
+#define IDB_SELEV_SECOND 13044
+#define IDB_SELEV_SYMBOL_COLOR 13045
 
 // Fillet, chamfer, offset and tangent
 #define IDD_FILLET_CHAMFER 13650  // "Fillet-Chamfer Ayarları"
