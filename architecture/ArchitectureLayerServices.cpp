@@ -3,12 +3,14 @@
 
 #include "architecture/ArchitectureEditSheets.h"
 #include "architecture/DoorWindow.h"
+#include "architecture/Stair.h"
 #include "architecture/wall/Wall.h"
 #include "drafting/DraftingLayerServices.h"
 
 void RegisterArchitectureClasses(bool on) {
   CWall::Register(on);
   CDoorWindow::Register(on);
+  CStair::Register(on);
 }
 
 void InstallArchitectureLayerServices() {

@@ -23,6 +23,15 @@ namespace {
 // Draw mode 13 paints with the pen as it is; the freehand path is shown solid, not inverted.
 constexpr int32_t kCopyPenMode = 13;
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
+// Each command's cursor and own toolbar.
+constexpr int32_t kCircleCursor = 24060;
+constexpr int32_t kCircleToolbar = 15122;
+constexpr int32_t kArcCursor = 24080;
+constexpr int32_t kArcToolbar = 15106;
+constexpr int32_t kCurveCursor = 24530;
+constexpr int32_t kCurveToolbar = 15107;
+constexpr int32_t kFreehandCursor = 26421;
+constexpr int32_t kFreehandToolbar = 15127;
 
 }  // namespace
 
@@ -54,6 +63,8 @@ void CDraftingObjectCommand::Cancel() {
 // The circle
 
 CCircleCommand::CCircleCommand(CDrawingWnd* window, LPCSTR name) : CDraftingObjectCommand(window, name) {
+  m_cursorId = kCircleCursor;
+  m_ownToolbarId = kCircleToolbar;
   m_objectSnap = 1;
   m_nodeSnap = 1;
   m_polarInput = 1;
@@ -107,6 +118,8 @@ void CCircleCommand::OnNextPoint() {
 // The arc
 
 CArcCommand::CArcCommand(CDrawingWnd* window, LPCSTR name) : CDraftingObjectCommand(window, name) {
+  m_cursorId = kArcCursor;
+  m_ownToolbarId = kArcToolbar;
   m_objectSnap = 1;
   m_nodeSnap = 1;
   m_polarInput = 1;
@@ -237,6 +250,8 @@ void CArcCommand::OnNextPoint() {
 // The curve
 
 CCurveCommand::CCurveCommand(CDrawingWnd* window, LPCSTR name) : CDraftingObjectCommand(window, name) {
+  m_cursorId = kCurveCursor;
+  m_ownToolbarId = kCurveToolbar;
   m_objectSnap = 1;
   m_nodeSnap = 1;
   m_polarInput = 1;
@@ -315,7 +330,15 @@ void CCurveCommand::OnNextPoint() {
 
 // The freehand line
 
-CFreehandCommand::CFreehandCommand(CDrawingWnd* window, LPCSTR name) : CPlacementCommand(window, name) {}
+// The path follows the hand: no point of it jumps to an object, the grid or a locked direction.
+CFreehandCommand::CFreehandCommand(CDrawingWnd* window, LPCSTR name) : CPlacementCommand(window, name) {
+  m_cursorId = kFreehandCursor;
+  m_ownToolbarId = kFreehandToolbar;
+  m_layerKind = KIND_FREEHAND_LINE;
+  m_advancedSnap = 0;
+  m_gridSnap = 0;
+  m_orthoAllowed = 0;
+}
 
 CFreehandLine* CFreehandCommand::Line() const { return static_cast<CFreehandLine*>(m_inHand); }
 

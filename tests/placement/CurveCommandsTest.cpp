@@ -52,6 +52,28 @@ class CurveCommandsTest : public PlacementTest {
   }
 };
 
+TEST_F(CurveCommandsTest, EachCommandShowsItsCursorAndItsOwnToolbar) {
+  struct Case {
+    UINT id;
+    int32_t cursor;
+    int32_t toolbar;
+    bool objectSnap;
+  };
+  const Case cases[] = {{kCircle, 24060, 15122, true},         {kArcCentre, 24080, 15106, true},
+                        {kArcThreePoints, 24080, 15106, true}, {kCurveNurbs, 24530, 15107, true},
+                        {kFreehand, 26421, 15127, false},      {12560, 24040, 15120, true}};
+  for (const Case& c : cases) {
+    SendCommand(c.id);
+    CCommand* command = Running();
+    ASSERT_NE(command, nullptr) << c.id;
+    EXPECT_EQ(command->m_cursorId, c.cursor) << c.id;
+    EXPECT_EQ(command->m_ownToolbarId, c.toolbar) << c.id;
+    EXPECT_EQ(command->m_objectSnap != 0, c.objectSnap) << c.id;
+    EXPECT_EQ(command->m_localUndo != 0, c.id == 12560) << c.id;
+    Char(kEscape);
+  }
+}
+
 TEST_F(CurveCommandsTest, ACentreArcShowsACircleThenTheArcWithItsRadiusLine) {
   SendCommand(kArcCentre);
   EXPECT_EQ(Prompt(), "Merkezi belirleyin.");
