@@ -488,6 +488,10 @@
 
 // Analysis results and the model check before an analysis
 #define IDS_CONFIRM_INVALIDATE_ANALYSIS 24380
+#define IDS_STOREY_STIFFNESS_MECHANISM 24388  // "%s": the storey; the storey stiffness condensation found a mechanism
+#define IDS_FRAME_CONDENSING 24530            // "Dinamik serbestlik dereceleri oluşturuluyor."
+#define IDS_DESIGN_PROGRESS 23080             // "Betonarme hesabı"
+#define IDS_END_FORCES_PROGRESS 23110         // "Uç kuvvetleri hesaplanıyor."
 #define IDS_ANALYSIS_NO_SUPPORT 24180        // a storey without a column or panel not free at the top
 #define IDS_ANALYSIS_COLUMNS_OVERLAP 24190   // columns of two storeys overlap
 #define IDS_ANALYSIS_PANELS_OVERLAP 24200    // panels of two storeys overlap
