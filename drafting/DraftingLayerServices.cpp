@@ -7,8 +7,10 @@
 #include "drafting/Circle.h"
 #include "drafting/Curve.h"
 #include "drafting/Dib.h"
+#include "drafting/Dimension.h"
 #include "drafting/DraftingEditSheets.h"
 #include "drafting/DrawingLimitsDlg.h"
+#include "drafting/ElevationMark.h"
 #include "drafting/FontDlg.h"
 #include "drafting/FreehandLine.h"
 #include "drafting/Hatch.h"
@@ -17,6 +19,7 @@
 #include "drafting/LibraryBlock.h"
 #include "drafting/LibraryElement.h"
 #include "drafting/Line.h"
+#include "drafting/SectionElevationMark.h"
 #include "drafting/Text.h"
 #include "shell/DrawingWnd.h"
 #include "structure/StructureLayerServices.h"
@@ -64,6 +67,9 @@ void RegisterDraftingClasses(bool on) {
   CLabel::Register(on);
   CLibraryBlock::Register(on);
   CHatch::Register(on);
+  CElevationMark::Register(on);
+  CSectionElevationMark::Register(on);
+  CDimension::Register(on);
 }
 
 void InstallDraftingLayerServices() {

@@ -7,6 +7,7 @@
 #include "placement/BeamCommand.h"
 #include "placement/ColumnCommand.h"
 #include "placement/FoundationCommand.h"
+#include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
 
 namespace {
@@ -22,6 +23,7 @@ const PlacementClass kPlacementClasses[] = {
     {"CFoundationCommand", MakeCommand<CFoundationCommand>},
     {"CLoadCommand", MakeCommand<CLoadCommand>},
     {"CAxisCommand", MakeCommand<CAxisCommand>},
+    {"CLineCommand", MakeCommand<CLineCommand>},
 };
 
 }  // namespace
