@@ -498,6 +498,8 @@
 #define IDS_FRAME_CONDENSING 24530            // "Dinamik serbestlik dereceleri oluşturuluyor."
 #define IDS_DESIGN_PROGRESS 23080             // "Betonarme hesabı"
 #define IDS_END_FORCES_PROGRESS 23110         // "Uç kuvvetleri hesaplanıyor."
+#define IDS_BEAM_DESIGN_PROGRESS 23090        // "%s, %s": the storey and the beam whose bars are computed
+#define IDS_COLUMN_DESIGN_PROGRESS 23100      // "%s, %s": the storey and the column whose bars are computed
 #define IDS_ANALYSIS_NO_SUPPORT 24180        // a storey without a column or panel not free at the top
 #define IDS_ANALYSIS_COLUMNS_OVERLAP 24190   // columns of two storeys overlap
 #define IDS_ANALYSIS_PANELS_OVERLAP 24200    // panels of two storeys overlap

@@ -181,6 +181,9 @@ class CFrameModel {
   // Every storey of the project up to storeyCount has a node that carries floor freedoms; otherwise the storey is
   // refused as a mechanism (message, abort flag) and the answer is false.
   bool CheckFloorsHeld(bool condensing);
+  // The design passes over the stored end forces, member by member in the code's order: sections, chain envelopes,
+  // bars, support bars, shear, and the beams' capacity check.
+  void DesignMembers();
   // The storey's floor freedoms: those of its first node in array order without own plan freedoms; null when the
   // storey has none.
   const FrameNodeDofs* FloorDofsOf(int32_t storey) const;

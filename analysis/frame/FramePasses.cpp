@@ -10,13 +10,19 @@
 #include "analysis/frame/FrameModel.h"
 #include "design/Bars.h"
 #include "design/CodeChecks.h"
+#include "design/Rules.h"
+#include "design/Runs.h"
+#include "design/Section.h"
 #include "foundation/DenseMatrix.h"
+#include "foundation/GeometryRecords.h"
+#include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
 #include "model/Project.h"
 #include "model/Story.h"
 #include "resources/resource.h"
 #include "structure/Beam.h"
 #include "structure/Column.h"
+#include "structure/PanelColumn.h"
 #include "ui/ProgressDlg.h"
 
 namespace {
@@ -207,10 +213,151 @@ void CFrameModel::StoreEndForces() {
   }
 }
 
+// Design passes
+
+namespace {
+
+// The members the design passes run for: a horizontal member of code 100 is a beam, a vertical one a column, a
+// panel chain's vertical member its panel.
+CBeam* DesignBeam(const FrameMember& member) {
+  if (member.type != FRAME_MEMBER_HORIZONTAL || member.code != FRAME_CODE_ORDINARY) return nullptr;
+  auto* beam = dynamic_cast<CBeam*>(member.object);
+  return beam && beam->m_subtype != BEAM_SUBTYPE_PANEL ? beam : nullptr;
+}
+CColumn* DesignColumnOf(const FrameMember& member) {
+  if (member.type != FRAME_MEMBER_VERTICAL || member.code != FRAME_CODE_ORDINARY) return nullptr;
+  return dynamic_cast<CColumn*>(member.object);
+}
+CBeam* DesignPanel(const FrameMember& member) {
+  if (member.type != FRAME_MEMBER_VERTICAL || member.code != FRAME_CODE_PANEL_CHAIN) return nullptr;
+  return dynamic_cast<CBeam*>(member.object);
+}
+
+}  // namespace
+
+void CFrameModel::DesignMembers() {
+  const CProject* project = GetOpenProject();
+  if (!project) return;
+  CProgressHolder progress(2);
+  CProgressDlg* dialog = progress.Dialog();
+  const int32_t count = static_cast<int32_t>(m_members.size());
+  if (dialog) dialog->SetRange(7 * count);
+  const auto step = [&] {
+    if (dialog) dialog->Step(1);
+  };
+  // "<storey>, <member> ... hesaplanıyor." on the second line.
+  const auto show = [&](UINT text, const FrameMember& member) {
+    if (!dialog) return;
+    const CStory* story = project->GetStoryFromBottom(GetNode(member.endNode)->storey);
+    char line[RES_STRING_SIZE];
+    FormatResString(line, sizeof line, text, story ? story->m_name : "", member.object->m_entityId);
+    dialog->SetText(line, 1);
+  };
+  const auto members = [&](const auto& work) {
+    for (const auto& member : m_members)
+      if (member->IsConnected()) work(*member);
+  };
+
+  members([&](const FrameMember& member) {
+    step();
+    if (CBeam* beam = DesignBeam(member)) {
+      show(IDS_BEAM_DESIGN_PROGRESS, member);
+      // The design end points: each end's node, its joint offset and the member's arm.
+      const FrameNode& i = *GetNode(member.startNode);
+      const FrameNode& j = *GetNode(member.endNode);
+      const Point2D start{i.x + i.dx + member.startDx, i.y + i.dy + member.startDy};
+      const Point2D end{j.x + j.dx + member.endDx, j.y + j.dy + member.endDy};
+      CalcBeamSpanMoments(*beam, start, end);
+      DesignBeamEnvelope(*beam, beam->m_envelope);
+    } else if (CBeam* panel = DesignPanel(member)) {
+      // A panel is designed as a temporary column and takes its results back.
+      CColumn column(panel->GetWindow());
+      MakeColumnFromPanel(panel, &column);
+      if (panel->PanelActsAsColumn())
+        DesignColumn(column, column.m_design, true);
+      else
+        DesignColumnWithWallMoments(column, column.m_design, true, panel);
+      MakePanelFromColumn(&column, panel, true);
+      int32_t& second = panel->m_rebars.m_values[1];
+      if (second % 2 != 0) ++second;
+    } else if (CColumn* column = DesignColumnOf(member)) {
+      show(IDS_COLUMN_DESIGN_PROGRESS, member);
+      if (column->ActsAsPanel())
+        DesignColumnWithWallMoments(*column, column->m_design, true, column);
+      else
+        DesignColumn(*column, column->m_design, true);
+    }
+  });
+  members([&](const FrameMember& member) {
+    if (CBeam* beam = DesignBeam(member)) {
+      UnifyBeamChainEnvelope(*beam);
+      beam->SetStatusFlags(DESIGN_STEEL_ABOVE_MAXIMUM, false);
+    }
+  });
+  members([&](const FrameMember& member) {
+    step();
+    if (CBeam* beam = DesignBeam(member)) {
+      if (!beam->HasStatus(DESIGN_BARS_FIXED)) beam->m_rebars.Clear();
+      show(IDS_BEAM_DESIGN_PROGRESS, member);
+      SelectBeamSpanBottomBars(*beam);
+      SelectBeamSpanTopBars(*beam);
+    } else if (CColumn* column = DesignColumnOf(member)) {
+      if (column->m_columnType != COLUMN_TYPE_RECTANGLE || !column->ActsAsPanel())
+        SelectColumnBars(*column);
+      else
+        SelectWallColumnBars(*column);
+    } else if (CBeam* panel = DesignPanel(member)) {
+      if (panel->PanelActsAsColumn())
+        SelectPanelColumnBars(*panel);
+      else
+        SelectPanelBars(*panel);
+    }
+  });
+  members([&](const FrameMember& member) {
+    step();
+    if (CBeam* beam = DesignBeam(member)) {
+      SelectBeamSupportTopBars(*beam);
+      SelectBeamSupportBottomBars(*beam);
+      show(IDS_BEAM_DESIGN_PROGRESS, member);
+    }
+  });
+  members([&](const FrameMember& member) {
+    step();
+    if (CBeam* beam = DesignBeam(member)) {
+      CheckBeamSpanTopMinimum(*beam);
+      CalcBeamCapacityShear(*beam);
+      show(IDS_BEAM_DESIGN_PROGRESS, member);
+    }
+  });
+  members([&](const FrameMember& member) {
+    step();
+    if (CBeam* beam = DesignBeam(member))
+      if (!beam->HasStatus(DESIGN_BARS_FIXED)) beam->m_rebars.ClearGroups2And4();
+  });
+  members([&](const FrameMember& member) {
+    step();
+    if (CBeam* beam = DesignBeam(member)) SelectBeamSupportTopBars(*beam);
+  });
+  members([&](const FrameMember& member) {
+    step();
+    CBeam* beam = DesignBeam(member);
+    if (!beam) return;
+    // The capacity check marks a tension ratio beyond the code's limits; its moments are not kept.
+    beam->SetStatusFlags(DESIGN_TENSION_RATIO, false);
+    for (int32_t face : {MEMBER_FACE_TOP, MEMBER_FACE_TOP + 1})
+      for (int32_t position : {MEMBER_PLACE_START, MEMBER_PLACE_END, MEMBER_PLACE_SPAN}) {
+        int32_t flags[4] = {};
+        CalcBeamMomentCapacity(*beam, position, face, true, false, flags);
+      }
+  });
+  if (dialog) dialog->SetText("", 1);
+}
+
 // The passes
 
 void CFrameModel::Analyse(bool check) {
   if (check && !CheckProjectForAnalysis()) return;
+  CheckColumnsOnBeams();
   if (!BuildForSolution()) return;
   CProject* project = GetOpenProject();
   for (int32_t i = 0; i < project->GetStoryCount(); ++i) project->GetStory(i)->m_strongColumnRatios.fill(1.0);
@@ -221,6 +368,7 @@ void CFrameModel::Analyse(bool check) {
   StoreStoreyDisplacements();
   CheckStoreyDriftAndTorsion(nullptr);
   StoreEndForces();
+  DesignMembers();
   CheckWeakColumns();
   CalcStoreyAlphaRatios(nullptr);
   RedesignStrongMembers();

@@ -1715,3 +1715,39 @@ TEST_F(FramePassTest, TheReportPassesBuildAndSolveTheFrameAsTheAnalysisDoes) {
         EXPECT_EQ(*analysed.GetLoadMatrix()->At(i, c), *report.GetLoadMatrix()->At(i, c)) << i << " " << c;
   }
 }
+
+TEST_F(FramePassTest, AShortPanelDesignedAsAColumnKeepsTheFramesEndForces) {
+  Storeys(1, 3);
+  project_->m_analysisMode = 0;
+  project_->GetStory(0)->m_values[STORY_LATERAL_LOAD_X] = 10;
+  project_->GetStory(0)->m_values[STORY_LATERAL_LOAD_Y] = 6;
+  ColumnAt(0, {5, 0}, 0.4);
+  auto* panel = new CBeam(plan_, KIND_BEAM, BEAM_SUBTYPE_PANEL);
+  panel->SetNodeXY(0, 0, 0);
+  panel->SetNodeXY(1, 1.2, 0);
+  panel->AssignHandle();
+  panel->MakeLeftToRight();
+  panel->AddToWindow(plan_, 0);
+  panel->m_thickness = 0.25;
+  panel->m_delta = 0.125;
+  panel->m_height = 3;
+  panel->m_elevation = 0;
+  Regenerate(plan_);
+  ASSERT_TRUE(panel->PanelActsAsColumn());
+  CFrameModel model(0);
+  model.Analyse(false);
+  ASSERT_NE(nullptr, model.GetLoadMatrix());
+  const FrameMember* chain = nullptr;
+  for (const auto& member : model.GetMembers())
+    if (member->object == panel && member->code == FRAME_CODE_PANEL_CHAIN) chain = member.get();
+  ASSERT_NE(nullptr, chain);
+  // Through the temporary column of its design and back, the panel's table is the frame's.
+  for (int32_t c = 1; c <= FRAME_STORED_CASES; ++c) {
+    double f[12];
+    model.MemberEndForces(*chain, c, f, 1, 1);
+    for (int32_t i = 0; i < 12; ++i)
+      EXPECT_NEAR(f[i], panel->GetResultValue(i, c - 1), 1e-6 * (1 + std::fabs(f[i]))) << c << " " << i;
+  }
+  // The base of the panel takes the Y force's moment.
+  EXPECT_GT(std::hypot(panel->GetResultValue(3, 2), panel->GetResultValue(5, 2)), 1);
+}
