@@ -6,6 +6,7 @@
 #include "placement/AxisCommand.h"
 #include "placement/BeamCommand.h"
 #include "placement/ColumnCommand.h"
+#include "placement/CurveCommands.h"
 #include "placement/FoundationCommand.h"
 #include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
@@ -24,6 +25,10 @@ const PlacementClass kPlacementClasses[] = {
     {"CLoadCommand", MakeCommand<CLoadCommand>},
     {"CAxisCommand", MakeCommand<CAxisCommand>},
     {"CLineCommand", MakeCommand<CLineCommand>},
+    {"CCircleCommand", MakeCommand<CCircleCommand>},
+    {"CArcCommand", MakeCommand<CArcCommand>},
+    {"CCurveCommand", MakeCommand<CCurveCommand>},
+    {"CFreehandCommand", MakeCommand<CFreehandCommand>},
 };
 
 }  // namespace
