@@ -632,3 +632,14 @@ TEST_F(StairDefinitionTest, AProfileNameNeverLeadsOutOfTheStairFolder) {
   EXPECT_EQ(definition.balusterFile, "b.bal");
   EXPECT_EQ(definition.balusterProfile->points.size(), 3u);
 }
+
+TEST_F(StairDefinitionTest, ARebuildClearsThePlanAndAFailedDefinitionGivesNone) {
+  CStairDefinition definition;
+  definition.AddSegment(0, 0, 1, 0, 1, "CONTINUOUS");
+  definition.AddArc({0, 0}, 1, 0, 90, 1, "CONTINUOUS");
+  definition.loadFailed = 1;
+  definition.RebuildPlan(true);
+  EXPECT_TRUE(definition.lines.empty());
+  EXPECT_TRUE(definition.arcs.empty());
+  EXPECT_EQ(definition.loadFailed, 1);  // never cleared once set
+}

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "architecture/StairContour.h"
 #include "architecture/StairDefinition.h"
 #include "model/BinaryFile.h"
+#include "model/TextItem.h"
 #include "tests/architecture/StairTestSupport.h"
 #include "tests/model/ModelTestFiles.h"
 
@@ -199,4 +203,31 @@ TEST_F(StairFlightTest, AnAreaIsStoredWholeAndCopiedWithItsId) {
   EXPECT_DOUBLE_EQ(f.totalRise->Evaluate(), 2.8);
   definition.ResetCaches();
   EXPECT_DOUBLE_EQ(f.totalRise->Evaluate(), 3.0);
+}
+
+TEST_F(StairFlightTest, TheStoredFormulasAndTreadNumberFontKeepTheirByteLayout) {
+  CStairDefinition definition;
+  const std::string path = ProgramPath("layout.bin");
+  CStairTextStyle style{};
+  InitDefaultLogFont(style.font);
+  std::strcpy(style.font.lfFaceName, "Arial");
+  style.height = 0.25;
+  {
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, ORV_BLOCK_FILE_HEADER, false);
+    CStairExpression expression(&definition, "1+2");
+    WriteOptionalExpression(out, &expression);
+    WriteOptionalExpression(out, nullptr);
+    WriteTextStyle(out, style);
+    out.Close();
+  }
+  const std::vector<unsigned char> bytes = orv::testing::FileBytes(path);
+  const std::vector<unsigned char> body(bytes.begin() + sizeof ORV_BLOCK_FILE_HEADER, bytes.end());
+  // [present 1][not null 0][length 4 with the NUL]"1+2\0", then the absent formula's single 0.
+  const std::vector<unsigned char> formulas = {1, 0, 4, 0, 0, 0, '1', '+', '2', 0, 0};
+  ASSERT_EQ(body.size(), formulas.size() + 60 + 8);  // the LOGFONT in its 60 bytes, then the height
+  EXPECT_TRUE(std::equal(formulas.begin(), formulas.end(), body.begin()));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&body[formulas.size() + 28])), "Arial");
+  double height = 0.0;
+  std::memcpy(&height, &body[formulas.size() + 60], 8);
+  EXPECT_EQ(height, 0.25);
 }

@@ -121,3 +121,22 @@ TEST_F(StairRailingTest, ARailingIsStoredWithItsShiftsAndCopiedForAnotherDefinit
   EXPECT_STREQ(copy->height->GetText(), "0.9");
   EXPECT_STREQ(copy->previous, "R0");
 }
+
+TEST_F(StairRailingTest, TheRailingFormulasKeepTheirValuesUntilTheDefinitionResetsItsCaches) {
+  auto variable = std::make_unique<CStairVariable>(&definition_);
+  std::strcpy(variable->name, "T");
+  variable->value = 0.05;
+  definition_.variables.push_back(std::move(variable));
+  auto railing = std::make_unique<CStairRailing>(&definition_);
+  railing->thickness = std::make_unique<CStairExpression>(&definition_, "T*2");
+  railing->height = std::make_unique<CStairExpression>(&definition_, "T+0.85");
+  CStairRailing& r = *railing;
+  definition_.railings.push_back(std::move(railing));
+  EXPECT_DOUBLE_EQ(r.thickness->Evaluate(), 0.1);
+  EXPECT_DOUBLE_EQ(r.height->Evaluate(), 0.9);
+  definition_.variables[0]->value = 0.1;
+  EXPECT_DOUBLE_EQ(r.thickness->Evaluate(), 0.1);
+  definition_.ResetCaches();
+  EXPECT_DOUBLE_EQ(r.thickness->Evaluate(), 0.2);
+  EXPECT_DOUBLE_EQ(r.height->Evaluate(), 0.95);
+}
