@@ -8,6 +8,9 @@
 #include "placement/ColumnCommand.h"
 #include "placement/FoundationCommand.h"
 #include "placement/LoadCommand.h"
+#include "placement/SEdgeCommand.h"
+#include "placement/SHoleCommand.h"
+#include "placement/SlabCommand.h"
 
 namespace {
 
@@ -22,6 +25,9 @@ const PlacementClass kPlacementClasses[] = {
     {"CFoundationCommand", MakeCommand<CFoundationCommand>},
     {"CLoadCommand", MakeCommand<CLoadCommand>},
     {"CAxisCommand", MakeCommand<CAxisCommand>},
+    {"CSlabCommand", MakeCommand<CSlabCommand>},
+    {"CSHoleCommand", MakeCommand<CSHoleCommand>},
+    {"CSEdgeCommand", MakeCommand<CSEdgeCommand>},
 };
 
 }  // namespace
