@@ -39,6 +39,11 @@ void AbortForSlabMechanism(const CDrawObject& slab) {
   SetAnalysisAbort();
 }
 
+void AbortForFoundationMechanism(const CDrawObject& foundation) {
+  ShowNamed(IDS_FOUNDATION_MECHANISM, foundation);
+  SetAnalysisAbort();
+}
+
 void AbortForFrameMechanism(const char* storey) {
   char text[RES_STRING_SIZE * 2];
   FormatResString(text, sizeof text, IDS_FRAME_MECHANISM, storey);

@@ -11,6 +11,9 @@ void AbortForFullLoadList();
 void AbortForFullLoadList(const CDrawObject& member);
 // A slab whose system has a part that nothing holds (a mechanism): names the storey and the slab, sets the flag.
 void AbortForSlabMechanism(const CDrawObject& slab);
+// A single footing or strip foundation whose plate has a part that nothing holds: names the storey and the
+// foundation, sets the flag.
+void AbortForFoundationMechanism(const CDrawObject& foundation);
 // A frame whose system has a freedom that nothing holds: names the frame analysis and the storey, sets the flag.
 void AbortForFrameMechanism(const char* storey);
 // Sets the application's abort flag alone (the message is the caller's).

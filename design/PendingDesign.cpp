@@ -1,6 +1,5 @@
 // The design services whose engineering is not built yet. Each changes nothing and gives its neutral answer, so that
 // the analyses that call them link and run; a service leaves this file for its own when it is built.
-#include "analysis/FoundationChecks.h"
 #include "analysis/slabs/RibSpan.h"
 #include "design/Bars.h"
 #include "design/CodeChecks.h"
@@ -92,13 +91,6 @@ void SelectSlabStripSpanBars(CSlab&, SlabStrip&) {}
 void SelectSlabStripStartBars(CSlab&, SlabStrip&) {}
 void SelectSlabStripEndBars(CSlab&, SlabStrip&) {}
 void SelectSingleFootingBars(CSingleFooting&) {}
-
-// Foundation and shear-wall checks
-
-void CalcWallCriticalHeight(const CDrawObject*, double& hw, double& hcr, double& lw, double moments[8]) {
-  hw = hcr = lw = 0;
-  for (int32_t i = 0; i < 8; ++i) moments[i] = 0;
-}
 
 // The panel settings sheet: Cancel, the defaults as they were.
 

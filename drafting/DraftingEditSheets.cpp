@@ -3,6 +3,7 @@
 
 #include "commands/ObjectEditSheets.h"
 #include "drafting/BitmapSettingsDlg.h"
+#include "drafting/DimensionSettingsSheet.h"
 #include "drafting/HatchSettingsDlg.h"
 #include "drafting/LibrarySettingsDlg.h"
 #include "model/ObjectKinds.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-// Each dialog edits the kind's block of the object settings, which the command has filled from the object.
+// Each dialog or sheet edits the kind's block of the object settings, which the command has filled from the object.
 template <typename Dialog>
 class CDialogEditSheet : public CObjectEditSheet {
  public:
@@ -23,6 +24,7 @@ class CDialogEditSheet : public CObjectEditSheet {
 CDialogEditSheet<CHatchSettingsDlg> g_hatchSheet;
 CDialogEditSheet<CLibrarySettingsDlg> g_librarySheet;
 CDialogEditSheet<CBitmapSettingsDlg> g_bitmapSheet;
+CDialogEditSheet<CDimensionSettingsSheet> g_dimensionSheet;
 
 struct KindSheet {
   int32_t kind;
@@ -33,6 +35,9 @@ const KindSheet kSheets[] = {
     {KIND_HATCH, &g_hatchSheet},
     {KIND_LIBRARY_BLOCK, &g_librarySheet},
     {KIND_BITMAP, &g_bitmapSheet},
+    {KIND_DIMENSION_INSIDE, &g_dimensionSheet},
+    {KIND_DIMENSION_OUTSIDE, &g_dimensionSheet},
+    {KIND_DIMENSION_FREE, &g_dimensionSheet},
 };
 
 }  // namespace

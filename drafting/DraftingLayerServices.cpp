@@ -7,6 +7,7 @@
 #include "drafting/Circle.h"
 #include "drafting/Curve.h"
 #include "drafting/Dib.h"
+#include "drafting/Dimension.h"
 #include "drafting/DraftingEditSheets.h"
 #include "drafting/DrawingLimitsDlg.h"
 #include "drafting/FontDlg.h"
@@ -64,6 +65,7 @@ void RegisterDraftingClasses(bool on) {
   CLabel::Register(on);
   CLibraryBlock::Register(on);
   CHatch::Register(on);
+  CDimension::Register(on);
 }
 
 void InstallDraftingLayerServices() {

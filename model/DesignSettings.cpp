@@ -201,7 +201,7 @@ void CProjectParameters::Exchange(CSettingsTransfer& io) {
   io.Byte(265, m_shearDeformations);       // shear deformations
   io.Double(272, m_minBottomAfterBentUp);  // least bottom steel after bending up
   io.Double(280, m_allowableSoilStress);   // allowable soil stress
-  io.Byte(288, m_flag288);
+  io.Byte(288, m_soilCombinationOne);
   io.Byte(289, m_soilEarthquakeCases);  // earthquake cases in the soil check
   io.Byte(290, m_negativeSoilStress);   // negative soil stress check
   io.Byte(291, m_averageSoilStress);    // average soil stress check

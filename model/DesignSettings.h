@@ -192,7 +192,7 @@ struct CProjectParameters {
   BYTE m_shearDeformations = 1;
   double m_minBottomAfterBentUp = 1.0;
   double m_allowableSoilStress = 20.0;
-  BYTE m_flag288 = 0;
+  BYTE m_soilCombinationOne = 0;      // combination 1 in the soil stress checks (no page edits it)
   BYTE m_soilEarthquakeCases = 0;      // earthquake load cases in the soil stress check
   BYTE m_negativeSoilStress = 0;       // check for negative soil stress
   BYTE m_averageSoilStress = 1;        // check against the average stress

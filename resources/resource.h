@@ -511,6 +511,7 @@
 #define IDS_SOLVER_DISPLACEMENTS 24385
 #define IDS_SLAB_FORCES_PROGRESS 24386   // "Döşeme kuvvetleri hesaplanıyor."
 #define IDS_FRAME_MECHANISM 24387        // "%s": the storey; the frame's solve found a mechanism
+#define IDS_FOUNDATION_MECHANISM 24395   // "%s ... %s": the storey's and the footing's name; its plate is a mechanism
 
 // Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
 #define IDS_AXIS_SETTINGS 68                  // "Aks Ayarları"
@@ -884,6 +885,43 @@
 #define IDC_LIMITS_RIGHT 25102
 #define IDC_LIMITS_TOP 25103
 #define IDC_LIMITS_ALL_WINDOWS 25104
+
+// Dimension settings
+#define IDS_DIMENSION_SETTINGS 91  // "Ölçülendirme Ayarları"
+#define IDD_DIMENSION_GENERAL 187  // "Genel Ayarlar"
+#define IDD_DIMENSION_ADVANCED 188  // "İleri Ayarlar"
+#define IDC_DIM_LINE_COLOR 10000
+#define IDC_DIM_TERMINATOR_COLOR 10010
+#define IDC_DIM_OVERSHOOT 10020
+#define IDC_DIM_DECIMALS 10030
+#define IDC_DIM_OFFSET_OPTION 10040
+#define IDC_DIM_CONSIDER_COLUMNS 10050
+#define IDC_DIM_ROW_DETAIL 10060
+#define IDC_DIM_ROW_AXIS 10070
+#define IDC_DIM_ROW_WALL_TOTAL 10080
+#define IDC_DIM_ROW_TOTAL 10090
+#define IDC_DIM_TEXT_HEIGHT 10100
+#define IDC_DIM_OFFSET_DISTANCE 10110
+#define IDC_DIM_ROW_SPACING 10120
+#define IDC_DIM_UNIT_CM 10130
+#define IDC_DIM_CONSIDER_PLASTER 10140
+#define IDC_DIM_UNIT_M 10150
+#define IDC_DIM_TEXT_GAP_OUTSIDE 10160
+#define IDC_DIM_TERMINATOR_SIZE 10170
+#define IDC_DIM_EXTENSION_LENGTH 10180
+#define IDC_DIM_LINE_EXTENSION 10190
+#define IDC_DIM_FONT 10200
+#define IDC_DIM_TEXT_COLOR 10210
+#define IDC_DIM_TEXT_OFFSET 10240
+#define IDC_DIM_EXTENSION_NONE 10250
+#define IDC_DIM_EXTENSION_TICK 10260
+#define IDC_DIM_EXTENSION_FIXED 10270
+#define IDC_DIM_EXTENSION_TO_OBJECT 10280
+#define IDC_DIM_TEXT_ABOVE 10290
+#define IDC_DIM_TEXT_CENTRED 10300
+#define IDC_DIM_TEXT_BELOW 10310
+#define IDC_DIM_SLASH 10320
+#define IDC_DIM_CIRCLE 10330
 
 // Bitmap settings
 #define IDD_HATCH_SETTINGS 10210  // "Tarama Ayarları"
