@@ -422,6 +422,13 @@ bool CDoorWindow::ReadOwn(CBinaryFile& stream) {
   return ok;
 }
 
+double CDoorWindow::GetMeasureField(LPCSTR key) const {
+  if (!key) return 0;
+  if (std::strcmp(key, "HEIGHT") == 0) return m_height;
+  if (std::strcmp(key, "WIDTH") == 0) return m_width;
+  return 0;
+}
+
 void CDoorWindow::Write(CBinaryFile* binary, CGpdFile*) {
   if (!binary) return;
   WriteBase(*binary);

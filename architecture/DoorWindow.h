@@ -67,6 +67,8 @@ class CDoorWindow : public CDrawObject {
   bool GetSegment(Segment2D& segment) const override { return GetTwoPointSegment(segment); }
   bool GetLineEquation(Line2D& line) const override { return GetTwoPointLineEquation(line); }
   void Write(CBinaryFile* binary, CGpdFile* gpd) override;
+  // HEIGHT and WIDTH of the opening; what the wall loads and the level marks read of it.
+  double GetMeasureField(LPCSTR key) const override;
 
   // Placement
 

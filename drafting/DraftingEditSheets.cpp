@@ -4,8 +4,10 @@
 #include "commands/ObjectEditSheets.h"
 #include "drafting/BitmapSettingsDlg.h"
 #include "drafting/DimensionSettingsSheet.h"
+#include "drafting/ElevationMarkSettingsDlg.h"
 #include "drafting/HatchSettingsDlg.h"
 #include "drafting/LibrarySettingsDlg.h"
+#include "drafting/SectionElevationDlg.h"
 #include "model/ObjectKinds.h"
 #include "shell/DrawingWnd.h"
 
@@ -25,6 +27,8 @@ CDialogEditSheet<CHatchSettingsDlg> g_hatchSheet;
 CDialogEditSheet<CLibrarySettingsDlg> g_librarySheet;
 CDialogEditSheet<CBitmapSettingsDlg> g_bitmapSheet;
 CDialogEditSheet<CDimensionSettingsSheet> g_dimensionSheet;
+CDialogEditSheet<CElevationMarkSettingsDlg> g_elevationMarkSheet;
+CDialogEditSheet<CSectionElevationDlg> g_sectionElevationSheet;
 
 struct KindSheet {
   int32_t kind;
@@ -38,6 +42,8 @@ const KindSheet kSheets[] = {
     {KIND_DIMENSION_INSIDE, &g_dimensionSheet},
     {KIND_DIMENSION_OUTSIDE, &g_dimensionSheet},
     {KIND_DIMENSION_FREE, &g_dimensionSheet},
+    {KIND_ELEVATION_MARK, &g_elevationMarkSheet},
+    {KIND_SECTION_ELEVATION_MARK, &g_sectionElevationSheet},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "drafting/Dimension.h"
 #include "drafting/DraftingEditSheets.h"
 #include "drafting/DrawingLimitsDlg.h"
+#include "drafting/ElevationMark.h"
 #include "drafting/FontDlg.h"
 #include "drafting/FreehandLine.h"
 #include "drafting/Hatch.h"
@@ -18,6 +19,7 @@
 #include "drafting/LibraryBlock.h"
 #include "drafting/LibraryElement.h"
 #include "drafting/Line.h"
+#include "drafting/SectionElevationMark.h"
 #include "drafting/Text.h"
 #include "shell/DrawingWnd.h"
 #include "structure/StructureLayerServices.h"
@@ -65,6 +67,8 @@ void RegisterDraftingClasses(bool on) {
   CLabel::Register(on);
   CLibraryBlock::Register(on);
   CHatch::Register(on);
+  CElevationMark::Register(on);
+  CSectionElevationMark::Register(on);
   CDimension::Register(on);
 }
 

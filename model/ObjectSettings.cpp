@@ -238,16 +238,16 @@ void CLibrarySettings::Exchange(CSettingsTransfer& io) {
 
 void CElevationMarkSettings::Exchange(CSettingsTransfer& io) {
   io.Font(4, m_font);
-  io.Int(68, m_int68);
-  io.Byte(79, m_flag79);
-  io.Byte(87, m_flag87);
-  io.Int(92, m_int92);
-  io.Int(100, m_int100);
-  io.Int(108, m_int108);
-  io.Int(116, m_int116);
-  io.Int(124, m_int124);
-  io.Double(128, m_double128);
-  io.Double(136, m_double136);
+  io.Int(68, m_textHeightMm);
+  io.Byte(79, m_boxed);
+  io.Byte(87, m_signed);
+  io.Int(92, m_planAngle);
+  io.Int(100, m_symbolSizeMm);
+  io.Int(108, m_symbolType);
+  io.Int(116, m_textColor);
+  io.Int(124, m_symbolColor);
+  io.Double(128, m_textOffsetX);
+  io.Double(136, m_textOffsetY);
 }
 
 void CDimensionSettings::Exchange(CSettingsTransfer& io) {
@@ -277,20 +277,20 @@ void CDimensionSettings::Exchange(CSettingsTransfer& io) {
 
 void CSectionElevSettings::Exchange(CSettingsTransfer& io) {
   io.Font(4, m_font);
-  io.Double(64, m_double64);
-  io.Int(76, m_int76);
-  io.Int(84, m_int84);
-  io.Int(92, m_int92);
-  io.Int(100, m_int100);
-  io.Int(108, m_int108);
-  io.Int(116, m_int116);
-  io.Int(124, m_int124);
-  io.Double(128, m_double128);
-  io.Double(136, m_double136);
-  io.Double(144, m_double144);
-  io.Int(156, m_int156);
-  io.Double(160, m_double160);
-  io.Double(168, m_double168);
+  io.Double(64, m_textHeightMm);
+  io.Int(76, m_textColor);
+  io.Int(84, m_lineColor);
+  io.Int(92, m_symbolColor);
+  io.Int(100, m_type);
+  io.Int(108, m_sizeFactor);
+  io.Int(116, m_direction);
+  io.Int(124, m_fill);
+  io.Double(128, m_sizeUnitMm);
+  io.Double(136, m_firstOffsetMm);
+  io.Double(144, m_secondOffsetMm);
+  io.Int(156, m_decimals);
+  io.Double(160, m_textOffsetX);
+  io.Double(168, m_textOffsetY);
 }
 
 void CDoorWindowSettings::Exchange(CSettingsTransfer& io) {

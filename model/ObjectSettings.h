@@ -284,16 +284,16 @@ struct CElevationMarkSettings {
   void Exchange(CSettingsTransfer& io);
 
   LOGFONTA m_font = DefaultSettingsFont();
-  int32_t m_int68 = 200;
-  BYTE m_flag79 = 0;
-  BYTE m_flag87 = 1;
-  int32_t m_int92 = 0;
-  int32_t m_int100 = 200;
-  int32_t m_int108 = 1;
-  int32_t m_int116 = 235;
-  int32_t m_int124 = 1;
-  double m_double128 = 0.0;
-  double m_double136 = 0.0;
+  int32_t m_textHeightMm = 200;
+  BYTE m_boxed = 0;
+  BYTE m_signed = 1;
+  int32_t m_planAngle = 0;       // whole degrees
+  int32_t m_symbolSizeMm = 200;  // twice the symbol radius
+  int32_t m_symbolType = 1;
+  int32_t m_textColor = 235;
+  int32_t m_symbolColor = 1;
+  double m_textOffsetX = 0.0;  // metres
+  double m_textOffsetY = 0.0;
 };
 
 struct CDimensionSettings {
@@ -330,20 +330,21 @@ struct CSectionElevSettings {
   void Exchange(CSettingsTransfer& io);
 
   LOGFONTA m_font = DefaultSettingsFont();
-  double m_double64 = 200.0;
-  int32_t m_int76 = 5;
-  int32_t m_int84 = 5;
-  int32_t m_int92 = 5;
-  int32_t m_int100 = 5;
-  int32_t m_int108 = 1;
-  int32_t m_int116 = 1;
-  int32_t m_int124 = 1;
-  double m_double128 = 400.0;
-  double m_double136 = 2000.0;
-  double m_double144 = 200.0;
-  int32_t m_int156 = 2;
-  double m_double160 = 0.1;
-  double m_double168 = 0.1;
+  // Lengths in millimetres, but the text offsets in metres.
+  double m_textHeightMm = 200.0;
+  int32_t m_textColor = 5;
+  int32_t m_lineColor = 5;
+  int32_t m_symbolColor = 5;
+  int32_t m_type = 5;
+  int32_t m_sizeFactor = 1;
+  int32_t m_direction = 1;  // 1 the triangle above the height line, 2 below
+  int32_t m_fill = 1;       // 1 outline only, 2 filled
+  double m_sizeUnitMm = 400.0;
+  double m_firstOffsetMm = 2000.0;
+  double m_secondOffsetMm = 200.0;
+  int32_t m_decimals = 2;
+  double m_textOffsetX = 0.1;
+  double m_textOffsetY = 0.1;
 };
 
 struct CDoorWindowSettings {

@@ -7,6 +7,7 @@
 #include "placement/BeamCommand.h"
 #include "placement/ColumnCommand.h"
 #include "placement/FoundationCommand.h"
+#include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
 #include "placement/SEdgeCommand.h"
 #include "placement/SHoleCommand.h"
@@ -28,6 +29,7 @@ const PlacementClass kPlacementClasses[] = {
     {"CSlabCommand", MakeCommand<CSlabCommand>},
     {"CSHoleCommand", MakeCommand<CSHoleCommand>},
     {"CSEdgeCommand", MakeCommand<CSEdgeCommand>},
+    {"CLineCommand", MakeCommand<CLineCommand>},
 };
 
 }  // namespace

@@ -58,6 +58,12 @@
 // The load command's prompts
 #define IDS_PROMPT_LINEAR_LOAD_FIRST 23270
 #define IDS_PROMPT_LINEAR_LOAD_SECOND 23280
+// The line command's prompts
+#define IDS_PROMPT_LINE_FIRST 22720
+#define IDS_PROMPT_LINE_SECOND 20470
+#define IDS_PROMPT_RECTANGLE_FIRST 22820
+#define IDS_PROMPT_RECTANGLE_SECOND 22830
+#define IDS_PROMPT_RECTANGLE_WIDTH 22840
 #define IDS_PROMPT_POINT_LOAD 23290
 // The slab, slab hole and slab edge commands' prompts and messages
 #define IDS_PROMPT_SLAB_POINT 24840
@@ -1023,6 +1029,70 @@
 #define IDB_LABEL_END_FILLED 13104  // ... in a filled arrowhead
 #define IDB_LABEL_END_CLOSED 13105  // ... in a closed arrowhead
 #define IDB_LABEL_MARK 13118        // an arrowhead with its width X and its length Y marked
+
+// Elevation mark settings
+#define IDD_ELEVATION_MARK_SETTINGS 10230  // "Kot Ayarları"
+#define IDC_ELEV_FONT 11000
+#define IDC_ELEV_TYPE_1 11001  // types 2 to 5 follow
+#define IDC_ELEV_TYPE_2 11002
+#define IDC_ELEV_TYPE_3 11003
+#define IDC_ELEV_TYPE_4 11004
+#define IDC_ELEV_TYPE_5 11005
+#define IDC_ELEV_UNSIGNED 11006
+#define IDC_ELEV_SIGNED 11007
+#define IDC_ELEV_UNBOXED 11008
+#define IDC_ELEV_BOXED 11009
+#define IDC_ELEV_SYMBOL_COLOR 11010
+#define IDC_ELEV_TEXT_COLOR 11011
+#define IDC_ELEV_SYMBOL_SIZE 11012
+#define IDC_ELEV_ANGLE 11013
+#define IDC_ELEV_TEXT_HEIGHT 11014
+#define IDC_ELEV_TEXT_DX 11015
+#define IDC_ELEV_TEXT_DY 11016
+#define IDB_ELEV_TYPE_1 13051  // the symbol types 1 to 5 follow, 13051 to 13055
+#define IDB_ELEV_TYPE_2 13052
+#define IDB_ELEV_TYPE_3 13053
+#define IDB_ELEV_TYPE_4 13054
+#define IDB_ELEV_TYPE_5 13055
+#define IDB_ELEV_UNBOXED 13050  // a value without a frame
+#define IDB_ELEV_BOXED 13058    // ... and with one
+
+// Section elevation mark settings
+#define IDD_SECTION_ELEVATION_SETTINGS 10170  // "Kesit Kot Ayarları"
+#define IDC_SELEV_FONT 1000
+#define IDC_SELEV_TYPE_5 1006  // the type buttons run down from type 1 at 1010
+#define IDC_SELEV_TYPE_4 1007
+#define IDC_SELEV_TYPE_3 1008
+#define IDC_SELEV_TYPE_2 1009
+#define IDC_SELEV_TYPE_1 1010
+#define IDC_SELEV_SIZE_1 1011
+#define IDC_SELEV_SIZE_2 1012
+#define IDC_SELEV_SIZE_3 1013
+#define IDC_SELEV_ABOVE 1014
+#define IDC_SELEV_BELOW 1015
+#define IDC_SELEV_OUTLINE 1016
+#define IDC_SELEV_FILLED 1017
+#define IDC_SELEV_TEXT_HEIGHT 1018
+#define IDC_SELEV_SYMBOL_COLOR 1019
+#define IDC_SELEV_LINE_COLOR 1020
+#define IDC_SELEV_TEXT_COLOR 1021
+#define IDC_SELEV_SECOND_OFFSET 1022
+#define IDC_SELEV_FIRST_OFFSET 1023
+#define IDC_SELEV_SIZE_UNIT 1024
+#define IDC_SELEV_DECIMALS 1025
+#define IDC_SELEV_TEXT_DX 1026
+#define IDC_SELEV_TEXT_DY 1027
+#define IDB_SELEV_TYPE_1 13031  // where types 1 to 5 put the text, 13031 to 13035
+#define IDB_SELEV_TYPE_2 13032
+#define IDB_SELEV_TYPE_3 13033
+#define IDB_SELEV_TYPE_4 13034
+#define IDB_SELEV_TYPE_5 13035
+#define IDB_SELEV_SIZE_1 13036
+#define IDB_SELEV_SIZE_2 13037  // filled: it stands for the filled triangle too
+#define IDB_SELEV_SIZE_3 13039
+#define IDB_SELEV_ABOVE 13038
+#define IDB_SELEV_BELOW 13040
+#define IDB_SELEV_OUTLINE 13041
 
 // Fillet, chamfer, offset and tangent
 #define IDD_FILLET_CHAMFER 13650  // "Fillet-Chamfer Ayarları"

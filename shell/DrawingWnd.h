@@ -277,6 +277,9 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   CDrawObject* PickObject(const Point2D& point) const;
   // Among the kinds given only; a nearer candidate of no lower priority replaces the choice.
   CDrawObject* PickObjectOfKinds(const Point2D& point, std::initializer_list<int32_t> kinds) const;
+  // The level (m) of what lies at a plan point: the top of the slab, beam, column, wall, door or window head or
+  // foundation picked there, else the storey's floor (its ceiling in the ceiling view); 0 in a free drawing.
+  double GetLevelAt(double x, double y) const;
   // Commands 11210, 11220 and 11230: the running command decides which kinds the first two take and whether the
   // nodes go with them; the inversion takes every kind.
   void SelectAll();

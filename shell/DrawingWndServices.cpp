@@ -152,6 +152,33 @@ CDrawObject* CDrawingWnd::PickObjectOfKinds(const Point2D& point, std::initializ
   return choice;
 }
 
+double CDrawingWnd::GetLevelAt(double x, double y) const {
+  if (!m_ownerStory) return 0;
+  const double elevation = m_ownerStory->m_elevation;
+  const double height = m_ownerStory->m_height;
+  const CDrawObject* object =
+      PickObjectOfKinds(Point2D{x, y}, {KIND_SLAB, KIND_BEAM, KIND_TIE_BEAM, KIND_COLUMN, KIND_DOOR_WINDOW, KIND_WALL,
+                                        KIND_STRIP_FOUNDATION, KIND_SINGLE_FOOTING});
+  if (!object) return GetWorkingMode() == 1 ? elevation + height : elevation;
+  switch (object->GetKind()) {
+    case KIND_WALL:
+    case KIND_DOOR_WINDOW:
+      // The wall's top and the opening's head.
+      return elevation + object->m_elevation + object->GetMeasureField("HEIGHT");
+    case KIND_COLUMN:
+      return elevation + height + object->GetMeasureField("UPPERELEV");
+    case KIND_BEAM:
+      return elevation + height + object->m_elevation;
+    case KIND_SLAB: {
+      // Room and raft slabs lie on the storey's floor, the others hang from its ceiling.
+      const auto type = static_cast<int32_t>(object->GetMeasureField("TYPE"));
+      return type == 0 || type == 2 ? elevation + object->m_elevation : elevation + height + object->m_elevation;
+    }
+    default:
+      return elevation + object->m_elevation;
+  }
+}
+
 // Selection
 
 void CDrawingWnd::SelectAll() {

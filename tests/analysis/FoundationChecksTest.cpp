@@ -305,6 +305,27 @@ TEST_F(FoundationChecks, AColumnAtAFootingCornerPunchesThroughTwoSides) {
   EXPECT_TRUE(footing->HasStatus(STATUS_FOOTING_PUNCHING));
 }
 
+TEST_F(FoundationChecks, APolygonColumnPunchesWithTheBoxOfItsOutlineInItsOwnAxes) {
+  CColumn* column = AddColumn({0, 0}, 0.4, 0.4);
+  CSingleFooting* footing = AddFooting(column, 2.0, 2.0);
+  footing->m_heightByColumn = 0.5;
+  footing->m_leftLine = footing->m_rightLine = footing->m_topLine = footing->m_bottomLine = 1;
+  g_designSettings->m_footing.m_cover = 5;
+  // A 0.6 by 0.3 outline turned by 30 degrees about the node: its own box is 0.6 by 0.3 whatever the turn.
+  column->m_columnType = COLUMN_TYPE_POLYGON;
+  column->SetPlanAngle(30);
+  column->m_origin = {1, 2};
+  const double c = std::cos(30 * 3.14159265358979 / 180), s = std::sin(30 * 3.14159265358979 / 180);
+  const Point2D local[4] = {{0, 0}, {0.6, 0}, {0.6, -0.3}, {0, -0.3}};
+  while (column->GetPointCount() < 4) column->AddNodePoints(1);
+  for (int32_t i = 0; i < 4; ++i)
+    column->SetNodeXY(i, 1 + local[i].x * c - local[i].y * s, 2 + local[i].x * s + local[i].y * c);
+  CPunchingRecord record;
+  CheckFootingPunching(*footing, &record);
+  const double d = 0.45;
+  EXPECT_NEAR(2 * ((0.6 + d) + (0.3 + d)), record.perimeter, 1e-9);
+}
+
 TEST_F(FoundationChecks, TheFootingShearTakesTheMeanPressureUnderEachOverhang) {
   CSingleFooting* footing = AddFooting(AddColumn({0, 0}, 0.4, 0.4), 2.4, 1.8);
   footing->m_heightByColumn = 0.5;
@@ -441,5 +462,42 @@ TEST_F(WallCriticalHeight, ASixMetreWallFourMetresLongKeepsItsOwnMoments) {
       EXPECT_NEAR(100.0 * (i + 1) + k, moments[k], 1e-4) << i << ' ' << k;
       EXPECT_NEAR(-10.0 * (i + 1) - k, moments[4 + k], 1e-4) << i << ' ' << k;
     }
+  }
+}
+
+TEST_F(WallCriticalHeight, APanelStackIsFoundByItsSegmentAndLevels) {
+  Build(4);
+  // A 5 m panel in every storey over the same segment, the lowest first; its chain length is the wall's length.
+  std::vector<CBeam*> panels;
+  const int32_t count = project_->GetStoryCount();
+  for (int32_t i = 0; i < count; ++i) {
+    CDrawingWnd* plan = project_->GetStory(count - 1 - i)->GetWindow();
+    auto* panel = new CBeam(plan, KIND_BEAM, BEAM_SUBTYPE_PANEL);
+    panel->SetNodeXY(0, 10, 0);
+    panel->SetNodeXY(1, 15, 0);
+    panel->AssignHandle();
+    panel->MakeLeftToRight();
+    panel->AddToWindow(plan, 0);
+    panel->m_height = 3.0;
+    for (int32_t c = 0; c < 4; ++c) {
+      panel->SetResultValue(3, c, 50.0 * (i + 1) + c);
+      panel->SetResultValue(9, c, -5.0 * (i + 1) - c);
+    }
+    panels.push_back(panel);
+  }
+  const auto window = [&](size_t i) { return static_cast<CDrawingWnd*>(panels[i]->GetWindow()); };
+  EXPECT_EQ(panels[1], FindStackedMember(panels[2], window(1), true));
+  EXPECT_EQ(panels[3], FindStackedMember(panels[2], window(3), false));
+  EXPECT_EQ(nullptr, FindStackedMember(panels[0], window(1), true));  // the panel below must end at its foot
+  // Hw = 12 > 2 lw = 10: Hcr = max(5, 2) = 5; the third storey runs from 6 to 9.
+  double hw = 0, hcr = 0, lw = 0, moments[8] = {};
+  CalcWallCriticalHeight(panels[2], hw, hcr, lw, moments);
+  EXPECT_NEAR(12, hw, kEps);
+  EXPECT_NEAR(5, hcr, kEps);
+  EXPECT_NEAR(5, lw, kEps);
+  for (int32_t k = 0; k < 4; ++k) {
+    const double b = 50 + k, t = -20 - k;
+    EXPECT_NEAR((b - t) * 11 / 12, moments[k], 1e-4) << k;
+    EXPECT_NEAR((b - t) * 8 / 12, moments[4 + k], 1e-4) << k;
   }
 }

@@ -361,6 +361,16 @@ TEST_F(DoorWindow, ANewDoorTakesTheSettingsAndItsNameFromTheWindowsCounter) {
   EXPECT_EQ(1, s.m_labelFlipped);
 }
 
+TEST_F(DoorWindow, TheOpeningsHeightAndWidthAreItsMeasures) {
+  CDoorWindow door(window_.get());
+  door.m_height = 2.1;
+  door.m_width = 0.9;
+  EXPECT_EQ(door.GetMeasureField("HEIGHT"), 2.1);
+  EXPECT_EQ(door.GetMeasureField("WIDTH"), 0.9);
+  EXPECT_EQ(door.GetMeasureField("WEIGHT"), 0);
+  EXPECT_EQ(door.GetMeasureField(nullptr), 0);
+}
+
 // Stored form
 
 TEST_F(DoorWindow, ADoorWithItsDefinitionRoundTripsByteIdentically) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,68 @@ TEST_F(DrawingWndServices, PickingPrefersTheHigherKindPriorityAndPickingByKindsT
   EXPECT_EQ(window.PickObjectOfKinds({5.5, 0}, {KIND_BEAM, KIND_COLUMN}), beam);
   EXPECT_EQ(window.PickObjectOfKinds({5.5, 0}, {KIND_COLUMN}), column);
   EXPECT_EQ(window.PickObject({5.5, 3}), nullptr);
+}
+
+// A member of any kind lying along a line, with the fields the level of a plan point reads.
+class CLevelStandIn : public CTestObject {
+ public:
+  CLevelStandIn(CDrawingWndModel* window, int32_t kind, double elevation, std::map<std::string, double> fields)
+      : CTestObject(window, kind, 2), m_fields(std::move(fields)) {
+    m_elevation = elevation;
+  }
+  double GetMeasureField(LPCSTR key) const override {
+    const auto found = m_fields.find(key);
+    return found == m_fields.end() ? 0 : found->second;
+  }
+  std::map<std::string, double> m_fields;
+};
+
+TEST_F(DrawingWndServices, TheLevelAtAPointIsTheTopOfWhatLiesThereOverTheStoreysFloor) {
+  CProject project;
+  project.InitNew("P");
+  CStory* story = project.GetStory(0);
+  story->m_elevation = 3;
+  story->m_height = 2.8;
+  auto* plan = static_cast<CDrawingWnd*>(story->GetWindow());
+  plan->m_pickTolerance = 0.05;
+  struct Case {
+    int32_t kind;
+    double elevation;
+    std::map<std::string, double> fields;
+    double level;
+    const char* what;
+  };
+  // Storey elevation E = 3, height H = 2.8.
+  const Case cases[] = {
+      {KIND_WALL, 0.1, {{"HEIGHT", 2.5}}, 3 + 0.1 + 2.5, "a wall's top"},
+      {KIND_DOOR_WINDOW, 0.9, {{"HEIGHT", 2.1}}, 3 + 0.9 + 2.1, "a door's head"},
+      {KIND_COLUMN, 0.4, {{"UPPERELEV", 0.15}}, 3 + 2.8 + 0.15, "a column's top"},
+      {KIND_BEAM, -0.3, {}, 3 + 2.8 - 0.3, "a beam below the ceiling"},
+      {KIND_SLAB, -0.05, {{"TYPE", 1}}, 3 + 2.8 - 0.05, "a floor slab"},
+      {KIND_SLAB, 0.1, {{"TYPE", 0}}, 3 + 0.1, "a room slab"},
+      {KIND_SLAB, -0.5, {{"TYPE", 2}}, 3 - 0.5, "a raft slab"},
+      {KIND_STRIP_FOUNDATION, -1.2, {{"HEIGHT", 0.6}}, 3 - 1.2, "a strip foundation"},
+      {KIND_TIE_BEAM, -0.7, {}, 3 - 0.7, "a tie beam"},
+      {KIND_SINGLE_FOOTING, -1.5, {{"HEIGHT", 1.5}}, 3 - 1.5, "a single footing"},
+      {KIND_LINE, 9, {}, 3, "a line is no member: the storey's floor"},
+  };
+  double y = 0;
+  for (const Case& c : cases) {
+    auto* object = new CLevelStandIn(plan, c.kind, c.elevation, c.fields);
+    object->SetNodeXY(0, 0, y);
+    object->SetNodeXY(1, 4, y);
+    object->AssignHandle();
+    object->m_extents = {0, y, 4, y};
+    plan->GetObjectTable()->Add(object);
+    EXPECT_NEAR(plan->GetLevelAt(2, y + 0.01), c.level, 1e-12) << c.what;
+    y += 1;
+  }
+  EXPECT_EQ(plan->GetLevelAt(2, -5), 3);
+  project.m_workingMode = WORKING_MODE_CEILING;
+  EXPECT_NEAR(plan->GetLevelAt(2, -5), 3 + 2.8, 1e-12);
+  EXPECT_NEAR(plan->GetLevelAt(2, 0), 3 + 0.1 + 2.5, 1e-12);
+  // A free drawing has no storey to stand on.
+  EXPECT_EQ(window.GetLevelAt(2, 0), 0);
 }
 
 TEST_F(DrawingWndServices, SelectionSnapshotsFollowTheSelectedBits) {
