@@ -6,6 +6,7 @@
 #include "placement/AxisCommand.h"
 #include "placement/BeamCommand.h"
 #include "placement/ColumnCommand.h"
+#include "placement/CurveCommands.h"
 #include "placement/FoundationCommand.h"
 #include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
@@ -30,6 +31,10 @@ const PlacementClass kPlacementClasses[] = {
     {"CSHoleCommand", MakeCommand<CSHoleCommand>},
     {"CSEdgeCommand", MakeCommand<CSEdgeCommand>},
     {"CLineCommand", MakeCommand<CLineCommand>},
+    {"CCircleCommand", MakeCommand<CCircleCommand>},
+    {"CArcCommand", MakeCommand<CArcCommand>},
+    {"CCurveCommand", MakeCommand<CCurveCommand>},
+    {"CFreehandCommand", MakeCommand<CFreehandCommand>},
 };
 
 }  // namespace

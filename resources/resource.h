@@ -64,6 +64,13 @@
 #define IDS_PROMPT_RECTANGLE_FIRST 22820
 #define IDS_PROMPT_RECTANGLE_SECOND 22830
 #define IDS_PROMPT_RECTANGLE_WIDTH 22840
+// The arc and circle commands' prompts (the three-point arc's first two are the inquiry's)
+#define IDS_PROMPT_ARC_THIRD_POINT 21620
+#define IDS_PROMPT_ARC_CENTRE 21630
+#define IDS_PROMPT_ARC_RADIUS 21640
+#define IDS_PROMPT_ARC_END_ANGLE 21650
+#define IDS_PROMPT_CIRCLE_CENTRE 22730
+#define IDS_PROMPT_CIRCLE_RADIUS 22740
 #define IDS_PROMPT_POINT_LOAD 23290
 // The slab, slab hole and slab edge commands' prompts and messages
 #define IDS_PROMPT_SLAB_POINT 24840
@@ -986,7 +993,7 @@
 #define IDS_SCALE_NEW_LENGTH 21617
 #define IDS_COPY_BUFFER_EMPTY 21618
 #define IDS_PASTE_PLANS_ONLY 21619
-#define IDS_ARE_YOU_SURE 21620
+#define IDS_ARE_YOU_SURE 21625
 #define IDS_PROMPT_PASTE_OFFSET 21621
 #define IDS_BLOCK_SAVE_TITLE 21622
 #define IDS_BLOCK_LOAD_TITLE 21623
@@ -1056,6 +1063,11 @@
 #define IDB_ELEV_TYPE_5 13055
 #define IDB_ELEV_UNBOXED 13050  // a value without a frame
 #define IDB_ELEV_BOXED 13058    // ... and with one
+#define IDB_ELEV_TEXT_COLOR 13046
+#define IDB_ELEV_SYMBOL_COLOR 13047
+#define IDB_ELEV_SIZE 13048
+#define IDB_ELEV_ANGLE 13049
+#define IDB_ELEV_OFFSETS 13111
 
 // Section elevation mark settings
 #define IDD_SECTION_ELEVATION_SETTINGS 10170  // "Kesit Kot Ayarları"
@@ -1093,6 +1105,13 @@
 #define IDB_SELEV_ABOVE 13038
 #define IDB_SELEV_BELOW 13040
 #define IDB_SELEV_OUTLINE 13041
+#define IDB_SELEV_TEXT_HEIGHT 13020
+#define IDB_SELEV_TEXT_COLOR 13025
+#define IDB_SELEV_LINE_COLOR 13026
+#define IDB_SELEV_UNIT 13042
+#define IDB_SELEV_FIRST 13043
+#define IDB_SELEV_SECOND 13044
+#define IDB_SELEV_SYMBOL_COLOR 13045
 
 // Fillet, chamfer, offset and tangent
 #define IDD_FILLET_CHAMFER 13650  // "Fillet-Chamfer Ayarları"
