@@ -508,6 +508,7 @@
 #define IDS_SLAB_FORCES_PROGRESS 24386   // "Döşeme kuvvetleri hesaplanıyor."
 #define IDS_FRAME_MECHANISM 24387        // "%s": the storey; the frame's solve found a mechanism
 #define IDS_FOUNDATION_MECHANISM 24395   // "%s ... %s": the storey's and the footing's name; its plate is a mechanism
+#define IDS_STRIP_GRID_MECHANISM 24396   // "%s ... %s": the storey's and the member's name; the strip grid is a mechanism
 
 // Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
 #define IDS_AXIS_SETTINGS 68                  // "Aks Ayarları"
