@@ -2,12 +2,14 @@
 #include "architecture/ArchitectureLayerServices.h"
 
 #include "architecture/DoorWindow.h"
+#include "architecture/Stair.h"
 #include "architecture/wall/Wall.h"
 #include "drafting/DraftingLayerServices.h"
 
 void RegisterArchitectureClasses(bool on) {
   CWall::Register(on);
   CDoorWindow::Register(on);
+  CStair::Register(on);
 }
 
 void InstallArchitectureLayerServices() {

@@ -13,7 +13,9 @@
 class CProfile;
 class CStairDefinition;
 class CStairContour;
+class CBinaryFile;
 class CStairExpression;
+class CStairFlight;
 class CStairLot;
 class CStairNode;
 class CStairRailing;
@@ -79,13 +81,23 @@ class CStairDefinition {
   CStairDefinition(const CStairDefinition&) = delete;
   CStairDefinition& operator=(const CStairDefinition&) = delete;
 
-  // Reads a definition file of the "STAIR" folder section by section. A file that cannot be opened, and a key
-  // error (told with its line), leave the definition marked failed with what was read so far; a wrong header or
-  // version is told and reading goes on. Then the handrail and baluster profiles named in the definition are read.
+  // Empties the definition and takes the general data from the stair settings (their defaults without settings).
+  void Reset();
+  // Reads a definition file of the "STAIR" folder section by section into the definition made anew by Reset. A
+  // file that cannot be opened, and a key error (told with its line), leave the definition marked failed with what
+  // was read so far; a wrong header or version is told and reading goes on. Then the handrail and baluster
+  // profiles that the settings name are read.
   void Load(LPCSTR path);
-  // Stores the name and reads the profile of that name from the "STAIR" folder; an unreadable one is empty.
+  // Stores the name, cut to its last path component so that no stored name reaches outside the folder, and reads
+  // the profile of that name from the "STAIR" folder; an unreadable one is empty.
   void SetHandrailProfile(const std::string& name);
   void SetBalusterProfile(const std::string& name);
+
+  // The stored form of a stair's definition: every record, the general data and both profiles, so that a project
+  // never needs the text file again. A damaged record (a count the rest of the file cannot hold, a stream cut
+  // short) fails the stream's read and leaves the definition empty, as Reset makes it.
+  bool Read(CBinaryFile& file);
+  void Write(CBinaryFile& file) const;
 
   // A deep copy: every record copied for the copy with its id and formula texts (their values not kept), the
   // general data, the file names and the profiles; no output, and not failed, so a copy of a definition whose
@@ -106,12 +118,20 @@ class CStairDefinition {
   CStairTravelLine* FindTravelLineByName(LPCSTR name) const;
   CStairRailing* FindRailing(int32_t id) const;
   CStairRailing* FindRailingByName(LPCSTR name) const;
+  CStairFlight* FindFlight(int32_t id) const;
+  CStairFlight* FindFlightByName(LPCSTR name) const;
 
   // The value of a name in a formula: a variable, XOF or YOF and a node's name (its x without mirroring, its y), or
   // else a new variable of value 1 after message 24670.
   double LookupVariable(LPCSTR name);
   // Clears the kept values of every formula, so the next evaluation sees changed variables and offsets.
   void ResetCaches();
+
+  // Builds the plan output anew from the records, first clearing the kept values when asked; a definition whose
+  // reading failed gives none.
+  void RebuildPlan(bool resetCaches);
+  // Turns the plan output from the old plan angle to the new one and keeps the new one.
+  void SetPlanAngle(double degrees);
 
   // The step parameters as the construction method counts them.
   double GetD1() const { return constructionMethod == 2 || constructionMethod == 3 ? 0.0 : d1; }
@@ -139,6 +159,7 @@ class CStairDefinition {
   std::vector<std::unique_ptr<CStairLot>> secondaryNodes;
   std::vector<std::unique_ptr<CStairTravelLine>> travelLines;
   std::vector<std::unique_ptr<CStairRailing>> railings;
+  std::vector<std::unique_ptr<CStairFlight>> areas;
 
   // The output.
   std::vector<StairPlanLine> lines;
@@ -147,7 +168,11 @@ class CStairDefinition {
 
   char definitionName[259] = "XXX";
   BYTE loadFailed = 0;
+  double planAngle = 0.0;  // degrees about the definition's origin, after the shift
+  double shiftX = 0.0;
+  double shiftY = 0.0;
   int32_t constructionMethod = 0;
+  int32_t noNumbersFromStep = 200;  // tread numbers stop at this step
   int32_t nextId = 1;
   char lineTypes[10][48] = {"CONTINUOUS", "DOT4",       "DOT4",    "DASHED2",    "CONTINUOUS",
                             "CONTINUOUS", "CONTINUOUS", "DASHED2", "CONTINUOUS", "DASHED2"};
@@ -163,6 +188,14 @@ class CStairDefinition {
   int32_t covering2Method = 0;
   double covering2Par1 = 0.0;
   double covering2Par2 = 0.0;
+  BYTE drawSectionLine = 1;
+  // The covering thickness and the two dimensions of the step section picture.
+  double thickness = 0.03;
+  double lk1 = 0.1;
+  double lk2 = 0.3;
+  double stairElevation = 0.0;  // added to the z of every face
+  int32_t railingSurfaces = 4;  // faces round a baluster
+  BYTE previewMode = 0;         // set by the stair sheet around its own rebuild
   std::string handrailFile;
   std::string balusterFile;
   std::unique_ptr<CProfile> handrailProfile;

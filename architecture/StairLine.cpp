@@ -262,8 +262,9 @@ std::vector<int32_t> ReadLineNodes(STAIR_FILE* reader, LPCSTR value, const CStai
   return ids;
 }
 
-void StairLineRecord::ReadLine(STAIR_FILE* reader, const CStairDefinition& definition, bool primary) {
-  char value[STAIR_LINE_SIZE];
+void StairLineRecord::ReadLine(STAIR_FILE* reader, const CStairDefinition& definition, bool primary, char* whole) {
+  char own[STAIR_LINE_SIZE];
+  char* value = whole != nullptr ? whole : own;
   ReadKeyString(reader, "LINE", value, true);
   nodes = ReadLineNodes(reader, value, definition, primary);
   StairLineShape read = ReadLineShape(value);
@@ -272,7 +273,7 @@ void StairLineRecord::ReadLine(STAIR_FILE* reader, const CStairDefinition& defin
   segments = read.segments;
 }
 
-bool StairLineRecord::Load(CBinaryFile& file) {
+bool StairLineRecord::LoadShape(CBinaryFile& file) {
   int32_t count = 0;
   if (!file.ReadInt(&shape) || !file.ReadInt(&order) || !file.ReadInt(&segments) || !file.ReadInt(&count)) return false;
   // A damaged count must not ask for more memory than the file could hold.
@@ -283,15 +284,21 @@ bool StairLineRecord::Load(CBinaryFile& file) {
   nodes.assign(static_cast<size_t>(count), 0);
   for (int32_t& id : nodes)
     if (!file.ReadInt(&id)) return false;
-  return file.ReadInt(&area);
+  return true;
 }
 
-void StairLineRecord::Write(CBinaryFile& file) const {
+void StairLineRecord::WriteShape(CBinaryFile& file) const {
   file.WriteInt(shape);
   file.WriteInt(order);
   file.WriteInt(segments);
   file.WriteInt(static_cast<int32_t>(nodes.size()));
   for (int32_t id : nodes) file.WriteInt(id);
+}
+
+bool StairLineRecord::Load(CBinaryFile& file) { return LoadShape(file) && file.ReadInt(&area); }
+
+void StairLineRecord::Write(CBinaryFile& file) const {
+  WriteShape(file);
   file.WriteInt(area);
 }
 
@@ -407,3 +414,5 @@ double CStairTravelLine::AngleAtRatio(double ratio) const {
   const CStairLine* line = LineAt(ratio * GetLength(), rest);
   return line != nullptr ? line->AngleAt(rest) : 0.0;
 }
+
+void CStairTravelLine::Draw() const {}

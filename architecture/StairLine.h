@@ -62,9 +62,13 @@ struct StairLineRecord {
   std::vector<int32_t> nodes;
   int32_t area = 0;
 
-  // Key LINE: the node list and the shape.
-  void ReadLine(STAIR_FILE* reader, const CStairDefinition& definition, bool primary);
-  // Shape, order, segments, node count, node ids and area, all 32-bit.
+  // Key LINE: the node list and the shape; `value` (STAIR_LINE_SIZE bytes), when given, receives the whole value
+  // for the fields that follow the shape.
+  void ReadLine(STAIR_FILE* reader, const CStairDefinition& definition, bool primary, char* value = nullptr);
+  // Shape, order, segments, node count and node ids, all 32-bit: the part every stored line shape begins with.
+  bool LoadShape(CBinaryFile& file);
+  void WriteShape(CBinaryFile& file) const;
+  // The shape and then the area.
   bool Load(CBinaryFile& file);
   void Write(CBinaryFile& file) const;
   // The record's shape and curve integers with the points of those of its nodes `pointOf` can place (it returns
@@ -142,6 +146,9 @@ class CStairTravelLine {
   // direction 0.
   void PointAtRatio(double ratio, Point2D& out) const;
   double AngleAtRatio(double ratio) const;
+  // The segments in the walk-line colour with the start circle and the end arrow, for the area that lists the
+  // walk line. It adds nothing until the walk-line marks are built.
+  void Draw() const;
 
   char name[STAIR_NAME_SIZE] = "";
   std::vector<std::unique_ptr<CStairLine>> lines;

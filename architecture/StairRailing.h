@@ -1,25 +1,70 @@
-// The railings of a stair definition, as the other records name them.
+// The railings of a stair definition: chains of lines through secondary nodes with a band thickness, a handrail
+// height and the balusters of each line.
 #pragma once
 
 #include <cstdint>
-#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "architecture/KeywordReader.h"
+#include "architecture/StairExpression.h"
+#include "architecture/StairLine.h"
 
+class CBinaryFile;
 class CStairDefinition;
+class CStairFlight;
+
+// PREV and NEXT name neighbouring railings in 125 characters and their NUL.
+inline constexpr int32_t STAIR_NEIGHBOUR_SIZE = 126;
+
+// A LINE of a railing: its shape through secondary nodes and its balusters, each shifted along the line by the
+// user (0 as read from text).
+class CStairRailingLine : public StairLineRecord {
+ public:
+  explicit CStairRailingLine(CStairDefinition* definition) : m_definition(definition) {}
+
+  // Key LINE: the nodes, the shape and then the baluster count (field 2, or field 4 after a curve's order and
+  // pieces); the balusters start unshifted and the line shown.
+  void Read(STAIR_FILE* reader);
+  // The shape, the shown flag, the baluster count and the shifts. A count the rest of the file cannot hold is
+  // refused.
+  bool Load(CBinaryFile& file);
+  void Write(CBinaryFile& file) const;
+  CStairRailingLine* CloneInto(CStairDefinition* target) const;
+  int32_t GetBalusterCount() const { return static_cast<int32_t>(balusterShifts.size()); }
+
+  BYTE shown = 1;  // a line not shown is neither drawn nor built and is nobody's neighbour
+  std::vector<double> balusterShifts;
+
+ private:
+  CStairDefinition* m_definition;
+};
 
 class CStairRailing {
  public:
   explicit CStairRailing(CStairDefinition* definition) : m_definition(definition) {}
+
+  // Keys NAME, LINECOUNT, the LINE records, THICKNESS, HEIGHT (field 0 each), PREV and NEXT; takes the
+  // definition's next id.
+  void Read(STAIR_FILE* reader);
+  bool Load(CBinaryFile& file);
+  void Write(CBinaryFile& file) const;
+  // The same name, lines, formula texts, neighbours and id, for the target definition.
+  CStairRailing* CloneInto(CStairDefinition* target) const;
+  void Invalidate();
   CStairDefinition* GetDefinition() const { return m_definition; }
-  CStairRailing* CloneInto(CStairDefinition* target) const {
-    auto* copy = new CStairRailing(target);
-    std::memcpy(copy->name, name, sizeof name);
-    copy->id = id;
-    return copy;
-  }
+
+  // The plan band and the 3D handrail and balusters, for the area that lists the railing. They add nothing until
+  // the railing geometry is built.
+  void Draw(const CStairFlight& area) const;
+  void Build3D(const CStairFlight& area) const;
 
   char name[STAIR_NAME_SIZE] = "";
+  std::vector<std::unique_ptr<CStairRailingLine>> lines;
+  std::unique_ptr<CStairExpression> thickness;
+  std::unique_ptr<CStairExpression> height;
+  char previous[STAIR_NEIGHBOUR_SIZE] = "";
+  char next[STAIR_NEIGHBOUR_SIZE] = "";
   int32_t id = 0;
 
  private:

@@ -77,6 +77,30 @@ class CDimension : public CDrawObject {
   // The row line `before` rows from the base line, on the side the rows stack.
   Segment2D RowLine(int32_t before) const;
 
+  // Collection from the measured objects, which the dimension commands also run when they make a dimension
+
+  // The crossings of the base line with the bands of the measured walls (widened by their plaster when asked).
+  void CollectInsidePoints();
+  // The measured objects linked again one by one while the rows are collected from them; nothing is kept when the
+  // linked wall of a dimension placed at an offset is gone.
+  void CollectOutsidePoints();
+  // The base line at the offset distance from the linked wall's face; false when that wall is gone.
+  bool PlaceAtWallOffset();
+  // The ends of the wall's face nearest the base line, unless the wall is perpendicular to the dimension.
+  void AddWallFacePoints(CDrawObject* wall);
+  // The face (1 right, 3 left) of the wall's outline nearest the base line: the stored side, or its extremes when a
+  // measured column stands at an end; a zero segment without faces.
+  Segment2D NearestWallFace(CDrawObject* wall) const;
+  Segment2D WallFaceExtremes(const CDrawObject* wall, int32_t face) const;
+  // Over the measured objects' first two nodes: 1 for each holding the wall's first node, 2 for its second.
+  int32_t CountSharedNodes(const CDrawObject* wall) const;
+  // The face points that the last measured wall shares at the node with a wall continuing it go.
+  void RemoveCollinearJoint(int32_t nodeId);
+  // The jambs (and axes) of the wall's doors and windows, up to the first that is not parallel to the dimension.
+  void AddOpeningPoints(CDrawObject* wall);
+  void AddOpeningJambs(const CDrawObject* opening);
+  void AddColumnCorners(const CDrawObject* column);
+
   // The pick markers of the free dimension command: a cross at the last point, and all crosses wiped.
   void DrawLastPointMarker();
   void DrawPointMarkers();
@@ -141,18 +165,6 @@ class CDimension : public CDrawObject {
   // The decimals a number text is written with: never negative.
   int32_t TextDecimals() const { return m_decimals < 0 ? 0 : m_decimals; }
 
-  // Collection from the measured objects
-  void CollectInsidePoints();
-  void CollectOutsidePoints();
-  bool PlaceAtWallOffset();
-  void AddWallFacePoints(CDrawObject* wall);
-  Segment2D NearestWallFace(CDrawObject* wall) const;
-  Segment2D WallFaceExtremes(const CDrawObject* wall, int32_t face) const;
-  int32_t CountSharedNodes(const CDrawObject* wall) const;
-  void RemoveCollinearJoint(int32_t nodeId);
-  void AddOpeningPoints(CDrawObject* wall);
-  void AddOpeningJambs(const CDrawObject* opening);
-  void AddColumnCorners(const CDrawObject* column);
   // The wall's angle to the dimension reduced below 90 degrees, and whether that makes it perpendicular.
   bool IsPerpendicular(const CDrawObject* other) const;
 

@@ -483,25 +483,22 @@ void CLoadSettings::Exchange(CSettingsTransfer& io) {
 
 void CStairSettings::Exchange(CSettingsTransfer& io) {
   io.Text(0, m_text0);                                                      // 1024 bytes
-  io.Text(1024, m_text1024);                                                // 96 bytes
-  io.Text(1120, m_text1120);                                                // 96 bytes
-  io.Text(1216, m_text1216);                                                // 32 bytes
-  io.Text(1248, m_text1248);                                                // 32 bytes
-  io.Text(1280, m_text1280);                                                // 32 bytes
-  io.Text(1312, m_text1312);                                                // 32 bytes
+  io.Text(1024, m_handrailFile);                                            // 96 bytes
+  io.Text(1120, m_balusterFile);                                            // 96 bytes
+  for (int i = 0; i < 4; ++i) io.Text(1216 + 32 * i, m_textures[i], 32);    // 1216 to 1343
   for (int i = 0; i < 10; ++i) io.Text(1344 + 48 * i, m_lineTypes[i], 48);  // line types, 1344 to 1823
   for (int i = 0; i < 6; ++i) io.Int(1828 + 8 * i, m_colors[i]);            // colours, 1828 to 1868
-  io.Int(1876, m_int1876);
+  io.Int(1876, m_constructionMethod);
   io.Double(1880, m_d1);         // D1
   io.Double(1888, m_d2);         // D2
   io.Double(1896, m_d3);         // D3
   io.Double(1904, m_thickness);  // thickness
   io.Double(1912, m_lk1);        // LK1
   io.Double(1920, m_lk2);        // LK2
-  io.Int(1932, m_int1932);
+  io.Int(1932, m_railingSurfaces);
   io.Double(1936, m_level);  // stair level
-  io.Int(1948, m_int1948);
-  io.Byte(1959, m_flag1959);
+  io.Int(1948, m_noNumbersFromStep);
+  io.Byte(1959, m_drawSectionLine);
 }
 
 void CDraftingSettings::Exchange(CSettingsTransfer& io) {

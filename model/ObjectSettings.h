@@ -570,26 +570,23 @@ struct CStairSettings {
   void Exchange(CSettingsTransfer& io);
 
   char m_text0[1024] = "";
-  char m_text1024[96] = "";
-  char m_text1120[96] = "";
-  char m_text1216[32] = "";
-  char m_text1248[32] = "";
-  char m_text1280[32] = "";
-  char m_text1312[32] = "";
+  char m_handrailFile[96] = "";  // profile files of the "STAIR" folder
+  char m_balusterFile[96] = "";
+  char m_textures[4][32] = {"", "", "", ""};  // body, covering, handrail, balusters
   char m_lineTypes[10][48] = {"CONTINUOUS", "DOT4",       "DOT4",    "DASHED2",    "CONTINUOUS",
                               "CONTINUOUS", "CONTINUOUS", "DASHED2", "CONTINUOUS", "DASHED2"};  // 1344 to 1776
   int32_t m_colors[6] = {235, 235, 235, 235, 235, 235};  // at 1828 to 1868, 8 apart
-  int32_t m_int1876 = 0;
+  int32_t m_constructionMethod = 0;
   double m_d1 = 0.02;
   double m_d2 = 0.02;
   double m_d3 = 0.02;
   double m_thickness = 0.03;
   double m_lk1 = 0.1;
   double m_lk2 = 0.3;
-  int32_t m_int1932 = 4;
+  int32_t m_railingSurfaces = 4;
   double m_level = 0.0;
-  int32_t m_int1948 = 200;
-  BYTE m_flag1959 = 1;
+  int32_t m_noNumbersFromStep = 200;
+  BYTE m_drawSectionLine = 1;
 };
 
 // Lines, arcs, circles, texts, curves and freehand lines, and the drawing-window options of the general settings

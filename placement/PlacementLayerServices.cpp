@@ -6,9 +6,16 @@
 #include "placement/AxisCommand.h"
 #include "placement/BeamCommand.h"
 #include "placement/ColumnCommand.h"
+#include "placement/CurveCommands.h"
+#include "placement/FndDspCommand.h"
 #include "placement/FoundationCommand.h"
 #include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
+#include "placement/SbsmnCommand.h"
+#include "placement/StripFoundationTableDlg.h"
+#include "resources/resource.h"
+#include "shell/StructCommand.h"
+#include "ui/BaseDialog.h"
 
 namespace {
 
@@ -23,17 +30,37 @@ const PlacementClass kPlacementClasses[] = {
     {"CFoundationCommand", MakeCommand<CFoundationCommand>},
     {"CLoadCommand", MakeCommand<CLoadCommand>},
     {"CAxisCommand", MakeCommand<CAxisCommand>},
+    {"CSbsmnCommand", MakeCommand<CSbsmnCommand>},
+    {"CFndDspCommand", MakeCommand<CFndDspCommand>},
     {"CLineCommand", MakeCommand<CLineCommand>},
+    {"CCircleCommand", MakeCommand<CCircleCommand>},
+    {"CArcCommand", MakeCommand<CArcCommand>},
+    {"CCurveCommand", MakeCommand<CCurveCommand>},
+    {"CFreehandCommand", MakeCommand<CFreehandCommand>},
 };
+
+// The structural-menu items whose dialogs this layer holds.
+class CPlacementStructuralActions : public CStructuralAction {
+ public:
+  void Run(const StructuralCall& call) override {
+    if (call.item->id != ID_STRIP_FOUNDATION_TABLE) return;
+    CStripFoundationTableDlg dialog(call.window);
+    DoModalRefocus(dialog);
+  }
+};
+CPlacementStructuralActions g_structuralActions;
+constexpr UINT kStructuralItems[] = {ID_STRIP_FOUNDATION_TABLE};
 
 }  // namespace
 
 void InstallPlacementLayerServices() {
   InstallArchitectureLayerServices();
   for (const PlacementClass& c : kPlacementClasses) RegisterCommandClass(c.name, c.maker);
+  for (UINT item : kStructuralItems) RegisterStructuralAction(item, &g_structuralActions);
 }
 
 void RemovePlacementLayerServices() {
+  for (UINT item : kStructuralItems) UnregisterStructuralAction(item);
   for (const PlacementClass& c : kPlacementClasses) UnregisterCommandClass(c.name);
   RemoveArchitectureLayerServices();
 }

@@ -8,11 +8,19 @@ and which leader it draws; selev_size_1.bmp, selev_size_2.bmp, selev_size_3.bmp 
 the three size factors, the second filled, as it also stands for the filled triangle; selev_above.bmp and
 selev_below.bmp (13038, 13040), the triangle over and under its height line; selev_outline.bmp (13041), an outline
 triangle; 40 x 24 pixels. A value's text is shown as a grey bar.
+The pictures beside the fields, 40 x 24 pixels: elev_size.bmp (13048) the symbol with its size measured across,
+elev_angle.bmp (13049) the symbol turned with its angle marked, elev_text_colour.bmp (13046) a value,
+elev_symbol_colour.bmp (13047) the symbol, elev_offsets.bmp (13111) a value moved by dx and dy;
+selev_unit.bmp (13042) the triangle with its height measured, selev_first.bmp (13043) and selev_second.bmp (13044)
+the triangle moved along the height line by the first offset and then by the second, selev_text_height.bmp (13020) a
+value with its height measured, selev_text_colour.bmp (13025) a value, selev_line_colour.bmp (13026) the height line,
+selev_symbol_colour.bmp (13045) the filled triangle. Measures are drawn in red.
 """
+import math
 import os
 import struct
 
-WHITE, BLACK, GREY = (255, 255, 255), (0, 0, 0), (128, 128, 128)
+WHITE, BLACK, GREY, RED = (255, 255, 255), (0, 0, 0), (128, 128, 128), (200, 0, 0)
 WIDTH, HEIGHT = 40, 24
 
 
@@ -34,6 +42,16 @@ class Picture:
         for dx in range(length):
             for dy in (0, 1, 2):
                 self.put(x + dx, y - dy, GREY)
+
+    def measure(self, x0, y0, x1, y1):
+        """A red dimension line with short ticks across its ends."""
+        self.line(x0, y0, x1, y1, RED)
+        if y0 == y1:
+            for x in (x0, x1):
+                self.line(x, y0 - 2, x, y0 + 2, RED)
+        else:
+            for y in (y0, y1):
+                self.line(x0 - 2, y, x0 + 2, y, RED)
 
     def frame(self, x0, y0, x1, y1):
         self.line(x0, y0, x1, y0)
@@ -149,3 +167,59 @@ section(kind=0, size=3).save("selev_size_3.bmp")
 section(kind=0, size=2).save("selev_above.bmp")
 section(kind=0, size=2, below=True).save("selev_below.bmp")
 section(kind=0, size=2).save("selev_outline.bmp")
+
+
+def symbol(p, cx, cy, r, angle=0.0):
+    p.circle(cx, cy, r, filled_quarters=True)
+    c, s_ = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+    for dx, dy in ((2 * r, 0), (0, 2 * r)):
+        x, y = dx * c - dy * s_, dx * s_ + dy * c
+        p.line(round(cx - x), round(cy + y), round(cx + x), round(cy - y))
+
+
+size = Picture()
+symbol(size, 20, 10, 5)
+size.measure(15, 20, 25, 20)
+size.save("elev_size.bmp")
+angle = Picture()
+symbol(angle, 14, 14, 4, 30)
+angle.line(14, 14, 36, 14, RED)
+for i in range(0, 31, 5):
+    angle.put(round(14 + 16 * math.cos(math.radians(i))), round(14 - 16 * math.sin(math.radians(i))), RED)
+angle.save("elev_angle.bmp")
+text = Picture()
+text.text_bar(8, 13, 24)
+text.save("elev_text_colour.bmp")
+text.save("selev_text_colour.bmp")
+mark = Picture()
+symbol(mark, 20, 12, 5)
+mark.save("elev_symbol_colour.bmp")
+offsets = Picture()
+offsets.text_bar(6, 18, 14)
+offsets.text_bar(18, 9, 14)
+offsets.measure(6, 21, 18, 21)
+offsets.measure(35, 9, 35, 18)
+offsets.save("elev_offsets.bmp")
+
+unit = Picture()
+unit.line(2, 18, 38, 18)
+unit.triangle((16, 18), (10, 8), (22, 8), False)
+unit.measure(27, 8, 27, 18)
+unit.save("selev_unit.bmp")
+for name, apex_x, start, end in (("selev_first.bmp", 24, 4, 24), ("selev_second.bmp", 32, 24, 32)):
+    p = Picture()
+    p.line(4, 14, 38, 14)
+    p.triangle((apex_x, 14), (apex_x - 4, 6), (apex_x + 4, 6), False)
+    p.line(4, 11, 4, 17)
+    p.measure(start, 20, end, 20)
+    p.save(name)
+height = Picture()
+height.text_bar(8, 16, 20)
+height.measure(32, 6, 32, 18)
+height.save("selev_text_height.bmp")
+line = Picture()
+line.line(2, 12, 38, 12)
+line.save("selev_line_colour.bmp")
+filled = Picture()
+filled.triangle((20, 18), (12, 6), (28, 6), True)
+filled.save("selev_symbol_colour.bmp")

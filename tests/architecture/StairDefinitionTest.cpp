@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "architecture/Profile.h"
 #include "architecture/StairContour.h"
+#include "architecture/StairFlight.h"
 #include "architecture/StairLine.h"
 #include "architecture/StairRailing.h"
+#include "model/BinaryFile.h"
 #include "tests/architecture/StairTestSupport.h"
+#include "tests/model/ModelTestFiles.h"
 
 using namespace stairtest;
 
@@ -132,9 +136,9 @@ TEST_F(StairDefinitionTest, AWholeFileIsReadSectionBySection) {
   std::filesystem::create_directories(ProgramPath("STAIR"));
   Write("TREADWORKER_HANDRAIL\n1\n0|0\n0.05|0\n0.05|0.05\n", "STAIR/round.hnr");
   std::string path = Write(WHOLE_FILE, "STAIR/straight.txt");
+  std::strcpy(g_objectSettings->m_stair.m_handrailFile, "ROUND.HNR");
+  std::strcpy(g_objectSettings->m_stair.m_balusterFile, "missing.bal");
   CStairDefinition definition;
-  definition.handrailFile = "ROUND.HNR";
-  definition.balusterFile = "missing.bal";
   definition.Load(path.c_str());
   EXPECT_EQ(definition.loadFailed, 0);
   EXPECT_STREQ(definition.definitionName, "Düz \"merdiven\"  ");
@@ -178,7 +182,7 @@ TEST_F(StairDefinitionTest, ReadingStopsWhereAKeyFailsAndKeepsWhatWasRead) {
        {"Satır 13 : Düğüm noktası Z bulunamadı."},
        1,
        1},
-      {"TREADWORKER\n1\n" + node + "@AREA\nNAME=F\n", {}, 1, 1},
+      {"TREADWORKER\n1\n" + node + "@AREA\nNAME=F\n", {"Satır 8 : Veri \"TYPE\" bulunamadı."}, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -199,9 +203,9 @@ TEST_F(StairDefinitionTest, ACopyOfAFailedDefinitionKeepsWhatWasReadAndIsNotFail
   std::filesystem::create_directories(ProgramPath("STAIR"));
   Write("TREADWORKER_HANDRAIL\n1\n0|0\n0.05|0\n0.05|0.05\n", "STAIR/round.hnr");
   std::string path = Write(std::string(WHOLE_FILE) + "@LOT\nNAME=M\nLOTCOUNT=1\n", "STAIR/broken.txt");
+  std::strcpy(g_objectSettings->m_stair.m_handrailFile, "round.hnr");
+  g_objectSettings->m_stair.m_colors[STAIR_COLOUR_CONTOURS] = 12;
   CStairDefinition definition;
-  definition.handrailFile = "round.hnr";
-  definition.colours[STAIR_COLOUR_CONTOURS] = 12;
   orv::testing::ExpectMessageBox(IDOK, "Satır 50 : Veri \"LINECOUNT\" bulunamadı.");
   definition.Load(path.c_str());
   EXPECT_EQ(definition.loadFailed, 1);
@@ -231,4 +235,411 @@ TEST_F(StairDefinitionTest, ACopyOfAFailedDefinitionKeepsWhatWasReadAndIsNotFail
   ASSERT_NE(copy->handrailProfile, nullptr);
   EXPECT_EQ(copy->handrailProfile->points.size(), 3u);
   EXPECT_EQ(copy->balusterProfile, nullptr);
+}
+
+// Definition files and the records read from them
+
+namespace {
+
+struct FileCase {
+  const char* what;
+  std::string text;
+  std::vector<std::string> messages;
+  BYTE failed;
+  size_t nodes, contours, railings, areas;
+  std::function<void(const CStairDefinition&)> check;
+};
+
+std::string Full() { return FULL_DEFINITION; }
+
+std::string KeyMissing(const std::string& text, const std::string& line, const std::string& key) {
+  return "Satır " + std::to_string(LineOf(text, line)) + " : Veri \"" + key + "\" bulunamadı.";
+}
+
+}  // namespace
+
+TEST_F(StairDefinitionTest, DefinitionFilesGiveTheRecordsReadAndFailWhereTheFormatSays) {
+  const std::string full = Full();
+  const std::string missingHeight = ReplaceOnce(full, "HEIGHT=0.9\n", "HIGHT=0.9\n");
+  const std::string badNode = ReplaceOnce(full, "LINE=B,C\n", "LINE=B,Z\n");
+  const std::string badType = ReplaceOnce(full, "TYPE=LANDING\n", "TYPE=STAIRS\n");
+  const std::string noContours = ReplaceOnce(full, "CONTOURS=K2\n", "CONTOURS=\n");
+  const FileCase cases[] = {
+      {"valid",
+       full,
+       {},
+       0,
+       4,
+       2,
+       1,
+       2,
+       [](const CStairDefinition& d) {
+         EXPECT_STREQ(d.definitionName, "Düz \"merdiven\"");
+         EXPECT_EQ(d.areas[0]->travelLines, (std::vector<int32_t>{d.travelLines[0]->id}));
+         EXPECT_TRUE(d.areas[1]->travelLines.empty());  // LOTS=NULL
+         EXPECT_EQ(d.areas[0]->railings, (std::vector<int32_t>{d.railings[0]->id}));
+         EXPECT_TRUE(d.areas[1]->railings.empty());  // an empty RAILINGS
+         EXPECT_EQ(d.nextId, 13);
+       }},
+      {"another first line",
+       ReplaceOnce(full, "TREADWORKER\n", "TREADWORKERS\n"),
+       {"Hatalı merdiven dosyası !"},
+       0,
+       4,
+       2,
+       1,
+       2,
+       nullptr},
+      {"another version",
+       ReplaceOnce(full, "\n1\n", "\n2\n"),
+       {"Desteklenmeyen merdiven version numarası !"},
+       0,
+       4,
+       2,
+       1,
+       2,
+       nullptr},
+      {"prefix keys and quoted spaces",
+       ReplaceOnce(ReplaceOnce(full, "NAME=A\n", "NAMEX=A\n"), "NAME=P\n", "NAME = \"Kat 1\"\n"),
+       {},
+       0,
+       4,
+       2,
+       1,
+       2,
+       [](const CStairDefinition& d) {
+         EXPECT_STREQ(d.nodes[0]->name, "A");
+         EXPECT_STREQ(d.areas[1]->name, "Kat 1");
+       }},
+      {"no walk line",
+       ReplaceOnce(full, "LOTS=L\n", "LOTS=NULL\n"),
+       {},
+       0,
+       4,
+       2,
+       1,
+       2,
+       [](const CStairDefinition& d) { EXPECT_TRUE(d.areas[0]->travelLines.empty()); }},
+      {"no contours",
+       noContours,
+       {"Satır " + std::to_string(LineOf(noContours, "CONTOURS=\n")) + " : Kontur  bulunamadı."},
+       1,
+       4,
+       2,
+       1,
+       2,
+       nullptr},
+      {"an undefined node",
+       badNode,
+       {"Satır " + std::to_string(LineOf(badNode, "LINE=B,Z")) + " : Düğüm noktası Z bulunamadı."},
+       1,
+       4,
+       1,
+       0,
+       0,
+       nullptr},
+      {"an invalid type",
+       badType,
+       {"Satır " + std::to_string(LineOf(badType, "TYPE=STAIRS")) + " : Alan tipi belirlenemedi."},
+       1,
+       4,
+       2,
+       1,
+       2,
+       nullptr},
+      {"a flight without steps",
+       ReplaceOnce(full, "RISERCOUNT=17\n", "RISERCOUNT=0.00000001\n"),
+       {"Alan F : basamak sayısı, yüksekliği ve genişliğinden biri sıfırdan farklı olmalı !"},
+       1,
+       4,
+       2,
+       1,
+       1,
+       [](const CStairDefinition& d) { EXPECT_EQ(d.areas[0]->contours.size(), 2u); }},
+      {"a missing key",
+       missingHeight,
+       {KeyMissing(missingHeight, "HIGHT=", "HEIGHT")},
+       1,
+       4,
+       2,
+       1,
+       0,
+       [](const CStairDefinition& d) { EXPECT_EQ(d.handrailProfile, nullptr); }},
+  };
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string path = Write(c.text, "case.txt");
+    for (const std::string& message : c.messages) orv::testing::ExpectMessageBox(IDOK, message);
+    CStairDefinition definition;
+    definition.Load(path.c_str());
+    EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
+    EXPECT_EQ(definition.loadFailed, c.failed);
+    EXPECT_EQ(definition.variables.size(), 2u);
+    EXPECT_EQ(definition.nodes.size(), c.nodes);
+    EXPECT_EQ(definition.contours.size(), c.contours);
+    EXPECT_EQ(definition.railings.size(), c.railings);
+    EXPECT_EQ(definition.areas.size(), c.areas);
+    if (c.check) c.check(definition);
+  }
+}
+
+TEST_F(StairDefinitionTest, ResetTakesTheGeneralDataFromTheStairSettings) {
+  CStairSettings& s = g_objectSettings->m_stair;
+  std::strcpy(s.m_lineTypes[9], "DOT2");
+  s.m_colors[5] = 17;
+  std::strcpy(s.m_textures[3], "a texture name longer than 15");
+  s.m_constructionMethod = 2;
+  s.m_thickness = 0.04;
+  s.m_lk2 = 0.35;
+  s.m_level = 0.5;
+  s.m_railingSurfaces = 6;
+  s.m_noNumbersFromStep = 12;
+  s.m_drawSectionLine = 0;
+  CStairDefinition definition;
+  AddNode(definition, "A", "0", "0");
+  definition.planAngle = 30;
+  definition.loadFailed = 1;
+  definition.Reset();
+  EXPECT_TRUE(definition.nodes.empty());
+  EXPECT_EQ(definition.nextId, 1);
+  EXPECT_EQ(definition.loadFailed, 0);
+  EXPECT_EQ(definition.planAngle, 0.0);
+  EXPECT_STREQ(definition.definitionName, "XXX");
+  EXPECT_STREQ(definition.lineTypes[9], "DOT2");
+  EXPECT_STREQ(definition.lineTypes[0], "CONTINUOUS");
+  EXPECT_EQ(definition.colours[5], 17);
+  EXPECT_STREQ(definition.textures[3], "a texture name ");  // cut to its 15 characters
+  EXPECT_EQ(definition.constructionMethod, 2);
+  EXPECT_EQ(definition.thickness, 0.04);
+  EXPECT_EQ(definition.lk2, 0.35);
+  EXPECT_EQ(definition.stairElevation, 0.5);
+  EXPECT_EQ(definition.railingSurfaces, 6);
+  EXPECT_EQ(definition.noNumbersFromStep, 12);
+  EXPECT_EQ(definition.drawSectionLine, 0);
+}
+
+// The stored form
+
+namespace {
+
+constexpr const char* kHeader = ORV_BLOCK_FILE_HEADER;
+
+using orv::testing::FileBytes;
+using orv::testing::WriteFileBytes;
+
+void WriteDefinition(const CStairDefinition& definition, const std::string& path) {
+  CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+  definition.Write(out);
+  out.Close();
+}
+
+// Reads the definition stored at `path`; false when the stream refused it.
+bool ReadDefinition(CStairDefinition& definition, const std::string& path) {
+  CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+  bool read = definition.Read(in);
+  EXPECT_EQ(read, !in.HasReadFailed());
+  if (read) {
+    EXPECT_EQ(in.GetRemaining(), 0);
+  }
+  return read;
+}
+
+}  // namespace
+
+class StairDefinitionStore : public StairDefinitionTest {
+ protected:
+  // The full definition read from its file, with values the text cannot give.
+  void LoadFull(CStairDefinition& definition) {
+    std::filesystem::create_directories(ProgramPath("STAIR"));
+    Write("TREADWORKER_HANDRAIL\n1\n0|0\n0.05|0\n0.05|0.05\n", "STAIR/round.hnr");
+    std::strcpy(g_objectSettings->m_stair.m_handrailFile, "round.hnr");
+    definition.Load(Write(FULL_DEFINITION, "STAIR/full.txt").c_str());
+    ASSERT_EQ(definition.loadFailed, 0);
+    definition.nodes[1]->xOffset = 0.25;
+    definition.railings[0]->lines[0]->balusterShifts[2] = 0.125;
+    definition.railings[0]->lines[1]->shown = 0;
+    definition.areas[0]->stringerShown[1] = 0;
+    definition.areas[0]->side = 1;
+    definition.planAngle = 30;
+    definition.shiftX = -1;
+  }
+};
+
+TEST_F(StairDefinitionStore, ADefinitionIsStoredWithEveryRecordAndReadBackByteForByte) {
+  CStairDefinition definition;
+  LoadFull(definition);
+  const std::string first = ProgramPath("first.bin"), second = ProgramPath("second.bin");
+  WriteDefinition(definition, first);
+  std::filesystem::remove(ProgramPath("STAIR/full.txt"));
+  std::filesystem::remove(ProgramPath("STAIR/round.hnr"));
+
+  CStairDefinition back;
+  ASSERT_TRUE(ReadDefinition(back, first));
+  EXPECT_STREQ(back.definitionName, "Düz \"merdiven\"");
+  ASSERT_EQ(back.nodes.size(), 4u);
+  EXPECT_EQ(back.nodes[1]->xOffset, 0.25);
+  EXPECT_EQ(CStairMeasure::Value(*back.nodes[2], true), 1.2);
+  EXPECT_EQ(back.nextId, definition.nextId);
+  ASSERT_EQ(back.railings.size(), 1u);
+  const CStairRailing& railing = *back.railings[0];
+  EXPECT_EQ(railing.lines[0]->GetBalusterCount(), 5);
+  EXPECT_EQ(railing.lines[0]->balusterShifts[2], 0.125);
+  EXPECT_EQ(railing.lines[1]->GetBalusterCount(), 9);
+  EXPECT_EQ(railing.lines[1]->shown, 0);
+  EXPECT_STREQ(railing.next, "R2");
+  EXPECT_DOUBLE_EQ(railing.height->Evaluate(), 0.9);
+  ASSERT_EQ(back.areas.size(), 2u);
+  const CStairFlight& flight = *back.areas[0];
+  EXPECT_EQ(flight.stringerShown, (std::vector<BYTE>{1, 0}));
+  EXPECT_EQ(flight.side, 1);
+  EXPECT_EQ(flight.skewMethod, 2);
+  EXPECT_STREQ(flight.numberStyle.font.lfFaceName, "Arial");
+  EXPECT_EQ(flight.numberStyle.font.lfWeight, 700);
+  EXPECT_EQ(flight.numberStyle.height, 0.2);
+  EXPECT_DOUBLE_EQ(flight.totalRise->Evaluate(), 2.8);
+  EXPECT_EQ(back.areas[1]->elevation->GetText(), std::string("H"));
+  EXPECT_EQ(back.planAngle, 30.0);
+  EXPECT_EQ(back.covering2Method, 2);
+  EXPECT_EQ(back.handrailFile, "round.hnr");
+  ASSERT_NE(back.handrailProfile, nullptr);
+  EXPECT_EQ(back.handrailProfile->points.size(), 3u);
+  EXPECT_NE(back.balusterProfile, nullptr);  // read, though its file was missing: an empty profile
+
+  WriteDefinition(back, second);
+  EXPECT_EQ(FileBytes(first), FileBytes(second));
+}
+
+TEST_F(StairDefinitionStore, ATruncatedStreamIsRefusedAndLeavesTheDefinitionEmpty) {
+  CStairDefinition definition;
+  LoadFull(definition);
+  const std::string whole = ProgramPath("whole.bin"), cut = ProgramPath("cut.bin");
+  WriteDefinition(definition, whole);
+  const std::vector<unsigned char> bytes = FileBytes(whole);
+  const size_t header = sizeof ORV_BLOCK_FILE_HEADER;
+  for (size_t length = header; length < bytes.size(); ++length) {
+    WriteFileBytes(cut, std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length)));
+    CStairDefinition back;
+    ASSERT_FALSE(ReadDefinition(back, cut)) << length;
+    EXPECT_TRUE(back.variables.empty() && back.nodes.empty() && back.areas.empty()) << length;
+    EXPECT_EQ(back.nextId, 1) << length;
+  }
+}
+
+TEST_F(StairDefinitionStore, CountsBeyondTheStreamAreRefusedAndNoByteMakesTheReaderOverrun) {
+  CStairDefinition definition;
+  LoadFull(definition);
+  const std::string whole = ProgramPath("whole.bin"), bad = ProgramPath("bad.bin");
+  WriteDefinition(definition, whole);
+  const std::vector<unsigned char> bytes = FileBytes(whole);
+  const size_t header = sizeof ORV_BLOCK_FILE_HEADER;
+  // The variable count follows the mirror byte; a count of 2^30 - 1 cannot be held by the file.
+  std::vector<unsigned char> lie = bytes;
+  lie[header + 1] = 0xFF, lie[header + 2] = 0xFF, lie[header + 3] = 0xFF, lie[header + 4] = 0x3F;
+  WriteFileBytes(bad, lie);
+  CStairDefinition back;
+  EXPECT_FALSE(ReadDefinition(back, bad));
+  EXPECT_TRUE(back.variables.empty());
+  // Every four bytes of the stream in turn made such a count: whatever they were, the read ends without an overrun
+  // and, when it fails, with nothing kept.
+  int refused = 0;
+  for (size_t at = header; at + 4 <= bytes.size(); ++at) {
+    lie = bytes;
+    lie[at] = 0xFF, lie[at + 1] = 0xFF, lie[at + 2] = 0xFF, lie[at + 3] = 0x3F;
+    WriteFileBytes(bad, lie);
+    CStairDefinition any;
+    CBinaryFile in(bad.c_str(), ORV_FILE_READ, kHeader, false);
+    if (!any.Read(in)) {
+      ++refused;
+      EXPECT_TRUE(any.nodes.empty() && any.railings.empty()) << at;
+    }
+  }
+  EXPECT_GT(refused, 20);
+}
+
+TEST_F(StairDefinitionStore, OverlongStoredTextsAreCutToTheirFields) {
+  CStairDefinition empty;
+  empty.Reset();
+  const std::string plain = ProgramPath("empty.bin"), crafted = ProgramPath("long.bin");
+  WriteDefinition(empty, plain);
+  const std::vector<unsigned char> bytes = FileBytes(plain);
+  const size_t header = sizeof ORV_BLOCK_FILE_HEADER;
+  const std::string name(100, 'N'), description(400, 'D');
+  {
+    // One variable with overlong texts, then the rest of the empty definition after its variable count.
+    CBinaryFile out(crafted.c_str(), ORV_FILE_WRITE, kHeader, false);
+    out.WriteByte(0);
+    out.WriteInt(1);
+    out.WriteString(name.c_str());
+    out.WriteString(description.c_str());
+    out.WriteDouble(2.5);
+    out.WriteBytes(bytes.data() + header + 5, static_cast<int32_t>(bytes.size() - header - 5));
+    out.Close();
+  }
+  CStairDefinition back;
+  ASSERT_TRUE(ReadDefinition(back, crafted));
+  ASSERT_EQ(back.variables.size(), 1u);
+  EXPECT_EQ(std::string(back.variables[0]->name), name.substr(0, 31));
+  EXPECT_EQ(std::string(back.variables[0]->definitionText), description.substr(0, 255));
+  EXPECT_EQ(back.variables[0]->value, 2.5);
+}
+
+TEST_F(StairDefinitionTest, OverlongTextFieldsAreCutToTheirFields) {
+  const std::string name(40, 'n'), neighbour(200, 'p'), formula(300, '1'), title(300, 't');
+  std::string text = ReplaceOnce(Full(), "DEFINITION=Düz \"merdiven\"\n", "DEFINITION=" + title + "\n");
+  text = ReplaceOnce(text, "NAME=F\n", "NAME=" + name + "\n");
+  text = ReplaceOnce(text, "NEXT=R2\n", "NEXT=" + neighbour + "\n");
+  text = ReplaceOnce(text, "THICKNESS=0.05\n", "THICKNESS=" + formula + "\n");
+  text = ReplaceOnce(text, "TOTALRISE=H\n", "TOTALRISE=" + std::string(40, 'Q') + "*0\n");
+  CStairDefinition definition;
+  definition.Load(Write(text, "long.txt").c_str());
+  ASSERT_EQ(definition.loadFailed, 0);
+  EXPECT_EQ(std::string(definition.definitionName), title.substr(0, 255 - 11));  // the line holds 255
+  EXPECT_EQ(std::string(definition.areas[0]->name), name.substr(0, 31));
+  EXPECT_EQ(std::string(definition.railings[0]->next), neighbour.substr(0, 125));
+  EXPECT_EQ(std::string(definition.railings[0]->thickness->GetText()), formula.substr(0, 255 - 10));
+  // A name token is cut to 31 characters, told once and counted 1.
+  orv::testing::ExpectMessageBox(IDOK, "Değişken \"" + std::string(31, 'Q') + "\" bulunamadı !");
+  EXPECT_EQ(definition.areas[0]->totalRise->Evaluate(), 0.0);
+}
+
+TEST_F(StairDefinitionTest, AProfileNameNeverLeadsOutOfTheStairFolder) {
+  std::filesystem::create_directories(ProgramPath("STAIR"));
+  Write("TREADWORKER_HANDRAIL\n1\n0|0\n0.05|0\n", "STAIR/x.hnr");
+  Write("TREADWORKER_HANDRAIL\n1\n0|0\n0.05|0\n0.1|0.1\n", "x.hnr");  // outside the folder: never read
+  Write("TREADWORKER_BALUSTER\n1\n0|0\n0.02|0\n0.02|1\n", "STAIR/b.bal");
+  struct Case {
+    const char* name;
+    const char* stored;
+    size_t points;
+  };
+  const Case cases[] = {{"..\\..\\x.hnr", "x.hnr", 2},
+                        {"../x.hnr", "x.hnr", 2},
+                        {"C:x.hnr", "x.hnr", 2},
+                        {"STAIR\\..", "", 0},
+                        {"x.hnr", "x.hnr", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CStairDefinition definition;
+    definition.SetHandrailProfile(c.name);
+    EXPECT_EQ(definition.handrailFile, c.stored);
+    ASSERT_NE(definition.handrailProfile, nullptr);
+    EXPECT_EQ(definition.handrailProfile->points.size(), c.points);
+  }
+  // Names from the settings are reduced alike when a file is read.
+  std::strcpy(g_objectSettings->m_stair.m_balusterFile, "..\\..\\b.bal");
+  CStairDefinition definition;
+  definition.Load(Write(FULL_DEFINITION, "STAIR/full.txt").c_str());
+  EXPECT_EQ(definition.balusterFile, "b.bal");
+  EXPECT_EQ(definition.balusterProfile->points.size(), 3u);
+}
+
+TEST_F(StairDefinitionTest, ARebuildClearsThePlanAndAFailedDefinitionGivesNone) {
+  CStairDefinition definition;
+  definition.AddSegment(0, 0, 1, 0, 1, "CONTINUOUS");
+  definition.AddArc({0, 0}, 1, 0, 90, 1, "CONTINUOUS");
+  definition.loadFailed = 1;
+  definition.RebuildPlan(true);
+  EXPECT_TRUE(definition.lines.empty());
+  EXPECT_TRUE(definition.arcs.empty());
+  EXPECT_EQ(definition.loadFailed, 1);  // never cleared once set
 }

@@ -284,6 +284,22 @@ TEST_F(Dimension, WideTextsStaggerAwayFromTheEarlierOnes) {
   EXPECT_NEAR(anchors[2].y, base + 2 * step, kEps);
 }
 
+TEST_F(Dimension, AnOutsideDimensionStaggersEvenItsFirstWideText) {
+  for (const int32_t kind : {KIND_DIMENSION_FREE, KIND_DIMENSION_OUTSIDE}) {
+    CDimension* d = Make(kind, {0, -1}, {1, -1});
+    d->SetRowEnabled(DIMENSION_ROW_AXIS, false);
+    d->SetRowEnabled(DIMENSION_ROW_WALL_TOTAL, false);
+    d->SetRowEnabled(DIMENSION_ROW_TOTAL, false);
+    d->m_side = 1;
+    d->AddChainPoint(0, 0);
+    d->AddChainPoint(0.1, 0);
+    d->AddChainPoint(1, 0);
+    d->BuildRows();
+    const double step = kind == KIND_DIMENSION_OUTSIDE ? d->m_textHeight + d->m_textOffset : 0;
+    EXPECT_NEAR(d->GetAnchors(DIMENSION_ROW_DETAIL)[0].y, -1 + d->m_textOffset + step, kEps) << kind;
+  }
+}
+
 TEST_F(Dimension, StaggeredTextsMoveAlongTheNormalAsTheRowsAndPositionSay) {
   struct Case {
     bool secondRow;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drafting/Line.h"
+#include "model/GeneralOptions.h"
 #include "platform/testing/WindowCapture.h"
 #include "tests/placement/PlacementFixture.h"
 
@@ -56,12 +57,15 @@ TEST_F(LineCommandTest, ASingleLineTakesTwoClicksAndEndsTheCommand) {
 }
 
 TEST_F(LineCommandTest, AChainOfThreeClicksAndTheRightButtonLeavesTwoLinesWithTheirOwnUndoRecords) {
+  // The right button that is not the menu button.
+  g_generalOptions->m_rightButtonMenu = 0;
   SendCommand(kLineMulti);
   ClickAt(0, 0);
   ClickAt(4, 0);
   ClickAt(4, 3);
   MoveTo(1, 5);
   ClickAt(1, 5, MouseButton::Right);
+  EXPECT_EQ(Command(), nullptr);
   const std::vector<CDrawObject*> lines = Lines();
   ASSERT_EQ(lines.size(), 2u);
   ExpectLine(lines[0], {0, 0}, {4, 0}, "A-B");
