@@ -63,13 +63,6 @@ Point2D StripNodePosition(const CNode* node) {
   return {sum.x / count, sum.y / count};
 }
 
-// SEAM: CColumn::GetPrincipalAngle, the frame's principal angle of a column section (degrees), replaces this when it
-// lands; until then its rule over the two landed halves: a polygon or circle searched, a rectangle from its sides.
-double ColumnPrincipalAngle(const CColumn& column) {
-  if (!column.m_polygon.empty() || column.HasOption(OPTION_CIRCLECOLUMN)) return column.GetPolygonPrincipalAngle();
-  return column.GetRectPrincipalAngle();
-}
-
 }  // namespace
 
 double TorsionFactor(double r) {
@@ -165,7 +158,7 @@ void CStripGridModel::AddColumnLoads(int32_t number, const CColumn& column) {
   CStripGridNode& node = *m_nodes[static_cast<size_t>(number - 1)];
   if (node.loaded) return;
   node.loaded = true;
-  const double alpha = ColumnPrincipalAngle(column) * kDegree;
+  const double alpha = column.GetPrincipalAngle() * kDegree;
   const double c = std::cos(alpha), s = std::sin(alpha);
   for (int32_t i = 0; i < m_loadCases; ++i) {
     if (!UsesCase(i)) continue;

@@ -440,4 +440,27 @@ TEST_F(StripGrid, ADummyTieBeamStaysOutAndAnotherAddsStiffnessButNoBed) {
   EXPECT_NEAR(std::pow(1e-10 * 30 * 0.01 / (4 * ei), 0.25), grid.GetLambda(), 1e-12);
 }
 
+TEST_F(StripGrid, AColumnsMomentsTurnFromItsPrincipalAxesToThePlanAxes) {
+  CColumn* column = AddColumn({0, 0}, 0.4);
+  column->m_xLength = 0.3;
+  column->m_yLength = 0.6;
+  column->SetPlanAngle(30);
+  column->UpdatePoints();
+  AddStrip({0, 0}, {5, 0}, 0.5, 0.8);
+  column->SetResultValue(1, LOAD_CASE_Q, -40);
+  column->SetResultValue(3, LOAD_CASE_Q, 9);
+  column->SetResultValue(5, LOAD_CASE_Q, -4);
+  CStripGridModel grid(window_.get());
+  grid.Build();
+  ASSERT_TRUE(grid.IndexArrays());
+  const double alpha = column->GetPrincipalAngle() * M_PI / 180;
+  // The strong axis turned into the right half-plane.
+  EXPECT_NEAR(30 * M_PI / 180, alpha, 1e-6);
+  const CStripGridNode& node = grid.GetNode(1);
+  ASSERT_TRUE(node.loaded);
+  EXPECT_DOUBLE_EQ(40, node.loads[0][LOAD_CASE_Q]);
+  EXPECT_NEAR(9 * std::cos(alpha) + 4 * std::sin(alpha), node.loads[1][LOAD_CASE_Q], 1e-8);
+  EXPECT_NEAR(-4 * std::cos(alpha) + 9 * std::sin(alpha), node.loads[2][LOAD_CASE_Q], 1e-8);
+}
+
 }  // namespace
