@@ -7,6 +7,8 @@
 #include "placement/BeamCommand.h"
 #include "placement/ColumnCommand.h"
 #include "placement/CurveCommands.h"
+#include "placement/DimensionSettingsDlg.h"
+#include "placement/ElevationMarkCommands.h"
 #include "placement/FoundationCommand.h"
 #include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
@@ -29,6 +31,8 @@ const PlacementClass kPlacementClasses[] = {
     {"CArcCommand", MakeCommand<CArcCommand>},
     {"CCurveCommand", MakeCommand<CCurveCommand>},
     {"CFreehandCommand", MakeCommand<CFreehandCommand>},
+    {"CLDimCommand", MakeCommand<CLDimCommand>},
+    {"CSElevCommand", MakeCommand<CSElevCommand>},
 };
 
 }  // namespace
@@ -36,9 +40,11 @@ const PlacementClass kPlacementClasses[] = {
 void InstallPlacementLayerServices() {
   InstallArchitectureLayerServices();
   for (const PlacementClass& c : kPlacementClasses) RegisterCommandClass(c.name, c.maker);
+  RegisterDimensionSettingsAction();
 }
 
 void RemovePlacementLayerServices() {
+  UnregisterDimensionSettingsAction();
   for (const PlacementClass& c : kPlacementClasses) UnregisterCommandClass(c.name);
   RemoveArchitectureLayerServices();
 }
