@@ -9,9 +9,15 @@
 #include "placement/CurveCommands.h"
 #include "placement/DimensionSettingsDlg.h"
 #include "placement/ElevationMarkCommands.h"
+#include "placement/FndDspCommand.h"
 #include "placement/FoundationCommand.h"
 #include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
+#include "placement/SbsmnCommand.h"
+#include "placement/StripFoundationTableDlg.h"
+#include "resources/resource.h"
+#include "shell/StructCommand.h"
+#include "ui/BaseDialog.h"
 
 namespace {
 
@@ -26,6 +32,8 @@ const PlacementClass kPlacementClasses[] = {
     {"CFoundationCommand", MakeCommand<CFoundationCommand>},
     {"CLoadCommand", MakeCommand<CLoadCommand>},
     {"CAxisCommand", MakeCommand<CAxisCommand>},
+    {"CSbsmnCommand", MakeCommand<CSbsmnCommand>},
+    {"CFndDspCommand", MakeCommand<CFndDspCommand>},
     {"CLineCommand", MakeCommand<CLineCommand>},
     {"CCircleCommand", MakeCommand<CCircleCommand>},
     {"CArcCommand", MakeCommand<CArcCommand>},
@@ -35,16 +43,30 @@ const PlacementClass kPlacementClasses[] = {
     {"CSElevCommand", MakeCommand<CSElevCommand>},
 };
 
+// The structural-menu items whose dialogs this layer holds.
+class CPlacementStructuralActions : public CStructuralAction {
+ public:
+  void Run(const StructuralCall& call) override {
+    if (call.item->id != ID_STRIP_FOUNDATION_TABLE) return;
+    CStripFoundationTableDlg dialog(call.window);
+    DoModalRefocus(dialog);
+  }
+};
+CPlacementStructuralActions g_structuralActions;
+constexpr UINT kStructuralItems[] = {ID_STRIP_FOUNDATION_TABLE};
+
 }  // namespace
 
 void InstallPlacementLayerServices() {
   InstallArchitectureLayerServices();
   for (const PlacementClass& c : kPlacementClasses) RegisterCommandClass(c.name, c.maker);
+  for (UINT item : kStructuralItems) RegisterStructuralAction(item, &g_structuralActions);
   RegisterDimensionSettingsAction();
 }
 
 void RemovePlacementLayerServices() {
   UnregisterDimensionSettingsAction();
+  for (UINT item : kStructuralItems) UnregisterStructuralAction(item);
   for (const PlacementClass& c : kPlacementClasses) UnregisterCommandClass(c.name);
   RemoveArchitectureLayerServices();
 }
