@@ -13,7 +13,10 @@
 #include "placement/FoundationCommand.h"
 #include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
+#include "placement/SEdgeCommand.h"
+#include "placement/SHoleCommand.h"
 #include "placement/SbsmnCommand.h"
+#include "placement/SlabCommand.h"
 #include "placement/StripFoundationTableDlg.h"
 #include "resources/resource.h"
 #include "shell/StructCommand.h"
@@ -32,6 +35,9 @@ const PlacementClass kPlacementClasses[] = {
     {"CFoundationCommand", MakeCommand<CFoundationCommand>},
     {"CLoadCommand", MakeCommand<CLoadCommand>},
     {"CAxisCommand", MakeCommand<CAxisCommand>},
+    {"CSlabCommand", MakeCommand<CSlabCommand>},
+    {"CSHoleCommand", MakeCommand<CSHoleCommand>},
+    {"CSEdgeCommand", MakeCommand<CSEdgeCommand>},
     {"CSbsmnCommand", MakeCommand<CSbsmnCommand>},
     {"CFndDspCommand", MakeCommand<CFndDspCommand>},
     {"CLineCommand", MakeCommand<CLineCommand>},
