@@ -3,6 +3,10 @@
 
 #include "architecture/ArchitectureLayerServices.h"
 #include "commands/CommandFactory.h"
+#include "drafting/Arc.h"
+#include "drafting/Circle.h"
+#include "model/ObjectKinds.h"
+#include "resources/resource.h"
 #include "placement/AxisCommand.h"
 #include "placement/BeamCommand.h"
 #include "placement/ColumnCommand.h"
@@ -10,6 +14,7 @@
 #include "placement/FoundationCommand.h"
 #include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
+#include "placement/MemberConversions.h"
 
 namespace {
 
@@ -31,14 +36,35 @@ const PlacementClass kPlacementClasses[] = {
     {"CFreehandCommand", MakeCommand<CFreehandCommand>},
 };
 
+CPlacementWindowMenu g_windowMenu;
+
 }  // namespace
+
+bool CPlacementWindowMenu::Provides(UINT command) {
+  return command == ID_CONVERT_TO_WALLS || command == ID_CONVERT_TO_BEAMS || command == ID_CONVERT_TO_PANELS;
+}
+
+int32_t CPlacementWindowMenu::ConvertArcToMembers(CDrawingWnd* window, CDrawObject* arcOrCircle, int32_t kind,
+                                                  int32_t count) {
+  if (auto* arc = dynamic_cast<CArc*>(arcOrCircle)) {
+    ::ConvertArcToMembers(arc, window, count, kind);
+    return count;
+  }
+  if (auto* circle = dynamic_cast<CCircle*>(arcOrCircle)) {
+    ::ConvertCircleToMembers(circle, window, count, kind);
+    return count;
+  }
+  return 0;
+}
 
 void InstallPlacementLayerServices() {
   InstallArchitectureLayerServices();
   for (const PlacementClass& c : kPlacementClasses) RegisterCommandClass(c.name, c.maker);
+  SetWindowMenuServices(&g_windowMenu);
 }
 
 void RemovePlacementLayerServices() {
+  SetWindowMenuServices(nullptr);
   for (const PlacementClass& c : kPlacementClasses) UnregisterCommandClass(c.name);
   RemoveArchitectureLayerServices();
 }
