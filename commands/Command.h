@@ -99,6 +99,8 @@ class CCommand : public CWindowCommand {
   // True when the object was taken or kept.
   bool SelectWithChain(CDrawObject* object, bool withChain);
   void SelectFoundationChain(CDrawObject* foundation, bool select);
+  // The other spans of the beam's or strip foundation's chain, both ways from it, selected or deselected.
+  void TakeChain(CDrawObject* member, bool select);
   void CollectSelection();
   void RedrawFeedback(bool when) {
     if (when) DrawFeedback();

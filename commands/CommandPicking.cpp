@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "commands/Command.h"
+#include "commands/StructureServices.h"
 #include "foundation/Clipping.h"
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
@@ -374,20 +376,29 @@ bool CCommand::SelectWithChain(CDrawObject* object, bool withChain) {
     if (std::find(begin, end, kind) == end && std::find(begin, end, designKind) == end) return false;
   }
   const bool ctrl = IsKeyDown(VK_CONTROL) != 0;
-  if (object->HasStatus(OBJECT_SELECTED)) {
-    if (ctrl) return true;
-    Take(object, false);
-  } else {
-    Take(object, true);
+  const bool select = !object->HasStatus(OBJECT_SELECTED);
+  if (!select && ctrl) return true;
+  Take(object, select);
+  if (withChain && !ctrl) {
+    const int32_t kind = object->GetKind();
+    if (kind == KIND_BEAM || kind == KIND_STRIP_FOUNDATION) TakeChain(object, select);
   }
-  // The other spans of a beam's or a strip foundation's chain follow once the chains can be walked.
-  (void)withChain;
   return true;
 }
 
+void CCommand::TakeChain(CDrawObject* member, bool select) {
+  // A chain that closes on itself would be walked for ever without the spans already met.
+  std::set<CDrawObject*> met = {member};
+  for (int32_t end = 0; end < 2; ++end)
+    for (CDrawObject* span = StructureServices().AdjacentSpan(member, end); span && met.insert(span).second;
+         span = StructureServices().AdjacentSpan(span, end))
+      Take(span, select);
+}
+
 void CCommand::SelectFoundationChain(CDrawObject* foundation, bool select) {
-  // The chain is walked in both directions once strip foundations know their neighbours; the span itself is taken.
-  if (foundation) Take(foundation, select);
+  if (!foundation) return;
+  Take(foundation, select);
+  TakeChain(foundation, select);
 }
 
 void CCommand::CollectSelection() {

@@ -6,15 +6,20 @@
 #include "drafting/Arc.h"
 #include "drafting/Circle.h"
 #include "model/ObjectKinds.h"
-#include "resources/resource.h"
 #include "placement/AxisCommand.h"
 #include "placement/BeamCommand.h"
 #include "placement/ColumnCommand.h"
 #include "placement/CurveCommands.h"
+#include "placement/FndDspCommand.h"
 #include "placement/FoundationCommand.h"
 #include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
 #include "placement/MemberConversions.h"
+#include "placement/SbsmnCommand.h"
+#include "placement/StripFoundationTableDlg.h"
+#include "resources/resource.h"
+#include "shell/StructCommand.h"
+#include "ui/BaseDialog.h"
 
 namespace {
 
@@ -29,6 +34,8 @@ const PlacementClass kPlacementClasses[] = {
     {"CFoundationCommand", MakeCommand<CFoundationCommand>},
     {"CLoadCommand", MakeCommand<CLoadCommand>},
     {"CAxisCommand", MakeCommand<CAxisCommand>},
+    {"CSbsmnCommand", MakeCommand<CSbsmnCommand>},
+    {"CFndDspCommand", MakeCommand<CFndDspCommand>},
     {"CLineCommand", MakeCommand<CLineCommand>},
     {"CCircleCommand", MakeCommand<CCircleCommand>},
     {"CArcCommand", MakeCommand<CArcCommand>},
@@ -37,6 +44,18 @@ const PlacementClass kPlacementClasses[] = {
 };
 
 CPlacementWindowMenu g_windowMenu;
+
+// The structural-menu items whose dialogs this layer holds.
+class CPlacementStructuralActions : public CStructuralAction {
+ public:
+  void Run(const StructuralCall& call) override {
+    if (call.item->id != ID_STRIP_FOUNDATION_TABLE) return;
+    CStripFoundationTableDlg dialog(call.window);
+    DoModalRefocus(dialog);
+  }
+};
+CPlacementStructuralActions g_structuralActions;
+constexpr UINT kStructuralItems[] = {ID_STRIP_FOUNDATION_TABLE};
 
 }  // namespace
 
@@ -60,11 +79,13 @@ int32_t CPlacementWindowMenu::ConvertArcToMembers(CDrawingWnd* window, CDrawObje
 void InstallPlacementLayerServices() {
   InstallArchitectureLayerServices();
   for (const PlacementClass& c : kPlacementClasses) RegisterCommandClass(c.name, c.maker);
+  for (UINT item : kStructuralItems) RegisterStructuralAction(item, &g_structuralActions);
   SetWindowMenuServices(&g_windowMenu);
 }
 
 void RemovePlacementLayerServices() {
   SetWindowMenuServices(nullptr);
+  for (UINT item : kStructuralItems) UnregisterStructuralAction(item);
   for (const PlacementClass& c : kPlacementClasses) UnregisterCommandClass(c.name);
   RemoveArchitectureLayerServices();
 }

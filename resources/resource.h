@@ -37,7 +37,7 @@
 #define IDC_POLYGON_ORIGIN 1020
 #define IDC_POLYGON_DELETE 1021
 #define IDC_POLYGON_GRID_SHOWN 25105
-#define IDS_POLYGON_FILE_NAME 22620  // the editor's prompt for a section name
+#define IDS_POLYGON_FILE_NAME 22621  // the editor's prompt for a section name
 // The column command's prompts and message, and the naming stage of every placement command
 #define IDS_BAD_COLUMN 20290
 #define IDS_PROMPT_COLUMN_POINT 20400
@@ -515,6 +515,10 @@
 #define IDS_SLAB_FORCES_PROGRESS 24386   // "Döşeme kuvvetleri hesaplanıyor."
 #define IDS_FRAME_MECHANISM 24387        // "%s": the storey; the frame's solve found a mechanism
 #define IDS_FOUNDATION_MECHANISM 24395   // "%s ... %s": the storey's and the footing's name; its plate is a mechanism
+#define IDS_LOADS_SLAB_PROGRESS 24040    // "%s ... %s": the slab's and the storey's name while its loads go down
+#define IDS_LOADS_DROPPED 24396          // "%s": the lines below; the loads the take-down left out
+#define IDS_LOADS_DROPPED_SLAB 24397     // "%s %s %.3f %.3f": storey, slab, G and Q (t) that reached no member
+#define IDS_LOADS_DROPPED_LOAD 24398     // "%s %s %.3f %.3f": storey, load, G and Q (t) on no slab, beam or column
 
 // Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
 #define IDS_AXIS_SETTINGS 68                  // "Aks Ayarları"
@@ -792,7 +796,30 @@
 #define IDD_SINGLE_FOOTING_TEXTS 169     // "İleri Ayarlar"
 #define IDD_SINGLE_FOOTING_TABLE 219     // "Tekil Temel Bildirim"
 #define ID_SINGLE_FOOTING_TABLE 14366    // "&Tekil Temel Bildirim"
+#define ID_STRIP_FOUNDATION_TABLE 14367  // "&Sürekli Temel Bildirim"
 #define IDC_SINGLE_FOOTING_TABLE_GRID 1044
+
+// The single footing command, the strip-foundation eccentricity command and "Temel Bildirim"
+#define IDS_PROMPT_PICK_COLUMN 22620
+#define IDS_PROMPT_FOOTING_FINISH 22630
+#define IDS_PROMPT_PICK_FOUNDATIONS 23520
+#define IDS_UNDO_FOUNDATION_ECCENTRICITY 3720
+#define IDS_UNDO_STRIP_FOUNDATION_TABLE 4166
+#define IDD_STRIP_FOUNDATION_TABLE 222
+#define IDC_STRIP_FOUNDATION_TABLE_GRID 1047
+#define IDS_STRIP_TABLE_NAME IDS_STOREY_COLUMN_NAME  // "İsim"
+#define IDS_STRIP_TABLE_LEFT 27300
+#define IDS_STRIP_TABLE_RIGHT 27320
+#define IDS_STRIP_TABLE_DELTA 27340
+#define IDS_STRIP_TABLE_AXIS 27362
+#define IDS_STRIP_TABLE_WIDTH 27363
+#define IDS_STRIP_TABLE_HEIGHT 27364
+#define IDS_STRIP_TABLE_UNDER_H1 27368
+#define IDS_STRIP_TABLE_UNDER_H2 27369
+#define IDS_STRIP_TABLE_UPPER_H1 27370
+#define IDS_STRIP_TABLE_UPPER_H2 27371
+#define IDS_STRIP_TABLE_UNDER_WIDTH 27372
+#define IDS_STRIP_TABLE_UPPER_WIDTH 27373
 #define IDS_UNDO_SINGLE_FOOTING_TABLE 4165
 #define IDS_FOOTING_TABLE_COLUMN 26560           // "Kolon"
 #define IDS_FOOTING_TABLE_DEPTH_AT_COLUMN 26561  // "Kolon Yan. H"

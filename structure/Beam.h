@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/AnalysisRecords.h"
@@ -129,6 +130,10 @@ class CBeam : public CDrawObject {
   // was, when the list cannot grow.
   bool AddPointLoad(double x, double y, const Segment2D& segment, double value, int32_t loadCase, BYTE kind);
   const std::vector<BeamPointLoad>& GetPointLoads() const { return m_pointLoads; }
+  // The load analysis empties the list before it fills it again, and gives a beam the list built from its identical
+  // twin's.
+  void ClearPointLoads() { m_pointLoads.clear(); }
+  void SetPointLoads(std::vector<BeamPointLoad> loads) { m_pointLoads = std::move(loads); }
   double GetResultValue(int32_t component, int32_t loadCase) const { return m_results.Get(component, loadCase); }
   void SetResultValue(int32_t component, int32_t loadCase, double value) { m_results.Set(component, loadCase, value); }
   // A short panel designed as a column: its chain is shorter than the panels' side ratio times its thickness, and

@@ -171,10 +171,12 @@ void CLoad::CountSupports() {
       // Start-left, start-right, end-right, end-left.
       const int32_t types[4] = {0, 1, 4, 3};
       for (int32_t i = 0; i < 4; ++i) beam->GetCornerPoint(types[i], corners[i]);
-      if (PointInPolygon(at, corners, 4)) ++m_supportCount;
+      // A point on an outline counts, as it does where the load analysis hands the shares to the beams and the
+      // columns: a load on the mitre line of two beams is shared by both.
+      if (PointInPolygonEx(at, corners, 4)) ++m_supportCount;
     } else if (object->GetKind() == KIND_COLUMN) {
       const std::vector<Point2D> outline = object->GetOutlinePoints();
-      if (!outline.empty() && PointInPolygon(at, outline.data(), static_cast<int32_t>(outline.size())))
+      if (!outline.empty() && PointInPolygonEx(at, outline.data(), static_cast<int32_t>(outline.size())))
         ++m_supportCount;
     }
   });

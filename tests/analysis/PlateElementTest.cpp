@@ -8,86 +8,15 @@
 #include <utility>
 
 #include "analysis/slabs/PlateElement.h"
+#include "tests/analysis/PlateReference.h"
 
 namespace {
 
-using Matrix12 = std::array<std::array<double, 12>, 12>;
-
-// The polynomial's terms and their second derivatives, written out term by term.
-struct Terms {
-  std::array<double, 12> w, wxx, wyy, wxy, wx, wy;
-};
-
-Terms TermsAt(double x, double y) {
-  Terms t{};
-  t.w = {1, x, y, x * x, x * y, y * y, x * x * x, x * x * y, x * y * y, y * y * y, x * x * x * y, x * y * y * y};
-  t.wx = {0, 1, 0, 2 * x, y, 0, 3 * x * x, 2 * x * y, y * y, 0, 3 * x * x * y, y * y * y};
-  t.wy = {0, 0, 1, 0, x, 2 * y, 0, x * x, 2 * x * y, 3 * y * y, x * x * x, 3 * x * y * y};
-  t.wxx = {0, 0, 0, 2, 0, 0, 6 * x, 2 * y, 0, 0, 6 * x * y, 0};
-  t.wyy = {0, 0, 0, 0, 0, 2, 0, 0, 2 * x, 6 * y, 0, 6 * x * y};
-  t.wxy = {0, 0, 0, 0, 1, 0, 0, 2 * x, 2 * y, 0, 3 * x * x, 3 * y * y};
-  return t;
-}
-
-// The coefficients of the shape of each corner freedom (w, ∂w/∂x, −∂w/∂y at the corners counter-clockwise from
-// the origin): the inverse of the matrix of the freedoms' values of the terms, by elimination with row exchanges.
-Matrix12 Shapes(double a, double b) {
-  const double corners[4][2] = {{0, 0}, {a, 0}, {a, b}, {0, b}};
-  Matrix12 m{}, inverse{};
-  for (int k = 0; k < 4; ++k) {
-    const Terms t = TermsAt(corners[k][0], corners[k][1]);
-    for (int i = 0; i < 12; ++i) {
-      m[3 * k][i] = t.w[i];
-      m[3 * k + 1][i] = t.wx[i];
-      m[3 * k + 2][i] = -t.wy[i];
-    }
-  }
-  for (int i = 0; i < 12; ++i) inverse[i][i] = 1;
-  for (int c = 0; c < 12; ++c) {
-    int p = c;
-    for (int r = c + 1; r < 12; ++r)
-      if (std::fabs(m[r][c]) > std::fabs(m[p][c])) p = r;
-    std::swap(m[c], m[p]);
-    std::swap(inverse[c], inverse[p]);
-    for (int r = 0; r < 12; ++r) {
-      if (r == c) continue;
-      const double f = m[r][c] / m[c][c];
-      for (int k = 0; k < 12; ++k) {
-        m[r][k] -= f * m[c][k];
-        inverse[r][k] -= f * inverse[c][k];
-      }
-    }
-  }
-  for (int r = 0; r < 12; ++r)
-    for (int k = 0; k < 12; ++k) inverse[r][k] /= m[r][r];
-  return inverse;
-}
-
-// The stiffness by four-point Gauss quadrature in each direction (exact for the polynomial's products).
-Matrix12 GaussStiffness(double a, double b, double nu, double D) {
-  const double g[4] = {-0.8611363115940526, -0.3399810435848563, 0.3399810435848563, 0.8611363115940526};
-  const double wg[4] = {0.3478548451374538, 0.6521451548625461, 0.6521451548625461, 0.3478548451374538};
-  const Matrix12 shapes = Shapes(a, b);
-  Matrix12 k{};
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) {
-      const double x = a * (g[i] + 1) / 2, y = b * (g[j] + 1) / 2, weight = wg[i] * wg[j] * a * b / 4;
-      const Terms t = TermsAt(x, y);
-      std::array<double, 12> xx{}, yy{}, xy{};
-      for (int f = 0; f < 12; ++f)
-        for (int c = 0; c < 12; ++c) {
-          xx[f] += t.wxx[c] * shapes[c][f];
-          yy[f] += t.wyy[c] * shapes[c][f];
-          xy[f] += t.wxy[c] * shapes[c][f];
-        }
-      for (int p = 0; p < 12; ++p)
-        for (int q = 0; q < 12; ++q)
-          k[p][q] +=
-              weight * D *
-              (xx[p] * xx[q] + yy[p] * yy[q] + nu * (xx[p] * yy[q] + yy[p] * xx[q]) + 2 * (1 - nu) * xy[p] * xy[q]);
-    }
-  return k;
-}
+using orv::testing::IntegratedPlateStiffness;
+using orv::testing::PlateShapes;
+using orv::testing::PlateTerms;
+using orv::testing::PlateTermsAt;
+using Matrix12 = orv::testing::PlateMatrix;
 
 // The square element's table: every entry E t³ / (180 (1 − ν²)) = D / 15 times its coefficient.
 Matrix12 TabulatedSquare(double s, double nu, double D) {
@@ -125,7 +54,7 @@ TEST(PlateElement, StiffnessEqualsTheQuadratureOfItsPolynomialForSquaresAndLongC
   for (const Case& c : cases) {
     const double D = 1234.5;
     const PlateMatrix k = PlateElementStiffness(c.a, c.b, c.nu, D);
-    const Matrix12 expected = GaussStiffness(c.a, c.b, c.nu, D);
+    const Matrix12 expected = IntegratedPlateStiffness(c.a, c.b, c.nu, D);
     const double tolerance = Largest(expected) * 1e-11;
     for (int i = 0; i < 12; ++i)
       for (int j = 0; j < 12; ++j)
@@ -173,10 +102,10 @@ TEST(PlateElement, CornerMomentRowsAreThePolynomialsCurvaturesAtTheCorners) {
   for (const Case& c : cases) {
     const double D = 3;
     const PlateMomentRows rows = PlateCornerMomentRows(c.a, c.b, c.nu, D);
-    const Matrix12 shapes = Shapes(c.a, c.b);
+    const Matrix12 shapes = PlateShapes(c.a, c.b);
     const double corners[4][2] = {{0, 0}, {c.a, 0}, {c.a, c.b}, {0, c.b}};
     for (int corner = 0; corner < 4; ++corner) {
-      const Terms t = TermsAt(corners[corner][0], corners[corner][1]);
+      const PlateTerms t = PlateTermsAt(corners[corner][0], corners[corner][1]);
       for (int f = 0; f < 12; ++f) {
         double xx = 0, yy = 0;
         for (int i = 0; i < 12; ++i) {

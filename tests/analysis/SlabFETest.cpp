@@ -14,6 +14,7 @@
 #include "design/Section.h"
 #include "model/GeneralOptions.h"
 #include "shell/OrvApp.h"
+#include "tests/analysis/AbortFlagApp.h"
 #include "tests/analysis/SlabFixture.h"
 
 namespace {
@@ -42,27 +43,7 @@ double NavierMoment(double nu) {
   return 16 / std::pow(kPi, 4) * sum;
 }
 
-// The application object for the tests of the abort flag, with its own settings records while it lives.
-class AbortFlagApp {
- public:
-  AbortFlagApp() : objects_(g_objectSettings), design_(g_designSettings), options_(g_generalOptions) {
-    app_ = std::make_unique<COrvApp>();
-  }
-  ~AbortFlagApp() {
-    app_.reset();
-    g_objectSettings = objects_;
-    g_designSettings = design_;
-    g_generalOptions = options_;
-  }
-  COrvApp& operator*() { return *app_; }
-  COrvApp* operator->() { return app_.get(); }
-
- private:
-  CObjectSettings* objects_;
-  CDesignSettings* design_;
-  CGeneralOptions* options_;
-  std::unique_ptr<COrvApp> app_;
-};
+using orv::testing::AbortFlagApp;
 
 class SlabFE : public orv::testing::SlabTest {
  protected:

@@ -9,30 +9,12 @@
 #include "model/GeneralOptions.h"
 #include "shell/OrvApp.h"
 #include "structure/FlangeSection.h"
+#include "tests/analysis/AbortFlagApp.h"
 #include "tests/analysis/SlabFixture.h"
 
 namespace {
 
-// The application object for the tests of the abort flag, with its own settings records while it lives.
-class AbortFlagApp {
- public:
-  AbortFlagApp() : objects_(g_objectSettings), design_(g_designSettings), options_(g_generalOptions) {
-    app_ = std::make_unique<COrvApp>();
-  }
-  ~AbortFlagApp() {
-    app_.reset();
-    g_objectSettings = objects_;
-    g_designSettings = design_;
-    g_generalOptions = options_;
-  }
-  COrvApp* operator->() { return app_.get(); }
-
- private:
-  CObjectSettings* objects_;
-  CDesignSettings* design_;
-  CGeneralOptions* options_;
-  std::unique_ptr<COrvApp> app_;
-};
+using orv::testing::AbortFlagApp;
 
 class SlabGrids : public orv::testing::SlabTest {
  protected:

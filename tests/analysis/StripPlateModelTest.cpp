@@ -14,110 +14,19 @@
 #include "model/ObjectKinds.h"
 #include "shell/OrvApp.h"
 #include "structure/StripFoundation.h"
+#include "tests/analysis/AbortFlagApp.h"
+#include "tests/analysis/PlateReference.h"
 #include "tests/structure/StructureTestWindow.h"
 
 namespace {
 
-using Matrix12 = std::array<std::array<double, 12>, 12>;
+using orv::testing::AbortFlagApp;
+using Matrix12 = orv::testing::PlateMatrix;
 
-// The polynomial's terms, their slopes and their second derivatives at (x, y).
-struct Terms {
-  std::array<double, 12> w, wx, wy, wxx, wyy, wxy;
-};
-
-Terms TermsAt(double x, double y) {
-  Terms t{};
-  t.w = {1, x, y, x * x, x * y, y * y, x * x * x, x * x * y, x * y * y, y * y * y, x * x * x * y, x * y * y * y};
-  t.wx = {0, 1, 0, 2 * x, y, 0, 3 * x * x, 2 * x * y, y * y, 0, 3 * x * x * y, y * y * y};
-  t.wy = {0, 0, 1, 0, x, 2 * y, 0, x * x, 2 * x * y, 3 * y * y, x * x * x, 3 * x * y * y};
-  t.wxx = {0, 0, 0, 2, 0, 0, 6 * x, 2 * y, 0, 0, 6 * x * y, 0};
-  t.wyy = {0, 0, 0, 0, 0, 2, 0, 0, 2 * x, 6 * y, 0, 6 * x * y};
-  t.wxy = {0, 0, 0, 0, 1, 0, 0, 2 * x, 2 * y, 0, 3 * x * x, 3 * y * y};
-  return t;
-}
-
-// Column j: the polynomial coefficients of the shape of corner freedom j (w, ∂w/∂x, −∂w/∂y at (0,0), (a,0), (a,b),
-// (0,b)), by inverting the freedoms' values of the terms.
-Matrix12 Shapes(double a, double b) {
-  const double corners[4][2] = {{0, 0}, {a, 0}, {a, b}, {0, b}};
-  Matrix12 m{}, inverse{};
-  for (int k = 0; k < 4; ++k) {
-    const Terms t = TermsAt(corners[k][0], corners[k][1]);
-    for (int i = 0; i < 12; ++i) {
-      m[3 * k][i] = t.w[i];
-      m[3 * k + 1][i] = t.wx[i];
-      m[3 * k + 2][i] = -t.wy[i];
-    }
-  }
-  for (int i = 0; i < 12; ++i) inverse[i][i] = 1;
-  for (int c = 0; c < 12; ++c) {
-    int p = c;
-    for (int r = c + 1; r < 12; ++r)
-      if (std::fabs(m[r][c]) > std::fabs(m[p][c])) p = r;
-    std::swap(m[c], m[p]);
-    std::swap(inverse[c], inverse[p]);
-    for (int r = 0; r < 12; ++r) {
-      if (r == c) continue;
-      const double f = m[r][c] / m[c][c];
-      for (int k = 0; k < 12; ++k) {
-        m[r][k] -= f * m[c][k];
-        inverse[r][k] -= f * inverse[c][k];
-      }
-    }
-  }
-  for (int c = 0; c < 12; ++c)
-    for (int k = 0; k < 12; ++k) inverse[c][k] /= m[c][c];
-  return inverse;  // rows: terms, columns: freedoms
-}
-
-// The strain energy's matrix ∫ κᵀ D κ over the rectangle, κ = (−w,xx, −w,yy, −2w,xy), by 4 × 4 Gauss points (the
-// curvature products are at most cubic in each direction, so the rule is exact).
+// The bending stiffness of an a × b element of thickness t.
 Matrix12 IntegratedStiffness(double a, double b, double e, double t, double nu) {
-  const double d = e * t * t * t / (12 * (1 - nu * nu));
-  const double g[4] = {-0.8611363115940526, -0.3399810435848563, 0.3399810435848563, 0.8611363115940526};
-  const double wg[4] = {0.3478548451374538, 0.6521451548625461, 0.6521451548625461, 0.3478548451374538};
-  const Matrix12 shapes = Shapes(a, b);
-  Matrix12 k{};
-  for (int p = 0; p < 4; ++p)
-    for (int q = 0; q < 4; ++q) {
-      const double x = a * (g[p] + 1) / 2, y = b * (g[q] + 1) / 2, weight = wg[p] * wg[q] * a * b / 4;
-      const Terms t = TermsAt(x, y);
-      std::array<std::array<double, 3>, 12> kappa{};
-      for (int j = 0; j < 12; ++j)
-        for (int i = 0; i < 12; ++i) {
-          kappa[j][0] -= t.wxx[i] * shapes[i][j];
-          kappa[j][1] -= t.wyy[i] * shapes[i][j];
-          kappa[j][2] -= 2 * t.wxy[i] * shapes[i][j];
-        }
-      for (int i = 0; i < 12; ++i)
-        for (int j = 0; j < 12; ++j)
-          k[i][j] +=
-              weight * d *
-              (kappa[i][0] * kappa[j][0] + kappa[i][1] * kappa[j][1] +
-               nu * (kappa[i][0] * kappa[j][1] + kappa[i][1] * kappa[j][0]) + (1 - nu) / 2 * kappa[i][2] * kappa[j][2]);
-    }
-  return k;
+  return orv::testing::IntegratedPlateStiffness(a, b, nu, e * t * t * t / (12 * (1 - nu * nu)));
 }
-
-class AbortFlagApp {
- public:
-  AbortFlagApp() : objects_(g_objectSettings), design_(g_designSettings), options_(g_generalOptions) {
-    app_ = std::make_unique<COrvApp>();
-  }
-  ~AbortFlagApp() {
-    app_.reset();
-    g_objectSettings = objects_;
-    g_designSettings = design_;
-    g_generalOptions = options_;
-  }
-  COrvApp* operator->() { return app_.get(); }
-
- private:
-  CObjectSettings* objects_;
-  CDesignSettings* design_;
-  CGeneralOptions* options_;
-  std::unique_ptr<COrvApp> app_;
-};
 
 // Which of the five lines a settlement quantity is, and its distance across the strip from the centre line.
 struct Line {

@@ -10,17 +10,13 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "resources/resource.h"
+#include "tests/drafting/DialogItems.h"
 #include "tests/shell/DrawingWindowsFixture.h"
 
 namespace {
 
+using orv::testing::ItemText;
 using orv::testing::ScriptModalDialog;
-
-std::string ItemText(HWND dialog, int item) {
-  char text[64] = {};
-  GetDlgItemTextA(dialog, item, text, sizeof text);
-  return text;
-}
 
 class DrawingLimitsDlg : public orv::testing::DrawingWindowsTest {
  protected:

@@ -13,35 +13,16 @@
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowCapture.h"
 #include "resources/resource.h"
+#include "tests/drafting/DialogItems.h"
 #include "tests/drafting/DraftingFixture.h"
 
 namespace {
 
+using orv::testing::Checked;
+using orv::testing::ItemText;
+using orv::testing::Press;
 using orv::testing::ScriptModalDialog;
-
-std::string ItemText(HWND dialog, int item) {
-  char text[64] = {};
-  GetDlgItemTextA(dialog, item, text, sizeof text);
-  return text;
-}
-
-void Press(HWND dialog, int button) {
-  orv::testing::Click(GetDlgItem(dialog, button), POINT{4, 4});
-  orv::testing::PumpUntilIdle();
-}
-
-void TypeInto(HWND dialog, int item, const std::string& text) {
-  HWND edit = GetDlgItem(dialog, item);
-  SetFocus(edit);
-  SendMessageA(edit, EM_SETSEL, 0, -1);
-  if (text.empty())
-    orv::testing::PressKey(VK_DELETE);
-  else
-    orv::testing::TypeText(text);
-  orv::testing::PumpUntilIdle();
-}
-
-bool Checked(HWND dialog, int item) { return IsDlgButtonChecked(dialog, item) == BST_CHECKED; }
+using orv::testing::TypeInto;
 
 class LabelSettingsDlg : public orv::testing::DraftingTest {};
 

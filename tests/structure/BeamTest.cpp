@@ -480,6 +480,18 @@ TEST_F(Beam, APointLoadCountsTheBeamsAndColumnsUnderIt) {
   EXPECT_EQ(1, load.m_supportCount);
 }
 
+TEST_F(Beam, APointLoadOnTheMitreOfTwoBeamsAtAColumnCountsAllThree) {
+  AddColumn({4, 0}, 0.15);
+  AddBeam({0, 0}, {4, 0});
+  AddBeam({4, 0}, {4, 4});
+  Regenerate();
+  // The node lies on the mitre line that the two beams' outlines share, and inside the column.
+  CLoad load(window_.get(), LOAD_TYPE_POINT);
+  load.SetNodeXY(0, 4, 0);
+  load.CountSupports();
+  EXPECT_EQ(3, load.m_supportCount);
+}
+
 // 3D and section faces
 
 namespace {

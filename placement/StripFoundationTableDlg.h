@@ -1,0 +1,24 @@
+// "Temel Bildirim": every strip foundation of a storey with its name, offset and section, edited in one table and
+// written back as one undo step.
+#pragma once
+
+#include "platform/framework.h"
+#include "ui/BaseDialog.h"
+#include "ui/GridCtrl.h"
+
+class CDrawingWnd;
+
+// One row per strip foundation in the window's object set order. OK writes every editable cell of every row back;
+// a width change keeps a centred or flush foundation so unless its offset was typed too.
+class CStripFoundationTableDlg : public CBaseDialog {
+ public:
+  explicit CStripFoundationTableDlg(CDrawingWnd* window);
+
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+
+  CGridCtrl m_grid;
+
+ private:
+  CDrawingWnd* m_window;
+};
