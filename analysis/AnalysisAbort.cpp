@@ -61,3 +61,10 @@ const char* StoreyNameOf(const CDrawingWndModel* window) {
   }
   return "";
 }
+
+void AbortForStoreyStiffnessMechanism(const char* storey) {
+  char text[RES_STRING_SIZE * 2];
+  FormatResString(text, sizeof text, IDS_STOREY_STIFFNESS_MECHANISM, storey);
+  ShowMessageText(text, MB_ICONSTOP);
+  SetAnalysisAbort();
+}

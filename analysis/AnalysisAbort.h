@@ -20,3 +20,6 @@ void AbortForFrameMechanism(const char* storey);
 void SetAnalysisAbort();
 // The name of the storey whose plan the window is; empty for any other window.
 const char* StoreyNameOf(const CDrawingWndModel* window);
+// The storey stiffness condensation of the earthquake analysis found a freedom that nothing holds: names the
+// storey, sets the flag.
+void AbortForStoreyStiffnessMechanism(const char* storey);

@@ -34,34 +34,17 @@ class SolverProgress {
   std::unique_ptr<CProgressHolder> m_holder;
 };
 
-}  // namespace
-
-int32_t SolveUpperBand(CMatrix& K, CMatrix& F, int32_t n, int32_t b, int32_t cases, const UpperBandOptions& options) {
-  if (n <= 0) return 0;
-  // The diagonals as assembled: what the pivots are measured against, and which freedoms nothing stiffens.
-  std::vector<double> diagonal(static_cast<size_t>(n) + 1);
-  for (int32_t k = 1; k <= n; ++k) diagonal[static_cast<size_t>(k)] = *K.At(k, 1);
-  const auto unstiffened = [&](int32_t k) { return std::fabs(diagonal[static_cast<size_t>(k)]) <= BAND_NEGLIGIBLE; };
-  std::vector<double> bound(static_cast<size_t>(cases) + 1, 0.0);
-  for (int32_t j = 1; j <= cases; ++j) {
-    double largest = 0;
-    for (int32_t k = 1; k <= n; ++k) largest = std::max(largest, std::fabs(*F.At(k, j)));
-    bound[static_cast<size_t>(j)] = BAND_MECHANISM_RATIO * largest;
-    for (int32_t k = 1; k <= n; ++k)
-      if (unstiffened(k) && std::fabs(*F.At(k, j)) > bound[static_cast<size_t>(j)]) return k;
-  }
-
-  // Rows left without stiffness, from the start or by the elimination (a mode that moves without straining the
-  // structure): skipped, and refused below as soon as a load reaches them.
-  std::vector<bool> singular(static_cast<size_t>(n) + 1, false);
-  SolverProgress progress(options.showProgress);
-  progress.Begin(IDS_SOLVER_REDUCING, n - 1);
-  for (int32_t k = 1; k <= n; ++k) {
+// Gauss elimination of pivot rows 1..last of the band, updating every row they reach. A row without stiffness, from
+// the start or left so by the elimination (a mode that moves without straining the structure), is marked singular
+// and skipped: what is left of it is as small as its pivot (the matrix is symmetric and not negative).
+void EliminateRows(CMatrix& K, int32_t n, int32_t b, int32_t last, const std::vector<double>& diagonal,
+                   std::vector<bool>& singular, SolverProgress& progress) {
+  for (int32_t k = 1; k <= last; ++k) {
     double* row = K.Row(k);
     const int32_t c = std::min(b, n - k + 1);
     const double pivot = row[0];
-    if (unstiffened(k) || !(pivot > BAND_MECHANISM_RATIO * std::fabs(diagonal[static_cast<size_t>(k)]))) {
-      // What is left of the row is as small as its pivot (the matrix is symmetric and not negative): no multipliers.
+    const double before = diagonal[static_cast<size_t>(k)];
+    if (std::fabs(before) <= BAND_NEGLIGIBLE || !(pivot > BAND_MECHANISM_RATIO * std::fabs(before))) {
       singular[static_cast<size_t>(k)] = true;
       std::fill(row + 1, row + c, 0.0);
       if (k < n) progress.Step();
@@ -78,6 +61,35 @@ int32_t SolveUpperBand(CMatrix& K, CMatrix& F, int32_t n, int32_t b, int32_t cas
     }
     progress.Step();
   }
+}
+
+std::vector<double> Diagonal(const CMatrix& K, int32_t n) {
+  std::vector<double> diagonal(static_cast<size_t>(n) + 1);
+  for (int32_t k = 1; k <= n; ++k) diagonal[static_cast<size_t>(k)] = *K.At(k, 1);
+  return diagonal;
+}
+
+}  // namespace
+
+int32_t SolveUpperBand(CMatrix& K, CMatrix& F, int32_t n, int32_t b, int32_t cases, const UpperBandOptions& options) {
+  if (n <= 0) return 0;
+  // The diagonals as assembled: what the pivots are measured against, and which freedoms nothing stiffens.
+  const std::vector<double> diagonal = Diagonal(K, n);
+  const auto unstiffened = [&](int32_t k) { return std::fabs(diagonal[static_cast<size_t>(k)]) <= BAND_NEGLIGIBLE; };
+  std::vector<double> bound(static_cast<size_t>(cases) + 1, 0.0);
+  for (int32_t j = 1; j <= cases; ++j) {
+    double largest = 0;
+    for (int32_t k = 1; k <= n; ++k) largest = std::max(largest, std::fabs(*F.At(k, j)));
+    bound[static_cast<size_t>(j)] = BAND_MECHANISM_RATIO * largest;
+    for (int32_t k = 1; k <= n; ++k)
+      if (unstiffened(k) && std::fabs(*F.At(k, j)) > bound[static_cast<size_t>(j)]) return k;
+  }
+
+  // Rows left without stiffness are skipped, and refused below as soon as a load reaches them.
+  std::vector<bool> singular(static_cast<size_t>(n) + 1, false);
+  SolverProgress progress(options.showProgress);
+  progress.Begin(options.reducingText ? options.reducingText : IDS_SOLVER_REDUCING, n - 1);
+  EliminateRows(K, n, b, n, diagonal, singular, progress);
 
   progress.Begin(IDS_SOLVER_DISPLACEMENTS, 3 * (n - 1));
   for (int32_t j = 1; j <= cases; ++j) {
@@ -107,6 +119,21 @@ int32_t SolveUpperBand(CMatrix& K, CMatrix& F, int32_t n, int32_t b, int32_t cas
       *F.At(i, j) = sum;
     }
     progress.Step();
+  }
+  return 0;
+}
+
+int32_t ReduceUpperBand(CMatrix& K, int32_t n, int32_t b, int32_t pivots, const UpperBandOptions& options) {
+  pivots = std::clamp(pivots, 0, n);
+  if (pivots == 0) return 0;
+  const std::vector<double> diagonal = Diagonal(K, n);
+  std::vector<bool> singular(static_cast<size_t>(n) + 1, false);
+  SolverProgress progress(options.showProgress);
+  progress.Begin(options.reducingText ? options.reducingText : IDS_SOLVER_REDUCING, pivots);
+  EliminateRows(K, n, b, pivots, diagonal, singular, progress);
+  for (int32_t k = 1; k <= pivots; ++k) {
+    const bool unstiffened = std::fabs(diagonal[static_cast<size_t>(k)]) <= BAND_NEGLIGIBLE;
+    if (singular[static_cast<size_t>(k)] && !unstiffened) return k;
   }
   return 0;
 }

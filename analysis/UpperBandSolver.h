@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/win32.h"
+
 class CMatrix;
 
 // Magnitudes at or below this count as nothing: multipliers are not applied, diagonals not divided by.
@@ -18,6 +20,8 @@ struct UpperBandOptions {
   bool zeroUnstiffened = false;
   // The shared progress dialog shows "Denklem sistemi indirgeniyor." and then "Deplasmanlar hesaplanıyor.".
   bool showProgress = false;
+  // The text the progress dialog shows while the band is reduced; 0 for the shared one.
+  UINT reducingText = 0;
 };
 
 // K holds rows 1..n of the upper band, column 1 the diagonal and column l the element l - 1 places right of it; F
@@ -25,3 +29,8 @@ struct UpperBandOptions {
 // multipliers, and the answer is 0. A loaded mechanism leaves both spoilt and answers the equation number (from 1)
 // where it was found.
 int32_t SolveUpperBand(CMatrix& K, CMatrix& F, int32_t n, int32_t b, int32_t cases, const UpperBandOptions& options);
+// Reduces the band in place by the elimination's first `pivots` pivot rows only, so that the rows after them hold the
+// stiffness condensed to their freedoms (the eliminated rows hold their multipliers). A freedom that nothing
+// stiffens is skipped; an eliminated pivot that falls to a mode nothing holds answers its equation number (from 1),
+// the band then spoilt; 0 otherwise.
+int32_t ReduceUpperBand(CMatrix& K, int32_t n, int32_t b, int32_t pivots, const UpperBandOptions& options);

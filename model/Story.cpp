@@ -40,7 +40,7 @@ void CStory::SetWindow(CDrawingWnd* window, bool owned) {
 
 // The project file
 
-// Storey record, field by field: name, elevation, height, number, the 21 storey values, the eccentricity values
+// Storey record, field by field: name, elevation, height, number, the 21 storey values, the floor displacements
 // (per entry the first, second and third array's value), index text, report flag, the four strong-column ratios,
 // the six irregularity marks, quake data X and Y; the plan window's record follows.
 bool CStory::Load(CBinaryFile& stream, CProject* project) {
@@ -48,8 +48,8 @@ bool CStory::Load(CBinaryFile& stream, CProject* project) {
   bool ok = stream.ReadString(m_name, STORY_NAME_SIZE) && stream.ReadDouble(&m_elevation) &&
             stream.ReadDouble(&m_height) && stream.ReadInt(&m_number);
   for (double& value : m_values) ok = ok && stream.ReadDouble(&value);
-  for (int32_t i = 0; i < STORY_ECCENTRICITY_ENTRIES; ++i)
-    for (auto& array : m_eccentricity) ok = ok && stream.ReadDouble(&array[static_cast<size_t>(i)]);
+  for (int32_t i = 0; i < STORY_DISPLACEMENT_CASES; ++i)
+    for (auto& array : m_floorDisplacements) ok = ok && stream.ReadDouble(&array[static_cast<size_t>(i)]);
   ok = ok && stream.ReadString(m_indexText, STORY_INDEX_TEXT_SIZE) && stream.ReadByte(&m_reportFlag);
   for (double& ratio : m_strongColumnRatios) ok = ok && stream.ReadDouble(&ratio);
   ok = ok && stream.ReadBytes(m_irregularity.data(), static_cast<int32_t>(m_irregularity.size())) &&
@@ -75,8 +75,8 @@ void CStory::Save(CBinaryFile& stream) const {
   stream.WriteDouble(m_height);
   stream.WriteInt(m_number);
   for (double value : m_values) stream.WriteDouble(value);
-  for (int32_t i = 0; i < STORY_ECCENTRICITY_ENTRIES; ++i)
-    for (const auto& array : m_eccentricity) stream.WriteDouble(array[static_cast<size_t>(i)]);
+  for (int32_t i = 0; i < STORY_DISPLACEMENT_CASES; ++i)
+    for (const auto& array : m_floorDisplacements) stream.WriteDouble(array[static_cast<size_t>(i)]);
   stream.WriteString(m_indexText);
   stream.WriteByte(m_reportFlag);
   for (double ratio : m_strongColumnRatios) stream.WriteDouble(ratio);
@@ -100,7 +100,7 @@ void CStory::CopyTo(CStory* other) const {
   other->m_number = m_number;
   other->m_project = m_project;
   other->m_values = m_values;
-  other->m_eccentricity = m_eccentricity;
+  other->m_floorDisplacements = m_floorDisplacements;
   std::memcpy(other->m_indexText, m_indexText, sizeof m_indexText);
   other->m_reportFlag = m_reportFlag;
   other->m_strongColumnRatios = m_strongColumnRatios;
@@ -167,6 +167,19 @@ double GetGroundAccelerationA0() {
   }
 }
 
+double GetZoneCoefficientC0() {
+  switch (g_designSettings ? g_designSettings->m_project.m_earthquakeZone : 0) {
+    case 1:
+      return 0.10;
+    case 2:
+      return 0.08;
+    case 3:
+      return 0.06;
+    default:
+      return 0.03;
+  }
+}
+
 double CStory::GetQuakeRecordValue(int32_t direction) const {
   const CStoryQuakeData& quake = Quake(direction);
   return m_project && m_project->m_analysisMode == 1 ? quake.m_values[1] : quake.m_values[0];
@@ -176,7 +189,7 @@ void CStory::GetPointDisplacement(int32_t loadCase, double x, double y, double* 
                                   double* rotation) const {
   // The frame analysis keeps the floor's ux, uy and rz per load case in these three arrays.
   const size_t c = static_cast<size_t>(loadCase);
-  const double u = m_eccentricity[0][c], v = m_eccentricity[1][c], theta = m_eccentricity[2][c];
+  const double u = m_floorDisplacements[0][c], v = m_floorDisplacements[1][c], theta = m_floorDisplacements[2][c];
   *dx = u - theta * y;
   *dy = v + theta * x;
   *rotation = theta;

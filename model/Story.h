@@ -17,7 +17,7 @@ class CProject;
 inline constexpr int32_t STORY_NAME_SIZE = 260;
 inline constexpr int32_t STORY_INDEX_TEXT_SIZE = 20;
 inline constexpr int32_t STORY_VALUE_COUNT = 21;
-inline constexpr int32_t STORY_ECCENTRICITY_ENTRIES = 14;
+inline constexpr int32_t STORY_DISPLACEMENT_CASES = 14;
 inline constexpr double STORY_DEFAULT_HEIGHT = 2.8;
 
 // Indices of the storey values the model itself reads.
@@ -106,8 +106,9 @@ class CStory {
   double m_elevation = 0.0;
   double m_height = STORY_DEFAULT_HEIGHT;
   std::array<double, STORY_VALUE_COUNT> m_values{};
-  // Per entry: the lower and upper centre co-ordinate and the plan dimension.
-  std::array<std::array<double, STORY_ECCENTRICITY_ENTRIES>, 3> m_eccentricity{};
+  // The floor's displacements ux, uy and rz (m, rad) under the frame's load cases 1 to 14 (indices 0 to 13), as the
+  // last frame analysis left them; zeros for a new storey.
+  std::array<std::array<double, STORY_DISPLACEMENT_CASES>, 3> m_floorDisplacements{};
   char m_indexText[STORY_INDEX_TEXT_SIZE] = {};
   BYTE m_reportFlag = 1;
   std::array<double, 4> m_strongColumnRatios = {1.0, 1.0, 1.0, 1.0};
@@ -127,3 +128,5 @@ class CStory {
 
 // The effective ground acceleration coefficient of the design settings' seismic zone.
 double GetGroundAccelerationA0();
+// The old code's zone coefficient C0 of the design settings' seismic zone.
+double GetZoneCoefficientC0();

@@ -88,7 +88,7 @@ void CMemberCommand::OnNextPoint() {
     HidePreview();
     m_inHand->SetNodeXY(1, m_currentPoint.x, m_currentPoint.y);
     if (IsRefusedAsDuplicate()) {
-      ShowPreview();
+      if (m_inHand) ShowPreview();
       return;
     }
     MarkModelChanged();
@@ -101,15 +101,18 @@ void CMemberCommand::OnNextPoint() {
       ShowPreview();
       return;
     }
-    EnterNaming();
+    if (NamesMember())
+      EnterNaming();
+    else
+      m_pointCount = 2;
     TakeFinalShape();
-    if (IsFastDrawing()) OnNextPoint();
+    if (!NamesMember() || IsFastDrawing()) OnNextPoint();
     return;
   }
   if (m_pointCount != 2) return;
 
   CDrawObject* member = m_inHand;
-  if (!m_nameTyped) ++m_window->m_nameCounters[static_cast<size_t>(NameCounter())];
+  if (!m_nameTyped && NameCounter() >= 0) ++m_window->m_nameCounters[static_cast<size_t>(NameCounter())];
   m_window->TruncateRedo();
   const int32_t splits = SplitSnappedMembers();
   AddToWindow();

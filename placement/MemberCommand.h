@@ -43,12 +43,15 @@ class CMemberCommand : public CPlacementCommand {
   virtual void ApplyDrawingSide() = 0;
   // The confirming click's last steps, once end 1 lies where it is to stay: the final shape of the member.
   virtual void TakeFinalShape() = 0;
-  // The member of the window that the new one would coincide with; tie beams have none.
+  // Whether the member is refused as coinciding with one of the window's; tie beams never are. A refusal that
+  // cancels the command leaves nothing in hand.
   virtual bool IsRefusedAsDuplicate();
   // Whether a member snapped onto is split where the new one meets it.
   virtual bool SplitsAtSnap(const CDrawObject* object) const = 0;
-  // The window's name counter of the member's kind.
+  // The window's name counter of the member's kind; -1 for members that take no name.
   virtual int32_t NameCounter() const = 0;
+  // Whether the confirming click leads to the naming stage; members that take no name are added by it at once.
+  virtual bool NamesMember() const { return true; }
   // The adding's geometry steps after the member joined the window's objects.
   virtual void ShapeAdded() = 0;
   // The prompt of the second point; 0 for none.

@@ -111,11 +111,11 @@ void CPlacementCommand::OnNamingChar(UINT character) {
   std::snprintf(name, sizeof name, "%s", m_inHand->m_entityId);
   const size_t length = std::strlen(name);
   if (character == kBackspace) {
-    if (length <= 1) return;
+    if (length <= ShortestName()) return;
     EraseShownName();
     name[length - 1] = '\0';
   } else {
-    if (length >= static_cast<size_t>(NAME_LENGTH) || character < ' ' || character > 0xFF) return;
+    if (length >= LongestName() || character < ' ' || character > 0xFF) return;
     EraseShownName();
     name[length] = static_cast<char>(character);
     name[length + 1] = '\0';
@@ -123,11 +123,14 @@ void CPlacementCommand::OnNamingChar(UINT character) {
   m_inHand->SetEntityId(name);
   m_nameTyped = 1;
   ShowNamePrompt();
-  if (m_window) {
-    m_window->BeginDraw();
-    m_inHand->Draw();
-    m_window->EndDraw();
-  }
+  DrawShownName();
+}
+
+void CPlacementCommand::DrawShownName() {
+  if (!m_inHand || !m_window) return;
+  m_window->BeginDraw();
+  m_inHand->Draw();
+  m_window->EndDraw();
 }
 
 // The adding

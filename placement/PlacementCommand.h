@@ -43,11 +43,16 @@ class CPlacementCommand : public CCommand {
   // The naming stage: the point count becomes 2 and the prompt pane shows "OBJENİN ADI:" and the object's name.
   void EnterNaming();
   void ShowNamePrompt();
-  // A character in the naming stage: Backspace takes the last character off (never the only one), Enter adds the
-  // object (OnNextPoint), any other character is appended while the name is shorter than NAME_LENGTH.
+  // A character in the naming stage: Backspace takes the last character off (down to ShortestName), Enter adds the
+  // object (OnNextPoint), any other character is appended while the name is shorter than LongestName.
   void OnNamingChar(UINT character);
   // Draws the object once with its name in the window's background colour, so that the name shown disappears.
   virtual void EraseShownName();
+  // Shows the object with its name as it now is.
+  virtual void DrawShownName();
+  // The bounds of a name typed in the naming stage: members keep at least one character and at most NAME_LENGTH.
+  virtual size_t ShortestName() const { return 1; }
+  virtual size_t LongestName() const { return NAME_LENGTH; }
 
   // The adding: the object joins the window's objects; the caller then runs its geometry steps and FinishAdding.
   void AddToWindow();

@@ -15,7 +15,10 @@
 #include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
 #include "placement/MemberConversions.h"
+#include "placement/SEdgeCommand.h"
+#include "placement/SHoleCommand.h"
 #include "placement/SbsmnCommand.h"
+#include "placement/SlabCommand.h"
 #include "placement/StripFoundationTableDlg.h"
 #include "resources/resource.h"
 #include "shell/StructCommand.h"
@@ -34,6 +37,9 @@ const PlacementClass kPlacementClasses[] = {
     {"CFoundationCommand", MakeCommand<CFoundationCommand>},
     {"CLoadCommand", MakeCommand<CLoadCommand>},
     {"CAxisCommand", MakeCommand<CAxisCommand>},
+    {"CSlabCommand", MakeCommand<CSlabCommand>},
+    {"CSHoleCommand", MakeCommand<CSHoleCommand>},
+    {"CSEdgeCommand", MakeCommand<CSEdgeCommand>},
     {"CSbsmnCommand", MakeCommand<CSbsmnCommand>},
     {"CFndDspCommand", MakeCommand<CFndDspCommand>},
     {"CLineCommand", MakeCommand<CLineCommand>},

@@ -72,6 +72,16 @@
 #define IDS_PROMPT_CIRCLE_CENTRE 22730
 #define IDS_PROMPT_CIRCLE_RADIUS 22740
 #define IDS_PROMPT_POINT_LOAD 23290
+// The slab, slab hole and slab edge commands' prompts and messages
+#define IDS_PROMPT_SLAB_POINT 24840
+#define IDS_PROMPT_SLAB_LABEL 24850
+#define IDS_SLAB_THERE_QUESTION 24880
+#define IDS_SLAB_THERE 24890
+#define IDS_SLAB_NOT_MADE 24900
+#define IDS_SLAB_LABEL_OUTSIDE 130
+#define IDS_PROMPT_SLAB_HOLE 22680
+#define IDS_PROMPT_SLAB_EDGE_FIRST 122
+#define IDS_PROMPT_SLAB_EDGE_SECOND 123
 // The axis command's prompts
 #define IDS_PROMPT_AXIS_FIRST 21720
 #define IDS_PROMPT_AXIS_SECOND 21730
@@ -501,6 +511,12 @@
 
 // Analysis results and the model check before an analysis
 #define IDS_CONFIRM_INVALIDATE_ANALYSIS 24380
+#define IDS_STOREY_STIFFNESS_MECHANISM 24388  // "%s": the storey; the storey stiffness condensation found a mechanism
+#define IDS_FRAME_CONDENSING 24530            // "Dinamik serbestlik dereceleri oluşturuluyor."
+#define IDS_DESIGN_PROGRESS 23080             // "Betonarme hesabı"
+#define IDS_END_FORCES_PROGRESS 23110         // "Uç kuvvetleri hesaplanıyor."
+#define IDS_BEAM_DESIGN_PROGRESS 23090        // "%s, %s": the storey and the beam whose bars are computed
+#define IDS_COLUMN_DESIGN_PROGRESS 23100      // "%s, %s": the storey and the column whose bars are computed
 #define IDS_ANALYSIS_NO_SUPPORT 24180        // a storey without a column or panel not free at the top
 #define IDS_ANALYSIS_COLUMNS_OVERLAP 24190   // columns of two storeys overlap
 #define IDS_ANALYSIS_PANELS_OVERLAP 24200    // panels of two storeys overlap

@@ -61,6 +61,8 @@ class CColumn : public CDrawObject {
   // without a strong axis keeps the column's rotation. Built with the frame model, whose section values they share.
   double GetRectPrincipalAngle() const;
   double GetPolygonPrincipalAngle() const;
+  // The section's principal angle by its shape's rule (circles are polygons); 0 for any other shape.
+  double GetPrincipalAngle() const;
   // The names of the axes through the column's node along its local x and its local y; empty when there is none.
   void GetAxisNames(std::string& axis1, std::string& axis2) const;
   // The section size text, "%d/%d" of the sizes in centimetres.

@@ -51,3 +51,9 @@ double CColumn::GetPolygonPrincipalAngle() const {
   const double angle = NearlyEqual(best, least, kTolerance) ? m_planAngle : bestAngle;
   return TurnedIntoRightHalf(angle);
 }
+
+double CColumn::GetPrincipalAngle() const {
+  if (m_columnType == COLUMN_TYPE_RECTANGLE) return GetRectPrincipalAngle();
+  if (m_columnType == COLUMN_TYPE_POLYGON) return GetPolygonPrincipalAngle();
+  return 0;
+}

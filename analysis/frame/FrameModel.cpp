@@ -80,14 +80,6 @@ double ChainClearSpan(const CBeam* beam) {
   return PointDistance2D(a, b);
 }
 
-// The angle of a column's strong axis as the frame turns its member: rectangles and polygons (circles among them)
-// by their rules, other shapes not at all.
-double SectionAngle(const CColumn& column) {
-  if (column.m_columnType == COLUMN_TYPE_RECTANGLE) return column.GetRectPrincipalAngle();
-  if (column.m_columnType == COLUMN_TYPE_POLYGON) return column.GetPolygonPrincipalAngle();
-  return 0;
-}
-
 bool Equal(double a, double b) { return std::fabs(a - b) <= tol(b); }
 
 }  // namespace
@@ -215,7 +207,7 @@ void CFrameModel::AddPanel(CBeam* panel) {
   if (actsAsColumn) {
     CColumn column(panel->GetWindow());
     MakeColumnFromPanel(panel, &column);
-    angle = SectionAngle(column);
+    angle = column.GetPrincipalAngle();
   }
   FrameNode* top = FindOrNewNode({middle.x, middle.y, m_storeyElevation + panel->m_elevation + panel->m_height});
   top->role = FRAME_NODE_TOP;
@@ -269,11 +261,7 @@ void CFrameModel::AddColumn(const CNode* node, CColumn* column) {
   double cx = 0, cy = 0;
   ObjectCentroid(column, &cx, &cy);
   const std::vector<Point2D> outline = column->GetOutlinePoints();
-  double angle = 0;
-  if (column->m_columnType == COLUMN_TYPE_RECTANGLE)
-    angle = column->GetRectPrincipalAngle();
-  else if (column->m_columnType == COLUMN_TYPE_POLYGON)
-    angle = column->GetPolygonPrincipalAngle();
+  const double angle = column->GetPrincipalAngle();
   double i1 = 0, i2 = 0, area = 0;
   PolygonInertiaAtAngle(static_cast<int32_t>(outline.size()), outline.data(), angle, i1, i2, area);
   member->area = area;
@@ -551,7 +539,7 @@ void CFrameModel::PrepareMembers() {
       for (int32_t k = 0; k < node->GetColumnCount(); ++k) {
         const auto* column = dynamic_cast<const CColumn*>(node->MemberAt(NODE_LIST_COLUMNS, k));
         if (!column || !column->ActsAsPanel()) continue;
-        double angle = SectionAngle(*column) + 90;
+        double angle = column->GetPrincipalAngle() + 90;
         UprightAngle(angle);
         if (Equal(angle, beam->m_planAngle)) coupling = true;
       }
@@ -659,7 +647,8 @@ int32_t CFrameModel::GetMemberBandWidth(const FrameMember& member) const {
 
 int32_t CFrameModel::ComputeHalfBandWidth() {
   int32_t width = 0;
-  for (const auto& member : m_members) width = std::max(width, GetMemberBandWidth(*member));
+  for (const auto& member : m_members)
+    if (member->IsConnected()) width = std::max(width, GetMemberBandWidth(*member));
   m_halfBandWidth = width + 1;
   return m_halfBandWidth;
 }

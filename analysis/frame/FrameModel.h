@@ -71,6 +71,9 @@ struct FrameMember {
   BYTE type = FRAME_MEMBER_UNSET;
   BYTE code = FRAME_MEMBER_UNSET;
   BYTE holdsEndJ = 1, holdsEndI = 1;  // which ends' results a split piece of a vertical member stores
+
+  // Both ends found their nodes: only such a member is stiffness, loads and results.
+  bool IsConnected() const { return startNode >= 0 && endNode >= 0; }
 };
 
 // ux, uy, uz, rx, ry, rz; 0 is a restrained freedom.
@@ -151,6 +154,36 @@ class CFrameModel {
   bool Solve();
   // The member's end forces of load case 1 to 18 in its local axes; cases 1 and 2 scaled by sx, 3 and 4 by sy.
   void MemberEndForces(const FrameMember& member, int32_t loadCase, double forces[12], double sx, double sy) const;
+  // A beam's full-fixity fixed-end forces from its load records and its own weight (with its wall load when the
+  // project takes the user's distributed loads), written into its eight fixed-end fields. Ordinary beams only.
+  void ComputeBeamFixedEndForces(const FrameMember& member);
+  // A beam's fixed-end forces turned to its end fixity (GAMAI, GAMAJ); nothing for fully fixed ends or a panel.
+  void AdjustFixedEndForces(const FrameMember& member);
+  // The beam's fixed-end forces into cases 5 (dead) and 6 (live) at its ends' node freedoms.
+  void AddBeamFixedEndLoads(const FrameMember& member);
+  // The same vector taken off the end forces of case 5 or 6 (node freedoms).
+  void SubtractBeamFixedEndLoads(int32_t loadCase, const FrameMember& member, double forces[12]) const;
+  // A column's weight and the point loads on it, or a panel chain's weight and span loads, at the top node's uz in
+  // cases 5 and 6.
+  void AddVerticalMemberLoads(const FrameMember& member);
+  // The point loads inside the column's outline, shared among their carriers, with the moments of their
+  // eccentricity where the load asks for them.
+  void AddColumnPointLoads(const CColumn& column, const FrameNodeDofs& top);
+  // The floor freedoms' displacements of cases 1 to 14 into every storey's three arrays.
+  void StoreStoreyDisplacements();
+  // Eliminates every node freedom of the band (condensation numbering), so that its last 3 × storeyCount rows hold
+  // the floors' condensed stiffness. A mechanism, among the node freedoms or left in the floors' block, is refused
+  // as in Solve: the message names the storey, the analysis stops, the band is dropped.
+  bool CondenseToDynamicDofs(int32_t storeyCount);
+  // The members' end forces of cases 1 to 14 into their result tables: the earthquake cases scaled to the code's
+  // base shear and combined with the rigid basement's forces where the code asks.
+  void StoreEndForces();
+  // Every storey of the project up to storeyCount has a node that carries floor freedoms; otherwise the storey is
+  // refused as a mechanism (message, abort flag) and the answer is false.
+  bool CheckFloorsHeld(bool condensing);
+  // The design passes over the stored end forces, member by member in the code's order: sections, chain envelopes,
+  // bars, support bars, shear, and the beams' capacity check.
+  void DesignMembers();
   // The storey's floor freedoms: those of its first node in array order without own plan freedoms; null when the
   // storey has none.
   const FrameNodeDofs* FloorDofsOf(int32_t storey) const;
@@ -158,6 +191,26 @@ class CFrameModel {
   CMatrix* GetLoadMatrix() { return m_loads.get(); }
   // The twelve equation numbers of the member's ends as its stiffness meets them (0 for a freedom it does not reach).
   void GetMemberEquations(const FrameMember& member, int32_t numbers[12]) const;
+
+  // Passes over the open project
+
+  // The full analysis: solved under all eighteen cases, the floor displacements and the members' end forces stored
+  // and the earthquake code's passes run. With check, a project that the model check refuses is not analysed.
+  // Run again, it gives the same results: every beam's fixed-end forces start again from its load records.
+  void Analyse(bool check);
+  // The full-fixity fixed-end forces of every beam, from its load records: no model check, no matrices.
+  void AnalyseVerticalLoads();
+  // The old code's simplified earthquake forces of every storey in X and Y; the model is not built.
+  void AnalyseEarthquake();
+  // The storeys' lateral stiffness matrices in X and Y (storeyCount × storeyCount, the top storey first, row d
+  // holding the storey's coupling with itself and each storey below it), on a model in condensation numbering.
+  // Without nodes the outputs stay as they are; a mechanism leaves them empty.
+  void CondenseStoreyStiffness(int32_t storeyCount, std::unique_ptr<CMatrix>& x, std::unique_ptr<CMatrix>& y);
+  // The built model with its section values for the report to read, when the model check passes.
+  void PrepareForReport();
+  // The built model and its solved displacements for the report to read, when the model check passes; false when
+  // there is nothing solved.
+  bool SolveForReport();
 
   // The first node in list order at the point, null when there is none.
   FrameNode* FindNode(const Point3D& point);
@@ -184,6 +237,16 @@ class CFrameModel {
   void SetStoreyTop(const FrameMember* member);
   // The 6 × 6 rotation of the member's local freedoms into node freedoms.
   void Transformation(const FrameMember& member, double t[6][6]) const;
+  // The beam's fixed-end vector of case 5 or 6 in node freedoms, with the arms' moments; false for a member that
+  // has none.
+  bool BeamFixedEndVector(int32_t loadCase, const FrameMember& member, double vector[12]) const;
+  // The name of the storey the equation belongs to: its node's, or its floor's; empty when none.
+  const char* StoreyNameOfEquation(int32_t equation) const;
+  // Build, prepare and size the band; false for a model without nodes or equations.
+  bool BuildForSolution();
+  // Loads and assembles every member into fresh matrices and solves; false when a matrix cannot be had or the
+  // frame is a mechanism.
+  bool AssembleAndSolve();
 
   std::unique_ptr<CMatrix> m_band;
   std::unique_ptr<CMatrix> m_loads;

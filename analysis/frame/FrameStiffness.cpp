@@ -233,18 +233,21 @@ bool CFrameModel::Solve() {
   options.showProgress = true;
   const int32_t failed = SolveUpperBand(*m_band, *m_loads, m_equationCount, m_halfBandWidth, m_loadCaseCount, options);
   if (failed == 0) return true;
-  // The storey of the freedom: the node that carries the equation, or the floor whose freedoms it is.
-  const char* storey = "";
+  m_loads.reset();
+  AbortForFrameMechanism(StoreyNameOfEquation(failed));
+  return false;
+}
+
+const char* CFrameModel::StoreyNameOfEquation(int32_t equation) const {
+  // The node that carries the equation, or the first node of the floor whose freedoms it is.
   const CProject* project = GetOpenProject();
   for (const FrameNode& node : m_nodeArray) {
     const FrameNodeDofs& dofs = GetDofs(node.id);
-    if (std::find(std::begin(dofs.dof), std::end(dofs.dof), failed) == std::end(dofs.dof)) continue;
-    if (const CStory* story = project ? project->GetStoryFromBottom(node.storey) : nullptr) storey = story->m_name;
+    if (std::find(std::begin(dofs.dof), std::end(dofs.dof), equation) == std::end(dofs.dof)) continue;
+    if (const CStory* story = project ? project->GetStoryFromBottom(node.storey) : nullptr) return story->m_name;
     break;
   }
-  m_loads.reset();
-  AbortForFrameMechanism(storey);
-  return false;
+  return "";
 }
 
 void CFrameModel::MemberEndForces(const FrameMember& member, int32_t loadCase, double forces[12], double sx,
@@ -261,6 +264,8 @@ void CFrameModel::MemberEndForces(const FrameMember& member, int32_t loadCase, d
   double f[12] = {};
   for (int32_t i = 0; i < 12; ++i)
     for (int32_t j = 0; j < 12; ++j) f[i] += *k->At(i + 1, j + 1) * u[j];
+  if (member.type == FRAME_MEMBER_HORIZONTAL && (loadCase == 5 || loadCase == 6))
+    SubtractBeamFixedEndLoads(loadCase, member, f);
   const bool vertical = member.type == FRAME_MEMBER_VERTICAL;
   double mz[2] = {0, 0};
   if (vertical) {

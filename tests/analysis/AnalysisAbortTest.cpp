@@ -39,3 +39,18 @@ TEST_F(AnalysisAbort, AMechanismAndAFullListNameTheirMember) {
   EXPECT_EQ(1, app.analysisAbort);
   EXPECT_STREQ("", StoreyNameOf(nullptr));
 }
+
+TEST_F(AnalysisAbort, AFrameMechanismNamesItsAnalysisAndStorey) {
+  COrvApp app;
+  struct Case {
+    void (*abort)(const char*);
+    const char* text;
+  } cases[] = {{AbortForFrameMechanism, "3B çerçeve analizi: 2. KAT katında"},
+               {AbortForStoreyStiffnessMechanism, "Kat rijitlikleri: 2. KAT katında"}};
+  for (const Case& c : cases) {
+    app.analysisAbort = 0;
+    ExpectMessageBox(IDOK, c.text);
+    c.abort("2. KAT");
+    EXPECT_EQ(1, app.analysisAbort) << c.text;
+  }
+}

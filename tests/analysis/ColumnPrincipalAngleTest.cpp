@@ -137,3 +137,17 @@ TEST_F(ColumnPrincipalAngleTest, APolygonWithoutAStrongAxisKeepsItsRotation) {
   // A rotation pointing into the left half turns round.
   EXPECT_NEAR(20, Polygon(square, 200)->GetPolygonPrincipalAngle(), 1e-9);
 }
+
+TEST_F(ColumnPrincipalAngleTest, TheSectionsAngleFollowsItsShapesRule) {
+  const std::vector<Point2D> l = {{0, 0}, {0.6, 0}, {0.6, 0.3}, {0.3, 0.3}, {0.3, 1.0}, {0, 1.0}};
+  CColumn* rectangle = Rectangle(0.3, 0.6, 120);
+  CColumn* polygon = Polygon(l, 12);
+  CColumn* circle = Polygon(l, 12);
+  circle->SetOptionFlags(OPTION_CIRCLECOLUMN, true);
+  EXPECT_EQ(rectangle->GetRectPrincipalAngle(), rectangle->GetPrincipalAngle());
+  EXPECT_EQ(polygon->GetPolygonPrincipalAngle(), polygon->GetPrincipalAngle());
+  EXPECT_EQ(circle->GetPolygonPrincipalAngle(), circle->GetPrincipalAngle());
+  // A shape of no known kind has no strong axis to turn to.
+  rectangle->m_columnType = 7;
+  EXPECT_EQ(0, rectangle->GetPrincipalAngle());
+}

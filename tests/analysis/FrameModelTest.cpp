@@ -15,8 +15,11 @@
 #include "model/DesignSettings.h"
 #include "model/ModelHelpers.h"
 #include "model/Node.h"
+#include "model/Project.h"
+#include "model/Story.h"
 #include "structure/Beam.h"
 #include "structure/Column.h"
+#include "structure/Load.h"
 #include "structure/MemberChains.h"
 #include "tests/structure/ColumnFixture.h"
 #include "tests/structure/StructureTestWindow.h"
@@ -1055,4 +1058,696 @@ TEST_F(FramePlanTest, AFloatingBeamIsAMechanismThatStopsTheAnalysisAndKeepsNothi
   orv::testing::ExpectMessageBox(IDOK, "mekanizma");
   EXPECT_FALSE(model.Solve());
   EXPECT_EQ(nullptr, model.GetLoadMatrix());
+}
+
+// Vertical loads
+
+namespace {
+
+// Builds, numbers and assembles the plan's storey, loads cases 5 and 6 as the frame analysis does and solves.
+bool SolveVerticalLoads(CFrameModel& model, CDrawingWndModel* window, const std::function<void()>& adjust) {
+  model.SetCurrentStorey(0, 3, 1);
+  model.AddStorey(window);
+  model.IndexNodes();
+  model.NumberDofs();
+  model.PrepareMembers();
+  if (adjust) adjust();
+  model.ComputeHalfBandWidth();
+  if (!model.CreateMatrices(true)) return false;
+  for (const auto& member : model.GetMembers()) {
+    model.ComputeBeamFixedEndForces(*member);
+    model.AdjustFixedEndForces(*member);
+  }
+  for (const auto& member : model.GetMembers()) {
+    std::unique_ptr<CMatrix> k = model.MemberStiffness(*member);
+    model.ApplyRigidEnds(*k, *member);
+    model.AddBeamFixedEndLoads(*member);
+    model.AddVerticalMemberLoads(*member);
+    model.AssembleMember(*k, *member);
+  }
+  return model.Solve();
+}
+
+}  // namespace
+
+TEST_F(FramePlanTest, AFixedFixedBeamUnderAPointLoadHasTheTextbookEndForces) {
+  PlaceColumn({0, 0}, 0.3, 0.3);
+  PlaceColumn({5, 0}, 0.3, 0.3);
+  CBeam* beam = PlaceBeam({0, 0}, {5, 0}, "K1");
+  Regenerate();
+  // A live load of 3 t 1.5 m into the clear span of 4.7 m between the column faces.
+  beam->AddPointLoad(1.65, 0, Segment2D{{0.15, 0}, {4.85, 0}}, -3, 0, 1);
+  CFrameModel model(0);
+  model.SetCurrentStorey(0, 3, 1);
+  model.AddStorey(window_.get());
+  // Every node held: the beam's ends cannot move.
+  for (const auto& node : model.GetNodes()) node->role = FRAME_NODE_FREE;
+  model.IndexNodes();
+  model.NumberDofs();
+  model.PrepareMembers();
+  ASSERT_TRUE(model.CreateMatrices(true));
+  const FrameMember& member = *model.FindMember(beam->GetHandle());
+  const double P = 3, L = 4.7, a = 1.5, b = L - a;
+  const double mi = P * a * b * b / (L * L), mj = P * a * a * b / (L * L);
+  // The textbook shears of the fixed-fixed beam.
+  const double vi = P * b * b * (3 * a + b) / (L * L * L), vj = P * a * a * (a + 3 * b) / (L * L * L);
+  const double* live = beam->m_loadValues + BEAM_FIXED_END_LIVE;
+  for (int32_t pass = 0; pass < 2; ++pass) {  // computed again from the load records, nothing doubles
+    model.ComputeBeamFixedEndForces(member);
+    EXPECT_NEAR(mi, live[0], 1e-9);
+    EXPECT_NEAR(-mj, live[1], 1e-9);
+    EXPECT_NEAR(vi, live[2], 1e-9);
+    EXPECT_NEAR(vj, live[3], 1e-9);
+  }
+  // With nothing moving, the end forces are the fixed-end forces with the frame's sign: the shear along axis 3 and
+  // the moment about axis 1 at each end.
+  double f[12];
+  model.MemberEndForces(member, 6, f, 1, 1);
+  EXPECT_NEAR(-vi, f[2], 1e-9);
+  EXPECT_NEAR(-mi, f[3], 1e-9);
+  EXPECT_NEAR(-vj, f[8], 1e-9);
+  EXPECT_NEAR(mj, f[9], 1e-9);
+  for (int32_t i : {0, 1, 4, 5, 6, 7, 10, 11}) EXPECT_NEAR(0, f[i], 1e-12) << i;
+}
+
+TEST_F(FramePlanTest, ABeamsOwnWeightAndWallLoadAreAUniformDeadLoad) {
+  PlaceColumn({0, 0}, 0.3, 0.3);
+  PlaceColumn({5, 0}, 0.3, 0.3);
+  CBeam* beam = PlaceBeam({0, 0}, {5, 0}, "K1");
+  Regenerate();
+  beam->m_wallLoad = 400;  // kg/m
+  struct Case {
+    BYTE userLoads;
+    double w;  // t/m
+  } cases[] = {{1, 0.25 * 0.5 * 2.5 + 0.4}, {0, 0.25 * 0.5 * 2.5}};
+  for (const Case& c : cases) {
+    g_designSettings->m_project.m_userBeamLoads = c.userLoads;
+    CFrameModel model(0);
+    model.SetCurrentStorey(0, 3, 1);
+    model.AddStorey(window_.get());
+    model.ComputeBeamFixedEndForces(*model.FindMember(beam->GetHandle()));
+    const double L = 4.7, w = c.w;
+    const double expected[8] = {w * L * L / 12, -w * L * L / 12, w * L / 2, w * L / 2, 0, 0, 0, 0};
+    for (int32_t i = 0; i < 8; ++i) EXPECT_NEAR(expected[i], beam->m_loadValues[i], 1e-9) << int(c.userLoads) << i;
+  }
+}
+
+TEST_F(FramePlanTest, PartialFixityTurnsAUniformLoadsEndForcesIntoAProppedCantilevers) {
+  CBeam* beam = PlaceBeam({0, 0}, {6, 0}, "K1");
+  FrameMember member;
+  member.type = FRAME_MEMBER_HORIZONTAL;
+  member.code = FRAME_CODE_ORDINARY;
+  member.object = beam;
+  member.length = 6;
+  const double w = 2.5, L = 6;
+  const double uniform[4] = {w * L * L / 12, -w * L * L / 12, w * L / 2, w * L / 2};
+  struct Case {
+    double gamaI, gamaJ;
+    double expected[4];
+  } cases[] = {
+      {0, 1, {0, -w * L * L / 8, 3 * w * L / 8, 5 * w * L / 8}},
+      {1, 0, {w * L * L / 8, 0, 5 * w * L / 8, 3 * w * L / 8}},
+      {0, 0, {0, 0, w * L / 2, w * L / 2}},
+      {1, 1, {uniform[0], uniform[1], uniform[2], uniform[3]}},
+  };
+  for (const Case& c : cases) {
+    beam->m_gamaI = c.gamaI;
+    beam->m_gamaJ = c.gamaJ;
+    std::copy(uniform, uniform + 4, beam->m_loadValues + BEAM_FIXED_END_DEAD);
+    std::copy(uniform, uniform + 4, beam->m_loadValues + BEAM_FIXED_END_LIVE);
+    CFrameModel model(0);
+    model.AdjustFixedEndForces(member);
+    for (int32_t group : {BEAM_FIXED_END_DEAD, BEAM_FIXED_END_LIVE})
+      for (int32_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(c.expected[i], beam->m_loadValues[group + i], 1e-12) << c.gamaI << c.gamaJ << " " << i;
+  }
+}
+
+TEST_F(FramePlanTest, APortalsBeamUnderItsOwnWeightGivesTheMomentDistributionsEndMoments) {
+  window_->m_storeyHeight = 3;
+  g_designSettings->m_project.m_shearDeformations = 0;
+  g_designSettings->m_project.m_userBeamLoads = 0;
+  PlaceColumn({0, 0}, 0.3, 0.3);
+  PlaceColumn({5, 0}, 0.3, 0.3);
+  CBeam* beam = PlaceBeam({0, 0}, {5, 0}, "K1");
+  Regenerate();
+  const double h = 3, L = 4.7, w = 0.25 * 0.5 * 2.5;
+  CFrameModel model(0);
+  // The centre-line portal over the clear span: the beam without arms.
+  ASSERT_TRUE(SolveVerticalLoads(model, window_.get(), [&] {
+    for (const auto& member : model.GetMembers())
+      if (member->object == beam) member->startDx = member->endDx = 0;
+  }));
+  const double Ec = Modulus(GetColumnFck()), Eb = Modulus(GetBeamFck());
+  const double Ic = 0.3 * 0.3 * 0.3 * 0.3 / 12, Ib = 0.25 * 0.5 * 0.5 * 0.5 / 12;
+  // The symmetric beam's far end turns against the near one: stiffness 2EI/L against the column's 4EI/h.
+  const double r = (Eb * Ib * h) / (Ec * Ic * L);
+  const double M = w * L * L / 12 * 2 / (r + 2);
+  double f[12];
+  model.MemberEndForces(*model.FindMember(beam->GetHandle()), 5, f, 1, 1);
+  EXPECT_NEAR(M, std::fabs(f[3]), M * 1e-9);
+  EXPECT_NEAR(M, std::fabs(f[9]), M * 1e-9);
+  EXPECT_NEAR(w * L / 2, std::fabs(f[2]), 1e-9);
+  EXPECT_NEAR(w * L / 2, std::fabs(f[8]), 1e-9);
+  // The column carries the beam end's moment at its top and half of it at its fixed base; its axial force is half
+  // the beam's weight and its own.
+  const FrameMember& column = *model.GetMembers()[0];
+  model.MemberEndForces(column, 5, f, 1, 1);
+  const double top = std::hypot(f[9], f[11]), base = std::hypot(f[3], f[5]);
+  EXPECT_NEAR(M, top, M * 1e-6);
+  EXPECT_NEAR(M / 2, base, M * 1e-6);
+  EXPECT_NEAR(w * L / 2 + 0.3 * 0.3 * h * 2.5, std::fabs(f[1]), 1e-9);
+}
+
+TEST_F(FramePlanTest, AColumnCarriesItsWeightAndThePointLoadsInsideItWithTheirEccentricity) {
+  window_->m_storeyHeight = 3;
+  CLoad::Register();
+  CColumn* column = PlaceColumn({0, 0}, 0.4, 0.4);
+  const auto pointLoad = [&](Point2D at, double g, double q, BYTE eccentric) {
+    auto* load = new CLoad(window_.get(), LOAD_TYPE_POINT);
+    load->SetNodeXY(0, at.x, at.y);
+    load->m_g = g;
+    load->m_q = q;
+    load->m_useEccentricity = eccentric;
+    load->AssignHandle();
+    window_->m_objects->Add(load);
+    load->CountSupports();
+    return load;
+  };
+  pointLoad({0.1, 0.05}, 2000, 500, 1);  // off the centroid, with its moments
+  pointLoad({-0.1, 0.1}, 1000, 0, 0);    // off the centroid, without
+  pointLoad({1, 1}, 7000, 7000, 1);      // outside the column
+  Regenerate();
+  CFrameModel model(0);
+  model.SetCurrentStorey(0, 3, 1);
+  model.AddStorey(window_.get());
+  model.IndexNodes();
+  model.NumberDofs();
+  model.ComputeHalfBandWidth();
+  ASSERT_TRUE(model.CreateMatrices(true));
+  const FrameMember& member = *model.FindMember(column->GetHandle());
+  model.AddVerticalMemberLoads(member);
+  const FrameNodeDofs& top = model.GetDofs(member.endNode);
+  const CMatrix& F = *model.GetLoadMatrix();
+  EXPECT_NEAR(0.4 * 0.4 * 3 * 2.5 + 2 + 1, *F.At(top.dof[DOF_UZ], 5), 1e-12);
+  EXPECT_NEAR(0.5, *F.At(top.dof[DOF_UZ], 6), 1e-12);
+  // The load's work on a rigid arm from the centroid: uz + rx·dy − ry·dx at its point.
+  EXPECT_NEAR(2 * 0.05, *F.At(top.dof[DOF_RX], 5), 1e-12);
+  EXPECT_NEAR(-2 * 0.1, *F.At(top.dof[DOF_RY], 5), 1e-12);
+  EXPECT_NEAR(0.5 * 0.05, *F.At(top.dof[DOF_RX], 6), 1e-12);
+  EXPECT_NEAR(-0.5 * 0.1, *F.At(top.dof[DOF_RY], 6), 1e-12);
+  CLoad::Unregister();
+}
+
+TEST_F(FramePlanTest, AColumnSplitByABeamWeighsOnce) {
+  window_->m_storeyHeight = 3;
+  PlaceColumn({0, 0}, 0.3, 0.3);
+  PlaceColumn({5, 0}, 0.3, 0.3);
+  CBeam* beam = PlaceBeam({0, 0}, {5, 0}, "K1");
+  beam->m_elevation = -1;
+  Regenerate();
+  CFrameModel model(0);
+  model.SetCurrentStorey(0, 3, 1);
+  model.AddStorey(window_.get());
+  model.SplitColumnsAtBeams(model.FindMember(beam->GetHandle()));
+  model.IndexNodes();
+  model.NumberDofs();
+  model.ComputeHalfBandWidth();
+  ASSERT_TRUE(model.CreateMatrices(true));
+  for (const auto& member : model.GetMembers()) model.AddVerticalMemberLoads(*member);
+  double total = 0;
+  for (int32_t i = 1; i <= model.GetEquationCount(); ++i) total += *model.GetLoadMatrix()->At(i, 5);
+  EXPECT_NEAR(2 * 0.3 * 0.3 * 3 * 2.5, total, 1e-12);
+}
+
+TEST_F(FramePlanTest, APanelChainCarriesItsWeightAndItsSpansLoadsAtItsTop) {
+  CBeam* panel = PlaceBeam({0, 0}, {4, 0}, "P1", BEAM_SUBTYPE_PANEL);
+  Regenerate();
+  panel->AddPointLoad(1, 0, Segment2D{{0, 0}, {4, 0}}, -1.5, 0, 0);
+  panel->AddPointLoad(3, 0, Segment2D{{0, 0}, {4, 0}}, -2, 0, 1);
+  CFrameModel model(0);
+  model.SetCurrentStorey(0, 3, 1);
+  model.AddStorey(window_.get());
+  model.IndexNodes();
+  model.NumberDofs();
+  model.ComputeHalfBandWidth();
+  ASSERT_TRUE(model.CreateMatrices(true));
+  const FrameMember& member = *MemberOf(model, panel, FRAME_PANEL_CHAIN_KEY);
+  model.AddVerticalMemberLoads(member);
+  const int32_t uz = model.GetDofs(member.endNode).dof[DOF_UZ];
+  EXPECT_NEAR(4 * 0.25 * 3 * 2.5 + 1.5, *model.GetLoadMatrix()->At(uz, 5), 1e-6);
+  EXPECT_NEAR(2, *model.GetLoadMatrix()->At(uz, 6), 1e-6);
+}
+
+TEST_F(FrameBuildTest, TheVerticalLoadPassWritesEveryBeamsFullFixityForcesOnce) {
+  AddStorey("1. KAT");
+  project_->RecomputeElevations();
+  std::vector<CBeam*> beams;
+  for (int32_t storey : {1, 0}) {
+    plan_ = Plan(storey);
+    AddRectangle({0, 0}, 0.3, 0.3, 0.15, 0.15);
+    AddRectangle({5, 0}, 0.3, 0.3, 0.15, 0.15);
+    beams.push_back(AddBeamTo(plan_, {0, 0}, {5, 0}));
+    Regenerate(plan_);
+  }
+  g_designSettings->m_project.m_userBeamLoads = 0;
+  beams[0]->AddPointLoad(2.65, 0, Segment2D{{0.15, 0}, {4.85, 0}}, -4, 0, 0);
+  beams[1]->m_gamaI = 0;  // the frame analysis turns it, the vertical-load pass does not
+  const double L = 4.7, w = 0.25 * 0.5 * 2.5, P = 4, a = 2.5, b = L - a;
+  for (int32_t pass = 0; pass < 2; ++pass) {
+    CFrameModel model(0);
+    model.AnalyseVerticalLoads();
+    for (size_t k = 0; k < 2; ++k) {
+      const double* dead = beams[k]->m_loadValues + BEAM_FIXED_END_DEAD;
+      const double point = k == 0 ? P : 0;
+      EXPECT_NEAR(w * L * L / 12 + point * a * b * b / (L * L), dead[0], 1e-6) << k;
+      EXPECT_NEAR(-w * L * L / 12 - point * a * a * b / (L * L), dead[1], 1e-6) << k;
+      EXPECT_NEAR(w * L + point, dead[2] + dead[3], 1e-6) << k;
+    }
+  }
+}
+
+// Floors
+
+namespace {
+
+// Builds, numbers, assembles and solves the plan's storey with forces fx, fy and a moment mz on its floor in case 1.
+bool SolveFloor(CFrameModel& model, CDrawingWndModel* window, double fx, double fy, double mz,
+                const std::function<void()>& adjust) {
+  model.SetCurrentStorey(0, 3, 1);
+  model.AddStorey(window);
+  model.IndexNodes();
+  model.NumberDofs();
+  model.PrepareMembers();
+  if (adjust) adjust();
+  model.ComputeHalfBandWidth();
+  if (!model.CreateMatrices(true)) return false;
+  for (const auto& member : model.GetMembers()) {
+    std::unique_ptr<CMatrix> k = model.MemberStiffness(*member);
+    model.ApplyRigidEnds(*k, *member);
+    model.AssembleMember(*k, *member);
+  }
+  const FrameNodeDofs* floor = model.FloorDofsOf(1);
+  if (!floor) return false;
+  *model.GetLoadMatrix()->At(floor->dof[DOF_UX], 1) = fx;
+  *model.GetLoadMatrix()->At(floor->dof[DOF_UY], 1) = fy;
+  *model.GetLoadMatrix()->At(floor->dof[DOF_RZ], 1) = mz;
+  return model.Solve();
+}
+
+}  // namespace
+
+TEST_F(FramePlanTest, ASymmetricStoreyTurnsOnlyUnderAnEccentricForceAsItsTorsionalStiffnessGives) {
+  g_designSettings->m_project.m_shearDeformations = 0;
+  g_designSettings->m_column.m_torsion = 0;
+  const double a = 2.5, h = 3;
+  for (Point2D at : {Point2D{-a, -a}, Point2D{a, -a}, Point2D{a, a}, Point2D{-a, a}}) PlaceColumn(at, 0.3, 0.3);
+  PlaceBeam({-a, -a}, {a, -a}, "K1");
+  PlaceBeam({a, -a}, {a, a}, "K2");
+  PlaceBeam({a, a}, {-a, a}, "K3");
+  PlaceBeam({-a, a}, {-a, -a}, "K4");
+  Regenerate();
+  // Rigid beams and axially stiff columns: each column a fixed-fixed sway spring 12EI/h³ about the floor's origin.
+  const auto stiffen = [](CFrameModel& model) {
+    for (const auto& member : model.GetMembers()) {
+      if (member->type == FRAME_MEMBER_VERTICAL) member->area *= 1e6;
+      if (member->type == FRAME_MEMBER_HORIZONTAL) member->i1 *= 1e6;
+    }
+  };
+  const double E = Modulus(GetColumnFck()), I = 0.3 * 0.3 * 0.3 * 0.3 / 12;
+  const double k = 12 * E * I / (h * h * h), torsional = 4 * k * (a * a + a * a);
+  const double F = 10;
+  struct Case {
+    double eccentricity;
+  } cases[] = {{0}, {1.5}};
+  for (const Case& c : cases) {
+    CFrameModel model(0);
+    // An x force at y = e: the moment −F·e about the vertical.
+    ASSERT_TRUE(SolveFloor(model, window_.get(), F, 0, -F * c.eccentricity, [&] { stiffen(model); }));
+    const FrameNodeDofs* floor = model.FloorDofsOf(1);
+    const CMatrix& u = *model.GetLoadMatrix();
+    EXPECT_NEAR(F / (4 * k), *u.At(floor->dof[DOF_UX], 1), F / (4 * k) * 1e-4) << c.eccentricity;
+    EXPECT_NEAR(0, *u.At(floor->dof[DOF_UY], 1), 1e-12) << c.eccentricity;
+    const double rotation = -F * c.eccentricity / torsional;
+    EXPECT_NEAR(rotation, *u.At(floor->dof[DOF_RZ], 1), 1e-4 * F / torsional) << c.eccentricity;
+  }
+}
+
+// The passes over a project
+
+namespace {
+
+class FramePassTest : public FrameBuildTest {
+ protected:
+  // Storeys of height h each, the top storey first in the project.
+  void Storeys(int32_t count, double h) {
+    for (int32_t i = 1; i < count; ++i) AddStorey("KAT");
+    for (int32_t i = 0; i < count; ++i) project_->GetStory(i)->SetHeight(h);
+    project_->RecomputeElevations();
+  }
+  CColumn* ColumnAt(int32_t storey, Point2D at, double size) {
+    plan_ = Plan(storey);
+    return AddRectangle(at, size, size, size / 2, size / 2);
+  }
+};
+
+}  // namespace
+
+TEST_F(FramePassTest, TheStoreyStiffnessOfAStiffBeamedBuildingIsTheShearBuildings) {
+  g_designSettings->m_project.m_shearDeformations = 0;
+  // A wide bay keeps the columns' axial shortening under the storeys' overturning out of the drift.
+  const double h = 3, L = 20;
+  Storeys(2, h);
+  const Point2D corners[] = {{0, 0}, {L, 0}, {L, L}, {0, L}};
+  for (int32_t storey : {0, 1}) {
+    for (const Point2D& at : corners) ColumnAt(storey, at, 0.3);
+    for (int32_t i = 0; i < 4; ++i) {
+      CBeam* beam = AddBeamTo(plan_, corners[i], corners[(i + 1) % 4]);
+      beam->m_thickness = 1.0;  // a beam far stiffer than the columns, not deep enough to be a coupling beam
+      beam->m_delta = 0.5;
+      beam->m_height = 3;
+    }
+    Regenerate(plan_);
+  }
+  CFrameModel model(1);
+  std::unique_ptr<CMatrix> x, y;
+  model.CondenseStoreyStiffness(2, x, y);
+  ASSERT_TRUE(x && y);
+  const double k = 4 * 12 * Modulus(GetColumnFck()) * (0.3 * 0.3 * 0.3 * 0.3 / 12) / (h * h * h);
+  // The top storey first: its own coefficient and its coupling with the storey below; then the lower storey's own.
+  const double expected[2][2] = {{k, -k}, {2 * k, 0}};
+  for (const CMatrix* m : {x.get(), y.get()})
+    for (int32_t d = 0; d < 2; ++d)
+      for (int32_t g = 0; g < 2; ++g)
+        EXPECT_NEAR(expected[d][g], *m->At(d + 1, g + 1), 0.005 * k) << (m == x.get() ? "X " : "Y ") << d << g;
+  EXPECT_EQ(0, *x->At(2, 2));
+}
+
+TEST_F(FramePassTest, TheFloorDisplacementsAreTheSolvedFloorFreedomsAndSurviveSaving) {
+  const double h = 3, F = 10, Fy = 4;
+  Storeys(1, h);
+  project_->m_analysisMode = 0;
+  CStory* story = project_->GetStory(0);
+  story->m_values[STORY_LATERAL_LOAD_X] = F;
+  story->m_values[STORY_LATERAL_LOAD_Y] = Fy;
+  ColumnAt(0, {0, 0}, 0.4);
+  Regenerate(plan_);
+  CFrameModel model(0);
+  model.Analyse(false);
+  const double E = Modulus(GetColumnFck()), G = E / 2.4, A = 0.16, I = 0.4 * 0.4 * 0.4 * 0.4 / 12;
+  const auto tip = [&](double P) { return P * h * h * h / (3 * E * I) + P * h / (G * A / 1.2); };
+  const auto& u = story->m_floorDisplacements;
+  EXPECT_NEAR(tip(F), u[0][0], tip(F) * 1e-9);
+  EXPECT_NEAR(tip(F), u[0][1], tip(F) * 1e-9);
+  EXPECT_NEAR(tip(Fy), u[1][2], tip(Fy) * 1e-9);
+  EXPECT_NEAR(0, u[1][0], 1e-15);
+  // Every case's three values are the solved floor freedoms.
+  const FrameNodeDofs* floor = model.FloorDofsOf(1);
+  ASSERT_NE(nullptr, floor);
+  for (int32_t c = 1; c <= FRAME_STORED_CASES; ++c) {
+    EXPECT_EQ(*model.GetLoadMatrix()->At(floor->dof[DOF_UX], c), u[0][static_cast<size_t>(c - 1)]) << c;
+    EXPECT_EQ(*model.GetLoadMatrix()->At(floor->dof[DOF_UY], c), u[1][static_cast<size_t>(c - 1)]) << c;
+    EXPECT_EQ(*model.GetLoadMatrix()->At(floor->dof[DOF_RZ], c), u[2][static_cast<size_t>(c - 1)]) << c;
+  }
+  const std::string path = ProgramPath("kat.prj");
+  ASSERT_TRUE(project_->Write(path.c_str()));
+  CProject loaded(true, path.c_str());
+  ASSERT_EQ(1, loaded.GetStoryCount());
+  EXPECT_EQ(u, loaded.GetStory(0)->m_floorDisplacements);
+}
+
+TEST_F(FramePassTest, TheEarthquakeCasesReachTheCodesBaseShearAndCombineWithTheBasementsForce) {
+  const double h = 3;
+  Storeys(1, h);
+  project_->m_codeEdition = 1;
+  project_->m_analysisMode = 1;
+  CStory* story = project_->GetStory(0);
+  // V1 and V2: X below β·V1 = 90, so raised by 90/60; Y above it, left as it is.
+  story->m_quakeX.m_values[0] = 100;
+  story->m_quakeX.m_values[1] = 60;
+  story->m_quakeY.m_values[0] = 100;
+  story->m_quakeY.m_values[1] = 95;
+  story->m_values[STORY_DEAD_LOAD] = 300;
+  CColumn* column = ColumnAt(0, {0, 0}, 0.4);
+  Regenerate(plan_);
+  struct Case {
+    int32_t basementStorey;
+    double x, y;  // the base moments of cases 1 and 3 over h
+  } cases[] = {
+      {story->m_number - 1, 90, 95},
+      // Inside the rigid basement: combined with its force 2/3 · A0 · I · W = 2/3 · 0.4 · 1 · 300 = 80.
+      {story->m_number, std::sqrt(90.0 * 90 + 80 * 80), std::sqrt(95.0 * 95 + 80 * 80)},
+  };
+  for (const Case& c : cases) {
+    g_designSettings->m_project.m_rigidBasementStorey = c.basementStorey;
+    CFrameModel model(0);
+    model.Analyse(false);
+    for (int32_t table : {0, 1}) EXPECT_NEAR(c.x * h, std::fabs(column->GetResultValue(5, table)), c.x * h * 1e-6);
+    for (int32_t table : {2, 3}) EXPECT_NEAR(c.y * h, std::fabs(column->GetResultValue(3, table)), c.y * h * 1e-6);
+  }
+}
+
+TEST_F(FramePassTest, ASplitColumnStoresEachEndFromItsPieceAndAWallBeamNothing) {
+  Storeys(1, 3);
+  project_->m_analysisMode = 0;
+  project_->GetStory(0)->m_values[STORY_LATERAL_LOAD_X] = 10;
+  CColumn* a = ColumnAt(0, {0, 0}, 0.3);
+  ColumnAt(0, {5, 0}, 0.3);
+  ColumnAt(0, {0, 4}, 0.3);
+  ColumnAt(0, {5, 4}, 0.3);
+  CBeam* low = AddBeamTo(plan_, {0, 0}, {5, 0});
+  low->m_elevation = -1;  // splits both its columns a metre below their tops
+  AddBeamTo(plan_, {0, 4}, {5, 4});
+  auto* panel = new CBeam(plan_, KIND_BEAM, BEAM_SUBTYPE_PANEL);
+  panel->SetNodeXY(0, 0, 0);
+  panel->SetNodeXY(1, 0, 4);
+  panel->AssignHandle();
+  panel->MakeLeftToRight();
+  panel->AddToWindow(plan_, 0);
+  panel->m_thickness = 0.25;
+  panel->m_delta = 0.125;
+  panel->m_height = 3;
+  panel->m_elevation = 0;
+  Regenerate(plan_);
+  CFrameModel model(0);
+  model.Analyse(false);
+  ASSERT_NE(nullptr, model.GetLoadMatrix());
+  std::vector<const FrameMember*> pieces;
+  const FrameMember* wall = nullptr;
+  const FrameMember* chain = nullptr;
+  for (const auto& member : model.GetMembers()) {
+    if (member->object == a) pieces.push_back(member.get());
+    if (member->object == panel && member->code == FRAME_CODE_WALL_BEAM) wall = member.get();
+    if (member->object == panel && member->code == FRAME_CODE_PANEL_CHAIN) chain = member.get();
+  }
+  ASSERT_EQ(2u, pieces.size());
+  ASSERT_TRUE(wall && chain);
+  for (int32_t c = 1; c <= FRAME_STORED_CASES; ++c) {
+    double lower[12], upper[12], own[12];
+    model.MemberEndForces(*pieces[0], c, lower, 1, 1);
+    model.MemberEndForces(*pieces[1], c, upper, 1, 1);
+    model.MemberEndForces(*chain, c, own, 1, 1);
+    for (int32_t i = 0; i < 12; ++i) {
+      const double expected = i < 6 ? lower[i] : upper[i];
+      EXPECT_NEAR(expected, a->GetResultValue(i, c - 1), 1e-6 * (1 + std::fabs(expected))) << c << " " << i;
+      // The panel's table is its vertical member's alone: the wall beam at the joints stores nothing.
+      EXPECT_NEAR(own[i], panel->GetResultValue(i, c - 1), 1e-6 * (1 + std::fabs(own[i]))) << c << " " << i;
+    }
+  }
+}
+
+TEST_F(FramePassTest, AnalysingTwiceGivesTheSameFixedEndForcesAndTables) {
+  Storeys(1, 3);
+  project_->m_analysisMode = 0;
+  project_->GetStory(0)->m_values[STORY_LATERAL_LOAD_X] = 10;
+  ColumnAt(0, {0, 0}, 0.3);
+  ColumnAt(0, {5, 0}, 0.3);
+  CBeam* beam = AddBeamTo(plan_, {0, 0}, {5, 0});
+  Regenerate(plan_);
+  beam->m_gamaI = 0.5;
+  beam->AddPointLoad(2.15, 0, Segment2D{{0.15, 0}, {4.85, 0}}, -3, 0, 0);
+  std::vector<double> first;
+  for (int32_t run = 0; run < 2; ++run) {
+    CFrameModel model(0);
+    model.Analyse(false);
+    std::vector<double> values(beam->m_loadValues, beam->m_loadValues + 8);
+    for (int32_t c = 0; c < FRAME_STORED_CASES; ++c)
+      for (int32_t i = 0; i < 12; ++i) values.push_back(beam->GetResultValue(i, c));
+    if (run == 0)
+      first = values;
+    else
+      EXPECT_EQ(first, values);
+  }
+  // The turned forces are those of the partial fixity, not of full fixity.
+  const double L = 4.7, w = 0.25 * 0.5 * 2.5, P = 3, a = 2, b = L - a;
+  EXPECT_LT(first[0], w * L * L / 12 + P * a * b * b / (L * L) - 1e-3);
+}
+
+namespace {
+
+// Two storeys under lateral forces, a column in the lower one, and the upper one as the test makes it.
+class FrameMechanismTest : public FramePassTest {
+ protected:
+  CColumn* LowerStorey() {
+    Storeys(2, 3);
+    project_->m_analysisMode = 0;
+    for (int32_t i = 0; i < 2; ++i) project_->GetStory(i)->m_values[STORY_LATERAL_LOAD_X] = 10;
+    CColumn* column = ColumnAt(1, {0, 0}, 0.4);
+    Regenerate(plan_);
+    plan_ = Plan(0);
+    return column;
+  }
+  // The analysis stops with the message (which sets the abort flag), and leaves no displacement and no table.
+  void ExpectRefused(const CColumn* column) {
+    orv::testing::ExpectMessageBox(IDOK, "mekanizma");
+    CFrameModel model(0);
+    model.Analyse(false);
+    EXPECT_EQ(nullptr, model.GetLoadMatrix());
+    for (int32_t i = 0; i < 2; ++i)
+      for (const auto& array : project_->GetStory(i)->m_floorDisplacements)
+        for (double v : array) EXPECT_EQ(0, v);
+    for (int32_t r = 0; r < 12; ++r) EXPECT_EQ(0, column->GetResultValue(r, 0));
+  }
+};
+
+}  // namespace
+
+TEST_F(FrameMechanismTest, AFloatingBeamIsRefused) {
+  const CColumn* column = LowerStorey();
+  ColumnAt(0, {0, 0}, 0.4);
+  AddBeamTo(plan_, {3, 0}, {8, 0});
+  Regenerate(plan_);
+  ExpectRefused(column);
+}
+
+TEST_F(FrameMechanismTest, AStoreyWithoutColumnsIsRefused) {
+  const CColumn* column = LowerStorey();
+  ExpectRefused(column);
+}
+
+TEST_F(FramePassTest, TheOldCodesSimplifiedForcesFollowWeightAndHeight) {
+  g_designSettings->m_project.m_earthquakeZone = 2;
+  g_designSettings->m_project.m_kx = 1.5;
+  g_designSettings->m_project.m_ky = 1.0;
+  g_designSettings->m_project.m_importance = 1.2;
+  g_designSettings->m_project.m_t0 = 0.6;
+  project_->m_analysisMode = 0;
+  const auto setStorey = [](CStory* story, double G, double Q) {
+    story->m_values[STORY_DEAD_LOAD] = G;
+    story->m_values[STORY_LIVE_LOAD] = Q;
+    story->m_values[STORY_LIVE_LOAD_FACTOR] = 0.3;
+    story->m_values[STORY_MAX_X] = 20, story->m_values[STORY_MIN_X] = 4;  // D = 16 in x
+    story->m_values[STORY_MAX_Y] = 9, story->m_values[STORY_MIN_Y] = 0;   // D = 9 in y
+  };
+  const double C0 = 0.08;
+  // One storey: its period 0.09 · 3 / √D is short enough for the spectrum's cap; the whole V on it.
+  Storeys(1, 3);
+  setStorey(project_->GetStory(0), 100, 20);
+  CFrameModel(0).AnalyseEarthquake();
+  const double W = 100 + 0.3 * 20;
+  EXPECT_NEAR(1.2 * 1.0 * 1.5 * C0 * W, project_->GetStory(0)->LateralLoadX(), 1e-9);
+  EXPECT_NEAR(1.2 * 1.0 * 1.0 * C0 * W, project_->GetStory(0)->LateralLoadY(), 1e-9);
+
+  // Three storeys of 3 m: V·Wi·hi/Σ(W·h) with h from the bottom of the lowest storey.
+  Storeys(3, 3);
+  const double G[3] = {80, 90, 100}, Q[3] = {10, 15, 20};
+  double sumW = 0, sumWh = 0, Wi[3], hi[3];
+  const double H = 9;
+  for (int32_t i = 0; i < 3; ++i) {
+    setStorey(project_->GetStory(i), G[i], Q[i]);
+    Wi[i] = G[i] + 0.3 * Q[i];
+    hi[i] = 3.0 * (3 - i);  // the top storey first
+    sumW += Wi[i];
+    sumWh += Wi[i] * hi[i];
+  }
+  // A soil period far below the building's keeps the spectrum under its cap.
+  for (double t0 : {0.6, -1.0}) {
+    g_designSettings->m_project.m_t0 = t0;
+    CFrameModel(0).AnalyseEarthquake();
+    for (int32_t direction = 0; direction < 2; ++direction) {
+      const double D = direction == 0 ? 16 : 9, K = direction == 0 ? 1.5 : 1.0;
+      const double T = std::min(0.09 * 3, 0.09 * H / std::sqrt(D));
+      const double S = std::min(1.0, std::fabs(1 / (T + 0.08 - t0)));
+      const double V = 1.2 * S * K * C0 * sumW;
+      double total = 0;
+      for (int32_t i = 0; i < 3; ++i) {
+        const CStory* story = project_->GetStory(i);
+        const double F = direction == 0 ? story->LateralLoadX() : story->LateralLoadY();
+        EXPECT_NEAR(V * Wi[i] * hi[i] / sumWh, F, 1e-9) << t0 << " " << direction << " " << i;
+        total += F;
+      }
+      EXPECT_NEAR(V, total, 1e-9);
+    }
+  }
+  // A spectrum denominator of exactly 0 takes the cap instead of dividing.
+  const double Ty = 0.09 * H / std::sqrt(9.0);
+  g_designSettings->m_project.m_t0 = Ty + 0.08;
+  ASSERT_EQ(0, Ty + 0.08 - g_designSettings->m_project.m_t0);
+  CFrameModel(0).AnalyseEarthquake();
+  double total = 0;
+  for (int32_t i = 0; i < 3; ++i) total += project_->GetStory(i)->LateralLoadY();
+  EXPECT_NEAR(1.2 * 1.0 * 1.0 * C0 * sumW, total, 1e-9);
+}
+
+TEST_F(FramePassTest, TheReportPassesBuildAndSolveTheFrameAsTheAnalysisDoes) {
+  Storeys(1, 3);
+  project_->m_analysisMode = 0;
+  project_->GetStory(0)->m_values[STORY_LATERAL_LOAD_X] = 10;
+  ColumnAt(0, {0, 0}, 0.3);
+  ColumnAt(0, {5, 0}, 0.3);
+  CBeam* beam = AddBeamTo(plan_, {0, 0}, {5, 0});
+  Regenerate(plan_);
+  beam->m_gamaJ = 0;
+  CFrameModel prepared(0);
+  prepared.PrepareForReport();
+  EXPECT_EQ(3u, prepared.GetMembers().size());
+  EXPECT_NEAR(4.7, prepared.FindMember(beam->GetHandle())->length, 1e-12);
+  EXPECT_EQ(nullptr, prepared.GetLoadMatrix());
+
+  CFrameModel analysed(0);
+  analysed.Analyse(false);
+  for (int32_t run = 0; run < 2; ++run) {  // the partial fixity is not applied twice
+    CFrameModel report(0);
+    ASSERT_TRUE(report.SolveForReport());
+    ASSERT_EQ(analysed.GetEquationCount(), report.GetEquationCount());
+    for (int32_t i = 1; i <= report.GetEquationCount(); ++i)
+      for (int32_t c = 1; c <= FRAME_LOAD_CASES; ++c)
+        EXPECT_EQ(*analysed.GetLoadMatrix()->At(i, c), *report.GetLoadMatrix()->At(i, c)) << i << " " << c;
+  }
+}
+
+TEST_F(FramePassTest, AShortPanelDesignedAsAColumnKeepsTheFramesEndForces) {
+  Storeys(1, 3);
+  project_->m_analysisMode = 0;
+  project_->GetStory(0)->m_values[STORY_LATERAL_LOAD_X] = 10;
+  project_->GetStory(0)->m_values[STORY_LATERAL_LOAD_Y] = 6;
+  ColumnAt(0, {5, 0}, 0.4);
+  auto* panel = new CBeam(plan_, KIND_BEAM, BEAM_SUBTYPE_PANEL);
+  panel->SetNodeXY(0, 0, 0);
+  panel->SetNodeXY(1, 1.2, 0);
+  panel->AssignHandle();
+  panel->MakeLeftToRight();
+  panel->AddToWindow(plan_, 0);
+  panel->m_thickness = 0.25;
+  panel->m_delta = 0.125;
+  panel->m_height = 3;
+  panel->m_elevation = 0;
+  Regenerate(plan_);
+  ASSERT_TRUE(panel->PanelActsAsColumn());
+  CFrameModel model(0);
+  model.Analyse(false);
+  ASSERT_NE(nullptr, model.GetLoadMatrix());
+  const FrameMember* chain = nullptr;
+  for (const auto& member : model.GetMembers())
+    if (member->object == panel && member->code == FRAME_CODE_PANEL_CHAIN) chain = member.get();
+  ASSERT_NE(nullptr, chain);
+  // Through the temporary column of its design and back, the panel's table is the frame's.
+  for (int32_t c = 1; c <= FRAME_STORED_CASES; ++c) {
+    double f[12];
+    model.MemberEndForces(*chain, c, f, 1, 1);
+    for (int32_t i = 0; i < 12; ++i)
+      EXPECT_NEAR(f[i], panel->GetResultValue(i, c - 1), 1e-6 * (1 + std::fabs(f[i]))) << c << " " << i;
+  }
+  // The base of the panel takes the Y force's moment.
+  EXPECT_GT(std::hypot(panel->GetResultValue(3, 2), panel->GetResultValue(5, 2)), 1);
 }

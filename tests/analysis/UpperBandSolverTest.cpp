@@ -76,3 +76,21 @@ TEST(UpperBandSolver, RefusesAMechanismAndALoadOnAFreedomNothingStiffens) {
     EXPECT_EQ(c.refused, s.Solve()) << c.what;
   }
 }
+
+TEST(UpperBandSolver, APartialReductionLeavesTheCondensedStiffnessOfTheRowsAfterIt) {
+  // Eliminating the first freedom leaves the Schur complement of the other two; eliminating two, that of the last.
+  BandSystem one({{4, 1, 0}, {1, 3, 1}, {0, 1, 2}}, 2, {{0, 0, 0}});
+  ASSERT_EQ(0, ReduceUpperBand(one.K, 3, 2, 1, UpperBandOptions{}));
+  EXPECT_NEAR(3 - 1.0 / 4, *one.K.At(2, 1), 1e-12);
+  EXPECT_NEAR(1, *one.K.At(2, 2), 1e-12);
+  EXPECT_NEAR(2, *one.K.At(3, 1), 1e-12);
+  BandSystem two({{4, 1, 0}, {1, 3, 1}, {0, 1, 2}}, 2, {{0, 0, 0}});
+  ASSERT_EQ(0, ReduceUpperBand(two.K, 3, 2, 2, UpperBandOptions{}));
+  EXPECT_NEAR(2 - 1 / (3 - 1.0 / 4), *two.K.At(3, 1), 1e-12);
+  // A freedom that nothing stiffens is passed over; a mode that the elimination finds free is answered.
+  BandSystem unstiffened({{0, 0, 0}, {0, 2, -1}, {0, -1, 1}}, 3, {{0, 0, 0}});
+  EXPECT_EQ(0, ReduceUpperBand(unstiffened.K, 3, 3, 2, UpperBandOptions{}));
+  EXPECT_NEAR(0.5, *unstiffened.K.At(3, 1), 1e-12);
+  BandSystem free({{1, -1, 0}, {-1, 1, 0}, {0, 0, 5}}, 3, {{0, 0, 0}});
+  EXPECT_EQ(2, ReduceUpperBand(free.K, 3, 3, 2, UpperBandOptions{}));
+}

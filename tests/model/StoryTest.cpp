@@ -216,12 +216,12 @@ TEST_F(Story, APointOfTheFloorMovesWithTheFloorsTranslationAndRotation) {
   project.InitNew("P");
   CStory* story = project.GetStory(0);
   // Case 2 (E3): u 0.01 m, v -0.02 m, theta 0.001 rad; case 5 holds other values that must not be read.
-  story->m_eccentricity[0][2] = 0.01;
-  story->m_eccentricity[1][2] = -0.02;
-  story->m_eccentricity[2][2] = 0.001;
-  story->m_eccentricity[0][5] = 9.0;
-  story->m_eccentricity[1][5] = 9.0;
-  story->m_eccentricity[2][5] = 9.0;
+  story->m_floorDisplacements[0][2] = 0.01;
+  story->m_floorDisplacements[1][2] = -0.02;
+  story->m_floorDisplacements[2][2] = 0.001;
+  story->m_floorDisplacements[0][5] = 9.0;
+  story->m_floorDisplacements[1][5] = 9.0;
+  story->m_floorDisplacements[2][5] = 9.0;
   const struct {
     double x, y;
     double dx, dy;

@@ -23,7 +23,9 @@ class StructureTestWindow : public ModelTestWindow {
     return entry < 0 || entry >= static_cast<int32_t>(m_display.size()) || m_display[static_cast<size_t>(entry)];
   }
   int32_t GetNameCounter(int32_t counter) const override { return 10 + counter; }
+  double GetStoreyHeight() const override { return m_storeyHeight; }
   std::array<BYTE, 63> m_display{};
+  double m_storeyHeight = 0;  // the plan's storey, which columns stand the height of
 };
 
 // A slab of the test kind: its outline is its node points and it answers its construction.

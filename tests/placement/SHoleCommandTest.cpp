@@ -1,0 +1,133 @@
+// Scenarios of the slab hole command driven through the plan window's input: the polygon clicked on its slab and
+// closed on its first vertex, clicks off the slab, the cancel, and undo and redo.
+#include "placement/SHoleCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "drafting/Hatch.h"
+#include "model/Project.h"
+#include "shell/DrawingWnd.h"
+#include "structure/Slab.h"
+#include "structure/SlabHole.h"
+#include "tests/placement/PlacementFixture.h"
+
+namespace orv::testing {
+namespace {
+
+constexpr UINT kSlab = 12570;
+constexpr UINT kSlabHole = 13110;
+constexpr UINT kBeamMulti = 12910;
+
+class SHoleCommandTest : public PlacementTest {
+ protected:
+  void SetUp() override {
+    PlacementTest::SetUp();
+    project_->m_workingMode = WORKING_MODE_CEILING;
+    CBeamSettings& beam = g_objectSettings->m_beam;
+    beam.m_thickness = 0.25;
+    beam.m_delta = 0.125;
+    beam.m_elevation = 0;
+    g_objectSettings->m_slab.m_elevation = 0;
+    plan_->m_nodeSnap = 0;
+    SetFastDrawing(true);
+    // The 5 x 4 bay and its slab.
+    SendCommand(kBeamMulti);
+    for (const Point2D& p : {Point2D{0, 0}, Point2D{5, 0}, Point2D{5, 4}, Point2D{0, 4}, Point2D{0, 0}})
+      ClickAt(p.x, p.y);
+    Char(27);
+    SendCommand(kSlab);
+    ClickAt(2.5, 1);
+    ClickAt(2, 2);
+    const std::vector<CDrawObject*> slabs = ObjectsOfKind(KIND_SLAB);
+    ASSERT_EQ(slabs.size(), 1u);
+    slab_ = static_cast<CSlab*>(slabs[0]);
+    plan_->m_nodeSnap = 1;
+  }
+  CSHoleCommand* Command() const { return dynamic_cast<CSHoleCommand*>(Running()); }
+  std::vector<CDrawObject*> Holes() const { return ObjectsOfKind(KIND_SLAB_HOLE); }
+
+  CSlab* slab_ = nullptr;
+};
+
+TEST_F(SHoleCommandTest, ThreeClicksOnTheSlabAndOneOnTheFirstVertexGiveAHoleOfTheSlab) {
+  const int32_t undo = plan_->GetUndoSize();
+  SendCommand(kSlabHole);
+  EXPECT_EQ(Prompt(), "Döşeme seçin ve döşeme boşluğu için kapalı poligon belirleyin.");
+  // Nothing there: no hole starts.
+  ClickAt(8, 2);
+  ASSERT_NE(Command(), nullptr);
+  EXPECT_EQ(Command()->m_pointCount, 0);
+  EXPECT_EQ(Command()->Hole(), nullptr);
+  ClickAt(1, 1);
+  ASSERT_NE(Command()->Hole(), nullptr);
+  EXPECT_EQ(Command()->GetTargetSlab(), slab_);
+  ClickAt(3, 1);
+  // Off the slab: no vertex.
+  ClickAt(8, 2);
+  ClickAt(3, 3);
+  EXPECT_EQ(Command()->Hole()->GetPointCount(), 4);
+  ClickAt(1, 1);
+  EXPECT_EQ(Command(), nullptr);
+  const std::vector<CDrawObject*> holes = Holes();
+  ASSERT_EQ(holes.size(), 1u);
+  CDrawObject* hole = holes[0];
+  const std::vector<Point2D> expected = {{1, 1}, {3, 1}, {3, 3}, {1, 1}};
+  ASSERT_EQ(hole->GetPointCount(), 4);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NEAR(hole->m_x[i], expected[i].x, 1e-9) << i;
+    EXPECT_NEAR(hole->m_y[i], expected[i].y, 1e-9) << i;
+  }
+  EXPECT_NE(hole->GetHandle(), 0);
+  ASSERT_EQ(hole->GetParentCount(), 1);
+  EXPECT_EQ(hole->GetParent(0), slab_);
+  ASSERT_EQ(slab_->GetChildCount(), 1);
+  EXPECT_EQ(slab_->GetChild(0), hole);
+  EXPECT_EQ(hole->m_notAllowedWorkingMode, slab_->m_notAllowedWorkingMode);
+  EXPECT_EQ(hole->m_layer, slab_->m_layer);
+  // One step.
+  EXPECT_EQ(plan_->GetUndoSize(), undo + 1);
+  plan_->Undo();
+  EXPECT_TRUE(Holes().empty());
+  EXPECT_EQ(slab_->GetChildCount(), 0);
+  plan_->Redo();
+  ASSERT_EQ(Holes().size(), 1u);
+  EXPECT_EQ(slab_->GetChildCount(), 1);
+}
+
+TEST_F(SHoleCommandTest, AClickOnTheSlabsHatchMeansTheSlab) {
+  // A bitmap hatch is picked anywhere inside its area.
+  auto* hatch = new CHatch(plan_);
+  hatch->m_type = HATCH_TYPE_BITMAP;
+  hatch->AssignHandle();
+  plan_->GetObjectTable()->Add(hatch);
+  hatch->LinkParent(slab_, true);
+  hatch->FinishGeometry();
+  hatch->RecomputeExtent();
+  ASSERT_EQ(plan_->PickObjectOfKinds({1, 1}, {KIND_SLAB, KIND_HATCH}), hatch);
+  SendCommand(kSlabHole);
+  ClickAt(1, 1);
+  ASSERT_NE(Command(), nullptr);
+  EXPECT_EQ(Command()->GetTargetSlab(), slab_);
+  ClickAt(3, 1);
+  ClickAt(3, 3);
+  ClickAt(1, 1);
+  const std::vector<CDrawObject*> holes = Holes();
+  ASSERT_EQ(holes.size(), 1u);
+  EXPECT_EQ(holes[0]->GetParent(0), slab_);
+}
+
+TEST_F(SHoleCommandTest, EscapeDropsTheHoleInHand) {
+  SendCommand(kSlabHole);
+  ClickAt(1, 1);
+  ClickAt(3, 1);
+  MoveTo(3, 3);
+  Char(27);
+  EXPECT_EQ(Command(), nullptr);
+  EXPECT_TRUE(Holes().empty());
+  EXPECT_EQ(slab_->GetChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace orv::testing
