@@ -149,7 +149,7 @@ void CFoundationDesignSettings::Exchange(CSettingsTransfer& io) {
   io.Int(64, m_minFlangeSpacing);           // least flange bar spacing, cm
   io.Int(68, m_maxFlangeSpacing);           // greatest flange bar spacing, cm
   io.Double(72, m_maxDistributionSpacing);  // greatest spacing of distribution bars, cm
-  io.Int(80, m_int80);
+  io.Int(80, m_sectionCount);
   io.Byte(84, m_earthquakeCases);          // earthquake load cases
   io.Double(88, m_maxAssemblySpacing);     // greatest spacing of assembly bars, cm
   ExchangeRow(io, 96, m_assemblyBars);     // assembly bars

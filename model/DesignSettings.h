@@ -128,7 +128,7 @@ struct CFoundationDesignSettings {
   int32_t m_minFlangeSpacing = 10;
   int32_t m_maxFlangeSpacing = 25;
   double m_maxDistributionSpacing = 20.0;
-  int32_t m_int80 = 6;
+  int32_t m_sectionCount = 6;
   BYTE m_earthquakeCases = 1;  // use the earthquake load cases in the calculation
   double m_maxAssemblySpacing = 25.0;
   CBarRow m_assemblyBars;

@@ -535,6 +535,7 @@
 #define IDS_LOADS_DROPPED 24396          // "%s": the lines below; the loads the take-down left out
 #define IDS_LOADS_DROPPED_SLAB 24397     // "%s %s %.3f %.3f": storey, slab, G and Q (t) that reached no member
 #define IDS_LOADS_DROPPED_LOAD 24398     // "%s %s %.3f %.3f": storey, load, G and Q (t) on no slab, beam or column
+#define IDS_STRIP_GRID_MECHANISM 24394   // "%s ... %s": the storey's and the member's name; the strip grid is a mechanism
 
 // Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
 #define IDS_AXIS_SETTINGS 68                  // "Aks Ayarları"

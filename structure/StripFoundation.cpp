@@ -22,6 +22,7 @@
 #include "model/UndoRecords.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
+#include "structure/MemberChains.h"
 #include "structure/TwoNodeMember.h"
 
 namespace {
@@ -488,4 +489,17 @@ bool CStripFoundation::ReadKeys(const CGpdFile& stream) {
   m_enteredUnderThickness = m_underThickness;
   m_enteredUpperThickness = m_upperThickness;
   return sound;
+}
+
+bool CStripFoundation::HasPanelOnTop() const {
+  const CNode* start = GetNode(0);
+  const CNode* end = GetNode(1);
+  if (!start || !end) return false;
+  for (int32_t i = 0; i < start->GetMemberCount(NODE_LIST_BEAMS); ++i) {
+    const auto* panel = dynamic_cast<const CBeam*>(start->MemberAt(NODE_LIST_BEAMS, i));
+    if (!panel || panel->GetSubtype() != BEAM_SUBTYPE_PANEL || panel->GetNode(0) != start) continue;
+    const CBeam* last = GetLastSpan(panel);
+    if (last && last->GetNode(1) == end) return true;
+  }
+  return false;
 }

@@ -106,6 +106,10 @@ class CStripFoundation : public CDrawObject {
   // was, when the list cannot grow.
   bool AddSlabPointLoad(double x, double y, double value, int32_t key, BYTE type);
 
+  // Whether a panel's chain runs along the whole foundation: a panel span starts at its start node and the chain's
+  // last span ends at its end node.
+  bool HasPanelOnTop() const;
+
   // The design of the span and its bars (design/, run by the strip foundation and raft analyses in this order).
 
   // On the first span of a chain: the larger envelope values of all spans, and the last span's end bars.

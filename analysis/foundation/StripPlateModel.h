@@ -9,19 +9,31 @@
 #include "analysis/slabs/PlateElement.h"
 #include "foundation/DenseMatrix.h"
 
+class CBeam;
 class CStripFoundation;
 
 // What the foundation grid keeps of one strip foundation for the plate model: its sections along the axis and the
 // grid's displacements of their ends.
 struct CStripMember {
   int32_t sections = 0;  // n
+  // The strip foundation; null when the member is a tie beam, which the grid holds in `tieBeam`.
   CStripFoundation* object = nullptr;
+  CBeam* tieBeam = nullptr;
+  // The grid's elements of the sections in order from the start (indices into the grid's element array, from 1).
+  std::vector<int32_t> sectionElements;
   int32_t loadCases = 14;
   int32_t points = 0;  // n + 1
   // 3(n+1) rows by the load cases: row 3k+1 the deflection of point k, rows 3k+2 and 3k+3 its two global rotations,
   // each already scaled by 2.5 × HEIGHT.
   std::unique_ptr<CMatrix> displacements;
   double sectionLength = 0;
+  // Across the strip from its right edge: the right flange, the two halves of the web, the left flange (m).
+  double plateWidths[4] = {};
+  double plateThicknesses[4] = {};
+  // The running smallest moment of the member's section ends in the load case at hand.
+  double smallestMoment = 1.7e200;
+  // A panel stands on the whole member: the grid takes it three times as high for its bending and twisting.
+  bool panelOnTop = false;
 };
 
 class CStripPlateModel {

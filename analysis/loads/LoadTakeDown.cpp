@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/AnalysisAbort.h"
+#include "analysis/frame/FrameModel.h"
 #include "analysis/loads/IdenticalBeams.h"
 #include "analysis/loads/StoreyWeights.h"
 #include "analysis/slabs/SlabTransfer.h"
@@ -129,10 +130,6 @@ void AddDropped(TakeDownAccount& account, const CDrawObject& object, bool isSlab
   if (std::fabs(dead) <= kNegligibleLoad && std::fabs(live) <= kNegligibleLoad) return;
   account.dropped.push_back(DroppedLoad{StoreyNameOf(object.GetWindow()), object.m_entityId, isSlab, dead, live});
 }
-
-// SEAM: the frame's vertical-load pass (the beams' fixed-end forces from the records built here) is called here
-// once the frame model has it.
-void RunFrameVerticalLoads() {}
 
 void Step(CProgressDlg* progress, int32_t steps) {
   if (progress) progress->Step(steps);
@@ -288,7 +285,11 @@ bool RunLoadTakeDown(CProgressDlg* progress) {
     CollectDroppedPointLoads(*storey, onBeams, account);
     Step(progress, 10);
   }
-  RunFrameVerticalLoads();
+  {
+    // The frame in full numbering gives every beam its fixed-end forces from the records built above.
+    CFrameModel frame(0);
+    frame.AnalyseVerticalLoads();
+  }
   if (AnalysisAborted()) return false;
   for (int32_t i = 0; i < count; ++i)
     if (CStory* storey = project->GetStory(i)) ComputeStoreyExtents(*storey);

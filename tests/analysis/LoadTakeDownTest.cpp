@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/frame/FrameModel.h"
 #include "analysis/loads/LoadTakeDown.h"
 #include "model/Story.h"
 #include "tests/analysis/LoadsFixture.h"
@@ -213,4 +214,34 @@ TEST_F(LoadTakeDown, AWaffleSlabsFreeEdgeAndALoadOnNothingAreReportedAtTheEnd) {
   EXPECT_EQ(0, app_->analysisAbort);
   // The storey's weights were set on the way.
   EXPECT_GT(Storey(0)->m_values[STORY_DEAD_LOAD], 16 * 1000 * 0.001);
+}
+
+TEST_F(LoadTakeDown, TheFramesVerticalPassGivesEachBeamTheFixedEndForcesOfItsRecords) {
+  CDrawingWnd* plan = Storey(0)->GetWindow();
+  for (const Point2D& at : {Point2D{0, 0}, Point2D{5, 0}, Point2D{5, 4}, Point2D{0, 4}}) AddColumn(plan, at, 0.3, 0.3);
+  std::vector<CBeam*> beams = {AddBeam(plan, {0, 0}, {5, 0}), AddBeam(plan, {5, 0}, {5, 4}),
+                               AddBeam(plan, {0, 4}, {5, 4}), AddBeam(plan, {0, 0}, {0, 4})};
+  Regenerate(plan);
+  AddSlab(plan, {{0, 0}, {5, 0}, {5, 4}, {0, 4}}, {beams[0], beams[1], beams[2], beams[3]});
+  AddPointLoad(plan, {2, 0}, 800, 400);
+  ASSERT_TRUE(RunLoadTakeDown());
+
+  // Clear spans between the columns' faces; the beams' own weight 0.25 × 0.5 × 2.5 t/m.
+  const double spans[4] = {4.7, 3.7, 4.7, 3.7};
+  const double w = 0.25 * 0.5 * 2.5;
+  for (size_t i = 0; i < beams.size(); ++i) {
+    const CBeam* beam = beams[i];
+    const double L = spans[i];
+    ASSERT_FALSE(beam->GetPointLoads().empty()) << i;
+    double mi[2] = {w * L * L / 12, 0}, mj[2] = {-w * L * L / 12, 0};
+    for (const BeamPointLoad& load : beam->GetPointLoads()) {
+      const double a = load.position, b = L - a, P = load.value;
+      mi[load.kind ? 1 : 0] += P * a * b * b / (L * L);
+      mj[load.kind ? 1 : 0] -= P * b * a * a / (L * L);
+    }
+    EXPECT_NEAR(mi[0], beam->m_loadValues[BEAM_FIXED_END_DEAD], 1e-6) << i;
+    EXPECT_NEAR(mj[0], beam->m_loadValues[BEAM_FIXED_END_DEAD + 1], 1e-6) << i;
+    EXPECT_NEAR(mi[1], beam->m_loadValues[BEAM_FIXED_END_LIVE], 1e-6) << i;
+    EXPECT_NEAR(mj[1], beam->m_loadValues[BEAM_FIXED_END_LIVE + 1], 1e-6) << i;
+  }
 }
