@@ -3,6 +3,9 @@
 
 #include "architecture/ArchitectureLayerServices.h"
 #include "commands/CommandFactory.h"
+#include "drafting/Arc.h"
+#include "drafting/Circle.h"
+#include "model/ObjectKinds.h"
 #include "placement/AxisCommand.h"
 #include "placement/BeamCommand.h"
 #include "placement/ColumnCommand.h"
@@ -13,6 +16,7 @@
 #include "placement/FoundationCommand.h"
 #include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
+#include "placement/MemberConversions.h"
 #include "placement/SEdgeCommand.h"
 #include "placement/SHoleCommand.h"
 #include "placement/SbsmnCommand.h"
@@ -49,6 +53,8 @@ const PlacementClass kPlacementClasses[] = {
     {"CSElevCommand", MakeCommand<CSElevCommand>},
 };
 
+CPlacementWindowMenu g_windowMenu;
+
 // The structural-menu items whose dialogs this layer holds.
 class CPlacementStructuralActions : public CStructuralAction {
  public:
@@ -63,14 +69,33 @@ constexpr UINT kStructuralItems[] = {ID_STRIP_FOUNDATION_TABLE};
 
 }  // namespace
 
+bool CPlacementWindowMenu::Provides(UINT command) {
+  return command == ID_CONVERT_TO_WALLS || command == ID_CONVERT_TO_BEAMS || command == ID_CONVERT_TO_PANELS;
+}
+
+int32_t CPlacementWindowMenu::ConvertArcToMembers(CDrawingWnd* window, CDrawObject* arcOrCircle, int32_t kind,
+                                                  int32_t count) {
+  if (auto* arc = dynamic_cast<CArc*>(arcOrCircle)) {
+    ::ConvertArcToMembers(arc, window, count, kind);
+    return count;
+  }
+  if (auto* circle = dynamic_cast<CCircle*>(arcOrCircle)) {
+    ::ConvertCircleToMembers(circle, window, count, kind);
+    return count;
+  }
+  return 0;
+}
+
 void InstallPlacementLayerServices() {
   InstallArchitectureLayerServices();
   for (const PlacementClass& c : kPlacementClasses) RegisterCommandClass(c.name, c.maker);
   for (UINT item : kStructuralItems) RegisterStructuralAction(item, &g_structuralActions);
   RegisterDimensionSettingsAction();
+  SetWindowMenuServices(&g_windowMenu);
 }
 
 void RemovePlacementLayerServices() {
+  SetWindowMenuServices(nullptr);
   UnregisterDimensionSettingsAction();
   for (UINT item : kStructuralItems) UnregisterStructuralAction(item);
   for (const PlacementClass& c : kPlacementClasses) UnregisterCommandClass(c.name);
