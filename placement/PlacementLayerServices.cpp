@@ -3,14 +3,20 @@
 
 #include "architecture/ArchitectureLayerServices.h"
 #include "commands/CommandFactory.h"
+#include "drafting/Arc.h"
+#include "drafting/Circle.h"
+#include "model/ObjectKinds.h"
 #include "placement/AxisCommand.h"
 #include "placement/BeamCommand.h"
 #include "placement/ColumnCommand.h"
 #include "placement/CurveCommands.h"
+#include "placement/DimensionSettingsDlg.h"
+#include "placement/ElevationMarkCommands.h"
 #include "placement/FndDspCommand.h"
 #include "placement/FoundationCommand.h"
 #include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
+#include "placement/MemberConversions.h"
 #include "placement/SEdgeCommand.h"
 #include "placement/SHoleCommand.h"
 #include "placement/SbsmnCommand.h"
@@ -43,7 +49,11 @@ const PlacementClass kPlacementClasses[] = {
     {"CArcCommand", MakeCommand<CArcCommand>},
     {"CCurveCommand", MakeCommand<CCurveCommand>},
     {"CFreehandCommand", MakeCommand<CFreehandCommand>},
+    {"CLDimCommand", MakeCommand<CLDimCommand>},
+    {"CSElevCommand", MakeCommand<CSElevCommand>},
 };
+
+CPlacementWindowMenu g_windowMenu;
 
 // The structural-menu items whose dialogs this layer holds.
 class CPlacementStructuralActions : public CStructuralAction {
@@ -59,13 +69,34 @@ constexpr UINT kStructuralItems[] = {ID_STRIP_FOUNDATION_TABLE};
 
 }  // namespace
 
+bool CPlacementWindowMenu::Provides(UINT command) {
+  return command == ID_CONVERT_TO_WALLS || command == ID_CONVERT_TO_BEAMS || command == ID_CONVERT_TO_PANELS;
+}
+
+int32_t CPlacementWindowMenu::ConvertArcToMembers(CDrawingWnd* window, CDrawObject* arcOrCircle, int32_t kind,
+                                                  int32_t count) {
+  if (auto* arc = dynamic_cast<CArc*>(arcOrCircle)) {
+    ::ConvertArcToMembers(arc, window, count, kind);
+    return count;
+  }
+  if (auto* circle = dynamic_cast<CCircle*>(arcOrCircle)) {
+    ::ConvertCircleToMembers(circle, window, count, kind);
+    return count;
+  }
+  return 0;
+}
+
 void InstallPlacementLayerServices() {
   InstallArchitectureLayerServices();
   for (const PlacementClass& c : kPlacementClasses) RegisterCommandClass(c.name, c.maker);
   for (UINT item : kStructuralItems) RegisterStructuralAction(item, &g_structuralActions);
+  RegisterDimensionSettingsAction();
+  SetWindowMenuServices(&g_windowMenu);
 }
 
 void RemovePlacementLayerServices() {
+  SetWindowMenuServices(nullptr);
+  UnregisterDimensionSettingsAction();
   for (UINT item : kStructuralItems) UnregisterStructuralAction(item);
   for (const PlacementClass& c : kPlacementClasses) UnregisterCommandClass(c.name);
   RemoveArchitectureLayerServices();

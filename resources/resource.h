@@ -58,6 +58,10 @@
 // The load command's prompts
 #define IDS_PROMPT_LINEAR_LOAD_FIRST 23270
 #define IDS_PROMPT_LINEAR_LOAD_SECOND 23280
+// The elevation mark commands' prompts
+#define IDS_PROMPT_ELEVATION_MARK_POINT 21800
+#define IDS_PROMPT_SECTION_MARK_POINT 21810
+#define IDS_PROMPT_SECTION_MARK_FINISH 21820
 // The line command's prompts
 #define IDS_PROMPT_LINE_FIRST 22720
 #define IDS_PROMPT_LINE_SECOND 20470
@@ -969,6 +973,10 @@
 #define IDC_DIM_TEXT_BELOW 10310
 #define IDC_DIM_SLASH 10320
 #define IDC_DIM_CIRCLE 10330
+// "Ölçülendirme Ayarları" of the intersection dimension, and its plan template with the unbound offset edit.
+#define IDD_DIMENSION_SETTINGS_CRSDIM 13520
+#define IDD_DIMENSION_SETTINGS_PLAN 13560
+#define IDC_DIM_PLAN_OFFSET 10340
 
 // Bitmap settings
 #define IDD_HATCH_SETTINGS 10210  // "Tarama Ayarları"
