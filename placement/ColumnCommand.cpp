@@ -23,9 +23,7 @@
 
 namespace {
 
-constexpr UINT kCtrlC = 3;
 constexpr UINT kEnter = 13;
-constexpr UINT kEscape = 27;
 constexpr UINT kSpace = ' ';
 constexpr double kEps = 1e-7;
 // Directions within this many degrees of an axis of the node snap to it while the column turns with the mouse.
@@ -353,15 +351,7 @@ void CColumnCommand::FinishCircle() {
 // Keys
 
 void CColumnCommand::OnChar(UINT character) {
-  if (character == kCtrlC || character == kEscape) {
-    Cancel();
-    m_finished = 1;
-    return;
-  }
-  if (m_pointCount == 2) {
-    OnNamingChar(character);
-    return;
-  }
+  if (TakeCancelOrNamingKey(character)) return;
   CColumn* column = Column();
   if (character == kEnter) {
     if (column && !m_circular) m_rotation = m_rotation ? 0 : 1;

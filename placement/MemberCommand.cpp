@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr UINT kCtrlC = 3;
-constexpr UINT kEscape = 27;
 constexpr UINT kSpace = ' ';
 constexpr double kEps = 1e-7;
 
@@ -168,15 +166,7 @@ int32_t CMemberCommand::SplitSnappedMembers() {
 // Keys
 
 void CMemberCommand::OnChar(UINT character) {
-  if (character == kCtrlC || character == kEscape) {
-    Cancel();
-    m_finished = 1;
-    return;
-  }
-  if (m_pointCount == 2) {
-    OnNamingChar(character);
-    return;
-  }
+  if (TakeCancelOrNamingKey(character)) return;
   if (character == kSpace) {
     CycleSide();
     return;

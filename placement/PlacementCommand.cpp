@@ -21,8 +21,10 @@
 
 namespace {
 
+constexpr UINT kCtrlC = 3;
 constexpr UINT kBackspace = 8;
 constexpr UINT kEnter = 13;
+constexpr UINT kEscape = 27;
 
 }  // namespace
 
@@ -131,6 +133,17 @@ void CPlacementCommand::DrawShownName() {
   m_window->BeginDraw();
   m_inHand->Draw();
   m_window->EndDraw();
+}
+
+bool CPlacementCommand::TakeCancelOrNamingKey(UINT character, int32_t namingCount) {
+  if (character == kCtrlC || character == kEscape) {
+    Cancel();
+    m_finished = 1;
+    return true;
+  }
+  if (m_pointCount != namingCount) return false;
+  OnNamingChar(character);
+  return true;
 }
 
 // The adding

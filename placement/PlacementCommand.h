@@ -46,6 +46,9 @@ class CPlacementCommand : public CCommand {
   // A character in the naming stage: Backspace takes the last character off (down to ShortestName), Enter adds the
   // object (OnNextPoint), any other character is appended while the name is shorter than LongestName.
   void OnNamingChar(UINT character);
+  // The keys every placement command shares: Esc and Ctrl+C cancel and end the command, and at the naming stage's
+  // point count a character edits the name. True when the character was taken so.
+  bool TakeCancelOrNamingKey(UINT character, int32_t namingCount = 2);
   // Draws the object once with its name in the window's background colour, so that the name shown disappears.
   virtual void EraseShownName();
   // Shows the object with its name as it now is.

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr UINT kCtrlC = 3;
-constexpr UINT kEscape = 27;
 constexpr UINT kSpace = ' ';
 constexpr int32_t kFootingCursor = 24410;
 constexpr int32_t kOverColumnCursor = 24260;
@@ -167,16 +165,9 @@ void CSbsmnCommand::Add() {
 // Keys
 
 void CSbsmnCommand::OnChar(UINT character) {
-  if (character == kCtrlC || character == kEscape) {
-    Cancel();
-    m_finished = 1;
-    return;
-  }
+  // The naming stage is point count 3 here: 2 is the footing shown under its column.
+  if (TakeCancelOrNamingKey(character, 3)) return;
   CSingleFooting* footing = Footing();
-  if (m_pointCount == 3) {
-    OnNamingChar(character);
-    return;
-  }
   if (m_pointCount != 2 || !footing) return;
   if (character == kSpace) {
     HidePreview();

@@ -26,8 +26,6 @@ namespace {
 
 constexpr int32_t kSlabCursor = 24140;
 constexpr int32_t kSlabToolbar = 15123;
-constexpr UINT kCtrlC = 3;
-constexpr UINT kEscape = 27;
 constexpr double kPi = 3.14159265358979323846;
 
 void MarkModelChanged() {
@@ -301,15 +299,7 @@ void CSlabCommand::AddSlab() {
 // Keys and the cancel
 
 void CSlabCommand::OnChar(UINT character) {
-  if (character == kCtrlC || character == kEscape) {
-    Cancel();
-    m_finished = 1;
-    return;
-  }
-  if (m_pointCount == 2) {
-    OnNamingChar(character);
-    return;
-  }
+  if (TakeCancelOrNamingKey(character)) return;
   OnShortcutKey(character);
 }
 
