@@ -17,6 +17,7 @@
 #include "structure/LoadCases.h"
 #include "structure/SingleFooting.h"
 #include "tests/analysis/AbortFlagApp.h"
+#include "tests/structure/FootingBuilders.h"
 #include "tests/structure/StructureTestWindow.h"
 
 namespace {
@@ -31,30 +32,13 @@ class FootingPlate : public orv::testing::StructureTest {
   }
   // A rectangular column of cx by cy with its node at its upper-left corner.
   CColumn* AddColumn(Point2D at, double cx, double cy, double angle = 0) {
-    auto* column = new CColumn(window_.get());
-    column->m_xLength = cx;
-    column->m_yLength = cy;
-    column->m_deltaX = 0;
-    column->m_deltaY = 0;
-    column->SetPlanAngle(angle);
-    column->AssignHandle();
-    window_->GetObjectTable()->Add(column);
-    column->AddNode(window_->FindOrCreateNode(at.x, at.y), true);
-    column->UpdatePoints();
-    return column;
+    return orv::testing::AddCornerColumn(window_.get(), at, cx, cy, angle);
   }
   // A footing of width by height around the column, depth t everywhere, its top at the storey floor.
   CSingleFooting* AddFooting(CColumn* column, double width, double height, double t, int32_t placement = 0) {
-    auto* footing = new CSingleFooting(window_.get());
-    footing->AddNodePoints(3);
-    footing->m_width = width;
-    footing->m_height = height;
-    footing->m_placement = placement;
+    CSingleFooting* footing = orv::testing::AddFootingUnder(window_.get(), column, width, height, placement);
     footing->m_heightBySide = footing->m_heightByColumn = t;
     footing->m_elevation = 0;
-    footing->AssignHandle();
-    window_->GetObjectTable()->Add(footing);
-    footing->LinkParent(column, false);
     footing->FinishGeometry();
     footing->SetEntityId("T5");
     return footing;

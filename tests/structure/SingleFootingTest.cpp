@@ -19,6 +19,7 @@
 #include "structure/Column.h"
 #include "structure/SingleFooting.h"
 #include "tests/model/ModelTestFiles.h"
+#include "tests/structure/FootingBuilders.h"
 #include "tests/structure/StructureTestWindow.h"
 
 using orv::testing::FileBytes;
@@ -42,31 +43,11 @@ class SingleFooting : public orv::testing::StructureTest {
   }
   // A rectangular column of cx by cy with its node at its upper-left corner.
   CColumn* AddColumn(Point2D at, double cx, double cy, double angle = 0) {
-    auto* column = new CColumn(window_.get());
-    column->m_xLength = cx;
-    column->m_yLength = cy;
-    column->m_deltaX = 0;
-    column->m_deltaY = 0;
-    column->SetPlanAngle(angle);
-    column->AssignHandle();
-    window_->GetObjectTable()->Add(column);
-    column->AddNode(window_->FindOrCreateNode(at.x, at.y), true);
-    column->UpdatePoints();
-    return column;
+    return orv::testing::AddCornerColumn(window_.get(), at, cx, cy, angle);
   }
   CSingleFooting* AddFooting(CColumn* column, double width, double height, int32_t placement = 0,
                              int32_t position = 0) {
-    auto* footing = new CSingleFooting(window_.get());
-    footing->AddNodePoints(3);
-    footing->m_width = width;
-    footing->m_height = height;
-    footing->m_placement = placement;
-    footing->m_position = position;
-    footing->AssignHandle();
-    window_->GetObjectTable()->Add(footing);
-    footing->LinkParent(column, false);
-    footing->FinishGeometry();
-    return footing;
+    return orv::testing::AddFootingUnder(window_.get(), column, width, height, placement, position);
   }
   // The footing's lines that cross the x axis right of the origin, or the y axis above it.
   static int32_t CountCrossings(const CSingleFooting& footing, bool yAxis) {
