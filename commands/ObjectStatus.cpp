@@ -37,11 +37,10 @@ void Append(std::string& text, const char* format, ...) {
   text += buffer;
 }
 
-// What only the classes of axes, slabs and doors and windows know. Until they can be asked an axis shows its
-// position in metres, a slab names no material, and a door or window has no size labels.
+// What only the classes of axes and slabs know. Until they can be asked an axis shows its position in metres and a
+// slab names no material.
 bool AxisShowsCentimetres(const CDrawObject*) { return false; }
 std::string SlabMaterial(const CDrawObject*) { return {}; }
-bool DoorWindowSizes(const CDrawObject*, double*, double*) { return false; }
 
 void AppendAxis(const CDrawObject* object, std::string& text) {
   if (object->GetPointCount() < 1) return;
@@ -124,8 +123,8 @@ void FormatObjectStatus(CDrawObject* object, std::string& text) {
       }
       break;
     case KIND_DOOR_WINDOW: {
-      double first = 0, second = 0;
-      if (DoorWindowSizes(object, &first, &second)) Append(text, " %d/%d", Centimetres(first), Centimetres(second));
+      // The two sizes its label writes in the plan.
+      Append(text, " %d/%d", Centimetres(Field(object, "WIDTH")), Centimetres(Field(object, "HEIGHT")));
       break;
     }
     case KIND_SINGLE_FOOTING:

@@ -98,6 +98,7 @@ TEST_F(ObjectStatus, EachKindShowsItsOwnSizesInCentimetres) {
        {0, 0},
        0,
        " 150/200/61"},
+      {"door", KIND_DOOR_WINDOW, 0, 0.2, {{"WIDTH", 0.9}, {"HEIGHT", 2.1}}, {0, 0}, {1, 0}, 0, " 90/210"},
       // Half a centimetre goes away from zero on either side.
       {"negative sizes", KIND_COLUMN, 0, 0, {{"XLENGTH", -0.125}, {"YLENGTH", 0.125}}, {0, 0}, {0, 0}, 0, " -13/13"},
       {"line", KIND_LINE, 0, 0.3, {{"HEIGHT", 1}}, {0, 0}, {1, 0}, 0, ""},
