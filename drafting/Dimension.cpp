@@ -366,16 +366,16 @@ void CDimension::UpdateFromLinks() {
 
 void CDimension::CollectInsidePoints() {
   for (int32_t i = 0; i < GetParentCount(); ++i)
-    if (const CDrawObject* parent = GetParent(i)) AddBandCrossings(parent, false);
+    if (const CDrawObject* parent = GetParent(i)) AddBandCrossings(parent, false, m_considerPlaster != 0);
 }
 
-int32_t CDimension::AddBandCrossings(const CDrawObject* wall, bool withinBaseLine) {
+int32_t CDimension::AddBandCrossings(const CDrawObject* wall, bool withinBaseLine, bool withPlaster) {
   const Segment2D baseSegment{NodePoint(0), NodePoint(1)};
   Line2D base{};
   if (!wall || wall->m_pointCount < 2 || LineFromPoints(baseSegment.p1, baseSegment.p2, base) != 0) return 0;
   double width = wall->m_thickness;
   double left = wall->m_delta;
-  if (wall->HasOption(OPTION_PLASTER) && m_considerPlaster) {
+  if (wall->HasOption(OPTION_PLASTER) && withPlaster) {
     const double plaster = wall->GetMeasureField("PLASTERTHICK");
     width += 2 * plaster;
     left += plaster;

@@ -106,6 +106,21 @@ TEST_F(DimensionCommandTest, AnInsideDimensionMeasuresThePlasterFacesOfTheWallsI
   EXPECT_FALSE(plan_->CanUndo());
 }
 
+// The command finds the walls by their plastered bands: a line starting inside the left wall's plaster measures
+// that wall too. With the settings' "&Sıvaları dikkate al" off the dimension then measures the bare faces.
+TEST_F(DimensionCommandTest, ALineStartingInAWallsPlasterMeasuresThatWallByTheSettingsRule) {
+  g_objectSettings->m_dimension.m_considerPlaster = 0;
+  // 10 cm of plaster, so that the click lands on a whole pixel between the bare face and the plaster's.
+  for (CWall* wall : {AddWall({0, 0}, {0, 4}), AddWall({3, 0}, {3, 4})}) wall->m_plasterThickness = 0.1;
+  SendCommand(kInside);
+  ClickAt(0.15, 2);
+  ClickAt(4, 2);
+  const std::vector<CDimension*> dimensions = Dimensions(KIND_DIMENSION_INSIDE);
+  ASSERT_EQ(dimensions.size(), 1u);
+  EXPECT_EQ(dimensions[0]->GetParentCount(), 2);
+  ExpectXs(dimensions[0], {-0.1, 0.1, 2.9, 3.1});
+}
+
 TEST_F(DimensionCommandTest, AnInsideLineCrossingNoWallMakesNothing) {
   AddWall({0, 0}, {0, 4});
   SendCommand(kInside);
