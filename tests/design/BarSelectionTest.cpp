@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 
 #include "design/Bars.h"
 #include "design/Rules.h"
@@ -162,6 +163,7 @@ TEST_F(StripWebBars, AStripGetsARowOfWebBarsForEveryThirtyCentimetresAboveTheLim
   // The limit is 0.6 m: rows start at 0.6, 0.9, 1.2 and 1.5 m.
   const Case cases[] = {{0.55, 0, 0}, {0.6, 10, 1}, {0.95, 10, 2}, {1.25, 10, 3}, {2.0, 10, 4}};
   for (const Case& c : cases) {
+    window_ = std::make_unique<orv::testing::StructureTestWindow>();
     int32_t diameter = -1, rows = -1;
     SelectMemberBars(Strip(c.height), diameter, rows);
     EXPECT_EQ(c.diameter, diameter) << c.height;
