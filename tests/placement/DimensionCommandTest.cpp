@@ -205,15 +205,29 @@ TEST_F(DimensionCommandTest, AnOutsideDimensionAtItsOffsetRunsAlongTheNearestWal
   }
 }
 
-// "DIMENSION SETTINGS" shows the settings sheet (either button) and goes on as OUTSIDE in a storey plan.
-TEST_F(DimensionCommandTest, TheSettingsWordShowsTheSheetAndGoesOnAsOutside) {
-  ScriptModalDialog([](HWND sheet) { ::SendMessageA(sheet, WM_COMMAND, IDCANCEL, 0); });
-  SendCommand(13280);
-  EXPECT_EQ(PendingModalScripts(), 0u);
-  ASSERT_NE(dynamic_cast<CDimensionCommand*>(Running()), nullptr);
-  EXPECT_EQ(Running()->m_commandId, static_cast<int32_t>(kOutside));
-  EXPECT_EQ(plan_->m_lastCommandId, static_cast<int32_t>(kOutside));
-  EXPECT_EQ(Prompt(), "Ölçülendirilecek objeleri seçin. (Bitirmek için sağ tuş)");
+// "DIMENSION SETTINGS" shows the settings sheet (either button) and goes on as OUTSIDE in a storey plan, as FREE in
+// a free drawing window.
+TEST_F(DimensionCommandTest, TheSettingsWordShowsTheSheetAndGoesOnAsOutsideOrFree) {
+  struct Case {
+    int32_t childKind;
+    UINT goesOnAs;
+    const char* prompt;
+  };
+  const Case cases[] = {{CHILD_KIND_STOREY_PLAN, kOutside, "Ölçülendirilecek objeleri seçin. (Bitirmek için sağ tuş)"},
+                        {CHILD_KIND_FREE_DRAWING, kFree, "Noktaları verin."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    plan_->SetChildKind(c.childKind);
+    ScriptModalDialog([](HWND sheet) { ::SendMessageA(sheet, WM_COMMAND, IDCANCEL, 0); });
+    SendCommand(13280);
+    plan_->SetChildKind(CHILD_KIND_STOREY_PLAN);
+    EXPECT_EQ(PendingModalScripts(), 0u);
+    ASSERT_NE(dynamic_cast<CDimensionCommand*>(Running()), nullptr);
+    EXPECT_EQ(Running()->m_commandId, static_cast<int32_t>(c.goesOnAs));
+    EXPECT_EQ(plan_->m_lastCommandId, static_cast<int32_t>(c.goesOnAs));
+    EXPECT_EQ(Prompt(), c.prompt);
+    Char(27);
+  }
 }
 
 TEST_F(DimensionCommandTest, AnOutsideDimensionInAFreeDrawingWindowFinishesWithoutAnObject) {
