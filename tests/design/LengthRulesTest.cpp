@@ -190,6 +190,21 @@ TEST_F(BeamSupports, EachFaceNeedsTheLengthOfItsOwnBars) {
   EXPECT_TRUE(SupportAnchorsBars(beam, 1, 4));
 }
 
+TEST_F(BeamSupports, ACantileverOnEitherSideOfTheSupportNeverAnchorsThere) {
+  for (bool cantilever : {false, true}) {
+    window_ = std::make_unique<orv::testing::StructureTestWindow>();
+    Column({5, 0}, 2.0, 0.1);  // longer than the 1.60 m that 16 mm bars need with a beam beyond
+    CBeam* before = Beam({0, 0}, {5, 0}, "K1");
+    CBeam* overhang = Beam({5, 0}, {8, 0}, "K2");
+    overhang->SetOptionFlags(OPTION_RCONSOLE, cantilever);
+    Regenerate();
+    ASSERT_EQ(cantilever, IsRightCantilever(overhang));
+    // The cantilever's own end at the support, and the beam whose neighbour beyond is the cantilever.
+    EXPECT_EQ(!cantilever, SupportAnchorsBars(overhang, 0, MEMBER_FACE_TOP)) << cantilever;
+    EXPECT_EQ(!cantilever, SupportAnchorsBars(before, 1, MEMBER_FACE_TOP)) << cantilever;
+  }
+}
+
 TEST_F(BeamSupports, AnOrdinaryColumnNeverAnchorsHoweverLong) {
   Column({5, 0}, 3.0, 0.6);  // 3.0 < 7 x 0.6: a column, not a wall
   CBeam* beam = Beam({0, 0}, {5, 0}, "K1");
@@ -495,4 +510,87 @@ TEST_F(SpanMoments, TheBendsLieFurtherInWhereTheMemberContinues) {
   EXPECT_NEAR(0.14285714 * 5, first, 1e-12);
   EXPECT_NEAR(5 + 0.2 * 5, second, 1e-12);
   EXPECT_NEAR(5 - 0.14285714 * 5 - 0.2 * 5, middle, 1e-12);
+}
+
+namespace {
+
+class StripBentBars : public orv::testing::StructureTest {
+ protected:
+  CStripFoundation* Strip(Point2D a, Point2D b, const char* name) {
+    auto* strip = new CStripFoundation(window_.get(), KIND_STRIP_FOUNDATION);
+    strip->SetNodeXY(0, a.x, a.y);
+    strip->SetNodeXY(1, b.x, b.y);
+    strip->AssignHandle();
+    strip->MakeLeftToRight();
+    strip->AddToWindow(window_.get(), 0);
+    strip->SetEntityId(name);
+    strip->m_thickness = 0.5;
+    strip->m_delta = 0.25;
+    strip->m_height = 0.8;
+    strip->m_bentUpAngle = 45;
+    return strip;
+  }
+  static double Length(const CStripFoundation* strip) {
+    Segment2D extent{};
+    GetFoundationChainExtent(strip, extent);
+    return PointDistance2D(extent.p1, extent.p2);
+  }
+};
+
+}  // namespace
+
+TEST_F(StripBentBars, AStripChainContinuingBeyondItsEndTakesTheLargerZoneAndBendThere) {
+  CStripFoundation* strip = Strip({0, 0}, {5, 0}, "TK1");
+  Strip({5, 0}, {10, 0}, "TK2");
+  Regenerate();
+  ASSERT_EQ(nullptr, GetFoundationBeyondChainEnd(0, strip));
+  ASSERT_NE(nullptr, GetFoundationBeyondChainEnd(1, strip));
+  const double length = Length(strip);
+  ASSERT_NEAR(5, length, 1e-9);
+  EXPECT_NEAR(0.07 * length, CalcStripEndZoneLength(strip, 0), 1e-12);
+  EXPECT_NEAR(0.09 * length, CalcStripEndZoneLength(strip, 1), 1e-12);
+  double first = 0, second = 0, middle = 0;
+  PlaceStripBentBarBends(strip, first, 1, 4, 3, second, middle);
+  EXPECT_NEAR(1 + 0.14285714 * 3, first, 1e-12);
+  EXPECT_NEAR(4 + 0.2 * 3, second, 1e-12);
+  EXPECT_NEAR(3 - 0.14285714 * 3 - 0.2 * 3, middle, 1e-12);
+}
+
+TEST_F(StripBentBars, OnlyAFirstStripSpanWithEnoughStraightBarBetweenItsBendsTakesBentUpBars) {
+  struct Case {
+    const char* what;
+    BYTE fromMomentZero, halfCheck;
+    double minBottom;
+    double zone;  // of each end
+    bool can;
+  };
+  // A 6 m strip 0.8 m deep: each bend runs (0.8 - 2 x 0.05) / tan 45 = 0.7; the zones are raised to h / 2 = 0.4
+  // (switch off) or are 0.07 x 6 = 0.42 (on): 6 - 0.8 - 1.4 = 3.8 m or 6 - 0.84 - 1.4 = 3.76 m stay straight.
+  const Case cases[] = {
+      {"off: 3.8 > 3", 0, 0, 1.0, 0.4, true},
+      {"on: 1 < 3.76", 1, 0, 1.0, 0.42, true},
+      {"on, half check: 3 < 3.76", 1, 1, 1.0, 0.42, true},
+      {"on: 4 > 3.76", 1, 0, 4.0, 0.42, false},
+  };
+  for (const Case& c : cases) {
+    window_ = std::make_unique<orv::testing::StructureTestWindow>();
+    g_designSettings->m_detailDrawing.m_fromMomentZero = c.fromMomentZero;
+    g_designSettings->m_project.m_halfLengthCheck = c.halfCheck;
+    g_designSettings->m_project.m_minBottomAfterBentUp = c.minBottom;
+    CStripFoundation* strip = Strip({0, 0}, {6, 0}, "TK1");
+    Regenerate();
+    ASSERT_NEAR(6, Length(strip), 1e-9) << c.what;
+    double z0 = 0, z1 = 0, straight = 0;
+    CalcStripBentBarZones(strip, z0, z1, straight);
+    EXPECT_NEAR(c.zone, z0, 1e-12) << c.what;
+    EXPECT_NEAR(c.zone, z1, 1e-12) << c.what;
+    EXPECT_NEAR(6 - 2 * c.zone - 1.4, straight, 1e-9) << c.what;
+    EXPECT_EQ(c.can, strip->CanUseBentBars()) << c.what;
+  }
+  window_ = std::make_unique<orv::testing::StructureTestWindow>();
+  CStripFoundation* first = Strip({0, 0}, {6, 0}, "TK1");
+  CStripFoundation* second = Strip({6, 0}, {12, 0}, "TK1");
+  Regenerate();
+  ASSERT_EQ(second, GetAdjacentFoundationSpan(1, first));
+  EXPECT_FALSE(second->CanUseBentBars());
 }
