@@ -11,7 +11,9 @@
 #include "placement/ColumnCommand.h"
 #include "placement/ColumnSizes.h"
 #include "placement/CrossingWalls.h"
+#include "placement/CrsDimCommand.h"
 #include "placement/CurveCommands.h"
+#include "placement/DimensionCommand.h"
 #include "placement/DimensionSettingsDlg.h"
 #include "placement/ElevationMarkCommands.h"
 #include "placement/FndDspCommand.h"
@@ -54,6 +56,8 @@ const PlacementClass kPlacementClasses[] = {
     {"CFreehandCommand", MakeCommand<CFreehandCommand>},
     {"CLDimCommand", MakeCommand<CLDimCommand>},
     {"CSElevCommand", MakeCommand<CSElevCommand>},
+    {"CDimensionCommand", MakeCommand<CDimensionCommand>},
+    {"CCrsDimCommand", MakeCommand<CCrsDimCommand>},
 };
 
 CPlacementWindowMenu g_windowMenu;
