@@ -25,6 +25,7 @@
 #include "shell/PenWidthDlg.h"
 #include "shell/PlotSettingsDlg.h"
 #include "shell/PrintView.h"
+#include "shell/WindowMenuServices.h"
 #include "ui/DraftingServices.h"
 #include "ui/LayerDlg.h"
 
@@ -132,14 +133,16 @@ void CGeneralCommand::Start() {
       case ID_GENERAL_CALCCONT:
         StructureServices().ComputeBuildingContour(window);
         break;
+      case ID_GENERAL_TRIMINT:
+        WindowMenuServices().SplitCrossingWalls(window);
+        break;
       case ID_GENERAL_RENODES:
         window->BeginDraw();
         window->PurgeUnusedNodes();
         window->EndDraw();
         break;
       default:
-        // Array copy, fast copy, the geometry check and the wall split come with their own dialogs
-        // and operations; until then these only repaint.
+        // An identifier without an action of its own only repaints.
         break;
     }
     if (window->m_hWnd) window->InvalidateRect(nullptr, TRUE);

@@ -4,7 +4,6 @@
 #include "design/Bars.h"
 #include "design/CodeChecks.h"
 #include "design/Rules.h"
-#include "design/Runs.h"
 #include "design/Section.h"
 #include "design/Sheets.h"
 #include "structure/StripFoundation.h"
@@ -29,16 +28,6 @@ void SelectColumnBars(CColumn&) {}
 void SelectWallColumnBars(CColumn&) {}
 void SelectPanelColumnBars(CBeam&) {}
 void SelectPanelBars(CBeam&) {}
-
-// Member design over the load combinations
-
-void DesignBeamEnvelope(CBeam&, CDesignEnvelope&) {}
-void DesignColumn(CColumn&, CColumnDesignRecord&, bool) {}
-void DesignColumnWithWallMoments(CColumn&, CColumnDesignRecord&, bool, CDrawObject*) {}
-void DesignRibSection(CRibSpan&) {}
-void DesignStripFoundationSection(CStripFoundation&, CDesignEnvelope&, double) {}
-void DesignTieBeam(CBeam&, CDesignEnvelope&) {}
-void DesignSingleFooting(CSingleFooting&) {}
 
 // Beam and tie-beam bars
 

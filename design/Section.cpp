@@ -6,14 +6,17 @@
 #include <cmath>
 #include <utility>
 
+#include "analysis/slabs/RibSpan.h"
 #include "design/Materials.h"
 #include "design/Rules.h"
+#include "foundation/Distances.h"
 #include "foundation/GeometryRecords.h"
 #include "model/DesignSettings.h"
 #include "model/ElementMeasures.h"
 #include "structure/Beam.h"
 #include "structure/Column.h"
 #include "structure/FlangeSection.h"
+#include "structure/Slab.h"
 #include "structure/StripFoundation.h"
 
 namespace {
@@ -191,7 +194,7 @@ FaceDesign Faces(const FlexuralSteel& steel, bool tensionOnTop, double moment, i
 }
 
 // The design of a section whose inputs are checked first: one that cannot be designed (or whose caller found its
-// force or its design strengths unusable) gets no steel and marks its member.
+// force or its design strengths unusable) gets no steel and marks its member, when there is one.
 FlexuralSteel CheckedFlexure(CDrawObject* member, double a, double c, double bw, double d, double beff, double hf,
                              double fyk, double fck, bool usable) {
   FlexuralSteel steel;
@@ -200,7 +203,7 @@ FlexuralSteel CheckedFlexure(CDrawObject* member, double a, double c, double bw,
   // A flange as deep as twice the effective depth leaves the flanged rule without a web to share the moment with.
   if (!usable || !std::isfinite(steel.tension) || !std::isfinite(steel.compression) ||
       !FlexuralSectionDesignable(a, c, bw, d, beff, hf, fyk, fck)) {
-    member->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, true);
+    if (member) member->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, true);
     return {};
   }
   return steel;
@@ -232,6 +235,29 @@ FaceDesign DesignBeamBending(CBeam* beam, double moment, int32_t combination) {
   const bool factors = finite && Positive(GetBeamFcd()) && Positive(GetBeamSteelFyd());
   const FlexuralSteel steel =
       CheckedFlexure(beam, std::fabs(moment * 100), c, bw, d, beff, hf, GetBeamSteelFyk(), GetBeamFck(), factors);
+  return Faces(steel, moment < -kTolerance, moment, combination);
+}
+
+FaceDesign DesignRibBending(CRibSpan* span, double moment, int32_t combination) {
+  if (!span) return {};
+  const bool finite = std::isfinite(moment);
+  moment = Storable(moment);
+  CSlab* slab = span->m_slab;
+  const double c = Settings().m_joist.m_cover;
+  const double bw = span->m_width * 100;
+  const double d = span->m_height * 100 - c;
+  // The flange rule takes the span in metres as it takes the slab thickness in centimetres.
+  const double length = PointDistance2D(span->m_start, span->m_end);
+  double hf = slab ? slab->m_thickness * 100 : 0;
+  double beff = std::min(bw + 12 * hf, bw + 12 * length);
+  if (moment < -kTolerance) {
+    hf = 0;
+    beff = bw;
+  }
+  const int32_t system = slab ? slab->m_construction : SLAB_PLAIN;
+  const bool factors = finite && slab && Positive(GetSlabFcd()) && Positive(GetRibSteelFyd(system));
+  const FlexuralSteel steel = CheckedFlexure(slab, std::fabs(moment * 100), c, bw, d, beff, hf, GetRibSteelFyk(system),
+                                             GetSlabFck(), factors);
   return Faces(steel, moment < -kTolerance, moment, combination);
 }
 

@@ -10,6 +10,7 @@
 
 class CBeam;
 class CColumn;
+class CRibSpan;
 class CStripFoundation;
 
 // Tension steel As and compression steel As' of one section, cm2.
@@ -52,6 +53,9 @@ struct FaceDesign {
 // beam, hogging the web alone; a moment below 1e-5 t m counts as none. Sagging puts As on the bottom face. A section
 // that cannot be designed gets no steel, and the beam status bit DESIGN_SECTION_INSUFFICIENT.
 FaceDesign DesignBeamBending(CBeam* beam, double moment, int32_t combination);
+// One moment on a rib span of a ribbed or waffle slab, as on a beam, with the owning slab as its flange and no moment
+// too small to count; a section that cannot be designed gets no steel and marks the owning slab.
+FaceDesign DesignRibBending(CRibSpan* span, double moment, int32_t combination);
 // One moment on a strip foundation, an inverted T whose flange is the footing slab, used for both signs; a positive
 // moment puts As on the top face.
 FaceDesign DesignStripFoundationBending(CStripFoundation* foundation, double moment, int32_t combination);

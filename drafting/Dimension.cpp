@@ -365,29 +365,35 @@ void CDimension::UpdateFromLinks() {
 }
 
 void CDimension::CollectInsidePoints() {
+  for (int32_t i = 0; i < GetParentCount(); ++i)
+    if (const CDrawObject* parent = GetParent(i)) AddBandCrossings(parent, false);
+}
+
+int32_t CDimension::AddBandCrossings(const CDrawObject* wall, bool withinBaseLine) {
+  const Segment2D baseSegment{NodePoint(0), NodePoint(1)};
   Line2D base{};
-  if (LineFromPoints(NodePoint(0), NodePoint(1), base) != 0) return;
-  for (int32_t i = 0; i < GetParentCount(); ++i) {
-    const CDrawObject* parent = GetParent(i);
-    if (!parent || parent->m_pointCount < 2) continue;
-    double width = parent->m_thickness;
-    double left = parent->m_delta;
-    if (parent->HasOption(OPTION_PLASTER) && m_considerPlaster) {
-      const double plaster = parent->GetMeasureField("PLASTERTHICK");
-      width += 2 * plaster;
-      left += plaster;
-    }
-    Point2D c[4];
-    Band(parent, width, left, c);
-    const Segment2D edges[4] = {{c[0], c[1]}, {c[1], c[2]}, {c[2], c[3]}, {c[3], c[0]}};
-    for (const Segment2D& edge : edges) {
-      Line2D edgeLine{};
-      Point2D crossing{};
-      if (LineFromPoints(edge.p1, edge.p2, edgeLine) != 0) continue;
-      if (!IntersectLines(base, edgeLine, crossing) || !PointInSegmentBox(edge, crossing)) continue;
-      AddChainPoint(crossing.x, crossing.y);
-    }
+  if (!wall || wall->m_pointCount < 2 || LineFromPoints(baseSegment.p1, baseSegment.p2, base) != 0) return 0;
+  double width = wall->m_thickness;
+  double left = wall->m_delta;
+  if (wall->HasOption(OPTION_PLASTER) && m_considerPlaster) {
+    const double plaster = wall->GetMeasureField("PLASTERTHICK");
+    width += 2 * plaster;
+    left += plaster;
   }
+  Point2D c[4];
+  Band(wall, width, left, c);
+  const Segment2D edges[4] = {{c[0], c[1]}, {c[1], c[2]}, {c[2], c[3]}, {c[3], c[0]}};
+  int32_t crossings = 0;
+  for (const Segment2D& edge : edges) {
+    Line2D edgeLine{};
+    Point2D crossing{};
+    if (LineFromPoints(edge.p1, edge.p2, edgeLine) != 0) continue;
+    if (!IntersectLines(base, edgeLine, crossing) || !PointInSegmentBox(edge, crossing)) continue;
+    if (withinBaseLine && !PointInSegmentBox(baseSegment, crossing)) continue;
+    AddChainPoint(crossing.x, crossing.y);
+    ++crossings;
+  }
+  return crossings;
 }
 
 void CDimension::CollectOutsidePoints() {

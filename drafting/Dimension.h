@@ -81,6 +81,10 @@ class CDimension : public CDrawObject {
 
   // The crossings of the base line with the bands of the measured walls (widened by their plaster when asked).
   void CollectInsidePoints();
+  // The crossings of the base line with one wall's band, added to the detail row; with `withinBaseLine` only those
+  // between the base line's two ends, as the inside dimension command finds the walls it measures. How many there
+  // were.
+  int32_t AddBandCrossings(const CDrawObject* wall, bool withinBaseLine);
   // The measured objects linked again one by one while the rows are collected from them; nothing is kept when the
   // linked wall of a dimension placed at an offset is gone.
   void CollectOutsidePoints();

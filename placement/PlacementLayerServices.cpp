@@ -9,7 +9,11 @@
 #include "placement/AxisCommand.h"
 #include "placement/BeamCommand.h"
 #include "placement/ColumnCommand.h"
+#include "placement/ColumnSizes.h"
+#include "placement/CrossingWalls.h"
+#include "placement/CrsDimCommand.h"
 #include "placement/CurveCommands.h"
+#include "placement/DimensionCommand.h"
 #include "placement/DimensionSettingsDlg.h"
 #include "placement/ElevationMarkCommands.h"
 #include "placement/FndDspCommand.h"
@@ -17,6 +21,7 @@
 #include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
 #include "placement/MemberConversions.h"
+#include "placement/PolygonColumnConversion.h"
 #include "placement/SEdgeCommand.h"
 #include "placement/SHoleCommand.h"
 #include "placement/SbsmnCommand.h"
@@ -51,6 +56,8 @@ const PlacementClass kPlacementClasses[] = {
     {"CFreehandCommand", MakeCommand<CFreehandCommand>},
     {"CLDimCommand", MakeCommand<CLDimCommand>},
     {"CSElevCommand", MakeCommand<CSElevCommand>},
+    {"CDimensionCommand", MakeCommand<CDimensionCommand>},
+    {"CCrsDimCommand", MakeCommand<CCrsDimCommand>},
 };
 
 CPlacementWindowMenu g_windowMenu;
@@ -70,7 +77,8 @@ constexpr UINT kStructuralItems[] = {ID_STRIP_FOUNDATION_TABLE};
 }  // namespace
 
 bool CPlacementWindowMenu::Provides(UINT command) {
-  return command == ID_CONVERT_TO_WALLS || command == ID_CONVERT_TO_BEAMS || command == ID_CONVERT_TO_PANELS;
+  return command == ID_CONVERT_TO_WALLS || command == ID_CONVERT_TO_BEAMS || command == ID_CONVERT_TO_PANELS ||
+         command == ID_POLYGON_COLUMN || command == ID_COLUMN_SIZES;
 }
 
 int32_t CPlacementWindowMenu::ConvertArcToMembers(CDrawingWnd* window, CDrawObject* arcOrCircle, int32_t kind,
@@ -85,6 +93,12 @@ int32_t CPlacementWindowMenu::ConvertArcToMembers(CDrawingWnd* window, CDrawObje
   }
   return 0;
 }
+
+void CPlacementWindowMenu::ConvertLinesToPolygonColumn(CDrawingWnd* window) { ::ConvertLinesToPolygonColumn(window); }
+
+void CPlacementWindowMenu::EditColumnSizes(CDrawingWnd* window) { ::EditColumnSizes(window); }
+
+void CPlacementWindowMenu::SplitCrossingWalls(CDrawingWnd* window) { ::SplitCrossingWalls(window); }
 
 void InstallPlacementLayerServices() {
   InstallArchitectureLayerServices();

@@ -62,6 +62,14 @@
 #define IDS_PROMPT_ELEVATION_MARK_POINT 21800
 #define IDS_PROMPT_SECTION_MARK_POINT 21810
 #define IDS_PROMPT_SECTION_MARK_FINISH 21820
+// The dimension commands' prompts and the intersection dimension's undo text
+#define IDS_PROMPT_DIMENSION_OBJECTS 22640
+#define IDS_PROMPT_DIMENSION_INSIDE_LINE 21760
+#define IDS_PROMPT_DIMENSION_POINTS 20050
+#define IDS_PROMPT_DIMENSION_RIGHT_BUTTON 20420
+#define IDS_PROMPT_DIMENSION_AXIS 22650
+#define IDS_PROMPT_DIMENSION_DIRECTION 22850
+#define IDS_UNDO_CROSSING_DIMENSION 3800
 // The line command's prompts
 #define IDS_PROMPT_LINE_FIRST 22720
 #define IDS_PROMPT_LINE_SECOND 20470
@@ -1325,7 +1333,7 @@
 #define IDC_OBJECT_DISPLAY_TREE 1008
 #define IDS_OBJECT_DISPLAY_ROOT 14
 
-// The drawing window's conversions, its 2D export, section and animation
+// The drawing window's conversions, its 2D export, section and animation, the wall split and the column sizes
 #define ID_ANIMATION 11460          // "Animasyon"
 #define ID_CONVERT_TO_WALLS 11490
 #define ID_CONVERT_TO_BEAMS 11500
@@ -1342,6 +1350,14 @@
 #define IDS_ASK_PANEL_COUNT 21960
 #define IDS_NEED_CAMERA_PATH 21460
 #define IDS_EXPORTING_2D 22510
+#define IDS_ASK_MIN_WALL_LENGTH 22480
+#define IDS_UNDO_TO_COLUMN 3680
+#define IDS_UNDO_COLUMN_SIZES 3740
+#define IDS_NO_SELECTED_LINE 23330
+#define IDS_COLUMN_NOT_MADE 23340
+#define IDS_COLUMN_ALREADY_THERE 23350
+#define IDS_NO_SELECTED_COLUMN 23530
+#define IDS_BAD_COLUMN_SELECTION 57832
 
 // The door and window settings sheet: the library page, the placement and materials page, the label page
 #define IDS_DOOR_WINDOW_SETTINGS 84  // "Kapı/Pencere Ayarları"

@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
-  libpng-dev libcairo2-dev libx11-dev libosmesa6-dev libglu1-mesa-dev liblapack-dev
+  libpng-dev libcairo2-dev libx11-dev libosmesa6-dev libglu1-mesa-dev liblapack-dev libopenblas-dev
   xvfb x11-apps x11-utils xdotool xclip
   poppler-utils cups-client cups-daemon
   python3

@@ -18,6 +18,8 @@ void CWindowMenuServices::RunSectionList(CDrawingWnd*) {}
 
 void CWindowMenuServices::RunCameraAnimation(CDrawingWnd*, CDrawObject*) {}
 
+void CWindowMenuServices::SplitCrossingWalls(CDrawingWnd*) {}
+
 CWindowMenuServices& WindowMenuServices() { return g_services ? *g_services : g_defaultServices; }
 
 void SetWindowMenuServices(CWindowMenuServices* services) { g_services = services; }

@@ -30,6 +30,9 @@ class CWindowMenuServices {
   virtual void RunSectionList(CDrawingWnd* window);
   // 11460: the camera animation dialog of the path, run modally.
   virtual void RunCameraAnimation(CDrawingWnd* window, CDrawObject* cameraPath);
+  // "TRIMINT" (14150): asks the shortest piece to leave and splits the window's crossing walls at their crossings,
+  // as one undo step. The one-shot command calls it; without the walls' layer it does nothing.
+  virtual void SplitCrossingWalls(CDrawingWnd* window);
 };
 
 // The installed services, or the defaults.

@@ -56,10 +56,14 @@ void CProgressDlg::ShowLine(int line) {
 
 void CProgressDlg::SetText(const char* text, int line) {
   if (line < 0 || line > 2) return;
+  // Line 2 empties nothing after it; lines 0 and 1 empty every detail line after them. Showing a line draws it at
+  // once, which costs more than a short operation's work: a line left as it was is not drawn again.
+  char old[3][256];
+  std::memcpy(old, m_texts, sizeof old);
   std::snprintf(m_texts[line], sizeof m_texts[line], "%s", text ? text : "");
   for (int below = line + 1; below < 3; ++below) m_texts[below][0] = '\0';
-  // Line 2 empties nothing after it; lines 0 and 1 empty every detail line after them.
-  for (int changed = line; changed < 3; ++changed) ShowLine(changed);
+  for (int changed = line; changed < 3; ++changed)
+    if (std::strcmp(old[changed], m_texts[changed]) != 0) ShowLine(changed);
 }
 
 void CProgressDlg::SetTextRes(UINT stringId, int line) {

@@ -145,6 +145,9 @@ class CFrameModel {
   // The band matrix (equation count × half band width) and, with loads, the load matrix; false when either cannot
   // be had.
   bool CreateMatrices(bool withLoads);
+  // Fresh matrices with every connected member's stiffness and loads and the storeys' forces, on a built model;
+  // false when a matrix cannot be had.
+  bool Assemble();
   void AssembleMember(const CMatrix& k, const FrameMember& member);
   // The storeys' lateral forces into cases 1 to 4 and 7 to 18.
   void AddStoreyLoads();

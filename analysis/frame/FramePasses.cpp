@@ -101,7 +101,9 @@ bool CFrameModel::CheckFloorsHeld(bool condensing) {
   return true;
 }
 
-bool CFrameModel::AssembleAndSolve() {
+bool CFrameModel::AssembleAndSolve() { return Assemble() && Solve(); }
+
+bool CFrameModel::Assemble() {
   if (!CreateMatrices(true)) return false;
   AddStoreyLoads();
   // The stored fixed-end forces may already be turned by an earlier analysis: start again from the load records.
@@ -121,7 +123,7 @@ bool CFrameModel::AssembleAndSolve() {
     AssembleMember(*k, *member);
     if (progress.Dialog()) progress->Step(1);
   }
-  return Solve();
+  return true;
 }
 
 void CFrameModel::StoreStoreyDisplacements() {

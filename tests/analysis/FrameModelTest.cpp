@@ -10,6 +10,7 @@
 
 #include "analysis/frame/FrameModel.h"
 #include "design/Materials.h"
+#include "design/Runs.h"
 #include "foundation/DenseMatrix.h"
 #include "foundation/Distances.h"
 #include "model/DesignSettings.h"
@@ -21,6 +22,7 @@
 #include "structure/Column.h"
 #include "structure/Load.h"
 #include "structure/MemberChains.h"
+#include "structure/PanelColumn.h"
 #include "tests/structure/ColumnFixture.h"
 #include "tests/structure/StructureTestWindow.h"
 
@@ -1750,4 +1752,71 @@ TEST_F(FramePassTest, AShortPanelDesignedAsAColumnKeepsTheFramesEndForces) {
   }
   // The base of the panel takes the Y force's moment.
   EXPECT_GT(std::hypot(panel->GetResultValue(3, 2), panel->GetResultValue(5, 2)), 1);
+}
+
+TEST_F(FramePassTest, TheFramesDesignKeepsTheEnvelopesAndColumnRecordsOfTheRunsOnTheStoredTables) {
+  Storeys(2, 3);
+  project_->m_analysisMode = 0;
+  for (int32_t storey : {0, 1}) project_->GetStory(storey)->m_values[STORY_LATERAL_LOAD_X] = 10;
+  const Point2D corners[] = {{0, 0}, {5, 0}, {5, 4}, {0, 4}};
+  std::vector<CBeam*> beams;
+  std::vector<CColumn*> columns;
+  CBeam* panel = nullptr;
+  for (int32_t storey : {0, 1}) {
+    for (const Point2D& at : corners) columns.push_back(ColumnAt(storey, at, 0.4));
+    for (int32_t i = 0; i < 3; ++i) beams.push_back(AddBeamTo(plan_, corners[i], corners[i + 1]));
+    // A wall along the fourth side.
+    panel = new CBeam(plan_, KIND_BEAM, BEAM_SUBTYPE_PANEL);
+    panel->SetNodeXY(0, 0, 4);
+    panel->SetNodeXY(1, 0, 0);
+    panel->AssignHandle();
+    panel->MakeLeftToRight();
+    panel->AddToWindow(plan_, 0);
+    panel->m_thickness = 0.25;
+    panel->m_delta = 0.125;
+    panel->m_height = 3;
+    panel->m_elevation = 0;
+    Regenerate(plan_);
+  }
+  ASSERT_FALSE(panel->PanelActsAsColumn());
+  CFrameModel model(0);
+  model.Analyse(false);
+  ASSERT_NE(nullptr, model.GetLoadMatrix());
+  // The bar selection may add its companions to the envelope; the design's own fields are compared.
+  const auto same = [](const CDesignEnvelope& a, const CDesignEnvelope& b, const char* what) {
+    for (size_t i = 0; i < a.m_slots.size(); ++i) {
+      EXPECT_EQ(a.m_slots[i].m_steel, b.m_slots[i].m_steel) << what << i;
+      EXPECT_EQ(a.m_slots[i].m_moment, b.m_slots[i].m_moment) << what << i;
+      EXPECT_EQ(a.m_slots[i].m_combination, b.m_slots[i].m_combination) << what << i;
+    }
+  };
+  // The capacity shears belong to the code checks that run after the design.
+  const auto sameRecord = [](const CColumnDesignRecord& a, const CColumnDesignRecord& b, const char* what) {
+    EXPECT_EQ(a.m_requiredSteel, b.m_requiredSteel) << what;
+    EXPECT_EQ(a.m_moment1, b.m_moment1) << what;
+    EXPECT_EQ(a.m_moment2, b.m_moment2) << what;
+    EXPECT_EQ(a.m_axialForce, b.m_axialForce) << what;
+    EXPECT_EQ(a.m_combination, b.m_combination) << what;
+    EXPECT_EQ(a.m_end, b.m_end) << what;
+  };
+  bool designed = false;
+  for (CBeam* beam : beams) {
+    CDesignEnvelope direct;
+    DesignBeamEnvelope(*beam, direct);
+    same(direct, beam->m_envelope, beam->m_entityId);
+    designed = designed || direct.m_slots[0].m_steel > 0;
+  }
+  EXPECT_TRUE(designed);
+  for (CColumn* column : columns) {
+    CColumnDesignRecord direct;
+    DesignColumn(*column, direct, true);
+    sameRecord(direct, column->m_design, column->m_entityId);
+    EXPECT_GT(direct.m_combination, 1) << column->m_entityId;  // an earthquake governs
+  }
+  // The panel through its temporary column.
+  CColumn column(panel->GetWindow());
+  MakeColumnFromPanel(panel, &column);
+  CColumnDesignRecord direct;
+  DesignColumnWithWallMoments(column, direct, true, panel);
+  sameRecord(direct, panel->GetPanelDesign(), "panel");
 }

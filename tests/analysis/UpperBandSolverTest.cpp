@@ -2,7 +2,10 @@
 // nothing stiffens, and the refusal of mechanisms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 #include "analysis/UpperBandSolver.h"
@@ -29,6 +32,43 @@ struct BandSystem {
   int32_t n, columns;
   CMatrix K, F;
 };
+
+// A symmetric positive definite band matrix of n rows and half band b (entries up to b - 1 places from the diagonal)
+// with random entries and a dominant diagonal, in full.
+std::vector<std::vector<double>> RandomBand(int32_t n, int32_t b, uint32_t seed) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> value(-1, 1);
+  std::vector<std::vector<double>> full(static_cast<size_t>(n), std::vector<double>(static_cast<size_t>(n), 0.0));
+  for (int32_t i = 0; i < n; ++i)
+    for (int32_t j = i + 1; j < n && j - i < b; ++j) full[i][j] = full[j][i] = value(random);
+  for (int32_t i = 0; i < n; ++i) {
+    double sum = 1;
+    for (int32_t j = 0; j < n; ++j)
+      if (j != i) sum += std::fabs(full[i][j]);
+    full[i][i] = sum;
+  }
+  return full;
+}
+
+std::vector<std::vector<double>> RandomLoads(int32_t n, int32_t cases, uint32_t seed) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> value(-10, 10);
+  std::vector<std::vector<double>> loads(static_cast<size_t>(cases), std::vector<double>(static_cast<size_t>(n)));
+  for (auto& load : loads)
+    for (double& f : load) f = value(random);
+  return loads;
+}
+
+// The Schur complement of the first `pivots` rows, by plain Gauss elimination of the full matrix.
+std::vector<std::vector<double>> Condensed(std::vector<std::vector<double>> a, int32_t pivots) {
+  const auto n = static_cast<int32_t>(a.size());
+  for (int32_t k = 0; k < pivots; ++k)
+    for (int32_t i = k + 1; i < n; ++i) {
+      const double f = a[i][k] / a[k][k];
+      for (int32_t j = k; j < n; ++j) a[i][j] -= f * a[k][j];
+    }
+  return a;
+}
 
 }  // namespace
 
@@ -93,4 +133,69 @@ TEST(UpperBandSolver, APartialReductionLeavesTheCondensedStiffnessOfTheRowsAfter
   EXPECT_NEAR(0.5, *unstiffened.K.At(3, 1), 1e-12);
   BandSystem free({{1, -1, 0}, {-1, 1, 0}, {0, 0, 5}}, 3, {{0, 0, 0}});
   EXPECT_EQ(2, ReduceUpperBand(free.K, 3, 3, 2, UpperBandOptions{}));
+}
+
+TEST(UpperBandSolver, WideAndLongSystemsSatisfyTheirEquations) {
+  // Long enough for many blocks of pivots, wide enough for the update to run over several passes of columns, and
+  // narrow bands where a block reaches fewer rows than it holds.
+  struct Case {
+    int32_t n, b, cases;
+  };
+  for (const Case c : {Case{300, 70, 3}, Case{420, 300, 2}, Case{200, 2, 1}, Case{150, 9, 18}, Case{7, 7, 1}}) {
+    const auto full = RandomBand(c.n, c.b, static_cast<uint32_t>(c.n * 1000 + c.b));
+    const auto loads = RandomLoads(c.n, c.cases, static_cast<uint32_t>(c.b));
+    BandSystem s(full, c.b, loads);
+    ASSERT_EQ(0, s.Solve()) << c.n << " × " << c.b;
+    double worst = 0;
+    for (int32_t k = 0; k < c.cases; ++k)
+      for (int32_t i = 0; i < c.n; ++i) {
+        double residual = loads[k][i];
+        for (int32_t j = std::max(0, i - c.b + 1); j < std::min(c.n, i + c.b); ++j)
+          residual -= full[i][j] * *s.F.At(j + 1, k + 1);
+        worst = std::max(worst, std::fabs(residual));
+      }
+    EXPECT_LT(worst, 1e-9) << c.n << " × " << c.b;
+  }
+}
+
+TEST(UpperBandSolver, APartialReductionOverManyBlocksIsTheSchurComplement) {
+  const int32_t n = 260, b = 90;
+  for (const int32_t pivots : {1, 63, 64, 65, 200, 259}) {
+    const auto full = RandomBand(n, b, 7);
+    BandSystem s(full, b, {std::vector<double>(n, 0.0)});
+    ASSERT_EQ(0, ReduceUpperBand(s.K, n, b, pivots, UpperBandOptions{}));
+    const auto expected = Condensed(full, pivots);
+    double worst = 0;
+    for (int32_t i = pivots; i < n; ++i)
+      for (int32_t j = i; j < n && j - i < b; ++j) worst = std::max(worst, std::fabs(expected[i][j] - *s.K.At(i + 1, j - i + 1)));
+    EXPECT_LT(worst, 1e-11) << pivots;
+  }
+}
+
+TEST(UpperBandSolver, AMechanismDeepInALongSystemNamesItsRow) {
+  // A chain of springs with one link missing between rows 150 and 151: everything from 151 on floats. A load on the
+  // floating part is refused at the last row of the chain, where the elimination finds the free shift; without
+  // it, the floating part stays at 0 and the rest is solved.
+  const int32_t n = 200, b = 3;
+  std::vector<std::vector<double>> full(n, std::vector<double>(n, 0.0));
+  for (int32_t i = 0; i + 1 < n; ++i) {
+    if (i == 149) continue;
+    full[i][i] += 1;
+    full[i + 1][i + 1] += 1;
+    full[i][i + 1] = full[i + 1][i] = -1;
+  }
+  full[0][0] += 1;  // the first row is held
+  std::vector<double> load(n, 0.0), balanced(n, 0.0);
+  load[180] = 1;
+  balanced[10] = 1;
+  BandSystem refused(full, b, {balanced, load});
+  EXPECT_EQ(n, refused.Solve());
+  BandSystem solved(full, b, {balanced});
+  ASSERT_EQ(0, solved.Solve());
+  // The unit load at row 11 stretches the held spring and the ten links before it by 1 each: row 11 moves by 11,
+  // and the rest of the held part with it.
+  EXPECT_NEAR(1, *solved.F.At(1, 1), 1e-9);
+  EXPECT_NEAR(11, *solved.F.At(11, 1), 1e-9);
+  EXPECT_NEAR(11, *solved.F.At(150, 1), 1e-9);
+  EXPECT_NEAR(0, *solved.F.At(180, 1), 1e-12);
 }

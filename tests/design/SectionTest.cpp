@@ -6,11 +6,13 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/slabs/RibSpan.h"
 #include "design/Section.h"
 #include "model/DesignSettings.h"
 #include "model/ElementMeasures.h"
 #include "structure/Beam.h"
 #include "structure/Column.h"
+#include "structure/Slab.h"
 #include "structure/StripFoundation.h"
 #include "tests/structure/StructureTestWindow.h"
 
@@ -442,6 +444,46 @@ TEST_F(SectionDesign, AVanishingBeamMomentIsStoredAsNone) {
   EXPECT_EQ(4, faces.bottom.m_combination);
   // The strip foundation keeps its moment.
   EXPECT_EQ(0.5e-5, DesignStripFoundationBending(Foundation(), 0.5e-5, 4).top.m_moment);
+}
+
+TEST_F(SectionDesign, ARibTakesItsSlabAsFlangeWhenSaggingKeepsTinyMomentsAndReadsItsSystemsSteel) {
+  auto* slab = new CSlab(window_.get(), 0);
+  window_->m_objects->Add(slab);
+  slab->m_construction = SLAB_RIBBED;
+  slab->m_thickness = 0.08;
+  CRibSpan span;
+  span.m_slab = slab;
+  span.m_width = 0.12;
+  span.m_height = 0.30;
+  span.m_start = {0, 0};
+  struct Case {
+    double length;  // m
+    double beff;    // the smaller of 12 + 12·8 and 12 + 12·length
+  };
+  for (const Case& c : {Case{3, 48}, Case{10, 108}}) {
+    span.m_end = {0, c.length};
+    const FaceDesign faces = DesignRibBending(&span, 1, 2);
+    const FlexuralSteel kernel = DesignFlexuralSection(100, 1.5, 12, 28.5, c.beff, 8, 2200, 200);
+    EXPECT_DOUBLE_EQ(kernel.tension, faces.bottom.m_steel) << c.length;
+    EXPECT_DOUBLE_EQ(kernel.compression, faces.top.m_steel) << c.length;
+    EXPECT_EQ(2, faces.bottom.m_combination);
+  }
+  // Hogging: the web alone.
+  FaceDesign faces = DesignRibBending(&span, -1, 1);
+  EXPECT_DOUBLE_EQ(DesignFlexuralSection(100, 1.5, 12, 28.5, 12, 0, 2200, 200).tension, faces.top.m_steel);
+  EXPECT_EQ(-1, faces.top.m_moment);
+  // A tiny moment stays what it is.
+  EXPECT_EQ(0.5e-5, DesignRibBending(&span, 0.5e-5, 1).bottom.m_moment);
+  // A waffle slab's ribs take the waffle bars' grade.
+  g_designSettings->m_project.m_steelClasses[6] = 420;
+  slab->m_construction = SLAB_WAFFLE;
+  faces = DesignRibBending(&span, 1, 1);
+  EXPECT_DOUBLE_EQ(DesignFlexuralSection(100, 1.5, 12, 28.5, 108, 8, 4200, 200).tension, faces.bottom.m_steel);
+  EXPECT_FALSE(slab->HasStatus(DESIGN_SECTION_INSUFFICIENT));
+  // A rib without its slab has nothing to design with.
+  span.m_slab = nullptr;
+  faces = DesignRibBending(&span, 1, 1);
+  EXPECT_EQ(0.0, faces.bottom.m_steel);
 }
 
 TEST_F(SectionDesign, ASquareColumnTakesTheLargerOfBothMomentOrdersAndAnOblongOneTheGivenOrder) {
