@@ -2,6 +2,11 @@
 // single footings (the strip foundation's own steps are members of CStripFoundation).
 #pragma once
 
+#include <cstdint>
+
+struct CBarRow;
+class CDrawObject;
+class CStripFoundation;
 class CBeam;
 class CColumn;
 class CSingleFooting;
@@ -36,3 +41,27 @@ void SelectSlabStripEndBars(CSlab& slab, SlabStrip& strip);
 
 // The two chosen-bar pairs of the footing's rebar record, after the footing design.
 void SelectSingleFootingBars(CSingleFooting& footing);
+
+// Selection kernels. Widths and clear distances are in m, areas in cm2, stirrup spacings in cm; only the even
+// diameters 8 to 22 of a row are offered, and an empty row always fails. Bars are kept at least 2 cm and one
+// diameter apart whatever the clear distance asked.
+
+// A count between the two counts and one diameter of the row whose area covers the required area with the least
+// excess, fitting the width; ties keep the smaller diameter.
+bool SelectBars(int32_t minCount, int32_t maxCount, double width, double required, double minClear, const CBarRow& row,
+                int32_t& count, int32_t& diameter);
+// Two groups, the first from the first row carrying a share of the total area between the share limits; the two
+// diameters differ by at most twice the diameter step.
+bool SelectBarPair(int32_t maxStep, int32_t minCount1, double width, double required, double minClear,
+                   double shareLow, double shareHigh, int32_t minCount2, const CBarRow& row1, const CBarRow& row2,
+                   int32_t& count1, int32_t& diameter1, int32_t& count2, int32_t& diameter2);
+// Stirrups for the required area per length (cm2/cm): the fewest legs from the given number up to five more, then
+// the smallest diameter, whose spacing lies within the limits. On failure the outputs are left as they were.
+bool SelectStirrups(const CBarRow& row, int32_t& legs, double required, double minSpacing, double maxSpacing,
+                    int32_t& diameter, int32_t& spacing);
+// The web bars of a strip foundation: diameter and number of rows of two bars; (0, 0) for a low section or when no
+// web diameter is enabled.
+void SelectMemberBars(const CStripFoundation* strip, int32_t& diameter, int32_t& rows);
+// The default distributed bars of a slender wall (a column acting as one, or a panel): diameter and spacing in cm;
+// (0, 0) for a wall that is not slender.
+void RebarDefaults(const CDrawObject* member, int32_t& diameter, int32_t& spacing);

@@ -100,6 +100,10 @@ CSteelProperties SteelGradeProperties(int32_t code) {
   return properties;
 }
 
+int32_t GetColumnSteelGrade() { return Parameters().m_steelClasses[STEEL_COLUMN]; }
+int32_t GetBeamSteelGrade() { return Parameters().m_steelClasses[STEEL_BEAM]; }
+int32_t GetStripFootingSteelGrade() { return Parameters().m_steelClasses[STEEL_STRIP_FOOTING]; }
+
 // Columns
 double GetColumnFck() { return Concrete(CONCRETE_COLUMN).m_fck; }
 double GetColumnFcd() { return Concrete(CONCRETE_COLUMN).m_fcd; }

@@ -28,6 +28,10 @@ CConcreteProperties ConcreteGradeProperties(int32_t code);
 CSteelProperties SteelGradeProperties(int32_t code);
 
 // Per-family accessors: each reads its family's grade of the current project at every call (nothing is cached).
+// The grade codes of the longitudinal bars of the families whose bar lengths depend on the kind of steel.
+int32_t GetColumnSteelGrade();
+int32_t GetBeamSteelGrade();
+int32_t GetStripFootingSteelGrade();
 // Columns
 double GetColumnFck();
 double GetColumnFcd();

@@ -60,13 +60,6 @@ double CalcBeamMomentCapacity(const CBeam&, int32_t, int32_t, bool, bool, int32_
   return 0;
 }
 
-// Anchorage, support zones and span moments
-
-bool SupportAnchorsBars(const CBeam*, int32_t, int32_t) { return false; }
-
-void CalcBeamSpanMoments(CBeam&, const Point2D&, const Point2D&) {}
-void CalcStripSpanMoments(CStripFoundation&) {}
-
 // Strip-foundation, slab-strip and single-footing bars
 
 void CStripFoundation::UnifyChainEnvelope() {}

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+
+#include "structure/Column.h"
 
 struct Point2D;
 class CBeam;
-class CColumn;
 class CDrawObject;
 class CStripFoundation;
 
@@ -39,15 +42,50 @@ double StripWidthOverlapRatio(const CStripFoundation* strip, const CStripFoundat
 double CalcBeamProvidedSteel(const CBeam* beam, int32_t place, int32_t face);
 double CalcStripProvidedSteel(const CStripFoundation* strip, int32_t place, int32_t face);
 
-// Anchorage, support zones and span moments
+// Anchorage, support zones and span moments (lengths in m, diameters in mm)
 
+// Every grade but the plain 220 is ribbed.
+bool IsRibbedSteel(int32_t grade);
+// The anchorage length of a bar of d mm with the concrete and longitudinal steel of the family.
+double AnchorageLengthColumn(double diameter);
+double AnchorageLengthBeam(double diameter);
+double AnchorageLengthStripFooting(double diameter);
+// The hook extension of a plain bar; exactly 0 for a ribbed grade.
+double HookExtensionS220(double diameter, int32_t grade);
+double StirrupHookLength(double diameter, int32_t grade);
+
+// The member that supports the beam's end (0 or 1). A panel found there stands as a temporary column that the
+// record owns and frees with itself; panel then names the panel it was made from.
+struct BeamEndSupport {
+  CDrawObject* member = nullptr;
+  const CBeam* panel = nullptr;
+  std::unique_ptr<CColumn> temporary;
+};
+BeamEndSupport GetBeamEndSupport(const CBeam* beam, int32_t end);
 // Whether the support at the beam's end (0 or 1) is long enough to anchor the bars of the face straight: face 3 the
 // top bars, any other value the bottom bars.
 bool SupportAnchorsBars(const CBeam* beam, int32_t end, int32_t face);
+
 // The beam's zero-moment distances, its largest span moment and where it lies, between its two design end points.
 void CalcBeamSpanMoments(CBeam& beam, const Point2D& start, const Point2D& end);
 // Row 6 of the strip's result table for the dead and live load cases.
 void CalcStripSpanMoments(CStripFoundation& strip);
+// A span-moment position of a later span of the chain is stored as (span number - 1) * 1000 + offset.
+std::string FormatSpanPosition(const CBeam* beam);
+// The span of the chain that the beam's span-moment position names; the beam itself when the chain is shorter.
+const CBeam* GetSpanOfPosition(const CBeam* beam);
+
+// The length of the support zone over which the top bars run at the chain's start (end 0) or end (end 1).
+double CalcBeamEndZoneLength(const CBeam* beam, int32_t end);
+double CalcStripEndZoneLength(const CStripFoundation* strip, int32_t end);
+// The support zones of the bent-up bars and the straight length left between their bends over the chain.
+void CalcBeamBentBarZones(const CBeam* beam, double& startZone, double& endZone, double& straight);
+void CalcStripBentBarZones(const CStripFoundation* strip, double& startZone, double& endZone, double& straight);
+// Where the bends of the bent-up bars lie along a run of the given length from start to end.
+void PlaceBeamBentBarBends(const CBeam* beam, double& first, double start, double end, double length, double& second,
+                           double& middle);
+void PlaceStripBentBarBends(const CStripFoundation* strip, double& first, double start, double end, double length,
+                            double& second, double& middle);
 
 // Column forces
 

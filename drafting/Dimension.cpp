@@ -366,16 +366,16 @@ void CDimension::UpdateFromLinks() {
 
 void CDimension::CollectInsidePoints() {
   for (int32_t i = 0; i < GetParentCount(); ++i)
-    if (const CDrawObject* parent = GetParent(i)) AddBandCrossings(parent, false);
+    if (const CDrawObject* parent = GetParent(i)) AddBandCrossings(parent, false, m_considerPlaster != 0);
 }
 
-int32_t CDimension::AddBandCrossings(const CDrawObject* wall, bool withinBaseLine) {
+int32_t CDimension::AddBandCrossings(const CDrawObject* wall, bool withinBaseLine, bool withPlaster) {
   const Segment2D baseSegment{NodePoint(0), NodePoint(1)};
   Line2D base{};
   if (!wall || wall->m_pointCount < 2 || LineFromPoints(baseSegment.p1, baseSegment.p2, base) != 0) return 0;
   double width = wall->m_thickness;
   double left = wall->m_delta;
-  if (wall->HasOption(OPTION_PLASTER) && m_considerPlaster) {
+  if (wall->HasOption(OPTION_PLASTER) && withPlaster) {
     const double plaster = wall->GetMeasureField("PLASTERTHICK");
     width += 2 * plaster;
     left += plaster;
@@ -413,8 +413,8 @@ void CDimension::CollectOutsidePoints() {
     if (object->GetKind() == KIND_COLUMN) LinkParent(object, true);
   for (CDrawObject* wall : listed) {
     if (!IsWallKind(wall)) continue;
-    AddWallFacePoints(wall);
-    const int32_t shared = CountSharedNodes(wall);
+    AddWallEnds(wall);
+    const int32_t shared = SharedNodeCode(wall);
     LinkParent(wall, true);
     const auto nodes = wall->m_nodeIds.size();
     if ((shared == 1 || shared == 3) && nodes > 0) RemoveCollinearJoint(wall->m_nodeIds[0]);
@@ -427,10 +427,10 @@ void CDimension::CollectOutsidePoints() {
   }
   if (m_rowEnabled[0] || m_rowEnabled[1])
     for (CDrawObject* wall : listed)
-      if (IsWallKind(wall)) AddOpeningPoints(wall);
+      if (IsWallKind(wall)) AddDoorWindowAxes(wall);
   if (m_considerColumns)
     for (const CDrawObject* object : listed)
-      if (object->GetKind() == KIND_COLUMN) AddColumnCorners(object);
+      if (object->GetKind() == KIND_COLUMN) AddColumnPoints(object);
   if (m_rowEnabled[1] && !m_rows[0].empty()) {
     RowEndPoints(DIMENSION_ROW_DETAIL);
     SortRowPoints(DIMENSION_ROW_DETAIL);
@@ -485,7 +485,7 @@ bool CDimension::IsPerpendicular(const CDrawObject* other) const {
   return std::fabs(a) <= GEOM_EPS && std::fabs(other->m_planAngle - angle) > tol(other->m_planAngle);
 }
 
-void CDimension::AddWallFacePoints(CDrawObject* wall) {
+void CDimension::AddWallEnds(CDrawObject* wall) {
   if (IsPerpendicular(wall)) return;
   const Segment2D face = NearestWallFace(wall);
   AddChainPoint(face.p1.x, face.p1.y);
@@ -552,7 +552,7 @@ Segment2D CDimension::WallFaceExtremes(const CDrawObject* wall, int32_t face) co
   return Segment2D{near, far};
 }
 
-int32_t CDimension::CountSharedNodes(const CDrawObject* wall) const {
+int32_t CDimension::SharedNodeCode(const CDrawObject* wall) const {
   const int32_t first = wall->m_nodeIds.size() > 0 ? wall->m_nodeIds[0] : 0;
   const int32_t second = wall->m_nodeIds.size() > 1 ? wall->m_nodeIds[1] : 0;
   int32_t count = 0;
@@ -591,7 +591,7 @@ void CDimension::RemoveCollinearJoint(int32_t nodeId) {
     if (equal(p, s.p1) || equal(p, s.p2)) RemoveChainPoint(p.x, p.y);
 }
 
-void CDimension::AddOpeningPoints(CDrawObject* wall) {
+void CDimension::AddDoorWindowAxes(CDrawObject* wall) {
   for (int32_t i = 0; i < wall->GetChildCount(); ++i) {
     const CDrawObject* opening = wall->GetChild(i);
     if (!opening || opening->GetKind() != KIND_DOOR_WINDOW || opening->m_pointCount < 2) continue;
@@ -620,7 +620,7 @@ void CDimension::AddOpeningJambs(const CDrawObject* opening) {
   }
 }
 
-void CDimension::AddColumnCorners(const CDrawObject* column) {
+void CDimension::AddColumnPoints(const CDrawObject* column) {
   for (int32_t i = 0; i < column->m_pointCount; ++i)
     AddChainPoint(column->m_x[static_cast<size_t>(i)], column->m_y[static_cast<size_t>(i)]);
 }

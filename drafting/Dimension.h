@@ -82,28 +82,28 @@ class CDimension : public CDrawObject {
   // The crossings of the base line with the bands of the measured walls (widened by their plaster when asked).
   void CollectInsidePoints();
   // The crossings of the base line with one wall's band, added to the detail row; with `withinBaseLine` only those
-  // between the base line's two ends, as the inside dimension command finds the walls it measures. How many there
-  // were.
-  int32_t AddBandCrossings(const CDrawObject* wall, bool withinBaseLine);
+  // between the base line's two ends, as the inside dimension command finds the walls it measures; the band widened
+  // by the plaster of a plastered wall when `withPlaster`. How many there were.
+  int32_t AddBandCrossings(const CDrawObject* wall, bool withinBaseLine, bool withPlaster);
   // The measured objects linked again one by one while the rows are collected from them; nothing is kept when the
   // linked wall of a dimension placed at an offset is gone.
   void CollectOutsidePoints();
   // The base line at the offset distance from the linked wall's face; false when that wall is gone.
   bool PlaceAtWallOffset();
   // The ends of the wall's face nearest the base line, unless the wall is perpendicular to the dimension.
-  void AddWallFacePoints(CDrawObject* wall);
+  void AddWallEnds(CDrawObject* wall);
   // The face (1 right, 3 left) of the wall's outline nearest the base line: the stored side, or its extremes when a
   // measured column stands at an end; a zero segment without faces.
   Segment2D NearestWallFace(CDrawObject* wall) const;
   Segment2D WallFaceExtremes(const CDrawObject* wall, int32_t face) const;
   // Over the measured objects' first two nodes: 1 for each holding the wall's first node, 2 for its second.
-  int32_t CountSharedNodes(const CDrawObject* wall) const;
+  int32_t SharedNodeCode(const CDrawObject* wall) const;
   // The face points that the last measured wall shares at the node with a wall continuing it go.
   void RemoveCollinearJoint(int32_t nodeId);
   // The jambs (and axes) of the wall's doors and windows, up to the first that is not parallel to the dimension.
-  void AddOpeningPoints(CDrawObject* wall);
+  void AddDoorWindowAxes(CDrawObject* wall);
   void AddOpeningJambs(const CDrawObject* opening);
-  void AddColumnCorners(const CDrawObject* column);
+  void AddColumnPoints(const CDrawObject* column);
 
   // The pick markers of the free dimension command: a cross at the last point, and all crosses wiped.
   void DrawLastPointMarker();

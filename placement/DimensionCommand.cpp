@@ -188,7 +188,9 @@ void CDimensionCommand::OnNextPoint() {
 
 void CDimensionCommand::MeasureCrossedWalls() {
   ForEach<CDrawObject>(m_window->GetObjectTable(), [this](CDrawObject* object) {
-    if (IsWallKind(object) && m_dimension->AddBandCrossings(object, true) > 0) m_dimension->LinkParent(object, true);
+    // A plastered wall is measured by its plaster here; the dimension measures it again as its settings ask.
+    if (IsWallKind(object) && m_dimension->AddBandCrossings(object, true, true) > 0)
+      m_dimension->LinkParent(object, true);
   });
 }
 

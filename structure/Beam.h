@@ -139,6 +139,9 @@ class CBeam : public CDrawObject {
   // A short panel designed as a column: its chain is shorter than the panels' side ratio times its thickness, and
   // not so short that the thickness is that ratio times the length.
   bool PanelActsAsColumn() const;
+  // Whether the chain may take bent-up bars: only its first span answers yes, when the bends leave enough straight
+  // bar between them (the design's rule, defined with the other bar lengths).
+  bool CanUseBentBars() const;
 
   // Design values with places of their own in the member record (read and written only through these, so that the
   // design, the conversions between panels and columns, the sheets and the drawings agree on one layout)

@@ -109,6 +109,8 @@ class CStripFoundation : public CDrawObject {
   // Whether a panel's chain runs along the whole foundation: a panel span starts at its start node and the chain's
   // last span ends at its end node.
   bool HasPanelOnTop() const;
+  // Whether the chain may take bent-up bars (the design's rule, defined with the other bar lengths).
+  bool CanUseBentBars() const;
 
   // The design of the span and its bars (design/, run by the strip foundation and raft analyses in this order).
 

@@ -9,6 +9,7 @@
 #include "model/MemberRecords.h"
 #include "platform/win32.h"
 
+class CLinkedList;
 class CSlab;
 
 // Load cases of the two-valued fields.
@@ -32,6 +33,20 @@ class CRibSpan {
   void DesignShear();
   void CopyEndBarsFromNeighbour();
   void CheckMinimumSteel();
+
+  // Neighbours in a list of rib-span pointers, walked from its first node so that its cursor stays where it is. The
+  // span continues across the beam at its start (end 0) or end (end 1) into the span whose other end meets it there,
+  // when that beam also bounds another slab of the same system; null otherwise, and never the span itself.
+  static CRibSpan* FindAdjacent(int32_t end, const CRibSpan* span, const CLinkedList& list);
+  static CRibSpan* GetNeighbourAtStart(const CRibSpan* span, const CLinkedList& list);
+  static CRibSpan* GetNeighbourAtEnd(const CRibSpan* span, const CLinkedList& list);
+  // No beam carries that end; false for a null span.
+  static bool StartHasNoBeam(const CRibSpan* span);
+  static bool EndHasNoBeam(const CRibSpan* span);
+  // The support-bar zones at the two ends and the straight bottom length of the bent-up bars between them (m).
+  static void GetBarZones(const CRibSpan* span, double& start, double& end, double& middle, const CLinkedList& list);
+  // Whether the straight bottom length between the bends is long enough for bent-up bars (the design's rule).
+  bool CanUseBentBars(const CLinkedList& list) const;
 
   // Analysis: t and t m per load case (RIB_DEAD, RIB_LIVE)
   std::array<double, 2> m_startShear{};

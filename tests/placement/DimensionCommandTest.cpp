@@ -106,6 +106,21 @@ TEST_F(DimensionCommandTest, AnInsideDimensionMeasuresThePlasterFacesOfTheWallsI
   EXPECT_FALSE(plan_->CanUndo());
 }
 
+// The command finds the walls by their plastered bands: a line starting inside the left wall's plaster measures
+// that wall too. With the settings' "&Sıvaları dikkate al" off the dimension then measures the bare faces.
+TEST_F(DimensionCommandTest, ALineStartingInAWallsPlasterMeasuresThatWallByTheSettingsRule) {
+  g_objectSettings->m_dimension.m_considerPlaster = 0;
+  // 10 cm of plaster, so that the click lands on a whole pixel between the bare face and the plaster's.
+  for (CWall* wall : {AddWall({0, 0}, {0, 4}), AddWall({3, 0}, {3, 4})}) wall->m_plasterThickness = 0.1;
+  SendCommand(kInside);
+  ClickAt(0.15, 2);
+  ClickAt(4, 2);
+  const std::vector<CDimension*> dimensions = Dimensions(KIND_DIMENSION_INSIDE);
+  ASSERT_EQ(dimensions.size(), 1u);
+  EXPECT_EQ(dimensions[0]->GetParentCount(), 2);
+  ExpectXs(dimensions[0], {-0.1, 0.1, 2.9, 3.1});
+}
+
 TEST_F(DimensionCommandTest, AnInsideLineCrossingNoWallMakesNothing) {
   AddWall({0, 0}, {0, 4});
   SendCommand(kInside);
@@ -205,15 +220,29 @@ TEST_F(DimensionCommandTest, AnOutsideDimensionAtItsOffsetRunsAlongTheNearestWal
   }
 }
 
-// "DIMENSION SETTINGS" shows the settings sheet (either button) and goes on as OUTSIDE in a storey plan.
-TEST_F(DimensionCommandTest, TheSettingsWordShowsTheSheetAndGoesOnAsOutside) {
-  ScriptModalDialog([](HWND sheet) { ::SendMessageA(sheet, WM_COMMAND, IDCANCEL, 0); });
-  SendCommand(13280);
-  EXPECT_EQ(PendingModalScripts(), 0u);
-  ASSERT_NE(dynamic_cast<CDimensionCommand*>(Running()), nullptr);
-  EXPECT_EQ(Running()->m_commandId, static_cast<int32_t>(kOutside));
-  EXPECT_EQ(plan_->m_lastCommandId, static_cast<int32_t>(kOutside));
-  EXPECT_EQ(Prompt(), "Ölçülendirilecek objeleri seçin. (Bitirmek için sağ tuş)");
+// "DIMENSION SETTINGS" shows the settings sheet (either button) and goes on as OUTSIDE in a storey plan, as FREE in
+// a free drawing window.
+TEST_F(DimensionCommandTest, TheSettingsWordShowsTheSheetAndGoesOnAsOutsideOrFree) {
+  struct Case {
+    int32_t childKind;
+    UINT goesOnAs;
+    const char* prompt;
+  };
+  const Case cases[] = {{CHILD_KIND_STOREY_PLAN, kOutside, "Ölçülendirilecek objeleri seçin. (Bitirmek için sağ tuş)"},
+                        {CHILD_KIND_FREE_DRAWING, kFree, "Noktaları verin."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    plan_->SetChildKind(c.childKind);
+    ScriptModalDialog([](HWND sheet) { ::SendMessageA(sheet, WM_COMMAND, IDCANCEL, 0); });
+    SendCommand(13280);
+    plan_->SetChildKind(CHILD_KIND_STOREY_PLAN);
+    EXPECT_EQ(PendingModalScripts(), 0u);
+    ASSERT_NE(dynamic_cast<CDimensionCommand*>(Running()), nullptr);
+    EXPECT_EQ(Running()->m_commandId, static_cast<int32_t>(c.goesOnAs));
+    EXPECT_EQ(plan_->m_lastCommandId, static_cast<int32_t>(c.goesOnAs));
+    EXPECT_EQ(Prompt(), c.prompt);
+    Char(27);
+  }
 }
 
 TEST_F(DimensionCommandTest, AnOutsideDimensionInAFreeDrawingWindowFinishesWithoutAnObject) {
