@@ -277,3 +277,14 @@ TEST_F(TieBeamRuns, AnUnknownZoneOrClassGivesNoShareAndNoMinimum) {
   }
   EXPECT_FALSE(tie->HasStatus(DESIGN_SECTION_INSUFFICIENT));
 }
+
+TEST_F(TieBeamRuns, ATieBeamTooShallowForItsCoverGetsNoSteelAndIsMarked) {
+  CBeam* tie = AddTieBeam();
+  tie->m_height = 0.05;  // 5 cm against a cover of 3 on each face
+  g_designSettings->m_project.m_earthquakeZone = 2;
+  g_designSettings->m_project.m_soilClass = 4;
+  DesignTieBeam(*tie, tie->m_envelope);
+  EXPECT_TRUE(tie->HasStatus(DESIGN_SECTION_INSUFFICIENT));
+  EXPECT_EQ(0.0, tie->m_envelope.m_slots[0].m_steel);
+  EXPECT_NEAR(12, tie->m_envelope.m_slots[0].m_moment, 1e-5);
+}
