@@ -324,3 +324,40 @@ TEST_F(StairTest, SectionFacesFlagTheEdgeThatEndsAtAVertexAndSeparatorsStartGrou
   EXPECT_EQ(face.m_vertices[1].x, 3.0);
   EXPECT_EQ(face.m_vertices[2].z, 1.5);
 }
+
+TEST_F(StairTest, NodeMarkersStandAtTheNodesInThePlanWhenTheApplicationAsksForThem) {
+  class MarkerWindow : public orv::testing::ModelTestWindow {
+   public:
+    void DrawMarker(double x, double y) override {
+      markers.push_back({x, y});
+      sizes.push_back(g_objectSettings->m_drafting.m_nodeRadius);
+    }
+    std::vector<Point2D> markers;
+    std::vector<int32_t> sizes;
+  };
+  auto window = std::make_unique<MarkerWindow>();
+  auto stair = std::make_unique<CStair>(window.get());
+  stair->SetNodeXY(0, 10, 20);
+  CStairDefinition& d = stair->GetDefinition();
+  d.mirrored = 1;
+  stairtest::AddNode(d, "A", "1", "2");
+  stairtest::AddLot(d, "S", 3, 4);
+  d.planAngle = 90;
+  stair->Draw();
+  EXPECT_TRUE(window->markers.empty()) << "both switches are off at start-up";
+  g_objectSettings->m_drafting.m_nodeRadius = 5;
+  CStair::s_showPrimaryNodes = 1;
+  CStair::s_showSecondaryNodes = 1;
+  stair->Draw();
+  CStair::s_showPrimaryNodes = 0;
+  CStair::s_showSecondaryNodes = 0;
+  // The primary node mirrored to (-1, 2) and the secondary node at (3, 4), each turned a quarter and moved to the
+  // insertion point; the markers drawn at size 2 and the size given back.
+  ASSERT_EQ(window->markers.size(), 2u);
+  EXPECT_NEAR(window->markers[0].x, 10 - 2, 1e-12);
+  EXPECT_NEAR(window->markers[0].y, 20 - 1, 1e-12);
+  EXPECT_NEAR(window->markers[1].x, 10 - 4, 1e-12);
+  EXPECT_NEAR(window->markers[1].y, 20 + 3, 1e-12);
+  EXPECT_EQ(window->sizes, (std::vector<int32_t>{2, 2}));
+  EXPECT_EQ(g_objectSettings->m_drafting.m_nodeRadius, 5);
+}
