@@ -42,8 +42,10 @@ class CStair : public CDrawObject {
   // The plan output at the insertion point: lines and arcs with their line types, circles, the texts when the
   // window shows texts, and the node markers the application asks for.
   void Draw() override;
-  // Lines, arcs and circles only, plain, in the pen as it is.
+  // Lines, arcs and circles only, plain, in the pen as it is; nothing while the no-preview bit is set.
   void DrawPreview() override;
+  // Grip markers at the four corners of the extents.
+  void DrawGrips() override;
   void Erase() override;
   // The faces rebuilt and moved to the insertion point, in a new group raised by the stair's elevation; a render of
   // selected objects takes the stair only when it is selected.

@@ -100,7 +100,7 @@ void CStair::DrawNodeMarkers() {
 
 void CStair::DrawPreview() {
   CGraphicsDevice* device = m_window != nullptr ? m_window->GetDevice() : nullptr;
-  if (device == nullptr) return;
+  if (device == nullptr || HasStatus(OBJECT_NO_PREVIEW)) return;
   double ix = 0.0, iy = 0.0;
   GetNodeXY(0, &ix, &iy);
   for (const StairPlanLine& line : m_definition->lines)
@@ -109,6 +109,13 @@ void CStair::DrawPreview() {
     device->Arc(arc.centre.x + ix, arc.centre.y + iy, arc.radius, arc.startAngle, arc.endAngle);
   for (const StairPlanCircle& circle : m_definition->circles)
     device->Circle(circle.centre.x + ix, circle.centre.y + iy, circle.radius);
+}
+
+void CStair::DrawGrips() {
+  if (m_window == nullptr) return;
+  const Box2D& e = m_extents;
+  const Point2D corners[4] = {{e.minX, e.minY}, {e.maxX, e.minY}, {e.maxX, e.maxY}, {e.minX, e.maxY}};
+  for (const Point2D& corner : corners) m_window->DrawMarker(corner.x, corner.y);
 }
 
 void CStair::Erase() {

@@ -234,3 +234,31 @@ TEST_F(StairContourTest, TheEndLinesOfAnInnerContourReachRound) {
   contour.inside = 0;
   EXPECT_FALSE(contour.IntersectRay(ray, hit, down.p1, down)) << "an outer contour's arc stays an arc";
 }
+
+TEST_F(StairContourTest, TheEndPiecesOfAnInnerContoursCurveReachOnByOneAndAHalfCoverings) {
+  // A curve through A, B and D, straight along y = 0 from x = 0 to 4, the only line of an inner contour: with
+  // D1 = D2 = 0.02 its end pieces reach 0.06 further, so that rays just beyond its ends still meet it.
+  CStairContour& contour = ReadContour("NAME=K\nDRAW=1\nBREAK=0\nINSIDE=1\nLINECOUNT=1\nLINE=A,B,D|NURBS|3|8\n");
+  definition_.d1 = definition_.d2 = 0.02;
+  definition_.areas.push_back(std::make_unique<CStairFlight>(&definition_));
+  CStairFlight& area = *definition_.areas.back();
+  area.id = definition_.TakeId();
+  area.contours = {contour.id};
+  contour.lines[0]->area = area.id;
+  struct Case {
+    double x;
+    bool found;
+  };
+  const Case cases[] = {{-0.05, true}, {4.05, true}, {-0.07, false}, {4.07, false}, {2.0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    const Segment2D down{{c.x, 1}, {c.x, -1}};
+    Line2D ray;
+    NormalizedLineFromSegment(down, ray);
+    Point2D hit{9, 9};
+    ASSERT_EQ(contour.IntersectRay(ray, hit, down.p1, down), c.found);
+    if (c.found) {
+      EXPECT_NEAR(hit.y, 0.0, 1e-9);
+    }
+  }
+}

@@ -258,6 +258,10 @@ TEST_F(StairTest, AStairDrawsItsPlanOutputAtItsInsertionPoint) {
   ASSERT_EQ(device.drawn.size(), 4u);
   EXPECT_EQ(device.drawn[0].what, "line");
   EXPECT_EQ(device.drawn[2].what, "arc");
+  device.drawn.clear();
+  stair->SetStatusFlags(OBJECT_NO_PREVIEW, true);
+  stair->DrawPreview();
+  EXPECT_TRUE(device.drawn.empty());
   window->SetDevice(nullptr);
 }
 
@@ -325,7 +329,7 @@ TEST_F(StairTest, SectionFacesFlagTheEdgeThatEndsAtAVertexAndSeparatorsStartGrou
   EXPECT_EQ(face.m_vertices[2].z, 1.5);
 }
 
-TEST_F(StairTest, NodeMarkersStandAtTheNodesInThePlanWhenTheApplicationAsksForThem) {
+TEST_F(StairTest, NodeMarkersStandAtTheNodesWhenAskedForAndGripsAtTheExtents) {
   class MarkerWindow : public orv::testing::ModelTestWindow {
    public:
     void DrawMarker(double x, double y) override {
@@ -360,4 +364,14 @@ TEST_F(StairTest, NodeMarkersStandAtTheNodesInThePlanWhenTheApplicationAsksForTh
   EXPECT_NEAR(window->markers[1].y, 20 + 3, 1e-12);
   EXPECT_EQ(window->sizes, (std::vector<int32_t>{2, 2}));
   EXPECT_EQ(g_objectSettings->m_drafting.m_nodeRadius, 5);
+
+  // Grips stand at the corners of the extents.
+  window->markers.clear();
+  stair->m_extents = Box2D{1, 2, 3, 4};
+  stair->DrawGrips();
+  ASSERT_EQ(window->markers.size(), 4u);
+  EXPECT_EQ(window->markers[0].x, 1.0);
+  EXPECT_EQ(window->markers[0].y, 2.0);
+  EXPECT_EQ(window->markers[2].x, 3.0);
+  EXPECT_EQ(window->markers[2].y, 4.0);
 }
