@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "analysis/quake/Spectrum.h"
 #include "design/Materials.h"
 #include "foundation/TextUtils.h"
 #include "model/AnalysisGuard.h"
@@ -56,11 +57,7 @@ BEGIN_MESSAGE_MAP(CSpectrumPreview, CButton)
 ON_WM_DRAWITEM_REFLECT()
 END_MESSAGE_MAP()
 
-double CSpectrumPreview::Value(double period, double ta, double tb) {
-  if (period < ta) return ta > 0 ? 1.0 + 1.5 * period / ta : 2.5;
-  if (period <= tb) return 2.5;
-  return std::max(2.5 * std::pow(tb / period, 0.8), 0.7);
-}
+double CSpectrumPreview::Value(double period, double ta, double tb) { return SpectrumCoefficient(period, ta, tb); }
 
 POINT CSpectrumPreview::PointOf(double period, double value, int width, int height) {
   return POINT{static_cast<LONG>(std::lround(period * width / 3.0 + 25)),

@@ -37,6 +37,10 @@ void GetSpectrumPeriods(double* ta, double* tb) {
 double SpectrumCoefficient(double period) {
   double ta = 0, tb = 0;
   GetSpectrumPeriods(&ta, &tb);
+  return SpectrumCoefficient(period, ta, tb);
+}
+
+double SpectrumCoefficient(double period, double ta, double tb) {
   double s = kPlateau;
   if (period >= 0 && period < ta)
     s = 1 + 1.5 * period / ta;

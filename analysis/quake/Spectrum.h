@@ -4,6 +4,8 @@
 
 // TA and TB (s) of the design settings' local soil class; a class other than 1 to 4 takes the user's own periods.
 void GetSpectrumPeriods(double* ta, double* tb);
-// S(T): rising from 1 at T = 0 to 2.5 at TA, flat to TB, then falling as (TB / T)^0.8, never below 0.7. A negative
-// period reads as the plateau.
+// S(T) with the design settings' periods: rising from 1 at T = 0 to 2.5 at TA, flat to TB, then falling as
+// (TB / T)^0.8, never below 0.7. A negative period reads as the plateau.
 double SpectrumCoefficient(double period);
+// The same with the periods given, as a page shows them before they are kept.
+double SpectrumCoefficient(double period, double ta, double tb);

@@ -82,6 +82,15 @@ TEST_F(Spectrum, TheCoefficientRisesToThePlateauAndFallsToItsFloor) {
   }
 }
 
+TEST_F(Spectrum, PeriodsGivenOutrightOverrideTheSoilClass) {
+  Parameters().m_soilClass = 1;
+  // A page's periods TA 0.3 s and TB 1.0 s, not those of Z1.
+  EXPECT_DOUBLE_EQ(2.0, SpectrumCoefficient(0.2, 0.3, 1.0));
+  EXPECT_DOUBLE_EQ(2.5, SpectrumCoefficient(0.8, 0.3, 1.0));
+  EXPECT_DOUBLE_EQ(2.5 * std::pow(0.5, 0.8), SpectrumCoefficient(2.0, 0.3, 1.0));
+  EXPECT_DOUBLE_EQ(0.7, SpectrumCoefficient(9.0, 0.3, 1.0));
+}
+
 TEST_F(Spectrum, ZoneThreeAtOnePointTwoSecondsAndTheFloorAtTenSeconds) {
   Parameters().m_soilClass = 3;
   EXPECT_NEAR(1.436, SpectrumCoefficient(1.2), 5e-4);
