@@ -93,7 +93,7 @@ void CProfile::GetBalusterExtents(Box2D& out, bool symmetric) const {
 void CProfile::Sweep(CStairDefinition& definition, const Point3D& start, const Point3D& end, double startAngle,
                      double endAngle, bool startCap, bool endCap) const {
   if (points.empty()) return;
-  definition.AddFaceBreak();
+  definition.AddFaceSeparator();
   LPCSTR texture = definition.textures[STAIR_TEXTURE_HANDRAIL];
   auto place = [](const Point3D& origin, double angle, const Point2D& p) {
     return Point3D{origin.x + p.x * std::cos(angle * DEGREE), origin.y + p.x * std::sin(angle * DEGREE),
@@ -110,18 +110,18 @@ void CProfile::Sweep(CStairDefinition& definition, const Point3D& start, const P
     Point3D quad[4] = {startFrame[i], startFrame[j], endFrame[j], endFrame[i]};
     // The cross edges show only where a cap closes the end; the long edges always.
     BYTE visible[4] = {static_cast<BYTE>(startCap ? 1 : 0), 1, static_cast<BYTE>(endCap ? 1 : 0), 1};
-    definition.AddPolygon3D(quad, visible, 4, STAIR_FACE_HANDRAIL, texture);
+    definition.AddPolygonOrFan(quad, visible, 4, STAIR_FACE_HANDRAIL, texture);
   }
   std::vector<BYTE> all(n, 1);
   if (startCap)
-    definition.AddPolygon3D(startFrame.data(), all.data(), static_cast<int32_t>(n), STAIR_FACE_HANDRAIL, texture);
+    definition.AddPolygonOrFan(startFrame.data(), all.data(), static_cast<int32_t>(n), STAIR_FACE_HANDRAIL, texture);
   if (endCap)
-    definition.AddPolygon3D(endFrame.data(), all.data(), static_cast<int32_t>(n), STAIR_FACE_HANDRAIL, texture);
+    definition.AddPolygonOrFan(endFrame.data(), all.data(), static_cast<int32_t>(n), STAIR_FACE_HANDRAIL, texture);
 }
 
 void CProfile::Revolve(CStairDefinition& definition, const Point3D& top, double height, int32_t sides) const {
   if (points.empty() || sides < 1) return;
-  definition.AddFaceBreak();
+  definition.AddFaceSeparator();
   LPCSTR texture = definition.textures[STAIR_TEXTURE_BALUSTER];
   Box2D extents;
   GetExtents(extents);
@@ -139,7 +139,7 @@ void CProfile::Revolve(CStairDefinition& definition, const Point3D& top, double 
     for (size_t i = 0; i + 1 < points.size(); ++i) {
       Point3D quad[4] = {place(points[i], t0), place(points[i], t1), place(points[i + 1], t1),
                          place(points[i + 1], t0)};
-      definition.AddPolygon3D(quad, visible, 4, STAIR_FACE_BALUSTER, texture);
+      definition.AddPolygonOrFan(quad, visible, 4, STAIR_FACE_BALUSTER, texture);
     }
   }
 }

@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "architecture/StairDefinition.h"
+#include "architecture/StairFlight.h"
 #include "architecture/StairNode.h"
+#include "architecture/StairOutput.h"
 #include "foundation/ArcGeometry.h"
 #include "foundation/Distances.h"
 #include "model/BinaryFile.h"
@@ -25,29 +27,24 @@ StairLinePath CStairContourLine::Path() const {
   });
 }
 
-bool CStairContourLine::Draw(bool afterBreak) const {
-  const CStairDefinition& d = *m_definition;
-  int32_t colour = d.colours[STAIR_COLOUR_CONTOURS];
-  LPCSTR lineType = d.lineTypes[afterBreak ? STAIR_LINETYPE_CONTOUR_AFTER : STAIR_LINETYPE_CONTOUR_BEFORE];
-  StairLinePath path = Path();
-  switch (shape) {
-    case STAIR_LINE_ARC: {
-      ArcRecord arc;
-      if (path.Arc(arc)) m_definition->AddArc(arc.centre, arc.radius, arc.startAngle, arc.endAngle, colour, lineType);
-      break;
-    }
-    case STAIR_LINE_CURVE: {
-      std::vector<Point2D> points = path.CurvePoints();
-      m_definition->AddPolyline(points.data(), static_cast<int32_t>(points.size()), colour, lineType);
-      break;
-    }
-    default:
-      if (path.points.size() >= 2)
-        m_definition->AddSegment(path.points[0].x, path.points[0].y, path.points[1].x, path.points[1].y, colour,
-                                 lineType);
-  }
-  // Without an area's section line there is nothing to cross: the state goes on as it came.
-  return afterBreak;
+int32_t CStairContourLine::Draw(int32_t state) const {
+  const int32_t colour = m_definition->colours[STAIR_COLOUR_CONTOURS];
+  const StairLinePath path = Path();
+  if (const CStairFlight* owner = m_definition->FindFlight(area))
+    return path.Draw(*owner, state, colour, owner->GetContourLineTypeName(), owner->GetContourLineTypeNameAlt());
+  // A contour no area lists has no section line to cross.
+  const CStairFlight none(m_definition);
+  return path.Draw(none, state, colour, none.GetContourLineTypeName(), none.GetContourLineTypeNameAlt());
+}
+
+bool CStairContourLine::IntersectRay(const Line2D& ray, const Point2D& origin, const Segment2D& direction,
+                                     Point2D& out) const {
+  const CStairFlight* owner = m_definition->FindFlight(area);
+  const bool atStart = owner != nullptr && owner->HasInsideLineAtStart(this);
+  const bool atFinish = owner != nullptr && owner->HasInsideLineAtFinish(this);
+  const double reach = 1.5 * (m_definition->GetD1() + m_definition->GetD2());
+  return Path().IntersectRay(ray, origin, direction, out, atStart || atFinish, atStart ? reach : 0.0,
+                             atFinish ? reach : 0.0);
 }
 
 // Contours
@@ -92,12 +89,9 @@ CStairContour* CStairContour::CloneInto(CStairDefinition* target) const {
 void CStairContour::Draw() const {
   if (drawMode == STAIR_CONTOUR_HIDDEN) return;
   if (drawMode == STAIR_CONTOUR_METHOD3_ONLY && m_definition->constructionMethod != 3) return;
-  bool state = false;
-  for (const auto& line : lines) {
-    if (breakMode == 0) state = false;
-    if (breakMode == 1) state = true;
-    state = line->Draw(state);
-  }
+  // The first line starts on the side of the section line that BREAK gives; each later one where the last ended.
+  int32_t state = breakMode == 1 ? STAIR_AFTER_SECTION : STAIR_BEFORE_SECTION;
+  for (const auto& line : lines) state = line->Draw(state);
 }
 
 double CStairContour::GetLength() const {

@@ -22,12 +22,15 @@ class CStairContourLine : public StairLineRecord {
   StairLinePath Path() const;
   double GetLength() const { return Path().GetLength(); }
   void PointAt(double distance, Point2D& out) const { Path().PointAt(distance, out); }
-  bool IntersectRay(const Line2D& ray, const Point2D& origin, const Segment2D& direction, Point2D& out) const {
-    return Path().IntersectRay(ray, origin, direction, out);
+  // The nearest crossing ahead of `origin`; the first or last line of an area's inner contour reaches round (an
+  // arc the whole circle, a curve's end piece lengthened by 1.5 (D1 + D2)).
+  bool IntersectRay(const Line2D& ray, const Point2D& origin, const Segment2D& direction, Point2D& out) const;
+  void AppendPoints(std::vector<Point2D>& outline, bool withStart, bool straightOnly) const {
+    Path().AppendPoints(outline, withStart, straightOnly);
   }
-  // Adds the line to the plan in the contour colour, with the contour line type before or after the section line
-  // as `afterBreak` says; returns the state after the line.
-  bool Draw(bool afterBreak) const;
+  // Adds the line to the plan in the contour colour, with the line types its area gives contours before and after
+  // its section line, split there; returns the state after the line (STAIR_BEFORE_SECTION or after).
+  int32_t Draw(int32_t state) const;
 
  private:
   CStairDefinition* m_definition;
@@ -47,8 +50,8 @@ class CStairContour {
   void Write(CBinaryFile& file) const;
   CStairContour* CloneInto(CStairDefinition* target) const;
 
-  // Nothing for draw mode 0, nor for 2 unless the construction method is 3. Break mode 0 starts every line before
-  // the section line, 1 after it; any other mode hands each line the state the line before it left.
+  // Nothing for draw mode 0, nor for 2 unless the construction method is 3. The first line starts after the
+  // section line for break mode 1 and before it otherwise; each later line starts where the one before it ended.
   void Draw() const;
   double GetLength() const;
   // The point at the distance along the chain; `out` untouched beyond its end.

@@ -114,26 +114,6 @@ Record* FindByName(const std::vector<std::unique_ptr<Record>>& records, LPCSTR n
   return nullptr;
 }
 
-// Whether the polygon's points lie in the plane of its first three non-collinear ones.
-bool IsPlanar(const std::vector<Point3D>& p) {
-  if (p.size() <= 3) return true;
-  Point3D normal{0.0, 0.0, 0.0};
-  // Newell's normal is sound for any simple polygon, whatever its first corners.
-  for (size_t i = 0; i < p.size(); ++i) {
-    const Point3D& a = p[i];
-    const Point3D& b = p[(i + 1) % p.size()];
-    normal.x += (a.y - b.y) * (a.z + b.z);
-    normal.y += (a.z - b.z) * (a.x + b.x);
-    normal.z += (a.x - b.x) * (a.y + b.y);
-  }
-  double length = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
-  if (length <= 1e-12) return false;
-  for (const Point3D& q : p) {
-    double distance = ((q.x - p[0].x) * normal.x + (q.y - p[0].y) * normal.y + (q.z - p[0].z) * normal.z) / length;
-    if (std::fabs(distance) > 1e-7) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -195,9 +175,8 @@ void CStairDefinition::Reset() {
   travelLines.clear();
   railings.clear();
   areas.clear();
-  lines.clear();
-  arcs.clear();
-  faces.clear();
+  FreePlanOutput();
+  FreeFaces();
   planAngle = 0.0;
   shiftX = 0.0;
   shiftY = 0.0;
@@ -226,31 +205,6 @@ void CStairDefinition::Reset() {
   railingSurfaces = s.m_railingSurfaces;
   noNumbersFromStep = s.m_noNumbersFromStep;
   drawSectionLine = s.m_drawSectionLine;
-}
-
-void CStairDefinition::RebuildPlan(bool resetCaches) {
-  lines.clear();
-  arcs.clear();
-  if (resetCaches) ResetCaches();
-  if (loadFailed != 0) return;
-  for (const auto& area : areas) area->DrawPlan();
-  for (const auto& area : areas) area->DrawPlanSecond();
-}
-
-void CStairDefinition::SetPlanAngle(double degrees) {
-  const double turn = (degrees - planAngle) * M_PI / 180.0;
-  const double c = std::cos(turn), s = std::sin(turn);
-  auto rotate = [c, s](Point2D& p) { p = Point2D{p.x * c - p.y * s, p.x * s + p.y * c}; };
-  for (StairPlanLine& line : lines) {
-    rotate(line.segment.p1);
-    rotate(line.segment.p2);
-  }
-  for (StairPlanArc& arc : arcs) {
-    rotate(arc.centre);
-    arc.startAngle += degrees - planAngle;
-    arc.endAngle += degrees - planAngle;
-  }
-  planAngle = degrees;
 }
 
 template <typename Record>
@@ -300,63 +254,6 @@ std::unique_ptr<CStairDefinition> CStairDefinition::Copy() const {
   if (handrailProfile) copy->handrailProfile = handrailProfile->Clone();
   if (balusterProfile) copy->balusterProfile = balusterProfile->Clone();
   return copy;
-}
-
-// Plan output
-
-void CStairDefinition::AddSegment(double x1, double y1, double x2, double y2, int32_t colour, LPCSTR lineType) {
-  if (std::strcmp(lineType, "NULL") == 0) return;
-  StairPlanLine line;
-  line.segment.Set(x1, y1, x2, y2);
-  line.colour = colour;
-  line.lineType = lineType;
-  lines.push_back(std::move(line));
-}
-
-void CStairDefinition::AddArc(const Point2D& centre, double radius, double startAngle, double endAngle, int32_t colour,
-                              LPCSTR lineType) {
-  if (std::strcmp(lineType, "NULL") == 0) return;
-  arcs.push_back(StairPlanArc{centre, radius, startAngle, endAngle, colour, lineType});
-}
-
-void CStairDefinition::AddPolyline(const Point2D* points, int32_t count, int32_t colour, LPCSTR lineType) {
-  for (int32_t i = 1; i < count; ++i)
-    AddSegment(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, colour, lineType);
-}
-
-// 3D output
-
-void CStairDefinition::AddFaceBreak() { faces.push_back(StairFace{{}, {}, 0, ""}); }
-
-void CStairDefinition::AddPolygon3D(const Point3D* points, const BYTE* edgeVisible, int32_t count, int32_t faceClass,
-                                    LPCSTR texture) {
-  StairFace face{{}, {}, faceClass, texture};
-  for (int32_t i = 0; i < count; ++i) {
-    if (!face.points.empty() && PointsEqual3D(face.points.back(), points[i])) {
-      face.edgeVisible.back() = static_cast<BYTE>(face.edgeVisible.back() | edgeVisible[i]);
-      continue;
-    }
-    face.points.push_back(points[i]);
-    face.edgeVisible.push_back(edgeVisible[i]);
-  }
-  while (face.points.size() > 1 && PointsEqual3D(face.points.back(), face.points.front())) {
-    face.points.pop_back();
-    face.edgeVisible.pop_back();
-  }
-  if (face.points.size() < 3) return;
-  if (IsPlanar(face.points)) {
-    faces.push_back(std::move(face));
-    return;
-  }
-  // A fan from the first point: each triangle shows the outline edges it carries and hides its inner ones.
-  size_t n = face.points.size();
-  for (size_t i = 1; i + 1 < n; ++i) {
-    StairFace triangle{
-        {face.points[0], face.points[i], face.points[i + 1]}, {0, face.edgeVisible[i], 0}, faceClass, texture};
-    if (i == 1) triangle.edgeVisible[0] = face.edgeVisible[0];
-    if (i + 2 == n) triangle.edgeVisible[2] = face.edgeVisible[n - 1];
-    faces.push_back(std::move(triangle));
-  }
 }
 
 // Reading a definition file

@@ -9,6 +9,7 @@
 
 #include "architecture/KeywordReader.h"
 #include "foundation/GeometryRecords.h"
+#include "model/TextItem.h"
 
 class CProfile;
 class CStairDefinition;
@@ -21,30 +22,82 @@ class CStairNode;
 class CStairRailing;
 class CStairTravelLine;
 class CStairVariable;
+struct LineTypeEntry;
 
-// A plan line of the output, in the definition plane.
+// A plan line of the output, in the definition plane. No line type draws it solid.
 struct StairPlanLine {
   Segment2D segment;
+  const LineTypeEntry* lineType;
   int32_t colour;
-  std::string lineType;
 };
 
 // A plan arc of the output: counterclockwise from the start to the end angle, in degrees.
 struct StairPlanArc {
   Point2D centre;
   double radius;
+  int32_t flag;
   double startAngle;
   double endAngle;
+  const LineTypeEntry* lineType;
   int32_t colour;
-  std::string lineType;
 };
 
-// A 3D face of the output; an empty face of class 0 starts a new face group.
+struct StairPlanCircle {
+  Point2D centre;
+  double radius;
+  const LineTypeEntry* lineType;
+  int32_t colour;
+};
+
+// A plan text of the output with its own copy of the string; a text of fixed angle keeps it when the stair turns.
+struct StairPlanText {
+  TextItem item;
+  std::string text;
+  BYTE fixedAngle;
+  // The item pointing at the record's own string, ready to draw or measure.
+  TextItem Item() const {
+    TextItem copy = item;
+    copy.text = text.c_str();
+    return copy;
+  }
+};
+
+// Face kinds of the output.
+inline constexpr BYTE STAIR_FACE_KIND_FLAT = 0;  // quads, fan triangles and separators
+inline constexpr BYTE STAIR_FACE_KIND_POLYGON = 1;
+
+// A 3D face of the output; a face without points is a separator that closes a group of faces.
 struct StairFace {
   std::vector<Point3D> points;
   std::vector<BYTE> edgeVisible;  // edge i runs from point i to point i + 1 (the last back to the first)
-  int32_t faceClass;
+  int32_t colour;                 // palette index
+  BYTE kind;
   std::string texture;
+};
+
+// A point an area can pick in the 3D preview: the point, the same point lowered by a height, and its owner.
+struct StairPickPoint {
+  Point3D point;
+  Point3D lowered;
+  const void* owner;
+  int32_t value;
+};
+
+// A face an area can pick in the 3D preview, by its place in the face list.
+struct StairPickLink {
+  size_t face;
+  int32_t value;
+  const CStairFlight* area;
+};
+
+// A walking surface of an area: its plan outline, the outline widened by 0.3, and its height or its plane.
+struct StairPlanePolygon {
+  std::vector<Point2D> outline;
+  std::vector<Point2D> widened;
+  double z;
+  Plane3D plane;
+  BYTE horizontal;
+  const CStairFlight* area;
 };
 
 // Colour slots of the definition.
@@ -70,7 +123,7 @@ inline constexpr int32_t STAIR_TEXTURE_COVERING = 1;
 inline constexpr int32_t STAIR_TEXTURE_HANDRAIL = 2;
 inline constexpr int32_t STAIR_TEXTURE_BALUSTER = 3;
 
-// Face classes of the output.
+// Face colours of the railing parts.
 inline constexpr int32_t STAIR_FACE_HANDRAIL = 1;
 inline constexpr int32_t STAIR_FACE_BALUSTER = 5;
 
@@ -127,29 +180,73 @@ class CStairDefinition {
   // Clears the kept values of every formula, so the next evaluation sees changed variables and offsets.
   void ResetCaches();
 
-  // Builds the plan output anew from the records, first clearing the kept values when asked; a definition whose
-  // reading failed gives none.
+  // Builds the plan output anew in the definition plane, first clearing the kept values when asked (a definition
+  // whose reading failed gives none), and then shifts and turns it into the plan.
   void RebuildPlan(bool resetCaches);
-  // Turns the plan output from the old plan angle to the new one and keeps the new one.
+  // The same for the faces and the auxiliary 3D records, raised by the stair's elevation.
+  void RebuildFaces(bool resetCaches);
+  void FreePlanOutput();
+  void FreeFaces();
+  // Turns the plan output back by the old plan angle and then by the new one, and keeps the new one.
   void SetPlanAngle(double degrees);
+  // Adds (shiftX, shiftY), unless both are about 0.
+  void ShiftOutput();
+  void ShiftFaces();
+  // Turns about the origin by the plan angle, unless it is about 0.
+  void RotateOutput();
+  void RotateFaces();
+  // The box of the plan output: 1.7e200 as the minimum and -1.7e200 as the maximum when there is none.
+  Box2D GetPlanExtents() const;
 
   // The step parameters as the construction method counts them.
   double GetD1() const { return constructionMethod == 2 || constructionMethod == 3 ? 0.0 : d1; }
   double GetD2() const { return constructionMethod == 2 || constructionMethod == 3 ? 0.0 : d2; }
   double GetD3() const { return constructionMethod == 3 ? 0.0 : d3; }
 
-  // Plan output: a line type named "NULL" adds nothing.
-  void AddSegment(double x1, double y1, double x2, double y2, int32_t colour, LPCSTR lineType);
+  // Plan output. The line type is a name: "NULL" adds nothing, "CONTINUOUS" and a name the application's list
+  // lacks store none. Nothing with a co-ordinate that is not finite (a formula divided by zero) is added.
+  void AddLine(double x1, double y1, double x2, double y2, int32_t colour, LPCSTR lineType);
+  // With `clip` (and outside the preview) the line is cut by the mask polygons.
+  void AddLineChecked(double x1, double y1, double x2, double y2, int32_t colour, LPCSTR lineType, bool clip);
+  void AddLineClipped(double x1, double y1, double x2, double y2, LPCSTR lineType, int32_t colour);
   void AddArc(const Point2D& centre, double radius, double startAngle, double endAngle, int32_t colour,
               LPCSTR lineType);
-  // Consecutive points joined by plan lines.
-  void AddPolyline(const Point2D* points, int32_t count, int32_t colour, LPCSTR lineType);
+  void AddCircle(const Point2D& centre, double radius, int32_t colour, LPCSTR lineType);
+  // A copy of the item with its own string.
+  void AddText(const TextItem& item, bool fixedAngle);
+  // A polygon that hides the clipped plan lines over it (a railing's footprint).
+  void AddMaskPolygon(const Point2D* points, int32_t count);
 
-  // 3D output: an empty face that starts a new face group.
-  void AddFaceBreak();
-  // A polygon face with consecutive equal points dropped; one that is not planar is added as a fan of triangles
-  // from its first point, each keeping the visibility of the polygon's edges it lies on (its inner edges hidden).
-  void AddPolygon3D(const Point3D* points, const BYTE* edgeVisible, int32_t count, int32_t faceClass, LPCSTR texture);
+  // 3D output. Edge flag i shows the edge from point i to point i + 1; a face with a co-ordinate that is not
+  // finite is not added.
+  // The vertical quad (p1, z1), (p2, z2), (p2, z2 + h2), (p1, z1 + h1).
+  void AddVerticalQuad(const Point2D& p1, const Point2D& p2, const BYTE flags[4], double z1, double z2, double h1,
+                       double h2, int32_t colour, LPCSTR texture);
+  void AddVerticalQuadEven(const Point2D& p1, const Point2D& p2, const BYTE flags[4], double z, double h,
+                           int32_t colour, LPCSTR texture);
+  // Horizontal faces at the height: a point equal to the next (cyclic) is dropped with its edge flag.
+  void AddHorizontalPolygon(const Point2D* points, int32_t count, const BYTE* flags, double z, int32_t colour,
+                            LPCSTR texture);
+  void AddHorizontalQuad(const Point2D points[4], const BYTE flags[4], double z, int32_t colour, LPCSTR texture);
+  void AddHorizontalTriangle(const Point2D points[3], const BYTE flags[3], double z, int32_t colour, LPCSTR texture);
+  // A polygon face of 3D points, repeats dropped as for the horizontal faces; null when fewer than three remain.
+  StairFace* AddPolygon3D(const Point3D* points, const BYTE* flags, int32_t count, int32_t colour, LPCSTR texture);
+  // A planar polygon as one face; another as a fan of triangles (v0, v(i+1), v(i+2)) that show the polygon's
+  // outline edges and hide the inner ones. The number of faces made.
+  int32_t AddPolygonOrFan(const Point3D* points, const BYTE* flags, int32_t count, int32_t colour, LPCSTR texture);
+  // A planar polygon as AddPolygon3D makes it; another is kept whole as one polygon face.
+  void AddPolygonFace(const Point3D* points, const BYTE* flags, int32_t count, int32_t colour, LPCSTR texture);
+  void AddFaceSeparator();
+
+  // Auxiliary 3D records of the areas and the 3D preview.
+  void AddEdgePoint(const Point3D& point, double height, const void* owner, int32_t value);
+  void AddFaceLink(size_t face, int32_t value, const CStairFlight* area);
+  // A horizontal walking surface at z.
+  void AddFacePolygon(const Point2D* points, int32_t count, double z, const CStairFlight* area);
+  // A sloped one: as one plane when planar, else as the fan triangles (v0, v(k-1), v(k)).
+  void AddFaceFan(const Point3D* points, int32_t count, const CStairFlight* area);
+  // Repeats dropped (cyclic), with the plane through the first three points.
+  void AddFace(const Point3D* points, int32_t count, const CStairFlight* area);
 
   // The records, in the order read.
   BYTE mirrored = 0;
@@ -164,7 +261,13 @@ class CStairDefinition {
   // The output.
   std::vector<StairPlanLine> lines;
   std::vector<StairPlanArc> arcs;
+  std::vector<StairPlanCircle> circles;
+  std::vector<StairPlanText> texts;
+  std::vector<std::vector<Point2D>> maskPolygons;  // emptied at every plan rebuild
   std::vector<StairFace> faces;
+  std::vector<StairPickPoint> pickPoints;
+  std::vector<StairPickLink> pickLinks;
+  std::vector<StairPlanePolygon> planePolygons;
 
   char definitionName[259] = "XXX";
   BYTE loadFailed = 0;

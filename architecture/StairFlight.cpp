@@ -2,12 +2,14 @@
 // sizes, winder balancing, section line, tread numbers and neighbours.
 #include "architecture/StairFlight.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "architecture/StairAreaKeys.h"
 #include "architecture/StairContour.h"
 #include "architecture/StairDefinition.h"
+#include "architecture/StairLine.h"
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 
@@ -252,8 +254,9 @@ int32_t CStairFlight::BreaksBelow() const {
   int32_t breaks = 0;
   // A chain of PREV names that loops back is followed no further than there are areas.
   size_t steps = m_definition->areas.size();
-  for (const CStairFlight* area = m_definition->FindFlightByName(previous); area != nullptr && steps > 0;
-       area = m_definition->FindFlightByName(area->previous), --steps)
+  // An empty PREV names no area, not an area whose own name is empty.
+  auto below = [this](const char* name) { return name[0] == '\0' ? nullptr : m_definition->FindFlightByName(name); };
+  for (const CStairFlight* area = below(previous); area != nullptr && steps > 0; area = below(area->previous), --steps)
     if (area->hasBreak != 0) ++breaks;
   return breaks;
 }
@@ -267,6 +270,39 @@ LPCSTR CStairFlight::LineTypeAfter(int32_t before, int32_t after) const {
   bool odd = BreaksBelow() % 2 == 1;
   bool beyond = odd != (hasBreak != 0);
   return m_definition->lineTypes[beyond ? after : before];
+}
+
+double CStairFlight::RiserCount() const {
+  if (type == STAIR_AREA_LANDING) return 0.0;
+  if (std::fabs(riserCount) > 1e-7) return riserCount;
+  const double height = totalRise ? totalRise->Evaluate() : 0.0;
+  double count = 0.0;
+  if (std::fabs(rise) > 1e-7)
+    count = std::round(height / rise);
+  else if (std::fabs(tread) > 1e-7)
+    count = std::round(WalkLength() / tread);
+  else
+    return 3.0;
+  return std::max(count, static_cast<double>(skewBegin + skewEnd + 1));
+}
+
+double CStairFlight::Riser() const {
+  if (type == STAIR_AREA_LANDING) return 0.0;
+  if (std::fabs(rise) > 1e-7) return rise;
+  const double count = RiserCount();
+  return count > 1e-7 && totalRise ? totalRise->Evaluate() / count : 0.0;
+}
+
+double CStairFlight::Tread() const {
+  if (type == STAIR_AREA_LANDING) return 0.0;
+  if (std::fabs(tread) > 1e-7) return tread;
+  const double count = RiserCount();
+  return count > 1e-7 ? WalkLength() / count : 0.0;
+}
+
+double CStairFlight::WalkLength() const {
+  const CStairTravelLine* walk = travelLines.empty() ? nullptr : m_definition->FindTravelLine(travelLines.front());
+  return walk != nullptr ? walk->GetLength() : 0.0;
 }
 
 void CStairFlight::DrawPlan() const {}

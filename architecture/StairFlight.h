@@ -43,6 +43,14 @@ class CStairFlight {
   void Invalidate();
   CStairDefinition* GetDefinition() const { return m_definition; }
 
+  // The effective step of the area: 0 for a landing; the area's own riser count, rise or tread when given;
+  // otherwise the count from the height over the rise or the first walk line's length over the tread, rounded and
+  // at least the winders plus one (3 when neither is given), the rise as the height over the count and the tread
+  // as the walk line's length over the count.
+  double RiserCount() const;
+  double Riser() const;
+  double Tread() const;
+
   // The top tread option: always for construction method 3, whose slab has no steps to leave out.
   bool HasTopTread() const;
   // Whether one of the area's contours marked INSIDE begins (ends, either) with the line.
@@ -110,6 +118,8 @@ class CStairFlight {
   int32_t id = 0;
 
  private:
+  // The length of the area's first walk line; 0 without one.
+  double WalkLength() const;
   // The number of section lines in the areas below this one.
   int32_t BreaksBelow() const;
   // The line type of the slot before the cut or of the one after it.

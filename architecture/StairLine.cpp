@@ -5,14 +5,17 @@
 #include <cstring>
 
 #include "architecture/StairDefinition.h"
+#include "architecture/StairFlight.h"
 #include "architecture/StairLot.h"
 #include "architecture/StairNode.h"
+#include "architecture/StairOutput.h"
 #include "foundation/Angles.h"
 #include "foundation/ArcGeometry.h"
 #include "foundation/Curves.h"
 #include "foundation/Distances.h"
 #include "foundation/Intersections.h"
 #include "model/BinaryFile.h"
+#include "structure/MemberGeometry.h"
 
 namespace {
 
@@ -37,11 +40,10 @@ bool StartsAtStartAngle(const ArcRecord& arc, const Point2D& first) {
 
 // Whether `hit` lies ahead of `origin` along `direction` (the cosine between them at least -1e-7).
 bool Ahead(const Point2D& origin, const Segment2D& direction, const Point2D& hit) {
-  double ax = hit.x - origin.x, ay = hit.y - origin.y;
-  double bx = direction.p2.x - direction.p1.x, by = direction.p2.y - direction.p1.y;
-  double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-  if (la <= 1e-7 || lb <= 1e-7) return true;
-  return (ax * bx + ay * by) / (la * lb) >= -1e-7;
+  const Segment2D toHit{origin, hit};
+  // A hit at the origin, or no direction, is taken as ahead.
+  if (PointsEqual2D(origin, hit) || PointsEqual2D(direction.p1, direction.p2)) return true;
+  return SegmentCosine(toHit, direction) >= -1e-7;
 }
 
 // Keeps `hit` in `best` when it lies ahead and nearer than the best so far.
@@ -205,13 +207,18 @@ double StairLinePath::AngleAt(double distance) const {
   }
 }
 
-bool StairLinePath::IntersectRay(const Line2D& ray, const Point2D& origin, const Segment2D& direction,
-                                 Point2D& out) const {
+bool StairLinePath::IntersectRay(const Line2D& ray, const Point2D& origin, const Segment2D& direction, Point2D& out,
+                                 bool wholeCircle, double extendStart, double extendEnd) const {
   double bestDistance = 1.7e200;
   Point2D best{0.0, 0.0};
   if (shape == STAIR_LINE_ARC) {
     ArcRecord arc;
     if (!Arc(arc)) return false;
+    if (wholeCircle) {
+      // Just short of a whole turn, so that the range test still has a start and an end.
+      arc.startAngle = 2.22;
+      arc.endAngle = 2.2199;
+    }
     // The foot of the centre on the line and the half chord either side of it.
     double norm = std::hypot(ray.a, ray.b);
     if (norm <= 1e-7) return false;
@@ -228,6 +235,17 @@ bool StairLinePath::IntersectRay(const Line2D& ray, const Point2D& origin, const
   } else {
     std::vector<Point2D> pieces = shape == STAIR_LINE_CURVE ? CurvePoints() : points;
     if (shape != STAIR_LINE_CURVE && pieces.size() > 2) pieces.resize(2);
+    if (shape == STAIR_LINE_CURVE && pieces.size() >= 2) {
+      const size_t n = pieces.size();
+      if (extendStart > 0.0) {
+        double back = LineAngle(pieces[1].x, pieces[1].y, pieces[0].x, pieces[0].y) * DEGREE;
+        pieces[0] = Point2D{pieces[0].x + extendStart * std::cos(back), pieces[0].y + extendStart * std::sin(back)};
+      }
+      if (extendEnd > 0.0) {
+        double on = LineAngle(pieces[n - 2].x, pieces[n - 2].y, pieces[n - 1].x, pieces[n - 1].y) * DEGREE;
+        pieces[n - 1] = Point2D{pieces[n - 1].x + extendEnd * std::cos(on), pieces[n - 1].y + extendEnd * std::sin(on)};
+      }
+    }
     for (size_t i = 1; i < pieces.size(); ++i) {
       Point2D hit;
       if (IntersectLineSegment(ray, Segment2D{pieces[i - 1], pieces[i]}, hit) != 0)
@@ -237,6 +255,48 @@ bool StairLinePath::IntersectRay(const Line2D& ray, const Point2D& origin, const
   if (bestDistance >= 1.7e200) return false;
   out = best;
   return true;
+}
+
+void StairLinePath::AppendPoints(std::vector<Point2D>& outline, bool withStart, bool straightOnly) const {
+  if (shape == STAIR_LINE_ARC) {
+    ArcRecord arc;
+    if (straightOnly || !Arc(arc)) return;
+    Point2D run[21];
+    ArcPoints(21, run, arc.centre.x, arc.centre.y, arc.radius, arc.startAngle * DEGREE, arc.endAngle * DEGREE);
+    auto near = [](double a, double b) { return std::fabs(a - b) <= (std::fabs(b) + 1.0) * 1e-7; };
+    const bool fromStart = near(run[0].x, points[0].x) && near(run[0].y, points[0].y);
+    for (int i = 0; i < 21; ++i) outline.push_back(run[fromStart ? i : 20 - i]);
+    return;
+  }
+  if (shape == STAIR_LINE_CURVE) {
+    if (straightOnly) return;
+    std::vector<Point2D> samples = CurvePoints();
+    outline.insert(outline.end(), samples.begin(), samples.end());
+    return;
+  }
+  if (points.size() < 2) return;
+  outline.push_back(points[1]);
+  if (withStart) outline.push_back(points[0]);
+}
+
+int32_t StairLinePath::Draw(const CStairFlight& area, int32_t state, int32_t colour, LPCSTR before,
+                            LPCSTR after) const {
+  switch (shape) {
+    case STAIR_LINE_ARC: {
+      ArcRecord arc;
+      if (!Arc(arc)) return state;
+      return AddArcBroken(area, state, arc, points[0], points[2], colour, before, after, true);
+    }
+    case STAIR_LINE_CURVE: {
+      std::vector<Point2D> samples = CurvePoints();
+      if (samples.empty()) return state;
+      return AddPolylineBroken(area, state, samples.data(), static_cast<int32_t>(samples.size()), colour, before,
+                               after, true);
+    }
+    default:
+      if (points.size() < 2) return state;
+      return AddLineBroken(area, state, points[0], points[1], colour, before, after, true);
+  }
 }
 
 // LINE records
@@ -415,4 +475,64 @@ double CStairTravelLine::AngleAtRatio(double ratio) const {
   return line != nullptr ? line->AngleAt(rest) : 0.0;
 }
 
-void CStairTravelLine::Draw() const {}
+
+// Drawing walk lines
+
+namespace {
+
+// The area a walk line or its segment was listed by; a stand-in without a section line when none lists it.
+template <typename Draw>
+auto WithArea(CStairDefinition* definition, int32_t areaId, Draw draw) {
+  if (const CStairFlight* area = definition->FindFlight(areaId)) return draw(*area);
+  const CStairFlight none(definition);
+  return draw(none);
+}
+
+}  // namespace
+
+int32_t CStairLine::Draw(const CStairFlight& area, int32_t state) const {
+  return Path().Draw(area, state, m_definition->colours[STAIR_COLOUR_WALK_LINE], area.GetLineTypeName(),
+                     area.GetLineTypeNameAlt());
+}
+
+void CStairTravelLine::Draw() const {
+  WithArea(m_definition, area, [this](const CStairFlight& flight) {
+    CStairDefinition& d = *m_definition;
+    const int32_t colour = d.colours[STAIR_COLOUR_WALK_LINE];
+    int32_t state = STAIR_BEFORE_SECTION;
+    for (const auto& line : lines) state = line->Draw(flight, state);
+    if (lines.empty()) return 0;
+    const bool method3 = d.constructionMethod == 3;
+    const double covering = d.GetD1() + d.GetD2();
+    if (beginFlag != 0 && begin) {
+      Point2D start{0.0, 0.0};
+      const StairLinePath first = lines.front()->Path();
+      first.PointAt(0.0, start);
+      Point2D centre = start;
+      if (!method3) {
+        const double back = (first.AngleAt(0.0) + 180.0) * DEGREE;
+        centre = Point2D{start.x + covering * std::cos(back), start.y + covering * std::sin(back)};
+      }
+      d.AddCircle(centre, begin->Evaluate(), colour, "CONTINUOUS");
+      d.AddLine(centre.x, centre.y, start.x, start.y, colour, flight.GetLineTypeName());
+    }
+    if (endFlag != 0 && end) {
+      const double length = GetLength();
+      double ratio = 1.0;
+      if (!method3 && length > 1e-7)
+        ratio -= (covering + (flight.HasTopTread() ? flight.Tread() : 0.0)) / length;
+      Point2D tip{0.0, 0.0};
+      PointAtRatio(ratio, tip);
+      const double alpha = AngleAtRatio(ratio) * DEGREE;
+      const double size = end->Evaluate();
+      // The two strokes lean back 145 degrees from the direction of travel.
+      const double barb = 2.5307274154;
+      for (double side : {1.0, -1.0}) {
+        const double x = size * std::cos(barb), y = side * size * std::sin(barb);
+        d.AddLine(tip.x, tip.y, tip.x + x * std::cos(alpha) - y * std::sin(alpha),
+                  tip.y + x * std::sin(alpha) + y * std::cos(alpha), colour, "CONTINUOUS");
+      }
+    }
+    return 0;
+  });
+}

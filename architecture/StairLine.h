@@ -12,6 +12,7 @@
 
 class CBinaryFile;
 class CStairDefinition;
+class CStairFlight;
 struct BSplineCurve;
 struct Line2D;
 
@@ -46,7 +47,16 @@ struct StairLinePath {
   void PointAt(double distance, Point2D& out) const;
   double AngleAt(double distance) const;
   // The nearest crossing of the line with this path that lies ahead of `origin` in the direction of `direction`.
-  bool IntersectRay(const Line2D& ray, const Point2D& origin, const Segment2D& direction, Point2D& out) const;
+  // An inner contour's end line may reach round: an arc as the whole circle, a curve's first or last piece
+  // lengthened by `extendStart` or `extendEnd`.
+  bool IntersectRay(const Line2D& ray, const Point2D& origin, const Segment2D& direction, Point2D& out,
+                    bool wholeCircle = false, double extendStart = 0.0, double extendEnd = 0.0) const;
+  // Appends the path to an outline so that it runs from its first point: a straight line its second point (and
+  // then its first with `withStart`), an arc 21 points, a curve its samples; with `straightOnly` arcs and curves
+  // add nothing.
+  void AppendPoints(std::vector<Point2D>& outline, bool withStart, bool straightOnly) const;
+  // Adds the path to the plan through the area's section-line splitting, with mask clipping; the state after it.
+  int32_t Draw(const CStairFlight& area, int32_t state, int32_t colour, LPCSTR before, LPCSTR after) const;
 };
 
 // A LINE value's node list (the names before the first "|"): the ids of the secondary nodes, or with `primary` of
@@ -124,6 +134,8 @@ class CStairLine : public StairLineRecord {
   double GetLength() const { return Path().GetLength(); }
   void PointAt(double distance, Point2D& out) const { Path().PointAt(distance, out); }
   double AngleAt(double distance) const { return Path().AngleAt(distance); }
+  // In the walk-line colour with the line types the area gives its walk line; the state after the line.
+  int32_t Draw(const CStairFlight& area, int32_t state) const;
 
  private:
   CStairDefinition* m_definition;
@@ -146,8 +158,9 @@ class CStairTravelLine {
   // direction 0.
   void PointAtRatio(double ratio, Point2D& out) const;
   double AngleAtRatio(double ratio) const;
-  // The segments in the walk-line colour with the start circle and the end arrow, for the area that lists the
-  // walk line. It adds nothing until the walk-line marks are built.
+  // The segments in the walk-line colour, the first starting before the section line, with the start circle (of
+  // radius BEGIN, back by D1 + D2 from the start) and the end arrow (lines of length END, short of the end by
+  // D1 + D2 and the top tread), each when its flag is set; construction method 3 puts both marks at the ends.
   void Draw() const;
 
   char name[STAIR_NAME_SIZE] = "";

@@ -14,20 +14,17 @@
 
 #include "analysis/UpperBandSolver.h"
 #include "analysis/frame/FrameModel.h"
+#include "bench/ProgramFixture.h"
 #include "foundation/DenseMatrix.h"
 #include "foundation/ObjectSet.h"
-#include "model/DesignSettings.h"
-#include "model/LayerTable.h"
 #include "model/Node.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
 #include "model/Story.h"
 #include "platform/framework.h"
 #include "shell/DrawingWnd.h"
-#include "shell/MainFrame.h"
 #include "structure/Beam.h"
 #include "structure/Column.h"
-#include "structure/StructureLayerServices.h"
 #include "ui/ProgressDlg.h"
 
 #ifdef ORV_HAVE_LAPACK
@@ -42,20 +39,11 @@ namespace {
 constexpr double kBay = 5.0;     // m, both directions
 constexpr double kHeight = 3.0;  // m, every storey
 
-// The program's globals, a main frame and a project; made once, since the window system is global.
+// The program with the column kind registered and the beams' section; its projects are the buildings measured.
 class BuildingFixture {
  public:
   BuildingFixture() {
-    unsetenv("DISPLAY");
-    g_objectSettings = new CObjectSettings;
-    g_designSettings = new CDesignSettings;
-    g_layerTable = new CLayerTable;
-    g_penWidths.fill(0.5);
-    InstallStructureLayerServices();
     CColumn::Register();
-    frame_ = new CMainFrame;
-    frame_->Create(nullptr, "orvSTATİK", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1280, 960));
-    app_.m_pMainWnd = frame_;
     g_objectSettings->m_beam.m_thickness = 0.25;
     g_objectSettings->m_beam.m_delta = 0.125;
     g_objectSettings->m_beam.m_height = 0.5;
@@ -66,15 +54,12 @@ class BuildingFixture {
 
   // A fresh project of the storeys, each a grid of bays × bays of 50 × 50 columns with beams along every axis.
   void Building(int32_t bays, int32_t storeys) {
-    SetOpenProject(nullptr);
-    project_ = std::make_unique<CProject>();
-    project_->InitNew("Hız");
-    SetOpenProject(project_.get());
-    for (int32_t i = 1; i < storeys; ++i) project_->InsertStory(0, true);
-    for (int32_t i = 0; i < storeys; ++i) project_->GetStory(i)->SetHeight(kHeight);
-    project_->RecomputeElevations();
+    CProject* project = program_.NewProject();
+    for (int32_t i = 1; i < storeys; ++i) project->InsertStory(0, true);
+    for (int32_t i = 0; i < storeys; ++i) project->GetStory(i)->SetHeight(kHeight);
+    project->RecomputeElevations();
     for (int32_t s = 0; s < storeys; ++s) {
-      CDrawingWnd* plan = project_->GetStory(s)->GetWindow();
+      CDrawingWnd* plan = project->GetStory(s)->GetWindow();
       for (int32_t i = 0; i <= bays; ++i)
         for (int32_t j = 0; j <= bays; ++j) AddColumn(plan, {i * kBay, j * kBay});
       for (int32_t i = 0; i <= bays; ++i)
@@ -111,9 +96,7 @@ class BuildingFixture {
     beam->AddToWindow(plan, 0);
   }
 
-  CWinApp app_{"orvSTATİK"};
-  CMainFrame* frame_ = nullptr;
-  std::unique_ptr<CProject> project_;
+  CBenchProgram program_;
 };
 
 BuildingFixture& Fixture() {

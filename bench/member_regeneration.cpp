@@ -6,9 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/ProgramFixture.h"
 #include "foundation/ObjectSet.h"
-#include "model/DesignSettings.h"
-#include "model/LayerTable.h"
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
@@ -16,10 +15,8 @@
 #include "model/Story.h"
 #include "platform/framework.h"
 #include "shell/DrawingWnd.h"
-#include "shell/MainFrame.h"
 #include "structure/Axis.h"
 #include "structure/Beam.h"
-#include "structure/StructureLayerServices.h"
 
 namespace {
 
@@ -43,30 +40,13 @@ class CBenchColumn : public CDrawObject {
   void Write(CBinaryFile*, CGpdFile*) override {}
 };
 
-// The program's globals, a main frame and a one-storey project with its plan; made once, since the window system
-// is global. Each size of plan is filled afresh.
+// A one-storey project with its plan, filled afresh for each size.
 class RegenerationFixture {
  public:
-  RegenerationFixture() {
-    unsetenv("DISPLAY");
-    g_objectSettings = new CObjectSettings;
-    g_designSettings = new CDesignSettings;
-    g_layerTable = new CLayerTable;
-    g_penWidths.fill(0.5);
-    InstallStructureLayerServices();
-    frame_ = new CMainFrame;
-    frame_->Create(nullptr, "orvSTATİK", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1280, 960));
-    app_.m_pMainWnd = frame_;
-  }
-
   // A square grid of n × n column nodes (the last row short where needed) holding `columns` columns, beams along
   // both directions between neighbouring nodes up to `beams`, and `axes` axes spread over the grid lines.
   CDrawingWnd* Fill(int32_t columns, int32_t beams, int32_t axes) {
-    SetOpenProject(nullptr);
-    project_ = std::make_unique<CProject>();
-    project_->InitNew("Hız");
-    SetOpenProject(project_.get());
-    CDrawingWnd* plan = project_->GetStory(0)->GetWindow();
+    CDrawingWnd* plan = program_.NewProject()->GetStory(0)->GetWindow();
     const auto side = static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(columns))));
     for (int32_t i = 0; i < columns; ++i) {
       const double x = (i % side) * kSpacing, y = (i / side) * kSpacing;
@@ -103,9 +83,7 @@ class RegenerationFixture {
   }
 
  private:
-  CWinApp app_{"orvSTATİK"};
-  CMainFrame* frame_ = nullptr;
-  std::unique_ptr<CProject> project_;
+  CBenchProgram program_;
 };
 
 RegenerationFixture& Fixture() {

@@ -8,9 +8,8 @@
 
 #include "analysis/slabs/SlabAnalysisContext.h"
 #include "analysis/slabs/SlabFE.h"
+#include "bench/ProgramFixture.h"
 #include "foundation/ObjectSetWalk.h"
-#include "model/DesignSettings.h"
-#include "model/LayerTable.h"
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
@@ -18,37 +17,19 @@
 #include "model/Story.h"
 #include "platform/framework.h"
 #include "shell/DrawingWnd.h"
-#include "shell/MainFrame.h"
 #include "structure/Beam.h"
 #include "structure/Slab.h"
-#include "structure/StructureLayerServices.h"
 
 namespace {
 
 constexpr double kSpacing = 0.25;  // the slab's FINITEW
 
-// The program's globals, a main frame and a one-storey project; made once, since the window system is global.
+// A one-storey project holding one square slab, made afresh for each size.
 class PlateFixture {
  public:
-  PlateFixture() {
-    unsetenv("DISPLAY");
-    g_objectSettings = new CObjectSettings;
-    g_designSettings = new CDesignSettings;
-    g_layerTable = new CLayerTable;
-    g_penWidths.fill(0.5);
-    InstallStructureLayerServices();
-    frame_ = new CMainFrame;
-    frame_->Create(nullptr, "orvSTATİK", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1280, 960));
-    app_.m_pMainWnd = frame_;
-  }
-
   // A fresh plan holding a square slab of n × n cells on four beams along its sides.
   CSlab* Square(int32_t cells) {
-    SetOpenProject(nullptr);
-    project_ = std::make_unique<CProject>();
-    project_->InitNew("Hız");
-    SetOpenProject(project_.get());
-    CDrawingWnd* plan = project_->GetStory(0)->GetWindow();
+    CDrawingWnd* plan = program_.NewProject()->GetStory(0)->GetWindow();
     const double L = cells * kSpacing;
     const Point2D corners[4] = {{0, 0}, {L, 0}, {L, L}, {0, L}};
     auto* slab = new CSlab(plan, SLAB_TYPE_FLOOR);
@@ -74,9 +55,7 @@ class PlateFixture {
   }
 
  private:
-  CWinApp app_{"orvSTATİK"};
-  CMainFrame* frame_ = nullptr;
-  std::unique_ptr<CProject> project_;
+  CBenchProgram program_;
 };
 
 PlateFixture& Fixture() {

@@ -58,6 +58,29 @@ class CResultTable {
   std::array<std::vector<double>, COLUMNS> m_columns;
 };
 
+// The columns of a storey's earthquake data, one row per mode; the shapes are the mode's components at the storey.
+enum StoryQuakeColumn : int32_t {
+  QUAKE_MASS_SHARE = 0,         // M_i Γ_k φ_ik with the mass-normalised shape
+  QUAKE_UNREDUCED_FORCE = 1,    // the distributed modal force times Ra(T_k)
+  QUAKE_REDUCED_FORCE = 2,      // Sa_k M_i Γ_k φ_ik / Ra(T_k), t
+  QUAKE_DISTRIBUTED_FORCE = 3,  // the mode's base shear distributed as the equivalent static forces, t
+  QUAKE_SHAPE_TOP = 4,          // φ_ik with the top storey's component 1
+  QUAKE_SHAPE_MASS = 5,         // φ_ik with φ_kᵀ M φ_k = 1
+  QUAKE_PARTICIPATING = 6,      // Γ_k φ_ik
+};
+// The two values of a storey's earthquake data (m_values).
+inline constexpr int32_t QUAKE_EQUIVALENT_FORCE = 0;  // the equivalent static force, the top force ΔF_N included, t
+inline constexpr int32_t QUAKE_COMBINED_FORCE = 1;    // the CQC combination of the distributed modal forces, t
+
+// The columns of a project's modal results, one row per mode.
+enum ModalResultColumn : int32_t {
+  MODAL_PERIOD = 0,         // T_k, s
+  MODAL_SPECTRUM = 1,       // S(T_k)
+  MODAL_EIGENVALUE = 2,     // ω_k²
+  MODAL_MASS_ROOT = 3,      // the square root of the generalised mass of the top-normalised shape
+  MODAL_PARTICIPATION = 4,  // Γ_k
+};
+
 // A storey's earthquake data of one direction: seven columns and the two values the analysis mode chooses from.
 class CStoryQuakeData : public CResultTable<7> {
  public:

@@ -548,6 +548,14 @@
 #define IDS_LOADS_DROPPED_SLAB 24397     // "%s %s %.3f %.3f": storey, slab, G and Q (t) that reached no member
 #define IDS_LOADS_DROPPED_LOAD 24398     // "%s %s %.3f %.3f": storey, load, G and Q (t) on no slab, beam or column
 #define IDS_STRIP_GRID_MECHANISM 24394   // "%s ... %s": the storey's and the member's name; the strip grid is a mechanism
+// The earthquake analysis
+#define IDS_ASK_CANCEL_OPERATION 21500  // "İşlemden Vazgeçilsin mi ?": Escape during a long operation
+#define IDS_QUAKE_MODE_X 23010          // "%d": the mode whose computations run, X direction
+#define IDS_QUAKE_MODE_Y 23020          // "%d": the same, Y direction
+#define IDS_QUAKE_PASS_FOUND 23030      // "%d %f %f": the check count, epsilon and the difference found
+#define IDS_QUAKE_PASS 23040            // "%d": the check count
+#define IDS_QUAKE_PROGRESS 23050        // "Dinamik analiz"
+#define IDS_QUAKE_FIRST_MODE_FAILED 24389  // "%s": X or Y; the first mode's iteration failed, the analysis stops
 
 // Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
 #define IDS_AXIS_SETTINGS 68                  // "Aks Ayarları"

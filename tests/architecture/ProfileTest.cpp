@@ -119,7 +119,7 @@ TEST_F(ProfileTest, AHandrailSweepGivesASideFacePerEdgeAndItsCaps) {
   double sides = 0.0;
   for (int i = 0; i < 4; ++i) {
     ASSERT_EQ(faces[i].points.size(), 4u);
-    EXPECT_EQ(faces[i].faceClass, STAIR_FACE_HANDRAIL);
+    EXPECT_EQ(faces[i].colour, STAIR_FACE_HANDRAIL);
     EXPECT_EQ(faces[i].texture, "WOOD");
     EXPECT_EQ(faces[i].edgeVisible, (std::vector<BYTE>{1, 1, 1, 1}));
     sides += FaceArea(faces[i]);
@@ -150,7 +150,7 @@ TEST_F(ProfileTest, ABalusterRevolvesIntoQuadrilateralsScaledToItsHeight) {
   double lowest = 1e9, highest = -1e9;
   for (const StairFace& face : faces) {
     EXPECT_EQ(face.points.size(), 4u);
-    EXPECT_EQ(face.faceClass, STAIR_FACE_BALUSTER);
+    EXPECT_EQ(face.colour, STAIR_FACE_BALUSTER);
     for (const Point3D& p : face.points) {
       lowest = std::min(lowest, p.z);
       highest = std::max(highest, p.z);

@@ -11,6 +11,7 @@
 #include "architecture/StairContour.h"
 #include "architecture/StairFlight.h"
 #include "architecture/StairLine.h"
+#include "architecture/StairOutput.h"
 #include "architecture/StairRailing.h"
 #include "model/BinaryFile.h"
 #include "tests/architecture/StairTestSupport.h"
@@ -73,41 +74,47 @@ TEST_F(StairDefinitionTest, StepParametersCountAsTheConstructionMethodSays) {
 
 TEST_F(StairDefinitionTest, ANullLineTypeDrawsNothing) {
   CStairDefinition definition;
-  definition.AddSegment(0, 0, 1, 0, 3, "NULL");
+  definition.AddLine(0, 0, 1, 0, 3, "NULL");
   definition.AddArc({0, 0}, 1, 0, 90, 3, "NULL");
+  definition.AddCircle({0, 0}, 1, 3, "NULL");
   EXPECT_TRUE(definition.lines.empty());
   EXPECT_TRUE(definition.arcs.empty());
+  EXPECT_TRUE(definition.circles.empty());
   const Point2D points[3] = {{0, 0}, {1, 0}, {1, 1}};
-  definition.AddPolyline(points, 3, 5, "DASHED2");
+  definition.previewMode = 1;  // the preview draws dashed polylines solid, a line a segment
+  AddStyledPolyline(definition, points, 3, 5, "DASHED2", false);
   ASSERT_EQ(definition.lines.size(), 2u);
   EXPECT_EQ(definition.lines[1].segment.p2.y, 1.0);
   EXPECT_EQ(definition.lines[1].colour, 5);
+  EXPECT_EQ(definition.lines[1].lineType, nullptr);
 }
 
 TEST_F(StairDefinitionTest, PolygonFacesDropRepeatsAndFanWhenNotFlat) {
   CStairDefinition definition;
   const BYTE visible[5] = {1, 0, 1, 1, 1};
   const Point3D flat[5] = {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
-  definition.AddPolygon3D(flat, visible, 5, 7, "T");
+  definition.AddPolygonOrFan(flat, visible, 5, 7, "T");
   ASSERT_EQ(definition.faces.size(), 1u);
   EXPECT_EQ(definition.faces[0].points.size(), 4u);
-  EXPECT_EQ(definition.faces[0].faceClass, 7);
+  EXPECT_EQ(definition.faces[0].colour, 7);
+  EXPECT_EQ(definition.faces[0].kind, STAIR_FACE_KIND_POLYGON);
   EXPECT_EQ(definition.faces[0].texture, "T");
 
   const Point3D twisted[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 0}};
   const BYTE edges[4] = {1, 0, 1, 1};
-  definition.AddPolygon3D(twisted, edges, 4, 7, "T");
+  definition.AddPolygonOrFan(twisted, edges, 4, 7, "T");
   ASSERT_EQ(definition.faces.size(), 3u);
+  EXPECT_EQ(definition.faces[1].kind, STAIR_FACE_KIND_FLAT);
   EXPECT_EQ(definition.faces[1].points.size(), 3u);
   EXPECT_EQ(definition.faces[1].edgeVisible, (std::vector<BYTE>{1, 0, 0}));  // the diagonal is hidden
   EXPECT_EQ(definition.faces[2].edgeVisible, (std::vector<BYTE>{0, 1, 1}));
 
   const Point3D line[3] = {{0, 0, 0}, {1, 0, 0}, {0, 0, 0}};
-  definition.AddPolygon3D(line, edges, 3, 7, "T");  // two points left: no face
+  EXPECT_EQ(definition.AddPolygon3D(line, edges, 3, 7, "T"), nullptr);  // two points left: no face
   EXPECT_EQ(definition.faces.size(), 3u);
-  definition.AddFaceBreak();
+  definition.AddFaceSeparator();
   EXPECT_TRUE(definition.faces.back().points.empty());
-  EXPECT_EQ(definition.faces.back().faceClass, 0);
+  EXPECT_EQ(definition.faces.back().kind, STAIR_FACE_KIND_FLAT);
 }
 
 namespace {
@@ -635,7 +642,7 @@ TEST_F(StairDefinitionTest, AProfileNameNeverLeadsOutOfTheStairFolder) {
 
 TEST_F(StairDefinitionTest, ARebuildClearsThePlanAndAFailedDefinitionGivesNone) {
   CStairDefinition definition;
-  definition.AddSegment(0, 0, 1, 0, 1, "CONTINUOUS");
+  definition.AddLine(0, 0, 1, 0, 1, "CONTINUOUS");
   definition.AddArc({0, 0}, 1, 0, 90, 1, "CONTINUOUS");
   definition.loadFailed = 1;
   definition.RebuildPlan(true);

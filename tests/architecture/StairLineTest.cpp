@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
+#include "architecture/StairFlight.h"
+#include "foundation/Angles.h"
 #include "foundation/Curves.h"
 #include "model/BinaryFile.h"
 #include "tests/architecture/StairTestSupport.h"
@@ -225,5 +228,172 @@ TEST_F(StairLineTest, AWalkLineIsReadStoredCopiedAndWalked) {
     EXPECT_EQ(t->lines[1]->area, 9);
     EXPECT_STREQ(t->end->GetText(), "0.3");
     EXPECT_NEAR(t->GetLength(), 2.0 + M_PI, 1e-9);
+  }
+}
+
+namespace {
+
+// A walk line of segments through FREE secondary nodes, each segment a shape and its points.
+CStairTravelLine& AddWalkLine(CStairDefinition& definition,
+                              std::initializer_list<std::pair<int32_t, std::vector<Point2D>>> lines) {
+  auto walk = std::make_unique<CStairTravelLine>(&definition);
+  std::strcpy(walk->name, "L");
+  int32_t i = 0;
+  for (const auto& [shape, points] : lines) {
+    auto line = std::make_unique<CStairLine>(&definition);
+    for (const Point2D& p : points) {
+      // The co-ordinates written in full (the formulas know no exponents), so that the hand-worked values hold to
+      // the last digits.
+      CStairLot* lot = AddLot(definition, ("Q" + std::to_string(i++)).c_str(), 0, 0);
+      char text[40];
+      std::snprintf(text, sizeof text, "%.17f", p.x);
+      lot->first = std::make_unique<CStairExpression>(&definition, text);
+      std::snprintf(text, sizeof text, "%.17f", p.y);
+      lot->second = std::make_unique<CStairExpression>(&definition, text);
+      line->nodes.push_back(lot->id);
+    }
+    line->shape = shape;
+    walk->lines.push_back(std::move(line));
+  }
+  walk->id = definition.TakeId();
+  definition.travelLines.push_back(std::move(walk));
+  return *definition.travelLines.back();
+}
+
+}  // namespace
+
+TEST_F(StairLineTest, AStraightAndAnLShapedWalkLineAreMeasuredAndWalkedByHand) {
+  CStairDefinition definition;
+  // A straight flight 3 m long up the y axis.
+  CStairTravelLine& straight = AddWalkLine(definition, {{STAIR_LINE_STRAIGHT, {{0.6, 0}, {0.6, 3}}}});
+  EXPECT_NEAR(straight.GetLength(), 3.0, 1e-12);
+  Point2D p{9, 9};
+  straight.PointAtRatio(0.25, p);
+  EXPECT_NEAR(p.x, 0.6, 1e-12);
+  EXPECT_NEAR(p.y, 0.75, 1e-12);
+  EXPECT_NEAR(straight.AngleAtRatio(0.25), 90.0, 1e-12);
+
+  // An L: 3 m up, a quarter turn of radius 0.6 about (1.2, 3) to (1.2, 3.6), then 2.4 m to the right; the
+  // length is 3 + 0.3 pi + 2.4.
+  const double turn = 0.6 * M_PI / 2.0;
+  const double h = 0.6 * std::sqrt(0.5);
+  CStairTravelLine& l = AddWalkLine(definition, {{STAIR_LINE_STRAIGHT, {{0.6, 0}, {0.6, 3}}},
+                                                 {STAIR_LINE_ARC, {{0.6, 3}, {1.2 - h, 3 + h}, {1.2, 3.6}}},
+                                                 {STAIR_LINE_STRAIGHT, {{1.2, 3.6}, {3.6, 3.6}}}});
+  const double total = 5.4 + turn;
+  EXPECT_NEAR(l.GetLength(), total, 1e-9);
+  struct Case {
+    double distance;
+    double x, y, angle;
+  };
+  const Case cases[] = {
+      {1.5, 0.6, 1.5, 90.0},                    // on the first flight
+      {3.0 + turn / 2.0, 1.2 - h, 3 + h, 45.0},  // half way round the turn, at 45 degrees to both flights
+      {3.0 + turn + 1.0, 2.2, 3.6, 0.0},        // on the second flight
+      {total, 3.6, 3.6, 0.0},                   // the end
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.distance);
+    Point2D q{9, 9};
+    l.PointAtRatio(c.distance / total, q);
+    EXPECT_NEAR(q.x, c.x, 1e-9);
+    EXPECT_NEAR(q.y, c.y, 1e-9);
+    double angle = l.AngleAtRatio(c.distance / total);
+    NormalizeAngle(angle);
+    EXPECT_NEAR(std::fmod(angle + 180.0, 180.0), std::fmod(c.angle + 180.0, 180.0), 1e-7);
+  }
+  // Beyond the end the point stays and the direction is 0.
+  Point2D beyond{9, 9};
+  l.PointAtRatio(1.01, beyond);
+  EXPECT_EQ(beyond.x, 9.0);
+  EXPECT_EQ(l.AngleAtRatio(1.01), 0.0);
+}
+
+TEST_F(StairLineTest, APolylineCurveMeasuresExactlyAndACircleCurveWithinATenthOfAPercent) {
+  // A curve of order 2 is the polyline itself: its length and points are exact where its samples fall on its
+  // corners.
+  Point3D corners[3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
+  BSplineCurve* polyline = nullptr;
+  ASSERT_EQ(FitBSpline(corners, 3, 1, 0, nullptr, nullptr, FIT_PLAN, &polyline), FIT_DONE);
+  EXPECT_NEAR(CurveLength(polyline, 2), 2.0, 1e-12);
+  Point2D p{9, 9};
+  CurvePointAtLength(polyline, 1.5, 2, p);
+  EXPECT_NEAR(p.x, 1.0, 1e-12);
+  EXPECT_NEAR(p.y, 0.5, 1e-12);
+  CurvePointAtLength(polyline, 1.0, 2, p);  // exactly at the corner
+  EXPECT_NEAR(p.x, 1.0, 1e-12);
+  EXPECT_NEAR(p.y, 0.0, 1e-12);
+  EXPECT_NEAR(CurveAngleAtLength(polyline, 1.5, 2), 90.0, 1e-9);
+  FreeBSpline(polyline);
+
+  // A cubic through nine points of a half circle of radius 2 against the half circle's length 2 pi.
+  CStairDefinition definition;
+  std::vector<Point2D> onCircle;
+  for (int i = 0; i <= 8; ++i) onCircle.push_back({2 * std::cos(i * M_PI / 8), 2 * std::sin(i * M_PI / 8)});
+  CStairTravelLine& walk = AddWalkLine(definition, {{STAIR_LINE_CURVE, onCircle}});
+  walk.lines[0]->order = 4;
+  walk.lines[0]->segments = 64;
+  EXPECT_NEAR(walk.GetLength(), 2 * M_PI, 2 * M_PI * 0.001);
+  Point2D top{9, 9};
+  walk.PointAtRatio(0.5, top);
+  EXPECT_NEAR(top.x, 0.0, 0.01);
+  EXPECT_NEAR(top.y, 2.0, 0.01);
+}
+
+TEST_F(StairLineTest, AWalkLineMarksItsStartWithACircleAndItsEndWithAnArrow) {
+  struct Case {
+    int32_t method;
+    BYTE topTread;
+    Point2D centre;  // of the start circle
+    double arrowY;   // the arrow's tip on the line x = 0.6
+  };
+  // D1 = D2 = 0.02 move the marks back by 0.04; a top tread of 0.3 moves the arrow back by it as well; method 3
+  // puts them at the ends.
+  const Case cases[] = {
+      {0, 0, {0.6, -0.04}, 2.96},
+      {0, 1, {0.6, -0.04}, 2.66},
+      {3, 0, {0.6, 0.0}, 3.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method * 10 + c.topTread);
+    CStairDefinition definition;
+    definition.d1 = definition.d2 = 0.02;
+    definition.constructionMethod = c.method;
+    CStairTravelLine& walk = AddWalkLine(definition, {{STAIR_LINE_STRAIGHT, {{0.6, 0}, {0.6, 3}}}});
+    walk.beginFlag = walk.endFlag = 1;
+    walk.begin = std::make_unique<CStairExpression>(&definition, "0.05");
+    walk.end = std::make_unique<CStairExpression>(&definition, "0.2");
+    definition.areas.push_back(std::make_unique<CStairFlight>(&definition));
+    CStairFlight& area = *definition.areas.back();
+    area.id = definition.TakeId();
+    area.tread = 0.3;
+    area.topTread = c.topTread;
+    area.travelLines = {walk.id};
+    walk.area = area.id;
+    walk.lines[0]->area = area.id;
+    walk.Draw();
+    const int32_t colour = definition.colours[STAIR_COLOUR_WALK_LINE];
+    ASSERT_EQ(definition.circles.size(), 1u);
+    EXPECT_NEAR(definition.circles[0].centre.x, c.centre.x, 1e-12);
+    EXPECT_NEAR(definition.circles[0].centre.y, c.centre.y, 1e-12);
+    EXPECT_NEAR(definition.circles[0].radius, 0.05, 1e-12);
+    EXPECT_EQ(definition.circles[0].colour, colour);
+    EXPECT_EQ(definition.circles[0].lineType, nullptr);
+    // The walk line, the line from the circle to the start, and the two strokes of the arrow.
+    ASSERT_EQ(definition.lines.size(), 4u);
+    EXPECT_NEAR(definition.lines[0].segment.p2.y, 3.0, 1e-12);
+    EXPECT_NEAR(definition.lines[1].segment.p1.y, c.centre.y, 1e-12);
+    EXPECT_NEAR(definition.lines[1].segment.p2.y, 0.0, 1e-12);
+    // Strokes of 0.2 leaning back 145 degrees from the direction up the flight: 0.2 sin 145 across, 0.2 cos 145
+    // along.
+    const double across = 0.2 * std::sin(145 * M_PI / 180), along = 0.2 * std::cos(145 * M_PI / 180);
+    for (size_t i : {2u, 3u}) {
+      EXPECT_NEAR(definition.lines[i].segment.p1.x, 0.6, 1e-12);
+      EXPECT_NEAR(definition.lines[i].segment.p1.y, c.arrowY, 1e-9);
+      EXPECT_NEAR(definition.lines[i].segment.p2.y, c.arrowY + along, 1e-9);
+      EXPECT_EQ(definition.lines[i].colour, colour);
+    }
+    EXPECT_NEAR(definition.lines[2].segment.p2.x, 0.6 - across, 1e-9);
+    EXPECT_NEAR(definition.lines[3].segment.p2.x, 0.6 + across, 1e-9);
   }
 }

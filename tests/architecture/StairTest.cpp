@@ -1,5 +1,6 @@
 // The stair object: stored in a project with its whole definition and reopened without the text file to the same
-// bytes, damaged stair records refusing the project, copies, turns and the definition plane carried to the plan.
+// bytes, damaged stair records refusing the project, copies, turns and the definition plane carried to the plan,
+// its drawing, and its faces handed to renderings and sections.
 #include "architecture/Stair.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,10 @@
 #include "architecture/StairFlight.h"
 #include "architecture/StairNode.h"
 #include "architecture/StairRailing.h"
+#include "foundation/ColourPalette.h"
+#include "model/3DScene.h"
+#include "model/DrawingTables.h"
+#include "model/FaceList.h"
 #include "model/Project.h"
 #include "model/Story.h"
 #include "tests/architecture/StairTestSupport.h"
@@ -160,7 +165,7 @@ TEST_F(StairTest, ACopyCarriesItsOwnDefinitionAndTurnsKeepOnePlanAngle) {
 
 TEST_F(StairTest, RotatingTwiceTurnsThePlanOutputOnceByTheWholeAngle) {
   CStairDefinition definition;
-  definition.AddSegment(1, 0, 2, 0, 1, "CONTINUOUS");
+  definition.AddLine(1, 0, 2, 0, 1, "CONTINUOUS");
   definition.AddArc({1, 0}, 1, 0, 90, 1, "CONTINUOUS");
   definition.SetPlanAngle(30);
   definition.SetPlanAngle(60);
@@ -169,4 +174,204 @@ TEST_F(StairTest, RotatingTwiceTurnsThePlanOutputOnceByTheWholeAngle) {
   EXPECT_NEAR(definition.lines[0].segment.p1.y, std::sqrt(3.0) / 2, 1e-12);
   EXPECT_NEAR(definition.arcs[0].startAngle, 60.0, 1e-12);
   EXPECT_NEAR(definition.arcs[0].endAngle, 150.0, 1e-12);
+}
+
+namespace {
+
+// Keeps what a stair draws: each primitive with the pen colour and line type it was drawn in.
+class StairRecordingDevice : public CGraphicsDevice {
+ public:
+  explicit StairRecordingDevice(CDeviceWindow* window) : CGraphicsDevice(window, DEVICE_SCREEN) {}
+  struct Drawn {
+    std::string what;
+    double x, y;
+    int32_t colour;
+    const LineTypeEntry* lineType;
+  };
+  void Line(double x1, double y1, double, double) override { Keep("line", x1, y1); }
+  void StyledLine(double x1, double y1, double, double) override { Keep("styled line", x1, y1); }
+  void Arc(double cx, double cy, double, double, double) override { Keep("arc", cx, cy); }
+  void StyledArc(double cx, double cy, double, double, double) override { Keep("styled arc", cx, cy); }
+  void Circle(double cx, double cy, double) override { Keep("circle", cx, cy); }
+  void Text(TextItem& item) override {
+    drawn.push_back({std::string("text ") + item.text, item.x, item.y, item.color, nullptr});
+  }
+  std::vector<Drawn> drawn;
+
+ private:
+  void Keep(const char* what, double x, double y) { drawn.push_back({what, x, y, GetPenColor(), GetLinetype()}); }
+};
+
+}  // namespace
+
+TEST_F(StairTest, AStairDrawsItsPlanOutputAtItsInsertionPoint) {
+  auto window = std::make_unique<orv::testing::ModelTestWindow>();
+  StairRecordingDevice device(window.get());
+  window->SetDevice(&device);
+  auto stair = std::make_unique<CStair>(window.get());
+  stair->SetNodeXY(0, 10, 20);
+  CStairDefinition& d = stair->GetDefinition();
+  const LineTypeEntry* dashed = FindLineTypeIn(window->GetDrawingTables(), "DASHED2");
+  ASSERT_NE(dashed, nullptr);
+  d.lines.push_back(StairPlanLine{{{1, 2}, {3, 4}}, dashed, 5});
+  d.lines.push_back(StairPlanLine{{{0, 1}, {0, 2}}, nullptr, 6});
+  d.arcs.push_back(StairPlanArc{{2, 2}, 1, 1, 0, 90, nullptr, 7});
+  d.circles.push_back(StairPlanCircle{{3, 3}, 0.5, nullptr, 8});
+  TextItem item{};
+  item.x = 4;
+  item.y = 4;
+  item.color = 9;
+  item.height = 0.2;
+  item.text = "1";
+  d.AddText(item, false);
+  stair->Draw();
+  ASSERT_EQ(device.drawn.size(), 5u);
+  struct Expected {
+    const char* what;
+    double x, y;
+    int32_t colour;
+    const LineTypeEntry* lineType;
+  };
+  const Expected expected[5] = {{"styled line", 11, 22, 5, dashed},
+                                {"line", 10, 21, 6, nullptr},
+                                {"arc", 12, 22, 7, nullptr},
+                                {"circle", 13, 23, 8, nullptr},
+                                {"text 1", 14, 24, 9, nullptr}};
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(expected[i].what);
+    EXPECT_EQ(device.drawn[i].what, expected[i].what);
+    EXPECT_EQ(device.drawn[i].x, expected[i].x);
+    EXPECT_EQ(device.drawn[i].y, expected[i].y);
+    EXPECT_EQ(device.drawn[i].colour, expected[i].colour);
+    if (i == 0) {
+      EXPECT_EQ(device.drawn[i].lineType, expected[i].lineType);
+    }
+  }
+  // Erasing draws the same in the background colour.
+  device.drawn.clear();
+  stair->Erase();
+  ASSERT_EQ(device.drawn.size(), 5u);
+  for (const auto& drawn : device.drawn) EXPECT_EQ(drawn.colour, window->GetBackgroundColor()) << drawn.what;
+  // The preview: lines, arcs and circles, plain.
+  device.drawn.clear();
+  stair->DrawPreview();
+  ASSERT_EQ(device.drawn.size(), 4u);
+  EXPECT_EQ(device.drawn[0].what, "line");
+  EXPECT_EQ(device.drawn[2].what, "arc");
+  device.drawn.clear();
+  stair->SetStatusFlags(OBJECT_NO_PREVIEW, true);
+  stair->DrawPreview();
+  EXPECT_TRUE(device.drawn.empty());
+  window->SetDevice(nullptr);
+}
+
+TEST_F(StairTest, ARenderOfSelectedObjectsTakesOnlyASelectedStair) {
+  auto window = std::make_unique<orv::testing::ModelTestWindow>();
+  auto stair = std::make_unique<CStair>(window.get());
+  stair->m_elevation = 1.5;
+  C3DScene scene;
+  scene.m_selectedOnly = 1;
+  stair->BuildRenderFaces(&scene);
+  EXPECT_TRUE(scene.GetGroups().empty());
+  EXPECT_EQ(scene.m_lift, 0.0);
+  stair->SetStatusFlags(OBJECT_SELECTED, true);
+  stair->BuildRenderFaces(&scene);
+  EXPECT_EQ(scene.GetGroups().size(), 1u);
+  EXPECT_EQ(scene.m_lift, 1.5);
+
+  // The faces go over moved to the insertion point in their palette colour and texture; separators do not.
+  stair->SetNodeXY(0, 10, 20);
+  CStairDefinition& d = stair->GetDefinition();
+  const BYTE flags[4] = {1, 0, 1, 0};
+  d.AddVerticalQuadEven({0, 0}, {1, 0}, flags, 0, 1, 1, "tas");
+  d.AddFaceSeparator();
+  d.AddVerticalQuadEven({0, 1}, {1, 1}, flags, 0, 1, 4, "");
+  stair->TransferRenderFaces(&scene);
+  const auto& faces = scene.GetCurrentGroup()->m_faces;
+  ASSERT_EQ(faces.size(), 2u);
+  EXPECT_EQ(faces[0]->m_vertices[1].x, 11.0);
+  EXPECT_EQ(faces[0]->m_vertices[1].y, 20.0);
+  EXPECT_EQ(faces[0]->m_vertices[2].z, 1.0 + 1.5);
+  EXPECT_EQ(faces[0]->m_textureName, "tas");
+  BYTE r, g, b;
+  ColorIndexToRGB(4, r, g, b);
+  EXPECT_EQ(faces[1]->m_red, r);
+  EXPECT_EQ(faces[1]->m_green, g);
+  EXPECT_EQ(faces[1]->m_blue, b);
+}
+
+TEST_F(StairTest, SectionFacesFlagTheEdgeThatEndsAtAVertexAndSeparatorsStartGroups) {
+  auto window = std::make_unique<orv::testing::ModelTestWindow>();
+  auto stair = std::make_unique<CStair>(window.get());
+  stair->m_elevation = 0.5;
+  CFaceList list;
+  stair->BuildSectionFaces(&list);
+  ASSERT_EQ(list.GetGroups().size(), 1u);
+  EXPECT_EQ(list.GetGroups()[0]->m_hatchClass, 10);
+  EXPECT_EQ(list.GetGroups()[0]->m_mergeClass, 10);
+  EXPECT_STREQ(list.GetGroups()[0]->m_material, "");
+  EXPECT_EQ(list.m_baseZ, 0.5);
+
+  stair->SetNodeXY(0, 2, 0);
+  CStairDefinition& d = stair->GetDefinition();
+  const BYTE flags[4] = {1, 0, 0, 1};
+  d.AddVerticalQuadEven({0, 0}, {1, 0}, flags, 0, 1, 1, "");
+  d.AddFaceSeparator();
+  d.AddVerticalQuadEven({0, 1}, {1, 1}, flags, 0, 1, 1, "");
+  stair->TransferSectionFaces(&list);
+  ASSERT_EQ(list.GetGroups().size(), 2u);
+  ASSERT_EQ(list.GetGroups()[0]->m_faces.size(), 1u);
+  ASSERT_EQ(list.GetGroups()[1]->m_faces.size(), 1u);
+  const CFacePolygon& face = *list.GetGroups()[0]->m_faces[0];
+  // Vertex j takes the record's flag of vertex j - 1: the last flag comes first.
+  EXPECT_EQ(face.m_edgeFlags, (std::vector<BYTE>{1, 1, 0, 0}));
+  EXPECT_EQ(face.m_vertices[1].x, 3.0);
+  EXPECT_EQ(face.m_vertices[2].z, 1.5);
+}
+
+TEST_F(StairTest, NodeMarkersStandAtTheNodesWhenAskedForAndGripsAtTheExtents) {
+  class MarkerWindow : public orv::testing::ModelTestWindow {
+   public:
+    void DrawMarker(double x, double y) override {
+      markers.push_back({x, y});
+      sizes.push_back(g_objectSettings->m_drafting.m_nodeRadius);
+    }
+    std::vector<Point2D> markers;
+    std::vector<int32_t> sizes;
+  };
+  auto window = std::make_unique<MarkerWindow>();
+  auto stair = std::make_unique<CStair>(window.get());
+  stair->SetNodeXY(0, 10, 20);
+  CStairDefinition& d = stair->GetDefinition();
+  d.mirrored = 1;
+  stairtest::AddNode(d, "A", "1", "2");
+  stairtest::AddLot(d, "S", 3, 4);
+  d.planAngle = 90;
+  stair->Draw();
+  EXPECT_TRUE(window->markers.empty()) << "both switches are off at start-up";
+  g_objectSettings->m_drafting.m_nodeRadius = 5;
+  CStair::s_showPrimaryNodes = 1;
+  CStair::s_showSecondaryNodes = 1;
+  stair->Draw();
+  CStair::s_showPrimaryNodes = 0;
+  CStair::s_showSecondaryNodes = 0;
+  // The primary node mirrored to (-1, 2) and the secondary node at (3, 4), each turned a quarter and moved to the
+  // insertion point; the markers drawn at size 2 and the size given back.
+  ASSERT_EQ(window->markers.size(), 2u);
+  EXPECT_NEAR(window->markers[0].x, 10 - 2, 1e-12);
+  EXPECT_NEAR(window->markers[0].y, 20 - 1, 1e-12);
+  EXPECT_NEAR(window->markers[1].x, 10 - 4, 1e-12);
+  EXPECT_NEAR(window->markers[1].y, 20 + 3, 1e-12);
+  EXPECT_EQ(window->sizes, (std::vector<int32_t>{2, 2}));
+  EXPECT_EQ(g_objectSettings->m_drafting.m_nodeRadius, 5);
+
+  // Grips stand at the corners of the extents.
+  window->markers.clear();
+  stair->m_extents = Box2D{1, 2, 3, 4};
+  stair->DrawGrips();
+  ASSERT_EQ(window->markers.size(), 4u);
+  EXPECT_EQ(window->markers[0].x, 1.0);
+  EXPECT_EQ(window->markers[0].y, 2.0);
+  EXPECT_EQ(window->markers[2].x, 3.0);
+  EXPECT_EQ(window->markers[2].y, 4.0);
 }

@@ -15,8 +15,11 @@
 #include "architecture/StairExpression.h"
 #include "architecture/StairLot.h"
 #include "architecture/StairNode.h"
+#include "model/DrawingTables.h"
+#include "model/ModelServices.h"
 #include "model/ObjectSettings.h"
 #include "platform/testing/PlatformTest.h"
+#include "tests/model/ModelTestServices.h"
 
 namespace stairtest {
 
@@ -66,7 +69,8 @@ inline int LineOf(const std::string& text, const std::string& needle) {
   return at == std::string::npos ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
 }
 
-// Stair tests run with the object settings in place, which a definition takes its general data from.
+// Stair tests run with the object settings in place, which a definition takes its general data from, and with the
+// application's standard line types.
 class StairFileTest : public orv::testing::PlatformTest {
  protected:
   void SetUp() override {
@@ -75,8 +79,13 @@ class StairFileTest : public orv::testing::PlatformTest {
       g_objectSettings = new CObjectSettings;
       ownsSettings_ = true;
     }
+    lineTypes_ = CreateDrawingTables();
+    services_.lineTypes = lineTypes_;
+    SetModelServices(&services_);
   }
   void TearDown() override {
+    SetModelServices(nullptr);
+    FreeDrawingTables(lineTypes_);
     CloseStairFile(reader_);
     reader_ = nullptr;
     if (ownsSettings_) {
@@ -99,8 +108,14 @@ class StairFileTest : public orv::testing::PlatformTest {
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
+  // The application's line type of that name; null for "CONTINUOUS", which output records store as none.
+  const LineTypeEntry* LineType(const char* name) const {
+    return std::strcmp(name, "CONTINUOUS") == 0 ? nullptr : FindLineTypeIn(lineTypes_, name);
+  }
 
  private:
+  DrawingTables* lineTypes_ = nullptr;
+  orv::testing::CTestModelServices services_;
   STAIR_FILE* reader_ = nullptr;
   bool ownsSettings_ = false;
 };

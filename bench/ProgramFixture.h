@@ -1,0 +1,44 @@
+// The program's globals and a headless main frame for the benchmarks that measure whole projects, made once per
+// benchmark program since the window system is global, and a fresh open project for each model measured.
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+
+#include "model/DesignSettings.h"
+#include "model/LayerTable.h"
+#include "model/ObjectSettings.h"
+#include "model/Project.h"
+#include "platform/framework.h"
+#include "shell/MainFrame.h"
+#include "structure/StructureLayerServices.h"
+
+class CBenchProgram {
+ public:
+  CBenchProgram() {
+    // Headless: the benchmark never opens a window on the screen.
+    unsetenv("DISPLAY");
+    g_objectSettings = new CObjectSettings;
+    g_designSettings = new CDesignSettings;
+    g_layerTable = new CLayerTable;
+    g_penWidths.fill(0.5);
+    InstallStructureLayerServices();
+    m_frame = new CMainFrame;
+    m_frame->Create(nullptr, "orvSTATİK", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1280, 960));
+    m_app.m_pMainWnd = m_frame;
+  }
+
+  // A new one-storey project, open in place of the last one.
+  CProject* NewProject() {
+    SetOpenProject(nullptr);
+    m_project = std::make_unique<CProject>();
+    m_project->InitNew("Hız");
+    SetOpenProject(m_project.get());
+    return m_project.get();
+  }
+
+ private:
+  CWinApp m_app{"orvSTATİK"};
+  CMainFrame* m_frame = nullptr;
+  std::unique_ptr<CProject> m_project;
+};
