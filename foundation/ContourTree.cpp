@@ -111,7 +111,7 @@ bool CContour::AddChild(CContour* child) {
 
 // Small routines
 
-void CrossProductVector3D(const VectorRecord3D& u, const VectorRecord3D& v, VectorRecord3D& out) {
+void CrossProductVector3D(const AxisVector& u, const AxisVector& v, AxisVector& out) {
   const double x = u.y * v.z - u.z * v.y;
   const double y = u.z * v.x - u.x * v.z;
   const double z = u.x * v.y - u.y * v.x;

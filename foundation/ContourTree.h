@@ -50,7 +50,7 @@ class CContour {
 // Small routines
 
 // The cross product of the x, y and z fields of two vector records; the two leading fields of out are not written.
-void CrossProductVector3D(const VectorRecord3D& u, const VectorRecord3D& v, VectorRecord3D& out);
+void CrossProductVector3D(const AxisVector& u, const AxisVector& v, AxisVector& out);
 // A new heap block (free it) of the size whose first byte is 0; null when out of memory or the size is not positive.
 char* AllocEmptyString(int32_t size);
 // New zeroed blocks of four doubles and of one double (free them); null when out of memory.

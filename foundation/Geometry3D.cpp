@@ -205,7 +205,15 @@ void SphericalToCartesianDeg(const SphericalCoords& s, Point3D& out) {
          s.radius * std::cos(theta)};
 }
 
-void NormalizeVector3D(const VectorRecord3D& v, VectorRecord3D& out) {
+void AxisVector::Set(double vx, double vy, double vz, double first, double second) {
+  lead[0] = first;
+  lead[1] = second;
+  x = vx;
+  y = vy;
+  z = vz;
+}
+
+void NormalizeVector3D(const AxisVector& v, AxisVector& out) {
   double squared = v.x * v.x + v.y * v.y + v.z * v.z;
   if (squared <= GEOM_EPS) {
     out.x = out.y = out.z = 0.0;

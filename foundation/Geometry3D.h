@@ -13,11 +13,14 @@ struct SphericalCoords {
 };
 
 // A direction as the vector operations keep it: two leading fields they neither read nor write, then x, y, z.
-struct VectorRecord3D {
+struct AxisVector {
   double lead[2];
   double x;
   double y;
   double z;
+
+  // The components come first, the two leading values after them.
+  void Set(double vx, double vy, double vz, double first, double second);
 };
 
 // Modes of IntersectLines3D: what the two segments stand for.
@@ -53,4 +56,4 @@ void CartesianToSpherical(const Point3D& v, SphericalCoords& out);
 // Azimuth and polar angle in degrees.
 void SphericalToCartesianDeg(const SphericalCoords& s, Point3D& out);
 // The unit vector, or zero when the squared length is within GEOM_EPS; only x, y and z are written.
-void NormalizeVector3D(const VectorRecord3D& v, VectorRecord3D& out);
+void NormalizeVector3D(const AxisVector& v, AxisVector& out);

@@ -115,6 +115,26 @@ void Matrix4::Scale(double sx, double sy, double sz) {
   Multiply(s);
 }
 
+void ScaleMatrixAbout(const Point3D& centre, Matrix4& matrix, double sx, double sy, double sz) {
+  sx = sx > GEOM_EPS ? sx : 1.0;
+  sy = sy > GEOM_EPS ? sy : 1.0;
+  sz = sz > GEOM_EPS ? sz : 1.0;
+  Matrix4 s = Identity();
+  s.m[0][0] = sx;
+  s.m[1][1] = sy;
+  s.m[2][2] = sz;
+  s.m[3][0] = (1.0 - sx) * centre.x;
+  s.m[3][1] = (1.0 - sy) * centre.y;
+  s.m[3][2] = (1.0 - sz) * centre.z;
+  matrix.Multiply(s);
+}
+
+void ScalePointAbout(const Point2D& centre, const Point2D& point, double sx, double sy, Point2D& out) {
+  if (sx <= GEOM_EPS && sy <= GEOM_EPS) sx = sy = 1.0;
+  out.x = (1.0 - sx) * centre.x + sx * point.x;
+  out.y = (1.0 - sy) * centre.y + sy * point.y;
+}
+
 void Matrix4::Translate(double dx, double dy, double dz) {
   Matrix4 t = Identity();
   t.m[3][0] = dx;

@@ -37,6 +37,12 @@ struct Matrix4 {
   int Invert(Matrix4& out) const;
 };
 
+// Appends a scaling about the centre: a point goes through the old matrix first, then each co-ordinate becomes
+// c + s (p - c). A factor not greater than GEOM_EPS is taken as 1, each on its own.
+void ScaleMatrixAbout(const Point3D& centre, Matrix4& matrix, double sx, double sy, double sz);
+// out = c + s (p - c) on each axis. Only when neither factor is greater than GEOM_EPS are both taken as 1 (out is
+// then the point); a single factor of 0 puts that co-ordinate on the centre's, a negative one mirrors it there.
+void ScalePointAbout(const Point2D& centre, const Point2D& point, double sx, double sy, Point2D& out);
 // Returns 0 after setting the identity.
 int SetIdentityMatrix4(Matrix4& matrix);
 // Appends a mirror: axis code 1 negates y, 2 negates z, any other code negates x.

@@ -168,15 +168,31 @@ TEST(Geometry3D, SphericalToCartesianUsesDegrees) {
   ExpectPoint(out, -1, 1, 1, 1e-8);
 }
 
+TEST(Geometry3D, AxisVectorSetTakesTheComponentsBeforeTheLeadingValues) {
+  AxisVector v{{9, 9}, 9, 9, 9};
+  v.Set(0, 0, 1, 0, 0);
+  EXPECT_EQ(v.lead[0], 0);
+  EXPECT_EQ(v.lead[1], 0);
+  EXPECT_EQ(v.x, 0);
+  EXPECT_EQ(v.y, 0);
+  EXPECT_EQ(v.z, 1);
+  v.Set(1.5, -2, 3, 4, 5);
+  EXPECT_EQ(v.lead[0], 4);
+  EXPECT_EQ(v.lead[1], 5);
+  EXPECT_EQ(v.x, 1.5);
+  EXPECT_EQ(v.y, -2);
+  EXPECT_EQ(v.z, 3);
+}
+
 TEST(Geometry3D, NormalizeVector3DWritesOnlyTheComponents) {
-  VectorRecord3D in{{11, 12}, 3, 0, 4};
-  VectorRecord3D out{{21, 22}, 0, 0, 0};
+  AxisVector in{{11, 12}, 3, 0, 4};
+  AxisVector out{{21, 22}, 0, 0, 0};
   NormalizeVector3D(in, out);
   EXPECT_EQ(out.lead[0], 21);
   EXPECT_EQ(out.lead[1], 22);
   EXPECT_DOUBLE_EQ(out.x, 0.6);
   EXPECT_DOUBLE_EQ(out.z, 0.8);
-  VectorRecord3D tiny{{0, 0}, 2e-4, 2e-4, 0};  // squared length 8e-8: treated as zero
+  AxisVector tiny{{0, 0}, 2e-4, 2e-4, 0};  // squared length 8e-8: treated as zero
   NormalizeVector3D(tiny, out);
   EXPECT_EQ(out.x, 0);
   EXPECT_EQ(out.y, 0);

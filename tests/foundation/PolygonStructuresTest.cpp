@@ -129,7 +129,7 @@ TEST(ContourTree, TransformMovesTheVerticesButNotTheNormal) {
 }
 
 TEST(ContourTree, SmallRoutines) {
-  VectorRecord3D u{{7, 8}, 1, 0, 0}, v{{0, 0}, 0, 1, 0}, out{{9, 9}, 0, 0, 0};
+  AxisVector u{{7, 8}, 1, 0, 0}, v{{0, 0}, 0, 1, 0}, out{{9, 9}, 0, 0, 0};
   CrossProductVector3D(u, v, out);
   EXPECT_EQ(out.lead[0], 9);
   EXPECT_EQ(out.z, 1);

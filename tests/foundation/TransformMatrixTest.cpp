@@ -70,6 +70,68 @@ TEST(Matrix4, ScaleTakesFactorsNotAboveTolAsOne) {
   EXPECT_EQ(b.m[2][2], 5);
 }
 
+// Scaling about a centre
+
+TEST(ScaleMatrixAbout, TheIdentityScaledAboutAPointKeepsThatPointAndMovesOthersAwayFromIt) {
+  Matrix4 m = Identity();
+  ScaleMatrixAbout({2, 3, 0}, m, 2, 2, 2);
+  Matrix4 expected = Identity();
+  expected.m[0][0] = expected.m[1][1] = expected.m[2][2] = 2;
+  expected.m[3][0] = -2;
+  expected.m[3][1] = -3;
+  expected.m[3][2] = 0;
+  ExpectMatricesNear(m, expected, 0);
+  ExpectNear(Apply(m, {3, 3, 0}), {4, 3, 0}, 0);
+  ExpectNear(Apply(m, {2, 3, 0}), {2, 3, 0}, 0);
+}
+
+TEST(ScaleMatrixAbout, TheOldMatrixActsFirstThenTheScaling) {
+  Matrix4 m = Identity();
+  m.Translate(10, 0, 0);
+  ScaleMatrixAbout({0, 0, 0}, m, 2, 2, 2);
+  // Translated to (11, 0, 0), then doubled about the origin; scaling first would give (12, 0, 0).
+  ExpectNear(Apply(m, {1, 0, 0}), {22, 0, 0}, 0);
+  EXPECT_EQ(m.m[3][3], 1);
+}
+
+TEST(ScaleMatrixAbout, EachFactorNotAboveTheToleranceIsTakenAsOne) {
+  const struct {
+    double sx, sy, sz;
+    Point3D expected;  // the image of (5, 7, 9) scaled about (1, 2, 3)
+  } cases[] = {
+      {0, -1, 3, {5, 7, 21}},          // only z is scaled
+      {1e-7, 1.1e-7, 1, {5, 2.00000055, 9}},  // 1e-7 is no factor, 1.1e-7 is one
+      {-2, 0.5, 0, {5, 4.5, 9}},
+  };
+  for (const auto& c : cases) {
+    Matrix4 m = Identity();
+    ScaleMatrixAbout({1, 2, 3}, m, c.sx, c.sy, c.sz);
+    ExpectNear(Apply(m, {5, 7, 9}), c.expected, 1e-12);
+    // Every column of a point's image is c + s (p - c), the centre itself stays.
+    ExpectNear(Apply(m, {1, 2, 3}), {1, 2, 3}, 1e-12);
+  }
+}
+
+TEST(ScalePointAbout, FactorsScaleEachAxisAboutTheCentreAndOnlyTwoNonPositiveFactorsAreIgnored) {
+  const struct {
+    double sx, sy;
+    Point2D expected;  // the image of (3, 5) about (1, 1)
+  } cases[] = {
+      {0.5, 0.5, {2, 3}},
+      {0, 0, {3, 5}},   // neither is a factor: the point itself
+      {0, 2, {1, 9}},   // x on the centre, y scaled
+      {-1, 1, {-1, 5}},  // mirrored through the centre in x
+      {-1, -3, {3, 5}},
+      {2, 3, {5, 13}},
+  };
+  for (const auto& c : cases) {
+    Point2D out{99, 99};
+    ScalePointAbout({1, 1}, {3, 5}, c.sx, c.sy, out);
+    EXPECT_DOUBLE_EQ(out.x, c.expected.x) << c.sx << " " << c.sy;
+    EXPECT_DOUBLE_EQ(out.y, c.expected.y) << c.sx << " " << c.sy;
+  }
+}
+
 TEST(Matrix4, RotationsTurnCounterclockwiseAboutTheirPositiveAxis) {
   Matrix4 z = Identity();
   z.RotateZ(90);
