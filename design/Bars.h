@@ -11,7 +11,7 @@ class CBeam;
 class CColumn;
 class CSingleFooting;
 class CSlab;
-struct SlabStrip;
+struct CSlabStrip;
 struct CBeamShearReport;
 
 // Columns and walls. The two passes run over every storey after the capacity shears (stirrups) and the panel
@@ -35,9 +35,9 @@ void CalcBeamCapacityShear(CBeam& beam, CBeamShearReport* report = nullptr);
 void SelectTieBeamBars(CBeam& tieBeam);
 
 // Slab and raft strips, in this order for each strip record; a support whose moment is above -0.01 is skipped.
-void SelectSlabStripSpanBars(CSlab& slab, SlabStrip& strip);
-void SelectSlabStripStartBars(CSlab& slab, SlabStrip& strip);
-void SelectSlabStripEndBars(CSlab& slab, SlabStrip& strip);
+void SelectSlabStripSpanBars(CSlab& slab, CSlabStrip& strip);
+void SelectSlabStripStartBars(CSlab& slab, CSlabStrip& strip);
+void SelectSlabStripEndBars(CSlab& slab, CSlabStrip& strip);
 
 // The two chosen-bar pairs of the footing's rebar record, after the footing design.
 void SelectSingleFootingBars(CSingleFooting& footing);

@@ -12,6 +12,7 @@
 #include "placement/ColumnSizes.h"
 #include "placement/CrossingWalls.h"
 #include "placement/CrsDimCommand.h"
+#include "placement/DesignAxisCommands.h"
 #include "placement/CurveCommands.h"
 #include "placement/DimensionCommand.h"
 #include "placement/DimensionSettingsDlg.h"
@@ -20,12 +21,15 @@
 #include "placement/FoundationCommand.h"
 #include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
+#include "placement/MemberEditCommands.h"
 #include "placement/MemberConversions.h"
 #include "placement/PolygonColumnConversion.h"
 #include "placement/SEdgeCommand.h"
 #include "placement/SHoleCommand.h"
 #include "placement/SbsmnCommand.h"
+#include "placement/SlabEditCommands.h"
 #include "placement/SlabCommand.h"
+#include "placement/StirrupCommands.h"
 #include "placement/StripFoundationTableDlg.h"
 #include "resources/resource.h"
 #include "shell/StructCommand.h"
@@ -47,6 +51,15 @@ const PlacementClass kPlacementClasses[] = {
     {"CSlabCommand", MakeCommand<CSlabCommand>},
     {"CSHoleCommand", MakeCommand<CSHoleCommand>},
     {"CSEdgeCommand", MakeCommand<CSEdgeCommand>},
+    {"CSconLineCommand", MakeCommand<CSconLineCommand>},
+    {"CSclEditCommand", MakeCommand<CSclEditCommand>},
+    {"CSlbEdtCommand", MakeCommand<CSlbEdtCommand>},
+    {"CSTransCommand", MakeCommand<CSTransCommand>},
+    {"CEtriyeCommand", MakeCommand<CEtriyeCommand>},
+    {"CStirrupCommand", MakeCommand<CStirrupCommand>},
+    {"CConsEditCommand", MakeCommand<CConsEditCommand>},
+    {"CSetDirCommand", MakeCommand<CSetDirCommand>},
+    {"CSetTypicalBeamCommand", MakeCommand<CSetTypicalBeamCommand>},
     {"CSbsmnCommand", MakeCommand<CSbsmnCommand>},
     {"CFndDspCommand", MakeCommand<CFndDspCommand>},
     {"CLineCommand", MakeCommand<CLineCommand>},

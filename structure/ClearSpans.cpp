@@ -28,7 +28,7 @@ constexpr double kCrossingReach = 0.001;
 
 // The strip's end on the slab's outline: its line clipped to the slab again, for the stored segment may have been
 // drawn short of the edges.
-Point2D StripEndOnOutline(const CSlab* slab, const SlabStrip& strip, int32_t end) {
+Point2D StripEndOnOutline(const CSlab* slab, const CSlabStrip& strip, int32_t end) {
   LineClipRecord chord{strip.GetLine(), strip.GetSegment()};
   ClipLineToOutline(chord, slab);
   return end == 0 ? chord.segment.p1 : chord.segment.p2;
@@ -58,7 +58,7 @@ bool SameLineCoefficient(double a, double b) { return std::fabs(a - b) <= tol(b)
 
 // The slab across a column: the column's edges the strip's line crosses, and the slabs of the node's members
 // (which members depends on the slab's type) that one of those crossings lies in.
-CSlab* SlabAcrossColumn(const CSlab* slab, const SlabStrip& strip, CDrawObject* column, const Point2D& p) {
+CSlab* SlabAcrossColumn(const CSlab* slab, const CSlabStrip& strip, CDrawObject* column, const Point2D& p) {
   int32_t list = -1;
   if (slab->m_type == SLAB_TYPE_FLOOR) list = NODE_LIST_BEAMS;
   if (slab->m_type == SLAB_TYPE_RAFT) list = NODE_LIST_FOUNDATIONS;
@@ -97,7 +97,7 @@ CSlab* SlabAcrossColumn(const CSlab* slab, const SlabStrip& strip, CDrawObject* 
 
 }  // namespace
 
-CDrawObject* FindSlabRebarSupport(const CSlab* slab, const SlabStrip& strip, int32_t end) {
+CDrawObject* FindSlabRebarSupport(const CSlab* slab, const CSlabStrip& strip, int32_t end) {
   if (!slab) return nullptr;
   const Point2D p = StripEndOnOutline(slab, strip, end);
   for (int32_t i = 0; i < slab->GetParentCount(); ++i) {
@@ -112,10 +112,10 @@ CDrawObject* FindSlabRebarSupport(const CSlab* slab, const SlabStrip& strip, int
   return nullptr;
 }
 
-CDrawObject* GetRebarStartSupport(const CSlab* slab, const SlabStrip& strip) {
+CDrawObject* GetRebarStartSupport(const CSlab* slab, const CSlabStrip& strip) {
   return FindSlabRebarSupport(slab, strip, 0);
 }
-CDrawObject* GetRebarEndSupport(const CSlab* slab, const SlabStrip& strip) {
+CDrawObject* GetRebarEndSupport(const CSlab* slab, const CSlabStrip& strip) {
   return FindSlabRebarSupport(slab, strip, 1);
 }
 
@@ -125,20 +125,20 @@ CDrawObject* OfKinds(CDrawObject* object, int32_t kind1, int32_t kind2) {
 }
 }  // namespace
 
-CDrawObject* GetRebarStartBeam(const CSlab* slab, const SlabStrip& strip) {
+CDrawObject* GetRebarStartBeam(const CSlab* slab, const CSlabStrip& strip) {
   return OfKinds(GetRebarStartSupport(slab, strip), KIND_BEAM, KIND_STRIP_FOUNDATION);
 }
-CDrawObject* GetRebarEndBeam(const CSlab* slab, const SlabStrip& strip) {
+CDrawObject* GetRebarEndBeam(const CSlab* slab, const CSlabStrip& strip) {
   return OfKinds(GetRebarEndSupport(slab, strip), KIND_BEAM, KIND_STRIP_FOUNDATION);
 }
-CDrawObject* GetRebarStartColumn(const CSlab* slab, const SlabStrip& strip) {
+CDrawObject* GetRebarStartColumn(const CSlab* slab, const CSlabStrip& strip) {
   return OfKinds(GetRebarStartSupport(slab, strip), KIND_COLUMN, KIND_COLUMN);
 }
-CDrawObject* GetRebarEndColumn(const CSlab* slab, const SlabStrip& strip) {
+CDrawObject* GetRebarEndColumn(const CSlab* slab, const CSlabStrip& strip) {
   return OfKinds(GetRebarEndSupport(slab, strip), KIND_COLUMN, KIND_COLUMN);
 }
 
-CSlab* FindNearestSlabSupport(const CSlab* slab, const SlabStrip& strip, int32_t end, bool check) {
+CSlab* FindNearestSlabSupport(const CSlab* slab, const CSlabStrip& strip, int32_t end, bool check) {
   if (!slab) return nullptr;
   const Point2D p = StripEndOnOutline(slab, strip, end);
 
@@ -175,23 +175,23 @@ CSlab* FindNearestSlabSupport(const CSlab* slab, const SlabStrip& strip, int32_t
   return neighbour;
 }
 
-CSlab* FindNearestSlabSupportStart(const CSlab* slab, const SlabStrip& strip) {
+CSlab* FindNearestSlabSupportStart(const CSlab* slab, const CSlabStrip& strip) {
   return FindNearestSlabSupport(slab, strip, 0, true);
 }
-CSlab* FindNearestSlabSupportEnd(const CSlab* slab, const SlabStrip& strip) {
+CSlab* FindNearestSlabSupportEnd(const CSlab* slab, const CSlabStrip& strip) {
   return FindNearestSlabSupport(slab, strip, 1, true);
 }
 
-const SlabStrip* FindSlabRebarAcross(const CSlab* slab, const SlabStrip& strip, int32_t end) {
+const CSlabStrip* FindSlabRebarAcross(const CSlab* slab, const CSlabStrip& strip, int32_t end) {
   const CSlab* neighbour = FindNearestSlabSupport(slab, strip, end, true);
   if (!neighbour) return nullptr;
   const Segment2D own = strip.GetSegment();
   const Point2D p = end == 0 ? own.p1 : own.p2;
   const Line2D line = strip.GetLine();
 
-  const SlabStrip* nearest = nullptr;
+  const CSlabStrip* nearest = nullptr;
   double best = kFar;
-  for (const SlabStrip& other : neighbour->m_strips) {
+  for (const CSlabStrip& other : neighbour->m_strips) {
     const Line2D l = other.GetLine();
     const bool same = SameLineCoefficient(l.a, line.a) && SameLineCoefficient(l.b, line.b);
     const bool reversed = SameLineCoefficient(l.a, -line.a) && SameLineCoefficient(l.b, -line.b);
@@ -206,10 +206,10 @@ const SlabStrip* FindSlabRebarAcross(const CSlab* slab, const SlabStrip& strip, 
   return nearest;
 }
 
-const SlabStrip* FindSlabRebarAcrossStart(const CSlab* slab, const SlabStrip& strip) {
+const CSlabStrip* FindSlabRebarAcrossStart(const CSlab* slab, const CSlabStrip& strip) {
   return FindSlabRebarAcross(slab, strip, 0);
 }
-const SlabStrip* FindSlabRebarAcrossEnd(const CSlab* slab, const SlabStrip& strip) {
+const CSlabStrip* FindSlabRebarAcrossEnd(const CSlab* slab, const CSlabStrip& strip) {
   return FindSlabRebarAcross(slab, strip, 1);
 }
 

@@ -9,33 +9,33 @@
 class CBeam;
 class CDrawObject;
 class CSlab;
-struct SlabStrip;
+struct CSlabStrip;
 
 // Supports of a strip end (0 the segment's start, 1 its end)
 
 // The beam, panel or strip footing bounding the slab, or a column at one of their nodes, within 0.01 of the end of
 // the strip's chord through the slab; null when nothing is that close.
-CDrawObject* FindSlabRebarSupport(const CSlab* slab, const SlabStrip& strip, int32_t end);
-CDrawObject* GetRebarStartSupport(const CSlab* slab, const SlabStrip& strip);
-CDrawObject* GetRebarEndSupport(const CSlab* slab, const SlabStrip& strip);
+CDrawObject* FindSlabRebarSupport(const CSlab* slab, const CSlabStrip& strip, int32_t end);
+CDrawObject* GetRebarStartSupport(const CSlab* slab, const CSlabStrip& strip);
+CDrawObject* GetRebarEndSupport(const CSlab* slab, const CSlabStrip& strip);
 // That support only when it is a linear member or a strip footing; null otherwise.
-CDrawObject* GetRebarStartBeam(const CSlab* slab, const SlabStrip& strip);
-CDrawObject* GetRebarEndBeam(const CSlab* slab, const SlabStrip& strip);
+CDrawObject* GetRebarStartBeam(const CSlab* slab, const CSlabStrip& strip);
+CDrawObject* GetRebarEndBeam(const CSlab* slab, const CSlabStrip& strip);
 // That support only when it is a column; null otherwise.
-CDrawObject* GetRebarStartColumn(const CSlab* slab, const SlabStrip& strip);
-CDrawObject* GetRebarEndColumn(const CSlab* slab, const SlabStrip& strip);
+CDrawObject* GetRebarStartColumn(const CSlab* slab, const CSlabStrip& strip);
+CDrawObject* GetRebarEndColumn(const CSlab* slab, const CSlabStrip& strip);
 
 // The slab on the other side of the support nearest to the strip end. Across a column the neighbour is one of the
 // slabs its node's members (beams for a floor slab, strip footings for a raft) carry that the strip's line crosses
 // the column into. With `check` a neighbour that would not find this slab back from the same end is dropped.
-CSlab* FindNearestSlabSupport(const CSlab* slab, const SlabStrip& strip, int32_t end, bool check);
-CSlab* FindNearestSlabSupportStart(const CSlab* slab, const SlabStrip& strip);
-CSlab* FindNearestSlabSupportEnd(const CSlab* slab, const SlabStrip& strip);
+CSlab* FindNearestSlabSupport(const CSlab* slab, const CSlabStrip& strip, int32_t end, bool check);
+CSlab* FindNearestSlabSupportStart(const CSlab* slab, const CSlabStrip& strip);
+CSlab* FindNearestSlabSupportEnd(const CSlab* slab, const CSlabStrip& strip);
 // The strip of the neighbouring slab that runs on the same line (either direction) and begins nearest to where
 // this one ends; null when none does.
-const SlabStrip* FindSlabRebarAcross(const CSlab* slab, const SlabStrip& strip, int32_t end);
-const SlabStrip* FindSlabRebarAcrossStart(const CSlab* slab, const SlabStrip& strip);
-const SlabStrip* FindSlabRebarAcrossEnd(const CSlab* slab, const SlabStrip& strip);
+const CSlabStrip* FindSlabRebarAcross(const CSlab* slab, const CSlabStrip& strip, int32_t end);
+const CSlabStrip* FindSlabRebarAcrossStart(const CSlab* slab, const CSlabStrip& strip);
+const CSlabStrip* FindSlabRebarAcrossEnd(const CSlab* slab, const CSlabStrip& strip);
 
 // Clear spans
 

@@ -71,68 +71,68 @@ const CSlabDesignSettings& DefaultDesignSettings() {
 
 // Design strips
 
-Line2D SlabStrip::GetLine() const {
+Line2D CSlabStrip::GetLine() const {
   double v[3];
   GetDoubles(record.data() + kStripLineAt, v, 3);
   return Line2D{v[0], v[1], v[2]};
 }
 
-void SlabStrip::SetLine(const Line2D& line) {
+void CSlabStrip::SetLine(const Line2D& line) {
   const double v[3] = {line.a, line.b, line.c};
   PutDoubles(record.data() + kStripLineAt, v, 3);
 }
 
-Segment2D SlabStrip::GetSegment() const {
+Segment2D CSlabStrip::GetSegment() const {
   double v[4];
   GetDoubles(record.data() + kStripSegmentAt, v, 4);
   return Segment2D{{v[0], v[1]}, {v[2], v[3]}};
 }
 
-void SlabStrip::SetSegment(const Segment2D& segment) {
+void CSlabStrip::SetSegment(const Segment2D& segment) {
   const double v[4] = {segment.p1.x, segment.p1.y, segment.p2.x, segment.p2.y};
   PutDoubles(record.data() + kStripSegmentAt, v, 4);
 }
 
-int32_t SlabStrip::GetBarType() const { return GetInt(record.data() + kStripBarTypeAt); }
-void SlabStrip::SetBarType(int32_t type) { PutInt(record.data() + kStripBarTypeAt, type); }
-int32_t SlabStrip::GetWorkingShape() const { return GetInt(record.data() + kStripShapeAt); }
-void SlabStrip::SetWorkingShape(int32_t shape) { PutInt(record.data() + kStripShapeAt, shape); }
+int32_t CSlabStrip::GetBarType() const { return GetInt(record.data() + kStripBarTypeAt); }
+void CSlabStrip::SetBarType(int32_t type) { PutInt(record.data() + kStripBarTypeAt, type); }
+int32_t CSlabStrip::GetWorkingShape() const { return GetInt(record.data() + kStripShapeAt); }
+void CSlabStrip::SetWorkingShape(int32_t shape) { PutInt(record.data() + kStripShapeAt, shape); }
 
-double SlabStrip::GetMoment(int32_t place) const {
+double CSlabStrip::GetMoment(int32_t place) const {
   double value = 0;
   GetDoubles(record.data() + kStripMomentsAt + 8 * static_cast<size_t>(place), &value, 1);
   return value;
 }
 
-void SlabStrip::SetMoment(int32_t place, double moment) {
+void CSlabStrip::SetMoment(int32_t place, double moment) {
   PutDoubles(record.data() + kStripMomentsAt + 8 * static_cast<size_t>(place), &moment, 1);
 }
 
-double SlabStrip::GetSteel(int32_t place) const {
+double CSlabStrip::GetSteel(int32_t place) const {
   double value = 0;
   GetDoubles(record.data() + kStripSteelAt + 8 * static_cast<size_t>(place), &value, 1);
   return value;
 }
 
-void SlabStrip::SetSteel(int32_t place, double steel) {
+void CSlabStrip::SetSteel(int32_t place, double steel) {
   PutDoubles(record.data() + kStripSteelAt + 8 * static_cast<size_t>(place), &steel, 1);
 }
 
-int32_t SlabStrip::GetBarField(int32_t index) const {
+int32_t CSlabStrip::GetBarField(int32_t index) const {
   return GetInt(record.data() + kStripBarFieldsAt + 4 * static_cast<size_t>(index));
 }
 
-void SlabStrip::SetBarField(int32_t index, int32_t value) {
+void CSlabStrip::SetBarField(int32_t index, int32_t value) {
   PutInt(record.data() + kStripBarFieldsAt + 4 * static_cast<size_t>(index), value);
 }
 
-double SlabStrip::GetValidWidth() const {
+double CSlabStrip::GetValidWidth() const {
   double value = 0;
   GetDoubles(record.data() + kStripWidthAt, &value, 1);
   return value;
 }
 
-void SlabStrip::SetValidWidth(double width) { PutDoubles(record.data() + kStripWidthAt, &width, 1); }
+void CSlabStrip::SetValidWidth(double width) { PutDoubles(record.data() + kStripWidthAt, &width, 1); }
 
 // Construction
 
@@ -504,7 +504,7 @@ void CSlab::WriteBody(CBinaryFile& stream) const {
   stream.WriteInt(static_cast<int32_t>(m_joistRecords.size()));
   for (const auto& record : m_joistRecords) stream.WriteBytes(record.data(), SLAB_JOIST_RECORD_SIZE);
   stream.WriteInt(static_cast<int32_t>(m_strips.size()));
-  for (const SlabStrip& strip : m_strips) {
+  for (const CSlabStrip& strip : m_strips) {
     // The count follows the points the strip holds, and no address ever reaches a file.
     std::array<BYTE, SLAB_STRIP_RECORD_SIZE> record = strip.record;
     PutInt(record.data() + kStripCountAt, static_cast<int32_t>(strip.points.size()));
@@ -556,10 +556,10 @@ bool CSlab::ReadBody(CBinaryFile& stream) {
     stream.FailRead();
     return false;
   }
-  std::vector<SlabStrip> strips;
+  std::vector<CSlabStrip> strips;
   strips.reserve(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) {
-    SlabStrip strip;
+    CSlabStrip strip;
     if (!stream.ReadBytes(strip.record.data(), SLAB_STRIP_RECORD_SIZE)) return false;
     const int32_t points = GetInt(strip.record.data() + kStripCountAt);
     if (points < 0 || points > stream.GetRemaining() / kStripPointSize) {

@@ -32,7 +32,7 @@ inline constexpr int32_t SLAB_STRIP_RECORD_SIZE = 176;
 // A design strip laid over the slab: the record bytes the strip command and the slab design own, and its points.
 // Bytes 8-31 are the strip's line, 32-63 its segment inside the slab, 64-67 the point count and 68-71 the place a
 // point array was once referred to from, which files carry as zeros.
-struct SlabStrip {
+struct CSlabStrip {
   std::array<BYTE, SLAB_STRIP_RECORD_SIZE> record{};
   std::vector<Point3D> points;
 
@@ -70,7 +70,10 @@ class CSlab;
 // The span class of a design strip over the slab, from the strip's length and the slab's width across its middle:
 // 0 when its line misses the outline; 2 when the width is more than twice the length and 4 when the length is more
 // than twice the width (one-way spans); else 3 when the strip is the longer, 1 when not (two-way spans).
-int32_t ClassifySlabStrip(const CSlab& slab, const SlabStrip& strip);
+int32_t ClassifySlabStrip(const CSlab& slab, const CSlabStrip& strip);
+// The normalised line of the member's side face nearer the point (the first face on a tie); false for a member
+// without side faces.
+bool NearerMemberFaceLine(const CDrawObject* member, const Point2D& point, Line2D& line);
 
 class CSlab : public CDrawObject {
  public:
@@ -209,7 +212,7 @@ class CSlab : public CDrawObject {
   double m_drawStrips = 0;                     // 1.0 draws the design strips
   double m_circleDiameter = 0;
   std::vector<std::array<BYTE, SLAB_JOIST_RECORD_SIZE>> m_joistRecords;
-  std::vector<SlabStrip> m_strips;
+  std::vector<CSlabStrip> m_strips;
   Line2D m_referenceLine[2] = {{1, 0, 0}, {1, 0, 0}};                     // REFL1, REFL2
   int32_t m_referenceMember[2] = {SLAB_NO_REFERENCE, SLAB_NO_REFERENCE};  // REFP1, REFP2
   std::vector<SlabJoistLine> m_joistLines[2];                             // directions 1 and 2, rebuilt by regeneration

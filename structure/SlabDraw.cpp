@@ -158,7 +158,7 @@ void CSlab::DrawStrips() {
   CGraphicsDevice* device = m_window->GetDevice();
   device->SetPen(m_color, DEVICE_PEN_SOLID, 1);
   int32_t number = 0;
-  for (const SlabStrip& strip : m_strips) {
+  for (const CSlabStrip& strip : m_strips) {
     const Segment2D s = strip.GetSegment();
     device->Line(s.p1.x, s.p1.y, s.p2.x, s.p2.y);
     char text[16];

@@ -278,12 +278,8 @@ bool CSlab::RebuildOutline() {
 
 // Joists
 
-void CSlab::UpdateReferenceLine(int32_t direction) {
-  const int32_t index = m_referenceMember[direction];
-  if (index < 0 || index >= GetParentCount()) return;
-  const CDrawObject* member = GetParent(index);
-  double x = 0, y = 0;
-  if (!member || !GetCentroid(&x, &y)) return;
+bool NearerMemberFaceLine(const CDrawObject* member, const Point2D& point, Line2D& line) {
+  if (!member) return false;
   Line2D faces[2] = {};
   if (const auto* beam = dynamic_cast<const CBeam*>(member)) {
     beam->GetFaceLine(3, faces[0]);
@@ -293,16 +289,24 @@ void CSlab::UpdateReferenceLine(int32_t direction) {
     Point2D c[4] = {};
     if (!member->GetBandCorner(0, c[0]) || !member->GetBandCorner(3, c[1]) || !member->GetBandCorner(1, c[2]) ||
         !member->GetBandCorner(4, c[3]))
-      return;
+      return false;
     if (LineFromPoints(c[0], c[1], faces[0]) != STATUS_DONE || LineFromPoints(c[2], c[3], faces[1]) != STATUS_DONE)
-      return;
+      return false;
   }
   for (Line2D& face : faces)
-    if (face.Normalize() != STATUS_DONE) return;
-  const Point2D centroid{x, y};
-  const double d0 = std::fabs(LineValue(centroid, faces[0]));
-  const double d1 = std::fabs(LineValue(centroid, faces[1]));
-  m_referenceLine[direction] = Greater(d0, d1) ? faces[1] : faces[0];
+    if (face.Normalize() != STATUS_DONE) return false;
+  const double d0 = std::fabs(LineValue(point, faces[0]));
+  const double d1 = std::fabs(LineValue(point, faces[1]));
+  line = Greater(d0, d1) ? faces[1] : faces[0];
+  return true;
+}
+
+void CSlab::UpdateReferenceLine(int32_t direction) {
+  const int32_t index = m_referenceMember[direction];
+  if (index < 0 || index >= GetParentCount()) return;
+  double x = 0, y = 0;
+  if (!GetCentroid(&x, &y)) return;
+  NearerMemberFaceLine(GetParent(index), Point2D{x, y}, m_referenceLine[direction]);
 }
 
 void CSlab::LayJoistLines(int32_t direction, double first, double spacing, double width, int32_t typical1,
@@ -424,7 +428,7 @@ void CSlab::UpdateFromLinks() {
     for (const SlabJoistLine& s : outline) m_outlineSegments.push_back(s.segment);
   }
 
-  for (SlabStrip& strip : m_strips) {
+  for (CSlabStrip& strip : m_strips) {
     LineClipRecord record{strip.GetLine(), strip.GetSegment()};
     if (ClipLineToOutline(record, this)) strip.SetSegment(record.segment);
   }
@@ -432,7 +436,7 @@ void CSlab::UpdateFromLinks() {
 
 // Strip classification
 
-int32_t ClassifySlabStrip(const CSlab& slab, const SlabStrip& strip) {
+int32_t ClassifySlabStrip(const CSlab& slab, const CSlabStrip& strip) {
   LineClipRecord copy{strip.GetLine(), strip.GetSegment()};
   if (!ClipLineToOutline(copy, &slab)) return 0;
   const Segment2D own = strip.GetSegment();

@@ -108,7 +108,7 @@ CDrawObject* CStructureCommandServices::AdjacentSpan(CDrawObject* member, int32_
 std::vector<Line2D> CStructureCommandServices::SlabDesignAxes(const CDrawObject* slab) {
   std::vector<Line2D> lines;
   if (const auto* own = dynamic_cast<const CSlab*>(slab))
-    for (const SlabStrip& strip : own->m_strips) lines.push_back(strip.GetLine());
+    for (const CSlabStrip& strip : own->m_strips) lines.push_back(strip.GetLine());
   return lines;
 }
 

@@ -164,7 +164,7 @@ int32_t GetEdgeMemberSupportClass(const CDrawObject* member, const CSlab* slab) 
   if (!member || !slab) return SUPPORT_FREE;
   if (member->GetKind() != KIND_BEAM && member->GetKind() != KIND_STRIP_FOUNDATION) return SUPPORT_FREE;
   // A strip that rests on this member at one end only cantilevers from it.
-  for (const SlabStrip& strip : slab->m_strips)
+  for (const CSlabStrip& strip : slab->m_strips)
     if (strip.GetBarType() == 2 && (GetRebarStartBeam(slab, strip) == member || GetRebarEndBeam(slab, strip) == member))
       return SUPPORT_CLAMPED;
   for (int32_t i = 0; i < member->GetChildCount(); ++i) {

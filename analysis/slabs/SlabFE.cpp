@@ -352,7 +352,7 @@ SlabRunResult CSlabFE::RunLoadTransfer(SlabTransferReport* report) {
 // Design
 
 void CSlabFE::CollectStripMoments() {
-  for (SlabStrip& strip : m_slab->m_strips) strip.points.clear();
+  for (CSlabStrip& strip : m_slab->m_strips) strip.points.clear();
   ComputeCellMoments();
   const double s = m_spacing;
   for (const SlabCellResult& cell : m_cells) {
@@ -362,7 +362,7 @@ void CSlabFE::CollectStripMoments() {
       mx += cell.values[5 + 3 * c] / 4;
       my += cell.values[6 + 3 * c] / 4;
     }
-    for (SlabStrip& strip : m_slab->m_strips) {
+    for (CSlabStrip& strip : m_slab->m_strips) {
       const Segment2D segment = strip.GetSegment();
       if (!(PointSegmentDistance(centre, segment) < kStripReach)) continue;
       const Line2D line = strip.GetLine();
@@ -392,7 +392,7 @@ void CSlabFE::DesignStrips() {
   const double fck = raft ? GetRaftFck() : GetSlabFck();
   const double fyk = raft ? GetRaftSteelFyk() : GetSlabSteelFyk();
   const double depth = 100 * m_thickness - cover;
-  for (SlabStrip& strip : m_slab->m_strips) {
+  for (CSlabStrip& strip : m_slab->m_strips) {
     for (int32_t i = 0; i < 6; ++i) strip.SetBarField(i, 0);
     if (strip.points.empty()) continue;  // too far from every cell: the old moments and steel stay
     // The samples stand in the order the cells were met: rows upwards, each from the left.

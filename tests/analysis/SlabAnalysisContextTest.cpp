@@ -163,7 +163,7 @@ TEST_F(SlabGrid, AStripSupportedAtOneEndOnlyClampsTheSlabOnThatBeam) {
   std::vector<CBeam*> beams = AddFrame(0, 0, 4, 4);
   Regenerate();
   CSlab* slab = AddRectangle(0, 0, 4, 4, {beams[0], beams[1], beams[2], beams[3]});
-  SlabStrip strip;
+  CSlabStrip strip;
   strip.SetLine(Line2D{1, 0, -2});
   strip.SetSegment({{2, 0}, {2, 4}});
   strip.SetBarType(2);

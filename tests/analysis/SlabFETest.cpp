@@ -266,10 +266,10 @@ TEST_F(SlabFE, TheUniformLoadUsesTheNetAreaOfASlabWithHoles) {
 
 TEST_F(SlabFE, TheDesignRunFillsTheStripsFromTheCellMomentsAndTheFlexuralKernel) {
   CSlab* slab = SquareOnBeams(4, 0.5);
-  SlabStrip across;
+  CSlabStrip across;
   across.SetLine(Line2D{0, 1, -2});
   across.SetSegment({{0, 2}, {4, 2}});
-  SlabStrip far;
+  CSlabStrip far;
   far.SetLine(Line2D{0, 1, -10});
   far.SetSegment({{0, 10}, {4, 10}});
   far.SetMoment(0, 7);
@@ -280,7 +280,7 @@ TEST_F(SlabFE, TheDesignRunFillsTheStripsFromTheCellMomentsAndTheFlexuralKernel)
   grid.BuildGrid();
   CSlabFE plate(grid, false, false);
   ASSERT_EQ(SlabRunResult::Done, plate.RunDesign());
-  const SlabStrip& strip = slab->m_strips[0];
+  const CSlabStrip& strip = slab->m_strips[0];
   ASSERT_EQ(8u, strip.points.size());  // one sample per column of cells, the nearer row kept
   EXPECT_NEAR(0.25, strip.points[0].y, 1e-9);
   EXPECT_NEAR(0.25, strip.points[0].z, 1e-9);
@@ -307,7 +307,7 @@ TEST_F(SlabFE, TheDesignRunFillsTheStripsFromTheCellMomentsAndTheFlexuralKernel)
 TEST_F(SlabFE, ASectionThatNeedsCompressionSteelMarksTheSlab) {
   CSlab* slab = SquareOnBeams(4, 0.5);
   slab->m_deadLoad = 60000;  // 60 t/m2 on a 12 cm slab
-  SlabStrip across;
+  CSlabStrip across;
   across.SetLine(Line2D{0, 1, -2});
   across.SetSegment({{0, 2}, {4, 2}});
   slab->m_strips = {across};
@@ -366,7 +366,7 @@ TEST_F(SlabFE, AMechanismIsRefusedWithItsMessageAndStoresNothing) {
             static_cast<CDrawObject*>(AddWall({0, 4}, {4, 4})), static_cast<CDrawObject*>(AddWall({0, 0}, {0, 4}))})
         slab->LinkParent(edge, true);
     slab->SetEntityId("D3");
-    SlabStrip across;
+    CSlabStrip across;
     across.SetLine(Line2D{0, 1, -2});
     across.SetSegment({{0, 2}, {4, 2}});
     across.SetMoment(2, 5);

@@ -89,7 +89,7 @@ TEST_F(GeometryCheckSheetTest, ACrossingPairCountsOnceWithBothSelectedAndASlabWi
   slab->AddNodePoints(3);
   const Point2D corners[] = {{4, 0}, {8, 0}, {8, 4}, {4, 4}};
   for (int32_t i = 0; i < 4; ++i) slab->SetNodeXY(i, corners[i].x, corners[i].y);
-  SlabStrip strip;
+  CSlabStrip strip;
   strip.SetLine({0, 1, -2});
   slab->m_strips.push_back(strip);
   plan_->GetObjectTable()->Add(slab);

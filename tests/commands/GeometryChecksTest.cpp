@@ -52,7 +52,7 @@ class GeometryChecksTest : public StructureEditTest {
     const Point2D corners[] = {{0, 0}, {side, 0}, {side, side}, {0, side}};
     for (int32_t i = 0; i < 4; ++i) slab->SetNodeXY(i, corners[i].x, corners[i].y);
     for (const Line2D& line : axes) {
-      SlabStrip strip;
+      CSlabStrip strip;
       strip.SetLine(line);
       slab->m_strips.push_back(strip);
     }

@@ -43,8 +43,8 @@ class ClearSpans : public orv::testing::StructureTest {
   }
   // A strip on the line through the two points, its segment between them.
   // `reversed` turns the line's direction against the segment's.
-  static SlabStrip Strip(Point2D a, Point2D b, bool reversed = false) {
-    SlabStrip strip;
+  static CSlabStrip Strip(Point2D a, Point2D b, bool reversed = false) {
+    CSlabStrip strip;
     Line2D line{};
     LineFromPoints(a, b, line);
     line.Normalize();
@@ -84,7 +84,7 @@ TEST_F(ClearSpans, AStripEndRestsOnTheBeamWithinOneCentimetreAndElseOnAColumnAtI
     CSlab* slab = AddSlab(SLAB_TYPE_FLOOR,
                           {{c.slabLeft, c.slabBottom}, {4.5, c.slabBottom}, {4.5, top}, {c.slabLeft, top}}, {beam});
     Regenerate();
-    const SlabStrip strip =
+    const CSlabStrip strip =
         c.horizontal ? Strip({c.slabLeft, 0.2}, {4.5, 0.2}) : Strip({2.5, c.slabBottom}, {2.5, top});
     CDrawObject* expected = c.expected == 1 ? static_cast<CDrawObject*>(beam) : c.expected == 2 ? column : nullptr;
     EXPECT_EQ(expected, GetRebarStartSupport(slab, strip)) << c.what;
@@ -100,7 +100,7 @@ TEST_F(ClearSpans, AStripRunningTheOtherWayInTheNeighbourSlabStillContinuesAcros
   CSlab* above = AddSlab(SLAB_TYPE_FLOOR, {{0, 0.125}, {5, 0.125}, {5, 4.125}, {0, 4.125}}, {beam, edge});
   CSlab* below = AddSlab(SLAB_TYPE_FLOOR, {{0, -4}, {5, -4}, {5, -0.125}, {0, -0.125}}, {beam});
   Regenerate();
-  const SlabStrip up = Strip({2.5, 0.125}, {2.5, 4.125});
+  const CSlabStrip up = Strip({2.5, 0.125}, {2.5, 4.125});
   below->m_strips.push_back(Strip({1, -4}, {1, -0.125}));            // another line
   below->m_strips.push_back(Strip({2.5, -4}, {2.5, -0.125}, true));  // the same line running the other way
   below->m_strips.push_back(Strip({2.5, -4}, {2.5, -3}));            // the same line, ending far away
@@ -128,7 +128,7 @@ TEST_F(ClearSpans, AcrossAColumnTheNeighbourIsFoundThroughTheMembersOfTheSlabsTy
     CSlab* right = AddSlab(c.type, {{1, -2}, {5, -2}, {5, 2}, {1, 2}}, {member});
     CSlab* left = AddSlab(c.type, {{-5, -2}, {-1, -2}, {-1, 2}, {-5, 2}}, {member});
     Regenerate();
-    const SlabStrip strip = Strip({1, 0}, {5, 0});
+    const CSlabStrip strip = Strip({1, 0}, {5, 0});
     EXPECT_EQ(c.found ? left : nullptr, FindNearestSlabSupportStart(right, strip))
         << c.type << (c.footing ? " footing" : " beam");
   }

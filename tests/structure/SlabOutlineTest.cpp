@@ -273,7 +273,7 @@ TEST_F(SlabOutline, SpacingsThatDoNotMoveForwardLayNoJoistsAndRegenerateAtOnce) 
 
 TEST_F(SlabOutline, DesignStripsFollowTheOutline) {
   CSlab* slab = Slab({south_, east_, north_, west_}, 3);
-  SlabStrip strip;
+  CSlabStrip strip;
   strip.SetLine({0, 1, -2});  // y = 2
   slab->m_strips.push_back(strip);
   Regenerate(slab);
@@ -300,7 +300,7 @@ TEST_F(SlabOutline, StripsAreClassifiedByTheirLengthAgainstTheSlabAcrossThem) {
     slab.RemoveNodePoints(slab.GetPointCount());
     for (const Point2D& p : {Point2D{0, 0}, Point2D{c.width, 0}, Point2D{c.width, c.depth}, Point2D{0, c.depth}})
       slab.AppendNodePoint(p.x, p.y, 0);
-    SlabStrip strip;
+    CSlabStrip strip;
     if (c.alongX) {
       strip.SetLine({0, 1, -c.depth / 2});
       strip.SetSegment({{0, c.depth / 2}, {c.width, c.depth / 2}});
