@@ -136,7 +136,7 @@ TEST_F(StripGrid, AColumnLoadOnALongStripDeflectsAndBendsItAsHetenyisInfiniteBea
   g_designSettings->m_foundation.m_sectionCount = 6;
   CColumn* column = AddColumn({30, 0}, side);
   CStripFoundation* left = AddStrip({0, 0}, {30, 0}, web, height);
-  AddStrip({30, 0}, {60, 0}, web, height);
+  CStripFoundation* right = AddStrip({30, 0}, {60, 0}, web, height);
   column->SetResultValue(1, LOAD_CASE_Q, -P);
   Segment2D line{};
   MemberCentreLine(left, line);
@@ -181,6 +181,10 @@ TEST_F(StripGrid, AColumnLoadOnALongStripDeflectsAndBendsItAsHetenyisInfiniteBea
   }
   // The left span's end shear at the face carries about half the load.
   EXPECT_NEAR(P / 2, std::fabs(left->GetResult(3, LOAD_CASE_Q)), 0.05 * P);
+  // The stored rows keep one sign rule along the line: the two faces of the column hold the same moment and the
+  // shear turns its sign across the load.
+  EXPECT_NEAR(left->GetResult(4, LOAD_CASE_Q), right->GetResult(1, LOAD_CASE_Q), 1e-6 * face);
+  EXPECT_NEAR(left->GetResult(3, LOAD_CASE_Q), -right->GetResult(0, LOAD_CASE_Q), 1e-6 * P);
 }
 
 TEST_F(StripGrid, AShortStiffStripUnderTwoEqualLoadsPressesTheSoilEvenly) {
