@@ -455,10 +455,10 @@ void CRaftModel::AnalyseRaftSlabs() {
   }
   pass();
   for (CSlab* slab : analysed)
-    for (SlabStrip& strip : slab->m_strips) SelectSlabStripSpanBars(*slab, strip);
+    for (auto& strip : slab->m_strips) SelectSlabStripSpanBars(*slab, strip);
   pass();
   for (CSlab* slab : analysed)
-    for (SlabStrip& strip : slab->m_strips) {
+    for (auto& strip : slab->m_strips) {
       SelectSlabStripStartBars(*slab, strip);
       SelectSlabStripEndBars(*slab, strip);
     }
