@@ -323,11 +323,7 @@ void CRaftModel::RefuseMechanism(int32_t equation) {
       break;
     }
   }
-  char text[RES_STRING_SIZE * 2];
-  FormatResString(text, sizeof text, IDS_RAFT_GRID_MECHANISM, StoreyNameOf(m_window),
-                  object ? object->m_entityId : "");
-  ShowMessageText(text, MB_ICONSTOP);
-  SetAnalysisAbort();
+  AbortForGridMechanism(IDS_RAFT_GRID_MECHANISM, m_window, object);
 }
 
 bool CRaftModel::Solve() {
