@@ -15,29 +15,12 @@
 #include "structure/Column.h"
 #include "structure/LoadCases.h"
 #include "structure/StripFoundation.h"
+#include "tests/analysis/AbortFlagApp.h"
 #include "tests/structure/StructureTestWindow.h"
 
 namespace {
 
-class AbortFlagApp {
- public:
-  AbortFlagApp() : objects_(g_objectSettings), design_(g_designSettings), options_(g_generalOptions) {
-    app_ = std::make_unique<COrvApp>();
-  }
-  ~AbortFlagApp() {
-    app_.reset();
-    g_objectSettings = objects_;
-    g_designSettings = design_;
-    g_generalOptions = options_;
-  }
-  COrvApp* operator->() { return app_.get(); }
-
- private:
-  CObjectSettings* objects_;
-  CDesignSettings* design_;
-  CGeneralOptions* options_;
-  std::unique_ptr<COrvApp> app_;
-};
+using orv::testing::AbortFlagApp;
 
 TEST(WinklerBeam, WithoutABedTheStiffnessTendsToTheBareBeams) {
   const double ei = 5000, gj = 800, length = 2.5;
