@@ -44,6 +44,13 @@ void AbortForFoundationMechanism(const CDrawObject& foundation) {
   SetAnalysisAbort();
 }
 
+void AbortForGridMechanism(UINT id, const CDrawingWndModel* window, const CDrawObject* member) {
+  char text[RES_STRING_SIZE * 2];
+  FormatResString(text, sizeof text, id, StoreyNameOf(window), member ? member->m_entityId : "");
+  ShowMessageText(text, MB_ICONSTOP);
+  SetAnalysisAbort();
+}
+
 void AbortForFrameMechanism(const char* storey) {
   char text[RES_STRING_SIZE * 2];
   FormatResString(text, sizeof text, IDS_FRAME_MECHANISM, storey);

@@ -1,6 +1,8 @@
 // The stop of an analysis that cannot go on: its message, and the application's abort flag that the drivers test.
 #pragma once
 
+#include "platform/win32.h"
+
 class CDrawObject;
 class CDrawingWndModel;
 
@@ -14,6 +16,9 @@ void AbortForSlabMechanism(const CDrawObject& slab);
 // A single footing or strip foundation whose plate has a part that nothing holds: names the storey and the
 // foundation, sets the flag.
 void AbortForFoundationMechanism(const CDrawObject& foundation);
+// A foundation grid whose system has a part that nothing holds: the grid's message `id` naming the window's storey
+// and the member (an empty name without one), sets the flag.
+void AbortForGridMechanism(UINT id, const CDrawingWndModel* window, const CDrawObject* member);
 // A frame whose system has a freedom that nothing holds: names the frame analysis and the storey, sets the flag.
 void AbortForFrameMechanism(const char* storey);
 // Sets the application's abort flag alone (the message is the caller's).

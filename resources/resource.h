@@ -548,6 +548,11 @@
 #define IDS_LOADS_DROPPED_SLAB 24397     // "%s %s %.3f %.3f": storey, slab, G and Q (t) that reached no member
 #define IDS_LOADS_DROPPED_LOAD 24398     // "%s %s %.3f %.3f": storey, load, G and Q (t) on no slab, beam or column
 #define IDS_STRIP_GRID_MECHANISM 24394   // "%s ... %s": the storey's and the member's name; the strip grid is a mechanism
+// The raft slab analysis
+#define IDS_RAFT_GRID_MECHANISM 29120    // "%s ... %s": the storey's and the foundation beam's name; the raft grid is a mechanism
+#define IDS_RAFT_BEAM_BARS 23150         // "%s, %s": the storey's and the foundation beam's name, while its bars are chosen
+#define IDS_PROGRESS_CALCULATING 23160   // "Hesap Yapılıyor."
+#define IDS_PROGRESS_STRIP_FOUNDATIONS 23170  // "Sürekli Temel Hesabı"
 // The earthquake analysis
 #define IDS_ASK_CANCEL_OPERATION 21500  // "İşlemden Vazgeçilsin mi ?": Escape during a long operation
 #define IDS_QUAKE_MODE_X 23010          // "%d": the mode whose computations run, X direction

@@ -4,19 +4,24 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "foundation/ArcGeometry.h"
 #include "foundation/GeometryRecords.h"
 #include "model/BinaryFile.h"
 #include "model/DesignSettings.h"
 #include "model/DrawingWndModel.h"
+#include "model/ElementMeasures.h"
 #include "model/GpdFactory.h"
 #include "model/GpdFile.h"
+#include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/TextItem.h"
 #include "shell/DrawingWnd.h"
 #include "structure/AnalysisServices.h"
+#include "structure/BuildingContour.h"
 
 namespace {
 
@@ -368,6 +373,31 @@ std::vector<Point2D> CSlab::ClosedOutline() const {
   std::vector<Point2D> points = GetOutlinePoints();
   if (!points.empty()) points.push_back(points.front());
   return points;
+}
+
+double CSlab::ComputeAxisArea() {
+  const auto ends = [](const CDrawObject* member, Point2D& start, Point2D& end) {
+    const CNode* a = member ? member->GetNode(0) : nullptr;
+    const CNode* b = member ? member->GetNode(1) : nullptr;
+    if (!a || !b) return false;
+    start = {a->GetX(), a->GetY()};
+    end = {b->GetX(), b->GetY()};
+    return true;
+  };
+  std::vector<Point2D> points;
+  const int32_t n = GetParentCount();
+  for (int32_t i = 0; i < n; ++i) {
+    Point2D start{}, end{}, nextStart{}, nextEnd{};
+    if (!ends(GetParent(i), start, end)) continue;
+    // A member drawn against the walk starts where the next member meets it.
+    if (ends(GetParent((i + 1) % n), nextStart, nextEnd) &&
+        (PointsEqual2D(start, nextStart) || PointsEqual2D(start, nextEnd)))
+      std::swap(start, end);
+    for (const Point2D& p : {start, end})
+      if (!AnyPointEquals(points.data(), static_cast<int32_t>(points.size()), p)) points.push_back(p);
+  }
+  m_area = ClosedPolygonArea(points.data(), static_cast<int32_t>(points.size()));
+  return m_area;
 }
 
 double CSlab::ComputeArea() {

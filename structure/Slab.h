@@ -118,6 +118,10 @@ class CSlab : public CDrawObject {
   double GetMeasureField(LPCSTR key) const override;
   double ComputeArea() override;
   double GetNetArea() const override { return m_area; }
+  // The area inside the axes of the bounding members (a raft's foundation beams): the polygon of their node points
+  // met walking the parents in order, each point once. Stored as the slab's area, which the net area replaces the
+  // next time it is computed.
+  double ComputeAxisArea();
 
   // The base keys, then the slab's keys of the stream's current block.
   bool ReadKeys(const CGpdFile& stream);

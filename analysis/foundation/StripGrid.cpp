@@ -12,7 +12,6 @@
 #include "design/Materials.h"
 #include "design/Runs.h"
 #include "foundation/ObjectSetWalk.h"
-#include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
 #include "model/ModelHelpers.h"
 #include "model/Node.h"
@@ -373,11 +372,7 @@ void CStripGridModel::RefuseMechanism(int32_t equation) {
                                       : static_cast<const CDrawObject*>(element.member->tieBeam);
       break;
     }
-  char text[RES_STRING_SIZE * 2];
-  FormatResString(text, sizeof text, IDS_STRIP_GRID_MECHANISM, StoreyNameOf(m_window),
-                  object ? object->m_entityId : "");
-  ShowMessageText(text, MB_ICONSTOP);
-  SetAnalysisAbort();
+  AbortForGridMechanism(IDS_STRIP_GRID_MECHANISM, m_window, object);
 }
 
 bool CStripGridModel::Solve() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/AnalysisAbort.h"
+#include "analysis/DrawingPass.h"
 #include "analysis/frame/FrameModel.h"
 #include "analysis/loads/IdenticalBeams.h"
 #include "analysis/loads/StoreyWeights.h"
@@ -44,25 +45,6 @@ constexpr size_t kListedDroppedLoads = 20;
 bool UserBeamLoadsChosen() { return g_designSettings && g_designSettings->m_project.m_userBeamLoads != 0; }
 
 bool AnalysisAborted() { return g_app && g_app->analysisAbort != 0; }
-
-// The window's drawing pass while the work changes what it shows; nothing for a window not open on screen.
-class DrawingPass {
- public:
-  explicit DrawingPass(CDrawingWndModel* window) : m_window(dynamic_cast<CDrawingWnd*>(window)) {
-    if (m_window && m_window->IsOpen())
-      m_window->BeginDraw();
-    else
-      m_window = nullptr;
-  }
-  ~DrawingPass() {
-    if (m_window) m_window->EndDraw();
-  }
-  DrawingPass(const DrawingPass&) = delete;
-  DrawingPass& operator=(const DrawingPass&) = delete;
-
- private:
-  CDrawingWnd* m_window;
-};
 
 template <typename T>
 std::vector<T*> ObjectsOfKind(CDrawingWndModel* window, int32_t kind) {
@@ -194,7 +176,7 @@ bool AddPointLoadsOnBeams(CDrawingWndModel* window, std::vector<int32_t>* onBeam
 bool TransferStoreyLoads(CStory& storey, TakeDownAccount* account) {
   CDrawingWndModel* plan = storey.GetWindow();
   if (!plan) return true;
-  DrawingPass pass(plan);
+  CDrawingPass pass(plan);
   for (CBeam* beam : ObjectsOfKind<CBeam>(plan, KIND_BEAM)) beam->ClearPointLoads();
   {
     CProgressHolder progress(1);
@@ -278,7 +260,7 @@ bool RunLoadTakeDown(CProgressDlg* progress) {
     std::vector<int32_t> onBeams;
     bool added = true;
     {
-      DrawingPass pass(storey->GetWindow());
+      CDrawingPass pass(storey->GetWindow());
       added = AddPointLoadsOnBeams(storey->GetWindow(), &onBeams);
     }
     if (!added) return false;

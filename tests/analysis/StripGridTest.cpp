@@ -15,29 +15,12 @@
 #include "structure/Column.h"
 #include "structure/LoadCases.h"
 #include "structure/StripFoundation.h"
+#include "tests/analysis/AbortFlagApp.h"
 #include "tests/structure/StructureTestWindow.h"
 
 namespace {
 
-class AbortFlagApp {
- public:
-  AbortFlagApp() : objects_(g_objectSettings), design_(g_designSettings), options_(g_generalOptions) {
-    app_ = std::make_unique<COrvApp>();
-  }
-  ~AbortFlagApp() {
-    app_.reset();
-    g_objectSettings = objects_;
-    g_designSettings = design_;
-    g_generalOptions = options_;
-  }
-  COrvApp* operator->() { return app_.get(); }
-
- private:
-  CObjectSettings* objects_;
-  CDesignSettings* design_;
-  CGeneralOptions* options_;
-  std::unique_ptr<COrvApp> app_;
-};
+using orv::testing::AbortFlagApp;
 
 TEST(WinklerBeam, WithoutABedTheStiffnessTendsToTheBareBeams) {
   const double ei = 5000, gj = 800, length = 2.5;
@@ -136,7 +119,7 @@ TEST_F(StripGrid, AColumnLoadOnALongStripDeflectsAndBendsItAsHetenyisInfiniteBea
   g_designSettings->m_foundation.m_sectionCount = 6;
   CColumn* column = AddColumn({30, 0}, side);
   CStripFoundation* left = AddStrip({0, 0}, {30, 0}, web, height);
-  AddStrip({30, 0}, {60, 0}, web, height);
+  CStripFoundation* right = AddStrip({30, 0}, {60, 0}, web, height);
   column->SetResultValue(1, LOAD_CASE_Q, -P);
   Segment2D line{};
   MemberCentreLine(left, line);
@@ -181,6 +164,10 @@ TEST_F(StripGrid, AColumnLoadOnALongStripDeflectsAndBendsItAsHetenyisInfiniteBea
   }
   // The left span's end shear at the face carries about half the load.
   EXPECT_NEAR(P / 2, std::fabs(left->GetResult(3, LOAD_CASE_Q)), 0.05 * P);
+  // The stored rows keep one sign rule along the line: the two faces of the column hold the same moment and the
+  // shear turns its sign across the load.
+  EXPECT_NEAR(left->GetResult(4, LOAD_CASE_Q), right->GetResult(1, LOAD_CASE_Q), 1e-6 * face);
+  EXPECT_NEAR(left->GetResult(3, LOAD_CASE_Q), -right->GetResult(0, LOAD_CASE_Q), 1e-6 * P);
 }
 
 TEST_F(StripGrid, AShortStiffStripUnderTwoEqualLoadsPressesTheSoilEvenly) {
