@@ -151,6 +151,8 @@ class AnalysisDrivers : public orv::testing::LoadsTest {
   // The project as its file holds it: every storey record, result table, settlement and load list.
   std::string FileImage() {
     const std::string path = ProgramPath("image.prj");
+    // The first write names the project after its file, so that every image carries the same name.
+    EXPECT_TRUE(project_->Write(path.c_str()));
     EXPECT_TRUE(project_->Write(path.c_str()));
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
