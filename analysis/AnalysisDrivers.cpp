@@ -117,9 +117,9 @@ void SelectStripBars(CDrawingWndModel* window) {
   for (CDrawObject* object : ObjectsOf(window))
     if (CSlab* slab = AsStructuralSlab(object); slab && !IsGridConstruction(*slab)) slabs.push_back(slab);
   for (CSlab* slab : slabs)
-    for (SlabStrip& strip : slab->m_strips) SelectSlabStripSpanBars(*slab, strip);
+    for (auto& strip : slab->m_strips) SelectSlabStripSpanBars(*slab, strip);
   for (CSlab* slab : slabs)
-    for (SlabStrip& strip : slab->m_strips) {
+    for (auto& strip : slab->m_strips) {
       SelectSlabStripStartBars(*slab, strip);
       SelectSlabStripEndBars(*slab, strip);
     }

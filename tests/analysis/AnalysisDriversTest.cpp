@@ -288,11 +288,11 @@ namespace {
 
 // A design strip across the slab at y, its moments marked so that a run that reaches it shows.
 void AddStrip(CSlab* slab, double y, double x0, double x1) {
-  SlabStrip strip;
+  slab->m_strips.resize(1);
+  auto& strip = slab->m_strips[0];
   strip.SetLine(Line2D{0, 1, -y});
   strip.SetSegment({{x0, y}, {x1, y}});
   strip.SetMoment(2, -99);
-  slab->m_strips = {strip};
 }
 
 bool StripAnalysed(const CSlab* slab) { return !slab->m_strips[0].points.empty(); }
