@@ -25,9 +25,7 @@
 #include "model/Story.h"
 #include "platform/win32.h"
 #include "resources/resource.h"
-#include "shell/ChildFrame.h"
 #include "shell/DrawingWnd.h"
-#include "shell/MainFrame.h"
 #include "structure/SingleFooting.h"
 #include "structure/Slab.h"
 #include "ui/ProgressDlg.h"
@@ -74,12 +72,6 @@ std::vector<CDrawObject*> ObjectsOf(CDrawingWndModel* window) {
   std::vector<CDrawObject*> objects;
   ForEach<CDrawObject>(window->GetObjectTable(), [&](CDrawObject* object) { objects.push_back(object); });
   return objects;
-}
-
-// The plan window that has the focus, or null.
-CDrawingWnd* ActivePlanWindow() {
-  CMainFrame* frame = GetProgramMainFrame();
-  return frame ? frame->activeDrawingWindow : nullptr;
 }
 
 CSlab* AsStructuralSlab(CDrawObject* object) {
@@ -253,9 +245,8 @@ bool RunRaftAnalysis(bool redraw) {
 
 // The active plan window
 
-bool RunSlabAnalysis() {
+bool RunSlabAnalysis(CDrawingWnd* window) {
   ClearAnalysisAbort();
-  CDrawingWnd* window = ActivePlanWindow();
   if (!window) return true;
   window->RegenerateAll();
   CProgressHolder progress(2);
@@ -289,9 +280,8 @@ bool RunSlabAnalysis() {
   return true;
 }
 
-bool ShowFootingDisplacements() {
+bool ShowFootingDisplacements(CDrawingWnd* window) {
   ClearAnalysisAbort();
-  CDrawingWnd* window = ActivePlanWindow();
   if (!window) return true;
   for (CDrawObject* object : ObjectsOf(window))
     if (object->GetKind() == KIND_SINGLE_FOOTING && object->HasStatus(OBJECT_SELECTED)) {
@@ -303,9 +293,8 @@ bool ShowFootingDisplacements() {
   return true;
 }
 
-bool ShowSlabForces() {
+bool ShowSlabForces(CDrawingWnd* window) {
   ClearAnalysisAbort();
-  CDrawingWnd* window = ActivePlanWindow();
   if (!window) return true;
   for (CDrawObject* object : ObjectsOf(window)) {
     CSlab* slab = AsStructuralSlab(object);

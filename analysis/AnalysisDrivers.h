@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class CDrawingWnd;
+
 // The project's three result bytes (CProject::m_analysisDone): which analyses have run since the model last changed.
 inline constexpr int32_t ANALYSIS_DONE_LOAD = 0;
 inline constexpr int32_t ANALYSIS_DONE_QUAKE = 1;
@@ -31,12 +33,13 @@ bool Run3DFrameAnalysis(bool redraw, bool checkModel, bool confirm);
 bool RunFoundationAnalysis(bool redraw);
 // "Radye Döşeme analizi": every storey's raft slabs on their own. No project byte changes.
 bool RunRaftAnalysis(bool redraw);
+// The three commands of the active plan window take it from their caller; without one they do nothing.
 // "Döşeme analizi": the floor slabs of the active plan window only (plain slabs by their plate, ribbed and waffle
 // slabs by their grids, never rafts), then the bars of their design strips.
-bool RunSlabAnalysis();
+bool RunSlabAnalysis(CDrawingWnd* window);
 // "Tekil temel deplasmanları": the first selected single footing of the active window in its displacement window;
 // message 22030 when none is selected.
-bool ShowFootingDisplacements();
+bool ShowFootingDisplacements(CDrawingWnd* window);
 // "Döşeme kuvvetleri": the first selected floor slab of the active window in its force window; message 22090 when
 // none is selected.
-bool ShowSlabForces();
+bool ShowSlabForces(CDrawingWnd* window);

@@ -64,13 +64,13 @@ void CAnalysisStructuralActions::Run(const StructuralCall& call) {
       RunRaftAnalysis(redraw);
       break;
     case ID_STRUCT_SLAB_ANALYSIS:
-      RunSlabAnalysis();
+      RunSlabAnalysis(call.window);
       break;
     case ID_STRUCT_FOOTING_DISPLACEMENTS:
-      ShowFootingDisplacements();
+      ShowFootingDisplacements(call.window);
       break;
     case ID_STRUCT_SLAB_FORCES:
-      ShowSlabForces();
+      ShowSlabForces(call.window);
       break;
     default:
       break;

@@ -19,6 +19,7 @@
 #include "model/DesignSettings.h"
 #include "model/Project.h"
 #include "model/Story.h"
+#include "platform/testing/Input.h"
 #include "platform/testing/PlatformTest.h"
 #include "resources/resource.h"
 #include "shell/MainFrame.h"
@@ -137,6 +138,13 @@ class AnalysisDrivers : public orv::testing::LoadsTest {
     Bay(1);
   }
 
+  // The commands of the active plan need it open as the frame's active child, in the working mode given.
+  void ShowActivePlan(int32_t workingMode = WORKING_MODE_FLOOR_PLAN) {
+    project_->m_workingMode = workingMode;
+    Storey(1)->ShowPlanWindow(false);
+    orv::testing::PumpUntilIdle();
+    frame_->activeDrawingWindow = Storey(1)->GetWindow();
+  }
   void Send(UINT id) { frame_->SendMessage(WM_COMMAND, id, 0); }
   std::array<BYTE, 3> Bytes() const { return project_->m_analysisDone; }
   // A storey weight that no analysis leaves: whether it was touched.
@@ -326,6 +334,7 @@ TEST_F(AnalysisDrivers, TheSlabAnalysisTakesTheActiveWindowsFloorSlabsOnlyAndThe
   raft->RecomputeExtent();
   for (CSlab* slab : {upper, active}) AddStrip(slab, 2, 0, kBayX);
   AddStrip(raft, 2, 20, 24);
+  ShowActivePlan();
   Send(ID_STRUCT_SLAB_ANALYSIS);
   EXPECT_TRUE(MessageBoxes().empty());
   EXPECT_TRUE(StripAnalysed(active));
@@ -340,10 +349,15 @@ TEST_F(AnalysisDrivers, TheSlabAnalysisTakesTheActiveWindowsFloorSlabsOnlyAndThe
 
 TEST_F(AnalysisDrivers, TheDisplayCommandsWithNothingSelectedWarn) {
   Building();
-  const std::pair<UINT, UINT> cases[] = {{ID_STRUCT_FOOTING_DISPLACEMENTS, IDS_NO_SELECTED_FOOTING},
-                                         {ID_STRUCT_SLAB_FORCES, IDS_NO_SELECTED_SLAB}};
-  for (const auto& [item, message] : cases) {
+  struct Case {
+    UINT item, message;
+    int32_t workingMode;
+  };
+  const Case cases[] = {{ID_STRUCT_FOOTING_DISPLACEMENTS, IDS_NO_SELECTED_FOOTING, WORKING_MODE_FLOOR_PLAN},
+                        {ID_STRUCT_SLAB_FORCES, IDS_NO_SELECTED_SLAB, WORKING_MODE_CEILING}};
+  for (const auto& [item, message, workingMode] : cases) {
     SCOPED_TRACE(item);
+    ShowActivePlan(workingMode);
     orv::testing::Headless().Clear();
     ExpectMessageBox(IDOK, ResText(message));
     Send(item);
@@ -359,9 +373,18 @@ TEST_F(AnalysisDrivers, TheDisplayCommandsAnalyseTheFirstSelectedMemberWithoutAM
     if (!slab && CSlab::IsTypeOne(object)) slab = static_cast<CSlab*>(object);
   });
   ASSERT_NE(nullptr, slab);
-  slab->Select();
-  footings_[0]->Select();
-  for (UINT item : {ID_STRUCT_FOOTING_DISPLACEMENTS, ID_STRUCT_SLAB_FORCES}) Send(item);
+  CDrawingWnd* plan = Storey(1)->GetWindow();
+  const auto select = [&](CDrawObject* object) {
+    plan->BeginDraw();
+    object->Select();
+    plan->EndDraw();
+  };
+  ShowActivePlan();
+  select(footings_[0]);
+  Send(ID_STRUCT_FOOTING_DISPLACEMENTS);
+  ShowActivePlan(WORKING_MODE_CEILING);
+  select(slab);
+  Send(ID_STRUCT_SLAB_FORCES);
   EXPECT_TRUE(MessageBoxes().empty());
   EXPECT_EQ(0, app_->analysisAbort);
 }
