@@ -24,6 +24,12 @@ void SetAnalysisAbort() {
   if (g_app) g_app->analysisAbort = 1;
 }
 
+bool IsAnalysisAborted() { return g_app && g_app->analysisAbort != 0; }
+
+void ClearAnalysisAbort() {
+  if (g_app) g_app->analysisAbort = 0;
+}
+
 void AbortForFullLoadList() {
   ShowMessageById(IDS_LOAD_LIST_FULL, MB_ICONSTOP);
   SetAnalysisAbort();

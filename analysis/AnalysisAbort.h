@@ -23,6 +23,10 @@ void AbortForGridMechanism(UINT id, const CDrawingWndModel* window, const CDrawO
 void AbortForFrameMechanism(const char* storey);
 // Sets the application's abort flag alone (the message is the caller's).
 void SetAnalysisAbort();
+// Whether an engine has stopped the analysis since the flag was last cleared.
+bool IsAnalysisAborted();
+// Every analysis driver starts with the flag clear, and clears it again when it stops on it.
+void ClearAnalysisAbort();
 // The name of the storey whose plan the window is; empty for any other window.
 const char* StoreyNameOf(const CDrawingWndModel* window);
 // The storey stiffness condensation of the earthquake analysis found a freedom that nothing holds: names the

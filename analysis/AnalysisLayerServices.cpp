@@ -2,6 +2,7 @@
 // below.
 #include "analysis/AnalysisLayerServices.h"
 
+#include "analysis/AnalysisDrivers.h"
 #include "analysis/ProjectGeneralSheet.h"
 #include "analysis/slabs/SlabTransfer.h"
 #include "design/Sheets.h"
@@ -25,15 +26,54 @@ class CDesignLayerServices : public CDesignServices {
 };
 CDesignLayerServices g_designServices;
 
-// The structural-menu items this layer provides; the analysis drivers and the storey sheet join them as they are
-// built.
-constexpr UINT kStructuralItems[] = {ID_STRUCT_PROJECT_GENERAL};
+// The structural-menu items this layer provides; the storey sheet joins them as it is built.
+constexpr UINT kStructuralItems[] = {ID_STRUCT_PROJECT_GENERAL,       ID_STRUCT_LOAD_ANALYSIS,
+                                     ID_STRUCT_QUAKE_ANALYSIS,        ID_STRUCT_ANALYSIS_AND_DESIGN,
+                                     ID_STRUCT_FRAME_ANALYSIS,        ID_STRUCT_FOUNDATION_ANALYSIS,
+                                     ID_STRUCT_RAFT_ANALYSIS,         ID_STRUCT_SLAB_ANALYSIS,
+                                     ID_STRUCT_FOOTING_DISPLACEMENTS, ID_STRUCT_SLAB_FORCES};
 }  // namespace
 
 void CAnalysisStructuralActions::Run(const StructuralCall& call) {
-  if (call.item->id == ID_STRUCT_PROJECT_GENERAL) {
-    CProjectGeneralSheet sheet(call.parent);
-    DoModalRefocus(sheet);
+  const uint32_t flags = call.item->flags;
+  const bool redraw = (flags & STRUCT_REDRAW_STOREYS) != 0;
+  const bool check = (flags & STRUCT_CHECK_MODEL) != 0;
+  const bool confirm = (flags & STRUCT_CONFIRM) != 0;
+  switch (call.item->id) {
+    case ID_STRUCT_PROJECT_GENERAL: {
+      CProjectGeneralSheet sheet(call.parent);
+      DoModalRefocus(sheet);
+      break;
+    }
+    case ID_STRUCT_LOAD_ANALYSIS:
+      RunLoadAnalysis(redraw, check, confirm);
+      break;
+    case ID_STRUCT_QUAKE_ANALYSIS:
+      RunEarthquakeAnalysis(redraw, check, confirm);
+      break;
+    case ID_STRUCT_ANALYSIS_AND_DESIGN:
+      RunAnalysisAndDesign();
+      break;
+    case ID_STRUCT_FRAME_ANALYSIS:
+      Run3DFrameAnalysis(redraw, check, confirm);
+      break;
+    case ID_STRUCT_FOUNDATION_ANALYSIS:
+      RunFoundationAnalysis(redraw);
+      break;
+    case ID_STRUCT_RAFT_ANALYSIS:
+      RunRaftAnalysis(redraw);
+      break;
+    case ID_STRUCT_SLAB_ANALYSIS:
+      RunSlabAnalysis(call.window);
+      break;
+    case ID_STRUCT_FOOTING_DISPLACEMENTS:
+      ShowFootingDisplacements(call.window);
+      break;
+    case ID_STRUCT_SLAB_FORCES:
+      ShowSlabForces(call.window);
+      break;
+    default:
+      break;
   }
 }
 

@@ -4,7 +4,8 @@
 
 #include "shell/StructCommand.h"
 
-// The structural-menu items the analysis provides: "Proje Genel" opens the project general parameters sheet.
+// The structural-menu items the analysis provides: "Proje Genel" opens the project general parameters sheet, and
+// the analysis items run their drivers with the flags the dispatcher's table gives them.
 class CAnalysisStructuralActions : public CStructuralAction {
  public:
   void Run(const StructuralCall& call) override;

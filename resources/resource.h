@@ -529,6 +529,29 @@
 #define IDS_END_FORCES_PROGRESS 23110         // "Uç kuvvetleri hesaplanıyor."
 #define IDS_BEAM_DESIGN_PROGRESS 23090        // "%s, %s": the storey and the beam whose bars are computed
 #define IDS_COLUMN_DESIGN_PROGRESS 23100      // "%s, %s": the storey and the column whose bars are computed
+// The analysis drivers: the structural menu's analysis items, their progress titles and their messages
+#define ID_STRUCT_LOAD_ANALYSIS 11740          // "&Yük Analizi"
+#define ID_STRUCT_QUAKE_ANALYSIS 11750         // "&Deprem Kuvvetleri Analizi"
+#define ID_STRUCT_ANALYSIS_AND_DESIGN 11760    // "Analiz&+Betonarme"
+#define ID_STRUCT_FRAME_ANALYSIS 11770         // "&3B Çerçeve Analizi"
+#define ID_STRUCT_FOUNDATION_ANALYSIS 11780    // "&Temel analizi"
+#define ID_STRUCT_RAFT_ANALYSIS 11790          // "&Radye Döşeme analizi"
+#define ID_STRUCT_SLAB_ANALYSIS 11800          // "D&öşeme analizi"
+#define ID_STRUCT_FOOTING_DISPLACEMENTS 11810  // "T&ekil temel deplasmanları"
+#define ID_STRUCT_SLAB_FORCES 11840            // "Dö&şeme kuvvetleri"
+#define IDS_LOAD_ANALYSIS_TITLE 24050          // "Yük analizi"
+#define IDS_QUAKE_ANALYSIS_TITLE 24090         // "Deprem yönetmeliği kontrolleri"
+#define IDS_FRAME_ANALYSIS_TITLE 25270         // "3B Çerçeve analizi yapılıyor."
+#define IDS_FOUNDATION_ANALYSIS_TITLE 25280    // "Temel analizi yapılıyor."
+#define IDS_RAFT_ANALYSIS_TITLE 25290          // "Radye döşeme analizi yapılıyor."
+#define IDS_FOUNDATION_STRIPS 25320            // "Sürekli Temeller"
+#define IDS_FOUNDATION_FOOTINGS 25330          // "Tekil Temeller"
+#define IDS_SLAB_ANALYSIS_TITLE 22020          // "Döşeme analizi"
+#define IDS_SLAB_ANALYSIS_LINE 24170           // "%s, %s": the storey's and the slab's name
+#define IDS_NO_SELECTED_FOOTING 22030          // "Seçili tekil temel bulunamadı."
+#define IDS_NO_SELECTED_SLAB 22090             // "Seçili döşeme bulunamadı."
+#define IDS_ASK_ANALYSIS 24490                 // "Analiz yapmak istiyor musunuz ?"
+// The model check before an analysis
 #define IDS_ANALYSIS_NO_SUPPORT 24180        // a storey without a column or panel not free at the top
 #define IDS_ANALYSIS_COLUMNS_OVERLAP 24190   // columns of two storeys overlap
 #define IDS_ANALYSIS_PANELS_OVERLAP 24200    // panels of two storeys overlap
