@@ -52,14 +52,6 @@ void CRibSpan::DesignShear() {}
 void CRibSpan::CopyEndBarsFromNeighbour() {}
 void CRibSpan::CheckMinimumSteel() {}
 
-// Moment capacities
-
-double CalcBeamMomentCapacity(const CBeam&, int32_t, int32_t, bool, bool, int32_t flags[4]) {
-  if (flags)
-    for (int32_t i = 0; i < 4; ++i) flags[i] = 0;
-  return 0;
-}
-
 // Strip-foundation, slab-strip and single-footing bars
 
 void CStripFoundation::UnifyChainEnvelope() {}

@@ -30,6 +30,7 @@ constexpr size_t kStripBarTypeAt = 0;
 constexpr size_t kStripShapeAt = 4;
 constexpr size_t kStripMomentsAt = 72;
 constexpr size_t kStripSteelAt = 96;
+constexpr size_t kStripRequiredAt = 120;
 constexpr size_t kStripBarFieldsAt = 144;
 constexpr size_t kStripWidthAt = 168;
 // A plastered wall loses a little of its plaster at the corners it shares.
@@ -116,6 +117,16 @@ double SlabStrip::GetSteel(int32_t place) const {
 
 void SlabStrip::SetSteel(int32_t place, double steel) {
   PutDoubles(record.data() + kStripSteelAt + 8 * static_cast<size_t>(place), &steel, 1);
+}
+
+double SlabStrip::GetRequiredSteel(int32_t place) const {
+  double value = 0;
+  GetDoubles(record.data() + kStripRequiredAt + 8 * static_cast<size_t>(place), &value, 1);
+  return value;
+}
+
+void SlabStrip::SetRequiredSteel(int32_t place, double steel) {
+  PutDoubles(record.data() + kStripRequiredAt + 8 * static_cast<size_t>(place), &steel, 1);
 }
 
 int32_t SlabStrip::GetBarField(int32_t index) const {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 #include "foundation/ObjectSetWalk.h"
@@ -12,6 +13,7 @@
 #include "model/ObjectSettings.h"
 #include "platform/testing/PlatformTest.h"
 #include "structure/Beam.h"
+#include "structure/Slab.h"
 #include "tests/model/ModelTestWindow.h"
 
 namespace orv::testing {
@@ -81,6 +83,29 @@ class StructureTest : public PlatformTest {
   }
   CTestColumn* AddColumn(Point2D at, double half) {
     return AddConnected(*window_, new CTestColumn(window_.get(), at, half), 1);
+  }
+  // A slab of the type with the outline, bounded by the parents.
+  CSlab* AddSlab(int32_t type, std::initializer_list<Point2D> outline, std::initializer_list<CDrawObject*> parents) {
+    auto* slab = new CSlab(window_.get(), type);
+    slab->RemoveNodePoints(slab->GetPointCount());
+    for (const Point2D& p : outline) slab->AppendNodePoint(p.x, p.y, 0);
+    slab->AssignHandle();
+    window_->GetObjectTable()->Add(slab);
+    for (CDrawObject* parent : parents) slab->LinkParent(parent, true);
+    slab->RecomputeExtent();
+    return slab;
+  }
+  // A design strip on the line through the two points, its segment between them; `reversed` turns the line's
+  // direction against the segment's.
+  static SlabStrip Strip(Point2D a, Point2D b, bool reversed = false) {
+    SlabStrip strip;
+    Line2D line{};
+    LineFromPoints(a, b, line);
+    line.Normalize();
+    if (reversed) line = {-line.a, -line.b, -line.c};
+    strip.SetLine(line);
+    strip.SetSegment({a, b});
+    return strip;
   }
   // The plan window's regeneration order.
   void Regenerate() {
