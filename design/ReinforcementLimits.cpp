@@ -23,8 +23,6 @@
 #include "structure/Slab.h"
 #include "structure/StripFoundation.h"
 
-using design::Above;
-using design::Below;
 using design::Same;
 
 namespace {
