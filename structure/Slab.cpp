@@ -99,35 +99,27 @@ void SlabStrip::SetBarType(int32_t type) { PutInt(record.data() + kStripBarTypeA
 int32_t SlabStrip::GetWorkingShape() const { return GetInt(record.data() + kStripShapeAt); }
 void SlabStrip::SetWorkingShape(int32_t shape) { PutInt(record.data() + kStripShapeAt, shape); }
 
-double SlabStrip::GetMoment(int32_t place) const {
+namespace {
+
+// The three doubles of a place (start, end, span) in a run of them from `at`.
+double PlaceValue(const SlabStrip& strip, size_t at, int32_t place) {
   double value = 0;
-  GetDoubles(record.data() + kStripMomentsAt + 8 * static_cast<size_t>(place), &value, 1);
+  GetDoubles(strip.record.data() + at + 8 * static_cast<size_t>(place), &value, 1);
   return value;
 }
 
-void SlabStrip::SetMoment(int32_t place, double moment) {
-  PutDoubles(record.data() + kStripMomentsAt + 8 * static_cast<size_t>(place), &moment, 1);
+void SetPlaceValue(SlabStrip& strip, size_t at, int32_t place, double value) {
+  PutDoubles(strip.record.data() + at + 8 * static_cast<size_t>(place), &value, 1);
 }
 
-double SlabStrip::GetSteel(int32_t place) const {
-  double value = 0;
-  GetDoubles(record.data() + kStripSteelAt + 8 * static_cast<size_t>(place), &value, 1);
-  return value;
-}
+}  // namespace
 
-void SlabStrip::SetSteel(int32_t place, double steel) {
-  PutDoubles(record.data() + kStripSteelAt + 8 * static_cast<size_t>(place), &steel, 1);
-}
-
-double SlabStrip::GetRequiredSteel(int32_t place) const {
-  double value = 0;
-  GetDoubles(record.data() + kStripRequiredAt + 8 * static_cast<size_t>(place), &value, 1);
-  return value;
-}
-
-void SlabStrip::SetRequiredSteel(int32_t place, double steel) {
-  PutDoubles(record.data() + kStripRequiredAt + 8 * static_cast<size_t>(place), &steel, 1);
-}
+double SlabStrip::GetMoment(int32_t place) const { return PlaceValue(*this, kStripMomentsAt, place); }
+void SlabStrip::SetMoment(int32_t place, double moment) { SetPlaceValue(*this, kStripMomentsAt, place, moment); }
+double SlabStrip::GetSteel(int32_t place) const { return PlaceValue(*this, kStripSteelAt, place); }
+void SlabStrip::SetSteel(int32_t place, double steel) { SetPlaceValue(*this, kStripSteelAt, place, steel); }
+double SlabStrip::GetRequiredSteel(int32_t place) const { return PlaceValue(*this, kStripRequiredAt, place); }
+void SlabStrip::SetRequiredSteel(int32_t place, double steel) { SetPlaceValue(*this, kStripRequiredAt, place, steel); }
 
 int32_t SlabStrip::GetBarField(int32_t index) const {
   return GetInt(record.data() + kStripBarFieldsAt + 4 * static_cast<size_t>(index));

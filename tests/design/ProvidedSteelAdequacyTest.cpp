@@ -83,12 +83,7 @@ TEST_F(Adequacy, ABeamChainIsReportedThroughItsFirstSpanOnly) {
 }
 
 TEST_F(Adequacy, AStripFoundationComparesItsFacesWithTheFacesSwapped) {
-  auto* strip = new CStripFoundation(window_.get(), KIND_STRIP_FOUNDATION);
-  strip->SetNodeXY(0, 0, 0);
-  strip->SetNodeXY(1, 5, 0);
-  strip->AssignHandle();
-  strip->MakeLeftToRight();
-  strip->AddToWindow(window_.get(), 0);
+  CStripFoundation* strip = AddFooting({0, 0}, {5, 0});
   strip->m_thickness = 0.6;
   strip->m_height = 1.0;
   Regenerate();

@@ -262,12 +262,7 @@ class StripLimits : public ReinforcementLimits {
  protected:
   // A stem 1.0 wide and 1.0 high: A = (1.0 - 0.05) x 1.0 x 1e4 = 9500 cm2 with the cover of 5.
   CStripFoundation* Strip() {
-    auto* strip = new CStripFoundation(window_.get(), KIND_STRIP_FOUNDATION);
-    strip->SetNodeXY(0, 0, 0);
-    strip->SetNodeXY(1, 5, 0);
-    strip->AssignHandle();
-    strip->MakeLeftToRight();
-    strip->AddToWindow(window_.get(), 0);
+    CStripFoundation* strip = AddFooting({0, 0}, {5, 0});
     strip->m_thickness = 1.0;
     strip->m_height = 1.0;
     return strip;

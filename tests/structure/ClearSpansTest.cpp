@@ -18,15 +18,6 @@ namespace {
 
 class ClearSpans : public orv::testing::StructureTest {
  protected:
-  CStripFoundation* AddFooting(Point2D a, Point2D b) {
-    auto* footing = new CStripFoundation(window_.get(), KIND_STRIP_FOUNDATION);
-    footing->SetNodeXY(0, a.x, a.y);
-    footing->SetNodeXY(1, b.x, b.y);
-    footing->AssignHandle();
-    footing->MakeLeftToRight();
-    footing->AddToWindow(window_.get(), 0);
-    return footing;
-  }
   CBeam* Named(CBeam* member, const char* name) {
     member->SetEntityId(name);
     return member;

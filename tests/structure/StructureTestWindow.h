@@ -14,6 +14,7 @@
 #include "platform/testing/PlatformTest.h"
 #include "structure/Beam.h"
 #include "structure/Slab.h"
+#include "structure/StripFoundation.h"
 #include "tests/model/ModelTestWindow.h"
 
 namespace orv::testing {
@@ -80,6 +81,16 @@ class StructureTest : public PlatformTest {
     beam->MakeLeftToRight();
     beam->AddToWindow(window_.get(), 0);
     return beam;
+  }
+  // A strip foundation from a to b, added to the window and connected to its nodes.
+  CStripFoundation* AddFooting(Point2D a, Point2D b) {
+    auto* footing = new CStripFoundation(window_.get(), KIND_STRIP_FOUNDATION);
+    footing->SetNodeXY(0, a.x, a.y);
+    footing->SetNodeXY(1, b.x, b.y);
+    footing->AssignHandle();
+    footing->MakeLeftToRight();
+    footing->AddToWindow(window_.get(), 0);
+    return footing;
   }
   CTestColumn* AddColumn(Point2D at, double half) {
     return AddConnected(*window_, new CTestColumn(window_.get(), at, half), 1);
