@@ -29,16 +29,6 @@ void SelectWallColumnBars(CColumn&) {}
 void SelectPanelColumnBars(CBeam&) {}
 void SelectPanelBars(CBeam&) {}
 
-// Beam and tie-beam bars
-
-void UnifyBeamChainEnvelope(CBeam&) {}
-void SelectBeamSpanBottomBars(CBeam&) {}
-void SelectBeamSpanTopBars(CBeam&) {}
-void SelectBeamSupportTopBars(CBeam&) {}
-void SelectBeamSupportBottomBars(CBeam&) {}
-void CheckBeamSpanTopMinimum(CBeam&) {}
-void CalcBeamCapacityShear(CBeam&, CBeamShearReport*) {}
-void SelectTieBeamBars(CBeam&) {}
 
 // Rib-span bars, in the order the rib analysis runs them. The slab analysis names them by what they do there:
 // support bars (span bottom), span bars (span top), continuous bars (support top extras), neighbour matching
