@@ -217,8 +217,8 @@ TEST_F(BeamBars, TheShearOfABeamFollowsTheCodesConcreteAndStirrupFormulas) {
   };
   const Case cases[] = {
       {"25 cm", 0.25, 0, 15, 2},
-      {"45 cm: four legs", 0.45, 0, 15, 4},
-      {"25 cm, double stirrups: four legs", 0.25, OPTION_CIFT_ETRIYE, 15, 4},
+      {"45 cm: four legs", 0.45, 0, 30, 4},
+      {"25 cm, double stirrups: four legs", 0.25, OPTION_CIFT_ETRIYE, 25, 4},
       {"beyond the section's shear", 0.25, 0, 40, 2},
   };
   // C20: fctd 16 / 1.5, fcd 200 / 1.5; the stirrups S220: fywd 2.2 / 1.15 t/cm2.
@@ -249,6 +249,11 @@ TEST_F(BeamBars, TheShearOfABeamFollowsTheCodesConcreteAndStirrupFormulas) {
     const CBeamDesignSettings& s = g_designSettings->m_beam;
     const Stirrups st = ByHand(c.legs, required, s.m_stirrups, s.m_minStirrupSpacing, s.m_maxStirrupSpacing);
     ASSERT_NE(0, st.diameter) << c.what;
+    if (c.legs == 4) {
+      // Two legs would have asked other stirrups.
+      const Stirrups two = ByHand(2, required, s.m_stirrups, s.m_minStirrupSpacing, s.m_maxStirrupSpacing);
+      EXPECT_TRUE(two.diameter != st.diameter || two.spacing != st.spacing) << c.what;
+    }
     // The spacing no more than a quarter of the height (the beam has no longitudinal bars yet) nor 15 cm.
     const double limited = std::min({st.spacing / 100, 0.5 / 4, 0.15});
     EXPECT_EQ(st.diameter, Get(beam, CRebarRecord::STIRRUP_DIAMETER)) << c.what;
@@ -303,8 +308,8 @@ TEST_F(BeamBars, TheCapacityDesignShearTakesThePlasticMomentsOfBothEndsOverTheCl
   // share above half the design shear.
   for (double g : {6.0, 1.0}) {
     beam->SetResultValue(2, LOAD_CASE_G, g);
-    beam->SetResultValue(8, LOAD_CASE_G, -g * 2 / 3);
-    const double vdy[2] = {1.4 * g, 1.4 * g * 2 / 3};
+    beam->SetResultValue(8, LOAD_CASE_G, -g / 2);
+    const double vdy[2] = {1.4 * g, 1.4 * g / 2};
     const double ve[2] = {vdy[0] + w, vdy[1] + w};
     const double vd = std::max(ve[0], ve[1]);
     EXPECT_EQ(g < 3, w > vd / 2) << g;
@@ -326,7 +331,7 @@ TEST_F(BeamBars, TheCapacityDesignShearTakesThePlasticMomentsOfBothEndsOverTheCl
   // The old code, normal ductility, a cantilever or a chain free at both ends: the shear of the combinations.
   double endI[14] = {}, endJ[14] = {};
   endI[LOAD_CASE_G] = 1;
-  endJ[LOAD_CASE_G] = -2.0 / 3;
+  endJ[LOAD_CASE_G] = -0.5;
   CBeamShearReport report;
   int32_t combination = 0, end = 0;
   const double plain = DesignShearByCode(endI, endJ, project_->m_analysisMode, combination, end);

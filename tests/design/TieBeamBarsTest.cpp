@@ -17,14 +17,16 @@ double Bar(int32_t d) { return kPi * (d / 20.0) * (d / 20.0); }
 
 class TieBeamBars : public orv::testing::StructureTest {
  protected:
-  // A 25/30 tie beam whose design asks the steel.
+  // A 25/30 tie beam whose design asks the steel, each on its own line (one on another's would be its duplicate).
   CBeam* TieBeam(double steel) {
-    CBeam* tie = AddBeam({0, 0}, {5, 0}, KIND_TIE_BEAM);
+    line_ += 1;
+    CBeam* tie = AddBeam({0, line_}, {5, line_}, KIND_TIE_BEAM);
     tie->m_thickness = 0.25;
     tie->m_height = 0.3;
     tie->m_envelope.m_slots[0].m_steel = steel;
     return tie;
   }
+  double line_ = 0;
 };
 
 struct Choice {
@@ -115,7 +117,7 @@ TEST_F(TieBeamBars, AStoreyRunDesignsEveryTieBeamFromACleanRecordAndLeavesBeamsA
   CBeam* tie = TieBeam(0);
   tie->m_rebars.m_values[CRebarRecord::LEFT_TOP_DIAMETER] = 16;
   tie->m_rebars.m_values[CRebarRecord::LEFT_TOP_COUNT] = 3;
-  CBeam* beam = AddBeam({0, 3}, {5, 3});
+  CBeam* beam = AddBeam({0, -3}, {5, -3});
   beam->m_rebars.m_values[CRebarRecord::LEFT_TOP_COUNT] = 3;
   DesignStoreyTieBeams(window_.get());
   EXPECT_EQ(0, tie->m_rebars.m_values[CRebarRecord::LEFT_TOP_COUNT]);

@@ -10,6 +10,7 @@
 
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
+#include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "platform/testing/PlatformTest.h"
 #include "structure/Beam.h"
