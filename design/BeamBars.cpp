@@ -5,6 +5,7 @@
 
 #include "analysis/FoundationChecks.h"
 #include "design/Bars.h"
+#include "design/CurrentSettings.h"
 #include "design/Materials.h"
 #include "design/Rules.h"
 #include "design/Runs.h"
@@ -23,10 +24,7 @@
 
 namespace {
 
-const CDesignSettings& Settings() {
-  static const CDesignSettings defaults;
-  return g_designSettings ? *g_designSettings : defaults;
-}
+using design::Settings;
 
 const CBeamDesignSettings& Family(const CBeam& beam) {
   if (beam.GetKind() == KIND_TIE_BEAM) return Settings().m_tieBeam;

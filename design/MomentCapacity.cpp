@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "design/CurrentSettings.h"
 #include "design/Materials.h"
 #include "design/Rules.h"
 #include "design/Section.h"
@@ -26,10 +27,7 @@ constexpr double kFailureStrain = 0.003;
 constexpr double kDepthStep = 0.001;  // m
 constexpr double kTiny = 1e-7;
 
-const CDesignSettings& Settings() {
-  static const CDesignSettings defaults;
-  return g_designSettings ? *g_designSettings : defaults;
-}
+using design::Settings;
 
 struct BlockPart {
   double area = 0;

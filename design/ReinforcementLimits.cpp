@@ -5,6 +5,7 @@
 
 #include "analysis/AnalysisAbort.h"
 #include "analysis/slabs/RibSpan.h"
+#include "design/CurrentSettings.h"
 #include "design/Materials.h"
 #include "design/Rules.h"
 #include "design/Tolerant.h"
@@ -37,10 +38,7 @@ constexpr double kColumnFloor = 8.0;
 constexpr double kAbsoluteMaxRatio = 0.02;
 constexpr double kNegligible = 1e-7;
 
-const CDesignSettings& Settings() {
-  static const CDesignSettings defaults;
-  return g_designSettings ? *g_designSettings : defaults;
-}
+using design::Settings;
 
 bool UsesCode1997() {
   const CProject* project = GetOpenProject();

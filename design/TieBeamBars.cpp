@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "design/Bars.h"
+#include "design/CurrentSettings.h"
 #include "design/Rules.h"
 #include "design/Runs.h"
 #include "foundation/ObjectSetWalk.h"
@@ -12,10 +13,7 @@
 
 namespace {
 
-const CDesignSettings& Settings() {
-  static const CDesignSettings defaults;
-  return g_designSettings ? *g_designSettings : defaults;
-}
+using design::Settings;
 
 // A tie beam's stirrups: 8 mm every 20 cm, within the settings' spacings.
 constexpr int32_t kTieStirrupDiameter = 8;
