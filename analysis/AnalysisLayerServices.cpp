@@ -5,11 +5,13 @@
 #include "analysis/AnalysisDrivers.h"
 #include "analysis/ProjectGeneralSheet.h"
 #include "analysis/slabs/SlabTransfer.h"
+#include "design/Rules.h"
 #include "design/Sheets.h"
 #include "placement/DesignServices.h"
 #include "placement/PlacementLayerServices.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
+#include "ui/GridCtrl.h"
 #include "ui/BaseDialog.h"
 
 namespace {
@@ -82,9 +84,11 @@ void InstallAnalysisLayerServices() {
   SetDesignServices(&g_designServices);
   for (UINT item : kStructuralItems) RegisterStructuralAction(item, &g_structuralActions);
   SetAnalysisServices(&g_slabServices);
+  SetMemberStateSource(&DesignMemberStateSource());
 }
 
 void RemoveAnalysisLayerServices() {
+  SetMemberStateSource(nullptr);
   SetAnalysisServices(nullptr);
   for (UINT item : kStructuralItems) UnregisterStructuralAction(item);
   SetDesignServices(nullptr);

@@ -12,7 +12,7 @@ class CColumn;
 class CSingleFooting;
 class CSlab;
 struct CSlabStrip;
-struct CBeamShearReport;
+class CDrawingWndModel;
 
 // Columns and walls. The two passes run over every storey after the capacity shears (stirrups) and the panel
 // shears (wall shear bars) of the earthquake-code checks.
@@ -23,16 +23,38 @@ void SelectWallColumnBars(CColumn& column);
 void SelectPanelColumnBars(CBeam& panel);
 void SelectPanelBars(CBeam& panel);
 
-// Beams, in this order after the beam's envelope is designed.
+// Beams, in this order after the beam's envelope is designed. Each step works on the first span of a chain, which
+// carries the bars of the whole chain; a beam whose bars the user fixed keeps them and has only the steel its bars
+// must provide refreshed.
+// The whole run over the beams of a storey plan, pass by pass.
+void DesignStoreyBeams(CDrawingWndModel* window);
+// The width (m) the bars over the support at the end (0 or 1) spread over: the web and half the flange's overhang,
+// no wider than the aligned beam's at the same level, the web alone against one at another level.
+double BeamSupportBarWidth(const CBeam& beam, int32_t end);
 void UnifyBeamChainEnvelope(CBeam& beam);
 void SelectBeamSpanBottomBars(CBeam& beam);
 void SelectBeamSpanTopBars(CBeam& beam);
 void SelectBeamSupportTopBars(CBeam& beam);
 void SelectBeamSupportBottomBars(CBeam& beam);
 void CheckBeamSpanTopMinimum(CBeam& beam);
+// What the shear design of a beam found, for the calculation report: forces in t, Asw/s in cm2 per metre.
+struct CBeamShearReport {
+  double m_designShear = 0;      // Vd
+  double m_crackingShear = 0;    // Vcr
+  double m_concreteShear = 0;    // Vc
+  double m_maxShear = 0;         // Vmax
+  double m_stirrupArea = 0;      // Asw/s x 100
+  double m_plasticMoments[4] = {};  // Mp: top and bottom at the first end, then at the second (t m)
+  double m_gravityShears[2] = {};   // Vdy at both ends
+  double m_capacityShears[2] = {};  // Ve at both ends
+  double m_resistingShear = 0;      // Vr, the shear the capacity design asks
+};
 // The shear design and stirrups; with a report record, the record is filled instead of the beam.
 void CalcBeamCapacityShear(CBeam& beam, CBeamShearReport* report = nullptr);
+// Equal bars top and bottom and the stirrups of a tie beam from its designed tie force.
 void SelectTieBeamBars(CBeam& tieBeam);
+// The tie beams of a storey plan: designed, cleared and given their bars.
+void DesignStoreyTieBeams(CDrawingWndModel* window);
 
 // Slab and raft strips, in this order for each strip record; a support whose moment is above -0.01 is skipped.
 void SelectSlabStripSpanBars(CSlab& slab, CSlabStrip& strip);
@@ -41,6 +63,12 @@ void SelectSlabStripEndBars(CSlab& slab, CSlabStrip& strip);
 
 // The two chosen-bar pairs of the footing's rebar record, after the footing design.
 void SelectSingleFootingBars(CSingleFooting& footing);
+
+// Bars of one diameter over up to MAX_BAR_LAYERS layers of the width each, the fewest layers that take them; count
+// and diameter 0 with one layer more than the most when none do.
+inline constexpr int32_t MAX_BAR_LAYERS = 5;
+bool SelectLayeredBars(int32_t minCount, int32_t maxCount, double layerWidth, double required, const CBarRow& row,
+                       int32_t& count, int32_t& diameter, int32_t& layers);
 
 // Selection kernels. Widths and clear distances are in m, areas in cm2, stirrup spacings in cm; only the even
 // diameters 8 to 22 of a row are offered, and an empty row always fails. Bars are kept at least 2 cm and one

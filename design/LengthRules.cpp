@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/slabs/RibSpan.h"
+#include "design/CurrentSettings.h"
 #include "design/Materials.h"
 #include "design/Rules.h"
 #include "foundation/Angles.h"
@@ -37,10 +38,7 @@ constexpr int32_t SELF_WEIGHT_RECORDS = 101;
 bool AtLeast(double a, double b) { return a >= b - (std::fabs(b) + 1) * GEOM_EPS; }
 bool Above(double a, double b) { return a > b + (std::fabs(b) + 1) * GEOM_EPS; }
 
-const CDesignSettings& Settings() {
-  static const CDesignSettings defaults;
-  return g_designSettings ? *g_designSettings : defaults;
-}
+using design::Settings;
 
 bool FromMomentZero() { return Settings().m_detailDrawing.m_fromMomentZero != 0; }
 

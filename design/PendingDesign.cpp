@@ -29,16 +29,6 @@ void SelectWallColumnBars(CColumn&) {}
 void SelectPanelColumnBars(CBeam&) {}
 void SelectPanelBars(CBeam&) {}
 
-// Beam and tie-beam bars
-
-void UnifyBeamChainEnvelope(CBeam&) {}
-void SelectBeamSpanBottomBars(CBeam&) {}
-void SelectBeamSpanTopBars(CBeam&) {}
-void SelectBeamSupportTopBars(CBeam&) {}
-void SelectBeamSupportBottomBars(CBeam&) {}
-void CheckBeamSpanTopMinimum(CBeam&) {}
-void CalcBeamCapacityShear(CBeam&, CBeamShearReport*) {}
-void SelectTieBeamBars(CBeam&) {}
 
 // Rib-span bars, in the order the rib analysis runs them. The slab analysis names them by what they do there:
 // support bars (span bottom), span bars (span top), continuous bars (support top extras), neighbour matching
@@ -51,14 +41,6 @@ void CRibSpan::SelectSupportBottomBars() {}
 void CRibSpan::DesignShear() {}
 void CRibSpan::CopyEndBarsFromNeighbour() {}
 void CRibSpan::CheckMinimumSteel() {}
-
-// Moment capacities
-
-double CalcBeamMomentCapacity(const CBeam&, int32_t, int32_t, bool, bool, int32_t flags[4]) {
-  if (flags)
-    for (int32_t i = 0; i < 4; ++i) flags[i] = 0;
-  return 0;
-}
 
 // Strip-foundation, slab-strip and single-footing bars
 

@@ -106,3 +106,74 @@ bool IsBelowWallCriticalHeight(const CDrawObject* member);
 double GetWallEndBarShare(const CDrawObject* member, bool& slender);
 // The length (m) of the end zones of a wall of length lw and thickness bw (m); 0 for a wall that is not slender.
 double CalcWallEndZoneLength(const CDrawObject* member, double lw, double bw);
+
+// Minimum and maximum reinforcement (areas in cm2, changed in place; sizes in m)
+
+class CColumn;
+class CNode;
+class CRibSpan;
+class CSingleFooting;
+class CSlab;
+struct CSlabStrip;
+
+// The 1.33 rule of the span minimum, then the floor of two 12 mm bars. A tie beam takes its own record's ratios and
+// cover; the maxima (bit DESIGN_STEEL_ABOVE_MAXIMUM) are always those of beams.
+void ApplyBeamSpanMinSteel(CBeam& beam, double b, double h, double& steel);
+// The same over a section of s1 by s2, both less the cover.
+void ApplyBeamSectionMinSteel(CBeam& beam, double s1, double s2, double& steel);
+// The top and bottom steel at the chain's supports: none at a cantilever end; no minimum for a chain free at both
+// ends; the 1997 code's tensile and bottom-share minima.
+void ApplyBeamStartTopSteel(CBeam& beam, double& steel);
+void ApplyBeamEndTopSteel(CBeam& beam, double& steel);
+void ApplyBeamStartBottomSteel(CBeam& beam, double& steel);
+void ApplyBeamEndBottomSteel(CBeam& beam, double& steel);
+// Half the tie-beam record's total ratio per face, capped at half its maximum (and flagged there).
+void ApplyTieBeamMinMaxSteel(CBeam& tieBeam, double b, double h, double& steel);
+// The stirrup spacing (m) of the confinement zones: a quarter of the height, eight of the thinnest longitudinal bars
+// (those of the supporting neighbour for a cantilever), 15 cm.
+void LimitBeamConfinementSpacing(const CBeam& beam, double& spacing);
+// Joists: the 1.33 rule and the floor of two 10 mm bars, capped at 2 %; only the loud one marks the slab.
+void ApplyRibMinSteel(CRibSpan& span, double b, double h, double& steel);
+void ApplyRibMinSteelQuiet(const CRibSpan& span, double b, double h, double& steel);
+// The continuous top steel at a joist end that a beam carries; none where no beam lies.
+void ApplyRibStartContinuousMin(const CRibSpan& span, double& steel);
+void ApplyRibEndContinuousMin(const CRibSpan& span, double& steel);
+// Strip foundations, over the stem's width and height with the foundation record.
+void ApplyStripSpanMinSteel(CStripFoundation& strip, double& steel);
+// The face opposite the span's tension face; with no requirement it takes a quarter of the minimum and the strip
+// bit DESIGN_QUARTER_RULE.
+void ApplyStripOtherFaceMinSteel(CStripFoundation& strip, double& steel);
+void ApplyStripStartSupportMinSteel(const CStripFoundation& strip, double& steel);
+void ApplyStripEndSupportMinSteel(const CStripFoundation& strip, double& steel);
+void ZeroStripStartIfCantilever(const CStripFoundation& strip, double& steel);
+void ZeroStripEndIfCantilever(const CStripFoundation& strip, double& steel);
+// The flange steel per metre over the flanges' mean depth.
+void ApplyStripDesignMinSteel(const CStripFoundation& strip, double& steel);
+// The ratio minimum, the maximum flagged, then the floor of 8 cm2.
+void ApplyColumnMinMaxSteel(CColumn& column, double& steel);
+// The minimum (cm2 per metre) of the strip's working shape; an unknown shape is reported and leaves the steel.
+void ApplySlabMinSteel(double& steel, const CSlab& slab, const CSlabStrip& strip);
+// A wall of thickness b and length h: the total minimum, the maximum flagged.
+void ApplyPanelWebMinSteel(CDrawObject& member, double b, double h, double& steel);
+// The end-zone minimum of a slender wall (doubled below its critical height) and the web minimum.
+void ApplyPanelEndMinSteel(const CDrawObject& member, double b, double h, double& endSteel, double& webSteel);
+// The footing's steel per metre over its depth at the column.
+void ApplyFootingMinSteel(const CSingleFooting& footing, double& steel);
+void RaiseToMinimums(double& value, double minimum1, double minimum2);
+// A panel at the node stands at another plan angle than the member.
+bool HasSkewedPanelAtNode(const CDrawObject* member, const CNode* node);
+
+// Provided-steel adequacy (the members' own tests are members of their classes)
+
+// The steel (cm2 per metre) the strip's bars provide at its start support, in its span and at its end support, and
+// the reach of its span bars over a support into the strip beyond.
+void CalcSlabStripProvidedSteel(const CSlabStrip& strip, double& start, double& span, double& end, double& reach);
+// The strip's bars, with the reach of the strips across its supports, provide less than its required steel; a strip
+// of working shape 4 is tested in its span only.
+bool IsSlabStripUnderReinforced(const CSlabStrip& strip, const CSlab& slab);
+// The adequacy test of the object's design kind; false for a kind without one.
+bool HasUnderReinforcedMember(const CDrawObject* object);
+
+class CMemberStateSource;
+// What the grids colour their rows by: the members of the open project, their adequacy and their design problems.
+CMemberStateSource& DesignMemberStateSource();

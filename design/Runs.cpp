@@ -10,6 +10,7 @@
 #include "analysis/FoundationChecks.h"
 #include "analysis/foundation/FootingPlate.h"
 #include "analysis/slabs/RibSpan.h"
+#include "design/CurrentSettings.h"
 #include "design/Materials.h"
 #include "design/Rules.h"
 #include "design/Section.h"
@@ -36,10 +37,7 @@ constexpr int32_t kFirstEnd = 1;
 constexpr int32_t kSecondEnd = 2;
 constexpr int32_t kSpan = 3;
 
-const CDesignSettings& Settings() {
-  static const CDesignSettings defaults;
-  return g_designSettings ? *g_designSettings : defaults;
-}
+using design::Settings;
 
 bool Positive(double value) { return std::isfinite(value) && value > 0; }
 double Storable(double value) { return std::isfinite(value) ? value : 0; }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "analysis/slabs/RibSpan.h"
+#include "design/CurrentSettings.h"
 #include "design/Materials.h"
 #include "design/Rules.h"
 #include "foundation/Distances.h"
@@ -209,10 +210,7 @@ FlexuralSteel CheckedFlexure(CDrawObject* member, double a, double c, double bw,
   return steel;
 }
 
-const CDesignSettings& Settings() {
-  static const CDesignSettings defaults;
-  return g_designSettings ? *g_designSettings : defaults;
-}
+using design::Settings;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/DrawObject.h"
 #include "model/MemberRecords.h"
@@ -12,6 +13,7 @@ class CBeam;
 class CColumn;
 class CRibSpan;
 class CStripFoundation;
+struct Point2D;
 
 // Tension steel As and compression steel As' of one section, cm2.
 struct FlexuralSteel {
@@ -84,6 +86,29 @@ inline constexpr int32_t BEAM_FACE_TOP = 3;
 inline constexpr int32_t BEAM_FACE_BOTTOM = 4;
 
 // The moment capacity Mr (t m) of the beam's section at the position with the face in tension, from its provided
-// bars; flags, when given, receives the capacity's four flags.
-double CalcBeamMomentCapacity(const CBeam& beam, int32_t position, int32_t face, bool withCompressionSteel,
+// bars, on the equivalent stress block; flags, when given, receives the capacity's four flags: [0] compression steel
+// that does not yield, [1] a net tension ratio above the balanced one, [2] above 0.235 fcd / fyd, [3] above 0.85 of
+// the balanced one. Each exceedance marks the beam DESIGN_TENSION_RATIO, except on the bottom face at a support.
+double CalcBeamMomentCapacity(CBeam& beam, int32_t position, int32_t face, bool withCompressionSteel,
                               bool flangeAtSupports, int32_t flags[4] = nullptr);
+
+// One bar of a column section for its capacity: its place (m), area (cm2) and the force (t) the solver leaves in it.
+struct CapacityBar {
+  double x = 0;
+  double y = 0;
+  double area = 0;
+  double force = 0;
+};
+
+// The moment capacity (t cm) of the column about its major (axis 0) or minor (axis 1) principal axis under its
+// largest axial force or the one of smallest magnitude; a force the section cannot reach is tried again at 0.65 of
+// it, then gives 0. A polygonal section is taken as the rectangle of its two second moments.
+double CalcColumnMomentCapacity(const CColumn& column, int32_t axis, bool useLargestAxialForce);
+// The moment (t cm) about the outline's centroid at the first neutral-axis depth, in 1 mm steps down from the top
+// (largest y), at which concrete and bars carry more than the compression N (t); 0 when no depth does. The bars'
+// forces are left in them. Uses the column grades.
+double SolveSectionMoment(const Point2D* outline, int32_t count, std::vector<CapacityBar>& bars, double axialForce);
+// The area (m2) of the outline above the line y = ymax - k1 c (the column concrete's k1) and, when asked, its
+// centroid ordinate; 0 when no vertex lies below y = k1 c.
+double CompressionBlockArea(const Point2D* outline, int32_t count, double depth, double ymax, double* centroidY,
+                            bool wantCentroid);

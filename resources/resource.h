@@ -280,6 +280,9 @@
 #define IDS_SNAP_NEAREST_ON 20840
 #define IDS_SNAP_NEAREST_OFF 20850
 
+// The reinforcement limits of the design
+#define IDS_SLAB_WORKING_SHAPE_UNKNOWN 23190  // "%s-%s": the storey's and the slab's name
+
 // Drawing windows: their frames, the project drawings and print window dialogs, the window commands
 #define IDI_STOREY_PLAN_WINDOW 1002
 #define IDI_FREE_DRAWING_WINDOW 1004

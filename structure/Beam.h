@@ -142,6 +142,9 @@ class CBeam : public CDrawObject {
   // Whether the chain may take bent-up bars: only its first span answers yes, when the bends leave enough straight
   // bar between them (the design's rule, defined with the other bar lengths).
   bool CanUseBentBars() const;
+  // The first span of a chain whose bars provide less than the envelope asks somewhere; false for any later span.
+  // The design defines it.
+  bool IsUnderReinforced() const;
 
   // Design values with places of their own in the member record (read and written only through these, so that the
   // design, the conversions between panels and columns, the sheets and the drawings agree on one layout)

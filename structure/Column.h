@@ -56,6 +56,11 @@ class CColumn : public CDrawObject {
   // A rectangular column whose one side is at least the panels' least dimension ratio times the other is designed
   // and drawn as a panel.
   bool ActsAsPanel() const;
+  // The least longitudinal steel (cm2): the settings' ratio of the section, at least 8 cm2. The design defines it.
+  double GetMinSteel() const;
+  // The provided corner and side bars fall short of the least steel; never for a column acting as a wall. The design
+  // defines it.
+  bool IsUnderReinforced() const;
   // The direction (degrees, [0, 360)) of the section's strong principal axis, which the frame model turns the
   // column's member to: of a rectangle from its sides and rotation, of a polygon searched by whole degrees. A section
   // without a strong axis keeps the column's rotation. Built with the frame model, whose section values they share.

@@ -50,6 +50,8 @@ class CSingleFooting : public CDrawObject {
   void Write(CBinaryFile* binary, CGpdFile* gpd) override;
   double GetMeasureField(LPCSTR key) const override;
   bool GetTopRectangle(double rect[4]) const override;
+  // The bars of either direction provide less per metre than its steel raised to the minimum. The design defines it.
+  bool IsUnderReinforced() const;
 
   // Placement and geometry
 

@@ -35,6 +35,7 @@ constexpr size_t kStripBarTypeAt = 0;
 constexpr size_t kStripShapeAt = 4;
 constexpr size_t kStripMomentsAt = 72;
 constexpr size_t kStripSteelAt = 96;
+constexpr size_t kStripRequiredAt = 120;
 constexpr size_t kStripBarFieldsAt = 144;
 constexpr size_t kStripWidthAt = 168;
 // A plastered wall loses a little of its plaster at the corners it shares.
@@ -103,25 +104,27 @@ void CSlabStrip::SetBarType(int32_t type) { PutInt(record.data() + kStripBarType
 int32_t CSlabStrip::GetWorkingShape() const { return GetInt(record.data() + kStripShapeAt); }
 void CSlabStrip::SetWorkingShape(int32_t shape) { PutInt(record.data() + kStripShapeAt, shape); }
 
-double CSlabStrip::GetMoment(int32_t place) const {
+namespace {
+
+// The three doubles of a place (start, end, span) in a run of them from `at`.
+double PlaceValue(const CSlabStrip& strip, size_t at, int32_t place) {
   double value = 0;
-  GetDoubles(record.data() + kStripMomentsAt + 8 * static_cast<size_t>(place), &value, 1);
+  GetDoubles(strip.record.data() + at + 8 * static_cast<size_t>(place), &value, 1);
   return value;
 }
 
-void CSlabStrip::SetMoment(int32_t place, double moment) {
-  PutDoubles(record.data() + kStripMomentsAt + 8 * static_cast<size_t>(place), &moment, 1);
+void SetPlaceValue(CSlabStrip& strip, size_t at, int32_t place, double value) {
+  PutDoubles(strip.record.data() + at + 8 * static_cast<size_t>(place), &value, 1);
 }
 
-double CSlabStrip::GetSteel(int32_t place) const {
-  double value = 0;
-  GetDoubles(record.data() + kStripSteelAt + 8 * static_cast<size_t>(place), &value, 1);
-  return value;
-}
+}  // namespace
 
-void CSlabStrip::SetSteel(int32_t place, double steel) {
-  PutDoubles(record.data() + kStripSteelAt + 8 * static_cast<size_t>(place), &steel, 1);
-}
+double CSlabStrip::GetMoment(int32_t place) const { return PlaceValue(*this, kStripMomentsAt, place); }
+void CSlabStrip::SetMoment(int32_t place, double moment) { SetPlaceValue(*this, kStripMomentsAt, place, moment); }
+double CSlabStrip::GetSteel(int32_t place) const { return PlaceValue(*this, kStripSteelAt, place); }
+void CSlabStrip::SetSteel(int32_t place, double steel) { SetPlaceValue(*this, kStripSteelAt, place, steel); }
+double CSlabStrip::GetRequiredSteel(int32_t place) const { return PlaceValue(*this, kStripRequiredAt, place); }
+void CSlabStrip::SetRequiredSteel(int32_t place, double steel) { SetPlaceValue(*this, kStripRequiredAt, place, steel); }
 
 int32_t CSlabStrip::GetBarField(int32_t index) const {
   return GetInt(record.data() + kStripBarFieldsAt + 4 * static_cast<size_t>(index));

@@ -50,8 +50,11 @@ struct CSlabStrip {
   void SetWorkingShape(int32_t shape);
   double GetMoment(int32_t place) const;  // t m per metre
   void SetMoment(int32_t place, double moment);
-  double GetSteel(int32_t place) const;  // required steel, cm2 per metre
+  double GetSteel(int32_t place) const;  // required steel, cm2 per metre, as the analysis computed it
   void SetSteel(int32_t place, double steel);
+  // The steel the bars must provide, cm2 per metre: the computed steel through the minimum rules.
+  double GetRequiredSteel(int32_t place) const;
+  void SetRequiredSteel(int32_t place, double steel);
   int32_t GetBarField(int32_t index) const;  // the six bar fields, 0 to 5
   void SetBarField(int32_t index, int32_t value);
   double GetValidWidth() const;  // m
@@ -96,6 +99,8 @@ class CSlab : public CDrawObject {
   static const CSlabDesignSettings& GetDesignSettings(const CDrawObject* slab);
   // The object is a floor slab (kind 7 of TYPE 1).
   static bool IsTypeOne(const CDrawObject* object);
+  // One of the design strips' bars provides less than its required steel. The design defines it.
+  bool HasUnderReinforcedStrip() const;
 
   // Overridden virtual operations
 

@@ -111,6 +111,8 @@ class CStripFoundation : public CDrawObject {
   bool HasPanelOnTop() const;
   // Whether the chain may take bent-up bars (the design's rule, defined with the other bar lengths).
   bool CanUseBentBars() const;
+  // The first span of a chain whose bars provide less than the envelope asks somewhere. The design defines it.
+  bool IsUnderReinforced() const;
 
   // The design of the span and its bars (design/, run by the strip foundation and raft analyses in this order).
 

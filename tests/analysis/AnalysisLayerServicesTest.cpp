@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "design/Rules.h"
 #include "model/DesignSettings.h"
 #include "model/Project.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
 #include "ui/CommandBarServices.h"
+#include "ui/GridCtrl.h"
 
 namespace {
 
@@ -42,9 +44,12 @@ TEST_F(AnalysisLayerServices, InstallingProvidesProjectGeneralOverTheLayersBelow
   InstallAnalysisLayerServices();
   EXPECT_TRUE(CStructCommand::IsProvided(ID_STRUCT_PROJECT_GENERAL));
   EXPECT_TRUE(CommandBarServices().IsCommandLeftOut(kWallCommand));
+  // The grids colour their rows by the design's checks.
+  EXPECT_EQ(&DesignMemberStateSource(), MemberStateSource());
   RemoveAnalysisLayerServices();
   EXPECT_FALSE(CStructCommand::IsProvided(ID_STRUCT_PROJECT_GENERAL));
   EXPECT_FALSE(CommandBarServices().IsCommandLeftOut(kWallCommand));
+  EXPECT_EQ(nullptr, MemberStateSource());
 }
 
 TEST_F(AnalysisLayerServices, ProjectGeneralRunsTheSheetModally) {

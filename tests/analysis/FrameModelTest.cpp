@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/frame/FrameModel.h"
+#include "design/Bars.h"
 #include "design/Materials.h"
 #include "design/Runs.h"
 #include "foundation/DenseMatrix.h"
@@ -1583,6 +1584,30 @@ TEST_F(FramePassTest, AnalysingTwiceGivesTheSameFixedEndForcesAndTables) {
   // The turned forces are those of the partial fixity, not of full fixity.
   const double L = 4.7, w = 0.25 * 0.5 * 2.5, P = 3, a = 2, b = L - a;
   EXPECT_LT(first[0], w * L * L / 12 + P * a * b * b / (L * L) - 1e-3);
+}
+
+TEST_F(FramePassTest, AFrameRunEndsWithTheBarsTheStoreysBeamRunGivesOnItsStoredTables) {
+  Storeys(1, 3);
+  project_->m_analysisMode = 0;
+  project_->GetStory(0)->m_values[STORY_LATERAL_LOAD_X] = 10;
+  g_designSettings->m_project.m_steelClasses[1] = 420;
+  ColumnAt(0, {0, 0}, 0.3);
+  ColumnAt(0, {5, 0}, 0.3);
+  ColumnAt(0, {10, 0}, 0.3);
+  CBeam* first = AddBeamTo(plan_, {0, 0}, {5, 0});
+  CBeam* second = AddBeamTo(plan_, {5, 0}, {10, 0});
+  Regenerate(plan_);
+  first->AddPointLoad(2.15, 0, Segment2D{{0.15, 0}, {4.85, 0}}, -6, 0, 0);
+  CFrameModel model(0);
+  model.Analyse(false);
+  const CRebarRecord bars[2] = {first->m_rebars, second->m_rebars};
+  ASSERT_GT(bars[0].m_values[CRebarRecord::STRAIGHT_COUNT], 0);
+  ASSERT_GT(bars[0].m_values[CRebarRecord::STIRRUP_DIAMETER], 0);
+  first->m_rebars.Clear();
+  second->m_rebars.Clear();
+  DesignStoreyBeams(plan_);
+  EXPECT_EQ(bars[0], first->m_rebars);
+  EXPECT_EQ(bars[1], second->m_rebars);
 }
 
 namespace {

@@ -18,40 +18,9 @@ namespace {
 
 class ClearSpans : public orv::testing::StructureTest {
  protected:
-  CSlab* AddSlab(int32_t type, std::initializer_list<Point2D> outline, std::initializer_list<CDrawObject*> parents) {
-    auto* slab = new CSlab(window_.get(), type);
-    slab->RemoveNodePoints(slab->GetPointCount());
-    for (const Point2D& p : outline) slab->AppendNodePoint(p.x, p.y, 0);
-    slab->AssignHandle();
-    window_->GetObjectTable()->Add(slab);
-    for (CDrawObject* parent : parents) slab->LinkParent(parent, true);
-    slab->RecomputeExtent();
-    return slab;
-  }
-  CStripFoundation* AddFooting(Point2D a, Point2D b) {
-    auto* footing = new CStripFoundation(window_.get(), KIND_STRIP_FOUNDATION);
-    footing->SetNodeXY(0, a.x, a.y);
-    footing->SetNodeXY(1, b.x, b.y);
-    footing->AssignHandle();
-    footing->MakeLeftToRight();
-    footing->AddToWindow(window_.get(), 0);
-    return footing;
-  }
   CBeam* Named(CBeam* member, const char* name) {
     member->SetEntityId(name);
     return member;
-  }
-  // A strip on the line through the two points, its segment between them.
-  // `reversed` turns the line's direction against the segment's.
-  static CSlabStrip Strip(Point2D a, Point2D b, bool reversed = false) {
-    CSlabStrip strip;
-    Line2D line{};
-    LineFromPoints(a, b, line);
-    line.Normalize();
-    if (reversed) line = {-line.a, -line.b, -line.c};
-    strip.SetLine(line);
-    strip.SetSegment({a, b});
-    return strip;
   }
   static void ExpectPoint(Point2D expected, Point2D actual, const char* what) {
     EXPECT_NEAR(expected.x, actual.x, 1e-9) << what;

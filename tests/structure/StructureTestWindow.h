@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
+#include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "platform/testing/PlatformTest.h"
 #include "structure/Beam.h"
+#include "structure/Slab.h"
+#include "structure/StripFoundation.h"
 #include "tests/model/ModelTestWindow.h"
 
 namespace orv::testing {
@@ -79,8 +83,41 @@ class StructureTest : public PlatformTest {
     beam->AddToWindow(window_.get(), 0);
     return beam;
   }
+  // A strip foundation from a to b, added to the window and connected to its nodes.
+  CStripFoundation* AddFooting(Point2D a, Point2D b) {
+    auto* footing = new CStripFoundation(window_.get(), KIND_STRIP_FOUNDATION);
+    footing->SetNodeXY(0, a.x, a.y);
+    footing->SetNodeXY(1, b.x, b.y);
+    footing->AssignHandle();
+    footing->MakeLeftToRight();
+    footing->AddToWindow(window_.get(), 0);
+    return footing;
+  }
   CTestColumn* AddColumn(Point2D at, double half) {
     return AddConnected(*window_, new CTestColumn(window_.get(), at, half), 1);
+  }
+  // A slab of the type with the outline, bounded by the parents.
+  CSlab* AddSlab(int32_t type, std::initializer_list<Point2D> outline, std::initializer_list<CDrawObject*> parents) {
+    auto* slab = new CSlab(window_.get(), type);
+    slab->RemoveNodePoints(slab->GetPointCount());
+    for (const Point2D& p : outline) slab->AppendNodePoint(p.x, p.y, 0);
+    slab->AssignHandle();
+    window_->GetObjectTable()->Add(slab);
+    for (CDrawObject* parent : parents) slab->LinkParent(parent, true);
+    slab->RecomputeExtent();
+    return slab;
+  }
+  // A design strip on the line through the two points, its segment between them; `reversed` turns the line's
+  // direction against the segment's.
+  static CSlabStrip Strip(Point2D a, Point2D b, bool reversed = false) {
+    CSlabStrip strip;
+    Line2D line{};
+    LineFromPoints(a, b, line);
+    line.Normalize();
+    if (reversed) line = {-line.a, -line.b, -line.c};
+    strip.SetLine(line);
+    strip.SetSegment({a, b});
+    return strip;
   }
   // The plan window's regeneration order.
   void Regenerate() {
