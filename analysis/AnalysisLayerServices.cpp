@@ -2,8 +2,11 @@
 // below.
 #include "analysis/AnalysisLayerServices.h"
 
+#include "analysis/PDispCommand.h"
 #include "analysis/ProjectGeneralSheet.h"
+#include "analysis/StoryParamsSheet.h"
 #include "analysis/slabs/SlabTransfer.h"
+#include "commands/CommandFactory.h"
 #include "design/Sheets.h"
 #include "placement/DesignServices.h"
 #include "placement/PlacementLayerServices.h"
@@ -25,14 +28,19 @@ class CDesignLayerServices : public CDesignServices {
 };
 CDesignLayerServices g_designServices;
 
-// The structural-menu items this layer provides; the analysis drivers and the storey sheet join them as they are
-// built.
-constexpr UINT kStructuralItems[] = {ID_STRUCT_PROJECT_GENERAL};
+// The structural-menu items this layer provides; the analysis drivers join them as they are built.
+constexpr UINT kStructuralItems[] = {ID_STRUCT_PROJECT_GENERAL, ID_STRUCT_STOREY_PARAMETERS};
+
+// The commands of this layer that the factory makes by name.
+constexpr const char* kPointDisplacementClass = "CPDispCommand";
 }  // namespace
 
 void CAnalysisStructuralActions::Run(const StructuralCall& call) {
   if (call.item->id == ID_STRUCT_PROJECT_GENERAL) {
     CProjectGeneralSheet sheet(call.parent);
+    DoModalRefocus(sheet);
+  } else if (call.item->id == ID_STRUCT_STOREY_PARAMETERS) {
+    CStoryParamsSheet sheet(call.parent);
     DoModalRefocus(sheet);
   }
 }
@@ -41,11 +49,13 @@ void InstallAnalysisLayerServices() {
   InstallPlacementLayerServices();
   SetDesignServices(&g_designServices);
   for (UINT item : kStructuralItems) RegisterStructuralAction(item, &g_structuralActions);
+  RegisterCommandClass(kPointDisplacementClass, MakeCommand<CPDispCommand>);
   SetAnalysisServices(&g_slabServices);
 }
 
 void RemoveAnalysisLayerServices() {
   SetAnalysisServices(nullptr);
+  UnregisterCommandClass(kPointDisplacementClass);
   for (UINT item : kStructuralItems) UnregisterStructuralAction(item);
   SetDesignServices(nullptr);
   RemovePlacementLayerServices();

@@ -4,7 +4,8 @@
 
 #include "shell/StructCommand.h"
 
-// The structural-menu items the analysis provides: "Proje Genel" opens the project general parameters sheet.
+// The structural-menu items the analysis provides: "Proje Genel" opens the project general parameters sheet, "Kat
+// Parametreleri" the storey parameters sheet.
 class CAnalysisStructuralActions : public CStructuralAction {
  public:
   void Run(const StructuralCall& call) override;
