@@ -27,7 +27,8 @@ constexpr Column kColumns[] = {
 
 std::string Trimmed(double value) {
   char text[kNumberSize];
-  FormatDoubleTrimmed(text, "%f", value);
+  // A product with a zero factor may be -0, which would show as "-0".
+  FormatDoubleTrimmed(text, "%f", value + 0.0);
   return text;
 }
 

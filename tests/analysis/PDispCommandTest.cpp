@@ -53,10 +53,9 @@ class PDispCommandTest : public PlacementTest {
   }
   CPDispCommand* Command() const { return dynamic_cast<CPDispCommand*>(Running()); }
 
-  // Clicks the point and reads the dialog it opens, which "Tamam" closes.
-  Shown ClickAndRead(double x, double y) {
-    Shown shown;
-    ScriptModalDialog([&](HWND window) {
+  // Queues the reading of the next dialog, which "Tamam" then closes.
+  static void ReadNextDialog(Shown& shown) {
+    ScriptModalDialog([&shown](HWND window) {
       auto* dialog = dynamic_cast<CPointDisplacementDlg*>(CWnd::FromHandlePermanent(window));
       ASSERT_NE(dialog, nullptr);
       char title[128] = {};
@@ -76,6 +75,11 @@ class PDispCommandTest : public PlacementTest {
       }
       ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     });
+  }
+  // Clicks the point and reads the dialog it opens.
+  Shown ClickAndRead(double x, double y) {
+    Shown shown;
+    ReadNextDialog(shown);
     ClickAt(x, y);
     EXPECT_EQ(0u, PendingModalScripts());
     return shown;
@@ -150,6 +154,12 @@ TEST_F(PDispCommandTest, AStoreyNeverAnalysedShowsZeros) {
   ASSERT_EQ(12u, shown.rows.size());
   for (const auto& row : shown.rows)
     for (size_t column = 1; column < 4; ++column) EXPECT_EQ("0", row[column]);
+  // A coordinate of -0 is titled as the zero it is.
+  Shown direct;
+  ReadNextDialog(direct);
+  CPointDisplacementDlg dialog(nullptr, story_, -0.0, -0.0);
+  EXPECT_EQ(IDOK, dialog.DoModal());
+  EXPECT_EQ("X = 0, Y = 0", direct.title);
 }
 
 TEST_F(PDispCommandTest, EveryClickReopensTheDialogForItsPointUntilEscEndsTheCommand) {

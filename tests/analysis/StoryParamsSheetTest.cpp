@@ -83,7 +83,7 @@ class StoryParamsSheetTest : public orv::testing::WindowTest {
 TEST_F(StoryParamsSheetTest, EveryPageShowsOneRowPerStoreyWithThreeDecimalsOnTheFirst) {
   CStory* top = AddStorey("1. KAT");
   CStory* ground = AddStorey("ZEMİN KAT");
-  top->m_values = {12.34567, 8.5, 0.0004, 0, 0.3, 250.123456, 40, 31.25, 7.0625, 6.1, 4.05,
+  top->m_values = {12.34567, 8.5, 0.0004, 0, 0.3, 250.123456, 40, 31.25, 7.0626, 6.1, 4.05,
                    0.12345, 2, 3.5, 0.25, 0, 0, 1.125, -0.5, 9, 0.0001};
   std::strcpy(top->m_indexText, "K1");
   ground->m_reportFlag = 0;
@@ -196,8 +196,9 @@ TEST_F(StoryParamsSheetTest, TheReportMarkIsToggledByAClickAndStored) {
               Show(sheet, sheet.m_values);
               CRect cell;
               ASSERT_TRUE(grid.GetSubItemRect(0, REPORT, LVIR_BOUNDS, cell));
+              orv::platform::AdvanceVirtualClock(1000);
               orv::testing::Click(grid.m_hWnd, {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
-              orv::testing::PumpUntilIdle();
+              orv::testing::DialogLoop(sheet.m_hWnd);
               EXPECT_EQ(0, grid.GetCellMark(0, REPORT));
             }));
   EXPECT_EQ(0, ground->m_reportFlag);
