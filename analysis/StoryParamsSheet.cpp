@@ -29,15 +29,6 @@ void AddStoreyColumn(CGridCtrl& grid, double fraction) {
   grid.AddColumnRes(IDS_STOREY_COLUMN, fraction, 1, LVCFMT_LEFT, CGridCtrl::COLUMN_TEXT);
 }
 
-// A cell edit still open is committed by moving the selection away and back.
-void EndCellEdit(CGridCtrl& grid) {
-  grid.SelectCell(1, 0);
-  grid.SelectCell(0, 0);
-}
-
-// The owner of the question: the sheet around the page.
-HWND SheetOf(const CWnd* page) { return ::GetParent(page->m_hWnd); }
-
 // Columns of "Kat Parametreleri" after the name: the storey value each edits (-1: shown only).
 struct ValueColumn {
   const char* title;
@@ -74,9 +65,27 @@ constexpr const char* kFlagTitles[] = {"A1", "A4", "B1", "B2", "B3"};
 
 }  // namespace
 
+// The pages that store their rows
+
+BOOL CStoryEditPage::OnApply() {
+  // The sheet around the page owns the question.
+  if (!ConfirmInvalidateAnalysis(::GetParent(m_hWnd))) return FALSE;
+  OnOK();
+  return TRUE;
+}
+
+void CStoryEditPage::OnOK() {
+  // A cell edit still open is committed by moving the selection away and back.
+  m_grid.SelectCell(1, 0);
+  m_grid.SelectCell(0, 0);
+  const int32_t count = std::min<int32_t>(StoreyCount(), m_grid.GetRowCount());
+  for (int32_t row = 0; row < count; ++row) StoreRow(row, StoreyOfRow(row));
+  COrvPropertyPage::OnOK();
+}
+
 // "Kat Parametreleri"
 
-CStoryValuesPage::CStoryValuesPage() : COrvPropertyPage(IDD_STOREY_PARAMETERS) {}
+CStoryValuesPage::CStoryValuesPage() : CStoryEditPage(IDD_STOREY_PARAMETERS) {}
 
 BOOL CStoryValuesPage::OnInitDialog() {
   COrvPropertyPage::OnInitDialog();
@@ -105,31 +114,19 @@ BOOL CStoryValuesPage::OnInitDialog() {
   return TRUE;
 }
 
-BOOL CStoryValuesPage::OnApply() {
-  if (!ConfirmInvalidateAnalysis(SheetOf(this))) return FALSE;
-  OnOK();
-  return TRUE;
-}
-
-void CStoryValuesPage::OnOK() {
-  EndCellEdit(m_grid);
-  const int32_t count = std::min<int32_t>(StoreyCount(), m_grid.GetRowCount());
-  for (int32_t row = 0; row < count; ++row) {
-    CStory* story = StoreyOfRow(row);
-    int column = kFirstValueColumn;
-    for (const ValueColumn& value : kValueColumns) {
-      if (value.value >= 0) story->m_values[static_cast<size_t>(value.value)] = m_grid.GetCellDouble(row, column);
-      ++column;
-    }
-    m_grid.GetCellText(row, kIndexColumn, story->m_indexText, sizeof story->m_indexText);
-    story->m_reportFlag = m_grid.GetCellMark(row, kReportColumn);
+void CStoryValuesPage::StoreRow(int row, CStory* story) {
+  int column = kFirstValueColumn;
+  for (const ValueColumn& value : kValueColumns) {
+    if (value.value >= 0) story->m_values[static_cast<size_t>(value.value)] = m_grid.GetCellDouble(row, column);
+    ++column;
   }
-  COrvPropertyPage::OnOK();
+  m_grid.GetCellText(row, kIndexColumn, story->m_indexText, sizeof story->m_indexText);
+  story->m_reportFlag = m_grid.GetCellMark(row, kReportColumn);
 }
 
 // "Rüzgar-Toprak"
 
-CStoryLoadsPage::CStoryLoadsPage() : COrvPropertyPage(IDD_STOREY_WIND_SOIL) {}
+CStoryLoadsPage::CStoryLoadsPage() : CStoryEditPage(IDD_STOREY_WIND_SOIL) {}
 
 BOOL CStoryLoadsPage::OnInitDialog() {
   COrvPropertyPage::OnInitDialog();
@@ -151,21 +148,9 @@ BOOL CStoryLoadsPage::OnInitDialog() {
   return TRUE;
 }
 
-BOOL CStoryLoadsPage::OnApply() {
-  if (!ConfirmInvalidateAnalysis(SheetOf(this))) return FALSE;
-  OnOK();
-  return TRUE;
-}
-
-void CStoryLoadsPage::OnOK() {
-  EndCellEdit(m_grid);
-  const int32_t count = std::min<int32_t>(StoreyCount(), m_grid.GetRowCount());
-  for (int32_t row = 0; row < count; ++row) {
-    CStory* story = StoreyOfRow(row);
-    for (int i = 0; i < kLoadValueCount; ++i)
-      story->m_values[static_cast<size_t>(STORY_WIND_LOAD_X + i)] = m_grid.GetCellDouble(row, 1 + i);
-  }
-  COrvPropertyPage::OnOK();
+void CStoryLoadsPage::StoreRow(int row, CStory* story) {
+  for (int i = 0; i < kLoadValueCount; ++i)
+    story->m_values[static_cast<size_t>(STORY_WIND_LOAD_X + i)] = m_grid.GetCellDouble(row, 1 + i);
 }
 
 // "Düzensizlikler"

@@ -6,30 +6,44 @@
 #include "ui/BaseSheet.h"
 #include "ui/GridCtrl.h"
 
+class CStory;
+
+// A page whose rows go back into the storeys on OK: it asks before stale results go (a refusal keeps the sheet
+// open and the storeys as they were), commits a cell edit still open, then stores every row.
+class CStoryEditPage : public COrvPropertyPage {
+ public:
+  explicit CStoryEditPage(UINT templateId) : COrvPropertyPage(templateId) {}
+
+  BOOL OnApply() override;
+  void OnOK() override;
+
+  CGridCtrl m_grid;
+
+ protected:
+  virtual void StoreRow(int row, CStory* story) = 0;
+};
+
 // "Kat Parametreleri": extents, live-load factor, weights, the earthquake forces (shown only: the earthquake
 // analysis alone sets them), centre, index text and report mark.
-class CStoryValuesPage : public COrvPropertyPage {
+class CStoryValuesPage : public CStoryEditPage {
  public:
   CStoryValuesPage();
 
   BOOL OnInitDialog() override;
-  // Asks before stale results go; a refusal keeps the sheet open and the storeys as they were.
-  BOOL OnApply() override;
-  void OnOK() override;
 
-  CGridCtrl m_grid;
+ protected:
+  void StoreRow(int row, CStory* story) override;
 };
 
 // "Rüzgar-Toprak": the storey values of the wind cases W1 to W4 and the soil cases H1 to H4.
-class CStoryLoadsPage : public COrvPropertyPage {
+class CStoryLoadsPage : public CStoryEditPage {
  public:
   CStoryLoadsPage();
 
   BOOL OnInitDialog() override;
-  BOOL OnApply() override;
-  void OnOK() override;
 
-  CGridCtrl m_grid;
+ protected:
+  void StoreRow(int row, CStory* story) override;
 };
 
 // "Düzensizlikler": the six irregularity flags of every storey, refreshed by the drift and torsion check and only

@@ -10,25 +10,15 @@
 #include "model/DesignSettings.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
-#include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
+#include "tests/analysis/DesignSettingsFixture.h"
 
 namespace {
 
 using orv::testing::ScriptModalDialog;
 
-class A2A3ParamsDlgTest : public orv::testing::WindowTest {
+class A2A3ParamsDlgTest : public orv::testing::DesignSettingsTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    savedSettings_ = g_designSettings;
-    g_designSettings = new CDesignSettings;
-  }
-  void TearDown() override {
-    delete g_designSettings;
-    g_designSettings = savedSettings_;
-    WindowTest::TearDown();
-  }
   CCalcReportSettings& Settings() { return g_designSettings->m_calcReport; }
 
   // Runs the dialog; the script works on it and ends it with the button.
@@ -56,9 +46,6 @@ class A2A3ParamsDlgTest : public orv::testing::WindowTest {
     ::SendMessageA(::GetDlgItem(window, id), BM_CLICK, 0, 0);
     orv::testing::PumpUntilIdle();
   }
-
- private:
-  CDesignSettings* savedSettings_ = nullptr;
 };
 
 }  // namespace

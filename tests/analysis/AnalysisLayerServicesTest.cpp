@@ -10,34 +10,23 @@
 
 #include "analysis/PDispCommand.h"
 #include "commands/CommandFactory.h"
-
 #include "model/DesignSettings.h"
 #include "model/Project.h"
 #include "platform/testing/ModalScript.h"
-#include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
+#include "tests/analysis/DesignSettingsFixture.h"
 #include "ui/CommandBarServices.h"
 
 namespace {
 
 using orv::testing::ScriptModalDialog;
 
-class AnalysisLayerServices : public orv::testing::WindowTest {
+class AnalysisLayerServices : public orv::testing::DesignSettingsTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    savedSettings_ = g_designSettings;
-    g_designSettings = new CDesignSettings;
-  }
   void TearDown() override {
     RemoveAnalysisLayerServices();
-    delete g_designSettings;
-    g_designSettings = savedSettings_;
-    WindowTest::TearDown();
+    DesignSettingsTest::TearDown();
   }
-
- private:
-  CDesignSettings* savedSettings_ = nullptr;
 };
 
 constexpr UINT kWallCommand = 14100;  // a command of the architectural edition, left off by the structure layer

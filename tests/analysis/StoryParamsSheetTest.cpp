@@ -15,8 +15,8 @@
 #include "model/Story.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
-#include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
+#include "tests/analysis/DesignSettingsFixture.h"
 #include "tests/structure/AxisFixture.h"
 
 namespace {
@@ -31,21 +31,17 @@ using orv::testing::ScriptModalDialog;
 enum ValueColumn { NAME = 0, MAX_X = 1, HYK = 5, G = 6, Q = 7, FX = 8, FY = 9, XG = 10, INDEX = 12, REPORT = 13 };
 
 // Fresh design settings and an open project of the given storeys, top first, without results.
-class StoryParamsSheetTest : public orv::testing::WindowTest {
+class StoryParamsSheetTest : public orv::testing::DesignSettingsTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    savedSettings_ = g_designSettings;
-    g_designSettings = new CDesignSettings;
+    DesignSettingsTest::SetUp();
     // The storey forces of the equivalent method are the storeys' own lateral loads.
     project_.m_analysisMode = 0;
     SetOpenProject(&project_);
   }
   void TearDown() override {
     SetOpenProject(nullptr);
-    delete g_designSettings;
-    g_designSettings = savedSettings_;
-    WindowTest::TearDown();
+    DesignSettingsTest::TearDown();
   }
   CStory* AddStorey(const char* name) {
     CStory* story = project_.InsertStory(project_.GetStoryCount(), false);
@@ -73,9 +69,6 @@ class StoryParamsSheetTest : public orv::testing::WindowTest {
   }
 
   CProject project_;
-
- private:
-  CDesignSettings* savedSettings_ = nullptr;
 };
 
 }  // namespace
