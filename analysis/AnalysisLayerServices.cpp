@@ -3,8 +3,11 @@
 #include "analysis/AnalysisLayerServices.h"
 
 #include "analysis/AnalysisDrivers.h"
+#include "analysis/PDispCommand.h"
 #include "analysis/ProjectGeneralSheet.h"
+#include "analysis/StoryParamsSheet.h"
 #include "analysis/slabs/SlabTransfer.h"
+#include "commands/CommandFactory.h"
 #include "design/Rules.h"
 #include "design/Sheets.h"
 #include "placement/DesignServices.h"
@@ -28,12 +31,16 @@ class CDesignLayerServices : public CDesignServices {
 };
 CDesignLayerServices g_designServices;
 
-// The structural-menu items this layer provides; the storey sheet joins them as it is built.
-constexpr UINT kStructuralItems[] = {ID_STRUCT_PROJECT_GENERAL,       ID_STRUCT_LOAD_ANALYSIS,
+// The structural-menu items this layer provides.
+constexpr UINT kStructuralItems[] = {ID_STRUCT_PROJECT_GENERAL,       ID_STRUCT_STOREY_PARAMETERS,
+                                     ID_STRUCT_LOAD_ANALYSIS,
                                      ID_STRUCT_QUAKE_ANALYSIS,        ID_STRUCT_ANALYSIS_AND_DESIGN,
                                      ID_STRUCT_FRAME_ANALYSIS,        ID_STRUCT_FOUNDATION_ANALYSIS,
                                      ID_STRUCT_RAFT_ANALYSIS,         ID_STRUCT_SLAB_ANALYSIS,
                                      ID_STRUCT_FOOTING_DISPLACEMENTS, ID_STRUCT_SLAB_FORCES};
+
+// The commands of this layer that the factory makes by name.
+constexpr const char* kPointDisplacementClass = "CPDispCommand";
 }  // namespace
 
 void CAnalysisStructuralActions::Run(const StructuralCall& call) {
@@ -44,6 +51,11 @@ void CAnalysisStructuralActions::Run(const StructuralCall& call) {
   switch (call.item->id) {
     case ID_STRUCT_PROJECT_GENERAL: {
       CProjectGeneralSheet sheet(call.parent);
+      DoModalRefocus(sheet);
+      break;
+    }
+    case ID_STRUCT_STOREY_PARAMETERS: {
+      CStoryParamsSheet sheet(call.parent);
       DoModalRefocus(sheet);
       break;
     }
@@ -83,6 +95,7 @@ void InstallAnalysisLayerServices() {
   InstallPlacementLayerServices();
   SetDesignServices(&g_designServices);
   for (UINT item : kStructuralItems) RegisterStructuralAction(item, &g_structuralActions);
+  RegisterCommandClass(kPointDisplacementClass, MakeCommand<CPDispCommand>);
   SetAnalysisServices(&g_slabServices);
   SetMemberStateSource(&DesignMemberStateSource());
 }
@@ -90,6 +103,7 @@ void InstallAnalysisLayerServices() {
 void RemoveAnalysisLayerServices() {
   SetMemberStateSource(nullptr);
   SetAnalysisServices(nullptr);
+  UnregisterCommandClass(kPointDisplacementClass);
   for (UINT item : kStructuralItems) UnregisterStructuralAction(item);
   SetDesignServices(nullptr);
   RemovePlacementLayerServices();

@@ -4,8 +4,9 @@
 
 #include "shell/StructCommand.h"
 
-// The structural-menu items the analysis provides: "Proje Genel" opens the project general parameters sheet, and
-// the analysis items run their drivers with the flags the dispatcher's table gives them.
+// The structural-menu items the analysis provides: "Proje Genel" opens the project general parameters sheet, "Kat
+// Parametreleri" the storey parameters sheet, and the analysis items run their drivers with the flags the
+// dispatcher's table gives them.
 class CAnalysisStructuralActions : public CStructuralAction {
  public:
   void Run(const StructuralCall& call) override;

@@ -47,7 +47,7 @@ BOOL CFastCopyDlg::OnInitDialog() {
   for (const OptionBox& box : kOptionBoxes)
     ::CheckDlgButton(m_hWnd, box.item, Option(box.option) ? BST_CHECKED : BST_UNCHECKED);
   m_grid.SubclassDlgItem(IDC_FAST_COPY_STOREYS, this);
-  m_grid.AddColumnRes(IDS_FAST_COPY_STOREY, 0.8, 1, LVCFMT_LEFT, CGridCtrl::COLUMN_TEXT);
+  m_grid.AddColumnRes(IDS_STOREY_COLUMN, 0.8, 1, LVCFMT_LEFT, CGridCtrl::COLUMN_TEXT);
   m_grid.AddLastColumnRes(IDS_FAST_COPY_COPY, 0, LVCFMT_CENTER, CGridCtrl::COLUMN_MARK);
   CProject* project = m_window ? m_window->GetProject() : nullptr;
   for (int32_t i = 0; project && i < project->GetStoryCount(); ++i) {

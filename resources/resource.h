@@ -1520,7 +1520,7 @@
 #define IDC_FAST_COPY_MODE_ONLY 10020
 #define IDC_FAST_COPY_CONTOUR 10030
 #define IDC_FAST_COPY_SELECTED_ONLY 10031
-#define IDS_FAST_COPY_STOREY 27100
+#define IDS_STOREY_COLUMN 27100  // "Kat", the storey column of the tables
 #define IDS_FAST_COPY_COPY 27090
 #define IDS_UNDO_FAST_COPY 3780
 
@@ -1598,3 +1598,24 @@
 #define IDS_PROMPT_DIRECTION_FIRST_END 25060
 #define IDS_PROMPT_DIRECTION_SECOND_END 25070
 #define IDS_UNDO_MEMBER_DIRECTION 4100
+// The storey parameters sheet "Kat Parametreleri", the A2-A3 and project errors dialogs and the point displacements
+#define ID_STRUCT_STOREY_PARAMETERS 11730  // the structural menu's "&Kat Parametreleri"
+#define IDS_STOREY_PARAMETERS 82           // "Kat Parametreleri"
+#define IDD_STOREY_PARAMETERS 151
+#define IDD_STOREY_WIND_SOIL 152
+#define IDD_STOREY_IRREGULARITY 153
+#define IDC_SP_VALUES_GRID 10000
+#define IDC_SP_WIND_SOIL_GRID 10010
+#define IDC_SP_IRREGULARITY_GRID 10020
+#define IDS_STOREY_INDEX_COLUMN 27110   // "İndis"
+#define IDS_STOREY_REPORT_COLUMN 27120  // "Rapor"
+#define IDS_SOIL_Y2_ECCENTRICITY 27220  // "eks Ty1", the fourth soil load's eccentricity
+#define IDS_RELATIVE_DRIFT_COLUMN 27230  // "Gör.Kat.Öt"
+#define IDD_A2A3_PARAMETERS 225
+#define IDC_A2A3_TOP 1055
+#define IDC_A2A3_BOTTOM 1056
+#define IDC_A2A3_DELTA 1057
+#define IDD_PROJECT_ERRORS 13690
+#define IDD_POINT_DISPLACEMENT 13510
+#define IDC_PD_LIST 10000
+#define IDS_PROMPT_POINT_DISPLACEMENT 23320  // "Deplasmanlarını öğrenmek istediğiniz noktaya tıklayın."

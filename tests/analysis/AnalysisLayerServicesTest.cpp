@@ -1,63 +1,44 @@
-// The analysis layer's wiring: its install puts the layers below in place and provides the structural menu's
-// "Proje Genel", which opens the project general parameters sheet; its removal takes them away again.
+// The analysis layer's wiring: its install puts the layers below in place, provides the structural menu's "Proje
+// Genel" and "Kat Parametreleri", which open their sheets, and the point displacement command; its removal takes
+// them away again.
 #include "analysis/AnalysisLayerServices.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "analysis/PDispCommand.h"
 #include "design/Rules.h"
+#include "ui/GridCtrl.h"
+#include "commands/CommandFactory.h"
 #include "model/DesignSettings.h"
 #include "model/Project.h"
 #include "platform/testing/ModalScript.h"
-#include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
+#include "tests/analysis/DesignSettingsFixture.h"
 #include "ui/CommandBarServices.h"
-#include "ui/GridCtrl.h"
 
 namespace {
 
 using orv::testing::ScriptModalDialog;
 
-class AnalysisLayerServices : public orv::testing::WindowTest {
+class AnalysisLayerServices : public orv::testing::DesignSettingsTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    savedSettings_ = g_designSettings;
-    g_designSettings = new CDesignSettings;
-  }
   void TearDown() override {
     RemoveAnalysisLayerServices();
-    delete g_designSettings;
-    g_designSettings = savedSettings_;
-    WindowTest::TearDown();
+    DesignSettingsTest::TearDown();
   }
-
- private:
-  CDesignSettings* savedSettings_ = nullptr;
 };
 
 constexpr UINT kWallCommand = 14100;  // a command of the architectural edition, left off by the structure layer
+constexpr UINT kPointDisplacements = 14160;
 
-}  // namespace
-
-TEST_F(AnalysisLayerServices, InstallingProvidesProjectGeneralOverTheLayersBelow) {
-  EXPECT_FALSE(CStructCommand::IsProvided(ID_STRUCT_PROJECT_GENERAL));
-  InstallAnalysisLayerServices();
-  EXPECT_TRUE(CStructCommand::IsProvided(ID_STRUCT_PROJECT_GENERAL));
-  EXPECT_TRUE(CommandBarServices().IsCommandLeftOut(kWallCommand));
-  // The grids colour their rows by the design's checks.
-  EXPECT_EQ(&DesignMemberStateSource(), MemberStateSource());
-  RemoveAnalysisLayerServices();
-  EXPECT_FALSE(CStructCommand::IsProvided(ID_STRUCT_PROJECT_GENERAL));
-  EXPECT_FALSE(CommandBarServices().IsCommandLeftOut(kWallCommand));
-  EXPECT_EQ(nullptr, MemberStateSource());
-}
-
-TEST_F(AnalysisLayerServices, ProjectGeneralRunsTheSheetModally) {
-  InstallAnalysisLayerServices();
-  CStructuralAction* action = FindStructuralAction(ID_STRUCT_PROJECT_GENERAL);
-  ASSERT_NE(nullptr, action);
-  const StructItem* item = CStructCommand::FindItem(ID_STRUCT_PROJECT_GENERAL);
-  ASSERT_NE(nullptr, item);
+// The caption of the sheet the item runs, which the script cancels.
+std::string SheetCaption(UINT item) {
+  CStructuralAction* action = FindStructuralAction(item);
+  const StructItem* row = CStructCommand::FindItem(item);
+  if (!action || !row) return "";
   std::string caption;
   ScriptModalDialog([&](HWND sheet) {
     char text[64] = {};
@@ -65,6 +46,35 @@ TEST_F(AnalysisLayerServices, ProjectGeneralRunsTheSheetModally) {
     caption = text;
     ::SendMessageA(sheet, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
   });
-  action->Run(StructuralCall{item, nullptr, nullptr, false});
-  EXPECT_EQ("Proje Genel Ayarları", caption);
+  action->Run(StructuralCall{row, nullptr, nullptr, false});
+  return caption;
+}
+
+}  // namespace
+
+TEST_F(AnalysisLayerServices, InstallingProvidesTheSheetsAndThePointCommandOverTheLayersBelow) {
+  EXPECT_FALSE(CStructCommand::IsProvided(ID_STRUCT_PROJECT_GENERAL));
+  EXPECT_FALSE(CStructCommand::IsProvided(ID_STRUCT_STOREY_PARAMETERS));
+  EXPECT_EQ(nullptr, CreateCommand(kPointDisplacements, nullptr));
+  InstallAnalysisLayerServices();
+  EXPECT_TRUE(CStructCommand::IsProvided(ID_STRUCT_PROJECT_GENERAL));
+  EXPECT_TRUE(CStructCommand::IsProvided(ID_STRUCT_STOREY_PARAMETERS));
+  EXPECT_TRUE(CommandBarServices().IsCommandLeftOut(kWallCommand));
+  const std::unique_ptr<CCommand> command(CreateCommand(kPointDisplacements, nullptr));
+  EXPECT_NE(nullptr, dynamic_cast<CPDispCommand*>(command.get()));
+  EXPECT_STREQ("PDISP", command ? command->m_name : "");
+  // The grids colour their rows by the design's checks.
+  EXPECT_EQ(&DesignMemberStateSource(), MemberStateSource());
+  RemoveAnalysisLayerServices();
+  EXPECT_EQ(nullptr, MemberStateSource());
+  EXPECT_FALSE(CStructCommand::IsProvided(ID_STRUCT_PROJECT_GENERAL));
+  EXPECT_FALSE(CStructCommand::IsProvided(ID_STRUCT_STOREY_PARAMETERS));
+  EXPECT_FALSE(CommandBarServices().IsCommandLeftOut(kWallCommand));
+  EXPECT_EQ(nullptr, CreateCommand(kPointDisplacements, nullptr));
+}
+
+TEST_F(AnalysisLayerServices, EachSheetItemRunsItsSheetModally) {
+  InstallAnalysisLayerServices();
+  EXPECT_EQ("Proje Genel Ayarları", SheetCaption(ID_STRUCT_PROJECT_GENERAL));
+  EXPECT_EQ("Kat Parametreleri", SheetCaption(ID_STRUCT_STOREY_PARAMETERS));
 }
