@@ -7,6 +7,7 @@
 
 #include "analysis/AnalysisAbort.h"
 #include "analysis/foundation/FootingPlate.h"
+#include "analysis/foundation/RaftModel.h"
 #include "analysis/foundation/StripGrid.h"
 #include "analysis/frame/FrameModel.h"
 #include "analysis/loads/LoadTakeDown.h"
@@ -83,7 +84,11 @@ bool IsGridConstruction(const CSlab& slab) {
 }
 
 // The raft slabs of one storey window, on the strip foundations' results or on their own.
-bool RunStoreyRaft(CDrawingWnd* /*window*/, bool /*fromStrips*/) { return !StoppedByEngine(); }
+bool RunStoreyRaft(CDrawingWnd* window, bool fromStrips) {
+  CRaftModel raft(window);
+  raft.Run(fromStrips);
+  return !StoppedByEngine();
+}
 
 // One plain slab of the slab analysis: its grid, its plate in design use, the grid drawn when the project asks.
 void AnalyseSlabPlate(CSlab& slab, CProgressHolder& progress, const char* format) {
