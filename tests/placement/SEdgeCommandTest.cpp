@@ -13,29 +13,15 @@
 #include "structure/Beam.h"
 #include "structure/Slab.h"
 #include "structure/StripFoundation.h"
-#include "tests/placement/PlacementFixture.h"
+#include "tests/placement/SlabEditFixture.h"
 
 namespace orv::testing {
 namespace {
 
-constexpr UINT kSlab = 12570;
-constexpr UINT kSlabEdge = 14350;
-constexpr UINT kBeamMulti = 12910;
 constexpr UINT kLocalUndo = 11540;
 
-class SEdgeCommandTest : public PlacementTest {
+class SEdgeCommandTest : public SlabEditTest {
  protected:
-  void SetUp() override {
-    PlacementTest::SetUp();
-    project_->m_workingMode = WORKING_MODE_CEILING;
-    CBeamSettings& beam = g_objectSettings->m_beam;
-    beam.m_thickness = 0.25;
-    beam.m_delta = 0.125;
-    beam.m_elevation = 0;
-    g_objectSettings->m_slab.m_elevation = 0;
-    plan_->m_nodeSnap = 0;
-    SetFastDrawing(true);
-  }
   CSEdgeCommand* Command() const { return dynamic_cast<CSEdgeCommand*>(Running()); }
   CDrawObject* InHand() const { return Command() ? Command()->GetObjectInHand() : nullptr; }
   // The object of the kind with these two end points (in either order), or null.
