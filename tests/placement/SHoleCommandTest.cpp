@@ -11,27 +11,17 @@
 #include "shell/DrawingWnd.h"
 #include "structure/Slab.h"
 #include "structure/SlabHole.h"
-#include "tests/placement/PlacementFixture.h"
+#include "tests/placement/SlabEditFixture.h"
 
 namespace orv::testing {
 namespace {
 
-constexpr UINT kSlab = 12570;
 constexpr UINT kSlabHole = 13110;
-constexpr UINT kBeamMulti = 12910;
 
-class SHoleCommandTest : public PlacementTest {
+class SHoleCommandTest : public SlabEditTest {
  protected:
   void SetUp() override {
-    PlacementTest::SetUp();
-    project_->m_workingMode = WORKING_MODE_CEILING;
-    CBeamSettings& beam = g_objectSettings->m_beam;
-    beam.m_thickness = 0.25;
-    beam.m_delta = 0.125;
-    beam.m_elevation = 0;
-    g_objectSettings->m_slab.m_elevation = 0;
-    plan_->m_nodeSnap = 0;
-    SetFastDrawing(true);
+    SlabEditTest::SetUp();
     // The 5 x 4 bay and its slab.
     SendCommand(kBeamMulti);
     for (const Point2D& p : {Point2D{0, 0}, Point2D{5, 0}, Point2D{5, 4}, Point2D{0, 4}, Point2D{0, 0}})
