@@ -73,6 +73,20 @@ struct CRibShearReport {
   int32_t m_end = 0;
 };
 
+// What the shear design of a strip foundation found, for the calculation report: forces in t (the concrete's in kg),
+// the share the bent bars carry in t, Asw/s in cm2 per metre, and the combination and end (0 or 1) the design shear
+// came from. The steps themselves are members of the strip foundation.
+struct CStripShearReport {
+  double m_designShear = 0;    // Vd
+  double m_crackingShear = 0;  // Vcr
+  double m_concreteShear = 0;  // Vc
+  double m_maxShear = 0;       // Vmax
+  double m_bentShare = 0;
+  double m_stirrupArea = 0;  // Asw/s x 100
+  int32_t m_combination = 0;
+  int32_t m_end = 0;
+};
+
 // Slab and raft strips, in this order for each strip record; a support whose moment is above -0.01 is skipped.
 void SelectSlabStripSpanBars(CSlab& slab, CSlabStrip& strip);
 void SelectSlabStripStartBars(CSlab& slab, CSlabStrip& strip);

@@ -30,16 +30,6 @@ void SelectPanelColumnBars(CBeam&) {}
 void SelectPanelBars(CBeam&) {}
 
 
-// Strip-foundation, slab-strip and single-footing bars
-
-void CStripFoundation::UnifyChainEnvelope() {}
-void CStripFoundation::DesignSpan() {}
-void CStripFoundation::SelectSpanBars() {}
-void CStripFoundation::SelectSpanBarsOtherFace() {}
-void CStripFoundation::SelectStartSupportBars() {}
-void CStripFoundation::SelectEndSupportBars() {}
-void CStripFoundation::DesignShear(CStripShearReport*) {}
-
 // The panel settings sheet: Cancel, the defaults as they were.
 
 CPanelSettingsSheet::CPanelSettingsSheet(CWnd* parent, LPCSTR nameText) : m_parent(parent), m_nameText(nameText) {}
