@@ -24,10 +24,6 @@ void CheckWeakStoreyB1(CWeakStoreyReport*) {}
 
 void DesignAllColumnStirrups() {}
 void DesignAllWallShear() {}
-void SelectColumnBars(CColumn&) {}
-void SelectWallColumnBars(CColumn&) {}
-void SelectPanelColumnBars(CBeam&) {}
-void SelectPanelBars(CBeam&) {}
 
 
 // Rib-span bars, in the order the rib analysis runs them. The slab analysis names them by what they do there:
