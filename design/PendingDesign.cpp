@@ -20,12 +20,6 @@ void CheckJointShears() {}
 void CalcPanelShears() {}
 void CheckWeakStoreyB1(CWeakStoreyReport*) {}
 
-// Column and wall bars and stirrups
-
-void DesignAllColumnStirrups() {}
-void DesignAllWallShear() {}
-
-
 // Rib-span bars, in the order the rib analysis runs them. The slab analysis names them by what they do there:
 // support bars (span bottom), span bars (span top), continuous bars (support top extras), neighbour matching
 // (support bottom extras).
