@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct CBarRow;
+struct Point2D;
 class CDrawObject;
 class CStripFoundation;
 class CBeam;
@@ -22,6 +24,8 @@ void DesignAllWallShear();
 // DESIGN_AXIAL_FORCE_LIMIT when its largest axial force reaches half of fck Ac. No pair of enabled diameters within
 // the bar distances leaves the corner count with diameter 0 and no side bars.
 void SelectColumnBars(CColumn& column);
+// The column's outline drawn in by the distance (m), clockwise: the line its bars or its stirrups stand on.
+std::vector<Point2D> ColumnInsetOutline(const CColumn& column, double inset);
 void SelectCircularColumnBars(CColumn& column);
 // The web and end-zone bars of a wall: required steel in cm2, length and thickness in m. A row without an enabled
 // diameter gives no bars.

@@ -60,11 +60,8 @@ double RequiredColumnSteel(CColumn& column) {
 
 // The perimeter (m) of the line the bars stand on: the outline drawn in by the cover.
 double CorePerimeter(const CColumn& column, double cover) {
-  std::vector<Point2D> core = column.GetOutlinePoints();
+  const std::vector<Point2D> core = ColumnInsetOutline(column, cover);
   const auto n = static_cast<int32_t>(core.size());
-  if (n < 3) return 0;
-  NormalizePolygon(NORMALIZE_CLOCKWISE, core.data(), n);
-  OffsetPolygon(core.data(), n, -cover);
   double perimeter = 0;
   for (int32_t i = 0; i < n; ++i)
     perimeter += PointDistance2D(core[static_cast<size_t>(i)], core[static_cast<size_t>((i + 1) % n)]);
@@ -74,6 +71,15 @@ double CorePerimeter(const CColumn& column, double cover) {
 }  // namespace
 
 // Columns
+
+std::vector<Point2D> ColumnInsetOutline(const CColumn& column, double inset) {
+  std::vector<Point2D> outline = column.GetOutlinePoints();
+  const auto n = static_cast<int32_t>(outline.size());
+  if (n < 3) return {};
+  NormalizePolygon(NORMALIZE_CLOCKWISE, outline.data(), n);
+  OffsetPolygon(outline.data(), n, -inset);
+  return outline;
+}
 
 void SelectColumnBars(CColumn& column) {
   if (column.HasOption(OPTION_CIRCLECOLUMN)) {

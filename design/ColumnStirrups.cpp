@@ -12,7 +12,6 @@
 #include "design/Runs.h"
 #include "design/Tolerant.h"
 #include "foundation/ObjectSetWalk.h"
-#include "foundation/PolygonOps.h"
 #include "model/DesignSettings.h"
 #include "model/ElementMeasures.h"
 #include "model/ObjectKinds.h"
@@ -81,12 +80,8 @@ double LargestShear(const CColumn& column, int32_t row) {
 
 // The outline's area (cm2) inside the stirrups: drawn in by the cover less the stirrup's 8 mm.
 double CoreArea(const CColumn& column, double cover) {
-  std::vector<Point2D> core = column.GetOutlinePoints();
-  const auto n = static_cast<int32_t>(core.size());
-  if (n < 3) return 0;
-  NormalizePolygon(NORMALIZE_CLOCKWISE, core.data(), n);
-  OffsetPolygon(core.data(), n, -(cover - 0.8) / 100);
-  return ClosedPolygonArea(core.data(), n) * 1e4;
+  const std::vector<Point2D> core = ColumnInsetOutline(column, (cover - 0.8) / 100);
+  return ClosedPolygonArea(core.data(), static_cast<int32_t>(core.size())) * 1e4;
 }
 
 struct WallSection {

@@ -770,6 +770,20 @@ class FrameBuildTest : public orv::testing::ColumnTest {
     beam->m_elevation = 0;
     return beam;
   }
+  // A 25 cm panel from a to b, 3 m high.
+  CBeam* AddPanelTo(CDrawingWnd* plan, Point2D a, Point2D b) {
+    auto* panel = new CBeam(plan, KIND_BEAM, BEAM_SUBTYPE_PANEL);
+    panel->SetNodeXY(0, a.x, a.y);
+    panel->SetNodeXY(1, b.x, b.y);
+    panel->AssignHandle();
+    panel->MakeLeftToRight();
+    panel->AddToWindow(plan, 0);
+    panel->m_thickness = 0.25;
+    panel->m_delta = 0.125;
+    panel->m_height = 3;
+    panel->m_elevation = 0;
+    return panel;
+  }
   static void Regenerate(CDrawingWnd* plan) {
     ForEach<CDrawObject>(plan->GetObjectTable(), [](CDrawObject* object) {
       object->FollowNodes();
@@ -1423,16 +1437,7 @@ class FramePassTest : public FrameBuildTest {
     for (int32_t storey : {0, 1}) {
       for (const Point2D& at : corners) columns.push_back(ColumnAt(storey, at, 0.4));
       for (int32_t i = 0; i < 3; ++i) beams.push_back(AddBeamTo(plan_, corners[i], corners[i + 1]));
-      panel = new CBeam(plan_, KIND_BEAM, BEAM_SUBTYPE_PANEL);
-      panel->SetNodeXY(0, 0, 4);
-      panel->SetNodeXY(1, 0, 0);
-      panel->AssignHandle();
-      panel->MakeLeftToRight();
-      panel->AddToWindow(plan_, 0);
-      panel->m_thickness = 0.25;
-      panel->m_delta = 0.125;
-      panel->m_height = 3;
-      panel->m_elevation = 0;
+      panel = AddPanelTo(plan_, {0, 4}, {0, 0});
       Regenerate(plan_);
     }
     return panel;
@@ -1546,16 +1551,7 @@ TEST_F(FramePassTest, ASplitColumnStoresEachEndFromItsPieceAndAWallBeamNothing) 
   CBeam* low = AddBeamTo(plan_, {0, 0}, {5, 0});
   low->m_elevation = -1;  // splits both its columns a metre below their tops
   AddBeamTo(plan_, {0, 4}, {5, 4});
-  auto* panel = new CBeam(plan_, KIND_BEAM, BEAM_SUBTYPE_PANEL);
-  panel->SetNodeXY(0, 0, 0);
-  panel->SetNodeXY(1, 0, 4);
-  panel->AssignHandle();
-  panel->MakeLeftToRight();
-  panel->AddToWindow(plan_, 0);
-  panel->m_thickness = 0.25;
-  panel->m_delta = 0.125;
-  panel->m_height = 3;
-  panel->m_elevation = 0;
+  auto* panel = AddPanelTo(plan_, {0, 0}, {0, 4});
   Regenerate(plan_);
   CFrameModel model(0);
   model.Analyse(false);
@@ -1774,16 +1770,7 @@ TEST_F(FramePassTest, AShortPanelDesignedAsAColumnKeepsTheFramesEndForces) {
   project_->GetStory(0)->m_values[STORY_LATERAL_LOAD_X] = 10;
   project_->GetStory(0)->m_values[STORY_LATERAL_LOAD_Y] = 6;
   ColumnAt(0, {5, 0}, 0.4);
-  auto* panel = new CBeam(plan_, KIND_BEAM, BEAM_SUBTYPE_PANEL);
-  panel->SetNodeXY(0, 0, 0);
-  panel->SetNodeXY(1, 1.2, 0);
-  panel->AssignHandle();
-  panel->MakeLeftToRight();
-  panel->AddToWindow(plan_, 0);
-  panel->m_thickness = 0.25;
-  panel->m_delta = 0.125;
-  panel->m_height = 3;
-  panel->m_elevation = 0;
+  auto* panel = AddPanelTo(plan_, {0, 0}, {1.2, 0});
   Regenerate(plan_);
   ASSERT_TRUE(panel->PanelActsAsColumn());
   CFrameModel model(0);
