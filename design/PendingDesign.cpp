@@ -20,16 +20,6 @@ void CheckJointShears() {}
 void CalcPanelShears() {}
 void CheckWeakStoreyB1(CWeakStoreyReport*) {}
 
-// Column and wall bars and stirrups
-
-void DesignAllColumnStirrups() {}
-void DesignAllWallShear() {}
-void SelectColumnBars(CColumn&) {}
-void SelectWallColumnBars(CColumn&) {}
-void SelectPanelColumnBars(CBeam&) {}
-void SelectPanelBars(CBeam&) {}
-
-
 // The panel settings sheet: Cancel, the defaults as they were.
 
 CPanelSettingsSheet::CPanelSettingsSheet(CWnd* parent, LPCSTR nameText) : m_parent(parent), m_nameText(nameText) {}
