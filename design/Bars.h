@@ -135,6 +135,13 @@ void SelectSingleFootingBars(CSingleFooting& footing);
 inline constexpr int32_t MAX_BAR_LAYERS = 5;
 bool SelectLayeredBars(int32_t minCount, int32_t maxCount, double layerWidth, double required, const CBarRow& row,
                        int32_t& count, int32_t& diameter, int32_t& layers);
+// The span's main bars over up to MAX_BAR_LAYERS layers of the width each, the fewest layers that take them: with
+// bent set, at least 2 straight and 1 bent-up bar, the straight bars' share of the area between the two shares and
+// the diameters within the project's step; else 2 or more straight bars. The straight, bent and layer fields of the
+// record take them: zeros with one layer more than the most when none fit.
+struct CRebarRecord;
+void SelectSpanMainBars(bool bent, double layerWidth, double required, double shareLow, double shareHigh,
+                        const CBarRow& straightRow, const CBarRow& bentRow, CRebarRecord& bars);
 
 // Selection kernels. Widths and clear distances are in m, areas in cm2, stirrup spacings in cm; only the even
 // diameters 8 to 22 of a row are offered, and an empty row always fails. Bars are kept at least 2 cm and one

@@ -204,27 +204,9 @@ void SelectBeamSpanBottomBars(CBeam& beam) {
   slot.m_companion = steel;
   if (UserEdited(beam)) return;
   const CBeamDesignSettings& family = Family(beam);
-  const double clear = Settings().m_project.m_minBarClearance;
   const bool bent = beam.GetKind() != KIND_TIE_BEAM && beam.CanUseBentBars() && beam.m_bentUpRatioMax != 0;
-  int32_t straight[2] = {}, bentUp[2] = {}, layers = MAX_BAR_LAYERS + 1;
-  for (int32_t i = 1; i <= MAX_BAR_LAYERS; ++i) {
-    const double width = (i - 1) * clear + i * LayerWidth(beam);
-    const bool found =
-        bent ? SelectBarPair(Settings().m_project.m_combinationRange, 2, width, steel, clear,
-                             1 - beam.m_bentUpRatioMax, 1 - beam.m_bentUpRatioMin, 1, family.m_straightBars,
-                             family.m_bentUpBars, straight[0], straight[1], bentUp[0], bentUp[1])
-             : SelectBars(2, 9999, width, steel, clear, family.m_straightBars, straight[0], straight[1]);
-    if (found) {
-      layers = i;
-      break;
-    }
-    straight[0] = straight[1] = bentUp[0] = bentUp[1] = 0;
-  }
-  Field(beam, CRebarRecord::STRAIGHT_DIAMETER) = straight[1];
-  Field(beam, CRebarRecord::STRAIGHT_COUNT) = straight[0];
-  Field(beam, CRebarRecord::BENT_DIAMETER) = bentUp[1];
-  Field(beam, CRebarRecord::BENT_COUNT) = bentUp[0];
-  Field(beam, CRebarRecord::BOTTOM_ROWS) = layers;
+  SelectSpanMainBars(bent, LayerWidth(beam), steel, 1 - beam.m_bentUpRatioMax, 1 - beam.m_bentUpRatioMin,
+                     family.m_straightBars, family.m_bentUpBars, beam.m_rebars);
 }
 
 void SelectBeamSpanTopBars(CBeam& beam) {

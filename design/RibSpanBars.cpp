@@ -160,28 +160,8 @@ void CRibSpan::SelectSpanBottomBars(const CLinkedList& spans) {
     ApplyRibMinSteelQuiet(*this, m_width, m_height, steel);
   }
   slot.m_companion = steel;
-  const CJoistDesignSettings& joist = Joist();
-  const double clear = Settings().m_project.m_minBarClearance;
-  const bool bent = CanUseBentBars(spans);
-  int32_t straight[2] = {}, bentUp[2] = {}, layers = MAX_BAR_LAYERS + 1;
-  for (int32_t i = 1; i <= MAX_BAR_LAYERS; ++i) {
-    const double width = (i - 1) * clear + i * LayerWidth(*this);
-    const bool found =
-        bent ? SelectBarPair(Settings().m_project.m_combinationRange, 2, width, steel, clear, kStraightShareLow,
-                             kStraightShareHigh, 1, joist.m_straightBars, joist.m_bentUpBars, straight[0],
-                             straight[1], bentUp[0], bentUp[1])
-             : SelectBars(2, 9999, width, steel, clear, joist.m_straightBars, straight[0], straight[1]);
-    if (found) {
-      layers = i;
-      break;
-    }
-    straight[0] = straight[1] = bentUp[0] = bentUp[1] = 0;
-  }
-  Field(*this, CRebarRecord::STRAIGHT_DIAMETER) = straight[1];
-  Field(*this, CRebarRecord::STRAIGHT_COUNT) = straight[0];
-  Field(*this, CRebarRecord::BENT_DIAMETER) = bentUp[1];
-  Field(*this, CRebarRecord::BENT_COUNT) = bentUp[0];
-  Field(*this, CRebarRecord::BOTTOM_ROWS) = layers;
+  SelectSpanMainBars(CanUseBentBars(spans), LayerWidth(*this), steel, kStraightShareLow, kStraightShareHigh,
+                     Joist().m_straightBars, Joist().m_bentUpBars, m_bars);
 }
 
 void CRibSpan::SelectSpanTopBars() {

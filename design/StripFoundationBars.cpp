@@ -199,27 +199,9 @@ void CStripFoundation::SelectSpanBars() {
   slot.m_companion = steel;
   if (UserEdited(*this)) return;
   const CFoundationDesignSettings& foundation = Foundation();
-  const double clear = Settings().m_project.m_minBarClearance;
-  const bool bent = !HasStatus(DESIGN_QUARTER_RULE) && CanUseBentBars();
-  int32_t straight[2] = {}, bentUp[2] = {}, layers = MAX_BAR_LAYERS + 1;
-  for (int32_t i = 1; i <= MAX_BAR_LAYERS; ++i) {
-    const double width = (i - 1) * clear + i * LayerWidth(*this);
-    const bool found =
-        bent ? SelectBarPair(Settings().m_project.m_combinationRange, 2, width, steel, clear, 1 - m_bentUpShareMax,
-                             1 - m_bentUpShareMin, 1, foundation.m_straightBars, foundation.m_bentUpBars, straight[0],
-                             straight[1], bentUp[0], bentUp[1])
-             : SelectBars(2, 9999, width, steel, clear, foundation.m_straightBars, straight[0], straight[1]);
-    if (found) {
-      layers = i;
-      break;
-    }
-    straight[0] = straight[1] = bentUp[0] = bentUp[1] = 0;
-  }
-  Field(*this, CRebarRecord::STRAIGHT_DIAMETER) = straight[1];
-  Field(*this, CRebarRecord::STRAIGHT_COUNT) = straight[0];
-  Field(*this, CRebarRecord::BENT_DIAMETER) = bentUp[1];
-  Field(*this, CRebarRecord::BENT_COUNT) = bentUp[0];
-  Field(*this, CRebarRecord::BOTTOM_ROWS) = layers;
+  SelectSpanMainBars(!HasStatus(DESIGN_QUARTER_RULE) && CanUseBentBars(), LayerWidth(*this), steel,
+                     1 - m_bentUpShareMax, 1 - m_bentUpShareMin, foundation.m_straightBars, foundation.m_bentUpBars,
+                     m_rebars.m_bars);
 }
 
 void CStripFoundation::SelectSpanBarsOtherFace() {

@@ -34,6 +34,29 @@ bool SelectLayeredBars(int32_t minCount, int32_t maxCount, double layerWidth, do
   return false;
 }
 
+void SelectSpanMainBars(bool bent, double layerWidth, double required, double shareLow, double shareHigh,
+                        const CBarRow& straightRow, const CBarRow& bentRow, CRebarRecord& bars) {
+  const double clear = Settings().m_project.m_minBarClearance;
+  int32_t straight[2] = {}, bentUp[2] = {}, layers = MAX_BAR_LAYERS + 1;
+  for (int32_t i = 1; i <= MAX_BAR_LAYERS; ++i) {
+    const double width = (i - 1) * clear + i * layerWidth;
+    const bool found = bent ? SelectBarPair(Settings().m_project.m_combinationRange, 2, width, required, clear,
+                                            shareLow, shareHigh, 1, straightRow, bentRow, straight[0], straight[1],
+                                            bentUp[0], bentUp[1])
+                            : SelectBars(2, 9999, width, required, clear, straightRow, straight[0], straight[1]);
+    if (found) {
+      layers = i;
+      break;
+    }
+    straight[0] = straight[1] = bentUp[0] = bentUp[1] = 0;
+  }
+  bars.m_values[CRebarRecord::STRAIGHT_DIAMETER] = straight[1];
+  bars.m_values[CRebarRecord::STRAIGHT_COUNT] = straight[0];
+  bars.m_values[CRebarRecord::BENT_DIAMETER] = bentUp[1];
+  bars.m_values[CRebarRecord::BENT_COUNT] = bentUp[0];
+  bars.m_values[CRebarRecord::BOTTOM_ROWS] = layers;
+}
+
 void SelectTieBeamBars(CBeam& tieBeam) {
   const CTieBeamDesignSettings& tie = Settings().m_tieBeam;
   // Half of the tie's steel on each face, a shade less so that a design exactly on a bar area keeps that bar.

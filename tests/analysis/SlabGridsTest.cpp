@@ -41,6 +41,15 @@ class SlabGrids : public orv::testing::SlabTest {
     slab->ComputeArea();
     return slab;
   }
+  // Two ribbed slabs 5 m deep side by side over a middle beam, each between two beams.
+  void TwoSpans(CSlab*& first, CSlab*& second) {
+    CBeam* b0 = AddBeam({0, 0}, {4, 0});
+    CBeam* b1 = AddBeam({0, 5}, {4, 5});
+    CBeam* b2 = AddBeam({0, 10}, {4, 10});
+    Regenerate();
+    first = Ribbed(0, 0, 4, 5, {b0, b1});
+    second = Ribbed(0, 5, 4, 10, {b1, b2});
+  }
   // The rib design's steps called directly, each over all the spans before the next, as the analysis orders them.
   static void DesignDirectly(std::vector<CRibSpan>& spans) {
     CLinkedList list;
@@ -95,12 +104,9 @@ TEST_F(SlabGrids, ASimplySupportedRibHasHalfItsLoadAsEndShearsAndNoEndMoments) {
 }
 
 TEST_F(SlabGrids, TwoEqualSpansOverAMiddleBeamHaveTheThreeMomentSupportMomentWithShear) {
-  CBeam* b0 = AddBeam({0, 0}, {4, 0});
-  CBeam* b1 = AddBeam({0, 5}, {4, 5});
-  CBeam* b2 = AddBeam({0, 10}, {4, 10});
-  Regenerate();
-  CSlab* first = Ribbed(0, 0, 4, 5, {b0, b1});
-  CSlab* second = Ribbed(0, 5, 4, 10, {b1, b2});
+  CSlab* first = nullptr;
+  CSlab* second = nullptr;
+  TwoSpans(first, second);
   CRibbedSlabGrid grid(window_.get());
   ASSERT_EQ(GridRunResult::Done, grid.Run());
   const double q = RibDeadLoad(first), L = 5;
@@ -206,12 +212,9 @@ TEST_F(SlabGrids, TypicalNumbersThatMatchNoRibLineLeaveTheOldRecords) {
 }
 
 TEST_F(SlabGrids, TheRibAnalysisLeavesTheBarsTheDesignStepsGiveItsSpans) {
-  CBeam* b0 = AddBeam({0, 0}, {4, 0});
-  CBeam* b1 = AddBeam({0, 5}, {4, 5});
-  CBeam* b2 = AddBeam({0, 10}, {4, 10});
-  Regenerate();
-  CSlab* first = Ribbed(0, 0, 4, 5, {b0, b1});
-  CSlab* second = Ribbed(0, 5, 4, 10, {b1, b2});
+  CSlab* first = nullptr;
+  CSlab* second = nullptr;
+  TwoSpans(first, second);
   CRibbedSlabGrid grid(window_.get());
   ASSERT_EQ(GridRunResult::Done, grid.Run());
   std::vector<CRibSpan> stored = GetRibSpans(*first), again = GetRibSpans(*first);
