@@ -25,6 +25,8 @@ constexpr int kLabelRight = 30;
 constexpr int kLabelTops[3] = {10, 60, 120};
 constexpr const char* kLabels[3] = {"MAX", "0", "MIN"};
 constexpr int kLabelHeight = 10;
+// The titles and read-outs.
+constexpr int kTextHeight = 15;
 
 }  // namespace
 
@@ -47,6 +49,20 @@ void DrawColourScale(HDC dc, int width) {
   ::SetTextColor(dc, text);
   ::SetBkMode(dc, mode);
   ::SetTextAlign(dc, align);
+  ::SelectObject(dc, old);
+  ::DeleteObject(font);
+}
+
+void DrawResultText(HDC dc, POINT at, const char* text, bool onBackground) {
+  HFONT font = CreateResultFont(kTextHeight);
+  HGDIOBJ old = ::SelectObject(dc, font);
+  const int mode = ::SetBkMode(dc, onBackground ? OPAQUE : TRANSPARENT);
+  const COLORREF background = ::SetBkColor(dc, RESULT_BACKGROUND);
+  const COLORREF colour = ::SetTextColor(dc, RGB(0, 0, 0));
+  ::TextOutA(dc, at.x, at.y, text, static_cast<int>(std::strlen(text)));
+  ::SetTextColor(dc, colour);
+  ::SetBkColor(dc, background);
+  ::SetBkMode(dc, mode);
   ::SelectObject(dc, old);
   ::DeleteObject(font);
 }

@@ -29,8 +29,7 @@ constexpr double kShownFactor = 10;
 constexpr double kViewerFactor = 1000;
 // The cases the window steps through: the four earthquake cases, the dead load and the live load.
 constexpr int32_t kShownCases = 6;
-// The title's and the read-outs' font and places.
-constexpr int kTextHeight = 15;
+// The title's and the read-outs' places.
 constexpr POINT kTitleAt{5, 5}, kSettlementAt{5, 20}, kStressAt{5, 35};
 // The button under the colour scale, 49 to 9 pixels from the right edge.
 constexpr int kButtonLeft = 49, kButtonRight = 9, kButtonTop = 140, kButtonBottom = 162;
@@ -189,14 +188,7 @@ void CResultPlotWnd::OnPaint() {
   DrawColourScale(dc, m_width);
   char title[RES_STRING_SIZE];
   GetCaseName(title, sizeof title);
-  HFONT font = CreateResultFont(kTextHeight);
-  HGDIOBJ oldFont = ::SelectObject(dc, font);
-  const int mode = ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, RGB(0, 0, 0));
-  ::TextOutA(dc, kTitleAt.x, kTitleAt.y, title, static_cast<int>(std::strlen(title)));
-  ::SetBkMode(dc, mode);
-  ::SelectObject(dc, oldFont);
-  ::DeleteObject(font);
+  DrawResultText(dc, kTitleAt, title, false);
 }
 
 void CResultPlotWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
@@ -227,16 +219,8 @@ void CResultPlotWnd::OnMouseMove(UINT nFlags, CPoint point) {
   m_readouts[0] = settlement;
   m_readouts[1] = stress;
   CClientDC client(this);
-  HDC dc = client.m_hDC;
-  HFONT font = CreateResultFont(kTextHeight);
-  HGDIOBJ old = ::SelectObject(dc, font);
-  ::SetBkMode(dc, OPAQUE);
-  ::SetBkColor(dc, RESULT_BACKGROUND);
-  ::SetTextColor(dc, RGB(0, 0, 0));
-  ::TextOutA(dc, kSettlementAt.x, kSettlementAt.y, settlement, static_cast<int>(std::strlen(settlement)));
-  ::TextOutA(dc, kStressAt.x, kStressAt.y, stress, static_cast<int>(std::strlen(stress)));
-  ::SelectObject(dc, old);
-  ::DeleteObject(font);
+  DrawResultText(client.m_hDC, kSettlementAt, settlement, true);
+  DrawResultText(client.m_hDC, kStressAt, stress, true);
 }
 
 // The 3D viewer

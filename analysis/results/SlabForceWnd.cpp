@@ -27,7 +27,6 @@ constexpr int kFirstMoment = 5, kSecondMoment = 6, kCornerStride = 3;
 constexpr int32_t kMomentQuantities = 3;
 constexpr const char* kMomentNames[kMomentQuantities] = {"MX", "MY", "MXY"};
 constexpr char kReadoutFormat[] = "F = %f  ";
-constexpr int kTextHeight = 15;
 constexpr POINT kTitleAt{5, 5}, kReadoutAt{5, 20};
 // No value yet: the range starts inverted.
 constexpr double kNoValue = 1.7e200;
@@ -202,14 +201,7 @@ void CSlabForceWnd::OnPaint() {
 
   char name[RES_STRING_SIZE];
   GetQuantityName(name, sizeof name);
-  HFONT font = CreateResultFont(kTextHeight);
-  HGDIOBJ oldFont = ::SelectObject(window, font);
-  const int mode = ::SetBkMode(window, TRANSPARENT);
-  ::SetTextColor(window, RGB(0, 0, 0));
-  ::TextOutA(window, kTitleAt.x, kTitleAt.y, name, static_cast<int>(std::strlen(name)));
-  ::SetBkMode(window, mode);
-  ::SelectObject(window, oldFont);
-  ::DeleteObject(font);
+  DrawResultText(window, kTitleAt, name, false);
   DrawColourScale(window, width);
 }
 
@@ -235,13 +227,5 @@ void CSlabForceWnd::OnMouseMove(UINT nFlags, CPoint point) {
   char text[64];
   std::snprintf(text, sizeof text, kReadoutFormat, m_readout);
   CClientDC client(this);
-  HDC dc = client.m_hDC;
-  HFONT font = CreateResultFont(kTextHeight);
-  HGDIOBJ old = ::SelectObject(dc, font);
-  ::SetBkMode(dc, OPAQUE);
-  ::SetBkColor(dc, RESULT_BACKGROUND);
-  ::SetTextColor(dc, RGB(0, 0, 0));
-  ::TextOutA(dc, kReadoutAt.x, kReadoutAt.y, text, static_cast<int>(std::strlen(text)));
-  ::SelectObject(dc, old);
-  ::DeleteObject(font);
+  DrawResultText(client.m_hDC, kReadoutAt, text, true);
 }
