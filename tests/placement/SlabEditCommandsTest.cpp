@@ -185,7 +185,10 @@ TEST_F(SlabEditCommandsTest, ARibbedSlabClickedIsMadePlainAtOnceAndARightButtonW
   EXPECT_EQ(plan_->GetUndoSize(), undo + 3);
   plan_->Undo();
   EXPECT_STREQ(plan_->GetLastStatusText(), "Kaset/nervür iptali geri alındı.");
-  EXPECT_EQ(static_cast<CSlab*>(ObjectsOfKind(KIND_SLAB).at(0))->m_construction, SLAB_RIBBED);
+  for (CDrawObject* object : ObjectsOfKind(KIND_SLAB)) {
+    const auto* restored = static_cast<CSlab*>(object);
+    EXPECT_EQ(restored->m_construction, restored->m_type == SLAB_TYPE_FLOOR ? SLAB_RIBBED : SLAB_PLAIN);
+  }
 }
 
 }  // namespace
