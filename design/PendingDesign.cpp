@@ -39,10 +39,6 @@ void CStripFoundation::SelectSpanBarsOtherFace() {}
 void CStripFoundation::SelectStartSupportBars() {}
 void CStripFoundation::SelectEndSupportBars() {}
 void CStripFoundation::DesignShear(CStripShearReport*) {}
-void SelectSlabStripSpanBars(CSlab&, CSlabStrip&) {}
-void SelectSlabStripStartBars(CSlab&, CSlabStrip&) {}
-void SelectSlabStripEndBars(CSlab&, CSlabStrip&) {}
-void SelectSingleFootingBars(CSingleFooting&) {}
 
 // The panel settings sheet: Cancel, the defaults as they were.
 

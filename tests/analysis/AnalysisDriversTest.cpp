@@ -301,6 +301,7 @@ void AddStrip(CSlab* slab, double y, double x0, double x1) {
   strip.SetLine(Line2D{0, 1, -y});
   strip.SetSegment({{x0, y}, {x1, y}});
   strip.SetMoment(2, -99);
+  strip.SetWorkingShape(1);  // as the strip command classifies a strip across a bay
 }
 
 bool StripAnalysed(const CSlab* slab) { return !slab->m_strips[0].points.empty(); }
