@@ -279,6 +279,44 @@ TEST_F(RoofTest, SectionsWithoutRoofsTakeNone) {
   EXPECT_TRUE(list.GetGroups().empty());
 }
 
+// Outlines no roof can stand on: each still builds its plan, faces and sections without a fault or a hang, and what
+// faces it gets lie at finite heights.
+TEST_F(RoofTest, OutlinesThatMakeNoProperRoofStillBuildWithoutAFault) {
+  const double nan = std::nan("");
+  struct Case {
+    const char* what;
+    std::vector<Point2D> outline;
+    std::vector<double> slopes;
+  };
+  const Case cases[] = {
+      {"one point", {{1, 1}}, {30}},
+      {"there and back", {{0, 0}, {10, 0}}, {30}},
+      {"a zero-length edge", {{0, 0}, {0, 0}, {10, 0}, {10, 6}, {0, 6}}, {30}},
+      {"clockwise", {{0, 0}, {0, 6}, {10, 6}, {10, 0}}, {30}},
+      {"flat", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, {0}},
+      {"upright", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, {90}},
+      {"falling", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, {-30}},
+      {"mixed", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, {0, 90, -45, 30}},
+      {"crossed", {{0, 0}, {10, 6}, {10, 0}, {0, 6}}, {30}},
+      {"far away", {{1e6, 1e6}, {1e6 + 10, 1e6}, {1e6 + 10, 1e6 + 6}, {1e6, 1e6 + 6}}, {30}},
+      {"no slope", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, {nan}},
+  };
+  for (const Case& c : cases) {
+    CRoof* roof = NewRoof(c.outline, c.slopes);
+    roof->Draw();
+    C3DScene scene;
+    roof->BuildRenderFaces(&scene);
+    CFaceList list;
+    roof->BuildSectionFaces(&list);
+    const bool finite = std::all_of(c.slopes.begin(), c.slopes.end(), [](double s) { return std::isfinite(s); });
+    if (!finite) continue;
+    for (const auto& group : scene.GetGroups())
+      for (const auto& face : group->m_faces)
+        for (const Point3D& p : face->m_vertices)
+          EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << c.what;
+  }
+}
+
 // Editing
 
 TEST_F(RoofTest, ACopyMovedAndTurnedKeepsItsFacesInStep) {
