@@ -20,16 +20,6 @@ void CheckJointShears() {}
 void CalcPanelShears() {}
 void CheckWeakStoreyB1(CWeakStoreyReport*) {}
 
-// Column and wall bars and stirrups
-
-void DesignAllColumnStirrups() {}
-void DesignAllWallShear() {}
-void SelectColumnBars(CColumn&) {}
-void SelectWallColumnBars(CColumn&) {}
-void SelectPanelColumnBars(CBeam&) {}
-void SelectPanelBars(CBeam&) {}
-
-
 // Strip-foundation, slab-strip and single-footing bars
 
 void CStripFoundation::UnifyChainEnvelope() {}

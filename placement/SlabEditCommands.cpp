@@ -239,9 +239,7 @@ bool CSTransCommand::SetReferenceFromMember(CDrawObject* picked, CSlab* slab) {
 
 void CSTransCommand::DrawFeedback() {
   if (!m_window || m_pointCount != 2) return;
-  DrawInverted(m_window, [this](CGraphicsDevice* device) {
-    device->Line(m_startPoint.x, m_startPoint.y, m_secondPoint.x, m_secondPoint.y);
-  });
+  DrawInvertedLine(m_window, m_startPoint, m_secondPoint);
 }
 
 void CSTransCommand::TrackPoint() {

@@ -12,10 +12,12 @@
 
 #include "commands/TransformSteps.h"
 #include "foundation/Distances.h"
+#include "model/ModelHelpers.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Beam.h"
 #include "structure/MemberChains.h"
+#include "structure/StripFoundation.h"
 #include "platform/testing/ModalScript.h"
 #include "tests/placement/SlabEditFixture.h"
 
@@ -23,6 +25,8 @@ namespace orv::testing {
 namespace {
 
 constexpr UINT kConsEdit = 14220;
+constexpr UINT kPanel = 13810;
+constexpr UINT kFoundationMulti = 12690;
 constexpr UINT kSetDir = 13930;
 constexpr UINT kTypicalRib = 40010;
 
@@ -59,13 +63,19 @@ class MemberEditCommandsTest : public SlabEditTest {
   }
 };
 
-TEST_F(MemberEditCommandsTest, ConsEditIgnoresColumnsAndEditsTheFirstSpanOfTheClickedChain) {
+TEST_F(MemberEditCommandsTest, ConsEditIgnoresColumnsAndPanelsAndEditsTheFirstSpanOfTheClickedChain) {
   Chain({{0, 0}, {3, 0}, {6, 0}, {9, 0}});
   CBeam* first = BeamBetween({0, 0}, {3, 0});
   CBeam* middle = BeamBetween({3, 0}, {6, 0});
   ASSERT_TRUE(first && middle);
   ASSERT_EQ(GetFirstSpan(middle), first);
   ASSERT_NE(PlaceColumn(0, 5, 0.5), nullptr);
+  SendCommand(kPanel);
+  ClickAt(-3, -5);
+  ClickAt(-3, -2);
+  Char(27);
+  ASSERT_NE(BeamBetween({-3, -5}, {-3, -2}), nullptr);
+  ASSERT_EQ(GetDesignKind(BeamBetween({-3, -5}, {-3, -2})), KIND_PANEL);
 
   std::string title;
   ScriptModalDialog([&](HWND dialog) {
@@ -79,8 +89,9 @@ TEST_F(MemberEditCommandsTest, ConsEditIgnoresColumnsAndEditsTheFirstSpanOfTheCl
   });
   SendCommand(kConsEdit);
   EXPECT_EQ(Prompt(), "Temel veya kiriş seçin.");
-  // A column is no chain: the dialog stays unopened.
+  // A column and a panel are no chains: the dialog stays unopened.
   ClickAt(0, 5);
+  ClickAt(-3, -3.5);
   EXPECT_EQ(PendingModalScripts(), 1u);
   ClickAt(4.5, 0);
   EXPECT_EQ(PendingModalScripts(), 0u);
@@ -106,6 +117,51 @@ TEST_F(MemberEditCommandsTest, ConsEditIgnoresColumnsAndEditsTheFirstSpanOfTheCl
   EXPECT_FALSE(first->HasOption(OPTION_USERCONSOLE | OPTION_LCONSOLE | OPTION_RCONSOLE));
   ASSERT_TRUE(Busy());
   Char(27);
+}
+
+TEST_F(MemberEditCommandsTest, AStripFoundationChainIsEditedAtItsFirstSpanAndDirectedLikeABeam) {
+  project_->m_workingMode = WORKING_MODE_FLOOR_PLAN;
+  CStripFoundationSettings& d = g_objectSettings->m_stripFoundation;
+  d.m_thickness = 0.4;
+  d.m_delta = 0.1;
+  SendCommand(kFoundationMulti);
+  for (const Point2D& p : {Point2D{0, 0}, Point2D{3, 0}, Point2D{6, 0}}) ClickAt(p.x, p.y);
+  Char(27);
+  const std::vector<CDrawObject*> spans = ObjectsOfKind(KIND_STRIP_FOUNDATION);
+  ASSERT_EQ(spans.size(), 2u);
+  auto* first = static_cast<CStripFoundation*>(spans[0]->m_x[0] < spans[1]->m_x[0] ? spans[0] : spans[1]);
+  auto* second = static_cast<CStripFoundation*>(first == spans[0] ? spans[1] : spans[0]);
+  std::strcpy(second->m_entityId, first->m_entityId);
+  ASSERT_EQ(GetFirstFoundationSpan(second), first);
+
+  ScriptModalDialog([&](HWND dialog) {
+    ::CheckDlgButton(dialog, IDC_CONSOLE_AUTOMATIC, BST_UNCHECKED);
+    ::CheckDlgButton(dialog, IDC_CONSOLE_RIGHT, BST_CHECKED);
+    ::SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+  });
+  SendCommand(kConsEdit);
+  ClickAt(4.5, 0);
+  EXPECT_EQ(PendingModalScripts(), 0u);
+  EXPECT_TRUE(first->HasOption(OPTION_USERCONSOLE | OPTION_RCONSOLE));
+  EXPECT_FALSE(first->HasOption(OPTION_LCONSOLE));
+  EXPECT_FALSE(second->HasOption(OPTION_USERCONSOLE));
+  Char(27);
+
+  // Left end, then right end: the stored order, nothing changes; the other way reverses and mirrors 0.1 in 0.4.
+  const int32_t undo = plan_->GetUndoSize();
+  SendCommand(kSetDir);
+  ClickAt(0.5, 0);
+  ClickAt(2.5, 0);
+  EXPECT_FALSE(first->HasOption(OPTION_REVERSED));
+  EXPECT_NEAR(first->m_delta, 0.1, 1e-12);
+  ClickAt(5.5, 0);
+  ClickAt(3.5, 0);
+  EXPECT_TRUE(second->HasOption(OPTION_REVERSED));
+  EXPECT_NEAR(second->m_delta, 0.3, 1e-12);
+  // Esc ends the run with its undo step too.
+  Char(27);
+  EXPECT_FALSE(Busy());
+  EXPECT_EQ(plan_->GetUndoSize(), undo + 3);
 }
 
 TEST_F(MemberEditCommandsTest, SetDirReversesAndMirrorsDeltaThenRestoresThemInOneUndoStep) {

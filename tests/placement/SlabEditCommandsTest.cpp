@@ -165,21 +165,30 @@ TEST_F(SlabEditCommandsTest, TwoPointsGiveTheDirectionWithNoReferenceMember) {
 
 TEST_F(SlabEditCommandsTest, ARibbedSlabClickedIsMadePlainAtOnceAndARightButtonWithNothingEndsTheCommand) {
   CSlab* slab = Bay(0, 0, 6, 4);
-  ASSERT_NE(slab, nullptr);
+  CSlab* room = Bay(8, 0, 12, 4);
+  ASSERT_TRUE(slab && room);
   slab->m_construction = SLAB_RIBBED;
+  room->m_type = SLAB_TYPE_ROOM;
   SendCommand(kToRibbed);
   const int32_t undo = plan_->GetUndoSize();
   ClickAt(1, 1);
   EXPECT_EQ(slab->m_construction, SLAB_PLAIN);
   EXPECT_EQ(plan_->GetUndoSize(), undo + 3);
   ASSERT_TRUE(Busy());
+  // A slab that is not structural is never taken: its prompt has no text.
+  ClickAt(9, 1);
+  EXPECT_EQ(Prompt(), "");
+  EXPECT_FALSE(room->HasStatus(OBJECT_SELECTED));
   // Nothing selected: the right button ends the command unchanged.
   ClickAt(0, 0, MouseButton::Right);
   EXPECT_FALSE(Busy());
   EXPECT_EQ(plan_->GetUndoSize(), undo + 3);
   plan_->Undo();
   EXPECT_STREQ(plan_->GetLastStatusText(), "Kaset/nervür iptali geri alındı.");
-  EXPECT_EQ(static_cast<CSlab*>(ObjectsOfKind(KIND_SLAB).at(0))->m_construction, SLAB_RIBBED);
+  for (CDrawObject* object : ObjectsOfKind(KIND_SLAB)) {
+    const auto* restored = static_cast<CSlab*>(object);
+    EXPECT_EQ(restored->m_construction, restored->m_type == SLAB_TYPE_FLOOR ? SLAB_RIBBED : SLAB_PLAIN);
+  }
 }
 
 }  // namespace
