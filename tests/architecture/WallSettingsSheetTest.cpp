@@ -38,8 +38,9 @@ class WallSheet : public orv::testing::SettingsSheetTest {
     b.m_height = 2.7;
   }
   void TearDown() override {
-    RemoveDraftingLayerServices();
+    // The project's windows go while the services that made their objects are still there.
     SettingsSheetTest::TearDown();
+    RemoveDraftingLayerServices();
   }
   // Runs the sheet on its general page; the script works on the page, then OK or Cancel.
   INT_PTR RunGeneral(const std::function<void(CWallGeneralPage&)>& script, bool ok = true) {
