@@ -10,15 +10,7 @@
 #include "foundation/ArcGeometry.h"
 #include "model/ModelHelpers.h"
 
-BEGIN_MESSAGE_MAP(CStairPlanPreview, CButton)
-ON_WM_DRAWITEM_REFLECT()
-END_MESSAGE_MAP()
-
-BEGIN_MESSAGE_MAP(CHandrailPreview, CButton)
-ON_WM_DRAWITEM_REFLECT()
-END_MESSAGE_MAP()
-
-BEGIN_MESSAGE_MAP(CBalusterPreview, CButton)
+BEGIN_MESSAGE_MAP(CStairPreviewButton, CButton)
 ON_WM_DRAWITEM_REFLECT()
 END_MESSAGE_MAP()
 
@@ -138,6 +130,21 @@ void DrawPlanOutput(Picture& picture, const CStairDefinition& d) {
   }
 }
 
+// Fits a profile (a baluster's made symmetric about its axis) and marks its origin, ready for the outline; false
+// when there is no profile, or one without a size to fit (empty, or one point), which is left like a missing one.
+bool StartProfile(Picture& picture, const CProfile* profile, bool baluster) {
+  if (profile == nullptr) return false;
+  Box2D box;
+  if (baluster)
+    profile->GetBalusterExtents(box, true);
+  else
+    profile->GetExtents(box);
+  if (!picture.Fit(box, 0.65)) return false;
+  picture.Origin();
+  picture.Pen(2, OUTLINE);
+  return true;
+}
+
 }  // namespace
 
 void CStairPlanPreview::DrawItem(LPDRAWITEMSTRUCT item) {
@@ -152,13 +159,7 @@ void CHandrailPreview::DrawItem(LPDRAWITEMSTRUCT item) {
   if (!Whole(item) || m_hWnd == nullptr) return;
   Picture picture(m_hWnd);
   const CProfile* profile = m_definition != nullptr ? m_definition->handrailProfile.get() : nullptr;
-  if (profile == nullptr) return;
-  Box2D box;
-  profile->GetExtents(box);
-  // An empty or one-point profile has no size to fit: it is left like a missing one.
-  if (!picture.Fit(box, 0.65)) return;
-  picture.Origin();
-  picture.Pen(2, OUTLINE);
+  if (!StartProfile(picture, profile, false)) return;
   const std::vector<Point2D>& p = profile->points;
   for (size_t i = 0; i < p.size(); ++i) {
     const Point2D& next = p[(i + 1) % p.size()];
@@ -171,12 +172,7 @@ void CBalusterPreview::DrawItem(LPDRAWITEMSTRUCT item) {
   if (!Whole(item) || m_hWnd == nullptr) return;
   Picture picture(m_hWnd);
   const CProfile* profile = m_definition != nullptr ? m_definition->balusterProfile.get() : nullptr;
-  if (profile == nullptr) return;
-  Box2D box;
-  profile->GetBalusterExtents(box, true);
-  if (!picture.Fit(box, 0.65)) return;
-  picture.Origin();
-  picture.Pen(2, OUTLINE);
+  if (!StartProfile(picture, profile, true)) return;
   // The profile is half the baluster: each segment is drawn with its mirror image across the axis.
   const std::vector<Point2D>& p = profile->points;
   for (size_t i = 0; i + 1 < p.size(); ++i) {

@@ -6,41 +6,30 @@
 
 class CStairDefinition;
 
-// Each takes over an owner-drawn button of the stair sheet and paints only when the whole item is to be drawn;
-// selection and focus leave the picture as it is. The sheet sets the definition and invalidates the button after
-// every change of it.
-class CStairPlanPreview : public CButton {
+// Takes over an owner-drawn button of the stair sheet and paints only when the whole item is to be drawn; selection
+// and focus leave the picture as it is. The sheet sets the definition and invalidates the button after every change
+// of it.
+class CStairPreviewButton : public CButton {
  public:
   void SetDefinition(CStairDefinition* definition) { m_definition = definition; }
-  void DrawItem(LPDRAWITEMSTRUCT item) override;
 
  protected:
-  DECLARE_MESSAGE_MAP()
-
- private:
   CStairDefinition* m_definition = nullptr;
+
+  DECLARE_MESSAGE_MAP()
 };
 
-class CHandrailPreview : public CButton {
+class CStairPlanPreview : public CStairPreviewButton {
  public:
-  void SetDefinition(CStairDefinition* definition) { m_definition = definition; }
   void DrawItem(LPDRAWITEMSTRUCT item) override;
-
- protected:
-  DECLARE_MESSAGE_MAP()
-
- private:
-  CStairDefinition* m_definition = nullptr;
 };
 
-class CBalusterPreview : public CButton {
+class CHandrailPreview : public CStairPreviewButton {
  public:
-  void SetDefinition(CStairDefinition* definition) { m_definition = definition; }
   void DrawItem(LPDRAWITEMSTRUCT item) override;
+};
 
- protected:
-  DECLARE_MESSAGE_MAP()
-
- private:
-  CStairDefinition* m_definition = nullptr;
+class CBalusterPreview : public CStairPreviewButton {
+ public:
+  void DrawItem(LPDRAWITEMSTRUCT item) override;
 };
