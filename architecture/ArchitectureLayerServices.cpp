@@ -3,6 +3,9 @@
 
 #include "architecture/ArchitectureEditSheets.h"
 #include "architecture/DoorWindow.h"
+#include "architecture/ExpRoofCommand.h"
+#include "architecture/Roof.h"
+#include "architecture/RoofPlane.h"
 #include "architecture/Stair.h"
 #include "architecture/wall/Wall.h"
 #include "drafting/DraftingLayerServices.h"
@@ -11,15 +14,19 @@ void RegisterArchitectureClasses(bool on) {
   CWall::Register(on);
   CDoorWindow::Register(on);
   CStair::Register(on);
+  CRoof::Register(on);
+  CRoofPlane::Register(on);
 }
 
 void InstallArchitectureLayerServices() {
   InstallDraftingLayerServices();
   RegisterArchitectureClasses(true);
   RegisterArchitectureEditSheets();
+  CExpRoofCommand::Register(true);
 }
 
 void RemoveArchitectureLayerServices() {
+  CExpRoofCommand::Register(false);
   UnregisterArchitectureEditSheets();
   RegisterArchitectureClasses(false);
   RemoveDraftingLayerServices();

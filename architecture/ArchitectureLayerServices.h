@@ -3,8 +3,8 @@
 
 // The architectural classes in the factories by kind (binary readers, GPD readers, makers), or taken out again.
 void RegisterArchitectureClasses(bool on);
-// Installs the drafting layer's services and everything under them, then registers the architectural classes and
-// their object edit sheets.
+// Installs the drafting layer's services and everything under them, then registers the architectural classes, their
+// object edit sheets and the architectural editing commands.
 void InstallArchitectureLayerServices();
 // Takes them down again, the architectural registrations first.
 void RemoveArchitectureLayerServices();

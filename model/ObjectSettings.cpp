@@ -141,9 +141,9 @@ void CRoofSettings::Exchange(CSettingsTransfer& io) {
   io.Double(32, m_gutterHeight);  // GUTTERHEIGHT
   io.Double(40, m_gutterThick);   // GUTTERTHICK
   io.Int(52, m_gutterColor);      // GUTTERCOLOR
-  io.Double(56, m_double56);
-  io.Text(64, m_texture1);   // first texture, 64 bytes
-  io.Text(128, m_texture2);  // second texture, up to the gutter flag
+  io.Double(56, m_slope);
+  io.Text(64, m_roofTexture);     // 64 bytes
+  io.Text(128, m_gutterTexture);  // up to the gutter flag
   io.Byte(199, m_gutter);    // GUTTER
 }
 
@@ -151,7 +151,7 @@ void CRoofPlaneSettings::Exchange(CSettingsTransfer& io) {
   io.Double(0, m_elevation);  // ELEVATION
   io.Double(8, m_thickness);  // THICKNESS
   io.Int(20, m_color);        // COLOR
-  io.Byte(31, m_flag31);      // copied into the plane
+  io.Byte(31, m_showReference);  // "Referans çizgisini göster"
   io.Double(32, m_slope);     // SLOPE
   io.Text(40, m_texture);     // texture, to the end of the record
 }

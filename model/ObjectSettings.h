@@ -165,9 +165,10 @@ struct CRoofSettings {
   double m_gutterHeight = 10.0;  // GUTTERHEIGHT
   double m_gutterThick = 10.0;   // GUTTERTHICK
   int32_t m_gutterColor = 5;     // GUTTERCOLOR
-  double m_double56 = 33.0;
-  char m_texture1[64] = "";
-  char m_texture2[71] = "";
+  // A slope in percent kept with the roof's settings; the roof itself reads no slope from them.
+  double m_slope = 33.0;
+  char m_roofTexture[64] = "";    // "Çatı Dokusu"
+  char m_gutterTexture[71] = "";  // "Oluk Dokusu"; the record gives it the bytes up to the gutter flag
   BYTE m_gutter = 1;  // GUTTER
 };
 
@@ -178,7 +179,7 @@ struct CRoofPlaneSettings {
   double m_elevation = 2.8;   // ELEVATION
   double m_thickness = 10.0;  // THICKNESS
   int32_t m_color = 1;        // COLOR
-  BYTE m_flag31 = 1;          // copied into the plane
+  BYTE m_showReference = 1;   // "Referans çizgisini göster"
   double m_slope = 33.0;      // SLOPE
   char m_texture[64] = "";
 };

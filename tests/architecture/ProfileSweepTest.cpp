@@ -117,3 +117,22 @@ TEST(ProfileSweep, ASweepBeyondItsBoundAddsNothing) {
   SweepProfile(*d, path.data(), 3, profile.data(), 513, nullptr, 1, 1, 1);
   EXPECT_EQ(Faces(*d).size(), 2u * 513u);
 }
+
+TEST(ProfileSweep, APlacementMatrixCarriesEveryFaceIntoItsFrame) {
+  // A quarter turn about z, then a move to (2, 3, 0): the sweep along x comes out along y at the new origin.
+  auto d = Target();
+  const Point3D path[2] = {{0, 0, 0}, {1, 0, 0}};
+  Matrix4 m;
+  m.SetIdentity();
+  ASSERT_EQ(BuildRotationMatrix(ROTATE_ABOUT_Z, nullptr, 90, m), 0);
+  m.Translate(2, 3, 0);
+  SweepProfile(*d, path, 2, kProfile, 4, &m, 1, 1, 1);
+  const auto faces = Faces(*d);
+  ASSERT_EQ(faces.size(), 4u);
+  // (x, y, z) turns to (-y, x, z) and moves: the profile point (-0.05, 0) at the start and the end of the segment.
+  ExpectPoint(faces[0]->points[0], 2.05, 3, 0);
+  ExpectPoint(faces[0]->points[1], 2.05, 4, 0);
+  // The face across the top of the profile (z = 0.1) keeps its horizontal plane.
+  ExpectPoint(faces[2]->points[0], 1.95, 3, 0.1);
+  EXPECT_NEAR(std::fabs(faces[2]->normal.z), 1, 1e-12);
+}

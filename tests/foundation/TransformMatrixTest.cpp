@@ -315,6 +315,15 @@ TEST(BuildRotationMatrix, AxisTypeTurnsAboutTheDirectedAxisAndRefusesCoincidentP
   EXPECT_EQ(BuildRotationMatrix(ROTATE_ABOUT_AXIS, &vertical, 90, m), 0);
   ExpectNear(Apply(m, {2, 1, 0}), {1, 2, 0});
 
+  // A third of a turn about the space diagonal through (1, 1, 1) carries x onto y, y onto z and z onto x.
+  const Segment3D diagonal{{1, 1, 1}, {3, 3, 3}};
+  const Point3D turned[3][2] = {{{2, 1, 1}, {1, 2, 1}}, {{1, 2, 1}, {1, 1, 2}}, {{1, 1, 2}, {2, 1, 1}}};
+  for (const auto& t : turned) {
+    Matrix4 third = Identity();
+    EXPECT_EQ(BuildRotationMatrix(ROTATE_ABOUT_AXIS, &diagonal, 120, third), 0);
+    ExpectNear(Apply(third, t[0]), t[1]);
+  }
+
   Matrix4 negX = Identity();
   const Segment3D alongNegX{{0, 0, 0}, {-1, 0, 0}};
   EXPECT_EQ(BuildRotationMatrix(ROTATE_ABOUT_AXIS, &alongNegX, 90, negX), 0);
