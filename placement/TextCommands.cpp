@@ -424,8 +424,10 @@ void CChangeTextCommand::Start() {
 }
 
 void CChangeTextCommand::OnSelectionDone() {
-  m_finished = 1;
-  if (!m_window || m_selection->GetCount() == 0) return;
+  if (!m_window || m_selection->GetCount() == 0) {
+    m_finished = 1;
+    return;
+  }
   m_window->TruncateRedo();
   m_window->PushUndo(new CUndoMessage(IDS_UNDO_CHANGE_TEXT));
   CPtrVector copies;
@@ -449,6 +451,9 @@ void CChangeTextCommand::OnSelectionDone() {
   m_window->PushUndo(new CUndoObjectEdit(copies));
   m_window->PushUndo(new CUndoMessage(IDS_UNDO_CHANGE_TEXT));
   m_window->GroupUndo(3);
+  // Finished only now: a command marked finished is ended by the window's next timer, which the dialog's own message
+  // loop would deliver while the dialog still walks the selection.
+  m_finished = 1;
 }
 
 // LABEL

@@ -129,9 +129,9 @@ TEST_F(LibraryCommandTest, EnterAndAMoveLeftOfTheInsertionPointTurnTheBlockHalfW
 }
 
 TEST_F(LibraryCommandTest, ABlockClickedOnASlabBelongsToItAndTheFastModePlacesItAtOnce) {
+  SetFastDrawing(true);
   CDrawObject* slab = Bay(0, 0, 5, 4);
   ASSERT_NE(slab, nullptr);
-  SetFastDrawing(true);
   SendCommand(kLibrary);
   MoveTo(2.5, 2);
   ClickAt(2.5, 2);
