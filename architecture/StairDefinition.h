@@ -90,6 +90,14 @@ struct StairPickLink {
   const CStairFlight* area;
 };
 
+// A stringer face of an area that the 3D preview can pick to hide that stringer: its place in the face list and
+// the index of the stringer flag it answers to.
+struct CStairStringerEntry {
+  size_t face;
+  const CStairFlight* area;
+  int32_t flag;
+};
+
 // A walking surface of an area: its plan outline, the outline widened by 0.3, and its height or its plane.
 struct StairPlanePolygon {
   std::vector<Point2D> outline;
@@ -241,6 +249,9 @@ class CStairDefinition {
   // Auxiliary 3D records of the areas and the 3D preview.
   void AddEdgePoint(const Point3D& point, double height, const void* owner, int32_t value);
   void AddFaceLink(size_t face, int32_t value, const CStairFlight* area);
+  // The face at that place as the stringer of the area's flag `flag`; nothing when there is no such face (it was
+  // not added).
+  void AddStringerPick(size_t face, const CStairFlight* area, int32_t flag);
   // A horizontal walking surface at z.
   void AddFacePolygon(const Point2D* points, int32_t count, double z, const CStairFlight* area);
   // A sloped one: as one plane when planar, else as the fan triangles (v0, v(k-1), v(k)).
@@ -267,6 +278,7 @@ class CStairDefinition {
   std::vector<StairFace> faces;
   std::vector<StairPickPoint> pickPoints;
   std::vector<StairPickLink> pickLinks;
+  std::vector<CStairStringerEntry> stringerEntries;
   std::vector<StairPlanePolygon> planePolygons;
 
   char definitionName[259] = "XXX";

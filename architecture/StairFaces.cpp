@@ -126,6 +126,7 @@ void CStairDefinition::AddFaceSeparator() { faces.push_back(StairFace{{}, {}, 0,
 // Auxiliary records
 
 void CStairDefinition::AddEdgePoint(const Point3D& point, double height, const void* owner, int32_t value) {
+  if (!Finite(point) || !std::isfinite(height)) return;
   pickPoints.push_back(StairPickPoint{point, Point3D{point.x, point.y, point.z - height}, owner, value});
 }
 
@@ -133,8 +134,15 @@ void CStairDefinition::AddFaceLink(size_t face, int32_t value, const CStairFligh
   pickLinks.push_back(StairPickLink{face, value, area});
 }
 
+void CStairDefinition::AddStringerPick(size_t face, const CStairFlight* area, int32_t flag) {
+  if (face < faces.size() && !faces[face].points.empty())
+    stringerEntries.push_back(CStairStringerEntry{face, area, flag});
+}
+
 void CStairDefinition::AddFacePolygon(const Point2D* points, int32_t count, double z, const CStairFlight* area) {
-  if (count < 3) return;
+  if (count < 3 || !std::isfinite(z)) return;
+  for (int32_t i = 0; i < count; ++i)
+    if (!std::isfinite(points[i].x) || !std::isfinite(points[i].y)) return;
   StairPlanePolygon polygon{{points, points + count}, {points, points + count}, z, Plane3D{0, 0, 1, -z}, 1, area};
   OffsetPolygon(polygon.widened.data(), count, 0.3);
   planePolygons.push_back(std::move(polygon));
@@ -143,6 +151,8 @@ void CStairDefinition::AddFacePolygon(const Point2D* points, int32_t count, doub
 void CStairDefinition::AddFace(const Point3D* points, int32_t count, const CStairFlight* area) {
   const std::vector<Point3D> kept = WithoutFollowingRepeats(points, count);
   if (kept.size() < 3) return;
+  for (const Point3D& p : kept)
+    if (!Finite(p)) return;
   StairPlanePolygon polygon{{}, {}, 0.0, Plane3D{0, 0, 0, 0}, 0, area};
   for (const Point3D& p : kept) polygon.outline.push_back(Point2D{p.x, p.y});
   polygon.widened = polygon.outline;
@@ -170,6 +180,7 @@ void CStairDefinition::FreeFaces() {
   faces.clear();
   pickPoints.clear();
   pickLinks.clear();
+  stringerEntries.clear();
   planePolygons.clear();
 }
 
@@ -179,8 +190,8 @@ void CStairDefinition::RebuildFaces(bool resetCaches) {
   if (resetCaches) ResetCaches();
   FreeFaces();
   if (loadFailed == 0) {
-    for (const auto& area : areas) area->BuildFaces();
-    for (const auto& area : areas) area->BuildRailingFaces();
+    for (const auto& area : areas) area->Build3D();
+    for (const auto& area : areas) area->BuildRailings3D();
   }
   if (std::fabs(stairElevation) > 1e-7)
     for (StairFace& face : faces)

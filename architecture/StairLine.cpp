@@ -279,8 +279,8 @@ void StairLinePath::AppendPoints(std::vector<Point2D>& outline, bool withStart, 
   if (withStart) outline.push_back(points[0]);
 }
 
-int32_t StairLinePath::Draw(const CStairFlight& area, int32_t state, int32_t colour, LPCSTR before,
-                            LPCSTR after) const {
+int32_t StairLinePath::Draw(const CStairFlight& area, int32_t state, int32_t colour, LPCSTR before, LPCSTR after,
+                            const Segment2D* limit, bool* limited, Point2D* crossing) const {
   switch (shape) {
     case STAIR_LINE_ARC: {
       ArcRecord arc;
@@ -290,12 +290,28 @@ int32_t StairLinePath::Draw(const CStairFlight& area, int32_t state, int32_t col
     case STAIR_LINE_CURVE: {
       std::vector<Point2D> samples = CurvePoints();
       if (samples.empty()) return state;
+      if (limit != nullptr)
+        for (size_t i = 1; i < samples.size(); ++i) {
+          Point2D hit;
+          if (IntersectSegments(Segment2D{samples[i - 1], samples[i]}, *limit, hit) == 0) continue;
+          samples.resize(i + 1);
+          samples[i] = hit;
+          if (limited != nullptr) *limited = true;
+          break;
+        }
       return AddPolylineBroken(area, state, samples.data(), static_cast<int32_t>(samples.size()), colour, before,
                                after, true);
     }
-    default:
+    default: {
       if (points.size() < 2) return state;
-      return AddLineBroken(area, state, points[0], points[1], colour, before, after, true);
+      Point2D end = points[1];
+      Point2D hit;
+      if (limit != nullptr && IntersectSegments(Segment2D{points[0], end}, *limit, hit) != 0) {
+        end = hit;
+        if (limited != nullptr) *limited = true;
+      }
+      return AddLineBroken(area, state, points[0], end, colour, before, after, true, crossing);
+    }
   }
 }
 
@@ -370,13 +386,15 @@ CStairLine* CStairLine::CloneInto(CStairDefinition* target) const {
   return copy;
 }
 
-StairLinePath CStairLine::Path() const {
-  return PathThrough([this](int32_t id, Point2D& point) {
-    const CStairLot* lot = m_definition->FindLot(id);
+StairLinePath StairLineRecord::LotPath(const CStairDefinition& definition) const {
+  return PathThrough([&definition](int32_t id, Point2D& point) {
+    const CStairLot* lot = definition.FindLot(id);
     if (lot != nullptr) point = Point2D{lot->GetX(), lot->GetY()};
     return lot != nullptr;
   });
 }
+
+StairLinePath CStairLine::Path() const { return LotPath(*m_definition); }
 
 // Walk lines
 
@@ -490,17 +508,49 @@ auto WithArea(CStairDefinition* definition, int32_t areaId, Draw draw) {
 
 }  // namespace
 
-int32_t CStairLine::Draw(const CStairFlight& area, int32_t state) const {
-  return Path().Draw(area, state, m_definition->colours[STAIR_COLOUR_WALK_LINE], area.GetLineTypeName(),
-                     area.GetLineTypeNameAlt());
+int32_t CStairLine::Draw(const CStairFlight& area, int32_t state, const Segment2D* limit,
+                         const CStairTravelLine* mark, bool* limited) const {
+  const StairLinePath path = Path();
+  Point2D crossing{0.0, 0.0};
+  const bool straight = path.shape != STAIR_LINE_ARC && path.shape != STAIR_LINE_CURVE && path.points.size() >= 2;
+  const int32_t after = path.Draw(area, state, m_definition->colours[STAIR_COLOUR_WALK_LINE], area.GetLineTypeName(),
+                                  area.GetLineTypeNameAlt(), limit, limited, &crossing);
+  if (mark != nullptr && straight && state == STAIR_BEFORE_SECTION && after != STAIR_BEFORE_SECTION)
+    mark->DrawArrowAt(crossing, LineAngle(path.points[0].x, path.points[0].y, path.points[1].x, path.points[1].y));
+  return after;
 }
 
-void CStairTravelLine::Draw() const {
-  WithArea(m_definition, area, [this](const CStairFlight& flight) {
+void CStairTravelLine::DrawArrowAt(const Point2D& tip, double angleDegrees) const {
+  if (!end) return;
+  CStairDefinition& d = *m_definition;
+  const int32_t colour = d.colours[STAIR_COLOUR_WALK_LINE];
+  const double alpha = angleDegrees * DEGREE;
+  const double size = end->Evaluate();
+  // The two strokes lean back 145 degrees from the direction of travel.
+  const double barb = 2.5307274154;
+  for (double side : {1.0, -1.0}) {
+    const double x = size * std::cos(barb), y = side * size * std::sin(barb);
+    d.AddLine(tip.x, tip.y, tip.x + x * std::cos(alpha) - y * std::sin(alpha),
+              tip.y + x * std::sin(alpha) + y * std::cos(alpha), colour, "CONTINUOUS");
+  }
+}
+
+void CStairTravelLine::DrawArrow(double ratio) const {
+  Point2D tip{0.0, 0.0};
+  PointAtRatio(ratio, tip);
+  DrawArrowAt(tip, AngleAtRatio(ratio));
+}
+
+void CStairTravelLine::Draw(const Segment2D* limit, bool mark) const {
+  WithArea(m_definition, area, [this, limit, mark](const CStairFlight& flight) {
     CStairDefinition& d = *m_definition;
     const int32_t colour = d.colours[STAIR_COLOUR_WALK_LINE];
     int32_t state = STAIR_BEFORE_SECTION;
-    for (const auto& line : lines) state = line->Draw(flight, state);
+    for (const auto& line : lines) {
+      bool limited = false;
+      state = line->Draw(flight, state, limit, mark ? this : nullptr, &limited);
+      if (limited) break;
+    }
     if (lines.empty()) return 0;
     const bool method3 = d.constructionMethod == 3;
     const double covering = d.GetD1() + d.GetD2();
@@ -521,17 +571,7 @@ void CStairTravelLine::Draw() const {
       double ratio = 1.0;
       if (!method3 && length > 1e-7)
         ratio -= (covering + (flight.HasTopTread() ? flight.Tread() : 0.0)) / length;
-      Point2D tip{0.0, 0.0};
-      PointAtRatio(ratio, tip);
-      const double alpha = AngleAtRatio(ratio) * DEGREE;
-      const double size = end->Evaluate();
-      // The two strokes lean back 145 degrees from the direction of travel.
-      const double barb = 2.5307274154;
-      for (double side : {1.0, -1.0}) {
-        const double x = size * std::cos(barb), y = side * size * std::sin(barb);
-        d.AddLine(tip.x, tip.y, tip.x + x * std::cos(alpha) - y * std::sin(alpha),
-                  tip.y + x * std::sin(alpha) + y * std::cos(alpha), colour, "CONTINUOUS");
-      }
+      DrawArrow(ratio);
     }
     return 0;
   });

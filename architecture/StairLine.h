@@ -13,6 +13,7 @@
 class CBinaryFile;
 class CStairDefinition;
 class CStairFlight;
+class CStairTravelLine;
 struct BSplineCurve;
 struct Line2D;
 
@@ -56,7 +57,11 @@ struct StairLinePath {
   // add nothing.
   void AppendPoints(std::vector<Point2D>& outline, bool withStart, bool straightOnly) const;
   // Adds the path to the plan through the area's section-line splitting, with mask clipping; the state after it.
-  int32_t Draw(const CStairFlight& area, int32_t state, int32_t colour, LPCSTR before, LPCSTR after) const;
+  // With a limit segment a straight line ends where it crosses it and a curve at its first piece that does
+  // (`limited` tells whether one did; an arc takes no limit); `crossing` receives where a straight line crossed the
+  // section line.
+  int32_t Draw(const CStairFlight& area, int32_t state, int32_t colour, LPCSTR before, LPCSTR after,
+               const Segment2D* limit = nullptr, bool* limited = nullptr, Point2D* crossing = nullptr) const;
 };
 
 // A LINE value's node list (the names before the first "|"): the ids of the secondary nodes, or with `primary` of
@@ -81,6 +86,8 @@ struct StairLineRecord {
   // The shape and then the area.
   bool Load(CBinaryFile& file);
   void Write(CBinaryFile& file) const;
+  // The path through the secondary nodes as they lie now (walk-line segments and railing lines).
+  StairLinePath LotPath(const CStairDefinition& definition) const;
   // The record's shape and curve integers with the points of those of its nodes `pointOf` can place (it returns
   // false for a node that no longer exists).
   template <typename PointOf>
@@ -134,8 +141,11 @@ class CStairLine : public StairLineRecord {
   double GetLength() const { return Path().GetLength(); }
   void PointAt(double distance, Point2D& out) const { Path().PointAt(distance, out); }
   double AngleAt(double distance) const { return Path().AngleAt(distance); }
-  // In the walk-line colour with the line types the area gives its walk line; the state after the line.
-  int32_t Draw(const CStairFlight& area, int32_t state) const;
+  // In the walk-line colour with the line types the area gives its walk line, up to the limit segment when one is
+  // given; the state after the line. Given the walk line to `mark`, a straight line that crosses the section line
+  // gets that walk line's arrow there.
+  int32_t Draw(const CStairFlight& area, int32_t state, const Segment2D* limit = nullptr,
+               const CStairTravelLine* mark = nullptr, bool* limited = nullptr) const;
 
  private:
   CStairDefinition* m_definition;
@@ -160,8 +170,14 @@ class CStairTravelLine {
   double AngleAtRatio(double ratio) const;
   // The segments in the walk-line colour, the first starting before the section line, with the start circle (of
   // radius BEGIN, back by D1 + D2 from the start) and the end arrow (lines of length END, short of the end by
-  // D1 + D2 and the top tread), each when its flag is set; construction method 3 puts both marks at the ends.
-  void Draw() const;
+  // D1 + D2 and the top tread), each when its flag is set; construction method 3 puts both marks at the ends. With a
+  // limit segment (the flight's last tread line) the drawing stops where it crosses it; with `mark` the walk line's
+  // arrow stands where a straight segment crosses the section line.
+  void Draw(const Segment2D* limit = nullptr, bool mark = false) const;
+  // The arrowhead of length END at the fraction of the length, or at a point pointing along a direction (degrees):
+  // two strokes leaning back 145 degrees.
+  void DrawArrow(double ratio) const;
+  void DrawArrowAt(const Point2D& tip, double angleDegrees) const;
 
   char name[STAIR_NAME_SIZE] = "";
   std::vector<std::unique_ptr<CStairLine>> lines;

@@ -164,8 +164,8 @@ void CStairDefinition::RebuildPlan(bool resetCaches) {
   FreePlanOutput();
   maskPolygons.clear();
   if (loadFailed == 0) {
+    for (const auto& area : areas) area->DrawBreakAndRailings();
     for (const auto& area : areas) area->DrawPlan();
-    for (const auto& area : areas) area->DrawPlanSecond();
   }
   ShiftOutput();
   RotateOutput();

@@ -114,6 +114,3 @@ void CStairRailing::Invalidate() {
   if (height) height->Invalidate();
 }
 
-void CStairRailing::Draw(const CStairFlight&) const {}
-
-void CStairRailing::Build3D(const CStairFlight&) const {}

@@ -13,6 +13,7 @@
 class CBinaryFile;
 class CStairDefinition;
 class CStairFlight;
+class CStairRailing;
 
 // PREV and NEXT name neighbouring railings in 125 characters and their NUL.
 inline constexpr int32_t STAIR_NEIGHBOUR_SIZE = 126;
@@ -32,6 +33,23 @@ class CStairRailingLine : public StairLineRecord {
   void Write(CBinaryFile& file) const;
   CStairRailingLine* CloneInto(CStairDefinition* target) const;
   int32_t GetBalusterCount() const { return static_cast<int32_t>(balusterShifts.size()); }
+  // The node points, as the secondary nodes lie now.
+  StairLinePath Path() const { return LotPath(*m_definition); }
+  // The railing that holds the line; null for a line of none.
+  const CStairRailing* GetRailing() const;
+  // The shown line that comes before (after) this one: in its railing, or the last (first) line of the railing named
+  // PREV (NEXT); null when there is none or it is not shown.
+  const CStairRailingLine* GetPrevious() const;
+  const CStairRailingLine* GetNext() const;
+  // The direction (degrees) of the neighbour where it meets this line, turned round when it runs the other way.
+  double PreviousDirection(const CStairRailingLine& previous) const;
+  double NextDirection(const CStairRailingLine& next) const;
+  // The angles (degrees) of the cuts through the line's start and end that mitre it with its neighbours.
+  void MitreAngles(double& start, double& end) const;
+  // The handrail swept along the line from height z0 at its start to z1 at its end, and its balusters standing on
+  // the area's walking surface, each recorded as a pick point (its top, lowered to its foot, the line, its index).
+  // Nothing for a hidden line or without a handrail profile; no balusters without a baluster profile.
+  void Build3D(double z0, double z1, const CStairFlight& area) const;
 
   BYTE shown = 1;  // a line not shown is neither drawn nor built and is nobody's neighbour
   std::vector<double> balusterShifts;
@@ -58,6 +76,12 @@ class CStairRailing {
   // the railing geometry is built.
   void Draw(const CStairFlight& area) const;
   void Build3D(const CStairFlight& area) const;
+  // The handrail heights: the walking surface under the first node of every line plus HEIGHT, and the same under
+  // the last node of the last line; line i runs from height i to height i + 1.
+  std::vector<double> GetHeights(const CStairFlight& area) const;
+  // The walking surface under the plan point among the surfaces of the area and of its PREV and NEXT areas: the
+  // last whose outline holds the point, else the last whose widened outline does; 0 under none.
+  double GetSurfaceHeight(const Point2D& point, const CStairFlight& area) const;
 
   char name[STAIR_NAME_SIZE] = "";
   std::vector<std::unique_ptr<CStairRailingLine>> lines;

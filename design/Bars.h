@@ -56,6 +56,23 @@ void SelectTieBeamBars(CBeam& tieBeam);
 // The tie beams of a storey plan: designed, cleared and given their bars.
 void DesignStoreyTieBeams(CDrawingWndModel* window);
 
+// Rib spans of ribbed and waffle slabs: their steps are members of the rib span. Two rib spans continue each other
+// when both exist at the same level and share an end point: 1, else 0, the share of the neighbour's bars a span
+// counts on over their support.
+class CRibSpan;
+int32_t RibSpansContinuous(const CRibSpan* a, const CRibSpan* b);
+// What the shear design of a rib span found, for the calculation report: forces in t (the concrete's in kg), Asw/s in
+// cm2 per metre, and the combination and end (0 or 1) the design shear came from.
+struct CRibShearReport {
+  double m_designShear = 0;    // Vd
+  double m_crackingShear = 0;  // Vcr
+  double m_concreteShear = 0;  // Vc
+  double m_maxShear = 0;       // Vmax
+  double m_stirrupArea = 0;    // Asw/s x 100
+  int32_t m_combination = 0;
+  int32_t m_end = 0;
+};
+
 // Slab and raft strips, in this order for each strip record; a support whose moment is above -0.01 is skipped.
 void SelectSlabStripSpanBars(CSlab& slab, CSlabStrip& strip);
 void SelectSlabStripStartBars(CSlab& slab, CSlabStrip& strip);

@@ -30,18 +30,6 @@ void SelectPanelColumnBars(CBeam&) {}
 void SelectPanelBars(CBeam&) {}
 
 
-// Rib-span bars, in the order the rib analysis runs them. The slab analysis names them by what they do there:
-// support bars (span bottom), span bars (span top), continuous bars (support top extras), neighbour matching
-// (support bottom extras).
-
-void CRibSpan::SelectSpanBottomBars() {}
-void CRibSpan::SelectSpanTopBars() {}
-void CRibSpan::SelectSupportTopBars() {}
-void CRibSpan::SelectSupportBottomBars() {}
-void CRibSpan::DesignShear() {}
-void CRibSpan::CopyEndBarsFromNeighbour() {}
-void CRibSpan::CheckMinimumSteel() {}
-
 // Strip-foundation, slab-strip and single-footing bars
 
 void CStripFoundation::UnifyChainEnvelope() {}

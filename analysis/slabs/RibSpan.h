@@ -11,6 +11,7 @@
 
 class CLinkedList;
 class CSlab;
+struct CRibShearReport;
 
 // Load cases of the two-valued fields.
 inline constexpr int32_t RIB_DEAD = 0;
@@ -24,14 +25,16 @@ class CRibSpan {
   static CRibSpan FromBytes(const std::array<BYTE, STORED_SIZE>& bytes);
   std::array<BYTE, STORED_SIZE> ToBytes() const;
 
-  // The design steps that choose the span's bars (the design layer's). A span whose first or second end has no beam
-  // under it takes the continuing span's bars.
-  void SelectSpanBottomBars();
+  // The design steps that choose the span's bars (the design layer's), run step by step over every rib span of one
+  // analysis; the list of those spans is where a span finds the one continuing it across a beam. A span whose first
+  // or second end has no beam under it takes the continuing span's bars. With a report record, the shear step fills
+  // the record and leaves the span alone.
+  void SelectSpanBottomBars(const CLinkedList& spans);
   void SelectSpanTopBars();
-  void SelectSupportTopBars();
-  void SelectSupportBottomBars();
-  void DesignShear();
-  void CopyEndBarsFromNeighbour();
+  void SelectSupportTopBars(const CLinkedList& spans);
+  void SelectSupportBottomBars(const CLinkedList& spans);
+  void DesignShear(CRibShearReport* report = nullptr);
+  void CopyEndBarsFromNeighbour(const CLinkedList& spans);
   void CheckMinimumSteel();
 
   // Neighbours in a list of rib-span pointers, walked from its first node so that its cursor stays where it is. The

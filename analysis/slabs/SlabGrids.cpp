@@ -9,6 +9,7 @@
 #include "design/Runs.h"
 #include "foundation/Distances.h"
 #include "foundation/Intersections.h"
+#include "foundation/LinkedList.h"
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
 #include "model/DrawingWndModel.h"
@@ -67,19 +68,23 @@ void DesignAndStore(std::map<CSlab*, std::vector<CRibSpan>>& records, const std:
   std::vector<CRibSpan*> items;
   for (auto& [slab, spans] : records)
     for (CRibSpan& span : spans) items.push_back(&span);
+  // A span finds the one continuing it across a beam among all of them.
+  CLinkedList list;
+  for (CRibSpan* span : items) list.Append(span);
   for (CRibSpan* span : items) DesignRibSection(*span);
   for (CRibSpan* span : items) {
     span->m_bars.Clear();
-    span->SelectSpanBottomBars();
+    span->SelectSpanBottomBars(list);
     span->SelectSpanTopBars();
   }
   for (CRibSpan* span : items) {
-    span->SelectSupportTopBars();
-    span->SelectSupportBottomBars();
+    span->SelectSupportTopBars(list);
+    span->SelectSupportBottomBars(list);
     span->DesignShear();
   }
-  for (CRibSpan* span : items) span->CopyEndBarsFromNeighbour();
+  for (CRibSpan* span : items) span->CopyEndBarsFromNeighbour(list);
   for (CRibSpan* span : items) span->CheckMinimumSteel();
+  list.RemoveAll();
   for (auto& [slab, spans] : records) SetRibSpans(*slab, spans);
 }
 

@@ -2,43 +2,18 @@
 // may take bent-up bars.
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "analysis/slabs/RibSpan.h"
-#include "foundation/LinkedList.h"
-#include "tests/analysis/SlabFixture.h"
+#include "tests/analysis/RibSpanFixture.h"
 
 namespace {
 
 // Three ribbed slabs side by side between beams at x = 0, 5, 10 and 15, one rib span across each at y = 2.
-class RibSpanZones : public orv::testing::SlabTest {
+class RibSpanZones : public orv::testing::RibSpanTest {
  protected:
   void SetUp() override {
-    SlabTest::SetUp();
-    for (double x : {0.0, 5.0, 10.0, 15.0}) beams_.push_back(AddBeam({x, 0}, {x, 4}));
-    for (int32_t i = 0; i < 3; ++i) {
-      CSlab* slab = AddRectangle(5.0 * i, 0, 5.0 * (i + 1), 4, {beams_[i], beams_[i + 1]});
-      slab->m_construction = SLAB_RIBBED;
-      CRibSpan span;
-      span.m_slab = slab;
-      span.m_rib = Segment2D{{5.0 * i, 2}, {5.0 * (i + 1), 2}};
-      span.m_start = span.m_rib.p1;
-      span.m_end = span.m_rib.p2;
-      span.m_height = 0.30;
-      span.m_width = 0.12;
-      spans_.push_back(span);
-    }
-    Regenerate();
-    for (CRibSpan& span : spans_) list_.Append(&span);
+    RibSpanTest::SetUp();
+    LayOut(3);
     g_designSettings->m_joist.m_cover = 2.0;
   }
-  void TearDown() override {
-    list_.RemoveAll();
-    SlabTest::TearDown();
-  }
-  std::vector<CBeam*> beams_;
-  std::vector<CRibSpan> spans_;
-  CLinkedList list_;
 };
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "analysis/slabs/SlabGrids.h"
+#include "design/Bars.h"
+#include "design/Runs.h"
+#include "foundation/LinkedList.h"
 #include "model/GeneralOptions.h"
 #include "shell/OrvApp.h"
 #include "structure/FlangeSection.h"
@@ -37,6 +40,25 @@ class SlabGrids : public orv::testing::SlabTest {
     slab->m_typicalWaffleY = 1;
     slab->ComputeArea();
     return slab;
+  }
+  // The rib design's steps called directly, each over all the spans before the next, as the analysis orders them.
+  static void DesignDirectly(std::vector<CRibSpan>& spans) {
+    CLinkedList list;
+    for (CRibSpan& span : spans) list.Append(&span);
+    for (CRibSpan& span : spans) DesignRibSection(span);
+    for (CRibSpan& span : spans) {
+      span.m_bars.Clear();
+      span.SelectSpanBottomBars(list);
+      span.SelectSpanTopBars();
+    }
+    for (CRibSpan& span : spans) {
+      span.SelectSupportTopBars(list);
+      span.SelectSupportBottomBars(list);
+      span.DesignShear();
+    }
+    for (CRibSpan& span : spans) span.CopyEndBarsFromNeighbour(list);
+    for (CRibSpan& span : spans) span.CheckMinimumSteel();
+    list.RemoveAll();
   }
   // The dead line load of a ribbed slab's rib: the slab over the rib spacing and the web.
   static double RibDeadLoad(const CSlab* slab) {
@@ -181,4 +203,72 @@ TEST_F(SlabGrids, TypicalNumbersThatMatchNoRibLineLeaveTheOldRecords) {
   CRibbedSlabGrid grid(window_.get());
   EXPECT_EQ(GridRunResult::Nothing, grid.Run());
   EXPECT_EQ(3u, slab->m_joistRecords.size());
+}
+
+TEST_F(SlabGrids, TheRibAnalysisLeavesTheBarsTheDesignStepsGiveItsSpans) {
+  CBeam* b0 = AddBeam({0, 0}, {4, 0});
+  CBeam* b1 = AddBeam({0, 5}, {4, 5});
+  CBeam* b2 = AddBeam({0, 10}, {4, 10});
+  Regenerate();
+  CSlab* first = Ribbed(0, 0, 4, 5, {b0, b1});
+  CSlab* second = Ribbed(0, 5, 4, 10, {b1, b2});
+  CRibbedSlabGrid grid(window_.get());
+  ASSERT_EQ(GridRunResult::Done, grid.Run());
+  std::vector<CRibSpan> stored = GetRibSpans(*first), again = GetRibSpans(*first);
+  for (const CRibSpan& span : GetRibSpans(*second)) {
+    stored.push_back(span);
+    again.push_back(span);
+  }
+  ASSERT_EQ(2u, stored.size());
+  for (CRibSpan& span : again) {
+    span.m_bars.Clear();
+    span.m_envelope.Reset();
+  }
+  DesignDirectly(again);
+  for (size_t i = 0; i < stored.size(); ++i) {
+    EXPECT_EQ(again[i].m_bars, stored[i].m_bars) << i;
+    EXPECT_EQ(again[i].m_envelope, stored[i].m_envelope) << i;
+    EXPECT_GT(stored[i].m_bars.m_values[CRebarRecord::STRAIGHT_COUNT], 0) << i;
+    EXPECT_GT(stored[i].m_bars.m_values[CRebarRecord::STIRRUP_SPACING], 0) << i;
+  }
+  // The middle beam's support bars are one set for both spans.
+  for (int32_t k = 0; k < 3; ++k)
+    EXPECT_EQ(stored[0].m_bars.m_values[static_cast<size_t>(CRebarRecord::RIGHT_TOP_DIAMETER + k)],
+              stored[1].m_bars.m_values[static_cast<size_t>(CRebarRecord::LEFT_TOP_DIAMETER + k)]);
+  // What crosses the middle beam on top covers the steel asked there: both spans' bent and top span bars and the
+  // extra.
+  const auto area = [](const CRibSpan& span, int32_t diameter) {
+    const auto at = static_cast<size_t>(diameter);
+    return 3.1415926536 * std::pow(span.m_bars.m_values[at] / 20.0, 2) * span.m_bars.m_values[at + 1];
+  };
+  double over = area(stored[1], CRebarRecord::LEFT_TOP_DIAMETER);
+  for (const CRibSpan& span : stored)
+    over += area(span, CRebarRecord::BENT_DIAMETER) + area(span, CRebarRecord::THROUGH_DIAMETER);
+  EXPECT_GT(stored[1].m_envelope.m_slots[0].m_companion, 0);
+  EXPECT_GE(over, stored[1].m_envelope.m_slots[0].m_companion);
+}
+
+TEST_F(SlabGrids, EachDirectionOfAWaffleSlabIsDesignedWithItsOwnRibWidth) {
+  std::vector<CBeam*> beams = AddFrame(0, 0, 4, 4);
+  Regenerate();
+  CSlab* slab = Ribbed(0, 0, 4, 4, {beams[0], beams[1], beams[2], beams[3]}, SLAB_WAFFLE);
+  slab->m_waffle[5] = 0.16;  // the second direction's ribs
+  CWaffleSlabGrid grid(window_.get());
+  ASSERT_EQ(GridRunResult::Done, grid.Run());
+  std::vector<CRibSpan> stored = GetRibSpans(*slab), again = GetRibSpans(*slab);
+  ASSERT_EQ(2u, stored.size());
+  DesignDirectly(again);
+  // C20: fctd 16 / 1.5 kg/cm2; the rib 25 deep less the joist cover of 1.5 cm.
+  const double fctd = 16 / 1.5, d = 25 - 1.5;
+  const double widths[2] = {0.10, 0.16};
+  for (size_t i = 0; i < 2; ++i) {
+    const size_t direction = stored[i].m_direction;
+    EXPECT_DOUBLE_EQ(widths[direction], stored[i].m_width);
+    EXPECT_EQ(again[i].m_bars, stored[i].m_bars) << i;
+    EXPECT_EQ(again[i].m_envelope, stored[i].m_envelope) << i;
+    CRibShearReport report;
+    stored[i].DesignShear(&report);
+    EXPECT_NEAR(0.65 * fctd * widths[direction] * 100 * d, report.m_crackingShear, 1e-9) << i;
+    EXPECT_GT(stored[i].m_bars.m_values[CRebarRecord::STRAIGHT_COUNT], 0) << i;
+  }
 }

@@ -96,6 +96,14 @@ TEST_F(StairFacesTest, AFaceWithACoordinateThatIsNotFiniteIsNotAdded) {
   EXPECT_EQ(definition_.AddPolygon3D(points, flags, 3, 1, ""), nullptr);
   definition_.AddPolygonFace(points, flags, 3, 1, "");
   EXPECT_TRUE(definition_.faces.empty());
+  // Nor do the walking surfaces and pick points that the 3D preview measures.
+  const Point2D plan[3] = {{0, 0}, {1, 0}, {0, inf}};
+  definition_.AddFacePolygon(plan, 3, 0.0, nullptr);
+  definition_.AddFace(points, 3, nullptr);
+  definition_.AddFaceFan(points, 3, nullptr);
+  definition_.AddEdgePoint({0, 0, inf}, 1.0, nullptr, 0);
+  EXPECT_TRUE(definition_.planePolygons.empty());
+  EXPECT_TRUE(definition_.pickPoints.empty());
 }
 
 TEST_F(StairFacesTest, WalkingSurfacesKeepTheirOutlineWidenedAndTheirPlane) {

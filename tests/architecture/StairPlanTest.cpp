@@ -1,5 +1,5 @@
-// The stair in a storey plan window: a golden picture of an L-shaped stair drawn from its contours and its walk
-// line (no flights), split at its section line, at a fixed scale.
+// The stair in a storey plan window: golden pictures, at a fixed scale, of an L-shaped stair drawn from its contours
+// and its walk line (no flights) split at its section line, and of a winder flight drawn through its area.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +12,7 @@
 #include "architecture/StairLot.h"
 #include "platform/testing/Golden.h"
 #include "platform/testing/WindowCapture.h"
+#include "tests/architecture/StairFlightFixture.h"
 #include "tests/architecture/StairTestSupport.h"
 #include "tests/structure/AxisFixture.h"
 
@@ -26,6 +27,19 @@ class StairPlan : public orv::testing::AxisTest {
   void TearDown() override {
     CStair::Register(false);
     AxisTest::TearDown();
+  }
+  // A stair of an empty definition at the point, in the plan window shown at 400 by 400 pixels.
+  CStair* PlaceStair(double x, double y) {
+    auto* stair = new CStair(plan_);
+    stair->AssignHandle();
+    stair->SetNodeXY(0, x, y);
+    stair->AddToWindow(plan_, 0);
+    project_->m_workingMode = 0;
+    project_->GetStory(0)->ShowPlanWindow(false);
+    plan_->MoveWindow(0, 0, 400, 400);
+    orv::testing::PumpUntilIdle();
+    plan_->RegenerateAll();
+    return stair;
   }
 };
 
@@ -89,15 +103,7 @@ void BuildLStair(CStairDefinition& d) {
 }  // namespace
 
 TEST_F(StairPlan, AnLShapedStairOfContoursAndAWalkLineMatchesItsPicture) {
-  auto* stair = new CStair(plan_);
-  stair->AssignHandle();
-  stair->SetNodeXY(0, 0.5, 0.5);
-  stair->AddToWindow(plan_, 0);
-  project_->m_workingMode = 0;
-  project_->GetStory(0)->ShowPlanWindow(false);
-  plan_->MoveWindow(0, 0, 400, 400);
-  orv::testing::PumpUntilIdle();
-  plan_->RegenerateAll();
+  CStair* stair = PlaceStair(0.5, 0.5);
   // The flights would draw through their areas' passes; here the contours and the walk line draw themselves.
   CStairDefinition& d = stair->GetDefinition();
   d.constructionMethod = 0;
@@ -108,4 +114,34 @@ TEST_F(StairPlan, AnLShapedStairOfContoursAndAWalkLineMatchesItsPicture) {
   plan_->ZoomWindow({0, 0, 5.5, 5.5});
   orv::testing::PumpUntilIdle();
   EXPECT_TRUE(orv::testing::WindowMatchesGolden(plan_->m_hWnd, "architecture/stair-l-plan"));
+}
+
+TEST_F(StairPlan, AWinderFlightWithItsCoveringsSectionAndNumbersMatchesItsPicture) {
+  CStair* stair = PlaceStair(1.5, 1.5);
+  CStairDefinition& d = stair->GetDefinition();
+  d.constructionMethod = 0;
+  d.d1 = 0.03;
+  d.d2 = 0.02;
+  d.covering1Method = d.covering2Method = 2;
+  CStairFlight& area = stairtest::QuarterTurn(d);
+  area.skewMethod = STAIR_SKEW_LINEAR;
+  area.hasBreak = 1;
+  area.breakRatio = 0.3;
+  area.breakDelta = 0.1;
+  area.breakExtension = 0.15;
+  area.numberStyle.height = 0.15;
+  d.travelLines.front()->beginFlag = d.travelLines.front()->endFlag = 1;
+  std::strcpy(d.lineTypes[STAIR_LINETYPE_CONTOUR_AFTER], "DASHED");
+  std::strcpy(d.lineTypes[STAIR_LINETYPE_WALK_AFTER], "DASHED");
+  d.colours[STAIR_COLOUR_TREADS] = 1;
+  d.colours[STAIR_COLOUR_CONTOURS] = 1;
+  d.colours[STAIR_COLOUR_SECTION] = 3;
+  d.colours[STAIR_COLOUR_WALK_LINE] = 5;
+  d.colours[STAIR_COLOUR_TEXTS] = 2;
+  stair->RebuildGeometry();
+  ASSERT_FALSE(d.lines.empty());
+  ASSERT_EQ(d.texts.size(), 10u);
+  plan_->ZoomWindow({0, 0, 4.0, 4.0});
+  orv::testing::PumpUntilIdle();
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(plan_->m_hWnd, "architecture/stair-winder-plan"));
 }

@@ -12,7 +12,9 @@
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "structure/Beam.h"
+#include "structure/BuildingContour.h"
 #include "structure/LoadCases.h"
+#include "structure/MemberChains.h"
 #include "tests/structure/StructureTestWindow.h"
 
 namespace {
@@ -343,6 +345,46 @@ TEST_F(BeamBars, TheCapacityDesignShearTakesThePlasticMomentsOfBothEndsOverTheCl
   project_->m_ductilityLevel = 0;
   CalcBeamCapacityShear(*beam, &report);
   EXPECT_NEAR(plain, report.m_designShear, 1e-9);
+}
+
+TEST_F(BeamBars, UnderCapacityDesignACantileverAndAChainFreeAtBothEndsKeepTheShearOfTheCombinations) {
+  // The fixture's project is the 1997 code with high ductility: the framed span takes the capacity design, the
+  // cantilever beyond it and a span resting on no column keep the shear of the combinations.
+  AddColumn({0, 0}, 0.15);
+  AddColumn({5, 0}, 0.15);
+  CBeam* framed = Span({0, 0}, {5, 0}, "K1");
+  CBeam* cantilever = Span({5, 0}, {7, 0}, "K1", 0.25, OPTION_RCONSOLE);
+  CBeam* loose = Span({0, 4}, {5, 4}, "K2");
+  Regenerate();
+  ASSERT_TRUE(IsRightCantilever(cantilever));
+  ASSERT_TRUE(IsChainFreeAtEnds(loose));
+  ASSERT_FALSE(IsChainFreeAtEnds(framed));
+  double endI[14] = {}, endJ[14] = {};
+  endI[LOAD_CASE_G] = 2;
+  endJ[LOAD_CASE_G] = -1;
+  int32_t combination = 0, end = 0;
+  const double plain = DesignShearByCode(endI, endJ, project_->m_analysisMode, combination, end);
+  for (CBeam* beam : {framed, cantilever, loose}) {
+    auto& v = beam->m_rebars.m_values;
+    v[CRebarRecord::THROUGH_DIAMETER] = 14;
+    v[CRebarRecord::THROUGH_COUNT] = 2;
+    v[CRebarRecord::LEFT_TOP_DIAMETER] = 16;
+    v[CRebarRecord::LEFT_TOP_COUNT] = 3;
+    v[CRebarRecord::RIGHT_TOP_DIAMETER] = 16;
+    v[CRebarRecord::RIGHT_TOP_COUNT] = 3;
+    v[CRebarRecord::STRAIGHT_DIAMETER] = 14;
+    v[CRebarRecord::STRAIGHT_COUNT] = 3;
+    beam->SetResultValue(2, LOAD_CASE_G, 2);
+    beam->SetResultValue(8, LOAD_CASE_G, -1);
+    CBeamShearReport report;
+    CalcBeamCapacityShear(*beam, &report);
+    const bool capacity = beam == framed;
+    EXPECT_EQ(capacity, report.m_plasticMoments[0] > 0) << (beam == cantilever ? "cantilever" : "other");
+    if (capacity)
+      EXPECT_GT(report.m_designShear, plain);
+    else
+      EXPECT_NEAR(plain, report.m_designShear, 1e-9) << (beam == cantilever ? "cantilever" : "loose");
+  }
 }
 
 // The storey run

@@ -58,12 +58,15 @@ TEST(DesignSeam, EveryServiceTheAnalysesCallLinks) {
       reinterpret_cast<const void*>(&SelectSlabStripEndBars),
       reinterpret_cast<const void*>(&SelectSingleFootingBars),
   };
-  // The rib-span steps are members of the rib span.
-  const std::vector<void (CRibSpan::*)()> ribSteps = {
-      &CRibSpan::SelectSpanBottomBars, &CRibSpan::SelectSpanTopBars,        &CRibSpan::SelectSupportTopBars,
-      &CRibSpan::SelectSupportBottomBars, &CRibSpan::DesignShear, &CRibSpan::CopyEndBarsFromNeighbour,
-      &CRibSpan::CheckMinimumSteel};
+  // The rib-span steps are members of the rib span; those that look across a support take the analysis's spans.
+  const std::vector<void (CRibSpan::*)()> ribSteps = {&CRibSpan::SelectSpanTopBars, &CRibSpan::CheckMinimumSteel};
+  const std::vector<void (CRibSpan::*)(const CLinkedList&)> ribNeighbourSteps = {
+      &CRibSpan::SelectSpanBottomBars, &CRibSpan::SelectSupportTopBars, &CRibSpan::SelectSupportBottomBars,
+      &CRibSpan::CopyEndBarsFromNeighbour};
+  void (CRibSpan::*ribShear)(CRibShearReport*) = &CRibSpan::DesignShear;
   for (auto step : ribSteps) EXPECT_NE(nullptr, step);
+  for (auto step : ribNeighbourSteps) EXPECT_NE(nullptr, step);
+  EXPECT_NE(nullptr, ribShear);
   for (const void* service : services) EXPECT_NE(nullptr, service);
   // The strip foundation's own design steps.
   void (CStripFoundation::*steps[])() = {
