@@ -138,6 +138,9 @@ void CTextCommand::OnNextPoint() {
   m_textInWindow = true;
   m_text->m_lastLine = 0;
   m_text->m_cursorOn = 1;
+  // The first character's drawing erases the caret where it last stood: that is the insertion point, not wherever a
+  // new text keeps it, which would wipe what the drawing shows there.
+  m_text->m_cursorPosition = Point2D{m_text->m_x[0], m_text->m_y[0]};
   m_text->SetNodeXY(1, m_secondPoint.x, m_secondPoint.y);
   m_heightMode = 0;
   m_heightBox = 1;
