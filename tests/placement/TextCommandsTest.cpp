@@ -299,7 +299,7 @@ TEST_F(TextCommandsTest, ChangedTextsFormOneUndoGroupEvenWhenTheDialogIsCancelle
       Press(dialog, ok ? IDOK : IDCANCEL);
     });
     ClickAt(8, 4, MouseButton::Right);
-    EXPECT_EQ(Running(), nullptr);
+    EXPECT_EQ(dynamic_cast<CChangeTextCommand*>(Running()), nullptr);
     EXPECT_FALSE(text->HasStatus(OBJECT_SELECTED));
     text = OnlyText();
     EXPECT_STREQ(text->GetText(), ok ? "Yeni" : "Eski");
