@@ -6,6 +6,7 @@
 #include "analysis/PDispCommand.h"
 #include "analysis/ProjectGeneralSheet.h"
 #include "analysis/StoryParamsSheet.h"
+#include "analysis/results/ViewerLinks.h"
 #include "analysis/slabs/SlabTransfer.h"
 #include "commands/CommandFactory.h"
 #include "design/Rules.h"
@@ -96,6 +97,7 @@ void InstallAnalysisLayerServices() {
   SetDesignServices(&g_designServices);
   for (UINT item : kStructuralItems) RegisterStructuralAction(item, &g_structuralActions);
   RegisterCommandClass(kPointDisplacementClass, MakeCommand<CPDispCommand>);
+  RegisterViewerActions();
   SetAnalysisServices(&g_slabServices);
   SetMemberStateSource(&DesignMemberStateSource());
 }
@@ -104,6 +106,7 @@ void RemoveAnalysisLayerServices() {
   SetMemberStateSource(nullptr);
   SetAnalysisServices(nullptr);
   UnregisterCommandClass(kPointDisplacementClass);
+  UnregisterViewerActions();
   for (UINT item : kStructuralItems) UnregisterStructuralAction(item);
   SetDesignServices(nullptr);
   RemovePlacementLayerServices();

@@ -1,7 +1,9 @@
 // A flight in 3D: its body by the construction method (a solid stair with a sloped underside, a folded plate,
 // separate treads on stringers, a sloped slab), the coverings of its risers and treads, its walking surfaces, and
 // the slab of a landing.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "architecture/StairContour.h"
 #include "architecture/StairDefinition.h"
@@ -423,14 +425,92 @@ void CStairFlight::BuildSeparateTread(const StairFlightSteps& steps, int32_t i) 
   }
 }
 
+namespace {
+
+// A stringer along an edge of a landing's outline, between the edge P-Q and its offset P'-Q'.
+struct LandingEdge {
+  Point2D p, q;
+  int32_t contour;  // the index of the contour the edge belongs to, that of its stringer flag
+  bool beam = false;
+};
+
+// The stringers of a separate-treads landing along its free edges, continuing the stringer of the flight that
+// arrives at it.
+void AddLandingStringers(CStairFlight& landing, std::vector<LandingEdge> edges, double e, double d3) {
+  CStairDefinition& d = *landing.GetDefinition();
+  std::vector<Point2D> outline;
+  for (const LandingEdge& edge : edges) outline.push_back(edge.p);
+  const int32_t n = static_cast<int32_t>(outline.size());
+  // Offsets move edges to their left, the outside of a clockwise outline.
+  if (!IsPolygonClockwise(outline.data(), n)) {
+    std::reverse(edges.begin(), edges.end());
+    for (LandingEdge& edge : edges) std::swap(edge.p, edge.q);
+  }
+  const double k = d.thickness;
+  // The edges moved out and joined again: edge i's offset runs between the mitres at its ends.
+  std::vector<Segment2D> offset;
+  for (const LandingEdge& edge : edges) offset.push_back(Segment2D{edge.p, edge.q});
+  OffsetEdges(offset.data(), n, k);
+  for (LandingEdge& edge : edges) {
+    // An edge another area ends on is where that area walks on, and a hidden stringer is left out.
+    bool open = false;
+    for (const auto& other : d.areas)
+      if (other.get() != &landing && other->HasContourPoints(edge.p, edge.q)) open = true;
+    const bool shown = static_cast<size_t>(edge.contour) >= landing.stringerShown.size() ||
+                       landing.stringerShown[static_cast<size_t>(edge.contour)] != 0;
+    edge.beam = !open && shown;
+  }
+  const CStairFlight* previous = landing.PreviousArea();
+  const double arriving = previous != nullptr && previous->type != STAIR_AREA_LANDING ? previous->Riser() : 0.0;
+  const double bottom = e - d.lk2, height = d.lk2 + d3 + arriving + d.lk1;
+  LPCSTR body = d.textures[STAIR_TEXTURE_BODY];
+  const size_t count = edges.size();
+  for (size_t i = 0; i < count; ++i) {
+    const LandingEdge& edge = edges[i];
+    if (!edge.beam) continue;
+    const Point2D along = Unit(edge.p, edge.q), outward{-along.y, along.x};
+    // Beside an edge without a beam the end is cut square; between two beams at their mitre.
+    const Point2D p2 = edges[(i + count - 1) % count].beam ? offset[i].p1 : Moved(edge.p, outward, k);
+    const Point2D q2 = edges[(i + 1) % count].beam ? offset[i].p2 : Moved(edge.q, outward, k);
+    const Point2D plan[4] = {edge.p, edge.q, q2, p2};
+    d.AddHorizontalQuad(plan, SHOWN, bottom, FACE_RISER_COVERING, body);
+    d.AddHorizontalQuad(plan, SHOWN, bottom + height, FACE_RISER_COVERING, body);
+    for (const auto& [a, b] : {std::pair{edge.p, edge.q}, std::pair{p2, q2}}) {
+      const size_t face = d.faces.size();
+      d.AddVerticalQuadEven(a, b, SHOWN, bottom, height, FACE_RISER_COVERING, body);
+      d.AddStringerPick(face, &landing, edge.contour);
+    }
+    d.AddVerticalQuadEven(edge.p, p2, HIDDEN, bottom, height, FACE_RISER_COVERING, body);
+    d.AddVerticalQuadEven(edge.q, q2, HIDDEN, bottom, height, FACE_RISER_COVERING, body);
+  }
+}
+
+}  // namespace
+
 void CStairFlight::BuildLanding3D() {
   CStairDefinition& d = *m_definition;
+  // The outline gives the end point of every contour line, so a point's contour is that of the edge arriving at it.
   std::vector<Point2D> outline;
-  for (int32_t contourId : contours)
-    if (const CStairContour* contour = d.FindContour(contourId))
-      for (const auto& line : contour->lines) line->AppendPoints(outline, false, false);
-  // A closed chain gives every corner once, and a last point equal to the first would close it twice.
-  while (outline.size() > 1 && PointsEqual2D(outline.front(), outline.back())) outline.pop_back();
+  std::vector<int32_t> arriving;
+  for (size_t c = 0; c < contours.size(); ++c)
+    if (const CStairContour* contour = d.FindContour(contours[c]))
+      for (const auto& line : contour->lines) {
+        line->AppendPoints(outline, false, false);
+        arriving.resize(outline.size(), static_cast<int32_t>(c));
+      }
+  // A repeated point would make an edge of no length; a closed chain would give its first point twice.
+  for (size_t k = 1; k < outline.size();)
+    if (PointsEqual2D(outline[k], outline[k - 1])) {
+      outline.erase(outline.begin() + static_cast<std::ptrdiff_t>(k));
+      arriving.erase(arriving.begin() + static_cast<std::ptrdiff_t>(k));
+    } else {
+      ++k;
+    }
+  while (outline.size() > 1 && PointsEqual2D(outline.front(), outline.back())) {
+    arriving.front() = arriving.back();
+    outline.pop_back();
+    arriving.pop_back();
+  }
   if (outline.size() < 3) return;
   const double e = elevation ? elevation->Evaluate() : 0.0;
   const double t = thickness ? thickness->Evaluate() : 0.0;
@@ -444,6 +524,10 @@ void CStairFlight::BuildLanding3D() {
   d.AddHorizontalPolygon(outline.data(), static_cast<int32_t>(n), flags.data(), e + d3, FACE_RISER_COVERING,
                          std::fabs(d3) > 1e-7 ? d.textures[STAIR_TEXTURE_COVERING] : body);
   d.AddFacePolygon(outline.data(), static_cast<int32_t>(n), e, this);
+  if (d.constructionMethod != 2) return;
+  std::vector<LandingEdge> edges;
+  for (size_t k = 0; k < n; ++k) edges.push_back(LandingEdge{outline[k], outline[(k + 1) % n], arriving[(k + 1) % n]});
+  AddLandingStringers(*this, edges, e, d3);
 }
 
 void CStairFlight::BuildRailings3D() {

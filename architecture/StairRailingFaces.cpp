@@ -67,7 +67,7 @@ void CStairRailingLine::Build3D(double z0, double z1, const CStairFlight& area) 
   const bool balusters = baluster != nullptr && !baluster->points.empty();
   const int32_t sides = d.railingSurfaces < 3 ? 3 : d.railingSurfaces;
   const int32_t n = GetBalusterCount();
-  const bool hasPrevious = GetPrevious() != nullptr, hasNext = GetNext() != nullptr;
+  const bool hasPrevious = GetPrevious() != nullptr;
   double startAngle = 0.0, endAngle = 0.0;
   MitreAngles(startAngle, endAngle);
   // A baluster stands on the walking surface under its top.
@@ -126,8 +126,10 @@ void CStairRailingLine::Build3D(double z0, double z1, const CStairFlight& area) 
     }
     if (!balusters) return;
     const double length = arc.radius * sweep * DEGREE;
+    // The baluster at node 0 is the previous line's last, at whichever end of the arc node 0 lies.
+    const int32_t atNode0 = fromStart ? 0 : n - 1;
     for (int32_t k = 0; k < n; ++k) {
-      if ((k == 0 && fromStart && hasPrevious) || (k == n - 1 && !fromStart && hasNext)) continue;
+      if (k == atNode0 && hasPrevious) continue;
       const double t = n > 1 ? static_cast<double>(k) / (n - 1) : 0.0;
       const double s = balusterShifts[static_cast<size_t>(k)];
       // The shift turns the baluster clockwise round the centre and lowers it with the handrail.

@@ -24,6 +24,10 @@ void DrawInverted(CDrawingWnd* window, const std::function<void(CGraphicsDevice*
   window->EndDraw();
 }
 
+void DrawInvertedLine(CDrawingWnd* window, const Point2D& a, const Point2D& b) {
+  DrawInverted(window, [&a, &b](CGraphicsDevice* device) { device->Line(a.x, a.y, b.x, b.y); });
+}
+
 void RebuildObject(CDrawObject* object) {
   object->RebuildGeometry();
   object->UpdateFromLinks();

@@ -15,6 +15,8 @@ class CLinkedList;
 // Runs `draw` inside a drawing pass with the inverting raster operation, so that drawing the same figure twice
 // erases it; the device's mode is put back afterwards.
 void DrawInverted(CDrawingWnd* window, const std::function<void(CGraphicsDevice*)>& draw);
+// The rubber line from a to b, drawn (or, drawn again, erased) with the inverting raster operation.
+void DrawInvertedLine(CDrawingWnd* window, const Point2D& a, const Point2D& b);
 // After its points changed: the object's own geometry, what follows from its links, its last touches and extents.
 void RebuildObject(CDrawObject* object);
 // The objects of a list of object pointers, in list order.

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct CBarRow;
+struct Point2D;
 class CDrawObject;
 class CStripFoundation;
 class CBeam;
@@ -15,13 +17,46 @@ struct CSlabStrip;
 class CDrawingWndModel;
 
 // Columns and walls. The two passes run over every storey after the capacity shears (stirrups) and the panel
-// shears (wall shear bars) of the earthquake-code checks.
+// shears (wall shear bars) of the earthquake-code checks; a short panel goes through a temporary column.
 void DesignAllColumnStirrups();
 void DesignAllWallShear();
+// The corner and side bars of a column from its design record, the bars on a circle for a circular one; status bit
+// DESIGN_AXIAL_FORCE_LIMIT when its largest axial force reaches half of fck Ac. No pair of enabled diameters within
+// the bar distances leaves the corner count with diameter 0 and no side bars.
 void SelectColumnBars(CColumn& column);
+// The column's outline drawn in by the distance (m), clockwise: the line its bars or its stirrups stand on.
+std::vector<Point2D> ColumnInsetOutline(const CColumn& column, double inset);
+void SelectCircularColumnBars(CColumn& column);
+// The web and end-zone bars of a wall: required steel in cm2, length and thickness in m. A row without an enabled
+// diameter gives no bars.
+void SelectWallBars(CDrawObject& member, double required, double length, double thickness);
+// The wall bars of a column acting as a wall and of a panel, each into its own record; a short panel takes the bars
+// of the column it stands for.
 void SelectWallColumnBars(CColumn& column);
 void SelectPanelColumnBars(CBeam& panel);
 void SelectPanelBars(CBeam& panel);
+// What the stirrup design of a column found, for the calculation report: forces in t, areas per length in cm2/cm,
+// spacings in cm (before rounding).
+struct CColumnStirrupReport {
+  struct Direction {
+    double m_designShear = 0;       // V
+    double m_confinementArea = 0;   // Ash/s
+    double m_crackingShear = 0;     // Vcr
+    double m_concreteShear = 0;     // Vc
+    double m_stirrupArea = 0;       // Asw/s
+    double m_maxShear = 0;          // Vmax
+  };
+  Direction m_directions[2];
+  double m_confinementSpacings[2] = {};
+};
+// The shear and confinement stirrups of a column: its tie diameter and outside, confinement and middle spacings,
+// status bit DESIGN_SECTION_INSUFFICIENT when the shear exceeds the section's limit. Returns the middle spacing. With
+// a report record the record is filled and the column is left as it was.
+int32_t DesignColumnStirrups(CColumn& column, CColumnStirrupReport* report = nullptr);
+// The shear a wall (a panel, or a column acting as one) carries with its concrete and horizontal bars (t).
+double PanelShearCapacity(const CDrawObject& member);
+// The horizontal bars of a wall for its design shear; status bit DESIGN_SECTION_INSUFFICIENT above its capacity.
+void DesignWallHorizontalBars(CDrawObject& member);
 
 // Beams, in this order after the beam's envelope is designed. Each step works on the first span of a chain, which
 // carries the bars of the whole chain; a beam whose bars the user fixed keeps them and has only the steel its bars

@@ -4,7 +4,11 @@
 
 #include <array>
 
+class CBeam;
+class CColumn;
+class CNode;
 struct CStoreyDriftReport;
+struct Point2D;
 struct CAlphaRatioReport;
 struct CWeakStoreyReport;
 
@@ -27,6 +31,13 @@ void CheckJointShears();
 void CalcPanelShears();
 // Sets the weak-storey factor of R, 1.0 when no storey is weak.
 void CheckWeakStoreyB1(CWeakStoreyReport* report);
+
+// Joints. A column's joint at the node is confined when every beam there runs on through it with an aligned member
+// whose depth and band hold the beam's or lie within them, and the beams cover at least three quarters of every side
+// of the column's outline; a joint with beams on two opposite sides only is never confined.
+bool IsJointConfined(const CColumn* column, const CNode* node);
+// The point lies between the beam's two face lines, within the program's tolerance.
+bool IsPointInsideBeamWidth(const CBeam* beam, const Point2D& point);
 
 // Storey values. Each reads the open project and the design settings at every call; with no project (or no
 // settings) it answers as for an empty building.

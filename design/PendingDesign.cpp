@@ -20,16 +20,6 @@ void CheckJointShears() {}
 void CalcPanelShears() {}
 void CheckWeakStoreyB1(CWeakStoreyReport*) {}
 
-// Column and wall bars and stirrups
-
-void DesignAllColumnStirrups() {}
-void DesignAllWallShear() {}
-void SelectColumnBars(CColumn&) {}
-void SelectWallColumnBars(CColumn&) {}
-void SelectPanelColumnBars(CBeam&) {}
-void SelectPanelBars(CBeam&) {}
-
-
 // Strip-foundation, slab-strip and single-footing bars
 
 void CStripFoundation::UnifyChainEnvelope() {}
@@ -39,10 +29,6 @@ void CStripFoundation::SelectSpanBarsOtherFace() {}
 void CStripFoundation::SelectStartSupportBars() {}
 void CStripFoundation::SelectEndSupportBars() {}
 void CStripFoundation::DesignShear(CStripShearReport*) {}
-void SelectSlabStripSpanBars(CSlab&, CSlabStrip&) {}
-void SelectSlabStripStartBars(CSlab&, CSlabStrip&) {}
-void SelectSlabStripEndBars(CSlab&, CSlabStrip&) {}
-void SelectSingleFootingBars(CSingleFooting&) {}
 
 // The panel settings sheet: Cancel, the defaults as they were.
 

@@ -11,7 +11,6 @@
 #include "foundation/Intersections.h"
 #include "foundation/LinkedList.h"
 #include "foundation/TextUtils.h"
-#include "model/GraphicsDevice.h"
 #include "model/ModelHelpers.h"
 #include "model/ObjectKinds.h"
 #include "model/PtrVector.h"
@@ -113,9 +112,7 @@ void CSconLineCommand::OnFirstPoint() {
 
 void CSconLineCommand::DrawFeedback() {
   if (!m_window) return;
-  DrawInverted(m_window, [this](CGraphicsDevice* device) {
-    device->Line(m_firstPoint.x, m_firstPoint.y, m_secondPoint.x, m_secondPoint.y);
-  });
+  DrawInvertedLine(m_window, m_firstPoint, m_secondPoint);
 }
 
 void CSconLineCommand::TrackPoint() {

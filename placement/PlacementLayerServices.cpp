@@ -25,11 +25,13 @@
 #include "placement/LibraryCommand.h"
 #include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
+#include "placement/MemberEditCommands.h"
 #include "placement/MemberConversions.h"
 #include "placement/PolygonColumnConversion.h"
 #include "placement/SEdgeCommand.h"
 #include "placement/SHoleCommand.h"
 #include "placement/SbsmnCommand.h"
+#include "placement/SlabEditCommands.h"
 #include "placement/SlabCommand.h"
 #include "placement/StirrupCommands.h"
 #include "placement/StripFoundationTableDlg.h"
@@ -56,8 +58,13 @@ const PlacementClass kPlacementClasses[] = {
     {"CSEdgeCommand", MakeCommand<CSEdgeCommand>},
     {"CSconLineCommand", MakeCommand<CSconLineCommand>},
     {"CSclEditCommand", MakeCommand<CSclEditCommand>},
+    {"CSlbEdtCommand", MakeCommand<CSlbEdtCommand>},
+    {"CSTransCommand", MakeCommand<CSTransCommand>},
     {"CEtriyeCommand", MakeCommand<CEtriyeCommand>},
     {"CStirrupCommand", MakeCommand<CStirrupCommand>},
+    {"CConsEditCommand", MakeCommand<CConsEditCommand>},
+    {"CSetDirCommand", MakeCommand<CSetDirCommand>},
+    {"CSetTypicalBeamCommand", MakeCommand<CSetTypicalBeamCommand>},
     {"CSbsmnCommand", MakeCommand<CSbsmnCommand>},
     {"CFndDspCommand", MakeCommand<CFndDspCommand>},
     {"CLineCommand", MakeCommand<CLineCommand>},

@@ -609,6 +609,24 @@
 #define IDS_QUAKE_PROGRESS 23050        // "Dinamik analiz"
 #define IDS_QUAKE_FIRST_MODE_FAILED 24389  // "%s": X or Y; the first mode's iteration failed, the analysis stops
 
+// The viewers' link files and the analysis result windows
+#define ID_STRUCT_BEAM_LOADS 11820         // the structural menu's "K&iriş Yükleri"
+#define ID_STRUCT_STRUCTURAL_SYSTEM 11830  // the structural menu's "&Taşıyıcı Sistem"
+#define IDS_NO_SELECTED_BEAM 22960         // "Seçili kiriş bulunamadı!"
+#define IDS_BEAM_LOADS_TITLE 22970         // "%s": the beam's name
+#define IDS_BEAM_LOADS_OWN 22980           // "Kendi"
+#define IDS_BEAM_LOADS_DEAD 22990          // " (Sabit yukler)"
+#define IDS_BEAM_LOADS_LIVE 23000          // " (Hareketli yukler)"
+#define IDS_BEAM_LOADS_WALL 25230          // "Duvar", shared with the object display tree
+#define IDS_FOOTING_DISPLACEMENTS_TITLE 22040  // "%s": the footing's name
+#define IDS_EARTHQUAKE_CASE 22050     // "%d": the earthquake load case, 1 to 4
+#define IDS_DEAD_LOADS 22060          // "Sabit Yükler"
+#define IDS_LIVE_LOADS 22070          // "Hareketli Yükler"
+#define IDS_SETTLEMENT_READOUT 22080  // "%f": ten times the settlement under the mouse
+#define IDS_SLAB_FORCES_TITLE 22100   // "%s": the slab's name
+#define IDS_SOIL_STRESS_READOUT 22140  // "%f": that value times the bed coefficient
+#define IDS_DESIGN_AXIS_QUANTITY 22150  // "%d": the design axis, from 1
+
 // Axes: the settings sheet, the axis boundary, the axis table and the axis definition dialogs
 #define IDS_AXIS_SETTINGS 68                  // "Aks Ayarları"
 #define IDS_UNDO_AXIS_TABLE 4164              // the axis table's undo and redo texts

@@ -9,6 +9,7 @@
 #include "analysis/FoundationChecks.h"
 #include "analysis/UpperBandSolver.h"
 #include "analysis/foundation/WinklerPlate.h"
+#include "analysis/results/ResultPlotWnd.h"
 #include "design/Bars.h"
 #include "design/Materials.h"
 #include "design/Runs.h"
@@ -217,7 +218,16 @@ bool CFootingPlate::Run() {
 
 bool CFootingPlate::ShowDisplacementWindow() {
   if (!Analyse()) return false;
-  // The footing displacement window takes the matrix over once it exists; until then the run ends here.
-  m_loads.reset();
-  return true;
+  FootingPlotData data;
+  data.a = m_nx;
+  data.c = m_ny;
+  data.dx = m_dx;
+  data.dy = m_dy;
+  data.columnMin = m_inMin;
+  data.columnMax = m_inMax;
+  data.plateMin = m_min;
+  data.plateMax = m_max;
+  // The window keeps the displacements for as long as it is open.
+  data.displacements = std::move(m_loads);
+  return CResultPlotWnd::Open(&m_footing, std::move(data)) != nullptr;
 }

@@ -22,8 +22,8 @@ class CFootingPlate {
   // design and its punching, shear and soil checks. False, with the message shown, the analysis stopped and nothing
   // stored, when the plate has a part that nothing holds.
   bool Run();
-  // The same analysis for the footing displacement window; until that window exists the displacements are computed
-  // and dropped. Nothing is stored in the footing.
+  // The same analysis, its displacements shown in a new footing displacement window that keeps them. Nothing is
+  // stored in the footing. False when the analysis stopped or the window could not be made.
   bool ShowDisplacementWindow();
 
   // What the analysis set up, for its callers and tests.

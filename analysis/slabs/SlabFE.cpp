@@ -8,6 +8,7 @@
 
 #include "analysis/AnalysisAbort.h"
 #include "analysis/UpperBandSolver.h"
+#include "analysis/results/SlabForceWnd.h"
 #include "analysis/slabs/SlabAnalysisContext.h"
 #include "design/Materials.h"
 #include "design/Section.h"
@@ -426,7 +427,8 @@ SlabRunResult CSlabFE::RunForceWindow() {
   if (result == SlabRunResult::NoMesh) ReportNoMesh(false);
   if (result != SlabRunResult::Done) return result;
   ComputeCellMoments();
-  // The force window takes the cells once it exists; until then they are dropped here.
+  // The window keeps the cells; grown by a grid spacing they reach the slab's edges beyond the outermost cells.
+  CSlabForceWnd::Open(m_slab, std::move(m_cells), m_spacing);
   m_cells.clear();
   return SlabRunResult::Done;
 }

@@ -52,7 +52,7 @@ class CSlabFE {
   SlabRunResult RunLoadTransfer(SlabTransferReport* report = nullptr);
   // The moment samples, end and span moments and required steel of every design strip of the slab.
   SlabRunResult RunDesign();
-  // The factored moment field; the force window takes the cells when it exists, until then they are dropped.
+  // The factored moment field, shown in a new slab force window that keeps the cells.
   SlabRunResult RunForceWindow();
 
   // Steps, in the order the runs take them; public for the tests and the raft analysis.

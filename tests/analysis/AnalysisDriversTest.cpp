@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "analysis/AnalysisLayerServices.h"
+#include "analysis/foundation/FootingPlate.h"
+#include "analysis/results/ResultPlotWnd.h"
+#include "analysis/results/SlabForceWnd.h"
 #include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
 #include "model/Project.h"
@@ -23,6 +26,8 @@
 #include "platform/testing/PlatformTest.h"
 #include "resources/resource.h"
 #include "shell/MainFrame.h"
+#include "structure/Column.h"
+#include "structure/LoadCases.h"
 #include "structure/SingleFooting.h"
 #include "tests/analysis/LoadsFixture.h"
 #include "tests/structure/FootingBuilders.h"
@@ -301,6 +306,7 @@ void AddStrip(CSlab* slab, double y, double x0, double x1) {
   strip.SetLine(Line2D{0, 1, -y});
   strip.SetSegment({{x0, y}, {x1, y}});
   strip.SetMoment(2, -99);
+  strip.SetWorkingShape(1);  // as the strip command classifies a strip across a bay
 }
 
 bool StripAnalysed(const CSlab* slab) { return !slab->m_strips[0].points.empty(); }
@@ -379,14 +385,47 @@ TEST_F(AnalysisDrivers, TheDisplayCommandsAnalyseTheFirstSelectedMemberWithoutAM
     object->Select();
     plan->EndDraw();
   };
+  footings_[0]->SetEntityId("T1");
+  slab->SetEntityId("D1");
   ShowActivePlan();
   select(footings_[0]);
   Send(ID_STRUCT_FOOTING_DISPLACEMENTS);
+  // Each command opens its result window as the frame's active child, named after the member.
+  auto* footingWindow = dynamic_cast<CResultPlotWnd*>(frame_->MDIGetActive());
+  ASSERT_NE(nullptr, footingWindow);
+  EXPECT_EQ("T1 Deplasmanları", std::string(footingWindow->GetTitle()));
   ShowActivePlan(WORKING_MODE_CEILING);
   select(slab);
   Send(ID_STRUCT_SLAB_FORCES);
+  auto* slabWindow = dynamic_cast<CSlabForceWnd*>(frame_->MDIGetActive());
+  ASSERT_NE(nullptr, slabWindow);
+  EXPECT_EQ("D1 Kuvvetleri", std::string(slabWindow->GetTitle()));
   EXPECT_TRUE(MessageBoxes().empty());
   EXPECT_EQ(0, app_->analysisAbort);
+
+  // The footing window's "3D" hands the plate to the footing viewer: a title, the mesh, the plate box (the plate's
+  // 1.6 m grown to the (a + 1) × (c + 1) cells), the column's centre at the middle, and a·c settlements.
+  ExpectMessageBox(IDOK, "sfound.exe programı çalıştırılamadı.");
+  footingWindow->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RESULT_PLOT_3D, BN_CLICKED), 0);
+  std::ifstream in(ProgramPath("sfound.lnk"), std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const int32_t a = footingWindow->GetData().a, c = footingWindow->GetData().c;
+  ASSERT_EQ(size_t(7 + a * c), lines.size());
+  EXPECT_EQ("orvSTATİK WPX 99 - T1 Deplasmanları - Sabit Yükler\r", lines[0]);
+  EXPECT_EQ(std::to_string(a) + "\r", lines[1]);
+  EXPECT_EQ(std::to_string(c) + "\r", lines[2]);
+  EXPECT_NEAR(1.6 * (a + 1) / a, std::stod(lines[3]), 1e-6);
+  EXPECT_NEAR(1.6 * (c + 1) / c, std::stod(lines[4]), 1e-6);
+  EXPECT_NEAR(0.5, std::stod(lines[5]), 1e-6);
+  EXPECT_NEAR(0.5, std::stod(lines[6]), 1e-6);
+  // The thick plate settles as a rigid one: its weight p and the column's dead load N spread over its 1.6 m square,
+  // on springs of 10·k (t/m³), settle it evenly by (p + N / A) / (10 k), in millimetres (to the mesh's 1 %).
+  const double p = CFootingPlate(*footings_[0]).GetSelfWeightPressure();
+  const auto* column = static_cast<const CColumn*>(footings_[0]->GetParent(0));
+  const double N = -column->GetResultValue(1, LOAD_CASE_G);
+  const double w = (p + N / (1.6 * 1.6)) / (10 * 2000) * 1000;
+  for (size_t k = 7; k < lines.size(); ++k) EXPECT_NEAR(w, std::stod(lines[k]), 0.01 * w) << k;
 }
 
 TEST_F(AnalysisDrivers, TheChainLeavesFiniteResultsEqualToTheDriversRunOneByOne) {

@@ -770,6 +770,20 @@ class FrameBuildTest : public orv::testing::ColumnTest {
     beam->m_elevation = 0;
     return beam;
   }
+  // A 25 cm panel from a to b, 3 m high.
+  CBeam* AddPanelTo(CDrawingWnd* plan, Point2D a, Point2D b) {
+    auto* panel = new CBeam(plan, KIND_BEAM, BEAM_SUBTYPE_PANEL);
+    panel->SetNodeXY(0, a.x, a.y);
+    panel->SetNodeXY(1, b.x, b.y);
+    panel->AssignHandle();
+    panel->MakeLeftToRight();
+    panel->AddToWindow(plan, 0);
+    panel->m_thickness = 0.25;
+    panel->m_delta = 0.125;
+    panel->m_height = 3;
+    panel->m_elevation = 0;
+    return panel;
+  }
   static void Regenerate(CDrawingWnd* plan) {
     ForEach<CDrawObject>(plan->GetObjectTable(), [](CDrawObject* object) {
       object->FollowNodes();
@@ -1412,6 +1426,22 @@ class FramePassTest : public FrameBuildTest {
     plan_ = Plan(storey);
     return AddRectangle(at, size, size, size / 2, size / 2);
   }
+  // Two storeys of 3 m under lateral loads in x, each with four 40 x 40 columns on a 5 x 4 m bay, beams on three
+  // sides and a wall along the fourth; the lower storey's wall is returned.
+  CBeam* TwoStoreysWithAWall(std::vector<CBeam*>& beams, std::vector<CColumn*>& columns) {
+    Storeys(2, 3);
+    project_->m_analysisMode = 0;
+    for (int32_t storey : {0, 1}) project_->GetStory(storey)->m_values[STORY_LATERAL_LOAD_X] = 10;
+    const Point2D corners[] = {{0, 0}, {5, 0}, {5, 4}, {0, 4}};
+    CBeam* panel = nullptr;
+    for (int32_t storey : {0, 1}) {
+      for (const Point2D& at : corners) columns.push_back(ColumnAt(storey, at, 0.4));
+      for (int32_t i = 0; i < 3; ++i) beams.push_back(AddBeamTo(plan_, corners[i], corners[i + 1]));
+      panel = AddPanelTo(plan_, {0, 4}, {0, 0});
+      Regenerate(plan_);
+    }
+    return panel;
+  }
 };
 
 }  // namespace
@@ -1521,16 +1551,7 @@ TEST_F(FramePassTest, ASplitColumnStoresEachEndFromItsPieceAndAWallBeamNothing) 
   CBeam* low = AddBeamTo(plan_, {0, 0}, {5, 0});
   low->m_elevation = -1;  // splits both its columns a metre below their tops
   AddBeamTo(plan_, {0, 4}, {5, 4});
-  auto* panel = new CBeam(plan_, KIND_BEAM, BEAM_SUBTYPE_PANEL);
-  panel->SetNodeXY(0, 0, 0);
-  panel->SetNodeXY(1, 0, 4);
-  panel->AssignHandle();
-  panel->MakeLeftToRight();
-  panel->AddToWindow(plan_, 0);
-  panel->m_thickness = 0.25;
-  panel->m_delta = 0.125;
-  panel->m_height = 3;
-  panel->m_elevation = 0;
+  auto* panel = AddPanelTo(plan_, {0, 0}, {0, 4});
   Regenerate(plan_);
   CFrameModel model(0);
   model.Analyse(false);
@@ -1749,16 +1770,7 @@ TEST_F(FramePassTest, AShortPanelDesignedAsAColumnKeepsTheFramesEndForces) {
   project_->GetStory(0)->m_values[STORY_LATERAL_LOAD_X] = 10;
   project_->GetStory(0)->m_values[STORY_LATERAL_LOAD_Y] = 6;
   ColumnAt(0, {5, 0}, 0.4);
-  auto* panel = new CBeam(plan_, KIND_BEAM, BEAM_SUBTYPE_PANEL);
-  panel->SetNodeXY(0, 0, 0);
-  panel->SetNodeXY(1, 1.2, 0);
-  panel->AssignHandle();
-  panel->MakeLeftToRight();
-  panel->AddToWindow(plan_, 0);
-  panel->m_thickness = 0.25;
-  panel->m_delta = 0.125;
-  panel->m_height = 3;
-  panel->m_elevation = 0;
+  auto* panel = AddPanelTo(plan_, {0, 0}, {1.2, 0});
   Regenerate(plan_);
   ASSERT_TRUE(panel->PanelActsAsColumn());
   CFrameModel model(0);
@@ -1780,29 +1792,9 @@ TEST_F(FramePassTest, AShortPanelDesignedAsAColumnKeepsTheFramesEndForces) {
 }
 
 TEST_F(FramePassTest, TheFramesDesignKeepsTheEnvelopesAndColumnRecordsOfTheRunsOnTheStoredTables) {
-  Storeys(2, 3);
-  project_->m_analysisMode = 0;
-  for (int32_t storey : {0, 1}) project_->GetStory(storey)->m_values[STORY_LATERAL_LOAD_X] = 10;
-  const Point2D corners[] = {{0, 0}, {5, 0}, {5, 4}, {0, 4}};
   std::vector<CBeam*> beams;
   std::vector<CColumn*> columns;
-  CBeam* panel = nullptr;
-  for (int32_t storey : {0, 1}) {
-    for (const Point2D& at : corners) columns.push_back(ColumnAt(storey, at, 0.4));
-    for (int32_t i = 0; i < 3; ++i) beams.push_back(AddBeamTo(plan_, corners[i], corners[i + 1]));
-    // A wall along the fourth side.
-    panel = new CBeam(plan_, KIND_BEAM, BEAM_SUBTYPE_PANEL);
-    panel->SetNodeXY(0, 0, 4);
-    panel->SetNodeXY(1, 0, 0);
-    panel->AssignHandle();
-    panel->MakeLeftToRight();
-    panel->AddToWindow(plan_, 0);
-    panel->m_thickness = 0.25;
-    panel->m_delta = 0.125;
-    panel->m_height = 3;
-    panel->m_elevation = 0;
-    Regenerate(plan_);
-  }
+  CBeam* panel = TwoStoreysWithAWall(beams, columns);
   ASSERT_FALSE(panel->PanelActsAsColumn());
   CFrameModel model(0);
   model.Analyse(false);
@@ -1844,4 +1836,30 @@ TEST_F(FramePassTest, TheFramesDesignKeepsTheEnvelopesAndColumnRecordsOfTheRunsO
   CColumnDesignRecord direct;
   DesignColumnWithWallMoments(column, direct, true, panel);
   sameRecord(direct, panel->GetPanelDesign(), "panel");
+}
+
+TEST_F(FramePassTest, TheFramesBarsAndStirrupsAreThePassesOnTheStoredTablesAndRecords) {
+  std::vector<CBeam*> beams;
+  std::vector<CColumn*> columns;
+  CBeam* panel = TwoStoreysWithAWall(beams, columns);
+  CFrameModel model(0);
+  model.Analyse(false);
+  ASSERT_NE(nullptr, model.GetLoadMatrix());
+  bool barred = false;
+  for (CColumn* column : columns) {
+    const CColumnRebarRecord analysed = column->m_rebars;
+    barred = barred || analysed.m_values[CColumnRebarRecord::CORNER_DIAMETER] != 0;
+    column->m_rebars.Clear();
+    SelectColumnBars(*column);
+    DesignColumnStirrups(*column);
+    EXPECT_EQ(analysed, column->m_rebars) << column->m_entityId;
+  }
+  EXPECT_TRUE(barred);
+  const CColumnRebarRecord analysed = panel->GetWallBars();
+  EXPECT_NE(0, analysed.m_values[CColumnRebarRecord::WALL_WEB_DIAMETER]);
+  EXPECT_NE(0, analysed.m_values[CColumnRebarRecord::WALL_HORIZONTAL_DIAMETER]);
+  panel->SetWallBars({});
+  SelectPanelBars(*panel);
+  DesignWallHorizontalBars(*panel);
+  EXPECT_EQ(analysed, panel->GetWallBars());
 }

@@ -500,9 +500,14 @@ TEST_F(QuakeAnalysisTest, AFirstModeThatCannotBeFoundStopsTheAnalysisAndChangesN
     const char* what;
     double weight;
     std::vector<double> stiffness;
-  } cases[] = {{"no mass", 0, {20000, 20000}}, {"a mechanism", 300, {20000, 0}}};
+    double epsilon;
+  } cases[] = {{"no mass", 0, {20000, 20000}, 1e-8},
+               {"a mechanism", 300, {20000, 0}, 1e-8},
+               // A tolerance no round can meet: the unshifted iteration must give up after its bound of rounds.
+               {"an iteration that never settles", 300, {20000, 20000}, -1}};
   for (const Case& c : cases) {
     Building({{3, c.weight, 0}, {3, c.weight, 0}});
+    Parameters().m_epsilon = c.epsilon;
     for (int32_t i = 0; i < 2; ++i) {
       CStoryQuakeData& q = project_->GetStory(i)->m_quakeX;
       q.SetRowCount(2);

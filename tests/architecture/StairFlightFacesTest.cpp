@@ -287,3 +287,54 @@ TEST_F(StairFlightFacesTest, FlightsWithoutStepsOrWalkLineBuildNothingAndALandin
   EXPECT_EQ(d_.planePolygons[0].horizontal, 1);
   EXPECT_DOUBLE_EQ(d_.planePolygons[0].z, 1.0);
 }
+
+TEST_F(StairFlightFacesTest, ASeparateTreadsLandingHasStringersAlongItsFreeEdges) {
+  // A flight arriving from below at the landing's edge y = 2, which is therefore open; the landing's right edge and
+  // top belong to its first contour, its top-left corner onwards to its second (listed counter-clockwise).
+  CStairFlight& flight = StraightFlight("F", 2.0);
+  flight.riserCount = 4;
+  flight.totalRise = std::make_unique<CStairExpression>(&d_, "1");
+  CStairFlight& landing = AddArea("P", STAIR_AREA_LANDING);
+  AddContour(landing, {{0.0, 2.0}, {1.2, 2.0}, {1.2, 3.2}, {0.0, 3.2}}, false);
+  AddContour(landing, {{0.0, 3.2}, {0.0, 2.0}}, false);
+  std::strcpy(landing.previous, "F");
+  landing.elevation = std::make_unique<CStairExpression>(&d_, "1");
+  d_.constructionMethod = 2;
+  d_.thickness = 0.05;
+  d_.lk1 = 0.1;
+  d_.lk2 = 0.3;
+  d_.d3 = 0.04;
+  // The beams run from E - LK2 up to E + D3 + r' + LK1, r' = 0.2 the riser of the arriving flight.
+  const double bottom = 1.0 - 0.3, top = 1.0 + 0.04 + 0.2 + 0.1;
+  struct Case {
+    bool secondShown;
+    size_t beams;
+    Point2D topLeftOuter;  // the outer end of the top beam at (0, 3.2): the mitre, or square beside no beam
+  };
+  for (const Case& c : {Case{true, 3, {-0.05, 3.25}}, Case{false, 2, {0.0, 3.25}}}) {
+    SCOPED_TRACE(c.secondShown);
+    landing.stringerShown = {1, static_cast<BYTE>(c.secondShown ? 1 : 0)};
+    d_.RebuildFaces(true);
+    std::vector<const StairFace*> picked;
+    for (const CStairStringerEntry& entry : d_.stringerEntries)
+      if (entry.area == &landing) picked.push_back(&d_.faces[entry.face]);
+    // An inner and an outer face per beam.
+    ASSERT_EQ(picked.size(), 2 * c.beams);
+    auto has = [&picked](double x, double y) {
+      for (const StairFace* f : picked)
+        for (const Point3D& p : f->points)
+          if (std::fabs(p.x - x) < 1e-9 && std::fabs(p.y - y) < 1e-9) return true;
+      return false;
+    };
+    for (const StairFace* f : picked)
+      for (const Point3D& p : f->points) {
+        EXPECT_TRUE(std::fabs(p.z - bottom) < 1e-9 || std::fabs(p.z - top) < 1e-9) << p.z;
+        EXPECT_GE(p.y, 2.0 - 1e-9);  // nothing on the open edge the flight arrives by
+      }
+    EXPECT_TRUE(has(1.25, 2.0));   // beside the open edge the right beam ends square
+    EXPECT_TRUE(has(1.25, 3.25));  // the right and top beams meet at their mitre
+    EXPECT_TRUE(has(c.topLeftOuter.x, c.topLeftOuter.y));
+    EXPECT_EQ(has(-0.05, 2.0), c.secondShown);
+    EXPECT_TRUE(Closed(d_.faces));
+  }
+}

@@ -1,9 +1,13 @@
 // A railing in 3D: handrail heights over the walking surface, balusters left out after a previous line and kept
-// clear of the start, shifts along a sloping line, a lone baluster, shifts reset, and long railings.
+// clear of the start, shifts along a sloping line, an arc drawn from its end, a lone baluster, shifts reset, and
+// long railings.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "architecture/Profile.h"
 #include "tests/architecture/StairFlightFixture.h"
@@ -81,6 +85,57 @@ TEST_F(StairRailingFacesTest, AShiftMovesABalusterAlongThePlanAndUpTheSlopeAndAR
       EXPECT_EQ(d_.faces[i].points[k].y, fresh[i].points[k].y);
       EXPECT_EQ(d_.faces[i].points[k].z, fresh[i].points[k].z);
     }
+  }
+}
+
+TEST_F(StairRailingFacesTest, AnArcWhoseFirstNodeIsItsEndBuildsFromTheOtherEnd) {
+  // A quarter circle round (0.6, 1) of radius 0.5 from (1.1, 1) anticlockwise to (0.6, 1.5), over the walking
+  // surface z = 0.5 y, after a straight line that ends at its node 0; drawn in that order and the other way.
+  const double c = 0.5 / std::sqrt(2.0);
+  for (bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed);
+    d_.railings.clear();
+    flight_->railings.clear();
+    std::vector<Point2D> arc{{1.1, 1.0}, {0.6 + c, 1.0 + c}, {0.6, 1.5}};
+    if (reversed) std::swap(arc[0], arc[2]);
+    const Point2D start{arc[0].x, arc[0].y - 0.5};
+    CStairRailing& railing = AddRailing(d_, *flight_, "R", {start, arc[0], arc[2]});
+    CStairRailingLine& line = *railing.lines[1];
+    line.nodes = {line.nodes[0], AddLot(d_, "R", arc[1].x, arc[1].y)->id, line.nodes[1]};
+    line.shape = STAIR_LINE_ARC;
+    line.balusterShifts.assign(5, 0.0);
+    // Each end of the handrail at its own node's height, 0.9 above the surface there (within the profile's
+    // depth and a nineteenth of the rise); the heights exchanged would put them 0.25 apart.
+    auto z = [](const Point2D& p) { return 0.5 * p.y + 0.9; };
+    std::unique_ptr<CProfile> profile = std::move(d_.balusterProfile);  // the handrail alone first
+    d_.RebuildFaces(true);
+    size_t atFirst = 0, atLast = 0;
+    for (const StairFace& f : d_.faces)
+      for (const Point3D& p : f.points) {
+        if (std::hypot(p.x - arc[0].x, p.y - arc[0].y) < 0.03) {
+          ++atFirst;
+          EXPECT_NEAR(p.z, z(arc[0]), 0.08);
+        }
+        if (std::hypot(p.x - arc[2].x, p.y - arc[2].y) < 0.03) {
+          ++atLast;
+          EXPECT_NEAR(p.z, z(arc[2]), 0.08);
+        }
+      }
+    EXPECT_GT(atFirst, 0u);
+    EXPECT_GT(atLast, 0u);
+    d_.balusterProfile = std::move(profile);
+    d_.RebuildFaces(true);
+    // Five balusters evenly round the arc; the one on node 0 is the straight line's last and is left out.
+    const std::map<int32_t, Point3D> tops = Tops(&line);
+    ASSERT_EQ(tops.size(), 4u);
+    for (const auto& [k, top] : tops) {
+      EXPECT_NEAR(std::hypot(top.x - 0.6, top.y - 1.0), 0.5, 1e-5);  // nodes kept to six decimals
+      EXPECT_GT(std::hypot(top.x - arc[0].x, top.y - arc[0].y), 0.1) << k;
+    }
+    const Point3D& end = tops.at(reversed ? 0 : 4);
+    EXPECT_NEAR(end.x, arc[2].x, 1e-6);
+    EXPECT_NEAR(end.y, arc[2].y, 1e-6);
+    EXPECT_NEAR(end.z, z(arc[2]), 1e-6);
   }
 }
 

@@ -1,0 +1,239 @@
+// The longitudinal bars of columns and walls: corner and side bars round a column's core, bars on a circle, and the
+// end-zone and web bars of walls, panels and columns acting as walls alike.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "design/Bars.h"
+#include "design/CurrentSettings.h"
+#include "design/Materials.h"
+#include "design/Rules.h"
+#include "design/Tolerant.h"
+#include "foundation/Distances.h"
+#include "foundation/PolygonOps.h"
+#include "model/DesignSettings.h"
+#include "model/ElementMeasures.h"
+#include "structure/Beam.h"
+#include "structure/BuildingContour.h"
+#include "structure/Column.h"
+#include "structure/MemberChains.h"
+#include "structure/PanelColumn.h"
+
+namespace {
+
+using design::AtLeast;
+using design::Settings;
+using Field = CColumnRebarRecord::Field;
+
+constexpr int32_t kSmallestBar = 8;
+constexpr int32_t kLargestBar = 22;
+// The least end-zone bars of a slender wall, at each end.
+constexpr int32_t kSlenderEndDiameter = 14;
+constexpr int32_t kSlenderEndCount = 4;
+
+int32_t& Bar(CColumnRebarRecord& bars, int32_t field) { return bars.m_values[static_cast<size_t>(field)]; }
+
+// The enabled diameters of the row from the smallest bar up.
+std::vector<int32_t> Enabled(const CBarRow& row) {
+  std::vector<int32_t> found;
+  for (int32_t d = kSmallestBar; d <= kLargestBar; ++d)
+    if (row.Allows(d)) found.push_back(d);
+  return found;
+}
+
+// The column's largest axial force reaching half of fck Ac, both in kg.
+void FlagAxialForceLimit(CColumn& column) {
+  double force = 0;
+  int32_t combination = 0;
+  GetColumnAxialMax(&column, force, combination);
+  const double area = ColumnSectionArea(&column) * 1e4;
+  column.SetStatusFlags(DESIGN_AXIAL_FORCE_LIMIT,
+                        combination != 0 && AtLeast(1000 * force, 0.5 * GetColumnFck() * area));
+}
+
+// The column's required steel with the column minimum and maximum.
+double RequiredColumnSteel(CColumn& column) {
+  double steel = column.m_design.m_requiredSteel;
+  ApplyColumnMinMaxSteel(column, steel);
+  return steel;
+}
+
+// The perimeter (m) of the line the bars stand on: the outline drawn in by the cover.
+double CorePerimeter(const CColumn& column, double cover) {
+  const std::vector<Point2D> core = ColumnInsetOutline(column, cover);
+  const auto n = static_cast<int32_t>(core.size());
+  double perimeter = 0;
+  for (int32_t i = 0; i < n; ++i)
+    perimeter += PointDistance2D(core[static_cast<size_t>(i)], core[static_cast<size_t>((i + 1) % n)]);
+  return perimeter;
+}
+
+}  // namespace
+
+// Columns
+
+std::vector<Point2D> ColumnInsetOutline(const CColumn& column, double inset) {
+  std::vector<Point2D> outline = column.GetOutlinePoints();
+  const auto n = static_cast<int32_t>(outline.size());
+  if (n < 3) return {};
+  NormalizePolygon(NORMALIZE_CLOCKWISE, outline.data(), n);
+  OffsetPolygon(outline.data(), n, -inset);
+  return outline;
+}
+
+void SelectColumnBars(CColumn& column) {
+  if (column.HasOption(OPTION_CIRCLECOLUMN)) {
+    SelectCircularColumnBars(column);
+    return;
+  }
+  FlagAxialForceLimit(column);
+  const double required = RequiredColumnSteel(column);
+  if (column.HasStatus(DESIGN_BARS_FIXED)) return;
+  const CColumnDesignSettings& settings = Settings().m_column;
+  const int32_t corners = column.GetPointCount();
+  // Bar distances along the perimeter, in cm as the settings keep them.
+  const double perimeter = CorePerimeter(column, settings.m_cover / 100) * 100;
+  const int32_t step = Settings().m_project.m_combinationRange;
+  const std::vector<int32_t> cornerRow = Enabled(settings.m_cornerBars), sideRow = Enabled(settings.m_edgeBars);
+
+  int32_t best[3] = {0, 0, 0};  // corner diameter, side diameter, side count
+  bool found = false;
+  for (auto dc = cornerRow.rbegin(); dc != cornerRow.rend(); ++dc)
+    for (auto ds = sideRow.rbegin(); ds != sideRow.rend(); ++ds) {
+      if (std::abs(*dc - *ds) / 2 > step) continue;
+      auto sides = static_cast<int32_t>(std::trunc((required - corners * BarArea(*dc)) / BarArea(*ds) + 1));
+      // The corner bars alone carry the steel: no side bar is needed.
+      sides = std::max(sides, 0);
+      if (sides > 0 && sides < corners / 2) continue;
+      if (corners % 2 == 0 && sides % 2 != 0) ++sides;
+      const double spacing = perimeter / (corners + sides);
+      if (!AtLeast(spacing, settings.m_minBarSpacing) || !AtLeast(settings.m_maxBarSpacing, spacing)) continue;
+      // The most side bars win; of equal counts the later, thinner pair.
+      if (!found || sides >= best[2]) {
+        best[0] = *dc;
+        best[1] = *ds;
+        best[2] = sides;
+        found = true;
+      }
+    }
+  CColumnRebarRecord& bars = column.m_rebars;
+  Bar(bars, Field::CORNER_DIAMETER) = best[0];
+  Bar(bars, Field::CORNER_COUNT) = corners;
+  Bar(bars, Field::SIDE_DIAMETER) = best[1];
+  Bar(bars, Field::SIDE_COUNT) = best[2];
+}
+
+void SelectCircularColumnBars(CColumn& column) {
+  FlagAxialForceLimit(column);
+  const double required = RequiredColumnSteel(column);
+  if (column.HasStatus(DESIGN_BARS_FIXED)) return;
+  const CColumnDesignSettings& settings = Settings().m_column;
+  // The circle the bars stand on, in cm.
+  const double circle = 2 * 3.1415926536 * (GetMeanRadius(&column) * 100 - settings.m_cover);
+  CColumnRebarRecord& bars = column.m_rebars;
+  Bar(bars, Field::CORNER_DIAMETER) = Bar(bars, Field::CORNER_COUNT) = 0;
+  Bar(bars, Field::SIDE_DIAMETER) = Bar(bars, Field::SIDE_COUNT) = 0;
+  for (int32_t d : Enabled(settings.m_cornerBars)) {
+    const auto count = static_cast<int32_t>(std::floor(required / BarArea(d) + 1));
+    const double spacing = circle / count;
+    if (AtLeast(spacing, settings.m_minBarSpacing) && AtLeast(settings.m_maxBarSpacing, spacing)) {
+      Bar(bars, Field::CORNER_DIAMETER) = d;
+      Bar(bars, Field::CORNER_COUNT) = count;
+      return;
+    }
+  }
+}
+
+// Walls
+
+void SelectWallBars(CDrawObject& member, double required, double length, double thickness) {
+  const CPanelDesignSettings& settings = Settings().m_panel;
+  const double cover = settings.m_cover / 100, clear = Settings().m_project.m_minBarClearance;
+  double steel = std::max(required, 0.0);
+  ApplyPanelWebMinSteel(member, thickness, length, steel);
+  bool slender = false;
+  const double share = GetWallEndBarShare(&member, slender);
+  double endSteel = share * steel / 2, webSteel = steel - share * steel;
+  const double zone = CalcWallEndZoneLength(&member, length, thickness);
+  ApplyPanelEndMinSteel(member, thickness, length, endSteel, webSteel);
+
+  // End zones: the bars stand round the zone's core.
+  int32_t endDiameter = 0, endCount = 0;
+  const std::vector<int32_t> endRow = Enabled(settings.m_endBars);
+  const double around = 2 * (thickness + zone - 3 * cover);
+  for (int32_t d : endRow) {
+    const auto n = static_cast<int32_t>(std::trunc(endSteel / BarArea(d) + 1));
+    if (AtLeast(around / n, clear)) {
+      endDiameter = d;
+      endCount = n;
+      break;
+    }
+  }
+  if (endDiameter == 0 && !endRow.empty() && clear > 0) {
+    endDiameter = endRow.front();
+    endCount = static_cast<int32_t>(std::trunc(around / clear)) + 1;
+  }
+
+  // The web: half the bars on each face over the length between the end zones.
+  int32_t webDiameter = 0, webCount = 0;
+  const std::vector<int32_t> webRow = Enabled(settings.m_longitudinalBars);
+  const double web = length - 2 * zone;
+  for (int32_t d : webRow) {
+    auto n = static_cast<int32_t>(std::trunc(webSteel / BarArea(d) + 1));
+    if (n % 2 != 0) ++n;
+    // Two bars alone stand at the web's ends and leave no spacing to test.
+    if (n <= 2) continue;
+    const double spacing = 2 * web / (n - 2) * 100;
+    if (AtLeast(spacing, settings.m_minBarSpacing) && AtLeast(settings.m_maxBarSpacing, spacing)) {
+      webDiameter = d;
+      webCount = n;
+      break;
+    }
+  }
+  if (webDiameter == 0 && !webRow.empty() && settings.m_maxBarSpacing > 0) {
+    webDiameter = webRow.front();
+    // The least even count above the one the largest spacing asks.
+    const auto n = static_cast<int32_t>(std::trunc(2 * web / (settings.m_maxBarSpacing / 100) + 2));
+    webCount = n % 2 == 0 ? n + 2 : n + 1;
+  }
+
+  if (!slender) {
+    endDiameter = endCount = 0;
+  } else if (endDiameter != 0) {
+    endDiameter = std::max(endDiameter, kSlenderEndDiameter);
+    endCount = std::max(endCount, kSlenderEndCount);
+  }
+  if (member.HasStatus(DESIGN_BARS_FIXED)) return;
+  CColumnRebarRecord bars;
+  auto* panel = dynamic_cast<CBeam*>(&member);
+  auto* column = dynamic_cast<CColumn*>(&member);
+  if (panel) bars = panel->GetWallBars();
+  if (column) bars = column->m_rebars;
+  Bar(bars, CColumnRebarRecord::WALL_WEB_DIAMETER) = webDiameter;
+  Bar(bars, CColumnRebarRecord::WALL_WEB_COUNT) = webCount;
+  Bar(bars, CColumnRebarRecord::WALL_END_DIAMETER) = endDiameter;
+  Bar(bars, CColumnRebarRecord::WALL_END_COUNT) = endCount;
+  if (panel) panel->SetWallBars(bars);
+  if (column) column->m_rebars = bars;
+}
+
+void SelectPanelBars(CBeam& panel) {
+  SelectWallBars(panel, panel.GetPanelDesign().m_requiredSteel, GetMemberAxisLength(&panel), panel.m_thickness);
+}
+
+void SelectWallColumnBars(CColumn& column) {
+  const double x = column.m_xLength, y = column.m_yLength;
+  double length = std::max(x, y), thickness = std::min(x, y);
+  if (AtLeast(y, Settings().m_panel.m_minDimensionRatio * x)) {
+    length = y;
+    thickness = x;
+  }
+  SelectWallBars(column, column.m_design.m_requiredSteel, length, thickness);
+}
+
+void SelectPanelColumnBars(CBeam& panel) {
+  CColumn column(panel.GetWindow());
+  MakeColumnFromPanel(&panel, &column);
+  SelectColumnBars(column);
+  MakePanelFromColumn(&column, &panel, true);
+}
