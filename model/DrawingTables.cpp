@@ -10,6 +10,9 @@
 
 namespace {
 
+// A world window this narrow or low has no finite scale.
+constexpr double kViewEps = 1e-7;
+
 // The standard line types after "CONTINUOUS", in creation order, with the patterns handed to AddLineType (every
 // element is stored halved). The lengths are those of the drafting conventions the program's drawings follow.
 struct StandardLineType {
@@ -286,4 +289,32 @@ LineTypeEntry* FindLineTypeIn(const DrawingTables* tables, LPCSTR name) {
     if (entry && entry->name && name && std::strcmp(entry->name, name) == 0) return entry;
   }
   return static_cast<LineTypeEntry*>(list->GetAt(0));
+}
+
+// The view
+
+void ViewSetExtents(DrawingHeader* record, const Point3D& minimum, const Point3D& maximum) {
+  if (!record || !record->tables || !record->tables->limits) return;
+  record->tables->limits->extentsMin = minimum;
+  record->tables->limits->extentsMax = maximum;
+}
+
+void ViewSetLimits(DrawingHeader* record, const Point2D& lowerLeft, const Point2D& upperRight) {
+  if (!record || !record->tables || !record->tables->limits) return;
+  record->tables->limits->limitsMin = lowerLeft;
+  record->tables->limits->limitsMax = upperRight;
+}
+
+void ViewSetWindow(ViewItem* view, double x0, double y0, double x1, double y1) {
+  if (!view) return;
+  view->window = {x0, y0, x1, y1};
+  view->centre = {(x0 + x1) * 0.5, (y0 + y1) * 0.5};
+  const double w = std::fabs(x1 - x0);
+  const double h = std::fabs(y1 - y0);
+  if (w <= kViewEps || h <= kViewEps) return;
+  view->scaleX = (view->device.right - view->device.left) / w;
+  view->scaleY = (view->device.bottom - view->device.top) / h;
+  view->fittingScale = view->scaleX < view->scaleY ? view->scaleX : view->scaleY;
+  view->height = h;
+  view->aspect = w / h;
 }

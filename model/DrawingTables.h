@@ -2,6 +2,7 @@
 // "*ACTIVE" view, the limits and extents, and the pattern state of the line type a device draws with.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "foundation/GeometryRecords.h"
@@ -76,12 +77,41 @@ struct DrawingHeader {
   int32_t patternDetail;
 };
 
+// The view record the drawing window draws with: its device rectangle, the world window mapped onto it with the
+// scales and the fitting scale, and the current view entry's centre, height and aspect ratio; then the zoom the
+// window applies on top.
+struct ViewItem {
+  RECT device = {0, 0, 0, 0};
+  double fittingScale = 0.0;
+  std::array<double, 4> window = {0.0, 0.0, 0.0, 0.0};  // x0, y0, x1, y1 in the order given
+  double scaleX = 0.0;
+  double scaleY = 0.0;
+  Point2D centre = {0.0, 0.0};
+  double height = 0.0;  // of the world window, metres
+  double aspect = 0.0;  // width divided by height
+  std::array<double, 4> zoomRect = {0.0, 0.0, 0.0, 0.0};
+  double zoomFactor = 1.0;  // cumulative
+  Point2D zoomCentre = {0.0, 0.0};
+  bool transformed = false;
+};
+
 struct DrawingTables {
   DrawingLimits* limits;
   CLinkedList* lineTypes;  // LineTypeEntry records in creation order, owned
   CLinkedList* views;      // ViewEntry records, owned
   DrawingHeader* header;
 };
+
+// The view
+
+// The extents and the drawing limits of the tables the record belongs to, each taken with its minimum (lower-left)
+// corner first; nothing for a null record.
+void ViewSetExtents(DrawingHeader* record, const Point3D& minimum, const Point3D& maximum);
+void ViewSetLimits(DrawingHeader* record, const Point2D& lowerLeft, const Point2D& upperRight);
+// The world window (x0, y0, x1, y1, kept in that order) and its centre; the scales of the device rectangle on it,
+// the fitting scale (the smaller one), height and aspect ratio. A window without width or height (1e-7 or less)
+// has no finite scale or aspect: those stay as they were. Nothing for a null record.
+void ViewSetWindow(ViewItem* view, double x0, double y0, double x1, double y1);
 
 // Creation and release
 

@@ -8,8 +8,10 @@
 #include "model/ObjectKinds.h"
 #include "placement/AxisCommand.h"
 #include "placement/BeamCommand.h"
+#include "placement/BmpCommand.h"
 #include "placement/ColumnCommand.h"
 #include "placement/ColumnSizes.h"
+#include "placement/ContourCommand.h"
 #include "placement/CrossingWalls.h"
 #include "placement/CrsDimCommand.h"
 #include "placement/DesignAxisCommands.h"
@@ -19,6 +21,8 @@
 #include "placement/ElevationMarkCommands.h"
 #include "placement/FndDspCommand.h"
 #include "placement/FoundationCommand.h"
+#include "placement/HatchCommand.h"
+#include "placement/LibraryCommand.h"
 #include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
 #include "placement/MemberEditCommands.h"
@@ -31,6 +35,7 @@
 #include "placement/SlabCommand.h"
 #include "placement/StirrupCommands.h"
 #include "placement/StripFoundationTableDlg.h"
+#include "placement/TextCommands.h"
 #include "resources/resource.h"
 #include "shell/StructCommand.h"
 #include "ui/BaseDialog.h"
@@ -71,6 +76,14 @@ const PlacementClass kPlacementClasses[] = {
     {"CSElevCommand", MakeCommand<CSElevCommand>},
     {"CDimensionCommand", MakeCommand<CDimensionCommand>},
     {"CCrsDimCommand", MakeCommand<CCrsDimCommand>},
+    {"CTextCommand", MakeCommand<CTextCommand>},
+    {"CImportTextCommand", MakeCommand<CImportTextCommand>},
+    {"CChangeTextCommand", MakeCommand<CChangeTextCommand>},
+    {"CLabelCommand", MakeCommand<CLabelCommand>},
+    {"CHatchCommand", MakeCommand<CHatchCommand>},
+    {"CBmpCommand", MakeCommand<CBmpCommand>},
+    {"CLibraryCommand", MakeCommand<CLibraryCommand>},
+    {"CContourCommand", MakeCommand<CContourCommand>},
 };
 
 CPlacementWindowMenu g_windowMenu;

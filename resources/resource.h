@@ -97,6 +97,27 @@
 // The axis command's prompts
 #define IDS_PROMPT_AXIS_FIRST 21720
 #define IDS_PROMPT_AXIS_SECOND 21730
+// The text, label, text import, hatch, bitmap and library-block commands' prompts, messages and undo text
+#define IDS_PROMPT_TEXT_POINT 21670
+#define IDS_PROMPT_TEXT_ANGLE 21680
+#define IDS_PROMPT_TEXT_HEIGHT 22810
+#define IDS_PROMPT_CHANGE_TEXT_PICK 22800
+#define IDS_PROMPT_LABEL_POINT 22160
+#define IDS_PROMPT_LABEL_SECOND 22170
+#define IDS_PROMPT_LABEL_LAST 22180
+#define IDS_PROMPT_ENTER_TEXT 21690
+#define IDS_BAD_FILE 20130
+#define IDS_TEXT_FILE_FILTER 23830
+#define IDS_TEXT_FILE_TITLE 23840
+#define IDS_UNDO_CHANGE_TEXT 3280
+#define IDS_PROMPT_HATCH_START 22860
+#define IDS_PROMPT_HATCH_POLYGON 22320
+#define IDS_BITMAP_FILE_MISSING 57824
+#define IDS_PROMPT_LIBRARY_POINT 21770
+#define IDS_BAD_LIBRARY_FILE 20950
+// The contour command's prompts: the Part's, then one of our own for a contour that has all the corners it can take
+#define IDS_PROMPT_CONTOUR 22710
+#define IDS_CONTOUR_FULL 29320
 // The coordinate box's edits (its template is 15000, the number of its bar and of its menu command)
 #define IDC_COORD_X 12101
 #define IDC_COORD_LENGTH 12102

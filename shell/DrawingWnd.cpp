@@ -32,6 +32,9 @@ struct CDrawingWnd::Tables {
 
 namespace {
 
+// The extents of a drawing with nothing in it: minima above and maxima below everything.
+constexpr double kNoExtents = 1.7e200;
+
 const CDraftingSettings& Drafting() {
   static const CDraftingSettings defaults;
   return g_objectSettings ? g_objectSettings->m_drafting : defaults;
@@ -70,6 +73,11 @@ CDrawingWnd::CDrawingWnd(CStory* owner, int32_t kind, LPCSTR title)
   m_nameCounters.fill(1);
   // The drawing limits of the settings, lower-left corner first.
   m_viewWindow = {drafting.m_limits[0], drafting.m_limits[1], drafting.m_limits[2], drafting.m_limits[3]};
+  // The tables start with empty extents and the limits of the settings.
+  ViewSetExtents(m_tables ? m_tables->header : nullptr, {kNoExtents, kNoExtents, kNoExtents},
+                 {-kNoExtents, -kNoExtents, -kNoExtents});
+  ViewSetLimits(m_tables ? m_tables->header : nullptr, {drafting.m_limits[0], drafting.m_limits[1]},
+                {drafting.m_limits[2], drafting.m_limits[3]});
   m_zoomHistory.push_back({1.0, m_viewWindow});
   m_contour = {{0.0, 0.0}, {22.0, 0.0}, {22.0, 16.0}, {0.0, 16.0}};
   ComputeLimits();

@@ -11,6 +11,7 @@
 
 #include "foundation/GeometryRecords.h"
 #include "foundation/LinkedList.h"
+#include "model/DrawingTables.h"
 #include "model/DrawingWndHost.h"
 #include "model/DrawingWndModel.h"
 #include "model/GraphicsDevice.h"
@@ -56,21 +57,6 @@ inline constexpr int32_t AXIS_NAME_SIZE = 32;
 struct ZoomEntry {
   double factor;
   std::array<double, 4> rect;
-};
-
-// The view item: maps the device rectangle onto its view window with one fitting scale, then shows the last zoomed
-// rectangle centred and enlarged by the cumulative factor.
-struct ViewItem {
-  RECT device = {0, 0, 0, 0};
-  double fittingScale = 0.0;
-  std::array<double, 4> window = {0.0, 0.0, 0.0, 0.0};  // x0, y0, x1, y1 in the order given
-  double scaleX = 0.0;
-  double scaleY = 0.0;
-  Point2D centre = {0.0, 0.0};
-  std::array<double, 4> zoomRect = {0.0, 0.0, 0.0, 0.0};
-  double zoomFactor = 1.0;  // cumulative
-  Point2D zoomCentre = {0.0, 0.0};
-  bool transformed = false;
 };
 
 // The state the axis command and the axis definition dialog keep with the window.

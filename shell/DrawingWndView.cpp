@@ -19,20 +19,6 @@ constexpr double kEmptyExtents = 1.6999998e200;
 
 double Tolerance(double value) { return (std::fabs(value) + 1) * kEps; }
 
-// ViewSetWindow: the world window and the scales of the device rectangle on it; a window without width or height
-// has no finite scale, so the scales stay as they were.
-void ViewSetWindow(ViewItem& view, double x0, double y0, double x1, double y1) {
-  view.window = {x0, y0, x1, y1};
-  const double w = std::fabs(x1 - x0);
-  const double h = std::fabs(y1 - y0);
-  if (w > 0.0 && h > 0.0) {
-    view.scaleX = (view.device.right - view.device.left) / w;
-    view.scaleY = (view.device.bottom - view.device.top) / h;
-    view.fittingScale = view.scaleX < view.scaleY ? view.scaleX : view.scaleY;
-  }
-  view.centre = {(x0 + x1) * 0.5, (y0 + y1) * 0.5};
-}
-
 }  // namespace
 
 // Mapping
@@ -112,7 +98,7 @@ void CDrawingWnd::SetOutputSize(int32_t width, int32_t height) {
   m_outputHeight = height;
   // The view item takes the new size at once, so that a zoom before the next paint fits the new output.
   m_view.device = {0, 0, width, height};
-  ViewSetWindow(m_view, m_viewWindow[0], m_viewWindow[1], m_viewWindow[2], m_viewWindow[3]);
+  ViewSetWindow(&m_view, m_viewWindow[0], m_viewWindow[1], m_viewWindow[2], m_viewWindow[3]);
   UpdateTransform();
 }
 
@@ -133,7 +119,7 @@ void CDrawingWnd::CentreScrollBars() {
 
 void CDrawingWnd::SetViewWindow(double x0, double y0, double x1, double y1) {
   m_viewWindow = {x0, y0, x1, y1};
-  ViewSetWindow(m_view, x0, y0, x1, y1);
+  ViewSetWindow(&m_view, x0, y0, x1, y1);
   CentreScrollBars();
   m_zoomHistory.push_back({1.0, {x0, y0, x1, y1}});
 }
@@ -301,7 +287,7 @@ void CDrawingWnd::DrawMarker(double x, double y) {
 void CDrawingWnd::DrawContents() {
   if (m_outputWidth <= 0 || m_outputHeight <= 0 || !m_device) return;
   m_view.device = {0, 0, m_outputWidth, m_outputHeight};
-  ViewSetWindow(m_view, m_viewWindow[0], m_viewWindow[1], m_viewWindow[2], m_viewWindow[3]);
+  ViewSetWindow(&m_view, m_viewWindow[0], m_viewWindow[1], m_viewWindow[2], m_viewWindow[3]);
   m_device->SetDrawMode(R2_COPYPEN);
   UpdateTransform();
 

@@ -27,6 +27,7 @@
 #include "structure/Axis.h"
 #include "structure/Column.h"
 #include "tests/commands/CommandsFixture.h"
+#include "tests/shell/ProgramAppFixture.h"
 #include "ui/UiServices.h"
 
 namespace orv::testing {
@@ -77,12 +78,11 @@ class TransformTest : public CommandsTest {
   }
   void TearDown() override {
     // The buffer's objects go while their windows are there; the application object after the test's records.
-    if (app_object_) FreeNamedObjects(app_object_->copyBuffer);
+    if (app_object_) FreeNamedObjects(app_object_->Get()->copyBuffer);
     CColumn::Unregister();
     CAxis::Unregister();
     RegisterDraftingClasses(false);
     CommandsTest::TearDown();
-    if (app_object_) app_object_->m_pMainWnd = nullptr;
     app_object_.reset();
     SetShellServices(nullptr);
   }
@@ -209,16 +209,11 @@ class TransformTest : public CommandsTest {
   void EndPicking() { ClickAt(14, 6, MouseButton::Right); }
   int32_t ObjectCount() const { return plan_->GetObjectTable()->GetCount(); }
 
-  // The application object, whose copy buffer the copy commands fill, made beside the test's own records: the
-  // settings, layers and open project of the test stay in place while it lives.
+  // The application object, whose copy buffer the copy commands fill, made beside the test's own records.
   COrvApp* MakeApp() {
-    Globals kept = Keep();
-    app_object_ = std::make_unique<COrvApp>();
-    app_object_->FreeSettingsRecords();
-    Restore(kept);
-    app_object_->m_pMainWnd = frame_;
+    app_object_ = std::make_unique<ProgramApp>(frame_);
     SetShellServices(&uiServices_);
-    return app_object_.get();
+    return app_object_->Get();
   }
   // The copy buffer's objects, in order.
   std::vector<CDrawObject*> Buffered() const {
@@ -237,26 +232,7 @@ class TransformTest : public CommandsTest {
   CTestObject* Linked(int32_t kind, Point2D a, Point2D b) { return Line(a.x, a.y, b.x, b.y, kind); }
 
   CUiServices uiServices_;
-  std::unique_ptr<COrvApp> app_object_;
-
- private:
-  struct Globals {
-    CObjectSettings* objectSettings;
-    CDesignSettings* designSettings;
-    CGeneralOptions* generalOptions;
-    CLayerTable* layerTable;
-    CProject* project;
-  };
-  static Globals Keep() {
-    return {g_objectSettings, g_designSettings, g_generalOptions, g_layerTable, GetOpenProject()};
-  }
-  static void Restore(const Globals& kept) {
-    g_objectSettings = kept.objectSettings;
-    g_designSettings = kept.designSettings;
-    g_generalOptions = kept.generalOptions;
-    g_layerTable = kept.layerTable;
-    SetOpenProject(kept.project);
-  }
+  std::unique_ptr<ProgramApp> app_object_;
 };
 
 }  // namespace orv::testing

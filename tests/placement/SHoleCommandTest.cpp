@@ -23,16 +23,8 @@ class SHoleCommandTest : public SlabEditTest {
   void SetUp() override {
     SlabEditTest::SetUp();
     // The 5 x 4 bay and its slab.
-    SendCommand(kBeamMulti);
-    for (const Point2D& p : {Point2D{0, 0}, Point2D{5, 0}, Point2D{5, 4}, Point2D{0, 4}, Point2D{0, 0}})
-      ClickAt(p.x, p.y);
-    Char(27);
-    SendCommand(kSlab);
-    ClickAt(2.5, 1);
-    ClickAt(2, 2);
-    const std::vector<CDrawObject*> slabs = ObjectsOfKind(KIND_SLAB);
-    ASSERT_EQ(slabs.size(), 1u);
-    slab_ = static_cast<CSlab*>(slabs[0]);
+    slab_ = Bay(0, 0, 5, 4);
+    ASSERT_NE(slab_, nullptr);
     plan_->m_nodeSnap = 1;
   }
   CSHoleCommand* Command() const { return dynamic_cast<CSHoleCommand*>(Running()); }
