@@ -26,7 +26,7 @@
 #include "model/ObjectSettings.h"
 #include "model/Orv6Import.h"
 #include "model/UndoRecords.h"
-#include "platform/system/StdioText.h"
+#include "platform/win32.h"
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "ui/BaseDialog.h"
