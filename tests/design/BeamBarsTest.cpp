@@ -50,6 +50,18 @@ class BeamBars : public orv::testing::StructureTest {
     return beam;
   }
   int32_t Get(const CBeam* beam, int32_t field) { return beam->m_rebars.m_values[static_cast<size_t>(field)]; }
+  // 2 14 through, 3 16 on top at the first end and `rightTop` 16 at the second, 3 14 straight at the bottom.
+  static void GiveEndBars(CBeam& beam, int32_t rightTop) {
+    auto& v = beam.m_rebars.m_values;
+    v[CRebarRecord::THROUGH_DIAMETER] = 14;
+    v[CRebarRecord::THROUGH_COUNT] = 2;
+    v[CRebarRecord::LEFT_TOP_DIAMETER] = 16;
+    v[CRebarRecord::LEFT_TOP_COUNT] = 3;
+    v[CRebarRecord::RIGHT_TOP_DIAMETER] = 16;
+    v[CRebarRecord::RIGHT_TOP_COUNT] = rightTop;
+    v[CRebarRecord::STRAIGHT_DIAMETER] = 14;
+    v[CRebarRecord::STRAIGHT_COUNT] = 3;
+  }
   std::unique_ptr<CProject> project_;
 };
 
@@ -289,15 +301,8 @@ TEST_F(BeamBars, TheCapacityDesignShearTakesThePlasticMomentsOfBothEndsOverTheCl
   CBeam* beam = Span({0, 0}, {5, 0}, "K1");
   Regenerate();
   // Top 2 14 + 3 16 at the first end, 2 14 + 2 16 at the second; bottom 3 14 and 1 12 extra at the second end.
+  GiveEndBars(*beam, 2);
   auto& v = beam->m_rebars.m_values;
-  v[CRebarRecord::THROUGH_DIAMETER] = 14;
-  v[CRebarRecord::THROUGH_COUNT] = 2;
-  v[CRebarRecord::LEFT_TOP_DIAMETER] = 16;
-  v[CRebarRecord::LEFT_TOP_COUNT] = 3;
-  v[CRebarRecord::RIGHT_TOP_DIAMETER] = 16;
-  v[CRebarRecord::RIGHT_TOP_COUNT] = 2;
-  v[CRebarRecord::STRAIGHT_DIAMETER] = 14;
-  v[CRebarRecord::STRAIGHT_COUNT] = 3;
   v[CRebarRecord::RIGHT_BOTTOM_DIAMETER] = 12;
   v[CRebarRecord::RIGHT_BOTTOM_COUNT] = 1;
   const double mp[4] = {1.4 * CalcBeamMomentCapacity(*beam, 0, BEAM_FACE_TOP, true, false),
@@ -365,15 +370,7 @@ TEST_F(BeamBars, UnderCapacityDesignACantileverAndAChainFreeAtBothEndsKeepTheShe
   int32_t combination = 0, end = 0;
   const double plain = DesignShearByCode(endI, endJ, project_->m_analysisMode, combination, end);
   for (CBeam* beam : {framed, cantilever, loose}) {
-    auto& v = beam->m_rebars.m_values;
-    v[CRebarRecord::THROUGH_DIAMETER] = 14;
-    v[CRebarRecord::THROUGH_COUNT] = 2;
-    v[CRebarRecord::LEFT_TOP_DIAMETER] = 16;
-    v[CRebarRecord::LEFT_TOP_COUNT] = 3;
-    v[CRebarRecord::RIGHT_TOP_DIAMETER] = 16;
-    v[CRebarRecord::RIGHT_TOP_COUNT] = 3;
-    v[CRebarRecord::STRAIGHT_DIAMETER] = 14;
-    v[CRebarRecord::STRAIGHT_COUNT] = 3;
+    GiveEndBars(*beam, 3);
     beam->SetResultValue(2, LOAD_CASE_G, 2);
     beam->SetResultValue(8, LOAD_CASE_G, -1);
     CBeamShearReport report;
