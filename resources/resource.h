@@ -1706,3 +1706,10 @@
 #define IDC_WALL_LEFT_ELEVATION2 10180
 #define IDC_WALL_WEIGHT 10190
 #define IDC_WALL_HATCH 11120
+
+// The earthquake-code checks: the progress lines of their passes (title 24090 is IDS_QUAKE_ANALYSIS_TITLE)
+#define IDS_WEAK_COLUMN_LINE 24100          // "%s ; %s": the member and the storey whose strong-column rule is checked
+#define IDS_CAPACITY_SHEAR_TITLE 24110      // "Kolon kesme kuvvetleri hesabı"
+#define IDS_CAPACITY_SHEAR_LINE 24120       // "%s ; %s": the member and the storey whose shear is computed
+#define IDS_JOINT_SHEAR_LINE 24330          // "%s %s": the member and the storey whose joint is checked
+#define IDS_PANEL_SHEAR_TITLE 24350         // "Panel kesme kuvvetleri hesaplanıyor."
