@@ -76,6 +76,9 @@ class COrvApp : public CWinApp {
   CPrintView printView;
   CMainFrame* mainFrame = nullptr;
   BYTE renderMode = 0;  // set by the camera-move command while it renders; cleared before each re-render
+  // The stair editor's 3D preview camera, kept from one use of the sheet to the next: distance (m), azimuth and
+  // polar angle from the vertical (degrees).
+  double stairPreviewCamera[3] = {10.0, -90.0, 70.0};
   char programFolder[FOLDER_TEXT_SIZE] = {};
   char workingFolder[FOLDER_TEXT_SIZE] = {};
   // The objects COPY took (CNamedObject pairs: a copy and its layer's name), relative to the base point given.

@@ -974,8 +974,9 @@ TEST_F(FrameModelTest, AMembersStiffnessIsTheTextbookElementTurnedIntoTheNodesFr
 
 namespace {
 
-// Builds, numbers, assembles and solves the plan's storey with the given load on the floor's ux in case 1.
-bool SolveStorey(CFrameModel& model, CDrawingWndModel* window, double load, const std::function<void()>& adjust) {
+// Builds, numbers, assembles and solves the plan's storey with forces fx, fy and a moment mz on its floor in case 1.
+bool SolveFloor(CFrameModel& model, CDrawingWndModel* window, double fx, double fy, double mz,
+                const std::function<void()>& adjust) {
   model.SetCurrentStorey(0, 3, 1);
   model.AddStorey(window);
   model.IndexNodes();
@@ -991,8 +992,15 @@ bool SolveStorey(CFrameModel& model, CDrawingWndModel* window, double load, cons
   }
   const FrameNodeDofs* floor = model.FloorDofsOf(1);
   if (!floor) return false;
-  *model.GetLoadMatrix()->At(floor->dof[DOF_UX], 1) = load;
+  *model.GetLoadMatrix()->At(floor->dof[DOF_UX], 1) = fx;
+  *model.GetLoadMatrix()->At(floor->dof[DOF_UY], 1) = fy;
+  *model.GetLoadMatrix()->At(floor->dof[DOF_RZ], 1) = mz;
   return model.Solve();
+}
+
+// The same with the load on the floor's ux alone.
+bool SolveStorey(CFrameModel& model, CDrawingWndModel* window, double load, const std::function<void()>& adjust) {
+  return SolveFloor(model, window, load, 0, 0, adjust);
 }
 
 }  // namespace
@@ -1345,34 +1353,6 @@ TEST_F(FrameBuildTest, TheVerticalLoadPassWritesEveryBeamsFullFixityForcesOnce) 
 }
 
 // Floors
-
-namespace {
-
-// Builds, numbers, assembles and solves the plan's storey with forces fx, fy and a moment mz on its floor in case 1.
-bool SolveFloor(CFrameModel& model, CDrawingWndModel* window, double fx, double fy, double mz,
-                const std::function<void()>& adjust) {
-  model.SetCurrentStorey(0, 3, 1);
-  model.AddStorey(window);
-  model.IndexNodes();
-  model.NumberDofs();
-  model.PrepareMembers();
-  if (adjust) adjust();
-  model.ComputeHalfBandWidth();
-  if (!model.CreateMatrices(true)) return false;
-  for (const auto& member : model.GetMembers()) {
-    std::unique_ptr<CMatrix> k = model.MemberStiffness(*member);
-    model.ApplyRigidEnds(*k, *member);
-    model.AssembleMember(*k, *member);
-  }
-  const FrameNodeDofs* floor = model.FloorDofsOf(1);
-  if (!floor) return false;
-  *model.GetLoadMatrix()->At(floor->dof[DOF_UX], 1) = fx;
-  *model.GetLoadMatrix()->At(floor->dof[DOF_UY], 1) = fy;
-  *model.GetLoadMatrix()->At(floor->dof[DOF_RZ], 1) = mz;
-  return model.Solve();
-}
-
-}  // namespace
 
 TEST_F(FramePlanTest, ASymmetricStoreyTurnsOnlyUnderAnEccentricForceAsItsTorsionalStiffnessGives) {
   g_designSettings->m_project.m_shearDeformations = 0;
