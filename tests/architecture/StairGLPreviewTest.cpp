@@ -14,6 +14,8 @@
 #include "platform/framework.h"
 #include "platform/opengl/OpenGL.h"
 #include "platform/testing/Golden.h"
+#include "platform/testing/Input.h"
+#include "platform/testing/WindowCapture.h"
 #include "platform/testing/WindowTest.h"
 #include "tests/architecture/StairFlightFixture.h"
 #include "tests/shell/ProgramAppFixture.h"
