@@ -12,12 +12,6 @@
 
 void CheckColumnsOnBeams() {}
 void CheckStoreyDriftAndTorsion(CStoreyDriftReport*) {}
-void CheckWeakColumns() {}
-void CalcStoreyAlphaRatios(CAlphaRatioReport*) {}
-void RedesignStrongMembers() {}
-void CalcColumnCapacityShears() {}
-void CheckJointShears() {}
-void CalcPanelShears() {}
 void CheckWeakStoreyB1(CWeakStoreyReport*) {}
 
 // The panel settings sheet: Cancel, the defaults as they were.
