@@ -250,7 +250,7 @@ void DesignAllColumnStirrups() {
       if (!column->ActsAsPanel()) DesignColumnStirrups(*column);
       return;
     }
-    if (!panel->PanelActsAsColumn()) return;
+    if (!panel || !panel->PanelActsAsColumn()) return;
     // The column the short panel stands for; its results go back before it goes. Its capacity shears are the
     // earthquake-code checks' and outlive the design run.
     CColumn temporary(panel->GetWindow());

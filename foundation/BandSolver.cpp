@@ -7,12 +7,17 @@
 
 namespace {
 
-// The cache-friendly loops below work in a few rows of sums taken for the whole factorisation; only when that memory
-// cannot be had do the plain loops run. Both add every sum's products in increasing k, so they give the same bits.
+// The cache-friendly loops below work in rows of sums taken for the whole factorisation; only when that memory cannot
+// be had do the plain loops run. All of them add every sum's products in increasing k and take the sum off at the
+// end, so they give the same bits.
 
 // Rows of U whose sums over the rows above them are gathered in one pass over those rows, so that each stored row
 // is read from memory once for all of them.
 constexpr int32_t kBlockRows = 4;
+
+// Below this half band the sums are carried forward from each finished row instead (FactorNarrowBand): its loops run
+// along stored rows without gathering, which pays while the m + 1 rows of sums stay in the first-level cache.
+constexpr int32_t kNarrowBand = 40;
 
 bool PivotAccepted(double pivot) { return std::fabs(pivot) > BAND_PIVOT_TOLERANCE; }  // false for NaN too
 
@@ -119,17 +124,54 @@ void LowerColumnGathered(const Band& A, int32_t i, int32_t n, double* u) {
   }
 }
 
+// The whole factorisation for a narrow band. As soon as row k of U and column k of L are final, their products go
+// into the sums of the m rows below, S(r, c) += l(r, k) * u(k, c), each sum still growing in increasing k; row i takes
+// its sums off when its turn comes. The sums of the m + 1 live rows lie in `s`, row r in slot r mod (m + 1), each slot
+// laid out like a band row.
+int FactorNarrowBand(const Band& A, int32_t n, double* s) {
+  const int64_t width = A.width;
+  const int32_t slots = A.m + 1;
+  std::fill(s, s + slots * width, 0.0);
+  for (int32_t i = 0; i < n; ++i) {
+    double* slotI = s + (i % slots) * width;
+    const double* sumsI = slotI + A.m - i;  // sumsI[c] = S(i, c)
+    double* rowI = &A(i, 0);                // rowI[c] = a(i, c)
+    const int32_t last = std::min(i + A.m, n - 1);
+    for (int32_t c = i; c <= last; ++c) rowI[c] -= sumsI[c];
+    const double pivot = rowI[i];
+    if (!PivotAccepted(pivot)) return 1;
+    for (int32_t r = i + 1; r <= last; ++r) {
+      double* sumsR = s + (r % slots) * width + A.m - r;
+      double& l = A(r, i);
+      l = (l - sumsR[i]) / pivot;
+      const double lri = l;
+      for (int32_t c = i + 1; c <= last; ++c) sumsR[c] += lri * rowI[c];
+    }
+    std::fill(slotI, slotI + width, 0.0);  // row i + m + 1 takes the slot over
+  }
+  return 0;
+}
+
 }  // namespace
 
 int FactorBandedLU(double* band, int32_t n, int32_t m) {
   if (n <= 1 || m <= 0) return 0;
   const Band A{band, 2 * static_cast<int64_t>(m) + 1, m};
+  if (m < kNarrowBand) {
+    const size_t slots = (static_cast<size_t>(m) + 1) * static_cast<size_t>(A.width);
+    if (double* s = static_cast<double*>(std::malloc(slots * sizeof(double)))) {
+      const int result = FactorNarrowBand(A, n, s);
+      std::free(s);
+      return result;
+    }
+  }
   if (!PivotAccepted(A(0, 0))) return 1;
   const int32_t firstLast = std::min(m, n - 1);
   for (int32_t j = 1; j <= firstLast; ++j) A(j, 0) = A(j, 0) / A(0, 0);
   // Sums of a block of rows of U (m + 1 for each) and a gathered column of U (m values).
   const size_t sums = static_cast<size_t>(kBlockRows) * (static_cast<size_t>(m) + 1);
-  double* work = static_cast<double*>(std::malloc((sums + static_cast<size_t>(m)) * sizeof(double)));
+  double* work =
+      m < kNarrowBand ? nullptr : static_cast<double*>(std::malloc((sums + static_cast<size_t>(m)) * sizeof(double)));
   if (!work) {
     for (int32_t i = 1; i < n; ++i) {
       UpperRowPlain(A, i, n);

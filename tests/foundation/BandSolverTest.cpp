@@ -1,6 +1,7 @@
 // Tests of the banded LU factorisation and substitution against a dense Gaussian elimination.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -79,10 +80,11 @@ TEST(BandSolver, SolutionsAgreeWithADenseSolve) {
     int32_t n;
     int32_t m;
   };
-  // Narrow and wide bands, a band wider than the matrix, and bands wider than the stack-buffered loops take (513 is
-  // the narrowest of those): one on a matrix narrower than itself, one whose last rows reach past its lower edge.
-  const Case cases[] = {{2, 1},   {5, 1},   {40, 3},   {97, 6},    {200, 20},
-                        {30, 50}, {64, 63}, {60, 513}, {516, 513}, {300, 299}};
+  // Narrow and wide bands, the two half bands on either side of where the sums carried forward give way to the
+  // gathered ones (39 and 40), a band wider than the matrix, and wide bands (513): one on a matrix narrower than
+  // itself, one whose last rows reach past its lower edge.
+  const Case cases[] = {{2, 1},    {5, 1},   {40, 3},  {97, 6},   {120, 39},  {120, 40},
+                        {200, 20}, {30, 50}, {64, 63}, {60, 513}, {516, 513}, {300, 299}};
   uint32_t seed = 1;
   for (const Case& c : cases) {
     BandSystem s = RandomBand(c.n, c.m, seed++);
@@ -157,8 +159,9 @@ TEST(BandSolver, ZeroDiagonalGivesZeroNotInfinity) {
 TEST(BandSolver, FactorsHaveTheBitsOfTheRowByRowScheme) {
   // The factorisation must give exactly the values of the plain row-by-row (Doolittle) loops, whose sums add their
   // products in increasing k: the fitted curves must not change with the loop order.
-  // Half bands narrower than a block of rows, and one wider than any fixed work array once allowed.
-  const struct { int32_t n, m; } sizes[] = {{60, 1}, {60, 4}, {60, 17}, {540, 530}};
+  // Half bands narrower than a block of rows, the two on either side of where the sums carried forward give way to
+  // the gathered ones, and one wider than any fixed work array once allowed.
+  const struct { int32_t n, m; } sizes[] = {{60, 1}, {60, 4}, {60, 17}, {100, 39}, {100, 40}, {540, 530}};
   for (const auto& [rows, m] : sizes) {
     BandSystem s = RandomBand(rows, m, 100 + m);
     BandSystem plain = s;
