@@ -235,6 +235,7 @@ TEST_F(CapacityShears, TheOldCodeOrNormalDuctilityProducesNoCapacityShearNorPane
 
 TEST_F(CapacityShears, AWallsDesignShearIsTheLargestMagnitudeOfItsFirstEndShearOverTheCombinations) {
   Storeys(1, kH);
+  project_->m_analysisMode = 0;  // the storey's own lateral load: the earthquake combinations are in use
   project_->GetStory(0)->m_values[STORY_LATERAL_LOAD_X] = 10;
   plan_ = Plan(0);
   CColumn* wall = AddRectangle({0, 0}, 3.0, 0.3, 1.5, 0.15);

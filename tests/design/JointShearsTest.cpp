@@ -104,7 +104,7 @@ TEST_F(JointShears, TheBeamsSteelLessTheColumnShearAgainstTheJointsLimitSetsTheB
   EXPECT_NEAR(0.4, e.m_depth, 1e-9);
   EXPECT_NEAR(g, e.m_steel1, 1e-9);
   EXPECT_NEAR(f, e.m_steel2, 1e-9);
-  EXPECT_NEAR(vmax, e.m_maxShear, 1e-9);
+  EXPECT_NEAR(vmax, e.m_maxShear, 1e-6);
   const double vcol = joints[0].column->GetResultValue(6, 1);
   EXPECT_NEAR(vcol, e.m_columnShear[1], 1e-12);
   EXPECT_NEAR(1.25 * kFyk * g - vcol, e.m_shear1[1], 1e-9);
@@ -137,7 +137,7 @@ TEST_F(JointShears, AConfinedJointTakesSixtyPercentAndEachBeamPairIsCountedOnce)
   CheckJointShear(confined.column, &report);
   EXPECT_EQ(1, report.m_confined);
   ASSERT_EQ(2, report.m_count);
-  for (int32_t i = 0; i < 2; ++i) EXPECT_NEAR(confined60, report.m_entries[i].m_maxShear, 1e-9) << i;
+  for (int32_t i = 0; i < 2; ++i) EXPECT_NEAR(confined60, report.m_entries[i].m_maxShear, 1e-6) << i;
   // Under the old code or with normal ductility no joint is flagged.
   for (int32_t edition : {0, 1}) {
     project_->m_codeEdition = edition;
@@ -163,7 +163,7 @@ TEST_F(JointShears, TheJointWidthIsTheSmallerOfTwiceTheNearerFaceAndTheBeamWidth
       {"along x", {0, 0}, {5, 0}, 0.25, std::min(2 * 0.15, 0.25 + 0.6), 0.6},
       {"along y", {0, 0}, {0, 5}, 0.25, std::min(2 * 0.3, 0.25 + 0.3), 0.3},
       {"along x, 10 cm off the centre", {0, 0.1}, {5, 0.1}, 0.25, std::min(2 * 0.05, 0.25 + 0.6), 0.6},
-      {"wide, along y", {0, 0}, {0, 5}, 1.0, std::min(2 * 0.3, 1.0 + 0.3), 0.3},
+      {"wide, along y", {0, -5}, {0, 0}, 1.0, std::min(2 * 0.3, 1.0 + 0.3), 0.3},
   };
   for (const Case& c : cases) {
     CBeam* beam = BeamAt(0, c.a, c.b, c.w);

@@ -66,7 +66,8 @@ class QuakeChecksTest : public ColumnTest {
     beam->m_elevation = top;
     beam->AssignHandle();
     beam->MakeLeftToRight();
-    beam->AddToWindow(plan, 0);
+    // A member drawn twice would not be added: the test means a new one.
+    EXPECT_EQ(beam, beam->AddToWindow(plan, 0));
     beam->RebuildGeometry();
     return beam;
   }

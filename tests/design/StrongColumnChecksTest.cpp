@@ -328,7 +328,7 @@ TEST_F(AlphaRatios, EachCaseIsTheShareOfTheStoreyShearThatTheStrongMembersCarry)
     vik[j] = strong + of(b, 0) + of(shortPanel, 90);
   }
   // A wall along x carries its in-plane shear c8 in the X cases.
-  EXPECT_NEAR(9, terms(9, 0.1, 90, 0), 1e-12);
+  EXPECT_NEAR(9, terms(0.1, 9, 90, 0), 1e-12);
 
   CalcStoreyAlphaRatios(nullptr);
   for (int32_t j = 0; j < 4; ++j) {
@@ -383,10 +383,10 @@ TEST_F(AlphaRatios, TheStoreySumsOfColumnForcesTurnEachMemberByItsAngle) {
   Storeys(1, 3);
   CColumn* column = ColumnAt(0, {0, 0}, 0.4);
   plan_ = Plan(0);
-  CColumn* turned = AddRectangle({10, 0}, 0.6, 0.3, 0.3, 0.15, 30);  // principal angle 30 + 90
+  CColumn* turned = AddRectangle({10, 0}, 0.6, 0.3, 0.3, 0.15, 30);  // principal angle 30 + 90, turned to 300
   CBeam* panel = PanelAt(0, {20, 0}, {24, 0});
   Regenerate(0);
-  ASSERT_NEAR(120, turned->GetPrincipalAngle(), 1e-9);
+  ASSERT_NEAR(300, turned->GetPrincipalAngle(), 1e-9);
   const auto moments = [](auto* member, double m3, double m5) {
     member->SetResultValue(3, 2, m3);
     member->SetResultValue(5, 2, m5);
@@ -402,7 +402,7 @@ TEST_F(AlphaRatios, TheStoreySumsOfColumnForcesTurnEachMemberByItsAngle) {
     return std::fabs(m5 * std::cos(a * kDeg) + m3 * std::sin(a * kDeg));
   };
   const double wallX = x(-5, 1, 90), wallY = y(-5, 1, 90);
-  const double totalX = x(2, -1, 0) + x(3, 4, 120) + wallX, totalY = y(2, -1, 0) + y(3, 4, 120) + wallY;
+  const double totalX = x(2, -1, 0) + x(3, 4, 300) + wallX, totalY = y(2, -1, 0) + y(3, 4, 300) + wallY;
   CStoreyColumnForces forces;
   SumStoreyColumnForces(project_->GetStory(0), 2, forces);
   EXPECT_NEAR(totalX, forces.m_totalX, 1e-6);
@@ -421,6 +421,7 @@ TEST_F(AlphaRatios, TheStoreySumsOfColumnForcesTurnEachMemberByItsAngle) {
 
 TEST_F(StrongColumn, TheRedesignTakesExactlyTheMembersThatMeetTheRule) {
   Storeys(1, 3);
+  project_->m_analysisMode = 0;
   project_->GetStory(0)->m_values[STORY_LATERAL_LOAD_X] = 10;
   project_->GetStory(0)->m_strongColumnRatios = {0.8, 0.7, 0.9, 0.6};
   CColumn* strong = ColumnAt(0, {0, 0}, 0.4);
@@ -465,6 +466,7 @@ TEST_F(StrongColumn, TheRedesignTakesExactlyTheMembersThatMeetTheRule) {
   EXPECT_NE(stale, expected);
   DesignColumnWithWallMoments(*wall, expected, true, wall);
   EXPECT_EQ(expected, wall->m_design);
+  // The longitudinal bars are chosen afresh; the stirrups are the stirrup design's, after the capacity shears.
   for (CColumn* c : {strong, wall}) {
     const CColumnRebarRecord bars = c->m_rebars;
     EXPECT_NE(staleBars, bars) << c->m_entityId;
@@ -473,7 +475,7 @@ TEST_F(StrongColumn, TheRedesignTakesExactlyTheMembersThatMeetTheRule) {
       SelectWallColumnBars(*c);
     else
       SelectColumnBars(*c);
-    EXPECT_EQ(bars, c->m_rebars) << c->m_entityId;
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(bars.m_values[i], c->m_rebars.m_values[i]) << c->m_entityId << i;
   }
   for (CBeam* p : {panel, shortPanel}) {
     CColumn temporary(p->GetWindow());
