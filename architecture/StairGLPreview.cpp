@@ -83,9 +83,13 @@ CStairGLPreview::~CStairGLPreview() {
   for (HCURSOR cursor : {m_normalCursor, m_pickCursor, m_dragCursor})
     if (cursor != nullptr) ::DestroyIcon(cursor);
   if (m_context != nullptr) {
-    wglMakeCurrent(nullptr, nullptr);
+    // Another window's context, current now, stays current for that window.
+    if (wglGetCurrentContext() == m_context) wglMakeCurrent(nullptr, nullptr);
     wglDeleteContext(m_context);
   }
+  // The window outlives the preview when the preview goes first: its device context is given back here.
+  if (m_dc != nullptr && m_hWnd != nullptr && ::IsWindow(m_hWnd)) ::ReleaseDC(m_hWnd, m_dc);
+  m_dc = nullptr;
   if (g_app != nullptr) {
     g_app->stairPreviewCamera[0] = m_distance;
     g_app->stairPreviewCamera[1] = m_azimuth;
@@ -112,12 +116,22 @@ bool CStairGLPreview::SetupPixelFormat() {
 }
 
 bool CStairGLPreview::MakeContext() {
-  if (m_context != nullptr) return true;
+  if (m_formatRefused) return false;
   if (m_dc == nullptr) m_dc = ::GetDC(m_hWnd);
-  if (m_dc == nullptr || !SetupPixelFormat()) return false;
+  if (m_dc == nullptr) return false;
+  if (!SetupPixelFormat()) {
+    // A window keeps the pixel format it has: asking again at every paint would only repeat the message.
+    m_formatRefused = true;
+    return false;
+  }
   m_context = wglCreateContext(m_dc);
   if (m_context == nullptr) return false;
-  wglMakeCurrent(m_dc, m_context);
+  // Whatever is current after a failure is not this window's: the context is dropped, and the next draw tries anew.
+  if (!wglMakeCurrent(m_dc, m_context)) {
+    wglDeleteContext(m_context);
+    m_context = nullptr;
+    return false;
+  }
   RECT client;
   ::GetClientRect(m_hWnd, &client);
   glViewport(0, 0, client.right, client.bottom);
@@ -131,6 +145,15 @@ bool CStairGLPreview::MakeContext() {
   return true;
 }
 
+// Other OpenGL windows (another sheet's preview, the 3D views) make their own contexts current: every use of the
+// preview's context makes it current first, and nothing is drawn, read or deleted when that fails, since whatever
+// context is current then belongs to another window.
+bool CStairGLPreview::MakeCurrent() {
+  if (m_context == nullptr) return m_hWnd != nullptr && MakeContext();
+  if (wglGetCurrentContext() == m_context && wglGetCurrentDC() == m_dc) return true;
+  return wglMakeCurrent(m_dc, m_context) != FALSE;
+}
+
 // Drawing
 
 void CStairGLPreview::DrawItem(LPDRAWITEMSTRUCT item) {
@@ -141,7 +164,7 @@ void CStairGLPreview::DrawItem(LPDRAWITEMSTRUCT item) {
 void CStairGLPreview::Redraw() { Draw(); }
 
 void CStairGLPreview::Draw() {
-  if (m_hWnd == nullptr || !MakeContext()) return;
+  if (m_hWnd == nullptr || !MakeCurrent()) return;
   SetupCamera();
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (m_definition != nullptr) DrawScene();
@@ -225,6 +248,13 @@ void CStairGLPreview::DrawScene() {
 
   glColor3d(0.7, 0.7, 0.7);
   GLUtesselator* tessellator = gluNewTess();
+  if (tessellator == nullptr) {
+    // Without memory for the faces the list is not kept: the next draw tries again.
+    glEndList();
+    glDeleteLists(m_list, 1);
+    m_list = STAIR_PREVIEW_NO_LIST;
+    return;
+  }
   gluTessCallback(tessellator, GLU_TESS_BEGIN, reinterpret_cast<_GLUfuncptr>(&glBegin));
   gluTessCallback(tessellator, GLU_TESS_VERTEX, reinterpret_cast<_GLUfuncptr>(&glVertex3dv));
   gluTessCallback(tessellator, GLU_TESS_END, reinterpret_cast<_GLUfuncptr>(&glEnd));
@@ -306,7 +336,7 @@ void CStairGLPreview::DrawOverlay() {
 
 void CStairGLPreview::InvalidateList() {
   if (m_list == STAIR_PREVIEW_NO_LIST) return;
-  if (m_context != nullptr) glDeleteLists(m_list, 1);
+  if (m_context != nullptr && MakeCurrent()) glDeleteLists(m_list, 1);
   m_list = STAIR_PREVIEW_NO_LIST;
 }
 
@@ -445,7 +475,7 @@ void CStairGLPreview::PickBaluster(CPoint point) {
   m_mode = STAIR_PREVIEW_DRAG_BALUSTER;
   ::SetCursor(m_dragCursor);
   m_draggedShift = nullptr;
-  if (m_definition != nullptr && m_context != nullptr) {
+  if (m_definition != nullptr && m_context != nullptr && MakeCurrent()) {
     RECT client;
     ::GetClientRect(m_hWnd, &client);
     const Projection projection(client.bottom);
@@ -488,7 +518,7 @@ void CStairGLPreview::DragBaluster(CPoint point) {
 void CStairGLPreview::PickStringer(CPoint point) {
   m_mode = STAIR_PREVIEW_VIEW;
   ::SetCursor(m_normalCursor);
-  if (m_definition == nullptr || m_context == nullptr) return;
+  if (m_definition == nullptr || m_context == nullptr || !MakeCurrent()) return;
   RECT client;
   ::GetClientRect(m_hWnd, &client);
   const Projection projection(client.bottom);

@@ -63,6 +63,7 @@ class CStairGLPreview : public CButton {
  private:
   bool SetupPixelFormat();
   bool MakeContext();
+  bool MakeCurrent();
   void Draw();
   void SetupCamera();
   void DrawScene();
@@ -94,4 +95,6 @@ class CStairGLPreview : public CButton {
   double m_box[6] = {-1.0, -1.0, -1.0, 1.0, 1.0, 1.0};
   int32_t m_dragY = 0;
   double* m_draggedShift = nullptr;
+  // The window refused the pixel format: it stays undrawn, and says so once.
+  bool m_formatRefused = false;
 };

@@ -27,6 +27,10 @@ bool Whole(LPDRAWITEMSTRUCT item) { return item == nullptr || item->itemAction =
 // A picture of the button: the white client area, clipped to it, with a model box fitted into it, y upwards.
 class Picture {
  public:
+  // The grid of a plan a few millimetres wide reaches millions of pixels beyond the button, more than a device
+  // co-ordinate holds; its lines run along the axes, so holding their ends far outside keeps them in place.
+  static int Pixel(double v) { return static_cast<int>(std::clamp(v, -1e7, 1e7)); }
+
   explicit Picture(HWND window) : m_window(window), m_dc(::GetDC(window)) {
     ::GetClientRect(window, &m_client);
     ClipToClientRect(window, m_dc);
@@ -55,7 +59,7 @@ class Picture {
   }
   double Scale() const { return m_scale; }
   POINT At(double x, double y) const {
-    return POINT{static_cast<int>(m_ox + m_scale * x), static_cast<int>((m_client.bottom - m_client.top) - m_scale * y - m_oy)};
+    return POINT{Pixel(m_ox + m_scale * x), Pixel((m_client.bottom - m_client.top) - m_scale * y - m_oy)};
   }
   void Pen(int width, COLORREF colour) {
     HPEN pen = CreatePen(PS_SOLID, width, colour);
@@ -80,8 +84,8 @@ class Picture {
   }
   void Frame() {
     Pen(2, FRAME);
-    const POINT corners[5] = {{1, 1}, {1, m_client.bottom - 1}, {m_client.right - 1, m_client.bottom - 1},
-                              {m_client.right - 1, 1}, {1, 1}};
+    const POINT corners[5] = {
+        {1, 1}, {1, m_client.bottom - 1}, {m_client.right - 1, m_client.bottom - 1}, {m_client.right - 1, 1}, {1, 1}};
     Polyline(m_dc, corners, 5);
   }
   HDC Dc() const { return m_dc; }

@@ -302,6 +302,8 @@ TieRule TieRuleOf(int32_t zone, int32_t soilClass) {
 
 void DesignTieBeam(CBeam& tieBeam, CDesignEnvelope& envelope) {
   envelope.Reset();
+  // The verdict of an earlier design goes with its envelope.
+  tieBeam.SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, false);
   const std::vector<Combination> used = UsedCombinations();
   double largest = 0;
   bool finite = true;

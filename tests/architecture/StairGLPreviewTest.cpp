@@ -14,6 +14,8 @@
 #include "platform/framework.h"
 #include "platform/opengl/OpenGL.h"
 #include "platform/testing/Golden.h"
+#include "platform/testing/Input.h"
+#include "platform/testing/WindowCapture.h"
 #include "platform/testing/WindowTest.h"
 #include "tests/architecture/StairFlightFixture.h"
 #include "tests/shell/ProgramAppFixture.h"
@@ -38,8 +40,8 @@ class StairGLPreviewTest : public orv::testing::WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    ASSERT_TRUE(host_.CreateEx(0, nullptr, "3D Görüntü", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 320, 300),
-                               nullptr, 0));
+    ASSERT_TRUE(
+        host_.CreateEx(0, nullptr, "3D Görüntü", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 320, 300), nullptr, 0));
     ASSERT_NE(CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE, 20, 220, 120, 16, host_.m_hWnd,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(1040)), nullptr, nullptr),
               nullptr);
@@ -62,6 +64,7 @@ class StairGLPreviewTest : public orv::testing::WindowTest {
   }
   void TearDown() override {
     Close();
+    if (other_.dc != nullptr) ::ReleaseDC(other_.window, other_.dc);
     host_.DestroyWindow();
     app_.reset();
     orv::platform::ResetOpenGL();
@@ -70,9 +73,16 @@ class StairGLPreviewTest : public orv::testing::WindowTest {
 
   // The sheet's 3D page: the owner-drawn item taken over by a new preview of the definition, drawn once.
   void Open() {
-    ASSERT_NE(CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 20, 20, W, H, host_.m_hWnd,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(10180)), nullptr, nullptr),
-              nullptr);
+    Place();
+    Attach();
+  }
+  HWND Place() {
+    HWND item = CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 20, 20, W, H, host_.m_hWnd,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(10180)), nullptr, nullptr);
+    EXPECT_NE(item, nullptr);
+    return item;
+  }
+  void Attach() {
     preview_ = std::make_unique<CStairGLPreview>();
     ASSERT_TRUE(preview_->SubclassDlgItem(10180, &host_));
     preview_->SetDefinition(&d_);
@@ -83,6 +93,38 @@ class StairGLPreviewTest : public orv::testing::WindowTest {
     preview_->DestroyWindow();
     preview_.reset();
   }
+  // Another OpenGL window of the program (another sheet's preview, a 3D view), its context current: its back buffer
+  // cleared to red and a display list 1 of its own.
+  void OpenOther() {
+    other_.window = CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE, 270, 20, 20, 20, host_.m_hWnd, nullptr,
+                                    nullptr, nullptr);
+    other_.dc = ::GetDC(other_.window);
+    PIXELFORMATDESCRIPTOR pfd{};
+    pfd.nSize = sizeof pfd;
+    pfd.nVersion = 1;
+    pfd.dwFlags = PFD_SUPPORT_OPENGL | PFD_DRAW_TO_WINDOW | PFD_DOUBLEBUFFER;
+    pfd.cColorBits = 24;
+    pfd.cDepthBits = 32;
+    ASSERT_TRUE(SetPixelFormat(other_.dc, ChoosePixelFormat(other_.dc, &pfd), &pfd));
+    other_.context = wglCreateContext(other_.dc);
+    ASSERT_TRUE(wglMakeCurrent(other_.dc, other_.context));
+    glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glNewList(1, GL_COMPILE);
+    glColor3d(1.0, 0.0, 0.0);
+    glEndList();
+  }
+  // Whether the other window's context still holds its red picture and its list.
+  bool OtherIntact() {
+    if (!wglMakeCurrent(other_.dc, other_.context)) return false;
+    std::vector<uint8_t> rgba(20 * 20 * 4);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, 20, 20, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    for (size_t i = 0; i < rgba.size(); i += 4)
+      if (rgba[i] != 255 || rgba[i + 1] != 0 || rgba[i + 2] != 0) return false;
+    return glIsList(1) == GL_TRUE;
+  }
+
   // The camera the next preview starts from.
   static void StartCamera(double distance, double azimuth, double polar) {
     g_app->stairPreviewCamera[0] = distance;
@@ -107,7 +149,8 @@ class StairGLPreviewTest : public orv::testing::WindowTest {
   static double FarPlane() {
     GLdouble p[16];
     glGetDoublev(GL_PROJECTION_MATRIX, p);
-    // GL keeps the matrix in single precision. gluPerspective: p[10] = (f + n) / (n - f) and p[14] = 2 f n / (n - f), so f = p[14] / (p[10] + 1).
+    // GL keeps the matrix in single precision. gluPerspective: p[10] = (f + n) / (n - f) and p[14] = 2 f n / (n - f),
+    // so f = p[14] / (p[10] + 1).
     return p[14] / (p[10] + 1.0);
   }
 
@@ -129,7 +172,8 @@ class StairGLPreviewTest : public orv::testing::WindowTest {
     const Vec v = Sub(Vec{point.x, point.y, point.z}, eye);
     const double c = 1 / std::tan(20 * PI / 180), depth = Dot(f, v);
     const double nx = c / (static_cast<double>(W) / H) * Dot(s, v) / depth, ny = c * Dot(u, v) / depth;
-    return POINT{static_cast<LONG>(std::lround(W / 2.0 * (1 + nx))), static_cast<LONG>(std::lround(H / 2.0 * (1 - ny)))};
+    return POINT{static_cast<LONG>(std::lround(W / 2.0 * (1 + nx))),
+                 static_cast<LONG>(std::lround(H / 2.0 * (1 - ny)))};
   }
   const StairPickPoint& Baluster(int32_t index) const {
     for (const StairPickPoint& pick : d_.pickPoints)
@@ -144,6 +188,11 @@ class StairGLPreviewTest : public orv::testing::WindowTest {
   CStairFlight* flight_ = nullptr;
   CStairRailingLine* line_ = nullptr;
   std::unique_ptr<CStairGLPreview> preview_;
+  struct {
+    HWND window = nullptr;
+    HDC dc = nullptr;
+    HGLRC context = nullptr;
+  } other_;
 };
 
 }  // namespace
@@ -302,4 +351,74 @@ TEST_F(StairGLPreviewTest, TheStairMatchesItsPictureInTheBackBuffer) {
       picture.SetPixel(x, H - 1 - y, (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2]);
     }
   EXPECT_TRUE(MatchesGolden(picture, "architecture/stair-gl-preview"));
+}
+
+TEST_F(StairGLPreviewTest, ThePreviewDrawsPicksAndDropsItsListInItsOwnContextWhileAnotherIsCurrent) {
+  Open();
+  const std::unique_ptr<Surface> first = orv::testing::CaptureWindow(preview_->m_hWnd);
+  OpenOther();
+  // Orbiting redraws the preview in its own window; the other window's picture stays as it was.
+  Orbit(100, 100, 140, 100);
+  EXPECT_GT(orv::testing::Difference(*first, *orv::testing::CaptureWindow(preview_->m_hWnd)).pixels, 0);
+  EXPECT_TRUE(OtherIntact());
+  // The preview's list 1 goes; the other context's list 1 stays.
+  preview_->InvalidateList();
+  EXPECT_TRUE(OtherIntact());
+  // A pick projects through the preview's own matrices, whatever context was current.
+  const POINT top = Projected(Baluster(1).point);
+  preview_->BeginRailingMove();
+  Send(WM_LBUTTONDOWN, top.x, top.y, MK_LBUTTON);
+  EXPECT_EQ(preview_->GetMode(), STAIR_PREVIEW_DRAG_BALUSTER);
+  Send(WM_LBUTTONUP, top.x, top.y);
+}
+
+TEST_F(StairGLPreviewTest, AContextThatCannotBeMadeCurrentDrawsNothingIntoTheCurrentOne) {
+  Open();
+  const HGLRC own = wglGetCurrentContext();
+  ASSERT_NE(own, nullptr);
+  OpenOther();
+  // The preview's context is lost from under it: making it current fails from now on.
+  ASSERT_TRUE(wglDeleteContext(own));
+  const std::unique_ptr<Surface> before = orv::testing::CaptureWindow(preview_->m_hWnd);
+  Orbit(100, 100, 140, 100);
+  preview_->InvalidateList();
+  preview_->Redraw();
+  EXPECT_EQ(wglGetCurrentContext(), other_.context);
+  EXPECT_TRUE(OtherIntact());
+  EXPECT_EQ(orv::testing::Difference(*before, *orv::testing::CaptureWindow(preview_->m_hWnd)).pixels, 0);
+  // Without its projection no baluster can be picked: back to viewing, nothing moved.
+  const POINT top = Projected(Baluster(1).point);
+  preview_->BeginRailingMove();
+  Send(WM_LBUTTONDOWN, top.x, top.y, MK_LBUTTON);
+  EXPECT_EQ(preview_->GetMode(), STAIR_PREVIEW_VIEW);
+  EXPECT_EQ(line_->balusterShifts, (std::vector<double>{0.0, 0.0, 0.0}));
+}
+
+TEST_F(StairGLPreviewTest, AWindowThatRefusesThePixelFormatSaysSoOnceAndStaysUndrawn) {
+  HWND item = Place();
+  // The item already has a single-buffered format, which a window keeps for life.
+  HDC dc = ::GetDC(item);
+  PIXELFORMATDESCRIPTOR pfd{};
+  int single = 0;
+  for (int format = 1; format <= DescribePixelFormat(dc, 1, 0, nullptr) && single == 0; ++format)
+    if (DescribePixelFormat(dc, format, sizeof pfd, &pfd) != 0 && (pfd.dwFlags & PFD_DOUBLEBUFFER) == 0)
+      single = format;
+  ASSERT_NE(single, 0);
+  ASSERT_TRUE(SetPixelFormat(dc, single, &pfd));
+  ::ReleaseDC(item, dc);
+  OpenOther();
+  orv::testing::ExpectMessageBox(IDOK, "SetPixelFormat failed");
+  Attach();
+  // Painting, redrawing and orbiting again neither ask again nor draw.
+  ::InvalidateRect(item, nullptr, TRUE);
+  orv::testing::PumpUntilIdle();
+  preview_->Redraw();
+  Orbit(100, 100, 140, 100);
+  ASSERT_EQ(orv::testing::MessageBoxes().size(), 1u);
+  EXPECT_EQ(orv::testing::MessageBoxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
+  EXPECT_EQ(wglGetCurrentContext(), other_.context);
+  EXPECT_TRUE(OtherIntact());
+  preview_->BeginRailingMove();
+  Send(WM_LBUTTONDOWN, 100, 100, MK_LBUTTON);
+  EXPECT_EQ(preview_->GetMode(), STAIR_PREVIEW_VIEW);
 }

@@ -111,7 +111,9 @@ TEST_F(StairPreviewsTest, AThreePointHandrailIsATriangleAndAThreePointBalusterTw
   EXPECT_FALSE(Near(handrail, 60, 140, BLUE));  // inside
   // Baluster: box symmetric, x from -0.05 to 0.05 and y from 0 to 0.3: scale 0.65 * 200 / 0.3, origin at (103, 162).
   const double scale = 0.65 * 200 / 0.3;
-  auto at = [scale](double x, double y) { return POINT{static_cast<int>(103 + scale * x), static_cast<int>(162 - scale * y)}; };
+  auto at = [scale](double x, double y) {
+    return POINT{static_cast<int>(103 + scale * x), static_cast<int>(162 - scale * y)};
+  };
   HWND baluster = baluster_.m_hWnd;
   for (double side : {1.0, -1.0}) {
     const POINT a = at(side * 0.05, 0.1), b = at(side * 0.035, 0.25);
@@ -148,21 +150,48 @@ TEST_F(StairPreviewsTest, PicturesWithoutSomethingToShowStayEmpty) {
 
 TEST_F(StairPreviewsTest, SelectionAndFocusDoNotRepaint) {
   d_.AddLine(0.0, 0.0, 1.0, 0.5, 1, "CONTINUOUS");
+  d_.handrailProfile = std::make_unique<CProfile>();
+  d_.handrailProfile->points = {{0.0, 0.0}, {0.1, 0.0}, {0.0, 0.1}};
+  d_.balusterProfile = std::make_unique<CProfile>();
+  d_.balusterProfile->points = {{0.05, 0.0}, {0.05, 0.2}, {0.02, 0.3}};
   Show(&d_);
-  const int drawn = Inked(plan_.m_hWnd);
-  plan_.SetDefinition(nullptr);
-  DRAWITEMSTRUCT item{};
-  item.CtlType = ODT_BUTTON;
-  item.CtlID = 10010;
-  item.hwndItem = plan_.m_hWnd;
-  for (UINT action : {static_cast<UINT>(ODA_SELECT), static_cast<UINT>(ODA_FOCUS)}) {
-    item.itemAction = action;
-    plan_.DrawItem(&item);
-    EXPECT_EQ(Inked(plan_.m_hWnd), drawn) << action;
+  const std::pair<CButton*, int> previews[] = {{&plan_, 10010}, {&handrail_, 10200}, {&baluster_, 10220}};
+  for (const auto& [preview, id] : previews) {
+    const int drawn = Inked(preview->m_hWnd);
+    ASSERT_GT(drawn, 0) << id;
+    // Without its definition a whole drawing would change the picture; selection and focus leave it.
+    static_cast<CStairPreviewButton*>(preview)->SetDefinition(nullptr);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = static_cast<UINT>(id);
+    item.hwndItem = preview->m_hWnd;
+    ::GetClientRect(preview->m_hWnd, &item.rcItem);
+    for (UINT action : {static_cast<UINT>(ODA_SELECT), static_cast<UINT>(ODA_FOCUS)}) {
+      item.itemAction = action;
+      item.itemState = action == ODA_SELECT ? ODS_SELECTED : ODS_FOCUS;
+      ::SendMessageA(host_.m_hWnd, WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&item));
+      EXPECT_EQ(Inked(preview->m_hWnd), drawn) << id << " " << action;
+    }
+    item.itemAction = ODA_DRAWENTIRE;
+    ::SendMessageA(host_.m_hWnd, WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&item));
+    EXPECT_LT(Inked(preview->m_hWnd), drawn) << id;
   }
-  item.itemAction = ODA_DRAWENTIRE;
-  plan_.DrawItem(&item);
-  EXPECT_LT(Inked(plan_.m_hWnd), drawn);
+}
+
+TEST_F(StairPreviewsTest, APlanAFewNanometresWideStillDrawsWithItsGridFarOutside) {
+  // The line of the first test shrunk a billion times: the same picture of it, the grid lines beyond x = 0 and
+  // y = 0 lie some 1.9e11 pixels away.
+  d_.AddLine(0.0, 0.0, 1e-9, 0.5e-9, 1, "CONTINUOUS");
+  Show(&d_);
+  HWND plan = plan_.m_hWnd;
+  EXPECT_TRUE(Near(plan, 8 + 95, 144 - 48, GEOMETRY));
+  EXPECT_TRUE(Near(plan, 8, 30, GRID));
+  EXPECT_TRUE(Near(plan, 150, 144, GRID) || Near(plan, 150, 144, GEOMETRY));
+  const std::unique_ptr<Surface> s = orv::testing::CaptureWindow(plan);
+  int gridColumns = 0;
+  for (int x = 3; x < 197; ++x) gridColumns += s->Pixel(x, 30) == GRID ? 1 : 0;
+  EXPECT_LE(gridColumns, 2);
+  EXPECT_TRUE(Near(plan, 1, 100, BLACK));
 }
 
 TEST_F(StairPreviewsTest, AWinderFlightsPlanMatchesItsPicture) {

@@ -287,4 +287,9 @@ TEST_F(TieBeamRuns, ATieBeamTooShallowForItsCoverGetsNoSteelAndIsMarked) {
   EXPECT_TRUE(tie->HasStatus(DESIGN_SECTION_INSUFFICIENT));
   EXPECT_EQ(0.0, tie->m_envelope.m_slots[0].m_steel);
   EXPECT_NEAR(12, tie->m_envelope.m_slots[0].m_moment, 1e-5);
+  // Made deep enough again, the next design clears the mark: four 18 mm bars, 4 x 2.545 cm2.
+  tie->m_height = 0.5;
+  DesignTieBeam(*tie, tie->m_envelope);
+  EXPECT_FALSE(tie->HasStatus(DESIGN_SECTION_INSUFFICIENT));
+  EXPECT_NEAR(4 * 3.1415926536 * 0.81, tie->m_envelope.m_slots[0].m_steel, 1e-9);
 }

@@ -189,3 +189,20 @@ TEST_F(SlabStripBars, ARaftStripTakesTheRaftsRecord) {
   // 12 mm: 100 x 1.131 / 3.93 = 28.8, within the raft's 30 cm and 3 x 14.
   ExpectZone(strip, kSpanZone, 12, 28, "raft");
 }
+
+TEST_F(SlabStripBars, AStripWhoseSpanBarsCoverTheSupportTakesNoExtrasAndSharesNothing) {
+  g_designSettings->m_slab.m_bars.SetOnly({8, 10, 12, 14, 16, 18});
+  // Top bars of 10.0 cm2 carry 10.0 / 2 = 5.0 over the support, all that it asks; across, bars of 12 mm every 10 cm
+  // (0.113 cm2 per cm) stay theirs although this strip's own would give less.
+  CSlabStrip& strip = Up();
+  strip.SetBarType(3);
+  strip.SetMoment(kStart, -0.5);
+  strip.SetRequiredSteel(kStart, 5.0);
+  strip.SetRequiredSteel(kSpan, 10.0);
+  SetZone(strip, kStartZone, 0, 0);
+  Down().SetBarType(1);
+  SetZone(Down(), kEndZone, 12, 10);
+  SelectSlabStripStartBars(*above_, strip);
+  ExpectZone(strip, kStartZone, 0, 0, "this strip");
+  ExpectZone(Down(), kEndZone, 12, 10, "the strip across");
+}

@@ -82,7 +82,11 @@ TEST_F(StripFoundationBars, TheQuarterRuleBitForcesOneDiameterInTheSpan) {
     double steel, moment;
     bool quarter;
   };
-  const Case cases[] = {{"bent bars join", 12, -5, false}, {"no steel asked: the quarter rule", 0, 5, true}};
+  // The bit the quarter rule sets stays on the strip: under a hogging moment, which leaves the bit as it is, the
+  // same steel that took bent bars then takes bars of one diameter.
+  const Case cases[] = {{"bent bars join", 12, -5, false},
+                        {"no steel asked: the quarter rule", 0, 5, true},
+                        {"the bit set: one diameter", 12, -5, true}};
   for (const Case& c : cases) {
     strip->m_rebars.ClearBars();
     SetSlot(strip, kSpanTop, c.steel, c.moment, 0);
@@ -90,10 +94,14 @@ TEST_F(StripFoundationBars, TheQuarterRuleBitForcesOneDiameterInTheSpan) {
     EXPECT_EQ(c.quarter, strip->HasStatus(DESIGN_QUARTER_RULE)) << c.what;
     EXPECT_GE(Field(strip, CRebarRecord::STRAIGHT_COUNT), 2) << c.what;
     if (c.quarter) {
+      EXPECT_EQ(0, Field(strip, CRebarRecord::BENT_DIAMETER)) << c.what;
       EXPECT_EQ(0, Field(strip, CRebarRecord::BENT_COUNT)) << c.what;
+      EXPECT_GE(Bar(Field(strip, CRebarRecord::STRAIGHT_DIAMETER)) * Field(strip, CRebarRecord::STRAIGHT_COUNT),
+                strip->m_envelope.m_slots[kSpanTop].m_companion)
+          << c.what;
     } else {
-      const double straight = Bar(Field(strip, CRebarRecord::STRAIGHT_DIAMETER)) *
-                              Field(strip, CRebarRecord::STRAIGHT_COUNT);
+      const double straight =
+          Bar(Field(strip, CRebarRecord::STRAIGHT_DIAMETER)) * Field(strip, CRebarRecord::STRAIGHT_COUNT);
       const double bent = Bar(Field(strip, CRebarRecord::BENT_DIAMETER)) * Field(strip, CRebarRecord::BENT_COUNT);
       EXPECT_GE(Field(strip, CRebarRecord::BENT_COUNT), 1) << c.what;
       // The strip's own window: 1 - 0.5 to 1 - 0.3 straight.
