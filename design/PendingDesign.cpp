@@ -8,12 +8,6 @@
 #include "design/Sheets.h"
 #include "structure/StripFoundation.h"
 
-// Earthquake-code checks. Until the weak-storey check is built, R keeps its factor of 1.0 from the settings.
-
-void CheckColumnsOnBeams() {}
-void CheckStoreyDriftAndTorsion(CStoreyDriftReport*) {}
-void CheckWeakStoreyB1(CWeakStoreyReport*) {}
-
 // The panel settings sheet: Cancel, the defaults as they were.
 
 CPanelSettingsSheet::CPanelSettingsSheet(CWnd* parent, LPCSTR nameText) : m_parent(parent), m_nameText(nameText) {}
