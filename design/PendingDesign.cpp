@@ -8,17 +8,14 @@
 #include "design/Sheets.h"
 #include "structure/StripFoundation.h"
 
-// Earthquake-code checks. Until the weak-storey check is built, R keeps its factor of 1.0 from the settings.
+// Earthquake-code checks of members.
 
-void CheckColumnsOnBeams() {}
-void CheckStoreyDriftAndTorsion(CStoreyDriftReport*) {}
 void CheckWeakColumns() {}
 void CalcStoreyAlphaRatios(CAlphaRatioReport*) {}
 void RedesignStrongMembers() {}
 void CalcColumnCapacityShears() {}
 void CheckJointShears() {}
 void CalcPanelShears() {}
-void CheckWeakStoreyB1(CWeakStoreyReport*) {}
 
 // The panel settings sheet: Cancel, the defaults as they were.
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 
 #include "design/CodeChecks.h"
 #include "model/DesignSettings.h"
@@ -106,4 +107,65 @@ TEST_F(StoreyValues, EveryStoreyIsRigidBasementWhenTheBasementReachesTheTopStore
   }
   SetOpenProject(nullptr);
   EXPECT_FALSE(IsAllRigidBasement());
+}
+
+TEST_F(StoreyValues, WeightsAndEquivalentForcesSumFromTheTopStoreyDownToTheOneNamed) {
+  // Per storey from the top: n, g, q, the X and Y forces of the equivalent method and of mode superposition.
+  const double values[3][7] = {{0.3, 120, 40, 10, 12, 9, 11}, {0.6, 150, 60, 8, 7, 6, 5}, {0.3, 180, 50, 4, 3, 2, 1}};
+  for (int32_t i = 0; i < 3; ++i) {
+    CStory* story = project_.GetStory(i);
+    ASSERT_GT(story->m_number, Parameters().m_rigidBasementStorey);
+    story->m_values[STORY_LIVE_LOAD_FACTOR] = values[i][0];
+    story->m_values[STORY_DEAD_LOAD] = values[i][1];
+    story->m_values[STORY_LIVE_LOAD] = values[i][2];
+    story->m_values[STORY_LATERAL_LOAD_X] = values[i][3];
+    story->m_values[STORY_LATERAL_LOAD_Y] = values[i][4];
+    story->m_quakeX.m_values = {values[i][5], 99};
+    story->m_quakeY.m_values = {values[i][6], 99};
+  }
+  const double w0 = 40 * 0.3 + 120, w1 = 60 * 0.6 + 150, w2 = 50 * 0.3 + 180;
+  EXPECT_DOUBLE_EQ(w0, SumStoreyWeightsAbove(0));
+  EXPECT_DOUBLE_EQ(w0 + w1, SumStoreyWeightsAbove(1));
+  EXPECT_DOUBLE_EQ(w0 + w1 + w2, SumStoreyWeightsAbove(2));
+  EXPECT_DOUBLE_EQ(w0 + w1 + w2, SumStoreyWeightsAbove(7));
+  EXPECT_EQ(0, SumStoreyWeightsAbove(-1));
+  const struct {
+    int32_t method, storey, loadCase;
+    double sum;
+  } cases[] = {
+      {0, 0, 0, 10},     {0, 1, 1, 10 + 8},     {0, 2, 0, 10 + 8 + 4},  // the user's lateral loads, X
+      {0, 1, 2, 12 + 7}, {0, 2, 3, 12 + 7 + 3},                         // and Y
+      {2, 1, 0, 9 + 6},  {2, 2, 3, 11 + 5 + 1},                         // the equivalent method's storey forces
+  };
+  for (const auto& c : cases) {
+    project_.m_analysisMode = c.method;
+    EXPECT_DOUBLE_EQ(c.sum, SumStoreyEquivalentForces(c.storey, c.loadCase)) << c.method << " " << c.storey;
+  }
+  SetOpenProject(nullptr);
+  EXPECT_EQ(0, SumStoreyWeightsAbove(2));
+  EXPECT_EQ(0, SumStoreyEquivalentForces(2, 0));
+}
+
+TEST_F(StoreyValues, TheCornerDisplacementsOfATurnedFloorAreItsTranslationPlusTheTurnAboutTheOrigin) {
+  CStory* story = project_.GetStory(1);
+  story->m_values[STORY_MIN_X] = -2;
+  story->m_values[STORY_MAX_X] = 10;
+  story->m_values[STORY_MIN_Y] = 1;
+  story->m_values[STORY_MAX_Y] = 7;
+  const double u = 0.012, v = -0.004, theta = 0.0015;
+  story->m_floorDisplacements[0][5] = u;
+  story->m_floorDisplacements[1][5] = v;
+  story->m_floorDisplacements[2][5] = theta;
+  const std::array<Point2D, 4> at = {Point2D{-2, 7}, Point2D{-2, 1}, Point2D{10, 1}, Point2D{10, 7}};
+  const std::array<Point2D, 4> corners = GetStoreyCornerDisplacements(5, 1);
+  for (size_t k = 0; k < 4; ++k) {
+    // A small turn theta moves (x, y) by theta (-y, x).
+    EXPECT_DOUBLE_EQ(u - theta * at[k].y, corners[k].x) << k;
+    EXPECT_DOUBLE_EQ(v + theta * at[k].x, corners[k].y) << k;
+  }
+  for (const auto& [loadCase, storey] : {std::pair{4, 1}, std::pair{5, 0}, std::pair{5, 3}, std::pair{14, 1}})
+    for (const Point2D& p : GetStoreyCornerDisplacements(loadCase, storey)) {
+      EXPECT_EQ(0, p.x);
+      EXPECT_EQ(0, p.y);
+    }
 }
