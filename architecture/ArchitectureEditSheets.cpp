@@ -4,11 +4,19 @@
 #include "architecture/DoorWindowSheet.h"
 #include "architecture/RoofDialog.h"
 #include "architecture/RoofPlaneDialog.h"
+#include "architecture/Stair.h"
+#include "architecture/StairEditSheet.h"
 #include "architecture/wall/WallSettingsSheet.h"
 #include "commands/ObjectEditSheets.h"
+#include "foundation/ObjectSet.h"
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
+#include "model/PtrVector.h"
+#include "model/UndoRecords.h"
+#include "resources/resource.h"
+#include "shell/ChildFrame.h"
 #include "shell/DrawingWnd.h"
+#include "shell/MainFrame.h"
 #include "ui/BaseDialog.h"
 
 namespace {
@@ -25,6 +33,47 @@ class CSettingsEditSheet : public CObjectEditSheet {
   }
 };
 
+// A stair's sheet changes its definition in place while it runs, so the previews show the stair as edited. The copy
+// taken before is what Undo brings back after OK, and what takes the stair's place on Cancel.
+class CStairObjectEdit : public CObjectEditSheet {
+ public:
+  bool Opens(const CDrawObject* object) const override { return dynamic_cast<const CStair*>(object) != nullptr; }
+  bool EditsObjectItself() const override { return true; }
+  INT_PTR Run(CDrawingWnd* window, CDrawObject* object) override {
+    auto* stair = dynamic_cast<CStair*>(object);
+    if (!stair || !window) return IDCANCEL;
+    CStairEditSheet sheet(window, &stair->GetDefinition());
+    CDrawObject* copy = stair->Clone();
+    stair->Erase();
+    const INT_PTR result = DoModalRefocus(sheet);
+    if (result == IDOK) {
+      stair->Deselect(false);
+      stair->RebuildGeometry();
+      stair->UpdatePoints();
+      stair->RecomputeExtent();
+      window->Invalidate();
+      window->TruncateRedo();
+      CPtrVector copies;
+      copies.Init();
+      if (!copies.Add(copy)) delete copy;
+      window->PushUndo(new CUndoMessage(IDS_UNDO_STAIR_EDIT));
+      window->PushUndo(new CUndoObjectEdit(copies));
+      window->PushUndo(new CUndoMessage(IDS_UNDO_STAIR_EDIT));
+      window->GroupUndo(3);
+      if (CMainFrame* frame = GetProgramMainFrame()) frame->redrawPending = 1;
+      return result;
+    }
+    CObjectSet* table = window->GetObjectTable();
+    table->Remove(stair->GetHandle());
+    delete stair;
+    table->Add(copy);
+    copy->ConnectNodes();
+    window->Invalidate();
+    return result;
+  }
+};
+
+CStairObjectEdit g_stairEdit;
 CSettingsEditSheet<CDoorWindowSheet> g_doorWindowSheet;
 CSettingsEditSheet<CWallSettingsSheet> g_wallSheet;
 CSettingsEditSheet<CRoofDialog> g_roofDialog;
@@ -37,11 +86,8 @@ struct KindSheet {
 
 // Architectural slab edges are walls of their own kind and share the wall's sheet.
 const KindSheet kSheets[] = {
-    {KIND_WALL, &g_wallSheet},
-    {KIND_ARCH_SLAB_EDGE, &g_wallSheet},
-    {KIND_DOOR_WINDOW, &g_doorWindowSheet},
-    {KIND_ROOF, &g_roofDialog},
-    {KIND_ROOF_PLANE, &g_roofPlaneDialog},
+    {KIND_WALL, &g_wallSheet},  {KIND_ARCH_SLAB_EDGE, &g_wallSheet},   {KIND_DOOR_WINDOW, &g_doorWindowSheet},
+    {KIND_ROOF, &g_roofDialog}, {KIND_ROOF_PLANE, &g_roofPlaneDialog}, {KIND_STAIR, &g_stairEdit},
 };
 
 }  // namespace

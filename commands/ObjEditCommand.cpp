@@ -74,6 +74,13 @@ void CObjEditCommand::OnFirstPoint() {
     m_object = nullptr;
     return;
   }
+  if (CObjectEditSheet* sheet = FindObjectEditSheet(m_object); sheet && sheet->EditsObjectItself()) {
+    // On Cancel the sheet replaces the object by its copy: nothing here may touch it afterwards.
+    sheet->Run(m_window, m_object);
+    m_object = nullptr;
+    MarkModelChanged();
+    return;
+  }
   CDrawObject* copy = m_object->Clone();
   if (EditObject(true, true)) {
     CPtrVector copies;
@@ -101,6 +108,13 @@ void CObjEditCommand::Start() {
   }
   std::vector<CDrawObject*> objects;
   ForEachListItem<CDrawObject>(m_selection, [&](CDrawObject* object) { objects.push_back(object); });
+  if (CObjectEditSheet* sheet = FindObjectEditSheet(objects.front()); sheet && sheet->EditsObjectItself()) {
+    m_selection->RemoveAll();
+    sheet->Run(m_window, objects.front());
+    MarkModelChanged();
+    m_finished = 1;
+    return;
+  }
   // A panel shares the beams' kind code, and so their walk.
   const int32_t kind = objects.front()->GetKind();
   const auto saved = std::make_unique<CObjectSettings>(*g_objectSettings);

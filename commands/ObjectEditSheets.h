@@ -25,6 +25,10 @@ class CObjectEditSheet {
   // Whether the number typed on the sheet stays the window's name counter of the kind; the counters are otherwise
   // put back after a single edit.
   virtual bool SetsNameCounter() const { return false; }
+  // Whether the sheet edits the object itself rather than the kind's block of the settings: it then keeps its own
+  // copy of the object, pushes its own undo step and puts the copy back on Cancel, and the command only hands it
+  // the picked object (the first of a selection).
+  virtual bool EditsObjectItself() const { return false; }
 };
 
 // Registers the kind's sheet (not owned), replacing an earlier one.
