@@ -110,6 +110,117 @@ double GetDynamicBaseShearBeta();
 void SumStoreyQuakeForces(std::array<double, 2>& first, std::array<double, 2>& second);
 // True when the rigid basement reaches the top storey, so that every storey lies inside it.
 bool IsAllRigidBasement();
+
+// The strong-column rule, the storeys' alpha ratios and the redesign of the members that meet the rule
+
+// What the strong-column rule found at one joint (t m and t), for the column sheet and the calculation report.
+struct CStrongColumnReport {
+  struct Direction {
+    double m_capacityAbove = 0;   // Mr of the column above at the joint, 0 without one
+    double m_capacityOwn = 0;     // Mr of the column under test
+    double m_positiveBottom = 0;  // the beams on the positive side: Mr with the bottom face in tension, times c
+    double m_positiveTop = 0;
+    double m_negativeTop = 0;  // the beams on the negative side
+    double m_negativeBottom = 0;
+  };
+  Direction m_directions[2];
+  double m_demand[2] = {};  // 1.2 max(S1, S2) per direction
+  double m_axialOwn = 0;    // the magnitude of the column's axial force of the smallest magnitude
+  double m_limitOwn = 0;    // 0.10 Ac fck of the column
+  double m_axialAbove = 0;  // the same two for the column above
+  double m_limitAbove = 0;
+  int32_t m_columnAbove = 0;  // 1 when a column or panel stands above
+};
+
+// The rule at the joint on top of the column: the node, with the second node for a panel taken as a column. Without
+// a record, clears the column's four weak-joint bits and sets those of a joint that fails on it and on the member
+// above; with one, fills the record and sets no bit. Only under the 1997 code with high ductility.
+void CheckWeakColumnJoint(CColumn* column, const CNode* node, const CNode* second, CStrongColumnReport* report);
+// The same for a column, or a short panel through its temporary column, filling the record.
+void CheckWeakColumnMember(CDrawObject* member, CStrongColumnReport* report);
+// The member standing above the point in the plan: the first column at the node there, else, when the two end points
+// of a panel taken as a column are given, a panel of the plan between those two points.
+CDrawObject* FindVerticalMemberAt(const CDrawingWndModel* window, const Point2D& point, const Point2D* first,
+                                  const Point2D* second);
+// A component of the result table of a column or panel found by FindVerticalMemberAt; 0 for anything else.
+double GetMemberAboveResult(const CDrawObject* member, int32_t component, int32_t loadCase);
+
+// The storey shear of one earthquake case: Vik over all columns and panels, Vis over those that count as strong.
+struct CAlphaRatioReport {
+  int32_t m_storey = 0;          // the storey's index in the project, top storey 0; set by the caller
+  double m_strongShear[4] = {};  // Vis per case E1..E4
+  double m_totalShear[4] = {};   // Vik
+  double m_ratio[4] = {};        // Vis / Vik, 1.0 for a storey without shear
+};
+
+// The column and panel forces of a storey in one load case (t): the sums of the X and Y terms of all of them, of
+// the wall part (columns acting as walls and panels that are not short), and the wall shares of the totals.
+struct CStoreyColumnForces {
+  double m_totalX = 0;
+  double m_totalY = 0;
+  double m_wallX = 0;
+  double m_wallY = 0;
+  double m_wallShareX = 0;
+  double m_wallShareY = 0;
+};
+void SumStoreyColumnForces(const CStory* story, int32_t loadCase, CStoreyColumnForces& out);
+
+// Capacity shears
+
+// What the capacity shear of a column found, per direction (t m and t), with its clear height (m).
+struct CCapacityShearReport {
+  double m_momentAbove[2] = {};  // the column above at the top joint, in the case of the largest own share
+  double m_ownTop[2] = {};       // the own moment at the top in that case
+  double m_ownBottom[2] = {};    // the own moment at the bottom in the case of the largest share there
+  double m_momentBelow[2] = {};  // the column below in that case
+  double m_plasticTop[2] = {};   // Mp = 1.4 max(S1, S2) at the top joint
+  double m_plasticBottom[2] = {};
+  double m_endTop[2] = {};  // the end moments used
+  double m_endBottom[2] = {};
+  double m_capacityShear[2] = {};
+  double m_clearHeight = 0;
+};
+
+// The capacity shears of the column whose joint is the node (both nodes for a panel taken as a column) in its plan,
+// with the plans of its bottom and top joints; stored in its design record, or, with a record, reported instead.
+// A zero moment capacity sets status bit 0x100. Only under the 1997 code with high ductility.
+void CalcColumnCapacityShear(CColumn* column, const CNode* node, const CNode* second, CDrawingWndModel* own,
+                             CDrawingWndModel* bottom, CDrawingWndModel* top, CCapacityShearReport* report);
+// The same for a column, or a short panel through its temporary column, filling the record.
+void CalcColumnCapacityShearMember(CDrawObject* member, CCapacityShearReport* report);
+// A storey plan's columns and short panels, with the plans below and above it.
+void CalcStoreyColumnCapacityShears(CDrawingWndModel* window, CDrawingWndModel* below, CDrawingWndModel* above);
+// The design shear of a column acting as a wall or of a panel: the largest magnitude of its first-end shear over the
+// used load combinations, stored and returned.
+double CalcMemberMaxShear(CDrawObject& member);
+void CalcStoreyPanelShears(CDrawingWndModel* window);
+
+// Joint shears
+
+// What the joint shear check of a column found, per beam (with its continuation through the joint) and per
+// earthquake case, for the calculation report; widths in m, steels in cm2, forces in t.
+struct CJointShearReport {
+  static constexpr int32_t MAX_ENTRIES = 256;
+  struct Entry {
+    double m_width = 0;            // bj
+    double m_depth = 0;            // h, the column's depth along the beam
+    double m_steel1 = 0;           // the steels of one sense of the joint
+    double m_steel2 = 0;           // and of the other
+    double m_columnShear[4] = {};  // V_col per case
+    double m_shear1[4] = {};       // Ve with the first steels
+    double m_shear2[4] = {};       // Ve with the second
+    double m_maxShear = 0;         // V_max
+  };
+  int32_t m_count = 0;
+  int32_t m_confined = 0;
+  Entry m_entries[MAX_ENTRIES];
+};
+// The joint at the column's node: clears status bit 0x800 and sets it where the beams' steel drives a shear above the
+// joint's limit; with a record, fills it and sets no bit. Only under the 1997 code with high ductility.
+void CheckJointShear(CColumn* column, CJointShearReport* report);
+// The width bj (m) and depth h (m) of the joint of the column for shear carried in from the beam.
+void CalcJointWidth(const CColumn* column, const CBeam* beam, double& width, double& depth);
+
 // The weights (t) and the equivalent earthquake forces (t) of the storeys from the top one down to the storey of
 // the index, summed; the forces of the X direction for the cases 0 and 1, of the Y direction for the others.
 double SumStoreyWeightsAbove(int32_t storey);

@@ -8,15 +8,6 @@
 #include "design/Sheets.h"
 #include "structure/StripFoundation.h"
 
-// Earthquake-code checks of members.
-
-void CheckWeakColumns() {}
-void CalcStoreyAlphaRatios(CAlphaRatioReport*) {}
-void RedesignStrongMembers() {}
-void CalcColumnCapacityShears() {}
-void CheckJointShears() {}
-void CalcPanelShears() {}
-
 // The panel settings sheet: Cancel, the defaults as they were.
 
 CPanelSettingsSheet::CPanelSettingsSheet(CWnd* parent, LPCSTR nameText) : m_parent(parent), m_nameText(nameText) {}

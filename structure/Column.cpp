@@ -164,6 +164,12 @@ bool CColumn::ActsAsPanel() const {
   return NotLess(m_xLength, r * m_yLength) || NotLess(m_yLength, r * m_xLength);
 }
 
+bool CColumn::IsWeakAtTop() const { return HasStatus(DESIGN_WEAK_COLUMN_LOWER_1 | DESIGN_WEAK_COLUMN_LOWER_2); }
+
+bool CColumn::IsWeakAtBottom() const { return HasStatus(DESIGN_WEAK_COLUMN_UPPER_1 | DESIGN_WEAK_COLUMN_UPPER_2); }
+
+bool CColumn::MeetsStrongColumnRule() const { return !IsWeakAtTop() && !IsWeakAtBottom(); }
+
 void CColumn::UpdatePoints() {
   Point2D origin{0, 0};
   if (GetNode(0)) {

@@ -68,6 +68,14 @@ class CColumn : public CDrawObject {
   double GetPolygonPrincipalAngle() const;
   // The section's principal angle by its shape's rule (circles are polygons); 0 for any other shape.
   double GetPrincipalAngle() const;
+  // The strong-column rule's verdicts at the column's joints, from its status bits: weak at the top joint (where it
+  // is the lower column), weak at the bottom joint (where it is the upper one), and neither.
+  bool IsWeakAtTop() const;
+  bool IsWeakAtBottom() const;
+  bool MeetsStrongColumnRule() const;
+  // The column carries its share of the storey shear as a strong column: it meets the rule, or its axial force stays
+  // within a tenth of fck Ac. The design defines it.
+  bool CountsAsStrong() const;
   // The names of the axes through the column's node along its local x and its local y; empty when there is none.
   void GetAxisNames(std::string& axis1, std::string& axis2) const;
   // The section size text, "%d/%d" of the sizes in centimetres.

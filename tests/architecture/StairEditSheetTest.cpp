@@ -345,6 +345,22 @@ TEST_F(StairEditSheetTest, ShowingEveryStringerAnsweredNoChangesNothingAndYesSho
       false);
 }
 
+TEST_F(StairEditSheetTest, BalustersGoBackToTheirOriginalPlacesOnlyWhenTheUserSaysSo) {
+  CStairRailing& railing = stairtest::AddRailing(Definition(), Area("F1"), "R", {{0.1, 0.0}, {0.1, 3.0}});
+  railing.lines[0]->balusterShifts = {0.2, -0.1, 0.0};
+  Run(
+      [&](CStairEditSheet& s) {
+        Activate(s, s.m_view3D);
+        ExpectMessageBox(IDNO, "Bütün korkuluklar orijinal yerlerine getirilsin mi?");
+        Press(s.m_view3D, IDC_STAIR_RESET_RAILINGS);
+        EXPECT_EQ(railing.lines[0]->balusterShifts, (std::vector<double>{0.2, -0.1, 0.0}));
+        ExpectMessageBox(IDYES, "Bütün korkuluklar orijinal yerlerine getirilsin mi?");
+        Press(s.m_view3D, IDC_STAIR_RESET_RAILINGS);
+        EXPECT_EQ(railing.lines[0]->balusterShifts, (std::vector<double>{0.0, 0.0, 0.0}));
+      },
+      false);
+}
+
 TEST_F(StairEditSheetTest, OkAfterOnlyTexturesStoresThemCuttingALongNameToFifteen) {
   std::strcpy(Definition().textures[STAIR_TEXTURE_HANDRAIL], "KROM");
   std::strcpy(Definition().lineTypes[9], "BİZİM ÇİZGİ");
