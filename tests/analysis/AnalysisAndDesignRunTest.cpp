@@ -328,9 +328,7 @@ TEST_F(AnalysisAndDesignRun, EveryMemberEndsWithBarsAndItsVerdicts) {
   EXPECT_EQ(2, counts[5]);
 }
 
-// Open: the reopened project writes a different body from the storey plans on (the first difference lies in the
-// base storey's objects), so this stays disabled until the object at fault reads back what it wrote.
-TEST_F(AnalysisAndDesignRun, DISABLED_TheAnalysedProjectReopensByteForByte) {
+TEST_F(AnalysisAndDesignRun, TheAnalysedProjectReopensByteForByte) {
   Building();
   project_->m_analysisMode = 0;
   frame_->activeDrawingWindow = LoadsTest::Storey(1)->GetWindow();

@@ -37,7 +37,9 @@ inline CSingleFooting* AddFootingUnder(CDrawingWndModel* window, CColumn* column
   footing->m_position = position;
   footing->AssignHandle();
   window->GetObjectTable()->Add(footing);
+  // As the placement command does: the column names the footing among its children, as a reopened project has it.
   footing->LinkParent(column, false);
+  footing->Connect();
   footing->FinishGeometry();
   return footing;
 }
