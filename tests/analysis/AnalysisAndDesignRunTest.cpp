@@ -27,6 +27,7 @@
 #include "structure/MemberChains.h"
 #include "structure/SingleFooting.h"
 #include "tests/analysis/LoadsFixture.h"
+#include "tests/analysis/MainFrameFixture.h"
 #include "tests/structure/FootingBuilders.h"
 
 namespace {
@@ -35,28 +36,8 @@ using orv::testing::MessageBoxes;
 
 constexpr double kHeight = 3;
 
-class AnalysisAndDesignRun : public orv::testing::LoadsTest {
+class AnalysisAndDesignRun : public orv::testing::MainFrameAnalysisTest {
  protected:
-  void SetUp() override {
-    LoadsTest::SetUp();
-    InstallAnalysisLayerServices();
-    frame_ = new CMainFrame;
-    ASSERT_TRUE(frame_->Create(nullptr, "orvSTATİK", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1000, 700)));
-    app_->m_pMainWnd = frame_;
-    app_->mainFrame = frame_;
-    g_designSettings->m_project.m_confirmAnalysis = 0;
-    g_designSettings->m_project.m_subgradeCoefficient = 2000;
-  }
-  void TearDown() override {
-    SetOpenProject(nullptr);
-    project_.reset();
-    if (frame_ && ::IsWindow(frame_->m_hWnd)) frame_->DestroyWindow();
-    app_->m_pMainWnd = nullptr;
-    app_->mainFrame = nullptr;
-    RemoveAnalysisLayerServices();
-    LoadsTest::TearDown();
-  }
-
   // A design strip of the slab from a to b along x (or y), as the strip command classifies a strip across a bay.
   static void AddDesignStrip(CSlab* slab, Point2D a, Point2D b) {
     CSlabStrip strip;
@@ -194,8 +175,6 @@ class AnalysisAndDesignRun : public orv::testing::LoadsTest {
                          [&](CDrawObject* object) { objects.push_back(object); });
     return objects;
   }
-
-  CMainFrame* frame_ = nullptr;
 };
 
 std::string Name(const CDrawObject* object) { return object->m_entityId; }

@@ -30,6 +30,7 @@
 #include "structure/LoadCases.h"
 #include "structure/SingleFooting.h"
 #include "tests/analysis/LoadsFixture.h"
+#include "tests/analysis/MainFrameFixture.h"
 #include "tests/structure/FootingBuilders.h"
 #include "ui/ProgressDlg.h"
 
@@ -79,29 +80,16 @@ class CRecordingProgressHost : public CProgressDialogHost {
   CProgressDialogHost& m_frame;
 };
 
-class AnalysisDrivers : public orv::testing::LoadsTest {
+class AnalysisDrivers : public orv::testing::MainFrameAnalysisTest {
  protected:
   void SetUp() override {
-    LoadsTest::SetUp();
-    InstallAnalysisLayerServices();
-    frame_ = new CMainFrame;
-    ASSERT_TRUE(frame_->Create(nullptr, "orvSTATİK", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1000, 700)));
-    app_->m_pMainWnd = frame_;
-    app_->mainFrame = frame_;
+    MainFrameAnalysisTest::SetUp();
     progress_ = std::make_unique<CRecordingProgressHost>(*frame_);
     SetProgressDialogHost(progress_.get());
-    g_designSettings->m_project.m_confirmAnalysis = 0;
-    g_designSettings->m_project.m_subgradeCoefficient = 2000;
   }
   void TearDown() override {
     SetProgressDialogHost(frame_);
-    SetOpenProject(nullptr);
-    project_.reset();
-    if (frame_ && ::IsWindow(frame_->m_hWnd)) frame_->DestroyWindow();
-    app_->m_pMainWnd = nullptr;
-    app_->mainFrame = nullptr;
-    RemoveAnalysisLayerServices();
-    LoadsTest::TearDown();
+    MainFrameAnalysisTest::TearDown();
   }
 
   void FreshProject() {
@@ -130,7 +118,8 @@ class AnalysisDrivers : public orv::testing::LoadsTest {
     for (int32_t i = 0; i < 4; ++i) beams.push_back(AddBeam(plan, corners[i], corners[(i + 1) % 4]));
     for (CBeam* beam : beams) beam->m_height = 0.5;
     Regenerate(plan);
-    CSlab* slab = AddSlab(plan, {corners[0], corners[1], corners[2], corners[3]}, {beams[0], beams[1], beams[2], beams[3]});
+    CSlab* slab =
+        AddSlab(plan, {corners[0], corners[1], corners[2], corners[3]}, {beams[0], beams[1], beams[2], beams[3]});
     slab->m_finiteWidth = spacing;
     if (storey == 1)
       for (CColumn* column : columns) footings_.push_back(orv::testing::AddFootingUnder(plan, column, 1.6, 1.6));
@@ -171,7 +160,6 @@ class AnalysisDrivers : public orv::testing::LoadsTest {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   }
 
-  CMainFrame* frame_ = nullptr;
   std::unique_ptr<CRecordingProgressHost> progress_;
   std::vector<CSingleFooting*> footings_;
 };
@@ -222,8 +210,8 @@ std::string ResText(UINT id) {
 }  // namespace
 
 TEST_F(AnalysisDrivers, AStoreyWithoutColumnsIsRefusedBeforeTheQuestionAndTheProgressDialog) {
-  for (UINT id : {ID_STRUCT_ANALYSIS_AND_DESIGN, ID_STRUCT_LOAD_ANALYSIS, ID_STRUCT_QUAKE_ANALYSIS,
-                  ID_STRUCT_FRAME_ANALYSIS}) {
+  for (UINT id :
+       {ID_STRUCT_ANALYSIS_AND_DESIGN, ID_STRUCT_LOAD_ANALYSIS, ID_STRUCT_QUAKE_ANALYSIS, ID_STRUCT_FRAME_ANALYSIS}) {
     SCOPED_TRACE(id);
     TwoStoreys();
     Bay(1);  // the upper storey has nothing
