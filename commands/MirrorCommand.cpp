@@ -123,10 +123,10 @@ void CMirrorCommand::ReflectCopies(const Point2D& a, const Point2D& b) {
         ReflectText(pair.source, pair.copy, mirrorAngle);
         break;
       case KIND_LIBRARY_BLOCK:
+      case KIND_DIMENSION_FREE:
         pair.copy->MirrorElementFrom(*pair.source, mirrorAngle);
         break;
       default:
-        // Free dimensions reflect their measured points once their class does.
         break;
     }
   }

@@ -76,6 +76,7 @@ void CScaleCommand::ScaleCopies() {
         if (pair.source->GetCircle(circle)) pair.copy->SetArcValues(circle.radius * k, 0, 0);
         break;
       case KIND_LIBRARY_BLOCK:
+      case KIND_DIMENSION_FREE:
         pair.copy->ScaleElementFrom(*pair.source, k);
         break;
       default:

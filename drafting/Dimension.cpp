@@ -670,6 +670,39 @@ void CDimension::Move(double dx, double dy, int32_t flag) {
   }
 }
 
+void CDimension::TakeMeasuredPointsFrom(const CDrawObject& source, const std::function<Point2D(const Point2D&)>& map) {
+  const auto& measured = static_cast<const CDimension&>(source);
+  for (size_t r = 0; r < DIMENSION_ROW_COUNT; ++r) {
+    m_rows[r].clear();
+    for (const Point2D& p : measured.m_rows[r]) m_rows[r].push_back(map(p));
+  }
+  NormalizeDirection();
+  BuildRows();
+}
+
+void CDimension::MirrorElementFrom(const CDrawObject& source, double degrees) {
+  if (m_kind != KIND_DIMENSION_FREE || source.GetKind() != m_kind || m_pointCount < 1) return;
+  // The mirror line runs at the angle through the middle of the source's first node point and its reflection.
+  const Point2D p0 = static_cast<const CDimension&>(source).NodePoint(0);
+  const Point2D q0 = NodePoint(0);
+  const Point2D m{(p0.x + q0.x) / 2, (p0.y + q0.y) / 2};
+  const Point2D d = Direction(degrees);
+  TakeMeasuredPointsFrom(source, [&](const Point2D& p) {
+    const double along = (p.x - m.x) * d.x + (p.y - m.y) * d.y;
+    return Point2D{2 * (m.x + d.x * along) - p.x, 2 * (m.y + d.y * along) - p.y};
+  });
+}
+
+void CDimension::ScaleElementFrom(const CDrawObject& source, double factor) {
+  if (m_kind != KIND_DIMENSION_FREE || source.GetKind() != m_kind || m_pointCount < 1) return;
+  // Scaling about any centre keeps the offsets from the first node point in the factor.
+  const Point2D p0 = static_cast<const CDimension&>(source).NodePoint(0);
+  const Point2D q0 = NodePoint(0);
+  TakeMeasuredPointsFrom(source, [&](const Point2D& p) {
+    return Point2D{q0.x + (p.x - p0.x) * factor, q0.y + (p.y - p0.y) * factor};
+  });
+}
+
 CDrawObject* CDimension::Clone() const {
   auto* copy = new CDimension(m_window, m_kind);
   CopyBaseTo(copy);

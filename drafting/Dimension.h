@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,11 @@ class CDimension : public CDrawObject {
   bool SnapEndPoint(Point2D& point, bool recordNode) override;
   bool SnapNearestPoint(Point2D& point, bool recordNode) override;
   void Move(double dx, double dy, int32_t flag) override;
+  // A free dimension's measured points anew from the source's, taken through the same reflection or scaling that
+  // brought the source's first node point to this one's, then its direction and rows laid out again; the other
+  // kinds collect their points from what they measure.
+  void MirrorElementFrom(const CDrawObject& source, double degrees) override;
+  void ScaleElementFrom(const CDrawObject& source, double factor) override;
   void Erase() override;
   void UpdateFromLinks() override;
   void Connect() override;
@@ -164,6 +170,8 @@ class CDimension : public CDrawObject {
  private:
   static size_t RowIndex(int32_t row) { return static_cast<size_t>(row < 1 ? 0 : row > 4 ? 3 : row - 1); }
   Point2D NodePoint(int32_t i) const { return Point2D{m_x[static_cast<size_t>(i)], m_y[static_cast<size_t>(i)]}; }
+  // Every row's points those of the source dimension through the map, then the direction and rows anew.
+  void TakeMeasuredPointsFrom(const CDrawObject& source, const std::function<Point2D(const Point2D&)>& map);
   void RecordSnapNode(const Point2D& point, bool record) const;
   bool ReadFields(CBinaryFile& stream);
   // The decimals a number text is written with: never negative.

@@ -5,16 +5,13 @@
 
 #include "foundation/Angles.h"
 #include "foundation/ArcGeometry.h"
+#include "foundation/Geometry3D.h"
 #include "foundation/Intersections.h"
 
 namespace {
 
 // The first of two distances when it is clearly the smaller, else the second.
 double NearerOf(double d1, double d2) { return d1 < d2 - tol(d2) ? d1 : d2; }
-
-bool WithinRange(double v, double from, double to) {
-  return (v >= from - tol(from) && v <= to + tol(to)) || (v >= to - tol(to) && v <= from + tol(from));
-}
 
 }  // namespace
 
@@ -161,8 +158,8 @@ bool PointOnSegment(const Segment2D& segment, const Point2D& p) {
   const bool flatX = std::fabs(dx) <= GEOM_EPS;
   const bool flatY = std::fabs(dy) <= GEOM_EPS;
   if (flatX && flatY) return std::fabs(x1 - p.x) <= tol(p.x) && std::fabs(y1 - p.y) <= tol(p.y);
-  if (flatX) return WithinRange(p.y, y1, y2) && std::fabs(p.x - x1) <= tol(x1);
-  if (flatY) return WithinRange(p.x, x1, x2) && std::fabs(p.y - y1) <= tol(y1);
+  if (flatX) return IsBetween(p.y, y1, y2) && std::fabs(p.x - x1) <= tol(x1);
+  if (flatY) return IsBetween(p.x, x1, x2) && std::fabs(p.y - y1) <= tol(y1);
   if (!PointInSegmentBox(segment, p)) return false;
   if (PointsEqual2D(p, segment.p1) || PointsEqual2D(p, segment.p2)) return true;
   if (std::fabs(p.x - x1) <= GEOM_EPS) return false;

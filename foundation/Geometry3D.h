@@ -5,6 +5,10 @@
 
 #include "foundation/GeometryRecords.h"
 
+// v lies between a and b, in either order, each bound widened by its own scaled tolerance: the span test of the
+// line and plane intersections and of the on-segment tests.
+bool IsBetween(double v, double a, double b);
+
 // Radius, azimuth from +x toward +y, polar angle from +z.
 struct SphericalCoords {
   double radius;

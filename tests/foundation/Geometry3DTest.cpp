@@ -18,6 +18,21 @@ Segment3D Seg(double x1, double y1, double z1, double x2, double y2, double z2) 
 
 }  // namespace
 
+// Spans
+
+TEST(Geometry3D, IsBetweenTakesTheBoundsInEitherOrderEachWidenedByItsTolerance) {
+  struct Case {
+    double v, a, b;
+    bool between;
+  } const cases[] = {
+      {2, 1, 3, true},     {2, 3, 1, true},   {1, 1, 3, true},  {3, 3, 1, true},
+      {3.0000003, 1, 3, true},                // within tol(3) = 4e-7 of the upper bound
+      {3.0000005, 1, 3, false}, {0.9999999, 1, 3, true}, {0.9999997, 3, 1, false},
+      {5, 5, 5, true},     {-2, -1, -3, true}, {0, 1, 3, false}, {100, 1e3, 1e3 + 1, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsBetween(c.v, c.a, c.b), c.between) << c.v << " " << c.a << " " << c.b;
+}
+
 // Planes
 
 TEST(Geometry3D, PlaneFromThreePointsReportsCoincidentAndCollinearPoints) {
