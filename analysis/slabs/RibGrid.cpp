@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/UpperBandSolver.h"
 #include "design/Materials.h"
 #include "foundation/Angles.h"
 #include "foundation/Clipping.h"
@@ -115,7 +116,10 @@ int32_t CRibGrid::Solve(bool showProgress) {
         if (e[i] != 0) *loads->At(e[i], loadCase + 1) += f[i];
     }
   }
-  const int32_t refused = SolveGridSystem(*stiffness, *loads, n, band, 2, showProgress);
+  UpperBandOptions options;
+  options.zeroUnstiffened = true;  // the twist of a rib without torsion stays 0
+  options.showProgress = showProgress;
+  const int32_t refused = SolveUpperBand(*stiffness, *loads, n, band, 2, options);
   if (refused != 0) return refused;
   m_loads = std::move(loads);
   for (const auto& element : m_elements)
