@@ -105,8 +105,14 @@ void TrimNumberText(char* text) {
   }
 }
 
-void FormatDoubleTrimmed(char* destination, const char* format, double value) {
-  SprintfC(destination, format, value);
+void FormatDoubleTrimmed(char* destination, size_t size, const char* format, double value) {
+  if (size == 0) return;
+  const int length = SnprintfC(destination, size, format, value);
+  if (length < 0 || static_cast<size_t>(length) >= size) {
+    // The fewest significant digits that fit: a cut "%f" text would show another number.
+    for (int digits = 15; digits >= 1; --digits)
+      if (static_cast<size_t>(SnprintfC(destination, size, "%.*g", digits, value)) < size) break;
+  }
   TrimNumberText(destination);
 }
 

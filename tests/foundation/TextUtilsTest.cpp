@@ -231,6 +231,30 @@ TEST(NumberText, FormattedNumbersAreTrimmedAndHugeOnesShowAsInf) {
   }
 }
 
+TEST(NumberText, ANumberTooLongForItsBufferIsWrittenInTheShortestExponentFormThatFits) {
+  const struct {
+    const char* format;
+    double value;
+    size_t size;
+    const char* text;
+  } cases[] = {
+      {"%f", 1e300, 128, "1e+300"},
+      {"%f", -1.7976931348623157e308, 128, "-1.79769313486232e+308"},
+      {"%9.3f", 123456789e60, 64, "1.23456789e+68"},
+      {"%f", 1.5e30, 16, "1.5e+30"},
+      {"%f", 1234.5678, 8, "1234.57"},
+      {"%f", 2.0 / 3.0 * 1e300, 10, "6.667e+299"},
+      {"%f", std::numeric_limits<double>::quiet_NaN(), 8, "nan"},
+      {"%f", -std::numeric_limits<double>::infinity(), 8, "-inf"},
+      {"%f", 12.5, 128, "12.5"},
+  };
+  for (const auto& c : cases) {
+    std::vector<char> text(c.size);
+    FormatDoubleTrimmed(text.data(), text.size(), c.format, c.value);
+    EXPECT_STREQ(text.data(), c.text) << c.format << ' ' << c.value << " in " << c.size;
+  }
+}
+
 TEST(NumberText, RoundingTakesHalvesAwayFromZero) {
   const struct {
     int decimals;
@@ -287,6 +311,15 @@ TEST_F(WithShell, AskNumberShowsTheTrimmedValueAndReturnsTheAnswer) {
   EXPECT_EQ(shell_.promptIds[1], IDS_ENTER_NEW_VALUE);
   EXPECT_EQ(shell_.parents[1], nullptr);
   EXPECT_EQ(shell_.initialTexts[1], "3");
+}
+
+TEST_F(WithShell, AskNumberOffersAHugeCurrentValueInItsExponentForm) {
+  shell_.answerOk = false;
+  bool cancelled = false;
+  EXPECT_EQ(AskNumber(false, nullptr, -1e300, -1, &cancelled), -1e300);
+  EXPECT_TRUE(cancelled);
+  ASSERT_EQ(shell_.initialTexts.size(), 1u);
+  EXPECT_EQ(shell_.initialTexts[0], "-1e+300");
 }
 
 TEST_F(WithShell, AskNumberKeepsTheValueOnCancelOrOnARejectedZero) {
