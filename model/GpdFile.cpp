@@ -132,13 +132,24 @@ std::string CGpdFile::FormatDouble(double value) {
   if (!(std::fabs(value) > 1e-7)) return std::string();  // NaN too writes nothing
   if (value > 3e50) value = 3e50;
   if (value < -3e50) value = -3e50;
-  char text[128];  // 3e50 in fixed notation with 20 decimals is 72 characters
+  char text[128];  // 3e50 in fixed notation with 30 decimals is 82 characters
   SnprintfC(text, sizeof text, "%9.20f", value);
+  // Twenty decimals hold every digit of a number above a thousandth; a smaller one takes the decimals it needs to
+  // read back as the same double, so that a file saved again is the same file.
+  for (int decimals = 21; decimals <= 30 && GpdTextToDouble(text) != value; ++decimals)
+    SnprintfC(text, sizeof text, "%9.*f", decimals, value);
   TrimNumberText(text);
   return text;
 }
 
+double CGpdFile::SetNumberBound(double bound) {
+  const double before = m_numberBound;
+  m_numberBound = bound > 0 ? bound : 0.0;
+  return before;
+}
+
 void CGpdFile::WriteDouble(LPCSTR key, double value) {
+  if (m_numberBound > 0 && !std::isnan(value)) value = std::clamp(value, -m_numberBound, m_numberBound);
   const std::string text = FormatDouble(value);
   if (!text.empty()) PutLine(std::string(key) + "=" + text);
 }
@@ -312,7 +323,17 @@ void CGpdFile::GetInt(LPCSTR key, int32_t* value) const {
 
 void CGpdFile::GetDouble(LPCSTR key, double* value, double defaultValue) const {
   const Found text = Find(key);
-  *value = text.text ? GpdTextToDouble(text.text) : defaultValue;
+  if (!text.text) {
+    *value = defaultValue;
+    return;
+  }
+  const double read = GpdTextToDouble(text.text);
+  if (m_numberBound > 0 && !(std::fabs(read) <= m_numberBound)) {  // NaN too
+    m_numberFault = true;
+    *value = defaultValue;
+    return;
+  }
+  *value = read;
 }
 
 LineTypeEntry* CGpdFile::ReadLinetype(LPCSTR key) const {

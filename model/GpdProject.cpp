@@ -18,6 +18,7 @@
 #include "model/DrawingWndModel.h"
 #include "model/GpdFactory.h"
 #include "model/GpdFile.h"
+#include "model/ObjectSettings.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
 #include "model/Story.h"
@@ -113,16 +114,29 @@ bool LoadGpdFile(LPCSTR path) {
 bool ReadGpdObjects(CGpdFile& stream, CDrawingWnd* window, std::vector<GpdPendingObject>* objects,
                     int32_t* highestHandle) {
   CDrawingWndModel* model = ResolveWindowModel(window);
+  // An object's numbers lie within the drawing limits' reach, as in the binary records; one beyond it (or no number
+  // at all) is a damaged block that no drawing could show, and the file is refused.
+  const double boundBefore = stream.SetNumberBound(OBJECT_SETTINGS_LIMIT_RANGE);
+  bool sound = false;
   while (stream.NextBlock()) {
-    if (std::strcmp(stream.GetBlockType(), kEndWord) == 0) return true;
+    if (std::strcmp(stream.GetBlockType(), kEndWord) == 0) {
+      sound = true;
+      break;
+    }
     int32_t handle = 0;
     stream.GetInt("HANDLE", &handle);
+    // The counter of the next handle goes above every handle read: one at the limit would leave it no room.
+    if (handle >= OBJECT_HANDLE_LIMIT) break;
     *highestHandle = std::max(*highestHandle, handle);
     const GpdWordInfo* info = nullptr;
+    stream.ClearNumberFault();
     if (CDrawObject* object = model ? CreateGpdObject(stream, model, &info) : nullptr)
       objects->push_back({object, info});
+    if (stream.HasNumberFault()) break;
   }
-  return false;
+  stream.ClearNumberFault();
+  stream.SetNumberBound(boundBefore);
+  return sound;
 }
 
 bool CStory::ReadGpd(CGpdFile& stream, std::vector<GpdPendingObject>* objects, int32_t* highestHandle) {
@@ -154,7 +168,7 @@ bool CProject::ReadGpd(CGpdFile& stream) {
   stream.GetInt("STORY_COUNT", &storyCount);
   stream.GetInt("BASE_STORY", &baseStory);
   stream.GetInt("NEXT_HANDLE", &nextHandle);
-  if (!SoundCounts(storyCount, baseStory)) return false;
+  if (!SoundCounts(storyCount, baseStory) || nextHandle < 0 || nextHandle >= OBJECT_HANDLE_LIMIT) return false;
 
   // The new storeys and their objects are built aside; the project is touched only once all of them are read.
   std::vector<std::unique_ptr<CStory>> stories;
@@ -177,7 +191,7 @@ bool CProject::ReadGpd(CGpdFile& stream) {
 
   // Handles are unique in the project: the counter goes above every handle read (whatever the file says), and an
   // object with no usable handle takes a fresh one, so a reference by handle never finds two objects.
-  m_nextHandle = std::max(nextHandle, highest < INT32_MAX ? highest + 1 : highest);
+  m_nextHandle = std::max(nextHandle, highest + 1);
   std::set<int32_t> used;
   for (auto& objects : pending)
     for (GpdPendingObject& entry : objects)
@@ -257,7 +271,9 @@ void CStory::WriteGpd(CGpdFile& stream) const {
       stream.WriteInt(kCounterKeys[i], host->GetNameCounter(m_window, i));
   stream.WriteEnd("WINDOW");
 
+  const double boundBefore = stream.SetNumberBound(OBJECT_SETTINGS_LIMIT_RANGE);
   for (CDrawObject* object : ObjectsOf(m_window)) object->Write(nullptr, &stream);
+  stream.SetNumberBound(boundBefore);
   stream.WriteBegin(kEndWord);
   stream.WriteEnd(kEndWord);
 }

@@ -107,9 +107,10 @@ bool CDrawObject::ReadBase(CBinaryFile& stream) {
       !stream.ReadString(entityId, ENTITY_ID_SIZE) || !stream.ReadInt(&drawPass) || !stream.ReadInt(&status) ||
       !stream.ReadInt(&options) || !stream.ReadInt(&m_layer))
     return false;
-  // Handles key the window's object table, which refuses a negative key and would leave such an object unowned:
-  // the record is damaged, and the object keeps no handle.
-  if (m_handle < 0) {
+  // Handles key the window's object table, which refuses a negative key and would leave such an object unowned, and
+  // one beyond the handle limit would overflow the counter of the next: the record is damaged, and the object keeps
+  // no handle.
+  if (m_handle < 0 || m_handle >= OBJECT_HANDLE_LIMIT) {
     m_handle = 0;
     stream.FailRead();
     return false;

@@ -7,6 +7,7 @@
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 #include "model/DesignSettings.h"
+#include "model/DrawObject.h"
 #include "model/DrawingWndHost.h"
 #include "model/GeneralOptions.h"
 #include "model/LayerTable.h"
@@ -107,8 +108,10 @@ bool CProject::ReadBody(CBinaryFile& stream, int32_t carriedWords[2]) {
   for (int32_t& count : m_storeyCounts) ok = ok && stream.ReadInt(&count);
   ok = ok && stream.ReadInt(&carriedWords[0]) && stream.ReadInt(&carriedWords[1]);
   if (!ok) return false;
-  // A project has at least one storey, and its base storey is one of them.
-  if (storyCount < 1 || !CountFits(stream, storyCount, kMinStoryRecordBytes) || m_baseStory < 0 ||
+  // A project has at least one storey, and its base storey is one of them; its counters leave room for new objects
+  // and nodes.
+  if (m_nextHandle < 0 || m_nextHandle >= OBJECT_HANDLE_LIMIT || m_nextNodeId < 0 ||
+      m_nextNodeId >= OBJECT_HANDLE_LIMIT || storyCount < 1 || !CountFits(stream, storyCount, kMinStoryRecordBytes) || m_baseStory < 0 ||
       m_baseStory >= storyCount) {
     stream.FailRead();
     return false;

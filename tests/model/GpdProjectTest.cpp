@@ -216,6 +216,15 @@ TEST_F(GpdProject, RefusedFilesLeaveTheOpenProjectAsItWas) {
       {"storey count absent", replaced(kSoundFile, "STORY_COUNT=2\n", "")},
       {"base storey beyond the storeys", replaced(kSoundFile, "BASE_STORY=1", "BASE_STORY=2")},
       {"negative base storey", replaced(kSoundFile, "BASE_STORY=1", "BASE_STORY=-1")},
+      // A counter that leaves no room for the next object, or a handle that would push it there.
+      {"handle counter at its end", replaced(kSoundFile, "NEXT_HANDLE=9", "NEXT_HANDLE=2147483647")},
+      {"handle counter beyond the handle limit", replaced(kSoundFile, "NEXT_HANDLE=9", "NEXT_HANDLE=1073741824")},
+      {"negative handle counter", replaced(kSoundFile, "NEXT_HANDLE=9", "NEXT_HANDLE=-9")},
+      {"handle at its end", replaced(kSoundFile, "HANDLE=7", "HANDLE=2147483647")},
+      // A number of an object that no drawing could show.
+      {"coordinate beyond the drawing limits' reach", replaced(kSoundFile, "X1=5", "X1=1e300")},
+      {"coordinate not a number", replaced(kSoundFile, "X1=5", "X1=nan")},
+      {"coordinate infinite", replaced(kSoundFile, "X1=5", "X1=-inf")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
