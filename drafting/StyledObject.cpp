@@ -142,5 +142,5 @@ bool CStyledObject::ReadLineTypeAndThickness(CBinaryFile& stream) {
 }
 
 void CStyledObject::ReadThicknessKey(const CGpdFile& stream, LPCSTR key) {
-  if (stream.HasKey(key)) stream.GetInt(key, &m_lineThickness);
+  stream.GetInt(key, &m_lineThickness);
 }
