@@ -70,6 +70,8 @@ const CStairTravelLine* CStairFlight::FindWalkLine() const {
 
 int32_t CStairFlight::RiserCount() const {
   if (type == STAIR_AREA_LANDING) return 0;
+  // Winders at either end that no flight can hold leave it without steps, as a count beyond the limit does.
+  if (skewBegin < 0 || skewEnd < 0 || skewBegin + int64_t{skewEnd} >= STAIR_MAX_RISERS) return 0;
   if (Given(riserCount)) {
     // A count below one leaves the flight without steps rather than with none to divide by, and so does one no
     // stair can have.
@@ -90,8 +92,6 @@ int32_t CStairFlight::RiserCount() const {
   } else {
     return 3;
   }
-  // Winders at either end that no flight can hold leave it without steps, as a count beyond the limit does.
-  if (skewBegin < 0 || skewEnd < 0 || skewBegin + int64_t{skewEnd} >= STAIR_MAX_RISERS) return 0;
   return k - skewBegin - skewEnd > 0 ? k : skewBegin + skewEnd + 1;
 }
 

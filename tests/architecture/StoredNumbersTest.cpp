@@ -3,8 +3,8 @@
 // file saved, reopened and saved again to the same bytes.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -26,7 +26,7 @@
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
 #include "model/Story.h"
-#include "platform/testing/PlatformTest.h"
+#include "platform/testing/WindowTest.h"
 #include "shell/DrawingWnd.h"
 #include "tests/architecture/StairTestSupport.h"
 #include "tests/model/ModelTestFiles.h"
@@ -37,10 +37,10 @@ namespace {
 using orv::testing::FileBytes;
 using orv::testing::WriteFileBytes;
 
-class StoredNumbers : public orv::testing::PlatformTest {
+class StoredNumbers : public orv::testing::WindowTest {
  protected:
   void SetUp() override {
-    PlatformTest::SetUp();
+    WindowTest::SetUp();
     g_objectSettings = new CObjectSettings;
     g_designSettings = new CDesignSettings;
     g_generalOptions = new CGeneralOptions;
@@ -64,7 +64,7 @@ class StoredNumbers : public orv::testing::PlatformTest {
     g_designSettings = nullptr;
     delete g_objectSettings;
     g_objectSettings = nullptr;
-    PlatformTest::TearDown();
+    WindowTest::TearDown();
   }
 
   CDrawingWnd* Plan() const { return static_cast<CDrawingWnd*>(project_->GetStory(0)->GetWindow()); }
@@ -157,7 +157,8 @@ TEST_F(StoredNumbers, EveryStoredDoubleOfEveryKindBeyondAnyDrawingIsRefusedOrDra
         std::vector<unsigned char> damaged = bytes;
         std::memcpy(&damaged[static_cast<size_t>(offset)], &value, sizeof value);
         WriteFileBytes(changed, damaged);
-        const auto start = std::chrono::steady_clock::now();
+        // Processor time, which a busy machine does not stretch.
+        const std::clock_t start = std::clock();
         CLinkedList* read = CLinkedList::Create();
         if (ReadBlock(changed, read)) {
           // Read: it draws as its preview and saves to a file that reads again.
@@ -180,7 +181,7 @@ TEST_F(StoredNumbers, EveryStoredDoubleOfEveryKindBeyondAnyDrawingIsRefusedOrDra
         }
         FreeNamedObjects(read);
         read->Free();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 1.0);
       }
     }
   }
