@@ -60,7 +60,7 @@ class CStyledObject : public CDrawObject {
   void WriteLineType(CBinaryFile& stream) const;
   // The counted string and the int32 line thickness that close every body; false when the record is cut short.
   bool ReadLineTypeAndThickness(CBinaryFile& stream);
-  // The pen width under its key; an absent key is a width of 0, which the writer leaves out as it does every zero.
+  // The pen width under its key, when the block holds the key; the constructed width otherwise.
   void ReadThicknessKey(const CGpdFile& stream, LPCSTR key);
 
  private:

@@ -44,16 +44,8 @@ int ShowMessageTextFor(HWND owner, LPCSTR text, UINT type);
 // character always stays ("12.500" → "12.5", "3.000" → "3", "120" unchanged). A text with an exponent keeps its
 // digits.
 void TrimNumberText(char* text);
-// Formats the one number with the printf format in the C locale into `destination` of `size` bytes, then trims it.
-// A number whose text would not fit ("%f" of 1e300 takes 308 digits) is written in the shortest exponent form that
-// does ("1e+300"), so the text never runs past the buffer and still says the number; NaN and infinity are "nan" and
-// "inf" with their signs.
-void FormatDoubleTrimmed(char* destination, size_t size, const char* format, double value);
-// The same into an array, whose size bounds the text.
-template <size_t N>
-void FormatDoubleTrimmed(char (&destination)[N], const char* format, double value) {
-  FormatDoubleTrimmed(destination, N, format, value);
-}
+// Formats the one number with the printf format in the C locale, then trims it.
+void FormatDoubleTrimmed(char* destination, const char* format, double value);
 // The text a number shows in an item: "inf" above 1e50 or below -1e50 (NaN too), else the formatted and trimmed
 // number. `destination` holds 128 bytes, as much as a formatted number may take.
 void FormatDoubleForItem(char* destination, const char* format, double value);

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -13,7 +12,7 @@
 #include "foundation/ObjectSet.h"
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
-#include "model/ObjectSettings.h"
+#include "model/StoredNumbers.h"
 #include "resources/resource.h"
 
 namespace {
@@ -260,7 +259,8 @@ bool CBinaryFile::ReadDouble(double* value) {
   const uint64_t bits = GetUint64(bytes);
   double read;
   std::memcpy(&read, &bits, 8);
-  if (m_numberBound > 0 && !(std::fabs(read) <= m_numberBound)) {  // NaN too
+  // A number beyond what a stored object may hold is a damaged record, as an impossible count is.
+  if (!AcceptStoredNumber(this, read)) {
     m_readFailed = true;
     return false;
   }
@@ -268,15 +268,10 @@ bool CBinaryFile::ReadDouble(double* value) {
   return true;
 }
 
-double CBinaryFile::SetNumberBound(double bound) {
-  const double before = m_numberBound;
-  m_numberBound = bound > 0 ? bound : 0.0;
-  return before;
-}
-
 void CBinaryFile::WriteDouble(double value) {
-  if (m_numberBound > 0) value = std::isnan(value) ? 0.0 : std::clamp(value, -m_numberBound, m_numberBound);
-  if (m_doubleOffsets && m_file) m_doubleOffsets->push_back(static_cast<int64_t>(std::ftell(m_file)));
+  value = KeptStoredNumber(this, value);
+  if (std::vector<int64_t>* offsets = WrittenDoubleOffsets(); offsets && m_file)
+    offsets->push_back(static_cast<int64_t>(std::ftell(m_file)));
   uint64_t bits;
   std::memcpy(&bits, &value, 8);
   BYTE bytes[8];
@@ -495,9 +490,7 @@ CObjectFactory* GetObjectFactory() { return g_objectFactory; }
 // Count, then per object: kind (int), the object's record, and with names its text (counted string).
 bool ReadObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, CDrawingWnd* window, bool withNames) {
   const ListDepth depth;
-  // Every number of an object is a coordinate, a length, an angle or a value drawn beside it: none lies beyond the
-  // drawing limits' reach, and one that does (or is no number) is a damaged record that no drawing could show.
-  const CNumberBoundScope bound(stream, OBJECT_SETTINGS_LIMIT_RANGE);
+  const CStoredNumberScope numbers(stream);
   int32_t count;
   if (!stream.ReadInt(&count)) return false;
   // Every object takes at least its kind code.
@@ -564,7 +557,7 @@ void FreeNamedObjects(CLinkedList* list) {
 void WriteObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, bool withNames) {
   const int32_t total = set ? set->GetCount() : list ? list->GetCount() : 0;
   if (total > 0 && !g_objectFactory) throw ORV_FILE{&stream};  // objects that cannot be written: nothing is kept
-  const CNumberBoundScope bound(stream, OBJECT_SETTINGS_LIMIT_RANGE);
+  const CStoredNumberScope numbers(stream);
   auto writeOne = [&](CDrawObject* object, LPCSTR text) {
     stream.WriteInt(g_objectFactory->GetKind(object));
     g_objectFactory->WriteObject(object, stream);

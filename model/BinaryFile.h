@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "foundation/GeometryRecords.h"
 #include "platform/win32.h"
@@ -143,15 +142,6 @@ class CBinaryFile {
   // Marks the stream as unreadable from here on (a loader that meets an impossible value).
   void FailRead() { m_readFailed = true; }
 
-  // While a bound is set (above zero), a double read that is not finite or beyond it fails the read, as an
-  // impossible count does, and a double written is kept within it (NaN written as 0), so that a record the stream
-  // writes is one it reads back. Zero, the default, sets no bound. Returns the bound set before.
-  double SetNumberBound(double bound);
-  double GetNumberBound() const { return m_numberBound; }
-  // While a list is given, each double written adds its offset in the file to it: the tests that change every
-  // stored number of a record in turn find the numbers so.
-  void RecordDoubleOffsets(std::vector<int64_t>* offsets) { m_doubleOffsets = offsets; }
-
  private:
   bool ReadRaw(void* buffer, int64_t count);
   void WriteRaw(const void* buffer, int64_t count);
@@ -165,8 +155,6 @@ class CBinaryFile {
   bool m_showErrors = false;
   bool m_readFailed = false;
   bool m_writeFailed = false;
-  double m_numberBound = 0.0;
-  std::vector<int64_t>* m_doubleOffsets = nullptr;
   int64_t m_size = 0;
   int64_t m_position = 0;
   int m_exceptionsAtOpen = 0;
@@ -215,19 +203,6 @@ void CBinaryFile::WriteLogFont(const LogFont& font) {
   WriteBytes(bytes, 8);
   WriteBytes(font.lfFaceName, 32);
 }
-
-// Sets a stream's number bound for as long as it lives and puts the earlier one back after.
-class CNumberBoundScope {
- public:
-  CNumberBoundScope(CBinaryFile& stream, double bound) : m_stream(stream), m_before(stream.SetNumberBound(bound)) {}
-  ~CNumberBoundScope() { m_stream.SetNumberBound(m_before); }
-  CNumberBoundScope(const CNumberBoundScope&) = delete;
-  CNumberBoundScope& operator=(const CNumberBoundScope&) = delete;
-
- private:
-  CBinaryFile& m_stream;
-  double m_before;
-};
 
 // Object lists
 // The object classes come later in the model; the list framing reaches them through this factory, which the

@@ -66,10 +66,6 @@ inline constexpr int32_t ENTITY_ID_SIZE = 40;  // 39 characters and the NUL
 // NOT_ALLOWED_WORKING_MODE of an object allowed in the floor-plan and the ceiling view alike.
 inline constexpr int32_t WORKING_MODE_BOTH = 2;
 
-// Handles, and the project's counter of the next one, stay below this: room for a billion more objects than any
-// building has, so that taking a handle never overflows. A stored handle or counter at or beyond it is damaged.
-inline constexpr int32_t OBJECT_HANDLE_LIMIT = 1 << 30;
-
 // Kinds the base class itself tells apart.
 inline constexpr int32_t KIND_WALL = 2;
 inline constexpr int32_t KIND_BEAM = 5;

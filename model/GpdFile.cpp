@@ -11,6 +11,7 @@
 
 #include "foundation/TextUtils.h"
 #include "model/ModelHelpers.h"
+#include "model/StoredNumbers.h"
 
 namespace {
 
@@ -142,14 +143,8 @@ std::string CGpdFile::FormatDouble(double value) {
   return text;
 }
 
-double CGpdFile::SetNumberBound(double bound) {
-  const double before = m_numberBound;
-  m_numberBound = bound > 0 ? bound : 0.0;
-  return before;
-}
-
 void CGpdFile::WriteDouble(LPCSTR key, double value) {
-  if (m_numberBound > 0 && !std::isnan(value)) value = std::clamp(value, -m_numberBound, m_numberBound);
+  value = KeptStoredNumber(this, value);
   const std::string text = FormatDouble(value);
   if (!text.empty()) PutLine(std::string(key) + "=" + text);
 }
@@ -328,12 +323,8 @@ void CGpdFile::GetDouble(LPCSTR key, double* value, double defaultValue) const {
     return;
   }
   const double read = GpdTextToDouble(text.text);
-  if (m_numberBound > 0 && !(std::fabs(read) <= m_numberBound)) {  // NaN too
-    m_numberFault = true;
-    *value = defaultValue;
-    return;
-  }
-  *value = read;
+  // Beyond what a stored object may hold: the scope's fault is marked and the key reads as absent.
+  *value = AcceptStoredNumber(this, read) ? read : defaultValue;
 }
 
 LineTypeEntry* CGpdFile::ReadLinetype(LPCSTR key) const {

@@ -49,8 +49,7 @@ class CGpdFile {
   void WriteString(LPCSTR key, LPCSTR text);
   void WriteFlag(LPCSTR key, BYTE value);
   void WriteInt(LPCSTR key, int32_t value);
-  // Nothing when |value| <= 1e-7; beyond +-3e50 the bound is written; else "%9.20f" trimmed (no exponent), with more
-  // decimals for a number below a thousandth that twenty would not give back exactly.
+  // Nothing when |value| <= 1e-7; beyond +-3e50 the bound is written; else "%9.20f" trimmed (no exponent).
   void WriteDouble(LPCSTR key, double value);
   // key + "X", key + "Y"; each by the double rule on its own.
   void WritePoint2(LPCSTR key, double x, double y);
@@ -105,14 +104,6 @@ class CGpdFile {
   // The value text of a double as the writer forms it (empty when it writes nothing).
   static std::string FormatDouble(double value);
 
-  // While a bound is set (above zero), a double read that is not finite or beyond it marks the stream's number
-  // fault, and a double written is kept within it, so that a block the stream writes is one it reads back. Zero, the
-  // default, sets no bound. Returns the bound set before.
-  double SetNumberBound(double bound);
-  // Whether a double read beyond the bound since the fault was last cleared.
-  bool HasNumberFault() const { return m_numberFault; }
-  void ClearNumberFault() { m_numberFault = false; }
-
  private:
   // A pair's key and value as spans of the block's text; each value is followed there by a NUL.
   struct Pair {
@@ -143,8 +134,6 @@ class CGpdFile {
   bool m_writeFailed = false;
   bool m_atEnd = false;
   bool m_blockEnded = false;
-  double m_numberBound = 0.0;
-  mutable bool m_numberFault = false;
   int m_exceptionsAtOpen = 0;
   // Reading goes through a buffer of whole blocks of the file; lines and pairs reuse their storage from block to
   // block, so that reading allocates nothing once it is under way.

@@ -18,10 +18,10 @@
 #include "model/DrawingWndModel.h"
 #include "model/GpdFactory.h"
 #include "model/GpdFile.h"
-#include "model/ObjectSettings.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
 #include "model/Story.h"
+#include "model/StoredNumbers.h"
 #include "resources/resource.h"
 
 namespace {
@@ -114,9 +114,9 @@ bool LoadGpdFile(LPCSTR path) {
 bool ReadGpdObjects(CGpdFile& stream, CDrawingWnd* window, std::vector<GpdPendingObject>* objects,
                     int32_t* highestHandle) {
   CDrawingWndModel* model = ResolveWindowModel(window);
-  // An object's numbers lie within the drawing limits' reach, as in the binary records; one beyond it (or no number
-  // at all) is a damaged block that no drawing could show, and the file is refused.
-  const double boundBefore = stream.SetNumberBound(OBJECT_SETTINGS_LIMIT_RANGE);
+  // An object's numbers lie within their reach, as in the binary records; a block with one beyond it is damaged,
+  // and the file is refused.
+  CStoredNumberScope numbers(stream);
   bool sound = false;
   while (stream.NextBlock()) {
     if (std::strcmp(stream.GetBlockType(), kEndWord) == 0) {
@@ -129,13 +129,10 @@ bool ReadGpdObjects(CGpdFile& stream, CDrawingWnd* window, std::vector<GpdPendin
     if (handle >= OBJECT_HANDLE_LIMIT) break;
     *highestHandle = std::max(*highestHandle, handle);
     const GpdWordInfo* info = nullptr;
-    stream.ClearNumberFault();
     if (CDrawObject* object = model ? CreateGpdObject(stream, model, &info) : nullptr)
       objects->push_back({object, info});
-    if (stream.HasNumberFault()) break;
+    if (numbers.HasFault()) break;
   }
-  stream.ClearNumberFault();
-  stream.SetNumberBound(boundBefore);
   return sound;
 }
 
@@ -271,9 +268,10 @@ void CStory::WriteGpd(CGpdFile& stream) const {
       stream.WriteInt(kCounterKeys[i], host->GetNameCounter(m_window, i));
   stream.WriteEnd("WINDOW");
 
-  const double boundBefore = stream.SetNumberBound(OBJECT_SETTINGS_LIMIT_RANGE);
-  for (CDrawObject* object : ObjectsOf(m_window)) object->Write(nullptr, &stream);
-  stream.SetNumberBound(boundBefore);
+  {
+    const CStoredNumberScope numbers(stream);
+    for (CDrawObject* object : ObjectsOf(m_window)) object->Write(nullptr, &stream);
+  }
   stream.WriteBegin(kEndWord);
   stream.WriteEnd(kEndWord);
 }

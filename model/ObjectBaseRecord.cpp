@@ -7,6 +7,7 @@
 #include "model/BinaryFile.h"
 #include "model/DrawObject.h"
 #include "model/GpdFile.h"
+#include "model/StoredNumbers.h"
 
 // GPD keys of the option bits in the order the block lists them: bits 1 to 15, then bit 0.
 const OptionKey g_optionKeys[OPTION_BIT_COUNT] = {

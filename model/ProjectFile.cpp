@@ -7,7 +7,6 @@
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 #include "model/DesignSettings.h"
-#include "model/DrawObject.h"
 #include "model/DrawingWndHost.h"
 #include "model/GeneralOptions.h"
 #include "model/LayerTable.h"
@@ -15,6 +14,7 @@
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
 #include "model/Story.h"
+#include "model/StoredNumbers.h"
 #include "resources/resource.h"
 
 namespace {
@@ -111,8 +111,8 @@ bool CProject::ReadBody(CBinaryFile& stream, int32_t carriedWords[2]) {
   // A project has at least one storey, and its base storey is one of them; its counters leave room for new objects
   // and nodes.
   if (m_nextHandle < 0 || m_nextHandle >= OBJECT_HANDLE_LIMIT || m_nextNodeId < 0 ||
-      m_nextNodeId >= OBJECT_HANDLE_LIMIT || storyCount < 1 || !CountFits(stream, storyCount, kMinStoryRecordBytes) || m_baseStory < 0 ||
-      m_baseStory >= storyCount) {
+      m_nextNodeId >= OBJECT_HANDLE_LIMIT || storyCount < 1 || !CountFits(stream, storyCount, kMinStoryRecordBytes) ||
+      m_baseStory < 0 || m_baseStory >= storyCount) {
     stream.FailRead();
     return false;
   }

@@ -231,27 +231,28 @@ TEST(NumberText, FormattedNumbersAreTrimmedAndHugeOnesShowAsInf) {
   }
 }
 
-TEST(NumberText, ANumberTooLongForItsBufferIsWrittenInTheShortestExponentFormThatFits) {
+TEST(NumberText, ANumberTooLongForTheSmallestBufferIsWrittenInTheShortestExponentFormThatFits) {
+  // Callers give 64 bytes at least; "%f" of these takes up to 318.
   const struct {
     const char* format;
     double value;
-    size_t size;
     const char* text;
   } cases[] = {
-      {"%f", 1e300, 128, "1e+300"},
-      {"%f", -1.7976931348623157e308, 128, "-1.79769313486232e+308"},
-      {"%9.3f", 123456789e60, 64, "1.23456789e+68"},
-      {"%f", 1.5e30, 16, "1.5e+30"},
-      {"%f", 1234.5678, 8, "1234.57"},
-      {"%f", 2.0 / 3.0 * 1e300, 10, "6.667e+299"},
-      {"%f", std::numeric_limits<double>::quiet_NaN(), 8, "nan"},
-      {"%f", -std::numeric_limits<double>::infinity(), 8, "-inf"},
-      {"%f", 12.5, 128, "12.5"},
+      {"%f", 1e300, "1e+300"},
+      {"%f", -1.7976931348623157e308, "-1.79769313486232e+308"},
+      {"%9.3f", 123456789e60, "1.23456789e+68"},
+      {"%f", 1e57, "1e+57"},
+      {"%f", std::numeric_limits<double>::quiet_NaN(), "nan"},
+      {"%f", -std::numeric_limits<double>::infinity(), "-inf"},
+      {"%f", 12.5, "12.5"},
+      {"%8.3f", -3.0, "-3"},
   };
   for (const auto& c : cases) {
-    std::vector<char> text(c.size);
-    FormatDoubleTrimmed(text.data(), text.size(), c.format, c.value);
-    EXPECT_STREQ(text.data(), c.text) << c.format << ' ' << c.value << " in " << c.size;
+    char text[80];
+    std::memset(text, 'X', sizeof text);
+    FormatDoubleTrimmed(text, c.format, c.value);
+    EXPECT_STREQ(text, c.text) << c.format << ' ' << c.value;
+    for (size_t i = 64; i < sizeof text; ++i) EXPECT_EQ(text[i], 'X') << "byte " << i << " of " << c.value;
   }
 }
 

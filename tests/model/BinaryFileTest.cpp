@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -384,48 +383,6 @@ TEST_F(BinaryFile, ImpossibleCountsAndLengthsFailWithoutAllocating) {
 }
 
 // Writing
-
-TEST_F(BinaryFile, ANumberBoundRefusesNumbersBeyondItAndKeepsWrittenOnesWithinIt) {
-  const double absurd[] = {1e300, -1e300, NAN, INFINITY, -INFINITY, 10000000.5};
-  {
-    CBinaryFile file(Path("bounded.bin").c_str(), ORV_FILE_WRITE, kHeader, false);
-    // Unbounded, every double is written as it is.
-    for (double v : absurd) file.WriteDouble(v);
-    {
-      const CNumberBoundScope bound(file, 1e7);
-      for (double v : absurd) file.WriteDouble(v);
-    }
-    EXPECT_EQ(file.GetNumberBound(), 0.0);
-    file.Close();
-  }
-  CBinaryFile file(Path("bounded.bin").c_str(), ORV_FILE_READ, kHeader, false);
-  double d = 0;
-  for (double v : absurd) {
-    ASSERT_TRUE(file.ReadDouble(&d));
-    EXPECT_TRUE(d == v || (std::isnan(d) && std::isnan(v)));
-  }
-  // What a bounded stream wrote reads back under the bound: the ends of the range, and 0 for NaN.
-  const CNumberBoundScope bound(file, 1e7);
-  const double kept[] = {1e7, -1e7, 0.0, 1e7, -1e7, 1e7};
-  for (double v : kept) {
-    ASSERT_TRUE(file.ReadDouble(&d));
-    EXPECT_EQ(d, v);
-  }
-  // A number beyond the bound is a damaged record: the read fails and the value stays as it was.
-  {
-    CBinaryFile out(Path("beyond.bin").c_str(), ORV_FILE_WRITE, kHeader, false);
-    out.WriteDouble(-2.5);
-    out.WriteDouble(NAN);
-    out.Close();
-  }
-  CBinaryFile beyond(Path("beyond.bin").c_str(), ORV_FILE_READ, kHeader, false);
-  const CNumberBoundScope limit(beyond, 1e7);
-  ASSERT_TRUE(beyond.ReadDouble(&d));
-  EXPECT_EQ(d, -2.5);
-  EXPECT_FALSE(beyond.ReadDouble(&d));
-  EXPECT_EQ(d, -2.5);
-  EXPECT_TRUE(beyond.HasReadFailed());
-}
 
 TEST_F(BinaryFile, ShortWriteToAFullDeviceRaisesOrvFileWithTheStream) {
   struct stat before;

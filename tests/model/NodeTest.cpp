@@ -13,6 +13,7 @@
 #include "model/NodeTable.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectTable.h"
+#include "model/StoredNumbers.h"
 #include "platform/testing/PlatformTest.h"
 #include "tests/model/ModelTestFiles.h"
 #include "tests/model/ModelTestServices.h"

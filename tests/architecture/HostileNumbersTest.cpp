@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,6 +25,7 @@
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
+#include "model/StoredNumbers.h"
 #include "model/Story.h"
 #include "platform/testing/WindowTest.h"
 #include "shell/DrawingWnd.h"
@@ -37,7 +38,7 @@ namespace {
 using orv::testing::FileBytes;
 using orv::testing::WriteFileBytes;
 
-class StoredNumbers : public orv::testing::WindowTest {
+class HostileNumbers : public orv::testing::WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -111,9 +112,9 @@ class StoredNumbers : public orv::testing::WindowTest {
     {
       CBinaryFile stream(path.c_str(), ORV_FILE_WRITE, ORV_BLOCK_FILE_HEADER, false);
       stream.WriteByte(0);
-      stream.RecordDoubleOffsets(&offsets);
+      RecordWrittenDoubleOffsets(&offsets);
       WriteObjectList(nullptr, list, stream, true);
-      stream.RecordDoubleOffsets(nullptr);
+      RecordWrittenDoubleOffsets(nullptr);
       stream.Close();
     }
     list->RemoveAll();
@@ -140,7 +141,7 @@ std::string KindName(int32_t kind) { return "kind " + std::to_string(kind); }
 
 }  // namespace
 
-TEST_F(StoredNumbers, EveryStoredDoubleOfEveryKindBeyondAnyDrawingIsRefusedOrDrawsAndSavesSoundly) {
+TEST_F(HostileNumbers, EveryStoredDoubleOfEveryKindBeyondAnyDrawingIsRefusedOrDrawsAndSavesSoundly) {
   const double hostile[] = {1e300, -1e300, NAN, INFINITY};
   const std::vector<CDrawObject*> objects = MakeEveryKind();
   ASSERT_GE(objects.size(), 25u);
@@ -187,7 +188,7 @@ TEST_F(StoredNumbers, EveryStoredDoubleOfEveryKindBeyondAnyDrawingIsRefusedOrDra
   }
 }
 
-TEST_F(StoredNumbers, EveryKindSavesReopensAndSavesAgainToTheSameBytes) {
+TEST_F(HostileNumbers, EveryKindSavesReopensAndSavesAgainToTheSameBytes) {
   const std::vector<CDrawObject*> objects = MakeEveryKind();
   ASSERT_GE(objects.size(), 25u);
   const std::string first = ProgramPath("first.prj"), second = ProgramPath("second.prj");
