@@ -43,6 +43,9 @@ bool SoundCounts(int32_t storyCount, int32_t baseStory) {
   return storyCount >= 1 && baseStory >= 0 && baseStory < storyCount;
 }
 
+// A counter of the next handle that leaves room for new objects.
+bool SoundHandle(int32_t nextHandle) { return nextHandle >= 0 && nextHandle < OBJECT_HANDLE_LIMIT; }
+
 // The objects of one window, sorted by handle so that a file is written the same way every time.
 std::vector<CDrawObject*> ObjectsOf(CDrawingWnd* window) {
   std::vector<CDrawObject*> objects;
@@ -76,7 +79,7 @@ bool CheckGpdFile(LPCSTR path, bool report, GpdFileSummary* summary) {
       stream.GetInt("STORY_COUNT", &found.storyCount);
       stream.GetInt("BASE_STORY", &found.baseStory);
       stream.GetInt("NEXT_HANDLE", &found.nextHandle);
-      sound = SoundCounts(found.storyCount, found.baseStory);
+      sound = SoundCounts(found.storyCount, found.baseStory) && SoundHandle(found.nextHandle);
       for (int32_t i = 0; sound && i < found.storyCount; ++i) {
         sound = stream.NextBlock() && stream.NextBlock();  // the storey block and the window block
         while (sound) {
@@ -84,6 +87,8 @@ bool CheckGpdFile(LPCSTR path, bool report, GpdFileSummary* summary) {
           if (!sound || std::strcmp(stream.GetBlockType(), kEndWord) == 0) break;
           int32_t handle = 0;
           stream.GetInt("HANDLE", &handle);
+          // A handle at the limit would leave the counter of the next one no room.
+          sound = handle < OBJECT_HANDLE_LIMIT;
           found.highestHandle = std::max(found.highestHandle, handle);
         }
       }
@@ -165,7 +170,7 @@ bool CProject::ReadGpd(CGpdFile& stream) {
   stream.GetInt("STORY_COUNT", &storyCount);
   stream.GetInt("BASE_STORY", &baseStory);
   stream.GetInt("NEXT_HANDLE", &nextHandle);
-  if (!SoundCounts(storyCount, baseStory) || nextHandle < 0 || nextHandle >= OBJECT_HANDLE_LIMIT) return false;
+  if (!SoundCounts(storyCount, baseStory) || !SoundHandle(nextHandle)) return false;
 
   // The new storeys and their objects are built aside; the project is touched only once all of them are read.
   std::vector<std::unique_ptr<CStory>> stories;
