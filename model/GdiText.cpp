@@ -50,7 +50,9 @@ void CGdiDevice::Text(TextItem& item) {
   current->SetTextColor(item.color);
   double dx = 0, dy = 0;
   m_view->WorldToDevice(x, y, &dx, &dy);
-  ::TextOutA(m_dc, SaturatedCast<int32_t>(dx), SaturatedCast<int32_t>(dy), item.text, DrawnLength(item));
+  // An anchor that is no number or far beyond any page leaves the text undrawn, as such a line is.
+  if (std::fabs(dx) < 2e9 && std::fabs(dy) < 2e9)
+    ::TextOutA(m_dc, static_cast<int32_t>(dx), static_cast<int32_t>(dy), item.text, DrawnLength(item));
   ::SelectObject(m_dc, previous);
   ::DeleteObject(handle);
 }
