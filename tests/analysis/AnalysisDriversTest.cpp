@@ -19,7 +19,6 @@
 #include "analysis/results/ResultPlotWnd.h"
 #include "analysis/results/SlabForceWnd.h"
 #include "analysis/quake/Spectrum.h"
-#include "design/CodeChecks.h"
 #include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
 #include "model/Project.h"
