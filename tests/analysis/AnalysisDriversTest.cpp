@@ -16,9 +16,9 @@
 
 #include "analysis/AnalysisLayerServices.h"
 #include "analysis/foundation/FootingPlate.h"
+#include "analysis/quake/Spectrum.h"
 #include "analysis/results/ResultPlotWnd.h"
 #include "analysis/results/SlabForceWnd.h"
-#include "analysis/quake/Spectrum.h"
 #include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
 #include "model/Project.h"
