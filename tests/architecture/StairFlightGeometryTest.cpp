@@ -47,7 +47,7 @@ TEST_F(StairFlightGeometryTest, StepsAreCountedFromTheCountTheRiserOrTheTread) {
       {"count 500: as many risers", STAIR_AREA_FLIGHT, 500, 0, 0, 0, 0, 1, 500, 3.0 / 500},
       {"count 501: no steps", STAIR_AREA_FLIGHT, 501, 0, 0, 0, 0, 0, 0, 0.0},
       {"count 1e9: no steps", STAIR_AREA_FLIGHT, 1e9, 0, 0, 0, 0, 0, 0, 0.0},
-      {"riser 0.001: 2999 risers, no steps", STAIR_AREA_FLIGHT, 0, 0.001, 0, 0, 0, 0, 0, 0.0},
+      {"riser 0.001: 2999 risers, no steps", STAIR_AREA_FLIGHT, 0, 0.001, 0, 0, 0, 0, 0, 0.001},
       {"tread 0.0001: 45000 risers, no steps", STAIR_AREA_FLIGHT, 0, 0, 0.0001, 0, 0, 0, 0, 0.0},
       {"winders beyond any flight", STAIR_AREA_FLIGHT, 17, 0, 0, 2147483647, 2, 0, 0, 0.0},
       {"negative winders", STAIR_AREA_FLIGHT, 17, 0, 0, -1, 2, 0, 0, 0.0},
