@@ -514,7 +514,7 @@ TEST_F(TextFiles, AGpdBlockWithABadLineCountAndALongFontNameReadsSafely) {
   EXPECT_EQ(text->FindLines().size(), 2u);
   Point2D corners[4];
   text->GetBoxCorners(corners);
-  EXPECT_NEAR(corners[1].y, -0.5 - 0.2, 1e-9);
+  EXPECT_NEAR(corners[1].y, -0.5, 1e-9);  // no LINESPACE: the lines stand without spacing
   text->Draw();
 
   // Keys that are absent keep what the text was constructed with, but for the line spacing, whose zero the writer
