@@ -163,7 +163,9 @@ TEST_F(StairFlightTest, AStoredRiserCountNoStairCanHaveIsADamagedRecord) {
     EXPECT_FALSE(back.Load(in));
     EXPECT_TRUE(in.HasReadFailed());
     // Held in memory (typed in the sheet), such a count gives the flight no steps at all.
-    if (!std::isnan(count)) EXPECT_EQ(f.RiserCount(), 0);
+    if (!std::isnan(count)) {
+      EXPECT_EQ(f.RiserCount(), 0);
+    }
   }
 }
 
