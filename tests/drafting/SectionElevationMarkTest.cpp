@@ -183,7 +183,7 @@ TEST_F(SectionElevationMark, TheDrawingHasTheTriangleTheLeadersOfItsTypeAndTheHe
   EXPECT_EQ(drawn.polygonColors[0], 4);
   ASSERT_EQ(drawn.lines.size(), 6u);
   // Type 5: a right triangle, its upright side on the symbol's axis.
-  ExpectPoint(drawn.lines[0].p1, {0, 2}, "A-L");
+  SectionElevationMarkTestExpectPoint(drawn.lines[0].p1, {0, 2}, "A-L");
   SectionElevationMarkTestExpectPoint(drawn.lines[0].p2, {-0.2, 2 + s}, "A-L");
   SectionElevationMarkTestExpectPoint(drawn.lines[1].p2, {0, 2 + s}, "L-R");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(drawn.lineColors[i], 4);
