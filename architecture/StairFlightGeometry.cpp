@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double DEGREE = M_PI / 180.0;
+constexpr double STAIR_FLIGHT_GEOMETRY_DEGREE = M_PI / 180.0;
 
 bool Given(double value) { return std::fabs(value) > 1e-7; }
 
@@ -23,7 +23,8 @@ bool Given(double value) { return std::fabs(value) > 1e-7; }
 int32_t RoundHalfAway(double x) { return static_cast<int32_t>(x > 0.0 ? x + 0.5 : x - 0.5); }
 
 Point2D Along(const Point2D& p, double angleDegrees, double distance) {
-  return Point2D{p.x + distance * std::cos(angleDegrees * DEGREE), p.y + distance * std::sin(angleDegrees * DEGREE)};
+  return Point2D{p.x + distance * std::cos(angleDegrees * STAIR_FLIGHT_GEOMETRY_DEGREE),
+                 p.y + distance * std::sin(angleDegrees * STAIR_FLIGHT_GEOMETRY_DEGREE)};
 }
 
 std::vector<double> LinearWidths(int32_t m, double t, double rest) {
@@ -70,21 +71,24 @@ const CStairTravelLine* CStairFlight::FindWalkLine() const {
 
 int32_t CStairFlight::RiserCount() const {
   if (type == STAIR_AREA_LANDING) return 0;
+  // Winders at either end that no flight can hold leave it without steps, as a count beyond the limit does.
+  if (skewBegin < 0 || skewEnd < 0 || skewBegin + int64_t{skewEnd} >= STAIR_MAX_RISERS) return 0;
   if (Given(riserCount)) {
-    // A count below one leaves the flight without steps rather than with none to divide by.
+    // A count below one leaves the flight without steps rather than with none to divide by, and so does one no
+    // stair can have.
     const double whole = std::trunc(riserCount);
-    return whole < 1.0 ? 0 : static_cast<int32_t>(std::fmin(whole, 1e6));
+    return whole < 1.0 || whole > STAIR_MAX_RISERS ? 0 : static_cast<int32_t>(whole);
   }
   int32_t k = 0;
   if (Given(rise)) {
     double x = (totalRise ? totalRise->Evaluate() : 0.0) / rise;
     // The last riser leads onto the floor above: one tread fewer than risers.
     if (!HasTopTread()) x -= 1.0;
-    if (!std::isfinite(x) || std::fabs(x) > 1e6) return 0;
+    if (!std::isfinite(x) || std::fabs(x) > STAIR_MAX_RISERS) return 0;
     k = RoundHalfAway(x);
   } else if (Given(tread)) {
     const double x = WalkLength() / tread;
-    if (!std::isfinite(x) || std::fabs(x) > 1e6) return 0;
+    if (!std::isfinite(x) || std::fabs(x) > STAIR_MAX_RISERS) return 0;
     k = RoundHalfAway(x);
   } else {
     return 3;
@@ -144,12 +148,8 @@ int32_t CStairFlight::ComputeTreadPoints(std::vector<Point2D>& inner, std::vecto
   const CStairTravelLine* line = FindWalkLine();
   const int32_t n = line != nullptr ? RiserCount() : 0;
   if (n < 1) return 0;
-  Point2D point{0.0, 0.0};
-  for (int32_t i = 0; i <= n; ++i) {
-    fractions.push_back(static_cast<double>(i) / n);
-    line->PointAtRatio(fractions.back(), point);
-    walk.push_back(point);
-  }
+  for (int32_t i = 0; i <= n; ++i) fractions.push_back(static_cast<double>(i) / n);
+  line->PointsAtRatios(fractions, walk);
   if (skewMethod == STAIR_SKEW_CONSTANT)
     SkewConstant(inner);
   else if (skewMethod == STAIR_SKEW_NONLINEAR)
@@ -157,7 +157,7 @@ int32_t CStairFlight::ComputeTreadPoints(std::vector<Point2D>& inner, std::vecto
   else
     SkewLinear(inner);
   if (n > 1) {
-    const double a = (LineAngle(inner[0].x, inner[0].y, walk[0].x, walk[0].y) + 90.0) * DEGREE;
+    const double a = (LineAngle(inner[0].x, inner[0].y, walk[0].x, walk[0].y) + 90.0) * STAIR_FLIGHT_GEOMETRY_DEGREE;
     const double vx = walk[1].x - walk[0].x, vy = walk[1].y - walk[0].y;
     side = vx * std::cos(a) + vy * std::sin(a) < 0.0 ? 1 : 0;
   }
@@ -179,15 +179,13 @@ void PlaceInnerPoints(const CStairFlight& area, int32_t method, std::vector<Poin
       BalancedTreadWidths(method, n - area.skewBegin - area.skewEnd, t, rest, area.minTread);
   widths.insert(widths.end(), balanced.begin(), balanced.end());
   widths.insert(widths.end(), static_cast<size_t>(area.skewEnd > 0 ? area.skewEnd : 0), t);
-  Point2D point{0.0, 0.0};
-  contour->PointAt(0.0, point);
-  points[0] = point;
+  std::vector<double> distances(1, 0.0);
   double distance = 0.0;
   for (int32_t j = 1; j <= n; ++j) {
     if (static_cast<size_t>(j) <= widths.size()) distance += widths[static_cast<size_t>(j - 1)];
-    contour->PointAt(distance, point);
-    points[static_cast<size_t>(j)] = point;
+    distances.push_back(distance);
   }
+  contour->PointsAt(distances, points);
 }
 
 }  // namespace

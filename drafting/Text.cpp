@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int32_t kShapePoints = 2;
+constexpr int32_t kTextShapePoints = 2;
 constexpr char kCursor[] = "_";
 
 // The number of line breaks of the characters, which is the last line index they make.
@@ -31,7 +31,7 @@ int32_t CountLineBreaks(const std::string& text) {
 
 }  // namespace
 
-CText::CText(CDrawingWndModel* window) : CDrawObject(window, kShapePoints) {
+CText::CText(CDrawingWndModel* window) : CDrawObject(window, kTextShapePoints) {
   SetKind(KIND_TEXT);
   InitDefaultLogFont(m_font);
   LoadDefaults();
@@ -78,7 +78,7 @@ void CText::Register(bool on) {
 }
 
 void CText::KeepShape() {
-  if (m_pointCount < kShapePoints) AddNodePoints(kShapePoints - m_pointCount);
+  if (m_pointCount < kTextShapePoints) AddNodePoints(kTextShapePoints - m_pointCount);
 }
 
 // Text and lines
@@ -312,7 +312,8 @@ bool CText::ReadKeys(const CGpdFile& stream) {
   }
   if (stream.HasKey("LINECOUNT")) stream.GetInt("LINECOUNT", &m_lastLine);
   stream.GetDouble("HEIGHT", &m_height, m_height);
-  stream.GetDouble("LINESPACE", &m_lineSpacing, m_lineSpacing);
+  // A spacing of 0 is left out of the block, as every zero is.
+  stream.GetDouble("LINESPACE", &m_lineSpacing, 0.0);
   return sound;
 }
 
