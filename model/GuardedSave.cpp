@@ -7,15 +7,16 @@
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 #include "model/GpdFile.h"
+#include "platform/system/ShownPath.h"
 #include "resources/resource.h"
 
 namespace {
 
 bool ReportFailedSave(LPCSTR path, bool showMessage) {
   if (!showMessage) return false;
-  if (!path) path = "";
-  std::vector<char> text(RES_STRING_SIZE + std::strlen(path), '\0');  // the message's one %s is the path
-  FormatResString(text.data(), text.size(), IDS_FILE_NOT_WRITTEN, path);
+  const std::string shown = ShownPath(path);
+  std::vector<char> text(RES_STRING_SIZE + shown.size(), '\0');  // the message's one %s is the path
+  FormatResString(text.data(), text.size(), IDS_FILE_NOT_WRITTEN, shown.c_str());
   ShowMessageText(text.data(), MB_OK | MB_ICONINFORMATION);
   return false;
 }

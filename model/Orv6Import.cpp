@@ -26,6 +26,7 @@
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "model/Story.h"
+#include "platform/system/ShownPath.h"
 #include "resources/resource.h"
 
 namespace {
@@ -69,8 +70,9 @@ class ImportFile {
 
  private:
   static void ShowNotFound(LPCSTR path) {
-    std::string text(RES_STRING_SIZE + std::strlen(path ? path : ""), '\0');
-    FormatResString(text.data(), text.size(), IDS_NOT_FOUND, path ? path : "");
+    const std::string shown = ShownPath(path);
+    std::string text(RES_STRING_SIZE + shown.size(), '\0');
+    FormatResString(text.data(), text.size(), IDS_NOT_FOUND, shown.c_str());
     ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
   }
 
