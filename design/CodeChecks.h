@@ -17,14 +17,6 @@ class CNode;
 class CStory;
 struct CAlphaRatioReport;
 
-// The irregularity flags of the earthquake code in a storey's CStory::m_irregularity, in their stored order.
-inline constexpr size_t STORY_FLAG_TORSION = 0;        // A1, torsion
-inline constexpr size_t STORY_FLAG_SKEW = 1;           // A4, axes not parallel
-inline constexpr size_t STORY_FLAG_WEAK = 2;           // B1, weak storey
-inline constexpr size_t STORY_FLAG_SOFT = 3;           // B2, soft storey
-inline constexpr size_t STORY_FLAG_DISCONTINUITY = 4;  // B3, members standing on beams
-inline constexpr size_t STORY_FLAG_DRIFT = 5;          // drift limit exceeded, "Gör.Kat.Öt"
-
 // The drift and torsion of one storey under one earthquake case (m, or a ratio), as the calculation report prints
 // them. Corners run left top, left bottom, right bottom, right top over the storey's plan extent.
 struct CStoreyDriftCase {

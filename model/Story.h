@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,15 @@ inline constexpr int32_t STORY_WIND_LOAD_Y = 12;
 // The four earth-pressure loads of the H cases, each followed by its eccentricity.
 inline constexpr int32_t STORY_SOIL_LOAD_FIRST = 13;
 inline constexpr int32_t STORY_SOIL_LOAD_STRIDE = 2;
+
+// The irregularity flags of the earthquake code in m_irregularity, in their stored order.
+inline constexpr size_t STORY_FLAG_TORSION = 0;        // A1, torsion
+inline constexpr size_t STORY_FLAG_SKEW = 1;           // A4, axes not parallel
+inline constexpr size_t STORY_FLAG_WEAK = 2;           // B1, weak storey
+inline constexpr size_t STORY_FLAG_SOFT = 3;           // B2, soft storey
+inline constexpr size_t STORY_FLAG_DISCONTINUITY = 4;  // B3, members standing on beams
+inline constexpr size_t STORY_FLAG_DRIFT = 5;          // drift limit exceeded, "Gör.Kat.Öt"
+inline constexpr size_t STORY_FLAG_COUNT = 6;
 
 class CStory {
  public:
@@ -112,7 +122,7 @@ class CStory {
   char m_indexText[STORY_INDEX_TEXT_SIZE] = {};
   BYTE m_reportFlag = 1;
   std::array<double, 4> m_strongColumnRatios = {1.0, 1.0, 1.0, 1.0};
-  std::array<BYTE, 6> m_irregularity{};
+  std::array<BYTE, STORY_FLAG_COUNT> m_irregularity{};
   CStoryQuakeData m_quakeX;
   CStoryQuakeData m_quakeY;
 

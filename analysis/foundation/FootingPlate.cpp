@@ -100,8 +100,8 @@ void CFootingPlate::ApplyColumnLoads() {
   const CFootingDesignSettings& settings = g_designSettings->m_footing;
   for (int32_t c = 1; c <= m_loadCases; ++c) {
     const int32_t loadCase = c - 1;
-    // The frame keeps a column's compression negative; it presses the plate down, along w.
-    const double n = (c > 4 || settings.m_earthquakeNormals) ? -column->GetResultValue(1, loadCase) : 0.0;
+    // A column's compression is positive in every case of the frame's results: it presses the plate down, along w.
+    const double n = (c > 4 || settings.m_earthquakeNormals) ? column->GetResultValue(1, loadCase) : 0.0;
     const double m3 = settings.m_columnMoments ? column->GetResultValue(3, loadCase) : 0.0;
     const double m5 = settings.m_columnMoments ? column->GetResultValue(5, loadCase) : 0.0;
     if (m_insideCount > 0) {

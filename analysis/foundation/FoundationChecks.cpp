@@ -167,8 +167,9 @@ CPunchingRecord* CheckFootingPunching(CSingleFooting& footing, CPunchingRecord* 
   for (int32_t k = 1; k <= LOAD_COMBINATION_COUNT; ++k) {
     if (!IsCombinationUsed(k)) continue;
     const Combination c = LoadCombination(k);
-    const double n = column ? -c.Of(column->GetResultValue(1, c.lateral), column->GetResultValue(1, LOAD_CASE_G),
-                                    column->GetResultValue(1, LOAD_CASE_Q))
+    // The column's compression (positive in the frame's results) less the soil's pressure inside the punching line.
+    const double n = column ? c.Of(column->GetResultValue(1, c.lateral), column->GetResultValue(1, LOAD_CASE_G),
+                                   column->GetResultValue(1, LOAD_CASE_Q))
                             : 0.0;
     double q = -kNone;
     for (int32_t i = 0; i < 12; ++i)

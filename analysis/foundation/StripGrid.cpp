@@ -161,8 +161,9 @@ void CStripGridModel::AddColumnLoads(int32_t number, const CColumn& column) {
   const double c = std::cos(alpha), s = std::sin(alpha);
   for (int32_t i = 0; i < m_loadCases; ++i) {
     if (!UsesCase(i)) continue;
-    // The frame keeps a column's compression negative; it presses the grid down, along the deflection.
-    node.loads[0][i] = -column.GetResultValue(1, i);
+    // A column's compression is positive in every case of the frame's results: it presses the grid down, along the
+    // deflection.
+    node.loads[0][i] = column.GetResultValue(1, i);
     const double m3 = column.GetResultValue(3, i), m5 = column.GetResultValue(5, i);
     node.loads[1][i] = m3 * c - m5 * s;
     node.loads[2][i] = m5 * c + m3 * s;
@@ -260,8 +261,8 @@ void CStripGridModel::AddPanelNodeLoad(int32_t number, const CBeam& panel, doubl
   node.loaded = true;
   for (int32_t i = 0; i < m_loadCases; ++i) {
     if (!UsesCase(i)) continue;
-    // As with columns, the panel's compression is negative in its results and presses the grid down.
-    const double n = -panel.GetResultValue(1, i), m = panel.GetResultValue(3, i);
+    // As with columns, the panel's compression is positive in its results and presses the grid down.
+    const double n = panel.GetResultValue(1, i), m = panel.GetResultValue(3, i);
     node.loads[0][i] += n * shareN + c * m / (2 * length);
   }
 }

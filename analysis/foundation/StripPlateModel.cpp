@@ -128,11 +128,13 @@ void CStripPlateModel::StoreSettlements() {
                       f.m_underThickness * (f.m_underH1 + f.m_underH2) / 2;
   const double width = f.m_upperThickness + f.m_thickness + f.m_underThickness;
   const CProjectParameters& project = g_designSettings->m_project;
-  // The weight of the foundation and of the soil over it, as the settlement of the bed it loads. A bed of nothing
-  // has no such settlement (rather than a division by zero).
+  // The weight of the foundation and of the soil over it, per metre of the strip, spread over the full width as
+  // the even settlement of the bed it loads: weight / (k · width), so that the bed's pressure k·e is the weight per
+  // square metre. A bed or a width of nothing has no such settlement (rather than a division by zero).
   const double weight =
       area * project.m_concreteWeight + ((f.m_height - f.m_elevation) * width - area) * project.m_soilWeight;
-  const double selfWeight = std::fabs(m_bed) > 1e-7 ? weight / m_bed : 0.0;
+  const double bed = m_bed * width;
+  const double selfWeight = std::fabs(bed) > 1e-7 ? weight / bed : 0.0;
   for (int32_t quantity = 0; quantity < CFoundationResultTable::LINES; ++quantity) {
     // The quantities follow the numbering: L0, L1, L2, L3, then the centre line.
     const int32_t line = quantity == 4 ? LC : (quantity < 2 ? quantity : quantity + 1);

@@ -1,21 +1,38 @@
-// The plate element of the foundation plates: bending stiffness and the spring table of the bed.
+// The plate element of the foundation plates: bending stiffness and the springs of the bed.
 #include "analysis/foundation/WinklerPlate.h"
 
-const int32_t WINKLER_TABLE[12][12] = {
-    {169, 23, -23, 58, -8, -14, 20, -4, 4, 58, 14, 8}, {23, 4, -3, 8, -1, -1, 4, -1, 1, 14, 3, 1},
-    {-23, -3, 4, -14, 1, 3, -4, 1, -1, -8, -1, -1},    {58, 8, -14, 169, -23, -23, 58, -14, 8, 20, 4, 4},
-    {-8, -1, 1, -23, 4, 3, -14, 3, -1, -4, -1, -1},    {-14, -1, 3, -23, 3, 4, -8, 1, -1, -4, -1, -1},
-    {20, 4, -4, 58, -14, -8, 169, -23, 23, 58, 8, 14}, {-4, -1, 1, -14, 3, 1, -23, 4, -3, -8, -1, -1},
-    {4, 1, -1, 8, -1, -1, 23, -3, 4, 14, 1, 3},        {58, 14, -8, 20, -4, -4, 58, -8, 14, 169, 23, 23},
-    {14, 3, -1, 4, -1, -1, 8, -1, 1, 23, 4, 3},        {8, 1, -1, 4, -1, -1, 14, -1, 3, 23, 3, 4},
-};
+namespace {
+
+// ∫ h_i h_j over a length L of the cubic Hermite shapes with freedoms (w, w′) at its start and end, times 420 / L.
+void HermiteProducts(double L, double m[4][4]) {
+  const double table[4][4] = {{156, 22 * L, 54, -13 * L},
+                              {22 * L, 4 * L * L, 13 * L, -3 * L * L},
+                              {54, 13 * L, 156, -22 * L},
+                              {-13 * L, -3 * L * L, -22 * L, 4 * L * L}};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) m[i][j] = table[i][j];
+}
+
+}  // namespace
 
 PlateMatrix WinklerSpringMatrix(double a, double b, double springs) {
-  const double scale[3] = {1, a, b};
-  const double factor = springs * a * b / 1225.0;
+  double mx[4][4], my[4][4];
+  HermiteProducts(a, mx);
+  HermiteProducts(b, my);
+  // Corners (0,0), (a,0), (a,b), (0,b); at each the freedoms w, ∂w/∂x and −∂w/∂y.
+  static constexpr int kCorner[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  int xs[12], ys[12];
+  double signs[12];
+  for (int i = 0; i < 12; ++i) {
+    const int n = i / 3, f = i % 3;
+    xs[i] = 2 * kCorner[n][0] + (f == 1 ? 1 : 0);
+    ys[i] = 2 * kCorner[n][1] + (f == 2 ? 1 : 0);
+    signs[i] = f == 2 ? -1.0 : 1.0;
+  }
+  const double factor = springs * a * b / (420.0 * 420.0);
   PlateMatrix m{};
   for (int i = 0; i < 12; ++i)
-    for (int j = 0; j < 12; ++j) m[i][j] = factor * WINKLER_TABLE[i][j] * scale[i % 3] * scale[j % 3];
+    for (int j = 0; j < 12; ++j) m[i][j] = factor * signs[i] * signs[j] * mx[xs[i]][xs[j]] * my[ys[i]][ys[j]];
   return m;
 }
 

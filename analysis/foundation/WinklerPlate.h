@@ -6,13 +6,11 @@
 
 #include "analysis/slabs/PlateElement.h"
 
-// The coefficients of the spring table in units of the sides: entry (i, j) times s(i)·s(j), where s is 1 for a
-// deflection, a for ∂w/∂x and b for −∂w/∂y, times springs·a·b/1225. The table is the foundation models' own; it is
-// close to, not equal to, the consistent matrix of the element (its deflection block sums to 1220, not 1225).
-extern const int32_t WINKLER_TABLE[12][12];
-
-// The bending stiffness of a plate a by b of thickness t, modulus e and Poisson's ratio nu, plus the spring table for
+// The bending stiffness of a plate a by b of thickness t, modulus e and Poisson's ratio nu, plus the springs of
 // a bed of `springs` (t/m³) when that is above 1e-7.
 PlateMatrix WinklerPlateMatrix(double a, double b, double t, double e, double nu, double springs);
-// The spring table alone for a bed of `springs`.
+// The springs alone for a bed of `springs`: the bed's work on the deflection of the cubic shapes along each side,
+// ∫∫ springs · N_i · N_j over the element, with N the products of the cubic Hermite shapes along x and along y. A
+// uniform deflection w therefore meets springs · w · a · b, a quarter at each corner: a plate under an even
+// pressure p settles by p / springs exactly.
 PlateMatrix WinklerSpringMatrix(double a, double b, double springs);

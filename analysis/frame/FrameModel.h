@@ -156,6 +156,15 @@ class CFrameModel {
   // is kept.
   bool Solve();
   // The member's end forces of load case 1 to 18 in its local axes; cases 1 and 2 scaled by sx, 3 and 4 by sy.
+  //
+  // One sign convention holds for every case, and every reader of the result tables (foundations, design, result
+  // lists) takes the values in it: each value is the action of the member on its joint at that end, forces along
+  // and moments about the member's local axes (z up), except that a vertical member's axial force at its first end
+  // and its moments about axis 1 at both ends are turned. A column or panel in compression therefore carries +N at
+  // both ends (components 1 and 7) in every case: under its dead and live loads and on the side an earthquake,
+  // wind or soil force presses down. The vertical loads (cases 5 and 6) are solved with a downward load as a
+  // positive uz, the lateral ones with their forces as they act; the lateral cases are turned here so that both
+  // speak of the same loads on the same building and combine by their plain factors.
   void MemberEndForces(const FrameMember& member, int32_t loadCase, double forces[12], double sx, double sy) const;
   // A beam's full-fixity fixed-end forces from its load records and its own weight (with its wall load when the
   // project takes the user's distributed loads), written into its eight fixed-end fields. Ordinary beams only.

@@ -299,5 +299,7 @@ void CFrameModel::MemberEndForces(const FrameMember& member, int32_t loadCase, d
     forces[3] = -forces[3];
     forces[9] = -forces[9];
   }
-  for (int32_t i = 0; i < 12; ++i) forces[i] *= scale;
+  // The vertical loads were solved pointing up the z axis: the lateral cases join them by turning their sign.
+  const double sign = loadCase == 5 || loadCase == 6 ? 1 : -1;
+  for (int32_t i = 0; i < 12; ++i) forces[i] *= sign * scale;
 }

@@ -81,9 +81,10 @@ double CSlabForceWnd::CellValue(const SlabCellResult& cell) const {
   if (m_quantity == 2) return std::sqrt(m1 * m1 + m2 * m2);
   const int32_t axis = m_quantity - kMomentQuantities;
   if (axis >= GetAxisCount()) return 0;
-  // The axis's line a·x + b·y + c = 0 gives its two weights.
+  // The moment the strip's design takes: its line a·x + b·y + c = 0 runs along (−b, a), so a strip along x bends
+  // under MX and one along y under MY.
   const Line2D line = m_slab->m_strips[static_cast<size_t>(axis)].GetLine();
-  return m1 * line.a + m2 * line.b;
+  return m1 * std::fabs(line.b) + m2 * std::fabs(line.a);
 }
 
 void CSlabForceWnd::FindRange() {

@@ -28,6 +28,15 @@ constexpr int32_t kCellNumberColour = 8;
 
 double Distance(CDrawObject* object, double x, double y) { return object->PickDistance(x, y, true); }
 
+// The margin on each side of a box side of the length when cells of the size are laid along it. The count of whole
+// cells is rounded, not truncated: 6 m over 0.2 m cells is 30 cells, although 6 / 0.2 in doubles is 29.999…, and a
+// remainder of nearly a cell would pull the grid half a cell inside both edges.
+double GridMargin(double length, double size) {
+  const double whole = std::round(length / size);
+  if (std::fabs(length - whole * size) <= Tolerance(length)) return 0;
+  return (length - std::floor(length / size) * size) * 0.5;
+}
+
 }  // namespace
 
 CSlabAnalysisContext::CSlabAnalysisContext(CSlab* slab) : m_spacing(slab ? slab->m_finiteWidth : 0), m_slab(slab) {}
@@ -66,8 +75,8 @@ void CSlabAnalysisContext::BuildGrid() {
     ymax = std::max(ymax, p.y);
   }
   // Equal margins on both sides of the box; a side that is a whole number of cells gets nodes on both its ends.
-  const double ox = std::fmod(xmax - xmin, s) * 0.5;
-  const double oy = std::fmod(ymax - ymin, s) * 0.5;
+  const double ox = GridMargin(xmax - xmin, s);
+  const double oy = GridMargin(ymax - ymin, s);
   const double xlast = xmax + ox, ylast = ymax + oy;
   const int32_t outlineCount = static_cast<int32_t>(outline.size());
   for (int64_t row = 0;; ++row) {

@@ -16,6 +16,7 @@
 
 #include "analysis/AnalysisLayerServices.h"
 #include "analysis/foundation/FootingPlate.h"
+#include "analysis/quake/Spectrum.h"
 #include "analysis/results/ResultPlotWnd.h"
 #include "analysis/results/SlabForceWnd.h"
 #include "foundation/TextUtils.h"
@@ -109,11 +110,11 @@ class AnalysisDrivers : public orv::testing::MainFrameAnalysisTest {
   }
   // A bay of four columns, the beams between them and the floor slab they carry; single footings under the columns
   // in the base storey.
-  CSlab* Bay(int32_t storey, double spacing = 0.5) {
+  CSlab* Bay(int32_t storey, double spacing = 0.5, double columnDepth = 0.4) {
     CDrawingWnd* plan = Storey(storey)->GetWindow();
     const Point2D corners[4] = {{0, 0}, {kBayX, 0}, {kBayX, kBayY}, {0, kBayY}};
     std::vector<CColumn*> columns;
-    for (const Point2D& at : corners) columns.push_back(AddColumn(plan, at, 0.4, 0.4));
+    for (const Point2D& at : corners) columns.push_back(AddColumn(plan, at, 0.4, columnDepth));
     std::vector<CBeam*> beams;
     for (int32_t i = 0; i < 4; ++i) beams.push_back(AddBeam(plan, corners[i], corners[(i + 1) % 4]));
     for (CBeam* beam : beams) beam->m_height = 0.5;
@@ -301,6 +302,38 @@ bool StripAnalysed(const CSlab* slab) { return !slab->m_strips[0].points.empty()
 
 }  // namespace
 
+TEST_F(AnalysisDrivers, TheLoadAnalysisFindsAWeakStoreyWhoseReducedRTheEarthquakeAnalysisThenUses) {
+  // The base storey's columns are 28 cm deep under the upper storey's 40: its shear area is 0.7 of the one above,
+  // which makes it weak and R 1.25 · 0.7 = 0.875 of the project's.
+  TwoStoreys();
+  Bay(0);
+  Bay(1, 0.5, 0.28);
+  g_designSettings->m_project.m_weakStoreyFactor = 1;
+  Send(ID_STRUCT_LOAD_ANALYSIS);
+  EXPECT_EQ(0, Storey(0)->m_irregularity[STORY_FLAG_WEAK]);
+  EXPECT_EQ(1, Storey(1)->m_irregularity[STORY_FLAG_WEAK]);
+  EXPECT_NEAR(0.875, g_designSettings->m_project.m_weakStoreyFactor, 1e-9);
+  Send(ID_STRUCT_QUAKE_ANALYSIS);
+  EXPECT_TRUE(MessageBoxes().empty());
+  // Every mode's forces are reduced by Ra(T) of that R: the unreduced force over the distributed one.
+  const double R = 0.875 * g_designSettings->m_project.m_behaviour;
+  double ta = 0, tb = 0;
+  GetSpectrumPeriods(&ta, &tb);
+  int32_t modes = 0;
+  for (int32_t row = 0; row < project_->m_modalX.GetRowCount(); ++row) {
+    const double T = project_->m_modalX.At(row, MODAL_PERIOD);
+    const double Ra = T > ta ? R : 1.5 + (R - 1.5) * T / ta;
+    for (int32_t i = 0; i < 2; ++i) {
+      const CStoryQuakeData& quake = Storey(i)->m_quakeX;
+      const double distributed = quake.At(row, QUAKE_DISTRIBUTED_FORCE);
+      if (std::fabs(distributed) < 1e-9) continue;
+      EXPECT_NEAR(Ra, quake.At(row, QUAKE_UNREDUCED_FORCE) / distributed, 1e-9 * Ra) << row << ' ' << i;
+      ++modes;
+    }
+  }
+  EXPECT_GT(modes, 0);
+}
+
 TEST_F(AnalysisDrivers, TheSlabAnalysisTakesTheActiveWindowsFloorSlabsOnlyAndTheRibbedOnesByTheirGrid) {
   TwoStoreys();
   CSlab* upper = Bay(0);
@@ -411,7 +444,7 @@ TEST_F(AnalysisDrivers, TheDisplayCommandsAnalyseTheFirstSelectedMemberWithoutAM
   // on springs of 10·k (t/m³), settle it evenly by (p + N / A) / (10 k), in millimetres (to the mesh's 1 %).
   const double p = CFootingPlate(*footings_[0]).GetSelfWeightPressure();
   const auto* column = static_cast<const CColumn*>(footings_[0]->GetParent(0));
-  const double N = -column->GetResultValue(1, LOAD_CASE_G);
+  const double N = column->GetResultValue(1, LOAD_CASE_G);
   const double w = (p + N / (1.6 * 1.6)) / (10 * 2000) * 1000;
   for (size_t k = 7; k < lines.size(); ++k) EXPECT_NEAR(w, std::stod(lines[k]), 0.01 * w) << k;
 }

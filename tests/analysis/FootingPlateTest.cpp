@@ -80,9 +80,9 @@ TEST_F(FootingPlate, AThickFootingUnderACentralLoadPressesTheSoilAsARigidPlate) 
   CColumn* column = AddColumn({-0.2, 0.2}, 0.4, 0.4);
   CSingleFooting* footing = AddFooting(column, 2.0, 2.0, 1.5);
   const double P = 100, A = 4.0;
-  // The frame keeps compression negative.
-  column->SetResultValue(1, LOAD_CASE_G, -P);
-  column->SetResultValue(1, LOAD_CASE_Q, -0.4 * P);
+  // The frame's results carry a column's compression as +N.
+  column->SetResultValue(1, LOAD_CASE_G, P);
+  column->SetResultValue(1, LOAD_CASE_Q, 0.4 * P);
   CFootingPlate plate(*footing);
   ASSERT_TRUE(plate.Run());
   const double p = plate.GetSelfWeightPressure();
@@ -107,7 +107,7 @@ TEST_F(FootingPlate, AColumnMomentTiltsThePressureAsAboutTheFootingsCentroid) {
     CColumn* column = AddColumn({-0.2, 0.2}, 0.4, 0.4);
     CSingleFooting* footing = AddFooting(column, 2.4, 1.6, 1.5);
     const double P = 120, lx = 2.4, ly = 1.6, A = lx * ly;
-    column->SetResultValue(1, LOAD_CASE_Q, -P);
+    column->SetResultValue(1, LOAD_CASE_Q, P);
     column->SetResultValue(c.component, LOAD_CASE_Q, c.moment);
     CFootingPlate plate(*footing);
     ASSERT_TRUE(plate.Run()) << c.what;
@@ -134,7 +134,7 @@ TEST_F(FootingPlate, TheColumnForcesFollowTheFootingSettings) {
     CSingleFooting* footing = AddFooting(column, 2.0, 2.0, 1.5);
     // E1 and Q carry the same axial force and moment.
     for (int32_t loadCase : {LOAD_CASE_E1, LOAD_CASE_Q}) {
-      column->SetResultValue(1, loadCase, -80);
+      column->SetResultValue(1, loadCase, 80);
       column->SetResultValue(3, loadCase, 25);
     }
     CFootingPlate plate(*footing);
@@ -159,8 +159,8 @@ TEST_F(FootingPlate, TheDeadLoadCaseCarriesTheSelfWeightEvenWithoutColumnResults
   ASSERT_TRUE(plate.Run());
   const double p = 2.5 * 0.8 + (0.8 - 0.8 + 1.0) * 2.1;
   for (int32_t row = 0; row < SINGLE_FOOTING_RESULT_ROWS; ++row) {
-    // A uniform pressure moves the plate as a body; the spring table holds 1220/1225 of it.
-    EXPECT_NEAR(p * 1225 / 1220, Pressure(*footing, row, LOAD_CASE_G), 1e-4 * p) << row;
+    // A uniform pressure moves the plate as a body, and the bed presses back with the same pressure.
+    EXPECT_NEAR(p, Pressure(*footing, row, LOAD_CASE_G), 1e-6 * p) << row;
     for (int32_t loadCase = 0; loadCase < 14; ++loadCase)
       if (loadCase != LOAD_CASE_G) {
         EXPECT_EQ(0.0, footing->GetResultValue(row, loadCase)) << row << ' ' << loadCase;
@@ -174,7 +174,7 @@ TEST_F(FootingPlate, TheColumnMomentsAreNotTurnedWithTheFooting) {
     window_ = std::make_unique<orv::testing::StructureTestWindow>();
     CColumn* column = AddColumn({-0.2, 0.2}, 0.4, 0.4, turn ? 35.0 : 0.0);
     CSingleFooting* footing = AddFooting(column, 2.4, 1.6, 1.2);
-    column->SetResultValue(1, LOAD_CASE_Q, -60);
+    column->SetResultValue(1, LOAD_CASE_Q, 60);
     column->SetResultValue(3, LOAD_CASE_Q, 12);
     column->SetResultValue(5, LOAD_CASE_Q, -7);
     CFootingPlate plate(*footing);
@@ -201,7 +201,7 @@ TEST_F(FootingPlate, AnInnerRectangleBetweenTheMeshNodesPutsTheForceOnTheNodeNea
   window_->GetObjectTable()->Add(footing);
   footing->LinkParent(column, false);
   footing->FinishGeometry();
-  column->SetResultValue(1, LOAD_CASE_Q, -100);
+  column->SetResultValue(1, LOAD_CASE_Q, 100);
   CFootingPlate plate(*footing);
   ASSERT_TRUE(plate.Run());
   EXPECT_EQ(0, plate.GetInsideCount());
@@ -215,7 +215,7 @@ TEST_F(FootingPlate, RunChecksTheFootingAfterStoringItsSettlements) {
   CColumn* column = AddColumn({-0.2, 0.2}, 0.4, 0.4);
   CSingleFooting* footing = AddFooting(column, 2.0, 2.0, 1.5);
   g_designSettings->m_project.m_allowableSoilStress = 20;
-  column->SetResultValue(1, LOAD_CASE_G, -100);  // P/A + p = 28.75 t/m² > 20
+  column->SetResultValue(1, LOAD_CASE_G, 100);  // P/A + p = 28.75 t/m² > 20
   footing->SetStatusFlags(STATUS_SOIL_STRESS, false);
   CFootingPlate plate(*footing);
   ASSERT_TRUE(plate.Run());
@@ -228,7 +228,7 @@ TEST_F(FootingPlate, AFootingWithNothingUnderItIsRefusedWithItsMessage) {
   g_designSettings->m_project.m_subgradeCoefficient = 0;
   CColumn* column = AddColumn({-0.2, 0.2}, 0.4, 0.4);
   CSingleFooting* footing = AddFooting(column, 2.0, 2.0, 1.0);
-  column->SetResultValue(1, LOAD_CASE_G, -100);
+  column->SetResultValue(1, LOAD_CASE_G, 100);
   footing->SetResultValue(3, LOAD_CASE_G, 0.25);
   orv::testing::ExpectMessageBox(IDOK, "T5 temelinin plak modelinde");
   CFootingPlate plate(*footing);

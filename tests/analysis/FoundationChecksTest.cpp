@@ -258,9 +258,9 @@ TEST_F(FoundationChecks, AColumnAtAFootingCornerPunchesThroughTwoSides) {
   g_designSettings->m_footing.m_cover = 5;
   Parameters().m_subgradeCoefficient = 2000;
   SetEarthquake(false);
-  // The column carries 150 t of dead and 60 t of live load (compression negative, as the frame keeps it).
-  column->SetResultValue(1, LOAD_CASE_G, -150);
-  column->SetResultValue(1, LOAD_CASE_Q, -60);
+  // The column carries 150 t of dead and 60 t of live load (compression positive, as the frame keeps it).
+  column->SetResultValue(1, LOAD_CASE_G, 150);
+  column->SetResultValue(1, LOAD_CASE_Q, 60);
   for (int32_t i = 0; i < SINGLE_FOOTING_RESULT_ROWS; ++i) {
     footing->SetResultValue(i, LOAD_CASE_G, 0.01 + 0.001 * i);
     footing->SetResultValue(i, LOAD_CASE_Q, 0.004);
@@ -282,7 +282,7 @@ TEST_F(FoundationChecks, AColumnAtAFootingCornerPunchesThroughTwoSides) {
   EXPECT_NEAR(q, record.soilStress, 1e-6);
   EXPECT_EQ(force > capacity, footing->HasStatus(STATUS_FOOTING_PUNCHING));
   // A column load beyond the capacity sets the punching bit.
-  column->SetResultValue(1, LOAD_CASE_G, -150 - capacity);
+  column->SetResultValue(1, LOAD_CASE_G, 150 + capacity);
   EXPECT_EQ(nullptr, CheckFootingPunching(*footing, nullptr));
   EXPECT_TRUE(footing->HasStatus(STATUS_FOOTING_PUNCHING));
 }

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "analysis/slabs/SlabAnalysisContext.h"
+#include "model/GraphicsDevice.h"
+#include "model/TextItem.h"
 #include "tests/analysis/SlabFixture.h"
 
 namespace {
@@ -18,6 +22,27 @@ class SlabGrid : public orv::testing::SlabTest {
     EXPECT_NE(nullptr, node) << x << ", " << y;
     return node ? grid.GetSupportClass(*node, allClamped) : -1;
   }
+};
+
+// A plan window that stands on the screen, for what is drawn only there.
+class ShownWindow : public orv::testing::StructureTestWindow {
+ public:
+  bool HasSystemWindow() const override { return true; }
+};
+
+// Keeps the texts and lines it is given.
+class GridRecorder : public CGraphicsDevice {
+ public:
+  struct Label {
+    std::string text;
+    double x, y, height;
+    int32_t color;
+  };
+  explicit GridRecorder(CDeviceWindow* window) : CGraphicsDevice(window, DEVICE_SCREEN) {}
+  void Text(TextItem& item) override { labels.push_back({item.text, item.x, item.y, item.height, item.color}); }
+  void Line(double x1, double y1, double x2, double y2) override { lines.push_back({{x1, y1}, {x2, y2}}); }
+  std::vector<Label> labels;
+  std::vector<Segment2D> lines;
 };
 
 }  // namespace
@@ -176,4 +201,45 @@ TEST_F(SlabGrid, AStripSupportedAtOneEndOnlyClampsTheSlabOnThatBeam) {
   EXPECT_EQ(SUPPORT_SIMPLE, SupportAt(grid, 4, 2, false));
   slab->m_strips[0].SetBarType(0);
   EXPECT_EQ(SUPPORT_SIMPLE, GetEdgeMemberSupportClass(beams[0], slab));
+}
+
+TEST_F(SlabGrid, TheGridIsDrawnWithItsNumbersAndSquaresOnlyWhenTheProjectAsksForIt) {
+  window_ = std::make_unique<ShownWindow>();
+  CSlab* slab = AddRectangle(0, 0, 1, 0.5, {}, 0.25);
+  CSlabAnalysisContext grid(slab);
+  grid.BuildGrid();
+  ASSERT_EQ(15, grid.GetNodeCount());
+  ASSERT_EQ(8, grid.GetCellCount());
+  GridRecorder device(window_.get());
+  window_->SetDevice(&device);
+  // "Döşeme analizinde sonlu elemanları çiz" off: nothing.
+  g_designSettings->m_project.m_drawFiniteElements = 0;
+  grid.DrawGrid(window_.get(), false);
+  EXPECT_TRUE(device.labels.empty());
+  EXPECT_TRUE(device.lines.empty());
+  // On: every node numbered at its point, every cell numbered at its middle and outlined by its four sides.
+  g_designSettings->m_project.m_drawFiniteElements = 1;
+  grid.DrawGrid(window_.get(), false);
+  window_->SetDevice(&window_->m_device);
+  int32_t nodes = 0, cells = 0;
+  for (const GridRecorder::Label& label : device.labels) {
+    if (std::fabs(label.height - 0.2 * 0.25) < 1e-12) {
+      const CSlabGridNode* node = grid.FindNode(label.x, label.y);
+      ASSERT_NE(nullptr, node) << label.text;
+      EXPECT_EQ(std::to_string(++nodes), label.text);
+      EXPECT_EQ(grid.Nodes()[static_cast<size_t>(nodes - 1)].get(), node);
+    } else {
+      EXPECT_NEAR(0.25 / 6, label.height, 1e-12);
+      EXPECT_EQ(std::to_string(++cells), label.text);
+      // The middle of the cell whose lower-left corner is the next cell corner in the grid's order.
+      const CSlabGridNode* corner = grid.FindNode(label.x - 0.125, label.y + label.height / 2 - 0.125);
+      ASSERT_NE(nullptr, corner) << label.text;
+      EXPECT_TRUE(corner->IsCellCorner());
+    }
+  }
+  EXPECT_EQ(15, nodes);
+  EXPECT_EQ(8, cells);
+  ASSERT_EQ(size_t(4 * 8), device.lines.size());
+  for (const Segment2D& side : device.lines)
+    EXPECT_NEAR(0.25, std::hypot(side.p2.x - side.p1.x, side.p2.y - side.p1.y), 1e-12);
 }

@@ -145,6 +145,41 @@ TEST_F(SlabFE, FinerMeshesApproachTheNavierSolutionAndTheClampedPlate) {
   EXPECT_LT(lastClamped, 0.00003);
 }
 
+TEST_F(SlabFE, ASpanOfWholeCellsPutsNodesOnBothSupportsAndDeflectsAsNavierSays) {
+  // 6 / 0.2 is 29.999… in doubles: the grid still counts 30 cells and ends on both beams, not half a cell inside.
+  const double L = 6, navierW = NavierDeflection();
+  for (const double spacing : {0.2, 0.1, 0.05}) {
+    window_ = std::make_unique<orv::testing::StructureTestWindow>();
+    CSlab* slab = SquareOnBeams(L, spacing);
+    g_designSettings->m_project.m_liveLoadFactor = 0;
+    CSlabAnalysisContext grid(slab);
+    grid.BuildGrid();
+    const int32_t cells = static_cast<int32_t>(std::lround(L / spacing));
+    EXPECT_EQ((cells + 1) * (cells + 1), grid.GetNodeCount()) << spacing;
+    for (const Point2D& p : {Point2D{0, 0}, Point2D{0, 3}, Point2D{6, 3}, Point2D{3, 0}, Point2D{3, 6}, Point2D{6, 6}}) {
+      const CSlabGridNode* node = grid.FindNode(p.x, p.y);
+      ASSERT_NE(nullptr, node) << spacing << ": " << p.x << ", " << p.y;
+      EXPECT_EQ(SUPPORT_SIMPLE, grid.GetSupportClass(*node, false)) << spacing << ": " << p.x << ", " << p.y;
+    }
+    CSlabFE plate(grid, false, false);
+    ASSERT_EQ(SlabRunResult::Done, plate.Analyse());
+    const double q = slab->m_deadLoad * 0.001;
+    const double w =
+        plate.GetDisplacement(grid.FindNode(3, 3)->equations[0], 1) * plate.GetRigidity() / (q * std::pow(L, 4));
+    EXPECT_NEAR(navierW, w, 0.01 * navierW) << spacing;
+    if (spacing < 0.2) continue;
+    // The beams take the whole slab: its loads times its 36 m².
+    ASSERT_EQ(SlabRunResult::Done, TransferSlabLoads(*slab));
+    double dead = 0, live = 0;
+    for (CBeam* beam : beams_) {
+      dead += Total(beam->GetPointLoads(), 0);
+      live += Total(beam->GetPointLoads(), 1);
+    }
+    EXPECT_NEAR(slab->m_deadLoad * 0.001 * L * L, dead, 1e-5 * L * L);
+    EXPECT_NEAR(slab->m_liveLoad * 0.001 * L * L, live, 1e-5 * L * L);
+  }
+}
+
 TEST_F(SlabFE, TheLoadTransferModeHoldsEveryEdgeAndEveryInteriorSlope) {
   // The all-clamped mode restrains the edges in full and leaves the interior nodes their deflection alone, so the
   // plate deflects less than one clamped on its edges only.

@@ -69,7 +69,8 @@ class SlabForceWndTest : public orv::testing::DrawingWindowsTest {
       case 0: return m1;
       case 1: return m2;
       case 2: return std::sqrt(m1 * m1 + m2 * m2);
-      default: return m1 * 0 + m2 * 1;  // the design axis's a and b
+      // The axis along x is designed for MX: the moments weighted by |b| and |a| of its line, as the design does.
+      default: return m1 * 1 + m2 * 0;
     }
   }
   CSlabForceWnd* Open() {

@@ -80,8 +80,8 @@ TEST_F(StoryParamsSheetTest, EveryPageShowsOneRowPerStoreyWithThreeDecimalsOnThe
                    0.12345, 2, 3.5, 0.25, 0, 0, 1.125, -0.5, 9, 0.0001};
   std::strcpy(top->m_indexText, "K1");
   ground->m_reportFlag = 0;
-  ground->m_irregularity[2] = 1;  // B1 and B3, which the drift and torsion check leaves alone
-  ground->m_irregularity[4] = 1;
+  ground->m_irregularity[STORY_FLAG_WEAK] = 1;  // B1 and B3, which the drift and torsion check leaves alone
+  ground->m_irregularity[STORY_FLAG_DISCONTINUITY] = 1;
   EXPECT_EQ(IDCANCEL, Run(
                           [&](CStoryParamsSheet& sheet) {
                             char caption[64] = {};

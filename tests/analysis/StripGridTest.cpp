@@ -120,7 +120,7 @@ TEST_F(StripGrid, AColumnLoadOnALongStripDeflectsAndBendsItAsHetenyisInfiniteBea
   CColumn* column = AddColumn({30, 0}, side);
   CStripFoundation* left = AddStrip({0, 0}, {30, 0}, web, height);
   CStripFoundation* right = AddStrip({30, 0}, {60, 0}, web, height);
-  column->SetResultValue(1, LOAD_CASE_Q, -P);
+  column->SetResultValue(1, LOAD_CASE_Q, P);
   Segment2D line{};
   MemberCentreLine(left, line);
   ASSERT_NEAR(0.0, line.p1.y, 1e-12);
@@ -175,8 +175,8 @@ TEST_F(StripGrid, AShortStiffStripUnderTwoEqualLoadsPressesTheSoilEvenly) {
   CColumn* a = AddColumn({0, 0}, 0.3);
   CColumn* b = AddColumn({length, 0}, 0.3);
   AddStrip({0, 0}, {length, 0}, web, height);
-  a->SetResultValue(1, LOAD_CASE_Q, -P);
-  b->SetResultValue(1, LOAD_CASE_Q, -P);
+  a->SetResultValue(1, LOAD_CASE_Q, P);
+  b->SetResultValue(1, LOAD_CASE_Q, P);
   CStripGridModel grid(window_.get());
   ASSERT_TRUE(grid.Run());
   // The grid's bed under a width b is c·k·b with c = 0.025 h: its pressure is c·k·w.
@@ -231,7 +231,7 @@ TEST_F(StripGrid, TheSoilUnderTheGridTakesTheColumnLoadsOfEachCase) {
   CColumn* columns[3] = {AddColumn({0, 0}, 0.4), AddColumn({5, 0}, 0.4), AddColumn({5, 4}, 0.4)};
   AddStrip({0, 0}, {5, 0}, web, height, 0.4);
   AddStrip({5, 0}, {5, 4}, web, height);
-  const double loads[3][3] = {{-40, -70, -55}, {-15, 0, -30}, {-8, -3, -5}};
+  const double loads[3][3] = {{40, 70, 55}, {15, 0, 30}, {8, 3, 5}};
   const int32_t cases[3] = {LOAD_CASE_G, LOAD_CASE_Q, LOAD_CASE_W1};
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) columns[i]->SetResultValue(1, cases[j], loads[i][j]);
@@ -256,7 +256,7 @@ TEST_F(StripGrid, TheSoilUnderTheGridTakesTheColumnLoadsOfEachCase) {
       const double kPrime = 0.025 * element.height * kBed * element.soilWidth * 0.01;
       reaction += ElementReaction(length, grid.GetLambda(), kPrime, w, slope);
     }
-    EXPECT_NEAR(-(loads[0][j] + loads[1][j] + loads[2][j]), reaction, 1e-4 * 150) << cases[j];
+    EXPECT_NEAR(loads[0][j] + loads[1][j] + loads[2][j], reaction, 1e-4 * 150) << cases[j];
   }
 }
 
@@ -266,8 +266,8 @@ TEST_F(StripGrid, WithoutEarthquakeCasesE1ToE4AreEmptyAndGCarriesTheSelfWeightAl
   CColumn* a = AddColumn({0, 0}, 0.4);
   AddColumn({6, 0}, 0.4);
   CStripFoundation* strip = AddStrip({0, 0}, {6, 0}, 0.5, 1.0, 0.5);
-  for (int32_t c = LOAD_CASE_E1; c <= LOAD_CASE_E4; ++c) a->SetResultValue(1, c, -30);
-  a->SetResultValue(1, LOAD_CASE_Q, -30);
+  for (int32_t c = LOAD_CASE_E1; c <= LOAD_CASE_E4; ++c) a->SetResultValue(1, c, 30);
+  a->SetResultValue(1, LOAD_CASE_Q, 30);
   CStripGridModel grid(window_.get());
   ASSERT_TRUE(grid.Run());
   for (int32_t c = LOAD_CASE_E1; c <= LOAD_CASE_E4; ++c) {
@@ -300,8 +300,8 @@ TEST_F(StripGrid, TheSmallestSectionMomentIsStoredAndTheEndPiecesServeARaft) {
   CColumn* a = AddColumn({0, 0}, 0.5);
   CColumn* b = AddColumn({5, 0}, 0.5);
   CStripFoundation* strip = AddStrip({0, 0}, {5, 0}, 0.5, 0.8, 0.3);
-  a->SetResultValue(1, LOAD_CASE_Q, -60);
-  b->SetResultValue(1, LOAD_CASE_Q, -20);
+  a->SetResultValue(1, LOAD_CASE_Q, 60);
+  b->SetResultValue(1, LOAD_CASE_Q, 20);
   auto* slab = new orv::testing::CTestSlabKind(window_.get(), {{0, 0}, {5, 0}, {5, 5}, {0, 5}}, 0);
   window_->GetObjectTable()->Add(slab);
   for (const bool raft : {false, true}) {
@@ -353,7 +353,7 @@ TEST_F(StripGrid, AStripWithoutABedUnderItsColumnIsRefusedWithItsMessage) {
   CStripFoundation* strip = AddStrip({0, 0}, {5, 0}, 0.5, 0.8);
   strip->SetEntityId("TS3");
   strip->SetResult(0, LOAD_CASE_Q, 4.5);
-  a->SetResultValue(1, LOAD_CASE_Q, -30);
+  a->SetResultValue(1, LOAD_CASE_Q, 30);
   orv::testing::ExpectMessageBox(IDOK, "TS3 elemanının");
   CStripGridModel grid(window_.get());
   EXPECT_FALSE(grid.Run());
@@ -371,7 +371,7 @@ TEST_F(StripGrid, APanelOnTheStripTriplesItsHeightAndLoadsEverySectionNode) {
   ASSERT_EQ(strip->GetNode(0), panel->GetNode(0));
   ASSERT_EQ(strip->GetNode(1), panel->GetNode(1));
   EXPECT_TRUE(strip->HasPanelOnTop());
-  const double N = -70, M = 24;
+  const double N = 70, M = 24;
   panel->SetResultValue(1, LOAD_CASE_Q, N);
   panel->SetResultValue(3, LOAD_CASE_Q, M);
   CStripGridModel grid(window_.get());
@@ -384,9 +384,9 @@ TEST_F(StripGrid, APanelOnTheStripTriplesItsHeightAndLoadsEverySectionNode) {
   for (int32_t j = 1; j <= n + 1; ++j) {
     const CStripGridElement& element = grid.GetElement(member.sectionElements[static_cast<size_t>(std::min(j, n) - 1)]);
     const int32_t node = j <= n ? element.start : element.end;
-    // Compression presses down: −N shared by the n + 1 nodes, the moment as a couple of the half lengths.
+    // Compression (+N) presses down: N shared by the n + 1 nodes, the moment as a couple of the half lengths.
     const double c = j == (n + 2) / 2 ? 0.0 : j <= (n + 1) / 2 ? -1.0 : 1.0;
-    EXPECT_NEAR(-N / (n + 1) + c * M / (2 * length), grid.GetNode(node).loads[0][LOAD_CASE_Q], 1e-12) << j;
+    EXPECT_NEAR(N / (n + 1) + c * M / (2 * length), grid.GetNode(node).loads[0][LOAD_CASE_Q], 1e-12) << j;
   }
   // Bending and twisting take the panel's height three times over; the bed keeps the real one.
   const CStripGridElement& first = grid.GetElement(1);
@@ -403,7 +403,7 @@ TEST_F(StripGrid, ADummyTieBeamStaysOutAndAnotherAddsStiffnessButNoBed) {
   CColumn* a = AddColumn({0, 0}, 0.4);
   AddColumn({0, 5}, 0.4);
   AddStrip({0, 0}, {0, 5}, 0.5, 0.8);
-  a->SetResultValue(1, LOAD_CASE_Q, -30);
+  a->SetResultValue(1, LOAD_CASE_Q, 30);
   CBeam* dummy = AddBeam({0, 0}, {-4, 0}, KIND_TIE_BEAM, BEAM_SUBTYPE_BEAM, OPTION_DUMMY);
   dummy->m_height = 0.5;
   dummy->m_thickness = 0.3;
@@ -434,7 +434,7 @@ TEST_F(StripGrid, AColumnsMomentsTurnFromItsPrincipalAxesToThePlanAxes) {
   column->SetPlanAngle(30);
   column->UpdatePoints();
   AddStrip({0, 0}, {5, 0}, 0.5, 0.8);
-  column->SetResultValue(1, LOAD_CASE_Q, -40);
+  column->SetResultValue(1, LOAD_CASE_Q, 40);
   column->SetResultValue(3, LOAD_CASE_Q, 9);
   column->SetResultValue(5, LOAD_CASE_Q, -4);
   CStripGridModel grid(window_.get());

@@ -76,14 +76,15 @@ class StripPlate : public orv::testing::StructureTest {
     const double upper = std::fabs(strip_->m_upperThickness) > 1e-7 ? strip_->m_upperThickness : 0.01;
     return {{{0, -half - under}, {1, -half}, {2, half}, {3, half + upper}, {4, 0}}};
   }
-  // The settlement constant of the dead-load case, worked from the section by hand.
+  // The settlement constant of the dead-load case, worked from the section by hand: the weight per metre over the
+  // full width, so that the bed presses back with the weight per square metre.
   double SelfWeightSettlement() const {
     const CStripFoundation& f = *strip_;
     const double area = f.m_upperThickness * (f.m_upperH1 + f.m_upperH2) / 2 + f.m_thickness * f.m_height +
                         f.m_underThickness * (f.m_underH1 + f.m_underH2) / 2;
     const double width = f.m_upperThickness + f.m_thickness + f.m_underThickness;
     const double k = g_designSettings->m_project.m_subgradeCoefficient;
-    return (area * 2.5 + ((f.m_height - f.m_elevation) * width - area) * 2.1) / k;
+    return (area * 2.5 + ((f.m_height - f.m_elevation) * width - area) * 2.1) / (k * width);
   }
   std::unique_ptr<CStripFoundation> strip_;
 };
@@ -104,25 +105,48 @@ TEST_F(StripPlate, TheElementIsTheIntegralOfTheTwelveTermPolynomialForUnequalSid
   }
 }
 
-TEST_F(StripPlate, TheSpringsAreTheTableTimesTenTimesTheBedAndTheArea) {
+TEST_F(StripPlate, TheSpringsAreTheBedsWorkOnTheCubicShapesAndHoldAnEvenSettlementInFull) {
   g_designSettings->m_project.m_subgradeCoefficient = 1500;
   CStripMember member = Member(2, 1.0, [](int32_t, int32_t, int32_t) { return 0.0; });
   CStripPlateModel model(member);
-  const double a = 0.8, b = 0.4, t = 0.3;
+  const double a = 0.8, b = 0.4, t = 0.3, springs = 10 * 1500;
   const PlateMatrix k = model.ElementMatrix(a, b, t);
   const Matrix12 bending = IntegratedStiffness(a, b, 3.0e7, t, 0.2);
-  const double scale[3] = {1, a, b};
-  double deflectionBlock = 0;
+  // The shapes the bed sees: cubic Hermite along each side, products at the corners (0,0), (a,0), (a,b), (0,b) for
+  // w, ∂w/∂x and −∂w/∂y; their products integrated by four Gauss points a side, exact for these degrees.
+  const auto hermite = [](double s, double L, int32_t which) {
+    switch (which) {
+      case 0: return 1 - 3 * s * s + 2 * s * s * s;
+      case 1: return L * (s - 2 * s * s + s * s * s);
+      case 2: return 3 * s * s - 2 * s * s * s;
+      default: return L * (s * s * s - s * s);
+    }
+  };
+  const auto shape = [&](int32_t dof, double u, double v) {
+    static constexpr int32_t kCorner[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const int32_t n = dof / 3, f = dof % 3;
+    const double along = hermite(u, a, 2 * kCorner[n][0] + (f == 1 ? 1 : 0));
+    const double across = hermite(v, b, 2 * kCorner[n][1] + (f == 2 ? 1 : 0));
+    return (f == 2 ? -1 : 1) * along * across;
+  };
+  const double r1 = std::sqrt(3.0 / 7 - 2.0 / 7 * std::sqrt(1.2)), r2 = std::sqrt(3.0 / 7 + 2.0 / 7 * std::sqrt(1.2));
+  const double w1 = (18 + std::sqrt(30.0)) / 36, w2 = (18 - std::sqrt(30.0)) / 36;
+  const double points[4] = {(1 - r2) / 2, (1 - r1) / 2, (1 + r1) / 2, (1 + r2) / 2};
+  const double weights[4] = {w2 / 2, w1 / 2, w1 / 2, w2 / 2};
+  double evenSettlement[12] = {};
   for (int i = 0; i < 12; ++i)
     for (int j = 0; j < 12; ++j) {
-      const double springs = k[i][j] - bending[i][j];
-      EXPECT_NEAR(15000 * a * b / 1225 * WINKLER_TABLE[i][j] * scale[i % 3] * scale[j % 3], springs,
-                  1e-6 * std::fabs(bending[0][0]));
-      EXPECT_EQ(WINKLER_TABLE[i][j], WINKLER_TABLE[j][i]) << i << ' ' << j;
-      if (i % 3 == 0 && j % 3 == 0) deflectionBlock += WINKLER_TABLE[i][j];
+      double integral = 0;
+      for (int p = 0; p < 4; ++p)
+        for (int q = 0; q < 4; ++q)
+          integral += weights[p] * weights[q] * shape(i, points[p], points[q]) * shape(j, points[p], points[q]);
+      const double expected = springs * integral * a * b;  // ten times the bed, as the plates take it
+      EXPECT_NEAR(expected, k[i][j] - bending[i][j], 1e-9 * std::fabs(bending[0][0])) << i << ' ' << j;
+      if (j % 3 == 0) evenSettlement[i] += k[i][j];
     }
-  // The table as printed: its deflection block is 1220/1225 of the total spring force.
-  EXPECT_EQ(1220, deflectionBlock);
+  // A unit settlement of every corner, its slopes held at none: the bed pushes back with springs · a · b in all, a
+  // quarter at each corner (the plate's bending takes no part in a move of the whole).
+  for (int i = 0; i < 12; i += 3) EXPECT_NEAR(springs * a * b / 4, evenSettlement[i], 1e-9 * springs);
 }
 
 TEST_F(StripPlate, TheLinesAreNumberedWithTheCentreLineLast) {

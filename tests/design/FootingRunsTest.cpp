@@ -143,8 +143,8 @@ TEST_F(FootingRuns, AFootingTooShallowForItsCoverGetsNoSteelAndIsMarked) {
 }
 
 TEST_F(FootingRuns, TheAnalysisAndDesignLeaveTheDesignOfTheStoredPressures) {
-  column_->SetResultValue(1, LOAD_CASE_G, -100);
-  column_->SetResultValue(1, LOAD_CASE_Q, -40);
+  column_->SetResultValue(1, LOAD_CASE_G, 100);  // compression, as the frame keeps it
+  column_->SetResultValue(1, LOAD_CASE_Q, 40);
   ASSERT_TRUE(AnalyseAndDesignSingleFooting(*footing_));
   const CFootingRebarRecord designed = footing_->m_rebars;
   EXPECT_GT(designed.m_mainSteel, 0);

@@ -12,6 +12,7 @@
 #include "analysis/loads/StoreyWeights.h"
 #include "design/CodeChecks.h"
 #include "model/DesignSettings.h"
+#include "model/Story.h"
 #include "structure/MemberChains.h"
 #include "tests/analysis/LoadsFixture.h"
 
