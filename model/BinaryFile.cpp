@@ -10,9 +10,9 @@
 
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
+#include "foundation/ShownPath.h"
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
-#include "platform/system/ShownPath.h"
 #include "resources/resource.h"
 
 namespace {

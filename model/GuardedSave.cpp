@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/ShownPath.h"
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 #include "model/GpdFile.h"
-#include "platform/system/ShownPath.h"
 #include "resources/resource.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "foundation/Intersections.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/PolygonOps.h"
+#include "foundation/ShownPath.h"
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/DrawingWndHost.h"
@@ -26,7 +27,6 @@
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "model/Story.h"
-#include "platform/system/ShownPath.h"
 #include "resources/resource.h"
 
 namespace {

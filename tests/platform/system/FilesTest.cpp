@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/ShownPath.h"
 #include "platform/testing/TempFolderTest.h"
 #include "platform/win32.h"
 
@@ -58,24 +57,6 @@ TEST_F(Files, AbsolutePathsWithDrivesReachTheRoot) {
             folder_.string() + "/Stair/Profiles/a.hnr");
   EXPECT_EQ(HostPathFromWindows("c:/"), "/");
   EXPECT_EQ(CurrentWindowsDirectory(), windowsFolder);
-}
-
-TEST_F(Files, ShownPathsAreTheDiskPathsTheyName) {
-  fs::create_directories("Stair/Profiles");
-  fs::create_directory(reinterpret_cast<const char*>(u8"Çatı"));
-  const std::string host = folder_.string();
-  const std::string windowsFolder = WindowsPathFromHost(host);
-  const struct {
-    std::string path, shown;
-  } cases[] = {
-      {windowsFolder + "\\STAIR\\profiles\\a.hnr", host + "/Stair/Profiles/a.hnr"},
-      {"stair\\x\\..\\Yeni.prj", host + "/Stair/Yeni.prj"},
-      {"\\STAIR\\b.hnr", host + "/Stair/b.hnr"},
-      {"ÇATI\\Proje.prj", host + "/Çatı/Proje.prj"},
-      {"C:\\", "/"},
-      {"", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ShownPath(c.path.c_str()), c.shown) << c.path;
 }
 
 TEST_F(Files, TurkishNamesAreUtf8OnDisk) {
