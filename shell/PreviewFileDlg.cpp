@@ -58,11 +58,16 @@ BOOL CPreviewFileDlg::OnInitDialog() {
     for (int id : {FILE_DLG_TYPE_LABEL, FILE_DLG_NAME_LABEL, FILE_DLG_NAME_EDIT, FILE_DLG_TYPE_COMBO,
                    static_cast<int>(IDOK), static_cast<int>(IDCANCEL), chx1, pshHelp})
       MoveFileDialogControl(dialog, id, 0, g, 0, 0);
+    // The pane beside the standard controls grows with the dialog; a pane below them would move down.
     RECT own;
     ::GetWindowRect(m_hWnd, &own);
     POINT at = {own.left, own.top};
     ::ScreenToClient(dialog, &at);
-    ::SetWindowPos(m_hWnd, nullptr, at.x, at.y + g, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (at.y == 0)
+      ::SetWindowPos(m_hWnd, nullptr, 0, 0, own.right - own.left, own.bottom - own.top + g,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    else
+      ::SetWindowPos(m_hWnd, nullptr, at.x, at.y + g, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   CFileDialog::OnInitDialog();
   m_preview.SubclassDlgItem(IDC_PREVIEW_PICTURE, this);

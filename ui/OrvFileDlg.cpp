@@ -23,10 +23,13 @@ BOOL COrvFileDlg::OnInitDialog() {
   // The object sits on the explorer child; the standard controls belong to its parent.
   HWND dialog = ::GetParent(m_hWnd);
   if (dialog) {
+    // Half as large again as the whole window, caption and frame included: grown from the client area and one
+    // frame edge, the window would come out short by half a caption, and the last row of controls, moved down by
+    // half the height, would fall below its bottom edge.
     RECT r;
-    ::GetClientRect(dialog, &r);
-    const int w = r.right - r.left + 2 * ::GetSystemMetrics(SM_CXDLGFRAME);
-    const int h = r.bottom - r.top + ::GetSystemMetrics(SM_CYDLGFRAME);
+    ::GetWindowRect(dialog, &r);
+    const int w = r.right - r.left;
+    const int h = r.bottom - r.top;
     const int f = w / 2;
     const int g = h / 2;
     ::SetWindowPos(dialog, nullptr, 0, 0, w + f, h + g, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

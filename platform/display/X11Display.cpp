@@ -10,6 +10,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/Icons.h"
 #include "platform/graphics/Surface.h"
 #include "platform/system/CodePage.h"
@@ -22,6 +23,7 @@
 #include "platform/windowing/Message.h"
 #include "platform/windowing/MessageBox.h"
 #include "platform/windowing/Paint.h"
+#include "platform/windowing/Window.h"
 #include "platform/windowing/WindowActivation.h"
 #include "platform/windowing/WindowTable.h"
 
@@ -259,10 +261,10 @@ struct X11Display::Impl {
   int depth = 24;
   GC gc = nullptr;
   Atom wmProtocols = 0, wmDeleteWindow = 0, motifHints = 0, netWmName = 0, utf8String = 0, netWmState = 0,
-       netWmStateAbove = 0, netWmWindowType = 0, typeNormal = 0, typeDialog = 0, typeMenu = 0, clipboard = 0,
-       targets = 0, textTarget = 0, incr = 0, transfer = 0, xdndAware = 0, xdndEnter = 0, xdndPosition = 0,
-       xdndStatus = 0, xdndLeave = 0, xdndDrop = 0, xdndFinished = 0, xdndSelection = 0, xdndTypeList = 0,
-       xdndActionCopy = 0, uriList = 0;
+       netWmStateAbove = 0, netWmStateModal = 0, netWmWindowType = 0, typeNormal = 0, typeDialog = 0, typeMenu = 0,
+       clipboard = 0, targets = 0, textTarget = 0, incr = 0, transfer = 0, xdndAware = 0, xdndEnter = 0,
+       xdndPosition = 0, xdndStatus = 0, xdndLeave = 0, xdndDrop = 0, xdndFinished = 0, xdndSelection = 0,
+       xdndTypeList = 0, xdndActionCopy = 0, uriList = 0;
 
   // A drag from another program over one of our windows (the XDND protocol, we being the target).
   struct Drag {
@@ -280,6 +282,7 @@ struct X11Display::Impl {
     std::shared_ptr<Surface> surface;
     RECT rect{};  // where the X window is (or was asked to be), in screen co-ordinates
     bool mapped = false;
+    bool viewable = false;       // the server has mapped it (a window manager maps it later than asked)
     std::string title;           // the title last given to X, code page 1254
     std::deque<RECT> requested;  // geometries asked of the server whose ConfigureNotify has not come back yet
   };
@@ -291,17 +294,47 @@ struct X11Display::Impl {
   Cursor programCursor = 0;  // the program's own cursor on show, if it is one
   HCURSOR shownCursor = nullptr;
   bool cursorShown = false;
-  HWND raised = nullptr;  // the active window as last brought to the front on screen
-  ::Window grabbing = 0;  // the X window holding the pointer grab while a window of ours has the capture
+  std::vector<::Window> stacked;   // our mapped X windows in the order last put on screen, front first
+  HWND focused = nullptr;          // the window the X input focus was last given to
+  unsigned long focusRequest = 0;  // the serial of that request: older focus news is stale
+  ::Window grabbing = 0;           // the X window holding the pointer grab while a window of ours has the capture
 
-  // The window the layer made active comes to the front on screen too (a click into a back window, a new dialog).
-  void RaiseActive() {
+  // Our windows stand on screen in the layer's order: an owned window (a dialog, a message box) in front of its
+  // owner, the active window in front of the rest. Without a window manager nobody else restacks them; with one,
+  // the raises are requests it honours, and the owner relation (transient-for) keeps dialogs above their frames.
+  void Restack() {
+    std::vector<::Window> wanted;
+    if (WindowObject* desktop = Desktop()) {
+      for (HWND h : desktop->children) {
+        auto it = windows.find(h);
+        if (it != windows.end() && it->second.mapped && it->second.xwindow) wanted.push_back(it->second.xwindow);
+      }
+    }
+    if (wanted == stacked) return;
+    // The windows at the back that already stand as wanted stay; the others are raised from the back forward.
+    size_t kept = 0;
+    while (kept < wanted.size() && kept < stacked.size() &&
+           wanted[wanted.size() - 1 - kept] == stacked[stacked.size() - 1 - kept])
+      ++kept;
+    for (size_t i = wanted.size() - kept; i-- > 0;) XRaiseWindow(display, wanted[i]);
+    stacked = std::move(wanted);
+  }
+
+  // The active window has the X input focus, so keys typed go to it whatever the pointer is over (without a window
+  // manager the server's focus otherwise follows the pointer). A window not yet viewable gets it when it is mapped.
+  void FocusActive() {
     HWND active = GetActiveWindow();
-    if (active == raised) return;
+    if (active == focused) return;
     auto it = windows.find(active);
-    if (it == windows.end() || !it->second.mapped) return;
-    raised = active;
-    XRaiseWindow(display, it->second.xwindow);
+    if (it == windows.end() || !it->second.viewable) return;
+    focused = active;
+    focusRequest = NextRequest(display);
+    XSetInputFocus(display, it->second.xwindow, RevertToParent, CurrentTime);
+  }
+
+  void ShowState() {
+    Restack();
+    FocusActive();
   }
 
   // While a window of ours has the mouse capture (a popup menu, a drag), the pointer is grabbed on its top-level
@@ -439,9 +472,13 @@ struct X11Display::Impl {
     auto owner = windows.find(w->owner);
     if (w->owner && owner != windows.end() && owner->second.xwindow)
       XSetTransientForHint(display, t.xwindow, owner->second.xwindow);
-    if (w->exStyle & WS_EX_TOPMOST) {
+    // A window shown while its owner is disabled is the owner's modal dialog: window managers keep it in front.
+    std::vector<Atom> states;
+    if (w->exStyle & WS_EX_TOPMOST) states.push_back(netWmStateAbove);
+    if (w->owner && !IsWindowEnabled(w->owner)) states.push_back(netWmStateModal);
+    if (!states.empty()) {
       XChangeProperty(display, t.xwindow, netWmState, XA_ATOM, 32, PropModeReplace,
-                      reinterpret_cast<const unsigned char*>(&netWmStateAbove), 1);
+                      reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
     } else {
       XDeleteProperty(display, t.xwindow, netWmState);
     }
@@ -767,11 +804,26 @@ struct X11Display::Impl {
       case KeyRelease:
         HandleKey(event.xkey, false);
         break;
+      case MapNotify:
+      case UnmapNotify: {
+        auto it = windows.find(WindowOf(event.xany.window));
+        if (it != windows.end()) it->second.viewable = event.type == MapNotify && it->second.mapped;
+        break;
+      }
       case FocusIn: {
+        // News of a focus change older than our last request, a grab's, or the pointer's (the server's focus
+        // following it) says nothing about which window the user chose.
+        if (event.xfocus.serial < focusRequest ||
+            (event.xfocus.mode != NotifyNormal && event.xfocus.mode != NotifyWhileGrabbed) ||
+            event.xfocus.detail == NotifyPointer)
+          break;
         HWND window = WindowOf(event.xfocus.window);
         const WindowObject* w = LookupWindow(window);
-        if (w && (w->style & WS_VISIBLE) && GetActiveWindow() != window && IsWindowEnabled(window))
+        if (!w || GetActiveWindow() == window) break;
+        if ((w->style & WS_VISIBLE) && IsWindowEnabled(window))
           SetActiveWindow(window);
+        else
+          focused = nullptr;  // a window that takes no input (the owner of a modal dialog): the focus goes back
         break;
       }
       case FocusOut:
@@ -828,6 +880,7 @@ std::unique_ptr<X11Display> X11Display::Open(const char* displayName) {
   impl->utf8String = atom("UTF8_STRING");
   impl->netWmState = atom("_NET_WM_STATE");
   impl->netWmStateAbove = atom("_NET_WM_STATE_ABOVE");
+  impl->netWmStateModal = atom("_NET_WM_STATE_MODAL");
   impl->netWmWindowType = atom("_NET_WM_WINDOW_TYPE");
   impl->typeNormal = atom("_NET_WM_WINDOW_TYPE_NORMAL");
   impl->typeDialog = atom("_NET_WM_WINDOW_TYPE_DIALOG");
@@ -854,6 +907,10 @@ std::unique_ptr<X11Display> X11Display::Open(const char* displayName) {
       XCreateWindow(display, impl->root, -10, -10, 1, 1, 0, 0, InputOnly, CopyFromParent, CWEventMask, &attributes);
   // A held key repeats as presses alone, as on Windows, not as release-press pairs.
   XkbSetDetectableAutoRepeat(display, True, nullptr);
+  // The layer's screen is the X screen: its size bounds maximised and centred windows and the first frame.
+  SetScreenSurface(
+      std::make_shared<Surface>(DisplayWidth(display, impl->screen), DisplayHeight(display, impl->screen)));
+  if (WindowObject* desktop = Desktop()) desktop->rect = desktop->client = ScreenRect();
   return std::unique_ptr<X11Display>(new X11Display(std::move(impl)));
 }
 
@@ -917,8 +974,10 @@ void X11Display::DestroyWindowSurface(HWND window) {
     XFlush(impl_->display);
   }
   if (impl_->grabbing == it->second.xwindow) impl_->grabbing = 0;  // a grab ends with its window
+  auto& stacked = impl_->stacked;
+  stacked.erase(std::remove(stacked.begin(), stacked.end(), it->second.xwindow), stacked.end());
   impl_->windows.erase(it);
-  if (impl_->raised == window) impl_->raised = nullptr;
+  if (impl_->focused == window) impl_->focused = nullptr;
 }
 
 void X11Display::PresentWindow(HWND window, const RECT& screenRect, bool visible, const RECT& dirty) {
@@ -929,6 +988,8 @@ void X11Display::PresentWindow(HWND window, const RECT& screenRect, bool visible
   if (!visible) {
     if (t.mapped) XUnmapWindow(d, t.xwindow);
     t.mapped = false;
+    t.viewable = false;
+    if (impl_->focused == window) impl_->focused = nullptr;
     XFlush(d);
     return;
   }
@@ -951,7 +1012,7 @@ void X11Display::PresentWindow(HWND window, const RECT& screenRect, bool visible
   }
   impl_->PutPixels(t, dirty);
   impl_->UpdateCursor();
-  impl_->RaiseActive();
+  impl_->ShowState();
   XFlush(d);
 }
 
@@ -963,10 +1024,8 @@ bool X11Display::ProcessPendingEvents() {
     impl_->Handle(event);
     any = true;
   }
-  if (any) {
-    impl_->UpdateCursor();
-    impl_->RaiseActive();
-  }
+  if (any) impl_->UpdateCursor();
+  impl_->ShowState();
   impl_->FollowCapture();
   return any;
 }

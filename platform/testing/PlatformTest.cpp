@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/graphics/DeviceContext.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Registry.h"
 #include "platform/testing/ModalScript.h"
@@ -33,6 +34,8 @@ void ResetForTest() {
   // input no test will send fails its test instead of hanging.
   orv::platform::ResetWindowSystem();
   orv::platform::SetStuckWaitReporter(&ReportToRunningTest);
+  // A test on a real X server leaves its screen's size behind; every test starts on the layer's own screen.
+  SetScreenSurface(nullptr);
 }
 
 class PerTestListener : public ::testing::EmptyTestEventListener {

@@ -19,6 +19,7 @@
 #include "platform/windowing/Keyboard.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/MessageBox.h"
+#include "platform/windowing/Paint.h"
 #include "platform/windowing/Window.h"
 #include "platform/windowing/WindowActivation.h"
 
@@ -288,13 +289,22 @@ bool ReadIndirect(LPCDLGTEMPLATEA dialogTemplate, DialogTemplate* t) {
   return dialogTemplate && ParseDialogTemplate(dialogTemplate, 0x100000, t);
 }
 
-INT_PTR RunModal(HWND dialog, HWND owner) {
+INT_PTR RunModal(HWND dialog, HWND parent) {
   if (!dialog) return -1;
+  // The window disabled is the dialog's owner: the top-level window of the parent given, which may be a child
+  // (a view opening its settings); a disabled child alone would leave its frame taking clicks and coming to the
+  // front over the dialog.
+  HWND owner = GetWindow(dialog, GW_OWNER);
+  if (!owner && parent) owner = GetAncestor(parent, GA_ROOT);
   const bool disabledOwner = owner && IsWindowEnabled(owner);
   if (disabledOwner) EnableWindow(owner, FALSE);
   // A dialog that ended while it was set up is never shown, as Windows does it.
   if (!orv::platform::IsDialogEnded(dialog)) {
     ShowWindow(dialog, SW_SHOWNORMAL);
+    // Painted before the loop takes the input already queued (the rest of the click that opened it, keys typed
+    // ahead), so that it never stands on screen blank.
+    if (IsWindow(dialog) && !orv::platform::IsDialogEnded(dialog))
+      RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     if (Responder()) Responder()(dialog);
   }
   MSG msg{};

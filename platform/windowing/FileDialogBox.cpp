@@ -388,24 +388,73 @@ INT_PTR Answer(HWND dialog, LRESULT value) {
   return TRUE;
 }
 
-// The explorer child: placed below the standard controls, with the dialog grown around it, before its hook hears
-// of it; then every message goes to the hook.
+// A window's rectangle in its parent's client co-ordinates.
+RECT RectInParent(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+  ScreenToClient(GetParent(window), &corners[0]);
+  ScreenToClient(GetParent(window), &corners[1]);
+  return RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+// A child template holding the place-holder stc32 says where the standard controls go: they move into its
+// rectangle, which grows to hold them, and the child's controls right of it or below it move on by as much. The
+// child then covers the whole dialog, behind the standard controls (a preview pane beside the file list).
+void PlaceAroundStandardControls(HWND dialog, HWND child, HWND holder) {
+  RECT client;
+  GetClientRect(dialog, &client);
+  const RECT place = RectInParent(holder);
+  const int dx = std::max<int>(0, client.right - (place.right - place.left));
+  const int dy = std::max<int>(0, client.bottom - (place.bottom - place.top));
+  for (HWND c = GetWindow(child, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    if (c == holder) continue;
+    const RECT r = RectInParent(c);
+    const int x = r.left >= place.right ? r.left + dx : r.left;
+    const int y = r.top >= place.bottom ? r.top + dy : r.top;
+    if (x != r.left || y != r.top) SetWindowPos(c, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  SetWindowPos(holder, nullptr, 0, 0, place.right - place.left + dx, place.bottom - place.top + dy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    if (c == child) continue;
+    const RECT r = RectInParent(c);
+    SetWindowPos(c, nullptr, r.left + place.left, r.top + place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  RECT own;
+  GetWindowRect(child, &own);
+  const int width = std::max<int>(own.right - own.left + dx, client.right + place.left);
+  const int height = std::max<int>(own.bottom - own.top + dy, client.bottom + place.top);
+  SetWindowPos(child, HWND_BOTTOM, 0, 0, width, height, SWP_NOACTIVATE);
+  RECT frame{0, 0, width, height};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(dialog, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongA(dialog, GWL_EXSTYLE)));
+  SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The explorer child: placed below the standard controls (or around them, when it holds stc32), with the dialog
+// grown around it, before its hook hears of it; then every message goes to the hook.
 INT_PTR CALLBACK ChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) {
   HWND dialog = GetParent(child);
   FileDialogState* s = StateOf(dialog);
   if (!s) return FALSE;
   if (message == WM_INITDIALOG) {
     s->child = child;
-    RECT own, client;
-    GetWindowRect(child, &own);
-    GetClientRect(dialog, &client);
-    const int width = own.right - own.left, height = own.bottom - own.top;
-    SetWindowPos(child, nullptr, 0, client.bottom, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT frame{0, 0, std::max<LONG>(client.right, width), client.bottom + height};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(dialog, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongA(dialog, GWL_EXSTYLE)));
-    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (HWND holder = GetDlgItem(child, stc32)) {
+      PlaceAroundStandardControls(dialog, child, holder);
+    } else {
+      RECT own, client;
+      GetWindowRect(child, &own);
+      GetClientRect(dialog, &client);
+      const int width = own.right - own.left, height = own.bottom - own.top;
+      SetWindowPos(child, nullptr, 0, client.bottom, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+      RECT frame{0, 0, std::max<LONG>(client.right, width), client.bottom + height};
+      AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(dialog, GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(GetWindowLongA(dialog, GWL_EXSTYLE)));
+      SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
   }
   if ((s->ofn->Flags & OFN_ENABLEHOOK) && s->ofn->lpfnHook) {
     return static_cast<INT_PTR>(s->ofn->lpfnHook(child, message, wParam, lParam));
@@ -468,6 +517,18 @@ void Initialise(HWND dialog, FileDialogState& s) {
   if (s.explorer && (s.ofn->Flags & (OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_ENABLETEMPLATEHANDLE))) MakeChild(s);
 }
 
+// The dialog has its final size only once the child and its hook have grown it: it is centred again then, over
+// the screen's work area, and kept on it.
+void CentreInWorkArea(HWND dialog) {
+  const RECT area = orv::platform::WorkArea();
+  RECT r;
+  GetWindowRect(dialog, &r);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  const int x = std::max<int>(area.left, area.left + (area.right - area.left - width) / 2);
+  const int y = std::max<int>(area.top, area.top + (area.bottom - area.top - height) / 2);
+  SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 INT_PTR CALLBACK FileDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   FileDialogState* s = message == WM_INITDIALOG ? reinterpret_cast<FileDialogState*>(lParam) : StateOf(dialog);
   if (!s) return FALSE;
@@ -476,6 +537,7 @@ INT_PTR CALLBACK FileDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
   if (message == WM_INITDIALOG) {
     Initialise(dialog, *s);
     if (oldHook) s->ofn->lpfnHook(dialog, message, wParam, reinterpret_cast<LPARAM>(s->ofn));
+    CentreInWorkArea(dialog);
     Notify(*s, CDN_INITDONE);
     Notify(*s, CDN_FOLDERCHANGE);
     SetFocus(GetDlgItem(dialog, edt1));

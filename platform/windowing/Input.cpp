@@ -7,6 +7,7 @@
 #include "platform/system/Clock.h"
 #include "platform/windowing/Keyboard.h"
 #include "platform/windowing/Message.h"
+#include "platform/windowing/MessageBox.h"
 #include "platform/windowing/WindowActivation.h"
 #include "platform/windowing/WindowTable.h"
 
@@ -70,6 +71,20 @@ void EndTracking(HWND now, bool nowNonClient) {
   if (LookupWindow(left)) PostMessageA(left, nc ? WM_NCMOUSELEAVE : WM_MOUSELEAVE, 0, 0);
 }
 
+// The visible, enabled window owned by `owner`, or by a disabled window it owns in turn (a message box over a
+// dialog over the frame); null when there is none.
+HWND EnabledPopupOf(HWND owner, int depth) {
+  WindowObject* desktop = Desktop();
+  if (!desktop || depth > 8) return nullptr;
+  for (HWND h : desktop->children) {
+    WindowObject* t = LookupWindow(h);
+    if (!t || t->owner != owner || !(t->style & WS_VISIBLE)) continue;
+    if (!(t->style & WS_DISABLED)) return h;
+    if (HWND inner = EnabledPopupOf(h, depth + 1)) return inner;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 // Gives a queued pointer event its window as the queue reaches it: the capturing window, else the window under the
@@ -93,10 +108,17 @@ bool ResolvePointerMessage(MSG& msg) {
       WindowObject* w = LookupWindow(target);
       target = (w && !IsTopLevel(w)) ? w->parent : nullptr;
     }
-    // A window disabled by a modal loop takes no mouse input.
+    // A window disabled by a modal loop takes no mouse input; a press on it beeps and brings the window that holds
+    // the loop to the front, as on Windows.
     WindowObject* top = target ? TopLevelOf(LookupWindow(target)) : nullptr;
     if (!top || (top->style & WS_DISABLED)) {
       EndTracking(nullptr, false);
+      if (top && (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN)) {
+        if (HWND popup = EnabledPopupOf(top->handle, 0)) {
+          MessageBeep(MB_OK);
+          if (LookupWindow(popup)) SetActiveWindow(popup);
+        }
+      }
       return false;
     }
   }

@@ -134,6 +134,9 @@ HWND SetFocus(HWND window) {
   WindowObject* w = LookupWindow(window);
   if (!w) return nullptr;
   WindowObject* top = TopLevelOf(w);
+  // A window whose top-level window is disabled (the owner of a modal dialog) cannot take the keyboard: it would
+  // bring its frame to the front over the dialog.
+  if (top && (top->style & WS_DISABLED)) return nullptr;
   // WM_ACTIVATE's default answer sets the focus; a different top-level window is activated first.
   if (top && top->handle != s.active) {
     ActivateWindow(top->handle, WA_ACTIVE);

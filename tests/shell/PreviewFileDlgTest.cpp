@@ -109,11 +109,11 @@ TEST_F(PreviewFileDialog, ShowsABitmapFittedAProjectWithItsNameABlockAndNothingF
     EXPECT_EQ(GetParent(pane.GetSafeHwnd()), child);
     EXPECT_EQ(IsDlgButtonChecked(child, IDC_PREVIEW_SWITCH), BST_CHECKED);
     EXPECT_EQ(TextOf(GetDlgItem(child, IDC_PREVIEW_NAME_LABEL)), "Proje Adı :");
-    // The pane lies below the enlarged standard controls.
+    // The pane stands right of the enlarged standard controls.
     RECT paneRect{}, cancel{};
     GetWindowRect(pane.GetSafeHwnd(), &paneRect);
     GetWindowRect(GetDlgItem(hWnd, IDCANCEL), &cancel);
-    EXPECT_GT(paneRect.top, cancel.bottom);
+    EXPECT_GT(paneRect.left, cancel.right);
 
     ClickItem(hWnd, "resim.bmp");
     EXPECT_TRUE(pane.HasPicture());
@@ -243,8 +243,8 @@ TEST_F(PreviewFileDialog, ThePlainDialogOpensHalfAsLargeAgainWithItsControlsSpre
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   }
-  const int w = plain.client.right + 2 * GetSystemMetrics(SM_CXDLGFRAME);
-  const int h = plain.client.bottom + GetSystemMetrics(SM_CYDLGFRAME);
+  const int w = plain.window.right - plain.window.left;
+  const int h = plain.window.bottom - plain.window.top;
   const int f = w / 2, g = h / 2;
   EXPECT_EQ(large.window.right - large.window.left, w + f);
   EXPECT_EQ(large.window.bottom - large.window.top, h + g);
@@ -259,6 +259,67 @@ TEST_F(PreviewFileDialog, ThePlainDialogOpensHalfAsLargeAgainWithItsControlsSpre
   EXPECT_TRUE(moved(plain.type, large.type, 0, g, f, 0));
   EXPECT_TRUE(moved(plain.nameLabel, large.nameLabel, 0, g, 0, 0));
   EXPECT_LE(large.ok.right, large.window.right - large.window.left);
+  for (const RECT* control : {&large.list, &large.ok, &large.cancel, &large.name, &large.type, &large.nameLabel}) {
+    EXPECT_LE(control->right, large.client.right);
+    EXPECT_LE(control->bottom, large.client.bottom) << "a control falls below the dialog's edge";
+  }
+}
+
+// Every visible control of the enlarged save dialog ("Farklı Kaydet") and of the project dialog with its preview lies
+// inside the dialog, which fits a 1024 x 768 screen.
+void ExpectAllShownOnASmallScreen(HWND dialog) {
+  RECT window, client;
+  GetWindowRect(dialog, &window);
+  GetClientRect(dialog, &client);
+  EXPECT_LE(window.right - window.left, 1024);
+  EXPECT_LE(window.bottom - window.top, 768 - 40);
+  std::vector<HWND> controls;
+  EnumChildWindows(
+      dialog,
+      [](HWND child, LPARAM list) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&controls));
+  for (HWND control : controls) {
+    char cls[32] = {};
+    GetClassNameA(control, cls, sizeof cls);
+    if (!IsWindowVisible(control) || std::string(cls) == "#32770") continue;  // the explorer child spans the dialog
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    char text[64] = {};
+    GetWindowTextA(control, text, sizeof text);
+    EXPECT_GE(r.left, 0) << text;
+    EXPECT_GE(r.top, 0) << text;
+    EXPECT_LE(r.right, client.right) << "\"" << text << "\" runs off the right edge";
+    EXPECT_LE(r.bottom, client.bottom) << "\"" << text << "\" runs off the bottom edge";
+  }
+}
+
+TEST_F(PreviewFileDialog, TheEnlargedSaveDialogAndTheProjectDialogShowAllTheirControlsOnASmallScreen) {
+  const std::string folder = WindowsPathFromHost(ProgramFolder());
+  for (const DWORD flags : {DWORD{OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT}, DWORD{OFN_OVERWRITEPROMPT}}) {
+    COrvFileDlg dialog(FALSE, "GPD", nullptr, flags, kAllFiles);
+    dialog.m_ofn.lpstrInitialDir = folder.c_str();
+    ScriptModalDialog([&](HWND hWnd) {
+      ExpectAllShownOnASmallScreen(hWnd);
+      Press(GetDlgItem(hWnd, IDCANCEL));
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  }
+  CPreviewFileDlg dialog(TRUE, "PRJ", nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kAllFiles);
+  dialog.m_ofn.lpstrInitialDir = folder.c_str();
+  ScriptModalDialog([&](HWND hWnd) {
+    ExpectAllShownOnASmallScreen(hWnd);
+    // The pane stands beside the file list, not on top of it.
+    RECT pane, list;
+    GetWindowRect(dialog.GetPreview().GetSafeHwnd(), &pane);
+    GetWindowRect(GetDlgItem(hWnd, FILE_DLG_FILE_LIST), &list);
+    EXPECT_GE(pane.left, list.right);
+    Press(GetDlgItem(hWnd, IDCANCEL));
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 }  // namespace

@@ -18,10 +18,12 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/display/X11Display.h"
 #include "platform/graphics/Surface.h"
+#include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
 #include "platform/testing/SystemTools.h"
 #include "platform/testing/WindowCapture.h"
 #include "platform/win32.h"
+#include "platform/windowing/DialogTemplateWriter.h"
 #include "tests/demo/DemoFrame.h"
 
 // Xlib's region type shares its name with the layer's; the test needs neither.
@@ -150,7 +152,7 @@ class X11Screen : public ::testing::Test {
     if (server_ < 0) return nullptr;
     if (server_ == 0) {
       if (!freopen("/dev/null", "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(126);
-      execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
+      execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", screen_.c_str(), "-nolisten", "tcp", nullptr);
       _exit(127);
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -269,6 +271,7 @@ class X11Screen : public ::testing::Test {
   }
 
   std::string display_;
+  std::string screen_ = "1024x768x24";
   pid_t server_ = 0;
   X11Display* x11_ = nullptr;
   ::Display* probe_ = nullptr;
@@ -724,6 +727,225 @@ TEST_F(X11Screen, APopupHoldingTheCaptureClosesWhenThePointerClicksOutsideEveryW
             0);
   EXPECT_TRUE(Pump([&] { return g_received.back().window == child; }));
 }
+
+// A view that opens a modal dialog when it is clicked, as a placement command opens its settings: the view holds the
+// capture, and the dialog's parent is the view itself, a child window.
+std::function<void()> g_whileModal;
+HWND g_modalDialog = nullptr;
+
+INT_PTR CALLBACK ModalDialogProc(HWND dialog, UINT message, WPARAM, LPARAM) {
+  if (message == WM_INITDIALOG) g_modalDialog = dialog;
+  return message == WM_INITDIALOG ? TRUE : FALSE;
+}
+
+LRESULT CALLBACK ModalOpeningProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_LBUTTONDOWN && g_whileModal) {
+    g_received.push_back({window, message, wParam, lParam});
+    SetCapture(window);
+    orv::platform::DialogTemplateWriter t(DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 160,
+                                          70, "Aks Ayarları");
+    t.Item("Button", "Tamam", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 20, 45, 50, 14);
+    t.Item("Button", "İptal", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 90, 45, 50, 14);
+    std::function<void()> script = std::move(g_whileModal);
+    g_whileModal = nullptr;
+    orv::testing::ScriptModalDialog([script](HWND) { script(); });
+    DialogBoxIndirectParamA(nullptr, t.Get(), window, &ModalDialogProc, 0);
+    return 0;
+  }
+  if (message == WM_LBUTTONUP) ReleaseCapture();  // as the view does on the button's release
+  return PaintedProc(window, message, wParam, lParam);
+}
+
+// With and without a window manager: a bare server restacks nothing by itself, a window manager reparents the
+// windows into frames of its own and keeps transient windows above their owners.
+class X11Modal : public X11Screen, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    screen_ = "1280x1024x24";  // larger than the layer's own screen, which the program must not assume
+    X11Screen::SetUp();
+  }
+
+  void TearDown() override {
+    if (manager_ > 0) {
+      kill(manager_, SIGTERM);
+      waitpid(manager_, nullptr, 0);
+    }
+    X11Screen::TearDown();
+  }
+
+  // Starts openbox on the display and waits until it manages the screen; false when it cannot.
+  bool StartWindowManager() {
+    if (FindProgram("openbox").empty()) return false;
+    manager_ = fork();
+    if (manager_ == 0) {
+      setenv("DISPLAY", display_.c_str(), 1);
+      if (!freopen("/dev/null", "r", stdin) || !freopen("/dev/null", "w", stderr) || !freopen("/dev/null", "w", stdout))
+        _exit(126);
+      execlp("openbox", "openbox", "--sm-disable", nullptr);
+      _exit(127);
+    }
+    const Atom check = XInternAtom(probe_, "_NET_SUPPORTING_WM_CHECK", False);
+    for (int i = 0; i < 100; ++i) {
+      Atom type = None;
+      int format = 0;
+      unsigned long count = 0, remaining = 0;
+      unsigned char* data = nullptr;
+      const bool managed = XGetWindowProperty(probe_, DefaultRootWindow(probe_), check, 0, 1, False, AnyPropertyType,
+                                              &type, &format, &count, &remaining, &data) == Success &&
+                           count > 0;
+      if (data) XFree(data);
+      // Managing: it redirects the mapping of top-level windows to itself.
+      XWindowAttributes root{};
+      if (managed && XGetWindowAttributes(probe_, DefaultRootWindow(probe_), &root) &&
+          (root.all_event_masks & SubstructureRedirectMask)) {
+        // It finishes starting up (its own windows, its theme) before it answers mapping requests.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+  // Where a window of ours stands among the screen's top windows (its window manager frame's place, under one),
+  // higher in front; -1 when it is not on screen.
+  int StackingPlace(::Window window) {
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    ::Window top = window;
+    for (;;) {
+      if (!XQueryTree(probe_, top, &root, &parent, &children, &count)) return -1;
+      if (children) XFree(children);
+      if (parent == root || parent == 0) break;
+      top = parent;
+    }
+    if (!XQueryTree(probe_, root, &root, &parent, &children, &count)) return -1;
+    int place = -1;
+    for (unsigned i = 0; i < count; ++i)
+      if (children[i] == top) place = static_cast<int>(i);
+    if (children) XFree(children);
+    return place;
+  }
+
+  bool Viewable(::Window window) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(probe_, window, &attributes) && attributes.map_state == IsViewable;
+  }
+
+  ::Window XFocus() {
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(probe_, &focus, &revert);
+    return focus;
+  }
+
+  // Whether the dialog stands viewable, in front of the frame, with the keyboard, and shows on screen what the
+  // layer drew for it.
+  void ExpectInFront(HWND dialog, HWND frame) {
+    const ::Window xdialog = x11_->XWindowOf(dialog), xframe = x11_->XWindowOf(frame);
+    ASSERT_NE(xdialog, 0u);
+    EXPECT_TRUE(Viewable(xdialog));
+    EXPECT_GT(StackingPlace(xdialog), StackingPlace(xframe)) << "the dialog lies under its frame";
+    EXPECT_EQ(XFocus(), xdialog) << "the keyboard is not with the dialog";
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    RECT rect;
+    GetWindowRect(dialog, &rect);
+    int width = 0, height = 0;
+    const std::vector<uint32_t> screen = Screenshot(&width, &height);
+    ASSERT_FALSE(screen.empty()) << "xwd gave no readable picture";
+    const std::unique_ptr<Surface> drawn = orv::testing::CaptureWindow(dialog);
+    ASSERT_NE(drawn, nullptr);
+    POINT first{-1, -1};
+    EXPECT_EQ(DifferingPixels(*drawn, rect, screen, width, height, &first), 0)
+        << "the dialog is not painted on screen; first difference at " << first.x << "," << first.y;
+  }
+
+  pid_t manager_ = 0;
+};
+
+TEST_P(X11Modal, ADialogOpenedByAClickStandsInFrontPaintedAndFocusedAndTheFrameTakesNoClicksMeanwhile) {
+  if (x11_ == nullptr) return;  // the fixture reported the missing server
+  if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
+  if (GetParam() && !StartWindowManager()) return MissingTool("openbox cannot be started, so no window manager runs");
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1280) << "the layer's screen is the X screen";
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 1024);
+  orv::platform::UseRealClock();
+  struct VirtualAgain {
+    ~VirtualAgain() { orv::platform::UseVirtualClock(0); }
+  } virtualAgain;
+  WNDCLASSA cls{};
+  cls.lpfnWndProc = &ModalOpeningProc;
+  cls.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  cls.lpszClassName = "X11ModalOpener";
+  ASSERT_NE(RegisterClassA(&cls), 0);
+  HWND frame = CreateWindowExA(0, "X11Painted", "Çerçeve", WS_OVERLAPPEDWINDOW, 40, 40, 600, 420, nullptr, nullptr,
+                               nullptr, nullptr);
+  HWND view = CreateWindowExA(0, "X11ModalOpener", "", WS_CHILD | WS_VISIBLE, 0, 0, 580, 370, frame,
+                              reinterpret_cast<HMENU>(7), nullptr, nullptr);
+  ShowWindow(frame, SW_SHOW);
+  UpdateWindow(frame);
+  // Shown where the layer has it (a window manager may place it first and tell the layer after).
+  const auto inPlace = [&] {
+    RECT rect;
+    GetWindowRect(frame, &rect);
+    int x = -1, y = -1;
+    ::Window child = 0;
+    const ::Window xframe = x11_->XWindowOf(frame);
+    return Viewable(xframe) && XTranslateCoordinates(probe_, xframe, DefaultRootWindow(probe_), 0, 0, &x, &y, &child) &&
+           x == rect.left && y == rect.top;
+  };
+  if (!Pump(inPlace, 10000)) {
+    RECT rect;
+    GetWindowRect(frame, &rect);
+    int x = -1, y = -1;
+    ::Window child = 0;
+    XTranslateCoordinates(probe_, x11_->XWindowOf(frame), DefaultRootWindow(probe_), 0, 0, &x, &y, &child);
+    XWindowAttributes a{};
+    XGetWindowAttributes(probe_, x11_->XWindowOf(frame), &a);
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(probe_, x11_->XWindowOf(frame), &root, &parent, &children, &count);
+    if (children) XFree(children);
+    FAIL() << "the frame stands at " << x << "," << y << " on screen and at " << rect.left << "," << rect.top
+           << " for the layer; map state " << a.map_state << ", reparented " << (parent != root) << " visible "
+           << IsWindowVisible(frame);
+  }
+  Pump([] { return false; }, 200);
+
+  bool checked = false;
+  g_whileModal = [&] {
+    HWND dialog = g_modalDialog;
+    // Within a second the dialog is up, whatever else the click left in the queue.
+    Pump([&] { return Viewable(x11_->XWindowOf(dialog)) && XFocus() == x11_->XWindowOf(dialog); }, 1000);
+    Pump([] { return false; }, 150);
+    EXPECT_FALSE(IsWindowEnabled(frame)) << "the frame of the view that opened the dialog is disabled";
+    ExpectInFront(dialog, frame);
+    // A click on the frame, away from the dialog, reaches nothing and leaves the dialog in front.
+    const size_t before = g_received.size();
+    POINT at{20, 300};
+    ClientToScreen(view, &at);
+    EXPECT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}, display_),
+              0);
+    Pump([] { return false; }, 400);
+    for (size_t i = before; i < g_received.size(); ++i)
+      EXPECT_NE(g_received[i].message, static_cast<UINT>(WM_LBUTTONDOWN)) << "the frame took a click while disabled";
+    ExpectInFront(dialog, frame);
+    checked = true;
+    EndDialog(dialog, IDOK);
+  };
+  POINT at{300, 200};
+  ClientToScreen(view, &at);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}, display_),
+            0);
+  ASSERT_TRUE(Pump([&] { return checked; }, 8000)) << "the click at " << at.x << "," << at.y << " opened no dialog";
+  EXPECT_TRUE(IsWindowEnabled(frame));
+  EXPECT_EQ(GetActiveWindow(), frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, X11Modal, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "UnderOpenbox" : "OnABareServer");
+                         });
 
 // Another program dragging files in: the test plays the XDND source on its own connection.
 class XdndSource {

@@ -9,6 +9,7 @@
 
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
+#include "platform/testing/PlatformTest.h"
 #include "platform/testing/WindowTest.h"
 #include "platform/win32.h"
 #include "resources/resource.h"
@@ -237,6 +238,57 @@ TEST_F(DialogTest, ScriptedModalDialogReturnsTheButtonPressed) {
   EXPECT_TRUE(ownerDisabled);
   EXPECT_TRUE(IsWindowEnabled(owner));
   DestroyWindow(owner);
+}
+
+// Whether top-level window a stands in front of b.
+bool InFront(HWND a, HWND b) {
+  for (HWND w = GetWindow(b, GW_HWNDFIRST); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (w == a) return true;
+    if (w == b) return false;
+  }
+  return false;
+}
+
+TEST_F(DialogTest, AModalDialogOfAChildWindowDisablesItsFrameWhichBeepsAndNeitherTakesClicksNorComesToTheFront) {
+  TemplateBuilder t = Form();
+  Record record;
+  orv::platform::RegisterDialogClasses();
+  HWND frame = CreateWindowExA(0, "#32770", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400, nullptr, nullptr,
+                               nullptr, nullptr);
+  HWND view = CreateWindowExA(0, "#32770", "", WS_CHILD | WS_VISIBLE, 0, 0, 500, 300, frame, nullptr, nullptr, nullptr);
+  ASSERT_NE(view, nullptr);
+  UpdateWindow(frame);
+  bool frameDisabled = false, viewFocused = true, dialogInFront = false, dialogStillActive = false;
+  size_t beeps = 0;
+  ScriptModalDialog([&](HWND dialog) {
+    frameDisabled = !IsWindowEnabled(frame);
+    EXPECT_EQ(GetWindow(dialog, GW_OWNER), frame);
+    // The dialog's controls are painted before the loop runs: the button's face is on screen already.
+    EXPECT_FALSE(GetUpdateRect(GetDlgItem(dialog, IDOK), nullptr, FALSE));
+    // The frame's own code cannot take the keyboard back, nor bring the frame to the front.
+    SetFocus(view);
+    viewFocused = GetFocus() == view;
+    dialogInFront = InFront(dialog, frame);
+    const size_t before = orv::testing::Headless().Beeps().size();
+    RECT dialogRect;
+    GetWindowRect(dialog, &dialogRect);
+    orv::testing::ClickScreen(POINT{dialogRect.right + 20, dialogRect.bottom + 20});
+    orv::testing::PumpUntilIdle();
+    beeps = orv::testing::Headless().Beeps().size() - before;
+    dialogStillActive = GetActiveWindow() == dialog && InFront(dialog, frame);
+    orv::testing::Click(GetDlgItem(dialog, IDCANCEL), POINT{5, 5});
+  });
+  EXPECT_EQ(DialogBoxIndirectParamA(nullptr, t.Get(), view, RecordingProc, reinterpret_cast<LPARAM>(&record)),
+            IDCANCEL);
+  EXPECT_TRUE(frameDisabled);
+  EXPECT_FALSE(viewFocused);
+  EXPECT_TRUE(dialogInFront);
+  EXPECT_EQ(beeps, 1u);
+  EXPECT_TRUE(dialogStillActive);
+  EXPECT_TRUE(IsWindowEnabled(frame));
+  EXPECT_TRUE(IsWindowEnabled(view));
+  EXPECT_EQ(GetActiveWindow(), frame);
+  DestroyWindow(frame);
 }
 
 TEST_F(DialogTest, AModalDialogEndedWhileItIsSetUpIsNeverShown) {
