@@ -15,7 +15,7 @@
 
 namespace {
 
-void CopyBounded(char* destination, LPCSTR source, size_t size) {
+void StairFlightCopyBounded(char* destination, LPCSTR source, size_t size) {
   size_t n = std::strlen(source);
   if (n >= size) n = size - 1;
   std::memcpy(destination, source, n);
@@ -25,7 +25,7 @@ void CopyBounded(char* destination, LPCSTR source, size_t size) {
 void ReadNeighbour(STAIR_FILE* reader, LPCSTR key, char* name) {
   char value[STAIR_LINE_SIZE];
   ReadKeyString(reader, key, value, true);
-  CopyBounded(name, value, STAIR_NEIGHBOUR_SIZE);
+  StairFlightCopyBounded(name, value, STAIR_NEIGHBOUR_SIZE);
 }
 
 void ReadExpression(STAIR_FILE* reader, CStairDefinition* definition, LPCSTR key,

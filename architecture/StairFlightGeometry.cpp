@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double DEGREE = M_PI / 180.0;
+constexpr double STAIR_FLIGHT_GEOMETRY_DEGREE = M_PI / 180.0;
 
 bool Given(double value) { return std::fabs(value) > 1e-7; }
 
@@ -23,7 +23,8 @@ bool Given(double value) { return std::fabs(value) > 1e-7; }
 int32_t RoundHalfAway(double x) { return static_cast<int32_t>(x > 0.0 ? x + 0.5 : x - 0.5); }
 
 Point2D Along(const Point2D& p, double angleDegrees, double distance) {
-  return Point2D{p.x + distance * std::cos(angleDegrees * DEGREE), p.y + distance * std::sin(angleDegrees * DEGREE)};
+  return Point2D{p.x + distance * std::cos(angleDegrees * STAIR_FLIGHT_GEOMETRY_DEGREE),
+                 p.y + distance * std::sin(angleDegrees * STAIR_FLIGHT_GEOMETRY_DEGREE)};
 }
 
 std::vector<double> LinearWidths(int32_t m, double t, double rest) {
@@ -157,7 +158,7 @@ int32_t CStairFlight::ComputeTreadPoints(std::vector<Point2D>& inner, std::vecto
   else
     SkewLinear(inner);
   if (n > 1) {
-    const double a = (LineAngle(inner[0].x, inner[0].y, walk[0].x, walk[0].y) + 90.0) * DEGREE;
+    const double a = (LineAngle(inner[0].x, inner[0].y, walk[0].x, walk[0].y) + 90.0) * STAIR_FLIGHT_GEOMETRY_DEGREE;
     const double vx = walk[1].x - walk[0].x, vy = walk[1].y - walk[0].y;
     side = vx * std::cos(a) + vy * std::sin(a) < 0.0 ? 1 : 0;
   }

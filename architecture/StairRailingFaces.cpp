@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double DEGREE = M_PI / 180.0;
+constexpr double STAIR_RAILING_FACES_DEGREE = M_PI / 180.0;
 
 double SurfaceHeight(const StairPlanePolygon& surface, const Point2D& p) {
   const Plane3D& plane = surface.plane;
@@ -115,7 +115,7 @@ void CStairRailingLine::Build3D(double z0, double z1, const CStairFlight& area) 
     double sweep = arc.endAngle - arc.startAngle;
     if (sweep < 0.0) sweep += 360.0;
     auto at = [&](double t, double z) {
-      const double angle = (arc.startAngle + sweep * t) * DEGREE;
+      const double angle = (arc.startAngle + sweep * t) * STAIR_RAILING_FACES_DEGREE;
       return Point3D{arc.centre.x + arc.radius * std::cos(angle), arc.centre.y + arc.radius * std::sin(angle), z};
     };
     for (int32_t i = 0; i < 19; ++i) {
@@ -125,7 +125,7 @@ void CStairRailingLine::Build3D(double z0, double z1, const CStairFlight& area) 
                       i == 18);
     }
     if (!balusters) return;
-    const double length = arc.radius * sweep * DEGREE;
+    const double length = arc.radius * sweep * STAIR_RAILING_FACES_DEGREE;
     // The baluster at node 0 is the previous line's last, at whichever end of the arc node 0 lies.
     const int32_t atNode0 = fromStart ? 0 : n - 1;
     for (int32_t k = 0; k < n; ++k) {
@@ -133,7 +133,7 @@ void CStairRailingLine::Build3D(double z0, double z1, const CStairFlight& area) 
       const double t = n > 1 ? static_cast<double>(k) / (n - 1) : 0.0;
       const double s = balusterShifts[static_cast<size_t>(k)];
       // The shift turns the baluster clockwise round the centre and lowers it with the handrail.
-      const double angle = (arc.startAngle + sweep * t) * DEGREE - s / arc.radius;
+      const double angle = (arc.startAngle + sweep * t) * STAIR_RAILING_FACES_DEGREE - s / arc.radius;
       const double z = za + (zb - za) * t - (length > 1e-12 ? (z1 - z0) * s / length : 0.0);
       stand(Point3D{arc.centre.x + arc.radius * std::cos(angle), arc.centre.y + arc.radius * std::sin(angle), z}, k);
     }

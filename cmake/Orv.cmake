@@ -65,6 +65,45 @@ function(orv_use_pch target set)
   endif()
 endfunction()
 
+# Unity builds. A compile of program code spends much of its time on what every source repeats: reading the
+# precompiled headers, instantiating the same templates, writing the same debug information. Compiled in groups of
+# about ORV_UNITY_BATCH sources, one translation unit a group, a cold build does that once a group; a one-file change
+# recompiles its group only. A source's group follows from a hash of its name, not from its place in the folder,
+# so a file added or removed moves no other file into another group (its objects stay in the compiler cache); only a
+# folder growing past a multiple of the batch size regroups it. Sources of one target therefore share one
+# namespace: names of file scope (in an anonymous namespace, `static`) are kept distinct within a folder. Off until
+# every group of every folder compiles; `-DORV_UNITY=ON` builds that way.
+option(ORV_UNITY "Compile each target's sources in groups, one translation unit a group (unity build)" OFF)
+set(ORV_UNITY_BATCH 8 CACHE STRING "The number of sources a unity group holds on average")
+if(ORV_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ takes a source included into a group for a header, and a class of it deriving from a type of its anonymous
+  # namespace (every test fixture with its TEST_F cases) for one that each includer would define anew; in a group
+  # the source is compiled once, as it would be alone.
+  list(APPEND ORV_WARNINGS -Wno-subobject-linkage)
+endif()
+
+# orv_unity(TARGET): TARGET's own .cpp sources compile in groups (see ORV_UNITY); generated ones compile alone.
+function(orv_unity target)
+  if(NOT ORV_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "^${PROJECT_SOURCE_DIR}/.*\\.cpp$")
+  list(LENGTH sources count)
+  math(EXPR groups "(${count} + ${ORV_UNITY_BATCH} - 1) / ${ORV_UNITY_BATCH}")
+  if(groups LESS 1)
+    return()
+  endif()
+  foreach(source ${sources})
+    file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${source})
+    string(MD5 hash ${name})
+    string(SUBSTRING ${hash} 0 6 hash)
+    math(EXPR group "0x${hash} % ${groups}")
+    set_property(SOURCE ${source} PROPERTY UNITY_GROUP ${target}_${group})
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # Parts of a folder built apart from its library: platform/testing is the test harness, built into its own library;
 # platform/rc is the resource compiler, a tool that runs during the build; platform/opengl (OSMesa, which brings in
 # LLVM) and the X11 backend with the program's choice of display (Xlib) are libraries of their own, linked only by
@@ -107,6 +146,7 @@ function(orv_library name folders)
   add_library(${name} STATIC ${sources})
   orv_target_defaults(${name})
   target_link_libraries(${name} PUBLIC ${ARGN})
+  orv_unity(${name})
   if(folders MATCHES "^platform")
     orv_use_pch(${name} orv_pch_platform)
   else()
@@ -159,6 +199,7 @@ function(orv_test_support)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/testing/*.cpp)
   add_library(orv_testing STATIC ${sources})
   orv_target_defaults(orv_testing)
+  orv_unity(orv_testing)
   target_link_libraries(orv_testing PUBLIC orv_render GTest::gtest GTest::gmock)
   target_compile_definitions(orv_testing PUBLIC
     ORV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ORV_GOLDEN_DIR="${PROJECT_SOURCE_DIR}/tests/golden")
@@ -183,6 +224,7 @@ function(orv_tests)
     file(GLOB sources CONFIGURE_DEPENDS ${d}/*.cpp)
     add_executable(${tname} ${sources})
     orv_target_defaults(${tname})
+    orv_unity(${tname})
     target_link_libraries(${tname} PRIVATE orv_testing)
     orv_use_pch(${tname} orv_pch_tests)
     # A part built apart from its layer (platform/opengl, the X11 backend in platform/display) is linked only into
@@ -259,4 +301,14 @@ function(orv_benchmarks)
       PkgConfig::CAIRO ${LAPACK_LIBRARIES})
     orv_use_pch(bench_${n} orv_pch_program)
   endforeach()
+endfunction()
+
+# Every benchmark compiled but not linked (see CMakeLists.txt): one object library, the yardstick's calls declared.
+function(orv_benchmark_sources)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
+  add_library(orv_bench_sources OBJECT ${sources})
+  orv_target_defaults(orv_bench_sources)
+  target_link_libraries(orv_bench_sources PRIVATE orv_render benchmark::benchmark)
+  target_compile_definitions(orv_bench_sources PRIVATE ORV_HAVE_LAPACK)
+  orv_use_pch(orv_bench_sources orv_pch_program)
 endfunction()

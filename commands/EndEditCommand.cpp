@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kEps = 1e-7;
 constexpr int32_t kEndEditCursor = 24280;
-constexpr int32_t kInvertMode = 6;  // the inverting raster operation: drawing twice erases
+constexpr int32_t kEndEditCommandInvertMode = 6;  // the inverting raster operation: drawing twice erases
 constexpr UINT kSpace = 32;
 
 bool Near(double a, double b) { return std::fabs(a - b) <= (std::fabs(b) + 1) * kEps; }
@@ -189,7 +189,7 @@ void CEndEditCommand::DrawFeedback() {
   if (!m_member || !m_window || !m_window->GetDevice()) return;
   CGraphicsDevice* device = m_window->GetDevice();
   m_window->BeginDraw();
-  const int32_t kept = device->SetDrawMode(kInvertMode);
+  const int32_t kept = device->SetDrawMode(kEndEditCommandInvertMode);
   m_member->DrawPreview();
   device->SetDrawMode(kept);
   m_window->EndDraw();

@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr double kEps = 1e-7;
-constexpr int32_t kInvertMode = 6;  // drawing twice erases
+constexpr double kFilletCommandEps = 1e-7;
+constexpr int32_t kFilletCommandInvertMode = 6;  // drawing twice erases
 constexpr int32_t kFilletId = 13950;
 constexpr int32_t kFilletToolbar = 15113;
 constexpr double kRadians = 0.01745329252;
@@ -255,7 +255,7 @@ void CFilletCommand::DrawFeedback() {
   if (!m_window || !m_window->GetDevice()) return;
   CGraphicsDevice* device = m_window->GetDevice();
   m_window->BeginDraw();
-  const int32_t kept = device->SetDrawMode(kInvertMode);
+  const int32_t kept = device->SetDrawMode(kFilletCommandInvertMode);
   for (const FilletOperand* operand : {&m_work1, &m_work2}) {
     if (operand->kind == KIND_LINE)
       device->Line(operand->segment.p1.x, operand->segment.p1.y, operand->segment.p2.x, operand->segment.p2.y);
@@ -352,7 +352,7 @@ CFilletCommand::Result CFilletCommand::FilletLines() {
   Point2D corner;
   if (!JoinLinesAtCorner(s1, s2, p1, p2, corner)) return FAILED;
   const double r = m_radius;
-  if (std::fabs(r) <= kEps) return DONE;
+  if (std::fabs(r) <= kFilletCommandEps) return DONE;
   // The centre lies on the bisector of the kept segments, where the circle touches both.
   const double a1 = Angle(s1.p1, s1.p2);
   const double a2 = Angle(s2.p1, s2.p2);
@@ -433,11 +433,11 @@ void CFilletCommand::CirclePairCandidates(const CircleRecord& c1, const CircleRe
 
 void CFilletCommand::CircleLineCandidates(const CircleRecord& circle, const Segment2D& line) {
   const double r = m_radius;
-  if (std::fabs(r) <= kEps) return;
+  if (std::fabs(r) <= kFilletCommandEps) return;
   const double dx = line.p2.x - line.p1.x;
   const double dy = line.p2.y - line.p1.y;
   const double length = std::hypot(dx, dy);
-  if (length <= kEps) return;
+  if (length <= kFilletCommandEps) return;
   const Point2D normal{-dy / length * r, dx / length * r};
   const auto around = [&](double radius) {
     for (double side : {1.0, -1.0}) {
@@ -559,7 +559,7 @@ bool CFilletCommand::FitLineEnd(const ArcRecord& fillet, bool flag, Segment2D& l
 bool CFilletCommand::MoveOnto(const FilletOperand& operand, Point2D& point) {
   if (operand.kind == KIND_LINE) return Foot(operand.segment, point);
   const double d = PointDistance2D(point, operand.arc.centre);
-  if (d <= kEps) return false;
+  if (d <= kFilletCommandEps) return false;
   point = PointAtAngle(operand.arc.centre, operand.arc.radius, Angle(operand.arc.centre, point));
   return true;
 }
@@ -567,7 +567,7 @@ bool CFilletCommand::MoveOnto(const FilletOperand& operand, Point2D& point) {
 // The pair types with circles and arcs
 
 CFilletCommand::Result CFilletCommand::FilletCircles(const Point2D& reference) {
-  if (std::fabs(m_radius) <= kEps) {
+  if (std::fabs(m_radius) <= kFilletCommandEps) {
     if (m_window) m_window->ShowPrompt(IDS_FILLET_ZERO_NO_JOIN);
     return FAILED;
   }
@@ -579,7 +579,7 @@ CFilletCommand::Result CFilletCommand::FilletCircles(const Point2D& reference) {
 
 CFilletCommand::Result CFilletCommand::FilletArcs(const Point2D& reference, bool first) {
   const bool twoArcs = m_pairType == ARCS;
-  if (std::fabs(m_radius) <= kEps) {
+  if (std::fabs(m_radius) <= kFilletCommandEps) {
     Point2D click1 = m_firstPoint;
     Point2D click2 = m_secondPoint;
     if (!MoveOnto(m_work1, click1) || !MoveOnto(m_work2, click2)) return FAILED;
@@ -614,7 +614,7 @@ CFilletCommand::Result CFilletCommand::FilletArcs(const Point2D& reference, bool
 
 CFilletCommand::Result CFilletCommand::FilletCircleLine(const Point2D& reference, bool first) {
   Segment2D& line = m_work2.segment;
-  if (std::fabs(m_radius) <= kEps) {
+  if (std::fabs(m_radius) <= kFilletCommandEps) {
     Ray2D ray{};
     Point2D cut[2];
     int count = 0;
@@ -645,7 +645,7 @@ CFilletCommand::Result CFilletCommand::FilletCircleLine(const Point2D& reference
 
 CFilletCommand::Result CFilletCommand::FilletLineArc(const Point2D& reference, bool first) {
   Segment2D& line = m_work1.segment;
-  if (std::fabs(m_radius) <= kEps) {
+  if (std::fabs(m_radius) <= kFilletCommandEps) {
     Point2D lineClick = m_firstPoint;
     Point2D arcClick = m_secondPoint;
     if (!MoveOnto(m_work1, lineClick) || !MoveOnto(m_work2, arcClick)) return FAILED;
@@ -719,7 +719,7 @@ void CFilletCommand::CreateResult() {
       break;
   }
   window->PushUndo(new CUndoDelete(removed, true));
-  if (std::fabs(m_radius) > kEps) {
+  if (std::fabs(m_radius) > kFilletCommandEps) {
     // Circles and lines give the fillet the second object's colour and the first one's line type; an arc or a
     // line against a circle, and an arc against a line, give it their own.
     const bool samePair = m_pairType == CIRCLES || m_pairType == ARCS || m_pairType == LINES;

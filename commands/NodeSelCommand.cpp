@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr double kEps = 1e-7;
+constexpr double kNodeSelCommandEps = 1e-7;
 constexpr int32_t kNodeSelectionCursor = 24460;
 constexpr UINT kEnter = 13;
 
-double Tolerance(double value) { return (std::fabs(value) + 1) * kEps; }
+double Tolerance(double value) { return (std::fabs(value) + 1) * kNodeSelCommandEps; }
 
 }  // namespace
 

@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr UINT kCtrlC = 3;
-constexpr UINT kEnter = 13;
-constexpr UINT kEscape = 27;
+constexpr UINT kOrderNameCommandCtrlC = 3;
+constexpr UINT kOrderNameCommandEnter = 13;
+constexpr UINT kOrderNameCommandEscape = 27;
 constexpr UINT kSpace = 32;
 constexpr int32_t kMaxDigits = 7;
 
@@ -194,12 +194,12 @@ void COrderNameCommand::OnNextPoint() {
 
 void COrderNameCommand::OnChar(UINT character) {
   switch (character) {
-    case kCtrlC:
-    case kEscape:
+    case kOrderNameCommandCtrlC:
+    case kOrderNameCommandEscape:
       Cancel();
       m_finished = 1;
       break;
-    case kEnter:
+    case kOrderNameCommandEnter:
       ApplyNames();
       break;
     case kSpace:

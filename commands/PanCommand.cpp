@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int32_t kPanCursor = 24500;
-constexpr int32_t kInvertMode = 6;  // the inverting raster operation: drawing twice erases
+constexpr int32_t kPanCommandInvertMode = 6;  // the inverting raster operation: drawing twice erases
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void CPanCommand::DrawFeedback() {
   if (!m_window || !m_window->GetDevice()) return;
   CGraphicsDevice* device = m_window->GetDevice();
   m_window->BeginDraw();
-  const int32_t kept = device->SetDrawMode(kInvertMode);
+  const int32_t kept = device->SetDrawMode(kPanCommandInvertMode);
   device->Line(m_firstPoint.x, m_firstPoint.y, m_secondPoint.x, m_secondPoint.y);
   device->SetDrawMode(kept);
   m_window->EndDraw();

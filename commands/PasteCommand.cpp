@@ -22,7 +22,7 @@
 #include "shell/OrvApp.h"
 
 namespace {
-constexpr int32_t kBasePointCursor = 24100;
+constexpr int32_t kPasteCommandBasePointCursor = 24100;
 
 CLinkedList* Buffer() { return g_app ? g_app->copyBuffer : nullptr; }
 
@@ -41,7 +41,7 @@ CPasteCommand::CPasteCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window
   m_nodeSnap = 1;
   m_objectSnap = 1;
   m_polarInput = 1;
-  m_cursorId = kBasePointCursor;
+  m_cursorId = kPasteCommandBasePointCursor;
 }
 
 CPasteCommand::~CPasteCommand() { DropRejected(); }

@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr double kEps = 1e-7;
-constexpr int32_t kInvertMode = 6;  // the inverting raster operation: drawing twice erases
+constexpr double kRefCommandEps = 1e-7;
+constexpr int32_t kRefCommandInvertMode = 6;  // the inverting raster operation: drawing twice erases
 
-double Tolerance(double value) { return (std::fabs(value) + 1) * kEps; }
+double Tolerance(double value) { return (std::fabs(value) + 1) * kRefCommandEps; }
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void CRefCommand::DrawFeedback() {
   if (!m_window || !m_window->GetDevice()) return;
   CGraphicsDevice* device = m_window->GetDevice();
   m_window->BeginDraw();
-  const int32_t kept = device->SetDrawMode(kInvertMode);
+  const int32_t kept = device->SetDrawMode(kRefCommandInvertMode);
   device->Line(m_firstPoint.x, m_firstPoint.y, m_secondPoint.x, m_secondPoint.y);
   device->SetDrawMode(kept);
   m_window->EndDraw();

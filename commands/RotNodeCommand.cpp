@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int32_t kRotateNodesCursor = 24230;
-constexpr int32_t kInvertMode = 6;  // the inverting raster operation: drawing twice erases
+constexpr int32_t kRotNodeCommandInvertMode = 6;  // the inverting raster operation: drawing twice erases
 constexpr UINT kSpace = 32;
 // A total at or beyond this is a whole turn.
 constexpr double kWholeTurn = 359.9999639;
@@ -141,7 +141,7 @@ void CRotNodeCommand::DrawFeedback() {
   if (!m_window || !m_window->GetDevice()) return;
   CGraphicsDevice* device = m_window->GetDevice();
   m_window->BeginDraw();
-  const int32_t kept = device->SetDrawMode(kInvertMode);
+  const int32_t kept = device->SetDrawMode(kRotNodeCommandInvertMode);
   if (m_pointCount == 1) {
     device->Line(m_centre.x, m_centre.y, m_baseDirectionPoint.x, m_baseDirectionPoint.y);
   } else if (m_pointCount == 2) {

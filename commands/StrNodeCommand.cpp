@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int32_t kMoveNodesCursor = 24270;
-constexpr int32_t kInvertMode = 6;  // the inverting raster operation: drawing twice erases
+constexpr int32_t kStrNodeCommandInvertMode = 6;  // the inverting raster operation: drawing twice erases
 
 }  // namespace
 
@@ -74,7 +74,7 @@ void CStrNodeCommand::DrawFeedback() {
   CGraphicsDevice* device = m_window->GetDevice();
   m_window->ClearNoPreviewFlags();
   m_window->BeginDraw();
-  const int32_t kept = device->SetDrawMode(kInvertMode);
+  const int32_t kept = device->SetDrawMode(kStrNodeCommandInvertMode);
   for (CNode* node : m_nodes)
     if (IsInWindow(node)) node->PreviewMembers();
   device->Line(m_basePoint.x, m_basePoint.y, m_trackedPoint.x, m_trackedPoint.y);

@@ -24,7 +24,7 @@ constexpr UINT kCtrlC = 3;
 constexpr UINT kEnter = 13;
 constexpr UINT kEscape = 27;
 constexpr UINT kSpace = 32;
-constexpr int32_t kInvertMode = 6;
+constexpr int32_t kTangentCommandInvertMode = 6;
 
 // A circle or an arc as its circle, and for an arc its angles.
 struct Round {
@@ -151,7 +151,7 @@ void CTangentCommand::DrawFeedback() {
   if (!m_window || !m_window->GetDevice()) return;
   CGraphicsDevice* device = m_window->GetDevice();
   m_window->BeginDraw();
-  const int32_t kept = device->SetDrawMode(kInvertMode);
+  const int32_t kept = device->SetDrawMode(kTangentCommandInvertMode);
   device->Line(m_tangentStart.x, m_tangentStart.y, m_tangentEnd.x, m_tangentEnd.y);
   device->SetDrawMode(kept);
   m_window->EndDraw();

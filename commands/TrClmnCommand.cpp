@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int32_t kPointCursor = 24100;
+constexpr int32_t kTrClmnCommandPointCursor = 24100;
 constexpr int32_t kTargetCursor = 24220;
 constexpr double kRightAngleSlack = 9.1e-6;
 
@@ -89,7 +89,7 @@ void CTrClmnCommand::TakeColumn(CDrawObject* column) {
   m_columnHandle = column->GetHandle();
   column->Select();
   m_pointCount = 1;
-  m_cursorId = kPointCursor;
+  m_cursorId = kTrClmnCommandPointCursor;
   ShowPrompt();
   m_window->ShowPrompt(IDS_PROMPT_TRCLMN_EDGE);
 }

@@ -10,15 +10,15 @@
 #include "shell/DrawingWnd.h"
 
 namespace {
-constexpr int32_t kInvertMode = 6;  // the raster operation that inverts the screen: drawing twice erases
-constexpr double kEps = 1e-7;
+constexpr int32_t kTransformStepsInvertMode = 6;  // the raster operation that inverts the screen: drawing twice erases
+constexpr double kTransformStepsEps = 1e-7;
 }  // namespace
 
 void DrawInverted(CDrawingWnd* window, const std::function<void(CGraphicsDevice*)>& draw) {
   if (!window || !window->GetDevice()) return;
   window->BeginDraw();
   CGraphicsDevice* device = window->GetDevice();
-  const int32_t kept = device->SetDrawMode(kInvertMode);
+  const int32_t kept = device->SetDrawMode(kTransformStepsInvertMode);
   draw(device);
   device->SetDrawMode(kept);
   window->EndDraw();
@@ -43,7 +43,8 @@ std::vector<CDrawObject*> ListedObjects(CLinkedList* list) {
 }
 
 bool SamePoint(const Point2D& a, const Point2D& b) {
-  return std::fabs(a.x - b.x) <= kEps * (std::fabs(a.x) + 1) && std::fabs(a.y - b.y) <= kEps * (std::fabs(a.y) + 1);
+  return std::fabs(a.x - b.x) <= kTransformStepsEps * (std::fabs(a.x) + 1) &&
+         std::fabs(a.y - b.y) <= kTransformStepsEps * (std::fabs(a.y) + 1);
 }
 
 Point2D ReflectPoint(const Point2D& p, const Point2D& a, const Point2D& b) {

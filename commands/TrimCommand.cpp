@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int32_t kPointCursor = 24100;
-constexpr int32_t kInvertMode = 6;  // drawing twice erases
+constexpr int32_t kTrimCommandPointCursor = 24100;
+constexpr int32_t kTrimCommandInvertMode = 6;  // drawing twice erases
 
 // Of the cyclic spans between the points (sorted by direction from the centre), the last that holds the
 // direction; -1 for none.
@@ -53,7 +53,7 @@ void CTrimCommand::OnSelectionDone() {
   m_window->ShowPrompt(IDS_PROMPT_TRIM_OBJECT);
   m_window->TruncateRedo();
   m_window->PushUndo(new CUndoMessage(IDS_UNDO_TRIM));
-  m_cursorId = kPointCursor;
+  m_cursorId = kTrimCommandPointCursor;
   ShowPrompt();
   m_trimmingStarted = 1;
 }
@@ -145,7 +145,7 @@ void CTrimCommand::DrawFeedback() {
   }
   CGraphicsDevice* device = m_window->GetDevice();
   m_window->BeginDraw();
-  const int32_t kept = device->SetDrawMode(kInvertMode);
+  const int32_t kept = device->SetDrawMode(kTrimCommandInvertMode);
   device->Line(m_firstPoint.x, m_firstPoint.y, m_secondPoint.x, m_secondPoint.y);
   device->SetDrawMode(kept);
   m_window->EndDraw();

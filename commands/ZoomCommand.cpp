@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr double kEps = 1e-7;
+constexpr double kZoomCommandEps = 1e-7;
 constexpr double kFar = 1.7e200;
 constexpr int32_t kZoomCursor = 24030;
 
-double Tolerance(double value) { return (std::fabs(value) + 1) * kEps; }
+double Tolerance(double value) { return (std::fabs(value) + 1) * kZoomCommandEps; }
 
 }  // namespace
 

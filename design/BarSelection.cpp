@@ -20,7 +20,7 @@ constexpr double NO_SELECTION = 1.7e200;
 // A best excess above this means nothing was admissible.
 constexpr double FAILED_EXCESS = 1e5;
 
-double Tolerance(double b) { return (std::fabs(b) + 1) * 1e-7; }
+double BarSelectionTolerance(double b) { return (std::fabs(b) + 1) * 1e-7; }
 
 // Bars never stand closer than 2 cm, nor closer than their own diameter.
 double ClearDistance(double minClear, int32_t d1, int32_t d2) {
@@ -51,7 +51,7 @@ bool SelectBars(int32_t minCount, int32_t maxCount, double width, double require
       if (c >= minCount && c <= maxCount) candidates[k++] = c;
     for (int32_t i = 0; i < k; ++i) {
       const int32_t c = candidates[i];
-      if (!Fits(c, d, width, clear) || c * area < required - Tolerance(required)) continue;
+      if (!Fits(c, d, width, clear) || c * area < required - BarSelectionTolerance(required)) continue;
       const double excess = c * area - required;
       if (excess < best) {
         best = excess;
@@ -70,7 +70,7 @@ bool SelectBarPair(int32_t maxStep, int32_t minCount1, double width, double requ
                    double shareHigh, int32_t minCount2, const CBarRow& row1, const CBarRow& row2, int32_t& count1,
                    int32_t& diameter1, int32_t& count2, int32_t& diameter2) {
   const double g = (shareLow + shareHigh) / 2;
-  const double low = shareLow - Tolerance(shareLow), high = shareHigh + Tolerance(shareHigh);
+  const double low = shareLow - BarSelectionTolerance(shareLow), high = shareHigh + BarSelectionTolerance(shareHigh);
   double best = NO_SELECTION;
   int32_t found[4] = {};
   for (int32_t d1 : kDiameters) {
@@ -143,7 +143,7 @@ void SelectMemberBars(const CStripFoundation* strip, int32_t& diameter, int32_t&
   const int32_t n = bars.m_values[CRebarRecord::STRAIGHT_COUNT];
   const double g = 2 * n * BarArea(d) * settings.m_webRatio;
   const double h = strip->m_height, h0 = settings.m_webBarMinHeight;
-  if (h < h0 - Tolerance(h0)) return;
+  if (h < h0 - BarSelectionTolerance(h0)) return;
 
   const CBarRow& row = settings.m_webBars;
   int32_t chosen = 0;
@@ -155,7 +155,7 @@ void SelectMemberBars(const CStripFoundation* strip, int32_t& diameter, int32_t&
   int32_t tiers = 0;
   for (int32_t k = 0; k < 4; ++k) {
     const double limit = h0 + 0.3 * k;
-    if (h < limit - Tolerance(limit)) break;
+    if (h < limit - BarSelectionTolerance(limit)) break;
     tiers = k + 1;
     const double* t = kLimits[k];
     if (g <= t[0] && row.Allows(10))

@@ -36,7 +36,7 @@ constexpr double BEND_FREE = 0.14285714;  // this value, not 1/7
 constexpr int32_t SELF_WEIGHT_RECORDS = 101;
 
 bool AtLeast(double a, double b) { return a >= b - (std::fabs(b) + 1) * GEOM_EPS; }
-bool Above(double a, double b) { return a > b + (std::fabs(b) + 1) * GEOM_EPS; }
+bool LengthRulesAbove(double a, double b) { return a > b + (std::fabs(b) + 1) * GEOM_EPS; }
 
 using design::Settings;
 
@@ -53,7 +53,7 @@ double AnchorageLength(double diameter, double fyd, double fctd, int32_t grade) 
 int32_t Bar(const CRebarRecord& bars, int32_t index) { return bars.m_values[static_cast<size_t>(index)]; }
 
 // The zone a bent-up bar's bend keeps clear of the support: half the depth once that exceeds 0.25 m.
-double BendZoneFloor(double h) { return Above(h / 2, 0.25) ? h / 2 : 0.25; }
+double BendZoneFloor(double h) { return LengthRulesAbove(h / 2, 0.25) ? h / 2 : 0.25; }
 
 // The horizontal run of one bend of a bar bent up through the depth less both covers.
 double BendRun(double h, double coverCm, double angle) {

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double kTolerance = GEOM_EPS;
+constexpr double kSectionTolerance = GEOM_EPS;
 
 // The dimensionless constants of the flexural kernel that depend only on the section's depths and the steel grade.
 struct FlexuralConstants {
@@ -98,7 +98,7 @@ FlexuralSteel DesignFlexuralSection(double a, double c, double bw, double d, dou
                                     double fck) {
   const FlexuralConstants k = MakeConstants(c, d, fyk);
   const double moment = std::fabs(a) * 0.01;
-  const bool flanged = std::fabs(hf) > kTolerance;
+  const bool flanged = std::fabs(hf) > kSectionTolerance;
   const double w = flanged ? beff : bw;
   const double n0 = 1e-5 * fck * w * k.H * k.H;
   const double m = moment / n0;
@@ -125,12 +125,13 @@ bool FlexuralSectionDesignable(double a, double c, double bw, double d, double b
   if (!std::isfinite(a) || !std::isfinite(c) || c < 0) return false;
   if (!Positive(bw) || !Positive(d) || !Positive(fyk) || !Positive(fck)) return false;
   if (!std::isfinite(hf)) return false;
-  if (std::fabs(hf) > kTolerance && (!Positive(beff) || hf < 0)) return false;
+  if (std::fabs(hf) > kSectionTolerance && (!Positive(beff) || hf < 0)) return false;
   return true;
 }
 
 double ColumnBiaxialSteel(double m1, double m2, double n, double b1, double b2, double fck, double fyk, double c) {
-  if (std::fabs(m1) <= kTolerance && std::fabs(m2) <= kTolerance && std::fabs(n) <= kTolerance) return 0;
+  if (std::fabs(m1) <= kSectionTolerance && std::fabs(m2) <= kSectionTolerance && std::fabs(n) <= kSectionTolerance)
+    return 0;
   const double nr = std::fabs(n) / (b1 * b2 * fck);
   const double mr1 = std::fabs(m1) / (b1 * b2 * b2 * fck);
   const double mr2 = std::fabs(m2) / (b1 * b1 * b2 * fck);
@@ -225,7 +226,7 @@ FaceDesign DesignBeamBending(CBeam* beam, double moment, int32_t combination) {
   CalcBeamFlangeSection(beam, inertia, beam->m_thickness, MemberSpanLength(beam), beam->m_height, area, hf, beff);
   if (std::fabs(moment) < 1e-5) {
     moment = 0;
-  } else if (moment < -kTolerance) {
+  } else if (moment < -kSectionTolerance) {
     beff = 0;
     hf = 0;
   }
@@ -233,7 +234,7 @@ FaceDesign DesignBeamBending(CBeam* beam, double moment, int32_t combination) {
   const bool factors = finite && Positive(GetBeamFcd()) && Positive(GetBeamSteelFyd());
   const FlexuralSteel steel =
       CheckedFlexure(beam, std::fabs(moment * 100), c, bw, d, beff, hf, GetBeamSteelFyk(), GetBeamFck(), factors);
-  return Faces(steel, moment < -kTolerance, moment, combination);
+  return Faces(steel, moment < -kSectionTolerance, moment, combination);
 }
 
 FaceDesign DesignRibBending(CRibSpan* span, double moment, int32_t combination) {
@@ -248,7 +249,7 @@ FaceDesign DesignRibBending(CRibSpan* span, double moment, int32_t combination) 
   const double length = PointDistance2D(span->m_start, span->m_end);
   double hf = slab ? slab->m_thickness * 100 : 0;
   double beff = std::min(bw + 12 * hf, bw + 12 * length);
-  if (moment < -kTolerance) {
+  if (moment < -kSectionTolerance) {
     hf = 0;
     beff = bw;
   }
@@ -256,7 +257,7 @@ FaceDesign DesignRibBending(CRibSpan* span, double moment, int32_t combination) 
   const bool factors = finite && slab && Positive(GetSlabFcd()) && Positive(GetRibSteelFyd(system));
   const FlexuralSteel steel = CheckedFlexure(slab, std::fabs(moment * 100), c, bw, d, beff, hf, GetRibSteelFyk(system),
                                              GetSlabFck(), factors);
-  return Faces(steel, moment < -kTolerance, moment, combination);
+  return Faces(steel, moment < -kSectionTolerance, moment, combination);
 }
 
 FaceDesign DesignStripFoundationBending(CStripFoundation* foundation, double moment, int32_t combination) {
@@ -270,11 +271,11 @@ FaceDesign DesignStripFoundationBending(CStripFoundation* foundation, double mom
   // The flange's thickness is the mean of its heights at the stem and, where a flange juts out, at its outer edge.
   double heights = foundation->m_upperH2 + foundation->m_underH2;
   int32_t count = 2;
-  if (std::fabs(foundation->m_upperThickness) > kTolerance) {
+  if (std::fabs(foundation->m_upperThickness) > kSectionTolerance) {
     heights += foundation->m_upperH1;
     ++count;
   }
-  if (std::fabs(foundation->m_underThickness) > kTolerance) {
+  if (std::fabs(foundation->m_underThickness) > kSectionTolerance) {
     heights += foundation->m_underH1;
     ++count;
   }
@@ -282,7 +283,7 @@ FaceDesign DesignStripFoundationBending(CStripFoundation* foundation, double mom
   const bool factors = finite && Positive(GetStripFootingFcd()) && Positive(GetStripFootingSteelFyd());
   const FlexuralSteel steel = CheckedFlexure(foundation, std::fabs(moment * 100), c, bw, d, beff, hf,
                                              GetStripFootingSteelFyk(), GetStripFootingFck(), factors);
-  return Faces(steel, moment >= -kTolerance, moment, combination);
+  return Faces(steel, moment >= -kSectionTolerance, moment, combination);
 }
 
 namespace {
@@ -315,7 +316,7 @@ void DesignColumnForCombination(CColumn* column, int32_t end, CColumnDesignRecor
                                 double principalAngle, double b1, double b2) {
   if (!column) return;
   const double m1 = record.m_moment1, m2 = record.m_moment2, n = record.m_axialForce;
-  if (std::fabs(m1) <= kTolerance && std::fabs(m2) <= kTolerance && std::fabs(n) <= kTolerance) {
+  if (std::fabs(m1) <= kSectionTolerance && std::fabs(m2) <= kSectionTolerance && std::fabs(n) <= kSectionTolerance) {
     record.m_requiredSteel = 0;
     return;
   }

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int32_t kShapePoints = 4;
 // The reserved word of the base record that the drafting classes carry.
-constexpr int32_t kDraftingReservedWord = 2;
+constexpr int32_t kDimensionDraftingReservedWord = 2;
 // The base line keeps to this range of directions so that its texts read from below or from the right.
 constexpr double kUprightLow = 90.0000091;
 constexpr double kUprightHigh = 270.0000271;
@@ -69,7 +69,7 @@ void Band(const CDrawObject* member, double width, double left, Point2D corners[
 }  // namespace
 
 CDimension::CDimension(CDrawingWndModel* window, int32_t kind) : CDrawObject(window, kShapePoints) {
-  m_reserved = kDraftingReservedWord;
+  m_reserved = kDimensionDraftingReservedWord;
   m_kind = kind;
   InitDefaultLogFont(m_font);
   m_rows[3].assign(2, Point2D{0, 0});

@@ -13,10 +13,14 @@
 
 namespace {
 
-Point2D Direction(double degrees) { return Point2D{std::cos(degrees * DEG_TO_RAD), std::sin(degrees * DEG_TO_RAD)}; }
-Point2D Plus(const Point2D& p, const Point2D& v, double k) { return Point2D{p.x + v.x * k, p.y + v.y * k}; }
+Point2D DimensionDrawDirection(double degrees) {
+  return Point2D{std::cos(degrees * DEG_TO_RAD), std::sin(degrees * DEG_TO_RAD)};
+}
+Point2D DimensionDrawPlus(const Point2D& p, const Point2D& v, double k) {
+  return Point2D{p.x + v.x * k, p.y + v.y * k};
+}
 
-Point2D Foot(const Point2D& p, const Segment2D& line) {
+Point2D DimensionDrawFoot(const Point2D& p, const Segment2D& line) {
   const double dx = line.p2.x - line.p1.x;
   const double dy = line.p2.y - line.p1.y;
   const double length2 = dx * dx + dy * dy;
@@ -52,11 +56,11 @@ std::string CDimension::NumberText(double d) const {
 
 bool CDimension::TextCollides(const Point2D& start, int32_t i) const {
   const std::vector<Point2D>& anchors = m_anchors[RowIndex(m_layoutRow)];
-  const Point2D dir = Direction(m_planAngle);
+  const Point2D dir = DimensionDrawDirection(m_planAngle);
   for (int32_t j = 0; j < i && static_cast<size_t>(j) < anchors.size() && static_cast<size_t>(j) < m_widths.size();
        ++j) {
     const Point2D& a = anchors[static_cast<size_t>(j)];
-    const Segment2D baseline{a, Plus(a, dir, m_widths[static_cast<size_t>(j)])};
+    const Segment2D baseline{a, DimensionDrawPlus(a, dir, m_widths[static_cast<size_t>(j)])};
     if (PointOnSegment(baseline, start)) return true;
   }
   return false;
@@ -73,13 +77,13 @@ void CDimension::BuildRow(int32_t before, int32_t row) {
   if (r != 3 || anchors.size() != 1) anchors.assign(m > 1 ? m - 1 : 0, Point2D{0, 0});
   m_layoutRow = row;
   m_widths.assign(m, 0.0);
-  const Point2D dir = Direction(m_planAngle);
-  const Point2D n = Direction(m_planAngle + 90);
+  const Point2D dir = DimensionDrawDirection(m_planAngle);
+  const Point2D n = DimensionDrawDirection(m_planAngle + 90);
   const double h = m_textHeight;
   const double step = h + m_textOffset;
   for (size_t i = 0; m > 1 && i + 1 < m && i < anchors.size(); ++i) {
-    const Point2D footA = Foot(points[i], line);
-    const Point2D footB = Foot(points[i + 1], line);
+    const Point2D footA = DimensionDrawFoot(points[i], line);
+    const Point2D footB = DimensionDrawFoot(points[i + 1], line);
     const Segment2D interval{footA, footB};
     const double d = PointDistance2D(footA, footB);
     const std::string text = NumberText(d);
@@ -89,8 +93,8 @@ void CDimension::BuildRow(int32_t before, int32_t row) {
       across = -h / 2;
     else if (m_textPosition == 3)
       across = -(h + m_textOffset);
-    const Point2D a = Plus(footA, n, across);
-    const Point2D b = Plus(footB, n, across);
+    const Point2D a = DimensionDrawPlus(footA, n, across);
+    const Point2D b = DimensionDrawPlus(footB, n, across);
     const Point2D c{(footA.x + footB.x) / 2, (footA.y + footB.y) / 2};
     // An interval across a measured object (a wall's thickness) writes its text beside the interval.
     bool onObject = false;
@@ -99,14 +103,14 @@ void CDimension::BuildRow(int32_t before, int32_t row) {
     Point2D start{};
     Point2D test{};
     if (onObject && i + 2 == m) {
-      start = Plus(b, dir, m_textGapOutside);
+      start = DimensionDrawPlus(b, dir, m_textGapOutside);
       test = footB;
     } else if (onObject) {
-      start = Plus(a, dir, -(m_textGapOutside + w));
-      test = Plus(footA, dir, -w);
+      start = DimensionDrawPlus(a, dir, -(m_textGapOutside + w));
+      test = DimensionDrawPlus(footA, dir, -w);
     } else {
-      start = Plus(Point2D{(a.x + b.x) / 2, (a.y + b.y) / 2}, dir, -w / 2);
-      test = Plus(c, dir, -w / 2);
+      start = DimensionDrawPlus(Point2D{(a.x + b.x) / 2, (a.y + b.y) / 2}, dir, -w / 2);
+      test = DimensionDrawPlus(c, dir, -w / 2);
     }
     m_widths[i] = w;
     const bool fits = PointInSegmentBox(interval, test) || (i == 0 && m_kind != KIND_DIMENSION_OUTSIDE);
@@ -116,7 +120,7 @@ void CDimension::BuildRow(int32_t before, int32_t row) {
       if (enabled > 1) u = m_textPosition == 3 ? m_side : -m_side;
       const double signedStep = (m_textPosition == 3 ? -step : step) * u;
       do {
-        start = Plus(start, n, signedStep);
+        start = DimensionDrawPlus(start, n, signedStep);
       } while (TextCollides(start, static_cast<int32_t>(i)));
     }
     anchors[i] = start;
@@ -130,7 +134,7 @@ void CDimension::BuildRow(int32_t before, int32_t row) {
 void CDimension::DrawSlash(double x, double y, double degrees) {
   CGraphicsDevice* device = m_window ? m_window->GetDevice() : nullptr;
   if (!device) return;
-  const Point2D v = Direction(degrees);
+  const Point2D v = DimensionDrawDirection(degrees);
   const double half = m_terminatorSize / 2;
   device->Line(x + half * v.x, y + half * v.y, x - half * v.x, y - half * v.y);
 }
@@ -182,25 +186,26 @@ void CDimension::DrawExtensionLines(const std::vector<Point2D>& points, const Se
   CGraphicsDevice* device = m_window ? m_window->GetDevice() : nullptr;
   if (!device || m_extensionMode == DIMENSION_EXTENSION_NONE || points.size() < 2) return;
   for (const Point2D& q : points) {
-    const Point2D f = Foot(q, line);
+    const Point2D f = DimensionDrawFoot(q, line);
     const double e = PointDistance2D(f, q);
     // A point on the row line (an inside dimension's crossing) is ticked across the line.
-    const Point2D u = e <= GEOM_EPS ? Direction(m_planAngle + 90) : Direction(LineAngle(f.x, f.y, q.x, q.y));
+    const Point2D u = e <= GEOM_EPS ? DimensionDrawDirection(m_planAngle + 90)
+                                    : DimensionDrawDirection(LineAngle(f.x, f.y, q.x, q.y));
     Point2D from{};
     Point2D to{};
     switch (m_extensionMode) {
       case DIMENSION_EXTENSION_TICK:
-        from = Plus(f, u, -m_terminatorSize / 2);
-        to = Plus(f, u, m_terminatorSize / 2);
+        from = DimensionDrawPlus(f, u, -m_terminatorSize / 2);
+        to = DimensionDrawPlus(f, u, m_terminatorSize / 2);
         break;
       case DIMENSION_EXTENSION_FIXED:
-        from = Plus(f, u, m_extensionLength);
-        to = Plus(f, u, -m_overshoot);
+        from = DimensionDrawPlus(f, u, m_extensionLength);
+        to = DimensionDrawPlus(f, u, -m_overshoot);
         break;
       case DIMENSION_EXTENSION_TO_OBJECT:
         if (e <= m_extensionLength + tol(m_extensionLength)) continue;
-        from = Plus(f, u, e - m_extensionLength);
-        to = Plus(f, u, -m_overshoot);
+        from = DimensionDrawPlus(f, u, e - m_extensionLength);
+        to = DimensionDrawPlus(f, u, -m_overshoot);
         break;
       default:
         return;
@@ -215,7 +220,7 @@ void CDimension::DrawTexts(const std::vector<Point2D>& points, const std::vector
   if (!device) return;
   const double smallest = std::pow(10.0, -TextDecimals()) * (m_unitCm ? 0.01 : 1.0);
   for (size_t i = 0; i + 1 < points.size() && i < anchors.size(); ++i) {
-    const double d = PointDistance2D(Foot(points[i], line), Foot(points[i + 1], line));
+    const double d = PointDistance2D(DimensionDrawFoot(points[i], line), DimensionDrawFoot(points[i + 1], line));
     if (std::fabs(d) <= smallest) continue;
     const std::string text = NumberText(d);
     TextItem item;
@@ -234,11 +239,11 @@ void CDimension::DrawTexts(const std::vector<Point2D>& points, const std::vector
 void CDimension::Draw() {
   CGraphicsDevice* device = m_window ? m_window->GetDevice() : nullptr;
   if (!device) return;
-  const Point2D dir = Direction(m_planAngle);
-  const Point2D n = Direction(m_planAngle + 90);
+  const Point2D dir = DimensionDrawDirection(m_planAngle);
+  const Point2D n = DimensionDrawDirection(m_planAngle + 90);
   auto tick = [&](const Point2D& f) {
-    const Point2D a = Plus(f, n, m_overshoot);
-    const Point2D b = Plus(f, n, -m_overshoot);
+    const Point2D a = DimensionDrawPlus(f, n, m_overshoot);
+    const Point2D b = DimensionDrawPlus(f, n, -m_overshoot);
     device->Line(a.x, a.y, b.x, b.y);
   };
   device->SetPen(m_color, DEVICE_PEN_SOLID, 1);
@@ -249,7 +254,7 @@ void CDimension::Draw() {
     DrawExtensionLines(m_rows[0], line);
     for (const Point2D& p : m_rows[0]) {
       device->SetPen(m_terminatorColor, DEVICE_PEN_SOLID, 1);
-      const Point2D f = Foot(p, line);
+      const Point2D f = DimensionDrawFoot(p, line);
       DrawTerminator(f.x, f.y);
     }
     DrawTexts(m_rows[0], m_anchors[0], line);
@@ -260,14 +265,14 @@ void CDimension::Draw() {
     device->SetPen(m_color, DEVICE_PEN_SOLID, 1);
     device->Line(line.p1.x, line.p1.y, line.p2.x, line.p2.y);
     if (k == 0) DrawExtensionLines(m_rows[1], line);
-    for (const Point2D& p : m_rows[1]) tick(Foot(p, line));
+    for (const Point2D& p : m_rows[1]) tick(DimensionDrawFoot(p, line));
     device->SetPen(m_terminatorColor, DEVICE_PEN_SOLID, 1);
     for (const Point2D& p : m_rows[1]) {
-      const Point2D f = Foot(p, line);
+      const Point2D f = DimensionDrawFoot(p, line);
       DrawTerminator(f.x, f.y);
     }
-    const Point2D first = Plus(line.p1, dir, m_lineExtension);
-    const Point2D last = Plus(line.p2, dir, -m_lineExtension);
+    const Point2D first = DimensionDrawPlus(line.p1, dir, m_lineExtension);
+    const Point2D last = DimensionDrawPlus(line.p2, dir, -m_lineExtension);
     DrawTerminator(first.x, first.y);
     DrawTerminator(last.x, last.y);
     DrawTexts(m_rows[1], m_anchors[1], line);
@@ -279,7 +284,7 @@ void CDimension::Draw() {
     device->Line(line.p1.x, line.p1.y, line.p2.x, line.p2.y);
     if (k == 0) DrawExtensionLines(m_rows[2], line);
     for (const Point2D& p : m_rows[2]) {
-      const Point2D f = Foot(p, line);
+      const Point2D f = DimensionDrawFoot(p, line);
       device->SetPen(m_terminatorColor, DEVICE_PEN_SOLID, 1);
       DrawTerminator(f.x, f.y);
       device->SetPen(m_color, DEVICE_PEN_SOLID, 1);
@@ -295,7 +300,7 @@ void CDimension::Draw() {
     if (k == 0) DrawExtensionLines(m_rows[3], line);
     device->SetPen(m_terminatorColor, DEVICE_PEN_SOLID, 1);
     for (const Point2D& p : m_rows[3]) {
-      const Point2D f = Foot(p, line);
+      const Point2D f = DimensionDrawFoot(p, line);
       DrawTerminator(f.x, f.y);
     }
     DrawTexts(m_rows[3], m_anchors[3], line);
@@ -305,8 +310,9 @@ void CDimension::Draw() {
   if (m_kind == KIND_DIMENSION_OUTSIDE && k > 1) {
     // Boundary lines close the stacked rows at both ends.
     const double e = ((k - 1) * m_rowSpacing + m_overshoot / 2) * m_side;
-    for (const Point2D& q : {Plus(NodePoint(0), dir, m_lineExtension), Plus(NodePoint(1), dir, -m_lineExtension)}) {
-      const Point2D end = Plus(q, n, e);
+    for (const Point2D& q : {DimensionDrawPlus(NodePoint(0), dir, m_lineExtension),
+                             DimensionDrawPlus(NodePoint(1), dir, -m_lineExtension)}) {
+      const Point2D end = DimensionDrawPlus(q, n, e);
       device->Line(q.x, q.y, end.x, end.y);
     }
   }

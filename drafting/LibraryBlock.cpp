@@ -21,7 +21,7 @@ namespace {
 
 // Bytes of each body record in a binary stream: a face is four corners of three doubles and the edge bits.
 constexpr int64_t kFaceBytes = 4 * (3 * 8 + 4);
-constexpr int64_t kLineBytes = 6 * 8;
+constexpr int64_t kLibraryBlockLineBytes = 6 * 8;
 constexpr int64_t kCircleBytes = 4 * 8;
 constexpr int64_t kArcBytes = 6 * 8;
 constexpr int64_t kOutlinePointBytes = 2 * 8;
@@ -33,11 +33,11 @@ const CLibraryElement* CachedElement(LPCSTR fileName, LPCSTR groupName) {
 
 // A settings text need not end within its bytes.
 template <size_t N>
-std::string SettingsText(const char (&field)[N]) {
+std::string LibraryBlockSettingsText(const char (&field)[N]) {
   return std::string(field, strnlen(field, N));
 }
 
-void CopyText(char* field, size_t size, LPCSTR text) {
+void LibraryBlockCopyText(char* field, size_t size, LPCSTR text) {
   std::memset(field, 0, size);
   if (text) std::memcpy(field, text, strnlen(text, size - 1));
 }
@@ -46,7 +46,7 @@ void CopyText(char* field, size_t size, LPCSTR text) {
 
 CLibraryBlock::CLibraryBlock(CDrawingWndModel* window, Unconstructed) : CDrawObject(window, 1) {
   SetKind(KIND_LIBRARY_BLOCK);
-  CopyText(m_texture, sizeof m_texture, LIBRARY_DEFAULT_TEXTURE);
+  LibraryBlockCopyText(m_texture, sizeof m_texture, LIBRARY_DEFAULT_TEXTURE);
   m_reserved = 2;
   // A block belongs to the view it was placed in; a window without a project shows it in both.
   const int32_t mode = window ? window->GetWorkingMode() : WORKING_MODE_BOTH;
@@ -59,8 +59,8 @@ CLibraryBlock::CLibraryBlock(CDrawingWndModel* window) : CLibraryBlock(window, U
     return;
   }
   const CLibrarySettings& settings = g_objectSettings->m_library;
-  const CLibraryElement* cached =
-      CachedElement(SettingsText(settings.m_elementFile).c_str(), SettingsText(settings.m_groupFile).c_str());
+  const CLibraryElement* cached = CachedElement(LibraryBlockSettingsText(settings.m_elementFile).c_str(),
+                                                LibraryBlockSettingsText(settings.m_groupFile).c_str());
   if (!cached) {
     m_elementMissing = true;
     return;
@@ -86,7 +86,7 @@ void CLibraryBlock::TakeFromSettings(const CLibraryElement& cached) {
   m_element = std::move(element);
   m_color = settings.m_color;
   m_elevation = settings.m_elevation;
-  CopyText(m_texture, sizeof m_texture, SettingsText(settings.m_texture).c_str());
+  LibraryBlockCopyText(m_texture, sizeof m_texture, LibraryBlockSettingsText(settings.m_texture).c_str());
 }
 
 // The class in the factories
@@ -125,7 +125,7 @@ bool CLibraryBlock::ReadBody(CBinaryFile& stream) {
   for (QuadRecord& face : element->m_faces)
     for (Point3D& corner : face.corners)
       if (!point(corner) || !stream.ReadInt(&face.hiddenEdges)) return false;
-  if (!count(&n, kLineBytes)) return false;
+  if (!count(&n, kLibraryBlockLineBytes)) return false;
   element->m_lines.resize(static_cast<size_t>(n));
   for (LibraryLine& line : element->m_lines)
     if (!point(line.start) || !point(line.end)) return false;
@@ -224,7 +224,7 @@ void CLibraryBlock::SetElement(std::unique_ptr<CLibraryElement> element) {
   m_elementMissing = !m_element;
 }
 
-void CLibraryBlock::SetTexture(LPCSTR name) { CopyText(m_texture, sizeof m_texture, name); }
+void CLibraryBlock::SetTexture(LPCSTR name) { LibraryBlockCopyText(m_texture, sizeof m_texture, name); }
 
 std::vector<Point2D> CLibraryBlock::GetOutlineContour() const {
   const double x0 = m_pointCount > 0 ? m_x[0] : 0, y0 = m_pointCount > 0 ? m_y[0] : 0;
@@ -348,17 +348,17 @@ void CLibraryBlock::StoreDefaults() {
   settings.m_color = m_color;
   settings.m_closedObject = m_closedObject ? 1 : 0;
   if (m_element) {
-    CopyText(settings.m_elementFile, sizeof settings.m_elementFile, m_element->m_fileName);
-    CopyText(settings.m_groupFile, sizeof settings.m_groupFile, m_element->m_groupName);
+    LibraryBlockCopyText(settings.m_elementFile, sizeof settings.m_elementFile, m_element->m_fileName);
+    LibraryBlockCopyText(settings.m_groupFile, sizeof settings.m_groupFile, m_element->m_groupName);
   }
-  CopyText(settings.m_texture, sizeof settings.m_texture, m_texture);
+  LibraryBlockCopyText(settings.m_texture, sizeof settings.m_texture, m_texture);
 }
 
 void CLibraryBlock::LoadDefaults() {
   if (!g_objectSettings) return;
   const CLibrarySettings& settings = g_objectSettings->m_library;
-  const CLibraryElement* cached =
-      CachedElement(SettingsText(settings.m_elementFile).c_str(), SettingsText(settings.m_groupFile).c_str());
+  const CLibraryElement* cached = CachedElement(LibraryBlockSettingsText(settings.m_elementFile).c_str(),
+                                                LibraryBlockSettingsText(settings.m_groupFile).c_str());
   if (!cached) return;
   TakeFromSettings(*cached);
   m_elementMissing = false;
@@ -370,7 +370,7 @@ void CLibraryBlock::BuildSectionFaces(CFaceList* list) {
   if (!list || !list->m_switches.libraryBlocks || !m_element || !m_element->HasHeight() || m_pointCount < 1) return;
   list->AddGroup();
   CFaceGroup* group = list->GetCurrentGroup();
-  CopyText(group->m_material, sizeof group->m_material, m_texture);
+  LibraryBlockCopyText(group->m_material, sizeof group->m_material, m_texture);
   const double savedBase = list->m_baseZ;
   list->m_baseZ += m_elevation;
   const double x0 = m_x[0], y0 = m_y[0];

@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kSignedChars[] = "0123456789.-";
 constexpr char kSizeChars[] = "0123456789.";
-constexpr char kDigits[] = "0123456789";
+constexpr char kSectionElevationDlgDigits[] = "0123456789";
 
 // Each radio group: its buttons for the values 1, 2, ... in order, and the value stored when none is checked.
 struct RadioGroup {
@@ -57,7 +57,7 @@ BOOL CSectionElevationDlg::OnInitDialog() {
   m_textHeight.SubclassWithChars(this, IDC_SELEV_TEXT_HEIGHT, kSizeChars);
   m_textDx.SubclassWithChars(this, IDC_SELEV_TEXT_DX, kSignedChars);
   m_textDy.SubclassWithChars(this, IDC_SELEV_TEXT_DY, kSignedChars);
-  m_decimals.SubclassWithChars(this, IDC_SELEV_DECIMALS, kDigits);
+  m_decimals.SubclassWithChars(this, IDC_SELEV_DECIMALS, kSectionElevationDlgDigits);
   if (!g_objectSettings) return TRUE;
   const CSectionElevSettings& s = g_objectSettings->m_sectionElev;
   ShowRadio(m_hWnd, kTypes, s.m_type);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kEps = 1e-7;
+constexpr double kSectionElevationMarkEps = 1e-7;
 
 int32_t ClampDecimals(int32_t decimals) { return std::min(decimals, SECTION_MARK_MAX_DECIMALS); }
 
@@ -66,7 +66,7 @@ void CSectionElevationMark::Register(bool on) {
 void CSectionElevationMark::MakeText() {
   // Formatted into the buffer's size, so that a huge height is cut short rather than overrunning it; the digits
   // are then cut, never rounded, as a height read off a section must not be shown higher than it is.
-  if (std::fabs(m_level) > kEps)
+  if (std::fabs(m_level) > kSectionElevationMarkEps)
     std::snprintf(m_text, sizeof m_text, "%f", m_level);
   else
     std::snprintf(m_text, sizeof m_text, "±%f", 0.0);

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int32_t kShapePoints = 2;
+constexpr int32_t kTextShapePoints = 2;
 constexpr char kCursor[] = "_";
 
 // The number of line breaks of the characters, which is the last line index they make.
@@ -31,7 +31,7 @@ int32_t CountLineBreaks(const std::string& text) {
 
 }  // namespace
 
-CText::CText(CDrawingWndModel* window) : CDrawObject(window, kShapePoints) {
+CText::CText(CDrawingWndModel* window) : CDrawObject(window, kTextShapePoints) {
   SetKind(KIND_TEXT);
   InitDefaultLogFont(m_font);
   LoadDefaults();
@@ -78,7 +78,7 @@ void CText::Register(bool on) {
 }
 
 void CText::KeepShape() {
-  if (m_pointCount < kShapePoints) AddNodePoints(kShapePoints - m_pointCount);
+  if (m_pointCount < kTextShapePoints) AddNodePoints(kTextShapePoints - m_pointCount);
 }
 
 // Text and lines

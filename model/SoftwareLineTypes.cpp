@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr double kEps = 1e-7;
-constexpr double kDegToRad = 0.01745329252;
+constexpr double kSoftwareLineTypesEps = 1e-7;
+constexpr double kSoftwareLineTypesDegToRad = 0.01745329252;
 constexpr double kTwoPi = 6.2831853072;
 
-double Tolerance(double reference) { return (std::fabs(reference) + 1) * kEps; }
+double Tolerance(double reference) { return (std::fabs(reference) + 1) * kSoftwareLineTypesEps; }
 
 int32_t ElementCount(const DrawingHeader& header) {
   return header.patternCount < 0 ? 0
@@ -28,17 +28,17 @@ std::vector<LinePatternElement> FitLinePattern(const DrawingHeader& header, cons
   std::vector<LinePatternElement> elements;
   const double pattern = header.patternLength;
   const int32_t n = ElementCount(header);
-  if (pattern <= kEps || n == 0) return elements;
+  if (pattern <= kSoftwareLineTypesEps || n == 0) return elements;
   const double dx = p2.x - p1.x, dy = p2.y - p1.y;
   const double length = std::sqrt(dx * dx + dy * dy);
-  if (length <= kEps) return elements;
+  if (length <= kSoftwareLineTypesEps) return elements;
 
   double repeats = std::floor(length / pattern);
   if (!(repeats < PATTERN_MAX_REPEATS)) return elements;
-  if (std::fabs(repeats) <= kEps) repeats = 1;
+  if (std::fabs(repeats) <= kSoftwareLineTypesEps) repeats = 1;
   const double remainder = std::fmod(length, pattern);
   double scale = 1;
-  if (std::fabs(remainder) <= kEps) {
+  if (std::fabs(remainder) <= kSoftwareLineTypesEps) {
     scale = 1;
   } else if (remainder <= PATTERN_STRETCH_LIMIT) {
     scale = length / (repeats * pattern);
@@ -67,21 +67,22 @@ std::vector<LinePatternElement> FitLinePattern(const DrawingHeader& header, cons
 double ArcLengthOf(double radius, double startAngle, double endAngle) {
   double sweep = endAngle - startAngle;
   if (startAngle > endAngle + Tolerance(endAngle)) sweep += 360.0;
-  return radius * sweep * kDegToRad;
+  return radius * sweep * kSoftwareLineTypesDegToRad;
 }
 
 bool FitArcPattern(const DrawingHeader& header, double radius, double startAngle, double arcLength,
                    std::vector<ArcPatternElement>& elements) {
   const double pattern = header.patternLength;
   const int32_t n = ElementCount(header);
-  if (pattern > arcLength || header.currentLineType == 0 || pattern <= kEps || n == 0 || std::fabs(radius) <= kEps)
+  if (pattern > arcLength || header.currentLineType == 0 || pattern <= kSoftwareLineTypesEps || n == 0 ||
+      std::fabs(radius) <= kSoftwareLineTypesEps)
     return false;
 
   double repeats = std::floor(arcLength / pattern);
   if (!(repeats < PATTERN_MAX_REPEATS)) return false;
   const double remainder = std::fmod(arcLength, pattern);
   double correction = 0;
-  if (std::fabs(remainder) <= kEps) {
+  if (std::fabs(remainder) <= kSoftwareLineTypesEps) {
     correction = 0;
   } else if (remainder <= PATTERN_STRETCH_LIMIT) {
     correction = remainder / (repeats * n);
@@ -92,7 +93,8 @@ bool FitArcPattern(const DrawingHeader& header, double radius, double startAngle
 
   double steps[PATTERN_ELEMENTS];
   for (int32_t i = 0; i < n; ++i) {
-    const double element = std::fabs(header.patternLengths[i]) <= kEps ? PATTERN_ARC_DOT : header.patternLengths[i];
+    const double element =
+        std::fabs(header.patternLengths[i]) <= kSoftwareLineTypesEps ? PATTERN_ARC_DOT : header.patternLengths[i];
     steps[i] = (element + correction) * PATTERN_DEGREES_PER_RADIAN / radius;
   }
   elements.clear();
@@ -120,7 +122,7 @@ void CGdiDevice::StyledLine(double x1, double y1, double x2, double y2) {
     return;
   }
   const Point2D p1 = {x1, y1}, p2 = {x2, y2};
-  if (std::hypot(x2 - x1, y2 - y1) <= kEps) {
+  if (std::hypot(x2 - x1, y2 - y1) <= kSoftwareLineTypesEps) {
     if (CGraphicsDevice* current = m_window->GetDevice()) current->Line(x1, y1, x2, y2);
     return;
   }

@@ -23,8 +23,8 @@ constexpr int32_t kDimensionToolbar = 15124;
 constexpr int32_t kDimensionCursor = 24330;
 constexpr int32_t kOutsideCommandId = 13290;
 constexpr int32_t kFreeCommandId = 13300;
-constexpr UINT kEscape = 27;
-constexpr UINT kCtrlC = 3;
+constexpr UINT kDimensionCommandEscape = 27;
+constexpr UINT kDimensionCommandCtrlC = 3;
 // The base line of a dimension placed at its offset from a wall starts this far along the wall's direction.
 constexpr double kOffsetLineLength = 2.0;
 
@@ -318,7 +318,7 @@ void CDimensionCommand::LocalUndo() {
 }
 
 void CDimensionCommand::OnChar(UINT character) {
-  if (character == kEscape || character == kCtrlC) {
+  if (character == kDimensionCommandEscape || character == kDimensionCommandCtrlC) {
     Cancel();
     return;
   }

@@ -15,8 +15,8 @@ constexpr int kEdits[6] = {IDC_DIM_TEXT_HEIGHT,     IDC_DIM_ROW_SPACING,    IDC_
 constexpr double kMillimetres = 1000.0;
 constexpr double kMetres = 0.001;
 // The settings index of the detail and total rows.
-constexpr int kDetailRow = 0;
-constexpr int kTotalRow = 3;
+constexpr int kDimensionSettingsDlgDetailRow = 0;
+constexpr int kDimensionSettingsDlgTotalRow = 3;
 
 // The plan's menu item "Plan Ölçülendirme Ayarları".
 constexpr UINT kPlanDimensionSettingsItem = 11870;
@@ -51,8 +51,8 @@ void CDimensionSettingsDlg::DoDataExchange(CDataExchange* exchange) {
 
 BOOL CDimensionSettingsDlg::OnInitDialog() {
   if (g_objectSettings) {
-    m_total = g_objectSettings->m_dimension.m_rowEnabled[kTotalRow];
-    m_detail = g_objectSettings->m_dimension.m_rowEnabled[kDetailRow];
+    m_total = g_objectSettings->m_dimension.m_rowEnabled[kDimensionSettingsDlgTotalRow];
+    m_detail = g_objectSettings->m_dimension.m_rowEnabled[kDimensionSettingsDlgDetailRow];
   }
   CBaseDialog::OnInitDialog();
   m_textColor.Attach(this, IDC_DIM_TEXT_COLOR);
@@ -93,8 +93,8 @@ void CDimensionSettingsDlg::OnOK() {
     s.m_rowSpacing = Number(this, IDC_DIM_ROW_SPACING);
     s.m_textOffset = Number(this, IDC_DIM_TEXT_OFFSET) * kMetres;
     s.m_font = m_font.m_font;
-    s.m_rowEnabled[kTotalRow] = m_total;
-    s.m_rowEnabled[kDetailRow] = m_detail;
+    s.m_rowEnabled[kDimensionSettingsDlgTotalRow] = m_total;
+    s.m_rowEnabled[kDimensionSettingsDlgDetailRow] = m_detail;
   }
   CBaseDialog::OnOK();
 }

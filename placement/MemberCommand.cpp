@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr UINT kSpace = ' ';
-constexpr double kEps = 1e-7;
+constexpr UINT kMemberCommandSpace = ' ';
+constexpr double kMemberCommandEps = 1e-7;
 
 void MarkModelChanged() {
   if (CMainFrame* frame = GetProgramMainFrame()) frame->redrawPending = 1;
@@ -116,7 +116,8 @@ void CMemberCommand::OnNextPoint() {
   AddToWindow();
   const auto offset = [member](int32_t end) {
     const auto k = static_cast<size_t>(end);
-    return std::fabs(member->m_endDelta[k][0]) > kEps || std::fabs(member->m_endDelta[k][1]) > kEps;
+    return std::fabs(member->m_endDelta[k][0]) > kMemberCommandEps ||
+           std::fabs(member->m_endDelta[k][1]) > kMemberCommandEps;
   };
   // Only ever set here: an end the user placed off the column's node keeps its cut square at the column.
   if (offset(0)) member->SetOptionFlags(OPTION_LTRIM, true);
@@ -167,7 +168,7 @@ int32_t CMemberCommand::SplitSnappedMembers() {
 
 void CMemberCommand::OnChar(UINT character) {
   if (TakeCancelOrNamingKey(character)) return;
-  if (character == kSpace) {
+  if (character == kMemberCommandSpace) {
     CycleSide();
     return;
   }

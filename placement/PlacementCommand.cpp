@@ -23,7 +23,7 @@ namespace {
 
 constexpr UINT kCtrlC = 3;
 constexpr UINT kBackspace = 8;
-constexpr UINT kEnter = 13;
+constexpr UINT kPlacementCommandEnter = 13;
 constexpr UINT kEscape = 27;
 
 }  // namespace
@@ -105,7 +105,7 @@ void CPlacementCommand::EraseShownName() {}
 
 void CPlacementCommand::OnNamingChar(UINT character) {
   if (!m_inHand) return;
-  if (character == kEnter) {
+  if (character == kPlacementCommandEnter) {
     OnNextPoint();
     return;
   }

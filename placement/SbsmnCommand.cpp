@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr UINT kSpace = ' ';
+constexpr UINT kSbsmnCommandSpace = ' ';
 constexpr int32_t kFootingCursor = 24410;
 constexpr int32_t kOverColumnCursor = 24260;
 constexpr int32_t kFootingToolbar = 15109;
@@ -169,7 +169,7 @@ void CSbsmnCommand::OnChar(UINT character) {
   if (TakeCancelOrNamingKey(character, 3)) return;
   CSingleFooting* footing = Footing();
   if (m_pointCount != 2 || !footing) return;
-  if (character == kSpace) {
+  if (character == kSbsmnCommandSpace) {
     HidePreview();
     std::swap(footing->m_width, footing->m_height);
   } else if (character == 's') {

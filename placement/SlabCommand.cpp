@@ -28,7 +28,7 @@ constexpr int32_t kSlabCursor = 24140;
 constexpr int32_t kSlabToolbar = 15123;
 constexpr double kPi = 3.14159265358979323846;
 
-void MarkModelChanged() {
+void SlabCommandMarkModelChanged() {
   if (CMainFrame* frame = GetProgramMainFrame()) frame->redrawPending = 1;
 }
 
@@ -293,7 +293,7 @@ void CSlabCommand::AddSlab() {
   ++m_window
         ->m_nameCounters[static_cast<size_t>(slab->m_type == SLAB_TYPE_RAFT ? COUNTER_FOUNDATION_SLAB : COUNTER_SLAB)];
   FinishAdding();
-  MarkModelChanged();
+  SlabCommandMarkModelChanged();
 }
 
 // Keys and the cancel

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int32_t kLabelCursor = 24140;
 constexpr int32_t kDirectionCursor = 24040;
-constexpr int32_t kSlabToolbar = 15123;
+constexpr int32_t kSlabEditCommandsSlabToolbar = 15123;
 constexpr int32_t kStructuralSlab = 1;
 
 void PushSlabEdit(CDrawingWnd* window, UINT message, CPtrVector copies) {
@@ -53,7 +53,7 @@ int32_t CountRibs(const CSlab* slab, int32_t direction, double first, double spa
 
 CSlbEdtCommand::CSlbEdtCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, name) {
   m_cursorId = kLabelCursor;
-  m_ownToolbarId = kSlabToolbar;
+  m_ownToolbarId = kSlabEditCommandsSlabToolbar;
   m_objectSnap = 1;
   m_nodeSnap = 1;
 }
@@ -136,7 +136,7 @@ void CSlbEdtCommand::Cancel() {
 
 CSTransCommand::CSTransCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, name) {
   m_cursorId = PICK_CURSOR;
-  m_ownToolbarId = kSlabToolbar;
+  m_ownToolbarId = kSlabEditCommandsSlabToolbar;
   m_nodeSnap = 1;
   m_gridSnap = 0;
   m_copies.Init();

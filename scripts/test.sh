@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test; at the end it shows
-# the budget: the wall time of the build and of the tests, the ten slowest test programs and the count of cases.
+# the budget: the wall time and CPU seconds of the build and of the tests, the ten slowest test programs and the count
+# of cases (scripts/ci-budget.sh turns the CPU seconds into the time CI takes on two cores).
 # ORV_JOBS limits the build and the tests to that many jobs (all cores otherwise); ORV_CCACHE_DIR names the
 # compiler cache's folder (ccache's own setting otherwise, ~/.cache/ccache by default: outside the work tree, so
-# it outlives the clone). Arguments go to ctest.
+# it outlives the clone). Arguments go to ctest. With --all-builds first, the optimised builds (RelWithDebInfo, which
+# scripts/run.sh builds, and Release) are then built with the tests, and the tests run on each: they must build
+# without a warning as the sanitizer build does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+all_builds=false
+if [ "${1:-}" = "--all-builds" ]; then
+  all_builds=true
+  shift
+fi
 bash scripts/setup.sh
 # Includes must run down the layers; a breach fails at once, before the long build.
 python3 scripts/check_layers.py
@@ -18,20 +26,35 @@ fi
 # Paths below the work tree are hashed relative to it, so clones in other folders share the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 
+# The CPU seconds (user and system) the finished commands of this script have spent, into $cpu; `times` runs in this
+# shell (its output into a file), since a subshell would count only its own children.
+measure_cpu() {
+  times >"$build/times.txt"
+  cpu=$(awk 'NR == 2 { s = 0; for (i = 1; i <= NF; i++) { split($i, p, /[ms]/); s += p[1] * 60 + p[2] }
+    printf "%.1f", s }' "$build/times.txt")
+}
+
 start=$(date +%s)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_BENCH=ON >/dev/null
+mkdir -p "$build"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
 built=$(date +%s)
+measure_cpu
+built_cpu=$cpu
 
 # Each test program leaves its case counts in test-results/ (platform/testing/TestMain.cpp).
 rm -rf "$build/test-results"
 status=0
 ctest --test-dir "$build" -j "$jobs" --output-on-failure "$@" | tee "$build/ctest-output.txt" || status=$?
 tested=$(date +%s)
+measure_cpu
+tested_cpu=$cpu
 
 minutes() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
 echo
 echo "Build: $(minutes $((built - start))) wall; tests: $(minutes $((tested - built))) wall ($jobs jobs)"
+echo "CPU: build $built_cpu s, tests $(awk -v a="$tested_cpu" -v b="$built_cpu" 'BEGIN { printf "%.1f", a - b }') s" \
+  "(scripts/ci-budget.sh on this output gives the two-core figure; cold only with the compiler cache off)"
 echo "The ten slowest test programs (seconds):"
 sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p' "$build/ctest-output.txt" | sort -rn | head -10 |
   awk '{ printf "  %8.2f  %s\n", $1, $2 }'
@@ -46,5 +69,18 @@ if [ "${#counts[@]}" -gt 0 ]; then
   grep -h '^skipped-case ' "${counts[@]}" | sed 's/^skipped-case /  skipped: /' || true
   awk '$1 == "passed" { p += $2 } $1 == "failed" { f += $2 } $1 == "skipped" { s += $2 }
        END { printf "cases: %d passed, %d failed, %d skipped\n", p, f, s }' "${counts[@]}"
+fi
+if $all_builds; then
+  for type in RelWithDebInfo Release; do
+    dir=$build-$(echo "$type" | tr '[:upper:]' '[:lower:]')
+    echo
+    echo "The $type build with the tests ($dir):"
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DORV_BENCH=ON >/dev/null
+    if cmake --build "$dir" -j "$jobs"; then
+      ctest --test-dir "$dir" -j "$jobs" --output-on-failure "$@" || status=1
+    else
+      status=1
+    fi
+  done
 fi
 exit "$status"

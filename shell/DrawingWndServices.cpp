@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr double kEps = 1e-7;
+constexpr double kDrawingWndServicesEps = 1e-7;
 
-double Tolerance(double value) { return (std::fabs(value) + 1) * kEps; }
+double Tolerance(double value) { return (std::fabs(value) + 1) * kDrawingWndServicesEps; }
 
 // Every item of a list in order.
 template <typename Item, typename Work>

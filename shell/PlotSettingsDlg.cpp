@@ -19,7 +19,7 @@ constexpr char kScaleChars[] = "0123456789.";
 constexpr char kOriginChars[] = "0123456789.-";
 constexpr char kScaleFormat[] = "%6.3f";
 // An extents corner at this magnitude or beyond is the empty marker.
-constexpr double kEmptyExtents = 1.6999998e200;
+constexpr double kPlotSettingsDlgEmptyExtents = 1.6999998e200;
 // The radio buttons of the areas 0 to 3.
 constexpr int kAreaItems[4] = {IDC_PLOT_AREA_SCREEN, IDC_PLOT_AREA_EXTENTS, IDC_PLOT_AREA_LIMITS, IDC_PLOT_AREA_WINDOW};
 
@@ -72,9 +72,10 @@ BOOL CPlotSettingsDlg::OnInitDialog() {
 
 void CPlotSettingsDlg::EnableAreas() {
   const Box2D* extents = m_window ? &m_window->m_extents : nullptr;
-  const bool hasExtents = extents && std::fabs(extents->minX) < kEmptyExtents &&
-                          std::fabs(extents->minY) < kEmptyExtents && std::fabs(extents->maxX) < kEmptyExtents &&
-                          std::fabs(extents->maxY) < kEmptyExtents;
+  const bool hasExtents = extents && std::fabs(extents->minX) < kPlotSettingsDlgEmptyExtents &&
+                          std::fabs(extents->minY) < kPlotSettingsDlgEmptyExtents &&
+                          std::fabs(extents->maxX) < kPlotSettingsDlgEmptyExtents &&
+                          std::fabs(extents->maxY) < kPlotSettingsDlgEmptyExtents;
   const double* w = m_print->m_window;
   const bool hasWindow = Differs(w[0], w[2]) && Differs(w[1], w[3]);
   EnableDlgItem(this, IDC_PLOT_AREA_EXTENTS, hasExtents ? 1 : 0);

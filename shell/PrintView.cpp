@@ -20,7 +20,7 @@ constexpr double kMillimetresPerInch = 0.03937007874015748;  // inches per milli
 constexpr UINT kPlotCommand = 13170;
 // How far beyond the printed area the clipping strips reach.
 constexpr int32_t kClipReach = 32000;
-constexpr double kEps = 1e-7;
+constexpr double kPrintViewEps = 1e-7;
 
 int32_t ToPixel(double v) { return static_cast<int32_t>(std::clamp(v, -2147483000.0, 2147483000.0)); }
 
@@ -92,7 +92,7 @@ void CPrintView::SetupPrintScale(CDC* pDC) {
   const double px = pDC->GetDeviceCaps(LOGPIXELSX) * kMillimetresPerInch;
   const double py = pDC->GetDeviceCaps(LOGPIXELSY) * kMillimetresPerInch;
   g_printScale = px;
-  const double scale = std::fabs(print.m_scale) > kEps ? print.m_scale : CPrintSettings().m_scale;
+  const double scale = std::fabs(print.m_scale) > kPrintViewEps ? print.m_scale : CPrintSettings().m_scale;
   print.m_scaleX = 1000.0 / scale * px;
   print.m_scaleY = 1000.0 / scale * py;
   print.m_originXPixels = print.m_originX * px;
@@ -108,12 +108,12 @@ void CPrintView::SetupPrintScale(CDC* pDC) {
     const double margin = *std::max_element(g_penWidths.begin(), g_penWidths.end());
     const double width = x2 - x1;
     const double height = y2 - y1;
-    const bool hasWidth = std::fabs(width) > kEps;
-    const bool hasHeight = std::fabs(height) > kEps;
+    const bool hasWidth = std::fabs(width) > kPrintViewEps;
+    const bool hasHeight = std::fabs(height) > kPrintViewEps;
     if (hasWidth || hasHeight) {
       const double sx = hasWidth ? std::fabs((paperWidth - 2 * margin) / width) : 0.0;
       const double sy = hasHeight ? std::fabs((paperHeight - 2 * margin) / height) : 0.0;
-      double f = !hasHeight ? sx : !hasWidth ? sy : sx < sy - (std::fabs(sy) + 1) * kEps ? sx : sy;
+      double f = !hasHeight ? sx : !hasWidth ? sy : sx < sy - (std::fabs(sy) + 1) * kPrintViewEps ? sx : sy;
       f *= 0.995;
       print.m_scaleX = f * px;
       print.m_scaleY = f * py;

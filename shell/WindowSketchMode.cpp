@@ -2,14 +2,16 @@
 #include "shell/WindowSketchMode.h"
 
 namespace {
-CSketchServices g_defaultServices;
-CSketchServices* g_services = nullptr;
+CSketchServices g_windowSketchModeDefaultServices;
+CSketchServices* g_windowSketchModeServices = nullptr;
 }  // namespace
 
 CWindowSketchMode* CSketchServices::CreateSketchMode(CDrawingWnd*) { return nullptr; }
 
 bool CSketchServices::IsSketchCommand(UINT) { return true; }
 
-CSketchServices& SketchServices() { return g_services ? *g_services : g_defaultServices; }
+CSketchServices& SketchServices() {
+  return g_windowSketchModeServices ? *g_windowSketchModeServices : g_windowSketchModeDefaultServices;
+}
 
-void SetSketchServices(CSketchServices* services) { g_services = services; }
+void SetSketchServices(CSketchServices* services) { g_windowSketchModeServices = services; }

@@ -35,9 +35,9 @@
 
 namespace {
 
-constexpr double kDegToRad = 0.01745329252;
+constexpr double kColumnDegToRad = 0.01745329252;
 // Columns keep their faces 0.3 mm above those of the members meeting them, so coincident faces stay apart.
-constexpr double kRenderLift = 0.0003;
+constexpr double kColumnRenderLift = 0.0003;
 // The plaster outline lies a tenth of a millimetre outside the plaster, so walls clipped by it do not touch it.
 constexpr double kPlasterGap = 0.0001;
 
@@ -554,7 +554,7 @@ void CColumn::Draw() {
 
   if (m_window->AreColumnAxesShown() && !m_window->IsPrinting() && type != DEVICE_EXPLODE && type != DEVICE_EXTENTS) {
     device->SetPen(m_window->GetColumnAxisColor(), DEVICE_PEN_SOLID, 1);
-    const double a = m_planAngle * kDegToRad;
+    const double a = m_planAngle * kColumnDegToRad;
     const double c = std::cos(a), s = std::sin(a);
     const double length = m_xLength - m_deltaX + 0.2;
     const double tipX = m_origin.x + length * c, tipY = m_origin.y + length * s;
@@ -622,7 +622,7 @@ void CColumn::BuildRenderFaces(C3DScene* scene) {
   if (!scene || m_pointCount <= 0) return;
   if (scene->m_selectedOnly && !HasStatus(OBJECT_SELECTED)) return;
   const double h = GetHeight();
-  scene->m_lift += m_elevation + kRenderLift;
+  scene->m_lift += m_elevation + kColumnRenderLift;
   scene->BeginGroup();
   const auto n = static_cast<size_t>(m_pointCount);
   for (size_t i = 0; i < n; ++i) {

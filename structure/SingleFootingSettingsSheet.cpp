@@ -15,13 +15,13 @@ namespace {
 // The page the sheet opens on next time, for as long as the program runs.
 int g_footingSheetPage = 0;
 
-const char kSignedDigits[] = "0123456789.-";
+const char kSingleFootingSettingsSheetSignedDigits[] = "0123456789.-";
 
 // The eccentricities are recomputed on the second tick after the last keystroke.
 constexpr UINT_PTR kRecomputeTimer = 1000;
 constexpr UINT kRecomputeTick = 500;
 
-CSingleFootingSettings& Block() { return g_objectSettings->m_singleFooting; }
+CSingleFootingSettings& SingleFootingSettingsSheetBlock() { return g_objectSettings->m_singleFooting; }
 
 // The eight number fields of the general page.
 const int kGeneralEdits[8] = {IDC_FOOTING_WIDTH,          IDC_FOOTING_HEIGHT,    IDC_FOOTING_DELTA_X,
@@ -47,11 +47,12 @@ void CSingleFootingPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CSingleFootingPage::OnInitDialog() {
-  const CSingleFootingSettings& b = Block();
+  const CSingleFootingSettings& b = SingleFootingSettingsSheetBlock();
   m_drawIn = b.m_drawIn;
   CFillingGuard hold(m_holding);
   COrvPropertyPage::OnInitDialog();
-  for (int i = 0; i < 8; ++i) m_edits[i].SubclassWithChars(this, kGeneralEdits[i], kSignedDigits);
+  for (int i = 0; i < 8; ++i)
+    m_edits[i].SubclassWithChars(this, kGeneralEdits[i], kSingleFootingSettingsSheetSignedDigits);
   m_color.Attach(this, IDC_FOOTING_COLOR);
   m_inColor.Attach(this, IDC_FOOTING_IN_COLOR);
   m_lineColor.Attach(this, IDC_FOOTING_LINE_COLOR);
@@ -63,7 +64,7 @@ BOOL CSingleFootingPage::OnInitDialog() {
   }
   OpenMemberNameField(this, IDC_FOOTING_NAME_PREFIX, IDC_FOOTING_NAME, m_footingName,
                       m_window ? &m_window->m_nameCounters[COUNTER_SINGLE_FOOTING] : nullptr, m_nameEdit,
-                      kSignedDigits);
+                      kSingleFootingSettingsSheetSignedDigits);
   SetDlgItemDouble(this, IDC_FOOTING_WIDTH, b.m_width);
   SetDlgItemDouble(this, IDC_FOOTING_HEIGHT, b.m_height);
   SetDlgItemDouble(this, IDC_FOOTING_DELTA_X, b.m_deltaX);
@@ -149,7 +150,7 @@ void CSingleFootingPage::OnOK() {
   if (m_widthState != SIZE_IDLE) ApplySize(true);
   if (m_heightState != SIZE_IDLE) ApplySize(false);
   m_widthState = m_heightState = SIZE_IDLE;
-  CSingleFootingSettings& b = Block();
+  CSingleFootingSettings& b = SingleFootingSettingsSheetBlock();
   for (double* field : {&b.m_elevation, &b.m_width, &b.m_height, &b.m_deltaX, &b.m_deltaY, &b.m_heightByColumn,
                         &b.m_heightBySide, &b.m_inOffset})
     *field = 0;
@@ -186,10 +187,10 @@ const CTextStyleItems kStyleItems = {IDC_FOOTING_NAME_HEIGHT,   IDC_FOOTING_NAME
 }  // namespace
 
 CSingleFootingTextPage::CSingleFootingTextPage()
-    : CMemberTextsPage(IDD_SINGLE_FOOTING_TEXTS, &kStyleItems, nullptr, kSignedDigits) {}
+    : CMemberTextsPage(IDD_SINGLE_FOOTING_TEXTS, &kStyleItems, nullptr, kSingleFootingSettingsSheetSignedDigits) {}
 
 CTextStyleFields CSingleFootingTextPage::StyleFields() {
-  CSingleFootingSettings& b = Block();
+  CSingleFootingSettings& b = SingleFootingSettingsSheetBlock();
   return {&b.m_nameFont, &b.m_nameTextHeight, &b.m_nameTextColor, &b.m_nameOffset[0], &b.m_nameOffset[1],
           &b.m_sizeFont, &b.m_sizeTextHeight, &b.m_sizeTextColor, &b.m_sizeOffset[0], &b.m_sizeOffset[1]};
 }

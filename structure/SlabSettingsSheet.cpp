@@ -16,7 +16,7 @@ namespace {
 // The page the sheet opens on next time, for as long as the program runs.
 int g_slabSheetPage = 0;
 
-const char kSignedDigits[] = "0123456789.-";
+const char kSlabSettingsSheetSignedDigits[] = "0123456789.-";
 // The counts of typical joists are whole and never negative.
 const char kCountDigits[] = "0123456789";
 // A slab's name keeps at most this many characters from the field.
@@ -24,7 +24,7 @@ constexpr int kSlabNameCharacters = 29;
 // A finite-element width of nothing would mesh the slab without end.
 constexpr double kDefaultFiniteWidth = 0.25;
 
-CSlabSettings& Block() { return g_objectSettings->m_slab; }
+CSlabSettings& SlabSettingsSheetBlock() { return g_objectSettings->m_slab; }
 
 struct DecimalItem {
   int item;
@@ -70,25 +70,25 @@ void CSlabGeneralPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CSlabGeneralPage::OnInitDialog() {
-  CSlabSettings& b = Block();
+  CSlabSettings& b = SlabSettingsSheetBlock();
   m_drawText = b.m_drawText;
   COrvPropertyPage::OnInitDialog();
   const int numbers[4] = {IDC_SLAB_HEIGHT, IDC_SLAB_FINISH_LOAD, IDC_SLAB_ELEVATION, IDC_SLAB_LIVE_LOAD};
-  for (int i = 0; i < 4; ++i) m_edits[i].SubclassWithChars(this, numbers[i], kSignedDigits);
+  for (int i = 0; i < 4; ++i) m_edits[i].SubclassWithChars(this, numbers[i], kSlabSettingsSheetSignedDigits);
   m_color.Attach(this, IDC_SLAB_COLOR);
   m_texture.Attach(this, IDC_SLAB_TEXTURE);
   SetDlgItemDouble(this, IDC_SLAB_HEIGHT, b.m_thickness);
   SetDlgItemDouble(this, IDC_SLAB_ELEVATION, b.m_elevation);
   ShowIntegers(this, {{IDC_SLAB_FINISH_LOAD, &b.m_finishLoad}, {IDC_SLAB_LIVE_LOAD, &b.m_liveLoad}});
   OpenMemberNameField(this, IDC_SLAB_NAME_PREFIX, IDC_SLAB_NAME, m_slabName, SlabCounter(m_window), m_nameEdit,
-                      kSignedDigits);
+                      kSlabSettingsSheetSignedDigits);
   m_color.SetColorIndex(b.m_color);
   m_texture.SetTexture(b.m_texture);
   return TRUE;
 }
 
 void CSlabGeneralPage::OnOK() {
-  CSlabSettings& b = Block();
+  CSlabSettings& b = SlabSettingsSheetBlock();
   m_texture.GetTextureName(b.m_texture);
   StoreDecimals(this, {{IDC_SLAB_HEIGHT, &b.m_thickness}, {IDC_SLAB_ELEVATION, &b.m_elevation}});
   StoreIntegers(this, {{IDC_SLAB_FINISH_LOAD, &b.m_finishLoad}, {IDC_SLAB_LIVE_LOAD, &b.m_liveLoad}});
@@ -105,9 +105,9 @@ void CSlabGeneralPage::OnOK() {
 CSlabAdvancedPage::CSlabAdvancedPage() : COrvPropertyPage(IDD_SLAB_ADVANCED) {}
 
 BOOL CSlabAdvancedPage::OnInitDialog() {
-  const CSlabSettings& b = Block();
+  const CSlabSettings& b = SlabSettingsSheetBlock();
   COrvPropertyPage::OnInitDialog();
-  m_diameter.SubclassWithChars(this, IDC_SLAB_CIRCLE_DIAMETER, kSignedDigits);
+  m_diameter.SubclassWithChars(this, IDC_SLAB_CIRCLE_DIAMETER, kSlabSettingsSheetSignedDigits);
   m_nameColor.Attach(this, IDC_SLAB_NAME_COLOR);
   m_parameterColor.Attach(this, IDC_SLAB_PARAMETER_COLOR);
   m_circleColor.Attach(this, IDC_SLAB_CIRCLE_COLOR);
@@ -121,7 +121,7 @@ BOOL CSlabAdvancedPage::OnInitDialog() {
 }
 
 void CSlabAdvancedPage::OnOK() {
-  CSlabSettings& b = Block();
+  CSlabSettings& b = SlabSettingsSheetBlock();
   StoreDecimals(this, {{IDC_SLAB_CIRCLE_DIAMETER, &b.m_circleDiameter}});
   b.m_nameColor = m_nameColor.GetColorIndex();
   b.m_parameterColor = m_parameterColor.GetColorIndex();
@@ -167,9 +167,9 @@ void SubclassNumbers(CWnd* page, CNumericEdit* edits, const std::vector<DecimalI
                      const std::vector<IntegerItem>& integers, const int (&counts)[2]) {
   size_t k = 0;
   for (const IntegerItem& i : integers)
-    edits[k++].SubclassWithChars(page, i.item,
-                                 i.item == counts[0] || i.item == counts[1] ? kCountDigits : kSignedDigits);
-  for (const DecimalItem& d : decimals) edits[k++].SubclassWithChars(page, d.item, kSignedDigits);
+    edits[k++].SubclassWithChars(
+        page, i.item, i.item == counts[0] || i.item == counts[1] ? kCountDigits : kSlabSettingsSheetSignedDigits);
+  for (const DecimalItem& d : decimals) edits[k++].SubclassWithChars(page, d.item, kSlabSettingsSheetSignedDigits);
 }
 
 }  // namespace
@@ -177,7 +177,7 @@ void SubclassNumbers(CWnd* page, CNumericEdit* edits, const std::vector<DecimalI
 CSlabRibPage::CSlabRibPage() : COrvPropertyPage(IDD_SLAB_RIBS) {}
 
 BOOL CSlabRibPage::OnInitDialog() {
-  CSlabSettings& b = Block();
+  CSlabSettings& b = SlabSettingsSheetBlock();
   COrvPropertyPage::OnInitDialog();
   SubclassNumbers(this, m_edits, RibDecimals(b), RibIntegers(b),
                   {IDC_SLAB_TYPICAL_RIB_1_COUNT, IDC_SLAB_TYPICAL_RIB_2_COUNT});
@@ -189,7 +189,7 @@ BOOL CSlabRibPage::OnInitDialog() {
 }
 
 void CSlabRibPage::OnOK() {
-  CSlabSettings& b = Block();
+  CSlabSettings& b = SlabSettingsSheetBlock();
   StoreIntegers(this, RibIntegers(b));
   StoreDecimals(this, RibDecimals(b));
   b.m_ribColor = m_color.GetColorIndex();
@@ -201,7 +201,7 @@ void CSlabRibPage::OnOK() {
 CSlabWafflePage::CSlabWafflePage() : COrvPropertyPage(IDD_SLAB_WAFFLE) {}
 
 BOOL CSlabWafflePage::OnInitDialog() {
-  CSlabSettings& b = Block();
+  CSlabSettings& b = SlabSettingsSheetBlock();
   COrvPropertyPage::OnInitDialog();
   SubclassNumbers(this, m_edits, WaffleDecimals(b), WaffleIntegers(b),
                   {IDC_SLAB_TYPICAL_WAFFLE_1_COUNT, IDC_SLAB_TYPICAL_WAFFLE_2_COUNT});
@@ -213,7 +213,7 @@ BOOL CSlabWafflePage::OnInitDialog() {
 }
 
 void CSlabWafflePage::OnOK() {
-  CSlabSettings& b = Block();
+  CSlabSettings& b = SlabSettingsSheetBlock();
   StoreIntegers(this, WaffleIntegers(b));
   StoreDecimals(this, WaffleDecimals(b));
   b.m_waffleColor = m_color.GetColorIndex();
@@ -230,15 +230,15 @@ void CSlabStaticPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CSlabStaticPage::OnInitDialog() {
-  m_drawStrips = Block().m_drawStrips;
+  m_drawStrips = SlabSettingsSheetBlock().m_drawStrips;
   COrvPropertyPage::OnInitDialog();
-  m_width.SubclassWithChars(this, IDC_SLAB_FINITE_WIDTH, kSignedDigits);
-  SetDlgItemDouble(this, IDC_SLAB_FINITE_WIDTH, Block().m_finiteWidth);
+  m_width.SubclassWithChars(this, IDC_SLAB_FINITE_WIDTH, kSlabSettingsSheetSignedDigits);
+  SetDlgItemDouble(this, IDC_SLAB_FINITE_WIDTH, SlabSettingsSheetBlock().m_finiteWidth);
   return TRUE;
 }
 
 void CSlabStaticPage::OnOK() {
-  CSlabSettings& b = Block();
+  CSlabSettings& b = SlabSettingsSheetBlock();
   // An empty or zero width keeps the one there was; a width of nothing or less is the default.
   GetDlgItemDouble(this, IDC_SLAB_FINITE_WIDTH, b.m_finiteWidth, 1);
   if (!(b.m_finiteWidth > 1e-7)) b.m_finiteWidth = kDefaultFiniteWidth;

@@ -34,7 +34,7 @@ constexpr int32_t kFirstModeRounds = 10000;
 // Shifts the sweep tries at most, whatever the eigenvalue bound says.
 constexpr int32_t kMaxShifts = 1000000;
 // The storey forces are distributed by Σ(W·H); one this small distributes nothing.
-constexpr double kNoMoment = 1e-7;
+constexpr double kQuakeAnalysisNoMoment = 1e-7;
 
 // Progress of the convergence checks: the detailed line every kDetailedEvery checks, the count every kCountEvery.
 constexpr int32_t kDetailedEvery = 2000;
@@ -380,7 +380,7 @@ void CQuakeAnalysis::ComputeForces() {
     Vk[s] = Sa[s] * gamma * gamma / Rk[s];
   }
 
-  const bool distributes = std::fabs(sumMoment) > kNoMoment;
+  const bool distributes = std::fabs(sumMoment) > kQuakeAnalysisNoMoment;
   std::vector<double> F(static_cast<size_t>(m) + 1);
   for (int32_t i = 0; i < n; ++i) {
     CStoryQuakeData& holder = Holder(*project->GetStory(i));

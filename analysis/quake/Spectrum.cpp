@@ -13,7 +13,7 @@ namespace {
 struct SoilPeriods {
   double ta, tb;
 };
-constexpr SoilPeriods kSoilPeriods[] = {{0.10, 0.30}, {0.15, 0.40}, {0.15, 0.60}, {0.20, 0.90}};
+constexpr SoilPeriods kSpectrumSoilPeriods[] = {{0.10, 0.30}, {0.15, 0.40}, {0.15, 0.60}, {0.20, 0.90}};
 
 // The plateau of the spectrum and the floor the falling branch never goes under.
 constexpr double kPlateau = 2.5;
@@ -25,13 +25,13 @@ void GetSpectrumPeriods(double* ta, double* tb) {
   const CProjectParameters* parameters = g_designSettings ? &g_designSettings->m_project : nullptr;
   const int32_t soil = parameters ? parameters->m_soilClass : 4;
   if (soil >= 1 && soil <= 4) {
-    *ta = kSoilPeriods[soil - 1].ta;
-    *tb = kSoilPeriods[soil - 1].tb;
+    *ta = kSpectrumSoilPeriods[soil - 1].ta;
+    *tb = kSpectrumSoilPeriods[soil - 1].tb;
     return;
   }
   // "Tanımlı": the periods the user gave.
-  *ta = parameters ? parameters->m_ta : kSoilPeriods[3].ta;
-  *tb = parameters ? parameters->m_tb : kSoilPeriods[3].tb;
+  *ta = parameters ? parameters->m_ta : kSpectrumSoilPeriods[3].ta;
+  *tb = parameters ? parameters->m_tb : kSpectrumSoilPeriods[3].tb;
 }
 
 double SpectrumCoefficient(double period) {

@@ -18,7 +18,7 @@ namespace {
 
 // The plot: 20 pixels from the left, its base 60 pixels above the client's bottom, and 40 and 120 pixels of the
 // client's width and height left around the slab.
-constexpr int kPlotLeft = 20;
+constexpr int kSlabForceWndPlotLeft = 20;
 constexpr int kPlotBase = 60;
 constexpr int kRoomX = 40, kRoomY = 120;
 // A cell's record: its lower-left and upper-right corners, then per corner (from index 4) a value, M1 and M2.
@@ -27,7 +27,7 @@ constexpr int kFirstMoment = 5, kSecondMoment = 6, kCornerStride = 3;
 constexpr int32_t kMomentQuantities = 3;
 constexpr const char* kMomentNames[kMomentQuantities] = {"MX", "MY", "MXY"};
 constexpr char kReadoutFormat[] = "F = %f  ";
-constexpr POINT kTitleAt{5, 5}, kReadoutAt{5, 20};
+constexpr POINT kSlabForceWndTitleAt{5, 5}, kReadoutAt{5, 20};
 // No value yet: the range starts inverted.
 constexpr double kNoValue = 1.7e200;
 
@@ -113,7 +113,7 @@ void CSlabForceWnd::GetQuantityName(char* text, size_t size) const {
 // The plot
 
 POINT CSlabForceWnd::ToClient(double x, double y) const {
-  return POINT{static_cast<LONG>((x - m_xmin) * m_scale + kPlotLeft),
+  return POINT{static_cast<LONG>((x - m_xmin) * m_scale + kSlabForceWndPlotLeft),
                static_cast<LONG>((m_height - kPlotBase) - (y - m_ymin) * m_scale)};
 }
 
@@ -202,7 +202,7 @@ void CSlabForceWnd::OnPaint() {
 
   char name[RES_STRING_SIZE];
   GetQuantityName(name, sizeof name);
-  DrawResultText(window, kTitleAt, name, false);
+  DrawResultText(window, kSlabForceWndTitleAt, name, false);
   DrawColourScale(window, width);
 }
 
@@ -219,7 +219,7 @@ void CSlabForceWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 void CSlabForceWnd::OnMouseMove(UINT nFlags, CPoint point) {
   CChildFrame::OnMouseMove(nFlags, point);
   if (!(m_scale > 0)) return;
-  const double x = (point.x - kPlotLeft) / m_scale + m_xmin;
+  const double x = (point.x - kSlabForceWndPlotLeft) / m_scale + m_xmin;
   const double y = m_ymin - (point.y - m_height + kPlotBase) / m_scale;
   // Outside every cell the last value stays.
   for (const SlabCellResult& cell : m_cells)

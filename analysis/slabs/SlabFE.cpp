@@ -32,7 +32,7 @@
 
 namespace {
 
-double Tolerance(double value) { return (std::fabs(value) + 1) * 1e-7; }
+double SlabFETolerance(double value) { return (std::fabs(value) + 1) * 1e-7; }
 
 // A strip takes the cells whose centres lie within half a metre of it (less the tolerance).
 constexpr double kStripReach = 0.49999985;
@@ -97,8 +97,8 @@ double CSlabFE::PointLoadInCell(double x, double y, int32_t loadCase) const {
   for (const CLoad* load : m_pointLoads) {
     const double px = load->m_x[0], py = load->m_y[0];
     // Half-open: a load on a grid line belongs to the cell above it or to its right.
-    if (px >= x - Tolerance(x) && px < x + s - Tolerance(x + s) && py >= y - Tolerance(y) &&
-        py < y + s - Tolerance(y + s))
+    if (px >= x - SlabFETolerance(x) && px < x + s - SlabFETolerance(x + s) && py >= y - SlabFETolerance(y) &&
+        py < y + s - SlabFETolerance(y + s))
       sum += loadCase == 1 ? load->m_g : load->m_q;
   }
   return sum * 0.001;
@@ -231,8 +231,8 @@ SlabRunResult CSlabFE::Analyse() {
     const double x = node->x, y = node->y, s = m_spacing;
     for (size_t k = 0; k < m_pointLoads.size(); ++k) {
       const double px = m_pointLoads[k]->m_x[0], py = m_pointLoads[k]->m_y[0];
-      if (px >= x - Tolerance(x) && px < x + s - Tolerance(x + s) && py >= y - Tolerance(y) &&
-          py < y + s - Tolerance(y + s))
+      if (px >= x - SlabFETolerance(x) && px < x + s - SlabFETolerance(x + s) && py >= y - SlabFETolerance(y) &&
+          py < y + s - SlabFETolerance(y + s))
         taken[k] = true;
     }
   }
@@ -373,11 +373,11 @@ void CSlabFE::CollectStripMoments() {
       const double distance = PointDistance2D(centre, foot);
       const double moment = mx * std::fabs(line.b) + my * std::fabs(line.a);
       auto same = std::find_if(strip.points.begin(), strip.points.end(), [&](const Point3D& sample) {
-        return std::fabs(sample.y - position) <= Tolerance(position);
+        return std::fabs(sample.y - position) <= SlabFETolerance(position);
       });
       if (same == strip.points.end()) {
         strip.points.push_back(Point3D{moment, position, distance});
-      } else if (distance < same->z - Tolerance(same->z)) {
+      } else if (distance < same->z - SlabFETolerance(same->z)) {
         same->x = moment;
         same->z = distance;
       }
@@ -399,7 +399,7 @@ void CSlabFE::DesignStrips() {
     // The samples stand in the order the cells were met: rows upwards, each from the left.
     double span = strip.points.front().x;
     for (const Point3D& sample : strip.points)
-      if (sample.x > span + Tolerance(span)) span = sample.x;
+      if (sample.x > span + SlabFETolerance(span)) span = sample.x;
     const double moments[3] = {strip.points.front().x, strip.points.back().x, span};
     for (int32_t place = 0; place < 3; ++place) {
       strip.SetMoment(place, moments[place]);

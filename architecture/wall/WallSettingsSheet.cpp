@@ -18,7 +18,7 @@ namespace {
 // The page the sheet opens on next time, for as long as the program runs.
 int g_wallSheetPage = 0;
 
-const char kSignedDigits[] = "0123456789.-";
+const char kWallSettingsSheetSignedDigits[] = "0123456789.-";
 const char kDigits[] = "0123456789.";
 
 CWallSettings& Block() { return g_objectSettings->m_wall; }
@@ -65,9 +65,9 @@ BOOL CWallGeneralPage::OnInitDialog() {
   m_edits[0].SubclassWithChars(this, IDC_WALL_THICKNESS, kDigits);
   m_edits[1].SubclassWithChars(this, IDC_WALL_HEIGHT, kDigits);
   m_edits[2].SubclassWithChars(this, IDC_WALL_WEIGHT, kDigits);
-  m_edits[3].SubclassWithChars(this, IDC_WALL_ELEVATION, kSignedDigits);
+  m_edits[3].SubclassWithChars(this, IDC_WALL_ELEVATION, kWallSettingsSheetSignedDigits);
   m_edits[4].SubclassWithChars(this, IDC_WALL_DELTA, kDigits);
-  m_edits[5].SubclassWithChars(this, IDC_WALL_PLASTER_THICKNESS, kSignedDigits);
+  m_edits[5].SubclassWithChars(this, IDC_WALL_PLASTER_THICKNESS, kWallSettingsSheetSignedDigits);
 
   const CWallSettings& b = Block();
   m_thickness = b.m_thickness;
@@ -175,7 +175,7 @@ BOOL CWallElevationsPage::OnInitDialog() {
   COrvPropertyPage::OnInitDialog();
   const int items[4] = {IDC_WALL_LEFT_ELEVATION1, IDC_WALL_LEFT_ELEVATION2, IDC_WALL_RIGHT_ELEVATION1,
                         IDC_WALL_RIGHT_ELEVATION2};
-  for (int i = 0; i < 4; ++i) m_edits[i].SubclassWithChars(this, items[i], kSignedDigits);
+  for (int i = 0; i < 4; ++i) m_edits[i].SubclassWithChars(this, items[i], kWallSettingsSheetSignedDigits);
   const CWallSettings& b = Block();
   SetDlgItemDouble(this, IDC_WALL_LEFT_ELEVATION1, b.m_leftElevation1);
   SetDlgItemDouble(this, IDC_WALL_LEFT_ELEVATION2, b.m_leftElevation2);

@@ -36,7 +36,7 @@ struct RichState {
   HFONT ownFont = nullptr;           // owned, made for a character format
 };
 
-std::map<HWND, RichState>& States() {
+std::map<HWND, RichState>& RichEditStates() {
   static std::map<HWND, RichState> states;
   return states;
 }
@@ -46,14 +46,14 @@ LRESULT Core(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool AllowNotification(HWND window, WORD code) {
-  const DWORD mask = States()[window].eventMask;
+  const DWORD mask = RichEditStates()[window].eventMask;
   if (code == EN_CHANGE) return (mask & ENM_CHANGE) != 0;
   if (code == EN_UPDATE) return (mask & ENM_UPDATE) != 0;
   return true;
 }
 
 HBRUSH Colours(HWND window, HDC dc) {
-  RichState& s = States()[window];
+  RichState& s = RichEditStates()[window];
   SetTextColor(dc, s.autoColour ? GetSysColor(COLOR_WINDOWTEXT) : s.colour);
   SetBkColor(dc, s.systemBackground ? GetSysColor(COLOR_WINDOW) : s.background);
   return s.systemBackground ? GetSysColorBrush(COLOR_WINDOW) : s.backgroundBrush;
@@ -90,7 +90,7 @@ LOGFONTA CurrentFont(HWND window) {
 }
 
 DWORD GetFormat(HWND window, CHARFORMATA* cf) {
-  const RichState& s = States()[window];
+  const RichState& s = RichEditStates()[window];
   const LOGFONTA lf = CurrentFont(window);
   const DWORD mask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED | CFM_CHARSET | CFM_OFFSET |
                      CFM_FACE | CFM_COLOR | CFM_SIZE;
@@ -110,7 +110,7 @@ DWORD GetFormat(HWND window, CHARFORMATA* cf) {
 
 BOOL SetFormat(HWND window, const CHARFORMATA* cf) {
   if (!cf || cf->cbSize < sizeof(CHARFORMATA)) return FALSE;
-  RichState& s = States()[window];
+  RichState& s = RichEditStates()[window];
   if (cf->dwMask & CFM_COLOR) {
     s.autoColour = (cf->dwEffects & CFE_AUTOCOLOR) != 0;
     s.colour = cf->crTextColor;
@@ -144,9 +144,9 @@ bool IsMouseMessage(UINT message) { return message >= WM_MOUSEFIRST && message <
 
 LRESULT CALLBACK RichEditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // The parent sees key and mouse messages first when it asked to, and may change or drop them.
-  auto found = States().find(window);
-  if (found != States().end() && ((IsKeyMessage(message) && (found->second.eventMask & ENM_KEYEVENTS)) ||
-                                  (IsMouseMessage(message) && (found->second.eventMask & ENM_MOUSEEVENTS)))) {
+  auto found = RichEditStates().find(window);
+  if (found != RichEditStates().end() && ((IsKeyMessage(message) && (found->second.eventMask & ENM_KEYEVENTS)) ||
+                                          (IsMouseMessage(message) && (found->second.eventMask & ENM_MOUSEEVENTS)))) {
     MSGFILTER filter{};
     filter.nmhdr.hwndFrom = window;
     filter.nmhdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(window));
@@ -164,7 +164,7 @@ LRESULT CALLBACK RichEditProc(HWND window, UINT message, WPARAM wParam, LPARAM l
   switch (message) {
     case WM_NCCREATE: {
       const LRESULT result = Core(window, message, wParam, lParam);
-      States()[window] = RichState{};
+      RichEditStates()[window] = RichState{};
       EditHooks hooks;
       hooks.allowNotification = AllowNotification;
       hooks.colours = Colours;
@@ -173,8 +173,8 @@ LRESULT CALLBACK RichEditProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return result;
     }
     case WM_NCDESTROY: {
-      const RichState s = States()[window];
-      States().erase(window);
+      const RichState s = RichEditStates()[window];
+      RichEditStates().erase(window);
       const LRESULT result = Core(window, message, wParam, lParam);
       if (s.ownFont) DeleteObject(s.ownFont);
       if (s.backgroundBrush) DeleteObject(s.backgroundBrush);
@@ -182,7 +182,7 @@ LRESULT CALLBACK RichEditProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     }
     case WM_SETFONT: {
       const LRESULT result = Core(window, message, wParam, lParam);
-      RichState& s = States()[window];
+      RichState& s = RichEditStates()[window];
       if (s.ownFont && reinterpret_cast<HFONT>(wParam) != s.ownFont) {
         DeleteObject(s.ownFont);
         s.ownFont = nullptr;
@@ -190,13 +190,13 @@ LRESULT CALLBACK RichEditProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return result;
     }
     case EM_SETEVENTMASK: {
-      RichState& s = States()[window];
+      RichState& s = RichEditStates()[window];
       const DWORD old = s.eventMask;
       s.eventMask = static_cast<DWORD>(lParam);
       return old;
     }
     case EM_GETEVENTMASK:
-      return States()[window].eventMask;
+      return RichEditStates()[window].eventMask;
     case EM_SETCHARFORMAT:
       return SetFormat(window, reinterpret_cast<const CHARFORMATA*>(lParam));
     case EM_GETCHARFORMAT: {
@@ -240,7 +240,7 @@ LRESULT CALLBACK RichEditProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return line;
     }
     case EM_SETBKGNDCOLOR: {
-      RichState& s = States()[window];
+      RichState& s = RichEditStates()[window];
       const COLORREF old = s.systemBackground ? GetSysColor(COLOR_WINDOW) : s.background;
       s.systemBackground = wParam != 0;
       s.background = static_cast<COLORREF>(lParam);

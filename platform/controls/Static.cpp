@@ -18,13 +18,13 @@ struct StaticState {
   HANDLE image = nullptr;
 };
 
-std::map<HWND, StaticState>& States() {
+std::map<HWND, StaticState>& StaticStates() {
   static std::map<HWND, StaticState> states;
   return states;
 }
 
 void PaintStatic(HWND window, HDC dc) {
-  StaticState& s = States()[window];
+  StaticState& s = StaticStates()[window];
   const LONG style = GetWindowLongA(window, GWL_STYLE);
   const LONG type = style & SS_TYPEMASK;
   RECT r;
@@ -106,7 +106,7 @@ void PaintStatic(HWND window, HDC dc) {
 }
 
 HANDLE SetImage(HWND window, HANDLE image) {
-  StaticState& s = States()[window];
+  StaticState& s = StaticStates()[window];
   HANDLE old = s.image;
   s.image = image;
   InvalidateRect(window, nullptr, TRUE);
@@ -116,16 +116,16 @@ HANDLE SetImage(HWND window, HANDLE image) {
 LRESULT CALLBACK StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE: {
-      States()[window] = StaticState{};
+      StaticStates()[window] = StaticState{};
       auto* cs = reinterpret_cast<CREATESTRUCTA*>(lParam);
       const LONG type = cs->style & SS_TYPEMASK;
       // An icon or bitmap static names its image as its text ("#id" or a name).
       if ((type == SS_ICON || type == SS_BITMAP) && cs->lpszName && cs->lpszName[0]) {
         LPCSTR name = cs->lpszName[0] == '#' ? MAKEINTRESOURCE(std::atoi(cs->lpszName + 1)) : cs->lpszName;
         if (type == SS_ICON)
-          States()[window].image = LoadIconA(cs->hInstance, name);
+          StaticStates()[window].image = LoadIconA(cs->hInstance, name);
         else
-          States()[window].image = LoadBitmapA(cs->hInstance, name);
+          StaticStates()[window].image = LoadBitmapA(cs->hInstance, name);
         LRESULT result = DefWindowProcA(window, message, wParam, lParam);
         SetWindowTextA(window, "");
         return result;
@@ -133,7 +133,7 @@ LRESULT CALLBACK StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return DefWindowProcA(window, message, wParam, lParam);
     }
     case WM_NCDESTROY:
-      States().erase(window);
+      StaticStates().erase(window);
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_PAINT:
       return PaintControl(window, wParam, PaintStatic);
@@ -145,11 +145,11 @@ LRESULT CALLBACK StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return result;
     }
     case WM_SETFONT:
-      States()[window].font = reinterpret_cast<HFONT>(wParam);
+      StaticStates()[window].font = reinterpret_cast<HFONT>(wParam);
       if (lParam) InvalidateRect(window, nullptr, TRUE);
       return 0;
     case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(States()[window].font);
+      return reinterpret_cast<LRESULT>(StaticStates()[window].font);
     case WM_GETDLGCODE:
       return DLGC_STATIC;
     case WM_NCHITTEST:
@@ -166,7 +166,7 @@ LRESULT CALLBACK StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return reinterpret_cast<LRESULT>(SetImage(window, reinterpret_cast<HANDLE>(wParam)));
     case STM_GETIMAGE:
     case STM_GETICON:
-      return reinterpret_cast<LRESULT>(States()[window].image);
+      return reinterpret_cast<LRESULT>(StaticStates()[window].image);
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }

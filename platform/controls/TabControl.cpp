@@ -39,7 +39,7 @@ struct TabState {
   bool focused = false;
 };
 
-std::map<HWND, TabState>& States() {
+std::map<HWND, TabState>& TabControlStates() {
   static std::map<HWND, TabState> states;
   return states;
 }
@@ -53,9 +53,9 @@ const int kFirstTabX = 2;
 const int kSelectedLift = 2;
 const int kPanelInset = 4;
 
-int RowHeight(HWND window) {
+int TabControlRowHeight(HWND window) {
   HDC dc = GetDC(window);
-  HGDIOBJ old = SelectObject(dc, FontOr(States()[window].font));
+  HGDIOBJ old = SelectObject(dc, FontOr(TabControlStates()[window].font));
   TEXTMETRICA tm{};
   GetTextMetricsA(dc, &tm);
   SelectObject(dc, old);
@@ -65,11 +65,11 @@ int RowHeight(HWND window) {
 
 // Each tab's rectangle as an unselected tab, left to right.
 std::vector<RECT> TabRects(HWND window) {
-  TabState& s = States()[window];
+  TabState& s = TabControlStates()[window];
   std::vector<RECT> rects;
   HDC dc = GetDC(window);
   HGDIOBJ old = SelectObject(dc, FontOr(s.font));
-  const int bottom = RowHeight(window);
+  const int bottom = TabControlRowHeight(window);
   int x = kFirstTabX;
   for (const TabItem& item : s.items) {
     RECT measured{0, 0, 0, 0};
@@ -103,12 +103,12 @@ void DrawTab(HDC dc, const RECT& r) {
 }
 
 void PaintTabs(HWND window, HDC dc) {
-  TabState& s = States()[window];
+  TabState& s = TabControlStates()[window];
   RECT client;
   GetClientRect(window, &client);
   HBRUSH brush = ControlColour(window, dc, WM_CTLCOLORDLG);
   FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
-  const int rowHeight = RowHeight(window);
+  const int rowHeight = TabControlRowHeight(window);
   RECT panel{client.left, client.top + rowHeight, client.right, client.bottom};
   DrawEdge(dc, &panel, EDGE_RAISED, BF_RECT);
 
@@ -150,11 +150,11 @@ LRESULT Notify(HWND window, UINT code) {
 
 // The user's choice of a tab: the parent may keep the current one by answering TCN_SELCHANGING with TRUE.
 void Choose(HWND window, int index) {
-  TabState& s = States()[window];
+  TabState& s = TabControlStates()[window];
   if (index < 0 || index >= static_cast<int>(s.items.size()) || index == s.current) return;
   if (Notify(window, TCN_SELCHANGING)) return;
   if (!IsWindow(window)) return;
-  States()[window].current = index;
+  TabControlStates()[window].current = index;
   InvalidateRect(window, nullptr, TRUE);
   Notify(window, TCN_SELCHANGE);
 }
@@ -190,21 +190,21 @@ void SetItem(const TCITEMA& from, TabItem* to) {
 LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE:
-      States()[window] = TabState{};
+      TabControlStates()[window] = TabState{};
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_NCDESTROY:
-      States().erase(window);
+      TabControlStates().erase(window);
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_PAINT:
       return PaintControl(window, wParam, PaintTabs);
     case WM_ERASEBKGND:
       return TRUE;
     case WM_SETFONT:
-      States()[window].font = reinterpret_cast<HFONT>(wParam);
+      TabControlStates()[window].font = reinterpret_cast<HFONT>(wParam);
       if (lParam) InvalidateRect(window, nullptr, TRUE);
       return 0;
     case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(States()[window].font);
+      return reinterpret_cast<LRESULT>(TabControlStates()[window].font);
     case WM_ENABLE:
       InvalidateRect(window, nullptr, TRUE);
       return 0;
@@ -212,7 +212,7 @@ LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return DLGC_WANTARROWS;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      States()[window].focused = message == WM_SETFOCUS;
+      TabControlStates()[window].focused = message == WM_SETFOCUS;
       InvalidateRect(window, nullptr, FALSE);
       return 0;
     case WM_LBUTTONDOWN:
@@ -224,7 +224,7 @@ LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     }
     case WM_KEYDOWN: {
-      const int current = States()[window].current;
+      const int current = TabControlStates()[window].current;
       if (wParam == VK_LEFT)
         Choose(window, current - 1);
       else if (wParam == VK_RIGHT)
@@ -232,10 +232,10 @@ LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     }
     case TCM_GETITEMCOUNT:
-      return static_cast<LRESULT>(States()[window].items.size());
+      return static_cast<LRESULT>(TabControlStates()[window].items.size());
     case TCM_INSERTITEMA: {
       const auto* item = reinterpret_cast<const TCITEMA*>(lParam);
-      TabState& s = States()[window];
+      TabState& s = TabControlStates()[window];
       if (!item || static_cast<int>(wParam) < 0) return -1;
       const int at = std::min(static_cast<int>(wParam), static_cast<int>(s.items.size()));
       TabItem made;
@@ -246,7 +246,7 @@ LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return at;
     }
     case TCM_DELETEITEM: {
-      TabState& s = States()[window];
+      TabState& s = TabControlStates()[window];
       const int at = static_cast<int>(wParam);
       if (at < 0 || at >= static_cast<int>(s.items.size())) return FALSE;
       s.items.erase(s.items.begin() + at);
@@ -258,7 +258,7 @@ LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return TRUE;
     }
     case TCM_DELETEALLITEMS: {
-      TabState& s = States()[window];
+      TabState& s = TabControlStates()[window];
       s.items.clear();
       s.current = -1;
       InvalidateRect(window, nullptr, TRUE);
@@ -266,7 +266,7 @@ LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     case TCM_GETITEMA:
     case TCM_SETITEMA: {
-      TabState& s = States()[window];
+      TabState& s = TabControlStates()[window];
       auto* item = reinterpret_cast<TCITEMA*>(lParam);
       const int at = static_cast<int>(wParam);
       if (!item || at < 0 || at >= static_cast<int>(s.items.size())) return FALSE;
@@ -280,10 +280,10 @@ LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     case TCM_GETCURSEL:
     case TCM_GETCURFOCUS:
-      return States()[window].current;
+      return TabControlStates()[window].current;
     case TCM_SETCURSEL:
     case TCM_SETCURFOCUS: {
-      TabState& s = States()[window];
+      TabState& s = TabControlStates()[window];
       const int at = static_cast<int>(wParam);
       if (at < 0 || at >= static_cast<int>(s.items.size())) return -1;
       const int previous = s.current;
@@ -310,7 +310,7 @@ LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wParam, LPARAM
       // Between the window rectangle and the display area below the tab row.
       auto* r = reinterpret_cast<RECT*>(lParam);
       if (!r) return 0;
-      const int rowHeight = RowHeight(window);
+      const int rowHeight = TabControlRowHeight(window);
       const int sign = wParam ? -1 : 1;
       r->left += sign * kPanelInset;
       r->right -= sign * kPanelInset;

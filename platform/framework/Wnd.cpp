@@ -22,7 +22,7 @@ const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
 
 namespace {
 
-CHandleMap<HWND, CWnd>& Map() {
+CHandleMap<HWND, CWnd>& WndMap() {
   static CHandleMap<HWND, CWnd> map([](HWND h) { return new CWnd(h); }, [](CWnd* w) { w->m_hWnd = nullptr; });
   return map;
 }
@@ -151,20 +151,20 @@ CWnd::~CWnd() {
   m_hWnd = nullptr;
 }
 
-CWnd* CWnd::FromHandle(HWND hWnd) { return Map().FromHandle(hWnd); }
-CWnd* CWnd::FromHandlePermanent(HWND hWnd) { return Map().LookupPermanent(hWnd); }
-void CWnd::DeleteTempMap() { Map().DeleteTemp(); }
+CWnd* CWnd::FromHandle(HWND hWnd) { return WndMap().FromHandle(hWnd); }
+CWnd* CWnd::FromHandlePermanent(HWND hWnd) { return WndMap().LookupPermanent(hWnd); }
+void CWnd::DeleteTempMap() { WndMap().DeleteTemp(); }
 
 BOOL CWnd::Attach(HWND hWndNew) {
   if (!hWndNew) return FALSE;
   m_hWnd = hWndNew;
-  Map().SetPermanent(hWndNew, this);
+  WndMap().SetPermanent(hWndNew, this);
   return TRUE;
 }
 
 HWND CWnd::Detach() {
   HWND h = m_hWnd;
-  if (h) Map().Remove(h, this);
+  if (h) WndMap().Remove(h, this);
   m_hWnd = nullptr;
   return h;
 }
@@ -865,6 +865,6 @@ void DeleteTemporaryWrappers() {
   CImageList::DeleteTempMap();
 }
 
-size_t AttachedWindowCount() { return Map().PermanentCount(); }
+size_t AttachedWindowCount() { return WndMap().PermanentCount(); }
 
 }  // namespace orv::framework

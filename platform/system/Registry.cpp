@@ -56,13 +56,13 @@ struct RegistryState {
   std::vector<Handle> handles = std::vector<Handle>(1);  // slot 0 is never handed out
 };
 
-RegistryState& State() {
+RegistryState& TheRegistry() {
   static RegistryState state;
   return state;
 }
 
 std::string FilePath() {
-  const RegistryState& s = State();
+  const RegistryState& s = TheRegistry();
   return (s.folder.empty() ? orv::platform::ProgramConfigFolder() : s.folder) + "/registry.txt";
 }
 
@@ -374,7 +374,7 @@ void SetDamagedFileAside(const std::string& path) {
 }
 
 void EnsureLoaded() {
-  RegistryState& s = State();
+  RegistryState& s = TheRegistry();
   if (s.loaded) return;
   s.loaded = true;
   auto root = std::make_shared<Key>();
@@ -392,7 +392,7 @@ void EnsureLoaded() {
 }
 
 LSTATUS Save() {
-  RegistryState& s = State();
+  RegistryState& s = TheRegistry();
   if (!s.dirty || !s.loaded || !s.roots[kCurrentUser]) return ERROR_SUCCESS;
   std::string out = "; HKEY_CURRENT_USER of orvSTATIK, in UTF-8. Written by the program; keep it valid text.\n";
   WriteKey(*s.roots[kCurrentUser], std::string(), out);
@@ -408,7 +408,7 @@ LSTATUS Save() {
 void FlushAtExit() { Save(); }
 
 void MarkChanged() {
-  RegistryState& s = State();
+  RegistryState& s = TheRegistry();
   s.dirty = true;
   if (!s.exitFlushRegistered) {
     s.exitFlushRegistered = true;
@@ -419,7 +419,7 @@ void MarkChanged() {
 // Handles
 
 std::shared_ptr<Key> RootKey(int index) {
-  RegistryState& s = State();
+  RegistryState& s = TheRegistry();
   if (index == kCurrentUser) {
     EnsureLoaded();
   } else if (!s.roots[index]) {
@@ -438,7 +438,7 @@ LSTATUS Resolve(HKEY handle, std::shared_ptr<Key>& key, REGSAM& access) {
     access = key->readOnly ? KEY_READ : KEY_ALL_ACCESS;
     return ERROR_SUCCESS;
   }
-  RegistryState& s = State();
+  RegistryState& s = TheRegistry();
   if (value == 0 || value >= s.handles.size() || !s.handles[value].key) return ERROR_INVALID_HANDLE;
   key = s.handles[value].key;
   access = s.handles[value].access;
@@ -446,7 +446,7 @@ LSTATUS Resolve(HKEY handle, std::shared_ptr<Key>& key, REGSAM& access) {
 }
 
 HKEY NewHandle(const std::shared_ptr<Key>& key, REGSAM desired) {
-  RegistryState& s = State();
+  RegistryState& s = TheRegistry();
   REGSAM access = (desired & MAXIMUM_ALLOWED) != 0 ? KEY_ALL_ACCESS : desired;
   if (key->readOnly) access &= KEY_READ;
   size_t slot = 1;
@@ -568,7 +568,7 @@ LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM desired, HKEY* resu
 
 LSTATUS RegCloseKey(HKEY key) {
   const uintptr_t value = reinterpret_cast<uintptr_t>(key);
-  RegistryState& s = State();
+  RegistryState& s = TheRegistry();
   const bool root = value >= kFirstRoot && value < kFirstRoot + kRootCount;
   if (!root) {
     if (value == 0 || value >= s.handles.size() || !s.handles[value].key) return ERROR_INVALID_HANDLE;
@@ -745,7 +745,7 @@ namespace orv::platform {
 
 void ResetRegistry(const std::string& folder) {
   Save();  // as the program would on its way out
-  RegistryState& s = State();
+  RegistryState& s = TheRegistry();
   const bool registered = s.exitFlushRegistered;
   const size_t writes = s.fileWrites;
   s = RegistryState{};
@@ -754,13 +754,13 @@ void ResetRegistry(const std::string& folder) {
   s.fileWrites = writes;
 }
 
-size_t RegistryFileWrites() { return State().fileWrites; }
+size_t RegistryFileWrites() { return TheRegistry().fileWrites; }
 
 std::string RegistryFilePath() { return FilePath(); }
 
 size_t OpenRegistryHandles() {
   size_t n = 0;
-  for (const Handle& h : State().handles)
+  for (const Handle& h : TheRegistry().handles)
     if (h.key) ++n;
   return n;
 }

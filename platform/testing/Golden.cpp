@@ -12,7 +12,11 @@
 namespace {
 
 std::string GoldenPath(const std::string& name, const char* suffix) {
-  return std::string(ORV_GOLDEN_DIR) + "/" + name + suffix;
+  std::string path = ORV_GOLDEN_DIR;
+  path += '/';
+  path += name;
+  path += suffix;
+  return path;
 }
 
 // The actual picture of a test whose folder has no golden image yet goes into a new folder of its own.

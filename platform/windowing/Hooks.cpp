@@ -17,14 +17,14 @@ struct HookState {
   uintptr_t next = 1;
 };
 
-HookState& State() {
+HookState& HooksState() {
   static HookState state;
   return state;
 }
 
 // The hook after `hook` in calling order (newest first), or null.
 const Hook* After(HHOOK hook) {
-  const auto& hooks = State().hooks;
+  const auto& hooks = HooksState().hooks;
   for (size_t i = hooks.size(); i-- > 0;) {
     if (hooks[i].handle == hook) return i > 0 ? &hooks[i - 1] : nullptr;
   }
@@ -35,14 +35,14 @@ const Hook* After(HHOOK hook) {
 
 HHOOK SetWindowsHookExA(int idHook, HOOKPROC proc, HINSTANCE, DWORD) {
   if (idHook != WH_CBT || !proc) return nullptr;
-  HookState& s = State();
+  HookState& s = HooksState();
   HHOOK handle = reinterpret_cast<HHOOK>(s.next++);
   s.hooks.push_back(Hook{handle, proc});
   return handle;
 }
 
 BOOL UnhookWindowsHookEx(HHOOK hook) {
-  auto& hooks = State().hooks;
+  auto& hooks = HooksState().hooks;
   for (auto it = hooks.begin(); it != hooks.end(); ++it) {
     if (it->handle == hook) {
       hooks.erase(it);
@@ -60,7 +60,7 @@ LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam) {
 namespace orv::platform {
 
 LRESULT RunCreationHooks(HWND hWnd, CREATESTRUCTA* cs) {
-  const auto& hooks = State().hooks;
+  const auto& hooks = HooksState().hooks;
   if (hooks.empty()) return 0;
   CBT_CREATEWNDA info{cs, HWND_TOP};
   // The newest hook decides; it passes the call on with CallNextHookEx.

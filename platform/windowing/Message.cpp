@@ -55,7 +55,7 @@ MessageState& Q() {
 }
 
 // The tick count as the queue sees it: inside a message wait, so the virtual clock does not step.
-DWORD Now() {
+DWORD MessageNow() {
   MessageWaitScope wait;
   return GetTickCount();
 }
@@ -136,13 +136,13 @@ int64_t UntilNextTimer(HWND window, DWORD now) {
 }
 
 void Stamp(MSG& msg) {
-  msg.time = Now();
+  msg.time = MessageNow();
   msg.pt = CursorPosition();
 }
 
 bool PeekAny(LPMSG msg, HWND window, UINT first, UINT last, UINT remove) {
   MessageState& q = Q();
-  BlinkCaret(Now());
+  BlinkCaret(MessageNow());
   if (Take(q.posted, msg, window, first, last, remove)) return true;
   if (Take(q.input, msg, window, first, last, remove)) return true;
   if (q.quit && (window == nullptr || InRange(WM_QUIT, first, last))) {
@@ -159,7 +159,7 @@ bool PeekAny(LPMSG msg, HWND window, UINT first, UINT last, UINT remove) {
     }
   }
   if (InRange(WM_TIMER, first, last)) {
-    const DWORD now = Now();
+    const DWORD now = MessageNow();
     if (Timer* t = DueTimer(window, now)) {
       *msg = MSG{t->window, WM_TIMER, t->id, reinterpret_cast<LPARAM>(t->proc), now, CursorPosition()};
       if (remove & PM_REMOVE) t->due = now + t->elapse;
@@ -354,7 +354,7 @@ BOOL GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
   for (;;) {
     if (PeekMessageA(msg, window, filterMin, filterMax, PM_REMOVE)) return msg->message == WM_QUIT ? FALSE : TRUE;
     if (!WaitForSomething(window)) {
-      *msg = MSG{nullptr, WM_QUIT, 0, 0, Now(), CursorPosition()};
+      *msg = MSG{nullptr, WM_QUIT, 0, 0, MessageNow(), CursorPosition()};
       return FALSE;
     }
   }
@@ -407,7 +407,7 @@ DWORD GetQueueStatus(UINT flags) {
       status |= QS_MOUSEBUTTON;
   }
   if (NextWindowToPaint(nullptr)) status |= QS_PAINT;
-  if (DueTimer(nullptr, Now())) status |= QS_TIMER;
+  if (DueTimer(nullptr, MessageNow())) status |= QS_TIMER;
   status &= flags;
   return (status << 16) | status;
 }
@@ -436,7 +436,7 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC proc) {
     for (const Timer& t : q.timers) known = known || (t.window == nullptr && t.id == id);
     if (!known) id = q.nextThreadTimer++;
   }
-  const DWORD due = Now() + elapse;
+  const DWORD due = MessageNow() + elapse;
   for (Timer& t : q.timers) {
     if (t.window == window && t.id == id) {
       t.elapse = elapse;

@@ -13,8 +13,8 @@ namespace orv::platform {
 
 namespace {
 
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
+int ScrollRectWidth(const RECT& r) { return r.right - r.left; }
+int ScrollRectHeight(const RECT& r) { return r.bottom - r.top; }
 
 ScrollBarState* BarOf(WindowObject* w, int bar) {
   if (bar == SB_HORZ) return &w->hbar;
@@ -106,8 +106,8 @@ void DrawScrollBars(WindowObject* w, HDC dc) {
     GetScrollBarRects(w, bar, &r);
     const ScrollBarState& s = *BarOf(w, bar);
     const bool vertical = bar == SB_VERT;
-    const int length = vertical ? Height(r) : Width(r);
-    const int thickness = vertical ? Width(r) : Height(r);
+    const int length = vertical ? ScrollRectHeight(r) : ScrollRectWidth(r);
+    const int thickness = vertical ? ScrollRectWidth(r) : ScrollRectHeight(r);
     const BarLayout l = Layout(s, length, thickness);
     const UINT inactive = (s.enabled && Span(s) > 0) ? 0u : static_cast<UINT>(DFCS_INACTIVE);
     auto along = [&](int from, int to) {
@@ -144,8 +144,8 @@ void TrackScrollBar(WindowObject* w, int bar, POINT screen) {
   GetScrollBarRects(w, bar, &r);
   const RECT wr = WindowRectOnScreen(w);
   const bool vertical = bar == SB_VERT;
-  const int length = vertical ? Height(r) : Width(r);
-  const BarLayout l = Layout(s, length, vertical ? Width(r) : Height(r));
+  const int length = vertical ? ScrollRectHeight(r) : ScrollRectWidth(r);
+  const BarLayout l = Layout(s, length, vertical ? ScrollRectWidth(r) : ScrollRectHeight(r));
   const int at = vertical ? screen.y - wr.top - r.top : screen.x - wr.left - r.left;
   int code = -1;
   if (at < l.arrow)

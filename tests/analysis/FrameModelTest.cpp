@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kFrameModelTestPi = 3.14159265358979323846;
 
 struct Dofs {
   int32_t ux, uy, uz, rx, ry, rz;
@@ -251,8 +251,8 @@ TEST_F(FrameModelTest, AColumnsSectionValuesAreItsOwnAboutItsPrincipalAxes) {
     EXPECT_NEAR(area, m.area, 1e-12);
     EXPECT_NEAR(b * h * h * h / 12, m.i1, 1e-12);
     EXPECT_NEAR(h * b * b * b / 12, m.i2, 1e-12);
-    EXPECT_NEAR(std::cos(30 * kPi / 180), m.cosine, 1e-12);
-    EXPECT_NEAR(std::sin(30 * kPi / 180), m.sine, 1e-12);
+    EXPECT_NEAR(std::cos(30 * kFrameModelTestPi / 180), m.cosine, 1e-12);
+    EXPECT_NEAR(std::sin(30 * kFrameModelTestPi / 180), m.sine, 1e-12);
     EXPECT_NEAR(torsion ? 0.141 * area * area : 0.0, m.torsion, 1e-15);
     EXPECT_NEAR(2, m.startDx, 1e-12);
     EXPECT_NEAR(1, m.startDy, 1e-12);
@@ -904,7 +904,7 @@ void ExpectSameMatrix(const double expected[12][12], const CMatrix& actual, cons
 TEST_F(FrameModelTest, AMembersStiffnessIsTheTextbookElementTurnedIntoTheNodesFreedoms) {
   g_designSettings->m_project.m_shearDeformations = 1;
   CFrameModel model(0);
-  const double A = 0.18, L = 3.2, J = 0.004, I1 = 0.0054, I2 = 0.00135, angle = 35 * kPi / 180;
+  const double A = 0.18, L = 3.2, J = 0.004, I1 = 0.0054, I2 = 0.00135, angle = 35 * kFrameModelTestPi / 180;
   const double c = std::cos(angle), s = std::sin(angle);
 
   // A column whose section's centroid lies at (2, 1) off the floor's origin, its strong axis at 35 degrees.

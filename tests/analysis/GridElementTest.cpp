@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kGridElementTestPi = 3.14159265358979323846;
 
 using Matrix = std::array<std::array<double, 12>, 12>;
 
@@ -40,7 +40,7 @@ Matrix LocalMember(const GridMember& m) {
 
 // Local from plan freedoms: x′ = (sin θ, −cos θ), y′ = (cos θ, sin θ), z kept, for translations and rotations.
 Matrix Rotation(double angle) {
-  const double s = std::sin(angle * kPi / 180), c = std::cos(angle * kPi / 180);
+  const double s = std::sin(angle * kGridElementTestPi / 180), c = std::cos(angle * kGridElementTestPi / 180);
   Matrix t{};
   for (int b = 0; b < 4; ++b) {
     t[3 * b][3 * b] = s;
@@ -64,8 +64,8 @@ TEST(GridElement, EqualsTheShearDeformableMemberTurnedIntoPlanAxes) {
       m.I = 0.0009;
       m.X = X;
       m.L = 1.7;
-      m.sinT = std::sin(angle * kPi / 180);
-      m.cosT = std::cos(angle * kPi / 180);
+      m.sinT = std::sin(angle * kGridElementTestPi / 180);
+      m.cosT = std::cos(angle * kGridElementTestPi / 180);
       const Matrix local = LocalMember(m), t = Rotation(angle);
       const GridMatrix k = GridElementStiffness(m);
       double largest = 0;
@@ -89,8 +89,8 @@ TEST(GridElement, HeldEndsGiveTheFixedEndMomentsAndTheForcesTurnBackToLocalAxes)
   m.I = 0.0004;
   m.J = 2e-6;
   m.L = 4;
-  m.sinT = std::sin(30 * kPi / 180);
-  m.cosT = std::cos(30 * kPi / 180);
+  m.sinT = std::sin(30 * kGridElementTestPi / 180);
+  m.cosT = std::cos(30 * kGridElementTestPi / 180);
   const GridVector fixed = GridFixedEndForces(2.0, 4);
   EXPECT_EQ(4.0, fixed[2]);
   EXPECT_EQ(4.0, fixed[8]);

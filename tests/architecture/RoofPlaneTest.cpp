@@ -22,7 +22,7 @@ using orv::testing::FileText;
 
 namespace {
 
-constexpr const char* kHeader = "TEST FILE\r\n";
+constexpr const char* kRoofPlaneTestHeader = "TEST FILE\r\n";
 
 class RoofPlaneTest : public roofs::RoofTest {
  protected:
@@ -152,12 +152,12 @@ TEST_F(RoofPlaneTest, ItsRecordRoundTripsAndASecondSaveIsByteIdentical) {
   plane->m_showReference = 0;
   const std::string first = ProgramPath("plane1.bin"), second = ProgramPath("plane2.bin");
   {
-    CBinaryFile out(first.c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile out(first.c_str(), ORV_FILE_WRITE, kRoofPlaneTestHeader, false);
     plane->Write(&out, nullptr);
     out.Close();
   }
   {
-    CBinaryFile in(first.c_str(), ORV_FILE_READ, kHeader, false);
+    CBinaryFile in(first.c_str(), ORV_FILE_READ, kRoofPlaneTestHeader, false);
     CRoofPlane back(in, &window_);
     EXPECT_FALSE(in.HasReadFailed());
     EXPECT_EQ(in.GetRemaining(), 0);
@@ -166,7 +166,7 @@ TEST_F(RoofPlaneTest, ItsRecordRoundTripsAndASecondSaveIsByteIdentical) {
     EXPECT_EQ(back.m_slope, 20.0);
     EXPECT_EQ(back.m_reference[0].x, 0.0);
     EXPECT_EQ(back.m_reference[1].x, 10.0);
-    CBinaryFile out(second.c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile out(second.c_str(), ORV_FILE_WRITE, kRoofPlaneTestHeader, false);
     back.Write(&out, nullptr);
     out.Close();
   }

@@ -35,6 +35,13 @@ class StairContourTest : public StairFileTest {
 
 const char* const THREE_LINES = "LINECOUNT=3\nLINE=A,B\nLINE=B,C,D|ARC\nLINE=D,E\n";
 
+// A contour of the three lines under the keys HEAD.
+std::string ThreeLineContour(const char* head) {
+  std::string text = head;
+  text += THREE_LINES;
+  return text;
+}
+
 }  // namespace
 
 TEST_F(StairContourTest, AContourIsDrawnByItsDrawAndBreakModes) {
@@ -88,7 +95,7 @@ TEST_F(StairContourTest, AContourIsDrawnByItsDrawAndBreakModes) {
 }
 
 TEST_F(StairContourTest, TheLengthAndPointsWalkTheLinesInOrder) {
-  CStairContour& contour = ReadContour(std::string("NAME=K\nDRAW=1\nBREAK=0\nINSIDE=0\n") + THREE_LINES);
+  CStairContour& contour = ReadContour(ThreeLineContour("NAME=K\nDRAW=1\nBREAK=0\nINSIDE=0\n"));
   EXPECT_NEAR(contour.GetLength(), 2.0 + M_PI + 3.0, 1e-9);
   Point2D p{9, 9};
   contour.PointAt(2.0, p);  // exactly the first line's length: its end
@@ -109,7 +116,7 @@ TEST_F(StairContourTest, TheLengthAndPointsWalkTheLinesInOrder) {
 }
 
 TEST_F(StairContourTest, ARayMeetsTheNearestLineAhead) {
-  CStairContour& contour = ReadContour(std::string("NAME=K\nDRAW=1\nBREAK=0\nINSIDE=0\n") + THREE_LINES);
+  CStairContour& contour = ReadContour(ThreeLineContour("NAME=K\nDRAW=1\nBREAK=0\nINSIDE=0\n"));
   struct Case {
     Point2D origin;
     Point2D towards;
@@ -137,7 +144,7 @@ TEST_F(StairContourTest, ARayMeetsTheNearestLineAhead) {
 }
 
 TEST_F(StairContourTest, AStoredAndACopiedContourKeepItsLinesModesAndId) {
-  CStairContour& contour = ReadContour(std::string("NAME=K\nDRAW=2\nBREAK=1\nINSIDE=1\n") + THREE_LINES);
+  CStairContour& contour = ReadContour(ThreeLineContour("NAME=K\nDRAW=2\nBREAK=1\nINSIDE=1\n"));
   EXPECT_EQ(contour.id, 6);
   contour.lines[2]->area = 11;
   std::string path = ProgramPath("contour.bin");

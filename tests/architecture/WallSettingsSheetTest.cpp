@@ -184,7 +184,7 @@ TEST_F(WallSheet, TheObjectEditCommandOpensItForWallsAndSlabEdges) {
 
 namespace {
 
-constexpr UINT kObjEdit = 13470;
+constexpr UINT kWallSettingsSheetTestObjEdit = 13470;
 
 class WallObjectEdit : public orv::testing::CommandsTest {
  protected:
@@ -233,7 +233,7 @@ TEST_F(WallObjectEdit, TwoSelectedWallsTakeTheEditKeepingEachItsOwnAlignment) {
     PumpUntilIdle();
     sheet->PressButton(PSBTN_OK);
   });
-  frame_->StartCommand(plan_, kObjEdit);
+  frame_->StartCommand(plan_, kWallSettingsSheetTestObjEdit);
   PumpUntilIdle();
   EXPECT_EQ(orv::testing::PendingModalScripts(), 0u);
   EXPECT_NEAR(centred->m_thickness, 0.3, 1e-12);

@@ -14,7 +14,7 @@ namespace orv::testing {
 namespace {
 
 inline constexpr UINT kTangent = 14362;
-constexpr UINT kSpace = 32;
+constexpr UINT kTangentCommandTestSpace = 32;
 
 // The distance from the point to the infinite line through a and b.
 double LineDistance(const Point2D& p, const Point2D& a, const Point2D& b) {
@@ -36,7 +36,7 @@ class TangentCommandTest : public EditingCommandsTest {
   std::vector<Segment2D> Cycle() {
     std::vector<Segment2D> seen = {Shown()};
     for (int i = 0; i < 6; ++i) {
-      Char(kSpace);
+      Char(kTangentCommandTestSpace);
       if (Same(Shown(), seen.front())) break;
       seen.push_back(Shown());
     }
@@ -62,7 +62,7 @@ TEST_F(TangentCommandTest, CirclesApartShowOuterOuterInnerInnerStartingWithTheSe
   const Segment2D expected[4] = {{{0, 1}, {5, 1}}, {{0, -1}, {5, -1}}, {{c, s}, {5 - c, -s}}, {{c, -s}, {5 - c, s}}};
   for (int step : {1, 2, 3, 0, 1}) {
     EXPECT_TRUE(Same(Shown(), expected[step])) << step;
-    Char(kSpace);
+    Char(kTangentCommandTestSpace);
   }
   // Enter takes the one shown (the third now), one undo takes it away again.
   Char(13);

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926536;
-double Area(int32_t d) { return kPi * (d / 20.0) * (d / 20.0); }
+constexpr double kColumnBarsTestPi = 3.1415926536;
+double Area(int32_t d) { return kColumnBarsTestPi * (d / 20.0) * (d / 20.0); }
 int32_t Trunc(double v) { return static_cast<int32_t>(std::trunc(v)); }
 
 using Field = CColumnRebarRecord::Field;
@@ -141,8 +141,9 @@ TEST_F(ColumnBars, TheAxialForceLimitIsHalfOfFckTimesTheSectionWithinTheToleranc
 TEST_F(ColumnBars, ACircularColumnTakesTheFirstDiameterWhoseBarsOnTheCircleStandWithinTheDistances) {
   // Sixteen points on a circle of 25 cm: the bars stand on 2 pi (25 - 2.5) = 141.37 cm.
   std::vector<Point2D> points;
-  for (int32_t i = 0; i < 16; ++i) points.push_back({0.25 * std::cos(i * kPi / 8), 0.25 * std::sin(i * kPi / 8)});
-  const double circle = 2 * kPi * (25 - 2.5);
+  for (int32_t i = 0; i < 16; ++i)
+    points.push_back({0.25 * std::cos(i * kColumnBarsTestPi / 8), 0.25 * std::sin(i * kColumnBarsTestPi / 8)});
+  const double circle = 2 * kColumnBarsTestPi * (25 - 2.5);
   const double steel = 25;  // above the 1 % minimum of the 16-gon's 1913 cm2
   const auto count = [&](int32_t d) { return static_cast<int32_t>(std::floor(steel / Area(d) + 1)); };
   ASSERT_EQ(13, count(16));

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926536;
-double Area(int32_t d) { return kPi * (d / 20.0) * (d / 20.0); }
+constexpr double kColumnStirrupsTestPi = 3.1415926536;
+double ColumnStirrupsTestArea(int32_t d) { return kColumnStirrupsTestPi * (d / 20.0) * (d / 20.0); }
 
 // Strengths in t/cm2, fctd also in kg/cm2.
 constexpr double kFck = 0.2, kFcd = 0.2 / 1.5, kFctdKg = 16 / 1.5, kFctd = kFctdKg / 1000;
@@ -137,12 +137,14 @@ TEST_F(ColumnStirrups, TheColumnKeepsTheStirrupsOfMoreAreaPerLengthWhereLegsTime
   ASSERT_EQ(3, legs(30));
   // Asw/s of 0.1436 across 60 and 0.145 across 30: four 8s at 4 A8 / 0.1436 = 14 cm, three at 3 A8 / 0.145 = 10 cm.
   const double need1 = 0.1436, need2 = 0.145;
-  const auto spacing = [](int32_t n, double need) { return static_cast<int32_t>(std::lround(n * Area(8) / need)); };
+  const auto spacing = [](int32_t n, double need) {
+    return static_cast<int32_t>(std::lround(n * ColumnStirrupsTestArea(8) / need));
+  };
   ASSERT_EQ(14, spacing(4, need1));
   ASSERT_EQ(10, spacing(3, need2));
   // Legs x spacing x diameter: 4 x 14 x 8 = 448 against 3 x 10 x 8 = 240 would keep 14 cm, which leaves direction 2
   // with 3 A8 / 14 = 0.108 < 0.145.
-  ASSERT_LT(3 * Area(8) / 14, need2);
+  ASSERT_LT(3 * ColumnStirrupsTestArea(8) / 14, need2);
   CColumn* column = Rectangle(0.3, 0.6);
   column->m_design.m_capacityShear1 = need1 * 27.5 * kFywd;  // V = Ve, Vc = 0 (N = 0)
   column->m_design.m_capacityShear2 = need2 * 57.5 * kFywd;
@@ -150,8 +152,8 @@ TEST_F(ColumnStirrups, TheColumnKeepsTheStirrupsOfMoreAreaPerLengthWhereLegsTime
   EXPECT_EQ(8, Get(column, Rebar::TIE_DIAMETER));
   EXPECT_EQ(10, Get(column, Rebar::TIE_SPACING));
   // Each direction with its own legs then has what it needs.
-  EXPECT_GE(4 * Area(8) / 10, need1);
-  EXPECT_GE(3 * Area(8) / 10, need2);
+  EXPECT_GE(4 * ColumnStirrupsTestArea(8) / 10, need1);
+  EXPECT_GE(3 * ColumnStirrupsTestArea(8) / 10, need2);
 }
 
 // Confinement
@@ -184,13 +186,13 @@ TEST_F(ColumnStirrups, TheConfinementSpacingAndTheMiddleSpacingFollowTheCoreTheA
     ASSERT_EQ(c.confined, IsJointConfined(column, column->GetNode(0))) << c.what;
     const double area = c.axial >= 144 ? ash : ash * 0.66666666666;
     // Within 6 / 2 and 15 / 2... of the shear limits, then 5 to 10 and 60 / 3.
-    const double s = std::clamp(std::min(std::max(legs * Area(8) / area, 3.0), 10.0), 5.0, 10.0);
+    const double s = std::clamp(std::min(std::max(legs * ColumnStirrupsTestArea(8) / area, 3.0), 10.0), 5.0, 10.0);
     const double middle = std::min(std::min(std::max((c.confined ? 2.5 : 1.666666) * s, 6.0), 20.0),
                                    c.confined ? 15.0 : 10.0);
     CColumnStirrupReport report;
     EXPECT_EQ(static_cast<int32_t>(middle), DesignColumnStirrups(*column, &report)) << c.what;
     EXPECT_NEAR(area, report.m_directions[0].m_confinementArea, 1e-12) << c.what;
-    EXPECT_NEAR(legs * Area(8) / area, report.m_confinementSpacings[1], 1e-9) << c.what;
+    EXPECT_NEAR(legs * ColumnStirrupsTestArea(8) / area, report.m_confinementSpacings[1], 1e-9) << c.what;
     DesignColumnStirrups(*column);
     EXPECT_EQ(std::lround(s), Get(column, Rebar::TIE_CONFINEMENT_SPACING)) << c.what;
     EXPECT_EQ(static_cast<int32_t>(middle), Get(column, Rebar::TIE_MIDDLE_SPACING)) << c.what;
@@ -316,7 +318,7 @@ TEST_F(ColumnStirrups, AWallsHorizontalBarsCarryItsShearAndAShearAboveTheCapacit
     int32_t diameter = 0;
     long spacing = 0;
     for (int32_t dd = 10; dd <= 18 && diameter == 0; dd += 2) {
-      const double s = 2 * Area(dd) / need;
+      const double s = 2 * ColumnStirrupsTestArea(dd) / need;
       if (s >= 10 && s <= 25) {
         diameter = dd;
         spacing = std::lround(s);

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926536;
-double Bar(int32_t d) { return kPi * (d / 20.0) * (d / 20.0); }
+constexpr double kReinforcementLimitsTestPi = 3.1415926536;
+double Bar(int32_t d) { return kReinforcementLimitsTestPi * (d / 20.0) * (d / 20.0); }
 
 class ReinforcementLimits : public orv::testing::StructureTest {
  protected:

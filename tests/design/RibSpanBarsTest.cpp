@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926536;
-double Bar(int32_t d) { return kPi * (d / 20.0) * (d / 20.0); }
+constexpr double kRibSpanBarsTestPi = 3.1415926536;
+double RibSpanBarsTestBar(int32_t d) { return kRibSpanBarsTestPi * (d / 20.0) * (d / 20.0); }
 
 constexpr size_t kStartTop = 0, kEndTop = 1, kSpanTop = 2, kStartBottom = 3, kSpanBottom = 5;
 
@@ -27,7 +27,7 @@ class RibSpanBars : public orv::testing::RibSpanTest {
   static int32_t& Field(CRibSpan& span, int32_t index) { return span.m_bars.m_values[static_cast<size_t>(index)]; }
   static double Group(const CRibSpan& span, int32_t diameterIndex) {
     const auto at = static_cast<size_t>(diameterIndex);
-    return Bar(span.m_bars.m_values[at]) * span.m_bars.m_values[at + 1];
+    return RibSpanBarsTestBar(span.m_bars.m_values[at]) * span.m_bars.m_values[at + 1];
   }
   static void SetGroup(CRibSpan& span, int32_t diameterIndex, int32_t diameter, int32_t count, int32_t layers = 1) {
     Field(span, diameterIndex) = diameter;
@@ -159,7 +159,8 @@ TEST_F(RibSpanBars, ANeighbourAtAnotherLevelAddsNothingAtTheSupport) {
     if (level == 0) {
       EXPECT_EQ(0, Field(span, CRebarRecord::LEFT_TOP_COUNT)) << "1.57 + 4.62 cover 5.0";
     } else {
-      EXPECT_GE(Group(span, CRebarRecord::LEFT_TOP_DIAMETER), 5.0 - 2 * Bar(10)) << "the span's own bars only";
+      EXPECT_GE(Group(span, CRebarRecord::LEFT_TOP_DIAMETER), 5.0 - 2 * RibSpanBarsTestBar(10))
+          << "the span's own bars only";
     }
   }
 }
@@ -234,7 +235,8 @@ TEST_F(RibSpanBars, TheShearOfARibWorkedByHandWithoutTheConcretesShare) {
     EXPECT_EQ(0, Field(span, CRebarRecord::STIRRUP_DIAMETER)) << "the report leaves the span: " << c.what;
 
     span.DesignShear();
-    const int32_t spacing = c.spacing != 0 ? c.spacing : static_cast<int32_t>(std::lround(2 * Bar(8) / required));
+    const int32_t spacing =
+        c.spacing != 0 ? c.spacing : static_cast<int32_t>(std::lround(2 * RibSpanBarsTestBar(8) / required));
     EXPECT_EQ(c.diameter, Field(span, CRebarRecord::STIRRUP_DIAMETER)) << c.what;
     EXPECT_EQ(spacing, Field(span, CRebarRecord::STIRRUP_SPACING)) << c.what;
   }
@@ -289,7 +291,7 @@ TEST_F(RibSpanBars, TheTopSpanBarsCarryAThirdOfTheLargerSupportsBars) {
   };
   // Over the first support 3 of 14 mm and the bent 12 mm bar: (4.62 + 1.13) / 3 = 1.92 cm2.
   const Case cases[] = {{10, 2, true}, {12, 2, false}};
-  const double required = (3 * Bar(14) + Bar(12)) / 3;
+  const double required = (3 * RibSpanBarsTestBar(14) + RibSpanBarsTestBar(12)) / 3;
   for (const Case& c : cases) {
     span.m_bars.Clear();
     span.m_envelope.m_slots[kSpanTop].m_companion = 0;

@@ -19,7 +19,8 @@
 namespace {
 
 // Envelope slots.
-constexpr size_t kFirstTop = 0, kSecondTop = 1, kSpanTop = 2, kFirstBottom = 3, kSecondBottom = 4, kSpanBottom = 5;
+constexpr size_t kFirstTop = 0, kSecondTop = 1, kRunsTestSpanTop = 2, kFirstBottom = 3, kSecondBottom = 4,
+                 kRunsTestSpanBottom = 5;
 
 class DesignRuns : public orv::testing::ColumnTest {
  protected:
@@ -81,10 +82,10 @@ TEST_F(DesignRuns, ASimplySupportedBeamIsDesignedForItsFactoredSpanMomentWorkedB
   const double a = fyd * fyd / (2 * 0.85 * fcd * 25), b = -fyd * 47, c = 13.75e5;
   EXPECT_NEAR(steel, (-b - std::sqrt(b * b - 4 * a * c)) / (2 * a), 0.01 * steel);
   // Sagging: the steel at the bottom of the span, from the analysis's moment (combination 0).
-  EXPECT_NEAR(steel, e.m_slots[kSpanBottom].m_steel, 1e-9);
-  EXPECT_DOUBLE_EQ(13.75, e.m_slots[kSpanBottom].m_moment);
-  EXPECT_EQ(0, e.m_slots[kSpanBottom].m_combination);
-  EXPECT_EQ(0.0, e.m_slots[kSpanTop].m_steel);
+  EXPECT_NEAR(steel, e.m_slots[kRunsTestSpanBottom].m_steel, 1e-9);
+  EXPECT_DOUBLE_EQ(13.75, e.m_slots[kRunsTestSpanBottom].m_moment);
+  EXPECT_EQ(0, e.m_slots[kRunsTestSpanBottom].m_combination);
+  EXPECT_EQ(0.0, e.m_slots[kRunsTestSpanTop].m_steel);
   // No end moment needs no steel: the ends stay empty.
   for (size_t slot : {kFirstTop, kSecondTop, kFirstBottom, kSecondBottom}) {
     EXPECT_EQ(0.0, e.m_slots[slot].m_steel) << slot;
@@ -144,7 +145,7 @@ TEST_F(DesignRuns, ASecondEndMomentIsDesignedWithItsSignTurnedAndTheSpanComesFir
   EXPECT_NEAR(SinglyReinforced(3, 3, 25, 47, 4200, 200), e.m_slots[kSecondBottom].m_steel, 1e-6);
   EXPECT_EQ(0.0, e.m_slots[kSecondTop].m_steel);
   // The span: the same moment with combination 0.
-  ExpectEntry(Direct(beam, 3, 0).bottom, e.m_slots[kSpanBottom], "span");
+  ExpectEntry(Direct(beam, 3, 0).bottom, e.m_slots[kRunsTestSpanBottom], "span");
 }
 
 TEST_F(DesignRuns, ABeamCarryingAColumnIsDesignedForHalfAsMuchAgainAndARerunForgetsTheOldDesign) {
@@ -154,14 +155,14 @@ TEST_F(DesignRuns, ABeamCarryingAColumnIsDesignedForHalfAsMuchAgainAndARerunForg
   beam->SetSpanMoments(4, 2.5, 0, 0);
   beam->SetStatusFlags(DESIGN_ON_BEAMS, true);
   DesignBeamEnvelope(*beam, beam->m_envelope);
-  ExpectEntry(Direct(beam, 6, 0).bottom, beam->m_envelope.m_slots[kSpanBottom], "span");
+  ExpectEntry(Direct(beam, 6, 0).bottom, beam->m_envelope.m_slots[kRunsTestSpanBottom], "span");
   ExpectEntry(Direct(beam, -1.4 * 2 * 1.5, 1).top, beam->m_envelope.m_slots[kFirstTop], "first end");
   ExpectEntry(Direct(beam, -1.4 * 2 * 1.5, 1).top, beam->m_envelope.m_slots[kSecondTop], "second end");
   // Without the flag and the end moments the old design goes: every slot but the span is empty.
   beam->SetStatusFlags(DESIGN_ON_BEAMS, false);
   beam->m_results.Clear();
   DesignBeamEnvelope(*beam, beam->m_envelope);
-  ExpectEntry(Direct(beam, 4, 0).bottom, beam->m_envelope.m_slots[kSpanBottom], "rerun");
+  ExpectEntry(Direct(beam, 4, 0).bottom, beam->m_envelope.m_slots[kRunsTestSpanBottom], "rerun");
   for (size_t slot : {kFirstTop, kSecondTop, kFirstBottom, kSecondBottom}) {
     EXPECT_EQ(CDesignEntry{}, beam->m_envelope.m_slots[slot]) << slot;
   }
@@ -212,10 +213,12 @@ TEST_F(StripRuns, ASpanMomentBelowTheFloorIsRaisedToItAndNoFloorLeavesIt) {
     double floor, expected;
     size_t tension, other;  // a positive moment stretches the top face of the footing's inverted T
   };
-  for (const Case& c : {Case{floor, 36, kSpanTop, kSpanBottom}, Case{-1.7e200, -5.8, kSpanBottom, kSpanTop}}) {
+  for (const Case& c : {Case{floor, 36, kRunsTestSpanTop, kRunsTestSpanBottom},
+                        Case{-1.7e200, -5.8, kRunsTestSpanBottom, kRunsTestSpanTop}}) {
     DesignStripFoundationSection(*strip, strip->m_envelope, c.floor);
     const FaceDesign direct = DesignStripFoundationBending(strip, c.expected, 0);
-    ExpectEntry(c.tension == kSpanTop ? direct.top : direct.bottom, strip->m_envelope.m_slots[c.tension], "span");
+    ExpectEntry(c.tension == kRunsTestSpanTop ? direct.top : direct.bottom, strip->m_envelope.m_slots[c.tension],
+                "span");
     EXPECT_NEAR(c.expected, strip->m_envelope.m_slots[c.tension].m_moment, 1e-6);
     EXPECT_GT(strip->m_envelope.m_slots[c.tension].m_steel, 0);
     // No compression steel: that face stays empty.
@@ -284,11 +287,11 @@ TEST_F(RibRuns, ADeadLoadShearThatVanishesInsideTheSpanGivesTheMomentThereAndALi
   ASSERT_NEAR(0.55, mG, 1e-12);
   const double span = 1.4 * mG + 1.6 * mQ;
   const CDesignEnvelope& e = span_.m_envelope;
-  ExpectEntry(DesignRibBending(&span_, span, 0).bottom, e.m_slots[kSpanBottom], "span");
-  EXPECT_NEAR(1.41, e.m_slots[kSpanBottom].m_moment, 1e-9);
+  ExpectEntry(DesignRibBending(&span_, span, 0).bottom, e.m_slots[kRunsTestSpanBottom], "span");
+  EXPECT_NEAR(1.41, e.m_slots[kRunsTestSpanBottom].m_moment, 1e-9);
   // Within the 10 cm slab the 72 cm flange (12 + 12·5 below 12 + 12·10) designs as a rectangle of that width, C20 and
   // S220.
-  EXPECT_NEAR(SinglyReinforced(1.41, 1.5, 72, 28.5, 2200, 200), e.m_slots[kSpanBottom].m_steel, 1e-9);
+  EXPECT_NEAR(SinglyReinforced(1.41, 1.5, 72, 28.5, 2200, 200), e.m_slots[kRunsTestSpanBottom].m_steel, 1e-9);
   // Both ends under 1.4 G + 1.6 Q with combination 1: 1.4·(−0.2) + 1.6·0.1 and −(1.4·(−0.5) + 1.6·(−0.4)).
   ExpectEntry(DesignRibBending(&span_, -0.12, 1).top, e.m_slots[kFirstTop], "first end");
   ExpectEntry(DesignRibBending(&span_, 1.34, 1).bottom, e.m_slots[kSecondBottom], "second end");
@@ -304,14 +307,14 @@ TEST_F(RibRuns, AShearVanishingBeyondTheSpanOrNoLiveLoadKeepsTheEndsAndAWaffleRi
   // No live load and no live forces: none.
   slab_->m_liveLoad = 0;
   DesignRibSection(span_);
-  EXPECT_NEAR(1.4 * 0.3, span_.m_envelope.m_slots[kSpanBottom].m_moment, 1e-9);
-  EXPECT_EQ(0, span_.m_envelope.m_slots[kSpanBottom].m_combination);
+  EXPECT_NEAR(1.4 * 0.3, span_.m_envelope.m_slots[kRunsTestSpanBottom].m_moment, 1e-9);
+  EXPECT_EQ(0, span_.m_envelope.m_slots[kRunsTestSpanBottom].m_combination);
   // A waffle rib takes the span moments its grid stored.
   slab_->m_construction = SLAB_WAFFLE;
   span_.m_spanMoment = {0.5, 0.25};
   DesignRibSection(span_);
-  EXPECT_NEAR(1.4 * 0.5 + 1.6 * 0.25, span_.m_envelope.m_slots[kSpanBottom].m_moment, 1e-9);
-  EXPECT_TRUE(std::isfinite(span_.m_envelope.m_slots[kSpanBottom].m_steel));
+  EXPECT_NEAR(1.4 * 0.5 + 1.6 * 0.25, span_.m_envelope.m_slots[kRunsTestSpanBottom].m_moment, 1e-9);
+  EXPECT_TRUE(std::isfinite(span_.m_envelope.m_slots[kRunsTestSpanBottom].m_steel));
   EXPECT_FALSE(slab_->HasStatus(DESIGN_SECTION_INSUFFICIENT));
 }
 

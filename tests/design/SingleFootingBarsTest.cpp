@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926536;
-double Bar(int32_t d) { return kPi * (d / 20.0) * (d / 20.0); }
+constexpr double kSingleFootingBarsTestPi = 3.1415926536;
+double SingleFootingBarsTestBar(int32_t d) { return kSingleFootingBarsTestPi * (d / 20.0) * (d / 20.0); }
 
 // A 2.0 by 1.6 footing 30 cm deep at the column: its minimum, 0.002 x (30 - 5) x 100 = 5 cm2 per metre, stays
 // below the steels of the tests.
@@ -63,9 +63,9 @@ TEST_F(SingleFootingBars, EachDirectionTakesTheFirstDiameterWhoseSpacingFitsWith
     EXPECT_EQ(6.0, bars.m_perpendicularSteel) << c.what;
   }
   // The hand numbers the cases rest on.
-  EXPECT_NEAR(10.4, 2.0 * 8 / Bar(14), 0.01);
-  EXPECT_NEAR(0.183, 1.9 / (2.0 * 8 / Bar(14)), 0.0005);
-  EXPECT_NEAR(0.134, 1.9 / (2.0 * 8 / Bar(12)), 0.0005);
+  EXPECT_NEAR(10.4, 2.0 * 8 / SingleFootingBarsTestBar(14), 0.01);
+  EXPECT_NEAR(0.183, 1.9 / (2.0 * 8 / SingleFootingBarsTestBar(14)), 0.0005);
+  EXPECT_NEAR(0.134, 1.9 / (2.0 * 8 / SingleFootingBarsTestBar(12)), 0.0005);
 }
 
 TEST_F(SingleFootingBars, TheMinimumRaisesTheBarsButNotTheStoredSteel) {
@@ -74,9 +74,10 @@ TEST_F(SingleFootingBars, TheMinimumRaisesTheBarsButNotTheStoredSteel) {
   footing_->m_rebars.m_mainSteel = 2.0;
   footing_->m_rebars.m_perpendicularSteel = 0;
   SelectSingleFootingBars(*footing_);
-  const double n = 2.0 * 11 / Bar(14);  // 14.3 bars, 0.133 m apart
+  const double n = 2.0 * 11 / SingleFootingBarsTestBar(14);  // 14.3 bars, 0.133 m apart
   EXPECT_EQ(static_cast<int32_t>(n + 1), footing_->m_rebars.m_mainBarCount);
-  EXPECT_EQ(static_cast<int32_t>(1.6 * 11 / Bar(14) + 1), footing_->m_rebars.m_perpendicularBarCount);
+  EXPECT_EQ(static_cast<int32_t>(1.6 * 11 / SingleFootingBarsTestBar(14) + 1),
+            footing_->m_rebars.m_perpendicularBarCount);
   EXPECT_EQ(2.0, footing_->m_rebars.m_mainSteel);
   EXPECT_EQ(0, footing_->m_rebars.m_perpendicularSteel);
 }

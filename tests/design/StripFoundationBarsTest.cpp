@@ -19,10 +19,11 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926536;
-double Bar(int32_t d) { return kPi * (d / 20.0) * (d / 20.0); }
+constexpr double kStripFoundationBarsTestPi = 3.1415926536;
+double StripFoundationBarsTestBar(int32_t d) { return kStripFoundationBarsTestPi * (d / 20.0) * (d / 20.0); }
 
-constexpr size_t kStartTop = 0, kEndTop = 1, kSpanTop = 2, kEndBottom = 4, kSpanBottom = 5;
+constexpr size_t kStripFoundationBarsTestStartTop = 0, kStripFoundationBarsTestEndTop = 1,
+                 kStripFoundationBarsTestSpanTop = 2, kEndBottom = 4, kStripFoundationBarsTestSpanBottom = 5;
 
 class StripFoundationBars : public orv::testing::StructureTest {
  protected:
@@ -55,15 +56,16 @@ TEST_F(StripFoundationBars, TheChainEnvelopeFoldsEverySpanWhateverItsSpanMoment)
   Regenerate();
   ASSERT_EQ(second, GetAdjacentFoundationSpan(1, first));
   // The largest span moment sits in the first span, the largest steel below in the second, on top in the third.
-  SetSlot(first, kSpanBottom, 4, 10, 0);
-  SetSlot(second, kSpanBottom, 6, 2, 0);
-  SetSlot(third, kSpanTop, 3, -1, 0);
-  SetSlot(third, kEndTop, 7, -8, 2);
+  SetSlot(first, kStripFoundationBarsTestSpanBottom, 4, 10, 0);
+  SetSlot(second, kStripFoundationBarsTestSpanBottom, 6, 2, 0);
+  SetSlot(third, kStripFoundationBarsTestSpanTop, 3, -1, 0);
+  SetSlot(third, kStripFoundationBarsTestEndTop, 7, -8, 2);
   SetSlot(third, kEndBottom, 1, -8, 2);
   first->UnifyChainEnvelope();
-  EXPECT_EQ(6, first->m_envelope.m_slots[kSpanBottom].m_steel);
-  EXPECT_EQ(3, first->m_envelope.m_slots[kSpanTop].m_steel);
-  EXPECT_EQ(third->m_envelope.m_slots[kEndTop], first->m_envelope.m_slots[kEndTop]);
+  EXPECT_EQ(6, first->m_envelope.m_slots[kStripFoundationBarsTestSpanBottom].m_steel);
+  EXPECT_EQ(3, first->m_envelope.m_slots[kStripFoundationBarsTestSpanTop].m_steel);
+  EXPECT_EQ(third->m_envelope.m_slots[kStripFoundationBarsTestEndTop],
+            first->m_envelope.m_slots[kStripFoundationBarsTestEndTop]);
   EXPECT_EQ(third->m_envelope.m_slots[kEndBottom], first->m_envelope.m_slots[kEndBottom]);
   // A later span leaves its own envelope as it is.
   const CDesignEnvelope before = second->m_envelope;
@@ -89,25 +91,27 @@ TEST_F(StripFoundationBars, TheQuarterRuleBitForcesOneDiameterInTheSpan) {
                         {"the bit set: one diameter", 12, -5, true}};
   for (const Case& c : cases) {
     strip->m_rebars.ClearBars();
-    SetSlot(strip, kSpanTop, c.steel, c.moment, 0);
+    SetSlot(strip, kStripFoundationBarsTestSpanTop, c.steel, c.moment, 0);
     strip->SelectSpanBars();
     EXPECT_EQ(c.quarter, strip->HasStatus(DESIGN_QUARTER_RULE)) << c.what;
     EXPECT_GE(Field(strip, CRebarRecord::STRAIGHT_COUNT), 2) << c.what;
     if (c.quarter) {
       EXPECT_EQ(0, Field(strip, CRebarRecord::BENT_DIAMETER)) << c.what;
       EXPECT_EQ(0, Field(strip, CRebarRecord::BENT_COUNT)) << c.what;
-      EXPECT_GE(Bar(Field(strip, CRebarRecord::STRAIGHT_DIAMETER)) * Field(strip, CRebarRecord::STRAIGHT_COUNT),
-                strip->m_envelope.m_slots[kSpanTop].m_companion)
+      EXPECT_GE(StripFoundationBarsTestBar(Field(strip, CRebarRecord::STRAIGHT_DIAMETER)) *
+                    Field(strip, CRebarRecord::STRAIGHT_COUNT),
+                strip->m_envelope.m_slots[kStripFoundationBarsTestSpanTop].m_companion)
           << c.what;
     } else {
-      const double straight =
-          Bar(Field(strip, CRebarRecord::STRAIGHT_DIAMETER)) * Field(strip, CRebarRecord::STRAIGHT_COUNT);
-      const double bent = Bar(Field(strip, CRebarRecord::BENT_DIAMETER)) * Field(strip, CRebarRecord::BENT_COUNT);
+      const double straight = StripFoundationBarsTestBar(Field(strip, CRebarRecord::STRAIGHT_DIAMETER)) *
+                              Field(strip, CRebarRecord::STRAIGHT_COUNT);
+      const double bent = StripFoundationBarsTestBar(Field(strip, CRebarRecord::BENT_DIAMETER)) *
+                          Field(strip, CRebarRecord::BENT_COUNT);
       EXPECT_GE(Field(strip, CRebarRecord::BENT_COUNT), 1) << c.what;
       // The strip's own window: 1 - 0.5 to 1 - 0.3 straight.
       EXPECT_GE(straight / (straight + bent), 0.5 - 1e-9) << c.what;
       EXPECT_LE(straight / (straight + bent), 0.7 + 1e-9) << c.what;
-      EXPECT_GE(straight + bent, strip->m_envelope.m_slots[kSpanTop].m_companion) << c.what;
+      EXPECT_GE(straight + bent, strip->m_envelope.m_slots[kStripFoundationBarsTestSpanTop].m_companion) << c.what;
     }
   }
 }
@@ -117,8 +121,8 @@ TEST_F(StripFoundationBars, TheOtherFaceOfAStrip80cmWideHasAtLeastThreeBars) {
   strip->m_thickness = 0.8;
   Regenerate();
   // Nothing asked: the floor, which 2 bars give; across 80 - 2 x 5 cm at 25 cm at most: floor(70 / 25 + 1) = 3.
-  SetSlot(strip, kSpanBottom, 0, 5, 0);
-  SetSlot(strip, kSpanTop, 0, 5, 0);
+  SetSlot(strip, kStripFoundationBarsTestSpanBottom, 0, 5, 0);
+  SetSlot(strip, kStripFoundationBarsTestSpanTop, 0, 5, 0);
   strip->SelectSpanBarsOtherFace();
   EXPECT_EQ(3, Field(strip, CRebarRecord::THROUGH_COUNT));
   EXPECT_NE(0, Field(strip, CRebarRecord::THROUGH_DIAMETER));
@@ -131,17 +135,19 @@ TEST_F(StripFoundationBars, ACantileverEndGetsNoExtrasAndAnEmptyRowWritesNone) {
   for (bool empty : {false, true}) {
     if (empty) g_designSettings->m_foundation.m_additionalBars.SetOnly({});
     strip->m_rebars.ClearBars();
-    SetSlot(strip, kStartTop, 9);
-    SetSlot(strip, kEndTop, 9);
+    SetSlot(strip, kStripFoundationBarsTestStartTop, 9);
+    SetSlot(strip, kStripFoundationBarsTestEndTop, 9);
     strip->SelectStartSupportBars();
-    EXPECT_EQ(0, strip->m_envelope.m_slots[kStartTop].m_companion) << empty;
-    EXPECT_EQ(9, strip->m_envelope.m_slots[kEndTop].m_companion) << empty;
+    EXPECT_EQ(0, strip->m_envelope.m_slots[kStripFoundationBarsTestStartTop].m_companion) << empty;
+    EXPECT_EQ(9, strip->m_envelope.m_slots[kStripFoundationBarsTestEndTop].m_companion) << empty;
     EXPECT_EQ(0, Field(strip, CRebarRecord::LEFT_TOP_COUNT)) << empty;
     if (empty) {
       EXPECT_EQ(0, Field(strip, CRebarRecord::RIGHT_TOP_DIAMETER));
       EXPECT_EQ(0, Field(strip, CRebarRecord::RIGHT_TOP_COUNT));
     } else {
-      EXPECT_GE(Bar(Field(strip, CRebarRecord::RIGHT_TOP_DIAMETER)) * Field(strip, CRebarRecord::RIGHT_TOP_COUNT), 9);
+      EXPECT_GE(StripFoundationBarsTestBar(Field(strip, CRebarRecord::RIGHT_TOP_DIAMETER)) *
+                    Field(strip, CRebarRecord::RIGHT_TOP_COUNT),
+                9);
     }
   }
 }
@@ -158,7 +164,7 @@ TEST_F(StripFoundationBars, BentBarsAt45DegreesCarryTheirVerticalShareOfTheShear
   const double bw = 50, d = 80 - 5;
   const double vd = 1.4 * 30;
   const double vcr = 0.65 * fctd * bw * d, vc = 0.8 * vcr, vmax = 0.25 * fcd * 0.001 * bw * d;
-  const double bent = kPi * 0.7 * 0.7 * std::sin(kPi / 4) * 2 * fywd;
+  const double bent = kStripFoundationBarsTestPi * 0.7 * 0.7 * std::sin(kStripFoundationBarsTestPi / 4) * 2 * fywd;
   const double required = std::max((vd - vc / 1000 - bent) / (fywd * d), 0.3 * fctd * 0.001 / fywd * bw);
   ASSERT_GT((vd - vc / 1000 - bent) / (fywd * d), 0.3 * fctd * 0.001 / fywd * bw) << "the bent bars' share shows";
   CStripShearReport report;
@@ -173,7 +179,7 @@ TEST_F(StripFoundationBars, BentBarsAt45DegreesCarryTheirVerticalShareOfTheShear
   EXPECT_EQ(0, report.m_end);
   // The web is wider than 40 cm: four legs of 8 mm, 4 x 0.503 / Asw/s apart, between 10 and 20 cm.
   strip->DesignShear();
-  const double spacing = 4 * Bar(8) / required;
+  const double spacing = 4 * StripFoundationBarsTestBar(8) / required;
   ASSERT_GE(spacing, 10);
   ASSERT_LE(spacing, 20);
   EXPECT_EQ(8, Field(strip, CRebarRecord::STIRRUP_DIAMETER));
@@ -218,7 +224,7 @@ TEST_F(StripFoundationBars, TheFlangeMomentComesFromThePressuresUnderEachFlange)
   // The largest diameter within 10 to 25 cm.
   int32_t diameter = 0, spacing = 0;
   for (int32_t dd : {10, 12, 14}) {
-    const double s = 100 * Bar(dd) / steel;
+    const double s = 100 * StripFoundationBarsTestBar(dd) / steel;
     if (s >= 10 && s <= 25) {
       diameter = dd;
       spacing = static_cast<int32_t>(s);
@@ -263,8 +269,8 @@ TEST_F(StripFoundationBars, BarsTheUserFixedStayAndOnlyTheCompanionsFollow) {
   strip->SetStatusFlags(DESIGN_BARS_FIXED, true);
   for (int32_t i = 0; i < CRebarRecord::INT_COUNT; ++i) Field(strip, i) = 7;
   const CStripRebarRecord bars = strip->m_rebars;
-  SetSlot(strip, kSpanTop, 12, -5, 0);
-  SetSlot(strip, kEndTop, 9);
+  SetSlot(strip, kStripFoundationBarsTestSpanTop, 12, -5, 0);
+  SetSlot(strip, kStripFoundationBarsTestEndTop, 9);
   strip->SelectSpanBars();
   strip->SelectSpanBarsOtherFace();
   strip->SelectStartSupportBars();
@@ -272,6 +278,6 @@ TEST_F(StripFoundationBars, BarsTheUserFixedStayAndOnlyTheCompanionsFollow) {
   strip->DesignShear();
   strip->DesignSpan();
   EXPECT_EQ(bars, strip->m_rebars);
-  EXPECT_GE(strip->m_envelope.m_slots[kSpanTop].m_companion, 12);
-  EXPECT_EQ(9, strip->m_envelope.m_slots[kEndTop].m_companion);
+  EXPECT_GE(strip->m_envelope.m_slots[kStripFoundationBarsTestSpanTop].m_companion, 12);
+  EXPECT_EQ(9, strip->m_envelope.m_slots[kStripFoundationBarsTestEndTop].m_companion);
 }

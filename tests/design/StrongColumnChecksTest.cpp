@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180;
+constexpr double kStrongColumnChecksTestPi = 3.14159265358979323846;
+constexpr double kDeg = kStrongColumnChecksTestPi / 180;
 constexpr uint32_t kLower1 = DESIGN_WEAK_COLUMN_LOWER_1, kLower2 = DESIGN_WEAK_COLUMN_LOWER_2;
 constexpr uint32_t kUpper1 = DESIGN_WEAK_COLUMN_UPPER_1, kUpper2 = DESIGN_WEAK_COLUMN_UPPER_2;
 constexpr uint32_t kAllWeak = kLower1 | kLower2 | kUpper1 | kUpper2;

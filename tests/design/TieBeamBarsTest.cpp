@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926536;
-double Bar(int32_t d) { return kPi * (d / 20.0) * (d / 20.0); }
+constexpr double kTieBeamBarsTestPi = 3.1415926536;
+double TieBeamBarsTestBar(int32_t d) { return kTieBeamBarsTestPi * (d / 20.0) * (d / 20.0); }
 
 class TieBeamBars : public orv::testing::StructureTest {
  protected:
@@ -40,11 +40,11 @@ Choice LeastExcess(double required, double width, double clear, const CBarRow& r
   double excess = 1e9;
   for (int32_t d = 8; d <= 22; d += 2) {
     if (!row.Allows(d)) continue;
-    const int32_t n = std::max(2, static_cast<int32_t>(std::ceil(required / Bar(d))));
+    const int32_t n = std::max(2, static_cast<int32_t>(std::ceil(required / TieBeamBarsTestBar(d))));
     const double gap = std::max({clear, 0.02, d / 1000.0});
     if ((width - n * d / 1000.0) / (n - 1) <= gap) continue;
-    if (n * Bar(d) - required < excess) {
-      excess = n * Bar(d) - required;
+    if (n * TieBeamBarsTestBar(d) - required < excess) {
+      excess = n * TieBeamBarsTestBar(d) - required;
       best = {n, d};
     }
   }

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int BUTTON_ID = 300;
 
-std::string ItemText(HWND dialog, int item) {
+std::string FontDlgTestItemText(HWND dialog, int item) {
   char text[300] = "";
   GetDlgItemTextA(dialog, item, text, sizeof text);
   return text;
@@ -71,7 +71,7 @@ TEST_F(FontDialog, TheButtonOpensTheDialogOnItsFontAndUncheckingBoldGivesWeight4
     char caption[64];
     GetWindowTextA(dialog, caption, sizeof caption);
     EXPECT_STREQ(caption, "Yazı Tipi Ayarları");
-    EXPECT_EQ(ItemText(dialog, IDC_FONT_SAMPLE_TEXT), "orvYAPI");
+    EXPECT_EQ(FontDlgTestItemText(dialog, IDC_FONT_SAMPLE_TEXT), "orvYAPI");
     EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_FONT_BOLD), BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_FONT_ITALIC), BST_UNCHECKED);
     EXPECT_FALSE(IsWindowEnabled(host_.m_hWnd)) << "the button's parent waits disabled";

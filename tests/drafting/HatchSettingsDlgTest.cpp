@@ -124,10 +124,13 @@ TEST_F(HatchSettings, ADiagonalPatternPreviewsThroughEachOfSixteenTiles) {
 }
 
 TEST_F(HatchSettings, LongPatternFileNamesLoadAndOverlongOnesAreNotListed) {
-  const std::string forty = std::string(36, 'd') + ".STY";
+  std::string forty(36, 'd');
+  forty += ".STY";
   ASSERT_EQ(forty.size(), 40u);
   WritePattern(forty, "ORVMIMAR_HATCH_FILE UZUN DEFAULT_SCALE 1 LINE 0 0 1 0 LINE 0 1 1 0\n");
-  WritePattern(std::string(130, 'u') + ".STY", "ORVMIMAR_HATCH_FILE COKUZUN DEFAULT_SCALE 1 LINE 0 0 1 0\n");
+  std::string overlong(130, 'u');
+  overlong += ".STY";
+  WritePattern(overlong, "ORVMIMAR_HATCH_FILE COKUZUN DEFAULT_SCALE 1 LINE 0 0 1 0\n");
   Run([&](HWND dialog, CHatchSettingsDlg& d) {
     EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_HATCH_SET_PATTERNS, LB_GETCOUNT, 0, 0), 1);
     SelectPattern(dialog, forty);

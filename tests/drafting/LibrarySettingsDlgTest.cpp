@@ -28,7 +28,7 @@ using orv::testing::TableContents;
 
 namespace {
 
-CLibrarySettingsDlg* DialogObject(HWND dialog) {
+CLibrarySettingsDlg* LibrarySettingsDlgTestDialogObject(HWND dialog) {
   return dynamic_cast<CLibrarySettingsDlg*>(CWnd::FromHandlePermanent(dialog));
 }
 
@@ -69,7 +69,7 @@ class LibraryDialog : public orv::testing::WindowTest {
     CLibrarySettingsDlg dialog(nullptr);
     ScriptModalDialog([&](HWND window) {
       orv::testing::PumpUntilIdle();
-      script(window, *DialogObject(window));
+      script(window, *LibrarySettingsDlgTestDialogObject(window));
     });
     return dialog.DoModal();
   }

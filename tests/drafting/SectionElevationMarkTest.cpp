@@ -48,7 +48,7 @@ class SectionMarkRecorder : public CGraphicsDevice {
   std::vector<int32_t> textColors;
 };
 
-void ExpectPoint(const Point2D& p, Point2D q, const std::string& what) {
+void SectionElevationMarkTestExpectPoint(const Point2D& p, Point2D q, const std::string& what) {
   EXPECT_NEAR(p.x, q.x, 1e-9) << what;
   EXPECT_NEAR(p.y, q.y, 1e-9) << what;
 }
@@ -105,7 +105,7 @@ TEST_F(SectionElevationMark, TheSizeFactorScalesTheTriangleHeightAndTheSquareOfI
     mark->BuildSymbol(false);
     const double unit = 0.4;
     const std::string what = "factor " + std::to_string(factor);
-    ExpectPoint(P(mark, SECTION_MARK_APEX), {2, 1}, what);
+    SectionElevationMarkTestExpectPoint(P(mark, SECTION_MARK_APEX), {2, 1}, what);
     EXPECT_NEAR(P(mark, SECTION_MARK_LEFT).y - 1, factor * unit, 1e-12) << what;
     EXPECT_NEAR(P(mark, SECTION_MARK_RIGHT).x - P(mark, SECTION_MARK_LEFT).x, factor * factor * unit, 1e-12) << what;
   }
@@ -123,9 +123,9 @@ TEST_F(SectionElevationMark, ThePlacementModeMovesTheTriangleButNotTheHeightLine
     mark->BuildSymbol(false);
     const std::string what = "mode " + std::to_string(c.mode);
     EXPECT_NEAR(mark->m_symbolX, c.symbolX, 1e-12) << what;
-    ExpectPoint(P(mark, SECTION_MARK_APEX), {c.symbolX, 3}, what);
-    ExpectPoint(P(mark, SECTION_MARK_LINE_START), {1 + 2.2, 3}, what);
-    ExpectPoint(P(mark, SECTION_MARK_LINE_END), {1, 3}, what);
+    SectionElevationMarkTestExpectPoint(P(mark, SECTION_MARK_APEX), {c.symbolX, 3}, what);
+    SectionElevationMarkTestExpectPoint(P(mark, SECTION_MARK_LINE_START), {1 + 2.2, 3}, what);
+    SectionElevationMarkTestExpectPoint(P(mark, SECTION_MARK_LINE_END), {1, 3}, what);
   }
   // Negated offsets (S while placing) put the symbol and the line on the other side.
   CSectionElevationMark* flipped = Make({1, 3});
@@ -133,8 +133,8 @@ TEST_F(SectionElevationMark, ThePlacementModeMovesTheTriangleButNotTheHeightLine
   flipped->m_firstOffset = -2;
   flipped->m_secondOffset = -0.2;
   flipped->BuildSymbol(false);
-  ExpectPoint(P(flipped, SECTION_MARK_APEX), {-1, 3}, "flipped");
-  ExpectPoint(P(flipped, SECTION_MARK_LINE_START), {1 - 2.2, 3}, "flipped");
+  SectionElevationMarkTestExpectPoint(P(flipped, SECTION_MARK_APEX), {-1, 3}, "flipped");
+  SectionElevationMarkTestExpectPoint(P(flipped, SECTION_MARK_LINE_START), {1 - 2.2, 3}, "flipped");
 }
 
 TEST_F(SectionElevationMark, EachTypePutsItsTextAboveOrBelowByTheDirection) {
@@ -161,9 +161,9 @@ TEST_F(SectionElevationMark, EachTypePutsItsTextAboveOrBelowByTheDirection) {
     ASSERT_GT(w, 0);
     const std::string what = "type " + std::to_string(c.type) + " direction " + std::to_string(c.direction);
     const Point2D t = mark->TextPosition();
-    ExpectPoint(t, {3 + c.dx - (c.halfWidthBack ? w / 2 : 0) + ox, 1 + c.dy + oy}, what);
-    ExpectPoint(P(mark, SECTION_MARK_BASELINE_END), {t.x + w, t.y}, what);
-    ExpectPoint(P(mark, SECTION_MARK_TOP_START), {t.x, t.y + h}, what);
+    SectionElevationMarkTestExpectPoint(t, {3 + c.dx - (c.halfWidthBack ? w / 2 : 0) + ox, 1 + c.dy + oy}, what);
+    SectionElevationMarkTestExpectPoint(P(mark, SECTION_MARK_BASELINE_END), {t.x + w, t.y}, what);
+    SectionElevationMarkTestExpectPoint(P(mark, SECTION_MARK_TOP_START), {t.x, t.y + h}, what);
     const double apexSide = c.direction == 1 ? s : -s;
     EXPECT_NEAR(P(mark, SECTION_MARK_LEFT).y, 1 + apexSide, 1e-12) << what;
   }
@@ -183,20 +183,20 @@ TEST_F(SectionElevationMark, TheDrawingHasTheTriangleTheLeadersOfItsTypeAndTheHe
   EXPECT_EQ(drawn.polygonColors[0], 4);
   ASSERT_EQ(drawn.lines.size(), 6u);
   // Type 5: a right triangle, its upright side on the symbol's axis.
-  ExpectPoint(drawn.lines[0].p1, {0, 2}, "A-L");
-  ExpectPoint(drawn.lines[0].p2, {-0.2, 2 + s}, "A-L");
-  ExpectPoint(drawn.lines[1].p2, {0, 2 + s}, "L-R");
+  SectionElevationMarkTestExpectPoint(drawn.lines[0].p1, {0, 2}, "A-L");
+  SectionElevationMarkTestExpectPoint(drawn.lines[0].p2, {-0.2, 2 + s}, "A-L");
+  SectionElevationMarkTestExpectPoint(drawn.lines[1].p2, {0, 2 + s}, "L-R");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(drawn.lineColors[i], 4);
-  ExpectPoint(drawn.lines[3].p1, {0, 2 + s}, "leader along the text");
-  ExpectPoint(drawn.lines[3].p2, {t.x + w, 2 + s}, "leader along the text");
-  ExpectPoint(drawn.lines[4].p2, {0, 2 + 2 * s}, "leader up");
-  ExpectPoint(drawn.lines[5].p1, {2.2, 2}, "height line");
-  ExpectPoint(drawn.lines[5].p2, {0, 2}, "height line");
+  SectionElevationMarkTestExpectPoint(drawn.lines[3].p1, {0, 2 + s}, "leader along the text");
+  SectionElevationMarkTestExpectPoint(drawn.lines[3].p2, {t.x + w, 2 + s}, "leader along the text");
+  SectionElevationMarkTestExpectPoint(drawn.lines[4].p2, {0, 2 + 2 * s}, "leader up");
+  SectionElevationMarkTestExpectPoint(drawn.lines[5].p1, {2.2, 2}, "height line");
+  SectionElevationMarkTestExpectPoint(drawn.lines[5].p2, {0, 2}, "height line");
   for (int i = 3; i < 6; ++i) EXPECT_EQ(drawn.lineColors[i], 3);
   ASSERT_EQ(drawn.texts.size(), 1u);
   EXPECT_EQ(drawn.texts[0], "2.00");
   EXPECT_EQ(drawn.textColors[0], 6);
-  ExpectPoint(drawn.textPoints[0], t, "text");
+  SectionElevationMarkTestExpectPoint(drawn.textPoints[0], t, "text");
 
   // Type 4 hung below: the leader runs over the text.
   mark->m_type = 4;
@@ -206,9 +206,9 @@ TEST_F(SectionElevationMark, TheDrawingHasTheTriangleTheLeadersOfItsTypeAndTheHe
   EXPECT_TRUE(below.polygons.empty());
   ASSERT_EQ(below.lines.size(), 6u);
   const Point2D u = mark->TextPosition();
-  ExpectPoint(below.lines[3].p1, {0.2, 2 - s}, "leader from the right corner");
-  ExpectPoint(below.lines[3].p2, {u.x, u.y + 0.2}, "leader to the text's top");
-  ExpectPoint(below.lines[4].p2, {u.x + mark->m_textWidth, u.y + 0.2}, "leader over the text");
+  SectionElevationMarkTestExpectPoint(below.lines[3].p1, {0.2, 2 - s}, "leader from the right corner");
+  SectionElevationMarkTestExpectPoint(below.lines[3].p2, {u.x, u.y + 0.2}, "leader to the text's top");
+  SectionElevationMarkTestExpectPoint(below.lines[4].p2, {u.x + mark->m_textWidth, u.y + 0.2}, "leader over the text");
 }
 
 TEST_F(SectionElevationMark, DefaultsComeFromTheSettingsInMillimetres) {
@@ -266,7 +266,7 @@ TEST_F(SectionElevationMark, ErasingDrawsInTheBackgroundAndACloneCopiesTheText) 
   EXPECT_EQ(clone->m_reservedPoints[1].y, 6);
   EXPECT_EQ(clone->m_fill, 2);
   EXPECT_EQ(clone->m_symbolColor, 4);
-  ExpectPoint(clone->GetDerivedPoint(SECTION_MARK_LINE_START), {2.2, 1.5}, "derived points");
+  SectionElevationMarkTestExpectPoint(clone->GetDerivedPoint(SECTION_MARK_LINE_START), {2.2, 1.5}, "derived points");
 }
 
 TEST_F(SectionElevationMark, EachTypeMatchesItsGoldenImage) {

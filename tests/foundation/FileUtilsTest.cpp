@@ -77,7 +77,10 @@ TEST_F(FileUtils, TextFileReadsLineByLine) {
 }
 
 TEST_F(FileUtils, LineOfExactlyTheBufferAndCutLastLineEndCleanly) {
-  WriteHostFile("edge.txt", std::string(1023, 'a') + "\nB\n" + std::string(2000, 'c'));
+  std::string text(1023, 'a');
+  text += "\nB\n";
+  text.append(2000, 'c');
+  WriteHostFile("edge.txt", text);
   FILE* stream = OpenStdioFile("edge.txt", "rb");
   ASSERT_NE(stream, nullptr);
   char line[TEXT_LINE_SIZE];

@@ -28,7 +28,8 @@ std::vector<Segment2D> TakeSegments(CLinkedList& list) {
   return out;
 }
 
-void ExpectSegment(const Segment2D& s, double x1, double y1, double x2, double y2, double eps = 1e-9) {
+void PolygonStructuresTestExpectSegment(const Segment2D& s, double x1, double y1, double x2, double y2,
+                                        double eps = 1e-9) {
   EXPECT_NEAR(s.p1.x, x1, eps);
   EXPECT_NEAR(s.p1.y, y1, eps);
   EXPECT_NEAR(s.p2.x, x2, eps);
@@ -326,8 +327,8 @@ TEST(RegionClip, HatchLineSkipsTheHole) {
   HatchLineSegments(y2, kSquareWithHole, &list);
   std::vector<Segment2D> pieces = TakeSegments(list);
   ASSERT_EQ(pieces.size(), 2u);
-  ExpectSegment(pieces[0], 0, 1.999983, 1, 1.999983);
-  ExpectSegment(pieces[1], 3, 1.999983, 4, 1.999983);
+  PolygonStructuresTestExpectSegment(pieces[0], 0, 1.999983, 1, 1.999983);
+  PolygonStructuresTestExpectSegment(pieces[1], 3, 1.999983, 4, 1.999983);
   const Line2D y5 = {0, 1, -5};
   HatchLineSegments(y5, kSquareWithHole, &list);
   EXPECT_EQ(list.GetCount(), 0);
@@ -358,7 +359,7 @@ TEST(RegionClip, SegmentsClippedAgainstTheRegionWithHoles) {
     for (size_t i = 0; i < pieces.size(); ++i) {
       SCOPED_TRACE(c.name);
       const Segment2D& e = c.pieces[i];
-      ExpectSegment(pieces[i], e.p1.x, e.p1.y, e.p2.x, e.p2.y);
+      PolygonStructuresTestExpectSegment(pieces[i], e.p1.x, e.p1.y, e.p2.x, e.p2.y);
     }
   }
 }
@@ -369,12 +370,12 @@ TEST(RegionClip, SplitSegmentByPolygonKeepsTheAskedSide) {
   int32_t n = -1;
   SplitSegmentByPolygon(s, kHole, 4, &pieces, &n, 1);
   ASSERT_EQ(n, 1);
-  ExpectSegment(pieces[0], 1, 2, 3, 2);
+  PolygonStructuresTestExpectSegment(pieces[0], 1, 2, 3, 2);
   std::free(pieces);
   SplitSegmentByPolygon(s, kHole, 4, &pieces, &n, 0);
   ASSERT_EQ(n, 2);
-  ExpectSegment(pieces[0], -1, 2, 1, 2);
-  ExpectSegment(pieces[1], 3, 2, 5, 2);
+  PolygonStructuresTestExpectSegment(pieces[0], -1, 2, 1, 2);
+  PolygonStructuresTestExpectSegment(pieces[1], 3, 2, 5, 2);
   std::free(pieces);
   SplitSegmentByPolygon(Segment2D{{5, 5}, {6, 6}}, kHole, 4, &pieces, &n, 1);
   EXPECT_EQ(n, 0);

@@ -19,7 +19,7 @@ using orv::testing::WriteFileBytes;
 
 namespace {
 
-constexpr const char* kHeader = "TEST FILE\r\n";
+constexpr const char* kMemberRecordsTestHeader = "TEST FILE\r\n";
 
 class MemberRecords : public orv::testing::PlatformTest {};
 
@@ -70,18 +70,18 @@ TEST_F(MemberRecords, BothRecordsRoundTripFieldByFieldAndRefuseEveryCutFile) {
   envelope.UpdateIfLarger(2, Entry(1.5, 12), Entry(2.5, 13));
   const std::string path = ProgramPath("records.bin");
   {
-    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kMemberRecordsTestHeader, false);
     ASSERT_FALSE(out.GetError());
     rebars.Write(out);
     envelope.Write(out);
     out.Close();
   }
   const std::vector<unsigned char> bytes = FileBytes(path);
-  const size_t headerSize = std::strlen(kHeader) + 1;
+  const size_t headerSize = std::strlen(kMemberRecordsTestHeader) + 1;
   ASSERT_EQ(headerSize + CRebarRecord::SIZE + CDesignEnvelope::STORED_SIZE, bytes.size());
   EXPECT_EQ(100, bytes[headerSize]);  // little-endian, integer by integer
   {
-    CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+    CBinaryFile in(path.c_str(), ORV_FILE_READ, kMemberRecordsTestHeader, false);
     CRebarRecord rebarsBack;
     CDesignEnvelope envelopeBack;
     ASSERT_TRUE(rebarsBack.Read(in));
@@ -92,7 +92,7 @@ TEST_F(MemberRecords, BothRecordsRoundTripFieldByFieldAndRefuseEveryCutFile) {
   }
   for (size_t cut = headerSize; cut < bytes.size(); ++cut) {
     WriteFileBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
-    CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+    CBinaryFile in(path.c_str(), ORV_FILE_READ, kMemberRecordsTestHeader, false);
     CRebarRecord rebarsBack;
     CDesignEnvelope envelopeBack;
     const bool whole = rebarsBack.Read(in) && envelopeBack.Read(in);
@@ -259,13 +259,13 @@ TEST_F(MemberRecords, TheColumnRecordIsStoredInFiftySixBytesFieldByField) {
   design.m_capacityShear2 = -0.375;
   const std::string path = ProgramPath("column.bin");
   {
-    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kMemberRecordsTestHeader, false);
     ASSERT_FALSE(out.GetError());
     design.Write(out);
     out.Close();
   }
   std::vector<unsigned char> bytes = FileBytes(path);
-  const size_t header = std::strlen(kHeader) + 1;
+  const size_t header = std::strlen(kMemberRecordsTestHeader) + 1;
   ASSERT_EQ(header + 56, bytes.size());
   // Four doubles, two int32, two doubles.
   EXPECT_EQ(18.75, DoubleAt(bytes, header + 0));
@@ -278,14 +278,14 @@ TEST_F(MemberRecords, TheColumnRecordIsStoredInFiftySixBytesFieldByField) {
   EXPECT_EQ(-0.375, DoubleAt(bytes, header + 48));
   // An empty record stores its steel as -999999.0: 0xC12E847E00000000.
   {
-    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kMemberRecordsTestHeader, false);
     CColumnDesignRecord().Write(out);
     out.Close();
   }
   bytes = FileBytes(path);
   EXPECT_EQ(0xC12E847E00000000u, Bits(bytes, header, 8));
   EXPECT_EQ(2, IntAt(bytes, header + 36));
-  CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+  CBinaryFile in(path.c_str(), ORV_FILE_READ, kMemberRecordsTestHeader, false);
   CColumnDesignRecord back = design;
   ASSERT_TRUE(back.Read(in));
   EXPECT_EQ(CColumnDesignRecord(), back);
@@ -297,13 +297,13 @@ TEST_F(MemberRecords, TheEnvelopeIsStoredInOneHundredSixtyEightBytesSlotZeroFirs
     envelope.m_slots[static_cast<size_t>(slot)] = CDesignEntry{1.5 + slot, 0.25 * slot, -10.0 * slot, 2 * slot};
   const std::string path = ProgramPath("envelope.bin");
   {
-    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kMemberRecordsTestHeader, false);
     ASSERT_FALSE(out.GetError());
     envelope.Write(out);
     out.Close();
   }
   const std::vector<unsigned char> bytes = FileBytes(path);
-  const size_t header = std::strlen(kHeader) + 1;
+  const size_t header = std::strlen(kMemberRecordsTestHeader) + 1;
   ASSERT_EQ(header + 168, bytes.size());
   // Per slot: steel at 0, companion at 8, moment at 16, combination at 24; 28 bytes a slot.
   for (size_t slot = 0; slot < 6; ++slot) {
@@ -314,7 +314,7 @@ TEST_F(MemberRecords, TheEnvelopeIsStoredInOneHundredSixtyEightBytesSlotZeroFirs
     EXPECT_EQ(slot < 5 ? -10.0 * i : 0.0, DoubleAt(bytes, at + 16)) << slot;
     EXPECT_EQ(slot < 5 ? 2 * static_cast<int32_t>(slot) : -1, IntAt(bytes, at + 24)) << slot;
   }
-  CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+  CBinaryFile in(path.c_str(), ORV_FILE_READ, kMemberRecordsTestHeader, false);
   CDesignEnvelope back;
   ASSERT_TRUE(back.Read(in));
   EXPECT_EQ(envelope, back);
@@ -350,17 +350,17 @@ TEST_F(MemberRecords, ADesignRecordCutAtAnyByteIsRefusedAndLeftAsItWas) {
        }},
   };
   const std::string path = ProgramPath("cut.bin");
-  const size_t header = std::strlen(kHeader) + 1;
+  const size_t header = std::strlen(kMemberRecordsTestHeader) + 1;
   for (const Case& c : cases) {
     {
-      CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+      CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kMemberRecordsTestHeader, false);
       c.write(out);
       out.Close();
     }
     const std::vector<unsigned char> bytes = FileBytes(path);
     for (size_t cut = header; cut < bytes.size(); ++cut) {
       WriteFileBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
-      CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+      CBinaryFile in(path.c_str(), ORV_FILE_READ, kMemberRecordsTestHeader, false);
       ASSERT_FALSE(in.GetError());
       bool unchanged = false;
       EXPECT_FALSE(c.read(in, &unchanged)) << c.name << " " << cut;
@@ -368,7 +368,7 @@ TEST_F(MemberRecords, ADesignRecordCutAtAnyByteIsRefusedAndLeftAsItWas) {
       EXPECT_TRUE(in.HasReadFailed()) << c.name << " " << cut;
     }
     WriteFileBytes(path, bytes);
-    CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+    CBinaryFile in(path.c_str(), ORV_FILE_READ, kMemberRecordsTestHeader, false);
     bool unchanged = true;
     EXPECT_TRUE(c.read(in, &unchanged)) << c.name;
     EXPECT_FALSE(unchanged) << c.name;
@@ -386,12 +386,12 @@ TEST_F(MemberRecords, TheStripRebarRecordIsStoredInOneHundredThirtySixBytesAndCl
   record.m_flangeSpacing = 15;
   const std::string path = ProgramPath("strip.bin");
   {
-    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kMemberRecordsTestHeader, false);
     record.Write(out);
     out.Close();
   }
   const std::vector<unsigned char> bytes = FileBytes(path);
-  const size_t header = std::strlen(kHeader) + 1;
+  const size_t header = std::strlen(kMemberRecordsTestHeader) + 1;
   ASSERT_EQ(header + 136, bytes.size());
   EXPECT_EQ(16, IntAt(bytes, header + 0));
   EXPECT_EQ(20, IntAt(bytes, header + 84));
@@ -401,14 +401,14 @@ TEST_F(MemberRecords, TheStripRebarRecordIsStoredInOneHundredThirtySixBytesAndCl
   EXPECT_EQ(15, IntAt(bytes, header + 132));
   for (size_t cut = header; cut < bytes.size(); ++cut) {
     WriteFileBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
-    CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+    CBinaryFile in(path.c_str(), ORV_FILE_READ, kMemberRecordsTestHeader, false);
     CStripRebarRecord back;
     back.Init();
     EXPECT_FALSE(back.Read(in)) << cut;
     EXPECT_EQ(CStripRebarRecord(), back) << cut;
   }
   WriteFileBytes(path, bytes);
-  CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+  CBinaryFile in(path.c_str(), ORV_FILE_READ, kMemberRecordsTestHeader, false);
   CStripRebarRecord back;
   ASSERT_TRUE(back.Read(in));
   EXPECT_EQ(record, back);
@@ -427,19 +427,19 @@ TEST_F(MemberRecords, TheSettlementTableStoresItsArraysLoadCaseByLoadCaseAndRefu
       for (int32_t p = 0; p < 3; ++p) table.Set(q, c, p, q * 1000 + c * 10 + p);
   const std::string path = ProgramPath("settlements.bin");
   {
-    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kMemberRecordsTestHeader, false);
     table.Write(out);
     out.Close();
   }
   std::vector<unsigned char> bytes = FileBytes(path);
-  const size_t header = std::strlen(kHeader) + 1;
+  const size_t header = std::strlen(kMemberRecordsTestHeader) + 1;
   ASSERT_EQ(header + 4 + 560 * 3, bytes.size());
   EXPECT_EQ(3, IntAt(bytes, header));
   // Load case outer, line inner, point 0 first: case 0 line 1 point 2 is the sixth value.
   EXPECT_EQ(1002.0, DoubleAt(bytes, header + 4 + 8 * 5));
   EXPECT_EQ(4132.0, DoubleAt(bytes, header + 4 + 8 * (13 * 15 + 4 * 3 + 2)));
   {
-    CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+    CBinaryFile in(path.c_str(), ORV_FILE_READ, kMemberRecordsTestHeader, false);
     CFoundationResultTable back;
     ASSERT_TRUE(back.Read(in));
     EXPECT_EQ(table, back);
@@ -449,7 +449,7 @@ TEST_F(MemberRecords, TheSettlementTableStoresItsArraysLoadCaseByLoadCaseAndRefu
   }
   bytes[header + 3] = 0x10;  // some 268 million points
   WriteFileBytes(path, bytes);
-  CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+  CBinaryFile in(path.c_str(), ORV_FILE_READ, kMemberRecordsTestHeader, false);
   CFoundationResultTable back;
   EXPECT_FALSE(back.Read(in));
   EXPECT_TRUE(in.HasReadFailed());
@@ -464,11 +464,11 @@ TEST_F(MemberRecords, TheFootingRecordIsStoredInSixtyFourBytesAndANewOneGovernsO
   EXPECT_EQ(0, record.m_perpendicularBarDiameter);
   const std::string path = ProgramPath("footing.bin");
   {
-    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kMemberRecordsTestHeader, false);
     record.Write(out);
     out.Close();
   }
-  const size_t header = std::strlen(kHeader) + 1;
+  const size_t header = std::strlen(kMemberRecordsTestHeader) + 1;
   {
     const std::vector<unsigned char> fresh = FileBytes(path);
     ASSERT_EQ(header + 64, fresh.size());
@@ -488,7 +488,7 @@ TEST_F(MemberRecords, TheFootingRecordIsStoredInSixtyFourBytesAndANewOneGovernsO
   record.m_perpendicularBarDiameter = 12;
   record.m_perpendicularBarCount = 11;
   {
-    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kMemberRecordsTestHeader, false);
     record.Write(out);
     out.Close();
   }
@@ -507,7 +507,7 @@ TEST_F(MemberRecords, TheFootingRecordIsStoredInSixtyFourBytesAndANewOneGovernsO
 
   for (size_t cut = header; cut < bytes.size(); ++cut) {
     WriteFileBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
-    CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+    CBinaryFile in(path.c_str(), ORV_FILE_READ, kMemberRecordsTestHeader, false);
     CFootingRebarRecord back;
     back.Init();
     EXPECT_FALSE(back.Read(in)) << cut;
@@ -517,7 +517,7 @@ TEST_F(MemberRecords, TheFootingRecordIsStoredInSixtyFourBytesAndANewOneGovernsO
     EXPECT_EQ(fresh, back) << cut;
   }
   WriteFileBytes(path, bytes);
-  CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+  CBinaryFile in(path.c_str(), ORV_FILE_READ, kMemberRecordsTestHeader, false);
   CFootingRebarRecord back;
   ASSERT_TRUE(back.Read(in));
   EXPECT_EQ(record, back);

@@ -36,7 +36,7 @@ using orv::testing::ModelTestWindow;
 
 namespace {
 
-constexpr double kEps = 1e-9;
+constexpr double kModelHelpersTestEps = 1e-9;
 
 class ModelHelpers : public orv::testing::PlatformTest {
  protected:
@@ -175,8 +175,8 @@ TEST_F(ModelHelpers, TheColumnHoldingAMemberEndGivesItsNodeAndTheEndPair) {
   EXPECT_EQ(FindEndColumnNode(beam, 0), column->GetNode(0)->GetId());
   double dx = 0, dy = 0;
   GetEndPair(beam, 0, &dx, &dy);
-  EXPECT_NEAR(dx, 0.1, kEps);
-  EXPECT_NEAR(dy, 0.05, kEps);
+  EXPECT_NEAR(dx, 0.1, kModelHelpersTestEps);
+  EXPECT_NEAR(dy, 0.05, kModelHelpersTestEps);
   // On the column's face counts too; outside gives 0 and a zero pair.
   beam->SetNodeXY(0, 0.25, 0.1);
   EXPECT_EQ(FindEndColumnNode(beam, 0), column->GetNode(0)->GetId());
@@ -215,13 +215,13 @@ TEST_F(ModelHelpers, TheCentreLineRunsMidwayAcrossTheBand) {
   member.m_delta = 0.3;  // the band lies wholly left of the axis: y from 0 to 0.3
   Segment2D centre{};
   MemberCentreLine(&member, centre);
-  EXPECT_NEAR(centre.p1.x, 0, kEps);
-  EXPECT_NEAR(centre.p1.y, 0.15, kEps);
-  EXPECT_NEAR(centre.p2.x, 4, kEps);
-  EXPECT_NEAR(centre.p2.y, 0.15, kEps);
+  EXPECT_NEAR(centre.p1.x, 0, kModelHelpersTestEps);
+  EXPECT_NEAR(centre.p1.y, 0.15, kModelHelpersTestEps);
+  EXPECT_NEAR(centre.p2.x, 4, kModelHelpersTestEps);
+  EXPECT_NEAR(centre.p2.y, 0.15, kModelHelpersTestEps);
   Line2D line{};
   ASSERT_TRUE(MemberCentreLineEquation(&member, line));
-  EXPECT_NEAR(std::fabs(line.a * 2 + line.b * 0.15 + line.c), 0, kEps);
+  EXPECT_NEAR(std::fabs(line.a * 2 + line.b * 0.15 + line.c), 0, kModelHelpersTestEps);
 
   CTestMember point(window.get(), KIND_BEAM, {1, 1}, {1, 1}, 0.3);
   EXPECT_FALSE(MemberCentreLineEquation(&point, line));
@@ -248,16 +248,16 @@ TEST_F(ModelHelpers, ALineThroughASquareIsClippedToItAndPointsRight) {
   for (int32_t i = 0; i < 4; ++i) square.SetNodeXY(i, corners[i].x, corners[i].y);
   LineClipRecord record{{0, 1, -1}, {}};  // y = 1
   ASSERT_TRUE(ClipLineToOutline(record, &square));
-  EXPECT_NEAR(record.segment.p1.x, 0, kEps);
-  EXPECT_NEAR(record.segment.p2.x, 2, kEps);
-  EXPECT_NEAR(record.segment.p1.y, 1, kEps);
+  EXPECT_NEAR(record.segment.p1.x, 0, kModelHelpersTestEps);
+  EXPECT_NEAR(record.segment.p2.x, 2, kModelHelpersTestEps);
+  EXPECT_NEAR(record.segment.p1.y, 1, kModelHelpersTestEps);
 
   LineClipRecord corner{{1, 1, 2}, {{7, 7}, {7, 7}}};  // x + y = -2 misses; x + y = 0 touches one corner
   EXPECT_FALSE(ClipLineToOutline(corner, &square));
   corner.line = Line2D{1, 1, 0};
   // Touching the corner (0, 0) meets two edges in the same point: the piece has no length but counts as two.
   EXPECT_TRUE(ClipLineToOutline(corner, &square));
-  EXPECT_NEAR(corner.segment.p1.x, corner.segment.p2.x, kEps);
+  EXPECT_NEAR(corner.segment.p1.x, corner.segment.p2.x, kModelHelpersTestEps);
 }
 
 // Centroids
@@ -288,8 +288,8 @@ TEST_F(ModelHelpers, CentroidsOfRealAndDegeneratePolygons) {
   CTestColumn column(window.get(), {3, 4}, 0.5);
   double x = 0, y = 0;
   ObjectCentroid(&column, &x, &y);
-  EXPECT_NEAR(x, 3, kEps);
-  EXPECT_NEAR(y, 4, kEps);
+  EXPECT_NEAR(x, 3, kModelHelpersTestEps);
+  EXPECT_NEAR(y, 4, kModelHelpersTestEps);
 }
 
 // Polygons and tests
@@ -309,8 +309,8 @@ TEST_F(ModelHelpers, ConvexPolygonIntersections) {
   ASSERT_EQ(overlap.size(), 4u);
   double x = 0, y = 0;
   PolygonCentroid(overlap.data(), 4, &x, &y);
-  EXPECT_NEAR(x, 3, kEps);
-  EXPECT_NEAR(y, 3, kEps);
+  EXPECT_NEAR(x, 3, kModelHelpersTestEps);
+  EXPECT_NEAR(y, 3, kModelHelpersTestEps);
   EXPECT_TRUE(IntersectConvexPolygons(big, 4, apart, 4).empty());
 
   EXPECT_TRUE(PolygonsOverlap(big, 4, shifted, 4));
@@ -320,8 +320,8 @@ TEST_F(ModelHelpers, ConvexPolygonIntersections) {
 
   const std::vector<Point2D> crossings = IntersectSegmentWithPolygon({{-1, 1}, {5, 1}}, big, 4);
   ASSERT_EQ(crossings.size(), 2u);
-  EXPECT_NEAR(crossings[0].x, 4, kEps);  // edge 1 (the right edge) comes before edge 3
-  EXPECT_NEAR(crossings[1].x, 0, kEps);
+  EXPECT_NEAR(crossings[0].x, 4, kModelHelpersTestEps);  // edge 1 (the right edge) comes before edge 3
+  EXPECT_NEAR(crossings[1].x, 0, kModelHelpersTestEps);
 }
 
 TEST_F(ModelHelpers, EqualityAndOrderTests) {
@@ -348,19 +348,19 @@ TEST_F(ModelHelpers, EqualityAndOrderTests) {
 
   Point2D moved[2] = {{0, 0}, {1, 1}};
   TransformToLocal(2, moved, 90, {0, 0});
-  EXPECT_NEAR(moved[1].x, 1, kEps);
-  EXPECT_NEAR(moved[1].y, -1, kEps);
+  EXPECT_NEAR(moved[1].x, 1, kModelHelpersTestEps);
+  EXPECT_NEAR(moved[1].y, -1, kModelHelpersTestEps);
 }
 
 TEST_F(ModelHelpers, TrimmingASegmentEndToTheNearestCrossingOrTheFoot) {
   const Segment2D walls[2] = {{{3, -1}, {3, 1}}, {{5, -1}, {5, 1}}};
   Segment2D segment{{0, 0}, {10, 0}};
   TrimSegmentEnd(walls, 2, segment, 1, {0, 0});
-  EXPECT_NEAR(segment.p2.x, 3, kEps);  // nearest to the fixed end (0, 0)
+  EXPECT_NEAR(segment.p2.x, 3, kModelHelpersTestEps);  // nearest to the fixed end (0, 0)
   Segment2D other{{0, 0}, {10, 0}};
   TrimSegmentEnd(walls, 0, other, 0, {4, 7});
-  EXPECT_NEAR(other.p1.x, 4, kEps);
-  EXPECT_NEAR(other.p1.y, 0, kEps);
+  EXPECT_NEAR(other.p1.x, 4, kModelHelpersTestEps);
+  EXPECT_NEAR(other.p1.y, 0, kModelHelpersTestEps);
 }
 
 TEST_F(ModelHelpers, TruncatingDecimals) {
@@ -462,8 +462,8 @@ TEST_F(ModelHelpers, ArcsRunCounterclockwiseAndAFullTurnMakesNone) {
   EXPECT_EQ(arc->startAngle, 350);
   EXPECT_EQ(arc->endAngle, 370);
   // Node 2 in the middle of the sweep (0 degrees), node 3 the centre, node 1 the start, node 0 the end.
-  EXPECT_NEAR(arc->m_x[2], 3, kEps);
-  EXPECT_NEAR(arc->m_y[2], 1, kEps);
+  EXPECT_NEAR(arc->m_x[2], 3, kModelHelpersTestEps);
+  EXPECT_NEAR(arc->m_y[2], 1, kModelHelpersTestEps);
   EXPECT_EQ(arc->m_x[3], 1);
   EXPECT_NEAR(arc->m_y[1], 1 - 2 * std::sin(10 * DEG_TO_RAD), 1e-9);
   EXPECT_NEAR(arc->m_y[0], 1 + 2 * std::sin(10 * DEG_TO_RAD), 1e-9);
@@ -496,10 +496,10 @@ TEST_F(ModelHelpers, ATextIsPlacedByItsAlignmentAndAnEmptyTextMakesNone) {
   EXPECT_EQ(text->height, 0.5);
   EXPECT_EQ(text->m_color, 4);
   EXPECT_EQ(text->m_planAngle, 90);
-  EXPECT_NEAR(text->m_x[0], 2, kEps);  // left and baseline: the reference point itself
-  EXPECT_NEAR(text->m_y[0], 3, kEps);
-  EXPECT_NEAR(text->m_x[1], 2, kEps);  // one unit along the angle
-  EXPECT_NEAR(text->m_y[1], 4, kEps);
+  EXPECT_NEAR(text->m_x[0], 2, kModelHelpersTestEps);  // left and baseline: the reference point itself
+  EXPECT_NEAR(text->m_y[0], 3, kModelHelpersTestEps);
+  EXPECT_NEAR(text->m_x[1], 2, kModelHelpersTestEps);  // one unit along the angle
+  EXPECT_NEAR(text->m_y[1], 4, kModelHelpersTestEps);
   EXPECT_TRUE(text->m_nodeIds.empty());
 }
 

@@ -25,13 +25,13 @@ using Bytes = std::vector<unsigned char>;
 
 namespace {
 
-int32_t IntAt(const Bytes& bytes, size_t offset) {
+int32_t ObjectBaseRecordTestIntAt(const Bytes& bytes, size_t offset) {
   int32_t value;
   std::memcpy(&value, bytes.data() + offset, 4);
   return value;
 }
 
-double DoubleAt(const Bytes& bytes, size_t offset) {
+double ObjectBaseRecordTestDoubleAt(const Bytes& bytes, size_t offset) {
   double value;
   std::memcpy(&value, bytes.data() + offset, 8);
   return value;
@@ -112,38 +112,38 @@ TEST_F(ObjectBaseRecord, BinaryRecordLaysItsFieldsOutInFileOrder) {
   const Bytes bytes = WriteRecord(*object);
   ASSERT_EQ(bytes.size(), 188u);  // the 184-byte base record, then the class's own int
   // Offsets: points from 4 (24 bytes each), the fixed fields after them, the arrays with their counts.
-  EXPECT_EQ(IntAt(bytes, 0), 2);
-  EXPECT_EQ(DoubleAt(bytes, 4), 1);
-  EXPECT_EQ(DoubleAt(bytes, 12), 2);
-  EXPECT_EQ(DoubleAt(bytes, 20), 3);
-  EXPECT_EQ(DoubleAt(bytes, 44), 6);
-  EXPECT_EQ(IntAt(bytes, 52), 77);
-  EXPECT_EQ(DoubleAt(bytes, 56), 1.5);
-  EXPECT_EQ(DoubleAt(bytes, 64), 0.25);
-  EXPECT_EQ(IntAt(bytes, 72), 9);
-  EXPECT_EQ(IntAt(bytes, 76), 2);
-  EXPECT_EQ(IntAt(bytes, 80), 3);
-  EXPECT_EQ(IntAt(bytes, 84), 4);
-  EXPECT_EQ(DoubleAt(bytes, 88), 30);
-  EXPECT_EQ(IntAt(bytes, 96), 1);
-  EXPECT_EQ(IntAt(bytes, 100), 10);
-  EXPECT_EQ(IntAt(bytes, 104), 2);
-  EXPECT_EQ(IntAt(bytes, 108), 20);
-  EXPECT_EQ(IntAt(bytes, 112), 21);
-  EXPECT_EQ(DoubleAt(bytes, 116), -0.1);
-  EXPECT_EQ(IntAt(bytes, 124), 1);
-  EXPECT_EQ(DoubleAt(bytes, 128), 1);
-  EXPECT_EQ(DoubleAt(bytes, 136), 2);
-  EXPECT_EQ(DoubleAt(bytes, 144), 4);
-  EXPECT_EQ(DoubleAt(bytes, 152), 5);
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 0), 2);
+  EXPECT_EQ(ObjectBaseRecordTestDoubleAt(bytes, 4), 1);
+  EXPECT_EQ(ObjectBaseRecordTestDoubleAt(bytes, 12), 2);
+  EXPECT_EQ(ObjectBaseRecordTestDoubleAt(bytes, 20), 3);
+  EXPECT_EQ(ObjectBaseRecordTestDoubleAt(bytes, 44), 6);
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 52), 77);
+  EXPECT_EQ(ObjectBaseRecordTestDoubleAt(bytes, 56), 1.5);
+  EXPECT_EQ(ObjectBaseRecordTestDoubleAt(bytes, 64), 0.25);
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 72), 9);
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 76), 2);
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 80), 3);
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 84), 4);
+  EXPECT_EQ(ObjectBaseRecordTestDoubleAt(bytes, 88), 30);
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 96), 1);
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 100), 10);
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 104), 2);
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 108), 20);
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 112), 21);
+  EXPECT_EQ(ObjectBaseRecordTestDoubleAt(bytes, 116), -0.1);
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 124), 1);
+  EXPECT_EQ(ObjectBaseRecordTestDoubleAt(bytes, 128), 1);
+  EXPECT_EQ(ObjectBaseRecordTestDoubleAt(bytes, 136), 2);
+  EXPECT_EQ(ObjectBaseRecordTestDoubleAt(bytes, 144), 4);
+  EXPECT_EQ(ObjectBaseRecordTestDoubleAt(bytes, 152), 5);
   EXPECT_EQ(bytes[160], 0);         // ENTITYID: not null,
-  EXPECT_EQ(IntAt(bytes, 161), 3);  // its length with the NUL,
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 161), 3);  // its length with the NUL,
   EXPECT_EQ(std::memcmp(bytes.data() + 165, "AB", 3), 0);
-  EXPECT_EQ(IntAt(bytes, 168), 2);  // draw pass
-  EXPECT_EQ(IntAt(bytes, 172), 2);  // status flags: hidden
-  EXPECT_EQ(IntAt(bytes, 176), 0x8001);
-  EXPECT_EQ(IntAt(bytes, 180), 6);     // layer id
-  EXPECT_EQ(IntAt(bytes, 184), 1234);  // the class's own field follows directly
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 168), 2);  // draw pass
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 172), 2);  // status flags: hidden
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 176), 0x8001);
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 180), 6);     // layer id
+  EXPECT_EQ(ObjectBaseRecordTestIntAt(bytes, 184), 1234);  // the class's own field follows directly
 }
 
 TEST_F(ObjectBaseRecord, AnObjectWithTwoPointsAndNoLinksTakes162Bytes) {
@@ -213,7 +213,7 @@ TEST_F(ObjectBaseRecord, ALongEntityIdIsCutToItsFieldAndTheRecordReadOn) {
   object.m_layer = 5;
   const Bytes record = WriteRecord(object);
   // No points: the identifier's counted string starts at offset 4 + 4 + 8 + 8 + 4 + 4 + 8 + 4 + 4 + 8 + 4 + 32 = 92.
-  ASSERT_EQ(IntAt(record, 93), 1);
+  ASSERT_EQ(ObjectBaseRecordTestIntAt(record, 93), 1);
   Bytes bad(record.begin(), record.begin() + 93);
   const std::string sixty(60, 'Z');
   PutInt(bad, 61);

@@ -20,7 +20,7 @@ namespace {
 
 constexpr UINT kCrsDim = 13310;
 constexpr UINT kCrsDimSettings = 13320;
-constexpr UINT kLocalUndo = 11540;
+constexpr UINT kCrsDimCommandTestLocalUndo = 11540;
 
 class CrsDimCommandTest : public PlacementTest {
  protected:
@@ -148,7 +148,7 @@ TEST_F(CrsDimCommandTest, LokalUndoTakesTheLastPointBack) {
   ClickAt(3, 0);
   auto* command = dynamic_cast<CCrsDimCommand*>(Running());
   ASSERT_NE(command, nullptr);
-  plan_->SendMessage(WM_COMMAND, kLocalUndo, 0);
+  plan_->SendMessage(WM_COMMAND, kCrsDimCommandTestLocalUndo, 0);
   PumpUntilIdle();
   ASSERT_EQ(command->GetPoints().size(), 2u);
   ClickAt(4, 5, MouseButton::Right);

@@ -17,15 +17,15 @@ namespace {
 constexpr UINT kHatch = 13420;
 constexpr UINT kHatchUser = 13400;
 constexpr UINT kHatchBitmap = 13430;
-constexpr UINT kLocalUndo = 11540;
-constexpr UINT kEscape = 27;
+constexpr UINT kHatchCommandTestLocalUndo = 11540;
+constexpr UINT kHatchCommandTestEscape = 27;
 
 class HatchCommandTest : public SlabEditTest {
  protected:
   CHatchCommand* Command() const { return dynamic_cast<CHatchCommand*>(Running()); }
   std::vector<CDrawObject*> Hatches() const { return ObjectsOfKind(KIND_HATCH); }
   void LocalUndo() {
-    plan_->SendMessage(WM_COMMAND, kLocalUndo, 0);
+    plan_->SendMessage(WM_COMMAND, kHatchCommandTestLocalUndo, 0);
     PumpUntilIdle();
   }
   static void ExpectCorners(const CDrawObject* hatch, const std::vector<Point2D>& corners) {
@@ -115,7 +115,7 @@ TEST_F(HatchCommandTest, TheLocalUndoTakesBackCornersOneByOneAndTheHatchAfterThe
   LocalUndo();
   ClickAt(2, 2);
   ExpectCorners(Command()->GetHatchInHand(), {{2, 2}});
-  Char(kEscape);
+  Char(kHatchCommandTestEscape);
   EXPECT_EQ(Command(), nullptr);
   EXPECT_TRUE(Hatches().empty());
   EXPECT_EQ(plan_->GetUndoSize(), 0);

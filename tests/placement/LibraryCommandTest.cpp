@@ -22,7 +22,7 @@ namespace {
 
 constexpr UINT kLibrary = 12990;
 constexpr UINT kEnter = 13;
-constexpr UINT kEscape = 27;
+constexpr UINT kLibraryCommandTestEscape = 27;
 
 class LibraryCommandTest : public SlabEditTest {
  protected:
@@ -157,7 +157,7 @@ TEST_F(LibraryCommandTest, EscapeDropsTheBlockInHand) {
   SendCommand(kLibrary);
   MoveTo(3, 3);
   ClickAt(3, 3);
-  Char(kEscape);
+  Char(kLibraryCommandTestEscape);
   EXPECT_EQ(Command(), nullptr);
   EXPECT_TRUE(Blocks().empty());
   EXPECT_EQ(plan_->GetUndoSize(), 0);

@@ -20,15 +20,15 @@ namespace {
 constexpr UINT kLineSingle = 12560;
 constexpr UINT kLineMulti = 12930;
 constexpr UINT kLineRectangle = 12940;
-constexpr UINT kLocalUndo = 11540;
-constexpr UINT kEscape = 27;
+constexpr UINT kLineCommandTestLocalUndo = 11540;
+constexpr UINT kLineCommandTestEscape = 27;
 
 class LineCommandTest : public PlacementTest {
  protected:
   CLineCommand* Command() const { return dynamic_cast<CLineCommand*>(Running()); }
   std::vector<CDrawObject*> Lines() const { return ObjectsOfKind(KIND_LINE); }
   void LocalUndo() {
-    plan_->SendMessage(WM_COMMAND, kLocalUndo, 0);
+    plan_->SendMessage(WM_COMMAND, kLineCommandTestLocalUndo, 0);
     PumpUntilIdle();
   }
   static void ExpectLine(const CDrawObject* line, Point2D a, Point2D b, const std::string& what) {
@@ -163,7 +163,7 @@ TEST_F(LineCommandTest, EscapeAfterTheFirstClickLeavesNoLineAndNoNode) {
   ClickAt(2, 2);
   EXPECT_EQ(NodeCount(), nodes + 1);
   MoveTo(5, 4);
-  Char(kEscape);
+  Char(kLineCommandTestEscape);
   EXPECT_TRUE(Lines().empty());
   EXPECT_EQ(NodeCount(), nodes);
   EXPECT_EQ(plan_->GetUndoSize(), 0);
@@ -179,7 +179,7 @@ TEST_F(LineCommandTest, TheRubberBandLeavesNoPixelsBehind) {
   MoveTo(4, 4);
   const auto shown = CaptureWindow(plan_->m_hWnd);
   EXPECT_GT(Difference(*before, *shown).pixels, 0);
-  Char(kEscape);
+  Char(kLineCommandTestEscape);
   const auto after = CaptureWindow(plan_->m_hWnd);
   EXPECT_EQ(Difference(*before, *after).pixels, 0);
   EXPECT_TRUE(Lines().empty());

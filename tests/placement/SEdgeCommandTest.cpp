@@ -18,7 +18,7 @@
 namespace orv::testing {
 namespace {
 
-constexpr UINT kLocalUndo = 11540;
+constexpr UINT kSEdgeCommandTestLocalUndo = 11540;
 
 class SEdgeCommandTest : public SlabEditTest {
  protected:
@@ -35,7 +35,7 @@ class SEdgeCommandTest : public SlabEditTest {
     return nullptr;
   }
   void LocalUndo() {
-    plan_->SendMessage(WM_COMMAND, kLocalUndo, 0);
+    plan_->SendMessage(WM_COMMAND, kSEdgeCommandTestLocalUndo, 0);
     PumpUntilIdle();
   }
 };

@@ -18,7 +18,7 @@ namespace {
 
 constexpr UINT kStirrup = 14364;
 constexpr UINT kCrossTie = 14363;
-constexpr UINT kLocalUndo = 11540;
+constexpr UINT kStirrupCommandsTestLocalUndo = 11540;
 constexpr double kRadius = 0.5;
 
 class StirrupCommandsTest : public PlacementTest {
@@ -100,7 +100,7 @@ TEST_F(StirrupCommandsTest, EmptyGroundChangesNothingAndTheLocalUndoDropsTheLast
   ClickCircle(c);
   EXPECT_EQ(command->m_circles.size(), 3u);
   EXPECT_TRUE(c->HasStatus(OBJECT_SELECTED));
-  plan_->SendMessage(WM_COMMAND, kLocalUndo, 0);
+  plan_->SendMessage(WM_COMMAND, kStirrupCommandsTestLocalUndo, 0);
   PumpUntilIdle();
   EXPECT_EQ(command->m_circles.size(), 2u);
   EXPECT_FALSE(c->HasStatus(OBJECT_SELECTED));

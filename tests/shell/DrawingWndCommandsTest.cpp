@@ -159,13 +159,16 @@ TEST_F(DrawingWndCommands, AChosenLayerBecomesTheCommandsKindLayerAndTheApplicat
   char name[LAYER_NAME_SIZE] = "";
   layers->GetKindLayerName(false, KIND_LINE, name);
   ASSERT_STRNE(name, chosen->m_name);
-  CLayerTable* before = g_layerTable;
+  // The application's table held the old kind layer too (its new copy may take the freed one's address).
+  if (g_layerTable) {
+    g_layerTable->GetKindLayerName(false, KIND_LINE, name);
+    ASSERT_STRNE(name, chosen->m_name);
+  }
 
   frame_->SendCommandText(IDC_ACTIVE_LAYER_COMBO, chosen->m_name);
   layers->GetKindLayerName(false, KIND_LINE, name);
   EXPECT_STREQ(name, chosen->m_name);
   ASSERT_NE(g_layerTable, nullptr);
-  EXPECT_NE(g_layerTable, before);
   EXPECT_NE(g_layerTable, layers);
   ASSERT_EQ(g_layerTable->GetCount(), layers->GetCount());
   g_layerTable->GetKindLayerName(false, KIND_LINE, name);

@@ -17,7 +17,7 @@ using orv::testing::PumpUntilIdle;
 using orv::testing::TypeText;
 
 // What the parent does with the key and character messages the control filters through it.
-struct Notes {
+struct RichEditTestNotes {
   std::vector<MSGFILTER> filtered;
   WPARAM dropKey = 0;   // a key the parent drops
   WPARAM swapFrom = 0;  // a character the parent replaces ...
@@ -48,7 +48,7 @@ class RichEditTest : public orv::testing::ControlParentTest {
   }
 
   HWND edit_ = nullptr;
-  Notes notes_;
+  RichEditTestNotes notes_;
 };
 
 TEST_F(RichEditTest, ChangesAreReportedOnlyWhenTheEventMaskAsks) {

@@ -16,25 +16,25 @@ using orv::testing::MoveMouse;
 using orv::testing::PumpUntilIdle;
 
 // The owner answers TTN_NEEDTEXT and records the tip notifications.
-struct Notes {
+struct ToolTipTestNotes {
   std::vector<UINT> codes;
   std::vector<UINT_PTR> asked;  // idFrom of each TTN_NEEDTEXT
   UINT flagsAsked = 0;
   std::string answer = "Geri istenen";
   bool keep = false;  // answer with TTF_DI_SETITEM
 };
-Notes* g_notes = nullptr;
+ToolTipTestNotes* g_toolTipTestNotes = nullptr;
 
 LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NOTIFY && g_notes) {
+  if (message == WM_NOTIFY && g_toolTipTestNotes) {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
-    g_notes->codes.push_back(header->code);
+    g_toolTipTestNotes->codes.push_back(header->code);
     if (header->code == TTN_NEEDTEXT) {
       auto* info = reinterpret_cast<NMTTDISPINFO*>(lParam);
-      g_notes->asked.push_back(header->idFrom);
-      g_notes->flagsAsked = info->uFlags;
-      std::snprintf(info->szText, sizeof info->szText, "%s", g_notes->answer.c_str());
-      if (g_notes->keep) info->uFlags |= TTF_DI_SETITEM;
+      g_toolTipTestNotes->asked.push_back(header->idFrom);
+      g_toolTipTestNotes->flagsAsked = info->uFlags;
+      std::snprintf(info->szText, sizeof info->szText, "%s", g_toolTipTestNotes->answer.c_str());
+      if (g_toolTipTestNotes->keep) info->uFlags |= TTF_DI_SETITEM;
     }
     return 0;
   }
@@ -55,10 +55,10 @@ class ToolTipTest : public orv::testing::WindowTest {
     child_ = CreateWindowExA(0, "ToolTipTestOwner", "", WS_CHILD | WS_VISIBLE, 200, 100, 80, 60, owner_,
                              reinterpret_cast<HMENU>(42), nullptr, nullptr);
     tip_ = CreateWindowExA(0, TOOLTIPS_CLASS, nullptr, WS_POPUP, 0, 0, 0, 0, owner_, nullptr, nullptr, nullptr);
-    g_notes = &notes_;
+    g_toolTipTestNotes = &notes_;
   }
   void TearDown() override {
-    g_notes = nullptr;
+    g_toolTipTestNotes = nullptr;
     WindowTest::TearDown();
   }
   void AddRectTool(UINT_PTR id, RECT rect, LPSTR text) {
@@ -100,7 +100,7 @@ class ToolTipTest : public orv::testing::WindowTest {
   HWND owner_ = nullptr;
   HWND child_ = nullptr;
   HWND tip_ = nullptr;
-  Notes notes_;
+  ToolTipTestNotes notes_;
 };
 
 TEST_F(ToolTipTest, TipAppearsOnlyAfterTheHoverDelayAndNeverTakesActivation) {

@@ -20,7 +20,7 @@ using orv::testing::PumpUntilIdle;
 // The parent records notifications; items whose data is kRefuse may not expand, and selection changes may be
 // refused as a whole.
 const LPARAM kRefuse = 99;
-struct Notes {
+struct TreeViewTestNotes {
   std::vector<UINT> codes;
   std::vector<NMTREEVIEW> changes;      // TVN_SELCHANGED, TVN_ITEMEXPANDED
   std::vector<std::string> endedTexts;  // TVN_ENDLABELEDIT, "<null>" when cancelled
@@ -28,21 +28,21 @@ struct Notes {
   bool refuseSelection = false;
   bool acceptLabels = true;
 };
-Notes* g_notes = nullptr;
+TreeViewTestNotes* g_treeViewTestNotes = nullptr;
 
-LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NOTIFY && g_notes) {
+LRESULT CALLBACK TreeViewTestParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NOTIFY && g_treeViewTestNotes) {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
-    g_notes->codes.push_back(header->code);
+    g_treeViewTestNotes->codes.push_back(header->code);
     auto* nm = reinterpret_cast<NMTREEVIEW*>(lParam);
     switch (header->code) {
       case TVN_ITEMEXPANDING:
         return nm->itemNew.lParam == kRefuse && nm->action == TVE_EXPAND;
       case TVN_SELCHANGING:
-        return g_notes->refuseSelection;
+        return g_treeViewTestNotes->refuseSelection;
       case TVN_SELCHANGED:
       case TVN_ITEMEXPANDED:
-        g_notes->changes.push_back(*nm);
+        g_treeViewTestNotes->changes.push_back(*nm);
         return 0;
       case TVN_GETDISPINFO: {
         auto* info = reinterpret_cast<NMTVDISPINFO*>(lParam);
@@ -52,12 +52,12 @@ LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
       }
       case TVN_KEYDOWN:
-        g_notes->keys.push_back(reinterpret_cast<NMTVKEYDOWN*>(lParam)->wVKey);
+        g_treeViewTestNotes->keys.push_back(reinterpret_cast<NMTVKEYDOWN*>(lParam)->wVKey);
         return 0;
       case TVN_ENDLABELEDIT: {
         auto* info = reinterpret_cast<NMTVDISPINFO*>(lParam);
-        g_notes->endedTexts.push_back(info->item.pszText ? info->item.pszText : "<null>");
-        return g_notes->acceptLabels;
+        g_treeViewTestNotes->endedTexts.push_back(info->item.pszText ? info->item.pszText : "<null>");
+        return g_treeViewTestNotes->acceptLabels;
       }
       default:
         return 0;
@@ -72,15 +72,15 @@ class TreeViewTest : public orv::testing::WindowTest {
     WindowTest::SetUp();
     orv::platform::RegisterDialogClasses();
     WNDCLASSA wc{};
-    wc.lpfnWndProc = ParentProc;
+    wc.lpfnWndProc = TreeViewTestParentProc;
     wc.lpszClassName = "TreeViewTestParent";
     RegisterClassA(&wc);
     parent_ = CreateWindowExA(0, "TreeViewTestParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,
                               nullptr, nullptr);
-    g_notes = &notes_;
+    g_treeViewTestNotes = &notes_;
   }
   void TearDown() override {
-    g_notes = nullptr;
+    g_treeViewTestNotes = nullptr;
     WindowTest::TearDown();
   }
   void MakeTree(DWORD style, int height = 200) {
@@ -138,7 +138,7 @@ class TreeViewTest : public orv::testing::WindowTest {
 
   HWND parent_ = nullptr;
   HWND tree_ = nullptr;
-  Notes notes_;
+  TreeViewTestNotes notes_;
 };
 
 TEST_F(TreeViewTest, CheckBoxTogglesOnAClickAndOnSpace) {

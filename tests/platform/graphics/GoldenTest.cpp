@@ -71,8 +71,8 @@ TEST(Golden, AMismatchWritesTheActualAndADifferenceImageBesideTheGolden) {
   TestCanvas canvas(160, 120);
   DrawScene(canvas);
   SetPixel(canvas.dc, 3, 3, RGB(1, 2, 3));
-  std::string actual = std::string(ORV_GOLDEN_DIR) + "/platform/graphics/mixed-primitives.actual.png";
-  std::string diff = std::string(ORV_GOLDEN_DIR) + "/platform/graphics/mixed-primitives.diff.png";
+  std::string actual = ORV_GOLDEN_DIR "/platform/graphics/mixed-primitives.actual.png";
+  std::string diff = ORV_GOLDEN_DIR "/platform/graphics/mixed-primitives.diff.png";
   ::testing::AssertionResult result = MatchesGolden(canvas.dc, "platform/graphics/mixed-primitives");
   EXPECT_FALSE(result);
   EXPECT_NE(std::string(result.message()).find("1 pixels differ"), std::string::npos) << result.message();
