@@ -112,6 +112,13 @@ void CStairContour::PointAt(double distance, Point2D& out) const {
   }
 }
 
+void CStairContour::PointsAt(const std::vector<double>& distances, std::vector<Point2D>& out) const {
+  std::vector<StairLinePath> paths;
+  paths.reserve(lines.size());
+  for (const auto& line : lines) paths.push_back(line->Path());
+  ChainPointsAt(paths, distances, out, Point2D{0.0, 0.0});
+}
+
 bool CStairContour::IntersectRay(const Line2D& ray, Point2D& out, const Point2D& origin,
                                  const Segment2D& direction) const {
   double bestDistance = 1.7e200;

@@ -56,6 +56,9 @@ class CStairContour {
   double GetLength() const;
   // The point at the distance along the chain; `out` untouched beyond its end.
   void PointAt(double distance, Point2D& out) const;
+  // The points at the distances, the chain walked once for all of them; a distance beyond the end gives the point
+  // before it (the origin for the first).
+  void PointsAt(const std::vector<double>& distances, std::vector<Point2D>& out) const;
   // The crossing nearest to `origin` of all those ahead of it; false when there is none.
   bool IntersectRay(const Line2D& ray, Point2D& out, const Point2D& origin, const Segment2D& direction) const;
   bool IsFirstLine(const CStairContourLine* line) const { return !lines.empty() && lines.front().get() == line; }

@@ -86,6 +86,7 @@ void CStairFlight::Read(STAIR_FILE* reader) {
   ReadExpression(reader, m_definition, "TOTALRISE", totalRise);
   ReadExpression(reader, m_definition, "ELEVATION", elevation);
   ReadKeyDouble(reader, "RISERCOUNT", &riserCount);
+  if (!(std::fabs(riserCount) <= STAIR_MAX_RISERS)) FailStairLine(reader, IDS_STAIR_RISER_COUNT, name);
   ReadKeyDouble(reader, "RISE", &rise);
   ReadKeyDouble(reader, "TREAD", &tread);
   if (type != STAIR_AREA_LANDING && IsZero(riserCount) && IsZero(rise) && IsZero(tread)) {
@@ -97,6 +98,7 @@ void CStairFlight::Read(STAIR_FILE* reader) {
   }
   ReadKeyInt(reader, "SKEWBEGIN", &skewBegin);
   ReadKeyInt(reader, "SKEWEND", &skewEnd);
+  if (!HasPossibleSteps()) FailStairLine(reader, IDS_STAIR_RISER_COUNT, name);
   skewMethod = ReadSkewMethod(reader);
   ReadKeyDouble(reader, "MINTREAD", &minTread);
   railings = ReadAreaRailings(reader, *m_definition);
@@ -107,6 +109,11 @@ void CStairFlight::Read(STAIR_FILE* reader) {
   numberSide = ReadTreadNumberSide(reader);
   ReadFontKey(reader, "RT_FONT", &numberStyle);
   ReadExpression(reader, m_definition, "THICKNESS", thickness);
+}
+
+bool CStairFlight::HasPossibleSteps() const {
+  return std::fabs(riserCount) <= STAIR_MAX_RISERS && skewBegin >= 0 && skewBegin <= STAIR_MAX_RISERS &&
+         skewEnd >= 0 && skewEnd <= STAIR_MAX_RISERS;
 }
 
 bool CStairFlight::Load(CBinaryFile& file) {
@@ -122,6 +129,10 @@ bool CStairFlight::Load(CBinaryFile& file) {
             file.ReadDouble(&breakAngle) && file.ReadDouble(&breakDelta) && file.ReadDouble(&breakExtension) &&
             file.ReadByte(&breakArrow);
   if (!ok) return false;
+  if (!HasPossibleSteps()) {
+    file.FailRead();
+    return false;
+  }
   totalRise.reset(ReadOptionalExpression(m_definition, file));
   elevation.reset(ReadOptionalExpression(m_definition, file));
   ok = !file.HasReadFailed() && file.ReadByte(&topTread) && file.ReadByte(&firstRiserAdjust) &&

@@ -29,6 +29,12 @@ inline constexpr int32_t STAIR_NUMBERS_ON_WALK_LINE = 2;
 inline constexpr UINT IDS_STAIR_AREA_STEPS = 24770;
 // The message of an area without a contour marked INSIDE.
 inline constexpr UINT IDS_STAIR_NO_INNER_CONTOUR = 24680;
+// The message of a flight whose riser count no stair can have.
+inline constexpr UINT IDS_STAIR_RISER_COUNT = 25115;
+
+// More risers than any flight of a building has, on one walk line: a count beyond it, given or computed, is no stair,
+// and a file that gives one is damaged.
+inline constexpr int32_t STAIR_MAX_RISERS = 500;
 
 // Skew methods of the winders.
 inline constexpr int32_t STAIR_SKEW_CONSTANT = 0;
@@ -69,10 +75,12 @@ class CStairFlight {
 
   // The keys of an area in their order, from NAME to THICKNESS. The id is taken before the first key, so that the
   // contours and walk lines named record it; a flight whose RISERCOUNT, RISE and TREAD are all zero fails with
-  // 24770 after the TREAD key.
+  // 24770 after the TREAD key, and one whose RISERCOUNT or winders are beyond STAIR_MAX_RISERS with 25115.
   void Read(STAIR_FILE* reader);
-  // The stored form. A count the rest of the file cannot hold is refused before anything is made.
+  // The stored form. A count the rest of the file cannot hold, or steps no flight can have, is refused.
   bool Load(CBinaryFile& file);
+  // Whether the given riser count and the winders at either end are within STAIR_MAX_RISERS (NaN is not).
+  bool HasPossibleSteps() const;
   void Write(CBinaryFile& file) const;
   // Every field, the lists as new lists and the formulas for the target, keeping this area's id; the target's id
   // counter moves on by one as if the area had been read there.

@@ -71,21 +71,24 @@ const CStairTravelLine* CStairFlight::FindWalkLine() const {
 
 int32_t CStairFlight::RiserCount() const {
   if (type == STAIR_AREA_LANDING) return 0;
+  // Winders at either end that no flight can hold leave it without steps, as a count beyond the limit does.
+  if (skewBegin < 0 || skewEnd < 0 || skewBegin + int64_t{skewEnd} >= STAIR_MAX_RISERS) return 0;
   if (Given(riserCount)) {
-    // A count below one leaves the flight without steps rather than with none to divide by.
+    // A count below one leaves the flight without steps rather than with none to divide by, and so does one no
+    // stair can have.
     const double whole = std::trunc(riserCount);
-    return whole < 1.0 ? 0 : static_cast<int32_t>(std::fmin(whole, 1e6));
+    return whole < 1.0 || whole > STAIR_MAX_RISERS ? 0 : static_cast<int32_t>(whole);
   }
   int32_t k = 0;
   if (Given(rise)) {
     double x = (totalRise ? totalRise->Evaluate() : 0.0) / rise;
     // The last riser leads onto the floor above: one tread fewer than risers.
     if (!HasTopTread()) x -= 1.0;
-    if (!std::isfinite(x) || std::fabs(x) > 1e6) return 0;
+    if (!std::isfinite(x) || std::fabs(x) > STAIR_MAX_RISERS) return 0;
     k = RoundHalfAway(x);
   } else if (Given(tread)) {
     const double x = WalkLength() / tread;
-    if (!std::isfinite(x) || std::fabs(x) > 1e6) return 0;
+    if (!std::isfinite(x) || std::fabs(x) > STAIR_MAX_RISERS) return 0;
     k = RoundHalfAway(x);
   } else {
     return 3;
@@ -145,12 +148,8 @@ int32_t CStairFlight::ComputeTreadPoints(std::vector<Point2D>& inner, std::vecto
   const CStairTravelLine* line = FindWalkLine();
   const int32_t n = line != nullptr ? RiserCount() : 0;
   if (n < 1) return 0;
-  Point2D point{0.0, 0.0};
-  for (int32_t i = 0; i <= n; ++i) {
-    fractions.push_back(static_cast<double>(i) / n);
-    line->PointAtRatio(fractions.back(), point);
-    walk.push_back(point);
-  }
+  for (int32_t i = 0; i <= n; ++i) fractions.push_back(static_cast<double>(i) / n);
+  line->PointsAtRatios(fractions, walk);
   if (skewMethod == STAIR_SKEW_CONSTANT)
     SkewConstant(inner);
   else if (skewMethod == STAIR_SKEW_NONLINEAR)
@@ -180,15 +179,13 @@ void PlaceInnerPoints(const CStairFlight& area, int32_t method, std::vector<Poin
       BalancedTreadWidths(method, n - area.skewBegin - area.skewEnd, t, rest, area.minTread);
   widths.insert(widths.end(), balanced.begin(), balanced.end());
   widths.insert(widths.end(), static_cast<size_t>(area.skewEnd > 0 ? area.skewEnd : 0), t);
-  Point2D point{0.0, 0.0};
-  contour->PointAt(0.0, point);
-  points[0] = point;
+  std::vector<double> distances(1, 0.0);
   double distance = 0.0;
   for (int32_t j = 1; j <= n; ++j) {
     if (static_cast<size_t>(j) <= widths.size()) distance += widths[static_cast<size_t>(j - 1)];
-    contour->PointAt(distance, point);
-    points[static_cast<size_t>(j)] = point;
+    distances.push_back(distance);
   }
+  contour->PointsAt(distances, points);
 }
 
 }  // namespace

@@ -488,6 +488,42 @@ void CStairTravelLine::PointAtRatio(double ratio, Point2D& out) const {
   if (line != nullptr) line->PointAt(rest, out);
 }
 
+void CStairTravelLine::PointsAtRatios(const std::vector<double>& ratios, std::vector<Point2D>& out) const {
+  std::vector<StairLinePath> paths;
+  paths.reserve(lines.size());
+  double total = 0.0;
+  for (const auto& line : lines) {
+    paths.push_back(line->Path());
+    total += paths.back().GetLength();
+  }
+  std::vector<double> distances;
+  distances.reserve(ratios.size());
+  for (double ratio : ratios) distances.push_back(ratio * total);
+  ChainPointsAt(paths, distances, out, Point2D{0.0, 0.0});
+}
+
+void ChainPointsAt(const std::vector<StairLinePath>& paths, const std::vector<double>& distances,
+                   std::vector<Point2D>& out, Point2D start) {
+  std::vector<double> lengths;
+  lengths.reserve(paths.size());
+  for (const StairLinePath& path : paths) lengths.push_back(path.GetLength());
+  out.clear();
+  out.reserve(distances.size());
+  Point2D point = start;
+  for (double distance : distances) {
+    // The rest is taken down path by path, as a single walk does, so that each point is the one it finds.
+    double rest = distance;
+    for (size_t k = 0; k < paths.size(); ++k) {
+      if (rest <= lengths[k] + 1e-7) {
+        paths[k].PointAt(rest, point);
+        break;
+      }
+      rest -= lengths[k];
+    }
+    out.push_back(point);
+  }
+}
+
 double CStairTravelLine::AngleAtRatio(double ratio) const {
   double rest = 0.0;
   const CStairLine* line = LineAt(ratio * GetLength(), rest);

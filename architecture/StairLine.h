@@ -129,6 +129,12 @@ void WriteNamedLines(CBinaryFile& file, const char* name, int32_t id, const std:
   for (const auto& line : lines) line->Write(file);
 }
 
+// The points of a chain of paths at the distances, for many points along one chain: the paths are measured once,
+// and each point is then found as a walk along the chain finds it (the first path whose length, within 1e-7,
+// reaches the rest of the distance). A distance beyond the chain gives the point before it (`start` for the first).
+void ChainPointsAt(const std::vector<StairLinePath>& paths, const std::vector<double>& distances,
+                   std::vector<Point2D>& out, Point2D start);
+
 // A segment of a walk line through secondary nodes.
 class CStairLine : public StairLineRecord {
  public:
@@ -167,6 +173,9 @@ class CStairTravelLine {
   // The point (direction) at the fraction of the whole length; beyond the end the point is untouched and the
   // direction 0.
   void PointAtRatio(double ratio, Point2D& out) const;
+  // The points at the fractions of the whole length, the line walked once for all of them; a fraction beyond the end
+  // gives the point before it (the origin for the first).
+  void PointsAtRatios(const std::vector<double>& ratios, std::vector<Point2D>& out) const;
   double AngleAtRatio(double ratio) const;
   // The segments in the walk-line colour, the first starting before the section line, with the start circle (of
   // radius BEGIN, back by D1 + D2 from the start) and the end arrow (lines of length END, short of the end by

@@ -142,5 +142,7 @@ bool CStyledObject::ReadLineTypeAndThickness(CBinaryFile& stream) {
 }
 
 void CStyledObject::ReadThicknessKey(const CGpdFile& stream, LPCSTR key) {
-  if (stream.HasKey(key)) stream.GetInt(key, &m_lineThickness);
+  // An absent key is the width 0, which the writer leaves out as it does every zero; taking the constructed width
+  // instead would give a thin pen the default one on every reopening.
+  stream.GetInt(key, &m_lineThickness);
 }

@@ -311,7 +311,8 @@ bool CText::ReadKeys(const CGpdFile& stream) {
   }
   if (stream.HasKey("LINECOUNT")) stream.GetInt("LINECOUNT", &m_lastLine);
   stream.GetDouble("HEIGHT", &m_height, m_height);
-  stream.GetDouble("LINESPACE", &m_lineSpacing, m_lineSpacing);
+  // A spacing of 0 is left out of the block, as every zero is.
+  stream.GetDouble("LINESPACE", &m_lineSpacing, 0.0);
   return sound;
 }
 

@@ -105,9 +105,20 @@ void TrimNumberText(char* text) {
   }
 }
 
+// Every caller gives a buffer of at least this many bytes; a number is written within it. A "%f" of a double can
+// take over 300 characters (1e300 has 301 digits), so the text is formed here and only what fits goes out.
+constexpr size_t kNumberTextRoom = 64;
+
 void FormatDoubleTrimmed(char* destination, const char* format, double value) {
-  SprintfC(destination, format, value);
-  TrimNumberText(destination);
+  char text[kNumberTextRoom];
+  const int length = SnprintfC(text, sizeof text, format, value);
+  if (length < 0 || static_cast<size_t>(length) >= sizeof text) {
+    // The fewest significant digits that fit: a cut "%f" text would show another number.
+    for (int digits = 15; digits >= 1; --digits)
+      if (static_cast<size_t>(SnprintfC(text, sizeof text, "%.*g", digits, value)) < sizeof text) break;
+  }
+  TrimNumberText(text);
+  std::memcpy(destination, text, std::strlen(text) + 1);
 }
 
 void FormatDoubleForItem(char* destination, const char* format, double value) {

@@ -10,8 +10,10 @@
 
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
+#include "foundation/ShownPath.h"
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
+#include "model/StoredNumbers.h"
 #include "resources/resource.h"
 
 namespace {
@@ -256,10 +258,21 @@ bool CBinaryFile::ReadDouble(double* value) {
   BYTE bytes[8];
   if (!ReadRaw(bytes, 8)) return false;
   const uint64_t bits = GetUint64(bytes);
-  std::memcpy(value, &bits, 8);
+  double read;
+  std::memcpy(&read, &bits, 8);
+  // A number beyond what a stored object may hold is a damaged record, as an impossible count is.
+  if (!AcceptStoredNumber(this, read)) {
+    m_readFailed = true;
+    return false;
+  }
+  *value = read;
   return true;
 }
+
 void CBinaryFile::WriteDouble(double value) {
+  value = KeptStoredNumber(this, value);
+  if (std::vector<int64_t>* offsets = WrittenDoubleOffsets(); offsets && m_file)
+    offsets->push_back(static_cast<int64_t>(std::ftell(m_file)));
   uint64_t bits;
   std::memcpy(&bits, &value, 8);
   BYTE bytes[8];
@@ -478,6 +491,7 @@ CObjectFactory* GetObjectFactory() { return g_objectFactory; }
 // Count, then per object: kind (int), the object's record, and with names its text (counted string).
 bool ReadObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, CDrawingWnd* window, bool withNames) {
   const ListDepth depth;
+  const CStoredNumberScope numbers(stream);
   int32_t count;
   if (!stream.ReadInt(&count)) return false;
   // Every object takes at least its kind code.
@@ -544,6 +558,7 @@ void FreeNamedObjects(CLinkedList* list) {
 void WriteObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, bool withNames) {
   const int32_t total = set ? set->GetCount() : list ? list->GetCount() : 0;
   if (total > 0 && !g_objectFactory) throw ORV_FILE{&stream};  // objects that cannot be written: nothing is kept
+  const CStoredNumberScope numbers(stream);
   auto writeOne = [&](CDrawObject* object, LPCSTR text) {
     stream.WriteInt(g_objectFactory->GetKind(object));
     g_objectFactory->WriteObject(object, stream);
@@ -590,7 +605,8 @@ int32_t FreeRecordList(CLinkedList* list, int32_t recordType) {
 }
 
 void ShowUnknownFileFormat(LPCSTR path) {
-  std::string text(RES_STRING_SIZE + std::strlen(path), '\0');  // the message's one %s is the path
-  FormatResString(text.data(), text.size(), IDS_FILE_UNKNOWN_FORMAT, path);
+  const std::string shown = ShownPath(path);
+  std::string text(RES_STRING_SIZE + shown.size(), '\0');  // the message's one %s is the path
+  FormatResString(text.data(), text.size(), IDS_FILE_UNKNOWN_FORMAT, shown.c_str());
   ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
 }

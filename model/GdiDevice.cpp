@@ -338,6 +338,8 @@ int32_t CGdiDevice::Polygon(const Point2D* points, int32_t count) {
   for (int32_t i = 0; i < count; ++i) {
     double x = 0, y = 0;
     m_view->WorldToDevice(points[i].x, points[i].y, &x, &y);
+    // A corner that is no number or far beyond any page leaves the polygon undrawn, as such a line is.
+    if (!FitsDevice(x) || !FitsDevice(y)) return count;
     device[static_cast<size_t>(i)] = POINT{static_cast<LONG>(x), static_cast<LONG>(y)};
   }
   ::Polygon(m_dc, device.data(), count);

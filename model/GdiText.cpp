@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/SaturatedCast.h"
 #include "model/DrawingWndModel.h"
 #include "model/GdiDevice.h"
 #include "model/OutputState.h"
@@ -35,7 +36,7 @@ void CGdiDevice::Text(TextItem& item) {
   }
   if (!m_dc) return;
   LOGFONT font = item.font;
-  font.lfEscapement = font.lfOrientation = static_cast<LONG>(item.angle * 10);
+  font.lfEscapement = font.lfOrientation = SaturatedCast<LONG>(item.angle * 10);
   font.lfHeight = -m_view->WorldLengthToPixels(item.height * kCellFactor);
   if (font.lfHeight == 0) return;
   HFONT handle = ::CreateFontIndirectA(&font);
@@ -49,7 +50,9 @@ void CGdiDevice::Text(TextItem& item) {
   current->SetTextColor(item.color);
   double dx = 0, dy = 0;
   m_view->WorldToDevice(x, y, &dx, &dy);
-  ::TextOutA(m_dc, static_cast<int32_t>(dx), static_cast<int32_t>(dy), item.text, DrawnLength(item));
+  // An anchor that is no number or far beyond any page leaves the text undrawn, as such a line is.
+  if (std::fabs(dx) < 2e9 && std::fabs(dy) < 2e9)
+    ::TextOutA(m_dc, static_cast<int32_t>(dx), static_cast<int32_t>(dy), item.text, DrawnLength(item));
   ::SelectObject(m_dc, previous);
   ::DeleteObject(handle);
 }

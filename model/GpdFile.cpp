@@ -11,6 +11,7 @@
 
 #include "foundation/TextUtils.h"
 #include "model/ModelHelpers.h"
+#include "model/StoredNumbers.h"
 
 namespace {
 
@@ -132,13 +133,18 @@ std::string CGpdFile::FormatDouble(double value) {
   if (!(std::fabs(value) > 1e-7)) return std::string();  // NaN too writes nothing
   if (value > 3e50) value = 3e50;
   if (value < -3e50) value = -3e50;
-  char text[128];  // 3e50 in fixed notation with 20 decimals is 72 characters
+  char text[128];  // 3e50 in fixed notation with 30 decimals is 82 characters
   SnprintfC(text, sizeof text, "%9.20f", value);
+  // Twenty decimals hold every digit of a number above a thousandth; a smaller one takes the decimals it needs to
+  // read back as the same double, so that a file saved again is the same file.
+  for (int decimals = 21; decimals <= 30 && GpdTextToDouble(text) != value; ++decimals)
+    SnprintfC(text, sizeof text, "%9.*f", decimals, value);
   TrimNumberText(text);
   return text;
 }
 
 void CGpdFile::WriteDouble(LPCSTR key, double value) {
+  value = KeptStoredNumber(this, value);
   const std::string text = FormatDouble(value);
   if (!text.empty()) PutLine(std::string(key) + "=" + text);
 }
@@ -312,7 +318,13 @@ void CGpdFile::GetInt(LPCSTR key, int32_t* value) const {
 
 void CGpdFile::GetDouble(LPCSTR key, double* value, double defaultValue) const {
   const Found text = Find(key);
-  *value = text.text ? GpdTextToDouble(text.text) : defaultValue;
+  if (!text.text) {
+    *value = defaultValue;
+    return;
+  }
+  const double read = GpdTextToDouble(text.text);
+  // Beyond what a stored object may hold: the scope's fault is marked and the key reads as absent.
+  *value = AcceptStoredNumber(this, read) ? read : defaultValue;
 }
 
 LineTypeEntry* CGpdFile::ReadLinetype(LPCSTR key) const {

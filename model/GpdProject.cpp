@@ -21,6 +21,7 @@
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
 #include "model/Story.h"
+#include "model/StoredNumbers.h"
 #include "resources/resource.h"
 
 namespace {
@@ -41,6 +42,9 @@ bool ReadsFirstLine(CGpdFile& stream) {
 bool SoundCounts(int32_t storyCount, int32_t baseStory) {
   return storyCount >= 1 && baseStory >= 0 && baseStory < storyCount;
 }
+
+// A counter of the next handle that leaves room for new objects.
+bool SoundHandle(int32_t nextHandle) { return nextHandle >= 0 && nextHandle < OBJECT_HANDLE_LIMIT; }
 
 // The objects of one window, sorted by handle so that a file is written the same way every time.
 std::vector<CDrawObject*> ObjectsOf(CDrawingWnd* window) {
@@ -75,7 +79,7 @@ bool CheckGpdFile(LPCSTR path, bool report, GpdFileSummary* summary) {
       stream.GetInt("STORY_COUNT", &found.storyCount);
       stream.GetInt("BASE_STORY", &found.baseStory);
       stream.GetInt("NEXT_HANDLE", &found.nextHandle);
-      sound = SoundCounts(found.storyCount, found.baseStory);
+      sound = SoundCounts(found.storyCount, found.baseStory) && SoundHandle(found.nextHandle);
       for (int32_t i = 0; sound && i < found.storyCount; ++i) {
         sound = stream.NextBlock() && stream.NextBlock();  // the storey block and the window block
         while (sound) {
@@ -83,6 +87,8 @@ bool CheckGpdFile(LPCSTR path, bool report, GpdFileSummary* summary) {
           if (!sound || std::strcmp(stream.GetBlockType(), kEndWord) == 0) break;
           int32_t handle = 0;
           stream.GetInt("HANDLE", &handle);
+          // A handle at the limit would leave the counter of the next one no room.
+          sound = handle < OBJECT_HANDLE_LIMIT;
           found.highestHandle = std::max(found.highestHandle, handle);
         }
       }
@@ -113,16 +119,26 @@ bool LoadGpdFile(LPCSTR path) {
 bool ReadGpdObjects(CGpdFile& stream, CDrawingWnd* window, std::vector<GpdPendingObject>* objects,
                     int32_t* highestHandle) {
   CDrawingWndModel* model = ResolveWindowModel(window);
+  // An object's numbers lie within their reach, as in the binary records; a block with one beyond it is damaged,
+  // and the file is refused.
+  CStoredNumberScope numbers(stream);
+  bool sound = false;
   while (stream.NextBlock()) {
-    if (std::strcmp(stream.GetBlockType(), kEndWord) == 0) return true;
+    if (std::strcmp(stream.GetBlockType(), kEndWord) == 0) {
+      sound = true;
+      break;
+    }
     int32_t handle = 0;
     stream.GetInt("HANDLE", &handle);
+    // The counter of the next handle goes above every handle read: one at the limit would leave it no room.
+    if (handle >= OBJECT_HANDLE_LIMIT) break;
     *highestHandle = std::max(*highestHandle, handle);
     const GpdWordInfo* info = nullptr;
     if (CDrawObject* object = model ? CreateGpdObject(stream, model, &info) : nullptr)
       objects->push_back({object, info});
+    if (numbers.HasFault()) break;
   }
-  return false;
+  return sound;
 }
 
 bool CStory::ReadGpd(CGpdFile& stream, std::vector<GpdPendingObject>* objects, int32_t* highestHandle) {
@@ -154,7 +170,7 @@ bool CProject::ReadGpd(CGpdFile& stream) {
   stream.GetInt("STORY_COUNT", &storyCount);
   stream.GetInt("BASE_STORY", &baseStory);
   stream.GetInt("NEXT_HANDLE", &nextHandle);
-  if (!SoundCounts(storyCount, baseStory)) return false;
+  if (!SoundCounts(storyCount, baseStory) || !SoundHandle(nextHandle)) return false;
 
   // The new storeys and their objects are built aside; the project is touched only once all of them are read.
   std::vector<std::unique_ptr<CStory>> stories;
@@ -177,7 +193,7 @@ bool CProject::ReadGpd(CGpdFile& stream) {
 
   // Handles are unique in the project: the counter goes above every handle read (whatever the file says), and an
   // object with no usable handle takes a fresh one, so a reference by handle never finds two objects.
-  m_nextHandle = std::max(nextHandle, highest < INT32_MAX ? highest + 1 : highest);
+  m_nextHandle = std::max(nextHandle, highest + 1);
   std::set<int32_t> used;
   for (auto& objects : pending)
     for (GpdPendingObject& entry : objects)
@@ -257,7 +273,10 @@ void CStory::WriteGpd(CGpdFile& stream) const {
       stream.WriteInt(kCounterKeys[i], host->GetNameCounter(m_window, i));
   stream.WriteEnd("WINDOW");
 
-  for (CDrawObject* object : ObjectsOf(m_window)) object->Write(nullptr, &stream);
+  {
+    const CStoredNumberScope numbers(stream);
+    for (CDrawObject* object : ObjectsOf(m_window)) object->Write(nullptr, &stream);
+  }
   stream.WriteBegin(kEndWord);
   stream.WriteEnd(kEndWord);
 }

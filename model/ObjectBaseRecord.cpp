@@ -7,6 +7,7 @@
 #include "model/BinaryFile.h"
 #include "model/DrawObject.h"
 #include "model/GpdFile.h"
+#include "model/StoredNumbers.h"
 
 // GPD keys of the option bits in the order the block lists them: bits 1 to 15, then bit 0.
 const OptionKey g_optionKeys[OPTION_BIT_COUNT] = {
@@ -107,9 +108,10 @@ bool CDrawObject::ReadBase(CBinaryFile& stream) {
       !stream.ReadString(entityId, ENTITY_ID_SIZE) || !stream.ReadInt(&drawPass) || !stream.ReadInt(&status) ||
       !stream.ReadInt(&options) || !stream.ReadInt(&m_layer))
     return false;
-  // Handles key the window's object table, which refuses a negative key and would leave such an object unowned:
-  // the record is damaged, and the object keeps no handle.
-  if (m_handle < 0) {
+  // Handles key the window's object table, which refuses a negative key and would leave such an object unowned, and
+  // one beyond the handle limit would overflow the counter of the next: the record is damaged, and the object keeps
+  // no handle.
+  if (m_handle < 0 || m_handle >= OBJECT_HANDLE_LIMIT) {
     m_handle = 0;
     stream.FailRead();
     return false;

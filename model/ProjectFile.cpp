@@ -14,6 +14,7 @@
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
 #include "model/Story.h"
+#include "model/StoredNumbers.h"
 #include "resources/resource.h"
 
 namespace {
@@ -107,9 +108,11 @@ bool CProject::ReadBody(CBinaryFile& stream, int32_t carriedWords[2]) {
   for (int32_t& count : m_storeyCounts) ok = ok && stream.ReadInt(&count);
   ok = ok && stream.ReadInt(&carriedWords[0]) && stream.ReadInt(&carriedWords[1]);
   if (!ok) return false;
-  // A project has at least one storey, and its base storey is one of them.
-  if (storyCount < 1 || !CountFits(stream, storyCount, kMinStoryRecordBytes) || m_baseStory < 0 ||
-      m_baseStory >= storyCount) {
+  // A project has at least one storey, and its base storey is one of them; its counters leave room for new objects
+  // and nodes.
+  if (m_nextHandle < 0 || m_nextHandle >= OBJECT_HANDLE_LIMIT || m_nextNodeId < 0 ||
+      m_nextNodeId >= OBJECT_HANDLE_LIMIT || storyCount < 1 || !CountFits(stream, storyCount, kMinStoryRecordBytes) ||
+      m_baseStory < 0 || m_baseStory >= storyCount) {
     stream.FailRead();
     return false;
   }

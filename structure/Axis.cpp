@@ -11,6 +11,7 @@
 #include "foundation/Angles.h"
 #include "foundation/Intersections.h"
 #include "foundation/ObjectSetWalk.h"
+#include "foundation/SaturatedCast.h"
 #include "model/BinaryFile.h"
 #include "model/DrawingTables.h"
 #include "model/GpdFactory.h"
@@ -298,8 +299,9 @@ void CAxis::MakeLeftToRight() {
   if (PointsLeft(angle)) {
     std::swap(m_x[0], m_x[1]);
     std::swap(m_y[0], m_y[1]);
-    angle += 180;
-    NormalizeAngle(angle);
+    // Measured anew rather than turned by 180 degrees: the two differ in their last digits, and a reopened axis,
+    // already left to right, is measured so.
+    angle = LineAngle(m_x[0], m_y[0], m_x[1], m_y[1]);
   }
   m_planAngle = angle;
 }
@@ -481,7 +483,7 @@ void CAxis::DrawInfoText(double x, double y, double height) {
     return;
   char text[64];
   if (m_infoUnitCm)
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(RoundHalfAway(value * 100)));
+    std::snprintf(text, sizeof text, "%d", SaturatedCast<int>(RoundHalfAway(value * 100)));
   else
     std::snprintf(text, sizeof text, "%.2f", RoundHalfAway(value * 100) / 100);
   if (m_window->WorldLengthToPixels(height) < 1) return;

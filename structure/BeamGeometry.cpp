@@ -14,6 +14,7 @@
 #include "foundation/Intersections.h"
 #include "foundation/LinkedList.h"
 #include "foundation/PolygonOps.h"
+#include "foundation/SaturatedCast.h"
 #include "model/3DScene.h"
 #include "model/DrawingWndModel.h"
 #include "model/FaceList.h"
@@ -347,11 +348,11 @@ void CBeam::GetRightFaceLine(Line2D& line) const { line = LineThrough(m_rightFac
 // Texts
 
 double CBeam::FormatSectionLabel() {
-  const int32_t width = static_cast<int32_t>(std::lround(m_thickness * 100));
+  const int32_t width = SaturatedCast<int32_t>(std::round(m_thickness * 100));
   double second = m_height;
   if (m_subtype == BEAM_SUBTYPE_PANEL && m_pointCount >= 2) second = std::hypot(m_x[1] - m_x[0], m_y[1] - m_y[0]);
   char size[32];
-  std::snprintf(size, sizeof size, "%d/%d", width, static_cast<int32_t>(std::lround(second * 100)));
+  std::snprintf(size, sizeof size, "%d/%d", width, SaturatedCast<int32_t>(std::round(second * 100)));
   m_sizeText = size;
   m_combinedText = std::string(m_entityId) + " " + m_sizeText;
   if (m_together) return MeasureTextWidth(m_combinedText.c_str(), -1, m_nameFont, m_nameTextHeight, 0);
@@ -427,7 +428,7 @@ void CBeam::DrawHatch() {
   for (int32_t i = 0; i < 6; ++i) {
     double dx = 0, dy = 0;
     m_window->WorldToDevice(polygon[i].x, polygon[i].y, &dx, &dy);
-    points[i] = POINT{static_cast<LONG>(std::lround(dx)), static_cast<LONG>(std::lround(dy))};
+    points[i] = POINT{SaturatedCast<LONG>(std::round(dx)), SaturatedCast<LONG>(std::round(dy))};
   }
   HBITMAP bitmap = LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCE(m_hatchPattern));
   if (!bitmap) return;

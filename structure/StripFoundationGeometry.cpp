@@ -11,6 +11,7 @@
 #include "foundation/Intersections.h"
 #include "foundation/LinkedList.h"
 #include "foundation/PolygonOps.h"
+#include "foundation/SaturatedCast.h"
 #include "model/DrawingWndModel.h"
 #include "model/FaceList.h"
 #include "model/GraphicsDevice.h"
@@ -69,10 +70,11 @@ void CStripFoundation::Reverse() {
 void CStripFoundation::MakeLeftToRight() {
   if (m_pointCount < 2) return;
   double angle = LineAngle(m_x[0], m_y[0], m_x[1], m_y[1]);
+  // The angle of the turned line is measured anew rather than the old one turned by 180 degrees: the two differ in
+  // their last digits, and a reopened file, already left to right, measures it so.
   const auto turn = [&] {
     Reverse();
-    angle += 180;
-    if (angle >= 360) angle -= 360;
+    angle = LineAngle(m_x[0], m_y[0], m_x[1], m_y[1]);
   };
   if (ReadsRightToLeft(angle)) turn();
   if (HasOption(OPTION_REVERSED)) turn();
@@ -367,7 +369,7 @@ void CStripFoundation::UpdateFromLinks() {
 // Texts
 
 double CStripFoundation::FormatTexts() {
-  const auto cm = [](double metres) { return static_cast<int32_t>(std::lround(metres * 100)); };
+  const auto cm = [](double metres) { return SaturatedCast<int32_t>(std::round(metres * 100)); };
   char size[48];
   std::snprintf(size, sizeof size, "%d/%d/%d", cm(m_thickness), cm(m_height),
                 cm(m_thickness + m_underThickness + m_upperThickness));

@@ -66,8 +66,9 @@ void CWall::NormalizeDirection() {
     if (m_nodeIds.size() >= 2) std::swap(m_nodeIds[0], m_nodeIds[1]);
     std::swap(m_endDelta[0][0], m_endDelta[1][0]);
     std::swap(m_endDelta[0][1], m_endDelta[1][1]);
-    a += 180;
-    NormalizeAngle(a);
+    // Measured anew rather than turned by 180 degrees: the two differ in their last digits, and a reopened wall,
+    // already left to right, is measured so.
+    a = LineAngle(m_x[0], m_y[0], m_x[1], m_y[1]);
   }
   m_planAngle = a;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <numeric>
 
 #include "architecture/StairGeometry.h"
@@ -42,6 +43,14 @@ TEST_F(StairFlightGeometryTest, StepsAreCountedFromTheCountTheRiserOrTheTread) {
       {"a negative count: no steps", STAIR_AREA_FLIGHT, -4, 0, 0, 0, 0, 0, 0, 0.0},
       {"count 1e-8 counts as none", STAIR_AREA_FLIGHT, 1e-8, 0, 0, 0, 0, 0, 3, 0.75},
       {"a landing", STAIR_AREA_LANDING, 17, 0.17, 0.28, 0, 0, 0, 0, 0.0},
+      // More risers, or winders, than any flight has: no steps at all.
+      {"count 500: as many risers", STAIR_AREA_FLIGHT, 500, 0, 0, 0, 0, 1, 500, 3.0 / 500},
+      {"count 501: no steps", STAIR_AREA_FLIGHT, 501, 0, 0, 0, 0, 0, 0, 0.0},
+      {"count 1e9: no steps", STAIR_AREA_FLIGHT, 1e9, 0, 0, 0, 0, 0, 0, 0.0},
+      {"riser 0.001: 2999 risers, no steps", STAIR_AREA_FLIGHT, 0, 0.001, 0, 0, 0, 0, 0, 0.001},
+      {"tread 0.0001: 45000 risers, no steps", STAIR_AREA_FLIGHT, 0, 0, 0.0001, 0, 0, 0, 0, 0.0},
+      {"winders beyond any flight", STAIR_AREA_FLIGHT, 17, 0, 0, 2147483647, 2, 0, 0, 0.0},
+      {"negative winders", STAIR_AREA_FLIGHT, 17, 0, 0, -1, 2, 0, 0, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -144,6 +153,22 @@ TEST_F(StairFlightGeometryTest, TreadPointsLieAtEqualFractionsAndOnTheContours) 
   area.riserCount = 1;
   EXPECT_EQ(area.TreadLines().Count(), 1);
   EXPECT_EQ(area.side, 1);
+}
+
+TEST_F(StairFlightGeometryTest, TheMostRisersAFlightMayHaveArePlacedByOneWalkAlongItsLines) {
+  CStairFlight& area = StraightFlight("F", 4.5);
+  area.riserCount = STAIR_MAX_RISERS;
+  // Processor time, which a busy machine does not stretch.
+  const std::clock_t start = std::clock();
+  const StairTreadLines lines = area.TreadLines();
+  EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 1.0);
+  ASSERT_EQ(lines.Count(), STAIR_MAX_RISERS);
+  for (int32_t i = 0; i <= STAIR_MAX_RISERS; i += 50) {
+    SCOPED_TRACE(i);
+    const size_t k = static_cast<size_t>(i);
+    EXPECT_NEAR(lines.walk[k].y, 4.5 * i / STAIR_MAX_RISERS, 1e-9);
+    EXPECT_NEAR(lines.inner[k].y, 4.5 * i / STAIR_MAX_RISERS, 1e-9);
+  }
 }
 
 TEST_F(StairFlightGeometryTest, WindersTurnRoundTheInnerCornerAndAddUpToItsLength) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "architecture/StairContour.h"
@@ -109,6 +110,62 @@ TEST_F(StairFlightTest, AFlightNeedsACountARiseOrATreadAndALandingNone) {
     EXPECT_EQ(definition.loadFailed, c.told ? 1 : 0);
     EXPECT_EQ(orv::testing::MessageBoxes().size(), shown + (c.told ? 1 : 0));
     EXPECT_EQ(definition.areas.size(), 1u);  // kept as far as it was read
+  }
+}
+
+TEST_F(StairFlightTest, ARiserCountOrWindersNoStairCanHaveRefuseTheTextFile) {
+  struct Case {
+    std::string steps, skews;
+    bool refused;
+  };
+  const std::string skews = "SKEWBEGIN=1\nSKEWEND=2\n";
+  const Case cases[] = {
+      {"RISERCOUNT=500\nRISE=0\nTREAD=0\n", skews, false},
+      {"RISERCOUNT=501\nRISE=0\nTREAD=0\n", skews, true},
+      {"RISERCOUNT=1000000000\nRISE=0\nTREAD=0\n", skews, true},
+      {"RISERCOUNT=-1e300\nRISE=0\nTREAD=0\n", skews, true},
+      {"RISERCOUNT=nan\nRISE=0\nTREAD=0\n", skews, true},
+      {kSteps, "SKEWBEGIN=2147483647\nSKEWEND=2\n", true},
+      {kSteps, "SKEWBEGIN=1\nSKEWEND=-3\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps + c.skews);
+    std::string keys = AreaKeys("STAIR_AREA", c.steps, kOptions);
+    keys.replace(keys.find(skews), skews.size(), c.skews);
+    const size_t shown = orv::testing::MessageBoxes().size();
+    if (c.refused) orv::testing::ScriptMessageBoxAnswer(IDOK);
+    CStairDefinition definition;
+    LoadWithArea(definition, keys);
+    EXPECT_EQ(definition.loadFailed, c.refused ? 1 : 0);
+    ASSERT_EQ(orv::testing::MessageBoxes().size(), shown + (c.refused ? 1 : 0));
+    if (c.refused) {
+      EXPECT_NE(orv::testing::MessageBoxes().back().text.find("Alan F : basamak sayısı geçersiz."), std::string::npos);
+    }
+  }
+}
+
+TEST_F(StairFlightTest, AStoredRiserCountNoStairCanHaveIsADamagedRecord) {
+  CStairDefinition definition;
+  LoadWithArea(definition, AreaKeys("STAIR_AREA", kSteps, kOptions));
+  CStairFlight& f = *definition.areas[0];
+  const double counts[] = {501, 1e9, -1e6, NAN};
+  for (double count : counts) {
+    SCOPED_TRACE(count);
+    f.riserCount = count;
+    const std::string path = ProgramPath("risers.bin");
+    {
+      CBinaryFile out(path.c_str(), ORV_FILE_WRITE, ORV_BLOCK_FILE_HEADER, false);
+      f.Write(out);
+      out.Close();
+    }
+    CStairFlight back(&definition);
+    CBinaryFile in(path.c_str(), ORV_FILE_READ, ORV_BLOCK_FILE_HEADER, false);
+    EXPECT_FALSE(back.Load(in));
+    EXPECT_TRUE(in.HasReadFailed());
+    // Held in memory (typed in the sheet), such a count gives the flight no steps at all.
+    if (!std::isnan(count)) {
+      EXPECT_EQ(f.RiserCount(), 0);
+    }
   }
 }
 

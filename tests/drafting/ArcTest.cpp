@@ -330,7 +330,7 @@ TEST_F(ArcFiles, AGpdArcTakesItsPenWidthFromThicknessAndKeepsNoBaseThickness) {
   EXPECT_NEAR(arc->m_radius, 1, 1e-12);
   EXPECT_NEAR(arc->m_endAngle, 180, 1e-7);
 
-  // Keys that are absent leave the constructed values: the pen width of the drafting defaults.
+  // An absent pen width is the zero the writer left out, not the pen width of the drafting defaults.
   g_objectSettings->m_drafting.m_lineThickness = 5;
   CGpdFile bare(nullptr, 0);
   bare.BeginBlock("ARC");
@@ -338,7 +338,7 @@ TEST_F(ArcFiles, AGpdArcTakesItsPenWidthFromThicknessAndKeepsNoBaseThickness) {
   std::unique_ptr<CDrawObject> plain(CreateGpdObject(bare, Plan(*project), nullptr));
   auto* plainArc = dynamic_cast<CArc*>(plain.get());
   ASSERT_NE(plainArc, nullptr);
-  EXPECT_EQ(plainArc->m_lineThickness, 5);
+  EXPECT_EQ(plainArc->m_lineThickness, 0);
   EXPECT_EQ(plainArc->GetPointCount(), 4);  // never fewer points than an arc draws with
 }
 

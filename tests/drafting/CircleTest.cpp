@@ -151,6 +151,10 @@ TEST_F(CircleFiles, ACircleRoundTripsThroughProjectAndGpdFiles) {
   auto* circle = Add<CCircle>({{1, 1}, {1, 3.5}});
   circle->SetLinetype(FindLineTypeIn(lineTypes, "PHANTOM2"));
   circle->SetLineWidth(4);
+  // A pen width of 0 writes no key and comes back as 0, not as the drafting default.
+  g_objectSettings->m_drafting.m_lineThickness = 3;
+  auto* thin = Add<CCircle>({{5, 1}, {5, 2}});
+  thin->SetLineWidth(0);
   {
     std::unique_ptr<CProject> loaded = RoundTripProjectFile();
     auto* read = dynamic_cast<CCircle*>(Plan(*loaded)->FindObject(circle->m_handle));
@@ -168,6 +172,9 @@ TEST_F(CircleFiles, ACircleRoundTripsThroughProjectAndGpdFiles) {
   EXPECT_EQ(read->m_radius, 2.5);
   EXPECT_NE(FileText(Path("birinci.gpd")).find("RADIUS=2.5\r\nLINETYPE=PHANTOM2\r\nTHICKNESS=4\r\n@END CIRCLE\r\n"),
             std::string::npos);
+  auto* readThin = dynamic_cast<CCircle*>(Plan(*loaded)->FindObject(thin->m_handle));
+  ASSERT_NE(readThin, nullptr);
+  EXPECT_EQ(readThin->m_lineThickness, 0);
   SetOpenProject(nullptr);
 }
 

@@ -314,7 +314,7 @@ TEST_F(LineFiles, ALineRoundTripsThroughProjectAndGpdFiles) {
     SetOpenProject(project.get());
   }
 
-  // Thickness 0 writes no key, and the line read back keeps the thickness it was constructed with.
+  // Thickness 0 writes no key, which reads back as 0.
   ASSERT_TRUE(SaveGpdFile(Path("ince.gpd").c_str()));
   EXPECT_NE(FileText(Path("ince.gpd")).find("LINETYPE=BORDER\r\n@END LINE\r\n"), std::string::npos);
   Plan(*project)->GetObjectTable()->Remove(thin->m_handle);
@@ -405,7 +405,7 @@ TEST_F(LineFiles, AGpdBlockWithTooFewPointsGivesALineOfTwo) {
   std::unique_ptr<CDrawObject> read(CLine::ReadGpd(Plan(*project), block, KIND_LINE, 0));
   ASSERT_EQ(read->GetPointCount(), 2);
   EXPECT_EQ(read->m_x[0], 2.5);
-  EXPECT_EQ(static_cast<CLine*>(read.get())->m_lineThickness, 1);  // no key: as constructed
+  EXPECT_EQ(static_cast<CLine*>(read.get())->m_lineThickness, 0);  // no key: the zero the writer left out
   Segment2D s{};
   EXPECT_TRUE(read->GetSegment(s));
 }

@@ -514,10 +514,11 @@ TEST_F(TextFiles, AGpdBlockWithABadLineCountAndALongFontNameReadsSafely) {
   EXPECT_EQ(text->FindLines().size(), 2u);
   Point2D corners[4];
   text->GetBoxCorners(corners);
-  EXPECT_NEAR(corners[1].y, -0.5 - 0.2, 1e-9);
+  EXPECT_NEAR(corners[1].y, -0.5, 1e-9);  // no LINESPACE: the lines stand without spacing
   text->Draw();
 
-  // Keys that are absent keep what the text was constructed with; the font starts again from the default one.
+  // Keys that are absent keep what the text was constructed with, but for the line spacing, whose zero the writer
+  // leaves out; the font starts again from the default one.
   g_objectSettings->m_drafting.m_textHeight = 0.8;
   std::strcpy(g_objectSettings->m_drafting.m_textFont.lfFaceName, "Arial");
   CGpdFile bare(nullptr, 0);
@@ -526,7 +527,7 @@ TEST_F(TextFiles, AGpdBlockWithABadLineCountAndALongFontNameReadsSafely) {
   auto* plainText = dynamic_cast<CText*>(plain.get());
   ASSERT_NE(plainText, nullptr);
   EXPECT_EQ(plainText->m_height, 0.8);
-  EXPECT_EQ(plainText->m_lineSpacing, 0.2);
+  EXPECT_EQ(plainText->m_lineSpacing, 0.0);
   EXPECT_STREQ(plainText->m_font.lfFaceName, "Times New Roman");
   EXPECT_EQ(plainText->m_font.lfWeight, 400);
   EXPECT_STREQ(plainText->GetText(), "");

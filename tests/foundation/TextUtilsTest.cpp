@@ -231,6 +231,31 @@ TEST(NumberText, FormattedNumbersAreTrimmedAndHugeOnesShowAsInf) {
   }
 }
 
+TEST(NumberText, ANumberTooLongForTheSmallestBufferIsWrittenInTheShortestExponentFormThatFits) {
+  // Callers give 64 bytes at least; "%f" of these takes up to 318.
+  const struct {
+    const char* format;
+    double value;
+    const char* text;
+  } cases[] = {
+      {"%f", 1e300, "1e+300"},
+      {"%f", -1.7976931348623157e308, "-1.79769313486232e+308"},
+      {"%9.3f", 123456789e60, "1.23456789e+68"},
+      {"%f", 1e57, "1e+57"},
+      {"%f", std::numeric_limits<double>::quiet_NaN(), "nan"},
+      {"%f", -std::numeric_limits<double>::infinity(), "-inf"},
+      {"%f", 12.5, "12.5"},
+      {"%8.3f", -3.0, "-3"},
+  };
+  for (const auto& c : cases) {
+    char text[80];
+    std::memset(text, 'X', sizeof text);
+    FormatDoubleTrimmed(text, c.format, c.value);
+    EXPECT_STREQ(text, c.text) << c.format << ' ' << c.value;
+    for (size_t i = 64; i < sizeof text; ++i) EXPECT_EQ(text[i], 'X') << "byte " << i << " of " << c.value;
+  }
+}
+
 TEST(NumberText, RoundingTakesHalvesAwayFromZero) {
   const struct {
     int decimals;
@@ -287,6 +312,15 @@ TEST_F(WithShell, AskNumberShowsTheTrimmedValueAndReturnsTheAnswer) {
   EXPECT_EQ(shell_.promptIds[1], IDS_ENTER_NEW_VALUE);
   EXPECT_EQ(shell_.parents[1], nullptr);
   EXPECT_EQ(shell_.initialTexts[1], "3");
+}
+
+TEST_F(WithShell, AskNumberOffersAHugeCurrentValueInItsExponentForm) {
+  shell_.answerOk = false;
+  bool cancelled = false;
+  EXPECT_EQ(AskNumber(false, nullptr, -1e300, -1, &cancelled), -1e300);
+  EXPECT_TRUE(cancelled);
+  ASSERT_EQ(shell_.initialTexts.size(), 1u);
+  EXPECT_EQ(shell_.initialTexts[0], "-1e+300");
 }
 
 TEST_F(WithShell, AskNumberKeepsTheValueOnCancelOrOnARejectedZero) {

@@ -377,6 +377,23 @@ TEST_F(GdiDevices, CoordinatesBeyondAnyPageOrNotNumbersDrawNothing) {
   EXPECT_EQ(window.WorldLengthToPixels(2.5), 250);
 }
 
+TEST_F(GdiDevices, TextsAndPolygonsOfNumbersBeyondAnyPageDrawNothingThere) {
+  const double absurd[] = {NAN, INFINITY, -INFINITY, 1e300, -1e300};
+  for (double v : absurd) {
+    TextItem placed = Text("Kiriş", 0);
+    placed.x = v;
+    device->Text(placed);
+    const Point2D polygon[] = {{v, 1}, {2, v}, {3, 3}};
+    device->Polygon(polygon, 3);
+  }
+  EXPECT_EQ(canvas->Inked(0, 0, 600, 400), 0);
+  // An angle that is no number, or far beyond a turn, still writes the text somewhere, as any angle does.
+  for (double v : absurd) {
+    TextItem turned = Text("Kiriş", v);
+    device->Text(turned);
+  }
+}
+
 // A whole drawing
 
 TEST_F(GdiDevices, MixedDrawingMatchesItsGoldenImage) {

@@ -71,6 +71,18 @@ TEST_F(GpdFile, DoubleRuleSuppressesSmallValuesClampsHugeOnesAndTrimsTheRest) {
   }
 }
 
+TEST_F(GpdFile, EveryNumberWrittenReadsBackAsTheSameDouble) {
+  // Twenty decimals keep every digit from a thousandth up; smaller numbers take more, still without an exponent.
+  const double values[] = {1.2345678901234567e-5, -9.87654321098765e-7, 1.00000000000000002e-4, 0.1, 2.0 / 3.0,
+                           123456.78901234567,    1e-3 / 3.0,           -4.44e-6,              1.0000001e-7};
+  for (double value : values) {
+    SCOPED_TRACE(value);
+    const std::string text = CGpdFile::FormatDouble(value);
+    EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+    EXPECT_EQ(GpdTextToDouble(text.c_str()), value) << text;
+  }
+}
+
 TEST_F(GpdFile, NumbersUseAPointWhateverTheEnvironmentLocale) {
   // A locale with a decimal comma where the system has one (elsewhere this runs in the C locale); the stream must
   // not follow it.

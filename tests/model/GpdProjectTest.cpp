@@ -216,11 +216,33 @@ TEST_F(GpdProject, RefusedFilesLeaveTheOpenProjectAsItWas) {
       {"storey count absent", replaced(kSoundFile, "STORY_COUNT=2\n", "")},
       {"base storey beyond the storeys", replaced(kSoundFile, "BASE_STORY=1", "BASE_STORY=2")},
       {"negative base storey", replaced(kSoundFile, "BASE_STORY=1", "BASE_STORY=-1")},
+      // A counter that leaves no room for the next object, or a handle that would push it there.
+      {"handle counter at its end", replaced(kSoundFile, "NEXT_HANDLE=9", "NEXT_HANDLE=2147483647")},
+      {"handle counter beyond the handle limit", replaced(kSoundFile, "NEXT_HANDLE=9", "NEXT_HANDLE=1073741824")},
+      {"negative handle counter", replaced(kSoundFile, "NEXT_HANDLE=9", "NEXT_HANDLE=-9")},
+      {"handle at its end", replaced(kSoundFile, "HANDLE=7", "HANDLE=2147483647")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = WriteText("refused.gpd", c.text);
     EXPECT_FALSE(CheckGpdFile(path.c_str(), false));
+    const size_t shown = MessageBoxes().size();
+    ScriptMessageBoxAnswer(IDOK);
+    EXPECT_FALSE(LoadGpdFile(path.c_str()));
+    ASSERT_EQ(MessageBoxes().size(), shown + 1);
+    EXPECT_EQ(MessageBoxes().back().text, "Dosya " + path + "\ntanınamayan bir formatta, okunamıyor.");
+    ExpectOpenProjectUnchanged();
+  }
+}
+
+TEST_F(GpdProject, AnObjectNumberNoDrawingCouldShowRefusesTheFileAndLeavesTheOpenProject) {
+  // The layout is sound, so the check passes; the reading meets the number and refuses the whole file.
+  for (const char* x : {"X1=1e300", "X1=nan", "X1=-inf", "X1=10000001"}) {
+    SCOPED_TRACE(x);
+    std::string text = kSoundFile;
+    text.replace(text.find("X1=5"), 4, x);
+    const std::string path = WriteText("number.gpd", text);
+    EXPECT_TRUE(CheckGpdFile(path.c_str(), false));
     const size_t shown = MessageBoxes().size();
     ScriptMessageBoxAnswer(IDOK);
     EXPECT_FALSE(LoadGpdFile(path.c_str()));

@@ -13,6 +13,7 @@
 #include "model/NodeTable.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectTable.h"
+#include "model/StoredNumbers.h"
 #include "platform/testing/PlatformTest.h"
 #include "tests/model/ModelTestFiles.h"
 #include "tests/model/ModelTestServices.h"
@@ -632,6 +633,52 @@ TEST_F(NodeRecord, AnObjectListReadIntoTheObjectTableRefusesANegativeHandleAndTh
   EXPECT_TRUE(file.HasReadFailed());
   // The object went into the table under no handle; the table deletes it with the window.
   EXPECT_EQ(w.m_objects->GetCount(), 1);
+  ClearObjectReaders();
+  SetModelServices(nullptr);
+}
+
+TEST_F(NodeRecord, AnObjectListRefusesAHandleAtTheLimitAndNumbersNoDrawingCouldShow) {
+  ModelTestWindow& w = *window;
+  RegisterObjectReader(KIND_COLUMN, orv::testing::CTestObject::Read);
+  SetModelServices(&g_windowsSeen);
+  InstallObjectFactory();
+  const struct {
+    const char* name;
+    int32_t handle;
+    double x;
+    double elevation;
+  } cases[] = {
+      {"handle at its end", INT32_MAX, 1, 0},        {"handle at the limit", OBJECT_HANDLE_LIMIT, 1, 0},
+      {"point not a number", 3, NAN, 0},             {"point beyond the limits' reach", 3, -1e300, 0},
+      {"elevation infinite", 3, 1, INFINITY},        {"point just beyond the reach", 3, 10000000.5, 0},
+  };
+  const std::string path = ProgramPath("hostile-objects.bin");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      orv::testing::CTestObject object(&w, KIND_COLUMN, 1);
+      object.m_handle = c.handle;
+      object.SetNodeXY(0, c.x, 2);
+      object.m_elevation = c.elevation;
+      CLinkedList* list = CLinkedList::Create();
+      list->Append(&object);
+      // Written unbounded, as a damaged file would hold it.
+      CBinaryFile file(path.c_str(), ORV_FILE_WRITE, "", false);
+      file.WriteInt(1);
+      file.WriteInt(KIND_COLUMN);
+      object.Write(&file, nullptr);
+      file.Close();
+      list->RemoveAll();
+      list->Free();
+    }
+    CBinaryFile file(path.c_str(), ORV_FILE_READ, "", false);
+    CLinkedList* read = CLinkedList::Create();
+    EXPECT_FALSE(ReadObjectList(nullptr, read, file, reinterpret_cast<CDrawingWnd*>(&w), false));
+    EXPECT_TRUE(file.HasReadFailed());
+    // The object read so far stays with the caller, who refuses the file and deletes it.
+    while (read->GetCount() > 0) delete static_cast<CDrawObject*>(read->RemoveHead());
+    read->Free();
+  }
   ClearObjectReaders();
   SetModelServices(nullptr);
 }

@@ -316,6 +316,10 @@ TEST_F(ProjectFile, LyingCountsAndImpossibleValuesAreRefused) {
       {"huge storey count", afterName + 4, 0x7fffffff}, {"no storeys", afterName + 4, 0},
       {"negative storey count", afterName + 4, -3},     {"base storey below the last", afterName, 3},
       {"negative base storey", afterName, -1},
+      {"handle counter at its end", afterName + 12, 0x7fffffff},
+      {"handle counter beyond the handle limit", afterName + 12, 1 << 30},
+      {"negative handle counter", afterName + 12, -5},
+      {"node counter at its end", afterName + 16, 0x7fffffff},
   };
   const std::string bad = Path("bozuk.prj");
   for (const auto& c : cases) {

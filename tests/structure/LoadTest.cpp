@@ -56,6 +56,21 @@ TEST_F(Load, APointLoadShowsItsLiveLoadBelowItsDeadLoadAboveItsArrow) {
   window_->SetDevice(&window_->m_device);
 }
 
+TEST_F(Load, AValueBeyondAnyLoadIsNamedInItsExponentFormWithoutOverrunningTheText) {
+  TextDevice device(window_.get());
+  window_->SetDevice(&device);
+  CLoad load(window_.get(), LOAD_TYPE_POINT);
+  load.SetNodeXY(0, 1, 2);
+  // "%f" of these takes over 300 characters.
+  load.m_q = 1e300;
+  load.m_g = -1.7976931348623157e308;
+  load.Draw();
+  ASSERT_EQ(2u, device.texts.size());
+  EXPECT_EQ("Q=1e+300 kg", device.texts[0]);
+  EXPECT_EQ("G=-1.79769313486232e+308 kg", device.texts[1]);
+  window_->SetDevice(&window_->m_device);
+}
+
 TEST_F(Load, ALinearLoadDrawsItsLineAndThreeArrowsAndNamesItsUnitPerMetre) {
   TextDevice device(window_.get());
   window_->SetDevice(&device);

@@ -1,0 +1,219 @@
+// Hostile numbers in stored objects: one object of every kind in a block file with each of its stored doubles
+// replaced in turn by numbers no drawing can show, read, previewed and saved again; and every kind's project and GPD
+// file saved, reopened and saved again to the same bytes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "architecture/ArchitectureLayerServices.h"
+#include "architecture/Stair.h"
+#include "foundation/LinkedList.h"
+#include "foundation/ObjectSet.h"
+#include "model/BinaryFile.h"
+#include "model/DesignSettings.h"
+#include "model/DrawObject.h"
+#include "model/GeneralOptions.h"
+#include "model/GpdProject.h"
+#include "model/LayerTable.h"
+#include "model/ObjectKinds.h"
+#include "model/ObjectSettings.h"
+#include "model/Project.h"
+#include "model/StoredNumbers.h"
+#include "model/Story.h"
+#include "platform/testing/WindowTest.h"
+#include "shell/DrawingWnd.h"
+#include "tests/architecture/StairTestSupport.h"
+#include "tests/model/ModelTestFiles.h"
+#include "ui/ProjectPreview.h"
+
+namespace {
+
+using orv::testing::FileBytes;
+using orv::testing::WriteFileBytes;
+
+class HostileNumbers : public orv::testing::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    g_objectSettings = new CObjectSettings;
+    g_designSettings = new CDesignSettings;
+    g_generalOptions = new CGeneralOptions;
+    g_layerTable = new CLayerTable;
+    g_penWidths.fill(0.5);
+    InstallArchitectureLayerServices();
+    project_ = std::make_unique<CProject>();
+    project_->InitNew("Sayılar");
+    SetOpenProject(project_.get());
+  }
+  void TearDown() override {
+    SetOpenProject(nullptr);
+    project_.reset();
+    RemoveArchitectureLayerServices();
+    ClearObjectReaders();
+    delete g_layerTable;
+    g_layerTable = nullptr;
+    delete g_generalOptions;
+    g_generalOptions = nullptr;
+    delete g_designSettings;
+    g_designSettings = nullptr;
+    delete g_objectSettings;
+    g_objectSettings = nullptr;
+    WindowTest::TearDown();
+  }
+
+  CDrawingWnd* Plan() const { return static_cast<CDrawingWnd*>(project_->GetStory(0)->GetWindow()); }
+
+  // A new object of the kind in the plan, its points spread over a few metres; null for a kind made otherwise.
+  CDrawObject* Make(int32_t kind) {
+    CDrawingWnd* plan = Plan();
+    CDrawObject* object = nullptr;
+    if (kind == KIND_STAIR) {
+      std::filesystem::create_directories(ProgramPath("STAIR"));
+      std::ofstream(ProgramPath("STAIR/full.txt")) << stairtest::FULL_DEFINITION;
+      auto* stair = new CStair(plan);
+      stair->GetDefinition().Load(ProgramPath("STAIR/full.txt").c_str());
+      object = stair;
+    } else {
+      object = CreateNewObject(kind, plan);
+    }
+    if (!object) return nullptr;
+    for (int32_t i = 0; i < object->m_pointCount; ++i) object->SetNodeXY(i, 1.0 + 1.5 * i, 2.0 + 0.75 * (i % 2));
+    object->AssignHandle();
+    plan->GetObjectTable()->Add(object);
+    object->ReconnectNodes();
+    object->RebuildGeometry();
+    object->UpdateFromLinks();
+    object->FinishGeometry();
+    object->RecomputeExtent();
+    return object;
+  }
+
+  // The kinds that have a class to make them, with one object of each in the plan.
+  std::vector<CDrawObject*> MakeEveryKind() {
+    std::vector<CDrawObject*> objects;
+    for (int32_t kind = 0; kind < KIND_COUNT; ++kind)
+      if (CDrawObject* object = Make(kind)) objects.push_back(object);
+    return objects;
+  }
+
+  // Writes the object alone as a block file; the offsets of its doubles are returned.
+  std::vector<int64_t> WriteBlock(CDrawObject* object, const std::string& path) {
+    std::vector<int64_t> offsets;
+    CLinkedList* list = CLinkedList::Create();
+    CNamedObject pair{object, nullptr};
+    list->Append(&pair);
+    {
+      CBinaryFile stream(path.c_str(), ORV_FILE_WRITE, ORV_BLOCK_FILE_HEADER, false);
+      stream.WriteByte(0);
+      RecordWrittenDoubleOffsets(&offsets);
+      WriteObjectList(nullptr, list, stream, true);
+      RecordWrittenDoubleOffsets(nullptr);
+      stream.Close();
+    }
+    list->RemoveAll();
+    list->Free();
+    return offsets;
+  }
+
+  // Reads a block file as "PASTE FILE" does; the objects read, or false (and nothing) for a refused file.
+  bool ReadBlock(const std::string& path, CLinkedList* read) {
+    CBinaryFile stream(path.c_str(), ORV_FILE_READ, ORV_BLOCK_FILE_HEADER, false);
+    if (stream.GetError()) return false;
+    BYTE freeWindow = 0;
+    const bool whole =
+        stream.ReadByte(&freeWindow) && ReadObjectList(nullptr, read, stream, Plan(), true) && !stream.HasReadFailed();
+    stream.Close();
+    if (!whole) FreeNamedObjects(read);
+    return whole;
+  }
+
+  std::unique_ptr<CProject> project_;
+};
+
+std::string KindName(int32_t kind) { return "kind " + std::to_string(kind); }
+
+}  // namespace
+
+TEST_F(HostileNumbers, EveryStoredDoubleOfEveryKindBeyondAnyDrawingIsRefusedOrDrawsAndSavesSoundly) {
+  const double hostile[] = {1e300, -1e300, NAN, INFINITY};
+  const std::vector<CDrawObject*> objects = MakeEveryKind();
+  ASSERT_GE(objects.size(), 25u);
+  const std::string base = ProgramPath("base.blk"), changed = ProgramPath("changed.blk"),
+                    again = ProgramPath("again.blk");
+  for (CDrawObject* object : objects) {
+    SCOPED_TRACE(KindName(object->GetKind()));
+    const std::vector<int64_t> offsets = WriteBlock(object, base);
+    EXPECT_FALSE(offsets.empty());
+    const std::vector<unsigned char> bytes = FileBytes(base);
+    for (int64_t offset : offsets) {
+      for (double value : hostile) {
+        SCOPED_TRACE("the double at byte " + std::to_string(offset) + " made " + std::to_string(value));
+        std::vector<unsigned char> damaged = bytes;
+        std::memcpy(&damaged[static_cast<size_t>(offset)], &value, sizeof value);
+        WriteFileBytes(changed, damaged);
+        // Processor time, which a busy machine does not stretch.
+        const std::clock_t start = std::clock();
+        CLinkedList* read = CLinkedList::Create();
+        if (ReadBlock(changed, read)) {
+          // Read: it draws as its preview and saves to a file that reads again.
+          HGLOBAL picture = nullptr;
+          if (RenderBlockFilePreview(changed.c_str(), &picture, 80, 60)) GlobalFree(picture);
+          {
+            CBinaryFile stream(again.c_str(), ORV_FILE_WRITE, ORV_BLOCK_FILE_HEADER, false);
+            stream.WriteByte(0);
+            WriteObjectList(nullptr, read, stream, true);
+            stream.Close();
+          }
+          CLinkedList* reread = CLinkedList::Create();
+          EXPECT_TRUE(ReadBlock(again, reread)) << "a saved block the reader refuses";
+          FreeNamedObjects(reread);
+          reread->Free();
+        } else {
+          // Refused: the preview of such a file draws nothing either.
+          HGLOBAL picture = nullptr;
+          EXPECT_FALSE(RenderBlockFilePreview(changed.c_str(), &picture, 80, 60));
+        }
+        FreeNamedObjects(read);
+        read->Free();
+        EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 1.0);
+      }
+    }
+  }
+}
+
+TEST_F(HostileNumbers, EveryKindSavesReopensAndSavesAgainToTheSameBytes) {
+  // Made here rather than placed, the objects settle at their first reading; from then on a file reopens to itself.
+  const std::vector<CDrawObject*> objects = MakeEveryKind();
+  ASSERT_GE(objects.size(), 25u);
+  const std::string first = ProgramPath("first.prj"), second = ProgramPath("second.prj"),
+                    third = ProgramPath("third.prj");
+  ASSERT_TRUE(project_->Write(first.c_str()));
+  {
+    CProject reopened;
+    ASSERT_TRUE(reopened.Load(false, first.c_str(), false));
+    ASSERT_TRUE(reopened.Write(second.c_str()));
+  }
+  {
+    CProject reopened;
+    ASSERT_TRUE(reopened.Load(false, second.c_str(), false));
+    ASSERT_TRUE(reopened.Write(third.c_str()));
+  }
+  EXPECT_EQ(FileBytes(second), FileBytes(third)) << "project file";
+
+  const std::string gpd = ProgramPath("first.gpd"), gpdSecond = ProgramPath("second.gpd"),
+                    gpdThird = ProgramPath("third.gpd");
+  ASSERT_TRUE(SaveGpdFile(gpd.c_str()));
+  ASSERT_TRUE(LoadGpdFile(gpd.c_str()));
+  ASSERT_TRUE(SaveGpdFile(gpdSecond.c_str()));
+  ASSERT_TRUE(LoadGpdFile(gpdSecond.c_str()));
+  ASSERT_TRUE(SaveGpdFile(gpdThird.c_str()));
+  const std::vector<unsigned char> bytes = FileBytes(gpdSecond), bytesAgain = FileBytes(gpdThird);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), std::string(bytesAgain.begin(), bytesAgain.end())) << "GPD file";
+}
