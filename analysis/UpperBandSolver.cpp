@@ -244,6 +244,7 @@ int32_t ReduceUpperBand(CMatrix& K, int32_t n, int32_t b, int32_t pivots, const 
   SolverProgress progress(options.showProgress);
   progress.Begin(options.reducingText ? options.reducingText : IDS_SOLVER_REDUCING, pivots);
   EliminateRows(K, n, b, pivots, diagonal, singular, progress);
+  if (options.passFreeModes) return 0;
   for (int32_t k = 1; k <= pivots; ++k) {
     const bool unstiffened = std::fabs(diagonal[static_cast<size_t>(k)]) <= BAND_NEGLIGIBLE;
     if (singular[static_cast<size_t>(k)] && !unstiffened) return k;

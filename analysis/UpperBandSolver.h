@@ -22,6 +22,11 @@ struct UpperBandOptions {
   bool showProgress = false;
   // The text the progress dialog shows while the band is reduced; 0 for the shared one.
   UINT reducingText = 0;
+  // A partial reduction passes over an eliminated pivot that falls to a mode nothing holds instead of answering it:
+  // what is left of its row is as small as its pivot, so that the mode reaches none of the rows after the pivots
+  // and adds nothing to their condensed stiffness (the solver likewise leaves such a mode alone while no load
+  // reaches it).
+  bool passFreeModes = false;
 };
 
 // K holds rows 1..n of the upper band, column 1 the diagonal and column l the element l - 1 places right of it; F

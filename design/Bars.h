@@ -86,6 +86,9 @@ struct CBeamShearReport {
 };
 // The shear design and stirrups; with a report record, the record is filled instead of the beam.
 void CalcBeamCapacityShear(CBeam& beam, CBeamShearReport* report = nullptr);
+// A later span of a chain takes the shear verdict of the chain's first span, which the shear design judged for the
+// whole chain, once every first span is judged; a first span is left alone.
+void ShareChainShearVerdict(CBeam& beam);
 // Equal bars top and bottom and the stirrups of a tie beam from its designed tie force.
 void SelectTieBeamBars(CBeam& tieBeam);
 // The tie beams of a storey plan: designed, cleared and given their bars.

@@ -338,6 +338,12 @@ void CalcBeamCapacityShear(CBeam& beam, CBeamShearReport* report) {
   Field(beam, CRebarRecord::STIRRUP_SPACING) = static_cast<int32_t>(std::floor(2 * limited * 100 + 1e-7));
 }
 
+void ShareChainShearVerdict(CBeam& beam) {
+  const CBeam* first = GetFirstSpan(&beam);
+  if (!first || first == &beam) return;
+  beam.SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, first->HasStatus(DESIGN_SECTION_INSUFFICIENT));
+}
+
 // The storey run
 
 void DesignStoreyBeams(CDrawingWndModel* window) {
@@ -367,6 +373,7 @@ void DesignStoreyBeams(CDrawingWndModel* window) {
     CheckBeamSpanTopMinimum(beam);
     CalcBeamCapacityShear(beam);
   });
+  beams([](CBeam& beam) { ShareChainShearVerdict(beam); });
   // The top extras are chosen again for the top span bars the minimum may have grown; a panel's record holds its
   // wall bars in those places and is left alone.
   beams([](CBeam& beam) {

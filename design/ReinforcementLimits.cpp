@@ -129,12 +129,14 @@ void ApplyRibRule(double b, double h, double& steel, bool strict) {
   steel = std::max(steel, kRibFloor);
 }
 
+// Over a beam the rib's own section carries the minimum: its web times its depth, b (h - cover), the section area of
+// the other rules, not the narrowed one of the span minimum.
 void ApplyRibContinuous(const CRibSpan& span, bool noBeam, double& steel) {
   if (noBeam) {
     steel = 0;
     return;
   }
-  const double area = RibArea(span.m_width, span.m_height);
+  const double area = span.m_width * (span.m_height - Settings().m_joist.m_cover / 100) * 1e4;
   steel = std::min(std::max(steel, Settings().m_joist.m_minTensionRatio * area), kAbsoluteMaxRatio * area);
 }
 

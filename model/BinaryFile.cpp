@@ -10,6 +10,7 @@
 
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
+#include "foundation/ShownPath.h"
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/StoredNumbers.h"
@@ -604,7 +605,8 @@ int32_t FreeRecordList(CLinkedList* list, int32_t recordType) {
 }
 
 void ShowUnknownFileFormat(LPCSTR path) {
-  std::string text(RES_STRING_SIZE + std::strlen(path), '\0');  // the message's one %s is the path
-  FormatResString(text.data(), text.size(), IDS_FILE_UNKNOWN_FORMAT, path);
+  const std::string shown = ShownPath(path);
+  std::string text(RES_STRING_SIZE + shown.size(), '\0');  // the message's one %s is the path
+  FormatResString(text.data(), text.size(), IDS_FILE_UNKNOWN_FORMAT, shown.c_str());
   ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
 }

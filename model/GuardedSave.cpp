@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/ShownPath.h"
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 #include "model/GpdFile.h"
@@ -13,9 +14,9 @@ namespace {
 
 bool ReportFailedSave(LPCSTR path, bool showMessage) {
   if (!showMessage) return false;
-  if (!path) path = "";
-  std::vector<char> text(RES_STRING_SIZE + std::strlen(path), '\0');  // the message's one %s is the path
-  FormatResString(text.data(), text.size(), IDS_FILE_NOT_WRITTEN, path);
+  const std::string shown = ShownPath(path);
+  std::vector<char> text(RES_STRING_SIZE + shown.size(), '\0');  // the message's one %s is the path
+  FormatResString(text.data(), text.size(), IDS_FILE_NOT_WRITTEN, shown.c_str());
   ShowMessageText(text.data(), MB_OK | MB_ICONINFORMATION);
   return false;
 }

@@ -14,6 +14,7 @@
 #include "foundation/Intersections.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/PolygonOps.h"
+#include "foundation/ShownPath.h"
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/DrawingWndHost.h"
@@ -69,8 +70,9 @@ class ImportFile {
 
  private:
   static void ShowNotFound(LPCSTR path) {
-    std::string text(RES_STRING_SIZE + std::strlen(path ? path : ""), '\0');
-    FormatResString(text.data(), text.size(), IDS_NOT_FOUND, path ? path : "");
+    const std::string shown = ShownPath(path);
+    std::string text(RES_STRING_SIZE + shown.size(), '\0');
+    FormatResString(text.data(), text.size(), IDS_NOT_FOUND, shown.c_str());
     ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
   }
 

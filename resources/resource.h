@@ -608,6 +608,7 @@
 #define IDS_QUAKE_PASS 23040            // "%d": the check count
 #define IDS_QUAKE_PROGRESS 23050        // "Dinamik analiz"
 #define IDS_QUAKE_FIRST_MODE_FAILED 24389  // "%s": X or Y; the first mode's iteration failed, the analysis stops
+#define IDS_QUAKE_MODE_FAILED 24392  // "%s ... %d": X or Y and the mode; a later mode was not found, the analysis stops
 
 // The viewers' link files and the analysis result windows
 #define ID_STRUCT_BEAM_LOADS 11820         // the structural menu's "K&iriş Yükleri"

@@ -1,10 +1,13 @@
 // The main frame's project commands: a new project, opening, closing, saving and importing one, the four recent
 // files in the registry and the menu, a dropped project file, and the settings files.
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/FileUtils.h"
 #include "foundation/ShellServices.h"
+#include "foundation/ShownPath.h"
 #include "foundation/TextUtils.h"
 #include "model/GpdProject.h"
 #include "model/ObjectSettings.h"
@@ -59,9 +62,35 @@ std::string AskForFile(CFileDialog& dialog, UINT titleId) {
 }
 
 void ShowWithPath(HWND owner, UINT id, LPCSTR path, UINT type) {
-  char text[RES_STRING_SIZE + PROJECT_NAME_SIZE];
-  FormatResString(text, sizeof text, id, path ? path : "");
-  ShowMessageTextFor(owner, text, type);
+  const std::string shown = ShownPath(path);
+  std::vector<char> text(RES_STRING_SIZE + shown.size(), '\0');  // the message's one %s is the path
+  FormatResString(text.data(), text.size(), id, shown.c_str());
+  ShowMessageTextFor(owner, text.data(), type);
+}
+
+// Whether the project file reads to its end; one that does not is refused with its message. The file is read into a
+// project of its own, so the open project, its windows and the program's settings stay as they are.
+bool ReadsAsProject(LPCSTR path) {
+  // Reading sets the settings words every project file carries; a refused file must not leave its own behind.
+  std::unique_ptr<CObjectSettings> kept;
+  if (g_objectSettings) kept = std::make_unique<CObjectSettings>(*g_objectSettings);
+  CProject probe;
+  const bool read = probe.Load(false, path, true) && probe.GetStoryCount() > 0;
+  probe.Clear();
+  if (kept) *g_objectSettings = *kept;
+  return read;
+}
+
+// Hides every tool tip showing: the window or button it pointed at may have gone with the project.
+void HideToolTips() {
+  ::EnumWindows(
+      [](HWND window, LPARAM) -> BOOL {
+        char name[32] = {};
+        if (::GetClassNameA(window, name, sizeof name) > 0 && std::strcmp(name, TOOLTIPS_CLASS) == 0)
+          ::SendMessageA(window, TTM_POP, 0, 0);
+        return TRUE;
+      },
+      0);
 }
 
 void DeleteOpenProject() {
@@ -102,7 +131,7 @@ void UpdateMruList(CMainFrame* frame, LPCSTR path) {
   for (int i = 0; i < kRecentCount; ++i)
     if (!entries[i].empty())
       menu->InsertRecentFileItem(0, ID_FIRST_RECENT_FILE + static_cast<UINT>(i), std::to_string(i + 1).c_str(),
-                                 entries[i].c_str());
+                                 ShownPath(entries[i].c_str()).c_str());
 }
 
 void CMainFrame::OpenMRU(UINT item, bool reportMissing) {
@@ -116,12 +145,15 @@ void CMainFrame::OpenMRU(UINT item, bool reportMissing) {
 bool CMainFrame::OpenProjectFile(LPCSTR path, bool reportMissing) {
   if (!path || !FileExists(path)) {
     if (reportMissing) ShowWithPath(m_hWnd, IDS_NOT_FOUND, path, MB_OK | MB_ICONINFORMATION);
+    ShowProjectTitle();
     return false;
   }
   auto* project = new CProject(true, path);
   if (project->GetStoryCount() == 0) {
     delete project;
     SetOpenProject(nullptr);
+    // The project the title named is gone even though none took its place.
+    ShowProjectTitle();
     return false;
   }
   SetOpenProject(project);
@@ -141,6 +173,9 @@ bool CMainFrame::OpenProjectFile(LPCSTR path, bool reportMissing) {
 bool CMainFrame::ReplaceProject() {
   if (!CloseAllChildren()) return false;
   DeleteOpenProject();
+  // Nothing the closed project's windows asked for or pointed at stays on screen.
+  ShowPrompt("");
+  HideToolTips();
   return true;
 }
 
@@ -237,7 +272,9 @@ void CMainFrame::OnOpenProject() {
   const std::string filter = StringOf(IDS_PROJECT_FILTER);
   CPreviewFileDlg dialog(TRUE, "PRJ", nullptr, kFileDialogFlags, filter.c_str(), this);
   const std::string path = AskForFile(dialog, IDS_OPEN_PROJECT_TITLE);
-  if (!path.empty() && ConfirmDiscardProject() && ReplaceProject()) OpenProjectFile(path.c_str(), true);
+  // The file is checked before the open project goes, so a damaged one costs nothing.
+  if (!path.empty() && ReadsAsProject(path.c_str()) && ConfirmDiscardProject() && ReplaceProject())
+    OpenProjectFile(path.c_str(), true);
   ShowPrompt("");
 }
 
@@ -247,7 +284,14 @@ void CMainFrame::OnCloseProject() {
 }
 
 void CMainFrame::OnRecentFile(UINT item) {
-  if (!ConfirmDiscardProject() || !ReplaceProject()) return;
+  const std::string path = ReadRecent(static_cast<int>(item - ID_FIRST_RECENT_FILE));
+  if (path.empty()) return;
+  // A file gone or damaged since it was listed is told before the open project goes.
+  if (!FileExists(path.c_str())) {
+    ShowWithPath(m_hWnd, IDS_NOT_FOUND, path.c_str(), MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  if (!ReadsAsProject(path.c_str()) || !ConfirmDiscardProject() || !ReplaceProject()) return;
   OpenMRU(item, true);
 }
 
@@ -260,7 +304,7 @@ void CMainFrame::OnDropFiles(HDROP hDropInfo) {
     ShowMessageByIdFor(m_hWnd, IDS_UNKNOWN_FILE_FORMAT, MB_OK | MB_ICONINFORMATION);
     return;
   }
-  if (!ConfirmDiscardProject() || !ReplaceProject()) return;
+  if (!ReadsAsProject(path) || !ConfirmDiscardProject() || !ReplaceProject()) return;
   OpenProjectFile(path, true);
 }
 

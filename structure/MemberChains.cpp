@@ -42,10 +42,17 @@ bool SameNodePair(const CDrawObject* a, const CDrawObject* b) {
          a->m_nodeIds[1] == b->m_nodeIds[1];
 }
 
-bool SameDirection(const Line2D& a, const Line2D& b) {
+// Normalised lines keep c <= 0, so that the same direction turns its normal round on the other side of the origin:
+// two parallel lines either side of it, or one through it, are compared in both senses.
+Line2D Reversed(const Line2D& line) { return Line2D{-line.a, -line.b, -line.c}; }
+bool SameNormal(const Line2D& a, const Line2D& b) {
   return NearlyEqual(a.a, b.a, GEOM_EPS) && NearlyEqual(a.b, b.b, GEOM_EPS);
 }
-bool SameLine(const Line2D& a, const Line2D& b) { return SameDirection(a, b) && NearlyEqual(a.c, b.c, GEOM_EPS); }
+bool Parallel(const Line2D& a, const Line2D& b) { return SameNormal(a, b) || SameNormal(a, Reversed(b)); }
+bool SameLine(const Line2D& a, const Line2D& b) {
+  const auto equal = [&](const Line2D& r) { return SameNormal(a, r) && NearlyEqual(a.c, r.c, GEOM_EPS); };
+  return equal(b) || equal(Reversed(b));
+}
 
 Point2D PointOf(const CDrawObject* member, int32_t i) {
   Point2D p{};
@@ -224,7 +231,7 @@ CBeam* FindBeamBeyondChainEnd(const CNode* node, const CBeam* member) {
     const double d2 = DistanceToFoot(PointOf(last, end), lr);
     const double offset = MaxOf({d1, d2});
     if (!AtMost(offset, 1.5 * last->m_thickness) && !AtMost(offset, 1.5 * r->m_thickness)) continue;
-    if (std::fabs(angle) <= GEOM_EPS && !SameDirection(lc, lr)) continue;
+    if (std::fabs(angle) <= GEOM_EPS && !Parallel(lc, lr)) continue;
     if (!AtMost(AngleDifference(last->m_planAngle, r->m_planAngle), limit) &&
         !AtMost(AngleDifference(last->m_planAngle + 180.0, r->m_planAngle), limit))
       continue;
@@ -256,7 +263,7 @@ const CBeam* FindAlignedMemberAtNode(const CBeam* member, const CNode* node, boo
     Line2D lr{};
     const bool lines = hasLine && MemberCentreLineEquation(r, lr);
     if (wide) {
-      if (!lines || !SameDirection(lm, lr)) continue;
+      if (!lines || !Parallel(lm, lr)) continue;
     } else if (std::fabs(angle) <= GEOM_EPS && (!lines || !SameLine(lm, lr))) {
       continue;
     }
@@ -319,7 +326,7 @@ CStripFoundation* FindFoundationBeyondChainEnd(const CNode* node, const CStripFo
     const double d1 = DistanceToFoot(PointOf(r, opposite), lc);
     if (!AtMost(d1, 1.5 * last->m_thickness) && !AtMost(d1, 1.5 * r->m_thickness)) continue;
     // A parallel footing beside the chain never continues it; at angle 0 only one on the same line does.
-    if (SameDirection(lc, lr) && !NearlyEqual(lc.c, lr.c, GEOM_EPS)) continue;
+    if (Parallel(lc, lr) && !SameLine(lc, lr)) continue;
     if (std::fabs(angle) <= GEOM_EPS && !SameLine(lc, lr)) continue;
     if (NearlyEqual(last->m_planAngle, r->m_planAngle, GEOM_EPS) ||
         AtMost(AngleDifference(last->m_planAngle, r->m_planAngle), angle + tol(angle)))

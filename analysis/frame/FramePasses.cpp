@@ -146,6 +146,10 @@ bool CFrameModel::CondenseToDynamicDofs(int32_t storeyCount) {
   UpperBandOptions options;
   options.showProgress = true;
   options.reducingText = IDS_FRAME_CONDENSING;
+  // A node freedom that nothing holds (the rotation of a joint about beams without torsional stiffness) moves no
+  // floor: passed over, it adds nothing to the storey stiffness, as the frame's solve leaves it while no load reaches
+  // it. A floor that nothing holds is refused below.
+  options.passFreeModes = true;
   int32_t failed = ReduceUpperBand(*m_band, n, m_halfBandWidth, pivots, options);
   if (failed == 0 && floors > 0) {
     // The floors' block must hold every floor: a copy of it reduced in full finds one that nothing holds.
@@ -330,6 +334,9 @@ void CFrameModel::DesignMembers() {
       CalcBeamCapacityShear(*beam);
       show(IDS_BEAM_DESIGN_PROGRESS, member);
     }
+  });
+  members([&](const FrameMember& member) {
+    if (CBeam* beam = DesignBeam(member)) ShareChainShearVerdict(*beam);
   });
   members([&](const FrameMember& member) {
     step();

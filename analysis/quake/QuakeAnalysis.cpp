@@ -27,10 +27,19 @@ constexpr double kGravity = 9.81;
 constexpr double kTwoPi = 6.283185308;
 // The weight left to rigid basement storeys when every storey is one, so that the building keeps a mode.
 constexpr double kAllBasementScale = 0.00001;
-// Rounds of the iteration at a shift before it gives the shift up.
+// Rounds of the iteration at a shift before it gives the shift up, unless each round still shrinks the change of the
+// vector to kContraction of the round before: then the shift lies close to an eigenvalue and the iteration goes on.
 constexpr int32_t kShiftRounds = 6;
-// Rounds of the first mode's unshifted iteration: a singular stiffness (a mechanism) never converges.
+constexpr double kContraction = 0.5;
+// Rounds of the first mode's unshifted iteration, and of a contracting one at a shift: a singular stiffness (a
+// mechanism) never converges.
 constexpr int32_t kFirstModeRounds = 10000;
+// The vector is compared with the last one relative to its largest component. A double carries about 16 digits and
+// the solution with a nearly singular K - σM loses a few: no tolerance below this one is asked of it.
+constexpr double kReachableTolerance = 1e-12;
+// A change that stops shrinking below this share of the largest component is the rounding of the solution itself:
+// the iteration has gone as far as the machine takes it.
+constexpr double kRoundingLevel = 1.5e-8;
 // Shifts the sweep tries at most, whatever the eigenvalue bound says.
 constexpr int32_t kMaxShifts = 1000000;
 // The storey forces are distributed by Σ(W·H); one this small distributes nothing.
@@ -115,11 +124,19 @@ bool CQuakeAnalysis::AnalyseDirection(int32_t direction) {
   if (!project || m_storeyCount <= 0 || project->GetStoryCount() != m_storeyCount || !m_k ||
       m_k->GetRows() != m_storeyCount || m_k->GetColumns() != m_storeyCount || !Allocate())
     return false;
-  m_modeCount = m_requestedModes;
   LumpMasses();
-  if (!FindModes()) {
+  // A storey without mass adds no mode: K⁻¹M has as many eigenvalues as storeys with mass.
+  int32_t withMass = 0;
+  for (int32_t i = 1; i <= m_storeyCount; ++i)
+    if (*m_mass->At(i) > 0) ++withMass;
+  m_modeCount = std::max(1, std::min(m_requestedModes, withMass));
+  if (const int32_t missing = FindModes()) {
     char text[RES_STRING_SIZE * 2];
-    FormatResString(text, sizeof text, IDS_QUAKE_FIRST_MODE_FAILED, direction == 0 ? "X" : "Y");
+    const char* name = direction == 0 ? "X" : "Y";
+    if (missing == 1)
+      FormatResString(text, sizeof text, IDS_QUAKE_FIRST_MODE_FAILED, name);
+    else
+      FormatResString(text, sizeof text, IDS_QUAKE_MODE_FAILED, name, missing);
     ShowMessageText(text, MB_ICONSTOP);
     SetAnalysisAbort();
     return false;
@@ -150,18 +167,19 @@ void CQuakeAnalysis::LumpMasses() {
 
 // The modes
 
-bool CQuakeAnalysis::FindModes() {
+int32_t CQuakeAnalysis::FindModes() {
   m_shift = 0;
-  if (FindEigenpair()) return false;
+  if (FindEigenpair()) return 1;
   const double first = std::fabs(m_eigenvalue);
   // A first eigenvalue of nothing would step the shift by nothing.
-  if (!(first > 0) || !std::isfinite(first)) return false;
+  if (!(first > 0) || !std::isfinite(first)) return 1;
   ShowModeProgress(1);
   *m_eigenvalues->At(1) = first;
   StoreTopNormalisedShape(1);
   m_step = first;
   double last = first;
   int32_t found = 1;
+  bool stopped = false;
   // No eigenvalue lies above the bound: a shift past it by a step converges, if at all, on what a lower one had.
   const double bound = EigenvalueBound();
   for (int32_t shifts = 0; found < m_modeCount && shifts < kMaxShifts; ++shifts) {
@@ -176,11 +194,15 @@ bool CQuakeAnalysis::FindModes() {
       *m_eigenvalues->At(found) = m_eigenvalue;
       StoreTopNormalisedShape(found);
     }
-    if (stop) break;
+    if (stop) {
+      stopped = true;
+      break;
+    }
   }
-  // Modes not found are not kept: they would have no period.
+  // The user's stop keeps the modes found; a mode the sweep passed by is an analysis that cannot go on.
+  if (found < m_modeCount && !stopped) return found + 1;
   m_modeCount = found;
-  return true;
+  return 0;
 }
 
 double CQuakeAnalysis::EigenvalueBound() const {
@@ -211,7 +233,9 @@ bool CQuakeAnalysis::FindEigenpair() {
   // settle on a vector of no meaning.
   if (m_shift == 0 && m_singular) return true;
   m_x->Fill(1);
-  int32_t rounds = 0;
+  const double tolerance = std::max(m_epsilon, kReachableTolerance);
+  double lastChange = 0;
+  int32_t rounds = 0, stalled = 0;
   for (;;) {
     for (int32_t i = 1; i <= n; ++i) *m_z->At(i) = *m_mass->At(i) * *m_x->At(i);
     BandSolve(2);
@@ -221,19 +245,31 @@ bool CQuakeAnalysis::FindEigenpair() {
     if (ReferenceComponent() < 0) s = -s;
     // Nothing to scale (no mass reached the vector) or a vector gone beyond numbers: the shift yields nothing.
     if (s == 0 || !std::isfinite(s)) return true;
-    for (int32_t i = 1; i <= n; ++i) *m_z->At(i) /= s;
+    double largest = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+      *m_z->At(i) /= s;
+      largest = std::max(largest, std::fabs(*m_z->At(i)));
+    }
     m_eigenvalue = 1 / s + m_shift;
     bool converged = true;
-    for (int32_t i = 1; i <= n && converged; ++i) {
+    double change = 0;
+    for (int32_t i = 1; i <= n; ++i) {
       const double difference = std::fabs(*m_z->At(i) - *m_x->At(i));
+      change = std::max(change, difference);
+      if (!converged) continue;
       ++m_checkCount;
       ShowCheckProgress(difference);
-      if (difference > m_epsilon) converged = false;
+      if (difference > tolerance * largest) converged = false;
     }
-    if (converged) return false;
+    // A change that no longer shrinks at the rounding level of the solution: the machine goes no further.
+    stalled = rounds > 0 && change >= lastChange && change <= kRoundingLevel * largest ? stalled + 1 : 0;
+    if (converged || stalled >= 2) return false;
     m_z->CopyTo(*m_x);
     ++rounds;
-    if (m_shift != 0 ? rounds >= kShiftRounds : rounds >= kFirstModeRounds) return true;
+    const bool contracting = rounds > 1 && change <= kContraction * lastChange;
+    lastChange = change;
+    if (rounds >= kFirstModeRounds) return true;
+    if (m_shift != 0 && rounds >= kShiftRounds && !contracting) return true;
   }
 }
 

@@ -34,8 +34,9 @@ class CQuakeAnalysis {
   CQuakeAnalysis& operator=(const CQuakeAnalysis&) = delete;
 
   // Direction 0 X, 1 Y: the modes, then the storeys' holders of the direction and the project's modal results, all
-  // sized to the modes found. False, every holder as it was, when there is no stiffness to analyse or the first mode
-  // cannot be found; the latter after its message and with the analysis-abort flag set.
+  // sized to the modes found. False, every holder as it was, when there is no stiffness to analyse or a mode sought
+  // cannot be found; the latter after its message and with the analysis-abort flag set. The modes sought are those
+  // of the parameters, at most one a storey with mass; only the user's Escape ends the search with fewer.
   bool AnalyseDirection(int32_t direction);
 
   // The modes sought; after a direction, the modes it found.
@@ -44,7 +45,8 @@ class CQuakeAnalysis {
  private:
   bool Allocate();
   void LumpMasses();
-  bool FindModes();
+  // 0 when the modes sought were found (or the user stopped the search); else the number of the first mode missing.
+  int32_t FindModes();
   // True when the iteration at the shift gave up; false with the eigenpair in m_eigenvalue and m_z.
   bool FindEigenpair();
   // Step 1 factorises K − σM in place (m_singular tells whether a pivot lost its positive stiffness), step 2
@@ -66,7 +68,7 @@ class CQuakeAnalysis {
   int32_t m_storeyCount = 0;     // n
   int32_t m_requestedModes = 1;  // m as the parameters give it
   int32_t m_modeCount = 1;       // m of the direction under way
-  double m_epsilon = 0.01;
+  double m_epsilon = 0.01;  // the parameters' tolerance, as the user gave it
   int32_t m_basementNumber = -1;  // storeys numbered at most this are rigid basement storeys
 
   std::unique_ptr<CMatrix> m_kx, m_ky;

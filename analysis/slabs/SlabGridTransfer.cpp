@@ -8,6 +8,7 @@
 #include "analysis/slabs/SlabGrids.h"
 #include "foundation/Distances.h"
 #include "model/DesignSettings.h"
+#include "model/ModelHelpers.h"
 #include "model/ObjectKinds.h"
 #include "structure/Beam.h"
 #include "structure/ClearSpans.h"
@@ -19,6 +20,15 @@ namespace {
 
 // A rib-end force below this is no load.
 constexpr double kNoForce = 1e-7;
+// A rib end this close to an edge member's band stands on it, as the rib grids find the beam under a rib end.
+constexpr double kOnMember = 0.01;
+
+// Whether the point lies on the member's band: within half its width of its centre line, between its ends.
+bool StandsOn(const CDrawObject& member, double x, double y) {
+  Segment2D centre{};
+  MemberCentreLine(&member, centre);
+  return PointSegmentDistance(Point2D{x, y}, centre) <= member.m_thickness / 2 + kOnMember;
+}
 
 }  // namespace
 
@@ -99,6 +109,9 @@ bool CSlabGridTransfer::TransferEndReactions(SlabTransferReport* report) {
         const double force = -std::fabs(element->endForces[loadCase][end == 0 ? 2 : 8]);
         if (!node->supported || !(std::fabs(force) > kNoForce)) continue;
         CDrawObject* edge = FindNearestSlabEdge(&m_slab, false, node->x, node->y);
+        // A rib that runs out on an edge with no member under it is held there by nothing the model has: the
+        // nearest member beside it does not carry that end, and its reaction is dropped.
+        if (edge && !StandsOn(*edge, node->x, node->y)) edge = nullptr;
         const BYTE type = static_cast<BYTE>(loadCase);
         bool added = true;
         if (edge && edge->GetKind() == KIND_BEAM) {

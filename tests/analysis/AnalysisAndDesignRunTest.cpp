@@ -204,107 +204,109 @@ void ExpectStripBars(const CSlab& slab) {
 
 }  // namespace
 
-TEST_F(AnalysisAndDesignRun, EveryMemberEndsWithBarsAndItsVerdicts) {
+TEST_F(AnalysisAndDesignRun, EveryMemberEndsWithBarsAndItsVerdictsUnderEveryEarthquakeMethod) {
   Building();
-  // The old code's simplified forces: the mode superposition still finds a mechanism in this building's storey
-  // stiffnesses, which is open.
-  project_->m_analysisMode = 0;
-  // Verdicts left by an earlier design: each run judges its members afresh.
-  for (int32_t storey : {0, 1})
-    for (CDrawObject* object : Objects(storey))
-      if (auto* slab = dynamic_cast<CSlab*>(object)) {
-        // A ribbed slab's verdict is its joists' steel, not its plate.
-        if (slab->m_construction != SLAB_RIBBED) slab->SetStatusFlags(DESIGN_SLAB_ANALYSIS_FAILED, true);
-      } else {
-        object->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, true);
-      }
-  frame_->activeDrawingWindow = LoadsTest::Storey(1)->GetWindow();
-  orv::testing::Headless().Clear();
-  frame_->SendMessage(WM_COMMAND, ID_STRUCT_ANALYSIS_AND_DESIGN, 0);
-  EXPECT_TRUE(MessageBoxes().empty());
-  for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
-  EXPECT_EQ((std::array<BYTE, 3>{1, 1, 1}), project_->m_analysisDone);
-  for (int32_t storey : {0, 1}) AnalyseSlabs(storey);
-  EXPECT_TRUE(MessageBoxes().empty());
+  // The old code's simplified forces, the mode superposition and the semi-dynamic method, one after the other on the
+  // same building: each run designs every member afresh.
+  for (const int32_t method : {0, 1, 2}) {
+    SCOPED_TRACE("method " + std::to_string(method));
+    project_->m_analysisMode = method;
+    // Verdicts left by an earlier design: each run judges its members afresh.
+    for (int32_t storey : {0, 1})
+      for (CDrawObject* object : Objects(storey))
+        if (auto* slab = dynamic_cast<CSlab*>(object)) {
+          // A ribbed slab's verdict is its joists' steel, not its plate.
+          if (slab->m_construction != SLAB_RIBBED) slab->SetStatusFlags(DESIGN_SLAB_ANALYSIS_FAILED, true);
+        } else {
+          object->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, true);
+        }
+    frame_->activeDrawingWindow = LoadsTest::Storey(1)->GetWindow();
+    orv::testing::Headless().Clear();
+    frame_->SendMessage(WM_COMMAND, ID_STRUCT_ANALYSIS_AND_DESIGN, 0);
+    EXPECT_TRUE(MessageBoxes().empty());
+    for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
+    EXPECT_EQ((std::array<BYTE, 3>{1, 1, 1}), project_->m_analysisDone);
+    for (int32_t storey : {0, 1}) AnalyseSlabs(storey);
+    EXPECT_TRUE(MessageBoxes().empty());
 
-  int32_t counts[6] = {};  // beams, columns, panels, strips, ties, footings
-  for (int32_t storey : {0, 1})
-    for (CDrawObject* object : Objects(storey)) {
-      SCOPED_TRACE(Name(object));
-      // A beam chain is judged through its first span.
-      const CDrawObject* judged = object;
-      if (object->GetKind() == KIND_BEAM) judged = GetFirstSpan(static_cast<CBeam*>(object));
-      EXPECT_FALSE(judged && judged->HasStatus(DESIGN_SECTION_INSUFFICIENT));
-      EXPECT_FALSE(object->HasStatus(DESIGN_SLAB_ANALYSIS_FAILED));
-      switch (object->GetKind()) {
-        case KIND_BEAM: {
-          auto* beam = static_cast<CBeam*>(object);
-          if (beam->GetSubtype() == BEAM_SUBTYPE_PANEL) {
-            ++counts[2];
-            const CColumnRebarRecord bars = beam->GetWallBars();
-            EXPECT_GT(bars.m_values[CColumnRebarRecord::WALL_WEB_DIAMETER], 0);
-            EXPECT_GT(bars.m_values[CColumnRebarRecord::WALL_WEB_COUNT], 0);
-          } else {
-            ++counts[0];
-            ExpectBeamBars(*beam);
-          }
-          break;
-        }
-        case KIND_TIE_BEAM: {
-          ++counts[4];
-          ExpectBeamBars(*static_cast<CBeam*>(object));
-          break;
-        }
-        case KIND_STRIP_FOUNDATION: {
-          ++counts[3];
-          auto* strip = static_cast<CStripFoundation*>(object);
-          // The bars stand in the chain's first span.
-          const CStripFoundation* first = GetFirstFoundationSpan(strip);
-          ASSERT_NE(nullptr, first);
-          const auto& v = first->m_rebars.m_bars.m_values;
-          EXPECT_GT(v[CRebarRecord::STRAIGHT_DIAMETER], 0);
-          EXPECT_GT(v[CRebarRecord::THROUGH_DIAMETER], 0);
-          EXPECT_GT(v[CRebarRecord::STIRRUP_DIAMETER], 0);
-          EXPECT_GT(v[CRebarRecord::STIRRUP_SPACING], 0);
-          EXPECT_GT(strip->m_rebars.m_flangeDiameter, 0);
-          EXPECT_GT(strip->m_rebars.m_flangeSpacing, 0);
-          break;
-        }
-        case KIND_SINGLE_FOOTING: {
-          ++counts[5];
-          const CFootingRebarRecord& bars = static_cast<CSingleFooting*>(object)->m_rebars;
-          EXPECT_GT(bars.m_mainBarDiameter, 0);
-          EXPECT_GT(bars.m_mainBarCount, 0);
-          EXPECT_GT(bars.m_perpendicularBarDiameter, 0);
-          EXPECT_GT(bars.m_perpendicularBarCount, 0);
-          break;
-        }
-        default:
-          if (auto* column = dynamic_cast<CColumn*>(object)) {
-            ++counts[1];
-            const auto& v = column->m_rebars.m_values;
-            EXPECT_GT(v[CColumnRebarRecord::CORNER_DIAMETER], 0);
-            EXPECT_EQ(4, v[CColumnRebarRecord::CORNER_COUNT]);
-          } else if (auto* slab = dynamic_cast<CSlab*>(object)) {
-            if (slab->m_construction == SLAB_RIBBED) {
-              const std::vector<CRibSpan> spans = GetRibSpans(*slab);
-              ASSERT_FALSE(spans.empty());
-              for (const CRibSpan& span : spans) {
-                EXPECT_GT(span.m_bars.m_values[CRebarRecord::STRAIGHT_DIAMETER], 0);
-                EXPECT_GE(span.m_bars.m_values[CRebarRecord::STRAIGHT_COUNT], 1);
-              }
+    int32_t counts[6] = {};  // beams, columns, panels, strips, ties, footings
+    for (int32_t storey : {0, 1})
+      for (CDrawObject* object : Objects(storey)) {
+        SCOPED_TRACE(Name(object));
+        // Every span of a beam chain is judged afresh, the later ones through the chain's first span.
+        EXPECT_FALSE(object->HasStatus(DESIGN_SECTION_INSUFFICIENT));
+        EXPECT_FALSE(object->HasStatus(DESIGN_SLAB_ANALYSIS_FAILED));
+        switch (object->GetKind()) {
+          case KIND_BEAM: {
+            auto* beam = static_cast<CBeam*>(object);
+            if (beam->GetSubtype() == BEAM_SUBTYPE_PANEL) {
+              ++counts[2];
+              const CColumnRebarRecord bars = beam->GetWallBars();
+              EXPECT_GT(bars.m_values[CColumnRebarRecord::WALL_WEB_DIAMETER], 0);
+              EXPECT_GT(bars.m_values[CColumnRebarRecord::WALL_WEB_COUNT], 0);
             } else {
-              ExpectStripBars(*slab);
+              ++counts[0];
+              ExpectBeamBars(*beam);
             }
+            break;
           }
+          case KIND_TIE_BEAM: {
+            ++counts[4];
+            ExpectBeamBars(*static_cast<CBeam*>(object));
+            break;
+          }
+          case KIND_STRIP_FOUNDATION: {
+            ++counts[3];
+            auto* strip = static_cast<CStripFoundation*>(object);
+            // The bars stand in the chain's first span.
+            const CStripFoundation* first = GetFirstFoundationSpan(strip);
+            ASSERT_NE(nullptr, first);
+            const auto& v = first->m_rebars.m_bars.m_values;
+            EXPECT_GT(v[CRebarRecord::STRAIGHT_DIAMETER], 0);
+            EXPECT_GT(v[CRebarRecord::THROUGH_DIAMETER], 0);
+            EXPECT_GT(v[CRebarRecord::STIRRUP_DIAMETER], 0);
+            EXPECT_GT(v[CRebarRecord::STIRRUP_SPACING], 0);
+            EXPECT_GT(strip->m_rebars.m_flangeDiameter, 0);
+            EXPECT_GT(strip->m_rebars.m_flangeSpacing, 0);
+            break;
+          }
+          case KIND_SINGLE_FOOTING: {
+            ++counts[5];
+            const CFootingRebarRecord& bars = static_cast<CSingleFooting*>(object)->m_rebars;
+            EXPECT_GT(bars.m_mainBarDiameter, 0);
+            EXPECT_GT(bars.m_mainBarCount, 0);
+            EXPECT_GT(bars.m_perpendicularBarDiameter, 0);
+            EXPECT_GT(bars.m_perpendicularBarCount, 0);
+            break;
+          }
+          default:
+            if (auto* column = dynamic_cast<CColumn*>(object)) {
+              ++counts[1];
+              const auto& v = column->m_rebars.m_values;
+              EXPECT_GT(v[CColumnRebarRecord::CORNER_DIAMETER], 0);
+              EXPECT_EQ(4, v[CColumnRebarRecord::CORNER_COUNT]);
+            } else if (auto* slab = dynamic_cast<CSlab*>(object)) {
+              if (slab->m_construction == SLAB_RIBBED) {
+                const std::vector<CRibSpan> spans = GetRibSpans(*slab);
+                ASSERT_FALSE(spans.empty());
+                for (const CRibSpan& span : spans) {
+                  EXPECT_GT(span.m_bars.m_values[CRebarRecord::STRAIGHT_DIAMETER], 0);
+                  EXPECT_GE(span.m_bars.m_values[CRebarRecord::STRAIGHT_COUNT], 1);
+                }
+              } else {
+                ExpectStripBars(*slab);
+              }
+            }
+        }
       }
-    }
-  EXPECT_EQ(18, counts[0]);
-  EXPECT_EQ(12, counts[1]);
-  EXPECT_EQ(2, counts[2]);
-  EXPECT_EQ(7, counts[3]);
-  EXPECT_EQ(2, counts[4]);
-  EXPECT_EQ(2, counts[5]);
+    EXPECT_EQ(18, counts[0]);
+    EXPECT_EQ(12, counts[1]);
+    EXPECT_EQ(2, counts[2]);
+    EXPECT_EQ(7, counts[3]);
+    EXPECT_EQ(2, counts[4]);
+    EXPECT_EQ(2, counts[5]);
+
+  }
 }
 
 TEST_F(AnalysisAndDesignRun, TheAnalysedProjectReopensByteForByte) {

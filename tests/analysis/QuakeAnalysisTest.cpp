@@ -178,6 +178,62 @@ TEST_F(QuakeAnalysisTest, TwoStoreysGiveTheModesOfTheirCharacteristicEquation) {
   EXPECT_EQ(X(0), project_->GetStory(0)->m_quakeY);
 }
 
+TEST_F(QuakeAnalysisTest, EveryModeIsFoundToAnyToleranceTheMachineCanMeet) {
+  // The iteration at a shift near the second eigenvalue takes more than a few rounds to settle to a tight tolerance;
+  // one tighter than a double can meet is met as far as it can be.
+  Building({{3, 250, 100}, {3, 350, 150}});
+  const double kt = 20000, kb = 30000;
+  const double m1 = storeys_[0].Mass(), m2 = storeys_[1].Mass();
+  const double a = m1 * m2, b = kt * m2 + (kt + kb) * m1, c = kt * kb;
+  const double root = std::sqrt(b * b - 4 * a * c);
+  const double lambda[2] = {(b - root) / (2 * a), (b + root) / (2 * a)};
+  for (const double epsilon : {1e-2, 1e-6, 1e-10, 1e-14, 0.0, -1.0}) {
+    Parameters().m_epsilon = epsilon;
+    int32_t modes = 0;
+    ASSERT_TRUE(Analyse(Shear({kt, kb}), QUAKE_MODE_SUPERPOSITION, &modes)) << epsilon;
+    EXPECT_EQ(2, modes) << epsilon;
+    ASSERT_EQ(2, Modal().GetRowCount()) << epsilon;
+    // The eigenvalue comes from the vector's scale and errs as the vector does.
+    const double tolerance = std::max(10 * epsilon, 1e-10);
+    for (int32_t k = 0; k < 2; ++k) {
+      ExpectRelative(lambda[k], Modal().At(k, MODAL_EIGENVALUE), tolerance, "eps " + std::to_string(epsilon));
+      // The top-normalised shape from the first row of (K − λM)φ = 0.
+      const double phi = 1 - lambda[k] * m1 / kt;
+      EXPECT_NEAR(phi, X(1).At(k, QUAKE_SHAPE_TOP), std::max(epsilon, 1e-12) * 10 + 1e-11) << epsilon << " " << k;
+    }
+  }
+}
+
+TEST_F(QuakeAnalysisTest, AModeTheSweepCannotReachStopsTheAnalysisWithItsMessage) {
+  // Two storeys that do not hold each other, the lower half again as stiff: the second eigenvalue lies half the
+  // first above it, closer than the sweep's step, and is never taken for a new mode.
+  Building({{3, 300, 0}, {3, 300, 0}});
+  Parameters().m_modeCount = 2;
+  Parameters().m_epsilon = 1e-8;
+  const Full K = {{20000, 0}, {0, 30000}};
+  CStoryQuakeData& q = project_->GetStory(0)->m_quakeY;
+  q.SetRowCount(2);
+  q.m_values = {7.0, 8.0};
+  const CStoryQuakeData before = q;
+  const CModalResults modal = project_->m_modalY;
+  app_->analysisAbort = 0;
+  ExpectMessageBox(IDOK, "Y yönünde 2. mod bulunamadı");
+  CQuakeAnalysis analysis(QUAKE_MODE_SUPERPOSITION, Band(K), Band(K));
+  EXPECT_FALSE(analysis.AnalyseDirection(1));
+  ASSERT_EQ(1u, MessageBoxes().size());
+  EXPECT_EQ(static_cast<UINT>(MB_ICONSTOP), MessageBoxes()[0].type & MB_ICONMASK);
+  EXPECT_EQ(1, app_->analysisAbort);
+  EXPECT_EQ(before, project_->GetStory(0)->m_quakeY);
+  EXPECT_EQ(modal, project_->m_modalY);
+  // One mode asked for is found.
+  Parameters().m_modeCount = 1;
+  app_->analysisAbort = 0;
+  CQuakeAnalysis one(QUAKE_MODE_SUPERPOSITION, Band(K), Band(K));
+  EXPECT_TRUE(one.AnalyseDirection(1));
+  EXPECT_EQ(1, one.GetModeCount());
+  ExpectRelative(20000 / storeys_[0].Mass(), project_->m_modalY.At(0, MODAL_EIGENVALUE), 1e-9, "mode 1");
+}
+
 TEST_F(QuakeAnalysisTest, AUniformThreeStoreyShearBuildingHasItsSineModes) {
   Building({{3, 300, 0}, {3, 300, 0}, {3, 300, 0}});
   Parameters().m_epsilon = 1e-6;
@@ -503,8 +559,9 @@ TEST_F(QuakeAnalysisTest, AFirstModeThatCannotBeFoundStopsTheAnalysisAndChangesN
     double epsilon;
   } cases[] = {{"no mass", 0, {20000, 20000}, 1e-8},
                {"a mechanism", 300, {20000, 0}, 1e-8},
-               // A tolerance no round can meet: the unshifted iteration must give up after its bound of rounds.
-               {"an iteration that never settles", 300, {20000, 20000}, -1}};
+               // Two first modes a ten-thousandth apart: the unshifted iteration parts them too slowly to meet the
+               // tolerance within its bound of rounds.
+               {"an iteration that never settles", 300, {}, 1e-8}};
   for (const Case& c : cases) {
     Building({{3, c.weight, 0}, {3, c.weight, 0}});
     Parameters().m_epsilon = c.epsilon;
@@ -520,7 +577,9 @@ TEST_F(QuakeAnalysisTest, AFirstModeThatCannotBeFoundStopsTheAnalysisAndChangesN
     const CModalResults modal = project_->m_modalX;
     app_->analysisAbort = 0;
     ExpectMessageBox(IDOK, "X yönünde birinci mod bulunamadı");
-    CQuakeAnalysis analysis(QUAKE_MODE_SUPERPOSITION, Band(Shear(c.stiffness)), nullptr);
+    // Without springs given, two storeys that do not hold each other, of all but equal stiffness.
+    const Full K = c.stiffness.empty() ? Full{{20000, 0}, {0, 20000 * (1 + 1e-4)}} : Shear(c.stiffness);
+    CQuakeAnalysis analysis(QUAKE_MODE_SUPERPOSITION, Band(K), nullptr);
     EXPECT_FALSE(analysis.AnalyseDirection(0)) << c.what;
     EXPECT_EQ(1, app_->analysisAbort) << c.what;
     EXPECT_EQ(before, X(0)) << c.what;

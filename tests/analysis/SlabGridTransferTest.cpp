@@ -127,3 +127,27 @@ TEST_F(SlabGridTransfer, RibEndsOnAWallAreCountedAsDropped) {
               1e-4);
   EXPECT_NEAR(Total(bottom->GetPointLoads(), 0), report.droppedDead, 1e-6);
 }
+
+TEST_F(SlabGridTransfer, WaffleRibsThatRunOutOnAFreeEdgeAreCountedAsDropped) {
+  // Beams along y = 0 and y = 4.8 only: the ribs along x end on the free edges x = 0 and x = 4.
+  CBeam* bottom = AddBeam({0, 0}, {4, 0});
+  CBeam* top = AddBeam({0, 4.8}, {4, 4.8});
+  Regenerate();
+  CSlab* slab = Ribbed(0, 0, 4, 4.8, {bottom, top}, SLAB_WAFFLE);
+  SlabTransferReport report;
+  ASSERT_EQ(SlabRunResult::Done, TransferSlabLoads(*slab, &report));
+  // The ribs along y lie at x = 0.45, 0.95 ... 3.95; the beams take loads there only, none at the slab's corners.
+  double dead = 0;
+  for (CBeam* beam : {bottom, top}) {
+    ASSERT_FALSE(beam->GetPointLoads().empty());
+    for (const BeamPointLoad& load : beam->GetPointLoads())
+      EXPECT_EQ(45, std::lround(load.position * 100) % 50) << load.position;
+    dead += Total(beam->GetPointLoads(), 0);
+  }
+  EXPECT_GT(report.droppedDead, 0.1);
+  EXPECT_GT(report.droppedLive, 0.01);
+  // What the beams take and what is dropped make the slab's load and its rib webs: eight ribs of 4.8 m along y and
+  // nine of 4 m along x (y = 0.45 to 4.45), 0.10 wide and 0.25 deep.
+  const double web = 2.5 * 0.25 * 0.10;
+  EXPECT_NEAR(4 * 4.8 * slab->m_deadLoad * 0.001 + web * (8 * 4.8 + 9 * 4), dead + report.droppedDead, 1e-4);
+}

@@ -133,6 +133,13 @@ TEST(UpperBandSolver, APartialReductionLeavesTheCondensedStiffnessOfTheRowsAfter
   EXPECT_NEAR(0.5, *unstiffened.K.At(3, 1), 1e-12);
   BandSystem free({{1, -1, 0}, {-1, 1, 0}, {0, 0, 5}}, 3, {{0, 0, 0}});
   EXPECT_EQ(2, ReduceUpperBand(free.K, 3, 3, 2, UpperBandOptions{}));
+  // Asked to pass over it, the reduction leaves the free mode out: the row after it keeps its own stiffness, which
+  // the mode never reached.
+  BandSystem passed({{1, -1, 0}, {-1, 1, 0}, {0, 0, 5}}, 3, {{0, 0, 0}});
+  UpperBandOptions options;
+  options.passFreeModes = true;
+  EXPECT_EQ(0, ReduceUpperBand(passed.K, 3, 3, 2, options));
+  EXPECT_NEAR(5, *passed.K.At(3, 1), 1e-12);
 }
 
 TEST(UpperBandSolver, WideAndLongSystemsSatisfyTheirEquations) {

@@ -279,6 +279,31 @@ TEST_F(BeamBars, TheShearOfABeamFollowsTheCodesConcreteAndStirrupFormulas) {
   }
 }
 
+TEST_F(BeamBars, EverySpanOfAChainEndsWithTheShearVerdictOfItsFirstSpan) {
+  project_->m_codeEdition = 0;  // no capacity design
+  AddColumn({0, 0}, 0.15);
+  AddColumn({10, 0}, 0.15);
+  CBeam* first = Span({0, 0}, {5, 0}, "K1");
+  CBeam* second = Span({5, 0}, {10, 0}, "K1");
+  Regenerate();
+  ASSERT_EQ(first, GetFirstSpan(second));
+  // C20, 25/50: Vmax = 0.25 fcd bw d.
+  const double vmax = 0.25 * (200 / 1.5) * 25 * 47 / 1000;
+  for (const double g : {40.0, 5.0, 40.0}) {
+    first->SetResultValue(2, LOAD_CASE_G, g);
+    double endI[14] = {}, endJ[14] = {};
+    endI[LOAD_CASE_G] = g;
+    int32_t combination = 0, end = 0;
+    const bool beyond = DesignShearByCode(endI, endJ, project_->m_analysisMode, combination, end) > vmax;
+    // Each span starts with the other verdict, as an earlier design may have left it.
+    first->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, !beyond);
+    second->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, !beyond);
+    DesignStoreyBeams(window_.get());
+    EXPECT_EQ(beyond, first->HasStatus(DESIGN_SECTION_INSUFFICIENT)) << g;
+    EXPECT_EQ(beyond, second->HasStatus(DESIGN_SECTION_INSUFFICIENT)) << g;
+  }
+}
+
 TEST_F(BeamBars, WithNoStirrupInTheLimitsTheFirstDiameterStandsAtTheLargestSpacingTwiceLimited) {
   project_->m_codeEdition = 0;
   CBeam* beam = Span({0, 0}, {5, 0}, "K1");

@@ -8,6 +8,7 @@
 
 #include "analysis/FoundationChecks.h"
 #include "design/Bars.h"
+#include "design/Rules.h"
 #include "model/DesignSettings.h"
 #include "structure/LoadCases.h"
 #include "tests/analysis/RibSpanFixture.h"
@@ -141,6 +142,38 @@ TEST_F(RibSpanBars, AnExtraThatFitsNowhereIsOneBarOf12mmEvenWhen12mmIsNotEnabled
       EXPECT_DOUBLE_EQ(c.steel, span.m_envelope.m_slots[kStartBottom].m_companion) << c.what;
     }
   }
+}
+
+TEST_F(RibSpanBars, TheTopMinimumOverABeamIsTheRibsOwnWebTimesItsDepthAndNothingAtAFreeEnd) {
+  LayOut(2);
+  // The neighbour is wider and deeper: the span's own section rules at its ends.
+  spans_[1].m_width = 0.20;
+  spans_[1].m_height = 0.45;
+  Joist().m_minTensionRatio = 0.0063;
+  const double area = kWidth * kDepth;  // b (h - cover), cm2
+  const struct Case {
+    const char* what;
+    double steel, expected;
+  } cases[] = {
+      {"nothing asked", 0, 0.0063 * area},
+      {"less than the minimum", 1.0, 0.0063 * area},
+      {"more than the minimum", 5.0, 5.0},
+      {"beyond 2 %", 0.03 * area, 0.02 * area},
+  };
+  for (const Case& c : cases) {
+    double start = c.steel, end = c.steel;
+    ApplyRibStartContinuousMin(spans_[0], start);
+    ApplyRibEndContinuousMin(spans_[0], end);
+    EXPECT_NEAR(c.expected, start, 1e-9) << c.what;
+    EXPECT_NEAR(c.expected, end, 1e-9) << c.what;
+  }
+  // The span ends a metre short of the beam at x = 5: that end takes no top steel.
+  spans_[0].m_rib.p2 = Point2D{4, 2};
+  double start = 1.0, end = 1.0;
+  ApplyRibStartContinuousMin(spans_[0], start);
+  ApplyRibEndContinuousMin(spans_[0], end);
+  EXPECT_NEAR(0.0063 * area, start, 1e-9);
+  EXPECT_EQ(0.0, end);
 }
 
 TEST_F(RibSpanBars, ANeighbourAtAnotherLevelAddsNothingAtTheSupport) {

@@ -282,15 +282,18 @@ TEST(SectionDesignKernel, AColumnWithoutAxialForceTakesThePureBendingLimitAndASm
 
 namespace {
 
-// The moment (t m) a 40 x 40 section with the bars carries under N (t): block 0.85 fcd over 0.85 x, eps_cu 0.003,
-// Es 2e6 kg/cm2, fyd = fyk / 1.15, fcd = fck / 1.5.
-double StrainCompatibilityMoment(double steel, double N) {
-  const double h = 40, b = 40, c = 4, fcd = 250 / 1.5, fyd = 4200 / 1.15, Es = 2e6;
+// The moment (t m) a b x h section (cm) with the bars carries under N (t) about the axis across h: block 0.85 fcd over
+// 0.85 x, eps_cu 0.003, Es 2e6 kg/cm2, fyd = fyk / 1.15, fcd = fck / 1.5. Twelve equal bars at 4 cm from the faces:
+// on four faces, four on each with the corners shared; or on the two faces across h, six on each.
+double StrainCompatibilityMoment(double steel, double N, double b = 40, double h = 40, bool twoFaces = false) {
+  const double c = 4, fcd = 250 / 1.5, fyd = 4200 / 1.15, Es = 2e6;
   struct Row {
     double depth;
     int bars;
   };
-  const Row rows[] = {{c, 4}, {c + (h - 2 * c) / 3, 2}, {c + 2 * (h - 2 * c) / 3, 2}, {h - c, 4}};
+  const std::vector<Row> rows = twoFaces ? std::vector<Row>{{c, 6}, {h - c, 6}}
+                                         : std::vector<Row>{{c, 4}, {c + (h - 2 * c) / 3, 2},
+                                                            {c + 2 * (h - 2 * c) / 3, 2}, {h - c, 4}};
   const double bar = steel / 12;
   const auto forces = [&](double x, double& moment) {
     const double a = std::min(0.85 * x, h);
@@ -303,7 +306,7 @@ double StrainCompatibilityMoment(double steel, double N) {
     }
     return force;
   };
-  double lo = 0.01, hi = 400, moment = 0;
+  double lo = 0.01, hi = 10 * h, moment = 0;
   for (int i = 0; i < 200; ++i) {
     const double x = (lo + hi) / 2;
     (forces(x, moment) < N * 1000 ? lo : hi) = x;
@@ -322,6 +325,24 @@ TEST(SectionDesignKernel, TheColumnAreaReachesItsMomentByStrainCompatibilityWith
     const double steel = ColumnBiaxialSteel(c.M1 * 100, 0, c.N, 40, 40, 0.25, 4.2, 4);
     ASSERT_GT(steel, 0);
     EXPECT_NEAR(c.M1, StrainCompatibilityMoment(steel, c.N), 0.04 * c.M1) << "N " << c.N;
+  }
+}
+
+TEST(SectionDesignKernel, TheColumnAreaIsBlindToTheBarLayoutAndLiesOnTheSafeSideWithBarsOnTwoFaces) {
+  // The kernel fits interaction diagrams of bars all round the section: the same area on the two faces across the
+  // bending works harder, so the column carries more than it is asked, never less.
+  struct Case {
+    double b, h, N, M1;
+  };
+  for (const Case& c : {Case{40, 40, 100, 20}, Case{40, 40, 60, 20}, Case{30, 60, 80, 25}, Case{50, 50, 200, 30},
+                        Case{30, 30, 40, 6}, Case{40, 60, 150, 35}}) {
+    const double steel = ColumnBiaxialSteel(c.M1 * 100, 0, c.N, c.b, c.h, 0.25, 4.2, 4);
+    ASSERT_GT(steel, 0);
+    const double all = StrainCompatibilityMoment(steel, c.N, c.b, c.h, false);
+    const double two = StrainCompatibilityMoment(steel, c.N, c.b, c.h, true);
+    EXPECT_NEAR(c.M1, all, 0.06 * c.M1) << c.b << "x" << c.h << " N " << c.N;
+    EXPECT_GT(two, c.M1) << c.b << "x" << c.h << " N " << c.N;
+    EXPECT_LT(two, 1.3 * c.M1) << c.b << "x" << c.h << " N " << c.N;
   }
 }
 

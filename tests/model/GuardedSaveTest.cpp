@@ -70,7 +70,8 @@ TEST_F(GuardedSave, AFailedGpdWriteIsReportedAndTheOldFileStays) {
   });
   EXPECT_FALSE(saved);
   ASSERT_EQ(MessageBoxes().size(), 1u);
-  EXPECT_EQ(MessageBoxes()[0].text, "Dosya model.gpd\nyazılamadı.");
+  // The message names the file by its whole path on the disk.
+  EXPECT_EQ(MessageBoxes()[0].text, "Dosya " + ProgramPath("model.gpd") + "\nyazılamadı.");
   EXPECT_EQ(Read("model.gpd"), before);
 }
 

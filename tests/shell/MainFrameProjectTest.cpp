@@ -42,6 +42,7 @@ using orv::testing::MessageBoxes;
 using orv::testing::PumpUntilIdle;
 using orv::testing::ReadBytes;
 using orv::testing::ScriptModalDialog;
+using orv::testing::StreamBytes;
 
 constexpr char kTitle[] = "orvSTATİK WPX 99";
 
@@ -140,6 +141,17 @@ class ProjectCommands : public orv::testing::AppTest {
     return path;
   }
   int OpenChildren() const { return frame_->childWindows.GetCount(); }
+  // The program's loop body, whose pre-translation feeds the tool tips.
+  static void PumpThroughLoop() {
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) break;
+      if (AfxGetApp()->PreTranslateMessage(&msg)) continue;
+      ::TranslateMessage(&msg);
+      ::DispatchMessageA(&msg);
+    }
+    PumpUntilIdle();
+  }
 
   COrvApp* app_ = nullptr;
   CMainFrame* frame_ = nullptr;
@@ -179,7 +191,8 @@ TEST_F(ProjectCommands, AProjectOpenedFromThePreviewDialogReopensItsWindowsAndHe
   EXPECT_EQ(project->m_workingMode, WORKING_MODE_CEILING);
   EXPECT_EQ(Title(), std::string(kTitle) + " - İSİMSİZ PROJE");
   EXPECT_EQ(Recent(1), path);
-  EXPECT_EQ(RecentItems(), std::vector<std::string>{"&1  " + path});
+  // The menu shows the path on the disk; the registry keeps the program's form.
+  EXPECT_EQ(RecentItems(), std::vector<std::string>{"&1  " + ProgramPath("iki.prj")});
   EXPECT_EQ(project->m_modified, 0);
 }
 
@@ -212,12 +225,12 @@ TEST_F(ProjectCommands, TheRecentFilesMoveAsTheyAreOpened) {
   EXPECT_EQ(Recent(1), "C:\\e.prj");
   EXPECT_EQ(Recent(2), upper);
   EXPECT_EQ(Recent(4), "C:\\b.prj");
-  EXPECT_EQ(RecentItems().front(), "&1  C:\\e.prj");
+  EXPECT_EQ(RecentItems().front(), "&1  /e.prj");
 }
 
 TEST_F(ProjectCommands, AMissingRecentFileIsToldAndOpensNothing) {
   SetRecent(1, WinPath("yok.prj"));
-  ExpectMessageBox(IDOK, WinPath("yok.prj") + " Bulunamadı.");
+  ExpectMessageBox(IDOK, ProgramPath("yok.prj") + " Bulunamadı.");
   Command(ID_FIRST_RECENT_FILE);
   EXPECT_EQ(GetOpenProject(), nullptr);
 }
@@ -257,7 +270,7 @@ TEST_F(ProjectCommands, AMenuResetListsTheRecentFilesAgain) {
   SetRecent(1, "C:\\a.prj");
   SetRecent(2, "C:\\b.prj");
   UpdateMruList(frame_, "");
-  ASSERT_EQ(RecentItems(), (std::vector<std::string>{"&1  C:\\a.prj", "&2  C:\\b.prj"}));
+  ASSERT_EQ(RecentItems(), (std::vector<std::string>{"&1  /a.prj", "&2  /b.prj"}));
   Command(ID_CUSTOMIZE);
   ASSERT_NE(g_customizeSheet, nullptr);
   g_customizeSheet->SetActivePage(1);
@@ -265,7 +278,7 @@ TEST_F(ProjectCommands, AMenuResetListsTheRecentFilesAgain) {
   ExpectMessageBox(IDYES, "Menü'yü gerçekten sıfırlamak istiyor musunuz?");
   g_customizeSheet->GetActivePage()->SendMessage(WM_COMMAND, IDC_TOOLBARS_RESET_MENU, 0);
   PumpUntilIdle();
-  EXPECT_EQ(RecentItems(), (std::vector<std::string>{"&1  C:\\a.prj", "&2  C:\\b.prj"}));
+  EXPECT_EQ(RecentItems(), (std::vector<std::string>{"&1  /a.prj", "&2  /b.prj"}));
   g_customizeSheet->DestroyWindow();
   PumpUntilIdle();
 }
@@ -296,10 +309,10 @@ TEST_F(ProjectCommands, AFailedSaveIsToldAndKeepsThePathAndTitle) {
   GetOpenProject()->m_modified = 1;
   {
     orv::testing::FileSizeLimit limit(1024);
-    ExpectMessageBox(IDOK, "Dosya " + path + "\nyazılamadı.");
+    ExpectMessageBox(IDOK, "Dosya " + ProgramPath("eski.prj") + "\nyazılamadı.");
     Command(ID_SAVE_PROJECT);
     ChooseFile(WinPath("yeni.prj"));
-    ExpectMessageBox(IDOK, "Dosya " + WinPath("yeni.prj") + "\nyazılamadı.");
+    ExpectMessageBox(IDOK, "Dosya " + ProgramPath("yeni.prj") + "\nyazılamadı.");
     Command(ID_SAVE_PROJECT_AS);
   }
   EXPECT_STREQ(GetOpenProject()->m_path, path.c_str());
@@ -338,12 +351,102 @@ TEST_F(ProjectCommands, ABrokenGpdFileKeepsTheOpenProjectAndItsWindows) {
   for (const char* name : {"kisa.gpd", "bas.gpd"}) {
     SCOPED_TRACE(name);
     ChooseFile(WinPath(name));
-    ExpectMessageBox(IDOK, WinPath(name));
+    ExpectMessageBox(IDOK, "Dosya " + ProgramPath(name) + "\n");
     Command(ID_LOAD_GPD);
     EXPECT_EQ(GetOpenProject(), project);
     EXPECT_EQ(OpenChildren(), 2);
     EXPECT_EQ(Title(), title);
   }
+}
+
+TEST_F(ProjectCommands, ADamagedProjectFileIsRefusedBeforeTheOpenProjectIsTouched) {
+  const std::string path = SaveTwoStoreyProject("tam.prj");
+  const Bytes whole = ReadBytes(ProgramPath("tam.prj"));
+  Bytes flipped = whole;
+  for (size_t i = flipped.size() / 3; i < flipped.size(); i += 7) flipped[i] = static_cast<char>(~flipped[i]);
+  orv::testing::WriteBytes(ProgramPath("kisa.prj"), whole.substr(0, whole.size() * 2 / 3));
+  orv::testing::WriteBytes(ProgramPath("bozuk.prj"), flipped);
+  // The open project has a change of its own, which a refused file must neither save nor ask about.
+  CProject* project = GetOpenProject();
+  project->m_modified = 1;
+  const std::string title = Title();
+  const Bytes settings = StreamBytes(ProgramFolder(), [](CBinaryFile& s) { g_objectSettings->Save(s); });
+  for (const char* name : {"kisa.prj", "bozuk.prj"}) {
+    SCOPED_TRACE(name);
+    const std::string shown = std::filesystem::canonical(ProgramFolder()).string() + "/" + name;
+    const auto asUser = [&] { ExpectMessageBox(IDOK, "Dosya " + shown + "\ntanınamayan bir formatta, okunamıyor."); };
+    // From the open dialog, the recent files and a drop alike.
+    asUser();
+    ChooseFile(WinPath(name));
+    Command(ID_OPEN_PROJECT);
+    asUser();
+    SetRecent(1, WinPath(name));
+    Command(ID_FIRST_RECENT_FILE);
+    asUser();
+    orv::testing::DropFiles(frame_->m_hWnd, POINT{300, 300}, {ProgramPath(name)});
+    PumpUntilIdle();
+    EXPECT_EQ(GetOpenProject(), project);
+    EXPECT_EQ(project->GetStoryCount(), 2);
+    EXPECT_EQ(OpenChildren(), 2);
+    EXPECT_NE(project->GetStory(1)->GetWindow()->m_hWnd, nullptr);
+    EXPECT_EQ(project->m_modified, 1);
+    EXPECT_STREQ(project->m_path, path.c_str());
+    EXPECT_EQ(Title(), title);
+    EXPECT_EQ(StreamBytes(ProgramFolder(), [](CBinaryFile& s) { g_objectSettings->Save(s); }), settings);
+  }
+  // A sound file still opens after the question about the change.
+  ExpectMessageBox(IDNO, "İSİMSİZ PROJE");
+  ChooseFile(path);
+  Command(ID_OPEN_PROJECT);
+  ASSERT_NE(GetOpenProject(), nullptr);
+  EXPECT_NE(GetOpenProject(), project);
+  EXPECT_EQ(GetOpenProject()->GetStoryCount(), 2);
+}
+
+TEST_F(ProjectCommands, AMessageNamesTheFileByItsPathOnTheDisk) {
+  // The recent files list keeps the program's form; the menu and the message show the disk's.
+  SetRecent(1, WinPath("RUD\\..\\yok.prj"));
+  UpdateMruList(frame_, "");
+  const std::string shown = std::filesystem::canonical(ProgramFolder()).string() + "/yok.prj";
+  EXPECT_EQ(RecentItems(), std::vector<std::string>{"&1  " + shown});
+  ExpectMessageBox(IDOK, shown + " Bulunamadı.");
+  Command(ID_FIRST_RECENT_FILE);
+  EXPECT_EQ(Recent(1), WinPath("RUD\\..\\yok.prj"));
+  for (const auto& box : MessageBoxes()) EXPECT_EQ(box.text.find('\\'), std::string::npos) << box.text;
+}
+
+TEST_F(ProjectCommands, ClosingTheProjectClearsThePromptAndHidesTheToolTip) {
+  Command(ID_NEW_PROJECT);
+  CDrawingWnd* plan = GetOpenProject()->GetStory(0)->GetWindow();
+  plan->ShowPrompt(IDS_PROMPT_COLUMN_FINISH);
+  CString prompt;
+  frame_->GetStatusBar()->GetPaneText(1, prompt);
+  ASSERT_STREQ(static_cast<LPCTSTR>(prompt), "Kolonu son haline getirin.");
+  // The tip of a toolbar button the mouse rests on.
+  COrvToolBar* bar = nullptr;
+  for (UINT id : CMainFrame::kToolbarIds) {
+    COrvToolBar* candidate = frame_->GetToolbar(id);
+    if (candidate && candidate->IsWindowVisible() && candidate->GetButtonCount() > 0) {
+      bar = candidate;
+      break;
+    }
+  }
+  ASSERT_NE(bar, nullptr);
+  RECT item;
+  bar->GetItemRect(0, &item);
+  orv::testing::MoveMouse(bar->m_hWnd, POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+  PumpThroughLoop();
+  orv::platform::AdvanceVirtualClock(600);
+  PumpThroughLoop();
+  const HWND tip = ::FindWindowA(TOOLTIPS_CLASS, nullptr);
+  ASSERT_NE(tip, nullptr);
+  ASSERT_TRUE(::IsWindowVisible(tip));
+
+  Command(ID_CLOSE_PROJECT);
+  EXPECT_EQ(GetOpenProject(), nullptr);
+  frame_->GetStatusBar()->GetPaneText(1, prompt);
+  EXPECT_STREQ(static_cast<LPCTSTR>(prompt), "");
+  EXPECT_FALSE(::IsWindowVisible(tip));
 }
 
 TEST_F(ProjectCommands, SettingsFilesAreSavedAndLoadedAndAForeignFileChangesNothing) {
@@ -352,7 +455,7 @@ TEST_F(ProjectCommands, SettingsFilesAreSavedAndLoadedAndAForeignFileChangesNoth
   Command(ID_SAVE_SETTINGS);
   g_generalOptions->m_autosaveMinutes = 3;
   ChooseFile(WinPath("benim.set"));
-  ExpectMessageBox(IDOK, "Ayarlar " + WinPath("benim.set") + " \nDosyasından yüklendi.");
+  ExpectMessageBox(IDOK, "Ayarlar " + ProgramPath("benim.set") + " \nDosyasından yüklendi.");
   Command(ID_LOAD_SETTINGS);
   EXPECT_EQ(g_generalOptions->m_autosaveMinutes, 9);
 

@@ -119,7 +119,7 @@ TEST_F(Splash, TheCommandLineProjectOpensWithoutItsQuotes) {
 
 TEST_F(Splash, AMissingCommandLineProjectIsToldAndTheProgramGoesOnWithoutOne) {
   Start("\"C:\\yok\\bina.prj\"");
-  ExpectMessageBox(IDOK, "C:\\yok\\bina.prj Bulunamadı.");
+  ExpectMessageBox(IDOK, "/yok/bina.prj Bulunamadı.");
   DismissSplash();
   EXPECT_FALSE(SplashShown());
   EXPECT_EQ(GetOpenProject(), nullptr);

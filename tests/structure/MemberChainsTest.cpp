@@ -332,6 +332,52 @@ TEST_F(MemberChains, TheAlignedSearchKeepsToTheContinuityAngleOrTwentyDegreesOnO
   }
 }
 
+TEST_F(MemberChains, AnAlignedMemberOfAnotherWidthIsFoundOnEitherSideOfTheOrigin) {
+  // Both on the axis y = 0, the chain 0.25 wide and the member before it 0.35 wide: their centre lines lie either side
+  // of the axis, or one on it, wherever their flush faces put them.
+  struct Case {
+    const char* what;
+    double chainDelta, memberDelta;  // the centre lines lie DELTA - width/2 left of the axis
+    bool aligned20;
+  };
+  const Case cases[] = {
+      {"centre lines either side of the origin", 0.075, 0.225, true},
+      {"the chain's centre line through the origin", 0.125, 0.225, true},
+      {"both on one side", 0.2, 0.225, true},
+      {"beside it beyond 20 degrees of nothing: still parallel", 0.075, 0.6, true},
+  };
+  for (const Case& c : cases) {
+    for (const double y : {0.0, 2.0}) {
+      window_ = std::make_unique<orv::testing::StructureTestWindow>();
+      SetContinuityAngle(0);
+      CBeam* chain = Span({3, y}, {6, y}, "K1");
+      CBeam* r = Span({0, y}, {3, y}, "K2");
+      Regenerate();
+      chain->m_delta = c.chainDelta;
+      r->m_thickness = 0.35;
+      r->m_delta = c.memberDelta;
+      EXPECT_EQ(c.aligned20 ? r : nullptr, GetChainStartAlignedMember20(chain)) << c.what << " y " << y;
+      // At angle 0 the narrow search wants one line: the offsets differ.
+      EXPECT_EQ(nullptr, GetChainStartAlignedMember(chain)) << c.what << " y " << y;
+    }
+  }
+  // The footing beside the chain is refused whichever side of the origin it lies, and the one in line is taken.
+  for (const double delta : {0.3, 0.9}) {
+    window_ = std::make_unique<orv::testing::StructureTestWindow>();
+    SetContinuityAngle(10);
+    CStripFoundation* first = Footing({-3, 0}, {0, 0}, "TK1");
+    CStripFoundation* r = Footing({0, 0}, {3, 0}, "TK2");
+    Regenerate();
+    for (CStripFoundation* f : {first, r}) {
+      f->m_thickness = 0.6;
+      f->m_delta = 0.3;
+    }
+    first->m_delta = 0.2;  // its centre line 0.1 right of the axis; the other's on it or 0.6 left
+    r->m_delta = delta;
+    EXPECT_EQ(nullptr, GetFoundationBeyondChainEnd(1, first)) << delta;
+  }
+}
+
 TEST_F(MemberChains, FootingsLeanOnTheFootingItselfAtTheirChainEnds) {
   CStripFoundation* chain = Footing({3, 2}, {6, 2}, "TK1", OPTION_RCONSOLE | OPTION_LCONSOLE);
   Regenerate();
