@@ -45,8 +45,9 @@ CObjectSet::IndexSlot* CObjectSet::IndexFind(int32_t key) const {
   }
 }
 
-bool CObjectSet::IndexGrow() {
-  const size_t capacity = m_index ? (m_indexMask + 1) * 2 : 16;
+bool CObjectSet::IndexGrow() { return IndexResize(m_index ? (m_indexMask + 1) * 2 : 16); }
+
+bool CObjectSet::IndexResize(size_t capacity) {
   auto* grown = static_cast<IndexSlot*>(std::calloc(capacity, sizeof(IndexSlot)));
   if (!grown) return false;
   IndexSlot* old = m_index;
@@ -61,6 +62,14 @@ bool CObjectSet::IndexGrow() {
   }
   std::free(old);
   return true;
+}
+
+bool CObjectSet::Reserve(int32_t count) {
+  if (count <= 0) return true;
+  // At most half full, as IndexInsert keeps it.
+  size_t capacity = m_index ? m_indexMask + 1 : 16;
+  while (capacity < 2 * static_cast<size_t>(count)) capacity *= 2;
+  return capacity == (m_index ? m_indexMask + 1 : 0) || IndexResize(capacity);
 }
 
 bool CObjectSet::IndexInsert(int32_t key, CObjectSetNode* node) {

@@ -29,6 +29,9 @@ class CObjectSet {
   virtual void DeleteItem(void* item);
 
   int32_t Add(void* item);
+  // Makes room in the key index for `count` items in all, so that adding that many rebuilds it no more; a reader that
+  // knows its count says so first. False when the memory could not be had (the set stays as it was).
+  bool Reserve(int32_t count);
   void* Remove(int32_t key);  // the caller owns the item afterwards
   void* Find(int32_t key) const;
   bool Contains(const void* item) const;
@@ -64,6 +67,7 @@ class CObjectSet {
   bool IndexInsert(int32_t key, CObjectSetNode* node);
   void IndexErase(IndexSlot* slot);
   bool IndexGrow();
+  bool IndexResize(size_t capacity);
 
   int32_t BucketOf(void* item) const { return GetKey(item) % m_bucketCount; }
   int32_t LowerNonEmpty(int32_t bucket) const;

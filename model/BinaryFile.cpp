@@ -157,6 +157,7 @@ void CBinaryFile::Open(int32_t mode, LPCSTR header) {
   m_mode = mode;
   m_size = 0;
   m_position = 0;
+  m_bufferStart = m_bufferEnd = 0;
   m_exceptionsAtOpen = std::uncaught_exceptions();
   if (!m_path || !*m_path || !header || (mode != ORV_FILE_READ && mode != ORV_FILE_WRITE)) {
     m_error = true;
@@ -217,13 +218,36 @@ void CBinaryFile::RaiseWriteFailure() {
 
 // Raw bytes
 
+namespace {
+constexpr int64_t kReadBlock = 64 * 1024;
+}
+
+bool CBinaryFile::TakeBuffered(BYTE* target, int64_t count) {
+  while (count > 0) {
+    if (m_bufferStart == m_bufferEnd) {
+      if (!m_readBuffer) m_readBuffer = std::make_unique<BYTE[]>(kReadBlock);
+      m_bufferStart = 0;
+      m_bufferEnd = static_cast<int64_t>(std::fread(m_readBuffer.get(), 1, kReadBlock, m_file));
+      if (m_bufferEnd == 0) return false;
+    }
+    const int64_t step = std::min(count, m_bufferEnd - m_bufferStart);
+    if (target) {
+      std::memcpy(target, m_readBuffer.get() + m_bufferStart, static_cast<size_t>(step));
+      target += step;
+    }
+    m_bufferStart += step;
+    count -= step;
+  }
+  return true;
+}
+
 bool CBinaryFile::ReadRaw(void* buffer, int64_t count) {
   if (m_readFailed || !m_file || m_mode != ORV_FILE_READ || count < 0 || count > GetRemaining()) {
     m_readFailed = true;
     return false;
   }
   if (count == 0) return true;
-  if (std::fread(buffer, 1, static_cast<size_t>(count), m_file) != static_cast<size_t>(count)) {
+  if (!TakeBuffered(static_cast<BYTE*>(buffer), count)) {
     m_readFailed = true;
     return false;
   }
@@ -358,10 +382,19 @@ bool CBinaryFile::SkipDouble() {
   return ReadDouble(&ignored);
 }
 bool CBinaryFile::Skip(int32_t count) {
-  if (m_readFailed || !m_file || m_mode != ORV_FILE_READ || count < 0 || count > GetRemaining() ||
-      std::fseek(m_file, count, SEEK_CUR) != 0) {
+  if (m_readFailed || !m_file || m_mode != ORV_FILE_READ || count < 0 || count > GetRemaining()) {
     m_readFailed = true;
     return false;
+  }
+  // What the block holds is passed over in it; only a longer jump seeks, and past what the block held.
+  const int64_t held = std::min<int64_t>(count, m_bufferEnd - m_bufferStart);
+  m_bufferStart += held;
+  if (count > held) {
+    if (std::fseek(m_file, count - held, SEEK_CUR) != 0) {
+      m_readFailed = true;
+      return false;
+    }
+    m_bufferStart = m_bufferEnd = 0;
   }
   m_position += count;
   return true;
@@ -499,6 +532,8 @@ bool ReadObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, CDr
     stream.FailRead();
     return false;
   }
+  // The index is sized once for the whole list; a damaged count is held to what the rest of the file could hold.
+  if (set) set->Reserve(set->GetCount() + static_cast<int32_t>(std::min<int64_t>(count, stream.GetRemaining() / 32)));
   for (int32_t i = 0; i < count; ++i) {
     int32_t kind;
     if (!stream.ReadInt(&kind)) return false;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "foundation/GeometryRecords.h"
@@ -144,6 +145,8 @@ class CBinaryFile {
 
  private:
   bool ReadRaw(void* buffer, int64_t count);
+  // Moves `count` bytes on in the read buffer, refilling it from the file as needed; false at a short file.
+  bool TakeBuffered(BYTE* target, int64_t count);
   void WriteRaw(const void* buffer, int64_t count);
   [[noreturn]] void RaiseWriteFailure();
   void CloseQuietly(bool keepWritten);
@@ -157,6 +160,11 @@ class CBinaryFile {
   bool m_writeFailed = false;
   int64_t m_size = 0;
   int64_t m_position = 0;
+  // Reads go through a block of our own: a file holds a few small values a field, and a library call each (or a
+  // seek for every skipped byte) would cost more than the reading.
+  std::unique_ptr<BYTE[]> m_readBuffer;
+  int64_t m_bufferStart = 0;  // the next unread byte of the block
+  int64_t m_bufferEnd = 0;    // the block's filled length
   int m_exceptionsAtOpen = 0;
   CReplacingFile m_replacing;
 };

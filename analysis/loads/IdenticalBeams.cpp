@@ -52,9 +52,56 @@ double ClearLength(const CBeam& beam) {
   return PointDistance2D(span.p1, span.p2);
 }
 
-void CollectSignatures(const CBeam& beam, int32_t end, SignatureList& list) {
+// The point and line loads of a plan, in the table's walk order; gathered once for all the beams of a storey.
+struct PlanLoads {
+  std::vector<const CLoad*> points;
+  std::vector<const CLoad*> lines;
+};
+
+PlanLoads WindowLoads(const CDrawingWndModel* window) {
+  PlanLoads loads;
+  if (!window) return loads;
+  ForEach<CDrawObject>(window->GetObjectTable(), [&](CDrawObject* object) {
+    const auto* load = object->GetKind() == KIND_LOAD ? dynamic_cast<const CLoad*>(object) : nullptr;
+    if (!load) return;
+    if (load->m_loadType == LOAD_TYPE_POINT && load->GetPointCount() >= 1)
+      loads.points.push_back(load);
+    else if (load->m_loadType == LOAD_TYPE_LINEAR && load->GetPointCount() >= 2)
+      loads.lines.push_back(load);
+  });
+  return loads;
+}
+
+void CollectSlabSignatures(const CBeam& beam, const CSlab& slab, int32_t end, const PlanLoads& loads,
+                           SignatureList& list) {
+  if (beam.GetPointCount() < 2) return;
+  AddSlabSignature({(beam.m_x[0] + beam.m_x[1]) / 2, (beam.m_y[0] + beam.m_y[1]) / 2}, slab, beam, end, list);
+  const std::vector<Point2D> outline = NodePoints(slab);
+  const auto n = static_cast<int32_t>(outline.size());
+  for (const Point2D& vertex : outline) AddSlabSignature(vertex, slab, beam, end, list);
+  for (int32_t i = 0; i < slab.GetChildCount(); ++i) {
+    const CDrawObject* hole = slab.GetChild(i);
+    if (!hole || hole->GetKind() != KIND_SLAB_HOLE) continue;
+    for (const Point2D& vertex : NodePoints(*hole)) AddSlabSignature(vertex, slab, beam, end, list);
+  }
+  if (!slab.GetWindow() || n < 3) return;
+  for (const CLoad* load : loads.points) {
+    const Point2D at{load->m_x[0], load->m_y[0]};
+    if (PointInPolygon(at, outline.data(), n)) AddSlabSignature(at, slab, beam, end, list);
+  }
+  for (const CLoad* load : loads.lines) {
+    const Segment2D segment{{load->m_x[0], load->m_y[0]}, {load->m_x[1], load->m_y[1]}};
+    AddLineLoadSignatures(outline.data(), n, segment, slab, beam, end, list);
+  }
+}
+
+void CollectSignatures(const CBeam& beam, int32_t end, const PlanLoads& loads, SignatureList& list) {
   for (const CSlab* slab : ChildSlabs(beam))
-    if (slab->m_construction == SLAB_PLAIN) CollectSlabSignatures(beam, *slab, end, list);
+    if (slab->m_construction == SLAB_PLAIN) CollectSlabSignatures(beam, *slab, end, loads, list);
+}
+
+void CollectSignatures(const CBeam& beam, int32_t end, SignatureList& list) {
+  CollectSignatures(beam, end, WindowLoads(beam.GetWindow()), list);
 }
 
 // Every record of `from` has a match in `in`; the handles of the last match, `from`'s first.
@@ -94,32 +141,7 @@ void AddLineLoadSignatures(const Point2D* outline, int32_t count, const Segment2
 }
 
 void CollectSlabSignatures(const CBeam& beam, const CSlab& slab, int32_t end, SignatureList& list) {
-  if (beam.GetPointCount() < 2) return;
-  AddSlabSignature({(beam.m_x[0] + beam.m_x[1]) / 2, (beam.m_y[0] + beam.m_y[1]) / 2}, slab, beam, end, list);
-  const std::vector<Point2D> outline = NodePoints(slab);
-  const auto n = static_cast<int32_t>(outline.size());
-  for (const Point2D& vertex : outline) AddSlabSignature(vertex, slab, beam, end, list);
-  for (int32_t i = 0; i < slab.GetChildCount(); ++i) {
-    const CDrawObject* hole = slab.GetChild(i);
-    if (!hole || hole->GetKind() != KIND_SLAB_HOLE) continue;
-    for (const Point2D& vertex : NodePoints(*hole)) AddSlabSignature(vertex, slab, beam, end, list);
-  }
-  if (!slab.GetWindow() || n < 3) return;
-  std::vector<const CLoad*> lineLoads;
-  ForEach<CDrawObject>(slab.GetWindow()->GetObjectTable(), [&](CDrawObject* object) {
-    const auto* load = object->GetKind() == KIND_LOAD ? dynamic_cast<const CLoad*>(object) : nullptr;
-    if (!load) return;
-    if (load->m_loadType == LOAD_TYPE_POINT && load->GetPointCount() >= 1) {
-      const Point2D at{load->m_x[0], load->m_y[0]};
-      if (PointInPolygon(at, outline.data(), n)) AddSlabSignature(at, slab, beam, end, list);
-    } else if (load->m_loadType == LOAD_TYPE_LINEAR && load->GetPointCount() >= 2) {
-      lineLoads.push_back(load);
-    }
-  });
-  for (const CLoad* load : lineLoads) {
-    const Segment2D segment{{load->m_x[0], load->m_y[0]}, {load->m_x[1], load->m_y[1]}};
-    AddLineLoadSignatures(outline.data(), n, segment, slab, beam, end, list);
-  }
+  CollectSlabSignatures(beam, slab, end, WindowLoads(slab.GetWindow()), list);
 }
 
 bool SignaturesMatch(const SlabSignature& r, const SlabSignature& s, int32_t* rSlab, int32_t* sSlab) {
@@ -143,11 +165,11 @@ bool FindMatchingSignature(const SlabSignature& r, SignatureList& list, int32_t*
   return false;
 }
 
-bool MatchBeamSurroundings(const CBeam& b, SignatureList& a0, SignatureList& a1, bool* reversed, int32_t* slabA,
-                           int32_t* slabB) {
-  SignatureList b0, b1;
-  CollectSignatures(b, 0, b0);
-  CollectSignatures(b, 1, b1);
+namespace {
+
+// B's lists are searched from their start; A's lists keep their cursors from one B to the next.
+bool MatchSurroundings(SignatureList& b0, SignatureList& b1, SignatureList& a0, SignatureList& a1, bool* reversed,
+                       int32_t* slabA, int32_t* slabB) {
   int32_t handleA = 0, handleB = 0;
   const auto matches = [&](SignatureList& atStart, SignatureList& atEnd) {
     return b0.records.size() == atStart.records.size() && AllMatch(atStart, b0, &handleA, &handleB) &&
@@ -162,6 +184,16 @@ bool MatchBeamSurroundings(const CBeam& b, SignatureList& a0, SignatureList& a1,
   if (slabA) *slabA = handleA;
   if (slabB) *slabB = handleB;
   return true;
+}
+
+}  // namespace
+
+bool MatchBeamSurroundings(const CBeam& b, SignatureList& a0, SignatureList& a1, bool* reversed, int32_t* slabA,
+                           int32_t* slabB) {
+  SignatureList b0, b1;
+  CollectSignatures(b, 0, b0);
+  CollectSignatures(b, 1, b1);
+  return MatchSurroundings(b0, b1, a0, a1, reversed, slabA, slabB);
 }
 
 int32_t MapSlabKey(const CBeam& /*a*/, const CBeam& b, int32_t key, int32_t slabA, int32_t slabB) {
@@ -187,24 +219,35 @@ void CopyBeamSlabLoads(const CBeam& a, CBeam& b, double lengthB, bool reversed, 
 
 void EqualiseIdenticalBeamLoads(CDrawingWndModel* window) {
   if (!window) return;
-  std::vector<CBeam*> beams;
+  // What a beam is compared by is gathered once: the pair loop below only compares, so that a storey of n beams
+  // costs n gatherings rather than n² walks of its plan. Copying the loads changes none of it.
+  struct Candidate {
+    CBeam* beam;
+    double length;
+    SignatureList atStart, atEnd;
+  };
+  std::vector<Candidate> beams;
   ForEach<CDrawObject>(window->GetObjectTable(), [&](CDrawObject* object) {
     if (object->GetKind() != KIND_BEAM) return;
-    if (auto* beam = dynamic_cast<CBeam*>(object); beam && TakesPart(*beam)) beams.push_back(beam);
+    if (auto* beam = dynamic_cast<CBeam*>(object); beam && TakesPart(*beam)) beams.push_back({beam, 0, {}, {}});
   });
+  const PlanLoads loads = WindowLoads(window);
+  for (Candidate& c : beams) {
+    c.length = ClearLength(*c.beam);
+    CollectSignatures(*c.beam, 0, loads, c.atStart);
+    CollectSignatures(*c.beam, 1, loads, c.atEnd);
+  }
   for (size_t i = 0; i < beams.size(); ++i) {
-    const CBeam& a = *beams[i];
-    const double lengthA = ClearLength(a);
-    SignatureList a0, a1;
-    CollectSignatures(a, 0, a0);
-    CollectSignatures(a, 1, a1);
+    Candidate& a = beams[i];
+    a.atStart.cursor = a.atEnd.cursor = 0;
     for (size_t j = i + 1; j < beams.size(); ++j) {
-      CBeam& b = *beams[j];
-      const double lengthB = ClearLength(b);
+      Candidate& b = beams[j];
+      if (!NearlyEqual(a.length, b.length, kSpanTolerance)) continue;
+      b.atStart.cursor = b.atEnd.cursor = 0;
       bool reversed = false;
       int32_t slabA = 0, slabB = 0;
-      if (NearlyEqual(lengthA, lengthB, kSpanTolerance) && MatchBeamSurroundings(b, a0, a1, &reversed, &slabA, &slabB))
-        CopyBeamSlabLoads(a, b, lengthB, reversed, slabA, slabB);
+      if (MatchSurroundings(b.atStart, b.atEnd, a.atStart, a.atEnd, &reversed, &slabA, &slabB))
+        CopyBeamSlabLoads(*a.beam, *b.beam, b.length, reversed, slabA, slabB);
     }
   }
 }

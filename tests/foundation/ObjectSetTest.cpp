@@ -321,3 +321,28 @@ TEST(ObjectSet, TheWalkOrderOfAFewThousandHandlesIsPinned) {
   EXPECT_EQ((std::vector<int32_t>{walk[0], walk[1], walk[2], walk.back()}),
             (std::vector<int32_t>{1000, 2000, 5000, 999}));
 }
+
+// Room made beforehand changes neither what is found nor the walk: a set reserved for its count, before or after
+// some items came, and one reserved for fewer than it holds answer as a set that grew by itself.
+TEST(ObjectSet, ReservingRoomChangesNeitherLookUpsNorTheWalk) {
+  std::vector<Keyed> items(5000);
+  for (size_t i = 0; i < items.size(); ++i) items[i].key = static_cast<int32_t>((i * 7919) % 100003);
+  KeyedSet grown, reservedFirst, reservedMidway, reservedTooFew;
+  EXPECT_TRUE(reservedFirst.Reserve(5000));
+  EXPECT_TRUE(reservedTooFew.Reserve(10));
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i == 2500) {
+      EXPECT_TRUE(reservedMidway.Reserve(5000));
+      EXPECT_TRUE(reservedTooFew.Reserve(100));  // fewer than it holds: nothing to do
+    }
+    for (KeyedSet* set : {&grown, &reservedFirst, &reservedMidway, &reservedTooFew}) set->Add(&items[i]);
+  }
+  const std::vector<int32_t> walk = WalkKeys(grown);
+  for (const KeyedSet* set : {&reservedFirst, &reservedMidway, &reservedTooFew}) {
+    EXPECT_EQ(walk, WalkKeys(*set));
+    for (const Keyed& item : items) ASSERT_EQ(&item, set->Find(item.key));
+    EXPECT_EQ(nullptr, set->Find(100003));
+  }
+  EXPECT_TRUE(grown.Reserve(0));
+  EXPECT_TRUE(grown.Reserve(-4));
+}

@@ -239,6 +239,52 @@ TEST_F(BinaryFile, SkipsMoveOverValuesTheReaderNoLongerNeeds) {
   EXPECT_TRUE(file.HasReadFailed());
 }
 
+// Reads pass through a block of their own: values, skips and cut strings that straddle its end, or that jump far
+// past it, read as they were written.
+TEST_F(BinaryFile, ValuesAndSkipsAcrossManyReadBlocksReadAsWritten) {
+  const std::string longText(200000, 'x');  // several blocks long: cut to the buffer, the rest skipped
+  {
+    CBinaryFile file(Path("blocks.bin").c_str(), ORV_FILE_WRITE, kHeader, false);
+    for (int32_t i = 0; i < 30000; ++i) {
+      file.WriteInt(i);
+      file.WriteDouble(i * 0.5);
+      file.WriteByte(static_cast<BYTE>(i));
+    }
+    file.WriteString(longText.c_str());
+    file.WriteInt(-5);
+    const std::vector<BYTE> gap(150000, 7);
+    file.WriteBytes(gap.data(), static_cast<int32_t>(gap.size()));
+    file.WriteDouble(2.25);
+    file.Close();
+  }
+  CBinaryFile file(Path("blocks.bin").c_str(), ORV_FILE_READ, kHeader, false);
+  for (int32_t i = 0; i < 30000; ++i) {
+    int32_t value = -1;
+    double half = -1;
+    ASSERT_TRUE(file.ReadInt(&value));
+    ASSERT_EQ(i, value);
+    if (i % 3 == 0) {
+      ASSERT_TRUE(file.SkipDouble());
+    } else {
+      ASSERT_TRUE(file.ReadDouble(&half));
+      ASSERT_EQ(i * 0.5, half);
+    }
+    ASSERT_TRUE(file.SkipByte());
+  }
+  char text[8];
+  ASSERT_TRUE(file.ReadString(text, sizeof text));
+  EXPECT_STREQ("xxxxxxx", text);
+  int32_t next = 0;
+  ASSERT_TRUE(file.ReadInt(&next));
+  EXPECT_EQ(-5, next);
+  ASSERT_TRUE(file.Skip(150000));
+  double last = 0;
+  ASSERT_TRUE(file.ReadDouble(&last));
+  EXPECT_EQ(2.25, last);
+  EXPECT_EQ(0, file.GetRemaining());
+  EXPECT_FALSE(file.SkipByte());
+}
+
 // Opening
 
 TEST_F(BinaryFile, ForeignHeaderIsRefusedAndReportedWithThePath) {

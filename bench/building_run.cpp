@@ -1,0 +1,264 @@
+// A regular building of s storeys and b × b bays, built through the model as the plan commands leave it, run through
+// the analysis and design drivers step by step, then saved and loaded: the CPU time, the growth of the peak memory
+// and, at the end, the growth exponent of every step between the sizes measured.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/AnalysisDrivers.h"
+#include "analysis/AnalysisLayerServices.h"
+#include "bench/ProgramFixture.h"
+#include "foundation/ObjectSetWalk.h"
+#include "model/Node.h"
+#include "model/NodeTable.h"
+#include "model/ObjectKinds.h"
+#include "model/Story.h"
+#include "structure/Beam.h"
+#include "structure/Column.h"
+#include "structure/SingleFooting.h"
+#include "structure/Slab.h"
+
+namespace {
+
+constexpr double kSpan = 5;
+constexpr double kHeight = 3;
+
+CBenchProgram& Program() {
+  static CBenchProgram* program = [] {
+    auto* made = new CBenchProgram;
+    InstallAnalysisLayerServices();
+    return made;
+  }();
+  return *program;
+}
+
+// Builders: members placed and joined as the placement commands leave them.
+CColumn* AddColumn(CDrawingWndModel* plan, Point2D at) {
+  auto* column = new CColumn(plan);
+  column->AddNodePoints(3);
+  column->m_xLength = column->m_yLength = 0.5;
+  column->m_deltaX = column->m_deltaY = 0.25;
+  column->AssignHandle();
+  column->m_anchor = at;
+  column->m_origin = at;
+  column->ConnectNodes();
+  plan->GetObjectTable()->Add(column);
+  column->FollowNodes();
+  column->RebuildGeometry();
+  return column;
+}
+
+CBeam* AddBeam(CDrawingWndModel* plan, Point2D a, Point2D b) {
+  auto* beam = new CBeam(plan, KIND_BEAM, BEAM_SUBTYPE_BEAM);
+  beam->SetNodeXY(0, a.x, a.y);
+  beam->SetNodeXY(1, b.x, b.y);
+  beam->AssignHandle();
+  beam->MakeLeftToRight();
+  beam->AddToWindow(plan, 0);
+  beam->m_height = 0.5;
+  return beam;
+}
+
+void AddSlab(CDrawingWndModel* plan, Point2D low, std::vector<CDrawObject*> parents) {
+  auto* slab = new CSlab(plan, SLAB_TYPE_FLOOR);
+  slab->RemoveNodePoints(slab->GetPointCount());
+  for (const Point2D& p : {low, Point2D{low.x + kSpan, low.y}, Point2D{low.x + kSpan, low.y + kSpan},
+                           Point2D{low.x, low.y + kSpan}})
+    slab->AppendNodePoint(p.x, p.y, 0);
+  slab->AssignHandle();
+  slab->m_finiteWidth = 0.5;
+  slab->m_thickness = 0.14;
+  slab->m_deadLoad = 150;
+  slab->m_liveLoad = 200;
+  plan->GetObjectTable()->Add(slab);
+  for (CDrawObject* parent : parents) slab->LinkParent(parent, true);
+  slab->RecomputeExtent();
+  slab->ComputeArea();
+}
+
+void Regenerate(CDrawingWndModel* plan) {
+  CObjectSet* objects = plan->GetObjectTable();
+  CObjectSet* nodes = plan->GetNodeTable();
+  ForEach<CDrawObject>(objects, [](CDrawObject* object) {
+    object->FollowNodes();
+    object->RebuildGeometry();
+  });
+  ForEach<CNode>(nodes, [](CNode* node) {
+    node->RebuildMemberLists();
+    node->UpdateJoints();
+  });
+  ForEach<CNode>(nodes, [](CNode* node) { node->ClipMembersAtColumns(); });
+  ForEach<CDrawObject>(objects, [](CDrawObject* object) {
+    object->FinishGeometry();
+    object->RecomputeExtent();
+  });
+}
+
+void Storey(CDrawingWndModel* plan, int32_t bays, bool base) {
+  std::vector<CColumn*> columns;
+  for (int32_t j = 0; j <= bays; ++j)
+    for (int32_t i = 0; i <= bays; ++i) columns.push_back(AddColumn(plan, {i * kSpan, j * kSpan}));
+  // along[j][i]: from (i, j) to (i + 1, j); across[i][j]: from (i, j) to (i, j + 1).
+  std::vector<std::vector<CBeam*>> along(bays + 1), across(bays + 1);
+  for (int32_t j = 0; j <= bays; ++j)
+    for (int32_t i = 0; i < bays; ++i) along[j].push_back(AddBeam(plan, {i * kSpan, j * kSpan}, {(i + 1) * kSpan, j * kSpan}));
+  for (int32_t i = 0; i <= bays; ++i)
+    for (int32_t j = 0; j < bays; ++j) across[i].push_back(AddBeam(plan, {i * kSpan, j * kSpan}, {i * kSpan, (j + 1) * kSpan}));
+  Regenerate(plan);
+  for (int32_t j = 0; j < bays; ++j)
+    for (int32_t i = 0; i < bays; ++i)
+      AddSlab(plan, {i * kSpan, j * kSpan}, {along[j][i], across[i + 1][j], along[j + 1][i], across[i][j]});
+  Regenerate(plan);
+  if (!base) return;
+  for (CColumn* column : columns) {
+    auto* footing = new CSingleFooting(plan);
+    footing->AddNodePoints(3);
+    footing->m_width = footing->m_height = 2.0;
+    footing->AssignHandle();
+    plan->GetObjectTable()->Add(footing);
+    footing->LinkParent(column, false);
+    footing->Connect();
+    footing->FinishGeometry();
+  }
+  Regenerate(plan);
+}
+
+CProject* Building(int32_t storeys, int32_t bays) {
+  CProject* project = Program().NewProject();
+  for (int32_t s = 1; s < storeys; ++s) project->InsertStory(0, true);
+  for (int32_t s = 0; s < storeys; ++s) project->GetStory(s)->SetHeight(kHeight);
+  project->RecomputeElevations();
+  for (int32_t s = 0; s < storeys; ++s) Storey(project->GetStory(s)->GetWindow(), bays, s == storeys - 1);
+  project->m_analysisMode = 1;
+  g_designSettings->m_project.m_confirmAnalysis = 0;
+  return project;
+}
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The steps in the order "Analiz+Betonarme" runs them.
+const std::vector<std::pair<std::string, bool (*)()>>& Steps() {
+  static const std::vector<std::pair<std::string, bool (*)()>> steps = {
+      {"load", [] { return RunLoadAnalysis(false, false, false); }},
+      {"quake", [] { return RunEarthquakeAnalysis(false, false, false); }},
+      {"frame", [] { return Run3DFrameAnalysis(false, false, false); }},
+      {"foundation", [] { return RunFoundationAnalysis(false); }},
+  };
+  return steps;
+}
+
+// Step name → (frame equations, CPU seconds) per size, for the exponents printed at the end.
+std::map<std::string, std::vector<std::pair<double, double>>>& Growth() {
+  static std::map<std::string, std::vector<std::pair<double, double>>> growth;
+  return growth;
+}
+
+void BM_BuildingRun(benchmark::State& state) {
+  const auto storeys = static_cast<int32_t>(state.range(0));
+  const auto bays = static_cast<int32_t>(state.range(1));
+  // Six freedoms a joint; the floors' three go with the storey.
+  const double equations = 6.0 * storeys * (bays + 1) * (bays + 1);
+  std::map<std::string, double> seconds;
+  double peakBefore = PeakMegabytes();
+  bool ran = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Building(storeys, bays);
+    peakBefore = PeakMegabytes();
+    state.ResumeTiming();
+    for (const auto& [name, step] : Steps()) {
+      const double start = CpuSeconds();
+      ran = step() && ran;
+      seconds[name] += CpuSeconds() - start;
+    }
+  }
+  if (!ran) state.SkipWithError("a step of the analysis stopped");
+  const auto iterations = static_cast<double>(state.iterations());
+  double total = 0;
+  for (auto& [name, value] : seconds) {
+    value /= iterations;
+    total += value;
+    state.counters[name + "_s"] = value;
+    Growth()[name].push_back({equations, value});
+  }
+  Growth()["total"].push_back({equations, total});
+  state.counters["equations"] = equations;
+  state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["peak_growth_MB"] = PeakMegabytes() - peakBefore;
+}
+
+void BM_BuildingSaveAndLoad(benchmark::State& state) {
+  const auto storeys = static_cast<int32_t>(state.range(0));
+  const auto bays = static_cast<int32_t>(state.range(1));
+  CProject* project = Building(storeys, bays);
+  const std::string path = "/tmp/orv-bench-building.prj";
+  if (!project->Write(path.c_str())) {
+    state.SkipWithError("the project could not be written");
+    return;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::fseek(file, 0, SEEK_END);
+  const auto bytes = static_cast<double>(std::ftell(file));
+  std::fclose(file);
+  double saveSeconds = 0;
+  for (auto _ : state) {
+    CProject reopened(true, path.c_str());
+    benchmark::DoNotOptimize(reopened.GetStoryCount());
+    state.PauseTiming();
+    const double start = CpuSeconds();
+    reopened.Write(path.c_str());
+    saveSeconds += CpuSeconds() - start;
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+  state.counters["file_MB"] = bytes / 1e6;
+  state.counters["save_s"] = saveSeconds / static_cast<double>(state.iterations());
+  std::remove(path.c_str());
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int64_t storeys : {5, 10, 20})
+    for (int64_t bays : {4, 8, 10}) b->Args({storeys, bays});
+}
+
+BENCHMARK(BM_BuildingRun)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_BuildingSaveAndLoad)->Args({20, 10})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  // Between consecutive sizes of the run, smallest first: log(time ratio) / log(equation ratio).
+  for (auto& [name, points] : Growth()) {
+    std::sort(points.begin(), points.end());
+    std::printf("growth of %-10s", name.c_str());
+    for (size_t i = 1; i < points.size(); ++i) {
+      const auto& [n0, t0] = points[i - 1];
+      const auto& [n1, t1] = points[i];
+      if (n1 > n0 && t0 > 0 && t1 > 0) std::printf("  n^%.2f", std::log(t1 / t0) / std::log(n1 / n0));
+    }
+    std::printf("\n");
+  }
+  return 0;
+}
