@@ -16,9 +16,7 @@
 #include "analysis/AnalysisDrivers.h"
 #include "analysis/AnalysisLayerServices.h"
 #include "bench/ProgramFixture.h"
-#include "foundation/ObjectSetWalk.h"
-#include "model/Node.h"
-#include "model/NodeTable.h"
+#include "foundation/ObjectSet.h"
 #include "model/ObjectKinds.h"
 #include "model/Story.h"
 #include "structure/Beam.h"
@@ -40,7 +38,8 @@ CBenchProgram& Program() {
   return *program;
 }
 
-// Builders: members placed and joined as the placement commands leave them.
+// Builders: members placed and joined as the placement commands leave them, the plan regenerated as the window
+// regenerates it.
 CColumn* AddColumn(CDrawingWndModel* plan, Point2D at) {
   auto* column = new CColumn(plan);
   column->AddNodePoints(3);
@@ -84,24 +83,6 @@ void AddSlab(CDrawingWndModel* plan, Point2D low, std::vector<CDrawObject*> pare
   slab->ComputeArea();
 }
 
-void Regenerate(CDrawingWndModel* plan) {
-  CObjectSet* objects = plan->GetObjectTable();
-  CObjectSet* nodes = plan->GetNodeTable();
-  ForEach<CDrawObject>(objects, [](CDrawObject* object) {
-    object->FollowNodes();
-    object->RebuildGeometry();
-  });
-  ForEach<CNode>(nodes, [](CNode* node) {
-    node->RebuildMemberLists();
-    node->UpdateJoints();
-  });
-  ForEach<CNode>(nodes, [](CNode* node) { node->ClipMembersAtColumns(); });
-  ForEach<CDrawObject>(objects, [](CDrawObject* object) {
-    object->FinishGeometry();
-    object->RecomputeExtent();
-  });
-}
-
 void Storey(CDrawingWndModel* plan, int32_t bays, bool base) {
   std::vector<CColumn*> columns;
   for (int32_t j = 0; j <= bays; ++j)
@@ -112,11 +93,11 @@ void Storey(CDrawingWndModel* plan, int32_t bays, bool base) {
     for (int32_t i = 0; i < bays; ++i) along[j].push_back(AddBeam(plan, {i * kSpan, j * kSpan}, {(i + 1) * kSpan, j * kSpan}));
   for (int32_t i = 0; i <= bays; ++i)
     for (int32_t j = 0; j < bays; ++j) across[i].push_back(AddBeam(plan, {i * kSpan, j * kSpan}, {i * kSpan, (j + 1) * kSpan}));
-  Regenerate(plan);
+  plan->RegenerateAll();
   for (int32_t j = 0; j < bays; ++j)
     for (int32_t i = 0; i < bays; ++i)
       AddSlab(plan, {i * kSpan, j * kSpan}, {along[j][i], across[i + 1][j], along[j + 1][i], across[i][j]});
-  Regenerate(plan);
+  plan->RegenerateAll();
   if (!base) return;
   for (CColumn* column : columns) {
     auto* footing = new CSingleFooting(plan);
@@ -128,7 +109,7 @@ void Storey(CDrawingWndModel* plan, int32_t bays, bool base) {
     footing->Connect();
     footing->FinishGeometry();
   }
-  Regenerate(plan);
+  plan->RegenerateAll();
 }
 
 CProject* Building(int32_t storeys, int32_t bays) {
