@@ -473,6 +473,9 @@ TEST_F(RebarShapeFiles, ALabelledShapeRoundTripsThroughAProjectFileAndDrawsTheSa
   }
   ASSERT_EQ(again.circles.size(), 1u);
   EXPECT_EQ(again.circles[0].cx, original.circles[0].cx);
+  // The label's colour is no part of the record: the label comes back in the bar's colour.
+  EXPECT_EQ(again.texts.back().item.color, 1);
+  EXPECT_EQ(read->m_labelColor, read->m_color);
   SetOpenProject(project.get());
 }
 
