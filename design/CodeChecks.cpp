@@ -1,6 +1,7 @@
 // The checks over the whole building: the model check that refuses a model the analyses cannot handle.
 #include "design/CodeChecks.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 

@@ -2,6 +2,7 @@
 // their ends, take the slab records of the first of them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
