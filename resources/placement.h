@@ -53,7 +53,7 @@
 #define IDS_SLAB_THERE_QUESTION 24880
 #define IDS_SLAB_THERE 24890
 #define IDS_SLAB_NOT_MADE 24900
-#define IDS_SLAB_LABEL_OUTSIDE 130
+#define IDS_SLAB_LABEL_OUTSIDE 24910
 #define IDS_PROMPT_SLAB_HOLE 22680
 #define IDS_PROMPT_SLAB_EDGE_FIRST 122
 #define IDS_PROMPT_SLAB_EDGE_SECOND 123
@@ -78,7 +78,7 @@
 #define IDS_BITMAP_FILE_MISSING 57824
 #define IDS_PROMPT_LIBRARY_POINT 21770
 #define IDS_BAD_LIBRARY_FILE 20950
-// The contour command's prompts: the Part's, then one of our own for a contour that has all the corners it can take
+// The contour command's prompt, and its message for a contour that has all the corners it can take
 #define IDS_PROMPT_CONTOUR 22710
 #define IDS_CONTOUR_FULL 29320
 #define ID_STRIP_FOUNDATION_TABLE 14367  // "&Sürekli Temel Bildirim"
@@ -92,12 +92,6 @@
 #define IDD_STRIP_FOUNDATION_TABLE 222
 #define IDC_STRIP_FOUNDATION_TABLE_GRID 1047
 #define IDS_STRIP_TABLE_NAME IDS_STOREY_COLUMN_NAME  // "İsim"
-#define IDS_STRIP_TABLE_LEFT 27300
-#define IDS_STRIP_TABLE_RIGHT 27320
-#define IDS_STRIP_TABLE_DELTA 27340
-#define IDS_STRIP_TABLE_AXIS 27362
-#define IDS_STRIP_TABLE_WIDTH 27363
-#define IDS_STRIP_TABLE_HEIGHT 27364
 #define IDS_STRIP_TABLE_UNDER_H1 27368
 #define IDS_STRIP_TABLE_UNDER_H2 27369
 #define IDS_STRIP_TABLE_UPPER_H1 27370

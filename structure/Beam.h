@@ -112,9 +112,6 @@ class CBeam : public CDrawObject {
   void GetRightFaceLine(Line2D& line) const;
   // Sets the node identifier of end 0 or 1 to the node at (end point - end pair); does not attach.
   void SnapEndNode(int32_t end);
-  // The slab child on the side (0 left, 1 right) that a ray from the middle of the band, square to the axis, meets
-  // first; null when none.
-  CDrawObject* FindSlabOnSide(int32_t side) const;
 
   // Texts
 
@@ -222,6 +219,10 @@ class CBeam : public CDrawObject {
   bool IsHatchShown() const;
   void DrawHatch();
   void DrawText(const char* text, const Point2D& at, const LOGFONTA& font, double height, int32_t color);
+  // The name and size together in the name's place, font and colour; the name alone; the size alone.
+  void DrawCombinedText();
+  void DrawNameText();
+  void DrawSizeText();
   // Exchanges the two ends: points, nodes and end pairs.
   void Reverse();
 
