@@ -41,7 +41,8 @@ class RudGLPreviewTest : public orv::testing::WindowTest {
   }
 
   // A door 0.9 wide and 2.1 high: a leaf 0.04 thick in a frame whose square profile runs 0.06 across the wall and
-  // 0.05 into the opening along all four edges, the leaf swung open by 30 degrees about its left edge.
+  // 0.05 into the opening along all four edges, the leaf swung 30 degrees towards the viewer about its left edge, so
+  // that its front, its free edge and its top face three ways.
   static CRudDefinition* NewDoor() {
     CRudDefinition* d = rudtest::NewDefinition(0.9, 2.1, 0.1);
     auto* frame = new CRudFrame(d);
@@ -56,7 +57,7 @@ class RudGLPreviewTest : public orv::testing::WindowTest {
     frame->m_panelType = CRudFrame::PANEL_OPAQUE;
     for (CRudLength& length : frame->m_lengths) length.value = 0;
     frame->m_lengths[CRudFrame::PANEL_THICKNESS].value = 0.04;
-    frame->m_lengths[CRudFrame::OPENING_ANGLE].value = 30;
+    frame->m_lengths[CRudFrame::OPENING_ANGLE].value = -30;
     frame->m_hingeAxis.Set(0, 0, 0, 0, 0, 1);
     d->AddPart(frame);
     return d;

@@ -22,6 +22,7 @@
 
 #include "resources/commands.h"
 #include "resources/shared.h"
+#include "resources/structure.h"
 namespace orv::testing {
 namespace {
 
