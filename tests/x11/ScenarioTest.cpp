@@ -38,11 +38,16 @@ constexpr char kProjectTitle[] = "orvSTATİK WPX 99 - İSİMSİZ PROJE";
 // A point inside the floating coordinate box at its first place.
 constexpr int kCoordinateBoxX = 270;
 constexpr int kCoordinateBoxY = 262;
+// A point of the maximised frame's caption, past its title, and the colour of an active caption.
+constexpr int kCaptionX = 700;
+constexpr int kCaptionY = 6;
+constexpr uint32_t kActiveCaption = 0x000080;
 // The storey sheet's "Tamam" button, from the sheet's top left corner.
 constexpr int kStoreyOkX = 447;
 constexpr int kStoreyOkY = 42;
-// A modal window must be up and on top this soon after the input that opened it.
-constexpr auto kModalWithin = 1s;
+// A modal window must show this soon after the input that opened it, and be on top this soon after it shows.
+constexpr auto kModalShowsWithin = std::chrono::milliseconds(10s);
+constexpr auto kModalOnTopWithin = std::chrono::milliseconds(1s);
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -95,15 +100,17 @@ class Scenario : public orv::testing::PlatformTest, public ::testing::WithParamI
     return text;
   }
 
-  // The modal window with the title, which must be viewable and on top within a second of the input that opened it.
+  // The modal window with the title: once it is viewable it must be on top within a second. Its coming is waited
+  // for longer, since a program built with the sanitizers among other tests can take more than a second to build a
+  // dialog; a window that shows behind the frame is what a person cannot get past.
   Window ExpectModal(const std::string& title) {
     Window window = 0;
-    const bool up = XSession::WaitUntil([&] { return (window = x_->FindTitled(title)) && x_->OnTop(window); },
-                                        std::chrono::duration_cast<std::chrono::milliseconds>(kModalWithin));
+    const bool shown = XSession::WaitUntil([&] { return (window = x_->FindTitled(title)) != 0; }, kModalShowsWithin);
+    const bool up = shown && XSession::WaitUntil([&] { return x_->OnTop(window); }, kModalOnTopWithin);
     Shot("modal-" + std::to_string(shot_ + 1));
     if (!up) {
-      ADD_FAILURE() << "\"" << title << "\" is not " << (window ? "on top" : "viewable") << " within a second; windows:"
-                    << Titles();
+      ADD_FAILURE() << "\"" << title << "\" is not " << (shown ? "on top within a second" : "viewable")
+                    << "; windows:" << Titles();
       return 0;
     }
     return window;
@@ -114,13 +121,22 @@ class Scenario : public orv::testing::PlatformTest, public ::testing::WithParamI
     return x_->WaitTitled(title, within) != 0;
   }
 
+  // Keys go to the active window: a person types into the frame once its caption shows it active again (after
+  // the splash picture, after a dialog has closed).
+  void WaitForActiveFrame() {
+    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelAt(kCaptionX, kCaptionY) == kActiveCaption; }, 10s))
+        << "the frame is not active; windows:" << Titles();
+  }
+
   // A menu item by the mnemonics of its title and of the item.
   void Menu(unsigned long title, unsigned long item) {
+    WaitForActiveFrame();
     x_->Key(title, {XK_Alt_L});
     x_->Key(item);
   }
   // A menu item whose mnemonic another item shares, by its place: the menu opens on its first item.
   void MenuAt(unsigned long title, int index) {
+    WaitForActiveFrame();
     x_->Key(title, {XK_Alt_L});
     for (int i = 0; i < index; ++i) x_->Key(XK_Down);
     x_->Key(XK_Return);
@@ -196,6 +212,11 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   Menu(XK_p, XK_y);
   ASSERT_TRUE(FrameTitled(kProjectTitle)) << "windows:" << Titles();
   Shot("new-project");
+  // Help says why it cannot be shown here rather than nothing.
+  WaitForActiveFrame();
+  x_->Key(XK_F1);
+  if (ExpectModal(kAppTitle)) x_->Key(XK_Return);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled(kAppTitle); }, 5s)) << "windows:" << Titles();
   AddStoreys(2);
 
   // Saved under a name, exported, closed and reopened: the same objects.
@@ -206,10 +227,11 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   ASSERT_TRUE(FrameTitled(std::string(kAppTitle) + " - iki.prj - İSİMSİZ PROJE")) << "windows:" << Titles();
   const std::string before = GpdExport("once.gpd");
   Shot("saved");
-  EXPECT_NE(before.find("STORY_COUNT"), std::string::npos);
+  EXPECT_NE(before.find("STORY_COUNT=3"), std::string::npos) << "the two storeys added are not in the project";
   Menu(XK_p, XK_r);
   ASSERT_TRUE(FrameTitled(kAppTitle)) << "windows:" << Titles();
   Shot("closed");
+  WaitForActiveFrame();
   x_->Key(XK_F3);
   ChooseFile("Proje Yükle", project);
   // An opened project's title names the project alone, until it is saved under a name again.
@@ -224,6 +246,7 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
     std::ofstream out(cut, std::ios::binary);
     out << whole.substr(0, whole.size() / 2);
   }
+  WaitForActiveFrame();
   x_->Key(XK_F3);
   ChooseFile("Proje Yükle", cut);
   if (ExpectModal(kAppTitle)) x_->Key(XK_Return);
@@ -234,6 +257,7 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
 
   // A change, then the end: the program asks to save it, saves on Yes and ends.
   AddStoreys(1);
+  WaitForActiveFrame();
   x_->Key(XK_F4, {XK_Alt_L});
   if (ExpectModal(kAppTitle)) x_->Key(XK_Return);
   int status = 0;

@@ -289,6 +289,14 @@ std::unique_ptr<Surface> XSession::Screen() const {
   return surface;
 }
 
+uint32_t XSession::PixelAt(int x, int y) const {
+  XImage* image = XGetImage(x_, DefaultRootWindow(x_), x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return 0;
+  const auto pixel = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFFu;
+  XDestroyImage(image);
+  return pixel;
+}
+
 bool XSession::SaveScreen(const std::string& path) const {
   const std::unique_ptr<Surface> screen = Screen();
   std::string error;

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,6 +70,8 @@ class XSession {
   Window TopLevelOf(Window window) const;
 
   std::unique_ptr<Surface> Screen() const;
+  // The colour (0xRRGGBB) of one pixel of the screen.
+  uint32_t PixelAt(int x, int y) const;
   bool SaveScreen(const std::string& path) const;
 
   // Waits up to `timeout` for `done`, looking every 50 ms.
