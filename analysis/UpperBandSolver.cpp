@@ -9,7 +9,7 @@
 #include "analysis/BandUpdateKernel.h"
 #include "analysis/BorderedBand.h"
 #include "foundation/DenseMatrix.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "ui/ProgressDlg.h"
 
 namespace {
