@@ -301,6 +301,8 @@ bool CRebarShape::ReadBody(CBinaryFile& stream) {
   m_angles = std::move(angles);
   m_texts = std::move(texts);
   m_anchorIndex = 0;
+  // The record keeps no colour for the label: a label read back is drawn in the bar's colour.
+  m_labelColor = m_color;
   return !stream.HasReadFailed();
 }
 
