@@ -6,10 +6,11 @@
 #include "ui/BaseDialog.h"
 
 namespace {
-constexpr UINT kItems[] = {ID_STRUCT_COLUMN_PARAMETERS, ID_STRUCT_BEAM_PARAMETERS, ID_STRUCT_JOIST_PARAMETERS};
+constexpr UINT kDesignStructuralItems[] = {ID_STRUCT_COLUMN_PARAMETERS, ID_STRUCT_BEAM_PARAMETERS,
+                                           ID_STRUCT_JOIST_PARAMETERS};
 }  // namespace
 
-std::span<const UINT> CDesignStructuralActions::Items() { return kItems; }
+std::span<const UINT> CDesignStructuralActions::Items() { return kDesignStructuralItems; }
 
 void CDesignStructuralActions::Run(const StructuralCall& call) {
   switch (call.item->id) {

@@ -31,46 +31,46 @@ using orv::testing::ExpectMessageBox;
 using orv::testing::MessageBoxes;
 using orv::testing::ScriptModalDialog;
 
-constexpr const char* kStaleQuestion = "Tekrar analiz yapmadan rapor alamazsınız.";
+constexpr const char* kParamsStaleQuestion = "Tekrar analiz yapmadan rapor alamazsınız.";
 
-std::string ItemText(HWND dialog, int item) {
+std::string ParamsItemText(HWND dialog, int item) {
   char text[128] = "";
   GetDlgItemTextA(dialog, item, text, sizeof text);
   return text;
 }
 
-std::string Caption(HWND dialog) {
+std::string ParamsCaption(HWND dialog) {
   char text[64] = "";
   GetWindowTextA(dialog, text, sizeof text);
   return text;
 }
 
 // Replaces the field's text by typing, as a user would.
-void Retype(HWND dialog, int item, const std::string& text) {
+void ParamsRetype(HWND dialog, int item, const std::string& text) {
   SetFocus(GetDlgItem(dialog, item));
   SendDlgItemMessageA(dialog, item, EM_SETSEL, 0, -1);
   orv::testing::TypeText(text);
   orv::testing::PumpUntilIdle();
 }
 
-void PressOK(HWND dialog) { orv::testing::Click(GetDlgItem(dialog, IDOK), POINT{4, 4}); }
-void PressCancel(HWND dialog) { orv::testing::Click(GetDlgItem(dialog, IDCANCEL), POINT{4, 4}); }
+void ParamsPressOK(HWND dialog) { orv::testing::Click(GetDlgItem(dialog, IDOK), POINT{4, 4}); }
+void ParamsPressCancel(HWND dialog) { orv::testing::Click(GetDlgItem(dialog, IDCANCEL), POINT{4, 4}); }
 
-enum class Dialog { Column, Beam, Joist };
+enum class ParamsDialog { Column, Beam, Joist };
 
 // Runs the dialog modally with the script; its result.
-INT_PTR RunDialog(Dialog which, std::function<void(HWND)> script) {
+INT_PTR RunParamsDialog(ParamsDialog which, std::function<void(HWND)> script) {
   ScriptModalDialog(std::move(script));
   switch (which) {
-    case Dialog::Column: {
+    case ParamsDialog::Column: {
       CColumnDesignParamsDlg dialog(nullptr);
       return dialog.DoModal();
     }
-    case Dialog::Beam: {
+    case ParamsDialog::Beam: {
       CBeamDesignParamsDlg dialog(nullptr);
       return dialog.DoModal();
     }
-    case Dialog::Joist: {
+    case ParamsDialog::Joist: {
       CJoistDesignParamsDlg dialog(nullptr);
       return dialog.DoModal();
     }
@@ -105,19 +105,19 @@ TEST_F(DesignParamsDialogs, EachDialogShowsItsRecordWithThePicturesDecimals) {
     const char* shown;
   };
   struct Case {
-    Dialog dialog;
+    ParamsDialog dialog;
     const char* caption;
     std::vector<Field> fields;
   };
   const Case cases[] = {
-      {Dialog::Column,
+      {ParamsDialog::Column,
        "Kolon Parametreleri",
        {{IDC_COLUMN_PARAMS_COVER, "2.5"},
         {IDC_COLUMN_PARAMS_MIN_RATIO, "0.01"},
         {IDC_COLUMN_PARAMS_MAX_RATIO, "0.03"},
         {IDC_COLUMN_PARAMS_MIN_STIRRUP_SPACING, "10"},
         {IDC_COLUMN_PARAMS_MAX_STIRRUP_SPACING, "20"}}},
-      {Dialog::Beam,
+      {ParamsDialog::Beam,
        "Kiriş Parametreleri",
        {{IDC_BEAM_PARAMS_COVER, "3"},
         {IDC_BEAM_PARAMS_MIN_TENSION_RATIO, "0.003"},
@@ -129,7 +129,7 @@ TEST_F(DesignParamsDialogs, EachDialogShowsItsRecordWithThePicturesDecimals) {
         {IDC_BEAM_PARAMS_MAX_STIRRUP_SPACING, "10"},
         {IDC_BEAM_PARAMS_MAX_ASSEMBLY_SPACING, "25"},
         {IDC_BEAM_PARAMS_WEB_BAR_DIAMETER, "12"}}},
-      {Dialog::Joist,
+      {ParamsDialog::Joist,
        "Nervür-Kaset Parametreleri",
        {{IDC_JOIST_PARAMS_COVER, "1.5"},
         {IDC_JOIST_PARAMS_MIN_TENSION_RATIO, "0.003"},
@@ -143,29 +143,29 @@ TEST_F(DesignParamsDialogs, EachDialogShowsItsRecordWithThePicturesDecimals) {
   // A ratio beyond the picture's decimals is shown rounded to them.
   settings_.m_beam.m_minTotalRatio = 0.00634;
   for (const Case& c : cases) {
-    RunDialog(c.dialog, [&](HWND window) {
-      EXPECT_EQ(c.caption, Caption(window));
-      for (const Field& field : c.fields) EXPECT_EQ(field.shown, ItemText(window, field.item)) << c.caption;
-      PressCancel(window);
+    RunParamsDialog(c.dialog, [&](HWND window) {
+      EXPECT_EQ(c.caption, ParamsCaption(window));
+      for (const Field& field : c.fields) EXPECT_EQ(field.shown, ParamsItemText(window, field.item)) << c.caption;
+      ParamsPressCancel(window);
     });
   }
 }
 
 TEST_F(DesignParamsDialogs, TheColumnDialogKeepsItsBarSpacingsHiddenAndItsCheckBoxesShowTheirBytes) {
   settings_.m_beam.m_torsion = 0;
-  RunDialog(Dialog::Column, [](HWND window) {
+  RunParamsDialog(ParamsDialog::Column, [](HWND window) {
     for (int item : {IDC_COLUMN_PARAMS_MIN_BAR_SPACING, IDC_COLUMN_PARAMS_MAX_BAR_SPACING}) {
       ASSERT_NE(nullptr, GetDlgItem(window, item));
       EXPECT_FALSE(IsWindowVisible(GetDlgItem(window, item)));
       EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, item)));
     }
-    EXPECT_EQ("100", ItemText(window, IDC_COLUMN_PARAMS_MAX_BAR_SPACING));
+    EXPECT_EQ("100", ParamsItemText(window, IDC_COLUMN_PARAMS_MAX_BAR_SPACING));
     EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(window, IDC_COLUMN_PARAMS_TORSION));
-    PressCancel(window);
+    ParamsPressCancel(window);
   });
-  RunDialog(Dialog::Beam, [](HWND window) {
+  RunParamsDialog(ParamsDialog::Beam, [](HWND window) {
     EXPECT_EQ(BST_UNCHECKED, IsDlgButtonChecked(window, IDC_BEAM_PARAMS_TORSION));
-    PressCancel(window);
+    ParamsPressCancel(window);
   });
 }
 
@@ -176,9 +176,9 @@ TEST_F(DesignParamsDialogs, TheBeamsWebBarDiameterIsStoredWholeEvenAndAtLeastTen
   for (const auto& [typed, stored] : cases) {
     settings_.m_beam.m_webBarDiameter = 16;
     const char* text = typed;
-    ASSERT_EQ(IDOK, RunDialog(Dialog::Beam, [text](HWND window) {
-                Retype(window, IDC_BEAM_PARAMS_WEB_BAR_DIAMETER, text);
-                PressOK(window);
+    ASSERT_EQ(IDOK, RunParamsDialog(ParamsDialog::Beam, [text](HWND window) {
+                ParamsRetype(window, IDC_BEAM_PARAMS_WEB_BAR_DIAMETER, text);
+                ParamsPressOK(window);
               }));
     EXPECT_EQ(stored, settings_.m_beam.m_webBarDiameter) << typed;
   }
@@ -186,10 +186,10 @@ TEST_F(DesignParamsDialogs, TheBeamsWebBarDiameterIsStoredWholeEvenAndAtLeastTen
 
 TEST_F(DesignParamsDialogs, TheColumnsStirrupSpacingsAreTruncatedToWholeCentimetres) {
   // The picture lets no point be typed; a text that arrives with one is truncated all the same.
-  ASSERT_EQ(IDOK, RunDialog(Dialog::Column, [](HWND window) {
+  ASSERT_EQ(IDOK, RunParamsDialog(ParamsDialog::Column, [](HWND window) {
               SetDlgItemTextA(window, IDC_COLUMN_PARAMS_MIN_STIRRUP_SPACING, "7.9");
-              Retype(window, IDC_COLUMN_PARAMS_MAX_STIRRUP_SPACING, "15");
-              PressOK(window);
+              ParamsRetype(window, IDC_COLUMN_PARAMS_MAX_STIRRUP_SPACING, "15");
+              ParamsPressOK(window);
             }));
   EXPECT_EQ(7, settings_.m_column.m_minStirrupSpacing);
   EXPECT_EQ(15, settings_.m_column.m_maxStirrupSpacing);
@@ -198,12 +198,12 @@ TEST_F(DesignParamsDialogs, TheColumnsStirrupSpacingsAreTruncatedToWholeCentimet
 TEST_F(DesignParamsDialogs, TheColumnsHiddenBarSpacingsKeepTheirValuesThroughOK) {
   settings_.m_column.m_minBarSpacing = 2.375;
   settings_.m_column.m_maxBarSpacing = 42.5;
-  ASSERT_EQ(IDOK, RunDialog(Dialog::Column, [](HWND window) {
-              Retype(window, IDC_COLUMN_PARAMS_COVER, "3.5");
-              Retype(window, IDC_COLUMN_PARAMS_MIN_RATIO, "0.008");
-              Retype(window, IDC_COLUMN_PARAMS_MAX_RATIO, "0.04");
+  ASSERT_EQ(IDOK, RunParamsDialog(ParamsDialog::Column, [](HWND window) {
+              ParamsRetype(window, IDC_COLUMN_PARAMS_COVER, "3.5");
+              ParamsRetype(window, IDC_COLUMN_PARAMS_MIN_RATIO, "0.008");
+              ParamsRetype(window, IDC_COLUMN_PARAMS_MAX_RATIO, "0.04");
               orv::testing::Click(GetDlgItem(window, IDC_COLUMN_PARAMS_TORSION), POINT{3, 3});
-              PressOK(window);
+              ParamsPressOK(window);
             }));
   EXPECT_DOUBLE_EQ(2.375, settings_.m_column.m_minBarSpacing);
   EXPECT_DOUBLE_EQ(42.5, settings_.m_column.m_maxBarSpacing);
@@ -216,24 +216,24 @@ TEST_F(DesignParamsDialogs, TheColumnsHiddenBarSpacingsKeepTheirValuesThroughOK)
 
 TEST_F(DesignParamsDialogs, LengthsKeptInMetresAreTypedAndShownInCentimetres) {
   settings_.m_beam.m_doubleStirrupMinWidth = 0.5;
-  ASSERT_EQ(IDOK, RunDialog(Dialog::Beam, [](HWND window) {
-              EXPECT_EQ("50", ItemText(window, IDC_BEAM_PARAMS_DOUBLE_STIRRUP_WIDTH));
-              Retype(window, IDC_BEAM_PARAMS_DOUBLE_STIRRUP_WIDTH, "40");
-              Retype(window, IDC_BEAM_PARAMS_WEB_BAR_HEIGHT, "75");
-              PressOK(window);
+  ASSERT_EQ(IDOK, RunParamsDialog(ParamsDialog::Beam, [](HWND window) {
+              EXPECT_EQ("50", ParamsItemText(window, IDC_BEAM_PARAMS_DOUBLE_STIRRUP_WIDTH));
+              ParamsRetype(window, IDC_BEAM_PARAMS_DOUBLE_STIRRUP_WIDTH, "40");
+              ParamsRetype(window, IDC_BEAM_PARAMS_WEB_BAR_HEIGHT, "75");
+              ParamsPressOK(window);
             }));
   EXPECT_DOUBLE_EQ(0.40, settings_.m_beam.m_doubleStirrupMinWidth);
   EXPECT_DOUBLE_EQ(0.75, settings_.m_beam.m_webBarMinHeight);
-  RunDialog(Dialog::Beam, [](HWND window) {
-    EXPECT_EQ("40", ItemText(window, IDC_BEAM_PARAMS_DOUBLE_STIRRUP_WIDTH));
-    EXPECT_EQ("75", ItemText(window, IDC_BEAM_PARAMS_WEB_BAR_HEIGHT));
-    PressCancel(window);
+  RunParamsDialog(ParamsDialog::Beam, [](HWND window) {
+    EXPECT_EQ("40", ParamsItemText(window, IDC_BEAM_PARAMS_DOUBLE_STIRRUP_WIDTH));
+    EXPECT_EQ("75", ParamsItemText(window, IDC_BEAM_PARAMS_WEB_BAR_HEIGHT));
+    ParamsPressCancel(window);
   });
-  ASSERT_EQ(IDOK, RunDialog(Dialog::Joist, [](HWND window) {
-              Retype(window, IDC_JOIST_PARAMS_DOUBLE_STIRRUP_WIDTH, "35");
-              Retype(window, IDC_JOIST_PARAMS_WEB_BAR_HEIGHT, "45");
-              Retype(window, IDC_JOIST_PARAMS_MAX_STIRRUP_SPACING, "25");
-              PressOK(window);
+  ASSERT_EQ(IDOK, RunParamsDialog(ParamsDialog::Joist, [](HWND window) {
+              ParamsRetype(window, IDC_JOIST_PARAMS_DOUBLE_STIRRUP_WIDTH, "35");
+              ParamsRetype(window, IDC_JOIST_PARAMS_WEB_BAR_HEIGHT, "45");
+              ParamsRetype(window, IDC_JOIST_PARAMS_MAX_STIRRUP_SPACING, "25");
+              ParamsPressOK(window);
             }));
   EXPECT_DOUBLE_EQ(0.35, settings_.m_joist.m_doubleStirrupMinWidth);
   EXPECT_DOUBLE_EQ(0.45, settings_.m_joist.m_webBarMinHeight);
@@ -244,18 +244,18 @@ TEST_F(DesignParamsDialogs, LengthsKeptInMetresAreTypedAndShownInCentimetres) {
 // Stale analysis results
 
 TEST_F(DesignParamsDialogs, NoToTheStaleResultsQuestionKeepsTheDialogOpenAndCancelThenStoresNothing) {
-  const std::pair<Dialog, int> cases[] = {{Dialog::Column, IDC_COLUMN_PARAMS_COVER},
-                                          {Dialog::Beam, IDC_BEAM_PARAMS_COVER}};
+  const std::pair<ParamsDialog, int> cases[] = {{ParamsDialog::Column, IDC_COLUMN_PARAMS_COVER},
+                                                {ParamsDialog::Beam, IDC_BEAM_PARAMS_COVER}};
   for (const auto& [dialog, cover] : cases) {
     project_.m_analysisDone = {1, 1, 1};
     const int item = cover;
-    EXPECT_EQ(IDCANCEL, RunDialog(dialog, [item](HWND window) {
-                Retype(window, item, "4.5");
-                ExpectMessageBox(IDNO, kStaleQuestion);
-                PressOK(window);
+    EXPECT_EQ(IDCANCEL, RunParamsDialog(dialog, [item](HWND window) {
+                ParamsRetype(window, item, "4.5");
+                ExpectMessageBox(IDNO, kParamsStaleQuestion);
+                ParamsPressOK(window);
                 ASSERT_TRUE(IsWindow(window)) << "still open";
-                EXPECT_EQ("4.5", ItemText(window, item));
-                PressCancel(window);
+                EXPECT_EQ("4.5", ParamsItemText(window, item));
+                ParamsPressCancel(window);
               }));
     EXPECT_EQ((std::array<BYTE, 3>{1, 1, 1}), project_.m_analysisDone);
   }
@@ -264,30 +264,30 @@ TEST_F(DesignParamsDialogs, NoToTheStaleResultsQuestionKeepsTheDialogOpenAndCanc
 }
 
 TEST_F(DesignParamsDialogs, YesToTheStaleResultsQuestionStoresAndForgetsTheResults) {
-  const std::pair<Dialog, int> cases[] = {{Dialog::Column, IDC_COLUMN_PARAMS_COVER},
-                                          {Dialog::Beam, IDC_BEAM_PARAMS_COVER}};
+  const std::pair<ParamsDialog, int> cases[] = {{ParamsDialog::Column, IDC_COLUMN_PARAMS_COVER},
+                                                {ParamsDialog::Beam, IDC_BEAM_PARAMS_COVER}};
   for (const auto& [dialog, cover] : cases) {
     project_.m_analysisDone = {1, 0, 1};
     const int item = cover;
-    EXPECT_EQ(IDOK, RunDialog(dialog, [item](HWND window) {
-                Retype(window, item, "4.5");
-                ExpectMessageBox(IDYES, kStaleQuestion);
-                PressOK(window);
+    EXPECT_EQ(IDOK, RunParamsDialog(dialog, [item](HWND window) {
+                ParamsRetype(window, item, "4.5");
+                ExpectMessageBox(IDYES, kParamsStaleQuestion);
+                ParamsPressOK(window);
               }));
     EXPECT_EQ((std::array<BYTE, 3>{0, 0, 0}), project_.m_analysisDone);
   }
   EXPECT_DOUBLE_EQ(4.5, settings_.m_column.m_cover);
   EXPECT_DOUBLE_EQ(4.5, settings_.m_beam.m_cover);
   // Without results nothing is asked.
-  EXPECT_EQ(IDOK, RunDialog(Dialog::Beam, [](HWND window) { PressOK(window); }));
+  EXPECT_EQ(IDOK, RunParamsDialog(ParamsDialog::Beam, [](HWND window) { ParamsPressOK(window); }));
   EXPECT_EQ(2u, MessageBoxes().size());
 }
 
 TEST_F(DesignParamsDialogs, TheJoistDialogStoresWithoutAsking) {
   project_.m_analysisDone = {1, 1, 1};
-  EXPECT_EQ(IDOK, RunDialog(Dialog::Joist, [](HWND window) {
-              Retype(window, IDC_JOIST_PARAMS_COVER, "2");
-              PressOK(window);
+  EXPECT_EQ(IDOK, RunParamsDialog(ParamsDialog::Joist, [](HWND window) {
+              ParamsRetype(window, IDC_JOIST_PARAMS_COVER, "2");
+              ParamsPressOK(window);
             }));
   EXPECT_TRUE(MessageBoxes().empty());
   EXPECT_DOUBLE_EQ(2.0, settings_.m_joist.m_cover);
@@ -298,27 +298,29 @@ TEST_F(DesignParamsDialogs, TheJoistDialogStoresWithoutAsking) {
 
 TEST_F(DesignParamsDialogs, ANegativeValueOrAGreatestSpacingOfZeroIsRefusedNamingItsLabel) {
   struct Case {
-    Dialog dialog;
+    ParamsDialog dialog;
     int item;
     const char* typed;
     const char* message;
     int valid;  // a field typed right beside it, stored no more than the rest
   };
   const Case cases[] = {
-      {Dialog::Column, IDC_COLUMN_PARAMS_MAX_STIRRUP_SPACING, "-5", "Max etriye aralığı alanındaki değer geçersiz.",
+      {ParamsDialog::Column, IDC_COLUMN_PARAMS_MAX_STIRRUP_SPACING, "-5",
+       "Max etriye aralığı alanındaki değer geçersiz.", IDC_COLUMN_PARAMS_COVER},
+      {ParamsDialog::Column, IDC_COLUMN_PARAMS_MAX_STIRRUP_SPACING, "0", "Max etriye aralığı alanındaki",
        IDC_COLUMN_PARAMS_COVER},
-      {Dialog::Column, IDC_COLUMN_PARAMS_MAX_STIRRUP_SPACING, "0", "Max etriye aralığı alanındaki",
-       IDC_COLUMN_PARAMS_COVER},
-      {Dialog::Column, IDC_COLUMN_PARAMS_COVER, "-1", "Paspayı alanındaki", IDC_COLUMN_PARAMS_MIN_STIRRUP_SPACING},
-      {Dialog::Beam, IDC_BEAM_PARAMS_MAX_ASSEMBLY_SPACING, "0", "Montaj max. aralığı alanındaki değer geçersiz.",
+      {ParamsDialog::Column, IDC_COLUMN_PARAMS_COVER, "-1", "Paspayı alanındaki",
+       IDC_COLUMN_PARAMS_MIN_STIRRUP_SPACING},
+      {ParamsDialog::Beam, IDC_BEAM_PARAMS_MAX_ASSEMBLY_SPACING, "0", "Montaj max. aralığı alanındaki değer geçersiz.",
        IDC_BEAM_PARAMS_COVER},
-      {Dialog::Beam, IDC_BEAM_PARAMS_MAX_STIRRUP_SPACING, "0", "Etriye max. aralığı alanındaki", IDC_BEAM_PARAMS_COVER},
-      {Dialog::Beam, IDC_BEAM_PARAMS_MIN_TENSION_RATIO, "-0.01", "Min. açk. çekme purs. alanındaki",
+      {ParamsDialog::Beam, IDC_BEAM_PARAMS_MAX_STIRRUP_SPACING, "0", "Etriye max. aralığı alanındaki",
        IDC_BEAM_PARAMS_COVER},
-      {Dialog::Beam, IDC_BEAM_PARAMS_WEB_BAR_DIAMETER, "-8", "Gövde çapı alanındaki", IDC_BEAM_PARAMS_COVER},
-      {Dialog::Joist, IDC_JOIST_PARAMS_MAX_STIRRUP_SPACING, "0", "Etriye max. aralığı alanındaki",
+      {ParamsDialog::Beam, IDC_BEAM_PARAMS_MIN_TENSION_RATIO, "-0.01", "Min. açk. çekme purs. alanındaki",
+       IDC_BEAM_PARAMS_COVER},
+      {ParamsDialog::Beam, IDC_BEAM_PARAMS_WEB_BAR_DIAMETER, "-8", "Gövde çapı alanındaki", IDC_BEAM_PARAMS_COVER},
+      {ParamsDialog::Joist, IDC_JOIST_PARAMS_MAX_STIRRUP_SPACING, "0", "Etriye max. aralığı alanındaki",
        IDC_JOIST_PARAMS_COVER},
-      {Dialog::Joist, IDC_JOIST_PARAMS_MIN_STIRRUP_SPACING, "-3", "Etriye min aralığı alanındaki",
+      {ParamsDialog::Joist, IDC_JOIST_PARAMS_MIN_STIRRUP_SPACING, "-3", "Etriye min aralığı alanındaki",
        IDC_JOIST_PARAMS_COVER},
   };
   const std::vector<BYTE> column = WriteSettingsImage(settings_.m_column);
@@ -326,15 +328,15 @@ TEST_F(DesignParamsDialogs, ANegativeValueOrAGreatestSpacingOfZeroIsRefusedNamin
   const std::vector<BYTE> joist = WriteSettingsImage(settings_.m_joist);
   for (const Case& c : cases) {
     project_.m_analysisDone = {1, 1, 1};
-    EXPECT_EQ(IDCANCEL, RunDialog(c.dialog, [&c](HWND window) {
-                Retype(window, c.valid, "6");
-                Retype(window, c.item, c.typed);
+    EXPECT_EQ(IDCANCEL, RunParamsDialog(c.dialog, [&c](HWND window) {
+                ParamsRetype(window, c.valid, "6");
+                ParamsRetype(window, c.item, c.typed);
                 ExpectMessageBox(IDOK, c.message);
-                PressOK(window);
+                ParamsPressOK(window);
                 ASSERT_TRUE(IsWindow(window)) << "still open";
                 EXPECT_EQ(GetDlgItem(window, c.item), GetFocus()) << c.message;
-                EXPECT_EQ(c.typed, ItemText(window, c.item));
-                PressCancel(window);
+                EXPECT_EQ(c.typed, ParamsItemText(window, c.item));
+                ParamsPressCancel(window);
               }));
     EXPECT_EQ((std::array<BYTE, 3>{1, 1, 1}), project_.m_analysisDone) << "refused before anything is asked";
   }
@@ -345,12 +347,12 @@ TEST_F(DesignParamsDialogs, ANegativeValueOrAGreatestSpacingOfZeroIsRefusedNamin
 }
 
 TEST_F(DesignParamsDialogs, ARefusedValueMendedIsStoredOnTheNextOK) {
-  EXPECT_EQ(IDOK, RunDialog(Dialog::Beam, [](HWND window) {
-              Retype(window, IDC_BEAM_PARAMS_MAX_ASSEMBLY_SPACING, "0");
+  EXPECT_EQ(IDOK, RunParamsDialog(ParamsDialog::Beam, [](HWND window) {
+              ParamsRetype(window, IDC_BEAM_PARAMS_MAX_ASSEMBLY_SPACING, "0");
               ExpectMessageBox(IDOK, "Montaj max. aralığı alanındaki");
-              PressOK(window);
-              Retype(window, IDC_BEAM_PARAMS_MAX_ASSEMBLY_SPACING, "30");
-              PressOK(window);
+              ParamsPressOK(window);
+              ParamsRetype(window, IDC_BEAM_PARAMS_MAX_ASSEMBLY_SPACING, "30");
+              ParamsPressOK(window);
             }));
   EXPECT_DOUBLE_EQ(30.0, settings_.m_beam.m_maxAssemblySpacing);
 }
@@ -368,11 +370,11 @@ TEST_F(DesignParamsFromTheMenu, ACoverTypedInTheBeamDialogIsSavedWithTheProjectA
   project_->m_analysisDone = {1, 1, 1};
   const HWND frameWindow = frame_->m_hWnd;
   ScriptModalDialog([frameWindow](HWND window) {
-    EXPECT_EQ("Kiriş Parametreleri", Caption(window));
+    EXPECT_EQ("Kiriş Parametreleri", ParamsCaption(window));
     EXPECT_EQ(frameWindow, GetWindow(window, GW_OWNER));
-    Retype(window, IDC_BEAM_PARAMS_COVER, "4");
-    ExpectMessageBox(IDYES, kStaleQuestion);
-    PressOK(window);
+    ParamsRetype(window, IDC_BEAM_PARAMS_COVER, "4");
+    ExpectMessageBox(IDYES, kParamsStaleQuestion);
+    ParamsPressOK(window);
   });
   frame_->SendMessage(WM_COMMAND, ID_STRUCT_BEAM_PARAMETERS, 0);
   EXPECT_EQ(0u, orv::testing::PendingModalScripts());
@@ -392,8 +394,8 @@ TEST_F(DesignParamsFromTheMenu, ACoverTypedInTheBeamDialogIsSavedWithTheProjectA
   EXPECT_EQ((std::array<BYTE, 3>{0, 0, 0}), project_->m_analysisDone);
 
   ScriptModalDialog([](HWND window) {
-    EXPECT_EQ("4", ItemText(window, IDC_BEAM_PARAMS_COVER));
-    PressCancel(window);
+    EXPECT_EQ("4", ParamsItemText(window, IDC_BEAM_PARAMS_COVER));
+    ParamsPressCancel(window);
   });
   frame_->SendMessage(WM_COMMAND, ID_STRUCT_BEAM_PARAMETERS, 0);
   EXPECT_EQ(0u, orv::testing::PendingModalScripts());
