@@ -12,8 +12,8 @@ static_assert(REBAR_ITEM_COMPONENTS == 2 + 5, "two hooks and five segments");
 
 LPCSTR BarSign(int32_t steelGrade) { return IsRibbedSteel(steelGrade) ? "F" : "\xC6"; }
 
-bool AddRebarItem(CLinkedList& items, int32_t member, int32_t barKind, double length, int32_t diameter,
-                  int32_t count, double firstHook, double secondHook, const RebarSegments& segments) {
+bool AddRebarItem(CLinkedList& items, int32_t member, int32_t barKind, double length, int32_t diameter, int32_t count,
+                  double firstHook, double secondHook, const RebarSegments& segments) {
   if (count == 0 || diameter > 24) return false;
   auto* item = static_cast<RebarQuantityItem*>(std::malloc(sizeof(RebarQuantityItem)));
   if (!item) return false;
@@ -30,7 +30,6 @@ bool AddRebarItem(CLinkedList& items, int32_t member, int32_t barKind, double le
   return true;
 }
 
-CMeasureOnlyWindow::CMeasureOnlyWindow()
-    : m_window(std::make_unique<CDrawingWnd>(nullptr, WINDOW_KIND_FREE, "")) {}
+CMeasureOnlyWindow::CMeasureOnlyWindow() : m_window(std::make_unique<CDrawingWnd>(nullptr, WINDOW_KIND_FREE, "")) {}
 
 CMeasureOnlyWindow::~CMeasureOnlyWindow() = default;

@@ -20,8 +20,8 @@ using RebarSegments = std::array<double, 5>;
 
 // Appends one bar group (a RebarQuantityItem from malloc, which the list's owner frees) unless the count is 0 or the
 // diameter exceeds 24 mm; the hooks are stored doubled (both ends of the bar's hook). True when an item was made.
-bool AddRebarItem(CLinkedList& items, int32_t member, int32_t barKind, double length, int32_t diameter,
-                  int32_t count, double firstHook, double secondHook, const RebarSegments& segments);
+bool AddRebarItem(CLinkedList& items, int32_t member, int32_t barKind, double length, int32_t diameter, int32_t count,
+                  double firstHook, double secondHook, const RebarSegments& segments);
 
 // A measuring run's drawing board: a free drawing window with an empty title that is never shown, never given a
 // frame and never registered in the project. Everything drawn into it goes with it.

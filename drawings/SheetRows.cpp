@@ -81,6 +81,9 @@ class RowSearch {
   // in index order, with which it fills the row.
   void Combinations(const std::vector<int32_t>& work, int32_t m) {
     const size_t n = work.size();
+    // The widest block from each index on bounds what any completion can add.
+    m_widest.assign(n + 1, 0.0);
+    for (size_t i = n; i-- > 0;) m_widest[i] = std::max(m_widest[i + 1], Width(work[i]));
     std::vector<size_t> chosen(static_cast<size_t>(m));
     for (size_t a = 0; a < n; ++a) {
       if (m_placed[static_cast<size_t>(work[a])]) continue;
@@ -96,9 +99,13 @@ class RowSearch {
   // Chooses partner `depth` from `from` on; sum holds the widths and gaps of the blocks chosen so far.
   bool Extend(const std::vector<int32_t>& work, std::vector<size_t>& chosen, size_t depth, size_t from, double sum) {
     if (depth == chosen.size()) return Fills(sum);
-    if (m_prune && sum >= m_high) return false;
-    const int32_t first = work[chosen[0]];
     const size_t left = chosen.size() - depth;  // partners still to choose, this one included
+    // Neither a sum that already reaches the upper bound nor one that the widest blocks left cannot bring up to the
+    // lower bound can fill the row.
+    if (m_prune &&
+        (sum >= m_high || sum + static_cast<double>(left) * (m_metrics.gap + m_widest[from]) < m_low - Tol(m_low)))
+      return false;
+    const int32_t first = work[chosen[0]];
     for (size_t b = from; b + left <= work.size(); ++b) {
       const int32_t candidate = work[b];
       if (m_placed[static_cast<size_t>(candidate)] || !SameHeight(first, candidate)) continue;
@@ -139,6 +146,7 @@ class RowSearch {
   const SheetMetrics& m_metrics;
   const std::function<void()>& m_joined;
   std::vector<bool> m_placed;
+  std::vector<double> m_widest;  // of the working array from each index on
   std::vector<SheetRow> m_rows;
   bool m_prune = true;
   double m_low = 0;
@@ -214,8 +222,8 @@ std::vector<SheetRow> FormRowsInOrder(const std::vector<BlockSize>& sizes, const
   return rows;
 }
 
-std::vector<double> RowPositions(const SheetRow& row, const std::vector<BlockSize>& sizes,
-                                 const SheetMetrics& metrics, bool spreadAlways) {
+std::vector<double> RowPositions(const SheetRow& row, const std::vector<BlockSize>& sizes, const SheetMetrics& metrics,
+                                 bool spreadAlways) {
   double total = 0;
   for (int32_t i : row) total += sizes[static_cast<size_t>(i)].width;
   const size_t j = row.size();

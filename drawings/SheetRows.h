@@ -11,8 +11,8 @@ struct CDetailDrawingSettings;
 
 // The sheet in model units (metres), from the paper sizes in millimetres and the scale.
 struct SheetMetrics {
-  double width;            // W
-  double height;           // H
+  double width;   // W
+  double height;  // H
   double top, bottom, left, right;
   double gap;              // least distance between neighbouring blocks of a row
   double rowGap;           // between rows
@@ -46,8 +46,8 @@ std::vector<SheetRow> FormRowsInOrder(const std::vector<BlockSize>& sizes, const
 
 // The x of each block of the row. spreadAlways (the by-name layout): a row of several blocks always spans the
 // usable width; otherwise only one filled beyond half of it does, and a fuller row of one block stands at the left.
-std::vector<double> RowPositions(const SheetRow& row, const std::vector<BlockSize>& sizes,
-                                 const SheetMetrics& metrics, bool spreadAlways);
+std::vector<double> RowPositions(const SheetRow& row, const std::vector<BlockSize>& sizes, const SheetMetrics& metrics,
+                                 bool spreadAlways);
 
 // Where a block goes: its 1-based sheet and the lower-left corner of its extents there.
 struct BlockPlace {

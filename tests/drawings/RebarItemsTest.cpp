@@ -50,8 +50,8 @@ class RebarItems : public ::testing::TestWithParam<ItemCase> {};
 
 TEST_P(RebarItems, AreMadeOnlyForBarsThatExistAndAreAtMost24mm) {
   ItemList items;
-  const bool made = AddRebarItem(items.list, 7, 32510, 3.2, GetParam().diameter, GetParam().count, 0.1, 0.1,
-                                 {1, 1, 1, -1, -1});
+  const bool made =
+      AddRebarItem(items.list, 7, 32510, 3.2, GetParam().diameter, GetParam().count, 0.1, 0.1, {1, 1, 1, -1, -1});
   EXPECT_EQ(made, GetParam().made);
   EXPECT_EQ(items.list.GetCount(), GetParam().made ? 1 : 0);
 }

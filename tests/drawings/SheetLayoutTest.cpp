@@ -138,7 +138,8 @@ TEST_F(SheetLayout, ADozenBlocksGoOverTwoSheetsWhereWorkedByHand) {
   }
   for (int i = 0; i < 6; ++i) AddBlock(7.8, 3);
   LayoutBlocksOnSheets(blocks_, IDS_BEAM_ELEVATIONS_TITLE, "1. KAT");
-  ASSERT_EQ(Titles(), (std::vector<std::string>{"1. KAT-Kiriş Açılımları-1. Pafta", "1. KAT-Kiriş Açılımları-2. Pafta"}));
+  ASSERT_EQ(Titles(),
+            (std::vector<std::string>{"1. KAT-Kiriş Açılımları-1. Pafta", "1. KAT-Kiriş Açılımları-2. Pafta"}));
   const std::vector<CDrawingWnd*> sheets = FreeWindows();
   for (CDrawingWnd* sheet : sheets) {
     EXPECT_TRUE(sheet->m_hWnd != nullptr);
@@ -150,9 +151,18 @@ TEST_F(SheetLayout, ADozenBlocksGoOverTwoSheetsWhereWorkedByHand) {
   // left) open sheet 2, on 13.78 and 10.68, 0.15 apart.
   const double pairX = 0.04 + 11.5 + 1.2;
   const double t1 = 0.04 + 7.8 + 0.15, t2 = t1 + 7.8 + 0.15;
-  ExpectPlaces(sheets, {{0, 0.04, 11.78}, {0, pairX, 11.78}, {0, 0.04, 6.68}, {0, pairX, 6.68}, {0, 0.04, 1.58},
-                        {0, pairX, 1.58}, {1, 0.04, 13.78}, {1, t1, 13.78}, {1, t2, 13.78}, {1, 0.04, 10.68},
-                        {1, t1, 10.68}, {1, t2, 10.68}});
+  ExpectPlaces(sheets, {{0, 0.04, 11.78},
+                        {0, pairX, 11.78},
+                        {0, 0.04, 6.68},
+                        {0, pairX, 6.68},
+                        {0, 0.04, 1.58},
+                        {0, pairX, 1.58},
+                        {1, 0.04, 13.78},
+                        {1, t1, 13.78},
+                        {1, t2, 13.78},
+                        {1, 0.04, 10.68},
+                        {1, t1, 10.68},
+                        {1, t2, 10.68}});
   // The scratch window goes with nothing of the sheets' (the sanitizers watch this).
   scratch_.reset();
   EXPECT_EQ(CountKind(sheets[1], KIND_BLOCK), 6);
@@ -169,8 +179,8 @@ TEST_F(SheetLayout, ArrangedByNameTheBlocksComeInTheOrderOfTheirNumbers) {
   // One row in the order PERDE, K3, K12, K101, spread over U: (23.7 - 20) / 3 between; tallest 3.
   const double step = 5 + 3.7 / 3;
   const double base = 16.78 - 3;
-  ExpectPlaces(FreeWindows(), {{0, 0.04 + 3 * step, base}, {0, 0.04 + step, base}, {0, 0.04, base},
-                               {0, 0.04 + 2 * step, base}});
+  ExpectPlaces(FreeWindows(),
+               {{0, 0.04 + 3 * step, base}, {0, 0.04 + step, base}, {0, 0.04, base}, {0, 0.04 + 2 * step, base}});
 }
 
 struct ReplaceCase {
@@ -196,8 +206,7 @@ TEST_P(SheetLayoutAgain, ASecondLayoutOfTheSameTitleAsksToReplaceTheSheets) {
   EXPECT_EQ(static_cast<CBlock*>(blocks_.GetAt(0))->GetWindow(), last);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SheetLayoutAgain,
-                         ::testing::Values(ReplaceCase{IDYES, 1}, ReplaceCase{IDNO, 2}));
+INSTANTIATE_TEST_SUITE_P(Answers, SheetLayoutAgain, ::testing::Values(ReplaceCase{IDYES, 1}, ReplaceCase{IDNO, 2}));
 
 TEST_F(SheetLayout, TheSheetTitlesOfEveryDrawing) {
   const std::vector<std::pair<UINT, std::string>> titles = {

@@ -72,14 +72,26 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"a triple", {{7.8, 1}, {7.8, 1}, {1, 9}, {7.8, 1}}, {{0, 1, 3}, {2}}},
         // Widths 4.6: five make 23.32, four only 18.64 (below 0.8 U). With 59 blocks the quintuples pair the
         // equal heights; with 60 they are not sought and greedy rows take five neighbours.
-        SearchCase{"quintuples below 60", Alternating(59, 4.6),
-                   {{0, 2, 4, 6, 8}, {1, 3, 5, 7, 9}, {10, 12, 14, 16, 18}, {11, 13, 15, 17, 19},
-                    {20, 22, 24, 26, 28}, {21, 23, 25, 27, 29}, {30, 32, 34, 36, 38}, {31, 33, 35, 37, 39},
-                    {40, 42, 44, 46, 48}, {41, 43, 45, 47, 49}, {50, 52, 54, 56, 58}, {51, 53, 55, 57}}},
+        SearchCase{"quintuples below 60",
+                   Alternating(59, 4.6),
+                   {{0, 2, 4, 6, 8},
+                    {1, 3, 5, 7, 9},
+                    {10, 12, 14, 16, 18},
+                    {11, 13, 15, 17, 19},
+                    {20, 22, 24, 26, 28},
+                    {21, 23, 25, 27, 29},
+                    {30, 32, 34, 36, 38},
+                    {31, 33, 35, 37, 39},
+                    {40, 42, 44, 46, 48},
+                    {41, 43, 45, 47, 49},
+                    {50, 52, 54, 56, 58},
+                    {51, 53, 55, 57}}},
         // Widths 3.7: six make 22.6, five only 18.82. With 19 blocks sextuples are sought, with 20 not.
-        SearchCase{"sextuples below 20", Alternating(19, 3.7),
+        SearchCase{"sextuples below 20",
+                   Alternating(19, 3.7),
                    {{0, 2, 4, 6, 8, 10}, {1, 3, 5, 7, 9, 11}, {12, 13, 14, 15, 16, 17}, {18}}},
-        SearchCase{"no sextuples at 20", Alternating(20, 3.7),
+        SearchCase{"no sextuples at 20",
+                   Alternating(20, 3.7),
                    {{0, 1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11}, {12, 13, 14, 15, 16, 17}, {18, 19}}}));
 
 TEST(SheetRows, QuintuplesAreNotSoughtFromSixtyBlocksOn) {
