@@ -677,8 +677,9 @@ void CColumn::Write(CBinaryFile* binary, CGpdFile* gpd) {
     m_design.Write(s);
     m_rebars.Write(s);
   }
-  LPCSTR word = gpd ? GetGpdWord(this) : nullptr;
-  if (word) {
+  if (gpd) {
+    LPCSTR word = GetGpdWord(this);
+    if (!word) return;
     CGpdFile& s = *gpd;
     s.WriteBegin(word);
     WriteKeys(s);

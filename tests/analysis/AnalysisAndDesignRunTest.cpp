@@ -34,7 +34,7 @@ namespace {
 
 using orv::testing::MessageBoxes;
 
-constexpr double kHeight = 3;
+constexpr double kAnalysisRunHeight = 3;
 
 class AnalysisAndDesignRun : public orv::testing::MainFrameAnalysisTest {
  protected:
@@ -52,7 +52,7 @@ class AnalysisAndDesignRun : public orv::testing::MainFrameAnalysisTest {
               int32_t kind = KIND_BEAM) {
     CBeam* beam = AddBeam(plan, a, b, subtype, kind);
     beam->SetEntityId(name);
-    beam->m_height = subtype == BEAM_SUBTYPE_PANEL ? kHeight : 0.5;
+    beam->m_height = subtype == BEAM_SUBTYPE_PANEL ? kAnalysisRunHeight : 0.5;
     if (kind == KIND_TIE_BEAM) beam->m_thickness = 0.3;
     return beam;
   }
@@ -149,7 +149,7 @@ class AnalysisAndDesignRun : public orv::testing::MainFrameAnalysisTest {
 
   void Building() {
     AddStorey("1. KAT");
-    for (int32_t i = 0; i < 2; ++i) LoadsTest::Storey(i)->SetHeight(kHeight);
+    for (int32_t i = 0; i < 2; ++i) LoadsTest::Storey(i)->SetHeight(kAnalysisRunHeight);
     project_->RecomputeElevations();
     for (int32_t i = 0; i < 2; ++i) Storey(LoadsTest::Storey(i)->GetWindow());
     Foundations(LoadsTest::Storey(1)->GetWindow());

@@ -560,4 +560,29 @@ TEST_F(RebarShapeFiles, CountsTheFileCannotHoldAndShortRecordsAreRefused) {
   EXPECT_NE(ReadBack(whole), nullptr);
 }
 
+TEST_F(RebarShapeFiles, NumbersNoDrawingHoldsAreDrawnWithoutHarm) {
+  CRebarShape* shape = Shape();
+  std::vector<unsigned char> bytes = BodyBytes(shape);
+  const size_t at = BodyStart(bytes, shape);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double huge = 1e300;
+  std::memcpy(&bytes[at], &nan, 8);            // text height
+  std::memcpy(&bytes[at + 8], &huge, 8);       // label radius
+  std::memcpy(&bytes[at + 23 + 12], &nan, 8);  // label fraction
+  const size_t pairs = at + 23 + 61;
+  std::memcpy(&bytes[pairs], &huge, 8);      // the first length
+  std::memcpy(&bytes[pairs + 24], &nan, 8);  // the second angle
+  std::unique_ptr<CDrawObject> read = ReadBack(bytes);
+  ASSERT_NE(read, nullptr);
+  read->UpdatePoints();
+  read->UpdateFromLinks();
+  SetObjectWindow(read.get(), window.get());
+  orv::testing::OutputStateGuard state;
+  orv::testing::Canvas canvas;
+  CBitmapDevice device(window.get(), canvas.dc());
+  window->SetDevice(&device);
+  read->Draw();
+  window->SetDevice(&window->m_device);
+}
+
 }  // namespace

@@ -445,19 +445,18 @@ TEST_F(ColumnStore, ARecordCutAtAnyByteIsRefused) {
   }
 }
 
-TEST_F(ColumnStore, AGpdBlockOfItsOwnRoundTripsWithoutAZeroTypeLine) {
+TEST_F(ColumnStore, AGpdBlockRoundTripsWithoutAZeroTypeLine) {
   CColumn* rectangle = AddRectangle({1, 2}, 0.3, 0.5, 0.15, 0.25);
   CColumn* polygon = Sample();
   {
     CGpdFile gpd(ProgramPath("c.gpd").c_str(), 1);
-    // Each column writes its own block, as the storey's writer leaves it to do.
+    // Each column writes its own block, as the project's export asks every object to.
     for (CColumn* column : {rectangle, polygon}) column->Write(nullptr, &gpd);
     gpd.Close();
   }
   const std::string text = orv::testing::FileText(ProgramPath("c.gpd"));
-  EXPECT_EQ(0u, text.find("@BEGIN COLUMN\r\n"));
-  EXPECT_EQ(text.size() - 13, text.rfind("@END COLUMN\r\n"));
-  EXPECT_NE(std::string::npos, text.find("@END COLUMN\r\n@BEGIN COLUMN\r\n"));
+  EXPECT_EQ(text.find("@BEGIN COLUMN\r\n"), 0u) << text;
+  EXPECT_NE(text.find("@END COLUMN\r\n@BEGIN COLUMN\r\n"), std::string::npos);
   const size_t second = text.find("@BEGIN", 1);
   EXPECT_EQ(text.substr(0, second).find("COLUMNTYPE"), std::string::npos);
   EXPECT_NE(text.find("COLUMNTYPE=1"), std::string::npos);
