@@ -167,6 +167,10 @@ class DesignedBuildingTest : public MainFrameAnalysisTest {
   // false (with the message boxes left for the caller to show) when anything asked the user.
   bool DesignBuilding() {
     Building();
+    return AnalyseAndDesign();
+  }
+  // The same run on a building already built (and perhaps changed by the test).
+  bool AnalyseAndDesign() {
     project_->m_analysisMode = 0;
     frame_->activeDrawingWindow = LoadsTest::Storey(1)->GetWindow();
     frame_->SendMessage(WM_COMMAND, ID_STRUCT_ANALYSIS_AND_DESIGN, 0);
