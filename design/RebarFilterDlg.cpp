@@ -8,7 +8,6 @@
 #include "design/FilterCondition.h"
 #include "foundation/TextUtils.h"
 #include "resources/design.h"
-#include "resources/resource.h"
 
 namespace {
 

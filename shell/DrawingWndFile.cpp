@@ -9,7 +9,7 @@
 #include "model/LayerTable.h"
 #include "model/Project.h"
 #include "model/Story.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

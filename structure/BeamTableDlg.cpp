@@ -11,7 +11,7 @@
 #include "model/ModelHelpers.h"
 #include "model/ModelUtilities.h"
 #include "model/ObjectKinds.h"
-#include "resources/resource.h"
+#include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Beam.h"
 #include "structure/TableCells.h"

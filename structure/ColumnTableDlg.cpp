@@ -8,7 +8,7 @@
 #include "foundation/ObjectSetWalk.h"
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
-#include "resources/resource.h"
+#include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Column.h"
 #include "structure/TableCells.h"

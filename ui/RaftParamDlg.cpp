@@ -2,7 +2,7 @@
 #include "ui/RaftParamDlg.h"
 
 #include "model/DesignSettings.h"
-#include "resources/resource.h"
+#include "resources/ui.h"
 
 namespace {
 

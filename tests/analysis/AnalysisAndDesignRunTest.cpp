@@ -17,7 +17,6 @@
 #include "model/MemberRecords.h"
 #include "model/Project.h"
 #include "platform/testing/PlatformTest.h"
-#include "resources/resource.h"
 #include "structure/Column.h"
 #include "structure/MemberChains.h"
 #include "structure/SingleFooting.h"

@@ -4,7 +4,7 @@
 
 #include "model/DesignSettings.h"
 #include "platform/testing/ModalScript.h"
-#include "resources/resource.h"
+#include "resources/structure.h"
 #include "shell/StructCommand.h"
 #include "structure/Beam.h"
 #include "structure/SingleFooting.h"
