@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,10 +30,8 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // One ø d bar's area (cm2), from its diameter in mm.
-double Bar(int32_t d) { return kPi * d * d / 400; }
+double HandBarArea(int32_t d) { return std::numbers::pi * d * d / 400; }
 
 // A filter list built from typed lines, freed with itself.
 class Filter {
@@ -79,7 +78,7 @@ class FilterCases : public orv::testing::LoadsTest {};
 TEST_F(FilterCases, TheLanguagesOwnCasesReadAndHoldAsWritten) {
   CDrawingWndModel* plan = Storey(0)->GetWindow();
   // A square column whose eight ø20 bars are exactly 2 % of its section: As = 8 pi cm2, Ac = As / 0.02.
-  const double side = std::sqrt(8 * kPi / 0.02) / 100;
+  const double side = std::sqrt(8 * std::numbers::pi / 0.02) / 100;
   CColumn* twoPercent = AddColumn(plan, {0, 0}, side, side);
   twoPercent->m_rebars.m_values = {20, 4, 20, 4, 8, 10, 10, 10};
   CColumn* wide = AddColumn(plan, {5, 0}, 0.4, 0.3);
@@ -98,7 +97,7 @@ TEST_F(FilterCases, TheLanguagesOwnCasesReadAndHoldAsWritten) {
     b->m_rebars.m_values[CRebarRecord::BENT_COUNT] = 2;
     return b;
   };
-  const double onePercentHeight = 5 * kPi / 0.01 / 3000;
+  const double onePercentHeight = 5 * std::numbers::pi / 0.01 / 3000;
   CBeam* onePercent = beam(0.3, onePercentHeight, 3);
   CBeam* more = beam(0.3, onePercentHeight, 4);  // 6 pi / (5 pi / 0.01) = 1.2 %
   CBeam* b30x50 = beam(0.3, 0.5, 3);
@@ -171,7 +170,7 @@ TEST_F(FilterCases, MembersWithoutASectionOrAnAxialForceGiveZero) {
   for (const char* keyword : {"PUR", "SGPUR", "ACFCK"}) EXPECT_EQ(0, GetColumnFilterValue(flat, keyword)) << keyword;
   EXPECT_EQ(0, GetColumnFilterValue(unloaded, "ACFCK"));
   EXPECT_EQ(0, GetColumnFilterValue(unloaded, "SGPUR"));
-  EXPECT_NEAR(4 * kPi / 1.6, GetColumnFilterValue(unloaded, "PUR"), 1e-9);
+  EXPECT_NEAR(4 * std::numbers::pi / 1.6, GetColumnFilterValue(unloaded, "PUR"), 1e-9);
   CBeam* beam = AddBeam(plan, {0, 5}, {5, 5});
   beam->m_thickness = 0;
   beam->m_rebars.m_values[CRebarRecord::STRAIGHT_DIAMETER] = 16;
@@ -265,8 +264,8 @@ TEST_F(DesignedFilterValues, EveryBeamKeywordReadsTheBeamsBarsSectionEnvelopeAnd
   ASSERT_GE(straight, 2);
   ASSERT_GE(through, 2);
   const double section = 25 * 50;  // b h 10^4 with b and h in m: the section in cm2
-  const double spanBottom = (Bar(v[R::STRAIGHT_DIAMETER]) * straight + Bar(v[R::BENT_DIAMETER]) * bent) / section;
-  const double spanTop = Bar(v[R::THROUGH_DIAMETER]) * through / section;
+  const double spanBottom = (HandBarArea(v[R::STRAIGHT_DIAMETER]) * straight + HandBarArea(v[R::BENT_DIAMETER]) * bent) / section;
+  const double spanTop = HandBarArea(v[R::THROUGH_DIAMETER]) * through / section;
   const auto atSupport = [&](int32_t place, int32_t face) { return CalcBeamProvidedSteel(beam, place, face) / section; };
   const int32_t top = MEMBER_FACE_TOP, bottom = MEMBER_FACE_TOP + 1;
   const auto& slots = beam->m_envelope.m_slots;
@@ -370,8 +369,8 @@ TEST_F(DesignedFilterValues, EveryColumnKeywordReadsTheColumnsBarsSectionDesignA
   const auto value = [column](const char* operand) { return GetColumnFilterValue(column, operand); };
   const auto& v = column->m_rebars.m_values;
   const CColumnDesignRecord& design = column->m_design;
-  const double as = Bar(v[CColumnRebarRecord::CORNER_DIAMETER]) * v[CColumnRebarRecord::CORNER_COUNT] +
-                    Bar(v[CColumnRebarRecord::SIDE_DIAMETER]) * v[CColumnRebarRecord::SIDE_COUNT];
+  const double as = HandBarArea(v[CColumnRebarRecord::CORNER_DIAMETER]) * v[CColumnRebarRecord::CORNER_COUNT] +
+                    HandBarArea(v[CColumnRebarRecord::SIDE_DIAMETER]) * v[CColumnRebarRecord::SIDE_COUNT];
   ASSERT_GT(as, 0);
   ASSERT_GT(design.m_requiredSteel, 0);
   ASSERT_NE(0, design.m_axialForce);
@@ -457,8 +456,8 @@ TEST_F(DesignedFilterValues, EveryStripFoundationKeywordReadsTheUpturnedBarsSect
   ASSERT_GE(straight, 2);
   const double section = 50 * 80;
   // Upturned: the span bars lie on the top face, the erection bars on the bottom one.
-  const double spanTop = (Bar(v[R::STRAIGHT_DIAMETER]) * straight + Bar(v[R::BENT_DIAMETER]) * bent) / section;
-  const double spanBottom = Bar(v[R::THROUGH_DIAMETER]) * through / section;
+  const double spanTop = (HandBarArea(v[R::STRAIGHT_DIAMETER]) * straight + HandBarArea(v[R::BENT_DIAMETER]) * bent) / section;
+  const double spanBottom = HandBarArea(v[R::THROUGH_DIAMETER]) * through / section;
   const auto atSupport = [&](int32_t place, int32_t face) { return CalcStripProvidedSteel(strip, place, face) / section; };
   const int32_t top = MEMBER_FACE_TOP, bottom = MEMBER_FACE_TOP + 1;
   const auto& slots = strip->m_envelope.m_slots;

@@ -92,7 +92,8 @@ TEST_F(RebarFilterDlgTest, APickedHintIsTrimmedToItsKeywordWithTheCaretAtItsEnd)
   EXPECT_EQ(IDOK, Run(dialog, [](HWND window) {
               EXPECT_EQ("Donatı Filtre", Text(window));
               HWND combo = Item(window, IDC_FILTER_COMMAND);
-              EXPECT_EQ(combo, ::GetFocus() == combo ? combo : ::GetParent(::GetFocus()));
+              // The combo box's edit has the focus from the start.
+              EXPECT_EQ(combo, ::GetParent(::GetFocus()));
               // Drop the list with the mouse on the combo box's button, then click the eighth hint.
               RECT field;
               ::GetClientRect(combo, &field);
