@@ -11,7 +11,6 @@
 #include "ui/OrvPopupMenu.h"
 #include "ui/ToolbarMenuButton.h"
 
-#include "resources/shared.h"
 IMPLEMENT_SERIAL(COrvMenuBar, COrvToolBar, VERSIONABLE_SCHEMA | 1)
 
 namespace {

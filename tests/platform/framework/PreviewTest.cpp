@@ -4,7 +4,6 @@
 #include "Tools.h"
 #include "platform/testing/WindowCapture.h"
 
-#include "resources/shared.h"
 namespace {
 
 using orv::testing::ScriptModalDialog;
