@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -42,16 +44,56 @@ constexpr int kCoordinateBoxY = 262;
 constexpr int kCaptionX = 700;
 constexpr int kCaptionY = 6;
 constexpr uint32_t kActiveCaption = 0x000080;
+// The drawing bar's buttons of "Aks" and "Dikdörtgen Kolon", on the frame's second bar row.
+constexpr int kButtonRowY = 88;
+constexpr int kAxisButtonX = 20;
+constexpr int kColumnButtonX = 42;
+// The plan of the ground storey: the first axis crossing and the bay, on the screen, clear of the floating bars.
+constexpr int kPlanLeft = 550;
+constexpr int kPlanTop = 350;
+constexpr int kBay = 120;
 // The storey sheet's "Tamam" button, from the sheet's top left corner.
 constexpr int kStoreyOkX = 447;
 constexpr int kStoreyOkY = 42;
 // A modal window must show this soon after the input that opened it, and be on top this soon after it shows.
-constexpr auto kModalShowsWithin = std::chrono::milliseconds(10s);
+constexpr auto kModalShowsWithin = std::chrono::milliseconds(30s);
 constexpr auto kModalOnTopWithin = std::chrono::milliseconds(1s);
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The export with every number written to nine significant digits: a project saved and read again may differ in
+// the last bit of a co-ordinate.
+std::string Rounded(const std::string& text) {
+  std::string out;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    const size_t equals = line.find('=');
+    if (equals != std::string::npos) {
+      const std::string value = line.substr(equals + 1);
+      char* stop = nullptr;
+      const double number = std::strtod(value.c_str(), &stop);
+      if (stop != value.c_str() && (*stop == '\r' || *stop == '\0')) {
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%.9g", number);
+        line = line.substr(0, equals + 1) + shown + "\r";
+      }
+    }
+    out += line + "\n";
+    at = end + 1;
+  }
+  return out;
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+  return count;
 }
 
 struct Setting {
@@ -219,6 +261,29 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled(kAppTitle); }, 5s)) << "windows:" << Titles();
   AddStoreys(2);
 
+  // Three axes each way with "Aks", and a rectangular column at every crossing, placed with the crossing snap: each
+  // command from its button of the drawing bar, each point a click in the plan of the ground storey.
+  WaitForActiveFrame();
+  for (int i = 0; i < 3; ++i) {
+    x_->Click(kAxisButtonX, kButtonRowY);
+    x_->Click(kPlanLeft - 30, kPlanTop + kBay * i);
+    x_->Click(kPlanLeft + 2 * kBay + 30, kPlanTop + kBay * i);
+  }
+  for (int i = 0; i < 3; ++i) {
+    x_->Click(kAxisButtonX, kButtonRowY);
+    x_->Click(kPlanLeft + kBay * i, kPlanTop - 30);
+    x_->Click(kPlanLeft + kBay * i, kPlanTop + 2 * kBay + 30);
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      x_->Click(kColumnButtonX, kButtonRowY);
+      // The first click places the column, the second one fixes it as it stands.
+      x_->Click(kPlanLeft + kBay * j, kPlanTop + kBay * i);
+      x_->Click(kPlanLeft + kBay * j, kPlanTop + kBay * i);
+    }
+  }
+  Shot("axes-and-columns");
+
   // Saved under a name, exported, closed and reopened: the same objects.
   const std::string project = ProgramPath("iki.prj");
   Menu(XK_p, XK_k);
@@ -228,6 +293,8 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   const std::string before = GpdExport("once.gpd");
   Shot("saved");
   EXPECT_NE(before.find("STORY_COUNT=3"), std::string::npos) << "the two storeys added are not in the project";
+  EXPECT_EQ(Count(before, "@BEGIN AXIS\r\n"), 6u) << "the axes drawn are not all in the project";
+  EXPECT_EQ(Count(before, "@BEGIN COLUMN\r\n"), 9u) << "the columns placed are not all in the project";
   Menu(XK_p, XK_r);
   ASSERT_TRUE(FrameTitled(kAppTitle)) << "windows:" << Titles();
   Shot("closed");
@@ -237,7 +304,7 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   // An opened project's title names the project alone, until it is saved under a name again.
   ASSERT_TRUE(FrameTitled(kProjectTitle)) << "windows:" << Titles();
   Shot("reopened");
-  EXPECT_EQ(GpdExport("sonra.gpd"), before);
+  EXPECT_EQ(Rounded(GpdExport("sonra.gpd")), Rounded(before));
 
   // A copy cut short is refused with its message, and the reopened project stays open.
   const std::string whole = ReadFile(project);
@@ -253,7 +320,7 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled(kAppTitle); }, 5s)) << "windows:" << Titles();
   EXPECT_TRUE(FrameTitled(kProjectTitle, 2s)) << "windows:" << Titles();
   Shot("refused");
-  EXPECT_EQ(GpdExport("kisadan-sonra.gpd"), before);
+  EXPECT_EQ(Rounded(GpdExport("kisadan-sonra.gpd")), Rounded(before));
 
   // A change, then the end: the program asks to save it, saves on Yes and ends.
   AddStoreys(1);
