@@ -54,3 +54,10 @@
 #define ID_STRUCT_BEAM_PARAMETERS 12300    // "&Kiriş Parametreleri"
 #define ID_STRUCT_JOIST_PARAMETERS 12360   // "&Nervür-Kaset Parametreleri"
 #define ID_STRUCT_COLUMN_PARAMETERS 12280  // "K&olon Parametreleri"
+
+// "Donatı Filtre": the filter lines of a design sheet
+#define IDD_REBAR_FILTER 13480
+#define IDC_FILTER_ADD 10010
+#define IDC_FILTER_LINES 10020
+#define IDC_FILTER_COMMAND 10030
+#define IDS_BAD_FILTER_COMMAND 23300  // "Hatalı filtre komutu !"
