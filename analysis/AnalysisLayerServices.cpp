@@ -9,6 +9,7 @@
 #include "analysis/results/ViewerLinks.h"
 #include "analysis/slabs/SlabTransfer.h"
 #include "commands/CommandFactory.h"
+#include "design/DesignStructuralActions.h"
 #include "design/Rules.h"
 #include "design/Sheets.h"
 #include "placement/DesignServices.h"
@@ -20,6 +21,7 @@
 
 namespace {
 CAnalysisStructuralActions g_structuralActions;
+CDesignStructuralActions g_designActions;
 CSlabAnalysisServices g_slabServices;
 
 // The sheets of the design layer that the placement commands open.
@@ -96,6 +98,7 @@ void InstallAnalysisLayerServices() {
   InstallPlacementLayerServices();
   SetDesignServices(&g_designServices);
   for (UINT item : kStructuralItems) RegisterStructuralAction(item, &g_structuralActions);
+  for (UINT item : CDesignStructuralActions::Items()) RegisterStructuralAction(item, &g_designActions);
   RegisterCommandClass(kPointDisplacementClass, MakeCommand<CPDispCommand>);
   RegisterViewerActions();
   SetAnalysisServices(&g_slabServices);
@@ -107,6 +110,7 @@ void RemoveAnalysisLayerServices() {
   SetAnalysisServices(nullptr);
   UnregisterCommandClass(kPointDisplacementClass);
   UnregisterViewerActions();
+  for (UINT item : CDesignStructuralActions::Items()) UnregisterStructuralAction(item);
   for (UINT item : kStructuralItems) UnregisterStructuralAction(item);
   SetDesignServices(nullptr);
   RemovePlacementLayerServices();

@@ -12,7 +12,8 @@ class CAnalysisStructuralActions : public CStructuralAction {
   void Run(const StructuralCall& call) override;
 };
 
-// Installs the placement layer's services and everything under them, then the analysis layer's structural-menu items.
+// Installs the placement layer's services and everything under them, then the structural-menu items of the analysis
+// and of the design.
 void InstallAnalysisLayerServices();
 // Takes them down again, the placement layer's and those below last.
 void RemoveAnalysisLayerServices();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/BandUpdateKernel.h"
+#include "analysis/BorderedBand.h"
 #include "foundation/DenseMatrix.h"
 #include "resources/analysis.h"
 #include "ui/ProgressDlg.h"
@@ -44,10 +45,28 @@ constexpr int32_t kLeafPivots = 8;
 // The columns of one pass of the update, so that the packed multipliers stay in the processor's cache.
 constexpr int32_t kBlockColumns = 256;
 
-struct Elimination {
-  CMatrix& K;
+// Where the elimination finds the elements of the upper triangle. Row t of the leading rows keeps columns t..Reach(t)
+// at consecutive addresses and, when trailing rows follow, every trailing column in a second run; a trailing row t
+// keeps columns t..n. A plain band has no trailing rows.
+struct Layout {
   int32_t n;
+  int32_t leading;  // P
   int32_t b;
+  CMatrix* band;
+  CMatrix* border;
+  CMatrix* corner;
+
+  int32_t Reach(int32_t t) const { return std::min(leading, t + b - 1); }
+  bool HasBorder() const { return leading < n; }
+  double* At(int32_t t, int32_t j) const {
+    if (t > leading) return corner->Row(t - leading) + (j - t);
+    if (j > leading) return border->Row(t) + (j - leading - 1);
+    return band->Row(t) + (j - t);
+  }
+};
+
+struct Elimination {
+  const Layout& L;
   const std::vector<double>& diagonal;
   std::vector<bool>& singular;
   SolverProgress& progress;
@@ -59,85 +78,103 @@ struct Elimination {
   // left so by the elimination (a mode that moves without straining the structure), is marked singular and
   // skipped: what is left of it is as small as its pivot (the matrix is symmetric and not negative).
   void EliminateLeaf(int32_t p0, int32_t p1) {
+    const int32_t trailing = L.n - L.leading;
     for (int32_t k = p0; k < p1; ++k) {
-      double* row = K.Row(k);
-      const int32_t c = std::min(b, n - k + 1);
+      double* row = L.At(k, k);
+      double* border = L.HasBorder() ? L.At(k, L.leading + 1) : nullptr;
+      const int32_t c = L.Reach(k) - k + 1;
       const double pivot = row[0];
       const double before = diagonal[static_cast<size_t>(k)];
       if (std::fabs(before) <= BAND_NEGLIGIBLE || !(pivot > BAND_MECHANISM_RATIO * std::fabs(before))) {
         singular[static_cast<size_t>(k)] = true;
         std::fill(row + 1, row + c, 0.0);
-        if (k < n) progress.Step();
+        if (border) std::fill(border, border + trailing, 0.0);
+        if (k < L.n) progress.Step();
         continue;
       }
-      if (k == n) break;
+      if (k == L.n) break;
       for (int32_t l = 2; l <= c; ++l) {
         const double f = row[l - 1] / pivot;
         if (k + l - 1 < p1 && std::fabs(f) > BAND_NEGLIGIBLE) {
-          double* target = K.Row(k + l - 1);
+          double* target = L.At(k + l - 1, k + l - 1);
           for (int32_t m = l; m <= c; ++m) target[m - l] -= f * row[m - 1];
+          if (border) {
+            double* beside = L.At(k + l - 1, L.leading + 1);
+            for (int32_t m = 0; m < trailing; ++m) beside[m] -= f * border[m];
+          }
         }
         row[l - 1] = f;
       }
+      // The trailing rows all come after the block: only the multipliers.
+      for (int32_t m = 0; border && m < trailing; ++m) border[m] /= pivot;
       progress.Step();
     }
   }
 
-  // count entries of the row from `from` on, times the factor, into tiles of `width` spaced `stride` apart. A
-  // multiplier too small to matter leaves its row alone, as the row-by-row elimination does.
-  static void Pack(const double* row, double factor, int32_t from, int32_t count, int32_t width, double* tiles,
-                   int32_t stride) {
+  // Pivot row p's entries on columns from..to (one run of its layout), times the factor, into tiles of `width`
+  // spaced `stride` apart; columns past what the row keeps stay 0. A multiplier too small to matter leaves its row
+  // alone, as the row-by-row elimination does.
+  void Pack(int32_t p, double factor, int32_t from, int32_t to, int32_t width, double* tiles, int32_t stride) const {
+    const int32_t last = from > L.leading ? to : std::min(to, L.Reach(p));
+    if (last < from) return;
+    const double* run = L.At(p, from);
+    const int32_t count = last - from + 1;
     for (int32_t i = 0; i < count; i += width, tiles += stride)
       for (int32_t c = 0; c < width && i + c < count; ++c) {
-        const double u = row[from + i + c];
+        const double u = run[i + c];
         tiles[c] = std::fabs(u) > BAND_NEGLIGIBLE ? factor * u : 0.0;
       }
   }
 
-  // Rows rowStart.. rowEnd - 1 less what eliminated pivots p0..p1 - 1 (with rowStart = p1) owe them, on the columns
-  // those pivots reach.
-  void ApplyPivots(int32_t p0, int32_t p1, int32_t rowEnd) {
+  // Rows r0..r1 less what eliminated pivots p0..p1 - 1 owe them on columns c0..c1, of the upper triangle only;
+  // the rows lie in one run of rows and the columns in one run of every row's layout.
+  void Update(int32_t p0, int32_t p1, int32_t r0, int32_t r1, int32_t c0, int32_t c1) {
     const int32_t kc = p1 - p0;
-    const int32_t colEnd = std::min(n, p1 + b - 2);
-    const int32_t rs = p1, re = std::min(rowEnd - 1, colEnd);
-    if (kc <= 0 || re < rs) return;
+    if (kc <= 0 || r1 < r0 || c1 < c0) return;
     const int32_t mr = BAND_TILE_ROWS, nr = kernel.columns;
-    const int32_t rowTiles = (re - rs) / mr + 1;
+    const int32_t rowTiles = (r1 - r0) / mr + 1;
     scaled.assign(static_cast<size_t>(rowTiles) * mr * kc, 0.0);
     for (int32_t k = 0; k < kc; ++k) {
       const int32_t p = p0 + k;
-      const double* row = K.Row(p);
-      Pack(row, row[0], rs - p, std::min(re, p + b - 1) - rs + 1, mr, scaled.data() + k * mr, mr * kc);
+      Pack(p, L.At(p, p)[0], r0, r1, mr, scaled.data() + k * mr, mr * kc);
     }
     double out[BAND_TILE_ROWS * BAND_TILE_COLUMNS_MAX];
     double* rows[BAND_TILE_ROWS];
-    for (int32_t jc = rs; jc <= colEnd; jc += kBlockColumns) {
-      const int32_t jce = std::min(jc + kBlockColumns - 1, colEnd);
+    for (int32_t jc = c0; jc <= c1; jc += kBlockColumns) {
+      const int32_t jce = std::min(jc + kBlockColumns - 1, c1);
       const int32_t columnTiles = (jce - jc) / nr + 1;
       multipliers.assign(static_cast<size_t>(columnTiles) * nr * kc, 0.0);
-      for (int32_t k = 0; k < kc; ++k) {
-        const int32_t p = p0 + k;
-        Pack(K.Row(p), 1.0, jc - p, std::min(jce, p + b - 1) - jc + 1, nr, multipliers.data() + k * nr, nr * kc);
-      }
-      for (int32_t t0 = rs; t0 <= std::min(re, jce); t0 += mr) {
-        const double* a = scaled.data() + static_cast<size_t>((t0 - rs) / mr) * mr * kc;
+      for (int32_t k = 0; k < kc; ++k) Pack(p0 + k, 1.0, jc, jce, nr, multipliers.data() + k * nr, nr * kc);
+      for (int32_t t0 = r0; t0 <= std::min(r1, jce); t0 += mr) {
+        const double* a = scaled.data() + static_cast<size_t>((t0 - r0) / mr) * mr * kc;
         // Only the upper triangle is kept: the first tile is the one holding column t0.
         for (int32_t j0 = jc + (std::max(t0, jc) - jc) / nr * nr; j0 <= jce; j0 += nr) {
           const double* m = multipliers.data() + static_cast<size_t>((j0 - jc) / nr) * nr * kc;
-          if (t0 + mr - 1 <= re && j0 + nr - 1 <= jce && j0 >= t0 + mr - 1) {
-            for (int32_t r = 0; r < mr; ++r) rows[r] = K.Row(t0 + r) + (j0 - t0 - r);
+          if (t0 + mr - 1 <= r1 && j0 + nr - 1 <= jce && j0 >= t0 + mr - 1) {
+            for (int32_t r = 0; r < mr; ++r) rows[r] = L.At(t0 + r, j0);
             kernel.subtract(kc, a, m, rows);
             continue;
           }
           kernel.store(kc, a, m, out);
-          for (int32_t r = 0; r < mr && t0 + r <= re; ++r) {
-            double* row = K.Row(t0 + r);
-            for (int32_t c = std::max(0, t0 + r - j0); c < nr && j0 + c <= jce; ++c)
-              row[j0 + c - t0 - r] -= out[r * nr + c];
+          for (int32_t r = 0; r < mr && t0 + r <= r1; ++r) {
+            const int32_t first = std::max(0, t0 + r - j0);
+            if (first >= nr || j0 + first > jce) continue;
+            double* row = L.At(t0 + r, j0 + first);
+            for (int32_t c = first; c < nr && j0 + c <= jce; ++c) row[c - first] -= out[r * nr + c];
           }
         }
       }
     }
+  }
+
+  // Rows p1..rowEnd - 1 less what eliminated pivots p0..p1 - 1 owe them, on the columns those pivots reach: the
+  // leading rows on the band and on the trailing columns, the trailing rows on theirs.
+  void ApplyPivots(int32_t p0, int32_t p1, int32_t rowEnd) {
+    const int32_t reach = L.Reach(p1 - 1);
+    Update(p0, p1, p1, std::min(rowEnd - 1, reach), p1, reach);
+    if (!L.HasBorder()) return;
+    Update(p0, p1, p1, std::min(rowEnd - 1, reach), L.leading + 1, L.n);
+    Update(p0, p1, L.leading + 1, std::min(rowEnd - 1, L.n), L.leading + 1, L.n);
   }
 
   // Pivots p0..p1 - 1 eliminated among their own rows, halves first.
@@ -153,29 +190,49 @@ struct Elimination {
   }
 };
 
-// Gauss elimination of pivot rows 1..last of the band, updating every row they reach.
-void EliminateRows(CMatrix& K, int32_t n, int32_t b, int32_t last, const std::vector<double>& diagonal,
+// Gauss elimination of pivot rows 1..last, updating every row they reach.
+void EliminateRows(const Layout& layout, int32_t last, const std::vector<double>& diagonal,
                    std::vector<bool>& singular, SolverProgress& progress) {
-  Elimination elimination{K, n, b, diagonal, singular, progress, GetBandTileKernel(), {}, {}};
+  Elimination elimination{layout, diagonal, singular, progress, GetBandTileKernel(), {}, {}};
   for (int32_t k0 = 1; k0 <= last; k0 += kBlockPivots) {
     const int32_t k1 = std::min(k0 + kBlockPivots, last + 1);
     elimination.Factor(k0, k1);
-    elimination.ApplyPivots(k0, k1, std::min(n, k1 + b - 2) + 1);
+    elimination.ApplyPivots(k0, k1, layout.n + 1);
   }
 }
 
-std::vector<double> Diagonal(const CMatrix& K, int32_t n) {
-  std::vector<double> diagonal(static_cast<size_t>(n) + 1);
-  for (int32_t k = 1; k <= n; ++k) diagonal[static_cast<size_t>(k)] = *K.At(k, 1);
+Layout PlainBand(CMatrix& K, int32_t n, int32_t b) { return {n, n, b, &K, nullptr, nullptr}; }
+
+std::vector<double> Diagonal(const Layout& layout) {
+  std::vector<double> diagonal(static_cast<size_t>(layout.n) + 1);
+  for (int32_t k = 1; k <= layout.n; ++k) diagonal[static_cast<size_t>(k)] = *layout.At(k, k);
   return diagonal;
+}
+
+// The first `pivots` rows eliminated; see ReduceUpperBand.
+int32_t Reduce(const Layout& layout, int32_t pivots, const UpperBandOptions& options) {
+  pivots = std::clamp(pivots, 0, layout.n);
+  if (pivots == 0) return 0;
+  const std::vector<double> diagonal = Diagonal(layout);
+  std::vector<bool> singular(static_cast<size_t>(layout.n) + 1, false);
+  SolverProgress progress(options.showProgress);
+  progress.Begin(options.reducingText ? options.reducingText : IDS_SOLVER_REDUCING, pivots);
+  EliminateRows(layout, pivots, diagonal, singular, progress);
+  if (options.passFreeModes) return 0;
+  for (int32_t k = 1; k <= pivots; ++k) {
+    const bool unstiffened = std::fabs(diagonal[static_cast<size_t>(k)]) <= BAND_NEGLIGIBLE;
+    if (singular[static_cast<size_t>(k)] && !unstiffened) return k;
+  }
+  return 0;
 }
 
 }  // namespace
 
 int32_t SolveUpperBand(CMatrix& K, CMatrix& F, int32_t n, int32_t b, int32_t cases, const UpperBandOptions& options) {
   if (n <= 0) return 0;
+  const Layout layout = PlainBand(K, n, b);
   // The diagonals as assembled: what the pivots are measured against, and which freedoms nothing stiffens.
-  const std::vector<double> diagonal = Diagonal(K, n);
+  const std::vector<double> diagonal = Diagonal(layout);
   const auto unstiffened = [&](int32_t k) { return std::fabs(diagonal[static_cast<size_t>(k)]) <= BAND_NEGLIGIBLE; };
   std::vector<double> bound(static_cast<size_t>(cases) + 1, 0.0);
   for (int32_t j = 1; j <= cases; ++j) {
@@ -190,7 +247,7 @@ int32_t SolveUpperBand(CMatrix& K, CMatrix& F, int32_t n, int32_t b, int32_t cas
   std::vector<bool> singular(static_cast<size_t>(n) + 1, false);
   SolverProgress progress(options.showProgress);
   progress.Begin(options.reducingText ? options.reducingText : IDS_SOLVER_REDUCING, n - 1);
-  EliminateRows(K, n, b, n, diagonal, singular, progress);
+  EliminateRows(layout, n, diagonal, singular, progress);
 
   // Row by row, every case at once: each row of multipliers is read once going down and once coming back.
   progress.Begin(IDS_SOLVER_DISPLACEMENTS, 2 * (n - 1));
@@ -237,17 +294,10 @@ int32_t SolveUpperBand(CMatrix& K, CMatrix& F, int32_t n, int32_t b, int32_t cas
 }
 
 int32_t ReduceUpperBand(CMatrix& K, int32_t n, int32_t b, int32_t pivots, const UpperBandOptions& options) {
-  pivots = std::clamp(pivots, 0, n);
-  if (pivots == 0) return 0;
-  const std::vector<double> diagonal = Diagonal(K, n);
-  std::vector<bool> singular(static_cast<size_t>(n) + 1, false);
-  SolverProgress progress(options.showProgress);
-  progress.Begin(options.reducingText ? options.reducingText : IDS_SOLVER_REDUCING, pivots);
-  EliminateRows(K, n, b, pivots, diagonal, singular, progress);
-  if (options.passFreeModes) return 0;
-  for (int32_t k = 1; k <= pivots; ++k) {
-    const bool unstiffened = std::fabs(diagonal[static_cast<size_t>(k)]) <= BAND_NEGLIGIBLE;
-    if (singular[static_cast<size_t>(k)] && !unstiffened) return k;
-  }
-  return 0;
+  return Reduce(PlainBand(K, n, b), pivots, options);
+}
+
+int32_t ReduceBorderedBand(CBorderedBand& K, const UpperBandOptions& options) {
+  const Layout layout{K.GetCount(), K.GetBandedCount(), K.GetWidth(), &K.Band(), &K.Border(), &K.Corner()};
+  return Reduce(layout, K.GetBandedCount(), options);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/win32.h"
 
+class CBorderedBand;
 class CMatrix;
 
 // Magnitudes at or below this count as nothing: multipliers are not applied, diagonals not divided by.
@@ -39,3 +40,7 @@ int32_t SolveUpperBand(CMatrix& K, CMatrix& F, int32_t n, int32_t b, int32_t cas
 // stiffens is skipped; an eliminated pivot that falls to a mode nothing holds answers its equation number (from 1),
 // the band then spoilt; 0 otherwise.
 int32_t ReduceUpperBand(CMatrix& K, int32_t n, int32_t b, int32_t pivots, const UpperBandOptions& options);
+// The same for a band bordered by trailing freedoms: every leading row is eliminated, in the order and with the
+// roundings of ReduceUpperBand on the whole matrix stored as one band, so that the trailing rows hold the stiffness
+// condensed to their freedoms; only the products with elements that the layout keeps at nothing are left out.
+int32_t ReduceBorderedBand(CBorderedBand& K, const UpperBandOptions& options);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <string>
@@ -160,9 +161,10 @@ void BM_BuildingRun(benchmark::State& state) {
   std::map<std::string, double> seconds;
   double peakBefore = PeakMegabytes();
   bool ran = true;
+  CProject* project = nullptr;
   for (auto _ : state) {
     state.PauseTiming();
-    Building(storeys, bays);
+    project = Building(storeys, bays);
     peakBefore = PeakMegabytes();
     state.ResumeTiming();
     for (const auto& [name, step] : Steps()) {
@@ -170,6 +172,12 @@ void BM_BuildingRun(benchmark::State& state) {
       ran = step() && ran;
       seconds[name] += CpuSeconds() - start;
     }
+  }
+  // The analysed projects kept for a byte comparison of two versions of the program.
+  if (const char* folder = std::getenv("ORV_BENCH_SAVE_DIR"); folder && project) {
+    const std::string path = std::string(folder) + "/building-" + std::to_string(storeys) + "x" +
+                             std::to_string(bays) + ".prj";
+    if (!project->Write(path.c_str())) state.SkipWithError("the analysed project could not be written");
   }
   if (!ran) state.SkipWithError("a step of the analysis stopped");
   const auto iterations = static_cast<double>(state.iterations());

@@ -41,21 +41,21 @@ constexpr double kSpanStation = 1000;
 bool UserEdited(const CBeam& beam) { return beam.HasStatus(DESIGN_BARS_FIXED); }
 bool IsCantileverSpan(const CBeam& beam) { return IsLeftCantilever(&beam) || IsRightCantilever(&beam); }
 
-int32_t& Field(CBeam& beam, int32_t index) { return beam.m_rebars.m_values[static_cast<size_t>(index)]; }
-int32_t Field(const CBeam& beam, int32_t index) { return beam.m_rebars.m_values[static_cast<size_t>(index)]; }
+int32_t& BeamBarsField(CBeam& beam, int32_t index) { return beam.m_rebars.m_values[static_cast<size_t>(index)]; }
+int32_t BeamBarsField(const CBeam& beam, int32_t index) { return beam.m_rebars.m_values[static_cast<size_t>(index)]; }
 
 // The area of a group given by the index of its diameter; its count follows.
 double GroupArea(const CBeam& beam, int32_t diameterIndex) {
-  return BarArea(Field(beam, diameterIndex)) * Field(beam, diameterIndex + 1);
+  return BarArea(BeamBarsField(beam, diameterIndex)) * BeamBarsField(beam, diameterIndex + 1);
 }
 
 // The layer width of a beam's bars: its web less the covers (m).
 double LayerWidth(const CBeam& beam) { return beam.m_thickness - 2 * Family(beam).m_cover / 100; }
 
 void StoreGroup(CBeam& beam, int32_t diameterIndex, int32_t diameter, int32_t count, int32_t layers) {
-  Field(beam, diameterIndex) = diameter;
-  Field(beam, diameterIndex + 1) = count;
-  Field(beam, diameterIndex + 2) = layers;
+  BeamBarsField(beam, diameterIndex) = diameter;
+  BeamBarsField(beam, diameterIndex + 1) = count;
+  BeamBarsField(beam, diameterIndex + 2) = layers;
 }
 
 // The steel the span's minimum rules ask of a face: the span rule where that face is in tension under the largest
@@ -111,9 +111,9 @@ void SelectSupportExtra(CBeam& beam, int32_t end, double required, double provid
 void ShareSupportExtra(CBeam& beam, int32_t ownIndex, CBeam& neighbour, int32_t theirIndex) {
   const double own = GroupArea(beam, ownIndex), theirs = GroupArea(neighbour, theirIndex);
   if (theirs >= own) {
-    for (int32_t i = 0; i < 3; ++i) Field(beam, ownIndex + i) = Field(neighbour, theirIndex + i);
+    for (int32_t i = 0; i < 3; ++i) BeamBarsField(beam, ownIndex + i) = BeamBarsField(neighbour, theirIndex + i);
   } else if (!UserEdited(neighbour)) {
-    for (int32_t i = 0; i < 3; ++i) Field(neighbour, theirIndex + i) = Field(beam, ownIndex + i);
+    for (int32_t i = 0; i < 3; ++i) BeamBarsField(neighbour, theirIndex + i) = BeamBarsField(beam, ownIndex + i);
   }
 }
 
@@ -221,8 +221,8 @@ void SelectBeamSpanTopBars(CBeam& beam) {
   const CBeamDesignSettings& family = Family(beam);
   const auto least = static_cast<int32_t>(
       std::floor((beam.m_thickness * 100 - 2 * family.m_cover) / family.m_maxAssemblySpacing + 1));
-  int32_t& count = Field(beam, CRebarRecord::THROUGH_COUNT);
-  if (Field(beam, CRebarRecord::THROUGH_DIAMETER) != 0 && count < least) count = least;
+  int32_t& count = BeamBarsField(beam, CRebarRecord::THROUGH_COUNT);
+  if (BeamBarsField(beam, CRebarRecord::THROUGH_DIAMETER) != 0 && count < least) count = least;
 }
 
 // Support bars
@@ -333,9 +333,9 @@ void CalcBeamCapacityShear(CBeam& beam, CBeamShearReport* report) {
   }
   double limited = spacing / 100.0;
   if (spacing != 0) LimitBeamConfinementSpacing(beam, limited);
-  Field(beam, CRebarRecord::STIRRUP_DIAMETER) = diameter;
+  BeamBarsField(beam, CRebarRecord::STIRRUP_DIAMETER) = diameter;
   // The record keeps twice the confinement spacing: the spacing of the span between the confinement zones.
-  Field(beam, CRebarRecord::STIRRUP_SPACING) = static_cast<int32_t>(std::floor(2 * limited * 100 + 1e-7));
+  BeamBarsField(beam, CRebarRecord::STIRRUP_SPACING) = static_cast<int32_t>(std::floor(2 * limited * 100 + 1e-7));
 }
 
 void ShareChainShearVerdict(CBeam& beam) {

@@ -7,6 +7,7 @@
 #include "architecture.h"
 #include "commands.h"
 #include "design.h"
+#include "drawings.h"
 #include "drafting.h"
 #include "foundation.h"
 #include "model.h"

@@ -103,3 +103,6 @@
 #define ID_TOOLBAR_BUTTON_GROUP 32792
 // Load combinations and linear members
 #define IDS_SPAN_LINE 10500  // "Açıklık"; 10501 to 10541 the combination captions
+
+// A parameter field whose value a design would go wrong with, named by its label
+#define IDS_PARAM_VALUE_REFUSED 29330

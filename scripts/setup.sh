@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
   libpng-dev libcairo2-dev libx11-dev libosmesa6-dev libglu1-mesa-dev liblapack-dev libopenblas-dev
-  xvfb x11-apps x11-utils xdotool xclip openbox
+  xvfb x11-apps x11-utils xdotool xclip libxtst-dev openbox
   poppler-utils cups-client cups-daemon
   python3
 )

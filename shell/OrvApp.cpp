@@ -4,8 +4,11 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/ColourPalette.h"
+#include "foundation/ShownPath.h"
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 #include "model/DesignSettings.h"
@@ -341,7 +344,14 @@ void COrvApp::OnAppAbout() {
 
 void COrvApp::OnHelpContents() {
   const std::string file = std::string(programFolder) + "\\orvyapi.hlp";
-  ::WinHelpA(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, file.c_str(), HELP_FINDER, 0);
+  const HWND owner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
+  if (::WinHelpA(owner, file.c_str(), HELP_FINDER, 0)) return;
+  // The help file is in the Windows help format, which no viewer here shows: the user is told rather than left
+  // wondering whether the command did anything.
+  const std::string shown = ShownPath(file.c_str());
+  std::vector<char> text(RES_STRING_SIZE + shown.size(), '\0');  // the message's one %s is the path
+  FormatResString(text.data(), text.size(), IDS_HELP_NOT_SHOWN, shown.c_str());
+  ShowMessageTextFor(owner, text.data(), MB_OK | MB_ICONINFORMATION);
 }
 
 // Services

@@ -93,6 +93,9 @@ CAxis::CAxis(CDrawingWndModel* window, CBinaryFile& stream) : CDrawObject(window
   stream.ReadDouble(&m_labelTextHeight);
   m_lineIn = FindLineType(lineIn);
   m_lineOut = FindLineType(lineOut);
+  // The points were stored as regenerated, their deltas in them: a reopened axis must not grow by them again.
+  m_appliedLeftDelta = m_leftDelta;
+  m_appliedRightDelta = m_rightDelta;
 }
 
 CDrawObject* CAxis::Read(CDrawingWndModel* window, CBinaryFile& stream, int32_t) { return new CAxis(window, stream); }
@@ -115,6 +118,8 @@ CDrawObject* CAxis::ReadGpd(CDrawingWndModel* window, const CGpdFile& stream, in
   stream.GetInt("COLOROUT", &axis->m_colorOut);
   stream.GetDouble("LEFTDELTA", &axis->m_leftDelta, 0.0);
   stream.GetDouble("RIGHTDELTA", &axis->m_rightDelta, 0.0);
+  axis->m_appliedLeftDelta = axis->m_leftDelta;
+  axis->m_appliedRightDelta = axis->m_rightDelta;
   return axis;
 }
 

@@ -675,7 +675,10 @@ void CColumn::Write(CBinaryFile* binary, CGpdFile* gpd) {
     m_rebars.Write(s);
   }
   if (gpd) {
+    LPCSTR word = GetGpdWord(this);
+    if (!word) return;
     CGpdFile& s = *gpd;
+    s.WriteBegin(word);
     WriteKeys(s);
     s.WriteInt("COLUMNTYPE", m_columnType);
     s.WriteDouble("DELTAX", m_deltaX);
@@ -691,6 +694,7 @@ void CColumn::Write(CBinaryFile* binary, CGpdFile* gpd) {
         s.WriteIndexedDouble(i, "POLDATAX", m_polygon[static_cast<size_t>(i)].x);
         s.WriteIndexedDouble(i, "POLDATAY", m_polygon[static_cast<size_t>(i)].y);
       }
+    s.WriteEnd(word);
   }
 }
 

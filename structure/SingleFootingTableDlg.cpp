@@ -12,15 +12,15 @@
 
 namespace {
 
-enum Cell {
-  CELL_NAME = 0,
-  CELL_COLUMN,
-  CELL_WIDTH,
-  CELL_HEIGHT,
-  CELL_DELTA_X,
-  CELL_DELTA_Y,
-  CELL_HEIGHT_BY_COLUMN,
-  CELL_HEIGHT_BY_SIDE
+enum FootingCell {
+  FOOTING_CELL_NAME = 0,
+  FOOTING_CELL_COLUMN,
+  FOOTING_CELL_WIDTH,
+  FOOTING_CELL_HEIGHT,
+  FOOTING_CELL_DELTA_X,
+  FOOTING_CELL_DELTA_Y,
+  FOOTING_CELL_HEIGHT_BY_COLUMN,
+  FOOTING_CELL_HEIGHT_BY_SIDE
 };
 
 template <typename Visit>
@@ -58,22 +58,22 @@ BOOL CSingleFootingTableDlg::OnInitDialog() {
   m_grid.EnableHighlight();
   ForEachFooting(m_window, [&](CSingleFooting* footing) {
     const int row = m_grid.AppendRow() - 1;
-    m_grid.SetCellText(row, CELL_NAME, footing->m_entityId);
+    m_grid.SetCellText(row, FOOTING_CELL_NAME, footing->m_entityId);
     const CDrawObject* column = footing->GetParent(0);
-    m_grid.SetCellText(row, CELL_COLUMN, column ? column->m_entityId : "");
-    m_grid.SetCellInt(row, CELL_WIDTH, TruncatedCentimetres(footing->m_width));
-    m_grid.SetCellInt(row, CELL_HEIGHT, TruncatedCentimetres(footing->m_height));
-    m_grid.SetCellText(row, CELL_DELTA_X, TrimmedNumber(footing->m_deltaX * 100).c_str());
-    m_grid.SetCellText(row, CELL_DELTA_Y, TrimmedNumber(footing->m_deltaY * 100).c_str());
-    m_grid.SetCellInt(row, CELL_HEIGHT_BY_COLUMN, TruncatedCentimetres(footing->m_heightByColumn));
-    m_grid.SetCellInt(row, CELL_HEIGHT_BY_SIDE, TruncatedCentimetres(footing->m_heightBySide));
+    m_grid.SetCellText(row, FOOTING_CELL_COLUMN, column ? column->m_entityId : "");
+    m_grid.SetCellInt(row, FOOTING_CELL_WIDTH, TruncatedCentimetres(footing->m_width));
+    m_grid.SetCellInt(row, FOOTING_CELL_HEIGHT, TruncatedCentimetres(footing->m_height));
+    m_grid.SetCellText(row, FOOTING_CELL_DELTA_X, TrimmedNumber(footing->m_deltaX * 100).c_str());
+    m_grid.SetCellText(row, FOOTING_CELL_DELTA_Y, TrimmedNumber(footing->m_deltaY * 100).c_str());
+    m_grid.SetCellInt(row, FOOTING_CELL_HEIGHT_BY_COLUMN, TruncatedCentimetres(footing->m_heightByColumn));
+    m_grid.SetCellInt(row, FOOTING_CELL_HEIGHT_BY_SIDE, TruncatedCentimetres(footing->m_heightBySide));
   });
-  m_grid.SelectCell(0, CELL_NAME);
+  m_grid.SelectCell(0, FOOTING_CELL_NAME);
   return TRUE;
 }
 
 void CSingleFootingTableDlg::OnOK() {
-  CommitCellEdit(m_grid, CELL_NAME);
+  CommitCellEdit(m_grid, FOOTING_CELL_NAME);
   CBaseDialog::OnOK();
   CTableUndoStep step(m_window, IDS_UNDO_SINGLE_FOOTING_TABLE);
   int row = 0;
@@ -81,15 +81,15 @@ void CSingleFootingTableDlg::OnOK() {
     if (row >= m_grid.GetRowCount()) return;
     step.Keep(footing);
     char text[ENTITY_ID_SIZE] = {};
-    m_grid.GetCellText(row, CELL_NAME, text, sizeof text);
+    m_grid.GetCellText(row, FOOTING_CELL_NAME, text, sizeof text);
     footing->SetEntityId(text);
     // Every row is written back, so sizes the table shows in whole centimetres become whole centimetres.
-    footing->m_width = m_grid.GetCellInt(row, CELL_WIDTH) * 0.01;
-    footing->m_height = m_grid.GetCellInt(row, CELL_HEIGHT) * 0.01;
-    footing->m_deltaX = m_grid.GetCellDouble(row, CELL_DELTA_X) * 0.01;
-    footing->m_deltaY = m_grid.GetCellDouble(row, CELL_DELTA_Y) * 0.01;
-    footing->m_heightByColumn = m_grid.GetCellInt(row, CELL_HEIGHT_BY_COLUMN) * 0.01;
-    footing->m_heightBySide = m_grid.GetCellInt(row, CELL_HEIGHT_BY_SIDE) * 0.01;
+    footing->m_width = m_grid.GetCellInt(row, FOOTING_CELL_WIDTH) * 0.01;
+    footing->m_height = m_grid.GetCellInt(row, FOOTING_CELL_HEIGHT) * 0.01;
+    footing->m_deltaX = m_grid.GetCellDouble(row, FOOTING_CELL_DELTA_X) * 0.01;
+    footing->m_deltaY = m_grid.GetCellDouble(row, FOOTING_CELL_DELTA_Y) * 0.01;
+    footing->m_heightByColumn = m_grid.GetCellInt(row, FOOTING_CELL_HEIGHT_BY_COLUMN) * 0.01;
+    footing->m_heightBySide = m_grid.GetCellInt(row, FOOTING_CELL_HEIGHT_BY_SIDE) * 0.01;
     ++row;
   });
   step.Close();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "analysis/BorderedBand.h"
 #include "design/Rules.h"
 #include "foundation/DenseMatrix.h"
 #include "foundation/Angles.h"

@@ -9,6 +9,7 @@
 #include "platform/win32.h"
 
 class CBeam;
+class CBorderedBand;
 class CColumn;
 class CMatrix;
 class CDrawObject;
@@ -145,9 +146,14 @@ class CFrameModel {
   // The band matrix (equation count × half band width) and, with loads, the load matrix; false when either cannot
   // be had.
   bool CreateMatrices(bool withLoads);
+  // The condensation's matrix instead of the band matrix: the node freedoms as a band only as wide as a member
+  // between two of them needs, bordered by the last 3 × storeyCount freedoms (the floors'), which a column reaches
+  // from every storey; false when it cannot be had.
+  bool CreateStoreyBand(int32_t storeyCount);
   // Fresh matrices with every connected member's stiffness and loads and the storeys' forces, on a built model;
   // false when a matrix cannot be had.
   bool Assemble();
+  // Into the condensation's matrix when there is one, else into the band matrix.
   void AssembleMember(const CMatrix& k, const FrameMember& member);
   // The storeys' lateral forces into cases 1 to 4 and 7 to 18.
   void AddStoreyLoads();
@@ -183,10 +189,10 @@ class CFrameModel {
   void AddColumnPointLoads(const CColumn& column, const FrameNodeDofs& top);
   // The floor freedoms' displacements of cases 1 to 14 into every storey's three arrays.
   void StoreStoreyDisplacements();
-  // Eliminates every node freedom of the band (condensation numbering), so that its last 3 × storeyCount rows hold
-  // the floors' condensed stiffness. A mechanism, among the node freedoms or left in the floors' block, is refused
+  // Eliminates every node freedom of the condensation's matrix, so that its trailing rows hold the floors'
+  // condensed stiffness. A mechanism, among the node freedoms or left in the floors' block, is refused
   // as in Solve: the message names the storey, the analysis stops, the band is dropped.
-  bool CondenseToDynamicDofs(int32_t storeyCount);
+  bool CondenseToDynamicDofs();
   // The members' end forces of cases 1 to 14 into their result tables: the earthquake cases scaled to the code's
   // base shear and combined with the rigid basement's forces where the code asks.
   void StoreEndForces();
@@ -262,6 +268,7 @@ class CFrameModel {
 
   std::unique_ptr<CMatrix> m_band;
   std::unique_ptr<CMatrix> m_loads;
+  std::unique_ptr<CBorderedBand> m_storeyBand;
   std::vector<std::unique_ptr<FrameNode>> m_nodes;
   std::vector<std::unique_ptr<FrameMember>> m_members;
   std::vector<FrameNodeDofs> m_dofs;

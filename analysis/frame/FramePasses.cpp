@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "analysis/AnalysisAbort.h"
+#include "analysis/BorderedBand.h"
 #include "analysis/UpperBandSolver.h"
 #include "analysis/frame/FrameModel.h"
 #include "design/Bars.h"
@@ -140,9 +141,9 @@ void CFrameModel::StoreStoreyDisplacements() {
   }
 }
 
-bool CFrameModel::CondenseToDynamicDofs(int32_t storeyCount) {
-  if (!m_band) return false;
-  const int32_t n = m_equationCount, floors = std::min(3 * storeyCount, n), pivots = n - floors;
+bool CFrameModel::CondenseToDynamicDofs() {
+  if (!m_storeyBand) return false;
+  const int32_t floors = m_storeyBand->GetTrailingCount(), pivots = m_storeyBand->GetBandedCount();
   UpperBandOptions options;
   options.showProgress = true;
   options.reducingText = IDS_FRAME_CONDENSING;
@@ -150,24 +151,22 @@ bool CFrameModel::CondenseToDynamicDofs(int32_t storeyCount) {
   // floor: passed over, it adds nothing to the storey stiffness, as the frame's solve leaves it while no load reaches
   // it. A floor that nothing holds is refused below.
   options.passFreeModes = true;
-  int32_t failed = ReduceUpperBand(*m_band, n, m_halfBandWidth, pivots, options);
+  int32_t failed = ReduceBorderedBand(*m_storeyBand, options);
   if (failed == 0 && floors > 0) {
     // The floors' block must hold every floor: a copy of it reduced in full finds one that nothing holds.
-    const int32_t w = std::min(m_halfBandWidth, floors);
-    CMatrix block(floors, w);
+    CMatrix& corner = m_storeyBand->Corner();
+    CMatrix block(floors, floors);
     if (block.IsOutOfMemory()) return false;
-    block.Fill(0);
-    for (int32_t r = 1; r <= floors; ++r)
-      for (int32_t c = 1; c <= w && r + c - 1 <= floors; ++c) *block.At(r, c) = *m_band->At(pivots + r, c);
+    std::copy_n(corner.GetData(), static_cast<size_t>(floors) * static_cast<size_t>(floors), block.GetData());
     for (int32_t r = 1; r <= floors && failed == 0; ++r)
       if (std::fabs(*block.At(r, 1)) <= BAND_NEGLIGIBLE) failed = pivots + r;
     if (failed == 0) {
-      const int32_t free = ReduceUpperBand(block, floors, w, floors, UpperBandOptions{});
+      const int32_t free = ReduceUpperBand(block, floors, floors, floors, UpperBandOptions{});
       if (free) failed = pivots + free;
     }
   }
   if (failed == 0) return true;
-  m_band.reset();
+  m_storeyBand.reset();
   AbortForStoreyStiffnessMechanism(StoreyNameOfEquation(failed));
   return false;
 }
@@ -411,25 +410,28 @@ void CFrameModel::CondenseStoreyStiffness(int32_t storeyCount, std::unique_ptr<C
   y.reset();
   PrepareMembers();
   ComputeHalfBandWidth();
-  if (m_equationCount <= 0 || !CheckFloorsHeld(true) || !CreateMatrices(false)) return;
+  if (m_equationCount <= 0 || !CheckFloorsHeld(true) || !CreateStoreyBand(storeyCount)) return;
   for (const auto& member : m_members) {
     if (!member->IsConnected()) continue;
     std::unique_ptr<CMatrix> k = MemberStiffness(*member);
-    if (!k) return;
+    if (!k) {
+      m_storeyBand.reset();
+      return;
+    }
     ApplyRigidEnds(*k, *member);
     AssembleMember(*k, *member);
   }
-  if (!CondenseToDynamicDofs(storeyCount)) return;
+  if (!CondenseToDynamicDofs()) return;
   auto X = std::make_unique<CMatrix>(storeyCount, storeyCount);
   auto Y = std::make_unique<CMatrix>(storeyCount, storeyCount);
-  if (X->IsOutOfMemory() || Y->IsOutOfMemory()) return;
+  if (X->IsOutOfMemory() || Y->IsOutOfMemory()) {
+    m_storeyBand.reset();
+    return;
+  }
   X->Fill(0);
   Y->Fill(0);
-  // The condensed coefficient between two equations, found in the upper band.
-  const auto coefficient = [&](int32_t a, int32_t b) {
-    const int32_t i = std::min(a, b), j = std::max(a, b);
-    return j - i + 1 <= m_halfBandWidth ? *m_band->At(i, j - i + 1) : 0.0;
-  };
+  // The condensed coefficient between two equations.
+  const auto coefficient = [&](int32_t a, int32_t b) { return m_storeyBand->Get(a, b); };
   for (int32_t d = 1; d <= storeyCount; ++d) {
     const int32_t S = storeyCount + 1 - d;
     const FrameNodeDofs* own = FloorDofsOf(S);
@@ -441,7 +443,7 @@ void CFrameModel::CondenseStoreyStiffness(int32_t storeyCount, std::unique_ptr<C
       *Y->At(d, g) = coefficient(own->dof[DOF_UY], other->dof[DOF_UY]);
     }
   }
-  m_band.reset();
+  m_storeyBand.reset();
   x = std::move(X);
   y = std::move(Y);
 }

@@ -2,9 +2,11 @@
 // assembly, the storeys' lateral load cases, the band solution and the members' end forces.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "analysis/AnalysisAbort.h"
+#include "analysis/BorderedBand.h"
 #include "analysis/UpperBandSolver.h"
 #include "analysis/frame/FrameModel.h"
 #include "design/Materials.h"
@@ -142,14 +144,31 @@ void CFrameModel::ApplyRigidEnds(CMatrix& k, const FrameMember& member) const {
 
 bool CFrameModel::CreateMatrices(bool withLoads) {
   const int32_t n = std::max(m_equationCount, 1), w = std::max(m_halfBandWidth, 1);
+  // A new matrix holds zeros already: a fill would only touch every page of a band that may be large.
   m_band = std::make_unique<CMatrix>(n, w);
   if (m_band->IsOutOfMemory()) return false;
-  m_band->Fill(0);
   if (!withLoads) return true;
   m_loads = std::make_unique<CMatrix>(n, m_loadCaseCount);
-  if (m_loads->IsOutOfMemory()) return false;
-  m_loads->Fill(0);
-  return true;
+  return !m_loads->IsOutOfMemory();
+}
+
+bool CFrameModel::CreateStoreyBand(int32_t storeyCount) {
+  const int32_t n = m_equationCount, floors = std::min(3 * storeyCount, n), last = n - floors;
+  // The widest reach of a member between two node freedoms.
+  int32_t width = 1;
+  for (const auto& member : m_members) {
+    if (!member->IsConnected()) continue;
+    int32_t numbers[12];
+    GetMemberEquations(*member, numbers);
+    for (int32_t a = 0; a < 12; ++a)
+      for (int32_t b = 0; b < 12; ++b)
+        if (numbers[a] && numbers[b] && numbers[a] <= last && numbers[b] <= last)
+          width = std::max(width, std::abs(numbers[a] - numbers[b]) + 1);
+  }
+  m_storeyBand = std::make_unique<CBorderedBand>(last, width, floors);
+  if (!m_storeyBand->IsOutOfMemory()) return true;
+  m_storeyBand.reset();
+  return false;
 }
 
 void CFrameModel::GetMemberEquations(const FrameMember& member, int32_t numbers[12]) const {
@@ -169,7 +188,8 @@ void CFrameModel::AssembleMember(const CMatrix& k, const FrameMember& member) {
   for (int32_t a = 0; a < 12; ++a)
     for (int32_t b = 0; b < 12; ++b) {
       const int32_t d = numbers[a], e = numbers[b];
-      if (d && e && e >= d) *m_band->At(d, e - d + 1) += *k.At(a + 1, b + 1);
+      if (!d || !e || e < d) continue;
+      *(m_storeyBand ? m_storeyBand->At(d, e) : m_band->At(d, e - d + 1)) += *k.At(a + 1, b + 1);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "analysis/slabs/RibGrid.h"
 #include "analysis/slabs/RibSpan.h"
+#include "design/CurrentSettings.h"
 #include "foundation/Distances.h"
 #include "foundation/GeometryRecords.h"
 #include "foundation/LinkedList.h"
@@ -17,10 +18,7 @@ namespace {
 constexpr double ZONE_CONTINUING = 0.2;
 constexpr double ZONE_FREE = 0.14285714;  // this value, not 1/7
 
-const CDesignSettings& Settings() {
-  static const CDesignSettings defaults;
-  return g_designSettings ? *g_designSettings : defaults;
-}
+using design::Settings;
 
 }  // namespace
 

@@ -18,7 +18,7 @@ struct PlacedGlyph {
 };
 
 // A rectangle of the text's own frame: u along the baseline, v across it (downward), both from the reference point.
-struct FrameRect {
+struct TextFrameRect {
   double u0, u1, v0, v1;
 };
 
@@ -88,8 +88,8 @@ int LayoutTextRun(const TextRun& run, TextMask* mask) {
   }
 
   // The cells, and the bars of underline and strike-out, as rectangles of the text's frame.
-  FrameRect cell = {u0, u0 + width, v0 - tm.tmAscent, v0 + tm.tmDescent};
-  std::vector<FrameRect> bars;
+  TextFrameRect cell = {u0, u0 + width, v0 - tm.tmAscent, v0 + tm.tmDescent};
+  std::vector<TextFrameRect> bars;
   if (font.LogFont().lfUnderline) {
     double top = v0 + font.UnderlineOffset();
     bars.push_back({u0, u0 + width, top, top + font.UnderlineThickness()});
@@ -135,7 +135,7 @@ int LayoutTextRun(const TextRun& run, TextMask* mask) {
 
   // A pixel belongs to a frame rectangle when its centre does; for an unturned run this gives exactly the pixels of
   // the integer rectangle.
-  auto fill = [&](const FrameRect& r, uint8_t value) {
+  auto fill = [&](const TextFrameRect& r, uint8_t value) {
     for (int y = 0; y < mask->height; ++y) {
       for (int x = 0; x < mask->width; ++x) {
         double dx = mask->left + x + 0.5 - run.x;
@@ -159,6 +159,6 @@ int LayoutTextRun(const TextRun& run, TextMask* mask) {
       }
     }
   }
-  for (const FrameRect& bar : bars) fill(bar, TextMask::kInk);
+  for (const TextFrameRect& bar : bars) fill(bar, TextMask::kInk);
   return width;
 }

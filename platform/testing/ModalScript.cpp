@@ -56,6 +56,8 @@ class ModalScriptListener : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
+void PumpModalDialog(HWND dialog) { PumpDialog(dialog); }
+
 void ScriptModalDialog(std::function<void(HWND dialog)> script) { Scripts().push_back(std::move(script)); }
 
 size_t PendingModalScripts() { return Scripts().size(); }

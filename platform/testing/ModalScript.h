@@ -14,6 +14,9 @@ namespace orv::testing {
 // a dialog its script leaves open.
 void ScriptModalDialog(std::function<void(HWND dialog)> script);
 size_t PendingModalScripts();
+// Handles what input queued for a running modal dialog as its loop does (its keyboard interface included: Enter,
+// Escape, Tab, mnemonics), without waiting for more; stops when the dialog has ended.
+void PumpModalDialog(HWND dialog);
 
 // Installs the responder and forgets the queue before every test; InstallHarness calls it.
 void InstallModalScript();

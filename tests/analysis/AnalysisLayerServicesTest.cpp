@@ -1,6 +1,6 @@
 // The analysis layer's wiring: its install puts the layers below in place, provides the structural menu's "Proje
-// Genel" and "Kat Parametreleri", which open their sheets, and the point displacement command; its removal takes
-// them away again.
+// Genel" and "Kat Parametreleri", which open their sheets, the member design parameter dialogs and the point
+// displacement command; its removal takes them away again.
 #include "analysis/AnalysisLayerServices.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +10,13 @@
 
 #include "analysis/PDispCommand.h"
 #include "commands/CommandFactory.h"
+#include "design/DesignStructuralActions.h"
 #include "design/Rules.h"
 #include "model/DesignSettings.h"
 #include "model/Project.h"
 #include "platform/testing/ModalScript.h"
 #include "resources/analysis.h"
+#include "resources/design.h"
 #include "tests/analysis/DesignSettingsFixture.h"
 #include "ui/CommandBarServices.h"
 #include "ui/GridCtrl.h"
@@ -33,6 +35,8 @@ class AnalysisLayerServices : public orv::testing::DesignSettingsTest {
 
 constexpr UINT kWallCommand = 14100;  // a command of the architectural edition, left off by the structure layer
 constexpr UINT kPointDisplacements = 14160;
+constexpr UINT kDesignParameterItems[] = {ID_STRUCT_COLUMN_PARAMETERS, ID_STRUCT_BEAM_PARAMETERS,
+                                          ID_STRUCT_JOIST_PARAMETERS};
 
 // The caption of the sheet the item runs, which the script cancels.
 std::string SheetCaption(UINT item) {
@@ -59,6 +63,8 @@ TEST_F(AnalysisLayerServices, InstallingProvidesTheSheetsAndThePointCommandOverT
   InstallAnalysisLayerServices();
   EXPECT_TRUE(CStructCommand::IsProvided(ID_STRUCT_PROJECT_GENERAL));
   EXPECT_TRUE(CStructCommand::IsProvided(ID_STRUCT_STOREY_PARAMETERS));
+  for (UINT item : kDesignParameterItems)
+    EXPECT_NE(nullptr, dynamic_cast<CDesignStructuralActions*>(FindStructuralAction(item)));
   EXPECT_TRUE(CommandBarServices().IsCommandLeftOut(kWallCommand));
   const std::unique_ptr<CCommand> command(CreateCommand(kPointDisplacements, nullptr));
   EXPECT_NE(nullptr, dynamic_cast<CPDispCommand*>(command.get()));
@@ -69,6 +75,7 @@ TEST_F(AnalysisLayerServices, InstallingProvidesTheSheetsAndThePointCommandOverT
   EXPECT_EQ(nullptr, MemberStateSource());
   EXPECT_FALSE(CStructCommand::IsProvided(ID_STRUCT_PROJECT_GENERAL));
   EXPECT_FALSE(CStructCommand::IsProvided(ID_STRUCT_STOREY_PARAMETERS));
+  for (UINT item : kDesignParameterItems) EXPECT_FALSE(CStructCommand::IsProvided(item));
   EXPECT_FALSE(CommandBarServices().IsCommandLeftOut(kWallCommand));
   EXPECT_EQ(nullptr, CreateCommand(kPointDisplacements, nullptr));
 }
@@ -77,4 +84,7 @@ TEST_F(AnalysisLayerServices, EachSheetItemRunsItsSheetModally) {
   InstallAnalysisLayerServices();
   EXPECT_EQ("Proje Genel Ayarları", SheetCaption(ID_STRUCT_PROJECT_GENERAL));
   EXPECT_EQ("Kat Parametreleri", SheetCaption(ID_STRUCT_STOREY_PARAMETERS));
+  EXPECT_EQ("Kolon Parametreleri", SheetCaption(ID_STRUCT_COLUMN_PARAMETERS));
+  EXPECT_EQ("Kiriş Parametreleri", SheetCaption(ID_STRUCT_BEAM_PARAMETERS));
+  EXPECT_EQ("Nervür-Kaset Parametreleri", SheetCaption(ID_STRUCT_JOIST_PARAMETERS));
 }

@@ -1,6 +1,7 @@
 // The single footing plate on springs: its mesh and material, the soil pressures of a thick footing against the
-// rigid-plate values P/A + p and P/A ± M·x/I worked here, the column loads under the footing settings, a turned
-// footing, an inner rectangle between the mesh nodes, and the refusal of a footing with nothing under it.
+// rigid-plate values P/A + p and P/A ± M·x/I worked here, about the axes the column's moments bend, the column loads
+// under the footing settings, a turned footing, an inner rectangle between the mesh nodes, and the refusal of a
+// footing with nothing under it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,26 +97,36 @@ TEST_F(FootingPlate, AThickFootingUnderACentralLoadPressesTheSoilAsARigidPlate) 
 }
 
 TEST_F(FootingPlate, AColumnMomentTiltsThePressureAsAboutTheFootingsCentroid) {
+  // The frame stores the column's action on its foot in the column's axes: axis 1 along its principal angle (0 for
+  // a square or a column deep in y, 90° for one long in x), axis 3 a right angle clockwise of it; M3 is the moment
+  // about axis 1 turned, M5 the moment about axis 3. For a square column M3 = 20 is the moment −20 about +x: it
+  // lifts +y, and q = P/A + M3·y/Ix; M5 = −15 is the moment 15 about +y: it presses +x down, q = P/A − M5·x/Iy. A
+  // column long in x has its axis 1 along +y and axis 3 along +x: q = P/A − M3·x/Iy and P/A − M5·y/Ix.
   struct Case {
     const char* what;
-    int32_t component;  // 3 tilts along x, 5 along y
+    double cx, cy;
+    int32_t component;
     double moment;
+    double alongX, alongY;  // the pressure's slopes per unit moment, times the second moments of area
   };
-  const Case cases[] = {{"M3", 3, 20}, {"M5", 5, -15}};
+  const Case cases[] = {{"M3 of a square column", 0.4, 0.4, 3, 20, 0, 1},
+                        {"M5 of a square column", 0.4, 0.4, 5, -15, -1, 0},
+                        {"M3 of a column long in x", 0.6, 0.3, 3, 20, -1, 0},
+                        {"M5 of a column long in x", 0.6, 0.3, 5, -15, 0, -1}};
   for (const Case& c : cases) {
     window_ = std::make_unique<orv::testing::StructureTestWindow>();
-    CColumn* column = AddColumn({-0.2, 0.2}, 0.4, 0.4);
+    CColumn* column = AddColumn({-c.cx / 2, c.cy / 2}, c.cx, c.cy);
     CSingleFooting* footing = AddFooting(column, 2.4, 1.6, 1.5);
-    const double P = 120, lx = 2.4, ly = 1.6, A = lx * ly;
+    const double P = 120, lx = 2.4, ly = 1.6, A = lx * ly, iy = ly * lx * lx * lx / 12, ix = lx * ly * ly * ly / 12;
     column->SetResultValue(1, LOAD_CASE_Q, P);
     column->SetResultValue(c.component, LOAD_CASE_Q, c.moment);
     CFootingPlate plate(*footing);
     ASSERT_TRUE(plate.Run()) << c.what;
     for (int32_t row = 0; row < SINGLE_FOOTING_RESULT_ROWS; ++row) {
       const Point2D at = plate.CharacteristicPoint(row);
-      const double expected = c.component == 3 ? P / A + c.moment * at.x / (ly * lx * lx * lx / 12)
-                                               : P / A + c.moment * at.y / (lx * ly * ly * ly / 12);
-      EXPECT_NEAR(expected, Pressure(*footing, row, LOAD_CASE_Q), 0.05 * P / A) << c.what << ' ' << row;
+      const double expected = P / A + c.moment * (c.alongX * at.x / iy + c.alongY * at.y / ix);
+      const double range = P / A + std::fabs(c.moment) * (std::fabs(c.alongX) * lx / 2 / iy + std::fabs(c.alongY) * ly / 2 / ix);
+      EXPECT_NEAR(expected, Pressure(*footing, row, LOAD_CASE_Q), 0.05 * range) << c.what << ' ' << row;
     }
   }
 }
@@ -132,10 +143,10 @@ TEST_F(FootingPlate, TheColumnForcesFollowTheFootingSettings) {
     g_designSettings->m_footing.m_earthquakeNormals = c.normals;
     CColumn* column = AddColumn({-0.2, 0.2}, 0.4, 0.4);
     CSingleFooting* footing = AddFooting(column, 2.0, 2.0, 1.5);
-    // E1 and Q carry the same axial force and moment.
+    // E1 and Q carry the same axial force and moment, 25 about +y.
     for (int32_t loadCase : {LOAD_CASE_E1, LOAD_CASE_Q}) {
       column->SetResultValue(1, loadCase, 80);
-      column->SetResultValue(3, loadCase, 25);
+      column->SetResultValue(5, loadCase, -25);
     }
     CFootingPlate plate(*footing);
     ASSERT_TRUE(plate.Run()) << c.what;

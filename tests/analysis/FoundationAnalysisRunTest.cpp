@@ -1,11 +1,14 @@
 // The foundations of a two-storey building of one bay run end to end through the structural menu: the load, earthquake,
 // frame and foundation analyses, once on strip foundations round the bay and once on single footings. For every load
 // case the frame carries its loads down to its base, the soil takes back the columns' axial forces and the
-// foundations' own weight, and a column's compression settles its foundation downwards.
+// foundations' own weight, and a column's compression settles its foundation downwards. A column standing free on a
+// footing bends it by the storey force times the height, about the axis that force turns it, whatever the section.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "analysis/foundation/FootingPlate.h"
@@ -243,3 +246,131 @@ TEST_F(FoundationRun, TheSoilUnderTheFootingsTakesBackTheColumnsAndTheFootingsWe
       for (int32_t row = 12; row < 16; ++row) EXPECT_GT(footing->GetResultValue(row, c), 0) << row << ' ' << c;
   }
 }
+
+namespace {
+
+// A column standing free on its footing, the storey's only member, of the section given.
+struct FreeColumn {
+  const char* what;
+  double cx, cy;
+};
+
+class FootingUnderAFreeColumn : public FoundationRun, public ::testing::WithParamInterface<FreeColumn> {};
+
+}  // namespace
+
+// The column is a cantilever: the storey force F at its top bends its foot by F·h, about +y under a force along +x
+// and about −x under a force along +y, whatever the section's strong axis. The footing, longer in x than in y and
+// thick, presses the soil as a rigid plate: N/A ± M·c/I, highest on the edge the force points to; and the soil's
+// push on the plate balances the column's force and moment.
+TEST_P(FootingUnderAFreeColumn, TheStoreyForceTiltsTheSoilPressureAboutTheAxisItBendsTheColumn) {
+  const FreeColumn& c = GetParam();
+  const double lx = 2.4, ly = 1.6, t = 1.5, A = lx * ly, iy = ly * lx * lx * lx / 12, ix = lx * ly * ly * ly / 12;
+  project_->m_analysisMode = 0;
+  Storey(0)->SetHeight(kHeight);
+  project_->RecomputeElevations();
+  CDrawingWnd* plan = Storey(0)->GetWindow();
+  frame_->activeDrawingWindow = plan;
+  const double k = 1000;
+  g_designSettings->m_project.m_subgradeCoefficient = k;
+  CColumn* column = AddColumn(plan, {0, 0}, c.cx, c.cy);
+  // 60 t dead and 20 t live, 10 cm off the centroid along +x, its eccentricity taken.
+  const double e = 0.1, g = 60, q = 20;
+  AddPointLoad(plan, {e, 0}, g * 1000, q * 1000)->m_useEccentricity = true;
+  CSingleFooting* footing = orv::testing::AddFootingUnder(plan, column, lx, ly);
+  footing->m_heightBySide = footing->m_heightByColumn = t;
+  footing->m_elevation = 0;
+  Regenerate(plan);
+  Analyse();
+  const double fx = Storey(0)->LateralLoadX(), fy = Storey(0)->LateralLoadY();
+  ASSERT_GT(fx, 0);
+  ASSERT_GT(fy, 0);
+  // The column carries the load and its own weight down.
+  ExpectSameSum(g + c.cx * c.cy * kHeight * 2.5, column->GetResultValue(1, LOAD_CASE_G), "the dead load", LOAD_CASE_G);
+  ExpectSameSum(q, column->GetResultValue(1, LOAD_CASE_Q), "the live load", LOAD_CASE_Q);
+
+  CFootingPlate plate(*footing);
+  const double pressure = plate.GetSelfWeightPressure();
+  ASSERT_TRUE(plate.ShowDisplacementWindow());
+  auto* window = dynamic_cast<CResultPlotWnd*>(frame_->MDIGetActive());
+  ASSERT_NE(nullptr, window);
+  const FootingPlotData& data = window->GetData();
+  const PlateMatrix springs = WinklerSpringMatrix(data.dx, data.dy, 10 * k);
+  // The mesh's nodes from the plate's corner (the window's boxes are grown by half a cell).
+  const Point2D low = plate.GetOuterMin(), high = plate.GetOuterMax();
+  const Point2D centre{(low.x + high.x) / 2, (low.y + high.y) / 2};
+  ASSERT_NEAR(lx, high.x - low.x, 1e-9);
+  ASSERT_NEAR(ly, high.y - low.y, 1e-9);
+  // E1 and E2 push along x, E3 and E4 along y.
+  for (const int32_t loadCase : std::initializer_list<int32_t>{LOAD_CASE_G, LOAD_CASE_Q, LOAD_CASE_E1, LOAD_CASE_E1 + 1,
+                                                                LOAD_CASE_E4 - 1, LOAD_CASE_E4}) {
+    const bool alongX = loadCase == LOAD_CASE_E1 || loadCase == LOAD_CASE_E1 + 1;
+    const bool alongY = loadCase == LOAD_CASE_E4 - 1 || loadCase == LOAD_CASE_E4;
+    // The column's action on the footing as a moment vector (z up): the load's eccentricity presses +x down, and so
+    // does a force along +x; one along +y presses +y down.
+    const double my = loadCase == LOAD_CASE_G ? g * e : loadCase == LOAD_CASE_Q ? q * e : alongX ? fx * kHeight : 0.0;
+    const double mx = alongY ? -fy * kHeight : 0.0;
+    const double n = column->GetResultValue(1, loadCase);
+    const double weight = loadCase == LOAD_CASE_G ? pressure * A : 0.0;
+
+    // The bed's springs of each element against its corners' freedoms (w down, ∂w/∂x, −∂w/∂y): their push on the
+    // rigid movements of the plate, a settlement, a turn about +y (w = x) and one about +x (w = −y).
+    double soil = 0, soilMy = 0, soilMx = 0;
+    for (int32_t i = 0; i < data.c; ++i)
+      for (int32_t j = 0; j < data.a; ++j) {
+        const int32_t corners[4][2] = {{j, i}, {j + 1, i}, {j + 1, i + 1}, {j, i + 1}};
+        double d[12];
+        for (int32_t m = 0; m < 4; ++m)
+          for (int32_t f = 0; f < 3; ++f)
+            d[3 * m + f] =
+                *data.displacements->At(3 * (corners[m][0] + corners[m][1] * (data.a + 1)) + 1 + f, loadCase + 1);
+        for (int32_t m = 0; m < 4; ++m) {
+          const double x = low.x + corners[m][0] * data.dx - centre.x;
+          const double y = low.y + corners[m][1] * data.dy - centre.y;
+          double push[3] = {};
+          for (int32_t f = 0; f < 3; ++f)
+            for (int32_t s = 0; s < 12; ++s) push[f] += springs[3 * m + f][s] * d[s];
+          soil += push[0];
+          soilMy += push[0] * x + push[1];
+          soilMx += -push[0] * y + push[2];
+        }
+      }
+    ExpectSameSum(n + weight, soil, "the soil's reaction", loadCase);
+    ExpectSameSum(my, soilMy, "the soil's moment about y", loadCase);
+    ExpectSameSum(mx, soilMx, "the soil's moment about x", loadCase);
+
+    // The stored settlements of the outline's and the column's corners against the rigid plate's pressure.
+    const double range = std::fabs(n) / A + std::fabs(my) * lx / 2 / iy + std::fabs(mx) * ly / 2 / ix;
+    double highest = -1e300;
+    Point2D highestAt{};
+    for (int32_t row = 0; row < SINGLE_FOOTING_RESULT_ROWS; ++row) {
+      // The settlement stored is that of the mesh node nearest to the point.
+      const Point2D at = plate.CharacteristicPoint(row);
+      const double x = low.x + std::round((at.x - low.x) / data.dx) * data.dx - centre.x;
+      const double y = low.y + std::round((at.y - low.y) / data.dy) * data.dy - centre.y;
+      const double expected = n / A + weight / A + my * x / iy - mx * y / ix;
+      const double q = k * footing->GetResultValue(row, loadCase);
+      EXPECT_NEAR(expected, q, 0.05 * range) << c.what << " in case " << loadCase << " at " << row;
+      if (q > highest) {
+        highest = q;
+        highestAt = {x, y};
+      }
+    }
+    if (!alongY) {
+      EXPECT_NEAR(lx / 2, highestAt.x, 1e-9) << c.what << " in case " << loadCase;
+    }
+    if (alongY) {
+      EXPECT_NEAR(ly / 2, highestAt.y, 1e-9) << c.what << " in case " << loadCase;
+    }
+  }
+  window->DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, FootingUnderAFreeColumn,
+                         ::testing::Values(FreeColumn{"a square column", 0.4, 0.4},
+                                           FreeColumn{"a column long in x", 0.6, 0.3},
+                                           FreeColumn{"a column long in y", 0.3, 0.6}),
+                         [](const ::testing::TestParamInfo<FreeColumn>& info) {
+                           return std::to_string(std::lround(info.param.cx * 100)) + "x" +
+                                  std::to_string(std::lround(info.param.cy * 100));
+                         });

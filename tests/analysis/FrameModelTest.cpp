@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/UpperBandSolver.h"
 #include "analysis/frame/FrameModel.h"
 #include "design/Bars.h"
 #include "design/Materials.h"
@@ -1454,6 +1455,59 @@ TEST_F(FramePassTest, TheStoreyStiffnessOfAStiffBeamedBuildingIsTheShearBuilding
       for (int32_t g = 0; g < 2; ++g)
         EXPECT_NEAR(expected[d][g], *m->At(d + 1, g + 1), 0.005 * k) << (m == x.get() ? "X " : "Y ") << d << g;
   EXPECT_EQ(0, *x->At(2, 2));
+}
+
+TEST_F(FramePassTest, TheStoreyStiffnessIsTheCondensationOfTheWholeBand) {
+  // Four storeys of 2 × 2 bays, a wall in the lower two: the condensation's own matrix gives, to the last bit, what
+  // the whole band of the condensation numbering reduced by its node freedoms gives.
+  const int32_t count = 4;
+  Storeys(count, 3);
+  for (int32_t storey = 0; storey < count; ++storey) {
+    for (int32_t i = 0; i <= 2; ++i)
+      for (int32_t j = 0; j <= 2; ++j) ColumnAt(storey, {5.0 * i, 4.0 * j}, storey >= 2 ? 0.5 : 0.4);
+    for (int32_t j = 0; j <= 2; ++j)
+      for (int32_t i = 0; i < 2; ++i) AddBeamTo(plan_, {5.0 * i, 4.0 * j}, {5.0 * (i + 1), 4.0 * j});
+    for (int32_t i = 0; i <= 2; ++i)
+      for (int32_t j = 0; j < 2; ++j)
+        if (!(storey >= 2 && i == 2 && j == 0)) AddBeamTo(plan_, {5.0 * i, 4.0 * j}, {5.0 * i, 4.0 * (j + 1)});
+    if (storey >= 2) AddPanelTo(plan_, {10, 0}, {10, 4});
+    Regenerate(plan_);
+  }
+  CFrameModel condensed(1);
+  std::unique_ptr<CMatrix> x, y;
+  condensed.CondenseStoreyStiffness(count, x, y);
+  ASSERT_TRUE(x && y);
+
+  CFrameModel whole(1);
+  whole.Build();
+  whole.PrepareMembers();
+  const int32_t n = whole.GetEquationCount(), b = whole.ComputeHalfBandWidth();
+  ASSERT_TRUE(whole.CreateMatrices(false));
+  for (const auto& member : whole.GetMembers()) {
+    if (!member->IsConnected()) continue;
+    std::unique_ptr<CMatrix> k = whole.MemberStiffness(*member);
+    ASSERT_TRUE(k);
+    whole.ApplyRigidEnds(*k, *member);
+    whole.AssembleMember(*k, *member);
+  }
+  UpperBandOptions options;
+  options.passFreeModes = true;
+  CMatrix& band = *whole.GetBandMatrix();
+  ASSERT_EQ(0, ReduceUpperBand(band, n, b, n - 3 * count, options));
+  const auto coefficient = [&](int32_t p, int32_t q) {
+    const int32_t i = std::min(p, q), j = std::max(p, q);
+    return j - i < b ? *band.At(i, j - i + 1) : 0.0;
+  };
+  for (int32_t d = 1; d <= count; ++d)
+    for (int32_t g = 1; g <= count + 1 - d; ++g) {
+      const FrameNodeDofs* own = whole.FloorDofsOf(count + 1 - d);
+      const FrameNodeDofs* other = whole.FloorDofsOf(count + 2 - d - g);
+      ASSERT_TRUE(own && other);
+      EXPECT_EQ(coefficient(own->dof[DOF_UX], other->dof[DOF_UX]), *x->At(d, g)) << d << " " << g;
+      EXPECT_EQ(coefficient(own->dof[DOF_UY], other->dof[DOF_UY]), *y->At(d, g)) << d << " " << g;
+    }
+  EXPECT_GT(*x->At(count, 1), 0);
+  EXPECT_LT(*y->At(1, 2), 0);
 }
 
 TEST_F(FramePassTest, TheFloorDisplacementsAreTheSolvedFloorFreedomsAndSurviveSaving) {

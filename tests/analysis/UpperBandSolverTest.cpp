@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "analysis/BorderedBand.h"
 #include "analysis/UpperBandSolver.h"
 #include "foundation/DenseMatrix.h"
 
@@ -59,11 +60,35 @@ std::vector<std::vector<double>> RandomLoads(int32_t n, int32_t cases, uint32_t 
   return loads;
 }
 
+// A symmetric positive definite matrix of `leading` rows of half band b followed by `trailing` rows that couple with
+// every third leading row and with each other, as a frame's floors couple with its joints, in full. The leading row
+// `idle` (from 1; 0 for none) has no stiffness at all.
+std::vector<std::vector<double>> RandomBordered(int32_t leading, int32_t b, int32_t trailing, int32_t idle,
+                                                uint32_t seed) {
+  const int32_t n = leading + trailing;
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> value(-1, 1);
+  std::vector<std::vector<double>> full(static_cast<size_t>(n), std::vector<double>(static_cast<size_t>(n), 0.0));
+  for (int32_t i = 0; i < n; ++i)
+    for (int32_t j = i + 1; j < n; ++j) {
+      const bool band = j < leading && j - i < b, border = i >= leading || (j >= leading && i % 3 == 0);
+      if ((band || border) && i + 1 != idle && j + 1 != idle) full[i][j] = full[j][i] = value(random);
+    }
+  for (int32_t i = 0; i < n; ++i) {
+    double sum = i + 1 == idle ? 0 : 1;
+    for (int32_t j = 0; j < n; ++j)
+      if (j != i) sum += std::fabs(full[i][j]);
+    full[i][i] = sum;
+  }
+  return full;
+}
+
 // The Schur complement of the first `pivots` rows, by plain Gauss elimination of the full matrix.
 std::vector<std::vector<double>> Condensed(std::vector<std::vector<double>> a, int32_t pivots) {
   const auto n = static_cast<int32_t>(a.size());
   for (int32_t k = 0; k < pivots; ++k)
-    for (int32_t i = k + 1; i < n; ++i) {
+    // A row that nothing stiffens condenses nothing.
+    for (int32_t i = k + 1; i < n && a[k][k] != 0; ++i) {
       const double f = a[i][k] / a[k][k];
       for (int32_t j = k; j < n; ++j) a[i][j] -= f * a[k][j];
     }
@@ -205,4 +230,40 @@ TEST(UpperBandSolver, AMechanismDeepInALongSystemNamesItsRow) {
   EXPECT_NEAR(11, *solved.F.At(11, 1), 1e-9);
   EXPECT_NEAR(11, *solved.F.At(150, 1), 1e-9);
   EXPECT_NEAR(0, *solved.F.At(180, 1), 1e-12);
+}
+
+TEST(UpperBandSolver, ABorderedBandReducesAsTheWholeMatrixStoredAsOneBand) {
+  // Against the same matrix stored as one band as wide as itself: every product the layout leaves out is with an
+  // element that stays exactly 0, so the trailing block, the multipliers and the diagonals agree to the last bit.
+  // Many blocks of pivots, a border wider than one pass of columns, a narrow band, a single leading row, none at
+  // all, no border, and a leading row that nothing stiffens.
+  struct Case {
+    int32_t leading, b, trailing, idle;
+  };
+  for (const Case c : {Case{300, 40, 12, 0}, Case{200, 90, 60, 77}, Case{130, 3, 300, 0}, Case{1, 1, 5, 0},
+                       Case{0, 1, 6, 0}, Case{100, 20, 0, 50}, Case{70, 70, 9, 0}}) {
+    const int32_t n = c.leading + c.trailing;
+    const auto full = RandomBordered(c.leading, c.b, c.trailing, c.idle, static_cast<uint32_t>(n + c.b));
+    BandSystem whole(full, std::max(n, 1), {std::vector<double>(static_cast<size_t>(n), 0.0)});
+    CBorderedBand bordered(c.leading, c.b, c.trailing);
+    ASSERT_FALSE(bordered.IsOutOfMemory());
+    for (int32_t i = 1; i <= n; ++i)
+      for (int32_t j = i; j <= n; ++j)
+        if (full[i - 1][j - 1] != 0) *bordered.At(i, j) = full[i - 1][j - 1];
+    UpperBandOptions options;
+    options.passFreeModes = true;
+    ASSERT_EQ(0, ReduceUpperBand(whole.K, n, std::max(n, 1), c.leading, options));
+    ASSERT_EQ(0, ReduceBorderedBand(bordered, options));
+    int32_t differing = 0;
+    for (int32_t i = 1; i <= n; ++i)
+      for (int32_t j = i; j <= n; ++j)
+        if (bordered.Get(i, j) != *whole.K.At(i, j - i + 1) && differing++ < 5)
+          ADD_FAILURE() << c.leading << " + " << c.trailing << ": " << i << ", " << j;
+    // And that is the Schur complement.
+    const auto expected = Condensed(full, c.leading);
+    double worst = 0;
+    for (int32_t i = c.leading + 1; i <= n; ++i)
+      for (int32_t j = i; j <= n; ++j) worst = std::max(worst, std::fabs(expected[i - 1][j - 1] - bordered.Get(i, j)));
+    EXPECT_LT(worst, 1e-11) << c.leading << " + " << c.trailing;
+  }
 }

@@ -20,6 +20,7 @@
 #include "model/DesignSettings.h"
 #include "model/DrawObject.h"
 #include "model/GeneralOptions.h"
+#include "model/GpdFactory.h"
 #include "model/GpdProject.h"
 #include "model/LayerTable.h"
 #include "model/ObjectKinds.h"
@@ -210,6 +211,15 @@ TEST_F(HostileNumbers, EveryKindSavesReopensAndSavesAgainToTheSameBytes) {
   const std::string gpd = ProgramPath("first.gpd"), gpdSecond = ProgramPath("second.gpd"),
                     gpdThird = ProgramPath("third.gpd");
   ASSERT_TRUE(SaveGpdFile(gpd.c_str()));
+  // Every object that has a GPD word writes a block of its own, opened by its handle.
+  const std::vector<unsigned char> firstBytes = FileBytes(gpd);
+  const std::string firstText(firstBytes.begin(), firstBytes.end());
+  for (const CDrawObject* object : objects)
+    if (LPCSTR word = GetGpdWord(object)) {
+      const std::string opening =
+          std::string("\r\n@BEGIN ") + word + "\r\nHANDLE=" + std::to_string(object->GetHandle()) + "\r\n";
+      EXPECT_NE(std::string::npos, firstText.find(opening)) << word;
+    }
   ASSERT_TRUE(LoadGpdFile(gpd.c_str()));
   ASSERT_TRUE(SaveGpdFile(gpdSecond.c_str()));
   ASSERT_TRUE(LoadGpdFile(gpdSecond.c_str()));

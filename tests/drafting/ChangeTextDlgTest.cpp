@@ -15,24 +15,16 @@
 #include "platform/testing/WindowCapture.h"
 #include "resources/drafting.h"
 #include "resources/shared.h"
+#include "tests/drafting/DialogItems.h"
 #include "tests/drafting/DraftingFixture.h"
 
 namespace {
 
+using orv::testing::ItemText;
+using orv::testing::Press;
 using orv::testing::ScriptModalDialog;
 
-std::string ItemText(HWND dialog, int item) {
-  char text[256] = {};
-  GetDlgItemTextA(dialog, item, text, sizeof text);
-  return text;
-}
-
 bool Enabled(HWND dialog, int item) { return IsWindowEnabled(GetDlgItem(dialog, item)) != FALSE; }
-
-void Press(HWND dialog, int button) {
-  orv::testing::Click(GetDlgItem(dialog, button), POINT{4, 4});
-  orv::testing::PumpUntilIdle();
-}
 
 // Replaces the field's text keystroke by keystroke, Enter between the lines, as the user types them.
 void TypeLines(HWND dialog, int item, const std::vector<std::string>& lines) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kHeader = "TEST FILE\r\n";
+constexpr const char* kStoredNumbersHeader = "TEST FILE\r\n";
 
 class StoredNumbers : public orv::testing::PlatformTest {};
 
@@ -23,7 +23,7 @@ const double kHostile[] = {1e300, -1e300, NAN, INFINITY, -INFINITY, 10000000.5};
 TEST_F(StoredNumbers, ABinaryStreamInScopeRefusesNumbersBeyondTheReachAndWritesWithinIt) {
   const std::string path = ProgramPath("numbers.bin");
   {
-    CBinaryFile file(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile file(path.c_str(), ORV_FILE_WRITE, kStoredNumbersHeader, false);
     // Outside a scope every double is written as it is.
     for (double v : kHostile) file.WriteDouble(v);
     {
@@ -32,7 +32,7 @@ TEST_F(StoredNumbers, ABinaryStreamInScopeRefusesNumbersBeyondTheReachAndWritesW
     }
     file.Close();
   }
-  CBinaryFile file(path.c_str(), ORV_FILE_READ, kHeader, false);
+  CBinaryFile file(path.c_str(), ORV_FILE_READ, kStoredNumbersHeader, false);
   double d = 0;
   for (double v : kHostile) {
     ASSERT_TRUE(file.ReadDouble(&d));
@@ -49,13 +49,13 @@ TEST_F(StoredNumbers, ABinaryStreamInScopeRefusesNumbersBeyondTheReachAndWritesW
 TEST_F(StoredNumbers, ANumberBeyondTheReachIsADamagedBinaryRecordOnlyForTheStreamInScope) {
   const std::string path = ProgramPath("beyond.bin");
   {
-    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kStoredNumbersHeader, false);
     out.WriteDouble(-2.5);
     out.WriteDouble(NAN);
     out.Close();
   }
-  CBinaryFile held(path.c_str(), ORV_FILE_READ, kHeader, false);
-  CBinaryFile free(path.c_str(), ORV_FILE_READ, kHeader, false);
+  CBinaryFile held(path.c_str(), ORV_FILE_READ, kStoredNumbersHeader, false);
+  CBinaryFile free(path.c_str(), ORV_FILE_READ, kStoredNumbersHeader, false);
   const CStoredNumberScope scope(held);
   double d = 0;
   ASSERT_TRUE(held.ReadDouble(&d));
@@ -95,7 +95,7 @@ TEST_F(StoredNumbers, WrittenDoublesAreRecordedWhereTheyStandWhileAListIsGiven) 
   const std::string path = ProgramPath("offsets.bin");
   std::vector<int64_t> offsets;
   {
-    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kStoredNumbersHeader, false);
     out.WriteInt(3);
     RecordWrittenDoubleOffsets(&offsets);
     out.WriteDouble(1.5);
@@ -105,6 +105,6 @@ TEST_F(StoredNumbers, WrittenDoublesAreRecordedWhereTheyStandWhileAListIsGiven) 
     out.WriteDouble(3.5);
     out.Close();
   }
-  const auto header = static_cast<int64_t>(std::string(kHeader).size() + 1);
+  const auto header = static_cast<int64_t>(std::string(kStoredNumbersHeader).size() + 1);
   EXPECT_EQ(offsets, (std::vector<int64_t>{header + 4, header + 13}));
 }

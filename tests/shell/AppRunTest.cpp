@@ -420,4 +420,26 @@ TEST_F(AppRun, TheMainFrameShowsItsMenuBarTheThreeMainToolbarsAndTheStatusBar) {
   RemoveStructureLayerServices();
 }
 
+TEST_F(AppRun, HelpContentsFromTheMenuAndF1SaysTheHelpFileCannotBeShownHere) {
+  CMainFrame* frame = Start();
+  ASSERT_NE(frame, nullptr);
+  const std::string file = std::filesystem::canonical(ProgramFolder()).string() + "/orvyapi.hlp";
+  const std::string told = "Yardım dosyası " + file + "\nWindows yardım biçiminde olduğundan bu sistemde gösterilemiyor.";
+  ExpectMessageBox(IDOK, told);
+  frame->SendMessage(WM_COMMAND, ID_HELP_CONTENTS, 0);
+  PumpThroughApp();
+  ExpectMessageBox(IDOK, told);
+  frame->SetFocus();
+  orv::testing::PressKey(VK_F1);
+  PumpThroughApp();
+  EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
+  // Both asked for the contents page of the program folder's help file first.
+  const auto& calls = orv::testing::Headless().HelpCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  for (const auto& call : calls) {
+    EXPECT_EQ(call.command, static_cast<UINT>(HELP_FINDER));
+    EXPECT_EQ(call.file, WindowsProgramFolder() + "\\orvyapi.hlp");
+  }
+}
+
 }  // namespace

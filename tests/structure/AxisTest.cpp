@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "model/BinaryFile.h"
 #include "model/GpdFactory.h"
@@ -449,7 +450,8 @@ TEST_F(AxisTest, AnAxisRoundTripsThroughItsBinaryRecord) {
   EXPECT_EQ(read->m_extendToBoundary, 0);
   EXPECT_EQ(read->m_leftDelta, 0.5);
   EXPECT_EQ(read->m_rightDelta, 0.25);
-  EXPECT_EQ(read->m_appliedLeftDelta, 0);
+  EXPECT_EQ(read->m_appliedLeftDelta, 0.5);  // the points it stored hold its deltas
+  EXPECT_EQ(read->m_appliedRightDelta, 0.25);
   EXPECT_EQ(read->m_infoUnitCm, 0);
   EXPECT_EQ(read->m_automaticLabelHeight, 0);
   EXPECT_EQ(read->m_labelTextHeight, 0.18);
@@ -512,6 +514,56 @@ TEST_F(AxisTest, AnAxisRoundTripsThroughItsGpdBlock) {
   EXPECT_EQ(read->m_colorOut, 4);
   EXPECT_EQ(read->m_leftDelta, 0);
   EXPECT_EQ(read->m_rightDelta, 1.5);
+}
+
+TEST_F(AxisTest, AReopenedAxisKeepsItsEndsAndIsNotExtendedByItsDeltasAgain) {
+  struct Case {
+    const char* what;
+    BYTE extendToBoundary;
+    bool gpd;
+  };
+  // A boundary line that the axis's line never meets: extended or not, the ends are those of its deltas.
+  plan_->m_contour = {{0, 0}, {10, 0}};
+  plan_->m_margins = {0, 0, 0, 0};
+  plan_->ComputeLimits();
+  const Case cases[] = {{"project file", 0, false},
+                        {"GPD", 0, true},
+                        {"project file, extended", 1, false},
+                        {"GPD, extended", 1, true}};
+  for (const Case& c : cases) {
+    CAxis* axis = AddAxis("E", {1, 2}, {7, 2});
+    axis->m_extendToBoundary = c.extendToBoundary;
+    axis->m_leftDelta = 0.5;
+    axis->m_rightDelta = 0.25;
+    plan_->RegenerateAll();
+    ASSERT_EQ(axis->m_x, (std::vector<double>{0.5, 7.25})) << c.what;
+    std::unique_ptr<CDrawObject> object;
+    const std::string path = ProgramPath(c.gpd ? "axis.gpd" : "axis.bin");
+    if (c.gpd) {
+      {
+        CGpdFile file(path.c_str(), 1);
+        axis->Write(nullptr, &file);
+        file.Close();
+      }
+      CGpdFile file(path.c_str(), 0);
+      ASSERT_TRUE(file.NextBlock()) << c.what;
+      const GpdWordInfo* info = nullptr;
+      object.reset(CreateGpdObject(file, plan_, &info));
+    } else {
+      {
+        CBinaryFile file(path.c_str(), ORV_FILE_WRITE, "", false);
+        axis->Write(&file, nullptr);
+        file.Close();
+      }
+      CBinaryFile file(path.c_str(), ORV_FILE_READ, "", false);
+      object.reset(CreateObjectOfKind(KIND_AXIS, plan_, file));
+    }
+    ASSERT_NE(object, nullptr) << c.what;
+    object->RebuildGeometry();
+    object->RebuildGeometry();
+    EXPECT_EQ(object->m_x, axis->m_x) << c.what;
+    EXPECT_EQ(object->m_y, axis->m_y) << c.what;
+  }
 }
 
 TEST_F(AxisTest, ALineTypeNameThatIsNotFoundGivesNoLineType) {

@@ -450,14 +450,13 @@ TEST_F(ColumnStore, AGpdBlockRoundTripsWithoutAZeroTypeLine) {
   CColumn* polygon = Sample();
   {
     CGpdFile gpd(ProgramPath("c.gpd").c_str(), 1);
-    for (CColumn* column : {rectangle, polygon}) {
-      gpd.WriteBegin("COLUMN");
-      column->Write(nullptr, &gpd);
-      gpd.WriteEnd("COLUMN");
-    }
+    // Each column writes its own block, as the project's export asks every object to.
+    for (CColumn* column : {rectangle, polygon}) column->Write(nullptr, &gpd);
     gpd.Close();
   }
   const std::string text = orv::testing::FileText(ProgramPath("c.gpd"));
+  EXPECT_EQ(text.find("@BEGIN COLUMN\r\n"), 0u) << text;
+  EXPECT_NE(text.find("@END COLUMN\r\n@BEGIN COLUMN\r\n"), std::string::npos);
   const size_t second = text.find("@BEGIN", 1);
   EXPECT_EQ(text.substr(0, second).find("COLUMNTYPE"), std::string::npos);
   EXPECT_NE(text.find("COLUMNTYPE=1"), std::string::npos);

@@ -1,6 +1,7 @@
 // The customization sheet tests' fixture.
 #include "CustomSheetTest.h"
 
+#include "model/Project.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
 #include "resources/shared.h"
@@ -27,6 +28,13 @@ void CustomSheetTest::TearDown() {
   if (g_customizeSheet && g_customizeSheet->m_hWnd) g_customizeSheet->DestroyWindow();
   if (frame_ && ::IsWindow(frame_->m_hWnd)) frame_->DestroyWindow();
   frame_ = nullptr;
+  // A project a command of the test opened ("Yeni Proje" from a shortcut) goes with the test; destroying the frame
+  // without closing it does not take it away.
+  if (CProject* project = GetOpenProject()) {
+    SetOpenProject(nullptr);
+    project->Clear();
+    delete project;
+  }
   sheet_ = nullptr;
   app_.m_pMainWnd = nullptr;
   RemoveStructureLayerServices();

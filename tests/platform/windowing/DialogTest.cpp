@@ -27,7 +27,7 @@ struct Record {
   bool endOnButtons = true;
 };
 
-INT_PTR CALLBACK RecordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK RecordingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     SetWindowLongPtrA(dialog, DWLP_USER, lParam);
     return TRUE;
@@ -74,7 +74,8 @@ class DialogTest : public orv::testing::WindowTest {};
 TEST_F(DialogTest, ControlsSitAtTheTemplatePositionsInDialogUnitsOfTheDialogFont) {
   TemplateBuilder t = Form();
   Record record;
-  HWND dialog = CreateDialogIndirectParamA(nullptr, t.Get(), nullptr, RecordingProc, reinterpret_cast<LPARAM>(&record));
+  HWND dialog =
+      CreateDialogIndirectParamA(nullptr, t.Get(), nullptr, RecordingDialogProc, reinterpret_cast<LPARAM>(&record));
   ASSERT_NE(dialog, nullptr);
 
   // Base units as Windows takes them: half-rounded average width of the 52 letters, and the font's height.
@@ -115,7 +116,8 @@ TEST_F(DialogTest, ControlsSitAtTheTemplatePositionsInDialogUnitsOfTheDialogFont
 TEST_F(DialogTest, TabWalksTheTabStopsAndShiftTabWalksBack) {
   TemplateBuilder t = Form();
   Record record;
-  HWND dialog = CreateDialogIndirectParamA(nullptr, t.Get(), nullptr, RecordingProc, reinterpret_cast<LPARAM>(&record));
+  HWND dialog =
+      CreateDialogIndirectParamA(nullptr, t.Get(), nullptr, RecordingDialogProc, reinterpret_cast<LPARAM>(&record));
   ASSERT_NE(dialog, nullptr);
   ShowWindow(dialog, SW_SHOW);
   SetFocus(GetDlgItem(dialog, kName));
@@ -138,7 +140,8 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonUnlessTheFocusedControlWantsIt) {
   TemplateBuilder t = Form();
   Record record;
   record.endOnButtons = false;
-  HWND dialog = CreateDialogIndirectParamA(nullptr, t.Get(), nullptr, RecordingProc, reinterpret_cast<LPARAM>(&record));
+  HWND dialog =
+      CreateDialogIndirectParamA(nullptr, t.Get(), nullptr, RecordingDialogProc, reinterpret_cast<LPARAM>(&record));
   ASSERT_NE(dialog, nullptr);
   ShowWindow(dialog, SW_SHOW);
 
@@ -173,7 +176,8 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonUnlessTheFocusedControlWantsIt) {
 TEST_F(DialogTest, TypingIntoAnEditNotifiesChangesAndKeepsCodePage1254Bytes) {
   TemplateBuilder t = Form();
   Record record;
-  HWND dialog = CreateDialogIndirectParamA(nullptr, t.Get(), nullptr, RecordingProc, reinterpret_cast<LPARAM>(&record));
+  HWND dialog =
+      CreateDialogIndirectParamA(nullptr, t.Get(), nullptr, RecordingDialogProc, reinterpret_cast<LPARAM>(&record));
   ASSERT_NE(dialog, nullptr);
   ShowWindow(dialog, SW_SHOW);
   SetFocus(GetDlgItem(dialog, kName));
@@ -203,7 +207,8 @@ TEST_F(DialogTest, TypingIntoAnEditNotifiesChangesAndKeepsCodePage1254Bytes) {
 TEST_F(DialogTest, ARadioGroupChecksOneButton) {
   TemplateBuilder t = Form();
   Record record;
-  HWND dialog = CreateDialogIndirectParamA(nullptr, t.Get(), nullptr, RecordingProc, reinterpret_cast<LPARAM>(&record));
+  HWND dialog =
+      CreateDialogIndirectParamA(nullptr, t.Get(), nullptr, RecordingDialogProc, reinterpret_cast<LPARAM>(&record));
   ASSERT_NE(dialog, nullptr);
   ShowWindow(dialog, SW_SHOW);
   CheckRadioButton(dialog, kRadioA, kRadioC, kRadioA);
@@ -233,7 +238,7 @@ TEST_F(DialogTest, ScriptedModalDialogReturnsTheButtonPressed) {
     ownerDisabled = !IsWindowEnabled(owner);
     orv::testing::Click(GetDlgItem(dialog, IDCANCEL), POINT{5, 5});
   });
-  EXPECT_EQ(DialogBoxIndirectParamA(nullptr, t.Get(), owner, RecordingProc, reinterpret_cast<LPARAM>(&record)),
+  EXPECT_EQ(DialogBoxIndirectParamA(nullptr, t.Get(), owner, RecordingDialogProc, reinterpret_cast<LPARAM>(&record)),
             IDCANCEL);
   EXPECT_TRUE(ownerDisabled);
   EXPECT_TRUE(IsWindowEnabled(owner));
@@ -278,7 +283,7 @@ TEST_F(DialogTest, AModalDialogOfAChildWindowDisablesItsFrameWhichBeepsAndNeithe
     dialogStillActive = GetActiveWindow() == dialog && InFront(dialog, frame);
     orv::testing::Click(GetDlgItem(dialog, IDCANCEL), POINT{5, 5});
   });
-  EXPECT_EQ(DialogBoxIndirectParamA(nullptr, t.Get(), view, RecordingProc, reinterpret_cast<LPARAM>(&record)),
+  EXPECT_EQ(DialogBoxIndirectParamA(nullptr, t.Get(), view, RecordingDialogProc, reinterpret_cast<LPARAM>(&record)),
             IDCANCEL);
   EXPECT_TRUE(frameDisabled);
   EXPECT_FALSE(viewFocused);
@@ -339,16 +344,17 @@ TEST_F(DialogTest, AnUnscriptedModalDialogFailsTheTestWithItsCaption) {
   TemplateBuilder t = Form();
   Record record;
   INT_PTR result = 0;
-  EXPECT_NONFATAL_FAILURE(
-      result = DialogBoxIndirectParamA(nullptr, t.Get(), nullptr, RecordingProc, reinterpret_cast<LPARAM>(&record)),
-      "Kat Özellikleri");
+  EXPECT_NONFATAL_FAILURE(result = DialogBoxIndirectParamA(nullptr, t.Get(), nullptr, RecordingDialogProc,
+                                                           reinterpret_cast<LPARAM>(&record)),
+                          "Kat Özellikleri");
   EXPECT_EQ(result, IDCANCEL);
 }
 
 TEST_F(DialogTest, DialogItemIntegersReadOnlyWholeNumbers) {
   TemplateBuilder t = Form();
   Record record;
-  HWND dialog = CreateDialogIndirectParamA(nullptr, t.Get(), nullptr, RecordingProc, reinterpret_cast<LPARAM>(&record));
+  HWND dialog =
+      CreateDialogIndirectParamA(nullptr, t.Get(), nullptr, RecordingDialogProc, reinterpret_cast<LPARAM>(&record));
   ASSERT_NE(dialog, nullptr);
   struct Case {
     const char* text;

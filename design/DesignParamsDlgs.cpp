@@ -1,0 +1,262 @@
+// The member design parameter dialogs: the column, beam and joist parts of the design settings, edited in place.
+#include "design/DesignParamsDlgs.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "model/AnalysisGuard.h"
+#include "model/DesignSettings.h"
+#include "resources/design.h"
+#include "ui/DialogItems.h"
+#include "ui/ParamValueCheck.h"
+
+namespace {
+
+// The fields take any number; the rule on OK, not the bounds, keeps out the values a design cannot use.
+constexpr double kDesignParamsBound = 1.7e200;
+
+// One numeric field: its edit and the picture that fixes the decimals it shows.
+struct DesignParamsField {
+  int item;
+  const char* picture;
+};
+
+template <size_t N>
+void SubclassDesignParamsFields(CWnd* dialog, CNumericEdit (&edits)[N], const DesignParamsField (&fields)[N]) {
+  for (size_t i = 0; i < N; ++i)
+    edits[i].SubclassWithFormat(dialog, fields[i].item, fields[i].picture, -kDesignParamsBound, kDesignParamsBound);
+}
+
+double DesignParamsValue(CWnd* dialog, int item) { return GetEditDouble(::GetDlgItem(dialog->GetSafeHwnd(), item)); }
+
+// A spacing kept in whole centimetres: the entry truncated toward zero, held within 32 bits.
+int32_t DesignParamsWholeCentimetres(double typed) {
+  if (std::isnan(typed)) return 0;
+  if (typed >= 2147483647.0) return INT32_MAX;
+  if (typed <= -2147483648.0) return INT32_MIN;
+  return static_cast<int32_t>(typed);
+}
+
+void SetDesignParamsCheck(CWnd* dialog, int item, BYTE flag) {
+  ::CheckDlgButton(dialog->GetSafeHwnd(), item, flag ? BST_CHECKED : BST_UNCHECKED);
+}
+BYTE DesignParamsChecked(CWnd* dialog, int item) {
+  return ::IsDlgButtonChecked(dialog->GetSafeHwnd(), item) == BST_CHECKED ? 1 : 0;
+}
+
+// Lengths the record keeps in metres are shown and typed in centimetres.
+constexpr double kDesignParamsCmPerMetre = 100.0;
+
+}  // namespace
+
+// Columns
+
+namespace {
+constexpr DesignParamsField kColumnDesignParamsFields[] = {
+    {IDC_COLUMN_PARAMS_COVER, "#.#"},
+    {IDC_COLUMN_PARAMS_MIN_RATIO, "#.####"},
+    {IDC_COLUMN_PARAMS_MAX_RATIO, "#.####"},
+    {IDC_COLUMN_PARAMS_MIN_STIRRUP_SPACING, "##"},
+    {IDC_COLUMN_PARAMS_MAX_STIRRUP_SPACING, "##"},
+    {IDC_COLUMN_PARAMS_MIN_BAR_SPACING, "#.###"},
+    {IDC_COLUMN_PARAMS_MAX_BAR_SPACING, "#.###"},
+};
+}  // namespace
+
+CColumnDesignParamsDlg::CColumnDesignParamsDlg(CWnd* parent) : CBaseDialog(parent, IDD_COLUMN_DESIGN_PARAMS) {}
+
+BOOL CColumnDesignParamsDlg::OnInitDialog() {
+  CBaseDialog::OnInitDialog();
+  SubclassDesignParamsFields(this, m_fields, kColumnDesignParamsFields);
+  if (!g_designSettings) return TRUE;
+  const CColumnDesignSettings& column = g_designSettings->m_column;
+  m_fields[0].SetFormatted(column.m_cover);
+  m_fields[1].SetFormatted(column.m_minRatio);
+  m_fields[2].SetFormatted(column.m_maxRatio);
+  m_fields[3].SetFormatted(column.m_minStirrupSpacing);
+  m_fields[4].SetFormatted(column.m_maxStirrupSpacing);
+  m_fields[5].SetFormatted(column.m_minBarSpacing);
+  m_fields[6].SetFormatted(column.m_maxBarSpacing);
+  SetDesignParamsCheck(this, IDC_COLUMN_PARAMS_TORSION, column.m_torsion);
+  return TRUE;
+}
+
+void CColumnDesignParamsDlg::OnOK() {
+  const double cover = DesignParamsValue(this, IDC_COLUMN_PARAMS_COVER);
+  const double minRatio = DesignParamsValue(this, IDC_COLUMN_PARAMS_MIN_RATIO);
+  const double maxRatio = DesignParamsValue(this, IDC_COLUMN_PARAMS_MAX_RATIO);
+  const int32_t minStirrupSpacing =
+      DesignParamsWholeCentimetres(DesignParamsValue(this, IDC_COLUMN_PARAMS_MIN_STIRRUP_SPACING));
+  const int32_t maxStirrupSpacing =
+      DesignParamsWholeCentimetres(DesignParamsValue(this, IDC_COLUMN_PARAMS_MAX_STIRRUP_SPACING));
+  // The two bar spacings have no visible field: the user cannot mend them, so they are not held to the rule.
+  const ParamValueField checked[] = {
+      {IDC_COLUMN_PARAMS_COVER, cover, ParamValueRule::NotNegative},
+      {IDC_COLUMN_PARAMS_MIN_RATIO, minRatio, ParamValueRule::NotNegative},
+      {IDC_COLUMN_PARAMS_MAX_RATIO, maxRatio, ParamValueRule::NotNegative},
+      {IDC_COLUMN_PARAMS_MIN_STIRRUP_SPACING, static_cast<double>(minStirrupSpacing), ParamValueRule::NotNegative},
+      {IDC_COLUMN_PARAMS_MAX_STIRRUP_SPACING, static_cast<double>(maxStirrupSpacing), ParamValueRule::Positive},
+  };
+  if (!CheckParamValues(this, checked)) return;
+  if (!ConfirmInvalidateAnalysis(m_hWnd)) return;
+  if (g_designSettings) {
+    CColumnDesignSettings& column = g_designSettings->m_column;
+    column.m_cover = cover;
+    column.m_minRatio = minRatio;
+    column.m_maxRatio = maxRatio;
+    column.m_minStirrupSpacing = minStirrupSpacing;
+    column.m_maxStirrupSpacing = maxStirrupSpacing;
+    column.m_minBarSpacing = DesignParamsValue(this, IDC_COLUMN_PARAMS_MIN_BAR_SPACING);
+    column.m_maxBarSpacing = DesignParamsValue(this, IDC_COLUMN_PARAMS_MAX_BAR_SPACING);
+    column.m_torsion = DesignParamsChecked(this, IDC_COLUMN_PARAMS_TORSION);
+  }
+  CBaseDialog::OnOK();
+}
+
+// Beams
+
+namespace {
+constexpr DesignParamsField kBeamDesignParamsFields[] = {
+    {IDC_BEAM_PARAMS_COVER, "#.#"},
+    {IDC_BEAM_PARAMS_MIN_TENSION_RATIO, "#.####"},
+    {IDC_BEAM_PARAMS_MIN_TOTAL_RATIO, "#.####"},
+    {IDC_BEAM_PARAMS_MAX_RATIO, "#.####"},
+    {IDC_BEAM_PARAMS_DOUBLE_STIRRUP_WIDTH, "###"},
+    {IDC_BEAM_PARAMS_WEB_BAR_HEIGHT, "##"},
+    {IDC_BEAM_PARAMS_MIN_STIRRUP_SPACING, "##"},
+    {IDC_BEAM_PARAMS_MAX_STIRRUP_SPACING, "##"},
+    {IDC_BEAM_PARAMS_MAX_ASSEMBLY_SPACING, "###"},
+    {IDC_BEAM_PARAMS_WEB_BAR_DIAMETER, "##"},
+};
+}  // namespace
+
+CBeamDesignParamsDlg::CBeamDesignParamsDlg(CWnd* parent) : CBaseDialog(parent, IDD_BEAM_DESIGN_PARAMS) {}
+
+BOOL CBeamDesignParamsDlg::OnInitDialog() {
+  CBaseDialog::OnInitDialog();
+  SubclassDesignParamsFields(this, m_fields, kBeamDesignParamsFields);
+  if (!g_designSettings) return TRUE;
+  const CBeamDesignSettings& beam = g_designSettings->m_beam;
+  m_fields[0].SetFormatted(beam.m_cover);
+  m_fields[1].SetFormatted(beam.m_minTensionRatio);
+  m_fields[2].SetFormatted(beam.m_minTotalRatio);
+  m_fields[3].SetFormatted(beam.m_maxRatio);
+  m_fields[4].SetFormatted(beam.m_doubleStirrupMinWidth * kDesignParamsCmPerMetre);
+  m_fields[5].SetFormatted(beam.m_webBarMinHeight * kDesignParamsCmPerMetre);
+  m_fields[6].SetFormatted(beam.m_minStirrupSpacing);
+  m_fields[7].SetFormatted(beam.m_maxStirrupSpacing);
+  m_fields[8].SetFormatted(beam.m_maxAssemblySpacing);
+  m_fields[9].SetFormatted(beam.m_webBarDiameter);
+  SetDesignParamsCheck(this, IDC_BEAM_PARAMS_TORSION, beam.m_torsion);
+  return TRUE;
+}
+
+void CBeamDesignParamsDlg::OnOK() {
+  const double cover = DesignParamsValue(this, IDC_BEAM_PARAMS_COVER);
+  const double minTensionRatio = DesignParamsValue(this, IDC_BEAM_PARAMS_MIN_TENSION_RATIO);
+  const double minTotalRatio = DesignParamsValue(this, IDC_BEAM_PARAMS_MIN_TOTAL_RATIO);
+  const double maxRatio = DesignParamsValue(this, IDC_BEAM_PARAMS_MAX_RATIO);
+  const double doubleStirrupMinWidth = DesignParamsValue(this, IDC_BEAM_PARAMS_DOUBLE_STIRRUP_WIDTH);
+  const double webBarMinHeight = DesignParamsValue(this, IDC_BEAM_PARAMS_WEB_BAR_HEIGHT);
+  const double minStirrupSpacing = DesignParamsValue(this, IDC_BEAM_PARAMS_MIN_STIRRUP_SPACING);
+  const int maxStirrupSpacing = GetDlgItemIntOr(this, IDC_BEAM_PARAMS_MAX_STIRRUP_SPACING, 0);
+  const double maxAssemblySpacing = DesignParamsValue(this, IDC_BEAM_PARAMS_MAX_ASSEMBLY_SPACING);
+  const double webBarDiameter = DesignParamsValue(this, IDC_BEAM_PARAMS_WEB_BAR_DIAMETER);
+  const ParamValueField checked[] = {
+      {IDC_BEAM_PARAMS_COVER, cover, ParamValueRule::NotNegative},
+      {IDC_BEAM_PARAMS_MIN_TENSION_RATIO, minTensionRatio, ParamValueRule::NotNegative},
+      {IDC_BEAM_PARAMS_MIN_TOTAL_RATIO, minTotalRatio, ParamValueRule::NotNegative},
+      {IDC_BEAM_PARAMS_MAX_RATIO, maxRatio, ParamValueRule::NotNegative},
+      {IDC_BEAM_PARAMS_DOUBLE_STIRRUP_WIDTH, doubleStirrupMinWidth, ParamValueRule::NotNegative},
+      {IDC_BEAM_PARAMS_WEB_BAR_HEIGHT, webBarMinHeight, ParamValueRule::NotNegative},
+      {IDC_BEAM_PARAMS_MIN_STIRRUP_SPACING, minStirrupSpacing, ParamValueRule::NotNegative},
+      {IDC_BEAM_PARAMS_MAX_STIRRUP_SPACING, static_cast<double>(maxStirrupSpacing), ParamValueRule::Positive},
+      {IDC_BEAM_PARAMS_MAX_ASSEMBLY_SPACING, maxAssemblySpacing, ParamValueRule::Positive},
+      {IDC_BEAM_PARAMS_WEB_BAR_DIAMETER, webBarDiameter, ParamValueRule::NotNegative},
+  };
+  if (!CheckParamValues(this, checked)) return;
+  if (!ConfirmInvalidateAnalysis(m_hWnd)) return;
+  if (g_designSettings) {
+    CBeamDesignSettings& beam = g_designSettings->m_beam;
+    beam.m_cover = cover;
+    beam.m_minTensionRatio = minTensionRatio;
+    beam.m_minTotalRatio = minTotalRatio;
+    beam.m_maxRatio = maxRatio;
+    beam.m_doubleStirrupMinWidth = doubleStirrupMinWidth / kDesignParamsCmPerMetre;
+    beam.m_webBarMinHeight = webBarMinHeight / kDesignParamsCmPerMetre;
+    beam.m_minStirrupSpacing = minStirrupSpacing;
+    beam.m_maxStirrupSpacing = maxStirrupSpacing;
+    beam.m_maxAssemblySpacing = maxAssemblySpacing;
+    beam.m_webBarDiameter = StoredWebBarDiameter(webBarDiameter);
+    beam.m_torsion = DesignParamsChecked(this, IDC_BEAM_PARAMS_TORSION);
+  }
+  CBaseDialog::OnOK();
+}
+
+// Joists
+
+namespace {
+constexpr DesignParamsField kJoistDesignParamsFields[] = {
+    {IDC_JOIST_PARAMS_COVER, "#.#"},
+    {IDC_JOIST_PARAMS_MIN_TENSION_RATIO, "#.###"},
+    {IDC_JOIST_PARAMS_MIN_TOTAL_RATIO, "#.####"},
+    {IDC_JOIST_PARAMS_MAX_RATIO, "#.####"},
+    {IDC_JOIST_PARAMS_WEB_BAR_HEIGHT, "##"},
+    {IDC_JOIST_PARAMS_MIN_STIRRUP_SPACING, "##"},
+    {IDC_JOIST_PARAMS_MAX_STIRRUP_SPACING, "##"},
+    {IDC_JOIST_PARAMS_DOUBLE_STIRRUP_WIDTH, "###"},
+};
+}  // namespace
+
+CJoistDesignParamsDlg::CJoistDesignParamsDlg(CWnd* parent) : CBaseDialog(parent, IDD_JOIST_DESIGN_PARAMS) {}
+
+BOOL CJoistDesignParamsDlg::OnInitDialog() {
+  CBaseDialog::OnInitDialog();
+  SubclassDesignParamsFields(this, m_fields, kJoistDesignParamsFields);
+  if (!g_designSettings) return TRUE;
+  const CJoistDesignSettings& joist = g_designSettings->m_joist;
+  m_fields[0].SetFormatted(joist.m_cover);
+  m_fields[1].SetFormatted(joist.m_minTensionRatio);
+  m_fields[2].SetFormatted(joist.m_minTotalRatio);
+  m_fields[3].SetFormatted(joist.m_maxRatio);
+  m_fields[4].SetFormatted(joist.m_webBarMinHeight * kDesignParamsCmPerMetre);
+  m_fields[5].SetFormatted(joist.m_minStirrupSpacing);
+  m_fields[6].SetFormatted(joist.m_maxStirrupSpacing);
+  m_fields[7].SetFormatted(joist.m_doubleStirrupMinWidth * kDesignParamsCmPerMetre);
+  return TRUE;
+}
+
+void CJoistDesignParamsDlg::OnOK() {
+  const double cover = DesignParamsValue(this, IDC_JOIST_PARAMS_COVER);
+  const double minTensionRatio = DesignParamsValue(this, IDC_JOIST_PARAMS_MIN_TENSION_RATIO);
+  const double minTotalRatio = DesignParamsValue(this, IDC_JOIST_PARAMS_MIN_TOTAL_RATIO);
+  const double maxRatio = DesignParamsValue(this, IDC_JOIST_PARAMS_MAX_RATIO);
+  const double webBarMinHeight = DesignParamsValue(this, IDC_JOIST_PARAMS_WEB_BAR_HEIGHT);
+  const double minStirrupSpacing = DesignParamsValue(this, IDC_JOIST_PARAMS_MIN_STIRRUP_SPACING);
+  const int maxStirrupSpacing = GetDlgItemIntOr(this, IDC_JOIST_PARAMS_MAX_STIRRUP_SPACING, 0);
+  const double doubleStirrupMinWidth = DesignParamsValue(this, IDC_JOIST_PARAMS_DOUBLE_STIRRUP_WIDTH);
+  const ParamValueField checked[] = {
+      {IDC_JOIST_PARAMS_COVER, cover, ParamValueRule::NotNegative},
+      {IDC_JOIST_PARAMS_MIN_TENSION_RATIO, minTensionRatio, ParamValueRule::NotNegative},
+      {IDC_JOIST_PARAMS_MIN_TOTAL_RATIO, minTotalRatio, ParamValueRule::NotNegative},
+      {IDC_JOIST_PARAMS_MAX_RATIO, maxRatio, ParamValueRule::NotNegative},
+      {IDC_JOIST_PARAMS_WEB_BAR_HEIGHT, webBarMinHeight, ParamValueRule::NotNegative},
+      {IDC_JOIST_PARAMS_MIN_STIRRUP_SPACING, minStirrupSpacing, ParamValueRule::NotNegative},
+      {IDC_JOIST_PARAMS_MAX_STIRRUP_SPACING, static_cast<double>(maxStirrupSpacing), ParamValueRule::Positive},
+      {IDC_JOIST_PARAMS_DOUBLE_STIRRUP_WIDTH, doubleStirrupMinWidth, ParamValueRule::NotNegative},
+  };
+  if (!CheckParamValues(this, checked)) return;
+  if (g_designSettings) {
+    CJoistDesignSettings& joist = g_designSettings->m_joist;
+    joist.m_cover = cover;
+    joist.m_minTensionRatio = minTensionRatio;
+    joist.m_minTotalRatio = minTotalRatio;
+    joist.m_maxRatio = maxRatio;
+    joist.m_webBarMinHeight = webBarMinHeight / kDesignParamsCmPerMetre;
+    joist.m_minStirrupSpacing = minStirrupSpacing;
+    joist.m_maxStirrupSpacing = maxStirrupSpacing;
+    joist.m_doubleStirrupMinWidth = doubleStirrupMinWidth / kDesignParamsCmPerMetre;
+  }
+  CBaseDialog::OnOK();
+}

@@ -1,0 +1,16 @@
+// The structural-menu items the reinforced-concrete design performs.
+#pragma once
+
+#include <span>
+
+#include "shell/StructCommand.h"
+
+// The declaration menu's "K&olon Parametreleri", "&Kiriş Parametreleri" and "&Nervür-Kaset Parametreleri": each runs
+// its parameter dialog over the main frame.
+class CDesignStructuralActions : public CStructuralAction {
+ public:
+  void Run(const StructuralCall& call) override;
+
+  // The items it performs, to register and unregister it by.
+  static std::span<const UINT> Items();
+};

@@ -1,0 +1,18 @@
+// Identifiers of the resources of drawings/ (used there and in its tests alone).
+// resources/resource.h gathers every folder's header for the resource script.
+#pragma once
+
+// The sheet layout of the detail drawings
+#define IDS_SHEET_TITLE 23180              // "%d. Pafta": the sheet's number
+#define IDS_PLACING_BLOCKS_ON_SHEETS 23210  // progress line while the blocks are laid out
+#define IDS_SHEET_TITLE_WITH_PREFIX 23360  // "%s-%s-%d. Pafta": the prefix (a storey), the drawing's title, the number
+
+// The titles of the detail drawings, each leading its sheets' titles
+#define IDS_BEAM_ELEVATIONS_TITLE 23400
+#define IDS_FOUNDATION_ELEVATIONS_TITLE 23410
+#define IDS_FOOTING_ELEVATIONS_TITLE 23420
+#define IDS_PANEL_ELEVATIONS_TITLE 23450
+#define IDS_COLUMN_ELEVATIONS_TITLE 23650
+#define IDS_JOINT_SECTION_TITLE 25030
+#define IDS_BEAM_SUPPORT_DETAILS_TITLE 57826
+#define IDS_ALL_STOREYS_PREFIX 57827  // the prefix of the sheets of drawings that cover every storey

@@ -1,0 +1,112 @@
+// The rule of the parameter dialogs: which values it refuses, the label it names and where it leaves the focus.
+#include "ui/ParamValueCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/framework.h"
+#include "platform/testing/PlatformTest.h"
+#include "platform/testing/WindowTest.h"
+
+namespace {
+
+using orv::testing::ExpectMessageBox;
+using orv::testing::MessageBoxes;
+
+class ParamValueCheck : public orv::testing::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    parent_ = CreateWindowExA(0, "Static", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 300, nullptr, nullptr,
+                              nullptr, nullptr);
+    ASSERT_NE(nullptr, parent_);
+    dialog_.Attach(parent_);
+  }
+  void TearDown() override {
+    dialog_.Detach();
+    DestroyWindow(parent_);
+    WindowTest::TearDown();
+  }
+  // A child in z-order after those before it, as a template creates them.
+  HWND Child(const char* className, const char* text, int id) {
+    const int y = 10 + 20 * next_++;
+    return CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE, 10, y, 120, 16, parent_,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+  }
+
+  HWND parent_ = nullptr;
+  CWnd dialog_;
+  int next_ = 0;
+};
+
+}  // namespace
+
+TEST(ParamValueRules, ACoverRatioOrSpacingIsNeverNegativeAndAGreatestSpacingNeverZero) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double value;
+    ParamValueRule rule;
+    bool acceptable;
+  };
+  const Case cases[] = {
+      {0.0, ParamValueRule::NotNegative, true},      {25.0, ParamValueRule::NotNegative, true},
+      {-1e-300, ParamValueRule::NotNegative, false}, {-5.0, ParamValueRule::NotNegative, false},
+      {0.0, ParamValueRule::Positive, false},        {1e-9, ParamValueRule::Positive, true},
+      {-5.0, ParamValueRule::Positive, false},       {nan, ParamValueRule::NotNegative, false},
+      {nan, ParamValueRule::Positive, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.acceptable, ParamValueAcceptable(c.value, c.rule)) << c.value << " " << static_cast<int>(c.rule);
+}
+
+TEST_F(ParamValueCheck, TheLabelIsTheStaticTextBeforeTheFieldAsTheUserReadsIt) {
+  Child("Edit", "1", 100);  // the first child: nothing stands before it
+  Child("Static", "Ma&x etriye aralığı :", -1);
+  Child("Edit", "", 101);
+  Child("Static", "G&övde çapı : ", -1);
+  Child("Edit", "", 102);
+  Child("Static", "&Min. açk. çekme purs.:", -1);
+  Child("Edit", "", 103);
+  Child("Static", "Kar && Rüzgar", -1);
+  Child("Edit", "", 104);
+  Child("Edit", "", 105);  // an edit before it, no label
+  EXPECT_EQ("", ParamFieldLabel(parent_, 100));
+  EXPECT_EQ("Max etriye aralığı", ParamFieldLabel(parent_, 101));
+  EXPECT_EQ("Gövde çapı", ParamFieldLabel(parent_, 102));
+  EXPECT_EQ("Min. açk. çekme purs.", ParamFieldLabel(parent_, 103));
+  EXPECT_EQ("Kar & Rüzgar", ParamFieldLabel(parent_, 104));
+  EXPECT_EQ("", ParamFieldLabel(parent_, 105));
+  EXPECT_EQ("", ParamFieldLabel(parent_, 999)) << "no such field";
+}
+
+TEST_F(ParamValueCheck, TheFirstFieldBreakingItsRuleIsNamedAndTakesTheFocusWithItsTextSelected) {
+  Child("Static", "&Paspayı :", -1);
+  Child("Edit", "3", 100);
+  Child("Static", "M&ontaj max. aralığı :", -1);
+  const HWND spacing = Child("Edit", "0", 101);
+  Child("Static", "E&triye max. aralığı :", -1);
+  Child("Edit", "-2", 102);
+  const ParamValueField fields[] = {
+      {100, 3.0, ParamValueRule::NotNegative},
+      {101, 0.0, ParamValueRule::Positive},
+      {102, -2.0, ParamValueRule::Positive},
+  };
+  ExpectMessageBox(
+      IDOK, "Montaj max. aralığı alanındaki değer geçersiz.\nDeğer negatif olamaz; en büyük aralıklar 0 olamaz.");
+  EXPECT_FALSE(CheckParamValues(&dialog_, fields));
+  ASSERT_EQ(1u, MessageBoxes().size()) << "one message, for the first field only";
+  EXPECT_EQ(parent_, MessageBoxes().back().owner);
+  EXPECT_EQ(static_cast<UINT>(MB_ICONWARNING), MessageBoxes().back().type & MB_ICONWARNING);
+  EXPECT_EQ(spacing, GetFocus());
+  DWORD start = 5, end = 5;
+  SendMessageA(spacing, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(0u, start);
+  EXPECT_EQ(1u, end);
+
+  const ParamValueField kept[] = {{100, 3.0, ParamValueRule::NotNegative}, {101, 20.0, ParamValueRule::Positive}};
+  EXPECT_TRUE(CheckParamValues(&dialog_, kept));
+  EXPECT_EQ(1u, MessageBoxes().size());
+}

@@ -1,0 +1,344 @@
+// The program as a person meets it on an X display: the real orvstatik on a virtual server of the test's own, driven
+// only through the server with real key and mouse events, its windows found by their titles and its screen read
+// back. Run on a bare server and under a window manager, since people use both and the bare one shows stacking
+// faults. Each step leaves a screenshot in the build folder; they are removed when every step passed.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/testing/PlatformTest.h"
+#include "platform/testing/SystemTools.h"
+#include "tests/x11/XSession.h"
+
+#define Region XlibRegion
+#include <X11/keysym.h>
+#undef Region
+
+namespace {
+
+using namespace std::chrono_literals;
+using orv::testing::FindProgram;
+using orv::testing::MissingTool;
+using orv::testing::XSession;
+
+// A screen taller and wider than the frame's first size on a small one.
+constexpr int kScreenWidth = 1600;
+constexpr int kScreenHeight = 1000;
+constexpr char kAppTitle[] = "orvSTATİK WPX 99";
+constexpr char kProjectTitle[] = "orvSTATİK WPX 99 - İSİMSİZ PROJE";
+// A point inside the floating coordinate box at its first place.
+constexpr int kCoordinateBoxX = 270;
+constexpr int kCoordinateBoxY = 262;
+// A point of the maximised frame's caption, past its title, and the colour of an active caption.
+constexpr int kCaptionX = 700;
+constexpr int kCaptionY = 6;
+constexpr uint32_t kActiveCaption = 0x000080;
+// The drawing bar's buttons of "Aks" and "Dikdörtgen Kolon", on the frame's second bar row.
+constexpr int kButtonRowY = 88;
+constexpr int kAxisButtonX = 20;
+constexpr int kColumnButtonX = 42;
+// The plan of the ground storey: the first axis crossing and the bay, on the screen, clear of the floating bars.
+constexpr int kPlanLeft = 550;
+constexpr int kPlanTop = 350;
+constexpr int kBay = 120;
+// The storey sheet's "Tamam" button, from the sheet's top left corner.
+constexpr int kStoreyOkX = 447;
+constexpr int kStoreyOkY = 42;
+// A modal window must show this soon after the input that opened it, and be on top this soon after it shows.
+constexpr auto kModalShowsWithin = std::chrono::milliseconds(30s);
+constexpr auto kModalOnTopWithin = std::chrono::milliseconds(1s);
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The export with every number written to nine significant digits: a project saved and read again may differ in
+// the last bit of a co-ordinate.
+std::string Rounded(const std::string& text) {
+  std::string out;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    const size_t equals = line.find('=');
+    if (equals != std::string::npos) {
+      const std::string value = line.substr(equals + 1);
+      char* stop = nullptr;
+      const double number = std::strtod(value.c_str(), &stop);
+      if (stop != value.c_str() && (*stop == '\r' || *stop == '\0')) {
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%.9g", number);
+        line = line.substr(0, equals + 1) + shown + "\r";
+      }
+    }
+    out += line + "\n";
+    at = end + 1;
+  }
+  return out;
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+  return count;
+}
+
+struct Setting {
+  const char* name;
+  bool windowManager;
+};
+
+class Scenario : public orv::testing::PlatformTest, public ::testing::WithParamInterface<Setting> {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    if (FindProgram("Xvfb").empty()) return MissingTool("Xvfb is not installed, so there is no X server to run on");
+    if (GetParam().windowManager && FindProgram("openbox").empty())
+      return MissingTool("openbox is not installed, so the program cannot be run under a window manager");
+    shots_ = std::string(ORV_X11_SCREENS_DIR) + "/" + GetParam().name;
+    std::filesystem::remove_all(shots_);
+    std::filesystem::create_directories(shots_);
+    x_ = std::make_unique<XSession>(kScreenWidth, kScreenHeight);
+    const std::string why = x_->Start(GetParam().windowManager);
+    if (!why.empty()) return MissingTool(why);
+    // The program's folder, holding its data folders, is the test's own folder (the current one).
+    std::filesystem::create_directory(ProgramPath("RUD"));
+    std::filesystem::create_directory(ProgramPath("STAIR"));
+  }
+
+  void TearDown() override {
+    if (program_ > 0) {
+      kill(program_, SIGKILL);
+      waitpid(program_, nullptr, 0);
+    }
+    x_.reset();
+    if (!HasFailure() && !IsSkipped() && !shots_.empty()) std::filesystem::remove_all(shots_);
+    PlatformTest::TearDown();
+  }
+
+  // A screenshot for the step, numbered in order.
+  void Shot(const std::string& step) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d-", ++shot_);
+    x_->SaveScreen(shots_ + "/" + number + step + ".png");
+  }
+
+  std::string Titles() const {
+    std::string text;
+    for (const std::string& t : x_->Titles()) text += " \"" + t + "\"";
+    return text;
+  }
+
+  // The modal window with the title: once it is viewable it must be on top within a second. Its coming is waited
+  // for longer, since a program built with the sanitizers among other tests can take more than a second to build a
+  // dialog; a window that shows behind the frame is what a person cannot get past.
+  Window ExpectModal(const std::string& title) {
+    Window window = 0;
+    const bool shown = XSession::WaitUntil([&] { return (window = x_->FindTitled(title)) != 0; }, kModalShowsWithin);
+    const bool up = shown && XSession::WaitUntil([&] { return x_->OnTop(window); }, kModalOnTopWithin);
+    Shot("modal-" + std::to_string(shot_ + 1));
+    if (!up) {
+      ADD_FAILURE() << "\"" << title << "\" is not " << (shown ? "on top within a second" : "viewable")
+                    << "; windows:" << Titles();
+      return 0;
+    }
+    return window;
+  }
+
+  // Waits for the main frame's title to become `title`.
+  bool FrameTitled(const std::string& title, std::chrono::milliseconds within = 10s) {
+    return x_->WaitTitled(title, within) != 0;
+  }
+
+  // Keys go to the active window: a person types into the frame once its caption shows it active again (after
+  // the splash picture, after a dialog has closed).
+  void WaitForActiveFrame() {
+    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelAt(kCaptionX, kCaptionY) == kActiveCaption; }, 10s))
+        << "the frame is not active; windows:" << Titles();
+  }
+
+  // A menu item by the mnemonics of its title and of the item.
+  void Menu(unsigned long title, unsigned long item) {
+    WaitForActiveFrame();
+    x_->Key(title, {XK_Alt_L});
+    x_->Key(item);
+  }
+  // A menu item whose mnemonic another item shares, by its place: the menu opens on its first item.
+  void MenuAt(unsigned long title, int index) {
+    WaitForActiveFrame();
+    x_->Key(title, {XK_Alt_L});
+    for (int i = 0; i < index; ++i) x_->Key(XK_Down);
+    x_->Key(XK_Return);
+  }
+
+  // Adds storeys above the current one in "Kat Genel Ayarları" and closes it with "Tamam". The button keeps the
+  // keyboard after its mnemonic, as on the desktop the program was written for, so Enter would add one more: the
+  // person clicks "Tamam".
+  void AddStoreys(int count) {
+    MenuAt(XK_b, 1);  // "&Kat Genel"
+    const Window sheet = ExpectModal("Kat Genel Ayarları");
+    if (!sheet) return;
+    for (int i = 0; i < count; ++i) x_->Key(XK_u, {XK_Alt_L});
+    Shot("storeys-added");
+    const orv::testing::WindowBox box = x_->BoxOf(sheet);
+    x_->Click(box.x + kStoreyOkX, box.y + kStoreyOkY);
+    EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled("Kat Genel Ayarları"); }, 5s))
+        << "the storey sheet stays open; windows:" << Titles();
+  }
+
+  // Answers a file dialog with a path.
+  void ChooseFile(const std::string& dialogTitle, const std::string& path) {
+    if (!ExpectModal(dialogTitle)) return;
+    x_->Type(path);
+    x_->Key(XK_Return);
+  }
+
+  std::string GpdExport(const std::string& name) {
+    const std::string path = ProgramPath(name);
+    Menu(XK_p, XK_t);
+    ChooseFile("Farklı Kaydet", path);
+    XSession::WaitUntil([&] { return std::filesystem::exists(path); }, 20s);
+    return ReadFile(path);
+  }
+
+  std::unique_ptr<XSession> x_;
+  pid_t program_ = 0;
+  std::string shots_;
+  int shot_ = 0;
+};
+
+TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
+  program_ = x_->Spawn({ORV_PROGRAM_PATH}, shots_ + "/program.log");
+  ASSERT_GT(program_, 0);
+
+  // The start: the main frame fills the screen, maximised (its borders off the screen's edges), once the splash
+  // picture in the screen's middle has gone.
+  const Window frame = x_->WaitTitled(kAppTitle, 30s);
+  ASSERT_NE(frame, 0u) << "the main frame did not show; windows:" << Titles();
+  const Window frameTop = x_->TopLevelOf(frame);
+  // The splash picture takes the keys while it shows: a person waits for it to come and go.
+  const auto splashUp = [&] {
+    const Window top = x_->TopLevelAt(kScreenWidth / 2, kScreenHeight / 2, true);
+    return top && top != frameTop;
+  };
+  ASSERT_TRUE(XSession::WaitUntil(splashUp, 30s)) << "no splash picture showed; windows:" << Titles();
+  ASSERT_TRUE(XSession::WaitUntil([&] { return !splashUp(); }, 30s)) << "the splash picture stays over the frame";
+  Shot("started");
+  const orv::testing::WindowBox box = x_->BoxOf(frame);
+  constexpr int kBorder = 8;
+  EXPECT_GE(box.x, -kBorder);
+  EXPECT_GE(box.y, -kBorder);
+  EXPECT_LE(box.x + box.width, kScreenWidth + kBorder);
+  EXPECT_LE(box.y + box.height, kScreenHeight + kBorder);
+  EXPECT_GE(box.width, kScreenWidth * 9 / 10) << "the frame does not fill the screen's width";
+  EXPECT_GE(box.height, kScreenHeight * 9 / 10) << "the frame does not fill the screen's height";
+  // The coordinate box floats in front of the frame near the screen's top left corner.
+  const Window coordinateBox = x_->TopLevelAt(kCoordinateBoxX, kCoordinateBoxY, true);
+  EXPECT_NE(coordinateBox, 0u);
+  EXPECT_NE(coordinateBox, frameTop) << "no coordinate box shows in front of the frame";
+
+  // A new project, and two storeys more through "Kat Genel".
+  Menu(XK_p, XK_y);
+  ASSERT_TRUE(FrameTitled(kProjectTitle)) << "windows:" << Titles();
+  Shot("new-project");
+  // Help says why it cannot be shown here rather than nothing.
+  WaitForActiveFrame();
+  x_->Key(XK_F1);
+  if (ExpectModal(kAppTitle)) x_->Key(XK_Return);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled(kAppTitle); }, 5s)) << "windows:" << Titles();
+  AddStoreys(2);
+
+  // Three axes each way with "Aks", and a rectangular column at every crossing, placed with the crossing snap: each
+  // command from its button of the drawing bar, each point a click in the plan of the ground storey.
+  WaitForActiveFrame();
+  for (int i = 0; i < 3; ++i) {
+    x_->Click(kAxisButtonX, kButtonRowY);
+    x_->Click(kPlanLeft - 30, kPlanTop + kBay * i);
+    x_->Click(kPlanLeft + 2 * kBay + 30, kPlanTop + kBay * i);
+  }
+  for (int i = 0; i < 3; ++i) {
+    x_->Click(kAxisButtonX, kButtonRowY);
+    x_->Click(kPlanLeft + kBay * i, kPlanTop - 30);
+    x_->Click(kPlanLeft + kBay * i, kPlanTop + 2 * kBay + 30);
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      x_->Click(kColumnButtonX, kButtonRowY);
+      // The first click places the column, the second one fixes it as it stands.
+      x_->Click(kPlanLeft + kBay * j, kPlanTop + kBay * i);
+      x_->Click(kPlanLeft + kBay * j, kPlanTop + kBay * i);
+    }
+  }
+  Shot("axes-and-columns");
+
+  // Saved under a name, exported, closed and reopened: the same objects.
+  const std::string project = ProgramPath("iki.prj");
+  Menu(XK_p, XK_k);
+  ChooseFile("Farklı Kaydet", project);
+  ASSERT_TRUE(XSession::WaitUntil([&] { return std::filesystem::exists(project); }, 20s)) << "windows:" << Titles();
+  ASSERT_TRUE(FrameTitled(std::string(kAppTitle) + " - iki.prj - İSİMSİZ PROJE")) << "windows:" << Titles();
+  const std::string before = GpdExport("once.gpd");
+  Shot("saved");
+  EXPECT_NE(before.find("STORY_COUNT=3"), std::string::npos) << "the two storeys added are not in the project";
+  EXPECT_EQ(Count(before, "@BEGIN AXIS\r\n"), 6u) << "the axes drawn are not all in the project";
+  EXPECT_EQ(Count(before, "@BEGIN COLUMN\r\n"), 9u) << "the columns placed are not all in the project";
+  Menu(XK_p, XK_r);
+  ASSERT_TRUE(FrameTitled(kAppTitle)) << "windows:" << Titles();
+  Shot("closed");
+  WaitForActiveFrame();
+  x_->Key(XK_F3);
+  ChooseFile("Proje Yükle", project);
+  // An opened project's title names the project alone, until it is saved under a name again.
+  ASSERT_TRUE(FrameTitled(kProjectTitle)) << "windows:" << Titles();
+  Shot("reopened");
+  EXPECT_EQ(Rounded(GpdExport("sonra.gpd")), Rounded(before));
+
+  // A copy cut short is refused with its message, and the reopened project stays open.
+  const std::string whole = ReadFile(project);
+  const std::string cut = ProgramPath("kisa.prj");
+  {
+    std::ofstream out(cut, std::ios::binary);
+    out << whole.substr(0, whole.size() / 2);
+  }
+  WaitForActiveFrame();
+  x_->Key(XK_F3);
+  ChooseFile("Proje Yükle", cut);
+  if (ExpectModal(kAppTitle)) x_->Key(XK_Return);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled(kAppTitle); }, 5s)) << "windows:" << Titles();
+  EXPECT_TRUE(FrameTitled(kProjectTitle, 2s)) << "windows:" << Titles();
+  Shot("refused");
+  EXPECT_EQ(Rounded(GpdExport("kisadan-sonra.gpd")), Rounded(before));
+
+  // A change, then the end: the program asks to save it, saves on Yes and ends.
+  AddStoreys(1);
+  WaitForActiveFrame();
+  x_->Key(XK_F4, {XK_Alt_L});
+  if (ExpectModal(kAppTitle)) x_->Key(XK_Return);
+  int status = 0;
+  const bool ended = XSession::WaitUntil([&] { return waitpid(program_, &status, WNOHANG) == program_; }, 30s);
+  EXPECT_TRUE(ended) << "the program did not end; windows:" << Titles();
+  if (ended) {
+    program_ = 0;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_NE(ReadFile(project), whole) << "the change was not saved on the way out";
+}
+
+INSTANTIATE_TEST_SUITE_P(X11, Scenario,
+                         ::testing::Values(Setting{"bare", false}, Setting{"openbox", true}),
+                         [](const ::testing::TestParamInfo<Setting>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,315 @@
+// The virtual X server, its window manager and the person's input.
+#include "tests/x11/XSession.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "platform/graphics/Png.h"
+#include "platform/system/CodePage.h"
+
+#define Region XlibRegion
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#undef Region
+
+namespace orv::testing {
+
+namespace {
+
+// The program's windows come and go while the session looks at them: a window gone between the list and the look
+// is skipped (each call's result says so), not a reason to end the test.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+void Stop(pid_t& pid, int signal) {
+  if (pid <= 0) return;
+  kill(pid, signal);
+  waitpid(pid, nullptr, 0);
+  pid = 0;
+}
+
+}  // namespace
+
+XSession::~XSession() {
+  if (x_) XCloseDisplay(x_);
+  Stop(windowManager_, SIGTERM);
+  Stop(server_, SIGTERM);
+}
+
+std::string XSession::Start(bool windowManager) {
+  for (int attempt = 0; attempt < 8 && !x_; ++attempt) {
+    const int number = 100 + static_cast<int>((getpid() * 7 + attempt * 53) % 800);
+    name_ = ":" + std::to_string(number);
+    if (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) continue;
+    StartServer();
+  }
+  if (!x_) return "no Xvfb server could be started and reached (last tried " + name_ + ")";
+  XSetErrorHandler(IgnoreError);
+  int event = 0, error = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(x_, &event, &error, &major, &minor)) return "the X server has no XTest extension";
+  if (!windowManager) return "";
+  windowManager_ = Spawn({"openbox", "--sm-disable"}, "/dev/null");
+  // The window manager has taken the screen once it owns the selection of the screen's manager.
+  const Atom manager = XInternAtom(x_, "WM_S0", False);
+  if (!WaitUntil([&] { return XGetSelectionOwner(x_, manager) != None; }, std::chrono::seconds(10)))
+    return "openbox did not take the screen";
+  return "";
+}
+
+void XSession::StartServer() {
+  const std::string size = std::to_string(width_) + "x" + std::to_string(height_) + "x24";
+  server_ = fork();
+  if (server_ < 0) return;
+  if (server_ == 0) {
+    if (!freopen("/dev/null", "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(126);
+    execlp("Xvfb", "Xvfb", name_.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp", nullptr);
+    _exit(127);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (waitpid(server_, &status, WNOHANG) == server_) break;  // the display is taken
+    if ((x_ = XOpenDisplay(name_.c_str()))) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  Stop(server_, SIGTERM);
+}
+
+pid_t XSession::Spawn(const std::vector<std::string>& args, const std::string& log) const {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("DISPLAY", name_.c_str(), 1);
+    if (!freopen(log.c_str(), "a", stdout) || !freopen(log.c_str(), "a", stderr)) _exit(126);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+// Input
+
+void XSession::Settle() const {
+  XSync(x_, False);
+  std::this_thread::sleep_for(pace_.count() > 0 ? pace_ : std::chrono::milliseconds(1));
+}
+
+void XSession::Key(unsigned long keysym, const std::vector<unsigned long>& modifiers) {
+  std::vector<KeyCode> held;
+  for (unsigned long modifier : modifiers) {
+    held.push_back(XKeysymToKeycode(x_, modifier));
+    XTestFakeKeyEvent(x_, held.back(), True, CurrentTime);
+    Settle();
+  }
+  const KeyCode code = XKeysymToKeycode(x_, keysym);
+  XTestFakeKeyEvent(x_, code, True, CurrentTime);
+  XSync(x_, False);
+  XTestFakeKeyEvent(x_, code, False, CurrentTime);
+  Settle();
+  for (auto it = held.rbegin(); it != held.rend(); ++it) XTestFakeKeyEvent(x_, *it, False, CurrentTime);
+  Settle();
+}
+
+void XSession::Type(const std::string& text) {
+  for (char c : text) {
+    const KeySym keysym = c == '\n' ? XK_Return : static_cast<KeySym>(static_cast<unsigned char>(c));
+    const KeyCode code = XKeysymToKeycode(x_, keysym);
+    // A character on the key's second level needs Shift.
+    const bool shifted = code && XkbKeycodeToKeysym(x_, code, 0, 0) != keysym;
+    Key(keysym, shifted ? std::vector<unsigned long>{XK_Shift_L} : std::vector<unsigned long>{});
+  }
+}
+
+void XSession::Move(int x, int y) {
+  XTestFakeMotionEvent(x_, DefaultScreen(x_), x, y, CurrentTime);
+  Settle();
+}
+
+void XSession::Click(int x, int y, unsigned button) {
+  Move(x, y);
+  XTestFakeButtonEvent(x_, button, True, CurrentTime);
+  XSync(x_, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  XTestFakeButtonEvent(x_, button, False, CurrentTime);
+  Settle();
+}
+
+void XSession::DoubleClick(int x, int y) {
+  Move(x, y);
+  for (int i = 0; i < 2; ++i) {
+    XTestFakeButtonEvent(x_, 1, True, CurrentTime);
+    XSync(x_, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    XTestFakeButtonEvent(x_, 1, False, CurrentTime);
+    XSync(x_, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  }
+  Settle();
+}
+
+// Windows
+
+std::string XSession::TitleOf(Window window) const {
+  const Atom netName = XInternAtom(x_, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(x_, "UTF8_STRING", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(x_, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+          Success &&
+      data && type == utf8) {
+    title = Utf8ToCp1254(std::string(reinterpret_cast<char*>(data), count));
+  } else {
+    char* name = nullptr;
+    if (XFetchName(x_, window, &name) && name) {
+      title = name;
+      XFree(name);
+    }
+  }
+  if (data) XFree(data);
+  return title;
+}
+
+void XSession::Walk(Window window, int depth, const std::function<void(Window)>& visit) const {
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(x_, window, &root, &parent, &children, &count)) return;
+  // Top of the stack first.
+  for (unsigned i = count; i-- > 0;) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(x_, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+    visit(children[i]);
+    if (depth > 0) Walk(children[i], depth - 1, visit);
+  }
+  if (children) XFree(children);
+}
+
+Window XSession::FindTitled(const std::string& title, bool prefix) const {
+  Window found = 0;
+  // A window manager puts each top-level window into a frame of its own: two levels down at most.
+  Walk(DefaultRootWindow(x_), 2, [&](Window w) {
+    if (found) return;
+    const std::string t = TitleOf(w);
+    if (prefix ? t.rfind(title, 0) == 0 && !t.empty() : t == title) found = w;
+  });
+  return found;
+}
+
+Window XSession::WaitTitled(const std::string& title, std::chrono::milliseconds timeout, bool prefix) const {
+  Window found = 0;
+  WaitUntil([&] { return (found = FindTitled(title, prefix)) != 0; }, timeout);
+  return found;
+}
+
+std::vector<std::string> XSession::Titles() const {
+  std::vector<std::string> titles;
+  Walk(DefaultRootWindow(x_), 2, [&](Window w) {
+    const std::string t = TitleOf(w);
+    if (!t.empty()) titles.push_back(t);
+  });
+  return titles;
+}
+
+Window XSession::TopLevelOf(Window window) const {
+  const Window rootWindow = DefaultRootWindow(x_);
+  for (;;) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(x_, window, &root, &parent, &children, &count)) return 0;
+    if (children) XFree(children);
+    if (parent == rootWindow || parent == 0) return window;
+    window = parent;
+  }
+}
+
+bool XSession::OnTop(Window window) const {
+  XWindowAttributes attributes;
+  if (!window || !XGetWindowAttributes(x_, window, &attributes) || attributes.map_state != IsViewable) return false;
+  const Window top = TopLevelOf(window);
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(x_, DefaultRootWindow(x_), &root, &parent, &children, &count)) return false;
+  Window highest = 0;
+  for (unsigned i = count; i-- > 0 && !highest;) {
+    XWindowAttributes a;
+    if (XGetWindowAttributes(x_, children[i], &a) && a.map_state == IsViewable && !a.override_redirect)
+      highest = children[i];
+  }
+  if (children) XFree(children);
+  return highest == top;
+}
+
+Window XSession::TopLevelAt(int x, int y, bool overrideRedirect) const {
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(x_, DefaultRootWindow(x_), &root, &parent, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned i = count; i-- > 0 && !found;) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(x_, children[i], &a) || a.map_state != IsViewable) continue;
+    if (a.override_redirect && !overrideRedirect) continue;
+    if (x >= a.x && x < a.x + a.width + 2 * a.border_width && y >= a.y && y < a.y + a.height + 2 * a.border_width)
+      found = children[i];
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+WindowBox XSession::BoxOf(Window window) const {
+  WindowBox box;
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(x_, window, &attributes)) return box;
+  Window child = 0;
+  XTranslateCoordinates(x_, window, DefaultRootWindow(x_), 0, 0, &box.x, &box.y, &child);
+  box.width = attributes.width;
+  box.height = attributes.height;
+  return box;
+}
+
+// The screen
+
+std::unique_ptr<Surface> XSession::Screen() const {
+  XImage* image = XGetImage(x_, DefaultRootWindow(x_), 0, 0, static_cast<unsigned>(width_),
+                            static_cast<unsigned>(height_), AllPlanes, ZPixmap);
+  if (!image) return nullptr;
+  auto surface = std::make_unique<Surface>(width_, height_);
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) surface->SetPixel(x, y, static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu);
+  XDestroyImage(image);
+  return surface;
+}
+
+uint32_t XSession::PixelAt(int x, int y) const {
+  XImage* image = XGetImage(x_, DefaultRootWindow(x_), x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return 0;
+  const auto pixel = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFFu;
+  XDestroyImage(image);
+  return pixel;
+}
+
+bool XSession::SaveScreen(const std::string& path) const {
+  const std::unique_ptr<Surface> screen = Screen();
+  std::string error;
+  return screen && WritePngFile(path, *screen, error);
+}
+
+bool XSession::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+}  // namespace orv::testing

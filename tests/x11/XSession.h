@@ -1,0 +1,93 @@
+// A virtual X server of the test's own (Xvfb, with or without the openbox window manager) and what a person does
+// at it: keys and clicks through the XTest extension, windows found by their titles, the screen read back.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/Surface.h"
+
+// Xlib's region type shares its name with the layer's; the session needs neither.
+#define Region XlibRegion
+#include <X11/Xlib.h>
+#undef Region
+
+namespace orv::testing {
+
+struct WindowBox {
+  int x = 0, y = 0, width = 0, height = 0;  // the outer rectangle in screen co-ordinates
+};
+
+class XSession {
+ public:
+  XSession(int width, int height) : width_(width), height_(height) {}
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  // Starts the server on a free display, and the window manager when asked; empty, or why it could not.
+  std::string Start(bool windowManager);
+  const std::string& DisplayName() const { return name_; }
+  Display* X() const { return x_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // Starts a program on the display in the current folder; its output goes to `log`.
+  pid_t Spawn(const std::vector<std::string>& args, const std::string& log) const;
+
+  // The time between two input events: a person's pace, or none at all (xdotool's).
+  void SetPace(std::chrono::milliseconds pace) { pace_ = pace; }
+
+  // Input through the XTest extension. Keys are keysyms; `Type` types plain ASCII text.
+  void Key(unsigned long keysym, const std::vector<unsigned long>& modifiers = {});
+  void Type(const std::string& text);
+  void Move(int x, int y);
+  void Click(int x, int y, unsigned button = 1);
+  void DoubleClick(int x, int y);
+
+  // The viewable window whose title (code page 1254) is `title`, or that starts with it when `prefix`; 0 when none.
+  Window FindTitled(const std::string& title, bool prefix = false) const;
+  // Waits up to `timeout` for FindTitled.
+  Window WaitTitled(const std::string& title, std::chrono::milliseconds timeout, bool prefix = false) const;
+  // The title of a window in code page 1254.
+  std::string TitleOf(Window window) const;
+  // The titles of every viewable top-level window, top first (for failure messages).
+  std::vector<std::string> Titles() const;
+  // True when the window is viewable and its top-level window is the top of the stack (override-redirect windows
+  // such as tool tips and menus aside).
+  bool OnTop(Window window) const;
+  WindowBox BoxOf(Window window) const;
+  // The top-level window (a child of the root, so a window manager's frame where one is) that a person sees at a
+  // point of the screen, override-redirect ones (tool tips, menus, floating bars, the splash picture) counted only
+  // when asked; and the top-level window holding a window.
+  Window TopLevelAt(int x, int y, bool overrideRedirect = false) const;
+  Window TopLevelOf(Window window) const;
+
+  std::unique_ptr<Surface> Screen() const;
+  // The colour (0xRRGGBB) of one pixel of the screen.
+  uint32_t PixelAt(int x, int y) const;
+  bool SaveScreen(const std::string& path) const;
+
+  // Waits up to `timeout` for `done`, looking every 50 ms.
+  static bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
+
+ private:
+  void StartServer();
+  void Settle() const;
+  void Walk(Window window, int depth, const std::function<void(Window)>& visit) const;
+
+  int width_, height_;
+  std::string name_;
+  Display* x_ = nullptr;
+  pid_t server_ = 0;
+  pid_t windowManager_ = 0;
+  std::chrono::milliseconds pace_{0};
+};
+
+}  // namespace orv::testing
