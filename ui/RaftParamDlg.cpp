@@ -1,11 +1,10 @@
 // The raft slab design parameters dialog "Radye Döşemesi Parametreleri", on the raft part of the design settings.
 #include "ui/RaftParamDlg.h"
 
-#include <algorithm>
-
 #include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
 #include "resources/ui.h"
+#include "ui/ParamValueCheck.h"
 
 namespace {
 
@@ -49,13 +48,17 @@ void CRaftParamDlg::OnOK() {
   const double byDepth = GetEditDouble(m_fields[7].m_hWnd);
   // The raft design divides by the greatest spacing and lays bars at the others: none may be negative, and the
   // greatest spacing not zero. The dialog stays open and nothing is stored.
-  const bool negative =
-      cover < 0 || std::any_of(ratios, ratios + 4, [](double r) { return r < 0; }) || least < 0 || most < 0 ||
-      byDepth < 0;
-  if (negative || most == 0) {
-    ShowMessageById(IDS_RAFT_PARAMS_INVALID, MB_OK | MB_ICONWARNING);
-    return;
-  }
+  const ParamValueField checked[] = {
+      {IDC_PARAM_0, cover, ParamValueRule::NotNegative},
+      {IDC_PARAM_1, ratios[0], ParamValueRule::NotNegative},
+      {IDC_PARAM_2, ratios[1], ParamValueRule::NotNegative},
+      {IDC_PARAM_3, ratios[2], ParamValueRule::NotNegative},
+      {IDC_PARAM_4, ratios[3], ParamValueRule::NotNegative},
+      {IDC_PARAM_5, static_cast<double>(least), ParamValueRule::NotNegative},
+      {IDC_PARAM_6, static_cast<double>(most), ParamValueRule::Positive},
+      {IDC_PARAM_7, byDepth, ParamValueRule::NotNegative},
+  };
+  if (!CheckParamValues(this, checked)) return;
   if (g_designSettings) {
     CSlabDesignSettings& raft = g_designSettings->m_raft;
     raft.m_cover = cover;

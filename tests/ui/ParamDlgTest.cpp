@@ -158,21 +158,27 @@ TEST_F(ParamDialogs, TheRaftDialogRefusesNegativeValuesAndAZeroGreatestSpacing) 
   CDesignSettings settings;
   g_designSettings = &settings;
   CRaftParamDlg dialog(nullptr);
-  const char* warning = "Radye döşemesi parametreleri negatif olamaz, en büyük donatı aralığı sıfır olamaz.";
   ScriptModalDialog([&](HWND window) {
     const struct {
       int item;
       const char* bad;
       const char* good;
-    } cases[] = {{IDC_PARAM_0, "-1.5", "2"}, {IDC_PARAM_2, "-0.001", "0.003"}, {IDC_PARAM_5, "-8", "8"},
-                 {IDC_PARAM_6, "0", "30"}, {IDC_PARAM_7, "-1", "1"}};
+      const char* label;
+    } cases[] = {{IDC_PARAM_0, "-1.5", "2", "Paspayı"},
+                 {IDC_PARAM_2, "-0.001", "0.003", "Min. diğer çekme pursantajı"},
+                 {IDC_PARAM_5, "-8", "8", "Donatı min. aralığı"},
+                 {IDC_PARAM_6, "0", "30", "Donatı max. aralığı"},
+                 {IDC_PARAM_7, "-1", "1", "Donatı max aralığı      1.5d"}};
     for (const auto& c : cases) {
       SetDlgItemTextA(window, c.item, c.bad);
-      orv::testing::ExpectMessageBox(IDOK, warning);
+      const std::string refusal =
+          " alanındaki değer geçersiz.\nDeğer negatif olamaz; en büyük aralıklar 0 olamaz.";
+      orv::testing::ExpectMessageBox(IDOK, c.label + refusal);
       PressOK(window);
       orv::testing::PumpUntilIdle();  // the click is input: it reaches the dialog when its queue is read
       EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u) << c.item;
       EXPECT_TRUE(IsWindow(window)) << c.item;
+      EXPECT_EQ(GetFocus(), GetDlgItem(window, c.item)) << c.item;
       EXPECT_EQ(settings.m_raft.m_cover, 1.5) << c.item;
       SetDlgItemTextA(window, c.item, c.good);
     }
