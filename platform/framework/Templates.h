@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/framework/Archive.h"
@@ -84,37 +85,44 @@ constexpr UINT AfxMinStoredSize() {
     return 1;
 }
 
-// The objects one read of a collection made (not references to objects read before it). When the read fails half-way
-// nothing else holds them yet, so the collection gives them up and frees them before the failure goes on.
+// Whether a collection's elements are objects, which it holds without owning them.
 template <class TYPE>
-class AfxObjectsRead {
- public:
-  explicit AfxObjectsRead(CArchive& ar) : m_ar(ar) {}
-  void Read(TYPE* element) {
-    const size_t mark = m_ar.GetLoadMark();
-    SerializeElements<TYPE>(m_ar, element, 1);
-    if constexpr (kObjects)
-      if (*element != NULL && m_ar.WasLoadedSince(mark, *element)) m_made.push_back(*element);
-  }
-  // `remove` takes every occurrence of an object out of the collection.
-  template <class Remove>
-  void FreeAfterFailure(Remove remove) {
-    if constexpr (kObjects) {
-      for (auto it = m_made.rbegin(); it != m_made.rend(); ++it) {
-        remove(*it);
-        m_ar.ForgetLoadedObject(*it);
-        delete *it;
-      }
-      m_made.clear();
-    }
-  }
+inline constexpr bool kAfxObjectElements =
+    std::is_pointer_v<TYPE> && std::is_base_of_v<CObject, std::remove_cv_t<std::remove_pointer_t<TYPE>>>;
 
- private:
-  static constexpr bool kObjects =
-      std::is_pointer_v<TYPE> && std::is_base_of_v<CObject, std::remove_cv_t<std::remove_pointer_t<TYPE>>>;
-  CArchive& m_ar;
-  std::vector<TYPE> m_made;
+// Every collection: when a read fails half-way, the objects it made belong to nobody yet, and neither do the
+// elements of a collection among them (which holds them without owning them). The read frees them all.
+class AfxCollection {
+ public:
+  // Takes every element that the archive loaded since the mark out of the collection and frees it, with the
+  // elements of a collection among them; elements from before the mark stay.
+  virtual void FreeElementsLoadedSince(CArchive& ar, size_t mark) = 0;
+
+ protected:
+  ~AfxCollection() = default;
 };
+
+// Frees one object a failed read made, once however many elements refer to it: the archive forgets it first, so a
+// second reference (or a collection holding itself) finds it gone.
+inline void AfxFreeLoadedObject(CArchive& ar, size_t mark, CObject* pOb) {
+  if (pOb == NULL || !ar.WasLoadedSince(mark, pOb)) return;
+  ar.ForgetLoadedObject(pOb);
+  if (auto* collection = dynamic_cast<AfxCollection*>(pOb)) collection->FreeElementsLoadedSince(ar, mark);
+  delete pOb;
+}
+
+// Takes out, with `take` (which returns the objects it took out of the collection), the objects loaded since the
+// mark, then frees them: all are out before any is freed, so no element is left pointing at a freed object.
+template <class Take>
+void AfxFreeTakenObjects(CArchive& ar, size_t mark, Take take) {
+  std::vector<CObject*> taken;
+  take([&](CObject* pOb) {
+    if (pOb == NULL || !ar.WasLoadedSince(mark, pOb)) return false;
+    taken.push_back(pOb);
+    return true;
+  });
+  for (CObject* pOb : taken) AfxFreeLoadedObject(ar, mark, pOb);
+}
 
 // Hash values of map keys: numbers shifted right by four, strings by the framework's multiply-by-33 rule over
 // their (signed) characters. Key types of the program's own add a specialization.
@@ -150,7 +158,7 @@ inline UINT HashKey<CString>(CString key) {
 // CArray
 
 template <class TYPE, class ARG_TYPE>
-class CArray : public CObject {
+class CArray : public CObject, public AfxCollection {
  public:
   CArray() = default;
 
@@ -237,19 +245,26 @@ class CArray : public CObject {
       DWORD nCount = ar.ReadCount();
       ar.CheckCount(nCount, AfxMinStoredSize<TYPE>());
       SetSize(static_cast<int>(nCount), -1);
-      AfxObjectsRead<TYPE> read(ar);
+      const size_t mark = ar.GetLoadMark();
       try {
-        for (int i = 0; i < GetSize(); i++) read.Read(&m_data[static_cast<size_t>(i)]);
+        SerializeElements<TYPE>(ar, GetData(), GetSize());
       } catch (...) {
-        read.FreeAfterFailure([this](auto pOb) {
-          for (TYPE& element : m_data)
-            if (element == pOb) element = NULL;
-        });
+        FreeElementsLoadedSince(ar, mark);
         throw;
       }
       return;
     }
     SerializeElements<TYPE>(ar, GetData(), GetSize());
+  }
+
+  // The elements loaded since the mark become null.
+  void FreeElementsLoadedSince(CArchive& ar, size_t mark) override {
+    if constexpr (kAfxObjectElements<TYPE>) {
+      AfxFreeTakenObjects(ar, mark, [this](auto loaded) {
+        for (TYPE& element : m_data)
+          if (loaded(element)) element = NULL;
+      });
+    }
   }
 
  protected:
@@ -273,7 +288,7 @@ class CArray : public CObject {
 // CList
 
 template <class TYPE, class ARG_TYPE>
-class CList : public CObject {
+class CList : public CObject, public AfxCollection {
  protected:
   struct CNode {
     CNode* pNext;
@@ -392,19 +407,30 @@ class CList : public CObject {
     } else {
       DWORD nNewCount = ar.ReadCount();
       ar.CheckCount(nNewCount, AfxMinStoredSize<TYPE>());
-      AfxObjectsRead<TYPE> read(ar);
+      const size_t mark = ar.GetLoadMark();
       try {
         while (nNewCount-- > 0) {
           TYPE newData{};
-          read.Read(&newData);
+          SerializeElements<TYPE>(ar, &newData, 1);
           AddTail(newData);
         }
       } catch (...) {
-        read.FreeAfterFailure([this](auto pOb) {
-          for (POSITION pos = Find(pOb); pos != NULL; pos = Find(pOb)) RemoveAt(pos);
-        });
+        FreeElementsLoadedSince(ar, mark);
         throw;
       }
+    }
+  }
+
+  // The elements loaded since the mark leave the list.
+  void FreeElementsLoadedSince(CArchive& ar, size_t mark) override {
+    if constexpr (kAfxObjectElements<TYPE>) {
+      AfxFreeTakenObjects(ar, mark, [this](auto loaded) {
+        for (CNode* pNode = m_pNodeHead; pNode != NULL;) {
+          CNode* pNext = pNode->pNext;
+          if (loaded(pNode->data)) Unlink(pNode);
+          pNode = pNext;
+        }
+      });
     }
   }
 
@@ -461,7 +487,7 @@ class CList : public CObject {
 // in a second list through the entries); their buckets only serve look-ups. Every run walks them the same way.
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
-class CMap : public CObject {
+class CMap : public CObject, public AfxCollection {
  protected:
   struct CAssoc {
     CAssoc* pNext;
@@ -581,22 +607,42 @@ class CMap : public CObject {
     } else {
       DWORD nNewCount = ar.ReadCount();
       ar.CheckCount(nNewCount, AfxMinStoredSize<KEY>() + AfxMinStoredSize<VALUE>());
-      AfxObjectsRead<VALUE> read(ar);
+      const size_t mark = ar.GetLoadMark();
+      // The entries this read made: a stored map holds each key once, and a second one would drop the value of the
+      // first with nobody to free it, so the archive is damaged.
+      std::unordered_set<const CAssoc*> made;
+      VALUE repeated{};
       try {
         while (nNewCount-- > 0) {
           KEY newKey{};
           VALUE newValue{};
           SerializeElements<KEY>(ar, &newKey, 1);
-          read.Read(&newValue);
+          SerializeElements<VALUE>(ar, &newValue, 1);
+          UINT nHash;
+          CAssoc* pAssoc = GetAssocAt(newKey, nHash);
+          if (pAssoc != NULL && made.count(pAssoc) != 0) {
+            repeated = newValue;
+            AfxThrowArchiveException(CArchiveException::generic);
+          }
           SetAt(newKey, newValue);
+          made.insert(GetAssocAt(newKey, nHash));
         }
       } catch (...) {
-        read.FreeAfterFailure([this](auto pOb) {
-          for (CAssoc* pAssoc = First(); pAssoc != NULL; pAssoc = Next(pAssoc))
-            if (pAssoc->value == pOb) pAssoc->value = NULL;
-        });
+        FreeElementsLoadedSince(ar, mark);
+        // Freed already when the map holds it under another key.
+        if constexpr (kAfxObjectElements<VALUE>) AfxFreeLoadedObject(ar, mark, repeated);
         throw;
       }
+    }
+  }
+
+  // The values loaded since the mark become null.
+  void FreeElementsLoadedSince(CArchive& ar, size_t mark) override {
+    if constexpr (kAfxObjectElements<VALUE>) {
+      AfxFreeTakenObjects(ar, mark, [this](auto loaded) {
+        for (CAssoc* pAssoc = First(); pAssoc != NULL; pAssoc = Next(pAssoc))
+          if (loaded(pAssoc->value)) pAssoc->value = NULL;
+      });
     }
   }
 

@@ -646,3 +646,77 @@ TEST(Archive, ACollectionCutShortFreesTheObjectsItHadRead) {
   for (int i = 0; i < shapes.GetSize(); i++) delete shapes[i];
   EXPECT_EQ(g_shapesAlive, alive);
 }
+
+TEST(Archive, ACollectionCutShortFreesTheElementsOfTheCollectionsItHadRead) {
+  // An array of a list of two shapes, the list's first shape again, and a shape the read is cut inside: the list
+  // holds its shapes without owning them, so the array's failed read frees them with the list, each once.
+  std::vector<BYTE> whole;
+  {
+    CShape a, b, c;
+    a.m_nId = 1;
+    b.m_nId = 2;
+    c.m_nId = 3;
+    c.m_strName = "kesik";
+    CObList list;
+    list.AddTail(&a);
+    list.AddTail(&b);
+    CObArray array;
+    array.Add(&list);
+    array.Add(&a);
+    array.Add(&c);
+    whole = Store([&](CArchive& ar) { array.Serialize(ar); });
+    list.RemoveAll();
+  }
+  const std::vector<BYTE> cut(whole.begin(), whole.end() - 3);
+  const std::initializer_list<CRuntimeClass*> allowed = {RUNTIME_CLASS(CShape), RUNTIME_CLASS(CObList)};
+  const int alive = g_shapesAlive;
+  {
+    CObArray array;
+    EXPECT_EQ(Load(cut, [&](CArchive& ar) { array.Serialize(ar); }, allowed), CArchiveException::endOfFile);
+    EXPECT_EQ(g_shapesAlive, alive);
+    for (int i = 0; i < array.GetSize(); i++) EXPECT_EQ(array[i], nullptr) << i;
+  }
+  {
+    CObList list;
+    EXPECT_EQ(Load(cut, [&](CArchive& ar) { list.Serialize(ar); }, allowed), CArchiveException::endOfFile);
+    EXPECT_EQ(g_shapesAlive, alive);
+    EXPECT_EQ(list.GetCount(), 0);
+  }
+  // Whole, the array holds the list and the list's first shape itself.
+  CObArray array;
+  ASSERT_EQ(Load(whole, [&](CArchive& ar) { array.Serialize(ar); }, allowed), CArchiveException::none);
+  ASSERT_EQ(array.GetSize(), 3);
+  auto* list = dynamic_cast<CObList*>(array[0]);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetCount(), 2);
+  EXPECT_EQ(list->GetHead(), array[1]);
+  delete list->GetHead();
+  delete list->GetTail();
+  delete list;
+  delete array[2];
+  EXPECT_EQ(g_shapesAlive, alive);
+}
+
+TEST(Archive, AStoredMapWithARepeatedKeyIsDamagedAndFreesWhatItRead) {
+  std::vector<BYTE> bytes;
+  {
+    CShape a, b;
+    a.m_nId = 5;
+    b.m_nId = 6;
+    CMapWordToOb map;
+    map[1] = &a;
+    map[0x11] = &b;
+    bytes = Store([&](CArchive& ar) { map.Serialize(ar); });
+  }
+  // The second key becomes the first one.
+  const BYTE second[] = {0x11, 0x00};
+  const auto at = std::find_end(bytes.begin(), bytes.end(), std::begin(second), std::end(second));
+  ASSERT_NE(at, bytes.end());
+  *at = 0x01;
+  const int alive = g_shapesAlive;
+  CMapWordToOb map;
+  EXPECT_EQ(Load(bytes, [&](CArchive& ar) { map.Serialize(ar); }), CArchiveException::generic);
+  EXPECT_EQ(g_shapesAlive, alive);
+  CObject* value = reinterpret_cast<CObject*>(1);
+  if (map.Lookup(1, value)) EXPECT_EQ(value, nullptr);
+}

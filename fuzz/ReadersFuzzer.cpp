@@ -1,0 +1,142 @@
+// libFuzzer entry for the program's readers of files that come from other people: the first byte of an input
+// chooses the reader, the rest is the file after its header (block, project) or the whole file (GPD, stair text).
+// A file that is read is drawn as its preview and written again, and what was written must read back. Run it without
+// $DISPLAY: the program's display choice is then the headless one.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "architecture/ArchitectureLayerServices.h"
+#include "architecture/StairDefinition.h"
+#include "foundation/LinkedList.h"
+#include "model/BinaryFile.h"
+#include "model/DesignSettings.h"
+#include "model/GeneralOptions.h"
+#include "model/GpdProject.h"
+#include "model/LayerTable.h"
+#include "model/ObjectSettings.h"
+#include "model/Project.h"
+#include "model/Story.h"
+#include "shell/DrawingWnd.h"
+#include "ui/ProjectPreview.h"
+
+namespace {
+
+std::string g_folder;
+std::unique_ptr<CProject> g_project;
+
+std::string PathOf(const char* name) { return g_folder + "/" + name; }
+
+bool WriteInput(const std::string& path, const char* header, const uint8_t* data, size_t size) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  if (header) std::fwrite(header, 1, std::strlen(header) + 1, file);
+  if (size) std::fwrite(data, 1, size, file);
+  return std::fclose(file) == 0;
+}
+
+bool ReadBlock(const std::string& path, CLinkedList* read) {
+  CBinaryFile stream(path.c_str(), ORV_FILE_READ, ORV_BLOCK_FILE_HEADER, false);
+  if (stream.GetError()) return false;
+  BYTE freeWindow = 0;
+  CDrawingWnd* plan = static_cast<CDrawingWnd*>(g_project->GetStory(0)->GetWindow());
+  const bool whole =
+      stream.ReadByte(&freeWindow) && ReadObjectList(nullptr, read, stream, plan, true) && !stream.HasReadFailed();
+  if (!whole) FreeNamedObjects(read);
+  return whole;
+}
+
+void FuzzBlock(const uint8_t* data, size_t size) {
+  const std::string path = PathOf("input.blk"), again = PathOf("again.blk");
+  if (!WriteInput(path, ORV_BLOCK_FILE_HEADER, data, size)) return;
+  CLinkedList* read = CLinkedList::Create();
+  if (ReadBlock(path, read)) {
+    HGLOBAL picture = nullptr;
+    if (RenderBlockFilePreview(path.c_str(), &picture, 80, 60)) GlobalFree(picture);
+    {
+      CBinaryFile stream(again.c_str(), ORV_FILE_WRITE, ORV_BLOCK_FILE_HEADER, false);
+      stream.WriteByte(0);
+      WriteObjectList(nullptr, read, stream, true);
+      stream.Close();
+    }
+    CLinkedList* reread = CLinkedList::Create();
+    if (!ReadBlock(again, reread)) std::abort();  // written, then refused
+    FreeNamedObjects(reread);
+    reread->Free();
+  }
+  FreeNamedObjects(read);
+  read->Free();
+}
+
+void FuzzProject(const uint8_t* data, size_t size) {
+  const std::string path = PathOf("input.prj"), again = PathOf("again.prj");
+  if (!WriteInput(path, ORV_PROJECT_FILE_HEADER, data, size)) return;
+  ProjectPreviewRecord record{};
+  if (RenderProjectPreview(path.c_str(), record, 80, 60) && record.picture) GlobalFree(record.picture);
+  CProject project;
+  if (!project.Load(false, path.c_str(), false)) return;
+  if (project.Write(again.c_str())) {
+    CProject reread;
+    if (!reread.Load(false, again.c_str(), false)) std::abort();
+  }
+}
+
+void FuzzGpd(const uint8_t* data, size_t size) {
+  const std::string path = PathOf("input.gpd"), again = PathOf("again.gpd");
+  if (!WriteInput(path, nullptr, data, size)) return;
+  if (!LoadGpdFile(path.c_str())) return;
+  if (SaveGpdFile(again.c_str()) && !LoadGpdFile(again.c_str())) std::abort();
+}
+
+void FuzzStairText(const uint8_t* data, size_t size) {
+  const std::string path = PathOf("input.txt");
+  if (!WriteInput(path, nullptr, data, size)) return;
+  CStairDefinition definition;
+  definition.Load(path.c_str());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  char pattern[] = "/tmp/orv-fuzz-XXXXXX";
+  if (!mkdtemp(pattern)) std::abort();
+  g_folder = pattern;
+  std::filesystem::create_directories(g_folder + "/config");
+  setenv("XDG_CONFIG_HOME", (g_folder + "/config").c_str(), 1);
+  if (chdir(g_folder.c_str()) != 0) std::abort();
+  g_objectSettings = new CObjectSettings;
+  g_designSettings = new CDesignSettings;
+  g_generalOptions = new CGeneralOptions;
+  g_layerTable = new CLayerTable;
+  g_penWidths.fill(0.5);
+  InstallArchitectureLayerServices();
+  g_project = std::make_unique<CProject>();
+  g_project->InitNew("Fuzz");
+  SetOpenProject(g_project.get());
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  switch (data[0] % 4) {
+    case 0:
+      FuzzBlock(data + 1, size - 1);
+      break;
+    case 1:
+      FuzzProject(data + 1, size - 1);
+      break;
+    case 2:
+      FuzzGpd(data + 1, size - 1);
+      break;
+    default:
+      FuzzStairText(data + 1, size - 1);
+      break;
+  }
+  return 0;
+}
