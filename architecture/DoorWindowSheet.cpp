@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "architecture/RudDefinition.h"
-#include "foundation/ContourTree.h"
 #include "foundation/LinkedList.h"
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
@@ -45,30 +44,14 @@ void CRudPreview::DrawItem(LPDRAWITEMSTRUCT item) {
   ::FillRect(dc, &r, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
   if (!m_definition || m_definition->IsLoadFailed()) return;
   m_definition->Regenerate(m_definition->m_designWidth, m_definition->m_designHeight, m_definition->m_designDepth);
-  // The plan is x across and y up; the 3D view is x across and z up, with y lifting a point by half its depth.
+  // The plan is x across and y up.
   struct Line {
     double x1, y1, x2, y2;
   };
   std::vector<Line> lines;
-  if (!m_view3D) {
-    ForEachListItem<CRudSegment2D>(m_definition->m_segments2D, [&](CRudSegment2D* s) {
-      lines.push_back({s->x1, s->y1, s->x2, s->y2});
-    });
-  } else {
-    const auto flat = [](const Point3D& p) { return std::pair{p.x + 0.3 * p.y, p.z + 0.3 * p.y}; };
-    ForEachListItem<CRudSegment3D>(m_definition->m_segments3D, [&](CRudSegment3D* s) {
-      const auto [ax, ay] = flat({s->x1, s->y1, s->z1});
-      const auto [bx, by] = flat({s->x2, s->y2, s->z2});
-      lines.push_back({ax, ay, bx, by});
-    });
-    ForEachListItem<CContour>(m_definition->m_contours, [&](CContour* c) {
-      for (int32_t i = 0; c->options[1] && i < c->pointCount; ++i) {
-        const auto [ax, ay] = flat(c->points[i]);
-        const auto [bx, by] = flat(c->points[(i + 1) % c->pointCount]);
-        lines.push_back({ax, ay, bx, by});
-      }
-    });
-  }
+  ForEachListItem<CRudSegment2D>(m_definition->m_segments2D, [&](CRudSegment2D* s) {
+    lines.push_back({s->x1, s->y1, s->x2, s->y2});
+  });
   if (lines.empty()) return;
   double minX = lines[0].x1, maxX = minX, minY = lines[0].y1, maxY = minY;
   for (const Line& l : lines) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "architecture/RudGLPreview.h"
 #include "model/ObjectSettings.h"
 #include "platform/framework.h"
 #include "ui/BaseSheet.h"
@@ -22,16 +23,13 @@ struct CRudMaterial;
 // The material slots of the placement page.
 inline constexpr int RUD_MATERIAL_SLOTS = 6;
 
-// An owner-drawn button that shows a definition: its plan symbol, or its 3D lines and face outlines seen from the
-// front and a little from above, fitted to the button.
+// An owner-drawn button that shows a definition's plan symbol, fitted to the button.
 class CRudPreview : public CButton {
  public:
-  explicit CRudPreview(bool view3D) : m_view3D(view3D) {}
   void SetDefinition(CRudDefinition* definition);
   void DrawItem(LPDRAWITEMSTRUCT item) override;
 
  private:
-  bool m_view3D;
   CRudDefinition* m_definition = nullptr;  // the sheet's
 };
 
@@ -55,8 +53,8 @@ class CRudLibraryPage : public COrvPropertyPage {
 
   CPathTreeCtrl m_tree;
   CGridCtrl m_grid;
-  CRudPreview m_planPreview{false};
-  CRudPreview m_preview3D{true};
+  CRudPreview m_planPreview;
+  CRudGLPreview m_preview3D;
 
  private:
   // Shows the sheet's current definition on the pages.

@@ -2,24 +2,25 @@
 // layers that build them.
 #include "commands/ObjectEditSheets.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "model/ModelHelpers.h"
 
 namespace {
 
-std::map<int32_t, CObjectEditSheet*>& Sheets() {
-  static std::map<int32_t, CObjectEditSheet*> sheets;
+std::map<int32_t, std::vector<CObjectEditSheet*>>& Sheets() {
+  static std::map<int32_t, std::vector<CObjectEditSheet*>> sheets;
   return sheets;
 }
 
 }  // namespace
 
 void RegisterObjectEditSheet(int32_t designKind, CObjectEditSheet* sheet) {
-  if (sheet)
-    Sheets()[designKind] = sheet;
-  else
-    Sheets().erase(designKind);
+  if (!sheet) return;
+  std::vector<CObjectEditSheet*>& sheets = Sheets()[designKind];
+  if (std::find(sheets.begin(), sheets.end(), sheet) == sheets.end()) sheets.push_back(sheet);
 }
 
 void UnregisterObjectEditSheet(int32_t designKind) { Sheets().erase(designKind); }
@@ -27,5 +28,8 @@ void UnregisterObjectEditSheet(int32_t designKind) { Sheets().erase(designKind);
 CObjectEditSheet* FindObjectEditSheet(const CDrawObject* object) {
   if (!object) return nullptr;
   const auto found = Sheets().find(GetDesignKind(object));
-  return found != Sheets().end() && found->second->Opens(object) ? found->second : nullptr;
+  if (found == Sheets().end()) return nullptr;
+  for (CObjectEditSheet* sheet : found->second)
+    if (sheet->Opens(object)) return sheet;
+  return nullptr;
 }

@@ -31,8 +31,10 @@ class CObjectEditSheet {
   virtual bool EditsObjectItself() const { return false; }
 };
 
-// Registers the kind's sheet (not owned), replacing an earlier one.
+// Registers a sheet of the kind (not owned) after those registered before; a kind whose objects differ by subtype
+// has one sheet per group, each opening only its own objects.
 void RegisterObjectEditSheet(int32_t designKind, CObjectEditSheet* sheet);
+// Removes every sheet of the kind.
 void UnregisterObjectEditSheet(int32_t designKind);
-// The sheet that opens for the object, or null.
+// The first sheet of the object's kind that opens it, or null.
 CObjectEditSheet* FindObjectEditSheet(const CDrawObject* object);

@@ -42,10 +42,10 @@ struct Column {
   int alignment;
 };
 const Column kColumns[CELL_COUNT] = {
-    {IDS_STRIP_TABLE_NAME, 0.07, 0, LVCFMT_LEFT},        {IDS_STRIP_TABLE_AXIS, 0.07, 1, LVCFMT_LEFT},
-    {IDS_STRIP_TABLE_DELTA, 0.07, 0, LVCFMT_RIGHT},      {IDS_STRIP_TABLE_LEFT, 0.07, 1, LVCFMT_LEFT},
-    {IDS_STRIP_TABLE_RIGHT, 0.07, 1, LVCFMT_LEFT},       {IDS_STRIP_TABLE_WIDTH, 0.07, 0, LVCFMT_RIGHT},
-    {IDS_STRIP_TABLE_HEIGHT, 0.07, 0, LVCFMT_RIGHT},     {IDS_STRIP_TABLE_UPPER_H1, 0.08, 0, LVCFMT_RIGHT},
+    {IDS_STRIP_TABLE_NAME, 0.07, 0, LVCFMT_LEFT},        {IDS_TABLE_AXIS, 0.07, 1, LVCFMT_LEFT},
+    {IDS_TABLE_DELTA, 0.07, 0, LVCFMT_RIGHT},      {IDS_TABLE_LEFT, 0.07, 1, LVCFMT_LEFT},
+    {IDS_TABLE_RIGHT, 0.07, 1, LVCFMT_LEFT},       {IDS_TABLE_WIDTH, 0.07, 0, LVCFMT_RIGHT},
+    {IDS_TABLE_HEIGHT, 0.07, 0, LVCFMT_RIGHT},     {IDS_STRIP_TABLE_UPPER_H1, 0.08, 0, LVCFMT_RIGHT},
     {IDS_STRIP_TABLE_UPPER_H2, 0.08, 0, LVCFMT_RIGHT},   {IDS_STRIP_TABLE_UNDER_H1, 0.08, 0, LVCFMT_RIGHT},
     {IDS_STRIP_TABLE_UNDER_H2, 0.08, 0, LVCFMT_RIGHT},   {IDS_STRIP_TABLE_UPPER_WIDTH, 0.08, 0, LVCFMT_RIGHT},
     {IDS_STRIP_TABLE_UNDER_WIDTH, 0.0, 0, LVCFMT_RIGHT},
@@ -74,7 +74,10 @@ void ForEachFoundation(CDrawingWnd* window, Visit visit) {
 }  // namespace
 
 CStripFoundationTableDlg::CStripFoundationTableDlg(CDrawingWnd* window)
-    : CBaseDialog(window, IDD_STRIP_FOUNDATION_TABLE), m_window(window) {}
+    : CBaseDialog(window, IDD_STRIP_FOUNDATION_TABLE),
+      m_window(window),
+      m_shown({CELL_DELTA, CELL_WIDTH, CELL_HEIGHT, CELL_UPPER_H1, CELL_UPPER_H2, CELL_UNDER_H1, CELL_UNDER_H2,
+               CELL_UPPER_WIDTH, CELL_UNDER_WIDTH}) {}
 
 BOOL CStripFoundationTableDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();
@@ -97,9 +100,10 @@ BOOL CStripFoundationTableDlg::OnInitDialog() {
     m_grid.SetCellText(row, CELL_LEFT, text);
     GetEndColumnName(foundation, text, sizeof text, 1);
     m_grid.SetCellText(row, CELL_RIGHT, text);
-    // Rounded, not cut: OK writes every cell back, and 0.29 m is 28.999... cm in binary.
+    // Rounded, not cut: 0.29 m is 28.999... cm in binary, and a typed 29 is 0.29 m.
     for (int cell = CELL_WIDTH; cell < CELL_COUNT; ++cell)
       m_grid.SetCellInt(row, cell, RoundedInt(*SectionField(foundation, cell) * 100));
+    m_shown.Keep(m_grid, row);
   });
   m_grid.SelectCell(0, CELL_NAME);
   return TRUE;
@@ -122,9 +126,9 @@ void CStripFoundationTableDlg::OnOK() {
     const double delta = foundation->m_delta;
     const bool centred = Same(delta, width / 2);
     const bool flush = Same(delta, width);
-    foundation->m_delta = m_grid.GetCellDouble(row, CELL_DELTA) * 0.01;
+    m_shown.TakeDouble(m_grid, row, CELL_DELTA, 0.01, foundation->m_delta);
     for (int cell = CELL_WIDTH; cell < CELL_COUNT; ++cell)
-      *SectionField(foundation, cell) = m_grid.GetCellInt(row, cell) * 0.01;
+      m_shown.TakeInt(m_grid, row, cell, 0.01, *SectionField(foundation, cell));
     // An offset left as it was keeps a centred or flush foundation so at its new width; a typed offset wins.
     if (centred && Same(delta, foundation->m_delta)) foundation->m_delta = foundation->m_thickness * 0.5;
     if (flush && Same(delta, foundation->m_delta)) foundation->m_delta = foundation->m_thickness;

@@ -90,7 +90,7 @@
 #define IDS_SLAB_THERE_QUESTION 24880
 #define IDS_SLAB_THERE 24890
 #define IDS_SLAB_NOT_MADE 24900
-#define IDS_SLAB_LABEL_OUTSIDE 130
+#define IDS_SLAB_LABEL_OUTSIDE 24910
 #define IDS_PROMPT_SLAB_HOLE 22680
 #define IDS_PROMPT_SLAB_EDGE_FIRST 122
 #define IDS_PROMPT_SLAB_EDGE_SECOND 123
@@ -476,6 +476,7 @@
 #define IDD_REBAR_EDIT_PAIR 13470
 #define IDD_REBAR_EDIT_FOUR 13580
 #define IDD_RAFT_PARAMS 13600     // "Radye Döşemesi Parametreleri"
+#define IDS_RAFT_PARAMS_INVALID 25291
 #define IDD_FOOTING_PARAMS 12160  // "Tekil Temel Parametreleri"
 // The fields of the parameter dialogs, ten apart
 #define IDC_PARAM_0 10000
@@ -639,12 +640,12 @@
 #define IDS_AXIS_COLUMN_X2 26514              // "X2"
 #define IDS_AXIS_COLUMN_Y2 26515              // "Y2"
 #define IDS_AXIS_COLUMN_OFFSET 26516          // "Ötele"
-#define IDS_AXIS_COLUMN_DELTA 26517           // "Delta"
 #define IDD_AXIS_GENERAL 127                  // "Genel Ayarlar"
 #define IDD_AXIS_LABELS 128                   // "Etiket Ayarları"
 #define IDD_AXIS_ADVANCED 131                 // "İleri Ayarlar"
 #define IDD_AXIS_BORDER 10010                 // "Aks Sınırı Ayarları"
 #define IDD_AXIS_TABLE 218                    // "Aks Bildirim"
+#define ID_AXIS_TABLE 14365                   // "&Aks Bildirim"
 #define IDD_AXIS_DEFINE 13670                 // "Aks Tanımla"
 #define IDB_AXIS_BORDER 13302                 // the boundary around a contour, its four margins marked
 #define IDC_AXIS_SUFFIX_FLAG 10240
@@ -805,11 +806,14 @@
 #define IDC_TIE_BEAM_TABLE_GRID 1048
 #define IDS_UNDO_BEAM_TABLE 4167
 #define IDS_UNDO_TIE_BEAM_TABLE 4169
-// The titles of the member tables besides the column table's "İsim", "Sol" and "Sağ"
-#define IDS_MEMBER_TABLE_AXIS 26550  // "Aks"
-#define IDS_MEMBER_TABLE_DELTA 26551
-#define IDS_MEMBER_TABLE_WIDTH 26552
-#define IDS_MEMBER_TABLE_HEIGHT 26553
+// The titles every member declaration table shares
+#define IDS_TABLE_LEFT 27300    // "Sol"
+#define IDS_TABLE_RIGHT 27320   // "Sağ"
+#define IDS_TABLE_DELTA 27340   // "Delta"
+#define IDS_TABLE_AXIS 27362    // "Aks"
+#define IDS_TABLE_WIDTH 27363   // "B"
+#define IDS_TABLE_HEIGHT 27364  // "H"
+// The beam table's own titles
 #define IDS_MEMBER_TABLE_ARCH_WALL 26554
 #define IDS_MEMBER_TABLE_WALL 26555
 #define IDS_MEMBER_TABLE_CANTILEVER 26556
@@ -916,12 +920,6 @@
 #define IDD_STRIP_FOUNDATION_TABLE 222
 #define IDC_STRIP_FOUNDATION_TABLE_GRID 1047
 #define IDS_STRIP_TABLE_NAME IDS_STOREY_COLUMN_NAME  // "İsim"
-#define IDS_STRIP_TABLE_LEFT 27300
-#define IDS_STRIP_TABLE_RIGHT 27320
-#define IDS_STRIP_TABLE_DELTA 27340
-#define IDS_STRIP_TABLE_AXIS 27362
-#define IDS_STRIP_TABLE_WIDTH 27363
-#define IDS_STRIP_TABLE_HEIGHT 27364
 #define IDS_STRIP_TABLE_UNDER_H1 27368
 #define IDS_STRIP_TABLE_UNDER_H2 27369
 #define IDS_STRIP_TABLE_UPPER_H1 27370
@@ -969,8 +967,6 @@
 #define IDS_COLUMN_TABLE_Y_OFFSET 26536
 #define IDS_COLUMN_TABLE_TOP 26537
 #define IDS_COLUMN_TABLE_BOTTOM 26538
-#define IDS_COLUMN_TABLE_LEFT 26539
-#define IDS_COLUMN_TABLE_RIGHT 26540
 #define IDS_COLUMN_TABLE_ELEVATION 26541
 #define IDS_COLUMN_TABLE_UPPER_ELEVATION 26542
 #define IDS_COLUMN_TABLE_FREE_TOP 26543
@@ -984,6 +980,8 @@
 // The column settings sheet
 #define IDS_COLUMN_SETTINGS 69    // "Kolon Ayarları"
 #define IDD_COLUMN_GENERAL 132    // "Genel Ayarlar"
+#define IDB_COLUMN_SECTION 13004  // a column section, its faces towards the growth-limit boxes
+#define IDC_COLUMN_SECTION_PICTURE 1012
 #define IDD_COLUMN_ADVANCED 133   // "İleri Ayarlar"
 #define IDC_COLUMN_X_LENGTH 10000
 #define IDC_COLUMN_Y_LENGTH 10010
@@ -1688,6 +1686,8 @@
 #define IDS_WALL_DELTA_TOO_LARGE 20170
 #define IDD_WALL_GENERAL 120
 #define IDD_WALL_ELEVATIONS 121
+#define IDB_WALL_ELEVATIONS 13301  // a wall in elevation with its four end offsets
+#define IDC_WALL_ELEVATIONS_PICTURE 1012
 #define IDC_WALL_ALIGN_DEFINED 10000
 #define IDC_WALL_DELTA 10010
 #define IDC_WALL_PLASTER_COLOR 10020

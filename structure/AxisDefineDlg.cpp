@@ -39,7 +39,7 @@ BOOL CAxisDefineDlg::OnInitDialog() {
   m_grid.SubclassDlgItem(IDC_AXIS_DEFINE_GRID, this);
   m_grid.AddColumnRes(IDS_AXIS_COLUMN_NAME, 0.10, 0, LVCFMT_LEFT, CGridCtrl::COLUMN_TEXT);
   m_grid.AddColumnRes(IDS_AXIS_COLUMN_OFFSET, 0.10, 0, LVCFMT_CENTER, CGridCtrl::COLUMN_TEXT);
-  m_grid.AddColumnRes(IDS_AXIS_COLUMN_DELTA, 0.10, 0, LVCFMT_CENTER, CGridCtrl::COLUMN_TEXT);
+  m_grid.AddColumnRes(IDS_TABLE_DELTA, 0.10, 0, LVCFMT_CENTER, CGridCtrl::COLUMN_TEXT);
   m_grid.AddColumnRes(IDS_AXIS_COLUMN_TYPE, 0.10, 0, LVCFMT_CENTER, CGridCtrl::COLUMN_TEXT);
   m_grid.AddColumnRes(IDS_AXIS_COLUMN_X1, 0.15, 0, LVCFMT_CENTER, CGridCtrl::COLUMN_TEXT);
   m_grid.AddColumnRes(IDS_AXIS_COLUMN_Y1, 0.15, 0, LVCFMT_CENTER, CGridCtrl::COLUMN_TEXT);

@@ -372,6 +372,7 @@ CDrawObject* CBeam::SplitAt(CNode* node, int32_t flag) {
       window->PushUndo(
           new CUndoEndEdit(m_handle, oldEnd, Point2D{node->GetX(), node->GetY()}, m_delta, savedEnd[0], savedEnd[1]));
   }
+  MarkMemberSplit();
   return piece;
 }
 

@@ -112,9 +112,6 @@ class CBeam : public CDrawObject {
   void GetRightFaceLine(Line2D& line) const;
   // Sets the node identifier of end 0 or 1 to the node at (end point - end pair); does not attach.
   void SnapEndNode(int32_t end);
-  // The slab child on the side (0 left, 1 right) that a ray from the middle of the band, square to the axis, meets
-  // first; null when none.
-  CDrawObject* FindSlabOnSide(int32_t side) const;
 
   // Texts
 

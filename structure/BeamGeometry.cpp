@@ -25,6 +25,7 @@
 #include "platform/framework.h"
 #include "shell/ObjectDisplayFlags.h"
 #include "structure/Beam.h"
+#include "structure/BuildingContour.h"
 #include "structure/ClearSpans.h"
 #include "structure/MemberGeometry.h"
 #include "structure/TwoNodeMember.h"
@@ -84,8 +85,9 @@ void CBeam::Corners(Point2D corners[4]) const {
 }
 
 void CBeam::AppendSegment(const Point2D& a, const Point2D& b, int32_t side, bool visible) {
-  // The index field of an outline record is the member's visible flag.
-  m_outline->Append(new TaggedSegment{{a, b}, side, visible ? 1 : 0});
+  // The record's colour field carries the side; its flag is the visible flag.
+  AddEdgeRecord(m_outline, side, a.x, a.y, b.x, b.y);
+  if (!visible) static_cast<TaggedSegment*>(m_outline->GetAt(m_outline->GetCount() - 1))->index = 0;
 }
 
 TaggedSegment* CBeam::FindSide(int32_t side) const {
@@ -103,8 +105,6 @@ void CBeam::RemoveSide(int32_t side) {
     delete s;
   }
 }
-
-CDrawObject* CBeam::FindSlabOnSide(int32_t side) const { return FindSlabBesideMember(this, side == 1 ? 1 : 0); }
 
 bool CBeam::GetClearSpanPoints(Point2D& a, Point2D& b) const {
   if (m_pointCount < 2) return false;
@@ -135,7 +135,7 @@ void CBeam::BuildOutline() {
   const bool endColumn = endNode && endNode->GetColumnCount() > 0;
   // A ribbed or waffle slab beside a face draws that face itself.
   const auto faceVisible = [&](int32_t side) {
-    const CDrawObject* slab = FindSlabOnSide(side);
+    const CDrawObject* slab = FindSlabBesideMember(this, side);
     if (!slab) return true;
     const auto construction = static_cast<int32_t>(slab->GetMeasureField("CONSTRUCTION"));
     return construction != kRibbedConstruction && construction != kWaffleConstruction;

@@ -31,9 +31,6 @@ enum Cell {
   CELL_WALL,
   CELL_CANTILEVER
 };
-// The cells whose shown text is kept, in the order of the row's record; the tables without a wall column keep the
-// first three.
-constexpr int kKeptCells[4] = {CELL_DELTA, CELL_WIDTH, CELL_HEIGHT, CELL_WALL};
 
 struct Title {
   UINT id;
@@ -42,10 +39,10 @@ struct Title {
 };
 // Every table's titles in cell order; the panel and tie-beam tables end at "H".
 const Title kTitles[] = {
-    {IDS_COLUMN_TABLE_NAME, 0, LVCFMT_LEFT},    {IDS_MEMBER_TABLE_AXIS, 1, LVCFMT_LEFT},
-    {IDS_MEMBER_TABLE_DELTA, 0, LVCFMT_RIGHT},  {IDS_COLUMN_TABLE_LEFT, 1, LVCFMT_RIGHT},
-    {IDS_COLUMN_TABLE_RIGHT, 1, LVCFMT_RIGHT},  {IDS_MEMBER_TABLE_WIDTH, 0, LVCFMT_RIGHT},
-    {IDS_MEMBER_TABLE_HEIGHT, 0, LVCFMT_RIGHT}, {IDS_MEMBER_TABLE_ARCH_WALL, 1, LVCFMT_RIGHT},
+    {IDS_COLUMN_TABLE_NAME, 0, LVCFMT_LEFT},    {IDS_TABLE_AXIS, 1, LVCFMT_LEFT},
+    {IDS_TABLE_DELTA, 0, LVCFMT_RIGHT},  {IDS_TABLE_LEFT, 1, LVCFMT_RIGHT},
+    {IDS_TABLE_RIGHT, 1, LVCFMT_RIGHT},  {IDS_TABLE_WIDTH, 0, LVCFMT_RIGHT},
+    {IDS_TABLE_HEIGHT, 0, LVCFMT_RIGHT}, {IDS_MEMBER_TABLE_ARCH_WALL, 1, LVCFMT_RIGHT},
     {IDS_MEMBER_TABLE_WALL, 0, LVCFMT_RIGHT},   {IDS_MEMBER_TABLE_CANTILEVER, 0, LVCFMT_RIGHT},
 };
 // The shares of the list's width of every column but the last, which takes the rest, by table.
@@ -76,7 +73,8 @@ CBeamTableDlg::CBeamTableDlg(CDrawingWnd* window, UINT templateId, int listId, i
       m_listId(listId),
       m_kind(kind),
       m_subtype(subtype),
-      m_undoText(undoText) {}
+      m_undoText(undoText),
+      m_shown({CELL_DELTA, CELL_WIDTH, CELL_HEIGHT, CELL_WALL}) {}
 
 CTieBeamTableDlg::CTieBeamTableDlg(CDrawingWnd* window)
     : CBeamTableDlg(window, IDD_TIE_BEAM_TABLE, IDC_TIE_BEAM_TABLE_GRID, KIND_TIE_BEAM, BEAM_SUBTYPE_BEAM,
@@ -107,7 +105,6 @@ BOOL CBeamTableDlg::OnInitDialog() {
     m_grid.AddColumnRes(kTitles[i].id, shares[i], kTitles[i].readOnly, kTitles[i].alignment, CGridCtrl::COLUMN_TEXT);
   const Title& last = kTitles[cells - 1];
   m_grid.AddLastColumnRes(last.id, last.readOnly, last.alignment, CGridCtrl::COLUMN_TEXT);
-  const size_t kept = sort == SORT_BEAMS ? 4 : 3;
   ForEachMember([&](CBeam* member) {
     const int row = m_grid.AppendRow() - 1;
     char text[ENTITY_ID_SIZE + 16] = {};
@@ -126,12 +123,7 @@ BOOL CBeamTableDlg::OnInitDialog() {
       m_grid.SetCellText(row, CELL_WALL, TrimmedNumber(member->m_wallLoad).c_str());
       m_grid.SetCellText(row, CELL_CANTILEVER, CantileverText(member));
     }
-    std::vector<std::string> shown(kept);
-    for (size_t i = 0; i < kept; ++i) {
-      m_grid.GetCellText(row, kKeptCells[i], text, sizeof text);
-      shown[i] = text;
-    }
-    m_shown.push_back(shown);
+    m_shown.Keep(m_grid, row);
   });
   m_grid.SelectCell(0, CELL_NAME);
   return TRUE;
@@ -144,32 +136,25 @@ void CBeamTableDlg::OnOK() {
   CTableUndoStep step(m_window, m_undoText);
   int row = 0;
   ForEachMember([&](CBeam* member) {
-    if (row >= m_grid.GetRowCount() || row >= static_cast<int>(m_shown.size())) return;
+    if (row >= m_grid.GetRowCount()) return;
     step.Keep(member);
     char text[ENTITY_ID_SIZE] = {};
     m_grid.GetCellText(row, CELL_NAME, text, sizeof text);
     member->SetEntityId(text);
-    // A cell the user left as it was keeps the member's exact value: the table shows whole centimetres, and writing
-    // them back would round every member of the storey.
-    const auto changed = [&](size_t kept) {
-      char cell[64] = {};
-      m_grid.GetCellText(row, kKeptCells[kept], cell, sizeof cell);
-      return m_shown[static_cast<size_t>(row)][kept] != cell;
-    };
     const double oldDelta = member->m_delta;
     const double oldWidth = member->m_thickness;
     const bool centred = SameOffset(oldDelta, oldWidth / 2);
     const bool right = SameOffset(oldDelta, oldWidth);
-    if (changed(0)) member->m_delta = m_grid.GetCellDouble(row, CELL_DELTA) * 0.01;
-    if (changed(1)) member->m_thickness = m_grid.GetCellInt(row, CELL_WIDTH) * 0.01;
-    if (sort != SORT_PANELS && changed(2)) member->m_height = m_grid.GetCellInt(row, CELL_HEIGHT) * 0.01;
+    m_shown.TakeDouble(m_grid, row, CELL_DELTA, 0.01, member->m_delta);
+    m_shown.TakeInt(m_grid, row, CELL_WIDTH, 0.01, member->m_thickness);
+    if (sort != SORT_PANELS) m_shown.TakeInt(m_grid, row, CELL_HEIGHT, 0.01, member->m_height);
     // A width change keeps a centred or right-aligned member where it was unless its offset was typed too.
     if (member->m_delta == oldDelta && member->m_thickness != oldWidth) {
       if (centred) member->m_delta = member->m_thickness / 2;
       if (right) member->m_delta = member->m_thickness;
     }
     if (sort == SORT_BEAMS) {
-      if (changed(3)) member->m_wallLoad = m_grid.GetCellDouble(row, CELL_WALL);
+      m_shown.TakeDouble(m_grid, row, CELL_WALL, 1, member->m_wallLoad);
       char cantilever[16] = {};
       m_grid.GetCellText(row, CELL_CANTILEVER, cantilever, sizeof cantilever);
       CharUpperA(cantilever);

@@ -4,10 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "platform/framework.h"
+#include "structure/ShownCells.h"
 #include "ui/BaseDialog.h"
 #include "ui/GridCtrl.h"
 
@@ -41,8 +40,8 @@ class CBeamTableDlg : public CBaseDialog {
   int32_t m_kind;
   int32_t m_subtype;
   UINT m_undoText;
-  // The texts each row's kept cells were filled with.
-  std::vector<std::vector<std::string>> m_shown;
+  // The offset, size and wall-load cells as each row showed them.
+  CShownCells m_shown;
 };
 
 // The tie beams of the window (template 223).

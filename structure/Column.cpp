@@ -31,6 +31,7 @@
 #include "resources/resource.h"
 #include "shell/DrawingWnd.h"
 #include "shell/ObjectDisplayFlags.h"
+#include "structure/BuildingContour.h"
 #include "structure/PolygonColumnFile.h"
 
 namespace {
@@ -243,11 +244,7 @@ void CColumn::BuildEdgeList() {
   for (int32_t i = 0; i < n; ++i) {
     const Point2D& p = m_plasterOutline[static_cast<size_t>(i)];
     const Point2D& q = m_plasterOutline[static_cast<size_t>((i + 1) % n)];
-    auto* edge = new TaggedSegment{};
-    edge->segment.Set(p.x, p.y, q.x, q.y);
-    edge->tag = 1;  // visible
-    edge->index = i;
-    m_plasterEdges->Append(edge);
+    AddEdgeRecord(m_plasterEdges.get(), 0, p.x, p.y, q.x, q.y);
   }
 }
 

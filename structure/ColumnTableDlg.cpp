@@ -33,8 +33,6 @@ enum Cell {
   CELL_UPPER_ELEVATION,
   CELL_FREE_TOP
 };
-// The cells whose shown text is kept, in the order of the row's record.
-constexpr int kKeptCells[4] = {CELL_X_SIZE, CELL_Y_SIZE, CELL_X_OFFSET, CELL_Y_OFFSET};
 
 template <typename Visit>
 void ForEachColumn(CDrawingWnd* window, Visit visit) {
@@ -49,7 +47,10 @@ BEGIN_MESSAGE_MAP(CColumnTableDlg, CBaseDialog)
 ON_MESSAGE(UM_GRID_NOTIFY, OnCellChanged)
 END_MESSAGE_MAP()
 
-CColumnTableDlg::CColumnTableDlg(CDrawingWnd* window) : CBaseDialog(window, IDD_COLUMN_TABLE), m_window(window) {}
+CColumnTableDlg::CColumnTableDlg(CDrawingWnd* window)
+    : CBaseDialog(window, IDD_COLUMN_TABLE),
+      m_window(window),
+      m_shown({CELL_X_SIZE, CELL_Y_SIZE, CELL_X_OFFSET, CELL_Y_OFFSET}) {}
 
 BOOL CColumnTableDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();
@@ -71,8 +72,8 @@ BOOL CColumnTableDlg::OnInitDialog() {
       {IDS_COLUMN_TABLE_Y_OFFSET, 0.07, 0, LVCFMT_RIGHT, CGridCtrl::COLUMN_TEXT},
       {IDS_COLUMN_TABLE_TOP, 0.07, 0, LVCFMT_RIGHT, CGridCtrl::COLUMN_MARK},
       {IDS_COLUMN_TABLE_BOTTOM, 0.07, 0, LVCFMT_RIGHT, CGridCtrl::COLUMN_MARK},
-      {IDS_COLUMN_TABLE_LEFT, 0.07, 0, LVCFMT_LEFT, CGridCtrl::COLUMN_MARK},
-      {IDS_COLUMN_TABLE_RIGHT, 0.07, 0, LVCFMT_LEFT, CGridCtrl::COLUMN_MARK},
+      {IDS_TABLE_LEFT, 0.07, 0, LVCFMT_LEFT, CGridCtrl::COLUMN_MARK},
+      {IDS_TABLE_RIGHT, 0.07, 0, LVCFMT_LEFT, CGridCtrl::COLUMN_MARK},
       {IDS_COLUMN_TABLE_ELEVATION, 0.08, 0, LVCFMT_RIGHT, CGridCtrl::COLUMN_TEXT},
       {IDS_COLUMN_TABLE_UPPER_ELEVATION, 0.08, 0, LVCFMT_RIGHT, CGridCtrl::COLUMN_TEXT},
   };
@@ -100,13 +101,7 @@ BOOL CColumnTableDlg::OnInitDialog() {
     m_grid.SetCellText(row, CELL_ELEVATION, TrimmedNumber(column->m_elevation).c_str());
     m_grid.SetCellText(row, CELL_UPPER_ELEVATION, TrimmedNumber(column->m_upperElevation).c_str());
     m_grid.SetCellMark(row, CELL_FREE_TOP, column->HasOption(OPTION_UPPER_NODE_FREE));
-    std::array<std::string, 4> shown;
-    char text[64];
-    for (size_t i = 0; i < shown.size(); ++i) {
-      m_grid.GetCellText(row, kKeptCells[i], text, sizeof text);
-      shown[i] = text;
-    }
-    m_shown.push_back(shown);
+    m_shown.Keep(m_grid, row);
   });
   m_grid.SelectCell(0, CELL_NAME);
   return TRUE;
@@ -146,17 +141,10 @@ void CColumnTableDlg::OnOK() {
     char text[ENTITY_ID_SIZE] = {};
     m_grid.GetCellText(row, CELL_NAME, text, sizeof text);
     column->SetEntityId(text);
-    // A size or offset cell the user left as it was keeps the column's exact value: the table shows whole
-    // centimetres, and writing them back would round every column of the storey.
-    const auto changed = [&](size_t kept) {
-      char cell[64] = {};
-      m_grid.GetCellText(row, kKeptCells[kept], cell, sizeof cell);
-      return m_shown[static_cast<size_t>(row)][kept] != cell;
-    };
-    if (changed(0)) column->m_xLength = m_grid.GetCellInt(row, CELL_X_SIZE) * 0.01;
-    if (changed(1)) column->m_yLength = m_grid.GetCellInt(row, CELL_Y_SIZE) * 0.01;
-    if (changed(2)) column->m_deltaX = m_grid.GetCellDouble(row, CELL_X_OFFSET) * 0.01;
-    if (changed(3)) column->m_deltaY = m_grid.GetCellDouble(row, CELL_Y_OFFSET) * 0.01;
+    m_shown.TakeInt(m_grid, row, CELL_X_SIZE, 0.01, column->m_xLength);
+    m_shown.TakeInt(m_grid, row, CELL_Y_SIZE, 0.01, column->m_yLength);
+    m_shown.TakeDouble(m_grid, row, CELL_X_OFFSET, 0.01, column->m_deltaX);
+    m_shown.TakeDouble(m_grid, row, CELL_Y_OFFSET, 0.01, column->m_deltaY);
     column->SetOptionFlags(OPTION_COL_PY_ENABLED, m_grid.GetCellMark(row, CELL_TOP) != 0);
     column->SetOptionFlags(OPTION_COL_NY_ENABLED, m_grid.GetCellMark(row, CELL_BOTTOM) != 0);
     column->SetOptionFlags(OPTION_COL_NX_ENABLED, m_grid.GetCellMark(row, CELL_LEFT) != 0);

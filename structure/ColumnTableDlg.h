@@ -2,11 +2,10 @@
 // table and written back as one undo step.
 #pragma once
 
-#include <array>
-#include <string>
 #include <vector>
 
 #include "platform/framework.h"
+#include "structure/ShownCells.h"
 #include "ui/BaseDialog.h"
 #include "ui/GridCtrl.h"
 
@@ -34,6 +33,6 @@ class CColumnTableDlg : public CBaseDialog {
   // The sizes in centimetres each row showed last, exact (not rounded), to measure a size change against.
   std::vector<double> m_xSizes;
   std::vector<double> m_ySizes;
-  // The texts each row's size and offset cells were filled with: an untouched cell keeps the column's exact value.
-  std::vector<std::array<std::string, 4>> m_shown;
+  // The size and offset cells as each row showed them: an untouched cell keeps the column's exact value.
+  CShownCells m_shown;
 };

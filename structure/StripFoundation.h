@@ -180,8 +180,7 @@ class CStripFoundation : public CDrawObject {
   bool ShowsTexts() const;
   void DrawText(const char* text, const Point2D& at, const LOGFONTA& font, double height, int32_t color);
 
-  // Appends a visible outline record of the side to the list; frees every record of a list.
-  static void AppendRecord(CLinkedList* list, const Point2D& a, const Point2D& b, int32_t side);
+  // Frees every record of a list.
   static void ClearRecords(CLinkedList* list);
 
   CLinkedList* m_flangeOutline;  // owned TaggedSegment records: flange edges and slope lines

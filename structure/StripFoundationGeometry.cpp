@@ -19,11 +19,16 @@
 #include "model/ObjectKinds.h"
 #include "model/TextItem.h"
 #include "shell/ObjectDisplayFlags.h"
+#include "structure/BuildingContour.h"
 #include "structure/MemberGeometry.h"
 #include "structure/StripFoundation.h"
 
 namespace {
 
+// A visible outline record of the side (the record's colour field carries the side).
+void AddSide(CLinkedList* list, const Point2D& a, const Point2D& b, int32_t side) {
+  AddEdgeRecord(list, side, a.x, a.y, b.x, b.y);
+}
 
 // A direction in (90, 270] makes a foundation read right to left.
 bool ReadsRightToLeft(double angle) { return angle > 90.0000091 && angle <= 270.0000271; }
@@ -45,10 +50,6 @@ void MoveNearerEnd(Segment2D& segment, const Point2D& from, const Point2D& to) {
 }  // namespace
 
 // Outline records
-
-void CStripFoundation::AppendRecord(CLinkedList* list, const Point2D& a, const Point2D& b, int32_t side) {
-  list->Append(new TaggedSegment{{a, b}, side, 1});
-}
 
 void CStripFoundation::ClearRecords(CLinkedList* list) {
   if (!list) return;
@@ -107,20 +108,20 @@ void CStripFoundation::BuildOutline() {
     // Along the stem's left face, wholly to its left; its edge 1 is the stem face.
     Point2D band[4];
     SegmentToRectangle(band, stem[0].x, stem[0].y, stem[3].x, stem[3].y, m_upperThickness, m_upperThickness);
-    for (int32_t i : {0, 2, 3}) AppendRecord(m_flangeOutline, band[i], band[(i + 1) % 4], i);
+    for (int32_t i : {0, 2, 3}) AddSide(m_flangeOutline, band[i], band[(i + 1) % 4], i);
   }
   if (m_underThickness > 1e-7) {
     // Along the stem's right face, wholly to its right; its edge 3 is the stem face.
     Point2D band[4];
     SegmentToRectangle(band, stem[1].x, stem[1].y, stem[2].x, stem[2].y, m_underThickness, 0);
-    for (int32_t i : {0, 1, 2}) AppendRecord(m_flangeOutline, band[i], band[(i + 1) % 4], i);
+    for (int32_t i : {0, 1, 2}) AddSide(m_flangeOutline, band[i], band[(i + 1) % 4], i);
   }
   Point2D whole[4];
   SegmentToRectangle(whole, m_x[0], m_y[0], m_x[1], m_y[1], m_upperThickness + m_thickness + m_underThickness,
                      m_upperThickness + m_delta);
   m_footingLeft = {whole[0], whole[3]};
   m_footingRight = {whole[1], whole[2]};
-  for (int32_t i = 0; i < 4; ++i) AppendRecord(m_outline, stem[i], stem[(i + 1) % 4], i);
+  for (int32_t i = 0; i < 4; ++i) AddSide(m_outline, stem[i], stem[(i + 1) % 4], i);
   m_stemLeft = {stem[0], stem[3]};
   m_stemRight = {stem[1], stem[2]};
 }
@@ -319,7 +320,7 @@ void CStripFoundation::AddSlopeLines() {
     const Segment2D line{stem, flange};
     if (PointDistance2D(stem, flange) <= 1e-9) return;
     // A line square to the axis is the flange's own end line.
-    if (std::fabs(SegmentCosine(line, axis)) > 1e-7) AppendRecord(m_flangeOutline, stem, flange, side);
+    if (std::fabs(SegmentCosine(line, axis)) > 1e-7) AddSide(m_flangeOutline, stem, flange, side);
   };
   if (std::fabs(m_upperH1 - m_upperH2) > tol(m_upperH2)) {
     add(0, 0);

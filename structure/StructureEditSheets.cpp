@@ -14,6 +14,7 @@
 #include "structure/SingleFooting.h"
 #include "structure/SingleFootingSettingsSheet.h"
 #include "structure/Slab.h"
+#include "structure/SlabSettingsSheet.h"
 #include "structure/StripFoundationSettingsSheet.h"
 
 namespace {
@@ -61,13 +62,25 @@ class CStripFoundationEditSheet : public CObjectEditSheet {
   bool SetsNameCounter() const override { return true; }
 };
 
-// Slabs of TYPE 1 or 2 have the slab sheet of their own; every other slab is a room.
+bool IsFloorOrRaft(const CDrawObject* object) {
+  const int32_t type = object->GetSubtype();
+  return type == SLAB_TYPE_FLOOR || type == SLAB_TYPE_RAFT;
+}
+
+// Floor and raft slabs: the sheet renames the slab; the slab and raft counters go back afterwards.
+class CSlabEditSheet : public CObjectEditSheet {
+ public:
+  bool Opens(const CDrawObject* object) const override { return object && IsFloorOrRaft(object); }
+  INT_PTR Run(CDrawingWnd* window, CDrawObject* object) override {
+    CSlabSettingsSheet sheet(window, object->m_entityId);
+    return DoModalRefocus(sheet);
+  }
+};
+
+// Every slab of another TYPE is a room.
 class CRoomSlabEditSheet : public CObjectEditSheet {
  public:
-  bool Opens(const CDrawObject* object) const override {
-    const int32_t type = object ? object->GetSubtype() : SLAB_TYPE_FLOOR;
-    return object && type != SLAB_TYPE_FLOOR && type != SLAB_TYPE_RAFT;
-  }
+  bool Opens(const CDrawObject* object) const override { return object && !IsFloorOrRaft(object); }
   INT_PTR Run(CDrawingWnd* window, CDrawObject* object) override {
     CRoomSlabSettingsSheet sheet(window, object->m_entityId);
     return DoModalRefocus(sheet);
@@ -96,6 +109,7 @@ CBeamEditSheet g_beamSheet;
 CTieBeamEditSheet g_tieBeamSheet;
 CAxisEditSheet g_axisSheet;
 CStripFoundationEditSheet g_foundationSheet;
+CSlabEditSheet g_slabSheet;
 CRoomSlabEditSheet g_roomSlabSheet;
 CLoadEditSheet g_loadSheet;
 CSingleFootingEditSheet g_footingSheet;
@@ -111,7 +125,9 @@ const KindSheet kSheets[] = {
     {KIND_TIE_BEAM, &g_tieBeamSheet},
     {KIND_AXIS, &g_axisSheet},
     {KIND_STRIP_FOUNDATION, &g_foundationSheet},
+    {KIND_SLAB, &g_slabSheet},
     {KIND_SLAB, &g_roomSlabSheet},
+    {KIND_RAFT_SLAB, &g_slabSheet},
     {KIND_RAFT_SLAB, &g_roomSlabSheet},
     {KIND_LOAD, &g_loadSheet},
     {KIND_SINGLE_FOOTING, &g_footingSheet},

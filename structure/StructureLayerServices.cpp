@@ -11,6 +11,7 @@
 #include "structure/AxisBorderDlg.h"
 #include "structure/AxisDefineDlg.h"
 #include "structure/Axis.h"
+#include "structure/AxisTableDlg.h"
 #include "structure/Beam.h"
 #include "structure/BeamTableDlg.h"
 #include "structure/BuildingContour.h"
@@ -38,8 +39,8 @@ CStructureStructuralActions g_structuralActions;
 
 // The structural-menu items this layer provides; the declaration tables and settings sheets of the members join
 // them as they are built.
-constexpr UINT kStructuralItems[] = {ID_SHORT_COLUMNS,  ID_COLUMN_TABLE,        ID_BEAM_TABLE,
-                                     ID_PANEL_TABLE,    ID_TIE_BEAM_TABLE,      ID_SINGLE_FOOTING_TABLE};
+constexpr UINT kStructuralItems[] = {ID_SHORT_COLUMNS,  ID_AXIS_TABLE,     ID_COLUMN_TABLE,        ID_BEAM_TABLE,
+                                     ID_PANEL_TABLE,    ID_TIE_BEAM_TABLE, ID_SINGLE_FOOTING_TABLE};
 }  // namespace
 
 BOOL CStructureBarServices::IsCommandLeftOut(UINT command) { return IsArchitectureOnlyCommand(command); }
@@ -118,6 +119,11 @@ int32_t CStructureMenuServices::DesignKind(const CDrawObject* object) { return G
 
 void CStructureStructuralActions::Run(const StructuralCall& call) {
   switch (call.item->id) {
+    case ID_AXIS_TABLE: {
+      CAxisTableDlg dialog(call.window);
+      DoModalRefocus(dialog);
+      break;
+    }
     case ID_COLUMN_TABLE: {
       CColumnTableDlg dialog(call.window);
       DoModalRefocus(dialog);

@@ -9,6 +9,9 @@
 #include "model/GpdFile.h"
 #include "model/GraphicsDevice.h"
 #include "model/Node.h"
+#include "model/Project.h"
+#include "shell/ChildFrame.h"
+#include "shell/MainFrame.h"
 
 void RecordEndNode(CDrawObject& member, int32_t end) {
   if (!member.m_window || end < 0 || end > 1 || member.m_pointCount < 2) return;
@@ -94,4 +97,9 @@ void ReadEndOffsetKeys(CDrawObject& member, const CGpdFile& stream) {
   stream.GetDouble("DELTAX1", &member.m_endDelta[1][0], 0);
   stream.GetDouble("DELTAY0", &member.m_endDelta[0][1], 0);
   stream.GetDouble("DELTAY1", &member.m_endDelta[1][1], 0);
+}
+
+void MarkMemberSplit() {
+  if (CMainFrame* frame = GetProgramMainFrame()) frame->redrawPending = 1;
+  if (CProject* project = GetOpenProject()) project->m_modified = 1;
 }

@@ -12,6 +12,9 @@ class CGraphicsDevice;
 
 // Records in the member's node list the node (found or made) under the end (0 or 1), the end less its offset.
 void RecordEndNode(CDrawObject& member, int32_t end);
+// A member split in two changes the model: the render windows show it again, and the open project asks to be saved
+// even when the split recorded no undo step.
+void MarkMemberSplit();
 // The member's axis from its first to its second point; false while it has fewer than two.
 bool MemberAxis(const CDrawObject& member, Segment2D& segment);
 // Moves the point to the middle of the member's axis, and with `recordNode` makes the node there (found or made) the

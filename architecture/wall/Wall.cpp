@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "commands/ObjectEditState.h"
+#include "foundation/Angles.h"
 #include "foundation/Clipping.h"
 #include "foundation/Distances.h"
 #include "foundation/GeometryRecords.h"
@@ -209,6 +210,30 @@ CDrawObject* CWall::AddToWindow(CDrawingWndModel* window, int32_t flag) {
   return result;
 }
 
+void CWall::Move(double dx, double dy, int32_t flag) {
+  CDrawObject::Move(dx, dy, flag);
+  for (CLinkedList* list : {m_outline, m_plasterOutline})
+    ForEachListItem<TaggedSegment>(list, [&](TaggedSegment* edge) {
+      edge->segment.p1.x += dx;
+      edge->segment.p1.y += dy;
+      edge->segment.p2.x += dx;
+      edge->segment.p2.y += dy;
+    });
+  for (std::vector<Point2D>& polygon : m_hatchPolygons)
+    for (Point2D& p : polygon) {
+      p.x += dx;
+      p.y += dy;
+    }
+}
+
+void CWall::Rotate(double degrees, const Point2D& centre) {
+  CDrawObject::Rotate(degrees, centre);
+  for (CLinkedList* list : {m_outline, m_plasterOutline})
+    ForEachListItem<TaggedSegment>(list, [&](TaggedSegment* edge) { RotateSegment(centre, edge->segment, degrees); });
+  for (std::vector<Point2D>& polygon : m_hatchPolygons)
+    for (Point2D& p : polygon) RotatePointInPlace(centre, p, degrees);
+}
+
 void CWall::FollowNodes() {
   if (m_pointCount < 2) return;
   for (int32_t end = 0; end < 2; ++end)
@@ -330,6 +355,7 @@ CDrawObject* CWall::SplitAt(CNode* node, int32_t flag) {
   UpdateFromLinks();
   FinishGeometry();
   RecomputeExtent();
+  MarkMemberSplit();
   return piece;
 }
 

@@ -45,6 +45,10 @@ class CWall : public CDrawObject {
   void DrawGrips() override;
   CDrawObject* Clone() const override;
   CDrawObject* AddToWindow(CDrawingWndModel* window, int32_t flag) override;
+  // The outline with the openings cut into it, the plaster lines and the hatch travel with the wall, so that it
+  // draws whole before the next regeneration.
+  void Move(double dx, double dy, int32_t flag) override;
+  void Rotate(double degrees, const Point2D& centre) override;
   void FollowNodes() override;
   bool SnapEndPoint(Point2D& point, bool recordNode) override;
   bool SnapNearestPoint(Point2D& point, bool recordNode) override;

@@ -365,8 +365,9 @@ void CWall::Draw() {
 
 void CWall::DrawHatch() {
   CGraphicsDevice* device = m_window->GetDevice();
-  if (!m_window->IsWallHatchShown() || m_hatchPattern == WALL_NO_HATCH || m_window->GetWorkingMode() == 1 ||
-      std::fabs(m_thickness) <= GEOM_EPS)
+  // Measuring devices draw no fills: a hatch is only for the eye.
+  if (!device || !device->HasVisibleOutput() || !m_window->IsWallHatchShown() || m_hatchPattern == WALL_NO_HATCH ||
+      m_window->GetWorkingMode() == 1 || std::fabs(m_thickness) <= GEOM_EPS)
     return;
   if (device->GetType() == DEVICE_EXPLODE) {
     for (const std::vector<Point2D>& polygon : m_hatchPolygons)

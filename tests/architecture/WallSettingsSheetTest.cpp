@@ -129,6 +129,20 @@ TEST_F(WallSheet, PlasterOffAndNegativeExtraElevationsAreStored) {
         Set(s.m_elevations, IDC_WALL_LEFT_ELEVATION1, "-0.3");
         Set(s.m_elevations, IDC_WALL_RIGHT_ELEVATION2, "-1.25");
         Set(s.m_elevations, IDC_WALL_LEFT_ELEVATION2, "0.4");
+        // The picture of the four offsets stands between the left and the right fields.
+        const HWND picture = ::GetDlgItem(s.m_elevations.m_hWnd, IDC_WALL_ELEVATIONS_PICTURE);
+        const auto image = reinterpret_cast<HBITMAP>(::SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
+        BITMAP size{};
+        ASSERT_NE(image, nullptr);
+        ASSERT_NE(::GetObjectA(image, sizeof size, &size), 0);
+        EXPECT_EQ(size.bmWidth, 240);
+        EXPECT_EQ(size.bmHeight, 180);
+        RECT shown{}, leftField{}, rightField{};
+        ::GetWindowRect(picture, &shown);
+        ::GetWindowRect(::GetDlgItem(s.m_elevations.m_hWnd, IDC_WALL_LEFT_ELEVATION1), &leftField);
+        ::GetWindowRect(::GetDlgItem(s.m_elevations.m_hWnd, IDC_WALL_RIGHT_ELEVATION1), &rightField);
+        EXPECT_LT(leftField.right, shown.left);
+        EXPECT_LT(shown.right, rightField.left);
       },
       true);
   const CWallSettings& b = g_objectSettings->m_wall;

@@ -194,7 +194,9 @@ TEST_F(Wall, ASlabEdgeIsALineWithoutHatchPlasterOrFaces) {
 
 namespace {
 struct FillDevice : CGraphicsDevice {
-  explicit FillDevice(CDeviceWindow* window) : CGraphicsDevice(window, DEVICE_SCREEN) {}
+  explicit FillDevice(CDeviceWindow* window, bool drawsFills = true) : CGraphicsDevice(window, DEVICE_SCREEN) {
+    m_visibleOutput = drawsFills ? 1 : 0;
+  }
   void FillRegion(HRGN, HBRUSH) override { ++fills; }
   void Line(double, double, double, double) override {}
   int fills = 0;
@@ -216,6 +218,42 @@ TEST_F(Wall, TheBlankPatternLeavesTheWallUnhatched) {
     window_->GetObjectTable()->Remove(wall->m_handle);
     delete wall;
   }
+}
+
+// A device that draws for measuring only (extents, hit tests, picks) gets no hatch.
+TEST_F(Wall, ADeviceThatDrawsNoFillsGetsNoHatch) {
+  CWall* wall = AddWall({0, 0}, {4, 0});
+  Regenerate();
+  for (bool drawsFills : {true, false}) {
+    FillDevice device(window_.get(), drawsFills);
+    window_->SetDevice(&device);
+    wall->Draw();
+    window_->SetDevice(&window_->m_device);
+    EXPECT_EQ(drawsFills ? 1 : 0, device.fills) << drawsFills;
+  }
+}
+
+// Moved or turned, the wall takes its outline, its plaster lines and its hatch along before any regeneration.
+TEST_F(Wall, MovedAndTurnedTheWallCarriesItsDerivedGeometry) {
+  CWall* wall = AddWall({0, 0}, {4, 0});
+  Regenerate();
+  const std::vector<TaggedSegment> left = Edges(wall->m_outline, WALL_EDGE_LEFT);
+  const std::vector<TaggedSegment> plaster = Edges(wall->GetPlasterOutline(), WALL_EDGE_RIGHT);
+  ASSERT_EQ(1u, left.size());
+  ASSERT_EQ(1u, plaster.size());
+  ASSERT_EQ(1u, wall->GetHatchPolygons().size());
+  const Point2D hatch = wall->GetHatchPolygons()[0][0];
+  wall->Move(1, 2, 1);
+  ExpectPoint({left[0].segment.p1.x + 1, left[0].segment.p1.y + 2}, Edges(wall->m_outline, WALL_EDGE_LEFT)[0].segment.p1,
+              "outline");
+  ExpectPoint({plaster[0].segment.p2.x + 1, plaster[0].segment.p2.y + 2},
+              Edges(wall->GetPlasterOutline(), WALL_EDGE_RIGHT)[0].segment.p2, "plaster");
+  ExpectPoint({hatch.x + 1, hatch.y + 2}, wall->GetHatchPolygons()[0][0], "hatch");
+  // A quarter turn about the wall's moved start: (x, y) goes to (-y, x) about it.
+  wall->Rotate(90, {1, 2});
+  const Point2D p = Edges(wall->m_outline, WALL_EDGE_LEFT)[0].segment.p1;
+  ExpectPoint({1 - left[0].segment.p1.y, 2 + left[0].segment.p1.x}, p, "turned outline");
+  ExpectPoint({1, 6}, {wall->m_x[1], wall->m_y[1]}, "turned end");
 }
 
 TEST_F(Wall, TheCeilingViewFillsNoWall) {

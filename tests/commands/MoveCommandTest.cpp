@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "architecture/DoorWindow.h"
+#include "architecture/wall/Wall.h"
+#include "foundation/Distances.h"
 #include "tests/commands/TransformFixture.h"
 
 namespace orv::testing {
@@ -53,6 +56,40 @@ TEST_F(MoveCommandTest, SelectedObjectsTravelWithTheMouseAndJoinTheNodeTheyLandO
   ASSERT_NE(NodeAt(0, 0), nullptr);
   EXPECT_TRUE(NodeAt(0, 0)->HasMember(moved));
   EXPECT_FALSE(NodeAt(10, 3)->HasMember(moved));
+}
+
+// A door keeps its place in its wall: moving the wall alone takes the door along, and undo brings both back.
+TEST_F(MoveCommandTest, AWallMovedAloneTakesItsDoorAlong) {
+  auto* wall = new CWall(plan_, KIND_WALL);
+  wall->SetNodeXY(0, 0, 0);
+  wall->SetNodeXY(1, 4, 0);
+  wall->AssignHandle();
+  wall->NormalizeDirection();
+  wall->AddToWindow(plan_, 0);
+  auto* door = new CDoorWindow(plan_);
+  door->AssignHandle();
+  door->m_anchor = DOOR_ANCHOR_START;
+  door->m_offset = 1;
+  door->m_width = 1;
+  door->LinkParent(wall, true);
+  plan_->GetObjectTable()->Add(door);
+  plan_->RegenerateAll();
+  const Point2D start{door->m_x[0], door->m_y[0]};
+  const Point2D end{door->m_x[1], door->m_y[1]};
+  ASSERT_NEAR(PointDistance2D(start, end), 1, 1e-9);
+  wall->Select();
+  Start(kMove);
+  ClickAt(0, 0);
+  MoveTo(1, 1);
+  ClickAt(2, 3);
+  EXPECT_EQ(Current(), Base());
+  ExpectPoint(wall, 0, {2, 3});
+  ExpectPoint(door, 0, {start.x + 2, start.y + 3});
+  ExpectPoint(door, 1, {end.x + 2, end.y + 3});
+  plan_->Undo();
+  ExpectPoint(wall, 0, {0, 0});
+  ExpectPoint(door, 0, start);
+  ExpectPoint(door, 1, end);
 }
 
 TEST_F(MoveCommandTest, WithoutASelectionItPicksFirstAndAnEmptyPickEndsIt) {

@@ -16,6 +16,7 @@
 #include "model/ModelServices.h"
 #include "shell/ShellLayerServices.h"
 #include "structure/SingleFooting.h"
+#include "structure/Slab.h"
 #include "tests/commands/StructureEditFixture.h"
 #include "ui/ColorButton.h"
 
@@ -273,6 +274,55 @@ TEST_F(ObjEditCommandTest, AFootingOpensItsSheetWithItsPlacementAndIsRenamedAndR
   EXPECT_DOUBLE_EQ(footing->m_heightByColumn, 0.7);
   EXPECT_EQ(Name(footing), "T8");
   EXPECT_EQ(plan_->GetUndoSize(), 1);
+  EXPECT_EQ(Defaults(), defaults);
+}
+
+// Floor and raft slabs open the slab sheet, which renames the slab and leaves both slab counters; other slabs are
+// rooms.
+TEST_F(ObjEditCommandTest, FloorAndRaftSlabsOpenTheSlabSheetAndARoomTheRoomSheet) {
+  auto slab = [&](int32_t type, double x) {
+    auto* added = new CSlab(plan_, type);
+    added->RemoveNodePoints(added->GetPointCount());
+    for (const Point2D& p : {Point2D{x, 0}, Point2D{x + 3, 0}, Point2D{x + 3, 3}, Point2D{x, 3}})
+      added->AppendNodePoint(p.x, p.y, 0);
+    added->AssignHandle();
+    plan_->GetObjectTable()->Add(added);
+    added->RecomputeExtent();
+    return added;
+  };
+  CSlab* floor = slab(SLAB_TYPE_FLOOR, -9);
+  CSlab* raft = slab(SLAB_TYPE_RAFT, -4);
+  CSlab* room = slab(SLAB_TYPE_ROOM, 1);
+  Regenerate();
+  const std::vector<BYTE> defaults = Defaults();
+  const int32_t slabCounter = plan_->m_nameCounters[COUNTER_SLAB];
+  const int32_t raftCounter = plan_->m_nameCounters[COUNTER_FOUNDATION_SLAB];
+  frame_->SendMessage(WM_COMMAND, kObjEdit, 0);
+  PumpUntilIdle();
+  ASSERT_NE(Command(), nullptr);
+  Answer("Döşeme Ayarları", [](HWND sheet) {
+    EXPECT_NE(::GetDlgItem(Page(sheet), IDC_SLAB_NAME), nullptr);
+    SetText(Page(sheet), IDC_SLAB_NAME, "d41");
+  });
+  ClickAt(-7.5, 1.5);
+  EXPECT_EQ(PendingModalScripts(), 0u);
+  EXPECT_EQ(Name(floor), "D41");
+  EXPECT_EQ(plan_->GetUndoSize(), 1);
+  struct Case {
+    CSlab* slab;
+    const char* caption;
+  };
+  for (const Case& c : {Case{raft, "Döşeme Ayarları"}, Case{room, "Döşeme (Mahal) Ayarları"}}) {
+    const std::string name = Name(c.slab);
+    Answer(
+        c.caption, [&](HWND sheet) { EXPECT_NE(Page(sheet), nullptr) << c.caption; }, false);
+    ClickAt(c.slab->m_x[0] + 1.5, 1.5);
+    EXPECT_EQ(PendingModalScripts(), 0u) << c.caption;
+    EXPECT_EQ(Name(c.slab), name);
+  }
+  EXPECT_EQ(plan_->GetUndoSize(), 1);
+  EXPECT_EQ(plan_->m_nameCounters[COUNTER_SLAB], slabCounter);
+  EXPECT_EQ(plan_->m_nameCounters[COUNTER_FOUNDATION_SLAB], raftCounter);
   EXPECT_EQ(Defaults(), defaults);
 }
 

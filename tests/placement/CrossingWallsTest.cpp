@@ -13,6 +13,10 @@
 
 #include "architecture/wall/Wall.h"
 #include "foundation/GeometryRecords.h"
+#include "model/Project.h"
+#include "platform/testing/PlatformTest.h"
+#include "shell/MainFrame.h"
+#include "structure/Beam.h"
 #include "platform/testing/ModalScript.h"
 #include "tests/placement/PlacementFixture.h"
 
@@ -113,6 +117,33 @@ TEST_F(CrossingWallsTest, OneUndoBringsBackTheWholeWallsAndRedoSplitsThemAgain) 
   EXPECT_FALSE(plan_->CanUndo());
   plan_->Redo();
   EXPECT_EQ(WallEnds(), split);
+}
+
+// A split changes the model whether or not it records an undo step: the render windows redraw and closing the
+// project asks whether to save it.
+TEST_F(CrossingWallsTest, ASplitWallOrBeamMakesClosingAskToSaveTheProject) {
+  CWall* wall = AddWall({0, 0}, {4, 0});
+  auto* beam = new CBeam(plan_, KIND_BEAM, BEAM_SUBTYPE_BEAM);
+  beam->SetNodeXY(0, 0, 3);
+  beam->SetNodeXY(1, 4, 3);
+  beam->AssignHandle();
+  beam->AddToWindow(plan_, 0);
+  plan_->RegenerateAll();
+  const struct {
+    CDrawObject* member;
+    Point2D at;
+  } cases[] = {{wall, {1.5, 0}}, {beam, {2.5, 3}}};
+  for (const auto& c : cases) {
+    project_->m_modified = 0;
+    frame_->redrawPending = 0;
+    ASSERT_TRUE(frame_->ConfirmDiscardProject());
+    ASSERT_NE(c.member->SplitAt(plan_->FindOrCreateNode(c.at.x, c.at.y), 0), nullptr) << c.member->GetKind();
+    EXPECT_EQ(project_->m_modified, 1);
+    EXPECT_EQ(frame_->redrawPending, 1);
+    ExpectMessageBox(IDCANCEL, "Kaydedilsin mi?");
+    EXPECT_FALSE(frame_->ConfirmDiscardProject());
+  }
+  project_->m_modified = 0;
 }
 
 TEST_F(CrossingWallsTest, ATSplitsOnlyItsThroughWall) {

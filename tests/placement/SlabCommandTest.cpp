@@ -14,6 +14,7 @@
 #include "commands/TransformSteps.h"
 #include "model/GeneralOptions.h"
 #include "model/Project.h"
+#include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
 #include "structure/Beam.h"
@@ -359,6 +360,35 @@ TEST_F(SlabCommandTest, EscapeAndTheRightButtonLeaveNoSlab) {
   EXPECT_EQ(Command(), nullptr);
   EXPECT_TRUE(Slabs().empty());
   for (CDrawObject* beam : ObjectsOfKind(KIND_BEAM)) EXPECT_EQ(beam->GetChildCount(), 0);
+}
+
+// The right button cancels whenever it is the command's button: plain with the menu option off, with Ctrl with the
+// option on. As the menu button it leaves the slab in hand.
+TEST_F(SlabCommandTest, TheRightButtonCancelsWhenItIsNotTheMenuButton) {
+  DrawBay();
+  SetFastDrawing(false);
+  const struct {
+    BYTE option;
+    bool ctrl;
+    bool cancels;
+  } cases[] = {{0, false, true}, {0, true, false}, {1, false, false}, {1, true, true}};
+  for (const auto& c : cases) {
+    g_generalOptions->m_rightButtonMenu = c.option;
+    SendCommand(kSlab);
+    ClickAt(2.5, 1);
+    ClickAt(2, 2);
+    ASSERT_NE(Command(), nullptr);
+    if (c.ctrl) KeyDown(VK_CONTROL);
+    ClickAt(2, 2, MouseButton::Right);
+    if (c.ctrl) KeyUp(VK_CONTROL);
+    PumpUntilIdle();
+    EXPECT_EQ(Command() == nullptr, c.cancels) << int(c.option) << " " << c.ctrl;
+    if (CFramePopupMenu* popup = frame_->m_barManager.GetActivePopup()) ::DestroyWindow(popup->GetPopupWindow());
+    PumpUntilIdle();
+    Char(27);
+    EXPECT_EQ(Command(), nullptr);
+    EXPECT_TRUE(Slabs().empty());
+  }
 }
 
 TEST_F(SlabCommandTest, TheSettingsSheetComesFirstAndTheCommandKeepsItsIdentifier) {

@@ -18,6 +18,7 @@
 #include "model/TextItem.h"
 #include "structure/Axis.h"
 #include "structure/Beam.h"
+#include "structure/ClearSpans.h"
 #include "structure/EffectiveKind.h"
 #include "structure/Load.h"
 #include "tests/model/ModelTestFiles.h"
@@ -176,8 +177,8 @@ TEST_F(Beam, ARibbedOrWaffleSlabBesideAFaceHidesThatFace) {
     Regenerate();
     EXPECT_EQ(construction == 0 ? 1 : 0, Side(beam, BEAM_SIDE_LEFT)[0].index) << construction;
     EXPECT_EQ(1, Side(beam, BEAM_SIDE_RIGHT)[0].index) << construction;
-    EXPECT_EQ(slab, beam->FindSlabOnSide(0));
-    EXPECT_EQ(nullptr, beam->FindSlabOnSide(1));
+    EXPECT_EQ(slab, FindSlabBesideMember(beam, 0));
+    EXPECT_EQ(nullptr, FindSlabBesideMember(beam, 1));
     window_->m_device.lines.clear();
     beam->Draw();
     for (const Segment2D& line : window_->m_device.lines)

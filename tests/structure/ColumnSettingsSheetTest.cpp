@@ -90,6 +90,24 @@ TEST_F(ColumnSettingsSheetTest, TheNumberTypedForTheDefaultsNamesTheNextColumn) 
     EXPECT_EQ(Text(sheet.m_general, IDC_COLUMN_NAME), "3");
     EXPECT_EQ(Text(sheet.m_general, IDC_COLUMN_NAME_PREFIX), "S");
     EXPECT_TRUE(::IsWindowEnabled(Item(sheet.m_general, IDC_COLUMN_X_LENGTH)));
+    // The column section stands between the four growth-limit boxes.
+    const HWND picture = Item(sheet.m_general, IDC_COLUMN_SECTION_PICTURE);
+    const auto image = reinterpret_cast<HBITMAP>(::SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    BITMAP size{};
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(::GetObjectA(image, sizeof size, &size), 0);
+    EXPECT_EQ(size.bmWidth, 96);
+    EXPECT_EQ(size.bmHeight, 48);
+    RECT shown{}, box{};
+    ::GetWindowRect(picture, &shown);
+    ::GetWindowRect(Item(sheet.m_general, IDC_COLUMN_GROW_TOP), &box);
+    EXPECT_LE(box.bottom, shown.top);
+    ::GetWindowRect(Item(sheet.m_general, IDC_COLUMN_GROW_BOTTOM), &box);
+    EXPECT_GE(box.top, shown.bottom);
+    ::GetWindowRect(Item(sheet.m_general, IDC_COLUMN_GROW_LEFT), &box);
+    EXPECT_LE(box.right, shown.left);
+    ::GetWindowRect(Item(sheet.m_general, IDC_COLUMN_GROW_RIGHT), &box);
+    EXPECT_GE(box.left, shown.right);
     Set(sheet.m_general, IDC_COLUMN_NAME, "25");
   });
   EXPECT_EQ(plan_->m_nameCounters[COUNTER_COLUMN], 25);

@@ -2,10 +2,14 @@
 // tie-beam and single-footing tables, and the design kind the dispatcher selects members by.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "model/DesignSettings.h"
 #include "platform/testing/ModalScript.h"
 #include "resources/resource.h"
 #include "shell/StructCommand.h"
+#include "structure/Axis.h"
 #include "structure/Beam.h"
 #include "structure/SingleFooting.h"
 #include "structure/StructureLayerServices.h"
@@ -85,6 +89,35 @@ TEST_F(StructureStructuralActionsTest, TheColumnTableOpensFromTheMenu) {
   });
   Send(ID_COLUMN_TABLE);
   EXPECT_STREQ(caption, "Kolon Bildirim");
+}
+
+TEST_F(StructureStructuralActionsTest, TheAxisTableOpensFromTheMenuWithTheStoreysAxes) {
+  ASSERT_TRUE(CStructCommand::IsProvided(ID_AXIS_TABLE));
+  const char* names[] = {"A", "1"};
+  const Point2D ends[][2] = {{{0, 0}, {0, 8}}, {{-1, 2}, {9, 2}}};
+  for (int i = 0; i < 2; ++i) {
+    auto* axis = new CAxis(plan_);
+    axis->AssignHandle();
+    axis->SetNodeXY(0, ends[i][0].x, ends[i][0].y);
+    axis->SetNodeXY(1, ends[i][1].x, ends[i][1].y);
+    axis->SetEntityId(names[i]);
+    plan_->GetObjectTable()->Add(axis);
+  }
+  char caption[64] = "";
+  std::map<std::string, double> lastY;  // each row's name and Y2
+  ScriptModalDialog([&](HWND dialog) {
+    ::GetWindowTextA(dialog, caption, sizeof caption);
+    if (auto* grid = dynamic_cast<CGridCtrl*>(CWnd::FromHandlePermanent(::GetDlgItem(dialog, IDC_AXIS_TABLE_GRID))))
+      for (int row = 0; row < grid->GetRowCount(); ++row) {
+        char name[16] = "";
+        grid->GetCellText(row, 0, name, sizeof name);
+        lastY[name] = grid->GetCellDouble(row, 5);
+      }
+    ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  });
+  Send(ID_AXIS_TABLE);
+  EXPECT_STREQ(caption, "Aks Bildirim");
+  EXPECT_EQ(lastY, (std::map<std::string, double>{{"A", 8.0}, {"1", 2.0}}));
 }
 
 TEST_F(StructureStructuralActionsTest, TheBeamPanelAndTieBeamTablesOpenFromTheMenuOnTheirMembers) {

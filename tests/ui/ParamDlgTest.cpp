@@ -9,6 +9,7 @@
 #include "platform/framework.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
+#include "platform/testing/PlatformTest.h"
 #include "platform/testing/WindowTest.h"
 #include "resources/resource.h"
 #include "ui/FootingParamDlg.h"
@@ -149,6 +150,38 @@ TEST_F(ParamDialogs, TheRaftDialogShowsItsSettingsAndStoresWhatWasTypedZeroCover
   EXPECT_EQ(settings.m_raft.m_maxBarSpacing, 20);
   EXPECT_DOUBLE_EQ(settings.m_raft.m_maxSpacingByDepth, 2.5);
   EXPECT_DOUBLE_EQ(settings.m_slab.m_cover, 1.5) << "the slabs' own record is another";
+}
+
+// A negative value (pasted: the fields take no minus sign from the keys) or a zero greatest spacing is refused with
+// a warning, the dialog stays open and nothing is stored until the values are mended.
+TEST_F(ParamDialogs, TheRaftDialogRefusesNegativeValuesAndAZeroGreatestSpacing) {
+  CDesignSettings settings;
+  g_designSettings = &settings;
+  CRaftParamDlg dialog(nullptr);
+  const char* warning = "Radye döşemesi parametreleri negatif olamaz, en büyük donatı aralığı sıfır olamaz.";
+  ScriptModalDialog([&](HWND window) {
+    const struct {
+      int item;
+      const char* bad;
+      const char* good;
+    } cases[] = {{IDC_PARAM_0, "-1.5", "2"}, {IDC_PARAM_2, "-0.001", "0.003"}, {IDC_PARAM_5, "-8", "8"},
+                 {IDC_PARAM_6, "0", "30"}, {IDC_PARAM_7, "-1", "1"}};
+    for (const auto& c : cases) {
+      SetDlgItemTextA(window, c.item, c.bad);
+      orv::testing::ExpectMessageBox(IDOK, warning);
+      PressOK(window);
+      EXPECT_TRUE(IsWindow(window)) << c.item;
+      EXPECT_EQ(settings.m_raft.m_cover, 1.5) << c.item;
+      SetDlgItemTextA(window, c.item, c.good);
+    }
+    PressOK(window);
+  });
+  ASSERT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(settings.m_raft.m_cover, 2.0);
+  EXPECT_DOUBLE_EQ(settings.m_raft.m_minSecondaryRatio, 0.003);
+  EXPECT_EQ(settings.m_raft.m_minBarSpacing, 8);
+  EXPECT_EQ(settings.m_raft.m_maxBarSpacing, 30);
+  EXPECT_DOUBLE_EQ(settings.m_raft.m_maxSpacingByDepth, 1.0);
 }
 
 TEST_F(ParamDialogs, TheFootingDialogKeepsACoverTypedAsZeroAndStoresItsChecks) {
