@@ -138,15 +138,15 @@ double CStairDefinition::LookupVariable(LPCSTR name) {
     if (std::strcmp(variable->name, name) == 0) return variable->Value();
   bool isX = std::strncmp(name, "XOF", 3) == 0;
   bool isY = std::strncmp(name, "YOF", 3) == 0;
-  LPCSTR shown = name;
   if (isX || isY) {
-    shown = name + 3;
-    if (const CStairNode* node = FindNodeByName(shown))
+    LPCSTR nodeName = name + 3;
+    if (const CStairNode* node = FindNodeByName(nodeName))
       return isX ? CStairMeasure::Value(*node, false) : CStairOffset::Value(*node);
-    if (const CStairLot* lot = FindSecondaryByName(shown)) return isX ? lot->GetX() : lot->GetY();
+    if (const CStairLot* lot = FindSecondaryByName(nodeName)) return isX ? lot->GetX() : lot->GetY();
   }
+  // The whole name, prefix and all, is what the formula says and what the variable made below is called.
   char message[512];
-  FormatResString(message, sizeof message, IDS_STAIR_VARIABLE_MISSING, shown);
+  FormatResString(message, sizeof message, IDS_STAIR_VARIABLE_MISSING, name);
   ShowMessageText(message, MB_OK | MB_ICONINFORMATION);
   // Remembered as a variable of value 1, so the user is told once and the stair still takes a shape.
   auto variable = std::make_unique<CStairVariable>(this);

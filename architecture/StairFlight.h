@@ -59,7 +59,7 @@ struct StairFlightSteps {
 
 // The widths of the m balanced treads of a winder run that share the length `rest` between treads of depth
 // `tread`: equal (CONSTANT), narrowing by equal steps towards the middle (linear) or along the cumulative sums of
-// NonlinearTreadWidths down to `minTread` (NONLINEAR; without a minimum tread or with fewer than two treads a half
+// NonlinearSteps down to `minTread` (NONLINEAR; without a minimum tread or with fewer than two treads a half
 // it falls back to linear). Symmetric, adding up to `rest`; empty for m below 1.
 std::vector<double> BalancedTreadWidths(int32_t method, int32_t m, double tread, double rest, double minTread);
 

@@ -51,7 +51,7 @@ std::vector<double> BalancedTreadWidths(int32_t method, int32_t m, double tread,
   // The cumulative sums divide by the minimum tread and by the treads of a half less one.
   if (method != STAIR_SKEW_NONLINEAR || minTread <= 1e-7 || half < 2) return LinearWidths(m, tread, rest);
   const bool even = m % 2 == 0;
-  const std::vector<double> a = NonlinearTreadWidths(half, even ? rest / 2.0 : (rest + minTread) / 2.0, minTread);
+  const std::vector<double> a = NonlinearSteps(half, even ? rest / 2.0 : (rest + minTread) / 2.0, minTread);
   std::vector<double> widths(a.begin(), a.end());
   for (int32_t j = even ? half - 1 : half - 2; j >= 0; --j) widths.push_back(a[static_cast<size_t>(j)]);
   return widths;

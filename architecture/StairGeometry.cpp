@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-std::vector<double> NonlinearTreadWidths(double n, double total, double first) {
+std::vector<double> NonlinearSteps(double n, double total, double first) {
   int32_t count = static_cast<int32_t>(std::lround(n));
   if (count < 1) return {};
   if (count == 1) return {first};

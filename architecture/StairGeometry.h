@@ -8,7 +8,7 @@
 // The widths of n treads (n rounded to the nearest whole number) that share the total length, the first being
 // `first` and the later ones growing so that the sums up to tread m are total / (1 + k (n / m - 1)), k = (total -
 // first) / (first (n - 1)) with n as given. Widest first: the last entry is `first`. One tread is `first` alone.
-std::vector<double> NonlinearTreadWidths(double n, double total, double first);
+std::vector<double> NonlinearSteps(double n, double total, double first);
 
 // Status of SphericalToCartesian.
 inline constexpr int32_t SPHERICAL_NEGATIVE_ANGLE = 59;

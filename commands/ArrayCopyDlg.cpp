@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "foundation/LinkedList.h"
 #include "foundation/TextUtils.h"
@@ -113,18 +112,21 @@ void CArrayCopyDlg::PruneLinks() {
   }
 }
 
+// A new handle comes from the project's counter, above every handle in use, so no link renamed here can be taken
+// for the old handle of a later prototype.
 void CArrayCopyDlg::RenewHandles() {
-  std::map<int32_t, int32_t> renamed;
   for (CDrawObject* prototype : m_prototypes) {
     const int32_t old = prototype->GetHandle();
     prototype->AssignHandle();
-    renamed[old] = prototype->GetHandle();
+    RemapLinks(prototype, old);
   }
+}
+
+void CArrayCopyDlg::RemapLinks(const CDrawObject* renewed, int32_t oldHandle) {
   for (CDrawObject* prototype : m_prototypes) {
-    for (int32_t& handle : prototype->m_children)
-      if (auto it = renamed.find(handle); it != renamed.end()) handle = it->second;
-    for (int32_t& handle : prototype->m_parents)
-      if (auto it = renamed.find(handle); it != renamed.end()) handle = it->second;
+    if (prototype == renewed) continue;
+    std::replace(prototype->m_children.begin(), prototype->m_children.end(), oldHandle, renewed->GetHandle());
+    std::replace(prototype->m_parents.begin(), prototype->m_parents.end(), oldHandle, renewed->GetHandle());
   }
 }
 
@@ -152,16 +154,21 @@ void CArrayCopyDlg::PlaceCopy(CDrawObject* copy, CDrawingWnd* target) {
     m_merged.emplace_back(copy, placed);
 }
 
+CDrawObject* CArrayCopyDlg::FindMergedObject(int32_t handle) const {
+  for (const auto& [copy, existing] : m_merged)
+    if (copy->GetHandle() == handle) return existing;
+  return nullptr;
+}
+
 void CArrayCopyDlg::ResolveMergedLinks() {
   for (CDrawObject* object : m_passCopies) {
-    for (const auto& [copy, existing] : m_merged) {
-      std::replace(object->m_children.begin(), object->m_children.end(), copy->GetHandle(), 0);
-      for (int32_t& handle : object->m_parents)
-        if (handle == copy->GetHandle()) {
-          handle = existing->GetHandle();
-          existing->AddChild(object);
-        }
-    }
+    for (int32_t& handle : object->m_children)
+      if (FindMergedObject(handle)) handle = 0;
+    for (int32_t& handle : object->m_parents)
+      if (CDrawObject* existing = FindMergedObject(handle)) {
+        handle = existing->GetHandle();
+        existing->AddChild(object);
+      }
     object->CompactChildren(object->GetChildCount());
   }
 }

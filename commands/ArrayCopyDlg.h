@@ -33,6 +33,8 @@ class CArrayCopyDlg : public CBaseDialog {
   void PruneLinks();
   // A fresh handle for every prototype, in order, with the links among them following.
   void RenewHandles();
+  // Every other prototype's child and parent links to the old handle name the renewed prototype's new one.
+  void RemapLinks(const CDrawObject* renewed, int32_t oldHandle);
   // Clones of every prototype moved by (dx, dy) added to the window: each clone the window takes is a pass copy, a
   // clone it merges into an equal object it already holds is a merged pair.
   void AddPass(CDrawingWnd* target, double dx, double dy);
@@ -41,6 +43,8 @@ class CArrayCopyDlg : public CBaseDialog {
   void PlaceCopy(CDrawObject* copy, CDrawingWnd* target);
   // Links to merged copies: a child link goes, a parent link moves to the object that absorbed the copy.
   void ResolveMergedLinks();
+  // The object of the window that absorbed the merged copy of this handle; null for a handle of no merged copy.
+  CDrawObject* FindMergedObject(int32_t handle) const;
   // Forgets the pass copies (the window's) and deletes the merged copies.
   void ClearPass();
 

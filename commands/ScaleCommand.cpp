@@ -35,7 +35,7 @@ CScaleCommand::~CScaleCommand() { DeleteCopies(m_copies); }
 
 void CScaleCommand::Start() {
   m_reference = GetNameWord(1) == "REFERANCE" ? 1 : 0;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_SCALE_PICK);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_SCALE_PICK);
   SetPickKinds(kShapeKinds);
 }
 
@@ -77,6 +77,10 @@ void CScaleCommand::ScaleCopies() {
         break;
       case KIND_LIBRARY_BLOCK:
         pair.copy->ScaleElementFrom(*pair.source, k);
+        break;
+      case KIND_DIMENSION_FREE:
+        pair.copy->TransformMeasuredPointsFrom(
+            *pair.source, [&](const Point2D& p) { return Point2D{b.x + (p.x - b.x) * k, b.y + (p.y - b.y) * k}; });
         break;
       default:
         break;

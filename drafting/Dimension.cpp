@@ -670,6 +670,19 @@ void CDimension::Move(double dx, double dy, int32_t flag) {
   }
 }
 
+// Only a free dimension keeps its points itself; the others collect theirs from what they measure.
+void CDimension::TransformMeasuredPointsFrom(const CDrawObject& source,
+                                             const std::function<Point2D(const Point2D&)>& transform) {
+  if (m_kind != KIND_DIMENSION_FREE || source.GetKind() != m_kind) return;
+  const auto& measured = static_cast<const CDimension&>(source);
+  for (size_t r = 0; r < DIMENSION_ROW_COUNT; ++r) {
+    m_rows[r].clear();
+    for (const Point2D& p : measured.m_rows[r]) m_rows[r].push_back(transform(p));
+  }
+  NormalizeDirection();
+  BuildRows();
+}
+
 CDrawObject* CDimension::Clone() const {
   auto* copy = new CDimension(m_window, m_kind);
   CopyBaseTo(copy);

@@ -120,6 +120,8 @@ class CDimension : public CDrawObject {
   bool SnapEndPoint(Point2D& point, bool recordNode) override;
   bool SnapNearestPoint(Point2D& point, bool recordNode) override;
   void Move(double dx, double dy, int32_t flag) override;
+  void TransformMeasuredPointsFrom(const CDrawObject& source,
+                                   const std::function<Point2D(const Point2D&)>& transform) override;
   void Erase() override;
   void UpdateFromLinks() override;
   void Connect() override;

@@ -20,6 +20,7 @@
 #include "model/ModelHelpers.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
+#include "platform/framework.h"
 #include "platform/win32.h"
 #include "structure/SlabHole.h"
 

@@ -301,16 +301,11 @@ CDrawObject* CLibraryBlock::Clone() const {
     copy->m_elementMissing = m_elementMissing;
     return copy;
   }
+  // The copy takes the source's element as it stands, already moved, scaled and turned: made again from the
+  // library it would lose a mirroring, which no field records, and an element gone from the library would be
+  // moved and turned a second time.
   auto element = std::make_unique<CLibraryElement>();
-  if (const CLibraryElement* cached = CachedElement(m_element->m_fileName, m_element->m_groupName)) {
-    CopyLibraryElement(*cached, *element);
-    MoveToRefPoint(*element, m_referenceMode, 0);
-    element->Scale(m_scaleX, m_scaleY, m_scaleZ);
-    element->Rotate(m_angle);
-  } else {
-    // The source's copy is already moved, scaled and turned: doing it again would shift it a second time.
-    CopyLibraryElement(*m_element, *element);
-  }
+  CopyLibraryElement(*m_element, *element);
   copy->m_element = std::move(element);
   return copy;
 }

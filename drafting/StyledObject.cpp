@@ -88,7 +88,10 @@ CNode* CStyledObject::AttachNode(int32_t i) {
   if (!m_window || i < 0 || i >= m_pointCount || i >= static_cast<int32_t>(m_nodeIds.size())) return nullptr;
   const Point2D at = NodePoint(i);
   CNode* node = m_window->FindOrCreateNode(at.x, at.y);
-  if (node) m_nodeIds[static_cast<size_t>(i)] = m_window->GetNodeId(node);
+  if (!node) return nullptr;
+  m_nodeIds[static_cast<size_t>(i)] = m_window->GetNodeId(node);
+  // Listed as a member at once, the node counts as used, so no purge drops it from under the recorded identifier.
+  m_window->AttachToNode(node, this);
   return node;
 }
 
@@ -99,7 +102,7 @@ void CStyledObject::Detach() {
 
 void CStyledObject::ConnectPointNodes() {
   for (int32_t i = 0; i < static_cast<int32_t>(m_nodeIds.size()); ++i)
-    if (CNode* node = AttachNode(i)) m_window->AttachToNode(node, this);
+    AttachNode(i);
 }
 
 void CStyledObject::Connect() {

@@ -15,8 +15,8 @@ class CStyledObject : public CDrawObject {
   void ResetLineType();
   // The name a file stores; "CONTINUOUS" while the object has no line type (an empty application list).
   LPCSTR GetLineTypeName() const override;
-  // Finds or creates the node at node point i and keeps its identifier as node identifier i, without listing the
-  // object at the node. Null without a window or for an index beyond the node identifiers.
+  // Finds or creates the node at node point i, keeps its identifier as node identifier i and lists the object at the
+  // node. Null without a window or for an index beyond the node identifiers.
   CNode* AttachNode(int32_t i);
 
   // Virtual operations the three classes share

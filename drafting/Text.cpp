@@ -123,7 +123,7 @@ TextItem CText::MakeItem(const Point2D& at, const char* characters, int32_t leng
   return item;
 }
 
-void CText::GetBoxCorners(Point2D corners[4]) const {
+void CText::GetOutline(Point2D corners[4]) const {
   const std::vector<LineSpan> lines = FindLines();
   // The line break before every line but the first counts, so that a later line must be longer to win.
   size_t widest = 0, most = 0;
@@ -164,9 +164,10 @@ void CText::Draw() {
     const char* characters = m_text.c_str() + line.start;
     const auto length = static_cast<int32_t>(line.length);
     if ((isLast && m_eraseLastLine) || m_eraseAll) {
-      // The line as it was last drawn: its characters and the one the last Draw saw after them.
+      // The line as it was last drawn. Only the line being typed into may have lost a character since: the last
+      // line also covers the one the last Draw saw at its end; the others are wiped as they stand.
       std::string drawn(characters, line.length);
-      if (m_lastChar) drawn += m_lastChar;
+      if (isLast && m_lastChar) drawn += m_lastChar;
       TextItem item = MakeItem(origin, drawn.c_str(), static_cast<int32_t>(drawn.size()), background);
       device->Text(item);
       if (!keepState) m_eraseLastLine = 0;
@@ -206,14 +207,14 @@ void CText::DrawPreview() {
   CGraphicsDevice* device = m_window->GetDevice();
   if (!device) return;
   Point2D corners[4];
-  GetBoxCorners(corners);
+  GetOutline(corners);
   for (int i = 0; i < 4; ++i) device->Line(corners[i].x, corners[i].y, corners[(i + 1) % 4].x, corners[(i + 1) % 4].y);
 }
 
 void CText::DrawGrips() {
   if (!m_window) return;
   Point2D corners[4];
-  GetBoxCorners(corners);
+  GetOutline(corners);
   for (const Point2D& corner : corners) m_window->DrawMarker(corner.x, corner.y);
 }
 

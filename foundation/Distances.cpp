@@ -12,10 +12,6 @@ namespace {
 // The first of two distances when it is clearly the smaller, else the second.
 double NearerOf(double d1, double d2) { return d1 < d2 - tol(d2) ? d1 : d2; }
 
-bool WithinRange(double v, double from, double to) {
-  return (v >= from - tol(from) && v <= to + tol(to)) || (v >= to - tol(to) && v <= from + tol(from));
-}
-
 }  // namespace
 
 // Distances
@@ -161,8 +157,8 @@ bool PointOnSegment(const Segment2D& segment, const Point2D& p) {
   const bool flatX = std::fabs(dx) <= GEOM_EPS;
   const bool flatY = std::fabs(dy) <= GEOM_EPS;
   if (flatX && flatY) return std::fabs(x1 - p.x) <= tol(p.x) && std::fabs(y1 - p.y) <= tol(p.y);
-  if (flatX) return WithinRange(p.y, y1, y2) && std::fabs(p.x - x1) <= tol(x1);
-  if (flatY) return WithinRange(p.x, x1, x2) && std::fabs(p.y - y1) <= tol(y1);
+  if (flatX) return IsBetween(p.y, y1, y2) && std::fabs(p.x - x1) <= tol(x1);
+  if (flatY) return IsBetween(p.x, x1, x2) && std::fabs(p.y - y1) <= tol(y1);
   if (!PointInSegmentBox(segment, p)) return false;
   if (PointsEqual2D(p, segment.p1) || PointsEqual2D(p, segment.p2)) return true;
   if (std::fabs(p.x - x1) <= GEOM_EPS) return false;

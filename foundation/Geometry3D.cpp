@@ -2,7 +2,6 @@
 #include "foundation/Geometry3D.h"
 
 #include <cmath>
-#include <utility>
 
 #include "foundation/Distances.h"
 #include "foundation/Intersections.h"
@@ -22,14 +21,8 @@ bool SameWithinEps(const Point3D& p, const Point3D& q) {
   return Small(p.x - q.x) && Small(p.y - q.y) && Small(p.z - q.z);
 }
 
-// v lies between the two end values, each end widened by its own scaled tolerance.
-bool WithinSpan(double v, double end1, double end2) {
-  if (end1 > end2) std::swap(end1, end2);
-  return v >= end1 - tol(end1) && v <= end2 + tol(end2);
-}
-
 bool WithinSegmentSpanAnyAxis(const Point3D& p, const Segment3D& s) {
-  return WithinSpan(p.x, s.p1.x, s.p2.x) || WithinSpan(p.y, s.p1.y, s.p2.y) || WithinSpan(p.z, s.p1.z, s.p2.z);
+  return IsBetween(p.x, s.p1.x, s.p2.x) || IsBetween(p.y, s.p1.y, s.p2.y) || IsBetween(p.z, s.p1.z, s.p2.z);
 }
 
 // The azimuth of a vector off the z axis; the axis directions get the rounded quarter turns.
@@ -147,7 +140,7 @@ int IntersectLines3D(int mode, const Segment3D& first, const Segment3D& second, 
       if (s < TOL_BELOW_ZERO || s > ONE_PLUS_TOL || t < TOL_BELOW_ZERO || t > ONE_PLUS_TOL) return 0;
       break;
     case LINES3D_LINE_AND_SEGMENT:
-      if (!WithinSpan(b.x, q1.x, q2.x) || !WithinSpan(b.y, q1.y, q2.y) || !WithinSpan(b.z, q1.z, q2.z)) return 0;
+      if (!IsBetween(b.x, q1.x, q2.x) || !IsBetween(b.y, q1.y, q2.y) || !IsBetween(b.z, q1.z, q2.z)) return 0;
       break;
     default:
       return 0;

@@ -20,6 +20,10 @@ inline constexpr double RAD_TO_DEG = 57.2957795131;
 
 // The scaled tolerance of a reference value: a equals b when |a - b| <= tol(b).
 constexpr double tol(double v) { return ((v < 0 ? -v : v) + 1.0) * GEOM_EPS; }
+// v lies between a and b, in either order, each bound widened by its own scaled tolerance.
+constexpr bool IsBetween(double v, double a, double b) {
+  return (v >= a - tol(a) && v <= b + tol(b)) || (v >= b - tol(b) && v <= a + tol(a));
+}
 
 // Fixed thresholds: each is a round value v plus or minus tol(v), written out; computing the formula in
 // double precision gives the same double.

@@ -56,10 +56,13 @@ void CDrawObject::ResizePoints(int32_t count) {
 }
 
 void CDrawObject::SetKind(int32_t kind) {
-  m_thickness = 0;
-  m_delta = 0;
-  m_elevation = 0;
-  m_color = 1;
+  // An object that has the kind already (a copy, or one whose defaults are taken again) keeps what it measures.
+  if (kind != m_kind) {
+    m_thickness = 0;
+    m_delta = 0;
+    m_elevation = 0;
+    m_color = 1;
+  }
   m_kind = kind;
   SetDefaultLayer(kind);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -193,6 +194,9 @@ class CDrawObject {
   // z, or reflected in the line through its origin at the angle (degrees); the other kinds have no element.
   virtual void ScaleElementFrom(const CDrawObject&, double) {}
   virtual void MirrorElementFrom(const CDrawObject&, double) {}
+  // A free dimension's measured points anew from the source dimension's, each taken through the transform that
+  // moved the node points, with its direction and rows laid out again; the other kinds measure no points of their own.
+  virtual void TransformMeasuredPointsFrom(const CDrawObject&, const std::function<Point2D(const Point2D&)>&) {}
   // The reference point a column is placed by (ORIGIN); the base gives node point 0, or (0, 0) without points.
   // Cameras exchange their eye point and their two view values with the ones given; false for every other kind.
   virtual bool ExchangeCameraView(Point3D&, double&, double&) { return false; }
@@ -240,7 +244,8 @@ class CDrawObject {
 
   // Construction and identity
 
-  // THICKNESS, DELTA and ELEVATION 0, colour 1, the kind and its default layer.
+  // THICKNESS, DELTA and ELEVATION 0 and colour 1 unless the object has the kind already, then the kind and its
+  // default layer.
   void SetKind(int32_t kind);
   // The kind's default layer of the window's layer table (the sketch layer in sketch mode), else the first layer.
   void SetDefaultLayer(int32_t kind);

@@ -12,8 +12,7 @@ constexpr int32_t kRaftSlabType = 2;
 constexpr int32_t kRibbedConstruction = 1;
 constexpr int32_t kWaffleConstruction = 2;
 
-// The two questions below are the member classes' own. Until a class exists none of its objects can act as another
-// kind, so its stand-in answers no; each class's answer takes the place of its stand-in here.
+// A column that acts as a panel and a panel that acts as a column answer by their own classes' rules.
 
 bool ColumnActsAsPanel(const CDrawObject* object) {
   const auto* column = dynamic_cast<const CColumn*>(object);

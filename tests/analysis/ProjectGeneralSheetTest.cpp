@@ -390,7 +390,7 @@ TEST_F(ProjectGeneralSheetTest, WithResultsOKAsksFirstAndNoKeepsTheSheetOpenAndT
 
 namespace {
 
-// The Part's spectrum and its place in the preview, written out here on their own.
+// The design spectrum of the soil's corner periods and its place in the preview, written out here on their own.
 double Spectrum(double t, double ta, double tb) {
   if (t <= ta) return 1.0 + 1.5 * t / ta;
   if (t <= tb) return 2.5;

@@ -77,10 +77,12 @@ TEST_F(StairExpressionTest, AnUnknownNameIsToldOnceAndCountsOne) {
   ExpectMessageBox(IDOK, "Değişken \"W\" bulunamadı !");
   EXPECT_EQ(CStairExpression(&definition, "W*3").Evaluate(), 3.0);
   EXPECT_EQ(CStairExpression(&definition, "W+W").Evaluate(), 2.0);  // no second message
-  ExpectMessageBox(IDOK, "Değişken \"Q\" bulunamadı !");            // shown without its prefix
+  ExpectMessageBox(IDOK, "Değişken \"XOFQ\" bulunamadı !");  // the name as the formula has it
   EXPECT_EQ(CStairExpression(&definition, "XOFQ").Evaluate(), 1.0);
+  EXPECT_EQ(CStairExpression(&definition, "XOFQ*2").Evaluate(), 2.0);  // no second message
   ASSERT_EQ(definition.variables.size(), 2u);
   EXPECT_STREQ(definition.variables[0]->definitionText, "W");
+  EXPECT_STREQ(definition.variables[1]->name, "XOFQ");
 }
 
 TEST_F(StairExpressionTest, AValueIsKeptUntilTheCachesAreReset) {

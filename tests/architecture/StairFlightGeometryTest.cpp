@@ -107,7 +107,7 @@ TEST(StairBalancedWidths, WindersShareTheRestSymmetrically) {
   const std::vector<double> even = BalancedTreadWidths(STAIR_SKEW_NONLINEAR, 6, 0.30, 1.2, 0.1);
   EXPECT_NEAR(even[2], 0.1, 1e-12);
   EXPECT_NEAR(even[3], 0.1, 1e-12);
-  // With two treads a half the sums are those of NonlinearTreadWidths.
+  // With two treads a half the sums are those of NonlinearSteps.
   const std::vector<double> four = BalancedTreadWidths(STAIR_SKEW_NONLINEAR, 4, 0.30, 4.0, 0.2);
   ASSERT_EQ(four.size(), 4u);
   EXPECT_NEAR(four[0], 1.8, 1e-12);

@@ -8,20 +8,20 @@
 
 TEST(StairGeometry, NonlinearTreadWidthsFollowTheirCumulativeSums) {
   // k = (2 - 0.2) / (0.2 * 3) = 3, sums 0.2, 0.5, 1.0, 2.0.
-  std::vector<double> widths = NonlinearTreadWidths(4.0, 2.0, 0.2);
+  std::vector<double> widths = NonlinearSteps(4.0, 2.0, 0.2);
   ASSERT_EQ(widths.size(), 4u);
   const double expected[4] = {1.0, 0.5, 0.3, 0.2};
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(widths[i], expected[i], 1e-12);
   // Any count: the first width is the one asked for, and the widths fill the total.
   for (double n : {2.0, 5.0, 9.0}) {
-    widths = NonlinearTreadWidths(n, 3.0, 0.25);
+    widths = NonlinearSteps(n, 3.0, 0.25);
     ASSERT_EQ(widths.size(), static_cast<size_t>(n));
     EXPECT_NEAR(widths.back(), 0.25, 1e-12);
     EXPECT_NEAR(std::accumulate(widths.begin(), widths.end(), 0.0), 3.0, 1e-12);
   }
-  EXPECT_EQ(NonlinearTreadWidths(1.0, 2.0, 0.3), (std::vector<double>{0.3}));
-  EXPECT_EQ(NonlinearTreadWidths(4.4, 2.0, 0.2).size(), 4u);
-  EXPECT_TRUE(NonlinearTreadWidths(0.2, 2.0, 0.2).empty());
+  EXPECT_EQ(NonlinearSteps(1.0, 2.0, 0.3), (std::vector<double>{0.3}));
+  EXPECT_EQ(NonlinearSteps(4.4, 2.0, 0.2).size(), 4u);
+  EXPECT_TRUE(NonlinearSteps(0.2, 2.0, 0.2).empty());
 }
 
 TEST(StairGeometry, SphericalCoordinatesGivePointsOrRefuse) {

@@ -164,6 +164,28 @@ TEST_F(MirrorCommandTest, EscapeDeletesTheCopiesAndLeavesTheSources) {
   EXPECT_FALSE(line->HasStatus(OBJECT_SELECTED));
 }
 
+TEST_F(MirrorCommandTest, AFreeDimensionMirroredWithTheLineItMeasuresStillMeasuresIt) {
+  CLine* line = RealLine({1, 0}, {4, 0});
+  CDimension* dimension = FreeDimension({1, -1}, {4, -1}, {{1, 0}, {4, 0}});
+  ASSERT_EQ(DetailTexts(*dimension).size(), 1u);
+  line->Select();
+  dimension->Select();
+  MirrorInX5();
+  const std::vector<CDrawObject*> lines = Others(KIND_LINE, {line});
+  const std::vector<CDrawObject*> dimensions = Others(KIND_DIMENSION_FREE, {dimension});
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_EQ(dimensions.size(), 1u);
+  const auto* copy = static_cast<const CDimension*>(dimensions[0]);
+  EXPECT_TRUE(MeasuresEndsOf(*copy, *lines[0]));
+  EXPECT_EQ(DetailTexts(*copy), DetailTexts(*dimension));
+  // Its base line reads rightwards again, from x = 6 to 9.
+  EXPECT_NEAR(copy->m_planAngle, 0, 1e-9);
+  ExpectPoint(copy, 0, {6, -1});
+  ExpectPoint(copy, 1, {9, -1});
+  // The source still measures its own line.
+  EXPECT_TRUE(MeasuresEndsOf(*dimension, *line));
+}
+
 TEST_F(MirrorCommandTest, ALibraryBlocksElementIsReflectedWithItsInsertionPoint) {
   CLibraryBlock* block = Block({2, 1});
   block->Select();

@@ -114,6 +114,30 @@ TEST_F(ScaleCommandTest, AReferenceOfTwoAndANewLengthOfThreeScaleByOneAndAHalf) 
   }
 }
 
+TEST_F(ScaleCommandTest, AFreeDimensionScaledWithTheLineItMeasuresWritesItsNewLength) {
+  CLine* line = RealLine({1, 0}, {3, 0});
+  CDimension* dimension = FreeDimension({1, -1}, {3, -1}, {{1, 0}, {3, 0}});
+  line->Select();
+  dimension->Select();
+  Start(kScaleDistance);
+  EndPicking();
+  ClickAt(0, 0);
+  MoveTo(0, 3);
+  ClickAt(0, 2);
+  const std::vector<CDrawObject*> lines = Others(KIND_LINE, {});
+  const std::vector<CDrawObject*> dimensions = Others(KIND_DIMENSION_FREE, {});
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_EQ(dimensions.size(), 1u);
+  const auto* copy = static_cast<const CDimension*>(dimensions[0]);
+  ExpectPoint(lines[0], 1, {6, 0});
+  EXPECT_TRUE(MeasuresEndsOf(*copy, *lines[0]));
+  ExpectPoint(copy, 0, {2, -2});
+  ExpectPoint(copy, 1, {6, -2});
+  // The text is the line's new length, 4, as the dimension writes it.
+  EXPECT_EQ(DetailTexts(*copy), std::vector<std::string>{copy->NumberText(4)});
+  EXPECT_NE(copy->NumberText(4), copy->NumberText(2));
+}
+
 TEST_F(ScaleCommandTest, ALibraryBlocksElementGrowsFromTheSourceWithItsInsertionPoint) {
   CLibraryBlock* block = Block({1, 0});
   block->Select();

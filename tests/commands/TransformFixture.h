@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "drafting/Arc.h"
 #include "drafting/Circle.h"
+#include "drafting/Dimension.h"
 #include "drafting/DraftingLayerServices.h"
 #include "drafting/LibraryBlock.h"
 #include "drafting/Line.h"
@@ -132,6 +134,35 @@ class TransformTest : public CommandsTest {
     block->SetElement(std::move(element));
     block->SetNodeXY(0, at.x, at.y);
     return Place(block);
+  }
+  // A free dimension on the base line a-b measuring the points, laid out as its command leaves it.
+  CDimension* FreeDimension(Point2D a, Point2D b, std::initializer_list<Point2D> measured) {
+    auto* dimension = new CDimension(plan_, KIND_DIMENSION_FREE);
+    dimension->SetNodeXY(0, a.x, a.y);
+    dimension->SetNodeXY(1, b.x, b.y);
+    dimension->NormalizeDirection();
+    for (const Point2D& p : measured) dimension->AddChainPoint(p.x, p.y);
+    dimension->BuildRows();
+    return Place(dimension);
+  }
+  // The numbers a dimension writes over its measured points, interval by interval along its base line.
+  static std::vector<std::string> DetailTexts(const CDimension& dimension) {
+    const std::vector<Point2D>& points = dimension.GetRow(DIMENSION_ROW_DETAIL);
+    const double a = dimension.m_planAngle * M_PI / 180;
+    std::vector<std::string> texts;
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+      texts.push_back(dimension.NumberText(std::fabs((points[i + 1].x - points[i].x) * std::cos(a) +
+                                                     (points[i + 1].y - points[i].y) * std::sin(a))));
+    return texts;
+  }
+  // Whether every measured point of the dimension is an end of the line, and each end is measured.
+  static bool MeasuresEndsOf(const CDimension& dimension, const CDrawObject& line) {
+    const std::vector<Point2D>& points = dimension.GetRow(DIMENSION_ROW_DETAIL);
+    const auto near = [](Point2D p, double x, double y) { return std::hypot(p.x - x, p.y - y) < 1e-9; };
+    if (points.size() != 2) return false;
+    for (int32_t i = 0; i < 2; ++i)
+      if (!near(points[0], line.m_x[i], line.m_y[i]) && !near(points[1], line.m_x[i], line.m_y[i])) return false;
+    return true;
   }
   CAxis* RealAxis(Point2D a, Point2D b, const char* name) {
     auto* axis = new CAxis(plan_);

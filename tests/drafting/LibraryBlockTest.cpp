@@ -244,7 +244,7 @@ TEST_F(LibraryBlock, AFlatElementAddsNoFacesButDrawsInPlan) {
   EXPECT_TRUE(circle);
 }
 
-TEST_F(LibraryBlock, ClonesFollowTheLibraryOrKeepTheSourcesCopy) {
+TEST_F(LibraryBlock, ClonesKeepTheSourcesTransformedElementWithOrWithoutTheLibrary) {
   g_objectSettings->m_library.m_scaleY = 3;
   g_objectSettings->m_library.m_angle = 30;
   g_objectSettings->m_library.m_referenceMode = 2;
@@ -263,6 +263,27 @@ TEST_F(LibraryBlock, ClonesFollowTheLibraryOrKeepTheSourcesCopy) {
   ASSERT_NE(orphan->GetElement(), nullptr);
   ExpectSameElement(*orphan->GetElement(), *block->GetElement());
   EXPECT_STREQ(orphan->GetTexture(), block->GetTexture());
+}
+
+TEST_F(LibraryBlock, AMirroredBlockCopiedStaysMirrored) {
+  g_objectSettings->m_library.m_angle = 30;
+  CLibraryBlock* block = Place({5, 5});
+  ASSERT_NE(block->GetElement(), nullptr);
+  ASSERT_GT(block->GetElement()->GetFaceCount(), 0);
+  // As MIRROR leaves its copy: the element reflected in the line through its origin at 90 degrees.
+  std::unique_ptr<CLibraryBlock> mirrored(static_cast<CLibraryBlock*>(block->Clone()));
+  mirrored->MirrorElementFrom(*block, 90);
+  // COPY and CLONE take their copies through Clone, the library element still in the library.
+  std::unique_ptr<CLibraryBlock> copy(static_cast<CLibraryBlock*>(mirrored->Clone()));
+  ASSERT_NE(copy->GetElement(), nullptr);
+  ExpectSameElement(*copy->GetElement(), *mirrored->GetElement());
+  const CLibraryElement& source = *block->GetElement();
+  const CLibraryElement& copied = *copy->GetElement();
+  for (int32_t i = 0; i < source.GetFaceCount(); ++i)
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_NEAR(copied.m_faces[i].corners[c].x, -source.m_faces[i].corners[c].x, 1e-9);
+      EXPECT_NEAR(copied.m_faces[i].corners[c].y, source.m_faces[i].corners[c].y, 1e-9);
+    }
 }
 
 TEST_F(LibraryBlock, DefaultsGoToTheSettingsAndComeBackWithTheLibrarysElement) {

@@ -182,12 +182,12 @@ TEST_F(Line, ConnectedLineFollowsItsNodesAndLeavesThemOnDetach) {
   EXPECT_FALSE(start->HasMember(line));
   EXPECT_FALSE(end->HasMember(line));
 
-  // AttachNode keeps the node's identifier without listing the line there.
+  // AttachNode keeps the node's identifier and lists the line there, so that the node counts as used.
   line->SetNodeXY(1, 8, 8);
   CNode* made = line->AttachNode(1);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(line->GetNode(1), made);
-  EXPECT_FALSE(made->HasMember(line));
+  EXPECT_TRUE(made->HasMember(line));
   EXPECT_EQ(line->AttachNode(2), nullptr);
 
   line->ReconnectNodes();

@@ -101,6 +101,19 @@ TEST(GeometryTolerance, SmallOperations) {
 
 // Setters
 
+TEST(GeometryRecords, IsBetweenTakesTheBoundsInEitherOrderEachWidenedByItsTolerance) {
+  struct Case {
+    double v, a, b;
+    bool between;
+  } const cases[] = {
+      {2, 1, 3, true},     {2, 3, 1, true},   {1, 1, 3, true},  {3, 3, 1, true},
+      {3.0000003, 1, 3, true},                // within tol(3) = 4e-7 of the upper bound
+      {3.0000005, 1, 3, false}, {0.9999999, 1, 3, true}, {0.9999997, 3, 1, false},
+      {5, 5, 5, true},     {-2, -1, -3, true}, {0, 1, 3, false}, {100, 1e3, 1e3 + 1, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsBetween(c.v, c.a, c.b), c.between) << c.v << " " << c.a << " " << c.b;
+}
+
 TEST(GeometryRecords, SettersStoreInTheirArgumentOrder) {
   Segment2D s{};
   s.SetXXYY(1, 2, 3, 4);

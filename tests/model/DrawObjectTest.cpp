@@ -88,6 +88,26 @@ TEST_F(DrawObject, SetKindZeroesTheMeasuresAndPicksTheKindsDefaultLayer) {
   }
 }
 
+TEST_F(DrawObject, SetKindOnACopyOfItsKindKeepsTheMeasuresAndTheColour) {
+  CTestObject object(window.get(), KIND_DIMENSION_FREE, 2);
+  object.m_thickness = 0.3;
+  object.m_delta = 0.1;
+  object.m_elevation = 2.8;
+  object.m_color = 9;
+  std::unique_ptr<CDrawObject> copy(object.Clone());
+  // A class taking its defaults again after the base copy names its own kind once more.
+  copy->SetKind(KIND_DIMENSION_FREE);
+  EXPECT_EQ(copy->m_thickness, 0.3);
+  EXPECT_EQ(copy->m_delta, 0.1);
+  EXPECT_EQ(copy->m_elevation, 2.8);
+  EXPECT_EQ(copy->m_color, 9);
+  EXPECT_EQ(LayerName(*copy), "Ölçülendirme");
+  // Another kind starts from nothing.
+  copy->SetKind(KIND_LINE);
+  EXPECT_EQ(copy->m_thickness + copy->m_delta + copy->m_elevation, 0.0);
+  EXPECT_EQ(copy->m_color, 1);
+}
+
 TEST_F(DrawObject, EntityIdKeepsItsFirst39Characters) {
   CTestObject object(window.get(), KIND_BEAM, 2);
   const std::string sixty(60, 'K');

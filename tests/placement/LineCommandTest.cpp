@@ -11,6 +11,8 @@
 
 #include "drafting/Line.h"
 #include "model/GeneralOptions.h"
+#include "model/Node.h"
+#include "model/UndoRecords.h"
 #include "platform/testing/WindowCapture.h"
 #include "tests/placement/PlacementFixture.h"
 
@@ -168,6 +170,38 @@ TEST_F(LineCommandTest, EscapeAfterTheFirstClickLeavesNoLineAndNoNode) {
   EXPECT_EQ(NodeCount(), nodes);
   EXPECT_EQ(plan_->GetUndoSize(), 0);
   EXPECT_EQ(Command(), nullptr);
+}
+
+TEST_F(LineCommandTest, TheNodesALineIsAttachedToOutliveAPurgeAndTakeItBackOnRedo) {
+  auto* line = new CLine(plan_);
+  line->SetNodeXY(0, 1, 1);
+  line->SetNodeXY(1, 4, 2);
+  line->AssignHandle();
+  plan_->GetObjectTable()->Add(line);
+  CNode* start = line->AttachNode(0);
+  CNode* end = line->AttachNode(1);
+  ASSERT_NE(start, nullptr);
+  ASSERT_NE(end, nullptr);
+  plan_->TruncateRedo();
+  plan_->PushUndo(new CUndoCreate(line, true));
+  plan_->PurgeUnusedNodes();
+  EXPECT_EQ(line->GetNode(0), start);
+  EXPECT_EQ(line->GetNode(1), end);
+  EXPECT_TRUE(start->HasMember(line));
+  EXPECT_TRUE(end->HasMember(line));
+  // Taken back, the line leaves its nodes unused; brought again, it stands on nodes at its points.
+  plan_->Undo();
+  EXPECT_TRUE(Lines().empty());
+  plan_->PurgeUnusedNodes();
+  plan_->Redo();
+  ASSERT_EQ(Lines().size(), 1u);
+  plan_->PurgeUnusedNodes();
+  for (int32_t i = 0; i < 2; ++i) {
+    CNode* node = Lines()[0]->GetNode(i);
+    ASSERT_NE(node, nullptr) << i;
+    EXPECT_TRUE(node->HasMember(Lines()[0])) << i;
+    EXPECT_EQ(node->GetX(), Lines()[0]->m_x[i]) << i;
+  }
 }
 
 TEST_F(LineCommandTest, TheRubberBandLeavesNoPixelsBehind) {
