@@ -189,8 +189,9 @@ class CDrawObject {
   virtual bool GetTextItem(TextItem&) const { return false; }
   // A text's height; the other kinds have none.
   virtual void SetTextHeight(double) {}
-  // A library block's element anew from the source block's, then scaled about its origin by the factor in x, y and
-  // z, or reflected in the line through its origin at the angle (degrees); the other kinds have no element.
+  // A copy made by SCALE or MIRROR takes its own geometry from the source's through the scaling by the factor or the
+  // reflection at the angle (degrees): a library block its element (about its origin, in x, y and z), a free
+  // dimension its measured points; the other kinds carry nothing beyond their node points.
   virtual void ScaleElementFrom(const CDrawObject&, double) {}
   virtual void MirrorElementFrom(const CDrawObject&, double) {}
   // The reference point a column is placed by (ORIGIN); the base gives node point 0, or (0, 0) without points.
@@ -240,7 +241,8 @@ class CDrawObject {
 
   // Construction and identity
 
-  // THICKNESS, DELTA and ELEVATION 0, colour 1, the kind and its default layer.
+  // THICKNESS, DELTA and ELEVATION 0 and colour 1 unless the object has the kind already, then the kind and its
+  // default layer.
   void SetKind(int32_t kind);
   // The kind's default layer of the window's layer table (the sketch layer in sketch mode), else the first layer.
   void SetDefaultLayer(int32_t kind);

@@ -107,7 +107,7 @@ void CFaceList::AddBandPrisms(const CLinkedList* segments, double width, double 
 void CFaceList::AddRibs(const CDrawObject* slab, int32_t direction, double first, double spacing, double width,
                         double depth) {
   CLinkedList pieces;
-  GenerateParallelLinesInOutline(slab, direction, &pieces, first + width / 2, spacing, width, 0, 0, false, false);
+  CollectSectionPoints(slab, direction, &pieces, first + width / 2, spacing, width, 0, 0, false, false);
   AddBandPrisms(&pieces, width, depth);
   while (pieces.GetCount() > 0) delete static_cast<TaggedSegment*>(pieces.RemoveHead());
 }

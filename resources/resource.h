@@ -115,7 +115,7 @@
 #define IDS_BITMAP_FILE_MISSING 57824
 #define IDS_PROMPT_LIBRARY_POINT 21770
 #define IDS_BAD_LIBRARY_FILE 20950
-// The contour command's prompts: the Part's, then one of our own for a contour that has all the corners it can take
+// The contour command's prompt, and its message for a contour that has all the corners it can take
 #define IDS_PROMPT_CONTOUR 22710
 #define IDS_CONTOUR_FULL 29320
 // The coordinate box's edits (its template is 15000, the number of its bar and of its menu command)

@@ -219,6 +219,10 @@ class CBeam : public CDrawObject {
   bool IsHatchShown() const;
   void DrawHatch();
   void DrawText(const char* text, const Point2D& at, const LOGFONTA& font, double height, int32_t color);
+  // The name and size together in the name's place, font and colour; the name alone; the size alone.
+  void DrawCombinedText();
+  void DrawNameText();
+  void DrawSizeText();
   // Exchanges the two ends: points, nodes and end pairs.
   void Reverse();
 

@@ -469,10 +469,22 @@ void CBeam::Draw() {
     if (s && s->index) device->Line(s->segment.p1.x, s->segment.p1.y, s->segment.p2.x, s->segment.p2.y);
   }
   if (m_together) {
-    if (IsNameShown()) DrawText(m_combinedText.c_str(), m_namePosition, m_nameFont, m_nameTextHeight, m_nameTextColor);
+    DrawCombinedText();
     return;
   }
+  DrawNameText();
+  DrawSizeText();
+}
+
+void CBeam::DrawCombinedText() {
+  if (IsNameShown()) DrawText(m_combinedText.c_str(), m_namePosition, m_nameFont, m_nameTextHeight, m_nameTextColor);
+}
+
+void CBeam::DrawNameText() {
   if (IsNameShown()) DrawText(m_entityId, m_namePosition, m_nameFont, m_nameTextHeight, m_nameTextColor);
+}
+
+void CBeam::DrawSizeText() {
   if (IsSizeShown()) DrawText(m_sizeText.c_str(), m_sizePosition, m_sizeFont, m_sizeTextHeight, m_sizeTextColor);
 }
 

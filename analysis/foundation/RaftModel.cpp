@@ -7,7 +7,6 @@
 
 #include "analysis/AnalysisAbort.h"
 #include "analysis/DrawingPass.h"
-#include "analysis/UpperBandSolver.h"
 #include "analysis/slabs/SlabAnalysisContext.h"
 #include "analysis/slabs/SlabFE.h"
 #include "analysis/slabs/SlabTransfer.h"
@@ -329,9 +328,8 @@ void CRaftModel::RefuseMechanism(int32_t equation) {
 bool CRaftModel::Solve() {
   m_solved = false;
   if (!m_stiffness || !m_loads) return false;
-  UpperBandOptions options;
-  options.zeroUnstiffened = true;  // the in-plane rows and the twist of a beam between hinges stay 0
-  const int32_t refused = SolveUpperBand(*m_stiffness, *m_loads, m_equations, m_band, m_loadCases, options);
+  // The in-plane rows and the twist of a beam between hinges stay 0.
+  const int32_t refused = SolveGridSystem(*m_stiffness, *m_loads, m_equations, m_band, m_loadCases, false);
   m_stiffness.reset();
   if (refused != 0) {
     m_loads.reset();

@@ -1,6 +1,8 @@
 // The grid member of the rib analyses: stiffness with shear deformation in plan axes, fixed-end and end forces.
 #include "analysis/slabs/GridElement.h"
 
+#include "analysis/UpperBandSolver.h"
+
 namespace {
 
 // 12 × 1.2 × 2.3: the shear term of a rectangular web with the shear modulus E / 2.3.
@@ -110,12 +112,25 @@ GridVector GridToLocal(const GridVector& plan, double sinT, double cosT) {
 
 GridVector GridEndForces(const GridMember& member, const GridVector& displacements, const GridVector& fixedEnd) {
   const GridMatrix k = GridElementStiffness(member);
-  const GridVector fixedPlan = GridToPlan(fixedEnd, member.sinT, member.cosT);
   GridVector plan{};
   for (int i = 0; i < 12; ++i) {
-    double sum = -fixedPlan[i];
+    double sum = 0;
     for (int j = 0; j < 12; ++j) sum += k[i][j] * displacements[j];
     plan[i] = sum;
   }
+  SubtractFixedEndForces(plan, fixedEnd, member.sinT, member.cosT);
   return GridToLocal(plan, member.sinT, member.cosT);
+}
+
+void SubtractFixedEndForces(GridVector& forces, const GridVector& fixedEnd, double sinT, double cosT) {
+  const GridVector fixedPlan = GridToPlan(fixedEnd, sinT, cosT);
+  for (size_t i = 0; i < forces.size(); ++i) forces[i] -= fixedPlan[i];
+}
+
+int32_t SolveGridSystem(CMatrix& stiffness, CMatrix& loads, int32_t equations, int32_t band, int32_t cases,
+                        bool showProgress) {
+  UpperBandOptions options;
+  options.zeroUnstiffened = true;
+  options.showProgress = showProgress;
+  return SolveUpperBand(stiffness, loads, equations, band, cases, options);
 }

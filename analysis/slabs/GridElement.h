@@ -3,6 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+
+class CMatrix;
 
 // Freedoms of a grid node, in this order: translations along x, y and z (the deflection w, along the loads),
 // rotations about x, y and z. Local axes of a member: y′ along it, x′ = (sin θ, −cos θ) square to it, z.
@@ -37,3 +40,10 @@ GridVector GridToLocal(const GridVector& plan, double sinT, double cosT);
 // The member's local end forces: its stiffness times the plan displacements, less its fixed-end forces, turned
 // into local axes. Index 2 is the start shear, 3 the start moment, 8 the end shear, 9 the end moment.
 GridVector GridEndForces(const GridMember& member, const GridVector& displacements, const GridVector& fixedEnd);
+// Takes a member's local fixed-end forces, turned into plan axes, off its end forces in plan axes.
+void SubtractFixedEndForces(GridVector& forces, const GridVector& fixedEnd, double sinT, double cosT);
+// Solves a grid's banded symmetric system in place for its load cases: a freedom that nothing stiffens (the twist
+// of a rib without torsion) stays 0 instead of stopping the solution. 0 on success, else the equation of a loaded
+// mechanism.
+int32_t SolveGridSystem(CMatrix& stiffness, CMatrix& loads, int32_t equations, int32_t band, int32_t cases,
+                        bool showProgress);

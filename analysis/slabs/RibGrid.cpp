@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/UpperBandSolver.h"
 #include "design/Materials.h"
 #include "foundation/Angles.h"
 #include "foundation/Clipping.h"
@@ -116,10 +115,7 @@ int32_t CRibGrid::Solve(bool showProgress) {
         if (e[i] != 0) *loads->At(e[i], loadCase + 1) += f[i];
     }
   }
-  UpperBandOptions options;
-  options.zeroUnstiffened = true;  // the twist of a rib without torsion stays 0
-  options.showProgress = showProgress;
-  const int32_t refused = SolveUpperBand(*stiffness, *loads, n, band, 2, options);
+  const int32_t refused = SolveGridSystem(*stiffness, *loads, n, band, 2, showProgress);
   if (refused != 0) return refused;
   m_loads = std::move(loads);
   for (const auto& element : m_elements)
@@ -143,7 +139,7 @@ std::vector<RibLine> LayRibLines(const CSlab* slab, int32_t direction, double of
                                  int32_t typicalB) {
   std::vector<RibLine> lines;
   CLinkedList* list = CLinkedList::Create();
-  GenerateParallelLinesInOutline(slab, direction, list, offset, spacing, 0, typicalA, typicalB, false, false);
+  CollectSectionPoints(slab, direction, list, offset, spacing, 0, typicalA, typicalB, false, false);
   while (list->GetCount() > 0) {
     auto* piece = static_cast<TaggedSegment*>(list->RemoveHead());
     lines.push_back(RibLine{piece->segment, piece->tag == 1});

@@ -153,16 +153,21 @@ TEST_F(PenWidthDlgTest, ColourSevenEditedInTheFirstOrTheLastRowChangesOneWidth) 
 }
 
 TEST_F(PenWidthDlgTest, AClickBesideTheSwatchesAsksNothing) {
-  Run([](HWND dialog) {
+  // No width question is scripted: one asked would fail the test and end with Cancel, changing nothing.
+  PenWidths before{}, after{};
+  Run([&](HWND dialog) {
     HWND grid = ::GetDlgItem(dialog, IDC_PEN_GRID);
     POINT text = SwatchMiddle(grid, 2, 2);
     RECT client;
     ::GetClientRect(grid, &client);
     text.x += client.right / CPenGrid::COLUMNS / 2;  // the width's half of the cell
+    before = Dialog(dialog)->GetWorkingWidths();
     Click(grid, text);
     PumpUntilIdle();
+    after = Dialog(dialog)->GetWorkingWidths();
     Press(dialog, IDCANCEL);
   });
+  EXPECT_EQ(after, before);
 }
 
 TEST_F(PenWidthDlgTest, OkCopiesTheWorkingWidthsToTheApplicationAndCancelDoesNot) {

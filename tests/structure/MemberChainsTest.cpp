@@ -431,30 +431,38 @@ TEST_F(MemberChains, ARingOfSpansWithoutAColumnEndsEveryQuery) {
     span->m_planAngle = 0;
     span->SetOptionFlags(OPTION_RCONSOLE | OPTION_LCONSOLE, true);
   }
-  // Every query comes back; what it finds in a ring is of no account.
+  // Every query comes back, and whatever it finds in a ring is one of the ring's own members (or nothing): a walk
+  // that went round for ever would hang here, and one that ran off the ring would answer a stranger.
+  const auto inRing = [&](const CDrawObject* found) {
+    if (!found) return true;
+    for (int32_t i = 0; i < 4; ++i)
+      if (found == ring[i] || found == footings[i]) return true;
+    return false;
+  };
   for (int32_t end = 0; end < 2; ++end)
     for (int32_t i = 0; i < 4; ++i) {
-      GetBeamBeyondChainEnd(end, ring[i]);
-      FindBeamBeyondChainEnd(ring[i]->GetNode(end), ring[i]);
-      GetChainEndNodeObject(ring[i], end);
-      GetFoundationBeyondChainEnd(end, footings[i]);
-      GetFoundationChainEndNodeObject(footings[i], end);
+      SCOPED_TRACE(::testing::Message() << "end " << end << ", span " << i);
+      EXPECT_TRUE(inRing(GetBeamBeyondChainEnd(end, ring[i])));
+      EXPECT_TRUE(inRing(FindBeamBeyondChainEnd(ring[i]->GetNode(end), ring[i])));
+      EXPECT_TRUE(inRing(GetChainEndNodeObject(ring[i], end)));
+      EXPECT_TRUE(inRing(GetFoundationBeyondChainEnd(end, footings[i])));
+      EXPECT_TRUE(inRing(GetFoundationChainEndNodeObject(footings[i], end)));
     }
   for (int32_t i = 0; i < 4; ++i) {
-    GetChainStartAlignedMember(ring[i]);
-    GetChainEndAlignedMember(ring[i]);
-    GetChainStartAlignedMember20(ring[i]);
-    GetChainEndAlignedMember20(ring[i]);
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(inRing(GetChainStartAlignedMember(ring[i])));
+    EXPECT_TRUE(inRing(GetChainEndAlignedMember(ring[i])));
+    EXPECT_TRUE(inRing(GetChainStartAlignedMember20(ring[i])));
+    EXPECT_TRUE(inRing(GetChainEndAlignedMember20(ring[i])));
     IsRightCantilever(ring[i]);
     IsLeftCantilever(ring[i]);
-    GetFoundationChainStartAligned(footings[i]);
-    GetFoundationChainEndAligned(footings[i]);
-    GetFoundationChainStartAligned20(footings[i]);
-    GetFoundationChainEndAligned20(footings[i]);
+    EXPECT_TRUE(inRing(GetFoundationChainStartAligned(footings[i])));
+    EXPECT_TRUE(inRing(GetFoundationChainEndAligned(footings[i])));
+    EXPECT_TRUE(inRing(GetFoundationChainStartAligned20(footings[i])));
+    EXPECT_TRUE(inRing(GetFoundationChainEndAligned20(footings[i])));
     IsFoundationRightCantilever(footings[i]);
     IsFoundationLeftCantilever(footings[i]);
   }
-  SUCCEED();
 }
 
 TEST_F(MemberChains, AMissingNodeEndsAWalkAndEveryQueryThroughIt) {
