@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numeric>
 
-TEST(StairGeometry, NonlinearTreadWidthsFollowTheirCumulativeSums) {
+TEST(StairGeometry, NonlinearStepsFollowTheirCumulativeSums) {
   // k = (2 - 0.2) / (0.2 * 3) = 3, sums 0.2, 0.5, 1.0, 2.0.
   std::vector<double> widths = NonlinearSteps(4.0, 2.0, 0.2);
   ASSERT_EQ(widths.size(), 4u);

@@ -181,7 +181,7 @@ TEST_F(Node, ANodeIsUnusedWhenOnlyAxesOrDeletedObjectsRemain) {
   EXPECT_FALSE(node->IsUnused());
 }
 
-TEST_F(Node, DetachHiddenMembersMovesOnlyTheLockedMemberToANewNodeAtTheSamePlace) {
+TEST_F(Node, DetachFixedMembersMovesOnlyTheLockedMemberToANewNodeAtTheSamePlace) {
   CTestMember* open = Member(KIND_BEAM, {0, 0}, {3, 0});
   CTestMember* locked = Member(KIND_BEAM, {0, 0}, {0, 3});
   CLayer* layer = window->m_layers.AddLayer("Kilitli");

@@ -170,6 +170,8 @@ TEST_F(ParamDialogs, TheRaftDialogRefusesNegativeValuesAndAZeroGreatestSpacing) 
       SetDlgItemTextA(window, c.item, c.bad);
       orv::testing::ExpectMessageBox(IDOK, warning);
       PressOK(window);
+      orv::testing::PumpUntilIdle();  // the click is input: it reaches the dialog when its queue is read
+      EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u) << c.item;
       EXPECT_TRUE(IsWindow(window)) << c.item;
       EXPECT_EQ(settings.m_raft.m_cover, 1.5) << c.item;
       SetDlgItemTextA(window, c.item, c.good);
