@@ -3,7 +3,7 @@
 #include "analysis/A2A3ParamsDlg.h"
 
 #include "model/DesignSettings.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "ui/DialogItems.h"
 
 CA2A3ParamsDlg::CA2A3ParamsDlg(CWnd* parent) : CBaseDialog(parent, IDD_A2A3_PARAMETERS) {}

@@ -13,10 +13,10 @@
 #include "design/Sheets.h"
 #include "placement/DesignServices.h"
 #include "placement/PlacementLayerServices.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "shell/DrawingWnd.h"
-#include "ui/GridCtrl.h"
 #include "ui/BaseDialog.h"
+#include "ui/GridCtrl.h"
 
 namespace {
 CAnalysisStructuralActions g_structuralActions;

@@ -7,7 +7,7 @@
 
 #include "foundation/TextUtils.h"
 #include "model/Story.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "shell/DrawingWnd.h"
 #include "structure/LoadCases.h"
 

@@ -1,7 +1,7 @@
 // "Projede hatalar tesbit edildi !": the problems the check before a calculation report found, as ticked boxes.
 #include "analysis/ProjectErrorsDlg.h"
 
-#include "resources/resource.h"
+#include "resources/analysis.h"
 
 CProjectErrorsDlg::CProjectErrorsDlg(CWnd* parent, const ProjectErrorFlags& flags)
     : CBaseDialog(parent, IDD_PROJECT_ERRORS), m_flags(flags) {}

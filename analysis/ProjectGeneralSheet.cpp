@@ -12,7 +12,7 @@
 #include "model/AnalysisGuard.h"
 #include "model/DesignSettings.h"
 #include "model/Project.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "ui/DialogItems.h"
 
 namespace {

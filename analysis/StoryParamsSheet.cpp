@@ -8,7 +8,8 @@
 #include "model/AnalysisGuard.h"
 #include "model/Project.h"
 #include "model/Story.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
+#include "resources/shared.h"
 
 namespace {
 

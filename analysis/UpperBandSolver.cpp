@@ -8,7 +8,7 @@
 
 #include "analysis/BandUpdateKernel.h"
 #include "foundation/DenseMatrix.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "ui/ProgressDlg.h"
 
 namespace {

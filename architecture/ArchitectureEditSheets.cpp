@@ -13,7 +13,7 @@
 #include "model/ObjectKinds.h"
 #include "model/PtrVector.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/architecture.h"
 #include "shell/ChildFrame.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"

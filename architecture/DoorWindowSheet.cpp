@@ -11,7 +11,7 @@
 #include "foundation/LinkedList.h"
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
-#include "resources/resource.h"
+#include "resources/architecture.h"
 #include "ui/CellEditors.h"
 #include "ui/DialogItems.h"
 

@@ -5,7 +5,8 @@
 #include "commands/CommandFactory.h"
 #include "foundation/TextUtils.h"
 #include "model/ObjectKinds.h"
-#include "resources/resource.h"
+#include "resources/architecture.h"
+#include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 
 CExpRoofCommand::CExpRoofCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, name) {

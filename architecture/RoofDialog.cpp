@@ -6,7 +6,7 @@
 
 #include "model/ObjectSettings.h"
 #include "model/SettingsRecord.h"
-#include "resources/resource.h"
+#include "resources/architecture.h"
 #include "ui/DialogItems.h"
 
 namespace {

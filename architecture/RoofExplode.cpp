@@ -8,7 +8,7 @@
 #include "model/PtrVector.h"
 #include "model/SettingsRecord.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/architecture.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "model/ObjectSettings.h"
 #include "model/SettingsRecord.h"
-#include "resources/resource.h"
+#include "resources/architecture.h"
 #include "ui/DialogItems.h"
 
 CRoofPlaneDialog::CRoofPlaneDialog(CWnd* parent) : CBaseDialog(parent, IDD_ROOF_PLANE_SETTINGS) {}

@@ -6,7 +6,7 @@
 #include "architecture/StairDefinition.h"
 #include "architecture/StairEditSheet.h"
 #include "model/ModelHelpers.h"
-#include "resources/resource.h"
+#include "resources/architecture.h"
 #include "ui/DialogItems.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "architecture/StairDefinition.h"
 #include "architecture/StairEditSheet.h"
 #include "architecture/StairFlight.h"
-#include "resources/resource.h"
+#include "resources/architecture.h"
 #include "ui/DialogItems.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "architecture/StairDefinition.h"
 #include "architecture/StairEditSheet.h"
-#include "resources/resource.h"
+#include "resources/architecture.h"
 #include "ui/DialogItems.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "architecture/StairFlight.h"
 #include "architecture/StairRailing.h"
 #include "foundation/TextUtils.h"
-#include "resources/resource.h"
+#include "resources/architecture.h"
 #include "ui/CellEditors.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "model/DrawObject.h"
 #include "model/GuardedSave.h"
 #include "model/ObjectKinds.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 #include "shell/OrvApp.h"
 #include "shell/PreviewFileDlg.h"

@@ -12,7 +12,7 @@
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

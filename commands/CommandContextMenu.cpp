@@ -5,7 +5,7 @@
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 #include "shell/OrvApp.h"
 

@@ -21,7 +21,7 @@
 #include "model/NodeTable.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 

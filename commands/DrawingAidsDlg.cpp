@@ -3,7 +3,7 @@
 #include "commands/DrawingAidsDlg.h"
 
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 #include "ui/DialogItems.h"
 

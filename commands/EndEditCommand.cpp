@@ -12,7 +12,8 @@
 #include "model/NodeTable.h"
 #include "model/ObjectKinds.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
+#include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 

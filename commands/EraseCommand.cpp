@@ -8,7 +8,7 @@
 #include "model/DrawObject.h"
 #include "model/PtrVector.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/ChildFrame.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"

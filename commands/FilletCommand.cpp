@@ -19,7 +19,7 @@
 #include "model/ObjectSettings.h"
 #include "model/PtrVector.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 #include "ui/DialogItems.h"
 

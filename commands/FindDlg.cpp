@@ -8,7 +8,7 @@
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 
 BEGIN_MESSAGE_MAP(CFindDlg, CBaseDialog)

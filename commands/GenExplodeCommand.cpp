@@ -13,7 +13,7 @@
 #include "model/ObjectKinds.h"
 #include "model/PtrVector.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 
 CGenExplodeCommand::CGenExplodeCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, name) {

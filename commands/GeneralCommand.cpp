@@ -5,8 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "commands/DrawingAidsDlg.h"
 #include "commands/ArrayCopyDlg.h"
+#include "commands/DrawingAidsDlg.h"
 #include "commands/FastCopyDlg.h"
 #include "commands/GeometryCheckSheet.h"
 #include "commands/StructureServices.h"
@@ -18,7 +18,7 @@
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 #include "shell/GeneralSettingsDlg.h"
 #include "shell/ObjectDisplayDlg.h"

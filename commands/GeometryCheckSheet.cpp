@@ -10,7 +10,7 @@
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 #include "ui/DialogItems.h"
 

@@ -3,7 +3,7 @@
 
 #include "foundation/LinkedList.h"
 #include "model/DrawObject.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

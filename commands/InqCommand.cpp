@@ -9,7 +9,8 @@
 #include "foundation/Distances.h"
 #include "foundation/TextUtils.h"
 #include "model/GraphicsDevice.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
+#include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "commands/LocalPntCommand.h"
 
 #include "model/GraphicsDevice.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

@@ -13,7 +13,8 @@
 #include "model/PtrVector.h"
 #include "model/TextItem.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
+#include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

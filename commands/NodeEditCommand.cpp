@@ -7,7 +7,7 @@
 #include "model/Node.h"
 #include "model/NodeTable.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 

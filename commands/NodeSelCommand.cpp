@@ -9,7 +9,7 @@
 #include "foundation/TextUtils.h"
 #include "model/Node.h"
 #include "model/NodeTable.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "commands/ObjectInfoDlg.h"
 #include "foundation/LinkedList.h"
 #include "model/DrawObject.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

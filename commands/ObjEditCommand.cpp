@@ -14,7 +14,7 @@
 #include "model/ObjectSettings.h"
 #include "model/PtrVector.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/ChildFrame.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"

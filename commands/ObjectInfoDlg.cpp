@@ -14,7 +14,7 @@
 #include "model/ModelHelpers.h"
 #include "model/ObjectKinds.h"
 #include "model/TextItem.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 #include "ui/ToolbarComboBoxButton.h"
 

@@ -14,7 +14,7 @@
 #include "model/ObjectKinds.h"
 #include "model/PtrVector.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 #include "ui/InputDlg.h"
 

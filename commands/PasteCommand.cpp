@@ -15,7 +15,7 @@
 #include "model/ModelHelpers.h"
 #include "model/ObjectSettings.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/ChildFrame.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"

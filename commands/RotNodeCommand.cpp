@@ -9,7 +9,7 @@
 #include "model/GraphicsDevice.h"
 #include "model/Node.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "commands/SetLayerDlg.h"
 #include "foundation/LinkedList.h"
 #include "model/DrawObject.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 
 CSetLayerCommand::CSetLayerCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, name) {}

@@ -7,7 +7,7 @@
 #include "model/LayerTable.h"
 #include "model/PtrVector.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 
 BEGIN_MESSAGE_MAP(CSetLayerDlg, CBaseDialog)

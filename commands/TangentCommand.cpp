@@ -14,7 +14,8 @@
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
+#include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "foundation/ObjectSetWalk.h"
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
-#include "resources/resource.h"
+#include "resources/commands.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "foundation/LinkedList.h"
 #include "model/DrawObject.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "model/DrawingWndModel.h"
 #include "model/Node.h"
 #include "model/Story.h"
-#include "resources/resource.h"
+#include "resources/design.h"
 #include "structure/Beam.h"
 #include "structure/Column.h"
 #include "structure/LoadCases.h"

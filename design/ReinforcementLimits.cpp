@@ -15,7 +15,7 @@
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
-#include "resources/resource.h"
+#include "resources/design.h"
 #include "structure/Beam.h"
 #include "structure/BuildingContour.h"
 #include "structure/Column.h"

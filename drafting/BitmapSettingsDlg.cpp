@@ -7,7 +7,7 @@
 
 #include "foundation/FileUtils.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/drafting.h"
 #include "ui/DialogItems.h"
 #include "ui/OrvFileDlg.h"
 

@@ -9,7 +9,8 @@
 
 #include "drafting/Text.h"
 #include "foundation/LinkedList.h"
-#include "resources/resource.h"
+#include "resources/drafting.h"
+#include "resources/shared.h"
 #include "ui/DialogItems.h"
 
 BEGIN_MESSAGE_MAP(CChangeTextDlg, CBaseDialog)

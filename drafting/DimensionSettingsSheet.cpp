@@ -3,7 +3,8 @@
 
 #include "drafting/Dimension.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/drafting.h"
+#include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 #include "ui/DialogItems.h"
 

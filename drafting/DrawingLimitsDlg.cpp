@@ -4,7 +4,7 @@
 
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
-#include "resources/resource.h"
+#include "resources/drafting.h"
 #include "shell/DrawingWnd.h"
 #include "ui/DialogItems.h"
 

@@ -4,7 +4,7 @@
 
 #include "drafting/ElevationMark.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/drafting.h"
 #include "ui/DialogItems.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "foundation/TextUtils.h"
-#include "resources/resource.h"
+#include "resources/drafting.h"
 
 namespace {
 constexpr LONG WEIGHT_NORMAL = 400;

@@ -2,7 +2,7 @@
 #include "drafting/HatchOptionsDlg.h"
 
 #include "model/OutputState.h"
-#include "resources/resource.h"
+#include "resources/drafting.h"
 #include "ui/ColorPaletteDlg.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "drafting/HatchOptionsDlg.h"
 #include "foundation/ShellServices.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/drafting.h"
 #include "ui/DialogItems.h"
 
 namespace {

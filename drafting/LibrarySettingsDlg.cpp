@@ -16,7 +16,7 @@
 #include "foundation/ViewMatrix.h"
 #include "model/ObjectSettings.h"
 #include "model/OutputState.h"
-#include "resources/resource.h"
+#include "resources/drafting.h"
 #include "ui/DialogItems.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "drafting/SectionElevationMark.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/drafting.h"
 #include "ui/DialogItems.h"
 
 namespace {

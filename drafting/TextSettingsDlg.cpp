@@ -2,7 +2,7 @@
 #include "drafting/TextSettingsDlg.h"
 
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/drafting.h"
 #include "ui/DialogItems.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "foundation/TextUtils.h"
-#include "resources/resource.h"
+#include "resources/foundation.h"
 
 namespace {
 

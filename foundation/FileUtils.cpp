@@ -9,7 +9,7 @@
 
 #include "foundation/ShellServices.h"
 #include "foundation/TextUtils.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 
 // Files
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "foundation/ShellServices.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 
 // String-table texts
 

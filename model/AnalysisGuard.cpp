@@ -6,7 +6,7 @@
 #include "foundation/ShellServices.h"
 #include "foundation/TextUtils.h"
 #include "model/Project.h"
-#include "resources/resource.h"
+#include "resources/model.h"
 
 bool ConfirmInvalidateAnalysis(HWND owner) {
   CProject* project = GetOpenProject();

@@ -14,7 +14,7 @@
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/StoredNumbers.h"
-#include "resources/resource.h"
+#include "resources/model.h"
 
 namespace {
 

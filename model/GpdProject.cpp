@@ -20,9 +20,9 @@
 #include "model/GpdFile.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
-#include "model/Story.h"
 #include "model/StoredNumbers.h"
-#include "resources/resource.h"
+#include "model/Story.h"
+#include "resources/shared.h"
 
 namespace {
 

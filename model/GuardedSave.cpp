@@ -8,7 +8,7 @@
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 #include "model/GpdFile.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 
 namespace {
 

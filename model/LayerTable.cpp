@@ -6,7 +6,8 @@
 
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
-#include "resources/resource.h"
+#include "resources/model.h"
+#include "resources/shared.h"
 
 namespace {
 

@@ -27,7 +27,8 @@
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "model/Story.h"
-#include "resources/resource.h"
+#include "resources/model.h"
+#include "resources/shared.h"
 
 namespace {
 

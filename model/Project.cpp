@@ -13,7 +13,7 @@
 #include "model/LayerTable.h"
 #include "model/SettingsRecord.h"
 #include "model/Story.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 
 std::array<double, PEN_WIDTH_COUNT> g_penWidths = [] {
   std::array<double, PEN_WIDTH_COUNT> widths;

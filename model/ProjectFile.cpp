@@ -13,9 +13,8 @@
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
-#include "model/Story.h"
 #include "model/StoredNumbers.h"
-#include "resources/resource.h"
+#include "model/Story.h"
 
 namespace {
 

@@ -14,7 +14,8 @@
 #include "model/Node.h"
 #include "model/NodeTable.h"
 #include "model/ObjectKinds.h"
-#include "resources/resource.h"
+#include "resources/model.h"
+#include "resources/shared.h"
 
 namespace {
 

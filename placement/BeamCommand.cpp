@@ -8,7 +8,7 @@
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "placement/DesignServices.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Beam.h"
 #include "structure/BeamSettingsSheet.h"

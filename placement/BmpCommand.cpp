@@ -9,7 +9,7 @@
 #include "foundation/TextUtils.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "ui/BaseDialog.h"
 

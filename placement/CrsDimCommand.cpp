@@ -22,7 +22,7 @@
 #include "model/ObjectSettings.h"
 #include "model/UndoRecords.h"
 #include "placement/DimensionSettingsDlg.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "ui/BaseDialog.h"
 

@@ -15,7 +15,8 @@
 #include "model/GraphicsDevice.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
+#include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

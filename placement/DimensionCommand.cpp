@@ -13,7 +13,7 @@
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "ui/BaseDialog.h"
 

@@ -2,7 +2,8 @@
 #include "placement/DimensionSettingsDlg.h"
 
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
+#include "resources/shared.h"
 #include "shell/StructCommand.h"
 #include "ui/DialogItems.h"
 

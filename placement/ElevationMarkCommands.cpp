@@ -10,7 +10,7 @@
 #include "foundation/ObjectSet.h"
 #include "model/ObjectKinds.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "ui/BaseDialog.h"
 

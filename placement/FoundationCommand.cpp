@@ -6,7 +6,7 @@
 #include "commands/TransformSteps.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "structure/StripFoundation.h"
 #include "structure/StripFoundationSettingsSheet.h"

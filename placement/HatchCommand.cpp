@@ -11,7 +11,7 @@
 #include "model/GraphicsDevice.h"
 #include "model/ObjectKinds.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "ui/BaseDialog.h"
 

@@ -8,7 +8,8 @@
 #include "model/DrawObject.h"
 #include "model/ModelHelpers.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
+#include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 

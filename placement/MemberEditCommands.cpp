@@ -12,7 +12,7 @@
 #include "model/ObjectKinds.h"
 #include "model/Story.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Beam.h"
 #include "structure/MemberChains.h"

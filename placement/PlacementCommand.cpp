@@ -13,7 +13,7 @@
 #include "model/GraphicsDevice.h"
 #include "model/ObjectSettings.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
 #include "shell/ChildFrame.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"

@@ -3,7 +3,7 @@
 
 #include <iterator>
 
-#include "resources/resource.h"
+#include "resources/placement.h"
 #include "structure/Slab.h"
 #include "ui/DialogItems.h"
 

@@ -5,7 +5,7 @@
 #include "model/ModelHelpers.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Beam.h"
 #include "structure/StripFoundation.h"

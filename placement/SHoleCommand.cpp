@@ -6,7 +6,7 @@
 #include "commands/TransformSteps.h"
 #include "model/GraphicsDevice.h"
 #include "model/ObjectKinds.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 #include "structure/Slab.h"

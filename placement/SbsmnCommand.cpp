@@ -8,7 +8,7 @@
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Column.h"
 #include "structure/SingleFooting.h"

@@ -7,13 +7,14 @@
 #include "drafting/Block.h"
 #include "foundation/Angles.h"
 #include "foundation/Distances.h"
-#include "foundation/Tangents.h"
 #include "foundation/ObjectSet.h"
+#include "foundation/Tangents.h"
 #include "model/DesignSettings.h"
 #include "model/GraphicsDevice.h"
 #include "model/ObjectKinds.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
+#include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

@@ -2,7 +2,8 @@
 #include "shell/AboutDlg.h"
 
 #include "foundation/TextUtils.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/shell.h"
 
 CAboutDlg::CAboutDlg(CWnd* parent) : CBaseDialog(parent, IDD_ABOUT) {}
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "shell/MainFrame.h"
 
 namespace {

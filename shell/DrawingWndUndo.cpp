@@ -4,7 +4,8 @@
 #include "model/LayerTable.h"
 #include "model/Project.h"
 #include "model/UndoRecord.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include "model/DrawObject.h"
 #include "model/ObjectSettings.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

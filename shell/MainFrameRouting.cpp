@@ -6,7 +6,7 @@
 
 #include "foundation/TextUtils.h"
 #include "model/Project.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "shell/ChildFrame.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"

@@ -7,7 +7,7 @@
 #include "foundation/TextUtils.h"
 #include "model/Project.h"
 #include "model/Story.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/ProjectDrawingsDlg.h"

@@ -4,7 +4,8 @@
 #include "foundation/DialogItemText.h"
 #include "foundation/TextUtils.h"
 #include "model/Project.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "ui/ShowPopupMenu.h"
 

@@ -9,7 +9,7 @@
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 #include "model/OutputState.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "ui/ColorButton.h"
 #include "ui/OrvFileDlg.h"
 

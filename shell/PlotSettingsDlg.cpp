@@ -7,7 +7,8 @@
 
 #include "foundation/TextUtils.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "shell/PenWidthDlg.h"
 #include "shell/PrintWindowDlg.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/FileUtils.h"
 #include "model/GeneralOptions.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "ui/OrvFileDlg.h"
 #include "ui/ProjectPreview.h"

@@ -7,7 +7,7 @@
 
 #include "model/ModelHelpers.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // The print window dialog: four number edits for the corners, kept when typed as zero, and the way back to picking.
 #include "shell/PrintWindowDlg.h"
 
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/shell.h"
 #include "ui/DialogItems.h"
 
 namespace {

@@ -7,7 +7,8 @@
 #include "foundation/TextUtils.h"
 #include "model/Project.h"
 #include "model/Story.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "model/Project.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "ui/DialogItems.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "shell/ShellLayerServices.h"
 
 #include "model/ObjectKinds.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "shell/OrvApp.h"
 #include "shell/PreviewFileDlg.h"
 #include "ui/BaseDialog.h"

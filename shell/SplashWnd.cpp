@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/GeneralOptions.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "shell/ChildFrame.h"
 #include "shell/MainFrame.h"
 

@@ -10,7 +10,8 @@
 #include "model/AnalysisGuard.h"
 #include "model/Project.h"
 #include "model/Story.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 

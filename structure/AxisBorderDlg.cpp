@@ -6,7 +6,7 @@
 
 #include "foundation/GeometryRecords.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "ui/DialogItems.h"
 

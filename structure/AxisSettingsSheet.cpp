@@ -7,7 +7,8 @@
 #include "model/DrawObject.h"
 #include "model/ModelHelpers.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "ui/DialogItems.h"
 

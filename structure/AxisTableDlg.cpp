@@ -5,7 +5,7 @@
 #include "model/DrawObject.h"
 #include "model/ModelHelpers.h"
 #include "model/ObjectKinds.h"
-#include "resources/resource.h"
+#include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "structure/TableCells.h"
 #include "structure/TableUndoStep.h"

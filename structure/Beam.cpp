@@ -21,7 +21,7 @@
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 #include "structure/MemberChains.h"
 #include "structure/TwoNodeMember.h"

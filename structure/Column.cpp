@@ -28,7 +28,7 @@
 #include "model/ObjectSettings.h"
 #include "model/TextItem.h"
 #include "platform/framework.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 #include "shell/ObjectDisplayFlags.h"
 #include "structure/BuildingContour.h"

@@ -9,7 +9,8 @@
 
 #include "model/DrawObject.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Column.h"
 #include "structure/MemberSheetItems.h"

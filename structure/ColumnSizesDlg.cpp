@@ -2,7 +2,8 @@
 #include "structure/ColumnSizesDlg.h"
 
 #include "model/AnalysisGuard.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/structure.h"
 
 namespace {
 constexpr int kEdits[3] = {IDC_COLUMN_SIZES_LONG, IDC_COLUMN_SIZES_SHORT, IDC_COLUMN_SIZES_RADIUS};

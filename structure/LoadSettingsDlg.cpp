@@ -3,7 +3,7 @@
 
 #include "model/ObjectSettings.h"
 #include "platform/framework.h"
-#include "resources/resource.h"
+#include "resources/structure.h"
 #include "ui/DialogItems.h"
 
 namespace {

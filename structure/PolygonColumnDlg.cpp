@@ -12,7 +12,7 @@
 #include "foundation/ShellServices.h"
 #include "foundation/TextUtils.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/structure.h"
 #include "structure/Column.h"
 #include "structure/PolygonColumnFile.h"
 #include "ui/DialogItems.h"

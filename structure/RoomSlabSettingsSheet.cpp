@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/structure.h"
 #include "ui/DialogItems.h"
 
 namespace {

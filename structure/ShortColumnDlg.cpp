@@ -1,7 +1,7 @@
 // The question whether the selected columns count as short columns.
 #include "structure/ShortColumnDlg.h"
 
-#include "resources/resource.h"
+#include "resources/structure.h"
 
 CShortColumnDlg::CShortColumnDlg(CWnd* parent) : CBaseDialog(parent, IDD_SHORT_COLUMN) {}
 

@@ -3,7 +3,8 @@
 #include "structure/SingleFootingSettingsSheet.h"
 
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "structure/MemberSheetItems.h"
 #include "structure/SingleFooting.h"

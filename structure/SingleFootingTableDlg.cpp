@@ -4,7 +4,7 @@
 
 #include "foundation/ObjectSetWalk.h"
 #include "model/DrawObject.h"
-#include "resources/resource.h"
+#include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "structure/SingleFooting.h"
 #include "structure/TableCells.h"

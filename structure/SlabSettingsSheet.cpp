@@ -6,7 +6,7 @@
 
 #include "model/DrawingWndModel.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "structure/MemberSheetItems.h"
 #include "ui/DialogItems.h"

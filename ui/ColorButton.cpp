@@ -8,7 +8,7 @@
 #include "foundation/TextUtils.h"
 #include "model/OutputState.h"
 #include "model/Project.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 #include "ui/ColorPaletteDlg.h"
 #include "ui/InputDlg.h"
 #include "ui/WindowUtilities.h"

@@ -2,7 +2,7 @@
 #include "ui/ColorPaletteDlg.h"
 
 #include "model/OutputState.h"
-#include "resources/resource.h"
+#include "resources/ui.h"
 
 namespace {
 

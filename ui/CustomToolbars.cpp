@@ -2,7 +2,7 @@
 #include "ui/CustomToolbars.h"
 
 #include "foundation/TextUtils.h"
-#include "resources/resource.h"
+#include "resources/ui.h"
 #include "ui/FrameBarManager.h"
 #include "ui/OrvMDIFrameWnd.h"
 #include "ui/OrvToolBar.h"

@@ -1,7 +1,7 @@
 // The commands page of the customization sheet.
 #include "ui/CustomizePage.h"
 
-#include "resources/resource.h"
+#include "resources/ui.h"
 #include "ui/OrvToolbarCustomize.h"
 #include "ui/ToolbarButton.h"
 #include "ui/ToolbarImages.h"

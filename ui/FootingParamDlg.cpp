@@ -2,7 +2,7 @@
 #include "ui/FootingParamDlg.h"
 
 #include "model/DesignSettings.h"
-#include "resources/resource.h"
+#include "resources/ui.h"
 #include "ui/DialogItems.h"
 
 CFootingParamDlg::CFootingParamDlg(CWnd* parent) : CBaseDialog(parent, IDD_FOOTING_PARAMS) {}

@@ -1,7 +1,8 @@
 // The question whether the selected columns' top nodes are freed from their storey.
 #include "ui/FreeTopColumnDlg.h"
 
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/ui.h"
 
 CFreeTopColumnDlg::CFreeTopColumnDlg(CWnd* parent) : CBaseDialog(parent, IDD_FREE_TOP_COLUMN) {}
 

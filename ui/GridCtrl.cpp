@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/TextUtils.h"
-#include "resources/resource.h"
+#include "resources/ui.h"
 
 namespace {
 

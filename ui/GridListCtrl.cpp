@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "foundation/TextUtils.h"
-#include "resources/resource.h"
+#include "resources/ui.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "ui/InputDlg.h"
 
 #include "foundation/TextUtils.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 
 CInputDlg::CInputDlg(UINT promptId, char* text, int size, CWnd* parent)
     : CDialog(IDD_INPUT, parent), m_text(text), m_size(size) {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "foundation/LinkedList.h"
-#include "resources/resource.h"
+#include "resources/ui.h"
 
 namespace {
 constexpr int FIELD_ID[4] = {IDC_PARAM_0, IDC_PARAM_1, IDC_PARAM_2, IDC_PARAM_3};

@@ -1,7 +1,7 @@
 // The keyboard page of the customization sheet.
 #include "ui/KeyboardPage.h"
 
-#include "resources/resource.h"
+#include "resources/ui.h"
 #include "ui/ShortcutTable.h"
 
 BEGIN_MESSAGE_MAP(CKeyboardPage, COrvPropertyPage)

@@ -1,7 +1,7 @@
 // The layer dialog "Katman Ayarları": edits a copy of a drawing window's layer table.
 #include "ui/LayerDlg.h"
 
-#include "resources/resource.h"
+#include "resources/ui.h"
 
 BEGIN_MESSAGE_MAP(CLayerDlg, CBaseDialog)
 ON_BN_CLICKED(IDC_LAYER_NEW, OnNewLayer)

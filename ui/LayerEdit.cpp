@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/TextUtils.h"
-#include "resources/resource.h"
+#include "resources/ui.h"
 
 CLayerEdit::CLayerEdit(CLayerTable& windowTable) {
   windowTable.SortByName();

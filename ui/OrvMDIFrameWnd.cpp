@@ -4,7 +4,7 @@
 
 #include "foundation/LinkedList.h"
 #include "platform/framework.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 #include "ui/CommandBarServices.h"
 #include "ui/FrameBarLinks.h"
 #include "ui/OrvToolBar.h"

@@ -11,6 +11,7 @@
 #include "ui/OrvPopupMenu.h"
 #include "ui/ToolbarMenuButton.h"
 
+#include "resources/shared.h"
 IMPLEMENT_SERIAL(COrvMenuBar, COrvToolBar, VERSIONABLE_SCHEMA | 1)
 
 namespace {

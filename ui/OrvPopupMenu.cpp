@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "foundation/TextUtils.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/ui.h"
 
 #include "ui/CommandBarMaps.h"
 #include "ui/CommandBarServices.h"

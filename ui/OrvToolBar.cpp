@@ -9,7 +9,8 @@
 
 #include "foundation/LinkedList.h"
 #include "foundation/TextUtils.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/ui.h"
 #include "ui/CommandBarServices.h"
 #include "ui/GuiMetrics.h"
 #include "ui/OrvToolbarCustomize.h"

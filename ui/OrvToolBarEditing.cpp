@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/framework.h"
-#include "resources/resource.h"
+#include "resources/ui.h"
 #include "ui/CommandBarServices.h"
 #include "ui/FrameBarLinks.h"
 #include "ui/ImageTextCommands.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "foundation/TextUtils.h"
-#include "resources/resource.h"
+#include "resources/ui.h"
 #include "ui/CommandBarServices.h"
 #include "ui/CustomToolbars.h"
 #include "ui/FrameBarLinks.h"

@@ -8,7 +8,7 @@
 
 #include "foundation/ShellServices.h"
 #include "foundation/TextUtils.h"
-#include "resources/resource.h"
+#include "resources/ui.h"
 #include "ui/WindowUtilities.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
-#include "resources/resource.h"
+#include "resources/ui.h"
 
 namespace {
 

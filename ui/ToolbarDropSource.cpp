@@ -1,7 +1,7 @@
 // The drag source of toolbar buttons.
 #include "ui/ToolbarDropSource.h"
 
-#include "resources/resource.h"
+#include "resources/ui.h"
 
 CToolbarDropSource& ToolbarDropSource() {
   static CToolbarDropSource source;

@@ -1,7 +1,7 @@
 // The toolbar name dialog.
 #include "ui/ToolbarNameDlg.h"
 
-#include "resources/resource.h"
+#include "resources/ui.h"
 
 BEGIN_MESSAGE_MAP(CToolbarNameDlg, CDialog)
 ON_EN_UPDATE(IDC_TOOLBAR_NAME, OnNameUpdate)

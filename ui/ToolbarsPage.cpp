@@ -2,7 +2,8 @@
 #include "ui/ToolbarsPage.h"
 
 #include "foundation/TextUtils.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/ui.h"
 #include "ui/CommandBarMaps.h"
 #include "ui/CommandBarServices.h"
 #include "ui/CustomToolbars.h"

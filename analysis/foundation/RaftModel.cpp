@@ -22,7 +22,7 @@
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "platform/win32.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "shell/OrvApp.h"
 #include "structure/FlangeSection.h"
 #include "structure/LoadCases.h"

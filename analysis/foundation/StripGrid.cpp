@@ -17,7 +17,7 @@
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "platform/win32.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Beam.h"
 #include "structure/BuildingContour.h"

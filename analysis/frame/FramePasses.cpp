@@ -19,7 +19,7 @@
 #include "model/DesignSettings.h"
 #include "model/Project.h"
 #include "model/Story.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "structure/Beam.h"
 #include "structure/Column.h"
 #include "structure/PanelColumn.h"

@@ -25,7 +25,7 @@
 #include "model/Project.h"
 #include "model/Story.h"
 #include "platform/win32.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "shell/DrawingWnd.h"
 #include "shell/OrvApp.h"
 #include "structure/Beam.h"

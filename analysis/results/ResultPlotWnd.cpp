@@ -13,7 +13,7 @@
 #include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
 #include "model/DrawObject.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "shell/MainFrame.h"
 
 namespace {

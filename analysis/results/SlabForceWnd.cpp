@@ -10,7 +10,7 @@
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "shell/MainFrame.h"
 #include "structure/Slab.h"
 

@@ -18,7 +18,7 @@
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "model/Story.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "shell/DrawingWnd.h"
 #include "shell/StructCommand.h"
 #include "structure/Beam.h"

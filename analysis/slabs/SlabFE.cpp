@@ -22,7 +22,7 @@
 #include "model/DesignSettings.h"
 #include "model/DrawingWndModel.h"
 #include "model/ObjectKinds.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "structure/Beam.h"
 #include "structure/ClearSpans.h"
 #include "structure/Load.h"

@@ -10,7 +10,7 @@
 #include "foundation/TextUtils.h"
 #include "model/ObjectSettings.h"
 #include "model/SettingsRecord.h"
-#include "resources/resource.h"
+#include "resources/architecture.h"
 #include "ui/DialogItems.h"
 
 namespace {

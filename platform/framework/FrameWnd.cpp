@@ -7,6 +7,7 @@
 #include "platform/framework/PreviewView.h"
 #include "platform/framework/WinApp.h"
 
+#include "resources/shared.h"
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);

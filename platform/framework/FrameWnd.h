@@ -6,6 +6,7 @@
 #include "platform/framework/ControlBar.h"
 #include "platform/framework/Lists.h"
 
+#include "resources/shared.h"
 // Frame styles beside the window styles: the title carries the active document's name, after the frame's title
 // unless FWS_PREFIXTITLE puts it first.
 #define FWS_ADDTOTITLE 0x00008000L

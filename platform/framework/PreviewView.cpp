@@ -13,6 +13,7 @@
 #include "platform/framework/WinApp.h"
 #include "platform/graphics/PrinterDC.h"
 
+#include "resources/shared.h"
 namespace {
 
 // Closing and printing are carried out once the button that asked has finished with its click: both take the

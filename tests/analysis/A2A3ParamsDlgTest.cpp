@@ -10,7 +10,7 @@
 #include "model/DesignSettings.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "tests/analysis/DesignSettingsFixture.h"
 
 namespace {

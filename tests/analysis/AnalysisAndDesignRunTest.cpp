@@ -21,7 +21,7 @@
 #include "model/Story.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/PlatformTest.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "shell/MainFrame.h"
 #include "structure/Column.h"
 #include "structure/MemberChains.h"

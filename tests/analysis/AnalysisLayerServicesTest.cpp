@@ -9,15 +9,15 @@
 #include <string>
 
 #include "analysis/PDispCommand.h"
-#include "design/Rules.h"
-#include "ui/GridCtrl.h"
 #include "commands/CommandFactory.h"
+#include "design/Rules.h"
 #include "model/DesignSettings.h"
 #include "model/Project.h"
 #include "platform/testing/ModalScript.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "tests/analysis/DesignSettingsFixture.h"
 #include "ui/CommandBarServices.h"
+#include "ui/GridCtrl.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "model/Project.h"
 #include "model/Story.h"
 #include "platform/testing/Input.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "shell/MainFrame.h"
 #include "structure/Column.h"
 #include "structure/LoadCases.h"

@@ -12,7 +12,7 @@
 #include "commands/CommandFactory.h"
 #include "model/Story.h"
 #include "platform/testing/ModalScript.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "tests/placement/PlacementFixture.h"
 
 namespace orv::testing {

@@ -16,7 +16,7 @@
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowCapture.h"
 #include "platform/testing/WindowTest.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "model/Story.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
-#include "resources/resource.h"
 #include "tests/analysis/DesignSettingsFixture.h"
 #include "tests/structure/AxisFixture.h"
 

@@ -16,7 +16,7 @@
 
 #include "analysis/frame/FrameModel.h"
 #include "model/DesignSettings.h"
-#include "resources/resource.h"
+#include "resources/analysis.h"
 #include "shell/StructCommand.h"
 #include "tests/analysis/LoadsFixture.h"
 

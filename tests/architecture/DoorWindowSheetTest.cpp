@@ -17,7 +17,7 @@
 #include "commands/ObjectEditSheets.h"
 #include "foundation/LinkedList.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/architecture.h"
 #include "tests/architecture/DoorWindowTestSupport.h"
 #include "tests/model/ModelTestFiles.h"
 #include "tests/structure/SettingsSheetFixture.h"

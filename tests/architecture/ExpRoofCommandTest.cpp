@@ -9,6 +9,7 @@
 #include "platform/testing/PlatformTest.h"
 #include "tests/commands/EditingFixture.h"
 
+#include "resources/architecture.h"
 namespace orv::testing {
 namespace {
 

@@ -15,7 +15,7 @@
 #include "model/ObjectSettings.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowTest.h"
-#include "resources/resource.h"
+#include "resources/architecture.h"
 #include "tests/drafting/DialogItems.h"
 
 using orv::testing::Checked;

@@ -20,7 +20,7 @@
 #include "platform/opengl/Wgl.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
-#include "resources/resource.h"
+#include "resources/architecture.h"
 #include "tests/architecture/StairFlightFixture.h"
 #include "tests/commands/CommandsFixture.h"
 #include "ui/CellEditors.h"

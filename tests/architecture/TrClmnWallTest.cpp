@@ -11,6 +11,7 @@
 #include "structure/StructureLayerServices.h"
 #include "tests/commands/TransformFixture.h"
 
+#include "resources/shared.h"
 namespace orv::testing {
 namespace {
 

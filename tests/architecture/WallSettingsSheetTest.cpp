@@ -14,7 +14,7 @@
 #include "drafting/DraftingLayerServices.h"
 #include "model/ObjectSettings.h"
 #include "platform/testing/PlatformTest.h"
-#include "resources/resource.h"
+#include "resources/architecture.h"
 #include "tests/commands/CommandsFixture.h"
 #include "tests/structure/SettingsSheetFixture.h"
 

@@ -18,7 +18,6 @@
 #include "model/GpdFactory.h"
 #include "model/GpdFile.h"
 #include "model/ObjectKinds.h"
-#include "resources/resource.h"
 #include "structure/MemberGeometry.h"
 #include "tests/model/ModelTestFiles.h"
 #include "tests/structure/StructureTestWindow.h"

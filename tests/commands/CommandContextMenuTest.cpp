@@ -14,6 +14,7 @@
 #include "ui/FrameBarLinks.h"
 #include "ui/OrvPopupMenu.h"
 
+#include "resources/shared.h"
 namespace {
 
 using orv::testing::CTestObject;

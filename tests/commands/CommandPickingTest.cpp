@@ -13,6 +13,7 @@
 #include "platform/testing/WindowCapture.h"
 #include "tests/commands/CommandsFixture.h"
 
+#include "resources/commands.h"
 namespace {
 
 using orv::testing::CTestObject;

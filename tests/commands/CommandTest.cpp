@@ -9,6 +9,7 @@
 #include "tests/commands/CommandsFixture.h"
 #include "ui/ToolbarComboBoxButton.h"
 
+#include "resources/shared.h"
 namespace {
 
 using orv::testing::g_spy;

@@ -15,7 +15,6 @@
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
 #include "platform/testing/Input.h"
-#include "resources/resource.h"
 #include "tests/model/ObjectTestWindow.h"
 #include "tests/shell/DrawingWindowsFixture.h"
 

@@ -6,6 +6,7 @@
 #include "model/LayerTable.h"
 #include "tests/commands/TransformFixture.h"
 
+#include "resources/commands.h"
 namespace orv::testing {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "model/ModelHelpers.h"
 #include "tests/commands/NodeEditFixture.h"
 
+#include "resources/commands.h"
+#include "resources/shared.h"
 namespace orv::testing {
 namespace {
 

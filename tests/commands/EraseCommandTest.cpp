@@ -12,6 +12,8 @@
 #include "shell/MainFrame.h"
 #include "tests/commands/CommandsFixture.h"
 
+#include "resources/commands.h"
+#include "resources/shared.h"
 namespace orv::testing {
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/testing/PlatformTest.h"
 #include "tests/commands/CommandsFixture.h"
 
+#include "resources/commands.h"
 namespace orv::testing {
 namespace {
 

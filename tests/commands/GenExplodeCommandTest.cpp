@@ -14,6 +14,7 @@
 #include "tests/commands/CommandsFixture.h"
 #include "tests/model/DraftingTestKinds.h"
 
+#include "resources/commands.h"
 namespace orv::testing {
 namespace {
 

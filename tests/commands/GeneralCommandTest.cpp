@@ -26,6 +26,8 @@
 #include "ui/LayerDlg.h"
 #include "ui/ToolbarComboBoxButton.h"
 
+#include "resources/commands.h"
+#include "resources/shared.h"
 namespace orv::testing {
 namespace {
 

@@ -10,6 +10,7 @@
 #include "structure/Slab.h"
 #include "tests/commands/StructureEditFixture.h"
 
+#include "resources/commands.h"
 namespace orv::testing {
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "tests/commands/StructureEditFixture.h"
 
+#include "resources/commands.h"
 namespace orv::testing {
 namespace {
 

@@ -9,6 +9,7 @@
 #include "shell/CoordBox.h"
 #include "tests/commands/CommandsFixture.h"
 
+#include "resources/commands.h"
 namespace orv::testing {
 namespace {
 

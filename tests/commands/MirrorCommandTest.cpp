@@ -6,6 +6,8 @@
 #include "model/ObjectSettings.h"
 #include "tests/commands/TransformFixture.h"
 
+#include "resources/commands.h"
+#include "resources/shared.h"
 namespace orv::testing {
 namespace {
 

@@ -7,6 +7,7 @@
 #include "shell/MainFrame.h"
 #include "tests/commands/CameraTestKinds.h"
 
+#include "resources/commands.h"
 namespace orv::testing {
 namespace {
 

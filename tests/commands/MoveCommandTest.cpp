@@ -8,6 +8,7 @@
 #include "foundation/Distances.h"
 #include "tests/commands/TransformFixture.h"
 
+#include "resources/commands.h"
 namespace orv::testing {
 namespace {
 

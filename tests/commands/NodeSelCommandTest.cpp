@@ -10,6 +10,7 @@
 #include "shell/MainFrame.h"
 #include "tests/commands/CommandsFixture.h"
 
+#include "resources/commands.h"
 namespace orv::testing {
 namespace {
 

@@ -11,6 +11,7 @@
 #include "model/Story.h"
 #include "tests/commands/StructureEditFixture.h"
 
+#include "resources/commands.h"
 namespace orv::testing {
 namespace {
 

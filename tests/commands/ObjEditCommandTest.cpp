@@ -20,6 +20,8 @@
 #include "tests/commands/StructureEditFixture.h"
 #include "ui/ColorButton.h"
 
+#include "resources/commands.h"
+#include "resources/shared.h"
 namespace orv::testing {
 namespace {
 

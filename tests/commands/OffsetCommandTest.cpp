@@ -11,6 +11,7 @@
 #include "tests/commands/EditingFixture.h"
 #include "ui/ToolbarComboBoxButton.h"
 
+#include "resources/commands.h"
 namespace orv::testing {
 namespace {
 

@@ -9,6 +9,8 @@
 
 #include "tests/commands/StructureEditFixture.h"
 
+#include "resources/commands.h"
+#include "resources/shared.h"
 namespace orv::testing {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "shell/CoordBox.h"
 #include "tests/commands/CommandsFixture.h"
 
+#include "resources/commands.h"
+#include "resources/shared.h"
 namespace orv::testing {
 namespace {
 

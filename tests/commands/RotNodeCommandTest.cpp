@@ -10,6 +10,7 @@
 #include "model/UndoRecords.h"
 #include "tests/commands/NodeEditFixture.h"
 
+#include "resources/commands.h"
 namespace orv::testing {
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "tests/commands/TransformFixture.h"
 
+#include "resources/commands.h"
 namespace orv::testing {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "platform/testing/ModalScript.h"
 #include "tests/commands/TransformFixture.h"
 
+#include "resources/commands.h"
+#include "resources/shared.h"
 namespace orv::testing {
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/testing/ModalScript.h"
 #include "tests/commands/CommandsFixture.h"
 
+#include "resources/commands.h"
 namespace orv::testing {
 namespace {
 

@@ -8,6 +8,7 @@
 #include "model/LayerTable.h"
 #include "tests/commands/NodeEditFixture.h"
 
+#include "resources/commands.h"
 namespace orv::testing {
 namespace {
 

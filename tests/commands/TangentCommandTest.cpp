@@ -10,6 +10,8 @@
 #include "platform/testing/PlatformTest.h"
 #include "tests/commands/EditingFixture.h"
 
+#include "resources/commands.h"
+#include "resources/shared.h"
 namespace orv::testing {
 namespace {
 

@@ -13,6 +13,8 @@
 #include "structure/StructureLayerServices.h"
 #include "tests/commands/TransformFixture.h"
 
+#include "resources/commands.h"
+#include "resources/shared.h"
 namespace orv::testing {
 namespace {
 

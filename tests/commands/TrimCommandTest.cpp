@@ -14,6 +14,7 @@
 #include "platform/testing/PlatformTest.h"
 #include "tests/commands/EditingFixture.h"
 
+#include "resources/commands.h"
 namespace orv::testing {
 namespace {
 

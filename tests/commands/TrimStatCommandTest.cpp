@@ -7,6 +7,7 @@
 #include "platform/testing/PlatformTest.h"
 #include "tests/commands/EditingFixture.h"
 
+#include "resources/commands.h"
 namespace orv::testing {
 namespace {
 

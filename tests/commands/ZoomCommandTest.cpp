@@ -11,6 +11,7 @@
 #include "model/GraphicsDevice.h"
 #include "tests/commands/CommandsFixture.h"
 
+#include "resources/shared.h"
 namespace orv::testing {
 namespace {
 

@@ -13,7 +13,8 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowCapture.h"
-#include "resources/resource.h"
+#include "resources/drafting.h"
+#include "resources/shared.h"
 #include "tests/drafting/DraftingFixture.h"
 
 namespace {

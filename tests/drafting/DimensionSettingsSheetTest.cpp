@@ -11,7 +11,8 @@
 #include "drafting/Dimension.h"
 #include "drafting/DraftingEditSheets.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/drafting.h"
+#include "resources/shared.h"
 #include "tests/structure/SettingsSheetFixture.h"
 
 namespace {

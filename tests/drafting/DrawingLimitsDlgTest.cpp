@@ -9,7 +9,7 @@
 #include "model/ObjectSettings.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
-#include "resources/resource.h"
+#include "resources/drafting.h"
 #include "tests/drafting/DialogItems.h"
 #include "tests/shell/DrawingWindowsFixture.h"
 

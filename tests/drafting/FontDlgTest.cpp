@@ -11,7 +11,7 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowTest.h"
-#include "resources/resource.h"
+#include "resources/drafting.h"
 #include "ui/FontButton.h"
 
 using orv::testing::ScriptModalDialog;

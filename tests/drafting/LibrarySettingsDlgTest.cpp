@@ -18,7 +18,7 @@
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowCapture.h"
 #include "platform/testing/WindowTest.h"
-#include "resources/resource.h"
+#include "resources/drafting.h"
 #include "tests/drafting/LibraryTestFiles.h"
 #include "tests/model/ModelTestWindow.h"
 

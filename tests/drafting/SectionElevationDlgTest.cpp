@@ -14,7 +14,7 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowCapture.h"
-#include "resources/resource.h"
+#include "resources/drafting.h"
 #include "tests/drafting/DialogItems.h"
 #include "tests/drafting/DraftingFixture.h"
 

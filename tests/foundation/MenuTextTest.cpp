@@ -5,7 +5,7 @@
 
 #include "foundation/MenuText.h"
 #include "platform/testing/PlatformTest.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 
 namespace {
 

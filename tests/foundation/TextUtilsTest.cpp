@@ -13,7 +13,8 @@
 #include "foundation/TextUtils.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/PlatformTest.h"
-#include "resources/resource.h"
+#include "resources/foundation.h"
+#include "resources/shared.h"
 
 using orv::testing::MessageBoxes;
 using orv::testing::ScriptMessageBoxAnswer;

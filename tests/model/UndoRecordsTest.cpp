@@ -14,7 +14,7 @@
 #include "model/NodeTable.h"
 #include "model/Story.h"
 #include "model/UndoRecords.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 #include "tests/model/ModelTestFiles.h"
 #include "tests/model/ProjectTestFixture.h"
 #include "tests/model/UndoTestKinds.h"

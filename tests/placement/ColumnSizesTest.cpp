@@ -16,6 +16,7 @@
 #include "structure/Column.h"
 #include "tests/placement/PlacementFixture.h"
 
+#include "resources/shared.h"
 namespace orv::testing {
 namespace {
 

@@ -20,6 +20,7 @@
 #include "platform/testing/ModalScript.h"
 #include "tests/placement/PlacementFixture.h"
 
+#include "resources/shared.h"
 namespace orv::testing {
 namespace {
 

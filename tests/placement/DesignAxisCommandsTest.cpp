@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
-#include "resources/resource.h"
-#include "shell/DrawingWnd.h"
 #include "platform/testing/ModalScript.h"
+#include "resources/placement.h"
+#include "shell/DrawingWnd.h"
 #include "tests/placement/SlabEditFixture.h"
 
 namespace orv::testing {

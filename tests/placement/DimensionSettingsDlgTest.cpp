@@ -10,7 +10,8 @@
 #include "model/ObjectSettings.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
+#include "resources/shared.h"
 #include "shell/StructCommand.h"
 #include "tests/placement/PlacementFixture.h"
 

@@ -13,12 +13,12 @@
 #include "commands/TransformSteps.h"
 #include "foundation/Distances.h"
 #include "model/ModelHelpers.h"
-#include "resources/resource.h"
+#include "platform/testing/ModalScript.h"
+#include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Beam.h"
 #include "structure/MemberChains.h"
 #include "structure/StripFoundation.h"
-#include "platform/testing/ModalScript.h"
 #include "tests/placement/SlabEditFixture.h"
 
 namespace orv::testing {

@@ -17,7 +17,6 @@
 #include "model/ObjectSettings.h"
 #include "placement/PlacementLayerServices.h"
 #include "platform/testing/Input.h"
-#include "resources/resource.h"
 #include "shell/MainStatusBar.h"
 #include "tests/model/ObjectTestWindow.h"
 #include "tests/shell/DrawingWindowsFixture.h"

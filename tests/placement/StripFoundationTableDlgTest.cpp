@@ -10,7 +10,7 @@
 
 #include "model/Project.h"
 #include "platform/testing/ModalScript.h"
-#include "resources/resource.h"
+#include "resources/placement.h"
 #include "shell/StructCommand.h"
 #include "structure/Axis.h"
 #include "structure/StripFoundation.h"

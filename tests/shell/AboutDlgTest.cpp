@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/testing/ModalScript.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "shell/MainFrame.h"
 #include "tests/shell/AppFixture.h"
 

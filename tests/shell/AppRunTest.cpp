@@ -17,7 +17,7 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/WindowCapture.h"
 #include "platform/windowing/Help.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "shell/ChildFrame.h"
 #include "shell/MainFrame.h"
 #include "structure/StructureLayerServices.h"

@@ -9,6 +9,7 @@
 #include "platform/testing/WindowCapture.h"
 #include "tests/commands/CommandsFixture.h"
 
+#include "resources/shell.h"
 namespace {
 
 using orv::testing::PressKey;

@@ -23,6 +23,8 @@
 #include "tests/commands/CommandsFixture.h"
 #include "tests/model/DraftingTestKinds.h"
 
+#include "resources/shared.h"
+#include "resources/shell.h"
 namespace {
 
 using orv::testing::CSpyCommand;

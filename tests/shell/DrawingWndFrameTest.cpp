@@ -6,7 +6,8 @@
 
 #include "model/LayerTable.h"
 #include "platform/testing/PlatformTest.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/shell.h"
 #include "tests/shell/DrawingWindowsFixture.h"
 #include "ui/OrvToolBar.h"
 #include "ui/ToolbarComboBoxButton.h"

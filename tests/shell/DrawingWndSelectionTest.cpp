@@ -6,6 +6,8 @@
 #include "model/Node.h"
 #include "tests/commands/CommandsFixture.h"
 
+#include "resources/shared.h"
+#include "resources/shell.h"
 namespace {
 
 using orv::testing::CTestObject;

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "platform/testing/PlatformTest.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "model/Project.h"
 #include "platform/framework.h"
 #include "platform/testing/WindowTest.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "shell/MainFrame.h"
 #include "shell/StructCommand.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/testing/PlatformTest.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "shell/ChildFrame.h"
 #include "shell/StructCommand.h"
 #include "tests/shell/DrawingWindowsFixture.h"

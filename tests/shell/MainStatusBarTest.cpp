@@ -5,7 +5,8 @@
 
 #include "model/UndoRecords.h"
 #include "platform/testing/PlatformTest.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/shell.h"
 #include "shell/MainStatusBar.h"
 #include "tests/shell/DrawingWindowsFixture.h"
 #include "ui/FrameBarLinks.h"

@@ -16,7 +16,8 @@
 #include "platform/testing/PlatformTest.h"
 #include "platform/testing/WindowCapture.h"
 #include "platform/testing/WindowTest.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/shell.h"
 
 namespace orv::testing {
 namespace {

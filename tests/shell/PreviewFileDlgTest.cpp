@@ -13,7 +13,7 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowCapture.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "tests/ui/PreviewFixture.h"
 #include "ui/OrvFileDlg.h"
 

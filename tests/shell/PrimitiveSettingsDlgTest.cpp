@@ -8,7 +8,7 @@
 
 #include "model/ObjectSettings.h"
 #include "platform/testing/ModalScript.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "tests/shell/DrawingWindowsFixture.h"
 
 namespace {

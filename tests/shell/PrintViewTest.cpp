@@ -13,7 +13,7 @@
 #include "model/OutputState.h"
 #include "platform/graphics/Printers.h"
 #include "platform/testing/PlatformTest.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "shell/PenWidthDlg.h"
 #include "tests/model/ObjectTestWindow.h"
 #include "tests/platform/framework/Tools.h"

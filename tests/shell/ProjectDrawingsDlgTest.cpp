@@ -7,7 +7,7 @@
 
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "shell/ProjectDrawingsDlg.h"
 #include "tests/shell/DrawingWindowsFixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/testing/ModalScript.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "tests/shell/DrawingWindowsFixture.h"
 
 namespace {

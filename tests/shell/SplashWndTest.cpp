@@ -11,7 +11,6 @@
 #include "model/Project.h"
 #include "platform/system/Paths.h"
 #include "platform/testing/Input.h"
-#include "resources/resource.h"
 #include "shell/MainFrame.h"
 #include "tests/shell/AppFixture.h"
 

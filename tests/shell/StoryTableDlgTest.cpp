@@ -11,7 +11,7 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
-#include "resources/resource.h"
+#include "resources/shell.h"
 #include "tests/shell/DrawingWindowsFixture.h"
 
 namespace {

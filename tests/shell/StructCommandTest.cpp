@@ -14,6 +14,8 @@
 #include "platform/testing/PlatformTest.h"
 #include "tests/commands/CommandsFixture.h"
 
+#include "resources/shared.h"
+#include "resources/shell.h"
 namespace {
 
 using orv::testing::CTestObject;

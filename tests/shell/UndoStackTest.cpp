@@ -7,7 +7,8 @@
 #include "model/Project.h"
 #include "model/UndoRecord.h"
 #include "platform/testing/PlatformTest.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/testing/ModalScript.h"
-#include "resources/resource.h"
+#include "resources/structure.h"
 #include "tests/structure/AxisFixture.h"
 
 namespace {

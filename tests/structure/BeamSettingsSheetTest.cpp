@@ -10,7 +10,8 @@
 #include <string>
 
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Beam.h"
 #include "structure/TwoNodeMember.h"

@@ -13,7 +13,7 @@
 
 #include "foundation/ObjectSetWalk.h"
 #include "platform/testing/ModalScript.h"
-#include "resources/resource.h"
+#include "resources/structure.h"
 #include "structure/Axis.h"
 #include "structure/Beam.h"
 #include "tests/structure/AxisFixture.h"

@@ -11,7 +11,8 @@
 #include "model/ObjectSettings.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/structure.h"
 #include "tests/structure/ColumnFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/testing/ModalScript.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 #include "tests/structure/ColumnFixture.h"
 
 namespace {

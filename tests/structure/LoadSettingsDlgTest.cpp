@@ -5,7 +5,7 @@
 
 #include "model/ObjectSettings.h"
 #include "platform/testing/ModalScript.h"
-#include "resources/resource.h"
+#include "resources/structure.h"
 #include "tests/structure/StructureTestWindow.h"
 
 namespace {

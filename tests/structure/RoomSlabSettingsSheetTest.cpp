@@ -10,7 +10,7 @@
 
 #include "model/DrawObject.h"
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/structure.h"
 #include "tests/structure/SettingsSheetFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowTest.h"
-#include "resources/resource.h"
+#include "resources/structure.h"
 
 namespace orv::testing {
 namespace {

@@ -11,7 +11,8 @@
 
 #include "model/ObjectSettings.h"
 #include "platform/testing/Input.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/structure.h"
 #include "structure/SingleFooting.h"
 #include "tests/structure/SettingsSheetFixture.h"
 

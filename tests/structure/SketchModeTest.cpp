@@ -9,7 +9,7 @@
 #include "model/LayerTable.h"
 #include "model/ModelHelpers.h"
 #include "model/Project.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 #include "structure/StructureLayerServices.h"
 #include "tests/model/DraftingTestKinds.h"

@@ -13,7 +13,7 @@
 #include "model/ObjectSettings.h"
 #include "model/SettingsRecord.h"
 #include "platform/testing/Input.h"
-#include "resources/resource.h"
+#include "resources/structure.h"
 #include "structure/Slab.h"
 #include "tests/structure/SettingsSheetFixture.h"
 

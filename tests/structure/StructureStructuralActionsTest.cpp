@@ -7,7 +7,7 @@
 
 #include "model/DesignSettings.h"
 #include "platform/testing/ModalScript.h"
-#include "resources/resource.h"
+#include "resources/structure.h"
 #include "shell/StructCommand.h"
 #include "structure/Axis.h"
 #include "structure/Beam.h"

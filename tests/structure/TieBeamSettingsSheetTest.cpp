@@ -6,7 +6,8 @@
 #include <memory>
 
 #include "model/ObjectSettings.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Beam.h"
 #include "structure/BeamSettingsSheet.h"

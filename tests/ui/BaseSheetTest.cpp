@@ -10,7 +10,7 @@
 #include "platform/framework.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowTest.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 #include "ui/BaseSheet.h"
 
 using orv::testing::ScriptModalDialog;

@@ -12,7 +12,7 @@
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowCapture.h"
 #include "platform/testing/WindowTest.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 #include "ui/ColorButton.h"
 #include "ui/ColorPaletteDlg.h"
 

@@ -3,7 +3,8 @@
 
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/ui.h"
 #include "structure/StructureLayerServices.h"
 #include "ui/OrvToolBar.h"
 #include "ui/ToolbarButton.h"

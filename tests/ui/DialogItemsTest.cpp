@@ -8,7 +8,7 @@
 #include "foundation/DialogItemText.h"
 #include "platform/framework.h"
 #include "platform/testing/WindowTest.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 #include "ui/BaseDialog.h"
 #include "ui/DialogItems.h"
 

@@ -6,7 +6,7 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/WindowCapture.h"
 #include "platform/testing/WindowTest.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 #include "ui/CommandBarMaps.h"
 #include "ui/OrvMDIFrameWnd.h"
 #include "ui/OrvToolBar.h"

@@ -9,7 +9,8 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/WindowCapture.h"
 #include "platform/testing/WindowTest.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/ui.h"
 #include "ui/IconListCtrl.h"
 
 namespace {

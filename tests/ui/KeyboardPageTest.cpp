@@ -1,7 +1,7 @@
 // The keyboard page in a modeless sheet over the main frame: shortcuts typed onto its list, refused when another
 // command has them, removed and reset with its buttons.
 #include "ShortcutTest.h"
-#include "resources/resource.h"
+#include "resources/ui.h"
 #include "ui/KeyboardPage.h"
 
 using orv::testing::Click;

@@ -11,7 +11,7 @@
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowCapture.h"
 #include "platform/testing/WindowTest.h"
-#include "resources/resource.h"
+#include "resources/ui.h"
 #include "ui/CellEditors.h"
 #include "ui/LayerDlg.h"
 

@@ -3,7 +3,7 @@
 #include "MenuTest.h"
 #include "platform/testing/Golden.h"
 #include "platform/testing/WindowCapture.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 
 #include "platform/testing/WindowTest.h"
 #include "platform/win32.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
+#include "resources/ui.h"
 
 namespace {
 

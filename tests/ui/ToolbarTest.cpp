@@ -9,6 +9,7 @@
 #include "platform/testing/WindowCapture.h"
 #include "ui/ToolbarImages.h"
 
+#include "resources/shared.h"
 namespace {
 
 using orv::testing::Click;

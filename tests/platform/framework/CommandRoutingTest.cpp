@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FrameworkTest.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "Tools.h"
 #include "platform/testing/WindowCapture.h"
 
+#include "resources/shared.h"
 namespace {
 
 using orv::testing::ScriptModalDialog;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/framework.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 
 TEST(String, TurkishLettersAreOneByteEach) {
   CString s("ıİşŞ");

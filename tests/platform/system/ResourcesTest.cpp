@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/win32.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 #include "tests/platform/system/TestResources.h"
 
 extern const ResourceModule g_testResources;

@@ -12,7 +12,7 @@
 #include "platform/testing/PlatformTest.h"
 #include "platform/testing/WindowTest.h"
 #include "platform/win32.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 #include "tests/platform/controls/DialogTemplate.h"
 
 namespace {

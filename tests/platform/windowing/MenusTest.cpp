@@ -6,7 +6,7 @@
 #include "platform/testing/WindowTest.h"
 #include "platform/win32.h"
 #include "platform/windowing/Menus.h"
-#include "resources/resource.h"
+#include "resources/shared.h"
 
 namespace {
 

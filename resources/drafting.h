@@ -1,0 +1,206 @@
+// Identifiers of the resources of drafting/ (used there and in its tests alone).
+// resources/resource.h gathers every folder's header for the resource script.
+#pragma once
+
+#define IDD_FONT_SETTINGS 10500  // "Yazı Tipi Ayarları"
+#define IDC_FONT_SAMPLE_TEXT 25101
+#define IDC_FONT_ITALIC 25102
+#define IDC_FONT_STRIKEOUT 25103
+#define IDC_FONT_BOLD 25104
+#define IDC_FONT_UNDERLINE 25105
+#define IDC_FONT_SAMPLE 25106
+#define IDC_FONT_FACES 25109
+#define IDS_FONT_SAMPLE_TEXT 136
+#define IDD_HATCH_OPTIONS 10360  // "Tarama Seçenekleri"
+#define IDC_HATCH_COLOUR_LABEL 10000
+#define IDC_HATCH_BACKGROUND_LABEL 10010
+#define IDC_HATCH_COLOUR 101
+#define IDC_HATCH_BACKGROUND 102
+#define IDC_HATCH_ACTIVE 105
+// The fill patterns: monochrome bitmaps, 25000 of 15 x 15 pixels, the others 8 x 8; the hatch dialog's swatch
+// buttons carry the same numbers.
+#define IDB_PATTERN_FIRST 25000
+#define IDB_PATTERN_LAST 25061
+
+// Drawing limits
+#define IDD_DRAWING_LIMITS 10250  // "Çizim Sınırları Ayarları"
+#define IDC_LIMITS_LEFT 25100
+#define IDC_LIMITS_BOTTOM 25101
+#define IDC_LIMITS_RIGHT 25102
+#define IDC_LIMITS_TOP 25103
+#define IDC_LIMITS_ALL_WINDOWS 25104
+
+// Dimension settings
+#define IDS_DIMENSION_SETTINGS 91   // "Ölçülendirme Ayarları"
+#define IDD_DIMENSION_GENERAL 187   // "Genel Ayarlar"
+#define IDD_DIMENSION_ADVANCED 188  // "İleri Ayarlar"
+#define IDC_DIM_OVERSHOOT 10020
+#define IDC_DIM_OFFSET_OPTION 10040
+#define IDC_DIM_CONSIDER_COLUMNS 10050
+#define IDC_DIM_ROW_AXIS 10070
+#define IDC_DIM_ROW_WALL_TOTAL 10080
+#define IDC_DIM_OFFSET_DISTANCE 10110
+#define IDC_DIM_CONSIDER_PLASTER 10140
+#define IDC_DIM_TEXT_GAP_OUTSIDE 10160
+#define IDC_DIM_EXTENSION_LENGTH 10180
+#define IDC_DIM_EXTENSION_NONE 10250
+#define IDC_DIM_EXTENSION_TICK 10260
+#define IDC_DIM_EXTENSION_FIXED 10270
+#define IDC_DIM_EXTENSION_TO_OBJECT 10280
+#define IDC_DIM_TEXT_ABOVE 10290
+#define IDC_DIM_TEXT_CENTRED 10300
+#define IDC_DIM_TEXT_BELOW 10310
+#define IDC_DIM_SLASH 10320
+#define IDC_DIM_CIRCLE 10330
+
+// Bitmap settings
+#define IDD_HATCH_SETTINGS 10210  // "Tarama Ayarları"
+#define IDC_HATCH_SET_FAMILY_ANGLE 10000
+#define IDC_HATCH_SET_SPACING1 10010
+#define IDC_HATCH_SET_SPACING2 10020
+#define IDC_HATCH_SET_COLOUR 10030
+#define IDC_HATCH_SET_ANGLE 10040
+#define IDC_HATCH_SET_PATTERNS 10050
+#define IDC_HATCH_SET_PREVIEW 10060
+#define IDC_HATCH_SET_SCALE 10070
+#define IDC_HATCH_SET_INFO 10080
+#define IDC_HATCH_SET_BACKGROUND 10100
+#define IDC_HATCH_SET_OFFSET 10110
+#define IDC_HATCH_SET_BITMAP 11110
+#define IDB_HATCH_VALUES 13092      // what the line-family values of the hatch settings measure
+#define IDD_LIBRARY_SETTINGS 10240  // "Kütüphane Ayarları"
+#define IDC_LIBRARY_COLOUR 10002
+#define IDC_LIBRARY_SIZE_Z 10003
+#define IDC_LIBRARY_SIZE_X 10004
+#define IDC_LIBRARY_SIZE_Y 10005
+#define IDC_LIBRARY_OWN_Z 10007
+#define IDC_LIBRARY_OWN_Y 10008
+#define IDC_LIBRARY_OWN_X 10009
+#define IDC_LIBRARY_ELEVATION 10011
+#define IDC_LIBRARY_CLOSED 10013
+#define IDC_LIBRARY_TEXTURE 10014
+#define IDC_LIBRARY_SCROLL 10015
+#define IDC_LIBRARY_CELL_FIRST 10016  // the six preview cells run to 10021
+#define IDC_LIBRARY_CELL_LAST 10021
+#define IDC_LIBRARY_CHOSEN 10022
+#define IDC_LIBRARY_TITLE 10023
+#define IDC_LIBRARY_GROUPS 10024
+#define IDC_LIBRARY_UP 10026
+#define IDC_LIBRARY_RIGHT 10027
+#define IDC_LIBRARY_DOWN 10028
+#define IDC_LIBRARY_LEFT 10029
+#define IDC_LIBRARY_ANGLE 10030
+#define IDD_BITMAP_SETTINGS 13310  // "Bitmap Ayarları"
+#define IDC_BITMAP_WIDTH 10010
+#define IDC_BITMAP_KEEP_RATIO 10011
+#define IDC_BITMAP_HEIGHT 10020
+#define IDC_BITMAP_PREVIEW 10030
+
+// Text settings
+#define IDD_TEXT_SETTINGS 13280  // "Yazı Objesi Ayarları"
+#define IDC_TEXT_COLOR 10000
+#define IDC_TEXT_FONT 10010
+#define IDC_TEXT_LINE_SPACING 10020
+#define IDC_TEXT_HEIGHT 10030
+
+// Change text
+#define IDD_CHANGE_TEXT 10070  // "Yazı Değiştir"
+#define IDC_CHANGE_TEXT_HEIGHT 11060
+#define IDC_CHANGE_TEXT_FIRST 11070
+#define IDC_CHANGE_TEXT_PREVIOUS 11080
+#define IDC_CHANGE_TEXT_NEXT 11090
+#define IDC_CHANGE_TEXT_LAST 11100
+
+// Label settings
+#define IDD_LABEL_SETTINGS 13250  // "Etiket Ayarları"
+#define IDC_LABEL_TEXT_COLOR 101
+#define IDC_LABEL_LINE_COLOR 102
+#define IDC_LABEL_FONT 103
+#define IDC_LABEL_TEXT_HEIGHT 104
+#define IDC_LABEL_END_CROSS 105
+#define IDC_LABEL_END_OPEN 106
+#define IDC_LABEL_END_FILLED 107
+#define IDC_LABEL_END_CLOSED 108
+#define IDC_LABEL_MARK_LENGTH 109
+#define IDC_LABEL_MARK_WIDTH 110
+#define IDB_LABEL_END_CROSS 13102   // a leader ending in a cross
+#define IDB_LABEL_END_OPEN 13103    // ... in an open arrowhead
+#define IDB_LABEL_END_FILLED 13104  // ... in a filled arrowhead
+#define IDB_LABEL_END_CLOSED 13105  // ... in a closed arrowhead
+#define IDB_LABEL_MARK 13118        // an arrowhead with its width X and its length Y marked
+
+// Elevation mark settings
+#define IDD_ELEVATION_MARK_SETTINGS 10230  // "Kot Ayarları"
+#define IDC_ELEV_FONT 11000
+#define IDC_ELEV_TYPE_1 11001  // types 2 to 5 follow
+#define IDC_ELEV_TYPE_2 11002
+#define IDC_ELEV_TYPE_3 11003
+#define IDC_ELEV_TYPE_4 11004
+#define IDC_ELEV_TYPE_5 11005
+#define IDC_ELEV_UNSIGNED 11006
+#define IDC_ELEV_SIGNED 11007
+#define IDC_ELEV_UNBOXED 11008
+#define IDC_ELEV_BOXED 11009
+#define IDC_ELEV_SYMBOL_COLOR 11010
+#define IDC_ELEV_TEXT_COLOR 11011
+#define IDC_ELEV_SYMBOL_SIZE 11012
+#define IDC_ELEV_ANGLE 11013
+#define IDC_ELEV_TEXT_HEIGHT 11014
+#define IDC_ELEV_TEXT_DX 11015
+#define IDC_ELEV_TEXT_DY 11016
+#define IDB_ELEV_TYPE_1 13051  // the symbol types 1 to 5 follow, 13051 to 13055
+#define IDB_ELEV_TYPE_2 13052
+#define IDB_ELEV_TYPE_3 13053
+#define IDB_ELEV_TYPE_4 13054
+#define IDB_ELEV_TYPE_5 13055
+#define IDB_ELEV_UNBOXED 13050  // a value without a frame
+#define IDB_ELEV_BOXED 13058    // ... and with one
+#define IDB_ELEV_TEXT_COLOR 13046
+#define IDB_ELEV_SYMBOL_COLOR 13047
+#define IDB_ELEV_SIZE 13048
+#define IDB_ELEV_ANGLE 13049
+#define IDB_ELEV_OFFSETS 13111
+
+// Section elevation mark settings
+#define IDD_SECTION_ELEVATION_SETTINGS 10170  // "Kesit Kot Ayarları"
+#define IDC_SELEV_FONT 1000
+#define IDC_SELEV_TYPE_5 1006  // the type buttons run down from type 1 at 1010
+#define IDC_SELEV_TYPE_4 1007
+#define IDC_SELEV_TYPE_3 1008
+#define IDC_SELEV_TYPE_2 1009
+#define IDC_SELEV_TYPE_1 1010
+#define IDC_SELEV_SIZE_1 1011
+#define IDC_SELEV_SIZE_2 1012
+#define IDC_SELEV_SIZE_3 1013
+#define IDC_SELEV_ABOVE 1014
+#define IDC_SELEV_BELOW 1015
+#define IDC_SELEV_OUTLINE 1016
+#define IDC_SELEV_FILLED 1017
+#define IDC_SELEV_TEXT_HEIGHT 1018
+#define IDC_SELEV_SYMBOL_COLOR 1019
+#define IDC_SELEV_LINE_COLOR 1020
+#define IDC_SELEV_TEXT_COLOR 1021
+#define IDC_SELEV_SECOND_OFFSET 1022
+#define IDC_SELEV_FIRST_OFFSET 1023
+#define IDC_SELEV_SIZE_UNIT 1024
+#define IDC_SELEV_DECIMALS 1025
+#define IDC_SELEV_TEXT_DX 1026
+#define IDC_SELEV_TEXT_DY 1027
+#define IDB_SELEV_TYPE_1 13031  // where types 1 to 5 put the text, 13031 to 13035
+#define IDB_SELEV_TYPE_2 13032
+#define IDB_SELEV_TYPE_3 13033
+#define IDB_SELEV_TYPE_4 13034
+#define IDB_SELEV_TYPE_5 13035
+#define IDB_SELEV_SIZE_1 13036
+#define IDB_SELEV_SIZE_2 13037  // filled: it stands for the filled triangle too
+#define IDB_SELEV_SIZE_3 13039
+#define IDB_SELEV_ABOVE 13038
+#define IDB_SELEV_BELOW 13040
+#define IDB_SELEV_OUTLINE 13041
+#define IDB_SELEV_TEXT_HEIGHT 13020
+#define IDB_SELEV_TEXT_COLOR 13025
+#define IDB_SELEV_LINE_COLOR 13026
+#define IDB_SELEV_UNIT 13042
+#define IDB_SELEV_FIRST 13043
+#define IDB_SELEV_SECOND 13044
+#define IDB_SELEV_SYMBOL_COLOR 13045

@@ -1,0 +1,27 @@
+// Identifiers of the resources of model/ (used there and in its tests alone).
+// resources/resource.h gathers every folder's header for the resource script.
+#pragma once
+
+// Undo texts: what was taken back, a line break, what was made again
+#define IDS_UNDO_LAYER_CHANGE 131
+#define IDS_UNDO_CREATE 3000
+#define IDS_UNDO_DELETE 3020
+#define IDS_UNDO_MOVE 3040
+#define IDS_UNDO_ROTATE 3060
+#define IDS_UNDO_NODE_EDIT 3080
+#define IDS_UNDO_OBJECT_EDIT 3100
+#define IDS_UNDO_END_EDIT 3120
+#define IDS_UNDO_CONTOUR 3160
+#define IDS_UNDO_AXIS_BORDER 3180
+#define IDS_UNDO_CAMERA_MOVE 4120
+
+// Strings of the model's files and layers
+#define IDS_LAYER_ARCH_SLAB_EDGE 127
+#define IDS_LAYER_STRUCT_SLAB_EDGE 128
+#define IDS_LAYER_RAFT_SLAB_EDGE 129
+#define IDS_FILE_UNKNOWN_FORMAT 22940
+#define IDS_IMPORT_READ_ERROR 24290
+#define IDS_ZERO_HEIGHT_STOREY 24340
+
+// Analysis results and the model check before an analysis
+#define IDS_CONFIRM_INVALIDATE_ANALYSIS 24380
