@@ -193,10 +193,14 @@ void CRudGLPreview::SetupCamera(const Point3D& low, const Point3D& high) {
 }
 
 void CRudGLPreview::DrawFaces(bool transparent) {
-  const GLfloat ambient[4] = {0.35f, 0.35f, 0.35f, 1.0f};
-  const GLfloat diffuse[4] = {0.75f, 0.75f, 0.75f, 1.0f};
+  // Ambient and diffuse light add up to one at most: a face turned straight to the light shows its colour, and no
+  // face is lit past it, where faces turned differently would clip to the same shade.
+  const GLfloat none[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+  const GLfloat ambient[4] = {0.3f, 0.3f, 0.3f, 1.0f};
+  const GLfloat diffuse[4] = {0.7f, 0.7f, 0.7f, 1.0f};
   glEnable(GL_LIGHTING);
   glEnable(GL_LIGHT0);
+  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
   glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
   glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
   glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
