@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "drafting/PlanAngleRotation.h"
 #include "foundation/Angles.h"
 #include "foundation/PolygonOps.h"
 #include "model/BinaryFile.h"
@@ -234,11 +235,7 @@ CDrawObject* CText::Clone() const {
   return copy;
 }
 
-void CText::Rotate(double degrees, const Point2D& centre) {
-  CDrawObject::Rotate(degrees, centre);
-  m_planAngle += degrees;
-  NormalizeAngle(m_planAngle);
-}
+void CText::Rotate(double degrees, const Point2D& centre) { RotateWithPlanAngle(*this, degrees, centre); }
 
 bool CText::GetSegment(Segment2D& segment) const {
   segment.Set(m_x[0], m_y[0], m_x[1], m_y[1]);

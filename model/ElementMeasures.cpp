@@ -255,13 +255,15 @@ double ElementLiveLoad(CDrawObject* object) {
   }
 }
 
-// Rebar positions
+// Rebar quantity items
 
-bool RebarPositionsEqual(const RebarPosition& a, const RebarPosition& b) {
-  if (std::fabs(a.measure - b.measure) > (std::fabs(b.measure) + 1) * 1e-7) return false;
-  if (a.code != b.code) return false;
-  for (int32_t i = 0; i < 7; ++i) {
-    if (std::fabs(a.segments[i] - b.segments[i]) > 0.01) return false;
+bool RebarPositionsEqual(const RebarQuantityItem& a, const RebarQuantityItem& b) {
+  if (std::fabs(a.length - b.length) > (std::fabs(b.length) + 1) * 1e-7) return false;
+  if (a.diameter != b.diameter) return false;
+  // Components are centimetre values in metres: a difference of one centimetre is the same bar whichever way its
+  // decimals were rounded in binary.
+  for (int32_t i = 0; i < REBAR_ITEM_COMPONENTS; ++i) {
+    if (std::fabs(a.components[i] - b.components[i]) > 0.01 + 1e-12) return false;
   }
   return true;
 }

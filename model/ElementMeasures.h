@@ -39,10 +39,19 @@ double SingleFootingVolume(const CDrawObject* footing);
 // two ends; of opposite signs only the wedges' difference counts.
 double WallEndVolume(double a, double b, double area);
 
-// The bar of the quantity take-off that two positions are compared by.
-struct RebarPosition {
-  double measure;
-  int32_t code;
-  double segments[7];  // -1 for a segment the bar does not have
+inline constexpr int32_t REBAR_ITEM_COMPONENTS = 7;
+
+// One measured bar group (every bar of one shape in one member), as a detail drawing measures it for the quantity
+// take-off. A plain record: the generator that measures it allocates it with malloc, the list's owner frees it.
+struct RebarQuantityItem {
+  int32_t member;    // handle of the member the bars belong to
+  int32_t role;      // string id of the bar's role text
+  double length;     // of one bar, metres
+  int32_t position;  // number within its element group; 0 until the take-off numbers it
+  int32_t diameter;  // millimetres
+  int32_t count;     // number of bars
+  double components[REBAR_ITEM_COMPONENTS];  // length components of one bar in its generator's order; -1 when not given
 };
-bool RebarPositionsEqual(const RebarPosition& a, const RebarPosition& b);
+// Two items are the same bar: lengths within (|b| + 1) x 1e-7, equal diameters and every component within 0.01 (the
+// take-off gives both one position number).
+bool RebarPositionsEqual(const RebarQuantityItem& a, const RebarQuantityItem& b);

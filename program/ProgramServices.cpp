@@ -1,10 +1,10 @@
 // The one place that wires every layer's services at start-up and takes them down at the end.
 #include "program/ProgramServices.h"
 
-#include "analysis/AnalysisLayerServices.h"
+#include "drawings/DrawingsLayerServices.h"
 
-// The analysis and design layer is the highest that supplies services today; a layer above it that adds some chains
-// the analysis layer's and takes its place here.
-void InstallProgramServices() { InstallAnalysisLayerServices(); }
+// The detail-drawing layer is the highest that supplies services today; a layer above it that adds some chains the
+// detail-drawing layer's and takes its place here.
+void InstallProgramServices() { InstallDrawingsLayerServices(); }
 
-void RemoveProgramServices() { RemoveAnalysisLayerServices(); }
+void RemoveProgramServices() { RemoveDrawingsLayerServices(); }

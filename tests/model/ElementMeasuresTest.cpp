@@ -239,19 +239,45 @@ TEST_F(ElementMeasures, MembersColumnsFoundationsAndLoads) {
   EXPECT_EQ(ElementDeadLoad(nullptr), 0);
 }
 
-TEST_F(ElementMeasures, RebarPositionsAgreeWithinTheirTolerances) {
-  const RebarPosition a{2.5, 12, {1, 2, -1, -1, -1, -1, -1}};
-  RebarPosition b = a;
+TEST_F(ElementMeasures, RebarQuantityItemsAreTheSameBarWithinTheirTolerances) {
+  const RebarQuantityItem a{17, 32300, 2.5, 0, 12, 4, {1, 1.48, -1, -1, -1, -1, -1}};
+  RebarQuantityItem b = a;
   EXPECT_TRUE(RebarPositionsEqual(a, b));
-  b.segments[1] = 2.009;
+  // The member, role, position and count tell no bar apart.
+  b.member = 18;
+  b.role = 32310;
+  b.position = 3;
+  b.count = 9;
   EXPECT_TRUE(RebarPositionsEqual(a, b));
-  b.segments[1] = 2.02;
-  EXPECT_FALSE(RebarPositionsEqual(a, b));
+
+  struct Case {
+    const char* what;
+    double length;
+    int32_t diameter;
+    double component1;
+    bool same;
+  };
+  // Lengths within (|c| + 1) x 1e-7 of the second item's: 3.5e-7 at 2.5 m.
+  const Case cases[] = {
+      {"length just within", 2.5 + 3.4e-7, 12, 1.48, true},
+      {"length just beyond", 2.5 + 3.6e-7, 12, 1.48, false},
+      {"another diameter", 2.5, 14, 1.48, false},
+      {"component 0.01 off", 2.5, 12, 1.49, true},
+      {"component 0.01 off below", 2.5, 12, 1.47, true},
+      {"component 0.0101 off", 2.5, 12, 1.4901, false},
+      {"component 0.0101 off below", 2.5, 12, 1.4699, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RebarQuantityItem other = a;
+    other.length = c.length;
+    other.diameter = c.diameter;
+    other.components[1] = c.component1;
+    EXPECT_EQ(RebarPositionsEqual(other, a), c.same);
+  }
+  // An absent component (-1) against a given one differs.
   b = a;
-  b.code = 14;
-  EXPECT_FALSE(RebarPositionsEqual(a, b));
-  b = a;
-  b.measure = 2.5 + 1e-6;
+  b.components[6] = 0.5;
   EXPECT_FALSE(RebarPositionsEqual(a, b));
 }
 

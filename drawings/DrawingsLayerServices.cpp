@@ -1,0 +1,17 @@
+// The detail-drawing layer's part of the program's wiring: its classes in the factories by kind.
+#include "drawings/DrawingsLayerServices.h"
+
+#include "analysis/AnalysisLayerServices.h"
+#include "drawings/RebarShape.h"
+
+void RegisterDrawingsClasses(bool on) { CRebarShape::Register(on); }
+
+void InstallDrawingsLayerServices() {
+  InstallAnalysisLayerServices();
+  RegisterDrawingsClasses(true);
+}
+
+void RemoveDrawingsLayerServices() {
+  RegisterDrawingsClasses(false);
+  RemoveAnalysisLayerServices();
+}
