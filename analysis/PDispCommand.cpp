@@ -79,7 +79,7 @@ CPDispCommand::CPDispCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window
 }
 
 void CPDispCommand::Start() {
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_POINT_DISPLACEMENT);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_POINT_DISPLACEMENT);
   m_pointCount = 1;
 }
 

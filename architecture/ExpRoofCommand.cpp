@@ -15,7 +15,7 @@ CExpRoofCommand::CExpRoofCommand(CDrawingWnd* window, LPCSTR name) : CCommand(wi
 }
 
 void CExpRoofCommand::Start() {
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_EXPLODE_ROOF);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_EXPLODE_ROOF);
 }
 
 void CExpRoofCommand::OnFirstPoint() {

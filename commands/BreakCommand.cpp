@@ -40,7 +40,7 @@ CBreakCommand::CBreakCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window
 void CBreakCommand::Start() {
   m_cursorId = PICK_CURSOR;
   ShowPrompt();
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_BREAK_OBJECT);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_BREAK_OBJECT);
   m_pointCount = 0;
   m_object = nullptr;
 }
@@ -53,7 +53,7 @@ void CBreakCommand::OnFirstPoint() {
   object->Select();
   m_cursorId = kPointCursor;
   ShowPrompt();
-  m_window->ShowPrompt(IDS_PROMPT_BREAK_FIRST);
+  m_window->ShowPromptId(IDS_PROMPT_BREAK_FIRST);
   m_pointCount = 1;
 }
 
@@ -61,7 +61,7 @@ void CBreakCommand::OnNextPoint() {
   if (m_finished || !m_window || !m_object) return;
   if (m_pointCount == 1) {
     m_firstPoint = m_currentPoint;
-    m_window->ShowPrompt(IDS_PROMPT_BREAK_SECOND);
+    m_window->ShowPromptId(IDS_PROMPT_BREAK_SECOND);
     m_pointCount = 2;
     return;
   }
@@ -160,7 +160,7 @@ int32_t CBreakCommand::BreakCircle() {
   const double a1 = DirectionFrom(c.centre, m_firstPoint);
   const double a2 = DirectionFrom(c.centre, m_secondPoint);
   if (Same(a1, a2)) {
-    m_window->ShowPrompt(IDS_BREAK_CIRCLE_ONE_POINT);
+    m_window->ShowPromptId(IDS_BREAK_CIRCLE_ONE_POINT);
     return 0;
   }
   // The counterclockwise span from the first point to the second is taken away.

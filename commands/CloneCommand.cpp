@@ -28,7 +28,7 @@ void CCloneCommand::DeletePending() {
 }
 
 void CCloneCommand::Start() {
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_COPY_PICK);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_COPY_PICK);
   // Lines, circles, arcs, walls, beams, axes, texts, columns, hatches, strip foundations, tie beams, panels, roofs,
   // free dimensions, section elevation marks, lights and cameras, camera paths, roof planes, labels, blocks, rebar
   // shapes, loads, stairs, freehand lines and curves; the kinds that hang on others or on the storey cannot be
@@ -42,13 +42,13 @@ void CCloneCommand::OnSelectionDone() {
     return;
   }
   if (!m_window) return;
-  m_window->ShowPrompt(IDS_PROMPT_BASE_POINT);
+  m_window->ShowPromptId(IDS_PROMPT_BASE_POINT);
   m_cursorId = kBasePointCursor;
   ShowPrompt();
 }
 
 void CCloneCommand::OnFirstPoint() {
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_MOVE_TARGET);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_MOVE_TARGET);
   if (!m_baseSet) {
     m_basePoint = m_currentPoint;
     m_baseSet = 1;
@@ -111,7 +111,7 @@ void CCloneCommand::OnNextPoint() {
   m_window->EndDraw();
   m_window->RegenerateAll();
   m_pointCount = 0;
-  m_window->ShowPrompt(IDS_PROMPT_BASE_POINT);
+  m_window->ShowPromptId(IDS_PROMPT_BASE_POINT);
 }
 
 void CCloneCommand::Cancel() {

@@ -246,22 +246,22 @@ void CCommand::OnLButtonDown(Point2D& point) {
       if (m_hoverObject && m_hoverObject->SnapMidPoint(snapped, true))
         TakeObjectSnap(snapped);
       else
-        m_window->ShowPrompt(IDS_NO_MIDDLE_POINT);
+        m_window->ShowPromptId(IDS_NO_MIDDLE_POINT);
     } else if (modes[SNAP_INTERSECTION]) {
       m_window->m_pickTolerance *= 5;
       CDrawObject* object = m_window->PickObject(m_currentPoint);
       m_window->m_pickTolerance *= 0.2;
-      if (object && !SnapToIntersection(object, m_currentPoint)) m_window->ShowPrompt(IDS_NO_INTERSECTION);
+      if (object && !SnapToIntersection(object, m_currentPoint)) m_window->ShowPromptId(IDS_NO_INTERSECTION);
     } else if (modes[SNAP_NEAREST]) {
       if (m_hoverObject && m_hoverObject->SnapNearestPoint(snapped, true))
         TakeObjectSnap(snapped);
       else
-        m_window->ShowPrompt(IDS_NO_NEAREST_POINT);
+        m_window->ShowPromptId(IDS_NO_NEAREST_POINT);
     } else if (modes[SNAP_END]) {
       if (m_hoverObject && m_hoverObject->SnapEndPoint(snapped, true))
         TakeObjectSnap(snapped);
       else
-        m_window->ShowPrompt(IDS_NO_END_POINT);
+        m_window->ShowPromptId(IDS_NO_END_POINT);
     }
   }
   if (m_pointCount > 0) {

@@ -55,7 +55,7 @@ void CCopyCommand::Start() {
     OnSelectionDone();
     return;
   }
-  m_window->ShowPrompt(IDS_PROMPT_COPY_PICK);
+  m_window->ShowPromptId(IDS_PROMPT_COPY_PICK);
   SetPickKinds({});
 }
 
@@ -102,7 +102,7 @@ void CCopyCommand::OnSelectionDone() {
     m_finished = 1;
     return;
   }
-  m_window->ShowPrompt(IDS_PROMPT_BASE_POINT);
+  m_window->ShowPromptId(IDS_PROMPT_BASE_POINT);
   m_cursorId = kBasePointCursor;
   ShowPrompt();
 }

@@ -56,7 +56,7 @@ void CDefPathCommand::Start() {
   }
   m_camera->SetLightPosition(Point3D{kStart.x, kStart.y, kStartHeight}, 0, 0);
   m_camera->SetPlanAngle(kStartPlanAngle);
-  m_window->ShowPrompt(IDS_PROMPT_DEFPATH_POINTS);
+  m_window->ShowPromptId(IDS_PROMPT_DEFPATH_POINTS);
 
   // The view is rendered from the camera: the render settings' eye and view angles (about the y, x and z axes, the
   // record's first six values) stand at the camera for the scene's making, and are given back afterwards.

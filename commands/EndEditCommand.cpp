@@ -37,7 +37,7 @@ CEndEditCommand::CEndEditCommand(CDrawingWnd* window, LPCSTR name) : CCommand(wi
 void CEndEditCommand::Start() {
   m_pointCount = 0;
   m_member = nullptr;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_END_EDIT_PICK);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_END_EDIT_PICK);
 }
 
 void CEndEditCommand::OnFirstPoint() {
@@ -45,7 +45,7 @@ void CEndEditCommand::OnFirstPoint() {
   CDrawObject* member =
       m_window->PickObjectOfKinds(m_currentPoint, {KIND_WALL, KIND_BEAM, KIND_STRIP_FOUNDATION, KIND_TIE_BEAM});
   if (!member || member->GetPointCount() < 2 || member->m_nodeIds.size() < 2) {
-    m_window->ShowPrompt(IDS_WRONG_OBJECT);
+    m_window->ShowPromptId(IDS_WRONG_OBJECT);
     return;
   }
   m_member = member;
@@ -68,7 +68,7 @@ void CEndEditCommand::OnFirstPoint() {
   m_window->BeginDraw();
   member->Erase();
   m_window->EndDraw();
-  m_window->ShowPrompt(IDS_PROMPT_NEW_END_POINT);
+  m_window->ShowPromptId(IDS_PROMPT_NEW_END_POINT);
   m_firstPoint = m_currentPoint;
   m_feedbackHidden = 1;
   m_pointCount = 1;
@@ -109,7 +109,7 @@ void CEndEditCommand::OnChar(UINT character) {
       prompt = IDS_OFFSET_FROM_TOP;
       break;
   }
-  if (m_window) m_window->ShowPrompt(prompt);
+  if (m_window) m_window->ShowPromptId(prompt);
   DrawFeedback();
   m_feedbackHidden = 0;
 }
@@ -120,11 +120,11 @@ void CEndEditCommand::OnNextPoint() {
   const Point2D p0 = {member->m_x[0], member->m_y[0]};
   const Point2D p1 = {member->m_x[1], member->m_y[1]};
   if (PointsEqual2D(p0, p1)) {
-    m_window->ShowPrompt(IDS_POINTS_COINCIDE);
+    m_window->ShowPromptId(IDS_POINTS_COINCIDE);
     return;
   }
   if (FindDuplicateObject(member, m_window)) {
-    m_window->ShowPrompt(IDS_SAME_PLACE_OBJECT);
+    m_window->ShowPromptId(IDS_SAME_PLACE_OBJECT);
     return;
   }
   double keptX = 0, keptY = 0;
@@ -133,7 +133,7 @@ void CEndEditCommand::OnNextPoint() {
   const int32_t columnNode = FindEndColumnNode(member, m_end);
   if (columnNode != 0 && columnNode == member->m_nodeIds[1 - end]) {
     // Both ends in one column: the member would have no length.
-    m_window->ShowPrompt(IDS_POINTS_COINCIDE);
+    m_window->ShowPromptId(IDS_POINTS_COINCIDE);
     SetEndPair(member, m_end, keptX, keptY);
     return;
   }

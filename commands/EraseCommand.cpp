@@ -21,7 +21,7 @@ void CEraseCommand::Start() {
     OnSelectionDone();
     return;
   }
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_ERASE_PICK);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_ERASE_PICK);
   SetPickKinds({});
 }
 

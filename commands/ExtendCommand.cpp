@@ -22,7 +22,7 @@ CExtendCommand::CExtendCommand(CDrawingWnd* window, LPCSTR name) : CCommand(wind
 
 void CExtendCommand::Start() {
   m_recordsPushed = 0;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_EXTEND_BOUNDARIES);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_EXTEND_BOUNDARIES);
   SetPickKinds({KIND_LINE, KIND_CIRCLE, KIND_ARC});
 }
 
@@ -31,7 +31,7 @@ void CExtendCommand::OnSelectionDone() {
     m_finished = 1;
     return;
   }
-  m_window->ShowPrompt(IDS_PROMPT_EXTEND_OBJECT);
+  m_window->ShowPromptId(IDS_PROMPT_EXTEND_OBJECT);
   m_window->TruncateRedo();
   m_window->PushUndo(new CUndoMessage(IDS_UNDO_EXTEND));
   m_cursorId = kPointCursor;
@@ -45,7 +45,7 @@ void CExtendCommand::OnFirstPoint() {
   CDrawObject* object = m_window->PickObjectOfKinds(m_currentPoint, {KIND_LINE, KIND_ARC});
   if (!object) return;
   const bool extended = object->GetKind() == KIND_LINE ? ExtendLine(object) : ExtendArc(object, m_currentPoint);
-  if (!extended) m_window->ShowPrompt(IDS_NO_CROSSING_POINT);
+  if (!extended) m_window->ShowPromptId(IDS_NO_CROSSING_POINT);
 }
 
 void CExtendCommand::Cancel() {

@@ -179,7 +179,7 @@ void CFilletCommand::EditSettings() {
 
 void CFilletCommand::Start() {
   if (GetNameWord(1) == "SETTINGS") EditSettings();
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_FIRST_OBJECT);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_FIRST_OBJECT);
   m_radius = g_objectSettings ? g_objectSettings->m_drafting.m_filletRadius : 0.25;
   m_candidates.clear();
 }
@@ -191,7 +191,7 @@ void CFilletCommand::OnFirstPoint() {
   m_firstObject = object;
   object->Select();
   m_firstPoint = m_currentPoint;
-  m_window->ShowPrompt(IDS_PROMPT_SECOND_OBJECT);
+  m_window->ShowPromptId(IDS_PROMPT_SECOND_OBJECT);
   m_pointCount = 1;
 }
 
@@ -376,7 +376,7 @@ CFilletCommand::Result CFilletCommand::FilletLines() {
     int count = 0;
     IntersectCircleSegment(circle, i == 0 ? s1 : s2, tangent[i], other, count);
     if (count != 1) {
-      if (m_window) m_window->ShowPrompt(IDS_FILLET_NO_JOIN);
+      if (m_window) m_window->ShowPromptId(IDS_FILLET_NO_JOIN);
       return FAILED;
     }
   }
@@ -470,7 +470,7 @@ void CFilletCommand::AddCircleLineCandidate(const CircleRecord& circle, const Se
 
 bool CFilletCommand::ChooseCandidate(const Point2D& reference) {
   if (m_candidates.empty()) {
-    if (m_window) m_window->ShowPrompt(IDS_FILLET_NO_JOIN);
+    if (m_window) m_window->ShowPromptId(IDS_FILLET_NO_JOIN);
     return false;
   }
   double best = 1.7e200;
@@ -552,7 +552,7 @@ bool CFilletCommand::FitLineEnd(const ArcRecord& fillet, bool flag, Segment2D& l
     line.Set(sorted[0].x, sorted[0].y, sorted[2].x, sorted[2].y);
     return true;
   }
-  if (prompt && m_window) m_window->ShowPrompt(IDS_FILLET_NO_JOIN);
+  if (prompt && m_window) m_window->ShowPromptId(IDS_FILLET_NO_JOIN);
   return false;
 }
 
@@ -568,7 +568,7 @@ bool CFilletCommand::MoveOnto(const FilletOperand& operand, Point2D& point) {
 
 CFilletCommand::Result CFilletCommand::FilletCircles(const Point2D& reference) {
   if (std::fabs(m_radius) <= kFilletCommandEps) {
-    if (m_window) m_window->ShowPrompt(IDS_FILLET_ZERO_NO_JOIN);
+    if (m_window) m_window->ShowPromptId(IDS_FILLET_ZERO_NO_JOIN);
     return FAILED;
   }
   m_candidates.clear();
@@ -587,7 +587,7 @@ CFilletCommand::Result CFilletCommand::FilletArcs(const Point2D& reference, bool
     int count = 0;
     IntersectCircles(CircleOf(m_work1.arc), CircleOf(m_work2.arc), cut[0], cut[1], count);
     if (count == 0) {
-      if (m_window) m_window->ShowPrompt(IDS_FILLET_ZERO_NO_JOIN);
+      if (m_window) m_window->ShowPromptId(IDS_FILLET_ZERO_NO_JOIN);
       return FAILED;
     }
     const auto score = [&](const Point2D& p) {
@@ -602,7 +602,7 @@ CFilletCommand::Result CFilletCommand::FilletArcs(const Point2D& reference, bool
     m_candidates.clear();
     CirclePairCandidates(CircleOf(m_work1.arc), CircleOf(m_work2.arc));
     if (m_candidates.empty()) {
-      if (m_window) m_window->ShowPrompt(IDS_FILLET_NO_JOIN);
+      if (m_window) m_window->ShowPromptId(IDS_FILLET_NO_JOIN);
       return FAILED;
     }
   }
@@ -621,7 +621,7 @@ CFilletCommand::Result CFilletCommand::FilletCircleLine(const Point2D& reference
     if (RayFromPoints(line.p1, line.p2, ray) == STATUS_DONE)
       IntersectCircleLine(CircleOf(m_work1.arc), ray, cut[0], cut[1], count);
     if (count == 0) {
-      if (m_window) m_window->ShowPrompt(IDS_FILLET_ZERO_NO_JOIN);
+      if (m_window) m_window->ShowPromptId(IDS_FILLET_ZERO_NO_JOIN);
       return FAILED;
     }
     Point2D click = m_secondPoint;
@@ -635,7 +635,7 @@ CFilletCommand::Result CFilletCommand::FilletCircleLine(const Point2D& reference
     m_candidates.clear();
     CircleLineCandidates(CircleOf(m_work1.arc), line);
     if (m_candidates.empty()) {
-      if (m_window) m_window->ShowPrompt(IDS_FILLET_NO_JOIN);
+      if (m_window) m_window->ShowPromptId(IDS_FILLET_NO_JOIN);
       return FAILED;
     }
   }
@@ -746,7 +746,7 @@ CChamferCommand::CChamferCommand(CDrawingWnd* window, LPCSTR name) : CCommand(wi
 }
 
 void CChamferCommand::Start() {
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_FIRST_OBJECT);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_FIRST_OBJECT);
 }
 
 void CChamferCommand::OnFirstPoint() {
@@ -756,7 +756,7 @@ void CChamferCommand::OnFirstPoint() {
   m_firstLine = line;
   line->Select();
   m_firstPoint = m_currentPoint;
-  m_window->ShowPrompt(IDS_PROMPT_SECOND_OBJECT);
+  m_window->ShowPromptId(IDS_PROMPT_SECOND_OBJECT);
   m_pointCount = 1;
 }
 
@@ -802,7 +802,7 @@ void CChamferCommand::ChamferLines() {
   Point2D corner;
   if (!JoinLinesAtCorner(s1, s2, p1, p2, corner)) {
     deselect();
-    window->ShowPrompt(IDS_LINES_PARALLEL);
+    window->ShowPromptId(IDS_LINES_PARALLEL);
     return;
   }
   const double distances[2] = {g_objectSettings ? g_objectSettings->m_drafting.m_chamferDistance1 : 0.25,
@@ -815,7 +815,7 @@ void CChamferCommand::ChamferLines() {
     const double length = PointDistance2D(s.p1, s.p2);
     if (d + tol(d) >= length) {
       deselect();
-      window->ShowPrompt(IDS_CHAMFER_TOO_LONG);
+      window->ShowPromptId(IDS_CHAMFER_TOO_LONG);
       return;
     }
     s.p1 = {s.p1.x + (s.p2.x - s.p1.x) * d / length, s.p1.y + (s.p2.y - s.p1.y) * d / length};

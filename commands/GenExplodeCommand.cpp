@@ -22,7 +22,7 @@ CGenExplodeCommand::CGenExplodeCommand(CDrawingWnd* window, LPCSTR name) : CComm
 }
 
 void CGenExplodeCommand::Start() {
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_GENEXPLODE_PICK);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_GENEXPLODE_PICK);
   SetPickKinds({KIND_DIMENSION_INSIDE, KIND_DIMENSION_OUTSIDE, KIND_DIMENSION_FREE, KIND_SECTION_ELEVATION_MARK,
                 KIND_ELEVATION_MARK, KIND_LABEL, KIND_BLOCK, KIND_REBAR_SHAPE, KIND_STAIR});
   m_pointCount = 0;
@@ -93,5 +93,5 @@ void CGenExplodeCommand::Explode() {
   m_window->PushUndo(new CUndoMessage(IDS_UNDO_GENEXPLODE));
   m_window->GroupUndo(records + 2);
   m_window->RegenerateAll();
-  m_window->ShowPrompt(IDS_GENEXPLODE_DONE);
+  m_window->ShowPromptId(IDS_GENEXPLODE_DONE);
 }

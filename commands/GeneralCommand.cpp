@@ -188,7 +188,7 @@ void CGeneralCommand::Plot() {
   const INT_PTR result = DoModalRefocus(dialog);
   if (result == CPlotSettingsDlg::RESULT_PICK_WINDOW) {
     m_window->m_printWindowPicking = 1;
-    m_window->ShowPrompt(IDS_PICK_PRINT_WINDOW);
+    m_window->ShowPromptId(IDS_PICK_PRINT_WINDOW);
   } else if (result == IDOK && dialog.PreviewRequested()) {
     // The preview takes the frame's place once the dialog is gone; printing starts from it.
     CPrintView& view = GetPrintView();

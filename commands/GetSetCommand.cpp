@@ -24,14 +24,14 @@ CGetSetCommand::CGetSetCommand(CDrawingWnd* window, LPCSTR name) : CCommand(wind
 void CGetSetCommand::Start() {
   CollectSelection();
   if (m_selection->GetCount() == 0) {
-    if (m_window) m_window->ShowPrompt(IDS_PROMPT_PICK_OBJECT);
+    if (m_window) m_window->ShowPromptId(IDS_PROMPT_PICK_OBJECT);
     // The next click goes to the next-point slot.
     m_pointCount = 1;
     return;
   }
   auto* object = static_cast<CDrawObject*>(m_selection->GetAt(0));
   object->StoreDefaults();
-  if (m_window) m_window->ShowPrompt(IDS_SETTINGS_TAKEN);
+  if (m_window) m_window->ShowPromptId(IDS_SETTINGS_TAKEN);
   object->Deselect(true);
   m_finished = 1;
 }

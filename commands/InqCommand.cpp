@@ -40,7 +40,7 @@ CInqCommand::CInqCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, na
 
 void CInqCommand::Start() {
   m_polygonCount = 0;
-  if (m_window) m_window->ShowPrompt(IsAreaMode() ? IDS_PROMPT_INQ_AREA_FIRST : IDS_PROMPT_INQ_FIRST_POINT);
+  if (m_window) m_window->ShowPromptId(IsAreaMode() ? IDS_PROMPT_INQ_AREA_FIRST : IDS_PROMPT_INQ_FIRST_POINT);
 }
 
 void CInqCommand::OnFirstPoint() {
@@ -52,7 +52,7 @@ void CInqCommand::OnFirstPoint() {
   if (!m_window) return;
   // Later clicks can snap back to the first point through its node.
   m_window->FindOrCreateNode(m_currentPoint.x, m_currentPoint.y);
-  m_window->ShowPrompt(IsAreaMode() ? IDS_PROMPT_INQ_AREA_NEXT : IDS_PROMPT_INQ_SECOND_POINT);
+  m_window->ShowPromptId(IsAreaMode() ? IDS_PROMPT_INQ_AREA_NEXT : IDS_PROMPT_INQ_SECOND_POINT);
 }
 
 void CInqCommand::TrackPoint() {

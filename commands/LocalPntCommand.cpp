@@ -29,7 +29,7 @@ void CLocalPntCommand::Start() {
   w.m_parallelReference = w.m_perpendicularReference = 0;
   w.m_lockedCount = 0;
   w.m_referenceAngle = 0.0;
-  w.ShowPrompt(IDS_PROMPT_LOCAL_ORIGIN);
+  w.ShowPromptId(IDS_PROMPT_LOCAL_ORIGIN);
 }
 
 void CLocalPntCommand::Restore() {

@@ -72,7 +72,7 @@ void AskShapeFirstPoint(CCommand& command, UINT prompt) {
   }
   CDrawingWnd* window = command.GetWindow();
   if (!window) return;
-  window->ShowPrompt(prompt);
+  window->ShowPromptId(prompt);
   command.m_cursorId = kBasePointCursor;
   command.ShowPrompt();
 }
@@ -95,7 +95,7 @@ CMirrorCommand::CMirrorCommand(CDrawingWnd* window, LPCSTR name) : CCommand(wind
 CMirrorCommand::~CMirrorCommand() { DeleteCopies(m_copies); }
 
 void CMirrorCommand::Start() {
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_MIRROR_PICK);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_MIRROR_PICK);
   SetPickKinds(kShapeKinds);
 }
 
@@ -103,7 +103,7 @@ void CMirrorCommand::OnSelectionDone() { AskShapeFirstPoint(*this, IDS_PROMPT_MI
 
 void CMirrorCommand::OnFirstPoint() {
   TakeShapeFirstPoint(*this, m_copies);
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_MIRROR_SECOND);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_MIRROR_SECOND);
 }
 
 void CMirrorCommand::ReflectCopies(const Point2D& a, const Point2D& b) {
@@ -151,7 +151,7 @@ void CMirrorCommand::DrawFeedback() {
 void CMirrorCommand::OnNextPoint() {
   if (!m_window) return;
   if (SamePoint(m_firstPoint, m_secondPoint)) {
-    m_window->ShowPrompt(IDS_POINTS_COINCIDE);
+    m_window->ShowPromptId(IDS_POINTS_COINCIDE);
     return;
   }
   if (!m_feedbackHidden) DrawFeedback();

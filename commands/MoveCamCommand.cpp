@@ -33,7 +33,7 @@ CMoveCamCommand::CMoveCamCommand(CDrawingWnd* window, LPCSTR name) : CCommand(wi
 }
 
 void CMoveCamCommand::Start() {
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_MOVECAM_PICK);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_MOVECAM_PICK);
 }
 
 void CMoveCamCommand::OnFirstPoint() {
@@ -56,7 +56,7 @@ void CMoveCamCommand::OnFirstPoint() {
   camera->Erase();
   m_window->EndDraw();
   camera->SetStatusFlags(OBJECT_HIDDEN, true);
-  m_window->ShowPrompt(IDS_PROMPT_MOVECAM_TARGET);
+  m_window->ShowPromptId(IDS_PROMPT_MOVECAM_TARGET);
 }
 
 void CMoveCamCommand::ShowFeedback(bool on) {

@@ -25,7 +25,7 @@ void AskBasePointUnlessEmpty(CCommand& command) {
     command.m_finished = 1;
     return;
   }
-  if (CDrawingWnd* window = command.GetWindow()) window->ShowPrompt(IDS_PROMPT_BASE_POINT);
+  if (CDrawingWnd* window = command.GetWindow()) window->ShowPromptId(IDS_PROMPT_BASE_POINT);
 }
 
 CPtrVector PlaceMovedObjects(const std::vector<CDrawObject*>& objects) {
@@ -50,7 +50,7 @@ CMoveCommand::CMoveCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, 
 
 void CMoveCommand::Start() {
   if (!m_window) return;
-  m_window->ShowPrompt(IDS_PROMPT_MOVE_PICK);
+  m_window->ShowPromptId(IDS_PROMPT_MOVE_PICK);
   if (m_window->CountSelected() > 0) {
     CollectSelection();
     OnSelectionDone();
@@ -75,7 +75,7 @@ void CMoveCommand::OnFirstPoint() {
     object->SetStatusFlags(OBJECT_HIDDEN, true);
   }
   m_window->EndDraw();
-  m_window->ShowPrompt(IDS_PROMPT_MOVE_TARGET);
+  m_window->ShowPromptId(IDS_PROMPT_MOVE_TARGET);
 }
 
 void CMoveCommand::TrackPoint() {
@@ -100,7 +100,7 @@ void CMoveCommand::OnNextPoint() {
   if (!m_window) return;
   if (!m_window->CanApplyAxisMove()) {
     // The objects stay where they are; another point may suit.
-    m_window->ShowPrompt(IDS_SAME_PLACE_OBJECT);
+    m_window->ShowPromptId(IDS_SAME_PLACE_OBJECT);
     return;
   }
   if (!m_feedbackHidden) DrawFeedback();

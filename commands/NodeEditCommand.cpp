@@ -44,7 +44,7 @@ void CNodeEditCommand::Start() {
   FreeRecords();
   m_nodes.clear();
   if (!m_window) return;
-  m_window->ShowPrompt(m_pickPrompt);
+  m_window->ShowPromptId(m_pickPrompt);
   m_pointCount = 0;
   m_waitingForNodes = 1;
   m_feedbackHidden = 1;
@@ -64,7 +64,7 @@ void CNodeEditCommand::Resume() {
     }
     OnFinish();
   }
-  m_window->ShowPrompt(IDS_PROMPT_BASE_POINT);
+  m_window->ShowPromptId(IDS_PROMPT_BASE_POINT);
 }
 
 bool CNodeEditCommand::OnFinish() {
@@ -85,7 +85,7 @@ void CNodeEditCommand::PrepareNodes() {
   for (CNode* node : m_nodes) {
     // A node selected otherwise than by the node selection still finds its way back on a cancel.
     if (!node->GetSavedPosition()) node->SavePosition();
-    node->DetachHiddenMembers();
+    node->DetachFixedMembers();
     node->Erase();
     node->EraseMembers();
     node->SetMemberStatusFlags(true);
@@ -103,7 +103,7 @@ void CNodeEditCommand::PrepareNodes() {
 bool CNodeEditCommand::CheckNodes() {
   for (CNode* node : m_nodes)
     if (IsInWindow(node) && !node->IsPlacementValid()) {
-      m_window->ShowPrompt(IDS_SAME_PLACE_OBJECT);
+      m_window->ShowPromptId(IDS_SAME_PLACE_OBJECT);
       return false;
     }
   return true;

@@ -11,7 +11,6 @@
 #include "model/NodeTable.h"
 #include "resources/commands.h"
 #include "shell/DrawingWnd.h"
-#include "shell/MainFrame.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ CNodeSelCommand::CNodeSelCommand(CDrawingWnd* window, LPCSTR name) : CCommand(wi
 }
 
 void CNodeSelCommand::Start() {
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_SELECT_NODES);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_SELECT_NODES);
 }
 
 void CNodeSelCommand::Toggle(CNode* node) {
@@ -86,7 +85,7 @@ void CNodeSelCommand::OnNextPoint() {
   m_window->EndDraw();
   char text[RES_STRING_SIZE];
   FormatResString(text, sizeof text, IDS_NODES_FOUND, count);
-  if (CMainFrame* frame = GetProgramMainFrame()) frame->ShowPrompt(text);
+  if (m_window) m_window->ShowPromptText(text);
 }
 
 void CNodeSelCommand::OnChar(UINT character) {

@@ -23,7 +23,7 @@ COInfoCommand::COInfoCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window
 void COInfoCommand::Start() {
   CollectSelection();
   if (m_selection->GetCount() == 0) {
-    if (m_window) m_window->ShowPrompt(IDS_PROMPT_PICK_OBJECT);
+    if (m_window) m_window->ShowPromptId(IDS_PROMPT_PICK_OBJECT);
     m_pointCount = 0;
     return;
   }

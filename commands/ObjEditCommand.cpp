@@ -101,7 +101,7 @@ void CObjEditCommand::OnFirstPoint() {
 void CObjEditCommand::Start() {
   CollectSelection();
   if (!m_window || m_selection->GetCount() == 0 || !g_objectSettings) {
-    if (m_window) m_window->ShowPrompt(IDS_PROMPT_OBJEDIT_PICK);
+    if (m_window) m_window->ShowPromptId(IDS_PROMPT_OBJEDIT_PICK);
     m_pointCount = 0;
     m_object = nullptr;
     return;

@@ -186,7 +186,7 @@ BOOL CObjectInfoDlg::OnInitDialog() {
     while (start <= text.size()) {
       const size_t end = text.find('\n', start);
       const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-      AppendWindowText(item, line.c_str());
+      AppendWindowLine(item, line.c_str());
       if (end == std::string::npos) break;
       start = end + 1;
     }

@@ -18,7 +18,6 @@
 #include "model/UndoRecords.h"
 #include "resources/commands.h"
 #include "shell/DrawingWnd.h"
-#include "shell/MainFrame.h"
 #include "ui/ToolbarComboBoxButton.h"
 
 namespace {
@@ -86,7 +85,7 @@ void COffsetCommand::Start() {
 void COffsetCommand::ShowPickPrompt() {
   char text[256];
   FormatResString(text, sizeof text, IDS_PROMPT_OFFSET_PICK, SettingsDistance());
-  if (CMainFrame* frame = GetProgramMainFrame()) frame->ShowPrompt(text);
+  if (m_window) m_window->ShowPromptText(text);
 }
 
 void COffsetCommand::OnCommandInput(UINT command, LPCSTR text) {
@@ -110,7 +109,7 @@ void COffsetCommand::OnFirstPoint() {
   if (!object) return;
   m_object = object;
   object->Select();
-  m_window->ShowPrompt(IDS_PROMPT_OFFSET_SIDE);
+  m_window->ShowPromptId(IDS_PROMPT_OFFSET_SIDE);
   m_pointCount = 1;
   m_cursorId = kSideCursor;
   CCommand::ShowPrompt();

@@ -16,7 +16,6 @@
 #include "model/UndoRecords.h"
 #include "resources/commands.h"
 #include "shell/DrawingWnd.h"
-#include "shell/MainFrame.h"
 #include "ui/InputDlg.h"
 
 namespace {
@@ -96,7 +95,7 @@ void COrderNameCommand::TakeFirstName(const std::string& text) {
     if (m_name.empty() || !IsDigit(m_name.back())) m_name += '1';
   }
   SplitName();
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_ORDER_NAME_FIRST);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_ORDER_NAME_FIRST);
 }
 
 void COrderNameCommand::SplitName() {
@@ -132,7 +131,7 @@ void COrderNameCommand::ShowNextPrompt() {
   } else {
     text += std::to_string(static_cast<long long>(m_startNumber) + count);
   }
-  if (CMainFrame* frame = GetProgramMainFrame()) frame->ShowPrompt(text.c_str());
+  if (m_window) m_window->ShowPromptText(text.c_str());
 }
 
 void COrderNameCommand::OnFirstPoint() {
@@ -181,7 +180,7 @@ void COrderNameCommand::OnNextPoint() {
       m_picks.clear();
       m_pointCount = 0;
       m_sequenceKind = ORDER_NAME_NO_KIND;
-      if (m_window) m_window->ShowPrompt(IDS_PROMPT_ORDER_NAME_FIRST);
+      if (m_window) m_window->ShowPromptId(IDS_PROMPT_ORDER_NAME_FIRST);
       return;
     }
   } else {
@@ -256,7 +255,7 @@ void COrderNameCommand::ApplyNames() {
         span = next;
       }
     }
-    if (name.size() > ORDER_NAME_LIMIT) m_window->ShowPrompt(IDS_ORDER_NAME_TOO_LONG);
+    if (name.size() > ORDER_NAME_LIMIT) m_window->ShowPromptId(IDS_ORDER_NAME_TOO_LONG);
     rename(object, name);
     object->Deselect(true);
   }

@@ -68,7 +68,7 @@ void CPasteCommand::Start() {
     }
     m_contour = g_app->contourBuffer;
     if (TakesCoordinates()) {
-      m_window->ShowPrompt(IDS_PROMPT_BASE_POINT);
+      m_window->ShowPromptId(IDS_PROMPT_BASE_POINT);
       return;
     }
     PasteContour();
@@ -101,7 +101,7 @@ void CPasteCommand::Start() {
     SetObjectLayerByName(pair->object, pair->text);
   }
   if (TakesCoordinates()) {
-    m_window->ShowPrompt(IDS_PROMPT_BASE_POINT);
+    m_window->ShowPromptId(IDS_PROMPT_BASE_POINT);
     return;
   }
   // The base point of the copy lands on the origin.
@@ -118,7 +118,7 @@ void CPasteCommand::OnFirstPoint() {
   // The buffer's objects stand about their base point, the contour at its copied place.
   m_lastTracked = m_contourMode ? m_currentPoint : Point2D{0, 0};
   m_pointCount = 1;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_PASTE_OFFSET);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_PASTE_OFFSET);
 }
 
 void CPasteCommand::MoveBuffer(double dx, double dy) {

@@ -43,7 +43,7 @@ void CRefCommand::Start() {
     other = 0;
     m_window->m_coordLocks[COORD_ANGLE] = 0;
   }
-  m_window->ShowPrompt(IDS_PROMPT_REFERENCE_OBJECT);
+  m_window->ShowPromptId(IDS_PROMPT_REFERENCE_OBJECT);
 }
 
 void CRefCommand::OnFirstPoint() {
@@ -56,7 +56,7 @@ void CRefCommand::OnFirstPoint() {
     m_hoverObject->Select();
     Apply(LineAngle(segment.p1.x, segment.p1.y, segment.p2.x, segment.p2.y));
   } else {
-    m_window->ShowPrompt(IDS_PROMPT_REFERENCE_SECOND);
+    m_window->ShowPromptId(IDS_PROMPT_REFERENCE_SECOND);
   }
 }
 
@@ -71,7 +71,7 @@ void CRefCommand::OnNextPoint() {
   if (!m_window) return;
   if (std::fabs(m_firstPoint.x - m_secondPoint.x) <= Tolerance(m_firstPoint.x) &&
       std::fabs(m_firstPoint.y - m_secondPoint.y) <= Tolerance(m_firstPoint.y)) {
-    m_window->ShowPrompt(IDS_POINTS_COINCIDE);
+    m_window->ShowPromptId(IDS_POINTS_COINCIDE);
     return;
   }
   if (!m_feedbackHidden) {

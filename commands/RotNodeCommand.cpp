@@ -35,7 +35,7 @@ void CRotNodeCommand::OnFirstPoint() {
   if (!m_window) return;
   m_pointCount = 1;
   m_firstPoint = m_centre = m_baseDirectionPoint = m_currentPoint;
-  m_window->ShowPrompt(IDS_PROMPT_BASE_ANGLE);
+  m_window->ShowPromptId(IDS_PROMPT_BASE_ANGLE);
   FreeRecords();
   m_gridSnap = 1;
 }
@@ -86,7 +86,7 @@ void CRotNodeCommand::OnNextPoint() {
     m_pointCount = 2;
     PrepareNodes();
     m_window->m_referencePoint = m_centre;
-    m_window->ShowPrompt(IDS_PROMPT_FINISH_NODE_ROTATION);
+    m_window->ShowPromptId(IDS_PROMPT_FINISH_NODE_ROTATION);
     return;
   }
   FinishRotation();
@@ -129,11 +129,11 @@ void CRotNodeCommand::OnChar(UINT character) {
   if (m_localCoordinates) {
     m_localCoordinates = 0;
     m_window->m_referenceAngle = 0.0;
-    m_window->ShowPrompt(IDS_GLOBAL_COORDINATES);
+    m_window->ShowPromptId(IDS_GLOBAL_COORDINATES);
   } else {
     m_localCoordinates = 1;
     m_window->m_referenceAngle = m_baseAngle;
-    m_window->ShowPrompt(IDS_LOCAL_COORDINATES);
+    m_window->ShowPromptId(IDS_LOCAL_COORDINATES);
   }
 }
 
@@ -147,7 +147,7 @@ void CRotNodeCommand::DrawFeedback() {
   } else if (m_pointCount == 2) {
     m_window->ClearNoPreviewFlags();
     for (CNode* node : m_nodes)
-      if (IsInWindow(node)) node->PreviewMembers();
+      if (IsInWindow(node)) node->DrawMemberPreviews();
     device->Line(m_centre.x, m_centre.y, m_secondPoint.x, m_secondPoint.y);
     const double radius = std::hypot(m_centre.x - m_baseDirectionPoint.x, m_centre.y - m_baseDirectionPoint.y);
     device->Arc(m_centre.x, m_centre.y, radius,

@@ -30,7 +30,7 @@ CRotateCommand::CRotateCommand(CDrawingWnd* window, LPCSTR name) : CCommand(wind
 }
 
 void CRotateCommand::Start() {
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_ROTATE_PICK);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_ROTATE_PICK);
   SetPickKinds({});
 }
 
@@ -41,7 +41,7 @@ void CRotateCommand::OnFirstPoint() {
   m_firstPoint = m_currentPoint;
   m_referencePoint = m_currentPoint;
   m_pointCount = 1;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_BASE_ANGLE);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_BASE_ANGLE);
 }
 
 void CRotateCommand::TrackPoint() {
@@ -99,11 +99,11 @@ void CRotateCommand::OnNextPoint() {
     m_window->EndDraw();
     // The reference line stays on screen as a guide; the turning preview starts afresh.
     m_feedbackHidden = 1;
-    m_window->ShowPrompt(IDS_PROMPT_ROTATE_FINISH);
+    m_window->ShowPromptId(IDS_PROMPT_ROTATE_FINISH);
     return;
   }
   if (!m_window->CanApplyAxisMove()) {
-    m_window->ShowPrompt(IDS_SAME_PLACE_OBJECT);
+    m_window->ShowPromptId(IDS_SAME_PLACE_OBJECT);
     return;
   }
   if (!m_feedbackHidden) DrawFeedback();
@@ -129,11 +129,11 @@ void CRotateCommand::OnChar(UINT character) {
   if (m_local) {
     m_window->m_referenceAngle = 0;
     m_local = 0;
-    m_window->ShowPrompt(IDS_GLOBAL_COORDINATES);
+    m_window->ShowPromptId(IDS_GLOBAL_COORDINATES);
   } else {
     m_window->m_referenceAngle = m_referenceAngle;
     m_local = 1;
-    m_window->ShowPrompt(IDS_LOCAL_COORDINATES);
+    m_window->ShowPromptId(IDS_LOCAL_COORDINATES);
   }
 }
 

@@ -35,7 +35,7 @@ CScaleCommand::~CScaleCommand() { DeleteCopies(m_copies); }
 
 void CScaleCommand::Start() {
   m_reference = GetNameWord(1) == "REFERANCE" ? 1 : 0;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_SCALE_PICK);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_SCALE_PICK);
   SetPickKinds(kShapeKinds);
 }
 

@@ -17,7 +17,7 @@ void CSetLayerCommand::Start() {
     OnSelectionDone();
     return;
   }
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_SET_LAYER_PICK);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_SET_LAYER_PICK);
   SetPickKinds({});
 }
 

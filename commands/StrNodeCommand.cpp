@@ -25,7 +25,7 @@ void CStrNodeCommand::OnFirstPoint() {
   FreeRecords();
   m_window->m_referencePoint = m_basePoint;
   PrepareNodes();
-  m_window->ShowPrompt(IDS_PROMPT_NODES_NEW_PLACE);
+  m_window->ShowPromptId(IDS_PROMPT_NODES_NEW_PLACE);
   m_gridSnap = 1;
 }
 
@@ -76,7 +76,7 @@ void CStrNodeCommand::DrawFeedback() {
   m_window->BeginDraw();
   const int32_t kept = device->SetDrawMode(kStrNodeCommandInvertMode);
   for (CNode* node : m_nodes)
-    if (IsInWindow(node)) node->PreviewMembers();
+    if (IsInWindow(node)) node->DrawMemberPreviews();
   device->Line(m_basePoint.x, m_basePoint.y, m_trackedPoint.x, m_trackedPoint.y);
   device->SetDrawMode(kept);
   m_window->EndDraw();

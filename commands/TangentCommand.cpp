@@ -17,7 +17,6 @@
 #include "resources/commands.h"
 #include "resources/shared.h"
 #include "shell/DrawingWnd.h"
-#include "shell/MainFrame.h"
 
 namespace {
 
@@ -74,7 +73,7 @@ void CTangentCommand::Start() {
   m_firstKind = m_secondKind = TANGENT_POINT_KIND;
   m_solutionCounter = 0;
   m_pointCount = 0;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_TANGENT_PICK);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_TANGENT_PICK);
 }
 
 void CTangentCommand::Pick(CDrawObject*& object, int32_t& kind, Point2D& point) {
@@ -94,7 +93,7 @@ void CTangentCommand::OnFirstPoint() {
   Pick(m_firstObject, m_firstKind, m_firstPick);
   if (m_firstObject) m_firstObject->Select();
   m_pointCount = 1;
-  m_window->ShowPrompt(IDS_PROMPT_TANGENT_PICK);
+  m_window->ShowPromptId(IDS_PROMPT_TANGENT_PICK);
 }
 
 void CTangentCommand::OnNextPoint() {
@@ -106,13 +105,13 @@ void CTangentCommand::OnNextPoint() {
   Pick(m_secondObject, m_secondKind, m_secondPick);
   if (m_firstObject) m_firstObject->Deselect(true);
   if (!ComputeTangent()) {
-    m_window->ShowPrompt(IDS_NO_TANGENT);
+    m_window->ShowPromptId(IDS_NO_TANGENT);
     Cancel();
     return;
   }
   DrawFeedback();
   m_feedbackHidden = 0;
-  m_window->ShowPrompt(IDS_PROMPT_TANGENT_CHOOSE);
+  m_window->ShowPromptId(IDS_PROMPT_TANGENT_CHOOSE);
   m_pointCount = 2;
 }
 
@@ -171,7 +170,7 @@ void CTangentCommand::CreateLine() {
     m_window->PushUndo(new CUndoCreate(line, true));
   }
   m_window->RegenerateAll();
-  if (CMainFrame* frame = GetProgramMainFrame()) frame->ShowPrompt("");
+  if (m_window) m_window->ShowPromptText("");
   m_finished = 1;
   m_pointCount = 0;
 }

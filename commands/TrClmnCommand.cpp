@@ -83,7 +83,7 @@ void CTrClmnCommand::Start() {
     return;
   }
   ShowPrompt();
-  m_window->ShowPrompt(IDS_PROMPT_TRCLMN_COLUMN);
+  m_window->ShowPromptId(IDS_PROMPT_TRCLMN_COLUMN);
 }
 
 void CTrClmnCommand::TakeColumn(CDrawObject* column) {
@@ -92,7 +92,7 @@ void CTrClmnCommand::TakeColumn(CDrawObject* column) {
   m_pointCount = 1;
   m_cursorId = kTrClmnCommandPointCursor;
   ShowPrompt();
-  m_window->ShowPrompt(IDS_PROMPT_TRCLMN_EDGE);
+  m_window->ShowPromptId(IDS_PROMPT_TRCLMN_EDGE);
 }
 
 void CTrClmnCommand::OnFirstPoint() {
@@ -123,7 +123,7 @@ void CTrClmnCommand::OnNextPoint() {
     }
     m_cursorId = kTargetCursor;
     ShowPrompt();
-    m_window->ShowPrompt(IDS_PROMPT_TRCLMN_TARGET);
+    m_window->ShowPromptId(IDS_PROMPT_TRCLMN_TARGET);
     m_pointCount = 2;
     return;
   }

@@ -41,7 +41,7 @@ CTrimCommand::CTrimCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, 
 void CTrimCommand::Start() {
   m_pointCount = 0;
   m_recordsPushed = 0;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_TRIM_CUTTERS);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_TRIM_CUTTERS);
   SetPickKinds({KIND_LINE, KIND_CIRCLE, KIND_ARC});
 }
 
@@ -50,7 +50,7 @@ void CTrimCommand::OnSelectionDone() {
     m_finished = 1;
     return;
   }
-  m_window->ShowPrompt(IDS_PROMPT_TRIM_OBJECT);
+  m_window->ShowPromptId(IDS_PROMPT_TRIM_OBJECT);
   m_window->TruncateRedo();
   m_window->PushUndo(new CUndoMessage(IDS_UNDO_TRIM));
   m_cursorId = kTrimCommandPointCursor;
@@ -69,7 +69,7 @@ void CTrimCommand::OnFirstPoint() {
     m_feedbackHidden = 1;
     return;
   }
-  if (!TrimObject(object, m_currentPoint)) m_window->ShowPrompt(IDS_NO_CROSSING_POINT);
+  if (!TrimObject(object, m_currentPoint)) m_window->ShowPromptId(IDS_NO_CROSSING_POINT);
 }
 
 void CTrimCommand::TrackPoint() {

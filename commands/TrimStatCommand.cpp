@@ -26,7 +26,7 @@ CTrimStatCommand::CTrimStatCommand(CDrawingWnd* window, LPCSTR name) : CCommand(
 
 void CTrimStatCommand::Start() {
   m_pointCount = 0;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_TRIMSTAT_PICK);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_TRIMSTAT_PICK);
 }
 
 void CTrimStatCommand::OnFirstPoint() {
@@ -48,7 +48,7 @@ void CTrimStatCommand::OnFirstPoint() {
     }
   });
   if (!choice) {
-    m_window->ShowPrompt(IDS_TRIMSTAT_NO_MEMBER);
+    m_window->ShowPromptId(IDS_TRIMSTAT_NO_MEMBER);
     return;
   }
   const double first = std::hypot(choice->m_x[0] - click.x, choice->m_y[0] - click.y);
@@ -56,5 +56,5 @@ void CTrimStatCommand::OnFirstPoint() {
   const uint32_t flag = first <= second ? OPTION_LTRIM : OPTION_RTRIM;
   choice->SetOptionFlags(flag, !choice->HasOption(flag));
   m_window->RegenerateAll();
-  m_window->ShowPrompt(IDS_TRIMSTAT_CHANGED);
+  m_window->ShowPromptId(IDS_TRIMSTAT_CHANGED);
 }

@@ -123,7 +123,7 @@ void CZoomCommand::TrackPoint() {
 void CZoomCommand::OnNextPoint() {
   if (!m_window) return;
   if (PointsCoincide()) {
-    m_window->ShowPrompt(IDS_POINTS_COINCIDE);
+    m_window->ShowPromptId(IDS_POINTS_COINCIDE);
     return;
   }
   if (!m_feedbackHidden) {

@@ -190,7 +190,7 @@ DrawingTables* CreateDrawingTables() {
 
   tables->header->lineTypeCount = 0;
   LineTypeEntry* continuous = CreateLineTypeEntry();
-  if (!continuous || SetLinetypeSlot(tables, SLOT_ADD, 0, continuous) != 1 || tables->lineTypes->GetCount() != 1) {
+  if (!continuous || SetTableEntry(tables, SLOT_ADD, 0, continuous) != 1 || tables->lineTypes->GetCount() != 1) {
     FreeLineTypeEntry(continuous);
     FreeDrawingTables(tables);
     return nullptr;
@@ -236,7 +236,7 @@ int32_t AddLineType(DrawingTables* tables, LPCSTR name, LPCSTR description, cons
     return 0;
   }
   const int32_t before = tables->lineTypes ? tables->lineTypes->GetCount() : 0;
-  const int32_t result = SetLinetypeSlot(tables, SLOT_ADD, 0, entry);
+  const int32_t result = SetTableEntry(tables, SLOT_ADD, 0, entry);
   if (result == 0 || tables->lineTypes->GetCount() != before + 1) {
     // Not on the list: nothing would ever free it. Undo the slot, if it was taken.
     if (result != 0) {
@@ -249,7 +249,7 @@ int32_t AddLineType(DrawingTables* tables, LPCSTR name, LPCSTR description, cons
   return result;
 }
 
-int32_t SetLinetypeSlot(DrawingTables* tables, int32_t action, int32_t index, LineTypeEntry* record) {
+int32_t SetTableEntry(DrawingTables* tables, int32_t action, int32_t index, LineTypeEntry* record) {
   if (!tables || !tables->header || !tables->lineTypes) return 0;
   DrawingHeader* header = tables->header;
   switch (action) {
@@ -305,7 +305,7 @@ void ViewSetLimits(DrawingHeader* record, const Point2D& lowerLeft, const Point2
   record->tables->limits->limitsMax = upperRight;
 }
 
-void ViewSetWindow(ViewItem* view, double x0, double y0, double x1, double y1) {
+void ViewSetWindow(ViewRecord* view, double x0, double y0, double x1, double y1) {
   if (!view) return;
   view->window = {x0, y0, x1, y1};
   view->centre = {(x0 + x1) * 0.5, (y0 + y1) * 0.5};

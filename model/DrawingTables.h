@@ -31,7 +31,7 @@ inline constexpr int32_t TABLE_VIEWS = 3;
 inline constexpr int32_t TABLE_LINETYPES = 4;
 inline constexpr int32_t TABLE_NAMED_PAIRS = 6;
 
-// Actions of SetLinetypeSlot.
+// Actions of SetTableEntry.
 inline constexpr int32_t SLOT_ADD = 0;
 inline constexpr int32_t SLOT_REPLACE = 1;
 inline constexpr int32_t SLOT_REMOVE = 2;
@@ -80,7 +80,7 @@ struct DrawingHeader {
 // The view record the drawing window draws with: its device rectangle, the world window mapped onto it with the
 // scales and the fitting scale, and the current view entry's centre, height and aspect ratio; then the zoom the
 // window applies on top.
-struct ViewItem {
+struct ViewRecord {
   RECT device = {0, 0, 0, 0};
   double fittingScale = 0.0;
   std::array<double, 4> window = {0.0, 0.0, 0.0, 0.0};  // x0, y0, x1, y1 in the order given
@@ -111,7 +111,7 @@ void ViewSetLimits(DrawingHeader* record, const Point2D& lowerLeft, const Point2
 // The world window (x0, y0, x1, y1, kept in that order) and its centre; the scales of the device rectangle on it,
 // the fitting scale (the smaller one), height and aspect ratio. A window without width or height (1e-7 or less)
 // has no finite scale or aspect: those stay as they were. Nothing for a null record.
-void ViewSetWindow(ViewItem* view, double x0, double y0, double x1, double y1);
+void ViewSetWindow(ViewRecord* view, double x0, double y0, double x1, double y1);
 
 // Creation and release
 
@@ -139,6 +139,6 @@ int32_t AddLineType(DrawingTables* tables, LPCSTR name, LPCSTR description, cons
 // count. SLOT_REPLACE: releases the line type of slot `index` (taken off the list and freed), stores the record
 // there and appends it; returns the index. SLOT_REMOVE: releases it and empties the slot; returns the index. Any
 // other action, a null set, an index outside the slots or a full table: nothing, 0.
-int32_t SetLinetypeSlot(DrawingTables* tables, int32_t action, int32_t index, LineTypeEntry* record);
+int32_t SetTableEntry(DrawingTables* tables, int32_t action, int32_t index, LineTypeEntry* record);
 // The first line type of the list named exactly `name`; the first line type when none is; null for an empty list.
 LineTypeEntry* FindLineTypeIn(const DrawingTables* tables, LPCSTR name);

@@ -535,7 +535,7 @@ void GetListBoxSelText(HWND listBox, char* text, size_t size) {
 
 // Window texts
 
-void AppendWindowText(HWND window, LPCSTR text) {
+void AppendWindowLine(HWND window, LPCSTR text) {
   char buffer[1024] = {};
   GetWindowTextA(window, buffer, sizeof buffer);
   std::string joined = buffer;

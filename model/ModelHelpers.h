@@ -118,7 +118,7 @@ void GetListBoxSelText(HWND listBox, char* text, size_t size);
 // Window texts
 
 // The window's text (at most 1023 characters), a line feed when it was not empty, then the text.
-void AppendWindowText(HWND window, LPCSTR text);
+void AppendWindowLine(HWND window, LPCSTR text);
 // Selects the window's client rectangle as the clip region of the device context.
 void ClipToClientRect(HWND window, HDC dc);
 

@@ -311,10 +311,10 @@ void CNode::SetMemberStatusFlags(bool on) {
       if (CDrawObject* member = MemberAt(list, i)) member->SetStatusFlags(OBJECT_HIDDEN, on);
 }
 
-void CNode::PreviewMembers() {
+void CNode::DrawMemberPreviews() {
   for (int32_t list : kVisitOrder)
     for (int32_t i = 0; i < m_lists[list].GetCount(); ++i)
-      if (CDrawObject* member = MemberAt(list, i)) {
+      if (CDrawObject* member = MemberAt(list, i); member && !member->HasStatus(OBJECT_NO_PREVIEW)) {
         member->DrawPreview();
         member->SetStatusFlags(OBJECT_NO_PREVIEW, true);
       }
@@ -331,7 +331,7 @@ bool CNode::IsEditable(const CDrawObject* object) const {
          m_window->IsKindShown(object);
 }
 
-void CNode::DetachHiddenMembers() {
+void CNode::DetachFixedMembers() {
   if (!m_window) return;
   std::vector<CDrawObject*> hidden;
   for (int32_t list = 0; list < NODE_LIST_COUNT; ++list)

@@ -108,12 +108,13 @@ class CNode {
   void UpdateMembers();
   // Sets or clears the hidden status bit of every member.
   void SetMemberStatusFlags(bool on);
-  // Previews each member once: walls, strip foundations, beams, columns, others.
-  void PreviewMembers();
+  // Previews each member not yet previewed in this pass and marks it, so that a member on several moving nodes is
+  // drawn once: walls, strip foundations, beams, columns, others.
+  void DrawMemberPreviews();
   void EraseMembers();
   // Moves the members that cannot be edited now (working mode, layer locked or off, kind hidden) to a new node at
   // the same position; the editable ones stay.
-  void DetachHiddenMembers();
+  void DetachFixedMembers();
 
   // Geometry
 

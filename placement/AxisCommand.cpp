@@ -62,7 +62,7 @@ void CAxisCommand::Start() {
   m_inHand = nullptr;
   // The mode of the last run: the axis block keeps it in a byte of its own.
   SetDirection(g_objectSettings ? g_objectSettings->m_axis.m_placementFlag : BYTE{AXIS_FREE});
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_AXIS_FIRST);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_AXIS_FIRST);
   m_firstDigitPending = 1;
 }
 
@@ -90,7 +90,7 @@ void CAxisCommand::OnFirstPoint() {
   m_pointCount = 1;
   m_feedbackHidden = 1;
   if (m_direction == AXIS_FREE) {
-    m_window->ShowPrompt(IDS_PROMPT_AXIS_SECOND);
+    m_window->ShowPromptId(IDS_PROMPT_AXIS_SECOND);
     return;
   }
   const Point2D clicked = m_currentPoint;
@@ -127,7 +127,7 @@ void CAxisCommand::OnNextPoint() {
 
 void CAxisCommand::ConfirmAxis() {
   if (SamePoint(m_firstPoint, m_currentPoint)) {
-    m_window->ShowPrompt(IDS_POINTS_COINCIDE);
+    m_window->ShowPromptId(IDS_POINTS_COINCIDE);
     return;
   }
   CAxis* axis = Axis();

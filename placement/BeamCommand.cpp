@@ -82,9 +82,9 @@ void CBeamCommand::Start() {
   }
   if (!m_window) return;
   if (IsPanel())
-    m_window->ShowPrompt(IDS_PROMPT_PANEL_FIRST);
+    m_window->ShowPromptId(IDS_PROMPT_PANEL_FIRST);
   else if (!IsTieBeam())
-    m_window->ShowPrompt(IDS_PROMPT_BEAM_FIRST);
+    m_window->ShowPromptId(IDS_PROMPT_BEAM_FIRST);
 }
 
 void CBeamCommand::OpenBeamSettings() {

@@ -57,7 +57,7 @@ void CBmpCommand::OnFirstPoint() {
   }
   delete bitmap;
   m_pointCount = 0;
-  m_window->ShowPrompt(IDS_BITMAP_FILE_MISSING);
+  m_window->ShowPromptId(IDS_BITMAP_FILE_MISSING);
   ShowMessageById(IDS_BITMAP_FILE_MISSING, MB_OK | MB_ICONINFORMATION);
   CBitmapSettingsDlg dialog(m_window);
   DoModalRefocus(dialog);

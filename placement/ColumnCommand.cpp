@@ -62,7 +62,7 @@ void CColumnCommand::Start() {
   m_layerKind = KIND_COLUMN;
   TakeNameWords();
   m_rotation = 0;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_COLUMN_POINT);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_COLUMN_POINT);
   m_inHand = nullptr;
   if (m_word1 == "SETTINGS") {
     OpenSettings();
@@ -78,7 +78,7 @@ void CColumnCommand::Start() {
     m_circular = 1;
     m_sectionType = COLUMN_TYPE_POLYGON;
     m_insertion = INSERTION_DEFAULTS;
-    if (m_window) m_window->ShowPrompt(IDS_PROMPT_CIRCLE_COLUMN_POINT);
+    if (m_window) m_window->ShowPromptId(IDS_PROMPT_CIRCLE_COLUMN_POINT);
   } else if (m_word1 == "POLY") {
     m_sectionType = COLUMN_TYPE_POLYGON;
     m_insertion = INSERTION_DEFAULTS;
@@ -181,7 +181,7 @@ void CColumnCommand::OnFirstPoint() {
   column->m_yLength = d.m_yLength;
   AlignToNode();
   column->UpdatePoints();
-  m_window->ShowPrompt(IDS_PROMPT_COLUMN_FINISH);
+  m_window->ShowPromptId(IDS_PROMPT_COLUMN_FINISH);
   ShowPreview();
   ShowPrompt();
 }
@@ -311,11 +311,11 @@ void CColumnCommand::StartCircle() {
   AlignToNode();
   Column()->m_deltaX = Defaults().m_deltaX;
   Column()->m_deltaY = Defaults().m_deltaY;
-  m_window->ShowPrompt(IDS_PROMPT_COLUMN_FINISH);
+  m_window->ShowPromptId(IDS_PROMPT_COLUMN_FINISH);
   m_radius = 0;
   ShowPreview();
   ShowPrompt();
-  m_window->ShowPrompt(IDS_PROMPT_CIRCLE_COLUMN_RADIUS);
+  m_window->ShowPromptId(IDS_PROMPT_CIRCLE_COLUMN_RADIUS);
   // The radius point does not jump to nodes.
   m_nodeSnap = 0;
 }
@@ -325,7 +325,7 @@ void CColumnCommand::FinishCircle() {
   if (m_pointCount == 1) {
     if (std::fabs(m_currentPoint.x - m_firstPoint.x) <= Tol(m_firstPoint.x) &&
         std::fabs(m_currentPoint.y - m_firstPoint.y) <= Tol(m_firstPoint.y)) {
-      m_window->ShowPrompt(IDS_BAD_COLUMN);
+      m_window->ShowPromptId(IDS_BAD_COLUMN);
       return;
     }
     if (!ConfirmPlacement()) return;

@@ -34,7 +34,7 @@ CContourCommand::CContourCommand(CDrawingWnd* window, LPCSTR name) : CCommand(wi
 
 void CContourCommand::Start() {
   m_cornerCount = 0;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_CONTOUR);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_CONTOUR);
 }
 
 void CContourCommand::OnFirstPoint() {
@@ -83,13 +83,13 @@ void CContourCommand::DrawFeedback() {
 void CContourCommand::OnNextPoint() {
   if (!m_window) return;
   if (SamePoint(m_currentPoint, m_firstPoint)) {
-    m_window->ShowPrompt(IDS_POINTS_COINCIDE);
+    m_window->ShowPromptId(IDS_POINTS_COINCIDE);
     return;
   }
   const bool closes = PointsEqual2D(m_currentPoint, m_corners[0]);
   // The last place is the closing click's: a full contour takes no further corner.
   if (!closes && m_cornerCount >= MAX_CORNERS - 1) {
-    m_window->ShowPrompt(IDS_CONTOUR_FULL);
+    m_window->ShowPromptId(IDS_CONTOUR_FULL);
     return;
   }
   if (!m_feedbackHidden) DrawFeedback();
@@ -117,9 +117,9 @@ void CContourCommand::Apply() {
   m_window->PushUndo(new CUndoContour(std::move(contour)));
   m_window->ShowContour();
   if (m_window->m_axisBorderShown) {
-    m_window->HideAxisBorder();
+    m_window->HideLimitPolygon();
     m_window->ComputeLimits();
-    m_window->ShowAxisBorder();
+    m_window->ShowLimitPolygon();
   } else {
     m_window->ComputeLimits();
   }

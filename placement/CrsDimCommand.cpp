@@ -75,7 +75,7 @@ void CCrsDimCommand::Start() {
     m_commandId = kCrsDimCommandId;
     if (m_window) m_window->m_lastCommandId = kCrsDimCommandId;
   }
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_DIMENSION_POINTS);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_DIMENSION_POINTS);
   // Every click then reaches OnNextPoint.
   m_pointCount = 1;
   m_points.clear();
@@ -129,7 +129,7 @@ void CCrsDimCommand::OnNextPoint() {
       return;
     case 2:
       m_axisStart = m_firstPoint = m_secondPoint = m_currentPoint;
-      m_window->ShowPrompt(IDS_PROMPT_AXIS_SECOND);
+      m_window->ShowPromptId(IDS_PROMPT_AXIS_SECOND);
       m_feedbackHidden = 1;
       m_pointCount = 3;
       return;
@@ -154,7 +154,7 @@ void CCrsDimCommand::OnNextPoint() {
 
 bool CCrsDimCommand::OnFinish() {
   if (m_pointCount != 1) return false;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_AXIS_FIRST);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_AXIS_FIRST);
   m_pointCount = 2;
   m_cursorId = kAxisCursor;
   ShowPrompt();
@@ -167,7 +167,7 @@ void CCrsDimCommand::LocalUndo() {
     if (m_pointCount == 3 && !m_feedbackHidden) DrawAxisLine();
     m_feedbackHidden = 1;
     m_pointCount = 1;
-    m_window->ShowPrompt(IDS_PROMPT_DIMENSION_POINTS);
+    m_window->ShowPromptId(IDS_PROMPT_DIMENSION_POINTS);
     return;
   }
   if (m_points.empty()) return;

@@ -76,7 +76,7 @@ CCircle* CCircleCommand::Circle() const { return static_cast<CCircle*>(m_inHand)
 void CCircleCommand::Start() {
   m_inHand = nullptr;
   m_layerKind = KIND_CIRCLE;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_CIRCLE_CENTRE);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_CIRCLE_CENTRE);
 }
 
 void CCircleCommand::OnFirstPoint() {
@@ -90,7 +90,7 @@ void CCircleCommand::OnFirstPoint() {
   circle->AssignHandle();
   circle->AttachNode(0);
   m_inHand = circle;
-  m_window->ShowPrompt(IDS_PROMPT_CIRCLE_RADIUS);
+  m_window->ShowPromptId(IDS_PROMPT_CIRCLE_RADIUS);
 }
 
 void CCircleCommand::TrackPoint() {
@@ -105,7 +105,7 @@ void CCircleCommand::OnNextPoint() {
   CCircle* circle = Circle();
   if (!circle || !m_window) return;
   if (SamePoint(m_currentPoint, m_firstPoint)) {
-    m_window->ShowPrompt(IDS_POINTS_COINCIDE);
+    m_window->ShowPromptId(IDS_POINTS_COINCIDE);
     return;
   }
   HidePreview();
@@ -133,7 +133,7 @@ void CArcCommand::Start() {
   m_layerKind = KIND_ARC;
   TakeNameWords();
   m_centreMode = m_word1 == "3P" ? 0 : 1;
-  if (m_window) m_window->ShowPrompt(m_centreMode ? IDS_PROMPT_ARC_CENTRE : IDS_PROMPT_INQ_FIRST_POINT);
+  if (m_window) m_window->ShowPromptId(m_centreMode ? IDS_PROMPT_ARC_CENTRE : IDS_PROMPT_INQ_FIRST_POINT);
   m_feedbackHidden = 1;
 }
 
@@ -162,13 +162,13 @@ void CArcCommand::OnFirstPoint() {
   m_inHand = arc;
   if (m_centreMode) {
     arc->SetNodeXY(3, m_firstPoint.x, m_firstPoint.y);
-    m_window->ShowPrompt(IDS_PROMPT_ARC_RADIUS);
+    m_window->ShowPromptId(IDS_PROMPT_ARC_RADIUS);
     return;
   }
   arc->SetNodeXY(0, m_firstPoint.x, m_firstPoint.y);
   DrawMarkerCross(m_firstPoint);
   m_first = m_firstPoint;
-  m_window->ShowPrompt(IDS_PROMPT_INQ_SECOND_POINT);
+  m_window->ShowPromptId(IDS_PROMPT_INQ_SECOND_POINT);
 }
 
 void CArcCommand::TrackPoint() {
@@ -216,7 +216,7 @@ void CArcCommand::OnNextPoint() {
       arc->m_startAngle = LineAngle(centre.x, centre.y, c.x, c.y);
       m_pointCount = 2;
       m_feedbackHidden = 1;
-      m_window->ShowPrompt(IDS_PROMPT_ARC_END_ANGLE);
+      m_window->ShowPromptId(IDS_PROMPT_ARC_END_ANGLE);
       return;
     }
     HidePreview();
@@ -235,7 +235,7 @@ void CArcCommand::OnNextPoint() {
     DrawMarkerCross(c);
     m_second = c;
     m_pointCount = 2;
-    m_window->ShowPrompt(IDS_PROMPT_ARC_THIRD_POINT);
+    m_window->ShowPromptId(IDS_PROMPT_ARC_THIRD_POINT);
     return;
   }
   HidePreview();

@@ -96,13 +96,13 @@ CSconLineCommand::CSconLineCommand(CDrawingWnd* window, LPCSTR name) : CCommand(
 }
 
 void CSconLineCommand::Start() {
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_SELECT_SLAB);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_SELECT_SLAB);
   SetPickKinds({KIND_SLAB});
 }
 
 void CSconLineCommand::OnSelectionDone() {
   CollectSelection();
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_INQ_FIRST_POINT);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_INQ_FIRST_POINT);
   m_pointCount = 1;
 }
 
@@ -130,13 +130,13 @@ void CSconLineCommand::OnNextPoint() {
     m_firstPoint = m_secondPoint = m_currentPoint;
     m_pointCount = 2;
     m_feedbackHidden = 1;
-    m_window->ShowPrompt(IDS_PROMPT_INQ_SECOND_POINT);
+    m_window->ShowPromptId(IDS_PROMPT_INQ_SECOND_POINT);
     return;
   }
   if (m_pointCount != 2) return;
   if (std::fabs(m_currentPoint.x - m_firstPoint.x) <= tol(m_firstPoint.x) &&
       std::fabs(m_currentPoint.y - m_firstPoint.y) <= tol(m_firstPoint.y)) {
-    m_window->ShowPrompt(IDS_POINTS_COINCIDE);
+    m_window->ShowPromptId(IDS_POINTS_COINCIDE);
     return;
   }
   if (!m_feedbackHidden) DrawFeedback();
@@ -197,7 +197,7 @@ CSclEditCommand::CSclEditCommand(CDrawingWnd* window, LPCSTR name) : CCommand(wi
 }
 
 void CSclEditCommand::Start() {
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_SELECT_SLAB);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_SELECT_SLAB);
   m_deleteMode = GetNameWord(1) == "DEL" ? 1 : 0;
 }
 

@@ -65,18 +65,18 @@ void CDimensionCommand::Start() {
       m_finished = 1;
       return;
     }
-    m_window->ShowPrompt(IDS_PROMPT_DIMENSION_OBJECTS);
+    m_window->ShowPromptId(IDS_PROMPT_DIMENSION_OBJECTS);
     SetPickKinds({KIND_WALL, KIND_COLUMN, KIND_ARCH_SLAB_EDGE});
   } else if (word == "INSIDE") {
     m_mode = Mode::INSIDE;
     m_layerKind = KIND_DIMENSION_INSIDE;
-    if (m_window) m_window->ShowPrompt(IDS_PROMPT_DIMENSION_INSIDE_LINE);
+    if (m_window) m_window->ShowPromptId(IDS_PROMPT_DIMENSION_INSIDE_LINE);
     m_objectSnap = 1;
     NewDimension(KIND_DIMENSION_INSIDE);
   } else if (word == "FREE") {
     m_mode = Mode::FREE;
     m_layerKind = KIND_DIMENSION_FREE;
-    if (m_window) m_window->ShowPrompt(IDS_PROMPT_DIMENSION_POINTS);
+    if (m_window) m_window->ShowPromptId(IDS_PROMPT_DIMENSION_POINTS);
     m_nodeSnap = 1;
     m_orthoAllowed = 0;
     m_objectSnap = 1;
@@ -118,7 +118,7 @@ void CDimensionCommand::OnFirstPoint() {
     m_window->BeginDraw();
     m_dimension->DrawLastPointMarker();
     m_window->EndDraw();
-    m_window->ShowPrompt(IDS_PROMPT_DIMENSION_RIGHT_BUTTON);
+    m_window->ShowPromptId(IDS_PROMPT_DIMENSION_RIGHT_BUTTON);
   }
 }
 
@@ -173,7 +173,7 @@ void CDimensionCommand::OnNextPoint() {
         m_pointCount = 3;
         m_feedbackHidden = 1;
         if (!m_dimension->m_offsetOption) {
-          m_window->ShowPrompt(IDS_PROMPT_DIMENSION_AXIS);
+          m_window->ShowPromptId(IDS_PROMPT_DIMENSION_AXIS);
           return;
         }
       }
@@ -279,7 +279,7 @@ void CDimensionCommand::DeselectAll() {
 
 bool CDimensionCommand::OnFinish() {
   if (m_mode == Mode::FREE && m_dimension && m_pointCount == 0 && !m_dimension->GetRow(DIMENSION_ROW_DETAIL).empty()) {
-    if (m_window) m_window->ShowPrompt(IDS_PROMPT_DIMENSION_AXIS);
+    if (m_window) m_window->ShowPromptId(IDS_PROMPT_DIMENSION_AXIS);
     m_pointCount = 2;
     m_feedbackHidden = 1;
     return true;
@@ -293,7 +293,7 @@ void CDimensionCommand::OnSelectionDone() {
     m_finished = 1;
     return;
   }
-  m_window->ShowPrompt(IDS_PROMPT_DIMENSION_DIRECTION);
+  m_window->ShowPromptId(IDS_PROMPT_DIMENSION_DIRECTION);
   m_pointCount = 2;
   m_feedbackHidden = 1;
   NewDimension(KIND_DIMENSION_OUTSIDE);

@@ -51,7 +51,7 @@ void CLDimCommand::Start() {
     RepeatAs(this, m_window, kLDimCommandId);
   }
   m_layerKind = kElevationMarkKind;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_ELEVATION_MARK_POINT);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_ELEVATION_MARK_POINT);
 }
 
 void CLDimCommand::OnFirstPoint() {
@@ -93,7 +93,7 @@ void CSElevCommand::Start() {
     RepeatAs(this, m_window, kSElevCommandId);
   }
   m_layerKind = kSectionElevationMarkKind;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_SECTION_MARK_POINT);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_SECTION_MARK_POINT);
 }
 
 void CSElevCommand::OnFirstPoint() {
@@ -107,7 +107,7 @@ void CSElevCommand::OnFirstPoint() {
   m_mark->SetNodeXY(0, m_currentPoint.x, m_currentPoint.y);
   DrawFeedback();
   m_feedbackHidden = 0;
-  m_window->ShowPrompt(IDS_PROMPT_SECTION_MARK_FINISH);
+  m_window->ShowPromptId(IDS_PROMPT_SECTION_MARK_FINISH);
 }
 
 // The mark stays where it was placed; the mouse only moves the cursor.

@@ -32,13 +32,13 @@ CFndDspCommand::CFndDspCommand(CDrawingWnd* window, LPCSTR name) : CCommand(wind
 }
 
 void CFndDspCommand::Start() {
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_PICK_FOUNDATIONS);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_PICK_FOUNDATIONS);
   SetPickKinds({KIND_STRIP_FOUNDATION});
 }
 
 void CFndDspCommand::OnSelectionDone() {
   // The base has collected the selection into the command's list.
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_INQ_FIRST_POINT);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_INQ_FIRST_POINT);
   m_pointCount = 1;
 }
 
@@ -70,12 +70,12 @@ void CFndDspCommand::OnNextPoint() {
     m_firstPoint = m_secondPoint = m_currentPoint;
     m_pointCount = 2;
     m_feedbackHidden = 1;
-    m_window->ShowPrompt(IDS_PROMPT_INQ_SECOND_POINT);
+    m_window->ShowPromptId(IDS_PROMPT_INQ_SECOND_POINT);
     return;
   }
   if (m_pointCount < 2) return;
   if (SameCoordinate(m_currentPoint.x, m_firstPoint.x) && SameCoordinate(m_currentPoint.y, m_firstPoint.y)) {
-    m_window->ShowPrompt(IDS_POINTS_COINCIDE);
+    m_window->ShowPromptId(IDS_POINTS_COINCIDE);
     return;
   }
   if (!m_feedbackHidden) DrawFeedback();

@@ -36,7 +36,7 @@ void CFoundationCommand::Start() {
   TakeNameWords();
   if (m_word1 == "SETTINGS") OpenSettings();
   m_continuous = 1;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_FOUNDATION_FIRST);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_FOUNDATION_FIRST);
   m_inHand = nullptr;
   m_startPoints.clear();
   m_nameTyped = 0;

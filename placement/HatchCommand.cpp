@@ -55,7 +55,7 @@ void CHatchCommand::Start() {
   } else if (word == "BITMAP") {
     m_hatchType = HATCH_TYPE_BITMAP;
   }
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_HATCH_START);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_HATCH_START);
   delete m_hatch;
   m_hatch = nullptr;
 }
@@ -88,7 +88,7 @@ void CHatchCommand::OnFirstPoint() {
   m_polygonStart = m_currentPoint;
   m_secondPoint = m_currentPoint;
   m_pointCount = 1;
-  m_window->ShowPrompt(IDS_PROMPT_HATCH_POLYGON);
+  m_window->ShowPromptId(IDS_PROMPT_HATCH_POLYGON);
 }
 
 Point2D CHatchCommand::LastCorner() const {

@@ -66,7 +66,7 @@ void CLibraryCommand::Start() {
     m_finished = 1;
     return;
   }
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_LIBRARY_POINT);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_LIBRARY_POINT);
   m_firstPoint = m_currentPoint;
   m_lastDirection = 180;
   m_rotationSum = 0;

@@ -50,12 +50,12 @@ void CLineCommand::DeleteHeld() {
 void CLineCommand::Start() {
   m_layerKind = KIND_LINE;
   const std::string mode = GetNameWord(1);
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_LINE_FIRST);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_LINE_FIRST);
   DeleteHeld();
   m_starts.clear();
   m_chain = mode == "MULTI" ? 1 : 0;
   m_rectangleMode = mode == "RECTANGLE" ? 1 : 0;
-  if (m_rectangleMode && m_window) m_window->ShowPrompt(IDS_PROMPT_RECTANGLE_FIRST);
+  if (m_rectangleMode && m_window) m_window->ShowPromptId(IDS_PROMPT_RECTANGLE_FIRST);
 }
 
 // The first click
@@ -74,7 +74,7 @@ void CLineCommand::OnFirstPoint() {
       line->SetNodeXY(0, p.x, p.y);
       line->SetNodeXY(1, p.x, p.y);
     }
-    m_window->ShowPrompt(IDS_PROMPT_RECTANGLE_SECOND);
+    m_window->ShowPromptId(IDS_PROMPT_RECTANGLE_SECOND);
   } else {
     delete m_line;
     m_line = new CLine(m_window);
@@ -82,7 +82,7 @@ void CLineCommand::OnFirstPoint() {
     m_line->SetNodeXY(0, p.x, p.y);
     m_line->SetNodeXY(1, p.x, p.y);
     m_line->AttachNode(0);
-    m_window->ShowPrompt(IDS_PROMPT_LINE_SECOND);
+    m_window->ShowPromptId(IDS_PROMPT_LINE_SECOND);
   }
   m_starts.push_back(p);
 }
@@ -168,7 +168,7 @@ void CLineCommand::OnNextPoint() {
   if (!m_window) return;
   const bool previous = m_secondPoint.x != UNSET_COORDINATE && SamePoint(m_currentPoint, m_secondPoint);
   if (SamePoint(m_currentPoint, m_firstPoint) || previous) {
-    m_window->ShowPrompt(IDS_POINTS_COINCIDE);
+    m_window->ShowPromptId(IDS_POINTS_COINCIDE);
     return;
   }
   if (!m_feedbackHidden) DrawFeedback();
@@ -181,7 +181,7 @@ void CLineCommand::OnNextPoint() {
       TrackPoint();
       // A lock the Shift key put on the base side's direction no longer holds for its width.
       m_yFree = 1;
-      m_window->ShowPrompt(IDS_PROMPT_RECTANGLE_WIDTH);
+      m_window->ShowPromptId(IDS_PROMPT_RECTANGLE_WIDTH);
       return;
     }
     m_finished = 1;

@@ -40,10 +40,10 @@ void CLoadCommand::Start() {
   }
   if (m_word1 == "POINT") {
     m_linear = 0;
-    if (m_window) m_window->ShowPrompt(IDS_PROMPT_POINT_LOAD);
+    if (m_window) m_window->ShowPromptId(IDS_PROMPT_POINT_LOAD);
   } else if (m_word1 == "LINEAR") {
     m_linear = 1;
-    if (m_window) m_window->ShowPrompt(IDS_PROMPT_LINEAR_LOAD_FIRST);
+    if (m_window) m_window->ShowPromptId(IDS_PROMPT_LINEAR_LOAD_FIRST);
   }
 }
 
@@ -61,7 +61,7 @@ void CLoadCommand::OnFirstPoint() {
   m_inHand = new CLoad(m_window, m_linear ? LOAD_TYPE_LINEAR : LOAD_TYPE_POINT);
   m_inHand->SetNodeXY(0, m_firstPoint.x, m_firstPoint.y);
   if (m_linear) {
-    m_window->ShowPrompt(IDS_PROMPT_LINEAR_LOAD_SECOND);
+    m_window->ShowPromptId(IDS_PROMPT_LINEAR_LOAD_SECOND);
     return;
   }
   AddLoad();
@@ -82,7 +82,7 @@ void CLoadCommand::DrawPreviewFigure() {
 void CLoadCommand::OnNextPoint() {
   if (!m_window || !m_inHand || m_pointCount != 1 || !m_linear) return;
   if (SamePoint(m_firstPoint, m_currentPoint)) {
-    m_window->ShowPrompt(IDS_POINTS_COINCIDE);
+    m_window->ShowPromptId(IDS_POINTS_COINCIDE);
     return;
   }
   HidePreview();

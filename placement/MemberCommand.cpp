@@ -52,7 +52,7 @@ void CMemberCommand::OnFirstPoint() {
   TieToColumn(0);
   m_nameTyped = 0;
   m_side = ClassifyEdgeAlignment(SideOffset(), member->m_thickness);
-  if (UINT prompt = SecondPointPrompt()) m_window->ShowPrompt(prompt);
+  if (UINT prompt = SecondPointPrompt()) m_window->ShowPromptId(prompt);
   m_startPoints.push_back(m_firstPoint);
 }
 
@@ -80,7 +80,7 @@ void CMemberCommand::OnNextPoint() {
   if (!m_window || !m_inHand) return;
   if (m_pointCount == 1) {
     if (SamePoint(m_firstPoint, m_currentPoint)) {
-      m_window->ShowPrompt(IDS_POINTS_COINCIDE);
+      m_window->ShowPromptId(IDS_POINTS_COINCIDE);
       return;
     }
     // The member compared is the one shown: its end where the click is.
@@ -95,7 +95,7 @@ void CMemberCommand::OnNextPoint() {
     const int32_t columnNode = FindEndColumnNode(m_inHand, 1);
     if (columnNode != 0 && m_inHand->m_nodeIds.size() >= 2 && columnNode == m_inHand->m_nodeIds[0]) {
       // Both ends in one column: the member would have no length.
-      m_window->ShowPrompt(IDS_SAME_END_NODES);
+      m_window->ShowPromptId(IDS_SAME_END_NODES);
       m_inHand->m_endDelta[1][0] = m_inHand->m_endDelta[1][1] = 0;
       ShowPreview();
       return;
@@ -208,7 +208,7 @@ void CMemberCommand::CycleSide() {
       prompt = IDS_OFFSET_USER_DEFINED;
       break;
   }
-  if (m_window) m_window->ShowPrompt(prompt);
+  if (m_window) m_window->ShowPromptId(prompt);
   if (shown) ShowPreview();
 }
 

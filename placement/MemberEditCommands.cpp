@@ -64,7 +64,7 @@ CConsEditCommand::CConsEditCommand(CDrawingWnd* window, LPCSTR name) : CCommand(
 }
 
 void CConsEditCommand::Start() {
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_BEAM_OR_FOUNDATION);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_BEAM_OR_FOUNDATION);
 }
 
 void CConsEditCommand::OnFirstPoint() {
@@ -120,7 +120,7 @@ void CSetDirCommand::DropCopies() {
 }
 
 void CSetDirCommand::Start() {
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_DIRECTION_FIRST_END);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_DIRECTION_FIRST_END);
   m_pointCount = 0;
   m_member = nullptr;
   DropCopies();
@@ -145,7 +145,7 @@ void CSetDirCommand::OnFirstPoint() {
   m_firstPoint = NearerEnd(m_currentPoint);
   m_cursorId = kSecondEndCursor;
   ShowPrompt();
-  m_window->ShowPrompt(IDS_PROMPT_DIRECTION_SECOND_END);
+  m_window->ShowPromptId(IDS_PROMPT_DIRECTION_SECOND_END);
 }
 
 void CSetDirCommand::OnNextPoint() {
@@ -164,7 +164,7 @@ void CSetDirCommand::OnNextPoint() {
     m_member->m_delta = m_member->m_thickness - m_member->m_delta;
   }
   m_pointCount = 0;
-  m_window->ShowPrompt(IDS_PROMPT_DIRECTION_FIRST_END);
+  m_window->ShowPromptId(IDS_PROMPT_DIRECTION_FIRST_END);
   m_cursorId = kDirectCursor;
   ShowPrompt();
 }
@@ -206,7 +206,7 @@ CSetTypicalBeamCommand::CSetTypicalBeamCommand(CDrawingWnd* window, LPCSTR name)
 void CSetTypicalBeamCommand::Start() {
   m_pointCount = 0;
   m_slab = nullptr;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_TYPICAL_RIB);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_TYPICAL_RIB);
 }
 
 CSlab* CSetTypicalBeamCommand::SlabAtClick() const {
@@ -242,14 +242,14 @@ void CSetTypicalBeamCommand::OnFirstPoint() {
   m_click = m_currentPoint;
   m_slab = SlabAtClick();
   if (!m_slab) {
-    m_window->ShowPrompt(IDS_PROMPT_NO_TYPICAL_RIB);
+    m_window->ShowPromptId(IDS_PROMPT_NO_TYPICAL_RIB);
     return;
   }
   if (m_slab->m_construction == SLAB_RIBBED) {
     PickRib(0, m_slab->m_typicalRib[0]);
     Complete();
     m_pointCount = 1;
-    m_window->ShowPrompt(IDS_PROMPT_SECOND_TYPICAL_RIB);
+    m_window->ShowPromptId(IDS_PROMPT_SECOND_TYPICAL_RIB);
     m_cursorId = kSecondEndCursor;
     ShowPrompt();
     return;
@@ -257,12 +257,12 @@ void CSetTypicalBeamCommand::OnFirstPoint() {
   const bool first = PickRib(0, m_slab->m_typicalWaffleY);
   const bool second = PickRib(1, m_slab->m_typicalWaffleX);
   if (!first && !second) {
-    m_window->ShowPrompt(IDS_PROMPT_NO_TYPICAL_RIB);
+    m_window->ShowPromptId(IDS_PROMPT_NO_TYPICAL_RIB);
     m_slab = nullptr;
     return;
   }
   Complete();
-  m_window->ShowPrompt(kClearPrompt);
+  m_window->ShowPromptId(kClearPrompt);
   m_cursorId = kSecondEndCursor;
   m_finished = 1;
 }
@@ -271,19 +271,19 @@ void CSetTypicalBeamCommand::OnNextPoint() {
   if (!m_window || !m_slab) return;
   m_click = m_currentPoint;
   if (SlabAtClick() != m_slab) {
-    m_window->ShowPrompt(IDS_PROMPT_NO_TYPICAL_RIB);
+    m_window->ShowPromptId(IDS_PROMPT_NO_TYPICAL_RIB);
     return;
   }
   PickRib(0, m_slab->m_typicalRib[1]);
   if (m_slab->m_typicalRib[1] == m_slab->m_typicalRib[0]) m_slab->m_typicalRib[1] = kNoTypicalRib;
   Complete();
-  m_window->ShowPrompt(kClearPrompt);
+  m_window->ShowPromptId(kClearPrompt);
   m_pointCount = 0;
   m_finished = 1;
 }
 
 void CSetTypicalBeamCommand::Cancel() {
-  if (m_window) m_window->ShowPrompt(kClearPrompt);
+  if (m_window) m_window->ShowPromptId(kClearPrompt);
   m_pointCount = 0;
   m_finished = 1;
 }

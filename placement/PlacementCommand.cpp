@@ -97,8 +97,8 @@ void CPlacementCommand::ShowNamePrompt() {
   char label[SHORT_STRING_SIZE];
   LoadStringTo(IDS_PROMPT_OBJECT_NAME, label);
   const std::string text = std::string(label) + m_inHand->m_entityId;
-  m_window->ShowPrompt(IDS_PROMPT_OBJECT_NAME);
-  if (CMainFrame* frame = GetProgramMainFrame()) frame->ShowPrompt(text.c_str());
+  m_window->ShowPromptId(IDS_PROMPT_OBJECT_NAME);
+  if (m_window) m_window->ShowPromptText(text.c_str());
 }
 
 void CPlacementCommand::EraseShownName() {}

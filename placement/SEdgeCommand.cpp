@@ -30,7 +30,7 @@ void CSEdgeCommand::Start() {
   m_inHand = nullptr;
   m_startPoints.clear();
   m_nameTyped = 0;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_SLAB_EDGE_FIRST);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_SLAB_EDGE_FIRST);
 }
 
 void CSEdgeCommand::OnChar(UINT character) { CCommand::OnChar(character); }

@@ -31,7 +31,7 @@ void CSHoleCommand::Start() {
   m_layerKind = KIND_SLAB_HOLE;
   m_inHand = nullptr;
   m_slab = nullptr;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_SLAB_HOLE);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_SLAB_HOLE);
 }
 
 CSlab* CSHoleCommand::SlabAt(const Point2D& point) const {

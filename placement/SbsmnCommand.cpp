@@ -61,7 +61,7 @@ void CSbsmnCommand::Start() {
     m_placement = m_word1 == "CENTER" ? 0 : m_word1 == "CORNER" ? 1 : 2;
     m_position = 0;
   }
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_PICK_COLUMN);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_PICK_COLUMN);
 }
 
 void CSbsmnCommand::OpenSettings() {
@@ -104,7 +104,7 @@ void CSbsmnCommand::OnFirstPoint() {
   footing->UpdatePoints();
   ShowPreview();
   m_pointCount = 2;
-  m_window->ShowPrompt(IDS_PROMPT_FOOTING_FINISH);
+  m_window->ShowPromptId(IDS_PROMPT_FOOTING_FINISH);
 }
 
 // The mouse

@@ -56,7 +56,7 @@ void CSlabCommand::Start() {
   m_inHand = nullptr;
   m_boundary.clear();
   m_nameTyped = 0;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_SLAB_POINT);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_SLAB_POINT);
 }
 
 void CSlabCommand::OpenSettings() {
@@ -177,7 +177,7 @@ void CSlabCommand::OnFirstPoint() {
   m_firstPoint = m_secondPoint = m_clickPoint;
   m_pointCount = 1;
   m_feedbackHidden = 1;
-  m_window->ShowPrompt(IDS_PROMPT_SLAB_LABEL);
+  m_window->ShowPromptId(IDS_PROMPT_SLAB_LABEL);
 }
 
 void CSlabCommand::GiveUp() {

@@ -63,14 +63,14 @@ void CSlbEdtCommand::Start() {
   m_slab = nullptr;
   m_cursorId = PICK_CURSOR;
   ShowPrompt();
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_SLAB_LABEL_MOVE);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_SLAB_LABEL_MOVE);
 }
 
 void CSlbEdtCommand::OnFirstPoint() {
   if (!m_window) return;
   auto* slab = static_cast<CSlab*>(m_window->PickObjectOfKinds(m_currentPoint, {KIND_SLAB}));
   if (!slab) {
-    m_window->ShowPrompt(IDS_SLAB_NOT_FOUND);
+    m_window->ShowPromptId(IDS_SLAB_NOT_FOUND);
     return;
   }
   m_slab = slab;
@@ -164,7 +164,7 @@ void CSTransCommand::Start() {
     prompt = IDS_PROMPT_SLABS_TO_WAFFLE;
   }
   ShowPrompt();
-  if (m_window && prompt) m_window->ShowPrompt(prompt);
+  if (m_window && prompt) m_window->ShowPromptId(prompt);
   m_selecting = 1;
   m_directionCount = 0;
 }
@@ -175,7 +175,7 @@ void CSTransCommand::OnFirstPoint() {
   auto* slab = static_cast<CSlab*>(m_window->PickObjectOfKinds(m_currentPoint, {KIND_SLAB}));
   if (!slab) return;
   if (slab->m_type != kStructuralSlab) {
-    m_window->ShowPrompt(IDS_PROMPT_NOT_STRUCTURAL_SLAB);
+    m_window->ShowPromptId(IDS_PROMPT_NOT_STRUCTURAL_SLAB);
     slab->Deselect(true);
     return;
   }
@@ -195,12 +195,12 @@ void CSTransCommand::OnFirstPoint() {
     slab->Deselect(true);
   else
     slab->Select();
-  m_window->ShowPrompt(IDS_PROMPT_RIGHT_BUTTON_ENDS);
+  m_window->ShowPromptId(IDS_PROMPT_RIGHT_BUTTON_ENDS);
 }
 
 bool CSTransCommand::OnFinish() {
   if (!m_selecting) return false;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_REFERENCE_BEAM);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_REFERENCE_BEAM);
   m_gridSnap = 1;
   m_pointCount = 1;
   CollectSelection();
@@ -233,7 +233,7 @@ bool CSTransCommand::SetReferenceFromMember(CDrawObject* picked, CSlab* slab) {
   slab->GetCentroid(&x, &y);
   NearerMemberFaceLine(picked, Point2D{x, y}, slab->m_referenceLine[direction]);
   if (m_construction == SLAB_WAFFLE && m_directionCount == 0 && m_window)
-    m_window->ShowPrompt(IDS_PROMPT_SECOND_BEAM);
+    m_window->ShowPromptId(IDS_PROMPT_SECOND_BEAM);
   return true;
 }
 
@@ -270,7 +270,7 @@ void CSTransCommand::OnNextPoint() {
       return;
     }
     m_byPoint = 1;
-    m_window->ShowPrompt(m_construction == SLAB_RIBBED ? IDS_PROMPT_RIB_ANGLE : IDS_PROMPT_WAFFLE_ANGLE);
+    m_window->ShowPromptId(m_construction == SLAB_RIBBED ? IDS_PROMPT_RIB_ANGLE : IDS_PROMPT_WAFFLE_ANGLE);
     m_startPoint = m_currentPoint;
     m_pointCount = 2;
     return;
@@ -320,7 +320,7 @@ void CSTransCommand::ApplyDirection() {
   }
   ++m_directionCount;
   if (m_construction == SLAB_WAFFLE && m_directionCount == 1 && m_window)
-    m_window->ShowPrompt(IDS_PROMPT_SECOND_BEAM);
+    m_window->ShowPromptId(IDS_PROMPT_SECOND_BEAM);
   if (m_finished && m_window && m_holdsCopies) {
     PushSlabEdit(m_window, m_construction == SLAB_RIBBED ? IDS_UNDO_TO_RIBBED : IDS_UNDO_TO_WAFFLE, m_copies);
     m_copies.Init();

@@ -99,7 +99,7 @@ void CEtriyeCommand::Start() {
   m_segments.clear();
   m_circles.clear();
   m_pointCount = 0;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_STIRRUP_CIRCLES);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_STIRRUP_CIRCLES);
 }
 
 void CEtriyeCommand::OnFirstPoint() {
@@ -164,7 +164,7 @@ void CEtriyeCommand::OnNextPoint() {
     if (!m_segments.empty()) AddSegmentBlock(m_window, m_segments);
     m_segments.clear();
     DeselectCircles();
-    m_window->ShowPrompt(kClearPrompt);
+    m_window->ShowPromptId(kClearPrompt);
     m_pointCount = 0;
     m_finished = 1;
     return;
@@ -221,7 +221,7 @@ void CStirrupCommand::Start() {
   m_firstCircle = m_secondCircle = nullptr;
   for (Segment2D& s : m_segments) s = {};
   m_choice = 0;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_TIE_FIRST_CIRCLE);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_TIE_FIRST_CIRCLE);
 }
 
 void CStirrupCommand::OnFirstPoint() {
@@ -231,7 +231,7 @@ void CStirrupCommand::OnFirstPoint() {
   circle->Select();
   m_firstPoint = m_currentPoint;
   m_pointCount = 1;
-  m_window->ShowPrompt(IDS_PROMPT_TIE_SECOND_CIRCLE);
+  m_window->ShowPromptId(IDS_PROMPT_TIE_SECOND_CIRCLE);
 }
 
 bool CStirrupCommand::BuildTie() {
@@ -291,7 +291,7 @@ void CStirrupCommand::OnNextPoint() {
     m_secondCircle = circle;
     m_firstCircle->Deselect(true);
     if (!BuildTie()) {
-      m_window->ShowPrompt(IDS_NO_TANGENT);
+      m_window->ShowPromptId(IDS_NO_TANGENT);
       m_pointCount = 0;
       m_finished = 1;
       return;
@@ -299,14 +299,14 @@ void CStirrupCommand::OnNextPoint() {
     m_pointCount = 2;
     DrawFeedback();
     m_feedbackHidden = 0;
-    m_window->ShowPrompt(IDS_PROMPT_TIE_CHOOSE);
+    m_window->ShowPromptId(IDS_PROMPT_TIE_CHOOSE);
     return;
   }
   if (m_pointCount != 2) return;
   if (!m_feedbackHidden) DrawFeedback();
   m_feedbackHidden = 1;
   AddSegmentBlock(m_window, {m_segments[0], m_segments[1], m_segments[2]});
-  m_window->ShowPrompt(kClearPrompt);
+  m_window->ShowPromptId(kClearPrompt);
   m_pointCount = 0;
   m_finished = 1;
 }

@@ -88,7 +88,7 @@ void CTextCommand::Start() {
   if (!m_textInWindow) delete m_text;
   m_text = nullptr;
   m_textInWindow = false;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_TEXT_POINT);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_TEXT_POINT);
 }
 
 void CTextCommand::OnFirstPoint() {
@@ -99,7 +99,7 @@ void CTextCommand::OnFirstPoint() {
   m_text = new CText(m_window);
   m_text->SetText("");
   m_text->SetNodeXY(0, m_firstPoint.x, m_firstPoint.y);
-  m_window->ShowPrompt(IDS_PROMPT_TEXT_ANGLE);
+  m_window->ShowPromptId(IDS_PROMPT_TEXT_ANGLE);
 }
 
 void CTextCommand::TrackPoint() {
@@ -128,7 +128,7 @@ void CTextCommand::OnNextPoint() {
     m_feedbackHidden = 1;
   }
   if (m_pointCount != 1) return;
-  m_window->ShowPrompt(IDS_PROMPT_TEXT_HEIGHT);
+  m_window->ShowPromptId(IDS_PROMPT_TEXT_HEIGHT);
   m_pointCount = 2;
   if (g_objectSettings) m_text->m_font = g_objectSettings->m_drafting.m_textFont;
   m_secondPoint = m_currentPoint;
@@ -345,7 +345,7 @@ void CImportTextCommand::OnFirstPoint() {
     m_text->m_height = g_objectSettings->m_drafting.m_textHeight;
   }
   m_text->SetPlanAngle(0);
-  m_window->ShowPrompt(IDS_PROMPT_TEXT_POINT);
+  m_window->ShowPromptId(IDS_PROMPT_TEXT_POINT);
 }
 
 void CImportTextCommand::HangAt(const Point2D& point) {
@@ -384,7 +384,7 @@ void CImportTextCommand::OnNextPoint() {
     m_firstPoint = m_currentPoint;
     HangAt(m_firstPoint);
     m_pointCount = 2;
-    m_window->ShowPrompt(IDS_PROMPT_TEXT_ANGLE);
+    m_window->ShowPromptId(IDS_PROMPT_TEXT_ANGLE);
     return;
   }
   m_secondPoint = m_currentPoint;
@@ -423,7 +423,7 @@ CChangeTextCommand::CChangeTextCommand(CDrawingWnd* window, LPCSTR name) : CPlac
 void CChangeTextCommand::Start() {
   m_layerKind = KIND_TEXT;
   SetPickKinds({KIND_TEXT});
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_CHANGE_TEXT_PICK);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_CHANGE_TEXT_PICK);
 }
 
 void CChangeTextCommand::OnSelectionDone() {
@@ -479,7 +479,7 @@ void CLabelCommand::Start() {
   }
   delete m_label;
   m_label = nullptr;
-  if (m_window) m_window->ShowPrompt(IDS_PROMPT_LABEL_POINT);
+  if (m_window) m_window->ShowPromptId(IDS_PROMPT_LABEL_POINT);
 }
 
 void CLabelCommand::OnFirstPoint() {
@@ -490,7 +490,7 @@ void CLabelCommand::OnFirstPoint() {
   m_label = new CLabel(m_window);
   m_label->AssignHandle();
   m_label->SetNodeXY(0, m_firstPoint.x, m_firstPoint.y);
-  m_window->ShowPrompt(IDS_PROMPT_LABEL_SECOND);
+  m_window->ShowPromptId(IDS_PROMPT_LABEL_SECOND);
 }
 
 void CLabelCommand::TrackPoint() {
@@ -516,7 +516,7 @@ void CLabelCommand::OnNextPoint() {
   m_feedbackHidden = 1;
   if (m_pointCount == 1) {
     m_pointCount = 2;
-    m_window->ShowPrompt(IDS_PROMPT_LABEL_LAST);
+    m_window->ShowPromptId(IDS_PROMPT_LABEL_LAST);
     // The rubber band starts again at the elbow.
     m_firstPoint = m_secondPoint;
     return;

@@ -43,6 +43,7 @@
 #define IDD_REBAR_EDIT_PAIR 13470
 #define IDD_REBAR_EDIT_FOUR 13580
 #define IDD_RAFT_PARAMS 13600     // "Radye Döşemesi Parametreleri"
+#define IDS_RAFT_PARAMS_INVALID 25291
 #define IDD_FOOTING_PARAMS 12160  // "Tekil Temel Parametreleri"
 // The fields of the parameter dialogs, ten apart
 #define IDC_PARAM_0 10000

@@ -124,7 +124,8 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   // Prompts go to the main frame's prompt pane and status texts (undo and redo report there) to its first pane;
   // the last of each is kept, so a window without a frame still tells what it would have shown.
   UINT GetLastPrompt() const { return m_lastPrompt; }
-  void ShowPrompt(UINT id);
+  void ShowPromptId(UINT id);
+  void ShowPromptText(LPCSTR text);
   LPCSTR GetLastStatusText() const { return m_lastStatusText.c_str(); }
   void ShowStatusText(LPCSTR text) override;
 
@@ -160,8 +161,8 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   void ShowGrid();
   // In the background colour, before the spacing changes.
   void EraseGrid();
-  void ShowAxisBorder();
-  void HideAxisBorder();
+  void ShowLimitPolygon();
+  void HideLimitPolygon();
   void ShowContour();
   void HideContour();
   // The line between the two points, turned about the world origin by the angle in degrees, then moved.
@@ -195,8 +196,14 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   bool LoadContents(CBinaryFile& stream);
   void SaveContents(CBinaryFile& stream) const;
   void RelinkAfterLoad();
+  // The ceiling view: the title names the storey's top level, and the walls and architectural slabs of the storey
+  // below and of this one give the reference lines drawn with the grid and the reference points snapped to.
   void EnterFormworkMode();
   void LeaveFormworkMode();
+  // A wall's outline segments that it draws, and its two end nodes' positions.
+  void CollectWallOutlines(const CDrawObject* wall);
+  // Every edge of a slab's outline polygon, the last vertex joined to the first.
+  void CollectSlabEdges(const CDrawObject* slab);
   // Sketch mode (command 14340): the window's commands end, then the mode starts (zooming to the drawing) or ends
   // (restoring the view), and the window is regenerated.
   void OnSketch();
@@ -268,9 +275,9 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   double GetLevelAt(double x, double y) const;
   // Commands 11210, 11220 and 11230: the running command decides which kinds the first two take and whether the
   // nodes go with them; the inversion takes every kind.
-  void SelectAll();
-  void SelectNone();
-  void InvertSelection();
+  void OnSelectAll();
+  void OnSelectNone();
+  void OnInvertSelection();
   // Deselects every selected object on an editable layer.
   void ClearSelection();
   void DeselectAllNodes();
@@ -350,7 +357,7 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   double m_extentsMaxZ;
   std::array<double, 4> m_viewWindow;  // first corner x0, y0, second corner x1, y1
   DrawingTables* m_tables;
-  ViewItem m_view;
+  ViewRecord m_view;
   std::vector<ZoomEntry> m_zoomHistory;
   double m_pickTolerance = 0.0;
   int32_t m_pickPixels;
@@ -462,7 +469,12 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   afx_msg void OnCancelCommand();
   afx_msg void OnRepeatCommand();
   // The window's own menu commands and their states (DrawingWndCommands.cpp).
-  afx_msg void OnSnapMode(UINT command);
+  // Commands 11250, 11270, 11260 and 11280: each switches its own object snap through the snap table.
+  afx_msg void OnSnapMiddle();
+  afx_msg void OnSnapIntersection();
+  afx_msg void OnSnapEnd();
+  afx_msg void OnSnapNearest();
+  void ToggleSnap(UINT command);
   afx_msg void OnUnits(UINT command);
   afx_msg void OnRedraw();
   afx_msg void OnLocalUndo();

@@ -70,14 +70,19 @@ const SnapCommand* FindSnapCommand(UINT command) {
 }  // namespace
 
 // Only one object snap is on at a time: switching one on switches the others off.
-void CDrawingWnd::OnSnapMode(UINT command) {
+void CDrawingWnd::ToggleSnap(UINT command) {
   const SnapCommand* snap = FindSnapCommand(command);
   if (!snap) return;
   const bool on = m_snapModes[static_cast<size_t>(snap->mode)] == 0;
   if (on) m_snapModes.fill(0);
   m_snapModes[static_cast<size_t>(snap->mode)] = on ? 1 : 0;
-  ShowPrompt(on ? snap->promptOn : snap->promptOff);
+  ShowPromptId(on ? snap->promptOn : snap->promptOff);
 }
+
+void CDrawingWnd::OnSnapMiddle() { ToggleSnap(ID_SNAP_MIDDLE); }
+void CDrawingWnd::OnSnapIntersection() { ToggleSnap(ID_SNAP_INTERSECTION); }
+void CDrawingWnd::OnSnapEnd() { ToggleSnap(ID_SNAP_END); }
+void CDrawingWnd::OnSnapNearest() { ToggleSnap(ID_SNAP_NEAREST); }
 
 void CDrawingWnd::OnUnits(UINT command) {
   if (command == ID_UNITS_CENTIMETRE || command == ID_UNITS_METRE)

@@ -3,16 +3,24 @@
 #include <cstring>
 #include <memory>
 
+#include "foundation/Clipping.h"
+#include "foundation/LinkedList.h"
+#include "foundation/ObjectSetWalk.h"
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 #include "model/DrawObject.h"
 #include "model/LayerTable.h"
+#include "model/Node.h"
+#include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "model/Story.h"
 #include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 
 namespace {
+
+// TYPE of the architectural (room) slab, whose edges the ceiling view offers as reference lines.
+constexpr int32_t kRoomSlabType = 0;
 
 bool CountFits(CBinaryFile& stream, int32_t count, int64_t minimumBytes) {
   if (count >= 0 && count <= stream.GetRemaining() / minimumBytes) return true;
@@ -185,6 +193,34 @@ void CDrawingWnd::EnterFormworkMode() {
   FormatResString(title, sizeof title, IDS_CEILING_TITLE, m_ownerStory->m_name,
                   m_ownerStory->m_elevation + m_ownerStory->m_height);
   SetTitle(title);
+  m_referenceSegments.clear();
+  m_referencePoints.clear();
+  for (CDrawingWnd* window : {GetPrevStoreyWindow(), this}) {
+    if (!window) continue;
+    ForEach<CDrawObject>(window->GetObjectTable(), [this](CDrawObject* object) {
+      if (object->GetKind() == KIND_WALL) CollectWallOutlines(object);
+      if (object->GetKind() == KIND_SLAB && object->GetSubtype() == kRoomSlabType) CollectSlabEdges(object);
+    });
+  }
+}
+
+void CDrawingWnd::CollectWallOutlines(const CDrawObject* wall) {
+  for (int32_t i = 0; i < wall->m_outline->GetCount(); ++i) {
+    const auto* s = static_cast<const TaggedSegment*>(wall->m_outline->GetAt(i));
+    if (s && s->index)
+      m_referenceSegments.push_back({s->segment.p1.x, s->segment.p1.y, s->segment.p2.x, s->segment.p2.y});
+  }
+  for (int32_t end = 0; end < 2; ++end)
+    if (const CNode* node = wall->GetNode(end)) m_referencePoints.push_back({node->GetX(), node->GetY()});
+}
+
+void CDrawingWnd::CollectSlabEdges(const CDrawObject* slab) {
+  const std::vector<Point2D> outline = slab->GetOutlinePoints();
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Point2D& a = outline[i];
+    const Point2D& b = outline[(i + 1) % outline.size()];
+    m_referenceSegments.push_back({a.x, a.y, b.x, b.y});
+  }
 }
 
 void CDrawingWnd::LeaveFormworkMode() {

@@ -34,10 +34,13 @@ ON_WM_KEYUP()
 ON_WM_TIMER()
 ON_COMMAND(ID_CANCEL_COMMAND, OnCancelCommand)
 ON_COMMAND(ID_REPEAT_COMMAND, OnRepeatCommand)
-ON_COMMAND(ID_SELECT_ALL, SelectAll)
-ON_COMMAND(ID_SELECT_NONE, SelectNone)
-ON_COMMAND(ID_INVERT_SELECTION, InvertSelection)
-ON_COMMAND_RANGE(ID_SNAP_MIDDLE, ID_SNAP_NEAREST, OnSnapMode)
+ON_COMMAND(ID_SELECT_ALL, OnSelectAll)
+ON_COMMAND(ID_SELECT_NONE, OnSelectNone)
+ON_COMMAND(ID_INVERT_SELECTION, OnInvertSelection)
+ON_COMMAND(ID_SNAP_MIDDLE, OnSnapMiddle)
+ON_COMMAND(ID_SNAP_INTERSECTION, OnSnapIntersection)
+ON_COMMAND(ID_SNAP_END, OnSnapEnd)
+ON_COMMAND(ID_SNAP_NEAREST, OnSnapNearest)
 ON_COMMAND_RANGE(ID_UNITS_CENTIMETRE, ID_UNITS_METRE, OnUnits)
 ON_COMMAND(ID_REDRAW, OnRedraw)
 ON_COMMAND(ID_LOCAL_UNDO, OnLocalUndo)
@@ -135,9 +138,13 @@ int CDrawingWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 // Status bar
 
-void CDrawingWnd::ShowPrompt(UINT id) {
+void CDrawingWnd::ShowPromptId(UINT id) {
   m_lastPrompt = id;
   if (CMainFrame* frame = GetMainFrame()) frame->ShowPromptRes(id);
+}
+
+void CDrawingWnd::ShowPromptText(LPCSTR text) {
+  if (CMainFrame* frame = GetMainFrame()) frame->ShowPrompt(text);
 }
 
 void CDrawingWnd::ShowStatusText(LPCSTR text) {

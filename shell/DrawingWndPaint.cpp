@@ -139,14 +139,14 @@ void CDrawingWnd::EraseGrid() {
   EndDraw();
 }
 
-void CDrawingWnd::ShowAxisBorder() {
+void CDrawingWnd::ShowLimitPolygon() {
   m_axisBorderShown = 1;
   BeginDraw();
   DrawAxisBorder(true);
   EndDraw();
 }
 
-void CDrawingWnd::HideAxisBorder() {
+void CDrawingWnd::HideLimitPolygon() {
   m_axisBorderShown = 0;
   BeginDraw();
   DrawAxisBorder(true);

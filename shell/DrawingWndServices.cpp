@@ -181,7 +181,7 @@ double CDrawingWnd::GetLevelAt(double x, double y) const {
 
 // Selection
 
-void CDrawingWnd::SelectAll() {
+void CDrawingWnd::OnSelectAll() {
   const int32_t mode = GetWorkingMode();
   const CWindowCommand* command = GetRunningCommand();
   BeginDraw();
@@ -201,7 +201,7 @@ void CDrawingWnd::SelectAll() {
   EndDraw();
 }
 
-void CDrawingWnd::SelectNone() {
+void CDrawingWnd::OnSelectNone() {
   const CWindowCommand* command = GetRunningCommand();
   BeginDraw();
   ForEach<CDrawObject>(GetObjectTable(), [&](CDrawObject* object) {
@@ -217,7 +217,7 @@ void CDrawingWnd::SelectNone() {
   if (m_hWnd) Invalidate();
 }
 
-void CDrawingWnd::InvertSelection() {
+void CDrawingWnd::OnInvertSelection() {
   const int32_t mode = GetWorkingMode();
   BeginDraw();
   ForEach<CDrawObject>(GetObjectTable(), [&](CDrawObject* object) {

@@ -40,7 +40,7 @@ void CDrawingWnd::Undo() {
   // The hourglass shows while a group is undone, and ends on every way out.
   CWaitCursor wait;
   if (m_undoPosition == 0 || m_undoRecords.empty()) {
-    ShowPrompt(IDS_NOTHING_TO_UNDO);
+    ShowPromptId(IDS_NOTHING_TO_UNDO);
     return;
   }
   // Only the group undone last can be redone: an earlier undone group goes now.
@@ -58,11 +58,11 @@ void CDrawingWnd::Undo() {
 void CDrawingWnd::Redo() {
   CWaitCursor wait;
   if (m_undoRecords.empty()) {
-    ShowPrompt(IDS_NOTHING_TO_REDO);
+    ShowPromptId(IDS_NOTHING_TO_REDO);
     return;
   }
   if (m_undoPosition == GetUndoSize()) {
-    ShowPrompt(IDS_LAST_COMMAND_NOT_UNDO);
+    ShowPromptId(IDS_LAST_COMMAND_NOT_UNDO);
     return;
   }
   do {

@@ -153,7 +153,7 @@ void CDrawingWnd::ZoomWindow(const std::array<double, 4>& rect) {
 bool CDrawingWnd::ZoomExtents(bool showMessage, bool recordUndo) {
   const Box2D& e = m_extents;
   if (e.minX >= kEmptyExtents || e.minY >= kEmptyExtents || e.maxX <= -kEmptyExtents || e.maxY <= -kEmptyExtents) {
-    if (showMessage) ShowPrompt(IDS_NO_LIMITS);
+    if (showMessage) ShowPromptId(IDS_NO_LIMITS);
     return false;
   }
   if (e.maxX - e.minX <= Tolerance(e.maxX) || e.maxY - e.minY <= Tolerance(e.maxY)) return false;
@@ -169,7 +169,7 @@ bool CDrawingWnd::ZoomExtents(bool showMessage, bool recordUndo) {
 
 void CDrawingWnd::ZoomPrevious() {
   if (m_zoomHistory.size() <= 1) {
-    ShowPrompt(IDS_NO_PREVIOUS_ZOOM);
+    ShowPromptId(IDS_NO_PREVIOUS_ZOOM);
     return;
   }
   const double removed = m_zoomHistory.back().factor;

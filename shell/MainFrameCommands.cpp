@@ -91,7 +91,7 @@ BOOL CMainFrame::OnToggleMode(UINT command) {
   CDraftingSettings* drafting = g_objectSettings ? &g_objectSettings->m_drafting : nullptr;
   // The window keeps the prompt for its status bar, which shows it now.
   const auto prompt = [this, window](bool on, UINT promptOn, UINT promptOff) {
-    window->ShowPrompt(on ? promptOn : promptOff);
+    window->ShowPromptId(on ? promptOn : promptOff);
     ShowPromptRes(on ? promptOn : promptOff);
   };
   switch (command) {
@@ -144,7 +144,7 @@ void CMainFrame::OnFormworkMode() {
     CDrawingWnd* window = story ? story->GetWindow() : nullptr;
     if (!window) continue;
     window->BeginDraw();
-    window->SelectNone();
+    window->OnSelectNone();
     window->m_lastCommandId = 0;
     window->CancelCommands();
     window->EndDraw();

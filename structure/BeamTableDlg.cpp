@@ -11,6 +11,7 @@
 #include "model/ModelHelpers.h"
 #include "model/ModelUtilities.h"
 #include "model/ObjectKinds.h"
+#include "resources/shared.h"
 #include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Beam.h"

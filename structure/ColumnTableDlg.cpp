@@ -8,6 +8,7 @@
 #include "foundation/ObjectSetWalk.h"
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
+#include "resources/shared.h"
 #include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Column.h"

@@ -14,8 +14,8 @@ struct TablesDeleter {
 };
 using TablesPtr = std::unique_ptr<DrawingTables, TablesDeleter>;
 
-ViewItem Device(LONG right, LONG bottom) {
-  ViewItem view;
+ViewRecord Device(LONG right, LONG bottom) {
+  ViewRecord view;
   view.device = {0, 0, right, bottom};
   return view;
 }
@@ -24,7 +24,7 @@ TEST(ViewSetWindow, TheDeviceOverTheWindowGivesTheScalesAndTheSmallerIsTheFittin
   // Either corner first: the window keeps the order given, the rest is the same.
   const double corners[2][4] = {{-4, -5, 26, 21}, {26, 21, -4, -5}};
   for (const auto& c : corners) {
-    ViewItem view = Device(900, 520);
+    ViewRecord view = Device(900, 520);
     ViewSetWindow(&view, c[0], c[1], c[2], c[3]);
     EXPECT_EQ(view.window[0], c[0]);
     EXPECT_EQ(view.window[3], c[3]);
@@ -37,7 +37,7 @@ TEST(ViewSetWindow, TheDeviceOverTheWindowGivesTheScalesAndTheSmallerIsTheFittin
     EXPECT_DOUBLE_EQ(view.aspect, 30.0 / 26);
   }
   // No device rectangle yet: every scale 0.
-  ViewItem empty = Device(0, 0);
+  ViewRecord empty = Device(0, 0);
   ViewSetWindow(&empty, -4, -5, 26, 21);
   EXPECT_EQ(empty.scaleX, 0);
   EXPECT_EQ(empty.scaleY, 0);
@@ -48,7 +48,7 @@ TEST(ViewSetWindow, TheDeviceOverTheWindowGivesTheScalesAndTheSmallerIsTheFittin
 TEST(ViewSetWindow, AWindowWithoutWidthOrHeightKeepsTheScalesHeightAndAspectFinite) {
   const double degenerate[3][4] = {{2, 0, 2, 5}, {0, 3, 8, 3 + 1e-8}, {1, 1, 1, 1}};
   for (const auto& d : degenerate) {
-    ViewItem view = Device(900, 520);
+    ViewRecord view = Device(900, 520);
     ViewSetWindow(&view, -4, -5, 26, 21);
     ViewSetWindow(&view, d[0], d[1], d[2], d[3]);
     EXPECT_EQ(view.window[2], d[2]);

@@ -536,8 +536,8 @@ TEST_F(ModelHelpers, AppendingToAWindowTextStartsANewLineOnlyAfterSomeText) {
   RegisterClassA(&plain);
   HWND edit = CreateWindowExA(0, "HelperText", "", WS_POPUP, 0, 0, 100, 50, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(edit, nullptr);
-  AppendWindowText(edit, "Kat 1");
-  AppendWindowText(edit, "Kat 2");
+  AppendWindowLine(edit, "Kat 1");
+  AppendWindowLine(edit, "Kat 2");
   char text[64] = {};
   GetWindowTextA(edit, text, sizeof text);
   EXPECT_STREQ(text, "Kat 1\nKat 2");

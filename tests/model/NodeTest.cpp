@@ -181,7 +181,7 @@ TEST_F(Node, ANodeIsUnusedWhenOnlyAxesOrDeletedObjectsRemain) {
   EXPECT_FALSE(node->IsUnused());
 }
 
-TEST_F(Node, DetachHiddenMembersMovesOnlyTheLockedMemberToANewNodeAtTheSamePlace) {
+TEST_F(Node, DetachFixedMembersMovesOnlyTheLockedMemberToANewNodeAtTheSamePlace) {
   CTestMember* open = Member(KIND_BEAM, {0, 0}, {3, 0});
   CTestMember* locked = Member(KIND_BEAM, {0, 0}, {0, 3});
   CLayer* layer = window->m_layers.AddLayer("Kilitli");
@@ -190,7 +190,7 @@ TEST_F(Node, DetachHiddenMembersMovesOnlyTheLockedMemberToANewNodeAtTheSamePlace
   CNode* node = window->FindNodeAt(0, 0);
   const int32_t before = window->m_nodes->GetCount();
 
-  node->DetachHiddenMembers();
+  node->DetachFixedMembers();
   EXPECT_EQ(window->m_nodes->GetCount(), before + 1);
   EXPECT_EQ(Handles(node, NODE_LIST_BEAMS), std::vector<int32_t>{open->m_handle});
   CNode* other = locked->GetNode(0);

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "foundation/Clipping.h"
+#include "foundation/LinkedList.h"
 #include "model/BinaryFile.h"
 #include "model/Node.h"
 #include "model/NodeTable.h"
@@ -207,11 +210,11 @@ TEST_F(DrawingWndServices, SelectionSnapshotsFollowTheSelectedBits) {
   auto* a = AddObject(&window, orv::testing::kTestKindA, {{0, 0}, {1, 0}}, 0);
   AddObject(&window, orv::testing::kTestKindA, {{0, 1}, {1, 1}}, 0);
   AddObject(&window, orv::testing::kTestKindB, {{0, 2}}, 0);
-  window.SelectAll();
+  window.OnSelectAll();
   EXPECT_EQ(window.CollectSelection(), 3);
   EXPECT_EQ(window.GetSelectedObjects().GetCount(), 3);
   a->Deselect(false);
-  window.InvertSelection();
+  window.OnInvertSelection();
   EXPECT_EQ(window.CountSelected(), 1);
   EXPECT_TRUE(a->HasStatus(OBJECT_SELECTED));
   window.CollectSelection();
@@ -312,6 +315,34 @@ TEST_F(DrawingWndServices, NeighbouringStoreysAreFoundFromTheBaseStorey) {
   EXPECT_EQ(window(1)->GetNextStoreyWindow(), window(2));
   EXPECT_EQ(window(0)->GetPrevStoreyWindow(), nullptr);
   EXPECT_EQ(window(2)->GetNextStoreyWindow(), nullptr);
+}
+
+TEST_F(DrawingWndServices, TheCeilingViewTakesItsReferencesFromTheWallsAndRoomSlabsAboveAndItsOwn) {
+  CProject project;
+  project.InitNew("P");
+  project.InsertStory(0, true);  // above
+  auto window = [&](int32_t i) { return static_cast<CDrawingWnd*>(project.GetStory(i)->GetWindow()); };
+  CDrawingWnd* above = window(0);
+  CDrawingWnd* own = window(1);
+  ASSERT_EQ(own->GetPrevStoreyWindow(), above);
+  // A wall above with its two faces drawn and its end face not, standing on its two nodes.
+  CTestObject* wall = AddObject(above, KIND_WALL, {{0, 0}, {4, 0}}, 0);
+  for (int32_t end = 0; end < 2; ++end)
+    wall->m_nodeIds.push_back(above->GetNodeId(above->FindOrCreateNode(4.0 * end, 0)));
+  wall->m_outline->Append(new TaggedSegment{{{0, 0.1}, {4, 0.1}}, 1, 1});
+  wall->m_outline->Append(new TaggedSegment{{{4, 0.1}, {4, -0.1}}, 2, 0});
+  wall->m_outline->Append(new TaggedSegment{{{4, -0.1}, {0, -0.1}}, 3, 1});
+  // A room slab on this storey: its four edges, the last corner joined to the first.
+  AddObject(own, KIND_SLAB, {{0, 0}, {4, 0}, {4, 3}, {0, 3}}, 0);
+  own->EnterFormworkMode();
+  const std::vector<std::array<double, 4>> segments = {
+      {0, 0.1, 4, 0.1}, {4, -0.1, 0, -0.1}, {0, 0, 4, 0}, {4, 0, 4, 3}, {4, 3, 0, 3}, {0, 3, 0, 0}};
+  EXPECT_EQ(own->m_referenceSegments, segments);
+  EXPECT_EQ(own->m_referencePoints.size(), 2u);
+  if (own->m_referencePoints.size() == 2) EXPECT_EQ(own->m_referencePoints[1].x, 4);
+  own->LeaveFormworkMode();
+  EXPECT_TRUE(own->m_referenceSegments.empty());
+  EXPECT_TRUE(own->m_referencePoints.empty());
 }
 
 TEST_F(DrawingWndServices, TheNextAxisNameAdvancesByNumberOrThroughTheAlphabet) {

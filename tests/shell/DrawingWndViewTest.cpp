@@ -116,7 +116,7 @@ TEST_F(DrawingWndView, ZoomExtentsOfAnEmptyDrawingPromptsAndZoomsNothing) {
   EXPECT_EQ(window.GetLastPrompt(), IDS_NO_LIMITS);
   EXPECT_EQ(window.GetZoomHistoryCount(), entries);
   // Extents without height: no zoom and no prompt.
-  window.ShowPrompt(0);
+  window.ShowPromptId(0);
   window.m_extents = {0, 1, 10, 1};
   EXPECT_FALSE(window.ZoomExtents(true, false));
   EXPECT_EQ(window.GetLastPrompt(), 0u);

@@ -28,7 +28,7 @@ TEST_F(MainFrameCommands, TheTogglesFlipTheirFlagsAndShowTheirPrompts) {
   for (const auto& c : cases) {
     for (int flip = 0; flip < 2; ++flip) {
       const BYTE before = *c.flag;
-      plan_->ShowPrompt(0);
+      plan_->ShowPromptId(0);
       EXPECT_TRUE(frame_->OnToggleMode(c.id)) << c.id;
       EXPECT_EQ(*c.flag, before ? 0 : 1) << c.id;
       EXPECT_EQ(plan_->GetLastPrompt(), *c.flag ? c.promptOn : c.promptOff) << c.id;

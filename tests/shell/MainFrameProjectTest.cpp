@@ -419,7 +419,7 @@ TEST_F(ProjectCommands, AMessageNamesTheFileByItsPathOnTheDisk) {
 TEST_F(ProjectCommands, ClosingTheProjectClearsThePromptAndHidesTheToolTip) {
   Command(ID_NEW_PROJECT);
   CDrawingWnd* plan = GetOpenProject()->GetStory(0)->GetWindow();
-  plan->ShowPrompt(IDS_PROMPT_COLUMN_FINISH);
+  plan->ShowPromptId(IDS_PROMPT_COLUMN_FINISH);
   CString prompt;
   frame_->GetStatusBar()->GetPaneText(1, prompt);
   ASSERT_STREQ(static_cast<LPCTSTR>(prompt), "Kolonu son haline getirin.");
