@@ -147,7 +147,12 @@ function(orv_library name folders)
   add_library(${name} STATIC ${sources})
   orv_target_defaults(${name})
   target_link_libraries(${name} PUBLIC ${ARGN})
-  orv_unity(${name})
+  # A library of single files (the X11 backend with the program's choice of display) keeps one object a file: a
+  # program takes from its archive only what it uses, and the test harness, which chooses its own display, would
+  # otherwise get the program's choice too and define it twice.
+  if(NOT files)
+    orv_unity(${name})
+  endif()
   if(folders MATCHES "^platform")
     orv_use_pch(${name} orv_pch_platform)
   else()
