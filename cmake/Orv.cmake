@@ -71,8 +71,9 @@ endfunction()
 # recompiles its group only. A source's group follows from a hash of its name, not from its place in the folder,
 # so a file added or removed moves no other file into another group (its objects stay in the compiler cache); only a
 # folder growing past a multiple of the batch size regroups it. Sources of one target therefore share one
-# namespace: names of file scope (in an anonymous namespace, `static`) are kept distinct within a folder. Off until
-# every group of every folder compiles; `-DORV_UNITY=ON` builds that way.
+# namespace: names of file scope (in an anonymous namespace, `static`) are kept distinct within a folder
+# (scripts/unity-check.sh checks it). Off unless asked for: in a developer's build a change recompiles its own file,
+# not its group, and the compiler cache keeps each file's object; scripts/test.sh, and so CI, turns it on.
 option(ORV_UNITY "Compile each target's sources in groups, one translation unit a group (unity build)" OFF)
 set(ORV_UNITY_BATCH 8 CACHE STRING "The number of sources a unity group holds on average")
 if(ORV_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -146,7 +147,12 @@ function(orv_library name folders)
   add_library(${name} STATIC ${sources})
   orv_target_defaults(${name})
   target_link_libraries(${name} PUBLIC ${ARGN})
-  orv_unity(${name})
+  # A library of single files (the X11 backend with the program's choice of display) keeps one object a file: a
+  # program takes from its archive only what it uses, and the test harness, which chooses its own display, would
+  # otherwise get the program's choice too and define it twice.
+  if(NOT files)
+    orv_unity(${name})
+  endif()
   if(folders MATCHES "^platform")
     orv_use_pch(${name} orv_pch_platform)
   else()

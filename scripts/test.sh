@@ -36,7 +36,9 @@ measure_cpu() {
 
 start=$(date +%s)
 mkdir -p "$build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_BENCH=OFF >/dev/null
+# A cold build, which CI's is, costs far less in unity groups (cmake/Orv.cmake); ORV_UNITY=OFF builds file by file.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_BENCH=OFF \
+  -DORV_UNITY="${ORV_UNITY:-ON}" >/dev/null
 cmake --build "$build" -j "$jobs"
 built=$(date +%s)
 measure_cpu
@@ -75,7 +77,8 @@ if $all_builds; then
     dir=$build-$(echo "$type" | tr '[:upper:]' '[:lower:]')
     echo
     echo "The $type build with the tests ($dir):"
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DORV_BENCH=ON >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DORV_BENCH=ON -DORV_UNITY="${ORV_UNITY:-ON}" \
+      >/dev/null
     if cmake --build "$dir" -j "$jobs"; then
       ctest --test-dir "$dir" -j "$jobs" --output-on-failure "$@" || status=1
     else

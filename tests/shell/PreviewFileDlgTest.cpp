@@ -19,8 +19,8 @@
 
 namespace {
 
-using orv::testing::Bytes;
 using orv::testing::MessageBoxes;
+using orv::testing::PreviewBytes;
 using orv::testing::ScriptModalDialog;
 
 const char kAllFiles[] = "Tüm Dosyalar (*.*)|*.*|";
@@ -92,12 +92,12 @@ TEST_F(PreviewFileDialog, ShowsABitmapFittedAProjectWithItsNameABlockAndNothingF
   WriteFile("resim.bmp", SolidBmp(100, 50, 0xFF0000));
   const std::string plan = WriteProject("plan.prj", "Deneme Projesi");
   g_objectSettings->m_light1.m_int12 = 3;  // the project file carries another value
-  Bytes corrupt = ReadFile(plan);
+  PreviewBytes corrupt = ReadFile(plan);
   corrupt.resize(corrupt.size() / 3);
   WriteFile("bozuk.prj", corrupt);
   WriteFile("KOPYA.PRJ", ReadFile(plan));
   WriteBlock("blok.blk", {{-300, -300}, {-250, -280}});
-  const Bytes settings = SettingsState();
+  const PreviewBytes settings = SettingsState();
   const std::string folder = WindowsPathFromHost(ProgramFolder());
 
   CPreviewFileDlg dialog(TRUE, "PRJ", nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kAllFiles);

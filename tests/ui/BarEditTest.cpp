@@ -43,7 +43,7 @@ int CBarEditFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (COrvMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
   ::SetMenu(m_hWnd, ::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_BE_MENU)));
   EnableDocking(CBRS_ALIGN_ANY);
-  if (!m_menuBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_SIZE_DYNAMIC, kMenuBarId)) return -1;
+  if (!m_menuBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_SIZE_DYNAMIC, kBarEditMenuBarId)) return -1;
   m_menuBar.SetDefaultMenuId(IDR_BE_MENU);
   m_menuBar.EnableDocking(CBRS_ALIGN_TOP);
   DockControlBar(&m_menuBar);

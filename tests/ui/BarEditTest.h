@@ -19,7 +19,7 @@
 
 extern const ResourceModule g_barEditTestResources;
 
-constexpr UINT kMenuBarId = 59412;
+constexpr UINT kBarEditMenuBarId = 59412;
 constexpr UINT kToolBarId = 0xE810;
 
 // The menu bar docked at the top, the toolbar at the bottom (clear of the menus that open below the menu bar).

@@ -9,8 +9,8 @@
 
 namespace {
 
-using orv::testing::Bytes;
 using orv::testing::MessageBoxes;
+using orv::testing::PreviewBytes;
 
 // Counts of non-white pixels of a 32-bit packed bitmap in its four quarters, and of white ones.
 struct Coverage {
@@ -77,15 +77,15 @@ TEST_F(BlockPreview, AnEmptyBlockGivesAWhitePicture) {
 
 TEST_F(BlockPreview, AFileThatIsNoBlockFileGivesNoPicture) {
   const std::string good = WriteBlock("iyi.blk", {{0, 0}, {1, 1}});
-  Bytes whole = ReadFile(good);
-  Bytes cut(whole.begin(), whole.end() - 20);
+  PreviewBytes whole = ReadFile(good);
+  PreviewBytes cut(whole.begin(), whole.end() - 20);
   const std::string truncated = WriteFile("kesik.blk", cut);
   HGLOBAL picture = reinterpret_cast<HGLOBAL>(1);
   EXPECT_FALSE(RenderBlockFilePreview(truncated.c_str(), &picture, 40, 30));
   EXPECT_EQ(picture, nullptr);
 
   // Nor a foreign file, which is passed over quietly while the user browses.
-  const std::string foreign = WriteFile("yabanci.blk", Bytes{'G', 'P', 'D', '2', '\r', '\n'});
+  const std::string foreign = WriteFile("yabanci.blk", PreviewBytes{'G', 'P', 'D', '2', '\r', '\n'});
   EXPECT_FALSE(RenderBlockFilePreview(foreign.c_str(), &picture, 40, 30));
   EXPECT_EQ(picture, nullptr);
   EXPECT_TRUE(MessageBoxes().empty());

@@ -30,7 +30,7 @@ class MenuBarStateTest : public BarEditTest {
   }
   CString Key() const {
     CString key;
-    key.Format("%s-%d", kPath, kMenuBarId);
+    key.Format("%s-%d", kPath, kBarEditMenuBarId);
     return key;
   }
   // The program closed and started again: the frame rebuilt, and nothing kept in memory.

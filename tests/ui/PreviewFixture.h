@@ -28,7 +28,7 @@
 
 namespace orv::testing {
 
-using Bytes = std::vector<uint8_t>;
+using PreviewBytes = std::vector<uint8_t>;
 
 class PreviewTest : public WindowTest {
  protected:
@@ -63,7 +63,7 @@ class PreviewTest : public WindowTest {
     return path;
   }
 
-  std::string WriteFile(const std::string& file, const Bytes& bytes) {
+  std::string WriteFile(const std::string& file, const PreviewBytes& bytes) {
     const std::string path = ProgramPath(file);
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
@@ -71,8 +71,8 @@ class PreviewTest : public WindowTest {
     return path;
   }
 
-  static Bytes ReadFile(const std::string& path) {
-    Bytes bytes;
+  static PreviewBytes ReadFile(const std::string& path) {
+    PreviewBytes bytes;
     FILE* f = std::fopen(path.c_str(), "rb");
     for (int c; f && (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<uint8_t>(c));
     if (f) std::fclose(f);
@@ -80,9 +80,9 @@ class PreviewTest : public WindowTest {
   }
 
   // Everything of the global settings a browse could touch, as bytes.
-  static Bytes SettingsState() {
-    Bytes state = WriteSettingsImage(*g_objectSettings);
-    const Bytes design = WriteSettingsImage(*g_designSettings);
+  static PreviewBytes SettingsState() {
+    PreviewBytes state = WriteSettingsImage(*g_objectSettings);
+    const PreviewBytes design = WriteSettingsImage(*g_designSettings);
     state.insert(state.end(), design.begin(), design.end());
     state.push_back(static_cast<uint8_t>(g_penWidths[0] * 100));
     state.push_back(static_cast<uint8_t>(g_layerTable->GetCount()));
@@ -90,8 +90,8 @@ class PreviewTest : public WindowTest {
   }
 
   // A 24-bit BMP of one colour (0xRRGGBB).
-  static Bytes SolidBmp(int width, int height, uint32_t colour) {
-    Bytes out = {'B', 'M'};
+  static PreviewBytes SolidBmp(int width, int height, uint32_t colour) {
+    PreviewBytes out = {'B', 'M'};
     auto put32 = [&](uint32_t v) {
       for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };

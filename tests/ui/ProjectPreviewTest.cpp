@@ -10,8 +10,8 @@
 
 namespace {
 
-using orv::testing::Bytes;
 using orv::testing::MessageBoxes;
+using orv::testing::PreviewBytes;
 
 // A packed bitmap's header and the colour (0xRRGGBB) of a pixel counted from the top of a 32-bit one.
 struct PackedView {
@@ -72,7 +72,7 @@ TEST_F(ProjectPreview, BrowsingAProjectLeavesTheGlobalSettingsAsTheyWere) {
   const std::string path = WriteProject("plan.prj", "Ayarlar");
   g_objectSettings->m_light1.m_int12 = 1;
   g_penWidths[0] = 0.5;
-  const Bytes before = SettingsState();
+  const PreviewBytes before = SettingsState();
 
   ProjectPreviewRecord record;
   ASSERT_TRUE(RenderProjectPreview(path.c_str(), record, 40, 30));
@@ -83,11 +83,11 @@ TEST_F(ProjectPreview, BrowsingAProjectLeavesTheGlobalSettingsAsTheyWere) {
 
 TEST_F(ProjectPreview, AFileThatIsNoReadableProjectGivesNoPictureAndNoMessage) {
   const std::string good = WriteProject("plan.prj", "Tam");
-  Bytes whole = ReadFile(good);
-  Bytes header(whole.begin(), whole.begin() + 64);
-  Bytes garbage = header;
+  PreviewBytes whole = ReadFile(good);
+  PreviewBytes header(whole.begin(), whole.begin() + 64);
+  PreviewBytes garbage = header;
   for (int i = 0; i < 4000; ++i) garbage.push_back(static_cast<uint8_t>(i * 37));
-  Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2));
+  PreviewBytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2));
   struct Case {
     const char* name;
     std::string path;
@@ -95,14 +95,14 @@ TEST_F(ProjectPreview, AFileThatIsNoReadableProjectGivesNoPictureAndNoMessage) {
   const Case cases[] = {
       {"the project header, then rubbish", WriteFile("rubbish.prj", garbage)},
       {"a project cut in half", WriteFile("cut.prj", cut)},
-      {"a foreign file", WriteFile("text.prj", Bytes{'G', 'P', 'D', '2', '\r', '\n'})},
+      {"a foreign file", WriteFile("text.prj", PreviewBytes{'G', 'P', 'D', '2', '\r', '\n'})},
       {"an empty file", WriteFile("empty.prj", {})},
       {"a missing file", ProgramPath("missing.prj")},
   };
   CProject open;
   SetOpenProject(&open);
   g_objectSettings->m_light1.m_int12 = 7;
-  const Bytes before = SettingsState();
+  const PreviewBytes before = SettingsState();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ProjectPreviewRecord record;

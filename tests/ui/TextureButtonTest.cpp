@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int BUTTON_ID = 1230;
+constexpr int TEXTURE_BUTTON_ID = 1230;
 
 class TextureButton : public orv::testing::WindowTest {
  protected:
@@ -18,9 +18,9 @@ class TextureButton : public orv::testing::WindowTest {
     ASSERT_TRUE(
         host_.CreateEx(0, nullptr, "Ayarlar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 400, 300), nullptr, 0));
     ASSERT_NE(CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE, 10, 10, 120, 24, host_.m_hWnd,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(BUTTON_ID)), nullptr, nullptr),
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(TEXTURE_BUTTON_ID)), nullptr, nullptr),
               nullptr);
-    ASSERT_TRUE(button_.Attach(&host_, BUTTON_ID));
+    ASSERT_TRUE(button_.Attach(&host_, TEXTURE_BUTTON_ID));
   }
   void TearDown() override {
     host_.DestroyWindow();
