@@ -339,7 +339,9 @@ TEST_F(DrawingWndServices, TheCeilingViewTakesItsReferencesFromTheWallsAndRoomSl
       {0, 0.1, 4, 0.1}, {4, -0.1, 0, -0.1}, {0, 0, 4, 0}, {4, 0, 4, 3}, {4, 3, 0, 3}, {0, 3, 0, 0}};
   EXPECT_EQ(own->m_referenceSegments, segments);
   EXPECT_EQ(own->m_referencePoints.size(), 2u);
-  if (own->m_referencePoints.size() == 2) EXPECT_EQ(own->m_referencePoints[1].x, 4);
+  if (own->m_referencePoints.size() == 2) {
+    EXPECT_EQ(own->m_referencePoints[1].x, 4);
+  }
   own->LeaveFormworkMode();
   EXPECT_TRUE(own->m_referenceSegments.empty());
   EXPECT_TRUE(own->m_referencePoints.empty());

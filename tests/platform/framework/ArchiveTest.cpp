@@ -718,5 +718,7 @@ TEST(Archive, AStoredMapWithARepeatedKeyIsDamagedAndFreesWhatItRead) {
   EXPECT_EQ(Load(bytes, [&](CArchive& ar) { map.Serialize(ar); }), CArchiveException::generic);
   EXPECT_EQ(g_shapesAlive, alive);
   CObject* value = reinterpret_cast<CObject*>(1);
-  if (map.Lookup(1, value)) EXPECT_EQ(value, nullptr);
+  if (map.Lookup(1, value)) {
+    EXPECT_EQ(value, nullptr);
+  }
 }
