@@ -102,6 +102,7 @@ CSteelProperties SteelGradeProperties(int32_t code) {
 
 int32_t GetColumnSteelGrade() { return Parameters().m_steelClasses[STEEL_COLUMN]; }
 int32_t GetBeamSteelGrade() { return Parameters().m_steelClasses[STEEL_BEAM]; }
+int32_t GetBeamStirrupSteelGrade() { return Parameters().m_steelClasses[STEEL_BEAM_STIRRUP]; }
 int32_t GetStripFootingSteelGrade() { return Parameters().m_steelClasses[STEEL_STRIP_FOOTING]; }
 
 // Columns

@@ -31,6 +31,8 @@ CSteelProperties SteelGradeProperties(int32_t code);
 // The grade codes of the longitudinal bars of the families whose bar lengths depend on the kind of steel.
 int32_t GetColumnSteelGrade();
 int32_t GetBeamSteelGrade();
+// The grade of the beam stirrups.
+int32_t GetBeamStirrupSteelGrade();
 int32_t GetStripFootingSteelGrade();
 // Columns
 double GetColumnFck();

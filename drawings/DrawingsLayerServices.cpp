@@ -2,6 +2,7 @@
 #include "drawings/DrawingsLayerServices.h"
 
 #include "analysis/AnalysisLayerServices.h"
+#include "drawings/BeamElevationActions.h"
 #include "drawings/RebarShape.h"
 
 void RegisterDrawingsClasses(bool on) { CRebarShape::Register(on); }
@@ -9,9 +10,11 @@ void RegisterDrawingsClasses(bool on) { CRebarShape::Register(on); }
 void InstallDrawingsLayerServices() {
   InstallAnalysisLayerServices();
   RegisterDrawingsClasses(true);
+  RegisterBeamElevationActions(true);
 }
 
 void RemoveDrawingsLayerServices() {
+  RegisterBeamElevationActions(false);
   RegisterDrawingsClasses(false);
   RemoveAnalysisLayerServices();
 }

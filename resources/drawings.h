@@ -16,3 +16,8 @@
 #define IDS_JOINT_SECTION_TITLE 25030
 #define IDS_BEAM_SUPPORT_DETAILS_TITLE 57826
 #define IDS_ALL_STOREYS_PREFIX 57827  // the prefix of the sheets of drawings that cover every storey
+
+// The structural menu's beam elevation items
+#define ID_BEAM_ELEVATIONS 11890
+#define ID_TIE_BEAM_ELEVATIONS 11930
+#define ID_BEAM_SUPPORT_DETAILS 40013

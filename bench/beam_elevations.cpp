@@ -1,0 +1,144 @@
+// Speed of the beam elevations on a 20-storey building of 6 × 6 bays with beams along every axis: the measuring run
+// of the rebar take-off over every storey and the support details of every storey laid out on sheets, each beside
+// one regeneration of every storey's plan, the ratio being the figure to watch. The aim is under 3 s a run once the
+// bars are drawn; the figures are reported, not gated.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "bench/ProgramFixture.h"
+#include "drawings/BeamElevation.h"
+#include "foundation/LinkedList.h"
+#include "model/DesignSettings.h"
+#include "model/ObjectKinds.h"
+#include "model/ObjectSettings.h"
+#include "model/Project.h"
+#include "model/Story.h"
+#include "shell/DrawingWnd.h"
+#include "structure/Beam.h"
+#include "structure/Column.h"
+
+namespace {
+
+constexpr double kElevationBay = 5.0;     // m, both directions
+constexpr double kElevationHeight = 3.0;  // m, every storey
+constexpr int32_t kElevationBays = 6;
+constexpr int32_t kElevationStoreys = 20;
+
+class ElevationBuilding {
+ public:
+  ElevationBuilding() {
+    CColumn::Register();
+    g_objectSettings->m_beam.m_thickness = 0.25;
+    g_objectSettings->m_beam.m_delta = 0.125;
+    g_objectSettings->m_beam.m_height = 0.5;
+    g_designSettings->m_detailDrawing = CDetailDrawingSettings{};
+    m_project = m_program.NewProject();
+    for (int32_t i = 1; i < kElevationStoreys; ++i) m_project->InsertStory(0, true);
+    for (int32_t i = 0; i < kElevationStoreys; ++i) m_project->GetStory(i)->SetHeight(kElevationHeight);
+    m_project->RecomputeElevations();
+    for (int32_t s = 0; s < kElevationStoreys; ++s) {
+      CDrawingWnd* plan = m_project->GetStory(s)->GetWindow();
+      for (int32_t i = 0; i <= kElevationBays; ++i)
+        for (int32_t j = 0; j <= kElevationBays; ++j) AddColumn(plan, {i * kElevationBay, j * kElevationBay});
+      for (int32_t i = 0; i <= kElevationBays; ++i)
+        for (int32_t j = 0; j < kElevationBays; ++j) {
+          AddBeam(plan, {j * kElevationBay, i * kElevationBay}, {(j + 1) * kElevationBay, i * kElevationBay});
+          AddBeam(plan, {i * kElevationBay, j * kElevationBay}, {i * kElevationBay, (j + 1) * kElevationBay});
+        }
+      plan->RegenerateAll();
+    }
+  }
+
+  CProject* Project() const { return m_project; }
+
+  // Seconds one regeneration of every storey's plan takes.
+  double RegenerateEveryStorey() const {
+    const auto start = std::chrono::steady_clock::now();
+    for (int32_t s = 0; s < m_project->GetStoryCount(); ++s) m_project->GetStory(s)->GetWindow()->RegenerateAll();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+
+ private:
+  static void AddColumn(CDrawingWndModel* plan, Point2D at) {
+    auto* column = new CColumn(plan);
+    column->AddNodePoints(3);
+    column->m_xLength = 0.5;
+    column->m_yLength = 0.5;
+    column->m_deltaX = 0.25;
+    column->m_deltaY = 0.25;
+    column->AssignHandle();
+    column->m_anchor = at;
+    column->m_origin = at;
+    column->ConnectNodes();
+    plan->GetObjectTable()->Add(column);
+    column->FollowNodes();
+    column->RebuildGeometry();
+  }
+  static void AddBeam(CDrawingWndModel* plan, Point2D a, Point2D b) {
+    auto* beam = new CBeam(plan, KIND_BEAM, BEAM_SUBTYPE_BEAM);
+    beam->SetNodeXY(0, a.x, a.y);
+    beam->SetNodeXY(1, b.x, b.y);
+    beam->AssignHandle();
+    beam->MakeLeftToRight();
+    beam->AddToWindow(plan, 0);
+    // One name per line of beams, as the program numbers them.
+    const bool alongX = a.y == b.y;
+    char name[16];
+    std::snprintf(
+        name, sizeof name, "K%d",
+        alongX ? 1 + static_cast<int32_t>(a.y / kElevationBay) : 100 + static_cast<int32_t>(a.x / kElevationBay));
+    beam->SetEntityId(name);
+  }
+
+  CBenchProgram m_program;
+  CProject* m_project = nullptr;
+};
+
+ElevationBuilding& Building() {
+  static ElevationBuilding* building = new ElevationBuilding;
+  return *building;
+}
+
+void BM_BeamDetailRebars(benchmark::State& state) {
+  ElevationBuilding& building = Building();
+  double run = 0, regeneration = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    CLinkedList* items = CollectBeamDetailRebars(KIND_BEAM);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    run += seconds;
+    while (void* item = items->RemoveHead()) std::free(item);
+    items->Free();
+    regeneration += building.RegenerateEveryStorey();
+  }
+  state.counters["regenerate_ms"] = 1000 * regeneration / static_cast<double>(state.iterations());
+  state.counters["ratio_to_regenerate"] = regeneration > 0 ? run / regeneration : 0;
+}
+
+void BM_BeamSupportDetails(benchmark::State& state) {
+  ElevationBuilding& building = Building();
+  CProject* project = building.Project();
+  double run = 0, regeneration = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    DrawBeamSupportDetails();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    run += seconds;
+    // The sheets go before the next run, which would otherwise ask whether to replace them.
+    while (project->GetFreeWindowCount() > 0) project->DeleteFreeWindow(project->GetFreeWindow(0));
+    regeneration += building.RegenerateEveryStorey();
+  }
+  state.counters["regenerate_ms"] = 1000 * regeneration / static_cast<double>(state.iterations());
+  state.counters["ratio_to_regenerate"] = regeneration > 0 ? run / regeneration : 0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_BeamDetailRebars)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BeamSupportDetails)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

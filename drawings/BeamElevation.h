@@ -1,0 +1,140 @@
+// The beam elevations: every line of beams that follow each other in one direction unrolled into one drawing, with
+// its supports, the stubs of the columns below and above and the axis marks, laid out on numbered sheets; the same
+// walk measures the bars of every beam for the quantity take-off.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "foundation/GeometryRecords.h"
+#include "foundation/LinkedList.h"
+
+class CBeam;
+class CBlock;
+class CDrawObject;
+class CDrawingWnd;
+class CMeasureOnlyWindow;
+class CNode;
+
+// Kinds of the pieces of a beam line.
+inline constexpr int32_t ELEVATION_SEGMENT_SUPPORT = 4;
+inline constexpr int32_t ELEVATION_SEGMENT_SPAN = 5;
+
+// Modes of a drawing run.
+inline constexpr int32_t ELEVATION_MODE_LINES = 101;
+inline constexpr int32_t ELEVATION_MODE_SUPPORT_DETAILS = 102;
+
+// One piece of a beam line, in order along it: spans and supports alternate, a support first and last.
+struct ElevationSegment {
+  int32_t kind = ELEVATION_SEGMENT_SPAN;
+  double length = 0;              // along the line: the support's width or the span's clear span
+  double height = 0;              // span: the member's HEIGHT; support: 0
+  double axisOffset = 0;          // support: distance of its axis mark from its start, once the mark is drawn
+  double level = 0;               // span: the member's ELEVATION (its top); support: 0
+  bool noSupport = false;         // the zero-length piece of a line end with neither support nor crossing beam
+  bool supportAtStart = false;    // span: a support stands at the member's end 0
+  bool supportAtEnd = false;      // span: a support stands at the member's end 1
+  const CBeam* member = nullptr;  // span: the first member of its chain
+};
+
+// The generator: one per command, on the stack. The lengths are metres in the elevation's own frame: x along the
+// line from the start of its first support, y the level as the members store it (0 the top of the storey's slab).
+class CBeamElevation {
+ public:
+  // For beams (kind 5) or tie beams (kind 15): covers, bar signs, colours and text heights from the settings.
+  explicit CBeamElevation(int32_t memberKind);
+  ~CBeamElevation();
+  CBeamElevation(const CBeamElevation&) = delete;
+  CBeamElevation& operator=(const CBeamElevation&) = delete;
+
+  // Runs
+
+  // The lines of the storey's plan window on sheets titled "<storey>-Kiriş Açılımları-N. Pafta".
+  void RunStorey(CDrawingWnd* window);
+  // The support details of every storey, the lowest first, on sheets titled "Tüm Katlar-Kiriş Mesnet Detayları-N.
+  // Pafta".
+  void RunSupportDetails();
+  // Every storey's lines drawn into the hidden window only, for the bars they measure; nothing is laid out.
+  void RunMeasureOnly();
+
+  // Steps
+
+  // Every line of the storey window that begins with a member of the run's kind.
+  void DrawWindowLines();
+  void DrawBeamLine(const CBeam* member);
+  void DrawSpan(const CBeam* member, bool first);
+  // `supportPanel` is the panel a temporary support column was made from, or null.
+  void DrawSupport(const CDrawObject* support, const CBeam* before, const CBeam* after, const CBeam* current,
+                   const CBeam* supportPanel);
+  // A support by a crossing beam: its section as a box, or a flagged zero-length piece without one.
+  void DrawBeamSupport(const CBeam* before, const CBeam* after, const CBeam* current);
+  void DrawColumnAbove(const CDrawObject* support, const CBeam* before, const CBeam* after, const CBeam* current,
+                       double width, double start, const CBeam* supportPanel);
+  void DrawAxisBubble(const CBeam* member, int32_t end, double level);
+  void AddSegment(int32_t kind, double length, double height, double level, const CBeam* member, bool noSupport);
+
+  // The steps of the line that its dimension chains, its cross-section and its bars add; they draw nothing and
+  // measure nothing until those are built.
+  void DrawDimensionChains();
+  void DrawSection(const CBeam* member);
+  void DrawSpanBars(double x0, int32_t index);
+
+  // The record
+
+  CLinkedList* m_result = nullptr;  // measure-only: the caller's list of rebar items
+  bool m_measureOnly = false;
+  int32_t m_stirrupSets = 1;
+  std::vector<ElevationSegment> m_segments;  // the current line's pieces
+  double m_lineAngle = 0;                    // PLANANGLE of the line's first member, degrees
+  Point2D m_lineOrigin{};                    // plan point where the first span's clear span starts
+  double m_lineStartX = 0;                   // x at which the first span begins
+  double m_bubbleLevelStart = 0;
+  double m_bubbleLevelEnd = 0;
+  CDrawingWnd* m_scratchWindow = nullptr;  // hidden; holds what a run makes until the sheets take the blocks
+  CDrawingWnd* m_storeyWindow = nullptr;
+  CDrawingWnd* m_upperWindow = nullptr;  // the plan of the storey above, or null
+  double m_x = 0;
+  CBlock* m_outlineBlock = nullptr;  // the line's elevation lines and texts
+  CBlock* m_lineBlock = nullptr;     // the line's whole drawing, handed to the sheets
+  CLinkedList m_blocks;              // the run's line blocks; the list never owns them
+  double m_beamCover = 0;            // m
+  double m_columnCover = 0;          // m
+  char m_barSign[12] = {};
+  char m_stirrupSign[12] = {};
+  int32_t m_nameColor = 0;
+  int32_t m_bodyColor = 0;
+  int32_t m_dimensionColor = 0;
+  int32_t m_axisColor = 0;
+  int32_t m_axisNameColor = 0;
+  int32_t m_barColor = 0;
+  int32_t m_textColor = 0;
+  int32_t m_totalLengthColor = 0;
+  int32_t m_memberKind = 0;
+  double m_labelHeight = 0;
+  double m_smallTextHeight = 0;
+  int32_t m_mode = ELEVATION_MODE_LINES;
+  double m_levelBelow = 0;  // where the bar shapes stand under the dimension chains
+
+ private:
+  void OpenScratchWindow();
+  void CloseScratchWindow();
+  // The plan window of the storey above the window's, or null.
+  static CDrawingWnd* UpperWindowOf(const CDrawingWnd* window);
+  // Deletes the blocks of the list (measure-only runs, storey by storey) and empties it.
+  void DeleteBlocks();
+
+  std::unique_ptr<CMeasureOnlyWindow> m_scratch;
+};
+
+// Of the axes through the node, the one whose direction differs most from the member's (the first of equals); null
+// when no axis passes there.
+const CDrawObject* FindCrossingAxis(const CBeam* member, const CNode* node);
+
+// The entries: the beam or tie-beam elevations of the window's storey, the support details of every storey, each
+// under the wait cursor; and the measuring run of the quantity take-off, whose list (made by CLinkedList::Create)
+// and items the caller frees.
+void DrawBeamElevations(CDrawingWnd* window);
+void DrawTieBeamElevations(CDrawingWnd* window);
+void DrawBeamSupportDetails();
+CLinkedList* CollectBeamDetailRebars(int32_t kind);

@@ -1,0 +1,123 @@
+// The beam elevations as the user meets them: the structural menu's three items sent to the program's main frame on
+// the shared analysed-and-designed two-storey building, each opening its numbered sheets with one block per line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "drafting/Block.h"
+#include "drawings/BeamElevationActions.h"
+#include "drawings/DrawingsLayerServices.h"
+#include "foundation/ObjectSetWalk.h"
+#include "model/DesignSettings.h"
+#include "model/Project.h"
+#include "model/Story.h"
+#include "platform/testing/Input.h"
+#include "platform/testing/WindowCapture.h"
+#include "resources/drawings.h"
+#include "structure/MemberNames.h"
+#include "tests/analysis/DesignedBuildingFixture.h"
+
+namespace {
+
+using orv::testing::PumpUntilIdle;
+
+class BeamElevationProgram : public orv::testing::DesignedBuildingTest {
+ protected:
+  void SetUp() override {
+    DesignedBuildingTest::SetUp();
+    RegisterDrawingsClasses(true);
+    RegisterBeamElevationActions(true);
+    ASSERT_TRUE(DesignBuilding());
+    g_designSettings->m_detailDrawing = CDetailDrawingSettings{};
+  }
+  void TearDown() override {
+    RegisterBeamElevationActions(false);
+    RegisterDrawingsClasses(false);
+    DesignedBuildingTest::TearDown();
+  }
+
+  // The menu item sent with the storey's plan as the active child.
+  void Send(UINT command, int32_t storey) {
+    frame_->activeDrawingWindow = LoadsTest::Storey(storey)->GetWindow();
+    frame_->SendMessage(WM_COMMAND, command, 0);
+    PumpUntilIdle();
+  }
+  std::vector<CDrawingWnd*> Sheets(const std::string& title) const {
+    std::vector<CDrawingWnd*> sheets;
+    for (int32_t i = 0; i < project_->GetFreeWindowCount(); ++i) {
+      CDrawingWnd* window = project_->GetFreeWindow(i);
+      if (std::string(window->GetTitle()).rfind(title, 0) == 0) sheets.push_back(window);
+    }
+    return sheets;
+  }
+  static std::multiset<std::string> BlockNames(const std::vector<CDrawingWnd*>& sheets) {
+    std::multiset<std::string> names;
+    for (CDrawingWnd* sheet : sheets)
+      ForEach<CDrawObject>(sheet->GetObjectTable(), [&](CDrawObject* object) {
+        if (object->GetKind() == KIND_BLOCK) names.insert(object->m_entityId);
+      });
+    return names;
+  }
+  // The display names of the storey's beams (or tie beams) of these stored names.
+  std::multiset<std::string> DisplayNames(int32_t storey, std::initializer_list<const char*> stored) const {
+    std::multiset<std::string> names;
+    for (const char* name : stored)
+      for (CDrawObject* object : Objects(storey))
+        if (std::string(object->m_entityId) == name) {
+          std::string shown;
+          GetMemberDisplayName(object, shown);
+          names.insert(shown);
+          break;
+        }
+    return names;
+  }
+};
+
+TEST_F(BeamElevationProgram, TheBeamItemOpensTheStoreysSheetsWithOneBlockPerLine) {
+  const std::string prefix = std::string(LoadsTest::Storey(0)->m_name) + "-Kiriş Açılımları-";
+  Send(ID_BEAM_ELEVATIONS, 0);
+  const std::vector<CDrawingWnd*> sheets = Sheets(prefix);
+  ASSERT_FALSE(sheets.empty());
+  EXPECT_STREQ(sheets[0]->GetTitle(), (prefix + "1. Pafta").c_str());
+  EXPECT_EQ(BlockNames(sheets), DisplayNames(0, {"K1", "K2", "K3", "K4", "K5"}));
+
+  frame_->ShowWindow(SW_SHOWNORMAL);
+  frame_->MDIActivate(sheets[0]);
+  sheets[0]->RegenerateAll();
+  // The top left of the sheet, where the longest lines stand.
+  sheets[0]->ZoomWindow({0, 14.6, 8.5, 16.9});
+  sheets[0]->Invalidate();
+  PumpUntilIdle();
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(sheets[0]->m_hWnd, "drawings/beam-elevations"));
+}
+
+TEST_F(BeamElevationProgram, TheTieBeamItemOnTheBaseStoreyDrawsItsTieBeams) {
+  const std::string prefix = std::string(LoadsTest::Storey(1)->m_name) + "-Kiriş Açılımları-";
+  Send(ID_TIE_BEAM_ELEVATIONS, 1);
+  EXPECT_EQ(BlockNames(Sheets(prefix)), DisplayNames(1, {"BK1", "BK2"}));
+}
+
+TEST_F(BeamElevationProgram, TheSupportDetailsItemDrawsEveryStoreysBeamsOnAllStoreySheets) {
+  Send(ID_BEAM_SUPPORT_DETAILS, 0);
+  const std::vector<CDrawingWnd*> sheets = Sheets("Tüm Katlar-Kiriş Mesnet Detayları-");
+  ASSERT_FALSE(sheets.empty());
+  EXPECT_STREQ(sheets[0]->GetTitle(), "Tüm Katlar-Kiriş Mesnet Detayları-1. Pafta");
+  std::multiset<std::string> expected = DisplayNames(0, {"K1", "K2", "K3", "K4", "K5"});
+  for (const std::string& name : DisplayNames(1, {"K1", "K2", "K3", "K4", "K5"})) expected.insert(name);
+  EXPECT_EQ(BlockNames(sheets), expected);
+}
+
+// With only selected members to be drawn and no beam selected the dispatcher refuses the item with its message.
+TEST_F(BeamElevationProgram, WithOnlySelectedOnAndNoBeamSelectedTheItemShowsItsMessageAndOpensNothing) {
+  g_designSettings->m_detailDrawing.m_selectedOnly = 1;
+  const int32_t before = project_->GetFreeWindowCount();
+  orv::testing::ExpectMessageBox(IDOK, "Seçili eleman bulunamadı.");
+  Send(ID_BEAM_ELEVATIONS, 0);
+  EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
+  EXPECT_EQ(project_->GetFreeWindowCount(), before);
+}
+
+}  // namespace
