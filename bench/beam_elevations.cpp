@@ -11,6 +11,7 @@
 
 #include "bench/ProgramFixture.h"
 #include "drawings/BeamElevation.h"
+#include "foundation/ObjectSet.h"
 #include "foundation/LinkedList.h"
 #include "model/DesignSettings.h"
 #include "model/ObjectKinds.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/GeometryRecords.h"
 #include "structure/Column.h"
 
 struct Point2D;
@@ -62,6 +63,15 @@ struct BeamEndSupport {
   std::unique_ptr<CColumn> temporary;
 };
 BeamEndSupport GetBeamEndSupport(const CBeam* beam, int32_t end);
+
+// At that end (0 or 1) of the member's chain, the first span of the beam (kind 5) of another name that crosses it
+// at the largest angle; null when none does. A beam parallel to the chain never crosses it.
+const CBeam* FindCrossingBeamAtChainEnd(const CBeam* member, int32_t end);
+// The clear span of the member's chain as its elevation and its design sheet show it: from the chain's start to its
+// end along its centre line, each end stopped at the face of the support there or, without one, at the edge of a
+// crossing beam; the end then lies on the line through the start in the member's direction. Unlike
+// GetChainClearSpanPoints, a crossing beam stops the span too.
+void GetChainClearSpan(const CBeam* member, Segment2D& out);
 // Whether the support at the beam's end (0 or 1) is long enough to anchor the bars of the face straight: face 3 the
 // top bars, any other value the bottom bars.
 bool SupportAnchorsBars(const CBeam* beam, int32_t end, int32_t face);

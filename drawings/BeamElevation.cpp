@@ -5,7 +5,6 @@
 #include <string>
 #include <unordered_set>
 
-#include "design/ChainClearSpan.h"
 #include "design/Materials.h"
 #include "design/Rules.h"
 #include "drafting/Block.h"

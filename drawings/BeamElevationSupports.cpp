@@ -5,7 +5,7 @@
 #include <limits>
 #include <memory>
 
-#include "design/ChainClearSpan.h"
+#include "design/Rules.h"
 #include "drafting/Block.h"
 #include "drawings/BeamElevation.h"
 #include "foundation/Angles.h"

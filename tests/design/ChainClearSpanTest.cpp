@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "design/ChainClearSpan.h"
+#include "design/Rules.h"
 #include "structure/Beam.h"
 #include "tests/analysis/LoadsFixture.h"
 
