@@ -112,8 +112,14 @@ int WriteReportPdf(const char* commandFile, const char* pdfPath) {
 CReportViewerApp::CReportViewerApp(const std::string& file) : CWinApp(kViewerTitle), m_file(file) {}
 
 CReportViewerApp::~CReportViewerApp() {
-  if (m_frame && ::IsWindow(m_frame->m_hWnd)) m_frame->DestroyWindow();
+  // The frame deletes itself with its window.
+  if (m_frameWindow && ::IsWindow(m_frameWindow)) ::DestroyWindow(m_frameWindow);
+  m_pMainWnd = nullptr;
   if (m_view) m_title.RemoveView(m_view.get());
+}
+
+CFrameWnd* CReportViewerApp::GetFrame() const {
+  return m_frameWindow && ::IsWindow(m_frameWindow) ? m_frame : nullptr;
 }
 
 BOOL CReportViewerApp::InitInstance() {
@@ -128,6 +134,7 @@ BOOL CReportViewerApp::InitInstance() {
     m_frame = nullptr;
     return FALSE;
   }
+  m_frameWindow = m_frame->m_hWnd;
   m_pMainWnd = m_frame;
   m_view = std::make_unique<CReportView>(m_document);
   m_view->SetCloseWithPreview(true);

@@ -64,7 +64,8 @@ class CReportViewerApp : public CWinApp {
   BOOL InitInstance() override;
 
   CReportView* GetView() const { return m_view.get(); }
-  CFrameWnd* GetFrame() const { return m_frame; }
+  // The frame while its window lives.
+  CFrameWnd* GetFrame() const;
 
  private:
   std::string m_file;
@@ -72,4 +73,5 @@ class CReportViewerApp : public CWinApp {
   CDocument m_title;
   std::unique_ptr<CReportView> m_view;
   CFrameWnd* m_frame = nullptr;
+  HWND m_frameWindow = nullptr;
 };
