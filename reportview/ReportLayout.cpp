@@ -259,7 +259,7 @@ HFONT CReportLayout::CreateReportFont(const ReportFontSpec& spec, int32_t dpi) {
   font.lfUnderline = spec.underline ? 1 : 0;
   font.lfStrikeOut = spec.strikeOut ? 1 : 0;
   font.lfCharSet = TURKISH_CHARSET;
-  std::strncpy(font.lfFaceName, spec.face.c_str(), sizeof font.lfFaceName - 1);
+  std::memcpy(font.lfFaceName, spec.face.data(), std::min(spec.face.size(), sizeof font.lfFaceName - 1));
   return CreateFontIndirectA(&font);
 }
 
