@@ -34,6 +34,8 @@ int32_t GetBeamSteelGrade();
 // The grade of the beam stirrups.
 int32_t GetBeamStirrupSteelGrade();
 int32_t GetStripFootingSteelGrade();
+// The grade code of the columns' stirrups, which their hook lengths depend on.
+int32_t GetColumnStirrupSteelGrade();
 // Columns
 double GetColumnFck();
 double GetColumnFcd();

@@ -12,13 +12,13 @@ class CBeamElevationActions : public CStructuralAction {
  public:
   void Run(const StructuralCall& call) override {
     switch (call.item->id) {
-      case ID_BEAM_ELEVATIONS:
+      case ID_STRUCT_BEAM_ELEVATIONS:
         DrawBeamElevations(call.window);
         break;
-      case ID_TIE_BEAM_ELEVATIONS:
+      case ID_STRUCT_TIE_BEAM_ELEVATIONS:
         DrawTieBeamElevations(call.window);
         break;
-      case ID_BEAM_SUPPORT_DETAILS:
+      case ID_STRUCT_BEAM_SUPPORT_DETAILS:
         DrawBeamSupportDetails();
         break;
       default:
@@ -29,7 +29,8 @@ class CBeamElevationActions : public CStructuralAction {
 
 CBeamElevationActions g_beamElevationActions;
 
-constexpr UINT kBeamElevationItems[] = {ID_BEAM_ELEVATIONS, ID_TIE_BEAM_ELEVATIONS, ID_BEAM_SUPPORT_DETAILS};
+constexpr UINT kBeamElevationItems[] = {ID_STRUCT_BEAM_ELEVATIONS, ID_STRUCT_TIE_BEAM_ELEVATIONS,
+                                        ID_STRUCT_BEAM_SUPPORT_DETAILS};
 
 }  // namespace
 

@@ -3,18 +3,23 @@
 
 #include "analysis/AnalysisLayerServices.h"
 #include "drawings/BeamElevationActions.h"
+#include "drawings/ColumnElevation.h"
 #include "drawings/RebarShape.h"
+#include "resources/drawings.h"
+#include "shell/StructCommand.h"
 
 void RegisterDrawingsClasses(bool on) { CRebarShape::Register(on); }
 
 void InstallDrawingsLayerServices() {
   InstallAnalysisLayerServices();
   RegisterDrawingsClasses(true);
+  RegisterStructuralAction(ID_STRUCT_COLUMN_ELEVATIONS, &ColumnElevationAction());
   RegisterBeamElevationActions(true);
 }
 
 void RemoveDrawingsLayerServices() {
   RegisterBeamElevationActions(false);
+  UnregisterStructuralAction(ID_STRUCT_COLUMN_ELEVATIONS);
   RegisterDrawingsClasses(false);
   RemoveAnalysisLayerServices();
 }

@@ -3,9 +3,9 @@
 #pragma once
 
 // The sheet layout of the detail drawings
-#define IDS_SHEET_TITLE 23180              // "%d. Pafta": the sheet's number
+#define IDS_SHEET_TITLE 23180               // "%d. Pafta": the sheet's number
 #define IDS_PLACING_BLOCKS_ON_SHEETS 23210  // progress line while the blocks are laid out
-#define IDS_SHEET_TITLE_WITH_PREFIX 23360  // "%s-%s-%d. Pafta": the prefix (a storey), the drawing's title, the number
+#define IDS_SHEET_TITLE_WITH_PREFIX 23360   // "%s-%s-%d. Pafta": the prefix (a storey), the drawing's title, the number
 
 // The titles of the detail drawings, each leading its sheets' titles
 #define IDS_BEAM_ELEVATIONS_TITLE 23400
@@ -17,7 +17,11 @@
 #define IDS_BEAM_SUPPORT_DETAILS_TITLE 57826
 #define IDS_ALL_STOREYS_PREFIX 57827  // the prefix of the sheets of drawings that cover every storey
 
-// The structural menu's beam elevation items
-#define ID_BEAM_ELEVATIONS 11890
-#define ID_TIE_BEAM_ELEVATIONS 11930
-#define ID_BEAM_SUPPORT_DETAILS 40013
+// The detail-drawing items of the structural menus
+#define ID_STRUCT_BEAM_ELEVATIONS 11890       // "K&iriş Açılımları"
+#define ID_STRUCT_COLUMN_ELEVATIONS 11900     // "Ko&lon Düşey Açılımları"
+#define ID_STRUCT_TIE_BEAM_ELEVATIONS 11930   // "Ba&ğ Kirişi Açılımları"
+#define ID_STRUCT_BEAM_SUPPORT_DETAILS 40013  // "Kiri&ş Mesnet Detayları"
+
+// The bar kinds that name the rebar items of a measuring run in the quantity take-off
+#define IDS_COLUMN_STIRRUP_ITEM 32510  // "Kolon Etriye"

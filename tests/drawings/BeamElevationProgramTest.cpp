@@ -78,7 +78,7 @@ class BeamElevationProgram : public orv::testing::DesignedBuildingTest {
 
 TEST_F(BeamElevationProgram, TheBeamItemOpensTheStoreysSheetsWithOneBlockPerLine) {
   const std::string prefix = std::string(LoadsTest::Storey(0)->m_name) + "-Kiriş Açılımları-";
-  Send(ID_BEAM_ELEVATIONS, 0);
+  Send(ID_STRUCT_BEAM_ELEVATIONS, 0);
   const std::vector<CDrawingWnd*> sheets = Sheets(prefix);
   ASSERT_FALSE(sheets.empty());
   EXPECT_STREQ(sheets[0]->GetTitle(), (prefix + "1. Pafta").c_str());
@@ -96,12 +96,12 @@ TEST_F(BeamElevationProgram, TheBeamItemOpensTheStoreysSheetsWithOneBlockPerLine
 
 TEST_F(BeamElevationProgram, TheTieBeamItemOnTheBaseStoreyDrawsItsTieBeams) {
   const std::string prefix = std::string(LoadsTest::Storey(1)->m_name) + "-Kiriş Açılımları-";
-  Send(ID_TIE_BEAM_ELEVATIONS, 1);
+  Send(ID_STRUCT_TIE_BEAM_ELEVATIONS, 1);
   EXPECT_EQ(BlockNames(Sheets(prefix)), DisplayNames(1, {"BK1", "BK2"}));
 }
 
 TEST_F(BeamElevationProgram, TheSupportDetailsItemDrawsEveryStoreysBeamsOnAllStoreySheets) {
-  Send(ID_BEAM_SUPPORT_DETAILS, 0);
+  Send(ID_STRUCT_BEAM_SUPPORT_DETAILS, 0);
   const std::vector<CDrawingWnd*> sheets = Sheets("Tüm Katlar-Kiriş Mesnet Detayları-");
   ASSERT_FALSE(sheets.empty());
   EXPECT_STREQ(sheets[0]->GetTitle(), "Tüm Katlar-Kiriş Mesnet Detayları-1. Pafta");
@@ -115,7 +115,7 @@ TEST_F(BeamElevationProgram, WithOnlySelectedOnAndNoBeamSelectedTheItemShowsItsM
   g_designSettings->m_detailDrawing.m_selectedOnly = 1;
   const int32_t before = project_->GetFreeWindowCount();
   orv::testing::ExpectMessageBox(IDOK, "Seçili eleman bulunamadı.");
-  Send(ID_BEAM_ELEVATIONS, 0);
+  Send(ID_STRUCT_BEAM_ELEVATIONS, 0);
   EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
   EXPECT_EQ(project_->GetFreeWindowCount(), before);
 }
