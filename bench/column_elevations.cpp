@@ -1,8 +1,8 @@
 // Speed of the column bar take-off: the rebar quantity report measures every column of every storey through
-// MeasureColumnBars, and each call regenerates the column's storey window. Measured over the 980 columns of a
-// 20-storey building of 6 × 6 bays with the bars set here; the figure to reach is all of them in under 3 s. Beside
-// it, the time per column and its ratio to one regeneration of the three windows a measurement involves (the storey's
-// and those above and below).
+// MeasureColumnBars, each call regenerating the column's storey window, or through CColumnBarTakeOff, which
+// regenerates each storey window once. Measured over the 980 columns of a 20-storey building of 6 × 6 bays with the
+// bars set here; the figure to reach is all of them in under 3 s. Beside it, the time per column and its ratio to one
+// regeneration of the three windows a measurement involves (the storey's and those above and below).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -127,7 +127,9 @@ double ThreeWindowRegeneration() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_MeasureEveryColumn(benchmark::State& state) {
+// Runs `measure` (member, items) → length over every column, once per iteration, and reports the figures.
+template <typename Measure>
+void MeasureEveryColumn(benchmark::State& state, Measure measure) {
   const std::vector<CColumn*>& columns = ElevationBuilding().Columns();
   CLinkedList items;
   double measured = 0;
@@ -135,10 +137,7 @@ void BM_MeasureEveryColumn(benchmark::State& state) {
   int64_t runs = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    for (CColumn* column : columns) {
-      measured += MeasureColumnBars(column, items);
-      FreeElevationItems(items);
-    }
+    measured += measure(columns, items);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++runs;
   }
@@ -154,6 +153,32 @@ void BM_MeasureEveryColumn(benchmark::State& state) {
   state.counters["ratio_to_regenerate_3"] = regeneration > 0 ? perColumn / regeneration : 0;
 }
 
+// Each call on its own, regenerating its storey window.
+void BM_MeasureEveryColumn(benchmark::State& state) {
+  MeasureEveryColumn(state, [](const std::vector<CColumn*>& columns, CLinkedList& items) {
+    double sum = 0;
+    for (CColumn* column : columns) {
+      sum += MeasureColumnBars(column, items);
+      FreeElevationItems(items);
+    }
+    return sum;
+  });
+}
+
+// The take-off's way: each storey window regenerated once.
+void BM_TakeOffEveryColumn(benchmark::State& state) {
+  MeasureEveryColumn(state, [](const std::vector<CColumn*>& columns, CLinkedList& items) {
+    CColumnBarTakeOff takeOff;
+    double sum = 0;
+    for (CColumn* column : columns) {
+      sum += takeOff.Measure(column, items);
+      FreeElevationItems(items);
+    }
+    return sum;
+  });
+}
+
 BENCHMARK(BM_MeasureEveryColumn)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TakeOffEveryColumn)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

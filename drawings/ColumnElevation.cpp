@@ -1,5 +1,6 @@
 #include "drawings/ColumnElevation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -86,7 +87,7 @@ CColumnElevation::~CColumnElevation() { EndRun(); }
 void CColumnElevation::BeginRun(CDrawingWnd* storeyWindow) {
   m_scratch = std::make_unique<CMeasureOnlyWindow>();
   m_storeyWindow = storeyWindow;
-  storeyWindow->RegenerateAll();
+  if (m_regenerateStorey) storeyWindow->RegenerateAll();
   m_windowAbove = storeyWindow->GetPrevStoreyWindow();
   m_windowBelow = storeyWindow->GetNextStoreyWindow();
 }
@@ -393,12 +394,28 @@ void RunColumnElevations(CDrawingWnd* window) {
   elevation.DrawStorey(window);
 }
 
-double MeasureColumnBars(CDrawObject* member, CLinkedList& items) {
+namespace {
+
+double MeasureColumnBarsOnce(CDrawObject* member, CLinkedList& items, bool regenerate) {
   CColumnElevation elevation;
   elevation.m_measureOnly = true;
   elevation.m_results = &items;
+  elevation.m_regenerateStorey = regenerate;
   elevation.MeasureMember(member);
   return elevation.m_measuredLength;
+}
+
+}  // namespace
+
+double MeasureColumnBars(CDrawObject* member, CLinkedList& items) {
+  return MeasureColumnBarsOnce(member, items, true);
+}
+
+double CColumnBarTakeOff::Measure(CDrawObject* member, CLinkedList& items) {
+  const CDrawingWndModel* window = member ? member->GetWindow() : nullptr;
+  const bool seen = std::find(m_regenerated.begin(), m_regenerated.end(), window) != m_regenerated.end();
+  if (!seen && window) m_regenerated.push_back(window);
+  return MeasureColumnBarsOnce(member, items, !seen);
 }
 
 CStructuralAction& ColumnElevationAction() { return g_columnElevationAction; }

@@ -53,6 +53,8 @@ class CColumnElevation {
   // The state the drawing steps share
 
   bool m_measureOnly = false;
+  // Off when the caller has regenerated the storey window since its last change (a take-off of many columns).
+  bool m_regenerateStorey = true;
   CLinkedList* m_results = nullptr;  // the caller's list for the stirrup items of a measuring run
   double m_measuredLength = 0;       // one longitudinal bar, m
   CDrawingWnd* m_storeyWindow = nullptr;
@@ -96,5 +98,14 @@ void RunColumnElevations(CDrawingWnd* window);
 // chain); 0 when nothing was measured. Appends the stirrup item ("Kolon Etriye", malloc'ed, the list's owner frees
 // it) when the column has stirrups to count.
 double MeasureColumnBars(CDrawObject* member, CLinkedList& items);
+// The take-off's way through every column of every storey: the same lengths and items as MeasureColumnBars, but
+// each storey window is regenerated only at its first member. Nothing may change the model between two calls.
+class CColumnBarTakeOff {
+ public:
+  double Measure(CDrawObject* member, CLinkedList& items);
+
+ private:
+  std::vector<const CDrawingWndModel*> m_regenerated;
+};
 // The structural-menu provider of "Ko&lon Düşey Açılımları".
 CStructuralAction& ColumnElevationAction();

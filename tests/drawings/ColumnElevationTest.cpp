@@ -491,4 +491,38 @@ TEST_F(ColumnElevationMeasure, TheEntryShowsNoWindowAndLeavesNoneBehind) {
   EXPECT_TRUE(MessageBoxes().empty());
 }
 
+TEST_F(ColumnElevationMeasure, TheTakeOffMeasuresEveryMemberAsEachCallOnItsOwnDoes) {
+  Building();
+  std::vector<CDrawObject*> members;
+  for (int32_t storey = 0; storey < 3; ++storey) {
+    const ColumnElevationStorey& st = storeys_[storey];
+    for (CColumn* column : {st.s1, st.s2, st.s3, st.s4, st.s5}) {
+      SetStirrups(column->m_rebars, 8, 10, 10, 20);
+      members.push_back(column);
+    }
+    members.push_back(st.p1);
+  }
+  CColumnBarTakeOff takeOff;
+  CLinkedList alone;
+  for (CDrawObject* member : members) {
+    SCOPED_TRACE(member->GetHandle());
+    const double single = MeasureColumnBars(member, alone);
+    EXPECT_EQ(takeOff.Measure(member, items_), single);
+    ASSERT_EQ(items_.GetCount(), alone.GetCount());
+    for (int32_t i = 0; i < items_.GetCount(); ++i) {
+      const auto* a = static_cast<const RebarQuantityItem*>(items_.GetAt(i));
+      const auto* b = static_cast<const RebarQuantityItem*>(alone.GetAt(i));
+      EXPECT_EQ(a->member, b->member);
+      EXPECT_EQ(a->role, b->role);
+      EXPECT_EQ(a->length, b->length);
+      EXPECT_EQ(a->diameter, b->diameter);
+      EXPECT_EQ(a->count, b->count);
+      for (size_t k = 0; k < REBAR_ITEM_COMPONENTS; ++k) EXPECT_EQ(a->components[k], b->components[k]);
+    }
+    for (int32_t i = 0; i < alone.GetCount(); ++i) std::free(alone.GetAt(i));
+    alone.RemoveAll();
+    FreeItems();
+  }
+}
+
 }  // namespace
