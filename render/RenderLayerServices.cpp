@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "drafting/Dib.h"
-#include "drawings/DrawingsLayerServices.h"
 #include "model/3DScene.h"
 #include "render/SceneTextures.h"
 #include "render/TextureDlg.h"
+#include "reports/ReportsLayerServices.h"
 #include "ui/BaseDialog.h"
 #include "ui/TextureServices.h"
 
@@ -56,11 +56,11 @@ void RegisterRenderServices(bool on) {
 }
 
 void InstallRenderLayerServices() {
-  InstallDrawingsLayerServices();
+  InstallReportsLayerServices();
   RegisterRenderServices(true);
 }
 
 void RemoveRenderLayerServices() {
   RegisterRenderServices(false);
-  RemoveDrawingsLayerServices();
+  RemoveReportsLayerServices();
 }

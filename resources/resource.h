@@ -13,6 +13,7 @@
 #include "model.h"
 #include "placement.h"
 #include "render.h"
+#include "reports.h"
 #include "shared.h"
 #include "shell.h"
 #include "structure.h"
