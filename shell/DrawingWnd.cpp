@@ -23,6 +23,7 @@
 #include "shell/CommandServices.h"
 #include "shell/MainFrame.h"
 #include "shell/ShellLayerServices.h"
+#include "shell/PromptCounts.h"
 
 // The tables own the window's objects and nodes.
 struct CDrawingWnd::Tables {
@@ -97,6 +98,7 @@ CDrawingWnd::~CDrawingWnd() {
   if (CMainFrame* frame = GetMainFrame()) frame->GetCoordBox()->Unbind(this);
   DestroyFrame();
   DeleteCommands();
+  ForgetPromptCounts(this);
   if (m_ownerStory && m_ownerStory->GetWindow() == this) m_ownerStory->ForgetWindow();
   PopDevice();
   ClearUndo();
