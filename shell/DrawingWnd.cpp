@@ -22,8 +22,8 @@
 #include "model/UndoRecord.h"
 #include "shell/CommandServices.h"
 #include "shell/MainFrame.h"
-#include "shell/ShellLayerServices.h"
 #include "shell/PromptCounts.h"
+#include "shell/ShellLayerServices.h"
 
 // The tables own the window's objects and nodes.
 struct CDrawingWnd::Tables {

@@ -83,6 +83,9 @@ constexpr int kPreviewHeight = 170;
 // A modal window must show this soon after the input that opened it, and be on top this soon after it shows.
 constexpr auto kModalShowsWithin = std::chrono::milliseconds(30s);
 constexpr auto kModalOnTopWithin = std::chrono::milliseconds(1s);
+// The small screen every dialog must fit, less a task bar.
+constexpr int kSmallScreenWidth = 1024;
+constexpr int kSmallScreenHeight = 768 - 28;
 // The time a person takes between two events.
 constexpr auto kPersonPace = std::chrono::milliseconds(200ms);
 
@@ -184,6 +187,10 @@ class Scenario : public orv::testing::PlatformTest, public ::testing::WithParamI
                     << "; windows:" << Titles();
       return 0;
     }
+    // Every window the person meets fits the small screen the program is made for, task bar aside.
+    const orv::testing::WindowBox box = x_->BoxOf(window);
+    EXPECT_LE(box.width, kSmallScreenWidth) << "\"" << title << "\" is wider than a small screen";
+    EXPECT_LE(box.height, kSmallScreenHeight) << "\"" << title << "\" is taller than a small screen";
     return window;
   }
 
