@@ -1,10 +1,10 @@
 // The one place that wires every layer's services at start-up and takes them down at the end.
 #include "program/ProgramServices.h"
 
-#include "drawings/DrawingsLayerServices.h"
+#include "render/RenderLayerServices.h"
 
-// The detail-drawing layer is the highest that supplies services today; a layer above it that adds some chains the
-// detail-drawing layer's and takes its place here.
-void InstallProgramServices() { InstallDrawingsLayerServices(); }
+// The render layer is the highest that supplies services today; a layer above it that adds some chains the render
+// layer's and takes its place here.
+void InstallProgramServices() { InstallRenderLayerServices(); }
 
-void RemoveProgramServices() { RemoveDrawingsLayerServices(); }
+void RemoveProgramServices() { RemoveRenderLayerServices(); }

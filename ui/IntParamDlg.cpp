@@ -1,10 +1,8 @@
 // The "Donatı Edit" dialog of the design sheets: retypes one group of bars, up to four whole numbers.
 #include "ui/IntParamDlg.h"
 
-#include <cstdlib>
-
-#include "foundation/LinkedList.h"
 #include "resources/ui.h"
+#include "ui/SavedValues.h"
 
 namespace {
 constexpr int FIELD_ID[4] = {IDC_PARAM_0, IDC_PARAM_1, IDC_PARAM_2, IDC_PARAM_3};
@@ -15,11 +13,11 @@ ON_EN_CHANGE(IDC_PARAM_1, OnChangeSecond)
 END_MESSAGE_MAP()
 
 CIntParamDlg::CIntParamDlg(CWnd* parent, int32_t* first, int32_t* second, int32_t* third, int32_t* fourth,
-                           UINT templateId, CLinkedList* openings)
+                           UINT templateId, CLinkedList* restoreList)
     : CBaseDialog(parent, templateId),
       m_variables{first, second, third, fourth},
       m_template(templateId),
-      m_openings(openings) {}
+      m_restoreList(restoreList) {}
 
 BOOL CIntParamDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();
@@ -32,17 +30,8 @@ BOOL CIntParamDlg::OnInitDialog() {
   if (m_template == IDD_REBAR_EDIT_HALF && m_variables[1])
     ::SetDlgItemInt(m_hWnd, IDC_PARAM_2, static_cast<UINT>(*m_variables[1] / 2), TRUE);
 
-  if (m_openings) {
-    auto* opening = static_cast<IntParamOpening*>(std::malloc(sizeof(IntParamOpening)));
-    if (opening) {
-      for (int i = 0; i < 4; ++i) {
-        opening->values[i] = m_variables[i] ? *m_variables[i] : 0;
-        opening->variables[i] = m_variables[i];
-      }
-      opening->zero = 0;
-      m_openings->Append(opening);
-    }
-  }
+  // Every opening is recorded, a cancelled one too: Cancel of the sheet replays them all.
+  SaveIntValues(m_restoreList, m_variables[0], m_variables[1], m_variables[2], m_variables[3]);
   return TRUE;
 }
 

@@ -8,19 +8,13 @@
 
 class CLinkedList;
 
-// What the dialog appends to its caller's list each time it opens: the values it opened with, the variables they
-// came from, and a zero word. Allocated with malloc; the list's holder frees it.
-struct IntParamOpening {
-  int32_t values[4];  // undefined where the variable is null
-  int32_t* variables[4];
-  int32_t zero;
-};
-
+// Each time it opens, the dialog appends to its caller's restore list one CSavedValue (ui/SavedValues.h) with the
+// values it opened with and the variables they came from, its double slot empty; the list's holder frees it.
 class CIntParamDlg : public CBaseDialog {
  public:
   // Template IDD_REBAR_EDIT_HALF shows in its third field half the second.
   CIntParamDlg(CWnd* parent, int32_t* first, int32_t* second, int32_t* third, int32_t* fourth, UINT templateId,
-               CLinkedList* openings);
+               CLinkedList* restoreList);
 
   BOOL OnInitDialog() override;
   void OnOK() override;
@@ -33,5 +27,5 @@ class CIntParamDlg : public CBaseDialog {
   CNumericEdit m_fields[4];
   int32_t* m_variables[4];
   UINT m_template;
-  CLinkedList* m_openings;
+  CLinkedList* m_restoreList;
 };

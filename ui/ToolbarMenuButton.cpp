@@ -16,11 +16,11 @@ IMPLEMENT_DYNCREATE(COrvToolbarMenuButtonsButton, COrvToolbarButton)
 
 namespace {
 
-constexpr UINT kSubMenuCommand = static_cast<UINT>(-1);
+constexpr UINT kMenuButtonSubMenuCommand = static_cast<UINT>(-1);
 constexpr int kArrowSize = 9;  // width and height of the drop-down and sub-menu arrows
 
 // Stored bars may hold menu buttons.
-const bool g_registered = [] {
+const bool g_menuButtonRegistered = [] {
   COrvToolbarButton::RegisterStoredClass(RUNTIME_CLASS(COrvToolbarMenuButton));
   return true;
 }();
@@ -147,11 +147,11 @@ void COrvToolbarMenuButton::LoadFromMenu(HMENU menu) {
     item->m_commandId = id;
     if (id == 0) item->m_style = TBBS_SEPARATOR;
     item->m_text = GetMenuItemText(menu, i);
-    if (id == kSubMenuCommand)
+    if (id == kMenuButtonSubMenuCommand)
       item->LoadFromMenu(::GetSubMenu(menu, i));
     else if (id != 0)
       item->SetImageIndex(-1);
-    item->m_isDefault = id != 0 && id != kSubMenuCommand && id == defaultItem;
+    item->m_isDefault = id != 0 && id != kMenuButtonSubMenuCommand && id == defaultItem;
     m_subItems.AddTail(item);
   }
 }
@@ -166,7 +166,7 @@ HMENU COrvToolbarMenuButton::BuildPopupMenu() {
     BOOL appended = FALSE;
     if (item->m_commandId == 0) {
       appended = ::AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    } else if (item->m_commandId == kSubMenuCommand) {
+    } else if (item->m_commandId == kMenuButtonSubMenuCommand) {
       auto* sub = dynamic_cast<COrvToolbarMenuButton*>(item);
       HMENU subMenu = sub ? sub->BuildPopupMenu() : nullptr;
       appended =
@@ -209,7 +209,7 @@ void COrvToolbarMenuButton::ClosePopup() {
 }
 
 BOOL COrvToolbarMenuButton::ClickButton(CWnd* bar, BOOL openNow) {
-  if (m_commandId != 0 && m_commandId != kSubMenuCommand) {
+  if (m_commandId != 0 && m_commandId != kMenuButtonSubMenuCommand) {
     PlayMenuSound("MenuCommand");
     return FALSE;
   }
@@ -235,7 +235,7 @@ BOOL COrvToolbarMenuButton::ClickButton(CWnd* bar, BOOL openNow) {
 }
 
 BOOL COrvToolbarMenuButton::OpenSubMenu(CWnd* window) {
-  if ((m_commandId != 0 && m_commandId != kSubMenuCommand) || m_openPopup) return FALSE;
+  if ((m_commandId != 0 && m_commandId != kMenuButtonSubMenuCommand) || m_openPopup) return FALSE;
   if (!window) window = m_parentBar;
   if (!m_parentBar || !m_parentBar->m_hWnd) return FALSE;
   CPoint at;
@@ -382,7 +382,7 @@ void COrvToolbarMenuButton::DrawAsMenuItem(CDC* pDC, const CRect& rect, CToolbar
   } else {
     draw(text, colour);
   }
-  if (m_commandId == kSubMenuCommand) {
+  if (m_commandId == kMenuButtonSubMenuCommand) {
     CRect box(rect.right - 9 - 2, rect.top, rect.right - 2, rect.bottom);
     DrawArrow(pDC, box, false, greyed ? gm.clrGrayText : colour);
   }
@@ -443,7 +443,7 @@ HMENU COrvToolbarSystemMenuButton::BuildPopupMenu() {
   for (int i = 0; i < count; ++i) {
     const UINT state = ::GetMenuState(m_systemMenu, static_cast<UINT>(i), MF_BYPOSITION);
     const UINT id = ::GetMenuItemID(m_systemMenu, i);
-    if (id == 0 || id == kSubMenuCommand) continue;
+    if (id == 0 || id == kMenuButtonSubMenuCommand) continue;
     if (state & MF_CHECKED) ::CheckMenuItem(menu, id, MF_BYCOMMAND | MF_CHECKED);
     if (state & MF_DISABLED) ::EnableMenuItem(menu, id, MF_BYCOMMAND | MF_DISABLED);
     if (state & MF_GRAYED) ::EnableMenuItem(menu, id, MF_BYCOMMAND | MF_GRAYED);

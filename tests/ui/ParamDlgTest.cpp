@@ -1,7 +1,6 @@
 // The rebar edit and foundation parameter dialogs: the numbers they show, what typing does, and what OK stores.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "foundation/LinkedList.h"
@@ -15,6 +14,7 @@
 #include "ui/FootingParamDlg.h"
 #include "ui/IntParamDlg.h"
 #include "ui/RaftParamDlg.h"
+#include "ui/SavedValues.h"
 
 using orv::testing::ScriptModalDialog;
 
@@ -39,12 +39,12 @@ void PressOK(HWND dialog) { orv::testing::Click(GetDlgItem(dialog, IDOK), POINT{
 class ParamDialogs : public orv::testing::WindowTest {
  protected:
   void TearDown() override {
-    while (openings_.GetCount() > 0) std::free(openings_.RemoveHead());
+    FreeSavedValues(&openings_);
     g_designSettings = nullptr;
     WindowTest::TearDown();
   }
-  const IntParamOpening* Opening(int index) const {
-    return static_cast<const IntParamOpening*>(openings_.GetAt(index));
+  const CSavedValue* Opening(int index) const {
+    return static_cast<const CSavedValue*>(openings_.GetAt(index));
   }
 
   CLinkedList openings_;
@@ -74,12 +74,12 @@ TEST_F(ParamDialogs, TheHalvingRebarEditShowsHalfTheSecondAndFollowsItsTyping) {
   EXPECT_EQ(spacing, 31);
   EXPECT_EQ(half, 15);
   ASSERT_EQ(openings_.GetCount(), 1);
-  EXPECT_EQ(Opening(0)->values[0], 12);
-  EXPECT_EQ(Opening(0)->values[1], 25);
-  EXPECT_EQ(Opening(0)->values[2], 0) << "the third variable's own value, not the half shown";
-  EXPECT_EQ(Opening(0)->variables[1], &spacing);
-  EXPECT_EQ(Opening(0)->variables[3], nullptr);
-  EXPECT_EQ(Opening(0)->zero, 0);
+  EXPECT_EQ(Opening(0)->m_ints[0], 12);
+  EXPECT_EQ(Opening(0)->m_ints[1], 25);
+  EXPECT_EQ(Opening(0)->m_ints[2], 0) << "the third variable's own value, not the half shown";
+  EXPECT_EQ(Opening(0)->m_intTargets[1], &spacing);
+  EXPECT_EQ(Opening(0)->m_intTargets[3], nullptr);
+  EXPECT_EQ(Opening(0)->m_doubleTarget, nullptr);
 }
 
 TEST_F(ParamDialogs, ATwoFieldRebarEditLeavesItsMissingFieldsAloneAndCancelKeepsTheValues) {
