@@ -322,6 +322,41 @@ void RedesignStrongMembers() {
   }
 }
 
+void RedesignVerticalMember(CDrawObject* member) {
+  // The joint below the member set its "weak as the upper column" bits; the check at its own top joint clears every
+  // weak bit, so those are kept across it.
+  constexpr uint32_t kFromJointBelow = DESIGN_WEAK_COLUMN_UPPER_1 | DESIGN_WEAK_COLUMN_UPPER_2;
+  if (auto* column = dynamic_cast<CColumn*>(member)) {
+    if (column->ActsAsPanel()) return;
+    const uint32_t below = column->m_statusFlags & kFromJointBelow;
+    CheckWeakColumnJoint(column, column->GetNode(0), nullptr, nullptr);
+    column->SetStatusFlags(below, true);
+    DesignColumn(*column, column->m_design, column->MeetsStrongColumnRule());
+    SelectColumnBars(*column);
+    CalcColumnCapacityShearMember(column, nullptr);
+    DesignColumnStirrups(*column);
+    return;
+  }
+  CBeam* panel = AsShortPanel(member);
+  if (!panel) return;
+  const uint32_t below = panel->m_statusFlags & kFromJointBelow;
+  panel->SetStatusFlags(DESIGN_STEEL_ABOVE_MAXIMUM, false);
+  {
+    CColumn temporary(panel->GetWindow());
+    MakeColumnFromPanel(panel, &temporary);
+    CheckWeakColumnJoint(&temporary, design::PanelFirstNode(panel), design::PanelLastNode(panel), nullptr);
+    temporary.SetStatusFlags(below, true);
+    DesignColumn(temporary, temporary.m_design, temporary.MeetsStrongColumnRule());
+    MakePanelFromColumn(&temporary, panel, true);
+  }
+  SelectPanelColumnBars(*panel);
+  CalcColumnCapacityShearMember(panel, nullptr);
+  CColumn temporary(panel->GetWindow());
+  MakeColumnFromPanel(panel, &temporary);
+  DesignColumnStirrups(temporary);
+  MakePanelFromColumn(&temporary, panel, true);
+}
+
 // Storey sums of the column forces
 
 void SumStoreyColumnForces(const CStory* story, int32_t loadCase, CStoreyColumnForces& out) {
