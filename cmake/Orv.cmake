@@ -136,8 +136,9 @@ function(orv_library name folders)
     endif()
   endforeach()
   list(APPEND sources ${files})
-  # program/Main.cpp is the program's entry point, linked into the executable rather than the library.
-  list(FILTER sources EXCLUDE REGEX "/program/Main\\.cpp$")
+  # program/Main.cpp and reportview/Main.cpp are the entry points of the program and of the report viewer, linked
+  # into their executables rather than the libraries.
+  list(FILTER sources EXCLUDE REGEX "/(program|reportview)/Main\\.cpp$")
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)

@@ -103,6 +103,7 @@ CSteelProperties SteelGradeProperties(int32_t code) {
 int32_t GetColumnSteelGrade() { return Parameters().m_steelClasses[STEEL_COLUMN]; }
 int32_t GetBeamSteelGrade() { return Parameters().m_steelClasses[STEEL_BEAM]; }
 int32_t GetStripFootingSteelGrade() { return Parameters().m_steelClasses[STEEL_STRIP_FOOTING]; }
+int32_t GetColumnStirrupSteelGrade() { return Parameters().m_steelClasses[STEEL_COLUMN_STIRRUP]; }
 
 // Columns
 double GetColumnFck() { return Concrete(CONCRETE_COLUMN).m_fck; }

@@ -32,6 +32,8 @@ CSteelProperties SteelGradeProperties(int32_t code);
 int32_t GetColumnSteelGrade();
 int32_t GetBeamSteelGrade();
 int32_t GetStripFootingSteelGrade();
+// The grade code of the columns' stirrups, which their hook lengths depend on.
+int32_t GetColumnStirrupSteelGrade();
 // Columns
 double GetColumnFck();
 double GetColumnFcd();

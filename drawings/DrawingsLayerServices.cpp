@@ -2,16 +2,21 @@
 #include "drawings/DrawingsLayerServices.h"
 
 #include "analysis/AnalysisLayerServices.h"
+#include "drawings/ColumnElevation.h"
 #include "drawings/RebarShape.h"
+#include "resources/drawings.h"
+#include "shell/StructCommand.h"
 
 void RegisterDrawingsClasses(bool on) { CRebarShape::Register(on); }
 
 void InstallDrawingsLayerServices() {
   InstallAnalysisLayerServices();
   RegisterDrawingsClasses(true);
+  RegisterStructuralAction(ID_STRUCT_COLUMN_ELEVATIONS, &ColumnElevationAction());
 }
 
 void RemoveDrawingsLayerServices() {
+  UnregisterStructuralAction(ID_STRUCT_COLUMN_ELEVATIONS);
   RegisterDrawingsClasses(false);
   RemoveAnalysisLayerServices();
 }

@@ -94,7 +94,7 @@ std::string ProgramWord(const std::string& path) {
 
 }  // namespace
 
-bool RunExternalProgram(LPCSTR program, LPCSTR arguments, bool inProgramFolder) {
+bool StartExternalProgram(LPCSTR program, LPCSTR arguments, bool inProgramFolder) {
   if (!program) program = "";
   const std::string folder = ShellServices().ProgramFolder();
   std::string line = ProgramWord(inProgramFolder ? folder + "\\" + program : std::string(program));
@@ -112,7 +112,12 @@ bool RunExternalProgram(LPCSTR program, LPCSTR arguments, bool inProgramFolder) 
     CloseHandle(process.hThread);
     return true;
   }
+  return false;
+}
 
+bool RunExternalProgram(LPCSTR program, LPCSTR arguments, bool inProgramFolder) {
+  if (!program) program = "";
+  if (StartExternalProgram(program, arguments, inProgramFolder)) return true;
   std::vector<char> message(RES_STRING_SIZE + std::strlen(program), '\0');  // the text's one %s is the program
   FormatResString(message.data(), message.size(), IDS_PROGRAM_NOT_STARTED, program);
   ShowMessageText(message.data(), MB_OK | MB_ICONINFORMATION);

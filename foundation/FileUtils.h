@@ -48,3 +48,5 @@ struct CFileSearch {
 // one the system finds by its name; the program folder is its current folder. A program that cannot be started is
 // reported in a message box "<program> programı çalıştırılamadı."; the result says whether it was started.
 bool RunExternalProgram(LPCSTR program, LPCSTR arguments, bool inProgramFolder);
+// The same start without the message: for callers that report a failure in their own words.
+bool StartExternalProgram(LPCSTR program, LPCSTR arguments, bool inProgramFolder);

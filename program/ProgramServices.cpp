@@ -1,10 +1,10 @@
 // The one place that wires every layer's services at start-up and takes them down at the end.
 #include "program/ProgramServices.h"
 
-#include "drawings/DrawingsLayerServices.h"
+#include "reports/ReportsLayerServices.h"
 
-// The detail-drawing layer is the highest that supplies services today; a layer above it that adds some chains the
-// detail-drawing layer's and takes its place here.
-void InstallProgramServices() { InstallDrawingsLayerServices(); }
+// The report layer is the highest that supplies services today; a layer above it that adds some chains the report
+// layer's and takes its place here.
+void InstallProgramServices() { InstallReportsLayerServices(); }
 
-void RemoveProgramServices() { RemoveDrawingsLayerServices(); }
+void RemoveProgramServices() { RemoveReportsLayerServices(); }

@@ -16,3 +16,9 @@
 #define IDS_JOINT_SECTION_TITLE 25030
 #define IDS_BEAM_SUPPORT_DETAILS_TITLE 57826
 #define IDS_ALL_STOREYS_PREFIX 57827  // the prefix of the sheets of drawings that cover every storey
+
+// The detail-drawing items of the structural menus
+#define ID_STRUCT_COLUMN_ELEVATIONS 11900  // "Ko&lon Düşey Açılımları"
+
+// The bar kinds that name the rebar items of a measuring run in the quantity take-off
+#define IDS_COLUMN_STIRRUP_ITEM 32510  // "Kolon Etriye"

@@ -8,6 +8,8 @@
 #                                    the figure (ORV_JOBS jobs; all cores otherwise)
 #   scripts/ci-budget.sh RECORD...   prints it from records of such a run: the output of scripts/test.sh (its line
 #                                    "CPU: …") or of `/usr/bin/time -v`
+#   scripts/ci-budget.sh BUILD [TESTS]  prints it from CPU seconds measured otherwise (a build's alone, or a build's
+#                                    and its tests')
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cores=2
@@ -26,8 +28,9 @@ cpu_of() {
   fi
 }
 
+# report BUILD [TESTS [WHAT]]: WHAT names what BUILD counted where TESTS is empty.
 report() {
-  local build=$1 tests=${2:-}
+  local build=$1 tests=${2:-} what=${3:-build and tests}
   local total
   total=$(awk -v b="$build" -v t="${tests:-0}" 'BEGIN { print b + t }')
   if [ -n "$tests" ]; then
@@ -35,13 +38,25 @@ report() {
     awk -v b="$build" -v t="$tests" -v c=$cores 'BEGIN {
       printf "On %d cores, cold: build %.1f min, tests %.1f min\n", c, b / c / 60, t / c / 60 }'
   else
-    printf 'CPU seconds: %.0f (build and tests)\n' "$total"
+    printf 'CPU seconds: %.0f (%s)\n' "$total" "$what"
   fi
-  awk -v s="$total" -v c=$cores -v budget=$budget -v limit=$limit 'BEGIN {
+  local heading="Cold build and every test"
+  [ -z "$tests" ] && [ "$what" = "the build alone" ] && heading="Cold build alone"
+  awk -v s="$total" -v c=$cores -v budget=$budget -v limit=$limit -v heading="$heading" 'BEGIN {
     m = s / c / 60
-    printf "Cold build and every test on %d cores: %.1f minutes (budget %d, CI limit %d)\n", c, m, budget, limit
+    printf "%s on %d cores: %.1f minutes (budget %d, CI limit %d)\n", heading, c, m, budget, limit
     if (m > budget) { print "Over the budget."; exit 1 } }'
 }
+
+number='^[0-9]+([.][0-9]+)?$'
+if [ $# -gt 0 ] && [[ $1 =~ $number ]]; then
+  if [ $# -gt 2 ] || { [ $# -eq 2 ] && ! [[ $2 =~ $number ]]; }; then
+    echo "usage: scripts/ci-budget.sh BUILD_CPU_SECONDS [TEST_CPU_SECONDS]" >&2
+    exit 2
+  fi
+  report "$1" "${2:-}" "the build alone"
+  exit $?
+fi
 
 if [ $# -gt 0 ]; then
   status=0

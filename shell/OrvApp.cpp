@@ -236,7 +236,11 @@ BOOL COrvApp::InitInstance() {
 
   char language[SHORT_STRING_SIZE];
   LoadStringTo(IDS_LANGUAGE, language);
-  const std::string key = std::string("orvYAPI") + "\\ver" + PROGRAM_VERSION + "\\" + language;
+  // Built in place: g++ 12 at -O2 takes a chain of `+` on a fresh string for a copy past its end.
+  std::string key = "orvYAPI\\ver";
+  key += PROGRAM_VERSION;
+  key += '\\';
+  key += language;
   SetRegistryKey(key.c_str());
 
   mainFrame = new CMainFrame;

@@ -1,0 +1,184 @@
+// Speed of the column bar take-off: the rebar quantity report measures every column of every storey through
+// MeasureColumnBars, each call regenerating the column's storey window, or through CColumnBarTakeOff, which
+// regenerates each storey window once. Measured over the 980 columns of a 20-storey building of 6 × 6 bays with the
+// bars set here; the figure to reach is all of them in under 3 s. Beside it, the time per column and its ratio to one
+// regeneration of the three windows a measurement involves (the storey's and those above and below).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "bench/ProgramFixture.h"
+#include "drawings/ColumnElevation.h"
+#include "foundation/LinkedList.h"
+#include "foundation/ObjectSet.h"
+#include "foundation/ObjectSetWalk.h"
+#include "model/MemberRecords.h"
+#include "model/ObjectKinds.h"
+#include "model/ObjectSettings.h"
+#include "model/Project.h"
+#include "model/Story.h"
+#include "shell/DrawingWnd.h"
+#include "structure/Beam.h"
+#include "structure/Column.h"
+
+namespace {
+
+constexpr double kElevationBay = 5.0;     // m, both directions
+constexpr double kElevationHeight = 3.0;  // m, every storey
+constexpr int32_t kElevationBays = 6;
+constexpr int32_t kElevationStoreys = 20;
+
+// The program with the column kind registered and the beams' section; its project is the building measured.
+class ColumnElevationBuilding {
+ public:
+  ColumnElevationBuilding() {
+    CColumn::Register();
+    g_objectSettings->m_beam.m_thickness = 0.25;
+    g_objectSettings->m_beam.m_delta = 0.125;
+    g_objectSettings->m_beam.m_height = 0.5;
+    Build();
+  }
+
+  CProject* Project() const { return project_; }
+  // Every column of every storey, the top storey first, as the take-off walks them.
+  const std::vector<CColumn*>& Columns() const { return columns_; }
+
+ private:
+  void Build() {
+    project_ = program_.NewProject();
+    for (int32_t i = 1; i < kElevationStoreys; ++i) project_->InsertStory(0, true);
+    for (int32_t i = 0; i < kElevationStoreys; ++i) project_->GetStory(i)->SetHeight(kElevationHeight);
+    project_->RecomputeElevations();
+    for (int32_t s = 0; s < kElevationStoreys; ++s) {
+      CDrawingWnd* plan = project_->GetStory(s)->GetWindow();
+      for (int32_t i = 0; i <= kElevationBays; ++i)
+        for (int32_t j = 0; j <= kElevationBays; ++j) AddColumn(plan, {i * kElevationBay, j * kElevationBay});
+      for (int32_t i = 0; i <= kElevationBays; ++i)
+        for (int32_t j = 0; j < kElevationBays; ++j) {
+          AddBeam(plan, {j * kElevationBay, i * kElevationBay}, {(j + 1) * kElevationBay, i * kElevationBay});
+          AddBeam(plan, {i * kElevationBay, j * kElevationBay}, {i * kElevationBay, (j + 1) * kElevationBay});
+        }
+      plan->RegenerateAll();
+      ForEach<CDrawObject>(plan->GetObjectTable(), [this](CDrawObject* object) {
+        if (object->GetKind() == KIND_COLUMN) columns_.push_back(static_cast<CColumn*>(object));
+      });
+    }
+  }
+  // 50 × 50 with 4 corner bars of 20, 8 side bars of 16 and stirrups of 10 at 10, 10 and 20 cm.
+  static void AddColumn(CDrawingWndModel* plan, Point2D at) {
+    auto* column = new CColumn(plan);
+    column->AddNodePoints(3);
+    column->m_xLength = 0.5;
+    column->m_yLength = 0.5;
+    column->m_deltaX = 0.25;
+    column->m_deltaY = 0.25;
+    column->AssignHandle();
+    column->m_anchor = at;
+    column->m_origin = at;
+    column->m_elevation = 0;
+    column->m_upperElevation = 0;
+    auto& bars = column->m_rebars.m_values;
+    bars[CColumnRebarRecord::CORNER_DIAMETER] = 20;
+    bars[CColumnRebarRecord::CORNER_COUNT] = 4;
+    bars[CColumnRebarRecord::SIDE_DIAMETER] = 16;
+    bars[CColumnRebarRecord::SIDE_COUNT] = 8;
+    bars[CColumnRebarRecord::TIE_DIAMETER] = 10;
+    bars[CColumnRebarRecord::TIE_SPACING] = 10;
+    bars[CColumnRebarRecord::TIE_CONFINEMENT_SPACING] = 10;
+    bars[CColumnRebarRecord::TIE_MIDDLE_SPACING] = 20;
+    column->ConnectNodes();
+    plan->GetObjectTable()->Add(column);
+    column->FollowNodes();
+    column->RebuildGeometry();
+  }
+  static void AddBeam(CDrawingWndModel* plan, Point2D a, Point2D b) {
+    auto* beam = new CBeam(plan, KIND_BEAM, BEAM_SUBTYPE_BEAM);
+    beam->SetNodeXY(0, a.x, a.y);
+    beam->SetNodeXY(1, b.x, b.y);
+    beam->AssignHandle();
+    beam->MakeLeftToRight();
+    beam->AddToWindow(plan, 0);
+  }
+
+  CBenchProgram program_;
+  CProject* project_ = nullptr;
+  std::vector<CColumn*> columns_;
+};
+
+ColumnElevationBuilding& ElevationBuilding() {
+  static ColumnElevationBuilding building;
+  return building;
+}
+
+void FreeElevationItems(CLinkedList& items) {
+  for (int32_t i = 0; i < items.GetCount(); ++i) std::free(items.GetAt(i));
+  items.RemoveAll();
+}
+
+// One regeneration of a middle storey's window and of the windows above and below it, in seconds.
+double ThreeWindowRegeneration() {
+  CProject* project = ElevationBuilding().Project();
+  const auto start = std::chrono::steady_clock::now();
+  for (int32_t s : {kElevationStoreys / 2 - 1, kElevationStoreys / 2, kElevationStoreys / 2 + 1})
+    project->GetStory(s)->GetWindow()->RegenerateAll();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs `measure` (member, items) → length over every column, once per iteration, and reports the figures.
+template <typename Measure>
+void MeasureEveryColumn(benchmark::State& state, Measure measure) {
+  const std::vector<CColumn*>& columns = ElevationBuilding().Columns();
+  CLinkedList items;
+  double measured = 0;
+  double seconds = 0;
+  int64_t runs = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    measured += measure(columns, items);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++runs;
+  }
+  benchmark::DoNotOptimize(measured);
+  if (runs == 0 || columns.empty()) return;
+  const double perColumn = seconds / static_cast<double>(runs) / static_cast<double>(columns.size());
+  const double regeneration = ThreeWindowRegeneration();
+  state.counters["columns"] = static_cast<double>(columns.size());
+  state.counters["all_columns_s"] = seconds / static_cast<double>(runs);
+  state.counters["per_column_ms"] = perColumn * 1e3;
+  state.counters["regenerate_3_ms"] = regeneration * 1e3;
+  // About 1/3 while the storey window's own regeneration is what a measurement costs.
+  state.counters["ratio_to_regenerate_3"] = regeneration > 0 ? perColumn / regeneration : 0;
+}
+
+// Each call on its own, regenerating its storey window.
+void BM_MeasureEveryColumn(benchmark::State& state) {
+  MeasureEveryColumn(state, [](const std::vector<CColumn*>& columns, CLinkedList& items) {
+    double sum = 0;
+    for (CColumn* column : columns) {
+      sum += MeasureColumnBars(column, items);
+      FreeElevationItems(items);
+    }
+    return sum;
+  });
+}
+
+// The take-off's way: each storey window regenerated once.
+void BM_TakeOffEveryColumn(benchmark::State& state) {
+  MeasureEveryColumn(state, [](const std::vector<CColumn*>& columns, CLinkedList& items) {
+    CColumnBarTakeOff takeOff;
+    double sum = 0;
+    for (CColumn* column : columns) {
+      sum += takeOff.Measure(column, items);
+      FreeElevationItems(items);
+    }
+    return sum;
+  });
+}
+
+BENCHMARK(BM_MeasureEveryColumn)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TakeOffEveryColumn)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

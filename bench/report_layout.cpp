@@ -1,0 +1,129 @@
+// Speed of the report viewer: a command file of 20,000 cell lines (a 20-storey building's full report) laid out on
+// A4 and written as PDF through the printer device, beside cairo writing the same texts at the same places with
+// cairo_show_text directly, the floor any PDF of these pages pays. Pages per second are reported with each; the aim
+// is the whole file in under 2 s and within 3 times the direct run. The figures are reported, not gated.
+#include <benchmark/benchmark.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/framework.h"
+#include "reportview/ReportDocument.h"
+#include "reportview/ReportLayout.h"
+#include "reportview/ReportView.h"
+
+namespace {
+
+constexpr int kCellLines = 20000;
+
+// A folder of its own for the run's files.
+const std::string& BenchFolder() {
+  static const std::string folder = [] {
+    char pattern[] = "/tmp/orv-report-bench-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    return std::string(made ? made : "/tmp");
+  }();
+  return folder;
+}
+
+// The report: a page header, then tables of six cells a line under a title and column titles, a new table every
+// 400 lines, as the member sections write them.
+const std::string& CommandFile() {
+  static const std::string path = [] {
+    const std::string file = BenchFolder() + "/orvrpt.tmp";
+    std::ofstream out(file, std::ios::binary);
+    auto line = [&](const std::string& text) { out << text << "\r\n"; };
+    for (const char* l : {"ORV_SETTING_PAGE_MARGIN", "15", "10", "5", "10", "ORV_SETTING_DATA_FONT", "3", "1", "400",
+                          "0", "0", "0", "Times New Roman", "ORV_CMD_INITIALIZE_REPORT",
+                          "ORV_CMD_ADD_PAGE_HEADER_LINE", "orvSTATIK", "ORV_CMD_ADD_PAGE_HEADER_LINE",
+                          "Projeyi Yapan :    Muhendis", "ORV_CMD_ADD_TAB", "0", "ORV_CMD_END_INITIALIZE"})
+      line(l);
+    for (int i = 0; i < kCellLines; ++i) {
+      if (i % 400 == 0) {
+        for (const char* l : {"ORV_CMD_NEXT_PAGE", "ORV_CMD_REMOVE_TABS", "ORV_CMD_REMOVE_HEADER_ITEMS",
+                              "ORV_CMD_SET_TITLE", "KOLON HESAPLARI", "ORV_CMD_PRINT_TITLE"})
+          line(l);
+        for (int t = 0; t < 6; ++t) {
+          line("ORV_CMD_ADD_TAB");
+          line(std::to_string(t * 30));
+          line("ORV_CMD_ADD_HEADER_ITEM");
+          line("Kolon " + std::to_string(t));
+          line(t == 0 ? "1" : "2");
+        }
+        line("ORV_CMD_PRINT_HEADER");
+      }
+      for (int t = 0; t < 6; ++t) {
+        line("ORV_CMD_PRINT_DATA");
+        line(t == 0 ? "S" + std::to_string(i) : std::to_string(i * 7 % 1000) + "." + std::to_string(t * 13 % 100));
+        line("0");
+        line("4");
+        line("ORV_CMD_GOTO_NEXT_TAB");
+      }
+      line("ORV_CMD_NEXT_LINE");
+      line("0");
+    }
+    line("ORV_CMD_END_REPORT");
+    return file;
+  }();
+  return path;
+}
+
+// The pages as the layout places them, for the direct run to draw the same texts at the same points.
+const CReportLayout& Layout() {
+  static const CReportLayout* layout = [] {
+    ReportDocument document;
+    ReadReportDocument(CommandFile().c_str(), document);
+    CDC printer;
+    printer.CreateDC("PDF", orv::platform::kPdfPrinterName, "FILE:", nullptr);
+    auto* made = new CReportLayout(document, printer.GetSafeHdc());
+    printer.DeleteDC();
+    return made;
+  }();
+  return *layout;
+}
+
+void BM_ReportViewerPdf(benchmark::State& state) {
+  const std::string file = CommandFile(), pdf = BenchFolder() + "/rapor.pdf";
+  const int pages = Layout().PageCount();
+  for (auto _ : state) {
+    if (WriteReportPdf(file.c_str(), pdf.c_str()) != 0) state.SkipWithError("the viewer wrote no PDF");
+  }
+  state.counters["pages"] = pages;
+  state.counters["pages_per_second"] =
+      benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ReportViewerPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CairoShowTextDirect(benchmark::State& state) {
+  const CReportLayout& layout = Layout();
+  const std::string pdf = BenchFolder() + "/direct.pdf";
+  // The layout's device units are 600 dpi; PDF points are 72 to the inch.
+  const double scale = 72.0 / 600.0;
+  for (auto _ : state) {
+    cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 595.0, 842.0);
+    cairo_t* cr = cairo_create(surface);
+    cairo_select_font_face(cr, "Liberation Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 10.0);
+    for (int32_t p = 0; p < layout.PageCount(); ++p) {
+      for (const ReportTextItem& item : layout.Page(p).texts) {
+        cairo_move_to(cr, item.x * scale, item.y * scale + 8.0);
+        cairo_show_text(cr, item.text.c_str());
+      }
+      cairo_show_page(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+  state.counters["pages"] = layout.PageCount();
+  state.counters["pages_per_second"] =
+      benchmark::Counter(static_cast<double>(layout.PageCount()), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_CairoShowTextDirect)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

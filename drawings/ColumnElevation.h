@@ -1,0 +1,111 @@
+// The column and panel elevations of a storey: every column, and every panel short enough to be one, becomes a block
+// of elevation segments (one per framing direction at its node), laid out on numbered sheets. The same generator
+// measures one member's bars for the quantity take-off without drawing anything anyone sees.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "drawings/ColumnSegmentRecord.h"
+#include "foundation/LinkedList.h"
+
+class CBeam;
+class CBlock;
+class CColumn;
+class CDrawObject;
+class CDrawingWnd;
+class CDrawingWndModel;
+class CMeasureOnlyWindow;
+class CNode;
+class CStructuralAction;
+
+// The generator of one run, built with the settings of that moment.
+class CColumnElevation {
+ public:
+  CColumnElevation();
+  ~CColumnElevation();
+  CColumnElevation(const CColumnElevation&) = delete;
+  CColumnElevation& operator=(const CColumnElevation&) = delete;
+
+  // Every column of the storey that does not act as a panel and every panel that acts as a column (through its
+  // chain's first span) gets its block, unless "Sadece seçili objeleri al" is on and it is not selected; the blocks
+  // go to the sheets "<storey>-Kolon Düşey Açılımları-<n>. Pafta". A column whose node is missing keeps an empty
+  // block. With nothing to draw the layout still opens one empty sheet.
+  void DrawStorey(CDrawingWnd* storeyWindow);
+  // Measure-only: the segment without beams at the member's first node (a column, or the first span of a panel
+  // chain taken as a column). The stirrup item goes to the result list; the measured length is the bar length.
+  void MeasureMember(CDrawObject* member);
+  // The segments of the column at the node, into the column block: along its major axis only (the setting "Kolon
+  // düşey açılımında sadece majör aks"), or one per beam at the node.
+  void DrawAtNode(CColumn* column, CNode* node, CBlock* columnBlock);
+  // One segment: its geometry, its drawing, and its place beside the segments already in the column block. Skipped
+  // when the section line misses the column even from the node's position.
+  void DrawSegment(CColumn* column, CNode* node, CBeam* left, CBeam* right, CBlock* columnBlock);
+  // The segment's outline and the steps after it. For now it keeps the record and draws the column's two faces
+  // between the joints.
+  void DrawOutline(CColumnSegmentRecord& segment);
+
+  // The segments drawn in this run, as their records stood when they were drawn. The column of a panel is gone once
+  // its block is done; the beams and blocks outlive the run.
+  const std::vector<CColumnSegmentRecord>& GetDrawnSegments() const { return m_drawnSegments; }
+
+  // The state the drawing steps share
+
+  bool m_measureOnly = false;
+  // Off when the caller has regenerated the storey window since its last change (a take-off of many columns).
+  bool m_regenerateStorey = true;
+  CLinkedList* m_results = nullptr;  // the caller's list for the stirrup items of a measuring run
+  double m_measuredLength = 0;       // one longitudinal bar, m
+  CDrawingWnd* m_storeyWindow = nullptr;
+  CDrawingWnd* m_windowAbove = nullptr;  // null at the top storey
+  CDrawingWnd* m_windowBelow = nullptr;  // null at the base storey
+  CLinkedList m_blocks;                  // the column blocks of the run in the order made; never owns them
+  double m_columnCover = 0.025;          // m
+  double m_beamCover = 0.03;             // m
+  bool m_beamSteelRibbed = true;
+  int32_t m_bodyColor = 5;
+  int32_t m_barColor = 500;
+  int32_t m_nameColor = 1;
+  int32_t m_dimensionColor = 10;
+  int32_t m_textColor = 5;
+  // Stirrups placed over the run; never reset between segments (a measuring run draws one segment).
+  int32_t m_stirrupCount = 0;
+  double m_columnNameHeight = 0.15;
+  double m_beamNameHeight = 0.1;
+  double m_dimensionTextHeight = 0.038;
+  double m_markTextHeight = 0.038;
+
+ private:
+  // The hidden window the run's blocks live in until the layout takes them; the blocks it still holds go with it.
+  void BeginRun(CDrawingWnd* storeyWindow);
+  void EndRun();
+  CDrawingWndModel* BlockWindow();
+  CBlock* NewColumnBlock(const CColumn* column);
+  // The beams of the storey below at the reference point that run in the direction, their levels in this storey's
+  // frame.
+  void FindBaseBeams(const Point2D& point, double direction, double storeyHeight, CColumnSegmentRecord& s) const;
+  // Measure-only: the stirrup item of the segment's column.
+  void AddStirrupItem(const CColumn* column);
+
+  std::unique_ptr<CMeasureOnlyWindow> m_scratch;
+  std::vector<CColumnSegmentRecord> m_drawnSegments;
+};
+
+// "Ko&lon Düşey Açılımları": the elevations of the window's storey, under the wait cursor.
+void RunColumnElevations(CDrawingWnd* window);
+// The length of one longitudinal bar of the column, or of the panel acting as a column (the first span of its
+// chain); 0 when nothing was measured. Appends the stirrup item ("Kolon Etriye", malloc'ed, the list's owner frees
+// it) when the column has stirrups to count.
+double MeasureColumnBars(CDrawObject* member, CLinkedList& items);
+// The take-off's way through every column of every storey: the same lengths and items as MeasureColumnBars, but
+// each storey window is regenerated only at its first member. Nothing may change the model between two calls.
+class CColumnBarTakeOff {
+ public:
+  double Measure(CDrawObject* member, CLinkedList& items);
+
+ private:
+  std::vector<const CDrawingWndModel*> m_regenerated;
+};
+// The structural-menu provider of "Ko&lon Düşey Açılımları".
+CStructuralAction& ColumnElevationAction();

@@ -1,0 +1,18 @@
+// The report viewer's entry point: orvrpt2 [--pdf OUT] FILE [view].
+#include <cstdio>
+
+#include "platform/framework.h"
+#include "reportview/ReportView.h"
+
+int main(int argc, char** argv) {
+  orv::platform::InitPlatform(argc, argv);
+  ReportViewerArguments arguments;
+  // The arguments as the platform keeps them: code page 1254, as every program path is.
+  if (!ParseViewerArguments(__argc, __argv, arguments)) {
+    std::fputs("orvrpt2 [--pdf OUT] FILE [view]\n", stderr);
+    return 1;
+  }
+  if (!arguments.pdf.empty()) return WriteReportPdf(arguments.file.c_str(), arguments.pdf.c_str());
+  CReportViewerApp app(arguments.file);
+  return AfxWinMain();
+}

@@ -1,0 +1,98 @@
+// The report viewer "orvrpt2": a report command file read into its settings and commands.
+//
+// The viewer is a program of its own, started by the program on every report:
+//   orvrpt2 [--pdf OUT] FILE [view]
+// Without --pdf it opens a frame showing the pages in the print preview (page up and down, zoom, and "Yazdır" through
+// the print dialog, to a PDF file or a printer queue). With --pdf it writes every page to the PDF file OUT through
+// the printer device and ends: 0 on success, 1 when FILE cannot be read, 2 when OUT cannot be written; no window
+// opens. "view" is accepted and changes nothing.
+//
+// What the commands mean here, on A4 portrait paper:
+// - "ORV_SETTING_PAGE_MARGIN": millimetres, in the order left, top, right, bottom.
+// - A font record: the first size number gives the size in points (1 → 7, 2 → 8, 3 → 10, 4 → 12, any other n →
+//   2n + 4), the second the points of space below each of its lines; weight, italic, underline, strike-out and face
+//   as written (the face goes through fontconfig).
+// - Tab positions are millimetres from the left margin. A cell is drawn left-aligned at the current stop and
+//   clipped at the next one (the right margin after the last). "ORV_CMD_GOTO_NEXT_TAB" moves to the next stop; past
+//   the last stop the next cell starts a new line at the first.
+// - Header items are the column titles, printed by "ORV_CMD_PRINT_HEADER" on one line in the header font, item i at
+//   stop i: kind 1 left-aligned, kind 2 centred between its stop and the next.
+// - The set title and sub-title are printed by their PRINT commands, at the left margin in their fonts. Once
+//   printed, and while they stay set, the title, sub-title and column titles repeat at the top of every new page,
+//   below the page header lines. The page header lines go on every page, with "Sayfa %d" at the right of the first.
+// - "ORV_CMD_DRAW_LINE" rules the text width through the middle of the current line. "ORV_CMD_NEXT_LINE" and
+//   "ORV_CMD_SKIP_LINE" n move down one or n lines of the data font and back to the first stop; a line is ended
+//   only once, whether by them or by a cell past the last stop. "ORV_CMD_NEXT_PAGE" starts a page for what follows,
+//   and a line that would cross the bottom margin starts one too.
+// - The two integers of a cell, and the second of a line command, are read and not used.
+// The file is read defensively: an unknown keyword, a missing or malformed argument line, or the end of a file
+// without "ORV_CMD_END_REPORT" ends the commands there; what came before is laid out.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The report's fonts, in the order of their keys.
+enum ReportFontRole : int32_t {
+  REPORT_FONT_PAGE_HEADER = 0,
+  REPORT_FONT_TITLE,
+  REPORT_FONT_SUB_TITLE,
+  REPORT_FONT_HEADER,
+  REPORT_FONT_DATA,
+  REPORT_FONT_COUNT
+};
+
+struct ReportFontSpec {
+  int32_t size = 3;
+  int32_t size2 = 1;
+  int32_t weight = 400;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  std::string face = "Times New Roman";
+
+  // The font's size and the space below its lines, in points.
+  int32_t Points() const;
+  int32_t SpacingPoints() const;
+};
+
+// The commands that lay the body out (the settings are kept in the document).
+enum class ReportOp {
+  RemoveTabs,
+  AddTab,             // number: millimetres
+  RemoveHeaderItems,
+  AddPageHeaderLine,  // text
+  AddHeaderItem,      // text, number: kind
+  GotoNextTab,
+  NextPage,
+  NextLine,
+  SkipLine,  // number: lines
+  PrintHeader,
+  PrintTitle,
+  PrintSubTitle,
+  PrintData,    // text
+  SetTitle,     // text
+  SetSubTitle,  // text
+  DrawLine,
+};
+
+struct ReportCommand {
+  ReportOp op;
+  int32_t number = 0;
+  std::string text;  // code page 1254
+};
+
+struct ReportDocument {
+  std::array<int32_t, 4> margins = {15, 10, 5, 10};  // mm: left, top, right, bottom
+  std::array<ReportFontSpec, REPORT_FONT_COUNT> fonts;
+  std::vector<ReportCommand> commands;
+  bool complete = false;  // the file ended with "ORV_CMD_END_REPORT"
+};
+
+// Reads the command file (a program path). False when it cannot be opened; a damaged file reads as far as it is
+// sound.
+bool ReadReportDocument(const char* path, ReportDocument& document);
+// The same from the file's lines, without their line ends.
+ReportDocument ParseReportLines(const std::vector<std::string>& lines);

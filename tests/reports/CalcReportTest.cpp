@@ -1,0 +1,143 @@
+// The calculation report's frame: its page settings and page header byte for byte, the selected report's order and
+// progress, and the reports that are refused before they start.
+#include "reports/CalcReport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "reports/PreReportCheck.h"
+#include "resources/reports.h"
+#include "tests/reports/ReportsFixture.h"
+#include "ui/ProgressDlg.h"
+
+namespace {
+
+using orv::testing::ExpectMessageBox;
+using orv::testing::MessageBoxes;
+
+class CalcReport : public orv::testing::ReportsTest {
+ protected:
+  void SetUp() override {
+    ReportsTest::SetUp();
+    std::memset(g_designSettings->m_calcReport.m_sections, 0, sizeof g_designSettings->m_calcReport.m_sections);
+  }
+  // The frame's lines before the sections, with the data font and the page header's people line.
+  static std::vector<std::string> Opening(const char* dataFont, const std::string& people) {
+    return {"ORV_SETTING_PAGE_MARGIN", "15", "10", "5", "10",
+            "ORV_SETTING_PAGE_HEADER_FONT", "4", "2", "700", "1", "0", "0", "Times New Roman",
+            "ORV_SETTING_TITLE_FONT", "4", "2", "700", "0", "0", "0", "Times New Roman",
+            "ORV_SETTING_SUB_TITLE_FONT", "4", "1", "700", "0", "0", "0", "Times New Roman",
+            "ORV_SETTING_HEADER_FONT", "3", "1", "700", "0", "0", "0", "Times New Roman",
+            "ORV_SETTING_DATA_FONT", dataFont, "1", "400", "0", "0", "0", "Times New Roman",
+            "ORV_CMD_INITIALIZE_REPORT",
+            "ORV_CMD_ADD_PAGE_HEADER_LINE", "orvSTATİK WPX 99 - Betonarme Yapı Statik Hesap Raporu",
+            "ORV_CMD_ADD_PAGE_HEADER_LINE", "",
+            "ORV_CMD_ADD_PAGE_HEADER_LINE", people,
+            "ORV_CMD_ADD_PAGE_HEADER_LINE", "Proje               :    Deneme Binası",
+            "ORV_CMD_ADD_TAB", "0",
+            "ORV_CMD_END_INITIALIZE"};
+  }
+};
+
+TEST_F(CalcReport, ASelectedReportWithoutSectionsHasItsFrameAndStartsTheViewer) {
+  struct Case {
+    bool large;
+    const char* dataFont;
+  };
+  // Forty characters: the name is cut where "Projeyi Yapan :    " and it reach fifty.
+  const std::string designer = "Ahmet Mühendis Yılmaz Çelik Öztürk İnşa.";
+  ASSERT_EQ(40u, designer.size());
+  for (const Case& c : {Case{true, "3"}, Case{false, "2"}}) {
+    SCOPED_TRACE(c.dataFont);
+    CCalcReportSettings& settings = g_designSettings->m_calcReport;
+    settings.m_largeFont = c.large;
+    std::snprintf(settings.m_designer, sizeof settings.m_designer, "%s", designer.c_str());
+    std::snprintf(settings.m_checker, sizeof settings.m_checker, "%s", "Veli Kontrolcü");
+    std::remove(RecordPath("orvrpt2").c_str());
+    RunSelectedReports(Storey(0)->GetWindow());
+    const std::string people = "Projeyi Yapan :    " + designer.substr(0, 31) + "    Proje Kontrol :    Veli Kontrolcü";
+    std::vector<std::string> expected = Opening(c.dataFont, people);
+    expected.push_back("ORV_CMD_END_REPORT");
+    EXPECT_EQ(CrLf(expected), ReadBytes(ProgramPath(REPORT_COMMAND_FILE)));
+    EXPECT_EQ(50u, people.find("    Proje Kontrol"));
+    // The check is off: the viewer is asked to show the report.
+    const auto viewer = Recorded("orvrpt2");
+    ASSERT_TRUE(viewer);
+    ASSERT_EQ(3u, viewer->size());
+    EXPECT_EQ("view", (*viewer)[2]);
+  }
+  EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(CalcReport, TheSelectedReportVisitsEverySwitchAndStopsItsProgressAt24Of35) {
+  const std::vector<int32_t> order(CCalcReport::SelectedSectionOrder(),
+                                   CCalcReport::SelectedSectionOrder() + CALC_REPORT_SWITCH_COUNT);
+  EXPECT_EQ((std::vector<int32_t>{4, 1, 0, 2, 6, 3, 5, 19, 12, 15, 16, 17, 7, 8, 21, 11, 20, 23, 14, 18, 13, 10, 9,
+                                  22}),
+            order);
+  std::memset(g_designSettings->m_calcReport.m_sections, 1, sizeof g_designSettings->m_calcReport.m_sections);
+  {
+    ::CCalcReport report(Storey(0)->GetWindow());
+    report.WriteSelectedSections();
+    CProgressDlg* progress = report.GetProgress()->Dialog();
+    ASSERT_NE(nullptr, progress);
+    EXPECT_STREQ("Rapor oluşturuluyor.", progress->GetLineText(0));
+    EXPECT_EQ(24, progress->Step(0));
+  }
+  // A section the program cannot write yet writes nothing: the report is its frame.
+  std::vector<std::string> expected = Opening("3", "Projeyi Yapan :         Proje Kontrol :     ");
+  expected.push_back("ORV_CMD_END_REPORT");
+  EXPECT_EQ(CrLf(expected), ReadBytes(ProgramPath(REPORT_COMMAND_FILE)));
+}
+
+TEST_F(CalcReport, AnActiveStoreyReportWithoutAStoreyWindowIsRefused) {
+  g_designSettings->m_calcReport.m_activeStoreyOnly = 1;
+  ExpectMessageBox(IDOK, "Aktif pencere bir kat penceresi değildir");
+  RunSelectedReports(nullptr);
+  EXPECT_EQ(1u, MessageBoxes().size());
+  EXPECT_FALSE(Exists(ProgramPath(REPORT_COMMAND_FILE)));
+  EXPECT_FALSE(Recorded("orvrpt2", false));
+}
+
+TEST_F(CalcReport, AReportWhoseFileCannotBeMadeIsSaidOnceAndAbandoned) {
+  orv::testing::ReportsShell shell(WindowsPathFromHost(ProgramPath("yok")));
+  CShellServices* saved = &ShellServices();
+  SetShellServices(&shell);
+  g_designSettings->m_project.m_checkBeforeReport = 1;
+  project_->m_analysisDone = {0, 0, 0};
+  ExpectMessageBox(IDOK, "Rapor oluşturulurken hata");
+  {
+    ::CCalcReport report(Storey(0)->GetWindow());
+    EXPECT_TRUE(report.IsAbandoned());
+    report.WriteSelectedSections();
+  }
+  SetShellServices(saved);
+  // No check ran (it would have shown its findings) and nothing started.
+  EXPECT_EQ(1u, MessageBoxes().size());
+  EXPECT_FALSE(Exists(ProgramPath(SECTION_ADEQUACY_LIST)));
+  EXPECT_FALSE(Recorded("orvrpt2", false));
+}
+
+TEST_F(CalcReport, MemberSectionsTakeTheStoreysOfTheScope) {
+  CStory* lower = Storey(0);
+  AddStorey("2. KAT");
+  CStory* upper = Storey(0);
+  upper->m_reportFlag = 0;
+  {
+    ::CCalcReport report(lower->GetWindow());
+    EXPECT_FALSE(report.TakesStorey(upper));
+    EXPECT_TRUE(report.TakesStorey(lower));
+    report.m_activeStoreyOnly = true;
+    EXPECT_FALSE(report.TakesStorey(upper));
+    EXPECT_TRUE(report.TakesStorey(lower));
+    report.m_selectedOnly = true;
+    EXPECT_TRUE(report.TakesStorey(upper));
+    report.Abandon();
+  }
+  EXPECT_FALSE(Recorded("orvrpt2", false));
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// The report viewer's pages: hand-written command files laid out on A4 and written as PDF through the printer
+// device, read back with poppler; damaged files lay out what came before the damage.
+#include "reportview/ReportLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/testing/PlatformTest.h"
+#include "reportview/ReportDocument.h"
+#include "reportview/ReportView.h"
+#include "tests/platform/framework/Tools.h"
+
+namespace {
+
+using printing_test::FindProgram;
+using printing_test::MissingTool;
+using printing_test::RunTool;
+
+// A report as the program writes one: the frame's settings and page header, then the body's lines.
+std::vector<std::string> Report(const std::vector<std::string>& body, bool ended = true) {
+  std::vector<std::string> lines = {
+      "ORV_SETTING_PAGE_MARGIN", "15", "10", "5", "10",
+      "ORV_SETTING_PAGE_HEADER_FONT", "4", "2", "700", "1", "0", "0", "Times New Roman",
+      "ORV_SETTING_TITLE_FONT", "4", "2", "700", "0", "0", "0", "Times New Roman",
+      "ORV_SETTING_SUB_TITLE_FONT", "4", "1", "700", "0", "0", "0", "Times New Roman",
+      "ORV_SETTING_HEADER_FONT", "3", "1", "700", "0", "0", "0", "Times New Roman",
+      "ORV_SETTING_DATA_FONT", "3", "1", "400", "0", "0", "0", "Times New Roman",
+      "ORV_CMD_INITIALIZE_REPORT",
+      "ORV_CMD_ADD_PAGE_HEADER_LINE", "orvSTATİK Hesap Raporu",
+      "ORV_CMD_ADD_PAGE_HEADER_LINE", "",
+      "ORV_CMD_ADD_PAGE_HEADER_LINE", "Projeyi Yapan :    Çağrı Işık",
+      "ORV_CMD_ADD_TAB", "0",
+      "ORV_CMD_END_INITIALIZE"};
+  lines.insert(lines.end(), body.begin(), body.end());
+  if (ended) lines.push_back("ORV_CMD_END_REPORT");
+  return lines;
+}
+
+// A table of `rows` rows under a title and column titles, three cells a row at 0, 60 and 120 mm.
+std::vector<std::string> Table(int rows) {
+  std::vector<std::string> body = {"ORV_CMD_SET_TITLE", "KOLON HESAPLARI", "ORV_CMD_PRINT_TITLE",
+                                   "ORV_CMD_REMOVE_TABS", "ORV_CMD_ADD_TAB", "0", "ORV_CMD_ADD_TAB", "60",
+                                   "ORV_CMD_ADD_TAB", "120", "ORV_CMD_ADD_HEADER_ITEM", "Kolon", "1",
+                                   "ORV_CMD_ADD_HEADER_ITEM", "Boyut", "2", "ORV_CMD_ADD_HEADER_ITEM", "Donatı", "2",
+                                   "ORV_CMD_PRINT_HEADER", "ORV_CMD_DRAW_LINE", "0", "0"};
+  for (int i = 1; i <= rows; ++i) {
+    for (const std::string& cell : {"S" + std::to_string(i), std::string("40/60"), std::string("8Ø16")}) {
+      body.insert(body.end(), {"ORV_CMD_PRINT_DATA", cell, "0", "4", "ORV_CMD_GOTO_NEXT_TAB"});
+    }
+    body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
+  }
+  return body;
+}
+
+class ReportLayout : public orv::testing::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    if (FindProgram("pdftotext").empty() || FindProgram("pdfinfo").empty())
+      return MissingTool("poppler's pdftotext and pdfinfo are not installed");
+  }
+  void Write(const std::string& name, const std::vector<std::string>& lines) {
+    std::ofstream out(ProgramPath(name), std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
+  }
+  // The command file as PDF: the viewer's exit code.
+  int ToPdf(const std::string& name) { return WriteReportPdf(name.c_str(), "rapor.pdf"); }
+  int Pages() {
+    const auto info = RunTool({"pdfinfo", ProgramPath("rapor.pdf")});
+    if (!info) return -1;
+    std::smatch match;
+    return std::regex_search(*info, match, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(match[1]) : -1;
+  }
+  std::string Text(int page, bool layout = false) {
+    std::vector<std::string> args = {"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page)};
+    if (layout) args.push_back("-layout");
+    args.insert(args.end(), {ProgramPath("rapor.pdf"), "-"});
+    // pdftotext writes UTF-8; the program's texts are code page 1254.
+    return Utf8ToCp1254(RunTool(args).value_or(""));
+  }
+};
+
+TEST_F(ReportLayout, ALongTableRunsOverPagesWithTheHeaderAndColumnTitlesOnEach) {
+  Write("uzun.tmp", Report(Table(150)));
+  ASSERT_EQ(0, ToPdf("uzun.tmp"));
+  const int pages = Pages();
+  // 150 rows of a 10-point font with a point below each line take three A4 pages.
+  ASSERT_GE(pages, 3);
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE(page);
+    const std::string text = Text(page);
+    EXPECT_NE(std::string::npos, text.find("orvSTATİK Hesap Raporu")) << text;
+    EXPECT_NE(std::string::npos, text.find("Çağrı Işık")) << text;
+    EXPECT_NE(std::string::npos, text.find("Sayfa " + std::to_string(page))) << text;
+    EXPECT_NE(std::string::npos, text.find("KOLON HESAPLARI")) << "the title repeats";
+    EXPECT_NE(std::string::npos, text.find("Donatı")) << "the column titles repeat";
+  }
+  EXPECT_NE(std::string::npos, Text(pages).find("S150"));
+  EXPECT_EQ(std::string::npos, Text(1).find("S150"));
+}
+
+TEST_F(ReportLayout, CellsStandInTheirTabColumns) {
+  Write("tablo.tmp", Report(Table(3)));
+  ASSERT_EQ(0, ToPdf("tablo.tmp"));
+  EXPECT_EQ(1, Pages());
+  const std::string text = Text(1, true);
+  // Each row's cells in one line, the second and third at their stops' columns.
+  std::vector<std::string> lines;
+  std::size_t begin = 0;
+  for (std::size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1)
+    lines.push_back(text.substr(begin, end - begin));
+  std::vector<std::size_t> second, third;
+  for (const std::string& line : lines) {
+    if (line.find("S1 ") == std::string::npos && line.find("S2 ") == std::string::npos &&
+        line.find("S3 ") == std::string::npos)
+      continue;
+    ASSERT_NE(std::string::npos, line.find("40/60")) << line;
+    ASSERT_NE(std::string::npos, line.find("8Ø16")) << line;
+    second.push_back(line.find("40/60"));
+    third.push_back(line.find("8Ø16"));
+  }
+  ASSERT_EQ(3u, second.size()) << text;
+  for (std::size_t i = 1; i < 3; ++i) {
+    EXPECT_NEAR(static_cast<double>(second[0]), static_cast<double>(second[i]), 1.0) << text;
+    EXPECT_NEAR(static_cast<double>(third[0]), static_cast<double>(third[i]), 1.0) << text;
+  }
+  EXPECT_LT(second[0] + 10, third[0]);
+}
+
+TEST_F(ReportLayout, TurkishLettersComeBackAsThemselves) {
+  Write("harf.tmp", Report({"ORV_CMD_PRINT_DATA", "Ç, Ğ, İ, Ö, Ş, Ü, ı, Ø", "0", "4", "ORV_CMD_GOTO_NEXT_TAB"}));
+  ASSERT_EQ(0, ToPdf("harf.tmp"));
+  const std::string text = Text(1);
+  EXPECT_NE(std::string::npos, text.find("Ç, Ğ, İ, Ö, Ş, Ü, ı, Ø")) << text;
+}
+
+TEST_F(ReportLayout, ADamagedFileGivesWhatCameBeforeTheDamage) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+  };
+  std::vector<std::string> cut = Report(Table(5), false);
+  cut.resize(cut.size() - 3);  // ends inside a cell
+  const Case cases[] = {
+      {"a file cut short", cut},
+      {"an unknown keyword", Report({"ORV_CMD_PRINT_DATA", "ilk", "0", "4", "ORV_CMD_BILINMEYEN", "ORV_CMD_PRINT_DATA",
+                                     "sonraki", "0", "4"})},
+      {"a number that is no number", Report({"ORV_CMD_PRINT_DATA", "ilk", "0", "4", "ORV_CMD_SKIP_LINE", "iki", "0",
+                                             "ORV_CMD_PRINT_DATA", "sonraki", "0", "4"})},
+      {"absurd sizes", Report({"ORV_SETTING_DATA_FONT", "2000000000", "-5", "99999", "1", "1", "1", "",
+                               "ORV_CMD_SKIP_LINE", "2000000000", "0", "ORV_CMD_ADD_TAB", "-70000",
+                               "ORV_CMD_PRINT_DATA", "ilk", "0", "4"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write("bozuk.tmp", c.lines);
+    ASSERT_EQ(0, ToPdf("bozuk.tmp"));
+    ASSERT_GE(Pages(), 1);
+    const std::string text = Text(1);
+    EXPECT_NE(std::string::npos, text.find("Projeyi Yapan")) << text;
+    EXPECT_EQ(std::string::npos, text.find("sonraki")) << text;
+  }
+}
+
+TEST_F(ReportLayout, AMissingFileOrAnUnwritablePdfFails) {
+  EXPECT_EQ(1, WriteReportPdf("yok.tmp", "rapor.pdf"));
+  Write("var.tmp", Report({}));
+  EXPECT_EQ(2, WriteReportPdf("var.tmp", "olmayan/klasor/rapor.pdf"));
+}
+
+TEST(ReportViewerArguments, TakeTheFileAPdfAndView) {
+  struct Case {
+    std::vector<const char*> argv;
+    bool accepted;
+    const char* file;
+    const char* pdf;
+    bool view;
+  };
+  const Case cases[] = {
+      {{"orvrpt2", "orvrpt.tmp"}, true, "orvrpt.tmp", "", false},
+      {{"orvrpt2", "orvrpt.tmp", "view"}, true, "orvrpt.tmp", "", true},
+      {{"orvrpt2", "--pdf", "r.pdf", "orvrpt.tmp"}, true, "orvrpt.tmp", "r.pdf", false},
+      {{"orvrpt2", "--pdf", "r.pdf", "orvrpt.tmp", "view"}, true, "orvrpt.tmp", "r.pdf", true},
+      {{"orvrpt2"}, false, "", "", false},
+      {{"orvrpt2", "--pdf", "r.pdf"}, false, "", "", false},
+      {{"orvrpt2", "a", "b"}, false, "", "", false},
+  };
+  for (const Case& c : cases) {
+    ReportViewerArguments arguments;
+    std::vector<char*> argv;
+    for (const char* a : c.argv) argv.push_back(const_cast<char*>(a));
+    EXPECT_EQ(c.accepted, ParseViewerArguments(static_cast<int>(argv.size()), argv.data(), arguments)) << c.argv.back();
+    if (!c.accepted) continue;
+    EXPECT_EQ(c.file, arguments.file);
+    EXPECT_EQ(c.pdf, arguments.pdf);
+    EXPECT_EQ(c.view, arguments.view);
+  }
+}
+
+}  // namespace
