@@ -34,7 +34,7 @@ using design::Above;
 using design::IsCapacityDesign;
 using design::IsPanelMember;
 
-constexpr double kDegrees = 3.14159265358979323846 / 180;
+constexpr double kStrongColumnDegrees = 3.14159265358979323846 / 180;
 constexpr uint32_t kWeakBits =
     DESIGN_WEAK_COLUMN_UPPER_1 | DESIGN_WEAK_COLUMN_LOWER_1 | DESIGN_WEAK_COLUMN_UPPER_2 | DESIGN_WEAK_COLUMN_LOWER_2;
 // Per direction: the bit of the joint where the column is the lower one, and where it is the upper one.
@@ -215,7 +215,7 @@ namespace {
 // The shear terms of a vertical member at its top in one earthquake case, the member's axes turned by the angle:
 // along X for cases 0 and 1, along Y for 2 and 3.
 double ShearTerms(const CDrawObject* member, int32_t loadCase, double angle) {
-  const double c = std::cos(angle * kDegrees), s = std::sin(angle * kDegrees);
+  const double c = std::cos(angle * kStrongColumnDegrees), s = std::sin(angle * kStrongColumnDegrees);
   const double v6 = GetMemberAboveResult(member, 6, loadCase), v8 = GetMemberAboveResult(member, 8, loadCase);
   return loadCase < 2 ? std::fabs(v6 * c) + std::fabs(v8 * s) : std::fabs(v6 * s) + std::fabs(v8 * c);
 }
@@ -373,7 +373,7 @@ void SumStoreyColumnForces(const CStory* story, int32_t loadCase, CStoreyColumnF
       angle = panel->m_planAngle + 90;
       wall = !panel->PanelActsAsColumn();
     }
-    const double c = std::cos(angle * kDegrees), s = std::sin(angle * kDegrees);
+    const double c = std::cos(angle * kStrongColumnDegrees), s = std::sin(angle * kStrongColumnDegrees);
     const double m3 = GetMemberAboveResult(member, 3, loadCase), m5 = GetMemberAboveResult(member, 5, loadCase);
     const double x = std::fabs(m3 * c - m5 * s), y = std::fabs(m5 * c + m3 * s);
     out.m_totalX += x;
