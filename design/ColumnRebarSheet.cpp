@@ -24,7 +24,6 @@
 #include "model/ModelUtilities.h"
 #include "model/Project.h"
 #include "model/Story.h"
-#include "platform/framework/WaitCursor.h"
 #include "resources/design.h"
 #include "resources/shared.h"
 #include "resources/ui.h"
