@@ -29,7 +29,7 @@ std::vector<CDrawObject*> ObjectsOf(const CStory* story) {
   return objects;
 }
 
-bool IsPanel(const CDrawObject* object) {
+bool CodeChecksIsPanel(const CDrawObject* object) {
   return object->GetKind() == KIND_BEAM && object->GetSubtype() == BEAM_SUBTYPE_PANEL;
 }
 
@@ -43,7 +43,7 @@ bool EveryStoreyIsSupported(const CProject& project) {
   for (int32_t i = 0; i < project.GetStoryCount(); ++i) {
     bool supported = false;
     for (const CDrawObject* object : ObjectsOf(project.GetStory(i)))
-      if ((object->GetKind() == KIND_COLUMN || IsPanel(object)) && !object->HasOption(OPTION_UPPER_NODE_FREE))
+      if ((object->GetKind() == KIND_COLUMN || CodeChecksIsPanel(object)) && !object->HasOption(OPTION_UPPER_NODE_FREE))
         supported = true;
     if (!supported) {
       Inform(IDS_ANALYSIS_NO_SUPPORT);
@@ -73,11 +73,11 @@ bool StoreysDoNotOverlap(const CProject& project) {
             return false;
           }
         }
-      } else if (IsPanel(object) && object->GetPointCount() >= 2) {
+      } else if (CodeChecksIsPanel(object) && object->GetPointCount() >= 2) {
         const Point2D a{object->m_x[0], object->m_y[0]}, b{object->m_x[1], object->m_y[1]};
         const CDrawObject* match = nullptr;
         for (const CDrawObject* other : upper)
-          if (IsPanel(other) && other->GetPointCount() >= 2 && PointsEqual2D(a, {other->m_x[0], other->m_y[0]}) &&
+          if (CodeChecksIsPanel(other) && other->GetPointCount() >= 2 && PointsEqual2D(a, {other->m_x[0], other->m_y[0]}) &&
               PointsEqual2D(b, {other->m_x[1], other->m_y[1]}))
             match = other;
         const double top = static_cast<const CBeam*>(object)->m_height + object->m_elevation - story->m_height;

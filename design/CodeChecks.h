@@ -105,6 +105,12 @@ bool IsAllRigidBasement();
 
 // The strong-column rule, the storeys' alpha ratios and the redesign of the members that meet the rule
 
+// The design of one column, or of one short panel through its temporary column, as the frame passes leave it: the
+// strong-column rule at its top joint (the bits its bottom joint set are kept), the design over the combinations
+// with the storey factors unless it is a weak column, its bars, its capacity shears and its stirrups. Anything else
+// is left alone.
+void RedesignVerticalMember(CDrawObject* member);
+
 // What the strong-column rule found at one joint (t m and t), for the column sheet and the calculation report.
 struct CStrongColumnReport {
   struct Direction {

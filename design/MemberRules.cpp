@@ -22,11 +22,11 @@
 namespace {
 
 // The program's tolerant comparisons, scaled by the reference b.
-double Tolerance(double b) { return (std::fabs(b) + 1) * 1e-7; }
-bool AtLeast(double a, double b) { return a >= b - Tolerance(b); }
-bool Above(double a, double b) { return a > b + Tolerance(b); }
-bool Below(double a, double b) { return a < b - Tolerance(b); }
-bool Same(double a, double b) { return std::fabs(a - b) <= Tolerance(b); }
+double MemberRulesTolerance(double b) { return (std::fabs(b) + 1) * 1e-7; }
+bool AtLeast(double a, double b) { return a >= b - MemberRulesTolerance(b); }
+bool Above(double a, double b) { return a > b + MemberRulesTolerance(b); }
+bool Below(double a, double b) { return a < b - MemberRulesTolerance(b); }
+bool Same(double a, double b) { return std::fabs(a - b) <= MemberRulesTolerance(b); }
 
 // The seven bar groups of a beam or strip foundation, each a diameter and a count among the rebar integers.
 enum BarGroup { STRAIGHT, BENT, THROUGH, LEFT_TOP, LEFT_BOTTOM, RIGHT_TOP, RIGHT_BOTTOM };

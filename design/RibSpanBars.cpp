@@ -23,9 +23,9 @@ namespace {
 using design::Settings;
 
 // Envelope slots, as the beams': top at the first end, the second end and the span, then the bottom likewise.
-constexpr size_t kStartTop = 0, kEndTop = 1, kSpanTop = 2, kStartBottom = 3, kEndBottom = 4, kSpanBottom = 5;
+constexpr size_t kRibStartTop = 0, kRibEndTop = 1, kRibSpanTop = 2, kRibStartBottom = 3, kRibEndBottom = 4, kRibSpanBottom = 5;
 // Extra steel below this (cm2) asks no bar.
-constexpr double kNoExtra = 0.001;
+constexpr double kRibNoExtra = 0.001;
 // The straight bars' share of the span's bottom steel when bent-up bars join them; the beam settings do not apply.
 constexpr double kStraightShareLow = 0.5, kStraightShareHigh = 0.7;
 // What an extra that fits nowhere gets.
@@ -54,8 +54,8 @@ bool HasFreeEnd(const CRibSpan& span) { return CRibSpan::StartHasNoBeam(&span) |
 
 // The span's design moment, which both span slots keep; an empty slot holds none.
 double SpanMoment(const CRibSpan& span) {
-  const CDesignEntry& bottom = span.m_envelope.m_slots[kSpanBottom];
-  return bottom.m_combination >= 0 ? bottom.m_moment : span.m_envelope.m_slots[kSpanTop].m_moment;
+  const CDesignEntry& bottom = span.m_envelope.m_slots[kRibSpanBottom];
+  return bottom.m_combination >= 0 ? bottom.m_moment : span.m_envelope.m_slots[kRibSpanTop].m_moment;
 }
 
 void SelectTopSpanBars(CRibSpan& span, double steel) {
@@ -64,14 +64,14 @@ void SelectTopSpanBars(CRibSpan& span, double steel) {
   StoreGroup(span, CRebarRecord::THROUGH_DIAMETER, diameter, count, layers);
 }
 
-struct Neighbour {
+struct RibNeighbour {
   CRibSpan* span = nullptr;
   double share = 0;
 };
 
 // The spans across both supports with their shares; a span free at one end leans on the other end's neighbour at
 // both.
-void FindNeighbours(const CRibSpan& span, const CLinkedList& spans, Neighbour& start, Neighbour& end) {
+void FindNeighbours(const CRibSpan& span, const CLinkedList& spans, RibNeighbour& start, RibNeighbour& end) {
   start.span = CRibSpan::GetNeighbourAtStart(&span, spans);
   end.span = CRibSpan::GetNeighbourAtEnd(&span, spans);
   start.share = RibSpansContinuous(&span, start.span);
@@ -85,7 +85,7 @@ void FindNeighbours(const CRibSpan& span, const CLinkedList& spans, Neighbour& s
 
 void SelectSupportExtra(CRibSpan& span, double required, double provided, int32_t diameterIndex) {
   const double extra = required - provided;
-  if (extra <= kNoExtra) return;
+  if (extra <= kRibNoExtra) return;
   int32_t count = 0, diameter = 0, layers = 0;
   if (!SelectLayeredBars(1, 9999, LayerWidth(span), extra, Joist().m_additionalBars, count, diameter, layers)) {
     // The rib's own answer when nothing fits: one bar of 12 mm, enabled or not.
@@ -107,8 +107,8 @@ void ShareSupportExtra(CRibSpan& span, int32_t ownIndex, CRibSpan& neighbour, in
 
 // The support extras of one face: the top over the beams, or the bottom.
 void SelectSupportBars(CRibSpan& span, const CLinkedList& spans, bool top) {
-  CDesignEntry& start = span.m_envelope.m_slots[top ? kStartTop : kStartBottom];
-  CDesignEntry& end = span.m_envelope.m_slots[top ? kEndTop : kEndBottom];
+  CDesignEntry& start = span.m_envelope.m_slots[top ? kRibStartTop : kRibStartBottom];
+  CDesignEntry& end = span.m_envelope.m_slots[top ? kRibEndTop : kRibEndBottom];
   double startSteel = start.m_steel, endSteel = end.m_steel;
   if (top) {
     ApplyRibStartContinuousMin(span, startSteel);
@@ -117,14 +117,14 @@ void SelectSupportBars(CRibSpan& span, const CLinkedList& spans, bool top) {
   start.m_companion = startSteel;
   end.m_companion = endSteel;
 
-  Neighbour before, after;
+  RibNeighbour before, after;
   FindNeighbours(span, spans, before, after);
   // The bars that run on over a support: the bent-up and top span bars on top, the straight bars below.
   const auto continuing = [top](const CRibSpan& member) {
     return top ? GroupArea(member, CRebarRecord::BENT_DIAMETER) + GroupArea(member, CRebarRecord::THROUGH_DIAMETER)
                : GroupArea(member, CRebarRecord::STRAIGHT_DIAMETER);
   };
-  const auto provided = [&](const Neighbour& n) {
+  const auto provided = [&](const RibNeighbour& n) {
     return continuing(span) + (n.span ? n.share * continuing(*n.span) : 0.0);
   };
   const int32_t startIndex = top ? CRebarRecord::LEFT_TOP_DIAMETER : CRebarRecord::LEFT_BOTTOM_DIAMETER;
@@ -152,7 +152,7 @@ int32_t RibSpansContinuous(const CRibSpan* a, const CRibSpan* b) {
 
 void CRibSpan::SelectSpanBottomBars(const CLinkedList& spans) {
   if (HasFreeEnd(*this)) return;
-  CDesignEntry& slot = m_envelope.m_slots[kSpanBottom];
+  CDesignEntry& slot = m_envelope.m_slots[kRibSpanBottom];
   double steel = slot.m_steel;
   if (SpanMoment(*this) > 0) {
     ApplyRibMinSteel(*this, m_width, m_height, steel);
@@ -166,7 +166,7 @@ void CRibSpan::SelectSpanBottomBars(const CLinkedList& spans) {
 
 void CRibSpan::SelectSpanTopBars() {
   if (HasFreeEnd(*this)) return;
-  CDesignEntry& slot = m_envelope.m_slots[kSpanTop];
+  CDesignEntry& slot = m_envelope.m_slots[kRibSpanTop];
   double steel = slot.m_steel;
   if (SpanMoment(*this) > 0) {
     ApplyRibMinSteelQuiet(*this, m_width, m_height, steel);
@@ -249,6 +249,6 @@ void CRibSpan::CheckMinimumSteel() {
                                    GroupArea(*this, CRebarRecord::RIGHT_TOP_DIAMETER) + bent) /
                           3;
   if (GroupArea(*this, CRebarRecord::THROUGH_DIAMETER) > required) return;
-  m_envelope.m_slots[kSpanTop].m_companion = required;
+  m_envelope.m_slots[kRibSpanTop].m_companion = required;
   SelectTopSpanBars(*this, required);
 }

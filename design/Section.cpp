@@ -87,10 +87,10 @@ FlexuralSteel DesignFlangedSection(const FlexuralConstants& k, double moment, do
   return {as, ratio * as};
 }
 
-bool Positive(double value) { return std::isfinite(value) && value > 0; }
+bool SectionPositive(double value) { return std::isfinite(value) && value > 0; }
 
 // A force that the member entries can store: the design's own value, or 0 where it was not finite.
-double Storable(double value) { return std::isfinite(value) ? value : 0; }
+double SectionStorable(double value) { return std::isfinite(value) ? value : 0; }
 
 }  // namespace
 
@@ -123,9 +123,9 @@ FlexuralSteel DesignFlexuralSectionEntry(double a, double c, double bw, double d
 bool FlexuralSectionDesignable(double a, double c, double bw, double d, double beff, double hf, double fyk,
                                double fck) {
   if (!std::isfinite(a) || !std::isfinite(c) || c < 0) return false;
-  if (!Positive(bw) || !Positive(d) || !Positive(fyk) || !Positive(fck)) return false;
+  if (!SectionPositive(bw) || !SectionPositive(d) || !SectionPositive(fyk) || !SectionPositive(fck)) return false;
   if (!std::isfinite(hf)) return false;
-  if (std::fabs(hf) > kSectionTolerance && (!Positive(beff) || hf < 0)) return false;
+  if (std::fabs(hf) > kSectionTolerance && (!SectionPositive(beff) || hf < 0)) return false;
   return true;
 }
 
@@ -176,7 +176,7 @@ double ColumnBiaxialSteel(double m1, double m2, double n, double b1, double b2, 
 
 bool ColumnSectionDesignable(double m1, double m2, double n, double b1, double b2, double fck, double fyk, double c) {
   if (!std::isfinite(m1) || !std::isfinite(m2) || !std::isfinite(n)) return false;
-  if (!Positive(b1) || !Positive(b2) || !Positive(fck) || !Positive(fyk)) return false;
+  if (!SectionPositive(b1) || !SectionPositive(b2) || !SectionPositive(fck) || !SectionPositive(fyk)) return false;
   if (!std::isfinite(c) || c < 0) return false;
   return b2 > 2 * c;
 }
@@ -218,7 +218,7 @@ using design::Settings;
 FaceDesign DesignBeamBending(CBeam* beam, double moment, int32_t combination) {
   if (!beam) return {};
   const bool finite = std::isfinite(moment);
-  moment = Storable(moment);
+  moment = SectionStorable(moment);
   const double c = Settings().m_beam.m_cover;
   const double bw = beam->m_thickness * 100;
   const double d = beam->m_height * 100 - c;
@@ -231,7 +231,7 @@ FaceDesign DesignBeamBending(CBeam* beam, double moment, int32_t combination) {
     hf = 0;
   }
   // The design strengths are not the kernel's, but a zero material factor makes the whole design meaningless.
-  const bool factors = finite && Positive(GetBeamFcd()) && Positive(GetBeamSteelFyd());
+  const bool factors = finite && SectionPositive(GetBeamFcd()) && SectionPositive(GetBeamSteelFyd());
   const FlexuralSteel steel =
       CheckedFlexure(beam, std::fabs(moment * 100), c, bw, d, beff, hf, GetBeamSteelFyk(), GetBeamFck(), factors);
   return Faces(steel, moment < -kSectionTolerance, moment, combination);
@@ -240,7 +240,7 @@ FaceDesign DesignBeamBending(CBeam* beam, double moment, int32_t combination) {
 FaceDesign DesignRibBending(CRibSpan* span, double moment, int32_t combination) {
   if (!span) return {};
   const bool finite = std::isfinite(moment);
-  moment = Storable(moment);
+  moment = SectionStorable(moment);
   CSlab* slab = span->m_slab;
   const double c = Settings().m_joist.m_cover;
   const double bw = span->m_width * 100;
@@ -254,7 +254,7 @@ FaceDesign DesignRibBending(CRibSpan* span, double moment, int32_t combination) 
     beff = bw;
   }
   const int32_t system = slab ? slab->m_construction : SLAB_PLAIN;
-  const bool factors = finite && slab && Positive(GetSlabFcd()) && Positive(GetRibSteelFyd(system));
+  const bool factors = finite && slab && SectionPositive(GetSlabFcd()) && SectionPositive(GetRibSteelFyd(system));
   const FlexuralSteel steel = CheckedFlexure(slab, std::fabs(moment * 100), c, bw, d, beff, hf, GetRibSteelFyk(system),
                                              GetSlabFck(), factors);
   return Faces(steel, moment < -kSectionTolerance, moment, combination);
@@ -263,7 +263,7 @@ FaceDesign DesignRibBending(CRibSpan* span, double moment, int32_t combination) 
 FaceDesign DesignStripFoundationBending(CStripFoundation* foundation, double moment, int32_t combination) {
   if (!foundation) return {};
   const bool finite = std::isfinite(moment);
-  moment = Storable(moment);
+  moment = SectionStorable(moment);
   const double c = Settings().m_foundation.m_cover;
   const double bw = foundation->m_thickness * 100;
   const double d = foundation->m_height * 100 - c;
@@ -280,7 +280,7 @@ FaceDesign DesignStripFoundationBending(CStripFoundation* foundation, double mom
     ++count;
   }
   const double hf = 100 * heights / count;
-  const bool factors = finite && Positive(GetStripFootingFcd()) && Positive(GetStripFootingSteelFyd());
+  const bool factors = finite && SectionPositive(GetStripFootingFcd()) && SectionPositive(GetStripFootingSteelFyd());
   const FlexuralSteel steel = CheckedFlexure(foundation, std::fabs(moment * 100), c, bw, d, beff, hf,
                                              GetStripFootingSteelFyk(), GetStripFootingFck(), factors);
   return Faces(steel, moment >= -kSectionTolerance, moment, combination);
@@ -296,7 +296,7 @@ struct ColumnMaterials {
 };
 bool ReadColumnMaterials(ColumnMaterials& materials) {
   materials = {GetColumnFck() * 0.001, GetColumnSteelFyk() * 0.001, Settings().m_column.m_cover};
-  return Positive(GetColumnFcd()) && Positive(GetColumnSteelFyd());
+  return SectionPositive(GetColumnFcd()) && SectionPositive(GetColumnSteelFyd());
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ using design::Above;
 using design::IsCapacityDesign;
 using design::IsPanelMember;
 
-constexpr double kDegrees = 3.14159265358979323846 / 180;
+constexpr double kStrongColumnDegrees = 3.14159265358979323846 / 180;
 constexpr uint32_t kWeakBits =
     DESIGN_WEAK_COLUMN_UPPER_1 | DESIGN_WEAK_COLUMN_LOWER_1 | DESIGN_WEAK_COLUMN_UPPER_2 | DESIGN_WEAK_COLUMN_LOWER_2;
 // Per direction: the bit of the joint where the column is the lower one, and where it is the upper one.
@@ -215,7 +215,7 @@ namespace {
 // The shear terms of a vertical member at its top in one earthquake case, the member's axes turned by the angle:
 // along X for cases 0 and 1, along Y for 2 and 3.
 double ShearTerms(const CDrawObject* member, int32_t loadCase, double angle) {
-  const double c = std::cos(angle * kDegrees), s = std::sin(angle * kDegrees);
+  const double c = std::cos(angle * kStrongColumnDegrees), s = std::sin(angle * kStrongColumnDegrees);
   const double v6 = GetMemberAboveResult(member, 6, loadCase), v8 = GetMemberAboveResult(member, 8, loadCase);
   return loadCase < 2 ? std::fabs(v6 * c) + std::fabs(v8 * s) : std::fabs(v6 * s) + std::fabs(v8 * c);
 }
@@ -322,6 +322,41 @@ void RedesignStrongMembers() {
   }
 }
 
+void RedesignVerticalMember(CDrawObject* member) {
+  // The joint below the member set its "weak as the upper column" bits; the check at its own top joint clears every
+  // weak bit, so those are kept across it.
+  constexpr uint32_t kFromJointBelow = DESIGN_WEAK_COLUMN_UPPER_1 | DESIGN_WEAK_COLUMN_UPPER_2;
+  if (auto* column = dynamic_cast<CColumn*>(member)) {
+    if (column->ActsAsPanel()) return;
+    const uint32_t below = column->m_statusFlags & kFromJointBelow;
+    CheckWeakColumnJoint(column, column->GetNode(0), nullptr, nullptr);
+    column->SetStatusFlags(below, true);
+    DesignColumn(*column, column->m_design, column->MeetsStrongColumnRule());
+    SelectColumnBars(*column);
+    CalcColumnCapacityShearMember(column, nullptr);
+    DesignColumnStirrups(*column);
+    return;
+  }
+  CBeam* panel = AsShortPanel(member);
+  if (!panel) return;
+  const uint32_t below = panel->m_statusFlags & kFromJointBelow;
+  panel->SetStatusFlags(DESIGN_STEEL_ABOVE_MAXIMUM, false);
+  {
+    CColumn temporary(panel->GetWindow());
+    MakeColumnFromPanel(panel, &temporary);
+    CheckWeakColumnJoint(&temporary, design::PanelFirstNode(panel), design::PanelLastNode(panel), nullptr);
+    temporary.SetStatusFlags(below, true);
+    DesignColumn(temporary, temporary.m_design, temporary.MeetsStrongColumnRule());
+    MakePanelFromColumn(&temporary, panel, true);
+  }
+  SelectPanelColumnBars(*panel);
+  CalcColumnCapacityShearMember(panel, nullptr);
+  CColumn temporary(panel->GetWindow());
+  MakeColumnFromPanel(panel, &temporary);
+  DesignColumnStirrups(temporary);
+  MakePanelFromColumn(&temporary, panel, true);
+}
+
 // Storey sums of the column forces
 
 void SumStoreyColumnForces(const CStory* story, int32_t loadCase, CStoreyColumnForces& out) {
@@ -338,7 +373,7 @@ void SumStoreyColumnForces(const CStory* story, int32_t loadCase, CStoreyColumnF
       angle = panel->m_planAngle + 90;
       wall = !panel->PanelActsAsColumn();
     }
-    const double c = std::cos(angle * kDegrees), s = std::sin(angle * kDegrees);
+    const double c = std::cos(angle * kStrongColumnDegrees), s = std::sin(angle * kStrongColumnDegrees);
     const double m3 = GetMemberAboveResult(member, 3, loadCase), m5 = GetMemberAboveResult(member, 5, loadCase);
     const double x = std::fabs(m3 * c - m5 * s), y = std::fabs(m5 * c + m3 * s);
     out.m_totalX += x;

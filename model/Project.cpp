@@ -212,6 +212,9 @@ void CProject::ReopenWindows() {
     CDrawingWnd* window = GetWindow(i);
     if (window && host->IsOpen(window)) host->ShowFrame(window, false);
   }
+  // The window the user was working in when the file was written is the active one again.
+  CDrawingWnd* active = GetWindow(m_activeWindowIndex);
+  if (active && host->IsOpen(active)) host->ShowFrame(active, false);
   m_activeWindowIndex = -1;
 }
 

@@ -61,3 +61,50 @@
 #define IDC_FILTER_LINES 10020
 #define IDC_FILTER_COMMAND 10030
 #define IDS_BAD_FILTER_COMMAND 23300  // "Hatalı filtre komutu !"
+
+// The member design sheets: the buttons of their button row and their captions
+#define IDC_SHEET_NEXT 21
+#define IDC_SHEET_PREVIOUS 22
+#define IDC_SHEET_FILTER 23
+#define IDC_SHEET_DESIGN 24
+#define IDS_SHEET_NEXT 92         // ">>"
+#define IDS_SHEET_PREVIOUS 93     // "<<"
+#define IDS_SHEET_DESIGN 96       // "Betonarme"
+#define IDS_SHEET_SETTINGS 97     // "Ayarlar"
+#define IDS_SHEET_FILTER 99       // "Filtre"
+#define IDS_SHEET_ALL_STOREYS 107  // "Tüm Katlar"
+// "Kolon Donatıları" (structural menu item 12390): its caption, pages, grids and fields
+#define ID_STRUCT_COLUMN_DESIGN 12390
+#define IDS_COLUMN_SHEET 102          // "Kolon Donatıları"
+#define IDS_COLUMN_AXIS_CHANGED 24060  // the major axis changed with analysis results present
+#define IDD_COLUMN_SHEET_LIST 205     // "Kolonlar"
+#define IDD_COLUMN_SHEET_FORCES 206   // "Kuvvetler-Donatı Alanları"
+#define IDD_COLUMN_SHEET_WEAK 207     // "Zayıf Kolon Bilgileri"
+#define IDD_COLUMN_SHEET_SHEAR 208    // "Kesme Kuvveti"
+#define IDC_COLUMN_SHEET_LIST 10000
+#define IDC_COLUMN_SHEET_FORCES 10001
+#define IDC_COLUMN_SHEET_REQUIRED 10100
+#define IDC_COLUMN_SHEET_MINIMUM 10101
+#define IDC_COLUMN_SHEET_PROVIDED 10102
+#define IDC_COLUMN_SHEET_COMBINATION 10103
+#define IDC_COLUMN_SHEET_FCK 10110
+#define IDC_COLUMN_SHEET_FCD 10120
+#define IDC_COLUMN_SHEET_FCTD 10130
+#define IDC_COLUMN_SHEET_FYK 10140
+#define IDC_COLUMN_SHEET_FYD 10150
+#define IDC_COLUMN_SHEET_ALL_STOREYS 10160
+#define IDC_COLUMN_SHEET_SUM_MAJOR 10170
+#define IDC_COLUMN_SHEET_DEMAND_MAJOR 10180
+#define IDC_COLUMN_SHEET_SUM_MINOR 10190
+#define IDC_COLUMN_SHEET_DEMAND_MINOR 10200
+#define IDC_COLUMN_SHEET_ALPHA_1 10320  // E1; E2 to E4 follow ten apart
+#define IDC_COLUMN_SHEET_ALPHA_2 10330
+#define IDC_COLUMN_SHEET_ALPHA_3 10340
+#define IDC_COLUMN_SHEET_ALPHA_4 10350
+#define IDC_COLUMN_SHEET_WEAK_LIST 10360
+#define IDC_COLUMN_SHEET_TOP_HINGED 10370
+#define IDC_COLUMN_SHEET_BOTTOM_HINGED 10380
+#define IDC_COLUMN_SHEET_AXIAL 10390
+#define IDC_COLUMN_SHEET_AXIAL_ABOVE 10400
+#define IDC_COLUMN_SHEET_COLUMN_ABOVE 10410
+#define IDC_COLUMN_SHEET_SHEAR_LIST 10420

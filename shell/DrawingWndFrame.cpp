@@ -6,6 +6,7 @@
 #include "resources/shared.h"
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
+#include "shell/PromptCounts.h"
 #include "shell/MainFrame.h"
 #include "ui/OrvToolBar.h"
 #include "ui/ShowPopupMenu.h"
@@ -140,10 +141,12 @@ int CDrawingWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CDrawingWnd::ShowPromptId(UINT id) {
   m_lastPrompt = id;
+  CountPromptShown(this);
   if (CMainFrame* frame = GetMainFrame()) frame->ShowPromptRes(id);
 }
 
 void CDrawingWnd::ShowPromptText(LPCSTR text) {
+  CountPromptShown(this);
   if (CMainFrame* frame = GetMainFrame()) frame->ShowPrompt(text);
 }
 

@@ -7,9 +7,11 @@
 #include "foundation/Angles.h"
 #include "foundation/Intersections.h"
 #include "foundation/ObjectSet.h"
+#include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/GeneralOptions.h"
 #include "shell/DrawingWnd.h"
+#include "shell/PromptCounts.h"
 #include "shell/MainFrame.h"
 
 namespace {
@@ -27,6 +29,15 @@ bool NearerHorizontal(const Point2D& q, const Point2D& r) {
 }
 
 double Distance(const Point2D& a, const Point2D& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Whether the prompt pane shows the prompt `id` (perhaps with what the user has typed after it, as a name prompt).
+bool PaneShowsPrompt(CMainFrame* frame, UINT id) {
+  if (!frame || !id || !frame->GetStatusBar()->m_hWnd) return false;
+  char asked[SHORT_STRING_SIZE];
+  LoadStringTo(id, asked);
+  const CString shown = frame->GetStatusBar()->GetPaneText(1);
+  return asked[0] && std::strncmp(static_cast<LPCSTR>(shown), asked, std::strlen(asked)) == 0;
+}
 
 }  // namespace
 
@@ -59,6 +70,10 @@ void CDrawingWnd::EndCommand() {
     delete current;
     if (m_baseCommand) m_baseCommand->Activate();
     ClearHiddenObjects();
+    // The request the ended command was answering asks for nothing now ("Aksın ikinci noktasını verin." after the
+    // axis is drawn); a result it showed on its last input ("Ayarlar alındı.") stays for the user to read.
+    CMainFrame* frame = GetMainFrame();
+    if (!PromptShownSinceInput(this) && PaneShowsPrompt(frame, m_lastPrompt)) frame->ShowPrompt("");
     return;
   }
 }

@@ -11,6 +11,7 @@
 #include "resources/shared.h"
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
+#include "shell/PromptCounts.h"
 
 namespace {
 
@@ -247,6 +248,8 @@ void CDrawingWnd::SnapToGrid(double* x, double* y) const {
 // Drawing passes and devices
 
 void CDrawingWnd::BeginDraw() {
+  // Every input reaches the commands inside the outermost pair.
+  if (m_drawDepth == 0) MarkPromptsAtInput(this);
   if (m_drawDepth++ == 0 && m_device) m_device->BeginDraw();
 }
 

@@ -387,6 +387,7 @@ void CMainFrame::Autosave() {
   SetSettingsText(project->m_path, path.c_str());
   lastSaveTick = tickCount + 100000;  // no further check while saving
   ShowPromptRes(IDS_AUTOSAVED);
+  project->m_activeWindowIndex = project->IndexOfWindow(activeDrawingWindow);
   const bool written = project->Write(path.c_str());
   SetSettingsText(project->m_path, ownPath.c_str());
   if (!written) ShowPromptRes(IDS_AUTOSAVE_FAILED);

@@ -316,6 +316,8 @@ bool CMainFrame::SaveProject() {
   if (!project) return false;
   if (!project->m_path[0]) return SaveProjectAs();
   const std::string path = project->m_path;
+  // The file names the plan the user was working in, so that a preview of the file shows it.
+  project->m_activeWindowIndex = project->IndexOfWindow(activeDrawingWindow);
   if (!project->Write(path.c_str())) {
     ShowWithPath(m_hWnd, IDS_FILE_NOT_WRITTEN, path.c_str(), MB_OK | MB_ICONWARNING);
     return false;
@@ -333,6 +335,8 @@ bool CMainFrame::SaveProjectAs() {
                      this);
   const std::string path = AskForFile(dialog, 0);
   if (path.empty()) return false;
+  // The file names the plan the user was working in, so that a preview of the file shows it.
+  project->m_activeWindowIndex = project->IndexOfWindow(activeDrawingWindow);
   if (!project->Write(path.c_str())) {
     ShowWithPath(m_hWnd, IDS_FILE_NOT_WRITTEN, path.c_str(), MB_OK | MB_ICONWARNING);
     return false;

@@ -1096,6 +1096,34 @@ int X11Display::QueryKeyDown(int virtualKey) {
   return 0;
 }
 
+// What the window manager leaves free of its panels on the current desktop (_NET_WORKAREA); without a window
+// manager that says, the whole screen: no task bar is there to keep clear.
+bool X11Display::WorkArea(RECT* area) {
+  ::Display* d = impl_->display;
+  *area = RECT{0, 0, DisplayWidth(d, impl_->screen), DisplayHeight(d, impl_->screen)};
+  const auto cardinals = [&](const char* name, std::vector<long>* values) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    const bool read = XGetWindowProperty(d, impl_->root, XInternAtom(d, name, False), 0, 1024, False, XA_CARDINAL,
+                                         &type, &format, &count, &remaining, &data) == Success &&
+                      data && type == XA_CARDINAL && format == 32;
+    if (read) values->assign(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + count);
+    if (data) XFree(data);
+    return read;
+  };
+  std::vector<long> workAreas, desktop;
+  if (!cardinals("_NET_WORKAREA", &workAreas)) return true;
+  const size_t index = cardinals("_NET_CURRENT_DESKTOP", &desktop) && !desktop.empty() ? desktop[0] : 0;
+  if (workAreas.size() < 4 * (index + 1)) return true;
+  const long* a = &workAreas[4 * index];
+  if (a[2] > 0 && a[3] > 0)
+    *area = RECT{static_cast<LONG>(a[0]), static_cast<LONG>(a[1]), static_cast<LONG>(a[0] + a[2]),
+                 static_cast<LONG>(a[1] + a[3])};
+  return true;
+}
+
 unsigned long X11Display::XCursorShown() const {
   if (!impl_->cursorShown) return 0;
   if (impl_->programCursor) return impl_->programCursor;

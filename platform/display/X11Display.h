@@ -30,6 +30,7 @@ class X11Display : public DisplayBackend {
   void PresentWindow(HWND window, const RECT& screenRect, bool visible, const RECT& dirty) override;
   bool WaitForInput(DWORD timeout) override;
   int QueryKeyDown(int virtualKey) override;
+  bool WorkArea(RECT* area) override;
   void ClaimClipboard() override;
   bool ForeignClipboardText(std::string* text) override;
 

@@ -40,6 +40,10 @@ class DisplayBackend {
   // state the layer's own input left stands.
   virtual int QueryKeyDown(int virtualKey);
 
+  // The part of the screen that windows may fill (what panels and task bars leave), in screen co-ordinates; false
+  // when the backend cannot tell (headless), so the layer keeps a task bar's strip free at the bottom.
+  virtual bool WorkArea(RECT* area);
+
   // The text clipboard shared with other programs. ClaimClipboard: this process has just filled the clipboard, so
   // the backend offers its text (ClipboardTextForOthers) to other programs from now on. ForeignClipboardText: when
   // another program holds the clipboard, its text as program text with CR LF line ends, and true; false when this

@@ -315,8 +315,18 @@ void ResetWindowSystem() {
 RECT ScreenRect() { return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
 RECT WorkArea() {
-  RECT r = ScreenRect();
-  r.bottom -= 28;  // the task bar
+  const RECT screen = ScreenRect();
+  RECT r;
+  if (Display().WorkArea(&r)) {
+    // Never beyond the screen the layer knows, and never empty.
+    r.left = std::max(r.left, screen.left);
+    r.top = std::max(r.top, screen.top);
+    r.right = std::min(r.right, screen.right);
+    r.bottom = std::min(r.bottom, screen.bottom);
+    if (r.right > r.left && r.bottom > r.top) return r;
+  }
+  r = screen;
+  r.bottom -= 28;  // the task bar of a desktop whose backend cannot tell
   return r;
 }
 

@@ -15,6 +15,7 @@ void DisplayBackend::PresentWindow(HWND, const RECT&, bool, const RECT&) {}
 bool DisplayBackend::WaitForInput(DWORD) { return false; }
 
 int DisplayBackend::QueryKeyDown(int) { return -1; }
+bool DisplayBackend::WorkArea(RECT*) { return false; }
 
 void DisplayBackend::ClaimClipboard() {}
 

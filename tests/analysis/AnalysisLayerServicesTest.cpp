@@ -65,6 +65,8 @@ TEST_F(AnalysisLayerServices, InstallingProvidesTheSheetsAndThePointCommandOverT
   EXPECT_TRUE(CStructCommand::IsProvided(ID_STRUCT_STOREY_PARAMETERS));
   for (UINT item : kDesignParameterItems)
     EXPECT_NE(nullptr, dynamic_cast<CDesignStructuralActions*>(FindStructuralAction(item)));
+  EXPECT_NE(nullptr, dynamic_cast<CDesignStructuralActions*>(FindStructuralAction(ID_STRUCT_COLUMN_DESIGN)))
+      << "the column design sheet";
   EXPECT_TRUE(CommandBarServices().IsCommandLeftOut(kWallCommand));
   const std::unique_ptr<CCommand> command(CreateCommand(kPointDisplacements, nullptr));
   EXPECT_NE(nullptr, dynamic_cast<CPDispCommand*>(command.get()));
@@ -76,6 +78,7 @@ TEST_F(AnalysisLayerServices, InstallingProvidesTheSheetsAndThePointCommandOverT
   EXPECT_FALSE(CStructCommand::IsProvided(ID_STRUCT_PROJECT_GENERAL));
   EXPECT_FALSE(CStructCommand::IsProvided(ID_STRUCT_STOREY_PARAMETERS));
   for (UINT item : kDesignParameterItems) EXPECT_FALSE(CStructCommand::IsProvided(item));
+  EXPECT_FALSE(CStructCommand::IsProvided(ID_STRUCT_COLUMN_DESIGN));
   EXPECT_FALSE(CommandBarServices().IsCommandLeftOut(kWallCommand));
   EXPECT_EQ(nullptr, CreateCommand(kPointDisplacements, nullptr));
 }

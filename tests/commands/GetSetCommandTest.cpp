@@ -28,6 +28,8 @@ TEST_F(GetSetCommandTest, ASelectedColumnGivesTheNextColumnItsSettingsAndLeavesT
   Start(kGetSet);
   EXPECT_EQ(Command(), nullptr);
   EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_SETTINGS_TAKEN));
+  // What the command did stays on the prompt pane after it has ended.
+  EXPECT_EQ(PromptText(), "Objeden ayarlar alındı.");
   EXPECT_FALSE(column->HasStatus(OBJECT_SELECTED));
   EXPECT_TRUE(other->HasStatus(OBJECT_SELECTED));
   CColumn fresh(plan_);

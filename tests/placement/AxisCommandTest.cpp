@@ -79,6 +79,30 @@ TEST_F(AxisCommandTest, OneClickGivesAFixedAxisAndAnAxisDrawnLeftwardsIsStoredLe
   EXPECT_STREQ(plan_->m_axisNaming.name, "D");
 }
 
+TEST_F(AxisCommandTest, TheRequestLeavesThePromptPaneWhenTheCommandEndsButAWarningStaysWhileItRuns) {
+  g_objectSettings->m_axis.m_placementFlag = AXIS_FREE;
+  SendCommand(kAxis);
+  ClickAt(6, -3);
+  EXPECT_EQ(Prompt(), "Aksın ikinci noktasını verin.");
+  ClickAt(6, -3);
+  EXPECT_EQ(Prompt(), "Başlangıç ve bitiş noktaları aynı olamaz !");
+  ClickAt(1, -3);
+  EXPECT_EQ(Prompt(), "OBJENİN ADI:A");
+  Char(27);
+  EXPECT_EQ(Command(), nullptr);
+  EXPECT_EQ(Prompt(), "") << "the cancelled command still asks for a name";
+
+  // Drawn and named to the end: nothing is asked any more.
+  g_objectSettings->m_axis.m_placementFlag = AXIS_HORIZONTAL;
+  SendCommand(kAxis);
+  ClickAt(2, 3);
+  EXPECT_EQ(Prompt(), "OBJENİN ADI:A");
+  Char(13);
+  ASSERT_NE(Between(2, 3, 7, 3), nullptr);
+  EXPECT_EQ(Command(), nullptr);
+  EXPECT_EQ(Prompt(), "") << "the ended command still asks for a name";
+}
+
 TEST_F(AxisCommandTest, OffsetsFallOnTheSidesOfTheLastAxisAndATypedOffsetReplacesTheOld) {
   const struct {
     double x0, y0, x1, y1;  // the last axis

@@ -24,6 +24,7 @@
 #include "shell/ChildFrame.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
+#include "shell/PreviewFileDlg.h"
 #include "structure/Axis.h"
 #include "structure/Beam.h"
 #include "structure/Column.h"
@@ -32,6 +33,7 @@
 #include "tests/shell/AppFixture.h"
 #include "ui/CommandBarServices.h"
 #include "ui/OrvToolbarCustomize.h"
+#include "ui/ProjectPreview.h"
 #include "ui/ShortcutTable.h"
 #include "ui/ToolbarButton.h"
 
@@ -195,6 +197,24 @@ TEST_F(ProjectCommands, AProjectOpenedFromThePreviewDialogReopensItsWindowsAndHe
   // The menu shows the path on the disk; the registry keeps the program's form.
   EXPECT_EQ(RecentItems(), std::vector<std::string>{"&1  " + ProgramPath("iki.prj")});
   EXPECT_EQ(project->m_modified, 0);
+}
+
+TEST_F(ProjectCommands, ASavedProjectNamesThePlanWorkedInSoItsPreviewShowsItAndItIsActiveOnReopening) {
+  const std::string path = SaveTwoStoreyProject("iki.prj");
+  CDrawingWnd* upper = GetOpenProject()->GetStory(0)->GetWindow();
+  ASSERT_EQ(frame_->activeDrawingWindow, upper);
+  InstallPreviewWindowOps();
+  ProjectPreviewRecord record;
+  ASSERT_TRUE(RenderProjectPreview(path.c_str(), record, 120, 90)) << "the file names no window to picture";
+  EXPECT_STREQ(record.title, "İSİMSİZ PROJE");
+  GlobalFree(record.picture);
+
+  Command(ID_CLOSE_PROJECT);
+  ChooseFile(path);
+  Command(ID_OPEN_PROJECT);
+  ASSERT_NE(GetOpenProject(), nullptr);
+  EXPECT_EQ(frame_->activeDrawingWindow, GetOpenProject()->GetStory(0)->GetWindow());
+  EXPECT_EQ(GetOpenProject()->m_activeWindowIndex, -1);
 }
 
 TEST_F(ProjectCommands, TheRecentFilesMoveAsTheyAreOpened) {

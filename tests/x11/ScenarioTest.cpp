@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/testing/PlatformTest.h"
 #include "platform/testing/SystemTools.h"
@@ -44,20 +46,48 @@ constexpr int kCoordinateBoxY = 262;
 constexpr int kCaptionX = 700;
 constexpr int kCaptionY = 6;
 constexpr uint32_t kActiveCaption = 0x000080;
-// The drawing bar's buttons of "Aks" and "Dikdörtgen Kolon", on the frame's second bar row.
+// The main bar's buttons, on the frame's first bar row: "Kalıp Planı Modu", undo, redo and "Analiz+Betonarme".
+constexpr int kMainRowY = 60;
+constexpr int kFormworkModeX = 115;
+constexpr int kUndoX = 146;
+constexpr int kRedoX = 168;
+constexpr int kAnalysisAndDesignX = 782;
+// The drawing bar's buttons of "Aks", "Dikdörtgen Kolon", "Sürekli kiriş" and "Döşeme", on the second row.
 constexpr int kButtonRowY = 88;
 constexpr int kAxisButtonX = 20;
 constexpr int kColumnButtonX = 42;
+constexpr int kBeamButtonX = 63;
+constexpr int kSlabButtonX = 106;
 // The plan of the ground storey: the first axis crossing and the bay, on the screen, clear of the floating bars.
 constexpr int kPlanLeft = 550;
 constexpr int kPlanTop = 350;
 constexpr int kBay = 120;
+// A point inside the column placed at a crossing (its corner is at the crossing).
+constexpr int kInColumnX = 6;
+constexpr int kInColumnY = 2;
+// The part of the screen showing the plan's three bays each way, with a margin.
+constexpr orv::testing::WindowBox kPlanBox = {kPlanLeft - 60, kPlanTop - 60, 2 * kBay + 120, 2 * kBay + 120};
+// Round the middle of the last beam drawn, between the crossings (2, 1) and (2, 2), off the columns.
+constexpr orv::testing::WindowBox kLastBeamBox = {kPlanLeft + 2 * kBay - 12, kPlanTop + kBay + 30, 24, kBay - 60};
 // The storey sheet's "Tamam" button, from the sheet's top left corner.
 constexpr int kStoreyOkX = 447;
 constexpr int kStoreyOkY = 42;
+// In the file dialog "Proje Yükle", from its top left corner: the fourth entry of the file list (after "[..]" and the
+// program's folders "[RUD]" and "[STAIR]", the project), and the inside of the preview pane.
+constexpr int kFileListX = 30;
+constexpr int kFourthFileY = 101;
+constexpr int kPreviewX = 440;
+constexpr int kPreviewY = 60;
+constexpr int kPreviewWidth = 250;
+constexpr int kPreviewHeight = 170;
 // A modal window must show this soon after the input that opened it, and be on top this soon after it shows.
 constexpr auto kModalShowsWithin = std::chrono::milliseconds(30s);
 constexpr auto kModalOnTopWithin = std::chrono::milliseconds(1s);
+// The small screen every dialog must fit, less a task bar.
+constexpr int kSmallScreenWidth = 1024;
+constexpr int kSmallScreenHeight = 768 - 28;
+// The time a person takes between two events.
+constexpr auto kPersonPace = std::chrono::milliseconds(200ms);
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -99,6 +129,8 @@ size_t Count(const std::string& text, const std::string& what) {
 struct Setting {
   const char* name;
   bool windowManager;
+  // The placement step driven at a person's pace (200 ms between events); the rest goes at xdotool's pace.
+  const char* personPaced;
 };
 
 class Scenario : public orv::testing::PlatformTest, public ::testing::WithParamInterface<Setting> {
@@ -155,7 +187,33 @@ class Scenario : public orv::testing::PlatformTest, public ::testing::WithParamI
                     << "; windows:" << Titles();
       return 0;
     }
+    // Every window the person meets fits the small screen the program is made for, task bar aside.
+    const orv::testing::WindowBox box = x_->BoxOf(window);
+    EXPECT_LE(box.width, kSmallScreenWidth) << "\"" << title << "\" is wider than a small screen";
+    EXPECT_LE(box.height, kSmallScreenHeight) << "\"" << title << "\" is taller than a small screen";
     return window;
+  }
+
+  // A person's pace for the setting's step, xdotool's for the others: the beams go in at a person's pace in one
+  // setting and the slabs in the other, and the test stays short.
+  void PaceFor(const std::string& step) {
+    x_->SetPace(step == GetParam().personPaced ? kPersonPace : std::chrono::milliseconds(0));
+  }
+
+  // The pixels of a part of the screen once the program has caught up with the input: unchanged over a quarter of a
+  // second.
+  std::vector<uint32_t> SettledPixels(const orv::testing::WindowBox& box) {
+    std::vector<uint32_t> last = x_->PixelsIn(box);
+    XSession::WaitUntil(
+        [&] {
+          std::this_thread::sleep_for(200ms);
+          std::vector<uint32_t> now = x_->PixelsIn(box);
+          const bool same = now == last;
+          last = std::move(now);
+          return same;
+        },
+        10s);
+    return last;
   }
 
   // Waits for the main frame's title to become `title`.
@@ -187,7 +245,9 @@ class Scenario : public orv::testing::PlatformTest, public ::testing::WithParamI
   // Adds storeys above the current one in "Kat Genel Ayarları" and closes it with "Tamam". The button keeps the
   // keyboard after its mnemonic, as on the desktop the program was written for, so Enter would add one more: the
   // person clicks "Tamam".
-  void AddStoreys(int count) {
+  // When the project holds analysis results, the sheet asks as it closes whether to give them up, and the person
+  // says yes.
+  void AddStoreys(int count, bool analysed = false) {
     MenuAt(XK_b, 1);  // "&Kat Genel"
     const Window sheet = ExpectModal("Kat Genel Ayarları");
     if (!sheet) return;
@@ -195,6 +255,10 @@ class Scenario : public orv::testing::PlatformTest, public ::testing::WithParamI
     Shot("storeys-added");
     const orv::testing::WindowBox box = x_->BoxOf(sheet);
     x_->Click(box.x + kStoreyOkX, box.y + kStoreyOkY);
+    if (analysed) {
+      // "… Tekrar analiz yapmadan rapor alamazsınız. Bunu yapmak istediğinizden emin misiniz ?"
+      if (ExpectModal(kAppTitle)) x_->Key(XK_Return);
+    }
     EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled("Kat Genel Ayarları"); }, 5s))
         << "the storey sheet stays open; windows:" << Titles();
   }
@@ -259,7 +323,6 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   x_->Key(XK_F1);
   if (ExpectModal(kAppTitle)) x_->Key(XK_Return);
   EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled(kAppTitle); }, 5s)) << "windows:" << Titles();
-  AddStoreys(2);
 
   // Three axes each way with "Aks", and a rectangular column at every crossing, placed with the crossing snap: each
   // command from its button of the drawing bar, each point a click in the plan of the ground storey.
@@ -284,6 +347,89 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   }
   Shot("axes-and-columns");
 
+  // Beams between the columns, one continuous run along each axis, ended with Escape.
+  PaceFor("beams");
+  for (int i = 0; i < 3; ++i) {
+    x_->Click(kBeamButtonX, kButtonRowY);
+    for (int j = 0; j < 3; ++j) x_->Click(kPlanLeft + kBay * j, kPlanTop + kBay * i);
+    x_->Key(XK_Escape);
+  }
+  for (int j = 0; j < 3; ++j) {
+    x_->Click(kBeamButtonX, kButtonRowY);
+    for (int i = 0; i < 3; ++i) x_->Click(kPlanLeft + kBay * j, kPlanTop + kBay * i);
+    x_->Key(XK_Escape);
+  }
+  Shot("beams");
+  // Undo takes the last beam away and redo brings it back as it was drawn.
+  const std::vector<uint32_t> withBeam = SettledPixels(kLastBeamBox);
+  x_->Click(kUndoX, kMainRowY);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kLastBeamBox) != withBeam; }, 10s))
+      << "undo did not take the last beam away";
+  Shot("beam-undone");
+  x_->Click(kRedoX, kMainRowY);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kLastBeamBox) == withBeam; }, 10s))
+      << "redo did not bring the last beam back as it was";
+
+  // A slab in each bay: a click inside it, a second one places its label and adds it.
+  PaceFor("slabs");
+  for (int i = 0; i < 2; ++i) {
+    for (int j = 0; j < 2; ++j) {
+      x_->Click(kSlabButtonX, kButtonRowY);
+      x_->Click(kPlanLeft + kBay * j + kBay / 2, kPlanTop + kBay * i + kBay / 2);
+      x_->Click(kPlanLeft + kBay * j + kBay / 2 - 10, kPlanTop + kBay * i + kBay / 2 - 10);
+    }
+  }
+  Shot("slabs");
+
+  // A footing under each column, in the storey's floor plan: the column, the click that fixes the footing, Enter on
+  // the name offered. The command waits for the next column until Escape.
+  PaceFor("footings");
+  x_->Click(kFormworkModeX, kMainRowY);
+  MenuAt(XK_z, 2);  // "Tekil Temel Çiz"
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      const int x = kPlanLeft + kBay * j + kInColumnX, y = kPlanTop + kBay * i + kInColumnY;
+      x_->Click(x, y);
+      x_->Click(x, y);
+      x_->Key(XK_Return);
+    }
+  }
+  x_->Key(XK_Escape);
+  PaceFor("");
+  Shot("footings");
+
+  // Zoom in and out with the keypad's keys: each redraws the plan at another scale.
+  std::vector<uint32_t> plan = SettledPixels(kPlanBox);
+  x_->Key(XK_KP_Add);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kPlanBox) != plan; }, 10s)) << "zooming in changed nothing";
+  Shot("zoomed-in");
+  plan = SettledPixels(kPlanBox);
+  x_->Key(XK_KP_Subtract);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kPlanBox) != plan; }, 10s)) << "zooming out changed nothing";
+  Shot("zoomed-out");
+
+  // "Analiz+Betonarme" from its button: the question before the analysis, then the run to its end with no message.
+  x_->Click(kAnalysisAndDesignX, kMainRowY);
+  if (ExpectModal(kAppTitle)) x_->Key(XK_Return);  // "Analiz yapmak istiyor musunuz ?"
+  const auto settled = [&] {
+    return x_->TopLevelAt(kScreenWidth / 2, kScreenHeight / 2) == frameTop && !x_->FindTitled(kAppTitle);
+  };
+  // The run has ended when nothing stands over the frame's middle for a while (the progress window has gone) and no
+  // message has come.
+  bool analysed = false;
+  for (int calm = 0; !analysed && XSession::WaitUntil(settled, 120s);) {
+    std::this_thread::sleep_for(250ms);
+    calm = settled() ? calm + 1 : 0;
+    analysed = calm >= 8;
+  }
+  Shot("analysed");
+  EXPECT_TRUE(analysed) << "the analysis did not end; windows:" << Titles();
+  EXPECT_EQ(x_->FindTitled(kAppTitle), 0u) << "a message came at the end of the analysis";
+
+  // Two storeys more through "Kat Genel": the project holds what the analysis found, so the sheet asks before it
+  // gives that up.
+  AddStoreys(2, true);
+
   // Saved under a name, exported, closed and reopened: the same objects.
   const std::string project = ProgramPath("iki.prj");
   Menu(XK_p, XK_k);
@@ -295,12 +441,25 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   EXPECT_NE(before.find("STORY_COUNT=3"), std::string::npos) << "the two storeys added are not in the project";
   EXPECT_EQ(Count(before, "@BEGIN AXIS\r\n"), 6u) << "the axes drawn are not all in the project";
   EXPECT_EQ(Count(before, "@BEGIN COLUMN\r\n"), 9u) << "the columns placed are not all in the project";
+  EXPECT_EQ(Count(before, "@BEGIN BEAM\r\n"), 12u) << "the beams drawn are not all in the project";
+  EXPECT_EQ(Count(before, "@BEGIN SLAB2\r\n"), 4u) << "the slabs placed are not all in the project";
+  EXPECT_EQ(Count(before, "@BEGIN SFOUND\r\n"), 9u) << "the footings placed are not all in the project";
   Menu(XK_p, XK_r);
   ASSERT_TRUE(FrameTitled(kAppTitle)) << "windows:" << Titles();
   Shot("closed");
   WaitForActiveFrame();
   x_->Key(XK_F3);
-  ChooseFile("Proje Yükle", project);
+  // The person picks the file in the list, sees its plan in the preview and opens it with Enter.
+  if (const Window open = ExpectModal("Proje Yükle")) {
+    const orv::testing::WindowBox box = x_->BoxOf(open);
+    const orv::testing::WindowBox pane = {box.x + kPreviewX, box.y + kPreviewY, kPreviewWidth, kPreviewHeight};
+    const std::vector<uint32_t> empty = SettledPixels(pane);
+    x_->Click(box.x + kFileListX, box.y + kFourthFileY);
+    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(pane) != empty; }, 10s))
+        << "the preview shows nothing of the project";
+    Shot("preview");
+    x_->Key(XK_Return);
+  }
   // An opened project's title names the project alone, until it is saved under a name again.
   ASSERT_TRUE(FrameTitled(kProjectTitle)) << "windows:" << Titles();
   Shot("reopened");
@@ -338,7 +497,7 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, Scenario,
-                         ::testing::Values(Setting{"bare", false}, Setting{"openbox", true}),
+                         ::testing::Values(Setting{"bare", false, "slabs"}, Setting{"openbox", true, "beams"}),
                          [](const ::testing::TestParamInfo<Setting>& info) { return std::string(info.param.name); });
 
 }  // namespace

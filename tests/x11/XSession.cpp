@@ -297,6 +297,18 @@ uint32_t XSession::PixelAt(int x, int y) const {
   return pixel;
 }
 
+std::vector<uint32_t> XSession::PixelsIn(const WindowBox& box) const {
+  std::vector<uint32_t> pixels;
+  XImage* image = XGetImage(x_, DefaultRootWindow(x_), box.x, box.y, static_cast<unsigned>(box.width),
+                            static_cast<unsigned>(box.height), AllPlanes, ZPixmap);
+  if (!image) return pixels;
+  pixels.reserve(static_cast<size_t>(box.width) * static_cast<size_t>(box.height));
+  for (int y = 0; y < box.height; ++y)
+    for (int x = 0; x < box.width; ++x) pixels.push_back(static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu);
+  XDestroyImage(image);
+  return pixels;
+}
+
 bool XSession::SaveScreen(const std::string& path) const {
   const std::unique_ptr<Surface> screen = Screen();
   std::string error;

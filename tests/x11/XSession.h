@@ -72,6 +72,8 @@ class XSession {
   std::unique_ptr<Surface> Screen() const;
   // The colour (0xRRGGBB) of one pixel of the screen.
   uint32_t PixelAt(int x, int y) const;
+  // The colours of a rectangle of the screen, row by row (empty when it cannot be read).
+  std::vector<uint32_t> PixelsIn(const WindowBox& box) const;
   bool SaveScreen(const std::string& path) const;
 
   // Waits up to `timeout` for `done`, looking every 50 ms.

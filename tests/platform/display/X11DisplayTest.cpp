@@ -1017,6 +1017,40 @@ class XdndSource {
   ::Window window_ = 0;
 };
 
+TEST_F(X11Screen, TheWorkAreaIsTheScreenOrWhatTheWindowManagerLeavesFreeOfItsPanels) {
+  RECT area{};
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0));
+  EXPECT_EQ(area.left, 0);
+  EXPECT_EQ(area.top, 0);
+  EXPECT_EQ(area.right, 1024);
+  EXPECT_EQ(area.bottom, 768) << "no window manager keeps a task bar's strip";
+
+  // A window manager with a panel at the top of the second desktop, which is the current one.
+  const Atom cardinal = XInternAtom(probe_, "CARDINAL", False);
+  const long workAreas[8] = {0, 0, 1024, 768, 0, 30, 1024, 700};
+  const long current = 1;
+  XChangeProperty(probe_, DefaultRootWindow(probe_), XInternAtom(probe_, "_NET_WORKAREA", False), cardinal, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(workAreas), 8);
+  XChangeProperty(probe_, DefaultRootWindow(probe_), XInternAtom(probe_, "_NET_CURRENT_DESKTOP", False), cardinal, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(&current), 1);
+  XSync(probe_, False);
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0));
+  EXPECT_EQ(area.top, 30);
+  EXPECT_EQ(area.bottom, 730);
+  EXPECT_EQ(area.right, 1024);
+  // A maximised frame fills it, its borders beyond.
+  HWND frame = CreateWindowExA(0, "X11Painted", "Çerçeve", WS_OVERLAPPEDWINDOW, 60, 50, 320, 220, nullptr, nullptr,
+                               nullptr, nullptr);
+  ShowWindow(frame, SW_MAXIMIZE);
+  RECT client;
+  GetClientRect(frame, &client);
+  POINT origin{0, 0};
+  ClientToScreen(frame, &origin);
+  EXPECT_GE(origin.y, 30);
+  EXPECT_LE(origin.y + client.bottom, 730);
+  DestroyWindow(frame);
+}
+
 TEST_F(X11Screen, FilesDraggedInFromAnotherProgramArriveAsADrop) {
   HWND child = nullptr;
   HWND frame = OpenFrame(&child);
