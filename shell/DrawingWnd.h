@@ -213,6 +213,8 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   // While sketch mode is on, every command it does not allow is disabled (the window and storey lists and the
   // cancel and repeat commands stay as they are).
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+  // A menu command sent to the window itself runs as the main frame's menu item does, on this window.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
   // CDeviceWindow and CDrawingWndModel
 

@@ -290,6 +290,23 @@ BOOL CDrawingWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
   return CChildFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
+BOOL CDrawingWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (CChildFrame::OnCommand(wParam, lParam)) return TRUE;
+  // Only menu commands are the main frame's; a control's notification stays here.
+  CMainFrame* frame = GetMainFrame();
+  // The frame offers the command to its active window first: that offer is not handed back. The flag is not a
+  // member, since the command may close this window.
+  static bool forwarding = false;
+  if (lParam != 0 || forwarding || !frame || !frame->m_hWnd || !m_hWnd) return FALSE;
+  // The main frame runs its commands on the active window.
+  if (frame->activeDrawingWindow != this) frame->MDIActivate(this);
+  if (frame->activeDrawingWindow != this) return FALSE;
+  forwarding = true;
+  const LRESULT done = AfxCallWndProc(frame, frame->m_hWnd, WM_COMMAND, wParam, lParam);
+  forwarding = false;
+  return done != 0;
+}
+
 bool CDrawingWnd::CloseIfOpen() {
   if (!m_windowOpen) return false;
   if (!m_hWnd) {

@@ -187,6 +187,24 @@ TEST_F(ColumnCommandTest, TheNamingStageKeepsOneToFourCharactersAndATypedNameKee
   EXPECT_EQ(plan_->m_nameCounters[COUNTER_COLUMN], 9);
 }
 
+// A command sent to the plan window itself, as a menu of its own sends it, starts as the main frame's item does.
+TEST_F(ColumnCommandTest, TheRectangleCommandSentToThePlanWindowPlacesAColumnAsTheMenuItemDoes) {
+  SetFastDrawing(true);
+  plan_->SendMessage(WM_COMMAND, kRect, 0);
+  PumpUntilIdle();
+  ASSERT_NE(Command(), nullptr);
+  EXPECT_EQ(Running()->m_commandId, static_cast<int32_t>(kRect));
+  EXPECT_EQ(plan_->m_lastCommandId, static_cast<int32_t>(kRect));
+  if (COrvToolBar* bar = frame_->GetToolbar(static_cast<UINT>(Running()->m_ownToolbarId)); bar && bar->m_hWnd) {
+    frame_->ShowControlBar(bar, FALSE, FALSE);
+    PumpUntilIdle();
+  }
+  ClickAt(1, 1);
+  ClickAt(2, 1);
+  ASSERT_EQ(Columns().size(), 1u);
+  EXPECT_NEAR(Columns()[0]->m_xLength, 0.3, 1e-12);
+}
+
 TEST_F(ColumnCommandTest, AColumnAtTheReferencePointOfAnotherIsRefusedAndANodeWithAColumnEndsTheCommand) {
   SendCommand(kRect);
   ClickAt(1, 1);
