@@ -154,7 +154,7 @@ void CDoorWindow::BuildSectionFaces(CFaceList* list) {
     }
   });
   ForEachListItem<CRudSegment3D>(m_definition->m_segments3D, [&](CRudSegment3D* s) {
-    list->AddLine(Segment3D{Transformed(matrix, {s->x1, s->y1, s->z1}), Transformed(matrix, {s->x2, s->y2, s->z2})});
+    list->AddSegment(Segment3D{Transformed(matrix, {s->x1, s->y1, s->z1}), Transformed(matrix, {s->x2, s->y2, s->z2})});
   });
 }
 
@@ -187,8 +187,8 @@ void CDoorWindow::BuildPlainSectionFaces(CFaceList* list) {
 
   Point2D c[4];
   SegmentToRectangle(c, m_x[0], m_y[0], m_x[1], m_y[1], m_thickness, m_thickness / 2);
-  const double left = list->DepthOf(Point2D{c[0].x + c[3].x, c[0].y + c[3].y});
-  const double right = list->DepthOf(Point2D{c[1].x + c[2].x, c[1].y + c[2].y});
+  const double left = list->GetDepth(Point2D{c[0].x + c[3].x, c[0].y + c[3].y});
+  const double right = list->GetDepth(Point2D{c[1].x + c[2].x, c[1].y + c[2].y});
   const Point2D* origin = nullptr;
   CFacePolygon* face = nullptr;
   if (right - left > (std::fabs(right) + 1) * 1e-7) {

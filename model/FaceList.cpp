@@ -2,10 +2,41 @@
 // switches of the section being generated.
 #include "model/FaceList.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/Clipping.h"
+#include "foundation/Distances.h"
 #include "foundation/LinkedList.h"
 #include "foundation/PolygonOps.h"
-#include "model/DrawObjectGeometry.h"
+#include "model/DrawObject.h"
+
+namespace {
+
+// Whether every corner of the box lies on one side of the line (or on it).
+bool BoxOnOneSideOfLine(const Line2D& line, const Box2D& box) {
+  const Point2D corners[4] = {{box.minX, box.minY}, {box.maxX, box.minY}, {box.maxX, box.maxY}, {box.minX, box.maxY}};
+  bool below = false, above = false;
+  for (const Point2D& corner : corners) {
+    const double value = LineValue(corner, line);
+    if (value < -tol(value)) below = true;
+    if (value > tol(value)) above = true;
+  }
+  return !(below && above);
+}
+
+// How many rows of ribs one side may lay at most: enough to carry the line across the slab's extents, one when the
+// step cannot (zero, not finite, or lost in the line's rounding), so that a bad spacing never lays rows forever.
+int32_t RibRowLimit(const Line2D& line, const Box2D& box, double step) {
+  const Point2D corners[4] = {{box.minX, box.minY}, {box.maxX, box.minY}, {box.maxX, box.maxY}, {box.minX, box.maxY}};
+  double farthest = 0;
+  for (const Point2D& corner : corners) farthest = std::max(farthest, std::fabs(LineValue(corner, line)));
+  const double rows = farthest / std::fabs(step);
+  if (!std::isfinite(step) || !std::isfinite(rows) || std::fabs(step) <= tol(line.c) || rows > 1e6) return 1;
+  return static_cast<int32_t>(rows) + 2;
+}
+
+}  // namespace
 
 std::unique_ptr<CFacePolygon> CFacePolygon::Create(int32_t n) {
   auto face = std::make_unique<CFacePolygon>();
@@ -66,11 +97,12 @@ CFacePolygon* CFaceList::AddQuad(const Point2D& a, const Point2D& b, double z1, 
   return AddFace(std::move(face), true);
 }
 
-void CFaceList::AddLine(const Segment3D& line) {
-  Segment3D lifted = line;
+int32_t CFaceList::AddSegment(const Segment3D& segment) {
+  Segment3D lifted = segment;
   lifted.p1.z += m_baseZ;
   lifted.p2.z += m_baseZ;
-  m_lines.push_back(lifted);
+  m_segments.push_back(lifted);
+  return static_cast<int32_t>(m_segments.size());
 }
 
 CFacePolygon* CFaceList::AddSkewQuad(const Point2D& a, const Point2D& b, double z1, double z2, double z3, double z4,
@@ -106,8 +138,25 @@ void CFaceList::AddBandPrisms(const CLinkedList* segments, double width, double 
 
 void CFaceList::AddRibs(const CDrawObject* slab, int32_t direction, double first, double spacing, double width,
                         double depth) {
-  CLinkedList pieces;
-  CollectSectionPoints(slab, direction, &pieces, first + width / 2, spacing, width, 0, 0, false, false);
-  AddBandPrisms(&pieces, width, depth);
-  while (pieces.GetCount() > 0) delete static_cast<TaggedSegment*>(pieces.RemoveHead());
+  Line2D ribLine{};
+  if (!slab || !slab->GetDirectionLine(direction, ribLine)) return;
+  const std::vector<Point2D> outline = slab->GetOutlinePoints();
+  if (outline.size() < 3) return;
+  const Box2D& box = slab->m_extents;
+  const double offset = first + width / 2;
+  const double step = width + spacing;
+  for (const double side : {1.0, -1.0}) {
+    Line2D line = ribLine;
+    line.c += side * offset;
+    // A step that cannot move the line past the slab lays the first row alone.
+    const int32_t rows = RibRowLimit(line, box, step);
+    for (int32_t row = 0; row < rows; ++row) {
+      CLinkedList pieces;
+      AppendLinePiecesInOutline(line, outline.data(), static_cast<int32_t>(outline.size()), &pieces, box, 0, 0);
+      AddBandPrisms(&pieces, width, depth);
+      while (pieces.GetCount() > 0) delete static_cast<TaggedSegment*>(pieces.RemoveHead());
+      line.c += side * step;
+      if (BoxOnOneSideOfLine(line, box)) break;
+    }
+  }
 }

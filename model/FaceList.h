@@ -91,27 +91,31 @@ class CFaceList {
   CFacePolygon* AddFace(std::unique_ptr<CFacePolygon> face, bool lift);
   // The vertical quad (a, z1), (b, z1), (b, z2), (a, z2), lifted; number 0 takes the next number.
   CFacePolygon* AddQuad(const Point2D& a, const Point2D& b, double z1, double z2, int32_t number = 0);
+  // A loose 3D line of the section, lifted by the base z like the faces; the number of loose lines.
+  int32_t AddSegment(const Segment3D& segment);
   // The same with its own bottom and top at each end: (a, z1), (b, z3), (b, z4), (a, z2), lifted.
-  // A 3D line of the section, lifted by the base z like the faces.
-  void AddLine(const Segment3D& line);
   CFacePolygon* AddSkewQuad(const Point2D& a, const Point2D& b, double z1, double z2, double z3, double z4,
                             int32_t number = 0);
   // For each TaggedSegment of the list, the prism of the band of the width centred on it, hanging from the base z
   // down to -depth: four sides, then the caps at 0 and at -depth.
   void AddBandPrisms(const CLinkedList* segments, double width, double depth);
   // The ribs of a ribbed or waffle slab along its direction line 0 or 1: bands of the width whose centre lines lie
-  // first + width/2 on either side of the line and then every width + spacing, inside the slab's outline.
+  // first + width/2 on either side of the line and then every width + spacing, inside the slab's outline. Each
+  // side's first row is laid even when it misses the slab; the rows after it go on until the slab's extents lie
+  // wholly on one side of the next line.
   void AddRibs(const CDrawObject* slab, int32_t direction, double first, double spacing, double width, double depth);
 
   CFaceGroup* GetCurrentGroup() const { return m_current; }
   const std::vector<std::unique_ptr<CFaceGroup>>& GetGroups() const { return m_groups; }
-  const std::vector<Segment3D>& GetLines() const { return m_lines; }
-  // The depth of a plan point along the viewing direction: larger is farther from the viewer.
-  double DepthOf(const Point2D& p) const { return p.x * m_viewDirection.x + p.y * m_viewDirection.y; }
+  const std::vector<Segment3D>& GetSegments() const { return m_segments; }
+  // The depth of a plan point along the viewing direction (its co-ordinate across the section line, before any shift
+  // of origin): larger is farther from the viewer, so it changes sign when the viewing side is reversed.
+  double GetDepth(const Point2D& p) const { return p.x * m_viewDirection.x + p.y * m_viewDirection.y; }
 
   // The height added to the faces that ask for it: the storey's base elevation, which each object may raise by its
   // own offset and the generator restores after each object.
   double m_baseZ = 0;
+  // The section generator fills them from its section definition's settings before it asks the objects.
   SectionKindSwitches m_switches;
   // The plan segments of the section plane, and the plan direction the section is looked at along (a unit vector).
   std::vector<Segment2D> m_cutSegments;
@@ -121,5 +125,5 @@ class CFaceList {
   int32_t m_nextNumber = 1;
   std::vector<std::unique_ptr<CFaceGroup>> m_groups;
   CFaceGroup* m_current = nullptr;
-  std::vector<Segment3D> m_lines;
+  std::vector<Segment3D> m_segments;
 };

@@ -407,26 +407,28 @@ void CRenderSettings::Exchange(CSettingsTransfer& io) {
   io.Byte(63, m_flag63);
   io.Byte(71, m_flag71);
   io.Byte(79, m_flag79);
-  io.Byte(87, m_flag87);
+  io.Byte(87, m_night);
   io.Double(88, m_fogMin);  // least fog distance
   io.Double(96, m_fogMax);  // greatest fog distance
-  io.Double(104, m_double104);
-  io.Double(112, m_double112);
+  io.Double(104, m_sunAzimuth);
+  io.Double(112, m_sunElevation);
   io.Int(124, m_int124);
   io.Int(132, m_int132);
   io.Int(140, m_int140);
+  io.Text(144, m_groundTexture);
   io.Int(180, m_int180);
   io.Int(188, m_int188);
   io.Int(196, m_int196);
   io.Int(204, m_int204);
-  io.Byte(215, m_flag215);
+  io.Byte(215, m_fastRender);
   io.Double(216, m_brightness);  // brightness
-  io.Byte(487, m_flag487);
-  io.Byte(495, m_flag495);
+  io.Text(224, m_skyBitmapPath);
+  io.Byte(487, m_skyIsBitmap);
+  io.Byte(495, m_selectedOnly);
   io.Double(496, m_groundLevel);  // ground level
-  io.Int(508, m_int508);
-  io.Int(516, m_int516);
-  io.Int(524, m_int524);
+  io.Int(508, m_openGLTextureMode);
+  io.Int(516, m_openGLShading);
+  io.Int(524, m_openGLDrawMode);
   io.Int(532, m_int532);
   io.Int(540, m_int540);
   io.Double(544, m_double544);

@@ -12,6 +12,7 @@
 #include "foundation.h"
 #include "model.h"
 #include "placement.h"
+#include "render.h"
 #include "reports.h"
 #include "shared.h"
 #include "shell.h"

@@ -1,6 +1,8 @@
 // Private-profile (INI) files, read on every call and written atomically on every change.
 #include "platform/system/Profile.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <vector>
 
@@ -79,6 +81,12 @@ ProfileFile Load(LPCSTR fileName) {
 }
 
 bool Save(const ProfileFile& file) {
+  // A file marked read-only is not replaced, as on Windows; the rename below would not notice the mark.
+  struct stat existing {};
+  if (stat(file.path.c_str(), &existing) == 0 && (existing.st_mode & 0222) == 0) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+  }
   std::string bytes;
   for (const Line& line : file.lines) bytes += line.text + "\r\n";
   // A profile in a folder that does not exist is an error, as on Windows; only the configuration folder is made.

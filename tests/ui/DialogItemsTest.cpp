@@ -104,7 +104,9 @@ TEST_F(DialogItems, ReadingKeepsTheOldValueForSmallNumbersOnlyInKeepMode) {
     EXPECT_EQ(value, c.expected) << '"' << c.text << "\" keep " << int(c.keep);
   }
   // A text longer than 127 characters is read from its first 127.
-  SetText((std::string(126, ' ') + "45").c_str());
+  std::string longText(126, ' ');
+  longText += "45";
+  SetText(longText.c_str());
   double value = 1.0;
   GetDlgItemDouble(&dialog_, IDC_INPUT_EDIT, value, 0);
   EXPECT_EQ(value, 4.0);
@@ -118,11 +120,13 @@ TEST_F(DialogItems, TextsAreTrimmedAndPaddedOnlyWhenTheyNeedIt) {
   TrimDlgItemText(window, IDC_INPUT_EDIT);
   EXPECT_EQ(Text(), "12");
 
+  std::string padded(84, ' ');
+  padded += "12";
   PadDlgItemText(window, IDC_INPUT_EDIT);
-  EXPECT_EQ(Text(), std::string(84, ' ') + "12");
+  EXPECT_EQ(Text(), padded);
   const int changes = dialog_.changes;
   PadDlgItemText(window, IDC_INPUT_EDIT);  // already begins with a blank
-  EXPECT_EQ(Text(), std::string(84, ' ') + "12");
+  EXPECT_EQ(Text(), padded);
   EXPECT_EQ(dialog_.changes, changes);
   TrimDlgItemText(window, IDC_INPUT_EDIT);
   EXPECT_EQ(Text(), "12");

@@ -131,7 +131,7 @@ class Scenario : public orv::testing::PlatformTest, public ::testing::WithParamI
 
   // A screenshot for the step, numbered in order.
   void Shot(const std::string& step) {
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%02d-", ++shot_);
     x_->SaveScreen(shots_ + "/" + number + step + ".png");
   }

@@ -55,6 +55,18 @@ TEST_F(Profile, ValuesAreFoundWhateverTheCaseAndLoseBlanksAndQuotes) {
   EXPECT_STREQ(buffer, "def");
 }
 
+TEST_F(Profile, AReadOnlyFileIsNotWritten) {
+  WriteFile(kTextures);
+  ASSERT_TRUE(SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_READONLY));
+  SetLastError(0);
+  EXPECT_FALSE(WritePrivateProfileStringA("Diğer", "x", "2", path_.c_str()));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(ReadFile(), kTextures);
+  EXPECT_TRUE(WritePrivateProfileStringA("Diğer", "x", "2", path_.c_str()));
+  EXPECT_EQ(Get("Diğer", "x"), "2");
+}
+
 TEST_F(Profile, ProgramPathsFindTheFileWhateverItsCase) {
   WriteFile(kTextures);
   char buffer[32];

@@ -1,0 +1,66 @@
+// The render layer's part of the program's wiring: the textures of render scenes and the texture previews and
+// dialog of the texture buttons.
+#include "render/RenderLayerServices.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "drafting/Dib.h"
+#include "model/3DScene.h"
+#include "render/SceneTextures.h"
+#include "render/TextureDlg.h"
+#include "reports/ReportsLayerServices.h"
+#include "ui/BaseDialog.h"
+#include "ui/TextureServices.h"
+
+namespace {
+
+// A texture bitmap as the texture buttons show it.
+class CDibTexturePreview : public CTexturePreview {
+ public:
+  bool Load(LPCSTR path) { return m_dib.Load(path); }
+  int GetWidth() const override { return m_dib.GetWidth(); }
+  int GetHeight() const override { return m_dib.GetHeight(); }
+  void DrawTiled(HDC dc, int x, int y, int w, int h) const override { m_dib.DrawTiled(dc, x, y, w, h); }
+
+ private:
+  CDib m_dib;
+};
+
+class CRenderLayerServices : public CTextureServices {
+ public:
+  bool CanPickTextures() const override { return true; }
+
+  std::unique_ptr<CTexturePreview> LoadTexturePreview(LPCSTR path) override {
+    auto preview = std::make_unique<CDibTexturePreview>();
+    if (!preview->Load(path)) return nullptr;
+    return preview;
+  }
+
+  bool RunTextureDialog(CWnd* owner, char* name, size_t size) override {
+    CTextureDlg dialog(owner, name);
+    if (DoModalRefocus(dialog) != IDOK) return false;
+    dialog.GetTextureName(name, size);
+    return true;
+  }
+};
+
+CRenderLayerServices g_renderLayerServices;
+CRenderSceneTextures g_renderSceneTextures;
+
+}  // namespace
+
+void RegisterRenderServices(bool on) {
+  SetSceneTextureServices(on ? &g_renderSceneTextures : nullptr);
+  SetTextureServices(on ? &g_renderLayerServices : nullptr);
+}
+
+void InstallRenderLayerServices() {
+  InstallReportsLayerServices();
+  RegisterRenderServices(true);
+}
+
+void RemoveRenderLayerServices() {
+  RegisterRenderServices(false);
+  RemoveReportsLayerServices();
+}

@@ -1,0 +1,24 @@
+// Identifiers of the resources of render/ (used there and in its tests alone).
+// resources/resource.h gathers every folder's header for the resource script.
+#pragma once
+
+// The surface texture dialog "Yüzey Dokuları"
+#define IDD_TEXTURES 10520
+#define IDC_TEXTURE_WIDTH_PIXELS 100   // the active texture's width in pixels
+#define IDC_TEXTURE_HEIGHT_PIXELS 101  // and its height
+#define IDC_TEXTURE_DESCRIPTION 102
+#define IDC_TEXTURE_NAME 103
+#define IDC_TEXTURE_WIDTH 104  // its width on the surface in metres
+#define IDC_TEXTURE_SCROLL 105
+#define IDC_TEXTURE_ACTIVE 106
+// The six cells of the grid; the first entry of a page goes to 112, the last to 107.
+#define IDC_TEXTURE_CELL_LAST 107
+#define IDC_TEXTURE_CELL_5 108
+#define IDC_TEXTURE_CELL_4 109
+#define IDC_TEXTURE_CELL_3 110
+#define IDC_TEXTURE_CELL_2 111
+#define IDC_TEXTURE_CELL_FIRST 112
+#define IDS_TEXTURE_TABLE_UNWRITABLE 143  // "Textures.ini dosyasına yazılamadı."
+
+// Building a render scene
+#define IDS_RENDER_PREPARING 21980  // "Çizim render için hazırlanıyor."
