@@ -7,6 +7,8 @@
 #include <cairo.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -39,10 +41,27 @@ const std::string& CommandFile() {
     const std::string file = BenchFolder() + "/orvrpt.tmp";
     std::ofstream out(file, std::ios::binary);
     auto line = [&](const std::string& text) { out << text << "\r\n"; };
-    for (const char* l : {"ORV_SETTING_PAGE_MARGIN", "15", "10", "5", "10", "ORV_SETTING_DATA_FONT", "3", "1", "400",
-                          "0", "0", "0", "Times New Roman", "ORV_CMD_INITIALIZE_REPORT",
-                          "ORV_CMD_ADD_PAGE_HEADER_LINE", "orvSTATIK", "ORV_CMD_ADD_PAGE_HEADER_LINE",
-                          "Projeyi Yapan :    Muhendis", "ORV_CMD_ADD_TAB", "0", "ORV_CMD_END_INITIALIZE"})
+    for (const char* l : {"ORV_SETTING_PAGE_MARGIN",
+                          "15",
+                          "10",
+                          "5",
+                          "10",
+                          "ORV_SETTING_DATA_FONT",
+                          "3",
+                          "1",
+                          "400",
+                          "0",
+                          "0",
+                          "0",
+                          "Times New Roman",
+                          "ORV_CMD_INITIALIZE_REPORT",
+                          "ORV_CMD_ADD_PAGE_HEADER_LINE",
+                          "orvSTATIK",
+                          "ORV_CMD_ADD_PAGE_HEADER_LINE",
+                          "Projeyi Yapan :    Muhendis",
+                          "ORV_CMD_ADD_TAB",
+                          "0",
+                          "ORV_CMD_END_INITIALIZE"})
       line(l);
     for (int i = 0; i < kCellLines; ++i) {
       if (i % 400 == 0) {
@@ -88,6 +107,39 @@ const CReportLayout& Layout() {
   return *layout;
 }
 
+// The same texts at the same points with cairo_show_text directly: the floor of writing these pages as PDF.
+void WriteDirectPdf(const CReportLayout& layout, const std::string& pdf) {
+  // The layout's device units are 600 dpi; PDF points are 72 to the inch.
+  const double scale = 72.0 / 600.0;
+  cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 595.0, 842.0);
+  cairo_t* cr = cairo_create(surface);
+  cairo_select_font_face(cr, "Liberation Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, 10.0);
+  for (int32_t p = 0; p < layout.PageCount(); ++p) {
+    for (const ReportTextItem& item : layout.Page(p).texts) {
+      cairo_move_to(cr, item.x * scale, item.y * scale + 8.0);
+      cairo_show_text(cr, item.text.c_str());
+    }
+    cairo_show_page(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+}
+
+// Seconds of one direct run, the best of three.
+double DirectSeconds() {
+  static const double seconds = [] {
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      WriteDirectPdf(Layout(), BenchFolder() + "/direct.pdf");
+      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+  }();
+  return seconds;
+}
+
 void BM_ReportViewerPdf(benchmark::State& state) {
   const std::string file = CommandFile(), pdf = BenchFolder() + "/rapor.pdf";
   const int pages = Layout().PageCount();
@@ -97,29 +149,17 @@ void BM_ReportViewerPdf(benchmark::State& state) {
   state.counters["pages"] = pages;
   state.counters["pages_per_second"] =
       benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsIterationInvariantRate);
+  // The time of a run over the direct run's: the aim is at most 3.
+  state.counters["times_direct_cairo"] = benchmark::Counter(
+      DirectSeconds(), static_cast<benchmark::Counter::Flags>(benchmark::Counter::kIsIterationInvariantRate |
+                                                              benchmark::Counter::kInvert));
 }
 BENCHMARK(BM_ReportViewerPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CairoShowTextDirect(benchmark::State& state) {
   const CReportLayout& layout = Layout();
   const std::string pdf = BenchFolder() + "/direct.pdf";
-  // The layout's device units are 600 dpi; PDF points are 72 to the inch.
-  const double scale = 72.0 / 600.0;
-  for (auto _ : state) {
-    cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 595.0, 842.0);
-    cairo_t* cr = cairo_create(surface);
-    cairo_select_font_face(cr, "Liberation Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 10.0);
-    for (int32_t p = 0; p < layout.PageCount(); ++p) {
-      for (const ReportTextItem& item : layout.Page(p).texts) {
-        cairo_move_to(cr, item.x * scale, item.y * scale + 8.0);
-        cairo_show_text(cr, item.text.c_str());
-      }
-      cairo_show_page(cr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-  }
+  for (auto _ : state) WriteDirectPdf(layout, pdf);
   state.counters["pages"] = layout.PageCount();
   state.counters["pages_per_second"] =
       benchmark::Counter(static_cast<double>(layout.PageCount()), benchmark::Counter::kIsIterationInvariantRate);

@@ -30,8 +30,8 @@ using SectionWriter = void (*)(CCalcReport& report);
 constexpr std::array<SectionWriter, CALC_REPORT_SECTION_COUNT> kSectionWriters{};
 
 // The order of the selected report, by switch index.
-constexpr int32_t kSelectedOrder[CALC_REPORT_SWITCH_COUNT] = {4,  1,  0,  2,  6,  3,  5,  19, 12, 15, 16, 17,
-                                                              7,  8,  21, 11, 20, 23, 14, 18, 13, 10, 9,  22};
+constexpr int32_t kSelectedOrder[CALC_REPORT_SWITCH_COUNT] = {4, 1, 0,  2,  6,  3,  5,  19, 12, 15, 16, 17,
+                                                              7, 8, 21, 11, 20, 23, 14, 18, 13, 10, 9,  22};
 // The progress range of the selected report: more than its steps, so the bar stops short of its end.
 constexpr int32_t kSelectedProgressRange = 35;
 
@@ -76,7 +76,8 @@ CCalcReport::CCalcReport(CDrawingWnd* activeWindow)
   m_selectedOnly = settings && settings->m_selectedOnly;
   CReportStream& stream = *m_stream;
   stream.SetPageMargin(kMargins[0], kMargins[1], kMargins[2], kMargins[3]);
-  for (const CalcReportFont& font : kFonts) stream.WriteFont(font.key, font.size, font.size2, font.bold, false, font.italic);
+  for (const CalcReportFont& font : kFonts)
+    stream.WriteFont(font.key, font.size, font.size2, font.bold, false, font.italic);
   const bool large = !settings || settings->m_largeFont;
   stream.WriteFont("ORV_SETTING_DATA_FONT", large ? kLargeDataFont : kSmallDataFont, 1, false, false, false);
   if (stream.Failed()) {

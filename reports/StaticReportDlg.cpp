@@ -12,12 +12,30 @@
 namespace {
 
 // The boxes by switch index: the dialog lists them in its own order, and switch 22 is set only in the settings.
-constexpr std::array<int, 24> kSectionBoxes = {
-    IDC_RS_DYNAMIC,      IDC_RS_STOREY,       IDC_RS_LATERAL_LOADS, IDC_RS_STOREY_DRIFTS, IDC_RS_FRAME_ELEMENTS,
-    IDC_RS_END_FORCES,   IDC_RS_JOINT_DRIFTS, IDC_RS_BEAM_LOADS,    IDC_RS_BEAM_BARS,     IDC_RS_TIE_BEAMS,
-    IDC_RS_STRIPS,       IDC_RS_COLUMNS,      IDC_RS_SLABS,         IDC_RS_FOOTINGS,      IDC_RS_PANELS,
-    IDC_RS_JOIST_LOADS,  IDC_RS_RIBS,         IDC_RS_WAFFLES,       IDC_RS_RAFTS,         IDC_RS_CODE_GENERAL,
-    IDC_RS_CODE_COLUMNS, IDC_RS_CODE_BEAMS,   0,                    IDC_RS_JOINT_SHEAR};
+constexpr std::array<int, 24> kSectionBoxes = {IDC_RS_DYNAMIC,
+                                               IDC_RS_STOREY,
+                                               IDC_RS_LATERAL_LOADS,
+                                               IDC_RS_STOREY_DRIFTS,
+                                               IDC_RS_FRAME_ELEMENTS,
+                                               IDC_RS_END_FORCES,
+                                               IDC_RS_JOINT_DRIFTS,
+                                               IDC_RS_BEAM_LOADS,
+                                               IDC_RS_BEAM_BARS,
+                                               IDC_RS_TIE_BEAMS,
+                                               IDC_RS_STRIPS,
+                                               IDC_RS_COLUMNS,
+                                               IDC_RS_SLABS,
+                                               IDC_RS_FOOTINGS,
+                                               IDC_RS_PANELS,
+                                               IDC_RS_JOIST_LOADS,
+                                               IDC_RS_RIBS,
+                                               IDC_RS_WAFFLES,
+                                               IDC_RS_RAFTS,
+                                               IDC_RS_CODE_GENERAL,
+                                               IDC_RS_CODE_COLUMNS,
+                                               IDC_RS_CODE_BEAMS,
+                                               0,
+                                               IDC_RS_JOINT_SHEAR};
 
 // The names keep room for their terminator in the settings' 50 bytes.
 constexpr int kNameLength = 49;
@@ -52,7 +70,8 @@ BOOL CStaticReportDlg::OnInitDialog() {
     ::CheckDlgButton(dialog, settings.m_activeStoreyOnly ? IDC_RS_ACTIVE_STOREY : IDC_RS_WHOLE_PROJECT, BST_CHECKED);
   ::SendDlgItemMessageA(dialog, IDC_RS_DESIGNER, EM_LIMITTEXT, kNameLength, 0);
   ::SendDlgItemMessageA(dialog, IDC_RS_CHECKER, EM_LIMITTEXT, kNameLength, 0);
-  ::SetDlgItemTextA(dialog, IDC_RS_DESIGNER, std::string(settings.m_designer, strnlen(settings.m_designer, 50)).c_str());
+  ::SetDlgItemTextA(dialog, IDC_RS_DESIGNER,
+                    std::string(settings.m_designer, strnlen(settings.m_designer, 50)).c_str());
   ::SetDlgItemTextA(dialog, IDC_RS_CHECKER, std::string(settings.m_checker, strnlen(settings.m_checker, 50)).c_str());
   ::CheckDlgButton(dialog, settings.m_largeFont ? IDC_RS_LARGE_FONT : IDC_RS_SMALL_FONT, BST_CHECKED);
   return TRUE;

@@ -12,7 +12,11 @@ int main(int argc, char** argv) {
     std::fputs("orvrpt2 [--pdf OUT] FILE [view]\n", stderr);
     return 1;
   }
-  if (!arguments.pdf.empty()) return WriteReportPdf(arguments.file.c_str(), arguments.pdf.c_str());
+  if (!arguments.pdf.empty()) {
+    // Only the PDF printer writes the file: the system's queues need not be asked for.
+    orv::platform::SetPrinterSource(nullptr);
+    return WriteReportPdf(arguments.file.c_str(), arguments.pdf.c_str());
+  }
   CReportViewerApp app(arguments.file);
   return AfxWinMain();
 }

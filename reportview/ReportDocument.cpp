@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "foundation/FileUtils.h"
+#include "platform/win32.h"
 
 namespace {
 
@@ -139,8 +139,8 @@ ReportDocument ParseReportLines(const std::vector<std::string>& lines) {
       if (!ReadReportFont(reader, document.fonts[static_cast<size_t>(font - std::begin(kFontKeys))])) break;
       continue;
     }
-    const auto* keyword =
-        std::find_if(std::begin(kKeywords), std::end(kKeywords), [&](const ReportKeyword& k) { return word == k.word; });
+    const auto* keyword = std::find_if(std::begin(kKeywords), std::end(kKeywords),
+                                       [&](const ReportKeyword& k) { return word == k.word; });
     if (keyword == std::end(kKeywords)) break;
     ReportCommand command{keyword->op, 0, {}};
     if (keyword->text && !reader.Text(command.text)) break;
@@ -159,12 +159,30 @@ ReportDocument ParseReportLines(const std::vector<std::string>& lines) {
 }
 
 bool ReadReportDocument(const char* path, ReportDocument& document) {
-  FILE* stream = OpenStdioFile(path, "rt");
+  // Read whole and split here: a report of a large building has hundreds of thousands of lines.
+  FILE* stream = OpenStdioFile(path, "rb");
   if (!stream) return false;
-  std::vector<std::string> lines;
-  char line[TEXT_LINE_SIZE];
-  while (ReadTextLine(stream, line)) lines.emplace_back(line);
+  std::string bytes;
+  if (std::fseek(stream, 0, SEEK_END) == 0) {
+    const long size = std::ftell(stream);
+    if (size > 0) bytes.reserve(static_cast<size_t>(size));
+    std::fseek(stream, 0, SEEK_SET);
+  }
+  char buffer[1 << 16];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, stream)) > 0;) bytes.append(buffer, n);
   std::fclose(stream);
+  // A text file ends at a Ctrl-Z; its lines end in CR LF (a lone LF is taken too).
+  const size_t end = bytes.find('\x1A');
+  if (end != std::string::npos) bytes.resize(end);
+  std::vector<std::string> lines;
+  for (size_t begin = 0; begin < bytes.size();) {
+    size_t next = bytes.find('\n', begin);
+    if (next == std::string::npos) next = bytes.size();
+    size_t stop = next;
+    if (stop > begin && bytes[stop - 1] == '\r') --stop;
+    lines.emplace_back(bytes, begin, stop - begin);
+    begin = next + 1;
+  }
   document = ParseReportLines(lines);
   return true;
 }

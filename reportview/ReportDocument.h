@@ -61,7 +61,7 @@ struct ReportFontSpec {
 // The commands that lay the body out (the settings are kept in the document).
 enum class ReportOp {
   RemoveTabs,
-  AddTab,             // number: millimetres
+  AddTab,  // number: millimetres
   RemoveHeaderItems,
   AddPageHeaderLine,  // text
   AddHeaderItem,      // text, number: kind

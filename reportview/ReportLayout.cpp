@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
@@ -238,17 +237,22 @@ class CReportLayout::Builder {
 
   bool m_pageOpen = false;
   bool m_breakPending = false;
-  int32_t m_y = 0;     // the top of the current line
-  size_t m_tab = 0;    // the current stop
+  int32_t m_y = 0;             // the top of the current line
+  size_t m_tab = 0;            // the current stop
   bool m_wrapPending = false;  // past the last stop: the next cell starts a new line
   bool m_lineUsed = false;     // the current line holds a cell
 };
 
-CReportLayout::CReportLayout(const ReportDocument& document, HDC printer) : m_document(document) {
+CReportLayout::CReportLayout(const ReportDocument& document, HDC printer) : m_fontSpecs(document.fonts) {
   const int32_t dpi = GetDeviceCaps(printer, LOGPIXELSY);
   m_dpiY = dpi > 0 ? dpi : 600;
-  Builder builder(m_document, printer, m_pages);
+  Builder builder(document, printer, m_pages);
   builder.Run();
+  for (size_t role = 0; role < m_fonts.size(); ++role) m_fonts[role] = CreateReportFont(m_fontSpecs[role], m_dpiY);
+}
+
+CReportLayout::~CReportLayout() {
+  for (HFONT font : m_fonts) DeleteObject(font);
 }
 
 HFONT CReportLayout::CreateReportFont(const ReportFontSpec& spec, int32_t dpi) {
@@ -266,9 +270,6 @@ HFONT CReportLayout::CreateReportFont(const ReportFontSpec& spec, int32_t dpi) {
 void CReportLayout::DrawPage(HDC dc, int32_t index) const {
   if (index < 0 || index >= PageCount()) return;
   const ReportPage& page = m_pages[static_cast<size_t>(index)];
-  std::array<HFONT, REPORT_FONT_COUNT> fonts{};
-  for (size_t role = 0; role < fonts.size(); ++role)
-    fonts[role] = CreateReportFont(m_document.fonts[role], m_dpiY);
   const int saved = SaveDC(dc);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
@@ -277,7 +278,7 @@ void CReportLayout::DrawPage(HDC dc, int32_t index) const {
   for (const ReportTextItem& item : page.texts) {
     if (item.text.empty()) continue;
     if (item.font != current) {
-      SelectObject(dc, fonts[static_cast<size_t>(item.font)]);
+      SelectObject(dc, m_fonts[static_cast<size_t>(item.font)]);
       current = item.font;
     }
     const RECT clip{item.x, item.y, std::max(item.x, item.right), item.y + m_dpiY};
@@ -297,5 +298,4 @@ void CReportLayout::DrawPage(HDC dc, int32_t index) const {
   } else {
     RestoreDC(dc, saved);
   }
-  for (HFONT font : fonts) DeleteObject(font);
 }

@@ -33,6 +33,9 @@ class CReportLayout {
  public:
   // Lays the document out on the paper of `printer`, measuring its text there.
   CReportLayout(const ReportDocument& document, HDC printer);
+  ~CReportLayout();
+  CReportLayout(const CReportLayout&) = delete;
+  CReportLayout& operator=(const CReportLayout&) = delete;
 
   int32_t PageCount() const { return static_cast<int32_t>(m_pages.size()); }
   const ReportPage& Page(int32_t index) const { return m_pages[static_cast<size_t>(index)]; }
@@ -45,7 +48,9 @@ class CReportLayout {
  private:
   class Builder;
 
-  ReportDocument m_document;
+  std::array<ReportFontSpec, REPORT_FONT_COUNT> m_fontSpecs;
   int32_t m_dpiY = 600;
   std::vector<ReportPage> m_pages;
+  // The fonts of the roles at the printer's resolution, made once for every page.
+  std::array<HFONT, REPORT_FONT_COUNT> m_fonts{};
 };

@@ -118,9 +118,7 @@ CReportViewerApp::~CReportViewerApp() {
   if (m_view) m_title.RemoveView(m_view.get());
 }
 
-CFrameWnd* CReportViewerApp::GetFrame() const {
-  return m_frameWindow && ::IsWindow(m_frameWindow) ? m_frame : nullptr;
-}
+CFrameWnd* CReportViewerApp::GetFrame() const { return m_frameWindow && ::IsWindow(m_frameWindow) ? m_frame : nullptr; }
 
 BOOL CReportViewerApp::InitInstance() {
   if (!ReadReportDocument(m_file.c_str(), m_document)) {

@@ -56,6 +56,7 @@ PdfDevice::~PdfDevice() {
     EndImage();
   else
     Abort();
+  for (auto& face : m_faces) cairo_font_face_destroy(face.second);
 }
 
 bool PdfDevice::BeginImage(std::shared_ptr<Surface> target, const RECT& page) {
@@ -422,11 +423,15 @@ void PdfDevice::Text(DeviceContext& dc, CFontRealization& font, double x, double
   }
 
   // The same font file as the screen uses, opened by cairo on its own so the PDF embeds it and keeps the text.
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(font.File().Path().c_str()));
-  FcPatternAddInteger(pattern, FC_INDEX, static_cast<int>(font.File().Face()->face_index));
-  cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(pattern);
-  FcPatternDestroy(pattern);
+  const std::pair<std::string, long> key(font.File().Path(), static_cast<long>(font.File().Face()->face_index));
+  cairo_font_face_t*& face = m_faces[key];
+  if (!face) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(key.first.c_str()));
+    FcPatternAddInteger(pattern, FC_INDEX, static_cast<int>(key.second));
+    face = cairo_ft_font_face_create_for_pattern(pattern);
+    FcPatternDestroy(pattern);
+  }
   cairo_set_font_face(m_cairo, face);
   cairo_matrix_t fontMatrix;
   double em = font.EmPixels();
@@ -452,7 +457,6 @@ void PdfDevice::Text(DeviceContext& dc, CFontRealization& font, double x, double
   cairo_show_text_glyphs(m_cairo, utf8.data(), static_cast<int>(utf8.size()), glyphs.data(), count, clusters.data(),
                          count, static_cast<cairo_text_cluster_flags_t>(0));
   cairo_set_font_face(m_cairo, nullptr);
-  cairo_font_face_destroy(face);
 
   // Underline and strike-out bars run along the baseline.
   auto bar = [&](int offset, int thickness) {

@@ -1,8 +1,10 @@
 // A printed document as PDF pages: what a printer DC draws becomes vector paths, text and images through cairo.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/GdiTypes.h"
@@ -12,6 +14,7 @@ class CFontRealization;
 class Surface;
 struct _cairo;
 struct _cairo_surface;
+struct _cairo_font_face;
 
 // Coordinates are device pixels of the printer (the DC's surface coordinates); one device pixel is 1/dpi inch on
 // paper. Pens keep their widths in device pixels, so a pen of w pixels plots w / dpi inches wide.
@@ -76,6 +79,8 @@ class PdfDevice {
   std::string m_temporary;
   _cairo_surface* m_surface = nullptr;
   _cairo* m_cairo = nullptr;
+  // cairo's face of each font file (path and face index) a text has used: made once, as a face costs a font look-up.
+  std::map<std::pair<std::string, long>, _cairo_font_face*> m_faces;
   bool m_inPage = false;
   int m_pages = 0;
 };

@@ -60,13 +60,17 @@ TEST_F(PreReportCheck, EachFlagFollowsItsRuleAtItsLimit) {
       {"alpha exactly 0.7", [](PreReportCheck& t) { t.S(0)->m_strongColumnRatios[2] = 0.7; }, {}},
       {"alpha 0.6999", [](PreReportCheck& t) { t.S(0)->m_strongColumnRatios[3] = 0.6999; }, {0}},
       {"C16 in the columns of a frame without panels",
-       [](PreReportCheck&) { g_designSettings->m_project.m_concreteClasses[0] = 16; }, {3}},
-      {"C16 in zone 3", [](PreReportCheck&) {
+       [](PreReportCheck&) { g_designSettings->m_project.m_concreteClasses[0] = 16; },
+       {3}},
+      {"C16 in zone 3",
+       [](PreReportCheck&) {
          g_designSettings->m_project.m_concreteClasses[0] = 16;
          g_designSettings->m_project.m_earthquakeZone = 3;
-       }, {}},
+       },
+       {}},
       // 100 t dead and 50 t live load at 0.3: 115 t, a mass of 115 / 9.81 = 11.723 t s²/m.
-      {"95 % of the mass in the modes", [](PreReportCheck& t) {
+      {"95 % of the mass in the modes",
+       [](PreReportCheck& t) {
          CStory* s = t.S(0);
          s->m_values[STORY_DEAD_LOAD] = 100;
          s->m_values[STORY_LIVE_LOAD] = 50;
@@ -76,8 +80,10 @@ TEST_F(PreReportCheck, EachFlagFollowsItsRuleAtItsLimit) {
            quake->At(0, QUAKE_MASS_SHARE) = 0.80 * 115 / 9.81;
            quake->At(1, QUAKE_MASS_SHARE) = 0.15 * 115 / 9.81;
          }
-       }, {}},
-      {"85 % of the mass in the modes", [](PreReportCheck& t) {
+       },
+       {}},
+      {"85 % of the mass in the modes",
+       [](PreReportCheck& t) {
          CStory* s = t.S(0);
          s->m_values[STORY_DEAD_LOAD] = 100;
          s->m_values[STORY_LIVE_LOAD] = 50;
@@ -86,74 +92,119 @@ TEST_F(PreReportCheck, EachFlagFollowsItsRuleAtItsLimit) {
          s->m_quakeX.At(0, QUAKE_MASS_SHARE) = 0.95 * 115 / 9.81;
          s->m_quakeY.SetRowCount(1);
          s->m_quakeY.At(0, QUAKE_MASS_SHARE) = 0.85 * 115 / 9.81;
-       }, {4}},
+       },
+       {4}},
       {"a drift beyond its limit", [](PreReportCheck& t) { t.S(0)->m_irregularity[STORY_FLAG_DRIFT] = 1; }, {5}},
       // θ = W Δ / (V h) = 100 t · Δ / (10 t · 3 m): 0.12 at Δ = 0.036 m.
-      {"theta just above 0.12", [](PreReportCheck& t) {
+      {"theta just above 0.12",
+       [](PreReportCheck& t) {
          t.P().m_analysisMode = 0;
          CStory* s = t.S(0);
          s->SetHeight(3);
          s->m_values[STORY_DEAD_LOAD] = 100;
          s->m_values[STORY_LATERAL_LOAD_X] = s->m_values[STORY_LATERAL_LOAD_Y] = 10;
          Drift(s, 0.0361);
-       }, {6}},
-      {"theta just below 0.12", [](PreReportCheck& t) {
+       },
+       {6}},
+      {"theta just below 0.12",
+       [](PreReportCheck& t) {
          t.P().m_analysisMode = 0;
          CStory* s = t.S(0);
          s->SetHeight(3);
          s->m_values[STORY_DEAD_LOAD] = 100;
          s->m_values[STORY_LATERAL_LOAD_X] = s->m_values[STORY_LATERAL_LOAD_Y] = 10;
          Drift(s, 0.0359);
-       }, {}},
-      {"theta without storey shear", [](PreReportCheck& t) {
+       },
+       {}},
+      {"theta without storey shear",
+       [](PreReportCheck& t) {
          t.P().m_analysisMode = 0;
          t.S(0)->m_values[STORY_DEAD_LOAD] = 100;
          Drift(t.S(0), 0.5);
-       }, {}},
-      {"Hn 59 m in zone 1", [](PreReportCheck& t) { t.P().m_analysisMode = 2; t.BuildingHeight(59); }, {}},
-      {"Hn 61 m in zone 1", [](PreReportCheck& t) { t.P().m_analysisMode = 2; t.BuildingHeight(61); }, {7}},
-      {"Hn 26 m with a soft storey in zone 2", [](PreReportCheck& t) {
+       },
+       {}},
+      {"Hn 59 m in zone 1",
+       [](PreReportCheck& t) {
+         t.P().m_analysisMode = 2;
+         t.BuildingHeight(59);
+       },
+       {}},
+      {"Hn 61 m in zone 1",
+       [](PreReportCheck& t) {
+         t.P().m_analysisMode = 2;
+         t.BuildingHeight(61);
+       },
+       {7}},
+      {"Hn 26 m with a soft storey in zone 2",
+       [](PreReportCheck& t) {
          t.P().m_analysisMode = 2;
          g_designSettings->m_project.m_earthquakeZone = 2;
          t.BuildingHeight(26);
          t.S(0)->m_irregularity[STORY_FLAG_SOFT] = 1;
-       }, {7}},
-      {"Hn 24 m with a soft storey in zone 2", [](PreReportCheck& t) {
+       },
+       {7}},
+      {"Hn 24 m with a soft storey in zone 2",
+       [](PreReportCheck& t) {
          t.P().m_analysisMode = 2;
          g_designSettings->m_project.m_earthquakeZone = 2;
          t.BuildingHeight(24);
          t.S(0)->m_irregularity[STORY_FLAG_SOFT] = 1;
-       }, {}},
-      {"torsional irregularity in zone 1", [](PreReportCheck& t) {
+       },
+       {}},
+      {"torsional irregularity in zone 1",
+       [](PreReportCheck& t) {
          t.P().m_analysisMode = 2;
          t.S(0)->m_irregularity[STORY_FLAG_TORSION] = 1;
-       }, {7}},
-      {"Hn 74 m in zone 3", [](PreReportCheck& t) {
+       },
+       {7}},
+      {"Hn 74 m in zone 3",
+       [](PreReportCheck& t) {
          t.P().m_analysisMode = 2;
          g_designSettings->m_project.m_earthquakeZone = 3;
          t.BuildingHeight(74);
-       }, {}},
-      {"Hn 76 m in zone 4", [](PreReportCheck& t) {
+       },
+       {}},
+      {"Hn 76 m in zone 4",
+       [](PreReportCheck& t) {
          t.P().m_analysisMode = 2;
          g_designSettings->m_project.m_earthquakeZone = 4;
          t.BuildingHeight(76);
-       }, {7}},
-      {"R = 7 with a panel", [](PreReportCheck& t) {
+       },
+       {7}},
+      {"R = 7 with a panel",
+       [](PreReportCheck& t) {
          g_designSettings->m_project.m_behaviour = 7;
          t.AddPanel();
-       }, {}},
-      {"R = 7.5 with a panel", [](PreReportCheck& t) {
+       },
+       {}},
+      {"R = 7.5 with a panel",
+       [](PreReportCheck& t) {
          g_designSettings->m_project.m_behaviour = 7.5;
          t.AddPanel();
-       }, {8}},
-      {"R = 7.5 with the panel in the basement", [](PreReportCheck& t) {
+       },
+       {8}},
+      {"R = 7.5 with the panel in the basement",
+       [](PreReportCheck& t) {
          g_designSettings->m_project.m_behaviour = 7.5;
          g_designSettings->m_project.m_rigidBasementStorey = t.S(0)->m_number;
          t.AddPanel();
-       }, {}},
-      {"no load analysis", [](PreReportCheck& t) { t.P().m_analysisDone = {0, 1, 1}; }, {15}},
-      {"no earthquake analysis", [](PreReportCheck& t) { t.P().m_analysisDone = {1, 0, 1}; }, {16}},
-      {"no frame analysis", [](PreReportCheck& t) { t.P().m_analysisDone = {1, 1, 0}; }, {17}},
+       },
+       {}},
+      {"no load analysis",
+       [](PreReportCheck& t) {
+         t.P().m_analysisDone = {0, 1, 1};
+       },
+       {15}},
+      {"no earthquake analysis",
+       [](PreReportCheck& t) {
+         t.P().m_analysisDone = {1, 0, 1};
+       },
+       {16}},
+      {"no frame analysis",
+       [](PreReportCheck& t) {
+         t.P().m_analysisDone = {1, 1, 0};
+       },
+       {17}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -217,8 +268,8 @@ TEST_F(PreReportCheck, TheListHoldsWarningsThenMissingSteelInStoreyAndObjectOrde
   CProjectErrorRecord record;
   EXPECT_TRUE(record.WriteSectionAdequacyList());
   EXPECT_EQ((std::vector<int>{1, 11}), Set(record));
-  EXPECT_EQ(CrLf({"ADI=S101   KATI=2. KAT", "ADI=K101   KATI=2. KAT", "ADI=S2   KATI=1. KAT",
-                  "ADI=S101   KATI=2. KAT", "ADI=S1   KATI=1. KAT"}),
+  EXPECT_EQ(CrLf({"ADI=S101   KATI=2. KAT", "ADI=K101   KATI=2. KAT", "ADI=S2   KATI=1. KAT", "ADI=S101   KATI=2. KAT",
+                  "ADI=S1   KATI=1. KAT"}),
             ReadBytes(ProgramPath(SECTION_ADEQUACY_LIST)));
   // The editor gets the list's full path as one argument, started in the program folder.
   const auto editor = Recorded("notepad");
@@ -238,17 +289,21 @@ TEST_F(PreReportCheck, TheViewerIsAskedToShowExactlyWhenTheCheckSaysSo) {
   const Case cases[] = {
       {"the option off", [](PreReportCheck&) { g_designSettings->m_project.m_checkBeforeReport = 0; }, true, false,
        false},
-      {"the old code", [](PreReportCheck& t) {
+      {"the old code",
+       [](PreReportCheck& t) {
          g_designSettings->m_project.m_checkBeforeReport = 1;
          t.P().m_codeEdition = 0;
-       }, false, false, false},
-      {"the 1997 code without findings",
-       [](PreReportCheck&) { g_designSettings->m_project.m_checkBeforeReport = 1; }, false, true, false},
-      {"findings", [](PreReportCheck& t) {
+       },
+       false, false, false},
+      {"the 1997 code without findings", [](PreReportCheck&) { g_designSettings->m_project.m_checkBeforeReport = 1; },
+       false, true, false},
+      {"findings",
+       [](PreReportCheck& t) {
          g_designSettings->m_project.m_checkBeforeReport = 1;
          t.P().m_analysisDone = {1, 0, 1};
          t.S(0)->m_strongColumnRatios[0] = 0.5;
-       }, true, true, true},
+       },
+       true, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -48,12 +48,13 @@ TEST_F(ReportStream, CellsAndCommandsAreWrittenALineAnItem) {
       {"no tabs", [](CReportStream& s) { s.AddTabs(0); }, {}},
       {"eleven tabs",
        [](CReportStream& s) { s.AddTabs(11, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100); },
-       {"ORV_CMD_ADD_TAB", "0", "ORV_CMD_ADD_TAB", "10", "ORV_CMD_ADD_TAB", "20", "ORV_CMD_ADD_TAB", "30",
+       {"ORV_CMD_ADD_TAB", "0",  "ORV_CMD_ADD_TAB", "10", "ORV_CMD_ADD_TAB", "20", "ORV_CMD_ADD_TAB", "30",
         "ORV_CMD_ADD_TAB", "40", "ORV_CMD_ADD_TAB", "50", "ORV_CMD_ADD_TAB", "60", "ORV_CMD_ADD_TAB", "70",
         "ORV_CMD_ADD_TAB", "80", "ORV_CMD_ADD_TAB", "90", "ORV_CMD_ADD_TAB", "100"}},
       {"an empty text cell", [](CReportStream& s) { s.PrintText("", 0, 4); }, {cell, "", "0", "4", next}},
       {"an integer cell", [](CReportStream& s) { s.PrintInt(-42, 0, 4); }, {cell, "-42", "0", "4", next}},
-      {"a text from the table", [](CReportStream& s) { s.SetTitleRes(IDS_REPORT_FAILED); },
+      {"a text from the table",
+       [](CReportStream& s) { s.SetTitleRes(IDS_REPORT_FAILED); },
        {"ORV_CMD_SET_TITLE", "Rapor oluşturulurken hata"}},
       {"a designer's name holding line breaks",
        [](CReportStream& s) { s.AddPageHeaderLine("Projeyi Yapan :    Ali\r\nORV_CMD_END_REPORT\nVeli"); },
@@ -61,9 +62,15 @@ TEST_F(ReportStream, CellsAndCommandsAreWrittenALineAnItem) {
       {"a column title", [](CReportStream& s) { s.AddHeaderItem("Kat", 1); }, {"ORV_CMD_ADD_HEADER_ITEM", "Kat", "1"}},
       {"skipped tabs", [](CReportStream& s) { s.SkipTabs(2); }, {next, next}},
       {"no skipped tab", [](CReportStream& s) { s.SkipTabs(-1); }, {}},
-      {"lines", [](CReportStream& s) { s.SkipLine(3, 0); s.NextLine(0); s.DrawLine(0, 0); },
+      {"lines",
+       [](CReportStream& s) {
+         s.SkipLine(3, 0);
+         s.NextLine(0);
+         s.DrawLine(0, 0);
+       },
        {"ORV_CMD_SKIP_LINE", "3", "0", "ORV_CMD_NEXT_LINE", "0", "ORV_CMD_DRAW_LINE", "0", "0"}},
-      {"a font", [](CReportStream& s) { s.WriteFont("ORV_SETTING_DATA_FONT", 2, 1, true, true, false); },
+      {"a font",
+       [](CReportStream& s) { s.WriteFont("ORV_SETTING_DATA_FONT", 2, 1, true, true, false); },
        {"ORV_SETTING_DATA_FONT", "2", "1", "700", "0", "1", "0", "Times New Roman"}},
   };
   for (const Case& c : cases) {

@@ -46,9 +46,9 @@ TEST_F(ReportsLayerServices, TheEnvironmentNamesAnotherViewer) {
 TEST_F(ReportsLayerServices, OnlyItemsWhoseSectionCanBeWrittenAreProvided) {
   RegisterReportActions(true);
   EXPECT_TRUE(CStructCommand::IsProvided(ID_REPORT_SELECTED_SECTIONS));
-  for (UINT id : {12100u, 12130u, 12140u, 40014u, 12110u, 12120u, 12160u, 12150u, 12180u, 12190u, 12200u, 12170u,
-                  12030u, 12040u, 12050u, 12060u, 12070u, 12080u, 12090u, 12220u, 40015u, 12230u, 12240u, 12260u,
-                  12250u}) {
+  for (UINT id :
+       {12100u, 12130u, 12140u, 40014u, 12110u, 12120u, 12160u, 12150u, 12180u, 12190u, 12200u, 12170u, 12030u,
+        12040u, 12050u, 12060u, 12070u, 12080u, 12090u, 12220u, 40015u, 12230u, 12240u, 12260u, 12250u}) {
     const int32_t section = CReportStructuralActions::SectionOfItem(id);
     ASSERT_GE(section, 0) << id;
     EXPECT_EQ(CCalcReport::HasSectionWriter(section), CStructCommand::IsProvided(id)) << id;
