@@ -172,8 +172,7 @@ TEST_F(BeamCapacity, AFlangedSpanHoldsItsBlockInTheFlangeOrReachesTheWebBelowIt)
     // At a support the web alone works unless the flange is asked for there.
     SetGroup(beam, CRebarRecord::LEFT_BOTTOM_DIAMETER, 0, 0);
     EXPECT_NEAR(Rectangle(as, b).moment,
-                CalcBeamMomentCapacity(*beam, BEAM_POSITION_LEFT_SUPPORT, BEAM_FACE_BOTTOM, false, false, flags),
-                1e-9)
+                CalcBeamMomentCapacity(*beam, BEAM_POSITION_LEFT_SUPPORT, BEAM_FACE_BOTTOM, false, false, flags), 1e-9)
         << c.what;
     EXPECT_NEAR(expected,
                 CalcBeamMomentCapacity(*beam, BEAM_POSITION_LEFT_SUPPORT, BEAM_FACE_BOTTOM, false, true, flags), 1e-9)
@@ -189,9 +188,7 @@ TEST_F(BeamCapacity, CompressionSteelThatDoesNotYieldIsTakenAtItsStrainAndSetsTh
   SetGroup(beam, CRebarRecord::STRAIGHT_DIAMETER, 16, 3);
   const double as = 5 * Bar(16), as2 = 3 * Bar(16);
   // Equilibrium with the compression steel at Es times its strain: 0.85 fcd b a + As' 6000 (1 - k1 d'/a) = As fyd.
-  const auto balance = [&](double a) {
-    return 0.85 * fcd * b * a + as2 * 6000 * (1 - k1 * cover / a) - as * fyd;
-  };
+  const auto balance = [&](double a) { return 0.85 * fcd * b * a + as2 * 6000 * (1 - k1 * cover / a) - as * fyd; };
   const double a = Root(balance, 1, 40);
   const double fs2 = 6000 * (1 - k1 * cover / a);
   ASSERT_LT(fs2, fyd);
@@ -243,23 +240,21 @@ class ColumnCapacity : public orv::testing::StructureTest {
 };
 
 // fcd and fyd of C25 and S420 in t/cm2.
-constexpr double kFcd = 0.25 / 1.5, kFyd = 4.2 / 1.15, kK1 = 0.85;
+constexpr double kMomentCapacityFcd = 0.25 / 1.5, kFyd = 4.2 / 1.15, kK1 = 0.85;
 
-double SteelStress(double strain) {
-  return std::fabs(strain) < 0.001825 ? 2000 * strain : std::copysign(kFyd, strain);
-}
+double SteelStress(double strain) { return std::fabs(strain) < 0.001825 ? 2000 * strain : std::copysign(kFyd, strain); }
 
 // A 40 cm square about its centre line with rows of bars (height from the bottom, area), solved exactly: the depth
 // c (cm) where the block and the bars balance N, and the moment (t m) there.
 double StrainCompatibility(const std::vector<std::pair<double, double>>& rows, double n) {
   const auto force = [&](double c) {
-    double total = 0.85 * kFcd * 40 * std::min(kK1 * c, 40.0);
+    double total = 0.85 * kMomentCapacityFcd * 40 * std::min(kK1 * c, 40.0);
     for (const auto& [y, as] : rows) total += as * SteelStress(0.003 * (y - (40 - c)) / c);
     return total - n;
   };
   const double c = Root(force, 0.01, 39.99);
   const double a = kK1 * c;
-  double moment = 0.85 * kFcd * 40 * a * (20 - a / 2);
+  double moment = 0.85 * kMomentCapacityFcd * 40 * a * (20 - a / 2);
   for (const auto& [y, as] : rows) moment += as * SteelStress(0.003 * (y - (40 - c)) / c) * (y - 20);
   return moment / 100;
 }

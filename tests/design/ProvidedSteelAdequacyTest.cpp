@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926536;
-double Bar(int32_t d) { return kPi * (d / 20.0) * (d / 20.0); }
+constexpr double kProvidedSteelPi = 3.1415926536;
+double ProvidedSteelBar(int32_t d) { return kProvidedSteelPi * (d / 20.0) * (d / 20.0); }
 
 void SetGroup(CRebarRecord& bars, int32_t diameterField, int32_t d, int32_t n) {
   bars.m_values[static_cast<size_t>(diameterField)] = d;
@@ -69,11 +69,11 @@ TEST_F(Adequacy, ABeamChainIsReportedThroughItsFirstSpanOnly) {
   SetGroup(bars, CRebarRecord::LEFT_TOP_DIAMETER, 20, 2);
   SetGroup(bars, CRebarRecord::RIGHT_BOTTOM_DIAMETER, 10, 2);
   // Slots: start top, end top, span top, start bottom, end bottom, span bottom.
-  const double through = 2 * Bar(12), bent = 2 * Bar(14), straight = 3 * Bar(16);
-  const double provided[6] = {through + 2 * Bar(20) + bent, through + bent,       through,
-                              straight,                     straight + 2 * Bar(10), straight + bent};
-  ExpectEachSlotShortOnlyBeyondRounding(first->m_envelope, provided, [&] { return first->IsUnderReinforced(); },
-                                        "first span");
+  const double through = 2 * ProvidedSteelBar(12), bent = 2 * ProvidedSteelBar(14), straight = 3 * ProvidedSteelBar(16);
+  const double provided[6] = {through + 2 * ProvidedSteelBar(20) + bent, through + bent, through, straight,
+                              straight + 2 * ProvidedSteelBar(10),       straight + bent};
+  ExpectEachSlotShortOnlyBeyondRounding(
+      first->m_envelope, provided, [&] { return first->IsUnderReinforced(); }, "first span");
   // A later span is never reported, however short its own envelope.
   second->m_envelope.m_slots[5].m_steel = 100;
   EXPECT_FALSE(second->IsUnderReinforced());
@@ -94,15 +94,12 @@ TEST_F(Adequacy, AStripFoundationComparesItsFacesWithTheFacesSwapped) {
   SetGroup(bars, CRebarRecord::RIGHT_TOP_DIAMETER, 18, 2);
   SetGroup(bars, CRebarRecord::LEFT_BOTTOM_DIAMETER, 10, 3);
   // Face 3 carries the straight bars and the top extras; the other face the bent, through and bottom extras.
-  const double straight = 4 * Bar(16), bent = 2 * Bar(14), through = 3 * Bar(12);
-  const double provided[6] = {straight,
-                              straight + 2 * Bar(18),
-                              straight + bent,
-                              through + bent + 3 * Bar(10),
-                              through + bent,
-                              through};
-  ExpectEachSlotShortOnlyBeyondRounding(strip->m_envelope, provided, [&] { return strip->IsUnderReinforced(); },
-                                        "strip");
+  const double straight = 4 * ProvidedSteelBar(16), bent = 2 * ProvidedSteelBar(14), through = 3 * ProvidedSteelBar(12);
+  const double provided[6] = {straight,        straight + 2 * ProvidedSteelBar(18),
+                              straight + bent, through + bent + 3 * ProvidedSteelBar(10),
+                              through + bent,  through};
+  ExpectEachSlotShortOnlyBeyondRounding(
+      strip->m_envelope, provided, [&] { return strip->IsUnderReinforced(); }, "strip");
   strip->m_envelope.m_slots[0].m_steel = 100;
   EXPECT_TRUE(HasUnderReinforcedMember(strip));
 }
@@ -119,7 +116,7 @@ TEST_F(Adequacy, AColumnFallsShortOfItsMinimumButAWallLikeOneNever) {
   v[CColumnRebarRecord::CORNER_COUNT] = 4;
   v[CColumnRebarRecord::SIDE_DIAMETER] = 12;
   v[CColumnRebarRecord::SIDE_COUNT] = 2;
-  const double provided = 4 * Bar(16) + 2 * Bar(12);
+  const double provided = 4 * ProvidedSteelBar(16) + 2 * ProvidedSteelBar(12);
   for (double more : {0.005, 0.02}) {
     // The ratio that makes the minimum the provided steel and a little more.
     g_designSettings->m_column.m_minRatio = (provided + more) / 900;
@@ -156,7 +153,7 @@ TEST_F(Adequacy, AShortPanelIsTestedAsItsTemporaryColumn) {
     bars.m_values[CColumnRebarRecord::SIDE_DIAMETER] = 20;
     bars.m_values[CColumnRebarRecord::SIDE_COUNT] = c.sideCount;
     panel->SetWallBars(bars);
-    EXPECT_EQ(4 * Bar(20) + c.sideCount * Bar(20) < 24 - 0.01, c.shortOf);
+    EXPECT_EQ(4 * ProvidedSteelBar(20) + c.sideCount * ProvidedSteelBar(20) < 24 - 0.01, c.shortOf);
     EXPECT_EQ(c.shortOf, HasUnderReinforcedMember(panel)) << c.sideCount;
   }
   // A long panel is a wall: never.
@@ -179,7 +176,7 @@ TEST_F(Adequacy, AFootingIsTestedPerMetreAfterItsMinimum) {
   r.m_mainBarCount = 12;
   r.m_perpendicularBarDiameter = 12;
   r.m_perpendicularBarCount = 10;
-  const double mainProvided = 12 / 2.0 * Bar(14), perpendicularProvided = 10 / 1.5 * Bar(12);
+  const double mainProvided = 12 / 2.0 * ProvidedSteelBar(14), perpendicularProvided = 10 / 1.5 * ProvidedSteelBar(12);
   ASSERT_GT(mainProvided, minimum);
   ASSERT_LT(perpendicularProvided, minimum);
   // A small requirement goes up to the minimum, which the perpendicular bars miss.
@@ -202,7 +199,8 @@ TEST_F(Adequacy, ASlabStripsProvidedSteelFollowsItsLayout) {
   // Start 10 mm every 20, span 12 mm every 15, end 8 mm every 25.
   const int32_t fields[6] = {10, 20, 12, 15, 8, 25};
   for (int32_t i = 0; i < 6; ++i) strip.SetBarField(i, fields[i]);
-  const double startGroup = Bar(10) * 100 / 20, spanGroup = Bar(12) * 100 / 15, endGroup = Bar(8) * 100 / 25;
+  const double startGroup = ProvidedSteelBar(10) * 100 / 20, spanGroup = ProvidedSteelBar(12) * 100 / 15,
+               endGroup = ProvidedSteelBar(8) * 100 / 25;
   struct Case {
     int32_t layout;
     double span, reach;
@@ -244,14 +242,14 @@ TEST_F(Adequacy, ASlabStripAddsTheReachOfTheStripAcrossItsSupportAndTestsOnlyThe
   across.SetBarField(2, 10);
   across.SetBarField(3, 20);
   below->m_strips.push_back(across);
-  const double reachBelow = Bar(10) * 100 / 20;
+  const double reachBelow = ProvidedSteelBar(10) * 100 / 20;
   // The strip above: layout 1, start 12 mm every 20, span 10 mm every 15, end 12 mm every 20.
   CSlabStrip up = Strip({2.5, 0.125}, {2.5, 4.125});
   up.SetBarType(1);
   up.SetWorkingShape(1);
   const int32_t fields[6] = {12, 20, 10, 15, 12, 20};
   for (int32_t i = 0; i < 6; ++i) up.SetBarField(i, fields[i]);
-  const double support = Bar(12) * 100 / 20, span = Bar(10) * 100 / 15;
+  const double support = ProvidedSteelBar(12) * 100 / 20, span = ProvidedSteelBar(10) * 100 / 15;
   above->m_strips.push_back(up);
   CSlabStrip& own = above->m_strips.back();
   // The program's tolerant comparison at each place: the start counts the reach from below.
@@ -262,12 +260,9 @@ TEST_F(Adequacy, ASlabStripAddsTheReachOfTheStripAcrossItsSupportAndTestsOnlyThe
   };
   const double tiny = 1e-5;
   const Case cases[] = {
-      {1, support + reachBelow, support, span, false},
-      {1, support + reachBelow + tiny, support, span, true},
-      {1, support + reachBelow, support + tiny, span, true},
-      {1, support + reachBelow, support, span + tiny, true},
-      {4, support + reachBelow + 1, support + 1, span, false},
-      {4, 0, 0, span + tiny, true},
+      {1, support + reachBelow, support, span, false},         {1, support + reachBelow + tiny, support, span, true},
+      {1, support + reachBelow, support + tiny, span, true},   {1, support + reachBelow, support, span + tiny, true},
+      {4, support + reachBelow + 1, support + 1, span, false}, {4, 0, 0, span + tiny, true},
   };
   for (const Case& c : cases) {
     own.SetWorkingShape(c.shape);

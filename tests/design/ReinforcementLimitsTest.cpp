@@ -19,7 +19,7 @@
 namespace {
 
 constexpr double kReinforcementLimitsTestPi = 3.1415926536;
-double Bar(int32_t d) { return kReinforcementLimitsTestPi * (d / 20.0) * (d / 20.0); }
+double ReinforcementLimitsBar(int32_t d) { return kReinforcementLimitsTestPi * (d / 20.0) * (d / 20.0); }
 
 class ReinforcementLimits : public orv::testing::StructureTest {
  protected:
@@ -194,7 +194,8 @@ TEST_F(ReinforcementLimits, InZoneThreeOfThe1997CodeTheBottomAtASupportCarriesTh
   bars.m_values[CRebarRecord::LEFT_TOP_COUNT] = 3;
   bars.m_values[CRebarRecord::RIGHT_TOP_DIAMETER] = 16;
   bars.m_values[CRebarRecord::RIGHT_TOP_COUNT] = 2;
-  const double startTop = 2 * Bar(14) + 3 * Bar(20), endTop = 2 * Bar(14) + 2 * Bar(16);
+  const double startTop = 2 * ReinforcementLimitsBar(14) + 3 * ReinforcementLimitsBar(20),
+               endTop = 2 * ReinforcementLimitsBar(14) + 2 * ReinforcementLimitsBar(16);
   struct Case {
     int32_t edition, zone;
     double share;  // 0: left as asked
@@ -312,7 +313,7 @@ TEST_F(StripLimits, TheSpanFaceTakesAQuarterOfItsOwnBarsTheOneThirdRuleAndTheFlo
   bars.m_values[CRebarRecord::BENT_COUNT] = 2;
   steel = 0;
   ApplyStripSpanMinSteel(*strip, steel);
-  EXPECT_NEAR((6 * Bar(20) + 2 * Bar(16)) / 4, steel, 1e-9);
+  EXPECT_NEAR((6 * ReinforcementLimitsBar(20) + 2 * ReinforcementLimitsBar(16)) / 4, steel, 1e-9);
   steel = 1.0;
   ApplyStripSpanMinSteel(*strip, steel);
   EXPECT_NEAR(0.003 * area, steel, 1e-9);

@@ -23,7 +23,8 @@ constexpr double kStripFoundationBarsTestPi = 3.1415926536;
 double StripFoundationBarsTestBar(int32_t d) { return kStripFoundationBarsTestPi * (d / 20.0) * (d / 20.0); }
 
 constexpr size_t kStripFoundationBarsTestStartTop = 0, kStripFoundationBarsTestEndTop = 1,
-                 kStripFoundationBarsTestSpanTop = 2, kEndBottom = 4, kStripFoundationBarsTestSpanBottom = 5;
+                 kStripFoundationBarsTestSpanTop = 2, kStripFoundationBarsTestEndBottom = 4,
+                 kStripFoundationBarsTestSpanBottom = 5;
 
 class StripFoundationBars : public orv::testing::StructureTest {
  protected:
@@ -60,13 +61,14 @@ TEST_F(StripFoundationBars, TheChainEnvelopeFoldsEverySpanWhateverItsSpanMoment)
   SetSlot(second, kStripFoundationBarsTestSpanBottom, 6, 2, 0);
   SetSlot(third, kStripFoundationBarsTestSpanTop, 3, -1, 0);
   SetSlot(third, kStripFoundationBarsTestEndTop, 7, -8, 2);
-  SetSlot(third, kEndBottom, 1, -8, 2);
+  SetSlot(third, kStripFoundationBarsTestEndBottom, 1, -8, 2);
   first->UnifyChainEnvelope();
   EXPECT_EQ(6, first->m_envelope.m_slots[kStripFoundationBarsTestSpanBottom].m_steel);
   EXPECT_EQ(3, first->m_envelope.m_slots[kStripFoundationBarsTestSpanTop].m_steel);
   EXPECT_EQ(third->m_envelope.m_slots[kStripFoundationBarsTestEndTop],
             first->m_envelope.m_slots[kStripFoundationBarsTestEndTop]);
-  EXPECT_EQ(third->m_envelope.m_slots[kEndBottom], first->m_envelope.m_slots[kEndBottom]);
+  EXPECT_EQ(third->m_envelope.m_slots[kStripFoundationBarsTestEndBottom],
+            first->m_envelope.m_slots[kStripFoundationBarsTestEndBottom]);
   // A later span leaves its own envelope as it is.
   const CDesignEnvelope before = second->m_envelope;
   second->UnifyChainEnvelope();
