@@ -36,14 +36,14 @@ class CReportLayout::Builder {
     m_right = std::max(width - MmX(m[2]), m_left + 1);
     m_bottom = std::max(height - MmY(m[3]), m_top + 1);
     for (int32_t role = 0; role < REPORT_FONT_COUNT; ++role) {
-      const ReportFontSpec& spec = document.fonts[static_cast<size_t>(role)];
-      m_fonts[static_cast<size_t>(role)] = CReportLayout::CreateReportFont(spec, m_dpiY);
+      const ReportFontSpec& fontRecord = document.fonts[static_cast<size_t>(role)];
+      m_fonts[static_cast<size_t>(role)] = CReportLayout::CreateReportFont(fontRecord, m_dpiY);
       HGDIOBJ old = SelectObject(dc, m_fonts[static_cast<size_t>(role)]);
       TEXTMETRICA metrics{};
       GetTextMetricsA(dc, &metrics);
       SelectObject(dc, old);
       m_lineHeights[static_cast<size_t>(role)] =
-          std::max<int32_t>(1, metrics.tmHeight + spec.SpacingPoints() * m_dpiY / kPointsPerInch);
+          std::max<int32_t>(1, metrics.tmHeight + fontRecord.SpacingPoints() * m_dpiY / kPointsPerInch);
     }
   }
   ~Builder() {
@@ -255,15 +255,15 @@ CReportLayout::~CReportLayout() {
   for (HFONT font : m_fonts) DeleteObject(font);
 }
 
-HFONT CReportLayout::CreateReportFont(const ReportFontSpec& spec, int32_t dpi) {
+HFONT CReportLayout::CreateReportFont(const ReportFontSpec& fontRecord, int32_t dpi) {
   LOGFONTA font{};
-  font.lfHeight = -MulDiv(spec.Points(), dpi, kPointsPerInch);
-  font.lfWeight = spec.weight;
-  font.lfItalic = spec.italic ? 1 : 0;
-  font.lfUnderline = spec.underline ? 1 : 0;
-  font.lfStrikeOut = spec.strikeOut ? 1 : 0;
+  font.lfHeight = -MulDiv(fontRecord.Points(), dpi, kPointsPerInch);
+  font.lfWeight = fontRecord.weight;
+  font.lfItalic = fontRecord.italic ? 1 : 0;
+  font.lfUnderline = fontRecord.underline ? 1 : 0;
+  font.lfStrikeOut = fontRecord.strikeOut ? 1 : 0;
   font.lfCharSet = TURKISH_CHARSET;
-  std::memcpy(font.lfFaceName, spec.face.data(), std::min(spec.face.size(), sizeof font.lfFaceName - 1));
+  std::memcpy(font.lfFaceName, fontRecord.face.data(), std::min(fontRecord.face.size(), sizeof font.lfFaceName - 1));
   return CreateFontIndirectA(&font);
 }
 

@@ -43,7 +43,7 @@ class CReportLayout {
   void DrawPage(HDC dc, int32_t index) const;
 
   // The font of a role for a DC of `dpi` dots per inch.
-  static HFONT CreateReportFont(const ReportFontSpec& spec, int32_t dpi);
+  static HFONT CreateReportFont(const ReportFontSpec& fontRecord, int32_t dpi);
 
  private:
   class Builder;
