@@ -62,9 +62,8 @@ std::string ReportResText(UINT id) {
   return CopyResString(text, sizeof text, id);
 }
 
-std::string CutToWidth(std::string text, size_t size) {
-  if (text.size() > size) text.resize(size);
-  return text;
+std::string CutToWidth(const std::string& text, size_t size) {
+  return text.size() > size ? text.substr(0, size) : text;
 }
 
 }  // namespace
