@@ -194,11 +194,10 @@ function(orv_compile_resources target script symbol)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
-# A test program with resources of its own (registered at run time), which also runs the compiler on bad scripts.
+# A test program with resources of its own (registered at run time).
 function(orv_test_resources target script symbol)
   orv_compile_resources(${target} ${script} ${symbol})
   add_dependencies(${target} orvrc)
-  target_compile_definitions(${target} PRIVATE ORV_RC_PATH="$<TARGET_FILE:orvrc>")
 endfunction()
 
 # The test harness: the fixtures, scripted answers and the main that installs them.
@@ -208,8 +207,9 @@ function(orv_test_support)
   orv_target_defaults(orv_testing)
   orv_unity(orv_testing)
   target_link_libraries(orv_testing PUBLIC orv_render GTest::gtest GTest::gmock)
-  target_compile_definitions(orv_testing PUBLIC
-    ORV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ORV_GOLDEN_DIR="${PROJECT_SOURCE_DIR}/tests/golden")
+  # Only the file that answers where the checkout lies sees its path (see SourceTree.cpp).
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/platform/testing/SourceTree.cpp PROPERTIES
+    COMPILE_DEFINITIONS ORV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" SKIP_UNITY_BUILD_INCLUSION ON)
   orv_pch_set(orv_pch_tests orv_testing ${ORV_PCH_TESTS})
   orv_use_pch(orv_testing orv_pch_tests)
 endfunction()

@@ -8,11 +8,12 @@
 
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/Png.h"
+#include "platform/testing/SourceTree.h"
 
 namespace {
 
 std::string GoldenPath(const std::string& name, const char* suffix) {
-  std::string path = ORV_GOLDEN_DIR;
+  std::string path = GoldenFolder();
   path += '/';
   path += name;
   path += suffix;

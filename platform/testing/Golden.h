@@ -8,7 +8,7 @@
 #include "platform/graphics/Surface.h"
 #include "platform/win32.h"
 
-// Compares the surface with ORV_GOLDEN_DIR/<name>.png, the name being the owning test's folder below tests/ and the
+// Compares the surface with tests/golden/<name>.png, the name being the owning test's folder below tests/ and the
 // picture's kebab-case name ("ui/layer-dialog" for a test in tests/ui). On a mismatch (or when the golden image is
 // missing) writes <name>.actual.png and <name>.diff.png beside it (differing pixels red over a faded copy of the
 // golden image); after a person has looked at them, scripts/accept-golden.sh makes the actual image the golden one.

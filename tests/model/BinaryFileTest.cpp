@@ -11,6 +11,7 @@
 #include "model/BinaryFile.h"
 #include "platform/testing/PlatformTest.h"
 #include "tests/model/ModelTestFiles.h"
+#include "platform/testing/SourceTree.h"
 
 using orv::testing::FileBytes;
 using orv::testing::FolderEntries;
@@ -680,7 +681,7 @@ TEST_F(ObjectList, KindWithoutClassOrImpossibleCountStopsTheList) {
 
 TEST_F(ObjectList, AnObjectTheSetRefusesIsFreedAndStopsTheList) {
   // One object whose key (its handle) is negative: the set cannot take it, and nothing else would own it.
-  const std::string input = std::string(ORV_SOURCE_DIR) + "/tests/model/inputs/negative-handle-object.blk";
+  const std::string input = SourceTreeFolder() + "/tests/model/inputs/negative-handle-object.blk";
   CBinaryFile file(input.c_str(), ORV_FILE_READ, "", false);
   ASSERT_FALSE(file.GetError());
   FakeObjectSet set;

@@ -14,6 +14,7 @@
 #include "platform/testing/FileSizeLimit.h"
 #include "tests/model/ModelTestFiles.h"
 #include "tests/model/ProjectTestFixture.h"
+#include "platform/testing/SourceTree.h"
 
 namespace {
 
@@ -428,7 +429,7 @@ TEST_F(ProjectFile, SaveOntoAFullDiskFailsAndTheOldFileStillOpens) {
 TEST_F(ProjectFile, DrawingLimitsOfAbsurdSizeAreRefused) {
   // The input is a new project whose settings block gives the drawing limits a corner at x = 1.9e45, which no
   // view can map to the device.
-  const Bytes input = FileBytes(std::string(ORV_SOURCE_DIR) + "/tests/model/inputs/absurd-drawing-limits.prj");
+  const Bytes input = FileBytes(SourceTreeFolder() + "/tests/model/inputs/absurd-drawing-limits.prj");
   ASSERT_FALSE(input.empty());
   const std::string path = Path("limits.prj");
   WriteFileBytes(path, input);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/framework.h"
+#include "platform/testing/SourceTree.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ std::vector<BYTE> StoreShapeArray() {
 }
 
 std::vector<BYTE> InputBytes(const char* name) {
-  FILE* f = std::fopen((std::string(ORV_SOURCE_DIR) + "/tests/platform/framework/inputs/" + name).c_str(), "rb");
+  FILE* f = std::fopen((SourceTreeFolder() + "/tests/platform/framework/inputs/" + name).c_str(), "rb");
   std::vector<BYTE> bytes;
   if (!f) return bytes;
   for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) bytes.push_back(static_cast<BYTE>(c));

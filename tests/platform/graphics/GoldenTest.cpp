@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/testing/Golden.h"
+#include "platform/testing/SourceTree.h"
 #include "tests/platform/graphics/TestSurface.h"
 
 namespace {
@@ -71,8 +72,8 @@ TEST(Golden, AMismatchWritesTheActualAndADifferenceImageBesideTheGolden) {
   TestCanvas canvas(160, 120);
   DrawScene(canvas);
   SetPixel(canvas.dc, 3, 3, RGB(1, 2, 3));
-  std::string actual = ORV_GOLDEN_DIR "/platform/graphics/mixed-primitives.actual.png";
-  std::string diff = ORV_GOLDEN_DIR "/platform/graphics/mixed-primitives.diff.png";
+  std::string actual = GoldenFolder() + "/platform/graphics/mixed-primitives.actual.png";
+  std::string diff = GoldenFolder() + "/platform/graphics/mixed-primitives.diff.png";
   ::testing::AssertionResult result = MatchesGolden(canvas.dc, "platform/graphics/mixed-primitives");
   EXPECT_FALSE(result);
   EXPECT_NE(std::string(result.message()).find("1 pixels differ"), std::string::npos) << result.message();

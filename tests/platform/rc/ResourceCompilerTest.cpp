@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/SourceTree.h"
+
 extern char** environ;
 
 namespace {
@@ -119,7 +121,7 @@ TEST_F(ResourceCompilerTest, ScriptErrorsNameTheFileAndLineAndWriteNothing) {
 TEST_F(ResourceCompilerTest, AFileNameThatNamesAFolderCannotBeOpened) {
   // The input names the folder "pictures" as its bitmap on line 3; an icon, a cursor or an include of a folder
   // is refused the same way.
-  std::ifstream input(ORV_SOURCE_DIR "/tests/platform/resources/inputs/folder-named-as-bitmap.rc");
+  std::ifstream input(SourceTreeFolder() + "/tests/platform/resources/inputs/folder-named-as-bitmap.rc");
   const std::string script((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(script.empty());
   fs::create_directories(dir_ / "pictures");
