@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "bench/ProgramFixture.h"
+#include "bench/RegularBuilding.h"
 #include "drawings/BeamElevation.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/LinkedList.h"
@@ -32,26 +33,19 @@ constexpr int32_t kElevationStoreys = 20;
 class ElevationBuilding {
  public:
   ElevationBuilding() {
-    CColumn::Register();
-    g_objectSettings->m_beam.m_thickness = 0.25;
-    g_objectSettings->m_beam.m_delta = 0.125;
-    g_objectSettings->m_beam.m_height = 0.5;
     g_designSettings->m_detailDrawing = CDetailDrawingSettings{};
     m_project = m_program.NewProject();
-    for (int32_t i = 1; i < kElevationStoreys; ++i) m_project->InsertStory(0, true);
-    for (int32_t i = 0; i < kElevationStoreys; ++i) m_project->GetStory(i)->SetHeight(kElevationHeight);
-    m_project->RecomputeElevations();
-    for (int32_t s = 0; s < kElevationStoreys; ++s) {
-      CDrawingWnd* plan = m_project->GetStory(s)->GetWindow();
-      for (int32_t i = 0; i <= kElevationBays; ++i)
-        for (int32_t j = 0; j <= kElevationBays; ++j) AddColumn(plan, {i * kElevationBay, j * kElevationBay});
-      for (int32_t i = 0; i <= kElevationBays; ++i)
-        for (int32_t j = 0; j < kElevationBays; ++j) {
-          AddBeam(plan, {j * kElevationBay, i * kElevationBay}, {(j + 1) * kElevationBay, i * kElevationBay});
-          AddBeam(plan, {i * kElevationBay, j * kElevationBay}, {i * kElevationBay, (j + 1) * kElevationBay});
-        }
-      plan->RegenerateAll();
-    }
+    RegularFrameHooks hooks;
+    // One name per line of beams, as the program numbers them.
+    hooks.beam = [](CBeam& beam, Point2D a, Point2D b) {
+      const bool alongX = a.y == b.y;
+      char name[16];
+      std::snprintf(
+          name, sizeof name, "K%d",
+          alongX ? 1 + static_cast<int32_t>(a.y / kElevationBay) : 100 + static_cast<int32_t>(a.x / kElevationBay));
+      beam.SetEntityId(name);
+    };
+    BuildRegularFrame(m_project, kElevationStoreys, kElevationBays, kElevationBay, kElevationHeight, hooks);
   }
 
   CProject* Project() const { return m_project; }
@@ -64,37 +58,6 @@ class ElevationBuilding {
   }
 
  private:
-  static void AddColumn(CDrawingWndModel* plan, Point2D at) {
-    auto* column = new CColumn(plan);
-    column->AddNodePoints(3);
-    column->m_xLength = 0.5;
-    column->m_yLength = 0.5;
-    column->m_deltaX = 0.25;
-    column->m_deltaY = 0.25;
-    column->AssignHandle();
-    column->m_anchor = at;
-    column->m_origin = at;
-    column->ConnectNodes();
-    plan->GetObjectTable()->Add(column);
-    column->FollowNodes();
-    column->RebuildGeometry();
-  }
-  static void AddBeam(CDrawingWndModel* plan, Point2D a, Point2D b) {
-    auto* beam = new CBeam(plan, KIND_BEAM, BEAM_SUBTYPE_BEAM);
-    beam->SetNodeXY(0, a.x, a.y);
-    beam->SetNodeXY(1, b.x, b.y);
-    beam->AssignHandle();
-    beam->MakeLeftToRight();
-    beam->AddToWindow(plan, 0);
-    // One name per line of beams, as the program numbers them.
-    const bool alongX = a.y == b.y;
-    char name[16];
-    std::snprintf(
-        name, sizeof name, "K%d",
-        alongX ? 1 + static_cast<int32_t>(a.y / kElevationBay) : 100 + static_cast<int32_t>(a.x / kElevationBay));
-    beam->SetEntityId(name);
-  }
-
   CBenchProgram m_program;
   CProject* m_project = nullptr;
 };

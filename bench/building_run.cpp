@@ -17,6 +17,7 @@
 #include "analysis/AnalysisDrivers.h"
 #include "analysis/AnalysisLayerServices.h"
 #include "bench/ProgramFixture.h"
+#include "bench/RegularBuilding.h"
 #include "foundation/ObjectSet.h"
 #include "model/ObjectKinds.h"
 #include "model/Story.h"
@@ -41,28 +42,8 @@ CBenchProgram& Program() {
 
 // Builders: members placed and joined as the placement commands leave them, the plan regenerated as the window
 // regenerates it.
-CColumn* AddColumn(CDrawingWndModel* plan, Point2D at) {
-  auto* column = new CColumn(plan);
-  column->AddNodePoints(3);
-  column->m_xLength = column->m_yLength = 0.5;
-  column->m_deltaX = column->m_deltaY = 0.25;
-  column->AssignHandle();
-  column->m_anchor = at;
-  column->m_origin = at;
-  column->ConnectNodes();
-  plan->GetObjectTable()->Add(column);
-  column->FollowNodes();
-  column->RebuildGeometry();
-  return column;
-}
-
 CBeam* AddBeam(CDrawingWndModel* plan, Point2D a, Point2D b) {
-  auto* beam = new CBeam(plan, KIND_BEAM, BEAM_SUBTYPE_BEAM);
-  beam->SetNodeXY(0, a.x, a.y);
-  beam->SetNodeXY(1, b.x, b.y);
-  beam->AssignHandle();
-  beam->MakeLeftToRight();
-  beam->AddToWindow(plan, 0);
+  CBeam* beam = AddBenchBeam(plan, a, b);
   beam->m_height = 0.5;
   return beam;
 }
@@ -87,7 +68,7 @@ void AddSlab(CDrawingWndModel* plan, Point2D low, std::vector<CDrawObject*> pare
 void Storey(CDrawingWndModel* plan, int32_t bays, bool base) {
   std::vector<CColumn*> columns;
   for (int32_t j = 0; j <= bays; ++j)
-    for (int32_t i = 0; i <= bays; ++i) columns.push_back(AddColumn(plan, {i * kSpan, j * kSpan}));
+    for (int32_t i = 0; i <= bays; ++i) columns.push_back(AddBenchColumn(plan, {i * kSpan, j * kSpan}));
   // along[j][i]: from (i, j) to (i + 1, j); across[i][j]: from (i, j) to (i, j + 1).
   std::vector<std::vector<CBeam*>> along(bays + 1), across(bays + 1);
   for (int32_t j = 0; j <= bays; ++j)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/ProgramFixture.h"
+#include "bench/RegularBuilding.h"
 #include "drawings/ColumnElevation.h"
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
@@ -31,76 +32,39 @@ constexpr double kElevationHeight = 3.0;  // m, every storey
 constexpr int32_t kElevationBays = 6;
 constexpr int32_t kElevationStoreys = 20;
 
-// The program with the column kind registered and the beams' section; its project is the building measured.
+// The program; its project is the building measured.
 class ColumnElevationBuilding {
  public:
-  ColumnElevationBuilding() {
-    CColumn::Register();
-    g_objectSettings->m_beam.m_thickness = 0.25;
-    g_objectSettings->m_beam.m_delta = 0.125;
-    g_objectSettings->m_beam.m_height = 0.5;
-    Build();
-  }
+  ColumnElevationBuilding() { Build(); }
 
   CProject* Project() const { return project_; }
   // Every column of every storey, the top storey first, as the take-off walks them.
   const std::vector<CColumn*>& Columns() const { return columns_; }
 
  private:
+  // Columns of 50 × 50 with 4 corner bars of 20, 8 side bars of 16 and stirrups of 10 at 10, 10 and 20 cm.
   void Build() {
     project_ = program_.NewProject();
-    for (int32_t i = 1; i < kElevationStoreys; ++i) project_->InsertStory(0, true);
-    for (int32_t i = 0; i < kElevationStoreys; ++i) project_->GetStory(i)->SetHeight(kElevationHeight);
-    project_->RecomputeElevations();
-    for (int32_t s = 0; s < kElevationStoreys; ++s) {
-      CDrawingWnd* plan = project_->GetStory(s)->GetWindow();
-      for (int32_t i = 0; i <= kElevationBays; ++i)
-        for (int32_t j = 0; j <= kElevationBays; ++j) AddColumn(plan, {i * kElevationBay, j * kElevationBay});
-      for (int32_t i = 0; i <= kElevationBays; ++i)
-        for (int32_t j = 0; j < kElevationBays; ++j) {
-          AddBeam(plan, {j * kElevationBay, i * kElevationBay}, {(j + 1) * kElevationBay, i * kElevationBay});
-          AddBeam(plan, {i * kElevationBay, j * kElevationBay}, {i * kElevationBay, (j + 1) * kElevationBay});
-        }
-      plan->RegenerateAll();
+    RegularFrameHooks hooks;
+    hooks.column = [](CColumn& column, int32_t) {
+      column.m_elevation = 0;
+      column.m_upperElevation = 0;
+      auto& bars = column.m_rebars.m_values;
+      bars[CColumnRebarRecord::CORNER_DIAMETER] = 20;
+      bars[CColumnRebarRecord::CORNER_COUNT] = 4;
+      bars[CColumnRebarRecord::SIDE_DIAMETER] = 16;
+      bars[CColumnRebarRecord::SIDE_COUNT] = 8;
+      bars[CColumnRebarRecord::TIE_DIAMETER] = 10;
+      bars[CColumnRebarRecord::TIE_SPACING] = 10;
+      bars[CColumnRebarRecord::TIE_CONFINEMENT_SPACING] = 10;
+      bars[CColumnRebarRecord::TIE_MIDDLE_SPACING] = 20;
+    };
+    hooks.storey = [this](int32_t, CDrawingWnd* plan) {
       ForEach<CDrawObject>(plan->GetObjectTable(), [this](CDrawObject* object) {
         if (object->GetKind() == KIND_COLUMN) columns_.push_back(static_cast<CColumn*>(object));
       });
-    }
-  }
-  // 50 × 50 with 4 corner bars of 20, 8 side bars of 16 and stirrups of 10 at 10, 10 and 20 cm.
-  static void AddColumn(CDrawingWndModel* plan, Point2D at) {
-    auto* column = new CColumn(plan);
-    column->AddNodePoints(3);
-    column->m_xLength = 0.5;
-    column->m_yLength = 0.5;
-    column->m_deltaX = 0.25;
-    column->m_deltaY = 0.25;
-    column->AssignHandle();
-    column->m_anchor = at;
-    column->m_origin = at;
-    column->m_elevation = 0;
-    column->m_upperElevation = 0;
-    auto& bars = column->m_rebars.m_values;
-    bars[CColumnRebarRecord::CORNER_DIAMETER] = 20;
-    bars[CColumnRebarRecord::CORNER_COUNT] = 4;
-    bars[CColumnRebarRecord::SIDE_DIAMETER] = 16;
-    bars[CColumnRebarRecord::SIDE_COUNT] = 8;
-    bars[CColumnRebarRecord::TIE_DIAMETER] = 10;
-    bars[CColumnRebarRecord::TIE_SPACING] = 10;
-    bars[CColumnRebarRecord::TIE_CONFINEMENT_SPACING] = 10;
-    bars[CColumnRebarRecord::TIE_MIDDLE_SPACING] = 20;
-    column->ConnectNodes();
-    plan->GetObjectTable()->Add(column);
-    column->FollowNodes();
-    column->RebuildGeometry();
-  }
-  static void AddBeam(CDrawingWndModel* plan, Point2D a, Point2D b) {
-    auto* beam = new CBeam(plan, KIND_BEAM, BEAM_SUBTYPE_BEAM);
-    beam->SetNodeXY(0, a.x, a.y);
-    beam->SetNodeXY(1, b.x, b.y);
-    beam->AssignHandle();
-    beam->MakeLeftToRight();
-    beam->AddToWindow(plan, 0);
+    };
+    BuildRegularFrame(project_, kElevationStoreys, kElevationBays, kElevationBay, kElevationHeight, hooks);
   }
 
   CBenchProgram program_;

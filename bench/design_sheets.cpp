@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/ProgramFixture.h"
+#include "bench/RegularBuilding.h"
 #include "design/Bars.h"
 #include "design/ColumnRebarSheet.h"
 #include "design/FilterCondition.h"
@@ -37,26 +38,11 @@ constexpr double kHeight = 3.0;  // m, every storey
 class SheetBuilding {
  public:
   SheetBuilding() {
-    CColumn::Register();
-    g_objectSettings->m_beam.m_thickness = 0.25;
-    g_objectSettings->m_beam.m_delta = 0.125;
-    g_objectSettings->m_beam.m_height = 0.5;
     CProject* project = program_.NewProject();
-    for (int32_t i = 1; i < kStoreys; ++i) project->InsertStory(0, true);
-    for (int32_t i = 0; i < kStoreys; ++i) project->GetStory(i)->SetHeight(kHeight);
-    project->RecomputeElevations();
-    for (int32_t s = 0; s < kStoreys; ++s) {
-      CDrawingWnd* plan = project->GetStory(s)->GetWindow();
-      int32_t number = 0;
-      for (int32_t i = 0; i <= kBays; ++i)
-        for (int32_t j = 0; j <= kBays; ++j) AddColumn(plan, {i * kBay, j * kBay}, ++number);
-      for (int32_t i = 0; i <= kBays; ++i)
-        for (int32_t j = 0; j < kBays; ++j) {
-          AddBeam(plan, {j * kBay, i * kBay}, {(j + 1) * kBay, i * kBay});
-          AddBeam(plan, {i * kBay, j * kBay}, {i * kBay, (j + 1) * kBay});
-        }
-      plan->RegenerateAll();
-      // Each column with an axial force growing down the building, designed with its bars and stirrups.
+    RegularFrameHooks hooks;
+    hooks.column = [](CColumn& column, int32_t number) { column.SetEntityId(("S" + std::to_string(number)).c_str()); };
+    // Each column with an axial force growing down the building, designed with its bars and stirrups.
+    hooks.storey = [](int32_t s, CDrawingWnd* plan) {
       ForEach<CDrawObject>(plan->GetObjectTable(), [&](CDrawObject* object) {
         auto* column = dynamic_cast<CColumn*>(object);
         if (!column) return;
@@ -65,38 +51,14 @@ class SheetBuilding {
         SelectColumnBars(*column);
         DesignColumnStirrups(*column);
       });
-    }
+    };
+    BuildRegularFrame(project, kStoreys, kBays, kBay, kHeight, hooks);
     own_ = project->GetStory(0)->GetWindow();
   }
 
   CDrawingWnd* Own() const { return own_; }
 
  private:
-  static void AddColumn(CDrawingWndModel* plan, Point2D at, int32_t number) {
-    auto* column = new CColumn(plan);
-    column->AddNodePoints(3);
-    column->m_xLength = 0.5;
-    column->m_yLength = 0.5;
-    column->m_deltaX = 0.25;
-    column->m_deltaY = 0.25;
-    column->AssignHandle();
-    column->SetEntityId(("S" + std::to_string(number)).c_str());
-    column->m_anchor = at;
-    column->m_origin = at;
-    column->ConnectNodes();
-    plan->GetObjectTable()->Add(column);
-    column->FollowNodes();
-    column->RebuildGeometry();
-  }
-  static void AddBeam(CDrawingWndModel* plan, Point2D a, Point2D b) {
-    auto* beam = new CBeam(plan, KIND_BEAM, BEAM_SUBTYPE_BEAM);
-    beam->SetNodeXY(0, a.x, a.y);
-    beam->SetNodeXY(1, b.x, b.y);
-    beam->AssignHandle();
-    beam->MakeLeftToRight();
-    beam->AddToWindow(plan, 0);
-  }
-
   CBenchProgram program_;
   CDrawingWnd* own_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "analysis/UpperBandSolver.h"
 #include "analysis/frame/FrameModel.h"
 #include "bench/ProgramFixture.h"
+#include "bench/RegularBuilding.h"
 #include "foundation/DenseMatrix.h"
 #include "foundation/ObjectSet.h"
 #include "model/Node.h"
@@ -39,14 +40,10 @@ namespace {
 constexpr double kBay = 5.0;     // m, both directions
 constexpr double kHeight = 3.0;  // m, every storey
 
-// The program with the column kind registered and the beams' section; its projects are the buildings measured.
+// The program; its projects are the buildings measured.
 class BuildingFixture {
  public:
   BuildingFixture() {
-    CColumn::Register();
-    g_objectSettings->m_beam.m_thickness = 0.25;
-    g_objectSettings->m_beam.m_delta = 0.125;
-    g_objectSettings->m_beam.m_height = 0.5;
 #ifdef ORV_HAVE_LAPACK
     if (openblas_set_num_threads) openblas_set_num_threads(1);
 #endif
@@ -54,48 +51,10 @@ class BuildingFixture {
 
   // A fresh project of the storeys, each a grid of bays × bays of 50 × 50 columns with beams along every axis.
   void Building(int32_t bays, int32_t storeys) {
-    CProject* project = program_.NewProject();
-    for (int32_t i = 1; i < storeys; ++i) project->InsertStory(0, true);
-    for (int32_t i = 0; i < storeys; ++i) project->GetStory(i)->SetHeight(kHeight);
-    project->RecomputeElevations();
-    for (int32_t s = 0; s < storeys; ++s) {
-      CDrawingWnd* plan = project->GetStory(s)->GetWindow();
-      for (int32_t i = 0; i <= bays; ++i)
-        for (int32_t j = 0; j <= bays; ++j) AddColumn(plan, {i * kBay, j * kBay});
-      for (int32_t i = 0; i <= bays; ++i)
-        for (int32_t j = 0; j < bays; ++j) {
-          AddBeam(plan, {j * kBay, i * kBay}, {(j + 1) * kBay, i * kBay});
-          AddBeam(plan, {i * kBay, j * kBay}, {i * kBay, (j + 1) * kBay});
-        }
-      plan->RegenerateAll();
-    }
+    BuildRegularFrame(program_.NewProject(), storeys, bays, kBay, kHeight);
   }
 
  private:
-  static void AddColumn(CDrawingWndModel* plan, Point2D at) {
-    auto* column = new CColumn(plan);
-    column->AddNodePoints(3);
-    column->m_xLength = 0.5;
-    column->m_yLength = 0.5;
-    column->m_deltaX = 0.25;
-    column->m_deltaY = 0.25;
-    column->AssignHandle();
-    column->m_anchor = at;
-    column->m_origin = at;
-    column->ConnectNodes();
-    plan->GetObjectTable()->Add(column);
-    column->FollowNodes();
-    column->RebuildGeometry();
-  }
-  static void AddBeam(CDrawingWndModel* plan, Point2D a, Point2D b) {
-    auto* beam = new CBeam(plan, KIND_BEAM, BEAM_SUBTYPE_BEAM);
-    beam->SetNodeXY(0, a.x, a.y);
-    beam->SetNodeXY(1, b.x, b.y);
-    beam->AssignHandle();
-    beam->MakeLeftToRight();
-    beam->AddToWindow(plan, 0);
-  }
-
   CBenchProgram program_;
 };
 
