@@ -352,7 +352,11 @@ class WallCriticalHeight : public orv::testing::ColumnTest {
   }
   // Storeys of 3 m from level 0 up, the lowest first; each plan with a wall-like column of 4 m by 0.3 m at (0, 0).
   void Build(int32_t storeys) {
-    for (int32_t i = 1; i < storeys; ++i) AddStorey(("K" + std::to_string(i)).c_str());
+    for (int32_t i = 1; i < storeys; ++i) {
+      std::string name = "K";
+      name += std::to_string(i);
+      AddStorey(name.c_str());
+    }
     const int32_t count = project_->GetStoryCount();
     for (int32_t i = 0; i < count; ++i) {
       CStory* story = project_->GetStory(count - 1 - i);

@@ -26,6 +26,15 @@ using orv::testing::FileBytes;
 
 namespace {
 
+// "M3", "doku3.bmp": built by appending, which g++ 12 at -O3 does not mistake for an overflow as it does a literal
+// joined to a temporary string.
+std::string DoorWindowSheetName(const char* prefix, int number, const char* suffix = "") {
+  std::string name = prefix;
+  name += std::to_string(number);
+  name += suffix;
+  return name;
+}
+
 class DoorWindowSheetTest : public orv::testing::SettingsSheetTest {
  protected:
   void SetUp() override {
@@ -140,7 +149,7 @@ TEST_F(DoorWindowSheetTest, EightMaterialsShowSixAndKeepTheLastTwo) {
     EXPECT_FALSE(::IsWindowEnabled(Item(page, IDC_RUD_MATERIAL_COLOR + 20)));
     Select(sheet, "sekiz.rud");
     for (int slot = 0; slot < 6; ++slot)
-      EXPECT_EQ("M" + std::to_string(slot + 1), Text(page, IDC_RUD_MATERIAL_NAME + 10 * slot));
+      EXPECT_EQ(DoorWindowSheetName("M", slot + 1), Text(page, IDC_RUD_MATERIAL_NAME + 10 * slot));
     EXPECT_EQ(16, sheet.m_placement.m_colors[5].GetColorIndex());
     // The first slot renamed and recoloured.
     Set(page, IDC_RUD_MATERIAL_NAME, "Ahşap");
@@ -153,9 +162,9 @@ TEST_F(DoorWindowSheetTest, EightMaterialsShowSixAndKeepTheLastTwo) {
   EXPECT_EQ(40, first->colour);
   for (int i = 6; i < 8; ++i) {
     const auto* m = static_cast<const CRudMaterial*>(d->m_materials->GetAt(i));
-    EXPECT_STREQ(("M" + std::to_string(i + 1)).c_str(), m->name);
+    EXPECT_STREQ(DoorWindowSheetName("M", i + 1).c_str(), m->name);
     EXPECT_EQ(11 + i, m->colour);
-    EXPECT_STREQ(("doku" + std::to_string(i + 1) + ".bmp").c_str(), m->texture);
+    EXPECT_STREQ(DoorWindowSheetName("doku", i + 1, ".bmp").c_str(), m->texture);
   }
 }
 

@@ -25,7 +25,8 @@ std::unique_ptr<CStairLine> MakeLine(CStairDefinition& definition, std::initiali
   auto line = std::make_unique<CStairLine>(&definition);
   int i = 0;
   for (const Point2D& p : points) {
-    std::string name = "P" + std::to_string(i++);
+    std::string name = "P";
+    name += std::to_string(i++);
     line->nodes.push_back(AddLot(definition, name.c_str(), p.x, p.y)->id);
   }
   line->shape = shape;
@@ -244,7 +245,9 @@ CStairTravelLine& AddWalkLine(CStairDefinition& definition,
     for (const Point2D& p : points) {
       // The co-ordinates written in full (the formulas know no exponents), so that the hand-worked values hold to
       // the last digits.
-      CStairLot* lot = AddLot(definition, ("Q" + std::to_string(i++)).c_str(), 0, 0);
+      std::string name = "Q";
+      name += std::to_string(i++);
+      CStairLot* lot = AddLot(definition, name.c_str(), 0, 0);
       char text[40];
       std::snprintf(text, sizeof text, "%.17f", p.x);
       lot->first = std::make_unique<CStairExpression>(&definition, text);

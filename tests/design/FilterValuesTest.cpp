@@ -106,7 +106,8 @@ TEST_F(FilterCases, TheLanguagesOwnCasesReadAndHoldAsWritten) {
   CBeam* nearly30 = beam(0.30000001, 0.5, 3);  // 30.000001 cm
   CBeam* over30 = beam(0.300001, 0.5, 3);      // 30.0001 cm
 
-  const std::string sixtyDigits = "B<" + std::string(60, '1');
+  std::string sixtyDigits = "B<";
+  sixtyDigits.append(60, '1');
   struct Case {
     const char* lines;   // typed, one or more lines
     const char* stored;  // as kept, one per line; null when refused
