@@ -40,7 +40,11 @@ class SheetBuilding {
   SheetBuilding() {
     CProject* project = program_.NewProject();
     RegularFrameHooks hooks;
-    hooks.column = [](CColumn& column, int32_t number) { column.SetEntityId(("S" + std::to_string(number)).c_str()); };
+    hooks.column = [](CColumn& column, int32_t number) {
+      std::string name = "S";
+      name += std::to_string(number);
+      column.SetEntityId(name.c_str());
+    };
     // Each column with an axial force growing down the building, designed with its bars and stirrups.
     hooks.storey = [](int32_t s, CDrawingWnd* plan) {
       ForEach<CDrawObject>(plan->GetObjectTable(), [&](CDrawObject* object) {

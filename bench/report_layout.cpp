@@ -79,7 +79,9 @@ const std::string& CommandFile() {
       }
       for (int t = 0; t < 6; ++t) {
         line("ORV_CMD_PRINT_DATA");
-        line(t == 0 ? "S" + std::to_string(i) : std::to_string(i * 7 % 1000) + "." + std::to_string(t * 13 % 100));
+        std::string cell = t == 0 ? "S" : std::to_string(i * 7 % 1000) + ".";
+        cell += std::to_string(t == 0 ? i : t * 13 % 100);
+        line(cell);
         line("0");
         line("4");
         line("ORV_CMD_GOTO_NEXT_TAB");

@@ -18,6 +18,7 @@
 #include "structure/LoadCases.h"
 #include "structure/SingleFooting.h"
 #include "structure/StripFoundation.h"
+#include "tests/design/WallStackFixture.h"
 #include "tests/structure/ColumnFixture.h"
 #include "tests/structure/FootingBuilders.h"
 #include "tests/structure/StructureTestWindow.h"
@@ -344,32 +345,17 @@ TEST_F(FoundationChecks, TheFootingShearTakesTheMeanPressureUnderEachOverhang) {
 
 namespace {
 
-class WallCriticalHeight : public orv::testing::ColumnTest {
+class WallCriticalHeight : public orv::testing::WallStackTest {
  protected:
-  void SetUp() override {
-    ColumnTest::SetUp();
-    g_designSettings->m_project.m_rigidBasementStorey = -100;
-  }
-  // Storeys of 3 m from level 0 up, the lowest first; each plan with a wall-like column of 4 m by 0.3 m at (0, 0).
+  // Storeys of 3 m from level 0 up, the lowest first; each plan with a wall-like column of 4 m by 0.3 m at (0, 0),
+  // its bottom and top moments growing up the stack.
   void Build(int32_t storeys) {
-    for (int32_t i = 1; i < storeys; ++i) {
-      std::string name = "K";
-      name += std::to_string(i);
-      AddStorey(name.c_str());
-    }
-    const int32_t count = project_->GetStoryCount();
-    for (int32_t i = 0; i < count; ++i) {
-      CStory* story = project_->GetStory(count - 1 - i);
-      story->m_elevation = 3.0 * i;
-      story->m_height = 3.0;
-      plan_ = story->GetWindow();
-      CColumn* column = AddRectangle({0, 0}, 4.0, 0.3, 0, 0);
+    columns_ = WallStackTest::Build(storeys, 0.3);
+    for (size_t i = 0; i < columns_.size(); ++i)
       for (int32_t c = 0; c < 4; ++c) {
-        column->SetResultValue(3, c, 100.0 * (i + 1) + c);  // bottom moments
-        column->SetResultValue(9, c, -10.0 * (i + 1) - c);  // top moments
+        columns_[i]->SetResultValue(3, c, 100.0 * (i + 1) + c);  // bottom moments
+        columns_[i]->SetResultValue(9, c, -10.0 * (i + 1) - c);  // top moments
       }
-      columns_.push_back(column);
-    }
   }
   std::vector<CColumn*> columns_;  // the lowest first
 };

@@ -34,7 +34,8 @@ inline CStairContour* AddContour(CStairDefinition& d, CStairFlight& area, const 
   auto contour = std::make_unique<CStairContour>(&d);
   std::vector<int32_t> ids;
   for (const Point2D& p : points) {
-    const std::string name = "N" + std::to_string(d.nodes.size());
+    std::string name = "N";
+    name += std::to_string(d.nodes.size());
     ids.push_back(AddNode(d, name.c_str(), std::to_string(p.x).c_str(), std::to_string(p.y).c_str())->id);
   }
   for (size_t i = 1; i < ids.size(); ++i) {

@@ -77,8 +77,11 @@ class ColumnSheetTest : public orv::testing::DesignedBuildingTest {
     for (int32_t storey : {0, 1}) {
       int number = 0;
       for (CDrawObject* object : Objects(storey))
-        if (auto* column = dynamic_cast<CColumn*>(object))
-          column->SetEntityId(("S" + std::to_string(++number)).c_str());
+        if (auto* column = dynamic_cast<CColumn*>(object)) {
+          std::string name = "S";
+          name += std::to_string(++number);
+          column->SetEntityId(name.c_str());
+        }
     }
   }
 

@@ -23,7 +23,11 @@ class WallStackTest : public ColumnTest {
   // Storeys of 3 m from level 0 up, each plan with a wall-like column 4 m long and t thick at (0, 0); the lowest
   // first.
   std::vector<CColumn*> Build(int32_t storeys, double t) {
-    for (int32_t i = 1; i < storeys; ++i) AddStorey(("K" + std::to_string(i)).c_str());
+    for (int32_t i = 1; i < storeys; ++i) {
+      std::string name = "K";
+      name += std::to_string(i);
+      AddStorey(name.c_str());
+    }
     std::vector<CColumn*> walls;
     const int32_t count = project_->GetStoryCount();
     for (int32_t i = 0; i < count; ++i) {

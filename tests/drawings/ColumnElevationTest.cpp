@@ -353,7 +353,10 @@ TEST_F(ColumnElevation, TheSheetsHoldOneBlockPerColumnAndShortPanelNamedByTheirD
   std::vector<std::string> expected;
   for (const CColumn* column : {st.s1, st.s2, st.s3, st.s4, st.s5}) expected.push_back(DisplayName(column));
   // The panel's block bears the name of the column made from it.
-  expected.push_back(DisplayName(st.p1).replace(0, 1, "S"));
+  std::string panelColumnName = DisplayName(st.p1);
+  ASSERT_FALSE(panelColumnName.empty());
+  panelColumnName[0] = 'S';
+  expected.push_back(panelColumnName);
   std::sort(names.begin(), names.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(names, expected);

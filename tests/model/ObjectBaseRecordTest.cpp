@@ -2,6 +2,7 @@
 // refusal of cut or lying records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -69,8 +70,8 @@ class ObjectBaseRecord : public orv::testing::PlatformTest {
 
   // Reads a record written as bytes; the object and whether the stream stayed sound.
   std::unique_ptr<CTestObject> ReadRecord(const Bytes& record, int32_t kind, bool* sound) {
-    Bytes bytes{0};
-    bytes.insert(bytes.end(), record.begin(), record.end());
+    Bytes bytes(record.size() + 1, 0);
+    std::copy(record.begin(), record.end(), bytes.begin() + 1);
     WriteFileBytes(path, bytes);
     CBinaryFile file(path.c_str(), ORV_FILE_READ, "", false);
     EXPECT_FALSE(file.GetError());
@@ -328,10 +329,10 @@ TEST_F(ObjectBaseKeys, BlockRoundTripsWithoutStatusLayerOrNodes) {
 }
 
 TEST_F(ObjectBaseKeys, AbsurdCountsInABlockAreReadAsNone) {
-  orv::testing::WriteFileText(ProgramPath("object.gpd"),
-                              "@BEGIN BEAM\nPCOUNT=2000000000\nPARENTCOUNT=-3\nCHILDCOUNT=2\nCHILD1=8\n"
-                              "ENTITYID=" +
-                                  std::string(80, 'Q') + "\n@END BEAM\n");
+  std::string text = "@BEGIN BEAM\nPCOUNT=2000000000\nPARENTCOUNT=-3\nCHILDCOUNT=2\nCHILD1=8\nENTITYID=";
+  text.append(80, 'Q');
+  text += "\n@END BEAM\n";
+  orv::testing::WriteFileText(ProgramPath("object.gpd"), text);
   bool sound = true;
   auto read = ReadBlock(KIND_BEAM, &sound);
   EXPECT_FALSE(sound);

@@ -71,8 +71,12 @@ class ProgramOnX11 : public orv::testing::PlatformTest {
     if (FindProgram("xdotool").empty()) return MissingTool("xdotool is not installed, so no click can be made");
     for (int attempt = 0; attempt < 8 && !x_; ++attempt) {
       const int number = 100 + static_cast<int>((getpid() + attempt * 41) % 800);
-      display_ = ":" + std::to_string(number);
-      if (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) continue;
+      display_ = ":";
+      display_ += std::to_string(number);
+      std::string lock = "/tmp/.X";
+      lock += std::to_string(number);
+      lock += "-lock";
+      if (access(lock.c_str(), F_OK) == 0) continue;
       StartServer();
     }
     if (!x_) return MissingTool("no Xvfb server could be started and reached (last tried " + display_ + ")");

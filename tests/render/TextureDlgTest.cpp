@@ -84,7 +84,14 @@ class TextureDlg : public orv::testing::WindowTest {
 };
 
 TEST_F(TextureDlg, ThirteenEntriesMakeThreePagesTheLastWithOneCell) {
-  for (int i = 0; i < 13; ++i) AddEntry("d" + std::to_string(i) + ".bmp", "Doku " + std::to_string(i) + ",1.5");
+  for (int i = 0; i < 13; ++i) {
+    std::string file = "d", entry = "Doku ";
+    file += std::to_string(i);
+    file += ".bmp";
+    entry += std::to_string(i);
+    entry += ",1.5";
+    AddEntry(file, entry);
+  }
   CTextureDlg dialog(&owner_, "d7.bmp");
   int low = -1, high = -1, position = -1;
   std::string lastPageFirst, lastPageSecond, firstOfSecondPage;

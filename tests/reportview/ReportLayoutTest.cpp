@@ -108,7 +108,9 @@ std::vector<std::string> Table(int rows) {
                                    "0",
                                    "0"};
   for (int i = 1; i <= rows; ++i) {
-    for (const std::string& cell : {"S" + std::to_string(i), std::string("40/60"), std::string("8Ø16")}) {
+    std::string name = "S";
+    name += std::to_string(i);
+    for (const std::string& cell : {name, std::string("40/60"), std::string("8Ø16")}) {
       body.insert(body.end(), {"ORV_CMD_PRINT_DATA", cell, "0", "4", "ORV_CMD_GOTO_NEXT_TAB"});
     }
     body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});

@@ -127,7 +127,9 @@ class GridTest : public orv::testing::WindowTest {
     grid.AddLastColumn("Kilit", 1, LVCFMT_CENTER, CGridCtrl::COLUMN_MARK);
     grid.SetRowCount(5);
     for (int row = 0; row < 5; ++row) {
-      grid.SetCellText(row, 0, ("K" + std::to_string(row + 1)).c_str());
+      std::string name = "K";
+      name += std::to_string(row + 1);
+      grid.SetCellText(row, 0, name.c_str());
       grid.SetCellInt(row, 1, 25 + row);
       grid.SetCellInt(row, 2, 50 + row);
     }

@@ -118,8 +118,12 @@ class X11Screen : public ::testing::Test {
     std::unique_ptr<X11Display> x11;
     for (int attempt = 0; attempt < 8 && !x11; ++attempt) {
       const int number = 100 + static_cast<int>((getpid() + attempt * 37) % 800);
-      display_ = ":" + std::to_string(number);
-      if (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) continue;
+      display_ = ":";
+      display_ += std::to_string(number);
+      std::string lock = "/tmp/.X";
+      lock += std::to_string(number);
+      lock += "-lock";
+      if (access(lock.c_str(), F_OK) == 0) continue;
       x11 = StartServer();
     }
     if (!x11) return MissingTool("no Xvfb server could be started and reached (last tried " + display_ + ")");

@@ -583,8 +583,7 @@ TEST(Archive, LyingCountsFailBeforeAnyLargeAllocation) {
 }
 
 TEST(Archive, WritingToALoadingArchiveAndReadingFromAStoringOneAreRefused) {
-  std::vector<BYTE> bytes = {1, 2, 3, 4};
-  EXPECT_EQ(Load(bytes, [](CArchive& ar) { ar << 5; }), CArchiveException::readOnly);
+  EXPECT_EQ(Load({1, 2, 3, 4}, [](CArchive& ar) { ar << 5; }), CArchiveException::readOnly);
   CMemFile file;
   CArchive ar(&file, CArchive::store);
   int value = 0;
