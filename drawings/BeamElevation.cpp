@@ -256,11 +256,7 @@ void CBeamElevation::AddSegment(int32_t kind, double length, double height, doub
   m_segments.push_back(segment);
 }
 
-// The dimension chains, the cross-section and the bars of a line
-
-void CBeamElevation::DrawDimensionChains() {}
-
-void CBeamElevation::DrawSection(const CBeam*) {}
+// The bars of a span
 
 void CBeamElevation::DrawSpanBars(double, int32_t) {}
 

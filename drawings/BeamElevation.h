@@ -3,12 +3,14 @@
 // walk measures the bars of every beam for the quantity take-off.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "foundation/GeometryRecords.h"
 #include "foundation/LinkedList.h"
+#include "platform/win32.h"
 
 class CBeam;
 class CBlock;
@@ -36,6 +38,14 @@ struct ElevationSegment {
   bool supportAtStart = false;    // span: a support stands at the member's end 0
   bool supportAtEnd = false;      // span: a support stands at the member's end 1
   const CBeam* member = nullptr;  // span: the first member of its chain
+};
+
+// A group of bars of a member: diameter (mm) and count. A group with either not positive (never designed, or an
+// empty row of diameters) draws nothing and makes no item.
+struct BeamBarGroup {
+  int32_t diameter = 0;
+  int32_t count = 0;
+  bool IsEmpty() const { return diameter <= 0 || count <= 0; }
 };
 
 // The generator: one per command, on the stack. The lengths are metres in the elevation's own frame: x along the
@@ -74,17 +84,17 @@ class CBeamElevation {
   void DrawAxisBubble(const CBeam* member, int32_t end, double level);
   void AddSegment(int32_t kind, double length, double height, double level, const CBeam* member, bool noSupport);
 
-  // The steps of the line that its dimension chains, its cross-section and its bars add; they draw nothing and
-  // measure nothing until those are built.
+  // The dimension chains under the line, the cross-section of its first span and the bars of each span.
   void DrawDimensionChains();
   void DrawSection(const CBeam* member);
+  // index is the span's piece (odd), x0 where it starts; it draws and measures nothing until the bars are built.
   void DrawSpanBars(double x0, int32_t index);
 
   // The record
 
   CLinkedList* m_result = nullptr;  // measure-only: the caller's list of rebar items
   bool m_measureOnly = false;
-  int32_t m_stirrupSets = 1;
+  int32_t m_stirrupSets = 1;  // 2 with double stirrups, set by the section of the line
   std::vector<ElevationSegment> m_segments;  // the current line's pieces
   double m_lineAngle = 0;                    // PLANANGLE of the line's first member, degrees
   Point2D m_lineOrigin{};                    // plan point where the first span's clear span starts
@@ -117,6 +127,9 @@ class CBeamElevation {
   double m_levelBelow = 0;  // where the bar shapes stand under the dimension chains
 
  private:
+  // One piece of both chains, starting at x0, under the elevation's lowest point.
+  void DrawChainPiece(const ElevationSegment& segment, double x0, double lowest);
+
   void OpenScratchWindow();
   void CloseScratchWindow();
   // The plan window of the storey above the window's, or null.
@@ -126,6 +139,17 @@ class CBeamElevation {
 
   std::unique_ptr<CMeasureOnlyWindow> m_scratch;
 };
+
+// The group whose diameter is at that index of the member's rebar record (its count follows it); empty for none.
+BeamBarGroup GetBeamBarGroup(const CBeam* member, int32_t diameterIndex);
+// The member whose span groups ("Montaj", "Düz") a cantilever shows: the one it leans on; else the member itself.
+const CBeam* GetSpanBarsMember(const CBeam* member);
+// "%d%s%d": the count, the bar sign and the diameter, as the "Symbol" face shows it.
+void FormatBarLabel(char* text, size_t size, int32_t count, LPCSTR sign, int32_t diameter);
+// The member's web bars: layers of two bars each, and their diameter (mm), by the height limit of its kind (5 beams,
+// 15 tie beams) or, for a beam deeper than a quarter of its chain, by its steel. No layers when the row of
+// web-bar diameters allows none.
+void GetBeamWebBars(const CBeam* member, int32_t memberKind, int32_t& layers, int32_t& diameter);
 
 // Of the axes through the node, the one whose direction differs most from the member's (the first of equals); null
 // when no axis passes there.

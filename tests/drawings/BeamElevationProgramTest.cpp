@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,11 +13,15 @@
 #include "drawings/DrawingsLayerServices.h"
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
+#include "model/MemberRecords.h"
+#include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "model/Story.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/WindowCapture.h"
 #include "resources/drawings.h"
+#include "structure/Beam.h"
+#include "structure/MemberChains.h"
 #include "structure/MemberNames.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
 
@@ -92,6 +97,58 @@ TEST_F(BeamElevationProgram, TheBeamItemOpensTheStoreysSheetsWithOneBlockPerLine
   sheets[0]->Invalidate();
   PumpUntilIdle();
   EXPECT_TRUE(orv::testing::WindowMatchesGolden(sheets[0]->m_hWnd, "drawings/beam-elevations"));
+}
+
+// Every line block holds its outline with the two chains under it (the dimension colour's lines at two levels 0.1
+// apart) and its section with one unfolded stirrup for each stirrup set.
+TEST_F(BeamElevationProgram, EachLineBlockCarriesItsTwoChainsAndItsSectionWithItsUnfoldedStirrups) {
+  const std::string prefix = std::string(LoadsTest::Storey(0)->m_name) + "-Kiriş Açılımları-";
+  Send(ID_STRUCT_BEAM_ELEVATIONS, 0);
+  const std::vector<CDrawingWnd*> sheets = Sheets(prefix);
+  ASSERT_FALSE(sheets.empty());
+  int32_t lines = 0;
+  for (CDrawingWnd* sheet : sheets)
+    ForEach<CDrawObject>(sheet->GetObjectTable(), [&](CDrawObject* object) {
+      auto* block = dynamic_cast<CBlock*>(object);
+      if (!block || block->GetObjectCount() == 0) return;
+      ++lines;
+      SCOPED_TRACE(block->m_entityId);
+      ASSERT_GE(block->GetObjectCount(), 2);
+      const auto* outline = dynamic_cast<const CBlock*>(block->GetObject(0));
+      const auto* section = dynamic_cast<const CBlock*>(block->GetObject(1));
+      ASSERT_TRUE(outline && section);
+      std::set<long> levels;  // in tenths of a millimetre
+      for (int32_t i = 0; i < outline->GetLineCount(); ++i) {
+        const BlockLine& l = outline->GetLine(i);
+        if (l.color == 10 && std::fabs(l.y1 - l.y2) < 1e-9) levels.insert(std::lround(l.y1 * 1e4));
+      }
+      ASSERT_EQ(levels.size(), 2u);
+      EXPECT_EQ(*levels.rbegin() - *levels.begin(), 1000);
+      const CBeam* member = nullptr;
+      for (CDrawObject* candidate : Objects(0)) {
+        std::string shown;
+        GetMemberDisplayName(candidate, shown);
+        const auto* beam = dynamic_cast<const CBeam*>(candidate);
+        if (beam && shown == block->m_entityId && IsFirstSpan(beam) && !GetBeamBeyondChainEnd(0, beam)) member = beam;
+      }
+      ASSERT_NE(member, nullptr);
+      const int32_t stirrup = member->m_rebars.m_values[CRebarRecord::STIRRUP_DIAMETER];
+      EXPECT_GT(stirrup, 0);
+      int32_t shapes = 0;
+      for (int32_t i = 0; i < section->GetObjectCount(); ++i)
+        shapes += section->GetObject(i)->GetKind() == KIND_REBAR_SHAPE;
+      EXPECT_EQ(shapes, stirrup > 0 ? (member->m_thickness >= 0.4 - 1e-9 ? 2 : 1) : 0);
+    });
+  EXPECT_EQ(lines, 5);
+
+  frame_->ShowWindow(SW_SHOWNORMAL);
+  frame_->MDIActivate(sheets[0]);
+  sheets[0]->RegenerateAll();
+  // The end of the first line with its section beside it.
+  sheets[0]->ZoomWindow({11.5, 13.0, 17.5, 16.9});
+  sheets[0]->Invalidate();
+  PumpUntilIdle();
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(sheets[0]->m_hWnd, "drawings/beam-section-chains"));
 }
 
 TEST_F(BeamElevationProgram, TheTieBeamItemOnTheBaseStoreyDrawsItsTieBeams) {
