@@ -256,10 +256,6 @@ void CBeamElevation::AddSegment(int32_t kind, double length, double height, doub
   m_segments.push_back(segment);
 }
 
-// The bars of a span
-
-void CBeamElevation::DrawSpanBars(double, int32_t) {}
-
 // Entries
 
 void DrawBeamElevations(CDrawingWnd* window) {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "drawings/RebarItems.h"
 #include "foundation/GeometryRecords.h"
 #include "foundation/LinkedList.h"
-#include "platform/win32.h"
 
 class CBeam;
 class CBlock;
@@ -46,6 +46,46 @@ struct BeamBarGroup {
   int32_t diameter = 0;
   int32_t count = 0;
   bool IsEmpty() const { return diameter <= 0 || count <= 0; }
+};
+
+// Where a bar runs at an end of a span, measured along the line from the span's face at that end (m).
+struct BeamBarEnd {
+  bool bent = false;      // bent down (or up) at the far face of the support
+  bool anchored = false;  // held straight in a support long enough
+  double faceReach = 0;   // to the bend, or to where the straight anchorage ends
+  double reach = 0;       // to the bar's end: the bend, the anchorage's end or the end of its run into the neighbour
+};
+
+// What the bar routines read of one span: the span, its neighbours in the line and its bar levels (m).
+struct BeamSpanContext {
+  int32_t index = 0;  // of the span's piece
+  const CBeam* member = nullptr;
+  double x0 = 0;
+  double length = 0;
+  double leftWidth = 0;  // the supports before and after the span
+  double rightWidth = 0;
+  // The spans before and after it; a missing one has no length and levels no bar reaches.
+  const CBeam* previous = nullptr;
+  const CBeam* next = nullptr;
+  double previousLength = 0;
+  double nextLength = 0;
+  double previousHeight = -12345;
+  double nextHeight = -12345;
+  double previousLevel = -123456;
+  double nextLevel = -123456;
+  double beforePreviousWidth = 0;  // the support on the far side of the previous span
+  double afterNextWidth = 0;       // and of the next one
+  bool odd = false;                // every second span of the line: its shapes stand lower
+  bool supportAtStart = false;
+  bool supportAtEnd = false;
+  bool leftCantilever = false;
+  bool rightCantilever = false;
+  double top = 0;  // ELEVATION
+  double height = 0;
+  double width = 0;
+  double barTop = 0;  // levels of the top and bottom bars
+  double barBottom = 0;
+  double stirrupSpacing = 0;  // m; 0 when the span has none
 };
 
 // The generator: one per command, on the stack. The lengths are metres in the elevation's own frame: x along the
@@ -87,8 +127,18 @@ class CBeamElevation {
   // The dimension chains under the line, the cross-section of its first span and the bars of each span.
   void DrawDimensionChains();
   void DrawSection(const CBeam* member);
-  // index is the span's piece (odd), x0 where it starts; it draws and measures nothing until the bars are built.
+  // index is the span's piece (odd), x0 where it starts.
   void DrawSpanBars(double x0, int32_t index);
+  void DrawTopBars(const BeamSpanContext& span);
+  void DrawBottomBars(const BeamSpanContext& span);
+  void DrawWebBars(const BeamSpanContext& span);
+  void DrawBentBars(const BeamSpanContext& span);
+  void DrawStirrups(const BeamSpanContext& span);
+  // Two stirrups of a group at their spacing w from x, with the spacing and the group's count.
+  void DrawStirrupSample(const BeamSpanContext& span, double x, double w, int32_t diameter, int32_t count);
+  // One group's item in a measuring run: the member's handle, the bar kind, one bar's total length and its parts.
+  void AddRebarItem(int32_t barKind, int32_t count, int32_t diameter, const CBeam* member, double hook1, double hook2,
+                    const RebarSegments& segments, double total);
 
   // The record
 
@@ -129,6 +179,16 @@ class CBeamElevation {
  private:
   // One piece of both chains, starting at x0, under the elevation's lowest point.
   void DrawChainPiece(const ElevationSegment& segment, double x0, double lowest);
+  // Where a bar of the diameter runs at the span's end 0 or 1; anchorDiameter decides a straight anchorage, and top
+  // bars reach on over the neighbour's support zone (withZone).
+  BeamBarEnd GetBarEnd(const BeamSpanContext& span, int32_t end, bool top, int32_t diameter, int32_t anchorDiameter,
+                       bool withZone) const;
+  void DrawBarLineEnd(const BeamSpanContext& span, int32_t end, const BeamBarEnd& bar, bool top, double hook);
+  void DrawStraightBarLine(const BeamSpanContext& span, const BeamBarGroup& group, bool top, const BeamBarEnd& start,
+                           const BeamBarEnd& end);
+  void AddStraightShape(const BeamSpanContext& span, const BeamBarGroup& group, bool legsUp, double leg1,
+                        double straight, double leg2, double x, double y, int32_t barKind, bool segmentTexts);
+  static bool WithinDepth(const CBeam* member, double level);
 
   void OpenScratchWindow();
   void CloseScratchWindow();

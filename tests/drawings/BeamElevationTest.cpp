@@ -374,7 +374,7 @@ TEST_F(BeamElevation, TheMeasuringRunShowsNoWindowAndLeavesNoneBehind) {
   const int32_t objects[2] = {Top()->GetObjectTable()->GetCount(), Base()->GetObjectTable()->GetCount()};
   CLinkedList* items = CollectBeamDetailRebars(KIND_BEAM);
   ASSERT_NE(items, nullptr);
-  EXPECT_EQ(items->GetCount(), 0);  // no bars are measured yet
+  EXPECT_EQ(items->GetCount(), 0);  // the beams were never designed: no bars
   items->Destroy();
   EXPECT_EQ(project_->GetFreeWindowCount(), freeWindows);
   EXPECT_EQ(frame_->childWindows.GetCount(), children);
