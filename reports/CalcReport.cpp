@@ -41,7 +41,6 @@ constexpr std::array<SectionWriter, CALC_REPORT_SECTION_COUNT> kSectionWriters{
     nullptr,
     nullptr,
     nullptr,
-    nullptr,
     [](CCalcReport& report) { report.WriteSlabs(); },
     nullptr,
     nullptr,

@@ -20,6 +20,10 @@
 #define ID_REPORT_FRAME_ELEMENTS 12070        // "Yapı &Uzay Çerçeve Elemanları"
 #define ID_REPORT_END_FORCES 12080            // "U&ç Kuvvetleri"
 #define ID_REPORT_JOINT_DISPLACEMENTS 12090   // "Dü&ğüm Noktası Deplasmanları"
+#define ID_REPORT_SLABS 12100                 // "&Döşeme Betonarme"
+#define ID_REPORT_BEAM_LOADS 12130            // "&Kiriş Yükleri"
+#define ID_REPORT_BEAM_BARS 12140             // "K&iriş Donatıları"
+#define ID_REPORT_RAFTS 12170                 // "&Radye"
 
 // "Statik Rapor Ayarları"
 #define IDD_STATIC_REPORT 13550
