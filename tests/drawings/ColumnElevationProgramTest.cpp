@@ -1,9 +1,10 @@
 // "Ko&lon Düşey Açılımları" as the user meets it: sent to the program's own main frame on the designed two-storey
-// building, it opens the storey's sheets with one block per column and per short panel; with "Sadece seçili objeleri
-// al" on, the selection decides.
+// building, it opens the storey's sheets with one block per column and per short panel, each drawn whole; with
+// "Sadece seçili objeleri al" on, the selection decides.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,13 @@
 #include "foundation/ObjectSet.h"
 #include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
+#include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "model/Story.h"
+#include "platform/testing/Input.h"
 #include "platform/testing/PlatformTest.h"
+#include "platform/testing/WindowCapture.h"
 #include "resources/drawings.h"
 #include "resources/shell.h"
 #include "shell/StructCommand.h"
@@ -24,6 +28,7 @@
 #include "structure/MemberNames.h"
 #include "structure/PanelColumn.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/drawings/ColumnElevationFixture.h"
 
 namespace {
 
@@ -128,6 +133,72 @@ TEST_F(ColumnElevationProgram, WithSelectedOnlyOneSelectedColumnIsOneBlockAndNon
   const std::vector<std::string> expected = ExpectedNames(true);
   ASSERT_EQ(expected.size(), 1u);
   EXPECT_EQ(BlockNames(), expected);
+}
+
+// The block of the column at (5, 0), which K1 frames on both sides.
+TEST_F(ColumnElevationProgram, AnInteriorColumnsBlockHoldsItsOutlineStubsBeamNamesAndZoneLabels) {
+  ASSERT_TRUE(DesignBuilding());
+  CColumn* interior = nullptr;
+  for (CDrawObject* object : Objects(0))
+    if (object->GetKind() == KIND_COLUMN && object->GetNode(0) &&
+        std::fabs(object->GetNode(0)->GetX() - 5) < 1e-9 && std::fabs(object->GetNode(0)->GetY()) < 1e-9)
+      interior = static_cast<CColumn*>(object);
+  ASSERT_NE(interior, nullptr);
+  // Its own name, so that its block is the only one of that name.
+  interior->SetEntityId("S9");
+  SendColumnElevations();
+  EXPECT_TRUE(MessageBoxes().empty());
+  std::string name;
+  GetMemberDisplayName(interior, name);
+  CDrawingWnd* sheet = nullptr;
+  const CBlock* block = nullptr;
+  for (CDrawingWnd* s : Sheets())
+    ForEach<CDrawObject>(s->GetObjectTable(), [&](CDrawObject* o) {
+      if (o->GetKind() == KIND_BLOCK && name == o->m_entityId) {
+        block = static_cast<const CBlock*>(o);
+        sheet = s;
+      }
+    });
+  ASSERT_NE(block, nullptr);
+  ASSERT_EQ(block->GetObjectCount(), 1);
+  const auto* segment = static_cast<const CBlock*>(block->GetObject(0));
+  const std::vector<std::string> texts = orv::testing::BlockTexts(*segment, "Times New Roman");
+  const auto has = [&texts](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+  // Its name, and the names of the beams that frame it at the top and at its base, along its major axis.
+  EXPECT_TRUE(has(name));
+  std::vector<std::string> framing;
+  for (int32_t storey : {0, 1})
+    for (CDrawObject* object : Objects(storey)) {
+      if (object->GetKind() != KIND_BEAM || object->GetSubtype() == BEAM_SUBTYPE_PANEL) continue;
+      for (int32_t end : {0, 1}) {
+        const CNode* node = object->GetNode(end);
+        if (!node || std::fabs(node->GetX() - 5) > 1e-9 || std::fabs(node->GetY()) > 1e-9) continue;
+        std::string beam;
+        GetMemberDisplayName(object, beam);
+        framing.push_back(beam);
+      }
+    }
+  const auto named = std::count_if(texts.begin(), texts.end(), [&framing](const std::string& t) {
+    return std::find(framing.begin(), framing.end(), t) != framing.end();
+  });
+  EXPECT_GE(named, 2);
+  // The faces, and the stubs: the beams' break lines and the cut of the column below.
+  EXPECT_GE(segment->GetLineCount(), 10);
+  EXPECT_GE(orv::testing::BlockDashedLines(*segment).size(), 3u);
+  // Four zone labels in the diameter-sign face.
+  const std::vector<std::string> labels = orv::testing::BlockTexts(*segment, "Symbol");
+  EXPECT_EQ(labels.size(), 4u);
+  for (const std::string& label : labels) EXPECT_NE(label.find('/'), std::string::npos) << label;
+
+  frame_->ShowWindow(SW_SHOWNORMAL);
+  frame_->MDIActivate(sheet);
+  sheet->RegenerateAll();
+  const_cast<CBlock*>(block)->RecomputeExtent();
+  const Box2D& e = block->m_extents;
+  sheet->ZoomWindow({e.minX - 0.2, e.minY - 0.2, e.maxX + 0.2, e.maxY + 0.2});
+  sheet->Invalidate();
+  orv::testing::PumpUntilIdle();
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(sheet->m_hWnd, "drawings/column-elevation-outline"));
 }
 
 }  // namespace
