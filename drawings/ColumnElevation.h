@@ -56,6 +56,17 @@ class CColumnElevation {
   // One stirrup across the outermost bar lines at the level; counted whenever it meets a bar line, even where it has
   // no length or is already there.
   void DrawStirrupAt(double y, CColumnSegmentRecord& segment);
+  // Beside the elevation, each bar's legs with their lengths and its total "L = %d", and the starter bars; the right
+  // bar's length is the measured length.
+  void DrawBarShapes(CColumnSegmentRecord& segment);
+  // The bars and stirrups of the base beams' stubs, with their confinement zones and spacing texts.
+  void DrawBaseBeamStirrups(CColumnSegmentRecord& segment);
+  // The base beams' bar ends at the column: anchored straight, bent inside the column, or run through the joint.
+  void DrawBaseBeamBars(CColumnSegmentRecord& segment);
+  // A bar line cut to the span from the left base stub's end to the right one's; nothing when it lies wholly outside.
+  void AddClippedBarLine(double x1, double y1, double x2, double y2, CColumnSegmentRecord& segment);
+  // The "5" that marks each base beam's first stirrup 5 cm from the column face.
+  void DrawFaceOffsetMarks(CColumnSegmentRecord& segment);
   // A vertical dimension from y1 up to y2 showing its own length, or the value (m) when it is not -1.
   void AddVerticalDimension(CBlock* block, double x, double y1, double y2, double value);
   // The short dimension between y1 and y2 that carries a zone's label: count + 2, the diameter sign, the diameter and
@@ -126,6 +137,13 @@ class CColumnElevation {
   void AddStirrupZone(double from, double length, double spacing, double direction, double x,
                       CColumnSegmentRecord& segment);
   void AddDimensionMarks(CBlock* block, double x, double y1, double y2);
+  // A leg's length text, centred on the leg, top-aligned.
+  void AddLegText(double length, double x, double y, double angle, CColumnSegmentRecord& segment);
+  // The bar's shape moved by dx; its length.
+  double DrawBarShape(const ColumnBar& bar, double dx, CColumnSegmentRecord& segment);
+  void AddBaseBeamSpacingMark(double x1, double x2, double y, double spacing, CColumnSegmentRecord& segment);
+  // Whether the beam has a bar group of some diameter and count on its top (or bottom) face.
+  static bool BaseBeamHasBars(const CBeam* beam, bool topFace);
 
   // The hidden window the run's blocks live in until the layout takes them; the blocks it still holds go with it.
   void BeginRun(CDrawingWnd* storeyWindow);

@@ -118,6 +118,10 @@ void CColumnElevation::DrawOutline(CColumnSegmentRecord& s) {
   DrawBeamStub(s.m_baseRightBeam, BEAM_STUB_BASE_RIGHT, s);
 
   DrawLongitudinalBars(s);
+  DrawBaseBeamStirrups(s);
+  DrawBaseBeamBars(s);
+  DrawBarShapes(s);
+  DrawFaceOffsetMarks(s);
   m_drawnSegments.push_back(s);
 }
 
