@@ -15,7 +15,6 @@
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/Story.h"
-#include "platform/system/Text.h"
 #include "resources/design.h"
 #include "resources/shared.h"
 #include "resources/shell.h"
