@@ -44,9 +44,9 @@ constexpr std::array<SectionWriter, CALC_REPORT_SECTION_COUNT> kSectionWriters{
     [](CCalcReport& report) { report.WriteSlabs(); },
     nullptr,
     nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
+    [](CCalcReport& report) { report.WriteJoistLoads(); },
+    [](CCalcReport& report) { report.WriteJoistRebars(30); },
+    [](CCalcReport& report) { report.WriteJoistRebars(40); },
     [](CCalcReport& report) { report.WriteRafts(); },
 };
 

@@ -73,6 +73,9 @@ class CCalcReport {
   void WriteRafts();
   void WriteBeamLoads();
   void WriteBeamRebars();
+  // The typical beams of ribbed and waffle slabs: their loads, and their bars (system 30 ribbed, 40 waffle).
+  void WriteJoistLoads();
+  void WriteJoistRebars(int32_t system);
 
   // The "Hesap Ön Bilgileri" blocks in front of the member sections: the design method, the strengths of the member
   // family's materials and its design settings.

@@ -108,3 +108,122 @@
 #define IDC_COLUMN_SHEET_AXIAL_ABOVE 10400
 #define IDC_COLUMN_SHEET_COLUMN_ABOVE 10410
 #define IDC_COLUMN_SHEET_SHEAR_LIST 10420
+
+// "Kiriş Donatıları" (structural menu item 12370): its caption, pages, grids and fields
+#define ID_STRUCT_BEAM_DESIGN 12370
+#define IDS_BEAM_SHEET 98               // "Kiriş Donatıları"
+#define IDS_BEAM_SHEET_ALL_STOREYS 100  // "Tüm Katlar"
+#define IDS_BEAM_SHEET_LEFT_CANTILEVER 23130       // "Sol ko."
+#define IDS_BEAM_SHEET_RIGHT_CANTILEVER 23140      // "Sağ ko."
+#define IDS_SHEAR_END_LEFT 25210        // "Sol"
+#define IDS_SHEAR_END_RIGHT 25220       // "Sağ"
+#define IDD_BEAM_SHEET_LIST 197         // "Kirişler"
+#define IDD_BEAM_SHEET_STEEL 198        // "Donatı Alanları"
+#define IDD_BEAM_SHEET_FORCES 199       // "Kuvvetler"
+#define IDD_BEAM_SHEET_SHEAR 200        // "Enine Donatı"
+#define IDD_BEAM_SHEET_DETAIL 201       // "Detay"
+#define IDC_BEAM_SHEET_LIST 10000
+#define IDC_BEAM_SHEET_FORCES 10001
+#define IDC_BEAM_SHEET_MG1 10100
+#define IDC_BEAM_SHEET_MG2 10110
+#define IDC_BEAM_SHEET_VG1 10120
+#define IDC_BEAM_SHEET_VG2 10130
+#define IDC_BEAM_SHEET_MQ1 10140
+#define IDC_BEAM_SHEET_MQ2 10150
+#define IDC_BEAM_SHEET_VQ1 10160
+#define IDC_BEAM_SHEET_VQ2 10170
+// Each steel position: provided, required and excess steel one apart, then the governing line three on.
+#define IDC_BEAM_SHEET_LEFT_TOP 10190
+#define IDC_BEAM_SHEET_LEFT_BOTTOM 10200
+#define IDC_BEAM_SHEET_SPAN_TOP 10210
+#define IDC_BEAM_SHEET_SPAN_BOTTOM 10220
+#define IDC_BEAM_SHEET_RIGHT_TOP 10230
+#define IDC_BEAM_SHEET_RIGHT_BOTTOM 10240
+#define IDC_BEAM_SHEET_FCK 10250
+#define IDC_BEAM_SHEET_FCD 10260
+#define IDC_BEAM_SHEET_FCTD 10270
+#define IDC_BEAM_SHEET_FYK 10280
+#define IDC_BEAM_SHEET_FYD 10290
+#define IDC_BEAM_SHEET_FLANGE 10300
+#define IDC_BEAM_SHEET_CLEAR_SPAN 10305
+#define IDC_BEAM_SHEET_SPAN_POSITION 10310
+#define IDC_BEAM_SHEET_LEFT_MOMENT0 10320
+#define IDC_BEAM_SHEET_RIGHT_MOMENT0 10330
+#define IDC_BEAM_SHEET_VE 10340
+#define IDC_BEAM_SHEET_VR 10350
+#define IDC_BEAM_SHEET_VCR 10360
+#define IDC_BEAM_SHEET_VC 10370
+#define IDC_BEAM_SHEET_ASW 10380
+#define IDC_BEAM_SHEET_COMBINATION 10390
+#define IDC_BEAM_SHEET_END 10400
+#define IDC_BEAM_SHEET_STIRRUPS 10410
+// The "Detay" rows: the left support, the span and the right support one apart.
+#define IDC_BEAM_SHEET_CAPACITY 10420
+#define IDC_BEAM_SHEET_CAPACITY_RATIO 10430
+#define IDC_BEAM_SHEET_TOP_STEEL 10440
+#define IDC_BEAM_SHEET_BOTTOM_STEEL 10450
+#define IDC_BEAM_SHEET_SHEAR_FAILS 10500
+#define IDC_BEAM_SHEET_MAX_RATIO 10510
+#define IDC_BEAM_SHEET_ALL_STOREYS 10520
+
+// "Nervür->Kaset Betonarme" (structural menu items 12440 ribbed, 12450 waffle): its caption, pages, grids and fields
+#define ID_STRUCT_RIBBED_DESIGN 12440
+#define ID_STRUCT_WAFFLE_DESIGN 12450
+#define IDS_JOIST_SHEET 94            // "Nervür->Kaset Betonarme"
+#define IDD_JOIST_SHEET_LIST 191      // "Kirişler"
+#define IDD_JOIST_SHEET_FORCES 192    // "Kuvvetler-Donatı Alanları"
+#define IDC_JOIST_SHEET_LIST 10000
+#define IDC_JOIST_SHEET_FORCES 10010
+// Each steel position: calculated, code and provided steel one apart, then the governing line three on.
+#define IDC_JOIST_SHEET_LEFT_TOP 10190
+#define IDC_JOIST_SHEET_LEFT_BOTTOM 10200
+#define IDC_JOIST_SHEET_SPAN_TOP 10210
+#define IDC_JOIST_SHEET_SPAN_BOTTOM 10220
+#define IDC_JOIST_SHEET_RIGHT_TOP 10230
+#define IDC_JOIST_SHEET_RIGHT_BOTTOM 10240
+#define IDC_JOIST_SHEET_FCK 10250
+#define IDC_JOIST_SHEET_FCD 10260
+#define IDC_JOIST_SHEET_FCTD 10270
+#define IDC_JOIST_SHEET_FYK 10280
+#define IDC_JOIST_SHEET_FYD 10290
+
+// "Döşeme Betonarme" (structural menu items 12420 slabs, 12430 rafts): its caption, pages, grid and fields
+#define ID_STRUCT_SLAB_DESIGN 12420
+#define ID_STRUCT_RAFT_DESIGN 12430
+#define IDS_SLAB_SHEET 33901          // "Döşeme Betonarme"
+#define IDS_SLAB_SHEET_MIDDLE 27310   // "Orta"
+#define IDS_SLAB_SHAPE_TWO_WAY_SHORT 23900  // the working shapes 1 to 4
+#define IDS_SLAB_SHAPE_ONE_WAY_SHORT 23910
+#define IDS_SLAB_SHAPE_TWO_WAY_LONG 23920
+#define IDS_SLAB_SHAPE_ONE_WAY_LONG 23930
+#define IDS_SLAB_LAYOUT_BENT 24540    // the bar layouts 0 to 3
+#define IDS_SLAB_LAYOUT_BOTTOM 24550
+#define IDS_SLAB_LAYOUT_CANTILEVER 24560
+#define IDS_SLAB_LAYOUT_TOP 24570
+#define IDD_SLAB_SHEET_LIST 189       // "Döşemeler"
+#define IDD_SLAB_SHEET_DETAILS 190    // "Momentler-Donatı Alanları"
+#define IDC_SLAB_SHEET_LIST 10000
+// The moments 300 below each place's computed steel, then required and provided steel one apart.
+#define IDC_SLAB_SHEET_START_MOMENT 10100
+#define IDC_SLAB_SHEET_END_MOMENT 10200
+#define IDC_SLAB_SHEET_SPAN_MOMENT 10300
+#define IDC_SLAB_SHEET_START 10400
+#define IDC_SLAB_SHEET_END 10500
+#define IDC_SLAB_SHEET_SPAN 10600
+#define IDC_SLAB_SHEET_FCK 10710
+#define IDC_SLAB_SHEET_FCD 10720
+#define IDC_SLAB_SHEET_FCTD 10730
+#define IDC_SLAB_SHEET_FYK 10740
+#define IDC_SLAB_SHEET_FYD 10750
+
+// "Döşeme Parametreleri" (declaration menu item 12320)
+#define ID_STRUCT_SLAB_PARAMETERS 12320
+#define IDD_SLAB_DESIGN_PARAMS 12190
+#define IDC_SLAB_PARAMS_COVER 4101
+#define IDC_SLAB_PARAMS_MIN_MAIN_RATIO 4102
+#define IDC_SLAB_PARAMS_MIN_OTHER_RATIO 4103
+#define IDC_SLAB_PARAMS_MIN_JOIST_RATIO 4104
+#define IDC_SLAB_PARAMS_MIN_JOIST_OTHER_RATIO 4105
+#define IDC_SLAB_PARAMS_MIN_BAR_SPACING 4107
+#define IDC_SLAB_PARAMS_MAX_BAR_SPACING 4108
+#define IDC_SLAB_PARAMS_MAX_SPACING_BY_DEPTH 4109

@@ -17,10 +17,18 @@
 #define IDS_BEAM_SUPPORT_DETAILS_TITLE 57826
 #define IDS_ALL_STOREYS_PREFIX 57827  // the prefix of the sheets of drawings that cover every storey
 
+// The plans generated from a storey: the window title, and the titles their material notes give
+#define IDS_COLUMN_APPLICATION_PLAN_WINDOW 23370  // "%s Kolon Aplikasyon Planı": the storey's name
+#define IDS_COLUMN_PLAN_NOTE_TITLE 23490          // "KOLON APLİKASYON PLANI"
+#define IDS_FOUNDATION_PLAN_NOTE_TITLE 23500      // "TEMEL APLİKASYON PLANI"
+#define IDS_FORMWORK_PLAN_NOTE_TITLE 23510        // "KALIP PLANI"
+
 // The detail-drawing items of the structural menus
+#define ID_STRUCT_COLUMN_APPLICATION_PLAN 11880  // "K&olon Aplikasyon Planı"
 #define ID_STRUCT_BEAM_ELEVATIONS 11890       // "K&iriş Açılımları"
 #define ID_STRUCT_COLUMN_ELEVATIONS 11900     // "Ko&lon Düşey Açılımları"
 #define ID_STRUCT_TIE_BEAM_ELEVATIONS 11930   // "Ba&ğ Kirişi Açılımları"
+#define ID_STRUCT_FOUNDATION_ELEVATIONS 11980  // "S&ürekli Temel Açılımları"
 #define ID_STRUCT_BEAM_SUPPORT_DETAILS 40013  // "Kiri&ş Mesnet Detayları"
 
 // The bar kinds that name the rebar items of a measuring run in the quantity take-off
@@ -33,3 +41,4 @@
 #define IDS_BEAM_WEB_ITEM 32330             // "Gövde"
 #define IDS_BEAM_EXTRA_ITEM 32340           // "İlave"
 #define IDS_COLUMN_STIRRUP_ITEM 32510       // "Kolon Etriye"
+#define IDS_FOUNDATION_ANCHOR_ITEM 57833    // "Ankraj Donatısı"

@@ -145,3 +145,17 @@
 #define IDS_RPT_BEAM_DESIGN_COLUMNS_LAST 34002
 #define IDS_RPT_SELF_WEIGHT 34110                  // "Zati"
 #define IDS_RPT_WALL 34120                         // "Duvar"
+
+// The joist sections
+#define IDS_RPT_RIB_BARS_TITLE 32590               // "Nervür Kirişlerinin Donatıları"
+#define IDS_RPT_WAFFLE_BARS_TITLE 32595            // "Kaset Kirişlerinin Donatıları"
+#define IDS_RPT_JOIST_BAR_COLUMNS 32610            // "Kiriş" ... "Alt ilave"
+#define IDS_RPT_JOIST_BAR_COLUMNS_LAST 32627
+#define IDS_RPT_JOIST_LEFT 32630                   // "SOL"
+#define IDS_RPT_JOIST_RIGHT 32640                  // "SAĞ"
+#define IDS_RPT_JOIST_LOAD_COLUMNS 34160           // "Tipik Kiriş" ... "Eşdeğer q"
+#define IDS_RPT_JOIST_LOAD_COLUMNS_LAST 34174
+#define IDS_RPT_JOIST_LOADS_TITLE 57828            // "Nervür-Kaset Kirişi Yük Analizi"
+#define IDS_RPT_JOISTS_TITLE 57829                 // "NERVÜR-KASET"
+#define IDS_RPT_JOIST_SELF_WEIGHT 57830            // "Zati"
+#define IDS_RPT_JOIST_TOTAL 57831                  // "TOPLAM"

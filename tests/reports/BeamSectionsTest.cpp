@@ -203,4 +203,32 @@ TEST_F(BeamSections, AContinuousBeamHasOneRowGroupWithTheChainsLength) {
   EXPECT_GT(ContinuousMemberLength(beam_), MemberSpanLength(beam_) + 5);
 }
 
+TEST_F(BeamSections, UnderTheDynamicMethodsTheDesignResultsComeFirst) {
+  project_->m_analysisMode = 1;
+  CBeam* second = AddBeam(plan_, {5, 0}, {9, 0});
+  second->SetEntityId("K1");
+  CBeam* third = AddBeam(plan_, {9, 0}, {12, 0});
+  third->SetEntityId("K1");
+  Regenerate(plan_);
+  // The span moment lies 3.5 m into the chain's third span.
+  beam_->m_designValues[0] = 4.25;
+  beam_->m_designValues[1] = 2003.5;
+  beam_->m_envelope.m_slots[0].m_combination = 2;  // "G + Q + E1" at the left support's top
+  const std::vector<std::string> body = Body([](::CCalcReport& report) { report.WriteBeamRebars(); });
+  const size_t design = BeamFind(body, {"ORV_CMD_SET_SUB_TITLE", "Kirişlerin Betonarme Hesap Sonuçları"});
+  const size_t bars = BeamFind(body, {"ORV_CMD_SET_SUB_TITLE", "Kirişlerin Donatıları"});
+  ASSERT_NE(std::string::npos, design);
+  ASSERT_NE(std::string::npos, bars);
+  EXPECT_LT(design, bars);
+  EXPECT_NE(std::string::npos, BeamFind(body, {"ORV_CMD_PRINT_DATA", "(3), 3.500"}));
+  EXPECT_NE(std::string::npos, BeamFind(body, {"ORV_CMD_PRINT_DATA", "4.25"}));
+  ReportLines left;
+  left.NextLine().Cells({"SOL"}).Command("ORV_CMD_GOTO_NEXT_TAB").Cells({"G + Q + E1"});
+  EXPECT_NE(std::string::npos, BeamFind(body, left.lines));
+  // The design table's titles are cleared before the reinforcement's.
+  ReportLines between;
+  between.Command("ORV_CMD_REMOVE_HEADER_ITEMS").SkipLine(2).Command("ORV_CMD_REMOVE_TABS");
+  EXPECT_NE(std::string::npos, BeamFind(body, between.lines));
+}
+
 }  // namespace
