@@ -93,6 +93,7 @@ C3DScene::C3DScene(int32_t mode, LPCSTR title) : m_mode(mode), m_title(title) {
     m_openGLDrawMode = settings.m_openGLDrawMode;
   }
   AddDefaultLight();
+  SetupView();
   if (m_mode == 0) SceneTextureServices().LoadBackgroundTextures(*this);
 }
 

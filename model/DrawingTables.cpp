@@ -116,7 +116,7 @@ DrawingHeader* CreateDrawingHeader() {
   header->limitsMax = {12, 9};
   header->extentsMin = {1e20, 1e20, 1e20};
   header->extentsMax = {-1e20, -1e20, -1e20};
-  header->patternDetail = PATTERN_DETAIL_DEFAULT;
+  header->modeWord = VIEW_TABLE_MODE_DEFAULT;
   return header;
 }
 
@@ -129,7 +129,23 @@ ViewEntry* CreateActiveView() {
     return nullptr;
   }
   std::memcpy(view->name, "*ACTIVE", sizeof("*ACTIVE"));
+  // A plan of the drawing limits (12 by 9) seen whole in the whole client area.
+  view->lowerLeft = {0, 0};
+  view->upperRight = {1, 1};
+  view->centre = {6.243341, 4.5};
+  view->direction = {0, 0, 1};
+  view->target = {0, 0, 0};
+  view->height = 9.0;
+  view->aspect = 1.387409;
+  view->viewMatrix.SetIdentity();
   return view;
+}
+
+int32_t SetViewTableMode(DrawingHeader* table, int32_t value) {
+  if (!table) return 0;
+  const int32_t previous = table->modeWord;
+  table->modeWord = value;
+  return previous;
 }
 
 DrawingLimits* CreateDrawingLimits() {

@@ -7,9 +7,13 @@
 
 #include "drafting/Dib.h"
 #include "model/3DScene.h"
+#include "render/RenderFrame.h"
 #include "render/SceneTextures.h"
 #include "render/TextureDlg.h"
 #include "reports/ReportsLayerServices.h"
+#include "resources/shell.h"
+#include "shell/FrameRenderServices.h"
+#include "shell/MainFrame.h"
 #include "ui/BaseDialog.h"
 #include "ui/TextureServices.h"
 
@@ -45,7 +49,15 @@ class CRenderLayerServices : public CTextureServices {
   }
 };
 
+// The main frame's 3D commands that the render layer provides.
+class CRenderFrameCommands : public CFrameRenderServices {
+ public:
+  bool Provides(UINT command) override { return command == ID_LOAD_BITMAP; }
+  void LoadBitmapWindow(CMainFrame* frame) override { OpenBitmapWindow(frame); }
+};
+
 CRenderLayerServices g_renderLayerServices;
+CRenderFrameCommands g_renderFrameCommands;
 CRenderSceneTextures g_renderSceneTextures;
 
 }  // namespace
@@ -53,6 +65,7 @@ CRenderSceneTextures g_renderSceneTextures;
 void RegisterRenderServices(bool on) {
   SetSceneTextureServices(on ? &g_renderSceneTextures : nullptr);
   SetTextureServices(on ? &g_renderLayerServices : nullptr);
+  SetFrameRenderServices(on ? &g_renderFrameCommands : nullptr);
 }
 
 void InstallRenderLayerServices() {
