@@ -256,14 +256,6 @@ void CBeamElevation::AddSegment(int32_t kind, double length, double height, doub
   m_segments.push_back(segment);
 }
 
-// The dimension chains, the cross-section and the bars of a line
-
-void CBeamElevation::DrawDimensionChains() {}
-
-void CBeamElevation::DrawSection(const CBeam*) {}
-
-void CBeamElevation::DrawSpanBars(double, int32_t) {}
-
 // Entries
 
 void DrawBeamElevations(CDrawingWnd* window) {

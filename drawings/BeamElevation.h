@@ -3,10 +3,12 @@
 // walk measures the bars of every beam for the quantity take-off.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "drawings/RebarItems.h"
 #include "foundation/GeometryRecords.h"
 #include "foundation/LinkedList.h"
 
@@ -36,6 +38,54 @@ struct ElevationSegment {
   bool supportAtStart = false;    // span: a support stands at the member's end 0
   bool supportAtEnd = false;      // span: a support stands at the member's end 1
   const CBeam* member = nullptr;  // span: the first member of its chain
+};
+
+// A group of bars of a member: diameter (mm) and count. A group with either not positive (never designed, or an
+// empty row of diameters) draws nothing and makes no item.
+struct BeamBarGroup {
+  int32_t diameter = 0;
+  int32_t count = 0;
+  bool IsEmpty() const { return diameter <= 0 || count <= 0; }
+};
+
+// Where a bar runs at an end of a span, measured along the line from the span's face at that end (m).
+struct BeamBarEnd {
+  bool bent = false;      // bent down (or up) at the far face of the support
+  bool anchored = false;  // held straight in a support long enough
+  double faceReach = 0;   // to the bend, or to where the straight anchorage ends
+  double reach = 0;       // to the bar's end: the bend, the anchorage's end or the end of its run into the neighbour
+};
+
+// What the bar routines read of one span: the span, its neighbours in the line and its bar levels (m).
+struct BeamSpanContext {
+  int32_t index = 0;  // of the span's piece
+  const CBeam* member = nullptr;
+  double x0 = 0;
+  double length = 0;
+  double leftWidth = 0;  // the supports before and after the span
+  double rightWidth = 0;
+  // The spans before and after it; a missing one has no length and levels no bar reaches.
+  const CBeam* previous = nullptr;
+  const CBeam* next = nullptr;
+  double previousLength = 0;
+  double nextLength = 0;
+  double previousHeight = -12345;
+  double nextHeight = -12345;
+  double previousLevel = -123456;
+  double nextLevel = -123456;
+  double beforePreviousWidth = 0;  // the support on the far side of the previous span
+  double afterNextWidth = 0;       // and of the next one
+  bool odd = false;                // every second span of the line: its shapes stand lower
+  bool supportAtStart = false;
+  bool supportAtEnd = false;
+  bool leftCantilever = false;
+  bool rightCantilever = false;
+  double top = 0;  // ELEVATION
+  double height = 0;
+  double width = 0;
+  double barTop = 0;  // levels of the top and bottom bars
+  double barBottom = 0;
+  double stirrupSpacing = 0;  // m; 0 when the span has none
 };
 
 // The generator: one per command, on the stack. The lengths are metres in the elevation's own frame: x along the
@@ -74,17 +124,27 @@ class CBeamElevation {
   void DrawAxisBubble(const CBeam* member, int32_t end, double level);
   void AddSegment(int32_t kind, double length, double height, double level, const CBeam* member, bool noSupport);
 
-  // The steps of the line that its dimension chains, its cross-section and its bars add; they draw nothing and
-  // measure nothing until those are built.
+  // The dimension chains under the line, the cross-section of its first span and the bars of each span.
   void DrawDimensionChains();
   void DrawSection(const CBeam* member);
+  // index is the span's piece (odd), x0 where it starts.
   void DrawSpanBars(double x0, int32_t index);
+  void DrawTopBars(const BeamSpanContext& span);
+  void DrawBottomBars(const BeamSpanContext& span);
+  void DrawWebBars(const BeamSpanContext& span);
+  void DrawBentBars(const BeamSpanContext& span);
+  void DrawStirrups(const BeamSpanContext& span);
+  // Two stirrups of a group at their spacing w from x, with the spacing and the group's count.
+  void DrawStirrupSample(const BeamSpanContext& span, double x, double w, int32_t diameter, int32_t count);
+  // One group's item in a measuring run: the member's handle, the bar kind, one bar's total length and its parts.
+  void AddRebarItem(int32_t barKind, int32_t count, int32_t diameter, const CBeam* member, double hook1, double hook2,
+                    const RebarSegments& segments, double total);
 
   // The record
 
   CLinkedList* m_result = nullptr;  // measure-only: the caller's list of rebar items
   bool m_measureOnly = false;
-  int32_t m_stirrupSets = 1;
+  int32_t m_stirrupSets = 1;  // 2 with double stirrups, set by the section of the line
   std::vector<ElevationSegment> m_segments;  // the current line's pieces
   double m_lineAngle = 0;                    // PLANANGLE of the line's first member, degrees
   Point2D m_lineOrigin{};                    // plan point where the first span's clear span starts
@@ -117,6 +177,19 @@ class CBeamElevation {
   double m_levelBelow = 0;  // where the bar shapes stand under the dimension chains
 
  private:
+  // One piece of both chains, starting at x0, under the elevation's lowest point.
+  void DrawChainPiece(const ElevationSegment& segment, double x0, double lowest);
+  // Where a bar of the diameter runs at the span's end 0 or 1; anchorDiameter decides a straight anchorage, and top
+  // bars reach on over the neighbour's support zone (withZone).
+  BeamBarEnd GetBarEnd(const BeamSpanContext& span, int32_t end, bool top, int32_t diameter, int32_t anchorDiameter,
+                       bool withZone) const;
+  void DrawBarLineEnd(const BeamSpanContext& span, int32_t end, const BeamBarEnd& bar, bool top, double hook);
+  void DrawStraightBarLine(const BeamSpanContext& span, const BeamBarGroup& group, bool top, const BeamBarEnd& start,
+                           const BeamBarEnd& end);
+  void AddStraightShape(const BeamSpanContext& span, const BeamBarGroup& group, bool legsUp, double leg1,
+                        double straight, double leg2, double x, double y, int32_t barKind, bool segmentTexts);
+  static bool WithinDepth(const CBeam* member, double level);
+
   void OpenScratchWindow();
   void CloseScratchWindow();
   // The plan window of the storey above the window's, or null.
@@ -126,6 +199,17 @@ class CBeamElevation {
 
   std::unique_ptr<CMeasureOnlyWindow> m_scratch;
 };
+
+// The group whose diameter is at that index of the member's rebar record (its count follows it); empty for none.
+BeamBarGroup GetBeamBarGroup(const CBeam* member, int32_t diameterIndex);
+// The member whose span groups ("Montaj", "Düz") a cantilever shows: the one it leans on; else the member itself.
+const CBeam* GetSpanBarsMember(const CBeam* member);
+// "%d%s%d": the count, the bar sign and the diameter, as the "Symbol" face shows it.
+void FormatBarLabel(char* text, size_t size, int32_t count, LPCSTR sign, int32_t diameter);
+// The member's web bars: layers of two bars each, and their diameter (mm), by the height limit of its kind (5 beams,
+// 15 tie beams) or, for a beam deeper than a quarter of its chain, by its steel. No layers when the row of
+// web-bar diameters allows none.
+void GetBeamWebBars(const CBeam* member, int32_t memberKind, int32_t& layers, int32_t& diameter);
 
 // Of the axes through the node, the one whose direction differs most from the member's (the first of equals); null
 // when no axis passes there.

@@ -75,6 +75,7 @@ CColumnElevation::CColumnElevation() {
   m_nameColor = drawing.m_nameColor;
   m_dimensionColor = drawing.m_dimensionColor;
   m_textColor = drawing.m_textColor;
+  m_bottomConfinementLb = drawing.m_columnConfinement != 0;
   const double factor = drawing.m_textEnlargement;
   m_columnNameHeight = factor * 0.15;
   m_beamNameHeight = factor * 0.1;
@@ -162,7 +163,7 @@ void CColumnElevation::MeasureMember(CDrawObject* member) {
     CBlock* block = NewColumnBlock(column.get());
     if (CNode* node = panel->GetNode(0)) DrawSegment(column.get(), node, nullptr, nullptr, block);
   }
-  EndRun();
+  // The segment's block stays with the run's window until the state goes, so its drawing can be looked at.
 }
 
 // A node
@@ -323,28 +324,6 @@ void CColumnElevation::DrawSegment(CColumn* column, CNode* node, CBeam* left, CB
   columnBlock->AddObject(block);
 
   if (m_measureOnly) AddStirrupItem(column);
-}
-
-void CColumnElevation::DrawOutline(CColumnSegmentRecord& s) {
-  // Each face runs between the beams that frame the joints on its side.
-  const double tolerance = tol(s.m_columnTop);
-  const double leftTop = s.m_leftBeam && s.m_leftBottom < s.m_columnTop - tolerance ? s.m_leftBottom : s.m_columnTop;
-  const double rightTop =
-      s.m_rightBeam && s.m_rightBottom < s.m_columnTop - tolerance ? s.m_rightBottom : s.m_columnTop;
-  const double bottomTolerance = tol(s.m_columnBottom);
-  const double leftBottom = s.m_baseLeftBeam && s.m_baseLeftTop > s.m_columnBottom + bottomTolerance
-                                ? s.m_baseLeftTop
-                                : s.m_columnBottom;
-  const double rightBottom = s.m_baseRightBeam && s.m_baseRightTop > s.m_columnBottom + bottomTolerance
-                                 ? s.m_baseRightTop
-                                 : s.m_columnBottom;
-  if (s.m_block) {
-    s.m_block->AddLine(s.m_faceA.x, leftTop, s.m_faceA.x, leftBottom, m_bodyColor);
-    s.m_block->AddLine(s.m_faceB.x, rightTop, s.m_faceB.x, rightBottom, m_bodyColor);
-  }
-  s.m_outlineLines.Append(s.m_faceA.x, leftTop, s.m_faceA.x, leftBottom);
-  s.m_outlineLines.Append(s.m_faceB.x, rightTop, s.m_faceB.x, rightBottom);
-  m_drawnSegments.push_back(s);
 }
 
 // Measuring

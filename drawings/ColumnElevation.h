@@ -42,9 +42,37 @@ class CColumnElevation {
   // One segment: its geometry, its drawing, and its place beside the segments already in the column block. Skipped
   // when the section line misses the column even from the node's position.
   void DrawSegment(CColumn* column, CNode* node, CBeam* left, CBeam* right, CBlock* columnBlock);
-  // The segment's outline and the steps after it. For now it keeps the record and draws the column's two faces
-  // between the joints.
+  // The segment's outline (the column's name and faces, the stubs of its neighbours and of its framing beams), then
+  // its reinforcement; the record is kept as it stands at the end.
   void DrawOutline(CColumnSegmentRecord& segment);
+
+  // The drawing steps of a segment
+
+  // The bar lines of the elevation near both faces, recorded for the stirrups, which it ends with.
+  void DrawLongitudinalBars(CColumnSegmentRecord& segment);
+  // The stirrups of the joint at the top and of the three zones from the bars' bottom level up, with their
+  // dimensions and labels. A spacing of 0 or less places nothing at it and labels nothing.
+  void DrawStirrupZones(double bottom, CColumnSegmentRecord& segment);
+  // One stirrup across the outermost bar lines at the level; counted whenever it meets a bar line, even where it has
+  // no length or is already there.
+  void DrawStirrupAt(double y, CColumnSegmentRecord& segment);
+  // Beside the elevation, each bar's legs with their lengths and its total "L = %d", and the starter bars; the right
+  // bar's length is the measured length.
+  void DrawBarShapes(CColumnSegmentRecord& segment);
+  // The bars and stirrups of the base beams' stubs, with their confinement zones and spacing texts.
+  void DrawBaseBeamStirrups(CColumnSegmentRecord& segment);
+  // The base beams' bar ends at the column: anchored straight, bent inside the column, or run through the joint.
+  void DrawBaseBeamBars(CColumnSegmentRecord& segment);
+  // A bar line cut to the span from the left base stub's end to the right one's; nothing when it lies wholly outside.
+  void AddClippedBarLine(double x1, double y1, double x2, double y2, CColumnSegmentRecord& segment);
+  // The "5" that marks each base beam's first stirrup 5 cm from the column face.
+  void DrawFaceOffsetMarks(CColumnSegmentRecord& segment);
+  // A vertical dimension from y1 up to y2 showing its own length, or the value (m) when it is not -1.
+  void AddVerticalDimension(CBlock* block, double x, double y1, double y2, double value);
+  // The short dimension between y1 and y2 that carries a zone's label: count + 2, the diameter sign, the diameter and
+  // the spacing in cm.
+  void AddStirrupZoneLabel(CBlock* block, double x, double y1, double y2, double spacing, int32_t count,
+                           int32_t diameter);
 
   // The segments drawn in this run, as their records stood when they were drawn. The column of a panel is gone once
   // its block is done; the beams and blocks outlive the run.
@@ -75,8 +103,48 @@ class CColumnElevation {
   double m_beamNameHeight = 0.1;
   double m_dimensionTextHeight = 0.038;
   double m_markTextHeight = 0.038;
+  bool m_bottomConfinementLb = true;  // "Kolon alt sarılma bölgesi &1.5 lb"
 
  private:
+  enum BeamStubPlace : int32_t { BEAM_STUB_LEFT, BEAM_STUB_RIGHT, BEAM_STUB_BASE_LEFT, BEAM_STUB_BASE_RIGHT };
+  // One side's longitudinal bar (levels in the segment's frame, x along it): where it stands in this column and in
+  // those above and below, the levels of its joints, and how it ends at the top.
+  struct ColumnBar {
+    double direction = 1;  // towards the other face: +1 for the left bar, -1 for the right one
+    double x = 0, xAcross = 0, xAbove = 0, xBelow = 0;
+    double db = 0, lb = 0, lap = 0, hook = 0;  // m
+    bool above = false, below = false;  // a column stands above, below
+    double ownBottom = 0;               // the bottom of this side alone
+    double top = 0;                     // the top of the main line
+    double jointTop = 0, jointBottom = 0;          // the joint at the column top on this side
+    double baseJointTop = 0, baseJointBottom = 0;  // the joint at the column base
+    bool cranked = false;   // into the column above; otherwise hooked
+    double anchorTop = 0;   // a hooked bar's level, one cover under the joint top
+    bool intoBeam = false;  // the hook runs into the beam across, else across the column and down
+    double horizontal = 0, down = 0;
+  };
+  ColumnBar PlanColumnBar(const CColumnSegmentRecord& segment, bool left) const;
+  static bool HasColumnBars(const CColumnSegmentRecord& segment);
+  // A line of the body colour (of the bar colour) that is also kept in the segment's outline (bar-line) array.
+  void AddOutlineLine(double x1, double y1, double x2, double y2, CColumnSegmentRecord& segment);
+  void AddBarLine(double x1, double y1, double x2, double y2, CColumnSegmentRecord& segment);
+  void DrawBeamStub(const CBeam* beam, int32_t place, CColumnSegmentRecord& segment);
+  // The stirrups strictly between the zone's ends at the spacing, upwards (direction 1) or downwards from `from`;
+  // the number placed, and their step.
+  int32_t DrawStirrupsBetween(double from, double length, double spacing, double direction,
+                              CColumnSegmentRecord& segment, double& step);
+  // The same, and the zone's label at x in its middle gap.
+  void AddStirrupZone(double from, double length, double spacing, double direction, double x,
+                      CColumnSegmentRecord& segment);
+  void AddDimensionMarks(CBlock* block, double x, double y1, double y2);
+  // A leg's length text, centred on the leg, top-aligned.
+  void AddLegText(double length, double x, double y, double angle, CColumnSegmentRecord& segment);
+  // The bar's shape moved by dx; its length.
+  double DrawBarShape(const ColumnBar& bar, double dx, CColumnSegmentRecord& segment);
+  void AddBaseBeamSpacingMark(double x1, double x2, double y, double spacing, CColumnSegmentRecord& segment);
+  // Whether the beam has a bar group of some diameter and count on its top (or bottom) face.
+  static bool BaseBeamHasBars(const CBeam* beam, bool topFace);
+
   // The hidden window the run's blocks live in until the layout takes them; the blocks it still holds go with it.
   void BeginRun(CDrawingWnd* storeyWindow);
   void EndRun();
@@ -91,6 +159,14 @@ class CColumnElevation {
   std::unique_ptr<CMeasureOnlyWindow> m_scratch;
   std::vector<CColumnSegmentRecord> m_drawnSegments;
 };
+
+// The clear length of the beam's chain, from its first span's clear start to its last span's clear end.
+double ColumnElevationChainClearLength(const CBeam* beam);
+// Whether the beam's stub in an elevation is 3 h long: its chain holds two confinement zones and two stirrup
+// spacings. Otherwise it is h.
+bool ColumnElevationLongStub(const CBeam* beam);
+// Centimetres rounded half away from zero, as every length text of the elevation shows them.
+int32_t ColumnElevationCentimetres(double metres);
 
 // "Ko&lon Düşey Açılımları": the elevations of the window's storey, under the wait cursor.
 void RunColumnElevations(CDrawingWnd* window);

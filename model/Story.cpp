@@ -215,7 +215,7 @@ bool AboveBaseNumber(int32_t number) {
 
 double CStory::RigidBasementForce() const { return AboveBaseNumber(m_number) ? 0.0 : BasementForce(); }
 
-double CStory::StoreyForce(int32_t direction) const {
+double CStory::LateralForce(int32_t direction) const {
   const int32_t mode = m_project ? m_project->m_analysisMode : 0;
   if (mode == 1 || mode == 2) return AboveBaseNumber(m_number) ? Quake(direction).m_values[0] : BasementForce();
   return m_values[static_cast<size_t>(direction == 0 ? STORY_LATERAL_LOAD_X : STORY_LATERAL_LOAD_Y)];

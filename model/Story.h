@@ -83,10 +83,15 @@ class CStory {
   // 1-based from the lowest storey; 1 when the storey is not in its project.
   int32_t PositionFromBottom() const;
   double TopLevel(bool fromBaseLevel) const;
+  // The storey's lateral loads as the load cases and the frame take them: with method 1 or 2 the earthquake record's
+  // value of the method (GetQuakeRecordValue) for every storey, basements included; with method 0 the stored values.
   double LateralLoadX() const { return LateralLoad(0); }
   double LateralLoadY() const { return LateralLoad(1); }
-  double StoreyForceX() const { return StoreyForce(0); }
-  double StoreyForceY() const { return StoreyForce(1); }
+  // The storey's lateral forces as the storey data states them: with method 1 or 2 the record's equivalent force for
+  // a storey above the rigid basement and the basement force for one within it; with method 0 the stored values.
+  // Unlike LateralLoadX/Y, the basement rule, and always the equivalent force.
+  double LateralForceX() const { return LateralForce(0); }
+  double LateralForceY() const { return LateralForce(1); }
   double EquivalentForceX() const { return EquivalentForce(0); }
   double EquivalentForceY() const { return EquivalentForce(1); }
   // (2/3) A0 f (q n + g): the force of the storeys at or below the design settings' base storey.
@@ -129,7 +134,7 @@ class CStory {
  private:
   const CStoryQuakeData& Quake(int32_t direction) const { return direction == 0 ? m_quakeX : m_quakeY; }
   double LateralLoad(int32_t direction) const;
-  double StoreyForce(int32_t direction) const;
+  double LateralForce(int32_t direction) const;
   double EquivalentForce(int32_t direction) const;
   int32_t IndexInProject() const;
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "analysis/frame/FrameModel.h"
 #include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
 #include "model/DrawObject.h"
@@ -27,7 +28,21 @@ using SectionWriter = void (*)(CCalcReport& report);
 //   13 single footings, 14 panels, 15 joist loads, 16 ribbed joists (30), 17 waffle joists (40), 18 rafts,
 //   19 code general report, 20 code columns, 21 code beams, 22 the section of menu id 12250, 23 joint shear,
 //   24 the A2-A3 check.
-constexpr std::array<SectionWriter, CALC_REPORT_SECTION_COUNT> kSectionWriters{};
+constexpr std::array<SectionWriter, CALC_REPORT_SECTION_COUNT> kSectionWriters{
+    [](CCalcReport& report) { report.WriteDynamicAnalysis(); },
+    [](CCalcReport& report) { report.WriteStoreyInfo(); },
+    [](CCalcReport& report) { report.WriteStoreyLateralLoads(); },
+    [](CCalcReport& report) { report.WriteStoreyDisplacements(); },
+    [](CCalcReport& report) { report.WriteFrameElements(); },
+    [](CCalcReport& report) { report.WriteEndForces(); },
+    [](CCalcReport& report) { report.WriteJointDisplacements(); },
+};
+
+// The layout numbers of every cell of the calculation report.
+constexpr int32_t kCellA = 0;
+constexpr int32_t kCellB = 4;
+// Rows show a storey by the start of its name.
+constexpr size_t kStoreyLabelSize = 9;
 
 // The order of the selected report, by switch index.
 constexpr int32_t kSelectedOrder[CALC_REPORT_SWITCH_COUNT] = {4, 1, 0,  2,  6,  3,  5,  19, 12, 15, 16, 17,
@@ -132,6 +147,31 @@ void CCalcReport::WriteSelectedSections() {
     if (switches && switches[section]) WriteSection(section);
     if (progress) progress->Step(1);
   }
+}
+
+// What every section shares
+
+void CCalcReport::BeginSection() {
+  if (m_sectionWritten) {
+    m_stream->RemoveHeaderItems();
+    m_stream->SetTitle("");
+    m_stream->SetSubTitle("");
+    if (g_designSettings && g_designSettings->m_calcReport.m_newPage)
+      m_stream->NextPage();
+    else
+      m_stream->SkipLine(3, 0);
+  }
+  m_sectionWritten = true;
+}
+
+void CCalcReport::Cell(const char* text) { m_stream->PrintText(text ? text : "", kCellA, kCellB); }
+void CCalcReport::CellRes(UINT id) { m_stream->PrintTextRes(id, kCellA, kCellB); }
+void CCalcReport::CellReal(double value, int32_t decimals) { m_stream->PrintReal(value, decimals, kCellA, kCellB); }
+void CCalcReport::CellInt(int32_t value) { m_stream->PrintInt(value, kCellA, kCellB); }
+
+std::string CCalcReport::StoreyLabel(const CStory* story) {
+  if (!story) return "";
+  return std::string(story->m_name, strnlen(story->m_name, kStoreyLabelSize));
 }
 
 // Which storeys and members a member section lists

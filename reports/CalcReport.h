@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "reports/ReportStream.h"
 
 class CDrawObject;
 class CDrawingWnd;
+class CFrameModel;
 class CProgressHolder;
 class CStory;
 
@@ -50,11 +52,48 @@ class CCalcReport {
   // Whether a member section lists the member of a storey it takes: with selected only, the selected members.
   bool TakesMember(const CDrawObject* member) const;
 
+  // Separates a section from the one before it in this report: the column titles, title and sub-title cleared, then
+  // a new page ("Her rapora yeni sayfadan başla") or three skipped lines. The first section of a report starts where
+  // the page header left it.
+  void BeginSection();
+
+  // The building-level sections: every storey, in project order, whatever its "Rapor" flag; nothing at all in a
+  // report of the selected members.
+  void WriteDynamicAnalysis();
+  void WriteStoreyInfo();
+  void WriteStoreyLateralLoads();
+  void WriteStoreyDisplacements();
+  void WriteFrameElements();
+  void WriteEndForces();
+  void WriteJointDisplacements();
+
+  // The "Hesap Ön Bilgileri" blocks in front of the member sections: the design method, the strengths of the member
+  // family's materials and its design settings.
+  void WriteFoundationPreInfo();
+  void WriteSlabPreInfo();
+  void WriteRaftPreInfo();
+  void WriteBeamPreInfo();
+  void WriteColumnPreInfo();
+  void WritePanelPreInfo();
+
+  // Cells, with the layout numbers every cell of the calculation report carries. A number is written rounded to its
+  // decimals; one that is not finite is an empty cell.
+  void Cell(const char* text);
+  void CellRes(UINT id);
+  void CellReal(double value, int32_t decimals);
+  void CellInt(int32_t value);
+  // A storey's name as the rows show it: its first 9 characters.
+  static std::string StoreyLabel(const CStory* story);
+
   bool m_selectedOnly = false;
   bool m_sectionWritten = false;
   bool m_activeStoreyOnly = false;
 
  private:
+  // The report's own frame model of the current project, built, or built and solved (solved tells whether a
+  // solution was had), with the progress window saying so.
+  std::unique_ptr<CFrameModel> BuildReportFrame(bool solve, bool* solved);
+
   std::unique_ptr<CReportStream> m_stream;
   std::unique_ptr<CProgressHolder> m_progress;
   CDrawingWnd* m_activeWindow;

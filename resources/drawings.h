@@ -24,4 +24,12 @@
 #define ID_STRUCT_BEAM_SUPPORT_DETAILS 40013  // "Kiri&ş Mesnet Detayları"
 
 // The bar kinds that name the rebar items of a measuring run in the quantity take-off
-#define IDS_COLUMN_STIRRUP_ITEM 32510  // "Kolon Etriye"
+#define IDS_BEAM_MIDDLE_STIRRUP_ITEM 32270  // "Etriye (Orta)"
+#define IDS_BEAM_END_STIRRUP_ITEM 32280     // "Sağ Sarılma"
+#define IDS_BEAM_START_STIRRUP_ITEM 32290   // "Sol Sarılma"
+#define IDS_BEAM_BENT_ITEM 32300            // "Pilye"
+#define IDS_BEAM_STRAIGHT_ITEM 32310        // "Düz"
+#define IDS_BEAM_ASSEMBLY_ITEM 32320        // "Montaj"
+#define IDS_BEAM_WEB_ITEM 32330             // "Gövde"
+#define IDS_BEAM_EXTRA_ITEM 32340           // "İlave"
+#define IDS_COLUMN_STIRRUP_ITEM 32510       // "Kolon Etriye"

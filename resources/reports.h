@@ -12,7 +12,14 @@
 #define IDS_REPORT_PROJECT 33530            // "Proje               :    ", followed by the project's name
 
 // The report menu
-#define ID_REPORT_SELECTED_SECTIONS 12270  // "Seçme&li Raporlar"
+#define ID_REPORT_SELECTED_SECTIONS 12270     // "Seçme&li Raporlar"
+#define ID_REPORT_DYNAMIC_ANALYSIS 12030      // "Dinamik Anali&z"
+#define ID_REPORT_STOREY_INFO 12040           // "Kat &Genel Bilgileri"
+#define ID_REPORT_LATERAL_LOADS 12050         // "Katlara Etkiyen &Yatay Yükler"
+#define ID_REPORT_STOREY_DISPLACEMENTS 12060  // "Kat D&eplasmanları"
+#define ID_REPORT_FRAME_ELEMENTS 12070        // "Yapı &Uzay Çerçeve Elemanları"
+#define ID_REPORT_END_FORCES 12080            // "U&ç Kuvvetleri"
+#define ID_REPORT_JOINT_DISPLACEMENTS 12090   // "Dü&ğüm Noktası Deplasmanları"
 
 // "Statik Rapor Ayarları"
 #define IDD_STATIC_REPORT 13550
@@ -51,3 +58,61 @@
 #define IDC_RS_JOINT_DRIFTS 10320
 #define IDC_RS_FIRST_PAGE 10330  // with 36 "Rapora" and 37 "nolu sayfadan başla": hidden, without function
 #define IDC_RS_JOINT_SHEAR 10340
+
+// The calculation report's sections. A range is named by its first id (and its last); the ids between follow on.
+#define IDS_RPT_FRAME_PROGRESS 25340               // "Rapor için gerekli 3B çerçeve analizi yapılıyor."
+#define IDS_RPT_CONTINUING 25350                   // "Rapor oluşturulmasına devam ediliyor."
+#define IDS_RPT_DYNAMIC_TITLE 31230                // "DİNAMİK HESAP"
+#define IDS_RPT_MODE_FREQUENCY 31240               // the rows of the mode table
+#define IDS_RPT_MODE_PERIOD 31250
+#define IDS_RPT_MODE_SPECTRUM 31260
+#define IDS_RPT_MODE_EFFECTIVE_MASS 31270
+#define IDS_RPT_MODE_C 31280
+#define IDS_RPT_MODE_PARTICIPATION 31290
+#define IDS_RPT_MODE 31300                         // "MOD"
+#define IDS_RPT_MODE_VECTORS 31320                 // the storeys' mode tables
+#define IDS_RPT_NORMALISED_MODES 31330
+#define IDS_RPT_MAX_ACCELERATIONS 31340
+#define IDS_RPT_MODAL_MASSES 31350
+#define IDS_RPT_ELASTIC_LOADS 31360
+#define IDS_RPT_DESIGN_LOADS 31370
+#define IDS_RPT_MAX_LOADS_TITLE 31390              // "Yönü Yapı Kat Maksimum Yükleri"
+#define IDS_RPT_STOREY_TITLE 31400                 // "KAT"
+#define IDS_RPT_EQUIVALENT 31410                   // "EŞDEĞER"
+#define IDS_RPT_DYNAMIC 31430                      // "DİNAMİK"
+#define IDS_RPT_END_FORCES_TITLE 31470             // "ELEMANLARIN UÇ KUVVETLERİ"
+#define IDS_RPT_END_FORCE_COLUMNS 31480            // "Eleman Adı" ... "mb2"
+#define IDS_RPT_END_FORCE_COLUMNS_LAST 31493
+#define IDS_RPT_END_FORCE_CASES 31500              // the fourteen load cases, 31500 to 31513
+#define IDS_RPT_DISPLACEMENTS_TITLE 32890          // "KAT DEPLASMANLARI"
+#define IDS_RPT_DISPLACEMENT_COLUMNS 32910         // "Kat" ... θ
+#define IDS_RPT_DISPLACEMENT_COLUMNS_LAST 32913
+#define IDS_RPT_LATERAL_LOADS_TITLE 32920          // "KATLARA ETKİYEN YATAY YÜKLER"
+#define IDS_RPT_LATERAL_CASE_E1 32925              // cases 1 to 4, 32925 to 32928
+#define IDS_RPT_LATERAL_CASE_W1 32929              // cases 7 to 14, 32929 to 32936
+#define IDS_RPT_LATERAL_COLUMNS 32940              // "Kat" ... "Mb"
+#define IDS_RPT_LATERAL_COLUMNS_LAST 32945
+#define IDS_RPT_FRAME_ELEMENTS_TITLE 32950         // "YAPI UZAY ÇERÇEVE ELEMAN BİLGİLERİ"
+#define IDS_RPT_FRAME_ELEMENT_COLUMNS 32960        // "Eleman" ... "Ey2"
+#define IDS_RPT_FRAME_ELEMENT_COLUMNS_LAST 32974
+#define IDS_RPT_STOREY_INFO_TITLE 32980            // "KAT EŞDEĞER YATAY KUVVETLERİ VE GENEL BİLGİLERİ"
+#define IDS_RPT_STOREY_INFO_COLUMNS 32990          // "Kat" ... "Ya"
+#define IDS_RPT_STOREY_INFO_COLUMNS_LAST 33000
+#define IDS_RPT_JOINTS_TITLE 33540                 // "DÜĞÜM NOKTASI DEPLASMANLARI"
+#define IDS_RPT_JOINT_CASES 33550                  // the fourteen load cases, 33550 to 33563
+#define IDS_RPT_JOINT_COLUMNS 33570                // "Dn" ... "R(z)"
+#define IDS_RPT_JOINT_COLUMNS_LAST 33586
+#define IDS_RPT_TOTAL_MASS 33680                   // the mode-count check
+#define IDS_RPT_TOTAL_MASS_90 33690
+#define IDS_RPT_TOTAL_MASS_5 33700
+#define IDS_RPT_EFFECTIVE_MASS_TOTAL 33710
+#define IDS_RPT_MODES_ENOUGH 33720
+#define IDS_RPT_MODES_NOT_ENOUGH 33730
+#define IDS_RPT_MODE_COUNT_TITLE 33740
+#define IDS_RPT_SEMI_DYNAMIC_TITLE 33750           // "YARI DİNAMİK HESAP (...)"
+#define IDS_RPT_MODE_ACCELERATION 33780            // more rows of the mode table
+#define IDS_RPT_MODE_REDUCTION 33790
+#define IDS_RPT_MODE_SPECTRAL_ORDINATE 33800
+#define IDS_RPT_SPECTRUM_TITLE 33860               // "Spektrum Katsayısı(Spektrum Eğrisi)"
+#define IDS_RPT_SPECTRUM_NOTE 33870
+#define IDS_RPT_TOTAL 34130                        // "TOPLAM"

@@ -169,6 +169,11 @@ bool CColumn::IsWeakAtTop() const { return HasStatus(DESIGN_WEAK_COLUMN_LOWER_1 
 
 bool CColumn::IsWeakAtBottom() const { return HasStatus(DESIGN_WEAK_COLUMN_UPPER_1 | DESIGN_WEAK_COLUMN_UPPER_2); }
 
+bool CColumn::TakesStoreyAlpha() const {
+  return !HasStatus(DESIGN_WEAK_COLUMN_UPPER_1 | DESIGN_WEAK_COLUMN_LOWER_1 | DESIGN_WEAK_COLUMN_UPPER_2 |
+                    DESIGN_WEAK_COLUMN_LOWER_2);
+}
+
 bool CColumn::MeetsStrongColumnRule() const { return !IsWeakAtTop() && !IsWeakAtBottom(); }
 
 void CColumn::UpdatePoints() {

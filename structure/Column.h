@@ -72,6 +72,8 @@ class CColumn : public CDrawObject {
   // is the lower column), weak at the bottom joint (where it is the upper one), and neither.
   bool IsWeakAtTop() const;
   bool IsWeakAtBottom() const;
+  // The storey's alpha ratio applies to the column: it is weak at none of its joints in either direction.
+  bool TakesStoreyAlpha() const;
   bool MeetsStrongColumnRule() const;
   // The column carries its share of the storey shear as a strong column: it meets the rule, or its axial force stays
   // within a tenth of fck Ac. The design defines it.

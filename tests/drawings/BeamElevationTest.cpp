@@ -28,6 +28,10 @@
 
 namespace {
 
+// "Obje gövdesi" and "Aks" of the default detail-drawing settings.
+constexpr int32_t kElevationBodyColor = 5;
+constexpr int32_t kElevationAxisColor = 6;
+
 class BeamElevation : public orv::testing::MainFrameAnalysisTest {
  protected:
   void SetUp() override {
@@ -94,12 +98,13 @@ class BeamElevation : public orv::testing::MainFrameAnalysisTest {
         if (std::string(line->GetLineTypeName()) == "HIDDEN2") lines.push_back(line);
     return lines;
   }
-  // The block lines standing upright at x (block co-ordinates are absolute: the insertion point is the origin).
+  // The outline's lines of the members' bodies (colour 5) standing upright at x (block co-ordinates are absolute:
+  // the insertion point is the origin); the dimension chains' marks and the bars are not counted.
   static int32_t UprightLinesAt(const CBlock& block, double x) {
     int32_t n = 0;
     for (int32_t i = 0; i < block.GetLineCount(); ++i) {
       const BlockLine& l = block.GetLine(i);
-      n += std::fabs(l.x1 - x) < 1e-6 && std::fabs(l.x2 - x) < 1e-6;
+      n += l.color == kElevationBodyColor && std::fabs(l.x1 - x) < 1e-6 && std::fabs(l.x2 - x) < 1e-6;
     }
     return n;
   }
@@ -134,10 +139,10 @@ TEST_F(BeamElevation, AThreeSpanLineOverFourColumnsAlternatesSupportsAndSpansInO
   ASSERT_EQ(run.record.m_blocks.GetCount(), 1);
   auto* block = static_cast<CBlock*>(run.record.m_blocks.GetAt(0));
   EXPECT_EQ(std::string(block->m_entityId), DisplayName(first));
-  EXPECT_EQ(block->GetObjectCount(), 1);  // the outline
+  EXPECT_EQ(block->GetObjectCount(), 2);  // the outline and the section
   EXPECT_NEAR(run.record.m_lineOrigin.x, 0.2, 1e-9);
   EXPECT_NEAR(run.record.m_lineStartX, 0.4, 1e-9);
-  EXPECT_NEAR(run.record.m_x, 15.4, 1e-9);
+  EXPECT_NEAR(run.record.m_x, 15.4 + 0.3, 1e-9);  // the section stands 0.3 beyond the last support
 }
 
 TEST_F(BeamElevation, TwoBeamsOfDifferentNamesInLineOnAColumnFormOneLine) {
@@ -256,7 +261,9 @@ TEST_F(BeamElevation, TieBeamSupportsHaveNoColumnCut) {
   }
   for (int32_t i = 0; i < outline.GetLineCount(); ++i) {
     const BlockLine& l = outline.GetLine(i);
-    EXPECT_GE(std::min(l.y1, l.y2), -0.55 - 1e-9) << i;
+    if (l.color == kElevationBodyColor) {
+      EXPECT_GE(std::min(l.y1, l.y2), -0.55 - 1e-9) << i;
+    }
   }
 }
 
@@ -299,10 +306,13 @@ TEST_F(BeamElevation, AxisMarksStandOverTheSupportsWithTheAxisName) {
   EXPECT_NEAR(run.record.m_segments[0].axisOffset, 0.2, 1e-9);
   EXPECT_NEAR(run.record.m_segments[2].axisOffset, 0.2, 1e-9);
   const CBlock& outline = *run.record.m_outlineBlock;
-  ASSERT_EQ(outline.GetCircleCount(), 2);
-  EXPECT_NEAR(outline.GetCircle(0).cx, 0.2, 1e-9);
-  EXPECT_NEAR(outline.GetCircle(1).cx, 5.2, 1e-9);
-  EXPECT_NEAR(outline.GetCircle(0).radius, 0.075, 1e-12);
+  std::vector<BlockCircle> marks;  // the chains' dots under the line are of the dimension colour
+  for (int32_t i = 0; i < outline.GetCircleCount(); ++i)
+    if (outline.GetCircle(i).color == kElevationAxisColor) marks.push_back(outline.GetCircle(i));
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_NEAR(marks[0].cx, 0.2, 1e-9);
+  EXPECT_NEAR(marks[1].cx, 5.2, 1e-9);
+  EXPECT_NEAR(marks[0].radius, 0.075, 1e-12);
   std::vector<std::string> texts;
   for (int32_t i = 0; i < outline.GetTextCount(); ++i) texts.emplace_back(outline.GetText(i).text);
   EXPECT_NE(std::find(texts.begin(), texts.end(), "1"), texts.end());
@@ -364,7 +374,7 @@ TEST_F(BeamElevation, TheMeasuringRunShowsNoWindowAndLeavesNoneBehind) {
   const int32_t objects[2] = {Top()->GetObjectTable()->GetCount(), Base()->GetObjectTable()->GetCount()};
   CLinkedList* items = CollectBeamDetailRebars(KIND_BEAM);
   ASSERT_NE(items, nullptr);
-  EXPECT_EQ(items->GetCount(), 0);  // no bars are measured yet
+  EXPECT_EQ(items->GetCount(), 0);  // the beams were never designed: no bars
   items->Destroy();
   EXPECT_EQ(project_->GetFreeWindowCount(), freeWindows);
   EXPECT_EQ(frame_->childWindows.GetCount(), children);

@@ -1,21 +1,29 @@
 // "Ko&lon Düşey Açılımları" as the user meets it: sent to the program's own main frame on the designed two-storey
-// building, it opens the storey's sheets with one block per column and per short panel; with "Sadece seçili objeleri
-// al" on, the selection decides.
+// building, it opens the storey's sheets with one block per column and per short panel, each drawn whole; with
+// "Sadece seçili objeleri al" on, the selection decides.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "drafting/Block.h"
 #include "drawings/ColumnElevation.h"
+#include "drawings/RebarItems.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
+#include "model/ElementMeasures.h"
+#include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "model/Story.h"
+#include "platform/testing/Input.h"
 #include "platform/testing/PlatformTest.h"
+#include "platform/testing/WindowCapture.h"
 #include "resources/drawings.h"
 #include "resources/shell.h"
 #include "shell/StructCommand.h"
@@ -24,6 +32,7 @@
 #include "structure/MemberNames.h"
 #include "structure/PanelColumn.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/drawings/ColumnElevationFixture.h"
 
 namespace {
 
@@ -78,6 +87,34 @@ class ColumnElevationProgram : public orv::testing::DesignedBuildingTest {
     std::sort(names.begin(), names.end());
     return names;
   }
+  // The column of the storey standing at the point.
+  CColumn* ColumnAt(int32_t storey, double x, double y) const {
+    for (CDrawObject* object : Objects(storey)) {
+      const CNode* node = object->GetKind() == KIND_COLUMN ? object->GetNode(0) : nullptr;
+      if (node && std::fabs(node->GetX() - x) < 1e-9 && std::fabs(node->GetY() - y) < 1e-9)
+        return static_cast<CColumn*>(object);
+    }
+    return nullptr;
+  }
+  // The block of that name on the sheets, and its sheet.
+  const CBlock* BlockNamed(const std::string& name, CDrawingWnd** sheet = nullptr) const {
+    const CBlock* block = nullptr;
+    for (CDrawingWnd* s : Sheets())
+      ForEach<CDrawObject>(s->GetObjectTable(), [&](CDrawObject* o) {
+        if (o->GetKind() != KIND_BLOCK || name != o->m_entityId) return;
+        block = static_cast<const CBlock*>(o);
+        if (sheet) *sheet = s;
+      });
+    return block;
+  }
+  void ShowSheet(CDrawingWnd* sheet, const Box2D& area) {
+    frame_->ShowWindow(SW_SHOWNORMAL);
+    frame_->MDIActivate(sheet);
+    sheet->RegenerateAll();
+    sheet->ZoomWindow({area.minX - 0.2, area.minY - 0.2, area.maxX + 0.2, area.maxY + 0.2});
+    sheet->Invalidate();
+    orv::testing::PumpUntilIdle();
+  }
   // `answer` scripts the message box the command is to show, when it is to show one.
   void SendColumnElevations(const char* answer = nullptr) {
     frame_->activeDrawingWindow = UpperPlan();
@@ -128,6 +165,148 @@ TEST_F(ColumnElevationProgram, WithSelectedOnlyOneSelectedColumnIsOneBlockAndNon
   const std::vector<std::string> expected = ExpectedNames(true);
   ASSERT_EQ(expected.size(), 1u);
   EXPECT_EQ(BlockNames(), expected);
+}
+
+// The block of the column at (5, 0), which K1 frames on both sides.
+TEST_F(ColumnElevationProgram, AnInteriorColumnsBlockHoldsItsOutlineStubsBeamNamesAndZoneLabels) {
+  ASSERT_TRUE(DesignBuilding());
+  CColumn* interior = ColumnAt(0, 5, 0);
+  ASSERT_NE(interior, nullptr);
+  // Its own name, so that its block is the only one of that name.
+  interior->SetEntityId("S9");
+  SendColumnElevations();
+  EXPECT_TRUE(MessageBoxes().empty());
+  std::string name;
+  GetMemberDisplayName(interior, name);
+  CDrawingWnd* sheet = nullptr;
+  const CBlock* block = BlockNamed(name, &sheet);
+  ASSERT_NE(block, nullptr);
+  ASSERT_EQ(block->GetObjectCount(), 1);
+  const auto* segment = static_cast<const CBlock*>(block->GetObject(0));
+  const std::vector<std::string> texts = orv::testing::BlockTexts(*segment, "Times New Roman");
+  const auto has = [&texts](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+  // Its name, and the names of the beams that frame it at the top and at its base, along its major axis.
+  EXPECT_TRUE(has(name));
+  std::vector<std::string> framing;
+  for (int32_t storey : {0, 1})
+    for (CDrawObject* object : Objects(storey)) {
+      if (object->GetKind() != KIND_BEAM || object->GetSubtype() == BEAM_SUBTYPE_PANEL) continue;
+      for (int32_t end : {0, 1}) {
+        const CNode* node = object->GetNode(end);
+        if (!node || std::fabs(node->GetX() - 5) > 1e-9 || std::fabs(node->GetY()) > 1e-9) continue;
+        std::string beam;
+        GetMemberDisplayName(object, beam);
+        framing.push_back(beam);
+      }
+    }
+  const auto named = std::count_if(texts.begin(), texts.end(), [&framing](const std::string& t) {
+    return std::find(framing.begin(), framing.end(), t) != framing.end();
+  });
+  EXPECT_GE(named, 2);
+  // The faces, and the stubs: the beams' break lines and the cut of the column below.
+  EXPECT_GE(segment->GetLineCount(), 10);
+  EXPECT_GE(orv::testing::BlockDashedLines(*segment).size(), 3u);
+  // Four zone labels in the diameter-sign face.
+  const std::vector<std::string> labels = orv::testing::BlockTexts(*segment, "Symbol");
+  EXPECT_EQ(labels.size(), 4u);
+  for (const std::string& label : labels) EXPECT_NE(label.find('/'), std::string::npos) << label;
+
+  const_cast<CBlock*>(block)->RecomputeExtent();
+  ShowSheet(sheet, block->m_extents);
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(sheet->m_hWnd, "drawings/column-elevation-outline"));
+}
+
+TEST_F(ColumnElevationProgram, AnInteriorColumnsBlockHoldsItsBarsTheirShapesAndTheBaseBeamsStubs) {
+  ASSERT_TRUE(DesignBuilding());
+  CColumn* interior = ColumnAt(0, 5, 0);
+  ASSERT_NE(interior, nullptr);
+  interior->SetEntityId("S9");
+  SendColumnElevations();
+  EXPECT_TRUE(MessageBoxes().empty());
+  std::string name;
+  GetMemberDisplayName(interior, name);
+  CDrawingWnd* sheet = nullptr;
+  const CBlock* block = BlockNamed(name, &sheet);
+  ASSERT_NE(block, nullptr);
+  ASSERT_EQ(block->GetObjectCount(), 1);
+  const auto* segment = static_cast<const CBlock*>(block->GetObject(0));
+  const std::vector<std::string> texts = orv::testing::BlockTexts(*segment, "Times New Roman");
+  // Two bar shapes with their totals; a top-storey column has no starter bars.
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("L = ", 0) == 0; }),
+            2);
+  // The base beams' stubs: the "5" of their first stirrups under both.
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("5")), 2);
+  int32_t bars = 0;
+  for (int32_t i = 0; i < segment->GetLineCount(); ++i)
+    if (segment->GetLine(i).color == 500) ++bars;
+  EXPECT_GT(bars, 40);
+
+  // The whole first sheet.
+  CDrawingWnd* first = Sheets().back();
+  first->RegenerateAll();
+  ShowSheet(first, first->GetDrawingExtents());
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(first->m_hWnd, "drawings/column-elevation-sheet"));
+}
+
+TEST_F(ColumnElevationProgram, MeasuringAColumnGivesItsRightBarsTotalAndCountsTheStirrupsItDraws) {
+  ASSERT_TRUE(DesignBuilding());
+  // The lower storey's column at (5, 0): the column above has its section, so both bars run on into it.
+  CColumn* column = ColumnAt(1, 5, 0);
+  ASSERT_NE(column, nullptr);
+  CLinkedList items;
+  CColumnElevation run;
+  run.m_measureOnly = true;
+  run.m_results = &items;
+  run.MeasureMember(column);
+  ASSERT_EQ(run.GetDrawnSegments().size(), 1u);
+  const CColumnSegmentRecord& s = run.GetDrawnSegments()[0];
+  std::vector<std::string> totals;
+  for (const std::string& t : orv::testing::BlockTexts(*s.m_block, "Times New Roman"))
+    if (t.rfind("L = ", 0) == 0) totals.push_back(t);
+  ASSERT_EQ(totals.size(), 2u);
+  char right[32];
+  std::snprintf(right, sizeof right, "L = %d", static_cast<int32_t>(std::lround(100 * run.m_measuredLength)));
+  EXPECT_EQ(totals[1], right);
+  EXPECT_GT(run.m_measuredLength, 3);
+  // The stirrups: lines across from one bar to the other.
+  const double span = s.m_faceB.x - s.m_faceA.x - 2 * run.m_columnCover;
+  int32_t drawn = 0;
+  for (int32_t i = 0; i < s.m_block->GetLineCount(); ++i) {
+    const BlockLine& l = s.m_block->GetLine(i);
+    if (l.color == 500 && l.y1 == l.y2 && std::fabs(std::fabs(l.x2 - l.x1) - span) < 1e-9) ++drawn;
+  }
+  ASSERT_EQ(items.GetCount(), 1);
+  EXPECT_GT(drawn, 10);
+  EXPECT_EQ(static_cast<const RebarQuantityItem*>(items.GetAt(0))->count, drawn);
+  // The entry gives the same.
+  CLinkedList again;
+  EXPECT_EQ(MeasureColumnBars(column, again), run.m_measuredLength);
+  for (CLinkedList* list : {&items, &again}) {
+    for (int32_t i = 0; i < list->GetCount(); ++i) std::free(list->GetAt(i));
+    list->RemoveAll();
+  }
+}
+
+TEST_F(ColumnElevationProgram, ASecondRunAsksBeforeReplacingTheSheetsAndYesLeavesOneSet) {
+  ASSERT_TRUE(DesignBuilding());
+  SendColumnElevations();
+  const int32_t after = project_->GetFreeWindowCount();
+  const std::string title = std::string(LoadsTest::Storey(0)->m_name) + "-Kolon Düşey Açılımları-1. Pafta";
+  char question[512] = {};
+  FormatResString(question, sizeof question, IDS_REPLACE_DRAWINGS, title.c_str());
+  // Back on the plan, as the user goes back to it for the menu.
+  UpperPlan()->CreateFrame(false);
+  frame_->MDIActivate(UpperPlan());
+  ASSERT_EQ(frame_->activeDrawingWindow, UpperPlan());
+  orv::testing::Headless().Clear();
+  orv::testing::ExpectMessageBox(IDYES, question);
+  frame_->SendMessage(WM_COMMAND, ID_STRUCT_COLUMN_ELEVATIONS, 0);
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].text, question);
+  EXPECT_EQ(project_->GetFreeWindowCount(), after);
+  int32_t named = 0;
+  for (CDrawingWnd* sheet : Sheets()) named += title == sheet->GetTitle();
+  EXPECT_EQ(named, 1);
 }
 
 }  // namespace

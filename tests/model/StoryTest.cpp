@@ -136,7 +136,7 @@ TEST_F(Story, BasementForcesUseTheZoneCoefficient) {
   g_designSettings->m_project.m_importance = 1.5;
   // (2/3) x 0.3 x 1.5 x (50 x 0.3 + 100)
   EXPECT_NEAR(basement->EquivalentForceX(), 34.5, 1e-12);
-  EXPECT_NEAR(basement->StoreyForceY(), 34.5, 1e-12);
+  EXPECT_NEAR(basement->LateralForceY(), 34.5, 1e-12);
 }
 
 TEST_F(Story, CopiedProjectSharesTheWindowsButFreesNoneOfThem) {

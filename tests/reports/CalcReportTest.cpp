@@ -123,6 +123,8 @@ TEST_F(CalcReport, TheSelectedReportVisitsEverySwitchAndStopsItsProgressAt24Of35
       (std::vector<int32_t>{4, 1, 0, 2, 6, 3, 5, 19, 12, 15, 16, 17, 7, 8, 21, 11, 20, 23, 14, 18, 13, 10, 9, 22}),
       order);
   std::memset(g_designSettings->m_calcReport.m_sections, 1, sizeof g_designSettings->m_calcReport.m_sections);
+  // A report of the selected members, with none selected: every section has nothing to write.
+  g_designSettings->m_calcReport.m_selectedOnly = 1;
   {
     ::CCalcReport report(Storey(0)->GetWindow());
     report.WriteSelectedSections();
@@ -131,7 +133,7 @@ TEST_F(CalcReport, TheSelectedReportVisitsEverySwitchAndStopsItsProgressAt24Of35
     EXPECT_STREQ("Rapor oluşturuluyor.", progress->GetLineText(0));
     EXPECT_EQ(24, progress->Step(0));
   }
-  // A section the program cannot write yet writes nothing: the report is its frame.
+  // The report is its frame.
   std::vector<std::string> expected = Opening("3", "Projeyi Yapan :         Proje Kontrol :     ");
   expected.push_back("ORV_CMD_END_REPORT");
   EXPECT_EQ(CrLf(expected), ReadBytes(ProgramPath(REPORT_COMMAND_FILE)));

@@ -4,13 +4,19 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 
+#include "foundation/ObjectSetWalk.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
 #include "reports/ReportsLayerServices.h"
+#include "reports/SectionComputations.h"
 #include "resources/reports.h"
+#include "structure/LoadCases.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
 #include "tests/platform/framework/Tools.h"
 
@@ -34,7 +40,72 @@ class ReportsAsUser : public orv::testing::DesignedBuildingTest {
     RegisterReportActions(false);
     DesignedBuildingTest::TearDown();
   }
+  // The text of the PDF the viewer writes for the report of the menu item, run with the storey plan active; empty
+  // when no PDF came.
+  std::string ReportText(UINT item, const std::string& name) {
+    const std::string pdf = ProgramPath(name + ".pdf");
+    SetProgramCommand("orvrpt2", ("\"" + std::string(ORV_VIEWER_PATH) + "\" --pdf \"" + pdf + "\"").c_str());
+    frame_->activeDrawingWindow = LoadsTest::Storey(0)->GetWindow();
+    frame_->SendMessage(WM_COMMAND, item, 0);
+    for (int i = 0; i < 3000 && access(pdf.c_str(), F_OK) != 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (access(pdf.c_str(), F_OK) != 0) return "";
+    return Utf8ToCp1254(RunTool({"pdftotext", pdf, "-"}).value_or(""));
+  }
+  static std::string Fixed(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+  }
 };
+
+TEST_F(ReportsAsUser, TheBuildingsSectionsReachTheViewerFromTheMenu) {
+  if (FindProgram("pdftotext").empty()) return MissingTool("poppler's pdftotext is not installed");
+  // The designed building, analysed by mode superposition.
+  Building();
+  project_->m_analysisMode = 1;
+  frame_->activeDrawingWindow = LoadsTest::Storey(1)->GetWindow();
+  frame_->SendMessage(WM_COMMAND, ID_STRUCT_ANALYSIS_AND_DESIGN, 0);
+  for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
+  ASSERT_GT(project_->m_modalX.GetRowCount(), 0);
+  SetProgramCommand("notepad", "true");
+  g_designSettings->m_project.m_checkBeforeReport = 0;
+
+  // The weight and the base shear of X, worked from the storeys and the code's formulas.
+  double W = 0, Hn = 0;
+  for (int32_t i = 0; i < project_->GetStoryCount(); ++i) {
+    const auto& v = LoadsTest::Storey(i)->m_values;
+    W += v[STORY_DEAD_LOAD] + v[STORY_LIVE_LOAD_FACTOR] * v[STORY_LIVE_LOAD];
+    Hn += LoadsTest::Storey(i)->m_height;
+  }
+  double dFN = 0, T1A = 0, Vt = 0;
+  CalcEquivalentEarthquakeLoad(&dFN, &T1A, W, project_->m_modalX.At(0, MODAL_PERIOD), Hn, &Vt);
+  const std::string dynamic = ReportText(ID_REPORT_DYNAMIC_ANALYSIS, "dinamik");
+  EXPECT_NE(std::string::npos, dynamic.find("DİNAMİK HESAP")) << dynamic;
+  EXPECT_NE(std::string::npos, dynamic.find(Fixed(W))) << dynamic;
+  EXPECT_NE(std::string::npos, dynamic.find(Fixed(Vt))) << dynamic;
+
+  // The top storey's weight w = G + HYK Q.
+  const auto& top = LoadsTest::Storey(0)->m_values;
+  const std::string storeys = ReportText(ID_REPORT_STOREY_INFO, "katlar");
+  EXPECT_NE(std::string::npos, storeys.find("KAT EŞDEĞER YATAY KUVVETLERİ VE GENEL BİLGİLERİ")) << storeys;
+  EXPECT_NE(std::string::npos,
+            storeys.find(Fixed(top[STORY_DEAD_LOAD] + top[STORY_LIVE_LOAD_FACTOR] * top[STORY_LIVE_LOAD])))
+      << storeys;
+
+  // The dead-load moment at the start of the top storey's first beam.
+  const CBeam* beam = nullptr;
+  ForEach<CDrawObject>(LoadsTest::Storey(0)->GetWindow()->GetObjectTable(), [&](CDrawObject* object) {
+    if (!beam && object->GetKind() == KIND_BEAM && std::strcmp(object->m_entityId, "K3") == 0)
+      beam = dynamic_cast<const CBeam*>(object);
+  });
+  ASSERT_NE(nullptr, beam);
+  const std::string forces = ReportText(ID_REPORT_END_FORCES, "uc");
+  EXPECT_NE(std::string::npos, forces.find("ELEMANLARIN UÇ KUVVETLERİ")) << forces;
+  EXPECT_NE(std::string::npos, forces.find("Yükleme 5 G DÜŞEY")) << forces;
+  EXPECT_NE(std::string::npos, forces.find(Fixed(beam->GetResultValue(4, LOAD_CASE_G)))) << forces;
+  for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
+}
 
 TEST_F(ReportsAsUser, TheSelectedReportReachesTheViewerWithThePageHeader) {
   if (FindProgram("pdftotext").empty()) return MissingTool("poppler's pdftotext is not installed");
