@@ -58,14 +58,14 @@ double PrepDot(const Point3D& a, const Point3D& b) { return a.x * b.x + a.y * b.
 Point3D PrepNormal(const C3DFace& face) { return Point3D{face.m_plane[0], face.m_plane[1], face.m_plane[2]}; }
 
 template <typename Visit>
-void ForEachGroup(const std::vector<std::unique_ptr<C3DStoreyGroup>>& storeys, Visit visit) {
+void PrepForEachGroup(const std::vector<std::unique_ptr<C3DStoreyGroup>>& storeys, Visit visit) {
   for (const auto& storey : storeys)
     for (const auto& group : storey->m_groups) visit(*group);
 }
 
 template <typename Visit>
-void ForEachFace(const std::vector<std::unique_ptr<C3DStoreyGroup>>& storeys, Visit visit) {
-  ForEachGroup(storeys, [&](C3DObjectGroup& group) {
+void PrepForEachFace(const std::vector<std::unique_ptr<C3DStoreyGroup>>& storeys, Visit visit) {
+  PrepForEachGroup(storeys, [&](C3DObjectGroup& group) {
     for (const auto& face : group.m_faces) visit(*face);
   });
 }
@@ -205,7 +205,7 @@ void C3DFaceHole::Project(const C3DFace& face) { PrepProject(face.m_dropAxis, m_
 void C3DScene::TranslateToEye() {
   const Point3D e = m_eye;
   auto move = [&e](Point3D& p) { p = Point3D{p.x - e.x, p.y - e.y, p.z - e.z}; };
-  ForEachFace(m_storeys, [&](C3DFace& face) {
+  PrepForEachFace(m_storeys, [&](C3DFace& face) {
     for (Point3D& v : face.m_vertices) move(v);
     for (auto& hole : face.m_holes)
       for (Point3D& v : hole->m_vertices) move(v);
@@ -236,7 +236,7 @@ void C3DScene::ComputeBounds() {
 }
 
 void C3DScene::ComputePlanes() {
-  ForEachFace(m_storeys, [&](C3DFace& face) {
+  PrepForEachFace(m_storeys, [&](C3DFace& face) {
     face.ComputePlane();
     face.m_lightValues.clear();
     if (face.IsDisabled()) return;
@@ -249,7 +249,7 @@ void C3DScene::ComputePlanes() {
 }
 
 void C3DScene::ProjectFaces() {
-  ForEachFace(m_storeys, [&](C3DFace& face) {
+  PrepForEachFace(m_storeys, [&](C3DFace& face) {
     if (face.IsDisabled()) return;
     if (m_mode != 2)
       face.Project(true);
@@ -259,14 +259,14 @@ void C3DScene::ProjectFaces() {
 }
 
 void C3DScene::ProjectHoles() {
-  ForEachFace(m_storeys, [&](C3DFace& face) {
+  PrepForEachFace(m_storeys, [&](C3DFace& face) {
     if (face.IsDisabled()) return;
     for (auto& hole : face.m_holes) hole->Project(face);
   });
 }
 
 void C3DScene::ComputeBounds2D() {
-  ForEachFace(m_storeys, [&](C3DFace& face) {
+  PrepForEachFace(m_storeys, [&](C3DFace& face) {
     if (face.IsDisabled()) return;
     PrepBounds2D(face.m_projected, face.m_minU, face.m_maxU, face.m_minV, face.m_maxV);
     for (auto& hole : face.m_holes) PrepBounds2D(hole->m_projected, hole->m_minU, hole->m_maxU, hole->m_minV, hole->m_maxV);
@@ -274,7 +274,7 @@ void C3DScene::ComputeBounds2D() {
 }
 
 void C3DScene::OrientNormals() {
-  ForEachFace(m_storeys, [&](C3DFace& face) {
+  PrepForEachFace(m_storeys, [&](C3DFace& face) {
     if (face.IsDisabled()) return;
     const Point3D n = PrepNormal(face);
     const bool away = !face.m_vertices.empty() && PrepDot(face.m_vertices[0], n) > 1e-7;
@@ -283,7 +283,7 @@ void C3DScene::OrientNormals() {
 }
 
 void C3DScene::BuildFrontLists() {
-  ForEachGroup(m_storeys, [&](C3DObjectGroup& group) {
+  PrepForEachGroup(m_storeys, [&](C3DObjectGroup& group) {
     group.m_frontFaces.clear();
     for (const auto& face : group.m_faces)
       if (!group.m_closed || (!face->IsDisabled() && IsFrontFace(group, *face))) group.m_frontFaces.push_back(face.get());
@@ -302,7 +302,7 @@ void C3DScene::BuildFrontLists() {
 
 void C3DScene::RemoveDuplicateFaces() {
   std::vector<C3DObjectGroup*> small;
-  ForEachGroup(m_storeys, [&](C3DObjectGroup& group) {
+  PrepForEachGroup(m_storeys, [&](C3DObjectGroup& group) {
     if (!group.m_faces.empty() && group.m_faces.size() <= kLargestDuplicateGroup) small.push_back(&group);
   });
   for (C3DObjectGroup* group : small)
@@ -320,7 +320,7 @@ void C3DScene::RemoveDuplicateFaces() {
 }
 
 void C3DScene::SetupTextureAxes() {
-  ForEachFace(m_storeys, [&](C3DFace& face) {
+  PrepForEachFace(m_storeys, [&](C3DFace& face) {
     if (face.IsDisabled() || !face.m_texture) return;
     Point3D& u = face.m_textureU;
     const double length = u.Length();

@@ -30,14 +30,14 @@ constexpr DWORD kBitmapFileFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 // The BMP file and information headers.
 constexpr uint32_t kBmpHeadersSize = 54;
 
-std::string ResultString(UINT id) {
+std::string ResultWindowString(UINT id) {
   char* text = LoadStringAlloc(id);
   std::string result = text ? text : "";
   std::free(text);
   return result;
 }
 
-void PutLittleEndian(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+void PutBmpField(std::vector<uint8_t>& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
@@ -116,8 +116,8 @@ CRenderFrame* EnsureResultWindow(C3DScene& scene) {
 }
 
 CRenderFrame* OpenBitmapWindow(CWnd* owner) {
-  const std::string filter = ResultString(IDS_BMP_FILE_FILTER);
-  const std::string title = ResultString(IDS_LOAD_BITMAP_TITLE);
+  const std::string filter = ResultWindowString(IDS_BMP_FILE_FILTER);
+  const std::string title = ResultWindowString(IDS_LOAD_BITMAP_TITLE);
   COrvFileDlg dialog(TRUE, "bmp", nullptr, kBitmapFileFlags | OFN_FILEMUSTEXIST, filter.c_str(), owner);
   dialog.m_ofn.lpstrTitle = title.c_str();
   if (dialog.DoModal() != IDOK) return nullptr;
@@ -164,21 +164,21 @@ bool SaveWindowBitmap(CRenderFrame* window, LPCSTR path) {
   bytes.reserve(kBmpHeadersSize + imageSize);
   bytes.push_back('B');
   bytes.push_back('M');
-  PutLittleEndian(bytes, imageSize + kBmpHeadersSize, 4);  // file size
-  PutLittleEndian(bytes, 0, 2);                           // reserved
-  PutLittleEndian(bytes, 0, 2);                           // reserved
-  PutLittleEndian(bytes, kBmpHeadersSize, 4);             // offset of the pixels
-  PutLittleEndian(bytes, 40, 4);                          // information header size
-  PutLittleEndian(bytes, static_cast<uint32_t>(width), 4);
-  PutLittleEndian(bytes, static_cast<uint32_t>(height), 4);  // positive: rows bottom-up
-  PutLittleEndian(bytes, 1, 2);                              // planes
-  PutLittleEndian(bytes, 24, 2);                             // bits per pixel
-  PutLittleEndian(bytes, 0, 4);                              // no compression
-  PutLittleEndian(bytes, imageSize, 4);
-  PutLittleEndian(bytes, 0, 4);  // horizontal resolution
-  PutLittleEndian(bytes, 0, 4);  // vertical resolution
-  PutLittleEndian(bytes, 0, 4);  // colours used
-  PutLittleEndian(bytes, 0, 4);  // important colours
+  PutBmpField(bytes, imageSize + kBmpHeadersSize, 4);  // file size
+  PutBmpField(bytes, 0, 2);                           // reserved
+  PutBmpField(bytes, 0, 2);                           // reserved
+  PutBmpField(bytes, kBmpHeadersSize, 4);             // offset of the pixels
+  PutBmpField(bytes, 40, 4);                          // information header size
+  PutBmpField(bytes, static_cast<uint32_t>(width), 4);
+  PutBmpField(bytes, static_cast<uint32_t>(height), 4);  // positive: rows bottom-up
+  PutBmpField(bytes, 1, 2);                              // planes
+  PutBmpField(bytes, 24, 2);                             // bits per pixel
+  PutBmpField(bytes, 0, 4);                              // no compression
+  PutBmpField(bytes, imageSize, 4);
+  PutBmpField(bytes, 0, 4);  // horizontal resolution
+  PutBmpField(bytes, 0, 4);  // vertical resolution
+  PutBmpField(bytes, 0, 4);  // colours used
+  PutBmpField(bytes, 0, 4);  // important colours
 
   CWaitCursor wait;
   HDC client = ::GetDC(window->m_hWnd);
@@ -208,8 +208,8 @@ bool SaveWindowBitmap(CRenderFrame* window, LPCSTR path) {
 }
 
 bool CRenderFrame::SaveBitmapAs() {
-  const std::string filter = ResultString(IDS_BMP_FILE_FILTER);
-  const std::string title = ResultString(IDS_SAVE_BITMAP_TITLE);
+  const std::string filter = ResultWindowString(IDS_BMP_FILE_FILTER);
+  const std::string title = ResultWindowString(IDS_SAVE_BITMAP_TITLE);
   COrvFileDlg dialog(FALSE, "bmp", nullptr, kBitmapFileFlags, filter.c_str(), this);
   dialog.m_ofn.lpstrTitle = title.c_str();
   if (dialog.DoModal() != IDOK) return false;

@@ -28,3 +28,4 @@
 #define IDS_BMP_FILE_FILTER 21270     // "BMP Dosyaları (*.bmp)|*.bmp|"
 #define IDS_LOAD_BITMAP_TITLE 21430   // "BMP Yükle"
 #define IDS_SAVE_BITMAP_TITLE 21440   // "BMP Kaydet"
+#define IDS_PERSPECTIVE_TITLE 21380  // "PERSPEKTİF", the caption of a perspective wire view

@@ -20,7 +20,7 @@ C3DFace* AddPreparedFace(C3DScene& scene, std::vector<Point3D> vertices, BYTE re
 }
 
 // The six faces of the box from lo to hi as one object group.
-std::vector<C3DFace*> AddBox(C3DScene& scene, Point3D lo, Point3D hi, BYTE closed, BYTE rectangular = 1) {
+std::vector<C3DFace*> AddPreparedBox(C3DScene& scene, Point3D lo, Point3D hi, BYTE closed, BYTE rectangular = 1) {
   scene.BeginGroup();
   scene.GetCurrentGroup()->m_closed = closed;
   const double x0 = lo.x, y0 = lo.y, z0 = lo.z, x1 = hi.x, y1 = hi.y, z1 = hi.z;
@@ -112,7 +112,7 @@ TEST_F(ScenePreparation, TheDropAxisIsTheNormalsLargestComponent) {
 TEST_F(ScenePreparation, AClosedCubeKeepsTheThreeFacesTurnedToTheEye) {
   for (BYTE rectangular : {0, 1}) {
     C3DScene scene(0);
-    const std::vector<C3DFace*> faces = AddBox(scene, {0, 0, 0}, {1, 1, 1}, 1, rectangular);
+    const std::vector<C3DFace*> faces = AddPreparedBox(scene, {0, 0, 0}, {1, 1, 1}, 1, rectangular);
     scene.Prepare();
     const C3DObjectGroup& group = *scene.GetGroups()[0];
     // From (5, -6, 4) the top, the y = 0 side and the x = 1 side face the eye.
@@ -127,13 +127,13 @@ TEST_F(ScenePreparation, AClosedCubeKeepsTheThreeFacesTurnedToTheEye) {
 TEST_F(ScenePreparation, AnOpenGroupAndApproximateShadowsKeepTheirLists) {
   {
     C3DScene scene(0);
-    AddBox(scene, {0, 0, 0}, {1, 1, 1}, 0);
+    AddPreparedBox(scene, {0, 0, 0}, {1, 1, 1}, 0);
     scene.Prepare();
     EXPECT_EQ(scene.GetGroups()[0]->m_frontFaces.size(), 6u);
   }
   g_objectSettings->m_render.m_approximateShadows = 1;
   C3DScene scene(0);
-  AddBox(scene, {0, 0, 0}, {1, 1, 1}, 1);
+  AddPreparedBox(scene, {0, 0, 0}, {1, 1, 1}, 1);
   scene.Prepare();
   EXPECT_EQ(scene.GetGroups()[0]->m_frontFaces.size(), 3u);
   EXPECT_EQ(scene.GetGroups()[0]->m_shadowFaces, scene.GetGroups()[0]->m_frontFaces);
@@ -141,7 +141,7 @@ TEST_F(ScenePreparation, AnOpenGroupAndApproximateShadowsKeepTheirLists) {
 
 TEST_F(ScenePreparation, EyeSideNormalsPointToTheEye) {
   C3DScene scene(0);
-  const std::vector<C3DFace*> faces = AddBox(scene, {0, 0, 0}, {1, 1, 1}, 1);
+  const std::vector<C3DFace*> faces = AddPreparedBox(scene, {0, 0, 0}, {1, 1, 1}, 1);
   scene.Prepare();
   for (C3DFace* face : faces) {
     const Point3D& v = face->m_vertices[0];  // relative to the eye now
@@ -161,11 +161,11 @@ TEST_F(ScenePreparation, TwoSmallClosedSolidsLoseTheFaceTheyShare) {
   };
   for (const Case& c : cases) {
     C3DScene scene(0);
-    const std::vector<C3DFace*> a = AddBox(scene, {0, 0, 0}, {1, 1, 1}, c.closedA);
+    const std::vector<C3DFace*> a = AddPreparedBox(scene, {0, 0, 0}, {1, 1, 1}, c.closedA);
     // 24 extra faces make 30 in the group, still compared; 25 make 31.
     for (int i = 0; i < c.extraFaces; ++i)
       AddPreparedFace(scene, {{-5.0 - i, 0, 0}, {-4.5 - i, 0, 0}, {-4.5 - i, 0, 1}, {-5.0 - i, 0, 1}});
-    const std::vector<C3DFace*> b = AddBox(scene, {1, 0, 0}, {2, 1, 1}, c.closedB);
+    const std::vector<C3DFace*> b = AddPreparedBox(scene, {1, 0, 0}, {2, 1, 1}, c.closedB);
     scene.Prepare();
     // a's x = 1 side lies on b's x = 1 side.
     EXPECT_EQ(a[5]->m_id == -1, c.removedA) << c.extraFaces << " " << int(c.closedA) << int(c.closedB);
@@ -174,10 +174,10 @@ TEST_F(ScenePreparation, TwoSmallClosedSolidsLoseTheFaceTheyShare) {
   }
   {
     C3DScene scene(0);
-    const std::vector<C3DFace*> a = AddBox(scene, {0, 0, 0}, {1, 1, 1}, 1);
+    const std::vector<C3DFace*> a = AddPreparedBox(scene, {0, 0, 0}, {1, 1, 1}, 1);
     for (int i = 0; i < 24; ++i)
       AddPreparedFace(scene, {{-5.0 - i, 0, 0}, {-4.5 - i, 0, 0}, {-4.5 - i, 0, 1}, {-5.0 - i, 0, 1}});
-    const std::vector<C3DFace*> b = AddBox(scene, {1, 0, 0}, {2, 1, 1}, 1);
+    const std::vector<C3DFace*> b = AddPreparedBox(scene, {1, 0, 0}, {2, 1, 1}, 1);
     scene.Prepare();
     EXPECT_EQ(a[5]->m_id, -1) << "30 faces are compared";
     EXPECT_EQ(b[4]->m_id, -1);

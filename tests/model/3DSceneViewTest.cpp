@@ -15,12 +15,12 @@ namespace {
 
 constexpr double kViewTestPi = 3.14159265358979323846;
 
-struct Vec {
+struct ViewVec {
   double x, y, z;
 };
 
 // A right-handed turn of the vector about a co-ordinate axis (0 x, 1 y, 2 z) by degrees.
-Vec TurnAbout(int axis, double degrees, Vec v) {
+ViewVec ViewTurnAbout(int axis, double degrees, ViewVec v) {
   const double a = degrees * kViewTestPi / 180, c = std::cos(a), s = std::sin(a);
   switch (axis) {
     case 0:
@@ -33,15 +33,15 @@ Vec TurnAbout(int axis, double degrees, Vec v) {
 }
 
 // Camera space (x right, y ahead, z up) to world directions: about x first, then y, then z.
-struct Pinhole {
+struct ViewPinhole {
   double aboutX, aboutY, aboutZ;
   int width, height;
-  Vec World(Vec v) const { return TurnAbout(2, aboutZ, TurnAbout(1, aboutY, TurnAbout(0, aboutX, v))); }
+  ViewVec World(ViewVec v) const { return ViewTurnAbout(2, aboutZ, ViewTurnAbout(1, aboutY, ViewTurnAbout(0, aboutX, v))); }
   double PixelSize() const { return std::max(0.3 / height, 0.4 / width); }
 };
 
 // The program turns degrees into radians with a rounded factor: a few parts in 1e9 at the far ends of the edge lines.
-void ExpectVec(const Point3D& actual, Vec expected, const char* what) {
+void ExpectViewVec(const Point3D& actual, ViewVec expected, const char* what) {
   EXPECT_NEAR(actual.x, expected.x, 1e-8 * (1 + std::fabs(expected.x))) << what;
   EXPECT_NEAR(actual.y, expected.y, 1e-8 * (1 + std::fabs(expected.y))) << what;
   EXPECT_NEAR(actual.z, expected.z, 1e-8 * (1 + std::fabs(expected.z))) << what;
@@ -55,10 +55,10 @@ class SceneView : public ::testing::Test {
 };
 
 TEST_F(SceneView, TheCameraAgreesWithAPinholeModel) {
-  const Pinhole cases[] = {
+  const ViewPinhole cases[] = {
       {0, 0, 0, 640, 480}, {10, 0, 30, 640, 480}, {-20, 5, 135, 800, 300}, {0, 0, 90, 300, 800}, {45, -30, 250, 641, 480},
   };
-  for (const Pinhole& c : cases) {
+  for (const ViewPinhole& c : cases) {
     Settings().m_angleAboutX = c.aboutX;
     Settings().m_angleAboutY = c.aboutY;
     Settings().m_angleAboutZ = c.aboutZ;
@@ -73,18 +73,18 @@ TEST_F(SceneView, TheCameraAgreesWithAPinholeModel) {
     EXPECT_EQ(scene.m_eye.y, -7);
     EXPECT_EQ(scene.m_eye.z, 1.6);
     EXPECT_NEAR(scene.m_pixelSize, c.PixelSize(), 1e-12);
-    const Vec right = c.World({1, 0, 0}), ahead = c.World({0, 1, 0}), up = c.World({0, 0, 1});
-    ExpectVec(scene.m_viewDirection, ahead, "view direction");
-    ExpectVec(scene.m_verticalCentre.direction, up, "up");
-    ExpectVec(scene.m_horizontalCentre.direction, right, "right");
-    ExpectVec(scene.m_topEdge.direction, right, "top edge");
-    ExpectVec(scene.m_leftEdge.direction, up, "left edge");
+    const ViewVec right = c.World({1, 0, 0}), ahead = c.World({0, 1, 0}), up = c.World({0, 0, 1});
+    ExpectViewVec(scene.m_viewDirection, ahead, "view direction");
+    ExpectViewVec(scene.m_verticalCentre.direction, up, "up");
+    ExpectViewVec(scene.m_horizontalCentre.direction, right, "right");
+    ExpectViewVec(scene.m_topEdge.direction, right, "top edge");
+    ExpectViewVec(scene.m_leftEdge.direction, up, "left edge");
     const double halfW = c.width * c.PixelSize() / 2, halfH = c.height * c.PixelSize() / 2;
     // The edges pass through the picture's top and left borders on the view plane.
-    const Vec top = c.World({-1000, 0.4, halfH});
-    ExpectVec(scene.m_topEdge.origin, top, "top edge origin");
-    const Vec left = c.World({-halfW, 0.4, -1000});
-    ExpectVec(scene.m_leftEdge.origin, left, "left edge origin");
+    const ViewVec top = c.World({-1000, 0.4, halfH});
+    ExpectViewVec(scene.m_topEdge.origin, top, "top edge origin");
+    const ViewVec left = c.World({-halfW, 0.4, -1000});
+    ExpectViewVec(scene.m_leftEdge.origin, left, "left edge origin");
     // The view plane is 0.4 m ahead of the eye, facing along the view direction either way.
     const double facing = scene.m_viewPlane.a * ahead.x + scene.m_viewPlane.b * ahead.y + scene.m_viewPlane.c * ahead.z;
     EXPECT_NEAR(std::fabs(facing), 1, 1e-9);

@@ -33,7 +33,7 @@ using orv::testing::ExpectMessageBox;
 using orv::testing::PumpUntilIdle;
 using orv::testing::ScriptModalDialog;
 
-COLORREF PatternColour(int32_t x, int32_t y) { return RGB(x % 256, y % 256, (x * 7 + y * 3) % 256); }
+COLORREF SavedPictureColour(int32_t x, int32_t y) { return RGB(x % 256, y % 256, (x * 7 + y * 3) % 256); }
 
 // A command state that remembers what the update asked for.
 class CRenderFrameCmdUI : public CCmdUI {
@@ -106,7 +106,7 @@ class RenderFrame : public orv::testing::AppTest {
     HDC memory = ::CreateCompatibleDC(client.m_hDC);
     HGDIOBJ old = ::SelectObject(memory, bitmap->m_hObject);
     for (int32_t y = 0; y < height; ++y)
-      for (int32_t x = 0; x < width; ++x) ::SetPixel(memory, x, y, PatternColour(x, y));
+      for (int32_t x = 0; x < width; ++x) ::SetPixel(memory, x, y, SavedPictureColour(x, y));
     ::SelectObject(memory, old);
     ::DeleteDC(memory);
     window->SetBitmap(bitmap, width, height);
@@ -156,13 +156,13 @@ TEST_F(RenderFrame, APictureIsSavedAsA24BitBmpFileBottomRowFirst) {
   int wrong = 0;
   for (int32_t y = 0; y < 480; ++y)
     for (int32_t x = 0; x < 641; ++x)
-      if (d.pixels[static_cast<size_t>(y) * 641 + x] != PixelFromColor(PatternColour(x, y))) ++wrong;
+      if (d.pixels[static_cast<size_t>(y) * 641 + x] != PixelFromColor(SavedPictureColour(x, y))) ++wrong;
   EXPECT_EQ(wrong, 0);
   // The window shows what it keeps.
   window->RedrawWindow();
   PumpUntilIdle();
   for (POINT p : {POINT{0, 0}, POINT{5, 9}, POINT{640, 479}, POINT{300, 200}})
-    EXPECT_EQ(orv::testing::ClientPixelAt(window->m_hWnd, p) & 0xFFFFFFu, PixelFromColor(PatternColour(p.x, p.y)))
+    EXPECT_EQ(orv::testing::ClientPixelAt(window->m_hWnd, p) & 0xFFFFFFu, PixelFromColor(SavedPictureColour(p.x, p.y)))
         << p.x << "," << p.y;
 }
 
