@@ -1,7 +1,8 @@
 // Speed of the beam elevations on a 20-storey building of 6 × 6 bays with beams along every axis: the measuring run
 // of the rebar take-off over every storey and the support details of every storey laid out on sheets, each beside
-// one regeneration of every storey's plan, the ratio being the figure to watch. The aim is under 3 s a run once the
-// bars are drawn; the figures are reported, not gated.
+// one regeneration of every storey's plan, the ratio being the figure to watch. Every beam carries the bars a design
+// would give it, so that every group is drawn and measured. The aim is under 3 s a run; the figures are reported,
+// not gated.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "foundation/ObjectSet.h"
 #include "foundation/LinkedList.h"
 #include "model/DesignSettings.h"
+#include "model/MemberRecords.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
@@ -44,6 +46,18 @@ class ElevationBuilding {
           name, sizeof name, "K%d",
           alongX ? 1 + static_cast<int32_t>(a.y / kElevationBay) : 100 + static_cast<int32_t>(a.x / kElevationBay));
       beam.SetEntityId(name);
+      // Bars of a designed 25/50 beam: every group, the bent-up bars and the stirrups.
+      const int32_t bars[][3] = {{CRebarRecord::THROUGH_DIAMETER, 12, 2},   {CRebarRecord::STRAIGHT_DIAMETER, 14, 3},
+                                 {CRebarRecord::BENT_DIAMETER, 14, 2},      {CRebarRecord::LEFT_TOP_DIAMETER, 12, 2},
+                                 {CRebarRecord::RIGHT_TOP_DIAMETER, 12, 2}, {CRebarRecord::LEFT_BOTTOM_DIAMETER, 12, 1},
+                                 {CRebarRecord::RIGHT_BOTTOM_DIAMETER, 12, 1}};
+      for (const auto& [field, diameter, count] : bars) {
+        beam.m_rebars.m_values[static_cast<size_t>(field)] = diameter;
+        beam.m_rebars.m_values[static_cast<size_t>(field) + 1] = count;
+      }
+      beam.m_rebars.m_values[CRebarRecord::STIRRUP_DIAMETER] = 8;
+      beam.m_rebars.m_values[CRebarRecord::STIRRUP_SPACING] = 10;
+      beam.m_bentUpAngle = 45;
     };
     BuildRegularFrame(m_project, kElevationStoreys, kElevationBays, kElevationBay, kElevationHeight, hooks);
   }
@@ -76,6 +90,7 @@ void BM_BeamDetailRebars(benchmark::State& state) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     run += seconds;
+    state.counters["items"] = items->GetCount();
     while (void* item = items->RemoveHead()) std::free(item);
     items->Free();
     regeneration += building.RegenerateEveryStorey();

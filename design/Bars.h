@@ -83,6 +83,8 @@ struct CBeamShearReport {
   double m_gravityShears[2] = {};   // Vdy at both ends
   double m_capacityShears[2] = {};  // Ve at both ends
   double m_resistingShear = 0;      // Vr, the shear the capacity design asks
+  int32_t m_combination = 0;        // the combination the design shear of the load cases came from (1 to 41)
+  int32_t m_end = 0;                // the end (0 or 1) that governs the shear
 };
 // The shear design and stirrups; with a report record, the record is filled instead of the beam.
 void CalcBeamCapacityShear(CBeam& beam, CBeamShearReport* report = nullptr);

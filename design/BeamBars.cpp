@@ -301,7 +301,11 @@ void CalcBeamCapacityShear(CBeam& beam, CBeamShearReport* report) {
     for (int32_t e = 0; e < 2; ++e)
       if (values.m_capacityShears[e] - values.m_gravityShears[e] > vd / 2) concrete = false;
     values.m_resistingShear = vd;
+    // The capacity shear of the larger end governs.
+    end = values.m_capacityShears[1] > values.m_capacityShears[0] ? 1 : 0;
   }
+  values.m_combination = combination;
+  values.m_end = end;
 
   const double bw = beam.m_thickness * 100, d = beam.m_height * 100 - family.m_cover;
   const double fctd = GetBeamFctd(), fcd = GetBeamFcd(), fywd = GetBeamStirrupFyd() * 0.001;

@@ -1,6 +1,7 @@
 // The structural-menu items the reinforced-concrete design performs.
 #include "design/DesignStructuralActions.h"
 
+#include "design/BeamRebarSheet.h"
 #include "design/ColumnRebarSheet.h"
 #include "design/DesignParamsDlgs.h"
 #include "resources/design.h"
@@ -8,7 +9,8 @@
 
 namespace {
 constexpr UINT kDesignStructuralItems[] = {ID_STRUCT_COLUMN_PARAMETERS, ID_STRUCT_BEAM_PARAMETERS,
-                                           ID_STRUCT_JOIST_PARAMETERS, ID_STRUCT_COLUMN_DESIGN};
+                                           ID_STRUCT_JOIST_PARAMETERS, ID_STRUCT_COLUMN_DESIGN,
+                                           ID_STRUCT_BEAM_DESIGN};
 }  // namespace
 
 std::span<const UINT> CDesignStructuralActions::Items() { return kDesignStructuralItems; }
@@ -32,6 +34,11 @@ void CDesignStructuralActions::Run(const StructuralCall& call) {
     }
     case ID_STRUCT_COLUMN_DESIGN: {
       CColumnRebarSheet sheet(call.window);
+      DoModalRefocus(sheet);
+      break;
+    }
+    case ID_STRUCT_BEAM_DESIGN: {
+      CBeamRebarSheet sheet(call.window);
       DoModalRefocus(sheet);
       break;
     }

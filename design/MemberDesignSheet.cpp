@@ -81,6 +81,11 @@ void CMemberDesignSheet::AddSheetButtons(UINT allStoreysId, UINT allStoreysCapti
   AddButton(IDC_SHEET_PREVIOUS, allStoreysId, allStoreysCaptionId, BS_AUTOCHECKBOX);
 }
 
+void CMemberDesignSheet::AddStepButtons() {
+  AddButton(IDOK, IDC_SHEET_NEXT, IDS_SHEET_NEXT, BS_PUSHBUTTON);
+  AddButton(IDC_SHEET_NEXT, IDC_SHEET_PREVIOUS, IDS_SHEET_PREVIOUS, BS_PUSHBUTTON);
+}
+
 BOOL CMemberDesignSheet::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == BN_CLICKED && m_listFilled) {
     const UINT id = LOWORD(wParam);
@@ -177,6 +182,7 @@ void CMemberDesignSheet::RunSettings() {
 void CMemberDesignSheet::OnCancel() {
   BeforeRestore();
   RestoreSavedValues(&m_restoreList);
+  AfterRestore();
   FreeSavedValues(&m_restoreList);
   RegeneratePlans();
 }
@@ -220,6 +226,6 @@ void CMemberDesignSheet::OnNcLButtonDblClk(UINT hitTest, CPoint point) {
   if (m_collapsed) {
     Expand();
   } else if (m_listFilled) {
-    OnCellAction();
+    OnCaptionDoubleClick();
   }
 }

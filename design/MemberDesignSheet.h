@@ -59,6 +59,8 @@ class CMemberDesignSheet : public CBaseSheet {
 
   // Writes the restore list back and regenerates the plan.
   void OnCancel();
+  // A double-click on the caption of the open sheet: the family's action (the default: the current cell's).
+  virtual void OnCaptionDoubleClick() { OnCellAction(); }
   // Rolls the sheet up to its caption with the member's plan zoomed to it; Expand gives it its size back.
   void Collapse(CDrawObject* member);
   void Expand();
@@ -82,8 +84,12 @@ class CMemberDesignSheet : public CBaseSheet {
   const char* GetOpenCaption() const { return m_openCaption; }
   // Regenerates the plans the sheet's members stand on: the own one, or every storey's with all storeys listed.
   void RegeneratePlans();
+  // Adds only "<<" and ">>", read from left to right, for the sheets without a design of their own.
+  void AddStepButtons();
   // Puts back what the saved values need before they are written back (the default: nothing).
   virtual void BeforeRestore() {}
+  // Stores what the written-back values stand for (the default: nothing; they are the members' own fields).
+  virtual void AfterRestore() {}
 
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   afx_msg void OnNcLButtonDblClk(UINT hitTest, CPoint point);

@@ -4,6 +4,7 @@
 #include "analysis/AnalysisLayerServices.h"
 #include "drawings/BeamElevationActions.h"
 #include "drawings/ColumnElevation.h"
+#include "drawings/ColumnPlanDrawing.h"
 #include "drawings/RebarShape.h"
 #include "resources/drawings.h"
 #include "shell/StructCommand.h"
@@ -15,9 +16,11 @@ void InstallDrawingsLayerServices() {
   RegisterDrawingsClasses(true);
   RegisterStructuralAction(ID_STRUCT_COLUMN_ELEVATIONS, &ColumnElevationAction());
   RegisterBeamElevationActions(true);
+  RegisterColumnApplicationPlanAction(true);
 }
 
 void RemoveDrawingsLayerServices() {
+  RegisterColumnApplicationPlanAction(false);
   RegisterBeamElevationActions(false);
   UnregisterStructuralAction(ID_STRUCT_COLUMN_ELEVATIONS);
   RegisterDrawingsClasses(false);

@@ -243,7 +243,7 @@ void CDetailDrawingSettings::Exchange(CSettingsTransfer& io) {
   io.Double(144, m_borderRight);
   io.Int(152, m_borderTextColor);   // sheet border texts
   io.Int(156, m_borderFrameColor);  // sheet border frame
-  io.Double(160, m_double160);
+  io.Double(160, m_axisChainDistance);    // axis chains of plans from the contour
   io.Double(168, m_textEnlargement);      // text enlargement factor
   io.Byte(176, m_panelVerticalSection);   // vertical section in panel elevations
   io.Byte(177, m_columnMajorAxisOnly);    // only the major axis in column elevations

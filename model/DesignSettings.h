@@ -237,7 +237,7 @@ struct CDetailDrawingSettings {
   double m_borderRight = 1.0;
   int32_t m_borderTextColor = 1;
   int32_t m_borderFrameColor = 500;
-  double m_double160 = 1.0;
+  double m_axisChainDistance = 1.0;  // of the axis chains from the contour of a generated plan
   double m_textEnlargement = 1.0;
   BYTE m_panelVerticalSection = 1;
   BYTE m_columnMajorAxisOnly = 1;

@@ -326,6 +326,11 @@ struct CDimensionSettings {
   BYTE m_unitCm = 0;
 };
 
+// The rows of CDimensionSettings::m_rowEnabled that switch the detail chain (through every point) and the total chain
+// (end to end, further out).
+inline constexpr int DIMENSION_DETAIL_ROW = 0;
+inline constexpr int DIMENSION_TOTAL_ROW = 3;
+
 struct CSectionElevSettings {
   static constexpr int32_t SIZE = 176;
   void Exchange(CSettingsTransfer& io);

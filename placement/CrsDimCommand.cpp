@@ -37,9 +37,6 @@ constexpr double kCrossSize = 0.2;
 // Texts whose axis points this way would read upside down: they turn half a turn.
 constexpr double kUprightLow = 90.0000091;
 constexpr double kUprightHigh = 270.0000271;
-// The settings index of the detail and total rows.
-constexpr int kDetailRow = 0;
-constexpr int kTotalRow = 3;
 constexpr int32_t kAlignCentre = 6;
 constexpr int32_t kAlignBaseline = 24;
 
@@ -213,8 +210,8 @@ void CCrsDimCommand::Build() {
   });
   m_window->EndDraw();
   const CDimensionSettings& s = g_objectSettings->m_dimension;
-  const bool detail = s.m_rowEnabled[kDetailRow] != 0;
-  const bool total = s.m_rowEnabled[kTotalRow] != 0;
+  const bool detail = s.m_rowEnabled[DIMENSION_DETAIL_ROW] != 0;
+  const bool total = s.m_rowEnabled[DIMENSION_TOTAL_ROW] != 0;
   if (points.size() < 2 || (!detail && !total)) return;
 
   SortPointsAlongAxis(points.data(), static_cast<int32_t>(points.size()));

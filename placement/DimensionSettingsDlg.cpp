@@ -15,9 +15,6 @@ constexpr int kEdits[6] = {IDC_DIM_TEXT_HEIGHT,     IDC_DIM_ROW_SPACING,    IDC_
 // The record keeps lengths in metres; the dialog shows the sizes in millimetres.
 constexpr double kMillimetres = 1000.0;
 constexpr double kMetres = 0.001;
-// The settings index of the detail and total rows.
-constexpr int kDimensionSettingsDlgDetailRow = 0;
-constexpr int kDimensionSettingsDlgTotalRow = 3;
 
 // The plan's menu item "Plan Ölçülendirme Ayarları".
 constexpr UINT kPlanDimensionSettingsItem = 11870;
@@ -52,8 +49,8 @@ void CDimensionSettingsDlg::DoDataExchange(CDataExchange* exchange) {
 
 BOOL CDimensionSettingsDlg::OnInitDialog() {
   if (g_objectSettings) {
-    m_total = g_objectSettings->m_dimension.m_rowEnabled[kDimensionSettingsDlgTotalRow];
-    m_detail = g_objectSettings->m_dimension.m_rowEnabled[kDimensionSettingsDlgDetailRow];
+    m_total = g_objectSettings->m_dimension.m_rowEnabled[DIMENSION_TOTAL_ROW];
+    m_detail = g_objectSettings->m_dimension.m_rowEnabled[DIMENSION_DETAIL_ROW];
   }
   CBaseDialog::OnInitDialog();
   m_textColor.Attach(this, IDC_DIM_TEXT_COLOR);
@@ -94,8 +91,8 @@ void CDimensionSettingsDlg::OnOK() {
     s.m_rowSpacing = Number(this, IDC_DIM_ROW_SPACING);
     s.m_textOffset = Number(this, IDC_DIM_TEXT_OFFSET) * kMetres;
     s.m_font = m_font.m_font;
-    s.m_rowEnabled[kDimensionSettingsDlgTotalRow] = m_total;
-    s.m_rowEnabled[kDimensionSettingsDlgDetailRow] = m_detail;
+    s.m_rowEnabled[DIMENSION_TOTAL_ROW] = m_total;
+    s.m_rowEnabled[DIMENSION_DETAIL_ROW] = m_detail;
   }
   CBaseDialog::OnOK();
 }

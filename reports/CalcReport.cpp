@@ -36,6 +36,18 @@ constexpr std::array<SectionWriter, CALC_REPORT_SECTION_COUNT> kSectionWriters{
     [](CCalcReport& report) { report.WriteFrameElements(); },
     [](CCalcReport& report) { report.WriteEndForces(); },
     [](CCalcReport& report) { report.WriteJointDisplacements(); },
+    [](CCalcReport& report) { report.WriteBeamLoads(); },
+    [](CCalcReport& report) { report.WriteBeamRebars(); },
+    nullptr,
+    nullptr,
+    nullptr,
+    [](CCalcReport& report) { report.WriteSlabs(); },
+    nullptr,
+    nullptr,
+    [](CCalcReport& report) { report.WriteJoistLoads(); },
+    [](CCalcReport& report) { report.WriteJoistRebars(30); },
+    [](CCalcReport& report) { report.WriteJoistRebars(40); },
+    [](CCalcReport& report) { report.WriteRafts(); },
 };
 
 // The layout numbers of every cell of the calculation report.

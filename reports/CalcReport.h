@@ -67,6 +67,16 @@ class CCalcReport {
   void WriteEndForces();
   void WriteJointDisplacements();
 
+  // The member sections: the storeys the report takes, in project order, and in each the members it takes, by name.
+  // A section writes its titles with its first row, so that one without rows leaves no trace.
+  void WriteSlabs();
+  void WriteRafts();
+  void WriteBeamLoads();
+  void WriteBeamRebars();
+  // The typical beams of ribbed and waffle slabs: their loads, and their bars (system 30 ribbed, 40 waffle).
+  void WriteJoistLoads();
+  void WriteJoistRebars(int32_t system);
+
   // The "Hesap Ön Bilgileri" blocks in front of the member sections: the design method, the strengths of the member
   // family's materials and its design settings.
   void WriteFoundationPreInfo();
@@ -93,6 +103,8 @@ class CCalcReport {
   // The report's own frame model of the current project, built, or built and solved (solved tells whether a
   // solution was had), with the progress window saying so.
   std::unique_ptr<CFrameModel> BuildReportFrame(bool solve, bool* solved);
+  // The strip table of the floor slabs, or of the raft slabs.
+  void WriteSlabTable(bool rafts);
 
   std::unique_ptr<CReportStream> m_stream;
   std::unique_ptr<CProgressHolder> m_progress;

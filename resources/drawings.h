@@ -17,7 +17,14 @@
 #define IDS_BEAM_SUPPORT_DETAILS_TITLE 57826
 #define IDS_ALL_STOREYS_PREFIX 57827  // the prefix of the sheets of drawings that cover every storey
 
+// The plans generated from a storey: the window title, and the titles their material notes give
+#define IDS_COLUMN_APPLICATION_PLAN_WINDOW 23370  // "%s Kolon Aplikasyon Planı": the storey's name
+#define IDS_COLUMN_PLAN_NOTE_TITLE 23490          // "KOLON APLİKASYON PLANI"
+#define IDS_FOUNDATION_PLAN_NOTE_TITLE 23500      // "TEMEL APLİKASYON PLANI"
+#define IDS_FORMWORK_PLAN_NOTE_TITLE 23510        // "KALIP PLANI"
+
 // The detail-drawing items of the structural menus
+#define ID_STRUCT_COLUMN_APPLICATION_PLAN 11880  // "K&olon Aplikasyon Planı"
 #define ID_STRUCT_BEAM_ELEVATIONS 11890       // "K&iriş Açılımları"
 #define ID_STRUCT_COLUMN_ELEVATIONS 11900     // "Ko&lon Düşey Açılımları"
 #define ID_STRUCT_TIE_BEAM_ELEVATIONS 11930   // "Ba&ğ Kirişi Açılımları"

@@ -20,6 +20,10 @@
 #define ID_REPORT_FRAME_ELEMENTS 12070        // "Yapı &Uzay Çerçeve Elemanları"
 #define ID_REPORT_END_FORCES 12080            // "U&ç Kuvvetleri"
 #define ID_REPORT_JOINT_DISPLACEMENTS 12090   // "Dü&ğüm Noktası Deplasmanları"
+#define ID_REPORT_SLABS 12100                 // "&Döşeme Betonarme"
+#define ID_REPORT_BEAM_LOADS 12130            // "&Kiriş Yükleri"
+#define ID_REPORT_BEAM_BARS 12140             // "K&iriş Donatıları"
+#define ID_REPORT_RAFTS 12170                 // "&Radye"
 
 // "Statik Rapor Ayarları"
 #define IDD_STATIC_REPORT 13550
@@ -116,3 +120,42 @@
 #define IDS_RPT_SPECTRUM_TITLE 33860               // "Spektrum Katsayısı(Spektrum Eğrisi)"
 #define IDS_RPT_SPECTRUM_NOTE 33870
 #define IDS_RPT_TOTAL 34130                        // "TOPLAM"
+
+// The slab and beam sections
+#define IDS_RPT_EXTRA 144                          // "Ekstra"
+#define IDS_RPT_BEAMS_TITLE 31515                  // "KİRİŞLER"
+#define IDS_RPT_BEAM_LOAD_COLUMNS 31530            // "Kiriş" ... "Eşdeğer q"
+#define IDS_RPT_BEAM_LOAD_COLUMNS_LAST 31544
+#define IDS_RPT_BEAM_BARS_TITLE 31560              // "Kirişlerin Donatıları"
+#define IDS_RPT_BEAM_BAR_COLUMNS 31580             // "Kiriş" ... "Alt ilave"
+#define IDS_RPT_BEAM_BAR_COLUMNS_LAST 31597
+#define IDS_RPT_LEFT 31605                         // "SOL"
+#define IDS_RPT_RIGHT 31610                        // "SAĞ"
+#define IDS_RPT_SLABS_TITLE 31670                  // "DÖŞEMELER"
+#define IDS_RPT_SLABS_SUBTITLE 31680
+#define IDS_RPT_SLAB_COLUMNS 31690                 // "Aks", "Kat", "L" ... "DntSağ"
+#define IDS_RPT_SLAB_COLUMNS_LAST 31704
+#define IDS_RPT_SLAB_AXIS 31710                    // "Aks", after a strip's number
+#define IDS_RPT_RAFTS_TITLE 32650                  // "RADYE DÖŞEMELERİ"
+#define IDS_RPT_RAFTS_SUBTITLE 32660
+#define IDS_RPT_RAFT_COLUMNS 32670                 // "Aks", "Kat", " L " ... "DntSağ"
+#define IDS_RPT_RAFT_COLUMNS_LAST 32684
+#define IDS_RPT_BEAM_DESIGN_TITLE 33980            // "Kirişlerin Betonarme Hesap Sonuçları"
+#define IDS_RPT_BEAM_DESIGN_COLUMNS 33990          // "Kiriş" ... "Moment0"
+#define IDS_RPT_BEAM_DESIGN_COLUMNS_LAST 34002
+#define IDS_RPT_SELF_WEIGHT 34110                  // "Zati"
+#define IDS_RPT_WALL 34120                         // "Duvar"
+
+// The joist sections
+#define IDS_RPT_RIB_BARS_TITLE 32590               // "Nervür Kirişlerinin Donatıları"
+#define IDS_RPT_WAFFLE_BARS_TITLE 32595            // "Kaset Kirişlerinin Donatıları"
+#define IDS_RPT_JOIST_BAR_COLUMNS 32610            // "Kiriş" ... "Alt ilave"
+#define IDS_RPT_JOIST_BAR_COLUMNS_LAST 32627
+#define IDS_RPT_JOIST_LEFT 32630                   // "SOL"
+#define IDS_RPT_JOIST_RIGHT 32640                  // "SAĞ"
+#define IDS_RPT_JOIST_LOAD_COLUMNS 34160           // "Tipik Kiriş" ... "Eşdeğer q"
+#define IDS_RPT_JOIST_LOAD_COLUMNS_LAST 34174
+#define IDS_RPT_JOIST_LOADS_TITLE 57828            // "Nervür-Kaset Kirişi Yük Analizi"
+#define IDS_RPT_JOISTS_TITLE 57829                 // "NERVÜR-KASET"
+#define IDS_RPT_JOIST_SELF_WEIGHT 57830            // "Zati"
+#define IDS_RPT_JOIST_TOTAL 57831                  // "TOPLAM"

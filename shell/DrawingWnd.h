@@ -148,6 +148,7 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   void ComputeExtents();
   void ComputeLimits() override;
   const std::vector<Point2D>& GetAxisBorder() const { return m_axisBorder; }
+  const std::vector<Point2D>& GetContour() const { return m_contour; }
   void CentreScrollBars();
   // Moves the view by whole scroll units and redraws through the back buffer.
   void Pan(double dx, double dy);

@@ -370,7 +370,8 @@ TEST_F(BeamBars, SupportDetailsShowOnlyTheFiveTopAndBottomShapesWithoutSegmentTe
 }
 
 // A measuring run over two spans and a cantilever of 1.5 beyond the last column: K1 from 0 to 5 and 5 to 10 between
-// columns, K2 from 10 to 11.7 free at its end. Every span's "Montaj" 2Ø12; with anchorage L/4.
+// columns, K2 from 10 to 11.7 free at its end. Every span's "Montaj" 2Ø12; with anchorage L/4. The run shows no
+// window and leaves nothing behind.
 TEST_F(BeamBars, TheMeasuringRunListsTheBarsOfALineWithACantilever) {
   for (double x : {0.0, 5.0, 10.0}) Column({x, 0});
   CBeam* first = Beam({0, 0}, {5, 0}, "K1");
@@ -381,8 +382,13 @@ TEST_F(BeamBars, TheMeasuringRunListsTheBarsOfALineWithACantilever) {
   Bars(cantilever, CRebarRecord::LEFT_TOP_DIAMETER, 14, 3);
   Plan()->RegenerateAll();
   ASSERT_TRUE(IsRightCantilever(cantilever));
+  const int32_t freeWindows = project_->GetFreeWindowCount(), children = frame_->childWindows.GetCount();
+  const int32_t objects = Plan()->GetObjectTable()->GetCount();
   CLinkedList* items = CollectBeamDetailRebars(KIND_BEAM);
   ASSERT_NE(items, nullptr);
+  EXPECT_EQ(project_->GetFreeWindowCount(), freeWindows);
+  EXPECT_EQ(frame_->childWindows.GetCount(), children);
+  EXPECT_EQ(Plan()->GetObjectTable()->GetCount(), objects);
   std::vector<RebarQuantityItem> found;
   while (auto* item = static_cast<RebarQuantityItem*>(items->RemoveHead())) {
     found.push_back(*item);

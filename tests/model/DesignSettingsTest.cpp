@@ -170,6 +170,27 @@ TEST_F(DesignSettings, FileRoundTripIsByteIdentical) {
   EXPECT_EQ(stored, -2);
 }
 
+TEST_F(DesignSettings, TheAxisChainDistanceOfPlansLiesAtOffset160OfTheDetailDrawingRecord) {
+  // A file of the record as it has always been stored, the distance 2.75 at 1696 + 160.
+  Bytes file = {0};  // the empty header's NUL
+  Bytes image = WriteSettingsImage(CDesignSettings());
+  const double stored = 2.75;
+  std::memcpy(&image[1696 + 160], &stored, sizeof stored);
+  file.insert(file.end(), image.begin(), image.end());
+  orv::testing::WriteFileBytes(Path("earlier.set"), file);
+  CDesignSettings settings;
+  {
+    CBinaryFile stream(Path("earlier.set").c_str(), ORV_FILE_READ, "", false);
+    ASSERT_TRUE(settings.Load(stream));
+  }
+  EXPECT_DOUBLE_EQ(settings.m_detailDrawing.m_axisChainDistance, 2.75);
+  settings.m_detailDrawing.m_axisChainDistance = 0.5;
+  const Bytes written = SaveToFile("later.set", settings);
+  double read = 0;
+  std::memcpy(&read, &written[1 + 1696 + 160], sizeof read);
+  EXPECT_DOUBLE_EQ(read, 0.5);
+}
+
 TEST_F(DesignSettings, ATruncatedFileIsRefusedAtEveryCutAndLeavesTheRecordAsItWas) {
   const Bytes whole = SaveToFile("whole.set", ChangedSettings());
   CDesignSettings settings;

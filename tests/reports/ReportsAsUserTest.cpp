@@ -3,20 +3,27 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
 #include "foundation/ObjectSetWalk.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
+#include "reports/ReportStream.h"
 #include "reports/ReportsLayerServices.h"
 #include "reports/SectionComputations.h"
 #include "resources/reports.h"
 #include "structure/LoadCases.h"
+#include "structure/MemberChains.h"
+#include "structure/MemberNames.h"
+#include "structure/Slab.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
 #include "tests/platform/framework/Tools.h"
 
@@ -51,6 +58,10 @@ class ReportsAsUser : public orv::testing::DesignedBuildingTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (access(pdf.c_str(), F_OK) != 0) return "";
     return Utf8ToCp1254(RunTool({"pdftotext", pdf, "-"}).value_or(""));
+  }
+  std::string ReadCommandFile() const {
+    std::ifstream in(ProgramPath(REPORT_COMMAND_FILE), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
   }
   static std::string Fixed(double value) {
     char text[64];
@@ -104,6 +115,56 @@ TEST_F(ReportsAsUser, TheBuildingsSectionsReachTheViewerFromTheMenu) {
   EXPECT_NE(std::string::npos, forces.find("ELEMANLARIN UÇ KUVVETLERİ")) << forces;
   EXPECT_NE(std::string::npos, forces.find("Yükleme 5 G DÜŞEY")) << forces;
   EXPECT_NE(std::string::npos, forces.find(Fixed(beam->GetResultValue(4, LOAD_CASE_G)))) << forces;
+  for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
+}
+
+TEST_F(ReportsAsUser, TheBarsOfTheSelectedBeamAndEverySlabStripReachTheViewer) {
+  if (FindProgram("pdftotext").empty()) return MissingTool("poppler's pdftotext is not installed");
+  ASSERT_TRUE(DesignBuilding());
+  SetProgramCommand("notepad", "true");
+  g_designSettings->m_project.m_checkBeforeReport = 0;
+  // One beam selected: the first span of K1 in the top storey.
+  std::vector<std::string> beams, slabs;
+  int32_t strips = 0;
+  CBeam* selected = nullptr;
+  for (int32_t i = 0; i < project_->GetStoryCount(); ++i)
+    ForEach<CDrawObject>(LoadsTest::Storey(i)->GetWindow()->GetObjectTable(), [&](CDrawObject* object) {
+      std::string name;
+      GetMemberDisplayName(object, name);
+      auto* beam = dynamic_cast<CBeam*>(object);
+      if (beam && object->GetKind() == KIND_BEAM && beam->m_subtype == BEAM_SUBTYPE_BEAM &&
+          GetFirstSpan(beam) == beam) {
+        beams.push_back(name);
+        if (!selected && i == 0 && std::strcmp(object->m_entityId, "K1") == 0) selected = beam;
+      }
+      auto* slab = dynamic_cast<CSlab*>(object);
+      if (slab && slab->m_type == SLAB_TYPE_FLOOR && !slab->m_strips.empty()) {
+        slabs.push_back(name);
+        strips += static_cast<int32_t>(slab->m_strips.size());
+      }
+    });
+  ASSERT_NE(nullptr, selected);
+  selected->SetStatusFlags(OBJECT_SELECTED, true);
+  std::string selectedName;
+  GetMemberDisplayName(selected, selectedName);
+  const std::string bars = ReportText(ID_REPORT_BEAM_BARS, "kiris");
+  EXPECT_NE(std::string::npos, bars.find("Kirişlerin Donatıları")) << bars;
+  EXPECT_NE(std::string::npos, bars.find(selectedName)) << bars;
+  EXPECT_NE(std::string::npos, bars.find("\xD8")) << bars;
+  for (const std::string& name : beams) {
+    if (name == selectedName) continue;
+    EXPECT_EQ(std::string::npos, bars.find(name + " ")) << name << "\n" << bars;
+  }
+
+  // Nothing selected: every strip of every floor slab.
+  selected->SetStatusFlags(OBJECT_SELECTED, false);
+  const std::string text = ReportText(ID_REPORT_SLABS, "doseme");
+  EXPECT_NE(std::string::npos, text.find("DÖŞEMELER")) << text << ReadCommandFile();
+  for (const std::string& name : slabs) EXPECT_NE(std::string::npos, text.find(name)) << name << "\n" << text;
+  int32_t rows = 0;
+  for (size_t at = text.find("Aks"); at != std::string::npos; at = text.find("Aks", at + 1))
+    if (at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1]))) ++rows;
+  EXPECT_EQ(strips, rows) << text;
   for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
 }
 
