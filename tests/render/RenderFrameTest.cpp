@@ -177,7 +177,9 @@ TEST_F(RenderFrame, ClosingARayTraceAsksWhetherToSaveIt) {
     CRenderFrame* window = ResultWindow(0, 40, 30, "RENDER, KAMERA 1, ZEMİN");
     ASSERT_NE(window, nullptr);
     Paint(window, 40, 30);
-    const std::string name = "closed" + std::to_string(n++) + ".bmp";
+    std::string name = "closed";
+    name += std::to_string(n++);
+    name += ".bmp";
     ExpectMessageBox(c.answer, "RENDER, KAMERA 1, ZEMİN \n Kaydedilsin mi?");
     if (c.answer == IDYES) ChooseFile(WinPath(name));
     frame_->closeRefused = 0;
