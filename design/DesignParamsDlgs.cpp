@@ -1,4 +1,4 @@
-// The member design parameter dialogs: the column, beam and joist parts of the design settings, edited in place.
+// The member design parameter dialogs: the column, beam, joist and slab parts of the design settings, edited in place.
 #include "design/DesignParamsDlgs.h"
 
 #include <cmath>
@@ -259,4 +259,74 @@ void CJoistDesignParamsDlg::OnOK() {
     joist.m_doubleStirrupMinWidth = doubleStirrupMinWidth / kDesignParamsCmPerMetre;
   }
   CBaseDialog::OnOK();
+}
+
+// Slabs
+
+namespace {
+constexpr DesignParamsField kSlabParametersFields[] = {
+    {IDC_SLAB_PARAMS_COVER, "#.#"},
+    {IDC_SLAB_PARAMS_MIN_MAIN_RATIO, "#.####"},
+    {IDC_SLAB_PARAMS_MIN_OTHER_RATIO, "#.####"},
+    {IDC_SLAB_PARAMS_MIN_JOIST_RATIO, "#.####"},
+    {IDC_SLAB_PARAMS_MIN_JOIST_OTHER_RATIO, "#.####"},
+    {IDC_SLAB_PARAMS_MIN_BAR_SPACING, "##"},
+    {IDC_SLAB_PARAMS_MAX_BAR_SPACING, "##"},
+    {IDC_SLAB_PARAMS_MAX_SPACING_BY_DEPTH, "#.#"},
+};
+}  // namespace
+
+CSlabParametersDlg::CSlabParametersDlg(CWnd* parent) : CBaseDialog(parent, IDD_SLAB_DESIGN_PARAMS) {}
+
+BOOL CSlabParametersDlg::OnInitDialog() {
+  CBaseDialog::OnInitDialog();
+  SubclassDesignParamsFields(this, m_fields, kSlabParametersFields);
+  if (!g_designSettings) return TRUE;
+  const CSlabDesignSettings& slab = g_designSettings->m_slab;
+  m_fields[0].SetFormatted(slab.m_cover);
+  m_fields[1].SetFormatted(slab.m_minMainRatio);
+  m_fields[2].SetFormatted(slab.m_minSecondaryRatio);
+  m_fields[3].SetFormatted(slab.m_minJoistRatio);
+  m_fields[4].SetFormatted(slab.m_minJoistOtherRatio);
+  m_fields[5].SetFormatted(slab.m_minBarSpacing);
+  m_fields[6].SetFormatted(slab.m_maxBarSpacing);
+  m_fields[7].SetFormatted(slab.m_maxSpacingByDepth);
+  return TRUE;
+}
+
+void CSlabParametersDlg::OnOK() {
+  const double cover = DesignParamsValue(this, IDC_SLAB_PARAMS_COVER);
+  const double mainRatio = DesignParamsValue(this, IDC_SLAB_PARAMS_MIN_MAIN_RATIO);
+  const double otherRatio = DesignParamsValue(this, IDC_SLAB_PARAMS_MIN_OTHER_RATIO);
+  const double joistRatio = DesignParamsValue(this, IDC_SLAB_PARAMS_MIN_JOIST_RATIO);
+  const double joistOtherRatio = DesignParamsValue(this, IDC_SLAB_PARAMS_MIN_JOIST_OTHER_RATIO);
+  // The spacings are whole centimetres, read as integers.
+  const int minSpacing = GetDlgItemIntOr(this, IDC_SLAB_PARAMS_MIN_BAR_SPACING, 0);
+  const int maxSpacing = GetDlgItemIntOr(this, IDC_SLAB_PARAMS_MAX_BAR_SPACING, 0);
+  const double byDepth = DesignParamsValue(this, IDC_SLAB_PARAMS_MAX_SPACING_BY_DEPTH);
+  // The slab design lays bars at these spacings and divides by the greatest: none may be negative, and the greatest
+  // not zero.
+  const ParamValueField checked[] = {
+      {IDC_SLAB_PARAMS_COVER, cover, ParamValueRule::NotNegative},
+      {IDC_SLAB_PARAMS_MIN_MAIN_RATIO, mainRatio, ParamValueRule::NotNegative},
+      {IDC_SLAB_PARAMS_MIN_OTHER_RATIO, otherRatio, ParamValueRule::NotNegative},
+      {IDC_SLAB_PARAMS_MIN_JOIST_RATIO, joistRatio, ParamValueRule::NotNegative},
+      {IDC_SLAB_PARAMS_MIN_JOIST_OTHER_RATIO, joistOtherRatio, ParamValueRule::NotNegative},
+      {IDC_SLAB_PARAMS_MIN_BAR_SPACING, static_cast<double>(minSpacing), ParamValueRule::NotNegative},
+      {IDC_SLAB_PARAMS_MAX_BAR_SPACING, static_cast<double>(maxSpacing), ParamValueRule::Positive},
+      {IDC_SLAB_PARAMS_MAX_SPACING_BY_DEPTH, byDepth, ParamValueRule::NotNegative},
+  };
+  if (!CheckParamValues(this, checked)) return;
+  if (g_designSettings) {
+    CSlabDesignSettings& slab = g_designSettings->m_slab;
+    slab.m_cover = cover;
+    slab.m_minMainRatio = mainRatio;
+    slab.m_minSecondaryRatio = otherRatio;
+    slab.m_minJoistRatio = joistRatio;
+    slab.m_minJoistOtherRatio = joistOtherRatio;
+    slab.m_minBarSpacing = minSpacing;
+    slab.m_maxBarSpacing = maxSpacing;
+    slab.m_maxSpacingByDepth = byDepth;
+  }
+  EndDialog(IDOK);
 }

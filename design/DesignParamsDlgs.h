@@ -1,4 +1,4 @@
-// The member design parameter dialogs: the column, beam and joist parts of the design settings, edited in place.
+// The member design parameter dialogs: the column, beam, joist and slab parts of the design settings, edited in place.
 #pragma once
 
 #include "ui/BaseDialog.h"
@@ -32,6 +32,18 @@ class CBeamDesignParamsDlg : public CBaseDialog {
 class CJoistDesignParamsDlg : public CBaseDialog {
  public:
   explicit CJoistDesignParamsDlg(CWnd* parent);
+
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  CNumericEdit m_fields[8];
+};
+
+// "Döşeme Parametreleri": the floor slabs' part (rafts have their own dialog). OK stores without asking.
+class CSlabParametersDlg : public CBaseDialog {
+ public:
+  explicit CSlabParametersDlg(CWnd* parent);
 
   BOOL OnInitDialog() override;
   void OnOK() override;

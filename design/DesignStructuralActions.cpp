@@ -4,13 +4,18 @@
 #include "design/BeamRebarSheet.h"
 #include "design/ColumnRebarSheet.h"
 #include "design/DesignParamsDlgs.h"
+#include "design/JoistRebarSheet.h"
+#include "design/SlabRebarSheet.h"
 #include "resources/design.h"
+#include "structure/Slab.h"
 #include "ui/BaseDialog.h"
 
 namespace {
 constexpr UINT kDesignStructuralItems[] = {ID_STRUCT_COLUMN_PARAMETERS, ID_STRUCT_BEAM_PARAMETERS,
                                            ID_STRUCT_JOIST_PARAMETERS, ID_STRUCT_COLUMN_DESIGN,
-                                           ID_STRUCT_BEAM_DESIGN};
+                                           ID_STRUCT_BEAM_DESIGN,       ID_STRUCT_SLAB_PARAMETERS,
+                                           ID_STRUCT_SLAB_DESIGN,       ID_STRUCT_RAFT_DESIGN,
+                                           ID_STRUCT_RIBBED_DESIGN,     ID_STRUCT_WAFFLE_DESIGN};
 }  // namespace
 
 std::span<const UINT> CDesignStructuralActions::Items() { return kDesignStructuralItems; }
@@ -39,6 +44,23 @@ void CDesignStructuralActions::Run(const StructuralCall& call) {
     }
     case ID_STRUCT_BEAM_DESIGN: {
       CBeamRebarSheet sheet(call.window);
+      DoModalRefocus(sheet);
+      break;
+    }
+    case ID_STRUCT_SLAB_PARAMETERS: {
+      CSlabParametersDlg dialog(call.parent);
+      DoModalRefocus(dialog);
+      break;
+    }
+    case ID_STRUCT_SLAB_DESIGN:
+    case ID_STRUCT_RAFT_DESIGN: {
+      CSlabRebarSheet sheet(call.window, call.item->id == ID_STRUCT_RAFT_DESIGN ? SLAB_TYPE_RAFT : SLAB_TYPE_FLOOR);
+      DoModalRefocus(sheet);
+      break;
+    }
+    case ID_STRUCT_RIBBED_DESIGN:
+    case ID_STRUCT_WAFFLE_DESIGN: {
+      CJoistRebarSheet sheet(call.window, call.item->id == ID_STRUCT_WAFFLE_DESIGN ? SLAB_WAFFLE : SLAB_RIBBED);
       DoModalRefocus(sheet);
       break;
     }

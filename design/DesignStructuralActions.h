@@ -6,8 +6,8 @@
 #include "shell/StructCommand.h"
 
 // The declaration menu's "K&olon Parametreleri", "&Kiriş Parametreleri" and "&Nervür-Kaset Parametreleri": each runs
-// its parameter dialog over the main frame. The design menu's "K&olon Donatıları" and "&Kiriş Donatıları" run the
-// column and beam design sheets on the active storey plan.
+// its parameter dialog over the main frame, and so does "&Döşeme Parametreleri". The design menu's column, beam, slab,
+// raft, ribbed-slab and waffle-slab items run their design sheets on the active storey plan.
 class CDesignStructuralActions : public CStructuralAction {
  public:
   void Run(const StructuralCall& call) override;

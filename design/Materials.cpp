@@ -55,6 +55,7 @@ enum SteelField : int32_t {
   STEEL_RAFT,
   STEEL_PANEL,
   STEEL_PANEL_STIRRUP,
+  STEEL_FOOTING_FLANGE,
 };
 
 // The current project's parameters; before the application has made its settings, the defaults.
@@ -105,6 +106,8 @@ int32_t GetBeamSteelGrade() { return Parameters().m_steelClasses[STEEL_BEAM]; }
 int32_t GetBeamStirrupSteelGrade() { return Parameters().m_steelClasses[STEEL_BEAM_STIRRUP]; }
 int32_t GetStripFootingSteelGrade() { return Parameters().m_steelClasses[STEEL_STRIP_FOOTING]; }
 int32_t GetColumnStirrupSteelGrade() { return Parameters().m_steelClasses[STEEL_COLUMN_STIRRUP]; }
+int32_t GetStripFootingStirrupSteelGrade() { return Parameters().m_steelClasses[STEEL_STRIP_FOOTING_STIRRUP]; }
+int32_t GetFootingFlangeSteelGrade() { return Parameters().m_steelClasses[STEEL_FOOTING_FLANGE]; }
 
 // Columns
 double GetColumnFck() { return Concrete(CONCRETE_COLUMN).m_fck; }

@@ -36,6 +36,9 @@ int32_t GetBeamStirrupSteelGrade();
 int32_t GetStripFootingSteelGrade();
 // The grade code of the columns' stirrups, which their hook lengths depend on.
 int32_t GetColumnStirrupSteelGrade();
+// The grades of the strip foundations' stirrups and of the footings' flange bars.
+int32_t GetStripFootingStirrupSteelGrade();
+int32_t GetFootingFlangeSteelGrade();
 // Columns
 double GetColumnFck();
 double GetColumnFcd();

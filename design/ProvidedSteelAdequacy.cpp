@@ -61,7 +61,10 @@ bool ShortPanelUnderReinforced(const CBeam& panel) {
 }
 
 // Area per metre of a slab bar group of d mm every s cm.
-double GroupPerMetre(int32_t diameter, int32_t spacing) { return spacing == 0 ? 0 : BarArea(diameter) * 100 / spacing; }
+// A zone of no diameter or of no spacing (or less) has no bars.
+double GroupPerMetre(int32_t diameter, int32_t spacing) {
+  return diameter <= 0 || spacing <= 0 ? 0 : BarArea(diameter) * 100 / spacing;
+}
 
 // Bar field pairs of a slab strip: {diameter, spacing} at the start support, in the span, at the end support.
 constexpr int32_t kStartGroup = 0, kSpanGroup = 2, kEndGroup = 4;

@@ -5,6 +5,7 @@
 #include "drawings/BeamElevationActions.h"
 #include "drawings/ColumnElevation.h"
 #include "drawings/ColumnPlanDrawing.h"
+#include "drawings/FoundationElevation.h"
 #include "drawings/RebarShape.h"
 #include "resources/drawings.h"
 #include "shell/StructCommand.h"
@@ -17,9 +18,11 @@ void InstallDrawingsLayerServices() {
   RegisterStructuralAction(ID_STRUCT_COLUMN_ELEVATIONS, &ColumnElevationAction());
   RegisterBeamElevationActions(true);
   RegisterColumnApplicationPlanAction(true);
+  RegisterStructuralAction(ID_STRUCT_FOUNDATION_ELEVATIONS, &FoundationElevationAction());
 }
 
 void RemoveDrawingsLayerServices() {
+  UnregisterStructuralAction(ID_STRUCT_FOUNDATION_ELEVATIONS);
   RegisterColumnApplicationPlanAction(false);
   RegisterBeamElevationActions(false);
   UnregisterStructuralAction(ID_STRUCT_COLUMN_ELEVATIONS);

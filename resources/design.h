@@ -165,3 +165,65 @@
 #define IDC_BEAM_SHEET_SHEAR_FAILS 10500
 #define IDC_BEAM_SHEET_MAX_RATIO 10510
 #define IDC_BEAM_SHEET_ALL_STOREYS 10520
+
+// "Nervür->Kaset Betonarme" (structural menu items 12440 ribbed, 12450 waffle): its caption, pages, grids and fields
+#define ID_STRUCT_RIBBED_DESIGN 12440
+#define ID_STRUCT_WAFFLE_DESIGN 12450
+#define IDS_JOIST_SHEET 94            // "Nervür->Kaset Betonarme"
+#define IDD_JOIST_SHEET_LIST 191      // "Kirişler"
+#define IDD_JOIST_SHEET_FORCES 192    // "Kuvvetler-Donatı Alanları"
+#define IDC_JOIST_SHEET_LIST 10000
+#define IDC_JOIST_SHEET_FORCES 10010
+// Each steel position: calculated, code and provided steel one apart, then the governing line three on.
+#define IDC_JOIST_SHEET_LEFT_TOP 10190
+#define IDC_JOIST_SHEET_LEFT_BOTTOM 10200
+#define IDC_JOIST_SHEET_SPAN_TOP 10210
+#define IDC_JOIST_SHEET_SPAN_BOTTOM 10220
+#define IDC_JOIST_SHEET_RIGHT_TOP 10230
+#define IDC_JOIST_SHEET_RIGHT_BOTTOM 10240
+#define IDC_JOIST_SHEET_FCK 10250
+#define IDC_JOIST_SHEET_FCD 10260
+#define IDC_JOIST_SHEET_FCTD 10270
+#define IDC_JOIST_SHEET_FYK 10280
+#define IDC_JOIST_SHEET_FYD 10290
+
+// "Döşeme Betonarme" (structural menu items 12420 slabs, 12430 rafts): its caption, pages, grid and fields
+#define ID_STRUCT_SLAB_DESIGN 12420
+#define ID_STRUCT_RAFT_DESIGN 12430
+#define IDS_SLAB_SHEET 33901          // "Döşeme Betonarme"
+#define IDS_SLAB_SHEET_MIDDLE 27310   // "Orta"
+#define IDS_SLAB_SHAPE_TWO_WAY_SHORT 23900  // the working shapes 1 to 4
+#define IDS_SLAB_SHAPE_ONE_WAY_SHORT 23910
+#define IDS_SLAB_SHAPE_TWO_WAY_LONG 23920
+#define IDS_SLAB_SHAPE_ONE_WAY_LONG 23930
+#define IDS_SLAB_LAYOUT_BENT 24540    // the bar layouts 0 to 3
+#define IDS_SLAB_LAYOUT_BOTTOM 24550
+#define IDS_SLAB_LAYOUT_CANTILEVER 24560
+#define IDS_SLAB_LAYOUT_TOP 24570
+#define IDD_SLAB_SHEET_LIST 189       // "Döşemeler"
+#define IDD_SLAB_SHEET_DETAILS 190    // "Momentler-Donatı Alanları"
+#define IDC_SLAB_SHEET_LIST 10000
+// The moments 300 below each place's computed steel, then required and provided steel one apart.
+#define IDC_SLAB_SHEET_START_MOMENT 10100
+#define IDC_SLAB_SHEET_END_MOMENT 10200
+#define IDC_SLAB_SHEET_SPAN_MOMENT 10300
+#define IDC_SLAB_SHEET_START 10400
+#define IDC_SLAB_SHEET_END 10500
+#define IDC_SLAB_SHEET_SPAN 10600
+#define IDC_SLAB_SHEET_FCK 10710
+#define IDC_SLAB_SHEET_FCD 10720
+#define IDC_SLAB_SHEET_FCTD 10730
+#define IDC_SLAB_SHEET_FYK 10740
+#define IDC_SLAB_SHEET_FYD 10750
+
+// "Döşeme Parametreleri" (declaration menu item 12320)
+#define ID_STRUCT_SLAB_PARAMETERS 12320
+#define IDD_SLAB_DESIGN_PARAMS 12190
+#define IDC_SLAB_PARAMS_COVER 4101
+#define IDC_SLAB_PARAMS_MIN_MAIN_RATIO 4102
+#define IDC_SLAB_PARAMS_MIN_OTHER_RATIO 4103
+#define IDC_SLAB_PARAMS_MIN_JOIST_RATIO 4104
+#define IDC_SLAB_PARAMS_MIN_JOIST_OTHER_RATIO 4105
+#define IDC_SLAB_PARAMS_MIN_BAR_SPACING 4107
+#define IDC_SLAB_PARAMS_MAX_BAR_SPACING 4108
+#define IDC_SLAB_PARAMS_MAX_SPACING_BY_DEPTH 4109

@@ -28,6 +28,7 @@
 #define ID_STRUCT_BEAM_ELEVATIONS 11890       // "K&iriş Açılımları"
 #define ID_STRUCT_COLUMN_ELEVATIONS 11900     // "Ko&lon Düşey Açılımları"
 #define ID_STRUCT_TIE_BEAM_ELEVATIONS 11930   // "Ba&ğ Kirişi Açılımları"
+#define ID_STRUCT_FOUNDATION_ELEVATIONS 11980  // "S&ürekli Temel Açılımları"
 #define ID_STRUCT_BEAM_SUPPORT_DETAILS 40013  // "Kiri&ş Mesnet Detayları"
 
 // The bar kinds that name the rebar items of a measuring run in the quantity take-off
@@ -40,3 +41,4 @@
 #define IDS_BEAM_WEB_ITEM 32330             // "Gövde"
 #define IDS_BEAM_EXTRA_ITEM 32340           // "İlave"
 #define IDS_COLUMN_STIRRUP_ITEM 32510       // "Kolon Etriye"
+#define IDS_FOUNDATION_ANCHOR_ITEM 57833    // "Ankraj Donatısı"

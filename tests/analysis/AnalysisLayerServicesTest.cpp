@@ -65,7 +65,9 @@ TEST_F(AnalysisLayerServices, InstallingProvidesTheSheetsAndThePointCommandOverT
   EXPECT_TRUE(CStructCommand::IsProvided(ID_STRUCT_STOREY_PARAMETERS));
   for (UINT item : kDesignParameterItems)
     EXPECT_NE(nullptr, dynamic_cast<CDesignStructuralActions*>(FindStructuralAction(item)));
-  EXPECT_NE(nullptr, dynamic_cast<CDesignStructuralActions*>(FindStructuralAction(ID_STRUCT_BEAM_DESIGN)));
+  for (UINT item : {ID_STRUCT_BEAM_DESIGN, ID_STRUCT_SLAB_PARAMETERS, ID_STRUCT_SLAB_DESIGN, ID_STRUCT_RAFT_DESIGN,
+                    ID_STRUCT_RIBBED_DESIGN, ID_STRUCT_WAFFLE_DESIGN})
+    EXPECT_NE(nullptr, dynamic_cast<CDesignStructuralActions*>(FindStructuralAction(item))) << item;
   EXPECT_NE(nullptr, dynamic_cast<CDesignStructuralActions*>(FindStructuralAction(ID_STRUCT_COLUMN_DESIGN)))
       << "the column design sheet";
   EXPECT_TRUE(CommandBarServices().IsCommandLeftOut(kWallCommand));
@@ -81,6 +83,7 @@ TEST_F(AnalysisLayerServices, InstallingProvidesTheSheetsAndThePointCommandOverT
   for (UINT item : kDesignParameterItems) EXPECT_FALSE(CStructCommand::IsProvided(item));
   EXPECT_FALSE(CStructCommand::IsProvided(ID_STRUCT_COLUMN_DESIGN));
   EXPECT_FALSE(CStructCommand::IsProvided(ID_STRUCT_BEAM_DESIGN));
+  EXPECT_FALSE(CStructCommand::IsProvided(ID_STRUCT_SLAB_DESIGN));
   EXPECT_FALSE(CommandBarServices().IsCommandLeftOut(kWallCommand));
   EXPECT_EQ(nullptr, CreateCommand(kPointDisplacements, nullptr));
 }

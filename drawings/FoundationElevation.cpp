@@ -1,0 +1,270 @@
+#include "drawings/FoundationElevation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/Materials.h"
+#include "drafting/Block.h"
+#include "drawings/FoundationBeamBars.h"
+#include "drawings/RebarItems.h"
+#include "drawings/SheetLayout.h"
+#include "foundation/ObjectSet.h"
+#include "foundation/ObjectSetWalk.h"
+#include "model/DesignSettings.h"
+#include "model/ObjectKinds.h"
+#include "model/Project.h"
+#include "model/Story.h"
+#include "model/TextItem.h"
+#include "platform/framework.h"
+#include "resources/drawings.h"
+#include "shell/DrawingWnd.h"
+#include "shell/StructCommand.h"
+#include "structure/BuildingContour.h"
+#include "structure/Column.h"
+#include "structure/MemberChains.h"
+#include "structure/MemberNames.h"
+#include "structure/StripFoundation.h"
+
+namespace {
+
+const CDesignSettings& FoundationElevationSettings() {
+  static const CDesignSettings defaults;
+  return g_designSettings ? *g_designSettings : defaults;
+}
+
+constexpr double kFoundationElevationRadians = M_PI / 180;
+// A line that comes back to a chain it has drawn stops there, and no line runs on for ever.
+constexpr int32_t kFoundationElevationMostChains = 10000;
+
+void CopyFoundationElevationSign(char (&sign)[12], int32_t grade) {
+  std::snprintf(sign, sizeof sign, "%s", BarSign(grade));
+}
+
+}  // namespace
+
+CFoundationElevationDrawing::CFoundationElevationDrawing(CLinkedList* results)
+    : m_results(results), m_measureOnly(results != nullptr) {
+  const CDesignSettings& settings = FoundationElevationSettings();
+  const CDetailDrawingSettings& drawing = settings.m_detailDrawing;
+  m_foundationCover = settings.m_foundation.m_cover * 0.01;
+  m_columnCover = settings.m_column.m_cover * 0.01;
+  CopyFoundationElevationSign(m_longitudinalSign, GetStripFootingSteelGrade());
+  CopyFoundationElevationSign(m_stirrupSign, GetStripFootingStirrupSteelGrade());
+  CopyFoundationElevationSign(m_flangeSign, GetFootingFlangeSteelGrade());
+  m_nameColor = drawing.m_nameColor;
+  m_bodyColor = drawing.m_bodyColor;
+  m_dimensionColor = drawing.m_dimensionColor;
+  m_axisColor = drawing.m_axisColor;
+  m_axisNameColor = drawing.m_axisNameColor;
+  m_barColor = drawing.m_barColor;
+  m_textColor = drawing.m_textColor;
+  m_totalColor = drawing.m_totalLengthColor;
+  m_textHeight = drawing.m_textEnlargement * 0.1;
+  m_smallTextHeight = drawing.m_textEnlargement * 0.038;
+  m_target = std::make_unique<CMeasureOnlyWindow>();
+}
+
+// The blocks the sheets did not take go with the hidden window.
+CFoundationElevationDrawing::~CFoundationElevationDrawing() {
+  m_blocks.RemoveAll();
+  m_target.reset();
+}
+
+CDrawingWndModel* CFoundationElevationDrawing::TargetWindow() const { return m_target ? m_target->Window() : nullptr; }
+
+double CFoundationElevationDrawing::Abscissa(const Point2D& point) const {
+  const double a = m_lineAngle * kFoundationElevationRadians;
+  return (point.x - m_lineOrigin.x) * std::cos(a) + (point.y - m_lineOrigin.y) * std::sin(a) + m_lineStartX;
+}
+
+void CFoundationElevationDrawing::AddPart(int32_t kind, double length, double value, double elevation,
+                                          CStripFoundation* member, bool flag) {
+  FoundationElevationPart part;
+  part.kind = kind;
+  part.length = length;
+  part.height = value;
+  part.elevation = elevation;
+  part.member = member;
+  part.freeEnd = flag;
+  m_parts.push_back(part);
+}
+
+// Runs
+
+void CFoundationElevationDrawing::DrawStorey(CDrawingWnd* source) {
+  if (!source || !TargetWindow()) return;
+  m_source = source;
+  std::vector<CStripFoundation*> starts;
+  ForEach<CDrawObject>(source->GetObjectTable(), [&](CDrawObject* object) {
+    if (object->GetKind() != KIND_STRIP_FOUNDATION) return;
+    auto* strip = static_cast<CStripFoundation*>(object);
+    if (!GetFoundationBeyondChainEnd(0, strip)) starts.push_back(strip);
+  });
+  for (CStripFoundation* strip : starts) {
+    m_parts.clear();
+    DrawFoundationLine(strip);
+  }
+}
+
+void CFoundationElevationDrawing::MeasureAllStoreys() {
+  const CProject* project = GetOpenProject();
+  if (!project) return;
+  for (int32_t i = 0; i < project->GetStoryCount(); ++i) {
+    CDrawingWnd* window = project->GetStory(i)->GetWindow();
+    if (!window) continue;
+    window->RegenerateAll();
+    DrawStorey(window);
+    while (auto* block = static_cast<CBlock*>(m_blocks.RemoveHead())) {
+      TargetWindow()->GetObjectTable()->Remove(block->GetHandle());
+      delete block;
+    }
+    m_lineBlock = m_lineContainer = nullptr;
+  }
+}
+
+// A line
+
+void CFoundationElevationDrawing::DrawFoundationLine(CStripFoundation* first) {
+  if (!first || !IsFirstFoundationSpan(first)) return;
+  const bool selectedOnly = FoundationElevationSettings().m_detailDrawing.m_selectedOnly != 0;
+  if (selectedOnly && !m_measureOnly && !first->HasStatus(OBJECT_SELECTED)) return;
+  CDrawingWndModel* window = TargetWindow();
+  Segment2D extent{};
+  GetFoundationChainExtent(first, extent);
+  m_lineOrigin = extent.p1;
+  m_lineAngle = first->m_planAngle;
+  m_lineStartX = 0;
+  m_runningX = 0;
+  m_parts.clear();
+  m_lineBlock = new CBlock(window);
+  m_lineBlock->AssignHandle();
+
+  std::vector<const CStripFoundation*> drawn;
+  for (CStripFoundation* chain = first; chain && static_cast<int32_t>(drawn.size()) < kFoundationElevationMostChains;
+       chain = GetFoundationBeyondChainEnd(1, chain)) {
+    if (std::find(drawn.begin(), drawn.end(), chain) != drawn.end()) break;
+    drawn.push_back(chain);
+    DrawChain(chain, chain == first);
+  }
+
+  m_lineContainer = new CBlock(window);
+  std::string name;
+  GetMemberDisplayName(first, name);
+  m_lineContainer->SetEntityId(name.c_str());
+  m_lineContainer->AssignHandle();
+  window->GetObjectTable()->Add(m_lineContainer);
+  m_lineContainer->AddObject(m_lineBlock);
+  m_blocks.Append(m_lineContainer);
+
+  DrawDimensionChains();
+  if (!m_measureOnly) DrawCrossSection(first);
+
+  double x = 0;
+  for (size_t i = 0; i < m_parts.size(); ++i) {
+    if (i % 2 == 1) {
+      CFoundationBeamBars::DrawSpanBars(*this, x, static_cast<int32_t>(i));
+      if (m_measureOnly) CFoundationBeamBars::AddStirrupQuantity(*this, m_parts[i].member);
+    }
+    x += m_parts[i].length;
+  }
+}
+
+// A chain
+
+void CFoundationElevationDrawing::DrawChain(CStripFoundation* chain, bool first) {
+  if (!chain || !m_lineBlock) return;
+  const double z = chain->m_elevation, h = chain->m_height;
+  CBlock& block = *m_lineBlock;
+  m_stubTopAtStart = m_stubTopAtEnd = z;
+
+  CStripFoundation* before = GetFoundationBeyondChainEnd(0, chain);
+  auto* startColumn = dynamic_cast<CColumn*>(GetFoundationChainEndNodeObject(chain, 0));
+  if (startColumn)
+    DrawColumnSupport(startColumn, before, chain, chain);
+  else
+    DrawCrossingSupport(before, chain, chain);
+  if (first) m_lineStartX = m_runningX;
+  m_chainStartX = m_runningX;
+  DrawAxisMark(chain, 0, m_stubTopAtStart);
+
+  Segment2D extent{};
+  GetFoundationChainExtent(chain, extent);
+  const double a = m_lineAngle * kFoundationElevationRadians;
+  const double length =
+      std::fabs((extent.p2.x - extent.p1.x) * std::cos(a) + (extent.p2.y - extent.p1.y) * std::sin(a));
+  m_chainEndX = m_runningX + length;
+  AddPart(FOUNDATION_PART_CHAIN, length, h, z, chain, false);
+  auto* endColumn = dynamic_cast<CColumn*>(GetFoundationChainEndNodeObject(chain, 1));
+  m_parts.back().columnAtStart = startColumn != nullptr;
+  m_parts.back().columnAtEnd = endColumn != nullptr;
+
+  const double x = m_runningX;
+  if (!startColumn && (!before || FindCrossingFoundation(chain, 0))) block.AddLine(x, z - h, x, z, m_bodyColor);
+  block.AddLine(x, z, x + length, z, m_bodyColor);
+  block.AddLine(x, z - h, x + length, z - h, m_bodyColor);
+
+  std::string name;
+  GetMemberDisplayName(chain, name);
+  char text[160];
+  std::snprintf(text, sizeof text, "%s %ld/%ld", name.c_str(), std::lround(chain->m_thickness * 100),
+                std::lround(h * 100));
+  block.AddText(text, x + 0.16, z + 0.06, m_textHeight, "Times New Roman", 0, m_nameColor, TEXT_ALIGN_LEFT,
+                TEXT_ALIGN_BASELINE);
+
+  if (first) {
+    const double cut = x + 0.35 * length;
+    block.AddLineEntity(cut, z - h - 0.05, cut, z + 0.05, m_bodyColor, "HIDDEN2");
+    block.AddLine(cut - 0.025, z - h - 0.05, cut - 0.125, z - h - 0.05, m_bodyColor);
+    block.AddLine(cut - 0.025, z + 0.05, cut - 0.125, z + 0.05, m_bodyColor);
+  }
+  m_runningX += length;
+
+  CStripFoundation* after = GetFoundationBeyondChainEnd(1, chain);
+  if (!after) {
+    if (endColumn)
+      DrawColumnSupport(endColumn, chain, nullptr, chain);
+    else
+      DrawCrossingSupport(chain, nullptr, chain);
+    DrawAxisMark(chain, 1, m_stubTopAtEnd);
+  }
+  const bool continuesThrough = after && !FindCrossingFoundation(chain, 1);
+  if (!endColumn && !continuesThrough) block.AddLine(m_runningX, z - h, m_runningX, z, m_bodyColor);
+}
+
+// Entries
+
+namespace {
+
+class CFoundationElevationAction : public CStructuralAction {
+ public:
+  void Run(const StructuralCall& call) override { DrawFoundationElevations(call.window); }
+};
+
+CFoundationElevationAction g_foundationElevationAction;
+
+}  // namespace
+
+void DrawFoundationElevations(CDrawingWnd* window) {
+  if (!window) return;
+  CWaitCursor wait;
+  CFoundationElevationDrawing drawing;
+  window->RegenerateAll();
+  drawing.DrawStorey(window);
+  const CStory* story = window->GetOwnerStory();
+  LayoutBlocksOnSheets(drawing.Blocks(), IDS_FOUNDATION_ELEVATIONS_TITLE, story ? story->m_name : nullptr);
+}
+
+CLinkedList* CollectFoundationElevationRebars() {
+  CLinkedList* results = CLinkedList::Create();
+  if (!results) return nullptr;
+  CFoundationElevationDrawing drawing(results);
+  drawing.MeasureAllStoreys();
+  return results;
+}
+
+CStructuralAction& FoundationElevationAction() { return g_foundationElevationAction; }

@@ -1,0 +1,322 @@
+// The foundation elevations on small plans built for each case: the part records of a line, its supports, its
+// dimension chains and the cross-section of its first chain, all worked by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/Bars.h"
+#include "drafting/Block.h"
+#include "drawings/FoundationElevation.h"
+#include "drawings/RebarShape.h"
+#include "model/DesignSettings.h"
+#include "model/MemberRecords.h"
+#include "model/Project.h"
+#include "model/Story.h"
+#include "platform/testing/PlatformTest.h"
+#include "structure/Column.h"
+#include "structure/MemberNames.h"
+#include "structure/StripFoundation.h"
+#include "tests/analysis/MainFrameFixture.h"
+#include "tests/drawings/ColumnElevationFixture.h"
+
+namespace {
+
+class FoundationElevation : public orv::testing::MainFrameAnalysisTest {
+ protected:
+  void SetUp() override {
+    MainFrameAnalysisTest::SetUp();
+    g_designSettings->m_detailDrawing = CDetailDrawingSettings{};
+    g_designSettings->m_foundation = CFoundationDesignSettings{};
+    g_designSettings->m_column.m_cover = 2.5;
+    for (auto& grade : g_designSettings->m_project.m_steelClasses) grade = 420;
+    plan_ = Storey(0)->GetWindow();
+  }
+
+  CColumn* Column(Point2D at, const char* name) {
+    CColumn* column = AddColumn(plan_, at, 0.4, 0.4);
+    column->SetEntityId(name);
+    auto& bars = column->m_rebars.m_values;
+    bars[CColumnRebarRecord::CORNER_DIAMETER] = 16;
+    bars[CColumnRebarRecord::CORNER_COUNT] = 4;
+    bars[CColumnRebarRecord::SIDE_DIAMETER] = 14;
+    bars[CColumnRebarRecord::SIDE_COUNT] = 4;
+    bars[CColumnRebarRecord::TIE_DIAMETER] = 8;
+    bars[CColumnRebarRecord::TIE_SPACING] = 10;
+    bars[CColumnRebarRecord::TIE_CONFINEMENT_SPACING] = 8;
+    bars[CColumnRebarRecord::TIE_MIDDLE_SPACING] = 15;
+    return column;
+  }
+  // A 50 cm web 80 cm deep, its top at 0, with flanges of 40 cm, 30 cm high at their edges and 40 at the web.
+  CStripFoundation* Strip(Point2D a, Point2D b, const char* name) {
+    CStripFoundation* strip = AddFooting(plan_, a, b);
+    strip->SetEntityId(name);
+    strip->m_thickness = 0.5;
+    strip->m_delta = 0.25;
+    strip->m_height = 0.8;
+    strip->m_elevation = 0;
+    strip->m_upperThickness = strip->m_underThickness = 0.4;
+    strip->m_upperH1 = strip->m_underH1 = 0.3;
+    strip->m_upperH2 = strip->m_underH2 = 0.4;
+    return strip;
+  }
+  void Regenerate() { LoadsTest::Regenerate(plan_); }
+
+  // The line of the strip drawn alone, in a drawing run.
+  std::unique_ptr<CFoundationElevationDrawing> Line(CStripFoundation* first) {
+    Regenerate();
+    auto drawing = std::make_unique<CFoundationElevationDrawing>();
+    drawing->DrawFoundationLine(first);
+    return drawing;
+  }
+  static const CBlock* SectionOf(const CFoundationElevationDrawing& drawing) {
+    const auto* container = static_cast<const CBlock*>(drawing.Blocks().GetAt(0));
+    if (!container || container->GetObjectCount() < 2) return nullptr;
+    return static_cast<const CBlock*>(container->GetObject(1));
+  }
+  static std::vector<std::string> TextsAt(const CBlock& block, double y, const std::string& face,
+                                          double angle = 0) {
+    std::vector<std::string> texts;
+    for (int32_t i = 0; i < block.GetTextCount(); ++i) {
+      const BlockText& t = block.GetText(i);
+      if (t.text && face == t.face && std::fabs(t.y - y) < 1e-9 && std::fabs(t.angle - angle) < 1e-9)
+        texts.emplace_back(t.text);
+    }
+    return texts;
+  }
+  static std::vector<double> BarLinesAcross(const CBlock& block, double x1, double x2) {
+    std::vector<double> levels;
+    for (int32_t i = 0; i < block.GetLineCount(); ++i) {
+      const BlockLine& l = block.GetLine(i);
+      if (l.color == 500 && std::fabs(l.y1 - l.y2) < 1e-12 && std::fabs(l.x1 - x1) < 1e-9 &&
+          std::fabs(l.x2 - x2) < 1e-9)
+        levels.push_back(l.y1);
+    }
+    return levels;
+  }
+
+  CDrawingWnd* plan_ = nullptr;
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(FoundationElevation, OneChainBetweenTwoColumnsIsSupportChainSupportWithItsZonesDimensioned) {
+  Column({0, 0}, "S1");
+  Column({6, 0}, "S2");
+  CStripFoundation* strip = Strip({0, 0}, {6, 0}, "TK1");
+  const auto drawing = Line(strip);
+  const auto& parts = drawing->Parts();
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts[0].kind, FOUNDATION_PART_SUPPORT);
+  EXPECT_EQ(parts[1].kind, FOUNDATION_PART_CHAIN);
+  EXPECT_EQ(parts[2].kind, FOUNDATION_PART_SUPPORT);
+  EXPECT_EQ(parts[1].member, strip);
+  EXPECT_TRUE(parts[1].columnAtStart && parts[1].columnAtEnd);
+  // The columns' widths along the line, and the chain between their faces.
+  EXPECT_NEAR(parts[0].length, 0.4, 1e-9);
+  EXPECT_NEAR(parts[1].length, 5.6, 1e-9);
+  EXPECT_NEAR(parts[2].length, 0.4, 1e-9);
+  EXPECT_NEAR(parts[1].height, 0.8, 1e-12);
+
+  // The lowest thing drawn is the section cut's foot at -0.85: the chains at -0.95 and -1.05.
+  const CBlock& block = *drawing->LineBlock();
+  EXPECT_EQ(TextsAt(block, -1.05 + 0.01, "Times New Roman"), (Strings{"40", "560", "40"}));
+  // 5.6 >= 2 x 1.6 + 0.6: the two column zones of 2h and the rest between them; each column is split at its axis.
+  EXPECT_EQ(TextsAt(block, -0.95 + 0.01, "Times New Roman"), (Strings{"20", "20", "160", "160", "240", "20", "20"}));
+  EXPECT_NEAR(parts[0].axisDistance, 0.2, 1e-9);
+  EXPECT_NEAR(parts[2].axisDistance, 0.2, 1e-9);
+  EXPECT_NEAR(drawing->m_lowerTextLine, -0.85 - 0.2 - 0.05 - 0.21, 1e-12);
+}
+
+TEST_F(FoundationElevation, AChainShorterThanItsColumnZonesAndTheirMarginShowsOnlyItsTotal) {
+  Column({0, 0}, "S1");
+  Column({3, 0}, "S2");
+  const auto drawing = Line(Strip({0, 0}, {3, 0}, "TK1"));
+  // 2.6 < 2 x 1.6 + 0.6.
+  const CBlock& block = *drawing->LineBlock();
+  EXPECT_EQ(TextsAt(block, -0.95 + 0.01, "Times New Roman"), (Strings{"20", "20", "260", "20", "20"}));
+}
+
+TEST_F(FoundationElevation, AFreeLineEndIsAZeroWidthSupportTheDimensionChainsSkip) {
+  Column({0, 0}, "S1");
+  const auto drawing = Line(Strip({0, 0}, {6, 0}, "TK1"));
+  const auto& parts = drawing->Parts();
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_TRUE(parts[2].freeEnd);
+  EXPECT_EQ(parts[2].length, 0);
+  EXPECT_FALSE(parts[1].columnAtEnd);
+  const CBlock& block = *drawing->LineBlock();
+  const Strings totals = TextsAt(block, -1.05 + 0.01, "Times New Roman");
+  ASSERT_EQ(totals.size(), 2u);
+  EXPECT_EQ(totals[0], "40");
+  // The chain reaches the footing's end, and its free end is closed by a vertical line.
+  EXPECT_TRUE(orv::testing::BlockHasLine(block, 0.4 + parts[1].length, -0.8, 0.4 + parts[1].length, 0, 5));
+}
+
+TEST_F(FoundationElevation, AColumnSupportsStubStirrupsAndLabelsWorkedByHand) {
+  CColumn* s1 = Column({0, 0}, "S1");
+  Column({6, 0}, "S2");
+  const auto drawing = Line(Strip({0, 0}, {6, 0}, "TK1"));
+  const CBlock& block = *drawing->LineBlock();
+  // The stub: 0.1 above the chain's top, down to its bottom.
+  EXPECT_TRUE(orv::testing::BlockHasLine(block, 0, 0.1, 0.4, 0.1, 5));
+  EXPECT_TRUE(orv::testing::BlockHasLine(block, 0, -0.8, 0.4, -0.8, 5));
+  EXPECT_NEAR(drawing->m_stubTopAtEnd, 0.1, 1e-12);
+  // Every 8 cm from the top, down to 2 x 0.4 below it but not below -0.8 + 0.05: 0, -0.08, ..., -0.72.
+  const std::vector<double> levels = BarLinesAcross(block, 0.025, 0.375);
+  ASSERT_EQ(levels.size(), 10u);
+  for (size_t i = 0; i < levels.size(); ++i) EXPECT_NEAR(levels[i], -0.08 * static_cast<double>(i), 1e-9);
+  EXPECT_EQ(drawing->m_stubStirrupCount, 20);
+  // The labels, right-aligned 5 cm left of the stub, from 5 th + 0.2 above the chain down by 1.5 th.
+  std::string name;
+  GetMemberDisplayName(s1, name);
+  const double th = 0.075;
+  EXPECT_NE(orv::testing::BlockFindText(block, name + " 40/40", -0.05, 5 * th + 0.2, 1e-9), nullptr);
+  EXPECT_NE(orv::testing::BlockFindText(block, "4F16", -0.05, 3.5 * th + 0.2, 1e-9), nullptr);
+  EXPECT_NE(orv::testing::BlockFindText(block, "4F14", -0.05, 2 * th + 0.2, 1e-9), nullptr);
+  EXPECT_NE(orv::testing::BlockFindText(block, "F8/10/8/15", -0.05, 0.5 * th + 0.2, 1e-9), nullptr);
+}
+
+TEST_F(FoundationElevation, AStubStirrupSpacingOfZeroOrLessPlacesNoneAndLeavesTheRest) {
+  for (int32_t spacing : {0, -5}) {
+    SCOPED_TRACE(spacing);
+    const double y = spacing * 2.0;
+    CColumn* s1 = Column({0, y}, "S1");
+    CColumn* s2 = Column({6, y}, "S2");
+    for (CColumn* column : {s1, s2}) {
+      column->m_rebars.m_values[CColumnRebarRecord::TIE_CONFINEMENT_SPACING] = spacing;
+    }
+    const auto drawing = Line(Strip({0, y}, {6, y}, "TK1"));
+    EXPECT_EQ(drawing->m_stubStirrupCount, 0);
+    const CBlock& block = *drawing->LineBlock();
+    EXPECT_TRUE(BarLinesAcross(block, 0.025, 0.375).empty());
+    EXPECT_EQ(orv::testing::BlockTexts(block, "Symbol"), (Strings{"4F16", "4F14", "4F16", "4F14"}));
+    EXPECT_EQ(drawing->Parts().size(), 3u);
+  }
+}
+
+TEST_F(FoundationElevation, ACrossingBeamAtSixtyDegreesIsABoxOfItsWidthOverTheSine) {
+  Column({0, 0}, "S1");
+  CStripFoundation* strip = Strip({0, 0}, {6, 0}, "TK1");
+  const double dx = std::cos(M_PI / 3) * 2, dy = std::sin(M_PI / 3) * 2;
+  Strip({6 - dx, -dy}, {6, 0}, "TK2");
+  Strip({6, 0}, {6 + dx, dy}, "TK2");
+  const auto drawing = Line(strip);
+  const auto& parts = drawing->Parts();
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_FALSE(parts[2].freeEnd);
+  EXPECT_NEAR(parts[2].length, 0.5 * 1.1547005383792515, 1e-9);
+  const double x0 = 0.4 + parts[1].length;
+  const CBlock& block = *drawing->LineBlock();
+  EXPECT_TRUE(orv::testing::BlockHasLine(block, x0, -0.8, x0 + parts[2].length, -0.8, 5, 1e-9));
+  EXPECT_TRUE(orv::testing::BlockHasLine(block, x0, 0, x0 + parts[2].length, 0, 5, 1e-9));
+}
+
+TEST_F(FoundationElevation, AWebWiderThanTwiceTheStirrupLegWidthDrawsThreeStirrupShapes) {
+  struct Case {
+    double web;
+    int32_t shapes;
+  };
+  double y = 0;
+  for (const Case& c : {Case{0.3, 1}, Case{0.5, 2}, Case{0.9, 3}}) {
+    SCOPED_TRACE(c.web);
+    y += 5;
+    Column({0, y}, "S1");
+    CStripFoundation* strip = Strip({0, y}, {6, y}, "TK1");
+    strip->m_thickness = c.web;
+    strip->m_delta = c.web / 2;
+    const auto drawing = Line(strip);
+    const CBlock* section = SectionOf(*drawing);
+    ASSERT_NE(section, nullptr);
+    int32_t shapes = 0;
+    for (int32_t i = 0; i < section->GetObjectCount(); ++i)
+      if (section->GetObject(i)->GetKind() == KIND_REBAR_SHAPE) ++shapes;
+    EXPECT_EQ(shapes, c.shapes);
+  }
+}
+
+TEST_F(FoundationElevation, TheSectionsFlangeBarsHeightsAndWebBarsWorkedByHand) {
+  Column({0, 0}, "S1");
+  CStripFoundation* strip = Strip({0, 0}, {6, 0}, "TK1");
+  strip->m_height = 1.2;
+  const auto drawing = Line(strip);
+  const CBlock* section = SectionOf(*drawing);
+  ASSERT_NE(section, nullptr);
+  // The section starts 0.3 beyond the line's end: the support of 0.4, the chain to the footing's end, no free end.
+  const double x0 = 0.4 + drawing->Parts()[1].length + 0.3, b = -1.2, c = 0.05;
+  // n = max(ceil((0.4 - 0.05) / 0.2) + 1, 2) = 3 bars a flange, n - 1 drawn and labelled, 0.39 / 2 apart.
+  std::vector<double> left, right;
+  for (int32_t i = 0; i < section->GetCircleCount(); ++i) {
+    const BlockCircle& circle = section->GetCircle(i);
+    if (std::fabs(circle.radius - 0.005) > 1e-12 || std::fabs(circle.cy - (b + c + 0.005)) > 1e-9) continue;
+    (circle.cx < x0 + 0.4 ? left : right).push_back(circle.cx);
+  }
+  ASSERT_EQ(left.size(), 2u);
+  ASSERT_EQ(right.size(), 2u);
+  EXPECT_NEAR(left[0], x0 + c + 0.005, 1e-9);
+  EXPECT_NEAR(left[1], x0 + c + 0.005 + 0.195, 1e-9);
+  const double xr = x0 + 0.4 + 0.5 - c;
+  EXPECT_NEAR(right[0], xr + 0.005 + 0.195, 1e-9);
+  EXPECT_NEAR(right[1], xr + 0.005 + 0.39, 1e-9);
+  EXPECT_NE(orv::testing::BlockFindText(*section, "2F10", x0 + c + 0.03, b + c + 0.02, 1e-9), nullptr);
+  EXPECT_NE(orv::testing::BlockFindText(*section, "2F10", xr + 0.03, b + c + 0.02, 1e-9), nullptr);
+
+  // The heights 30, 30, 40, 40 and 120 sorted: 30, then 10 up to the web face, then 80 to the top; 120 outside.
+  Strings heights;
+  for (int32_t i = 0; i < section->GetTextCount(); ++i) {
+    const BlockText& t = section->GetText(i);
+    if (t.text && std::fabs(t.angle - 90) < 1e-9) heights.emplace_back(t.text);
+  }
+  EXPECT_EQ(heights, (Strings{"120", "30", "10", "80"}));
+
+  // The web bars: two a row, as the design's rule gives them for this section.
+  int32_t diameter = 0, rows = 0;
+  SelectMemberBars(strip, diameter, rows);
+  std::string webLabel = "2F";
+  webLabel += std::to_string(diameter);
+  const double r = (diameter / 2) * 0.001;
+  int32_t webLabels = 0;
+  for (int32_t i = 0; i < section->GetTextCount(); ++i) {
+    const BlockText& t = section->GetText(i);
+    if (t.text && t.text == webLabel && std::fabs(t.x - (x0 + 0.4 + c + 2 * r + 0.03)) < 1e-9) ++webLabels;
+  }
+  EXPECT_EQ(webLabels, diameter > 0 ? rows : 0);
+}
+
+TEST_F(FoundationElevation, ADistributionSpacingOfZeroDrawsNoFlangeBarsAndFinishes) {
+  g_designSettings->m_foundation.m_maxDistributionSpacing = 0;
+  Column({0, 0}, "S1");
+  const auto drawing = Line(Strip({0, 0}, {6, 0}, "TK1"));
+  const CBlock* section = SectionOf(*drawing);
+  ASSERT_NE(section, nullptr);
+  const double b = -0.8, c = 0.05;
+  for (int32_t i = 0; i < section->GetCircleCount(); ++i) {
+    const BlockCircle& circle = section->GetCircle(i);
+    EXPECT_FALSE(std::fabs(circle.radius - 0.005) < 1e-12 && std::fabs(circle.cy - (b + c + 0.005)) < 1e-9);
+  }
+  for (int32_t i = 0; i < section->GetTextCount(); ++i)
+    EXPECT_GT(std::fabs(section->GetText(i).y - (b + c + 0.02)), 1e-9) << section->GetText(i).text;
+  // The outline and the dimensions stay.
+  EXPECT_GE(section->GetLineCount(), 8);
+  EXPECT_FALSE(orv::testing::BlockTexts(*section, "Times New Roman").empty());
+}
+
+TEST_F(FoundationElevation, TheMeasuringRunShowsNoWindowAndLeavesNoneBehind) {
+  Column({0, 0}, "S1");
+  Column({6, 0}, "S2");
+  Strip({0, 0}, {6, 0}, "TK1");
+  Regenerate();
+  const int32_t before = project_->GetFreeWindowCount();
+  CLinkedList* items = CollectFoundationElevationRebars();
+  ASSERT_NE(items, nullptr);
+  EXPECT_EQ(project_->GetFreeWindowCount(), before);
+  EXPECT_TRUE(orv::testing::MessageBoxes().empty());
+  while (void* item = items->RemoveHead()) std::free(item);
+  items->Free();
+}
+
+}  // namespace
