@@ -64,12 +64,12 @@ void CDefPathCommand::Start() {
     CRenderSettings& render = g_objectSettings->m_render;
     const CRenderSettings kept = render;
     const CStory* story = m_window->GetOwnerStory();
-    render.m_double0 = kStart.x;
-    render.m_double8 = kStart.y;
-    render.m_double16 = (story ? story->m_elevation : 0) + kStartHeight;
-    render.m_double24 = 0;
-    render.m_double32 = 0;
-    render.m_double40 = kStartPlanAngle - 90;
+    render.m_cameraX = kStart.x;
+    render.m_cameraY = kStart.y;
+    render.m_cameraZ = (story ? story->m_elevation : 0) + kStartHeight;
+    render.m_angleAboutY = 0;
+    render.m_angleAboutX = 0;
+    render.m_angleAboutZ = kStartPlanAngle - 90;
     char title[SHORT_STRING_SIZE];
     LoadStringTo(IDS_DEFPATH_VIEW_TITLE, title);
     m_view = RenderServices().RaytraceForCamera(m_window, m_camera, title);

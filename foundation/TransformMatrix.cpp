@@ -169,6 +169,23 @@ void MirrorMatrix4(int axisCode, Matrix4& matrix) {
   matrix.Multiply(r);
 }
 
+void Matrix4::PreTranslate(double dx, double dy, double dz) {
+  Matrix4 t = Identity();
+  t.m[3][0] = dx;
+  t.m[3][1] = dy;
+  t.m[3][2] = dz;
+  PreMultiplyMatrix4(t, *this);
+}
+
+void PreMultiplyMatrix4(const Matrix4& a, Matrix4& b) { MultiplyMatrix4(a, b, b); }
+
+void MirrorMatrixAxis(int axisCode, Matrix4& matrix) {
+  Matrix4 r = Identity();
+  const int axis = axisCode == 1 ? 1 : axisCode == 2 ? 2 : 0;
+  r.m[axis][axis] = -1.0;
+  PreMultiplyMatrix4(r, matrix);
+}
+
 void Matrix4::Multiply(const Matrix4& other) { MultiplyMatrix4(*this, other, *this); }
 
 void AppendMatrix4(const Matrix4& a, Matrix4& b) { MultiplyMatrix4(b, a, b); }
@@ -194,6 +211,11 @@ void Matrix4::TransformPoint(const Point3D& point, Point3D& out) const {
 }
 
 void Matrix4::TransformPointInPlace(Point3D& point) const { TransformPoint(point, point); }
+
+Point3D TransformDirection(const Point3D& d, const Matrix4& m) {
+  return Point3D{d.x * m.m[0][0] + d.y * m.m[1][0] + d.z * m.m[2][0], d.x * m.m[0][1] + d.y * m.m[1][1] + d.z * m.m[2][1],
+                 d.x * m.m[0][2] + d.y * m.m[1][2] + d.z * m.m[2][2]};
+}
 
 Point3D& TransformPoint3D(const Matrix4& matrix, const Point3D& point, Point3D& out) {
   matrix.TransformPoint(point, out);

@@ -24,6 +24,8 @@ struct Matrix4 {
   void RotateAxisRad(double radians, const Segment3D& axis);
   void MirrorX();
   void MirrorY();
+  // Multiplies a translation in front (this := T x this): the move acts before every step already held.
+  void PreTranslate(double dx, double dy, double dz);
   // this := this x other
   void Multiply(const Matrix4& other);
 
@@ -49,6 +51,14 @@ int SetIdentityMatrix4(Matrix4& matrix);
 void MirrorMatrix4(int axisCode, Matrix4& matrix);
 // b := b x a, so a acts after b.
 void AppendMatrix4(const Matrix4& a, Matrix4& b);
+// b := a x b, so a acts before b.
+void PreMultiplyMatrix4(const Matrix4& a, Matrix4& b);
+// Multiplies in front of the matrix the mirror that negates one axis (1 y, 2 z, any other code x), so the mirror
+// acts before every step the matrix holds; MirrorMatrix4 appends it instead, and the two differ as soon as the
+// matrix holds a translation.
+void MirrorMatrixAxis(int axisCode, Matrix4& matrix);
+// The direction turned by the matrix's 3x3 part; its translation does not move a direction.
+Point3D TransformDirection(const Point3D& direction, const Matrix4& matrix);
 // out := a x b (out may be a or b).
 void MultiplyMatrix4(const Matrix4& a, const Matrix4& b, Matrix4& out);
 Point3D& TransformPoint3D(const Matrix4& matrix, const Point3D& point, Point3D& out);

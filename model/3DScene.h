@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "foundation/GeometryRecords.h"
+#include "foundation/TransformMatrix.h"
 #include "platform/win32.h"
 
+class C3DFace;
 class C3DScene;
 class CFaceList;
 class CProgressHolder;
+class CRenderFrame;
 class CTexture;
 
 inline constexpr double SCENE_FAR_BOUND = 1.7e200;
@@ -28,6 +31,9 @@ struct C3DFaceHole {
   // The projection and its bounds, made when the scene is prepared for drawing.
   std::vector<Point2D> m_projected;
   double m_minU = 0, m_maxU = 0, m_minV = 0, m_maxV = 0;
+
+  // Projects the hole with its face's drop axis, lowest point first and counter-clockwise.
+  void Project(const C3DFace& face);
 };
 
 // Room for n hole vertices, all at the origin.
@@ -50,6 +56,13 @@ class C3DFace {
   // Keeps a vertex only when no later vertex equals it: of a run of equal vertices the last stays, and a face whose
   // last vertex repeats its first loses the first.
   void RemoveDuplicateVertices();
+  // The plane of the first vertex triple (vertices 0, 1 and i) that spans one, with a unit normal; a face of fewer
+  // than three vertices, or of no such triple, is disabled.
+  void ComputePlane();
+  // The 2D points: the vertices without the co-ordinate the normal points along most. With normalise they start at
+  // the lowest point and run counter-clockwise.
+  void Project(bool normalise);
+  bool IsDisabled() const { return m_id == -1; }
 
   // 0 until the scene numbers it; -1 for a face every pass skips.
   int32_t m_id = 0;
@@ -89,11 +102,12 @@ void AddFaceHole(std::unique_ptr<C3DFaceHole> hole, C3DFace* face);
 
 // The faces of one object, normally one closed solid.
 struct C3DObjectGroup {
-  // The faces the primary rays and drawing passes test, shared with the face list (made by the preparation).
+  // The faces the primary rays test, shared with the face list (made by the preparation): those turned to the eye
+  // of a closed solid, every face of an open one.
   std::vector<C3DFace*> m_frontFaces;
   std::vector<std::unique_ptr<C3DFace>> m_faces;
-  // The full face list once the approximate shadows swapped it out.
-  std::vector<std::unique_ptr<C3DFace>> m_savedFaces;
+  // The faces the shadow rays test: the whole face list, or only the front list with approximate shadows.
+  std::vector<C3DFace*> m_shadowFaces;
   Point3D m_min = {SCENE_FAR_BOUND, SCENE_FAR_BOUND, SCENE_FAR_BOUND};
   Point3D m_max = {-SCENE_FAR_BOUND, -SCENE_FAR_BOUND, -SCENE_FAR_BOUND};
   // Objects whose faces form no closed solid clear it after BeginGroup.
@@ -147,6 +161,22 @@ class CSceneTextureServices {
 
 // The installed services, or the defaults.
 CSceneTextureServices& SceneTextureServices();
+
+// The 2D point of a 3D point without the co-ordinate of the drop axis: (y, z) for 0, (x, z) for 1, (x, y) for 2;
+// for any other axis the output is left as it was.
+void ProjectPoint(BYTE dropAxis, const Point3D& point, Point2D& out);
+// Whether the line through the origin along the direction (both ways) meets the box given relative to that origin:
+// through the inside of a face at x = min, x = max, y = min, y = max or z = min. A direction without a z part never
+// meets it.
+bool LineHitsBox(const Point3D& direction, const Point3D& boxMin, const Point3D& boxMax);
+// Where the ray meets the plane ahead of its origin (t >= 0); false for a ray parallel to it.
+bool RayHitsPlane(const Ray3D& ray, const double plane[4], Point3D& out);
+// Whether two different faces of the same vertex count lie on each other: every vertex of a within 0.0001 of some
+// vertex of b on each co-ordinate.
+bool FacesCoincide(const C3DFace& a, const C3DFace& b);
+// The point where the line from the eye (the origin) through p meets the plane; the origin when the line runs along
+// the plane.
+Point3D ProjectOntoViewPlane(const Point3D& point, const Plane3D& plane);
 // Installs the render layer's texture services (not owned); null puts the defaults back.
 void SetSceneTextureServices(CSceneTextureServices* services);
 
@@ -176,6 +206,44 @@ class C3DScene {
   // Replaces the storey groups by one storey group of the face list's groups: open groups of the faces that were not
   // removed, each face textured by its group's material name.
   void BuildFromFaceList(const CFaceList& list);
+
+  // The view: image size, eye, camera rotation, view plane, ground and effect switches from the render settings.
+  // The constructor calls it, and a result window before it draws a kept scene again.
+  void SetupView();
+
+  // The preparation passes, each over the whole scene; the ray tracer runs them all in this order (Prepare).
+  // Moves every vertex, hole vertex, texture origin and light to the eye's frame: the eye becomes the origin.
+  void TranslateToEye();
+  // The boxes of the scene, of each storey group and of each object group, over the face vertices.
+  void ComputeBounds();
+  // Every face's plane, and each face's plane value for each light.
+  void ComputePlanes();
+  // Every face's 2D points (normalised in modes 0 and 1; in mode 2 only the faces that need them).
+  void ProjectFaces();
+  void ProjectHoles();
+  // The 2D bounds of every face and hole.
+  void ComputeBounds2D();
+  // Every face's normal turned to the origin's side.
+  void OrientNormals();
+  // Each group's front list and shadow list; the lights forget their occluders.
+  void BuildFrontLists();
+  // A face that two closed solids of at most 30 faces share is left out of both.
+  void RemoveDuplicateFaces();
+  // Unit u axes and v axes at right angles to them in the planes of the textured faces.
+  void SetupTextureAxes();
+  // All ten passes, in the order above.
+  void Prepare();
+
+  // Whether the 2D point lies in a hole of the face, or on the face and in none of its holes.
+  bool PointInHoles(const Point2D& point, const C3DFace& face) const;
+  bool PointOnFace(const Point2D& point, const C3DFace& face) const;
+  // Whether a face of a closed group has its eye side outside the solid (and lies, at least in part, ahead of the
+  // eye). Needs the planes, projections, bounds and eye-side normals.
+  bool IsFrontFace(const C3DObjectGroup& group, const C3DFace& face) const;
+
+  // The image pixels of a world segment, truncated toward zero: an end behind the eye is replaced by the crossing
+  // with the view plane, and the rest is clipped to the image; false when nothing of it shows.
+  bool ProjectSegment(const Point3D& p, const Point3D& q, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) const;
 
   int32_t GetMode() const { return m_mode; }
   LPCSTR GetTitle() const { return m_title; }
@@ -211,6 +279,51 @@ class C3DScene {
   std::shared_ptr<CTexture> m_skyTexture;
   // Set while a build runs behind the progress dialog.
   CProgressHolder* m_progress = nullptr;
+  // The window the scene draws into; made when a renderer first needs it, and not owned.
+  CRenderFrame* m_resultWindow = nullptr;
+
+  // The view (SetupView). Image size in pixels and its halves; the image rectangle.
+  int32_t m_width = 10;
+  int32_t m_height = 10;
+  int32_t m_halfWidth = 5;
+  int32_t m_halfHeight = 5;
+  double m_imageRect[4] = {0, 0, 10, 10};
+  Point3D m_eye = {0, 0, 0};
+  double m_groundLevel = 0;
+  double m_groundBelowEye = 0;  // ground level minus the eye's z
+  // The camera's angles in degrees.
+  double m_angleAboutX = 0, m_angleAboutY = 0, m_angleAboutZ = 0;
+  double m_ambient = 0.3;
+  double m_brightness = 0;
+  BYTE m_shadows = 0;
+  BYTE m_approximateShadows = 0;
+  BYTE m_fog = 0;
+  BYTE m_antiAlias = 0;
+  double m_fogStart = 0, m_fogEnd = 0;
+  double m_fogRed = 0, m_fogGreen = 0, m_fogBlue = 0;
+  // Metres on the view plane per pixel.
+  double m_pixelSize = 0.000625;
+  // Camera space to world space (row vectors) and back.
+  Matrix4 m_rotation = {};
+  Matrix4 m_inverseRotation = {};
+  // The view plane lies this far ahead of the eye along the camera's y axis.
+  Point3D m_pixelPoint = {0, 0.4, 0};
+  Point3D m_viewDirection = {0, 1, 0};
+  // Lines on the view plane: their directions are the camera's right (top edge, horizontal centre) and up (left
+  // edge, vertical centre) axes.
+  Ray3D m_leftEdge = {};
+  Ray3D m_topEdge = {};
+  Ray3D m_verticalCentre = {};
+  Ray3D m_horizontalCentre = {};
+  Plane3D m_viewPlane = {};
+  Plane3D m_groundPlane = {};
+  double m_groundDistance = 0;
+  Point3D m_groundNormal = {0, 0, 1};
+  // The ground texture's axes.
+  Point3D m_groundU = {1, 0, 0};
+  Point3D m_groundV = {0, 1, 0};
+  Point3D m_min = {SCENE_FAR_BOUND, SCENE_FAR_BOUND, SCENE_FAR_BOUND};
+  Point3D m_max = {-SCENE_FAR_BOUND, -SCENE_FAR_BOUND, -SCENE_FAR_BOUND};
 
  private:
   int32_t m_mode;

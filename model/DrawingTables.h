@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "foundation/GeometryRecords.h"
+#include "foundation/TransformMatrix.h"
 #include "platform/win32.h"
 
 class CLinkedList;
@@ -23,8 +24,8 @@ inline constexpr int32_t STANDARD_LINETYPE_COUNT = 22;
 // The fixed values every line type carries; nothing reads them back.
 inline constexpr int32_t LINETYPE_FLAGS = 64;
 inline constexpr int32_t LINETYPE_ALIGNMENT = 65;
-// The subdivision of dashed arcs and circles; the dashed routines lower it while they draw.
-inline constexpr int32_t PATTERN_DETAIL_DEFAULT = 64;
+// The view table's mode word as a table starts; the dashed arcs and circles lower it while they draw their dashes.
+inline constexpr int32_t VIEW_TABLE_MODE_DEFAULT = 64;
 
 // Entry types of FreeTableList.
 inline constexpr int32_t TABLE_VIEWS = 3;
@@ -47,9 +48,34 @@ struct LineTypeEntry {
   CLinkedList* dashes;  // heap doubles in order, owned; null for a solid line
 };
 
-// "*ACTIVE", the one view of a set of tables; its view values are read by nothing and not kept.
+// "*ACTIVE", the one viewport of a set of tables: how the model is looked at (a direction from the target towards
+// the viewer, the target, and the view window's centre, height and aspect ratio in the view plane) and the part of
+// the client area it takes (corners as fractions 0 to 1), then what ComputeViewportProjection
+// (model/ViewportProjection.h) makes of them. The window draws through its own ViewRecord; the values are not kept
+// in files.
 struct ViewEntry {
   char* name;
+  Point2D lowerLeft;
+  Point2D upperRight;
+  Point2D centre;
+  Point3D direction;
+  Point3D target;
+  double height;
+  double aspect;  // width / height
+  Matrix4 viewMatrix;
+  Point3D projectionOrigin;
+  Point3D projectedOrigin;
+  Point3D projectedLowerLeft;
+  Point3D projectedUpperRight;
+  double offsetX;
+  double offsetY;
+  double fittingScale;
+  double window[4];  // minimum x, minimum y, maximum x, maximum y
+  double scaleX;
+  double scaleY;
+  int32_t pixelRect[4];  // left, top, right, bottom
+  int32_t pixelWidth;
+  int32_t pixelHeight;
 };
 
 struct DrawingLimits {
@@ -74,7 +100,11 @@ struct DrawingHeader {
   Point2D limitsMax;
   Point3D extentsMin;
   Point3D extentsMax;
-  int32_t patternDetail;
+  // The view table's mode word: SetViewTableMode changes it, nothing else reads it.
+  int32_t modeWord;
+  // The drawing window's client size in pixels, set before each viewport projection.
+  int32_t clientWidth;
+  int32_t clientHeight;
 };
 
 // The view record the drawing window draws with: its device rectangle, the world window mapped onto it with the
@@ -112,6 +142,10 @@ void ViewSetLimits(DrawingHeader* record, const Point2D& lowerLeft, const Point2
 // the fitting scale (the smaller one), height and aspect ratio. A window without width or height (1e-7 or less)
 // has no finite scale or aspect: those stay as they were. Nothing for a null record.
 void ViewSetWindow(ViewRecord* view, double x0, double y0, double x1, double y1);
+
+// Stores the value in the view table's mode word and answers the value that was there; 0 and nothing stored for a
+// null table.
+int32_t SetViewTableMode(DrawingHeader* table, int32_t value);
 
 // Creation and release
 

@@ -397,29 +397,29 @@ void CLabelSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CRenderSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_double0);
-  io.Double(8, m_double8);
-  io.Double(16, m_double16);
-  io.Double(24, m_double24);
-  io.Double(32, m_double32);
-  io.Double(40, m_double40);
-  io.Byte(55, m_flag55);
-  io.Byte(63, m_flag63);
-  io.Byte(71, m_flag71);
-  io.Byte(79, m_flag79);
+  io.Double(0, m_cameraX);
+  io.Double(8, m_cameraY);
+  io.Double(16, m_cameraZ);
+  io.Double(24, m_angleAboutY);
+  io.Double(32, m_angleAboutX);
+  io.Double(40, m_angleAboutZ);
+  io.Byte(55, m_shadows);
+  io.Byte(63, m_approximateShadows);
+  io.Byte(71, m_fog);
+  io.Byte(79, m_antiAlias);
   io.Byte(87, m_night);
   io.Double(88, m_fogMin);  // least fog distance
   io.Double(96, m_fogMax);  // greatest fog distance
   io.Double(104, m_sunAzimuth);
   io.Double(112, m_sunElevation);
-  io.Int(124, m_int124);
-  io.Int(132, m_int132);
-  io.Int(140, m_int140);
+  io.Int(124, m_imageWidth);
+  io.Int(132, m_imageHeight);
+  io.Int(140, m_fogColor);
   io.Text(144, m_groundTexture);
-  io.Int(180, m_int180);
-  io.Int(188, m_int188);
-  io.Int(196, m_int196);
-  io.Int(204, m_int204);
+  io.Int(180, m_cameraIndex);
+  io.Int(188, m_frameCount);
+  io.Int(196, m_startFrame);
+  io.Int(204, m_framesPerSecond);
   io.Byte(215, m_fastRender);
   io.Double(216, m_brightness);  // brightness
   io.Text(224, m_skyBitmapPath);
@@ -429,10 +429,10 @@ void CRenderSettings::Exchange(CSettingsTransfer& io) {
   io.Int(508, m_openGLTextureMode);
   io.Int(516, m_openGLShading);
   io.Int(524, m_openGLDrawMode);
-  io.Int(532, m_int532);
-  io.Int(540, m_int540);
-  io.Double(544, m_double544);
-  io.Double(552, m_double552);
+  io.Int(532, m_largestTexturePower);
+  io.Int(540, m_quickCameraMove);
+  io.Double(544, m_openGLNear);
+  io.Double(552, m_openGLFar);
 }
 
 void CSectionSettings::Exchange(CSettingsTransfer& io) {

@@ -476,29 +476,29 @@ struct CRenderSettings {
   static constexpr int32_t SIZE = 560;
   void Exchange(CSettingsTransfer& io);
 
-  double m_double0 = 10.0;
-  double m_double8 = -15.0;
-  double m_double16 = 2.0;
-  double m_double24 = 0.0;
-  double m_double32 = 0.0;
-  double m_double40 = 0.0;
-  BYTE m_flag55 = 1;
-  BYTE m_flag63 = 0;
-  BYTE m_flag71 = 0;
-  BYTE m_flag79 = 1;
+  double m_cameraX = 10.0;
+  double m_cameraY = -15.0;
+  double m_cameraZ = 2.0;
+  double m_angleAboutY = 0.0;
+  double m_angleAboutX = 0.0;
+  double m_angleAboutZ = 0.0;
+  BYTE m_shadows = 1;
+  BYTE m_approximateShadows = 0;
+  BYTE m_fog = 0;
+  BYTE m_antiAlias = 1;
   BYTE m_night = 0;
   double m_fogMin = 5.0;
   double m_fogMax = 20.0;
   double m_sunAzimuth = 300.0;    // the sun's angle with the x axis, degrees
   double m_sunElevation = 45.0;   // the sun's angle with the horizontal, degrees
-  int32_t m_int124 = 640;
-  int32_t m_int132 = 480;
-  int32_t m_int140 = 7;
+  int32_t m_imageWidth = 640;
+  int32_t m_imageHeight = 480;
+  int32_t m_fogColor = 7;
   char m_groundTexture[32] = "";  // the ray tracer's ground texture
-  int32_t m_int180 = 0;
-  int32_t m_int188 = 50;
-  int32_t m_int196 = 1;
-  int32_t m_int204 = 30;
+  int32_t m_cameraIndex = 0;
+  int32_t m_frameCount = 50;
+  int32_t m_startFrame = 1;
+  int32_t m_framesPerSecond = 30;
   BYTE m_fastRender = 0;
   double m_brightness = 0.0;  // 0 is normal
   char m_skyBitmapPath[256] = "";
@@ -508,10 +508,10 @@ struct CRenderSettings {
   int32_t m_openGLTextureMode = 2;  // 0 none, 1 nearest, 2 linear
   int32_t m_openGLShading = 0;      // 0 flat, 1 smooth
   int32_t m_openGLDrawMode = 2;     // 0 wire frame, 1 hidden lines, 2 shaded
-  int32_t m_int532 = 7;
-  int32_t m_int540 = 1;
-  double m_double544 = 0.2;
-  double m_double552 = 200.0;
+  int32_t m_largestTexturePower = 7;
+  int32_t m_quickCameraMove = 1;
+  double m_openGLNear = 0.2;
+  double m_openGLFar = 200.0;
 };
 
 // Architectural sections; a saved section keeps its own copy of these 664 bytes.

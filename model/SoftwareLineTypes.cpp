@@ -155,13 +155,12 @@ void CGdiDevice::StyledArc(double cx, double cy, double radius, double startAngl
     CGdiDevice::Arc(cx, cy, radius, startAngle, endAngle);
     return;
   }
-  const int32_t detail = header->patternDetail;
-  header->patternDetail = PATTERN_ARC_DETAIL;
+  const int32_t mode = SetViewTableMode(header, PATTERN_ARC_DETAIL);
   for (const ArcPatternElement& e : elements) {
     // A dash that the fitting shrank to nothing stays nothing: equal angles would draw a whole turn.
     if (e.penDown && e.end != e.start) CGdiDevice::Arc(cx, cy, radius, e.start, e.end);
   }
-  header->patternDetail = detail;
+  SetViewTableMode(header, mode);
 }
 
 void CGdiDevice::StyledCircle(double cx, double cy, double radius) {
@@ -173,10 +172,9 @@ void CGdiDevice::StyledCircle(double cx, double cy, double radius) {
     if (CGraphicsDevice* current = m_window->GetDevice()) current->Circle(cx, cy, radius);
     return;
   }
-  const int32_t detail = header->patternDetail;
-  header->patternDetail = PATTERN_ARC_DETAIL;
+  const int32_t mode = SetViewTableMode(header, PATTERN_ARC_DETAIL);
   for (const ArcPatternElement& e : elements) {
     if (e.penDown && e.end != e.start) CGdiDevice::Arc(cx, cy, radius, e.start, e.end);
   }
-  header->patternDetail = detail;
+  SetViewTableMode(header, mode);
 }

@@ -6,10 +6,18 @@
 #include <memory>
 
 #include "drafting/Dib.h"
+#include "foundation/TextUtils.h"
 #include "model/3DScene.h"
+#include "model/Project.h"
+#include "render/RenderFrame.h"
 #include "render/SceneTextures.h"
 #include "render/TextureDlg.h"
+#include "render/WireView.h"
 #include "reports/ReportsLayerServices.h"
+#include "resources/render.h"
+#include "resources/shell.h"
+#include "shell/FrameRenderServices.h"
+#include "shell/MainFrame.h"
 #include "ui/BaseDialog.h"
 #include "ui/TextureServices.h"
 
@@ -45,7 +53,24 @@ class CRenderLayerServices : public CTextureServices {
   }
 };
 
+// The main frame's 3D commands that the render layer provides.
+class CRenderFrameCommands : public CFrameRenderServices {
+ public:
+  bool Provides(UINT command) override { return command == ID_LOAD_BITMAP || command == ID_PERSPECTIVE; }
+  // The perspective wire view of the open project, with the render settings as they stand.
+  void Render(CMainFrame*, UINT command) override {
+    CProject* project = GetOpenProject();
+    if (command != ID_PERSPECTIVE || !project) return;
+    char title[RES_STRING_SIZE];
+    CopyResString(title, sizeof title, IDS_PERSPECTIVE_TITLE);
+    C3DScene scene(RENDER_MODE_PERSPECTIVE, title);
+    DrawWirePerspective(scene, project, true);
+  }
+  void LoadBitmapWindow(CMainFrame* frame) override { OpenBitmapWindow(frame); }
+};
+
 CRenderLayerServices g_renderLayerServices;
+CRenderFrameCommands g_renderFrameCommands;
 CRenderSceneTextures g_renderSceneTextures;
 
 }  // namespace
@@ -53,6 +78,7 @@ CRenderSceneTextures g_renderSceneTextures;
 void RegisterRenderServices(bool on) {
   SetSceneTextureServices(on ? &g_renderSceneTextures : nullptr);
   SetTextureServices(on ? &g_renderLayerServices : nullptr);
+  SetFrameRenderServices(on ? &g_renderFrameCommands : nullptr);
 }
 
 void InstallRenderLayerServices() {

@@ -22,3 +22,10 @@
 
 // Building a render scene
 #define IDS_RENDER_PREPARING 21980  // "Çizim render için hazırlanıyor."
+
+// The render result window
+#define ID_SAVE_BITMAP 11440          // "B&MP Kaydet", the active result window's picture to a file
+#define IDS_BMP_FILE_FILTER 21270     // "BMP Dosyaları (*.bmp)|*.bmp|"
+#define IDS_LOAD_BITMAP_TITLE 21430   // "BMP Yükle"
+#define IDS_SAVE_BITMAP_TITLE 21440   // "BMP Kaydet"
+#define IDS_PERSPECTIVE_TITLE 21380  // "PERSPEKTİF", the caption of a perspective wire view

@@ -8,6 +8,7 @@
 #include "model/DrawObject.h"
 #include "model/ObjectSettings.h"
 #include "model/UndoRecords.h"
+#include "model/ViewportProjection.h"
 #include "resources/shared.h"
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
@@ -290,8 +291,16 @@ void CDrawingWnd::DrawMarker(double x, double y) {
 // tolerance for the next clicks and a zoom left pending by loading.
 void CDrawingWnd::DrawContents() {
   if (m_outputWidth <= 0 || m_outputHeight <= 0 || !m_device) return;
+  // The active viewport follows the window; the window itself draws through its own view record.
+  DrawingHeader* viewTable = m_tables ? m_tables->header : nullptr;
+  if (viewTable) {
+    viewTable->clientWidth = m_outputWidth;
+    viewTable->clientHeight = m_outputHeight;
+  }
+  ComputeViewportProjection(viewTable, 0);
   m_view.device = {0, 0, m_outputWidth, m_outputHeight};
   ViewSetWindow(&m_view, m_viewWindow[0], m_viewWindow[1], m_viewWindow[2], m_viewWindow[3]);
+  ComputeViewportProjection(viewTable, 0);
   m_device->SetDrawMode(R2_COPYPEN);
   UpdateTransform();
 

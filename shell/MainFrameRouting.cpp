@@ -9,6 +9,7 @@
 #include "resources/shell.h"
 #include "shell/ChildFrame.h"
 #include "shell/DrawingWnd.h"
+#include "shell/FrameRenderServices.h"
 #include "shell/MainFrame.h"
 #include "shell/OrvApp.h"
 #include "shell/StructCommand.h"
@@ -18,7 +19,7 @@ namespace {
 // What a command's state asks of the open project and the active child.
 enum class ChildRule {
   None,
-  NotYet,  // the render, section and bitmap windows are not built: their commands stay disabled
+  Rendering,  // the 3D view's commands: provided by the render layer; all but "BMP Yükle" need a project
   Always,
   ProjectOpen,
   FormworkSwitch,  // enabled with a project, checked in the formwork plan mode
@@ -41,10 +42,10 @@ struct RuleSpan {
 // The identifiers of each rule, runs "first to last by step" and single ones; the first rule that names an
 // identifier is its rule (11920 lies in the storey-plan run too, but follows the open project).
 constexpr RuleSpan kRuleSpans[] = {
-    {11390, 11400, 10, ChildRule::NotYet},
-    {11450, 11450, 1, ChildRule::NotYet},
-    {11570, 11580, 10, ChildRule::NotYet},
-    {11670, 11670, 1, ChildRule::NotYet},
+    {11390, 11400, 10, ChildRule::Rendering},
+    {11450, 11450, 1, ChildRule::Rendering},
+    {11570, 11580, 10, ChildRule::Rendering},
+    {11670, 11670, 1, ChildRule::Rendering},
 
     {4611, 4614, 1, ChildRule::Always},
     {11850, 11870, 10, ChildRule::Always},
@@ -194,11 +195,11 @@ int32_t KindOf(CWnd* child) {
   return frame ? frame->GetChildKind() : -1;
 }
 
-bool RuleHolds(ChildRule rule, int32_t kind, const CMainFrame& frame) {
+bool RuleHolds(UINT id, ChildRule rule, int32_t kind, const CMainFrame& frame) {
   const CProject* project = GetOpenProject();
   switch (rule) {
-    case ChildRule::NotYet:
-      return false;
+    case ChildRule::Rendering:
+      return FrameRenderServices().Provides(id) && (id == ID_LOAD_BITMAP || project != nullptr);
     case ChildRule::Always:
       return true;
     case ChildRule::ProjectOpen:
@@ -245,7 +246,7 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
   auto* state = static_cast<CCmdUI*>(pExtra);
   // A structural item waits for the part of the program that provides it.
   const bool provided = !CStructCommand::FindItem(nID) || CStructCommand::IsProvided(nID);
-  state->Enable(provided && RuleHolds(rule, KindOf(activeChild), *this));
+  state->Enable(provided && RuleHolds(nID, rule, KindOf(activeChild), *this));
   if (rule == ChildRule::FormworkSwitch) {
     const CProject* project = GetOpenProject();
     state->SetCheck(project && project->m_workingMode == WORKING_MODE_CEILING ? 1 : 0);
@@ -273,11 +274,19 @@ BOOL CMainFrame::RunStructuralCommand(UINT command) {
 
 // The 3D view's windows.
 
-BOOL CMainFrame::OnRender(UINT) { return FALSE; }
+BOOL CMainFrame::OnRender(UINT command) {
+  if (!FrameRenderServices().Provides(command) || !GetOpenProject()) return FALSE;
+  FrameRenderServices().Render(this, command);
+  return TRUE;
+}
 
-BOOL CMainFrame::OnSectionView(UINT) { return FALSE; }
+BOOL CMainFrame::OnSectionView(UINT command) { return OnRender(command); }
 
-BOOL CMainFrame::OnLoadBitmap(UINT) { return FALSE; }
+BOOL CMainFrame::OnLoadBitmap(UINT command) {
+  if (!FrameRenderServices().Provides(command)) return FALSE;
+  FrameRenderServices().LoadBitmapWindow(this);
+  return TRUE;
+}
 
 void CMainFrame::OnShowPrintPlacement() {
   char text[RES_STRING_SIZE];

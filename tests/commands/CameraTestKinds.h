@@ -165,8 +165,8 @@ class CTestRenderServices : public CRenderServices {
     ++raytraces;
     title = text ? text : "";
     const CRenderSettings& render = g_objectSettings->m_render;
-    view = {render.m_double0,  render.m_double8,  render.m_double16,
-            render.m_double24, render.m_double32, render.m_double40};
+    view = {render.m_cameraX,     render.m_cameraY,     render.m_cameraZ,
+            render.m_angleAboutY, render.m_angleAboutX, render.m_angleAboutZ};
     views.push_back(std::make_unique<CTestCameraView>());
     CTestCameraView* window = views.back().get();
     window->camera = static_cast<CTestCamera*>(camera);

@@ -36,7 +36,7 @@ class DefPathCommandTest : public CameraCommandsTest {
 
 TEST_F(DefPathCommandTest, StartsACameraAtEyeHeightWithARaytracedViewFromIt) {
   project_->GetStory(0)->m_elevation = 3;
-  g_objectSettings->m_render.m_double0 = 77;
+  g_objectSettings->m_render.m_cameraX = 77;
   Start();
   ASSERT_NE(Command(), nullptr);
   EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_DEFPATH_POINTS));
@@ -60,7 +60,7 @@ TEST_F(DefPathCommandTest, StartsACameraAtEyeHeightWithARaytracedViewFromIt) {
   EXPECT_EQ(services_.view[1], -5);
   EXPECT_DOUBLE_EQ(services_.view[2], 4.8);
   EXPECT_EQ(services_.view[5], 0);
-  EXPECT_EQ(g_objectSettings->m_render.m_double0, 77);
+  EXPECT_EQ(g_objectSettings->m_render.m_cameraX, 77);
   ASSERT_NE(camera->view, nullptr);
   EXPECT_EQ(camera->view->camera, camera);
 }

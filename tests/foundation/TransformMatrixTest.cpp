@@ -34,6 +34,96 @@ void ExpectMatricesNear(const Matrix4& a, const Matrix4& b, double eps = 1e-9) {
     for (int c = 0; c < 4; ++c) EXPECT_NEAR(a.m[r][c], b.m[r][c], eps) << r << "," << c;
 }
 
+// Steps multiplied in front
+
+Matrix4 FrontTestMatrix() {
+  // A turn, a scaling and a translation, so that the order of every product shows.
+  Matrix4 m{};
+  const double rows[4][4] = {{0, 2, 0, 0}, {-3, 0, 0, 0}, {0, 0, 4, 0}, {5, 6, 7, 1}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) m.m[r][c] = rows[r][c];
+  return m;
+}
+
+Matrix4 ProductWrittenOut(const Matrix4& a, const Matrix4& b) {
+  Matrix4 r{};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      r.m[i][j] = a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j] + a.m[i][3] * b.m[3][j];
+  return r;
+}
+
+void ExpectSameMatrix(const Matrix4& a, const Matrix4& b) {
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) EXPECT_DOUBLE_EQ(a.m[i][j], b.m[i][j]) << i << "," << j;
+}
+
+TEST(TransformMatrix, PreMultiplyingPutsTheFactorInFront) {
+  Matrix4 a{};
+  a.SetIdentity();
+  BuildRotationMatrix(ROTATE_ABOUT_Z, nullptr, 30, a);
+  a.m[3][0] = -1;
+  const Matrix4 b = FrontTestMatrix();
+  Matrix4 product = b;
+  PreMultiplyMatrix4(a, product);
+  ExpectSameMatrix(product, ProductWrittenOut(a, b));
+  // The factor in front acts first on a point.
+  Point3D viaProduct{}, viaSteps{}, first{};
+  const Point3D p{1, 2, 3};
+  TransformPoint3D(product, p, viaProduct);
+  TransformPoint3D(b, TransformPoint3D(a, p, first), viaSteps);
+  EXPECT_NEAR(viaProduct.x, viaSteps.x, 1e-12);
+  EXPECT_NEAR(viaProduct.y, viaSteps.y, 1e-12);
+  EXPECT_NEAR(viaProduct.z, viaSteps.z, 1e-12);
+}
+
+TEST(TransformMatrix, PreTranslatingMovesThePointBeforeEveryStep) {
+  Matrix4 m = FrontTestMatrix();
+  m.PreTranslate(1, -2, 0.5);
+  Matrix4 t{};
+  t.SetIdentity();
+  t.m[3][0] = 1;
+  t.m[3][1] = -2;
+  t.m[3][2] = 0.5;
+  ExpectSameMatrix(m, ProductWrittenOut(t, FrontTestMatrix()));
+  Point3D out{};
+  TransformPoint3D(m, Point3D{0, 0, 0}, out);
+  // (1, -2, 0.5) through the test matrix: x = -3 * -2 + 5, y = 2 * 1 + 6, z = 4 * 0.5 + 7.
+  EXPECT_DOUBLE_EQ(out.x, 11);
+  EXPECT_DOUBLE_EQ(out.y, 8);
+  EXPECT_DOUBLE_EQ(out.z, 9);
+}
+
+TEST(TransformMatrix, AMirrorInFrontDiffersFromAnAppendedOneOnceThereIsATranslation) {
+  for (int axis : {0, 1, 2, 7}) {
+    Matrix4 mirror{};
+    mirror.SetIdentity();
+    mirror.m[axis >= 0 && axis <= 2 ? axis : 0][axis >= 0 && axis <= 2 ? axis : 0] = -1;
+    Matrix4 front = FrontTestMatrix();
+    MirrorMatrixAxis(axis, front);
+    ExpectSameMatrix(front, ProductWrittenOut(mirror, FrontTestMatrix()));
+    Matrix4 appended = FrontTestMatrix();
+    MirrorMatrix4(axis, appended);
+    ExpectSameMatrix(appended, ProductWrittenOut(FrontTestMatrix(), mirror));
+  }
+  // With a translation the two place the origin differently: (5, 6, 7) mirrored afterwards, or not at all.
+  Matrix4 front = FrontTestMatrix(), appended = FrontTestMatrix();
+  MirrorMatrixAxis(2, front);
+  MirrorMatrix4(2, appended);
+  Point3D a{}, b{};
+  TransformPoint3D(front, Point3D{0, 0, 0}, a);
+  TransformPoint3D(appended, Point3D{0, 0, 0}, b);
+  EXPECT_DOUBLE_EQ(a.z, 7);
+  EXPECT_DOUBLE_EQ(b.z, -7);
+}
+
+TEST(TransformMatrix, DirectionsIgnoreTheTranslation) {
+  const Point3D d = TransformDirection(Point3D{1, 1, 1}, FrontTestMatrix());
+  EXPECT_DOUBLE_EQ(d.x, -3);
+  EXPECT_DOUBLE_EQ(d.y, 2);
+  EXPECT_DOUBLE_EQ(d.z, 4);
+}
+
 }  // namespace
 
 // Composition

@@ -124,7 +124,7 @@ TEST(DrawingTables, HoldTheActiveViewEmptyExtentsAndDefaultLimits) {
   EXPECT_EQ(header->currentLineType, 0);
   EXPECT_EQ(header->patternCount, 0);
   EXPECT_EQ(header->patternLength, 0);
-  EXPECT_EQ(header->patternDetail, 64);
+  EXPECT_EQ(header->modeWord, 64);
   EXPECT_EQ(header->limitsMax.x, 12);
   EXPECT_EQ(header->limitsMax.y, 9);
   EXPECT_EQ(header->extentsMin.x, 1e20);

@@ -160,7 +160,7 @@ CObjectSettings ChangedSettings() {
   settings.m_column.m_fillPattern = 25061;
   SetSettingsText(settings.m_column.m_polygonSection, "Ç-Kesit ğüşiöı");
   settings.m_panel.m_height = 3.1;
-  settings.m_render.m_int124 = 1024;
+  settings.m_render.m_imageWidth = 1024;
   settings.m_section.m_flags543[1] = 7;
   SetSettingsText(settings.m_section.m_name, "A-A");
   SetSettingsText(settings.m_stair.m_lineTypes[9], "DOT4");

@@ -30,7 +30,7 @@ DrawingHeader Pattern(double dash, double gap, int32_t index = 5) {
     header.patternLengths[i] = lengths[i];
     header.penDown[i] = down[i];
   }
-  header.patternDetail = PATTERN_DETAIL_DEFAULT;
+  header.modeWord = VIEW_TABLE_MODE_DEFAULT;
   return header;
 }
 
@@ -196,9 +196,9 @@ TEST_F(DashedDrawing, DashedLineBeginsAndEndsWithInkAndLeavesGaps) {
 
 TEST_F(DashedDrawing, DashedArcAndCircleLeaveGapsAndRestoreTheDetail) {
   device->SetLinetype(FindLineTypeIn(window.m_tables, "DASHED"));
-  window.m_tables->header->patternDetail = 64;
+  window.m_tables->header->modeWord = 64;
   device->StyledCircle(3, 2, 1);
-  EXPECT_EQ(window.m_tables->header->patternDetail, 64);
+  EXPECT_EQ(window.m_tables->header->modeWord, 64);
   const int circleInk = canvas->Inked(190, 90, 410, 310);
   // About two thirds of a 628-pixel circumference.
   EXPECT_GT(circleInk, 300);

@@ -106,4 +106,52 @@ inline void WriteBitmapFile(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+// A 24-bit BMP file read field by field: the headers as written, and the pixels as 0xRRGGBB, top row first.
+struct DecodedBitmap {
+  bool ok = false;
+  uint32_t fileSize = 0, reserved = 0, offset = 0, headerSize = 0, compression = 0, imageSize = 0;
+  int32_t width = 0, height = 0;
+  uint16_t planes = 0, bits = 0;
+  uint32_t xResolution = 0, yResolution = 0, coloursUsed = 0, importantColours = 0;
+  std::vector<uint32_t> pixels;
+};
+
+inline uint32_t GetLe(const std::string& b, size_t at, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(b[at + i])) << (8 * i);
+  return v;
+}
+
+inline DecodedBitmap DecodeBitmap24(const std::string& b) {
+  DecodedBitmap d;
+  if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return d;
+  d.fileSize = GetLe(b, 2, 4);
+  d.reserved = GetLe(b, 6, 4);
+  d.offset = GetLe(b, 10, 4);
+  d.headerSize = GetLe(b, 14, 4);
+  d.width = static_cast<int32_t>(GetLe(b, 18, 4));
+  d.height = static_cast<int32_t>(GetLe(b, 22, 4));
+  d.planes = static_cast<uint16_t>(GetLe(b, 26, 2));
+  d.bits = static_cast<uint16_t>(GetLe(b, 28, 2));
+  d.compression = GetLe(b, 30, 4);
+  d.imageSize = GetLe(b, 34, 4);
+  d.xResolution = GetLe(b, 38, 4);
+  d.yResolution = GetLe(b, 42, 4);
+  d.coloursUsed = GetLe(b, 46, 4);
+  d.importantColours = GetLe(b, 50, 4);
+  const size_t row = (static_cast<size_t>(d.width) * 3 + 3) / 4 * 4;
+  if (d.bits != 24 || d.width <= 0 || d.height <= 0 || b.size() < d.offset + row * d.height) return d;
+  d.pixels.resize(static_cast<size_t>(d.width) * d.height);
+  for (int32_t y = 0; y < d.height; ++y)
+    for (int32_t x = 0; x < d.width; ++x) {
+      const size_t at = d.offset + row * (d.height - 1 - y) + 3 * x;
+      d.pixels[static_cast<size_t>(y) * d.width + x] =
+          (static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16) |
+          (static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8) | static_cast<uint8_t>(b[at]);
+    }
+  d.ok = true;
+  return d;
+}
+
+
 }  // namespace orv::testing

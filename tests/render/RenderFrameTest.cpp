@@ -1,0 +1,334 @@
+// The render result window in the program's main frame: the BMP file it writes, read back by a decoder of its own,
+// the save question on closing, the size limit of a ray-traced picture, its save command, the keys it passes on, the
+// texture cache and a save that fails.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/3DScene.h"
+#include "model/ObjectSettings.h"
+#include "platform/system/Paths.h"
+#include "platform/testing/ModalScript.h"
+#include "platform/testing/WindowCapture.h"
+#include "render/RenderFrame.h"
+#include "render/RenderLayerServices.h"
+#include "render/SceneTextures.h"
+#include "resources/render.h"
+#include "resources/shell.h"
+#include "shell/MainFrame.h"
+#include "tests/render/TestBitmaps.h"
+#include "tests/shell/AppFixture.h"
+
+namespace {
+
+using orv::testing::ExpectMessageBox;
+using orv::testing::PumpUntilIdle;
+using orv::testing::ScriptModalDialog;
+
+COLORREF SavedPictureColour(int32_t x, int32_t y) { return RGB(x % 256, y % 256, (x * 7 + y * 3) % 256); }
+
+// A command state that remembers what the update asked for.
+class CRenderFrameCmdUI : public CCmdUI {
+ public:
+  void Enable(BOOL on) override {
+    enabled = on != FALSE;
+    CCmdUI::Enable(on);
+  }
+  bool enabled = false;
+};
+
+// The messages a window received, kept by a procedure put in front of its own.
+std::vector<UINT> g_renderFrameKeys;
+WNDPROC g_renderFrameKeyProc = nullptr;
+LRESULT CALLBACK RecordRenderFrameKeys(HWND window, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_CHAR || message == WM_KEYDOWN) g_renderFrameKeys.push_back(message * 1000 + static_cast<UINT>(w));
+  return ::CallWindowProcA(g_renderFrameKeyProc, window, message, w, l);
+}
+
+class RenderFrame : public orv::testing::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    InstallRenderLayerServices();
+    orv::platform::SetInitialShowCommand(SW_SHOWNORMAL);
+    app_ = new COrvApp;
+    app_->SetCurrentHandles();
+    ASSERT_TRUE(app_->InitInstance());
+    PumpUntilIdle();
+    DismissSplash();
+    frame_ = app_->mainFrame;
+    ASSERT_NE(frame_, nullptr);
+  }
+  void TearDown() override {
+    if (app_) {
+      if (app_->mainFrame && ::IsWindow(app_->mainFrame->m_hWnd)) {
+        // Windows still open go without their question.
+        for (int32_t i = 0; i < frame_->renderWindows.GetCount(); ++i)
+          if (auto* w = dynamic_cast<CRenderFrame*>(static_cast<CCameraView*>(frame_->renderWindows.GetAt(i))))
+            w->m_askToSave = 0;
+        app_->mainFrame->DestroyWindow();
+      }
+      delete app_;
+    }
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    RemoveRenderLayerServices();
+    AppTest::TearDown();
+  }
+
+  // A result window of the scene's size and mode, as a renderer makes it.
+  CRenderFrame* ResultWindow(int32_t mode, int32_t width, int32_t height, LPCSTR title = "RENDER, KAMERA 1, ZEMİN") {
+    g_objectSettings->m_render.m_imageWidth = width;
+    g_objectSettings->m_render.m_imageHeight = height;
+    C3DScene scene(mode, title);
+    CRenderFrame* window = EnsureResultWindow(scene);
+    if (window) {
+      made_.push_back(window);
+      hwnds_[window] = window->m_hWnd;
+    }
+    PumpUntilIdle();
+    return window;
+  }
+  // Gives the window a picture of the test pattern.
+  static void Paint(CRenderFrame* window, int32_t width, int32_t height) {
+    CClientDC client(window);
+    auto* bitmap = new CBitmap;
+    bitmap->CreateCompatibleBitmap(&client, width, height);
+    HDC memory = ::CreateCompatibleDC(client.m_hDC);
+    HGDIOBJ old = ::SelectObject(memory, bitmap->m_hObject);
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = 0; x < width; ++x) ::SetPixel(memory, x, y, SavedPictureColour(x, y));
+    ::SelectObject(memory, old);
+    ::DeleteDC(memory);
+    window->SetBitmap(bitmap, width, height);
+  }
+  bool Alive(CRenderFrame* window) { return ::IsWindow(hwnds_[window]) != FALSE; }
+  static void ChooseFile(const std::string& path) {
+    ScriptModalDialog([path](HWND dialog) {
+      ::SetDlgItemTextA(dialog, 1152, path.c_str());
+      ::SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+  }
+  std::string WinPath(const std::string& name) const { return WindowsPathFromHost(ProgramPath(name)); }
+
+  COrvApp* app_ = nullptr;
+  CMainFrame* frame_ = nullptr;
+  std::vector<CRenderFrame*> made_;
+  std::map<CRenderFrame*, HWND> hwnds_;
+};
+
+TEST_F(RenderFrame, APictureIsSavedAsA24BitBmpFileBottomRowFirst) {
+  CRenderFrame* window = ResultWindow(0, 641, 480);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->m_bitmapWidth, 641);
+  EXPECT_EQ(window->m_bitmapHeight, 480);
+  Paint(window, 641, 480);
+  ASSERT_TRUE(SaveWindowBitmap(window, WinPath("picture.bmp").c_str()));
+  const std::string bytes = orv::testing::ReadBytes(ProgramPath("picture.bmp"));
+  ASSERT_EQ(bytes.size(), 1924u * 480 + 54);
+  const orv::testing::DecodedBitmap d = orv::testing::DecodeBitmap24(bytes);
+  ASSERT_TRUE(d.ok);
+  EXPECT_EQ(d.fileSize, 1924u * 480 + 54);
+  EXPECT_EQ(d.reserved, 0u);
+  EXPECT_EQ(d.offset, 54u);
+  EXPECT_EQ(d.headerSize, 40u);
+  EXPECT_EQ(d.width, 641);
+  EXPECT_EQ(d.height, 480);
+  EXPECT_EQ(d.planes, 1);
+  EXPECT_EQ(d.bits, 24);
+  EXPECT_EQ(d.compression, 0u);
+  EXPECT_EQ(d.imageSize, 1924u * 480);
+  EXPECT_EQ(d.xResolution, 0u);
+  EXPECT_EQ(d.yResolution, 0u);
+  EXPECT_EQ(d.coloursUsed, 0u);
+  EXPECT_EQ(d.importantColours, 0u);
+  // The pad byte after each row is zero.
+  EXPECT_EQ(bytes[54 + 1923], '\0');
+  int wrong = 0;
+  for (int32_t y = 0; y < 480; ++y)
+    for (int32_t x = 0; x < 641; ++x)
+      if (d.pixels[static_cast<size_t>(y) * 641 + x] != PixelFromColor(SavedPictureColour(x, y))) ++wrong;
+  EXPECT_EQ(wrong, 0);
+  // The window shows what it keeps.
+  window->RedrawWindow();
+  PumpUntilIdle();
+  for (POINT p : {POINT{0, 0}, POINT{5, 9}, POINT{640, 479}, POINT{300, 200}})
+    EXPECT_EQ(orv::testing::ClientPixelAt(window->m_hWnd, p) & 0xFFFFFFu, PixelFromColor(SavedPictureColour(p.x, p.y)))
+        << p.x << "," << p.y;
+}
+
+TEST_F(RenderFrame, ClosingARayTraceAsksWhetherToSaveIt) {
+  struct Case {
+    int answer;
+    bool saved, closed;
+  };
+  const Case cases[] = {{IDNO, false, true}, {IDYES, true, true}, {IDCANCEL, false, false}};
+  int n = 0;
+  for (const Case& c : cases) {
+    CRenderFrame* window = ResultWindow(0, 40, 30, "RENDER, KAMERA 1, ZEMİN");
+    ASSERT_NE(window, nullptr);
+    Paint(window, 40, 30);
+    std::string name = "closed";
+    name += std::to_string(n++);
+    name += ".bmp";
+    ExpectMessageBox(c.answer, "RENDER, KAMERA 1, ZEMİN \n Kaydedilsin mi?");
+    if (c.answer == IDYES) ChooseFile(WinPath(name));
+    frame_->closeRefused = 0;
+    window->SendMessage(WM_CLOSE);
+    PumpUntilIdle();
+    EXPECT_EQ(Alive(window), !c.closed) << c.answer;
+    EXPECT_EQ(std::filesystem::exists(ProgramPath(name)), c.saved) << c.answer;
+    EXPECT_EQ(frame_->closeRefused, c.closed ? 0 : 1) << c.answer;
+  }
+}
+
+TEST_F(RenderFrame, CancelStopsAShutDown) {
+  CRenderFrame* window = ResultWindow(0, 40, 30);
+  ASSERT_NE(window, nullptr);
+  ExpectMessageBox(IDCANCEL, "Kaydedilsin mi?");
+  EXPECT_FALSE(frame_->CloseAllChildren());
+  EXPECT_EQ(frame_->closeRefused, 1);
+  EXPECT_TRUE(Alive(window));
+}
+
+TEST_F(RenderFrame, AWindowOpenedFromAFileClosesWithoutAQuestion) {
+  orv::testing::TestBitmap b;
+  b.width = 3;
+  b.height = 2;
+  b.texels.assign(18, 200);
+  orv::testing::WriteBitmapFile(ProgramPath("small.bmp"), orv::testing::EncodeBitmap(b));
+  auto* window = new CRenderFrame(WinPath("small.bmp").c_str());
+  ASSERT_TRUE(window->CreateWindowFrame("small.bmp", false));
+  const HWND hwnd = window->m_hWnd;
+  EXPECT_EQ(window->m_bitmapWidth, 3);
+  EXPECT_EQ(window->m_fromFile, 1);
+  window->SendMessage(WM_CLOSE);
+  PumpUntilIdle();
+  EXPECT_FALSE(::IsWindow(hwnd));
+  // A file that cannot be read gives a small window with nothing to save.
+  auto* missing = new CRenderFrame(WinPath("missing.bmp").c_str());
+  EXPECT_EQ(missing->m_bitmap, nullptr);
+  EXPECT_EQ(missing->m_bitmapWidth, 10);
+  EXPECT_EQ(missing->m_bitmapHeight, 10);
+  ASSERT_TRUE(missing->CreateWindowFrame("missing.bmp", false));
+  missing->SendMessage(WM_CLOSE);
+}
+
+TEST_F(RenderFrame, ARayTraceCannotGrowBeyondItsImage) {
+  CRenderFrame* window = ResultWindow(0, 120, 90);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetStyle() & WS_MAXIMIZEBOX, 0u);
+  RECT expected = {0, 0, 120, 90};
+  ::AdjustWindowRectEx(&expected, window->GetStyle(), FALSE, window->GetExStyle());
+  MINMAXINFO info{};
+  info.ptMaxTrackSize = {5000, 5000};
+  info.ptMaxSize = {5000, 5000};
+  window->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(info.ptMaxTrackSize.x, expected.right - expected.left);
+  EXPECT_EQ(info.ptMaxTrackSize.y, expected.bottom - expected.top);
+  EXPECT_EQ(info.ptMaxSize.x, expected.right - expected.left);
+  // A perspective window can.
+  CRenderFrame* perspective = ResultWindow(1, 120, 90, "PERSPEKTİF");
+  ASSERT_NE(perspective, nullptr);
+  EXPECT_NE(perspective->GetStyle() & WS_MAXIMIZEBOX, 0u);
+}
+
+TEST_F(RenderFrame, SavingIsOfferedOnlyWithAPicture) {
+  CRenderFrame* window = ResultWindow(0, 40, 30);
+  ASSERT_NE(window, nullptr);
+  CRenderFrameCmdUI state;
+  state.m_nID = ID_SAVE_BITMAP;
+  state.DoUpdate(window, FALSE);
+  EXPECT_FALSE(state.enabled);
+  Paint(window, 40, 30);
+  state.DoUpdate(window, FALSE);
+  EXPECT_TRUE(state.enabled);
+}
+
+TEST_F(RenderFrame, KeysTypedIntoTheWindowReachItsKeyTarget) {
+  frame_->SendMessage(WM_COMMAND, ID_NEW_PROJECT, 0);
+  PumpUntilIdle();
+  CDrawingWnd* plan = frame_->activeDrawingWindow;
+  ASSERT_NE(plan, nullptr);
+  g_renderFrameKeys.clear();
+  g_renderFrameKeyProc = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrA(plan->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordRenderFrameKeys)));
+  CRenderFrame* window = ResultWindow(0, 40, 30);
+  ASSERT_NE(window, nullptr);
+  window->m_keyTarget = plan;
+  window->SendMessage(WM_KEYDOWN, VK_F2, 1);
+  window->SendMessage(WM_CHAR, 'a', 1);
+  ::SetWindowLongPtrA(plan->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_renderFrameKeyProc));
+  const std::vector<UINT> expected = {WM_KEYDOWN * 1000 + VK_F2, WM_CHAR * 1000 + 'a'};
+  EXPECT_EQ(g_renderFrameKeys, expected);
+}
+
+TEST_F(RenderFrame, TheTextureCacheGoesWithTheLastOpenGLWindow) {
+  CRenderFrame* opengl = ResultWindow(2, 40, 30, "OPENGL");
+  CRenderFrame* raytrace = ResultWindow(0, 40, 30);
+  ASSERT_NE(opengl, nullptr);
+  ASSERT_NE(raytrace, nullptr);
+  opengl->m_askToSave = 0;
+  raytrace->m_askToSave = 0;
+  EXPECT_EQ(frame_->renderWindows.GetCount(), 2);
+  app_->bitmapCache->Append(new CTextureCacheEntry("kept.bmp", nullptr));
+  raytrace->SendMessage(WM_CLOSE);
+  PumpUntilIdle();
+  EXPECT_EQ(app_->bitmapCache->GetCount(), 1);
+  opengl->SendMessage(WM_CLOSE);
+  PumpUntilIdle();
+  EXPECT_EQ(app_->bitmapCache->GetCount(), 0);
+  EXPECT_EQ(frame_->renderWindows.GetCount(), 0);
+}
+
+TEST_F(RenderFrame, ASaveThatFailsShowsTheFileAndKeepsTheWindow) {
+  CRenderFrame* window = ResultWindow(0, 40, 30);
+  ASSERT_NE(window, nullptr);
+  Paint(window, 40, 30);
+  // A folder that is not there, and a file that may not be replaced.
+  std::filesystem::create_directory(ProgramPath("locked"));
+  orv::testing::WriteBytes(ProgramPath("locked/old.bmp"), "old");
+  ::chmod(ProgramPath("locked/old.bmp").c_str(), 0444);
+  for (const std::string& name : {std::string("absent/picture.bmp"), std::string("locked/old.bmp")}) {
+    ChooseFile(WinPath(name));
+    if (name == "locked/old.bmp") ExpectMessageBox(IDYES, "zaten var");
+    ExpectMessageBox(IDOK, "yazılamadı");
+    window->SendMessage(WM_COMMAND, ID_SAVE_BITMAP, 0);
+    PumpUntilIdle();
+  }
+  EXPECT_FALSE(std::filesystem::exists(ProgramPath("absent")));
+  EXPECT_EQ(orv::testing::ReadBytes(ProgramPath("locked/old.bmp")), "old");
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(ProgramPath("locked"))) files += entry.is_regular_file();
+  EXPECT_EQ(files, 1u);
+  if (::geteuid() != 0) {
+    // A folder that may not be written to (the superuser writes into any).
+    ::chmod(ProgramPath("locked").c_str(), 0555);
+    ChooseFile(WinPath("locked/new.bmp"));
+    ExpectMessageBox(IDOK, "yazılamadı");
+    window->SendMessage(WM_COMMAND, ID_SAVE_BITMAP, 0);
+    PumpUntilIdle();
+    EXPECT_FALSE(std::filesystem::exists(ProgramPath("locked/new.bmp")));
+    ::chmod(ProgramPath("locked").c_str(), 0755);
+  }
+  // Closing with "Yes" into a place that cannot be written keeps the picture on screen.
+  ExpectMessageBox(IDYES, "Kaydedilsin mi?");
+  ChooseFile(WinPath("absent/picture.bmp"));
+  ExpectMessageBox(IDOK, "yazılamadı");
+  frame_->closeRefused = 0;
+  window->SendMessage(WM_CLOSE);
+  PumpUntilIdle();
+  EXPECT_TRUE(Alive(window));
+  EXPECT_EQ(frame_->closeRefused, 1);
+}
+
+}  // namespace
