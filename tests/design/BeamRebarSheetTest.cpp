@@ -385,9 +385,13 @@ TEST_F(BeamSheetTest, TheForceAndShearPagesShowTheChainsEndForcesAndItsShearDesi
       ::LoadStringA(nullptr, IDS_LOAD_COMBINATION_BASE + report.m_combination, combination, sizeof combination);
     EXPECT_EQ(combination, BeamItemText(shear, IDC_BEAM_SHEET_COMBINATION));
     const auto& v = beam->m_rebars.m_values;
-    EXPECT_EQ("ø" + std::to_string(v[R::STIRRUP_DIAMETER]) + "/" + std::to_string(v[R::STIRRUP_SPACING]) + "/" +
-                  std::to_string(v[R::STIRRUP_SPACING] / 2),
-              BeamItemText(shear, IDC_BEAM_SHEET_STIRRUPS));
+    std::string stirrups = "ø";
+    stirrups += std::to_string(v[R::STIRRUP_DIAMETER]);
+    stirrups += "/";
+    stirrups += std::to_string(v[R::STIRRUP_SPACING]);
+    stirrups += "/";
+    stirrups += std::to_string(v[R::STIRRUP_SPACING] / 2);
+    EXPECT_EQ(stirrups, BeamItemText(shear, IDC_BEAM_SHEET_STIRRUPS));
   });
 }
 

@@ -267,7 +267,9 @@ TEST_F(BeamSection, SlabsBesideTheTopShowStubsAndTheirThicknessOnTheRight) {
                      AddBeam(Plan(), {0, 0}, {0, 4}), AddBeam(Plan(), {5, 0}, {5, 4})};
   int32_t n = 2;
   for (CBeam* other : {south, north, sides[0], sides[1], sides[2], sides[3]}) {
-    other->SetEntityId(("K" + std::to_string(n++)).c_str());
+    std::string name = "K";
+    name += std::to_string(n++);
+    other->SetEntityId(name.c_str());
     other->m_thickness = 0.3;
     other->m_delta = 0.15;
     other->m_height = 0.5;

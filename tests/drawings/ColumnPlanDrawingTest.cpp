@@ -280,8 +280,11 @@ TEST_F(ColumnPlanDrawing, PanelsAreOutlinesOrOneDetailAndGiveBackWhatTheyBorrow)
 
 TEST_F(ColumnPlanDrawing, TenEqualColumnsShareOneLegendWithTheirNamesFourToALine) {
   std::vector<CColumn*> columns;
-  for (int32_t i = 0; i < 10; ++i)
-    columns.push_back(Column(("S" + std::to_string(i + 1)).c_str(), {2.0 * i, 0}, 0.4, 0.6));
+  for (int32_t i = 0; i < 10; ++i) {
+    std::string name = "S";
+    name += std::to_string(i + 1);
+    columns.push_back(Column(name.c_str(), {2.0 * i, 0}, 0.4, 0.6));
+  }
   // Same size and bars, other stirrups: still the first column's legend.
   columns.back()->m_rebars.m_values[R::TIE_DIAMETER] = 10;
   auto record = Record();
@@ -309,8 +312,11 @@ TEST_F(ColumnPlanDrawing, LegendsFillARowLeftwardsAndWrapUpwardsByTheTallestPlus
   record->m_legendLeftLimit = 6.5;
   record->m_legendX = 9.5;
   record->m_legendY = 0;
-  for (int32_t i = 0; i < 5; ++i) DrawOne(*record, Column(("S" + std::to_string(i + 1)).c_str(), {3.0 * i, 0},
-                                                           0.3 + 0.1 * i, 0.3 + 0.05 * i));
+  for (int32_t i = 0; i < 5; ++i) {
+    std::string name = "S";
+    name += std::to_string(i + 1);
+    DrawOne(*record, Column(name.c_str(), {3.0 * i, 0}, 0.3 + 0.1 * i, 0.3 + 0.05 * i));
+  }
   const std::vector<CBlock*> legends = Legends(record->GetTargetWindow());
   ASSERT_EQ(legends.size(), 5u);
   double rowBottom = 0, rowTop = 0, left = 9.5;

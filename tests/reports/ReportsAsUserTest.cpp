@@ -29,6 +29,17 @@
 
 namespace {
 
+// The viewer run to write its pages into the PDF file instead of showing them; built by appending, which g++ 12 at
+// -O3 does not mistake for an overflow as it does a literal joined to a temporary string.
+std::string ReportsViewerCommand(const std::string& pdf) {
+  std::string command = "\"";
+  command += ORV_VIEWER_PATH;
+  command += "\" --pdf \"";
+  command += pdf;
+  command += "\"";
+  return command;
+}
+
 using orv::testing::MessageBoxes;
 using orv::testing::ScriptModalDialog;
 using printing_test::FindProgram;
@@ -51,7 +62,7 @@ class ReportsAsUser : public orv::testing::DesignedBuildingTest {
   // when no PDF came.
   std::string ReportText(UINT item, const std::string& name) {
     const std::string pdf = ProgramPath(name + ".pdf");
-    SetProgramCommand("orvrpt2", ("\"" + std::string(ORV_VIEWER_PATH) + "\" --pdf \"" + pdf + "\"").c_str());
+    SetProgramCommand("orvrpt2", ReportsViewerCommand(pdf).c_str());
     frame_->activeDrawingWindow = LoadsTest::Storey(0)->GetWindow();
     frame_->SendMessage(WM_COMMAND, item, 0);
     for (int i = 0; i < 3000 && access(pdf.c_str(), F_OK) != 0; ++i)
@@ -174,7 +185,7 @@ TEST_F(ReportsAsUser, TheSelectedReportReachesTheViewerWithThePageHeader) {
   // The viewer writes its pages to a PDF file instead of showing them; the check before the report has its own
   // tests and stays out of the way here.
   const std::string pdf = ProgramPath("rapor.pdf");
-  SetProgramCommand("orvrpt2", ("\"" + std::string(ORV_VIEWER_PATH) + "\" --pdf \"" + pdf + "\"").c_str());
+  SetProgramCommand("orvrpt2", ReportsViewerCommand(pdf).c_str());
   SetProgramCommand("notepad", "true");
   g_designSettings->m_project.m_checkBeforeReport = 0;
 
