@@ -463,6 +463,9 @@ TEST_F(DrawingWndExport, TheExportIsAFreeDrawingOfPlainObjectsThatLooksTheSame) 
   // An earlier export of the same title goes once the user agrees.
   CDrawingWnd* earlier = frame_->NewDrawingWindow(title.c_str(), false, false);
   ASSERT_NE(earlier, nullptr);
+  // The earlier drawing is marked rather than compared by address: the allocator may give the new window the freed
+  // one's address.
+  earlier->m_nodesShown = 7;
   frame_->MDIActivate(plan_);
   PumpUntilIdle();
   orv::testing::ExpectMessageBox(IDYES, "Projede ismi " + title + " olan çizim(ler) var.");
@@ -470,7 +473,6 @@ TEST_F(DrawingWndExport, TheExportIsAFreeDrawingOfPlainObjectsThatLooksTheSame) 
   PumpUntilIdle();
   ASSERT_EQ(project_->GetFreeWindowCount(), 1);
   CDrawingWnd* exported = project_->GetFreeWindow(0);
-  EXPECT_NE(exported, earlier);
   EXPECT_STREQ(exported->GetTitle(), title.c_str());
   EXPECT_TRUE(exported->IsFreeDrawing());
   EXPECT_EQ(exported->m_nodesShown, 0);
