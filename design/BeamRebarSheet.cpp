@@ -354,18 +354,12 @@ CBeamDetailPage::CBeamDetailPage(CMemberDesignSheet* sheet) : CDesignSheetPage(I
 std::vector<CBeam*> ListBeamSheetMembers(CDrawingWnd* own, bool oneStorey, const CLinkedList* filter,
                                          bool* onlySelected) {
   std::vector<CBeam*> members;
-  CProject* project = GetOpenProject();
-  bool selected = true;
-  // With nothing selected the whole storey (or building) is listed.
-  for (int pass = 0; pass < 2 && members.empty(); ++pass) {
-    selected = pass == 0;
-    if (oneStorey || !project) {
-      BeamSheetCollect(own, filter, selected, members);
-    } else {
-      for (int32_t i = 0; i < project->GetStoryCount(); ++i)
-        if (CStory* story = project->GetStory(i)) BeamSheetCollect(story->GetWindow(), filter, selected, members);
-    }
-  }
+  const bool selected = CollectSheetMembers(
+      own, oneStorey,
+      [filter](CDrawingWnd* window, bool selectedOnly, std::vector<CBeam*>& found) {
+        BeamSheetCollect(window, filter, selectedOnly, found);
+      },
+      members);
   if (onlySelected) *onlySelected = selected;
   if (members.empty()) return members;
   if (oneStorey) {

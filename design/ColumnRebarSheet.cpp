@@ -290,18 +290,12 @@ void ColumnSheetAddStacks(const CLinkedList* filter, std::vector<CDrawObject*>& 
 std::vector<CDrawObject*> ListColumnSheetMembers(CDrawingWnd* own, bool oneStorey, const CLinkedList* filter,
                                                  bool* onlySelected) {
   std::vector<CDrawObject*> members;
-  CProject* project = GetOpenProject();
-  bool selected = true;
-  // With nothing selected the whole storey (or building) is listed.
-  for (int pass = 0; pass < 2 && members.empty(); ++pass) {
-    selected = pass == 0;
-    if (oneStorey || !project) {
-      ColumnSheetCollect(own, filter, selected, members);
-    } else {
-      for (int32_t i = 0; i < project->GetStoryCount(); ++i)
-        if (CStory* story = project->GetStory(i)) ColumnSheetCollect(story->GetWindow(), filter, selected, members);
-    }
-  }
+  const bool selected = CollectSheetMembers(
+      own, oneStorey,
+      [filter](CDrawingWnd* window, bool selectedOnly, std::vector<CDrawObject*>& found) {
+        ColumnSheetCollect(window, filter, selectedOnly, found);
+      },
+      members);
   if (onlySelected) *onlySelected = selected;
   if (members.empty()) return members;
   if (oneStorey) {

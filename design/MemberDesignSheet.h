@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/LinkedList.h"
+#include "model/Project.h"
+#include "model/Story.h"
 #include "platform/framework.h"
 #include "ui/BaseSheet.h"
 
@@ -114,3 +117,22 @@ class CMemberDesignSheet : public CBaseSheet {
   CRect m_fullRect;
   char m_openCaption[256] = {};
 };
+
+// What a sheet lists before it orders its rows: the selected members of the storey (or, with `oneStorey` off, of every
+// storey), or all of them when nothing is selected. `collect` (window, selected, members) adds one window's members.
+// Returns whether the list holds the selected members only.
+template <typename Member, typename Collect>
+bool CollectSheetMembers(CDrawingWnd* own, bool oneStorey, Collect collect, std::vector<Member*>& members) {
+  CProject* project = GetOpenProject();
+  bool selected = true;
+  for (int pass = 0; pass < 2 && members.empty(); ++pass) {
+    selected = pass == 0;
+    if (oneStorey || !project) {
+      collect(own, selected, members);
+    } else {
+      for (int32_t i = 0; i < project->GetStoryCount(); ++i)
+        if (CStory* story = project->GetStory(i)) collect(story->GetWindow(), selected, members);
+    }
+  }
+  return selected;
+}
