@@ -76,6 +76,15 @@ class CCalcReport {
   // The typical beams of ribbed and waffle slabs: their loads, and their bars (system 30 ribbed, 40 waffle).
   void WriteJoistLoads();
   void WriteJoistRebars(int32_t system);
+  // The vertical members: columns (with the panels designed as columns) and panels (with the columns designed as
+  // walls); under the 1997 code their design results before their bars.
+  void WriteColumns();
+  void WritePanels();
+  // The foundations: the column loads on them, the strip foundations' static results, the design results and bars;
+  // and the tie beams' bars.
+  void WriteStripFootings();
+  void WriteSingleFootings();
+  void WriteTieBeams();
 
   // The "Hesap Ön Bilgileri" blocks in front of the member sections: the design method, the strengths of the member
   // family's materials and its design settings.

@@ -14,6 +14,7 @@
 #include "model/Project.h"
 #include "model/Story.h"
 #include "reports/CalcReport.h"
+#include "reports/SectionComputations.h"
 #include "resources/reports.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Beam.h"
@@ -25,38 +26,6 @@
 #include "ui/ProgressDlg.h"
 
 namespace {
-
-// The members of a storey in the order the frame sections list them: beams, wall members, columns, each group in
-// name order. A wall member is a panel that stands as a wall or a column that does; a column member is a column
-// that stands as a column or a panel that does. A panel chain stands for itself through its first span.
-struct FrameStoreyMembers {
-  std::vector<CDrawObject*> beams;
-  std::vector<CDrawObject*> walls;
-  std::vector<CDrawObject*> columns;
-};
-
-FrameStoreyMembers FrameMembersOf(const CStory& story) {
-  FrameStoreyMembers members;
-  ForEach<CDrawObject>(story.GetWindow() ? story.GetWindow()->GetObjectTable() : nullptr, [&](CDrawObject* object) {
-    if (object->GetKind() == KIND_COLUMN) {
-      const auto* column = dynamic_cast<const CColumn*>(object);
-      if (column) (column->ActsAsPanel() ? members.walls : members.columns).push_back(object);
-      return;
-    }
-    if (object->GetKind() != KIND_BEAM) return;
-    const auto* beam = dynamic_cast<const CBeam*>(object);
-    if (!beam) return;
-    if (beam->m_subtype != BEAM_SUBTYPE_PANEL) {
-      members.beams.push_back(object);
-      return;
-    }
-    if (GetFirstSpan(beam) != beam) return;
-    (beam->PanelActsAsColumn() ? members.columns : members.walls).push_back(object);
-  });
-  for (auto* group : {&members.beams, &members.walls, &members.columns})
-    SortMembersByName(group->data(), static_cast<int32_t>(group->size()));
-  return members;
-}
 
 bool FrameIsPanel(const CDrawObject* member) {
   const auto* beam = dynamic_cast<const CBeam*>(member);
@@ -89,19 +58,6 @@ constexpr double kNoInertia = 1e-7;
 // Beams and panels keep their torsion inertia in the frame a hundredth of the report's.
 constexpr double kLinearTorsionScale = 100;
 constexpr int32_t kFrameReportProgressRange = 33;
-
-// Prints the storey's name in the first row of the storey within a table, an empty cell in the others.
-class FrameStoreyCell {
- public:
-  void Print(CCalcReport& report, const CStory& story) {
-    const std::string label = CCalcReport::StoreyLabel(&story);
-    report.Cell(label == m_last ? "" : label.c_str());
-    m_last = label;
-  }
-
- private:
-  std::string m_last;
-};
 
 }  // namespace
 
@@ -146,10 +102,10 @@ void CCalcReport::WriteFrameElements() {
   std::unique_ptr<CFrameModel> model = BuildReportFrame(false, nullptr);
 
   const CProject* project = GetOpenProject();
-  FrameStoreyCell storeyCell;
+  ReportStoreyCell storeyCell;
   for (int32_t i = 0; project && i < project->GetStoryCount(); ++i) {
     const CStory* story = project->GetStory(i);
-    const FrameStoreyMembers members = FrameMembersOf(*story);
+    const StoreyMemberGroups members = GroupStoreyMembers(*story);
     for (const auto* group : {&members.beams, &members.walls, &members.columns})
       for (CDrawObject* member : *group) {
         const FrameMember* element = FrameElementOf(*model, member);
@@ -203,12 +159,12 @@ void CCalcReport::WriteEndForces() {
     for (UINT id = IDS_RPT_END_FORCE_COLUMNS; id <= IDS_RPT_END_FORCE_COLUMNS_LAST; ++id)
       s.AddHeaderItemRes(id, id <= IDS_RPT_END_FORCE_COLUMNS + 1 ? 1 : 2);
     s.PrintHeader();
-    FrameStoreyCell storeyCell;
+    ReportStoreyCell storeyCell;
     const int32_t loadCase = c - 1;
     for (int32_t i = 0; project && i < project->GetStoryCount(); ++i) {
       const CStory* story = project->GetStory(i);
       CDrawingWnd* window = story->GetWindow();
-      const FrameStoreyMembers members = FrameMembersOf(*story);
+      const StoreyMemberGroups members = GroupStoreyMembers(*story);
       double values[BEAM_RESULT_COMPONENTS];
       const auto row = [&](const CDrawObject* member) {
         s.NextLine(0);

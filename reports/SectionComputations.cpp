@@ -1,5 +1,6 @@
 // What several sections of the calculation report compute alike: the equivalent earthquake load of one direction,
-// the fixed-end forces of a beam span under one group of its loads, and the storeys' summed modal shear.
+// the fixed-end forces of a beam span under one group of its loads, the storeys' summed modal shear, and the members
+// of a storey grouped as the member sections list them.
 #include "reports/SectionComputations.h"
 
 #include <algorithm>
@@ -7,12 +8,19 @@
 
 #include "analysis/quake/Spectrum.h"
 #include "design/CodeChecks.h"
+#include "foundation/ObjectSetWalk.h"
 #include "model/AnalysisRecords.h"
 #include "model/DesignSettings.h"
 #include "model/ElementMeasures.h"
+#include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "model/Story.h"
+#include "reports/CalcReport.h"
+#include "shell/DrawingWnd.h"
 #include "structure/Beam.h"
+#include "structure/Column.h"
+#include "structure/MemberChains.h"
+#include "structure/MemberNames.h"
 
 namespace {
 
@@ -108,4 +116,34 @@ double SumStoreyModalShear(int32_t direction) {
     sum += quake.m_values[QUAKE_COMBINED_FORCE];
   }
   return sum;
+}
+
+StoreyMemberGroups GroupStoreyMembers(const CStory& story, const CCalcReport* report) {
+  StoreyMemberGroups members;
+  ForEach<CDrawObject>(story.GetWindow() ? story.GetWindow()->GetObjectTable() : nullptr, [&](CDrawObject* object) {
+    if (report && !report->TakesMember(object)) return;
+    if (object->GetKind() == KIND_COLUMN) {
+      const auto* column = dynamic_cast<const CColumn*>(object);
+      if (column) (column->ActsAsPanel() ? members.walls : members.columns).push_back(object);
+      return;
+    }
+    if (object->GetKind() != KIND_BEAM) return;
+    const auto* beam = dynamic_cast<const CBeam*>(object);
+    if (!beam) return;
+    if (beam->m_subtype != BEAM_SUBTYPE_PANEL) {
+      members.beams.push_back(object);
+      return;
+    }
+    if (GetFirstSpan(beam) != beam) return;
+    (beam->PanelActsAsColumn() ? members.columns : members.walls).push_back(object);
+  });
+  for (auto* group : {&members.beams, &members.walls, &members.columns})
+    SortMembersByName(group->data(), static_cast<int32_t>(group->size()));
+  return members;
+}
+
+void ReportStoreyCell::Print(CCalcReport& report, const CStory& story) {
+  const std::string label = CCalcReport::StoreyLabel(&story);
+  report.Cell(label == m_last ? "" : label.c_str());
+  m_last = label;
 }

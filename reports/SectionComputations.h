@@ -1,10 +1,16 @@
 // What several sections of the calculation report compute alike: the equivalent earthquake load of one direction,
-// the fixed-end forces of a beam span under one group of its loads, and the storeys' summed modal shear.
+// the fixed-end forces of a beam span under one group of its loads, the storeys' summed modal shear, and the members
+// of a storey grouped as the member sections list them.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class CBeam;
+class CCalcReport;
+class CDrawObject;
+class CStory;
 
 // The equivalent static earthquake load of one direction, as the report states it beside the dynamic analysis: the
 // empirical period T1A = 0.07 Hn^0.75 (s), the base shear Vt and the top force dFN (t) of a building of weight W (t)
@@ -37,3 +43,23 @@ void CalcBeamFixedEndForces(const CBeam* beam, int32_t key, double L, BeamFixedE
 
 // The storeys' dynamic (mode-combined) forces summed over the building: direction 0 X, 1 Y.
 double SumStoreyModalShear(int32_t direction);
+
+// The members of a storey grouped as the sections list them, each group in name order: beams, wall members and
+// column members. A wall member is a panel that stands as a wall or a column that does; a column member
+// is a column that stands as a column or a panel that does. A panel chain stands for itself through its first span.
+struct StoreyMemberGroups {
+  std::vector<CDrawObject*> beams;
+  std::vector<CDrawObject*> walls;
+  std::vector<CDrawObject*> columns;
+};
+// With a report given, only the members it takes (the selected ones in a report of the selected members).
+StoreyMemberGroups GroupStoreyMembers(const CStory& story, const CCalcReport* report = nullptr);
+
+// Prints the storey's name in the first row of the storey within a table, an empty cell in the others.
+class ReportStoreyCell {
+ public:
+  void Print(CCalcReport& report, const CStory& story);
+
+ private:
+  std::string m_last;
+};

@@ -24,6 +24,11 @@
 #define ID_REPORT_BEAM_LOADS 12130            // "&Kiriş Yükleri"
 #define ID_REPORT_BEAM_BARS 12140             // "K&iriş Donatıları"
 #define ID_REPORT_RAFTS 12170                 // "&Radye"
+#define ID_REPORT_PANELS 12150                // "&Panel Betonarme"
+#define ID_REPORT_COLUMNS 12160               // "K&olon Betonarme"
+#define ID_REPORT_STRIP_FOOTINGS 12180        // "&Sürekli Temel Donatıları"
+#define ID_REPORT_SINGLE_FOOTINGS 12190       // "&Tekil Temel"
+#define ID_REPORT_TIE_BEAMS 12200             // "&Bağ Kiriş Donatıları"
 
 // "Statik Rapor Ayarları"
 #define IDD_STATIC_REPORT 13550
@@ -159,3 +164,21 @@
 #define IDS_RPT_JOISTS_TITLE 57829                 // "NERVÜR-KASET"
 #define IDS_RPT_JOIST_SELF_WEIGHT 57830            // "Zati"
 #define IDS_RPT_JOIST_TOTAL 57831                  // "TOPLAM"
+
+// The column and panel sections
+#define IDS_RPT_TOP 23220                          // "Üst", after a combination's name
+#define IDS_RPT_BOTTOM 23230                       // "Alt"
+#define IDS_RPT_COLUMNS_TITLE 31630                // "KOLONLAR"
+#define IDS_RPT_COLUMN_BARS_TITLE 31640            // "Kolonların Donatıları"
+#define IDS_RPT_COLUMN_BAR_COLUMNS 31650           // "Kolon" ... "Etriye"
+#define IDS_RPT_COLUMN_BAR_COLUMNS_LAST 31664
+#define IDS_RPT_PANELS_TITLE 31765                 // "PANELLER"
+#define IDS_RPT_PANEL_BARS_TITLE 31770             // "Panellerin Betonarme Hesap Sonuçları Ve Donatıları"
+#define IDS_RPT_PANEL_BAR_COLUMNS 31780            // "Panel" ... "Vr"
+#define IDS_RPT_PANEL_BAR_COLUMNS_LAST 31794
+#define IDS_RPT_COLUMN_DESIGN_TITLE 33920          // "Kolonların Betonarme Hesap Sonuçları"
+#define IDS_RPT_COLUMN_DESIGN_COLUMNS 33930        // "Kolon" ... "Asw/sMin"
+#define IDS_RPT_COLUMN_DESIGN_COLUMNS_LAST 33946
+#define IDS_RPT_PANEL_MOMENTS_TITLE 33950          // "Panellerin Tasarım Eğilme Momentleri"
+#define IDS_RPT_PANEL_MOMENT_COLUMNS 33960         // "Panel" ... "Hcr"
+#define IDS_RPT_PANEL_MOMENT_COLUMNS_LAST 33971

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/frame/ColumnPointLoads.h"
 #include "analysis/frame/FrameModel.h"
 #include "foundation/DenseMatrix.h"
 #include "foundation/Distances.h"
@@ -155,31 +156,17 @@ void CFrameModel::AddVerticalMemberLoads(const FrameMember& member) {
 }
 
 void CFrameModel::AddColumnPointLoads(const CColumn& column, const FrameNodeDofs& top) {
-  CDrawingWndModel* window = column.GetWindow();
-  if (!m_loads || !window) return;
-  const std::vector<Point2D> outline = column.GetOutlinePoints();
-  const int32_t count = static_cast<int32_t>(outline.size());
-  if (count < 3) return;
-  double cx = 0, cy = 0;
-  PolygonCentroid(outline.data(), count, &cx, &cy);
+  if (!m_loads) return;
   const int32_t uz = top.dof[DOF_UZ], rx = top.dof[DOF_RX], ry = top.dof[DOF_RY];
-  ForEach<CDrawObject>(window->GetObjectTable(), [&](CDrawObject* object) {
-    const auto* load = dynamic_cast<const CLoad*>(object);
-    if (!load || load->m_loadType != LOAD_TYPE_POINT) return;
-    double x = 0, y = 0;
-    load->GetNodeXY(0, &x, &y);
-    if (!PointInPolygonEx({x, y}, outline.data(), count)) return;
-    // A load shared by several carriers gives each its share; one that no count reached yet is whole.
-    const double share = load->m_supportCount > 0 ? 1.0 / load->m_supportCount : 1.0;
-    const double values[2] = {kTonnes * load->m_g * share, kTonnes * load->m_q * share};
+  for (const ColumnPointLoad& load : GetColumnPointLoads(column)) {
+    const double values[2] = {load.dead, load.live};
     for (int32_t k = 0; k < 2; ++k) {
       const int32_t loadCase = 5 + k;
       if (uz) *m_loads->At(uz, loadCase) += values[k];
-      if (!load->m_useEccentricity) continue;
-      // The load stands off the section's centroid on a rigid arm: uz + rx·dy − ry·dx at its point.
-      const double dx = x - cx, dy = y - cy;
-      if (rx) *m_loads->At(rx, loadCase) += values[k] * dy;
-      if (ry) *m_loads->At(ry, loadCase) -= values[k] * dx;
+      // The load stands off the section's centroid on a rigid arm: uz + rx·dy − ry·dx at its point (a load without
+      // its eccentricity has no offsets).
+      if (rx) *m_loads->At(rx, loadCase) += values[k] * load.dy;
+      if (ry) *m_loads->At(ry, loadCase) -= values[k] * load.dx;
     }
-  });
+  }
 }

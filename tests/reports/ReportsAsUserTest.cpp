@@ -14,15 +14,18 @@
 #include <thread>
 
 #include "foundation/ObjectSetWalk.h"
+#include "model/DesignSettings.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
 #include "reports/ReportStream.h"
 #include "reports/ReportsLayerServices.h"
 #include "reports/SectionComputations.h"
 #include "resources/reports.h"
+#include "structure/Column.h"
 #include "structure/LoadCases.h"
 #include "structure/MemberChains.h"
 #include "structure/MemberNames.h"
+#include "structure/SingleFooting.h"
 #include "structure/Slab.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
 #include "tests/platform/framework/Tools.h"
@@ -207,6 +210,51 @@ TEST_F(ReportsAsUser, TheSelectedReportReachesTheViewerWithThePageHeader) {
   EXPECT_NE(std::string::npos, text.find("orvSTATİK WPX 99")) << text;
   EXPECT_NE(std::string::npos, text.find("İnş. Müh. Gülşen Ağaoğlu")) << text;
   EXPECT_NE(std::string::npos, text.find("Sayfa 1")) << text;
+}
+
+TEST_F(ReportsAsUser, TheColumnsAndTheSingleFootingsReachTheViewerFromTheMenu) {
+  if (FindProgram("pdftotext").empty()) return MissingTool("poppler's pdftotext is not installed");
+  ASSERT_TRUE(DesignBuilding());
+  SetProgramCommand("notepad", "true");
+  g_designSettings->m_project.m_checkBeforeReport = 0;
+  project_->m_codeEdition = 1;
+  // The columns that stand as columns in both storeys, the footings with the names of their columns.
+  std::vector<std::string> columns, footings;
+  for (int32_t i = 0; i < project_->GetStoryCount(); ++i)
+    ForEach<CDrawObject>(LoadsTest::Storey(i)->GetWindow()->GetObjectTable(), [&](CDrawObject* object) {
+      std::string name;
+      GetMemberDisplayName(object, name);
+      const auto* column = dynamic_cast<const CColumn*>(object);
+      if (column && object->GetKind() == KIND_COLUMN && !column->ActsAsPanel()) columns.push_back(name);
+      if (object->GetKind() != KIND_SINGLE_FOOTING) return;
+      std::string carrier;
+      GetMemberDisplayName(object->GetParent(0), carrier);
+      carrier += '(';
+      carrier += name;
+      carrier += ')';
+      footings.push_back(carrier);
+      footings.push_back(name);
+    });
+  ASSERT_EQ(12u, columns.size());
+  ASSERT_EQ(4u, footings.size());
+
+  // Every column is 40 by 40: Ac fck = 1600 cm2 times fck (ten times the grade's number) in tonnes.
+  const double acfck = 0.4 * 0.4 * 10000 * (10.0 * g_designSettings->m_project.m_concreteClasses[0]) / 1000;
+  const std::string text = ReportText(ID_REPORT_COLUMNS, "kolonlar");
+  EXPECT_NE(std::string::npos, text.find("KOLONLAR")) << text;
+  EXPECT_NE(std::string::npos, text.find("Kolonların Betonarme Hesap Sonuçları")) << text;
+  EXPECT_NE(std::string::npos, text.find(Fixed(acfck))) << text;
+  for (const std::string& name : columns) EXPECT_NE(std::string::npos, text.find(name)) << name << "\n" << text;
+
+  // The footings are 1.80 square under columns of 40, 50 cm deep unless the design deepened them.
+  const std::string footingText = ReportText(ID_REPORT_SINGLE_FOOTINGS, "tekil");
+  EXPECT_NE(std::string::npos, footingText.find("TEKİL TEMELLER")) << footingText;
+  EXPECT_NE(std::string::npos, footingText.find("Tekil Temel Statik-Betonarme")) << footingText;
+  EXPECT_NE(std::string::npos, footingText.find("1.80")) << footingText;
+  EXPECT_NE(std::string::npos, footingText.find("0.40")) << footingText;
+  for (const std::string& name : footings)
+    EXPECT_NE(std::string::npos, footingText.find(name)) << name << "\n" << footingText;
+  for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
 }
 
 }  // namespace
