@@ -438,16 +438,6 @@ void CColumnPlanDrawing::DrawSectionDimensions() {
   }
 }
 
-void CColumnPlanDrawing::DrawReinforcement(const std::vector<double>&, const std::vector<double>&) {
-  const CColumn* column = m_column;
-  if (!column) return;
-  if (ColumnPlanBar(column, CColumnRebarRecord::CORNER_COUNT) == 0 &&
-      ColumnPlanBar(column, CColumnRebarRecord::SIDE_COUNT) == 0)
-    return;
-  if (column->m_columnType == COLUMN_TYPE_RECTANGLE && !column->HasOption(OPTION_CIRCLECOLUMN))
-    AddEqualColumnsLegend();
-}
-
 void CColumnPlanDrawing::AddLabel(CBlock* block, const char* text, double x, double y, double height,
                                   const char* face) {
   block->AddText(text, x, y, height, face, 0, m_textColor, kColumnPlanAlignLeft, kColumnPlanAlignBaseline);

@@ -17,6 +17,15 @@ class CDrawingWnd;
 // One closed stirrup piece of a polygon section, its corners in order.
 using ColumnStirrupPiece = std::vector<Point2D>;
 
+// A side bar of a rectangular or convex polygon detail, kept for its cross-ties.
+struct ColumnSideBar {
+  double x = 0;
+  double y = 0;
+  double radius = 0;
+  int32_t face = 0;  // 0 to 3 round a rectangle, the edge number round a polygon
+  uint8_t tied = 0;  // it already carries a cross-tie
+};
+
 // The generator of one run: made for the storey's plan window, it opens the plan's new drawing window at once.
 class CColumnPlanDrawing {
  public:
@@ -36,8 +45,30 @@ class CColumnPlanDrawing {
   void DrawOutline(std::vector<double>& xs, std::vector<double>& ys);
   // The width and depth chains of a rectangular detail.
   void DrawSectionDimensions();
-  // What lies inside the outline of a detail: for now the equal-column legend of a rectangular column with bars.
+  // What lies inside the outline of a detail: the stirrup with its hook, the corner and side bars, the cross-ties,
+  // then the legend of the detail's group. A column without corner and side bars gets nothing.
   void DrawReinforcement(const std::vector<double>& xs, const std::vector<double>& ys);
+  // The corner bars of a circular column on a circle inside the cover.
+  void DrawCircularBars();
+  // A bar in each of the first corners of the stirrup, touching both its legs.
+  void DrawCornerBars(const std::vector<double>& xs, const std::vector<double>& ys);
+  // The hook, the side bars on the four faces and the cross-ties between opposite faces of a rectangle.
+  void DrawRectangularBars(const std::vector<Point2D>& points);
+  // The hook, the side bars spread over the faces and, on a four-sided section, the cross-ties.
+  void DrawConvexPolygonBars(const std::vector<Point2D>& points);
+  // A non-convex section: split into four-sided stirrups, each with its hook, the bars on their faces.
+  void DrawConcavePolygonBars(const std::vector<double>& xs, const std::vector<double>& ys);
+  // The bars where the pieces' corners meet the stirrup's faces, then the side bars left spread over the faces.
+  void PlaceFaceBars(const std::vector<Point2D>& points, const std::vector<ColumnStirrupPiece>& pieces);
+  // Spreads count side bars over the edges by their lengths, each edge's bars at its equal divisions.
+  void SpreadSideBars(const std::vector<Segment2D>& edges, int32_t count);
+  // The two legs of the hook at the polygon's first corner.
+  void DrawStirrupHook(const std::vector<Point2D>& polygon);
+  // A cross-tie from bar a to bar b with a hook at each end, as a block of the detail; side picks the side of the
+  // bars the tie runs along.
+  void DrawCrossTie(const ColumnSideBar& a, const ColumnSideBar& b, double hookLength, bool side);
+  // The cross-ties between the opposite faces of a four-sided bar line.
+  void DrawPolygonCrossTies(const std::vector<Point2D>& barLine);
   // The legend of m_column's group of rectangular columns of the same size and bars, once per group.
   void AddEqualColumnsLegend();
   // The legends of m_column's group of polygon columns of the same outline, one per stirrup piece, once per group.
@@ -70,6 +101,7 @@ class CColumnPlanDrawing {
   int32_t m_bodyColor = 0;
   int32_t m_dimensionColor = 0;
   double m_textHeight = 0.1;
+  std::vector<ColumnSideBar> m_bars;  // the side bars of the current detail
 
  private:
   // The object drawn as in the storey plan, through an explode device into the target window.
@@ -82,6 +114,12 @@ class CColumnPlanDrawing {
   void AddLabel(CBlock* block, const char* text, double x, double y, double height, const char* face);
   // The label of the column's stirrups: the sign, the diameter and the three spacings.
   std::string StirrupLabel(const CColumn* column) const;
+  // A bar of the detail; one of no radius is not drawn.
+  void AddBar(const Point2D& centre, double radius);
+  // A closed polygon of the detail in the rebar colour.
+  void AddClosedLines(const std::vector<Point2D>& polygon);
+  // The scaled cover of the columns, in drawing metres.
+  double ScaledCover() const;
 };
 
 // The menu command "K&olon Aplikasyon Planı" on the storey whose plan window is given.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,28 @@ class ColumnPlanDrawingProgram : public orv::testing::DesignedBuildingTest {
     add("A", {-3, 0}, {18, 0});
     add("B", {-3, 4}, {18, 4});
   }
+  // An L-shaped and a circular column beside the frame, with bars of their own.
+  void AddPolygonColumns() {
+    CDrawingWnd* plan = UpperPlan();
+    const auto add = [this, plan](const char* name, Point2D at, int32_t points) {
+      CColumn* column = AddColumn(plan, at, 0.6, 0.6);
+      column->SetEntityId(name);
+      column->AddNodePoints(points - 4);
+      column->m_columnType = COLUMN_TYPE_POLYGON;
+      const int32_t bars[CColumnRebarRecord::FIELD_COUNT] = {16, points == 6 ? 6 : 8, 14, points == 6 ? 4 : 0,
+                                                              8, 10, 20, 10};
+      std::copy(std::begin(bars), std::end(bars), column->m_rebars.m_values.begin());
+      return column;
+    };
+    CColumn* l = add("SL", {2, 1.2}, 6);
+    l->m_polygon = {{0, 0}, {0.8, 0}, {0.8, 0.3}, {0.3, 0.3}, {0.3, 0.8}, {0, 0.8}};
+    l->UpdatePoints();
+    CColumn* circle = add("SC", {7.5, 2}, 12);
+    circle->MakeCircleSection(0.3);
+    circle->SetOptionFlags(OPTION_CIRCLECOLUMN, true);
+    circle->UpdatePoints();
+    Regenerate(plan);
+  }
   std::string Title() const { return std::string(LoadsTest::Storey(0)->m_name) + " Kolon Aplikasyon Plan\xFD"; }
   std::vector<CDrawingWnd*> Drawings() const {
     std::vector<CDrawingWnd*> windows;
@@ -92,6 +115,7 @@ class ColumnPlanDrawingProgram : public orv::testing::DesignedBuildingTest {
 TEST_F(ColumnPlanDrawingProgram, TheUpperStoreyBecomesOneDrawingOfAxesDetailsChainsNoteAndLegends) {
   ASSERT_TRUE(DesignBuilding());
   AddAxes();
+  AddPolygonColumns();
   ASSERT_TRUE(CStructCommand::IsProvided(ID_STRUCT_COLUMN_APPLICATION_PLAN));
   SendColumnPlan();
   EXPECT_TRUE(MessageBoxes().empty());
@@ -100,15 +124,21 @@ TEST_F(ColumnPlanDrawingProgram, TheUpperStoreyBecomesOneDrawingOfAxesDetailsCha
   CDrawingWnd* drawing = drawings[0];
   EXPECT_NE(drawing->m_hWnd, nullptr);
 
-  int32_t details = 0, legends = 0, chains = 0, notes = 0, plain = 0;
+  int32_t details = 0, legends = 0, chains = 0, notes = 0, plain = 0, stirrups = 0, bars = 0, ties = 0;
+  const int32_t rebar = g_designSettings->m_detailDrawing.m_barColor;
   ForEach<CDrawObject>(drawing->GetObjectTable(), [&](CDrawObject* object) {
     if (object->GetKind() != KIND_BLOCK) {
       ++plain;
       return;
     }
     const auto* block = static_cast<CBlock*>(object);
-    if (block->GetObjectCount() == 1 && block->GetObject(0)->GetKind() == KIND_BLOCK)
+    if (block->GetObjectCount() == 1 && block->GetObject(0)->GetKind() == KIND_BLOCK) {
       ++details;
+      const auto* detail = static_cast<const CBlock*>(block->GetObject(0));
+      for (int32_t i = 0; i < detail->GetLineCount(); ++i) stirrups += detail->GetLine(i).color == rebar;
+      for (int32_t i = 0; i < detail->GetCircleCount(); ++i) bars += detail->GetCircle(i).color == rebar;
+      ties += detail->GetObjectCount();
+    }
     else if (block->GetObjectCount() >= 1 && block->GetObject(0)->GetKind() == KIND_REBAR_SHAPE)
       ++legends;
     else if (block->GetLineCount() == 4 && block->GetTextCount() == 1)
@@ -116,9 +146,14 @@ TEST_F(ColumnPlanDrawingProgram, TheUpperStoreyBecomesOneDrawingOfAxesDetailsCha
     else
       ++chains;
   });
-  // Six columns; the 4 m panel is an outline of plain objects, as are the six axes with their bubbles.
-  EXPECT_EQ(details, 6);
-  EXPECT_GE(legends, 1);
+  // Eight columns; the 4 m panel is an outline of plain objects, as are the six axes with their bubbles.
+  EXPECT_EQ(details, 8);
+  // Every detail has its bars; the rectangles and the L their stirrups; the rectangles' legend, the L's two and
+  // the circle none.
+  EXPECT_GT(stirrups, 6 * 4 + 2 * 4);
+  EXPECT_GE(bars, 6 * 4 + 6 + 4 + 8);
+  EXPECT_GE(legends, 3);
+  EXPECT_GT(ties, 0);
   EXPECT_EQ(notes, 1);
   // The bottom and top edges cross the four axes 1 to 4, the left and right ones A and B.
   EXPECT_EQ(chains, 4);

@@ -28,88 +28,12 @@
 #include "foundation/TextUtils.h"
 #include "platform/testing/PlatformTest.h"
 #include "resources/shell.h"
-#include "tests/analysis/MainFrameFixture.h"
+#include "tests/drawings/ColumnPlanFixture.h"
 
 namespace {
 
 using R = CColumnRebarRecord;
-
-class ColumnPlanDrawing : public orv::testing::MainFrameAnalysisTest {
- protected:
-  void SetUp() override {
-    MainFrameAnalysisTest::SetUp();
-    g_designSettings->m_detailDrawing = CDetailDrawingSettings{};
-    g_designSettings->m_project.m_steelClasses[0] = 420;  // column bars
-    g_designSettings->m_project.m_steelClasses[7] = 420;  // column stirrups
-    plan_ = Storey(0)->GetWindow();
-  }
-
-  // A column w x d (m) at the point with corner bars nC x dC, side bars nS x dS and stirrups dT at s1/s2/s3.
-  CColumn* Column(const char* name, Point2D at, double w, double d, std::vector<int32_t> bars = {16, 4, 14, 4, 8, 10,
-                                                                                                   20, 10}) {
-    CColumn* column = AddColumn(plan_, at, w, d);
-    column->SetEntityId(name);
-    for (size_t i = 0; i < bars.size() && i < R::FIELD_COUNT; ++i) column->m_rebars.m_values[i] = bars[i];
-    return column;
-  }
-  static std::string DisplayName(const CDrawObject* member) {
-    std::string name;
-    GetMemberDisplayName(member, name);
-    return name;
-  }
-  // A new record; the drawing of an earlier one in the same test is replaced, as the user answers.
-  std::unique_ptr<CColumnPlanDrawing> Record() {
-    const std::string title = std::string(Storey(0)->m_name) + " Kolon Aplikasyon Plan\xFD";
-    for (int32_t i = 0; i < project_->GetFreeWindowCount(); ++i)
-      if (title == project_->GetFreeWindow(i)->GetTitle()) {
-        char question[1024] = {};
-        FormatResString(question, sizeof question, IDS_REPLACE_DRAWINGS, title.c_str());
-        orv::testing::ExpectMessageBox(IDYES, question);
-        break;
-      }
-    auto record = std::make_unique<CColumnPlanDrawing>(plan_);
-    EXPECT_NE(record->GetTargetWindow(), nullptr);
-    return record;
-  }
-  static std::vector<CBlock*> Blocks(CDrawingWnd* window) {
-    std::vector<CBlock*> blocks;
-    ForEach<CDrawObject>(window->GetObjectTable(), [&blocks](CDrawObject* object) {
-      if (object->GetKind() == KIND_BLOCK) blocks.push_back(static_cast<CBlock*>(object));
-    });
-    std::sort(blocks.begin(), blocks.end(), [](CBlock* a, CBlock* b) { return a->GetHandle() < b->GetHandle(); });
-    return blocks;
-  }
-  // The detail blocks (an outer block holding a block) and the legends (a block holding a bar shape).
-  static std::vector<const CBlock*> Details(CDrawingWnd* window) {
-    std::vector<const CBlock*> details;
-    for (CBlock* block : Blocks(window))
-      if (block->GetObjectCount() == 1 && block->GetObject(0)->GetKind() == KIND_BLOCK)
-        details.push_back(static_cast<const CBlock*>(block->GetObject(0)));
-    return details;
-  }
-  static std::vector<CBlock*> Legends(CDrawingWnd* window) {
-    std::vector<CBlock*> legends;
-    for (CBlock* block : Blocks(window))
-      if (block->GetObjectCount() >= 1 && block->GetObject(0)->GetKind() == KIND_REBAR_SHAPE)
-        legends.push_back(block);
-    return legends;
-  }
-  // The texts of a block aligned as given (0 left, 6 centre), in order.
-  static std::vector<std::string> Texts(const CBlock* block, int32_t align) {
-    std::vector<std::string> texts;
-    for (int32_t i = 0; i < block->GetTextCount(); ++i)
-      if (block->GetText(i).horizontalAlign == align) texts.emplace_back(block->GetText(i).text);
-    return texts;
-  }
-  const CBlock* DrawOne(CColumnPlanDrawing& record, CColumn* column) {
-    record.m_column = column;
-    record.DrawColumn();
-    const std::vector<const CBlock*> details = Details(record.GetTargetWindow());
-    return details.empty() ? nullptr : details.back();
-  }
-
-  CDrawingWnd* plan_ = nullptr;
-};
+using orv::testing::ColumnPlanDrawing;
 
 TEST_F(ColumnPlanDrawing, ADetailIsLabelledWithItsNameSizeBarsAndStirrups) {
   struct Case {
@@ -178,9 +102,15 @@ TEST_F(ColumnPlanDrawing, CircularAndPolygonColumnsHaveNoSizeLineAndNoDimensions
     const std::vector<std::string> expected = {c.name, "4F16", "4F14", "F8/10/20/10"};
     EXPECT_EQ(Texts(detail, 0), expected);
     EXPECT_TRUE(Texts(detail, 6).empty());
-    // The outline alone, no chain lines, and no dots.
-    EXPECT_EQ(detail->GetLineCount(), c.column->GetPointCount());
-    EXPECT_EQ(detail->GetCircleCount(), 0);
+    // The outline alone, no chain lines, and no dots: the rest is the reinforcement's.
+    int32_t outline = 0, chains = 0;
+    for (int32_t i = 0; i < detail->GetLineCount(); ++i) {
+      outline += detail->GetLine(i).color == record->m_bodyColor;
+      chains += detail->GetLine(i).color == record->m_dimensionColor;
+    }
+    for (int32_t i = 0; i < detail->GetCircleCount(); ++i) chains += detail->GetCircle(i).color != record->m_rebarColor;
+    EXPECT_EQ(outline, c.column->GetPointCount());
+    EXPECT_EQ(chains, 0);
     // The bars follow the name directly.
     EXPECT_NEAR(detail->GetText(0).y - detail->GetText(1).y, c.column->m_nameHeight + 0.01, 1e-9);
   }
@@ -231,7 +161,10 @@ TEST_F(ColumnPlanDrawing, DimensionTextsSplitAtTheInsertionPointAndStayReadable)
     const CBlock* detail = DrawOne(*record, column);
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(Texts(detail, 6), c.texts) << c.what;
-    EXPECT_EQ(detail->GetCircleCount(), c.dots) << c.what;
+    int32_t dots = 0;
+    for (int32_t i = 0; i < detail->GetCircleCount(); ++i)
+      dots += detail->GetCircle(i).color == record->m_dimensionColor;
+    EXPECT_EQ(dots, c.dots) << c.what;
     std::vector<const BlockText*> centred;
     for (int32_t i = 0; i < detail->GetTextCount(); ++i)
       if (detail->GetText(i).horizontalAlign == 6) centred.push_back(&detail->GetText(i));
