@@ -160,7 +160,7 @@ void CCommand::AddObjectMenuItems(CDrawObject* object) {
   if (!m_window || !object) return;
   const int32_t kind = object->GetKind();
   m_window->AddContextSeparator();
-  if (kind == KIND_LIGHT) {
+  if (kind == KIND_LS) {
     AddTypedItem(m_window, object, "TYPE", 1, kLightItems);
     return;
   }

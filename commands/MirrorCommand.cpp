@@ -125,6 +125,7 @@ void CMirrorCommand::ReflectCopies(const Point2D& a, const Point2D& b) {
         break;
       case KIND_LIBRARY_BLOCK:
       case KIND_DIMENSION_FREE:
+      case KIND_LS:  // the light's position follows its node point
         pair.copy->MirrorElementFrom(*pair.source, mirrorAngle);
         break;
       default:

@@ -38,7 +38,7 @@ void CMoveCamCommand::Start() {
 
 void CMoveCamCommand::OnFirstPoint() {
   if (!m_window) return;
-  CDrawObject* camera = m_window->PickObjectOfKinds(m_currentPoint, {KIND_LIGHT});
+  CDrawObject* camera = m_window->PickObjectOfKinds(m_currentPoint, {KIND_LS});
   CameraState state{};
   // Beside every camera, or on a light, the command keeps waiting.
   if (!camera || camera->GetSubtype() != kCameraSubtype || !ReadCameraState(camera, state)) return;

@@ -77,6 +77,7 @@ void CScaleCommand::ScaleCopies() {
         break;
       case KIND_LIBRARY_BLOCK:
       case KIND_DIMENSION_FREE:
+      case KIND_LS:  // the light's position follows its node point
         pair.copy->ScaleElementFrom(*pair.source, k);
         break;
       default:

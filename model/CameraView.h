@@ -12,6 +12,8 @@ class CCameraView {
   virtual void RenderScene(bool free) = 0;
   // Closes the window; the camera it followed forgets it.
   virtual void Close() = 0;
+  // Whether the window follows a camera: only those are rendered again after a model change.
+  virtual bool FollowsCamera() const { return false; }
 };
 
 // One key position of a camera path: the camera's angles (degrees) and its position (metres, z above the storey's

@@ -119,18 +119,18 @@ CPanelSettings::CPanelSettings() {
 CTieBeamSettings::CTieBeamSettings() { m_fillPattern = 25000; }
 
 void CLightSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_double0);
-  io.Int(12, m_int12);
-  io.Double(24, m_double24);
-  io.Double(32, m_double32);
-  io.Double(40, m_double40);
-  io.Double(48, m_double48);
-  io.Double(56, m_double56);
-  io.Int(68, m_int68);
-  io.Int(76, m_int76);
-  io.Int(84, m_int84);
-  io.Double(88, m_double88);
-  io.Byte(103, m_flag103);
+  io.Double(0, m_intensity);
+  io.Int(12, m_number);
+  io.Double(24, m_height);
+  io.Double(32, m_attenuation);
+  io.Double(40, m_coneOpening);
+  io.Double(48, m_upwardLookAngle);
+  io.Double(56, m_direction);
+  io.Int(68, m_lightColor);
+  io.Int(76, m_drawingColor);
+  io.Int(84, m_textColor);
+  io.Double(88, m_leanAngle);
+  io.Byte(103, m_activeByDay);
 }
 
 void CRoofSettings::Exchange(CSettingsTransfer& io) {

@@ -135,23 +135,24 @@ struct CTieBeamSettings : CBeamSettings {
   CTieBeamSettings();
 };
 
-// Lights and cameras; the record holds two.
+// The defaults of new lights or cameras; the record holds two, m_light1 for the three light subtypes and m_light2
+// for cameras.
 struct CLightSettings {
   static constexpr int32_t SIZE = 104;
   void Exchange(CSettingsTransfer& io);
 
-  double m_double0 = 7.0;
-  int32_t m_int12 = 1;
-  double m_double24 = 2.5;
-  double m_double32 = 3.5;
-  double m_double40 = 45.0;
-  double m_double48 = 0.0;
-  double m_double56 = 90.0;
-  int32_t m_int68 = 7;
-  int32_t m_int76 = 1;
-  int32_t m_int84 = 235;
-  double m_double88 = 0.0;
-  BYTE m_flag103 = 0;
+  double m_intensity = 7.0;
+  int32_t m_number = 1;  // the next light's or camera's number
+  double m_height = 2.5;  // above the storey's base, metres
+  double m_attenuation = 3.5;
+  double m_coneOpening = 45.0;      // degrees
+  double m_upwardLookAngle = 0.0;   // degrees above the horizontal
+  double m_direction = 90.0;        // the plan angle, degrees
+  int32_t m_lightColor = 7;         // palette indices
+  int32_t m_drawingColor = 1;
+  int32_t m_textColor = 235;
+  double m_leanAngle = 0.0;  // degrees
+  BYTE m_activeByDay = 0;    // the light shines in day-time scenes too
 };
 
 struct CRoofSettings {

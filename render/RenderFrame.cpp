@@ -12,12 +12,19 @@
 #include "model/3DScene.h"
 #include "model/BinaryFile.h"
 #include "model/DrawObject.h"
+#include "model/ObjectSettings.h"
+#include "model/Project.h"
+#include "model/Story.h"
+#include "render/OpenGLRenderer.h"
+#include "render/OpenGLSettingsDlg.h"
+#include "render/WireView.h"
 #include "resources/render.h"
 #include "resources/shared.h"
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/OrvApp.h"
+#include "ui/BaseDialog.h"
 #include "ui/OrvFileDlg.h"
 
 namespace {
@@ -47,6 +54,8 @@ IMPLEMENT_DYNAMIC(CRenderFrame, CChildFrame)
 
 BEGIN_MESSAGE_MAP(CRenderFrame, CChildFrame)
 ON_WM_PAINT()
+ON_WM_SIZE()
+ON_WM_RBUTTONDOWN()
 ON_WM_CLOSE()
 ON_WM_CHAR()
 ON_WM_KEYDOWN()
@@ -300,7 +309,80 @@ void CRenderFrame::Close() {
 
 // Rendering again
 
-void CRenderFrame::RenderScene(bool) {
+void CRenderFrame::RenderScene(bool free) {
   // Only the perspective and OpenGL windows render again; a ray-traced picture stays as it was made.
   if (m_mode != RENDER_MODE_PERSPECTIVE && m_mode != RENDER_MODE_OPENGL) return;
+  if (!m_hWnd || ::IsIconic(m_hWnd) || !g_objectSettings) return;
+  CRenderSettings& global = g_objectSettings->m_render;
+  const CRenderSettings kept = global;
+  if (m_camera) {
+    Point3D position{};
+    double tilt = 0, roll = 0;
+    if (m_camera->GetLightPosition(position, tilt, roll)) {
+      double base = 0;
+      if (auto* plan = dynamic_cast<CDrawingWnd*>(m_camera->GetWindow()))
+        if (const CStory* storey = plan->GetOwnerStory()) base = storey->m_elevation;
+      m_settings.m_cameraX = position.x;
+      m_settings.m_cameraY = position.y;
+      m_settings.m_cameraZ = position.z + base;
+      m_settings.m_angleAboutY = roll;
+      m_settings.m_angleAboutX = tilt;
+      m_settings.m_angleAboutZ = m_camera->m_planAngle - 90;
+    }
+  }
+  RECT client;
+  ::GetClientRect(m_hWnd, &client);
+  m_bitmapWidth = client.right - client.left;
+  m_bitmapHeight = client.bottom - client.top;
+  m_settings.m_imageWidth = m_bitmapWidth;
+  m_settings.m_imageHeight = m_bitmapHeight;
+  global = m_settings;
+  const bool rebuild = m_scene == nullptr;
+  if (m_scene)
+    m_scene->SetupView();
+  else
+    m_scene = new C3DScene(m_mode, nullptr);
+  C3DScene* scene = m_scene;
+  scene->m_resultWindow = this;
+  if (m_mode == RENDER_MODE_PERSPECTIVE) {
+    DrawWirePerspective(*scene, GetOpenProject(), rebuild);
+  } else {
+    // While the camera is steered the kept scene is shown straight on the window.
+    if (!free) scene->m_presentDirectly = 1;
+    RenderOpenGL(*scene, GetOpenProject(), rebuild);
+  }
+  if (free) {
+    delete m_scene;
+    m_scene = nullptr;
+  }
+  global = kept;
+}
+
+void CRenderFrame::OnSize(UINT type, int cx, int cy) {
+  CChildFrame::OnSize(type, cx, cy);
+  // The first size comes while the window is made, before it has a picture: its renderer draws that one.
+  if (type != SIZE_MINIMIZED && cx > 0 && cy > 0 && m_bitmap) RenderScene(true);
+}
+
+void CRenderFrame::OnRButtonDown(UINT flags, CPoint point) {
+  CChildFrame::OnRButtonDown(flags, point);
+  if (m_mode == RENDER_MODE_PERSPECTIVE) {
+    CColorDialog dialog(m_background, 0, this);
+    if (DoModalRefocus(dialog) != IDOK) return;
+    m_background = dialog.GetColor();
+    RenderScene(true);
+  } else if (m_mode == RENDER_MODE_OPENGL && g_objectSettings) {
+    // The dialog edits the global settings: the window's copy stands in for them while it runs.
+    CRenderSettings& global = g_objectSettings->m_render;
+    const CRenderSettings kept = global;
+    global = m_settings;
+    COpenGLSettingsDlg dialog(this);
+    if (DoModalRefocus(dialog) == IDOK) {
+      m_settings = global;
+      delete m_scene;
+      m_scene = nullptr;
+      RenderScene(true);
+    }
+    global = kept;
+  }
 }

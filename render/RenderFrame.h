@@ -41,8 +41,11 @@ class CRenderFrame : public CChildFrame, public CCameraView {
   // written (the message has then been shown).
   bool SaveBitmapAs();
 
-  // The camera's live view: renders again from the camera (the perspective and OpenGL windows only).
+  // Renders the picture again from the current model, with the window's own settings at its client size, seen from
+  // the camera it follows (the perspective and OpenGL windows only; nothing while minimised). With free the scene is
+  // deleted afterwards, else kept for the next call, which then only moves the view.
   void RenderScene(bool free) override;
+  bool FollowsCamera() const override { return m_camera != nullptr; }
   // Closes the window without the save question; the camera it followed forgets it.
   void Close() override;
 
@@ -63,6 +66,11 @@ class CRenderFrame : public CChildFrame, public CCameraView {
 
  protected:
   afx_msg void OnPaint();
+  // A new size renders the picture again at that size.
+  afx_msg void OnSize(UINT type, int cx, int cy);
+  // The window's own view settings: the background colour of a perspective, the display settings of an OpenGL
+  // window.
+  afx_msg void OnRButtonDown(UINT flags, CPoint point);
   afx_msg void OnClose();
   afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);

@@ -5,11 +5,18 @@
 #include <cstdio>
 #include <memory>
 
+#include "commands/ObjectEditSheets.h"
+#include "commands/RenderServices.h"
 #include "drafting/Dib.h"
 #include "foundation/TextUtils.h"
 #include "model/3DScene.h"
+#include "model/ObjectKinds.h"
 #include "model/Project.h"
+#include "render/Light.h"
+#include "render/LightSettingsDlg.h"
+#include "render/OpenGLRenderer.h"
 #include "render/RenderFrame.h"
+#include "render/RenderSettingsSheet.h"
 #include "render/SceneTextures.h"
 #include "render/TextureDlg.h"
 #include "render/WireView.h"
@@ -17,6 +24,7 @@
 #include "resources/render.h"
 #include "resources/shell.h"
 #include "shell/FrameRenderServices.h"
+#include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 #include "ui/BaseDialog.h"
 #include "ui/TextureServices.h"
@@ -53,23 +61,60 @@ class CRenderLayerServices : public CTextureServices {
   }
 };
 
+// The perspective and OpenGL windows follow the camera they were made from, and the camera knows its window.
+void FollowCamera(CRenderFrame* window, CLight* camera) {
+  if (!window || !camera) return;
+  if (CCameraView* old = camera->GetRenderWindow(); old && old != window)
+    if (auto* frame = dynamic_cast<CRenderFrame*>(old); frame && frame->m_camera == camera) frame->m_camera = nullptr;
+  window->m_camera = camera;
+  camera->SetRenderWindow(window);
+}
+
 // The main frame's 3D commands that the render layer provides.
 class CRenderFrameCommands : public CFrameRenderServices {
  public:
-  bool Provides(UINT command) override { return command == ID_LOAD_BITMAP || command == ID_PERSPECTIVE; }
-  // The perspective wire view of the open project, with the render settings as they stand.
-  void Render(CMainFrame*, UINT command) override {
+  bool Provides(UINT command) override {
+    return command == ID_LOAD_BITMAP || command == ID_PERSPECTIVE || command == ID_OPENGL_RENDER;
+  }
+  // The render settings sheet first; only its "&Render" makes the picture, seen from the camera chosen there.
+  void Render(CMainFrame* frame, UINT command) override {
     CProject* project = GetOpenProject();
-    if (command != ID_PERSPECTIVE || !project) return;
-    char title[RES_STRING_SIZE];
-    CopyResString(title, sizeof title, IDS_PERSPECTIVE_TITLE);
-    C3DScene scene(RENDER_MODE_PERSPECTIVE, title);
-    DrawWirePerspective(scene, project, true);
+    if ((command != ID_PERSPECTIVE && command != ID_OPENGL_RENDER) || !project) return;
+    const int32_t mode = command == ID_PERSPECTIVE ? RENDER_MODE_PERSPECTIVE : RENDER_MODE_OPENGL;
+    char title[RENDER_TITLE_SIZE] = "";
+    CRenderSettingsSheet sheet(frame, mode, title, false);
+    if (DoModalRefocus(sheet) != IDC_RENDER_NOW) return;
+    C3DScene scene(mode, title);
+    if (mode == RENDER_MODE_PERSPECTIVE)
+      DrawWirePerspective(scene, project, true);
+    else
+      RenderOpenGL(scene, project, true);
+    FollowCamera(scene.m_resultWindow, sheet.GetChosenCamera());
   }
   void LoadBitmapWindow(CMainFrame* frame) override { OpenBitmapWindow(frame); }
 };
 
+// What the camera commands below need of the 3D view.
+class CRenderCameraServices : public CRenderServices {
+ public:
+  CDrawObject* CreateCamera(CDrawingWnd* window) override { return new CLight(window, LIGHT_SUBTYPE_CAMERA); }
+};
+
+// A light or camera is edited in its kind's dialog on the record of its subtype, which the object edit command has
+// filled from the object.
+class CLightEditSheet : public CObjectEditSheet {
+ public:
+  INT_PTR Run(CDrawingWnd* window, CDrawObject* object) override {
+    const int32_t subtype = object ? object->GetSubtype() : LIGHT_SUBTYPE_POINT;
+    CLightSettingsDlg dialog(window, subtype == LIGHT_SUBTYPE_CAMERA ? IDD_CAMERA_SETTINGS : IDD_LIGHT_SETTINGS,
+                             subtype, nullptr, object);
+    return DoModalRefocus(dialog);
+  }
+};
+
 CRenderLayerServices g_renderLayerServices;
+CRenderCameraServices g_renderCameraServices;
+CLightEditSheet g_lightEditSheet;
 CRenderFrameCommands g_renderFrameCommands;
 CRenderSceneTextures g_renderSceneTextures;
 
@@ -79,6 +124,14 @@ void RegisterRenderServices(bool on) {
   SetSceneTextureServices(on ? &g_renderSceneTextures : nullptr);
   SetTextureServices(on ? &g_renderLayerServices : nullptr);
   SetFrameRenderServices(on ? &g_renderFrameCommands : nullptr);
+  SetRenderServices(on ? &g_renderCameraServices : nullptr);
+  if (on) {
+    CLight::Register();
+    RegisterObjectEditSheet(KIND_LS, &g_lightEditSheet);
+  } else {
+    UnregisterObjectEditSheet(KIND_LS);
+    CLight::Unregister();
+  }
 }
 
 void InstallRenderLayerServices() {

@@ -29,3 +29,83 @@
 #define IDS_LOAD_BITMAP_TITLE 21430   // "BMP Yükle"
 #define IDS_SAVE_BITMAP_TITLE 21440   // "BMP Kaydet"
 #define IDS_PERSPECTIVE_TITLE 21380  // "PERSPEKTİF", the caption of a perspective wire view
+
+// Lights and cameras
+#define IDS_LIGHT_NAME 21400   // "IŞIK", the name of a new light
+#define IDS_CAMERA_NAME 21410  // "KAMERA", the name of a new camera
+// The light settings dialog "Işık Kaynağı Ayarları" and the camera settings dialog "Kamera Ayarları"
+#define IDD_LIGHT_SETTINGS 10260
+#define IDD_CAMERA_SETTINGS 10270
+#define IDC_LIGHT_HEIGHT 3001
+#define IDC_LIGHT_UPWARD_LOOK 3002
+#define IDC_LIGHT_NUMBER 3003
+#define IDC_LIGHT_LEAN 3004
+#define IDC_LIGHT_DRAWING_COLOR 3005
+#define IDC_LIGHT_COLOR 3006
+#define IDC_LIGHT_ACTIVE_BY_DAY 3007
+#define IDC_LIGHT_DIRECTION 3008
+#define IDC_LIGHT_CONE 3009
+#define IDC_LIGHT_ATTENUATION 3010
+#define IDC_LIGHT_INTENSITY 3011
+#define IDC_LIGHT_TEXT_COLOR 30029
+#define IDS_POINT_LIGHT_SETTINGS 21300     // "Noktasal Işık Kaynağı Ayarları"
+#define IDS_DIRECTED_LIGHT_SETTINGS 21310  // "Yönlendirilmiş Işık Kaynağı Ayarları"
+#define IDS_SPOT_LIGHT_SETTINGS 21320      // "Spot Işık Kaynağı Ayarları"
+
+// The render settings sheet "Render" and its pages
+#define IDS_RENDER_SHEET 65         // "Render"
+#define IDS_RENDER_BUTTON 66        // "&Render"
+#define IDC_RENDER_NOW 25           // the sheet's "&Render" button: the settings are kept and the picture made
+#define IDD_RENDER_GENERAL 122      // "Genel Ayarlar"
+#define IDD_RENDER_RAYTRACE 123     // "Raytrace"
+#define IDD_RENDER_OPENGL 124       // "OpenGL"
+#define IDS_NO_CAMERA 21350         // "Perspektif görüntü almak için ... Kamera Tanımla"
+#define IDS_RENDER_TITLE 21370      // "RENDER"
+#define IDS_RENDER_CAMERA 21390     // "KAMERA"
+// The general page
+#define IDC_RENDER_WIDTH 10000
+#define IDC_RENDER_NIGHT 10060
+#define IDC_RENDER_SUN_AZIMUTH 10070
+#define IDC_RENDER_SUN_ELEVATION 10080
+#define IDC_RENDER_CAMERAS 10100
+#define IDC_RENDER_HEIGHT 10110
+#define IDC_RENDER_CAMERA_X 10130
+#define IDC_RENDER_CAMERA_Y 10140
+#define IDC_RENDER_CAMERA_Z 10150
+#define IDC_RENDER_SELECTED_ONLY 10230
+// The ray-trace page
+#define IDC_RENDER_FOG_START 10010
+#define IDC_RENDER_FOG_END 10020
+#define IDC_RENDER_FOG 10030
+#define IDC_RENDER_ANTI_ALIAS 10040
+#define IDC_RENDER_FOG_COLOR 10050
+#define IDC_RENDER_APPROXIMATE_SHADOWS 10090
+#define IDC_RENDER_SHADOWS 10120
+#define IDC_RENDER_GROUND_TEXTURE 10160
+#define IDC_RENDER_FAST 10170
+#define IDC_RENDER_BRIGHTNESS 10180
+#define IDC_RENDER_SKY_PLAIN 10190
+#define IDC_RENDER_SKY_BITMAP 10200
+#define IDC_RENDER_SKY_CHOOSE 10210
+#define IDC_RENDER_SKY_PREVIEW 10220
+#define IDC_RENDER_GROUND_LEVEL 10240
+// The OpenGL page
+#define IDC_RENDER_OPENGL_SETTINGS 10250
+// The OpenGL display settings dialog "OpenGL Görüntüleme Ayarları"
+#define IDD_OPENGL_SETTINGS 13660
+#define IDC_OPENGL_TEXTURE_NONE 10000
+#define IDC_OPENGL_TEXTURE_NEAREST 10010
+#define IDC_OPENGL_TEXTURE_LINEAR 10020
+#define IDC_OPENGL_FLAT 10030
+#define IDC_OPENGL_SMOOTH 10040
+#define IDC_OPENGL_TEXTURE_POWER 10050
+#define IDC_OPENGL_TEXTURE_SIZE 10060
+#define IDC_OPENGL_QUICK_MOVE 10100
+#define IDC_OPENGL_NEAR 10110
+#define IDC_OPENGL_FAR 10120
+#define IDC_OPENGL_WIREFRAME 10130
+#define IDC_OPENGL_HIDDEN_LINE 10140
+#define IDC_OPENGL_SOLID 10150
+
+// The OpenGL renderer
+#define IDS_OPENGL_PIXEL_FORMAT 24070  // "Opengl sistemi init edilirken hata-SetPixelFormat() !"

@@ -4,9 +4,11 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
+#include "model/CameraView.h"
 #include "model/DesignSettings.h"
 #include "model/DrawObject.h"
 #include "model/DrawingTables.h"
@@ -410,8 +412,18 @@ void CMainFrame::OnUpdateToggleBar(CCmdUI* pCmdUI) {
 
 void CMainFrame::RedrawPending() {
   if (!redrawPending) return;
-  // The render windows come with the 3D view; until then the list stays empty and only the mark is cleared.
   redrawPending = 0;
+  // Once for the whole burst of changes: the windows that follow a camera show the model as it is now. The list is
+  // copied first, since rendering may close a window.
+  std::vector<CCameraView*> windows;
+  for (int32_t i = 0; i < renderWindows.GetCount(); ++i)
+    windows.push_back(static_cast<CCameraView*>(renderWindows.GetAt(i)));
+  for (CCameraView* window : windows) {
+    bool listed = false;
+    for (int32_t i = 0; i < renderWindows.GetCount() && !listed; ++i)
+      listed = static_cast<CCameraView*>(renderWindows.GetAt(i)) == window;
+    if (listed && window->FollowsCamera()) window->RenderScene(true);
+  }
 }
 
 // Commands

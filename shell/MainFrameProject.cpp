@@ -258,10 +258,10 @@ void CMainFrame::OnNewProject() {
   if (CStory* base = project->GetStory(0)) base->ShowPlanWindow(false);
   ShowProjectTitle();
   if (g_objectSettings) {
-    // The lights and cameras of the new project count from 1 again.
+    // The lights and cameras of the new project count from 1 again, and their symbols take colour 1.
     for (CLightSettings* block : {&g_objectSettings->m_light1, &g_objectSettings->m_light2}) {
-      block->m_int12 = 1;
-      block->m_int76 = 1;
+      block->m_number = 1;
+      block->m_drawingColor = 1;
     }
   }
   if (project->m_workingMode != WORKING_MODE_CEILING) project->ToggleWorkingMode();

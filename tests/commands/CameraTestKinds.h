@@ -43,7 +43,7 @@ class CTestCameraView : public CCameraView {
 class CTestCamera : public CDrawObject {
  public:
   CTestCamera(CDrawingWndModel* window, int32_t subtype) : CDrawObject(window, 1), subtype(subtype) {
-    SetKind(KIND_LIGHT);
+    SetKind(KIND_LS);
     m_layer = 0;
     ++g_camerasAlive;
   }

@@ -367,18 +367,18 @@ TEST_F(ProjectFile, ForeignHeaderIsRefused) {
 
 TEST_F(ProjectFile, TakingSettingsReplacesTheGlobalsAndLeavingThemKeepsAllButTwoWords) {
   g_penWidths[0] = 0.75;
-  g_objectSettings->m_light1.m_int12 = 55;  // the word at 2124
+  g_objectSettings->m_light1.m_number = 55;  // the word at 2124
   g_designSettings->m_project.m_modeCount = 9;
   const std::string path = SaveBuilt();
   g_penWidths[0] = 0.5;
-  g_objectSettings->m_light1.m_int12 = 1;
+  g_objectSettings->m_light1.m_number = 1;
   g_designSettings->m_project.m_modeCount = 4;
 
   CProject left(false, path.c_str());
   ASSERT_EQ(left.GetStoryCount(), 3);
   EXPECT_EQ(g_penWidths[0], 0.5);
   EXPECT_EQ(g_designSettings->m_project.m_modeCount, 4);
-  EXPECT_EQ(g_objectSettings->m_light1.m_int12, 55);
+  EXPECT_EQ(g_objectSettings->m_light1.m_number, 55);
 
   CProject taken(true, path.c_str());
   ASSERT_EQ(taken.GetStoryCount(), 3);

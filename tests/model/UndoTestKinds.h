@@ -50,7 +50,7 @@ namespace orv::testing {
 // A camera: a point with an eye point and two view values.
 class CUndoCamera : public CUndoMember {
  public:
-  explicit CUndoCamera(CDrawingWndModel* window) : CUndoMember(window, KIND_LIGHT, 1) {}
+  explicit CUndoCamera(CDrawingWndModel* window) : CUndoMember(window, KIND_LS, 1) {}
   bool ExchangeCameraView(Point3D& eye, double& valueA, double& valueB) override {
     std::swap(m_eye, eye);
     std::swap(m_valueA, valueA);

@@ -1,6 +1,7 @@
 // The render result window in the program's main frame: the BMP file it writes, read back by a decoder of its own,
 // the save question on closing, the size limit of a ray-traced picture, its save command, the keys it passes on, the
-// texture cache and a save that fails.
+// texture cache and a save that fails; perspective and OpenGL windows rendered again when resized, re-set by a right
+// click and after model changes.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -15,9 +16,12 @@
 
 #include "model/3DScene.h"
 #include "model/ObjectSettings.h"
+#include "model/Project.h"
+#include "model/Story.h"
 #include "platform/system/Paths.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowCapture.h"
+#include "render/Light.h"
 #include "render/RenderFrame.h"
 #include "render/RenderLayerServices.h"
 #include "render/SceneTextures.h"
@@ -329,6 +333,144 @@ TEST_F(RenderFrame, ASaveThatFailsShowsTheFileAndKeepsTheWindow) {
   PumpUntilIdle();
   EXPECT_TRUE(Alive(window));
   EXPECT_EQ(frame_->closeRefused, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Rendering a result window again: at a new size, with a new background, after model changes in idle time, never a
+// ray trace.
+class RenderAgain : public RenderFrame {
+ protected:
+  // A perspective window following a camera of the open project's base plan.
+  CRenderFrame* FollowingWindow(int32_t mode) {
+    if (!GetOpenProject()) {
+      frame_->SendMessage(WM_COMMAND, ID_NEW_PROJECT, 0);
+      PumpUntilIdle();
+    }
+    CProject* project = GetOpenProject();
+    if (!project || !project->GetStory(0) || !project->GetStory(0)->GetWindow()) return nullptr;
+    CDrawingWnd* plan = project->GetStory(0)->GetWindow();
+    camera_ = new CLight(plan, LIGHT_SUBTYPE_CAMERA);
+    camera_->m_position = {-4, -4, 1.5};
+    camera_->m_planAngle = 45;
+    camera_->AssignHandle();
+    plan->GetObjectTable()->Add(camera_);
+    CRenderFrame* window = ResultWindow(mode, 80, 60, "PERSPEKTİF");
+    if (!window) return nullptr;
+    window->m_askToSave = 0;
+    window->m_camera = camera_;
+    camera_->SetRenderWindow(window);
+    Paint(window, 80, 60);
+    return window;
+  }
+  static void Resize(CRenderFrame* window, int width, int height) {
+    RECT r = {0, 0, width, height};
+    ::AdjustWindowRectEx(&r, static_cast<DWORD>(::GetWindowLongA(window->m_hWnd, GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(::GetWindowLongA(window->m_hWnd, GWL_EXSTYLE)));
+    window->SetWindowPos(nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER);
+    PumpUntilIdle();
+  }
+  static COLORREF PixelOf(CRenderFrame* window, int x, int y) {
+    CClientDC client(window);
+    HDC memory = ::CreateCompatibleDC(client.m_hDC);
+    HGDIOBJ old = ::SelectObject(memory, window->m_bitmap->m_hObject);
+    const COLORREF colour = ::GetPixel(memory, x, y);
+    ::SelectObject(memory, old);
+    ::DeleteDC(memory);
+    return colour;
+  }
+
+  CLight* camera_ = nullptr;
+};
+
+TEST_F(RenderAgain, AResizedPerspectiveIsRenderedAtItsNewSizeFromItsCamera) {
+  CRenderFrame* window = FollowingWindow(RENDER_MODE_PERSPECTIVE);
+  ASSERT_NE(window, nullptr);
+  const CRenderSettings before = g_objectSettings->m_render;
+  Resize(window, 120, 90);
+  RECT client;
+  window->GetClientRect(&client);
+  EXPECT_EQ(window->m_bitmapWidth, client.right);
+  EXPECT_EQ(window->m_bitmapHeight, client.bottom);
+  EXPECT_EQ(window->m_settings.m_imageWidth, client.right);
+  EXPECT_EQ(window->m_settings.m_cameraX, -4);
+  EXPECT_EQ(window->m_settings.m_cameraZ, 1.5 + GetOpenProject()->GetStory(0)->m_elevation);
+  EXPECT_EQ(window->m_settings.m_angleAboutZ, -45);
+  // The wire view paints its background over the test pattern.
+  EXPECT_EQ(PixelOf(window, 5, 5), window->m_background);
+  // The global settings are as they were.
+  EXPECT_EQ(g_objectSettings->m_render.m_imageWidth, before.m_imageWidth);
+  EXPECT_EQ(g_objectSettings->m_render.m_cameraX, before.m_cameraX);
+  EXPECT_EQ(window->m_scene, nullptr);
+}
+
+TEST_F(RenderAgain, ARightClickOnAPerspectiveChoosesItsBackground) {
+  CRenderFrame* window = FollowingWindow(RENDER_MODE_PERSPECTIVE);
+  ASSERT_NE(window, nullptr);
+  ScriptModalDialog([](HWND dialog) {
+    ::SetDlgItemInt(dialog, 706, 12, FALSE);
+    ::SetDlgItemInt(dialog, 707, 34, FALSE);
+    ::SetDlgItemInt(dialog, 708, 56, FALSE);
+    ::SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+  });
+  window->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+  PumpUntilIdle();
+  EXPECT_EQ(window->m_background, RGB(12, 34, 56));
+  EXPECT_EQ(PixelOf(window, 3, 3), RGB(12, 34, 56));
+}
+
+// The OpenGL window's right click edits its own copy of the settings, never the global ones.
+TEST_F(RenderAgain, ARightClickOnAnOpenGLWindowEditsOnlyItsOwnSettings) {
+  CRenderFrame* window = ResultWindow(RENDER_MODE_OPENGL, 40, 30, "OPENGL");
+  ASSERT_NE(window, nullptr);
+  window->m_askToSave = 0;
+  g_objectSettings->m_render.m_openGLDrawMode = 2;
+  window->m_settings.m_openGLDrawMode = 2;
+  ScriptModalDialog([](HWND dialog) {
+    ::CheckDlgButton(dialog, IDC_OPENGL_SOLID, BST_UNCHECKED);
+    ::CheckDlgButton(dialog, IDC_OPENGL_WIREFRAME, BST_CHECKED);
+    ::SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+  });
+  window->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+  PumpUntilIdle();
+  EXPECT_EQ(window->m_settings.m_openGLDrawMode, 0);
+  EXPECT_EQ(g_objectSettings->m_render.m_openGLDrawMode, 2);
+}
+
+TEST_F(RenderAgain, ARayTraceIsNeverRenderedAgain) {
+  CRenderFrame* window = ResultWindow(RENDER_MODE_RAYTRACE, 40, 30);
+  ASSERT_NE(window, nullptr);
+  window->m_askToSave = 0;
+  Paint(window, 40, 30);
+  window->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+  window->RenderScene(true);
+  frame_->redrawPending = 1;
+  frame_->RedrawPending();
+  PumpUntilIdle();
+  EXPECT_EQ(PixelOf(window, 7, 5), SavedPictureColour(7, 5));
+  EXPECT_EQ(window->m_bitmapWidth, 40);
+}
+
+// After a burst of model changes the idle pass renders the windows that follow a camera, once.
+TEST_F(RenderAgain, TheIdlePassRendersOnlyWindowsFollowingACameraOncePerBurst) {
+  CRenderFrame* following = FollowingWindow(RENDER_MODE_PERSPECTIVE);
+  ASSERT_NE(following, nullptr);
+  CRenderFrame* unfollowed = ResultWindow(RENDER_MODE_PERSPECTIVE, 80, 60, "PERSPEKTİF");
+  ASSERT_NE(unfollowed, nullptr);
+  unfollowed->m_askToSave = 0;
+  Paint(unfollowed, 80, 60);
+  Paint(following, 80, 60);
+  frame_->redrawPending = 1;
+  frame_->RedrawPending();
+  EXPECT_EQ(frame_->redrawPending, 0);
+  EXPECT_EQ(PixelOf(following, 7, 5), following->m_background);
+  EXPECT_EQ(PixelOf(unfollowed, 7, 5), SavedPictureColour(7, 5));
+  // Nothing pending: nothing drawn.
+  Paint(following, 80, 60);
+  frame_->RedrawPending();
+  EXPECT_EQ(PixelOf(following, 7, 5), SavedPictureColour(7, 5));
 }
 
 }  // namespace

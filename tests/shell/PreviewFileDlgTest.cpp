@@ -91,7 +91,7 @@ class PreviewFileDialog : public orv::testing::PreviewTest {
 TEST_F(PreviewFileDialog, ShowsABitmapFittedAProjectWithItsNameABlockAndNothingForACorruptFile) {
   WriteFile("resim.bmp", SolidBmp(100, 50, 0xFF0000));
   const std::string plan = WriteProject("plan.prj", "Deneme Projesi");
-  g_objectSettings->m_light1.m_int12 = 3;  // the project file carries another value
+  g_objectSettings->m_light1.m_number = 3;  // the project file carries another value
   PreviewBytes corrupt = ReadFile(plan);
   corrupt.resize(corrupt.size() / 3);
   WriteFile("bozuk.prj", corrupt);

@@ -67,17 +67,17 @@ TEST_F(ProjectPreview, DrawsTheActiveWindowOnWhiteZoomedToItsDrawingAndGivesTheN
 
 TEST_F(ProjectPreview, BrowsingAProjectLeavesTheGlobalSettingsAsTheyWere) {
   // The file carries its own copy of the settings, with the two words it stores apart set otherwise.
-  g_objectSettings->m_light1.m_int12 = 55;
+  g_objectSettings->m_light1.m_number = 55;
   g_penWidths[0] = 0.75;
   const std::string path = WriteProject("plan.prj", "Ayarlar");
-  g_objectSettings->m_light1.m_int12 = 1;
+  g_objectSettings->m_light1.m_number = 1;
   g_penWidths[0] = 0.5;
   const PreviewBytes before = SettingsState();
 
   ProjectPreviewRecord record;
   ASSERT_TRUE(RenderProjectPreview(path.c_str(), record, 40, 30));
   GlobalFree(record.picture);
-  EXPECT_EQ(g_objectSettings->m_light1.m_int12, 1);
+  EXPECT_EQ(g_objectSettings->m_light1.m_number, 1);
   EXPECT_EQ(SettingsState(), before);
 }
 
@@ -101,7 +101,7 @@ TEST_F(ProjectPreview, AFileThatIsNoReadableProjectGivesNoPictureAndNoMessage) {
   };
   CProject open;
   SetOpenProject(&open);
-  g_objectSettings->m_light1.m_int12 = 7;
+  g_objectSettings->m_light1.m_number = 7;
   const PreviewBytes before = SettingsState();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
