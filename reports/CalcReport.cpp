@@ -95,21 +95,15 @@ std::string CutToWidth(const std::string& text, size_t size) {
 
 }  // namespace
 
-CCalcReport::CCalcReport(CDrawingWnd* activeWindow)
-    : m_stream(std::make_unique<CReportStream>()), m_activeWindow(activeWindow) {
+bool WriteReportOpening(CReportStream& stream, bool largeFont) {
   const CCalcReportSettings* settings = g_designSettings ? &g_designSettings->m_calcReport : nullptr;
-  m_activeStoreyOnly = settings && settings->m_activeStoreyOnly;
-  m_selectedOnly = settings && settings->m_selectedOnly;
-  CReportStream& stream = *m_stream;
   stream.SetPageMargin(kMargins[0], kMargins[1], kMargins[2], kMargins[3]);
   for (const CalcReportFont& font : kFonts)
     stream.WriteFont(font.key, font.size, font.size2, font.bold, false, font.italic);
-  const bool large = !settings || settings->m_largeFont;
-  stream.WriteFont("ORV_SETTING_DATA_FONT", large ? kLargeDataFont : kSmallDataFont, 1, false, false, false);
+  stream.WriteFont("ORV_SETTING_DATA_FONT", largeFont ? kLargeDataFont : kSmallDataFont, 1, false, false, false);
   if (stream.Failed()) {
     ShowMessageById(IDS_REPORT_FAILED, MB_OK | MB_ICONINFORMATION);
-    m_abandoned = true;
-    return;
+    return false;
   }
 
   stream.InitializeReport();
@@ -125,6 +119,18 @@ CCalcReport::CCalcReport(CDrawingWnd* activeWindow)
   stream.AddPageHeaderLine(CutToWidth(ReportResText(IDS_REPORT_PROJECT) + name, kHeaderLine).c_str());
   stream.AddTab(0);
   stream.EndInitialize();
+  return true;
+}
+
+CCalcReport::CCalcReport(CDrawingWnd* activeWindow)
+    : m_stream(std::make_unique<CReportStream>()), m_activeWindow(activeWindow) {
+  const CCalcReportSettings* settings = g_designSettings ? &g_designSettings->m_calcReport : nullptr;
+  m_activeStoreyOnly = settings && settings->m_activeStoreyOnly;
+  m_selectedOnly = settings && settings->m_selectedOnly;
+  if (!WriteReportOpening(*m_stream, !settings || settings->m_largeFont)) {
+    m_abandoned = true;
+    return;
+  }
   m_progress = std::make_unique<CProgressHolder>(1);
 }
 

@@ -121,6 +121,11 @@ class CCalcReport {
   bool m_abandoned = false;
 };
 
+// The opening every report of the calculation frame shares: the page margins and the five fonts (the data font large
+// or small), then the page header with the designer's, the checker's and the project's names. A file that could not
+// be created is reported (message 31000) and gets nothing more: false.
+bool WriteReportOpening(CReportStream& stream, bool largeFont);
+
 // The report of the sections selected in the report settings. With active storey only and no storey plan window
 // active, message 23670 and no report.
 void RunSelectedReports(CDrawingWnd* activeWindow);

@@ -7,6 +7,8 @@
 
 #include "drawings/DrawingsLayerServices.h"
 #include "reports/CalcReport.h"
+#include "reports/QReportCommand.h"
+#include "reports/QuantityReportDlg.h"
 #include "reports/StaticReportDlg.h"
 #include "resources/reports.h"
 #include "ui/BaseDialog.h"
@@ -52,10 +54,13 @@ void CReportStructuralActions::Run(const StructuralCall& call) {
 }
 
 void RegisterReportActions(bool on) {
-  if (on)
+  if (on) {
     RegisterStructuralAction(ID_REPORT_SELECTED_SECTIONS, &g_reportActions);
-  else
+    RegisterStructuralAction(ID_REPORT_QUANTITIES, &QuantityReportAction());
+  } else {
     UnregisterStructuralAction(ID_REPORT_SELECTED_SECTIONS);
+    UnregisterStructuralAction(ID_REPORT_QUANTITIES);
+  }
   for (const ReportMenuItem& item : kReportItems) {
     if (on && CCalcReport::HasSectionWriter(item.section))
       RegisterStructuralAction(item.id, &g_reportActions);
@@ -85,11 +90,13 @@ void MapReportViewer(bool on) {
 void InstallReportsLayerServices() {
   InstallDrawingsLayerServices();
   RegisterReportActions(true);
+  CQReportCommand::Register(true);
   MapReportViewer(true);
 }
 
 void RemoveReportsLayerServices() {
   MapReportViewer(false);
+  CQReportCommand::Register(false);
   RegisterReportActions(false);
   RemoveDrawingsLayerServices();
 }

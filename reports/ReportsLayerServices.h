@@ -13,12 +13,14 @@ class CReportStructuralActions : public CStructuralAction {
   static int32_t SectionOfItem(UINT menuId);
 };
 
-// The report items in the dispatcher (only those whose section the program can write), or taken out again.
+// The report items in the dispatcher (only those whose section the program can write, and "&Metraj"), or taken out
+// again.
 void RegisterReportActions(bool on);
 // Maps the viewer's name "orvrpt2" to the viewer built beside the running program, unless ORV_PROGRAM_ORVRPT2 names
 // another; off forgets the mapping.
 void MapReportViewer(bool on);
-// Installs the detail-drawing layer's services and everything under them, then the report items and the viewer.
+// Installs the detail-drawing layer's services and everything under them, then the report items, the command
+// "QREPORT" and the viewer.
 void InstallReportsLayerServices();
 // Takes them down again, the report items first, the detail-drawing layer's and those below last.
 void RemoveReportsLayerServices();

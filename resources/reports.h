@@ -182,3 +182,64 @@
 #define IDS_RPT_PANEL_MOMENTS_TITLE 33950          // "Panellerin Tasarım Eğilme Momentleri"
 #define IDS_RPT_PANEL_MOMENT_COLUMNS 33960         // "Panel" ... "Hcr"
 #define IDS_RPT_PANEL_MOMENT_COLUMNS_LAST 33971
+
+// "Metraj Rapor Ayarları" and the quantity take-off
+#define ID_REPORT_QUANTITIES 12210               // "&Metraj"
+#define IDD_QUANTITY_REPORT 13740
+#define IDC_QR_SELECT_ALL 10010                  // "Hepsi"
+#define IDC_QR_SELECT_NONE 10020                 // "Hiçbiri"
+#define IDC_QR_CREATE_REPORT 10030               // "Metraj &Oluştur"
+#define IDC_QR_DETAILED 10040                    // the five modes
+#define IDC_QR_BY_ELEMENT_AND_STOREY 10050
+#define IDC_QR_BY_ELEMENT 10060
+#define IDC_QR_SLABS 10070                       // the ten element groups, 10070 + 10 x group
+#define IDC_QR_TIE_BEAMS 10160
+#define IDC_QR_POSITION_LIST 10170
+#define IDC_QR_FORMWORK 10180
+#define IDC_QR_CONCRETE 10190
+#define IDC_QR_REBAR 10200
+#define IDC_QR_NEW_PAGE 10210
+#define IDC_QR_LARGE_FONT 10220
+#define IDC_QR_SMALL_FONT 10230
+#define IDC_QR_BY_STOREY 10240
+#define IDC_QR_BY_STOREY_AND_ELEMENT 10250
+#define IDS_QTY_FORMWORK_PROGRESS 24790          // "Kalıp Metrajı Hazırlanıyor"
+#define IDS_QTY_CONCRETE_PROGRESS 24800          // "Beton Metrajı Hazırlanıyor"
+#define IDS_QTY_REBAR_PROGRESS 24810             // "Donatı Metrajı Hazırlanıyor"
+#define IDS_QTY_POSITION_PROGRESS 24820          // "Donatı Metrajı Poz Listesi Hazırlanıyor"
+#define IDS_QTY_FORMWORK_TITLE 31950             // "KALIP METRAJI"
+#define IDS_QTY_CONCRETE_TITLE 31960             // "BETON METRAJI"
+#define IDS_QTY_REBAR_TITLE 31970                // "DONATI METRAJI"
+#define IDS_QTY_REBAR_GROUP_TITLE 31980          // the groups' rebar titles, 31980 to 31989
+#define IDS_QTY_POSITION_LIST_TITLE 31990        // the groups' position-list titles, 31990 to 31999
+#define IDS_QTY_DESCRIPTION 32120                // "Açıklama"
+#define IDS_QTY_WIDTH 32130                      // "En"
+#define IDS_QTY_LENGTH 32140                     // "Boy"
+#define IDS_QTY_HEIGHT 32150                     // "Yükseklik"
+#define IDS_QTY_TOTAL 32160                      // "TOPLAM"
+#define IDS_QTY_BAR_LENGTH 32170                 // "Uzunluk"
+#define IDS_QTY_POSITION 32180                   // "Poz"
+#define IDS_QTY_COUNT 32190                      // "Adet"
+#define IDS_QTY_DIAMETER 32200                   // "Çapı"
+#define IDS_QTY_WEIGHT 32210                     // "Ağırlık"
+#define IDS_QTY_STOREY_TOTAL 32230               // "KAT TOPLAM"
+#define IDS_QTY_PROJECT_TOTAL 32240              // "PROJE TOPLAM"
+#define IDS_QTY_POLYGON 32250                    // "poligon"
+#define IDS_QTY_GROUP_TITLE 34140                // the element groups' titles, 34140 to 34149
+#define IDS_QTY_GRAND_TOTAL 34150                // "GENEL TOPLAM"
+#define IDS_QTY_COLUMN_BAR_ITEM 57836            // "Kolon Boyuna Donatı"
+
+// The architectural quick quantity report ("QREPORT")
+#define IDS_QREP_PRODUCT_TITLE 31010             // the first line of its page header
+#define IDS_QREP_PLASTER_TITLE 31020             // "27.531 İÇ SIVA METRAJI"
+#define IDS_QREP_CEILING_TITLE 31030             // "27.535 TAVAN SIVASI METRAJI"
+#define IDS_QREP_WALLS_TITLE 31040               // "18.0711 DUVAR METRAJI"
+#define IDS_QREP_COLUMNS 31050                   // the column heads, 31050 to 31120
+#define IDS_QREP_ROOM_TOTAL 31130                // "MAHAL TOPLAMI"
+#define IDS_QREP_FACE_REMAINDER 31160            // "Kolon dişi + Kiriş Yan Yüzeyleri"
+#define IDS_QREP_WALL_TOTAL 31170                // "Duvar Toplamı"
+#define IDS_QREP_PIECES 31180                    // "adet"
+#define IDS_QREP_REVEAL 31190                    // "kapı/pencere"
+#define IDS_QREP_OPENING_DEDUCTION 31200         // "minha kapı/pencere"
+#define IDS_QREP_CEILING 31210                   // "Tavan + Kiriş Tabanı"
+#define IDS_QREP_GRAND_TOTAL 31220               // "GENEL TOPLAM"

@@ -1,0 +1,192 @@
+// The quantity take-offs as a user meets them: the designed building in the program's own main frame, "&Metraj" of
+// the report menu through its dialog, and "QREPORT" from its button, each read back from the viewer's PDF.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/LinkedList.h"
+#include "foundation/ObjectSetWalk.h"
+#include "model/ElementMeasures.h"
+#include "platform/testing/ModalScript.h"
+#include "reports/QReportCommand.h"
+#include "reports/QuantityReport.h"
+#include "reports/ReportsLayerServices.h"
+#include "resources/reports.h"
+#include "structure/EffectiveKind.h"
+#include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/platform/framework/Tools.h"
+
+namespace {
+
+using orv::testing::MessageBoxes;
+using orv::testing::PumpUntilIdle;
+using orv::testing::ScriptModalDialog;
+using printing_test::FindProgram;
+using printing_test::MissingTool;
+using printing_test::RunTool;
+
+class QuantityAsUser : public orv::testing::DesignedBuildingTest {
+ protected:
+  void SetUp() override {
+    DesignedBuildingTest::SetUp();
+    RegisterReportActions(true);
+    CQReportCommand::Register(true);
+  }
+  void TearDown() override {
+    SetProgramCommand("orvrpt2", nullptr);
+    CQReportCommand::Register(false);
+    RegisterReportActions(false);
+    DesignedBuildingTest::TearDown();
+  }
+  // The viewer writes its pages into the PDF file instead of showing them.
+  void MapViewer(const std::string& pdf) {
+    std::string command = "\"";
+    command += ORV_VIEWER_PATH;
+    command += "\" --pdf \"";
+    command += pdf;
+    command += "\"";
+    SetProgramCommand("orvrpt2", command.c_str());
+  }
+  // The PDF's text once the viewer has written it; empty when none came.
+  static std::string PdfText(const std::string& pdf) {
+    for (int i = 0; i < 3000 && access(pdf.c_str(), F_OK) != 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (access(pdf.c_str(), F_OK) != 0) return "";
+    return Utf8ToCp1254(RunTool({"pdftotext", "-layout", pdf, "-"}).value_or(""));
+  }
+};
+
+TEST_F(QuantityAsUser, TheConcreteTakeOffShowsEachStoreysVolume) {
+  if (FindProgram("pdftotext").empty()) return MissingTool("poppler's pdftotext is not installed");
+  ASSERT_TRUE(DesignBuilding());
+  const std::string pdf = ProgramPath("metraj.pdf");
+  MapViewer(pdf);
+  ScriptModalDialog([](HWND dialog) {
+    ::CheckDlgButton(dialog, IDC_QR_FORMWORK, BST_UNCHECKED);
+    ::CheckDlgButton(dialog, IDC_QR_CONCRETE, BST_CHECKED);
+    ::CheckDlgButton(dialog, IDC_QR_REBAR, BST_UNCHECKED);
+    for (int radio : {IDC_QR_DETAILED, IDC_QR_BY_STOREY, IDC_QR_BY_ELEMENT, IDC_QR_BY_ELEMENT_AND_STOREY})
+      ::CheckDlgButton(dialog, radio, BST_UNCHECKED);
+    ::CheckDlgButton(dialog, IDC_QR_BY_STOREY_AND_ELEMENT, BST_CHECKED);
+    ::SendMessageA(::GetDlgItem(dialog, IDC_QR_SELECT_ALL), BM_CLICK, 0, 0);
+    ::SendMessageA(::GetDlgItem(dialog, IDC_QR_CREATE_REPORT), BM_CLICK, 0, 0);
+  });
+  frame_->activeDrawingWindow = LoadsTest::Storey(0)->GetWindow();
+  frame_->SendMessage(WM_COMMAND, ID_REPORT_QUANTITIES, 0);
+  EXPECT_EQ(0u, orv::testing::PendingModalScripts());
+  for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
+  const std::string text = PdfText(pdf);
+  ASSERT_FALSE(text.empty()) << "the viewer wrote no pages";
+  EXPECT_NE(std::string::npos, text.find("BETON METRAJI")) << text;
+  // Each storey's total: the volumes of its floor slabs, rafts and members of every group.
+  for (int32_t i = 0; i < project_->GetStoryCount(); ++i) {
+    double volume = 0;
+    ForEach<CDrawObject>(LoadsTest::Storey(i)->GetWindow()->GetObjectTable(), [&](CDrawObject* member) {
+      if (QuantityGroupOfKind(GetEffectiveKind(member)) < 0) return;
+      if (member->GetKind() == KIND_SLAB && member->GetMeasureField("TYPE") == 0) return;  // rooms
+      volume += ElementConcreteVolume(member);
+    });
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.3f", volume);
+    size_t at = text.find("KAT TOPLAM");
+    for (int32_t k = 0; k < i && at != std::string::npos; ++k) at = text.find("KAT TOPLAM", at + 1);
+    ASSERT_NE(std::string::npos, at) << "storey " << i << "\n" << text;
+    const size_t end = text.find('\n', at);
+    EXPECT_NE(std::string::npos, text.substr(at, end - at).find(expected)) << expected << "\n" << text;
+  }
+}
+
+TEST_F(QuantityAsUser, TheRebarTakeOffShowsEachStoreysSteelByDiameter) {
+  if (FindProgram("pdftotext").empty()) return MissingTool("poppler's pdftotext is not installed");
+  ASSERT_TRUE(DesignBuilding());
+  // The weights by storey and diameter, summed by hand from what the collectors return.
+  std::vector<std::array<double, 10>> expected(static_cast<size_t>(project_->GetStoryCount()));
+  for (RebarCollector collect : RebarCollectors()) {
+    CLinkedList* list = collect ? collect() : nullptr;
+    if (!list) continue;
+    while (list->GetCount() > 0) {
+      auto* item = static_cast<RebarQuantityItem*>(list->RemoveHead());
+      const CDrawObject* member = project_->FindObjectByHandle(item->member);
+      const double weight = 3.1415926536 / 4 * item->diameter * item->diameter * 1e-6 * item->count * item->length * 7850;
+      for (int32_t i = 0; member && i < project_->GetStoryCount(); ++i) {
+        const bool even = item->diameter % 2 == 0 && item->diameter >= 6 && item->diameter <= 24;
+        if (even && weight > 1e-7 && member->GetWindow() == LoadsTest::Storey(i)->GetWindow())
+          expected[static_cast<size_t>(i)][static_cast<size_t>(item->diameter / 2 - 3)] += weight;
+      }
+      std::free(item);
+    }
+    list->Free();
+  }
+  const std::string pdf = ProgramPath("donati.pdf");
+  MapViewer(pdf);
+  ScriptModalDialog([](HWND dialog) {
+    ::CheckDlgButton(dialog, IDC_QR_FORMWORK, BST_UNCHECKED);
+    ::CheckDlgButton(dialog, IDC_QR_CONCRETE, BST_UNCHECKED);
+    ::CheckDlgButton(dialog, IDC_QR_REBAR, BST_CHECKED);
+    for (int radio : {IDC_QR_DETAILED, IDC_QR_BY_STOREY_AND_ELEMENT, IDC_QR_BY_ELEMENT, IDC_QR_BY_ELEMENT_AND_STOREY})
+      ::CheckDlgButton(dialog, radio, BST_UNCHECKED);
+    ::CheckDlgButton(dialog, IDC_QR_BY_STOREY, BST_CHECKED);
+    ::SendMessageA(::GetDlgItem(dialog, IDC_QR_SELECT_ALL), BM_CLICK, 0, 0);
+    ::SendMessageA(::GetDlgItem(dialog, IDC_QR_CREATE_REPORT), BM_CLICK, 0, 0);
+  });
+  frame_->activeDrawingWindow = LoadsTest::Storey(0)->GetWindow();
+  frame_->SendMessage(WM_COMMAND, ID_REPORT_QUANTITIES, 0);
+  for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
+  const std::string text = PdfText(pdf);
+  ASSERT_FALSE(text.empty()) << "the viewer wrote no pages";
+  EXPECT_NE(std::string::npos, text.find("DONATI METRAJI")) << text;
+  bool any = false;
+  for (int32_t i = 0; i < project_->GetStoryCount(); ++i) {
+    const CStory* story = LoadsTest::Storey(i);
+    const std::string name(story->m_name, strnlen(story->m_name, sizeof story->m_name));
+    double total = 0;
+    for (double w : expected[static_cast<size_t>(i)]) total += w;
+    if (total == 0) continue;
+    any = true;
+    // The storey's line: its name, then its weight of each diameter.
+    size_t at = text.find(name + " ");
+    ASSERT_NE(std::string::npos, at) << name << "\n" << text;
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    for (double w : expected[static_cast<size_t>(i)]) {
+      if (w == 0) continue;
+      char cell[32];
+      std::snprintf(cell, sizeof cell, "%.2f", w);
+      EXPECT_NE(std::string::npos, line.find(cell)) << cell << " in " << line;
+    }
+  }
+  EXPECT_TRUE(any) << "the collectors measured no bars";
+}
+
+TEST_F(QuantityAsUser, TheQuickReportFromItsButtonShowsTheWallGroups) {
+  if (FindProgram("pdftotext").empty()) return MissingTool("poppler's pdftotext is not installed");
+  CDrawingWnd* plan = LoadsTest::Storey(0)->GetWindow();
+  CWall* wall = AddWall(plan, {0, 0}, {5, 0}, 2.8, 0);
+  AddWall(plan, {5, 0}, {5, 4}, 2.8, 0);
+  AddDoor(wall, {1, 0}, {1.9, 0}, 2.1);
+  Regenerate(plan);
+  const std::string pdf = ProgramPath("mimari.pdf");
+  MapViewer(pdf);
+  // The button reaches the command of the active plan window.
+  LoadsTest::Storey(0)->ShowPlanWindow(false);
+  PumpUntilIdle();
+  ASSERT_EQ(plan, frame_->activeDrawingWindow);
+  frame_->SendMessage(WM_COMMAND, 13730, 0);
+  for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
+  const std::string text = PdfText(pdf);
+  ASSERT_FALSE(text.empty()) << "the viewer wrote no pages";
+  EXPECT_NE(std::string::npos, text.find("DUVAR METRAJI")) << text;
+  // The viewer sets the count's cell over the end of the long text, so the row is looked for by its start.
+  EXPECT_NE(std::string::npos, text.find("Duvar Toplamı(2 adet 20")) << text;
+  EXPECT_NE(std::string::npos, text.find("minha kapı/pencere")) << text;
+  EXPECT_NE(std::string::npos, text.find("0.90/2.10")) << text;
+}
+
+}  // namespace
