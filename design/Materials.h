@@ -34,6 +34,13 @@ int32_t GetBeamSteelGrade();
 // The grade of the beam stirrups.
 int32_t GetBeamStirrupSteelGrade();
 int32_t GetStripFootingSteelGrade();
+// The grades of the slab and the raft bars, which the plan drawings' hooks and diameter signs depend on.
+int32_t GetSlabSteelGrade();
+int32_t GetRaftSteelGrade();
+// The concrete grade codes ("C20" is 20) of the slabs and of the strip foundations, which the plan drawings'
+// material notes name.
+int32_t GetSlabConcreteGrade();
+int32_t GetStripFootingConcreteGrade();
 // The grade code of the columns' stirrups, which their hook lengths depend on.
 int32_t GetColumnStirrupSteelGrade();
 // The grades of the strip foundations' stirrups and of the footings' flange bars.

@@ -6,6 +6,7 @@
 #include "drawings/ColumnElevation.h"
 #include "drawings/ColumnPlanDrawing.h"
 #include "drawings/FoundationElevation.h"
+#include "drawings/FormworkPlan.h"
 #include "drawings/RebarShape.h"
 #include "resources/drawings.h"
 #include "shell/StructCommand.h"
@@ -19,9 +20,11 @@ void InstallDrawingsLayerServices() {
   RegisterBeamElevationActions(true);
   RegisterColumnApplicationPlanAction(true);
   RegisterStructuralAction(ID_STRUCT_FOUNDATION_ELEVATIONS, &FoundationElevationAction());
+  RegisterFormworkPlanActions(true);
 }
 
 void RemoveDrawingsLayerServices() {
+  RegisterFormworkPlanActions(false);
   UnregisterStructuralAction(ID_STRUCT_FOUNDATION_ELEVATIONS);
   RegisterColumnApplicationPlanAction(false);
   RegisterBeamElevationActions(false);

@@ -19,16 +19,19 @@
 
 // The plans generated from a storey: the window title, and the titles their material notes give
 #define IDS_COLUMN_APPLICATION_PLAN_WINDOW 23370  // "%s Kolon Aplikasyon Planı": the storey's name
+#define IDS_FORMWORK_PLAN_WINDOW 23380            // "%s Kalıp Planı": the storey's name
 #define IDS_COLUMN_PLAN_NOTE_TITLE 23490          // "KOLON APLİKASYON PLANI"
 #define IDS_FOUNDATION_PLAN_NOTE_TITLE 23500      // "TEMEL APLİKASYON PLANI"
 #define IDS_FORMWORK_PLAN_NOTE_TITLE 23510        // "KALIP PLANI"
 
 // The detail-drawing items of the structural menus
+#define ID_STRUCT_PLAN_SETTINGS 11860            // "Plan Aya&rları": the sheet border of the plans
 #define ID_STRUCT_COLUMN_APPLICATION_PLAN 11880  // "K&olon Aplikasyon Planı"
 #define ID_STRUCT_BEAM_ELEVATIONS 11890       // "K&iriş Açılımları"
 #define ID_STRUCT_COLUMN_ELEVATIONS 11900     // "Ko&lon Düşey Açılımları"
 #define ID_STRUCT_TIE_BEAM_ELEVATIONS 11930   // "Ba&ğ Kirişi Açılımları"
 #define ID_STRUCT_FOUNDATION_ELEVATIONS 11980  // "S&ürekli Temel Açılımları"
+#define ID_STRUCT_FORMWORK_PLAN 11990          // "&Kalıp Planı"
 #define ID_STRUCT_BEAM_SUPPORT_DETAILS 40013  // "Kiri&ş Mesnet Detayları"
 
 // The bar kinds that name the rebar items of a measuring run in the quantity take-off
@@ -41,4 +44,18 @@
 #define IDS_BEAM_WEB_ITEM 32330             // "Gövde"
 #define IDS_BEAM_EXTRA_ITEM 32340           // "İlave"
 #define IDS_COLUMN_STIRRUP_ITEM 32510       // "Kolon Etriye"
+#define IDS_SLAB_STRAIGHT_ITEM 32550        // "Döşeme Düz"
+#define IDS_SLAB_EXTRA_ITEM 32560           // "Döşeme İlave"
+#define IDS_SLAB_BENT_ITEM 32570            // "Döşeme Pilye"
 #define IDS_FOUNDATION_ANCHOR_ITEM 57833    // "Ankraj Donatısı"
+
+// "Pafta Sınırı Ayarları": the margins and colours of the plans' sheet border
+#define IDD_SHEET_BORDER 13530
+#define IDB_SHEET_BORDER 13303  // a sheet round a drawing, its four margins marked
+#define IDC_SHEET_BORDER_PICTURE 32
+#define IDC_SHEET_BORDER_LEFT 26100
+#define IDC_SHEET_BORDER_RIGHT 26200
+#define IDC_SHEET_BORDER_TOP 26300
+#define IDC_SHEET_BORDER_BOTTOM 26400
+#define IDC_SHEET_BORDER_TEXT_COLOR 26410
+#define IDC_SHEET_BORDER_FRAME_COLOR 26420

@@ -120,6 +120,12 @@ class CBeam : public CDrawObject {
   void PlaceTexts();
   const std::string& GetSizeText() const { return m_sizeText; }
   const std::string& GetCombinedText() const { return m_combinedText; }
+  // Texts set for one drawing of the member (a plan drawing shows a chain's texts once); the next FormatSectionLabel
+  // makes them again.
+  void SetSectionTexts(std::string size, std::string combined) {
+    m_sizeText = std::move(size);
+    m_combinedText = std::move(combined);
+  }
 
   // Analysis data
 

@@ -170,8 +170,9 @@ CSlab* FindNearestSlabSupport(const CSlab* slab, const CSlabStrip& strip, int32_
       if (IsOtherSlab(child, slab)) neighbour = dynamic_cast<CSlab*>(child);
     }
   }
-  // A neighbour reached only one way is not across the same support.
-  if (neighbour && check && FindNearestSlabSupport(neighbour, strip, end, false) != slab) return nullptr;
+  // From a slab truly across the support the same end of the strip leads on, away from this slab; one that leads
+  // back here lies on this side of it.
+  if (neighbour && check && FindNearestSlabSupport(neighbour, strip, end, false) == slab) return nullptr;
   return neighbour;
 }
 

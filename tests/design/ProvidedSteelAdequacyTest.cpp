@@ -234,7 +234,8 @@ TEST_F(Adequacy, ASlabStripAddsTheReachOfTheStripAcrossItsSupportAndTestsOnlyThe
   CBeam* beam = AddBeam({0, 0}, {5, 0});
   CBeam* edge = AddBeam({0, 4.25}, {5, 4.25});
   CSlab* above = AddSlab(SLAB_TYPE_FLOOR, {{0, 0.125}, {5, 0.125}, {5, 4.125}, {0, 4.125}}, {beam, edge});
-  CSlab* below = AddSlab(SLAB_TYPE_FLOOR, {{0, -4}, {5, -4}, {5, -0.125}, {0, -0.125}}, {beam});
+  CBeam* low = AddBeam({0, -4.25}, {5, -4.25});
+  CSlab* below = AddSlab(SLAB_TYPE_FLOOR, {{0, -4}, {5, -4}, {5, -0.125}, {0, -0.125}}, {beam, low});
   Regenerate();
   // Across the beam, the strip below runs on with 10 mm every 20 in layout 3: it reaches 3.93 cm2 per metre over.
   CSlabStrip across = Strip({2.5, -4}, {2.5, -0.125});

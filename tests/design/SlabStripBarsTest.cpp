@@ -26,7 +26,9 @@ class SlabStripBars : public orv::testing::StructureTest {
     CBeam* beam = AddBeam({0, 0}, {5, 0});
     CBeam* edge = AddBeam({0, 4.25}, {5, 4.25});
     above_ = AddSlab(SLAB_TYPE_FLOOR, {{0, 0.125}, {5, 0.125}, {5, 4.125}, {0, 4.125}}, {beam, edge});
-    below_ = AddSlab(SLAB_TYPE_FLOOR, {{0, -4}, {5, -4}, {5, -0.125}, {0, -0.125}}, {beam});
+    // The slab below rests on a beam of its own at its far edge, so that the strip leads on from it.
+    CBeam* low = AddBeam({0, -4.25}, {5, -4.25});
+    below_ = AddSlab(SLAB_TYPE_FLOOR, {{0, -4}, {5, -4}, {5, -0.125}, {0, -0.125}}, {beam, low});
     Regenerate();
     for (CSlab* slab : {above_, below_}) slab->m_thickness = 0.14;
     below_->m_strips.push_back(Strip({2.5, -4}, {2.5, -0.125}));

@@ -67,7 +67,8 @@ TEST_F(ClearSpans, AStripRunningTheOtherWayInTheNeighbourSlabStillContinuesAcros
   CBeam* beam = AddBeam({0, 0}, {5, 0});
   CBeam* edge = AddBeam({0, 4.25}, {5, 4.25});
   CSlab* above = AddSlab(SLAB_TYPE_FLOOR, {{0, 0.125}, {5, 0.125}, {5, 4.125}, {0, 4.125}}, {beam, edge});
-  CSlab* below = AddSlab(SLAB_TYPE_FLOOR, {{0, -4}, {5, -4}, {5, -0.125}, {0, -0.125}}, {beam});
+  CBeam* low = AddBeam({0, -4.25}, {5, -4.25});
+  CSlab* below = AddSlab(SLAB_TYPE_FLOOR, {{0, -4}, {5, -4}, {5, -0.125}, {0, -0.125}}, {beam, low});
   Regenerate();
   const CSlabStrip up = Strip({2.5, 0.125}, {2.5, 4.125});
   below->m_strips.push_back(Strip({1, -4}, {1, -0.125}));            // another line
@@ -77,6 +78,24 @@ TEST_F(ClearSpans, AStripRunningTheOtherWayInTheNeighbourSlabStillContinuesAcros
   EXPECT_EQ(nullptr, FindNearestSlabSupportEnd(above, up));  // nothing lies beyond the edge beam
   EXPECT_EQ(&below->m_strips[1], FindSlabRebarAcrossStart(above, up));
   EXPECT_EQ(nullptr, FindSlabRebarAcrossEnd(above, up));
+}
+
+TEST_F(ClearSpans, ANeighbourWhoseSameEndLeadsBackIsNotAcrossTheSupport) {
+  // The slab below rests on the shared beam alone: from it the strip's start leads back to the slab above, so it
+  // does not lie beyond the beam; given a beam of its own at its far edge, it does.
+  for (bool farBeam : {false, true}) {
+    window_ = std::make_unique<orv::testing::StructureTestWindow>();
+    CBeam* beam = AddBeam({0, 0}, {5, 0});
+    CBeam* edge = AddBeam({0, 4.25}, {5, 4.25});
+    CSlab* above = AddSlab(SLAB_TYPE_FLOOR, {{0, 0.125}, {5, 0.125}, {5, 4.125}, {0, 4.125}}, {beam, edge});
+    CSlab* below = farBeam ? AddSlab(SLAB_TYPE_FLOOR, {{0, -4}, {5, -4}, {5, -0.125}, {0, -0.125}},
+                                     {beam, AddBeam({0, -4.25}, {5, -4.25})})
+                           : AddSlab(SLAB_TYPE_FLOOR, {{0, -4}, {5, -4}, {5, -0.125}, {0, -0.125}}, {beam});
+    Regenerate();
+    const CSlabStrip up = Strip({2.5, 0.125}, {2.5, 4.125});
+    EXPECT_EQ(farBeam ? below : nullptr, FindNearestSlabSupportStart(above, up)) << farBeam;
+    EXPECT_EQ(below, FindNearestSlabSupport(above, up, 0, false)) << farBeam;
+  }
 }
 
 TEST_F(ClearSpans, AcrossAColumnTheNeighbourIsFoundThroughTheMembersOfTheSlabsType) {
@@ -95,7 +114,9 @@ TEST_F(ClearSpans, AcrossAColumnTheNeighbourIsFoundThroughTheMembersOfTheSlabsTy
     AddColumn({0, 0}, 1);
     CDrawObject* member = c.footing ? static_cast<CDrawObject*>(AddFooting({0, 0}, {0, 4})) : AddBeam({0, 0}, {0, 4});
     CSlab* right = AddSlab(c.type, {{1, -2}, {5, -2}, {5, 2}, {1, 2}}, {member});
-    CSlab* left = AddSlab(c.type, {{-5, -2}, {-1, -2}, {-1, 2}, {-5, 2}}, {member});
+    // The left slab rests on a member of its own at its far edge, so that the strip leads on from it.
+    CDrawObject* far = c.footing ? static_cast<CDrawObject*>(AddFooting({-5, -2}, {-5, 2})) : AddBeam({-5, -2}, {-5, 2});
+    CSlab* left = AddSlab(c.type, {{-5, -2}, {-1, -2}, {-1, 2}, {-5, 2}}, {member, far});
     Regenerate();
     const CSlabStrip strip = Strip({1, 0}, {5, 0});
     EXPECT_EQ(c.found ? left : nullptr, FindNearestSlabSupportStart(right, strip))

@@ -1,0 +1,204 @@
+// "&Kalıp Planı" as the user meets it: sent to the program's own main frame on the designed two-storey building, it
+// opens one free drawing of the upper storey's members, slab bars, chains and border; a second run asks before it
+// replaces it; "Plan Aya&rları" moves the border of the next run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "drafting/Block.h"
+#include "drawings/DrawingsLayerServices.h"
+#include "drawings/FormworkPlan.h"
+#include "drawings/RebarShape.h"
+#include "foundation/ObjectSet.h"
+#include "foundation/ObjectSetWalk.h"
+#include "foundation/TextUtils.h"
+#include "model/DesignSettings.h"
+#include "model/ObjectKinds.h"
+#include "model/ObjectSettings.h"
+#include "model/Project.h"
+#include "model/Story.h"
+#include "model/TextItem.h"
+#include "platform/testing/Input.h"
+#include "platform/testing/ModalScript.h"
+#include "platform/testing/PlatformTest.h"
+#include "platform/testing/WindowCapture.h"
+#include "resources/drawings.h"
+#include "resources/shell.h"
+#include "shell/DrawingWnd.h"
+#include "shell/StructCommand.h"
+#include "structure/Axis.h"
+#include "tests/analysis/DesignedBuildingFixture.h"
+
+namespace {
+
+using orv::testing::MessageBoxes;
+using orv::testing::PumpUntilIdle;
+
+class FormworkPlanProgram : public orv::testing::DesignedBuildingTest {
+ protected:
+  void SetUp() override {
+    DesignedBuildingTest::SetUp();
+    CAxis::Register();
+    RegisterDrawingsClasses(true);
+    RegisterFormworkPlanActions(true);
+    g_designSettings->m_detailDrawing = CDetailDrawingSettings{};
+    g_objectSettings->m_dimension = CDimensionSettings{};
+  }
+  void TearDown() override {
+    RegisterFormworkPlanActions(false);
+    RegisterDrawingsClasses(false);
+    CAxis::Unregister();
+    DesignedBuildingTest::TearDown();
+  }
+
+  CDrawingWnd* UpperPlan() const { return LoadsTest::Storey(0)->GetWindow(); }
+  // The storey's axes through the frame, and its contour round it.
+  void AddAxes() {
+    CDrawingWnd* plan = UpperPlan();
+    plan->m_contour = {{0, 0}, {15, 0}, {15, 4}, {0, 4}};
+    plan->ComputeLimits();
+    const auto add = [plan](const char* name, Point2D a, Point2D b) {
+      auto* axis = new CAxis(plan);
+      axis->AssignHandle();
+      axis->SetNodeXY(0, a.x, a.y);
+      axis->SetNodeXY(1, b.x, b.y);
+      axis->SetEntityId(name);
+      plan->GetObjectTable()->Add(axis);
+    };
+    add("1", {0, -3}, {0, 7});
+    add("2", {5, -3}, {5, 7});
+    add("3", {10, -3}, {10, 7});
+    add("4", {15, -3}, {15, 7});
+    add("A", {-3, 0}, {18, 0});
+    add("B", {-3, 4}, {18, 4});
+  }
+  std::string Title() const { return std::string(LoadsTest::Storey(0)->m_name) + " Kal\xFDp Plan\xFD"; }
+  std::vector<CDrawingWnd*> Drawings() const {
+    std::vector<CDrawingWnd*> windows;
+    for (int32_t i = 0; i < project_->GetFreeWindowCount(); ++i)
+      if (Title() == project_->GetFreeWindow(i)->GetTitle()) windows.push_back(project_->GetFreeWindow(i));
+    return windows;
+  }
+  void Activate() {
+    LoadsTest::Storey(0)->ShowPlanWindow(false);
+    frame_->MDIActivate(UpperPlan());
+    PumpUntilIdle();
+    frame_->activeDrawingWindow = UpperPlan();
+    orv::testing::Headless().Clear();
+  }
+  // With the storey's plan the active child, as the item asks.
+  void SendFormworkPlan(int answer = 0) {
+    Activate();
+    if (answer) {
+      char question[1024] = {};
+      FormatResString(question, sizeof question, IDS_REPLACE_DRAWINGS, Title().c_str());
+      orv::testing::ExpectMessageBox(answer, question);
+    }
+    frame_->SendMessage(WM_COMMAND, ID_STRUCT_FORMWORK_PLAN, 0);
+    PumpUntilIdle();
+  }
+  // The block of the note: its frame of four lines and its one line of text.
+  static const CBlock* Note(CDrawingWnd* drawing) {
+    const CBlock* note = nullptr;
+    ForEach<CDrawObject>(drawing->GetObjectTable(), [&](CDrawObject* object) {
+      const auto* block = dynamic_cast<const CBlock*>(object);
+      if (block && block->GetLineCount() == 4 && block->GetTextCount() == 1 && block->GetObjectCount() == 0)
+        note = block;
+    });
+    return note;
+  }
+};
+
+TEST_F(FormworkPlanProgram, TheUpperStoreyBecomesOneDrawingOfMembersSlabBarsChainsAndBorder) {
+  ASSERT_TRUE(DesignBuilding());
+  AddAxes();
+  ASSERT_TRUE(CStructCommand::IsProvided(ID_STRUCT_FORMWORK_PLAN));
+  // The drawing takes the whole storey whatever is selected.
+  g_designSettings->m_detailDrawing.m_selectedOnly = 1;
+  SendFormworkPlan();
+  EXPECT_TRUE(MessageBoxes().empty());
+  const std::vector<CDrawingWnd*> drawings = Drawings();
+  ASSERT_EQ(drawings.size(), 1u);
+  CDrawingWnd* drawing = drawings[0];
+  EXPECT_NE(drawing->m_hWnd, nullptr);
+
+  int32_t shapes = 0, stripBlocks = 0, chains = 0, texts = 0;
+  std::vector<std::string> strings;
+  ForEach<CDrawObject>(drawing->GetObjectTable(), [&](CDrawObject* object) {
+    if (object->GetKind() == KIND_TEXT) {
+      TextItem item{};
+      if (object->GetTextItem(item) && item.text) strings.emplace_back(item.text);
+      ++texts;
+    }
+    const auto* block = dynamic_cast<const CBlock*>(object);
+    if (!block) return;
+    for (int32_t i = 0; i < block->GetObjectCount(); ++i) {
+      const auto* inner = dynamic_cast<const CBlock*>(block->GetObject(i));
+      if (!inner) continue;
+      if (inner->GetObjectCount() > 0 && inner->GetObject(0)->GetKind() == KIND_REBAR_SHAPE) {
+        ++stripBlocks;
+        shapes += inner->GetObjectCount();
+      } else if (inner->GetCircleCount() >= 2) {
+        ++chains;
+      }
+    }
+  });
+  // The plain slabs' three strips draw their bars; the ribbed slab's bars are its joists'.
+  EXPECT_EQ(3, stripBlocks);
+  EXPECT_GE(shapes, 3);
+  EXPECT_EQ(3, chains);
+  const CBlock* note = Note(drawing);
+  ASSERT_NE(note, nullptr);
+  const std::string line = note->GetText(0).text;
+  EXPECT_NE(line.find("KALIP PLANI"), std::string::npos) << line;
+  EXPECT_NE(line.find("\xD6L:1/50"), std::string::npos) << line;
+  // The members' names as the storey shows them, and no slab loads.
+  for (const std::string& text : strings) EXPECT_EQ(text.find("G="), std::string::npos) << text;
+  EXPECT_GT(texts, 6);
+
+  frame_->ShowWindow(SW_SHOWNORMAL);
+  frame_->MDIActivate(drawing);
+  drawing->RegenerateAll();
+  drawing->ZoomExtents(false, false);
+  drawing->Invalidate();
+  PumpUntilIdle();
+  EXPECT_TRUE(orv::testing::WindowMatchesGolden(drawing->m_hWnd, "drawings/formwork-plan"));
+}
+
+TEST_F(FormworkPlanProgram, ASecondRunAsksYesReplacesNoAddsAndTheBorderSettingsMoveTheFrame) {
+  ASSERT_TRUE(DesignBuilding());
+  AddAxes();
+  SendFormworkPlan();
+  ASSERT_EQ(Drawings().size(), 1u);
+  const Box2D before = [&] {
+    const CBlock* note = Note(Drawings()[0]);
+    EXPECT_NE(note, nullptr);
+    return note ? note->m_extents : Box2D{};
+  }();
+  SendFormworkPlan(IDYES);
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(Drawings().size(), 1u);
+  SendFormworkPlan(IDNO);
+  EXPECT_EQ(Drawings().size(), 2u);
+
+  // "Plan Aya&rları": the left margin from 1 to 2.5.
+  orv::testing::ScriptModalDialog([](HWND window) {
+    ::SetDlgItemTextA(window, IDC_SHEET_BORDER_LEFT, "2.5");
+    ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+  });
+  Activate();
+  frame_->SendMessage(WM_COMMAND, ID_STRUCT_PLAN_SETTINGS, 0);
+  PumpUntilIdle();
+  EXPECT_EQ(0u, orv::testing::PendingModalScripts());
+  EXPECT_EQ(2.5, g_designSettings->m_detailDrawing.m_borderLeft);
+  SendFormworkPlan(IDYES);
+  const std::vector<CDrawingWnd*> drawings = Drawings();
+  ASSERT_EQ(drawings.size(), 1u);
+  const CBlock* note = Note(drawings[0]);
+  ASSERT_NE(note, nullptr);
+  EXPECT_NEAR(before.minX - 1.5, note->m_extents.minX, 1e-6);
+  EXPECT_NEAR(before.maxX, note->m_extents.maxX, 1e-6);
+}
+
+}  // namespace
