@@ -30,6 +30,35 @@ void SelectCircularColumnBars(CColumn& column);
 // The web and end-zone bars of a wall: required steel in cm2, length and thickness in m. A row without an enabled
 // diameter gives no bars.
 void SelectWallBars(CDrawObject& member, double required, double length, double thickness);
+// The steel (cm2) a wall must have from its computed steel, length and thickness (m): the total minimum (the member's
+// bit of steel above the maximum set or cleared), split into the two end zones (each m_endZone) and the web by the
+// end-zone share of a slender wall, each raised to its own minimum; m_total is then both end zones and the web.
+struct CWallRequiredSteel {
+  double m_total = 0;
+  double m_endZone = 0;
+  double m_web = 0;
+  double m_share = 0;  // of the total in the end zones, 0 to 1
+  bool m_slender = false;
+};
+CWallRequiredSteel ComputeWallRequiredSteel(CDrawObject& member, double computed, double length, double thickness);
+// The length and thickness (m) a column acting as a wall is designed with.
+void GetWallColumnSection(const CColumn& column, double& length, double& thickness);
+// A wall's bars, a panel's or a column's, in the column record's shape, and written back.
+struct CColumnRebarRecord;
+CColumnRebarRecord GetMemberWallBars(const CDrawObject& member);
+void SetMemberWallBars(CDrawObject& member, const CColumnRebarRecord& bars);
+// The wall bars' area (cm2): both end zones and the web.
+double ProvidedWallSteel(const CColumnRebarRecord& bars);
+// The computed, required and excess steel (cm2) of a panel or of a column acting as a wall; the excess is the
+// provided steel less the required and negative when the bars are short. The required steel is the one its bar
+// selection works to, with the member's bit of steel above the maximum set or cleared likewise.
+struct CPanelSteelAreas {
+  double m_computed = 0;
+  double m_required = 0;
+  double m_excess = 0;
+  CWallRequiredSteel m_parts;
+};
+CPanelSteelAreas ComputePanelSteelAreas(CDrawObject& member);
 // The wall bars of a column acting as a wall and of a panel, each into its own record; a short panel takes the bars
 // of the column it stands for.
 void SelectWallColumnBars(CColumn& column);

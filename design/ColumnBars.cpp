@@ -146,16 +146,25 @@ void SelectCircularColumnBars(CColumn& column) {
 
 // Walls
 
+CWallRequiredSteel ComputeWallRequiredSteel(CDrawObject& member, double computed, double length, double thickness) {
+  CWallRequiredSteel steel;
+  steel.m_total = std::max(computed, 0.0);
+  ApplyPanelWebMinSteel(member, thickness, length, steel.m_total);
+  steel.m_share = GetWallEndBarShare(&member, steel.m_slender);
+  steel.m_endZone = steel.m_share * steel.m_total / 2;
+  steel.m_web = steel.m_total - steel.m_share * steel.m_total;
+  ApplyPanelEndMinSteel(member, thickness, length, steel.m_endZone, steel.m_web);
+  steel.m_total = 2 * steel.m_endZone + steel.m_web;
+  return steel;
+}
+
 void SelectWallBars(CDrawObject& member, double required, double length, double thickness) {
   const CPanelDesignSettings& settings = Settings().m_panel;
   const double cover = settings.m_cover / 100, clear = Settings().m_project.m_minBarClearance;
-  double steel = std::max(required, 0.0);
-  ApplyPanelWebMinSteel(member, thickness, length, steel);
-  bool slender = false;
-  const double share = GetWallEndBarShare(&member, slender);
-  double endSteel = share * steel / 2, webSteel = steel - share * steel;
+  const CWallRequiredSteel steel = ComputeWallRequiredSteel(member, required, length, thickness);
+  const bool slender = steel.m_slender;
+  const double endSteel = steel.m_endZone, webSteel = steel.m_web;
   const double zone = CalcWallEndZoneLength(&member, length, thickness);
-  ApplyPanelEndMinSteel(member, thickness, length, endSteel, webSteel);
 
   // End zones: the bars stand round the zone's core.
   int32_t endDiameter = 0, endCount = 0;
@@ -204,31 +213,72 @@ void SelectWallBars(CDrawObject& member, double required, double length, double 
     endCount = std::max(endCount, kSlenderEndCount);
   }
   if (member.HasStatus(DESIGN_BARS_FIXED)) return;
-  CColumnRebarRecord bars;
-  auto* panel = dynamic_cast<CBeam*>(&member);
-  auto* column = dynamic_cast<CColumn*>(&member);
-  if (panel) bars = panel->GetWallBars();
-  if (column) bars = column->m_rebars;
+  CColumnRebarRecord bars = GetMemberWallBars(member);
   Bar(bars, CColumnRebarRecord::WALL_WEB_DIAMETER) = webDiameter;
   Bar(bars, CColumnRebarRecord::WALL_WEB_COUNT) = webCount;
   Bar(bars, CColumnRebarRecord::WALL_END_DIAMETER) = endDiameter;
   Bar(bars, CColumnRebarRecord::WALL_END_COUNT) = endCount;
-  if (panel) panel->SetWallBars(bars);
-  if (column) column->m_rebars = bars;
+  SetMemberWallBars(member, bars);
 }
 
 void SelectPanelBars(CBeam& panel) {
   SelectWallBars(panel, panel.GetPanelDesign().m_requiredSteel, GetMemberAxisLength(&panel), panel.m_thickness);
 }
 
-void SelectWallColumnBars(CColumn& column) {
+void GetWallColumnSection(const CColumn& column, double& length, double& thickness) {
   const double x = column.m_xLength, y = column.m_yLength;
-  double length = std::max(x, y), thickness = std::min(x, y);
+  length = std::max(x, y);
+  thickness = std::min(x, y);
   if (AtLeast(y, Settings().m_panel.m_minDimensionRatio * x)) {
     length = y;
     thickness = x;
   }
+}
+
+void SelectWallColumnBars(CColumn& column) {
+  double length = 0, thickness = 0;
+  GetWallColumnSection(column, length, thickness);
   SelectWallBars(column, column.m_design.m_requiredSteel, length, thickness);
+}
+
+CColumnRebarRecord GetMemberWallBars(const CDrawObject& member) {
+  if (const auto* panel = dynamic_cast<const CBeam*>(&member)) return panel->GetWallBars();
+  if (const auto* column = dynamic_cast<const CColumn*>(&member)) return column->m_rebars;
+  return {};
+}
+
+void SetMemberWallBars(CDrawObject& member, const CColumnRebarRecord& bars) {
+  if (auto* panel = dynamic_cast<CBeam*>(&member)) panel->SetWallBars(bars);
+  if (auto* column = dynamic_cast<CColumn*>(&member)) column->m_rebars = bars;
+}
+
+double ProvidedWallSteel(const CColumnRebarRecord& bars) {
+  using R = CColumnRebarRecord;
+  const auto& v = bars.m_values;
+  return 2 * v[R::WALL_END_COUNT] * BarArea(v[R::WALL_END_DIAMETER]) +
+         v[R::WALL_WEB_COUNT] * BarArea(v[R::WALL_WEB_DIAMETER]);
+}
+
+CPanelSteelAreas ComputePanelSteelAreas(CDrawObject& member) {
+  CPanelSteelAreas areas;
+  double length = 0, thickness = 0;
+  if (auto* panel = dynamic_cast<CBeam*>(&member)) {
+    // The panel keeps the design of the column it is designed through: the same steel the bar selection reads.
+    areas.m_computed = panel->GetPanelDesign().m_requiredSteel;
+    length = GetMemberAxisLength(panel);
+    thickness = panel->m_thickness;
+  } else if (auto* column = dynamic_cast<CColumn*>(&member)) {
+    areas.m_computed = column->m_design.m_requiredSteel;
+    GetWallColumnSection(*column, length, thickness);
+  } else {
+    return areas;
+  }
+  // A member never designed holds the empty marker as its steel.
+  areas.m_computed = std::max(areas.m_computed, 0.0);
+  areas.m_parts = ComputeWallRequiredSteel(member, areas.m_computed, length, thickness);
+  areas.m_required = areas.m_parts.m_total;
+  areas.m_excess = ProvidedWallSteel(GetMemberWallBars(member)) - areas.m_required;
+  return areas;
 }
 
 void SelectPanelColumnBars(CBeam& panel) {

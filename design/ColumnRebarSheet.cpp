@@ -365,6 +365,19 @@ ColumnSheetRow MakeColumnSheetRow(CDrawObject* member) {
   return row;
 }
 
+std::string FormatGoverningForces(const CColumnDesignRecord& record) {
+  char combination[SHORT_STRING_SIZE] = {};
+  if (record.m_combination >= 1 && record.m_combination <= 41)
+    CopyResString(combination, sizeof combination, IDS_LOAD_COMBINATION_BASE + static_cast<UINT>(record.m_combination));
+  std::string governing = combination;
+  governing += " \\ ";
+  governing += record.m_end == 1 ? "Alt" : "Üst";
+  governing += "\nMyd :" + ColumnSheetTrimmed("%9.3f", record.m_moment1);
+  governing += "\nMxd :" + ColumnSheetTrimmed("%9.3f", record.m_moment2);
+  governing += "\nNd :" + ColumnSheetTrimmed("%9.3f", record.m_axialForce);
+  return governing;
+}
+
 void CColumnRebarSheet::BuildList() {
   m_members = ListColumnSheetMembers(m_window, m_oneStorey, &m_filter, &m_onlySelected);
   CGridCtrl& grid = ListGrid();
@@ -433,16 +446,7 @@ void CColumnRebarSheet::RefreshDetails() {
   ColumnSheetSetText(&m_forces, IDC_COLUMN_SHEET_MINIMUM, ColumnSheetNumber("%9.3f", column->GetMinSteel()));
   ColumnSheetSetText(&m_forces, IDC_COLUMN_SHEET_PROVIDED,
                      ColumnSheetNumber("%9.3f", ColumnSheetProvidedSteel(column->m_rebars)));
-  char combination[SHORT_STRING_SIZE] = {};
-  if (record.m_combination >= 1 && record.m_combination <= 41)
-    CopyResString(combination, sizeof combination, IDS_LOAD_COMBINATION_BASE + static_cast<UINT>(record.m_combination));
-  std::string governing = combination;
-  governing += " \\ ";
-  governing += record.m_end == 1 ? "Alt" : "Üst";
-  governing += "\nMyd :" + ColumnSheetTrimmed("%9.3f", record.m_moment1);
-  governing += "\nMxd :" + ColumnSheetTrimmed("%9.3f", record.m_moment2);
-  governing += "\nNd :" + ColumnSheetTrimmed("%9.3f", record.m_axialForce);
-  ColumnSheetSetText(&m_forces, IDC_COLUMN_SHEET_COMBINATION, governing);
+  ColumnSheetSetText(&m_forces, IDC_COLUMN_SHEET_COMBINATION, FormatGoverningForces(record));
 
   // The materials.
   const struct {

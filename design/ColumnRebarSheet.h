@@ -75,6 +75,10 @@ struct ColumnSheetRow {
   bool weak = false;
 };
 ColumnSheetRow MakeColumnSheetRow(CDrawObject* member);
+// The governing forces of a design record as the design sheets show them: the combination and the end ("Alt" or
+// "Üst"), then "Myd :", "Mxd :" and "Nd :" on lines of their own.
+struct CColumnDesignRecord;
+std::string FormatGoverningForces(const CColumnDesignRecord& record);
 
 class CColumnRebarSheet : public CMemberDesignSheet {
   DECLARE_DYNAMIC(CColumnRebarSheet)

@@ -1,4 +1,4 @@
-// The member design parameter dialogs: the column, beam, joist and slab parts of the design settings, edited in place.
+// The member design parameter dialogs: the column, panel, beam, joist and slab parts of the design settings, edited in place.
 #include "design/DesignParamsDlgs.h"
 
 #include <cmath>
@@ -110,6 +110,98 @@ void CColumnDesignParamsDlg::OnOK() {
     column.m_minBarSpacing = DesignParamsValue(this, IDC_COLUMN_PARAMS_MIN_BAR_SPACING);
     column.m_maxBarSpacing = DesignParamsValue(this, IDC_COLUMN_PARAMS_MAX_BAR_SPACING);
     column.m_torsion = DesignParamsChecked(this, IDC_COLUMN_PARAMS_TORSION);
+  }
+  CBaseDialog::OnOK();
+}
+
+// Panels
+
+namespace {
+constexpr DesignParamsField kPanelParametersFields[] = {
+    {IDC_PANEL_PARAMS_COVER, "#.#"},
+    {IDC_PANEL_PARAMS_MIN_RATIO, "#.####"},
+    {IDC_PANEL_PARAMS_MAX_RATIO, "#.####"},
+    {IDC_PANEL_PARAMS_MIN_HORIZONTAL_SPACING, "##"},
+    {IDC_PANEL_PARAMS_MAX_HORIZONTAL_SPACING, "##"},
+    {IDC_PANEL_PARAMS_MIN_BAR_SPACING, "##"},
+    {IDC_PANEL_PARAMS_MAX_BAR_SPACING, "##"},
+    {IDC_PANEL_PARAMS_MIN_END_RATIO, "#.####"},
+    {IDC_PANEL_PARAMS_MIN_WEB_RATIO, "#.####"},
+    {IDC_PANEL_PARAMS_HIDDEN, "###"},
+    {IDC_PANEL_PARAMS_END_SHARE, "##"},
+    {IDC_PANEL_PARAMS_DIMENSION_RATIO, "#"},
+};
+}  // namespace
+
+CPanelParametersDlg::CPanelParametersDlg(CWnd* parent) : CBaseDialog(parent, IDD_PANEL_DESIGN_PARAMS) {}
+
+BOOL CPanelParametersDlg::OnInitDialog() {
+  CBaseDialog::OnInitDialog();
+  SubclassDesignParamsFields(this, m_fields, kPanelParametersFields);
+  if (!g_designSettings) return TRUE;
+  const CPanelDesignSettings& panel = g_designSettings->m_panel;
+  m_fields[0].SetFormatted(panel.m_cover);
+  m_fields[1].SetFormatted(panel.m_minRatio);
+  m_fields[2].SetFormatted(panel.m_maxRatio);
+  m_fields[3].SetFormatted(panel.m_minStirrupSpacing);
+  m_fields[4].SetFormatted(panel.m_maxStirrupSpacing);
+  m_fields[5].SetFormatted(panel.m_minBarSpacing);
+  m_fields[6].SetFormatted(panel.m_maxBarSpacing);
+  m_fields[7].SetFormatted(panel.m_minEndZoneRatio);
+  m_fields[8].SetFormatted(panel.m_minWebRatio);
+  m_fields[9].SetFormatted(panel.m_hiddenField);
+  m_fields[10].SetFormatted(panel.m_endZoneShare);
+  m_fields[11].SetFormatted(panel.m_minDimensionRatio);
+  return TRUE;
+}
+
+void CPanelParametersDlg::OnOK() {
+  const double cover = DesignParamsValue(this, IDC_PANEL_PARAMS_COVER);
+  const double minRatio = DesignParamsValue(this, IDC_PANEL_PARAMS_MIN_RATIO);
+  const double maxRatio = DesignParamsValue(this, IDC_PANEL_PARAMS_MAX_RATIO);
+  // The whole-number fields are read as numbers and truncated.
+  const int32_t minHorizontal =
+      DesignParamsWholeCentimetres(DesignParamsValue(this, IDC_PANEL_PARAMS_MIN_HORIZONTAL_SPACING));
+  const int32_t maxHorizontal =
+      DesignParamsWholeCentimetres(DesignParamsValue(this, IDC_PANEL_PARAMS_MAX_HORIZONTAL_SPACING));
+  const double minBarSpacing = DesignParamsValue(this, IDC_PANEL_PARAMS_MIN_BAR_SPACING);
+  const double maxBarSpacing = DesignParamsValue(this, IDC_PANEL_PARAMS_MAX_BAR_SPACING);
+  const double minEndRatio = DesignParamsValue(this, IDC_PANEL_PARAMS_MIN_END_RATIO);
+  const double minWebRatio = DesignParamsValue(this, IDC_PANEL_PARAMS_MIN_WEB_RATIO);
+  const int32_t endShare = DesignParamsWholeCentimetres(DesignParamsValue(this, IDC_PANEL_PARAMS_END_SHARE));
+  const int32_t dimensionRatio =
+      DesignParamsWholeCentimetres(DesignParamsValue(this, IDC_PANEL_PARAMS_DIMENSION_RATIO));
+  // The wall bar selection lays its bars at these spacings and divides by the greatest; the hidden field cannot be
+  // mended by the user, so it is not held to the rule.
+  const ParamValueField checked[] = {
+      {IDC_PANEL_PARAMS_COVER, cover, ParamValueRule::NotNegative},
+      {IDC_PANEL_PARAMS_MIN_RATIO, minRatio, ParamValueRule::NotNegative},
+      {IDC_PANEL_PARAMS_MAX_RATIO, maxRatio, ParamValueRule::NotNegative},
+      {IDC_PANEL_PARAMS_MIN_HORIZONTAL_SPACING, static_cast<double>(minHorizontal), ParamValueRule::NotNegative},
+      {IDC_PANEL_PARAMS_MAX_HORIZONTAL_SPACING, static_cast<double>(maxHorizontal), ParamValueRule::Positive},
+      {IDC_PANEL_PARAMS_MIN_BAR_SPACING, minBarSpacing, ParamValueRule::NotNegative},
+      {IDC_PANEL_PARAMS_MAX_BAR_SPACING, maxBarSpacing, ParamValueRule::Positive},
+      {IDC_PANEL_PARAMS_MIN_END_RATIO, minEndRatio, ParamValueRule::NotNegative},
+      {IDC_PANEL_PARAMS_MIN_WEB_RATIO, minWebRatio, ParamValueRule::NotNegative},
+      {IDC_PANEL_PARAMS_END_SHARE, static_cast<double>(endShare), ParamValueRule::NotNegative},
+      {IDC_PANEL_PARAMS_DIMENSION_RATIO, static_cast<double>(dimensionRatio), ParamValueRule::NotNegative},
+  };
+  if (!CheckParamValues(this, checked)) return;
+  if (!ConfirmInvalidateAnalysis(m_hWnd)) return;
+  if (g_designSettings) {
+    CPanelDesignSettings& panel = g_designSettings->m_panel;
+    panel.m_cover = cover;
+    panel.m_minRatio = minRatio;
+    panel.m_maxRatio = maxRatio;
+    panel.m_minStirrupSpacing = minHorizontal;
+    panel.m_maxStirrupSpacing = maxHorizontal;
+    panel.m_minBarSpacing = minBarSpacing;
+    panel.m_maxBarSpacing = maxBarSpacing;
+    panel.m_minEndZoneRatio = minEndRatio;
+    panel.m_minWebRatio = minWebRatio;
+    panel.m_hiddenField = DesignParamsWholeCentimetres(DesignParamsValue(this, IDC_PANEL_PARAMS_HIDDEN));
+    panel.m_endZoneShare = endShare;
+    panel.m_minDimensionRatio = dimensionRatio;
   }
   CBaseDialog::OnOK();
 }

@@ -1,4 +1,4 @@
-// The member design parameter dialogs: the column, beam, joist and slab parts of the design settings, edited in place.
+// The member design parameter dialogs: the column, panel, beam, joist and slab parts of the design settings, edited in place.
 #pragma once
 
 #include "ui/BaseDialog.h"
@@ -14,6 +14,18 @@ class CColumnDesignParamsDlg : public CBaseDialog {
 
  private:
   CNumericEdit m_fields[7];
+};
+
+// "Panel Parametreleri". OK asks before it makes stored analysis results stale.
+class CPanelParametersDlg : public CBaseDialog {
+ public:
+  explicit CPanelParametersDlg(CWnd* parent);
+
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  CNumericEdit m_fields[12];
 };
 
 // "Kiriş Parametreleri". OK asks before it makes stored analysis results stale.

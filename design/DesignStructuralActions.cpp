@@ -5,6 +5,7 @@
 #include "design/ColumnRebarSheet.h"
 #include "design/DesignParamsDlgs.h"
 #include "design/JoistRebarSheet.h"
+#include "design/PanelRebarSheet.h"
 #include "design/SlabRebarSheet.h"
 #include "resources/design.h"
 #include "structure/Slab.h"
@@ -15,7 +16,8 @@ constexpr UINT kDesignStructuralItems[] = {ID_STRUCT_COLUMN_PARAMETERS, ID_STRUC
                                            ID_STRUCT_JOIST_PARAMETERS, ID_STRUCT_COLUMN_DESIGN,
                                            ID_STRUCT_BEAM_DESIGN,       ID_STRUCT_SLAB_PARAMETERS,
                                            ID_STRUCT_SLAB_DESIGN,       ID_STRUCT_RAFT_DESIGN,
-                                           ID_STRUCT_RIBBED_DESIGN,     ID_STRUCT_WAFFLE_DESIGN};
+                                           ID_STRUCT_RIBBED_DESIGN,     ID_STRUCT_WAFFLE_DESIGN,
+                                           ID_STRUCT_PANEL_PARAMETERS,  ID_STRUCT_PANEL_DESIGN};
 }  // namespace
 
 std::span<const UINT> CDesignStructuralActions::Items() { return kDesignStructuralItems; }
@@ -61,6 +63,16 @@ void CDesignStructuralActions::Run(const StructuralCall& call) {
     case ID_STRUCT_RIBBED_DESIGN:
     case ID_STRUCT_WAFFLE_DESIGN: {
       CJoistRebarSheet sheet(call.window, call.item->id == ID_STRUCT_WAFFLE_DESIGN ? SLAB_WAFFLE : SLAB_RIBBED);
+      DoModalRefocus(sheet);
+      break;
+    }
+    case ID_STRUCT_PANEL_PARAMETERS: {
+      CPanelParametersDlg dialog(call.parent);
+      DoModalRefocus(dialog);
+      break;
+    }
+    case ID_STRUCT_PANEL_DESIGN: {
+      CPanelRebarSheet sheet(call.window);
       DoModalRefocus(sheet);
       break;
     }

@@ -69,14 +69,14 @@ BOOL CMemberDesignSheet::OnInitDialog() {
   return result;
 }
 
-void CMemberDesignSheet::AddSheetButtons(UINT allStoreysId, UINT allStoreysCaptionId, UINT settingsId) {
+void CMemberDesignSheet::AddSheetButtons(UINT allStoreysId, UINT allStoreysCaptionId, UINT settingsId, bool filter) {
   m_allStoreysId = allStoreysId;
   m_settingsId = settingsId;
   // Each button goes one place left of the one added before it.
   AddButton(IDOK, IDC_SHEET_DESIGN, IDS_SHEET_DESIGN, BS_PUSHBUTTON);
   AddButton(IDC_SHEET_DESIGN, settingsId, IDS_SHEET_SETTINGS, BS_PUSHBUTTON);
-  AddButton(settingsId, IDC_SHEET_FILTER, IDS_SHEET_FILTER, BS_PUSHBUTTON);
-  AddButton(IDC_SHEET_FILTER, IDC_SHEET_NEXT, IDS_SHEET_NEXT, BS_PUSHBUTTON);
+  if (filter) AddButton(settingsId, IDC_SHEET_FILTER, IDS_SHEET_FILTER, BS_PUSHBUTTON);
+  AddButton(filter ? IDC_SHEET_FILTER : settingsId, IDC_SHEET_NEXT, IDS_SHEET_NEXT, BS_PUSHBUTTON);
   AddButton(IDC_SHEET_NEXT, IDC_SHEET_PREVIOUS, IDS_SHEET_PREVIOUS, BS_PUSHBUTTON);
   AddButton(IDC_SHEET_PREVIOUS, allStoreysId, allStoreysCaptionId, BS_AUTOCHECKBOX);
 }

@@ -81,8 +81,9 @@ class CMemberDesignSheet : public CBaseSheet {
 
  protected:
   // Adds the button row's extra buttons: the all-storeys box (its command and caption the family's), then "<<",
-  // ">>", "Filtre", the family's parameters command as "Ayarlar", and "Betonarme", read from left to right.
-  void AddSheetButtons(UINT allStoreysId, UINT allStoreysCaptionId, UINT settingsId);
+  // ">>", "Filtre" (unless the family has no filter), the family's parameters command as "Ayarlar", and "Betonarme",
+  // read from left to right.
+  void AddSheetButtons(UINT allStoreysId, UINT allStoreysCaptionId, UINT settingsId, bool filter = true);
   // The caption the sheet had when it opened.
   const char* GetOpenCaption() const { return m_openCaption; }
   // Regenerates the plans the sheet's members stand on: the own one, or every storey's with all storeys listed.

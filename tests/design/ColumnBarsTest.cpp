@@ -3,11 +3,13 @@
 // squat walls, and the wall bars of panels and of short panels taken as columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "design/Bars.h"
 #include "model/DesignSettings.h"
+#include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "structure/Beam.h"
@@ -230,6 +232,73 @@ TEST_F(ColumnBars, AnEmptyRowWritesNoBarsEvenAtTheEndsOfASlenderWall) {
   ExpectWall(wall->m_rebars, 0, 0, 0, 0, "empty rows");
   // The horizontal bars are the shear design's and stay.
   EXPECT_EQ(7, Get(wall->m_rebars, CColumnRebarRecord::WALL_HORIZONTAL_DIAMETER));
+}
+
+// The steel a wall must have
+
+TEST_F(ColumnBars, TheSteelAreasOfASlenderAndASquatWallAreWorkedByHand) {
+  // 4 m x 0.3 m: 12000 cm2. Least total 0.0025, greatest 0.03 of it: 30 and 360 cm2; a slender wall's end zones take
+  // half the total, each at least 0.001 of it (doubled below the critical height), the web at least 0.0025 of it.
+  const std::vector<CColumn*> slender = Build(3, 0.3);
+  struct Case {
+    CColumn* wall;
+    double computed;
+    double endZone, web;
+    bool aboveMaximum;
+  };
+  std::vector<Case> cases = {
+      {slender[2], 20, 12, 30, false},    // total 30: ends 7.5 raised to 12, web 15 raised to 30
+      {slender[0], 20, 24, 30, false},    // below the critical height the end minimum is 24
+      {slender[2], 100, 25, 50, false},   // nothing raised: 100 split 25, 25 and 50
+      {slender[2], 400, 100, 200, true},  // above 360 cm2: the bit of steel above the maximum
+  };
+  for (const Case& c : cases) {
+    c.wall->m_design.m_requiredSteel = c.computed;
+    auto& bars = c.wall->m_rebars.m_values;
+    bars[CColumnRebarRecord::WALL_END_COUNT] = 4;
+    bars[CColumnRebarRecord::WALL_END_DIAMETER] = 14;
+    bars[CColumnRebarRecord::WALL_WEB_COUNT] = 40;
+    bars[CColumnRebarRecord::WALL_WEB_DIAMETER] = 10;
+    const CPanelSteelAreas areas = ComputePanelSteelAreas(*c.wall);
+    EXPECT_DOUBLE_EQ(c.computed, areas.m_computed);
+    EXPECT_NEAR(c.endZone, areas.m_parts.m_endZone, 1e-9) << c.computed;
+    EXPECT_NEAR(c.web, areas.m_parts.m_web, 1e-9) << c.computed;
+    EXPECT_NEAR(2 * c.endZone + c.web, areas.m_required, 1e-9) << c.computed;
+    EXPECT_NEAR(2 * 4 * Area(14) + 40 * Area(10) - (2 * c.endZone + c.web), areas.m_excess, 1e-6) << c.computed;
+    EXPECT_EQ(c.aboveMaximum, c.wall->HasStatus(DESIGN_STEEL_ABOVE_MAXIMUM)) << c.computed;
+  }
+}
+
+TEST_F(ColumnBars, TheSteelAreasOfASquatWallAreAllWeb) {
+  // A squat wall has no end zones: all of the total is web, at least 30.
+  CColumn* squat = Build(2, 0.3)[0];
+  for (double computed : {20.0, 100.0}) {
+    squat->m_design.m_requiredSteel = computed;
+    squat->m_rebars.m_values.fill(0);
+    const CPanelSteelAreas areas = ComputePanelSteelAreas(*squat);
+    EXPECT_EQ(0.0, areas.m_parts.m_endZone);
+    EXPECT_NEAR(std::max(computed, 30.0), areas.m_required, 1e-9);
+    EXPECT_NEAR(-areas.m_required, areas.m_excess, 1e-9) << "no bars: all of it is missing";
+  }
+}
+
+TEST_F(ColumnBars, TheBarSelectionWorksToTheRequiredSteelOfTheWallsSteelAreas) {
+  // Fourteens at the ends, tens in the web: the counts are the fewest whose area passes the zone's required steel.
+  // The top storey's web is 3.2 m long: 100 cm2 ask 64 tens, 10.3 cm apart on each face.
+  CColumn* wall = Build(3, 0.3)[2];
+  for (double computed : {20.0, 100.0}) {
+    wall->m_design.m_requiredSteel = computed;
+    const CPanelSteelAreas areas = ComputePanelSteelAreas(*wall);
+    SelectWallColumnBars(*wall);
+    const CColumnRebarRecord& bars = wall->m_rebars;
+    ASSERT_EQ(14, Get(bars, CColumnRebarRecord::WALL_END_DIAMETER));
+    EXPECT_EQ(Trunc(areas.m_parts.m_endZone / Area(14) + 1), Get(bars, CColumnRebarRecord::WALL_END_COUNT)) << computed;
+    int32_t web = Trunc(areas.m_parts.m_web / Area(10) + 1);
+    if (web % 2 != 0) ++web;
+    EXPECT_EQ(10, Get(bars, CColumnRebarRecord::WALL_WEB_DIAMETER)) << computed;
+    EXPECT_EQ(web, Get(bars, CColumnRebarRecord::WALL_WEB_COUNT)) << computed;
+    EXPECT_GT(ComputePanelSteelAreas(*wall).m_excess, 0) << "the chosen bars cover it";
+  }
 }
 
 // Panels, in a plan window of their own

@@ -56,7 +56,7 @@ void ParamsRetype(HWND dialog, int item, const std::string& text) {
 void ParamsPressOK(HWND dialog) { orv::testing::Click(GetDlgItem(dialog, IDOK), POINT{4, 4}); }
 void ParamsPressCancel(HWND dialog) { orv::testing::Click(GetDlgItem(dialog, IDCANCEL), POINT{4, 4}); }
 
-enum class ParamsDialog { Column, Beam, Joist };
+enum class ParamsDialog { Column, Beam, Joist, Panel };
 
 // Runs the dialog modally with the script; its result.
 INT_PTR RunParamsDialog(ParamsDialog which, std::function<void(HWND)> script) {
@@ -72,6 +72,10 @@ INT_PTR RunParamsDialog(ParamsDialog which, std::function<void(HWND)> script) {
     }
     case ParamsDialog::Joist: {
       CJoistDesignParamsDlg dialog(nullptr);
+      return dialog.DoModal();
+    }
+    case ParamsDialog::Panel: {
+      CPanelParametersDlg dialog(nullptr);
       return dialog.DoModal();
     }
   }
@@ -344,6 +348,69 @@ TEST_F(DesignParamsDialogs, ANegativeValueOrAGreatestSpacingOfZeroIsRefusedNamin
   EXPECT_EQ(column, WriteSettingsImage(settings_.m_column));
   EXPECT_EQ(beam, WriteSettingsImage(settings_.m_beam));
   EXPECT_EQ(joist, WriteSettingsImage(settings_.m_joist));
+}
+
+// Panels
+
+TEST_F(DesignParamsDialogs, ThePanelDialogShowsItsRecordAndStoresItsWholeNumbersTruncated) {
+  EXPECT_EQ(IDOK, RunParamsDialog(ParamsDialog::Panel, [](HWND window) {
+              EXPECT_EQ("Panel Parametreleri", ParamsCaption(window));
+              const std::pair<int, const char*> shown[] = {
+                  {IDC_PANEL_PARAMS_COVER, "2.5"},
+                  {IDC_PANEL_PARAMS_MIN_RATIO, "0.0025"},
+                  {IDC_PANEL_PARAMS_MAX_RATIO, "0.03"},
+                  {IDC_PANEL_PARAMS_MIN_HORIZONTAL_SPACING, "10"},
+                  {IDC_PANEL_PARAMS_MAX_HORIZONTAL_SPACING, "25"},
+                  {IDC_PANEL_PARAMS_MIN_END_RATIO, "0.001"},
+                  {IDC_PANEL_PARAMS_MIN_WEB_RATIO, "0.0025"},
+                  {IDC_PANEL_PARAMS_END_SHARE, "50"},
+                  {IDC_PANEL_PARAMS_DIMENSION_RATIO, "7"},
+              };
+              for (const auto& [item, text] : shown) EXPECT_EQ(text, ParamsItemText(window, item)) << item;
+              EXPECT_FALSE(IsWindowVisible(GetDlgItem(window, IDC_PANEL_PARAMS_HIDDEN)));
+              ParamsRetype(window, IDC_PANEL_PARAMS_END_SHARE, "62.7");
+              ParamsRetype(window, IDC_PANEL_PARAMS_MAX_HORIZONTAL_SPACING, "30.9");
+              ParamsRetype(window, IDC_PANEL_PARAMS_MAX_BAR_SPACING, "30");
+              ParamsRetype(window, IDC_PANEL_PARAMS_MIN_WEB_RATIO, "0.003");
+              ParamsPressOK(window);
+            }));
+  const CPanelDesignSettings& panel = settings_.m_panel;
+  EXPECT_EQ(62, panel.m_endZoneShare);
+  EXPECT_EQ(30, panel.m_maxStirrupSpacing);
+  EXPECT_DOUBLE_EQ(30.0, panel.m_maxBarSpacing);
+  EXPECT_DOUBLE_EQ(0.003, panel.m_minWebRatio);
+  EXPECT_DOUBLE_EQ(2.5, panel.m_cover);
+  EXPECT_EQ(7, panel.m_minDimensionRatio);
+  EXPECT_DOUBLE_EQ(2.5, settings_.m_column.m_cover) << "the columns' record is another";
+}
+
+TEST_F(DesignParamsDialogs, ThePanelDialogAsksBeforeResultsGoStaleAndRefusesANegativeCoverOrNoGreatestSpacing) {
+  const std::vector<BYTE> panel = WriteSettingsImage(settings_.m_panel);
+  project_.m_analysisDone = {1, 1, 1};
+  EXPECT_EQ(IDCANCEL, RunParamsDialog(ParamsDialog::Panel, [](HWND window) {
+              ParamsRetype(window, IDC_PANEL_PARAMS_COVER, "4.5");
+              ExpectMessageBox(IDNO, kParamsStaleQuestion);
+              ParamsPressOK(window);
+              ASSERT_TRUE(IsWindow(window)) << "No keeps it open";
+              const std::pair<int, const char*> refused[] = {
+                  {IDC_PANEL_PARAMS_COVER, "Paspayı alanındaki değer geçersiz."},
+                  {IDC_PANEL_PARAMS_MAX_HORIZONTAL_SPACING, "Max yatay donatı aralığı alanındaki"},
+                  {IDC_PANEL_PARAMS_MAX_BAR_SPACING, "Donatı max aralığı alanındaki"},
+              };
+              for (const auto& [item, message] : refused) {
+                ParamsRetype(window, IDC_PANEL_PARAMS_COVER, "4.5");
+                ParamsRetype(window, item, item == IDC_PANEL_PARAMS_COVER ? "-1" : "0");
+                ExpectMessageBox(IDOK, message);
+                ParamsPressOK(window);
+                ASSERT_TRUE(IsWindow(window)) << message;
+                EXPECT_EQ(GetDlgItem(window, item), GetFocus()) << message;
+                ParamsRetype(window, item, "25");
+              }
+              ParamsPressCancel(window);
+            }));
+  EXPECT_EQ(4u, MessageBoxes().size());
+  EXPECT_EQ((std::array<BYTE, 3>{1, 1, 1}), project_.m_analysisDone);
+  EXPECT_EQ(panel, WriteSettingsImage(settings_.m_panel));
 }
 
 TEST_F(DesignParamsDialogs, ARefusedValueMendedIsStoredOnTheNextOK) {
