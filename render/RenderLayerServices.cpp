@@ -5,16 +5,20 @@
 #include <cstdio>
 #include <memory>
 
+#include "commands/CommandFactory.h"
+#include "commands/DefPathCommand.h"
+#include "commands/MoveCamCommand.h"
 #include "commands/ObjectEditSheets.h"
-#include "commands/RenderServices.h"
 #include "drafting/Dib.h"
 #include "foundation/TextUtils.h"
 #include "model/3DScene.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
+#include "render/CameraRendering.h"
 #include "render/Light.h"
 #include "render/LightSettingsDlg.h"
 #include "render/OpenGLRenderer.h"
+#include "render/RayTracer.h"
 #include "render/RenderFrame.h"
 #include "render/RenderSettingsSheet.h"
 #include "render/SceneTextures.h"
@@ -74,17 +78,25 @@ void FollowCamera(CRenderFrame* window, CLight* camera) {
 class CRenderFrameCommands : public CFrameRenderServices {
  public:
   bool Provides(UINT command) override {
-    return command == ID_LOAD_BITMAP || command == ID_PERSPECTIVE || command == ID_OPENGL_RENDER;
+    return command == ID_LOAD_BITMAP || command == ID_RENDER || command == ID_PERSPECTIVE ||
+           command == ID_OPENGL_RENDER;
   }
   // The render settings sheet first; only its "&Render" makes the picture, seen from the camera chosen there.
   void Render(CMainFrame* frame, UINT command) override {
     CProject* project = GetOpenProject();
-    if ((command != ID_PERSPECTIVE && command != ID_OPENGL_RENDER) || !project) return;
-    const int32_t mode = command == ID_PERSPECTIVE ? RENDER_MODE_PERSPECTIVE : RENDER_MODE_OPENGL;
+    if ((command != ID_RENDER && command != ID_PERSPECTIVE && command != ID_OPENGL_RENDER) || !project) return;
+    const int32_t mode = command == ID_RENDER        ? RENDER_MODE_RAYTRACE
+                         : command == ID_PERSPECTIVE ? RENDER_MODE_PERSPECTIVE
+                                                     : RENDER_MODE_OPENGL;
     char title[RENDER_TITLE_SIZE] = "";
     CRenderSettingsSheet sheet(frame, mode, title, false);
     if (DoModalRefocus(sheet) != IDC_RENDER_NOW) return;
     C3DScene scene(mode, title);
+    // A ray-traced picture is made once, behind the progress dialog, and cannot be rendered again.
+    if (mode == RENDER_MODE_RAYTRACE) {
+      RaytraceWithProgress(scene, project);
+      return;
+    }
     if (mode == RENDER_MODE_PERSPECTIVE)
       DrawWirePerspective(scene, project, true);
     else
@@ -92,12 +104,6 @@ class CRenderFrameCommands : public CFrameRenderServices {
     FollowCamera(scene.m_resultWindow, sheet.GetChosenCamera());
   }
   void LoadBitmapWindow(CMainFrame* frame) override { OpenBitmapWindow(frame); }
-};
-
-// What the camera commands below need of the 3D view.
-class CRenderCameraServices : public CRenderServices {
- public:
-  CDrawObject* CreateCamera(CDrawingWnd* window) override { return new CLight(window, LIGHT_SUBTYPE_CAMERA); }
 };
 
 // A light or camera is edited in its kind's dialog on the record of its subtype, which the object edit command has
@@ -125,10 +131,15 @@ void RegisterRenderServices(bool on) {
   SetTextureServices(on ? &g_renderLayerServices : nullptr);
   SetFrameRenderServices(on ? &g_renderFrameCommands : nullptr);
   SetRenderServices(on ? &g_renderCameraServices : nullptr);
+  // The camera commands steer the 3D view's cameras: the factory makes them once the view is there.
   if (on) {
     CLight::Register();
     RegisterObjectEditSheet(KIND_LS, &g_lightEditSheet);
+    RegisterCommandClass("CDefPathCommand", MakeCommand<CDefPathCommand>);
+    RegisterCommandClass("CMoveCamCommand", MakeCommand<CMoveCamCommand>);
   } else {
+    UnregisterCommandClass("CMoveCamCommand");
+    UnregisterCommandClass("CDefPathCommand");
     UnregisterObjectEditSheet(KIND_LS);
     CLight::Unregister();
   }

@@ -109,3 +109,6 @@
 
 // The OpenGL renderer
 #define IDS_OPENGL_PIXEL_FORMAT 24070  // "Opengl sistemi init edilirken hata-SetPixelFormat() !"
+
+// The ray tracer
+#define IDS_RENDER_FEW_COLOURS 21260  // "Render ile iyi sonuç almak için \n En az 65535 rengi ..."

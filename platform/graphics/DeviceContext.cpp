@@ -12,6 +12,9 @@
 
 namespace {
 
+// What the display answers for its colour depth.
+int g_displayColorBits = 32;
+
 struct DcTable {
   std::vector<std::unique_ptr<DeviceContext>> dcs{1};  // index 0 is never a handle
   std::vector<uint32_t> freeSlots;
@@ -162,6 +165,8 @@ void SetSurfaceDCPlacement(HDC handle, std::shared_ptr<Surface> surface, POINT o
   dc->ClipChanged();
 }
 
+void SetDisplayColorBits(int bits) { g_displayColorBits = bits; }
+
 void SetDeviceCaps(HDC handle, const DeviceCaps& caps) {
   if (DeviceContext* dc = LookupDC(handle)) dc->caps = caps;
 }
@@ -274,7 +279,8 @@ int GetDeviceCaps(HDC handle, int index) {
     case DESKTOPVERTRES:
       return height;
     case BITSPIXEL:
-      return dc->surface && dc->surface->IsMonochrome() ? 1 : 32;
+      if (dc->surface && dc->surface->IsMonochrome()) return 1;
+      return dc->kind == DcKind::Printer ? 32 : g_displayColorBits;
     case PLANES:
       return 1;
     case NUMBRUSHES:

@@ -105,6 +105,10 @@ void SetSurfaceDCPlacement(HDC dc, std::shared_ptr<Surface> surface, POINT origi
 // Sets what GetDeviceCaps answers (printer DCs).
 void SetDeviceCaps(HDC dc, const DeviceCaps& caps);
 
+// The colour depth GetDeviceCaps(BITSPIXEL) answers for the display's colour DCs: 32 unless a test sets a shallower
+// display (printers stay at 32, monochrome bitmaps at 1).
+void SetDisplayColorBits(int bits);
+
 // The screen: GetDC(NULL) draws on it. Headless it is 1024x768; a display backend may install its own.
 std::shared_ptr<Surface> ScreenSurface();
 void SetScreenSurface(std::shared_ptr<Surface> surface);

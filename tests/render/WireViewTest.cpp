@@ -12,7 +12,7 @@
 #include "render/RenderLayerServices.h"
 #include "render/WireView.h"
 #include "shell/MainFrame.h"
-#include "tests/shell/AppFixture.h"
+#include "tests/render/ResultWindowFixture.h"
 
 namespace {
 
@@ -20,20 +20,11 @@ using orv::testing::PumpUntilIdle;
 
 constexpr double kWireTestPi = 3.14159265358979323846;
 
-class WireView : public orv::testing::AppTest {
+class WireView : public orv::testing::ResultWindowTest {
  protected:
   void SetUp() override {
-    AppTest::SetUp();
-    InstallRenderLayerServices();
-    orv::platform::SetInitialShowCommand(SW_SHOWNORMAL);
-    app_ = new COrvApp;
-    app_->SetCurrentHandles();
-    ASSERT_TRUE(app_->InitInstance());
-    PumpUntilIdle();
-    DismissSplash();
+    ResultWindowTest::SetUp();
     CRenderSettings& s = g_objectSettings->m_render;
-    s.m_imageWidth = 200;
-    s.m_imageHeight = 150;
     s.m_cameraX = 4;
     s.m_cameraY = -5;
     s.m_cameraZ = 3;
@@ -41,38 +32,6 @@ class WireView : public orv::testing::AppTest {
     s.m_angleAboutY = 0;
     s.m_angleAboutZ = 35;
   }
-  void TearDown() override {
-    if (app_) {
-      if (CMainFrame* frame = app_->mainFrame) {
-        for (int32_t i = 0; i < frame->renderWindows.GetCount(); ++i)
-          if (auto* w = dynamic_cast<CRenderFrame*>(static_cast<CCameraView*>(frame->renderWindows.GetAt(i))))
-            w->m_askToSave = 0;
-        if (::IsWindow(frame->m_hWnd)) frame->DestroyWindow();
-      }
-      delete app_;
-    }
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-    }
-    RemoveRenderLayerServices();
-    AppTest::TearDown();
-  }
-
-  // The picture the window keeps, as COLORREFs, top row first.
-  static std::vector<COLORREF> Picture(CRenderFrame* window) {
-    std::vector<COLORREF> pixels;
-    HDC client = ::GetDC(window->m_hWnd);
-    HDC memory = ::CreateCompatibleDC(client);
-    HGDIOBJ old = ::SelectObject(memory, window->m_bitmap->m_hObject);
-    for (int32_t y = 0; y < window->m_bitmapHeight; ++y)
-      for (int32_t x = 0; x < window->m_bitmapWidth; ++x) pixels.push_back(::GetPixel(memory, x, y) & 0xFFFFFF);
-    ::SelectObject(memory, old);
-    ::DeleteDC(memory);
-    ::ReleaseDC(window->m_hWnd, client);
-    return pixels;
-  }
-
-  COrvApp* app_ = nullptr;
 };
 
 void AddWireUnitCube(C3DScene& scene, BYTE r, BYTE g, BYTE b) {

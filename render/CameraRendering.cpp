@@ -1,0 +1,28 @@
+// What the camera commands ask of the 3D view: the render window that follows a camera.
+#include "render/CameraRendering.h"
+
+#include "model/3DScene.h"
+#include "model/DrawObject.h"
+#include "model/Project.h"
+#include "render/Light.h"
+#include "render/RayTracer.h"
+#include "render/RenderFrame.h"
+#include "shell/DrawingWnd.h"
+
+CDrawObject* CRenderCameraServices::CreateCamera(CDrawingWnd* window) {
+  return new CLight(window, LIGHT_SUBTYPE_CAMERA);
+}
+
+CCameraView* CRenderCameraServices::RaytraceForCamera(CDrawingWnd*, CDrawObject* camera, LPCSTR title) {
+  CProject* project = GetOpenProject();
+  if (!project) return nullptr;
+  C3DScene scene(RENDER_MODE_RAYTRACE, title);
+  RaytraceWithProgress(scene, project);
+  CRenderFrame* window = scene.m_resultWindow;
+  if (!window) return nullptr;
+  if (camera) {
+    window->m_camera = camera;
+    camera->SetRenderWindow(window);
+  }
+  return window;
+}

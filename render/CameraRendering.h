@@ -1,0 +1,14 @@
+// What the camera commands ("DEFPATH", "MOVECAM") ask of the 3D view: the render window that follows a camera.
+#pragma once
+
+#include "commands/RenderServices.h"
+
+// The render layer's answers to the camera commands.
+class CRenderCameraServices : public CRenderServices {
+ public:
+  // A new camera (a light of the camera subtype) for the window, not added to it.
+  CDrawObject* CreateCamera(CDrawingWnd* window) override;
+  // The open project ray-traced from the render settings as they stand into a new result window titled so, which
+  // follows the camera; the scene is deleted. Null without an open project or when no window could be made.
+  CCameraView* RaytraceForCamera(CDrawingWnd* window, CDrawObject* camera, LPCSTR title) override;
+};
