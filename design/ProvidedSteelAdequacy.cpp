@@ -133,8 +133,8 @@ void CalcSlabStripProvidedSteel(const CSlabStrip& strip, double& start, double& 
   end = endGroup + reach;
 }
 
-bool IsSlabStripUnderReinforced(const CSlabStrip& strip, const CSlab& slab) {
-  double start = 0, span = 0, end = 0, reach = 0;
+void CalcSlabSheetProvidedSteel(const CSlab& slab, const CSlabStrip& strip, double& start, double& span, double& end) {
+  double reach = 0;
   CalcSlabStripProvidedSteel(strip, start, span, end, reach);
   double other[4] = {};
   if (const CSlabStrip* across = FindSlabRebarAcrossStart(&slab, strip)) {
@@ -145,6 +145,11 @@ bool IsSlabStripUnderReinforced(const CSlabStrip& strip, const CSlab& slab) {
     CalcSlabStripProvidedSteel(*across, other[0], other[1], other[2], other[3]);
     end += other[3];
   }
+}
+
+bool IsSlabStripUnderReinforced(const CSlabStrip& strip, const CSlab& slab) {
+  double start = 0, span = 0, end = 0;
+  CalcSlabSheetProvidedSteel(slab, strip, start, span, end);
   const bool supportsTested = strip.GetWorkingShape() != kShapeOneWayLong;
   // Places along the record: 0 the start, 1 the end, 2 the span.
   if (supportsTested && Below(start, strip.GetRequiredSteel(0))) return true;

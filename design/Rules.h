@@ -178,6 +178,9 @@ bool HasSkewedPanelAtNode(const CDrawObject* member, const CNode* node);
 // The steel (cm2 per metre) the strip's bars provide at its start support, in its span and at its end support, and
 // the reach of its span bars over a support into the strip beyond.
 void CalcSlabStripProvidedSteel(const CSlabStrip& strip, double& start, double& span, double& end, double& reach);
+// The same with what the strips across its supports reach over them: the values the slab sheet shows and the
+// adequacy test compares.
+void CalcSlabSheetProvidedSteel(const CSlab& slab, const CSlabStrip& strip, double& start, double& span, double& end);
 // The strip's bars, with the reach of the strips across its supports, provide less than its required steel; a strip
 // of working shape 4 is tested in its span only.
 bool IsSlabStripUnderReinforced(const CSlabStrip& strip, const CSlab& slab);

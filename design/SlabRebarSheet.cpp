@@ -21,7 +21,6 @@
 #include "resources/structure.h"
 #include "resources/ui.h"
 #include "shell/DrawingWnd.h"
-#include "structure/ClearSpans.h"
 #include "structure/MemberNames.h"
 #include "structure/Slab.h"
 #include "ui/BaseDialog.h"
@@ -110,20 +109,6 @@ std::vector<SlabSheetItem> ListSlabSheetItems(CDrawingWnd* own, int32_t mode, bo
     return std::strcmp(a.slab->m_entityId, b.slab->m_entityId) < 0;
   });
   return items;
-}
-
-void CalcSlabSheetProvidedSteel(const CSlab& slab, const CSlabStrip& strip, double& start, double& span, double& end) {
-  double reach = 0;
-  CalcSlabStripProvidedSteel(strip, start, span, end, reach);
-  double other[4] = {};
-  if (const CSlabStrip* across = FindSlabRebarAcrossStart(&slab, strip)) {
-    CalcSlabStripProvidedSteel(*across, other[0], other[1], other[2], other[3]);
-    start += other[3];
-  }
-  if (const CSlabStrip* across = FindSlabRebarAcrossEnd(&slab, strip)) {
-    CalcSlabStripProvidedSteel(*across, other[0], other[1], other[2], other[3]);
-    end += other[3];
-  }
 }
 
 // The sheet

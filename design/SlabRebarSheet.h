@@ -39,9 +39,6 @@ struct SlabSheetItem {
 // The rows of the plan's slabs of the type (1 floor slabs, 2 rafts; never ribbed or waffle slabs): the selected
 // slabs' strips while any is selected, else every slab's; by the number in the slab name, then by name.
 std::vector<SlabSheetItem> ListSlabSheetItems(CDrawingWnd* own, int32_t mode, bool* onlySelected);
-// The steel (cm2 per metre) the strip's bars provide at its start support, in its span and at its end support, with
-// what the strips across its supports reach over them.
-void CalcSlabSheetProvidedSteel(const CSlab& slab, const CSlabStrip& strip, double& start, double& span, double& end);
 
 class CSlabRebarSheet : public CMemberDesignSheet {
   DECLARE_DYNAMIC(CSlabRebarSheet)

@@ -121,6 +121,29 @@ TEST_F(JoistSheetTest, TheRibbedSlabsRibSpansAreListedAndAWaffleModeOnTheSameSto
   });
 }
 
+TEST_F(JoistSheetTest, AWaffleSlabsRibsShowTheWidthOfTheirOwnDirection) {
+  CSlab* slab = SlabNamed(0, "D2");
+  slab->m_construction = SLAB_WAFFLE;
+  // Ribs 12 cm wide in the first direction and 15 cm in the second, 30 cm deep.
+  slab->m_waffle[4] = 0.12;
+  slab->m_waffle[5] = 0.15;
+  slab->m_waffle[6] = 0.30;
+  std::vector<CRibSpan> spans = GetRibSpans(*slab);
+  ASSERT_FALSE(spans.empty());
+  spans.push_back(spans.front());
+  for (size_t i = 0; i < spans.size(); ++i) spans[i].m_direction = static_cast<BYTE>(i % 2);
+  SetRibSpans(*slab, spans);
+  Run(Plan(0), SLAB_WAFFLE, [&](CJoistRebarSheet& sheet) {
+    ASSERT_EQ(spans.size(), sheet.GetItems().size());
+    for (size_t i = 0; i < spans.size(); ++i) {
+      const int row = static_cast<int>(i);
+      EXPECT_EQ(i % 2 == 0 ? "12" : "15", JoistCell(sheet.ListGrid(), row, JOIST_CELL_B)) << i;
+      EXPECT_EQ("30", JoistCell(sheet.ListGrid(), row, JOIST_CELL_H)) << i;
+    }
+  });
+  Run(Plan(0), SLAB_RIBBED, [&](CJoistRebarSheet& sheet) { EXPECT_TRUE(sheet.GetItems().empty()); });
+}
+
 TEST_F(JoistSheetTest, TheProvidedSteelIsSummedFromTheBarGroupsOfEachPlace) {
   CSlab* ribbed = SlabNamed(0, "D2");
   std::vector<CRibSpan> spans = GetRibSpans(*ribbed);
