@@ -224,6 +224,46 @@ TEST_F(SlabSheetTest, TheProvidedSteelOfEveryLayoutIsWorkedOutFromTheZones) {
   }
 }
 
+TEST_F(SlabSheetTest, ASupportsSteelTakesTheReachOfTheStripAcrossIt) {
+  // D1's strip along x ends on the beam at x = 5 and D3's starts on the panel at x = 10; a strip of D2 between them
+  // runs on over both supports.
+  CSlab* first = SlabNamed(0, "D1");
+  CSlab* middle = SlabNamed(0, "D2");
+  CSlab* last = SlabNamed(0, "D3");
+  AddDesignStrip(middle, {5, 2}, {10, 2});
+  CSlabStrip& across = middle->m_strips.back();
+  const int32_t acrossZones[6] = {8, 30, 10, 10, 8, 30};
+  for (int32_t f = 0; f < 6; ++f) across.SetBarField(f, acrossZones[f]);
+  const int32_t ownZones[6] = {10, 20, 12, 15, 8, 25};
+  for (CSlabStrip* strip : {&first->m_strips[0], &last->m_strips[0]})
+    for (int32_t f = 0; f < 6; ++f) strip->SetBarField(f, ownZones[f]);
+  struct Case {
+    int32_t layout;
+    double reach;
+  };
+  // What D2's span bars carry over a support: half of the doubled span group when they alternate straight and bent,
+  // none when straight at the bottom, the whole span group for a cantilever and for straight top bars.
+  const Case cases[] = {{0, PerMetre(10, 10)}, {1, 0}, {2, PerMetre(10, 10)}, {3, PerMetre(10, 10)}};
+  for (const Case& c : cases) {
+    across.SetBarType(c.layout);
+    for (CSlab* slab : {first, last}) {
+      for (CSlab* other : {first, middle, last}) other->SetStatusFlags(OBJECT_SELECTED, other == slab);
+      Run(Plan(0), 1, [&](CSlabRebarSheet& sheet) {
+        ASSERT_FALSE(sheet.GetItems().empty());
+        ASSERT_EQ(slab, sheet.GetItems()[0].slab);
+        ASSERT_EQ(0u, sheet.GetItems()[0].index);
+        HWND page = sheet.m_details.m_hWnd;
+        // Layout 1 of the fixture's strips: their own span bars reach no support.
+        const double start = PerMetre(10, 20) + (slab == last ? c.reach : 0.0);
+        const double end = PerMetre(8, 25) + (slab == first ? c.reach : 0.0);
+        EXPECT_EQ(SlabFixed(start), SlabItemText(page, IDC_SLAB_SHEET_START + 2)) << c.layout << slab->m_entityId;
+        EXPECT_EQ(SlabFixed(PerMetre(12, 15)), SlabItemText(page, IDC_SLAB_SHEET_SPAN + 2)) << c.layout;
+        EXPECT_EQ(SlabFixed(end), SlabItemText(page, IDC_SLAB_SHEET_END + 2)) << c.layout << slab->m_entityId;
+      });
+    }
+  }
+}
+
 // Edits
 
 TEST_F(SlabSheetTest, AZoneOfNoDiameterHasNoBarsAndCancelGivesBackTheFirstValues) {
