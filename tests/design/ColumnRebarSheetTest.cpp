@@ -168,6 +168,42 @@ TEST_F(ColumnSheetTest, TheListHoldsTheStoreysColumnsOrTheSelectedOneOrItsWholeS
   });
 }
 
+TEST_F(ColumnSheetTest, AShortPanelIsListedAsAColumnDesignedAsOneAndKeepsItsBarsAtItsOwnPlaces) {
+  // The panel P1 is 4 m long and 25 cm thick: shorter than 20 times its thickness, it stands as a column.
+  g_designSettings->m_panel.m_minDimensionRatio = 20;
+  CBeam* panel = nullptr;
+  for (CDrawObject* object : Objects(0))
+    if (auto* beam = dynamic_cast<CBeam*>(object); beam && std::string(beam->m_entityId) == "P1") panel = beam;
+  ASSERT_NE(nullptr, panel);
+  ASSERT_TRUE(panel->PanelActsAsColumn());
+  Run(Plan(0), [&](CColumnRebarSheet& sheet) {
+    const auto& members = sheet.GetMembers();
+    ASSERT_EQ(7u, members.size()) << "the six columns and the short panel";
+    const auto at = std::find(members.begin(), members.end(), panel);
+    ASSERT_NE(members.end(), at);
+    const int row = static_cast<int>(at - members.begin());
+    EXPECT_EQ("P1", Cell(sheet.ListGrid(), row, COLUMN_CELL_NAME));
+    const std::string b = Cell(sheet.ListGrid(), row, COLUMN_CELL_B), h = Cell(sheet.ListGrid(), row, COLUMN_CELL_H);
+    EXPECT_TRUE((b == "400" && h == "25") || (b == "25" && h == "400")) << b << " x " << h;
+    // "Betonarme" designs it as a column; its corner bars stand at the panel's own places of the web bars, the
+    // diameter first.
+    Press(sheet, IDC_SHEET_DESIGN);
+    const auto& v = panel->m_rebars.m_values;
+    EXPECT_GT(v[0], 0);
+    EXPECT_EQ(4, v[1]) << "a rectangle's four corners";
+    std::string corner = std::to_string(v[1]);
+    corner += " ø ";
+    corner += std::to_string(v[0]);
+    EXPECT_EQ(corner, Cell(sheet.ListGrid(), row, COLUMN_CELL_CORNER));
+    ScriptBars({"4", "22"});
+    DoubleClickCell(sheet, row, COLUMN_CELL_CORNER);
+    EXPECT_EQ(22, v[0]);
+    EXPECT_EQ(4, v[1]);
+    EXPECT_EQ("4 ø 22", Cell(sheet.ListGrid(), row, COLUMN_CELL_CORNER));
+  });
+  EXPECT_EQ(22, panel->m_rebars.m_values[0]) << "kept by OK";
+}
+
 TEST_F(ColumnSheetTest, RowCellsShowBarsRatiosAndWarnings) {
   CColumn* column = Columns(0)[0];
   column->SetStatusFlags(OBJECT_SELECTED, true);
