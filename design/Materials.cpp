@@ -112,6 +112,8 @@ int32_t GetStripFootingConcreteGrade() { return Parameters().m_concreteClasses[C
 int32_t GetColumnStirrupSteelGrade() { return Parameters().m_steelClasses[STEEL_COLUMN_STIRRUP]; }
 int32_t GetStripFootingStirrupSteelGrade() { return Parameters().m_steelClasses[STEEL_STRIP_FOOTING_STIRRUP]; }
 int32_t GetFootingFlangeSteelGrade() { return Parameters().m_steelClasses[STEEL_FOOTING_FLANGE]; }
+int32_t GetPanelSteelGrade() { return Parameters().m_steelClasses[STEEL_PANEL]; }
+int32_t GetPanelStirrupSteelGrade() { return Parameters().m_steelClasses[STEEL_PANEL_STIRRUP]; }
 
 // Columns
 double GetColumnFck() { return Concrete(CONCRETE_COLUMN).m_fck; }

@@ -46,6 +46,9 @@ int32_t GetColumnStirrupSteelGrade();
 // The grades of the strip foundations' stirrups and of the footings' flange bars.
 int32_t GetStripFootingStirrupSteelGrade();
 int32_t GetFootingFlangeSteelGrade();
+// The grades of the panels' vertical bars and of their hoops and horizontal bars.
+int32_t GetPanelSteelGrade();
+int32_t GetPanelStirrupSteelGrade();
 // Columns
 double GetColumnFck();
 double GetColumnFcd();

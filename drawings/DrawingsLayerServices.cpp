@@ -7,6 +7,7 @@
 #include "drawings/ColumnPlanDrawing.h"
 #include "drawings/FoundationElevation.h"
 #include "drawings/FormworkPlan.h"
+#include "drawings/PanelDetailDrawing.h"
 #include "drawings/RebarShape.h"
 #include "resources/drawings.h"
 #include "shell/StructCommand.h"
@@ -21,9 +22,11 @@ void InstallDrawingsLayerServices() {
   RegisterColumnApplicationPlanAction(true);
   RegisterStructuralAction(ID_STRUCT_FOUNDATION_ELEVATIONS, &FoundationElevationAction());
   RegisterFormworkPlanActions(true);
+  RegisterStructuralAction(ID_STRUCT_PANEL_DETAILS, &PanelDetailAction());
 }
 
 void RemoveDrawingsLayerServices() {
+  UnregisterStructuralAction(ID_STRUCT_PANEL_DETAILS);
   RegisterFormworkPlanActions(false);
   UnregisterStructuralAction(ID_STRUCT_FOUNDATION_ELEVATIONS);
   RegisterColumnApplicationPlanAction(false);

@@ -30,6 +30,7 @@
 #define ID_STRUCT_BEAM_ELEVATIONS 11890       // "K&iriş Açılımları"
 #define ID_STRUCT_COLUMN_ELEVATIONS 11900     // "Ko&lon Düşey Açılımları"
 #define ID_STRUCT_TIE_BEAM_ELEVATIONS 11930   // "Ba&ğ Kirişi Açılımları"
+#define ID_STRUCT_PANEL_DETAILS 11950         // "&Perde Detayları"
 #define ID_STRUCT_FOUNDATION_ELEVATIONS 11980  // "S&ürekli Temel Açılımları"
 #define ID_STRUCT_FORMWORK_PLAN 11990          // "&Kalıp Planı"
 #define ID_STRUCT_BEAM_SUPPORT_DETAILS 40013  // "Kiri&ş Mesnet Detayları"
@@ -48,6 +49,12 @@
 #define IDS_SLAB_EXTRA_ITEM 32560           // "Döşeme İlave"
 #define IDS_SLAB_BENT_ITEM 32570            // "Döşeme Pilye"
 #define IDS_FOUNDATION_ANCHOR_ITEM 57833    // "Ankraj Donatısı"
+#define IDS_PANEL_MIDDLE_STIRRUP_ITEM 33610  // "Panel Orta Etriye"
+#define IDS_PANEL_LEFT_STIRRUP_ITEM 33620    // "Panel Sol Etriye"
+#define IDS_PANEL_RIGHT_STIRRUP_ITEM 33630   // "Panel Sağ Etriye"
+#define IDS_PANEL_WEB_ITEM 33640             // "Panel Orta"
+#define IDS_PANEL_RIGHT_ITEM 33650           // "Panel Sağ"
+#define IDS_PANEL_LEFT_ITEM 33660            // "Panel Sol"
 
 // "Pafta Sınırı Ayarları": the margins and colours of the plans' sheet border
 #define IDD_SHEET_BORDER 13530
