@@ -11,7 +11,9 @@
 #include "design/Rules.h"
 #include "drawings/BeamElevation.h"
 #include "drawings/ColumnElevation.h"
+#include "drawings/FormworkPlan.h"
 #include "drawings/FoundationElevation.h"
+#include "drawings/PanelDetailDrawing.h"
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSetWalk.h"
 #include "foundation/TextUtils.h"
@@ -49,8 +51,8 @@ CLinkedList* CollectTieBeamRebars() { return CollectBeamDetailRebars(KIND_TIE_BE
 // By group: slabs, ribbed slabs, waffle slabs, beams, panels, columns, rafts, strip foundations, single footings, tie
 // beams. The detail drawings that cannot measure their bars yet have no collector here.
 std::array<RebarCollector, QUANTITY_GROUP_COUNT> g_rebarCollectors = {
-    nullptr, nullptr, nullptr, CollectBeamRebars, nullptr, CollectColumnRebarQuantities, nullptr,
-    CollectFoundationElevationRebars, nullptr, CollectTieBeamRebars};
+    CollectSlabRebarQuantities,       nullptr, nullptr, CollectBeamRebars, CollectPanelDetailRebars,
+    CollectColumnRebarQuantities,     nullptr, CollectFoundationElevationRebars, nullptr, CollectTieBeamRebars};
 
 bool RebarGroupSwitchOn(int32_t group) {
   return !g_designSettings || g_designSettings->m_quantityReport.m_memberTypes[group] != 0;
