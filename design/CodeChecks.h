@@ -208,6 +208,15 @@ struct CJointShearReport {
     double m_shear1[4] = {};       // Ve with the first steels
     double m_shear2[4] = {};       // Ve with the second
     double m_maxShear = 0;         // V_max
+    // The beam framing into the joint and the one continuing it on the other side (null without one), the column's
+    // width across the beam, and each beam's steels of the two senses, whose sums are the two steels above.
+    const CBeam* m_beam = nullptr;
+    const CBeam* m_beyond = nullptr;
+    double m_columnWidth = 0;   // b
+    double m_beamSteel1 = 0;    // As1j
+    double m_beamSteel2 = 0;    // As2j
+    double m_beyondSteel1 = 0;  // As2i
+    double m_beyondSteel2 = 0;  // As1i
   };
   int32_t m_count = 0;
   int32_t m_confined = 0;
@@ -216,8 +225,9 @@ struct CJointShearReport {
 // The joint at the column's node: clears status bit 0x800 and sets it where the beams' steel drives a shear above the
 // joint's limit; with a record, fills it and sets no bit. Only under the 1997 code with high ductility.
 void CheckJointShear(CColumn* column, CJointShearReport* report);
-// The width bj (m) and depth h (m) of the joint of the column for shear carried in from the beam.
-void CalcJointWidth(const CColumn* column, const CBeam* beam, double& width, double& depth);
+// The width bj (m) and depth h (m) of the joint of the column for shear carried in from the beam; with `across`, the
+// column's width across the beam as well (m).
+void CalcJointWidth(const CColumn* column, const CBeam* beam, double& width, double& depth, double* across = nullptr);
 
 // The weights (t) and the equivalent earthquake forces (t) of the storeys from the top one down to the storey of
 // the index, summed; the forces of the X direction for the cases 0 and 1, of the Y direction for the others.

@@ -46,8 +46,9 @@ JointSteel SteelAt(const CBeam* beam, const CNode* node) {
 
 }  // namespace
 
-void CalcJointWidth(const CColumn* column, const CBeam* beam, double& width, double& depth) {
+void CalcJointWidth(const CColumn* column, const CBeam* beam, double& width, double& depth, double* across) {
   width = depth = 0;
+  if (across) *across = 0;
   if (!column || !beam) return;
   // The beam's centre line, midway between its faces, as a normalised line: its normal (a, b) and offset c.
   Line2D left{}, right{};
@@ -81,6 +82,7 @@ void CalcJointWidth(const CColumn* column, const CBeam* beam, double& width, dou
   for (size_t i = 0; i + 1 < crossings.size(); i += 2) depth += crossings[i + 1] - crossings[i];
   const double e = std::min(farSide, -nearSide);
   width = std::max(0.0, std::min(2 * e, beam->m_thickness + depth));
+  if (across) *across = farSide - nearSide;
 }
 
 void CheckJointShear(CColumn* column, CJointShearReport* report) {
@@ -104,8 +106,8 @@ void CheckJointShear(CColumn* column, CJointShearReport* report) {
     const CBeam* beyond = atStart ? nullptr : GetChainEndAlignedMember(beam);
     if (beyond && beyond->GetNode(0) != node && beyond->GetNode(1) != node) beyond = nullptr;
 
-    double bj = 0, h = 0;
-    CalcJointWidth(column, beam, bj, h);
+    double bj = 0, h = 0, across = 0;
+    CalcJointWidth(column, beam, bj, h, &across);
     if (beyond) {
       double bjBeyond = 0, hBeyond = 0;
       CalcJointWidth(column, beyond, bjBeyond, hBeyond);
@@ -125,6 +127,13 @@ void CheckJointShear(CColumn* column, CJointShearReport* report) {
     entry.m_steel1 = steel1;
     entry.m_steel2 = steel2;
     entry.m_maxShear = limit;
+    entry.m_beam = beam;
+    entry.m_beyond = beyond;
+    entry.m_columnWidth = across;
+    entry.m_beamSteel1 = own.s1;
+    entry.m_beamSteel2 = own.s2;
+    entry.m_beyondSteel1 = next.s1;
+    entry.m_beyondSteel2 = next.s2;
     for (int32_t j = 0; j < 4; ++j) {
       double columnShear = std::fabs(column->GetResultValue(6, j) * c - column->GetResultValue(8, j) * s);
       if (above)

@@ -48,6 +48,11 @@ constexpr std::array<SectionWriter, CALC_REPORT_SECTION_COUNT> kSectionWriters{
     [](CCalcReport& report) { report.WriteJoistRebars(30); },
     [](CCalcReport& report) { report.WriteJoistRebars(40); },
     [](CCalcReport& report) { report.WriteRafts(); },
+    [](CCalcReport& report) { report.WriteCodeGeneral(); },
+    [](CCalcReport& report) { report.WriteCodeColumns(); },
+    [](CCalcReport& report) { report.WriteCodeBeams(); },
+    [](CCalcReport& report) { report.WriteSection12250(); },
+    [](CCalcReport& report) { report.WriteJointShear(); },
 };
 
 // The layout numbers of every cell of the calculation report.

@@ -85,6 +85,15 @@ class CCalcReport {
   void WriteStripFootings();
   void WriteSingleFootings();
   void WriteTieBeams();
+  // The earthquake code's checks: the general section over the storeys (only for the dynamic and semi-dynamic
+  // methods, and never in a report of the selected members), and the member sections of the 1997 code: columns and
+  // slender walls, beams, and the column-beam joints (high ductility only). The section of menu id 12250 writes
+  // nothing.
+  void WriteCodeGeneral();
+  void WriteCodeColumns();
+  void WriteCodeBeams();
+  void WriteJointShear();
+  void WriteSection12250();
 
   // The "Hesap Ön Bilgileri" blocks in front of the member sections: the design method, the strengths of the member
   // family's materials and its design settings.

@@ -63,3 +63,9 @@ class ReportStoreyCell {
  private:
   std::string m_last;
 };
+
+// The end forces of a column or panel under the earthquake loading (0 to 3) as the skew-axes irregularity combines
+// them: at each end tx, ty, tz, mx, my, mb, where tx, ty, mx and my are the largest in magnitude (sign kept) of
+// ±F ± 0.3 Fa and ±F ± 0.3 Fb with Fa and Fb the same component under the two perpendicular loadings, and tz and mb
+// the loading's own. Zeros for any other member.
+void CalcA4MemberForces(const CDrawObject* member, int32_t loading, double forces[12]);

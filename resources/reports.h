@@ -29,6 +29,11 @@
 #define ID_REPORT_STRIP_FOOTINGS 12180        // "&Sürekli Temel Donatıları"
 #define ID_REPORT_SINGLE_FOOTINGS 12190       // "&Tekil Temel"
 #define ID_REPORT_TIE_BEAMS 12200             // "&Bağ Kiriş Donatıları"
+#define ID_REPORT_CODE_GENERAL 12220          // "&Deprem Yönetmeliği Genel Raporu"
+#define ID_REPORT_CODE_COLUMNS 12230          // "D&eprem Yönetmeliği Kolon Raporu"
+#define ID_REPORT_CODE_BEAMS 12240            // "De&prem Yönetmeliği Kiriş Raporu"
+#define ID_REPORT_SECTION_12250 12250         // no menu item
+#define ID_REPORT_JOINT_SHEAR 12260           // "&Kolon Kiriş Birleşim Kesme Güvenliği"
 
 // "Statik Rapor Ayarları"
 #define IDD_STATIC_REPORT 13550

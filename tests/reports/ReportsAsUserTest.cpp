@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -15,6 +16,7 @@
 
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
+#include "model/Story.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
 #include "reports/ReportStream.h"
@@ -254,6 +256,55 @@ TEST_F(ReportsAsUser, TheColumnsAndTheSingleFootingsReachTheViewerFromTheMenu) {
   EXPECT_NE(std::string::npos, footingText.find("0.40")) << footingText;
   for (const std::string& name : footings)
     EXPECT_NE(std::string::npos, footingText.find(name)) << name << "\n" << footingText;
+  for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
+}
+
+TEST_F(ReportsAsUser, TheCodeChecksOfTheStoreysAndTheJointsReachTheViewerFromTheMenu) {
+  if (FindProgram("pdftotext").empty()) return MissingTool("poppler's pdftotext is not installed");
+  // The designed building, analysed by mode superposition under the 1997 code with high ductility.
+  Building();
+  project_->m_analysisMode = 1;
+  project_->m_codeEdition = 1;
+  project_->m_ductilityLevel = 1;
+  frame_->activeDrawingWindow = LoadsTest::Storey(1)->GetWindow();
+  frame_->SendMessage(WM_COMMAND, ID_STRUCT_ANALYSIS_AND_DESIGN, 0);
+  for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
+  SetProgramCommand("notepad", "true");
+  g_designSettings->m_project.m_checkBeforeReport = 0;
+
+  // The top storey's drift ratio under E1, from its floor's stored displacements and those of the storey below at
+  // the four corners of its plan extent: u - theta y along x.
+  const CStory* top = LoadsTest::Storey(0);
+  const CStory* below = LoadsTest::Storey(1);
+  double largest = -1e300;
+  for (double y : {top->m_values[STORY_MAX_Y], top->m_values[STORY_MIN_Y]}) {
+    const double own = top->m_floorDisplacements[0][0] - top->m_floorDisplacements[2][0] * y;
+    const double under = below->m_floorDisplacements[0][0] - below->m_floorDisplacements[2][0] * y;
+    largest = std::max(largest, own - under);
+  }
+  char ratio[64];
+  std::snprintf(ratio, sizeof ratio, "%.2E", largest / top->m_height);
+  const std::string general = ReportText(ID_REPORT_CODE_GENERAL, "yonetmelik");
+  EXPECT_NE(std::string::npos, general.find("GÖRELİ KAT ÖTELEMELERİNİN SINIRLANDIRILMASI")) << general;
+  EXPECT_NE(std::string::npos, general.find(ratio)) << ratio << "\n" << general;
+
+  // Every joint of a column with a beam, with its verdict.
+  std::vector<std::string> columns;
+  for (int32_t i = 0; i < project_->GetStoryCount(); ++i)
+    ForEach<CDrawObject>(LoadsTest::Storey(i)->GetWindow()->GetObjectTable(), [&](CDrawObject* object) {
+      const auto* column = dynamic_cast<const CColumn*>(object);
+      if (!column || object->GetKind() != KIND_COLUMN || column->ActsAsPanel()) return;
+      std::string name;
+      GetMemberDisplayName(object, name);
+      columns.push_back(name);
+    });
+  const std::string joints = ReportText(ID_REPORT_JOINT_SHEAR, "birlesim");
+  EXPECT_NE(std::string::npos, joints.find("KOLON KİRİŞ BİRLEŞİM BÖLGELERİNİN KESME GÜVENLİĞİ")) << joints;
+  for (const std::string& name : columns) EXPECT_NE(std::string::npos, joints.find(name)) << name << "\n" << joints;
+  const bool verdict = joints.find("KUŞATILMIŞ") != std::string::npos ||
+                       joints.find("Kuşatılmamış") != std::string::npos ||
+                       joints.find("GÜVENSİZ !") != std::string::npos;
+  EXPECT_TRUE(verdict) << joints;
   for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
 }
 
