@@ -8,6 +8,7 @@
 #include "drawings/FoundationElevation.h"
 #include "drawings/FormworkPlan.h"
 #include "drawings/PanelDetailDrawing.h"
+#include "drawings/PlanDrawing.h"
 #include "drawings/RebarShape.h"
 #include "resources/drawings.h"
 #include "shell/StructCommand.h"
@@ -23,9 +24,11 @@ void InstallDrawingsLayerServices() {
   RegisterStructuralAction(ID_STRUCT_FOUNDATION_ELEVATIONS, &FoundationElevationAction());
   RegisterFormworkPlanActions(true);
   RegisterStructuralAction(ID_STRUCT_PANEL_DETAILS, &PanelDetailAction());
+  RegisterFoundationApplicationPlanAction(true);
 }
 
 void RemoveDrawingsLayerServices() {
+  RegisterFoundationApplicationPlanAction(false);
   UnregisterStructuralAction(ID_STRUCT_PANEL_DETAILS);
   RegisterFormworkPlanActions(false);
   UnregisterStructuralAction(ID_STRUCT_FOUNDATION_ELEVATIONS);

@@ -20,6 +20,7 @@
 // The plans generated from a storey: the window title, and the titles their material notes give
 #define IDS_COLUMN_APPLICATION_PLAN_WINDOW 23370  // "%s Kolon Aplikasyon Planı": the storey's name
 #define IDS_FORMWORK_PLAN_WINDOW 23380            // "%s Kalıp Planı": the storey's name
+#define IDS_FOUNDATION_PLAN_WINDOW 23390          // "%s Temel Aplikasyon Planı": the storey's name
 #define IDS_COLUMN_PLAN_NOTE_TITLE 23490          // "KOLON APLİKASYON PLANI"
 #define IDS_FOUNDATION_PLAN_NOTE_TITLE 23500      // "TEMEL APLİKASYON PLANI"
 #define IDS_FORMWORK_PLAN_NOTE_TITLE 23510        // "KALIP PLANI"
@@ -33,6 +34,7 @@
 #define ID_STRUCT_PANEL_DETAILS 11950         // "&Perde Detayları"
 #define ID_STRUCT_FOUNDATION_ELEVATIONS 11980  // "S&ürekli Temel Açılımları"
 #define ID_STRUCT_FORMWORK_PLAN 11990          // "&Kalıp Planı"
+#define ID_STRUCT_FOUNDATION_APPLICATION_PLAN 12000  // "&Temel Aplikasyon Planı"
 #define ID_STRUCT_BEAM_SUPPORT_DETAILS 40013  // "Kiri&ş Mesnet Detayları"
 
 // The bar kinds that name the rebar items of a measuring run in the quantity take-off
@@ -48,6 +50,9 @@
 #define IDS_SLAB_STRAIGHT_ITEM 32550        // "Döşeme Düz"
 #define IDS_SLAB_EXTRA_ITEM 32560           // "Döşeme İlave"
 #define IDS_SLAB_BENT_ITEM 32570            // "Döşeme Pilye"
+#define IDS_RAFT_STRAIGHT_ITEM 32770        // "Radye Düz"
+#define IDS_RAFT_EXTRA_ITEM 32780           // "Radye İlave"
+#define IDS_RAFT_BENT_ITEM 32790            // "Radye Pilye"
 #define IDS_FOUNDATION_ANCHOR_ITEM 57833    // "Ankraj Donatısı"
 #define IDS_PANEL_MIDDLE_STIRRUP_ITEM 33610  // "Panel Orta Etriye"
 #define IDS_PANEL_LEFT_STIRRUP_ITEM 33620    // "Panel Sol Etriye"

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/AnalysisRecords.h"
@@ -93,6 +94,12 @@ class CStripFoundation : public CDrawObject {
   void PlaceTexts();
   const std::string& GetSizeText() const { return m_sizeText; }
   const std::string& GetCombinedText() const { return m_combinedText; }
+  // Texts set for one drawing of the footing (a plan drawing shows a chain's texts once); the next FormatTexts makes
+  // them again.
+  void SetSectionTexts(std::string size, std::string combined) {
+    m_sizeText = std::move(size);
+    m_combinedText = std::move(combined);
+  }
 
   // Analysis data
 
