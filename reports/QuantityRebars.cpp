@@ -14,6 +14,7 @@
 #include "drawings/FormworkPlan.h"
 #include "drawings/FoundationElevation.h"
 #include "drawings/PanelDetailDrawing.h"
+#include "drawings/PlanDrawing.h"
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSetWalk.h"
 #include "foundation/TextUtils.h"
@@ -52,7 +53,8 @@ CLinkedList* CollectTieBeamRebars() { return CollectBeamDetailRebars(KIND_TIE_BE
 // beams. The detail drawings that cannot measure their bars yet have no collector here.
 std::array<RebarCollector, QUANTITY_GROUP_COUNT> g_rebarCollectors = {
     CollectSlabRebarQuantities,       nullptr, nullptr, CollectBeamRebars, CollectPanelDetailRebars,
-    CollectColumnRebarQuantities,     nullptr, CollectFoundationElevationRebars, nullptr, CollectTieBeamRebars};
+    CollectColumnRebarQuantities,     CollectFoundationPlanRebars, CollectFoundationElevationRebars, nullptr,
+    CollectTieBeamRebars};
 
 bool RebarGroupSwitchOn(int32_t group) {
   return !g_designSettings || g_designSettings->m_quantityReport.m_memberTypes[group] != 0;
