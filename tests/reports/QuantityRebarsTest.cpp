@@ -22,7 +22,7 @@ using orv::testing::ReportLines;
 using orv::testing::SameLines;
 
 // One item as the tests write it; the components not given are -1.
-struct ItemSpec {
+struct ItemFields {
   int32_t member;
   int32_t role;
   int32_t diameter;
@@ -31,27 +31,27 @@ struct ItemSpec {
   std::vector<double> components;
 };
 
-RebarQuantityItem* NewItem(const ItemSpec& spec) {
+RebarQuantityItem* NewItem(const ItemFields& fields) {
   auto* item = static_cast<RebarQuantityItem*>(std::malloc(sizeof(RebarQuantityItem)));
-  item->member = spec.member;
-  item->role = spec.role;
-  item->length = spec.length;
+  item->member = fields.member;
+  item->role = fields.role;
+  item->length = fields.length;
   item->position = 0;
-  item->diameter = spec.diameter;
-  item->count = spec.count;
+  item->diameter = fields.diameter;
+  item->count = fields.count;
   for (int32_t i = 0; i < REBAR_ITEM_COMPONENTS; ++i)
-    item->components[i] = i < static_cast<int32_t>(spec.components.size()) ? spec.components[size_t(i)] : -1;
+    item->components[i] = i < static_cast<int32_t>(fields.components.size()) ? fields.components[size_t(i)] : -1;
   return item;
 }
 
-CLinkedList* NewList(const std::vector<ItemSpec>& specs) {
+CLinkedList* NewList(const std::vector<ItemFields>& rows) {
   CLinkedList* list = CLinkedList::Create();
-  for (const ItemSpec& spec : specs) list->Append(NewItem(spec));
+  for (const ItemFields& fields : rows) list->Append(NewItem(fields));
   return list;
 }
 
 // What the test collectors hand over, by group.
-std::map<int32_t, std::vector<ItemSpec>> g_testItems;
+std::map<int32_t, std::vector<ItemFields>> g_testItems;
 template <int32_t Group>
 CLinkedList* TestCollector() {
   return NewList(g_testItems[Group]);
@@ -83,10 +83,10 @@ class QuantityRebars : public orv::testing::QuantityTest {
     QuantityTest::TearDown();
   }
   // The positions NumberPositions gives the items, in list order.
-  static std::vector<int32_t> Positions(const std::vector<ItemSpec>& specs, int32_t* last = nullptr) {
+  static std::vector<int32_t> Positions(const std::vector<ItemFields>& rows, int32_t* last = nullptr) {
     std::vector<int32_t> positions;
     CQuantityReport report;
-    report.SetRebarList(NewList(specs));
+    report.SetRebarList(NewList(rows));
     const int32_t n = report.NumberPositions(1);
     if (last) *last = n;
     ForEachListItem<RebarQuantityItem>(report.GetRebarList(),
