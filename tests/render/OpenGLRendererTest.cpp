@@ -1,13 +1,19 @@
 // The OpenGL renderer: scenes of a few boxes read back through the platform and compared with golden images in the
-// three draw modes, with fog, with a concave face and a face with a hole; the Part's cases: a black face drawn
-// white, the texture sizes, the quick preview, presenting directly, a refused pixel format, a red texture.
+// three draw modes, flat and smooth, nearest and linear, with and without fog, with a concave face and a face with a
+// hole; a cube's outline against a pinhole camera written here and gluProject; and the cases: a black face drawn
+// white, the texture sizes, the lights OpenGL can take, the quick preview, presenting directly, a refused pixel
+// format, a red texture, and a result window beside the stair sheet's preview.
 #include "render/OpenGLRenderer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "architecture/StairGLPreview.h"
 
 #include "foundation/ColourPalette.h"
 #include "model/3DScene.h"
@@ -19,6 +25,7 @@
 #include "render/RenderLayerServices.h"
 #include "render/Texture.h"
 #include "shell/MainFrame.h"
+#include "tests/architecture/StairFlightFixture.h"
 #include "tests/shell/AppFixture.h"
 
 namespace orv::testing {
@@ -107,6 +114,69 @@ class OpenGLRenderer : public AppTest {
     AddBox(scene, 2, -1, 3, 0, 0, 1, 3);
     AddBox(scene, -3, 1, -2, 3, 0, 3, 5);
   }
+  // The boxes under a checked texture, lit by a lamp in front of them and to the left.
+  static void AddTexturedLitBoxes(C3DScene& scene, const std::shared_ptr<CTexture>& texture) {
+    AddBoxes(scene);
+    scene.Textures().push_back(texture);
+    for (const auto& group : scene.GetStoreys().back()->m_groups)
+      for (const auto& face : group->m_faces) {
+        face->m_texture = texture.get();
+        face->m_textureOrigin = face->m_vertices[0];
+        face->m_textureU = Point3D{face->m_vertices[1].x - face->m_vertices[0].x,
+                                   face->m_vertices[1].y - face->m_vertices[0].y,
+                                   face->m_vertices[1].z - face->m_vertices[0].z};
+      }
+    auto lamp = std::make_unique<C3DLight>();
+    lamp->m_position = Point3D{-4, -4, 3};
+    lamp->m_reach = 6;
+    lamp->m_cutOff = 20;
+    lamp->m_red = 0.9;
+    lamp->m_green = 0.8;
+    lamp->m_blue = 0.6;
+    scene.AddLight(std::move(lamp));
+  }
+  // An 8-bit texture of 4 x 4 texels in two colours, checked, half a metre each way.
+  static std::shared_ptr<CTexture> CheckedTexture() {
+    auto texture = std::make_shared<CTexture>();
+    texture->m_width = texture->m_height = 4;
+    texture->m_rowSize = 4;
+    texture->m_rowCount = 4;
+    texture->m_failed = 0;
+    texture->m_surfaceWidth = texture->m_surfaceHeight = 0.5;
+    texture->m_palette.assign(1024, 0);
+    // Palette entries are blue, green, red: entry 0 a pale yellow, entry 1 a dark blue.
+    texture->m_palette[0] = 120;
+    texture->m_palette[1] = 230;
+    texture->m_palette[2] = 240;
+    texture->m_palette[4] = 150;
+    texture->m_palette[5] = 40;
+    texture->m_palette[6] = 30;
+    texture->m_pixels.resize(16);
+    for (int i = 0; i < 16; ++i) texture->m_pixels[static_cast<size_t>(i)] = static_cast<BYTE>(((i / 4) + i) % 2);
+    return texture;
+  }
+  static int Differing(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+    int count = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) count += a[i] != b[i];
+    return count;
+  }
+  // A context of the main frame's own, for what needs one outside a rendering.
+  struct FrameContext {
+    explicit FrameContext(CWnd* frame) : window(frame->m_hWnd), dc(::GetDC(window)) {
+      if (ChoosePixelFormatGL(dc)) context = wglCreateContext(dc);
+      current = context && wglMakeCurrent(dc, context);
+    }
+    ~FrameContext() {
+      wglMakeCurrent(nullptr, nullptr);
+      if (context) wglDeleteContext(context);
+      ::ReleaseDC(window, dc);
+    }
+    HWND window;
+    HDC dc;
+    HGLRC context = nullptr;
+    bool current = false;
+  };
+
   CRenderFrame* Render(C3DScene& scene) {
     RenderOpenGL(scene, nullptr, true);
     PumpUntilIdle();
@@ -354,6 +424,261 @@ TEST_F(OpenGLRenderer, ARefusedPixelFormatIsSaidAndNothingIsDrawn) {
   RenderOpenGL(scene, nullptr, true);
   EXPECT_EQ(PendingMessageBoxAnswers(), 0u);
   EXPECT_EQ(window->m_bitmap, nullptr);
+}
+
+// The textured, lit scene: flat and smooth shading, nearest and linear filtering, with and without fog; each pair
+// differs where it should.
+TEST_F(OpenGLRenderer, TheTexturedLitBoxesMatchTheirGoldenImages) {
+  const struct {
+    int drawMode, shading, textureMode;
+    bool fog;
+    const char* name;
+  } cases[] = {{0, 0, 2, true, "render/opengl-textured-wireframe-fog"},
+               {1, 0, 2, true, "render/opengl-textured-hidden-line-fog"},
+               {2, 0, 2, true, "render/opengl-textured-flat-fog"},
+               {2, 0, 2, false, "render/opengl-textured-flat"},
+               {2, 1, 2, false, "render/opengl-textured-smooth"},
+               {2, 0, 1, false, "render/opengl-textured-nearest"}};
+  std::vector<std::vector<COLORREF>> pictures;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRenderSettings& r = g_objectSettings->m_render;
+    r.m_openGLDrawMode = c.drawMode;
+    r.m_openGLShading = c.shading;
+    r.m_openGLTextureMode = c.textureMode;
+    r.m_fog = c.fog ? 1 : 0;
+    r.m_fogMin = 4;
+    r.m_fogMax = 16;
+    r.m_fogColor = 8;
+    C3DScene scene(RENDER_MODE_OPENGL, "OPENGL");
+    AddTexturedLitBoxes(scene, CheckedTexture());
+    CRenderFrame* window = Render(scene);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->m_bitmap, nullptr);
+    EXPECT_TRUE(PictureMatches(window, c.name));
+    pictures.push_back(Picture(window));
+    window->SendMessage(WM_CLOSE);
+    PumpUntilIdle();
+  }
+  // Fog against none, flat against smooth, linear against nearest.
+  EXPECT_GT(Differing(pictures[2], pictures[3]), 1000);
+  EXPECT_GT(Differing(pictures[3], pictures[4]), 100);
+  EXPECT_GT(Differing(pictures[3], pictures[5]), 100);
+}
+
+// The camera of the render settings through OpenGL's 45-degree perspective: the cube covers exactly the convex hull
+// of its corners as a pinhole camera written here puts them, and gluProject puts them there too.
+TEST_F(OpenGLRenderer, ACubesOutlineIsWhereThePinholeAndGluProjectPutItsCorners) {
+  constexpr int kWidth = 160, kHeight = 120;
+  constexpr double kPi = 3.14159265358979323846;
+  CRenderSettings& r = g_objectSettings->m_render;
+  r.m_cameraX = -2.5;
+  r.m_cameraY = -4;
+  r.m_cameraZ = 2.2;
+  r.m_angleAboutZ = -30;
+  r.m_angleAboutX = -20;
+  r.m_openGLNear = 0.2;
+  r.m_openGLFar = 200;
+  C3DScene scene(RENDER_MODE_OPENGL, "OPENGL");
+  scene.BeginStorey();
+  AddBox(scene, 0, 0, 1, 1, 0, 1, 2);
+  CRenderFrame* window = Render(scene);
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->m_bitmapWidth, kWidth);
+  ASSERT_EQ(window->m_bitmapHeight, kHeight);
+  const std::vector<COLORREF> picture = Picture(window);
+
+  // Camera space (x right, y ahead, z up) turned about x, then y, then z into the world.
+  struct V {
+    double x, y, z;
+  };
+  auto turn = [&](int axis, double degrees, V v) {
+    const double a = degrees * kPi / 180, c = std::cos(a), s = std::sin(a);
+    if (axis == 0) return V{v.x, c * v.y - s * v.z, s * v.y + c * v.z};
+    if (axis == 1) return V{c * v.x + s * v.z, v.y, -s * v.x + c * v.z};
+    return V{c * v.x - s * v.y, s * v.x + c * v.y, v.z};
+  };
+  auto world = [&](V v) { return turn(2, r.m_angleAboutZ, turn(1, r.m_angleAboutY, turn(0, r.m_angleAboutX, v))); };
+  const V right = world({1, 0, 0}), ahead = world({0, 1, 0}), up = world({0, 0, 1});
+  const double focal = kHeight / 2.0 / std::tan(22.5 * kPi / 180);
+
+  FrameContext gl(frame_);
+  ASSERT_TRUE(gl.current);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-1, 1, -1, 1, 0, -1);
+  gluPerspective(45, static_cast<double>(kWidth) / kHeight, r.m_openGLNear, r.m_openGLFar);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  gluLookAt(r.m_cameraX, r.m_cameraY, r.m_cameraZ, r.m_cameraX + ahead.x, r.m_cameraY + ahead.y,
+            r.m_cameraZ + ahead.z, up.x, up.y, up.z);
+  GLdouble model[16], projection[16];
+  glGetDoublev(GL_MODELVIEW_MATRIX, model);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  const GLint viewport[4] = {0, 0, kWidth, kHeight};
+
+  // The corners in picture co-ordinates (x right, y down, pixel centres at halves).
+  std::vector<Point2D> corners;
+  for (int k = 0; k < 8; ++k) {
+    const double px = k & 1, py = (k >> 1) & 1, pz = (k >> 2) & 1;
+    const V d{px - r.m_cameraX, py - r.m_cameraY, pz - r.m_cameraZ};
+    const double cx = d.x * right.x + d.y * right.y + d.z * right.z;
+    const double cy = d.x * ahead.x + d.y * ahead.y + d.z * ahead.z;
+    const double cz = d.x * up.x + d.y * up.y + d.z * up.z;
+    const Point2D pin{kWidth / 2.0 + focal * cx / cy, kHeight / 2.0 - focal * cz / cy};
+    GLdouble wx = 0, wy = 0, wz = 0;
+    ASSERT_EQ(gluProject(px, py, pz, model, projection, viewport, &wx, &wy, &wz), GL_TRUE);
+    // OpenGL keeps its matrices in single precision.
+    EXPECT_NEAR(wx, pin.x, 1e-3) << k;
+    EXPECT_NEAR(kHeight - wy, pin.y, 1e-3) << k;
+    corners.push_back(pin);
+  }
+  // The convex hull of the corners, counter-clockwise in these co-ordinates' own sense.
+  std::sort(corners.begin(), corners.end(), [](const Point2D& a, const Point2D& b) {
+    return a.x < b.x || (a.x == b.x && a.y < b.y);
+  });
+  auto cross = [](const Point2D& o, const Point2D& a, const Point2D& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  std::vector<Point2D> hull;
+  for (int pass = 0; pass < 2; ++pass) {
+    const size_t start = hull.size();
+    for (const Point2D& p : corners) {
+      while (hull.size() >= start + 2 && cross(hull[hull.size() - 2], hull.back(), p) <= 0) hull.pop_back();
+      hull.push_back(p);
+    }
+    hull.pop_back();
+    std::reverse(corners.begin(), corners.end());
+  }
+  ASSERT_GE(hull.size(), 4u);
+  // The signed distance of a point inside the hull to its nearest edge (negative outside).
+  auto inside = [&](const Point2D& p) {
+    double nearest = 1e300;
+    for (size_t i = 0; i < hull.size(); ++i) {
+      const Point2D& a = hull[i];
+      const Point2D& b = hull[(i + 1) % hull.size()];
+      const double length = std::hypot(b.x - a.x, b.y - a.y);
+      nearest = std::min(nearest, cross(a, b, p) / length);
+    }
+    return nearest;
+  };
+  const COLORREF background = RGB(0, 0, 0);
+  int covered = 0, wrongInside = 0, wrongOutside = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const bool drawn = picture[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)] != background;
+      const double depth = inside(Point2D{x + 0.5, y + 0.5});
+      covered += drawn;
+      if (depth > 0.75 && !drawn) ++wrongInside;
+      if (depth < -0.75 && drawn) ++wrongOutside;
+    }
+  EXPECT_GT(covered, 500);
+  EXPECT_EQ(wrongInside, 0);
+  EXPECT_EQ(wrongOutside, 0);
+}
+
+// Every light up to OpenGL's most is set, the last one too; those beyond it change nothing.
+TEST_F(OpenGLRenderer, LightsBeyondOpenGLsMostAreLeftOut) {
+  GLint most = 0;
+  {
+    FrameContext gl(frame_);
+    ASSERT_TRUE(gl.current);
+    glGetIntegerv(GL_MAX_LIGHTS, &most);
+  }
+  ASSERT_GE(most, 8);
+  ASSERT_LT(most, 12);
+  CRenderSettings& r = g_objectSettings->m_render;
+  r.m_openGLShading = 1;
+  // At night there is no sun: the lamps are the whole light table.
+  r.m_night = 1;
+  r.m_cameraX = 0;
+  r.m_cameraY = 0;
+  r.m_cameraZ = 5;
+  r.m_angleAboutZ = 0;
+  r.m_angleAboutX = -90;
+  auto picture = [&](int lights) {
+    C3DScene scene(RENDER_MODE_OPENGL, "OPENGL");
+    EXPECT_TRUE(scene.GetLights().empty());
+    scene.BeginStorey();
+    // Below the origin, so that its normal, turned towards the origin, faces the lamps.
+    AddPolygon(scene, {{-1.5, -1.5}, {1.5, -1.5}, {1.5, 1.5}, {-1.5, 1.5}}, -1, 90, 90, 90);
+    // Lamps low over the floor, each in its own colour, none bright enough to saturate the picture.
+    for (int i = 0; i < lights; ++i) {
+      auto lamp = std::make_unique<C3DLight>();
+      lamp->m_position = Point3D{-1.2 + i * 0.2, (i % 3) * 1.0 - 1, 0};
+      lamp->m_reach = 4;
+      lamp->m_cutOff = 20;
+      lamp->m_red = 0.1 + 0.1 * (i % 3);
+      lamp->m_green = 0.1 + 0.1 * ((i + 1) % 3);
+      lamp->m_blue = 0.1 + 0.1 * ((i + 2) % 3);
+      scene.AddLight(std::move(lamp));
+    }
+    CRenderFrame* window = Render(scene);
+    std::vector<COLORREF> pixels = window ? Picture(window) : std::vector<COLORREF>{};
+    if (window) {
+      window->SendMessage(WM_CLOSE);
+      PumpUntilIdle();
+    }
+    return pixels;
+  };
+  const std::vector<COLORREF> fewer = picture(most - 1), full = picture(most), twelve = picture(12);
+  ASSERT_FALSE(full.empty());
+  EXPECT_GT(Differing(fewer, full), 0);
+  EXPECT_EQ(Differing(full, twelve), 0);
+}
+
+// The stair sheet's preview and a result window open at once: drawing either leaves the other's picture alone.
+TEST_F(OpenGLRenderer, AResultWindowAndTheStairPreviewEachKeepTheirOwnPicture) {
+  C3DScene scene(RENDER_MODE_OPENGL, "OPENGL");
+  AddBoxes(scene);
+  CRenderFrame* window = Render(scene);
+  ASSERT_NE(window, nullptr);
+  const std::vector<COLORREF> result = Picture(window);
+  auto onScreen = [&]() {
+    std::vector<COLORREF> pixels;
+    HDC dc = ::GetDC(window->m_hWnd);
+    for (int y = 0; y < window->m_bitmapHeight; ++y)
+      for (int x = 0; x < window->m_bitmapWidth; ++x) pixels.push_back(::GetPixel(dc, x, y));
+    ::ReleaseDC(window->m_hWnd, dc);
+    return pixels;
+  };
+  ASSERT_EQ(Differing(onScreen(), result), 0);
+
+  // A straight flight of six risers in the sheet's owner-drawn item.
+  CStairDefinition stair;
+  CStairFlight& flight = stairtest::AddArea(stair, "F");
+  stairtest::AddContour(stair, flight, {{0.0, 0.0}, {0.0, 3.0}}, true);
+  stairtest::AddContour(stair, flight, {{1.2, 0.0}, {1.2, 3.0}}, true);
+  stairtest::AddWalkLine(stair, flight, {{0.6, 0.0}, {0.6, 3.0}});
+  flight.totalRise = std::make_unique<CStairExpression>(&stair, "1.5");
+  flight.riserCount = 6;
+  stair.RebuildFaces(true);
+  CWnd host;
+  ASSERT_TRUE(host.CreateEx(0, nullptr, "3D Görüntü", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 320, 300),
+                            nullptr, 0));
+  ASSERT_NE(CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 20, 20, 240, 180, host.m_hWnd,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(10180)), nullptr, nullptr),
+            nullptr);
+  auto preview = std::make_unique<CStairGLPreview>();
+  ASSERT_TRUE(preview->SubclassDlgItem(10180, &host));
+  preview->SetDefinition(&stair);
+  preview->Redraw();
+  const std::unique_ptr<Surface> stairPicture = CaptureWindow(preview->m_hWnd);
+
+  // The result window drawn again, straight onto the screen: the preview keeps its stair.
+  scene.m_presentDirectly = 1;
+  RenderOpenGL(scene, nullptr, false);
+  EXPECT_EQ(Differing(onScreen(), result), 0);
+  EXPECT_EQ(Difference(*stairPicture, *CaptureWindow(preview->m_hWnd)).pixels, 0);
+  // The preview drawn again: the result window keeps its boxes, on the screen and in its bitmap.
+  preview->InvalidateList();
+  preview->Redraw();
+  EXPECT_EQ(Difference(*stairPicture, *CaptureWindow(preview->m_hWnd)).pixels, 0);
+  EXPECT_EQ(Differing(onScreen(), result), 0);
+  EXPECT_EQ(Differing(Picture(window), result), 0);
+  preview->DestroyWindow();
+  preview.reset();
+  host.DestroyWindow();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The render result window in the program's main frame: the BMP file it writes, read back by a decoder of its own,
 // the save question on closing, the size limit of a ray-traced picture, its save command, the keys it passes on, the
 // texture cache and a save that fails; perspective and OpenGL windows rendered again when resized, re-set by a right
-// click and after model changes.
+// click, after model changes and while "MOVECAM" moves their camera.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -19,6 +19,7 @@
 #include "model/Project.h"
 #include "model/Story.h"
 #include "platform/system/Paths.h"
+#include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowCapture.h"
 #include "render/Light.h"
@@ -28,6 +29,7 @@
 #include "resources/render.h"
 #include "resources/shell.h"
 #include "shell/MainFrame.h"
+#include "structure/Column.h"
 #include "tests/render/TestBitmaps.h"
 #include "tests/shell/AppFixture.h"
 
@@ -471,6 +473,82 @@ TEST_F(RenderAgain, TheIdlePassRendersOnlyWindowsFollowingACameraOncePerBurst) {
   Paint(following, 80, 60);
   frame_->RedrawPending();
   EXPECT_EQ(PixelOf(following, 7, 5), SavedPictureColour(7, 5));
+}
+
+// "MOVECAM" on the camera an OpenGL window follows, on the upper of two storeys: each step of the move renders the
+// window again from where the camera is now, the storey's elevation added, and the picture follows.
+TEST_F(RenderAgain, MovingTheFollowedCameraRendersItsWindowFromItsNewPlace) {
+  frame_->SendMessage(WM_COMMAND, ID_NEW_PROJECT, 0);
+  PumpUntilIdle();
+  CProject* project = GetOpenProject();
+  ASSERT_NE(project, nullptr);
+  CStory* upper = project->InsertStory(0, true);
+  ASSERT_NE(upper, nullptr);
+  project->RecomputeElevations();
+  ASSERT_GT(upper->m_elevation, 0);
+  upper->ShowPlanWindow(false);
+  CDrawingWnd* plan = upper->GetWindow();
+  ASSERT_NE(plan, nullptr);
+  plan->MoveWindow(0, 0, 520, 380);
+  PumpUntilIdle();
+  plan->ZoomWindow({-10, -10, 16, 9});
+  plan->m_gridSnap = 0;
+  plan->m_ortho = 0;
+  // A column ahead of the camera, so that the picture shows where the camera stands.
+  auto* column = new CColumn(plan);
+  column->AddNodePoints(3);
+  column->m_xLength = column->m_yLength = 0.6;
+  column->m_deltaX = column->m_deltaY = 0.3;
+  column->AssignHandle();
+  column->m_anchor = column->m_origin = Point2D{0, 0};
+  column->ConnectNodes();
+  plan->GetObjectTable()->Add(column);
+  column->FollowNodes();
+  column->RebuildGeometry();
+  g_objectSettings->m_render.m_openGLDrawMode = 2;
+  g_objectSettings->m_render.m_fog = 0;
+  CRenderFrame* window = FollowingWindow(RENDER_MODE_OPENGL);
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(camera_->GetWindow(), plan);
+  camera_->RecomputeExtent();
+  window->RenderScene(true);
+  auto picture = [&]() {
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < window->m_bitmapHeight; ++y)
+      for (int x = 0; x < window->m_bitmapWidth; ++x) pixels.push_back(PixelOf(window, x, y));
+    return pixels;
+  };
+  const std::vector<COLORREF> before = picture();
+  auto device = [&](const Point3D& p) {
+    double x = 0, y = 0;
+    plan->WorldToDevice(p.x, p.y, &x, &y);
+    return POINT{static_cast<LONG>(std::lround(x)), static_cast<LONG>(std::lround(y))};
+  };
+  plan->SetFocus();
+  frame_->StartCommand(plan, 13520);
+  PumpUntilIdle();
+  orv::testing::Click(plan->m_hWnd, device(camera_->m_position));
+  PumpUntilIdle();
+  // Page Up raises the camera; the window is drawn from the new height at once.
+  plan->SendMessage(WM_KEYDOWN, VK_PRIOR, 1);
+  PumpUntilIdle();
+  EXPECT_GT(camera_->m_position.z, 1.5);
+  EXPECT_DOUBLE_EQ(window->m_settings.m_cameraZ, camera_->m_position.z + upper->m_elevation);
+  const std::vector<COLORREF> raised = picture();
+  int changed = 0;
+  for (size_t i = 0; i < before.size() && i < raised.size(); ++i) changed += before[i] != raised[i];
+  EXPECT_GT(changed, 0);
+  // The mouse carries the camera along the plan; the window follows it there.
+  orv::testing::MoveMouse(plan->m_hWnd, device(Point3D{-6, -3, 0}));
+  PumpUntilIdle();
+  EXPECT_NEAR(window->m_settings.m_cameraX, camera_->m_position.x, 1e-9);
+  EXPECT_NEAR(window->m_settings.m_cameraY, camera_->m_position.y, 1e-9);
+  EXPECT_LT(camera_->m_position.x, -5);
+  EXPECT_EQ(app_->renderMode, 0);
+  orv::testing::Click(plan->m_hWnd, device(Point3D{-6, -3, 0}));
+  PumpUntilIdle();
+  // The global settings were only lent to the window.
+  EXPECT_NE(g_objectSettings->m_render.m_cameraZ, window->m_settings.m_cameraZ);
 }
 
 }  // namespace
