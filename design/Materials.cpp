@@ -173,6 +173,18 @@ double GetPanelSteelFyd() { return Steel(STEEL_PANEL).m_fyd; }
 double GetPanelStirrupFyd() { return Steel(STEEL_PANEL_STIRRUP).m_fyd; }
 
 // Ribs
+int32_t GetRibSteelGrade(int32_t slabSystem) {
+  if (slabSystem == RIBBED_SLAB) return Parameters().m_steelClasses[STEEL_RIB];
+  if (slabSystem == WAFFLE_SLAB) return Parameters().m_steelClasses[STEEL_WAFFLE_RIB];
+  return 0;
+}
+
+int32_t GetRibStirrupSteelGrade(int32_t slabSystem) {
+  if (slabSystem == RIBBED_SLAB) return Parameters().m_steelClasses[STEEL_RIB_STIRRUP];
+  if (slabSystem == WAFFLE_SLAB) return Parameters().m_steelClasses[STEEL_WAFFLE_RIB_STIRRUP];
+  return 0;
+}
+
 double GetRibSteelFyk(int32_t slabSystem) {
   if (slabSystem == RIBBED_SLAB) return Steel(STEEL_RIB).m_fyk;
   if (slabSystem == WAFFLE_SLAB) return Steel(STEEL_WAFFLE_RIB).m_fyk;

@@ -101,6 +101,8 @@ double GetPanelSteelFyd();
 double GetPanelStirrupFyd();
 // Ribs: the grade of the owning slab's system, 1 ribbed or 2 waffle; any other system gives 0 without reading a
 // grade.
+int32_t GetRibSteelGrade(int32_t slabSystem);
+int32_t GetRibStirrupSteelGrade(int32_t slabSystem);
 double GetRibSteelFyk(int32_t slabSystem);
 double GetRibSteelFyd(int32_t slabSystem);
 double GetRibStirrupFyd(int32_t slabSystem);

@@ -7,6 +7,7 @@
 #include "drawings/ColumnPlanDrawing.h"
 #include "drawings/FoundationElevation.h"
 #include "drawings/FormworkPlan.h"
+#include "drawings/JoistDetail.h"
 #include "drawings/PanelDetailDrawing.h"
 #include "drawings/PlanDrawing.h"
 #include "drawings/RebarShape.h"
@@ -25,9 +26,13 @@ void InstallDrawingsLayerServices() {
   RegisterFormworkPlanActions(true);
   RegisterStructuralAction(ID_STRUCT_PANEL_DETAILS, &PanelDetailAction());
   RegisterFoundationApplicationPlanAction(true);
+  RegisterStructuralAction(ID_STRUCT_RIBBED_JOIST_DETAILS, &RibbedJoistDetailAction());
+  RegisterStructuralAction(ID_STRUCT_WAFFLE_JOIST_DETAILS, &WaffleJoistDetailAction());
 }
 
 void RemoveDrawingsLayerServices() {
+  UnregisterStructuralAction(ID_STRUCT_WAFFLE_JOIST_DETAILS);
+  UnregisterStructuralAction(ID_STRUCT_RIBBED_JOIST_DETAILS);
   RegisterFoundationApplicationPlanAction(false);
   UnregisterStructuralAction(ID_STRUCT_PANEL_DETAILS);
   RegisterFormworkPlanActions(false);

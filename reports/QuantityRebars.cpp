@@ -13,6 +13,7 @@
 #include "drawings/ColumnElevation.h"
 #include "drawings/FormworkPlan.h"
 #include "drawings/FoundationElevation.h"
+#include "drawings/JoistDetail.h"
 #include "drawings/PanelDetailDrawing.h"
 #include "drawings/PlanDrawing.h"
 #include "foundation/LinkedList.h"
@@ -52,8 +53,9 @@ CLinkedList* CollectTieBeamRebars() { return CollectBeamDetailRebars(KIND_TIE_BE
 // By group: slabs, ribbed slabs, waffle slabs, beams, panels, columns, rafts, strip foundations, single footings, tie
 // beams. The detail drawings that cannot measure their bars yet have no collector here.
 std::array<RebarCollector, QUANTITY_GROUP_COUNT> g_rebarCollectors = {
-    CollectSlabRebarQuantities,       nullptr, nullptr, CollectBeamRebars, CollectPanelDetailRebars,
-    CollectColumnRebarQuantities,     CollectFoundationPlanRebars, CollectFoundationElevationRebars, nullptr,
+    CollectSlabRebarQuantities,   CollectRibbedJoistRebars,    CollectWaffleJoistRebars,
+    CollectBeamRebars,            CollectPanelDetailRebars,    CollectColumnRebarQuantities,
+    CollectFoundationPlanRebars,  CollectFoundationElevationRebars, nullptr,
     CollectTieBeamRebars};
 
 bool RebarGroupSwitchOn(int32_t group) {

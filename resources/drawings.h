@@ -11,6 +11,8 @@
 #define IDS_BEAM_ELEVATIONS_TITLE 23400
 #define IDS_FOUNDATION_ELEVATIONS_TITLE 23410
 #define IDS_FOOTING_ELEVATIONS_TITLE 23420
+#define IDS_RIBBED_JOIST_DETAILS_TITLE 23430
+#define IDS_WAFFLE_JOIST_DETAILS_TITLE 23440
 #define IDS_PANEL_ELEVATIONS_TITLE 23450
 #define IDS_COLUMN_ELEVATIONS_TITLE 23650
 #define IDS_JOINT_SECTION_TITLE 25030
@@ -32,6 +34,8 @@
 #define ID_STRUCT_COLUMN_ELEVATIONS 11900     // "Ko&lon Düşey Açılımları"
 #define ID_STRUCT_TIE_BEAM_ELEVATIONS 11930   // "Ba&ğ Kirişi Açılımları"
 #define ID_STRUCT_PANEL_DETAILS 11950         // "&Perde Detayları"
+#define ID_STRUCT_RIBBED_JOIST_DETAILS 11960  // "&Nervür Açılımları"
+#define ID_STRUCT_WAFFLE_JOIST_DETAILS 11970  // "Ka&set Açılımları"
 #define ID_STRUCT_FOUNDATION_ELEVATIONS 11980  // "S&ürekli Temel Açılımları"
 #define ID_STRUCT_FORMWORK_PLAN 11990          // "&Kalıp Planı"
 #define ID_STRUCT_FOUNDATION_APPLICATION_PLAN 12000  // "&Temel Aplikasyon Planı"
@@ -46,6 +50,12 @@
 #define IDS_BEAM_ASSEMBLY_ITEM 32320        // "Montaj"
 #define IDS_BEAM_WEB_ITEM 32330             // "Gövde"
 #define IDS_BEAM_EXTRA_ITEM 32340           // "İlave"
+#define IDS_JOIST_STIRRUP_ITEM 32430        // "Nervur Kaset Etriye"
+#define IDS_JOIST_BENT_ITEM 32440           // "Nervur Kaset Pilye"
+#define IDS_JOIST_STRAIGHT_ITEM 32450       // "Nervur Kaset Düz"
+#define IDS_JOIST_ASSEMBLY_ITEM 32460       // "Nervur Kaset Montaj"
+#define IDS_JOIST_WEB_ITEM 32470            // "Nervur Kaset Gövde"
+#define IDS_JOIST_EXTRA_ITEM 32480          // "Nervur Kaset İlave"
 #define IDS_COLUMN_STIRRUP_ITEM 32510       // "Kolon Etriye"
 #define IDS_SLAB_STRAIGHT_ITEM 32550        // "Döşeme Düz"
 #define IDS_SLAB_EXTRA_ITEM 32560           // "Döşeme İlave"

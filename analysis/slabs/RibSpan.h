@@ -46,6 +46,9 @@ class CRibSpan {
   // No beam carries that end; false for a null span.
   static bool StartHasNoBeam(const CRibSpan* span);
   static bool EndHasNoBeam(const CRibSpan* span);
+  // The direction of the rib line in degrees, [0, 360), read from left to right: a line pointing into the left
+  // half-plane is turned round; one pointing straight up keeps its direction.
+  static double GetDirectionAngle(const CRibSpan* span);
   // The support-bar zones at the two ends and the straight bottom length of the bent-up bars between them (m).
   static void GetBarZones(const CRibSpan* span, double& start, double& end, double& middle, const CLinkedList& list);
   // Whether the straight bottom length between the bends is long enough for bent-up bars (the design's rule).

@@ -5,6 +5,7 @@
 #include "analysis/slabs/RibGrid.h"
 #include "analysis/slabs/RibSpan.h"
 #include "design/CurrentSettings.h"
+#include "foundation/Angles.h"
 #include "foundation/Distances.h"
 #include "foundation/GeometryRecords.h"
 #include "foundation/LinkedList.h"
@@ -55,6 +56,17 @@ bool CRibSpan::StartHasNoBeam(const CRibSpan* span) {
 }
 
 bool CRibSpan::EndHasNoBeam(const CRibSpan* span) { return span && IsSegmentFreeOfBeams(span->m_slab, span->m_rib, 1); }
+
+double CRibSpan::GetDirectionAngle(const CRibSpan* span) {
+  if (!span) return 0;
+  double angle = LineAngle(span->m_rib.p1.x, span->m_rib.p1.y, span->m_rib.p2.x, span->m_rib.p2.y);
+  // The bounds leave a hair above 90 and 270 so that a line computed as straight up stays as it is.
+  if (angle > 90.0000091 && angle <= 270.0000271) {
+    angle += 180;
+    NormalizeAngle(angle);
+  }
+  return angle;
+}
 
 void CRibSpan::GetBarZones(const CRibSpan* span, double& start, double& end, double& middle, const CLinkedList& list) {
   start = end = middle = 0;

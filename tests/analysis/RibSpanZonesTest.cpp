@@ -78,3 +78,24 @@ TEST_F(RibSpanZones, ASpanTakesBentUpBarsWhenItsStraightMiddleExceedsTheThreshol
     EXPECT_EQ(c.can, spans_[1].CanUseBentBars(list_)) << int(c.halfCheck) << ' ' << c.minBottom;
   }
 }
+
+TEST_F(RibSpanZones, ARibIsReadFromLeftToRightAndOneStraightUpKeepsItsDirection) {
+  struct Case {
+    Point2D from, to;
+    double angle;
+  };
+  const Case cases[] = {
+      {{5, 2}, {0, 2}, 0},      // right to left
+      {{0, 0}, {3, 3}, 45},     // already left to right
+      {{3, 3}, {0, 0}, 45},     // down to the left
+      {{0, 0}, {0, 4}, 90},     // straight up
+      {{0, 4}, {0, 0}, 90},     // straight down, turned
+      {{0, 0}, {-3, 3}, 315},   // up to the left, turned
+  };
+  for (const Case& c : cases) {
+    CRibSpan span;
+    span.m_rib = Segment2D{c.from, c.to};
+    EXPECT_NEAR(CRibSpan::GetDirectionAngle(&span), c.angle, 1e-9) << c.from.x << "," << c.from.y;
+  }
+  EXPECT_EQ(CRibSpan::GetDirectionAngle(nullptr), 0);
+}

@@ -1,0 +1,342 @@
+#include "drawings/JoistDetail.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <unordered_set>
+
+#include "analysis/slabs/RibGrid.h"
+#include "analysis/slabs/RibSpan.h"
+#include "analysis/slabs/SlabGrids.h"
+#include "design/Materials.h"
+#include "drafting/Block.h"
+#include "drawings/SheetLayout.h"
+#include "foundation/Angles.h"
+#include "foundation/ObjectSet.h"
+#include "foundation/ObjectSetWalk.h"
+#include "model/DesignSettings.h"
+#include "model/ObjectKinds.h"
+#include "model/Project.h"
+#include "model/Story.h"
+#include "model/TextItem.h"
+#include "platform/framework.h"
+#include "resources/drawings.h"
+#include "shell/DrawingWnd.h"
+#include "shell/StructCommand.h"
+#include "structure/Beam.h"
+#include "structure/MemberNames.h"
+#include "structure/Slab.h"
+
+namespace {
+
+const CDesignSettings& JoistDetailSettings() {
+  static const CDesignSettings defaults;
+  return g_designSettings ? *g_designSettings : defaults;
+}
+
+constexpr double kJoistDetailRadians = M_PI / 180;
+// Supports higher or lower than the ribs beside them are cut this far beyond them.
+constexpr double kJoistSupportCut = 0.3;
+constexpr double kJoistFar = 1.7e200;
+
+int32_t JoistCentimetres(double metres) { return static_cast<int32_t>(std::lround(metres * 100)); }
+
+}  // namespace
+
+CJoistDetailGenerator::CJoistDetailGenerator(int32_t mode, CLinkedList* results)
+    : m_mode(mode), m_results(results), m_measureOnly(results != nullptr) {
+  const CDesignSettings& settings = JoistDetailSettings();
+  const CDetailDrawingSettings& drawing = settings.m_detailDrawing;
+  m_cover = settings.m_joist.m_cover * 0.01;
+  m_beamCover = settings.m_beam.m_cover * 0.01;
+  m_mainGrade = GetRibSteelGrade(mode);
+  m_stirrupGrade = GetRibStirrupSteelGrade(mode);
+  std::snprintf(m_mainSign, sizeof m_mainSign, "%s", BarSign(m_mainGrade));
+  std::snprintf(m_stirrupSign, sizeof m_stirrupSign, "%s", BarSign(m_stirrupGrade));
+  m_nameColor = drawing.m_nameColor;
+  m_outlineColor = drawing.m_bodyColor;
+  m_dimensionColor = drawing.m_dimensionColor;
+  m_barColor = drawing.m_barColor;
+  m_textColor = drawing.m_textColor;
+  m_totalColor = drawing.m_totalLengthColor;
+  m_nameHeight = drawing.m_textEnlargement * 0.1;
+  m_textHeight = drawing.m_textEnlargement * 0.038;
+  m_webBarHeight = settings.m_joist.m_webBarMinHeight;
+  m_doubleStirrupWidth = settings.m_joist.m_doubleStirrupMinWidth;
+  m_target = std::make_unique<CMeasureOnlyWindow>();
+}
+
+// The blocks the sheets did not take go with the hidden window.
+CJoistDetailGenerator::~CJoistDetailGenerator() {
+  ClearSpans();
+  m_blocks.RemoveAll();
+  m_target.reset();
+}
+
+CDrawingWndModel* CJoistDetailGenerator::TargetWindow() const { return m_target ? m_target->Window() : nullptr; }
+
+int32_t CJoistDetailGenerator::IndexOf(const CRibSpan* span) const {
+  const auto found = m_indices.find(span);
+  return found == m_indices.end() ? 0 : found->second;
+}
+
+double CJoistDetailGenerator::WidthOf(const CRibSpan* span) const {
+  const CSlab* slab = span ? span->m_slab : nullptr;
+  if (!slab) return 0;
+  if (m_mode == SLAB_WAFFLE) return span->m_direction == 0 ? slab->m_waffle[4] : slab->m_waffle[5];
+  return slab->m_rib[2];
+}
+
+double CJoistDetailGenerator::HeightOf(const CRibSpan* span) const {
+  const CSlab* slab = span ? span->m_slab : nullptr;
+  if (!slab) return 0;
+  return m_mode == SLAB_WAFFLE ? slab->m_waffle[6] : slab->m_rib[3];
+}
+
+double CJoistDetailGenerator::LevelOf(const CRibSpan* span) {
+  return span && span->m_slab ? span->m_slab->m_elevation : 0;
+}
+
+void CJoistDetailGenerator::AddElevationItem(int32_t kind, double length, double height, double level,
+                                             CRibSpan* span, bool noBeam) {
+  JoistElevationItem item;
+  item.kind = kind;
+  item.length = length;
+  item.height = height;
+  item.level = level;
+  item.span = span;
+  item.noBeam = noBeam;
+  m_items.push_back(item);
+}
+
+// Runs
+
+// The items of the last line point into the spans: they go together.
+void CJoistDetailGenerator::ClearSpans() {
+  m_items.clear();
+  m_spanList.RemoveAll();
+  m_spans.clear();
+  m_indices.clear();
+}
+
+void CJoistDetailGenerator::CollectSpans(CDrawingWnd* window) {
+  ClearSpans();
+  if (!window) return;
+  ForEach<CDrawObject>(window->GetObjectTable(), [&](CDrawObject* object) {
+    if (object->GetKind() != KIND_SLAB) return;
+    auto* slab = static_cast<CSlab*>(object);
+    if (slab->m_construction != m_mode) return;
+    const std::vector<CRibSpan> spans = GetRibSpans(*slab);
+    for (size_t i = 0; i < spans.size(); ++i) {
+      m_spans.push_back(spans[i]);
+      CRibSpan& span = m_spans.back();
+      // The rib's own section by the slab, whatever the design last stored.
+      span.m_width = WidthOf(&span);
+      span.m_height = HeightOf(&span);
+      m_indices[&span] = static_cast<int32_t>(i);
+      m_spanList.Append(&span);
+    }
+  });
+}
+
+void CJoistDetailGenerator::DrawChains() {
+  for (CRibSpan& span : m_spans) {
+    if (CRibSpan::FindAdjacent(0, &span, m_spanList)) continue;
+    m_items.clear();
+    DrawChain(&span);
+  }
+}
+
+void CJoistDetailGenerator::DrawStorey(CDrawingWnd* window) {
+  if (!window || !TargetWindow()) return;
+  // The spans stay until the next storey or the end of the run, so that the last line's items can be read.
+  CollectSpans(window);
+  DrawChains();
+}
+
+void CJoistDetailGenerator::CollectAllStoreys() {
+  const CProject* project = GetOpenProject();
+  if (!project || !TargetWindow()) return;
+  for (int32_t i = 0; i < project->GetStoryCount(); ++i) {
+    CDrawingWnd* window = project->GetStory(i)->GetWindow();
+    if (!window) continue;
+    DrawStorey(window);
+    // The outer blocks leave the hidden window's objects with everything in them, so that nothing is freed twice.
+    while (auto* block = static_cast<CBlock*>(m_blocks.RemoveHead())) {
+      TargetWindow()->GetObjectTable()->Remove(block->GetHandle());
+      delete block;
+    }
+    m_elevation = m_outer = nullptr;
+  }
+}
+
+// A line
+
+void CJoistDetailGenerator::DrawChain(CRibSpan* first) {
+  CDrawingWndModel* window = TargetWindow();
+  if (!first || !window) return;
+  const bool selectedOnly = JoistDetailSettings().m_detailDrawing.m_selectedOnly != 0;
+  if (selectedOnly && !m_measureOnly && first->m_slab && !first->m_slab->HasStatus(OBJECT_SELECTED)) return;
+  m_items.clear();
+  m_elevation = new CBlock(window);
+  m_elevation->AssignHandle();
+  m_x = 0;
+  // A ring of successors ends where a span would come round again.
+  std::unordered_set<const CRibSpan*> drawn;
+  for (CRibSpan* span = first; span && drawn.insert(span).second;
+       span = CRibSpan::FindAdjacent(1, span, m_spanList))
+    DrawSpan(span, span == first);
+
+  m_outer = new CBlock(window);
+  std::string name;
+  if (first->m_slab) GetSlabStripDisplayName(first->m_slab, IndexOf(first) == 1 ? 1 : 0, name);
+  m_outer->SetEntityId(name.c_str());
+  m_outer->AssignHandle();
+  window->GetObjectTable()->Add(m_outer);
+  m_outer->AddObject(m_elevation);
+  m_blocks.Append(m_outer);
+
+  DrawDimensionChains();
+  if (!m_measureOnly) DrawSection(first);
+
+  double x = 0;
+  for (size_t i = 0; i < m_items.size(); ++i) {
+    if (i % 2 == 1) {
+      DrawSpanBars(x, static_cast<int32_t>(i));
+      if (m_measureOnly) AddStirrupQuantity(m_items[i].span);
+    }
+    x += m_items[i].length;
+  }
+}
+
+void CJoistDetailGenerator::DrawSpan(CRibSpan* span, bool first) {
+  if (!span || !m_elevation) return;
+  CBlock& block = *m_elevation;
+  const double T = LevelOf(span), h = HeightOf(span);
+  CRibSpan* before = CRibSpan::FindAdjacent(0, span, m_spanList);
+  DrawSupport(before, span, span);
+
+  // The rib turned onto the drawing's abscissa about its first point.
+  Point2D p2 = span->m_rib.p2;
+  RotatePointInPlace(span->m_rib.p1, p2, -CRibSpan::GetDirectionAngle(span));
+  const double L = std::fabs(p2.x - span->m_rib.p1.x);
+  AddElevationItem(JOIST_ITEM_SPAN, L, h, T, span, false);
+
+  const double x = m_x;
+  if (!before || FindBeamOnSegment(span->m_slab, span->m_rib, 0)) block.AddLine(x, T - h, x, T, m_outlineColor);
+  block.AddLine(x, T, x + L, T, m_outlineColor);
+  block.AddLine(x, T - h, x + L, T - h, m_outlineColor);
+
+  std::string name;
+  GetSlabStripDisplayName(span->m_slab, IndexOf(span) == 1 ? 1 : 0, name);
+  char text[160];
+  std::snprintf(text, sizeof text, "%s %d/%d", name.c_str(), JoistCentimetres(WidthOf(span)), JoistCentimetres(h));
+  block.AddText(text, x + 0.16, T + 0.06, m_nameHeight, "Times New Roman", 0, m_nameColor, TEXT_ALIGN_LEFT,
+                TEXT_ALIGN_BASELINE);
+
+  if (first) {
+    const double xs = x + 0.35 * L;
+    block.AddLineEntity(xs, T - h - 0.05, xs, T + 0.05, m_outlineColor, "HIDDEN2");
+    block.AddLine(xs - 0.025, T - h - 0.05, xs - 0.125, T - h - 0.05, m_outlineColor);
+    block.AddLine(xs - 0.025, T + 0.05, xs - 0.125, T + 0.05, m_outlineColor);
+  }
+  m_x += L;
+
+  CRibSpan* after = CRibSpan::FindAdjacent(1, span, m_spanList);
+  if (!after) DrawSupport(span, nullptr, span);
+  if (!after || FindBeamOnSegment(span->m_slab, span->m_rib, 1))
+    block.AddLine(m_x, T - h, m_x, T, m_outlineColor);
+}
+
+void CJoistDetailGenerator::DrawSupport(CRibSpan* left, CRibSpan* right, CRibSpan* span) {
+  if (!span || !m_elevation) return;
+  const int32_t end = left == span ? 1 : 0;
+  const CBeam* beam = FindBeamOnSegment(span->m_slab, span->m_rib, end);
+  if (!beam) {
+    AddElevationItem(JOIST_ITEM_SUPPORT, 0, 0, 0, nullptr, true);
+    return;
+  }
+  // A beam along the rib would have no width across it: it is drawn with its own width.
+  const double sine =
+      std::sin(AngleDifference(beam->m_planAngle, CRibSpan::GetDirectionAngle(span)) * kJoistDetailRadians);
+  const double W = std::fabs(sine) > 1e-7 ? beam->m_thickness / std::fabs(sine) : beam->m_thickness;
+  double top = -kJoistFar, bottom = kJoistFar;
+  for (const CRibSpan* side : {left, right}) {
+    if (!side) continue;
+    const double level = LevelOf(side);
+    top = std::max({top, level, level - HeightOf(side)});
+    bottom = std::min({bottom, level, level - HeightOf(side)});
+  }
+  const double T0 = top, B0 = bottom;
+  top = std::max(top, beam->m_elevation);
+  bottom = std::min(bottom, beam->m_elevation - beam->m_height);
+  bool topCut = false, bottomCut = false;
+  if (top > T0 + kJoistSupportCut) {
+    top = T0 + kJoistSupportCut;
+    topCut = true;
+  }
+  if (bottom < B0 - kJoistSupportCut) {
+    bottom = B0 - kJoistSupportCut;
+    bottomCut = true;
+  }
+  CBlock& block = *m_elevation;
+  const double x = m_x;
+  const auto edge = [&](double y, bool cut) {
+    if (cut)
+      block.AddLineEntity(x - 0.1, y, x + W + 0.1, y, m_outlineColor, "HIDDEN2");
+    else
+      block.AddLine(x, y, x + W, y, m_outlineColor);
+  };
+  edge(bottom, bottomCut);
+  edge(top, topCut);
+  block.AddLine(x, bottom, x, top, m_outlineColor);
+  block.AddLine(x + W, bottom, x + W, top, m_outlineColor);
+  m_x += W;
+  AddElevationItem(JOIST_ITEM_SUPPORT, W, 0, 0, nullptr, false);
+}
+
+// Entries
+
+namespace {
+
+void RunJoistDetails(CDrawingWnd* window, int32_t mode) {
+  if (!window) return;
+  CWaitCursor wait;
+  window->RegenerateAll();
+  CJoistDetailGenerator generator(mode);
+  generator.DrawStorey(window);
+  const CStory* story = window->GetOwnerStory();
+  LayoutBlocksOnSheets(generator.Blocks(), mode == SLAB_WAFFLE ? IDS_WAFFLE_JOIST_DETAILS_TITLE
+                                                                : IDS_RIBBED_JOIST_DETAILS_TITLE,
+                       story ? story->m_name : nullptr);
+}
+
+CLinkedList* CollectJoistRebars(int32_t mode) {
+  CLinkedList* results = CLinkedList::Create();
+  if (!results) return nullptr;
+  CJoistDetailGenerator generator(mode, results);
+  generator.CollectAllStoreys();
+  return results;
+}
+
+class CJoistDetailAction : public CStructuralAction {
+ public:
+  explicit CJoistDetailAction(int32_t mode) : m_mode(mode) {}
+  void Run(const StructuralCall& call) override { RunJoistDetails(call.window, m_mode); }
+
+ private:
+  int32_t m_mode;
+};
+
+CJoistDetailAction g_ribbedJoistDetailAction(SLAB_RIBBED);
+CJoistDetailAction g_waffleJoistDetailAction(SLAB_WAFFLE);
+
+}  // namespace
+
+void DrawRibbedJoistDetails(CDrawingWnd* window) { RunJoistDetails(window, SLAB_RIBBED); }
+void DrawWaffleJoistDetails(CDrawingWnd* window) { RunJoistDetails(window, SLAB_WAFFLE); }
+CLinkedList* CollectRibbedJoistRebars() { return CollectJoistRebars(SLAB_RIBBED); }
+CLinkedList* CollectWaffleJoistRebars() { return CollectJoistRebars(SLAB_WAFFLE); }
+CStructuralAction& RibbedJoistDetailAction() { return g_ribbedJoistDetailAction; }
+CStructuralAction& WaffleJoistDetailAction() { return g_waffleJoistDetailAction; }
