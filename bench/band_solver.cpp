@@ -1,9 +1,13 @@
-// Speed of the banded LU factorisation and substitution beside LAPACK's banded solver on the same systems.
+// Speed of the banded LU factorisation and substitution beside LAPACK's banded solver on the same systems, and at the
+// end the ratio of the two times at every size. OpenBLAS runs its solver on one thread only with
+// OPENBLAS_NUM_THREADS=1, which is how the ratios are to be read.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <map>
 #include <random>
 #include <utility>
@@ -58,6 +62,18 @@ const System& TheSystem(int32_t n, int32_t m) {
   return systems.emplace(std::make_pair(n, m), std::move(s)).first->second;
 }
 
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// (rows, half band) → CPU seconds of one factorisation and solution: ours, LAPACK's.
+std::map<std::pair<int32_t, int32_t>, std::pair<double, double>>& Times() {
+  static std::map<std::pair<int32_t, int32_t>, std::pair<double, double>> times;
+  return times;
+}
+
 void SetCounters(benchmark::State& state, int32_t n, int32_t m) {
   state.counters["rows"] = n;
   state.counters["halfband"] = m;
@@ -71,24 +87,33 @@ void BM_FactorBandedLUAndSolve(benchmark::State& state) {
   const int32_t m = static_cast<int32_t>(state.range(1));
   const System& s = TheSystem(n, m);
   std::vector<double> band, b, x(static_cast<size_t>(n));
+  double seconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     band = s.band;
     b = s.b;
     state.ResumeTiming();
+    const double start = CpuSeconds();
     if (FactorBandedLU(band.data(), n, m) != 0) state.SkipWithError("singular");
     BandSolve(band.data(), n, m, b.data(), x.data());
+    seconds += CpuSeconds() - start;
     benchmark::DoNotOptimize(x.data());
   }
-  // The solution must satisfy the system, or the timing means nothing.
+  Times()[{n, m}].first = seconds / static_cast<double>(state.iterations());
+  // The solution must satisfy the system, or the timing means nothing: each row's residual against the size of the
+  // terms it sums.
   double residual = 0;
   for (int32_t i = 0; i < n; ++i) {
-    double r = -s.b[static_cast<size_t>(i)];
-    for (int32_t j = std::max(0, i - m); j <= std::min(n - 1, i + m); ++j)
-      r += s.band[static_cast<size_t>(i * (2 * m + 1) + m + (j - i))] * x[static_cast<size_t>(j)];
-    residual = std::max(residual, std::fabs(r));
+    double r = -s.b[static_cast<size_t>(i)], size = std::fabs(s.b[static_cast<size_t>(i)]);
+    for (int32_t j = std::max(0, i - m); j <= std::min(n - 1, i + m); ++j) {
+      const double term = s.band[static_cast<size_t>(i * (2 * m + 1) + m + (j - i))] * x[static_cast<size_t>(j)];
+      r += term;
+      size += std::fabs(term);
+    }
+    residual = std::max(residual, std::fabs(r) / size);
   }
-  if (residual > 1e-9) state.SkipWithError("wrong solution");
+  if (residual > 1e-14) state.SkipWithError("wrong solution");
+  state.counters["residual"] = residual;
   SetCounters(state, n, m);
 }
 
@@ -100,15 +125,19 @@ void BM_LapackDgbsv(benchmark::State& state) {
   std::vector<double> ab, b;
   std::vector<int> pivots(static_cast<size_t>(n));
   int kl = m, ku = m, nrhs = 1, ldab = 3 * m + 1, ldb = n, info = 0;
+  double seconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     ab = s.lapack;
     b = s.b;
     state.ResumeTiming();
+    const double start = CpuSeconds();
     dgbsv_(&n, &kl, &ku, &nrhs, ab.data(), &ldab, pivots.data(), b.data(), &ldb, &info);
+    seconds += CpuSeconds() - start;
     if (info != 0) state.SkipWithError("dgbsv failed");
     benchmark::DoNotOptimize(b.data());
   }
+  Times()[{n, m}].second = seconds / static_cast<double>(state.iterations());
   SetCounters(state, n, m);
 }
 #endif
@@ -129,3 +158,15 @@ BENCHMARK(BM_FactorBandedLUAndSolve)->Apply(Sizes);
 #ifdef ORV_HAVE_LAPACK
 BENCHMARK(BM_LapackDgbsv)->Apply(Sizes);
 #endif
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  for (const auto& [size, times] : Times())
+    if (times.first > 0 && times.second > 0)
+      std::printf("rows %6d half band %5d: our time over LAPACK's %.2f\n", size.first, size.second,
+                  times.first / times.second);
+  return 0;
+}

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -152,6 +153,221 @@ int FactorNarrowBand(const Band& A, int32_t n, double* s) {
   return 0;
 }
 
+// Half bands from this one on are factorised a block of pivots at a time: for each block, the sums of its rows of U
+// and columns of L over the pivots before it are taken in register tiles that read each stored row once per tile
+// rather than once per element, and only the pivots inside the block are then added one by one.
+constexpr int32_t kBlockedBand = 100;
+constexpr int32_t kBlock = 32;
+constexpr int32_t kTileRows = 4;
+constexpr int32_t kTileColumns = 8;
+
+// First k of the sum of element (r, c): rows of U and columns of L reach m beyond their diagonal.
+int32_t FirstTerm(int32_t r, int32_t c, int32_t m) { return std::max(0, std::max(r, c) - m); }
+
+// Two and four doubles side by side, copied from and to addresses of any alignment.
+typedef double Double2 __attribute__((vector_size(16)));
+typedef double Double4 __attribute__((vector_size(32)));
+
+// The doubles at `from`, `stride` apart, into a vector.
+template <typename Vector>
+inline __attribute__((always_inline)) void Gather(const double* from, int64_t stride, Vector& v) {
+  constexpr int32_t kLanes = sizeof(Vector) / sizeof(double);
+  double values[kLanes];
+  for (int32_t lane = 0; lane < kLanes; ++lane) values[lane] = from[lane * stride];
+  std::memcpy(&v, values, sizeof v);
+}
+
+// The full tile's sums from kAll on, where every element takes every k: each of four rows of l broadcast against eight
+// columns of each row of U, all 32 sums held in vector locals (the band cannot alias them) so that they stay in
+// registers. Each lane multiplies and adds on its own, as the plain loops do.
+template <typename Vector>
+inline __attribute__((always_inline)) void FullTileTerms(const Band& A, int32_t r0, int32_t c0, int32_t kAll,
+                                                         int32_t kTo, double (&sums)[kTileRows][kTileColumns]) {
+  constexpr int32_t kLanes = sizeof(Vector) / sizeof(double);
+  constexpr int32_t kPerRow = kTileColumns / kLanes;
+  Vector acc[kTileRows][kPerRow];
+  for (int32_t rr = 0; rr < kTileRows; ++rr)
+    for (int32_t v = 0; v < kPerRow; ++v) std::memcpy(&acc[rr][v], &sums[rr][v * kLanes], sizeof(Vector));
+  for (int32_t k = kAll; k < kTo; ++k) {
+    const double* u = &A(k, c0);  // u[q] = u(k, c0 + q)
+    Vector row[kPerRow];
+    for (int32_t v = 0; v < kPerRow; ++v) std::memcpy(&row[v], u + v * kLanes, sizeof(Vector));
+    for (int32_t rr = 0; rr < kTileRows; ++rr) {
+      const double l = A(r0 + rr, k);
+      Vector broadcast;
+      Gather(&l, 0, broadcast);
+      for (int32_t v = 0; v < kPerRow; ++v) acc[rr][v] += broadcast * row[v];
+    }
+  }
+  for (int32_t rr = 0; rr < kTileRows; ++rr)
+    for (int32_t v = 0; v < kPerRow; ++v) std::memcpy(&sums[rr][v * kLanes], &acc[rr][v], sizeof(Vector));
+}
+
+// The same loops compiled for the wider registers of processors that have them; products and sums are still formed
+// one by one (no fused multiply-add), so the bits are those of the plain loops.
+__attribute__((target("avx2"))) void FullTileTermsWide(const Band& A, int32_t r0, int32_t c0, int32_t kAll, int32_t kTo,
+                                                       double (&acc)[kTileRows][kTileColumns]) {
+  FullTileTerms<Double4>(A, r0, c0, kAll, kTo, acc);
+}
+
+bool HasWideRegisters() {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  return wide;
+}
+
+// s(r, c) = sum over k = FirstTerm(r, c) .. kTo - 1 of l(r, k) u(k, c), for the rows r0 .. r0 + rows - 1 and columns
+// c0 .. c0 + columns - 1, into s[(r - r0) * ld + c - c0]; each sum grows in increasing k from 0, as in the plain loops.
+// kTo must not pass any of the rows or columns, so an element outside the band gets an empty sum.
+void TileSums(const Band& A, int32_t r0, int32_t rows, int32_t c0, int32_t columns, int32_t kTo, double* s,
+              int64_t ld) {
+  if (rows != kTileRows || columns != kTileColumns) {
+    for (int32_t rr = 0; rr < rows; ++rr)
+      for (int32_t q = 0; q < columns; ++q) {
+        double sum = 0;
+        for (int32_t k = FirstTerm(r0 + rr, c0 + q, A.m); k < kTo; ++k) sum += A(r0 + rr, k) * A(k, c0 + q);
+        s[rr * ld + q] = sum;
+      }
+    return;
+  }
+  // Up to kAll only the elements whose sums have begun take each k; from it on every element takes every k.
+  const int32_t kAll = std::min(kTo, FirstTerm(r0 + kTileRows - 1, c0 + kTileColumns - 1, A.m));
+  double acc[kTileRows][kTileColumns];
+  for (int32_t rr = 0; rr < kTileRows; ++rr)
+    for (int32_t q = 0; q < kTileColumns; ++q) {
+      double sum = 0;
+      for (int32_t k = FirstTerm(r0 + rr, c0 + q, A.m); k < kAll; ++k) sum += A(r0 + rr, k) * A(k, c0 + q);
+      acc[rr][q] = sum;
+    }
+  if (HasWideRegisters())
+    FullTileTermsWide(A, r0, c0, kAll, kTo, acc);
+  else
+    FullTileTerms<Double2>(A, r0, c0, kAll, kTo, acc);
+  for (int32_t rr = 0; rr < kTileRows; ++rr)
+    for (int32_t q = 0; q < kTileColumns; ++q) s[rr * ld + q] = acc[rr][q];
+}
+
+// The sums of a rectangle of elements, tile by tile; a column of tiles at a time, so that the strip of the rows of U
+// it reads stays in the cache for all its rows.
+void RectangleSums(const Band& A, int32_t r0, int32_t r1, int32_t c0, int32_t c1, int32_t kTo, double* s, int64_t ld) {
+  for (int32_t c = c0; c < c1; c += kTileColumns)
+    for (int32_t r = r0; r < r1; r += kTileRows)
+      TileSums(A, r, std::min(kTileRows, r1 - r), c, std::min(kTileColumns, c1 - c), kTo,
+               s + static_cast<int64_t>(r - r0) * ld + (c - c0), ld);
+}
+
+// Rows of L below a block taken side by side: each row's columns depend on one another, so a single row waits on
+// every sum it has just formed; sixteen rows give sixteen independent sums to form at once.
+constexpr int32_t kRowsTogether = 16;
+
+// Columns i .. cEnd - 1 of L in the rows r0 .. r0 + kRowsTogether - 1 below the block, all of which reach back past
+// the block's first pivot: each takes its sum over the pivots before the block from `lower` (kBlock a row) and adds
+// the block's pivots before the column in order, with `block` holding u(k, p) at (k - i) * kBlock + p - i.
+template <typename Vector>
+inline __attribute__((always_inline)) void LowerRowsTogether(const Band& A, int32_t i, int32_t cEnd, int32_t r0,
+                                                             const double* lower, const double* block) {
+  constexpr int32_t kLanes = sizeof(Vector) / sizeof(double);
+  constexpr int32_t kGroups = kRowsTogether / kLanes;
+  Vector l[kBlock][kGroups];  // l(r0 + g * kLanes + lane, i + c) in l[c][g][lane]
+  for (int32_t p = i; p < cEnd; ++p) {
+    Vector acc[kGroups];
+    for (int32_t g = 0; g < kGroups; ++g) Gather(lower + g * kLanes * kBlock + (p - i), kBlock, acc[g]);
+    for (int32_t k = i; k < p; ++k) {
+      Vector u;
+      Gather(block + (k - i) * kBlock + (p - i), 0, u);
+      for (int32_t g = 0; g < kGroups; ++g) acc[g] += l[k - i][g] * u;
+    }
+    Vector pivot;
+    Gather(block + (p - i) * kBlock + (p - i), 0, pivot);
+    const int64_t down = A.width - 1;  // from (r, p) to (r + 1, p)
+    for (int32_t g = 0; g < kGroups; ++g) {
+      double* column = &A(r0 + g * kLanes, p);
+      Vector a;
+      Gather(column, down, a);
+      l[p - i][g] = (a - acc[g]) / pivot;
+      double values[kLanes];
+      std::memcpy(values, &l[p - i][g], sizeof values);
+      for (int32_t lane = 0; lane < kLanes; ++lane) column[lane * down] = values[lane];
+    }
+  }
+}
+
+__attribute__((target("avx2"))) void LowerRowsTogetherWide(const Band& A, int32_t i, int32_t cEnd, int32_t r0,
+                                                           const double* lower, const double* block) {
+  LowerRowsTogether<Double4>(A, i, cEnd, r0, lower, block);
+}
+
+// Columns i .. cEnd - 1 of L in the rows end .. reach - 1 below the block; `lower` holds their sums over the pivots
+// before the block (kBlock a row, row end first).
+void LowerRowsBelow(const Band& A, int32_t i, int32_t cEnd, int32_t end, int32_t reach, const double* lower,
+                    const double* block) {
+  int32_t r = end;
+  // Rows that reach back past the block's first pivot take every column and every pivot before it.
+  for (; r + kRowsTogether - 1 < reach && r + kRowsTogether - 1 - A.m <= i; r += kRowsTogether) {
+    const double* sums = lower + static_cast<int64_t>(r - end) * kBlock;
+    if (HasWideRegisters())
+      LowerRowsTogetherWide(A, i, cEnd, r, sums, block);
+    else
+      LowerRowsTogether<Double2>(A, i, cEnd, r, sums, block);
+  }
+  for (; r < reach; ++r) {
+    const double* sums = lower + static_cast<int64_t>(r - end) * kBlock;
+    const double* rowR = &A(r, 0);
+    for (int32_t p = std::max(i, r - A.m); p < cEnd; ++p) {
+      double s = sums[p - i];
+      for (int32_t k = std::max(i, r - A.m); k < p; ++k) s += rowR[k] * block[(k - i) * kBlock + (p - i)];
+      A(r, p) = (A(r, p) - s) / block[(p - i) * kBlock + (p - i)];
+    }
+  }
+}
+
+// The whole factorisation, a block of pivots i .. i + kBlock - 1 at a time. `upper` holds the sums of the block's rows
+// over all columns they reach (kBlock + m a row, column i first), `lower` those of the rows below the block in the
+// block's columns (kBlock a row, row i + kBlock first), `block` the block's own rows of U (kBlock by kBlock).
+int FactorBlocked(const Band& A, int32_t n, double* upper, double* lower, double* block) {
+  const int32_t m = A.m;
+  const int64_t upperWidth = kBlock + m;
+  for (int32_t i = 0; i < n; i += kBlock) {
+    const int32_t end = std::min(i + kBlock, n);  // the block's pivots: i .. end - 1
+    const int32_t reach = std::min(end + m, n);   // rows and columns the block's sums reach: up to reach - 1
+    // Over the pivots before the block, all final.
+    RectangleSums(A, i, end, i, reach, i, upper, upperWidth);
+    RectangleSums(A, end, reach, i, end, i, lower, kBlock);
+    // The block's rows of U and, in the block's own rows, its columns of L, pivot by pivot.
+    int32_t failed = end;
+    for (int32_t p = i; p < end; ++p) {
+      // Row p of U: its sums take the block's pivots before p, then come off.
+      double* sums = upper + static_cast<int64_t>(p - i) * upperWidth - i;  // sums[c] = S(p, c)
+      const int32_t last = std::min(p + m, n - 1);
+      for (int32_t k = std::max(i, p - m); k < p; ++k) {
+        const double l = A(p, k);
+        const int32_t cEnd = std::min(last, k + m);
+        const double* rowK = &A(k, 0);
+        for (int32_t c = p; c <= cEnd; ++c) sums[c] += l * rowK[c];
+      }
+      double* rowP = &A(p, 0);
+      for (int32_t c = p; c <= last; ++c) rowP[c] -= sums[c];
+      for (int32_t c = p; c < end; ++c) block[(p - i) * kBlock + (c - i)] = rowP[c];
+      if (p == n - 1) break;
+      if (!PivotAccepted(rowP[p])) {
+        failed = p;
+        break;
+      }
+      // Column p of L likewise, in the block's rows.
+      for (int32_t r = p + 1; r <= std::min(last, end - 1); ++r) {
+        double s = upper[static_cast<int64_t>(r - i) * upperWidth + (p - i)];
+        const double* rowR = &A(r, 0);
+        for (int32_t k = std::max(i, r - m); k < p; ++k) s += rowR[k] * A(k, p);
+        A(r, p) = (A(r, p) - s) / rowP[p];
+      }
+    }
+    // The rows below the block depend on the block's rows of U only: their columns come after the pivot loop, up to
+    // a pivot that failed (its column is never written).
+    LowerRowsBelow(A, i, failed, end, reach, lower, block);
+    if (failed < end) return 1;
+  }
+  return PivotAccepted(A(n - 1, n - 1)) ? 0 : 1;
+}
+
 }  // namespace
 
 int FactorBandedLU(double* band, int32_t n, int32_t m) {
@@ -161,6 +377,16 @@ int FactorBandedLU(double* band, int32_t n, int32_t m) {
     const size_t slots = (static_cast<size_t>(m) + 1) * static_cast<size_t>(A.width);
     if (double* s = static_cast<double*>(std::malloc(slots * sizeof(double)))) {
       const int result = FactorNarrowBand(A, n, s);
+      std::free(s);
+      return result;
+    }
+  }
+  if (m >= kBlockedBand) {
+    const size_t upper = static_cast<size_t>(kBlock) * (static_cast<size_t>(kBlock) + static_cast<size_t>(m));
+    const size_t lower = static_cast<size_t>(m) * static_cast<size_t>(kBlock);
+    const size_t block = static_cast<size_t>(kBlock) * static_cast<size_t>(kBlock);
+    if (double* s = static_cast<double*>(std::malloc((upper + lower + block) * sizeof(double)))) {
+      const int result = FactorBlocked(A, n, s, s + upper, s + upper + lower);
       std::free(s);
       return result;
     }

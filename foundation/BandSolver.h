@@ -14,8 +14,8 @@ inline constexpr double BAND_PIVOT_TOLERANCE = 1e-11;
 // Factors the band matrix in place into a unit lower triangle L (left of the diagonal; its ones are not stored) and
 // an upper triangle U (on and right of it), rows never exchanged. 0 when done (at once for n = 1 or m = 0); 1 as soon
 // as a pivot's magnitude is not greater than BAND_PIVOT_TOLERANCE or is not a number, with the matrix partly
-// factorised. Takes a work area for the call, (m + 1)(2m + 1) doubles for half bands under 40 and 5m + 4 for wider
-// ones; without that memory it runs slower loops that give the same bits.
+// factorised. Takes a work area for the call, (m + 1)(2m + 1) doubles for half bands under 40, 5m + 4 up to 99 and
+// 64m + 2048 from 100 on; without that memory it runs slower loops that give the same bits.
 int FactorBandedLU(double* band, int32_t n, int32_t m);
 
 // Solves L U x = b with the factors of FactorBandedLU: forward substitution into x, x copied into b, then back

@@ -2,7 +2,12 @@
 // their ends, take the slab records of the first of them.
 #include "analysis/loads/IdenticalBeams.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "foundation/Distances.h"
 #include "foundation/Intersections.h"
@@ -217,37 +222,113 @@ void CopyBeamSlabLoads(const CBeam& a, CBeam& b, double lengthB, bool reversed, 
   b.SetPointLoads(std::move(loads));
 }
 
+namespace {
+
+// What a beam is compared by, gathered once: copying loads changes none of it.
+struct BeamCandidate {
+  CBeam* beam;
+  double length;
+  SignatureList atStart, atEnd;
+  size_t kind;  // beams of one kind have the same records, value for value, bit for bit
+};
+
+// The records' values, in order, as bytes: equal keys behave alike in every comparison.
+std::string SignatureValueKey(const BeamCandidate& c) {
+  std::string key;
+  for (const SignatureList* list : {&c.atStart, &c.atEnd}) {
+    const uint64_t count = list->records.size();
+    key.append(reinterpret_cast<const char*>(&count), sizeof count);
+    for (const SlabSignature& r : list->records)
+      for (double value : {r.distance, r.cosine, r.dead, r.live})
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+  return key;
+}
+
+// A kind's lists with every record's slab handle replaced by where the record stands (1 + 2 × index + end), so that
+// a comparison run on them tells which records matched last; 0 stays "none".
+std::pair<SignatureList, SignatureList> SignaturePositionLists(const BeamCandidate& c) {
+  std::pair<SignatureList, SignatureList> lists{c.atStart, c.atEnd};
+  for (int32_t end = 0; end < 2; ++end) {
+    std::vector<SlabSignature>& records = end == 0 ? lists.first.records : lists.second.records;
+    for (size_t i = 0; i < records.size(); ++i) records[i].slab = static_cast<int32_t>(1 + 2 * i) + end;
+    (end == 0 ? lists.first : lists.second).cursor = 0;
+  }
+  return lists;
+}
+
+int32_t HandleAtPosition(const BeamCandidate& c, int32_t position) {
+  if (position <= 0) return 0;
+  const SignatureList& list = (position - 1) % 2 == 0 ? c.atStart : c.atEnd;
+  return list.records[static_cast<size_t>((position - 1) / 2)].slab;
+}
+
+// How one comparison of B with A ends: A's cursors afterwards and, on a match, the direction and the positions of
+// the pair that matched last.
+struct BeamComparison {
+  size_t cursorStart = 0, cursorEnd = 0;
+  bool matched = false, reversed = false;
+  int32_t positionA = 0, positionB = 0;
+};
+
+}  // namespace
+
 void EqualiseIdenticalBeamLoads(CDrawingWndModel* window) {
   if (!window) return;
-  // What a beam is compared by is gathered once: the pair loop below only compares, so that a storey of n beams
-  // costs n gatherings rather than n² walks of its plan. Copying the loads changes none of it.
-  struct Candidate {
-    CBeam* beam;
-    double length;
-    SignatureList atStart, atEnd;
-  };
-  std::vector<Candidate> beams;
+  std::vector<BeamCandidate> beams;
   ForEach<CDrawObject>(window->GetObjectTable(), [&](CDrawObject* object) {
     if (object->GetKind() != KIND_BEAM) return;
-    if (auto* beam = dynamic_cast<CBeam*>(object); beam && TakesPart(*beam)) beams.push_back({beam, 0, {}, {}});
+    if (auto* beam = dynamic_cast<CBeam*>(object); beam && TakesPart(*beam)) beams.push_back({beam, 0, {}, {}, 0});
   });
   const PlanLoads loads = WindowLoads(window);
-  for (Candidate& c : beams) {
+  // A regular plan has many beams of few kinds. A comparison's course depends only on the two beams' record values
+  // and on A's cursors (B's start at 0): it is run once for each kind of A, kind of B and cursors of A, on lists that
+  // carry positions instead of handles, and the handles are read back from the positions of the actual beams.
+  std::map<std::string, size_t> kinds;
+  std::vector<std::pair<SignatureList, SignatureList>> kindLists;
+  for (BeamCandidate& c : beams) {
     c.length = ClearLength(*c.beam);
     CollectSignatures(*c.beam, 0, loads, c.atStart);
     CollectSignatures(*c.beam, 1, loads, c.atEnd);
+    const auto [at, added] = kinds.emplace(SignatureValueKey(c), kindLists.size());
+    if (added) kindLists.push_back(SignaturePositionLists(c));
+    c.kind = at->second;
   }
+  std::map<std::array<size_t, 4>, BeamComparison> comparisons;
+  const auto compare = [&](size_t kindA, size_t kindB, size_t cursorStart, size_t cursorEnd) -> const BeamComparison& {
+    const auto [at, added] = comparisons.try_emplace({kindA, kindB, cursorStart, cursorEnd});
+    if (!added) return at->second;
+    SignatureList a0 = kindLists[kindA].first, a1 = kindLists[kindA].second;
+    SignatureList b0 = kindLists[kindB].first, b1 = kindLists[kindB].second;
+    a0.cursor = cursorStart;
+    a1.cursor = cursorEnd;
+    BeamComparison& c = at->second;
+    c.matched = MatchSurroundings(b0, b1, a0, a1, &c.reversed, &c.positionA, &c.positionB);
+    c.cursorStart = a0.cursor;
+    c.cursorEnd = a1.cursor;
+    return c;
+  };
+  // Every beam B is compared with every A before it, A's cursors running on from one B to the next; B ends with the
+  // loads of the last A that matched it, as that A holds them once its own last match has given it its loads.
+  struct Source {
+    size_t from = SIZE_MAX;
+    bool reversed = false;
+    int32_t slabA = 0, slabB = 0;
+  };
+  std::vector<Source> sources(beams.size());
   for (size_t i = 0; i < beams.size(); ++i) {
-    Candidate& a = beams[i];
-    a.atStart.cursor = a.atEnd.cursor = 0;
+    const BeamCandidate& a = beams[i];
+    size_t cursorStart = 0, cursorEnd = 0;
     for (size_t j = i + 1; j < beams.size(); ++j) {
-      Candidate& b = beams[j];
+      const BeamCandidate& b = beams[j];
       if (!NearlyEqual(a.length, b.length, kSpanTolerance)) continue;
-      b.atStart.cursor = b.atEnd.cursor = 0;
-      bool reversed = false;
-      int32_t slabA = 0, slabB = 0;
-      if (MatchSurroundings(b.atStart, b.atEnd, a.atStart, a.atEnd, &reversed, &slabA, &slabB))
-        CopyBeamSlabLoads(*a.beam, *b.beam, b.length, reversed, slabA, slabB);
+      const BeamComparison& c = compare(a.kind, b.kind, cursorStart, cursorEnd);
+      cursorStart = c.cursorStart;
+      cursorEnd = c.cursorEnd;
+      if (c.matched) sources[j] = {i, c.reversed, HandleAtPosition(a, c.positionA), HandleAtPosition(b, c.positionB)};
     }
   }
+  for (size_t j = 0; j < beams.size(); ++j)
+    if (const Source& s = sources[j]; s.from != SIZE_MAX)
+      CopyBeamSlabLoads(*beams[s.from].beam, *beams[j].beam, beams[j].length, s.reversed, s.slabA, s.slabB);
 }

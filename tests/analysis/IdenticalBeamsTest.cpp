@@ -1,5 +1,6 @@
 // Identical beams: the span tolerance, the mirrored match of two beams beside mirror-image slabs, which records move
-// and how their keys follow the slabs, and the beams that take no part.
+// and how their keys follow the slabs, the beams that take no part, and a grid of alike beams ending as the pair loop
+// leaves them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "analysis/loads/IdenticalBeams.h"
+#include "structure/ClearSpans.h"
 #include "structure/SlabHole.h"
 #include "tests/analysis/LoadsFixture.h"
 
@@ -146,4 +148,97 @@ TEST_F(IdenticalBeams, AKeyOfAnotherSlabBecomesTheTargetsOtherSlabOrMinusOne) {
   EXPECT_EQ(below->GetHandle(), MapSlabKey(*a, *b, 6, 5, above->GetHandle()));
   EXPECT_EQ(above->GetHandle(), MapSlabKey(*a, *b, 6, 5, below->GetHandle()));
   EXPECT_EQ(-1, MapSlabKey(*a, *bare, 6, 5, 0));
+}
+
+TEST_F(IdenticalBeams, AGridOfEqualSlabsEndsAsTheLiteralPairLoopLeavesIt) {
+  // Three by three bays of 5 m, every slab alike but two with a point load, one heavier and one ribbed: beams of many
+  // alike surroundings, each between two slabs whose records can match either way.
+  constexpr int32_t kBays = 3;
+  constexpr double kSpan = 5;
+  std::vector<std::vector<CBeam*>> along(kBays + 1), across(kBays + 1);
+  for (int32_t j = 0; j <= kBays; ++j)
+    for (int32_t i = 0; i < kBays; ++i)
+      along[j].push_back(AddBeam(plan_, {i * kSpan, j * kSpan}, {(i + 1) * kSpan, j * kSpan}));
+  for (int32_t i = 0; i <= kBays; ++i)
+    for (int32_t j = 0; j < kBays; ++j)
+      across[i].push_back(AddBeam(plan_, {i * kSpan, j * kSpan}, {i * kSpan, (j + 1) * kSpan}));
+  Regenerate(plan_);
+  for (int32_t j = 0; j < kBays; ++j)
+    for (int32_t i = 0; i < kBays; ++i) {
+      const double x = i * kSpan, y = j * kSpan;
+      CSlab* slab = AddSlab(plan_, {{x, y}, {x + kSpan, y}, {x + kSpan, y + kSpan}, {x, y + kSpan}},
+                            {along[j][i], across[i + 1][j], along[j + 1][i], across[i][j]},
+                            i == 2 && j == 2 ? SLAB_RIBBED : SLAB_PLAIN);
+      if (i == 1 && j == 0) slab->m_deadLoad = 1500;
+    }
+  // Two point loads mirrored about x = 5: the beams beside them match only reversed.
+  AddPointLoad(plan_, {7, 12}, 10, 5);
+  AddPointLoad(plan_, {3, 12}, 10, 5);
+  // Every beam holds a record of each of its slabs, of values its own, and a wall record.
+  std::vector<CBeam*> beams;
+  ForEach<CDrawObject>(plan_->GetObjectTable(), [&](CDrawObject* object) {
+    if (object->GetKind() == KIND_BEAM) beams.push_back(static_cast<CBeam*>(object));
+  });
+  for (size_t b = 0; b < beams.size(); ++b) {
+    for (int32_t c = 0; c < beams[b]->GetChildCount(); ++c)
+      if (const CDrawObject* slab = beams[b]->GetChild(c); slab && slab->GetKind() == KIND_SLAB)
+        Record(beams[b], 1.0 + 0.5 * c, 1.0 + static_cast<double>(b) + 0.25 * c, slab->GetHandle(), 0);
+    Record(beams[b], 2.0, 0.5, 0, 0);
+  }
+  std::vector<std::vector<BeamPointLoad>> before;
+  for (CBeam* beam : beams) before.push_back(beam->GetPointLoads());
+
+  // The pair loop as written: every A with its two lists, every B after it compared afresh.
+  const auto takesPart = [](const CBeam* beam) {
+    for (int32_t c = 0; c < beam->GetChildCount(); ++c)
+      if (const auto* slab = dynamic_cast<const CSlab*>(beam->GetChild(c));
+          slab && slab->GetKind() == KIND_SLAB && slab->m_construction != SLAB_PLAIN)
+        return false;
+    return true;
+  };
+  const auto clearLength = [](const CBeam* beam) {
+    Segment2D span{};
+    GetClearSpanPoints(beam, span);
+    return PointDistance(span.p1, span.p2);
+  };
+  const auto lists = [](const CBeam* beam, int32_t end) {
+    SignatureList list;
+    for (int32_t c = 0; c < beam->GetChildCount(); ++c)
+      if (const auto* slab = dynamic_cast<const CSlab*>(beam->GetChild(c));
+          slab && slab->GetKind() == KIND_SLAB && slab->m_construction == SLAB_PLAIN)
+        CollectSlabSignatures(*beam, *slab, end, list);
+    return list;
+  };
+  int32_t matches = 0, reversedMatches = 0;
+  for (size_t a = 0; a < beams.size(); ++a) {
+    if (!takesPart(beams[a])) continue;
+    SignatureList a0 = lists(beams[a], 0), a1 = lists(beams[a], 1);
+    for (size_t b = a + 1; b < beams.size(); ++b) {
+      if (!takesPart(beams[b])) continue;
+      const double lengthB = clearLength(beams[b]);
+      bool reversed = false;
+      int32_t slabA = 0, slabB = 0;
+      if (!NearlyEqual(clearLength(beams[a]), lengthB, 0.005) ||
+          !MatchBeamSurroundings(*beams[b], a0, a1, &reversed, &slabA, &slabB))
+        continue;
+      CopyBeamSlabLoads(*beams[a], *beams[b], lengthB, reversed, slabA, slabB);
+      ++matches;
+      reversedMatches += reversed ? 1 : 0;
+    }
+  }
+  ASSERT_GT(matches, 10);
+  ASSERT_GT(reversedMatches, 0);
+  std::vector<std::vector<BeamPointLoad>> expected;
+  for (size_t b = 0; b < beams.size(); ++b) {
+    expected.push_back(beams[b]->GetPointLoads());
+    beams[b]->SetPointLoads(before[b]);
+  }
+
+  EqualiseIdenticalBeamLoads(plan_);
+  int32_t changed = 0;
+  for (size_t b = 0; b < beams.size(); ++b) {
+    EXPECT_EQ(expected[b], beams[b]->GetPointLoads()) << b;
+    changed += expected[b] != before[b] ? 1 : 0;
+  }
+  EXPECT_GT(changed, 10);
 }

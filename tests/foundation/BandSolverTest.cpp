@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -160,8 +161,11 @@ TEST(BandSolver, FactorsHaveTheBitsOfTheRowByRowScheme) {
   // The factorisation must give exactly the values of the plain row-by-row (Doolittle) loops, whose sums add their
   // products in increasing k: the fitted curves must not change with the loop order.
   // Half bands narrower than a block of rows, the two on either side of where the sums carried forward give way to
-  // the gathered ones, and one wider than any fixed work array once allowed.
-  const struct { int32_t n, m; } sizes[] = {{60, 1}, {60, 4}, {60, 17}, {100, 39}, {100, 40}, {540, 530}};
+  // the gathered ones, the two on either side of where the blocks begin, one whose order ends inside a block and a tile
+  // (333), and one wider than any fixed work array once allowed.
+  const struct {
+    int32_t n, m;
+  } sizes[] = {{60, 1}, {60, 4}, {60, 17}, {100, 39}, {100, 40}, {300, 99}, {300, 100}, {333, 150}, {540, 530}};
   for (const auto& [rows, m] : sizes) {
     BandSystem s = RandomBand(rows, m, 100 + m);
     BandSystem plain = s;
@@ -183,4 +187,24 @@ TEST(BandSolver, FactorsHaveTheBitsOfTheRowByRowScheme) {
       for (int32_t j = std::max(0, i - m); j <= std::min(n - 1, i + m); ++j)
         ASSERT_EQ(s.At(i, j), plain.At(i, j)) << "m " << m << " element " << i << "," << j;
   }
+}
+
+TEST(BandSolver, AWideBandStopsAtItsFailingPivotWithTheLaterSlotsUntouched) {
+  // A pivot that is not a number in the middle of a block of a wide band: rows of U up to it and columns of L before
+  // it are written, everything after it holds its input.
+  const int32_t n = 200, m = 120, failing = 45;
+  BandSystem s = RandomBand(n, m, 7);
+  s.At(failing, failing) = std::numeric_limits<double>::quiet_NaN();
+  const BandSystem input = s;
+  EXPECT_EQ(FactorBandedLU(s.band.data(), n, m), 1);
+  for (int32_t i = 0; i < n; ++i)
+    for (int32_t j = std::max(0, i - m); j <= std::min(n - 1, i + m); ++j) {
+      const bool written = j >= i ? i <= failing : j < failing;
+      if (written) continue;
+      EXPECT_EQ(
+          std::memcmp(&s.At(i, j), &input.band[static_cast<size_t>(i) * (2 * m + 1) + m + (j - i)], sizeof(double)), 0)
+          << i << "," << j;
+    }
+  EXPECT_TRUE(std::isnan(s.At(failing, failing)));
+  EXPECT_NE(s.At(failing - 1, failing + 3), input.band[static_cast<size_t>(failing - 1) * (2 * m + 1) + m + 4]);
 }
