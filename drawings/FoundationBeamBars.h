@@ -11,10 +11,10 @@ class CStripFoundation;
 
 class CFoundationBeamBars {
  public:
-  // The longitudinal bars and stirrups of the chain of part record `part` (its start at abscissa x) into the line
-  // block; a measuring run also gets the chain's items.
+  // The bars of the chain of part record `part` (its start at abscissa x) into the line block: its web bars with
+  // their shape and its stirrup mark; a measuring run also gets the web bars' item.
   static void DrawSpanBars(CFoundationElevationDrawing& state, double x, int32_t part);
-  // Measure-only: the items of the bars of the chain's cross-section.
+  // Measure-only: the items of the chain's stirrups (one, two or three a place by the web's width) and flange bars.
   static void AddStirrupQuantity(CFoundationElevationDrawing& state, CStripFoundation* chain);
   // One starter bar of a column support at the abscissa, at its face 0 or 1, anchored into the chain.
   static void DrawEndAnchorBar(CFoundationElevationDrawing& state, int32_t face, int32_t orientation, double x,

@@ -1,0 +1,205 @@
+// The bars of the foundation elevations on small plans: stirrup places by the web's width, the flange bars, the
+// stirrup mark, the web bars, the starter bars of the columns and the items' lengths by their kinds, worked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "design/Bars.h"
+#include "design/Rules.h"
+#include "drawings/FoundationBeamBars.h"
+#include "foundation/Distances.h"
+#include "foundation/LinkedList.h"
+#include "resources/drawings.h"
+#include "structure/BuildingContour.h"
+#include "tests/drawings/FoundationElevationFixture.h"
+
+namespace {
+
+struct Item {
+  int32_t role, diameter, count;
+  double length;
+  double c[REBAR_ITEM_COMPONENTS];
+};
+
+class FoundationBeamBars : public orv::testing::FoundationElevationTest {
+ protected:
+  // A strip from (0, y) to (6, y) with Ø10/20 stirrups, alone.
+  CStripFoundation* Alone(double y = 0) {
+    CStripFoundation* strip = Strip({0, y}, {6, y}, "TK1");
+    auto& v = strip->m_rebars.m_bars.m_values;
+    v[CRebarRecord::STIRRUP_DIAMETER] = 10;
+    v[CRebarRecord::STIRRUP_SPACING] = 20;
+    return strip;
+  }
+  // The items of a measuring run over the strip's line, copied; the list is freed.
+  std::vector<Item> Measure(CStripFoundation* strip) {
+    Regenerate();
+    CLinkedList results;
+    {
+      CFoundationElevationDrawing drawing(&results);
+      drawing.DrawFoundationLine(strip);
+    }
+    std::vector<Item> items;
+    while (auto* r = static_cast<RebarQuantityItem*>(results.RemoveHead())) {
+      Item item{r->role, r->diameter, r->count, r->length, {}};
+      for (int32_t k = 0; k < REBAR_ITEM_COMPONENTS; ++k) item.c[k] = r->components[k];
+      items.push_back(item);
+      std::free(r);
+    }
+    return items;
+  }
+  static std::vector<Item> Of(const std::vector<Item>& items, int32_t role) {
+    std::vector<Item> out;
+    for (const Item& item : items)
+      if (item.role == role) out.push_back(item);
+    return out;
+  }
+  static double ChainLength(const CStripFoundation* strip) {
+    Segment2D extent{};
+    GetFoundationChainExtent(strip, extent);
+    return PointDistance2D(extent.p1, extent.p2);
+  }
+  static bool HasLine(const CBlock& block, double x1, double y1, double x2, double y2) {
+    for (int32_t i = 0; i < block.GetLineCount(); ++i) {
+      const BlockLine& l = block.GetLine(i);
+      if (std::fabs(l.x1 - x1) < 1e-9 && std::fabs(l.y1 - y1) < 1e-9 && std::fabs(l.x2 - x2) < 1e-9 &&
+          std::fabs(l.y2 - y2) < 1e-9)
+        return true;
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST_F(FoundationBeamBars, StirrupsArePlacedOneTwoOrThreeSideBySideByTheWebsWidth) {
+  struct Case {
+    double web;
+    int32_t perPlace;
+    double width;  // of one stirrup: the web less the covers, split and less the covers again
+  };
+  // Against the 0.4 of the foundation settings; cover 5 cm.
+  const Case cases[] = {{0.3, 1, 0.2}, {0.5, 2, 2 * 0.4 / 3 - 0.1}, {0.9, 3, 0.8 / 2 - 0.1}};
+  double y = 0;
+  for (const Case& c : cases) {
+    CStripFoundation* strip = Alone(y);
+    y += 10;
+    strip->m_thickness = c.web;
+    strip->m_delta = c.web / 2;
+    const auto stirrups = Of(Measure(strip), IDS_FOUNDATION_STIRRUP_ITEM);
+    ASSERT_EQ(stirrups.size(), 1u) << c.web;
+    const double L = ChainLength(strip);
+    EXPECT_EQ(stirrups[0].count, c.perPlace * static_cast<int32_t>(std::lround(L / 0.2))) << c.web;
+    const double hook = StirrupHookLength(10, 420);
+    EXPECT_NEAR(stirrups[0].c[0], 2 * hook, 1e-12);
+    EXPECT_NEAR(stirrups[0].c[2], c.width, 1e-9);
+    EXPECT_NEAR(stirrups[0].c[3], 0.7, 1e-9);
+    EXPECT_NEAR(stirrups[0].c[6], -1, 1e-12);
+    EXPECT_NEAR(stirrups[0].length, 4 * hook + 2 * c.width + 2 * 0.7, 1e-9);
+  }
+}
+
+TEST_F(FoundationBeamBars, TheFlangeBarsAreOneItemOfThreeSegmentsLessTheCovers) {
+  CStripFoundation* strip = Alone();
+  strip->m_rebars.m_flangeDiameter = 12;
+  strip->m_rebars.m_flangeSpacing = 25;
+  const auto flange = Of(Measure(strip), IDS_FOUNDATION_FLANGE_ITEM);
+  ASSERT_EQ(flange.size(), 1u);
+  EXPECT_EQ(flange[0].diameter, 12);
+  EXPECT_EQ(flange[0].count, static_cast<int32_t>(std::lround(ChainLength(strip) / 0.25)));
+  const double segments[5] = {0.3, 0.4, 0.3, -1, -1};
+  for (int32_t k = 0; k < 5; ++k) EXPECT_NEAR(flange[0].c[2 + k], segments[k], 1e-9) << k;
+  EXPECT_NEAR(flange[0].length, 1.0, 1e-9);
+}
+
+TEST_F(FoundationBeamBars, ASpacingOfZeroDrawsNoMarkAndCountsNoStirrup) {
+  Column({0, 0}, "S1");
+  Column({6, 0}, "S2");
+  CStripFoundation* strip = Alone();
+  // Between the columns' faces 5.6 m: 28 stirrups of the mark at 20 cm, at the cover below the top.
+  {
+    const auto drawing = Line(strip);
+    EXPECT_EQ(TextsAt(*drawing->LineBlock(), -0.15, "Symbol"), std::vector<std::string>{"28F10"});
+    EXPECT_EQ(TextsAt(*drawing->LineBlock(), -0.15, "Times New Roman"), std::vector<std::string>{"20"});
+  }
+  strip->m_rebars.m_bars.m_values[CRebarRecord::STIRRUP_SPACING] = 0;
+  const auto drawing = Line(strip);
+  EXPECT_TRUE(TextsAt(*drawing->LineBlock(), -0.15, "Symbol").empty());
+  EXPECT_TRUE(Of(Measure(strip), IDS_FOUNDATION_STIRRUP_ITEM).empty());
+}
+
+TEST_F(FoundationBeamBars, WebBarsTakeTheDesignsDiameterAndRows) {
+  CStripFoundation* strip = Alone();
+  strip->m_rebars.m_bars.m_values[CRebarRecord::STRAIGHT_DIAMETER] = 16;
+  strip->m_rebars.m_bars.m_values[CRebarRecord::STRAIGHT_COUNT] = 4;
+  int32_t diameter = 0, rows = 0;
+  SelectMemberBars(strip, diameter, rows);
+  ASSERT_GT(diameter, 0);
+  ASSERT_GT(rows, 0);
+  const auto web = Of(Measure(strip), IDS_FOUNDATION_WEB_ITEM);
+  ASSERT_EQ(web.size(), 1u);
+  EXPECT_EQ(web[0].count, 2 * rows);
+  EXPECT_EQ(web[0].diameter, diameter);
+  // The free ends have no width: the web bars stop a cover short of the strip's ends.
+  const double L = ChainLength(strip);
+  EXPECT_NEAR(web[0].c[2], L - 0.1, 1e-9);
+  const auto drawing = Line(strip);
+  for (int32_t i = 1; i <= rows; ++i) {
+    const double y = -0.8 * i / (rows + 1);
+    EXPECT_TRUE(HasLine(*drawing->LineBlock(), 0.05, y, L - 0.05, y)) << i;
+  }
+}
+
+TEST_F(FoundationBeamBars, TheStarterBarRunsAlongTheBottomNoFurtherThanTheMemberLessTwoCovers) {
+  CStripFoundation* strip = Alone();
+  const auto drawing = Line(strip);
+  CBlock& block = *drawing->LineBlock();
+  struct Case {
+    double anchorage, run;
+  };
+  // 6 m long, covers of 5 cm: 5.9 at most.
+  for (const Case& c : {Case{0.5, 0.5}, Case{10.0, 5.9}}) {
+    CFoundationBeamBars::DrawEndAnchorBar(*drawing, 1, 1, 2.0, strip, c.anchorage, 0.1);
+    const double top = 1.5 * c.anchorage, bottom = -0.75, q = 0.07071;
+    EXPECT_TRUE(HasLine(block, 2.0, top, 2.0, bottom)) << c.anchorage;
+    EXPECT_TRUE(HasLine(block, 2.0, bottom, 2.0 + c.run, bottom)) << c.anchorage;
+    EXPECT_TRUE(HasLine(block, 2.0, top, 2.0 + q, top - q)) << c.anchorage;
+    EXPECT_TRUE(HasLine(block, 2.0 + c.run, bottom, 2.0 + c.run - q, bottom + q)) << c.anchorage;
+  }
+  // The other way, hook to the left.
+  CFoundationBeamBars::DrawEndAnchorBar(*drawing, 0, 0, 4.0, strip, 0.5, 0.1);
+  EXPECT_TRUE(HasLine(block, 4.0, -0.75, 3.5, -0.75));
+  EXPECT_TRUE(HasLine(block, 4.0, 0.75, 4.0 - 0.07071, 0.75 - 0.07071));
+}
+
+TEST_F(FoundationBeamBars, AnItemsLengthCountsTheHooksTwiceAndTheSegmentsOfItsKind) {
+  CStripFoundation* strip = Alone();
+  Regenerate();
+  CLinkedList results;
+  CFoundationElevationDrawing drawing(&results);
+  const RebarSegments s = {1, 2, 3, 4, 5};
+  struct Case {
+    int32_t kind;
+    double length;  // hooks 0.1 and 0.2, inclines 6 and 7
+  };
+  const Case cases[] = {{IDS_FOUNDATION_STIRRUP_ITEM, 0.6 + 10},      {IDS_FOUNDATION_BENT_ITEM, 0.6 + 15 + 13},
+                        {IDS_FOUNDATION_STRAIGHT_ITEM, 0.6 + 6},      {IDS_FOUNDATION_ASSEMBLY_ITEM, 0.6 + 6},
+                        {IDS_FOUNDATION_WEB_ITEM, 0.6 + 1},           {IDS_FOUNDATION_EXTRA_ITEM, 0.6 + 6},
+                        {IDS_FOUNDATION_FLANGE_ITEM, 0.6 + 6},        {IDS_FOUNDATION_ANCHOR_ITEM, 0.6 + 3}};
+  for (const Case& c : cases) {
+    CFoundationBeamBars::AddRebarQuantity(drawing, c.kind, 3, 12, strip, 0.1, 0.2, s, 6, 7);
+    auto* item = static_cast<RebarQuantityItem*>(results.RemoveHead());
+    ASSERT_NE(item, nullptr);
+    EXPECT_NEAR(item->length, c.length, 1e-9) << c.kind;
+    EXPECT_EQ(item->count, 3);
+    EXPECT_EQ(item->member, strip->GetHandle());
+    std::free(item);
+  }
+  // None for no bars, nor above 24 mm.
+  CFoundationBeamBars::AddRebarQuantity(drawing, IDS_FOUNDATION_WEB_ITEM, 0, 12, strip, 0, 0, s, 0, 0);
+  CFoundationBeamBars::AddRebarQuantity(drawing, IDS_FOUNDATION_WEB_ITEM, 2, 26, strip, 0, 0, s, 0, 0);
+  EXPECT_EQ(results.GetCount(), 0);
+}
