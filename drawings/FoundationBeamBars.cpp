@@ -1,6 +1,6 @@
 // The bars the foundation elevations draw along their chains: each chain's web bars with their shape and its stirrup
-// mark, the starter bars of the columns standing on them, and the items a measuring run gives the take-off. The
-// chains' top, bottom and bent-up bars are not drawn yet.
+// mark (its longitudinal bars are in FoundationBeamBarsSpans.cpp), the starter bars of the columns standing on them,
+// and the items a measuring run gives the take-off.
 #include "drawings/FoundationBeamBars.h"
 
 #include <algorithm>
@@ -70,6 +70,32 @@ void CFoundationBeamBars::DrawSpanBars(CFoundationElevationDrawing& state, doubl
   const auto& v = member->m_rebars.m_bars.m_values;
   const double K = v[FR::STIRRUP_SPACING] * 0.01;
 
+  FoundationSpanContext s;
+  s.member = member;
+  s.X = x;
+  s.L = L;
+  s.h = h;
+  s.level = level;
+  s.Ws = Ws;
+  s.We = We;
+  s.alternate = alternate;
+  if (part >= 3) {
+    const FoundationElevationPart& previous = parts[static_cast<size_t>(part) - 2];
+    s.previous = previous.member;
+    s.prevL = previous.length;
+    s.prevH = previous.height;
+    s.prevLevel = previous.elevation;
+  }
+  if (part < count - 3) {
+    const FoundationElevationPart& next = parts[static_cast<size_t>(part) + 2];
+    s.next = next.member;
+    s.nextL = next.length;
+    s.nextH = next.height;
+    s.nextLevel = next.elevation;
+  }
+  DrawTopBars(state, s);
+  DrawBottomBars(state, s);
+
   // The web bars, from the member's top, unless the chain hangs free at one end.
   int32_t webDiameter = 0, levels = 0;
   SelectMemberBars(member, webDiameter, levels);
@@ -110,6 +136,8 @@ void CFoundationBeamBars::DrawSpanBars(CFoundationElevationDrawing& state, doubl
     AddRebarQuantity(state, IDS_FOUNDATION_WEB_ITEM, 2 * levels, webDiameter, member, k, k, {main, -1, -1, -1, -1}, 0,
                      0);
   }
+
+  DrawBentUpBars(state, s);
 
   // The stirrup mark in the middle of the chain; without a spacing there is nothing to count the stirrups by.
   if (K > 0) {

@@ -9,6 +9,7 @@
 
 #include "design/Bars.h"
 #include "design/Rules.h"
+#include "drawings/RebarShape.h"
 #include "drawings/FoundationBeamBars.h"
 #include "foundation/Distances.h"
 #include "foundation/LinkedList.h"
@@ -202,4 +203,110 @@ TEST_F(FoundationBeamBars, AnItemsLengthCountsTheHooksTwiceAndTheSegmentsOfItsKi
   CFoundationBeamBars::AddRebarQuantity(drawing, IDS_FOUNDATION_WEB_ITEM, 0, 12, strip, 0, 0, s, 0, 0);
   CFoundationBeamBars::AddRebarQuantity(drawing, IDS_FOUNDATION_WEB_ITEM, 2, 26, strip, 0, 0, s, 0, 0);
   EXPECT_EQ(results.GetCount(), 0);
+}
+
+namespace {
+
+// Bars of a designed chain: 3 Ø16 erection, straight and bent-up bars at 45 degrees, 2 Ø14 top support bars.
+void GiveBars(CStripFoundation* strip) {
+  auto& v = strip->m_rebars.m_bars.m_values;
+  v[CRebarRecord::THROUGH_DIAMETER] = v[CRebarRecord::STRAIGHT_DIAMETER] = v[CRebarRecord::BENT_DIAMETER] = 16;
+  v[CRebarRecord::THROUGH_COUNT] = v[CRebarRecord::STRAIGHT_COUNT] = v[CRebarRecord::BENT_COUNT] = 3;
+  v[CRebarRecord::LEFT_TOP_DIAMETER] = v[CRebarRecord::RIGHT_TOP_DIAMETER] = 14;
+  v[CRebarRecord::LEFT_TOP_COUNT] = v[CRebarRecord::RIGHT_TOP_COUNT] = 2;
+  strip->m_bentUpAngle = 45;
+}
+
+}  // namespace
+
+TEST_F(FoundationBeamBars, TheErectionBarLiesAtTheBottomAndTheStraightBarAtTheTopWithMirroredHooks) {
+  for (auto& grade : g_designSettings->m_project.m_steelClasses) grade = 220;
+  CStripFoundation* strip = Alone();
+  GiveBars(strip);
+  const auto drawing = Line(strip);
+  const CBlock& block = *drawing->LineBlock();
+  const double k = HookExtensionS220(16, 220), q = k * std::cos(M_PI / 4);
+  ASSERT_GT(k, 0);
+  const double L = ChainLength(strip);
+  // Free ends have no width: the bars stop a cover inside the strip's ends, legs between the cover levels.
+  EXPECT_TRUE(HasLine(block, 0.05, -0.75, L - 0.05, -0.75));
+  EXPECT_TRUE(HasLine(block, 0.05, -0.05, L - 0.05, -0.05));
+  // The erection bar's ends: up the leg, the hook turned down inside; the straight bar's: down, the hook turned up.
+  EXPECT_TRUE(HasLine(block, 0.05, -0.05, 0.05 + q, -0.05 - q));
+  EXPECT_TRUE(HasLine(block, L - 0.05, -0.05, L - 0.05 - q, -0.05 - q));
+  EXPECT_TRUE(HasLine(block, 0.05, -0.75, 0.05 + q, -0.75 + q));
+  EXPECT_TRUE(HasLine(block, L - 0.05, -0.75, L - 0.05 - q, -0.75 + q));
+  EXPECT_EQ(TextsAt(block, -0.75 + 0.01, "Symbol"), std::vector<std::string>{"3\xC6" "16"});
+  EXPECT_EQ(TextsAt(block, -0.05 - 0.01, "Symbol"), std::vector<std::string>{"3\xC6" "16"});
+  const std::vector<Item> items = Measure(strip);
+  const auto erection = Of(items, IDS_FOUNDATION_ASSEMBLY_ITEM);
+  ASSERT_EQ(erection.size(), 1u);
+  EXPECT_EQ(erection[0].count, 3);
+  EXPECT_NEAR(erection[0].c[0], 2 * k, 1e-12);
+  EXPECT_NEAR(erection[0].c[2], 0.7, 1e-9);
+  EXPECT_NEAR(erection[0].c[3], L - 0.1, 1e-9);
+  EXPECT_NEAR(erection[0].c[4], 0.7, 1e-9);
+  EXPECT_NEAR(erection[0].length, 4 * k + 1.4 + L - 0.1, 1e-9);
+  EXPECT_EQ(Of(items, IDS_FOUNDATION_STRAIGHT_ITEM).size(), 1u);
+  EXPECT_EQ(Of(items, IDS_FOUNDATION_EXTRA_ITEM).size(), 2u);  // the two top support bars
+}
+
+TEST_F(FoundationBeamBars, UnlessTheSettingBendsThemTheTopBarsEndStraightAtAFreeLineEnd) {
+  CStripFoundation* strip = Alone();
+  GiveBars(strip);
+  auto& v = strip->m_rebars.m_bars.m_values;
+  v[CRebarRecord::LEFT_TOP_COUNT] = v[CRebarRecord::RIGHT_TOP_COUNT] = 0;
+  const double L = ChainLength(strip);
+  for (BYTE bendTop : {1, 0}) {
+    g_designSettings->m_detailDrawing.m_bendFoundationTopBars = bendTop;
+    const auto straight = Of(Measure(strip), IDS_FOUNDATION_STRAIGHT_ITEM);
+    ASSERT_EQ(straight.size(), 1u);
+    const double leg = bendTop ? 0.7 : 0;
+    EXPECT_NEAR(straight[0].c[2], leg, 1e-9) << int{bendTop};
+    EXPECT_NEAR(straight[0].c[3], L - 0.1, 1e-9);
+    EXPECT_NEAR(straight[0].c[4], leg, 1e-9) << int{bendTop};
+  }
+}
+
+TEST_F(FoundationBeamBars, TheDoubleBentUpOptionSplitsTheBarsIntoTwoGroupsTheSecondLower) {
+  CStripFoundation* strip = Alone();
+  GiveBars(strip);
+  strip->SetOptionFlags(OPTION_CIFT_PILYE, true);
+  const auto bent = Of(Measure(strip), IDS_FOUNDATION_BENT_ITEM);
+  ASSERT_EQ(bent.size(), 2u);
+  EXPECT_EQ(bent[0].count, 2);
+  EXPECT_EQ(bent[1].count, 1);
+  // Legs of the depth less the covers, the inclines of 0.7 / sin 45 in the length.
+  const double incline = 0.7 / std::sin(M_PI / 4);
+  for (const Item& item : bent) {
+    double sum = item.c[0] + item.c[1] + 2 * incline;
+    for (int32_t k = 2; k < 7; ++k) sum += item.c[k];
+    EXPECT_NEAR(item.length, sum, 1e-9);
+    EXPECT_NEAR(item.c[2], 0.7, 1e-9);
+  }
+  // The second group's shape lies 0.2 below the first's.
+  const auto drawing = Line(strip);
+  std::vector<double> rows;
+  const CBlock& container = *static_cast<const CBlock*>(drawing->Blocks().GetAt(0));
+  for (const char* label : {"2F16", "1F16"})
+    for (int32_t i = 0; i < container.GetObjectCount(); ++i)
+      if (const auto* shape = dynamic_cast<const CRebarShape*>(container.GetObject(i)))
+        for (int32_t t = 0; t < shape->GetTextCount(); ++t)
+          if (std::string(shape->GetText(t).text) == label) rows.push_back(shape->m_y[shape->GetAnchorIndex()]);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NEAR(rows[0] - rows[1], 0.2, 1e-9);
+}
+
+TEST_F(FoundationBeamBars, ABendOfZeroOrNinetyDegreesDrawsNoBentUpBars) {
+  CStripFoundation* strip = Alone();
+  GiveBars(strip);
+  for (double angle : {0.0, 90.0}) {
+    strip->m_bentUpAngle = angle;
+    EXPECT_TRUE(Of(Measure(strip), IDS_FOUNDATION_BENT_ITEM).empty()) << angle;
+    const auto drawing = Line(strip);
+    for (int32_t i = 0; i < drawing->LineBlock()->GetTextCount(); ++i)
+      EXPECT_TRUE(std::isfinite(drawing->LineBlock()->GetText(i).x));
+  }
+  strip->m_bentUpAngle = 45;
+  EXPECT_EQ(Of(Measure(strip), IDS_FOUNDATION_BENT_ITEM).size(), 1u);
 }

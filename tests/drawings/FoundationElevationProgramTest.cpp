@@ -94,9 +94,10 @@ TEST_F(FoundationElevationProgram, TheBaseStoreysStripLinesOpenOnItsSheetOneBloc
   SendFoundationElevations();
   for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
   const std::vector<CDrawingWnd*> sheets = Sheets();
-  ASSERT_EQ(static_cast<int32_t>(sheets.size()), before + 1);
+  // With their bars the lines fill more than one sheet.
+  ASSERT_GT(static_cast<int32_t>(sheets.size()), before);
   const std::string title = std::string(LoadsTest::Storey(1)->m_name) + "-Temel Açılımları-1. Pafta";
-  EXPECT_EQ(title, sheets.back()->GetTitle());
+  EXPECT_EQ(title, sheets[static_cast<size_t>(before)]->GetTitle());
   EXPECT_EQ(BlockNames(), expected);
 
   // TK1 runs in two chains, from x = 0 through the column at 5 to the panel's strip at 10.
