@@ -310,3 +310,29 @@ TEST_F(FoundationBeamBars, ABendOfZeroOrNinetyDegreesDrawsNoBentUpBars) {
   strip->m_bentUpAngle = 45;
   EXPECT_EQ(Of(Measure(strip), IDS_FOUNDATION_BENT_ITEM).size(), 1u);
 }
+
+TEST_F(FoundationBeamBars, OnTwoChainsAtOneLevelTheBottomBarRunsOnAcrossTheColumnAndTheTopSupportBarIsDrawnOnce) {
+  Column({0, 0}, "S1");
+  Column({6, 0}, "S2");
+  Column({12, 0}, "S3");
+  CStripFoundation* first = Alone();
+  GiveBars(first);
+  CStripFoundation* second = Strip({6, 0}, {12, 0}, "TK1");
+  GiveBars(second);
+  const auto drawing = Line(first);
+  const auto& p = drawing->Parts();
+  ASSERT_EQ(p.size(), 5u);
+  const double c = 0.05, Ws = p[0].length, L = p[1].length, We = p[2].length, nextL = p[3].length;
+  const std::vector<Item> items = Measure(first);
+  const auto erection = Of(items, IDS_FOUNDATION_ASSEMBLY_ITEM);
+  ASSERT_EQ(erection.size(), 2u);
+  // A quarter of the next chain beyond the column ("A&çılımlarda ankraj boyu L/4"), no leg there.
+  const double E = std::min(We + nextL / 4, nextL + We - c);
+  EXPECT_NEAR(erection[0].c[2], 0.7, 1e-9);
+  EXPECT_NEAR(erection[0].c[3], Ws + L + We - 2 * c + E + c - We, 1e-9);
+  EXPECT_NEAR(erection[0].c[4], 0, 1e-12);
+  EXPECT_NEAR(erection[1].c[2], 0, 1e-12);
+  EXPECT_NEAR(erection[1].c[4], 0.7, 1e-9);
+  // The top support bars: the line's two ends and the middle column once, as the second chain's "Sol Üst".
+  EXPECT_EQ(Of(items, IDS_FOUNDATION_EXTRA_ITEM).size(), 3u);
+}
