@@ -17,6 +17,7 @@
 #include "foundation/Distances.h"
 #include "model/DesignSettings.h"
 #include "model/DrawObject.h"
+#include "model/ElementMeasures.h"
 #include "model/MemberRecords.h"
 #include "model/TextItem.h"
 #include "resources/drawings.h"

@@ -13,6 +13,7 @@
 #include "drawings/FoundationBeamBars.h"
 #include "foundation/Distances.h"
 #include "foundation/LinkedList.h"
+#include "model/ElementMeasures.h"
 #include "resources/drawings.h"
 #include "structure/BuildingContour.h"
 #include "tests/drawings/FoundationElevationFixture.h"
