@@ -3,7 +3,7 @@
 # missing.
 set -euo pipefail
 packages=(
-  g++ clang cmake ninja-build ccache pkg-config
+  g++ clang lld cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fonts-liberation fonts-dejavu-core
   libpng-dev libcairo2-dev libx11-dev libosmesa6-dev libglu1-mesa-dev liblapack-dev libopenblas-dev

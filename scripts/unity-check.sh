@@ -57,7 +57,7 @@ cmp -s "$compiler.new" "$compiler" 2>/dev/null && rm "$compiler.new" || mv "$com
 export CCACHE_COMPILERCHECK="string:unity-check 2 $("$real" -dumpfullversion)"
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER="$compiler" -DORV_UNITY=ON \
-  -DORV_PCH=OFF -DORV_BENCH=OFF -DORV_TESTS=ON >/dev/null
+  -DORV_PCH=OFF -DORV_BENCH=OFF -DORV_TESTS=ON ${ORV_UNITY_BATCH:+-DORV_UNITY_BATCH=$ORV_UNITY_BATCH} >/dev/null
 
 # The unity translation units, as "TARGET FILE" lines.
 units() {
