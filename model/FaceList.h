@@ -17,6 +17,8 @@ struct CFacePolygon;
 // An opening in a section face.
 struct CFaceContour {
   std::vector<Point3D> m_points;
+  // (x, z) in section co-ordinates, made by the generator.
+  std::vector<Point2D> m_projected;
   CFacePolygon* m_owner = nullptr;
 };
 
@@ -37,6 +39,12 @@ struct CFacePolygon {
   std::vector<std::unique_ptr<CFaceContour>> m_holes;
   // Lines drawn on the face (the symbol lines of a door or window laid on its opening or cut face).
   std::vector<Segment3D> m_lines;
+  // What the section generator works out: (x, z) of the vertices in section co-ordinates, the plane (zero until
+  // computed), whether the face is seen edge-on, and the axis dropped for inside tests (0 x, 1 y, 2 z, 3 none).
+  std::vector<Point2D> m_projected;
+  Plane3D m_plane = {0, 0, 0, 0};
+  BYTE m_edgeOn = 0;
+  BYTE m_projectionAxis = 3;
 
   // Appends a vertex whose closing edge is drawn.
   void AddVertex(const Point3D& point);
@@ -45,15 +53,27 @@ struct CFacePolygon {
 // Room for n hole points, all at the origin.
 std::unique_ptr<CFaceContour> CreateFaceContour(int32_t n);
 
+// A closed outline of cut material in (x, z) section co-ordinates, with the hatch class of its group.
+struct CCutLoop {
+  std::vector<Point2D> m_points;
+  int32_t m_class = 15;
+};
+
 // The faces of one object part.
 struct CFaceGroup {
   std::vector<std::unique_ptr<CFacePolygon>> m_faces;
+  // Filled by the section generator: the pieces of the faces that lie on the section plane, and the loops they chain
+  // into.
+  std::vector<Segment3D> m_cutSegments;
+  std::vector<CCutLoop> m_cutLoops;
   // 10 concrete, 20 wall, 21 roof; any other value gives no hatch.
   int32_t m_hatchClass = 15;
   // Coincident edges of groups of one merge class other than 15 are seams and are not drawn.
   int32_t m_mergeClass = 15;
   // The surface texture's name, at most 63 characters.
   char m_material[64] = "";
+  // Min x, min z, max x, max z of the group's faces in section co-ordinates.
+  double m_box[4] = {1.7e200, 1.7e200, -1.7e200, -1.7e200};
 };
 
 // Which object kinds a section takes; each object asks its own switch and adds nothing while it is off.
@@ -121,7 +141,7 @@ class CFaceList {
   std::vector<Segment2D> m_cutSegments;
   Point2D m_viewDirection = {0, 1};
 
- private:
+ protected:
   int32_t m_nextNumber = 1;
   std::vector<std::unique_ptr<CFaceGroup>> m_groups;
   CFaceGroup* m_current = nullptr;

@@ -112,3 +112,13 @@
 
 // The ray tracer
 #define IDS_RENDER_FEW_COLOURS 21260  // "Render ile iyi sonuç almak için \n En az 65535 rengi ..."
+
+// The section generator
+#define IDS_SECTION_WINDOW_TITLE 21100  // "KESİT - %s"
+#define IDS_SECTION_RUNNING 21970       // "Kesit alınıyor."
+#define IDS_SECTION_CLIPPING 22540      // "Yüzeyler Kesiliyor (1/6)"
+#define IDS_SECTION_PROJECTING 22230    // "Paralel projeksiyon uygulanıyor (2/6)"
+#define IDS_SECTION_CROSSINGS 22190     // "Kesişimler hesaplanıyor (3/6)"
+#define IDS_SECTION_HIDING 22200        // "Çizgiler saklanıyor (4/6)"
+#define IDS_SECTION_CUT_AREAS 22220     // "Kesit poligonları oluşturuluyor (5/6)"
+#define IDS_SECTION_WRITING 22210       // "Çizim Oluşturuluyor (6/6)"

@@ -7,7 +7,7 @@
 
 namespace {
 
-void ExpectSegment(const Segment2D& s, double x1, double y1, double x2, double y2) {
+void PlanSegmentsExpectSegment(const Segment2D& s, double x1, double y1, double x2, double y2) {
   EXPECT_NEAR(s.p1.x, x1, 1e-9);
   EXPECT_NEAR(s.p1.y, y1, 1e-9);
   EXPECT_NEAR(s.p2.x, x2, 1e-9);
@@ -51,7 +51,7 @@ TEST(PlanSegments, OffsetSidewaysMovesToTheLeftOfTheDirection) {
   for (const Case& c : cases) {
     Segment2D s = c.in;
     OffsetSideways(s, c.d);
-    ExpectSegment(s, c.out.p1.x, c.out.p1.y, c.out.p2.x, c.out.p2.y);
+    PlanSegmentsExpectSegment(s, c.out.p1.x, c.out.p1.y, c.out.p2.x, c.out.p2.y);
   }
 }
 
@@ -69,9 +69,9 @@ TEST(PlanSegments, MoveSegmentThroughPointKeepsTheDirection) {
   for (const Case& c : cases) {
     Segment2D s = c.in;
     EXPECT_TRUE(MoveSegmentThroughPoint(s, c.through));
-    ExpectSegment(s, c.out.p1.x, c.out.p1.y, c.out.p2.x, c.out.p2.y);
+    PlanSegmentsExpectSegment(s, c.out.p1.x, c.out.p1.y, c.out.p2.x, c.out.p2.y);
   }
   Segment2D point{{1, 1}, {1, 1}};
   EXPECT_FALSE(MoveSegmentThroughPoint(point, {3, 3}));
-  ExpectSegment(point, 1, 1, 1, 1);
+  PlanSegmentsExpectSegment(point, 1, 1, 1, 1);
 }

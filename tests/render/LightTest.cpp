@@ -13,6 +13,7 @@
 #include "foundation/ColourPalette.h"
 #include "model/3DScene.h"
 #include "model/BinaryFile.h"
+#include "model/CameraView.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"

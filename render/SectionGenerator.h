@@ -1,0 +1,101 @@
+// The section generator: cuts the building along a section line drawn in plan. The objects of the storeys taken in
+// describe their solids as faces, which are turned into section co-ordinates (the section along +x, the viewer
+// looking along +y, z up) and clipped at the line; the result goes into a new drawing window "KESİT - name", into a
+// block of the copy buffer, or to a render scene seen from a camera.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "foundation/GeometryRecords.h"
+#include "model/FaceList.h"
+#include "model/ObjectSettings.h"
+#include "render/SectionSegment.h"
+
+class CBlock;
+class CDrawObject;
+class CDrawingWnd;
+class CProgressDlg;
+struct CSectionRecord;
+
+// What a run makes: a section drawing window, or a block of the copy buffer for the formwork-plan and
+// foundation-plan sections.
+inline constexpr int32_t SECTION_MODE_DRAWING = 0;
+inline constexpr int32_t SECTION_MODE_FORMWORK = 1;
+inline constexpr int32_t SECTION_MODE_FOUNDATION = 2;
+
+class CSectionGenerator : public CFaceList {
+ public:
+  // Copies the section's profile and settings and works out the direction the section is looked at; the plan window
+  // is the one that started the run.
+  CSectionGenerator(const CSectionRecord& section, CDrawingWnd* plan, int32_t mode);
+  ~CSectionGenerator();
+  CSectionGenerator(const CSectionGenerator&) = delete;
+  CSectionGenerator& operator=(const CSectionGenerator&) = delete;
+
+  // The whole section, into its window or block; nothing when no object gave a face or the run was stopped.
+  void Run();
+  // The clipped faces seen from the camera: ray traced (render mode 0) or as a wire frame (1). The render settings'
+  // eye is lent to the camera for the picture and given back afterwards.
+  void RunPerspective(CDrawObject* camera, int32_t renderMode);
+
+  // The steps of a run, in order.
+  void CollectFaces();
+  void CollectWindowFaces(CDrawingWnd* window);
+  void Transform();
+  // True when the point (section co-ordinates) lies on or beyond the section line.
+  bool IsUnderProfile(const Point2D& p) const;
+  void ComputeFacePlane(CFacePolygon& face);
+  void AddBendCuts(CFaceGroup& group);
+  void RemoveFacesBeforeLine();
+  void MarkEdgeOnFaces();
+  // False when stopped with Escape.
+  bool ClipFaces();
+
+  // Asks whether to stop when Escape was pressed since the last poll; true (and the abort byte set) on Yes.
+  bool PollEscape();
+  // The next face number of the run.
+  int32_t TakeFaceNumber() { return m_nextNumber++; }
+  // Appends the face to the group and makes the group its owner.
+  CFacePolygon* AddFaceToGroup(CFaceGroup& group, std::unique_ptr<CFacePolygon> face);
+  std::vector<std::unique_ptr<CFaceGroup>>& Groups() { return m_groups; }
+  std::vector<Segment3D>& LooseSegments() { return m_segments; }
+
+  const std::vector<Point2D>& Profile() const { return m_profile; }
+  const std::vector<Plane3D>& ProfilePlanes() const { return m_profilePlanes; }
+  const CSectionSettings& Settings() const { return m_settings; }
+  double DirectionAngle() const { return m_directionAngle; }
+  const Point2D& Shift() const { return m_shift; }
+  double LargestX() const { return m_largestX; }
+  const double* Bounds() const { return m_bounds; }
+  const std::vector<std::unique_ptr<CSectionSegment>>& Segments() const { return m_sectionSegments; }
+  CDrawingWnd* OutputWindow() const { return m_outputWindow; }
+  CBlock* OutputBlock() const { return m_block; }
+  bool Aborted() const { return m_abort != 0; }
+
+ private:
+  void RunSteps();
+  void RunPerspectiveSteps(CDrawObject* camera, int32_t renderMode);
+  void ComputeProfilePlanes();
+  void WriteOutput();
+  void WriteLine(const CSectionSegment& segment);
+
+  std::vector<Point2D> m_profile;
+  std::vector<Plane3D> m_profilePlanes;
+  CSectionSettings m_settings;
+  int32_t m_mode;
+  CDrawingWnd* m_plan;
+  CDrawingWnd* m_outputWindow = nullptr;
+  CBlock* m_block = nullptr;
+  // The section angle, turned half round when the section is looked at from its other side, in [0, 360).
+  double m_directionAngle = 0;
+  // The smallest x and y of all face vertices after the turn, and the largest x after the shift.
+  Point2D m_shift = {1.7e200, 1.7e200};
+  double m_largestX = 0;
+  // Min x, min z, max x, max z of the drawing.
+  double m_bounds[4] = {1.7e200, 1.7e200, -1.7e200, -1.7e200};
+  std::vector<std::unique_ptr<CSectionSegment>> m_sectionSegments;
+  CProgressDlg* m_progress = nullptr;
+  BYTE m_abort = 0;
+};

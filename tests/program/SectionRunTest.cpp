@@ -1,0 +1,150 @@
+// A section run as the user meets it: a project with a column, a wall and a section line stored in it is saved and
+// opened again, and the section is run on its plan: a drawing window "KESİT - name" comes, with the ground line;
+// Escape answered "Evet" during the run leaves no window, "Hayır" goes on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "architecture/wall/Wall.h"
+#include "model/DrawObject.h"
+#include "model/ObjectKinds.h"
+#include "model/ObjectSettings.h"
+#include "model/Project.h"
+#include "model/SettingsRecord.h"
+#include "model/Story.h"
+#include "platform/testing/Input.h"
+#include "program/ProgramServices.h"
+#include "render/SectionGenerator.h"
+#include "shell/DrawingWnd.h"
+#include "structure/Column.h"
+#include "tests/render/ResultWindowFixture.h"
+
+namespace {
+
+using orv::testing::PumpUntilIdle;
+
+// An object that describes no solid but presses Escape when the section asks it for its faces.
+class CEscapeInTheSection : public CDrawObject {
+ public:
+  explicit CEscapeInTheSection(CDrawingWndModel* window) : CDrawObject(window, 1) {}
+  CDrawObject* Clone() const override { return nullptr; }
+  void BuildSectionFaces(CFaceList*) override { orv::testing::KeyDown(VK_ESCAPE); }
+};
+
+class SectionRun : public orv::testing::ResultWindowTest {
+ protected:
+  void SetUp() override {
+    ResultWindowTest::SetUp();
+    InstallProgramServices();
+  }
+  void TearDown() override {
+    orv::testing::KeyUp(VK_ESCAPE);
+    ResultWindowTest::TearDown();
+  }
+
+  // A 40 × 40 column at the origin and a 20 cm wall from (1, 0) to (4, 0), cut along y = 0 and looked at from the
+  // front; written to a file.
+  std::string WriteColumnAndWall() {
+    g_objectSettings->m_wall.m_thickness = 0.2;
+    g_objectSettings->m_wall.m_delta = 0.1;
+    CProject project;
+    project.InitNew("Kesit");
+    CDrawingWnd* plan = project.GetStory(0)->GetWindow();
+    auto* column = new CColumn(plan);
+    column->AddNodePoints(3);
+    column->m_xLength = column->m_yLength = 0.4;
+    column->m_deltaX = column->m_deltaY = 0.2;
+    column->AssignHandle();
+    column->m_anchor = column->m_origin = Point2D{0, 0};
+    column->ConnectNodes();
+    plan->GetObjectTable()->Add(column);
+    column->FollowNodes();
+    column->RebuildGeometry();
+    auto* wall = new CWall(plan, KIND_WALL);
+    wall->SetNodeXY(0, 1, 0);
+    wall->SetNodeXY(1, 4, 0);
+    wall->AssignHandle();
+    wall->NormalizeDirection();
+    wall->AddToWindow(plan, 0);
+    plan->RegenerateAll();
+    // As the SECTION command stores a section: its line and its copy of the settings.
+    auto section = std::make_unique<CSectionRecord>();
+    section->points = {{-1, 0}, {5, 0}};
+    CSectionSettings settings;
+    std::snprintf(settings.m_name, sizeof settings.m_name, "%s", "A-A");
+    CSettingsImageWriter writer(section->settings.data(), CSectionSettings::SIZE);
+    settings.Exchange(writer);
+    project.m_sections.push_back(std::move(section));
+    project.m_nextSectionNumber = 2;
+    const std::string path = ProgramPath("kesit.prj");
+    EXPECT_TRUE(project.Write(path.c_str()));
+    return path;
+  }
+
+  // The open project's section drawings titled so.
+  static int32_t SectionWindows(const char* title) {
+    CProject* project = GetOpenProject();
+    int32_t count = 0;
+    for (int32_t i = 0; project && i < project->GetFreeWindowCount(); ++i)
+      if (std::string(project->GetFreeWindow(i)->GetTitle()) == title) ++count;
+    return count;
+  }
+};
+
+TEST_F(SectionRun, ASectionOfTheReopenedProjectOpensItsDrawingWindow) {
+  const std::string path = WriteColumnAndWall();
+  ASSERT_TRUE(app_->mainFrame->OpenProjectFile(path.c_str(), true));
+  PumpUntilIdle();
+  CProject* project = GetOpenProject();
+  ASSERT_NE(project, nullptr);
+  ASSERT_EQ(project->m_sections.size(), 1u);
+  CDrawingWnd* plan = project->GetStory(0)->GetWindow();
+  ASSERT_NE(plan, nullptr);
+  {
+    auto generator = std::make_unique<CSectionGenerator>(*project->m_sections[0], plan, SECTION_MODE_DRAWING);
+    generator->Run();
+    PumpUntilIdle();
+    EXPECT_FALSE(generator->Aborted());
+    ASSERT_NE(generator->OutputWindow(), nullptr);
+    // The column and the wall gave their faces, and both are cut.
+    EXPECT_GE(generator->Groups().size(), 2u);
+    size_t cut = 0;
+    for (const auto& group : generator->Groups()) cut += group->m_cutSegments.empty() ? 0 : 1;
+    EXPECT_GE(cut, 2u);
+  }
+  EXPECT_EQ(SectionWindows("KESİT - A-A"), 1);
+  bool listed = false;
+  for (int32_t i = 0; i < app_->mainFrame->childWindows.GetCount(); ++i)
+    if (auto* window = dynamic_cast<CDrawingWnd*>(static_cast<CWnd*>(app_->mainFrame->childWindows.GetAt(i))))
+      listed = listed || std::string(window->GetTitle()) == "KESİT - A-A";
+  EXPECT_TRUE(listed);
+}
+
+TEST_F(SectionRun, EscapeAnsweredYesLeavesNoWindowAndNoGoesOn) {
+  const std::string path = WriteColumnAndWall();
+  ASSERT_TRUE(app_->mainFrame->OpenProjectFile(path.c_str(), true));
+  PumpUntilIdle();
+  CProject* project = GetOpenProject();
+  ASSERT_NE(project, nullptr);
+  CDrawingWnd* plan = project->GetStory(0)->GetWindow();
+  ASSERT_NE(plan, nullptr);
+  auto* escape = new CEscapeInTheSection(plan);
+  escape->AssignHandle();
+  plan->GetObjectTable()->Add(escape);
+  const struct {
+    int answer;
+    int32_t windows;
+  } cases[] = {{IDYES, 0}, {IDNO, 1}};
+  for (const auto& c : cases) {
+    orv::testing::KeyUp(VK_ESCAPE);
+    orv::testing::ExpectMessageBox(c.answer, "İşlemden Vazgeçilsin mi ?");
+    auto generator = std::make_unique<CSectionGenerator>(*project->m_sections[0], plan, SECTION_MODE_DRAWING);
+    generator->Run();
+    PumpUntilIdle();
+    EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
+    EXPECT_EQ(generator->Aborted(), c.answer == IDYES);
+    EXPECT_EQ(SectionWindows("KESİT - A-A"), c.windows);
+  }
+}
+
+}  // namespace
