@@ -11,7 +11,9 @@
 #
 # A whole target is checked, not only the groups of the changed files: a folder growing past a multiple of the batch
 # size regroups all its sources. Groups that passed before are compiler cache hits. The build lives in
-# build/unity-check (ORV_UNITY_CHECK_BUILD); ORV_JOBS limits the jobs (all cores otherwise).
+# build/unity-check (ORV_UNITY_CHECK_BUILD); ORV_JOBS limits the jobs (all cores otherwise). ORV_UNITY_BATCH checks
+# another group size than the build's (larger groups cost a cold build less, and meet more names of file scope); give
+# it its own ORV_UNITY_CHECK_BUILD, or the next check in that folder keeps the size.
 set -euo pipefail
 # Called as the compiler: the program's own sources (the unity groups) are parsed and checked only, their objects
 # and programs placeholders (which the compiler cache keeps, so an unchanged group is not parsed again); the resource

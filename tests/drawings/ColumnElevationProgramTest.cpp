@@ -31,41 +31,18 @@
 #include "structure/Column.h"
 #include "structure/MemberNames.h"
 #include "structure/PanelColumn.h"
-#include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/drawings/DetailDrawingProgramFixture.h"
 #include "tests/drawings/ColumnElevationFixture.h"
 
 namespace {
 
 using orv::testing::MessageBoxes;
 
-class ColumnElevationProgram : public orv::testing::DesignedBuildingTest {
+class ColumnElevationProgram : public orv::testing::DetailDrawingProgramTest {
  protected:
-  void SetUp() override {
-    DesignedBuildingTest::SetUp();
-    RegisterStructuralAction(ID_STRUCT_COLUMN_ELEVATIONS, &ColumnElevationAction());
-    g_designSettings->m_detailDrawing = CDetailDrawingSettings{};
-  }
-  void TearDown() override {
-    UnregisterStructuralAction(ID_STRUCT_COLUMN_ELEVATIONS);
-    DesignedBuildingTest::TearDown();
-  }
+  ColumnElevationProgram() : DetailDrawingProgramTest(ID_STRUCT_COLUMN_ELEVATIONS, ColumnElevationAction()) {}
 
   CDrawingWnd* UpperPlan() const { return LoadsTest::Storey(0)->GetWindow(); }
-  std::vector<CDrawingWnd*> Sheets() const {
-    std::vector<CDrawingWnd*> windows;
-    for (int32_t i = 0; i < project_->GetFreeWindowCount(); ++i) windows.push_back(project_->GetFreeWindow(i));
-    return windows;
-  }
-  // The names of the blocks on every sheet.
-  std::vector<std::string> BlockNames() const {
-    std::vector<std::string> names;
-    for (CDrawingWnd* sheet : Sheets())
-      ForEach<CDrawObject>(sheet->GetObjectTable(), [&names](CDrawObject* o) {
-        if (o->GetKind() == KIND_BLOCK) names.emplace_back(o->m_entityId);
-      });
-    std::sort(names.begin(), names.end());
-    return names;
-  }
   // The display names of the upper storey's columns and of its panels short enough to be columns.
   std::vector<std::string> ExpectedNames(bool selectedOnly) const {
     std::vector<std::string> names;

@@ -25,39 +25,17 @@
 #include "structure/MemberChains.h"
 #include "structure/MemberNames.h"
 #include "structure/StripFoundation.h"
-#include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/drawings/DetailDrawingProgramFixture.h"
 
 namespace {
 
 using orv::testing::MessageBoxes;
 
-class FoundationElevationProgram : public orv::testing::DesignedBuildingTest {
+class FoundationElevationProgram : public orv::testing::DetailDrawingProgramTest {
  protected:
-  void SetUp() override {
-    DesignedBuildingTest::SetUp();
-    RegisterStructuralAction(ID_STRUCT_FOUNDATION_ELEVATIONS, &FoundationElevationAction());
-    g_designSettings->m_detailDrawing = CDetailDrawingSettings{};
-  }
-  void TearDown() override {
-    UnregisterStructuralAction(ID_STRUCT_FOUNDATION_ELEVATIONS);
-    DesignedBuildingTest::TearDown();
-  }
+  FoundationElevationProgram() : DetailDrawingProgramTest(ID_STRUCT_FOUNDATION_ELEVATIONS, FoundationElevationAction()) {}
 
   CDrawingWnd* BasePlan() const { return LoadsTest::Storey(1)->GetWindow(); }
-  std::vector<CDrawingWnd*> Sheets() const {
-    std::vector<CDrawingWnd*> windows;
-    for (int32_t i = 0; i < project_->GetFreeWindowCount(); ++i) windows.push_back(project_->GetFreeWindow(i));
-    return windows;
-  }
-  std::vector<std::string> BlockNames() const {
-    std::vector<std::string> names;
-    for (CDrawingWnd* sheet : Sheets())
-      ForEach<CDrawObject>(sheet->GetObjectTable(), [&names](CDrawObject* o) {
-        if (o->GetKind() == KIND_BLOCK) names.emplace_back(o->m_entityId);
-      });
-    std::sort(names.begin(), names.end());
-    return names;
-  }
   const CBlock* BlockNamed(const std::string& name, CDrawingWnd** sheet) const {
     const CBlock* block = nullptr;
     for (CDrawingWnd* s : Sheets())

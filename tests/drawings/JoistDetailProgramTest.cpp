@@ -25,23 +25,15 @@
 #include "shell/StructCommand.h"
 #include "structure/MemberNames.h"
 #include "structure/Slab.h"
-#include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/drawings/DetailDrawingProgramFixture.h"
 
 namespace {
 
 using orv::testing::MessageBoxes;
 
-class JoistDetailProgram : public orv::testing::DesignedBuildingTest {
+class JoistDetailProgram : public orv::testing::DetailDrawingProgramTest {
  protected:
-  void SetUp() override {
-    DesignedBuildingTest::SetUp();
-    RegisterStructuralAction(ID_STRUCT_RIBBED_JOIST_DETAILS, &RibbedJoistDetailAction());
-    g_designSettings->m_detailDrawing = CDetailDrawingSettings{};
-  }
-  void TearDown() override {
-    UnregisterStructuralAction(ID_STRUCT_RIBBED_JOIST_DETAILS);
-    DesignedBuildingTest::TearDown();
-  }
+  JoistDetailProgram() : DetailDrawingProgramTest(ID_STRUCT_RIBBED_JOIST_DETAILS, RibbedJoistDetailAction()) {}
 
   CDrawingWnd* UpperPlan() const { return LoadsTest::Storey(0)->GetWindow(); }
   CSlab* RibbedSlab() const {

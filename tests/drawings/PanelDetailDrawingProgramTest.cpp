@@ -23,23 +23,15 @@
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "shell/StructCommand.h"
-#include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/drawings/DetailDrawingProgramFixture.h"
 
 namespace {
 
 using orv::testing::MessageBoxes;
 
-class PanelDetailDrawingProgram : public orv::testing::DesignedBuildingTest {
+class PanelDetailDrawingProgram : public orv::testing::DetailDrawingProgramTest {
  protected:
-  void SetUp() override {
-    DesignedBuildingTest::SetUp();
-    RegisterStructuralAction(ID_STRUCT_PANEL_DETAILS, &PanelDetailAction());
-    g_designSettings->m_detailDrawing = CDetailDrawingSettings{};
-  }
-  void TearDown() override {
-    UnregisterStructuralAction(ID_STRUCT_PANEL_DETAILS);
-    DesignedBuildingTest::TearDown();
-  }
+  PanelDetailDrawingProgram() : DetailDrawingProgramTest(ID_STRUCT_PANEL_DETAILS, PanelDetailAction()) {}
 
   CDrawingWnd* UpperPlan() const { return LoadsTest::Storey(0)->GetWindow(); }
   std::string SheetTitle() const { return std::string(LoadsTest::Storey(0)->m_name) + "-Panel Açılımları-1. Pafta"; }
