@@ -422,3 +422,104 @@ void CSlabParametersDlg::OnOK() {
   }
   EndDialog(IDOK);
 }
+
+// Strip foundations
+
+namespace {
+constexpr DesignParamsField kStripParametersFields[] = {
+    {IDC_STRIP_PARAMS_COVER, "#.#"},
+    {IDC_STRIP_PARAMS_MIN_TENSION_RATIO, "#.####"},
+    {IDC_STRIP_PARAMS_MIN_TOTAL_RATIO, "#.####"},
+    {IDC_STRIP_PARAMS_MIN_STIRRUP_SPACING, "##"},
+    {IDC_STRIP_PARAMS_MAX_STIRRUP_SPACING, "##"},
+    {IDC_STRIP_PARAMS_WEB_RATIO, "#.##"},
+    {IDC_STRIP_PARAMS_WEB_BAR_HEIGHT, "##"},
+    {IDC_STRIP_PARAMS_DOUBLE_STIRRUP_WIDTH, "###"},
+    {IDC_STRIP_PARAMS_MIN_FLANGE_RATIO, "#.####"},
+    {IDC_STRIP_PARAMS_MIN_FLANGE_SPACING, "##"},
+    {IDC_STRIP_PARAMS_MAX_FLANGE_SPACING, "##"},
+    {IDC_STRIP_PARAMS_MAX_DISTRIBUTION_SPACING, "##"},
+    {IDC_STRIP_PARAMS_MAX_ASSEMBLY_SPACING, "###"},
+};
+
+// An entry within 1e-7 of zero keeps the value the field had.
+double KeptUnlessZero(double typed, double old) { return std::fabs(typed) <= 1e-7 ? old : typed; }
+}  // namespace
+
+CStripFoundationParametersDlg::CStripFoundationParametersDlg(CWnd* parent)
+    : CBaseDialog(parent, IDD_STRIP_DESIGN_PARAMS) {}
+
+BOOL CStripFoundationParametersDlg::OnInitDialog() {
+  CBaseDialog::OnInitDialog();
+  SubclassDesignParamsFields(this, m_fields, kStripParametersFields);
+  if (!g_designSettings) return TRUE;
+  const CFoundationDesignSettings& strip = g_designSettings->m_foundation;
+  m_fields[0].SetFormatted(strip.m_cover);
+  m_fields[1].SetFormatted(strip.m_minTensionRatio);
+  m_fields[2].SetFormatted(strip.m_minTotalRatio);
+  m_fields[3].SetFormatted(strip.m_minStirrupSpacing);
+  m_fields[4].SetFormatted(strip.m_maxStirrupSpacing);
+  m_fields[5].SetFormatted(strip.m_webRatio);
+  m_fields[6].SetFormatted(strip.m_webBarMinHeight * kDesignParamsCmPerMetre);
+  m_fields[7].SetFormatted(strip.m_doubleStirrupMinWidth * kDesignParamsCmPerMetre);
+  m_fields[8].SetFormatted(strip.m_minFlangeRatio);
+  m_fields[9].SetFormatted(strip.m_minFlangeSpacing);
+  m_fields[10].SetFormatted(strip.m_maxFlangeSpacing);
+  m_fields[11].SetFormatted(strip.m_maxDistributionSpacing);
+  m_fields[12].SetFormatted(strip.m_maxAssemblySpacing);
+  SetDesignParamsCheck(this, IDC_STRIP_PARAMS_EARTHQUAKE_CASES, strip.m_earthquakeCases);
+  return TRUE;
+}
+
+void CStripFoundationParametersDlg::OnOK() {
+  const double cover = DesignParamsValue(this, IDC_STRIP_PARAMS_COVER);
+  const double minTensionRatio = DesignParamsValue(this, IDC_STRIP_PARAMS_MIN_TENSION_RATIO);
+  const double minTotalRatio = DesignParamsValue(this, IDC_STRIP_PARAMS_MIN_TOTAL_RATIO);
+  // The spacings the record keeps as integers are whole centimetres, read as signed integers.
+  const int minStirrupSpacing = GetDlgItemIntOr(this, IDC_STRIP_PARAMS_MIN_STIRRUP_SPACING, 0);
+  const int maxStirrupSpacing = GetDlgItemIntOr(this, IDC_STRIP_PARAMS_MAX_STIRRUP_SPACING, 0);
+  const double webRatio = DesignParamsValue(this, IDC_STRIP_PARAMS_WEB_RATIO);
+  const double webBarMinHeight = DesignParamsValue(this, IDC_STRIP_PARAMS_WEB_BAR_HEIGHT);
+  const double doubleStirrupMinWidth = DesignParamsValue(this, IDC_STRIP_PARAMS_DOUBLE_STIRRUP_WIDTH);
+  const double minFlangeRatio = DesignParamsValue(this, IDC_STRIP_PARAMS_MIN_FLANGE_RATIO);
+  const int minFlangeSpacing = GetDlgItemIntOr(this, IDC_STRIP_PARAMS_MIN_FLANGE_SPACING, 0);
+  const int maxFlangeSpacing = GetDlgItemIntOr(this, IDC_STRIP_PARAMS_MAX_FLANGE_SPACING, 0);
+  const double maxDistributionSpacing = DesignParamsValue(this, IDC_STRIP_PARAMS_MAX_DISTRIBUTION_SPACING);
+  const double maxAssemblySpacing = DesignParamsValue(this, IDC_STRIP_PARAMS_MAX_ASSEMBLY_SPACING);
+  // The strip design lays bars at these spacings and steps by the greatest: none may be negative, and no greatest
+  // spacing zero.
+  const ParamValueField checked[] = {
+      {IDC_STRIP_PARAMS_COVER, cover, ParamValueRule::NotNegative},
+      {IDC_STRIP_PARAMS_MIN_TENSION_RATIO, minTensionRatio, ParamValueRule::NotNegative},
+      {IDC_STRIP_PARAMS_MIN_TOTAL_RATIO, minTotalRatio, ParamValueRule::NotNegative},
+      {IDC_STRIP_PARAMS_MIN_STIRRUP_SPACING, static_cast<double>(minStirrupSpacing), ParamValueRule::NotNegative},
+      {IDC_STRIP_PARAMS_MAX_STIRRUP_SPACING, static_cast<double>(maxStirrupSpacing), ParamValueRule::Positive},
+      {IDC_STRIP_PARAMS_WEB_RATIO, webRatio, ParamValueRule::NotNegative},
+      {IDC_STRIP_PARAMS_WEB_BAR_HEIGHT, webBarMinHeight, ParamValueRule::NotNegative},
+      {IDC_STRIP_PARAMS_DOUBLE_STIRRUP_WIDTH, doubleStirrupMinWidth, ParamValueRule::NotNegative},
+      {IDC_STRIP_PARAMS_MIN_FLANGE_RATIO, minFlangeRatio, ParamValueRule::NotNegative},
+      {IDC_STRIP_PARAMS_MIN_FLANGE_SPACING, static_cast<double>(minFlangeSpacing), ParamValueRule::NotNegative},
+      {IDC_STRIP_PARAMS_MAX_FLANGE_SPACING, static_cast<double>(maxFlangeSpacing), ParamValueRule::Positive},
+      {IDC_STRIP_PARAMS_MAX_DISTRIBUTION_SPACING, maxDistributionSpacing, ParamValueRule::Positive},
+      {IDC_STRIP_PARAMS_MAX_ASSEMBLY_SPACING, maxAssemblySpacing, ParamValueRule::Positive},
+  };
+  if (!CheckParamValues(this, checked)) return;
+  if (g_designSettings) {
+    CFoundationDesignSettings& strip = g_designSettings->m_foundation;
+    strip.m_cover = KeptUnlessZero(cover, strip.m_cover);
+    strip.m_minTensionRatio = KeptUnlessZero(minTensionRatio, strip.m_minTensionRatio);
+    strip.m_minTotalRatio = KeptUnlessZero(minTotalRatio, strip.m_minTotalRatio);
+    strip.m_minStirrupSpacing = minStirrupSpacing;
+    strip.m_maxStirrupSpacing = maxStirrupSpacing;
+    strip.m_webRatio = webRatio;
+    strip.m_webBarMinHeight = webBarMinHeight / kDesignParamsCmPerMetre;
+    strip.m_doubleStirrupMinWidth = doubleStirrupMinWidth / kDesignParamsCmPerMetre;
+    strip.m_minFlangeRatio = minFlangeRatio;
+    strip.m_minFlangeSpacing = minFlangeSpacing;
+    strip.m_maxFlangeSpacing = maxFlangeSpacing;
+    strip.m_maxDistributionSpacing = maxDistributionSpacing;
+    strip.m_maxAssemblySpacing = maxAssemblySpacing;
+    strip.m_earthquakeCases = DesignParamsChecked(this, IDC_STRIP_PARAMS_EARTHQUAKE_CASES);
+  }
+  EndDialog(IDOK);
+}

@@ -63,3 +63,16 @@ class CSlabParametersDlg : public CBaseDialog {
  private:
   CNumericEdit m_fields[8];
 };
+
+// "Sürekli Temel Parametreleri": the strip foundations' part. The cover and the two least ratios keep their value on
+// an entry of zero. OK stores without asking.
+class CStripFoundationParametersDlg : public CBaseDialog {
+ public:
+  explicit CStripFoundationParametersDlg(CWnd* parent);
+
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  CNumericEdit m_fields[13];
+};

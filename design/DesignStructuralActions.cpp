@@ -7,6 +7,7 @@
 #include "design/JoistRebarSheet.h"
 #include "design/PanelRebarSheet.h"
 #include "design/SlabRebarSheet.h"
+#include "design/StripFoundationRebarSheet.h"
 #include "resources/design.h"
 #include "structure/Slab.h"
 #include "ui/BaseDialog.h"
@@ -17,7 +18,8 @@ constexpr UINT kDesignStructuralItems[] = {ID_STRUCT_COLUMN_PARAMETERS, ID_STRUC
                                            ID_STRUCT_BEAM_DESIGN,       ID_STRUCT_SLAB_PARAMETERS,
                                            ID_STRUCT_SLAB_DESIGN,       ID_STRUCT_RAFT_DESIGN,
                                            ID_STRUCT_RIBBED_DESIGN,     ID_STRUCT_WAFFLE_DESIGN,
-                                           ID_STRUCT_PANEL_PARAMETERS,  ID_STRUCT_PANEL_DESIGN};
+                                           ID_STRUCT_PANEL_PARAMETERS,  ID_STRUCT_PANEL_DESIGN,
+                                           ID_STRUCT_STRIP_PARAMETERS,  ID_STRUCT_STRIP_DESIGN};
 }  // namespace
 
 std::span<const UINT> CDesignStructuralActions::Items() { return kDesignStructuralItems; }
@@ -73,6 +75,16 @@ void CDesignStructuralActions::Run(const StructuralCall& call) {
     }
     case ID_STRUCT_PANEL_DESIGN: {
       CPanelRebarSheet sheet(call.window);
+      DoModalRefocus(sheet);
+      break;
+    }
+    case ID_STRUCT_STRIP_PARAMETERS: {
+      CStripFoundationParametersDlg dialog(call.parent);
+      DoModalRefocus(dialog);
+      break;
+    }
+    case ID_STRUCT_STRIP_DESIGN: {
+      CStripFoundationRebarSheet sheet(call.window);
       DoModalRefocus(sheet);
       break;
     }

@@ -78,7 +78,7 @@ void CMemberDesignSheet::AddSheetButtons(UINT allStoreysId, UINT allStoreysCapti
   if (filter) AddButton(settingsId, IDC_SHEET_FILTER, IDS_SHEET_FILTER, BS_PUSHBUTTON);
   AddButton(filter ? IDC_SHEET_FILTER : settingsId, IDC_SHEET_NEXT, IDS_SHEET_NEXT, BS_PUSHBUTTON);
   AddButton(IDC_SHEET_NEXT, IDC_SHEET_PREVIOUS, IDS_SHEET_PREVIOUS, BS_PUSHBUTTON);
-  AddButton(IDC_SHEET_PREVIOUS, allStoreysId, allStoreysCaptionId, BS_AUTOCHECKBOX);
+  if (allStoreysId) AddButton(IDC_SHEET_PREVIOUS, allStoreysId, allStoreysCaptionId, BS_AUTOCHECKBOX);
 }
 
 void CMemberDesignSheet::AddStepButtons() {

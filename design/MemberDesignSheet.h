@@ -82,7 +82,7 @@ class CMemberDesignSheet : public CBaseSheet {
  protected:
   // Adds the button row's extra buttons: the all-storeys box (its command and caption the family's), then "<<",
   // ">>", "Filtre" (unless the family has no filter), the family's parameters command as "Ayarlar", and "Betonarme",
-  // read from left to right.
+  // read from left to right. A sheet of its own plan only passes 0 for the box and has none.
   void AddSheetButtons(UINT allStoreysId, UINT allStoreysCaptionId, UINT settingsId, bool filter = true);
   // The caption the sheet had when it opened.
   const char* GetOpenCaption() const { return m_openCaption; }
