@@ -1,4 +1,5 @@
-// The member design parameter dialogs: the column, panel, beam, joist and slab parts of the design settings, edited in place.
+// The member design parameter dialogs: the column, panel, beam, joist, slab, strip-foundation and tie-beam parts of the
+// design settings, edited in place.
 #include "design/DesignParamsDlgs.h"
 
 #include <cmath>
@@ -520,6 +521,80 @@ void CStripFoundationParametersDlg::OnOK() {
     strip.m_maxDistributionSpacing = maxDistributionSpacing;
     strip.m_maxAssemblySpacing = maxAssemblySpacing;
     strip.m_earthquakeCases = DesignParamsChecked(this, IDC_STRIP_PARAMS_EARTHQUAKE_CASES);
+  }
+  EndDialog(IDOK);
+}
+
+// Tie beams
+
+namespace {
+constexpr DesignParamsField kTieBeamParametersFields[] = {
+    {IDC_TIE_BEAM_PARAMS_COVER, "#.#"},
+    {IDC_TIE_BEAM_PARAMS_MIN_TENSION_RATIO, "#.###"},
+    {IDC_TIE_BEAM_PARAMS_MIN_TOTAL_RATIO, "#.####"},
+    {IDC_TIE_BEAM_PARAMS_MAX_RATIO, "#.####"},
+    {IDC_TIE_BEAM_PARAMS_DOUBLE_STIRRUP_WIDTH, "###"},
+    {IDC_TIE_BEAM_PARAMS_WEB_BAR_HEIGHT, "##"},
+    {IDC_TIE_BEAM_PARAMS_MIN_STIRRUP_SPACING, "##"},
+    {IDC_TIE_BEAM_PARAMS_MAX_STIRRUP_SPACING, "##"},
+    {IDC_TIE_BEAM_PARAMS_MAX_ASSEMBLY_SPACING, "###"},
+};
+}  // namespace
+
+CTieBeamParametersDlg::CTieBeamParametersDlg(CWnd* parent) : CBaseDialog(parent, IDD_TIE_BEAM_DESIGN_PARAMS) {}
+
+BOOL CTieBeamParametersDlg::OnInitDialog() {
+  CBaseDialog::OnInitDialog();
+  SubclassDesignParamsFields(this, m_fields, kTieBeamParametersFields);
+  if (!g_designSettings) return TRUE;
+  const CTieBeamDesignSettings& tie = g_designSettings->m_tieBeam;
+  m_fields[0].SetFormatted(tie.m_cover);
+  m_fields[1].SetFormatted(tie.m_minTensionRatio);
+  m_fields[2].SetFormatted(tie.m_minTotalRatio);
+  m_fields[3].SetFormatted(tie.m_maxRatio);
+  m_fields[4].SetFormatted(tie.m_doubleStirrupMinWidth * kDesignParamsCmPerMetre);
+  m_fields[5].SetFormatted(tie.m_webBarMinHeight * kDesignParamsCmPerMetre);
+  m_fields[6].SetFormatted(tie.m_minStirrupSpacing);
+  m_fields[7].SetFormatted(tie.m_maxStirrupSpacing);
+  m_fields[8].SetFormatted(tie.m_maxAssemblySpacing);
+  return TRUE;
+}
+
+void CTieBeamParametersDlg::OnOK() {
+  const double cover = DesignParamsValue(this, IDC_TIE_BEAM_PARAMS_COVER);
+  const double minTensionRatio = DesignParamsValue(this, IDC_TIE_BEAM_PARAMS_MIN_TENSION_RATIO);
+  const double minTotalRatio = DesignParamsValue(this, IDC_TIE_BEAM_PARAMS_MIN_TOTAL_RATIO);
+  const double maxRatio = DesignParamsValue(this, IDC_TIE_BEAM_PARAMS_MAX_RATIO);
+  const double doubleStirrupMinWidth = DesignParamsValue(this, IDC_TIE_BEAM_PARAMS_DOUBLE_STIRRUP_WIDTH);
+  const double webBarMinHeight = DesignParamsValue(this, IDC_TIE_BEAM_PARAMS_WEB_BAR_HEIGHT);
+  const double minStirrupSpacing = DesignParamsValue(this, IDC_TIE_BEAM_PARAMS_MIN_STIRRUP_SPACING);
+  // Whole centimetres, read as a signed integer as the beam and joist dialogs read theirs: a negative entry is
+  // refused below, never taken for a huge spacing.
+  const int maxStirrupSpacing = GetDlgItemIntOr(this, IDC_TIE_BEAM_PARAMS_MAX_STIRRUP_SPACING, 0);
+  const double maxAssemblySpacing = DesignParamsValue(this, IDC_TIE_BEAM_PARAMS_MAX_ASSEMBLY_SPACING);
+  const ParamValueField checked[] = {
+      {IDC_TIE_BEAM_PARAMS_COVER, cover, ParamValueRule::NotNegative},
+      {IDC_TIE_BEAM_PARAMS_MIN_TENSION_RATIO, minTensionRatio, ParamValueRule::NotNegative},
+      {IDC_TIE_BEAM_PARAMS_MIN_TOTAL_RATIO, minTotalRatio, ParamValueRule::NotNegative},
+      {IDC_TIE_BEAM_PARAMS_MAX_RATIO, maxRatio, ParamValueRule::NotNegative},
+      {IDC_TIE_BEAM_PARAMS_DOUBLE_STIRRUP_WIDTH, doubleStirrupMinWidth, ParamValueRule::NotNegative},
+      {IDC_TIE_BEAM_PARAMS_WEB_BAR_HEIGHT, webBarMinHeight, ParamValueRule::NotNegative},
+      {IDC_TIE_BEAM_PARAMS_MIN_STIRRUP_SPACING, minStirrupSpacing, ParamValueRule::NotNegative},
+      {IDC_TIE_BEAM_PARAMS_MAX_STIRRUP_SPACING, static_cast<double>(maxStirrupSpacing), ParamValueRule::Positive},
+      {IDC_TIE_BEAM_PARAMS_MAX_ASSEMBLY_SPACING, maxAssemblySpacing, ParamValueRule::Positive},
+  };
+  if (!CheckParamValues(this, checked)) return;
+  if (g_designSettings) {
+    CTieBeamDesignSettings& tie = g_designSettings->m_tieBeam;
+    tie.m_cover = cover;
+    tie.m_minTensionRatio = minTensionRatio;
+    tie.m_minTotalRatio = minTotalRatio;
+    tie.m_maxRatio = maxRatio;
+    tie.m_doubleStirrupMinWidth = doubleStirrupMinWidth / kDesignParamsCmPerMetre;
+    tie.m_webBarMinHeight = webBarMinHeight / kDesignParamsCmPerMetre;
+    tie.m_minStirrupSpacing = minStirrupSpacing;
+    tie.m_maxStirrupSpacing = maxStirrupSpacing;
+    tie.m_maxAssemblySpacing = maxAssemblySpacing;
   }
   EndDialog(IDOK);
 }

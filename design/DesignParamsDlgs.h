@@ -1,4 +1,5 @@
-// The member design parameter dialogs: the column, panel, beam, joist and slab parts of the design settings, edited in place.
+// The member design parameter dialogs: the column, panel, beam, joist, slab, strip-foundation and tie-beam parts of the
+// design settings, edited in place.
 #pragma once
 
 #include "ui/BaseDialog.h"
@@ -75,4 +76,16 @@ class CStripFoundationParametersDlg : public CBaseDialog {
 
  private:
   CNumericEdit m_fields[13];
+};
+
+// "Bağ Kirişi Parametreleri": the tie beams' part. OK stores without asking.
+class CTieBeamParametersDlg : public CBaseDialog {
+ public:
+  explicit CTieBeamParametersDlg(CWnd* parent);
+
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  CNumericEdit m_fields[9];
 };

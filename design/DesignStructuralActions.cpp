@@ -8,18 +8,17 @@
 #include "design/PanelRebarSheet.h"
 #include "design/SlabRebarSheet.h"
 #include "design/StripFoundationRebarSheet.h"
+#include "design/TieBeamRebarDlg.h"
 #include "resources/design.h"
 #include "structure/Slab.h"
 #include "ui/BaseDialog.h"
 
 namespace {
-constexpr UINT kDesignStructuralItems[] = {ID_STRUCT_COLUMN_PARAMETERS, ID_STRUCT_BEAM_PARAMETERS,
-                                           ID_STRUCT_JOIST_PARAMETERS, ID_STRUCT_COLUMN_DESIGN,
-                                           ID_STRUCT_BEAM_DESIGN,       ID_STRUCT_SLAB_PARAMETERS,
-                                           ID_STRUCT_SLAB_DESIGN,       ID_STRUCT_RAFT_DESIGN,
-                                           ID_STRUCT_RIBBED_DESIGN,     ID_STRUCT_WAFFLE_DESIGN,
-                                           ID_STRUCT_PANEL_PARAMETERS,  ID_STRUCT_PANEL_DESIGN,
-                                           ID_STRUCT_STRIP_PARAMETERS,  ID_STRUCT_STRIP_DESIGN};
+constexpr UINT kDesignStructuralItems[] = {
+    ID_STRUCT_COLUMN_PARAMETERS, ID_STRUCT_BEAM_PARAMETERS, ID_STRUCT_JOIST_PARAMETERS,    ID_STRUCT_COLUMN_DESIGN,
+    ID_STRUCT_BEAM_DESIGN,       ID_STRUCT_SLAB_PARAMETERS, ID_STRUCT_SLAB_DESIGN,         ID_STRUCT_RAFT_DESIGN,
+    ID_STRUCT_RIBBED_DESIGN,     ID_STRUCT_WAFFLE_DESIGN,   ID_STRUCT_PANEL_PARAMETERS,    ID_STRUCT_PANEL_DESIGN,
+    ID_STRUCT_STRIP_PARAMETERS,  ID_STRUCT_STRIP_DESIGN,    ID_STRUCT_TIE_BEAM_PARAMETERS, ID_STRUCT_TIE_BEAM_DESIGN};
 }  // namespace
 
 std::span<const UINT> CDesignStructuralActions::Items() { return kDesignStructuralItems; }
@@ -86,6 +85,16 @@ void CDesignStructuralActions::Run(const StructuralCall& call) {
     case ID_STRUCT_STRIP_DESIGN: {
       CStripFoundationRebarSheet sheet(call.window);
       DoModalRefocus(sheet);
+      break;
+    }
+    case ID_STRUCT_TIE_BEAM_PARAMETERS: {
+      CTieBeamParametersDlg dialog(call.parent);
+      DoModalRefocus(dialog);
+      break;
+    }
+    case ID_STRUCT_TIE_BEAM_DESIGN: {
+      CTieBeamRebarDlg dialog(call.window);
+      DoModalRefocus(dialog);
       break;
     }
     default:

@@ -167,8 +167,8 @@ bool CSlab::HasUnderReinforcedStrip() const {
 
 bool HasUnderReinforcedMember(const CDrawObject* object) {
   switch (GetDesignKind(object)) {
-    case KIND_BEAM:
-    case KIND_TIE_BEAM: {
+    // Tie beams carry a tie force, not bending steel: no short-of-steel test covers them.
+    case KIND_BEAM: {
       const auto* beam = dynamic_cast<const CBeam*>(object);
       return beam && beam->IsUnderReinforced();
     }

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr double kNone = 1.7e200;
+constexpr double kRunNone = 1.7e200;
 constexpr double kAmplification = 1.5;
 constexpr double kTolerance = 1e-7;
 
@@ -42,7 +42,7 @@ using design::Settings;
 bool Positive(double value) { return std::isfinite(value) && value > 0; }
 double Storable(double value) { return std::isfinite(value) ? value : 0; }
 
-struct Combination {
+struct RunCombination {
   int32_t number = 0;
   double g = 0, q = 0, lateral = 0;
   int32_t lateralCase = 0;
@@ -53,11 +53,11 @@ struct Combination {
 };
 
 // The combinations the project uses, in ascending order.
-std::vector<Combination> UsedCombinations() {
-  std::vector<Combination> used;
+std::vector<RunCombination> UsedCombinations() {
+  std::vector<RunCombination> used;
   for (int32_t n = 1; n <= LOAD_COMBINATION_COUNT; ++n) {
     if (!IsCombinationUsed(n)) continue;
-    Combination c;
+    RunCombination c;
     c.number = n;
     GetLoadCombination(n, &c.g, &c.q, &c.lateral, &c.lateralCase);
     used.push_back(c);
@@ -89,9 +89,9 @@ void DesignBeamEnvelope(CBeam& beam, CDesignEnvelope& envelope) {
     double sign;
     int32_t location;
   };
-  const std::vector<Combination> used = UsedCombinations();
+  const std::vector<RunCombination> used = UsedCombinations();
   for (const End& end : {End{3, 1, kFirstEnd}, End{9, -1, kSecondEnd}})
-    for (const Combination& c : used) {
+    for (const RunCombination& c : used) {
       const double force = c.Of(beam.GetResultValue(end.row, LOAD_CASE_G), beam.GetResultValue(end.row, LOAD_CASE_Q),
                                 beam.GetResultValue(end.row, c.lateralCase));
       Fold(envelope, &beam, DesignBeamBending, end.location, end.sign * force * amplification, c.number);
@@ -108,9 +108,9 @@ void DesignStripFoundationSection(CStripFoundation& strip, CDesignEnvelope& enve
                   project.m_liveLoadFactor * strip.GetResult(6, LOAD_CASE_Q));
   if (span < spanFloor) span = spanFloor;
   Fold(envelope, &strip, DesignStripFoundationBending, kSpan, span, 0);
-  const std::vector<Combination> used = UsedCombinations();
+  const std::vector<RunCombination> used = UsedCombinations();
   for (const auto& [row, location] : {std::pair{1, kFirstEnd}, std::pair{4, kSecondEnd}})
-    for (const Combination& c : used) {
+    for (const RunCombination& c : used) {
       const double force = c.Of(strip.GetResult(row, LOAD_CASE_G), strip.GetResult(row, LOAD_CASE_Q),
                                 strip.GetResult(row, c.lateralCase));
       Fold(envelope, &strip, DesignStripFoundationBending, location, -force, c.number);
@@ -128,7 +128,7 @@ double RibLoadSpanMoment(double v1, double m1, double m2, double w, double lengt
   if (w != 0) {
     t = v1 / w;
   } else if (v1 != 0) {
-    t = v1 > 0 ? kNone : -kNone;  // the shear never vanishes
+    t = v1 > 0 ? kRunNone : -kRunNone;  // the shear never vanishes
   }
   if (!std::isfinite(t) || t > 0 || -t > length) return std::max(-m2, m1);
   if (noneWithoutLoad && std::fabs(w) <= kTolerance) return 0;
@@ -221,9 +221,9 @@ void DesignColumn(CColumn& column, CColumnDesignRecord& record, bool useStoreyFa
   if (useStoreyFactors)
     if (const CStory* story = StoreyOf(column)) factors = story->m_strongColumnRatios;
   record.Reset();
-  const std::vector<Combination> used = UsedCombinations();
+  const std::vector<RunCombination> used = UsedCombinations();
   // A storey factor of 0 or less leaves the earthquake moments without a finite value.
-  for (const Combination& c : used)
+  for (const RunCombination& c : used)
     if (c.IsEarthquake() && !Positive(factors[static_cast<size_t>(c.lateralCase)])) {
       column.SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, true);
       record.m_requiredSteel = 0;
@@ -234,7 +234,7 @@ void DesignColumn(CColumn& column, CColumnDesignRecord& record, bool useStoreyFa
     int32_t code, moment1, moment2, axial;
   };
   for (const End& end : {End{1, 3, 5, 1}, End{2, 9, 11, 7}})
-    for (const Combination& c : used) {
+    for (const RunCombination& c : used) {
       const int32_t rows[3] = {end.moment1, end.moment2, end.axial};
       double values[3] = {};
       for (int32_t i = 0; i < 3; ++i) {
@@ -304,14 +304,14 @@ void DesignTieBeam(CBeam& tieBeam, CDesignEnvelope& envelope) {
   envelope.Reset();
   // The verdict of an earlier design goes with its envelope.
   tieBeam.SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, false);
-  const std::vector<Combination> used = UsedCombinations();
+  const std::vector<RunCombination> used = UsedCombinations();
   double largest = 0;
   bool finite = true;
   for (int32_t end : {0, 1}) {
     const CNode* node = tieBeam.GetNode(end);
     const auto* column = node ? dynamic_cast<const CColumn*>(node->GetFirstColumn()) : nullptr;
     if (!column) continue;
-    for (const Combination& c : used) {
+    for (const RunCombination& c : used) {
       const double axial =
           std::fabs(c.Of(column->GetResultValue(1, LOAD_CASE_G), column->GetResultValue(1, LOAD_CASE_Q),
                          column->GetResultValue(1, c.lateralCase)));
@@ -392,7 +392,7 @@ void DesignSingleFooting(CSingleFooting& footing) {
   double overhangs[4] = {};
   for (int32_t f = 0; f < 4; ++f) overhangs[f] = FaceOverhang(footing, kFootingFaces[f].code);
   CFootingRebarRecord& result = footing.m_rebars;
-  double largestX = -kNone, largestY = -kNone;
+  double largestX = -kRunNone, largestY = -kRunNone;
   for (int32_t kind = 0; kind < 5; ++kind)
     for (int32_t loadCase = 0; loadCase < 4; ++loadCase) {
       const int32_t number = kind == 0 ? 1 : kind + 1 + 4 * loadCase;

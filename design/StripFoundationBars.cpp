@@ -26,7 +26,7 @@ using design::Settings;
 constexpr size_t kStartTop = 0, kEndTop = 1, kSpanTop = 2, kStartBottom = 3, kEndBottom = 4, kSpanBottom = 5;
 // Extra steel below this (cm2) asks no bar.
 constexpr double kNoExtra = 0.001;
-constexpr int32_t kFirstDiameter = 8, kLastDiameter = 22;
+constexpr int32_t kStripFirstDiameter = 8, kStripLastDiameter = 22;
 constexpr double kRadiansPerDegree = 0.01745329252;
 // The settlement lines of the strip plate model across the strip: the under-side flange's edge and web face, the
 // upper-side web face and flange edge.
@@ -70,14 +70,14 @@ double SpanMoment(const CStripFoundation& strip) {
 }
 
 int32_t FirstEnabled(const CBarRow& row) {
-  for (int32_t d = kFirstDiameter; d <= kLastDiameter; ++d)
+  for (int32_t d = kStripFirstDiameter; d <= kStripLastDiameter; ++d)
     if (row.Allows(d)) return d;
   return 0;
 }
 
 int32_t LargestEnabled(const CBarRow& row) {
   int32_t largest = 0;
-  for (int32_t d = kFirstDiameter; d <= kLastDiameter; ++d)
+  for (int32_t d = kStripFirstDiameter; d <= kStripLastDiameter; ++d)
     if (row.Allows(d)) largest = d;
   return largest;
 }
@@ -351,7 +351,7 @@ void CStripFoundation::DesignSpan() {
   const CBarRow& row = foundation.m_flangeBars;
   const double least = foundation.m_minFlangeSpacing, most = foundation.m_maxFlangeSpacing;
   int32_t diameter = 0, spacing = 0;
-  for (int32_t d = kFirstDiameter; d <= kLastDiameter && required > 0; ++d) {
+  for (int32_t d = kStripFirstDiameter; d <= kStripLastDiameter && required > 0; ++d) {
     if (!row.Allows(d)) continue;
     const double s = 100 * BarArea(d) / required;
     if (AtLeast(s, least) && AtLeast(most, s)) {

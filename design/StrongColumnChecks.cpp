@@ -43,7 +43,7 @@ constexpr uint32_t kWeakAsUpper[2] = {DESIGN_WEAK_COLUMN_UPPER_1, DESIGN_WEAK_CO
 // A total storey shear within this is none (t).
 constexpr double kNoShear = 1e-7;
 // A total column force within this leaves the wall share at 0 (t).
-constexpr double kNoForce = 0.01;
+constexpr double kNoStoreyForce = 0.01;
 
 // The column's axial force of the smallest magnitude, as a magnitude (t).
 double LeastAxialForce(const CColumn& column) {
@@ -383,6 +383,6 @@ void SumStoreyColumnForces(const CStory* story, int32_t loadCase, CStoreyColumnF
       out.m_wallY += y;
     }
   }
-  out.m_wallShareX = out.m_totalX > kNoForce ? out.m_wallX / out.m_totalX : 0.0;
-  out.m_wallShareY = out.m_totalY > kNoForce ? out.m_wallY / out.m_totalY : 0.0;
+  out.m_wallShareX = out.m_totalX > kNoStoreyForce ? out.m_wallX / out.m_totalX : 0.0;
+  out.m_wallShareY = out.m_totalY > kNoStoreyForce ? out.m_wallY / out.m_totalY : 0.0;
 }

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr double kDegree = 0.01745329252;
+constexpr double kStripGridDegree = 0.01745329252;
 constexpr double kNoMoment = 1.7e200;
 // A diagonal this small before elimination is a freedom nothing stiffens (the twist of a lone tie beam): it gets
 // 1.0 in its place, so that an unloaded one solves to nothing.
@@ -157,7 +157,7 @@ void CStripGridModel::AddColumnLoads(int32_t number, const CColumn& column) {
   CStripGridNode& node = *m_nodes[static_cast<size_t>(number - 1)];
   if (node.loaded) return;
   node.loaded = true;
-  const double alpha = column.GetPrincipalAngle() * kDegree;
+  const double alpha = column.GetPrincipalAngle() * kStripGridDegree;
   const double c = std::cos(alpha), s = std::sin(alpha);
   for (int32_t i = 0; i < m_loadCases; ++i) {
     if (!UsesCase(i)) continue;

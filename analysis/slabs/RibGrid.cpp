@@ -18,7 +18,7 @@
 
 namespace {
 
-double Tolerance(double value) { return (std::fabs(value) + 1) * 1e-7; }
+double RibTolerance(double value) { return (std::fabs(value) + 1) * 1e-7; }
 
 // A rib end this close to a beam (or to the column at the end of its chain) rests on it.
 constexpr double kOnBeam = 0.01;
@@ -32,7 +32,7 @@ CRibGrid::~CRibGrid() = default;
 
 CRibGridNode* CRibGrid::FindOrCreateNode(double x, double y) {
   for (const auto& node : m_nodes)
-    if (std::fabs(node->x - x) <= Tolerance(x) && std::fabs(node->y - y) <= Tolerance(y)) return node.get();
+    if (std::fabs(node->x - x) <= RibTolerance(x) && std::fabs(node->y - y) <= RibTolerance(y)) return node.get();
   auto node = std::make_unique<CRibGridNode>();
   node->id = m_nextNode++;
   node->x = x;
