@@ -6,6 +6,7 @@
 #include "design/DesignParamsDlgs.h"
 #include "design/JoistRebarSheet.h"
 #include "design/PanelRebarSheet.h"
+#include "design/SingleFootingRebarSheet.h"
 #include "design/SlabRebarSheet.h"
 #include "design/StripFoundationRebarSheet.h"
 #include "design/TieBeamRebarDlg.h"
@@ -18,7 +19,8 @@ constexpr UINT kDesignStructuralItems[] = {
     ID_STRUCT_COLUMN_PARAMETERS, ID_STRUCT_BEAM_PARAMETERS, ID_STRUCT_JOIST_PARAMETERS,    ID_STRUCT_COLUMN_DESIGN,
     ID_STRUCT_BEAM_DESIGN,       ID_STRUCT_SLAB_PARAMETERS, ID_STRUCT_SLAB_DESIGN,         ID_STRUCT_RAFT_DESIGN,
     ID_STRUCT_RIBBED_DESIGN,     ID_STRUCT_WAFFLE_DESIGN,   ID_STRUCT_PANEL_PARAMETERS,    ID_STRUCT_PANEL_DESIGN,
-    ID_STRUCT_STRIP_PARAMETERS,  ID_STRUCT_STRIP_DESIGN,    ID_STRUCT_TIE_BEAM_PARAMETERS, ID_STRUCT_TIE_BEAM_DESIGN};
+    ID_STRUCT_STRIP_PARAMETERS,  ID_STRUCT_STRIP_DESIGN,    ID_STRUCT_TIE_BEAM_PARAMETERS, ID_STRUCT_TIE_BEAM_DESIGN,
+    ID_STRUCT_FOOTING_DESIGN};
 }  // namespace
 
 std::span<const UINT> CDesignStructuralActions::Items() { return kDesignStructuralItems; }
@@ -84,6 +86,11 @@ void CDesignStructuralActions::Run(const StructuralCall& call) {
     }
     case ID_STRUCT_STRIP_DESIGN: {
       CStripFoundationRebarSheet sheet(call.window);
+      DoModalRefocus(sheet);
+      break;
+    }
+    case ID_STRUCT_FOOTING_DESIGN: {
+      CSingleFootingRebarSheet sheet(call.window);
       DoModalRefocus(sheet);
       break;
     }

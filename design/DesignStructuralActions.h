@@ -8,7 +8,8 @@
 // The declaration menu's "K&olon Parametreleri", "&Kiriş Parametreleri" and "&Nervür-Kaset Parametreleri": each runs
 // its parameter dialog over the main frame, and so do "&Döşeme Parametreleri", "&Panel Parametreleri", "&Sürekli
 // Temel Parametreleri" and "&Bağ Kirişi Parametreleri". The design menu's column, beam, slab, raft, ribbed-slab,
-// waffle-slab, panel, strip-foundation and tie-beam items run their design sheets on the active storey plan.
+// waffle-slab, panel, strip-foundation, single-footing and tie-beam items run their design sheets on the active storey
+// plan.
 class CDesignStructuralActions : public CStructuralAction {
  public:
   void Run(const StructuralCall& call) override;

@@ -145,6 +145,49 @@
 #define IDC_PANEL_PARAMS_END_SHARE 10100
 #define IDC_PANEL_PARAMS_DIMENSION_RATIO 10110
 
+// "Tekil Temel Betonarme" (structural menu item 12410; its "Ayarlar" is 12340): its caption, pages, grid, view and
+// fields
+#define ID_STRUCT_FOOTING_DESIGN 12410
+#define IDS_FOOTING_SHEET 95            // "Tekil Temel Betonarme"
+#define IDD_FOOTING_SHEET_LIST 193      // "Tekil Temeller"
+#define IDD_FOOTING_SHEET_STEEL 194     // "Momentler-Donatı Alanları"
+#define IDD_FOOTING_SHEET_STRESS 195    // "Zemin Gerilmeleri"
+#define IDD_FOOTING_SHEET_SHEAR 196     // "Kayma-Zımbalama"
+#define IDC_FOOTING_SHEET_LIST 10000
+#define IDC_FOOTING_SHEET_MAIN_MOMENT 10100
+#define IDC_FOOTING_SHEET_PERPENDICULAR_MOMENT 10200
+// Each direction: computed, required and provided steel one apart, the governing combination three on, the side four.
+#define IDC_FOOTING_SHEET_MAIN_STEEL 10300
+#define IDC_FOOTING_SHEET_PERPENDICULAR_STEEL 10400
+#define IDC_FOOTING_SHEET_FCK 10450
+#define IDC_FOOTING_SHEET_FCD 10460
+#define IDC_FOOTING_SHEET_FCTD 10470
+#define IDC_FOOTING_SHEET_FYK 10480
+#define IDC_FOOTING_SHEET_FYD 10490
+#define IDC_FOOTING_SHEET_VIEW 10500
+#define IDC_FOOTING_SHEET_G_Q 10510
+#define IDC_FOOTING_SHEET_KG_KQ 10520
+#define IDC_FOOTING_SHEET_G_Q_E 10530
+#define IDC_FOOTING_SHEET_G_Q_MINUS_E 10540
+#define IDC_FOOTING_SHEET_09G_E 10550
+#define IDC_FOOTING_SHEET_09G_MINUS_E 10560
+#define IDC_FOOTING_SHEET_E1 10570
+#define IDC_FOOTING_SHEET_E2 10580
+#define IDC_FOOTING_SHEET_E3 10590
+#define IDC_FOOTING_SHEET_E4 10600
+#define IDC_FOOTING_SHEET_VDX 10610
+#define IDC_FOOTING_SHEET_VDY 10620
+#define IDC_FOOTING_SHEET_VCRX 10630
+#define IDC_FOOTING_SHEET_VCRY 10640
+#define IDC_FOOTING_SHEET_VPR 10650
+#define IDC_FOOTING_SHEET_VP 10660
+#define IDC_FOOTING_SHEET_TP 10670
+#define IDC_FOOTING_SHEET_UP 10680
+#define IDC_FOOTING_SHEET_N 10690
+#define IDC_FOOTING_SHEET_SOIL 10700
+#define IDC_FOOTING_SHEET_MIN_STRESS 10710
+#define IDC_FOOTING_SHEET_MAX_STRESS 10720
+
 // "Kiriş Donatıları" (structural menu item 12370): its caption, pages, grids and fields
 #define ID_STRUCT_BEAM_DESIGN 12370
 #define IDS_BEAM_SHEET 98               // "Kiriş Donatıları"

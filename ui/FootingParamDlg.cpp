@@ -4,6 +4,7 @@
 #include "model/DesignSettings.h"
 #include "resources/ui.h"
 #include "ui/DialogItems.h"
+#include "ui/ParamValueCheck.h"
 
 CFootingParamDlg::CFootingParamDlg(CWnd* parent) : CBaseDialog(parent, IDD_FOOTING_PARAMS) {}
 
@@ -29,10 +30,24 @@ void CFootingParamDlg::OnOK() {
   if (g_designSettings) {
     CFootingDesignSettings& footing = g_designSettings->m_footing;
     // A cover or ratio typed as 0 keeps the one before.
-    GetDlgItemDouble(this, IDC_PARAM_0, footing.m_cover, 1);
-    GetDlgItemDouble(this, IDC_PARAM_1, footing.m_minRatio, 1);
-    footing.m_maxBarSpacing = static_cast<int32_t>(::GetDlgItemInt(m_hWnd, IDC_PARAM_2, nullptr, TRUE));
-    footing.m_minBarSpacing = static_cast<int32_t>(::GetDlgItemInt(m_hWnd, IDC_PARAM_3, nullptr, TRUE));
+    double cover = footing.m_cover, minRatio = footing.m_minRatio;
+    GetDlgItemDouble(this, IDC_PARAM_0, cover, 1);
+    GetDlgItemDouble(this, IDC_PARAM_1, minRatio, 1);
+    const int maxBarSpacing = GetDlgItemIntOr(this, IDC_PARAM_2, 0);
+    const int minBarSpacing = GetDlgItemIntOr(this, IDC_PARAM_3, 0);
+    // The footing design lays its bars between these spacings and steps by the greatest: none may be negative, and
+    // the greatest not 0.
+    const ParamValueField checked[] = {
+        {IDC_PARAM_0, cover, ParamValueRule::NotNegative},
+        {IDC_PARAM_1, minRatio, ParamValueRule::NotNegative},
+        {IDC_PARAM_2, static_cast<double>(maxBarSpacing), ParamValueRule::Positive},
+        {IDC_PARAM_3, static_cast<double>(minBarSpacing), ParamValueRule::NotNegative},
+    };
+    if (!CheckParamValues(this, checked)) return;
+    footing.m_cover = cover;
+    footing.m_minRatio = minRatio;
+    footing.m_maxBarSpacing = maxBarSpacing;
+    footing.m_minBarSpacing = minBarSpacing;
     footing.m_columnMoments = ::IsDlgButtonChecked(m_hWnd, IDC_PARAM_4) == BST_CHECKED ? 1 : 0;
     footing.m_earthquakeNormals = ::IsDlgButtonChecked(m_hWnd, IDC_PARAM_5) == BST_CHECKED ? 1 : 0;
   }

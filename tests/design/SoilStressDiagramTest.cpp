@@ -1,7 +1,8 @@
-// The strip foundation's soil-stress view: the stress of each combination and direction worked by hand from the
+// The soil-stress views. The strip foundation's: the stress of each combination and direction worked by hand from the
 // settlement table, and what the view writes where, in which font and colour, for the extremes of each point and of
-// the whole member, for members with and without flanges, and for tables of one point or of no number.
-#include "design/StripFoundationRebarSheet.h"
+// the whole member, for members with and without flanges, and for tables of one point or of no number. The single
+// footing's: the stress of each combination at its points, the twelve places and alignments, and the extremes' fonts.
+#include "design/SoilStressDiagram.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,10 @@
 
 #include "model/DesignSettings.h"
 #include "structure/LoadCases.h"
+#include "structure/SingleFooting.h"
 #include "structure/StripFoundation.h"
 #include "tests/analysis/LoadsFixture.h"
+#include "tests/structure/FootingBuilders.h"
 
 namespace {
 
@@ -197,4 +200,130 @@ TEST_F(SoilStressDiagramTest, OnePointStandsAtTheLeftAndNoNumberPaintsNothing) {
   EXPECT_TRUE(diagram_.Layout(200, 100).empty());
   diagram_.Show(nullptr);
   EXPECT_TRUE(diagram_.Layout(200, 100).empty());
+}
+
+// The single footing's view
+
+namespace {
+
+class FootingStressDiagramTest : public orv::testing::LoadsTest {
+ protected:
+  static constexpr double kFactor = 2000;
+
+  void SetUp() override {
+    LoadsTest::SetUp();
+    g_designSettings->m_project.m_subgradeCoefficient = kFactor;
+    g_designSettings->m_project.m_deadLoadFactor = 1.4;
+    g_designSettings->m_project.m_liveLoadFactor = 1.6;
+    CDrawingWndModel* plan = AddStorey("ZEMİN");
+    footing_ = orv::testing::AddFootingUnder(plan, orv::testing::AddCornerColumn(plan, {0, 0}, 0.4, 0.4), 1.8, 1.8);
+  }
+
+  // The dead case's settlements (only), so that "G+Q" gives the stresses.
+  void SetStresses(const std::vector<double>& stresses) {
+    for (int32_t i = 0; i < CFootingStressDiagram::POINTS; ++i)
+      footing_->SetResultValue(i, LOAD_CASE_G, stresses[static_cast<size_t>(i)] / kFactor);
+    view_.Show(footing_);
+  }
+
+  CSingleFooting* footing_ = nullptr;
+  CFootingStressDiagram view_;
+};
+
+}  // namespace
+
+TEST_F(FootingStressDiagramTest, EachCombinationAndDirectionFactorsThePointsValues) {
+  // Point 5: G 0.004, Q 0.002, E1 to E4 0.0001 to 0.0004 (m).
+  footing_->SetResultValue(5, LOAD_CASE_G, 0.004);
+  footing_->SetResultValue(5, LOAD_CASE_Q, 0.002);
+  for (int32_t e = 0; e < 4; ++e) footing_->SetResultValue(5, LOAD_CASE_E1 + e, 0.0001 * (e + 1));
+  view_.Show(footing_);
+  const struct {
+    int32_t combination, direction;
+    double expected;  // t/m2, by hand: (e E + q Q + g G) x 2000
+  } cases[] = {
+      {SOIL_STRESS_G_Q, 0, (0.002 + 0.004) * 2000},                    // 12
+      {SOIL_STRESS_KG_KQ, 1, (1.6 * 0.002 + 1.4 * 0.004) * 2000},      // 17.6
+      {SOIL_STRESS_G_Q_E, 2, (0.0003 + 0.002 + 0.004) * 2000},         // 12.6
+      {SOIL_STRESS_G_Q_MINUS_E, 3, (-0.0004 + 0.002 + 0.004) * 2000},  // 11.2
+      {SOIL_STRESS_09G_E, 0, (0.0001 + 0.9 * 0.004) * 2000},           // 7.4
+      {SOIL_STRESS_09G_MINUS_E, 2, (-0.0003 + 0.9 * 0.004) * 2000},    // 6.6
+      {SOIL_STRESS_COMBINATIONS, 0, 0},
+  };
+  for (const auto& c : cases) {
+    view_.SetCombination(c.combination);
+    view_.SetDirection(c.direction);
+    // The table keeps single precision.
+    EXPECT_NEAR(c.expected, view_.StressAt(5), 1e-5 * 20) << c.combination << " E" << c.direction + 1;
+    EXPECT_EQ(0.0, view_.StressAt(4)) << "a point without settlements";
+  }
+  EXPECT_EQ(0.0, view_.StressAt(12)) << "beyond the points";
+  view_.Show(nullptr);
+  EXPECT_EQ(0.0, view_.StressAt(5));
+  EXPECT_TRUE(view_.Layout(330, 200).empty());
+}
+
+TEST_F(FootingStressDiagramTest, TheTwelveNumbersStandRoundTheBoxAndTheExtremesAreLarge) {
+  SetStresses({10, 11, 12, 13, 14, 9, 15, 16, 17, 18, 30, 19});
+  // Sizes whose fractions are not whole: W / 3 = 100, 0.66 W + 4 = 202.66, H / 3 = 70, 0.7 H = 147.7.
+  const int w = 301, h = 211;
+  const std::vector<SoilStressLabel> labels = view_.Layout(w, h);
+  ASSERT_EQ(12u, labels.size());
+  const struct {
+    int x, y;
+    UINT align;
+  } places[12] = {
+      {4, 4, TA_LEFT | TA_TOP},
+      {4, 70, TA_LEFT | TA_TOP},
+      {4, 147, TA_LEFT | TA_BASELINE},
+      {4, h - 4, TA_LEFT | TA_BOTTOM},
+      {104, h - 4, TA_CENTER | TA_BASELINE},
+      {202, h - 4, TA_CENTER | TA_BASELINE},
+      {w - 4, h - 4, TA_RIGHT | TA_BOTTOM},
+      {w - 4, 147, TA_RIGHT | TA_BASELINE},
+      {w - 4, 70, TA_RIGHT | TA_TOP},
+      {w - 4, 4, TA_RIGHT | TA_TOP},
+      {202, 4, TA_CENTER | TA_TOP},
+      {104, 4, TA_CENTER | TA_TOP},
+  };
+  const double values[12] = {10, 11, 12, 13, 14, 9, 15, 16, 17, 18, 30, 19};
+  for (size_t i = 0; i < 12; ++i) {
+    const SoilStressLabel& label = labels[i];
+    EXPECT_EQ(Stress(values[i]), label.text) << i;
+    EXPECT_EQ(places[i].x, label.x) << i;
+    EXPECT_EQ(places[i].y, label.y) << i;
+    EXPECT_EQ(places[i].align, label.align) << i;
+    // Exactly the least (point 5) and the greatest (point 10) are large, in their colours.
+    const bool large = i == 5 || i == 10;
+    EXPECT_EQ(large ? 18 : 14, label.height) << i;
+    EXPECT_EQ(large ? 900 : FW_NORMAL, label.weight) << i;
+    EXPECT_EQ(large, label.italic) << i;
+    EXPECT_EQ(large, label.underline) << i;
+    EXPECT_EQ(i == 5 ? RGB(0, 125, 0) : i == 10 ? RGB(125, 0, 0) : RGB(0, 0, 0), label.colour) << i;
+  }
+}
+
+TEST_F(FootingStressDiagramTest, TwelveEqualStressesAreAllLargeInTheMixedColourAndNoNumberIsLeftOut) {
+  SetStresses(std::vector<double>(12, 7.25));
+  std::vector<SoilStressLabel> labels = view_.Layout(330, 200);
+  ASSERT_EQ(12u, labels.size());
+  for (const SoilStressLabel& label : labels) {
+    EXPECT_EQ(Stress(7.25), label.text);
+    EXPECT_EQ(18, label.height);
+    EXPECT_EQ(900, label.weight);
+    EXPECT_TRUE(label.italic);
+    EXPECT_TRUE(label.underline);
+    EXPECT_EQ(RGB(125, 125, 0), label.colour);
+  }
+  // A point whose stress is no number is not written and counts for no extreme.
+  std::vector<double> stresses(12, 5);
+  stresses[3] = std::numeric_limits<double>::quiet_NaN();
+  stresses[7] = 6;
+  SetStresses(stresses);
+  labels = view_.Layout(330, 200);
+  ASSERT_EQ(11u, labels.size());
+  for (const SoilStressLabel& label : labels) {
+    EXPECT_EQ(std::string::npos, label.text.find("nan")) << label.text;
+    EXPECT_EQ(label.text == Stress(6) ? RGB(125, 0, 0) : RGB(0, 125, 0), label.colour) << label.text;
+  }
 }

@@ -43,9 +43,7 @@ class ParamDialogs : public orv::testing::WindowTest {
     g_designSettings = nullptr;
     WindowTest::TearDown();
   }
-  const CSavedValue* Opening(int index) const {
-    return static_cast<const CSavedValue*>(openings_.GetAt(index));
-  }
+  const CSavedValue* Opening(int index) const { return static_cast<const CSavedValue*>(openings_.GetAt(index)); }
 
   CLinkedList openings_;
 };
@@ -171,8 +169,7 @@ TEST_F(ParamDialogs, TheRaftDialogRefusesNegativeValuesAndAZeroGreatestSpacing) 
                  {IDC_PARAM_7, "-1", "1", "Donatı max aralığı      1.5d"}};
     for (const auto& c : cases) {
       SetDlgItemTextA(window, c.item, c.bad);
-      const std::string refusal =
-          " alanındaki değer geçersiz.\nDeğer negatif olamaz; en büyük aralıklar 0 olamaz.";
+      const std::string refusal = " alanındaki değer geçersiz.\nDeğer negatif olamaz; en büyük aralıklar 0 olamaz.";
       orv::testing::ExpectMessageBox(IDOK, c.label + refusal);
       PressOK(window);
       orv::testing::PumpUntilIdle();  // the click is input: it reaches the dialog when its queue is read
@@ -217,6 +214,28 @@ TEST_F(ParamDialogs, TheFootingDialogKeepsACoverTypedAsZeroAndStoresItsChecks) {
   EXPECT_EQ(settings.m_footing.m_maxBarSpacing, 25);
   EXPECT_EQ(settings.m_footing.m_columnMoments, 1);
   EXPECT_EQ(settings.m_footing.m_earthquakeNormals, 0);
+}
+
+TEST_F(ParamDialogs, TheFootingDialogRefusesANegativeOrNoGreatestSpacingNamingItsLabel) {
+  CDesignSettings settings;
+  g_designSettings = &settings;
+  for (const char* typed : {"-5", "0"}) {
+    CFootingParamDlg dialog(nullptr);
+    ScriptModalDialog([typed](HWND window) {
+      Retype(window, IDC_PARAM_0, "7");
+      Retype(window, IDC_PARAM_2, typed);
+      orv::testing::ExpectMessageBox(IDOK, "Max. donatı aralığı alanındaki değer geçersiz.");
+      PressOK(window);
+      ASSERT_TRUE(IsWindow(window)) << "still open";
+      EXPECT_EQ(GetDlgItem(window, IDC_PARAM_2), GetFocus());
+      EXPECT_EQ(ItemText(window, IDC_PARAM_2), typed);
+      orv::testing::PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << typed;
+  }
+  EXPECT_EQ(2u, orv::testing::MessageBoxes().size());
+  EXPECT_EQ(settings.m_footing.m_cover, 5.0) << "nothing stored";
+  EXPECT_EQ(settings.m_footing.m_maxBarSpacing, 25);
 }
 
 TEST_F(ParamDialogs, CancelLeavesTheDesignSettingsAsTheyWere) {
