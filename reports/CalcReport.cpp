@@ -53,6 +53,7 @@ constexpr std::array<SectionWriter, CALC_REPORT_SECTION_COUNT> kSectionWriters{
     [](CCalcReport& report) { report.WriteCodeBeams(); },
     [](CCalcReport& report) { report.WriteSection12250(); },
     [](CCalcReport& report) { report.WriteJointShear(); },
+    [](CCalcReport& report) { report.WriteA2A3Check(); },
 };
 
 // The layout numbers of every cell of the calculation report.

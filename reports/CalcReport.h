@@ -94,6 +94,10 @@ class CCalcReport {
   void WriteCodeBeams();
   void WriteJointShear();
   void WriteSection12250();
+  // The A2-A3 irregularity check of the active storey plan across the selected lines, for the region the selected
+  // axis and dialog 225 choose. Without a storey plan, a selected axis or selected lines, or when the dialog is
+  // cancelled, the report is given up; an empty region is only told.
+  void WriteA2A3Check();
 
   // The "Hesap Ön Bilgileri" blocks in front of the member sections: the design method, the strengths of the member
   // family's materials and its design settings.
@@ -123,6 +127,8 @@ class CCalcReport {
   std::unique_ptr<CFrameModel> BuildReportFrame(bool solve, bool* solved);
   // The strip table of the floor slabs, or of the raft slabs.
   void WriteSlabTable(bool rafts);
+  // The A2-A3 check once its storey is known, between hiding the progress window and showing it again.
+  void WriteA2A3Body(const CStory& story);
 
   std::unique_ptr<CReportStream> m_stream;
   std::unique_ptr<CProgressHolder> m_progress;

@@ -11,6 +11,11 @@
 #define IDS_REPORT_CHECKER 33520            // "Proje Kontrol :    ", followed by the checker's name
 #define IDS_REPORT_PROJECT 33530            // "Proje               :    ", followed by the project's name
 
+// The A2-A3 irregularity check
+#define IDS_A2A3_NO_AXIS 146        // "Seçili aks bulunamadı."
+#define IDS_A2A3_NO_LINES 147       // "Seçili çizgi bulunamadı."
+#define IDS_A2A3_NO_COLUMNS 57840   // "Verilen kısımda kolon bulunamadı."
+
 // The report menu
 #define ID_REPORT_SELECTED_SECTIONS 12270     // "Seçme&li Raporlar"
 #define ID_REPORT_DYNAMIC_ANALYSIS 12030      // "Dinamik Anali&z"

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "drafting/Line.h"
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
 #include "model/Story.h"
@@ -22,7 +23,9 @@
 #include "reports/ReportStream.h"
 #include "reports/ReportsLayerServices.h"
 #include "reports/SectionComputations.h"
+#include "resources/analysis.h"
 #include "resources/reports.h"
+#include "structure/Axis.h"
 #include "structure/Column.h"
 #include "structure/LoadCases.h"
 #include "structure/MemberChains.h"
@@ -305,6 +308,74 @@ TEST_F(ReportsAsUser, TheCodeChecksOfTheStoreysAndTheJointsReachTheViewerFromThe
                        joints.find("Kuşatılmamış") != std::string::npos ||
                        joints.find("GÜVENSİZ !") != std::string::npos;
   EXPECT_TRUE(verdict) << joints;
+  for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
+}
+
+TEST_F(ReportsAsUser, TheA2A3CheckOfTheUpperStoreyReachesTheViewerFromTheMenu) {
+  if (FindProgram("pdftotext").empty()) return MissingTool("poppler's pdftotext is not installed");
+  ASSERT_TRUE(DesignBuilding());
+  SetProgramCommand("notepad", "true");
+  g_designSettings->m_project.m_checkBeforeReport = 0;
+  // On the upper storey's plan: the axis y = 2 along x, selected, and a line across the first slab at x = 2.5.
+  CDrawingWnd* plan = LoadsTest::Storey(0)->GetWindow();
+  auto* axis = new CAxis(plan);
+  axis->AssignHandle();
+  axis->SetNodeXY(0, -1, 2);
+  axis->SetNodeXY(1, 16, 2);
+  axis->MakeLeftToRight();
+  axis->SetEntityId("B");
+  plan->GetObjectTable()->Add(axis);
+  axis->SetStatusFlags(OBJECT_SELECTED, true);
+  auto* line = new CLine(plan);
+  line->SetNodeXY(0, 2.5, -1);
+  line->SetNodeXY(1, 2.5, 5);
+  line->AssignHandle();
+  plan->GetObjectTable()->Add(line);
+  line->SetStatusFlags(OBJECT_SELECTED, true);
+
+  // "Üst" with delta 0 takes the columns along y = 4 (2 above the axis) and the panel on it (its middle at y = 2);
+  // the top storey has nothing above, so each hands over V = -Vu. Square columns keep their rotation 0: Vu = ty;
+  // the panel along +y turns 180 against the axis: Vu = -ty. Only the columns have a lever arm.
+  double sumV = 0, sumM = 0;
+  std::vector<std::string> names;
+  CSlab* slab = nullptr;
+  double beamWidth = 0;
+  ForEach<CDrawObject>(plan->GetObjectTable(), [&](CDrawObject* object) {
+    std::string name;
+    GetMemberDisplayName(object, name);
+    if (auto* column = dynamic_cast<CColumn*>(object); column && column->m_origin.y == 4) {
+      names.push_back(name);
+      sumV -= column->GetResultValue(6, 0);
+      sumM -= 2 * column->GetResultValue(6, 0);
+    }
+    auto* beam = dynamic_cast<CBeam*>(object);
+    if (beam && beam->m_subtype == BEAM_SUBTYPE_PANEL && GetFirstSpan(beam) == beam) {
+      names.push_back(name);
+      sumV += beam->GetResultValue(6, 0);
+    }
+    if (beam && std::strcmp(object->m_entityId, "K1") == 0) beamWidth = beam->m_thickness;
+    if (std::strcmp(object->m_entityId, "D1") == 0) slab = dynamic_cast<CSlab*>(object);
+  });
+  ASSERT_EQ(4u, names.size());
+  ASSERT_NE(nullptr, slab);
+  // The cut runs from the outer face of K1 to that of K2 (beams of one width): 4 m and one width; W = D B^2 / 6.
+  const double B = 4 + beamWidth;
+  const double W = slab->m_thickness * B * B / 6;
+  const double sigma = std::fabs(sumM / W / 10);
+
+  ScriptModalDialog([](HWND dialog) {
+    ::SendMessageA(::GetDlgItem(dialog, IDC_A2A3_TOP), BM_CLICK, 0, 0);
+    ::SetDlgItemTextA(dialog, IDC_A2A3_DELTA, "0");
+    ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  });
+  const std::string text = ReportText(40015, "a2a3");
+  EXPECT_NE(std::string::npos, text.find("A2 - A3 DÜZENSİZLİĞİ KONTROLÜ")) << text;
+  for (const std::string& name : names) EXPECT_NE(std::string::npos, text.find(name)) << name << "\n" << text;
+  EXPECT_NE(std::string::npos, text.find(Fixed(sumV))) << sumV << "\n" << text;
+  EXPECT_NE(std::string::npos, text.find(Fixed(B))) << B << "\n" << text;
+  const size_t at = text.find("sigma :");
+  ASSERT_NE(std::string::npos, at) << text;
+  EXPECT_NE(std::string::npos, text.find(Fixed(sigma), at)) << sigma << "\n" << text;
   for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
 }
 

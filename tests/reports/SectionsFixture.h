@@ -80,10 +80,11 @@ inline ::testing::AssertionResult SameLines(const std::vector<std::string>& expe
 
 class ReportBodyTest : public ReportsTest {
  protected:
-  // The lines a report of the sections writes after its page header, up to its end command.
-  std::vector<std::string> Body(const std::function<void(::CCalcReport&)>& write) {
+  // The lines a report of the sections writes after its page header, up to its end command, with the window (the top
+  // storey's plan unless given) active.
+  std::vector<std::string> Body(const std::function<void(::CCalcReport&)>& write, CDrawingWnd* active = nullptr) {
     {
-      ::CCalcReport report(Storey(0)->GetWindow());
+      ::CCalcReport report(active ? active : Storey(0)->GetWindow());
       write(report);
     }
     std::vector<std::string> lines;
