@@ -316,6 +316,21 @@ TEST_F(A2A3Check, TheCutSectionAgreesWithTheHandComputation) {
   }
 }
 
+TEST_F(A2A3Check, ABeamBetweenTwoCutSlabsAddsItsBandOnce) {
+  // Slabs on both sides of the beam along y = 4 (band 3.875 to 4.125), both bounded by it, cut along x = 3:
+  // 3.875 + 0.25 + 3.875.
+  CBeam* beam = AddBeam(lower_, {0, 4}, {6, 4});
+  beam->m_thickness = 0.25;
+  beam->m_delta = 0.125;
+  Floor({{0, 0}, {6, 0}, {6, 3.875}, {0, 3.875}}, 0.12, {beam});
+  Floor({{0, 4.125}, {6, 4.125}, {6, 8}, {0, 8}}, 0.12, {beam});
+  const Segment2D line{{3, -1}, {3, 9}};
+  double B = 0, D = 0;
+  CalcCutSection(&line, 1, lower_, &B, &D);
+  EXPECT_NEAR(8, B, 1e-9);
+  EXPECT_NEAR(0.12, D, 1e-9);
+}
+
 TEST_F(A2A3Check, ABeamCrossedAtAColumnGivesTheColumnNotItsBand) {
   // The cut runs along x = 0 through the column at the beam's start: the column's 40 cm count, not the band.
   Column(lower_, {0, 4}, "S1");
