@@ -13,6 +13,7 @@
 #include <string>
 
 #include "drafting/Block.h"
+#include "drafting/Hatch.h"
 #include "drafting/Line.h"
 #include "foundation/Angles.h"
 #include "foundation/Geometry3D.h"
@@ -28,6 +29,7 @@
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
 #include "model/Story.h"
+#include "render/CutLoops.h"
 #include "render/FaceClipper.h"
 #include "render/RayTracer.h"
 #include "render/WireView.h"
@@ -407,6 +409,7 @@ void CSectionGenerator::RunSteps() {
   ::GetAsyncKeyState(VK_ESCAPE);
   m_abort = 0;
   CollectFaces();
+  CreateGrid();
   if (m_groups.empty()) return;
   Transform();
   for (auto& group : m_groups)
@@ -415,6 +418,13 @@ void CSectionGenerator::RunSteps() {
   RemoveFacesBeforeLine();
   MarkEdgeOnFaces();
   if (!ClipFaces()) return;
+  if (m_mode == SECTION_MODE_DRAWING) {
+    if (!BuildEdges()) return;
+    ComputeGroupBoxes();
+  }
+  BuildCutPolygons();
+  BuildCutLines();
+  if (!SplitAtCrossings() || !RemoveHidden() || !HideInsideCutAreas()) return;
   if (m_mode == SECTION_MODE_DRAWING) {
     m_outputWindow = nullptr;
     char* format = LoadStringAlloc(IDS_SECTION_WINDOW_TITLE);
@@ -435,6 +445,7 @@ void CSectionGenerator::RunSteps() {
     m_block->AssignHandle();
     m_block->m_notAllowedWorkingMode = m_mode == SECTION_MODE_FORMWORK ? 0 : 1;
   }
+  for (const CCutLoop& loop : m_merged) AddHatch(loop);
   WriteOutput();
   if (m_block) {
     m_block->RecomputeExtent();
@@ -466,7 +477,7 @@ void CSectionGenerator::WriteOutput() {
       // What was written stays.
       if (PollEscape()) return;
     }
-    if (m_sectionSegments[i]->m_visible) WriteLine(*m_sectionSegments[i]);
+    if (m_sectionSegments[i] && m_sectionSegments[i]->m_visible) WriteLine(*m_sectionSegments[i]);
   }
 }
 
@@ -486,6 +497,44 @@ void CSectionGenerator::WriteLine(const CSectionSegment& segment) {
   m_outputWindow->GetObjectTable()->Add(line);
   line->m_color = segment.m_colour;
   line->RecomputeExtent();
+}
+
+void CSectionGenerator::AddHatch(const CCutLoop& loop) {
+  if (loop.m_points.size() < 3) return;
+  // Concrete, walls and roofs each have their switch, pattern, colour, fill style and swatch.
+  int index = -1;
+  if (loop.m_class == 10) index = 0;
+  if (loop.m_class == 20) index = 1;
+  if (loop.m_class == 21) index = 2;
+  if (index < 0 || !m_settings.m_flags327[index]) return;
+  const BYTE style = m_settings.m_flags543[index];
+  const int32_t swatch = m_settings.m_fillPatterns[index];
+  // The empty swatch of the bitmap fills is no hatch at all.
+  if (style == HATCH_TYPE_BITMAP && swatch == 25000) return;
+  const char* patterns[3] = {m_settings.m_patternFile1, m_settings.m_patternFile2, m_settings.m_patternFile3};
+  const int32_t colours[3] = {m_settings.m_int516, m_settings.m_int524, m_settings.m_int532};
+  CDrawingWnd* owner = m_mode == SECTION_MODE_DRAWING ? m_outputWindow : m_plan;
+  if (!owner) return;
+  auto* hatch = new CHatch(owner);
+  hatch->m_type = style;
+  hatch->m_bitmapId = swatch;
+  hatch->m_color = colours[index];
+  hatch->m_angle = 0;
+  hatch->m_scale = 1;
+  hatch->SetPatternFileName(patterns[index]);
+  std::snprintf(hatch->m_pattern.m_fileName, sizeof hatch->m_pattern.m_fileName, "%s", patterns[index]);
+  hatch->m_pattern.Load();
+  hatch->TransformPattern();
+  hatch->AddNodePoints(static_cast<int32_t>(loop.m_points.size()));
+  for (size_t k = 0; k < loop.m_points.size(); ++k)
+    hatch->SetNodeXY(static_cast<int32_t>(k), loop.m_points[k].x, loop.m_points[k].y);
+  hatch->AssignHandle();
+  if (m_block) {
+    m_block->AddObject(hatch);
+  } else {
+    owner->GetObjectTable()->Add(hatch);
+    hatch->RecomputeExtent();
+  }
 }
 
 // The perspective

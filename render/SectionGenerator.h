@@ -53,6 +53,32 @@ class CSectionGenerator : public CFaceList {
   // False when stopped with Escape.
   bool ClipFaces();
 
+  // Mode 0: the segments of the faces' edges, hole edges, own and loose lines, then the grid; false when stopped.
+  bool BuildEdges();
+  void AddFaceEdges(CFacePolygon& face);
+  void BuildLooseSegments();
+  void ComputeGroupBoxes();
+  // Every group's cut loops, and the concrete ones united where they touch.
+  void BuildCutPolygons();
+  // The merged loops' edges as cut lines in front of everything.
+  void BuildCutLines();
+  // Hidden lines; each false when stopped.
+  bool SplitAtCrossings();
+  bool RemoveHidden();
+  bool HideInsideCutAreas();
+  // A segment joins the list; a copy of an earlier one's edge takes its place, and a seam is not drawn.
+  void InsertSegment(std::unique_ptr<CSectionSegment> segment);
+  // The 100 × 100 empty cells of the bucket grid.
+  void CreateGrid() { m_grid.assign(10000, {}); }
+  void AddToGrid(CSectionSegment& segment);
+  // Columns from, to, rows from, to of the cells about the segment's ends.
+  void GetCellRange(const CSectionSegment& segment, int32_t range[4]) const;
+  bool SegmentTouchesCell(const CSectionSegment& segment, int32_t column, int32_t row) const;
+  void SplitSegment(CSectionSegment& segment, const Point2D& at);
+  bool IsSegmentVisible(const CSectionSegment& segment) const;
+  // The hatch of a merged loop, by its class, into the output window or the block.
+  void AddHatch(const CCutLoop& loop);
+
   // Asks whether to stop when Escape was pressed since the last poll; true (and the abort byte set) on Yes.
   bool PollEscape();
   // The next face number of the run.
@@ -69,13 +95,20 @@ class CSectionGenerator : public CFaceList {
   const Point2D& Shift() const { return m_shift; }
   double LargestX() const { return m_largestX; }
   const double* Bounds() const { return m_bounds; }
+  // The section segments; removed ones are null.
   const std::vector<std::unique_ptr<CSectionSegment>>& Segments() const { return m_sectionSegments; }
+  const std::vector<CCutLoop>& Merged() const { return m_merged; }
+  const std::vector<CSectionSegment*>& GridCell(int32_t column, int32_t row) const {
+    return m_grid[static_cast<size_t>(column) * 100 + static_cast<size_t>(row)];
+  }
   CDrawingWnd* OutputWindow() const { return m_outputWindow; }
   CBlock* OutputBlock() const { return m_block; }
   bool Aborted() const { return m_abort != 0; }
 
  private:
   void RunSteps();
+  // The cell width and height of the grid over the drawing's bounds; an axis without extent takes 1.
+  void GridCellSize(double& w, double& h) const;
   void RunPerspectiveSteps(CDrawObject* camera, int32_t renderMode);
   void ComputeProfilePlanes();
   void WriteOutput();
@@ -96,6 +129,9 @@ class CSectionGenerator : public CFaceList {
   // Min x, min z, max x, max z of the drawing.
   double m_bounds[4] = {1.7e200, 1.7e200, -1.7e200, -1.7e200};
   std::vector<std::unique_ptr<CSectionSegment>> m_sectionSegments;
+  std::vector<CCutLoop> m_merged;
+  // 100 × 100 cells, column by column; they share the segments without owning them.
+  std::vector<std::vector<CSectionSegment*>> m_grid;
   CProgressDlg* m_progress = nullptr;
   BYTE m_abort = 0;
 };

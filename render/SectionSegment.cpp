@@ -41,6 +41,22 @@ std::unique_ptr<CSectionSegment> CSectionSegment::Make(double x1, double z1, dou
   return s;
 }
 
+double CSectionSegment::DepthAt(const Point2D& p) const {
+  const double y1 = m_depthLine.p1.y, y2 = m_depthLine.p2.y;
+  if (!(m_length > 0)) return y1;
+  const double dx = p.x - m_start.x, dy = p.y - m_start.y;
+  return y1 + std::sqrt(dx * dx + dy * dy) / m_length * (y2 - y1);
+}
+
+bool CSectionSegment::BoxesOverlap(const CSectionSegment& a, const CSectionSegment& b) {
+  return a.m_box[0] <= b.m_box[2] && b.m_box[0] <= a.m_box[2] && a.m_box[1] <= b.m_box[3] && b.m_box[1] <= a.m_box[3];
+}
+
+bool CSectionSegment::MayCross(const CSectionSegment& a, const CSectionSegment& b) {
+  if (a.m_orientation != SECTION_SEGMENT_OBLIQUE && a.m_orientation == b.m_orientation) return false;
+  return BoxesOverlap(a, b);
+}
+
 void CSectionSegment::SetColourByDepth(const CSectionSettings& settings) {
   const double middle = (m_depthLine.p1.y + m_depthLine.p2.y) / 2;
   m_colour = middle >= settings.m_double312 ? settings.m_int308 : settings.m_int284;

@@ -21,6 +21,12 @@ struct CSectionSegment {
   static std::unique_ptr<CSectionSegment> Make(double x1, double z1, double x2, double z2);
   // The far colour when the middle of the depth line lies at the far distance or beyond, else the visible colour.
   void SetColourByDepth(const CSectionSettings& settings);
+  // The depth of the edge the piece was cut from, at a point of the piece.
+  double DepthAt(const Point2D& p) const;
+  // The boxes overlap, touching included.
+  static bool BoxesOverlap(const CSectionSegment& a, const CSectionSegment& b);
+  // False for two axis-parallel segments of the same orientation, else whether their boxes overlap.
+  static bool MayCross(const CSectionSegment& a, const CSectionSegment& b);
 
   // The face the segment is an edge of; null for hole edges, loose lines, cut lines and the ground line.
   CFacePolygon* m_face = nullptr;

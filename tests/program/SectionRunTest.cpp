@@ -1,11 +1,20 @@
 // A section run as the user meets it: a project with a column, a wall and a section line stored in it is saved and
-// opened again, and the section is run on its plan: a drawing window "KESİT - name" comes, with the ground line;
-// Escape answered "Evet" during the run leaves no window, "Hayır" goes on.
+// opened again, and the section is run on its plan: a drawing window "KESİT - name" comes with the column's cut
+// hatched and the wall's not, both outlined in the cut colour, and the ground line; Escape answered "Evet" during the
+// run leaves no window, "Hayır" goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "architecture/wall/Wall.h"
+#include "drafting/Hatch.h"
+#include "drafting/Line.h"
+#include "foundation/ObjectSetWalk.h"
+#include "platform/testing/Golden.h"
+#include "platform/testing/WindowCapture.h"
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
@@ -113,6 +122,48 @@ TEST_F(SectionRun, ASectionOfTheReopenedProjectOpensItsDrawingWindow) {
     EXPECT_GE(cut, 2u);
   }
   EXPECT_EQ(SectionWindows("KESİT - A-A"), 1);
+  CDrawingWnd* drawing = nullptr;
+  for (int32_t i = 0; i < project->GetFreeWindowCount(); ++i)
+    if (std::string(project->GetFreeWindow(i)->GetTitle()) == "KESİT - A-A") drawing = project->GetFreeWindow(i);
+  ASSERT_NE(drawing, nullptr);
+  // One hatch, the column's concrete swatch; the wall's swatch 25000 is no hatch.
+  std::vector<CHatch*> hatches;
+  std::vector<CLine*> cutLines, groundLines;
+  ForEach<CDrawObject>(drawing->GetObjectTable(), [&](CDrawObject* object) {
+    if (auto* hatch = dynamic_cast<CHatch*>(object)) hatches.push_back(hatch);
+    auto* line = dynamic_cast<CLine*>(object);
+    if (!line) return;
+    if (line->m_color == 1) cutLines.push_back(line);
+    if (line->m_color == 235 && std::fabs(line->m_y[0]) < 1e-9 && std::fabs(line->m_y[1]) < 1e-9)
+      groundLines.push_back(line);
+  });
+  ASSERT_EQ(hatches.size(), 1u);
+  EXPECT_EQ(hatches[0]->m_bitmapId, 25050);
+  EXPECT_EQ(hatches[0]->m_type, HATCH_TYPE_BITMAP);
+  // The column's outline is the hatch's boundary: 0.4 wide from x = 0.
+  double low = 1e300, high = -1e300;
+  for (int32_t k = 0; k < hatches[0]->GetPointCount(); ++k) {
+    low = std::min(low, hatches[0]->m_x[static_cast<size_t>(k)]);
+    high = std::max(high, hatches[0]->m_x[static_cast<size_t>(k)]);
+  }
+  EXPECT_NEAR(low, 0, 1e-9);
+  EXPECT_NEAR(high, 0.4, 1e-9);
+  // Two outlines in the cut colour, the column's and the wall's: at least four lines each.
+  EXPECT_GE(cutLines.size(), 8u);
+  // The ground line runs from -X/3 to 4X/3, where the cut areas leave it.
+  ASSERT_FALSE(groundLines.empty()) << cutLines.size() << " cut lines";
+  double left = 1e300, right = -1e300;
+  for (CLine* line : groundLines)
+    for (size_t k = 0; k < 2; ++k) {
+      left = std::min(left, line->m_x[k]);
+      right = std::max(right, line->m_x[k]);
+    }
+  const double X = right * 3 / 4;
+  EXPECT_NEAR(left, -X / 3, 1e-9);
+  EXPECT_GT(X, 4);
+  drawing->ZoomExtents(false, false);
+  PumpUntilIdle();
+  EXPECT_TRUE(MatchesGolden(*orv::testing::CaptureWindow(drawing->m_hWnd), "program/section-column-wall"));
   bool listed = false;
   for (int32_t i = 0; i < app_->mainFrame->childWindows.GetCount(); ++i)
     if (auto* window = dynamic_cast<CDrawingWnd*>(static_cast<CWnd*>(app_->mainFrame->childWindows.GetAt(i))))

@@ -58,6 +58,7 @@ inline CFacePolygon* AddFlat(CFaceList& list, const std::vector<Point2D>& outlin
 
 // Planes, front faces and edge-on faces, as a run works them out before it clips.
 inline void Prepare(CSectionGenerator& generator) {
+  generator.CreateGrid();
   generator.Transform();
   for (auto& group : generator.Groups())
     for (auto& face : group->m_faces) generator.ComputeFacePlane(*face);

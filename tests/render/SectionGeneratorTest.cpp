@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "drafting/Block.h"
@@ -246,6 +248,195 @@ TEST(SectionGenerator, TheKindFlagsBecomeTheObjectsSwitches) {
   CSectionGenerator other(Section({{0, 0}, {1, 0}}, 0, 0), nullptr, SECTION_MODE_DRAWING);
   EXPECT_NEAR(generator.GetDepth({0, 3}), 3, 1e-12);
   EXPECT_NEAR(other.GetDepth({0, 3}), -3, 1e-12);
+}
+
+// Hidden lines
+
+// A segment from a to b whose edge lies at the depth, in section co-ordinates.
+std::unique_ptr<CSectionSegment> HiddenTestSegment(Point2D a, Point2D b, double depth, CFacePolygon* face = nullptr) {
+  auto s = CSectionSegment::Make(a.x, a.y, b.x, b.y);
+  s->m_face = face;
+  s->m_start = a;
+  s->m_length = std::hypot(b.x - a.x, b.y - a.y);
+  s->m_depthLine = Segment3D{{a.x, depth, a.y}, {b.x, depth, b.y}};
+  return s;
+}
+
+// A generator whose drawing spans x and z from 0 to 10: a wall face standing at depth 20.
+std::unique_ptr<CSectionGenerator> HiddenTestGenerator() {
+  auto generator = std::make_unique<CSectionGenerator>(Section({{-1, 0}, {11, 0}}), nullptr, SECTION_MODE_FORMWORK);
+  generator->AddGroup();
+  generator->AddQuad({0, 20}, {10, 20}, 0, 10);
+  AddBox(*generator, 0, 0, 0.1, 0.1, 0, 0.1);
+  Prepare(*generator);
+  return generator;
+}
+
+size_t LiveSegments(const CSectionGenerator& generator) {
+  size_t n = 0;
+  for (const auto& s : generator.Segments()) n += s ? 1 : 0;
+  return n;
+}
+
+TEST(SectionGenerator, OfTwoCrossingEdgesAtEqualDepthTheOneVisitedFirstIsSplit) {
+  auto generator = HiddenTestGenerator();
+  generator->InsertSegment(HiddenTestSegment({1, 1}, {5, 5}, 3));
+  generator->InsertSegment(HiddenTestSegment({1, 5}, {5, 1}, 3));
+  for (const auto& s : generator->Segments()) generator->AddToGrid(*s);
+  ASSERT_TRUE(generator->SplitAtCrossings());
+  // The first edge is split at the crossing when it is visited; the second, visited next, then meets the first's
+  // split-off piece at that point and is split there in its turn.
+  ASSERT_EQ(LiveSegments(*generator), 4u);
+  const CSectionSegment& first = *generator->Segments()[0];
+  EXPECT_NEAR(first.m_x2, 3, 1e-9);
+  EXPECT_NEAR(first.m_z2, 3, 1e-9);
+  const CSectionSegment& piece = *generator->Segments()[2];
+  EXPECT_NEAR(piece.m_x1, 3, 1e-9);
+  EXPECT_NEAR(piece.m_x2, 5, 1e-9);
+  EXPECT_NEAR(piece.m_z2, 5, 1e-9);
+  const CSectionSegment& second = *generator->Segments()[1];
+  EXPECT_NEAR(second.m_x2, 3, 1e-9);
+  EXPECT_NEAR(generator->Segments()[3]->m_x2, 5, 1e-9);
+  EXPECT_NEAR(generator->Segments()[3]->m_z2, 1, 1e-9);
+  // The piece keeps the whole edge's start and length, so its depth is read along the whole edge.
+  EXPECT_EQ(piece.m_start.x, 1);
+  EXPECT_NEAR(piece.m_length, std::sqrt(32.0), 1e-12);
+}
+
+// A cut outline from x = 2 to 4 and z = 2 to 4: an edge crossing it is split at its cut line, and the piece inside is
+// not drawn.
+TEST(SectionGenerator, AnEdgeCrossingACutLineIsSplitAndItsPieceInsideHidden) {
+  auto generator = HiddenTestGenerator();
+  CFaceGroup* cut = generator->Groups()[1].get();
+  cut->m_cutSegments = {{{2, 0, 2}, {4, 0, 2}}, {{4, 0, 2}, {4, 0, 4}}, {{4, 0, 4}, {2, 0, 4}}, {{2, 0, 4}, {2, 0, 2}}};
+  generator->InsertSegment(HiddenTestSegment({0, 3}, {3, 3}, 5));
+  for (const auto& s : generator->Segments()) generator->AddToGrid(*s);
+  generator->BuildCutPolygons();
+  generator->BuildCutLines();
+  ASSERT_EQ(generator->Merged().size(), 1u);
+  ASSERT_TRUE(generator->SplitAtCrossings());
+  ASSERT_TRUE(generator->RemoveHidden());
+  ASSERT_TRUE(generator->HideInsideCutAreas());
+  int outside = 0, inside = 0, cutLines = 0;
+  for (const auto& s : generator->Segments()) {
+    if (!s) continue;
+    if (s->m_depthLine.p1.y < -1e50) {
+      ++cutLines;
+      EXPECT_EQ(s->m_colour, 1);
+      EXPECT_TRUE(s->m_visible);
+      continue;
+    }
+    if (std::fabs(s->m_x2 - 2) < 1e-9) {
+      ++outside;
+      EXPECT_TRUE(s->m_visible);
+    } else {
+      ++inside;
+      EXPECT_NEAR(s->m_x1, 2, 1e-9);
+      EXPECT_FALSE(s->m_visible);
+    }
+  }
+  EXPECT_EQ(cutLines, 4);
+  EXPECT_EQ(outside, 1);
+  EXPECT_EQ(inside, 1);
+}
+
+// Coincident vertical edges: of two coplanar faces of one material a seam, not drawn; of faces in different planes
+// one line; oblique copies are not compared.
+TEST(SectionGenerator, DuplicateEdgesAndSeams) {
+  const struct {
+    bool samePlane;
+    bool oblique;
+    size_t live;
+    int visible;
+  } cases[] = {{true, false, 1, 0}, {false, false, 1, 1}, {true, true, 2, 2}};
+  for (const auto& c : cases) {
+    auto generator = HiddenTestGenerator();
+    CFaceGroup wall, column;
+    wall.m_mergeClass = column.m_mergeClass = 10;
+    CFacePolygon left, right;
+    left.m_owner = &wall;
+    right.m_owner = &column;
+    left.m_plane = {0, 1, 0, -2};
+    right.m_plane = c.samePlane ? Plane3D{0, -1, 0, 2} : Plane3D{1, 0, 0, -3};
+    const Point2D top = c.oblique ? Point2D{4, 5} : Point2D{3, 5};
+    generator->InsertSegment(HiddenTestSegment({3, 1}, top, 2, &left));
+    generator->InsertSegment(HiddenTestSegment({3, 1}, top, 2, &right));
+    EXPECT_EQ(LiveSegments(*generator), c.live);
+    int visible = 0;
+    for (const auto& s : generator->Segments()) visible += s && s->m_visible ? 1 : 0;
+    EXPECT_EQ(visible, c.visible) << c.samePlane << c.oblique;
+  }
+}
+
+// The ground line behind a wall standing across it: split where the wall's sides cross it, the piece behind the wall
+// left out.
+TEST(SectionGenerator, TheGroundLineIsSplitAndItsPieceBehindAFaceRemoved) {
+  CSectionGenerator generator(Section({{0, 0}, {10, 0}}), nullptr, SECTION_MODE_DRAWING);
+  generator.AddGroup();
+  generator.AddQuad({2, 5}, {4, 5}, -1, 3);
+  Prepare(generator);
+  ASSERT_TRUE(generator.ClipFaces());
+  ASSERT_TRUE(generator.BuildEdges());
+  generator.ComputeGroupBoxes();
+  ASSERT_TRUE(generator.SplitAtCrossings());
+  ASSERT_TRUE(generator.RemoveHidden());
+  // The wall runs from x = 0 to 2 after the shift: the ground line from -2/3 to 8/3.
+  std::vector<std::pair<double, double>> ground;
+  for (const auto& s : generator.Segments())
+    if (s && s->m_depthLine.p1.y == 30000) ground.emplace_back(std::min(s->m_x1, s->m_x2), std::max(s->m_x1, s->m_x2));
+  std::sort(ground.begin(), ground.end());
+  ASSERT_EQ(ground.size(), 2u);
+  EXPECT_NEAR(ground[0].first, -2.0 / 3, 1e-9);
+  EXPECT_NEAR(ground[0].second, 0, 1e-9);
+  EXPECT_NEAR(ground[1].first, 2, 1e-9);
+  EXPECT_NEAR(ground[1].second, 8.0 / 3, 1e-9);
+}
+
+// Depth from the nearest vertex: at the far distance or beyond the far colour, nearer the visible colour.
+TEST(SectionGenerator, SegmentsBeyondTheFarDistanceTakeTheFarColour) {
+  CSectionSettings settings;
+  settings.m_double312 = 10;
+  settings.m_int308 = 8;
+  settings.m_int284 = 235;
+  const struct {
+    double y1, y2;
+    int32_t colour;
+  } cases[] = {{12, 12, 8}, {5, 5, 235}, {9, 11, 8}, {8, 11.9, 235}};
+  for (const auto& c : cases) {
+    auto s = CSectionSegment::Make(0, 0, 1, 0);
+    s->m_depthLine = Segment3D{{0, c.y1, 0}, {1, c.y2, 0}};
+    s->SetColourByDepth(settings);
+    EXPECT_EQ(s->m_colour, c.colour) << c.y1;
+  }
+}
+
+// Faces all in one horizontal plane, or all in one vertical plane seen edge-on: the drawing has no height or no
+// width, and its grid cells take a metre that way; every segment still lands in the grid.
+TEST(SectionGenerator, ADrawingWithoutHeightOrWidthStillFillsItsGrid) {
+  for (bool horizontal : {true, false}) {
+    SCOPED_TRACE(horizontal);
+    CSectionGenerator generator(Section({{-1, 1}, {5, 1}}), nullptr, SECTION_MODE_DRAWING);
+    if (horizontal) {
+      AddFlat(generator, {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 0);
+    } else {
+      generator.AddGroup();
+      generator.AddQuad({0, 0}, {0, 4}, 0, 3);
+    }
+    Prepare(generator);
+    ASSERT_TRUE(generator.ClipFaces());
+    ASSERT_TRUE(generator.BuildEdges());
+    ASSERT_TRUE(generator.SplitAtCrossings());
+    for (const auto& s : generator.Segments()) {
+      if (!s) continue;
+      int32_t range[4];
+      generator.GetCellRange(*s, range);
+      bool listed = false;
+      for (int32_t i = range[0]; i <= range[1]; ++i)
+        for (int32_t j = range[2]; j <= range[3]; ++j)
+          for (const CSectionSegment* t : generator.GridCell(i, j)) listed = listed || t == s.get();
+      EXPECT_TRUE(listed) << s->m_x1 << " " << s->m_z1 << " " << s->m_x2 << " " << s->m_z2;
+    }
+  }
 }
 
 // A plan object that describes a box through the face-list calls.

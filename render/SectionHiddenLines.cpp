@@ -1,0 +1,349 @@
+// The section drawing's lines: the projected edges of the clipped faces, hole edges, loose lines and the cut
+// outlines as 2D segments with their depth, duplicates and seams removed, split at their crossings through a
+// 100 × 100 bucket grid, and the pieces a nearer face hides or a cut area covers left out.
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/Distances.h"
+#include "foundation/Intersections.h"
+#include "foundation/PlaneComparison.h"
+#include "foundation/PolygonOps.h"
+#include "render/CutLoops.h"
+#include "render/SectionGenerator.h"
+#include "resources/render.h"
+#include "ui/ProgressDlg.h"
+
+namespace {
+
+double HiddenTol(double v) { return (std::fabs(v) + 1) * 1e-7; }
+
+Point2D HiddenXZ(const Point3D& p) { return {p.x, p.z}; }
+
+}  // namespace
+
+// Segments from the faces
+
+void CSectionGenerator::AddFaceEdges(CFacePolygon& face) {
+  const size_t n = face.m_vertices.size();
+  face.m_projected.clear();
+  for (const Point3D& v : face.m_vertices) face.m_projected.push_back(HiddenXZ(v));
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    const Point2D& a = face.m_projected[i];
+    const Point2D& b = face.m_projected[j];
+    if (PointsEqual2D(a, b)) continue;
+    auto segment = CSectionSegment::Make(a.x, a.y, b.x, b.y);
+    segment->m_face = &face;
+    segment->m_start = a;
+    segment->m_length = PointDistance2D(a, b);
+    segment->m_depthLine = Segment3D{face.m_vertices[i], face.m_vertices[j]};
+    segment->SetColourByDepth(m_settings);
+    // The edge that ends at vertex j is drawn when its flag says so.
+    if (j < face.m_edgeFlags.size() && face.m_edgeFlags[j] == 0) segment->m_visible = 0;
+    InsertSegment(std::move(segment));
+  }
+  for (auto& hole : face.m_holes) {
+    const size_t m = hole->m_points.size();
+    hole->m_projected.clear();
+    for (const Point3D& p : hole->m_points) hole->m_projected.push_back(HiddenXZ(p));
+    for (size_t i = 0; i < m; ++i) {
+      const size_t j = (i + 1) % m;
+      const Point2D& a = hole->m_projected[i];
+      const Point2D& b = hole->m_projected[j];
+      if (PointsEqual2D(a, b)) continue;
+      auto segment = CSectionSegment::Make(a.x, a.y, b.x, b.y);
+      segment->m_start = a;
+      segment->m_length = PointDistance2D(a, b);
+      segment->m_depthLine = Segment3D{hole->m_points[i], hole->m_points[j]};
+      segment->SetColourByDepth(m_settings);
+      InsertSegment(std::move(segment));
+    }
+  }
+  for (const Segment3D& line : face.m_lines) {
+    const Point2D a = HiddenXZ(line.p1), b = HiddenXZ(line.p2);
+    if (PointsEqual2D(a, b)) continue;
+    auto segment = CSectionSegment::Make(a.x, a.y, b.x, b.y);
+    segment->m_start = a;
+    segment->m_length = PointDistance2D(a, b);
+    segment->m_depthLine = line;
+    segment->SetColourByDepth(m_settings);
+    InsertSegment(std::move(segment));
+  }
+}
+
+bool CSectionGenerator::BuildEdges() {
+  if (m_progress) {
+    m_progress->SetTextRes(IDS_SECTION_PROJECTING, 1);
+    m_progress->SetRange(static_cast<int32_t>(m_groups.size()));
+  }
+  for (size_t g = 0; g < m_groups.size(); ++g) {
+    if (m_progress) m_progress->SetPos(static_cast<int32_t>(g));
+    if (PollEscape()) return false;
+    for (auto& face : m_groups[g]->m_faces)
+      if (face->m_number != -1) AddFaceEdges(*face);
+  }
+  BuildLooseSegments();
+  for (auto& segment : m_sectionSegments)
+    if (segment) AddToGrid(*segment);
+  return true;
+}
+
+void CSectionGenerator::BuildLooseSegments() {
+  for (const Segment3D& line : m_segments) {
+    const Point2D a = HiddenXZ(line.p1), b = HiddenXZ(line.p2);
+    if (PointsEqual2D(a, b)) continue;
+    auto segment = CSectionSegment::Make(a.x, a.y, b.x, b.y);
+    segment->m_start = a;
+    segment->m_length = PointDistance2D(a, b);
+    segment->m_depthLine = line;
+    segment->m_colour = m_settings.m_int284;
+    InsertSegment(std::move(segment));
+  }
+}
+
+void CSectionGenerator::ComputeGroupBoxes() {
+  for (auto& group : m_groups)
+    for (const auto& face : group->m_faces) {
+      if (face->m_number == -1 || face->m_edgeOn) continue;
+      for (const Point2D& p : face->m_projected) {
+        group->m_box[0] = std::min(group->m_box[0], p.x);
+        group->m_box[1] = std::min(group->m_box[1], p.y);
+        group->m_box[2] = std::max(group->m_box[2], p.x);
+        group->m_box[3] = std::max(group->m_box[3], p.y);
+      }
+    }
+}
+
+void CSectionGenerator::InsertSegment(std::unique_ptr<CSectionSegment> segment) {
+  CSectionSegment& s = *segment;
+  if (s.m_orientation != SECTION_SEGMENT_OBLIQUE) {
+    for (auto& earlier : m_sectionSegments) {
+      if (!earlier) continue;
+      CSectionSegment& t = *earlier;
+      if (t.m_orientation != s.m_orientation || !CSectionSegment::BoxesOverlap(s, t)) continue;
+      const bool same = (PointsEqual3D(s.m_depthLine.p1, t.m_depthLine.p1) &&
+                         PointsEqual3D(s.m_depthLine.p2, t.m_depthLine.p2)) ||
+                        (PointsEqual3D(s.m_depthLine.p1, t.m_depthLine.p2) &&
+                         PointsEqual3D(s.m_depthLine.p2, t.m_depthLine.p1));
+      if (!same) continue;
+      // A seam between coplanar parts of one material is not drawn.
+      if (s.m_face && t.m_face && s.m_face->m_owner && t.m_face->m_owner &&
+          s.m_face->m_owner->m_mergeClass == t.m_face->m_owner->m_mergeClass &&
+          s.m_face->m_owner->m_mergeClass != 15 && PlanesEqual(s.m_face->m_plane, t.m_face->m_plane) &&
+          t.m_duplicate == 0)
+        s.m_visible = 0;
+      s.m_duplicate = 1;
+      earlier.reset();
+    }
+  }
+  m_sectionSegments.push_back(std::move(segment));
+}
+
+// The bucket grid
+
+void CSectionGenerator::GridCellSize(double& w, double& h) const {
+  w = (m_bounds[2] - m_bounds[0]) * 0.01;
+  h = (m_bounds[3] - m_bounds[1]) * 0.01;
+  // A drawing all in one vertical or one horizontal plane has no extent on that axis: its cells are a metre.
+  if (!(w > 0)) w = 1;
+  if (!(h > 0)) h = 1;
+}
+
+void CSectionGenerator::GetCellRange(const CSectionSegment& s, int32_t range[4]) const {
+  double w = 1, h = 1;
+  GridCellSize(w, h);
+  const double minX = std::min(s.m_x1, s.m_x2), maxX = std::max(s.m_x1, s.m_x2);
+  const double minZ = std::min(s.m_z1, s.m_z2), maxZ = std::max(s.m_z1, s.m_z2);
+  auto cell = [](double v) {
+    const double clamped = std::clamp(v, -1e6, 1e6);
+    return std::clamp(static_cast<int32_t>(clamped), -1, 100);
+  };
+  range[0] = std::clamp(cell((minX - m_bounds[0]) / w) - 1, 0, 99);
+  range[1] = std::clamp(cell((maxX - m_bounds[0]) / w) + 1, 0, 99);
+  range[2] = std::clamp(cell((minZ - m_bounds[1]) / h) - 1, 0, 99);
+  range[3] = std::clamp(cell((maxZ - m_bounds[1]) / h) + 1, 0, 99);
+}
+
+bool CSectionGenerator::SegmentTouchesCell(const CSectionSegment& s, int32_t i, int32_t j) const {
+  double w = 1, h = 1;
+  GridCellSize(w, h);
+  const double x0 = m_bounds[0] + i * w, z0 = m_bounds[1] + j * h, x1 = x0 + w, z1 = z0 + h;
+  auto inside = [&](double x, double z) {
+    return x >= x0 - HiddenTol(x0) && x <= x1 + HiddenTol(x1) && z >= z0 - HiddenTol(z0) && z <= z1 + HiddenTol(z1);
+  };
+  if (inside(s.m_x1, s.m_z1) && inside(s.m_x2, s.m_z2)) return true;
+  const Segment2D segment{{s.m_x1, s.m_z1}, {s.m_x2, s.m_z2}};
+  const Point2D corners[4] = {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}};
+  for (int k = 0; k < 4; ++k) {
+    Point2D x{0, 0};
+    if (IntersectSegments(segment, Segment2D{corners[k], corners[(k + 1) % 4]}, x)) return true;
+  }
+  const double lowZ = std::min(s.m_z1, s.m_z2), highZ = std::max(s.m_z1, s.m_z2);
+  const double lowX = std::min(s.m_x1, s.m_x2), highX = std::max(s.m_x1, s.m_x2);
+  if (s.m_orientation == SECTION_SEGMENT_VERTICAL) {
+    const bool onSide = std::fabs(s.m_x1 - x0) <= HiddenTol(x0) || std::fabs(s.m_x1 - x1) <= HiddenTol(x1);
+    if (onSide && highZ >= z0 - HiddenTol(z0) && lowZ <= z1 + HiddenTol(z1)) return true;
+  }
+  if (s.m_orientation != SECTION_SEGMENT_OBLIQUE) {
+    const bool onSide = std::fabs(s.m_z1 - z0) <= HiddenTol(z0) || std::fabs(s.m_z1 - z1) <= HiddenTol(z1);
+    if (onSide && highX >= x0 - HiddenTol(x0) && lowX <= x1 + HiddenTol(x1)) return true;
+  }
+  return false;
+}
+
+void CSectionGenerator::AddToGrid(CSectionSegment& s) {
+  if (m_grid.empty()) return;
+  int32_t range[4];
+  GetCellRange(s, range);
+  for (int32_t i = range[0]; i <= range[1]; ++i)
+    for (int32_t j = range[2]; j <= range[3]; ++j)
+      if (SegmentTouchesCell(s, i, j)) m_grid[static_cast<size_t>(i) * 100 + static_cast<size_t>(j)].push_back(&s);
+}
+
+// Crossings and hiding
+
+bool CSectionGenerator::SplitAtCrossings() {
+  if (m_grid.empty()) return true;
+  if (m_progress) m_progress->SetTextRes(IDS_SECTION_CROSSINGS, 1);
+  for (size_t index = 0; index < m_sectionSegments.size(); ++index) {
+    if (m_progress) {
+      m_progress->SetRange(static_cast<int32_t>(m_sectionSegments.size()));
+      m_progress->SetPos(static_cast<int32_t>(index));
+    }
+    if (PollEscape()) return false;
+    CSectionSegment* s = m_sectionSegments[index].get();
+    if (!s) continue;
+    int32_t range[4];
+    GetCellRange(*s, range);
+    for (int32_t i = range[0]; i <= range[1]; ++i)
+      for (int32_t j = range[2]; j <= range[3]; ++j) {
+        // Pieces split off join the cells as the pass runs: the cell is walked by index.
+        const size_t cell = static_cast<size_t>(i) * 100 + static_cast<size_t>(j);
+        for (size_t k = 0; k < m_grid[cell].size(); ++k) {
+          CSectionSegment* t = m_grid[cell][k];
+          if (t == s || !CSectionSegment::MayCross(*s, *t)) continue;
+          Point2D x{0, 0};
+          uint8_t insideS = 0, insideT = 0;
+          if (!IntersectSegmentsInterior(Segment2D{{s->m_x1, s->m_z1}, {s->m_x2, s->m_z2}},
+                                         Segment2D{{t->m_x1, t->m_z1}, {t->m_x2, t->m_z2}}, x, insideS, insideT))
+            continue;
+          // Only the farther one is split, where the crossing lies inside it; on equal depth the one visited.
+          if (s->DepthAt(x) >= t->DepthAt(x)) {
+            if (insideS) SplitSegment(*s, x);
+          } else if (insideT) {
+            SplitSegment(*t, x);
+          }
+        }
+      }
+  }
+  return true;
+}
+
+void CSectionGenerator::SplitSegment(CSectionSegment& s, const Point2D& x) {
+  if (PointsEqual2D(x, {s.m_x1, s.m_z1}) || PointsEqual2D(x, {s.m_x2, s.m_z2})) return;
+  auto piece = CSectionSegment::Make(x.x, x.y, s.m_x2, s.m_z2);
+  piece->m_face = s.m_face;
+  piece->m_colour = s.m_colour;
+  piece->m_visible = s.m_visible;
+  piece->m_depthLine = s.m_depthLine;
+  piece->m_start = s.m_start;
+  piece->m_length = s.m_length;
+  s.m_x2 = x.x;
+  s.m_z2 = x.y;
+  CSectionSegment& added = *piece;
+  m_sectionSegments.push_back(std::move(piece));
+  AddToGrid(added);
+}
+
+bool CSectionGenerator::IsSegmentVisible(const CSectionSegment& s) const {
+  if (!s.m_visible) return false;
+  const Point2D m{(s.m_x1 + s.m_x2) / 2, (s.m_z1 + s.m_z2) / 2};
+  const double depth = s.DepthAt(m);
+  for (const auto& group : m_groups) {
+    const Box2D box{group->m_box[0], group->m_box[1], group->m_box[2], group->m_box[3]};
+    if (!PointInBox(box, m)) continue;
+    for (const auto& face : group->m_faces) {
+      if (face->m_number == -1 || face->m_edgeOn || face->m_projected.size() < 3) continue;
+      if (!PointInPolygonEx(m, face->m_projected.data(), static_cast<int32_t>(face->m_projected.size()))) continue;
+      bool inHole = false;
+      for (const auto& hole : face->m_holes)
+        if (PointInPolygonEx(m, hole->m_projected.data(), static_cast<int32_t>(hole->m_projected.size()))) {
+          inHole = true;
+          break;
+        }
+      if (inHole) continue;
+      const Plane3D& p = face->m_plane;
+      const double faceDepth = std::fabs(p.b) <= 1e-7 ? 1e50 : -(p.a * m.x + p.c * m.y + p.d) / p.b;
+      if (faceDepth < depth - HiddenTol(depth)) return false;
+    }
+  }
+  return true;
+}
+
+bool CSectionGenerator::RemoveHidden() {
+  if (m_progress) {
+    m_progress->SetTextRes(IDS_SECTION_HIDING, 1);
+    m_progress->SetRange(static_cast<int32_t>(m_sectionSegments.size()));
+  }
+  for (size_t i = 0; i < m_sectionSegments.size(); ++i) {
+    if (m_progress) m_progress->SetPos(static_cast<int32_t>(i));
+    if (PollEscape()) return false;
+    if (m_sectionSegments[i] && !IsSegmentVisible(*m_sectionSegments[i])) m_sectionSegments[i].reset();
+  }
+  return true;
+}
+
+bool CSectionGenerator::HideInsideCutAreas() {
+  if (m_progress) {
+    m_progress->SetTextRes(IDS_SECTION_CUT_AREAS, 1);
+    m_progress->SetRange(static_cast<int32_t>(m_sectionSegments.size() / 10));
+  }
+  for (size_t i = 0; i < m_sectionSegments.size(); ++i) {
+    if (i % 10 == 9) {
+      if (m_progress) m_progress->SetPos(static_cast<int32_t>(i / 10));
+      if (PollEscape()) return false;
+    }
+    CSectionSegment* s = m_sectionSegments[i].get();
+    // The cut lines themselves stand in front of everything.
+    if (!s || s->m_depthLine.p1.y < -1e50) continue;
+    const Point2D a{s->m_x1, s->m_z1}, b{s->m_x2, s->m_z2}, m{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    for (const CCutLoop& loop : m_merged) {
+      const size_t n = loop.m_points.size();
+      bool covered = PointInPolygon(m, loop.m_points.data(), static_cast<int32_t>(n));
+      for (size_t k = 0; k < n && !covered; ++k) {
+        const Segment2D edge{loop.m_points[k], loop.m_points[(k + 1) % n]};
+        covered = PointOnSegment(edge, a) && PointOnSegment(edge, b);
+      }
+      if (covered) {
+        s->m_visible = 0;
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+// Cut outlines
+
+void CSectionGenerator::BuildCutPolygons() {
+  for (auto& group : m_groups) CLoopBuilder::BuildLoops(*group);
+  for (auto& group : m_groups)
+    for (const CCutLoop& loop : group->m_cutLoops) MergeCutLoop(m_merged, loop);
+}
+
+void CSectionGenerator::BuildCutLines() {
+  for (const CCutLoop& loop : m_merged) {
+    const size_t n = loop.m_points.size();
+    for (size_t k = 0; k < n; ++k) {
+      const Point2D& a = loop.m_points[k];
+      const Point2D& b = loop.m_points[(k + 1) % n];
+      if (PointsEqual2D(a, b)) continue;
+      auto segment = CSectionSegment::Make(a.x, a.y, b.x, b.y);
+      segment->m_colour = m_settings.m_int276;
+      segment->m_depthLine = Segment3D{{a.x, -1e60, 0}, {b.x, -1e60, 0}};
+      segment->m_start = a;
+      segment->m_length = PointDistance2D(a, b);
+      m_sectionSegments.push_back(std::move(segment));
+    }
+  }
+}
