@@ -6,6 +6,7 @@
 #include "design/DesignParamsDlgs.h"
 #include "design/JoistRebarSheet.h"
 #include "design/PanelRebarSheet.h"
+#include "design/RebarSelectionSheet.h"
 #include "design/SingleFootingRebarSheet.h"
 #include "design/SlabRebarSheet.h"
 #include "design/StripFoundationRebarSheet.h"
@@ -20,7 +21,7 @@ constexpr UINT kDesignStructuralItems[] = {
     ID_STRUCT_BEAM_DESIGN,       ID_STRUCT_SLAB_PARAMETERS, ID_STRUCT_SLAB_DESIGN,         ID_STRUCT_RAFT_DESIGN,
     ID_STRUCT_RIBBED_DESIGN,     ID_STRUCT_WAFFLE_DESIGN,   ID_STRUCT_PANEL_PARAMETERS,    ID_STRUCT_PANEL_DESIGN,
     ID_STRUCT_STRIP_PARAMETERS,  ID_STRUCT_STRIP_DESIGN,    ID_STRUCT_TIE_BEAM_PARAMETERS, ID_STRUCT_TIE_BEAM_DESIGN,
-    ID_STRUCT_FOOTING_DESIGN};
+    ID_STRUCT_FOOTING_DESIGN,    ID_STRUCT_REBAR_SELECTION};
 }  // namespace
 
 std::span<const UINT> CDesignStructuralActions::Items() { return kDesignStructuralItems; }
@@ -102,6 +103,11 @@ void CDesignStructuralActions::Run(const StructuralCall& call) {
     case ID_STRUCT_TIE_BEAM_DESIGN: {
       CTieBeamRebarDlg dialog(call.window);
       DoModalRefocus(dialog);
+      break;
+    }
+    case ID_STRUCT_REBAR_SELECTION: {
+      CRebarSelectionSheet sheet(call.parent);
+      DoModalRefocus(sheet);
       break;
     }
     default:

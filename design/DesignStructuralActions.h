@@ -9,7 +9,7 @@
 // its parameter dialog over the main frame, and so do "&Döşeme Parametreleri", "&Panel Parametreleri", "&Sürekli
 // Temel Parametreleri" and "&Bağ Kirişi Parametreleri". The design menu's column, beam, slab, raft, ribbed-slab,
 // waffle-slab, panel, strip-foundation, single-footing and tie-beam items run their design sheets on the active storey
-// plan.
+// plan; "Donat&ı Seçimi" runs the rebar-selection sheet over the main frame.
 class CDesignStructuralActions : public CStructuralAction {
  public:
   void Run(const StructuralCall& call) override;

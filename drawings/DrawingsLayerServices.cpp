@@ -5,6 +5,7 @@
 #include "drawings/BeamElevationActions.h"
 #include "drawings/ColumnElevation.h"
 #include "drawings/ColumnPlanDrawing.h"
+#include "drawings/DetailDrawingSettingsSheet.h"
 #include "drawings/FoundationElevation.h"
 #include "drawings/FormworkPlan.h"
 #include "drawings/JoistDetail.h"
@@ -28,9 +29,11 @@ void InstallDrawingsLayerServices() {
   RegisterFoundationApplicationPlanAction(true);
   RegisterStructuralAction(ID_STRUCT_RIBBED_JOIST_DETAILS, &RibbedJoistDetailAction());
   RegisterStructuralAction(ID_STRUCT_WAFFLE_JOIST_DETAILS, &WaffleJoistDetailAction());
+  RegisterDetailSettingsAction(true);
 }
 
 void RemoveDrawingsLayerServices() {
+  RegisterDetailSettingsAction(false);
   UnregisterStructuralAction(ID_STRUCT_WAFFLE_JOIST_DETAILS);
   UnregisterStructuralAction(ID_STRUCT_RIBBED_JOIST_DETAILS);
   RegisterFoundationApplicationPlanAction(false);
