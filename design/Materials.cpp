@@ -105,6 +105,7 @@ int32_t GetColumnSteelGrade() { return Parameters().m_steelClasses[STEEL_COLUMN]
 int32_t GetBeamSteelGrade() { return Parameters().m_steelClasses[STEEL_BEAM]; }
 int32_t GetBeamStirrupSteelGrade() { return Parameters().m_steelClasses[STEEL_BEAM_STIRRUP]; }
 int32_t GetStripFootingSteelGrade() { return Parameters().m_steelClasses[STEEL_STRIP_FOOTING]; }
+int32_t GetSingleFootingSteelGrade() { return Parameters().m_steelClasses[STEEL_SINGLE_FOOTING]; }
 int32_t GetSlabSteelGrade() { return Parameters().m_steelClasses[STEEL_SLAB]; }
 int32_t GetRaftSteelGrade() { return Parameters().m_steelClasses[STEEL_RAFT]; }
 int32_t GetSlabConcreteGrade() { return Parameters().m_concreteClasses[CONCRETE_SLAB]; }

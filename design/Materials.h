@@ -34,6 +34,8 @@ int32_t GetBeamSteelGrade();
 // The grade of the beam stirrups.
 int32_t GetBeamStirrupSteelGrade();
 int32_t GetStripFootingSteelGrade();
+// The grade of the single footings' bars, which their hooks and diameter signs depend on.
+int32_t GetSingleFootingSteelGrade();
 // The grades of the slab and the raft bars, which the plan drawings' hooks and diameter signs depend on.
 int32_t GetSlabSteelGrade();
 int32_t GetRaftSteelGrade();

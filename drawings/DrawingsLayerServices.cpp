@@ -6,6 +6,7 @@
 #include "drawings/ColumnElevation.h"
 #include "drawings/ColumnPlanDrawing.h"
 #include "drawings/DetailDrawingSettingsSheet.h"
+#include "drawings/FootingDetailDrawing.h"
 #include "drawings/FoundationElevation.h"
 #include "drawings/FormworkPlan.h"
 #include "drawings/JoistDetail.h"
@@ -30,9 +31,11 @@ void InstallDrawingsLayerServices() {
   RegisterStructuralAction(ID_STRUCT_RIBBED_JOIST_DETAILS, &RibbedJoistDetailAction());
   RegisterStructuralAction(ID_STRUCT_WAFFLE_JOIST_DETAILS, &WaffleJoistDetailAction());
   RegisterDetailSettingsAction(true);
+  RegisterStructuralAction(ID_STRUCT_FOOTING_DETAILS, &FootingDetailAction());
 }
 
 void RemoveDrawingsLayerServices() {
+  UnregisterStructuralAction(ID_STRUCT_FOOTING_DETAILS);
   RegisterDetailSettingsAction(false);
   UnregisterStructuralAction(ID_STRUCT_WAFFLE_JOIST_DETAILS);
   UnregisterStructuralAction(ID_STRUCT_RIBBED_JOIST_DETAILS);

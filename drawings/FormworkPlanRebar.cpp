@@ -59,7 +59,7 @@ struct StripBarGroup {
   int32_t spacing;
 };
 
-StripBarGroup StripGroup(const CSlabStrip& strip, int32_t first) {
+StripBarGroup FormworkStripGroup(const CSlabStrip& strip, int32_t first) {
   return {strip.GetBarField(first), strip.GetBarField(first + 1)};
 }
 
@@ -174,7 +174,7 @@ void CFormworkPlanGenerator::DrawSlabRebar(CSlab* slab, const CSlabStrip& strip)
     return std::string(text);
   };
   const auto measured = [&](const StripBarGroup& group) { return m_measureOnly && group.spacing != 0; };
-  const StripBarGroup mainBars = StripGroup(strip, kStripMainGroup);
+  const StripBarGroup mainBars = FormworkStripGroup(strip, kStripMainGroup);
   const double mainHook = HookExtensionS220(mainBars.diameter, grade);
   const std::string mainLabel = label(mainBars);
 
@@ -227,8 +227,8 @@ void CFormworkPlanGenerator::DrawSlabRebar(CSlab* slab, const CSlabStrip& strip)
     const double returnLength = breadth - 2 * beamCover;
     const bool otherLevel = (beforeSlab && !level0) || (afterSlab && !level1);
     const BYTE secondReturn = (!beforeSlab && !afterSlab) || otherLevel ? 1 : 0;
-    StripBarGroup group = StripGroup(strip, kStripStartGroup);
-    if (strip.GetRequiredSteel(1) > strip.GetRequiredSteel(0)) group = StripGroup(strip, kStripEndGroup);
+    StripBarGroup group = FormworkStripGroup(strip, kStripStartGroup);
+    if (strip.GetRequiredSteel(1) > strip.GetRequiredSteel(0)) group = FormworkStripGroup(strip, kStripEndGroup);
     if (group.diameter != 0) {
       const double hook = HookExtensionS220(group.diameter, grade);
       const Point2D anchor = StripAt(from, n, 6 * rise);
@@ -263,11 +263,11 @@ void CFormworkPlanGenerator::DrawSlabRebar(CSlab* slab, const CSlabStrip& strip)
     const CSlabStrip* acrossStart = FindSlabRebarAcrossStart(slab, strip);
     if (level0 && !(acrossStart && acrossStart->GetBarType() == kStripCantilever)) {
       const double reach = StripNeighbourLength(slab, strip, 0) / 4 + start.extension;
-      extraBar(StripGroup(strip, kStripStartGroup), StripAt(p0, u, -reach), reach + total / 4);
+      extraBar(FormworkStripGroup(strip, kStripStartGroup), StripAt(p0, u, -reach), reach + total / 4);
     }
     if (level1 && !FindSlabRebarAcrossEnd(slab, strip)) {
       const double reach = StripNeighbourLength(slab, strip, 1) / 4 + end.extension;
-      extraBar(StripGroup(strip, kStripEndGroup), StripAt(p1, u, -total / 4), total / 4 + reach);
+      extraBar(FormworkStripGroup(strip, kStripEndGroup), StripAt(p1, u, -total / 4), total / 4 + reach);
     }
   }
 

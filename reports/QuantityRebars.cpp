@@ -11,6 +11,7 @@
 #include "design/Rules.h"
 #include "drawings/BeamElevation.h"
 #include "drawings/ColumnElevation.h"
+#include "drawings/FootingDetailDrawing.h"
 #include "drawings/FormworkPlan.h"
 #include "drawings/FoundationElevation.h"
 #include "drawings/JoistDetail.h"
@@ -53,9 +54,9 @@ CLinkedList* CollectTieBeamRebars() { return CollectBeamDetailRebars(KIND_TIE_BE
 // By group: slabs, ribbed slabs, waffle slabs, beams, panels, columns, rafts, strip foundations, single footings, tie
 // beams. The detail drawings that cannot measure their bars yet have no collector here.
 std::array<RebarCollector, QUANTITY_GROUP_COUNT> g_rebarCollectors = {
-    CollectSlabRebarQuantities,   CollectRibbedJoistRebars,    CollectWaffleJoistRebars,
-    CollectBeamRebars,            CollectPanelDetailRebars,    CollectColumnRebarQuantities,
-    CollectFoundationPlanRebars,  CollectFoundationElevationRebars, nullptr,
+    CollectSlabRebarQuantities,  CollectRibbedJoistRebars,         CollectWaffleJoistRebars,
+    CollectBeamRebars,           CollectPanelDetailRebars,         CollectColumnRebarQuantities,
+    CollectFoundationPlanRebars, CollectFoundationElevationRebars, CollectFootingRebarQuantities,
     CollectTieBeamRebars};
 
 bool RebarGroupSwitchOn(int32_t group) {
