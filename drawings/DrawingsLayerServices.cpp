@@ -7,8 +7,9 @@
 #include "drawings/ColumnPlanDrawing.h"
 #include "drawings/DetailDrawingSettingsSheet.h"
 #include "drawings/FootingDetailDrawing.h"
-#include "drawings/FoundationElevation.h"
 #include "drawings/FormworkPlan.h"
+#include "drawings/FoundationElevation.h"
+#include "drawings/JointSectionDrawing.h"
 #include "drawings/JoistDetail.h"
 #include "drawings/PanelDetailDrawing.h"
 #include "drawings/PlanDrawing.h"
@@ -32,9 +33,11 @@ void InstallDrawingsLayerServices() {
   RegisterStructuralAction(ID_STRUCT_WAFFLE_JOIST_DETAILS, &WaffleJoistDetailAction());
   RegisterDetailSettingsAction(true);
   RegisterStructuralAction(ID_STRUCT_FOOTING_DETAILS, &FootingDetailAction());
+  RegisterStructuralAction(ID_STRUCT_JOINT_SECTIONS, &JointSectionAction());
 }
 
 void RemoveDrawingsLayerServices() {
+  UnregisterStructuralAction(ID_STRUCT_JOINT_SECTIONS);
   UnregisterStructuralAction(ID_STRUCT_FOOTING_DETAILS);
   RegisterDetailSettingsAction(false);
   UnregisterStructuralAction(ID_STRUCT_WAFFLE_JOIST_DETAILS);
