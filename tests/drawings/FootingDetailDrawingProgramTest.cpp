@@ -24,23 +24,15 @@
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "shell/StructCommand.h"
-#include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/drawings/DetailDrawingProgramFixture.h"
 
 namespace {
 
 using orv::testing::MessageBoxes;
 
-class FootingDetailDrawingProgram : public orv::testing::DesignedBuildingTest {
+class FootingDetailDrawingProgram : public orv::testing::DetailDrawingProgramTest {
  protected:
-  void SetUp() override {
-    DesignedBuildingTest::SetUp();
-    RegisterStructuralAction(ID_STRUCT_FOOTING_DETAILS, &FootingDetailAction());
-    g_designSettings->m_detailDrawing = CDetailDrawingSettings{};
-  }
-  void TearDown() override {
-    UnregisterStructuralAction(ID_STRUCT_FOOTING_DETAILS);
-    DesignedBuildingTest::TearDown();
-  }
+  FootingDetailDrawingProgram() : DetailDrawingProgramTest(ID_STRUCT_FOOTING_DETAILS, FootingDetailAction()) {}
 
   CDrawingWnd* BasePlan() const { return LoadsTest::Storey(1)->GetWindow(); }
   std::string SheetTitle() const {

@@ -25,23 +25,15 @@
 #include "shell/DrawingWnd.h"
 #include "shell/StructCommand.h"
 #include "structure/Beam.h"
-#include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/drawings/DetailDrawingProgramFixture.h"
 
 namespace {
 
 using orv::testing::MessageBoxes;
 
-class JointSectionDrawingProgram : public orv::testing::DesignedBuildingTest {
+class JointSectionDrawingProgram : public orv::testing::DetailDrawingProgramTest {
  protected:
-  void SetUp() override {
-    DesignedBuildingTest::SetUp();
-    RegisterStructuralAction(ID_STRUCT_JOINT_SECTIONS, &JointSectionAction());
-    g_designSettings->m_detailDrawing = CDetailDrawingSettings{};
-  }
-  void TearDown() override {
-    UnregisterStructuralAction(ID_STRUCT_JOINT_SECTIONS);
-    DesignedBuildingTest::TearDown();
-  }
+  JointSectionDrawingProgram() : DetailDrawingProgramTest(ID_STRUCT_JOINT_SECTIONS, JointSectionAction()) {}
 
   CDrawingWnd* UpperPlan() const { return LoadsTest::Storey(0)->GetWindow(); }
   std::string SheetTitle() const {
