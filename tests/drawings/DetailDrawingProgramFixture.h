@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "drafting/Block.h"
 #include "foundation/ObjectSet.h"
 #include "model/DesignSettings.h"
 #include "model/ObjectKinds.h"
@@ -37,6 +38,19 @@ class DetailDrawingProgramTest : public DesignedBuildingTest {
     std::vector<CDrawingWnd*> windows;
     for (int32_t i = 0; i < project_->GetFreeWindowCount(); ++i) windows.push_back(project_->GetFreeWindow(i));
     return windows;
+  }
+  // The sheet of that title, or null.
+  CDrawingWnd* SheetTitled(const std::string& title) const {
+    for (CDrawingWnd* sheet : Sheets())
+      if (title == sheet->GetTitle()) return sheet;
+    return nullptr;
+  }
+  static std::vector<const CBlock*> Blocks(CDrawingWnd* sheet) {
+    std::vector<const CBlock*> blocks;
+    ForEach<CDrawObject>(sheet->GetObjectTable(), [&blocks](CDrawObject* o) {
+      if (o->GetKind() == KIND_BLOCK) blocks.push_back(static_cast<const CBlock*>(o));
+    });
+    return blocks;
   }
   // The names of the blocks on every sheet, sorted.
   std::vector<std::string> BlockNames() const {

@@ -38,18 +38,7 @@ class FootingDetailDrawingProgram : public orv::testing::DetailDrawingProgramTes
   std::string SheetTitle() const {
     return std::string(LoadsTest::Storey(1)->m_name) + "-Tekil Temel Açılımları-1. Pafta";
   }
-  CDrawingWnd* Sheet() const {
-    for (int32_t i = 0; i < project_->GetFreeWindowCount(); ++i)
-      if (SheetTitle() == project_->GetFreeWindow(i)->GetTitle()) return project_->GetFreeWindow(i);
-    return nullptr;
-  }
-  static std::vector<const CBlock*> Blocks(CDrawingWnd* sheet) {
-    std::vector<const CBlock*> blocks;
-    ForEach<CDrawObject>(sheet->GetObjectTable(), [&blocks](CDrawObject* o) {
-      if (o->GetKind() == KIND_BLOCK) blocks.push_back(static_cast<const CBlock*>(o));
-    });
-    return blocks;
-  }
+  CDrawingWnd* Sheet() const { return SheetTitled(SheetTitle()); }
   void Activate(CDrawingWnd* plan, int32_t storey) {
     LoadsTest::Storey(storey)->ShowPlanWindow(false);
     frame_->MDIActivate(plan);

@@ -39,18 +39,7 @@ class JointSectionDrawingProgram : public orv::testing::DetailDrawingProgramTest
   std::string SheetTitle() const {
     return std::string(LoadsTest::Storey(0)->m_name) + "-Kolon-Kiriş Birleşim Bölgesi Kesidi-1. Pafta";
   }
-  CDrawingWnd* Sheet() const {
-    for (int32_t i = 0; i < project_->GetFreeWindowCount(); ++i)
-      if (SheetTitle() == project_->GetFreeWindow(i)->GetTitle()) return project_->GetFreeWindow(i);
-    return nullptr;
-  }
-  static std::vector<const CBlock*> Blocks(CDrawingWnd* sheet) {
-    std::vector<const CBlock*> blocks;
-    ForEach<CDrawObject>(sheet->GetObjectTable(), [&blocks](CDrawObject* o) {
-      if (o->GetKind() == KIND_BLOCK) blocks.push_back(static_cast<const CBlock*>(o));
-    });
-    return blocks;
-  }
+  CDrawingWnd* Sheet() const { return SheetTitled(SheetTitle()); }
   void Activate(CDrawingWnd* plan, int32_t storey) {
     LoadsTest::Storey(storey)->ShowPlanWindow(false);
     frame_->MDIActivate(plan);

@@ -41,13 +41,6 @@ class JoistDetailProgram : public orv::testing::DetailDrawingProgramTest {
       if (auto* slab = dynamic_cast<CSlab*>(object); slab && slab->m_construction == SLAB_RIBBED) return slab;
     return nullptr;
   }
-  std::vector<const CBlock*> Blocks(CDrawingWnd* sheet) const {
-    std::vector<const CBlock*> blocks;
-    ForEach<CDrawObject>(sheet->GetObjectTable(), [&](CDrawObject* o) {
-      if (o->GetKind() == KIND_BLOCK) blocks.push_back(static_cast<const CBlock*>(o));
-    });
-    return blocks;
-  }
 };
 
 TEST_F(JoistDetailProgram, TheUpperStoreysRibLinesOpenOnItsSheetOneBlockEach) {

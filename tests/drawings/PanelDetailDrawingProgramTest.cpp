@@ -35,19 +35,8 @@ class PanelDetailDrawingProgram : public orv::testing::DetailDrawingProgramTest 
 
   CDrawingWnd* UpperPlan() const { return LoadsTest::Storey(0)->GetWindow(); }
   std::string SheetTitle() const { return std::string(LoadsTest::Storey(0)->m_name) + "-Panel Açılımları-1. Pafta"; }
-  CDrawingWnd* Sheet() const {
-    for (int32_t i = 0; i < project_->GetFreeWindowCount(); ++i)
-      if (SheetTitle() == project_->GetFreeWindow(i)->GetTitle()) return project_->GetFreeWindow(i);
-    return nullptr;
-  }
+  CDrawingWnd* Sheet() const { return SheetTitled(SheetTitle()); }
   // The panel blocks of the sheet.
-  static std::vector<const CBlock*> Blocks(CDrawingWnd* sheet) {
-    std::vector<const CBlock*> blocks;
-    ForEach<CDrawObject>(sheet->GetObjectTable(), [&blocks](CDrawObject* o) {
-      if (o->GetKind() == KIND_BLOCK) blocks.push_back(static_cast<const CBlock*>(o));
-    });
-    return blocks;
-  }
   static bool HoldsText(const CBlock* block, const std::string& text) {
     for (int32_t i = 0; i < block->GetTextCount(); ++i)
       if (text == block->GetText(i).text) return true;
