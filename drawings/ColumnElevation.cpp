@@ -358,12 +358,6 @@ void CColumnElevation::AddStirrupItem(const CColumn* column) {
 
 namespace {
 
-class CColumnElevationAction : public CStructuralAction {
- public:
-  void Run(const StructuralCall& call) override { RunColumnElevations(call.window); }
-};
-
-CColumnElevationAction g_columnElevationAction;
 
 }  // namespace
 
@@ -397,4 +391,7 @@ double CColumnBarTakeOff::Measure(CDrawObject* member, CLinkedList& items) {
   return MeasureColumnBarsOnce(member, items, !seen);
 }
 
-CStructuralAction& ColumnElevationAction() { return g_columnElevationAction; }
+CStructuralAction& ColumnElevationAction() {
+  static CWindowFunctionAction action(RunColumnElevations);
+  return action;
+}

@@ -152,12 +152,7 @@ void ColumnPlanShapeLow(const CDrawObject* shape, double& left, double& bottom) 
   if (left == kColumnPlanFar) left = bottom = 0;
 }
 
-class CColumnPlanAction : public CStructuralAction {
- public:
-  void Run(const StructuralCall& call) override { DrawColumnApplicationPlan(call.window); }
-};
-
-CColumnPlanAction g_columnPlanAction;
+CWindowFunctionAction g_columnPlanAction(DrawColumnApplicationPlan);
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 #include "drafting/Block.h"
 #include "drawings/RebarShape.h"
 #include "drawings/RebarShapeCreators.h"
-#include "drawings/SheetLayout.h"
+#include "drawings/StoreyDetailRun.h"
 #include "foundation/Angles.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/ObjectSetWalk.h"
@@ -91,7 +91,7 @@ CDrawingWndModel* CFootingDetailGenerator::TargetWindow() const { return m_targe
 
 // The storeys
 
-void CFootingDetailGenerator::CollectAllStoreys() {
+void CFootingDetailGenerator::MeasureAllStoreys() {
   const CProject* project = GetOpenProject();
   if (!project) return;
   for (int32_t i = 0; i < project->GetStoryCount(); ++i) {
@@ -500,33 +500,13 @@ void CFootingDetailGenerator::AddFootingRebarQuantity(int32_t role, int32_t coun
 
 // Entries
 
-namespace {
-
-class CFootingDetailAction : public CStructuralAction {
- public:
-  void Run(const StructuralCall& call) override { RunFootingDetailsCommand(call.window); }
-};
-
-CFootingDetailAction g_footingDetailAction;
-
-}  // namespace
-
 void RunFootingDetailsCommand(CDrawingWnd* window) {
-  if (!window) return;
-  CWaitCursor wait;
-  CFootingDetailGenerator generator;
-  window->RegenerateAll();
-  generator.DrawStorey(window);
-  const CStory* story = window->GetOwnerStory();
-  LayoutBlocksOnSheets(generator.Blocks(), IDS_FOOTING_ELEVATIONS_TITLE, story ? story->m_name : nullptr);
+  DrawStoreyDetailSheets<CFootingDetailGenerator>(window, IDS_FOOTING_ELEVATIONS_TITLE);
 }
 
-CLinkedList* CollectFootingRebarQuantities() {
-  CLinkedList* results = CLinkedList::Create();
-  if (!results) return nullptr;
-  CFootingDetailGenerator generator(results);
-  generator.CollectAllStoreys();
-  return results;
-}
+CLinkedList* CollectFootingRebarQuantities() { return MeasureStoreyDetailRebars<CFootingDetailGenerator>(); }
 
-CStructuralAction& FootingDetailAction() { return g_footingDetailAction; }
+CStructuralAction& FootingDetailAction() {
+  static CWindowFunctionAction action(RunFootingDetailsCommand);
+  return action;
+}

@@ -32,7 +32,7 @@ class CFootingDetailGenerator {
   // laid out.
   void DrawStorey(CDrawingWnd* source);
   // Measure-only: every storey, top first, the blocks of each deleted after it.
-  void CollectAllStoreys();
+  void MeasureAllStoreys();
   // The footing's block, unless the footing stands under no column (or, drawing selected members only, is not
   // selected).
   void DrawFooting(CSingleFooting* footing);

@@ -12,7 +12,7 @@
 #include "drafting/Block.h"
 #include "drawings/FoundationBeamBars.h"
 #include "drawings/RebarItems.h"
-#include "drawings/SheetLayout.h"
+#include "drawings/StoreyDetailRun.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
@@ -238,33 +238,15 @@ void CFoundationElevationDrawing::DrawChain(CStripFoundation* chain, bool first)
 
 // Entries
 
-namespace {
-
-class CFoundationElevationAction : public CStructuralAction {
- public:
-  void Run(const StructuralCall& call) override { DrawFoundationElevations(call.window); }
-};
-
-CFoundationElevationAction g_foundationElevationAction;
-
-}  // namespace
-
 void DrawFoundationElevations(CDrawingWnd* window) {
-  if (!window) return;
-  CWaitCursor wait;
-  CFoundationElevationDrawing drawing;
-  window->RegenerateAll();
-  drawing.DrawStorey(window);
-  const CStory* story = window->GetOwnerStory();
-  LayoutBlocksOnSheets(drawing.Blocks(), IDS_FOUNDATION_ELEVATIONS_TITLE, story ? story->m_name : nullptr);
+  DrawStoreyDetailSheets<CFoundationElevationDrawing>(window, IDS_FOUNDATION_ELEVATIONS_TITLE);
 }
 
 CLinkedList* CollectFoundationElevationRebars() {
-  CLinkedList* results = CLinkedList::Create();
-  if (!results) return nullptr;
-  CFoundationElevationDrawing drawing(results);
-  drawing.MeasureAllStoreys();
-  return results;
+  return MeasureStoreyDetailRebars<CFoundationElevationDrawing>();
 }
 
-CStructuralAction& FoundationElevationAction() { return g_foundationElevationAction; }
+CStructuralAction& FoundationElevationAction() {
+  static CWindowFunctionAction action(DrawFoundationElevations);
+  return action;
+}

@@ -506,12 +506,6 @@ void CJointSectionGenerator::DrawBeamBars(const CBeam* beam, const CNode* node, 
 
 namespace {
 
-class CJointSectionAction : public CStructuralAction {
- public:
-  void Run(const StructuralCall& call) override { RunJointSectionCommand(call.window); }
-};
-
-CJointSectionAction g_jointSectionAction;
 
 }  // namespace
 
@@ -524,4 +518,7 @@ void RunJointSectionCommand(CDrawingWnd* window) {
   LayoutBlocksOnSheets(generator.Blocks(), IDS_JOINT_SECTION_TITLE, story ? story->m_name : nullptr);
 }
 
-CStructuralAction& JointSectionAction() { return g_jointSectionAction; }
+CStructuralAction& JointSectionAction() {
+  static CWindowFunctionAction action(RunJointSectionCommand);
+  return action;
+}

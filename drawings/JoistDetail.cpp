@@ -11,7 +11,7 @@
 #include "analysis/slabs/SlabGrids.h"
 #include "design/Materials.h"
 #include "drafting/Block.h"
-#include "drawings/SheetLayout.h"
+#include "drawings/StoreyDetailRun.h"
 #include "foundation/Angles.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/ObjectSetWalk.h"
@@ -155,7 +155,7 @@ void CJoistDetailGenerator::DrawStorey(CDrawingWnd* window) {
   DrawChains();
 }
 
-void CJoistDetailGenerator::CollectAllStoreys() {
+void CJoistDetailGenerator::MeasureAllStoreys() {
   const CProject* project = GetOpenProject();
   if (!project || !TargetWindow()) return;
   for (int32_t i = 0; i < project->GetStoryCount(); ++i) {
@@ -298,45 +298,23 @@ void CJoistDetailGenerator::DrawSupport(CRibSpan* left, CRibSpan* right, CRibSpa
 
 // Entries
 
-namespace {
-
-void RunJoistDetails(CDrawingWnd* window, int32_t mode) {
-  if (!window) return;
-  CWaitCursor wait;
-  window->RegenerateAll();
-  CJoistDetailGenerator generator(mode);
-  generator.DrawStorey(window);
-  const CStory* story = window->GetOwnerStory();
-  LayoutBlocksOnSheets(generator.Blocks(), mode == SLAB_WAFFLE ? IDS_WAFFLE_JOIST_DETAILS_TITLE
-                                                                : IDS_RIBBED_JOIST_DETAILS_TITLE,
-                       story ? story->m_name : nullptr);
+void DrawRibbedJoistDetails(CDrawingWnd* window) {
+  DrawStoreyDetailSheets<CJoistDetailGenerator>(window, IDS_RIBBED_JOIST_DETAILS_TITLE, SLAB_RIBBED);
 }
 
-CLinkedList* CollectJoistRebars(int32_t mode) {
-  CLinkedList* results = CLinkedList::Create();
-  if (!results) return nullptr;
-  CJoistDetailGenerator generator(mode, results);
-  generator.CollectAllStoreys();
-  return results;
+void DrawWaffleJoistDetails(CDrawingWnd* window) {
+  DrawStoreyDetailSheets<CJoistDetailGenerator>(window, IDS_WAFFLE_JOIST_DETAILS_TITLE, SLAB_WAFFLE);
 }
 
-class CJoistDetailAction : public CStructuralAction {
- public:
-  explicit CJoistDetailAction(int32_t mode) : m_mode(mode) {}
-  void Run(const StructuralCall& call) override { RunJoistDetails(call.window, m_mode); }
+CLinkedList* CollectRibbedJoistRebars() { return MeasureStoreyDetailRebars<CJoistDetailGenerator>(SLAB_RIBBED); }
+CLinkedList* CollectWaffleJoistRebars() { return MeasureStoreyDetailRebars<CJoistDetailGenerator>(SLAB_WAFFLE); }
 
- private:
-  int32_t m_mode;
-};
+CStructuralAction& RibbedJoistDetailAction() {
+  static CWindowFunctionAction action(DrawRibbedJoistDetails);
+  return action;
+}
 
-CJoistDetailAction g_ribbedJoistDetailAction(SLAB_RIBBED);
-CJoistDetailAction g_waffleJoistDetailAction(SLAB_WAFFLE);
-
-}  // namespace
-
-void DrawRibbedJoistDetails(CDrawingWnd* window) { RunJoistDetails(window, SLAB_RIBBED); }
-void DrawWaffleJoistDetails(CDrawingWnd* window) { RunJoistDetails(window, SLAB_WAFFLE); }
-CLinkedList* CollectRibbedJoistRebars() { return CollectJoistRebars(SLAB_RIBBED); }
-CLinkedList* CollectWaffleJoistRebars() { return CollectJoistRebars(SLAB_WAFFLE); }
-CStructuralAction& RibbedJoistDetailAction() { return g_ribbedJoistDetailAction; }
-CStructuralAction& WaffleJoistDetailAction() { return g_waffleJoistDetailAction; }
+CStructuralAction& WaffleJoistDetailAction() {
+  static CWindowFunctionAction action(DrawWaffleJoistDetails);
+  return action;
+}

@@ -67,7 +67,7 @@ class CJoistDetailGenerator {
   // caller lays them out.
   void DrawStorey(CDrawingWnd* window);
   // Measure-only: every storey, the blocks of each deleted after it.
-  void CollectAllStoreys();
+  void MeasureAllStoreys();
   // The rib spans of the window's slabs of the run's system, slab by slab in the order of its objects.
   void CollectSpans(CDrawingWnd* window);
   // The line starting with the span: unless only selected members are drawn and its slab is not selected.

@@ -12,7 +12,7 @@
 #include "drafting/Block.h"
 #include "drawings/RebarShape.h"
 #include "drawings/RebarShapeCreators.h"
-#include "drawings/SheetLayout.h"
+#include "drawings/StoreyDetailRun.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/ObjectSetWalk.h"
 #include "foundation/PolygonOps.h"
@@ -582,33 +582,13 @@ void DrawSpacingMark(CBlock* block, int32_t color, const Point2D& p, const Point
 
 // Entries
 
-namespace {
-
-class CPanelDetailAction : public CStructuralAction {
- public:
-  void Run(const StructuralCall& call) override { DrawPanelDetails(call.window); }
-};
-
-CPanelDetailAction g_panelDetailAction;
-
-}  // namespace
-
 void DrawPanelDetails(CDrawingWnd* window) {
-  if (!window) return;
-  CWaitCursor wait;
-  CPanelDetailDrawing drawing;
-  window->RegenerateAll();
-  drawing.DrawStorey(window);
-  const CStory* story = window->GetOwnerStory();
-  LayoutBlocksOnSheets(drawing.Blocks(), IDS_PANEL_ELEVATIONS_TITLE, story ? story->m_name : nullptr);
+  DrawStoreyDetailSheets<CPanelDetailDrawing>(window, IDS_PANEL_ELEVATIONS_TITLE);
 }
 
-CLinkedList* CollectPanelDetailRebars() {
-  CLinkedList* results = CLinkedList::Create();
-  if (!results) return nullptr;
-  CPanelDetailDrawing drawing(results);
-  drawing.MeasureAllStoreys();
-  return results;
-}
+CLinkedList* CollectPanelDetailRebars() { return MeasureStoreyDetailRebars<CPanelDetailDrawing>(); }
 
-CStructuralAction& PanelDetailAction() { return g_panelDetailAction; }
+CStructuralAction& PanelDetailAction() {
+  static CWindowFunctionAction action(DrawPanelDetails);
+  return action;
+}

@@ -70,12 +70,7 @@ void KeepPlanDrawingChainTexts(CDrawObject* member, bool first, bool last, int32
   }
 }
 
-class CFoundationPlanAction : public CStructuralAction {
- public:
-  void Run(const StructuralCall& call) override { DrawFoundationApplicationPlan(call.window); }
-};
-
-CFoundationPlanAction g_foundationPlanAction;
+CWindowFunctionAction g_foundationPlanAction(DrawFoundationApplicationPlan);
 
 }  // namespace
 

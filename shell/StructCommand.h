@@ -68,6 +68,18 @@ class CStructuralAction {
   virtual bool AskColumnFlag(CWnd* parent, bool* value);
 };
 
+// The provider of an item whose whole work is one function of the active window, as the generators' entries are.
+class CWindowFunctionAction : public CStructuralAction {
+ public:
+  explicit CWindowFunctionAction(void (*run)(CDrawingWnd*)) : m_run(run) {}
+  void Run(const StructuralCall& call) override {
+    if (m_run) m_run(call.window);
+  }
+
+ private:
+  void (*m_run)(CDrawingWnd*);
+};
+
 // Registers the provider (not owned) of the item, replacing an earlier one; ids outside the table are refused.
 void RegisterStructuralAction(UINT menuId, CStructuralAction* action);
 // Forgets the item's provider.
