@@ -27,59 +27,29 @@
 #include "shell/StructCommand.h"
 #include "structure/Axis.h"
 #include "structure/Column.h"
-#include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/drawings/PlanDrawingProgramFixture.h"
 
 namespace {
 
 using orv::testing::MessageBoxes;
 using orv::testing::PumpUntilIdle;
 
-class ColumnPlanDrawingProgram : public orv::testing::DesignedBuildingTest {
+class ColumnPlanDrawingProgram : public orv::testing::PlanDrawingProgramTest {
  protected:
-  void SetUp() override {
-    DesignedBuildingTest::SetUp();
-    CAxis::Register();
-    RegisterColumnApplicationPlanAction(true);
-    g_designSettings->m_detailDrawing = CDetailDrawingSettings{};
-    g_objectSettings->m_dimension = CDimensionSettings{};
-  }
-  void TearDown() override {
-    RegisterColumnApplicationPlanAction(false);
-    CAxis::Unregister();
-    DesignedBuildingTest::TearDown();
-  }
+  ColumnPlanDrawingProgram()
+      : PlanDrawingProgramTest(0, ID_STRUCT_COLUMN_APPLICATION_PLAN, RegisterColumnApplicationPlanAction,
+                               " Kolon Aplikasyon Plan\xFD") {}
 
-  CDrawingWnd* UpperPlan() const { return LoadsTest::Storey(0)->GetWindow(); }
-  // The storey's axes through the columns and the panel, and its contour round the frame.
-  void AddAxes() {
-    CDrawingWnd* plan = UpperPlan();
-    plan->m_contour = {{0, 0}, {15, 0}, {15, 4}, {0, 4}};
-    plan->ComputeLimits();
-    const auto add = [plan](const char* name, Point2D a, Point2D b) {
-      auto* axis = new CAxis(plan);
-      axis->AssignHandle();
-      axis->SetNodeXY(0, a.x, a.y);
-      axis->SetNodeXY(1, b.x, b.y);
-      axis->SetEntityId(name);
-      plan->GetObjectTable()->Add(axis);
-    };
-    add("1", {0, -3}, {0, 7});
-    add("2", {5, -3}, {5, 7});
-    add("3", {10, -3}, {10, 7});
-    add("4", {15, -3}, {15, 7});
-    add("A", {-3, 0}, {18, 0});
-    add("B", {-3, 4}, {18, 4});
-  }
   // An L-shaped and a circular column beside the frame, with bars of their own.
   void AddPolygonColumns() {
-    CDrawingWnd* plan = UpperPlan();
+    CDrawingWnd* plan = Plan();
     const auto add = [this, plan](const char* name, Point2D at, int32_t points) {
       CColumn* column = AddColumn(plan, at, 0.6, 0.6);
       column->SetEntityId(name);
       column->AddNodePoints(points - 4);
       column->m_columnType = COLUMN_TYPE_POLYGON;
-      const int32_t bars[CColumnRebarRecord::FIELD_COUNT] = {16, points == 6 ? 6 : 8, 14, points == 6 ? 4 : 0,
-                                                              8, 10, 20, 10};
+      const int32_t bars[CColumnRebarRecord::FIELD_COUNT] = {
+          16, points == 6 ? 6 : 8, 14, points == 6 ? 4 : 0, 8, 10, 20, 10};
       std::copy(std::begin(bars), std::end(bars), column->m_rebars.m_values.begin());
       return column;
     };
@@ -92,24 +62,6 @@ class ColumnPlanDrawingProgram : public orv::testing::DesignedBuildingTest {
     circle->UpdatePoints();
     Regenerate(plan);
   }
-  std::string Title() const { return std::string(LoadsTest::Storey(0)->m_name) + " Kolon Aplikasyon Plan\xFD"; }
-  std::vector<CDrawingWnd*> Drawings() const {
-    std::vector<CDrawingWnd*> windows;
-    for (int32_t i = 0; i < project_->GetFreeWindowCount(); ++i)
-      if (Title() == project_->GetFreeWindow(i)->GetTitle()) windows.push_back(project_->GetFreeWindow(i));
-    return windows;
-  }
-  // With the storey's plan the active child, as the item asks.
-  void SendColumnPlan(int answer = 0, const std::string& text = "") {
-    LoadsTest::Storey(0)->ShowPlanWindow(false);
-    frame_->MDIActivate(UpperPlan());
-    PumpUntilIdle();
-    frame_->activeDrawingWindow = UpperPlan();
-    orv::testing::Headless().Clear();
-    if (answer) orv::testing::ExpectMessageBox(answer, text);
-    frame_->SendMessage(WM_COMMAND, ID_STRUCT_COLUMN_APPLICATION_PLAN, 0);
-    PumpUntilIdle();
-  }
 };
 
 TEST_F(ColumnPlanDrawingProgram, TheUpperStoreyBecomesOneDrawingOfAxesDetailsChainsNoteAndLegends) {
@@ -117,7 +69,7 @@ TEST_F(ColumnPlanDrawingProgram, TheUpperStoreyBecomesOneDrawingOfAxesDetailsCha
   AddAxes();
   AddPolygonColumns();
   ASSERT_TRUE(CStructCommand::IsProvided(ID_STRUCT_COLUMN_APPLICATION_PLAN));
-  SendColumnPlan();
+  SendPlanCommand();
   EXPECT_TRUE(MessageBoxes().empty());
   const std::vector<CDrawingWnd*> drawings = Drawings();
   ASSERT_EQ(drawings.size(), 1u);
@@ -138,8 +90,7 @@ TEST_F(ColumnPlanDrawingProgram, TheUpperStoreyBecomesOneDrawingOfAxesDetailsCha
       for (int32_t i = 0; i < detail->GetLineCount(); ++i) stirrups += detail->GetLine(i).color == rebar;
       for (int32_t i = 0; i < detail->GetCircleCount(); ++i) bars += detail->GetCircle(i).color == rebar;
       ties += detail->GetObjectCount();
-    }
-    else if (block->GetObjectCount() >= 1 && block->GetObject(0)->GetKind() == KIND_REBAR_SHAPE)
+    } else if (block->GetObjectCount() >= 1 && block->GetObject(0)->GetKind() == KIND_REBAR_SHAPE)
       ++legends;
     else if (block->GetLineCount() == 4 && block->GetTextCount() == 1)
       ++notes;
@@ -171,13 +122,11 @@ TEST_F(ColumnPlanDrawingProgram, TheUpperStoreyBecomesOneDrawingOfAxesDetailsCha
 TEST_F(ColumnPlanDrawingProgram, ASecondRunAsksAndYesLeavesOneDrawingOfTheTitle) {
   ASSERT_TRUE(DesignBuilding());
   AddAxes();
-  SendColumnPlan();
+  SendPlanCommand();
   ASSERT_EQ(Drawings().size(), 1u);
-  char question[1024] = {};
-  FormatResString(question, sizeof question, IDS_REPLACE_DRAWINGS, Title().c_str());
-  SendColumnPlan(IDYES, question);
+  SendPlanCommand(IDYES);
   ASSERT_EQ(MessageBoxes().size(), 1u);
-  EXPECT_EQ(MessageBoxes()[0].text, question);
+  EXPECT_EQ(MessageBoxes()[0].text, ReplaceQuestion());
   EXPECT_EQ(Drawings().size(), 1u);
 }
 

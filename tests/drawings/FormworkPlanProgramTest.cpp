@@ -28,76 +28,23 @@
 #include "shell/DrawingWnd.h"
 #include "shell/StructCommand.h"
 #include "structure/Axis.h"
-#include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/drawings/PlanDrawingProgramFixture.h"
 
 namespace {
 
 using orv::testing::MessageBoxes;
 using orv::testing::PumpUntilIdle;
 
-class FormworkPlanProgram : public orv::testing::DesignedBuildingTest {
- protected:
-  void SetUp() override {
-    DesignedBuildingTest::SetUp();
-    CAxis::Register();
-    RegisterDrawingsClasses(true);
-    RegisterFormworkPlanActions(true);
-    g_designSettings->m_detailDrawing = CDetailDrawingSettings{};
-    g_objectSettings->m_dimension = CDimensionSettings{};
-  }
-  void TearDown() override {
-    RegisterFormworkPlanActions(false);
-    RegisterDrawingsClasses(false);
-    CAxis::Unregister();
-    DesignedBuildingTest::TearDown();
-  }
+void ProvideFormworkPlan(bool on) {
+  RegisterDrawingsClasses(on);
+  RegisterFormworkPlanActions(on);
+}
 
-  CDrawingWnd* UpperPlan() const { return LoadsTest::Storey(0)->GetWindow(); }
-  // The storey's axes through the frame, and its contour round it.
-  void AddAxes() {
-    CDrawingWnd* plan = UpperPlan();
-    plan->m_contour = {{0, 0}, {15, 0}, {15, 4}, {0, 4}};
-    plan->ComputeLimits();
-    const auto add = [plan](const char* name, Point2D a, Point2D b) {
-      auto* axis = new CAxis(plan);
-      axis->AssignHandle();
-      axis->SetNodeXY(0, a.x, a.y);
-      axis->SetNodeXY(1, b.x, b.y);
-      axis->SetEntityId(name);
-      plan->GetObjectTable()->Add(axis);
-    };
-    add("1", {0, -3}, {0, 7});
-    add("2", {5, -3}, {5, 7});
-    add("3", {10, -3}, {10, 7});
-    add("4", {15, -3}, {15, 7});
-    add("A", {-3, 0}, {18, 0});
-    add("B", {-3, 4}, {18, 4});
-  }
-  std::string Title() const { return std::string(LoadsTest::Storey(0)->m_name) + " Kal\xFDp Plan\xFD"; }
-  std::vector<CDrawingWnd*> Drawings() const {
-    std::vector<CDrawingWnd*> windows;
-    for (int32_t i = 0; i < project_->GetFreeWindowCount(); ++i)
-      if (Title() == project_->GetFreeWindow(i)->GetTitle()) windows.push_back(project_->GetFreeWindow(i));
-    return windows;
-  }
-  void Activate() {
-    LoadsTest::Storey(0)->ShowPlanWindow(false);
-    frame_->MDIActivate(UpperPlan());
-    PumpUntilIdle();
-    frame_->activeDrawingWindow = UpperPlan();
-    orv::testing::Headless().Clear();
-  }
-  // With the storey's plan the active child, as the item asks.
-  void SendFormworkPlan(int answer = 0) {
-    Activate();
-    if (answer) {
-      char question[1024] = {};
-      FormatResString(question, sizeof question, IDS_REPLACE_DRAWINGS, Title().c_str());
-      orv::testing::ExpectMessageBox(answer, question);
-    }
-    frame_->SendMessage(WM_COMMAND, ID_STRUCT_FORMWORK_PLAN, 0);
-    PumpUntilIdle();
-  }
+class FormworkPlanProgram : public orv::testing::PlanDrawingProgramTest {
+ protected:
+  FormworkPlanProgram()
+      : PlanDrawingProgramTest(0, ID_STRUCT_FORMWORK_PLAN, ProvideFormworkPlan, " Kal\xFDp Plan\xFD") {}
+
   // The block of the note: its frame of four lines and its one line of text.
   static const CBlock* Note(CDrawingWnd* drawing) {
     const CBlock* note = nullptr;
@@ -116,7 +63,7 @@ TEST_F(FormworkPlanProgram, TheUpperStoreyBecomesOneDrawingOfMembersSlabBarsChai
   ASSERT_TRUE(CStructCommand::IsProvided(ID_STRUCT_FORMWORK_PLAN));
   // The drawing takes the whole storey whatever is selected.
   g_designSettings->m_detailDrawing.m_selectedOnly = 1;
-  SendFormworkPlan();
+  SendPlanCommand();
   EXPECT_TRUE(MessageBoxes().empty());
   const std::vector<CDrawingWnd*> drawings = Drawings();
   ASSERT_EQ(drawings.size(), 1u);
@@ -169,17 +116,17 @@ TEST_F(FormworkPlanProgram, TheUpperStoreyBecomesOneDrawingOfMembersSlabBarsChai
 TEST_F(FormworkPlanProgram, ASecondRunAsksYesReplacesNoAddsAndTheBorderSettingsMoveTheFrame) {
   ASSERT_TRUE(DesignBuilding());
   AddAxes();
-  SendFormworkPlan();
+  SendPlanCommand();
   ASSERT_EQ(Drawings().size(), 1u);
   const Box2D before = [&] {
     const CBlock* note = Note(Drawings()[0]);
     EXPECT_NE(note, nullptr);
     return note ? note->m_extents : Box2D{};
   }();
-  SendFormworkPlan(IDYES);
+  SendPlanCommand(IDYES);
   ASSERT_EQ(MessageBoxes().size(), 1u);
   EXPECT_EQ(Drawings().size(), 1u);
-  SendFormworkPlan(IDNO);
+  SendPlanCommand(IDNO);
   EXPECT_EQ(Drawings().size(), 2u);
 
   // "Plan Aya&rları": the left margin from 1 to 2.5.
@@ -192,7 +139,7 @@ TEST_F(FormworkPlanProgram, ASecondRunAsksYesReplacesNoAddsAndTheBorderSettingsM
   PumpUntilIdle();
   EXPECT_EQ(0u, orv::testing::PendingModalScripts());
   EXPECT_EQ(2.5, g_designSettings->m_detailDrawing.m_borderLeft);
-  SendFormworkPlan(IDYES);
+  SendPlanCommand(IDYES);
   const std::vector<CDrawingWnd*> drawings = Drawings();
   ASSERT_EQ(drawings.size(), 1u);
   const CBlock* note = Note(drawings[0]);

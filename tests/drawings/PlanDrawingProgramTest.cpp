@@ -28,76 +28,24 @@
 #include "shell/StructCommand.h"
 #include "structure/Axis.h"
 #include "structure/MemberNames.h"
-#include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/drawings/PlanDrawingProgramFixture.h"
 
 namespace {
 
 using orv::testing::MessageBoxes;
 using orv::testing::PumpUntilIdle;
 
-class PlanDrawingProgram : public orv::testing::DesignedBuildingTest {
- protected:
-  void SetUp() override {
-    DesignedBuildingTest::SetUp();
-    CAxis::Register();
-    RegisterDrawingsClasses(true);
-    RegisterFoundationApplicationPlanAction(true);
-    g_designSettings->m_detailDrawing = CDetailDrawingSettings{};
-    g_objectSettings->m_dimension = CDimensionSettings{};
-  }
-  void TearDown() override {
-    RegisterFoundationApplicationPlanAction(false);
-    RegisterDrawingsClasses(false);
-    CAxis::Unregister();
-    DesignedBuildingTest::TearDown();
-  }
+void ProvideFoundationPlan(bool on) {
+  RegisterDrawingsClasses(on);
+  RegisterFoundationApplicationPlanAction(on);
+}
 
-  CDrawingWnd* BasePlan() const { return LoadsTest::Storey(1)->GetWindow(); }
-  // The storey's axes through the frame, and its contour round it.
-  void AddAxes() {
-    CDrawingWnd* plan = BasePlan();
-    plan->m_contour = {{0, 0}, {15, 0}, {15, 4}, {0, 4}};
-    plan->ComputeLimits();
-    const auto add = [plan](const char* name, Point2D a, Point2D b) {
-      auto* axis = new CAxis(plan);
-      axis->AssignHandle();
-      axis->SetNodeXY(0, a.x, a.y);
-      axis->SetNodeXY(1, b.x, b.y);
-      axis->SetEntityId(name);
-      plan->GetObjectTable()->Add(axis);
-    };
-    add("1", {0, -3}, {0, 7});
-    add("2", {5, -3}, {5, 7});
-    add("3", {10, -3}, {10, 7});
-    add("4", {15, -3}, {15, 7});
-    add("A", {-3, 0}, {18, 0});
-    add("B", {-3, 4}, {18, 4});
-  }
-  std::string Title() const { return std::string(LoadsTest::Storey(1)->m_name) + " Temel Aplikasyon Plan\xFD"; }
-  std::vector<CDrawingWnd*> Drawings() const {
-    std::vector<CDrawingWnd*> windows;
-    for (int32_t i = 0; i < project_->GetFreeWindowCount(); ++i)
-      if (Title() == project_->GetFreeWindow(i)->GetTitle()) windows.push_back(project_->GetFreeWindow(i));
-    return windows;
-  }
-  void Activate() {
-    LoadsTest::Storey(1)->ShowPlanWindow(false);
-    frame_->MDIActivate(BasePlan());
-    PumpUntilIdle();
-    frame_->activeDrawingWindow = BasePlan();
-    orv::testing::Headless().Clear();
-  }
-  // With the storey's plan the active child, as the item asks.
-  void SendFoundationPlan(int answer = 0) {
-    Activate();
-    if (answer) {
-      char question[1024] = {};
-      FormatResString(question, sizeof question, IDS_REPLACE_DRAWINGS, Title().c_str());
-      orv::testing::ExpectMessageBox(answer, question);
-    }
-    frame_->SendMessage(WM_COMMAND, ID_STRUCT_FOUNDATION_APPLICATION_PLAN, 0);
-    PumpUntilIdle();
-  }
+class PlanDrawingProgram : public orv::testing::PlanDrawingProgramTest {
+ protected:
+  PlanDrawingProgram()
+      : PlanDrawingProgramTest(1, ID_STRUCT_FOUNDATION_APPLICATION_PLAN, ProvideFoundationPlan,
+                               " Temel Aplikasyon Plan\xFD") {}
+
   // The block of the note: its frame of four lines and its one line of text.
   static const CBlock* Note(CDrawingWnd* drawing) {
     const CBlock* note = nullptr;
@@ -114,7 +62,7 @@ TEST_F(PlanDrawingProgram, TheBaseStoreyBecomesOneDrawingOfFoundationsRaftBarsCh
   ASSERT_TRUE(DesignBuilding());
   AddAxes();
   ASSERT_TRUE(CStructCommand::IsProvided(ID_STRUCT_FOUNDATION_APPLICATION_PLAN));
-  SendFoundationPlan();
+  SendPlanCommand();
   EXPECT_TRUE(MessageBoxes().empty());
   const std::vector<CDrawingWnd*> drawings = Drawings();
   ASSERT_EQ(drawings.size(), 1u);
@@ -146,7 +94,7 @@ TEST_F(PlanDrawingProgram, TheBaseStoreyBecomesOneDrawingOfFoundationsRaftBarsCh
   EXPECT_NE(line.find("\xD6L:1/50"), std::string::npos) << line;
   // The strip foundations' and tie beams' names as the storey shows them.
   std::string footing;
-  ForEach<CDrawObject>(BasePlan()->GetObjectTable(), [&](CDrawObject* object) {
+  ForEach<CDrawObject>(Plan()->GetObjectTable(), [&](CDrawObject* object) {
     if (object->GetKind() == KIND_STRIP_FOUNDATION && footing.empty()) GetMemberDisplayName(object, footing);
   });
   bool named = false;
@@ -165,9 +113,9 @@ TEST_F(PlanDrawingProgram, TheBaseStoreyBecomesOneDrawingOfFoundationsRaftBarsCh
 TEST_F(PlanDrawingProgram, ASecondRunAsksBeforeItReplacesTheDrawing) {
   ASSERT_TRUE(DesignBuilding());
   AddAxes();
-  SendFoundationPlan();
+  SendPlanCommand();
   ASSERT_EQ(Drawings().size(), 1u);
-  SendFoundationPlan(IDYES);
+  SendPlanCommand(IDYES);
   ASSERT_EQ(MessageBoxes().size(), 1u);
   EXPECT_EQ(Drawings().size(), 1u);
 }
