@@ -14,6 +14,10 @@
 #include "model/DesignSettings.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
+#include "model/Story.h"
+#include "platform/testing/Input.h"
+#include "platform/testing/PlatformTest.h"
+#include "shell/DrawingWnd.h"
 #include "shell/StructCommand.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
 
@@ -33,6 +37,15 @@ class DetailDrawingProgramTest : public DesignedBuildingTest {
     DesignedBuildingTest::TearDown();
   }
 
+  // The storey's plan (0 the top storey) becomes the active child, as the detail commands ask.
+  void ActivateStorey(int32_t storey) {
+    CDrawingWnd* plan = LoadsTest::Storey(storey)->GetWindow();
+    LoadsTest::Storey(storey)->ShowPlanWindow(false);
+    frame_->MDIActivate(plan);
+    PumpUntilIdle();
+    frame_->activeDrawingWindow = plan;
+    Headless().Clear();
+  }
   // The project's free drawings: the sheets the commands opened.
   std::vector<CDrawingWnd*> Sheets() const {
     std::vector<CDrawingWnd*> windows;

@@ -39,19 +39,12 @@ class FootingDetailDrawingProgram : public orv::testing::DetailDrawingProgramTes
     return std::string(LoadsTest::Storey(1)->m_name) + "-Tekil Temel Açılımları-1. Pafta";
   }
   CDrawingWnd* Sheet() const { return SheetTitled(SheetTitle()); }
-  void Activate(CDrawingWnd* plan, int32_t storey) {
-    LoadsTest::Storey(storey)->ShowPlanWindow(false);
-    frame_->MDIActivate(plan);
-    orv::testing::PumpUntilIdle();
-    frame_->activeDrawingWindow = plan;
-    orv::testing::Headless().Clear();
-  }
 };
 
 TEST_F(FootingDetailDrawingProgram, TheBaseStoreysFootingsOpenOnTheirSheet) {
   ASSERT_TRUE(DesignBuilding());
   ASSERT_TRUE(CStructCommand::IsProvided(ID_STRUCT_FOOTING_DETAILS));
-  Activate(BasePlan(), 1);
+  ActivateStorey(1);
   frame_->SendMessage(WM_COMMAND, ID_STRUCT_FOOTING_DETAILS, 0);
   orv::testing::PumpUntilIdle();
   EXPECT_TRUE(MessageBoxes().empty());
@@ -88,7 +81,7 @@ TEST_F(FootingDetailDrawingProgram, WithSelectedOnlyAndOnlyABeamSelectedTheGuard
   const int32_t before = project_->GetFreeWindowCount();
   char refusal[1024] = {};
   LoadStringTo(IDS_NO_SELECTED_MEMBER, refusal);
-  Activate(BasePlan(), 1);
+  ActivateStorey(1);
   orv::testing::ExpectMessageBox(IDOK, refusal);
   frame_->SendMessage(WM_COMMAND, ID_STRUCT_FOOTING_DETAILS, 0);
   ASSERT_EQ(MessageBoxes().size(), 1u);

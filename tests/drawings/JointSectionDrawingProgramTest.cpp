@@ -40,19 +40,12 @@ class JointSectionDrawingProgram : public orv::testing::DetailDrawingProgramTest
     return std::string(LoadsTest::Storey(0)->m_name) + "-Kolon-Kiriş Birleşim Bölgesi Kesidi-1. Pafta";
   }
   CDrawingWnd* Sheet() const { return SheetTitled(SheetTitle()); }
-  void Activate(CDrawingWnd* plan, int32_t storey) {
-    LoadsTest::Storey(storey)->ShowPlanWindow(false);
-    frame_->MDIActivate(plan);
-    orv::testing::PumpUntilIdle();
-    frame_->activeDrawingWindow = plan;
-    orv::testing::Headless().Clear();
-  }
 };
 
 TEST_F(JointSectionDrawingProgram, TheUpperStoreysJointsOpenOnTheirSheet) {
   ASSERT_TRUE(DesignBuilding());
   ASSERT_TRUE(CStructCommand::IsProvided(ID_STRUCT_JOINT_SECTIONS));
-  Activate(UpperPlan(), 0);
+  ActivateStorey(0);
   frame_->SendMessage(WM_COMMAND, ID_STRUCT_JOINT_SECTIONS, 0);
   orv::testing::PumpUntilIdle();
   EXPECT_TRUE(MessageBoxes().empty());
@@ -94,7 +87,7 @@ TEST_F(JointSectionDrawingProgram, WithSelectedOnlyAndOnlyABeamSelectedTheGuardR
   const int32_t before = project_->GetFreeWindowCount();
   char refusal[1024] = {};
   LoadStringTo(IDS_NO_SELECTED_MEMBER, refusal);
-  Activate(UpperPlan(), 0);
+  ActivateStorey(0);
   orv::testing::ExpectMessageBox(IDOK, refusal);
   frame_->SendMessage(WM_COMMAND, ID_STRUCT_JOINT_SECTIONS, 0);
   ASSERT_EQ(MessageBoxes().size(), 1u);

@@ -48,11 +48,7 @@ class PanelDetailDrawingProgram : public orv::testing::DetailDrawingProgramTest 
   // A sheet of the title already open is replaced, as the user answers.
   void SendPanelDetails() {
     const bool replace = Sheet() != nullptr;
-    LoadsTest::Storey(0)->ShowPlanWindow(false);
-    frame_->MDIActivate(UpperPlan());
-    orv::testing::PumpUntilIdle();
-    frame_->activeDrawingWindow = UpperPlan();
-    orv::testing::Headless().Clear();
+    ActivateStorey(0);
     if (replace) {
       char question[1024] = {};
       FormatResString(question, sizeof question, IDS_REPLACE_DRAWINGS, SheetTitle().c_str());
