@@ -62,13 +62,12 @@ CProject* SectionBuilding(int32_t storeys) {
 }
 
 // A line that steps back halfway along the building, through the middle of the first two rows of bays.
-CSectionRecord SteppedSection() {
-  CSectionRecord record;
+CSectionDef SteppedSection() {
+  CSectionDef record;
   const double side = kSectionBays * kSectionBay;
   record.points = {{-1, 2.5}, {side / 2 + 0.3, 2.5}, {side / 2 + 0.3, 7.5}, {side + 1, 7.5}};
   CSectionSettings settings;
-  CSettingsImageWriter writer(record.settings.data(), CSectionSettings::SIZE);
-  settings.Exchange(writer);
+  record.SetSettings(settings);
   return record;
 }
 
@@ -96,7 +95,7 @@ void BM_SectionRun(benchmark::State& state) {
   const auto storeys = static_cast<int32_t>(state.range(0));
   CProject* project = SectionBuilding(storeys);
   CDrawingWnd* plan = project->GetStory(storeys - 1)->GetWindow();
-  const CSectionRecord section = SteppedSection();
+  const CSectionDef section = SteppedSection();
   double collect = 0, clip = 0, edges = 0, crossings = 0, hiding = 0, cutAreas = 0, everyPair = 0;
   size_t built = 0, kept = 0, pairs = 0;
   for (auto _ : state) {

@@ -437,34 +437,34 @@ void CRenderSettings::Exchange(CSettingsTransfer& io) {
 
 void CSectionSettings::Exchange(CSettingsTransfer& io) {
   io.Font(4, m_font);
-  io.Text(64, m_name);          // section name, 56 bytes
-  io.Text(120, m_description);  // section description, 56 bytes
-  io.Double(176, m_double176);
-  for (int i = 0; i < 9; ++i) io.Byte(191 + 8 * i, m_flags191[i]);  // 191 to 255
-  io.Double(256, m_double256);
-  io.Byte(271, m_flag271);
-  io.Int(276, m_int276);
-  io.Int(284, m_int284);
-  io.Int(292, m_int292);
-  io.Double(296, m_double296);
-  io.Int(308, m_int308);
-  io.Double(312, m_double312);
-  for (int i = 0; i < 3; ++i) io.Byte(327 + 8 * i, m_flags327[i]);  // 327, 335, 343
-  io.Text(344, m_patternFile1);                                     // hatch pattern file, 56 bytes
-  io.Text(400, m_patternFile2);                                     // hatch pattern file, 56 bytes
-  io.Text(456, m_patternFile3);                                     // hatch pattern file, 60 bytes
-  io.Int(516, m_int516);
-  io.Int(524, m_int524);
-  io.Int(532, m_int532);
-  for (int i = 0; i < 3; ++i) io.Byte(543 + 8 * i, m_flags543[i]);     // 543, 551, 559
-  for (int i = 0; i < 3; ++i) io.Int(564 + 8 * i, m_fillPatterns[i]);  // fill patterns at 564, 572, 580
-  io.Byte(591, m_flag591);
-  io.Int(596, m_int596);
-  io.Int(604, m_int604);
-  io.Int(612, m_int612);
-  io.Byte(623, m_flag623);
-  io.Text(624, m_lineType);  // line type, 32 bytes
-  io.Double(656, m_double656);
+  io.Text(64, m_name);          // 56 bytes
+  io.Text(120, m_description);  // 56 bytes
+  io.Double(176, m_textHeight);
+  BYTE* flags[9] = {&m_walls,     &m_columns,     &m_beams, &m_architecturalSlabs, &m_structuralSlabs,
+                    &m_raftSlabs, &m_foundations, &m_roofs, &m_drawSectionLine};
+  for (int i = 0; i < 9; ++i) io.Byte(191 + 8 * i, *flags[i]);  // 191 to 255
+  io.Double(256, m_arrowSize);
+  io.Byte(271, m_wholeProject);
+  io.Int(276, m_cutColor);
+  io.Int(284, m_visibleColor);
+  io.Int(292, m_side);
+  io.Double(296, m_angle);
+  io.Int(308, m_farColor);
+  io.Double(312, m_farDistance);
+  for (int i = 0; i < 3; ++i) io.Byte(327 + 8 * i, m_hatchOn[i]);      // 327, 335, 343
+  io.Text(344, m_patternFile1);                                        // 56 bytes
+  io.Text(400, m_patternFile2);                                        // 56 bytes
+  io.Text(456, m_patternFile3);                                        // 60 bytes
+  for (int i = 0; i < 3; ++i) io.Int(516 + 8 * i, m_hatchColors[i]);   // 516, 524, 532
+  for (int i = 0; i < 3; ++i) io.Byte(543 + 8 * i, m_fillStyles[i]);   // 543, 551, 559
+  for (int i = 0; i < 3; ++i) io.Int(564 + 8 * i, m_fillPatterns[i]);  // 564, 572, 580
+  io.Byte(591, m_onlySelected);
+  io.Int(596, m_markerStyle);
+  io.Int(604, m_markerColor);
+  io.Int(612, m_markerTextColor);
+  io.Byte(623, m_libraryBlocks);
+  io.Text(624, m_lineType);  // 32 bytes
+  io.Double(656, m_textLevel);
 }
 
 void CBitmapSettings::Exchange(CSettingsTransfer& io) {

@@ -520,35 +520,47 @@ struct CSectionSettings {
   static constexpr int32_t SIZE = 664;
   void Exchange(CSettingsTransfer& io);
 
-  LOGFONTA m_font = DefaultSettingsFont();
+  // The three hatch classes of the cut areas, as the per-class fields below index them.
+  enum HatchClass { HATCH_CONCRETE = 0, HATCH_WALLS = 1, HATCH_ROOFS = 2 };
+  static constexpr BYTE FILL_VECTOR = 22;
+  static constexpr BYTE FILL_BITMAP = 23;
+
+  LOGFONTA m_font = DefaultSettingsFont();  // of the plan symbol's labels
   char m_name[56] = "";
-  char m_description[56] = "";
-  double m_double176 = 0.1;
-  BYTE m_flags191[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};  // at 191, 199, ... 255
-  double m_double256 = 0.1;
-  BYTE m_flag271 = 1;
-  int32_t m_int276 = 1;
-  int32_t m_int284 = 235;
-  int32_t m_int292 = 1;
-  double m_double296 = 0.0;
-  int32_t m_int308 = 8;
-  double m_double312 = 10.0;
-  BYTE m_flags327[3] = {1, 1, 1};  // at 327, 335 and 343
-  char m_patternFile1[56] = "BK1.STY";
-  char m_patternFile2[56] = "DK1.STY";
-  char m_patternFile3[60] = "CK1.STY";
-  int32_t m_int516 = 235;
-  int32_t m_int524 = 235;
-  int32_t m_int532 = 235;
-  BYTE m_flags543[3] = {23, 23, 23};                  // at 543, 551 and 559
-  int32_t m_fillPatterns[3] = {25050, 25000, 25000};  // at 564, 572 and 580
-  BYTE m_flag591 = 0;
-  int32_t m_int596 = 1;
-  int32_t m_int604 = 5;
-  int32_t m_int612 = 5;
-  BYTE m_flag623 = 1;
-  char m_lineType[32] = "HIDDEN";
-  double m_double656 = 0.05;
+  char m_description[56] = "";  // the plan symbol's label
+  double m_textHeight = 0.1;    // of the labels
+  // The object kinds the section takes in, and whether the plans show its line.
+  BYTE m_walls = 1;
+  BYTE m_columns = 1;
+  BYTE m_beams = 1;
+  BYTE m_architecturalSlabs = 1;
+  BYTE m_structuralSlabs = 1;
+  BYTE m_raftSlabs = 1;
+  BYTE m_foundations = 1;
+  BYTE m_roofs = 1;
+  BYTE m_drawSectionLine = 1;
+  double m_arrowSize = 0.1;  // of the plan symbol's arrows and ticks
+  BYTE m_wholeProject = 1;   // every storey, else only the plan the section is run from
+  int32_t m_cutColor = 1;
+  int32_t m_visibleColor = 235;
+  int32_t m_side = 1;    // 1: the section is looked at from its left, 0: from its right
+  double m_angle = 0.0;  // degrees, the direction of the first segment
+  int32_t m_farColor = 8;
+  double m_farDistance = 10.0;                 // metres behind the line from which visible lines take the far colour
+  BYTE m_hatchOn[3] = {1, 1, 1};               // at 327, 335 and 343
+  char m_patternFile1[56] = "BK1.STY";         // concrete
+  char m_patternFile2[56] = "DK1.STY";         // walls
+  char m_patternFile3[60] = "CK1.STY";         // roofs
+  int32_t m_hatchColors[3] = {235, 235, 235};  // at 516, 524 and 532
+  BYTE m_fillStyles[3] = {23, 23, 23};         // at 543, 551 and 559: FILL_VECTOR or FILL_BITMAP
+  int32_t m_fillPatterns[3] = {25050, 25000, 25000};  // bitmap swatches at 564, 572 and 580; 25000 is none
+  BYTE m_onlySelected = 0;
+  int32_t m_markerStyle = 1;  // 0 ticks, 1 open arrows, 2 filled arrows
+  int32_t m_markerColor = 5;
+  int32_t m_markerTextColor = 5;
+  BYTE m_libraryBlocks = 1;
+  char m_lineType[32] = "HIDDEN";  // of the plan symbol's line
+  double m_textLevel = 0.05;       // the labels' distance from the line, across it
 };
 
 struct CBitmapSettings {

@@ -39,6 +39,20 @@ std::string BackupPathOf(LPCSTR path) {
 
 // Life cycle
 
+CSectionSettings CSectionDef::GetSettings() const {
+  CSectionSettings record;
+  ReadSettingsImage(settings.data(), CSectionSettings::SIZE, record);
+  return record;
+}
+
+void CSectionDef::SetSettings(const CSectionSettings& record) {
+  std::array<BYTE, CSectionSettings::SIZE> kept = settings;
+  CSectionSettings copy = record;
+  CSettingsImageWriter writer(settings.data(), CSectionSettings::SIZE);
+  writer.SetUnlistedStore(kept.data(), CSectionSettings::SIZE);
+  writer.Record(0, copy);
+}
+
 CProject::CProject() = default;
 
 CProject::CProject(bool takeSettings, LPCSTR path) { Load(takeSettings, path); }
@@ -255,7 +269,7 @@ void CProject::CopyTo(CProject* other) const {
   }
   other->m_baseStory = m_baseStory;
   other->m_sections.clear();
-  for (const auto& section : m_sections) other->m_sections.push_back(std::make_unique<CSectionRecord>(*section));
+  for (const auto& section : m_sections) other->m_sections.push_back(std::make_unique<CSectionDef>(*section));
   other->DeleteWindows();
   other->m_freeWindows = m_freeWindows;
   other->m_ownsFreeWindows = false;

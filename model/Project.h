@@ -30,10 +30,15 @@ inline constexpr int32_t WORKING_MODE_FLOOR_PLAN = 0;
 inline constexpr int32_t WORKING_MODE_CEILING = 1;
 
 // A saved architectural section: its cut line and its own copy of the section settings, kept as the stored bytes of
-// a CSectionSettings block (the section dialog converts them), so a record read and written again is unchanged.
-struct CSectionRecord {
+// a CSectionSettings block, so a record read and written again is unchanged, the bytes between the fields included.
+struct CSectionDef {
   std::vector<Point2D> points;
   std::array<BYTE, CSectionSettings::SIZE> settings{};
+
+  // The stored settings as a record.
+  CSectionSettings GetSettings() const;
+  // Writes the record's fields over the stored ones; the bytes between the fields stay as they were.
+  void SetSettings(const CSectionSettings& record);
 };
 
 class CProject {
@@ -114,7 +119,7 @@ class CProject {
   int32_t TakeNextNodeId() { return m_nextNodeId++; }
 
   // Data, in the order of the program's record
-  std::vector<std::unique_ptr<CSectionRecord>> m_sections;
+  std::vector<std::unique_ptr<CSectionDef>> m_sections;
   int32_t m_workingMode = WORKING_MODE_FLOOR_PLAN;
   int32_t m_nextHandle = 1;
   int32_t m_nextNodeId = 1;

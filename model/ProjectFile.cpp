@@ -119,7 +119,7 @@ bool CProject::ReadBody(CBinaryFile& stream, int32_t carriedWords[2]) {
   int32_t sectionCount = 0;
   if (!stream.ReadInt(&sectionCount) || !CountFits(stream, sectionCount, 4 + kSectionSettingsBytes)) return false;
   for (int32_t i = 0; i < sectionCount; ++i) {
-    auto section = std::make_unique<CSectionRecord>();
+    auto section = std::make_unique<CSectionDef>();
     int32_t pointCount = 0;
     if (!stream.ReadInt(&pointCount) || !CountFits(stream, pointCount, 16)) return false;
     section->points.resize(static_cast<size_t>(pointCount));

@@ -79,35 +79,25 @@ class CLent {
   T m_kept;
 };
 
-// The settings fields the generator reads, by their offsets in the record: the kind flags at 191 … 247 (walls,
-// columns, beams, architectural, structural and raft slabs, foundations, roofs), the whole-project flag at 271, the
-// cut, visible and far colours at 276, 284 and 308, the side flag at 292, the section angle at 296, the far distance
-// at 312, the hatch flags at 327 …, the pattern files, hatch colours at 516 …, fill styles at 543 … and swatches at
-// 564 …, the only-selected-objects flag at 591.
-enum SectionKindFlag { kWallsFlag = 0, kColumnsFlag, kBeamsFlag, kArchSlabsFlag, kStructSlabsFlag, kRaftFlag,
-                       kFoundationsFlag, kRoofsFlag };
-
 }  // namespace
 
-CSectionGenerator::CSectionGenerator(const CSectionRecord& section, CDrawingWnd* plan, int32_t mode)
-    : m_profile(section.points), m_mode(mode), m_plan(plan) {
-  CSettingsImageReader reader(section.settings.data(), CSectionSettings::SIZE);
-  m_settings.Exchange(reader);
-  m_directionAngle = m_settings.m_int292 == 1 ? m_settings.m_double296 : m_settings.m_double296 + 180;
+CSectionGenerator::CSectionGenerator(const CSectionDef& section, CDrawingWnd* plan, int32_t mode)
+    : m_profile(section.points), m_settings(section.GetSettings()), m_mode(mode), m_plan(plan) {
+  m_directionAngle = m_settings.m_side == 1 ? m_settings.m_angle : m_settings.m_angle + 180;
   NormalizeAngle(m_directionAngle);
   // The depth of a plan point is its y once turned by minus the direction angle.
   const double a = m_directionAngle * 3.14159265358979323846 / 180;
   m_viewDirection = {-std::sin(a), std::cos(a)};
   for (size_t i = 0; i + 1 < m_profile.size(); ++i) m_cutSegments.push_back(Segment2D{m_profile[i], m_profile[i + 1]});
-  const BYTE* flags = m_settings.m_flags191;
-  m_switches.walls = m_switches.doorsWindows = flags[kWallsFlag];
-  m_switches.columns = flags[kColumnsFlag];
-  m_switches.beams = flags[kBeamsFlag];
-  m_switches.archSlabs = flags[kArchSlabsFlag];
-  m_switches.structSlabs = flags[kStructSlabsFlag];
-  m_switches.raftSlabs = flags[kRaftFlag];
-  m_switches.foundations = m_switches.tieBeams = flags[kFoundationsFlag];
-  m_switches.roofs = flags[kRoofsFlag];
+  m_switches.walls = m_switches.doorsWindows = m_settings.m_walls;
+  m_switches.columns = m_settings.m_columns;
+  m_switches.beams = m_settings.m_beams;
+  m_switches.archSlabs = m_settings.m_architecturalSlabs;
+  m_switches.structSlabs = m_settings.m_structuralSlabs;
+  m_switches.raftSlabs = m_settings.m_raftSlabs;
+  m_switches.foundations = m_switches.tieBeams = m_settings.m_foundations;
+  m_switches.roofs = m_settings.m_roofs;
+  m_switches.libraryBlocks = m_settings.m_libraryBlocks;
 }
 
 CSectionGenerator::~CSectionGenerator() = default;
@@ -133,7 +123,7 @@ void CSectionGenerator::CollectFaces() {
     CDrawingWnd* window = storey->GetWindow();
     if (!window) continue;
     // Unless the whole project is asked for, only the plan the run started from.
-    if (m_settings.m_flag271 == 0 && window != m_plan) continue;
+    if (m_settings.m_wholeProject == 0 && window != m_plan) continue;
     CollectWindowFaces(window);
   }
 }
@@ -142,7 +132,7 @@ void CSectionGenerator::CollectWindowFaces(CDrawingWnd* window) {
   if (!window) return;
   window->RegenerateAll();
   const double base = m_baseZ;
-  const bool selectedOnly = m_settings.m_flag591 != 0;
+  const bool selectedOnly = m_settings.m_onlySelected != 0;
   ForEach<CDrawObject>(window->GetObjectTable(), [&](CDrawObject* object) {
     if (!object || (selectedOnly && !object->HasStatus(OBJECT_SELECTED))) return;
     if (!object->IsLayerOn() || !window->m_displayFlags.IsVisible(object)) return;
@@ -241,7 +231,7 @@ void CSectionGenerator::Transform() {
     ground->m_depthLine = Segment3D{{x1, 30000, 0}, {x2, 30000, 0}};
     ground->m_start = {x1, 0};
     ground->m_length = x2 - x1;
-    ground->m_colour = m_settings.m_int284;
+    ground->m_colour = m_settings.m_visibleColor;
     Widen(m_bounds, x1, 0);
     Widen(m_bounds, x2, 0);
     m_sectionSegments.push_back(std::move(ground));
@@ -452,7 +442,7 @@ void CSectionGenerator::RunSteps() {
     // The block's lower-left corner goes to the origin, and the block turns as the section line runs in plan.
     const Box2D extent = m_block->m_extents;
     m_block->Move(-extent.minX, -extent.minY, 0);
-    m_block->Rotate(m_settings.m_double296 + (m_settings.m_int292 == 0 ? 180 : 0), Point2D{0, 0});
+    m_block->Rotate(m_settings.m_angle + (m_settings.m_side == 0 ? 180 : 0), Point2D{0, 0});
     auto* item = g_app && g_app->copyBuffer ? static_cast<CNamedObject*>(std::malloc(sizeof(CNamedObject))) : nullptr;
     if (!item) {
       m_block = nullptr;
@@ -503,22 +493,21 @@ void CSectionGenerator::AddHatch(const CCutLoop& loop) {
   if (loop.m_points.size() < 3) return;
   // Concrete, walls and roofs each have their switch, pattern, colour, fill style and swatch.
   int index = -1;
-  if (loop.m_class == 10) index = 0;
-  if (loop.m_class == 20) index = 1;
-  if (loop.m_class == 21) index = 2;
-  if (index < 0 || !m_settings.m_flags327[index]) return;
-  const BYTE style = m_settings.m_flags543[index];
+  if (loop.m_class == 10) index = CSectionSettings::HATCH_CONCRETE;
+  if (loop.m_class == 20) index = CSectionSettings::HATCH_WALLS;
+  if (loop.m_class == 21) index = CSectionSettings::HATCH_ROOFS;
+  if (index < 0 || !m_settings.m_hatchOn[index]) return;
+  const BYTE style = m_settings.m_fillStyles[index];
   const int32_t swatch = m_settings.m_fillPatterns[index];
   // The empty swatch of the bitmap fills is no hatch at all.
   if (style == HATCH_TYPE_BITMAP && swatch == 25000) return;
   const char* patterns[3] = {m_settings.m_patternFile1, m_settings.m_patternFile2, m_settings.m_patternFile3};
-  const int32_t colours[3] = {m_settings.m_int516, m_settings.m_int524, m_settings.m_int532};
   CDrawingWnd* owner = m_mode == SECTION_MODE_DRAWING ? m_outputWindow : m_plan;
   if (!owner) return;
   auto* hatch = new CHatch(owner);
   hatch->m_type = style;
   hatch->m_bitmapId = swatch;
-  hatch->m_color = colours[index];
+  hatch->m_color = m_settings.m_hatchColors[index];
   hatch->m_angle = 0;
   hatch->m_scale = 1;
   hatch->SetPatternFileName(patterns[index]);

@@ -17,7 +17,7 @@ class CBlock;
 class CDrawObject;
 class CDrawingWnd;
 class CProgressDlg;
-struct CSectionRecord;
+struct CSectionDef;
 
 // What a run makes: a section drawing window, or a block of the copy buffer for the formwork-plan and
 // foundation-plan sections.
@@ -29,7 +29,7 @@ class CSectionGenerator : public CFaceList {
  public:
   // Copies the section's profile and settings and works out the direction the section is looked at; the plan window
   // is the one that started the run.
-  CSectionGenerator(const CSectionRecord& section, CDrawingWnd* plan, int32_t mode);
+  CSectionGenerator(const CSectionDef& section, CDrawingWnd* plan, int32_t mode);
   ~CSectionGenerator();
   CSectionGenerator(const CSectionGenerator&) = delete;
   CSectionGenerator& operator=(const CSectionGenerator&) = delete;

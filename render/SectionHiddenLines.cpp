@@ -96,7 +96,7 @@ void CSectionGenerator::BuildLooseSegments() {
     segment->m_start = a;
     segment->m_length = PointDistance2D(a, b);
     segment->m_depthLine = line;
-    segment->m_colour = m_settings.m_int284;
+    segment->m_colour = m_settings.m_visibleColor;
     InsertSegment(std::move(segment));
   }
 }
@@ -339,7 +339,7 @@ void CSectionGenerator::BuildCutLines() {
       const Point2D& b = loop.m_points[(k + 1) % n];
       if (PointsEqual2D(a, b)) continue;
       auto segment = CSectionSegment::Make(a.x, a.y, b.x, b.y);
-      segment->m_colour = m_settings.m_int276;
+      segment->m_colour = m_settings.m_cutColor;
       segment->m_depthLine = Segment3D{{a.x, -1e60, 0}, {b.x, -1e60, 0}};
       segment->m_start = a;
       segment->m_length = PointDistance2D(a, b);

@@ -59,5 +59,5 @@ bool CSectionSegment::MayCross(const CSectionSegment& a, const CSectionSegment& 
 
 void CSectionSegment::SetColourByDepth(const CSectionSettings& settings) {
   const double middle = (m_depthLine.p1.y + m_depthLine.p2.y) / 2;
-  m_colour = middle >= settings.m_double312 ? settings.m_int308 : settings.m_int284;
+  m_colour = middle >= settings.m_farDistance ? settings.m_farColor : settings.m_visibleColor;
 }

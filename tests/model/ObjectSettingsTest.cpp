@@ -161,7 +161,7 @@ CObjectSettings ChangedSettings() {
   SetSettingsText(settings.m_column.m_polygonSection, "Ç-Kesit ğüşiöı");
   settings.m_panel.m_height = 3.1;
   settings.m_render.m_imageWidth = 1024;
-  settings.m_section.m_flags543[1] = 7;
+  settings.m_section.m_fillStyles[1] = 7;
   SetSettingsText(settings.m_section.m_name, "A-A");
   SetSettingsText(settings.m_stair.m_lineTypes[9], "DOT4");
   settings.m_doorWindow.m_fileName[17] = 0x5A;
@@ -221,7 +221,7 @@ TEST_F(ObjectSettings, AnySubRecordStandsAloneAsTheSameBytesItHoldsInTheWhole) {
   CSectionSettings copy;
   ASSERT_TRUE(ReadSettingsImage(section.data(), static_cast<int32_t>(section.size()), copy));
   EXPECT_STREQ(copy.m_name, "A-A");
-  EXPECT_EQ(copy.m_flags543[1], 7);
+  EXPECT_EQ(copy.m_fillStyles[1], 7);
 }
 
 TEST_F(ObjectSettings, FileRoundTripIsByteIdentical) {

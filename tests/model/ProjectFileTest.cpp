@@ -60,7 +60,7 @@ class ProjectFile : public ProjectTest {
     project.GetStory(1)->m_quakeX.At(2, 6) = 9.75;
     project.GetStory(1)->m_quakeX.m_values = {1.5, 2.5};
     project.GetStory(0)->m_irregularity = {1, 0, 1, 0, 0, 1};
-    auto section = std::make_unique<CSectionRecord>();
+    auto section = std::make_unique<CSectionDef>();
     section->points = {{0, 0}, {5, 1}};
     section->settings.fill(7);
     project.m_sections.push_back(std::move(section));
@@ -346,6 +346,28 @@ TEST_F(ProjectFile, HugeSectionCountIsRefused) {
   const std::string bad = Path("kesitler.prj");
   WriteFileBytes(bad, bytes);
   ExpectRefused(bad);
+}
+
+// A section's settings edited as a record and written back change only the fields, not the bytes between them.
+TEST(SectionDef, SettingsWrittenBackKeepTheBytesBetweenTheFields) {
+  CSectionDef section;
+  section.settings.fill(7);
+  // Every text (the font's face name, the names, the pattern and line type names) ends in its NUL.
+  const size_t textEnds[] = {63, 119, 175, 399, 455, 515, 655};
+  for (size_t at : textEnds) section.settings[at] = 0;
+  CSectionSettings settings = section.GetSettings();
+  EXPECT_EQ(settings.m_side, 0x07070707);
+  EXPECT_EQ(settings.m_markerStyle, 0x07070707);
+  settings.m_side = 0;
+  settings.m_markerStyle = 2;
+  settings.m_textLevel = 0;
+  section.SetSettings(settings);
+  Bytes expected(section.settings.size(), 7);
+  for (size_t at : textEnds) expected[at] = 0;
+  for (size_t at : {292u, 293u, 294u, 295u, 597u, 598u, 599u}) expected[at] = 0;
+  expected[596] = 2;
+  std::fill(expected.begin() + 656, expected.begin() + 664, 0);
+  EXPECT_EQ(Bytes(section.settings.begin(), section.settings.end()), expected);
 }
 
 TEST_F(ProjectFile, UnknownKindCodeIsRefused) {

@@ -77,12 +77,11 @@ class SectionRun : public orv::testing::ResultWindowTest {
     wall->AddToWindow(plan, 0);
     plan->RegenerateAll();
     // As the SECTION command stores a section: its line and its copy of the settings.
-    auto section = std::make_unique<CSectionRecord>();
+    auto section = std::make_unique<CSectionDef>();
     section->points = {{-1, 0}, {5, 0}};
     CSectionSettings settings;
     std::snprintf(settings.m_name, sizeof settings.m_name, "%s", "A-A");
-    CSettingsImageWriter writer(section->settings.data(), CSectionSettings::SIZE);
-    settings.Exchange(writer);
+    section->SetSettings(settings);
     project.m_sections.push_back(std::move(section));
     project.m_nextSectionNumber = 2;
     const std::string path = ProgramPath("kesit.prj");

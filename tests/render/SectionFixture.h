@@ -14,14 +14,13 @@
 namespace sectiontest {
 
 // A section along the profile, looked at from its side 1 at the angle, with the settings otherwise as given.
-inline CSectionRecord Section(const std::vector<Point2D>& profile, double angle = 0, int32_t side = 1,
-                              CSectionSettings settings = CSectionSettings{}) {
-  CSectionRecord record;
+inline CSectionDef Section(const std::vector<Point2D>& profile, double angle = 0, int32_t side = 1,
+                           CSectionSettings settings = CSectionSettings{}) {
+  CSectionDef record;
   record.points = profile;
-  settings.m_double296 = angle;
-  settings.m_int292 = side;
-  CSettingsImageWriter writer(record.settings.data(), CSectionSettings::SIZE);
-  settings.Exchange(writer);
+  settings.m_angle = angle;
+  settings.m_side = side;
+  record.SetSettings(settings);
   return record;
 }
 

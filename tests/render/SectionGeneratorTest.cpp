@@ -232,9 +232,9 @@ TEST(SectionGenerator, FacesBeforeTheLineAreRemovedAndFacesBeyondItKeptWhole) {
 // The settings' kind flags are the switches the objects read.
 TEST(SectionGenerator, TheKindFlagsBecomeTheObjectsSwitches) {
   CSectionSettings settings;
-  for (BYTE& flag : settings.m_flags191) flag = 0;
-  settings.m_flags191[1] = 1;  // columns
-  settings.m_flags191[6] = 1;  // foundations
+  for (BYTE* flag : {&settings.m_walls, &settings.m_beams, &settings.m_architecturalSlabs, &settings.m_structuralSlabs,
+                     &settings.m_raftSlabs, &settings.m_roofs, &settings.m_libraryBlocks})
+    *flag = 0;
   CSectionGenerator generator(Section({{0, 0}, {1, 0}}, 0, 1, settings), nullptr, SECTION_MODE_DRAWING);
   EXPECT_EQ(generator.m_switches.walls, 0);
   EXPECT_EQ(generator.m_switches.doorsWindows, 0);
@@ -244,6 +244,7 @@ TEST(SectionGenerator, TheKindFlagsBecomeTheObjectsSwitches) {
   EXPECT_EQ(generator.m_switches.foundations, 1);
   EXPECT_EQ(generator.m_switches.tieBeams, 1);
   EXPECT_EQ(generator.m_switches.roofs, 0);
+  EXPECT_EQ(generator.m_switches.libraryBlocks, 0);
   // The depth of a plan point across the section changes sign with the viewing side.
   CSectionGenerator other(Section({{0, 0}, {1, 0}}, 0, 0), nullptr, SECTION_MODE_DRAWING);
   EXPECT_NEAR(generator.GetDepth({0, 3}), 3, 1e-12);
@@ -395,9 +396,9 @@ TEST(SectionGenerator, TheGroundLineIsSplitAndItsPieceBehindAFaceRemoved) {
 // Depth from the nearest vertex: at the far distance or beyond the far colour, nearer the visible colour.
 TEST(SectionGenerator, SegmentsBeyondTheFarDistanceTakeTheFarColour) {
   CSectionSettings settings;
-  settings.m_double312 = 10;
-  settings.m_int308 = 8;
-  settings.m_int284 = 235;
+  settings.m_farDistance = 10;
+  settings.m_farColor = 8;
+  settings.m_visibleColor = 235;
   const struct {
     double y1, y2;
     int32_t colour;
