@@ -16,6 +16,7 @@
 #include "model/MeasuringDevice.h"
 #include "model/ModelHelpers.h"
 #include "model/ModelServices.h"
+#include "model/NearValues.h"
 #include "model/Node.h"
 
 namespace {
@@ -25,7 +26,6 @@ bool NeverDuplicate(int32_t kind) { return kind == 8 || kind == 9 || kind == 10 
 // Lights and cameras, and camera paths, stand outside the drawing.
 bool StaysOutOfExtents(int32_t kind) { return kind == 29 || kind == 30; }
 
-bool Near(double a, double b) { return std::fabs(a - b) <= tol(b); }
 }  // namespace
 
 CDrawingWndModel* ResolveWindowModel(CDrawingWnd* window) {
@@ -155,13 +155,13 @@ CDrawObject* CDrawObject::FindDuplicate(CDrawingWndModel* window) {
     for (int32_t i = 0; i < candidate->m_pointCount && allMatch; ++i) {
       bool found = false;
       for (int32_t j = 0; j < m_pointCount && !found; ++j) {
-        found = Near(candidate->m_x[static_cast<size_t>(i)], m_x[static_cast<size_t>(j)]) &&
-                Near(candidate->m_y[static_cast<size_t>(i)], m_y[static_cast<size_t>(j)]);
+        found = NearValue(candidate->m_x[static_cast<size_t>(i)], m_x[static_cast<size_t>(j)]) &&
+                NearValue(candidate->m_y[static_cast<size_t>(i)], m_y[static_cast<size_t>(j)]);
       }
       allMatch = found;
     }
     if (!allMatch) continue;
-    if (m_kind == KIND_BEAM && !Near(candidate->m_elevation, m_elevation)) continue;
+    if (m_kind == KIND_BEAM && !NearValue(candidate->m_elevation, m_elevation)) continue;
     return candidate;
   }
   return nullptr;

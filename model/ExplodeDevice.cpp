@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/GeometryRecords.h"
 #include "model/DrawObject.h"
 #include "model/DrawingTables.h"
 #include "model/DrawingWndModel.h"
@@ -14,11 +15,10 @@
 
 namespace {
 
-constexpr double kEps = 1e-7;
 constexpr char kContinuous[] = "CONTINUOUS";
 
 bool SamePoint(double x1, double y1, double x2, double y2) {
-  return std::fabs(x1 - x2) <= (std::fabs(x2) + 1) * kEps && std::fabs(y1 - y2) <= (std::fabs(y2) + 1) * kEps;
+  return std::fabs(x1 - x2) <= (std::fabs(x2) + 1) * GEOM_EPS && std::fabs(y1 - y2) <= (std::fabs(y2) + 1) * GEOM_EPS;
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void CExplodeDevice::StyledArc(double cx, double cy, double radius, double start
 
 void CExplodeDevice::Text(TextItem& item) {
   if (!item.text) return;
-  if (std::fabs(item.offset) > kEps) ApplyTextOffset(item);
+  if (std::fabs(item.offset) > GEOM_EPS) ApplyTextOffset(item);
   // Only the first line becomes the text object. The item's text may be constant, so the line is cut from a copy.
   const std::string firstLine(item.text, std::strcspn(item.text, "\r"));
   TextItem line = item;

@@ -7,14 +7,13 @@
 
 #include "foundation/ArcGeometry.h"
 #include "foundation/ColourPalette.h"
+#include "foundation/GeometryRecords.h"
 #include "model/DrawingWndModel.h"
 #include "model/OutputState.h"
 #include "model/Project.h"
 
 namespace {
 
-constexpr double kEps = 1e-7;
-constexpr double kDegToRad = 0.01745329252;
 // Crossing parameters along a segment and along a client edge count within this range.
 constexpr double kClipLow = -1e-7;
 constexpr double kClipHigh = 1.0000002;
@@ -43,7 +42,7 @@ bool CrossEdge(double ax, double ay, double bx, double by, double cx, double cy,
                double& y) {
   const double rx = bx - ax, ry = by - ay, sx = dx - cx, sy = dy - cy;
   const double denominator = rx * sy - ry * sx;
-  if (std::fabs(denominator) <= kEps) return false;
+  if (std::fabs(denominator) <= GEOM_EPS) return false;
   const double t = ((cx - ax) * sy - (cy - ay) * sx) / denominator;
   const double u = ((cx - ax) * ry - (cy - ay) * rx) / denominator;
   if (t < kClipLow || t > kClipHigh || u < kClipLow || u > kClipHigh) return false;
@@ -317,7 +316,7 @@ void CGdiDevice::Arc(double cx, double cy, double radius, double startAngle, dou
   // Equal angles are a whole turn.
   if (endAngle == startAngle) endAngle = startAngle + 360.0;
   std::vector<Point2D> points(GDI_ARC_POINTS);
-  ArcPoints(GDI_ARC_POINTS, points.data(), cx, cy, radius, startAngle * kDegToRad, endAngle * kDegToRad);
+  ArcPoints(GDI_ARC_POINTS, points.data(), cx, cy, radius, startAngle * DEG_TO_RAD, endAngle * DEG_TO_RAD);
   for (size_t i = 0; i + 1 < points.size(); ++i)
     DrawWorldSegment(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
 }

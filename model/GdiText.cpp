@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/GeometryRecords.h"
 #include "foundation/SaturatedCast.h"
 #include "model/DrawingWndModel.h"
 #include "model/GdiDevice.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr double kEps = 1e-7;
-constexpr double kDegToRad = 0.01745329252;
 // A text's height is the height of its capitals; its font cell is a third taller.
 constexpr double kCellFactor = 1.3333333333;
 // The outlines are fetched from a font of this many pixels and scaled to the text's height.
@@ -29,7 +28,7 @@ int32_t DrawnLength(const TextItem& item) {
 
 void CGdiDevice::Text(TextItem& item) {
   if (!m_layerOn || !item.text) return;
-  if (std::fabs(item.offset) > kEps) ApplyTextOffset(item);
+  if (std::fabs(item.offset) > GEOM_EPS) ApplyTextOffset(item);
   if (g_printing && !FilledPrintFonts()) {
     DrawTextOutlines(item);
     return;
@@ -78,7 +77,7 @@ void CGdiDevice::DrawTextOutlines(TextItem& item) {
   identity.eM22 = FixedFromDouble(1.0);
   // Glyph units are pixels of the outline font; a world unit is the text's cell height over those pixels.
   const double worldPerUnit = item.height * kCellFactor / kOutlinePixels;
-  const double angle = item.angle * kDegToRad;
+  const double angle = item.angle * DEG_TO_RAD;
   const double sine = std::sin(angle), cosine = std::cos(angle);
   const auto place = [&](double originX, const POINTFX& p) {
     const double px = originX + DoubleFromFixed(p.x) * worldPerUnit - item.x;

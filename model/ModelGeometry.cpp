@@ -11,9 +11,9 @@
 #include "foundation/Distances.h"
 #include "foundation/Intersections.h"
 #include "foundation/PolygonOps.h"
+#include "model/NearValues.h"
 
 namespace {
-bool Near(double a, double b) { return std::fabs(a - b) <= tol(b); }
 
 bool InsideOrOn(const Point2D& p, const Point2D* polygon, int32_t count) {
   return count >= 3 && PointInPolygonEx(p, polygon, count);
@@ -81,7 +81,7 @@ std::vector<Point2D> IntersectConvexPolygons(const Point2D* a, int32_t countA, c
   std::vector<Point2D> points;
   const auto keep = [&points](const Point2D& p) {
     for (const Point2D& q : points)
-      if (Near(p.x, q.x) && Near(p.y, q.y)) return;
+      if (NearValue(p.x, q.x) && NearValue(p.y, q.y)) return;
     points.push_back(p);
   };
   for (int32_t i = 0; i < countA; ++i)
@@ -110,7 +110,7 @@ bool PolygonsOverlap(const Point2D* a, int32_t countA, const Point2D* b, int32_t
 }
 
 bool PointsCollinear(const Point2D& p, const Point2D& a, const Point2D& b) {
-  return Near((a.y - p.y) * (b.x - p.x), (b.y - p.y) * (a.x - p.x));
+  return NearValue((a.y - p.y) * (b.x - p.x), (b.y - p.y) * (a.x - p.x));
 }
 
 void SortByDistance(const Point3D& point, Point3D* points, int32_t count) {
@@ -139,8 +139,8 @@ bool SameSegment3D(const Segment3D& s1, const Segment3D& s2) {
 }
 
 bool PlaneEquationsEqual(const Plane3D& p1, const Plane3D& p2) {
-  if (Near(p1.a, p2.a) && Near(p1.b, p2.b) && Near(p1.c, p2.c) && Near(p1.d, p2.d)) return true;
-  return Near(p1.a, -p2.a) && Near(p1.b, -p2.b) && Near(p1.c, -p2.c) && Near(p1.d, -p2.d);
+  if (NearValue(p1.a, p2.a) && NearValue(p1.b, p2.b) && NearValue(p1.c, p2.c) && NearValue(p1.d, p2.d)) return true;
+  return NearValue(p1.a, -p2.a) && NearValue(p1.b, -p2.b) && NearValue(p1.c, -p2.c) && NearValue(p1.d, -p2.d);
 }
 
 void OrientSegment(Segment2D& segment) {

@@ -24,6 +24,7 @@
 #include "model/LayerTable.h"
 #include "model/ModelGeometry.h"
 #include "model/ModelServices.h"
+#include "model/NearValues.h"
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
@@ -31,8 +32,6 @@
 #include "model/TextItem.h"
 
 namespace {
-
-bool Near(double a, double b) { return std::fabs(a - b) <= tol(b); }
 
 Point2D NodePoint(const CDrawObject* object, int32_t i) {
   return i >= 0 && i < object->GetPointCount()
@@ -180,12 +179,12 @@ CDrawObject* FindDuplicateObject(CDrawObject* object, CDrawingWndModel* window) 
         if (PointsEqual2D(object->GetOrigin(), other->GetOrigin())) return other;
         break;
       case KIND_BEAM:
-        if (EndsMatch(object, other) && Near(other->m_elevation, object->m_elevation)) return other;
+        if (EndsMatch(object, other) && NearValue(other->m_elevation, object->m_elevation)) return other;
         break;
       case KIND_AXIS: {
         Line2D own{}, theirs{};
-        if (object->GetLineEquation(own) && other->GetLineEquation(theirs) && Near(theirs.a, own.a) &&
-            Near(theirs.b, own.b) && Near(theirs.c, own.c))
+        if (object->GetLineEquation(own) && other->GetLineEquation(theirs) && NearValue(theirs.a, own.a) &&
+            NearValue(theirs.b, own.b) && NearValue(theirs.c, own.c))
           return other;
         break;
       }
@@ -289,7 +288,7 @@ void GetMemberAxisName(const CDrawObject* member, char* text, size_t size) {
     if (!node) continue;
     for (int32_t i = 0; i < node->GetAxisCount(); ++i) {
       const CDrawObject* axis = node->MemberAt(NODE_LIST_AXES, i);
-      if (axis && Near(axis->m_planAngle, member->m_planAngle)) CopyName(text, size, axis->m_entityId);
+      if (axis && NearValue(axis->m_planAngle, member->m_planAngle)) CopyName(text, size, axis->m_entityId);
     }
   }
 }
@@ -317,8 +316,8 @@ bool MemberCentreLineEquation(const CDrawObject* member, Line2D& line) {
 
 int32_t GetSegmentDirectionCode(const CDrawObject* object) {
   const Point2D a = NodePoint(object, 0), b = NodePoint(object, 1);
-  if (Near(a.y, b.y)) return 1;
-  if (Near(a.x, b.x)) return 2;
+  if (NearValue(a.y, b.y)) return 1;
+  if (NearValue(a.x, b.x)) return 2;
   return (b.y - a.y) * (b.x - a.x) > 0 ? 3 : 4;
 }
 

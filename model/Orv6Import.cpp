@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr double kEps = 1e-7;
-constexpr double kDegToRad = 0.01745329252;
 constexpr int32_t kCirclePointCount = 30;
 
 // Code page 857 byte, then the code page 1254 byte of the same Turkish letter (Ç ü ç ı ö İ Ö Ü Ş ş Ğ ğ).
@@ -197,7 +195,7 @@ void ImportOrv6Storeys(LPCSTR path) {
       host->SetTitle(story->GetWindow(), name);
     story->ShowPlanWindow(false);
     levels.push_back(file.Number(0));
-    if (std::fabs(levels.back()) <= kEps) {
+    if (std::fabs(levels.back()) <= GEOM_EPS) {
       char* text = LoadStringAlloc(IDS_ZERO_HEIGHT_STOREY);
       ShowMessageText(text ? text : "", MB_OK | MB_ICONINFORMATION);
       std::free(text);
@@ -263,15 +261,15 @@ void ImportOrv6Axes(LPCSTR path) {
         continue;
       }
       const CDrawObject* base = FindNamed(window, KIND_AXIS, reference);
-      if (!base || base->GetPointCount() < 2 || std::fabs(offset) <= kEps) {
+      if (!base || base->GetPointCount() < 2 || std::fabs(offset) <= GEOM_EPS) {
         ShowReadError(story, name);
         continue;
       }
       const double angle = AxisAngle(base);
       // Positive offsets move a horizontal axis up and a vertical axis to the right.
       const double distance = std::fabs(angle - 90.0) < 9.1e-6 ? -offset : offset;
-      const double dx = distance * std::cos((angle + 90.0) * kDegToRad);
-      const double dy = distance * std::sin((angle + 90.0) * kDegToRad);
+      const double dx = distance * std::cos((angle + 90.0) * DEG_TO_RAD);
+      const double dy = distance * std::sin((angle + 90.0) * DEG_TO_RAD);
       CreateImportAxis(window, name.c_str(), base->m_x[0] + dx, base->m_y[0] + dy, base->m_x[1] + dx,
                        base->m_y[1] + dy);
     }
@@ -315,13 +313,13 @@ void ImportOrv6Columns(LPCSTR path) {
     const double xLength = b / 100.0;
     const double deltaX = file.Number(14) / 100.0;
     const double deltaY = file.Number(13) / 100.0;
-    const bool rectangular = std::fabs(a) > kEps;
-    const bool circular = !rectangular && std::fabs(b) > kEps;
+    const bool rectangular = std::fabs(a) > GEOM_EPS;
+    const bool circular = !rectangular && std::fabs(b) > GEOM_EPS;
     std::vector<Point2D> polygon;  // the polygon data, entry 0 belonging to the column's own point
     if (circular) {
       const double r = xLength / 2.0;
       for (int32_t i = 0; i < kCirclePointCount; ++i) {
-        const double t = 360.0 * i / kCirclePointCount * kDegToRad;
+        const double t = 360.0 * i / kCirclePointCount * DEG_TO_RAD;
         polygon.push_back({r - deltaX + r * std::cos(t), deltaY - r + r * std::sin(t)});
       }
     } else if (!rectangular) {
@@ -406,8 +404,8 @@ bool ResolveImportBeamEnd(CDrawingWndModel* window, const CDrawObject* axis, con
                           double offset, Point2D* point, Point2D* delta, bool commit, int32_t end) {
   if (!window || !axis || axis->GetPointCount() < 2 || reference.empty()) return false;
   const double angle = AxisAngle(axis);
-  const double dx = offset * std::cos((angle + 90.0) * kDegToRad);
-  const double dy = offset * std::sin((angle + 90.0) * kDegToRad);
+  const double dx = offset * std::cos((angle + 90.0) * DEG_TO_RAD);
+  const double dy = offset * std::sin((angle + 90.0) * DEG_TO_RAD);
   Line2D member{};
   if (LineFromPoints({axis->m_x[0] + dx, axis->m_y[0] + dy}, {axis->m_x[1] + dx, axis->m_y[1] + dy}, member) != 0 ||
       member.Normalize() != 0)
@@ -481,7 +479,7 @@ void ImportOrv6Beams(LPCSTR path) {
       const std::string name = file.Text(0);
       // A fractional storey number places the member half a storey down in the storey above.
       double level = file.Number(64);
-      const bool between = level - std::floor(level) > kEps;
+      const bool between = level - std::floor(level) > GEOM_EPS;
       if (between) level += 1.0;
       if (!(level >= 1.0 && level <= project->GetStoryCount())) continue;  // no such storey
       const CStory* story = project->GetStoryFromBottom(static_cast<int32_t>(std::floor(level)));
@@ -513,7 +511,7 @@ void ImportOrv6Beams(LPCSTR path) {
       resolve(offset, true);
 
       const double width = file.Number(3);
-      const int32_t kind = std::fabs(width) <= kEps ? KIND_STRUCT_SLAB_EDGE : KIND_BEAM;
+      const int32_t kind = std::fabs(width) <= GEOM_EPS ? KIND_STRUCT_SLAB_EDGE : KIND_BEAM;
       const int32_t subtype = !name.empty() && name[0] == 'P' ? KIND_PANEL : KIND_BEAM;
       if (FindNamed(window, kind, name)) continue;  // placed in an earlier pass
 

@@ -4,15 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/GeometryRecords.h"
 #include "model/BinaryFile.h"
 #include "model/DesignSettings.h"
 #include "model/DrawingWndHost.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
-
-namespace {
-constexpr double kEps = 1e-7;
-}
 
 CStory::CStory(LPCSTR name, CProject* project, bool withWindow) : m_project(project) {
   SetName(name);
@@ -112,7 +109,7 @@ void CStory::CopyTo(CStory* other) const {
 // Levels
 
 bool CStory::SetHeight(double height) {
-  if (height < -kEps) return false;
+  if (height < -GEOM_EPS) return false;
   m_height = height;
   return true;
 }
@@ -120,12 +117,12 @@ bool CStory::SetHeight(double height) {
 bool CStory::SetElevation(double z) {
   const double d = z - m_elevation;
   const int32_t count = m_project ? m_project->GetStoryCount() : 1;
-  if (count > 1 && m_height < d - (std::fabs(d) + 1) * kEps) return false;
+  if (count > 1 && m_height < d - (std::fabs(d) + 1) * GEOM_EPS) return false;
   const double oldHeight = m_height;
   m_height -= d;
   const int32_t index = IndexInProject();
   if (CStory* below = index >= 0 && m_project ? m_project->GetStory(index + 1) : nullptr) {
-    if (below->m_height + d < -kEps) {
+    if (below->m_height + d < -GEOM_EPS) {
       m_height = oldHeight;
       return false;
     }

@@ -15,14 +15,14 @@ using Bytes = std::vector<unsigned char>;
 
 namespace {
 
-constexpr const char* kHeader = "CONTOUR TEST\r\n";
+constexpr const char* kContourFileHeader = "CONTOUR TEST\r\n";
 
 class ContourTreeFile : public orv::testing::PlatformTest {
  protected:
   std::string Path() const { return ProgramPath("contour.bin"); }
 
   void Write(const CContour& contour) {
-    CBinaryFile out(Path().c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile out(Path().c_str(), ORV_FILE_WRITE, kContourFileHeader, false);
     ASSERT_FALSE(out.GetError());
     WriteContour(contour, out);
     out.Close();
@@ -30,7 +30,7 @@ class ContourTreeFile : public orv::testing::PlatformTest {
 
   // Reads one contour from the file; `failed` tells whether the stream was marked unreadable.
   CContour* Read(bool& failed) {
-    CBinaryFile in(Path().c_str(), ORV_FILE_READ, kHeader, false);
+    CBinaryFile in(Path().c_str(), ORV_FILE_READ, kContourFileHeader, false);
     EXPECT_FALSE(in.GetError());
     CContour* contour = ReadContour(in);
     failed = in.HasReadFailed();
@@ -100,7 +100,7 @@ TEST_F(ContourTreeFile, RecordBytesFollowTheFieldOrder) {
   c.points[0] = {1, 0, 0};
   c.kind = 6;
   Write(c);
-  Bytes expected(kHeader, kHeader + std::strlen(kHeader) + 1);
+  Bytes expected(kContourFileHeader, kContourFileHeader + std::strlen(kContourFileHeader) + 1);
   auto append = [&](const Bytes& b) { expected.insert(expected.end(), b.begin(), b.end()); };
   const Bytes one = {0, 0, 0, 0, 0, 0, 0xF0, 0x3F}, zero(8, 0);
   append(IntBytes(1));  // point count, then x, y, z
@@ -123,7 +123,7 @@ TEST_F(ContourTreeFile, CorruptRecordsAreRefused) {
   root.AddChild(MakeLeaf(1, 1));
   Write(root);
   const Bytes good = FileBytes(Path());
-  const size_t header = std::strlen(kHeader) + 1;
+  const size_t header = std::strlen(kContourFileHeader) + 1;
   const size_t flagCountAt = header + 4 + 2 * 24;
   const size_t childCountAt = flagCountAt + 4 + 2 + 24 + 4;
   struct Case {

@@ -90,7 +90,7 @@ const std::vector<SettingsTable> kDesignSettingsTables = {
      "16 b 1, 17 b 1, 18 b 1, 19 b 1"},
 };
 
-CDesignSettings ChangedSettings() {
+CDesignSettings ChangedDesignSettings() {
   CDesignSettings settings;
   settings.m_beam.m_webBarDiameter = 14;
   settings.m_tieBeam.m_stirrups.SetOnly({10});
@@ -147,7 +147,7 @@ TEST_F(DesignSettings, PanelKeepsTheColumnRowsAndAddsItsOwn) {
 }
 
 TEST_F(DesignSettings, FileRoundTripIsByteIdentical) {
-  const std::vector<CDesignSettings> cases = {CDesignSettings(), ChangedSettings()};
+  const std::vector<CDesignSettings> cases = {CDesignSettings(), ChangedDesignSettings()};
   for (const CDesignSettings& settings : cases) {
     const Bytes first = SaveToFile("first.set", settings);
     ASSERT_EQ(first.size(), 1u + CDesignSettings::SIZE);  // the empty header's NUL, then the record
@@ -161,7 +161,7 @@ TEST_F(DesignSettings, FileRoundTripIsByteIdentical) {
     EXPECT_EQ(WriteSettingsImage(read), WriteSettingsImage(settings));
   }
   CDesignSettings read;
-  const Bytes image = WriteSettingsImage(ChangedSettings());
+  const Bytes image = WriteSettingsImage(ChangedDesignSettings());
   ASSERT_TRUE(ReadSettingsImage(image.data(), CDesignSettings::SIZE, read));
   EXPECT_STREQ(read.m_calcReport.m_designer, "Şükrü Işık");
   EXPECT_EQ(read.m_project.m_rigidBasementStorey, -2);
@@ -192,7 +192,7 @@ TEST_F(DesignSettings, TheAxisChainDistanceOfPlansLiesAtOffset160OfTheDetailDraw
 }
 
 TEST_F(DesignSettings, ATruncatedFileIsRefusedAtEveryCutAndLeavesTheRecordAsItWas) {
-  const Bytes whole = SaveToFile("whole.set", ChangedSettings());
+  const Bytes whole = SaveToFile("whole.set", ChangedDesignSettings());
   CDesignSettings settings;
   // The file cut at each length that matters, down to the header's NUL alone.
   for (size_t cut : orv::testing::CutPoints(CDesignSettings::SIZE, kDesignSettingsTables)) {

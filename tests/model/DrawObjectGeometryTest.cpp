@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/Clipping.h"
+#include "foundation/GeometryRecords.h"
 #include "foundation/LinkedList.h"
 #include "model/DrawObjectGeometry.h"
 #include "model/ObjectKinds.h"
@@ -20,8 +21,6 @@ using orv::testing::CTestDrafting;
 using orv::testing::ModelTestWindow;
 
 namespace {
-
-constexpr double kEps = 1e-7;
 
 // A slab's outline, extents and two direction lines.
 class CTestSlab : public CDrawObject {
@@ -85,8 +84,8 @@ class DrawObjectGeometry : public orv::testing::PlatformTest {
   void ExpectPoints(std::vector<Point2D> expected) {
     ASSERT_EQ(count, static_cast<int>(expected.size()));
     for (int i = 0; i < count; ++i) {
-      EXPECT_NEAR(points[i].x, expected[static_cast<size_t>(i)].x, kEps) << i;
-      EXPECT_NEAR(points[i].y, expected[static_cast<size_t>(i)].y, kEps) << i;
+      EXPECT_NEAR(points[i].x, expected[static_cast<size_t>(i)].x, GEOM_EPS) << i;
+      EXPECT_NEAR(points[i].y, expected[static_cast<size_t>(i)].y, GEOM_EPS) << i;
     }
   }
   void Clear() {
@@ -171,7 +170,7 @@ TEST_F(DrawObjectGeometry, AProlongedArcMeetsOnlyBeyondItsSpan) {
   CTestDrafting* upper = Arc({0, 0}, 1, 0, 180);
   IntersectExtension(upper, Line({-2, -0.5}, {2, -0.5}), &points, &count);
   ASSERT_EQ(count, 2);
-  EXPECT_NEAR(points[0].y, -0.5, kEps);
+  EXPECT_NEAR(points[0].y, -0.5, GEOM_EPS);
   Clear();
   IntersectExtension(upper, Line({-2, 0.5}, {2, 0.5}), &points, &count);
   EXPECT_EQ(count, 0);
@@ -206,14 +205,14 @@ TEST_F(ParallelLines, TheFamilyStepsOutToBothSidesAndNumbersItsLines) {
   ASSERT_EQ(list->GetCount(), 10);
   for (int32_t i = 0; i < 5; ++i) {
     TaggedSegment* first = At(i);
-    EXPECT_NEAR(first->segment.p1.x, -0.5 - i, kEps);
-    EXPECT_NEAR(first->segment.p2.x, -0.5 - i, kEps);
-    EXPECT_NEAR(first->segment.p1.y, 0, kEps);
-    EXPECT_NEAR(first->segment.p2.y, 4, kEps);
+    EXPECT_NEAR(first->segment.p1.x, -0.5 - i, GEOM_EPS);
+    EXPECT_NEAR(first->segment.p2.x, -0.5 - i, GEOM_EPS);
+    EXPECT_NEAR(first->segment.p1.y, 0, GEOM_EPS);
+    EXPECT_NEAR(first->segment.p2.y, 4, GEOM_EPS);
     EXPECT_EQ(first->index, -1 - i);
     EXPECT_EQ(first->tag, first->index == -2 ? 1 : 0);
     TaggedSegment* second = At(5 + i);
-    EXPECT_NEAR(second->segment.p1.x, 0.5 + i, kEps);
+    EXPECT_NEAR(second->segment.p1.x, 0.5 + i, GEOM_EPS);
     EXPECT_EQ(second->index, 1 + i);
     EXPECT_EQ(second->tag, second->index == 3 ? 1 : 0);
   }
@@ -224,10 +223,10 @@ TEST_F(ParallelLines, PairsAddAPartnerFurtherOutAndTheListIsEmptiedFirst) {
   CollectSectionPoints(slab.get(), 0, list, 0.5, 1.5, 0.5, 0, 0, false, true);
   // Lines at 0.5 + 2m and their partners at 1 + 2m on each side: 0.5, 1, 2.5, 3, 4.5 (5 lies on the outline edge).
   ASSERT_GE(list->GetCount(), 10);
-  EXPECT_NEAR(At(0)->segment.p1.x, -0.5, kEps);
-  EXPECT_NEAR(At(1)->segment.p1.x, -1.0, kEps);
+  EXPECT_NEAR(At(0)->segment.p1.x, -0.5, GEOM_EPS);
+  EXPECT_NEAR(At(1)->segment.p1.x, -1.0, GEOM_EPS);
   EXPECT_EQ(At(1)->index, -1);
-  EXPECT_NEAR(At(2)->segment.p1.x, -2.5, kEps);
+  EXPECT_NEAR(At(2)->segment.p1.x, -2.5, GEOM_EPS);
   for (int32_t i = 0; i < list->GetCount(); ++i) EXPECT_NE(At(i)->index, 7);
 }
 

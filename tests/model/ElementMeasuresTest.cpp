@@ -16,7 +16,7 @@ using orv::testing::ModelTestWindow;
 
 namespace {
 
-constexpr double kEps = 1e-9;
+constexpr double kMeasureEps = 1e-9;
 
 class ElementMeasures : public orv::testing::PlatformTest {
  protected:
@@ -56,9 +56,9 @@ TEST_F(ElementMeasures, PolygonAreaClosesThePolygonWhetherOrNotTheFirstPointIsRe
   const Point2D open[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   const Point2D closed[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
   const Point2D clockwiseL[] = {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
-  EXPECT_NEAR(ClosedPolygonArea(open, 4), 1, kEps);
-  EXPECT_NEAR(ClosedPolygonArea(closed, 5), 1, kEps);
-  EXPECT_NEAR(ClosedPolygonArea(clockwiseL, 6), 3, kEps);
+  EXPECT_NEAR(ClosedPolygonArea(open, 4), 1, kMeasureEps);
+  EXPECT_NEAR(ClosedPolygonArea(closed, 5), 1, kMeasureEps);
+  EXPECT_NEAR(ClosedPolygonArea(clockwiseL, 6), 3, kMeasureEps);
   EXPECT_EQ(ClosedPolygonArea(open, 2), 0);
   EXPECT_EQ(ClosedPolygonArea(nullptr, 4), 0);
 }
@@ -67,8 +67,8 @@ TEST_F(ElementMeasures, AFootingIsAPrismUnderAFrustum) {
   // Base 2 x 3 = 6, top 1 x 1.5 = 1.5, so s = 2 and the apex stands 1.0 above the prism of 0.3:
   // (6 x 1.0 - 1.5 x 0.5) / 3 + 6 x 0.3 = 1.75 + 1.8.
   CMeasuredObject* footing = Footing(2, 3, 0.5, 0.75, 1.5, 2.25, 0.3, 0.8);
-  EXPECT_NEAR(SingleFootingVolume(footing), 3.55, kEps);
-  EXPECT_NEAR(ElementConcreteVolume(footing), 3.55, kEps);
+  EXPECT_NEAR(SingleFootingVolume(footing), 3.55, kMeasureEps);
+  EXPECT_NEAR(ElementConcreteVolume(footing), 3.55, kMeasureEps);
   // Footings carry no dead load of their own here.
   EXPECT_EQ(ElementDeadLoad(footing), 0);
 }
@@ -87,7 +87,7 @@ TEST_F(ElementMeasures, DegenerateFootingsGiveTheSolidTheyReduceTo) {
   for (const Case& c : cases) {
     const double volume = SingleFootingVolume(Footing(2, 3, c.x1, c.y1, c.x2, c.y2, c.bySide, c.byColumn));
     EXPECT_TRUE(std::isfinite(volume)) << c.name;
-    EXPECT_NEAR(volume, c.volume, kEps) << c.name;
+    EXPECT_NEAR(volume, c.volume, kMeasureEps) << c.name;
   }
   const double noBase = SingleFootingVolume(Footing(0, 0, 0, 0, 0, 0, 0.3, 0.8));
   EXPECT_EQ(noBase, 0);
@@ -99,11 +99,11 @@ TEST_F(ElementMeasures, RibbedAndWaffleSlabsCountTheirRibsPerMetre) {
   ribbed->netArea = 10;
   ribbed->fields = {{"CONSTRUCTION", 1}, {"NERVURW", 0.1}, {"NERVURD2", 0.4}, {"NERVURH", 0.32}};
   // n = 100 / 0.5 = 200: 10 x (0.07 + 0.1 x 200 x 0.25 / 100).
-  EXPECT_NEAR(RibbedSlabVolume(ribbed), 1.2, kEps);
-  EXPECT_NEAR(ElementConcreteVolume(ribbed), 1.2, kEps);
+  EXPECT_NEAR(RibbedSlabVolume(ribbed), 1.2, kMeasureEps);
+  EXPECT_NEAR(ElementConcreteVolume(ribbed), 1.2, kMeasureEps);
   // A pitch of 0.6 holds 166.67 ribs, rounded to 167.
   ribbed->fields["NERVURD2"] = 0.5;
-  EXPECT_NEAR(RibbedSlabVolume(ribbed), 10 * (0.07 + 0.1 * 167 * 0.25 / 100), kEps);
+  EXPECT_NEAR(RibbedSlabVolume(ribbed), 10 * (0.07 + 0.1 * 167 * 0.25 / 100), kMeasureEps);
 
   CMeasuredObject* waffle = Make(MEASURE_KIND_SLAB, {});
   waffle->m_thickness = 0.1;
@@ -111,13 +111,13 @@ TEST_F(ElementMeasures, RibbedAndWaffleSlabsCountTheirRibsPerMetre) {
   waffle->fields = {{"CONSTRUCTION", 2}, {"CASETTEWA", 0.1},  {"CASETTED2A", 0.4},
                     {"CASETTEWB", 0.2},  {"CASETTED2B", 0.3}, {"CASETTEH", 0.4}};
   // na = nb = 200, ca = 20: (1000 + (0.2 x 80 x 200 + 2000) x 0.3) / 10000.
-  EXPECT_NEAR(WaffleSlabVolume(waffle), 0.256, kEps);
-  EXPECT_NEAR(ElementConcreteVolume(waffle), 0.256, kEps);
+  EXPECT_NEAR(WaffleSlabVolume(waffle), 0.256, kMeasureEps);
+  EXPECT_NEAR(ElementConcreteVolume(waffle), 0.256, kMeasureEps);
 
   CMeasuredObject* flat = Make(MEASURE_KIND_SLAB, {});
   flat->m_thickness = 0.15;
   flat->netArea = 20;
-  EXPECT_NEAR(ElementConcreteVolume(flat), 3, kEps);
+  EXPECT_NEAR(ElementConcreteVolume(flat), 3, kMeasureEps);
 }
 
 TEST_F(ElementMeasures, RibsOfNoSizeLeaveTheTopSlabAlone) {
@@ -129,16 +129,16 @@ TEST_F(ElementMeasures, RibsOfNoSizeLeaveTheTopSlabAlone) {
   waffle->m_thickness = 0.1;
   waffle->netArea = 10;
   waffle->fields = {{"CONSTRUCTION", 2}, {"CASETTEH", 0.4}, {"CASETTEWB", 0.2}, {"CASETTED2B", 0.3}};
-  EXPECT_NEAR(RibbedSlabVolume(ribbed), 0.7, kEps);
+  EXPECT_NEAR(RibbedSlabVolume(ribbed), 0.7, kMeasureEps);
   // The first family has no ribs; the second still has its 200 a metre: (1000 + 0.2 x 100 x 200 x 0.3) / 10000.
-  EXPECT_NEAR(WaffleSlabVolume(waffle), 10 * 0.22, kEps);
+  EXPECT_NEAR(WaffleSlabVolume(waffle), 10 * 0.22, kMeasureEps);
   waffle->fields.erase("CASETTEWB");
   waffle->fields.erase("CASETTED2B");
-  EXPECT_NEAR(WaffleSlabVolume(waffle), 1, kEps);
+  EXPECT_NEAR(WaffleSlabVolume(waffle), 1, kMeasureEps);
   // Negative sizes lay no ribs either.
   ribbed->fields["NERVURW"] = -0.5;
   ribbed->fields["NERVURD2"] = 0.2;
-  EXPECT_NEAR(RibbedSlabVolume(ribbed), 0.7, kEps);
+  EXPECT_NEAR(RibbedSlabVolume(ribbed), 0.7, kMeasureEps);
 }
 
 TEST_F(ElementMeasures, ARibbedSlabsDeadLoadAddsItsRibsLaidInsideTheOutline) {
@@ -151,7 +151,7 @@ TEST_F(ElementMeasures, ARibbedSlabsDeadLoadAddsItsRibsLaidInsideTheOutline) {
                   {"NERVURD2", 0.9}, {"NERVURH", 0.32},   {"DEADLOAD", 350}, {"LIVELOAD", 200}};
   // 12 x 350 kg/m2 and 0.1 x 0.32 x 2.5 t/m3 x 12 m of ribs.
   EXPECT_NEAR(ElementDeadLoad(slab), 4.2 + 0.96, 1e-6);
-  EXPECT_NEAR(ElementLiveLoad(slab), 2.4, kEps);
+  EXPECT_NEAR(ElementLiveLoad(slab), 2.4, kMeasureEps);
   EXPECT_EQ(slab->areaComputations, 2);
 
   // A raft has a volume but no load here.
@@ -180,57 +180,57 @@ TEST_F(ElementMeasures, WallsSubtractTheirOpeningsAndAddTheirSlopingEnds) {
   window1->fields = {{"HEIGHT", 1.5}};
   wall->AddChild(window1);
   // 0.8 x 3 - 1 x 1.5 x 0.2.
-  EXPECT_NEAR(ElementConcreteVolume(wall), 2.1, kEps);
-  EXPECT_NEAR(ElementDeadLoad(wall), 2.1 * 1.8, kEps);
+  EXPECT_NEAR(ElementConcreteVolume(wall), 2.1, kMeasureEps);
+  EXPECT_NEAR(ElementDeadLoad(wall), 2.1 * 1.8, kMeasureEps);
   // A top rising by 0.2 at both ends adds 0.2 x A.
   wall->fields["RIGHTELEV2"] = 0.2;
   wall->fields["LEFTELEV2"] = 0.2;
-  EXPECT_NEAR(ElementConcreteVolume(wall), 2.1 + 0.16, kEps);
+  EXPECT_NEAR(ElementConcreteVolume(wall), 2.1 + 0.16, kMeasureEps);
 }
 
 TEST_F(ElementMeasures, WallEndVolumeCountsOnlyTheWedgesDifference) {
   struct Case {
     double a, b, area, volume;
   } cases[] = {{0.2, -0.2, 1, 0}, {0.2, 0.2, 1, 0.2}, {0.4, -0.2, 2, (-0.04 + 0.16) * 1 / 0.6}, {0, 0, 5, 0}};
-  for (const Case& c : cases) EXPECT_NEAR(WallEndVolume(c.a, c.b, c.area), c.volume, kEps) << c.a << " " << c.b;
+  for (const Case& c : cases) EXPECT_NEAR(WallEndVolume(c.a, c.b, c.area), c.volume, kMeasureEps) << c.a << " " << c.b;
 }
 
 TEST_F(ElementMeasures, MembersColumnsFoundationsAndLoads) {
   CMeasuredObject* beam = Make(MEASURE_KIND_BEAM, {{0, 0}, {5, 0}});
   beam->m_thickness = 0.3;
   beam->fields = {{"HEIGHT", 0.6}};
-  EXPECT_NEAR(ElementConcreteVolume(beam), 0.9, kEps);
-  EXPECT_NEAR(ElementDeadLoad(beam), 2.25, kEps);
-  EXPECT_NEAR(MemberSpanLength(beam), 5, kEps);
-  EXPECT_NEAR(ContinuousMemberLength(beam), 5, kEps);
+  EXPECT_NEAR(ElementConcreteVolume(beam), 0.9, kMeasureEps);
+  EXPECT_NEAR(ElementDeadLoad(beam), 2.25, kMeasureEps);
+  EXPECT_NEAR(MemberSpanLength(beam), 5, kMeasureEps);
+  EXPECT_NEAR(ContinuousMemberLength(beam), 5, kMeasureEps);
   CMeasuredObject* tie = Make(MEASURE_KIND_TIE_BEAM, {{0, 0}, {5, 0}});
   tie->m_thickness = 0.3;
   tie->fields = {{"HEIGHT", 0.6}};
-  EXPECT_NEAR(ElementConcreteVolume(tie), 0.9, kEps);
+  EXPECT_NEAR(ElementConcreteVolume(tie), 0.9, kMeasureEps);
   EXPECT_EQ(ElementDeadLoad(tie), 0);
 
   CMeasuredObject* column = Make(MEASURE_KIND_COLUMN, {{0, 0}});
   column->outline = {{0, 0}, {0.3, 0}, {0.3, 0.5}, {0, 0.5}};
   column->level = 3;
-  EXPECT_NEAR(ColumnSectionArea(column), 0.15, kEps);
-  EXPECT_NEAR(ElementDeadLoad(column), 0.45 * 2.5, kEps);
+  EXPECT_NEAR(ColumnSectionArea(column), 0.15, kMeasureEps);
+  EXPECT_NEAR(ElementDeadLoad(column), 0.45 * 2.5, kMeasureEps);
 
   CMeasuredObject* strip = Make(MEASURE_KIND_STRIP_FOUNDATION, {{0, 0}, {0, 10}});
   strip->m_thickness = 0.3;
   strip->fields = {{"HEIGHT", 0.5},  {"UPPERH1", 0.2}, {"UPPERH2", 0.4},     {"UPPERTHICKNESS", 0.5},
                    {"UNDERH1", 0.1}, {"UNDERH2", 0.1}, {"UNDERTHICKNESS", 1}};
   // 10 x (0.6 x 0.5 / 2 + 0.5 x 0.3 + 0.2 x 1 / 2).
-  EXPECT_NEAR(StripFoundationVolume(strip), 4, kEps);
-  EXPECT_NEAR(ElementDeadLoad(strip), 10, kEps);
+  EXPECT_NEAR(StripFoundationVolume(strip), 4, kMeasureEps);
+  EXPECT_NEAR(ElementDeadLoad(strip), 10, kMeasureEps);
 
   CMeasuredObject* point = Make(MEASURE_KIND_LOAD, {{0, 0}, {0, 0}});
   point->fields = {{"LOADTYPE", 0}, {"LOADG", 1500}, {"LOADQ", 500}};
-  EXPECT_NEAR(ElementDeadLoad(point), 1.5, kEps);
-  EXPECT_NEAR(ElementLiveLoad(point), 0.5, kEps);
+  EXPECT_NEAR(ElementDeadLoad(point), 1.5, kMeasureEps);
+  EXPECT_NEAR(ElementLiveLoad(point), 0.5, kMeasureEps);
   CMeasuredObject* line = Make(MEASURE_KIND_LOAD, {{0, 0}, {3, 4}});
   line->fields = {{"LOADTYPE", 1}, {"LOADG", 1000}, {"LOADQ", 200}};
-  EXPECT_NEAR(ElementDeadLoad(line), 5, kEps);
-  EXPECT_NEAR(ElementLiveLoad(line), 1, kEps);
+  EXPECT_NEAR(ElementDeadLoad(line), 5, kMeasureEps);
+  EXPECT_NEAR(ElementLiveLoad(line), 1, kMeasureEps);
   line->fields["LOADTYPE"] = 2;
   EXPECT_EQ(ElementDeadLoad(line), 0);
 

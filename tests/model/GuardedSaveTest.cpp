@@ -16,7 +16,7 @@ using orv::testing::MessageBoxes;
 
 namespace {
 
-constexpr const char* kHeader = "TEST FILE\r\n";
+constexpr const char* kGuardedFileHeader = "TEST FILE\r\n";
 
 class GuardedSave : public orv::testing::PlatformTest {
  protected:
@@ -30,20 +30,20 @@ class GuardedSave : public orv::testing::PlatformTest {
 
 TEST_F(GuardedSave, ACompleteSaveReportsNothing) {
   const bool saved = RunGuardedSave("layers.set", true, [] {
-    CBinaryFile file("layers.set", ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile file("layers.set", ORV_FILE_WRITE, kGuardedFileHeader, false);
     CLayerTable table;
     table.Save(file);
     file.Close();
   });
   EXPECT_TRUE(saved);
   EXPECT_TRUE(MessageBoxes().empty());
-  EXPECT_GT(Read("layers.set").size(), std::string(kHeader).size());
+  EXPECT_GT(Read("layers.set").size(), std::string(kGuardedFileHeader).size());
 }
 
 TEST_F(GuardedSave, AFailedBinaryWriteIsReportedWithThePath) {
   ExpectMessageBox(IDOK, "Dosya /dev/full\nyazılamadı.");
   const bool saved = RunGuardedSave("/dev/full", true, [] {
-    CBinaryFile file("/dev/full", ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile file("/dev/full", ORV_FILE_WRITE, kGuardedFileHeader, false);
     CLayerTable table;
     for (int i = 0; i < 2000; ++i) table.Save(file);
     file.Close();

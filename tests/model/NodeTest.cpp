@@ -30,7 +30,7 @@ using Bytes = std::vector<unsigned char>;
 
 namespace {
 
-constexpr double kEps = 1e-9;
+constexpr double kNodeEps = 1e-9;
 
 // Object lists read into the test windows, which the model sees into directly.
 orv::testing::CTestModelServices g_windowsSeen(true);
@@ -81,12 +81,12 @@ TEST_F(Node, MembersMeetingAtAPointShareOneNodeAndFollowItWhenItMoves) {
 
   corner->SetPosition(1, 1);
   corner->UpdateMembers();
-  EXPECT_NEAR(beam->m_x[0], 1, kEps);
-  EXPECT_NEAR(beam->m_y[0], 1, kEps);
-  EXPECT_NEAR(beam->m_x[1], 4, kEps);  // the far end stays with its own node
-  EXPECT_NEAR(wall->m_x[0], 1, kEps);
-  EXPECT_NEAR(wall->m_y[0], 1, kEps);
-  EXPECT_NEAR(wall->m_y[1], 3, kEps);
+  EXPECT_NEAR(beam->m_x[0], 1, kNodeEps);
+  EXPECT_NEAR(beam->m_y[0], 1, kNodeEps);
+  EXPECT_NEAR(beam->m_x[1], 4, kNodeEps);  // the far end stays with its own node
+  EXPECT_NEAR(wall->m_x[0], 1, kNodeEps);
+  EXPECT_NEAR(wall->m_y[0], 1, kNodeEps);
+  EXPECT_NEAR(wall->m_y[1], 3, kNodeEps);
 }
 
 TEST_F(Node, APointWithinTheRelativeToleranceFindsTheSameNode) {
@@ -324,8 +324,8 @@ TEST_F(Node, UpdateFromAxesMovesToTheCrossingAndForgetsAMissingAxis) {
   CTestAxis* parallel = AddConnected(*window, new CTestAxis(window.get(), {-5, 3}, {5, 3}), 0);
   CNode crossing(window.get(), 0, 0, horizontal, vertical);
   crossing.UpdateFromAxes();
-  EXPECT_NEAR(crossing.GetX(), 2, kEps);
-  EXPECT_NEAR(crossing.GetY(), 1, kEps);
+  EXPECT_NEAR(crossing.GetX(), 2, kNodeEps);
+  EXPECT_NEAR(crossing.GetY(), 1, kNodeEps);
 
   CNode apart(window.get(), 7, 7, horizontal, parallel);
   apart.UpdateFromAxes();
@@ -383,7 +383,7 @@ TEST_F(Node, NothingIsDrawnForAnInactiveNodeWhilePrintingOrWithoutAShownMember) 
   EXPECT_TRUE(window->m_device.polylines.empty());
   EXPECT_EQ(node->DistanceTo(1, 1), FAR_VALUE);
   node->SetFlags(NODE_ACTIVE, true);
-  EXPECT_NEAR(node->DistanceTo(4, 5), 5, kEps);
+  EXPECT_NEAR(node->DistanceTo(4, 5), 5, kNodeEps);
 }
 
 TEST_F(Node, AMarkerOutsideTheClientAreaIsNotDrawn) {

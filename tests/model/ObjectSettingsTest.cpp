@@ -149,7 +149,7 @@ const std::vector<SettingsTable> kObjectSettingsTables = {
 };
 
 // A record whose every kind of field differs from the defaults.
-CObjectSettings ChangedSettings() {
+CObjectSettings ChangedObjectSettings() {
   CObjectSettings settings;
   settings.m_axis.m_labelRadius = 0.35;
   settings.m_axis.m_labelFont.lfHeight = -40;
@@ -211,7 +211,7 @@ TEST_F(ObjectSettings, ANewColumnTakesThePlasterThicknessOnlyWhileThePlasterFlag
 }
 
 TEST_F(ObjectSettings, AnySubRecordStandsAloneAsTheSameBytesItHoldsInTheWhole) {
-  const CObjectSettings settings = ChangedSettings();
+  const CObjectSettings settings = ChangedObjectSettings();
   const Bytes whole = WriteSettingsImage(settings);
   const Bytes section = WriteSettingsImage(settings.m_section);
   ASSERT_EQ(section.size(), 664u);
@@ -225,7 +225,7 @@ TEST_F(ObjectSettings, AnySubRecordStandsAloneAsTheSameBytesItHoldsInTheWhole) {
 }
 
 TEST_F(ObjectSettings, FileRoundTripIsByteIdentical) {
-  const std::vector<CObjectSettings> cases = {CObjectSettings(), ChangedSettings()};
+  const std::vector<CObjectSettings> cases = {CObjectSettings(), ChangedObjectSettings()};
   for (const CObjectSettings& settings : cases) {
     const Bytes first = SaveToFile("first.set", settings);
     const size_t header = std::strlen(ORV_SETTINGS_FILE_HEADER) + 1;
@@ -255,7 +255,7 @@ TEST_F(ObjectSettings, FileRoundTripIsByteIdentical) {
 }
 
 TEST_F(ObjectSettings, ATruncatedFileIsRefusedAtEveryCutAndLeavesTheRecordAsItWas) {
-  const Bytes whole = SaveToFile("whole.set", ChangedSettings());
+  const Bytes whole = SaveToFile("whole.set", ChangedObjectSettings());
   const size_t header = std::strlen(ORV_SETTINGS_FILE_HEADER) + 1;
   const Bytes defaults = WriteSettingsImage(CObjectSettings());
   CObjectSettings settings;
@@ -272,7 +272,7 @@ TEST_F(ObjectSettings, ATruncatedFileIsRefusedAtEveryCutAndLeavesTheRecordAsItWa
 }
 
 TEST_F(ObjectSettings, AShortImageIsRefusedAtEveryLength) {
-  const Bytes whole = WriteSettingsImage(ChangedSettings());
+  const Bytes whole = WriteSettingsImage(ChangedObjectSettings());
   CObjectSettings settings;
   for (size_t length = 0; length < whole.size(); ++length)
     ASSERT_FALSE(ReadSettingsImage(whole.data(), static_cast<int32_t>(length), settings)) << length;
