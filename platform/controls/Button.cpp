@@ -28,7 +28,7 @@ struct ButtonState {
   bool tracking = false;
 };
 
-std::map<HWND, ButtonState>& States() {
+std::map<HWND, ButtonState>& ButtonStates() {
   static std::map<HWND, ButtonState> states;
   return states;
 }
@@ -42,7 +42,7 @@ bool IsRadioType(LONG type) { return type == BS_RADIOBUTTON || type == BS_AUTORA
 const int kBoxSize = 13;
 
 void PaintButton(HWND window, HDC dc) {
-  ButtonState& s = States()[window];
+  ButtonState& s = ButtonStates()[window];
   const LONG style = GetWindowLongA(window, GWL_STYLE);
   const LONG type = style & BS_TYPEMASK;
   RECT r;
@@ -127,7 +127,7 @@ void PaintButton(HWND window, HDC dc) {
 }
 
 void SetCheck(HWND window, UINT check) {
-  ButtonState& s = States()[window];
+  ButtonState& s = ButtonStates()[window];
   if (s.check == check) return;
   s.check = check;
   InvalidateRect(window, nullptr, FALSE);
@@ -152,7 +152,7 @@ void CheckInGroup(HWND window) {
 }
 
 void Clicked(HWND window) {
-  ButtonState& s = States()[window];
+  ButtonState& s = ButtonStates()[window];
   switch (TypeOf(window)) {
     case BS_AUTOCHECKBOX:
       SetCheck(window, s.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
@@ -208,7 +208,7 @@ void FocusLeaves(HWND window, HWND next) {
 }
 
 void SetPushed(HWND window, bool pushed) {
-  ButtonState& s = States()[window];
+  ButtonState& s = ButtonStates()[window];
   if (s.pushed == pushed) return;
   s.pushed = pushed;
   InvalidateRect(window, nullptr, FALSE);
@@ -217,10 +217,10 @@ void SetPushed(HWND window, bool pushed) {
 LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE:
-      States()[window] = ButtonState{};
+      ButtonStates()[window] = ButtonState{};
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_NCDESTROY:
-      States().erase(window);
+      ButtonStates().erase(window);
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_PAINT:
       return PaintControl(window, wParam, PaintButton);
@@ -233,11 +233,11 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return result;
     }
     case WM_SETFONT:
-      States()[window].font = reinterpret_cast<HFONT>(wParam);
+      ButtonStates()[window].font = reinterpret_cast<HFONT>(wParam);
       if (lParam) InvalidateRect(window, nullptr, TRUE);
       return 0;
     case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(States()[window].font);
+      return reinterpret_cast<LRESULT>(ButtonStates()[window].font);
     case WM_NCHITTEST:
       // The frame of a group: clicks pass to the controls inside it and to the dialog around them.
       if (TypeOf(window) == BS_GROUPBOX) return HTTRANSPARENT;
@@ -252,13 +252,13 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return DLGC_BUTTON;
     }
     case WM_SETFOCUS:
-      States()[window].focused = true;
+      ButtonStates()[window].focused = true;
       FocusArrives(window);
       InvalidateRect(window, nullptr, FALSE);
       if (GetWindowLongA(window, GWL_STYLE) & BS_NOTIFY) NotifyParent(window, BN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS: {
-      ButtonState& s = States()[window];
+      ButtonState& s = ButtonStates()[window];
       s.focused = false;
       s.tracking = false;
       SetPushed(window, false);
@@ -278,13 +278,13 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_LBUTTONDOWN:
       if (TypeOf(window) == BS_GROUPBOX) return 0;
-      States()[window].tracking = true;
+      ButtonStates()[window].tracking = true;
       SetCapture(window);
       if (GetFocus() != window) SetFocus(window);
       SetPushed(window, true);
       return 0;
     case WM_MOUSEMOVE:
-      if (States()[window].tracking) {
+      if (ButtonStates()[window].tracking) {
         RECT r;
         GetClientRect(window, &r);
         POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -292,7 +292,7 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       }
       return 0;
     case WM_LBUTTONUP: {
-      ButtonState& s = States()[window];
+      ButtonState& s = ButtonStates()[window];
       if (!s.tracking) return 0;
       s.tracking = false;
       const bool inside = s.pushed;
@@ -305,7 +305,7 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       if (wParam == VK_SPACE) SetPushed(window, true);
       return 0;
     case WM_KEYUP:
-      if (wParam == VK_SPACE && States()[window].pushed) {
+      if (wParam == VK_SPACE && ButtonStates()[window].pushed) {
         SetPushed(window, false);
         Clicked(window);
       }
@@ -313,7 +313,7 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CHAR:
       return 0;
     case BM_GETCHECK:
-      return States()[window].check;
+      return ButtonStates()[window].check;
     case BM_SETCHECK: {
       const LONG type = TypeOf(window);
       UINT check = static_cast<UINT>(wParam);
@@ -328,7 +328,7 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     }
     case BM_GETSTATE: {
-      const ButtonState& s = States()[window];
+      const ButtonState& s = ButtonStates()[window];
       return static_cast<LRESULT>(s.check | (s.pushed ? BST_PUSHED : 0) | (s.focused ? BST_FOCUS : 0));
     }
     case BM_SETSTATE:
@@ -346,13 +346,13 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     }
     case BM_SETIMAGE: {
-      HANDLE old = States()[window].image;
-      States()[window].image = reinterpret_cast<HANDLE>(lParam);
+      HANDLE old = ButtonStates()[window].image;
+      ButtonStates()[window].image = reinterpret_cast<HANDLE>(lParam);
       InvalidateRect(window, nullptr, TRUE);
       return reinterpret_cast<LRESULT>(old);
     }
     case BM_GETIMAGE:
-      return reinterpret_cast<LRESULT>(States()[window].image);
+      return reinterpret_cast<LRESULT>(ButtonStates()[window].image);
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }

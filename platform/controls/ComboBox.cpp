@@ -44,14 +44,13 @@ struct ComboState {
   bool forwarding = false;   // the dropped list's scroll bar has the mouse for a moment
 };
 
-std::map<HWND, ComboState>& States() {
+std::map<HWND, ComboState>& ComboStates() {
   static std::map<HWND, ComboState> states;
   return states;
 }
 
-ComboState& StateOf(HWND window) { return States()[window]; }
+ComboState& StateOf(HWND window) { return ComboStates()[window]; }
 
-LONG StyleOf(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
 LONG Kind(HWND window) { return StyleOf(window) & 3; }
 bool OwnerDrawn(HWND window) { return (StyleOf(window) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
 bool HasStrings(HWND window) { return !OwnerDrawn(window) || (StyleOf(window) & CBS_HASSTRINGS); }
@@ -400,7 +399,7 @@ WNDPROC& EditProcedure() {
 
 LRESULT CALLBACK ComboEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   HWND combo = GetParent(edit);
-  const bool ours = combo && States().count(combo) != 0;
+  const bool ours = combo && ComboStates().count(combo) != 0;
   if (ours) {
     switch (message) {
       case WM_KEYDOWN:
@@ -650,7 +649,7 @@ LRESULT CALLBACK ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
   if (message >= CB_GETEDITSEL && message <= CB_INITSTORAGE) return ComboMessage(window, message, wParam, lParam);
   switch (message) {
     case WM_NCCREATE: {
-      States()[window] = ComboState{};
+      ComboStates()[window] = ComboState{};
       // The combo box keeps no text of its own: the edit or the chosen item is its text.
       CREATESTRUCTA copy = *reinterpret_cast<CREATESTRUCTA*>(lParam);
       copy.lpszName = "";
@@ -672,7 +671,7 @@ LRESULT CALLBACK ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return 0;
     }
     case WM_NCDESTROY:
-      States().erase(window);
+      ComboStates().erase(window);
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_PAINT:
       return PaintControl(window, wParam, Paint);

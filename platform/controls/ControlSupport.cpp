@@ -33,6 +33,8 @@ void RegisterControlClass(const char* name, WNDPROC procedure, LPCSTR cursor) {
   RegisterClassA(&wc);
 }
 
+LONG StyleOf(HWND control) { return GetWindowLongA(control, GWL_STYLE); }
+
 void NotifyParent(HWND control, WORD code) {
   HWND parent = GetParent(control);
   if (!parent) return;

@@ -9,6 +9,8 @@
 
 namespace orv::platform {
 
+// The control's window style (GWL_STYLE).
+LONG StyleOf(HWND control);
 // WM_COMMAND to the parent with the control's id and the notification code.
 void NotifyParent(HWND control, WORD code);
 // Sends WM_CTLCOLORxxx to the parent (DefWindowProc's answer if it has none) and returns the brush to paint with.

@@ -50,18 +50,17 @@ struct EditState {
   EditHooks hooks;
 };
 
-std::map<HWND, EditState>& States() {
+std::map<HWND, EditState>& EditStates() {
   static std::map<HWND, EditState> states;
   return states;
 }
 
 // The parent hears of a change unless a control built on this one holds the notification back.
 void Notify(HWND window, WORD code) {
-  const EditHooks& hooks = States()[window].hooks;
+  const EditHooks& hooks = EditStates()[window].hooks;
   if (!hooks.allowNotification || hooks.allowNotification(window, code)) NotifyParent(window, code);
 }
 
-LONG StyleOf(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
 bool Multiline(HWND window) { return (StyleOf(window) & ES_MULTILINE) != 0; }
 
 size_t SelStart(const EditState& s) { return std::min(s.anchor, s.caret); }
@@ -97,7 +96,7 @@ int TextWidth(HDC dc, const std::string& text, size_t from, size_t to) {
 
 int LineHeight(HWND window) {
   HDC dc = GetDC(window);
-  HGDIOBJ old = SelectObject(dc, FontOr(States()[window].font));
+  HGDIOBJ old = SelectObject(dc, FontOr(EditStates()[window].font));
   TEXTMETRICA tm{};
   GetTextMetricsA(dc, &tm);
   SelectObject(dc, old);
@@ -119,7 +118,7 @@ int VisibleLines(HWND window) {
 }
 
 void UpdateScrollBar(HWND window) {
-  EditState& s = States()[window];
+  EditState& s = EditStates()[window];
   if (!s.mayScroll || !Multiline(window)) return;
   const int lines = LineCount(s.text);
   SCROLLINFO info{sizeof(SCROLLINFO),
@@ -134,7 +133,7 @@ void UpdateScrollBar(HWND window) {
 
 // Shows the text from `line` on, as far as there is text to show; true when that moved it.
 bool SetFirstLine(HWND window, int line) {
-  EditState& s = States()[window];
+  EditState& s = EditStates()[window];
   line = std::clamp(line, 0, std::max(0, LineCount(s.text) - VisibleLines(window)));
   if (line == s.scrollY) return false;
   s.scrollY = line;
@@ -171,7 +170,7 @@ POINT CaretPoint(HWND window, EditState& s, bool follow = true) {
 }
 
 void UpdateCaret(HWND window, bool follow = true) {
-  EditState& s = States()[window];
+  EditState& s = EditStates()[window];
   if (!s.focused) return;
   const POINT p = CaretPoint(window, s, follow);
   SetCaretPos(p.x, p.y);
@@ -179,7 +178,7 @@ void UpdateCaret(HWND window, bool follow = true) {
 
 // The character index nearest to a client point.
 size_t IndexAt(HWND window, POINT p) {
-  EditState& s = States()[window];
+  EditState& s = EditStates()[window];
   const std::string shown = Shown(window, s);
   size_t start = 0, end = shown.size();
   if (Multiline(window)) {
@@ -214,10 +213,10 @@ size_t IndexAt(HWND window, POINT p) {
 }
 
 void Changed(HWND window) {
-  States()[window].modified = true;
+  EditStates()[window].modified = true;
   InvalidateRect(window, nullptr, TRUE);
   // Fewer lines may leave nothing below the last one shown.
-  SetFirstLine(window, States()[window].scrollY);
+  SetFirstLine(window, EditStates()[window].scrollY);
   UpdateScrollBar(window);
   UpdateCaret(window);
   Notify(window, EN_UPDATE);
@@ -247,7 +246,7 @@ std::string Filtered(HWND window, const std::string& text, bool typed) {
 
 // Replaces the selection; returns false when nothing could be inserted.
 bool Replace(HWND window, const std::string& raw, bool typed, bool canUndo) {
-  EditState& s = States()[window];
+  EditState& s = EditStates()[window];
   std::string insert = Filtered(window, raw, typed);
   if (typed && insert.empty() && !raw.empty()) {
     MessageBeep(0xFFFFFFFF);
@@ -277,7 +276,7 @@ bool Replace(HWND window, const std::string& raw, bool typed, bool canUndo) {
 }
 
 void SetSelection(HWND window, size_t anchor, size_t caret) {
-  EditState& s = States()[window];
+  EditState& s = EditStates()[window];
   s.anchor = std::min(anchor, s.text.size());
   s.caret = std::min(caret, s.text.size());
   InvalidateRect(window, nullptr, TRUE);
@@ -285,7 +284,7 @@ void SetSelection(HWND window, size_t anchor, size_t caret) {
 }
 
 void CopySelection(HWND window) {
-  EditState& s = States()[window];
+  EditState& s = EditStates()[window];
   if ((StyleOf(window) & ES_PASSWORD) || SelStart(s) == SelEnd(s)) return;
   const std::string part = s.text.substr(SelStart(s), SelEnd(s) - SelStart(s));
   if (!OpenClipboard(window)) return;
@@ -316,7 +315,7 @@ void Paste(HWND window) {
 bool ReadOnly(HWND window) { return (StyleOf(window) & ES_READONLY) != 0; }
 
 void Paint(HWND window, HDC dc) {
-  EditState& s = States()[window];
+  EditState& s = EditStates()[window];
   const bool enabled = IsWindowEnabled(window);
   HBRUSH brush = s.hooks.colours
                      ? s.hooks.colours(window, dc)
@@ -363,14 +362,14 @@ void Paint(HWND window, HDC dc) {
 }
 
 void MoveCaret(HWND window, size_t to) {
-  EditState& s = States()[window];
+  EditState& s = EditStates()[window];
   const bool extend = GetKeyState(VK_SHIFT) < 0;
   SetSelection(window, extend ? s.anchor : to, to);
 }
 
 // Keys that move or delete; characters come as WM_CHAR.
 void KeyDown(HWND window, WPARAM key) {
-  EditState& s = States()[window];
+  EditState& s = EditStates()[window];
   const bool control = GetKeyState(VK_CONTROL) < 0;
   const bool shift = GetKeyState(VK_SHIFT) < 0;
   const std::string& t = s.text;
@@ -446,7 +445,7 @@ void KeyDown(HWND window, WPARAM key) {
 }
 
 void Char(HWND window, WPARAM wParam) {
-  EditState& s = States()[window];
+  EditState& s = EditStates()[window];
   const unsigned char ch = static_cast<unsigned char>(wParam);
   switch (ch) {
     case 0x03:
@@ -493,24 +492,24 @@ void Char(HWND window, WPARAM wParam) {
 LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE: {
-      States()[window] = EditState{};
+      EditStates()[window] = EditState{};
       auto* cs = reinterpret_cast<CREATESTRUCTA*>(lParam);
-      if (cs->lpszName) States()[window].text = cs->lpszName;
-      States()[window].mayScroll = (cs->style & WS_VSCROLL) != 0;
+      if (cs->lpszName) EditStates()[window].text = cs->lpszName;
+      EditStates()[window].mayScroll = (cs->style & WS_VSCROLL) != 0;
       // The control keeps its own text; the window's own copy stays empty.
       CREATESTRUCTA copy = *cs;
       copy.lpszName = "";
       return DefWindowProcA(window, message, wParam, reinterpret_cast<LPARAM>(&copy));
     }
     case WM_NCDESTROY:
-      States().erase(window);
+      EditStates().erase(window);
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_PAINT:
       return PaintControl(window, wParam, Paint);
     case WM_ERASEBKGND:
       return TRUE;
     case WM_SETTEXT: {
-      EditState& s = States()[window];
+      EditState& s = EditStates()[window];
       // The limit binds what the person types and pastes, not what the program puts in.
       s.text = Filtered(window, lParam ? reinterpret_cast<LPCSTR>(lParam) : "", false);
       s.anchor = s.caret = 0;
@@ -522,7 +521,7 @@ LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return TRUE;
     }
     case WM_GETTEXT: {
-      const std::string& text = States()[window].text;
+      const std::string& text = EditStates()[window].text;
       if (wParam == 0 || !lParam) return 0;
       const size_t n = std::min(text.size(), static_cast<size_t>(wParam) - 1);
       std::memcpy(reinterpret_cast<char*>(lParam), text.data(), n);
@@ -530,13 +529,13 @@ LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return static_cast<LRESULT>(n);
     }
     case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(States()[window].text.size());
+      return static_cast<LRESULT>(EditStates()[window].text.size());
     case WM_SETFONT:
-      States()[window].font = reinterpret_cast<HFONT>(wParam);
+      EditStates()[window].font = reinterpret_cast<HFONT>(wParam);
       if (lParam) InvalidateRect(window, nullptr, TRUE);
       return 0;
     case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(States()[window].font);
+      return reinterpret_cast<LRESULT>(EditStates()[window].font);
     case WM_GETDLGCODE: {
       LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
       const MSG* msg = reinterpret_cast<const MSG*>(lParam);
@@ -547,7 +546,7 @@ LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return code;
     }
     case WM_SETFOCUS: {
-      EditState& s = States()[window];
+      EditState& s = EditStates()[window];
       s.focused = true;
       CreateCaret(window, nullptr, 1, LineHeight(window));
       UpdateCaret(window);
@@ -557,7 +556,7 @@ LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     }
     case WM_KILLFOCUS:
-      States()[window].focused = false;
+      EditStates()[window].focused = false;
       DestroyCaret();
       InvalidateRect(window, nullptr, TRUE);
       Notify(window, EN_KILLFOCUS);
@@ -565,21 +564,21 @@ LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_LBUTTONDOWN: {
       if (GetFocus() != window) SetFocus(window);
       const size_t at = IndexAt(window, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-      EditState& s = States()[window];
+      EditState& s = EditStates()[window];
       SetSelection(window, (wParam & MK_SHIFT) ? s.anchor : at, at);
       s.tracking = true;
       SetCapture(window);
       return 0;
     }
     case WM_MOUSEMOVE:
-      if (States()[window].tracking) {
+      if (EditStates()[window].tracking) {
         const size_t at = IndexAt(window, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        SetSelection(window, States()[window].anchor, at);
+        SetSelection(window, EditStates()[window].anchor, at);
       }
       return 0;
     case WM_LBUTTONUP:
-      if (States()[window].tracking) {
-        States()[window].tracking = false;
+      if (EditStates()[window].tracking) {
+        EditStates()[window].tracking = false;
         ReleaseCapture();
       }
       return 0;
@@ -590,13 +589,13 @@ LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       Char(window, wParam);
       return 0;
     case EM_GETSEL: {
-      const EditState& s = States()[window];
+      const EditState& s = EditStates()[window];
       if (wParam) *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(SelStart(s));
       if (lParam) *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(SelEnd(s));
       return MAKELRESULT(std::min<size_t>(SelStart(s), 0xFFFF), std::min<size_t>(SelEnd(s), 0xFFFF));
     }
     case EM_SETSEL: {
-      const EditState& s = States()[window];
+      const EditState& s = EditStates()[window];
       const auto start = static_cast<long long>(static_cast<int>(wParam));
       const auto end = static_cast<long long>(static_cast<int>(lParam));
       if (start < 0) {
@@ -613,23 +612,23 @@ LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       Replace(window, lParam ? reinterpret_cast<LPCSTR>(lParam) : "", false, wParam != 0);
       return 0;
     case EM_LIMITTEXT:
-      States()[window].limit = wParam ? static_cast<size_t>(wParam) : 0x7FFFFFFE;
+      EditStates()[window].limit = wParam ? static_cast<size_t>(wParam) : 0x7FFFFFFE;
       return 0;
     case EM_GETLIMITTEXT:
-      return static_cast<LRESULT>(States()[window].limit);
+      return static_cast<LRESULT>(EditStates()[window].limit);
     case EM_GETMODIFY:
-      return States()[window].modified;
+      return EditStates()[window].modified;
     case EM_SETMODIFY:
-      States()[window].modified = wParam != 0;
+      EditStates()[window].modified = wParam != 0;
       return 0;
     case EM_CANUNDO:
-      return States()[window].canUndo;
+      return EditStates()[window].canUndo;
     case EM_EMPTYUNDOBUFFER:
-      States()[window].canUndo = false;
+      EditStates()[window].canUndo = false;
       return 0;
     case EM_UNDO:
     case WM_UNDO: {
-      EditState& s = States()[window];
+      EditState& s = EditStates()[window];
       if (!s.canUndo) return FALSE;
       // Undo swaps, so a second undo redoes.
       std::swap(s.text, s.undoText);
@@ -645,18 +644,18 @@ LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return TRUE;
     }
     case EM_SETPASSWORDCHAR:
-      States()[window].passwordChar = static_cast<char>(wParam);
+      EditStates()[window].passwordChar = static_cast<char>(wParam);
       InvalidateRect(window, nullptr, TRUE);
       return 0;
     case EM_GETPASSWORDCHAR:
-      return static_cast<unsigned char>(States()[window].passwordChar);
+      return static_cast<unsigned char>(EditStates()[window].passwordChar);
     case WM_SIZE:
-      SetFirstLine(window, States()[window].scrollY);
+      SetFirstLine(window, EditStates()[window].scrollY);
       UpdateScrollBar(window);
       return 0;
     case WM_VSCROLL: {
       if (!Multiline(window)) return 0;
-      EditState& s = States()[window];
+      EditState& s = EditStates()[window];
       const int page = std::max(1, VisibleLines(window) - 1);
       int line = s.scrollY;
       switch (LOWORD(wParam)) {
@@ -694,39 +693,39 @@ LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     case WM_MOUSEWHEEL:
       if (Multiline(window) &&
-          SetFirstLine(window, States()[window].scrollY - 3 * (static_cast<short>(HIWORD(wParam)) / 120)))
+          SetFirstLine(window, EditStates()[window].scrollY - 3 * (static_cast<short>(HIWORD(wParam)) / 120)))
         UpdateCaret(window, false);
       return 0;
     case EM_GETFIRSTVISIBLELINE:
-      return Multiline(window) ? States()[window].scrollY : 0;
+      return Multiline(window) ? EditStates()[window].scrollY : 0;
     case EM_LINESCROLL:
       if (!Multiline(window)) return FALSE;
-      SetFirstLine(window, States()[window].scrollY + static_cast<int>(lParam));
+      SetFirstLine(window, EditStates()[window].scrollY + static_cast<int>(lParam));
       UpdateCaret(window, false);
       return TRUE;
     case EM_SCROLL: {
       if (!Multiline(window)) return FALSE;
-      const int before = States()[window].scrollY;
+      const int before = EditStates()[window].scrollY;
       if (LOWORD(wParam) > SB_PAGEDOWN) return FALSE;
       SendMessageA(window, WM_VSCROLL, LOWORD(wParam), 0);
-      return MAKELRESULT(static_cast<WORD>(States()[window].scrollY - before), TRUE);
+      return MAKELRESULT(static_cast<WORD>(EditStates()[window].scrollY - before), TRUE);
     }
     case EM_SCROLLCARET: {
-      EditState& s = States()[window];
+      EditState& s = EditStates()[window];
       CaretPoint(window, s, true);
       UpdateCaret(window, false);
       InvalidateRect(window, nullptr, TRUE);
       return TRUE;
     }
     case EM_LINEFROMCHAR: {
-      const EditState& s = States()[window];
+      const EditState& s = EditStates()[window];
       const size_t at = static_cast<int>(wParam) < 0 ? SelStart(s) : std::min<size_t>(wParam, s.text.size());
       int line = 0;
       LineStart(s.text, at, &line);
       return Multiline(window) ? line : 0;
     }
     case EM_LINELENGTH: {
-      const EditState& s = States()[window];
+      const EditState& s = EditStates()[window];
       const size_t at = static_cast<int>(wParam) < 0 ? s.caret : std::min<size_t>(wParam, s.text.size());
       const size_t start = Multiline(window) ? LineStart(s.text, at, nullptr) : 0;
       size_t end = Multiline(window) ? s.text.find("\r\n", start) : std::string::npos;
@@ -735,7 +734,7 @@ LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     case EM_GETLINE: {
       // The buffer's first word holds its size; the line is copied without a terminating zero.
-      const EditState& s = States()[window];
+      const EditState& s = EditStates()[window];
       char* buffer = reinterpret_cast<char*>(lParam);
       if (!buffer) return 0;
       WORD size = 0;
@@ -753,13 +752,13 @@ LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return static_cast<LRESULT>(n);
     }
     case EM_GETLINECOUNT: {
-      const std::string& t = States()[window].text;
+      const std::string& t = EditStates()[window].text;
       LRESULT lines = 1;
       for (size_t i = 0; i + 1 < t.size(); ++i) lines += t[i] == '\r' && t[i + 1] == '\n';
       return lines;
     }
     case EM_LINEINDEX: {
-      const EditState& s = States()[window];
+      const EditState& s = EditStates()[window];
       if (static_cast<int>(wParam) < 0) return static_cast<LRESULT>(LineStart(s.text, s.caret, nullptr));
       size_t start = 0;
       for (WPARAM line = 0; line < wParam; ++line) {
@@ -788,7 +787,7 @@ LRESULT CALLBACK EditWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   }
 }
 
-void SetEditHooks(HWND window, const EditHooks& hooks) { States()[window].hooks = hooks; }
+void SetEditHooks(HWND window, const EditHooks& hooks) { EditStates()[window].hooks = hooks; }
 
 void RegisterEditClass() { RegisterControlClass("Edit", EditWindowProc, IDC_IBEAM); }
 

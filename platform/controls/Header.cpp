@@ -54,7 +54,7 @@ struct HeaderState {
   bool pressedInside = false;
 };
 
-std::map<HWND, HeaderState>& States() {
+std::map<HWND, HeaderState>& HeaderStates() {
   static std::map<HWND, HeaderState> states;
   return states;
 }
@@ -144,11 +144,11 @@ void Apply(HeaderItem& item, const HDITEMA& in) {
 
 // Changes an item after asking the parent; false when it refuses or the item does not exist.
 bool ChangeItem(HWND window, int index, const HDITEMA& change) {
-  HeaderState& s = States()[window];
+  HeaderState& s = HeaderStates()[window];
   if (index < 0 || index >= static_cast<int>(s.items.size())) return false;
   HDITEMA offered = change;
   if (Notify(window, HDN_ITEMCHANGING, index, &offered)) return false;
-  HeaderState& after = States()[window];  // the parent may have changed the items meanwhile
+  HeaderState& after = HeaderStates()[window];  // the parent may have changed the items meanwhile
   if (index >= static_cast<int>(after.items.size())) return false;
   Apply(after.items[static_cast<size_t>(index)], change);
   InvalidateRect(window, nullptr, TRUE);
@@ -205,7 +205,7 @@ void PaintItem(HWND window, HDC dc, const HeaderState& s, int index, bool pushed
 }
 
 void PaintHeader(HWND window, HDC dc) {
-  const HeaderState& s = States()[window];
+  const HeaderState& s = HeaderStates()[window];
   RECT client;
   GetClientRect(window, &client);
   HGDIOBJ oldFont = SelectObject(dc, FontOr(s.font));
@@ -223,7 +223,7 @@ void PaintHeader(HWND window, HDC dc) {
 int HeaderHeight(HWND window) {
   if (GetWindowLongA(window, GWL_STYLE) & HDS_HIDDEN) return 0;
   HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, FontOr(States()[window].font));
+  HGDIOBJ old = SelectObject(dc, FontOr(HeaderStates()[window].font));
   TEXTMETRICA tm{};
   GetTextMetricsA(dc, &tm);
   SelectObject(dc, old);
@@ -234,12 +234,12 @@ int HeaderHeight(HWND window) {
 // Mouse
 
 void BeginTrack(HWND window, int index, POINT p) {
-  HeaderState& s = States()[window];
+  HeaderState& s = HeaderStates()[window];
   HDITEMA item{};
   item.mask = HDI_WIDTH;
   item.cxy = s.items[static_cast<size_t>(index)].width;
   if (Notify(window, HDN_BEGINTRACK, index, &item)) return;
-  HeaderState& now = States()[window];
+  HeaderState& now = HeaderStates()[window];
   if (index >= static_cast<int>(now.items.size())) return;
   now.tracking = index;
   now.trackWidth = now.items[static_cast<size_t>(index)].width;
@@ -248,7 +248,7 @@ void BeginTrack(HWND window, int index, POINT p) {
 }
 
 void Track(HWND window, POINT p) {
-  HeaderState& s = States()[window];
+  HeaderState& s = HeaderStates()[window];
   const int index = s.tracking;
   const int width = std::max(0, p.x - s.grabOffset - ItemLeft(s, index));
   if (width == s.trackWidth) return;
@@ -256,13 +256,13 @@ void Track(HWND window, POINT p) {
   item.mask = HDI_WIDTH;
   item.cxy = width;
   if (Notify(window, HDN_TRACK, index, &item)) return;
-  if (States()[window].tracking != index) return;
-  States()[window].trackWidth = width;
+  if (HeaderStates()[window].tracking != index) return;
+  HeaderStates()[window].trackWidth = width;
   if (GetWindowLongA(window, GWL_STYLE) & HDS_FULLDRAG) ChangeItem(window, index, item);
 }
 
 void EndTrack(HWND window) {
-  HeaderState& s = States()[window];
+  HeaderState& s = HeaderStates()[window];
   const int index = s.tracking;
   const int width = s.trackWidth;
   s.tracking = -1;
@@ -272,13 +272,13 @@ void EndTrack(HWND window) {
   item.mask = HDI_WIDTH;
   item.cxy = width;
   Notify(window, HDN_ENDTRACK, index, &item);
-  HeaderState& now = States()[window];
+  HeaderState& now = HeaderStates()[window];
   if (index < static_cast<int>(now.items.size()) && now.items[static_cast<size_t>(index)].width != width)
     ChangeItem(window, index, item);
 }
 
 LRESULT OnMouse(HWND window, UINT message, POINT p) {
-  HeaderState& s = States()[window];
+  HeaderState& s = HeaderStates()[window];
   const LONG style = GetWindowLongA(window, GWL_STYLE);
   UINT flags = 0;
   const int hit = HitTest(window, s, p, flags);
@@ -331,10 +331,10 @@ LRESULT OnMouse(HWND window, UINT message, POINT p) {
 LRESULT CALLBACK HeaderProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
-      States()[window];
+      HeaderStates()[window];
       return 0;
     case WM_NCDESTROY:
-      States().erase(window);
+      HeaderStates().erase(window);
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_PAINT:
     case WM_PRINTCLIENT:
@@ -342,18 +342,18 @@ LRESULT CALLBACK HeaderProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_ERASEBKGND:
       return 1;
     case WM_SETFONT:
-      States()[window].font = reinterpret_cast<HFONT>(wParam);
+      HeaderStates()[window].font = reinterpret_cast<HFONT>(wParam);
       if (LOWORD(lParam)) InvalidateRect(window, nullptr, TRUE);
       return 0;
     case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(States()[window].font);
+      return reinterpret_cast<LRESULT>(HeaderStates()[window].font);
     case WM_SETCURSOR: {
       POINT p;
       GetCursorPos(&p);
       ScreenToClient(window, &p);
       UINT flags = 0;
-      HitTest(window, States()[window], p, flags);
-      if (States()[window].tracking >= 0 || (flags & (HHT_ONDIVIDER | HHT_ONDIVOPEN))) {
+      HitTest(window, HeaderStates()[window], p, flags);
+      if (HeaderStates()[window].tracking >= 0 || (flags & (HHT_ONDIVIDER | HHT_ONDIVOPEN))) {
         SetCursor(LoadCursorA(nullptr, IDC_SIZEWE));
         return TRUE;
       }
@@ -370,7 +370,7 @@ LRESULT CALLBACK HeaderProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     }
     case WM_CAPTURECHANGED: {
-      HeaderState& s = States()[window];
+      HeaderState& s = HeaderStates()[window];
       if (reinterpret_cast<HWND>(lParam) != window && (s.tracking >= 0 || s.pressed >= 0)) {
         s.tracking = -1;
         s.pressed = -1;
@@ -380,17 +380,17 @@ LRESULT CALLBACK HeaderProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_KEYDOWN:
       // Escape while dragging puts the divider back where it was.
-      if (wParam == VK_ESCAPE && States()[window].tracking >= 0) {
-        States()[window].tracking = -1;
+      if (wParam == VK_ESCAPE && HeaderStates()[window].tracking >= 0) {
+        HeaderStates()[window].tracking = -1;
         ReleaseCapture();
       }
       return 0;
     case HDM_GETITEMCOUNT:
-      return static_cast<LRESULT>(States()[window].items.size());
+      return static_cast<LRESULT>(HeaderStates()[window].items.size());
     case HDM_INSERTITEMA: {
       auto* in = reinterpret_cast<const HDITEMA*>(lParam);
       if (!in) return -1;
-      HeaderState& s = States()[window];
+      HeaderState& s = HeaderStates()[window];
       const int at = std::clamp(static_cast<int>(wParam), 0, static_cast<int>(s.items.size()));
       HeaderItem item;
       Apply(item, *in);
@@ -399,7 +399,7 @@ LRESULT CALLBACK HeaderProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return at;
     }
     case HDM_DELETEITEM: {
-      HeaderState& s = States()[window];
+      HeaderState& s = HeaderStates()[window];
       const int at = static_cast<int>(wParam);
       if (at < 0 || at >= static_cast<int>(s.items.size())) return FALSE;
       s.items.erase(s.items.begin() + at);
@@ -409,7 +409,7 @@ LRESULT CALLBACK HeaderProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
     case HDM_GETITEMA: {
       auto* out = reinterpret_cast<HDITEMA*>(lParam);
-      const HeaderState& s = States()[window];
+      const HeaderState& s = HeaderStates()[window];
       const int at = static_cast<int>(wParam);
       if (!out || at < 0 || at >= static_cast<int>(s.items.size())) return FALSE;
       Describe(s.items[static_cast<size_t>(at)], *out);
@@ -431,30 +431,30 @@ LRESULT CALLBACK HeaderProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case HDM_HITTEST: {
       auto* info = reinterpret_cast<HDHITTESTINFO*>(lParam);
       if (!info) return -1;
-      info->iItem = HitTest(window, States()[window], info->pt, info->flags);
+      info->iItem = HitTest(window, HeaderStates()[window], info->pt, info->flags);
       return info->iItem;
     }
     case HDM_GETITEMRECT: {
       auto* r = reinterpret_cast<RECT*>(lParam);
-      const HeaderState& s = States()[window];
+      const HeaderState& s = HeaderStates()[window];
       const int at = static_cast<int>(wParam);
       if (!r || at < 0 || at >= static_cast<int>(s.items.size())) return FALSE;
       *r = ItemRect(window, s, at);
       return TRUE;
     }
     case HDM_SETIMAGELIST: {
-      HIMAGELIST old = States()[window].images;
-      States()[window].images = reinterpret_cast<HIMAGELIST>(lParam);
+      HIMAGELIST old = HeaderStates()[window].images;
+      HeaderStates()[window].images = reinterpret_cast<HIMAGELIST>(lParam);
       InvalidateRect(window, nullptr, TRUE);
       return reinterpret_cast<LRESULT>(old);
     }
     case HDM_GETIMAGELIST:
-      return reinterpret_cast<LRESULT>(States()[window].images);
+      return reinterpret_cast<LRESULT>(HeaderStates()[window].images);
     case HDM_ORDERTOINDEX:
       return static_cast<LRESULT>(wParam);
     case HDM_GETORDERARRAY: {
       auto* order = reinterpret_cast<int*>(lParam);
-      const size_t count = States()[window].items.size();
+      const size_t count = HeaderStates()[window].items.size();
       if (!order || wParam != count) return FALSE;
       for (size_t i = 0; i < count; ++i) order[i] = static_cast<int>(i);
       return TRUE;

@@ -60,14 +60,13 @@ struct ListState {
   DWORD typedAt = 0;
 };
 
-std::map<HWND, ListState>& States() {
+std::map<HWND, ListState>& ListBoxStates() {
   static std::map<HWND, ListState> states;
   return states;
 }
 
-ListState& StateOf(HWND window) { return States()[window]; }
+ListState& StateOf(HWND window) { return ListBoxStates()[window]; }
 
-LONG StyleOf(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
 bool OwnerDrawn(HWND window) { return (StyleOf(window) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
 bool Variable(HWND window) { return (StyleOf(window) & LBS_OWNERDRAWVARIABLE) != 0; }
 bool HasStrings(HWND window) { return !OwnerDrawn(window) || (StyleOf(window) & LBS_HASSTRINGS); }
@@ -92,7 +91,7 @@ HWND ItemWindow(HWND window) {
 UINT ControlType(HWND window) { return StateOf(window).combo ? ODT_COMBOBOX : ODT_LISTBOX; }
 UINT ControlId(HWND window) { return static_cast<UINT>(GetDlgCtrlID(ItemWindow(window))); }
 
-void Notify(HWND window, WORD code) {
+void NotifyList(HWND window, WORD code) {
   const ListState& s = StateOf(window);
   if (s.combo) {
     SendMessageA(s.combo, WM_COMMAND, MAKEWPARAM(0, code), reinterpret_cast<LPARAM>(window));
@@ -146,7 +145,7 @@ int MaxTop(HWND window) {
   return std::min(top, count - 1);
 }
 
-void UpdateScrollBar(HWND window) {
+void UpdateListScrollBar(HWND window) {
   ListState& s = StateOf(window);
   if (!s.mayScroll || !s.redraw) return;
   SCROLLINFO info{sizeof(SCROLLINFO),
@@ -171,7 +170,7 @@ void SetTop(HWND window, int top) {
   top = std::clamp(top, 0, MaxTop(window));
   if (top == s.top) return;
   s.top = top;
-  UpdateScrollBar(window);
+  UpdateListScrollBar(window);
   Redraw(window);
 }
 
@@ -317,7 +316,7 @@ int Insert(HWND window, int index, LPARAM lParam, bool sorted) {
   shift(s.current);
   shift(s.caret);
   shift(s.anchor);
-  UpdateScrollBar(window);
+  UpdateListScrollBar(window);
   Redraw(window);
   return index;
 }
@@ -351,7 +350,7 @@ LRESULT Delete(HWND window, WPARAM index) {
   shift(s.anchor);
   if (s.caret > at || (s.caret == at && s.caret >= Count(window))) --s.caret;
   s.top = std::clamp(s.top, 0, MaxTop(window));
-  UpdateScrollBar(window);
+  UpdateListScrollBar(window);
   Redraw(window);
   return Count(window);
 }
@@ -362,7 +361,7 @@ void Reset(HWND window) {
   s.items.clear();
   s.current = s.caret = s.anchor = -1;
   s.top = 0;
-  UpdateScrollBar(window);
+  UpdateListScrollBar(window);
   Redraw(window);
 }
 
@@ -492,7 +491,7 @@ void DrawTextItem(HWND window, HDC dc, int index, const RECT& r) {
   SetTextColor(dc, text);
 }
 
-void Paint(HWND window, HDC dc) {
+void PaintList(HWND window, HDC dc) {
   ListState& s = StateOf(window);
   HBRUSH brush = ControlColour(window, dc, WM_CTLCOLORLISTBOX);
   RECT client;
@@ -553,7 +552,7 @@ int KeyTarget(HWND window, WPARAM key) {
   }
 }
 
-void KeyDown(HWND window, WPARAM key) {
+void ListKeyDown(HWND window, WPARAM key) {
   ListState& s = StateOf(window);
   int target = -2;
   if (StyleOf(window) & LBS_WANTKEYBOARDINPUT) {
@@ -573,7 +572,7 @@ void KeyDown(HWND window, WPARAM key) {
       s.anchor = s.caret;
       Redraw(window);
     }
-    if (changed && Notifies(window)) Notify(window, LBN_SELCHANGE);
+    if (changed && Notifies(window)) NotifyList(window, LBN_SELCHANGE);
     return;
   }
   if (target == -2) target = KeyTarget(window, key);
@@ -585,7 +584,7 @@ void KeyDown(HWND window, WPARAM key) {
   } else {
     changed = UserSelect(window, target, shift && ExtendedSel(window), false, false);
   }
-  if (changed && Notifies(window)) Notify(window, LBN_SELCHANGE);
+  if (changed && Notifies(window)) NotifyList(window, LBN_SELCHANGE);
 }
 
 // Typing selects the next item whose text begins with what was typed.
@@ -608,7 +607,7 @@ void TypeAhead(HWND window, unsigned char ch) {
     target = Find(window, from, reinterpret_cast<LPARAM>(s.typed.c_str()), false);
   }
   if (target < 0 || target >= Count(window)) return;
-  if (UserSelect(window, target, false, false, false) && Notifies(window)) Notify(window, LBN_SELCHANGE);
+  if (UserSelect(window, target, false, false, false) && Notifies(window)) NotifyList(window, LBN_SELCHANGE);
 }
 
 // Mouse
@@ -628,8 +627,8 @@ void MouseDown(HWND window, LPARAM lParam, WPARAM keys, bool doubleClick) {
   SetCapture(window);
   if (doubleClick && Notifies(window)) {
     s.trackChanged = false;
-    if (changed) Notify(window, LBN_SELCHANGE);
-    if (IsWindow(window)) Notify(window, LBN_DBLCLK);
+    if (changed) NotifyList(window, LBN_SELCHANGE);
+    if (IsWindow(window)) NotifyList(window, LBN_DBLCLK);
   }
 }
 
@@ -657,7 +656,7 @@ void MouseUp(HWND window) {
   if (GetCapture() == window) ReleaseCapture();
   const bool changed = s.trackChanged;
   s.trackChanged = false;
-  if (changed && Notifies(window)) Notify(window, LBN_SELCHANGE);
+  if (changed && Notifies(window)) NotifyList(window, LBN_SELCHANGE);
 }
 
 void Scroll(HWND window, WPARAM wParam) {
@@ -719,7 +718,7 @@ void Created(HWND window, const CREATESTRUCTA* cs) {
   GetClientRect(window, &client);
   s.askedHeight = client.bottom;
   CutToWholeItems(window);
-  UpdateScrollBar(window);
+  UpdateListScrollBar(window);
 }
 
 LRESULT ListMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -864,7 +863,7 @@ LRESULT ListMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         s.itemHeight = height;
       }
       s.top = std::clamp(s.top, 0, MaxTop(window));
-      UpdateScrollBar(window);
+      UpdateListScrollBar(window);
       Redraw(window);
       return 0;
     }
@@ -904,7 +903,7 @@ LRESULT CALLBACK ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
   if (message >= LB_ADDSTRING && message <= LB_ITEMFROMPOINT) return ListMessage(window, message, wParam, lParam);
   switch (message) {
     case WM_NCCREATE:
-      States()[window] = ListState{};
+      ListBoxStates()[window] = ListState{};
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_CREATE:
       Created(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
@@ -914,15 +913,15 @@ LRESULT CALLBACK ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       StateOf(window).items.clear();
       return 0;
     case WM_NCDESTROY:
-      States().erase(window);
+      ListBoxStates().erase(window);
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_PAINT:
-      return PaintControl(window, wParam, Paint);
+      return PaintControl(window, wParam, PaintList);
     case WM_ERASEBKGND:
       return TRUE;
     case WM_SIZE:
       StateOf(window).top = std::clamp(StateOf(window).top, 0, MaxTop(window));
-      UpdateScrollBar(window);
+      UpdateListScrollBar(window);
       Redraw(window);
       return 0;
     case WM_ENABLE:
@@ -931,7 +930,7 @@ LRESULT CALLBACK ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_SETREDRAW:
       StateOf(window).redraw = wParam != 0;
       if (wParam) {
-        UpdateScrollBar(window);
+        UpdateListScrollBar(window);
         InvalidateRect(window, nullptr, TRUE);
       }
       return 0;
@@ -940,7 +939,7 @@ LRESULT CALLBACK ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       s.font = reinterpret_cast<HFONT>(wParam);
       if (!OwnerDrawn(window)) s.itemHeight = FontHeight(window);
       CutToWholeItems(window);
-      UpdateScrollBar(window);
+      UpdateListScrollBar(window);
       if (lParam) InvalidateRect(window, nullptr, TRUE);
       return 0;
     }
@@ -953,14 +952,14 @@ LRESULT CALLBACK ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       s.focused = true;
       if (s.caret < 0 && Count(window) > 0) s.caret = MultipleSel(window) ? 0 : std::max(0, s.current);
       Redraw(window);
-      Notify(window, LBN_SETFOCUS);
+      NotifyList(window, LBN_SETFOCUS);
       return 0;
     }
     case WM_KILLFOCUS:
       StateOf(window).focused = false;
       MouseUp(window);
       Redraw(window);
-      Notify(window, LBN_KILLFOCUS);
+      NotifyList(window, LBN_KILLFOCUS);
       return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -984,7 +983,7 @@ LRESULT CALLBACK ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       Scroll(window, wParam);
       return 0;
     case WM_KEYDOWN:
-      KeyDown(window, wParam);
+      ListKeyDown(window, wParam);
       return 0;
     case WM_CHAR:
       TypeAhead(window, static_cast<unsigned char>(wParam));

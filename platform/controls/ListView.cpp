@@ -94,18 +94,17 @@ struct ListState {
   bool rightDown = false;
 };
 
-std::map<HWND, ListState>& States() {
+std::map<HWND, ListState>& ListViewStates() {
   static std::map<HWND, ListState> states;
   return states;
 }
 
-// States()[window] would make an entry for a window already gone; this is for paths that may run after it.
+// ListViewStates()[window] would make an entry for a window already gone; this is for paths that may run after it.
 ListState* Find(HWND window) {
-  auto it = States().find(window);
-  return it == States().end() ? nullptr : &it->second;
+  auto it = ListViewStates().find(window);
+  return it == ListViewStates().end() ? nullptr : &it->second;
 }
 
-LONG StyleOf(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
 int ViewOf(HWND window) { return static_cast<int>(StyleOf(window) & LVS_TYPEMASK); }
 int Count(const ListState& s) { return static_cast<int>(s.items.size()); }
 bool ValidItem(const ListState& s, int i) { return i >= 0 && i < Count(s); }
@@ -196,7 +195,7 @@ int CellImage(HWND window, int item, int subItem) {
 
 int TextHeight(HWND window) {
   HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, FontOr(States()[window].font));
+  HGDIOBJ old = SelectObject(dc, FontOr(ListViewStates()[window].font));
   TEXTMETRICA tm{};
   GetTextMetricsA(dc, &tm);
   SelectObject(dc, old);
@@ -206,7 +205,7 @@ int TextHeight(HWND window) {
 
 int TextWidth(HWND window, const std::string& text) {
   HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, FontOr(States()[window].font));
+  HGDIOBJ old = SelectObject(dc, FontOr(ListViewStates()[window].font));
   SIZE size{0, 0};
   GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
   SelectObject(dc, old);
@@ -215,20 +214,20 @@ int TextWidth(HWND window, const std::string& text) {
 }
 
 int DefaultRowHeight(HWND window) {
-  const ListState& s = States()[window];
+  const ListState& s = ListViewStates()[window];
   return std::max(
       {TextHeight(window) + 2, ImageSize(s.images[LVSIL_SMALL]).cy + 1, ImageSize(s.images[LVSIL_STATE]).cy + 1});
 }
 
 int RowHeight(HWND window) {
-  const ListState& s = States()[window];
+  const ListState& s = ListViewStates()[window];
   if ((StyleOf(window) & LVS_OWNERDRAWFIXED) && ViewOf(window) == LVS_REPORT && s.ownerRowHeight > 0)
     return s.ownerRowHeight;
   return DefaultRowHeight(window);
 }
 
 int HeaderHeight(HWND window) {
-  const ListState& s = States()[window];
+  const ListState& s = ListViewStates()[window];
   if (ViewOf(window) != LVS_REPORT || !s.header || !(GetWindowLongA(s.header, GWL_STYLE) & WS_VISIBLE)) return 0;
   RECT r;
   GetWindowRect(s.header, &r);
@@ -257,18 +256,18 @@ RECT ClientArea(HWND window) {
 
 // The width of a cell in the list and small-icon views: the widest label with its images.
 int ListCellWidth(HWND window) {
-  if (States()[window].cellWidth >= 0) return States()[window].cellWidth;
+  if (ListViewStates()[window].cellWidth >= 0) return ListViewStates()[window].cellWidth;
   int widest = 0;
-  for (int i = 0; i < Count(States()[window]); ++i)
+  for (int i = 0; i < Count(ListViewStates()[window]); ++i)
     widest = std::max(widest, TextWidth(window, CellText(window, i, 0)));
-  ListState& now = States()[window];
+  ListState& now = ListViewStates()[window];
   now.cellWidth = ImageSize(now.images[LVSIL_STATE]).cx + ImageSize(now.images[LVSIL_SMALL]).cx + widest +
                   4 * kLabelGap + kCellMargin;
   return now.cellWidth;
 }
 
 SIZE IconCell(HWND window) {
-  const ListState& s = States()[window];
+  const ListState& s = ListViewStates()[window];
   const SIZE icon = ImageSize(s.images[LVSIL_NORMAL]);
   SIZE cell{std::max<LONG>(GetSystemMetrics(SM_CXICONSPACING), icon.cx + 2 * kCellMargin),
             std::max<LONG>(GetSystemMetrics(SM_CYICONSPACING), icon.cy + 2 * TextHeight(window) + 3 * kLabelGap)};
@@ -292,7 +291,7 @@ struct Parts {
 // Where the items of the list and small-icon views sit: cells of a fixed size, down then across (list) or across
 // then down (small icons), unless placed.
 POINT CellOrigin(HWND window, int item, SIZE cell) {
-  const ListState& s = States()[window];
+  const ListState& s = ListViewStates()[window];
   const RECT area = ClientArea(window);
   const int view = ViewOf(window);
   if (view == LVS_LIST) {
@@ -310,7 +309,7 @@ POINT CellOrigin(HWND window, int item, SIZE cell) {
 }
 
 Parts ItemParts(HWND window, int item) {
-  const ListState& s = States()[window];
+  const ListState& s = ListViewStates()[window];
   Parts p{};
   const int view = ViewOf(window);
   const SIZE stateSize = ImageSize(s.images[LVSIL_STATE]);
@@ -356,7 +355,7 @@ Parts ItemParts(HWND window, int item) {
 }
 
 RECT SubItemRect(HWND window, int item, int column) {
-  const ListState& s = States()[window];
+  const ListState& s = ListViewStates()[window];
   const Parts p = ItemParts(window, item);
   const int left = p.bounds.left + ColumnLeft(s, column);
   const int width = column < static_cast<int>(s.columns.size()) ? s.columns[static_cast<size_t>(column)].width : 0;
@@ -364,11 +363,11 @@ RECT SubItemRect(HWND window, int item, int column) {
 }
 
 bool WholeRowHits(HWND window) {
-  return (States()[window].extendedStyle & LVS_EX_FULLROWSELECT) || (StyleOf(window) & LVS_OWNERDRAWFIXED);
+  return (ListViewStates()[window].extendedStyle & LVS_EX_FULLROWSELECT) || (StyleOf(window) & LVS_OWNERDRAWFIXED);
 }
 
 int HitTest(HWND window, POINT pt, UINT& flags, int* subItem) {
-  const ListState& s = States()[window];
+  const ListState& s = ListViewStates()[window];
   RECT client;
   GetClientRect(window, &client);
   flags = 0;
@@ -428,7 +427,7 @@ int HitTest(HWND window, POINT pt, UINT& flags, int* subItem) {
 
 void UpdateScrollBars(HWND window) {
   if (StyleOf(window) & LVS_NOSCROLL) return;
-  const ListState& s = States()[window];
+  const ListState& s = ListViewStates()[window];
   const RECT area = ClientArea(window);
   SCROLLINFO v{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
   SCROLLINFO h = v;
@@ -472,7 +471,7 @@ void UpdateScrollBars(HWND window) {
 
 // The header follows the report's horizontal scrolling: it is as wide as the client plus what is scrolled away.
 void PlaceHeader(HWND window) {
-  ListState& s = States()[window];
+  ListState& s = ListViewStates()[window];
   if (!s.header) return;
   const bool shown = ViewOf(window) == LVS_REPORT && !(StyleOf(window) & LVS_NOCOLUMNHEADER);
   RECT client;
@@ -487,7 +486,7 @@ void PlaceHeader(HWND window) {
 
 // Keeps the scroll position within what there is to show.
 void ClampScroll(HWND window) {
-  ListState& s = States()[window];
+  ListState& s = ListViewStates()[window];
   const RECT area = ClientArea(window);
   switch (ViewOf(window)) {
     case LVS_REPORT:
@@ -510,7 +509,7 @@ void ClampScroll(HWND window) {
 }
 
 void Relayout(HWND window) {
-  States()[window].cellWidth = -1;
+  ListViewStates()[window].cellWidth = -1;
   ClampScroll(window);
   PlaceHeader(window);
   UpdateScrollBars(window);
@@ -518,16 +517,16 @@ void Relayout(HWND window) {
 }
 
 void ScrollTo(HWND window, int x, int y) {
-  ListState& s = States()[window];
+  ListState& s = ListViewStates()[window];
   if (s.edit) SendMessageA(window, LVM_EDITLABELA, static_cast<WPARAM>(-1), 0);
-  ListState& now = States()[window];
+  ListState& now = ListViewStates()[window];
   now.scrollX = x;
   now.scrollY = y;
   Relayout(window);
 }
 
 bool EnsureVisible(HWND window, int item, bool partialOk) {
-  ListState& s = States()[window];
+  ListState& s = ListViewStates()[window];
   if (!ValidItem(s, item)) return false;
   const RECT area = ClientArea(window);
   if (ViewOf(window) == LVS_REPORT) {
@@ -564,7 +563,7 @@ bool EnsureVisible(HWND window, int item, bool partialOk) {
 }
 
 void OnScroll(HWND window, int bar, WORD code) {
-  ListState& s = States()[window];
+  ListState& s = ListViewStates()[window];
   SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
   GetScrollInfo(window, bar, &info);
   const int view = ViewOf(window);
@@ -608,7 +607,7 @@ void OnScroll(HWND window, int bar, WORD code) {
 // Selection and focus
 
 void InvalidateItem(HWND window, int item) {
-  if (!ValidItem(States()[window], item)) return;
+  if (!ValidItem(ListViewStates()[window], item)) return;
   RECT r = ItemParts(window, item).bounds;
   if (ViewOf(window) == LVS_REPORT) {
     RECT client;
@@ -637,20 +636,20 @@ bool ChangeState(HWND window, int item, UINT state, UINT mask) {
 
 // Sets state bits, keeping one focused item and, with LVS_SINGLESEL, one selected item.
 bool SetState(HWND window, int item, UINT state, UINT mask) {
-  ListState& s = States()[window];
+  ListState& s = ListViewStates()[window];
   if (item == -1) {
     bool all = true;
-    for (int i = 0; i < Count(States()[window]); ++i) all = ChangeState(window, i, state, mask) && all;
+    for (int i = 0; i < Count(ListViewStates()[window]); ++i) all = ChangeState(window, i, state, mask) && all;
     return all;
   }
   if (!ValidItem(s, item)) return false;
   if ((mask & LVIS_FOCUSED) && (state & LVIS_FOCUSED))
-    for (int i = 0; i < Count(States()[window]); ++i)
-      if (i != item && (States()[window].items[static_cast<size_t>(i)].state & LVIS_FOCUSED))
+    for (int i = 0; i < Count(ListViewStates()[window]); ++i)
+      if (i != item && (ListViewStates()[window].items[static_cast<size_t>(i)].state & LVIS_FOCUSED))
         ChangeState(window, i, 0, LVIS_FOCUSED);
   if ((mask & LVIS_SELECTED) && (state & LVIS_SELECTED) && (StyleOf(window) & LVS_SINGLESEL))
-    for (int i = 0; i < Count(States()[window]); ++i)
-      if (i != item && (States()[window].items[static_cast<size_t>(i)].state & LVIS_SELECTED))
+    for (int i = 0; i < Count(ListViewStates()[window]); ++i)
+      if (i != item && (ListViewStates()[window].items[static_cast<size_t>(i)].state & LVIS_SELECTED))
         ChangeState(window, i, 0, LVIS_SELECTED);
   return ChangeState(window, item, state, mask);
 }
@@ -665,7 +664,7 @@ int FocusedItem(const ListState& s) {
 // selection list) and focuses it.
 void SelectByUser(HWND window, int item, bool shift, bool control) {
   const bool single = StyleOf(window) & LVS_SINGLESEL;
-  ListState& s = States()[window];
+  ListState& s = ListViewStates()[window];
   if (!ValidItem(s, item)) return;
   if (!single && control && !shift) {
     const bool selected = s.items[static_cast<size_t>(item)].state & LVIS_SELECTED;
@@ -675,14 +674,14 @@ void SelectByUser(HWND window, int item, bool shift, bool control) {
   }
   if (!single && shift && ValidItem(s, s.selectionMark)) {
     const int from = std::min(s.selectionMark, item), to = std::max(s.selectionMark, item);
-    for (int i = 0; i < Count(States()[window]); ++i)
+    for (int i = 0; i < Count(ListViewStates()[window]); ++i)
       if (i < from || i > to) ChangeState(window, i, 0, LVIS_SELECTED);
-    for (int i = from; i <= to && i < Count(States()[window]); ++i)
+    for (int i = from; i <= to && i < Count(ListViewStates()[window]); ++i)
       ChangeState(window, i, LVIS_SELECTED, LVIS_SELECTED);
     SetState(window, item, LVIS_FOCUSED, LVIS_FOCUSED);
     return;
   }
-  for (int i = 0; i < Count(States()[window]); ++i)
+  for (int i = 0; i < Count(ListViewStates()[window]); ++i)
     if (i != item) ChangeState(window, i, 0, LVIS_SELECTED);
   SetState(window, item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   if (ListState* now = Find(window)) now->selectionMark = item;
@@ -709,7 +708,7 @@ void FillSolid(HDC dc, const RECT& r, COLORREF color) {
 }
 
 void DrawImages(HWND window, HDC dc, int item, const Parts& p, bool highlighted, bool large) {
-  const ListState& s = States()[window];
+  const ListState& s = ListViewStates()[window];
   const UINT state = s.items[static_cast<size_t>(item)].state;
   const int stateImage = static_cast<int>((state & LVIS_STATEIMAGEMASK) >> 12);
   if (s.images[LVSIL_STATE] && stateImage > 0) {
@@ -717,7 +716,7 @@ void DrawImages(HWND window, HDC dc, int item, const Parts& p, bool highlighted,
     ImageList_Draw(s.images[LVSIL_STATE], stateImage - 1, dc, p.state.left,
                    (p.state.top + p.state.bottom - size.cy) / 2, ILD_TRANSPARENT);
   }
-  HIMAGELIST list = States()[window].images[large ? LVSIL_NORMAL : LVSIL_SMALL];
+  HIMAGELIST list = ListViewStates()[window].images[large ? LVSIL_NORMAL : LVSIL_SMALL];
   if (!list) return;
   const int image = CellImage(window, item, 0);
   if (image < 0) return;
@@ -728,7 +727,7 @@ void DrawImages(HWND window, HDC dc, int item, const Parts& p, bool highlighted,
 }
 
 void PaintOwnerDrawn(HWND window, HDC dc, int item) {
-  const ListState& s = States()[window];
+  const ListState& s = ListViewStates()[window];
   const Item& it = s.items[static_cast<size_t>(item)];
   DRAWITEMSTRUCT draw{};
   draw.CtlType = ODT_LISTVIEW;
@@ -746,7 +745,7 @@ void PaintOwnerDrawn(HWND window, HDC dc, int item) {
 }
 
 void PaintItem(HWND window, HDC dc, int item) {
-  const ListState& s = States()[window];
+  const ListState& s = ListViewStates()[window];
   // The item's state is read once: the callbacks below may change the items.
   const UINT itemState = s.items[static_cast<size_t>(item)].state;
   const int view = ViewOf(window);
@@ -796,18 +795,18 @@ void PaintItem(HWND window, HDC dc, int item) {
 
   // The further columns of the report.
   if (view == LVS_REPORT) {
-    for (size_t c = 1; c < States()[window].columns.size(); ++c) {
-      const Column column = States()[window].columns[c];
+    for (size_t c = 1; c < ListViewStates()[window].columns.size(); ++c) {
+      const Column column = ListViewStates()[window].columns[c];
       const RECT cell = SubItemRect(window, item, static_cast<int>(c));
       if (cell.right <= cell.left) continue;
-      if (!fullRow || !showSelection) FillSolid(dc, cell, States()[window].textBackground);
+      if (!fullRow || !showSelection) FillSolid(dc, cell, ListViewStates()[window].textBackground);
       const std::string sub = CellText(window, item, column.subItem);
-      SetTextColor(dc, fullRow && showSelection ? highlightText : States()[window].textColor);
+      SetTextColor(dc, fullRow && showSelection ? highlightText : ListViewStates()[window].textColor);
       DrawLabel(dc, sub, RECT{cell.left + kCellMargin, cell.top, cell.right - kCellMargin, cell.bottom},
                 AlignOf(column.format));
     }
   }
-  const ListState& now = States()[window];
+  const ListState& now = ListViewStates()[window];
   if ((itemState & LVIS_FOCUSED) && now.hasFocus) {
     RECT focus = fullRow ? RECT{p.label.left, p.bounds.top, p.bounds.right, p.bounds.bottom} : highlight;
     SetTextColor(dc, RGB(0, 0, 0));
@@ -819,29 +818,29 @@ void PaintItem(HWND window, HDC dc, int item) {
 void MeasureRows(HWND window);
 
 void PaintList(HWND window, HDC dc) {
-  ListState& s = States()[window];
+  ListState& s = ListViewStates()[window];
   // An owner-drawn report asks its parent for the row height once it can answer (the parent's framework object
   // is attached to the list by the time the list first paints).
   if ((StyleOf(window) & LVS_OWNERDRAWFIXED) && !s.measuredSincePaint) {
     s.measuredSincePaint = true;
     const int before = s.ownerRowHeight;
     MeasureRows(window);
-    if (States()[window].ownerRowHeight != before) Relayout(window);
+    if (ListViewStates()[window].ownerRowHeight != before) Relayout(window);
   }
   RECT client;
   GetClientRect(window, &client);
   const RECT area = ClientArea(window);
-  HGDIOBJ oldFont = SelectObject(dc, FontOr(States()[window].font));
-  FillSolid(dc, area, States()[window].background);
+  HGDIOBJ oldFont = SelectObject(dc, FontOr(ListViewStates()[window].font));
+  FillSolid(dc, area, ListViewStates()[window].background);
   const int view = ViewOf(window);
-  int first = 0, last = Count(States()[window]) - 1;
+  int first = 0, last = Count(ListViewStates()[window]) - 1;
   if (view == LVS_REPORT) {
-    first = States()[window].scrollY;
+    first = ListViewStates()[window].scrollY;
     last = std::min(last, first + RowsPerPage(window));
   }
   RECT clip;
   GetClipBox(dc, &clip);
-  for (int i = first; i <= last && i < Count(States()[window]); ++i) {
+  for (int i = first; i <= last && i < Count(ListViewStates()[window]); ++i) {
     const Parts p = ItemParts(window, i);
     RECT row = p.bounds;
     if (view == LVS_REPORT) {
@@ -855,7 +854,7 @@ void PaintList(HWND window, HDC dc) {
     else
       PaintItem(window, dc, i);
   }
-  const ListState& now = States()[window];
+  const ListState& now = ListViewStates()[window];
   if (view == LVS_REPORT && (now.extendedStyle & LVS_EX_GRIDLINES)) {
     HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE));
     HGDIOBJ oldPen = SelectObject(dc, pen);
@@ -1007,7 +1006,7 @@ bool SortedDescending(HWND window) { return StyleOf(window) & LVS_SORTDESCENDING
 int CompareText(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()); }
 
 int InsertItem(HWND window, const LVITEMA& in) {
-  ListState& s = States()[window];
+  ListState& s = ListViewStates()[window];
   if (in.iSubItem != 0) return -1;
   Item item;
   item.cells.resize(1);
@@ -1039,8 +1038,8 @@ int InsertItem(HWND window, const LVITEMA& in) {
 }
 
 bool DeleteItem(HWND window, int item) {
-  if (!ValidItem(States()[window], item)) return false;
-  if (States()[window].editItem == item) EndEdit(window, false);
+  if (!ValidItem(ListViewStates()[window], item)) return false;
+  if (ListViewStates()[window].editItem == item) EndEdit(window, false);
   NotifyItem(window, LVN_DELETEITEM, item);
   ListState* s = Find(window);
   if (!s || !ValidItem(*s, item)) return false;
@@ -1055,7 +1054,7 @@ bool DeleteItem(HWND window, int item) {
 }
 
 bool DeleteAllItems(HWND window) {
-  if (States()[window].edit) EndEdit(window, false);
+  if (ListViewStates()[window].edit) EndEdit(window, false);
   // A nonzero answer to LVN_DELETEALLITEMS spares the parent one LVN_DELETEITEM an item.
   const bool quiet = NotifyItem(window, LVN_DELETEALLITEMS, -1) != 0;
   if (!quiet)
@@ -1094,7 +1093,7 @@ bool GetItem(HWND window, LVITEMA& out) {
 }
 
 bool SetItem(HWND window, const LVITEMA& in) {
-  ListState& s = States()[window];
+  ListState& s = ListViewStates()[window];
   if (!ValidItem(s, in.iItem) || in.iSubItem < 0) return false;
   Item& it = s.items[static_cast<size_t>(in.iItem)];
   if (in.mask & LVIF_TEXT) SetCell(it, in.iSubItem, in.pszText);
@@ -1111,7 +1110,7 @@ bool SetItem(HWND window, const LVITEMA& in) {
 }
 
 void SyncHeaderItem(HWND window, int column, UINT mask) {
-  const ListState& s = States()[window];
+  const ListState& s = ListViewStates()[window];
   if (!s.header) return;
   const Column& c = s.columns[static_cast<size_t>(column)];
   HDITEMA item{};
@@ -1125,7 +1124,7 @@ void SyncHeaderItem(HWND window, int column, UINT mask) {
 }
 
 int InsertColumn(HWND window, int at, const LVCOLUMNA& in) {
-  ListState& s = States()[window];
+  ListState& s = ListViewStates()[window];
   at = std::clamp(at, 0, static_cast<int>(s.columns.size()));
   Column c;
   if (in.mask & LVCF_FMT) c.format = in.fmt;
@@ -1151,29 +1150,29 @@ int InsertColumn(HWND window, int at, const LVCOLUMNA& in) {
 }
 
 int AutoWidth(HWND window, int column, bool useHeader) {
-  const ListState& s = States()[window];
+  const ListState& s = ListViewStates()[window];
   const Column c = s.columns[static_cast<size_t>(column)];
   int width = useHeader ? TextWidth(window, c.text) + 2 * kCellMargin : 0;
-  for (int i = 0; i < Count(States()[window]); ++i) {
+  for (int i = 0; i < Count(ListViewStates()[window]); ++i) {
     int w = TextWidth(window, CellText(window, i, c.subItem)) + 2 * kCellMargin;
     if (column == 0) {
-      const ListState& now = States()[window];
+      const ListState& now = ListViewStates()[window];
       w = TextWidth(window, CellText(window, i, 0)) + kLabelGap + kCellMargin + ImageSize(now.images[LVSIL_SMALL]).cx +
           ImageSize(now.images[LVSIL_STATE]).cx;
     }
     width = std::max(width, w);
   }
   // The last column with the header's size fills the rest of the client.
-  if (useHeader && column + 1 == static_cast<int>(States()[window].columns.size())) {
+  if (useHeader && column + 1 == static_cast<int>(ListViewStates()[window].columns.size())) {
     RECT client;
     GetClientRect(window, &client);
-    width = std::max(width, static_cast<int>(client.right) - ColumnLeft(States()[window], column));
+    width = std::max(width, static_cast<int>(client.right) - ColumnLeft(ListViewStates()[window], column));
   }
   return width;
 }
 
 bool SetColumnWidth(HWND window, int column, int width) {
-  ListState& s = States()[window];
+  ListState& s = ListViewStates()[window];
   if (ViewOf(window) == LVS_LIST) {
     // The list view has one width for all its columns; it follows the labels here.
     return column == 0;
@@ -1197,7 +1196,7 @@ bool SetColumnWidth(HWND window, int column, int width) {
 }
 
 int GetNextItem(HWND window, int start, UINT flags) {
-  const ListState& s = States()[window];
+  const ListState& s = ListViewStates()[window];
   const UINT want = flags & (LVNI_FOCUSED | LVNI_SELECTED | LVNI_CUT | LVNI_DROPHILITED);
   auto matches = [&](int i) {
     const UINT state = s.items[static_cast<size_t>(i)].state;
@@ -1213,14 +1212,14 @@ int GetNextItem(HWND window, int start, UINT flags) {
 }
 
 int FindItem(HWND window, int start, const LVFINDINFOA& find) {
-  const int count = Count(States()[window]);
+  const int count = Count(ListViewStates()[window]);
   for (int n = 0; n < count; ++n) {
     int i = start + 1 + n;
     if (i >= count) {
       if (!(find.flags & LVFI_WRAP)) return -1;
       i -= count;
     }
-    const ListState& s = States()[window];
+    const ListState& s = ListViewStates()[window];
     if ((find.flags & LVFI_PARAM) && s.items[static_cast<size_t>(i)].data == find.lParam) return i;
     if ((find.flags & (LVFI_STRING | LVFI_PARTIAL)) && find.psz) {
       const std::string text = CellText(window, i, 0);
@@ -1237,12 +1236,12 @@ int FindItem(HWND window, int start, const LVFINDINFOA& find) {
 
 void SortItems(HWND window, PFNLVCOMPARE compare, LPARAM sort) {
   if (!compare) return;
-  ListState& s = States()[window];
+  ListState& s = ListViewStates()[window];
   if (s.edit) EndEdit(window, false);
-  std::vector<Item> items = std::move(States()[window].items);
+  std::vector<Item> items = std::move(ListViewStates()[window].items);
   std::stable_sort(items.begin(), items.end(),
                    [&](const Item& a, const Item& b) { return compare(a.data, b.data, sort) < 0; });
-  ListState& now = States()[window];
+  ListState& now = ListViewStates()[window];
   now.items = std::move(items);
   now.selectionMark = -1;
   Relayout(window);
@@ -1251,7 +1250,7 @@ void SortItems(HWND window, PFNLVCOMPARE compare, LPARAM sort) {
 // Keyboard and mouse
 
 void MoveFocusByKey(HWND window, WPARAM key) {
-  ListState& s = States()[window];
+  ListState& s = ListViewStates()[window];
   if (Count(s) == 0) return;
   const int view = ViewOf(window);
   int focus = FocusedItem(s);
@@ -1347,7 +1346,7 @@ void OnKeyDown(HWND window, WPARAM key) {
     case VK_RETURN: {
       NMHDR header{};
       Notify(window, NM_RETURN, &header);
-      const int focus = FocusedItem(States()[window]);
+      const int focus = FocusedItem(ListViewStates()[window]);
       if (focus >= 0) NotifyItem(window, LVN_ITEMACTIVATE, focus);
       break;
     }
@@ -1358,9 +1357,9 @@ void OnKeyDown(HWND window, WPARAM key) {
 
 void OnChar(HWND window, WPARAM ch) {
   // Typing a letter moves to the next item whose label starts with it.
-  if (ch < ' ' || Count(States()[window]) == 0) return;
+  if (ch < ' ' || Count(ListViewStates()[window]) == 0) return;
   const char typed[2] = {static_cast<char>(ch), '\0'};
-  const int focus = FocusedItem(States()[window]);
+  const int focus = FocusedItem(ListViewStates()[window]);
   LVFINDINFOA find{};
   find.flags = LVFI_PARTIAL | LVFI_WRAP;
   find.psz = typed;
@@ -1502,7 +1501,7 @@ LRESULT OnHeaderNotify(HWND window, NMHDR* header) {
 }
 
 void CreateHeader(HWND window) {
-  ListState& s = States()[window];
+  ListState& s = ListViewStates()[window];
   if (s.header) return;
   DWORD style = WS_CHILD | HDS_HORZ | HDS_FULLDRAG;
   if (!(StyleOf(window) & LVS_NOSORTHEADER)) style |= HDS_BUTTONS;
@@ -1513,7 +1512,7 @@ void CreateHeader(HWND window) {
 LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE: {
-      ListState& s = States()[window];
+      ListState& s = ListViewStates()[window];
       s.background = GetSysColor(COLOR_WINDOW);
       s.textColor = GetSysColor(COLOR_WINDOWTEXT);
       s.textBackground = GetSysColor(COLOR_WINDOW);
@@ -1537,13 +1536,13 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return DefWindowProcA(window, message, wParam, lParam);
     }
     case WM_NCDESTROY:
-      States().erase(window);
+      ListViewStates().erase(window);
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_PAINT:
     case WM_PRINTCLIENT:
       return PaintControl(window, wParam, PaintList);
     case WM_ERASEBKGND: {
-      const ListState& s = States()[window];
+      const ListState& s = ListViewStates()[window];
       RECT r;
       GetClientRect(window, &r);
       FillSolid(reinterpret_cast<HDC>(wParam), r, s.background == CLR_NONE ? GetSysColor(COLOR_WINDOW) : s.background);
@@ -1558,7 +1557,7 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       if (StyleOf(window) & LVS_OWNERDRAWFIXED) MeasureRows(window);
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_SETFONT: {
-      ListState& s = States()[window];
+      ListState& s = ListViewStates()[window];
       s.font = reinterpret_cast<HFONT>(wParam);
       if (s.header) SendMessageA(s.header, WM_SETFONT, wParam, lParam);
       if (StyleOf(window) & LVS_OWNERDRAWFIXED) MeasureRows(window);
@@ -1566,7 +1565,7 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return 0;
     }
     case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(States()[window].font);
+      return reinterpret_cast<LRESULT>(ListViewStates()[window].font);
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:
@@ -1624,38 +1623,38 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 
     // Colours and image lists
     case LVM_GETBKCOLOR:
-      return States()[window].background;
+      return ListViewStates()[window].background;
     case LVM_SETBKCOLOR:
-      States()[window].background = static_cast<COLORREF>(lParam);
+      ListViewStates()[window].background = static_cast<COLORREF>(lParam);
       InvalidateRect(window, nullptr, TRUE);
       return TRUE;
     case LVM_GETTEXTCOLOR:
-      return States()[window].textColor;
+      return ListViewStates()[window].textColor;
     case LVM_SETTEXTCOLOR:
-      States()[window].textColor = static_cast<COLORREF>(lParam);
+      ListViewStates()[window].textColor = static_cast<COLORREF>(lParam);
       InvalidateRect(window, nullptr, TRUE);
       return TRUE;
     case LVM_GETTEXTBKCOLOR:
-      return States()[window].textBackground;
+      return ListViewStates()[window].textBackground;
     case LVM_SETTEXTBKCOLOR:
-      States()[window].textBackground = static_cast<COLORREF>(lParam);
+      ListViewStates()[window].textBackground = static_cast<COLORREF>(lParam);
       InvalidateRect(window, nullptr, TRUE);
       return TRUE;
     case LVM_GETIMAGELIST:
-      return wParam <= LVSIL_STATE ? reinterpret_cast<LRESULT>(States()[window].images[wParam]) : 0;
+      return wParam <= LVSIL_STATE ? reinterpret_cast<LRESULT>(ListViewStates()[window].images[wParam]) : 0;
     case LVM_SETIMAGELIST: {
       if (wParam > LVSIL_STATE) return 0;
-      HIMAGELIST old = States()[window].images[wParam];
-      States()[window].images[wParam] = reinterpret_cast<HIMAGELIST>(lParam);
+      HIMAGELIST old = ListViewStates()[window].images[wParam];
+      ListViewStates()[window].images[wParam] = reinterpret_cast<HIMAGELIST>(lParam);
       Relayout(window);
       return reinterpret_cast<LRESULT>(old);
     }
 
     // Items
     case LVM_GETITEMCOUNT:
-      return Count(States()[window]);
+      return Count(ListViewStates()[window]);
     case LVM_SETITEMCOUNT:
-      States()[window].items.reserve(std::min<size_t>(wParam, 100000));
+      ListViewStates()[window].items.reserve(std::min<size_t>(wParam, 100000));
       return TRUE;
     case LVM_INSERTITEMA:
       return lParam ? InsertItem(window, *reinterpret_cast<const LVITEMA*>(lParam)) : -1;
@@ -1688,7 +1687,7 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return SetItem(window, change);
     }
     case LVM_GETITEMSTATE: {
-      const ListState& s = States()[window];
+      const ListState& s = ListViewStates()[window];
       const int item = static_cast<int>(wParam);
       return ValidItem(s, item) ? (s.items[static_cast<size_t>(item)].state & static_cast<UINT>(lParam)) : 0;
     }
@@ -1697,9 +1696,9 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return item && SetState(window, static_cast<int>(static_cast<INT_PTR>(wParam)), item->state, item->stateMask);
     }
     case LVM_GETCALLBACKMASK:
-      return States()[window].callbackMask;
+      return ListViewStates()[window].callbackMask;
     case LVM_SETCALLBACKMASK:
-      States()[window].callbackMask = static_cast<UINT>(wParam);
+      ListViewStates()[window].callbackMask = static_cast<UINT>(wParam);
       return TRUE;
     case LVM_GETNEXTITEM:
       return GetNextItem(window, static_cast<int>(static_cast<INT_PTR>(wParam)), static_cast<UINT>(LOWORD(lParam)));
@@ -1709,14 +1708,14 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
                     : -1;
     case LVM_GETSELECTEDCOUNT: {
       int n = 0;
-      for (const Item& it : States()[window].items) n += (it.state & LVIS_SELECTED) ? 1 : 0;
+      for (const Item& it : ListViewStates()[window].items) n += (it.state & LVIS_SELECTED) ? 1 : 0;
       return n;
     }
     case LVM_GETSELECTIONMARK:
-      return States()[window].selectionMark;
+      return ListViewStates()[window].selectionMark;
     case LVM_SETSELECTIONMARK: {
-      const int old = States()[window].selectionMark;
-      States()[window].selectionMark = static_cast<int>(lParam);
+      const int old = ListViewStates()[window].selectionMark;
+      ListViewStates()[window].selectionMark = static_cast<int>(lParam);
       return old;
     }
     case LVM_SORTITEMS:
@@ -1727,7 +1726,7 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case LVM_GETITEMRECT: {
       auto* r = reinterpret_cast<RECT*>(lParam);
       const int item = static_cast<int>(wParam);
-      if (!r || !ValidItem(States()[window], item)) return FALSE;
+      if (!r || !ValidItem(ListViewStates()[window], item)) return FALSE;
       const Parts p = ItemParts(window, item);
       switch (r->left) {
         case LVIR_ICON:
@@ -1748,7 +1747,7 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case LVM_GETSUBITEMRECT: {
       auto* r = reinterpret_cast<RECT*>(lParam);
       const int item = static_cast<int>(wParam);
-      const ListState& s = States()[window];
+      const ListState& s = ListViewStates()[window];
       if (!r || !ValidItem(s, item) || ViewOf(window) != LVS_REPORT) return FALSE;
       const int column = r->top;
       if (column < 0 || column >= static_cast<int>(s.columns.size())) return FALSE;
@@ -1763,14 +1762,14 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     }
     case LVM_GETITEMPOSITION: {
       auto* p = reinterpret_cast<POINT*>(lParam);
-      if (!p || !ValidItem(States()[window], static_cast<int>(wParam))) return FALSE;
+      if (!p || !ValidItem(ListViewStates()[window], static_cast<int>(wParam))) return FALSE;
       const RECT b = ItemParts(window, static_cast<int>(wParam)).bounds;
       *p = POINT{b.left, b.top};
       return TRUE;
     }
     case LVM_SETITEMPOSITION:
     case LVM_SETITEMPOSITION32: {
-      ListState& s = States()[window];
+      ListState& s = ListViewStates()[window];
       const int item = static_cast<int>(wParam);
       const int view = ViewOf(window);
       if (!ValidItem(s, item) || (view != LVS_ICON && view != LVS_SMALLICON)) return FALSE;
@@ -1783,14 +1782,14 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return TRUE;
     }
     case LVM_ARRANGE:
-      for (Item& it : States()[window].items) it.placed = false;
+      for (Item& it : ListViewStates()[window].items) it.placed = false;
       Relayout(window);
       return TRUE;
     case LVM_GETVIEWRECT: {
       auto* r = reinterpret_cast<RECT*>(lParam);
       if (!r) return FALSE;
       *r = RECT{0, 0, 0, 0};
-      for (int i = 0; i < Count(States()[window]); ++i) {
+      for (int i = 0; i < Count(ListViewStates()[window]); ++i) {
         const RECT b = ItemParts(window, i).bounds;
         UnionRect(r, r, &b);
       }
@@ -1798,7 +1797,7 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     }
     case LVM_GETORIGIN: {
       auto* p = reinterpret_cast<POINT*>(lParam);
-      const ListState& s = States()[window];
+      const ListState& s = ListViewStates()[window];
       if (!p || ViewOf(window) == LVS_REPORT || ViewOf(window) == LVS_LIST) return FALSE;
       *p = POINT{s.scrollX, s.scrollY};
       return TRUE;
@@ -1818,21 +1817,21 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       if (info->iItem < 0)
         info->iSubItem = -1;
       else if (ViewOf(window) == LVS_REPORT && info->iSubItem >= 0)
-        info->iSubItem = States()[window].columns[static_cast<size_t>(info->iSubItem)].subItem;
+        info->iSubItem = ListViewStates()[window].columns[static_cast<size_t>(info->iSubItem)].subItem;
       return info->iItem;
     }
     case LVM_GETSTRINGWIDTHA:
       return lParam ? TextWidth(window, reinterpret_cast<LPCSTR>(lParam)) + 2 * kCellMargin : 0;
     case LVM_GETITEMSPACING: {
       if (wParam) {
-        const SIZE small = ImageSize(States()[window].images[LVSIL_SMALL]);
+        const SIZE small = ImageSize(ListViewStates()[window].images[LVSIL_SMALL]);
         return MAKELONG(ListCellWidth(window), std::max<int>(RowHeight(window), small.cy));
       }
       const SIZE cell = IconCell(window);
       return MAKELONG(cell.cx, cell.cy);
     }
     case LVM_SETICONSPACING: {
-      ListState& s = States()[window];
+      ListState& s = ListViewStates()[window];
       const SIZE old = IconCell(window);
       s.iconSpacing = SIZE{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
       Relayout(window);
@@ -1841,7 +1840,7 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 
     // Scrolling
     case LVM_GETTOPINDEX: {
-      const ListState& s = States()[window];
+      const ListState& s = ListViewStates()[window];
       if (ViewOf(window) == LVS_REPORT) return s.scrollY;
       if (ViewOf(window) == LVS_LIST) return s.scrollX * std::max(1, RowsPerPage(window));
       return 0;
@@ -1853,12 +1852,12 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return RowsPerPage(window) *
                std::max(1, static_cast<int>(area.right - area.left) / std::max(1, ListCellWidth(window)));
       }
-      return Count(States()[window]);
+      return Count(ListViewStates()[window]);
     }
     case LVM_ENSUREVISIBLE:
       return EnsureVisible(window, static_cast<int>(wParam), lParam != 0);
     case LVM_SCROLL: {
-      const ListState& s = States()[window];
+      const ListState& s = ListViewStates()[window];
       const int dx = static_cast<int>(wParam), dy = static_cast<int>(lParam);
       switch (ViewOf(window)) {
         case LVS_REPORT: {
@@ -1891,7 +1890,7 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case LVM_INSERTCOLUMNA:
       return lParam ? InsertColumn(window, static_cast<int>(wParam), *reinterpret_cast<const LVCOLUMNA*>(lParam)) : -1;
     case LVM_DELETECOLUMN: {
-      ListState& s = States()[window];
+      ListState& s = ListViewStates()[window];
       const int column = static_cast<int>(wParam);
       if (column < 0 || column >= static_cast<int>(s.columns.size())) return FALSE;
       s.columns.erase(s.columns.begin() + column);
@@ -1901,7 +1900,7 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     }
     case LVM_GETCOLUMNA: {
       auto* out = reinterpret_cast<LVCOLUMNA*>(lParam);
-      const ListState& s = States()[window];
+      const ListState& s = ListViewStates()[window];
       const int column = static_cast<int>(wParam);
       if (!out || column < 0 || column >= static_cast<int>(s.columns.size())) return FALSE;
       const Column& c = s.columns[static_cast<size_t>(column)];
@@ -1919,7 +1918,7 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     }
     case LVM_SETCOLUMNA: {
       auto* in = reinterpret_cast<const LVCOLUMNA*>(lParam);
-      ListState& s = States()[window];
+      ListState& s = ListViewStates()[window];
       const int column = static_cast<int>(wParam);
       if (!in || column < 0 || column >= static_cast<int>(s.columns.size())) return FALSE;
       Column& c = s.columns[static_cast<size_t>(column)];
@@ -1933,7 +1932,7 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return TRUE;
     }
     case LVM_GETCOLUMNWIDTH: {
-      const ListState& s = States()[window];
+      const ListState& s = ListViewStates()[window];
       if (ViewOf(window) == LVS_LIST) return ListCellWidth(window);
       const int column = static_cast<int>(wParam);
       return column >= 0 && column < static_cast<int>(s.columns.size()) ? s.columns[static_cast<size_t>(column)].width
@@ -1942,10 +1941,10 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case LVM_SETCOLUMNWIDTH:
       return SetColumnWidth(window, static_cast<int>(wParam), static_cast<int>(static_cast<short>(LOWORD(lParam))));
     case LVM_GETHEADER:
-      return reinterpret_cast<LRESULT>(States()[window].header);
+      return reinterpret_cast<LRESULT>(ListViewStates()[window].header);
     case LVM_GETCOLUMNORDERARRAY: {
       auto* order = reinterpret_cast<int*>(lParam);
-      const size_t count = States()[window].columns.size();
+      const size_t count = ListViewStates()[window].columns.size();
       if (!order || wParam != count) return FALSE;
       for (size_t i = 0; i < count; ++i) order[i] = static_cast<int>(i);
       return TRUE;
@@ -1953,7 +1952,7 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case LVM_SETCOLUMNORDERARRAY:
       return FALSE;  // columns stay in their own order here
     case LVM_SETEXTENDEDLISTVIEWSTYLE: {
-      ListState& s = States()[window];
+      ListState& s = ListViewStates()[window];
       const DWORD old = s.extendedStyle;
       const DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu;
       s.extendedStyle = (old & ~mask) | (static_cast<DWORD>(lParam) & mask);
@@ -1961,7 +1960,7 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return old;
     }
     case LVM_GETEXTENDEDLISTVIEWSTYLE:
-      return States()[window].extendedStyle;
+      return ListViewStates()[window].extendedStyle;
 
     // Label editing
     case LVM_EDITLABELA: {
@@ -1973,7 +1972,7 @@ LRESULT CALLBACK ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return reinterpret_cast<LRESULT>(BeginEdit(window, item));
     }
     case LVM_GETEDITCONTROL:
-      return reinterpret_cast<LRESULT>(States()[window].edit);
+      return reinterpret_cast<LRESULT>(ListViewStates()[window].edit);
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }

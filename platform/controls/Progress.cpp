@@ -23,7 +23,7 @@ struct ProgressState {
   COLORREF background = CLR_DEFAULT;
 };
 
-std::map<HWND, ProgressState>& States() {
+std::map<HWND, ProgressState>& ProgressStates() {
   static std::map<HWND, ProgressState> states;
   return states;
 }
@@ -34,7 +34,7 @@ int Clamped(const ProgressState& s, long long pos) {
 
 // Moves to `pos` (already in range) and repaints when it changed; returns the old position.
 LRESULT MoveTo(HWND window, int pos) {
-  ProgressState& s = States()[window];
+  ProgressState& s = ProgressStates()[window];
   const int old = s.pos;
   if (pos != old) {
     s.pos = pos;
@@ -64,7 +64,7 @@ void FillColour(HDC dc, const RECT& r, COLORREF colour, int sysColour) {
 }
 
 void Paint(HWND window, HDC dc) {
-  const ProgressState& s = States()[window];
+  const ProgressState& s = ProgressStates()[window];
   const LONG style = GetWindowLongA(window, GWL_STYLE);
   RECT r;
   GetClientRect(window, &r);
@@ -106,10 +106,10 @@ void Paint(HWND window, HDC dc) {
 LRESULT CALLBACK ProgressProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE:
-      States()[window] = ProgressState{};
+      ProgressStates()[window] = ProgressState{};
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_NCDESTROY:
-      States().erase(window);
+      ProgressStates().erase(window);
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_PAINT:
       return PaintControl(window, wParam, Paint);
@@ -117,7 +117,7 @@ LRESULT CALLBACK ProgressProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return TRUE;
     case PBM_SETRANGE:
     case PBM_SETRANGE32: {
-      ProgressState& s = States()[window];
+      ProgressState& s = ProgressStates()[window];
       const LRESULT old = MAKELRESULT(static_cast<WORD>(s.low), static_cast<WORD>(s.high));
       if (message == PBM_SETRANGE) {
         s.low = LOWORD(lParam);
@@ -131,29 +131,29 @@ LRESULT CALLBACK ProgressProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return old;
     }
     case PBM_GETRANGE: {
-      const ProgressState& s = States()[window];
+      const ProgressState& s = ProgressStates()[window];
       if (lParam) *reinterpret_cast<PBRANGE*>(lParam) = PBRANGE{s.low, s.high};
       return wParam ? s.low : s.high;
     }
     case PBM_SETPOS:
-      return MoveTo(window, Clamped(States()[window], static_cast<int>(wParam)));
+      return MoveTo(window, Clamped(ProgressStates()[window], static_cast<int>(wParam)));
     case PBM_DELTAPOS: {
-      const ProgressState& s = States()[window];
+      const ProgressState& s = ProgressStates()[window];
       return MoveTo(window, Clamped(s, static_cast<long long>(s.pos) + static_cast<int>(wParam)));
     }
     case PBM_GETPOS:
-      return States()[window].pos;
+      return ProgressStates()[window].pos;
     case PBM_SETSTEP: {
-      ProgressState& s = States()[window];
+      ProgressState& s = ProgressStates()[window];
       const int old = s.step;
       s.step = static_cast<int>(wParam);
       return old;
     }
     case PBM_STEPIT:
-      return MoveTo(window, Stepped(States()[window]));
+      return MoveTo(window, Stepped(ProgressStates()[window]));
     case PBM_SETBARCOLOR:
     case PBM_SETBKCOLOR: {
-      ProgressState& s = States()[window];
+      ProgressState& s = ProgressStates()[window];
       COLORREF& colour = message == PBM_SETBARCOLOR ? s.bar : s.background;
       const COLORREF old = colour;
       colour = static_cast<COLORREF>(lParam);

@@ -36,14 +36,13 @@ struct BarState {
   bool focused = false;
 };
 
-std::map<HWND, BarState>& States() {
+std::map<HWND, BarState>& ScrollBarStates() {
   static std::map<HWND, BarState> states;
   return states;
 }
 
-BarState& StateOf(HWND window) { return States()[window]; }
+BarState& StateOf(HWND window) { return ScrollBarStates()[window]; }
 
-LONG StyleOf(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
 bool Vertical(HWND window) { return (StyleOf(window) & SBS_VERT) != 0; }
 bool SizeBox(HWND window) { return (StyleOf(window) & (SBS_SIZEBOX | SBS_SIZEGRIP)) != 0; }
 
@@ -270,10 +269,10 @@ int SetInfo(HWND window, const SCROLLINFO* info, bool redraw) {
 LRESULT CALLBACK ScrollBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE:
-      States()[window] = BarState{};
+      ScrollBarStates()[window] = BarState{};
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_NCDESTROY:
-      States().erase(window);
+      ScrollBarStates().erase(window);
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_PAINT:
       return PaintControl(window, wParam, Paint);

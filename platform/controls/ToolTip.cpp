@@ -56,7 +56,7 @@ struct TipState {
   std::string shownText;
 };
 
-std::map<HWND, TipState>& States() {
+std::map<HWND, TipState>& TipStates() {
   static std::map<HWND, TipState> states;
   return states;
 }
@@ -163,7 +163,7 @@ LRESULT Notify(HWND tip, const Tool& t, UINT code, NMHDR* header) {
 
 // The text to show: the tool's own, a string-table text, or the owner's answer to TTN_GETDISPINFO.
 std::string TextOf(HWND tip, int index) {
-  Tool t = States()[tip].tools[static_cast<size_t>(index)];
+  Tool t = TipStates()[tip].tools[static_cast<size_t>(index)];
   if (t.stringId) return StringOf(t.hinst, t.stringId);
   if (!t.callback) return t.text;
   NMTTDISPINFOA info{};
@@ -182,7 +182,7 @@ std::string TextOf(HWND tip, int index) {
   else
     text = info.lpszText;
   // The owner may have removed the tool while answering.
-  TipState& s = States()[tip];
+  TipState& s = TipStates()[tip];
   const int again = FindTool(s, t.hwnd, t.id);
   if (again >= 0 && (info.uFlags & TTF_DI_SETITEM)) {
     s.tools[static_cast<size_t>(again)].callback = false;
@@ -219,7 +219,7 @@ SIZE TipSize(HWND tip, const TipState& s) {
 }
 
 void Hide(HWND tip) {
-  TipState& s = States()[tip];
+  TipState& s = TipStates()[tip];
   KillTimer(tip, kPopTimer);
   if (!s.shown) return;
   s.shown = false;
@@ -249,7 +249,7 @@ bool PointerOnTool(HWND tip, const Tool& t) {
 }
 
 void Show(HWND tip) {
-  TipState& s = States()[tip];
+  TipState& s = TipStates()[tip];
   if (!s.active || s.current < 0 || s.shown) return;
   if (!PointerOnTool(tip, s.tools[static_cast<size_t>(s.current)])) {
     s.current = -1;
@@ -257,7 +257,7 @@ void Show(HWND tip) {
   }
   const int index = s.current;
   std::string text = TextOf(tip, index);
-  TipState& now = States()[tip];
+  TipState& now = TipStates()[tip];
   if (now.current != index || text.empty()) return;
   if (!(GetWindowLongA(tip, GWL_STYLE) & TTS_NOPREFIX)) text = WithoutPrefixes(text);
   now.shownText = text;
@@ -272,7 +272,7 @@ void Show(HWND tip) {
   SetWindowPos(tip, nullptr, at.x, at.y, size.cx, size.cy, SWP_NOACTIVATE | SWP_NOZORDER);
   NMHDR header{};
   Notify(tip, now.tools[static_cast<size_t>(index)], TTN_SHOW, &header);  // may move the tip itself
-  TipState& shown = States()[tip];
+  TipState& shown = TipStates()[tip];
   if (shown.current != index) return;
   shown.shown = true;
   SetWindowPos(tip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
@@ -282,7 +282,7 @@ void Show(HWND tip) {
 
 // The pointer is over tool `index` (or none).
 void Hover(HWND tip, int index) {
-  TipState& s = States()[tip];
+  TipState& s = TipStates()[tip];
   if (index == s.current) return;
   const bool wasShown = s.shown;
   Hide(tip);
@@ -296,7 +296,7 @@ void Hover(HWND tip, int index) {
 
 void Relay(HWND tip, const MSG* msg) {
   if (!msg || !IsWindow(msg->hwnd)) return;
-  TipState& s = States()[tip];
+  TipState& s = TipStates()[tip];
   switch (msg->message) {
     case WM_MOUSEMOVE: {
       const POINT client{GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam)};
@@ -346,7 +346,7 @@ void UnwatchWindow(HWND tip, HWND window) {
   auto& all = Subclassed();
   auto it = all.find(window);
   if (it == all.end()) return;
-  for (const Tool& t : States()[tip].tools)
+  for (const Tool& t : TipStates()[tip].tools)
     if ((t.flags & TTF_SUBCLASS) && ToolWindow(t) == window) return;
   auto& tips = it->second.tips;
   tips.erase(std::remove(tips.begin(), tips.end(), tip), tips.end());
@@ -367,14 +367,14 @@ LRESULT CALLBACK ToolWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     GetCursorPos(&msg.pt);
     const std::vector<HWND> tips = it->second.tips;
     for (HWND tip : tips)
-      if (States().count(tip)) Relay(tip, &msg);
+      if (TipStates().count(tip)) Relay(tip, &msg);
   }
   if (message == WM_NCDESTROY) {
     // The window goes: its tools go with it, and its procedure is its own again.
     const std::vector<HWND> tips = Subclassed()[window].tips;
     for (HWND tip : tips) {
-      auto state = States().find(tip);
-      if (state == States().end()) continue;
+      auto state = TipStates().find(tip);
+      if (state == TipStates().end()) continue;
       auto& tools = state->second.tools;
       if (state->second.current >= 0 && ToolWindow(tools[static_cast<size_t>(state->second.current)]) == window) {
         Hide(tip);
@@ -395,7 +395,7 @@ LRESULT CALLBACK ToolWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 BOOL AddTool(HWND tip, const TOOLINFOA* ti) {
   Tool t;
   if (!ReadTool(ti, t)) return FALSE;
-  TipState& s = States()[tip];
+  TipState& s = TipStates()[tip];
   const int existing = FindTool(s, t.hwnd, t.id);
   if (existing >= 0)
     s.tools[static_cast<size_t>(existing)] = t;
@@ -407,7 +407,7 @@ BOOL AddTool(HWND tip, const TOOLINFOA* ti) {
 
 void DeleteTool(HWND tip, const TOOLINFOA* ti) {
   if (!ti) return;
-  TipState& s = States()[tip];
+  TipState& s = TipStates()[tip];
   const int index = FindTool(s, ti->hwnd, ti->uId);
   if (index < 0) return;
   if (index == s.current) {
@@ -425,7 +425,7 @@ void DeleteTool(HWND tip, const TOOLINFOA* ti) {
 // Painting
 
 void Paint(HWND tip, HDC dc) {
-  const TipState& s = States()[tip];
+  const TipState& s = TipStates()[tip];
   RECT r;
   GetClientRect(tip, &r);
   FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
@@ -448,7 +448,7 @@ void Paint(HWND tip, HDC dc) {
 LRESULT CALLBACK ToolTipProc(HWND tip, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE: {
-      States()[tip] = TipState{};
+      TipStates()[tip] = TipState{};
       // A tip is always a pop-up tool window on top, never active, whatever its creator asked.
       SetWindowLongA(
           tip, GWL_STYLE,
@@ -463,9 +463,9 @@ LRESULT CALLBACK ToolTipProc(HWND tip, UINT message, WPARAM wParam, LPARAM lPara
       std::vector<HWND> watched;
       for (auto& [window, record] : Subclassed())
         if (std::find(record.tips.begin(), record.tips.end(), tip) != record.tips.end()) watched.push_back(window);
-      States()[tip].tools.clear();
+      TipStates()[tip].tools.clear();
       for (HWND window : watched) UnwatchWindow(tip, window);
-      States().erase(tip);
+      TipStates().erase(tip);
       return DefWindowProcA(tip, message, wParam, lParam);
     }
     case WM_MOUSEACTIVATE:
@@ -477,10 +477,10 @@ LRESULT CALLBACK ToolTipProc(HWND tip, UINT message, WPARAM wParam, LPARAM lPara
     case WM_ERASEBKGND:
       return TRUE;
     case WM_SETFONT:
-      States()[tip].font = reinterpret_cast<HFONT>(wParam);
+      TipStates()[tip].font = reinterpret_cast<HFONT>(wParam);
       return 0;
     case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(States()[tip].font);
+      return reinterpret_cast<LRESULT>(TipStates()[tip].font);
     case WM_TIMER:
       KillTimer(tip, wParam);
       if (wParam == kShowTimer)
@@ -489,15 +489,15 @@ LRESULT CALLBACK ToolTipProc(HWND tip, UINT message, WPARAM wParam, LPARAM lPara
         Hide(tip);
       return 0;
     case TTM_ACTIVATE:
-      States()[tip].active = wParam != 0;
+      TipStates()[tip].active = wParam != 0;
       if (!wParam) {
         Hide(tip);
         KillTimer(tip, kShowTimer);
-        States()[tip].current = -1;
+        TipStates()[tip].current = -1;
       }
       return 0;
     case TTM_SETDELAYTIME: {
-      TipState& s = States()[tip];
+      TipState& s = TipStates()[tip];
       const int ms = static_cast<short>(LOWORD(lParam));  // -1 restores the default
       switch (wParam) {
         case TTDT_AUTOMATIC:
@@ -520,7 +520,7 @@ LRESULT CALLBACK ToolTipProc(HWND tip, UINT message, WPARAM wParam, LPARAM lPara
       return 0;
     }
     case TTM_GETDELAYTIME:
-      return Delay(States()[tip], static_cast<int>(wParam));
+      return Delay(TipStates()[tip], static_cast<int>(wParam));
     case TTM_ADDTOOLA:
       return AddTool(tip, reinterpret_cast<const TOOLINFOA*>(lParam));
     case TTM_DELTOOLA:
@@ -531,7 +531,7 @@ LRESULT CALLBACK ToolTipProc(HWND tip, UINT message, WPARAM wParam, LPARAM lPara
     case TTM_UPDATETIPTEXTA: {
       const auto* ti = reinterpret_cast<const TOOLINFOA*>(lParam);
       if (!ti) return 0;
-      TipState& s = States()[tip];
+      TipState& s = TipStates()[tip];
       const int index = FindTool(s, ti->hwnd, ti->uId);
       if (index < 0) return 0;
       Tool& t = s.tools[static_cast<size_t>(index)];
@@ -550,7 +550,7 @@ LRESULT CALLBACK ToolTipProc(HWND tip, UINT message, WPARAM wParam, LPARAM lPara
     case TTM_GETTEXTA: {
       auto* ti = reinterpret_cast<TOOLINFOA*>(lParam);
       if (!ti) return FALSE;
-      const TipState& s = States()[tip];
+      const TipState& s = TipStates()[tip];
       const int index = FindTool(s, ti->hwnd, ti->uId);
       if (index < 0) return FALSE;
       const Tool& t = s.tools[static_cast<size_t>(index)];
@@ -567,13 +567,13 @@ LRESULT CALLBACK ToolTipProc(HWND tip, UINT message, WPARAM wParam, LPARAM lPara
     }
     case TTM_ENUMTOOLSA: {
       auto* ti = reinterpret_cast<TOOLINFOA*>(lParam);
-      const TipState& s = States()[tip];
+      const TipState& s = TipStates()[tip];
       if (!ti || wParam >= s.tools.size()) return FALSE;
       WriteTool(s.tools[wParam], ti, 80);
       return TRUE;
     }
     case TTM_GETCURRENTTOOLA: {
-      const TipState& s = States()[tip];
+      const TipState& s = TipStates()[tip];
       if (!s.shown || s.current < 0) return FALSE;
       if (auto* ti = reinterpret_cast<TOOLINFOA*>(lParam)) WriteTool(s.tools[static_cast<size_t>(s.current)], ti, 80);
       return TRUE;
@@ -581,50 +581,50 @@ LRESULT CALLBACK ToolTipProc(HWND tip, UINT message, WPARAM wParam, LPARAM lPara
     case TTM_HITTESTA: {
       auto* hit = reinterpret_cast<TTHITTESTINFOA*>(lParam);
       if (!hit) return FALSE;
-      const TipState& s = States()[tip];
+      const TipState& s = TipStates()[tip];
       const int index = ToolAt(s, hit->hwnd, hit->pt);
       if (index < 0) return FALSE;
       if (hit->ti.cbSize >= TTTOOLINFOA_V1_SIZE) WriteTool(s.tools[static_cast<size_t>(index)], &hit->ti, 80);
       return TRUE;
     }
     case TTM_GETTOOLCOUNT:
-      return static_cast<LRESULT>(States()[tip].tools.size());
+      return static_cast<LRESULT>(TipStates()[tip].tools.size());
     case TTM_RELAYEVENT:
       Relay(tip, reinterpret_cast<const MSG*>(lParam));
       return 0;
     case TTM_POP:
       Hide(tip);
       KillTimer(tip, kShowTimer);
-      States()[tip].suppressed = true;
+      TipStates()[tip].suppressed = true;
       return 0;
     case TTM_UPDATE:
-      if (States()[tip].shown) {
+      if (TipStates()[tip].shown) {
         Hide(tip);
         Show(tip);
       }
       return 0;
     case TTM_SETMAXTIPWIDTH: {
-      TipState& s = States()[tip];
+      TipState& s = TipStates()[tip];
       const int old = s.maxWidth;
       s.maxWidth = static_cast<int>(lParam);
       return old;
     }
     case TTM_GETMAXTIPWIDTH:
-      return States()[tip].maxWidth;
+      return TipStates()[tip].maxWidth;
     case TTM_SETTIPBKCOLOR:
-      States()[tip].background = static_cast<COLORREF>(wParam);
+      TipStates()[tip].background = static_cast<COLORREF>(wParam);
       InvalidateRect(tip, nullptr, TRUE);
       return 0;
     case TTM_SETTIPTEXTCOLOR:
-      States()[tip].foreground = static_cast<COLORREF>(wParam);
+      TipStates()[tip].foreground = static_cast<COLORREF>(wParam);
       InvalidateRect(tip, nullptr, TRUE);
       return 0;
     case TTM_GETTIPBKCOLOR: {
-      const COLORREF c = States()[tip].background;
+      const COLORREF c = TipStates()[tip].background;
       return c == CLR_DEFAULT ? GetSysColor(COLOR_INFOBK) : c;
     }
     case TTM_GETTIPTEXTCOLOR: {
-      const COLORREF c = States()[tip].foreground;
+      const COLORREF c = TipStates()[tip].foreground;
       return c == CLR_DEFAULT ? GetSysColor(COLOR_INFOTEXT) : c;
     }
     default:

@@ -36,7 +36,7 @@ const int kImageGap = 3;
 const int kLabelPad = 2;
 // The expand button: a 9-pixel square.
 const int kButtonHalf = 4;
-const UINT_PTR kEditTimer = 1;
+const UINT_PTR kTreeEditTimer = 1;
 const int kTextBuffer = 260;
 const COLORREF kMagenta = RGB(255, 0, 255);
 
@@ -94,13 +94,12 @@ struct Tree {
   HTREEITEM editItem = nullptr;
 };
 
-std::map<HWND, Tree>& States() {
+std::map<HWND, Tree>& TreeStates() {
   static std::map<HWND, Tree> states;
   return states;
 }
 
-Tree& TreeOf(HWND window) { return States()[window]; }
-LONG StyleOf(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
+Tree& TreeOf(HWND window) { return TreeStates()[window]; }
 ULONG_PTR Key(HTREEITEM h) { return reinterpret_cast<ULONG_PTR>(h); }
 bool IsSpecial(HTREEITEM h) { return h == TVI_ROOT || h == TVI_FIRST || h == TVI_LAST || h == TVI_SORT; }
 
@@ -240,7 +239,7 @@ int ItemHeight(HWND window) {
   return std::max({static_cast<int>(tm.tmHeight) + 3, imageHeight, stateHeight, 1});
 }
 
-int TextWidth(HWND window, const std::string& text) {
+int TreeTextWidth(HWND window, const std::string& text) {
   HDC dc = GetDC(window);
   HGDIOBJ old = SelectObject(dc, TreeFont(TreeOf(window)));
   SIZE size{};
@@ -268,7 +267,7 @@ Parts PartsOf(HWND window, const Row& row) {
   p.imageLeft = p.imageRight = p.stateRight;
   if (t.normal) p.imageRight += ImageWidth(t.normal) + kImageGap;
   p.labelLeft = p.imageRight;
-  p.labelRight = p.labelLeft + TextWidth(window, TextOf(window, row.item)) + 2 * kLabelPad;
+  p.labelRight = p.labelLeft + TreeTextWidth(window, TextOf(window, row.item)) + 2 * kLabelPad;
   return p;
 }
 
@@ -663,7 +662,7 @@ LRESULT CALLBACK LabelEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lP
       break;
     case WM_KILLFOCUS: {
       const LRESULT result = EditWindowProc(edit, message, wParam, lParam);
-      if (States().count(tree) && TreeOf(tree).edit == edit) EndEdit(tree, false);
+      if (TreeStates().count(tree) && TreeOf(tree).edit == edit) EndEdit(tree, false);
       return result;
     }
     default:
@@ -940,7 +939,7 @@ void ButtonDown(HWND window, POINT p) {
   Tree& t = TreeOf(window);
   if (t.edit) EndEdit(window, false);
   if (GetFocus() != window) SetFocus(window);
-  KillTimer(window, kEditTimer);
+  KillTimer(window, kTreeEditTimer);
   UINT flags = 0;
   const HTREEITEM h = HitTest(window, p, &flags);
   Tree& now = TreeOf(window);
@@ -981,11 +980,11 @@ void ButtonUp(HWND window, POINT p) {
   if ((pressFlags & TVHT_ONITEMSTATEICON) && (flags & TVHT_ONITEMSTATEICON) && (StyleOf(window) & TVS_CHECKBOXES))
     ToggleStateImage(window, h);
   else if (editOnRelease && (flags & TVHT_ONITEMLABEL))
-    SetTimer(window, kEditTimer, GetDoubleClickTime(), nullptr);
+    SetTimer(window, kTreeEditTimer, GetDoubleClickTime(), nullptr);
 }
 
 void DoubleClick(HWND window, POINT p) {
-  KillTimer(window, kEditTimer);
+  KillTimer(window, kTreeEditTimer);
   UINT flags = 0;
   const HTREEITEM h = HitTest(window, p, &flags);
   if (h && (flags & TVHT_ONITEMBUTTON)) {
@@ -1184,7 +1183,7 @@ BOOL ItemRect(HWND window, BOOL textOnly, RECT* rect) {
 LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE:
-      States()[window] = Tree{};
+      TreeStates()[window] = Tree{};
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_CREATE:
       if (StyleOf(window) & TVS_CHECKBOXES) SetCheckBoxes(window);
@@ -1192,7 +1191,7 @@ LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_NCDESTROY: {
       const HIMAGELIST own = TreeOf(window).ownStateList;
       DeleteAll(window);
-      States().erase(window);
+      TreeStates().erase(window);
       if (own) ImageList_Destroy(own);
       return DefWindowProcA(window, message, wParam, lParam);
     }
@@ -1266,8 +1265,8 @@ LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       TreeOf(window).pressed = false;
       return 0;
     case WM_TIMER:
-      if (wParam == kEditTimer) {
-        KillTimer(window, kEditTimer);
+      if (wParam == kTreeEditTimer) {
+        KillTimer(window, kTreeEditTimer);
         if (StyleOf(window) & TVS_EDITLABELS) EditLabel(window, TreeOf(window).caret);
       }
       return 0;

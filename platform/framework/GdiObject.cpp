@@ -47,7 +47,7 @@ CGdiObject* MakeWrapper(HGDIOBJ h) {
   return o;
 }
 
-CHandleMap<HGDIOBJ, CGdiObject>& Map() {
+CHandleMap<HGDIOBJ, CGdiObject>& GdiObjectMap() {
   static CHandleMap<HGDIOBJ, CGdiObject> map(&MakeWrapper, [](CGdiObject* o) { o->m_hObject = nullptr; });
   return map;
 }
@@ -59,13 +59,13 @@ CGdiObject::~CGdiObject() { DeleteObject(); }
 BOOL CGdiObject::Attach(HGDIOBJ hObject) {
   if (!hObject) return FALSE;
   m_hObject = hObject;
-  Map().SetPermanent(hObject, this);
+  GdiObjectMap().SetPermanent(hObject, this);
   return TRUE;
 }
 
 HGDIOBJ CGdiObject::Detach() {
   HGDIOBJ h = m_hObject;
-  if (h) Map().Remove(h, this);
+  if (h) GdiObjectMap().Remove(h, this);
   m_hObject = nullptr;
   return h;
 }
@@ -75,8 +75,8 @@ BOOL CGdiObject::DeleteObject() {
   return ::DeleteObject(Detach());
 }
 
-CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) { return Map().FromHandle(hObject); }
-void CGdiObject::DeleteTempMap() { Map().DeleteTemp(); }
+CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) { return GdiObjectMap().FromHandle(hObject); }
+void CGdiObject::DeleteTempMap() { GdiObjectMap().DeleteTemp(); }
 
 int CGdiObject::GetObject(int nCount, LPVOID lpObject) const { return ::GetObjectA(m_hObject, nCount, lpObject); }
 UINT CGdiObject::GetObjectType() const { return static_cast<UINT>(::GetObjectType(m_hObject)); }

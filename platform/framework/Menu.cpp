@@ -9,7 +9,7 @@ IMPLEMENT_DYNCREATE(CMenu, CObject)
 
 namespace {
 
-CHandleMap<HMENU, CMenu>& Map() {
+CHandleMap<HMENU, CMenu>& MenuMap() {
   static CHandleMap<HMENU, CMenu> map(
       [](HMENU h) {
         auto* m = new CMenu;
@@ -42,20 +42,20 @@ BOOL CMenu::DestroyMenu() {
 BOOL CMenu::Attach(HMENU hMenu) {
   if (!hMenu) return FALSE;
   m_hMenu = hMenu;
-  Map().SetPermanent(hMenu, this);
+  MenuMap().SetPermanent(hMenu, this);
   return TRUE;
 }
 
 HMENU CMenu::Detach() {
   HMENU h = m_hMenu;
-  if (h) Map().Remove(h, this);
+  if (h) MenuMap().Remove(h, this);
   m_hMenu = nullptr;
   return h;
 }
 
-CMenu* CMenu::FromHandle(HMENU hMenu) { return Map().FromHandle(hMenu); }
-CMenu* CMenu::FromHandlePermanent(HMENU hMenu) { return Map().LookupPermanent(hMenu); }
-void CMenu::DeleteTempMap() { Map().DeleteTemp(); }
+CMenu* CMenu::FromHandle(HMENU hMenu) { return MenuMap().FromHandle(hMenu); }
+CMenu* CMenu::FromHandlePermanent(HMENU hMenu) { return MenuMap().LookupPermanent(hMenu); }
+void CMenu::DeleteTempMap() { MenuMap().DeleteTemp(); }
 
 // Items
 

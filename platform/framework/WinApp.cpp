@@ -20,7 +20,7 @@ struct AppState {
   HINSTANCE resources = nullptr;
 };
 
-AppState& State() {
+AppState& AppStateOf() {
   static AppState state;
   return state;
 }
@@ -32,15 +32,17 @@ constexpr UINT kAppTitleString = 0xE000;
 
 // Global accessors
 
-CWinApp* AfxGetApp() { return State().app; }
-CWinThread* AfxGetThread() { return State().app; }
-CWnd* AfxGetMainWnd() { return State().app ? State().app->GetMainWnd() : nullptr; }
-LPCTSTR AfxGetAppName() { return State().app && State().app->m_pszAppName ? State().app->m_pszAppName : ""; }
-HINSTANCE AfxGetInstanceHandle() {
-  return State().app && State().app->m_hInstance ? State().app->m_hInstance : GetProgramInstance();
+CWinApp* AfxGetApp() { return AppStateOf().app; }
+CWinThread* AfxGetThread() { return AppStateOf().app; }
+CWnd* AfxGetMainWnd() { return AppStateOf().app ? AppStateOf().app->GetMainWnd() : nullptr; }
+LPCTSTR AfxGetAppName() {
+  return AppStateOf().app && AppStateOf().app->m_pszAppName ? AppStateOf().app->m_pszAppName : "";
 }
-HINSTANCE AfxGetResourceHandle() { return State().resources ? State().resources : AfxGetInstanceHandle(); }
-void AfxSetResourceHandle(HINSTANCE hInstResource) { State().resources = hInstResource; }
+HINSTANCE AfxGetInstanceHandle() {
+  return AppStateOf().app && AppStateOf().app->m_hInstance ? AppStateOf().app->m_hInstance : GetProgramInstance();
+}
+HINSTANCE AfxGetResourceHandle() { return AppStateOf().resources ? AppStateOf().resources : AfxGetInstanceHandle(); }
+void AfxSetResourceHandle(HINSTANCE hInstResource) { AppStateOf().resources = hInstResource; }
 
 void AfxDeleteTempMaps() { orv::framework::DeleteTemporaryWrappers(); }
 
@@ -163,14 +165,14 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) {
     m_appName = lpszAppName;
     m_pszAppName = m_appName.c_str();
   }
-  State().app = this;
+  AppStateOf().app = this;
 }
 
 CWinApp::~CWinApp() {
   SelectPrinter(nullptr, nullptr);
   delete m_pRecentFileList;
   m_pRecentFileList = nullptr;
-  if (State().app == this) State().app = nullptr;
+  if (AppStateOf().app == this) AppStateOf().app = nullptr;
 }
 
 void CWinApp::SetCurrentHandles() {

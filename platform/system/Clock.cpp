@@ -23,7 +23,7 @@ struct ClockState {
   std::vector<ScheduledKey> keys;  // in the order scheduled; later entries for the same time win
 };
 
-ClockState& State() {
+ClockState& ClockStateOf() {
   static ClockState state;
   return state;
 }
@@ -70,14 +70,14 @@ void FillFromEpochMilliseconds(int64_t ms, LPSYSTEMTIME time) {
 constexpr int64_t kVirtualEpochMilliseconds = 915440400000LL;
 
 void FillVirtualTime(LPSYSTEMTIME time) {
-  const ClockState& s = State();
+  const ClockState& s = ClockStateOf();
   FillFromEpochMilliseconds(kVirtualEpochMilliseconds + static_cast<DWORD>(s.ticks - s.startTicks), time);
 }
 
 }  // namespace
 
 DWORD GetTickCount() {
-  ClockState& s = State();
+  ClockState& s = ClockStateOf();
   if (!s.isVirtual) return static_cast<DWORD>(RealMilliseconds(CLOCK_MONOTONIC));
   const DWORD now = s.ticks;
   if (s.messageWaitDepth == 0) s.ticks += s.step;
@@ -85,7 +85,7 @@ DWORD GetTickCount() {
 }
 
 void Sleep(DWORD milliseconds) {
-  ClockState& s = State();
+  ClockState& s = ClockStateOf();
   if (s.isVirtual) {
     s.ticks += milliseconds;
     return;
@@ -97,7 +97,7 @@ void Sleep(DWORD milliseconds) {
 
 void GetLocalTime(LPSYSTEMTIME time) {
   if (time == nullptr) return;
-  if (State().isVirtual) {
+  if (ClockStateOf().isVirtual) {
     FillVirtualTime(time);
     return;
   }
@@ -117,7 +117,7 @@ void GetLocalTime(LPSYSTEMTIME time) {
 
 void GetSystemTime(LPSYSTEMTIME time) {
   if (time == nullptr) return;
-  if (State().isVirtual) {
+  if (ClockStateOf().isVirtual) {
     FillVirtualTime(time);
     return;
   }
@@ -127,7 +127,7 @@ void GetSystemTime(LPSYSTEMTIME time) {
 namespace orv::platform {
 
 void UseVirtualClock(DWORD startTicks) {
-  ClockState& s = State();
+  ClockState& s = ClockStateOf();
   s.isVirtual = true;
   s.ticks = startTicks;
   s.startTicks = startTicks;
@@ -137,34 +137,36 @@ void UseVirtualClock(DWORD startTicks) {
 }
 
 void UseRealClock() {
-  ClockState& s = State();
+  ClockState& s = ClockStateOf();
   s.isVirtual = false;
   s.messageWaitDepth = 0;
   s.keys.clear();
 }
 
-bool IsVirtualClock() { return State().isVirtual; }
+bool IsVirtualClock() { return ClockStateOf().isVirtual; }
 
-void AdvanceVirtualClock(DWORD milliseconds) { State().ticks += milliseconds; }
+void AdvanceVirtualClock(DWORD milliseconds) { ClockStateOf().ticks += milliseconds; }
 
-void SetVirtualClockStep(DWORD milliseconds) { State().step = milliseconds; }
+void SetVirtualClockStep(DWORD milliseconds) { ClockStateOf().step = milliseconds; }
 
-DWORD VirtualClockStep() { return State().step; }
+DWORD VirtualClockStep() { return ClockStateOf().step; }
 
-DWORD PeekVirtualClock() { return State().ticks; }
+DWORD PeekVirtualClock() { return ClockStateOf().ticks; }
 
-MessageWaitScope::MessageWaitScope() { ++State().messageWaitDepth; }
+MessageWaitScope::MessageWaitScope() { ++ClockStateOf().messageWaitDepth; }
 
 MessageWaitScope::~MessageWaitScope() {
-  if (State().messageWaitDepth > 0) --State().messageWaitDepth;
+  if (ClockStateOf().messageWaitDepth > 0) --ClockStateOf().messageWaitDepth;
 }
 
-bool InMessageWait() { return State().messageWaitDepth > 0; }
+bool InMessageWait() { return ClockStateOf().messageWaitDepth > 0; }
 
-void ScheduleKeyState(int virtualKey, bool down, DWORD atTicks) { State().keys.push_back({virtualKey, down, atTicks}); }
+void ScheduleKeyState(int virtualKey, bool down, DWORD atTicks) {
+  ClockStateOf().keys.push_back({virtualKey, down, atTicks});
+}
 
 int ScriptedKeyState(int virtualKey) {
-  const ClockState& s = State();
+  const ClockState& s = ClockStateOf();
   // Times compare relative to the clock's origin so that a schedule stays right across the 2^32 wrap.
   const DWORD now = s.ticks - s.startTicks;
   int state = -1;
@@ -180,6 +182,6 @@ int ScriptedKeyState(int virtualKey) {
   return state;
 }
 
-void ClearScheduledKeyStates() { State().keys.clear(); }
+void ClearScheduledKeyStates() { ClockStateOf().keys.clear(); }
 
 }  // namespace orv::platform

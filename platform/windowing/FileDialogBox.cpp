@@ -80,7 +80,7 @@ std::string Format(const char* format, const std::string& text) {
   return out;
 }
 
-std::string Trim(const std::string& text) {
+std::string TrimSpacesAndQuotes(const std::string& text) {
   size_t a = 0, b = text.size();
   while (a < b && (text[a] == ' ' || text[a] == '"')) ++a;
   while (b > a && (text[b - 1] == ' ' || text[b - 1] == '"')) --b;
@@ -141,7 +141,7 @@ std::vector<Filter> ParseFilters(LPCSTR filter) {
     while (start <= patterns.size()) {
       size_t end = patterns.find(';', start);
       if (end == std::string::npos) end = patterns.size();
-      std::string one = Trim(patterns.substr(start, end - start));
+      std::string one = TrimSpacesAndQuotes(patterns.substr(start, end - start));
       if (!one.empty()) f.patterns.push_back(one);
       start = end + 1;
     }
@@ -228,7 +228,7 @@ void Navigate(FileDialogState& s, const std::string& folder, bool notify = true)
 
 // The path the name box stands for (or the selected file when it is empty).
 std::string ChosenPath(FileDialogState& s) {
-  std::string text = Trim(TextOf(s.dialog, edt1));
+  std::string text = TrimSpacesAndQuotes(TextOf(s.dialog, edt1));
   if (text.empty()) {
     const LRESULT at = SendDlgItemMessageA(s.dialog, lst1, LB_GETCURSEL, 0, 0);
     if (at >= 0 && static_cast<size_t>(at) < s.entries.size()) {
@@ -284,7 +284,7 @@ bool StoreResult(FileDialogState& s, const std::string& path) {
 }
 
 void PressOK(FileDialogState& s) {
-  const std::string typed = Trim(TextOf(s.dialog, edt1));
+  const std::string typed = TrimSpacesAndQuotes(TextOf(s.dialog, edt1));
   if (typed.empty()) {
     const LRESULT at = SendDlgItemMessageA(s.dialog, lst1, LB_GETCURSEL, 0, 0);
     if (at < 0 || static_cast<size_t>(at) >= s.entries.size()) return;
@@ -579,7 +579,7 @@ INT_PTR CALLBACK FileDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
       return TRUE;
     }
     case CDM_GETSPEC:
-      return Answer(dialog, CopyOut(Trim(TextOf(dialog, edt1)), wParam, lParam));
+      return Answer(dialog, CopyOut(TrimSpacesAndQuotes(TextOf(dialog, edt1)), wParam, lParam));
     case CDM_GETFILEPATH:
       return Answer(dialog, CopyOut(ChosenPath(*s), wParam, lParam));
     case CDM_GETFOLDERPATH:
