@@ -92,7 +92,7 @@ void Record(Notes& n, NMHDR* header, LRESULT& result) {
   }
 }
 
-LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK ListViewParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (g_notes) {
     if (message == WM_NOTIFY) {
       LRESULT result = 0;
@@ -123,7 +123,7 @@ class ListViewTest : public orv::testing::WindowTest {
     WindowTest::SetUp();
     orv::platform::RegisterDialogClasses();
     WNDCLASSA wc{};
-    wc.lpfnWndProc = ParentProc;
+    wc.lpfnWndProc = ListViewParentProc;
     wc.lpszClassName = "ListViewTestParent";
     RegisterClassA(&wc);
     parent_ = CreateWindowExA(0, "ListViewTestParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,

@@ -19,7 +19,7 @@ ParentLog& Log() {
   return log;
 }
 
-LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK TabParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NOTIFY) {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     Log().codes.push_back(header->code);
@@ -35,7 +35,7 @@ class TabControlTest : public orv::testing::WindowTest {
     Log() = ParentLog();
     orv::platform::RegisterDialogClasses();
     WNDCLASSA wc{};
-    wc.lpfnWndProc = ParentProc;
+    wc.lpfnWndProc = TabParentProc;
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = "TabParent";
     RegisterClassA(&wc);

@@ -11,7 +11,7 @@ namespace {
 constexpr UINT ID_APP_ONLY = 500;
 constexpr UINT ID_NOBODY = 501;
 
-std::vector<std::string>& Log() {
+std::vector<std::string>& RoutingLog() {
   static std::vector<std::string> log;
   return log;
 }
@@ -21,7 +21,7 @@ class CRouteApp : public CWinApp {
   CRouteApp() : CWinApp("Orv") {}
 
  protected:
-  afx_msg void OnAppOnly() { Log().push_back("app"); }
+  afx_msg void OnAppOnly() { RoutingLog().push_back("app"); }
   DECLARE_MESSAGE_MAP()
 };
 
@@ -32,7 +32,7 @@ END_MESSAGE_MAP()
 // Stands for a view: it takes the commands it knows before its frame.
 class CRouteView : public CWnd {
  public:
-  afx_msg void OnDelete() { Log().push_back("view delete"); }
+  afx_msg void OnDelete() { RoutingLog().push_back("view delete"); }
 
  protected:
   // Checks the item and lets the frame decide whether it is enabled.
@@ -52,8 +52,8 @@ END_MESSAGE_MAP()
 // CView::OnFilePrint, and one whose handler name is overloaded.
 class CDerivedRouteView : public CRouteView {
  public:
-  afx_msg void OnToFront() { Log().push_back("derived to front"); }
-  afx_msg void OnToFront(int) { Log().push_back("wrong overload"); }
+  afx_msg void OnToFront() { RoutingLog().push_back("derived to front"); }
+  afx_msg void OnToFront(int) { RoutingLog().push_back("wrong overload"); }
   DECLARE_MESSAGE_MAP()
 };
 
@@ -78,9 +78,9 @@ class CRouteFrame : public CWnd {
   }
 
  protected:
-  afx_msg void OnToggle() { Log().push_back("frame toggle"); }
-  afx_msg void OnDelete() { Log().push_back("frame delete"); }
-  afx_msg void OnToFront() { Log().push_back("frame to front"); }
+  afx_msg void OnToggle() { RoutingLog().push_back("frame toggle"); }
+  afx_msg void OnDelete() { RoutingLog().push_back("frame delete"); }
+  afx_msg void OnToFront() { RoutingLog().push_back("frame to front"); }
   afx_msg void OnUpdateToFront(CCmdUI* pCmdUI) { pCmdUI->Enable(m_toFrontEnabled); }
   DECLARE_MESSAGE_MAP()
 };
@@ -113,7 +113,7 @@ class CommandRoutingTest : public FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    Log().clear();
+    RoutingLog().clear();
     ASSERT_TRUE(
         frame.CreateEx(0, nullptr, "Çerçeve", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 400, 300, nullptr, nullptr));
     app.m_pMainWnd = &frame;
@@ -125,9 +125,9 @@ class CommandRoutingTest : public FrameworkTest {
     FrameworkTest::TearDown();
   }
   std::vector<std::string> Commands(UINT id, WPARAM code = 0, HWND from = nullptr) {
-    Log().clear();
+    RoutingLog().clear();
     frame.SendMessage(WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(from));
-    return Log();
+    return RoutingLog();
   }
 
   CRouteApp app;
@@ -142,31 +142,31 @@ TEST_F(CommandRoutingTest, CtrlKeyRunsTheAcceleratorsCommandThroughTheApplicatio
   ASSERT_NE(frame.m_hAccel, nullptr);
   frame.SetFocus();
   PumpApp(app);
-  Log().clear();
+  RoutingLog().clear();
 
   orv::testing::PressKey('T');  // the entry wants Ctrl
   PumpApp(app);
-  EXPECT_EQ(Log(), Strings{});
+  EXPECT_EQ(RoutingLog(), Strings{});
 
   orv::testing::PressKeys({VK_CONTROL}, 'T');
   PumpApp(app);
-  EXPECT_EQ(Log(), Strings{"frame toggle"});
+  EXPECT_EQ(RoutingLog(), Strings{"frame toggle"});
 
   // Del goes to the view first, which takes it.
-  Log().clear();
+  RoutingLog().clear();
   orv::testing::PressKey(VK_DELETE);
   PumpApp(app);
-  EXPECT_EQ(Log(), Strings{"view delete"});
+  EXPECT_EQ(RoutingLog(), Strings{"view delete"});
 
   // Ctrl+F is a character entry; its command runs only while its update handler enables it.
-  Log().clear();
+  RoutingLog().clear();
   orv::testing::PressKeys({VK_CONTROL}, 'F');
   PumpApp(app);
-  EXPECT_EQ(Log(), Strings{});
+  EXPECT_EQ(RoutingLog(), Strings{});
   frame.m_toFrontEnabled = true;
   orv::testing::PressKeys({VK_CONTROL}, 'F');
   PumpApp(app);
-  EXPECT_EQ(Log(), Strings{"frame to front"});
+  EXPECT_EQ(RoutingLog(), Strings{"frame to front"});
 }
 
 TEST_F(CommandRoutingTest, CommandsFollowTheRouteActiveChildFrameApplication) {
@@ -182,11 +182,11 @@ TEST_F(CommandRoutingTest, CommandsFollowTheRouteActiveChildFrameApplication) {
   EXPECT_EQ(Commands(ID_NOBODY), Strings{});
   // Asking who would handle a command runs nothing.
   AFX_CMDHANDLERINFO info{nullptr, nullptr};
-  Log().clear();
+  RoutingLog().clear();
   EXPECT_TRUE(frame.OnCmdMsg(ID_APP_ONLY, CN_COMMAND, nullptr, &info));
   EXPECT_EQ(info.pTarget, &app);
   EXPECT_NE(info.pEntry, nullptr);
-  EXPECT_EQ(Log(), Strings{});
+  EXPECT_EQ(RoutingLog(), Strings{});
 }
 
 TEST_F(CommandRoutingTest, AMapEntryMayNameABaseClassHandlerOrOneOfOverloads) {

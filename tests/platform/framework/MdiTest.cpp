@@ -12,7 +12,7 @@ using Strings = std::vector<std::string>;
 
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_TEST};
 
-Strings& Log() {
+Strings& MdiLog() {
   static Strings log;
   return log;
 }
@@ -30,8 +30,8 @@ class CTestMainFrame : public CMDIFrameWnd {
     if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, 2)) return -1;
     return 0;
   }
-  afx_msg void OnOpen() { Log().push_back("frame open"); }
-  afx_msg void OnSave() { Log().push_back("frame save"); }
+  afx_msg void OnOpen() { MdiLog().push_back("frame open"); }
+  afx_msg void OnSave() { MdiLog().push_back("frame save"); }
   DECLARE_MESSAGE_MAP()
 };
 
@@ -48,9 +48,9 @@ class CTestChild : public CMDIChildWnd {
  protected:
   afx_msg void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd) {
     CMDIChildWnd::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);
-    Log().push_back(name + (bActivate ? "+" : "-"));
+    MdiLog().push_back(name + (bActivate ? "+" : "-"));
   }
-  afx_msg void OnSave() { Log().push_back(name + " save"); }
+  afx_msg void OnSave() { MdiLog().push_back(name + " save"); }
   DECLARE_MESSAGE_MAP()
 };
 
@@ -63,7 +63,7 @@ class MdiTest : public FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    Log().clear();
+    MdiLog().clear();
   }
   void TearDown() override {
     if (frame && ::IsWindow(frameHandle)) frame->DestroyWindow();
@@ -93,7 +93,7 @@ class MdiTest : public FrameTest {
     b = MakeChild("B");
     c = MakeChild("C");
     ASSERT_TRUE(a && b && c);
-    Log().clear();
+    MdiLog().clear();
   }
   // The children front to back.
   std::vector<CWnd*> ZOrder() const {
@@ -125,12 +125,12 @@ TEST_F(MdiTest, TheNewestChildIsActiveAndActivatingAnotherBringsItToTheFrontWith
 
   frame->MDIActivate(a);
   EXPECT_EQ(frame->MDIGetActive(), a);
-  EXPECT_EQ(Log(), (Strings{"C-", "A+"}));
+  EXPECT_EQ(MdiLog(), (Strings{"C-", "A+"}));
   EXPECT_EQ(ZOrder(), (std::vector<CWnd*>{a, c, b}));
   EXPECT_EQ(::GetFocus(), a->m_hWnd);
   // Activating the active child again sends nothing.
   a->MDIActivate();
-  EXPECT_EQ(Log().size(), 2u);
+  EXPECT_EQ(MdiLog().size(), 2u);
   // Children get identifiers from the window-list's first command in the order they were made.
   EXPECT_EQ(a->GetDlgCtrlID(), AFX_IDM_FIRST_MDICHILD);
   EXPECT_EQ(c->GetDlgCtrlID(), AFX_IDM_FIRST_MDICHILD + 2);
@@ -240,7 +240,7 @@ TEST_F(MdiTest, ClosingTheActiveChildActivatesTheNextOne) {
   MakeThree();  // z-order c, b, a
   c->SendMessage(WM_CLOSE);
   EXPECT_EQ(frame->MDIGetActive(), b);
-  EXPECT_EQ(Log(), (Strings{"C-", "B+"}));
+  EXPECT_EQ(MdiLog(), (Strings{"C-", "B+"}));
   // Closing one that is not active changes nothing.
   a->DestroyWindow();
   EXPECT_EQ(frame->MDIGetActive(), b);
@@ -249,13 +249,13 @@ TEST_F(MdiTest, ClosingTheActiveChildActivatesTheNextOne) {
   // The next one takes over a maximized state.
   CTestChild* d = MakeChild("D");
   frame->MDIMaximize(d);
-  Log().clear();
+  MdiLog().clear();
   d->DestroyWindow();
   EXPECT_EQ(frame->MDIGetActive(), b);
   EXPECT_TRUE(b->IsZoomed());
   b->SendMessage(WM_CLOSE);
   EXPECT_EQ(frame->MDIGetActive(), nullptr);
-  EXPECT_EQ(Log(), (Strings{"D-", "B+", "B-"}));
+  EXPECT_EQ(MdiLog(), (Strings{"D-", "B+", "B-"}));
 }
 
 TEST_F(MdiTest, ClicksActivateAChildAndItsCaptionButtonsMaximizeAndCloseIt) {
@@ -353,13 +353,13 @@ TEST_F(MdiTest, CommandsReachTheActiveChildFirstAndPromptsTheFramesStatusBar) {
   MakeThree();
   frame->SendMessage(WM_COMMAND, ID_TEST_SAVE);
   frame->SendMessage(WM_COMMAND, ID_TEST_OPEN);
-  EXPECT_EQ(Log(), (Strings{"C save", "frame open"}));
+  EXPECT_EQ(MdiLog(), (Strings{"C save", "frame open"}));
   c->SendMessage(WM_CLOSE);
   b->SendMessage(WM_CLOSE);
   a->SendMessage(WM_CLOSE);
-  Log().clear();
+  MdiLog().clear();
   frame->SendMessage(WM_COMMAND, ID_TEST_SAVE);
-  EXPECT_EQ(Log(), (Strings{"frame save"}));
+  EXPECT_EQ(MdiLog(), (Strings{"frame save"}));
   // The Window menu's commands are there only while a child is.
   struct Probe : CCmdUI {
     BOOL enabled = TRUE;
