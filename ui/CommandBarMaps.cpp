@@ -11,7 +11,7 @@ namespace {
 // Both maps have the framework's shape: 17 buckets, nodes in blocks of 10.
 constexpr int kBuckets = 17;
 constexpr int kBlock = 10;
-constexpr int kArchiveBuffer = 4096;
+constexpr int kBarMapsArchiveBuffer = 4096;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ BOOL CMenuStateMap::SaveMenuState(HMENU menu, COrvToolBar* bar) {
   BOOL stored = FALSE;
   try {
     CFile stream(file);
-    CArchive ar(&stream, CArchive::store, kArchiveBuffer);
+    CArchive ar(&stream, CArchive::store, kBarMapsArchiveBuffer);
     bar->Serialize(ar);
     ar.Close();
     stored = TRUE;
@@ -91,7 +91,7 @@ BOOL CMenuStateMap::RestoreMenuState(HMENU menu, COrvToolBar* bar) {
   if (SetFilePointer(file, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return FALSE;
   try {
     CFile stream(file);
-    CArchive ar(&stream, CArchive::load, kArchiveBuffer);
+    CArchive ar(&stream, CArchive::load, kBarMapsArchiveBuffer);
     bar->Serialize(ar);
     ar.Close();
     return TRUE;
