@@ -6,8 +6,9 @@
 #include "resources/shared.h"
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
-#include "shell/PromptCounts.h"
+#include "shell/DrawingWndTimer.h"
 #include "shell/MainFrame.h"
+#include "shell/PromptCounts.h"
 #include "ui/OrvToolBar.h"
 #include "ui/ShowPopupMenu.h"
 #include "ui/ToolbarComboBoxButton.h"
@@ -73,7 +74,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT_PTR kWindowTimer = 1000;
 constexpr UINT kWindowTimerPeriod = 100;
 constexpr int32_t kIdleCursor = 24020;
 // The "Genel", "Çizim" and "Destek" bars stay; the bars of the commands give way to the running command's own.
@@ -133,7 +133,7 @@ int CDrawingWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   CentreScrollBars();
   m_cursorId = 0;
   SetCursorRes(kIdleCursor);
-  SetTimer(kWindowTimer, kWindowTimerPeriod);
+  SetTimer(kDrawingWndTimer, kWindowTimerPeriod);
   return 0;
 }
 

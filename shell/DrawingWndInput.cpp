@@ -5,27 +5,26 @@
 #include <cstring>
 
 #include "foundation/Angles.h"
+#include "foundation/GeometryRecords.h"
 #include "foundation/Intersections.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/GeneralOptions.h"
 #include "shell/DrawingWnd.h"
-#include "shell/PromptCounts.h"
+#include "shell/DrawingWndTimer.h"
 #include "shell/MainFrame.h"
+#include "shell/PromptCounts.h"
 
 namespace {
 
-constexpr double kEps = 1e-7;
-constexpr double kDegreesToRadians = 0.01745329252;
-constexpr UINT_PTR kWindowTimer = 1000;
 // Mouse moves after which the hover object no longer stands for what is under the cursor.
 constexpr int32_t kHoverMoveLimit = 10;
 
 // Whether Q lies nearer the horizontal through R than the vertical: the ortho choice.
 bool NearerHorizontal(const Point2D& q, const Point2D& r) {
   const double dy = std::fabs(q.y - r.y);
-  return dy + (dy + 1) * kEps < std::fabs(q.x - r.x);
+  return dy + (dy + 1) * GEOM_EPS < std::fabs(q.x - r.x);
 }
 
 double Distance(const Point2D& a, const Point2D& b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -171,7 +170,7 @@ void CDrawingWnd::ApplyCoordinateInput(Point2D& point) {
     const Ray2D vertical = first;
     bool rayUsed = false;
     if (locked[COORD_ANGLE]) {
-      const double angle = (m_referenceAngle + m_coordValues[COORD_ANGLE]) * kDegreesToRadians;
+      const double angle = (m_referenceAngle + m_coordValues[COORD_ANGLE]) * DEG_TO_RAD;
       first = {r, {std::cos(angle), std::sin(angle)}};
       rayUsed = true;
       if (locked[COORD_X])
@@ -186,7 +185,7 @@ void CDrawingWnd::ApplyCoordinateInput(Point2D& point) {
         line = horizontal;
       } else if (!rayUsed && !locked[COORD_X]) {
         const double length = Distance(q, r);
-        valid = length > kEps;
+        valid = length > GEOM_EPS;
         if (valid) line = {r, {(q.x - r.x) / length, (q.y - r.y) / length}};
       }
       const CircleRecord circle = {r, m_coordValues[COORD_LENGTH] * factor};
@@ -196,7 +195,7 @@ void CDrawingWnd::ApplyCoordinateInput(Point2D& point) {
         const double d1 = Distance(cut1, q);
         const double d2 = Distance(cut2, q);
         // On a tie the first cut point stays.
-        q = count == 2 && d2 + (d1 + 1) * kEps < d1 ? cut2 : cut1;
+        q = count == 2 && d2 + (d1 + 1) * GEOM_EPS < d1 ? cut2 : cut1;
       }
     } else {
       Point2D crossing;
@@ -445,7 +444,7 @@ void CDrawingWnd::OnKeyUp(UINT nChar, UINT, UINT) {
 // Timer
 
 void CDrawingWnd::OnTimer(UINT_PTR nIDEvent) {
-  if (nIDEvent != kWindowTimer) return;
+  if (nIDEvent != kDrawingWndTimer) return;
   ++m_tickCount;
   CMainFrame* frame = GetMainFrame();
   CWindowCommand* command = GetRunningCommand();

@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "foundation/ColourPalette.h"
+#include "foundation/GeometryRecords.h"
 #include "model/GdiDevice.h"
 #include "model/Project.h"
 #include "shell/DrawingWnd.h"
 
 namespace {
 
-constexpr double kEps = 1e-7;
-constexpr double kDegreesToRadians = 0.01745329252;
 constexpr int32_t kHorizontal = 0;
 constexpr int32_t kVertical = 1;
 
@@ -105,7 +104,7 @@ void CDrawingWnd::Scroll(int32_t bar, UINT code, UINT position) {
 }
 
 void CDrawingWnd::Pan(double dx, double dy) {
-  if (std::fabs(dx) <= kEps && std::fabs(dy) <= kEps) return;
+  if (std::fabs(dx) <= GEOM_EPS && std::fabs(dy) <= GEOM_EPS) return;
   m_scroll[kHorizontal] += static_cast<int32_t>(dx);
   m_scroll[kVertical] -= static_cast<int32_t>(dy);
   if (m_hWnd) {
@@ -168,8 +167,8 @@ void CDrawingWnd::HideContour() {
 }
 
 void CDrawingWnd::DrawTransformedLine(double dx, double dy, double angle, const Point2D& first, const Point2D& second) {
-  const double c = std::cos(angle * kDegreesToRadians);
-  const double s = std::sin(angle * kDegreesToRadians);
+  const double c = std::cos(angle * DEG_TO_RAD);
+  const double s = std::sin(angle * DEG_TO_RAD);
   const auto place = [&](const Point2D& p) { return Point2D{p.x * c - p.y * s + dx, p.x * s + p.y * c + dy}; };
   const Point2D a = place(first);
   const Point2D b = place(second);

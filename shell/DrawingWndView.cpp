@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/GeometryRecords.h"
 #include "foundation/ObjectSet.h"
 #include "model/DrawObject.h"
 #include "model/ObjectSettings.h"
@@ -16,11 +17,8 @@
 
 namespace {
 
-constexpr double kEps = 1e-7;
 // An extents box is empty while its minima lie at or above this, or its maxima at or below minus this.
 constexpr double kEmptyExtents = 1.6999998e200;
-
-double Tolerance(double value) { return (std::fabs(value) + 1) * kEps; }
 
 }  // namespace
 
@@ -158,7 +156,7 @@ bool CDrawingWnd::ZoomExtents(bool showMessage, bool recordUndo) {
     if (showMessage) ShowPromptId(IDS_NO_LIMITS);
     return false;
   }
-  if (e.maxX - e.minX <= Tolerance(e.maxX) || e.maxY - e.minY <= Tolerance(e.maxY)) return false;
+  if (e.maxX - e.minX <= tol(e.maxX) || e.maxY - e.minY <= tol(e.maxY)) return false;
   const double margin = (e.maxX - e.minX) * 0.025;
   const std::array<double, 4> rect = {e.minX - margin, e.minY - margin, e.maxX + margin, e.maxY + margin};
   ZoomWindow(rect);
@@ -221,10 +219,10 @@ void CDrawingWnd::ComputeLimits() {
   }
   double minX = m_contour[0].x, maxX = minX, minY = m_contour[0].y, maxY = minY;
   for (const Point2D& p : m_contour) {
-    if (p.x < minX - Tolerance(minX)) minX = p.x;
-    if (p.x > maxX + Tolerance(maxX)) maxX = p.x;
-    if (p.y < minY - Tolerance(minY)) minY = p.y;
-    if (p.y > maxY + Tolerance(maxY)) maxY = p.y;
+    if (p.x < minX - tol(minX)) minX = p.x;
+    if (p.x > maxX + tol(maxX)) maxX = p.x;
+    if (p.y < minY - tol(minY)) minY = p.y;
+    if (p.y > maxY + tol(maxY)) maxY = p.y;
   }
   const auto [left, right, top, bottom] = m_margins;
   m_axisBorder = {{minX - left, maxY + top},
@@ -236,11 +234,11 @@ void CDrawingWnd::ComputeLimits() {
 void CDrawingWnd::SnapToGrid(double* x, double* y) const {
   if (!m_gridSnap) return;
   const auto snap = [](double value, double spacing) {
-    if (spacing <= kEps) return value;
+    if (spacing <= GEOM_EPS) return value;
     const double lower = std::floor(value / spacing) * spacing;
     const double upper = lower + spacing;
     // Ties go up.
-    return (value - lower) < (upper - value) - Tolerance(upper - value) ? lower : upper;
+    return (value - lower) < (upper - value) - tol(upper - value) ? lower : upper;
   };
   *x = snap(*x, m_gridSpacingX);
   *y = snap(*y, m_gridSpacingY);

@@ -134,8 +134,8 @@ std::map<UINT, CStructuralAction*>& Providers() {
   return providers;
 }
 
-CStructCommandServices g_defaultServices;
-CStructCommandServices* g_services = nullptr;
+CStructCommandServices g_defaultStructCommandServices;
+CStructCommandServices* g_structCommandServices = nullptr;
 
 }  // namespace
 
@@ -160,9 +160,11 @@ CStructuralAction* FindStructuralAction(UINT menuId) {
 
 int32_t CStructCommandServices::DesignKind(const CDrawObject* object) { return object ? object->GetKind() : 0; }
 
-CStructCommandServices& StructCommandServices() { return g_services ? *g_services : g_defaultServices; }
+CStructCommandServices& StructCommandServices() {
+  return g_structCommandServices ? *g_structCommandServices : g_defaultStructCommandServices;
+}
 
-void SetStructCommandServices(CStructCommandServices* services) { g_services = services; }
+void SetStructCommandServices(CStructCommandServices* services) { g_structCommandServices = services; }
 
 const StructItem* CStructCommand::FindItem(UINT menuId) {
   const auto found = std::find_if(std::begin(kItems), std::end(kItems),
