@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "commands/ControlChars.h"
 #include "commands/ObjectStatus.h"
+#include "foundation/GeometryRecords.h"
 #include "foundation/LinkedList.h"
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
@@ -24,11 +26,7 @@
 
 namespace {
 
-constexpr UINT kCtrlC = 3;
-constexpr UINT kEnter = 13;
-constexpr UINT kEscape = 27;
 constexpr UINT kPrimitiveSettings = 13370;  // "İlkel Obje Ayarları"
-constexpr double kEps = 1e-7;
 
 CMainFrame* MainFrame() { return GetProgramMainFrame(); }
 
@@ -85,8 +83,8 @@ void CCommand::OnNextPoint() {
     const Point2D a = m_firstPoint;
     const Point2D b = m_currentPoint;
     double* window = g_objectSettings->m_print.m_window;
-    const bool xSmaller = b.x <= a.x + (std::fabs(a.x) + 1) * kEps;
-    const bool ySmaller = b.y <= a.y + (std::fabs(a.y) + 1) * kEps;
+    const bool xSmaller = b.x <= a.x + (std::fabs(a.x) + 1) * GEOM_EPS;
+    const bool ySmaller = b.y <= a.y + (std::fabs(a.y) + 1) * GEOM_EPS;
     window[0] = xSmaller ? b.x : a.x;
     window[2] = xSmaller ? a.x : b.x;
     window[1] = ySmaller ? b.y : a.y;
@@ -159,13 +157,13 @@ void CCommand::End() {
 void CCommand::DispatchChar(UINT character) { OnChar(character); }
 
 void CCommand::OnChar(UINT character) {
-  if (character == kCtrlC || character == kEscape) {
+  if (character == CHAR_CTRL_C || character == VK_ESCAPE) {
     Cancel();
     // The idle command never ends.
     m_finished = IsBaseCommand() ? 0 : 1;
     return;
   }
-  if (character == kEnter) {
+  if (character == VK_RETURN) {
     if (IsBaseCommand() && m_window && m_window->m_lastCommandId != m_commandId && !m_window->GetTransparentCommand())
       if (CMainFrame* frame = MainFrame()) frame->RunModelCommand(static_cast<UINT>(m_window->m_lastCommandId));
     return;

@@ -9,6 +9,7 @@
 #include "commands/Command.h"
 #include "commands/StructureServices.h"
 #include "foundation/Clipping.h"
+#include "foundation/GeometryRecords.h"
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/ObjectSetWalk.h"
@@ -27,13 +28,11 @@
 
 namespace {
 
-constexpr double kEps = 1e-7;
 constexpr double kFar = 1.7e200;
-constexpr int32_t kInvertMode = 6;  // the inverting raster operation: drawing twice erases
 
 double Distance(const Point2D& a, const Point2D& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-bool Within(double distance, double radius) { return distance <= radius + (std::fabs(radius) + 1) * kEps; }
+bool Within(double distance, double radius) { return distance <= radius + (std::fabs(radius) + 1) * GEOM_EPS; }
 
 // A node takes snaps only while one of its members can be seen: allowed in the working mode, on a layer that is
 // on, of a kind the window shows.
@@ -428,7 +427,7 @@ void CCommand::DrawFeedback() {
                        static_cast<LONG>(std::max(x1, x2)), static_cast<LONG>(std::max(y1, y2))};
     device->FocusRect(&rect);
   } else {
-    const int32_t kept = device->SetDrawMode(kInvertMode);
+    const int32_t kept = device->SetDrawMode(R2_NOT);
     const Point2D a = m_firstPoint;
     const Point2D b = m_secondPoint;
     device->Line(a.x, a.y, b.x, a.y);

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "commands/CameraSteering.h"
+#include "commands/ControlChars.h"
 #include "commands/RenderServices.h"
+#include "foundation/GeometryRecords.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/TextUtils.h"
 #include "model/CameraView.h"
@@ -18,13 +20,8 @@
 
 namespace {
 
-constexpr UINT kCtrlC = 3;
-constexpr UINT kEnter = 13;
-constexpr UINT kEscape = 27;
 constexpr UINT kFinishCommand = 13360;  // "Yapılan işi bitirir.\nTamam"
-constexpr int32_t kInvertMode = 6;      // the inverting raster operation: drawing twice erases
-constexpr int32_t kBasePointCursor = 24100;
-constexpr double kDegToRad = 0.01745329252;
+constexpr int32_t kDefPathCommandBasePointCursor = 24100;
 // Where the temporary camera starts: in front of the plan's usual origin, at eye height, facing +y.
 constexpr Point2D kStart = {10, -5};
 constexpr double kStartHeight = 1.8;
@@ -37,7 +34,7 @@ int32_t SteeringFactor(UINT repeat) { return repeat <= 5 ? 1 : repeat <= 10 ? 2 
 CDefPathCommand::CDefPathCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, name) {
   m_polarInput = 1;
   m_nodeSnap = 1;
-  m_cursorId = kBasePointCursor;
+  m_cursorId = kDefPathCommandBasePointCursor;
 }
 
 CDefPathCommand::~CDefPathCommand() {
@@ -94,16 +91,16 @@ void CDefPathCommand::DrawFeedback() {
   CGraphicsDevice* device = m_window->GetDevice();
   if (!device) return;
   m_window->BeginDraw();
-  const int32_t kept = device->SetDrawMode(kInvertMode);
+  const int32_t kept = device->SetDrawMode(R2_NOT);
   // An arrow along the camera's heading, shorter the more it looks up or down.
-  const double heading = state.planAngle * kDegToRad;
-  const double lean = std::cos(state.tilt * kDegToRad);
+  const double heading = state.planAngle * DEG_TO_RAD;
+  const double lean = std::cos(state.tilt * DEG_TO_RAD);
   const double length = 0.15 + 0.6 * lean;
   const Point2D p = {state.position.x, state.position.y};
   const Point2D tip = {p.x + length * std::cos(heading), p.y + length * std::sin(heading)};
   device->Line(p.x, p.y, tip.x, tip.y);
   for (double turn : {150.0, 210.0}) {
-    const double a = heading + turn * kDegToRad;
+    const double a = heading + turn * DEG_TO_RAD;
     device->Line(tip.x, tip.y, tip.x + 0.2 * lean * std::cos(a), tip.y + 0.2 * lean * std::sin(a));
   }
   device->SetDrawMode(kept);
@@ -132,7 +129,7 @@ void CDefPathCommand::OnNextPoint() {
 }
 
 void CDefPathCommand::OnChar(UINT character) {
-  if (character == kEscape || character == kCtrlC) {
+  if (character == VK_ESCAPE || character == CHAR_CTRL_C) {
     CCommand::OnChar(character);
     return;
   }
@@ -141,7 +138,7 @@ void CDefPathCommand::OnChar(UINT character) {
     CCommand::OnChar(character);
     return;
   }
-  if (character == kEnter && CanFinish()) FinishPath();
+  if (character == VK_RETURN && CanFinish()) FinishPath();
 }
 
 void CDefPathCommand::OnCommandInput(UINT command, LPCSTR text) {

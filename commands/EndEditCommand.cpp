@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "foundation/GeometryRecords.h"
 #include "foundation/ObjectSetWalk.h"
 #include "model/DrawObject.h"
 #include "model/GraphicsDevice.h"
@@ -19,12 +20,10 @@
 
 namespace {
 
-constexpr double kEps = 1e-7;
 constexpr int32_t kEndEditCursor = 24280;
 constexpr int32_t kEndEditCommandInvertMode = 6;  // the inverting raster operation: drawing twice erases
-constexpr UINT kSpace = 32;
 
-bool Near(double a, double b) { return std::fabs(a - b) <= (std::fabs(b) + 1) * kEps; }
+bool Near(double a, double b) { return std::fabs(a - b) <= (std::fabs(b) + 1) * GEOM_EPS; }
 
 }  // namespace
 
@@ -55,7 +54,7 @@ void CEndEditCommand::OnFirstPoint() {
   const double d1 =
       SqrtAbs((member->m_x[1] - p.x) * (member->m_x[1] - p.x) + (member->m_y[1] - p.y) * (member->m_y[1] - p.y));
   // A click halfway takes end 1.
-  m_end = d0 >= d1 - (std::fabs(d1) + 1) * kEps ? 1 : 0;
+  m_end = d0 >= d1 - (std::fabs(d1) + 1) * GEOM_EPS ? 1 : 0;
   const auto end = static_cast<size_t>(m_end);
   m_oldEnd = {member->m_x[end], member->m_y[end]};
   const CNode* node = member->GetNode(m_end);
@@ -64,7 +63,7 @@ void CEndEditCommand::OnFirstPoint() {
   m_offsetClass = 0;
   if (Near(member->m_delta, member->m_thickness)) m_offsetClass = 2;
   if (Near(member->m_delta, member->m_thickness / 2)) m_offsetClass = 3;
-  if (std::fabs(member->m_delta) <= kEps) m_offsetClass = 1;
+  if (std::fabs(member->m_delta) <= GEOM_EPS) m_offsetClass = 1;
   m_window->BeginDraw();
   member->Erase();
   m_window->EndDraw();
@@ -86,7 +85,7 @@ void CEndEditCommand::TrackPoint() {
 }
 
 void CEndEditCommand::OnChar(UINT character) {
-  if (character != kSpace || !m_member) {
+  if (character != VK_SPACE || !m_member) {
     CCommand::OnChar(character);
     return;
   }

@@ -10,6 +10,7 @@
 #include "commands/PieceEdits.h"
 #include "foundation/Angles.h"
 #include "foundation/Distances.h"
+#include "foundation/GeometryRecords.h"
 #include "foundation/Intersections.h"
 #include "foundation/PolygonOps.h"
 #include "model/DrawObject.h"
@@ -29,7 +30,6 @@ constexpr double kFilletCommandEps = 1e-7;
 constexpr int32_t kFilletCommandInvertMode = 6;  // drawing twice erases
 constexpr int32_t kFilletId = 13950;
 constexpr int32_t kFilletToolbar = 15113;
-constexpr double kRadians = 0.01745329252;
 
 double Angle(const Point2D& from, const Point2D& to) { return LineAngle(from.x, from.y, to.x, to.y); }
 
@@ -367,7 +367,7 @@ CFilletCommand::Result CFilletCommand::FilletLines() {
     bisector = a2 + half;
   }
   bisector = Normalized(bisector);
-  const double along = r / std::tan(half * kRadians);
+  const double along = r / std::tan(half * DEG_TO_RAD);
   const Point2D centre = PointAtAngle(corner, std::sqrt(r * r + along * along), bisector);
   const CircleRecord circle{centre, r};
   Point2D tangent[2];

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int32_t kInvertMode = 6;
 constexpr int32_t kBaseCursor = 24100;
 
 // The string's text followed by the number written "%f" without trailing zeros.
@@ -159,7 +158,7 @@ void CInqCommand::DrawFeedback() {
     device->SetPen(1, 0, 1);
     m_window->DrawMarker(m_polygon[0].x, m_polygon[0].y);
   }
-  const int32_t kept = device->SetDrawMode(kInvertMode);
+  const int32_t kept = device->SetDrawMode(R2_NOT);
   if (IsAreaMode())
     for (int32_t i = 0; i + 1 < m_polygonCount; ++i) {
       const Point2D& a = m_polygon[static_cast<size_t>(i)];

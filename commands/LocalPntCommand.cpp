@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int32_t kLocalPointCursor = 24390;
-constexpr int32_t kInvertMode = 6;  // the inverting raster operation: drawing twice erases
 
 }  // namespace
 
@@ -48,7 +47,7 @@ void CLocalPntCommand::OnFirstPoint() {
   m_window->m_referencePoint = m_currentPoint;
   if (CGraphicsDevice* device = m_window->GetDevice()) {
     m_window->BeginDraw();
-    const int32_t kept = device->SetDrawMode(kInvertMode);
+    const int32_t kept = device->SetDrawMode(R2_NOT);
     m_window->DrawMarker(m_currentPoint.x, m_currentPoint.y);
     device->SetDrawMode(kept);
     m_window->EndDraw();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/Angles.h"
+#include "foundation/GeometryRecords.h"
 #include "foundation/ObjectSet.h"
 #include "model/DrawObject.h"
 #include "model/GraphicsDevice.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int32_t kBasePointCursor = 24100;
 constexpr int32_t kMirrorToolbar = 15129;
 constexpr UINT kToggleDeleteSources = 14361;
-constexpr double kDegToRad = 0.01745329252;
 
 // A text reads from right to left when its angle lies between 90 and 270 degrees, beyond the angle tolerances.
 bool ReadsLeftward(double angle) { return angle > 90.0000091 && angle < 269.9999729; }
@@ -39,13 +39,13 @@ void ReflectText(const CDrawObject* source, CDrawObject* copy, double mirrorAngl
   if (ReadsLeftward(source->m_planAngle) != ReadsLeftward(angle)) {
     // The item holds the text's first line; the characters after it belong to the lines below.
     const double width = MeasureTextWidth(item.text, item.length, item.font, item.height, angle);
-    x += width * std::cos(angle * kDegToRad);
-    y += width * std::sin(angle * kDegToRad);
+    x += width * std::cos(angle * DEG_TO_RAD);
+    y += width * std::sin(angle * DEG_TO_RAD);
     angle += 180;
     NormalizeAngle(angle);
   } else {
-    x += item.height * std::cos((angle - 90) * kDegToRad);
-    y += item.height * std::sin((angle - 90) * kDegToRad);
+    x += item.height * std::cos((angle - 90) * DEG_TO_RAD);
+    y += item.height * std::sin((angle - 90) * DEG_TO_RAD);
   }
   copy->SetPlanAngle(angle);
   copy->SetNodeXY(0, x, y);

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t kInvertMode = 6;  // the inverting raster operation: drawing twice erases
 constexpr int32_t kCameraCursor = 24240;
 constexpr int32_t kCameraSubtype = 4;
 constexpr double kAngleStep = 2;     // degrees per key press
@@ -70,7 +69,7 @@ void CMoveCamCommand::DrawFeedback() {
   CGraphicsDevice* device = m_window->GetDevice();
   if (!device) return;
   m_window->BeginDraw();
-  const int32_t kept = device->SetDrawMode(kInvertMode);
+  const int32_t kept = device->SetDrawMode(R2_NOT);
   device->Line(m_firstPoint.x, m_firstPoint.y, m_secondPoint.x, m_secondPoint.y);
   m_camera->DrawPreview();
   device->SetDrawMode(kept);

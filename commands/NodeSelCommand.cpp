@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kNodeSelCommandEps = 1e-7;
 constexpr int32_t kNodeSelectionCursor = 24460;
-constexpr UINT kEnter = 13;
 
 double Tolerance(double value) { return (std::fabs(value) + 1) * kNodeSelCommandEps; }
 
@@ -89,7 +88,7 @@ void CNodeSelCommand::OnNextPoint() {
 }
 
 void CNodeSelCommand::OnChar(UINT character) {
-  if (character == kEnter) {
+  if (character == VK_RETURN) {
     OnFinish();
     return;
   }

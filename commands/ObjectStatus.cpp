@@ -6,12 +6,12 @@
 #include <cstdio>
 
 #include "commands/StructureServices.h"
+#include "foundation/GeometryRecords.h"
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
 
 namespace {
 
-constexpr double kEps = 1e-7;
 // Effective kinds of slabs by construction: ribbed and waffle.
 constexpr int32_t kRibbedSlab = 38;
 constexpr int32_t kWaffleSlab = 39;
@@ -22,10 +22,10 @@ int Centimetres(double metres) {
   return static_cast<int>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
 }
 
-double Field(const CDrawObject* object, const char* key) { return object->GetMeasureField(key); }
+double MeasureField(const CDrawObject* object, const char* key) { return object->GetMeasureField(key); }
 
 bool SameAngle(double angle, double reference) {
-  return std::fabs(angle - reference) <= (std::fabs(reference) + 1) * kEps;
+  return std::fabs(angle - reference) <= (std::fabs(reference) + 1) * GEOM_EPS;
 }
 
 void Append(std::string& text, const char* format, ...) {
@@ -62,15 +62,15 @@ void AppendAxis(const CDrawObject* object, std::string& text) {
 }
 
 void AppendSlab(CDrawObject* object, std::string& text) {
-  switch (static_cast<int32_t>(Field(object, "TYPE"))) {
+  switch (static_cast<int32_t>(MeasureField(object, "TYPE"))) {
     case 0:
       text += SlabMaterial(object);
       Append(text, " %.2fm²", object->ComputeArea());
       break;
     case 1:
     case 2:
-      Append(text, " d=%d G=%d Q=%d", Centimetres(object->m_thickness), static_cast<int>(Field(object, "DEADLOAD")),
-             static_cast<int>(Field(object, "LIVELOAD")));
+      Append(text, " d=%d G=%d Q=%d", Centimetres(object->m_thickness),
+             static_cast<int>(MeasureField(object, "DEADLOAD")), static_cast<int>(MeasureField(object, "LIVELOAD")));
       break;
     default:
       break;
@@ -83,21 +83,22 @@ void FormatObjectStatus(CDrawObject* object, std::string& text) {
   if (!object) return;
   switch (StructureServices().EffectiveKind(object)) {
     case KIND_WALL: {
-      const int left = Centimetres(Field(object, "LEFTELEV2") - Field(object, "LEFTELEV1"));
-      const int right = Centimetres(Field(object, "RIGHTELEV2") - Field(object, "RIGHTELEV1"));
+      const int left = Centimetres(MeasureField(object, "LEFTELEV2") - MeasureField(object, "LEFTELEV1"));
+      const int right = Centimetres(MeasureField(object, "RIGHTELEV2") - MeasureField(object, "RIGHTELEV1"));
       if (left != right)
         Append(text, " %d/%d - %d", Centimetres(object->m_thickness), left, right);
       else
-        Append(text, " %d/%d", Centimetres(object->m_thickness), Centimetres(Field(object, "HEIGHT")));
+        Append(text, " %d/%d", Centimetres(object->m_thickness), Centimetres(MeasureField(object, "HEIGHT")));
       break;
     }
     case KIND_COLUMN:
-      Append(text, " %d/%d", Centimetres(Field(object, "XLENGTH")), Centimetres(Field(object, "YLENGTH")));
+      Append(text, " %d/%d", Centimetres(MeasureField(object, "XLENGTH")),
+             Centimetres(MeasureField(object, "YLENGTH")));
       break;
     case KIND_BEAM:
     case KIND_TIE_BEAM:
-      Append(text, " %d/%d %.0f", Centimetres(object->m_thickness), Centimetres(Field(object, "HEIGHT")),
-             Field(object, "WALLLOAD"));
+      Append(text, " %d/%d %.0f", Centimetres(object->m_thickness), Centimetres(MeasureField(object, "HEIGHT")),
+             MeasureField(object, "WALLLOAD"));
       break;
     case KIND_AXIS:
       AppendAxis(object, text);
@@ -109,12 +110,14 @@ void FormatObjectStatus(CDrawObject* object, std::string& text) {
       AppendSlab(object, text);
       break;
     case KIND_STRIP_FOUNDATION:
-      Append(text, " %d/%d/%d", Centimetres(object->m_thickness), Centimetres(Field(object, "HEIGHT")),
-             Centimetres(Field(object, "UNDERTHICKNESS") + Field(object, "UPPERTHICKNESS") + object->m_thickness));
+      Append(text, " %d/%d/%d", Centimetres(object->m_thickness), Centimetres(MeasureField(object, "HEIGHT")),
+             Centimetres(MeasureField(object, "UNDERTHICKNESS") + MeasureField(object, "UPPERTHICKNESS") +
+                         object->m_thickness));
       break;
     case KIND_PANEL:
       if (object->GetKind() == KIND_COLUMN) {
-        Append(text, " %d/%d", Centimetres(Field(object, "XLENGTH")), Centimetres(Field(object, "YLENGTH")));
+        Append(text, " %d/%d", Centimetres(MeasureField(object, "XLENGTH")),
+               Centimetres(MeasureField(object, "YLENGTH")));
       } else if (object->GetPointCount() >= 2) {
         double x0, y0, x1, y1;
         object->GetNodeXY(0, &x0, &y0);
@@ -124,12 +127,12 @@ void FormatObjectStatus(CDrawObject* object, std::string& text) {
       break;
     case KIND_DOOR_WINDOW: {
       // The two sizes its label writes in the plan.
-      Append(text, " %d/%d", Centimetres(Field(object, "WIDTH")), Centimetres(Field(object, "HEIGHT")));
+      Append(text, " %d/%d", Centimetres(MeasureField(object, "WIDTH")), Centimetres(MeasureField(object, "HEIGHT")));
       break;
     }
     case KIND_SINGLE_FOOTING:
-      Append(text, " %d/%d/%d", Centimetres(Field(object, "WIDTH")), Centimetres(Field(object, "HEIGHT")),
-             Centimetres(Field(object, "HEIGHTBYCOLUMN")));
+      Append(text, " %d/%d/%d", Centimetres(MeasureField(object, "WIDTH")), Centimetres(MeasureField(object, "HEIGHT")),
+             Centimetres(MeasureField(object, "HEIGHTBYCOLUMN")));
       break;
     default:
       break;

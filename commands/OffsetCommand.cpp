@@ -9,6 +9,7 @@
 
 #include "foundation/Angles.h"
 #include "foundation/Distances.h"
+#include "foundation/GeometryRecords.h"
 #include "foundation/PolygonOps.h"
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr int32_t kOffsetToolbar = 15128;
 constexpr UINT kDistanceCombo = 17061;
 constexpr int32_t kSideCursor = 24100;
-constexpr double kEps = 1e-7;
-constexpr double kRadians = 0.01745329252;
 
 double SettingsDistance() { return g_objectSettings ? g_objectSettings->m_drafting.m_offsetDistance : 0.5; }
 
@@ -94,7 +93,7 @@ void COffsetCommand::OnCommandInput(UINT command, LPCSTR text) {
     return;
   }
   const double value = ReadNumber(text);
-  if (value > kEps) {
+  if (value > GEOM_EPS) {
     if (g_objectSettings) g_objectSettings->m_drafting.m_offsetDistance = value;
     m_distance = value;
   } else {
@@ -177,7 +176,7 @@ void COffsetCommand::OffsetLine(CDrawObject* line, const Point2D& click) {
   }
   const double theta = LineAngle(s.p1.x, s.p1.y, s.p2.x, s.p2.y);
   const auto shift = [&](double angle) {
-    return Point2D{d * std::cos(angle * kRadians), d * std::sin(angle * kRadians)};
+    return Point2D{d * std::cos(angle * DEG_TO_RAD), d * std::sin(angle * DEG_TO_RAD)};
   };
   const Point2D left = shift(theta + 90);
   const Point2D right = shift(theta - 90);
@@ -191,16 +190,16 @@ void COffsetCommand::OffsetLine(CDrawObject* line, const Point2D& click) {
 bool COffsetCommand::CopyRadius(const Point2D& centre, double r, const Point2D& click, double& radius) const {
   const double c = PointDistance2D(centre, click);
   const double d = m_distance;
-  if (d <= kEps) {
+  if (d <= GEOM_EPS) {
     radius = c;
-    return radius > kEps;
+    return radius > GEOM_EPS;
   }
   if (c >= r - tol(r)) {
     radius = std::fabs(r + d);
     return true;
   }
   radius = r - d;
-  return radius > kEps;
+  return radius > GEOM_EPS;
 }
 
 void COffsetCommand::OffsetArc(CDrawObject* arc, const Point2D& click) {
@@ -224,7 +223,7 @@ void COffsetCommand::OffsetHatch(CDrawObject* hatch, const Point2D& click) {
   for (int32_t i = 0; i < n; ++i)
     hatch->GetNodeXY(i, &outline[static_cast<size_t>(i)].x, &outline[static_cast<size_t>(i)].y);
   double d = m_distance;
-  if (d <= kEps) {
+  if (d <= GEOM_EPS) {
     d = 1.7e200;
     for (int32_t i = 0; i < n; ++i) {
       Segment2D edge;

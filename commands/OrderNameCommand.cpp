@@ -23,7 +23,6 @@ namespace {
 constexpr UINT kOrderNameCommandCtrlC = 3;
 constexpr UINT kOrderNameCommandEnter = 13;
 constexpr UINT kOrderNameCommandEscape = 27;
-constexpr UINT kSpace = 32;
 constexpr int32_t kMaxDigits = 7;
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -201,7 +200,7 @@ void COrderNameCommand::OnChar(UINT character) {
     case kOrderNameCommandEnter:
       ApplyNames();
       break;
-    case kSpace:
+    case VK_SPACE:
       m_picks.push_back(nullptr);
       ++m_pointCount;
       ShowNextPrompt();

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "foundation/Angles.h"
+#include "foundation/GeometryRecords.h"
 #include "foundation/Intersections.h"
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
@@ -16,10 +17,6 @@
 #include "model/PtrVector.h"
 #include "model/UndoRecords.h"
 #include "shell/DrawingWnd.h"
-
-namespace {
-constexpr double kRadians = 0.01745329252;
-}
 
 PieceLook LookOfObject(const CDrawObject* object) { return {object->m_color, object->GetLineTypeName()}; }
 
@@ -75,7 +72,7 @@ CDrawObject* MakeArcPiece(CDrawingWnd* window, const PieceLook& look, const Poin
 bool SamePiecePoint(const Point2D& a, const Point2D& b) { return PointsEqual2D(a, b); }
 
 Point2D PointAtAngle(const Point2D& centre, double radius, double degrees) {
-  return {centre.x + radius * std::cos(degrees * kRadians), centre.y + radius * std::sin(degrees * kRadians)};
+  return {centre.x + radius * std::cos(degrees * DEG_TO_RAD), centre.y + radius * std::sin(degrees * DEG_TO_RAD)};
 }
 
 double DirectionFrom(const Point2D& centre, const Point2D& point) {

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int32_t kRotateNodesCursor = 24230;
 constexpr int32_t kRotNodeCommandInvertMode = 6;  // the inverting raster operation: drawing twice erases
-constexpr UINT kSpace = 32;
 // A total at or beyond this is a whole turn.
 constexpr double kWholeTurn = 359.9999639;
 
@@ -121,7 +120,7 @@ void CRotNodeCommand::FinishRotation() {
 }
 
 void CRotNodeCommand::OnChar(UINT character) {
-  if (character != kSpace) {
+  if (character != VK_SPACE) {
     CCommand::OnChar(character);
     return;
   }

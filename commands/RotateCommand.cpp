@@ -17,7 +17,6 @@
 
 namespace {
 constexpr int32_t kRotateCursor = 24230;
-constexpr UINT kSpace = ' ';
 // The accumulated angle is taken back by a turn once it reaches a full turn within the angle tolerance.
 constexpr double kFullTurn = 359.9999639;
 }  // namespace
@@ -122,7 +121,7 @@ void CRotateCommand::OnNextPoint() {
 }
 
 void CRotateCommand::OnChar(UINT character) {
-  if (character != kSpace || !m_window) {
+  if (character != VK_SPACE || !m_window) {
     CCommand::OnChar(character);
     return;
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "commands/ControlChars.h"
 #include "foundation/Angles.h"
 #include "foundation/Distances.h"
 #include "foundation/Tangents.h"
@@ -20,10 +21,6 @@
 
 namespace {
 
-constexpr UINT kCtrlC = 3;
-constexpr UINT kEnter = 13;
-constexpr UINT kEscape = 27;
-constexpr UINT kSpace = 32;
 constexpr int32_t kTangentCommandInvertMode = 6;
 
 // A circle or an arc as its circle, and for an arc its angles.
@@ -122,19 +119,19 @@ void CTangentCommand::TrackPoint() {
 }
 
 void CTangentCommand::OnChar(UINT character) {
-  if (character == kCtrlC || character == kEscape) {
+  if (character == CHAR_CTRL_C || character == VK_ESCAPE) {
     Cancel();
     return;
   }
   if (m_pointCount < 2 || m_finished) return;
-  if (character == kSpace) {
+  if (character == VK_SPACE) {
     if (!m_feedbackHidden) DrawFeedback();
     m_feedbackHidden = 1;
     if (ComputeTangent()) {
       DrawFeedback();
       m_feedbackHidden = 0;
     }
-  } else if (character == kEnter) {
+  } else if (character == VK_RETURN) {
     CreateLine();
   }
 }

@@ -19,7 +19,7 @@ namespace orv::testing {
 namespace {
 
 inline constexpr UINT kTrClmn = 14260;
-inline constexpr double kClose = 1e-9;
+inline constexpr double kTrClmnClose = 1e-9;
 
 using TrClmnCommandTest = TransformTest;
 
@@ -51,21 +51,21 @@ TEST_F(TrClmnCommandTest, AFaceMovedOntoAParallelAxisResizesTheColumnAboutItsNod
     EXPECT_EQ(plan_->GetLastPrompt(), static_cast<UINT>(IDS_PROMPT_TRCLMN_TARGET));
     // At the axis's end, where the plan draws it (an axis without a border is drawn at its ends only).
     ClickAt(c.axisA.x, c.axisA.y);
-    EXPECT_NEAR(column->m_xLength, c.xLength, kClose);
-    EXPECT_NEAR(column->m_yLength, c.yLength, kClose);
-    EXPECT_NEAR(column->m_deltaX, c.deltaX, kClose);
-    EXPECT_NEAR(column->m_deltaY, c.deltaY, kClose);
-    EXPECT_NEAR(column->m_origin.x, 5, kClose);
-    EXPECT_NEAR(column->m_origin.y, 5, kClose);
+    EXPECT_NEAR(column->m_xLength, c.xLength, kTrClmnClose);
+    EXPECT_NEAR(column->m_yLength, c.yLength, kTrClmnClose);
+    EXPECT_NEAR(column->m_deltaX, c.deltaX, kTrClmnClose);
+    EXPECT_NEAR(column->m_deltaY, c.deltaY, kTrClmnClose);
+    EXPECT_NEAR(column->m_origin.x, 5, kTrClmnClose);
+    EXPECT_NEAR(column->m_origin.y, 5, kTrClmnClose);
     EXPECT_EQ(Current(), Base());
     // One undo puts the column as it was back in the window.
     plan_->Undo();
     const std::vector<CDrawObject*> columns = Others(KIND_COLUMN, {});
     ASSERT_EQ(columns.size(), 1u);
-    EXPECT_NEAR(columns[0]->GetMeasureField("XLENGTH"), 0.4, kClose);
-    EXPECT_NEAR(columns[0]->GetMeasureField("YLENGTH"), 0.6, kClose);
-    EXPECT_NEAR(columns[0]->GetMeasureField("DELTAX"), 0.2, kClose);
-    EXPECT_NEAR(columns[0]->GetMeasureField("DELTAY"), 0.3, kClose);
+    EXPECT_NEAR(columns[0]->GetMeasureField("XLENGTH"), 0.4, kTrClmnClose);
+    EXPECT_NEAR(columns[0]->GetMeasureField("YLENGTH"), 0.6, kTrClmnClose);
+    EXPECT_NEAR(columns[0]->GetMeasureField("DELTAX"), 0.2, kTrClmnClose);
+    EXPECT_NEAR(columns[0]->GetMeasureField("DELTAY"), 0.3, kTrClmnClose);
     // The next case starts from an empty plan.
     columns[0]->Detach();
     delete static_cast<CDrawObject*>(plan_->GetObjectTable()->Remove(columns[0]->GetHandle()));
@@ -82,8 +82,8 @@ TEST_F(TrClmnCommandTest, AnAxisParallelToTheNeighbouringFacesLeavesTheColumnAnd
   ExpectMessageBox(IDOK, "geometrik olarak");
   ClickAt(0, 2);
   EXPECT_EQ(PendingMessageBoxAnswers(), 0u);
-  EXPECT_NEAR(column->m_xLength, 0.4, kClose);
-  EXPECT_NEAR(column->m_yLength, 0.6, kClose);
+  EXPECT_NEAR(column->m_xLength, 0.4, kTrClmnClose);
+  EXPECT_NEAR(column->m_yLength, 0.6, kTrClmnClose);
   EXPECT_EQ(plan_->GetUndoSize(), 0);
   EXPECT_EQ(Current(), Base());
 }
@@ -129,14 +129,14 @@ TEST_F(TrClmnCommandTest, ABeamOrPanelFaceIsATargetByItsNearerFace) {
     ClickAt(5.19, 5.0);
     // Inside the band, nearer its face towards the column.
     ClickAt(nearX + 0.02, 2);
-    EXPECT_NEAR(column->m_xLength, nearX - 4.8, kClose);
-    EXPECT_NEAR(column->m_deltaX, 0.2, kClose);
+    EXPECT_NEAR(column->m_xLength, nearX - 4.8, kTrClmnClose);
+    EXPECT_NEAR(column->m_deltaX, 0.2, kTrClmnClose);
     // And nearer the far face: the column reaches it.
     Start(kTrClmn);
     ClickAt(5, 5);
     ClickAt(column->m_x[1] - 0.01, 5.0);
     ClickAt(farX - 0.02, 2);
-    EXPECT_NEAR(column->m_xLength, farX - 4.8, kClose);
+    EXPECT_NEAR(column->m_xLength, farX - 4.8, kTrClmnClose);
     for (CDrawObject* object : {static_cast<CDrawObject*>(column), static_cast<CDrawObject*>(beam)}) {
       object->Detach();
       delete static_cast<CDrawObject*>(plan_->GetObjectTable()->Remove(object->GetHandle()));
@@ -165,14 +165,14 @@ TEST_F(TrClmnCommandTest, ASlantedTargetTurnsTheColumnIntoANewlyNamedPolygonColu
   EXPECT_EQ(polygon->m_columnType, COLUMN_TYPE_POLYGON);
   EXPECT_STREQ(polygon->m_entityId, "S7");
   EXPECT_EQ(plan_->m_nameCounters[COUNTER_COLUMN], 8);
-  EXPECT_NEAR(polygon->m_origin.x, 5, kClose);
-  EXPECT_NEAR(polygon->m_origin.y, 5, kClose);
+  EXPECT_NEAR(polygon->m_origin.x, 5, kTrClmnClose);
+  EXPECT_NEAR(polygon->m_origin.y, 5, kTrClmnClose);
   // Clockwise from the lowest (then leftmost) corner.
   const Point2D expected[4] = {{4.8, 4.7}, {4.8, 5.3}, {5.212, 5.3}, {5.188, 4.7}};
   ASSERT_EQ(polygon->GetPointCount(), 4);
   for (int32_t i = 0; i < 4; ++i) {
-    EXPECT_NEAR(polygon->m_x[i], expected[i].x, kClose) << i;
-    EXPECT_NEAR(polygon->m_y[i], expected[i].y, kClose) << i;
+    EXPECT_NEAR(polygon->m_x[i], expected[i].x, kTrClmnClose) << i;
+    EXPECT_NEAR(polygon->m_y[i], expected[i].y, kTrClmnClose) << i;
   }
   EXPECT_EQ(Current(), Base());
   plan_->Undo();
@@ -181,7 +181,7 @@ TEST_F(TrClmnCommandTest, ASlantedTargetTurnsTheColumnIntoANewlyNamedPolygonColu
   ASSERT_EQ(back.size(), 1u);
   EXPECT_STREQ(back[0]->m_entityId, "S1");
   EXPECT_EQ(back[0]->GetMeasureField("COLUMNTYPE"), 0.0);
-  EXPECT_NEAR(back[0]->GetMeasureField("XLENGTH"), 0.4, kClose);
+  EXPECT_NEAR(back[0]->GetMeasureField("XLENGTH"), 0.4, kTrClmnClose);
   SetStructureServices(nullptr);
 }
 
