@@ -8,8 +8,10 @@
 #include <cstring>
 #include <string>
 
+#include "commands/ControlChars.h"
 #include "commands/TransformSteps.h"
 #include "foundation/Angles.h"
+#include "foundation/GeometryRecords.h"
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
 #include "model/ModelHelpers.h"
@@ -26,12 +28,6 @@
 
 namespace {
 
-constexpr UINT kBackspace = 8;
-constexpr UINT kCtrlC = 3;
-constexpr UINT kEnter = 13;
-constexpr UINT kEscape = 27;
-constexpr UINT kSpace = ' ';
-constexpr double kEps = 1e-7;
 constexpr int32_t kAxisToolbar = 15102;
 constexpr int32_t kAxis = 12590;
 // The cursors of the free, horizontal and vertical modes.
@@ -182,13 +178,13 @@ void CAxisCommand::TakeOffsetDistance() {
   char text[kOffsetTextSize] = "";
   GetToolbarComboText(ID_AXIS_OFFSET_COMBO, text, sizeof text);
   const double d = std::atof(text);
-  if (m_window && std::fabs(d) > kEps) m_window->m_axisNaming.offsetDistance = d;
+  if (m_window && std::fabs(d) > GEOM_EPS) m_window->m_axisNaming.offsetDistance = d;
 }
 
 // Keys
 
 void CAxisCommand::OnChar(UINT character) {
-  if (character == kCtrlC || character == kEscape) {
+  if (character == CHAR_CTRL_C || character == VK_ESCAPE) {
     Cancel();
     m_finished = 1;
     return;
@@ -207,12 +203,12 @@ void CAxisCommand::OnChar(UINT character) {
 void CAxisCommand::OnNameChar(UINT character) {
   CAxis* axis = Axis();
   if (!axis || !m_window) return;
-  if (character == kEnter) {
+  if (character == VK_RETURN) {
     AddAxis();
     return;
   }
   std::string name = axis->m_entityId;
-  if (character == kBackspace) {
+  if (character == VK_BACK) {
     if (name.empty()) return;
     name.pop_back();
   } else {
@@ -232,16 +228,16 @@ void CAxisCommand::OnOffsetChar(UINT character) {
   char text[kOffsetTextSize] = "";
   GetToolbarComboText(ID_AXIS_OFFSET_COMBO, text, sizeof text);
   std::string offset = text;
-  if (character == kBackspace) {
+  if (character == VK_BACK) {
     if (!offset.empty()) offset.pop_back();
     SetToolbarComboEditText(ID_AXIS_OFFSET_COMBO, offset.c_str());
     return;
   }
-  if (character == kEnter) {
+  if (character == VK_RETURN) {
     DrawOffsetAxis();
     return;
   }
-  if (character == kSpace) {
+  if (character == VK_SPACE) {
     SetDirection(static_cast<BYTE>((m_direction + 1) % 3));
     return;
   }

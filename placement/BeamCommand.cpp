@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "commands/TransformSteps.h"
+#include "foundation/GeometryRecords.h"
 #include "foundation/TextUtils.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
@@ -22,7 +23,6 @@ constexpr int32_t kBeamToolbar = 15125;
 constexpr int32_t kBeamMulti = 12910;
 constexpr int32_t kPanel = 13810;
 constexpr int32_t kTieBeam = 14170;
-constexpr double kEps = 1e-7;
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void CBeamCommand::Start() {
     m_layerKind = KIND_BEAM;
     m_memberKind = KIND_BEAM;
     // A beam level other than zero is seldom meant: the user may change it before the first beam.
-    if (!sheetShown && g_objectSettings && std::fabs(g_objectSettings->m_beam.m_elevation) > kEps &&
+    if (!sheetShown && g_objectSettings && std::fabs(g_objectSettings->m_beam.m_elevation) > GEOM_EPS &&
         ShowMessageById(IDS_BEAM_LEVEL_QUESTION, MB_YESNO | MB_ICONWARNING) == IDYES) {
       OpenBeamSettings();
       m_continuous = 1;

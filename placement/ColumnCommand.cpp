@@ -24,9 +24,6 @@
 
 namespace {
 
-constexpr UINT kEnter = 13;
-constexpr UINT kSpace = ' ';
-constexpr double kEps = 1e-7;
 // Directions within this many degrees of an axis of the node snap to it while the column turns with the mouse.
 constexpr double kRotationSnap = 15;
 constexpr int32_t kColumnCursor = 24130;
@@ -38,7 +35,7 @@ constexpr int kComboFirst = 20;
 constexpr int kComboLast = 95;
 constexpr int kComboStep = 5;
 
-double Tol(double v) { return (std::fabs(v) + 1) * kEps; }
+double Tol(double v) { return (std::fabs(v) + 1) * GEOM_EPS; }
 
 CColumnSettings& Defaults() { return g_objectSettings->m_column; }
 
@@ -193,10 +190,10 @@ CDrawObject* CColumnCommand::ChooseAlignmentObject(CDrawObject* a, CDrawObject* 
   double pb = b->m_planAngle;
   NormalizeAngle(pa);
   NormalizeAngle(pb);
-  if (std::fabs(pa) <= kEps) return a;
-  if (std::fabs(pb) <= kEps) return b;
+  if (std::fabs(pa) <= GEOM_EPS) return a;
+  if (std::fabs(pb) <= GEOM_EPS) return b;
   // Of two slanted directions the one nearer to the x axis wins, from above it or from below it.
-  const auto firstQuadrant = [](double v) { return v > kEps && v < 89.9999909; };
+  const auto firstQuadrant = [](double v) { return v > GEOM_EPS && v < 89.9999909; };
   const auto fourthQuadrant = [](double v) { return v > 270.0000271 && v < 359.9999639; };
   if (firstQuadrant(pa) || firstQuadrant(pb)) return pa < pb - Tol(pb) ? a : b;
   if (fourthQuadrant(pa) || fourthQuadrant(pb)) return pa > pb + Tol(pb) ? a : b;
@@ -284,10 +281,10 @@ void CColumnCommand::OnNextPoint() {
   };
   if (std::fabs(column->m_deltaX - column->m_xLength) <= Tol(column->m_xLength))
     setFlags(OPTION_COL_NX_ENABLED, OPTION_COL_PX_ENABLED);
-  if (std::fabs(column->m_deltaX) <= kEps) setFlags(OPTION_COL_PX_ENABLED, OPTION_COL_NX_ENABLED);
+  if (std::fabs(column->m_deltaX) <= GEOM_EPS) setFlags(OPTION_COL_PX_ENABLED, OPTION_COL_NX_ENABLED);
   if (std::fabs(column->m_deltaY - column->m_yLength) <= Tol(column->m_yLength))
     setFlags(OPTION_COL_PY_ENABLED, OPTION_COL_NY_ENABLED);
-  if (std::fabs(column->m_deltaY) <= kEps) setFlags(OPTION_COL_NY_ENABLED, OPTION_COL_PY_ENABLED);
+  if (std::fabs(column->m_deltaY) <= GEOM_EPS) setFlags(OPTION_COL_NY_ENABLED, OPTION_COL_PY_ENABLED);
   AddToWindow();
   if (column->m_columnType == COLUMN_TYPE_POLYGON && !column->m_polygon.empty())
     NormalizePolygon(NORMALIZE_CLOCKWISE, column->m_polygon.data(), static_cast<int32_t>(column->m_polygon.size()));
@@ -354,11 +351,11 @@ void CColumnCommand::FinishCircle() {
 void CColumnCommand::OnChar(UINT character) {
   if (TakeCancelOrNamingKey(character)) return;
   CColumn* column = Column();
-  if (character == kEnter) {
+  if (character == VK_RETURN) {
     if (column && !m_circular) m_rotation = m_rotation ? 0 : 1;
     return;
   }
-  if (character == kSpace) {
+  if (character == VK_SPACE) {
     if (!column || m_circular) return;
     HidePreview();
     if (column->m_columnType == COLUMN_TYPE_POLYGON) {
@@ -387,7 +384,7 @@ void CColumnCommand::OnCommandInput(UINT command, LPCSTR text) {
     return;
   }
   const double v = text ? std::atof(text) : 0;
-  if (v <= kEps) return;
+  if (v <= GEOM_EPS) return;
   if (command == ID_COLUMN_WIDTH_COMBO) {
     Defaults().m_xLength = v * 0.01;
     SetWidth(v * 0.01);

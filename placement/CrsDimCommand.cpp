@@ -22,13 +22,13 @@
 #include "model/ObjectSettings.h"
 #include "model/UndoRecords.h"
 #include "placement/DimensionSettingsDlg.h"
+#include "placement/PlacementToolbars.h"
 #include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "ui/BaseDialog.h"
 
 namespace {
 
-constexpr int32_t kDimensionToolbar = 15124;
 constexpr int32_t kPointsCursor = 24100;
 constexpr int32_t kAxisCursor = 24330;
 constexpr int32_t kCrsDimCommandId = 13310;
@@ -59,7 +59,7 @@ std::string LengthText(const CDimensionSettings& s, double length) {
 
 CCrsDimCommand::CCrsDimCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, name) {
   m_cursorId = kPointsCursor;
-  m_ownToolbarId = kDimensionToolbar;
+  m_ownToolbarId = DIMENSION_TOOLBAR;
   m_objectSnap = 1;
   m_nodeSnap = 1;
   m_layerKind = KIND_DIMENSION_FREE;

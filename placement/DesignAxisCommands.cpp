@@ -15,7 +15,9 @@
 #include "model/ObjectKinds.h"
 #include "model/PtrVector.h"
 #include "model/UndoRecords.h"
+#include "placement/PlacementToolbars.h"
 #include "placement/RcAxisTypeDlg.h"
+#include "placement/SlabEditCommands.h"
 #include "resources/placement.h"
 #include "resources/shared.h"
 #include "shell/DrawingWnd.h"
@@ -25,11 +27,6 @@
 namespace {
 
 constexpr int32_t kStripCursor = 24420;
-constexpr int32_t kSlabToolbar = 15123;
-// Lines pointing this way are taken the other way round, so that a strip drawn either way stores one line.
-constexpr double kReverseLow = 90.0000091;
-constexpr double kReverseHigh = 270.0000271;
-
 constexpr int32_t kBarStraightAndBent = 0;
 constexpr int32_t kBarBottomStraight = 1;
 constexpr int32_t kBarCantilever = 2;
@@ -46,14 +43,6 @@ int32_t StripBarType(int32_t shape, bool startSupported, bool endSupported) {
 }
 
 // The redo tail dropped and the slab copies pushed between two messages as one undo step.
-void PushSlabEdit(CDrawingWnd* window, UINT message, CPtrVector copies) {
-  window->TruncateRedo();
-  window->PushUndo(new CUndoMessage(message));
-  window->PushUndo(new CUndoObjectEdit(copies));
-  window->PushUndo(new CUndoMessage(message));
-  window->GroupUndo(3);
-}
-
 }  // namespace
 
 void ComputeStripWidth(const CSlab& slab, CSlabStrip& strip) {
@@ -90,7 +79,7 @@ void ComputeStripWidth(const CSlab& slab, CSlabStrip& strip) {
 
 CSconLineCommand::CSconLineCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, name) {
   m_cursorId = kStripCursor;
-  m_ownToolbarId = kSlabToolbar;
+  m_ownToolbarId = SLAB_TOOLBAR;
   m_objectSnap = 1;
   m_nodeSnap = 1;
 }
@@ -158,7 +147,9 @@ void CSconLineCommand::AddStrips() {
     copies.Add(slab->Clone());
     CSlabStrip strip;
     const double angle = LineAngle(m_firstPoint.x, m_firstPoint.y, m_secondPoint.x, m_secondPoint.y);
-    const bool reverse = angle > kReverseLow && angle <= kReverseHigh;
+    // Lines between 90 and 270 degrees are taken the other way round, so that a strip drawn either way stores one
+    // line.
+    const bool reverse = angle > DEG_90_PLUS_TOL && angle <= DEG_270_PLUS_TOL;
     Line2D line{};
     LineFromPoints(reverse ? m_secondPoint : m_firstPoint, reverse ? m_firstPoint : m_secondPoint, line);
     line.Normalize();

@@ -13,13 +13,13 @@
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
 #include "model/UndoRecords.h"
+#include "placement/PlacementToolbars.h"
 #include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "ui/BaseDialog.h"
 
 namespace {
 
-constexpr int32_t kDimensionToolbar = 15124;
 constexpr int32_t kDimensionCursor = 24330;
 constexpr int32_t kOutsideCommandId = 13290;
 constexpr int32_t kFreeCommandId = 13300;
@@ -36,7 +36,7 @@ bool IsWallKind(const CDrawObject* object) {
 
 CDimensionCommand::CDimensionCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, name) {
   m_cursorId = kDimensionCursor;
-  m_ownToolbarId = kDimensionToolbar;
+  m_ownToolbarId = DIMENSION_TOOLBAR;
   m_localUndo = 1;
 }
 

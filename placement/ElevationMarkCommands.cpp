@@ -2,6 +2,7 @@
 // keyboard steps before the confirming click.
 #include "placement/ElevationMarkCommands.h"
 
+#include "commands/ControlChars.h"
 #include "commands/TransformSteps.h"
 #include "drafting/ElevationMark.h"
 #include "drafting/ElevationMarkSettingsDlg.h"
@@ -10,13 +11,13 @@
 #include "foundation/ObjectSet.h"
 #include "model/ObjectKinds.h"
 #include "model/UndoRecords.h"
+#include "placement/PlacementToolbars.h"
 #include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "ui/BaseDialog.h"
 
 namespace {
 
-constexpr int32_t kDimensionToolbar = 15124;
 constexpr int32_t kLDimCursor = 24360;
 constexpr int32_t kSElevCursor = 24340;
 constexpr int32_t kLDimCommandId = 12760;
@@ -25,8 +26,6 @@ constexpr int32_t kElevationMarkKind = KIND_ELEVATION_MARK;
 constexpr int32_t kSectionElevationMarkKind = KIND_SECTION_ELEVATION_MARK;
 // The section mark's layouts: at the point, and beyond the first and the second offset.
 constexpr int32_t kSectionLayouts = 3;
-constexpr UINT kEscape = 27;
-constexpr UINT kCtrlC = 3;
 
 // The command's identifier and the window's last one, so that Enter repeats the plain command.
 void RepeatAs(CCommand* command, CDrawingWnd* window, int32_t id) {
@@ -40,7 +39,7 @@ void RepeatAs(CCommand* command, CDrawingWnd* window, int32_t id) {
 
 CLDimCommand::CLDimCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, name) {
   m_cursorId = kLDimCursor;
-  m_ownToolbarId = kDimensionToolbar;
+  m_ownToolbarId = DIMENSION_TOOLBAR;
   m_nodeSnap = 1;
 }
 
@@ -78,7 +77,7 @@ void CLDimCommand::OnFirstPoint() {
 
 CSElevCommand::CSElevCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, name) {
   m_cursorId = kSElevCursor;
-  m_ownToolbarId = kDimensionToolbar;
+  m_ownToolbarId = DIMENSION_TOOLBAR;
   m_objectSnap = 1;
   m_nodeSnap = 1;
 }
@@ -119,7 +118,7 @@ void CSElevCommand::DrawFeedback() {
 }
 
 void CSElevCommand::OnChar(UINT character) {
-  if (character == kEscape || character == kCtrlC) {
+  if (character == VK_ESCAPE || character == CHAR_CTRL_C) {
     Cancel();
     return;
   }

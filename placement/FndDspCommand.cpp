@@ -6,6 +6,7 @@
 
 #include "commands/TransformSteps.h"
 #include "foundation/Angles.h"
+#include "foundation/GeometryRecords.h"
 #include "model/DrawObject.h"
 #include "model/GraphicsDevice.h"
 #include "model/Node.h"
@@ -19,9 +20,8 @@
 namespace {
 
 constexpr int32_t kBasePointCursor = 24100;
-constexpr double kEps = 1e-7;
 
-bool SameCoordinate(double a, double b) { return std::fabs(a - b) <= (std::fabs(b) + 1) * kEps; }
+bool SameCoordinate(double a, double b) { return std::fabs(a - b) <= (std::fabs(b) + 1) * GEOM_EPS; }
 
 }  // namespace
 

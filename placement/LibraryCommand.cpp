@@ -2,6 +2,7 @@
 // the mouse or shifted to another reference point before the confirming click.
 #include "placement/LibraryCommand.h"
 
+#include "commands/ControlChars.h"
 #include "commands/TransformSteps.h"
 #include "drafting/LibraryBlock.h"
 #include "drafting/LibraryElement.h"
@@ -23,9 +24,6 @@ namespace {
 constexpr int32_t kLibraryCursor = 24100;
 constexpr int32_t kLibraryToolbar = 15121;
 constexpr int32_t kLibraryCommandId = 12990;
-constexpr UINT kCtrlC = 3;
-constexpr UINT kEnter = 13;
-constexpr UINT kEscape = 27;
 // The summed rotation goes round once it reaches a full turn, within a ten-thousandth of a second of arc.
 constexpr double kFullTurn = 359.9999639;
 
@@ -154,7 +152,7 @@ void CLibraryCommand::Place() {
 }
 
 void CLibraryCommand::OnChar(UINT character) {
-  if (character == kEscape || character == kCtrlC) {
+  if (character == VK_ESCAPE || character == CHAR_CTRL_C) {
     Cancel();
     return;
   }
@@ -162,7 +160,7 @@ void CLibraryCommand::OnChar(UINT character) {
     OnShortcutKey(character);
     return;
   }
-  if (character == kEnter) {
+  if (character == VK_RETURN) {
     if (m_pointCount < 2) return;
     if (!m_feedbackHidden) DrawFeedback();
     m_feedbackHidden = 1;

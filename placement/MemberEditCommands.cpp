@@ -7,6 +7,7 @@
 #include "commands/TransformSteps.h"
 #include "foundation/Angles.h"
 #include "foundation/Distances.h"
+#include "foundation/GeometryRecords.h"
 #include "foundation/TextUtils.h"
 #include "model/ModelHelpers.h"
 #include "model/ObjectKinds.h"
@@ -25,9 +26,6 @@ constexpr int32_t kDirectCursor = 24540;
 constexpr int32_t kSecondEndCursor = 24550;
 constexpr UINT kClearPrompt = 0;
 constexpr int32_t kNoTypicalRib = -999999;
-// Directions pointing this way run against the member's stored point order.
-constexpr double kReverseLow = 90.0000091;
-constexpr double kReverseHigh = 270.0000271;
 // A rib farther than this from the click is not picked (m).
 constexpr double kRibReach = 0.09999989;
 
@@ -158,7 +156,8 @@ void CSetDirCommand::OnNextPoint() {
     saved = static_cast<CDrawObject*>(m_copies.At(i))->GetHandle() == m_member->GetHandle();
   if (!saved) m_copies.Add(m_member->Clone());
   const double a = LineAngle(m_firstPoint.x, m_firstPoint.y, m_secondPoint.x, m_secondPoint.y);
-  const bool reversed = a > kReverseLow && a <= kReverseHigh;
+  // Directions between 90 and 270 degrees run against the member's stored point order.
+  const bool reversed = a > DEG_90_PLUS_TOL && a <= DEG_270_PLUS_TOL;
   if (reversed != m_member->HasOption(OPTION_REVERSED)) {
     m_member->SetOptionFlags(OPTION_REVERSED, reversed);
     m_member->m_delta = m_member->m_thickness - m_member->m_delta;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "commands/ControlChars.h"
 #include "commands/TransformSteps.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/TextUtils.h"
@@ -21,10 +22,7 @@
 
 namespace {
 
-constexpr UINT kCtrlC = 3;
-constexpr UINT kBackspace = 8;
 constexpr UINT kPlacementCommandEnter = 13;
-constexpr UINT kEscape = 27;
 
 }  // namespace
 
@@ -112,7 +110,7 @@ void CPlacementCommand::OnNamingChar(UINT character) {
   char name[ENTITY_ID_SIZE];
   std::snprintf(name, sizeof name, "%s", m_inHand->m_entityId);
   const size_t length = std::strlen(name);
-  if (character == kBackspace) {
+  if (character == VK_BACK) {
     if (length <= ShortestName()) return;
     EraseShownName();
     name[length - 1] = '\0';
@@ -136,7 +134,7 @@ void CPlacementCommand::DrawShownName() {
 }
 
 bool CPlacementCommand::TakeCancelOrNamingKey(UINT character, int32_t namingCount) {
-  if (character == kCtrlC || character == kEscape) {
+  if (character == CHAR_CTRL_C || character == VK_ESCAPE) {
     Cancel();
     m_finished = 1;
     return true;

@@ -5,6 +5,7 @@
 #include "model/ModelHelpers.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
+#include "placement/PlacementToolbars.h"
 #include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Beam.h"
@@ -13,13 +14,12 @@
 namespace {
 
 constexpr int32_t kSlabEdgeCursor = 216;
-constexpr int32_t kSlabToolbar = 15123;
 
 }  // namespace
 
 CSEdgeCommand::CSEdgeCommand(CDrawingWnd* window, LPCSTR name) : CMemberCommand(window, name) {
   m_cursorId = kSlabEdgeCursor;
-  m_ownToolbarId = kSlabToolbar;
+  m_ownToolbarId = SLAB_TOOLBAR;
   m_edgeKind = window && window->GetWorkingMode() == WORKING_MODE_CEILING ? KIND_STRUCT_SLAB_EDGE : KIND_RAFT_SLAB_EDGE;
   m_layerKind = m_edgeKind;
 }

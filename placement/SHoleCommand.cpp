@@ -6,6 +6,7 @@
 #include "commands/TransformSteps.h"
 #include "model/GraphicsDevice.h"
 #include "model/ObjectKinds.h"
+#include "placement/PlacementToolbars.h"
 #include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
@@ -15,13 +16,12 @@
 namespace {
 
 constexpr int32_t kSlabCursor = 24140;
-constexpr int32_t kSlabToolbar = 15123;
 
 }  // namespace
 
 CSHoleCommand::CSHoleCommand(CDrawingWnd* window, LPCSTR name) : CPlacementCommand(window, name) {
   m_cursorId = kSlabCursor;
-  m_ownToolbarId = kSlabToolbar;
+  m_ownToolbarId = SLAB_TOOLBAR;
   m_nodeSnap = 1;
 }
 

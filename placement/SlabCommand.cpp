@@ -13,6 +13,7 @@
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
+#include "placement/PlacementToolbars.h"
 #include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int32_t kSlabCursor = 24140;
-constexpr int32_t kSlabToolbar = 15123;
 constexpr double kPi = 3.14159265358979323846;
 
 void SlabCommandMarkModelChanged() {
@@ -39,7 +39,7 @@ bool SameLevel(double a, double b) { return std::fabs(a - b) <= (std::fabs(b) + 
 
 CSlabCommand::CSlabCommand(CDrawingWnd* window, LPCSTR name) : CPlacementCommand(window, name) {
   m_cursorId = kSlabCursor;
-  m_ownToolbarId = kSlabToolbar;
+  m_ownToolbarId = SLAB_TOOLBAR;
   m_objectSnap = 0;
   m_gridSnap = 0;
 }

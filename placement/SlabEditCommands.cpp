@@ -12,6 +12,7 @@
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/UndoRecords.h"
+#include "placement/PlacementToolbars.h"
 #include "resources/placement.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Slab.h"
@@ -20,16 +21,7 @@ namespace {
 
 constexpr int32_t kLabelCursor = 24140;
 constexpr int32_t kDirectionCursor = 24040;
-constexpr int32_t kSlabEditCommandsSlabToolbar = 15123;
 constexpr int32_t kStructuralSlab = 1;
-
-void PushSlabEdit(CDrawingWnd* window, UINT message, CPtrVector copies) {
-  window->TruncateRedo();
-  window->PushUndo(new CUndoMessage(message));
-  window->PushUndo(new CUndoObjectEdit(copies));
-  window->PushUndo(new CUndoMessage(message));
-  window->GroupUndo(3);
-}
 
 void Redraw(CDrawingWnd* window, CDrawObject* object) {
   window->BeginDraw();
@@ -49,11 +41,19 @@ int32_t CountRibs(const CSlab* slab, int32_t direction, double first, double spa
 
 }  // namespace
 
+void PushSlabEdit(CDrawingWnd* window, UINT message, CPtrVector copies) {
+  window->TruncateRedo();
+  window->PushUndo(new CUndoMessage(message));
+  window->PushUndo(new CUndoObjectEdit(copies));
+  window->PushUndo(new CUndoMessage(message));
+  window->GroupUndo(3);
+}
+
 // "SLBEDT MOVETEXT"
 
 CSlbEdtCommand::CSlbEdtCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, name) {
   m_cursorId = kLabelCursor;
-  m_ownToolbarId = kSlabEditCommandsSlabToolbar;
+  m_ownToolbarId = SLAB_TOOLBAR;
   m_objectSnap = 1;
   m_nodeSnap = 1;
 }
@@ -136,7 +136,7 @@ void CSlbEdtCommand::Cancel() {
 
 CSTransCommand::CSTransCommand(CDrawingWnd* window, LPCSTR name) : CCommand(window, name) {
   m_cursorId = PICK_CURSOR;
-  m_ownToolbarId = kSlabEditCommandsSlabToolbar;
+  m_ownToolbarId = SLAB_TOOLBAR;
   m_nodeSnap = 1;
   m_gridSnap = 0;
   m_copies.Init();

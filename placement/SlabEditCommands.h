@@ -8,7 +8,11 @@
 #include "commands/Command.h"
 #include "model/PtrVector.h"
 
+class CDrawingWnd;
 class CSlab;
+
+// One undo step for edits of slabs: the copies taken before the edit, between two records of the message.
+void PushSlabEdit(CDrawingWnd* window, UINT message, CPtrVector copies);
 
 class CSlbEdtCommand : public CCommand {
  public:

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/GeometryRecords.h"
 #include "foundation/ObjectSetWalk.h"
 #include "model/DrawObject.h"
 #include "model/ModelHelpers.h"
@@ -55,9 +56,8 @@ const Column kColumns[CELL_COUNT] = {
 
 // A name holds at most this many characters once the table writes it.
 constexpr size_t kNameLength = 39;
-constexpr double kEps = 1e-7;
 
-bool Same(double a, double b) { return std::fabs(a - b) <= (std::fabs(b) + 1) * kEps; }
+bool Same(double a, double b) { return std::fabs(a - b) <= (std::fabs(b) + 1) * GEOM_EPS; }
 
 // The section lengths of columns 5 to 12, in the table's order.
 double* SectionField(CStripFoundation* f, int cell) {

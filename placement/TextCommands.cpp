@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "commands/ControlChars.h"
 #include "commands/TransformSteps.h"
 #include "drafting/ChangeTextDlg.h"
 #include "drafting/Label.h"
@@ -26,6 +27,7 @@
 #include "model/Orv6Import.h"
 #include "model/PtrVector.h"
 #include "model/UndoRecords.h"
+#include "placement/PlacementToolbars.h"
 #include "platform/win32.h"
 #include "resources/placement.h"
 #include "shell/DrawingWnd.h"
@@ -39,13 +41,8 @@ constexpr int32_t kTextCursor = 24070;
 constexpr int32_t kTextToolbar = 15111;
 constexpr int32_t kChangeTextCursor = 24450;
 constexpr int32_t kLabelCursor = 24440;
-constexpr int32_t kDimensionToolbar = 15124;
 constexpr int32_t kTextCommandId = 12980;
 constexpr int32_t kLabelCommandId = 12780;
-constexpr UINT kCtrlC = 3;
-constexpr UINT kBackspace = 8;
-constexpr UINT kEnter = 13;
-constexpr UINT kEscape = 27;
 // The dialog's open flags: the read-only box hidden, the path and the file must exist.
 constexpr DWORD kImportDialogFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
 // fgets pieces: a longer line arrives in several and stays one line.
@@ -183,7 +180,7 @@ void CTextCommand::EraseWholeText() {
 }
 
 void CTextCommand::OnChar(UINT character) {
-  if (character == kEscape || character == kCtrlC) {
+  if (character == VK_ESCAPE || character == CHAR_CTRL_C) {
     Cancel();
     return;
   }
@@ -191,9 +188,9 @@ void CTextCommand::OnChar(UINT character) {
     OnShortcutKey(character);
     return;
   }
-  if (character == kBackspace)
+  if (character == VK_BACK)
     Backspace();
-  else if (character == kEnter)
+  else if (character == VK_RETURN)
     Enter();
   else
     Append(static_cast<char>(character));
@@ -463,7 +460,7 @@ void CChangeTextCommand::OnSelectionDone() {
 
 CLabelCommand::CLabelCommand(CDrawingWnd* window, LPCSTR name) : CPlacementCommand(window, name) {
   m_cursorId = kLabelCursor;
-  m_ownToolbarId = kDimensionToolbar;
+  m_ownToolbarId = DIMENSION_TOOLBAR;
   m_polarInput = 1;
   m_nodeSnap = 1;
 }

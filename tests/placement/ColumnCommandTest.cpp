@@ -27,7 +27,7 @@ namespace {
 
 constexpr UINT kRect = 12820;
 constexpr UINT kPoly = 12830;
-constexpr UINT kCircle = 12840;
+constexpr UINT kColumnCircle = 12840;
 constexpr UINT kLeftMid = 12850;
 constexpr UINT kLeftTop = 12860;
 constexpr UINT kCentre = 12870;
@@ -262,7 +262,7 @@ TEST_F(ColumnCommandTest, TheSettingsClosedWithCancelStillPlaceRectanglesAndEnte
 
 TEST_F(ColumnCommandTest, ACircularColumnGetsItsPointsOnTheRadius) {
   g_objectSettings->m_column.m_circleVertexCount = 16;
-  SendCommand(kCircle);
+  SendCommand(kColumnCircle);
   EXPECT_EQ(Prompt(), "Daire kolonun ana noktasını seçin.");
   ClickAt(1, 1);
   EXPECT_EQ(Prompt(), "Daire kolonun yarıçapını belirleyin.");

@@ -15,8 +15,7 @@ namespace orv::testing {
 namespace {
 
 constexpr UINT kContour = 12660;
-constexpr UINT kLocalUndo = 11540;
-constexpr UINT kEscape = 27;
+constexpr UINT kContourLocalUndo = 11540;
 
 class ContourCommandTest : public PlacementTest {
  protected:
@@ -27,7 +26,7 @@ class ContourCommandTest : public PlacementTest {
   }
   CContourCommand* Command() const { return dynamic_cast<CContourCommand*>(Running()); }
   void LocalUndo() {
-    plan_->SendMessage(WM_COMMAND, kLocalUndo, 0);
+    plan_->SendMessage(WM_COMMAND, kContourLocalUndo, 0);
     PumpUntilIdle();
   }
   static void ExpectPolygon(const std::vector<Point2D>& polygon, const std::vector<Point2D>& expected) {
@@ -104,7 +103,7 @@ TEST_F(ContourCommandTest, EscapeOrTooFewCornersLeaveTheContourAndTheUndoAlone) 
   ClickAt(0, 0);
   ClickAt(6, 0);
   ClickAt(6, 4);
-  Char(kEscape);
+  Char(VK_ESCAPE);
   EXPECT_EQ(Command(), nullptr);
   ExpectPolygon(plan_->m_contour, old_);
   SendCommand(kContour);

@@ -26,7 +26,6 @@ constexpr UINT kArcCentre = 12960;
 constexpr UINT kArcThreePoints = 12970;
 constexpr UINT kCurveNurbs = 14000;
 constexpr UINT kFreehand = 14330;
-constexpr UINT kEscape = 27;
 
 class CurveCommandsTest : public PlacementTest {
  protected:
@@ -70,7 +69,7 @@ TEST_F(CurveCommandsTest, EachCommandShowsItsCursorAndItsOwnToolbar) {
     EXPECT_EQ(command->m_ownToolbarId, c.toolbar) << c.id;
     EXPECT_EQ(command->m_objectSnap != 0, c.objectSnap) << c.id;
     EXPECT_EQ(command->m_localUndo != 0, c.id == 12560) << c.id;
-    Char(kEscape);
+    Char(VK_ESCAPE);
   }
 }
 
@@ -232,7 +231,7 @@ TEST_F(CurveCommandsTest, TheFreehandPreviewIsRepaintedAwayOnEscape) {
     PumpUntilIdle();
   }
   EXPECT_GT(Difference(*before, *CaptureWindow(window)).pixels, 0);
-  Char(kEscape);
+  Char(VK_ESCAPE);
   EXPECT_EQ(Difference(*before, *CaptureWindow(window)).pixels, 0);
   EXPECT_TRUE(ObjectsOfKind(KIND_FREEHAND_LINE).empty());
 }
@@ -243,7 +242,7 @@ TEST_F(CurveCommandsTest, AnInvertedArcPreviewLeavesNoPixelsBehind) {
   ClickAt(2, 2);
   MoveTo(4, 3);
   EXPECT_GT(Difference(*before, *CaptureWindow(plan_->m_hWnd)).pixels, 0);
-  Char(kEscape);
+  Char(VK_ESCAPE);
   EXPECT_EQ(Difference(*before, *CaptureWindow(plan_->m_hWnd)).pixels, 0);
   EXPECT_TRUE(ObjectsOfKind(KIND_ARC).empty());
 }

@@ -21,7 +21,7 @@ namespace {
 constexpr UINT kInside = 13270;
 constexpr UINT kOutside = 13290;
 constexpr UINT kFree = 13300;
-constexpr UINT kLocalUndo = 11540;
+constexpr UINT kDimensionLocalUndo = 11540;
 
 class DimensionCommandTest : public PlacementTest {
  protected:
@@ -141,7 +141,7 @@ TEST_F(DimensionCommandTest, AFreeDimensionOfThreePointsWithTheLastTakenBackBefo
   auto* command = dynamic_cast<CDimensionCommand*>(Running());
   ASSERT_NE(command, nullptr);
   ASSERT_EQ(command->GetDimensionInHand()->GetRow(DIMENSION_ROW_DETAIL).size(), 4u);
-  plan_->SendMessage(WM_COMMAND, kLocalUndo, 0);
+  plan_->SendMessage(WM_COMMAND, kDimensionLocalUndo, 0);
   PumpUntilIdle();
   ASSERT_EQ(command->GetDimensionInHand()->GetRow(DIMENSION_ROW_DETAIL).size(), 3u);
   ClickAt(4, 5, MouseButton::Right);

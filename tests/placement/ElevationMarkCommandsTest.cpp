@@ -18,7 +18,6 @@ constexpr UINT kLDim = 12760;
 constexpr UINT kLDimSettings = 12790;
 constexpr UINT kSElev = 13380;
 constexpr UINT kSElevSettings = 13390;
-constexpr UINT kEscape = 27;
 
 class ElevationMarkCommandsTest : public PlacementTest {
  protected:
@@ -84,7 +83,7 @@ TEST_F(ElevationMarkCommandsTest, TheSettingsDialogsGoOnAsThePlainCommands) {
     EXPECT_FALSE(caption.empty()) << c.settings;
     EXPECT_EQ(Running()->m_commandId, static_cast<int32_t>(c.plain));
     EXPECT_EQ(plan_->m_lastCommandId, static_cast<int32_t>(c.plain));
-    Char(kEscape);
+    Char(VK_ESCAPE);
     EXPECT_FALSE(LDim() || SElev()) << c.settings;
   }
 }
@@ -128,7 +127,7 @@ TEST_F(ElevationMarkCommandsTest, EscapeDropsTheSectionMarkInHand) {
   ClickAt(1, 1);
   ASSERT_NE(SElev(), nullptr);
   ASSERT_NE(SElev()->GetMarkInHand(), nullptr);
-  Char(kEscape);
+  Char(VK_ESCAPE);
   EXPECT_EQ(SElev(), nullptr);
   EXPECT_TRUE(ObjectsOfKind(KIND_SECTION_ELEVATION_MARK).empty());
   EXPECT_EQ(plan_->GetUndoSize(), 0);

@@ -21,7 +21,6 @@ namespace orv::testing {
 namespace {
 
 constexpr UINT kLibrary = 12990;
-constexpr UINT kEnter = 13;
 constexpr UINT kLibraryCommandTestEscape = 27;
 
 class LibraryCommandTest : public SlabEditTest {
@@ -110,7 +109,7 @@ TEST_F(LibraryCommandTest, EnterAndAMoveLeftOfTheInsertionPointTurnTheBlockHalfW
   MoveTo(5, 2);
   ClickAt(5, 2);
   CLibraryBlock* block = Command()->GetBlockInHand();
-  Char(kEnter);
+  Char(VK_RETURN);
   EXPECT_TRUE(Command()->IsRotating());
   MoveTo(8, 2);  // right of the point: unturned
   EXPECT_NEAR(block->m_angle, 0, 1e-9);

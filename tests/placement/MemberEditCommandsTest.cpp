@@ -26,7 +26,7 @@ namespace {
 
 constexpr UINT kConsEdit = 14220;
 constexpr UINT kPanel = 13810;
-constexpr UINT kFoundationMulti = 12690;
+constexpr UINT kMemberEditFoundationMulti = 12690;
 constexpr UINT kSetDir = 13930;
 constexpr UINT kTypicalRib = 40010;
 
@@ -124,7 +124,7 @@ TEST_F(MemberEditCommandsTest, AStripFoundationChainIsEditedAtItsFirstSpanAndDir
   CStripFoundationSettings& d = g_objectSettings->m_stripFoundation;
   d.m_thickness = 0.4;
   d.m_delta = 0.1;
-  SendCommand(kFoundationMulti);
+  SendCommand(kMemberEditFoundationMulti);
   for (const Point2D& p : {Point2D{0, 0}, Point2D{3, 0}, Point2D{6, 0}}) ClickAt(p.x, p.y);
   Char(27);
   const std::vector<CDrawObject*> spans = ObjectsOfKind(KIND_STRIP_FOUNDATION);

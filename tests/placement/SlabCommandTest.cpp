@@ -28,7 +28,7 @@ namespace {
 constexpr UINT kSlab = 12570;
 constexpr UINT kSlabSettings = 13120;
 constexpr UINT kBeamMulti = 12910;
-constexpr UINT kFoundation = 12680;
+constexpr UINT kSlabTestFoundationCommand = 12680;
 
 class SlabCommandTest : public PlacementTest {
  protected:
@@ -264,7 +264,7 @@ TEST_F(SlabCommandTest, InASubdividedBayAClickGivesTheSlabOfItsHalfOnly) {
 
 TEST_F(SlabCommandTest, InTheFoundationPlanStripFoundationsRoundTheClickGiveARaft) {
   project_->m_workingMode = WORKING_MODE_FLOOR_PLAN;
-  DrawChain(kFoundation, {{0, 0}, {5, 0}, {5, 4}, {0, 4}, {0, 0}});
+  DrawChain(kSlabTestFoundationCommand, {{0, 0}, {5, 0}, {5, 4}, {0, 4}, {0, 0}});
   const std::vector<CDrawObject*> strips = ObjectsOfKind(KIND_STRIP_FOUNDATION);
   ASSERT_EQ(strips.size(), 4u);
   // A beam ring in the same place counts for nothing here.
@@ -295,7 +295,7 @@ TEST_F(SlabCommandTest, InTheFoundationPlanStripFoundationsRoundTheClickGiveARaf
 
 TEST_F(SlabCommandTest, ARaftAlreadyThereAsksAndASlabAtTheSameLevelRefusesTheClick) {
   project_->m_workingMode = WORKING_MODE_FLOOR_PLAN;
-  DrawChain(kFoundation, {{0, 0}, {5, 0}, {5, 4}, {0, 4}, {0, 0}});
+  DrawChain(kSlabTestFoundationCommand, {{0, 0}, {5, 0}, {5, 4}, {0, 4}, {0, 0}});
   PlaceSlab({2.5, 1}, {2, 2});
   ASSERT_EQ(Slabs().size(), 1u);
   // No keeps the command waiting for a click.

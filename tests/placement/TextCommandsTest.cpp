@@ -29,8 +29,6 @@ constexpr UINT kTextSettings = 13010;
 constexpr UINT kImportText = 13780;
 constexpr UINT kChangeText = 12480;
 constexpr UINT kLabel = 12780;
-constexpr UINT kEscape = 27;
-constexpr UINT kEnter = 13;
 constexpr UINT kBackspace = 8;
 
 class TextCommandsTest : public PlacementTest {
@@ -85,11 +83,11 @@ TEST_F(TextCommandsTest, TwoLinesTypedAndASecondEnterGiveOneTextWithOneUndoRecor
   // The text stands in the window from the second click on, still empty.
   ASSERT_NE(OnlyText(), nullptr);
   Type("AB");
-  Char(kEnter);
+  Char(VK_RETURN);
   Type("C");
-  Char(kEnter);
+  Char(VK_RETURN);
   ASSERT_NE(Text(), nullptr);
-  Char(kEnter);
+  Char(VK_RETURN);
   EXPECT_EQ(Text(), nullptr);
   CText* text = OnlyText();
   ASSERT_NE(text, nullptr);
@@ -134,8 +132,8 @@ TEST_F(TextCommandsTest, AClickBeforeTypingSetsTheHeightByTheMouseAndItsSquareSt
   EXPECT_NEAR(OnlyText()->m_height, 1, 1e-9);
   Type("X");
   EXPECT_FALSE(Text()->IsHeightBoxShown());
-  Char(kEnter);
-  Char(kEnter);
+  Char(VK_RETURN);
+  Char(VK_RETURN);
   ASSERT_NE(OnlyText(), nullptr);
   EXPECT_NEAR(OnlyText()->m_height, 1, 1e-9);
 }
@@ -143,7 +141,7 @@ TEST_F(TextCommandsTest, AClickBeforeTypingSetsTheHeightByTheMouseAndItsSquareSt
 TEST_F(TextCommandsTest, BackspaceTakesOnlyTheLineBreakAfterEnterAndTheLastCharacterTurnsTheHeightModeOn) {
   StartTyping();
   Type("A");
-  Char(kEnter);
+  Char(VK_RETURN);
   Char(kBackspace);
   CText* text = OnlyText();
   ASSERT_NE(text, nullptr);
@@ -169,10 +167,10 @@ TEST_F(TextCommandsTest, EscapeWhileTypingTakesTheTextOutAndLeavesNoUndoRecordOr
   const auto before = CaptureWindow(plan_->m_hWnd);
   StartTyping();
   Type("ABC");
-  Char(kEnter);
+  Char(VK_RETURN);
   Type("D");
   ASSERT_NE(OnlyText(), nullptr);
-  Char(kEscape);
+  Char(VK_ESCAPE);
   EXPECT_EQ(Text(), nullptr);
   EXPECT_TRUE(Texts().empty());
   EXPECT_EQ(plan_->GetUndoSize(), 0);
@@ -194,12 +192,12 @@ TEST_F(TextCommandsTest, TheSettingsDialogGoesOnAsTextAndEnterInTheIdleCommandRe
   EXPECT_EQ(Running()->m_commandId, static_cast<int32_t>(kText));
   EXPECT_EQ(plan_->m_lastCommandId, static_cast<int32_t>(kText));
   EXPECT_EQ(Prompt(), "Yazının yerleştirileceği noktayı belirleyin.");
-  Char(kEscape);
+  Char(VK_ESCAPE);
   EXPECT_EQ(Text(), nullptr);
-  Char(kEnter);
+  Char(VK_RETURN);
   ASSERT_NE(Text(), nullptr);
   EXPECT_STREQ(Text()->GetName(), "TEXT");
-  Char(kEscape);
+  Char(VK_ESCAPE);
 }
 
 TEST_F(TextCommandsTest, ImportedFilesKeepTheirLinesWithoutATrailingEmptyOneAndHangByTheirTopLeft) {
@@ -262,7 +260,7 @@ TEST_F(TextCommandsTest, TheTwelveDosTurkishLettersBecomeTheirWindowsLettersOnly
     ImportFile(WriteFile("dos.txt", dos + "\n"));
     ASSERT_NE(Import(), nullptr);
     EXPECT_EQ(Import()->GetText()->m_text, convert ? windows : dos);
-    Char(kEscape);
+    Char(VK_ESCAPE);
     EXPECT_EQ(Import(), nullptr);
   }
   EXPECT_TRUE(Texts().empty());
@@ -285,8 +283,8 @@ TEST_F(TextCommandsTest, ChangedTextsFormOneUndoGroupEvenWhenTheDialogIsCancelle
   for (const bool ok : {true, false}) {
     StartTyping();
     Type("Eski");
-    Char(kEnter);
-    Char(kEnter);
+    Char(VK_RETURN);
+    Char(VK_RETURN);
     CText* text = OnlyText();
     ASSERT_NE(text, nullptr);
     const int32_t undo = plan_->GetUndoPosition();
