@@ -11,6 +11,7 @@
 #include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "ui/DialogItems.h"
+#include "ui/NumericChars.h"
 
 namespace {
 
@@ -22,8 +23,6 @@ const int kGeneralChecks[5] = {IDC_AXIS_LEFT_LABEL, IDC_AXIS_RIGHT_LABEL, IDC_AX
 int g_axisSheetPage = 0;
 
 // Numbers of lengths may be negative; heights may not.
-const char kSignedDigits[] = "0123456789.-";
-const char kDigits[] = "0123456789.";
 
 CAxisSettings& Block() { return g_objectSettings->m_axis; }
 
@@ -56,8 +55,8 @@ BOOL CAxisGeneralPage::OnInitDialog() {
               Block().m_extendToBoundary};
   COrvPropertyPage::OnInitDialog();
   m_nextNumber.SubclassWithChars(this, IDC_AXIS_NEXT_NUMBER, "0123456789");
-  m_leftDelta.SubclassWithChars(this, IDC_AXIS_LEFT_DELTA, kSignedDigits);
-  m_rightDelta.SubclassWithChars(this, IDC_AXIS_RIGHT_DELTA, kSignedDigits);
+  m_leftDelta.SubclassWithChars(this, IDC_AXIS_LEFT_DELTA, SIGNED_NUMBER_CHARS);
+  m_rightDelta.SubclassWithChars(this, IDC_AXIS_RIGHT_DELTA, SIGNED_NUMBER_CHARS);
   ::CheckDlgButton(m_hWnd, naming.nameIsText ? IDC_AXIS_LETTERED : IDC_AXIS_NUMBERED, BST_CHECKED);
   ::CheckDlgButton(m_hWnd, Block().m_infoUnitCm ? IDC_AXIS_INFO_CM : IDC_AXIS_INFO_M, BST_CHECKED);
   SetDlgItemDouble(this, IDC_AXIS_LEFT_DELTA, Block().m_leftDelta);
@@ -128,12 +127,12 @@ struct LabelNumber {
   const char* chars;
 };
 const LabelNumber kLabelNumbers[6] = {
-    {IDC_AXIS_LABEL_RADIUS, &CAxisSettings::m_labelRadius, kSignedDigits},
-    {IDC_AXIS_LABEL_HEIGHT, &CAxisSettings::m_labelTextHeight, kDigits},
-    {IDC_AXIS_LEFT_X, &CAxisSettings::m_leftX, kSignedDigits},
-    {IDC_AXIS_LEFT_Y, &CAxisSettings::m_leftY, kSignedDigits},
-    {IDC_AXIS_RIGHT_X, &CAxisSettings::m_rightX, kSignedDigits},
-    {IDC_AXIS_RIGHT_Y, &CAxisSettings::m_rightY, kSignedDigits},
+    {IDC_AXIS_LABEL_RADIUS, &CAxisSettings::m_labelRadius, SIGNED_NUMBER_CHARS},
+    {IDC_AXIS_LABEL_HEIGHT, &CAxisSettings::m_labelTextHeight, UNSIGNED_NUMBER_CHARS},
+    {IDC_AXIS_LEFT_X, &CAxisSettings::m_leftX, SIGNED_NUMBER_CHARS},
+    {IDC_AXIS_LEFT_Y, &CAxisSettings::m_leftY, SIGNED_NUMBER_CHARS},
+    {IDC_AXIS_RIGHT_X, &CAxisSettings::m_rightX, SIGNED_NUMBER_CHARS},
+    {IDC_AXIS_RIGHT_Y, &CAxisSettings::m_rightY, SIGNED_NUMBER_CHARS},
 };
 
 }  // namespace
@@ -187,8 +186,8 @@ BOOL CAxisAdvancedPage::OnInitDialog() {
   m_colorIn.Attach(this, IDC_AXIS_COLOR_IN);
   m_colorOut.Attach(this, IDC_AXIS_COLOR_OUT);
   m_font.SubclassDlgItem(IDC_AXIS_INFO_FONT, this);
-  m_distance.SubclassWithChars(this, IDC_AXIS_INFO_DISTANCE, kSignedDigits);
-  m_height.SubclassWithChars(this, IDC_AXIS_INFO_HEIGHT, kSignedDigits);
+  m_distance.SubclassWithChars(this, IDC_AXIS_INFO_DISTANCE, SIGNED_NUMBER_CHARS);
+  m_height.SubclassWithChars(this, IDC_AXIS_INFO_HEIGHT, SIGNED_NUMBER_CHARS);
   const std::pair<int, const char*> lists[] = {{IDC_AXIS_LINE_IN, Block().m_lineIn},
                                                {IDC_AXIS_LINE_OUT, Block().m_lineOut}};
   for (const auto& [item, name] : lists) {

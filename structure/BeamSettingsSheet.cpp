@@ -13,15 +13,13 @@
 #include "structure/MemberSheetItems.h"
 #include "structure/TwoNodeMember.h"
 #include "ui/DialogItems.h"
+#include "ui/NumericChars.h"
 
 namespace {
 
 // The pages the two sheets open on next time, for as long as the program runs.
 int g_beamSheetPage = 0;
 int g_tieBeamSheetPage = 0;
-
-const char kSignedDigits[] = "0123456789.-";
-const char kDigits[] = "0123456789.";
 
 CBeamSettings& MemberBlock(int32_t kind) {
   return kind == KIND_TIE_BEAM ? static_cast<CBeamSettings&>(g_objectSettings->m_tieBeam) : g_objectSettings->m_beam;
@@ -71,11 +69,11 @@ BOOL CBeamGeneralPage::OnInitDialog() {
   m_color.Attach(this, IDC_BEAM_COLOR);
   m_hatch.Attach(this, IDC_BEAM_HATCH);
   m_texture.Attach(this, IDC_BEAM_TEXTURE);
-  for (int i = 0; i < 4; ++i) m_edits[i].SubclassWithChars(this, kGeneralEdits[i], kSignedDigits);
+  for (int i = 0; i < 4; ++i) m_edits[i].SubclassWithChars(this, kGeneralEdits[i], SIGNED_NUMBER_CHARS);
   m_texture.SetTexture(b.m_texture);
   OpenMemberNameField(this, IDC_BEAM_NAME_PREFIX, IDC_BEAM_NAME, m_memberName,
                       m_window ? &m_window->m_nameCounters[static_cast<size_t>(m_counter)] : nullptr, m_nameEdit,
-                      kSignedDigits);
+                      SIGNED_NUMBER_CHARS);
   m_width = b.m_thickness;
   m_offset = b.m_delta;
   m_hatch.m_bitmapId = b.m_fillPattern;
@@ -150,14 +148,14 @@ void CBeamGeneralPage::OnOK() {
 CBeamTextsPage::CBeamTextsPage() : CBeamTextsPage(IDD_BEAM_TEXTS, KIND_BEAM) {}
 
 CBeamTextsPage::CBeamTextsPage(UINT templateId, int32_t kind)
-    : CMemberTextsPage(templateId, nullptr, &kPlacementItems, kSignedDigits), m_kind(kind) {}
+    : CMemberTextsPage(templateId, nullptr, &kPlacementItems, SIGNED_NUMBER_CHARS), m_kind(kind) {}
 
 CTextPlacementFields CBeamTextsPage::PlacementFields() { return MemberTextPlacement(MemberBlock(m_kind)); }
 
 CBeamFontsPage::CBeamFontsPage() : CBeamFontsPage(IDD_BEAM_FONTS, KIND_BEAM) {}
 
 CBeamFontsPage::CBeamFontsPage(UINT templateId, int32_t kind)
-    : CMemberTextsPage(templateId, &kStyleItems, nullptr, kSignedDigits), m_kind(kind) {}
+    : CMemberTextsPage(templateId, &kStyleItems, nullptr, SIGNED_NUMBER_CHARS), m_kind(kind) {}
 
 CTextStyleFields CBeamFontsPage::StyleFields() { return MemberTextStyle(MemberBlock(m_kind)); }
 
@@ -177,7 +175,7 @@ BOOL CBeamStaticPage::OnInitDialog() {
   m_doubleStirrup = b.m_doubleStirrup;
   COrvPropertyPage::OnInitDialog();
   const int items[4] = {IDC_BEAM_WALL_LOAD, IDC_BEAM_BENT_UP_ANGLE, IDC_BEAM_BENT_UP_MIN, IDC_BEAM_BENT_UP_MAX};
-  for (int i = 0; i < 4; ++i) m_edits[i].SubclassWithChars(this, items[i], kDigits);
+  for (int i = 0; i < 4; ++i) m_edits[i].SubclassWithChars(this, items[i], UNSIGNED_NUMBER_CHARS);
   SetDlgItemDouble(this, IDC_BEAM_WALL_LOAD, b.m_wallLoad);
   SetDlgItemDouble(this, IDC_BEAM_BENT_UP_ANGLE, b.m_bentUpAngle);
   SetDlgItemDouble(this, IDC_BEAM_BENT_UP_MIN, b.m_bentUpShareMin);

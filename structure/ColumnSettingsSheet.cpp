@@ -16,13 +16,13 @@
 #include "structure/MemberSheetItems.h"
 #include "structure/PolygonColumnDlg.h"
 #include "ui/DialogItems.h"
+#include "ui/NumericChars.h"
 
 namespace {
 
 // The page the sheet opens on next time, for as long as the program runs.
 int g_columnSheetPage = 0;
 
-const char kSignedDigits[] = "0123456789.-";
 // A circular column has at least 10 and at most 120 vertices.
 constexpr int kMinCircleVertices = 10;
 constexpr int kMaxCircleVertices = 120;
@@ -66,13 +66,13 @@ BOOL CColumnGeneralPage::OnInitDialog() {
   m_outlineColor.Attach(this, IDC_COLUMN_OUTLINE_COLOR);
   m_plasterColor.Attach(this, IDC_COLUMN_PLASTER_COLOR);
   m_hatch.Attach(this, IDC_COLUMN_HATCH);
-  for (int i = 0; i < 7; ++i) m_edits[i].SubclassWithChars(this, kGeneralEdits[i], kSignedDigits);
+  for (int i = 0; i < 7; ++i) m_edits[i].SubclassWithChars(this, kGeneralEdits[i], SIGNED_NUMBER_CHARS);
   m_edits[7].SubclassWithChars(this, IDC_COLUMN_CIRCLE_VERTICES, "0123456789");
   if (m_columnName)
     for (int item : {IDC_COLUMN_CIRCLE_VERTICES, IDC_COLUMN_X_LENGTH, IDC_COLUMN_Y_LENGTH})
       EnableDlgItem(this, item, 0);
   OpenMemberNameField(this, IDC_COLUMN_NAME_PREFIX, IDC_COLUMN_NAME, m_columnName,
-                      m_window ? &m_window->m_nameCounters[COUNTER_COLUMN] : nullptr, m_nameEdit, kSignedDigits);
+                      m_window ? &m_window->m_nameCounters[COUNTER_COLUMN] : nullptr, m_nameEdit, SIGNED_NUMBER_CHARS);
   ::SetDlgItemInt(m_hWnd, IDC_COLUMN_CIRCLE_VERTICES, static_cast<UINT>(b.m_circleVertexCount), TRUE);
   m_outlineColor.SetColorIndex(b.m_outlineColor);
   m_plasterColor.SetColorIndex(b.m_plasterColor);
@@ -139,7 +139,7 @@ const CTextStyleItems kStyleItems = {IDC_COLUMN_NAME_HEIGHT,   IDC_COLUMN_NAME_C
 }  // namespace
 
 CColumnAdvancedPage::CColumnAdvancedPage()
-    : CMemberTextsPage(IDD_COLUMN_ADVANCED, &kStyleItems, nullptr, kSignedDigits) {}
+    : CMemberTextsPage(IDD_COLUMN_ADVANCED, &kStyleItems, nullptr, SIGNED_NUMBER_CHARS) {}
 
 CTextStyleFields CColumnAdvancedPage::StyleFields() { return MemberTextStyle(Block()); }
 

@@ -7,14 +7,13 @@
 #include "model/ObjectSettings.h"
 #include "resources/structure.h"
 #include "ui/DialogItems.h"
+#include "ui/NumericChars.h"
 
 namespace {
 
 // The page the sheet opens on next time, for as long as the program runs.
 int g_roomSlabSheetPage = 0;
 
-const char kSignedDigits[] = "0123456789.-";
-const char kDigits[] = "0123456789.";
 // The room name field reads at most this many characters, the covering name at most 33.
 constexpr int kRoomNameCharacters = 28;
 constexpr int kCoveringCharacters = 33;
@@ -44,9 +43,9 @@ BOOL CRoomSlabGeneralPage::OnInitDialog() {
   COrvPropertyPage::OnInitDialog();
   m_color.Attach(this, IDC_ROOM_SLAB_COLOR);
   m_texture.Attach(this, IDC_ROOM_SLAB_TEXTURE);
-  m_edits[0].SubclassWithChars(this, IDC_ROOM_SLAB_HEIGHT, kSignedDigits);
-  m_edits[1].SubclassWithChars(this, IDC_ROOM_SLAB_ELEVATION, kSignedDigits);
-  m_edits[2].SubclassWithChars(this, IDC_ROOM_SLAB_TEXT_DISTANCE, kDigits);
+  m_edits[0].SubclassWithChars(this, IDC_ROOM_SLAB_HEIGHT, SIGNED_NUMBER_CHARS);
+  m_edits[1].SubclassWithChars(this, IDC_ROOM_SLAB_ELEVATION, SIGNED_NUMBER_CHARS);
+  m_edits[2].SubclassWithChars(this, IDC_ROOM_SLAB_TEXT_DISTANCE, UNSIGNED_NUMBER_CHARS);
   // The record keeps the surface texture in the text it copies into the slab.
   m_texture.SetTexture(b.m_text);
   SetDlgItemDouble(this, IDC_ROOM_SLAB_TEXT_DISTANCE, b.m_nameAreaDistance);
@@ -77,7 +76,7 @@ void CRoomSlabGeneralPage::OnOK() {
 // Texts page
 
 CRoomSlabTextsPage::CRoomSlabTextsPage(char* roomName)
-    : CMemberTextsPage(IDD_ROOM_SLAB_TEXTS, &kStyleItems, nullptr, kDigits), m_roomName(roomName) {}
+    : CMemberTextsPage(IDD_ROOM_SLAB_TEXTS, &kStyleItems, nullptr, UNSIGNED_NUMBER_CHARS), m_roomName(roomName) {}
 
 CTextStyleFields CRoomSlabTextsPage::StyleFields() {
   CRoomSlabSettings& b = Block();

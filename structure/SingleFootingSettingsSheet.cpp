@@ -10,13 +10,12 @@
 #include "structure/SingleFooting.h"
 #include "structure/TableCells.h"
 #include "ui/DialogItems.h"
+#include "ui/NumericChars.h"
 
 namespace {
 
 // The page the sheet opens on next time, for as long as the program runs.
 int g_footingSheetPage = 0;
-
-const char kSingleFootingSettingsSheetSignedDigits[] = "0123456789.-";
 
 // The eccentricities are recomputed on the second tick after the last keystroke.
 constexpr UINT_PTR kRecomputeTimer = 1000;
@@ -25,7 +24,7 @@ constexpr UINT kRecomputeTick = 500;
 CSingleFootingSettings& SingleFootingSettingsSheetBlock() { return g_objectSettings->m_singleFooting; }
 
 // The eight number fields of the general page.
-const int kGeneralEdits[8] = {IDC_FOOTING_WIDTH,          IDC_FOOTING_HEIGHT,    IDC_FOOTING_DELTA_X,
+const int kFootingEdits[8] = {IDC_FOOTING_WIDTH,          IDC_FOOTING_HEIGHT,    IDC_FOOTING_DELTA_X,
                               IDC_FOOTING_DELTA_Y,        IDC_FOOTING_IN_OFFSET, IDC_FOOTING_HEIGHT_BY_COLUMN,
                               IDC_FOOTING_HEIGHT_BY_SIDE, IDC_FOOTING_ELEVATION};
 
@@ -52,8 +51,7 @@ BOOL CSingleFootingPage::OnInitDialog() {
   m_drawIn = b.m_drawIn;
   CFillingGuard hold(m_holding);
   COrvPropertyPage::OnInitDialog();
-  for (int i = 0; i < 8; ++i)
-    m_edits[i].SubclassWithChars(this, kGeneralEdits[i], kSingleFootingSettingsSheetSignedDigits);
+  for (int i = 0; i < 8; ++i) m_edits[i].SubclassWithChars(this, kFootingEdits[i], SIGNED_NUMBER_CHARS);
   m_color.Attach(this, IDC_FOOTING_COLOR);
   m_inColor.Attach(this, IDC_FOOTING_IN_COLOR);
   m_lineColor.Attach(this, IDC_FOOTING_LINE_COLOR);
@@ -65,7 +63,7 @@ BOOL CSingleFootingPage::OnInitDialog() {
   }
   OpenMemberNameField(this, IDC_FOOTING_NAME_PREFIX, IDC_FOOTING_NAME, m_footingName,
                       m_window ? &m_window->m_nameCounters[COUNTER_SINGLE_FOOTING] : nullptr, m_nameEdit,
-                      kSingleFootingSettingsSheetSignedDigits);
+                      SIGNED_NUMBER_CHARS);
   SetDlgItemDouble(this, IDC_FOOTING_WIDTH, b.m_width);
   SetDlgItemDouble(this, IDC_FOOTING_HEIGHT, b.m_height);
   SetDlgItemDouble(this, IDC_FOOTING_DELTA_X, b.m_deltaX);
@@ -180,15 +178,15 @@ void CSingleFootingPage::OnOK() {
 
 namespace {
 
-const CTextStyleItems kStyleItems = {IDC_FOOTING_NAME_HEIGHT,   IDC_FOOTING_NAME_COLOR,    IDC_FOOTING_NAME_FONT,
-                                     IDC_FOOTING_NAME_OFFSET_X, IDC_FOOTING_NAME_OFFSET_Y, IDC_FOOTING_SIZE_HEIGHT,
-                                     IDC_FOOTING_SIZE_COLOR,    IDC_FOOTING_SIZE_FONT,     IDC_FOOTING_SIZE_OFFSET_X,
-                                     IDC_FOOTING_SIZE_OFFSET_Y};
+const CTextStyleItems kFootingStyleItems = {
+    IDC_FOOTING_NAME_HEIGHT,   IDC_FOOTING_NAME_COLOR,   IDC_FOOTING_NAME_FONT,  IDC_FOOTING_NAME_OFFSET_X,
+    IDC_FOOTING_NAME_OFFSET_Y, IDC_FOOTING_SIZE_HEIGHT,  IDC_FOOTING_SIZE_COLOR, IDC_FOOTING_SIZE_FONT,
+    IDC_FOOTING_SIZE_OFFSET_X, IDC_FOOTING_SIZE_OFFSET_Y};
 
 }  // namespace
 
 CSingleFootingTextPage::CSingleFootingTextPage()
-    : CMemberTextsPage(IDD_SINGLE_FOOTING_TEXTS, &kStyleItems, nullptr, kSingleFootingSettingsSheetSignedDigits) {}
+    : CMemberTextsPage(IDD_SINGLE_FOOTING_TEXTS, &kFootingStyleItems, nullptr, SIGNED_NUMBER_CHARS) {}
 
 CTextStyleFields CSingleFootingTextPage::StyleFields() {
   CSingleFootingSettings& b = SingleFootingSettingsSheetBlock();

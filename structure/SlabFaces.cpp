@@ -15,7 +15,7 @@
 namespace {
 
 // Slabs lie a little above the members whose tops they share, so that the two faces never fight.
-constexpr double kRenderLift = 0.0002;
+constexpr double kSlabRenderLift = 0.0002;
 // A top exactly at level 0 would meet the ground plane.
 constexpr double kGroundClearance = 0.001;
 // The scene's mode in which solids show their sides only.
@@ -41,7 +41,7 @@ double CSlab::TopLevel() const {
 void CSlab::BuildRenderFaces(C3DScene* scene) {
   if (!scene || m_pointCount <= 0) return;
   if (scene->m_selectedOnly && !HasStatus(OBJECT_SELECTED)) return;
-  double top = TopLevel() + kRenderLift;
+  double top = TopLevel() + kSlabRenderLift;
   if (std::fabs(top) <= 1e-7) top += kGroundClearance;
   const double bottom = top - m_thickness;
   const std::vector<Point2D> outline = GetOutlinePoints();

@@ -10,13 +10,13 @@
 #include "shell/DrawingWnd.h"
 #include "structure/MemberSheetItems.h"
 #include "ui/DialogItems.h"
+#include "ui/NumericChars.h"
 
 namespace {
 
 // The page the sheet opens on next time, for as long as the program runs.
 int g_slabSheetPage = 0;
 
-const char kSlabSettingsSheetSignedDigits[] = "0123456789.-";
 // The counts of typical joists are whole and never negative.
 const char kCountDigits[] = "0123456789";
 // A slab's name keeps at most this many characters from the field.
@@ -74,14 +74,14 @@ BOOL CSlabGeneralPage::OnInitDialog() {
   m_drawText = b.m_drawText;
   COrvPropertyPage::OnInitDialog();
   const int numbers[4] = {IDC_SLAB_HEIGHT, IDC_SLAB_FINISH_LOAD, IDC_SLAB_ELEVATION, IDC_SLAB_LIVE_LOAD};
-  for (int i = 0; i < 4; ++i) m_edits[i].SubclassWithChars(this, numbers[i], kSlabSettingsSheetSignedDigits);
+  for (int i = 0; i < 4; ++i) m_edits[i].SubclassWithChars(this, numbers[i], SIGNED_NUMBER_CHARS);
   m_color.Attach(this, IDC_SLAB_COLOR);
   m_texture.Attach(this, IDC_SLAB_TEXTURE);
   SetDlgItemDouble(this, IDC_SLAB_HEIGHT, b.m_thickness);
   SetDlgItemDouble(this, IDC_SLAB_ELEVATION, b.m_elevation);
   ShowIntegers(this, {{IDC_SLAB_FINISH_LOAD, &b.m_finishLoad}, {IDC_SLAB_LIVE_LOAD, &b.m_liveLoad}});
   OpenMemberNameField(this, IDC_SLAB_NAME_PREFIX, IDC_SLAB_NAME, m_slabName, SlabCounter(m_window), m_nameEdit,
-                      kSlabSettingsSheetSignedDigits);
+                      SIGNED_NUMBER_CHARS);
   m_color.SetColorIndex(b.m_color);
   m_texture.SetTexture(b.m_texture);
   return TRUE;
@@ -107,7 +107,7 @@ CSlabAdvancedPage::CSlabAdvancedPage() : COrvPropertyPage(IDD_SLAB_ADVANCED) {}
 BOOL CSlabAdvancedPage::OnInitDialog() {
   const CSlabSettings& b = SlabSettingsSheetBlock();
   COrvPropertyPage::OnInitDialog();
-  m_diameter.SubclassWithChars(this, IDC_SLAB_CIRCLE_DIAMETER, kSlabSettingsSheetSignedDigits);
+  m_diameter.SubclassWithChars(this, IDC_SLAB_CIRCLE_DIAMETER, SIGNED_NUMBER_CHARS);
   m_nameColor.Attach(this, IDC_SLAB_NAME_COLOR);
   m_parameterColor.Attach(this, IDC_SLAB_PARAMETER_COLOR);
   m_circleColor.Attach(this, IDC_SLAB_CIRCLE_COLOR);
@@ -167,9 +167,9 @@ void SubclassNumbers(CWnd* page, CNumericEdit* edits, const std::vector<DecimalI
                      const std::vector<IntegerItem>& integers, const int (&counts)[2]) {
   size_t k = 0;
   for (const IntegerItem& i : integers)
-    edits[k++].SubclassWithChars(
-        page, i.item, i.item == counts[0] || i.item == counts[1] ? kCountDigits : kSlabSettingsSheetSignedDigits);
-  for (const DecimalItem& d : decimals) edits[k++].SubclassWithChars(page, d.item, kSlabSettingsSheetSignedDigits);
+    edits[k++].SubclassWithChars(page, i.item,
+                                 i.item == counts[0] || i.item == counts[1] ? kCountDigits : SIGNED_NUMBER_CHARS);
+  for (const DecimalItem& d : decimals) edits[k++].SubclassWithChars(page, d.item, SIGNED_NUMBER_CHARS);
 }
 
 }  // namespace
@@ -232,7 +232,7 @@ void CSlabStaticPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CSlabStaticPage::OnInitDialog() {
   m_drawStrips = SlabSettingsSheetBlock().m_drawStrips;
   COrvPropertyPage::OnInitDialog();
-  m_width.SubclassWithChars(this, IDC_SLAB_FINITE_WIDTH, kSlabSettingsSheetSignedDigits);
+  m_width.SubclassWithChars(this, IDC_SLAB_FINITE_WIDTH, SIGNED_NUMBER_CHARS);
   SetDlgItemDouble(this, IDC_SLAB_FINITE_WIDTH, SlabSettingsSheetBlock().m_finiteWidth);
   return TRUE;
 }

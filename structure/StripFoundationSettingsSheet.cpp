@@ -17,26 +17,24 @@
 #include "structure/MemberSheetItems.h"
 #include "structure/TwoNodeMember.h"
 #include "ui/DialogItems.h"
+#include "ui/NumericChars.h"
 
 namespace {
 
 // The page the sheet opens on next time, for as long as the program runs.
 int g_foundationSheetPage = 0;
 
-const char kSignedDigits[] = "0123456789.-";
-const char kDigits[] = "0123456789.";
-
-CStripFoundationSettings& Block() { return g_objectSettings->m_stripFoundation; }
+CStripFoundationSettings& FoundationBlock() { return g_objectSettings->m_stripFoundation; }
 
 // The ten numeric edits of the general page.
-const int kGeneralEdits[10] = {IDC_FOUNDATION_HEIGHT,   IDC_FOUNDATION_THICKNESS,       IDC_FOUNDATION_UPPER_H1,
-                               IDC_FOUNDATION_UPPER_H2, IDC_FOUNDATION_UPPER_THICKNESS, IDC_FOUNDATION_UNDER_H1,
-                               IDC_FOUNDATION_UNDER_H2, IDC_FOUNDATION_UNDER_THICKNESS, IDC_FOUNDATION_DELTA,
-                               IDC_FOUNDATION_ELEVATION};
+const int kFoundationEdits[10] = {IDC_FOUNDATION_HEIGHT,   IDC_FOUNDATION_THICKNESS,       IDC_FOUNDATION_UPPER_H1,
+                                  IDC_FOUNDATION_UPPER_H2, IDC_FOUNDATION_UPPER_THICKNESS, IDC_FOUNDATION_UNDER_H1,
+                                  IDC_FOUNDATION_UNDER_H2, IDC_FOUNDATION_UNDER_THICKNESS, IDC_FOUNDATION_DELTA,
+                                  IDC_FOUNDATION_ELEVATION};
 
 // The alignment buttons in the order of the alignments.
-const int kAlignmentButtons[4] = {IDC_FOUNDATION_ALIGN_UPPER, IDC_FOUNDATION_ALIGN_UNDER, IDC_FOUNDATION_ALIGN_MIDDLE,
-                                  IDC_FOUNDATION_ALIGN_DEFINED};
+const int kFoundationAlignmentButtons[4] = {IDC_FOUNDATION_ALIGN_UPPER, IDC_FOUNDATION_ALIGN_UNDER,
+                                            IDC_FOUNDATION_ALIGN_MIDDLE, IDC_FOUNDATION_ALIGN_DEFINED};
 
 }  // namespace
 
@@ -56,8 +54,8 @@ CStripFoundationGeneralPage::CStripFoundationGeneralPage(CDrawingWnd* window, ch
 BOOL CStripFoundationGeneralPage::OnInitDialog() {
   m_opened = false;
   COrvPropertyPage::OnInitDialog();
-  const CStripFoundationSettings& b = Block();
-  for (int i = 0; i < 10; ++i) m_edits[i].SubclassWithChars(this, kGeneralEdits[i], kSignedDigits);
+  const CStripFoundationSettings& b = FoundationBlock();
+  for (int i = 0; i < 10; ++i) m_edits[i].SubclassWithChars(this, kFoundationEdits[i], SIGNED_NUMBER_CHARS);
   m_innerColor.Attach(this, IDC_FOUNDATION_INNER_COLOR);
   m_outerColor.Attach(this, IDC_FOUNDATION_OUTER_COLOR);
   m_innerColor.SetColorIndex(b.m_innerColor);
@@ -65,7 +63,7 @@ BOOL CStripFoundationGeneralPage::OnInitDialog() {
   SetDlgItemDouble(this, IDC_FOUNDATION_ELEVATION, b.m_elevation);
   m_alignment = ClassifyEdgeAlignment(b.m_delta, b.m_thickness);
   for (int i = 0; i < 4; ++i)
-    ::CheckDlgButton(m_hWnd, kAlignmentButtons[i], i == m_alignment ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(m_hWnd, kFoundationAlignmentButtons[i], i == m_alignment ? BST_CHECKED : BST_UNCHECKED);
   SetDlgItemDouble(this, IDC_FOUNDATION_DELTA, b.m_delta);
   SetDlgItemDouble(this, IDC_FOUNDATION_HEIGHT, b.m_height);
   SetDlgItemDouble(this, IDC_FOUNDATION_THICKNESS, b.m_thickness);
@@ -112,7 +110,7 @@ void CStripFoundationGeneralPage::OnThicknessChange() {
 }
 
 void CStripFoundationGeneralPage::OnOK() {
-  CStripFoundationSettings& b = Block();
+  CStripFoundationSettings& b = FoundationBlock();
   b.m_thickness = 0;
   b.m_delta = 0;
   b.m_height = 0;
@@ -138,27 +136,26 @@ void CStripFoundationGeneralPage::OnOK() {
 
 namespace {
 
-const CTextStyleItems kStyleItems = {IDC_FOUNDATION_NAME_HEIGHT,   IDC_FOUNDATION_NAME_COLOR,
-                                     IDC_FOUNDATION_NAME_FONT,     IDC_FOUNDATION_NAME_OFFSET_X,
-                                     IDC_FOUNDATION_NAME_OFFSET_Y, IDC_FOUNDATION_SIZE_HEIGHT,
-                                     IDC_FOUNDATION_SIZE_COLOR,    IDC_FOUNDATION_SIZE_FONT,
-                                     IDC_FOUNDATION_SIZE_OFFSET_X, IDC_FOUNDATION_SIZE_OFFSET_Y};
-const CTextPlacementItems kPlacementItems = {IDC_FOUNDATION_NAME_LEFT,
-                                             IDC_FOUNDATION_NAME_RIGHT,
-                                             IDC_FOUNDATION_SIZE_LEFT,
-                                             IDC_FOUNDATION_SIZE_RIGHT,
-                                             IDC_FOUNDATION_COMBINED,
-                                             {IDC_FOUNDATION_COMBINED_0, IDC_FOUNDATION_COMBINED_1,
-                                              IDC_FOUNDATION_COMBINED_2, IDC_FOUNDATION_COMBINED_3}};
+const CTextStyleItems kFoundationStyleItems = {
+    IDC_FOUNDATION_NAME_HEIGHT,   IDC_FOUNDATION_NAME_COLOR,   IDC_FOUNDATION_NAME_FONT,  IDC_FOUNDATION_NAME_OFFSET_X,
+    IDC_FOUNDATION_NAME_OFFSET_Y, IDC_FOUNDATION_SIZE_HEIGHT,  IDC_FOUNDATION_SIZE_COLOR, IDC_FOUNDATION_SIZE_FONT,
+    IDC_FOUNDATION_SIZE_OFFSET_X, IDC_FOUNDATION_SIZE_OFFSET_Y};
+const CTextPlacementItems kFoundationPlacementItems = {
+    IDC_FOUNDATION_NAME_LEFT,
+    IDC_FOUNDATION_NAME_RIGHT,
+    IDC_FOUNDATION_SIZE_LEFT,
+    IDC_FOUNDATION_SIZE_RIGHT,
+    IDC_FOUNDATION_COMBINED,
+    {IDC_FOUNDATION_COMBINED_0, IDC_FOUNDATION_COMBINED_1, IDC_FOUNDATION_COMBINED_2, IDC_FOUNDATION_COMBINED_3}};
 
 }  // namespace
 
 CStripFoundationTextsPage::CStripFoundationTextsPage()
-    : CMemberTextsPage(IDD_FOUNDATION_TEXTS, &kStyleItems, &kPlacementItems, kSignedDigits) {}
+    : CMemberTextsPage(IDD_FOUNDATION_TEXTS, &kFoundationStyleItems, &kFoundationPlacementItems, SIGNED_NUMBER_CHARS) {}
 
-CTextStyleFields CStripFoundationTextsPage::StyleFields() { return MemberTextStyle(Block()); }
+CTextStyleFields CStripFoundationTextsPage::StyleFields() { return MemberTextStyle(FoundationBlock()); }
 
-CTextPlacementFields CStripFoundationTextsPage::PlacementFields() { return MemberTextPlacement(Block()); }
+CTextPlacementFields CStripFoundationTextsPage::PlacementFields() { return MemberTextPlacement(FoundationBlock()); }
 
 // Analysis page
 
@@ -170,11 +167,11 @@ void CStripFoundationStaticPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CStripFoundationStaticPage::OnInitDialog() {
-  const CStripFoundationSettings& b = Block();
+  const CStripFoundationSettings& b = FoundationBlock();
   m_doubleBentUp = b.m_doubleBentUp;
   COrvPropertyPage::OnInitDialog();
   const int items[3] = {IDC_FOUNDATION_BENT_UP_ANGLE, IDC_FOUNDATION_BENT_UP_MIN, IDC_FOUNDATION_BENT_UP_MAX};
-  for (int i = 0; i < 3; ++i) m_edits[i].SubclassWithChars(this, items[i], kDigits);
+  for (int i = 0; i < 3; ++i) m_edits[i].SubclassWithChars(this, items[i], UNSIGNED_NUMBER_CHARS);
   SetDlgItemDouble(this, IDC_FOUNDATION_BENT_UP_ANGLE, b.m_bentUpAngle);
   SetDlgItemDouble(this, IDC_FOUNDATION_BENT_UP_MIN, b.m_bentUpShareMin);
   SetDlgItemDouble(this, IDC_FOUNDATION_BENT_UP_MAX, b.m_bentUpShareMax);
@@ -182,7 +179,7 @@ BOOL CStripFoundationStaticPage::OnInitDialog() {
 }
 
 void CStripFoundationStaticPage::OnOK() {
-  CStripFoundationSettings& b = Block();
+  CStripFoundationSettings& b = FoundationBlock();
   // An empty or zero angle keeps the previous one.
   GetDlgItemDouble(this, IDC_FOUNDATION_BENT_UP_ANGLE, b.m_bentUpAngle, 1);
   b.m_bentUpShareMin = 0;

@@ -27,7 +27,7 @@ using orv::testing::WriteFileBytes;
 
 namespace {
 
-constexpr const char* kHeader = "TEST FILE\r\n";
+constexpr const char* kFootingFileHeader = "TEST FILE\r\n";
 constexpr double kEps = 1e-9;
 
 // The pens of the outer sides, the inner frame and the connection lines, told apart in the edge records.
@@ -271,13 +271,13 @@ TEST_F(SingleFooting, ItRoundTripsThroughItsBinaryRecordAndEveryCutRecordIsRefus
   footing->m_nameTextColor = 77;
   const std::string path = ProgramPath("footing.bin");
   {
-    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kFootingFileHeader, false);
     footing->Write(&out, nullptr);
     out.Close();
   }
   const std::vector<unsigned char> bytes = FileBytes(path);
   {
-    CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+    CBinaryFile in(path.c_str(), ORV_FILE_READ, kFootingFileHeader, false);
     CSingleFooting back(in, window_.get());
     EXPECT_FALSE(in.HasReadFailed());
     EXPECT_EQ(0, in.GetRemaining());
@@ -292,7 +292,7 @@ TEST_F(SingleFooting, ItRoundTripsThroughItsBinaryRecordAndEveryCutRecordIsRefus
     EXPECT_EQ(4, back.GetPointCount());
     const std::string again = ProgramPath("footing2.bin");
     {
-      CBinaryFile out(again.c_str(), ORV_FILE_WRITE, kHeader, false);
+      CBinaryFile out(again.c_str(), ORV_FILE_WRITE, kFootingFileHeader, false);
       back.Write(&out, nullptr);
       out.Close();
     }
@@ -301,10 +301,10 @@ TEST_F(SingleFooting, ItRoundTripsThroughItsBinaryRecordAndEveryCutRecordIsRefus
   // The result table (896) and the 64-byte reinforcement record close the record.
   ASSERT_EQ(64, CFootingRebarRecord::SIZE);
   EXPECT_EQ(9, bytes[bytes.size() - 64 + 52]) << "main bar count";
-  const size_t headerSize = std::strlen(kHeader) + 1;
+  const size_t headerSize = std::strlen(kFootingFileHeader) + 1;
   for (size_t cut = headerSize; cut < bytes.size(); ++cut) {
     WriteFileBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
-    CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+    CBinaryFile in(path.c_str(), ORV_FILE_READ, kFootingFileHeader, false);
     CSingleFooting back(in, window_.get());
     EXPECT_TRUE(in.HasReadFailed()) << cut;
   }

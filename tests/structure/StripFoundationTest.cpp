@@ -30,7 +30,7 @@ using orv::testing::WriteFileBytes;
 
 namespace {
 
-constexpr const char* kHeader = "TEST FILE\r\n";
+constexpr const char* kStripFoundationFileHeader = "TEST FILE\r\n";
 
 // A plan whose next strip foundation is TK1.
 class CFoundationWindow : public orv::testing::StructureTestWindow {
@@ -96,7 +96,7 @@ class StripFoundation : public orv::testing::StructureTest {
   }
 };
 
-std::vector<const CFacePolygon*> AllFaces(const CFaceList& list) {
+std::vector<const CFacePolygon*> AllStripFaces(const CFaceList& list) {
   std::vector<const CFacePolygon*> all;
   for (const auto& group : list.GetGroups())
     for (const auto& face : group->m_faces) all.push_back(face.get());
@@ -368,7 +368,7 @@ TEST_F(StripFoundation, ARaftSlabEdgeDrawsItsAxisAndZeroWidthStemOnlyWithNoTexts
   window_->SetDevice(saved);
   CFaceList faces;
   edge->BuildSectionFaces(&faces);
-  EXPECT_TRUE(AllFaces(faces).empty());
+  EXPECT_TRUE(AllStripFaces(faces).empty());
 }
 
 TEST_F(StripFoundation, DisplaySwitchesHideTheNameAndTheSizeText) {
@@ -533,13 +533,13 @@ TEST_F(StripFoundation, ItRoundTripsThroughItsBinaryRecordAndEveryCutRecordIsRef
   foundation->SetOptionFlags(OPTION_REVERSED, true);
   const std::string path = ProgramPath("foundation.bin");
   {
-    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kStripFoundationFileHeader, false);
     foundation->Write(&out, nullptr);
     out.Close();
   }
   const std::vector<unsigned char> bytes = FileBytes(path);
   {
-    CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+    CBinaryFile in(path.c_str(), ORV_FILE_READ, kStripFoundationFileHeader, false);
     CStripFoundation back(in, window_.get(), KIND_STRIP_FOUNDATION);
     EXPECT_FALSE(in.HasReadFailed());
     EXPECT_EQ(0, in.GetRemaining());
@@ -567,10 +567,10 @@ TEST_F(StripFoundation, ItRoundTripsThroughItsBinaryRecordAndEveryCutRecordIsRef
   const size_t settlementsAt = loadsAt - (136 + CDesignEnvelope::STORED_SIZE + 4 + 560 * 2);
   EXPECT_EQ(2, bytes[settlementsAt]);
   EXPECT_EQ(1, bytes[loadsAt]);
-  const size_t headerSize = std::strlen(kHeader) + 1;
+  const size_t headerSize = std::strlen(kStripFoundationFileHeader) + 1;
   for (size_t cut = headerSize; cut < bytes.size(); ++cut) {
     WriteFileBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
-    CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+    CBinaryFile in(path.c_str(), ORV_FILE_READ, kStripFoundationFileHeader, false);
     CStripFoundation back(in, window_.get(), KIND_STRIP_FOUNDATION);
     EXPECT_TRUE(in.HasReadFailed()) << cut;
   }
@@ -579,7 +579,7 @@ TEST_F(StripFoundation, ItRoundTripsThroughItsBinaryRecordAndEveryCutRecordIsRef
     std::vector<unsigned char> damaged = bytes;
     damaged[at + 3] = 0x7F;
     WriteFileBytes(path, damaged);
-    CBinaryFile in(path.c_str(), ORV_FILE_READ, kHeader, false);
+    CBinaryFile in(path.c_str(), ORV_FILE_READ, kStripFoundationFileHeader, false);
     CStripFoundation back(in, window_.get(), KIND_STRIP_FOUNDATION);
     EXPECT_TRUE(in.HasReadFailed()) << at;
     EXPECT_TRUE(back.GetPointLoads().empty());
@@ -646,7 +646,7 @@ TEST_F(StripFoundation, ItsSectionFacesAreTheQuadsBottomTopsAndEightVertexEnds) 
   faces.m_baseZ = 10;
   foundation->BuildSectionFaces(&faces);
   // Four side quads, bottom, stem top, two flange tops, two ends.
-  const std::vector<const CFacePolygon*> all = AllFaces(faces);
+  const std::vector<const CFacePolygon*> all = AllStripFaces(faces);
   ASSERT_EQ(10u, all.size());
   const double base = 10 - 0.5 - 0.8;
   EXPECT_EQ(10, faces.GetGroups()[0]->m_hatchClass);
@@ -676,12 +676,12 @@ TEST_F(StripFoundation, ItsSectionFacesAreTheQuadsBottomTopsAndEightVertexEnds) 
   RegenerateAll();
   CFaceList plainFaces;
   plain->BuildSectionFaces(&plainFaces);
-  EXPECT_EQ(6u, AllFaces(plainFaces).size());
+  EXPECT_EQ(6u, AllStripFaces(plainFaces).size());
   // The section switch leaves foundations out.
   CFaceList off;
   off.m_switches.foundations = 0;
   foundation->BuildSectionFaces(&off);
-  EXPECT_TRUE(AllFaces(off).empty());
+  EXPECT_TRUE(AllStripFaces(off).empty());
 }
 
 TEST_F(StripFoundation, ItAddsNoRenderFaces) {
