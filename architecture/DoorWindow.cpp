@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "architecture/PlanDegrees.h"
 #include "architecture/RudDefinition.h"
 #include "architecture/wall/Wall.h"
 #include "foundation/Angles.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
-
 // The offset the regeneration adds while it places the opening, so that an opening flush with a wall end does not
 // meet the end's lines exactly.
 constexpr double kRegenerationNudge = 0.00001;
@@ -38,11 +37,6 @@ char* CopyText(LPCSTR text) {
   auto* copy = static_cast<char*>(std::malloc(length));
   if (copy) std::memcpy(copy, text, length);
   return copy;
-}
-
-Point2D Along(const Point2D& origin, double degrees, double distance) {
-  const double a = degrees * kDegToRad;
-  return {origin.x + distance * std::cos(a), origin.y + distance * std::sin(a)};
 }
 
 }  // namespace
@@ -291,7 +285,7 @@ void CDoorWindow::ComputePoints() {
     default:
       return;
   }
-  const Point2D p0 = Along(q, m_planAngle, from), p1 = Along(q, m_planAngle, to);
+  const Point2D p0 = PointAlong(q, m_planAngle, from), p1 = PointAlong(q, m_planAngle, to);
   SetNodeXY(0, p0.x, p0.y);
   SetNodeXY(1, p1.x, p1.y);
 }

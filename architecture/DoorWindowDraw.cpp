@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "architecture/DoorWindow.h"
+#include "architecture/PlanDegrees.h"
 #include "architecture/RudDefinition.h"
 #include "architecture/wall/Wall.h"
 #include "foundation/Angles.h"
@@ -17,8 +18,6 @@
 #include "shell/ObjectDisplayFlags.h"
 
 namespace {
-
-constexpr double kDoorWindowDrawDegToRad = 3.14159265358979323846 / 180.0;
 
 // Metres as whole centimetres, halves away from zero; a size no int can hold shows as 0.
 int Centimetres(double metres) {
@@ -76,7 +75,7 @@ void CDoorWindow::DrawLabel() {
     return;
   device->SetPen(m_labelColor, DEVICE_PEN_SOLID, 1);
   double angle = m_planAngle + (m_labelFlipped ? 90 : -90);
-  const Point2D d{std::cos(angle * kDoorWindowDrawDegToRad), std::sin(angle * kDoorWindowDrawDegToRad)};
+  const Point2D d{std::cos(angle * RADIANS_PER_DEGREE), std::sin(angle * RADIANS_PER_DEGREE)};
   const Point2D m{(m_x[0] + m_x[1]) / 2, (m_y[0] + m_y[1]) / 2};
   const Point2D e{m.x + d.x * m_leaderFrontLength, m.y + d.y * m_leaderFrontLength};
   const Point2D s{m.x - d.x * m_leaderBackLength, m.y - d.y * m_leaderBackLength};

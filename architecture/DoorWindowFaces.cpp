@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "architecture/DoorWindow.h"
+#include "architecture/PlanDegrees.h"
 #include "architecture/RudDefinition.h"
 #include "architecture/RudPart.h"
 #include "architecture/wall/Wall.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 // Openings rounder than this show their reveals in sections without the lines between the facets.
 constexpr size_t kMaxRevealEdgeLines = 15;
 
@@ -199,7 +199,7 @@ void CDoorWindow::BuildPlainSectionFaces(CFaceList* list) {
     face = plusFace;
   }
   if (!origin || !face) return;
-  const double a = m_planAngle * kDegToRad;
+  const double a = m_planAngle * RADIANS_PER_DEGREE;
   const double sx = m_definition->ScaleX(), sz = m_definition->ScaleZ();
   const auto place = [&](const Point3D& p) {
     return Point3D{origin->x + p.x * sx * std::cos(a), origin->y + p.x * sx * std::sin(a),

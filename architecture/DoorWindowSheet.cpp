@@ -14,14 +14,13 @@
 #include "resources/architecture.h"
 #include "ui/CellEditors.h"
 #include "ui/DialogItems.h"
+#include "ui/NumericChars.h"
 
 namespace {
 
 // The page the sheet opens on next time, for as long as the program runs.
 int g_doorWindowSheetPage = 0;
 
-const char kDigits[] = "0123456789.";
-const char kSignedDigits[] = "0123456789.-";
 // The colour index a cleared material slot shows.
 constexpr int32_t kNoColour = 500;
 
@@ -221,8 +220,9 @@ BOOL CRudPlacementPage::OnInitDialog() {
   const int items[6] = {IDC_RUD_OFFSET, IDC_RUD_ELEVATION, IDC_RUD_HEIGHT,
                         IDC_RUD_WIDTH,  IDC_RUD_THICKNESS, IDC_RUD_DELTA};
   for (int i = 0; i < 6; ++i)
-    m_edits[i].SubclassWithChars(this, items[i],
-                                 items[i] == IDC_RUD_DELTA || items[i] == IDC_RUD_OFFSET ? kSignedDigits : kDigits);
+    m_edits[i].SubclassWithChars(
+        this, items[i],
+        items[i] == IDC_RUD_DELTA || items[i] == IDC_RUD_OFFSET ? SIGNED_NUMBER_CHARS : UNSIGNED_NUMBER_CHARS);
   const CDoorWindowSettings& b = Block();
   SetDlgItemDouble(this, IDC_RUD_OFFSET, b.m_offset);
   SetDlgItemDouble(this, IDC_RUD_ELEVATION, b.m_elevation);
@@ -265,7 +265,7 @@ BOOL CRudLabelPage::OnInitDialog() {
   const double values[6] = {b.m_bubbleDiameter,   b.m_leaderBackLength, b.m_leaderFrontLength,
                             b.m_sizeTextDistance, b.m_sizeTextHeight,   b.m_sizeTextOffset};
   for (int i = 0; i < 6; ++i) {
-    m_edits[i].SubclassWithChars(this, items[i], kSignedDigits);
+    m_edits[i].SubclassWithChars(this, items[i], SIGNED_NUMBER_CHARS);
     SetDlgItemDouble(this, items[i], values[i]);
   }
   m_font.SubclassDlgItem(IDC_RUD_LABEL_FONT, this);

@@ -8,13 +8,12 @@
 #include <cstring>
 
 #include "architecture/KeywordReader.h"
+#include "architecture/PlanDegrees.h"
 #include "architecture/StairDefinition.h"
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 
 namespace {
-
-constexpr double DEGREE = M_PI / 180.0;
 
 // What a profile file begins with, and the messages for a wrong header and a wrong version.
 struct ProfileFormat {
@@ -96,8 +95,8 @@ void CProfile::Sweep(CStairDefinition& definition, const Point3D& start, const P
   definition.AddFaceSeparator();
   LPCSTR texture = definition.textures[STAIR_TEXTURE_HANDRAIL];
   auto place = [](const Point3D& origin, double angle, const Point2D& p) {
-    return Point3D{origin.x + p.x * std::cos(angle * DEGREE), origin.y + p.x * std::sin(angle * DEGREE),
-                   origin.z + p.y};
+    return Point3D{origin.x + p.x * std::cos(angle * RADIANS_PER_DEGREE),
+                   origin.y + p.x * std::sin(angle * RADIANS_PER_DEGREE), origin.z + p.y};
   };
   size_t n = points.size();
   std::vector<Point3D> startFrame, endFrame;
@@ -129,8 +128,8 @@ void CProfile::Revolve(CStairDefinition& definition, const Point3D& top, double 
   double scale = range > 1e-7 ? height / range : 1.0;
   double step = 360.0 / sides;
   auto place = [&](const Point2D& p, double angle) {
-    return Point3D{p.x * std::cos(angle * DEGREE) + top.x, p.x * std::sin(angle * DEGREE) + top.y,
-                   p.y * scale + top.z - height};
+    return Point3D{p.x * std::cos(angle * RADIANS_PER_DEGREE) + top.x,
+                   p.x * std::sin(angle * RADIANS_PER_DEGREE) + top.y, p.y * scale + top.z - height};
   };
   BYTE visible[4] = {1, 1, 1, 1};
   for (int32_t k = 0; k < sides; ++k) {

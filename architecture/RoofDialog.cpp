@@ -8,11 +8,9 @@
 #include "model/SettingsRecord.h"
 #include "resources/architecture.h"
 #include "ui/DialogItems.h"
+#include "ui/NumericChars.h"
 
 namespace {
-
-constexpr const char* kSigned = "0123456789.-";
-constexpr const char* kUnsigned = "0123456789.";
 
 // A text field of a settings record, which a stored record need not end.
 template <size_t N>
@@ -26,11 +24,11 @@ CRoofDialog::CRoofDialog(CWnd* parent) : CBaseDialog(parent, IDD_ROOF_SETTINGS) 
 
 BOOL CRoofDialog::OnInitDialog() {
   CBaseDialog::OnInitDialog();
-  m_elevation.SubclassWithChars(this, IDC_ROOF_ELEVATION, kSigned);
-  m_thickness.SubclassWithChars(this, IDC_ROOF_THICKNESS, kUnsigned);
-  m_offset.SubclassWithChars(this, IDC_ROOF_OFFSET, kSigned);
-  m_gutterThickness.SubclassWithChars(this, IDC_ROOF_GUTTER_THICKNESS, kUnsigned);
-  m_gutterHeight.SubclassWithChars(this, IDC_ROOF_GUTTER_HEIGHT, kUnsigned);
+  m_elevation.SubclassWithChars(this, IDC_ROOF_ELEVATION, SIGNED_NUMBER_CHARS);
+  m_thickness.SubclassWithChars(this, IDC_ROOF_THICKNESS, UNSIGNED_NUMBER_CHARS);
+  m_offset.SubclassWithChars(this, IDC_ROOF_OFFSET, SIGNED_NUMBER_CHARS);
+  m_gutterThickness.SubclassWithChars(this, IDC_ROOF_GUTTER_THICKNESS, UNSIGNED_NUMBER_CHARS);
+  m_gutterHeight.SubclassWithChars(this, IDC_ROOF_GUTTER_HEIGHT, UNSIGNED_NUMBER_CHARS);
   m_color.Attach(this, IDC_ROOF_COLOR);
   m_gutterColor.Attach(this, IDC_ROOF_GUTTER_COLOR);
   m_texture.Attach(this, IDC_ROOF_TEXTURE);

@@ -2,6 +2,7 @@
 // the outline of each face chained from its boundary pieces.
 #include <cmath>
 
+#include "architecture/PlanDegrees.h"
 #include "architecture/Roof.h"
 #include "foundation/Angles.h"
 #include "foundation/Distances.h"
@@ -18,7 +19,6 @@ constexpr double kFar = 100.0;
 constexpr double kLift = 50.0;
 // Boundary pieces join when their ends agree to a millimetre per metre.
 constexpr double kChainTolerance = 0.001;
-constexpr double kDegreesToRadians = M_PI / 180.0;
 
 Point2D Plan(const Point3D& p) { return Point2D{p.x, p.y}; }
 
@@ -58,9 +58,10 @@ Ray3D HipLine(const CRoofEdge& edge, const CRoofEdge& other, double normalAngle)
     if (SameCorner(Plan(s), Plan(oe))) corner = s;
     if (SameCorner(Plan(e), Plan(os))) corner = e;
     if (SameCorner(Plan(e), Plan(oe))) corner = e;
-    const double a = normalAngle * kDegreesToRadians;
+    const double a = normalAngle * RADIANS_PER_DEGREE;
     line.origin = corner;
-    line.direction = Point3D{kFar * std::cos(a), kFar * std::sin(a), kFar * std::tan(edge.m_slope * kDegreesToRadians)};
+    line.direction =
+        Point3D{kFar * std::cos(a), kFar * std::sin(a), kFar * std::tan(edge.m_slope * RADIANS_PER_DEGREE)};
   }
   line.Normalize();
   return line;
@@ -146,11 +147,11 @@ void CRoofEdge::ComputePlane() {
   const Point3D& p2 = m_eave.end;
   double a = LineAngle(p1.x, p1.y, p2.x, p2.y) + 90.0;
   NormalizeAngle(a);
-  const double radians = a * kDegreesToRadians;
+  const double radians = a * RADIANS_PER_DEGREE;
   const Point2D middle{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
   m_eaveMidpoint = Point3D{middle.x, middle.y, 0};
   m_upSlope = Point3D{middle.x + kFar * std::cos(radians), middle.y + kFar * std::sin(radians),
-                      kFar * std::tan(m_slope * kDegreesToRadians)};
+                      kFar * std::tan(m_slope * RADIANS_PER_DEGREE)};
   m_plane = Plane3D{0, 0, 0, 0};
   if (PlaneFromThreePoints(Point3D{p1.x, p1.y, 0}, Point3D{p2.x, p2.y, 0}, m_upSlope, m_plane) == STATUS_DONE)
     m_plane.Normalize();
@@ -171,7 +172,7 @@ void CRoofEdge::BuildHips(const CRoofEdge& previous, const CRoofEdge& next) {
     m_apexDistance = PointDistance3D(m_eaveMidpoint, apex);
   } else {
     // The hips run on to the vertical plane through the up-slope point and are cut back by the ridges later.
-    const double along = LineAngle(p1.x, p1.y, p2.x, p2.y) * kDegreesToRadians;
+    const double along = LineAngle(p1.x, p1.y, p2.x, p2.y) * RADIANS_PER_DEGREE;
     const Point3D ahead{m_upSlope.x + kFar * std::cos(along), m_upSlope.y + kFar * std::sin(along), 0};
     const Point3D behind{m_upSlope.x - kFar * std::cos(along), m_upSlope.y - kFar * std::sin(along), 0};
     Plane3D far{0, 0, 0, 0};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "architecture/PlanDegrees.h"
 #include "architecture/RudDefinition.h"
 #include "foundation/ColourPalette.h"
 #include "foundation/ContourTree.h"
@@ -18,7 +19,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr double DEG = 3.14159265358979323846 / 180.0;
 // The camera: in front of the opening (the -y side), turned a little towards its start edge, and above it.
 constexpr double kAzimuth = -65.0;
 constexpr double kElevation = 25.0;
@@ -174,16 +174,17 @@ void CRudGLPreview::SetupCamera(const Point3D& low, const Point3D& high) {
   const double dx = high.x - low.x, dy = high.y - low.y, dz = high.z - low.z;
   // Far enough for the box's round sphere to fill the narrower field.
   const double radius = std::max(std::sqrt(dx * dx + dy * dy + dz * dz) / 2, 1e-3);
-  const double halfField = kFieldOfView / 2 * DEG;
+  const double halfField = kFieldOfView / 2 * RADIANS_PER_DEGREE;
   const double narrower = aspect >= 1 ? halfField : std::atan(std::tan(halfField) * aspect);
   const double distance = radius / std::sin(narrower) * 1.05;
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   gluPerspective(kFieldOfView, aspect, distance - radius * 1.5 > 1e-3 ? distance - radius * 1.5 : 1e-3,
                  distance + radius * 1.5);
-  const Point3D eye{centre.x + distance * std::cos(kElevation * DEG) * std::cos(kAzimuth * DEG),
-                    centre.y + distance * std::cos(kElevation * DEG) * std::sin(kAzimuth * DEG),
-                    centre.z + distance * std::sin(kElevation * DEG)};
+  const Point3D eye{
+      centre.x + distance * std::cos(kElevation * RADIANS_PER_DEGREE) * std::cos(kAzimuth * RADIANS_PER_DEGREE),
+      centre.y + distance * std::cos(kElevation * RADIANS_PER_DEGREE) * std::sin(kAzimuth * RADIANS_PER_DEGREE),
+      centre.z + distance * std::sin(kElevation * RADIANS_PER_DEGREE)};
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   // The light comes with the viewer, from over its left shoulder.

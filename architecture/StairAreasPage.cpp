@@ -9,6 +9,7 @@
 #include "architecture/StairFlight.h"
 #include "resources/architecture.h"
 #include "ui/DialogItems.h"
+#include "ui/NumericChars.h"
 
 namespace {
 
@@ -17,21 +18,26 @@ constexpr double kGivenTolerance = 1e-7;
 bool IsGiven(double value) { return std::fabs(value) > kGivenTolerance; }
 
 const char kCount[] = "0123456789";
-const char kUnsigned[] = "0123456789.";
-const char kSigned[] = "0123456789.-";
 
 struct EditChars {
   int item;
   const char* chars;
 };
 const EditChars kEdits[] = {
-    {IDC_STAIR_COUNT, kCount},          {IDC_STAIR_RISE, kUnsigned},
-    {IDC_STAIR_TREAD, kUnsigned},       {IDC_STAIR_SKEW_BEGIN, kUnsigned},
-    {IDC_STAIR_SKEW_END, kUnsigned},    {IDC_STAIR_MIN_TREAD, kUnsigned},
-    {IDC_STAIR_NUMBER_X, kSigned},      {IDC_STAIR_NUMBER_Y, kSigned},
-    {IDC_STAIR_NUMBER_ANGLE, kSigned},  {IDC_STAIR_NUMBER_HEIGHT, kUnsigned},
-    {IDC_STAIR_BREAK_RATIO, kUnsigned}, {IDC_STAIR_BREAK_EXTENSION, kSigned},
-    {IDC_STAIR_BREAK_ANGLE, kSigned},   {IDC_STAIR_BREAK_DELTA, kUnsigned},
+    {IDC_STAIR_COUNT, kCount},
+    {IDC_STAIR_RISE, UNSIGNED_NUMBER_CHARS},
+    {IDC_STAIR_TREAD, UNSIGNED_NUMBER_CHARS},
+    {IDC_STAIR_SKEW_BEGIN, UNSIGNED_NUMBER_CHARS},
+    {IDC_STAIR_SKEW_END, UNSIGNED_NUMBER_CHARS},
+    {IDC_STAIR_MIN_TREAD, UNSIGNED_NUMBER_CHARS},
+    {IDC_STAIR_NUMBER_X, SIGNED_NUMBER_CHARS},
+    {IDC_STAIR_NUMBER_Y, SIGNED_NUMBER_CHARS},
+    {IDC_STAIR_NUMBER_ANGLE, SIGNED_NUMBER_CHARS},
+    {IDC_STAIR_NUMBER_HEIGHT, UNSIGNED_NUMBER_CHARS},
+    {IDC_STAIR_BREAK_RATIO, UNSIGNED_NUMBER_CHARS},
+    {IDC_STAIR_BREAK_EXTENSION, SIGNED_NUMBER_CHARS},
+    {IDC_STAIR_BREAK_ANGLE, SIGNED_NUMBER_CHARS},
+    {IDC_STAIR_BREAK_DELTA, UNSIGNED_NUMBER_CHARS},
 };
 
 // The three step parameters: riser count, riser height and tread width, each with its radio and edit.

@@ -6,10 +6,9 @@
 #include "architecture/StairEditSheet.h"
 #include "resources/architecture.h"
 #include "ui/DialogItems.h"
+#include "ui/NumericChars.h"
 
 namespace {
-
-const char kSignedDigits[] = "0123456789.-";
 
 // The numbers of the page with their fields, in the order they are read.
 struct NumberField {
@@ -67,7 +66,7 @@ BOOL CStairConstructionPage::OnInitDialog() {
   CStairSheetPage::OnInitDialog();
   const CStairDefinition& d = m_sheet->GetDefinition();
   int edit = 0;
-  for (const NumberField& number : kNumbers) m_edits[edit++].SubclassWithChars(this, number.item, kSignedDigits);
+  for (const NumberField& number : kNumbers) m_edits[edit++].SubclassWithChars(this, number.item, SIGNED_NUMBER_CHARS);
   m_edits[edit++].SubclassWithChars(this, IDC_STAIR_RAILING_SURFACES, "0123456789");
   m_edits[edit++].SubclassWithChars(this, IDC_STAIR_NO_NUMBERS_FROM, "-0123456789");
   for (const NumberField& number : kNumbers) SetDlgItemDouble(this, number.item, d.*number.field);

@@ -2,14 +2,13 @@
 // the rebuild that raises, shifts and turns them.
 #include <cmath>
 
+#include "architecture/PlanDegrees.h"
 #include "architecture/StairDefinition.h"
 #include "architecture/StairFlight.h"
 #include "foundation/Geometry3D.h"
 #include "foundation/PolygonOps.h"
 
 namespace {
-
-constexpr double DEGREE = M_PI / 180.0;
 
 bool Finite(const Point3D& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
@@ -216,7 +215,7 @@ void CStairDefinition::ShiftFaces() {
 
 void CStairDefinition::RotateFaces() {
   if (std::fabs(planAngle) <= 1e-7) return;
-  const double c = std::cos(planAngle * DEGREE), s = std::sin(planAngle * DEGREE);
+  const double c = std::cos(planAngle * RADIANS_PER_DEGREE), s = std::sin(planAngle * RADIANS_PER_DEGREE);
   for (StairFace& face : faces)
     for (Point3D& p : face.points) {
       const double x = p.x * c - p.y * s;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "architecture/PlanDegrees.h"
 #include "architecture/StairContour.h"
 #include "architecture/StairDefinition.h"
 #include "architecture/StairFlight.h"
@@ -15,17 +16,10 @@
 
 namespace {
 
-constexpr double STAIR_FLIGHT_GEOMETRY_DEGREE = M_PI / 180.0;
-
 bool Given(double value) { return std::fabs(value) > 1e-7; }
 
 // Half away from zero, as the step counts are rounded.
 int32_t RoundHalfAway(double x) { return static_cast<int32_t>(x > 0.0 ? x + 0.5 : x - 0.5); }
-
-Point2D Along(const Point2D& p, double angleDegrees, double distance) {
-  return Point2D{p.x + distance * std::cos(angleDegrees * STAIR_FLIGHT_GEOMETRY_DEGREE),
-                 p.y + distance * std::sin(angleDegrees * STAIR_FLIGHT_GEOMETRY_DEGREE)};
-}
 
 std::vector<double> LinearWidths(int32_t m, double t, double rest) {
   std::vector<double> widths;
@@ -157,7 +151,7 @@ int32_t CStairFlight::ComputeTreadPoints(std::vector<Point2D>& inner, std::vecto
   else
     SkewLinear(inner);
   if (n > 1) {
-    const double a = (LineAngle(inner[0].x, inner[0].y, walk[0].x, walk[0].y) + 90.0) * STAIR_FLIGHT_GEOMETRY_DEGREE;
+    const double a = (LineAngle(inner[0].x, inner[0].y, walk[0].x, walk[0].y) + 90.0) * RADIANS_PER_DEGREE;
     const double vx = walk[1].x - walk[0].x, vy = walk[1].y - walk[0].y;
     side = vx * std::cos(a) + vy * std::sin(a) < 0.0 ? 1 : 0;
   }
@@ -236,9 +230,9 @@ void CStairFlight::ExtendToContour(const Point2D& a, const Point2D& b, Point2D& 
 void CStairFlight::OffsetTreadLine(const Point2D& c, const Point2D& w, const Point2D& o, Point2D& c2, Point2D& w2,
                                    Point2D& o2, double distance) const {
   const double a = LineAngle(c.x, c.y, o.x, o.y) + (side != 0 ? 90.0 : -90.0);
-  c2 = Along(c, a, distance);
-  w2 = Along(w, a, distance);
-  o2 = Along(o, a, distance);
+  c2 = PointAlong(c, a, distance);
+  w2 = PointAlong(w, a, distance);
+  o2 = PointAlong(o, a, distance);
   ExtendToContour(c2, w2, o2, 1);
   ExtendToContour(o2, w2, c2, 0);
 }

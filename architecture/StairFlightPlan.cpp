@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "architecture/PlanDegrees.h"
 #include "architecture/StairContour.h"
 #include "architecture/StairDefinition.h"
 #include "architecture/StairFlight.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr double DEGREE = M_PI / 180.0;
-
 // Line-type slots of the coverings and the section lines.
 constexpr int32_t LINETYPE_FIRST_COVERING = 1;
 constexpr int32_t LINETYPE_SECOND_COVERING = 2;
@@ -28,10 +27,6 @@ constexpr int32_t LINETYPE_SECOND_SECTION = 5;
 constexpr int32_t COVERING_FIXED = 0;
 constexpr int32_t COVERING_RATIO = 1;
 constexpr int32_t COVERING_FULL = 2;
-
-Point2D Along(const Point2D& p, double angleDegrees, double distance) {
-  return Point2D{p.x + distance * std::cos(angleDegrees * DEGREE), p.y + distance * std::sin(angleDegrees * DEGREE)};
-}
 
 // The nearest crossing, over every contour of the area, of the line through `p` along `u` that lies ahead of `p`
 // towards `toward`; `toward` itself when there is none.
@@ -83,15 +78,15 @@ void CStairFlight::BuildBreakLines() {
   const double t = walk->AngleAtRatio(breakRatio) + breakAngle - 90.0;
   Segment2D* sections[2] = {&firstSectionLine, &secondSectionLine};
   for (int32_t j = 0; j < 2; ++j) {
-    if (j == 1) p = Along(p, t + 90.0, breakDelta);
-    const Point2D a = NearestContourHit(d, *this, p, Along(p, t, -1.0));
-    const Point2D b = NearestContourHit(d, *this, p, Along(p, t, 1.0));
+    if (j == 1) p = PointAlong(p, t + 90.0, breakDelta);
+    const Point2D a = NearestContourHit(d, *this, p, PointAlong(p, t, -1.0));
+    const Point2D b = NearestContourHit(d, *this, p, PointAlong(p, t, 1.0));
     *sections[j] = Segment2D{a, b};
     // Drawn longer than the band at both ends.
     const Point2D middle{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
     const double half = PointDistance2D(a, b) / 2.0 + breakExtension;
     const double f = LineAngle(a.x, a.y, b.x, b.y);
-    const Point2D from = Along(middle, f, -half), to = Along(middle, f, half);
+    const Point2D from = PointAlong(middle, f, -half), to = PointAlong(middle, f, half);
     d.AddLine(from.x, from.y, to.x, to.y, d.colours[STAIR_COLOUR_SECTION],
               d.lineTypes[j == 0 ? LINETYPE_FIRST_SECTION : LINETYPE_SECOND_SECTION]);
   }
@@ -184,7 +179,7 @@ void CStairFlight::DrawTreadLine(int32_t i, const Point2D& inner, const Point2D&
     b = par2;
   }
   const double angle = LineAngle(inner.x, inner.y, outer.x, outer.y);
-  const Point2D innerEnd = Along(inner, angle, a), outerStart = Along(outer, angle, -b);
+  const Point2D innerEnd = PointAlong(inner, angle, a), outerStart = PointAlong(outer, angle, -b);
   AddLineCut(*this, beyond, inner.x, inner.y, innerEnd.x, innerEnd.y, before, after);
   AddLineCut(*this, beyond, outerStart.x, outerStart.y, outer.x, outer.y, before, after);
 }
@@ -215,14 +210,14 @@ void CStairFlight::DrawTreadNumbers() {
                                           : LineAngle(treadLine.p1.x, treadLine.p1.y, treadLine.p2.x, treadLine.p2.y) +
                                                 (side != 0 ? 180.0 : 0.0);
     angle += numberAngle;
-    q = Along(q, g - 90.0, numberSide == STAIR_NUMBERS_RIGHT ? -numberOffsetX : numberOffsetX);
+    q = PointAlong(q, g - 90.0, numberSide == STAIR_NUMBERS_RIGHT ? -numberOffsetX : numberOffsetX);
     Line2D across;
     Point2D hit;
-    if (NormalizedLineFromSegment(Segment2D{q, Along(q, g, 1.0)}, across) == STATUS_DONE &&
+    if (NormalizedLineFromSegment(Segment2D{q, PointAlong(q, g, 1.0)}, across) == STATUS_DONE &&
         IntersectLineSegment(across, treadLine, hit) != 0)
       q = hit;
-    q = Along(q, g, numberOffsetY);
-    q = Along(q, angle - 90.0, numberStyle.height / 2.0);
+    q = PointAlong(q, g, numberOffsetY);
+    q = PointAlong(q, angle - 90.0, numberStyle.height / 2.0);
     char text[16];
     std::snprintf(text, sizeof text, "%d", number);
     TextItem item;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "architecture/PlanDegrees.h"
 #include "architecture/StairDefinition.h"
 #include "architecture/StairFlight.h"
 #include "architecture/StairRailing.h"
@@ -36,8 +37,6 @@ constexpr double UPSIDE_DOWN = 179.9999819;
 constexpr double PICK_REACH = 10.0;
 // The static text of the 3D page that shows the dragged baluster's shift.
 constexpr int SHIFT_TEXT = 1040;
-
-constexpr double DEG = 3.14159265358979323846 / 180.0;
 
 HCURSOR LoadProgramCursor(int id) { return ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCE(id)); }
 
@@ -204,7 +203,7 @@ void CStairGLPreview::SetupCamera() {
 
   // Straight down has no up direction: the camera leans off the vertical by a degree.
   if (std::fabs(m_polar) <= 1e-7) m_polar = -1.0;
-  const double polar = m_polar * DEG, azimuth = m_azimuth * DEG;
+  const double polar = m_polar * RADIANS_PER_DEGREE, azimuth = m_azimuth * RADIANS_PER_DEGREE;
   const Point3D offset{m_distance * std::sin(polar) * std::cos(azimuth),
                        m_distance * std::sin(polar) * std::sin(azimuth), m_distance * std::cos(polar)};
   ComputeSceneBox();
@@ -422,7 +421,7 @@ void CStairGLPreview::OnMouseMove(UINT nFlags, CPoint point) {
     m_lastY = point.y;
     if (ctrl) {
       // The mouse's right and up become the screen's right and up on the ground.
-      const double a = (-m_azimuth - 90.0) * DEG;
+      const double a = (-m_azimuth - 90.0) * RADIANS_PER_DEGREE;
       const double rx = dx * std::cos(a) - dy * std::sin(a), ry = dx * std::sin(a) + dy * std::cos(a);
       m_pan.x -= 0.025 * rx;
       m_pan.y += 0.025 * ry;

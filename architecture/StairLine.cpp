@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "architecture/PlanDegrees.h"
 #include "architecture/StairDefinition.h"
 #include "architecture/StairFlight.h"
 #include "architecture/StairLot.h"
@@ -18,8 +19,6 @@
 #include "structure/MemberGeometry.h"
 
 namespace {
-
-constexpr double STAIR_LINE_DEGREE = M_PI / 180.0;
 
 Point2D CurvePoint(const BSplineCurve* curve, double t) {
   Point3D p{0.0, 0.0, 0.0};
@@ -86,7 +85,7 @@ void CurvePointAtLength(const BSplineCurve* curve, double s, int32_t n, Point2D&
       return;
     }
     if (walked + piece > s + tolerance) {
-      double angle = LineAngle(previous.x, previous.y, next.x, next.y) * STAIR_LINE_DEGREE;
+      double angle = LineAngle(previous.x, previous.y, next.x, next.y) * RADIANS_PER_DEGREE;
       out = Point2D{previous.x + (s - walked) * std::cos(angle), previous.y + (s - walked) * std::sin(angle)};
       return;
     }
@@ -114,8 +113,8 @@ double CurveAngleAtLength(const BSplineCurve* curve, double s, int32_t n) {
 bool StairLinePath::Arc(ArcRecord& arc) const {
   if (points.size() < 3) return false;
   if (CircleThrough3Points(points[0], points[1], points[2], arc) != 0) return false;
-  arc.startAngle /= STAIR_LINE_DEGREE;
-  arc.endAngle /= STAIR_LINE_DEGREE;
+  arc.startAngle /= RADIANS_PER_DEGREE;
+  arc.endAngle /= RADIANS_PER_DEGREE;
   NormalizeAngle(arc.startAngle);
   NormalizeAngle(arc.endAngle);
   arc.unit = VECTOR_ANGLE_DEGREES;
@@ -147,7 +146,7 @@ double StairLinePath::GetLength() const {
   switch (shape) {
     case STAIR_LINE_ARC: {
       ArcRecord arc;
-      return Arc(arc) ? arc.radius * Sweep(arc) * STAIR_LINE_DEGREE : 0.0;
+      return Arc(arc) ? arc.radius * Sweep(arc) * RADIANS_PER_DEGREE : 0.0;
     }
     case STAIR_LINE_CURVE: {
       BSplineCurve* curve = FitCurve();
@@ -168,8 +167,8 @@ void StairLinePath::PointAt(double distance, Point2D& out) const {
       if (!Arc(arc)) return;
       double step = distance / (2.0 * M_PI * arc.radius) * 360.0;
       double angle = StartsAtStartAngle(arc, points[0]) ? arc.startAngle + step : arc.endAngle - step;
-      out = Point2D{arc.centre.x + arc.radius * std::cos(angle * STAIR_LINE_DEGREE),
-                    arc.centre.y + arc.radius * std::sin(angle * STAIR_LINE_DEGREE)};
+      out = Point2D{arc.centre.x + arc.radius * std::cos(angle * RADIANS_PER_DEGREE),
+                    arc.centre.y + arc.radius * std::sin(angle * RADIANS_PER_DEGREE)};
       return;
     }
     case STAIR_LINE_CURVE: {
@@ -181,7 +180,7 @@ void StairLinePath::PointAt(double distance, Point2D& out) const {
     }
     default: {
       if (points.size() < 2) return;
-      double angle = LineAngle(points[0].x, points[0].y, points[1].x, points[1].y) * STAIR_LINE_DEGREE;
+      double angle = LineAngle(points[0].x, points[0].y, points[1].x, points[1].y) * RADIANS_PER_DEGREE;
       out = Point2D{points[0].x + distance * std::cos(angle), points[0].y + distance * std::sin(angle)};
     }
   }
@@ -238,11 +237,11 @@ bool StairLinePath::IntersectRay(const Line2D& ray, const Point2D& origin, const
     if (shape == STAIR_LINE_CURVE && pieces.size() >= 2) {
       const size_t n = pieces.size();
       if (extendStart > 0.0) {
-        double back = LineAngle(pieces[1].x, pieces[1].y, pieces[0].x, pieces[0].y) * STAIR_LINE_DEGREE;
+        double back = LineAngle(pieces[1].x, pieces[1].y, pieces[0].x, pieces[0].y) * RADIANS_PER_DEGREE;
         pieces[0] = Point2D{pieces[0].x + extendStart * std::cos(back), pieces[0].y + extendStart * std::sin(back)};
       }
       if (extendEnd > 0.0) {
-        double on = LineAngle(pieces[n - 2].x, pieces[n - 2].y, pieces[n - 1].x, pieces[n - 1].y) * STAIR_LINE_DEGREE;
+        double on = LineAngle(pieces[n - 2].x, pieces[n - 2].y, pieces[n - 1].x, pieces[n - 1].y) * RADIANS_PER_DEGREE;
         pieces[n - 1] = Point2D{pieces[n - 1].x + extendEnd * std::cos(on), pieces[n - 1].y + extendEnd * std::sin(on)};
       }
     }
@@ -262,8 +261,8 @@ void StairLinePath::AppendPoints(std::vector<Point2D>& outline, bool withStart, 
     ArcRecord arc;
     if (straightOnly || !Arc(arc)) return;
     Point2D run[21];
-    ArcPoints(21, run, arc.centre.x, arc.centre.y, arc.radius, arc.startAngle * STAIR_LINE_DEGREE,
-              arc.endAngle * STAIR_LINE_DEGREE);
+    ArcPoints(21, run, arc.centre.x, arc.centre.y, arc.radius, arc.startAngle * RADIANS_PER_DEGREE,
+              arc.endAngle * RADIANS_PER_DEGREE);
     auto near = [](double a, double b) { return std::fabs(a - b) <= (std::fabs(b) + 1.0) * 1e-7; };
     const bool fromStart = near(run[0].x, points[0].x) && near(run[0].y, points[0].y);
     for (int i = 0; i < 21; ++i) outline.push_back(run[fromStart ? i : 20 - i]);
@@ -561,7 +560,7 @@ void CStairTravelLine::DrawArrowAt(const Point2D& tip, double angleDegrees) cons
   if (!end) return;
   CStairDefinition& d = *m_definition;
   const int32_t colour = d.colours[STAIR_COLOUR_WALK_LINE];
-  const double alpha = angleDegrees * STAIR_LINE_DEGREE;
+  const double alpha = angleDegrees * RADIANS_PER_DEGREE;
   const double size = end->Evaluate();
   // The two strokes lean back 145 degrees from the direction of travel.
   const double barb = 2.5307274154;
@@ -597,7 +596,7 @@ void CStairTravelLine::Draw(const Segment2D* limit, bool mark) const {
       first.PointAt(0.0, start);
       Point2D centre = start;
       if (!method3) {
-        const double back = (first.AngleAt(0.0) + 180.0) * STAIR_LINE_DEGREE;
+        const double back = (first.AngleAt(0.0) + 180.0) * RADIANS_PER_DEGREE;
         centre = Point2D{start.x + covering * std::cos(back), start.y + covering * std::sin(back)};
       }
       d.AddCircle(centre, begin->Evaluate(), colour, "CONTINUOUS");

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "architecture/PlanDegrees.h"
 #include "architecture/StairDefinition.h"
 #include "architecture/StairFlight.h"
 #include "foundation/Angles.h"
@@ -20,8 +21,6 @@
 #include "model/ModelHelpers.h"
 
 namespace {
-
-constexpr double STAIR_OUTPUT_DEGREE = M_PI / 180.0;
 
 bool Finite(std::initializer_list<double> values) {
   for (double v : values)
@@ -44,17 +43,12 @@ bool Splits(const CStairFlight& area) { return area.hasBreak != 0 && area.GetDef
 
 bool Crossing(const Segment2D& a, const Segment2D& b, Point2D& out) { return IntersectSegments(a, b, out) != 0; }
 
-Point2D StairOutputAlong(const Point2D& p, double angleDegrees, double distance) {
-  return Point2D{p.x + distance * std::cos(angleDegrees * STAIR_OUTPUT_DEGREE),
-                 p.y + distance * std::sin(angleDegrees * STAIR_OUTPUT_DEGREE)};
-}
-
 void Turn(Point2D& p, double c, double s) { p = Point2D{p.x * c - p.y * s, p.x * s + p.y * c}; }
 
 // Turns the plan output about the origin; text angles follow unless they are fixed.
 void TurnOutput(CStairDefinition& d, double degrees) {
   if (std::fabs(degrees) <= 1e-7) return;
-  const double c = std::cos(degrees * STAIR_OUTPUT_DEGREE), s = std::sin(degrees * STAIR_OUTPUT_DEGREE);
+  const double c = std::cos(degrees * RADIANS_PER_DEGREE), s = std::sin(degrees * RADIANS_PER_DEGREE);
   for (StairPlanLine& line : d.lines) {
     Turn(line.segment.p1, c, s);
     Turn(line.segment.p2, c, s);
@@ -209,8 +203,8 @@ Box2D CStairDefinition::GetPlanExtents() const {
   }
   for (const StairPlanArc& arc : arcs) {
     Point2D points[100];
-    ArcPoints(100, points, arc.centre.x, arc.centre.y, arc.radius, arc.startAngle * STAIR_OUTPUT_DEGREE,
-              arc.endAngle * STAIR_OUTPUT_DEGREE);
+    ArcPoints(100, points, arc.centre.x, arc.centre.y, arc.radius, arc.startAngle * RADIANS_PER_DEGREE,
+              arc.endAngle * RADIANS_PER_DEGREE);
     for (const Point2D& p : points) take(p);
   }
   for (const StairPlanCircle& circle : circles) {
@@ -403,15 +397,15 @@ void AddStyledPolyline(CStairDefinition& d, const Point2D* points, int32_t count
       const bool drawn = dashes[element] >= 0.0;
       if (length - at < rest) {
         if (drawn) {
-          const Point2D p = StairOutputAlong(a, angle, at);
+          const Point2D p = PointAlong(a, angle, at);
           d.AddLineChecked(p.x, p.y, b.x, b.y, colour, "CONTINUOUS", clip);
         }
         rest -= length - at;
         break;
       }
       if (drawn) {
-        const Point2D p = StairOutputAlong(a, angle, at);
-        const Point2D q = StairOutputAlong(a, angle, at + rest);
+        const Point2D p = PointAlong(a, angle, at);
+        const Point2D q = PointAlong(a, angle, at + rest);
         d.AddLineChecked(p.x, p.y, q.x, q.y, colour, "CONTINUOUS", clip);
       }
       at += rest;
@@ -430,8 +424,7 @@ void RailingBandStraight(const Line2D& startLine, const Line2D& endLine, const S
   const double offsets[2] = {width / 2.0, -width / 2.0};
   for (int k = 0; k < 2; ++k) {
     Segment2D& side = *sides[k];
-    side =
-        Segment2D{StairOutputAlong(segment.p1, across, offsets[k]), StairOutputAlong(segment.p2, across, offsets[k])};
+    side = Segment2D{PointAlong(segment.p1, across, offsets[k]), PointAlong(segment.p2, across, offsets[k])};
     Line2D line;
     if (NormalizedLineFromSegment(side, line) != STATUS_DONE) continue;
     Point2D hit;
@@ -448,7 +441,7 @@ ArcRecord RailingBandArc(const Line2D& startLine, const Line2D& endLine, const A
   const Line2D* cuts[2] = {&startLine, &endLine};
   double* angles[2] = {&band.startAngle, &band.endAngle};
   for (int k = 0; k < 2; ++k) {
-    Point2D moved = StairOutputAlong(arc.centre, ends[k], band.radius);
+    Point2D moved = PointAlong(arc.centre, ends[k], band.radius);
     Point2D q1, q2;
     int count = 0;
     ArcRecord circle = band;
@@ -468,7 +461,7 @@ std::vector<Point2D> RailingBandPolyline(const Point2D* points, int32_t count, d
   for (int32_t i = 0; i < count; ++i) {
     const int32_t from = i + 1 < count ? i : i - 1;
     const double across = LineAngle(points[from].x, points[from].y, points[from + 1].x, points[from + 1].y) + 90.0;
-    band.push_back(StairOutputAlong(points[i], across, offset));
+    band.push_back(PointAlong(points[i], across, offset));
   }
   Line2D line;
   Point2D hit;

@@ -10,7 +10,7 @@
 
 namespace {
 
-void CopyBounded(char* destination, LPCSTR source, size_t size) {
+void CopyRailingText(char* destination, LPCSTR source, size_t size) {
   size_t n = std::strlen(source);
   if (n >= size) n = size - 1;
   std::memcpy(destination, source, n);
@@ -76,9 +76,9 @@ void CStairRailing::Read(STAIR_FILE* reader) {
   height->ReadText(reader, "HEIGHT", 0);
   char value[STAIR_LINE_SIZE];
   ReadKeyString(reader, "PREV", value, true);
-  CopyBounded(previous, value, sizeof previous);
+  CopyRailingText(previous, value, sizeof previous);
   ReadKeyString(reader, "NEXT", value, true);
-  CopyBounded(next, value, sizeof next);
+  CopyRailingText(next, value, sizeof next);
   id = m_definition->TakeId();
 }
 

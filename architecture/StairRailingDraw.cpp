@@ -2,6 +2,7 @@
 // railings named PREV and NEXT), capped where the chain ends, and registered as a mask over the plan lines below.
 #include <cmath>
 
+#include "architecture/PlanDegrees.h"
 #include "architecture/StairDefinition.h"
 #include "architecture/StairFlight.h"
 #include "architecture/StairOutput.h"
@@ -12,20 +13,14 @@
 
 namespace {
 
-constexpr double DEGREE = M_PI / 180.0;
-
-Point2D Along(const Point2D& p, double angleDegrees, double distance) {
-  return Point2D{p.x + distance * std::cos(angleDegrees * DEGREE), p.y + distance * std::sin(angleDegrees * DEGREE)};
-}
-
 // The line through the point at the angle.
 Line2D CutLine(const Point2D& p, double angleDegrees) {
   Line2D line{};
-  NormalizedLineFromSegment(Segment2D{p, Along(p, angleDegrees, 1000.0)}, line);
+  NormalizedLineFromSegment(Segment2D{p, PointAlong(p, angleDegrees, 1000.0)}, line);
   return line;
 }
 
-double Direction(double x, double y) { return std::atan2(y, x) / DEGREE; }
+double Direction(double x, double y) { return std::atan2(y, x) / RADIANS_PER_DEGREE; }
 
 // Whether the line's path can be built: two nodes for a straight line, an arc, a fitted curve.
 bool Buildable(const StairLinePath& path) {
@@ -102,8 +97,12 @@ void CStairRailingLine::MitreAngles(double& start, double& end) const {
   const double d = previous != nullptr ? PreviousDirection(*previous) : f;
   const double o = following != nullptr ? NextDirection(*following) : m;
   if (path.shape == STAIR_LINE_STRAIGHT) {
-    start = Direction(std::cos(f * DEGREE) + std::cos(d * DEGREE), std::sin(f * DEGREE) + std::sin(d * DEGREE)) + 90.0;
-    end = Direction(std::cos(o * DEGREE) + std::cos(m * DEGREE), std::sin(o * DEGREE) + std::sin(m * DEGREE)) + 90.0;
+    start = Direction(std::cos(f * RADIANS_PER_DEGREE) + std::cos(d * RADIANS_PER_DEGREE),
+                      std::sin(f * RADIANS_PER_DEGREE) + std::sin(d * RADIANS_PER_DEGREE)) +
+            90.0;
+    end = Direction(std::cos(o * RADIANS_PER_DEGREE) + std::cos(m * RADIANS_PER_DEGREE),
+                    std::sin(o * RADIANS_PER_DEGREE) + std::sin(m * RADIANS_PER_DEGREE)) +
+          90.0;
   } else {
     start = (d + f) / 2.0 - 90.0;
     end = (m + o) / 2.0 + 90.0;
@@ -149,7 +148,8 @@ void CStairRailing::Draw(const CStairFlight& area) const {
       for (double offset : {fromStart ? -half : half, fromStart ? half : -half}) {
         const ArcRecord band = RailingBandArc(atStart, atEnd, arc, offset);
         Point2D run[30];
-        ArcPoints(30, run, band.centre.x, band.centre.y, band.radius, band.startAngle * DEGREE, band.endAngle * DEGREE);
+        ArcPoints(30, run, band.centre.x, band.centre.y, band.radius, band.startAngle * RADIANS_PER_DEGREE,
+                  band.endAngle * RADIANS_PER_DEGREE);
         std::vector<Point2D> edge(run, run + 30);
         if (!fromStart) edge.assign(edge.rbegin(), edge.rend());
         int32_t& state = offset == (fromStart ? -half : half) ? leftState : rightState;

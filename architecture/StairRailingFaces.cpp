@@ -2,6 +2,7 @@
 // balusters revolved between the walking surface and the handrail, each shifted along its line by the user.
 #include <cmath>
 
+#include "architecture/PlanDegrees.h"
 #include "architecture/Profile.h"
 #include "architecture/StairDefinition.h"
 #include "architecture/StairFlight.h"
@@ -10,8 +11,6 @@
 #include "foundation/PolygonOps.h"
 
 namespace {
-
-constexpr double STAIR_RAILING_FACES_DEGREE = M_PI / 180.0;
 
 double SurfaceHeight(const StairPlanePolygon& surface, const Point2D& p) {
   const Plane3D& plane = surface.plane;
@@ -115,7 +114,7 @@ void CStairRailingLine::Build3D(double z0, double z1, const CStairFlight& area) 
     double sweep = arc.endAngle - arc.startAngle;
     if (sweep < 0.0) sweep += 360.0;
     auto at = [&](double t, double z) {
-      const double angle = (arc.startAngle + sweep * t) * STAIR_RAILING_FACES_DEGREE;
+      const double angle = (arc.startAngle + sweep * t) * RADIANS_PER_DEGREE;
       return Point3D{arc.centre.x + arc.radius * std::cos(angle), arc.centre.y + arc.radius * std::sin(angle), z};
     };
     for (int32_t i = 0; i < 19; ++i) {
@@ -125,7 +124,7 @@ void CStairRailingLine::Build3D(double z0, double z1, const CStairFlight& area) 
                       i == 18);
     }
     if (!balusters) return;
-    const double length = arc.radius * sweep * STAIR_RAILING_FACES_DEGREE;
+    const double length = arc.radius * sweep * RADIANS_PER_DEGREE;
     // The baluster at node 0 is the previous line's last, at whichever end of the arc node 0 lies.
     const int32_t atNode0 = fromStart ? 0 : n - 1;
     for (int32_t k = 0; k < n; ++k) {
@@ -133,7 +132,7 @@ void CStairRailingLine::Build3D(double z0, double z1, const CStairFlight& area) 
       const double t = n > 1 ? static_cast<double>(k) / (n - 1) : 0.0;
       const double s = balusterShifts[static_cast<size_t>(k)];
       // The shift turns the baluster clockwise round the centre and lowers it with the handrail.
-      const double angle = (arc.startAngle + sweep * t) * STAIR_RAILING_FACES_DEGREE - s / arc.radius;
+      const double angle = (arc.startAngle + sweep * t) * RADIANS_PER_DEGREE - s / arc.radius;
       const double z = za + (zb - za) * t - (length > 1e-12 ? (z1 - z0) * s / length : 0.0);
       stand(Point3D{arc.centre.x + arc.radius * std::cos(angle), arc.centre.y + arc.radius * std::sin(angle), z}, k);
     }

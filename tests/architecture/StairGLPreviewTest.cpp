@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int W = 240, H = 180;
+constexpr int kStairPreviewWidth = 240, kStairPreviewHeight = 180;
 constexpr double PI = 3.14159265358979323846;
 
 struct Vec {
@@ -77,8 +77,9 @@ class StairGLPreviewTest : public orv::testing::WindowTest {
     Attach();
   }
   HWND Place() {
-    HWND item = CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 20, 20, W, H, host_.m_hWnd,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(10180)), nullptr, nullptr);
+    HWND item = CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 20, 20, kStairPreviewWidth,
+                                kStairPreviewHeight, host_.m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(10180)),
+                                nullptr, nullptr);
     EXPECT_NE(item, nullptr);
     return item;
   }
@@ -171,9 +172,10 @@ class StairGLPreviewTest : public orv::testing::WindowTest {
     const Vec f = Unit(Sub(target, eye)), s = Unit(Cross(f, Vec{0, 0, 1})), u = Cross(s, f);
     const Vec v = Sub(Vec{point.x, point.y, point.z}, eye);
     const double c = 1 / std::tan(20 * PI / 180), depth = Dot(f, v);
-    const double nx = c / (static_cast<double>(W) / H) * Dot(s, v) / depth, ny = c * Dot(u, v) / depth;
-    return POINT{static_cast<LONG>(std::lround(W / 2.0 * (1 + nx))),
-                 static_cast<LONG>(std::lround(H / 2.0 * (1 - ny)))};
+    const double nx = c / (static_cast<double>(kStairPreviewWidth) / kStairPreviewHeight) * Dot(s, v) / depth,
+                 ny = c * Dot(u, v) / depth;
+    return POINT{static_cast<LONG>(std::lround(kStairPreviewWidth / 2.0 * (1 + nx))),
+                 static_cast<LONG>(std::lround(kStairPreviewHeight / 2.0 * (1 - ny)))};
   }
   const StairPickPoint& Baluster(int32_t index) const {
     for (const StairPickPoint& pick : d_.pickPoints)
@@ -265,7 +267,8 @@ TEST_F(StairGLPreviewTest, ABalusterIsPickedWhereItsProjectionFallsAndAMissLeave
   Open();
   ASSERT_EQ(preview_->GetMode(), STAIR_PREVIEW_VIEW);
   const POINT top = Projected(Baluster(1).point);
-  ASSERT_TRUE(top.x > 10 && top.x < W - 10 && top.y > 10 && top.y < H - 10) << top.x << "," << top.y;
+  ASSERT_TRUE(top.x > 10 && top.x < kStairPreviewWidth - 10 && top.y > 10 && top.y < kStairPreviewHeight - 10)
+      << top.x << "," << top.y;
   // Fifteen pixels beside it there is no baluster: back to viewing, nothing changed.
   const std::vector<StairFace> faces = d_.faces;
   preview_->BeginRailingMove();
@@ -341,14 +344,14 @@ TEST_F(StairGLPreviewTest, ClosingAndOpeningAgainKeepsTheCamera) {
 
 TEST_F(StairGLPreviewTest, TheStairMatchesItsPictureInTheBackBuffer) {
   Open();
-  std::vector<uint8_t> rgba(static_cast<size_t>(W) * H * 4);
+  std::vector<uint8_t> rgba(static_cast<size_t>(kStairPreviewWidth) * kStairPreviewHeight * 4);
   glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  Surface picture(W, H);
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) {
-      const uint8_t* p = &rgba[(static_cast<size_t>(y) * W + x) * 4];
-      picture.SetPixel(x, H - 1 - y, (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2]);
+  glReadPixels(0, 0, kStairPreviewWidth, kStairPreviewHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  Surface picture(kStairPreviewWidth, kStairPreviewHeight);
+  for (int y = 0; y < kStairPreviewHeight; ++y)
+    for (int x = 0; x < kStairPreviewWidth; ++x) {
+      const uint8_t* p = &rgba[(static_cast<size_t>(y) * kStairPreviewWidth + x) * 4];
+      picture.SetPixel(x, kStairPreviewHeight - 1 - y, (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2]);
     }
   EXPECT_TRUE(MatchesGolden(picture, "architecture/stair-gl-preview"));
 }

@@ -28,7 +28,7 @@ using orv::testing::MessageBoxes;
 
 namespace {
 
-constexpr const char* kHeader = "TEST FILE\r\n";
+constexpr const char* kWallFileHeader = "TEST FILE\r\n";
 
 // A child that stands in for the door, window or dimension kinds the wall treats apart.
 class CTestChild : public CDrawObject {
@@ -566,12 +566,12 @@ TEST_F(Wall, AWallRoundTripsThroughItsRecordAndASecondSaveIsByteIdentical) {
   wall->m_endDelta[1][1] = 0.04;
   const std::string first = ProgramPath("wall1.bin"), second = ProgramPath("wall2.bin");
   {
-    CBinaryFile out(first.c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile out(first.c_str(), ORV_FILE_WRITE, kWallFileHeader, false);
     wall->Write(&out, nullptr);
     out.Close();
   }
   {
-    CBinaryFile in(first.c_str(), ORV_FILE_READ, kHeader, false);
+    CBinaryFile in(first.c_str(), ORV_FILE_READ, kWallFileHeader, false);
     CWall back(in, window_.get(), KIND_WALL);
     EXPECT_FALSE(in.HasReadFailed());
     EXPECT_EQ(0, in.GetRemaining());
@@ -582,7 +582,7 @@ TEST_F(Wall, AWallRoundTripsThroughItsRecordAndASecondSaveIsByteIdentical) {
     EXPECT_EQ(0.4, back.m_rightElevation2);
     EXPECT_EQ(0.02, back.m_endDelta[0][1]);
     EXPECT_EQ(0.03, back.m_endDelta[1][0]);
-    CBinaryFile out(second.c_str(), ORV_FILE_WRITE, kHeader, false);
+    CBinaryFile out(second.c_str(), ORV_FILE_WRITE, kWallFileHeader, false);
     back.Write(&out, nullptr);
     out.Close();
   }
@@ -590,11 +590,11 @@ TEST_F(Wall, AWallRoundTripsThroughItsRecordAndASecondSaveIsByteIdentical) {
 
   // Every record cut short is refused with the stream's read failure.
   const std::vector<unsigned char> bytes = FileBytes(first);
-  const size_t headerSize = std::strlen(kHeader) + 1;
+  const size_t headerSize = std::strlen(kWallFileHeader) + 1;
   for (size_t cut = bytes.size() - 100; cut < bytes.size(); ++cut) {
     orv::testing::WriteFileBytes(second,
                                  std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
-    CBinaryFile in(second.c_str(), ORV_FILE_READ, kHeader, false);
+    CBinaryFile in(second.c_str(), ORV_FILE_READ, kWallFileHeader, false);
     CWall back(in, window_.get(), KIND_WALL);
     EXPECT_TRUE(in.HasReadFailed()) << cut;
   }
