@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "drafting/DraftingRecord.h"
 #include "drafting/Line.h"
 #include "foundation/Angles.h"
 #include "foundation/Distances.h"
+#include "foundation/GeometryRecords.h"
 #include "foundation/ObjectSet.h"
 #include "model/BinaryFile.h"
 #include "model/DrawingWndModel.h"
@@ -21,17 +23,14 @@
 
 namespace {
 
-constexpr double kEps = 1e-7;
-// The reserved word of the base record that lines, curves, blocks and dimensions carry.
-constexpr int32_t kDraftingReservedWord = 2;
 // The longest face name a font takes, without its NUL.
 constexpr size_t kFaceLength = LF_FACESIZE - 1;
 
 // Equal within the relative tolerance (of the second point) or within 1e-7 absolute.
 bool SameEnds(double x1, double y1, double x2, double y2) {
   const bool relative =
-      std::fabs(x1 - x2) <= (std::fabs(x2) + 1) * kEps && std::fabs(y1 - y2) <= (std::fabs(y2) + 1) * kEps;
-  return relative || (std::fabs(x1 - x2) <= kEps && std::fabs(y1 - y2) <= kEps);
+      std::fabs(x1 - x2) <= (std::fabs(x2) + 1) * GEOM_EPS && std::fabs(y1 - y2) <= (std::fabs(y2) + 1) * GEOM_EPS;
+  return relative || (std::fabs(x1 - x2) <= GEOM_EPS && std::fabs(y1 - y2) <= GEOM_EPS);
 }
 
 char* CopyText(const char* text) {
@@ -66,7 +65,7 @@ void CBlock::TextDeleter::operator()(BlockText* text) const {
 
 CBlock::CBlock(CDrawingWndModel* window) : CDrawObject(window, 1) {
   SetKind(KIND_BLOCK);
-  m_reserved = kDraftingReservedWord;
+  m_reserved = DRAFTING_RESERVED_WORD;
 }
 
 CBlock::~CBlock() {
@@ -154,7 +153,7 @@ void CBlock::AddLineIfNew(double x1, double y1, double x2, double y2, int32_t co
 }
 
 void CBlock::AddLineRecord(BlockLine line) {
-  if (std::fabs(line.x1 - line.x2) <= kEps && std::fabs(line.y1 - line.y2) <= kEps) return;
+  if (std::fabs(line.x1 - line.x2) <= GEOM_EPS && std::fabs(line.y1 - line.y2) <= GEOM_EPS) return;
   m_lines.push_back(std::make_unique<BlockLine>(line));
 }
 
@@ -180,8 +179,8 @@ void CBlock::AddCircleIfNew(double cx, double cy, double radius, int32_t color) 
   const double x = cx - m_x[0];
   const double y = cy - m_y[0];
   for (const auto& circle : m_circles) {
-    if (circle->color == color && std::fabs(circle->cx - x) <= kEps && std::fabs(circle->cy - y) <= kEps &&
-        std::fabs(circle->radius - radius) <= (1 + std::fabs(circle->radius)) * kEps)
+    if (circle->color == color && std::fabs(circle->cx - x) <= GEOM_EPS && std::fabs(circle->cy - y) <= GEOM_EPS &&
+        std::fabs(circle->radius - radius) <= (1 + std::fabs(circle->radius)) * GEOM_EPS)
       return;
   }
   AddCircle(cx, cy, radius, color);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/GeometryRecords.h"
 #include "model/BinaryFile.h"
 #include "model/DrawingWndModel.h"
 #include "model/GraphicsDevice.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kEps = 1e-7;
 // The leader runs this far past the text's end; the frame stands this far off the text.
 constexpr double kLeaderOverrun = 0.01;
 constexpr double kFrameGap = 0.01;
@@ -71,13 +71,13 @@ void CElevationMark::Register(bool on) {
 std::string CElevationMark::FormatLevel(double level, bool withSign) {
   char number[64];
   // A level within the tolerance of zero is zero, never "-0.00".
-  std::snprintf(number, sizeof number, "%.2f", std::fabs(level) <= kEps ? 0.0 : level);
+  std::snprintf(number, sizeof number, "%.2f", std::fabs(level) <= GEOM_EPS ? 0.0 : level);
   if (withSign) {
-    if (level > kEps) return std::string("+") + number;
-    if (level < -kEps) return number;
+    if (level > GEOM_EPS) return std::string("+") + number;
+    if (level < -GEOM_EPS) return number;
     return std::string("±") + number;
   }
-  return level < -kEps && number[0] == '-' ? std::string(number + 1) : std::string(number);
+  return level < -GEOM_EPS && number[0] == '-' ? std::string(number + 1) : std::string(number);
 }
 
 void CElevationMark::UpdateFromLinks() {
@@ -236,7 +236,7 @@ void CElevationMark::Draw() {
   item.y = at.y;
   device->Text(item);
 
-  if (m_boxed && std::fabs(m_textHeight) > kEps) DrawFrame();
+  if (m_boxed && std::fabs(m_textHeight) > GEOM_EPS) DrawFrame();
 }
 
 void CElevationMark::DrawPreview() {

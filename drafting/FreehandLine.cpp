@@ -3,6 +3,7 @@
 #include "drafting/FreehandLine.h"
 
 #include <bit>
+#include "drafting/DraftingRecord.h"
 #include "foundation/Angles.h"
 #include "model/BinaryFile.h"
 #include "model/DrawingWndModel.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-// The reserved word of the base record that drafting objects carry.
-constexpr int32_t kDraftingReservedWord = 2;
 // Bytes of one stored point: two IEEE 754 singles.
 constexpr int64_t kStoredPointSize = 8;
 
@@ -37,7 +36,7 @@ bool ReadFloat(CBinaryFile& stream, float* value) {
 
 CFreehandLine::CFreehandLine(CDrawingWndModel* window) : CDrawObject(window, 2) {
   SetKind(KIND_FREEHAND_LINE);
-  m_reserved = kDraftingReservedWord;
+  m_reserved = DRAFTING_RESERVED_WORD;
   LoadDefaults();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "drafting/DraftingRecord.h"
 #include "model/BinaryFile.h"
 #include "model/DrawingTables.h"
 #include "model/DrawingWndModel.h"
@@ -14,8 +15,6 @@
 #include "model/ObjectSettings.h"
 
 namespace {
-// The reserved word of the base record that lines, curves, blocks and dimensions carry.
-constexpr int32_t kDraftingReservedWord = 2;
 // The line type every object falls back on.
 constexpr char kContinuous[] = "CONTINUOUS";
 }  // namespace
@@ -23,7 +22,7 @@ constexpr char kContinuous[] = "CONTINUOUS";
 CStyledObject::CStyledObject(CDrawingWndModel* window, int32_t kind, int32_t points, int32_t nodes)
     : CDrawObject(window, points), m_shapePoints(points), m_shapeNodes(nodes) {
   SetKind(kind);
-  m_reserved = kDraftingReservedWord;
+  m_reserved = DRAFTING_RESERVED_WORD;
   AddNodeIds(nodes);
   LoadDefaults();
 }
