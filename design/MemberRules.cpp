@@ -5,6 +5,7 @@
 
 #include "analysis/FoundationChecks.h"
 #include "design/Rules.h"
+#include "design/Tolerant.h"
 #include "foundation/GeometryRecords.h"
 #include "foundation/PolygonOps.h"
 #include "model/DesignSettings.h"
@@ -21,12 +22,10 @@
 
 namespace {
 
-// The program's tolerant comparisons, scaled by the reference b.
-double MemberRulesTolerance(double b) { return (std::fabs(b) + 1) * 1e-7; }
-bool AtLeast(double a, double b) { return a >= b - MemberRulesTolerance(b); }
-bool Above(double a, double b) { return a > b + MemberRulesTolerance(b); }
-bool Below(double a, double b) { return a < b - MemberRulesTolerance(b); }
-bool Same(double a, double b) { return std::fabs(a - b) <= MemberRulesTolerance(b); }
+using design::Above;
+using design::AtLeast;
+using design::Below;
+using design::Same;
 
 // The seven bar groups of a beam or strip foundation, each a diameter and a count among the rebar integers.
 enum BarGroup { STRAIGHT, BENT, THROUGH, LEFT_TOP, LEFT_BOTTOM, RIGHT_TOP, RIGHT_BOTTOM };

@@ -41,7 +41,7 @@ namespace {
 // The page shown first when the sheet opens again.
 int g_panelSheetPage = 0;
 
-using R = CColumnRebarRecord;
+using CR = CColumnRebarRecord;
 
 // A wall: a panel long enough not to be designed as a column.
 CBeam* PanelSheetWall(CDrawObject* object) {
@@ -235,11 +235,11 @@ PanelSheetRow MakePanelSheetRow(CDrawObject* member) {
 
   const CColumnRebarRecord bars = GetMemberWallBars(*member);
   const auto& v = bars.m_values;
-  cells[PANEL_CELL_START] = cells[PANEL_CELL_END] = PanelSheetBarText(v[R::WALL_END_COUNT], v[R::WALL_END_DIAMETER]);
-  cells[PANEL_CELL_WEB] = PanelSheetBarText(v[R::WALL_WEB_COUNT], v[R::WALL_WEB_DIAMETER]);
+  cells[PANEL_CELL_START] = cells[PANEL_CELL_END] = PanelSheetBarText(v[CR::WALL_END_COUNT], v[CR::WALL_END_DIAMETER]);
+  cells[PANEL_CELL_WEB] = PanelSheetBarText(v[CR::WALL_WEB_COUNT], v[CR::WALL_WEB_DIAMETER]);
   if (wall) {
     char horizontal[64];
-    SnprintfC(horizontal, sizeof horizontal, "ø%d/%d", v[R::WALL_HORIZONTAL_DIAMETER], v[R::WALL_HORIZONTAL_SPACING]);
+    SnprintfC(horizontal, sizeof horizontal, "ø%d/%d", v[CR::WALL_HORIZONTAL_DIAMETER], v[CR::WALL_HORIZONTAL_SPACING]);
     cells[PANEL_CELL_HORIZONTAL] = horizontal;
   }
 
@@ -412,9 +412,9 @@ void CPanelRebarSheet::RefreshDetails() {
   const auto& v = bars.m_values;
   const double share = steel.m_parts.m_share;
   const double zone[3] = {share * steel.m_computed / 2, steel.m_parts.m_endZone,
-                          v[R::WALL_END_COUNT] * BarArea(v[R::WALL_END_DIAMETER])};
+                          v[CR::WALL_END_COUNT] * BarArea(v[CR::WALL_END_DIAMETER])};
   const double web[3] = {steel.m_computed * (1 - share), steel.m_parts.m_web,
-                         v[R::WALL_WEB_COUNT] * BarArea(v[R::WALL_WEB_DIAMETER])};
+                         v[CR::WALL_WEB_COUNT] * BarArea(v[CR::WALL_WEB_DIAMETER])};
   for (int i = 0; i < 3; ++i) {
     const std::string zoneText = PanelSheetNumber("%9.3f", zone[i]);
     PanelSheetSetText(&m_forces, IDC_PANEL_SHEET_START_ZONE + i, zoneText);
@@ -513,8 +513,8 @@ void CPanelRebarSheet::EditBars(CDrawObject* member, int cell) {
   CColumnRebarRecord& copy = BarsCopyOf(member);
   auto& v = copy.m_values;
   const bool web = cell == PANEL_CELL_WEB;
-  CIntParamDlg dialog(this, &v[web ? R::WALL_WEB_COUNT : R::WALL_END_COUNT],
-                      &v[web ? R::WALL_WEB_DIAMETER : R::WALL_END_DIAMETER], nullptr, nullptr, IDD_REBAR_EDIT_TWO,
+  CIntParamDlg dialog(this, &v[web ? CR::WALL_WEB_COUNT : CR::WALL_END_COUNT],
+                      &v[web ? CR::WALL_WEB_DIAMETER : CR::WALL_END_DIAMETER], nullptr, nullptr, IDD_REBAR_EDIT_TWO,
                       &m_restoreList);
   DoModalRefocus(dialog);
   SetMemberWallBars(*member, copy);

@@ -69,7 +69,7 @@ double SpanMoment(const CStripFoundation& strip) {
   return top.m_combination >= 0 ? top.m_moment : strip.m_envelope.m_slots[kSpanBottom].m_moment;
 }
 
-int32_t FirstEnabled(const CBarRow& row) {
+int32_t FirstEnabledStripDiameter(const CBarRow& row) {
   for (int32_t d = kStripFirstDiameter; d <= kStripLastDiameter; ++d)
     if (row.Allows(d)) return d;
   return 0;
@@ -275,7 +275,7 @@ void CStripFoundation::DesignShear(CStripShearReport* report) {
   if (!SelectStirrups(foundation.m_stirrups, legs, required, foundation.m_minStirrupSpacing,
                       foundation.m_maxStirrupSpacing, diameter, spacing)) {
     // Nothing within the limits: the first diameter the row allows at the largest spacing; none without one.
-    diameter = FirstEnabled(foundation.m_stirrups);
+    diameter = FirstEnabledStripDiameter(foundation.m_stirrups);
     spacing = diameter != 0 ? foundation.m_maxStirrupSpacing : 0;
   }
   Field(*this, CRebarRecord::STIRRUP_DIAMETER) = diameter;
@@ -360,7 +360,7 @@ void CStripFoundation::DesignSpan() {
     }
   }
   if (diameter == 0) {
-    diameter = FirstEnabled(row);
+    diameter = FirstEnabledStripDiameter(row);
     spacing = diameter != 0 ? foundation.m_maxFlangeSpacing : 0;
   }
   record.m_flangeDiameter = diameter;

@@ -62,7 +62,7 @@ void PanelEnds(const CBeam* panel, Point2D& first, Point2D& second) {
   GetChainEnd(1, panel)->GetNodeXY(1, &second.x, &second.y);
 }
 
-CBeam* AsShortPanel(CDrawObject* member) {
+CBeam* ShortPanelAsColumn(CDrawObject* member) {
   auto* panel = IsPanelMember(member) ? dynamic_cast<CBeam*>(member) : nullptr;
   return panel && panel->PanelActsAsColumn() ? panel : nullptr;
 }
@@ -165,7 +165,7 @@ void CheckWeakColumnMember(CDrawObject* member, CStrongColumnReport* report) {
     CheckWeakColumnJoint(column, column->GetNode(0), nullptr, report);
     return;
   }
-  CBeam* panel = AsShortPanel(member);
+  CBeam* panel = ShortPanelAsColumn(member);
   if (!panel) {
     if (report) *report = CStrongColumnReport{};
     return;
@@ -192,7 +192,7 @@ void CheckWeakColumns() {
         if (column->ActsAsPanel()) continue;
         design::ShowMemberLine(IDS_WEAK_COLUMN_LINE, column, plans.window);
         CheckWeakColumnJoint(column, column->GetNode(0), nullptr, nullptr);
-      } else if (CBeam* panel = AsShortPanel(member)) {
+      } else if (CBeam* panel = ShortPanelAsColumn(member)) {
         design::ShowMemberLine(IDS_WEAK_COLUMN_LINE, panel, plans.window);
         CColumn temporary(panel->GetWindow());
         MakeColumnFromPanel(panel, &temporary);
@@ -337,7 +337,7 @@ void RedesignVerticalMember(CDrawObject* member) {
     DesignColumnStirrups(*column);
     return;
   }
-  CBeam* panel = AsShortPanel(member);
+  CBeam* panel = ShortPanelAsColumn(member);
   if (!panel) return;
   const uint32_t below = panel->m_statusFlags & kFromJointBelow;
   panel->SetStatusFlags(DESIGN_STEEL_ABOVE_MAXIMUM, false);

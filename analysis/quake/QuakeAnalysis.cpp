@@ -49,7 +49,7 @@ constexpr double kQuakeAnalysisNoMoment = 1e-7;
 constexpr int32_t kDetailedEvery = 2000;
 constexpr int32_t kCountEvery = 129;
 
-double StoreyWeight(const CStory& story) {
+double SeismicStoreyWeight(const CStory& story) {
   const auto& v = story.m_values;
   return v[STORY_DEAD_LOAD] + v[STORY_LIVE_LOAD_FACTOR] * v[STORY_LIVE_LOAD];
 }
@@ -159,7 +159,7 @@ void CQuakeAnalysis::LumpMasses() {
   const bool allBasement = IsAllRigidBasement();
   for (int32_t i = 0; i < m_storeyCount; ++i) {
     const CStory& story = *project->GetStory(i);
-    double w = StoreyWeight(story);
+    double w = SeismicStoreyWeight(story);
     if (story.m_number <= m_basementNumber) w = allBasement ? w * kAllBasementScale : 0.0;
     *m_mass->At(i + 1) += w * kInverseGravity;
   }
@@ -380,7 +380,7 @@ void CQuakeAnalysis::ComputeForces() {
   for (int32_t i = 0; i < n; ++i) {
     const CStory& story = *project->GetStory(i);
     if (story.m_number <= m_basementNumber) continue;
-    const double w = StoreyWeight(story);
+    const double w = SeismicStoreyWeight(story);
     height += story.m_height;
     weight += w;
     moments[static_cast<size_t>(i)] = w * story.TopLevel(true);
