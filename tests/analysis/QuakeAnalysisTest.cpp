@@ -22,7 +22,7 @@ namespace {
 using orv::testing::ExpectMessageBox;
 using orv::testing::MessageBoxes;
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kQuakePi = 3.14159265358979323846;
 constexpr double g = 9.81;
 // The live-load factor n of every storey here.
 constexpr double kLiveFactor = 0.3;
@@ -42,7 +42,7 @@ double Spectrum(double T, double ta, double tb) {
 }
 
 // The concrete modulus of the frame, t/m².
-double Modulus(double fck) { return (std::sqrt(fck) * 10270 + 140000) * 10; }
+double QuakeTestModulus(double fck) { return (std::sqrt(fck) * 10270 + 140000) * 10; }
 
 double Rho(double r) {
   return 8 * 0.0025 * (1 + r) * std::pow(r, 1.5) / (std::pow(1 - r * r, 2) + 0.01 * r * (1 + r) * (1 + r));
@@ -160,7 +160,7 @@ TEST_F(QuakeAnalysisTest, TwoStoreysGiveTheModesOfTheirCharacteristicEquation) {
     const double generalised = std::sqrt(m1 * phi[0] * phi[0] + m2 * phi[1] * phi[1]);
     const double gamma = (m1 * phi[0] + m2 * phi[1]) / generalised;
     ExpectRelative(l, Modal().At(k, MODAL_EIGENVALUE), 1e-6, mode);
-    ExpectRelative(2 * kPi / std::sqrt(l), Modal().At(k, MODAL_PERIOD), 1e-6, mode);
+    ExpectRelative(2 * kQuakePi / std::sqrt(l), Modal().At(k, MODAL_PERIOD), 1e-6, mode);
     ExpectRelative(generalised, Modal().At(k, MODAL_MASS_ROOT), 1e-6, mode);
     ExpectRelative(gamma, Modal().At(k, MODAL_PARTICIPATION), 1e-6, mode);
     for (int32_t i = 0; i < 2; ++i) {
@@ -244,10 +244,10 @@ TEST_F(QuakeAnalysisTest, AUniformThreeStoreyShearBuildingHasItsSineModes) {
   // s storeys above the ground moves as sin((2j − 1) s π / (2n + 1)).
   const int32_t n = 3;
   for (int32_t j = 1; j <= n; ++j) {
-    const double angle = (2 * j - 1) * kPi / (2 * (2 * n + 1));
+    const double angle = (2 * j - 1) * kQuakePi / (2 * (2 * n + 1));
     const double lambda = 4 * k / m * std::sin(angle) * std::sin(angle);
     ExpectRelative(lambda, Modal().At(j - 1, MODAL_EIGENVALUE), 1e-6, "mode " + std::to_string(j));
-    const auto shape = [&](int32_t s) { return std::sin((2 * j - 1) * s * kPi / (2 * n + 1)); };
+    const auto shape = [&](int32_t s) { return std::sin((2 * j - 1) * s * kQuakePi / (2 * n + 1)); };
     for (int32_t i = 0; i < n; ++i)
       ExpectRelative(shape(n - i) / shape(n), X(i).At(j - 1, QUAKE_SHAPE_TOP), 1e-6, "mode " + std::to_string(j));
   }
@@ -618,12 +618,13 @@ TEST_F(QuakeAnalysisTest, AFrameWithStiffBeamsHasTheShearBuildingsPeriods) {
   ASSERT_TRUE(analysis.AnalyseDirection(0));
   ASSERT_TRUE(analysis.AnalyseDirection(1));
   // Four fixed-fixed columns a storey: k = 4 × 12EI / h³; equal masses and storeys give λ = (3 ∓ √5)/2 · k/m.
-  const double k = 4 * 12 * Modulus(GetColumnFck()) * (0.3 * 0.3 * 0.3 * 0.3 / 12) / (h * h * h);
+  const double k = 4 * 12 * QuakeTestModulus(GetColumnFck()) * (0.3 * 0.3 * 0.3 * 0.3 / 12) / (h * h * h);
   const double m = 200 / g;
   const double lambda[2] = {(3 - std::sqrt(5.0)) / 2 * k / m, (3 + std::sqrt(5.0)) / 2 * k / m};
   for (const CModalResults* modal : {&project_->m_modalX, &project_->m_modalY}) {
     ASSERT_EQ(2, modal->GetRowCount());
     for (int32_t j = 0; j < 2; ++j)
-      ExpectRelative(2 * kPi / std::sqrt(lambda[j]), modal->At(j, MODAL_PERIOD), 0.01, "mode " + std::to_string(j));
+      ExpectRelative(2 * kQuakePi / std::sqrt(lambda[j]), modal->At(j, MODAL_PERIOD), 0.01,
+                     "mode " + std::to_string(j));
   }
 }

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr double kColumnBarsTestPi = 3.1415926536;
-double Area(int32_t d) { return kColumnBarsTestPi * (d / 20.0) * (d / 20.0); }
+double ColumnBarArea(int32_t d) { return kColumnBarsTestPi * (d / 20.0) * (d / 20.0); }
 int32_t Trunc(double v) { return static_cast<int32_t>(std::trunc(v)); }
 
 using Field = CColumnRebarRecord::Field;
@@ -67,7 +67,7 @@ class ColumnBars : public orv::testing::WallStackTest {
 TEST_F(ColumnBars, FortyByFortyWithSixteenSquareCentimetresOfSixteensOnlyTakesFourCornersAndFourSides) {
   // 16 cm2 is also the 1 % minimum of 1600 cm2. Side count trunc((16 - 4 A16) / A16 + 1) = trunc(4.96) = 4, already
   // even; the bars stand on the core 35 x 35 cm: perimeter 140 cm over 8 bars, 17.5 cm apart.
-  const int32_t sides = Trunc((16 - 4 * Area(16)) / Area(16) + 1);
+  const int32_t sides = Trunc((16 - 4 * ColumnBarArea(16)) / ColumnBarArea(16) + 1);
   ASSERT_EQ(4, sides);
   const double spacing = 4 * (40 - 2 * 2.5) / (4.0 + sides);
   ASSERT_NEAR(17.5, spacing, 1e-12);
@@ -89,7 +89,7 @@ TEST_F(ColumnBars, FortyByFortyWithSixteenSquareCentimetresOfSixteensOnlyTakesFo
 TEST_F(ColumnBars, CornerBarsThatAloneCarryTheSteelTakeNoSideBars) {
   // 30 x 30: the 1 % minimum is 9 cm2; four 22s give 15.2 cm2, so trunc((9 - 4 A22) / A8 + 1) = -11 side bars of
   // 8 mm, which count as none: four bars on the 25 x 25 core, 25 cm apart.
-  ASSERT_LT(Trunc((9 - 4 * Area(22)) / Area(8) + 1), 0);
+  ASSERT_LT(Trunc((9 - 4 * ColumnBarArea(22)) / ColumnBarArea(8) + 1), 0);
   Column().m_cornerBars.SetOnly({22});
   Column().m_edgeBars.SetOnly({8});
   g_designSettings->m_project.m_combinationRange = 7;  // |22 - 8| / 2 = 7
@@ -103,7 +103,7 @@ TEST_F(ColumnBars, TheMostSideBarsWinAndOfEqualCountsTheLaterThinnerPair) {
   // 20 cm2 on 40 x 40, one diameter step allowed.
   g_designSettings->m_project.m_combinationRange = 1;
   const auto sides = [](int32_t dc, int32_t ds) {
-    int32_t e = Trunc((20 - 4 * Area(dc)) / Area(ds) + 1);
+    int32_t e = Trunc((20 - 4 * ColumnBarArea(dc)) / ColumnBarArea(ds) + 1);
     return e % 2 != 0 ? e + 1 : e;
   };
   // Corners of 18: sides of 18 give 4 and sides of 16 give 6; the later pair has more.
@@ -147,7 +147,7 @@ TEST_F(ColumnBars, ACircularColumnTakesTheFirstDiameterWhoseBarsOnTheCircleStand
     points.push_back({0.25 * std::cos(i * kColumnBarsTestPi / 8), 0.25 * std::sin(i * kColumnBarsTestPi / 8)});
   const double circle = 2 * kColumnBarsTestPi * (25 - 2.5);
   const double steel = 25;  // above the 1 % minimum of the 16-gon's 1913 cm2
-  const auto count = [&](int32_t d) { return static_cast<int32_t>(std::floor(steel / Area(d) + 1)); };
+  const auto count = [&](int32_t d) { return static_cast<int32_t>(std::floor(steel / ColumnBarArea(d) + 1)); };
   ASSERT_EQ(13, count(16));
   ASSERT_EQ(10, count(18));
   Column().m_cornerBars.SetOnly({16, 18, 20});
@@ -180,9 +180,9 @@ TEST_F(ColumnBars, ASlenderWallTakesEndZoneBarsRoundItsZoneCoresAndWebBarsInAnEv
     CColumn* wall = walls[c.storey];
     wall->m_design.m_requiredSteel = 20;
     SelectWallColumnBars(*wall);
-    const int32_t endN = Trunc(c.endSteel / Area(14) + 1);
+    const int32_t endN = Trunc(c.endSteel / ColumnBarArea(14) + 1);
     ASSERT_GE(2 * (0.3 + c.zone - 3 * 0.025) / endN, 0.025);
-    int32_t webN = Trunc(30 / Area(10) + 1);
+    int32_t webN = Trunc(30 / ColumnBarArea(10) + 1);
     if (webN % 2 != 0) ++webN;
     const double spacing = 2 * (4 - 2 * c.zone) / (webN - 2) * 100;
     ASSERT_TRUE(spacing >= 10 && spacing <= 25) << spacing;
@@ -197,12 +197,12 @@ TEST_F(ColumnBars, ASlenderWallTakesAtLeastFourFourteensAtEachEndAndASquatWallNo
   // Tens only: 12 cm2 at an end is trunc(12 / A10 + 1) = 16 bars of 10, raised to 14.
   Panel().m_endBars.SetOnly({10});
   SelectWallColumnBars(*top);
-  ExpectWall(top->m_rebars, 10, 40, 14, Trunc(12 / Area(10) + 1), "diameter raised");
+  ExpectWall(top->m_rebars, 10, 40, 14, Trunc(12 / ColumnBarArea(10) + 1), "diameter raised");
   // A share of 5 % and no end minimum: 0.05 x 30 / 2 = 0.75 cm2 is one bar of 14, raised to four.
   Panel().m_endBars.SetOnly({14});
   Panel().m_endZoneShare = 5;
   Panel().m_minEndZoneRatio = 0;
-  ASSERT_EQ(1, Trunc(0.75 / Area(14) + 1));
+  ASSERT_EQ(1, Trunc(0.75 / ColumnBarArea(14) + 1));
   SelectWallColumnBars(*top);
   EXPECT_EQ(14, Get(top->m_rebars, CColumnRebarRecord::WALL_END_DIAMETER));
   EXPECT_EQ(4, Get(top->m_rebars, CColumnRebarRecord::WALL_END_COUNT));
@@ -264,7 +264,8 @@ TEST_F(ColumnBars, TheSteelAreasOfASlenderAndASquatWallAreWorkedByHand) {
     EXPECT_NEAR(c.endZone, areas.m_parts.m_endZone, 1e-9) << c.computed;
     EXPECT_NEAR(c.web, areas.m_parts.m_web, 1e-9) << c.computed;
     EXPECT_NEAR(2 * c.endZone + c.web, areas.m_required, 1e-9) << c.computed;
-    EXPECT_NEAR(2 * 4 * Area(14) + 40 * Area(10) - (2 * c.endZone + c.web), areas.m_excess, 1e-6) << c.computed;
+    EXPECT_NEAR(2 * 4 * ColumnBarArea(14) + 40 * ColumnBarArea(10) - (2 * c.endZone + c.web), areas.m_excess, 1e-6)
+        << c.computed;
     EXPECT_EQ(c.aboveMaximum, c.wall->HasStatus(DESIGN_STEEL_ABOVE_MAXIMUM)) << c.computed;
   }
 }
@@ -292,8 +293,9 @@ TEST_F(ColumnBars, TheBarSelectionWorksToTheRequiredSteelOfTheWallsSteelAreas) {
     SelectWallColumnBars(*wall);
     const CColumnRebarRecord& bars = wall->m_rebars;
     ASSERT_EQ(14, Get(bars, CColumnRebarRecord::WALL_END_DIAMETER));
-    EXPECT_EQ(Trunc(areas.m_parts.m_endZone / Area(14) + 1), Get(bars, CColumnRebarRecord::WALL_END_COUNT)) << computed;
-    int32_t web = Trunc(areas.m_parts.m_web / Area(10) + 1);
+    EXPECT_EQ(Trunc(areas.m_parts.m_endZone / ColumnBarArea(14) + 1), Get(bars, CColumnRebarRecord::WALL_END_COUNT))
+        << computed;
+    int32_t web = Trunc(areas.m_parts.m_web / ColumnBarArea(10) + 1);
     if (web % 2 != 0) ++web;
     EXPECT_EQ(10, Get(bars, CColumnRebarRecord::WALL_WEB_DIAMETER)) << computed;
     EXPECT_EQ(web, Get(bars, CColumnRebarRecord::WALL_WEB_COUNT)) << computed;
@@ -333,5 +335,6 @@ TEST_F(PanelBars, APanelsWallBarsLandInItsWallFieldsAndAShortPanelTakesTheBarsOf
   g_designSettings->m_column.m_cornerBars.SetOnly({16});
   g_designSettings->m_column.m_edgeBars.SetOnly({16});
   SelectPanelColumnBars(*shortPanel);
-  ExpectWall(shortPanel->GetWallBars(), 16, 4, 16, Trunc((36 - 4 * Area(16)) / Area(16) + 1), "short panel");
+  ExpectWall(shortPanel->GetWallBars(), 16, 4, 16, Trunc((36 - 4 * ColumnBarArea(16)) / ColumnBarArea(16) + 1),
+             "short panel");
 }

@@ -42,7 +42,7 @@ namespace {
 
 using orv::testing::PumpUntilIdle;
 using orv::testing::ScriptModalDialog;
-using R = CColumnRebarRecord;
+using CR = CColumnRebarRecord;
 
 std::string Cell(const CGridCtrl& grid, int row, int column) {
   char text[128] = {};
@@ -209,13 +209,13 @@ TEST_F(ColumnSheetTest, RowCellsShowBarsRatiosAndWarnings) {
   column->SetStatusFlags(OBJECT_SELECTED, true);
   const double area = ColumnSectionArea(column) * 1e4;  // 1600 cm2
   auto& bars = column->m_rebars.m_values;
-  bars[R::CORNER_DIAMETER] = 20;
-  bars[R::SIDE_DIAMETER] = 16;
-  bars[R::SIDE_COUNT] = 4;
-  bars[R::TIE_DIAMETER] = 8;
-  bars[R::TIE_SPACING] = 20;
-  bars[R::TIE_CONFINEMENT_SPACING] = 10;
-  bars[R::TIE_MIDDLE_SPACING] = 0;  // typed as 0: shown as typed
+  bars[CR::CORNER_DIAMETER] = 20;
+  bars[CR::SIDE_DIAMETER] = 16;
+  bars[CR::SIDE_COUNT] = 4;
+  bars[CR::TIE_DIAMETER] = 8;
+  bars[CR::TIE_SPACING] = 20;
+  bars[CR::TIE_CONFINEMENT_SPACING] = 10;
+  bars[CR::TIE_MIDDLE_SPACING] = 0;  // typed as 0: shown as typed
   struct Case {
     int32_t cornerCount;
     uint32_t status;
@@ -234,7 +234,7 @@ TEST_F(ColumnSheetTest, RowCellsShowBarsRatiosAndWarnings) {
       {4, 0, 5, 0.02, "4 ø 20", "4 ø 16", "ø8/20/10/0", true},
   };
   for (const Case& c : cases) {
-    bars[R::CORNER_COUNT] = c.cornerCount;
+    bars[CR::CORNER_COUNT] = c.cornerCount;
     const double steel = BarArea(20) * c.cornerCount + BarArea(16) * 4;
     g_designSettings->m_column.m_minRatio = c.belowMinimum > 0 ? (steel + c.belowMinimum) / area : 0.001;
     g_designSettings->m_column.m_maxRatio = 0.03;
@@ -284,8 +284,8 @@ TEST_F(ColumnSheetTest, AnUndesignableSectionShowsZeroRatiosAndNoNumberThatIsNot
 TEST_F(ColumnSheetTest, RowsShortOfSteelOrWithAProblemAreDrawnRedDarkRedAndPurple) {
   std::vector<CColumn*> columns = Columns(0);
   const auto shortOfSteel = [](CColumn* column) {
-    column->m_rebars.m_values[R::CORNER_COUNT] = 0;
-    column->m_rebars.m_values[R::SIDE_COUNT] = 0;
+    column->m_rebars.m_values[CR::CORNER_COUNT] = 0;
+    column->m_rebars.m_values[CR::SIDE_COUNT] = 0;
   };
   shortOfSteel(columns[0]);
   columns[1]->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, true);
@@ -355,8 +355,8 @@ TEST_F(ColumnSheetTest, TheDetailsShowTheCaptionForcesSteelAndTheChecksOfTheMemb
     EXPECT_EQ(Fixed("%9.3f", column->m_design.m_requiredSteel), ItemText(page, IDC_COLUMN_SHEET_REQUIRED));
     EXPECT_EQ(Fixed("%9.3f", std::max(8.0, 0.01 * area)), ItemText(page, IDC_COLUMN_SHEET_MINIMUM));
     const auto& bars = column->m_rebars.m_values;
-    const double provided = BarArea(bars[R::CORNER_DIAMETER]) * bars[R::CORNER_COUNT] +
-                            BarArea(bars[R::SIDE_DIAMETER]) * bars[R::SIDE_COUNT];
+    const double provided = BarArea(bars[CR::CORNER_DIAMETER]) * bars[CR::CORNER_COUNT] +
+                            BarArea(bars[CR::SIDE_DIAMETER]) * bars[CR::SIDE_COUNT];
     EXPECT_EQ(Fixed("%9.3f", provided), ItemText(page, IDC_COLUMN_SHEET_PROVIDED));
     char combination[256] = {};
     ::LoadStringA(nullptr, IDS_LOAD_COMBINATION_BASE + column->m_design.m_combination, combination, sizeof combination);
@@ -461,8 +461,8 @@ TEST_F(ColumnSheetTest, CancelGivesACircularOutlineBackPointForPointAndBarsTheir
         EXPECT_EQ("35", Cell(sheet.ListGrid(), 0, COLUMN_CELL_H));
         DoubleClickCell(sheet, 0, COLUMN_CELL_EDGE);
         DoubleClickCell(sheet, 0, COLUMN_CELL_EDGE);
-        EXPECT_EQ(8, column->m_rebars.m_values[R::SIDE_COUNT]);
-        EXPECT_EQ(25, column->m_rebars.m_values[R::SIDE_DIAMETER]);
+        EXPECT_EQ(8, column->m_rebars.m_values[CR::SIDE_COUNT]);
+        EXPECT_EQ(25, column->m_rebars.m_values[CR::SIDE_DIAMETER]);
       },
       false);
   ASSERT_EQ(outline.size(), column->m_polygon.size());
@@ -614,8 +614,8 @@ TEST_F(ColumnSheetTest, FromTheMenuCornerBarsTypedOnTheStackAreKeptByOkAndForgot
     ASSERT_NE(nullptr, edited);
     for (size_t i = 0; i < all.size(); ++i) {
       if (ok && all[i] == edited) {
-        EXPECT_EQ(4, edited->m_rebars.m_values[R::CORNER_COUNT]);
-        EXPECT_EQ(20, edited->m_rebars.m_values[R::CORNER_DIAMETER]);
+        EXPECT_EQ(4, edited->m_rebars.m_values[CR::CORNER_COUNT]);
+        EXPECT_EQ(20, edited->m_rebars.m_values[CR::CORNER_DIAMETER]);
       } else {
         EXPECT_EQ(before[i], all[i]->m_rebars) << all[i]->m_entityId << (ok ? " after OK" : " after Cancel");
       }

@@ -14,7 +14,7 @@
 namespace {
 
 // C20 and S420: fcd 200 / 1.5 kg/cm2, fyk 4.2 t/cm2.
-constexpr double kFcd = 200 / 1.5, kFyk = 4.2;
+constexpr double kJointFcd = 200 / 1.5, kFyk = 4.2;
 
 class JointShears : public orv::testing::QuakeChecksTest {
  protected:
@@ -61,7 +61,7 @@ class JointShears : public orv::testing::QuakeChecksTest {
 
 TEST_F(JointShears, TheBeamsSteelLessTheColumnShearAgainstTheJointsLimitSetsTheBitJustOverAndNotJustUnder) {
   Storeys(2, 3);
-  ASSERT_NEAR(kFcd, GetColumnFcd(), 1e-9);
+  ASSERT_NEAR(kJointFcd, GetColumnFcd(), 1e-9);
   ASSERT_NEAR(kFyk * 1000, GetBeamSteelFyk(), 1e-9);
   // The column shear is the smaller of the column's own (c6 along the beam at 0 degrees) and the one above's (c0).
   struct Case {
@@ -77,7 +77,7 @@ TEST_F(JointShears, TheBeamsSteelLessTheColumnShearAgainstTheJointsLimitSetsTheB
   for (size_t i = 0; i < std::size(cases); ++i) joints.push_back(JointAt(20.0 * i, false));
   for (int32_t storey : {0, 1}) Regenerate(storey);
   // bj = min(2 x 0.2, 0.3 + 0.4) = 0.4 m and h = 0.4 m; an open joint: 0.45 x 0.4 x 0.4 m2 x fcd.
-  const double vmax = 0.45 * 0.4 * 0.4 * 1e4 * kFcd / 1000;
+  const double vmax = 0.45 * 0.4 * 0.4 * 1e4 * kJointFcd / 1000;
   ASSERT_NEAR(96, vmax, 1e-9);
   double g = 0, f = 0;
   Steels(joints[0], g, f);
@@ -123,7 +123,7 @@ TEST_F(JointShears, AConfinedJointTakesSixtyPercentAndEachBeamPairIsCountedOnce)
   double g = 0, f = 0;
   Steels(confined, g, f);
   // 0.45 and 0.60 x 0.4 x 0.4 m2 x fcd: 96 and 128 t; a drive of 106 t breaks only the open joint.
-  const double open45 = 96, confined60 = 0.60 * 0.4 * 0.4 * 1e4 * kFcd / 1000;
+  const double open45 = 96, confined60 = 0.60 * 0.4 * 0.4 * 1e4 * kJointFcd / 1000;
   ASSERT_NEAR(128, confined60, 1e-9);
   for (const Joint* j : {&open, &confined}) {
     double gj = 0, fj = 0;

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926536;
-double Bar(int32_t d) { return kPi * (d / 20.0) * (d / 20.0); }
+constexpr double kMomentPi = 3.1415926536;
+double Bar(int32_t d) { return kMomentPi * (d / 20.0) * (d / 20.0); }
 
 // The root of a function that changes sign once between lo and hi, by halving.
 double Root(const std::function<double(double)>& f, double lo, double hi) {
@@ -297,7 +297,7 @@ TEST_F(ColumnCapacity, AForceTheSectionCannotReachIsTriedAgainAtSixtyFivePerCent
 
 TEST_F(ColumnCapacity, APolygonCircleIsTheSquareOfItsSecondMomentWithEightEqualBars) {
   const int32_t n = 64;
-  const double r = 0.3, step = 2 * kPi / n;
+  const double r = 0.3, step = 2 * kMomentPi / n;
   std::vector<Point2D> circle;
   for (int32_t i = 0; i < n; ++i) circle.push_back({r * std::cos(i * step), r * std::sin(i * step)});
   auto* column = new CColumn(window_.get());
@@ -312,7 +312,7 @@ TEST_F(ColumnCapacity, APolygonCircleIsTheSquareOfItsSecondMomentWithEightEqualB
   // The 64-gon's second moment about any axis, and the square that has it: close to (3 pi)^(1/4) R.
   const double inertia = n * std::pow(r, 4) * std::sin(step) * (2 + std::cos(step)) / 24;
   const double side = std::pow(12 * inertia, 0.25);
-  EXPECT_NEAR(std::pow(3 * kPi, 0.25) * r, side, 0.002 * side);
+  EXPECT_NEAR(std::pow(3 * kMomentPi, 0.25) * r, side, 0.002 * side);
   // The ten bars spread over eight, at the corners and mid-sides of the square drawn in by the cover and half a bar.
   const double in = 0.025 + 0.008, share = 10 * Bar(16) / 8;
   std::vector<CapacityBar> expectedBars;

@@ -40,7 +40,7 @@ namespace {
 
 using orv::testing::PumpUntilIdle;
 using orv::testing::ScriptModalDialog;
-using R = CColumnRebarRecord;
+using CR = CColumnRebarRecord;
 
 std::string PanelCell(const CGridCtrl& grid, int row, int column) {
   char text[128] = {};
@@ -253,12 +253,12 @@ TEST_F(PanelSheetTest, RowCellsShowBarsRatiosSteelAndTheWarningsOfTheRowsOwnReck
   };
   for (const Case& c : cases) {
     CColumnRebarRecord bars = panel->GetWallBars();
-    bars.m_values[R::WALL_END_COUNT] = c.endCount;
-    bars.m_values[R::WALL_END_DIAMETER] = 14;
-    bars.m_values[R::WALL_WEB_COUNT] = c.webCount;
-    bars.m_values[R::WALL_WEB_DIAMETER] = 10;
-    bars.m_values[R::WALL_HORIZONTAL_DIAMETER] = 8;
-    bars.m_values[R::WALL_HORIZONTAL_SPACING] = 0;  // typed as 0: shown as typed
+    bars.m_values[CR::WALL_END_COUNT] = c.endCount;
+    bars.m_values[CR::WALL_END_DIAMETER] = 14;
+    bars.m_values[CR::WALL_WEB_COUNT] = c.webCount;
+    bars.m_values[CR::WALL_WEB_DIAMETER] = 10;
+    bars.m_values[CR::WALL_HORIZONTAL_DIAMETER] = 8;
+    bars.m_values[CR::WALL_HORIZONTAL_SPACING] = 0;  // typed as 0: shown as typed
     panel->SetWallBars(bars);
     panel->m_statusFlags = c.status;
     g_designSettings->m_panel.m_maxRatio = c.maxRatio;
@@ -304,7 +304,7 @@ TEST_F(PanelSheetTest, RowsWithADesignProblemAreDarkRedAndNoRowIsRedOrPurple) {
   Panel(0)->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, true);
   // No bars at all: a column would be short of steel, a wall never is.
   CColumnRebarRecord bars = Panel(1)->GetWallBars();
-  bars.m_values[R::WALL_END_COUNT] = bars.m_values[R::WALL_WEB_COUNT] = 0;
+  bars.m_values[CR::WALL_END_COUNT] = bars.m_values[CR::WALL_WEB_COUNT] = 0;
   Panel(1)->SetWallBars(bars);
   Run(Plan(0), [&](CPanelRebarSheet& sheet) {
     Press(sheet, IDC_PANEL_SHEET_ALL_STOREYS);
@@ -361,9 +361,9 @@ TEST_F(PanelSheetTest, TheDetailsShowTheCaptionForcesGoverningForcesZoneSteelAnd
     const CColumnRebarRecord bars = panel->GetWallBars();
     const double e = steel.m_parts.m_share, as = steel.m_computed;
     const double zone[3] = {e * as / 2, steel.m_parts.m_endZone,
-                            bars.m_values[R::WALL_END_COUNT] * BarArea(bars.m_values[R::WALL_END_DIAMETER])};
+                            bars.m_values[CR::WALL_END_COUNT] * BarArea(bars.m_values[CR::WALL_END_DIAMETER])};
     const double web[3] = {as * (1 - e), steel.m_parts.m_web,
-                           bars.m_values[R::WALL_WEB_COUNT] * BarArea(bars.m_values[R::WALL_WEB_DIAMETER])};
+                           bars.m_values[CR::WALL_WEB_COUNT] * BarArea(bars.m_values[CR::WALL_WEB_DIAMETER])};
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(PanelFixed("%9.3f", zone[i]), PanelItemText(page, IDC_PANEL_SHEET_START_ZONE + i)) << i;
       EXPECT_EQ(PanelFixed("%9.3f", zone[i]), PanelItemText(page, IDC_PANEL_SHEET_END_ZONE + i)) << i;
@@ -398,11 +398,11 @@ TEST_F(PanelSheetTest, BarsTypedOnAWallAreKeptByOkAndGivenBackByCancel) {
       EXPECT_EQ(before, after) << "Cancel";
       continue;
     }
-    EXPECT_EQ(6, after.m_values[R::WALL_END_COUNT]);
-    EXPECT_EQ(16, after.m_values[R::WALL_END_DIAMETER]);
-    EXPECT_EQ(30, after.m_values[R::WALL_WEB_COUNT]);
-    EXPECT_EQ(12, after.m_values[R::WALL_WEB_DIAMETER]);
-    EXPECT_EQ(before.m_values[R::WALL_HORIZONTAL_DIAMETER], after.m_values[R::WALL_HORIZONTAL_DIAMETER]);
+    EXPECT_EQ(6, after.m_values[CR::WALL_END_COUNT]);
+    EXPECT_EQ(16, after.m_values[CR::WALL_END_DIAMETER]);
+    EXPECT_EQ(30, after.m_values[CR::WALL_WEB_COUNT]);
+    EXPECT_EQ(12, after.m_values[CR::WALL_WEB_DIAMETER]);
+    EXPECT_EQ(before.m_values[CR::WALL_HORIZONTAL_DIAMETER], after.m_values[CR::WALL_HORIZONTAL_DIAMETER]);
   }
 }
 

@@ -21,7 +21,7 @@ namespace {
 constexpr double kProvidedSteelPi = 3.1415926536;
 double ProvidedSteelBar(int32_t d) { return kProvidedSteelPi * (d / 20.0) * (d / 20.0); }
 
-void SetGroup(CRebarRecord& bars, int32_t diameterField, int32_t d, int32_t n) {
+void SetAdequacyGroup(CRebarRecord& bars, int32_t diameterField, int32_t d, int32_t n) {
   bars.m_values[static_cast<size_t>(diameterField)] = d;
   bars.m_values[static_cast<size_t>(diameterField) + 1] = n;
 }
@@ -63,11 +63,11 @@ TEST_F(Adequacy, ABeamChainIsReportedThroughItsFirstSpanOnly) {
   CBeam* second = Span({4, 0}, {8, 0}, "K1");
   Regenerate();
   CRebarRecord& bars = first->m_rebars;
-  SetGroup(bars, CRebarRecord::STRAIGHT_DIAMETER, 16, 3);
-  SetGroup(bars, CRebarRecord::BENT_DIAMETER, 14, 2);
-  SetGroup(bars, CRebarRecord::THROUGH_DIAMETER, 12, 2);
-  SetGroup(bars, CRebarRecord::LEFT_TOP_DIAMETER, 20, 2);
-  SetGroup(bars, CRebarRecord::RIGHT_BOTTOM_DIAMETER, 10, 2);
+  SetAdequacyGroup(bars, CRebarRecord::STRAIGHT_DIAMETER, 16, 3);
+  SetAdequacyGroup(bars, CRebarRecord::BENT_DIAMETER, 14, 2);
+  SetAdequacyGroup(bars, CRebarRecord::THROUGH_DIAMETER, 12, 2);
+  SetAdequacyGroup(bars, CRebarRecord::LEFT_TOP_DIAMETER, 20, 2);
+  SetAdequacyGroup(bars, CRebarRecord::RIGHT_BOTTOM_DIAMETER, 10, 2);
   // Slots: start top, end top, span top, start bottom, end bottom, span bottom.
   const double through = 2 * ProvidedSteelBar(12), bent = 2 * ProvidedSteelBar(14), straight = 3 * ProvidedSteelBar(16);
   const double provided[6] = {through + 2 * ProvidedSteelBar(20) + bent, through + bent, through, straight,
@@ -88,11 +88,11 @@ TEST_F(Adequacy, AStripFoundationComparesItsFacesWithTheFacesSwapped) {
   strip->m_height = 1.0;
   Regenerate();
   CRebarRecord& bars = strip->m_rebars.m_bars;
-  SetGroup(bars, CRebarRecord::STRAIGHT_DIAMETER, 16, 4);
-  SetGroup(bars, CRebarRecord::BENT_DIAMETER, 14, 2);
-  SetGroup(bars, CRebarRecord::THROUGH_DIAMETER, 12, 3);
-  SetGroup(bars, CRebarRecord::RIGHT_TOP_DIAMETER, 18, 2);
-  SetGroup(bars, CRebarRecord::LEFT_BOTTOM_DIAMETER, 10, 3);
+  SetAdequacyGroup(bars, CRebarRecord::STRAIGHT_DIAMETER, 16, 4);
+  SetAdequacyGroup(bars, CRebarRecord::BENT_DIAMETER, 14, 2);
+  SetAdequacyGroup(bars, CRebarRecord::THROUGH_DIAMETER, 12, 3);
+  SetAdequacyGroup(bars, CRebarRecord::RIGHT_TOP_DIAMETER, 18, 2);
+  SetAdequacyGroup(bars, CRebarRecord::LEFT_BOTTOM_DIAMETER, 10, 3);
   // Face 3 carries the straight bars and the top extras; the other face the bent, through and bottom extras.
   const double straight = 4 * ProvidedSteelBar(16), bent = 2 * ProvidedSteelBar(14), through = 3 * ProvidedSteelBar(12);
   const double provided[6] = {straight,        straight + 2 * ProvidedSteelBar(18),

@@ -18,7 +18,7 @@ namespace {
 constexpr double kRibSpanBarsTestPi = 3.1415926536;
 double RibSpanBarsTestBar(int32_t d) { return kRibSpanBarsTestPi * (d / 20.0) * (d / 20.0); }
 
-constexpr size_t kStartTop = 0, kEndTop = 1, kSpanTop = 2, kStartBottom = 3, kSpanBottom = 5;
+constexpr size_t kRibStartTop = 0, kRibEndTop = 1, kRibSpanTop = 2, kRibStartBottom = 3, kRibSpanBottom = 5;
 
 // The rib of the layout: 12/30 with the joist cover of 1.5 cm.
 constexpr double kWidth = 12, kDepth = 30 - 1.5;
@@ -71,8 +71,8 @@ TEST_F(RibSpanBars, TheStraightBarsCarryHalfToSevenTenthsOfTheBottomSteelWhateve
   ASSERT_TRUE(span.CanUseBentBars(list_));
   for (double steel : {2.5, 4.0, 5.5}) {
     span.m_bars.Clear();
-    SetSlot(span, kSpanBottom, steel, 2.0, 0);
-    SetSlot(span, kSpanTop, 0, 2.0, 0);
+    SetSlot(span, kRibSpanBottom, steel, 2.0, 0);
+    SetSlot(span, kRibSpanTop, 0, 2.0, 0);
     span.SelectSpanBottomBars(list_);
     const double straight = Group(span, CRebarRecord::STRAIGHT_DIAMETER);
     const double bent = Group(span, CRebarRecord::BENT_DIAMETER);
@@ -82,7 +82,7 @@ TEST_F(RibSpanBars, TheStraightBarsCarryHalfToSevenTenthsOfTheBottomSteelWhateve
     EXPECT_GE(straight / (straight + bent), 0.5 - 1e-9) << steel;
     EXPECT_LE(straight / (straight + bent), 0.7 + 1e-9) << steel;
     // Above every minimum the steel itself is what the bars must give.
-    EXPECT_DOUBLE_EQ(steel, span.m_envelope.m_slots[kSpanBottom].m_companion);
+    EXPECT_DOUBLE_EQ(steel, span.m_envelope.m_slots[kRibSpanBottom].m_companion);
   }
 }
 
@@ -91,8 +91,8 @@ TEST_F(RibSpanBars, WithoutBentBarsTheSpanTakesTheClosestStraightGroupAndTheTopT
   g_designSettings->m_project.m_minBottomAfterBentUp = 3.0;  // above the 2.46 m the bends leave
   CRibSpan& span = spans_[1];
   ASSERT_FALSE(span.CanUseBentBars(list_));
-  SetSlot(span, kSpanBottom, 4.0, 2.0, 0);
-  SetSlot(span, kSpanTop, 0, 2.0, 0);
+  SetSlot(span, kRibSpanBottom, 4.0, 2.0, 0);
+  SetSlot(span, kRibSpanTop, 0, 2.0, 0);
   span.SelectSpanBottomBars(list_);
   span.SelectSpanTopBars();
   // 4.0 cm2 from 10 to 18 mm in 9 cm: 2 of 16 mm (4.02) exceed it least (3 of 12 give 3.39, 3 of 14 do not fit).
@@ -101,7 +101,7 @@ TEST_F(RibSpanBars, WithoutBentBarsTheSpanTakesTheClosestStraightGroupAndTheTopT
   EXPECT_EQ(0, Field(span, CRebarRecord::BENT_COUNT));
   EXPECT_EQ(1, Field(span, CRebarRecord::BOTTOM_ROWS));
   // The top face is in compression: no ratio rule, the floor of 1.56 cm2, which 2 bars of 10 mm (1.57) give.
-  EXPECT_DOUBLE_EQ(1.56, span.m_envelope.m_slots[kSpanTop].m_companion);
+  EXPECT_DOUBLE_EQ(1.56, span.m_envelope.m_slots[kRibSpanTop].m_companion);
   EXPECT_EQ(10, Field(span, CRebarRecord::THROUGH_DIAMETER));
   EXPECT_EQ(2, Field(span, CRebarRecord::THROUGH_COUNT));
 }
@@ -127,7 +127,7 @@ TEST_F(RibSpanBars, AnExtraThatFitsNowhereIsOneBarOf12mmEvenWhen12mmIsNotEnabled
     CRibSpan& span = spans_[1];
     for (CRibSpan& s : spans_) s.m_bars.Clear();
     Joist().m_additionalBars.SetOnly(c.row);
-    SetSlot(span, c.top ? kStartTop : kStartBottom, c.steel);
+    SetSlot(span, c.top ? kRibStartTop : kRibStartBottom, c.steel);
     if (c.top) {
       span.SelectSupportTopBars(list_);
     } else {
@@ -139,7 +139,7 @@ TEST_F(RibSpanBars, AnExtraThatFitsNowhereIsOneBarOf12mmEvenWhen12mmIsNotEnabled
     EXPECT_EQ(1, Field(span, at + 2)) << c.what;
     // The bottom extras take the steel as it is, without a minimum.
     if (!c.top) {
-      EXPECT_DOUBLE_EQ(c.steel, span.m_envelope.m_slots[kStartBottom].m_companion) << c.what;
+      EXPECT_DOUBLE_EQ(c.steel, span.m_envelope.m_slots[kRibStartBottom].m_companion) << c.what;
     }
   }
 }
@@ -186,9 +186,9 @@ TEST_F(RibSpanBars, ANeighbourAtAnotherLevelAddsNothingAtTheSupport) {
     SetGroup(spans_[0], CRebarRecord::BENT_DIAMETER, 14, 1);
     CRibSpan& span = spans_[1];
     SetGroup(span, CRebarRecord::THROUGH_DIAMETER, 10, 2);
-    SetSlot(span, kStartTop, 5.0);
+    SetSlot(span, kRibStartTop, 5.0);
     span.SelectSupportTopBars(list_);
-    EXPECT_DOUBLE_EQ(5.0, span.m_envelope.m_slots[kStartTop].m_companion);  // above 0.003 x (b - c)(h - c)
+    EXPECT_DOUBLE_EQ(5.0, span.m_envelope.m_slots[kRibStartTop].m_companion);  // above 0.003 x (b - c)(h - c)
     if (level == 0) {
       EXPECT_EQ(0, Field(span, CRebarRecord::LEFT_TOP_COUNT)) << "1.57 + 4.62 cover 5.0";
     } else {
@@ -202,8 +202,8 @@ TEST_F(RibSpanBars, BothSpansOverASupportEndWithTheLargerExtraWhicheverComesFirs
   LayOut(3);
   for (bool firstSpanFirst : {true, false}) {
     for (CRibSpan& s : spans_) s.m_bars.Clear();
-    SetSlot(spans_[0], kEndTop, 3.0);
-    SetSlot(spans_[1], kStartTop, 1.5);
+    SetSlot(spans_[0], kRibEndTop, 3.0);
+    SetSlot(spans_[1], kRibStartTop, 1.5);
     if (firstSpanFirst) {
       spans_[0].SelectSupportTopBars(list_);
       spans_[1].SelectSupportTopBars(list_);
@@ -289,8 +289,8 @@ TEST_F(RibSpanBars, ASpanWithoutABeamAtAnEndTakesItsNeighboursBarsAndNoStepsOfIt
     SetGroup(*free, CRebarRecord::STRAIGHT_DIAMETER, 18, 5);
     SetGroup(*free, CRebarRecord::BENT_DIAMETER, 18, 2);
     SetGroup(*free, CRebarRecord::THROUGH_DIAMETER, 18, 4);
-    SetSlot(*free, kSpanBottom, 4.0, 2.0, 0);
-    SetSlot(*free, kSpanTop, 1.0, 2.0, 0);
+    SetSlot(*free, kRibSpanBottom, 4.0, 2.0, 0);
+    SetSlot(*free, kRibSpanTop, 1.0, 2.0, 0);
     SetGroup(*free, CRebarRecord::LEFT_TOP_DIAMETER, 16, 3);
     const CRebarRecord bars = free->m_bars;
     const CDesignEnvelope envelope = free->m_envelope;
@@ -327,19 +327,19 @@ TEST_F(RibSpanBars, TheTopSpanBarsCarryAThirdOfTheLargerSupportsBars) {
   const double required = (3 * RibSpanBarsTestBar(14) + RibSpanBarsTestBar(12)) / 3;
   for (const Case& c : cases) {
     span.m_bars.Clear();
-    span.m_envelope.m_slots[kSpanTop].m_companion = 0;
+    span.m_envelope.m_slots[kRibSpanTop].m_companion = 0;
     SetGroup(span, CRebarRecord::LEFT_TOP_DIAMETER, 14, 3);
     SetGroup(span, CRebarRecord::RIGHT_TOP_DIAMETER, 12, 2);
     SetGroup(span, CRebarRecord::BENT_DIAMETER, 12, 1);
     SetGroup(span, CRebarRecord::THROUGH_DIAMETER, c.throughDiameter, c.throughCount);
     span.CheckMinimumSteel();
     if (c.raised) {
-      EXPECT_DOUBLE_EQ(required, span.m_envelope.m_slots[kSpanTop].m_companion);
+      EXPECT_DOUBLE_EQ(required, span.m_envelope.m_slots[kRibSpanTop].m_companion);
       // 2 of 12 mm (2.26) is the closest cover of 1.92 from 10 to 18 mm.
       EXPECT_EQ(12, Field(span, CRebarRecord::THROUGH_DIAMETER));
       EXPECT_EQ(2, Field(span, CRebarRecord::THROUGH_COUNT));
     } else {
-      EXPECT_EQ(0, span.m_envelope.m_slots[kSpanTop].m_companion) << "2 of 12 mm already give more";
+      EXPECT_EQ(0, span.m_envelope.m_slots[kRibSpanTop].m_companion) << "2 of 12 mm already give more";
       EXPECT_EQ(2, Field(span, CRebarRecord::THROUGH_COUNT));
     }
   }
