@@ -112,10 +112,10 @@ uint64_t Bits(const std::vector<unsigned char>& bytes, size_t offset, int size) 
   for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[offset + static_cast<size_t>(i)];
   return value;
 }
-double DoubleAt(const std::vector<unsigned char>& bytes, size_t offset) {
+double MemberDoubleAt(const std::vector<unsigned char>& bytes, size_t offset) {
   return std::bit_cast<double>(Bits(bytes, offset, 8));
 }
-int32_t IntAt(const std::vector<unsigned char>& bytes, size_t offset) {
+int32_t MemberIntAt(const std::vector<unsigned char>& bytes, size_t offset) {
   return static_cast<int32_t>(static_cast<uint32_t>(Bits(bytes, offset, 4)));
 }
 
@@ -268,14 +268,14 @@ TEST_F(MemberRecords, TheColumnRecordIsStoredInFiftySixBytesFieldByField) {
   const size_t header = std::strlen(kMemberRecordsTestHeader) + 1;
   ASSERT_EQ(header + 56, bytes.size());
   // Four doubles, two int32, two doubles.
-  EXPECT_EQ(18.75, DoubleAt(bytes, header + 0));
-  EXPECT_EQ(-12.5, DoubleAt(bytes, header + 8));
-  EXPECT_EQ(3.25, DoubleAt(bytes, header + 16));
-  EXPECT_EQ(210.125, DoubleAt(bytes, header + 24));
-  EXPECT_EQ(17, IntAt(bytes, header + 32));
-  EXPECT_EQ(1, IntAt(bytes, header + 36));
-  EXPECT_EQ(22.5, DoubleAt(bytes, header + 40));
-  EXPECT_EQ(-0.375, DoubleAt(bytes, header + 48));
+  EXPECT_EQ(18.75, MemberDoubleAt(bytes, header + 0));
+  EXPECT_EQ(-12.5, MemberDoubleAt(bytes, header + 8));
+  EXPECT_EQ(3.25, MemberDoubleAt(bytes, header + 16));
+  EXPECT_EQ(210.125, MemberDoubleAt(bytes, header + 24));
+  EXPECT_EQ(17, MemberIntAt(bytes, header + 32));
+  EXPECT_EQ(1, MemberIntAt(bytes, header + 36));
+  EXPECT_EQ(22.5, MemberDoubleAt(bytes, header + 40));
+  EXPECT_EQ(-0.375, MemberDoubleAt(bytes, header + 48));
   // An empty record stores its steel as -999999.0: 0xC12E847E00000000.
   {
     CBinaryFile out(path.c_str(), ORV_FILE_WRITE, kMemberRecordsTestHeader, false);
@@ -284,7 +284,7 @@ TEST_F(MemberRecords, TheColumnRecordIsStoredInFiftySixBytesFieldByField) {
   }
   bytes = FileBytes(path);
   EXPECT_EQ(0xC12E847E00000000u, Bits(bytes, header, 8));
-  EXPECT_EQ(2, IntAt(bytes, header + 36));
+  EXPECT_EQ(2, MemberIntAt(bytes, header + 36));
   CBinaryFile in(path.c_str(), ORV_FILE_READ, kMemberRecordsTestHeader, false);
   CColumnDesignRecord back = design;
   ASSERT_TRUE(back.Read(in));
@@ -309,10 +309,10 @@ TEST_F(MemberRecords, TheEnvelopeIsStoredInOneHundredSixtyEightBytesSlotZeroFirs
   for (size_t slot = 0; slot < 6; ++slot) {
     const size_t at = header + 28 * slot;
     const double i = static_cast<double>(slot);
-    EXPECT_EQ(slot < 5 ? 1.5 + i : 0.0, DoubleAt(bytes, at + 0)) << slot;
-    EXPECT_EQ(slot < 5 ? 0.25 * i : 0.0, DoubleAt(bytes, at + 8)) << slot;
-    EXPECT_EQ(slot < 5 ? -10.0 * i : 0.0, DoubleAt(bytes, at + 16)) << slot;
-    EXPECT_EQ(slot < 5 ? 2 * static_cast<int32_t>(slot) : -1, IntAt(bytes, at + 24)) << slot;
+    EXPECT_EQ(slot < 5 ? 1.5 + i : 0.0, MemberDoubleAt(bytes, at + 0)) << slot;
+    EXPECT_EQ(slot < 5 ? 0.25 * i : 0.0, MemberDoubleAt(bytes, at + 8)) << slot;
+    EXPECT_EQ(slot < 5 ? -10.0 * i : 0.0, MemberDoubleAt(bytes, at + 16)) << slot;
+    EXPECT_EQ(slot < 5 ? 2 * static_cast<int32_t>(slot) : -1, MemberIntAt(bytes, at + 24)) << slot;
   }
   CBinaryFile in(path.c_str(), ORV_FILE_READ, kMemberRecordsTestHeader, false);
   CDesignEnvelope back;
@@ -393,12 +393,12 @@ TEST_F(MemberRecords, TheStripRebarRecordIsStoredInOneHundredThirtySixBytesAndCl
   const std::vector<unsigned char> bytes = FileBytes(path);
   const size_t header = std::strlen(kMemberRecordsTestHeader) + 1;
   ASSERT_EQ(header + 136, bytes.size());
-  EXPECT_EQ(16, IntAt(bytes, header + 0));
-  EXPECT_EQ(20, IntAt(bytes, header + 84));
-  EXPECT_EQ(1.5, DoubleAt(bytes, header + 88));
-  EXPECT_EQ(5.5, DoubleAt(bytes, header + 120));
-  EXPECT_EQ(12, IntAt(bytes, header + 128));
-  EXPECT_EQ(15, IntAt(bytes, header + 132));
+  EXPECT_EQ(16, MemberIntAt(bytes, header + 0));
+  EXPECT_EQ(20, MemberIntAt(bytes, header + 84));
+  EXPECT_EQ(1.5, MemberDoubleAt(bytes, header + 88));
+  EXPECT_EQ(5.5, MemberDoubleAt(bytes, header + 120));
+  EXPECT_EQ(12, MemberIntAt(bytes, header + 128));
+  EXPECT_EQ(15, MemberIntAt(bytes, header + 132));
   for (size_t cut = header; cut < bytes.size(); ++cut) {
     WriteFileBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
     CBinaryFile in(path.c_str(), ORV_FILE_READ, kMemberRecordsTestHeader, false);
@@ -434,10 +434,10 @@ TEST_F(MemberRecords, TheSettlementTableStoresItsArraysLoadCaseByLoadCaseAndRefu
   std::vector<unsigned char> bytes = FileBytes(path);
   const size_t header = std::strlen(kMemberRecordsTestHeader) + 1;
   ASSERT_EQ(header + 4 + 560 * 3, bytes.size());
-  EXPECT_EQ(3, IntAt(bytes, header));
+  EXPECT_EQ(3, MemberIntAt(bytes, header));
   // Load case outer, line inner, point 0 first: case 0 line 1 point 2 is the sixth value.
-  EXPECT_EQ(1002.0, DoubleAt(bytes, header + 4 + 8 * 5));
-  EXPECT_EQ(4132.0, DoubleAt(bytes, header + 4 + 8 * (13 * 15 + 4 * 3 + 2)));
+  EXPECT_EQ(1002.0, MemberDoubleAt(bytes, header + 4 + 8 * 5));
+  EXPECT_EQ(4132.0, MemberDoubleAt(bytes, header + 4 + 8 * (13 * 15 + 4 * 3 + 2)));
   {
     CBinaryFile in(path.c_str(), ORV_FILE_READ, kMemberRecordsTestHeader, false);
     CFoundationResultTable back;
@@ -473,7 +473,7 @@ TEST_F(MemberRecords, TheFootingRecordIsStoredInSixtyFourBytesAndANewOneGovernsO
     const std::vector<unsigned char> fresh = FileBytes(path);
     ASSERT_EQ(header + 64, fresh.size());
     for (size_t offset = 0; offset < 64; offset += 4)
-      EXPECT_EQ(offset == 44 ? 3 : 0, IntAt(fresh, header + offset)) << offset;
+      EXPECT_EQ(offset == 44 ? 3 : 0, MemberIntAt(fresh, header + offset)) << offset;
   }
   record.m_mainMoment = 12.5;
   record.m_perpendicularMoment = -8.25;
@@ -498,12 +498,13 @@ TEST_F(MemberRecords, TheFootingRecordIsStoredInSixtyFourBytesAndANewOneGovernsO
     size_t offset;
     double value;
   } doubles[] = {{0, 12.5}, {8, -8.25}, {16, 6.75}, {24, 4.5}};
-  for (const auto& field : doubles) EXPECT_EQ(field.value, DoubleAt(bytes, header + field.offset)) << field.offset;
+  for (const auto& field : doubles)
+    EXPECT_EQ(field.value, MemberDoubleAt(bytes, header + field.offset)) << field.offset;
   const struct {
     size_t offset;
     int32_t value;
   } ints[] = {{32, 17}, {36, 23}, {40, 1}, {44, 4}, {48, 14}, {52, 9}, {56, 12}, {60, 11}};
-  for (const auto& field : ints) EXPECT_EQ(field.value, IntAt(bytes, header + field.offset)) << field.offset;
+  for (const auto& field : ints) EXPECT_EQ(field.value, MemberIntAt(bytes, header + field.offset)) << field.offset;
 
   for (size_t cut = header; cut < bytes.size(); ++cut) {
     WriteFileBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));

@@ -15,7 +15,9 @@
 
 #include "drafting/Block.h"
 #include "foundation/LinkedList.h"
+#include "foundation/ObjectSet.h"
 #include "model/BinaryFile.h"
+#include "model/LayerTable.h"
 #include "model/ObjectKinds.h"
 #include "model/Story.h"
 #include "render/Light.h"

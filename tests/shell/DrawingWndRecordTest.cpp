@@ -13,7 +13,7 @@
 namespace {
 
 using orv::testing::FileBytes;
-using Bytes = std::vector<unsigned char>;
+using RecordBytes = std::vector<unsigned char>;
 
 constexpr const char* kHeader = "WINDOW RECORD\r\n";
 constexpr size_t kHeaderBytes = 16;
@@ -81,13 +81,13 @@ class DrawingWndRecord : public orv::testing::PlatformTest {
   }
 };
 
-int32_t Int(const Bytes& b, size_t at) {
+int32_t Int(const RecordBytes& b, size_t at) {
   uint32_t v = 0;
   for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(b[kHeaderBytes + at + i]) << (8 * i);
   return static_cast<int32_t>(v);
 }
 
-double Double(const Bytes& b, size_t at) {
+double Double(const RecordBytes& b, size_t at) {
   double v;
   std::memcpy(&v, &b[kHeaderBytes + at], 8);
   return v;
@@ -96,7 +96,7 @@ double Double(const Bytes& b, size_t at) {
 TEST_F(DrawingWndRecord, FieldsStandWhereTheRecordPutsThem) {
   CDrawingWnd window(nullptr, WINDOW_KIND_PLAN, "Kat Planı");
   Fill(window);
-  const Bytes b = FileBytes(Save(window));
+  const RecordBytes b = FileBytes(Save(window));
   ASSERT_EQ(std::string(reinterpret_cast<const char*>(b.data()), kHeaderBytes), std::string(kHeader, kHeaderBytes));
   EXPECT_EQ(Int(b, 0), 1);  // ortho
   EXPECT_EQ(Int(b, 4), 2);  // grid snap
