@@ -24,7 +24,7 @@ class CRecordingBarServices : public CCommandBarServices {
     if (g_toolbarsMenus) g_toolbarsMenus->push_back(POINT{screen.x, screen.y});
   }
 };
-CRecordingBarServices g_recordingBarServices;
+CRecordingBarServices g_barEditServices;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void BarEditTest::SetUp() {
   COrvToolBar all;
   ASSERT_TRUE(all.LoadToolBar(IDR_BE_TOOLBAR, FALSE));
   g_toolbarsMenus = &toolbarsMenus_;
-  SetCommandBarServices(&g_recordingBarServices);
+  SetCommandBarServices(&g_barEditServices);
   frame_ = MakeFrame();
   ASSERT_NE(frame_, nullptr);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int BUTTON_ID = 300;
+constexpr int SWATCH_BUTTON_ID = 300;
 
 // What the installed stand-in dialogs saw and answer.
 struct DialogLog {
@@ -78,7 +78,7 @@ class SwatchButtons : public orv::testing::WindowTest {
   }
   HWND MakeButton(int width, int height) {
     return CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 20, 20, width, height, host_.m_hWnd,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(BUTTON_ID)), nullptr, nullptr);
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(SWATCH_BUTTON_ID)), nullptr, nullptr);
   }
   static void SetTimesNewRoman(LOGFONT& font) {
     std::memset(&font, 0, sizeof font);
@@ -193,7 +193,7 @@ TEST_F(SwatchButtons, ReleasingOffTheFontButtonOpensNothing) {
 TEST_F(SwatchButtons, AHatchButtonPaintsItsPatternInTheTwoPaletteColours) {
   HWND window = MakeButton(40, 24);
   CHatchButton button;
-  ASSERT_TRUE(button.Attach(&host_, BUTTON_ID));
+  ASSERT_TRUE(button.Attach(&host_, SWATCH_BUTTON_ID));
   EXPECT_EQ(button.m_bitmapId, 25001);
   button.m_bitmapId = 25000;  // the solid pattern: every bit a line
   button.m_foreground = 3;
@@ -228,7 +228,7 @@ TEST_F(SwatchButtons, AHatchButtonClickReachesItsOwnerWhichOpensTheHatchDialog) 
    public:
     CHatchButton button;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
-      if (LOWORD(wParam) == BUTTON_ID && HIWORD(wParam) == BN_CLICKED) {
+      if (LOWORD(wParam) == SWATCH_BUTTON_ID && HIWORD(wParam) == BN_CLICKED) {
         button.RunOptionsDialog(this, true);
         return TRUE;
       }
@@ -237,9 +237,9 @@ TEST_F(SwatchButtons, AHatchButtonClickReachesItsOwnerWhichOpensTheHatchDialog) 
   } owner;
   ASSERT_TRUE(owner.CreateEx(0, nullptr, "Sayfa", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
   ASSERT_NE(CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 20, 20, 40, 24, owner.m_hWnd,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(BUTTON_ID)), nullptr, nullptr),
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(SWATCH_BUTTON_ID)), nullptr, nullptr),
             nullptr);
-  ASSERT_TRUE(owner.button.Attach(&owner, BUTTON_ID));
+  ASSERT_TRUE(owner.button.Attach(&owner, SWATCH_BUTTON_ID));
   owner.button.m_foreground = 12;
   owner.button.m_background = 9;
   orv::testing::Click(owner.button.m_hWnd, {10, 10});
