@@ -40,7 +40,7 @@ const UINT_PTR kTreeEditTimer = 1;
 const int kTextBuffer = 260;
 const COLORREF kMagenta = RGB(255, 0, 255);
 
-struct Item {
+struct TreeItem {
   HTREEITEM parent = nullptr;  // null at the top level
   std::vector<HTREEITEM> kids;
   std::string text;
@@ -58,7 +58,7 @@ struct Row {
 };
 
 // The horizontal parts of a row, in client co-ordinates.
-struct Parts {
+struct TreeParts {
   int column;  // left of the item's button column (its level less one indent)
   int level;   // where the item's own images start
   int stateLeft, stateRight;
@@ -67,7 +67,7 @@ struct Parts {
 };
 
 struct Tree {
-  std::map<ULONG_PTR, Item> items;
+  std::map<ULONG_PTR, TreeItem> items;
   ULONG_PTR next = 1;
   std::vector<HTREEITEM> roots;
   HTREEITEM caret = nullptr;
@@ -103,14 +103,14 @@ Tree& TreeOf(HWND window) { return TreeStates()[window]; }
 ULONG_PTR Key(HTREEITEM h) { return reinterpret_cast<ULONG_PTR>(h); }
 bool IsSpecial(HTREEITEM h) { return h == TVI_ROOT || h == TVI_FIRST || h == TVI_LAST || h == TVI_SORT; }
 
-Item* Find(Tree& t, HTREEITEM h) {
+TreeItem* Find(Tree& t, HTREEITEM h) {
   if (!h || IsSpecial(h)) return nullptr;
   auto it = t.items.find(Key(h));
   return it == t.items.end() ? nullptr : &it->second;
 }
 
 std::vector<HTREEITEM>& Siblings(Tree& t, HTREEITEM parent) {
-  Item* p = Find(t, parent);
+  TreeItem* p = Find(t, parent);
   return p ? p->kids : t.roots;
 }
 
@@ -126,7 +126,7 @@ LRESULT NotifyTree(HWND window, UINT code, NMTREEVIEWA& nm) { return SendNotify(
 
 void Describe(Tree& t, HTREEITEM h, TVITEMA& out) {
   out = TVITEMA{};
-  Item* item = Find(t, h);
+  TreeItem* item = Find(t, h);
   if (!item) return;
   out.mask = TVIF_HANDLE | TVIF_STATE | TVIF_PARAM;
   out.hItem = h;
@@ -138,7 +138,7 @@ void Describe(Tree& t, HTREEITEM h, TVITEMA& out) {
 // Asks the parent for what an item keeps as a callback; TVIF_DI_SETITEM keeps the answer.
 void AskDisplayInfo(HWND window, HTREEITEM h, UINT mask, NMTVDISPINFOA& info, char* buffer) {
   Tree& t = TreeOf(window);
-  Item* item = Find(t, h);
+  TreeItem* item = Find(t, h);
   info = NMTVDISPINFOA{};
   info.item.mask = mask;
   info.item.hItem = h;
@@ -151,7 +151,7 @@ void AskDisplayInfo(HWND window, HTREEITEM h, UINT mask, NMTVDISPINFOA& info, ch
 }
 
 std::string TextOf(HWND window, HTREEITEM h) {
-  Item* item = Find(TreeOf(window), h);
+  TreeItem* item = Find(TreeOf(window), h);
   if (!item) return std::string();
   if (!item->textCallback) return item->text;
   char buffer[kTextBuffer];
@@ -170,7 +170,7 @@ std::string TextOf(HWND window, HTREEITEM h) {
 }
 
 int ImageOf(HWND window, HTREEITEM h, bool selected) {
-  Item* item = Find(TreeOf(window), h);
+  TreeItem* item = Find(TreeOf(window), h);
   if (!item) return -1;
   const int image = selected ? item->selectedImage : item->image;
   if (image != I_IMAGECALLBACK) return image;
@@ -181,7 +181,7 @@ int ImageOf(HWND window, HTREEITEM h, bool selected) {
 }
 
 bool HasChildren(HWND window, HTREEITEM h) {
-  Item* item = Find(TreeOf(window), h);
+  TreeItem* item = Find(TreeOf(window), h);
   if (!item) return false;
   if (!item->kids.empty() || item->children == 1) return true;
   if (item->children != I_CHILDRENCALLBACK) return false;
@@ -191,14 +191,14 @@ bool HasChildren(HWND window, HTREEITEM h) {
   return info.item.cChildren > 0;
 }
 
-int StateImageOf(const Item& item) { return static_cast<int>((item.state & TVIS_STATEIMAGEMASK) >> 12); }
+int StateImageOf(const TreeItem& item) { return static_cast<int>((item.state & TVIS_STATEIMAGEMASK) >> 12); }
 
 // Rows and geometry
 
 void AddRows(Tree& t, const std::vector<HTREEITEM>& level, int depth, std::vector<Row>& rows) {
   for (HTREEITEM h : level) {
     rows.push_back(Row{h, depth});
-    Item* item = Find(t, h);
+    TreeItem* item = Find(t, h);
     if (item && (item->state & TVIS_EXPANDED)) AddRows(t, item->kids, depth + 1, rows);
   }
 }
@@ -255,12 +255,12 @@ int RootColumns(HWND window) {
   return (style & TVS_LINESATROOT) && (style & (TVS_HASLINES | TVS_HASBUTTONS)) ? 1 : 0;
 }
 
-Parts PartsOf(HWND window, const Row& row) {
+TreeParts PartsOf(HWND window, const Row& row) {
   Tree& t = TreeOf(window);
-  Parts p{};
+  TreeParts p{};
   p.level = (row.depth + RootColumns(window)) * t.indent - t.scrollX;
   p.column = p.level - t.indent;
-  Item* item = Find(t, row.item);
+  TreeItem* item = Find(t, row.item);
   p.stateLeft = p.stateRight = p.level;
   // The state image's place is kept even for an item without one, so a click there can give it its first.
   if (t.stateList && item) p.stateRight += ImageWidth(t.stateList);
@@ -315,7 +315,7 @@ void Changed(HWND window) {
   if (TreeOf(window).redraw) InvalidateRect(window, nullptr, TRUE);
 }
 
-void ScrollTo(HWND window, int top, int scrollX) {
+void ScrollTreeTo(HWND window, int top, int scrollX) {
   Tree& t = TreeOf(window);
   if (top == t.top && scrollX == t.scrollX) return;
   t.top = top;
@@ -330,9 +330,9 @@ void ScrollIntoView(HWND window, HTREEITEM h) {
   if (row < 0) return;
   const int visible = std::max(1, VisibleRows(window));
   if (row < t.top)
-    ScrollTo(window, row, t.scrollX);
+    ScrollTreeTo(window, row, t.scrollX);
   else if (row >= t.top + visible)
-    ScrollTo(window, row - visible + 1, t.scrollX);
+    ScrollTreeTo(window, row - visible + 1, t.scrollX);
 }
 
 // Expanding
@@ -344,7 +344,7 @@ bool Select(HWND window, HTREEITEM h, UINT action);
 // TVM_EXPAND asks the parent only until the item has once been expanded; the user's own expanding always asks.
 BOOL Expand(HWND window, HTREEITEM h, UINT code, bool byMessage) {
   Tree& t = TreeOf(window);
-  Item* item = Find(t, h);
+  TreeItem* item = Find(t, h);
   if (!item) return FALSE;
   UINT action = code & TVE_TOGGLE;
   const bool expanded = (item->state & TVIS_EXPANDED) != 0;
@@ -373,7 +373,7 @@ BOOL Expand(HWND window, HTREEITEM h, UINT code, bool byMessage) {
     // The selection may not hide inside a collapsed branch.
     Tree& now = TreeOf(window);
     if (now.caret && now.caret != h && IsWithin(now, now.caret, h) && !Select(window, h, TVC_UNKNOWN)) {
-      if (Item* old = Find(now, now.caret)) old->state &= ~TVIS_SELECTED;
+      if (TreeItem* old = Find(now, now.caret)) old->state &= ~TVIS_SELECTED;
       now.caret = nullptr;
     }
     if (code & TVE_COLLAPSERESET) {
@@ -399,9 +399,10 @@ BOOL EnsureVisible(HWND window, HTREEITEM h) {
   Tree& t = TreeOf(window);
   if (!Find(t, h)) return FALSE;
   std::vector<HTREEITEM> ancestors;
-  for (Item* item = Find(t, h); item && item->parent; item = Find(t, item->parent)) ancestors.push_back(item->parent);
+  for (TreeItem* item = Find(t, h); item && item->parent; item = Find(t, item->parent))
+    ancestors.push_back(item->parent);
   for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
-    Item* a = Find(TreeOf(window), *it);
+    TreeItem* a = Find(TreeOf(window), *it);
     if (a && !(a->state & TVIS_EXPANDED)) Expand(window, *it, TVE_EXPAND, true);
   }
   ScrollIntoView(window, h);
@@ -424,9 +425,9 @@ bool Select(HWND window, HTREEITEM h, UINT action) {
   if (NotifyTree(window, TVN_SELCHANGINGA, nm)) return false;
   Tree& now = TreeOf(window);
   if (h && !Find(now, h)) return false;
-  if (Item* old = Find(now, now.caret)) old->state &= ~TVIS_SELECTED;
+  if (TreeItem* old = Find(now, now.caret)) old->state &= ~TVIS_SELECTED;
   now.caret = h;
-  if (Item* item = Find(now, h)) item->state |= TVIS_SELECTED;
+  if (TreeItem* item = Find(now, h)) item->state |= TVIS_SELECTED;
   if (h) EnsureVisible(window, h);
   Changed(window);
   NMTREEVIEWA done{};
@@ -447,7 +448,7 @@ HTREEITEM Insert(HWND window, const TVINSERTSTRUCTA* insert) {
   HTREEITEM parent = insert->hParent == TVI_ROOT ? nullptr : insert->hParent;
   if (parent && !Find(t, parent)) return nullptr;
   const TVITEMA& in = insert->item;
-  Item item;
+  TreeItem item;
   item.parent = parent;
   if (in.mask & TVIF_TEXT) {
     item.textCallback = in.pszText == LPSTR_TEXTCALLBACKA;
@@ -482,7 +483,7 @@ HTREEITEM Insert(HWND window, const TVINSERTSTRUCTA* insert) {
 // Deletes an item and its subtree, children first, telling the parent of each (TVN_DELETEITEM).
 void DeleteItem(HWND window, HTREEITEM h, bool keepItem) {
   Tree& t = TreeOf(window);
-  Item* item = Find(t, h);
+  TreeItem* item = Find(t, h);
   if (!item) return;
   if (t.edit && t.editItem && IsWithin(t, t.editItem, h)) SendMessageA(window, TVM_ENDEDITLABELNOW, TRUE, 0);
   const std::vector<HTREEITEM> kids =
@@ -504,12 +505,12 @@ void DeleteItem(HWND window, HTREEITEM h, bool keepItem) {
       next = Find(now, h)->parent;
     if (!Select(window, next, TVC_UNKNOWN)) {
       Tree& again = TreeOf(window);
-      if (Item* old = Find(again, again.caret)) old->state &= ~TVIS_SELECTED;
+      if (TreeItem* old = Find(again, again.caret)) old->state &= ~TVIS_SELECTED;
       again.caret = nullptr;
     }
   }
   Tree& last = TreeOf(window);
-  Item* gone = Find(last, h);
+  TreeItem* gone = Find(last, h);
   if (!gone) return;
   NMTREEVIEWA nm{};
   nm.itemOld.mask = TVIF_HANDLE | TVIF_PARAM;
@@ -526,7 +527,7 @@ void DeleteItem(HWND window, HTREEITEM h, bool keepItem) {
 BOOL DeleteAll(HWND window) {
   const std::vector<HTREEITEM> roots = TreeOf(window).roots;
   Tree& t = TreeOf(window);
-  if (Item* old = Find(t, t.caret)) old->state &= ~TVIS_SELECTED;
+  if (TreeItem* old = Find(t, t.caret)) old->state &= ~TVIS_SELECTED;
   t.caret = nullptr;
   for (HTREEITEM h : roots) DeleteItem(window, h, false);
   TreeOf(window).top = 0;
@@ -592,7 +593,7 @@ void SetCheckBoxes(HWND window) {
 // The next state image in the list, after the last one the first box again: unchecked and checked alternate.
 void ToggleStateImage(HWND window, HTREEITEM h) {
   Tree& t = TreeOf(window);
-  Item* item = Find(t, h);
+  TreeItem* item = Find(t, h);
   if (!item || !t.stateList) return;
   const int count = ImageList_GetImageCount(t.stateList);
   int next = StateImageOf(*item) + 1;
@@ -623,7 +624,7 @@ HTREEITEM HitTest(HWND window, POINT p, UINT* flags) {
     return nullptr;
   }
   const Row& row = rows[static_cast<size_t>(index)];
-  const Parts parts = PartsOf(window, row);
+  const TreeParts parts = PartsOf(window, row);
   const bool button =
       (StyleOf(window) & TVS_HASBUTTONS) && (row.depth > 0 || RootColumns(window)) && HasChildren(window, row.item);
   if (p.x < parts.column)
@@ -644,7 +645,7 @@ HTREEITEM HitTest(HWND window, POINT p, UINT* flags) {
 
 // Label editing
 
-void EndEdit(HWND window, bool cancel);
+void EndTreeEdit(HWND window, bool cancel);
 
 LRESULT CALLBACK LabelEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   HWND tree = GetParent(edit);
@@ -653,7 +654,7 @@ LRESULT CALLBACK LabelEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lP
       return EditWindowProc(edit, message, wParam, lParam) | DLGC_WANTALLKEYS;
     case WM_KEYDOWN:
       if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
-        EndEdit(tree, wParam == VK_ESCAPE);
+        EndTreeEdit(tree, wParam == VK_ESCAPE);
         return 0;
       }
       break;
@@ -662,7 +663,7 @@ LRESULT CALLBACK LabelEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lP
       break;
     case WM_KILLFOCUS: {
       const LRESULT result = EditWindowProc(edit, message, wParam, lParam);
-      if (TreeStates().count(tree) && TreeOf(tree).edit == edit) EndEdit(tree, false);
+      if (TreeStates().count(tree) && TreeOf(tree).edit == edit) EndTreeEdit(tree, false);
       return result;
     }
     default:
@@ -674,7 +675,7 @@ LRESULT CALLBACK LabelEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lP
 HWND EditLabel(HWND window, HTREEITEM h) {
   Tree& t = TreeOf(window);
   if (!Find(t, h)) return nullptr;
-  if (t.edit) EndEdit(window, false);
+  if (t.edit) EndTreeEdit(window, false);
   if (GetFocus() != window) SetFocus(window);
   Select(window, h, TVC_UNKNOWN);
   EnsureVisible(window, h);
@@ -691,7 +692,7 @@ HWND EditLabel(HWND window, HTREEITEM h) {
   const std::vector<Row> rows = Rows(now);
   const int row = RowOf(rows, h);
   if (row < 0) return nullptr;
-  const Parts parts = PartsOf(window, rows[static_cast<size_t>(row)]);
+  const TreeParts parts = PartsOf(window, rows[static_cast<size_t>(row)]);
   const int height = ItemHeight(window);
   RECT client;
   GetClientRect(window, &client);
@@ -712,7 +713,7 @@ HWND EditLabel(HWND window, HTREEITEM h) {
 }
 
 // TVN_ENDLABELEDIT carries the new text, or no text when cancelled; a TRUE answer makes it the label.
-void EndEdit(HWND window, bool cancel) {
+void EndTreeEdit(HWND window, bool cancel) {
   Tree& t = TreeOf(window);
   HWND edit = t.edit;
   const HTREEITEM h = t.editItem;
@@ -730,7 +731,7 @@ void EndEdit(HWND window, bool cancel) {
   info.item.cchTextMax = static_cast<int>(buffer.size());
   const LRESULT accepted = Find(t, h) ? SendNotify(window, TVN_ENDLABELEDITA, &info.hdr) : 0;
   if (!cancel && accepted) {
-    if (Item* item = Find(TreeOf(window), h)) {
+    if (TreeItem* item = Find(TreeOf(window), h)) {
       item->textCallback = false;
       item->text = text;
     }
@@ -756,7 +757,7 @@ void DottedLine(HDC dc, int x0, int y0, int x1, int y1, COLORREF colour) {
 }
 
 bool HasNextSibling(Tree& t, HTREEITEM h) {
-  Item* item = Find(t, h);
+  TreeItem* item = Find(t, h);
   if (!item) return false;
   const std::vector<HTREEITEM>& siblings = Siblings(t, item->parent);
   return !siblings.empty() && siblings.back() != h;
@@ -765,9 +766,9 @@ bool HasNextSibling(Tree& t, HTREEITEM h) {
 void PaintRow(HWND window, HDC dc, const Row& row, int y, int height) {
   Tree& t = TreeOf(window);
   const LONG style = StyleOf(window);
-  Item* item = Find(t, row.item);
+  TreeItem* item = Find(t, row.item);
   if (!item) return;
-  const Parts parts = PartsOf(window, row);
+  const TreeParts parts = PartsOf(window, row);
   const int mid = y + height / 2;
   const COLORREF lineColour = GetSysColor(COLOR_BTNSHADOW);
   const bool hasColumn = row.depth > 0 || RootColumns(window);
@@ -784,7 +785,7 @@ void PaintRow(HWND window, HDC dc, const Row& row, int y, int height) {
         const int x = (depth + RootColumns(window)) * t.indent - t.scrollX - t.indent + t.indent / 2;
         DottedLine(dc, x, y, x, y + height, lineColour);
       }
-      Item* ai = Find(t, a);
+      TreeItem* ai = Find(t, a);
       a = ai ? ai->parent : nullptr;
     }
   }
@@ -852,7 +853,7 @@ void Paint(HWND window, HDC dc) {
 
 void ExpandAll(HWND window, HTREEITEM h) {
   Expand(window, h, TVE_EXPAND, false);
-  Item* item = Find(TreeOf(window), h);
+  TreeItem* item = Find(TreeOf(window), h);
   if (!item) return;
   const std::vector<HTREEITEM> kids = item->kids;
   for (HTREEITEM kid : kids) ExpandAll(window, kid);
@@ -875,7 +876,7 @@ void KeyDown(HWND window, WPARAM key) {
       go(key == VK_END ? last : 0);
     return;
   }
-  Item* item = Find(t, t.caret);
+  TreeItem* item = Find(t, t.caret);
   switch (key) {
     case VK_UP:
       go(current - 1);
@@ -937,7 +938,7 @@ void KeyDown(HWND window, WPARAM key) {
 
 void ButtonDown(HWND window, POINT p) {
   Tree& t = TreeOf(window);
-  if (t.edit) EndEdit(window, false);
+  if (t.edit) EndTreeEdit(window, false);
   if (GetFocus() != window) SetFocus(window);
   KillTimer(window, kTreeEditTimer);
   UINT flags = 0;
@@ -1035,16 +1036,16 @@ void Scroll(HWND window, int bar, WORD code) {
   }
   pos = std::max(0, pos);
   if (vertical)
-    ScrollTo(window, pos, t.scrollX);
+    ScrollTreeTo(window, pos, t.scrollX);
   else
-    ScrollTo(window, t.top, pos);
+    ScrollTreeTo(window, t.top, pos);
 }
 
 // Items in and out
 
 BOOL GetItem(HWND window, TVITEMA* out) {
   if (!out) return FALSE;
-  Item* item = Find(TreeOf(window), out->hItem);
+  TreeItem* item = Find(TreeOf(window), out->hItem);
   if (!item) return FALSE;
   if (out->mask & TVIF_TEXT) {
     if (item->textCallback) {
@@ -1069,7 +1070,7 @@ BOOL GetItem(HWND window, TVITEMA* out) {
 BOOL SetItem(HWND window, const TVITEMA* in) {
   if (!in) return FALSE;
   Tree& t = TreeOf(window);
-  Item* item = Find(t, in->hItem);
+  TreeItem* item = Find(t, in->hItem);
   if (!item) return FALSE;
   if (in->mask & TVIF_TEXT) {
     item->textCallback = in->pszText == LPSTR_TEXTCALLBACKA;
@@ -1106,7 +1107,7 @@ HTREEITEM NextItem(HWND window, HTREEITEM h, WPARAM code) {
       break;
   }
   if (h == TVI_ROOT && code == TVGN_CHILD) return t.roots.empty() ? nullptr : t.roots.front();
-  Item* item = Find(t, h);
+  TreeItem* item = Find(t, h);
   if (!item) return nullptr;
   switch (code) {
     case TVGN_NEXT:
@@ -1140,16 +1141,16 @@ BOOL SelectItem(HWND window, WPARAM code, HTREEITEM h) {
     case TVGN_CARET:
       return Select(window, h, TVC_UNKNOWN);
     case TVGN_DROPHILITE:
-      if (Item* old = Find(t, t.drop)) old->state &= ~TVIS_DROPHILITED;
+      if (TreeItem* old = Find(t, t.drop)) old->state &= ~TVIS_DROPHILITED;
       t.drop = h;
-      if (Item* item = Find(t, h)) item->state |= TVIS_DROPHILITED;
+      if (TreeItem* item = Find(t, h)) item->state |= TVIS_DROPHILITED;
       InvalidateRect(window, nullptr, TRUE);
       return TRUE;
     case TVGN_FIRSTVISIBLE: {
       if (!h) return FALSE;
       EnsureVisible(window, h);
       const int row = RowOf(Rows(TreeOf(window)), h);
-      ScrollTo(window, row, TreeOf(window).scrollX);
+      ScrollTreeTo(window, row, TreeOf(window).scrollX);
       UpdateScroll(window);
       return TRUE;
     }
@@ -1172,7 +1173,7 @@ BOOL ItemRect(HWND window, BOOL textOnly, RECT* rect) {
   RECT client;
   GetClientRect(window, &client);
   if (textOnly) {
-    const Parts parts = PartsOf(window, rows[static_cast<size_t>(row)]);
+    const TreeParts parts = PartsOf(window, rows[static_cast<size_t>(row)]);
     *rect = RECT{parts.labelLeft, y, parts.labelRight, y + height};
   } else {
     *rect = RECT{0, y, client.right, y + height};
@@ -1277,7 +1278,7 @@ LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_MOUSEWHEEL: {
       const int notches = static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA;
       Tree& t = TreeOf(window);
-      ScrollTo(window, std::max(0, t.top - 3 * notches), t.scrollX);
+      ScrollTreeTo(window, std::max(0, t.top - 3 * notches), t.scrollX);
       UpdateScroll(window);
       return 0;
     }
@@ -1327,7 +1328,7 @@ LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case TVM_SETITEMA:
       return SetItem(window, reinterpret_cast<const TVITEMA*>(lParam));
     case TVM_GETITEMSTATE: {
-      Item* item = Find(TreeOf(window), reinterpret_cast<HTREEITEM>(wParam));
+      TreeItem* item = Find(TreeOf(window), reinterpret_cast<HTREEITEM>(wParam));
       return item ? static_cast<LRESULT>(item->state & static_cast<UINT>(lParam)) : 0;
     }
     case TVM_EDITLABELA:
@@ -1336,7 +1337,7 @@ LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       return reinterpret_cast<LRESULT>(TreeOf(window).edit);
     case TVM_ENDEDITLABELNOW: {
       const bool editing = TreeOf(window).edit != nullptr;
-      EndEdit(window, wParam != 0);
+      EndTreeEdit(window, wParam != 0);
       return editing;
     }
     case TVM_GETVISIBLECOUNT:

@@ -24,10 +24,10 @@ DrawingTables* CreateEmptyTables() {
   return tables;
 }
 
-struct TablesDeleter {
+struct LineTypeTablesDeleter {
   void operator()(DrawingTables* tables) const { FreeDrawingTables(tables); }
 };
-using TablesPtr = std::unique_ptr<DrawingTables, TablesDeleter>;
+using LineTypeTablesPtr = std::unique_ptr<DrawingTables, LineTypeTablesDeleter>;
 
 // A line type of that name with the given stored elements (none: solid).
 LineTypeEntry* MakeEntry(const char* name, std::vector<double> dashes = {}) {
@@ -82,7 +82,7 @@ TEST(DrawingTables, HoldTheTwentyTwoStandardLineTypesInOrderInListAndSlots) {
       {"HIDDEN4", "Hidden 4", 0.046875, 2}, {"PHANTOM", "Phantom", 1.25, 6},  {"PHANTOM2", "Phantom 2", 0.625, 6},
       {"PHANTOM4", "Phantom 4", 0.3125, 6},
   };
-  TablesPtr tables(CreateDrawingTables());
+  LineTypeTablesPtr tables(CreateDrawingTables());
   ASSERT_TRUE(tables);
   const std::vector<LineTypeEntry*> list = ListEntries(tables.get());
   ASSERT_EQ(list.size(), std::size(expected));
@@ -101,7 +101,7 @@ TEST(DrawingTables, HoldTheTwentyTwoStandardLineTypesInOrderInListAndSlots) {
 }
 
 TEST(DrawingTables, StoreHalfOfEveryGivenElement) {
-  TablesPtr tables(CreateDrawingTables());
+  LineTypeTablesPtr tables(CreateDrawingTables());
   ASSERT_TRUE(tables);
   EXPECT_EQ(Dashes(FindLineTypeIn(tables.get(), "DASHED")), (std::vector<double>{0.25, -0.125}));
   EXPECT_EQ(Dashes(FindLineTypeIn(tables.get(), "BORDER")),
@@ -112,7 +112,7 @@ TEST(DrawingTables, StoreHalfOfEveryGivenElement) {
 }
 
 TEST(DrawingTables, HoldTheActiveViewEmptyExtentsAndDefaultLimits) {
-  TablesPtr tables(CreateDrawingTables());
+  LineTypeTablesPtr tables(CreateDrawingTables());
   ASSERT_TRUE(tables);
   const DrawingHeader* header = tables->header;
   EXPECT_EQ(header->tables, tables.get());
@@ -136,18 +136,18 @@ TEST(DrawingTables, HoldTheActiveViewEmptyExtentsAndDefaultLimits) {
 }
 
 TEST(DrawingTables, LookUpNamesExactlyAndFallBackToTheFirstLineType) {
-  TablesPtr tables(CreateDrawingTables());
+  LineTypeTablesPtr tables(CreateDrawingTables());
   ASSERT_TRUE(tables);
   EXPECT_STREQ(FindLineTypeIn(tables.get(), "HIDDEN2")->name, "HIDDEN2");
   EXPECT_STREQ(FindLineTypeIn(tables.get(), "dashed")->name, "CONTINUOUS");
   EXPECT_STREQ(FindLineTypeIn(tables.get(), "NONE")->name, "CONTINUOUS");
   EXPECT_STREQ(FindLineTypeIn(tables.get(), nullptr)->name, "CONTINUOUS");
-  TablesPtr empty(CreateEmptyTables());
+  LineTypeTablesPtr empty(CreateEmptyTables());
   EXPECT_EQ(FindLineTypeIn(empty.get(), "CONTINUOUS"), nullptr);
 }
 
 TEST(DrawingTables, AddedLineTypesKeepTenCharactersOfTheirTexts) {
-  TablesPtr tables(CreateEmptyTables());
+  LineTypeTablesPtr tables(CreateEmptyTables());
   const double pattern[] = {1.0, -0.5, 0};
   EXPECT_EQ(AddLineType(tables.get(), "LONGNAME_12345", "A long description", pattern, 3), 1);
   const LineTypeEntry* entry = ListEntries(tables.get()).at(0);
@@ -160,7 +160,7 @@ TEST(DrawingTables, AddedLineTypesKeepTenCharactersOfTheirTexts) {
 // Slots
 
 TEST(LinetypeSlots, AddingGivesTheRunningCountAndAppendsInOrder) {
-  TablesPtr tables(CreateEmptyTables());
+  LineTypeTablesPtr tables(CreateEmptyTables());
   LineTypeEntry* a = MakeEntry("A");
   LineTypeEntry* b = MakeEntry("B", {0.5, -0.25});
   LineTypeEntry* c = MakeEntry("C");
@@ -174,7 +174,7 @@ TEST(LinetypeSlots, AddingGivesTheRunningCountAndAppendsInOrder) {
 }
 
 TEST(LinetypeSlots, RemovingLeavesAnEmptySlotAndTheCountAndFreesTheLineType) {
-  TablesPtr tables(CreateEmptyTables());
+  LineTypeTablesPtr tables(CreateEmptyTables());
   LineTypeEntry* a = MakeEntry("A");
   LineTypeEntry* b = MakeEntry("B", {0.5, -0.25, 0});  // its dashes are freed with it (the leak check says so)
   LineTypeEntry* c = MakeEntry("C");
@@ -191,7 +191,7 @@ TEST(LinetypeSlots, RemovingLeavesAnEmptySlotAndTheCountAndFreesTheLineType) {
 }
 
 TEST(LinetypeSlots, ReplacingFreesTheOldLineTypeAndAppendsTheNewOne) {
-  TablesPtr tables(CreateDrawingTables());
+  LineTypeTablesPtr tables(CreateDrawingTables());
   ASSERT_TRUE(tables);
   LineTypeEntry* replacement = MakeEntry("DASHED", {0.1, -0.1});
   EXPECT_EQ(SetTableEntry(tables.get(), SLOT_REPLACE, 10, replacement), 10);
@@ -205,7 +205,7 @@ TEST(LinetypeSlots, ReplacingFreesTheOldLineTypeAndAppendsTheNewOne) {
 }
 
 TEST(LinetypeSlots, ReplacingALineTypeMissingFromTheListOnlyStoresAndAppends) {
-  TablesPtr tables(CreateEmptyTables());
+  LineTypeTablesPtr tables(CreateEmptyTables());
   LineTypeEntry* stray = MakeEntry("A");
   LineTypeEntry* other = MakeEntry("B");
   SetTableEntry(tables.get(), SLOT_ADD, 0, stray);
@@ -218,7 +218,7 @@ TEST(LinetypeSlots, ReplacingALineTypeMissingFromTheListOnlyStoresAndAppends) {
 }
 
 TEST(LinetypeSlots, ReplacingASlotWithItsOwnRecordKeepsIt) {
-  TablesPtr tables(CreateEmptyTables());
+  LineTypeTablesPtr tables(CreateEmptyTables());
   LineTypeEntry* a = MakeEntry("A");
   SetTableEntry(tables.get(), SLOT_ADD, 0, a);
   EXPECT_EQ(SetTableEntry(tables.get(), SLOT_REPLACE, 0, a), 0);
@@ -228,7 +228,7 @@ TEST(LinetypeSlots, ReplacingASlotWithItsOwnRecordKeepsIt) {
 }
 
 TEST(LinetypeSlots, RemovingFreesOnlyTheSlotsOwnRecordWhenNamesRepeat) {
-  TablesPtr tables(CreateEmptyTables());
+  LineTypeTablesPtr tables(CreateEmptyTables());
   LineTypeEntry* first = MakeEntry("SAME");
   LineTypeEntry* second = MakeEntry("SAME");
   SetTableEntry(tables.get(), SLOT_ADD, 0, first);
@@ -240,7 +240,7 @@ TEST(LinetypeSlots, RemovingFreesOnlyTheSlotsOwnRecordWhenNamesRepeat) {
 }
 
 TEST(LinetypeSlots, ARecordInTwoSlotsLeavesBothEmptyWhenReleased) {
-  TablesPtr tables(CreateEmptyTables());
+  LineTypeTablesPtr tables(CreateEmptyTables());
   LineTypeEntry* shared = MakeEntry("A");
   SetTableEntry(tables.get(), SLOT_ADD, 0, shared);
   SetTableEntry(tables.get(), SLOT_ADD, 0, shared);
@@ -265,7 +265,7 @@ TEST(LinetypeSlots, RefuseWhatTheTableCannotHold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TablesPtr tables(CreateDrawingTables());
+    LineTypeTablesPtr tables(CreateDrawingTables());
     ASSERT_TRUE(tables);
     LineTypeEntry* entry = MakeEntry("X");
     EXPECT_EQ(SetTableEntry(tables.get(), c.action, c.index, entry), 0);
@@ -279,7 +279,7 @@ TEST(LinetypeSlots, RefuseWhatTheTableCannotHold) {
 }
 
 TEST(LinetypeSlots, AFullTableTakesNoMoreLineTypes) {
-  TablesPtr tables(CreateEmptyTables());
+  LineTypeTablesPtr tables(CreateEmptyTables());
   const double pattern[] = {0.5, -0.25};
   for (int32_t i = 1; i <= LINETYPE_SLOTS; ++i) {
     char name[LINETYPE_TEXT_SIZE];
