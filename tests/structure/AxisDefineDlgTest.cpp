@@ -18,7 +18,7 @@ using orv::testing::CellText;
 using orv::testing::EditCell;
 using orv::testing::ScriptModalDialog;
 
-enum Column { NAME = 0, OFFSET, DELTA, TYPE, X1, Y1, X2, Y2 };
+enum Column { AXIS_NAME = 0, AXIS_OFFSET, AXIS_DELTA, AXIS_TYPE, AXIS_X1, AXIS_Y1, AXIS_X2, AXIS_Y2 };
 
 class AxisDefineDlgTest : public orv::testing::AxisTest {
  protected:
@@ -64,7 +64,7 @@ TEST_F(AxisDefineDlgTest, AnOffsetGoesUpFromAHorizontalAxisAndRightFromAVertical
       delete axis;
     }
     AddAxis("A", c.first, c.second);
-    ASSERT_TRUE(Run({{NAME, "B"}, {OFFSET, "a"}, {DELTA, "3"}}));
+    ASSERT_TRUE(Run({{AXIS_NAME, "B"}, {AXIS_OFFSET, "a"}, {AXIS_DELTA, "3"}}));
     CAxis* b = Named("B");
     ASSERT_NE(b, nullptr);
     for (size_t i = 0; i < 2; ++i) {
@@ -79,51 +79,60 @@ TEST_F(AxisDefineDlgTest, AnOffsetGoesUpFromAHorizontalAxisAndRightFromAVertical
 TEST_F(AxisDefineDlgTest, ANegativeOffsetGoesTheOtherWayAndAnObliqueOneToTheLeft) {
   AddAxis("A", {0, 0}, {10, 0});
   AddAxis("D", {0, 0}, {4, 4});
-  ASSERT_TRUE(Run({{NAME, "B"}, {OFFSET, "A"}, {DELTA, "-2"}}));
+  ASSERT_TRUE(Run({{AXIS_NAME, "B"}, {AXIS_OFFSET, "A"}, {AXIS_DELTA, "-2"}}));
   EXPECT_EQ(Named("B")->m_y, (std::vector<double>{-2, -2}));
-  ASSERT_TRUE(Run({{NAME, "E"}, {OFFSET, "D"}, {DELTA, "1.4142135623730951"}}));
+  ASSERT_TRUE(Run({{AXIS_NAME, "E"}, {AXIS_OFFSET, "D"}, {AXIS_DELTA, "1.4142135623730951"}}));
   EXPECT_NEAR(Named("E")->m_x[0], -1, 1e-9);
   EXPECT_NEAR(Named("E")->m_y[0], 1, 1e-9);
 }
 
 TEST_F(AxisDefineDlgTest, ANullOffsetIsRefusedAndTheDialogStaysOpen) {
   AddAxis("A", {0, 0}, {10, 0});
-  EXPECT_FALSE(Run({{NAME, "B"}, {OFFSET, "A"}, {DELTA, "0"}}, false));
+  EXPECT_FALSE(Run({{AXIS_NAME, "B"}, {AXIS_OFFSET, "A"}, {AXIS_DELTA, "0"}}, false));
   EXPECT_EQ(Named("B"), nullptr);
   EXPECT_EQ(plan_->GetUndoSize(), 0);
 }
 
 TEST_F(AxisDefineDlgTest, TypedCoordinatesMakeHorizontalVerticalAndObliqueAxes) {
-  ASSERT_TRUE(Run({{NAME, "1"}, {OFFSET, "YOK"}, {TYPE, "2"}, {X1, "6"}}));
+  ASSERT_TRUE(Run({{AXIS_NAME, "1"}, {AXIS_OFFSET, "YOK"}, {AXIS_TYPE, "2"}, {AXIS_X1, "6"}}));
   EXPECT_EQ(Named("1")->m_x, (std::vector<double>{6, 6}));
   EXPECT_EQ(Named("1")->m_y, (std::vector<double>{0, 10}));
-  ASSERT_TRUE(Run({{NAME, "A"}, {OFFSET, ""}, {TYPE, "1"}, {Y1, "0"}}));
+  ASSERT_TRUE(Run({{AXIS_NAME, "A"}, {AXIS_OFFSET, ""}, {AXIS_TYPE, "1"}, {AXIS_Y1, "0"}}));
   EXPECT_EQ(Named("A")->m_x, (std::vector<double>{0, 10}));
   EXPECT_EQ(Named("A")->m_y, (std::vector<double>{0, 0}));
   // The same axis again is a duplicate.
-  EXPECT_FALSE(Run({{NAME, "Z"}, {OFFSET, ""}, {TYPE, "1"}, {Y1, "0"}}, false));
+  EXPECT_FALSE(Run({{AXIS_NAME, "Z"}, {AXIS_OFFSET, ""}, {AXIS_TYPE, "1"}, {AXIS_Y1, "0"}}, false));
   EXPECT_EQ(Named("Z"), nullptr);
-  ASSERT_TRUE(Run({{NAME, "D"}, {OFFSET, ""}, {TYPE, "4"}, {X1, "1"}, {Y1, "2"}, {X2, "3"}, {Y2, "7"}}));
+  ASSERT_TRUE(Run({{AXIS_NAME, "D"},
+                   {AXIS_OFFSET, ""},
+                   {AXIS_TYPE, "4"},
+                   {AXIS_X1, "1"},
+                   {AXIS_Y1, "2"},
+                   {AXIS_X2, "3"},
+                   {AXIS_Y2, "7"}}));
   EXPECT_EQ(Named("D")->m_x, (std::vector<double>{1, 3}));
 }
 
 TEST_F(AxisDefineDlgTest, EqualPointsAndATypeOutsideOneToFourAreRefused) {
-  EXPECT_FALSE(Run({{OFFSET, ""}, {TYPE, "3"}, {X1, "2"}, {Y1, "2"}, {X2, "2"}, {Y2, "2"}}, false));
-  EXPECT_FALSE(Run({{OFFSET, ""}, {TYPE, "5"}, {X1, "1"}, {Y1, "2"}, {X2, "3"}, {Y2, "4"}}, false));
+  EXPECT_FALSE(Run(
+      {{AXIS_OFFSET, ""}, {AXIS_TYPE, "3"}, {AXIS_X1, "2"}, {AXIS_Y1, "2"}, {AXIS_X2, "2"}, {AXIS_Y2, "2"}}, false));
+  EXPECT_FALSE(Run(
+      {{AXIS_OFFSET, ""}, {AXIS_TYPE, "5"}, {AXIS_X1, "1"}, {AXIS_Y1, "2"}, {AXIS_X2, "3"}, {AXIS_Y2, "4"}}, false));
   AddAxis("A", {0, 0}, {10, 0});
-  EXPECT_TRUE(Run({{NAME, "B"}, {OFFSET, "A"}, {DELTA, "1"}, {TYPE, "5"}}));  // a named axis needs no type
+  EXPECT_TRUE(
+      Run({{AXIS_NAME, "B"}, {AXIS_OFFSET, "A"}, {AXIS_DELTA, "1"}, {AXIS_TYPE, "5"}}));  // a named axis needs no type
 }
 
 TEST_F(AxisDefineDlgTest, TheNextRunProposesTheAdvancedNameTheLastAxisAndItsType) {
   plan_->m_axisNaming.nameIsText = 1;
   std::strcpy(plan_->m_axisNaming.name, "A");
-  ASSERT_TRUE(Run({{NAME, "K"}, {OFFSET, ""}, {TYPE, "2"}, {X1, "1"}}));
-  Run({{OFFSET, "K"}, {DELTA, "4"}}, true, [&](CAxisDefineDlg& dialog) {
-    EXPECT_EQ(CellText(dialog.m_grid, 0, NAME), "B");
-    EXPECT_EQ(CellText(dialog.m_grid, 0, OFFSET), "K");
-    EXPECT_EQ(CellText(dialog.m_grid, 0, TYPE), "2");
-    EXPECT_EQ(CellText(dialog.m_grid, 0, DELTA), "");
-    EXPECT_EQ(dialog.m_grid.GetCurrentColumn(), DELTA);
+  ASSERT_TRUE(Run({{AXIS_NAME, "K"}, {AXIS_OFFSET, ""}, {AXIS_TYPE, "2"}, {AXIS_X1, "1"}}));
+  Run({{AXIS_OFFSET, "K"}, {AXIS_DELTA, "4"}}, true, [&](CAxisDefineDlg& dialog) {
+    EXPECT_EQ(CellText(dialog.m_grid, 0, AXIS_NAME), "B");
+    EXPECT_EQ(CellText(dialog.m_grid, 0, AXIS_OFFSET), "K");
+    EXPECT_EQ(CellText(dialog.m_grid, 0, AXIS_TYPE), "2");
+    EXPECT_EQ(CellText(dialog.m_grid, 0, AXIS_DELTA), "");
+    EXPECT_EQ(dialog.m_grid.GetCurrentColumn(), AXIS_DELTA);
   });
   ASSERT_NE(Named("B"), nullptr);
   EXPECT_NEAR(Named("B")->m_x[0], 5, 1e-9);
@@ -131,8 +140,8 @@ TEST_F(AxisDefineDlgTest, TheNextRunProposesTheAdvancedNameTheLastAxisAndItsType
   plan_->m_axisNaming.nextNumber = 7;
   plan_->m_axisNaming.suffixFlag = 1;
   std::strcpy(plan_->m_axisNaming.suffix, "'");
-  Run({{OFFSET, "B"}, {DELTA, "1"}}, true,
-      [&](CAxisDefineDlg& dialog) { EXPECT_EQ(CellText(dialog.m_grid, 0, NAME), "7'"); });
+  Run({{AXIS_OFFSET, "B"}, {AXIS_DELTA, "1"}}, true,
+      [&](CAxisDefineDlg& dialog) { EXPECT_EQ(CellText(dialog.m_grid, 0, AXIS_NAME), "7'"); });
   EXPECT_EQ(plan_->m_axisNaming.nextNumber, 8);
 }
 
@@ -145,15 +154,15 @@ TEST_F(AxisDefineDlgTest, TheFocusGoesToOkAfterACompleteInput) {
     bool toOk;
   };
   const Case cases[] = {
-      {"A", "1", DELTA, true}, {"", "1", Y1, true},  {"", "2", X1, true},  {"", "3", Y2, true},
-      {"", "1", X1, false},    {"", "2", Y1, false}, {"", "3", X2, false}, {"", "1", DELTA, false},
+      {"A", "1", AXIS_DELTA, true}, {"", "1", AXIS_Y1, true},  {"", "2", AXIS_X1, true},  {"", "3", AXIS_Y2, true},
+      {"", "1", AXIS_X1, false},    {"", "2", AXIS_Y1, false}, {"", "3", AXIS_X2, false}, {"", "1", AXIS_DELTA, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.column);
     CAxisDefineDlg dialog(plan_);
     ScriptModalDialog([&](HWND window) {
-      dialog.m_grid.SetCellText(0, OFFSET, c.offset);
-      dialog.m_grid.SetCellText(0, TYPE, c.type);
+      dialog.m_grid.SetCellText(0, AXIS_OFFSET, c.offset);
+      dialog.m_grid.SetCellText(0, AXIS_TYPE, c.type);
       EditCell(window, dialog.m_grid, 0, c.column, "3");
       EXPECT_EQ(::GetFocus() == ::GetDlgItem(window, IDOK), c.toOk);
       ::SendMessageA(window, WM_COMMAND, IDCANCEL, 0);

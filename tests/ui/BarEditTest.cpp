@@ -18,13 +18,13 @@ namespace {
 
 std::vector<POINT>* g_toolbarsMenus = nullptr;
 
-class CRecordingBarServices : public CCommandBarServices {
+class CBarEditServices : public CCommandBarServices {
  public:
   void ShowToolbarsMenu(CPoint screen) override {
     if (g_toolbarsMenus) g_toolbarsMenus->push_back(POINT{screen.x, screen.y});
   }
 };
-CRecordingBarServices g_barEditServices;
+CBarEditServices g_barEditServices;
 
 }  // namespace
 
