@@ -29,7 +29,7 @@ class CDesignLayerServices : public CDesignServices {
  public:
   INT_PTR RunPanelSettings(CDrawingWnd* window) override {
     CPanelSettingsSheet sheet(window, nullptr);
-    return sheet.DoModal();
+    return DoModalRefocus(sheet);
   }
 };
 CDesignLayerServices g_designServices;
@@ -103,9 +103,11 @@ void InstallAnalysisLayerServices() {
   RegisterViewerActions();
   SetAnalysisServices(&g_slabServices);
   SetMemberStateSource(&DesignMemberStateSource());
+  RegisterPanelEditSheet(true);
 }
 
 void RemoveAnalysisLayerServices() {
+  RegisterPanelEditSheet(false);
   SetMemberStateSource(nullptr);
   SetAnalysisServices(nullptr);
   UnregisterCommandClass(kPointDisplacementClass);

@@ -441,3 +441,9 @@
 #define IDC_BARS_JOIST_BENT_UP 10220
 #define IDC_BARS_JOIST_ADDITIONAL 10230
 #define IDC_BARS_JOIST_STIRRUPS 10240
+
+// "Panel Ayarları": the panel defaults or one panel, on the items of the beam pages
+#define IDS_PANEL_SETTINGS 88
+#define IDD_PANEL_GENERAL 174  // "Genel Ayarlar"
+#define IDD_PANEL_LABELS 175   // "Yazılar"
+#define IDD_PANEL_FONTS 176    // "Yazı Tipleri"

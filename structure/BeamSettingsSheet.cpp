@@ -21,7 +21,9 @@ namespace {
 int g_beamSheetPage = 0;
 int g_tieBeamSheetPage = 0;
 
+// A panel keeps the beam block's layout in a block of its own.
 CBeamSettings& MemberBlock(int32_t kind) {
+  if (kind == KIND_PANEL) return g_objectSettings->m_panel;
   return kind == KIND_TIE_BEAM ? static_cast<CBeamSettings&>(g_objectSettings->m_tieBeam) : g_objectSettings->m_beam;
 }
 

@@ -32,7 +32,7 @@ class CBeamGeneralPage : public COrvPropertyPage {
   CTextureButton m_texture;
 
  protected:
-  // The tie-beam page: its template, the block of that kind and its counter.
+  // The tie-beam and panel pages: the template, the block of that kind and its counter.
   CBeamGeneralPage(UINT templateId, int32_t kind, int counter, CDrawingWnd* window, char* memberName);
   CBeamSettings& Block() const;
 

@@ -2,6 +2,7 @@
 // built yet or not, so that an analysis calling it links.
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 #include "analysis/slabs/RibSpan.h"
@@ -77,6 +78,7 @@ TEST(DesignSeam, EveryServiceTheAnalysesCallLinks) {
   for (auto step : steps) EXPECT_NE(nullptr, step);
   void (CStripFoundation::*shear)(CStripShearReport*) = &CStripFoundation::DesignShear;
   EXPECT_NE(nullptr, shear);
-  INT_PTR (CPanelSettingsSheet::*show)() = &CPanelSettingsSheet::DoModal;
-  EXPECT_NE(nullptr, show);
+  // The panel settings sheet the placement commands open is a sheet of the program's own.
+  static_assert(std::is_base_of_v<CBaseSheet, CPanelSettingsSheet>);
+  static_assert(std::is_constructible_v<CPanelSettingsSheet, CDrawingWnd*, char*>);
 }
