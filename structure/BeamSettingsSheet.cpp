@@ -105,7 +105,10 @@ void CBeamGeneralPage::OnAlignMiddle() { SetAlignment(EDGE_ALIGN_MIDDLE); }
 void CBeamGeneralPage::OnAlignDefined() { SetAlignment(EDGE_ALIGN_DEFINED); }
 
 void CBeamGeneralPage::OnWidthChange() {
-  if (m_opened) SetAlignment(m_alignment);
+  if (!m_opened) return;
+  // A panel's offset keeps following the previous thickness while the field reads 0 or is empty; a beam's and a tie
+  // beam's offset follows the width as read.
+  m_offset = ShowEdgeOffset(this, m_alignment, IDC_BEAM_WIDTH, IDC_BEAM_DELTA, m_width, m_kind == KIND_PANEL);
 }
 
 void CBeamGeneralPage::OnHatch() { m_hatch.RunOptionsDialog(this, true); }

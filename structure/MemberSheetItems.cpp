@@ -38,9 +38,9 @@ void StoreMemberNameField(CWnd* page, int nameItem, char* name, int32_t* counter
   }
 }
 
-double ShowEdgeOffset(CWnd* page, int alignment, int widthItem, int offsetItem, double& width) {
-  width = 0;
-  GetDlgItemDouble(page, widthItem, width, 0);
+double ShowEdgeOffset(CWnd* page, int alignment, int widthItem, int offsetItem, double& width, bool keepZeroWidth) {
+  if (!keepZeroWidth) width = 0;
+  GetDlgItemDouble(page, widthItem, width, keepZeroWidth ? 1 : 0);
   double offset = 0;
   switch (alignment) {
     case EDGE_ALIGN_UPPER:

@@ -18,5 +18,7 @@ void StoreMemberNameField(CWnd* page, int nameItem, char* name, int32_t* counter
 
 // Shows in the offset field the offset the alignment (EdgeAlignment) gives the width read from its field (an empty
 // field reads as 0); the defined alignment reads the offset field instead. Returns the offset; `width` takes the
-// width read.
-double ShowEdgeOffset(CWnd* page, int alignment, int widthItem, int offsetItem, double& width);
+// width read. With `keepZeroWidth` a width within 1e-7 of zero (an empty field too) keeps `width` as it was, so that
+// the offset does not jump to 0 while the user retypes the width.
+double ShowEdgeOffset(CWnd* page, int alignment, int widthItem, int offsetItem, double& width,
+                      bool keepZeroWidth = false);

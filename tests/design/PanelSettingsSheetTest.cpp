@@ -22,6 +22,7 @@
 #include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Beam.h"
+#include "structure/BeamSettingsSheet.h"
 #include "tests/commands/StructureEditFixture.h"
 #include "tests/model/ModelTestFiles.h"
 #include "tests/placement/PlacementFixture.h"
@@ -66,21 +67,56 @@ TEST_F(PanelSettingsSheetTest, TheOffsetAgainstTheThicknessChoosesTheAlignmentIt
   }
 }
 
+// The panel's general page is the beam's: one table for the three sheets. Under "Orta" a new width moves the offset
+// to its half; a width typed as 0 keeps the previous one for a panel, while a beam's and a tie beam's offset field
+// follows the width as read. OK stores the last width and its half either way.
 TEST_F(PanelSettingsSheetTest, AThicknessChangedUnderOrtaMovesTheOffsetToItsNewHalf) {
-  Block().m_thickness = 0.30;
-  Block().m_delta = 0.15;
-  Run(nullptr, [&](CPanelSettingsSheet& sheet) {
+  const auto general = [](auto& sheet) -> CPropertyPage& {
     sheet.SetActivePage(&sheet.m_general);
-    CPropertyPage& page = sheet.m_general;
-    Set(page, IDC_BEAM_WIDTH, "0.4");
-    EXPECT_EQ("0.2", Text(page, IDC_BEAM_DELTA));
-    // Zero keeps the thickness the offset follows.
-    Set(page, IDC_BEAM_WIDTH, "0");
-    EXPECT_EQ("0.2", Text(page, IDC_BEAM_DELTA));
-    Set(page, IDC_BEAM_WIDTH, "0.5");
-  });
-  EXPECT_DOUBLE_EQ(0.5, Block().m_thickness);
-  EXPECT_DOUBLE_EQ(0.25, Block().m_delta);
+    return sheet.m_general;
+  };
+  const struct {
+    const char* sheet;
+    CBeamSettings* block;
+    std::function<void(const std::function<void(CPropertyPage&)>&)> run;
+    const char* shownForZero;
+  } cases[] = {
+      {"panel", &g_objectSettings->m_panel,
+       [&](const std::function<void(CPropertyPage&)>& work) {
+         CPanelSettingsSheet sheet(plan_, nullptr);
+         RunSheet<CPanelSettingsSheet>(sheet, [&](CPanelSettingsSheet& s) { work(general(s)); }, true);
+       },
+       "0.2"},
+      {"beam", &g_objectSettings->m_beam,
+       [&](const std::function<void(CPropertyPage&)>& work) {
+         CBeamSettingsSheet sheet(plan_, nullptr);
+         RunSheet<CBeamSettingsSheet>(sheet, [&](CBeamSettingsSheet& s) { work(general(s)); }, true);
+       },
+       "0"},
+      {"tie beam", &g_objectSettings->m_tieBeam,
+       [&](const std::function<void(CPropertyPage&)>& work) {
+         CTieBeamSettingsSheet sheet(plan_, nullptr);
+         RunSheet<CTieBeamSettingsSheet>(sheet, [&](CTieBeamSettingsSheet& s) { work(general(s)); }, true);
+       },
+       "0"},
+  };
+  for (const auto& c : cases) {
+    c.block->m_thickness = 0.30;
+    c.block->m_delta = 0.15;
+    c.run([&](CPropertyPage& page) {
+      EXPECT_TRUE(Checked(page, IDC_BEAM_ALIGN_MIDDLE)) << c.sheet;
+      Set(page, IDC_BEAM_WIDTH, "0.4");
+      EXPECT_EQ("0.2", Text(page, IDC_BEAM_DELTA)) << c.sheet;
+      Set(page, IDC_BEAM_WIDTH, "0");
+      EXPECT_EQ(c.shownForZero, Text(page, IDC_BEAM_DELTA)) << c.sheet;
+      Set(page, IDC_BEAM_WIDTH, "");
+      EXPECT_EQ(c.shownForZero, Text(page, IDC_BEAM_DELTA)) << c.sheet;
+      Set(page, IDC_BEAM_WIDTH, "0.5");
+      EXPECT_EQ("0.25", Text(page, IDC_BEAM_DELTA)) << c.sheet;
+    });
+    EXPECT_DOUBLE_EQ(0.5, c.block->m_thickness) << c.sheet;
+    EXPECT_DOUBLE_EQ(0.25, c.block->m_delta) << c.sheet;
+  }
 }
 
 TEST_F(PanelSettingsSheetTest, TheDefaultsSetTheRunningPanelNumberAndOnePanelsNameIsStoredInCapitals) {
@@ -194,6 +230,10 @@ TEST_F(PanelSettingsSheetTest, LabelsFontsHatchAndTextureGoThroughTheSettingsFil
     EXPECT_STREQ("Courier New", sheet.m_fonts.m_nameFont.m_font.lfFaceName);
     EXPECT_EQ(25010, sheet.m_general.m_hatch.m_bitmapId);
   });
+  // The font samples write the height they are painted with into their records, which keep it; everything else
+  // comes back as it was read.
+  read.m_panel.m_nameFont.lfHeight = Block().m_nameFont.lfHeight;
+  read.m_panel.m_sizeFont.lfHeight = Block().m_sizeFont.lfHeight;
   EXPECT_EQ(WriteSettingsImage(read), WriteSettingsImage(*g_objectSettings));
 }
 
@@ -342,7 +382,8 @@ TEST_F(PanelSettingsFromTheMenu, ThePanelDrawnAfterTheSettingsTakesTheirThicknes
   EXPECT_STREQ("P7", panels[0]->m_entityId);
   EXPECT_EQ(25033, panels[0]->m_hatchPattern);
   EXPECT_EQ(8, plan_->m_nameCounters[COUNTER_PANEL]);
-  plan_->Invalidate();
+  // Close enough to the panel's start for its label and the sparse hatch to show.
+  plan_->ZoomWindow({-5.5, 0.5, -1.5, 3.5});
   orv::testing::PumpUntilIdle();
   EXPECT_TRUE(orv::testing::WindowMatchesGolden(plan_->m_hWnd, "design/panel-settings-plan"));
 }
