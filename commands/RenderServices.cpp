@@ -10,6 +10,8 @@ CDrawObject* CRenderServices::CreateCamera(CDrawingWnd*) { return nullptr; }
 
 CCameraView* CRenderServices::RaytraceForCamera(CDrawingWnd*, CDrawObject*, LPCSTR) { return nullptr; }
 
+void CRenderServices::DrawSectionProfile(CDrawingWnd*, const CSectionDef&) {}
+
 CRenderServices& RenderServices() { return g_services ? *g_services : g_defaultServices; }
 
 void SetRenderServices(CRenderServices* services) { g_services = services; }

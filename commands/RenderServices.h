@@ -7,6 +7,7 @@
 class CCameraView;
 class CDrawObject;
 class CDrawingWnd;
+struct CSectionDef;
 
 // The 3D view installs its implementation with the program's other services and removes it at shut-down. Until one
 // is installed there are no cameras and no render windows: the defaults answer null.
@@ -20,6 +21,9 @@ class CRenderServices {
   // render window that follows the camera (the camera knows it as its render window), and deletes the scene.
   // Answers the window.
   virtual CCameraView* RaytraceForCamera(CDrawingWnd* window, CDrawObject* camera, LPCSTR title);
+  // The section's bare line in the window (storey plans only) with the device's current pen and draw mode, as the
+  // section command shows it while it is drawn. The default draws nothing.
+  virtual void DrawSectionProfile(CDrawingWnd* window, const CSectionDef& section);
 };
 
 // The installed services, or the defaults.

@@ -7,6 +7,7 @@
 #include "render/Light.h"
 #include "render/RayTracer.h"
 #include "render/RenderFrame.h"
+#include "render/SectionMarker.h"
 #include "shell/DrawingWnd.h"
 
 CDrawObject* CRenderCameraServices::CreateCamera(CDrawingWnd* window) {
@@ -25,4 +26,8 @@ CCameraView* CRenderCameraServices::RaytraceForCamera(CDrawingWnd*, CDrawObject*
     camera->SetRenderWindow(window);
   }
   return window;
+}
+
+void CRenderCameraServices::DrawSectionProfile(CDrawingWnd* window, const CSectionDef& section) {
+  CSectionMarker(window, section).DrawProfile();
 }

@@ -11,4 +11,5 @@ class CRenderCameraServices : public CRenderServices {
   // The open project ray-traced from the render settings as they stand into a new result window titled so, which
   // follows the camera; the scene is deleted. Null without an open project or when no window could be made.
   CCameraView* RaytraceForCamera(CDrawingWnd* window, CDrawObject* camera, LPCSTR title) override;
+  void DrawSectionProfile(CDrawingWnd* window, const CSectionDef& section) override;
 };

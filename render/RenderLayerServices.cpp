@@ -22,6 +22,7 @@
 #include "render/RenderFrame.h"
 #include "render/RenderSettingsSheet.h"
 #include "render/SceneTextures.h"
+#include "render/SectionMarker.h"
 #include "render/TextureDlg.h"
 #include "render/WireView.h"
 #include "reports/ReportsLayerServices.h"
@@ -104,6 +105,11 @@ class CRenderFrameCommands : public CFrameRenderServices {
     FollowCamera(scene.m_resultWindow, sheet.GetChosenCamera());
   }
   void LoadBitmapWindow(CMainFrame* frame) override { OpenBitmapWindow(frame); }
+  void DrawSections(CDrawingWnd* window) override {
+    CProject* project = GetOpenProject();
+    if (!project || !window) return;
+    for (const auto& section : project->m_sections) CSectionMarker(window, *section).Draw();
+  }
 };
 
 // A light or camera is edited in its kind's dialog on the record of its subtype, which the object edit command has

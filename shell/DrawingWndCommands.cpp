@@ -18,6 +18,7 @@
 #include "resources/shared.h"
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
+#include "shell/FrameRenderServices.h"
 #include "shell/MainFrame.h"
 #include "shell/WindowMenuServices.h"
 #include "ui/BaseDialog.h"
@@ -205,6 +206,9 @@ void CDrawingWnd::OnExport2D() {
       object->Render(true);
     });
   }
+  // The sections' symbols become lines and texts of the drawing as the plan shows them.
+  device->SetCarriedValue(0);
+  FrameRenderServices().DrawSections(this);
   ForEach<CDrawObject>(target->GetObjectTable(), [](CDrawObject* object) {
     if (object->m_reserved >= 0 && object->m_reserved <= 2) object->m_drawPass = object->m_reserved;
     object->m_reserved = 0;

@@ -13,6 +13,7 @@
 #include "resources/shared.h"
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
+#include "shell/FrameRenderServices.h"
 #include "shell/PromptCounts.h"
 
 namespace {
@@ -332,6 +333,8 @@ void CDrawingWnd::DrawContents() {
       }
     }
   }
+  // The sections' symbols lie over the plan's objects.
+  FrameRenderServices().DrawSections(this);
   DrawNodeMarkers();
 
   m_pickTolerance = PixelsToWorldLength(m_pickPixels);

@@ -12,6 +12,8 @@ void CFrameRenderServices::Render(CMainFrame*, UINT) {}
 
 void CFrameRenderServices::LoadBitmapWindow(CMainFrame*) {}
 
+void CFrameRenderServices::DrawSections(CDrawingWnd*) {}
+
 CFrameRenderServices& FrameRenderServices() {
   return g_frameRenderServices ? *g_frameRenderServices : g_defaultFrameRenderServices;
 }

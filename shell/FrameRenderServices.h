@@ -4,6 +4,7 @@
 
 #include "platform/win32.h"
 
+class CDrawingWnd;
 class CMainFrame;
 
 // The render layer installs its implementation with the program's other services (render/RenderLayerServices.h)
@@ -20,6 +21,9 @@ class CFrameRenderServices {
   virtual void Render(CMainFrame* frame, UINT command);
   // 11450: asks for a BMP file and shows it in a new result window.
   virtual void LoadBitmapWindow(CMainFrame* frame);
+  // The symbols of the open project's sections, in list order, into the window's current device; storey plans
+  // only. The default draws none.
+  virtual void DrawSections(CDrawingWnd* window);
 };
 
 // The installed services, or the defaults.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/DrawObject.h"
 #include "model/FaceList.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
@@ -65,5 +66,13 @@ inline void Prepare(CSectionGenerator& generator) {
   generator.RemoveFacesBeforeLine();
   generator.MarkEdgeOnFaces();
 }
+
+// A plan object that describes the box over (0, 0) to (2, 1), 3 m high, through the face-list calls.
+class CSectionTestBox : public CDrawObject {
+ public:
+  explicit CSectionTestBox(CDrawingWndModel* window) : CDrawObject(window, 1) {}
+  CDrawObject* Clone() const override { return nullptr; }
+  void BuildSectionFaces(CFaceList* list) override { AddBox(*list, 0, 0, 2, 1, 0, 3); }
+};
 
 }  // namespace sectiontest

@@ -33,6 +33,7 @@ using sectiontest::AddBox;
 using sectiontest::AddFlat;
 using sectiontest::Prepare;
 using sectiontest::Section;
+using sectiontest::CSectionTestBox;
 
 constexpr double kSectionTestPi = 3.14159265358979323846;
 
@@ -441,14 +442,6 @@ TEST(SectionGenerator, ADrawingWithoutHeightOrWidthStillFillsItsGrid) {
     }
   }
 }
-
-// A plan object that describes a box through the face-list calls.
-class CSectionTestBox : public CDrawObject {
- public:
-  explicit CSectionTestBox(CDrawingWndModel* window) : CDrawObject(window, 1) {}
-  CDrawObject* Clone() const override { return nullptr; }
-  void BuildSectionFaces(CFaceList* list) override { AddBox(*list, 0, 0, 2, 1, 0, 3); }
-};
 
 class SectionGeneratorInTheProgram : public orv::testing::ResultWindowTest {
  protected:
