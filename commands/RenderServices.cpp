@@ -12,6 +12,8 @@ CCameraView* CRenderServices::RaytraceForCamera(CDrawingWnd*, CDrawObject*, LPCS
 
 void CRenderServices::DrawSectionProfile(CDrawingWnd*, const CSectionDef&) {}
 
+INT_PTR CRenderServices::RunSectionSheet(CWnd*) { return IDCANCEL; }
+
 CRenderServices& RenderServices() { return g_services ? *g_services : g_defaultServices; }
 
 void SetRenderServices(CRenderServices* services) { g_services = services; }

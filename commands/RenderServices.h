@@ -7,6 +7,7 @@
 class CCameraView;
 class CDrawObject;
 class CDrawingWnd;
+class CWnd;
 struct CSectionDef;
 
 // The 3D view installs its implementation with the program's other services and removes it at shut-down. Until one
@@ -24,6 +25,9 @@ class CRenderServices {
   // The section's bare line in the window (storey plans only) with the device's current pen and draw mode, as the
   // section command shows it while it is drawn. The default draws nothing.
   virtual void DrawSectionProfile(CDrawingWnd* window, const CSectionDef& section);
+  // The section sheet "Kesit" run modally over the parent on the default section settings of g_objectSettings,
+  // which its OK changes. Answers IDOK or IDCANCEL; the default runs nothing and answers IDCANCEL.
+  virtual INT_PTR RunSectionSheet(CWnd* parent);
 };
 
 // The installed services, or the defaults.

@@ -8,7 +8,9 @@
 #include "render/RayTracer.h"
 #include "render/RenderFrame.h"
 #include "render/SectionMarker.h"
+#include "render/SectionSheet.h"
 #include "shell/DrawingWnd.h"
+#include "ui/BaseDialog.h"
 
 CDrawObject* CRenderCameraServices::CreateCamera(CDrawingWnd* window) {
   return new CLight(window, LIGHT_SUBTYPE_CAMERA);
@@ -30,4 +32,9 @@ CCameraView* CRenderCameraServices::RaytraceForCamera(CDrawingWnd*, CDrawObject*
 
 void CRenderCameraServices::DrawSectionProfile(CDrawingWnd* window, const CSectionDef& section) {
   CSectionMarker(window, section).DrawProfile();
+}
+
+INT_PTR CRenderCameraServices::RunSectionSheet(CWnd* parent) {
+  CSectionSheet sheet(parent);
+  return DoModalRefocus(sheet);
 }

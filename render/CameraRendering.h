@@ -12,4 +12,5 @@ class CRenderCameraServices : public CRenderServices {
   // follows the camera; the scene is deleted. Null without an open project or when no window could be made.
   CCameraView* RaytraceForCamera(CDrawingWnd* window, CDrawObject* camera, LPCSTR title) override;
   void DrawSectionProfile(CDrawingWnd* window, const CSectionDef& section) override;
+  INT_PTR RunSectionSheet(CWnd* parent) override;
 };

@@ -9,6 +9,7 @@
 #include "commands/DefPathCommand.h"
 #include "commands/MoveCamCommand.h"
 #include "commands/ObjectEditSheets.h"
+#include "placement/PlacementLayerServices.h"
 #include "drafting/Dib.h"
 #include "foundation/TextUtils.h"
 #include "model/3DScene.h"
@@ -22,7 +23,9 @@
 #include "render/RenderFrame.h"
 #include "render/RenderSettingsSheet.h"
 #include "render/SceneTextures.h"
+#include "render/SectionListDlg.h"
 #include "render/SectionMarker.h"
+#include "render/SectionPerspectiveDlg.h"
 #include "render/TextureDlg.h"
 #include "render/WireView.h"
 #include "reports/ReportsLayerServices.h"
@@ -80,11 +83,18 @@ class CRenderFrameCommands : public CFrameRenderServices {
  public:
   bool Provides(UINT command) override {
     return command == ID_LOAD_BITMAP || command == ID_RENDER || command == ID_PERSPECTIVE ||
-           command == ID_OPENGL_RENDER;
+           command == ID_OPENGL_RENDER || command == ID_SECTION_RENDER || command == ID_SECTION_PERSPECTIVE;
   }
   // The render settings sheet first; only its "&Render" makes the picture, seen from the camera chosen there.
   void Render(CMainFrame* frame, UINT command) override {
     CProject* project = GetOpenProject();
+    // The section views pick a section and a camera: ray traced for "Kesit Render", a wire frame for "Kesit
+    // Perspektif".
+    if ((command == ID_SECTION_RENDER || command == ID_SECTION_PERSPECTIVE) && project) {
+      CSectionPerspectiveDlg dialog(frame, command == ID_SECTION_RENDER ? 0 : 1);
+      DoModalRefocus(dialog);
+      return;
+    }
     if ((command != ID_RENDER && command != ID_PERSPECTIVE && command != ID_OPENGL_RENDER) || !project) return;
     const int32_t mode = command == ID_RENDER        ? RENDER_MODE_RAYTRACE
                          : command == ID_PERSPECTIVE ? RENDER_MODE_PERSPECTIVE
@@ -124,7 +134,20 @@ class CLightEditSheet : public CObjectEditSheet {
   }
 };
 
+// The drawing window's "Kesit" item, besides placement's items.
+class CRenderWindowMenu : public CPlacementWindowMenu {
+ public:
+  bool Provides(UINT command) override { return command == ID_SECTION || CPlacementWindowMenu::Provides(command); }
+  void RunSectionList(CDrawingWnd* window) override {
+    CSectionListDlg dialog(window);
+    DoModalRefocus(dialog);
+  }
+};
+
 CRenderLayerServices g_renderLayerServices;
+CRenderWindowMenu g_renderWindowMenu;
+// The window menu's services installed before the render layer's, put back when they go.
+CWindowMenuServices* g_windowMenuBelow = nullptr;
 CRenderCameraServices g_renderCameraServices;
 CLightEditSheet g_lightEditSheet;
 CRenderFrameCommands g_renderFrameCommands;
@@ -137,6 +160,13 @@ void RegisterRenderServices(bool on) {
   SetTextureServices(on ? &g_renderLayerServices : nullptr);
   SetFrameRenderServices(on ? &g_renderFrameCommands : nullptr);
   SetRenderServices(on ? &g_renderCameraServices : nullptr);
+  if (on) {
+    if (&WindowMenuServices() != &g_renderWindowMenu) g_windowMenuBelow = &WindowMenuServices();
+    SetWindowMenuServices(&g_renderWindowMenu);
+  } else {
+    SetWindowMenuServices(g_windowMenuBelow);
+    g_windowMenuBelow = nullptr;
+  }
   // The camera commands steer the 3D view's cameras: the factory makes them once the view is there.
   if (on) {
     CLight::Register();

@@ -85,11 +85,11 @@ TEST_F(HatchOptions, TheButtonOpensTheOptionsOnItsPatternAndASwatchClickChoosesA
     for (int id = IDB_PATTERN_FIRST; id <= IDB_PATTERN_LAST; ++id) EXPECT_NE(GetDlgItem(dialog, id), nullptr) << id;
     const HWND active = GetDlgItem(dialog, IDC_HATCH_ACTIVE);
     EXPECT_FALSE(IsWindowEnabled(active));
-    // The active pattern, solid once 25000 is chosen, in the hatch colour.
+    // The active pattern: once 25000 (no pattern) is chosen the background colour alone.
     orv::testing::Click(GetDlgItem(dialog, 25000), POINT{5, 5});
     orv::testing::PumpUntilIdle();
     EXPECT_EQ(DialogObject(dialog)->m_bitmapId, 25000);
-    EXPECT_EQ(PixelOf(active, 20, 20), g_screenColours[12]);
+    EXPECT_EQ(PixelOf(active, 20, 20), g_screenColours[9]);
     orv::testing::Click(GetDlgItem(dialog, 25033), POINT{5, 5});
     orv::testing::Click(GetDlgItem(dialog, IDOK), POINT{4, 4});
   });

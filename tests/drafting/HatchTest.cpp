@@ -250,15 +250,16 @@ TEST_F(Hatch, HostileValuesEndPromptly) {
 
 TEST_F(Hatch, ABitmapHatchPaintsItsPatternAroundItsHoles) {
   CHatch* hatch = Place(HATCH_TYPE_BITMAP, Rectangle(0.5, 0.5, 5.5, 3.5));
-  hatch->m_bitmapId = 25000;  // solid
+  hatch->m_bitmapId = 25000;  // no pattern: the background colour alone
   hatch->m_color = 1;
+  hatch->m_background = 3;
   hatch->m_storedHoles = {Rectangle(2, 1.5, 4, 2.5)};
   hatch->MarkDirty();
   hatch->FinishGeometry();
   EXPECT_TRUE(hatch->GetFill().empty());
   Painting painting(*window);
   hatch->Draw();
-  EXPECT_EQ(painting.canvas.At(100, 300), g_screenColours[1]);
+  EXPECT_EQ(painting.canvas.At(100, 300), g_screenColours[3]);
   EXPECT_EQ(painting.canvas.At(300, 200), RGB(255, 255, 255));  // the hole
   EXPECT_EQ(painting.canvas.At(580, 200), RGB(255, 255, 255));  // outside
   // Picking devices see the boundary polygon.

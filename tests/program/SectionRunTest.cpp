@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,12 @@
 #include "model/SettingsRecord.h"
 #include "model/Story.h"
 #include "platform/testing/Input.h"
+#include "platform/testing/ModalScript.h"
 #include "program/ProgramServices.h"
+#include "render/Light.h"
 #include "render/SectionGenerator.h"
+#include "resources/render.h"
+#include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Column.h"
 #include "tests/render/ResultWindowFixture.h"
@@ -195,6 +200,62 @@ TEST_F(SectionRun, EscapeAnsweredYesLeavesNoWindowAndNoGoesOn) {
     EXPECT_EQ(generator->Aborted(), c.answer == IDYES);
     EXPECT_EQ(SectionWindows("KESİT - A-A"), c.windows);
   }
+}
+
+// As the user meets it: the opened project's plan shows the section's symbol; "Kesit" in the plan's menu lists the
+// section, and "&Görüntüle" cuts it into its window; "Kesit Perspektif" in the main frame's menu, with a camera in the
+// plan, shows the cut building in a render window.
+TEST_F(SectionRun, TheMenusShowTheSymbolListTheSectionAndViewItInPerspective) {
+  const std::string path = WriteColumnAndWall();
+  ASSERT_TRUE(app_->mainFrame->OpenProjectFile(path.c_str(), true));
+  PumpUntilIdle();
+  CProject* project = GetOpenProject();
+  ASSERT_NE(project, nullptr);
+  CDrawingWnd* plan = project->GetStory(0)->GetWindow();
+  ASSERT_NE(plan, nullptr);
+  project->GetStory(0)->ShowPlanWindow(false);
+  app_->mainFrame->MDIActivate(plan);
+  plan->MoveWindow(0, 0, 520, 300);
+  PumpUntilIdle();
+  plan->ZoomWindow({-1.5, -1.2, 5.5, 1.2});
+  plan->Invalidate();
+  PumpUntilIdle();
+  const std::unique_ptr<Surface> planPicture = orv::testing::CaptureWindow(plan->m_hWnd);
+  ASSERT_NE(planPicture, nullptr);
+  EXPECT_TRUE(MatchesGolden(*planPicture, "program/section-symbol-plan"));
+
+  std::string listed;
+  orv::testing::ScriptModalDialog([&](HWND list) {
+    char text[64] = {};
+    SendDlgItemMessageA(list, IDC_SECTION_LIST, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    listed = text;
+    orv::testing::Click(GetDlgItem(list, IDC_SECTION_SHOW), POINT{4, 4});
+  });
+  plan->SendMessage(WM_COMMAND, ID_SECTION, 0);
+  PumpUntilIdle();
+  EXPECT_EQ(listed, "A-A");
+  EXPECT_EQ(SectionWindows("KESİT - A-A"), 1);
+  CDrawingWnd* drawing = nullptr;
+  for (int32_t i = 0; i < project->GetFreeWindowCount(); ++i)
+    if (std::string(project->GetFreeWindow(i)->GetTitle()) == "KESİT - A-A") drawing = project->GetFreeWindow(i);
+  ASSERT_NE(drawing, nullptr);
+  drawing->ZoomExtents(false, false);
+  PumpUntilIdle();
+  EXPECT_TRUE(MatchesGolden(*orv::testing::CaptureWindow(drawing->m_hWnd), "program/section-column-wall"));
+
+  auto* camera = new CLight(plan, LIGHT_SUBTYPE_CAMERA);
+  camera->m_position = {2, -6, 1.5};
+  camera->m_planAngle = 90;
+  camera->AssignHandle();
+  plan->GetObjectTable()->Add(camera);
+  g_objectSettings->m_render.m_imageWidth = 40;
+  g_objectSettings->m_render.m_imageHeight = 30;
+  const int32_t windows = app_->mainFrame->renderWindows.GetCount();
+  orv::testing::ScriptModalDialog(
+      [](HWND dialog) { orv::testing::Click(GetDlgItem(dialog, IDOK), POINT{4, 4}); });
+  app_->mainFrame->SendMessage(WM_COMMAND, ID_SECTION_PERSPECTIVE, 0);
+  PumpUntilIdle();
+  EXPECT_EQ(app_->mainFrame->renderWindows.GetCount(), windows + 1);
 }
 
 }  // namespace

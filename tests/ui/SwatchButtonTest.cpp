@@ -7,6 +7,7 @@
 #include "model/OutputState.h"
 #include "platform/framework.h"
 #include "platform/testing/Input.h"
+#include "platform/testing/WindowCapture.h"
 #include "platform/testing/WindowTest.h"
 #include "ui/DraftingServices.h"
 #include "ui/FontButton.h"
@@ -195,13 +196,13 @@ TEST_F(SwatchButtons, AHatchButtonPaintsItsPatternInTheTwoPaletteColours) {
   CHatchButton button;
   ASSERT_TRUE(button.Attach(&host_, SWATCH_BUTTON_ID));
   EXPECT_EQ(button.m_bitmapId, 25001);
-  button.m_bitmapId = 25000;  // the solid pattern: every bit a line
+  button.m_bitmapId = 25000;  // no pattern: the background alone inside the outline
   button.m_foreground = 3;
   button.m_background = 5;
   InvalidateRect(window, nullptr, TRUE);
   orv::testing::PumpUntilIdle();
   HDC dc = GetDC(window);
-  EXPECT_EQ(GetPixel(dc, 20, 12), g_screenColours[3]);
+  for (int y = 1; y < 23; ++y) EXPECT_EQ(GetPixel(dc, 20, y), g_screenColours[5]) << y;
   EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 0, 0)) << "the rectangle's outline in the current pen";
   ReleaseDC(window, dc);
 
@@ -220,6 +221,31 @@ TEST_F(SwatchButtons, AHatchButtonPaintsItsPatternInTheTwoPaletteColours) {
   EXPECT_GE(lineRows, 2);
   EXPECT_EQ(lineRows + backgroundRows, 22);
   EXPECT_GT(backgroundRows, lineRows * 5);
+}
+
+// In the settings pages' colours (500 on 7) the swatch looks the same focused, pressed or disabled.
+TEST_F(SwatchButtons, AHatchButtonLooksTheSameInEveryState) {
+  HWND window = MakeButton(18, 18);
+  CHatchButton button;
+  ASSERT_TRUE(button.Attach(&host_, SWATCH_BUTTON_ID));
+  for (int32_t pattern : {25001, 25000}) {
+    SCOPED_TRACE(pattern);
+    button.m_bitmapId = pattern;
+    EnableWindow(window, TRUE);
+    InvalidateRect(window, nullptr, TRUE);
+    orv::testing::PumpUntilIdle();
+    std::string golden = "ui/hatch-button-";
+    golden += std::to_string(pattern);
+    EXPECT_TRUE(orv::testing::WindowMatchesGolden(window, golden));
+    SetFocus(window);
+    SendMessageA(window, BM_SETSTATE, TRUE, 0);
+    orv::testing::PumpUntilIdle();
+    EXPECT_TRUE(orv::testing::WindowMatchesGolden(window, golden)) << "focused and pressed";
+    SendMessageA(window, BM_SETSTATE, FALSE, 0);
+    EnableWindow(window, FALSE);
+    orv::testing::PumpUntilIdle();
+    EXPECT_TRUE(orv::testing::WindowMatchesGolden(window, golden)) << "disabled";
+  }
 }
 
 TEST_F(SwatchButtons, AHatchButtonClickReachesItsOwnerWhichOpensTheHatchDialog) {
