@@ -96,7 +96,7 @@ constexpr KindItems kKindItems[] = {
     {KIND_SECTION_ELEVATION_MARK, {{13380, 57802}}},  // "Kesit Kot Çiz"
     {KIND_ELEVATION_MARK, {{12760, 57803}}},          // "Kot Çiz"
     {KIND_SINGLE_FOOTING, {{12710, 57804}}},          // "Tekil Temel Çiz"
-    {KIND_CAMERA_PATH, {{13560, 57809}}},             // "Kamera Yolu Tanımla"
+    {KIND_CAMPATH, {{13560, 57809}}},             // "Kamera Yolu Tanımla"
     {KIND_LABEL, {{12780, 57812}}},                   // "Etiket Çiz"
     {KIND_ROOF_PLANE, {{14070, 57813}}},              // "Çatı Yüzeyi Çiz"
     {KIND_BITMAP, {{13710, 57814}}},                  // "Bitmap Çiz"

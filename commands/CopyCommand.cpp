@@ -69,7 +69,7 @@ void CCopyCommand::OnSelectionDone() {
   CollectSelection();
   for (CDrawObject* object : ListedObjects(m_selection)) {
     // A camera path belongs to its window's animation and is never copied.
-    if (object->GetKind() == KIND_CAMERA_PATH)
+    if (object->GetKind() == KIND_CAMPATH)
       object->Deselect(true);
     else
       SelectParents(object, m_window, 0);

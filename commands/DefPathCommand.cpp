@@ -44,7 +44,7 @@ CDefPathCommand::~CDefPathCommand() {
 
 void CDefPathCommand::Start() {
   if (!m_window) return;
-  m_path = CreateNewObject(KIND_CAMERA_PATH, m_window);
+  m_path = CreateNewObject(KIND_CAMPATH, m_window);
   m_camera = RenderServices().CreateCamera(m_window);
   // Without the 3D view there is nothing to steer and nothing to record.
   if (!m_path || !m_camera) {
@@ -69,7 +69,8 @@ void CDefPathCommand::Start() {
     render.m_angleAboutZ = kStartPlanAngle - 90;
     char title[SHORT_STRING_SIZE];
     LoadStringTo(IDS_DEFPATH_VIEW_TITLE, title);
-    m_view = RenderServices().RaytraceForCamera(m_window, m_camera, title);
+    // The window follows the camera, which forgets it when the person closes it: the command asks the camera.
+    RenderServices().RaytraceForCamera(m_window, m_camera, title);
     render = kept;
   }
 
@@ -112,7 +113,7 @@ void CDefPathCommand::TrackPoint() {
   ShowFeedback(false);
   m_camera->Move(m_currentPoint.x - m_secondPoint.x, m_currentPoint.y - m_secondPoint.y, 1);
   m_secondPoint = m_currentPoint;
-  RenderCameraView(m_view, false);
+  RenderCameraView(m_camera->GetRenderWindow(), false);
   ShowFeedback(true);
 }
 
@@ -120,8 +121,7 @@ void CDefPathCommand::OnNextPoint() {
   CameraState state{};
   if (!m_path || !ReadCameraState(m_camera, state)) return;
   m_secondPoint = m_currentPoint;
-  m_path->AddKeyframe(
-      CameraKeyframe{state.tilt, state.roll, state.planAngle, state.position.x, state.position.y, state.position.z});
+  m_path->AddKeyframe(state.position.x, state.position.y, state.position.z, state.tilt, state.planAngle, state.roll);
   m_keyPoints.push_back(m_currentPoint);
   if (CGraphicsDevice* device = m_window->GetDevice()) device->SetPen(1, 0, 1);
   m_window->DrawMarker(m_currentPoint.x, m_currentPoint.y);
@@ -157,7 +157,7 @@ bool CDefPathCommand::OnKeyDown(UINT key, UINT repeat, UINT) {
   ShowFeedback(false);
   WriteCameraState(m_camera, state);
   ShowFeedback(true);
-  RenderCameraView(m_view, false);
+  RenderCameraView(m_camera->GetRenderWindow(), false);
   return true;
 }
 
@@ -170,7 +170,9 @@ void CDefPathCommand::FinishPath() {
   path->AssignHandle();
   m_window->GetObjectTable()->Add(path);
   int32_t count = 5 * static_cast<int32_t>(m_keyPoints.size());
-  path->BuildSmoothPath(count);
+  std::vector<Point3D> points;
+  path->SamplePath(count, points);
+  path->SetPathPoints(points);
   path->RebuildGeometry();
   path->UpdateFromLinks();
   path->FinishGeometry();
@@ -195,11 +197,7 @@ void CDefPathCommand::Cancel() {
 }
 
 void CDefPathCommand::DropCamera() {
-  if (m_view) {
-    CCameraView* view = m_view;
-    m_view = nullptr;
-    view->Close();
-  }
+  if (CCameraView* view = m_camera ? m_camera->GetRenderWindow() : nullptr) view->Close();
   delete m_camera;
   m_camera = nullptr;
 }

@@ -36,7 +36,6 @@ class CDefPathCommand : public CCommand {
 
   CDrawObject* m_path = nullptr;     // owned until it is added to the window
   CDrawObject* m_camera = nullptr;   // owned, never added to the window
-  CCameraView* m_view = nullptr;     // the render window the camera's view is shown in; not owned
   std::vector<Point2D> m_keyPoints;  // where the key points were given, for their markers
 };
 

@@ -43,7 +43,6 @@ void CMoveCamCommand::OnFirstPoint() {
   if (!camera || camera->GetSubtype() != kCameraSubtype || !ReadCameraState(camera, state)) return;
   m_camera = camera;
   m_kept = state;
-  m_view = camera->GetRenderWindow();
   m_cursorId = kCameraCursor;
   ShowPrompt();
   m_firstPoint = m_currentPoint;
@@ -83,7 +82,7 @@ void CMoveCamCommand::TrackPoint() {
   m_lastPoint = m_currentPoint;
   m_secondPoint = m_currentPoint;
   ShowFeedback(true);
-  RenderCameraView(m_view, true);
+  RenderCameraView(m_camera->GetRenderWindow(), true);
 }
 
 void CMoveCamCommand::OnNextPoint() {
@@ -104,12 +103,13 @@ void CMoveCamCommand::OnNextPoint() {
 bool CMoveCamCommand::OnKeyDown(UINT key, UINT, UINT) {
   CameraState state{};
   // Only a picked camera with a window to show it is steered by the keys.
-  if (!m_camera || !m_view || !ReadCameraState(m_camera, state)) return false;
+  // The window is asked of the camera each time: the person may have closed it meanwhile.
+  if (!m_camera || !m_camera->GetRenderWindow() || !ReadCameraState(m_camera, state)) return false;
   if (!SteerCamera(state, key, kAngleStep, kHeightStep)) return false;
   ShowFeedback(false);
   WriteCameraState(m_camera, state);
   ShowFeedback(true);
-  RenderCameraView(m_view, true);
+  RenderCameraView(m_camera->GetRenderWindow(), true);
   return true;
 }
 

@@ -25,7 +25,6 @@ class CMoveCamCommand : public CCommand {
   void ShowFeedback(bool on);
 
   Point2D m_lastPoint = {0, 0};
-  CCameraView* m_view = nullptr;    // the picked camera's render window; not owned
   CameraState m_kept{};             // the camera as it was picked
   CDrawObject* m_camera = nullptr;  // not owned
 };

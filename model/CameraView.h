@@ -16,12 +16,12 @@ class CCameraView {
   virtual bool FollowsCamera() const { return false; }
 };
 
-// One key position of a camera path: the camera's angles (degrees) and its position (metres, z above the storey's
-// elevation), in the order a path keeps them.
+// One key position of a camera path as the path keeps it: the camera's angles (degrees), then its position (metres,
+// z above the storey's elevation).
 struct CameraKeyframe {
-  double tilt;       // the upward-look angle
-  double roll;       // the lean angle
-  double planAngle;  // the direction in the plan; 90 faces +y
+  double upwardLookAngle;
+  double leanAngle;
+  double direction;  // in the plan; 90 faces +y
   double x;
   double y;
   double z;

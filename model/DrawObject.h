@@ -18,7 +18,6 @@ class CLayer;
 class CLinkedList;
 class CNode;
 class CObjectSet;
-struct CameraKeyframe;
 struct LineTypeEntry;
 struct TextItem;
 
@@ -203,13 +202,18 @@ class CDrawObject {
   // The render window that follows a camera, or null; a camera told of a window (null: none) knows it from then on.
   virtual CCameraView* GetRenderWindow() const { return nullptr; }
   virtual bool SetRenderWindow(CCameraView*) { return false; }
-  // Camera paths (kind 30): appends a key frame; builds `count` smooth points through the key frames and keeps
-  // them, `count` becoming the number made (0, and none kept, when they cannot be built). False for other kinds.
-  virtual bool AddKeyframe(const CameraKeyframe&) { return false; }
-  virtual bool BuildSmoothPath(int32_t& count) {
+  // Camera paths (kind 30): appends a key frame (a position in metres, z above the storey's elevation, and the
+  // upward-look angle, the direction and the lean angle in degrees). False for other kinds.
+  virtual bool AddKeyframe(double, double, double, double, double, double) { return false; }
+  // The smooth path through the key frames: `count` is the number of points wanted on entry and the number made on
+  // return, and `points` holds them; with fewer than two key frames, or for other kinds, count is 0 and there are
+  // none.
+  virtual void SamplePath(int32_t& count, std::vector<Point3D>& points) const {
     count = 0;
-    return false;
+    points.clear();
   }
+  // A camera path keeps the points as the path it draws in the plan; false for other kinds.
+  virtual bool SetPathPoints(const std::vector<Point3D>&) { return false; }
   virtual Point2D GetOrigin() const { return m_pointCount > 0 ? Point2D{m_x[0], m_y[0]} : Point2D{0, 0}; }
   // A slab's direction line 0 or 1, along which its line families run.
   virtual bool GetDirectionLine(int32_t, Line2D&) const { return false; }

@@ -152,7 +152,7 @@ int32_t GetKindPriority(const CDrawObject* object) {
 }
 
 bool IsNotKind29Or30(const CDrawObject* object) {
-  return !object || (object->GetKind() != KIND_LS && object->GetKind() != KIND_CAMERA_PATH);
+  return !object || (object->GetKind() != KIND_LS && object->GetKind() != KIND_CAMPATH);
 }
 
 // Objects and nodes

@@ -37,7 +37,7 @@ enum : int32_t {
   KIND_ELEVATION_MARK = 24,
   KIND_SINGLE_FOOTING = 28,
   KIND_LS = 29,  // a light or a camera
-  KIND_CAMERA_PATH = 30,
+  KIND_CAMPATH = 30,
   KIND_LABEL = 31,
   KIND_ROOF_PLANE = 32,
   KIND_BITMAP = 33,

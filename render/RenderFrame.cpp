@@ -124,6 +124,17 @@ CRenderFrame* EnsureResultWindow(C3DScene& scene) {
   return window;
 }
 
+void FollowCamera(CRenderFrame* window, CDrawObject* camera) {
+  if (!window || !camera) return;
+  // The camera the window followed before forgets it, as the window forgets that camera.
+  if (CDrawObject* before = window->m_camera; before && before != camera && before->GetRenderWindow() == window)
+    before->SetRenderWindow(nullptr);
+  if (CCameraView* old = camera->GetRenderWindow(); old && old != window)
+    if (auto* frame = dynamic_cast<CRenderFrame*>(old); frame && frame->m_camera == camera) frame->m_camera = nullptr;
+  window->m_camera = camera;
+  camera->SetRenderWindow(window);
+}
+
 CRenderFrame* OpenBitmapWindow(CWnd* owner) {
   const std::string filter = ResultWindowString(IDS_BMP_FILE_FILTER);
   const std::string title = ResultWindowString(IDS_LOAD_BITMAP_TITLE);
@@ -287,6 +298,8 @@ void CRenderFrame::OnClose() {
 }
 
 void CRenderFrame::Release() {
+  if (m_link && *m_link == this) *m_link = nullptr;
+  m_link = nullptr;
   if (m_camera) {
     m_camera->SetRenderWindow(nullptr);
     m_camera = nullptr;

@@ -56,6 +56,8 @@ class CRenderFrame : public CChildFrame, public CCameraView {
   int32_t m_bitmapHeight = 10;
   CDrawObject* m_camera = nullptr;
   BYTE m_askToSave = 1;
+  // Whoever keeps a link to this window (the animation dialog its result window): cleared when the window goes.
+  CRenderFrame** m_link = nullptr;
   // The drawing window that receives the keys typed into this one, or null.
   CDrawingWnd* m_keyTarget = nullptr;
   COLORREF m_background = 0;
@@ -90,6 +92,9 @@ class CRenderFrame : public CChildFrame, public CCameraView {
 // folder that replaces the path only when it was written whole. On failure nothing is left at the path (an older
 // file there stays as it was) and false is returned; nothing is shown.
 bool SaveWindowBitmap(CRenderFrame* window, LPCSTR path);
+// The window follows the camera from now on (the camera's earlier window stops following it), and the camera knows
+// its window.
+void FollowCamera(CRenderFrame* window, CDrawObject* camera);
 // The scene's result window, made when it has none: of the scene's image size and mode, titled with the scene's
 // title, fixed and limited to its image for a ray trace.
 CRenderFrame* EnsureResultWindow(C3DScene& scene);

@@ -9,12 +9,14 @@
 #include "commands/DefPathCommand.h"
 #include "commands/MoveCamCommand.h"
 #include "commands/ObjectEditSheets.h"
-#include "placement/PlacementLayerServices.h"
 #include "drafting/Dib.h"
 #include "foundation/TextUtils.h"
 #include "model/3DScene.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
+#include "placement/PlacementLayerServices.h"
+#include "render/CameraAnimDlg.h"
+#include "render/CameraPath.h"
 #include "render/CameraRendering.h"
 #include "render/Light.h"
 #include "render/LightSettingsDlg.h"
@@ -68,15 +70,6 @@ class CRenderLayerServices : public CTextureServices {
     return true;
   }
 };
-
-// The perspective and OpenGL windows follow the camera they were made from, and the camera knows its window.
-void FollowCamera(CRenderFrame* window, CLight* camera) {
-  if (!window || !camera) return;
-  if (CCameraView* old = camera->GetRenderWindow(); old && old != window)
-    if (auto* frame = dynamic_cast<CRenderFrame*>(old); frame && frame->m_camera == camera) frame->m_camera = nullptr;
-  window->m_camera = camera;
-  camera->SetRenderWindow(window);
-}
 
 // The main frame's 3D commands that the render layer provides.
 class CRenderFrameCommands : public CFrameRenderServices {
@@ -134,12 +127,19 @@ class CLightEditSheet : public CObjectEditSheet {
   }
 };
 
-// The drawing window's "Kesit" item, besides placement's items.
+// The plan window's menu items the render layer adds to the placement layer's: the section list and the camera
+// animation.
 class CRenderWindowMenu : public CPlacementWindowMenu {
  public:
-  bool Provides(UINT command) override { return command == ID_SECTION || CPlacementWindowMenu::Provides(command); }
+  bool Provides(UINT command) override {
+    return command == ID_SECTION || command == ID_ANIMATION || CPlacementWindowMenu::Provides(command);
+  }
   void RunSectionList(CDrawingWnd* window) override {
     CSectionListDlg dialog(window);
+    DoModalRefocus(dialog);
+  }
+  void RunCameraAnimation(CDrawingWnd* window, CDrawObject* cameraPath) override {
+    CCameraAnimDlg dialog(window, cameraPath);
     DoModalRefocus(dialog);
   }
 };
@@ -170,6 +170,7 @@ void RegisterRenderServices(bool on) {
   // The camera commands steer the 3D view's cameras: the factory makes them once the view is there.
   if (on) {
     CLight::Register();
+    CCameraPath::Register();
     RegisterObjectEditSheet(KIND_LS, &g_lightEditSheet);
     RegisterCommandClass("CDefPathCommand", MakeCommand<CDefPathCommand>);
     RegisterCommandClass("CMoveCamCommand", MakeCommand<CMoveCamCommand>);
@@ -177,6 +178,7 @@ void RegisterRenderServices(bool on) {
     UnregisterCommandClass("CMoveCamCommand");
     UnregisterCommandClass("CDefPathCommand");
     UnregisterObjectEditSheet(KIND_LS);
+    CCameraPath::Unregister();
     CLight::Unregister();
   }
 }

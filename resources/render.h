@@ -52,6 +52,17 @@
 #define IDS_DIRECTED_LIGHT_SETTINGS 21310  // "Yönlendirilmiş Işık Kaynağı Ayarları"
 #define IDS_SPOT_LIGHT_SETTINGS 21320      // "Spot Işık Kaynağı Ayarları"
 
+// Camera paths and their animation dialog "Kamera Animasyonu Görüntüle"
+#define IDD_CAMERA_ANIMATION 10280
+#define IDC_ANIMATION_FRAME_COUNT 101
+#define IDC_ANIMATION_PREVIEW 102
+#define IDC_ANIMATION_FPS 103
+#define IDC_ANIMATION_SETTINGS 104
+#define IDC_ANIMATION_START_FRAME 105
+#define IDS_ANIMATION_PREVIEW 21470    // "Animasyon Ön Görüntü"
+#define IDS_ANIMATION_SAVE_TITLE 21480  // "Animasyon Kaydet"
+#define IDS_BAD_FRAME_FILE_NAME 21490   // "Hatalı Dosya Adı !"
+
 // The render settings sheet "Render" and its pages
 #define IDS_RENDER_SHEET 65         // "Render"
 #define IDS_RENDER_BUTTON 66        // "&Render"

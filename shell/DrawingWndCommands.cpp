@@ -269,7 +269,7 @@ void CDrawingWnd::OnAnimation() {
   if (!WindowMenuServices().Provides(ID_ANIMATION)) return;
   CDrawObject* path = nullptr;
   ForEach<CDrawObject>(GetObjectTable(), [&](CDrawObject* object) {
-    if (object->GetKind() == KIND_CAMERA_PATH && object->HasStatus(OBJECT_SELECTED)) path = object;
+    if (object->GetKind() == KIND_CAMPATH && object->HasStatus(OBJECT_SELECTED)) path = object;
   });
   if (!path) {
     ShowMessageByIdFor(m_hWnd, IDS_NEED_CAMERA_PATH, MB_OK | MB_ICONWARNING);

@@ -119,7 +119,7 @@ inline void CTestCameraView::Close() {
 // A camera path keeping its key frames and the smooth points sampled through them.
 class CTestCameraPath : public CDrawObject {
  public:
-  explicit CTestCameraPath(CDrawingWndModel* window) : CDrawObject(window, 1) { SetKind(KIND_CAMERA_PATH); }
+  explicit CTestCameraPath(CDrawingWndModel* window) : CDrawObject(window, 1) { SetKind(KIND_CAMPATH); }
   CDrawObject* Clone() const override {
     auto* copy = new CTestCameraPath(m_window);
     CopyBaseTo(copy);
@@ -127,13 +127,16 @@ class CTestCameraPath : public CDrawObject {
     copy->smooth = smooth;
     return copy;
   }
-  bool AddKeyframe(const CameraKeyframe& keyframe) override {
-    keyframes.push_back(keyframe);
+  bool AddKeyframe(double x, double y, double z, double upwardLook, double direction, double lean) override {
+    keyframes.push_back(CameraKeyframe{upwardLook, lean, direction, x, y, z});
     return true;
   }
-  bool BuildSmoothPath(int32_t& count) override {
-    smooth = SampleKeyframePath(keyframes, count);
-    return count > 0;
+  void SamplePath(int32_t& count, std::vector<Point3D>& points) const override {
+    points = SampleKeyframePath(keyframes, count);
+  }
+  bool SetPathPoints(const std::vector<Point3D>& points) override {
+    smooth = points;
+    return true;
   }
 
   std::vector<CameraKeyframe> keyframes;
@@ -146,7 +149,7 @@ class CTestRenderServices : public CRenderServices {
  public:
   CTestRenderServices() {
     SetRenderServices(this);
-    RegisterObjectMaker(KIND_CAMERA_PATH,
+    RegisterObjectMaker(KIND_CAMPATH,
                         [](CDrawingWndModel* w, int32_t) -> CDrawObject* { return new CTestCameraPath(w); });
   }
   ~CTestRenderServices() override {

@@ -59,7 +59,7 @@ TEST_F(CopyCommandTest, ACopiedChildTakesItsParentAlongAndTheLinksReachOnlyTheCo
 }
 
 TEST_F(CopyCommandTest, ACameraPathIsNeverCopied) {
-  CTestObject* path = Linked(KIND_CAMERA_PATH, {0, 0}, {6, 0});
+  CTestObject* path = Linked(KIND_CAMPATH, {0, 0}, {6, 0});
   CTestObject* line = Linked(KIND_LINE, {0, 2}, {6, 2});
   path->Select();
   line->Select();

@@ -24,7 +24,7 @@ class DefPathCommandTest : public CameraCommandsTest {
   std::vector<CTestCameraPath*> PathsInWindow() const {
     std::vector<CTestCameraPath*> paths;
     ForEach<CDrawObject>(plan_->GetObjectTable(), [&](CDrawObject* object) {
-      if (object->GetKind() == KIND_CAMERA_PATH) paths.push_back(static_cast<CTestCameraPath*>(object));
+      if (object->GetKind() == KIND_CAMPATH) paths.push_back(static_cast<CTestCameraPath*>(object));
     });
     return paths;
   }
@@ -94,7 +94,7 @@ TEST_F(DefPathCommandTest, EnterFinishesOnlyAfterFourKeyPointsAndTheSmoothPathHa
     EXPECT_NEAR(path->keyframes[i].x, clicks[i].x, 1e-9);
     EXPECT_NEAR(path->keyframes[i].y, clicks[i].y, 1e-9);
     EXPECT_EQ(path->keyframes[i].z, 1.8);
-    EXPECT_EQ(path->keyframes[i].planAngle, 90);
+    EXPECT_EQ(path->keyframes[i].direction, 90);
   }
   // 5 x 4 = 20 asked: raised to a multiple of 4 it stays 20, six steps in each of the three spans, and the start.
   ASSERT_EQ(path->smooth.size(), 19u);

@@ -352,7 +352,7 @@ TEST_F(DrawObject, ExtentsAreWhatTheObjectDrawsAndWidenTheWindowsExtents) {
   nothing->RecomputeExtent();
   EXPECT_EQ(nothing->m_extents.minX + nothing->m_extents.maxX + nothing->m_extents.maxY, 0.0);
 
-  for (int32_t kind : {KIND_LS, KIND_CAMERA_PATH}) {
+  for (int32_t kind : {KIND_LS, KIND_CAMPATH}) {
     CTestObject* far = Make(kind, {{100, 100}, {200, 200}});
     far->RecomputeExtent();
     EXPECT_DOUBLE_EQ(far->m_extents.maxX, 200);

@@ -34,13 +34,6 @@ using orv::testing::PumpUntilIdle;
 
 constexpr UINT kDefPathCommand = 13560;  // "DEFPATH"
 
-// A camera path: the command keeps it until it is finished or cancelled.
-class CPathStandIn : public CDrawObject {
- public:
-  explicit CPathStandIn(CDrawingWndModel* window) : CDrawObject(window, 1) { SetKind(KIND_CAMERA_PATH); }
-  CDrawObject* Clone() const override { return nullptr; }
-};
-
 class RenderCommands : public orv::testing::ResultWindowTest {
  protected:
   void SetUp() override {
@@ -53,21 +46,6 @@ class RenderCommands : public orv::testing::ResultWindowTest {
     s.m_antiAlias = 1;
   }
 
-  static void AddColumn(CDrawingWnd* plan, Point2D at) {
-    auto* column = new CColumn(plan);
-    column->AddNodePoints(3);
-    column->m_xLength = 0.4;
-    column->m_yLength = 0.4;
-    column->m_deltaX = 0.2;
-    column->m_deltaY = 0.2;
-    column->AssignHandle();
-    column->m_anchor = at;
-    column->m_origin = at;
-    column->ConnectNodes();
-    plan->GetObjectTable()->Add(column);
-    column->FollowNodes();
-    column->RebuildGeometry();
-  }
   static void AddBeam(CDrawingWnd* plan, Point2D a, Point2D b) {
     auto* beam = new CBeam(plan, KIND_BEAM, BEAM_SUBTYPE_BEAM);
     beam->SetNodeXY(0, a.x, a.y);
@@ -107,7 +85,7 @@ class RenderCommands : public orv::testing::ResultWindowTest {
     project.RecomputeElevations();
     for (int32_t s = 0; s < 2; ++s) {
       CDrawingWnd* plan = project.GetStory(s)->GetWindow();
-      for (Point2D p : {Point2D{0, 0}, Point2D{5, 0}, Point2D{5, 4}, Point2D{0, 4}}) AddColumn(plan, p);
+      for (Point2D p : {Point2D{0, 0}, Point2D{5, 0}, Point2D{5, 4}, Point2D{0, 4}}) AddSquareColumn(plan, p);
       AddBeam(plan, {0, 0}, {5, 0});
       AddBeam(plan, {5, 0}, {5, 4});
       AddBeam(plan, {0, 4}, {5, 4});
@@ -165,7 +143,6 @@ TEST_F(RenderCommands, RenderAndPerspectiveDrawTheOpenedProjectAndTheCameraPathF
   EXPECT_TRUE(PictureMatches(wire, "program/perspective-command-two-storeys"));
 
   // "DEFPATH" in the ground-floor plan: its live view is a ray trace that follows the path's camera.
-  RegisterObjectMaker(KIND_CAMERA_PATH, [](CDrawingWndModel* w, int32_t) -> CDrawObject* { return new CPathStandIn(w); });
   CProject* project = GetOpenProject();
   ASSERT_NE(project, nullptr);
   CDrawingWnd* plan = project->GetStory(project->GetStoryCount() - 1)->GetWindow();
@@ -186,7 +163,6 @@ TEST_F(RenderCommands, RenderAndPerspectiveDrawTheOpenedProjectAndTheCameraPathF
   plan->SendMessage(WM_CHAR, VK_ESCAPE, 1);
   PumpUntilIdle();
   EXPECT_EQ(frame->renderWindows.GetCount(), before);
-  RegisterObjectMaker(KIND_CAMERA_PATH, nullptr);
 }
 
 }  // namespace

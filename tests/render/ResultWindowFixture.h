@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ObjectSet.h"
 #include "model/ObjectSettings.h"
 #include "platform/testing/Golden.h"
 #include "render/RenderFrame.h"
 #include "render/RenderLayerServices.h"
+#include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
+#include "structure/Column.h"
 #include "tests/shell/AppFixture.h"
 
 namespace orv::testing {
@@ -47,6 +50,23 @@ class ResultWindowTest : public AppTest {
     }
     RemoveRenderLayerServices();
     AppTest::TearDown();
+  }
+
+  // A 40 x 40 cm column at the point, placed as the column command leaves it.
+  static void AddSquareColumn(CDrawingWnd* plan, Point2D at) {
+    auto* column = new CColumn(plan);
+    column->AddNodePoints(3);
+    column->m_xLength = 0.4;
+    column->m_yLength = 0.4;
+    column->m_deltaX = 0.2;
+    column->m_deltaY = 0.2;
+    column->AssignHandle();
+    column->m_anchor = at;
+    column->m_origin = at;
+    column->ConnectNodes();
+    plan->GetObjectTable()->Add(column);
+    column->FollowNodes();
+    column->RebuildGeometry();
   }
 
   // The picture the window keeps, as COLORREFs, top row first.

@@ -342,13 +342,13 @@ TEST_F(DrawingWndMenuItems, TheItemsReachTheirProvider) {
 
 // The animation takes the selected camera path that comes last in the window's table.
 TEST_F(DrawingWndMenuItems, TheAnimationNeedsASelectedCameraPath) {
-  Line(0, 0, 1, 0, KIND_CAMERA_PATH);
+  Line(0, 0, 1, 0, KIND_CAMPATH);
   orv::testing::ExpectMessageBox(IDOK, "Animasyon İçin En Az Bir Kamera Yolu Seçmelisiniz.");
   frame_->SendMessage(WM_COMMAND, ID_ANIMATION, 0);
   EXPECT_EQ(orv::testing::MessageBoxes().back().type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
   EXPECT_TRUE(menu_.calls.empty());
-  CTestObject* first = Selected(Line(0, 1, 1, 1, KIND_CAMERA_PATH));
-  CTestObject* second = Selected(Line(0, 2, 1, 2, KIND_CAMERA_PATH));
+  CTestObject* first = Selected(Line(0, 1, 1, 1, KIND_CAMPATH));
+  CTestObject* second = Selected(Line(0, 2, 1, 2, KIND_CAMPATH));
   CDrawObject* last = nullptr;
   ForEach<CDrawObject>(plan_->GetObjectTable(), [&](CDrawObject* object) {
     if (object == first || object == second) last = object;

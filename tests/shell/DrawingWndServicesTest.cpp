@@ -46,8 +46,8 @@ TEST_F(DrawingWndServices, ZoomExtentsFramesEveryObject) {
     }
   }
   // A camera path far away takes no part in the extents.
-  AddObject(&window, KIND_CAMERA_PATH, {{500, 500}}, 0);
-  RegisterObjectReader(KIND_CAMERA_PATH, CTestObject::Read);
+  AddObject(&window, KIND_CAMPATH, {{500, 500}}, 0);
+  RegisterObjectReader(KIND_CAMPATH, CTestObject::Read);
   window.ComputeExtents();
   ASSERT_TRUE(window.ZoomExtents(false, false));
   window.DrawContents();
