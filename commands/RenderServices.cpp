@@ -1,4 +1,5 @@
-// The 3D view's services to the camera commands, with their answers until that layer installs its own.
+// The 3D view's services to the camera, light and section commands, with their answers until that layer installs
+// its own.
 #include "commands/RenderServices.h"
 
 namespace {
@@ -13,6 +14,10 @@ CCameraView* CRenderServices::RaytraceForCamera(CDrawingWnd*, CDrawObject*, LPCS
 void CRenderServices::DrawSectionProfile(CDrawingWnd*, const CSectionDef&) {}
 
 INT_PTR CRenderServices::RunSectionSheet(CWnd*) { return IDCANCEL; }
+
+CDrawObject* CRenderServices::CreateLight(CDrawingWnd*, int32_t) { return nullptr; }
+
+INT_PTR CRenderServices::RunLightSettings(CDrawingWnd*, int32_t) { return 0; }
 
 CRenderServices& RenderServices() { return g_services ? *g_services : g_defaultServices; }
 

@@ -1,6 +1,8 @@
-// What the camera commands need from the 3D view above them, behind one interface installed at start-up (and by
-// tests).
+// What the camera, light and section commands need from the 3D view above them, behind one interface installed at
+// start-up (and by tests).
 #pragma once
+
+#include <cstdint>
 
 #include "platform/win32.h"
 
@@ -28,6 +30,12 @@ class CRenderServices {
   // The section sheet "Kesit" run modally over the parent on the default section settings of g_objectSettings,
   // which its OK changes. Answers IDOK or IDCANCEL; the default runs nothing and answers IDCANCEL.
   virtual INT_PTR RunSectionSheet(CWnd* parent);
+  // A new light or camera of the subtype (1 point, 2 directed, 3 spot light, 4 camera) for the window, with the
+  // defaults of its settings record, not added to it and owned by the caller.
+  virtual CDrawObject* CreateLight(CDrawingWnd* window, int32_t subtype);
+  // The settings dialog of new lights (subtypes 1 to 3) or of new cameras (4), run modally over the window; the
+  // dialog's answer, or 0 when there is none.
+  virtual INT_PTR RunLightSettings(CDrawingWnd* window, int32_t subtype);
 };
 
 // The installed services, or the defaults.

@@ -23,6 +23,7 @@
 #include "placement/FoundationCommand.h"
 #include "placement/HatchCommand.h"
 #include "placement/LibraryCommand.h"
+#include "placement/LightSourceCommand.h"
 #include "placement/LineCommand.h"
 #include "placement/LoadCommand.h"
 #include "placement/MemberConversions.h"
@@ -85,6 +86,7 @@ const PlacementClass kPlacementClasses[] = {
     {"CBmpCommand", MakeCommand<CBmpCommand>},
     {"CLibraryCommand", MakeCommand<CLibraryCommand>},
     {"CContourCommand", MakeCommand<CContourCommand>},
+    {"CLightSourceCommand", MakeCommand<CLightSourceCommand>},
 };
 
 CPlacementWindowMenu g_windowMenu;

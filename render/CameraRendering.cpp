@@ -1,14 +1,17 @@
-// What the camera commands ask of the 3D view: the render window that follows a camera.
+// What the camera, light and section commands ask of the 3D view: the render window that follows a camera, new
+// lights and cameras with their settings dialog.
 #include "render/CameraRendering.h"
 
 #include "model/3DScene.h"
 #include "model/DrawObject.h"
 #include "model/Project.h"
 #include "render/Light.h"
+#include "render/LightSettingsDlg.h"
 #include "render/RayTracer.h"
 #include "render/RenderFrame.h"
 #include "render/SectionMarker.h"
 #include "render/SectionSheet.h"
+#include "resources/render.h"
 #include "shell/DrawingWnd.h"
 #include "ui/BaseDialog.h"
 
@@ -37,4 +40,15 @@ void CRenderCameraServices::DrawSectionProfile(CDrawingWnd* window, const CSecti
 INT_PTR CRenderCameraServices::RunSectionSheet(CWnd* parent) {
   CSectionSheet sheet(parent);
   return DoModalRefocus(sheet);
+}
+
+CDrawObject* CRenderCameraServices::CreateLight(CDrawingWnd* window, int32_t subtype) {
+  if (subtype < LIGHT_SUBTYPE_POINT || subtype > LIGHT_SUBTYPE_CAMERA) return nullptr;
+  return new CLight(window, subtype);
+}
+
+INT_PTR CRenderCameraServices::RunLightSettings(CDrawingWnd* window, int32_t subtype) {
+  const bool camera = subtype == LIGHT_SUBTYPE_CAMERA;
+  CLightSettingsDlg dialog(window, camera ? IDD_CAMERA_SETTINGS : IDD_LIGHT_SETTINGS, subtype, nullptr, nullptr);
+  return DoModalRefocus(dialog);
 }

@@ -1,9 +1,10 @@
-// What the camera commands ("DEFPATH", "MOVECAM") ask of the 3D view: the render window that follows a camera.
+// What the camera commands ("DEFPATH", "MOVECAM") and the light and section commands ask of the 3D view: the render
+// window that follows a camera, new lights and cameras with their settings dialog.
 #pragma once
 
 #include "commands/RenderServices.h"
 
-// The render layer's answers to the camera commands.
+// The render layer's answers to the camera, light and section commands.
 class CRenderCameraServices : public CRenderServices {
  public:
   // A new camera (a light of the camera subtype) for the window, not added to it.
@@ -13,4 +14,7 @@ class CRenderCameraServices : public CRenderServices {
   CCameraView* RaytraceForCamera(CDrawingWnd* window, CDrawObject* camera, LPCSTR title) override;
   void DrawSectionProfile(CDrawingWnd* window, const CSectionDef& section) override;
   INT_PTR RunSectionSheet(CWnd* parent) override;
+  CDrawObject* CreateLight(CDrawingWnd* window, int32_t subtype) override;
+  // "Işık Kaynağı Ayarları" for the lights, "Kamera Ayarları" for cameras, on the defaults.
+  INT_PTR RunLightSettings(CDrawingWnd* window, int32_t subtype) override;
 };

@@ -39,6 +39,13 @@
 #define IDS_PROMPT_RECTANGLE_FIRST 22820
 #define IDS_PROMPT_RECTANGLE_SECOND 22830
 #define IDS_PROMPT_RECTANGLE_WIDTH 22840
+// The light source and section commands' prompts
+#define IDS_PROMPT_LIGHT_POSITION 22760
+#define IDS_PROMPT_LIGHT_FINISH 22770
+#define IDS_PROMPT_CAMERA_POSITION 22780
+#define IDS_PROMPT_CAMERA_FINISH 22790
+#define IDS_PROMPT_SECTION_POINTS 21780
+#define IDS_PROMPT_SECTION_SIDE 21790
 // The arc and circle commands' prompts (the three-point arc's first two are the inquiry's)
 #define IDS_PROMPT_ARC_THIRD_POINT 21620
 #define IDS_PROMPT_ARC_CENTRE 21630
