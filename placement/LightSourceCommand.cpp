@@ -1,6 +1,7 @@
 // The light source command: point, directed and spot lights and cameras placed in a storey plan and aimed.
 #include "placement/LightSourceCommand.h"
 
+#include "commands/ControlChars.h"
 #include "commands/RenderServices.h"
 #include "commands/TransformSteps.h"
 #include "foundation/Angles.h"
@@ -20,9 +21,6 @@ constexpr int32_t kPointLight = 1;
 constexpr int32_t kDirectedLight = 2;
 constexpr int32_t kSpotLight = 3;
 constexpr int32_t kCamera = 4;
-constexpr UINT kLightCtrlC = 3;
-constexpr UINT kLightEnter = 13;
-constexpr UINT kLightEscape = 27;
 
 }  // namespace
 
@@ -139,12 +137,12 @@ void CLightSourceCommand::OnNextPoint() {
 // Keys and cancel
 
 void CLightSourceCommand::OnChar(UINT character) {
-  if (character == kLightCtrlC || character == kLightEscape) {
+  if (character == CHAR_CTRL_C || character == VK_ESCAPE) {
     Cancel();
     m_finished = 1;
     return;
   }
-  if (character == kLightEnter) {
+  if (character == VK_RETURN) {
     if (m_inHand) m_aim = m_aim ? 0 : 1;
     return;
   }
