@@ -270,18 +270,6 @@ class BeamStatusKeeper {
   uint32_t m_status;
 };
 
-// The row writer's scope: the DS notifications its marks raise are not the user's.
-class BeamToggleGuardOff {
- public:
-  explicit BeamToggleGuardOff(bool& guard) : m_guard(guard) { m_guard = false; }
-  ~BeamToggleGuardOff() { m_guard = true; }
-  BeamToggleGuardOff(const BeamToggleGuardOff&) = delete;
-  BeamToggleGuardOff& operator=(const BeamToggleGuardOff&) = delete;
-
- private:
-  bool& m_guard;
-};
-
 }  // namespace
 
 // Pages
@@ -474,25 +462,13 @@ BOOL CBeamRebarSheet::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CBeamRebarSheet::BuildList() {
   m_members = ListBeamSheetMembers(m_window, m_oneStorey, &m_filter, &m_onlySelected);
-  CGridCtrl& grid = ListGrid();
-  grid.SetRedraw(FALSE);
-  grid.DeleteAllRows();
-  for (CBeam* beam : m_members) grid.AppendRow(beam->m_handle);
-  for (size_t row = 0; row < m_members.size(); ++row) FillRow(static_cast<int>(row), m_members[row]);
-  grid.ClearStateCache();
-  grid.SetRedraw(TRUE);
-  grid.Invalidate();
-  m_listFilled = true;
   m_current = nullptr;
   m_leftMomentTarget = m_rightMomentTarget = nullptr;
-  if (!m_members.empty()) {
-    grid.SelectCell(0, 0);
-    RefreshDetails();
-  }
+  FillList(m_members, [this](int row, CBeam* beam) { FillRow(row, beam); });
 }
 
 void CBeamRebarSheet::FillRow(int row, CBeam* beam) {
-  BeamToggleGuardOff writing(m_toggleGuard);
+  RowWriting writing(*this);
   CGridCtrl& grid = ListGrid();
   if (row < 0 || row >= grid.GetRowCount() || !beam) return;
   grid.ClearRow(row);
@@ -501,36 +477,16 @@ void CBeamRebarSheet::FillRow(int row, CBeam* beam) {
   for (int cell = BEAM_CELL_NAME; cell < BEAM_CELL_COUNT; ++cell) grid.SetCellText(row, cell, texts.cells[cell].c_str());
 }
 
-void CBeamRebarSheet::RebuildKeepingScroll() {
-  CGridCtrl& grid = ListGrid();
-  grid.SaveScroll();
-  BuildList();
-  // The first row BuildList selected gives way to the row kept.
-  for (int other = grid.GetNextItem(-1, LVNI_SELECTED); other >= 0; other = grid.GetNextItem(other, LVNI_SELECTED))
-    grid.SetItemState(other, 0, LVIS_SELECTED | LVIS_FOCUSED);
-  grid.RestoreScroll();
-  grid.ClearStateCache();
-  grid.Invalidate();
-  RefreshDetails();
-}
-
 // The details
 
 void CBeamRebarSheet::RefreshDetails() {
   if (!m_listFilled) return;
-  CGridCtrl& grid = ListGrid();
-  const int row = grid.HasSelectedRow() ? grid.GetSelectedRow() : -1;
-  if (row < 0 || row >= static_cast<int>(m_members.size())) {
-    m_current = nullptr;
+  CBeam* beam = m_current = SelectedMember(m_members);
+  if (!beam) {
     m_leftMomentTarget = m_rightMomentTarget = nullptr;
     return;
   }
-  CBeam* beam = m_members[static_cast<size_t>(row)];
-  m_current = beam;
-
-  char caption[512];
-  SnprintfC(caption, sizeof caption, "%s - %s, %s", GetOpenCaption(), BeamSheetStoreyName(beam), beam->m_entityId);
-  ::SetWindowTextA(m_hWnd, caption);
+  ShowMemberCaption(BeamSheetStoreyName(beam), beam->m_entityId);
 
   ShowForces(beam);
   ShowSteel(beam);
@@ -715,29 +671,25 @@ void CBeamRebarSheet::OnCaptionDoubleClick() {
 }
 
 void CBeamRebarSheet::EditWidth(CBeam* beam) {
-  bool cancelled = false;
-  const double current = beam->m_thickness * 100;
-  const double answer = AskNumber(true, m_hWnd, current, -1, &cancelled);
-  if (cancelled || answer == current || !std::isfinite(answer) || answer / 100 <= kBeamSheetLeastSize) return;
+  double width = 0;
+  if (!AskNewSize(m_hWnd, beam->m_thickness, kBeamSheetLeastSize, width)) return;
   // Every span of the chain keeps the side it is flush with, or its centre.
   for (CBeam* span : ChainSpans(beam)) {
     SaveDoubleValue(&m_restoreList, &span->m_thickness);
     SaveDoubleValue(&m_restoreList, &span->m_delta);
-    StepValuePair(span->m_delta, span->m_thickness, answer / 100);
+    StepValuePair(span->m_delta, span->m_thickness, width);
   }
-  if (auto* window = dynamic_cast<CDrawingWnd*>(beam->GetWindow())) window->RegenerateAll();
+  RegenerateMemberPlan(beam);
 }
 
 void CBeamRebarSheet::EditHeight(CBeam* beam) {
-  bool cancelled = false;
-  const double current = beam->m_height * 100;
-  const double answer = AskNumber(true, m_hWnd, current, -1, &cancelled);
-  if (cancelled || answer == current || !std::isfinite(answer) || answer / 100 <= kBeamSheetLeastSize) return;
+  double height = 0;
+  if (!AskNewSize(m_hWnd, beam->m_height, kBeamSheetLeastSize, height)) return;
   for (CBeam* span : ChainSpans(beam)) {
     SaveDoubleValue(&m_restoreList, &span->m_height);
-    span->m_height = answer / 100;
+    span->m_height = height;
   }
-  if (auto* window = dynamic_cast<CDrawingWnd*>(beam->GetWindow())) window->RegenerateAll();
+  RegenerateMemberPlan(beam);
 }
 
 void CBeamRebarSheet::EditBars(CBeam* beam, int cell) {
@@ -765,27 +717,18 @@ void CBeamRebarSheet::EditBars(CBeam* beam, int cell) {
                         &m_restoreList);
     answer = DoModalRefocus(dialog);
   }
-  if (answer != IDOK) return;
   // Bars the user typed are kept by the next design.
-  SaveIntValue(&m_restoreList, reinterpret_cast<int32_t*>(&beam->m_statusFlags));
-  beam->SetStatusFlags(DESIGN_BARS_FIXED, true);
+  if (answer == IDOK) MarkBarsFixed(beam, true);
 }
 
 LRESULT CBeamRebarSheet::OnGridNotify(CGridNotify* notify) {
-  CGridCtrl& grid = ListGrid();
-  if (!notify || !m_toggleGuard || !grid.IsOwnNotify(notify) || notify->m_code != CGridNotify::CELL_CHANGED ||
-      notify->m_column != BEAM_CELL_DS)
-    return 0;
-  const int row = notify->m_row;
-  if (row < 0 || row >= static_cast<int>(m_members.size())) return 0;
-  CBeam* beam = m_members[static_cast<size_t>(row)];
-  SaveIntValue(&m_restoreList, reinterpret_cast<int32_t*>(&beam->m_statusFlags));
-  beam->SetStatusFlags(DESIGN_BARS_FIXED, grid.GetCellMark(row, BEAM_CELL_DS) != 0);
+  const int row = UserMarkRow(notify, BEAM_CELL_DS, m_members.size());
+  if (row >= 0) MarkBarsFixed(m_members[static_cast<size_t>(row)], ListGrid().GetCellMark(row, BEAM_CELL_DS) != 0);
   return 0;
 }
 
 void CBeamRebarSheet::BeforeRestore() {
-  m_toggleGuard = false;
+  IgnoreMarks();
   m_leftMomentTarget = m_rightMomentTarget = nullptr;
 }
 
@@ -795,15 +738,7 @@ void CBeamRebarSheet::OnDesign() {
   RefreshDetails();
   if (m_members.empty()) return;
   {
-    // The passes' messages belong to the sheet while they run.
-    struct DialogParentScope {
-      explicit DialogParentScope(CWnd* sheet) {
-        if (g_app) g_app->SetDialogParent(sheet);
-      }
-      ~DialogParentScope() {
-        if (g_app) g_app->ResetDialogParent();
-      }
-    } parentScope(this);
+    SheetDialogParentScope parentScope(this);
     CWaitCursor wait;
     CProject* project = GetOpenProject();
     if (m_oneStorey || !project) {

@@ -123,7 +123,6 @@ class CBeamRebarSheet : public CMemberDesignSheet {
   void EditWidth(CBeam* beam);
   void EditHeight(CBeam* beam);
   void EditBars(CBeam* beam, int cell);
-  void RebuildKeepingScroll();
   void ShowSteel(CBeam* beam);
   void ShowForces(const CBeam* beam);
   void ShowShear(CBeam* beam);
@@ -131,8 +130,6 @@ class CBeamRebarSheet : public CMemberDesignSheet {
 
   std::vector<CBeam*> m_members;
   CBeam* m_current = nullptr;
-  // Off while the sheet itself writes a row, so that only the user's clicks on the DS marks count.
-  bool m_toggleGuard = true;
   // On while the sheet writes the zero-moment fields, so that only the user's typing is stored.
   bool m_fillingMoments = false;
   // What the two zero-moment edits store into: the start value of the chain's first span and the end value of its

@@ -380,20 +380,8 @@ std::string FormatGoverningForces(const CColumnDesignRecord& record) {
 
 void CColumnRebarSheet::BuildList() {
   m_members = ListColumnSheetMembers(m_window, m_oneStorey, &m_filter, &m_onlySelected);
-  CGridCtrl& grid = ListGrid();
-  grid.SetRedraw(FALSE);
-  grid.DeleteAllRows();
-  for (CDrawObject* member : m_members) grid.AppendRow(member->m_handle);
-  for (size_t row = 0; row < m_members.size(); ++row) FillRow(static_cast<int>(row), m_members[row]);
-  grid.ClearStateCache();
-  grid.SetRedraw(TRUE);
-  grid.Invalidate();
-  m_listFilled = true;
   m_current = nullptr;
-  if (!m_members.empty()) {
-    grid.SelectCell(0, 0);
-    RefreshDetails();
-  }
+  FillList(m_members, [this](int row, CDrawObject* member) { FillRow(row, member); });
 }
 
 void CColumnRebarSheet::FillRow(int row, CDrawObject* member) {
@@ -409,14 +397,8 @@ void CColumnRebarSheet::FillRow(int row, CDrawObject* member) {
 
 void CColumnRebarSheet::RefreshDetails() {
   if (!m_listFilled) return;
-  CGridCtrl& grid = ListGrid();
-  const int row = grid.HasSelectedRow() ? grid.GetSelectedRow() : -1;
-  if (row < 0 || row >= static_cast<int>(m_members.size())) {
-    m_current = nullptr;
-    return;
-  }
-  CDrawObject* member = m_members[static_cast<size_t>(row)];
-  m_current = member;
+  CDrawObject* member = m_current = SelectedMember(m_members);
+  if (!member) return;
   std::optional<CColumn> temporary;
   CColumn* column = ColumnSheetColumnOf(member, temporary);
   if (!column) return;
@@ -541,12 +523,7 @@ void CColumnRebarSheet::OnCellAction() {
       break;
   }
   ResetCornerCount(member);
-  if (row >= 0 && row < static_cast<int>(m_members.size()) && m_members[static_cast<size_t>(row)] == member) {
-    FillRow(row, member);
-    grid.ClearStateCache();
-    grid.Invalidate();
-  }
-  RefreshDetails();
+  ShowRowAgain(m_members, row, member, [this](int at, CDrawObject* shown) { FillRow(at, shown); });
 }
 
 void CColumnRebarSheet::ResetCornerCount(CDrawObject* member) {
@@ -578,7 +555,7 @@ void CColumnRebarSheet::EditSize(CDrawObject* member, int cell) {
     SaveDoubleValue(&m_restoreList, &panel->m_thickness);
     SaveDoubleValue(&m_restoreList, &panel->m_delta);
     StepValuePair(panel->m_delta, panel->m_thickness, answer / 100);
-    if (auto* window = dynamic_cast<CDrawingWnd*>(panel->GetWindow())) window->RegenerateAll();
+    RegenerateMemberPlan(panel);
     return;
   }
   auto* column = dynamic_cast<CColumn*>(member);
@@ -605,7 +582,7 @@ void CColumnRebarSheet::EditSize(CDrawObject* member, int cell) {
     project->m_analysisDone = {0, 0, 0};
     ShowMessageByIdFor(m_hWnd, IDS_COLUMN_AXIS_CHANGED, MB_OK | MB_ICONINFORMATION);
   }
-  if (auto* window = dynamic_cast<CDrawingWnd*>(column->GetWindow())) window->RegenerateAll();
+  RegenerateMemberPlan(column);
   SaveDesignOf(column);
   RedesignVerticalMember(column);
 }
@@ -630,7 +607,7 @@ void CColumnRebarSheet::EditCircleRadius(CColumn* column) {
     SaveDoubleValue(&m_restoreList, &point.y);
   }
   column->MakeCircleSection(answer / 100);
-  if (auto* window = dynamic_cast<CDrawingWnd*>(column->GetWindow())) window->RegenerateAll();
+  RegenerateMemberPlan(column);
   SaveDesignOf(column);
   RedesignVerticalMember(column);
 }
@@ -684,31 +661,14 @@ void CColumnRebarSheet::OnDesign() {
   RefreshDetails();
   if (!m_current) return;
   {
-    // The passes' progress and messages belong to the sheet while they run.
-    struct DialogParentScope {
-      explicit DialogParentScope(CWnd* sheet) {
-        if (g_app) g_app->SetDialogParent(sheet);
-      }
-      ~DialogParentScope() {
-        if (g_app) g_app->ResetDialogParent();
-      }
-    } parentScope(this);
+    SheetDialogParentScope parentScope(this);
     CWaitCursor wait;
     CheckWeakColumns();
     CalcStoreyAlphaRatios(nullptr);
     CheckJointShears();
     for (CDrawObject* member : m_members) RedesignVerticalMember(member);
   }
-  CGridCtrl& grid = ListGrid();
-  grid.SaveScroll();
-  BuildList();
-  // The first row BuildList selected gives way to the row kept.
-  for (int other = grid.GetNextItem(-1, LVNI_SELECTED); other >= 0; other = grid.GetNextItem(other, LVNI_SELECTED))
-    grid.SetItemState(other, 0, LVIS_SELECTED | LVIS_FOCUSED);
-  grid.RestoreScroll();
-  grid.ClearStateCache();
-  grid.Invalidate();
-  RefreshDetails();
+  RebuildKeepingScroll();
 }
 
 void CColumnRebarSheet::OnSettings() {

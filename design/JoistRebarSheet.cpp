@@ -224,20 +224,10 @@ void CJoistRebarSheet::BuildList() {
   // The sheet's own copies of the listed slabs' rib spans, made once: the restore list points into them.
   for (const JoistSheetItem& item : m_items)
     if (!m_spans.count(item.slab)) m_spans.emplace(item.slab, GetRibSpans(*item.slab));
-  CGridCtrl& grid = ListGrid();
-  grid.SetRedraw(FALSE);
-  grid.DeleteAllRows();
-  for (const JoistSheetItem& item : m_items) grid.AppendRow(item.slab->m_handle);
-  for (size_t row = 0; row < m_items.size(); ++row) FillRow(static_cast<int>(row));
-  grid.ClearStateCache();
-  grid.SetRedraw(TRUE);
-  grid.Invalidate();
-  m_listFilled = true;
   m_current = nullptr;
-  if (!m_items.empty()) {
-    grid.SelectCell(0, 0);
-    RefreshDetails();
-  }
+  FillList(
+      static_cast<int>(m_items.size()), [this](int row) { return m_items[static_cast<size_t>(row)].slab->m_handle; },
+      [this](int row) { FillRow(row); });
 }
 
 CRibSpan* CJoistRebarSheet::SpanOf(int row) {

@@ -2,10 +2,12 @@
 // list and the rolled-up sheet.
 #include "design/MemberDesignSheet.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "design/FilterCondition.h"
 #include "design/RebarFilterDlg.h"
+#include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/Project.h"
 #include "model/Story.h"
@@ -16,6 +18,74 @@
 #include "ui/CellEditors.h"
 #include "ui/GridCtrl.h"
 #include "ui/SavedValues.h"
+
+// The member lists
+
+void FillMemberRows(CGridCtrl& grid, int count, const std::function<int32_t(int)>& handle,
+                    const std::function<void(int)>& fillRow) {
+  grid.SetRedraw(FALSE);
+  grid.DeleteAllRows();
+  for (int row = 0; row < count; ++row) grid.AppendRow(handle(row));
+  for (int row = 0; row < count; ++row) fillRow(row);
+  grid.ClearStateCache();
+  grid.SetRedraw(TRUE);
+  grid.Invalidate();
+}
+
+void SelectOnlyRow(CGridCtrl& grid, int row, int column) {
+  for (int other = grid.GetNextItem(-1, LVNI_SELECTED); other >= 0; other = grid.GetNextItem(other, LVNI_SELECTED))
+    if (other != row) grid.SetItemState(other, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  grid.SelectCell(row, column < 0 ? 0 : column);
+}
+
+void RebuildKeepingScroll(CGridCtrl& grid, const std::function<void()>& rebuild) {
+  grid.SaveScroll();
+  rebuild();
+  // The first row the rebuild selected gives way to the row kept.
+  for (int other = grid.GetNextItem(-1, LVNI_SELECTED); other >= 0; other = grid.GetNextItem(other, LVNI_SELECTED))
+    grid.SetItemState(other, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  grid.RestoreScroll();
+  grid.ClearStateCache();
+  grid.Invalidate();
+}
+
+bool AskNewSize(HWND parent, double metres, double least, double& answer) {
+  bool cancelled = false;
+  const double current = metres * 100;
+  const double typed = AskNumber(true, parent, current, -1, &cancelled);
+  if (cancelled || typed == current || !std::isfinite(typed) || !(typed / 100 > least)) return false;
+  answer = typed / 100;
+  return true;
+}
+
+void RegenerateMemberPlan(CDrawObject* member) {
+  if (auto* window = dynamic_cast<CDrawingWnd*>(member->GetWindow())) window->RegenerateAll();
+}
+
+void SheetRollUp::Collapse(CWnd& window) {
+  if (m_collapsed) return;
+  window.GetWindowRect(&m_fullRect);
+  CRect client;
+  window.GetClientRect(&client);
+  // The caption and the frame: the window less its client area.
+  const int height = m_fullRect.Height() - client.Height();
+  window.SetWindowPos(nullptr, 0, 0, m_fullRect.Width(), height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  m_collapsed = true;
+}
+
+void SheetRollUp::Expand(CWnd& window) {
+  if (!m_collapsed) return;
+  window.SetWindowPos(nullptr, 0, 0, m_fullRect.Width(), m_fullRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+  m_collapsed = false;
+}
+
+SheetDialogParentScope::SheetDialogParentScope(CWnd* sheet) {
+  if (g_app) g_app->SetDialogParent(sheet);
+}
+
+SheetDialogParentScope::~SheetDialogParentScope() {
+  if (g_app) g_app->ResetDialogParent();
+}
 
 // Pages
 
@@ -64,7 +134,7 @@ INT_PTR CMemberDesignSheet::DoModal() {
 
 BOOL CMemberDesignSheet::OnInitDialog() {
   const BOOL result = CBaseSheet::OnInitDialog();
-  GetWindowRect(&m_fullRect);
+  m_rollUp.KeepSize(*this);
   ::GetWindowTextA(m_hWnd, m_openCaption, sizeof m_openCaption);
   return result;
 }
@@ -139,11 +209,53 @@ void CMemberDesignSheet::OnGridDoubleClick(UINT gridId) {
   OnCellAction();
 }
 
-void CMemberDesignSheet::SelectListRow(int row, int column) {
+void CMemberDesignSheet::SelectListRow(int row, int column) { SelectOnlyRow(ListGrid(), row, column); }
+
+void CMemberDesignSheet::FillList(int count, const std::function<int32_t(int)>& handle,
+                                  const std::function<void(int)>& fillRow) {
   CGridCtrl& grid = ListGrid();
-  for (int other = grid.GetNextItem(-1, LVNI_SELECTED); other >= 0; other = grid.GetNextItem(other, LVNI_SELECTED))
-    if (other != row) grid.SetItemState(other, 0, LVIS_SELECTED | LVIS_FOCUSED);
-  grid.SelectCell(row, column < 0 ? 0 : column);
+  FillMemberRows(grid, count, handle, fillRow);
+  m_listFilled = true;
+  if (count > 0) {
+    grid.SelectCell(0, 0);
+    RefreshDetails();
+  }
+}
+
+void CMemberDesignSheet::RebuildKeepingScroll() {
+  ::RebuildKeepingScroll(ListGrid(), [this] { BuildList(); });
+  RefreshDetails();
+}
+
+int CMemberDesignSheet::SelectedListRow() {
+  CGridCtrl& grid = ListGrid();
+  return m_listFilled && grid.HasSelectedRow() ? grid.GetSelectedRow() : -1;
+}
+
+void CMemberDesignSheet::RepaintList() {
+  CGridCtrl& grid = ListGrid();
+  grid.ClearStateCache();
+  grid.Invalidate();
+}
+
+void CMemberDesignSheet::ShowMemberCaption(const char* storey, const char* name) {
+  char caption[512];
+  SnprintfC(caption, sizeof caption, "%s - %s, %s", m_openCaption, storey, name);
+  ::SetWindowTextA(m_hWnd, caption);
+}
+
+int CMemberDesignSheet::UserMarkRow(const CGridNotify* notify, int column, size_t count) {
+  CGridCtrl& grid = ListGrid();
+  if (!notify || !m_userMarks || !grid.IsOwnNotify(notify) || notify->m_code != CGridNotify::CELL_CHANGED ||
+      notify->m_column != column)
+    return -1;
+  const int row = notify->m_row;
+  return row >= 0 && row < static_cast<int>(count) ? row : -1;
+}
+
+void CMemberDesignSheet::MarkBarsFixed(CDrawObject* member, bool fixed) {
+  SaveIntValue(&m_restoreList, reinterpret_cast<int32_t*>(&member->m_statusFlags));
+  member->SetStatusFlags(DESIGN_BARS_FIXED, fixed);
 }
 
 LRESULT CMemberDesignSheet::OnGridNotify(CGridNotify*) { return 0; }
@@ -202,28 +314,17 @@ void CMemberDesignSheet::RegeneratePlans() {
 
 void CMemberDesignSheet::Collapse(CDrawObject* member) {
   if (member) ZoomToObject(member, false, false);
-  if (m_collapsed) return;
-  GetWindowRect(&m_fullRect);
-  CRect client;
-  GetClientRect(&client);
-  // The caption and the frame: the window less its client area.
-  const int height = m_fullRect.Height() - client.Height();
-  SetWindowPos(nullptr, 0, 0, m_fullRect.Width(), height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  m_collapsed = true;
+  m_rollUp.Collapse(*this);
 }
 
-void CMemberDesignSheet::Expand() {
-  if (!m_collapsed) return;
-  SetWindowPos(nullptr, 0, 0, m_fullRect.Width(), m_fullRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
-  m_collapsed = false;
-}
+void CMemberDesignSheet::Expand() { m_rollUp.Expand(*this); }
 
 void CMemberDesignSheet::OnNcLButtonDblClk(UINT hitTest, CPoint point) {
   if (hitTest != HTCAPTION) {
     CBaseSheet::OnNcLButtonDblClk(hitTest, point);
     return;
   }
-  if (m_collapsed) {
+  if (m_rollUp.IsCollapsed()) {
     Expand();
   } else if (m_listFilled) {
     OnCaptionDoubleClick();

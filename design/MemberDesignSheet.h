@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "foundation/LinkedList.h"
@@ -17,6 +18,45 @@ class CDrawingWnd;
 class CGridCtrl;
 class CGridNotify;
 class CMemberDesignSheet;
+
+// What the member lists of the design sheets and of the tie-beam dialog share.
+// Lists `count` rows afresh, the data of each its member's handle(row), and writes each through fillRow(row), with
+// the grid's redrawing off meanwhile.
+void FillMemberRows(CGridCtrl& grid, int count, const std::function<int32_t(int)>& handle,
+                    const std::function<void(int)>& fillRow);
+// Makes the row the grid's one selected row, with the column (the first for none) as its current cell.
+void SelectOnlyRow(CGridCtrl& grid, int row, int column);
+// Lists again through `rebuild`, which selects the first row: the scroll position, current column and selected row
+// from before come back, and the first row gives way to the row kept.
+void RebuildKeepingScroll(CGridCtrl& grid, const std::function<void()>& rebuild);
+// Asks, in centimetres, a new value for a size held in metres (`metres`). True, with the new size in metres, when the
+// answer is a finite change larger than `least` (m); Cancel, an answer within 1e-7 of zero or the same size keep it.
+bool AskNewSize(HWND parent, double metres, double least, double& answer);
+// Regenerates the plan the member stands on.
+void RegenerateMemberPlan(CDrawObject* member);
+
+// A sheet rolled up to its caption while the plan shows a member, and given its size back.
+class SheetRollUp {
+ public:
+  // The size Expand gives back.
+  void KeepSize(CWnd& window) { window.GetWindowRect(&m_fullRect); }
+  void Collapse(CWnd& window);
+  void Expand(CWnd& window);
+  bool IsCollapsed() const { return m_collapsed; }
+
+ private:
+  bool m_collapsed = false;
+  CRect m_fullRect;
+};
+
+// A design run's progress and messages belong to the sheet while it runs, whichever way the run ends.
+class SheetDialogParentScope {
+ public:
+  explicit SheetDialogParentScope(CWnd* sheet);
+  ~SheetDialogParentScope();
+  SheetDialogParentScope(const SheetDialogParentScope&) = delete;
+  SheetDialogParentScope& operator=(const SheetDialogParentScope&) = delete;
+};
 
 // A page of a design sheet: its grids' row changes, double-clicks and cell notifications go to the sheet.
 class CDesignSheetPage : public COrvPropertyPage {
@@ -67,7 +107,7 @@ class CMemberDesignSheet : public CBaseSheet {
   // Rolls the sheet up to its caption with the member's plan zoomed to it; Expand gives it its size back.
   void Collapse(CDrawObject* member);
   void Expand();
-  bool IsCollapsed() const { return m_collapsed; }
+  bool IsCollapsed() const { return m_rollUp.IsCollapsed(); }
   // Selects the row (within the list) of the member list and shows its details.
   void SelectRow(int row);
   // Makes the row the one selected row of the member list, with the column as its current cell.
@@ -90,6 +130,58 @@ class CMemberDesignSheet : public CBaseSheet {
   void RegeneratePlans();
   // Adds only "<<" and ">>", read from left to right, for the sheets without a design of their own.
   void AddStepButtons();
+  // Lists the members afresh, `count` rows whose data are handle(row), each written by fillRow(row); the list counts
+  // as filled and its first row, if any, is selected with its details shown. The sheet forgets the member it showed
+  // before it calls this.
+  void FillList(int count, const std::function<int32_t(int)>& handle, const std::function<void(int)>& fillRow);
+  template <typename Member, typename FillRow>
+  void FillList(const std::vector<Member*>& members, FillRow fillRow) {
+    FillList(
+        static_cast<int>(members.size()), [&members](int row) { return members[static_cast<size_t>(row)]->m_handle; },
+        [&members, &fillRow](int row) { fillRow(row, members[static_cast<size_t>(row)]); });
+  }
+  // Lists the members again (BuildList), keeping the list's scroll position, current column and selected row, and
+  // shows that row's details.
+  void RebuildKeepingScroll();
+  // The member of the list's selected row, or null when no row of the members is selected.
+  template <typename Member>
+  Member* SelectedMember(const std::vector<Member*>& members) {
+    const int row = SelectedListRow();
+    return row >= 0 && row < static_cast<int>(members.size()) ? members[static_cast<size_t>(row)] : nullptr;
+  }
+  int SelectedListRow();
+  // After a cell's edit: the row, when it still lists the member, shows it again through fillRow (row, member);
+  // then the details of the selected row.
+  template <typename Member, typename FillRow>
+  void ShowRowAgain(const std::vector<Member*>& members, int row, Member* member, FillRow fillRow) {
+    if (row >= 0 && row < static_cast<int>(members.size()) && members[static_cast<size_t>(row)] == member) {
+      fillRow(row, member);
+      RepaintList();
+    }
+    RefreshDetails();
+  }
+  // The list painted again, its row marks asked afresh.
+  void RepaintList();
+  // Names the member shown after the caption the sheet opened with: "<caption> - <storey>, <name>".
+  void ShowMemberCaption(const char* storey, const char* name);
+  // The row of a change the user made to the member list's DS marks (`column`) within `count` rows, or -1 for any
+  // other notification.
+  int UserMarkRow(const CGridNotify* notify, int column, size_t count);
+  // The DS bit: bars fixed by the user are kept by the next design. Cancel gives the member's status back.
+  void MarkBarsFixed(CDrawObject* member, bool fixed);
+  // The row writer's scope: the DS notifications its marks raise are not the user's.
+  class RowWriting {
+   public:
+    explicit RowWriting(CMemberDesignSheet& sheet) : m_sheet(sheet) { m_sheet.m_userMarks = false; }
+    ~RowWriting() { m_sheet.m_userMarks = true; }
+    RowWriting(const RowWriting&) = delete;
+    RowWriting& operator=(const RowWriting&) = delete;
+
+   private:
+    CMemberDesignSheet& m_sheet;
+  };
+  // From now on no DS notification is the user's (the restore list is being written back).
+  void IgnoreMarks() { m_userMarks = false; }
   // Puts back what the saved values need before they are written back (the default: nothing).
   virtual void BeforeRestore() {}
   // Stores what the written-back values stand for (the default: nothing; they are the members' own fields).
@@ -108,14 +200,15 @@ class CMemberDesignSheet : public CBaseSheet {
   bool m_listFilled = false;
   UINT m_allStoreysId = 0;
   UINT m_settingsId = 0;
+  // Off while the sheet itself writes a row, so that only the user's clicks on the DS marks count.
+  bool m_userMarks = true;
 
  private:
   void OnFilter();
   void OnStep(int step);
   void RunSettings();
 
-  bool m_collapsed = false;
-  CRect m_fullRect;
+  SheetRollUp m_rollUp;
   char m_openCaption[256] = {};
 };
 

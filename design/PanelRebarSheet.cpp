@@ -349,20 +349,8 @@ BOOL CPanelRebarSheet::OnInitDialog() {
 
 void CPanelRebarSheet::BuildList() {
   m_members = ListPanelSheetMembers(m_window, m_oneStorey, &m_onlySelected);
-  CGridCtrl& grid = ListGrid();
-  grid.SetRedraw(FALSE);
-  grid.DeleteAllRows();
-  for (CDrawObject* member : m_members) grid.AppendRow(member->m_handle);
-  for (size_t row = 0; row < m_members.size(); ++row) FillRow(static_cast<int>(row), m_members[row]);
-  grid.ClearStateCache();
-  grid.SetRedraw(TRUE);
-  grid.Invalidate();
-  m_listFilled = true;
   m_current = nullptr;
-  if (!m_members.empty()) {
-    grid.SelectCell(0, 0);
-    RefreshDetails();
-  }
+  FillList(m_members, [this](int row, CDrawObject* member) { FillRow(row, member); });
 }
 
 void CPanelRebarSheet::FillRow(int row, CDrawObject* member) {
@@ -377,22 +365,12 @@ void CPanelRebarSheet::FillRow(int row, CDrawObject* member) {
 
 void CPanelRebarSheet::RefreshDetails() {
   if (!m_listFilled) return;
-  CGridCtrl& grid = ListGrid();
-  const int row = grid.HasSelectedRow() ? grid.GetSelectedRow() : -1;
-  if (row < 0 || row >= static_cast<int>(m_members.size())) {
-    m_current = nullptr;
-    return;
-  }
-  CDrawObject* member = m_members[static_cast<size_t>(row)];
-  m_current = member;
+  CDrawObject* member = m_current = SelectedMember(m_members);
+  if (!member) return;
   CBeam* wall = PanelSheetWall(member);
   auto* column = dynamic_cast<CColumn*>(member);
   if (!wall && !column) return;
-
-  char caption[512];
-  SnprintfC(caption, sizeof caption, "%s - %s, %s", GetOpenCaption(), PanelSheetStoreyName(m_window),
-            member->m_entityId);
-  ::SetWindowTextA(m_hWnd, caption);
+  ShowMemberCaption(PanelSheetStoreyName(m_window), member->m_entityId);
 
   // The end forces of every load case.
   CGridCtrl& forces = m_forces.m_grid;
@@ -459,12 +437,7 @@ void CPanelRebarSheet::OnCellAction() {
     default:
       break;
   }
-  if (row >= 0 && row < static_cast<int>(m_members.size()) && m_members[static_cast<size_t>(row)] == member) {
-    FillRow(row, member);
-    grid.ClearStateCache();
-    grid.Invalidate();
-  }
-  RefreshDetails();
+  ShowRowAgain(m_members, row, member, [this](int at, CDrawObject* shown) { FillRow(at, shown); });
 }
 
 void CPanelRebarSheet::EditThickness(CDrawObject* member, int cell) {
@@ -472,17 +445,15 @@ void CPanelRebarSheet::EditThickness(CDrawObject* member, int cell) {
   if (CBeam* wall = PanelSheetWall(member)) {
     // A wall's length is its chain's; only its thickness is edited.
     if (!smaller) return;
-    bool cancelled = false;
-    const double current = wall->m_thickness * 100;
-    const double answer = AskNumber(true, m_hWnd, current, -1, &cancelled);
+    double thickness = 0;
     // No thickness, or less, is none: the old one stays.
-    if (cancelled || answer == current || !(answer > 0) || !std::isfinite(answer)) return;
+    if (!AskNewSize(m_hWnd, wall->m_thickness, 0, thickness)) return;
     for (CBeam* span : PanelSheetSpansFrom(wall)) {
       SaveDoubleValue(&m_restoreList, &span->m_thickness);
       SaveDoubleValue(&m_restoreList, &span->m_delta);
-      StepValuePair(span->m_delta, span->m_thickness, answer / 100);
+      StepValuePair(span->m_delta, span->m_thickness, thickness);
     }
-    if (auto* window = dynamic_cast<CDrawingWnd*>(wall->GetWindow())) window->RegenerateAll();
+    RegenerateMemberPlan(wall);
     return;
   }
   auto* column = dynamic_cast<CColumn*>(member);
@@ -490,17 +461,15 @@ void CPanelRebarSheet::EditThickness(CDrawObject* member, int cell) {
   // The smaller size is the width unless the depth is less.
   const bool xIsSmaller = column->m_xLength <= column->m_yLength;
   const bool editX = smaller == xIsSmaller;
-  bool cancelled = false;
-  const double current = (editX ? column->m_xLength : column->m_yLength) * 100;
-  const double answer = AskNumber(true, m_hWnd, current, -1, &cancelled);
-  if (cancelled || answer == current || !(answer > 0) || !std::isfinite(answer)) return;
+  double size = 0;
+  if (!AskNewSize(m_hWnd, editX ? column->m_xLength : column->m_yLength, 0, size)) return;
   SaveDoubleValue(&m_restoreList, editX ? &column->m_xLength : &column->m_yLength);
   SaveDoubleValue(&m_restoreList, editX ? &column->m_deltaX : &column->m_deltaY);
   if (editX)
-    column->ResizeX(answer / 100);
+    column->ResizeX(size);
   else
-    column->ResizeY(answer / 100);
-  if (auto* window = dynamic_cast<CDrawingWnd*>(column->GetWindow())) window->RegenerateAll();
+    column->ResizeY(size);
+  RegenerateMemberPlan(column);
 }
 
 CColumnRebarRecord& CPanelRebarSheet::BarsCopyOf(CDrawObject* member) {
@@ -563,16 +532,7 @@ void CPanelRebarSheet::OnDesign() {
       SelectWallColumnBars(*column);
     }
   }
-  CGridCtrl& grid = ListGrid();
-  grid.SaveScroll();
-  BuildList();
-  // The first row BuildList selected gives way to the row kept.
-  for (int other = grid.GetNextItem(-1, LVNI_SELECTED); other >= 0; other = grid.GetNextItem(other, LVNI_SELECTED))
-    grid.SetItemState(other, 0, LVIS_SELECTED | LVIS_FOCUSED);
-  grid.RestoreScroll();
-  grid.ClearStateCache();
-  grid.Invalidate();
-  RefreshDetails();
+  RebuildKeepingScroll();
 }
 
 void CPanelRebarSheet::OnSettings() {

@@ -203,20 +203,8 @@ BOOL CSingleFootingRebarSheet::OnInitDialog() {
 
 void CSingleFootingRebarSheet::BuildList() {
   m_members = ListFootingSheetMembers(m_window, &m_filter, &m_onlySelected);
-  CGridCtrl& grid = ListGrid();
-  grid.SetRedraw(FALSE);
-  grid.DeleteAllRows();
-  for (CSingleFooting* footing : m_members) grid.AppendRow(footing->m_handle);
-  for (size_t row = 0; row < m_members.size(); ++row) FillRow(static_cast<int>(row), m_members[row]);
-  grid.ClearStateCache();
-  grid.SetRedraw(TRUE);
-  grid.Invalidate();
-  m_listFilled = true;
   m_current = nullptr;
-  if (!m_members.empty()) {
-    grid.SelectCell(0, 0);
-    RefreshDetails();
-  }
+  FillList(m_members, [this](int row, CSingleFooting* footing) { FillRow(row, footing); });
 }
 
 void CSingleFootingRebarSheet::FillRow(int row, CSingleFooting* footing) {
@@ -231,20 +219,13 @@ void CSingleFootingRebarSheet::FillRow(int row, CSingleFooting* footing) {
 
 void CSingleFootingRebarSheet::RefreshDetails() {
   if (!m_listFilled) return;
-  CGridCtrl& grid = ListGrid();
-  const int row = grid.HasSelectedRow() ? grid.GetSelectedRow() : -1;
-  if (row < 0 || row >= static_cast<int>(m_members.size())) {
-    m_current = nullptr;
+  CSingleFooting* footing = m_current = SelectedMember(m_members);
+  if (!footing) {
     m_stress.m_view.Show(nullptr);
     return;
   }
-  CSingleFooting* footing = m_members[static_cast<size_t>(row)];
-  m_current = footing;
-
   const CStory* story = design::StoreyOfWindow(footing->GetWindow());
-  char caption[512];
-  SnprintfC(caption, sizeof caption, "%s - %s, %s", GetOpenCaption(), story ? story->m_name : "", footing->m_entityId);
-  ::SetWindowTextA(m_hWnd, caption);
+  ShowMemberCaption(story ? story->m_name : "", footing->m_entityId);
 
   // Moments and steel of both directions: computed, required by the minimum rule, provided per metre.
   const CFootingRebarRecord& bars = footing->m_rebars;
@@ -346,12 +327,7 @@ void CSingleFootingRebarSheet::OnCellAction() {
     default:
       break;
   }
-  if (row >= 0 && row < static_cast<int>(m_members.size()) && m_members[static_cast<size_t>(row)] == footing) {
-    FillRow(row, footing);
-    grid.ClearStateCache();
-    grid.Invalidate();
-  }
-  RefreshDetails();
+  ShowRowAgain(m_members, row, footing, [this](int at, CSingleFooting* shown) { FillRow(at, shown); });
 }
 
 void CSingleFootingRebarSheet::EditSize(CSingleFooting* footing, int cell) {
@@ -359,14 +335,12 @@ void CSingleFootingRebarSheet::EditSize(CSingleFooting* footing, int cell) {
                   : cell == FOOTING_CELL_YL            ? &footing->m_height
                   : cell == FOOTING_CELL_COLUMN_HEIGHT ? &footing->m_heightByColumn
                                                        : &footing->m_heightBySide;
-  bool cancelled = false;
-  const double current = *value * 100;
-  const double answer = AskNumber(true, m_hWnd, current, -1, &cancelled);
+  double size = 0;
   // No size, or less, is none: the old one stays.
-  if (cancelled || answer == current || !(answer > 0) || !std::isfinite(answer)) return;
+  if (!AskNewSize(m_hWnd, *value, 0, size)) return;
   SaveDoubleValue(&m_restoreList, value);
-  *value = answer / 100;
-  if (auto* window = dynamic_cast<CDrawingWnd*>(footing->GetWindow())) window->RegenerateAll();
+  *value = size;
+  RegenerateMemberPlan(footing);
 }
 
 void CSingleFootingRebarSheet::EditBars(CSingleFooting* footing, int cell) {
@@ -384,29 +358,11 @@ void CSingleFootingRebarSheet::OnDesign() {
   RefreshDetails();
   if (!m_current) return;
   {
-    // The plate analysis's progress and messages belong to the sheet while it runs.
-    struct DialogParentScope {
-      explicit DialogParentScope(CWnd* sheet) {
-        if (g_app) g_app->SetDialogParent(sheet);
-      }
-      ~DialogParentScope() {
-        if (g_app) g_app->ResetDialogParent();
-      }
-      DialogParentScope(const DialogParentScope&) = delete;
-      DialogParentScope& operator=(const DialogParentScope&) = delete;
-    } parentScope(this);
+    SheetDialogParentScope parentScope(this);
     CWaitCursor wait;
     AnalyseAndDesignSingleFooting(*m_current);
   }
-  CGridCtrl& grid = ListGrid();
-  grid.SaveScroll();
-  BuildList();
-  for (int other = grid.GetNextItem(-1, LVNI_SELECTED); other >= 0; other = grid.GetNextItem(other, LVNI_SELECTED))
-    grid.SetItemState(other, 0, LVIS_SELECTED | LVIS_FOCUSED);
-  grid.RestoreScroll();
-  grid.ClearStateCache();
-  grid.Invalidate();
-  RefreshDetails();
+  RebuildKeepingScroll();
 }
 
 void CSingleFootingRebarSheet::OnSettings() {

@@ -132,20 +132,10 @@ BOOL CSlabRebarSheet::OnInitDialog() {
 
 void CSlabRebarSheet::BuildList() {
   m_items = ListSlabSheetItems(m_window, m_mode, &m_onlySelected);
-  CGridCtrl& grid = ListGrid();
-  grid.SetRedraw(FALSE);
-  grid.DeleteAllRows();
-  for (const SlabSheetItem& item : m_items) grid.AppendRow(item.slab->m_handle);
-  for (size_t row = 0; row < m_items.size(); ++row) FillRow(static_cast<int>(row));
-  grid.ClearStateCache();
-  grid.SetRedraw(TRUE);
-  grid.Invalidate();
-  m_listFilled = true;
   m_current = nullptr;
-  if (!m_items.empty()) {
-    grid.SelectCell(0, 0);
-    RefreshDetails();
-  }
+  FillList(
+      static_cast<int>(m_items.size()), [this](int row) { return m_items[static_cast<size_t>(row)].slab->m_handle; },
+      [this](int row) { FillRow(row); });
 }
 
 void CSlabRebarSheet::FillRow(int row) {

@@ -168,31 +168,6 @@ constexpr StripSheetGroup kStripSheetGroups[] = {
     {STRIP_CELL_RIGHT_TOP, R::RIGHT_TOP_COUNT, R::RIGHT_TOP_DIAMETER},
     {STRIP_CELL_RIGHT_BOTTOM, R::RIGHT_BOTTOM_COUNT, R::RIGHT_BOTTOM_DIAMETER}};
 
-// The row writer's scope: the DS notifications its marks raise are not the user's.
-class StripToggleGuardOff {
- public:
-  explicit StripToggleGuardOff(bool& guard) : m_guard(guard) { m_guard = false; }
-  ~StripToggleGuardOff() { m_guard = true; }
-  StripToggleGuardOff(const StripToggleGuardOff&) = delete;
-  StripToggleGuardOff& operator=(const StripToggleGuardOff&) = delete;
-
- private:
-  bool& m_guard;
-};
-
-// The analyses' messages belong to the sheet while they run, whichever way the run ends.
-class StripDialogParentScope {
- public:
-  explicit StripDialogParentScope(CWnd* sheet) {
-    if (g_app) g_app->SetDialogParent(sheet);
-  }
-  ~StripDialogParentScope() {
-    if (g_app) g_app->ResetDialogParent();
-  }
-  StripDialogParentScope(const StripDialogParentScope&) = delete;
-  StripDialogParentScope& operator=(const StripDialogParentScope&) = delete;
-};
-
 }  // namespace
 
 double StripFlangeSteelPerMetre(int32_t diameter, int32_t spacing) {
@@ -367,24 +342,12 @@ BOOL CStripFoundationRebarSheet::OnInitDialog() {
 
 void CStripFoundationRebarSheet::BuildList() {
   m_members = ListStripSheetMembers(m_window, &m_filter, &m_onlySelected);
-  CGridCtrl& grid = ListGrid();
-  grid.SetRedraw(FALSE);
-  grid.DeleteAllRows();
-  for (CStripFoundation* strip : m_members) grid.AppendRow(strip->m_handle);
-  for (size_t row = 0; row < m_members.size(); ++row) FillRow(static_cast<int>(row), m_members[row]);
-  grid.ClearStateCache();
-  grid.SetRedraw(TRUE);
-  grid.Invalidate();
-  m_listFilled = true;
   m_current = nullptr;
-  if (!m_members.empty()) {
-    grid.SelectCell(0, 0);
-    RefreshDetails();
-  }
+  FillList(m_members, [this](int row, CStripFoundation* strip) { FillRow(row, strip); });
 }
 
 void CStripFoundationRebarSheet::FillRow(int row, CStripFoundation* strip) {
-  StripToggleGuardOff writing(m_toggleGuard);
+  RowWriting writing(*this);
   CGridCtrl& grid = ListGrid();
   if (row < 0 || row >= grid.GetRowCount() || !strip) return;
   grid.ClearRow(row);
@@ -394,35 +357,13 @@ void CStripFoundationRebarSheet::FillRow(int row, CStripFoundation* strip) {
     grid.SetCellText(row, cell, texts.cells[cell].c_str());
 }
 
-void CStripFoundationRebarSheet::RebuildKeepingScroll() {
-  CGridCtrl& grid = ListGrid();
-  grid.SaveScroll();
-  BuildList();
-  // The first row BuildList selected gives way to the row kept.
-  for (int other = grid.GetNextItem(-1, LVNI_SELECTED); other >= 0; other = grid.GetNextItem(other, LVNI_SELECTED))
-    grid.SetItemState(other, 0, LVIS_SELECTED | LVIS_FOCUSED);
-  grid.RestoreScroll();
-  grid.ClearStateCache();
-  grid.Invalidate();
-  RefreshDetails();
-}
-
 // The details
 
 void CStripFoundationRebarSheet::RefreshDetails() {
   if (!m_listFilled) return;
-  CGridCtrl& grid = ListGrid();
-  const int row = grid.HasSelectedRow() ? grid.GetSelectedRow() : -1;
-  if (row < 0 || row >= static_cast<int>(m_members.size())) {
-    m_current = nullptr;
-    return;
-  }
-  CStripFoundation* strip = m_members[static_cast<size_t>(row)];
-  m_current = strip;
-
-  char caption[512];
-  SnprintfC(caption, sizeof caption, "%s - %s, %s", GetOpenCaption(), StripSheetStoreyName(strip), strip->m_entityId);
-  ::SetWindowTextA(m_hWnd, caption);
+  CStripFoundation* strip = m_current = SelectedMember(m_members);
+  if (!strip) return;
+  ShowMemberCaption(StripSheetStoreyName(strip), strip->m_entityId);
 
   ShowForces(strip);
   ShowSteel(strip);
@@ -580,29 +521,25 @@ void CStripFoundationRebarSheet::EditFlange(CStripFoundation* strip, bool bottom
   if (cancelled || !std::isfinite(answer) || answer < 0) return;
   SaveDoubleValue(&m_restoreList, &width);
   width = answer / 100;
-  if (auto* window = dynamic_cast<CDrawingWnd*>(strip->GetWindow())) window->RegenerateAll();
+  RegenerateMemberPlan(strip);
 }
 
 void CStripFoundationRebarSheet::EditWidth(CStripFoundation* strip) {
-  bool cancelled = false;
-  const double current = strip->m_thickness * 100;
-  const double answer = AskNumber(true, m_hWnd, current, -1, &cancelled);
-  if (cancelled || answer == current || !std::isfinite(answer) || answer / 100 <= kStripSheetLeastSize) return;
+  double width = 0;
+  if (!AskNewSize(m_hWnd, strip->m_thickness, kStripSheetLeastSize, width)) return;
   // This span only, keeping the side it is flush with, or its centre.
   SaveDoubleValue(&m_restoreList, &strip->m_thickness);
   SaveDoubleValue(&m_restoreList, &strip->m_delta);
-  StepValuePair(strip->m_delta, strip->m_thickness, answer / 100);
-  if (auto* window = dynamic_cast<CDrawingWnd*>(strip->GetWindow())) window->RegenerateAll();
+  StepValuePair(strip->m_delta, strip->m_thickness, width);
+  RegenerateMemberPlan(strip);
 }
 
 void CStripFoundationRebarSheet::EditHeight(CStripFoundation* strip) {
-  bool cancelled = false;
-  const double current = strip->m_height * 100;
-  const double answer = AskNumber(true, m_hWnd, current, -1, &cancelled);
-  if (cancelled || answer == current || !std::isfinite(answer) || answer / 100 <= kStripSheetLeastSize) return;
+  double height = 0;
+  if (!AskNewSize(m_hWnd, strip->m_height, kStripSheetLeastSize, height)) return;
   SaveDoubleValue(&m_restoreList, &strip->m_height);
-  strip->m_height = answer / 100;
-  if (auto* window = dynamic_cast<CDrawingWnd*>(strip->GetWindow())) window->RegenerateAll();
+  strip->m_height = height;
+  RegenerateMemberPlan(strip);
 }
 
 void CStripFoundationRebarSheet::EditBars(CStripFoundation* strip, int cell) {
@@ -623,28 +560,21 @@ void CStripFoundationRebarSheet::EditBars(CStripFoundation* strip, int cell) {
                         &m_restoreList);
     answer = DoModalRefocus(dialog);
   }
-  if (answer != IDOK) return;
   // Bars the user typed are kept by the next design.
-  SaveIntValue(&m_restoreList, reinterpret_cast<int32_t*>(&strip->m_statusFlags));
-  strip->SetStatusFlags(DESIGN_BARS_FIXED, true);
+  if (answer == IDOK) MarkBarsFixed(strip, true);
 }
 
 LRESULT CStripFoundationRebarSheet::OnGridNotify(CGridNotify* notify) {
-  CGridCtrl& grid = ListGrid();
-  if (!notify || !m_toggleGuard || !grid.IsOwnNotify(notify) || notify->m_code != CGridNotify::CELL_CHANGED ||
-      notify->m_column != STRIP_CELL_DS)
-    return 0;
-  const int row = notify->m_row;
-  if (row < 0 || row >= static_cast<int>(m_members.size())) return 0;
+  const int row = UserMarkRow(notify, STRIP_CELL_DS, m_members.size());
+  if (row < 0) return 0;
   RefreshDetails();
-  CStripFoundation* strip = m_members[static_cast<size_t>(row)];
-  SaveIntValue(&m_restoreList, reinterpret_cast<int32_t*>(&strip->m_statusFlags));
-  strip->SetStatusFlags(DESIGN_BARS_FIXED, grid.GetCellMark(row, STRIP_CELL_DS) != 0);
+  CGridCtrl& grid = ListGrid();
+  MarkBarsFixed(m_members[static_cast<size_t>(row)], grid.GetCellMark(row, STRIP_CELL_DS) != 0);
   grid.ClearStateCache();
   return 0;
 }
 
-void CStripFoundationRebarSheet::BeforeRestore() { m_toggleGuard = false; }
+void CStripFoundationRebarSheet::BeforeRestore() { IgnoreMarks(); }
 
 // "Betonarme" and "Ayarlar"
 
@@ -653,7 +583,7 @@ void CStripFoundationRebarSheet::OnDesign() {
   // Selecting the current cell again closes any cell edit.
   if (grid.HasSelectedRow()) grid.SelectCell(grid.GetSelectedRow(), grid.GetCurrentColumn());
   {
-    StripDialogParentScope parentScope(this);
+    SheetDialogParentScope parentScope(this);
     CWaitCursor wait;
     // The foundation analysis designs the strip foundations and footings of every storey, the raft analysis the
     // rafts and the foundation beams under them.

@@ -123,7 +123,6 @@ class CStripFoundationRebarSheet : public CMemberDesignSheet {
   void EditWidth(CStripFoundation* strip);
   void EditHeight(CStripFoundation* strip);
   void EditBars(CStripFoundation* strip, int cell);
-  void RebuildKeepingScroll();
   void ShowForces(const CStripFoundation* strip);
   void ShowSteel(CStripFoundation* strip);
   void ShowFlange(CStripFoundation* strip);
@@ -132,6 +131,4 @@ class CStripFoundationRebarSheet : public CMemberDesignSheet {
 
   std::vector<CStripFoundation*> m_members;
   CStripFoundation* m_current = nullptr;
-  // Off while the sheet itself writes a row, so that only the user's clicks on the DS marks count.
-  bool m_toggleGuard = true;
 };

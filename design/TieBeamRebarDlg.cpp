@@ -12,6 +12,7 @@
 #include "design/DesignParamsDlgs.h"
 #include "design/FilterCondition.h"
 #include "design/FilterValues.h"
+#include "design/MemberDesignSheet.h"
 #include "design/QuakeCheckWalk.h"
 #include "design/RebarFilterDlg.h"
 #include "design/Rules.h"
@@ -168,7 +169,7 @@ INT_PTR CTieBeamRebarDlg::DoModal() {
 
 BOOL CTieBeamRebarDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();
-  GetWindowRect(&m_fullRect);
+  m_rollUp.KeepSize(*this);
   ::GetWindowTextA(m_hWnd, m_openCaption, sizeof m_openCaption);
   m_grid.SubclassDlgItem(IDC_TIE_BEAM_SHEET_LIST, this);
   m_grid.AddColumnRes(IDS_STOREY_COLUMN_NAME, 0.1, 1, LVCFMT_LEFT, CGridCtrl::COLUMN_TEXT);
@@ -190,13 +191,10 @@ void CTieBeamRebarDlg::BuildList() {
   m_members = ListTieBeamRuns(m_window, &m_filter, &m_onlySelected);
   // The next list prefers the selection again.
   m_onlySelected = true;
-  m_grid.SetRedraw(FALSE);
-  m_grid.DeleteAllRows();
-  for (CBeam* tieBeam : m_members) m_grid.AppendRow(tieBeam->m_handle);
-  for (size_t row = 0; row < m_members.size(); ++row) FillRow(static_cast<int>(row), m_members[row]);
-  m_grid.ClearStateCache();
-  m_grid.SetRedraw(TRUE);
-  m_grid.Invalidate();
+  FillMemberRows(
+      m_grid, static_cast<int>(m_members.size()),
+      [this](int row) { return m_members[static_cast<size_t>(row)]->m_handle; },
+      [this](int row) { FillRow(row, m_members[static_cast<size_t>(row)]); });
   m_listFilled = true;
   m_current = nullptr;
   if (!m_members.empty()) {
@@ -227,22 +225,11 @@ void CTieBeamRebarDlg::TakeCurrent() {
 }
 
 void CTieBeamRebarDlg::RebuildKeepingScroll() {
-  m_grid.SaveScroll();
-  BuildList();
-  // The first row BuildList selected gives way to the row kept.
-  for (int other = m_grid.GetNextItem(-1, LVNI_SELECTED); other >= 0; other = m_grid.GetNextItem(other, LVNI_SELECTED))
-    m_grid.SetItemState(other, 0, LVIS_SELECTED | LVIS_FOCUSED);
-  m_grid.RestoreScroll();
-  m_grid.ClearStateCache();
-  m_grid.Invalidate();
+  ::RebuildKeepingScroll(m_grid, [this] { BuildList(); });
   TakeCurrent();
 }
 
-void CTieBeamRebarDlg::SelectListRow(int row, int column) {
-  for (int other = m_grid.GetNextItem(-1, LVNI_SELECTED); other >= 0; other = m_grid.GetNextItem(other, LVNI_SELECTED))
-    if (other != row) m_grid.SetItemState(other, 0, LVIS_SELECTED | LVIS_FOCUSED);
-  m_grid.SelectCell(row, column < 0 ? 0 : column);
-}
+void CTieBeamRebarDlg::SelectListRow(int row, int column) { SelectOnlyRow(m_grid, row, column); }
 
 void CTieBeamRebarDlg::Step(int step) {
   if (!m_listFilled || !m_grid.HasSelectedRow()) return;
@@ -317,25 +304,12 @@ void CTieBeamRebarDlg::OnOK() {
 
 void CTieBeamRebarDlg::Collapse(CBeam* tieBeam) {
   if (tieBeam) ZoomToObject(tieBeam, false, false);
-  if (m_collapsed) return;
-  GetWindowRect(&m_fullRect);
-  CRect client;
-  GetClientRect(&client);
-  // The caption and the frame: the window less its client area.
-  const int height = m_fullRect.Height() - client.Height();
-  SetWindowPos(nullptr, 0, 0, m_fullRect.Width(), height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  m_collapsed = true;
-}
-
-void CTieBeamRebarDlg::Expand() {
-  if (!m_collapsed) return;
-  SetWindowPos(nullptr, 0, 0, m_fullRect.Width(), m_fullRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
-  m_collapsed = false;
+  m_rollUp.Collapse(*this);
 }
 
 void CTieBeamRebarDlg::OnCaptionDoubleClick() {
-  if (m_collapsed)
-    Expand();
+  if (m_rollUp.IsCollapsed())
+    m_rollUp.Expand(*this);
   else
     OnCellAction();
 }
@@ -368,24 +342,20 @@ void CTieBeamRebarDlg::OnCellAction() {
 }
 
 void CTieBeamRebarDlg::EditWidth(CBeam* tieBeam) {
-  bool cancelled = false;
-  const double current = tieBeam->m_thickness * 100;
-  const double answer = AskNumber(true, m_hWnd, current, -1, &cancelled);
-  if (cancelled || answer == current || !std::isfinite(answer) || answer / 100 <= kTieSheetLeastSize) return;
+  double width = 0;
+  if (!AskNewSize(m_hWnd, tieBeam->m_thickness, kTieSheetLeastSize, width)) return;
   // The tie beam keeps the side it is flush with, or its centre.
   SaveDoubleValue(&m_restoreList, &tieBeam->m_thickness);
   SaveDoubleValue(&m_restoreList, &tieBeam->m_delta);
-  StepValuePair(tieBeam->m_delta, tieBeam->m_thickness, answer / 100);
+  StepValuePair(tieBeam->m_delta, tieBeam->m_thickness, width);
   if (m_window) m_window->RegenerateAll();
 }
 
 void CTieBeamRebarDlg::EditHeight(CBeam* tieBeam) {
-  bool cancelled = false;
-  const double current = tieBeam->m_height * 100;
-  const double answer = AskNumber(true, m_hWnd, current, -1, &cancelled);
-  if (cancelled || answer == current || !std::isfinite(answer) || answer / 100 <= kTieSheetLeastSize) return;
+  double height = 0;
+  if (!AskNewSize(m_hWnd, tieBeam->m_height, kTieSheetLeastSize, height)) return;
   SaveDoubleValue(&m_restoreList, &tieBeam->m_height);
-  tieBeam->m_height = answer / 100;
+  tieBeam->m_height = height;
   if (m_window) m_window->RegenerateAll();
 }
 

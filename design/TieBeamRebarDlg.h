@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "design/MemberDesignSheet.h"
 #include "foundation/LinkedList.h"
 #include "ui/BaseDialog.h"
 #include "ui/GridCtrl.h"
@@ -68,7 +69,7 @@ class CTieBeamRebarDlg : public CBaseDialog {
   CGridCtrl& Grid() { return m_grid; }
   const std::vector<CBeam*>& GetMembers() const { return m_members; }
   CBeam* GetCurrentMember() const { return m_current; }
-  bool IsCollapsed() const { return m_collapsed; }
+  bool IsCollapsed() const { return m_rollUp.IsCollapsed(); }
   const CLinkedList* GetFilter() const { return &m_filter; }
 
  protected:
@@ -82,7 +83,6 @@ class CTieBeamRebarDlg : public CBaseDialog {
   void RebuildKeepingScroll();
   void SelectListRow(int row, int column);
   void Collapse(CBeam* tieBeam);
-  void Expand();
   void OnCaptionDoubleClick();
 
   CDrawingWnd* m_window;
@@ -93,7 +93,6 @@ class CTieBeamRebarDlg : public CBaseDialog {
   bool m_onlySelected = true;
   CLinkedList m_restoreList;  // CSavedValue records, oldest first
   CLinkedList m_filter;       // CFilterCondition records
-  bool m_collapsed = false;
-  CRect m_fullRect;
+  SheetRollUp m_rollUp;
   char m_openCaption[256] = {};
 };
