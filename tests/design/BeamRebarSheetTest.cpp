@@ -36,36 +36,17 @@
 #include "structure/LoadCases.h"
 #include "structure/MemberChains.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/design/RebarSheetFixture.h"
 
 namespace {
 
+using orv::testing::DialogItemText;
+using orv::testing::FormatNumber;
+using orv::testing::GridCellText;
 using orv::testing::PumpUntilIdle;
 using orv::testing::ScriptModalDialog;
+using orv::testing::WindowCaption;
 using R = CRebarRecord;
-
-std::string BeamCell(const CGridCtrl& grid, int row, int column) {
-  char text[128] = {};
-  grid.GetCellText(row, column, text, sizeof text);
-  return text;
-}
-
-std::string BeamItemText(HWND window, int item) {
-  char text[512] = {};
-  ::GetDlgItemTextA(window, item, text, sizeof text);
-  return text;
-}
-
-std::string BeamCaption(HWND window) {
-  char text[512] = {};
-  ::GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
-std::string BeamFixed(const char* format, double value) {
-  char text[128];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 std::string BeamTrimmed(double value) {
   char text[128];
@@ -78,8 +59,9 @@ double Bars(int count, int diameter) { return count * std::numbers::pi * diamete
 
 // The designed building, its south line on each storey split into three beam chains: K1 up to the column at x = 5,
 // K1 on to the panel, and K6 beyond it.
-class BeamSheetTest : public orv::testing::DesignedBuildingTest {
+class BeamSheetTest : public orv::testing::RebarSheetTest<CBeamRebarSheet> {
  protected:
+  // The building is designed here, after its beams are renamed, in place of the shared fixture's design.
   void SetUp() override {
     DesignedBuildingTest::SetUp();
     Building();
@@ -92,7 +74,6 @@ class BeamSheetTest : public orv::testing::DesignedBuildingTest {
     ASSERT_TRUE(AnalyseAndDesign());
   }
 
-  CDrawingWnd* Plan(int32_t storey) const { return LoadsTest::Storey(storey)->GetWindow(); }
   // The first span of the storey's beam chain that starts at the point.
   CBeam* ChainAt(int32_t storey, Point2D start, Point2D towards) const {
     for (CDrawObject* object : Objects(storey)) {
@@ -110,66 +91,7 @@ class BeamSheetTest : public orv::testing::DesignedBuildingTest {
         beams.push_back(beam);
     return beams;
   }
-  int RowOf(const CBeamRebarSheet& sheet, const CBeam* beam) const {
-    const auto at = std::find(sheet.GetMembers().begin(), sheet.GetMembers().end(), beam);
-    return at == sheet.GetMembers().end() ? -1 : static_cast<int>(at - sheet.GetMembers().begin());
-  }
 
-  // Runs the sheet on the plan; the script works it, then OK (or Cancel) ends it unless the script did.
-  INT_PTR Run(CDrawingWnd* plan, const std::function<void(CBeamRebarSheet&)>& script, bool ok = true) {
-    CBeamRebarSheet sheet(plan);
-    ScriptModalDialog([&](HWND) {
-      script(sheet);
-      if (::IsWindow(sheet.m_hWnd)) sheet.PressButton(ok ? PSBTN_OK : PSBTN_CANCEL);
-    });
-    return sheet.DoModal();
-  }
-
-  static void Show(CBeamRebarSheet& sheet, CPropertyPage& page) {
-    sheet.SetActivePage(&page);
-    PumpUntilIdle();
-  }
-  static void Press(CBeamRebarSheet& sheet, UINT id) {
-    orv::testing::Click(::GetDlgItem(sheet.m_hWnd, static_cast<int>(id)), POINT{4, 4});
-    PumpUntilIdle();
-  }
-  // A click on the cell of the member list, as the user does.
-  static void ClickCell(CBeamRebarSheet& sheet, int row, int column) {
-    Show(sheet, sheet.m_list);
-    CGridCtrl& grid = sheet.ListGrid();
-    CRect rect;
-    ASSERT_TRUE(grid.GetCellRect(row, column, rect)) << row << ", " << column;
-    orv::testing::Click(grid.m_hWnd, rect.CenterPoint());
-    PumpUntilIdle();
-  }
-  // A click on the row's cell, then a double-click on it.
-  static void DoubleClickCell(CBeamRebarSheet& sheet, int row, int column) {
-    ClickCell(sheet, row, column);
-    CRect rect;
-    sheet.ListGrid().GetCellRect(row, column, rect);
-    orv::testing::DoubleClick(sheet.ListGrid().m_hWnd, rect.CenterPoint());
-    PumpUntilIdle();
-  }
-  // Answers the bar dialog with the typed values, field by field, and OK or Cancel.
-  static void ScriptBars(std::vector<std::string> values, bool ok = true) {
-    ScriptModalDialog([values, ok](HWND dialog) {
-      for (size_t i = 0; i < values.size(); ++i) {
-        const int item = IDC_PARAM_0 + 10 * static_cast<int>(i);
-        ::SetFocus(::GetDlgItem(dialog, item));
-        ::SendDlgItemMessageA(dialog, item, EM_SETSEL, 0, -1);
-        orv::testing::TypeText(values[i]);
-      }
-      orv::testing::Click(::GetDlgItem(dialog, ok ? IDOK : IDCANCEL), POINT{4, 4});
-    });
-  }
-  static void ScriptNumber(const std::string& text) {
-    ScriptModalDialog([text](HWND dialog) {
-      EXPECT_EQ("Yeni değeri girin:", BeamItemText(dialog, IDC_INPUT_PROMPT));
-      ::SetDlgItemTextA(dialog, IDC_INPUT_EDIT, text.c_str());
-      // The button's own click: the mouse's button state is still the double-click's while the prompt opens.
-      ::SendMessageA(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-    });
-  }
   // Types the text into a field of a page, key by key.
   static void TypeInto(CBeamRebarSheet& sheet, CPropertyPage& page, int item, const std::string& text) {
     Show(sheet, page);
@@ -199,10 +121,11 @@ TEST_F(BeamSheetTest, ALineOfBeamsIsListedInLineOrderWithItsArrows) {
       ASSERT_NE(nullptr, beam) << rows[i].name;
       EXPECT_EQ(beam, sheet.GetMembers()[i]) << rows[i].name;
       const int row = static_cast<int>(i);
-      EXPECT_EQ(beam->IsUnderReinforced() ? "AS(-) !" : rows[i].name, BeamCell(sheet.ListGrid(), row, BEAM_CELL_NAME));
-      EXPECT_EQ(std::string(LoadsTest::Storey(0)->m_name), BeamCell(sheet.ListGrid(), row, BEAM_CELL_STOREY));
-      EXPECT_EQ("25", BeamCell(sheet.ListGrid(), row, BEAM_CELL_B));
-      EXPECT_EQ("50", BeamCell(sheet.ListGrid(), row, BEAM_CELL_H));
+      EXPECT_EQ(beam->IsUnderReinforced() ? "AS(-) !" : rows[i].name,
+                GridCellText(sheet.ListGrid(), row, BEAM_CELL_NAME));
+      EXPECT_EQ(std::string(LoadsTest::Storey(0)->m_name), GridCellText(sheet.ListGrid(), row, BEAM_CELL_STOREY));
+      EXPECT_EQ("25", GridCellText(sheet.ListGrid(), row, BEAM_CELL_B));
+      EXPECT_EQ("50", GridCellText(sheet.ListGrid(), row, BEAM_CELL_H));
     }
   });
 }
@@ -242,7 +165,7 @@ TEST_F(BeamSheetTest, RowCellsShowBarsStirrupsCantileversAndTheSectionWarning) {
     Run(Plan(0), [&](CBeamRebarSheet& sheet) {
       ASSERT_EQ(1u, sheet.GetMembers().size());
       for (size_t i = 0; i < c.cells.size(); ++i)
-        EXPECT_EQ(c.cells[i], BeamCell(sheet.ListGrid(), 0, BEAM_CELL_LEFT_TOP + static_cast<int>(i))) << i;
+        EXPECT_EQ(c.cells[i], GridCellText(sheet.ListGrid(), 0, BEAM_CELL_LEFT_TOP + static_cast<int>(i))) << i;
     });
   }
 }
@@ -255,7 +178,7 @@ TEST_F(BeamSheetTest, ALeftCantileverShowsItsSpanBarCellsAsCantileverCells) {
   Run(Plan(0), [&](CBeamRebarSheet& sheet) {
     ASSERT_EQ(1u, sheet.GetMembers().size());
     for (int cell : {BEAM_CELL_THROUGH, BEAM_CELL_STRAIGHT, BEAM_CELL_BENT})
-      EXPECT_EQ("Sol ko.", BeamCell(sheet.ListGrid(), 0, cell)) << cell;
+      EXPECT_EQ("Sol ko.", GridCellText(sheet.ListGrid(), 0, cell)) << cell;
   });
 }
 
@@ -315,24 +238,24 @@ TEST_F(BeamSheetTest, TheSteelPageShowsProvidedRequiredAndExcessSteelOfAllSixPos
   Run(Plan(0), [&](CBeamRebarSheet& sheet) {
     ASSERT_EQ(beam, sheet.GetCurrentMember());
     HWND page = sheet.m_steel.m_hWnd;
-    EXPECT_EQ("Kiriş Donatıları - " + std::string(LoadsTest::Storey(0)->m_name) + ", K3", BeamCaption(sheet.m_hWnd));
+    EXPECT_EQ("Kiriş Donatıları - " + std::string(LoadsTest::Storey(0)->m_name) + ", K3", WindowCaption(sheet.m_hWnd));
     for (const auto& p : places) {
       const CDesignEntry& slot = beam->m_envelope.m_slots[p.slot];
-      EXPECT_EQ(BeamFixed("%9.3f", p.provided), BeamItemText(page, p.field)) << p.field;
-      EXPECT_EQ(BeamFixed("%9.3f", slot.m_companion), BeamItemText(page, p.field + 1)) << p.field;
-      EXPECT_EQ(BeamFixed("%9.3f", p.provided - slot.m_companion), BeamItemText(page, p.field + 2)) << p.field;
+      EXPECT_EQ(FormatNumber("%9.3f", p.provided), DialogItemText(page, p.field)) << p.field;
+      EXPECT_EQ(FormatNumber("%9.3f", slot.m_companion), DialogItemText(page, p.field + 1)) << p.field;
+      EXPECT_EQ(FormatNumber("%9.3f", p.provided - slot.m_companion), DialogItemText(page, p.field + 2)) << p.field;
       if (slot.m_combination > 0) {
         char combination[256] = {};
         ::LoadStringA(nullptr, IDS_LOAD_COMBINATION_BASE + slot.m_combination, combination, sizeof combination);
         EXPECT_EQ(std::string(combination) + "  / Moment :" + BeamTrimmed(slot.m_moment),
-                  BeamItemText(page, p.field + 3));
+                  DialogItemText(page, p.field + 3));
       }
     }
-    EXPECT_EQ(BeamFixed("%9.3f", GetBeamFcd()), BeamItemText(page, IDC_BEAM_SHEET_FCD));
-    EXPECT_EQ(BeamFixed("%9.3f", GetBeamSteelFyd()), BeamItemText(page, IDC_BEAM_SHEET_FYD));
+    EXPECT_EQ(FormatNumber("%9.3f", GetBeamFcd()), DialogItemText(page, IDC_BEAM_SHEET_FCD));
+    EXPECT_EQ(FormatNumber("%9.3f", GetBeamSteelFyd()), DialogItemText(page, IDC_BEAM_SHEET_FYD));
     // The clear span between the faces of the 40 cm columns at both ends.
-    EXPECT_EQ(BeamFixed("%9.3f", 4 - 0.4), BeamItemText(page, IDC_BEAM_SHEET_CLEAR_SPAN));
-    EXPECT_EQ(FormatSpanPosition(beam), BeamItemText(page, IDC_BEAM_SHEET_SPAN_POSITION));
+    EXPECT_EQ(FormatNumber("%9.3f", 4 - 0.4), DialogItemText(page, IDC_BEAM_SHEET_CLEAR_SPAN));
+    EXPECT_EQ(FormatSpanPosition(beam), DialogItemText(page, IDC_BEAM_SHEET_SPAN_POSITION));
 
     // The capacities: at a support without the flange and without compression steel the stress block is the web's,
     // a = As fyd / (0.85 fcd b), Mr = As fyd (d - a / 2).
@@ -340,14 +263,14 @@ TEST_F(BeamSheetTest, TheSteelPageShowsProvidedRequiredAndExcessSteelOfAllSixPos
     const double b = 25, d = 50 - g_designSettings->m_beam.m_cover, fyd = GetBeamSteelFyd(), fcd = GetBeamFcd();
     const auto webCapacity = [&](double as) { return as * fyd * (d - as * fyd / (0.85 * fcd * b) / 2) * 1e-5; };
     EXPECT_EQ(BeamTrimmed(webCapacity(places[0].provided)) + " / " + BeamTrimmed(webCapacity(places[3].provided)),
-              BeamItemText(detail, IDC_BEAM_SHEET_CAPACITY_RATIO));
+              DialogItemText(detail, IDC_BEAM_SHEET_CAPACITY_RATIO));
     EXPECT_EQ(BeamTrimmed(webCapacity(places[2].provided)) + " / " + BeamTrimmed(webCapacity(places[5].provided)),
-              BeamItemText(detail, IDC_BEAM_SHEET_CAPACITY_RATIO + 2));
-    const std::string first = BeamItemText(detail, IDC_BEAM_SHEET_CAPACITY);
+              DialogItemText(detail, IDC_BEAM_SHEET_CAPACITY_RATIO + 2));
+    const std::string first = DialogItemText(detail, IDC_BEAM_SHEET_CAPACITY);
     EXPECT_NE(std::string::npos, first.find(" / " + BeamTrimmed(beam->m_envelope.m_slots[0].m_moment))) << first;
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(BeamTrimmed(places[i].provided), BeamItemText(detail, IDC_BEAM_SHEET_TOP_STEEL + i)) << i;
-      EXPECT_EQ(BeamTrimmed(places[3 + i].provided), BeamItemText(detail, IDC_BEAM_SHEET_BOTTOM_STEEL + i)) << i;
+      EXPECT_EQ(BeamTrimmed(places[i].provided), DialogItemText(detail, IDC_BEAM_SHEET_TOP_STEEL + i)) << i;
+      EXPECT_EQ(BeamTrimmed(places[3 + i].provided), DialogItemText(detail, IDC_BEAM_SHEET_BOTTOM_STEEL + i)) << i;
     }
   });
 }
@@ -362,28 +285,28 @@ TEST_F(BeamSheetTest, TheForceAndShearPagesShowTheChainsEndForcesAndItsShearDesi
   Run(Plan(0), [&](CBeamRebarSheet& sheet) {
     ASSERT_EQ(beam, sheet.GetCurrentMember());
     HWND forces = sheet.m_forces.m_hWnd;
-    EXPECT_EQ(BeamFixed("%9.3f", beam->m_loadValues[0]), BeamItemText(forces, IDC_BEAM_SHEET_MG1));
-    EXPECT_EQ(BeamFixed("%9.3f", last->m_loadValues[3]), BeamItemText(forces, IDC_BEAM_SHEET_VG2));
-    EXPECT_EQ(BeamFixed("%9.3f", last->m_loadValues[5]), BeamItemText(forces, IDC_BEAM_SHEET_MQ2));
+    EXPECT_EQ(FormatNumber("%9.3f", beam->m_loadValues[0]), DialogItemText(forces, IDC_BEAM_SHEET_MG1));
+    EXPECT_EQ(FormatNumber("%9.3f", last->m_loadValues[3]), DialogItemText(forces, IDC_BEAM_SHEET_VG2));
+    EXPECT_EQ(FormatNumber("%9.3f", last->m_loadValues[5]), DialogItemText(forces, IDC_BEAM_SHEET_MQ2));
     const CGridCtrl& grid = sheet.m_forces.m_grid;
     ASSERT_EQ(14, grid.GetRowCount());
     for (int loadCase = 0; loadCase < 14; ++loadCase)
       for (int component = 0; component < 12; ++component) {
         char expected[64];
         FormatDoubleTrimmed(expected, "%7.2f", (component < 6 ? beam : last)->GetResultValue(component, loadCase));
-        EXPECT_EQ(expected, BeamCell(grid, loadCase, 1 + component)) << loadCase << ", " << component;
+        EXPECT_EQ(expected, GridCellText(grid, loadCase, 1 + component)) << loadCase << ", " << component;
       }
     HWND shear = sheet.m_shear.m_hWnd;
-    EXPECT_EQ(BeamFixed("%9.3f", report.m_designShear), BeamItemText(shear, IDC_BEAM_SHEET_VE));
-    EXPECT_EQ(BeamFixed("%9.3f", report.m_resistingShear), BeamItemText(shear, IDC_BEAM_SHEET_VR));
-    EXPECT_EQ(BeamFixed("%9.3f", report.m_crackingShear / 1000), BeamItemText(shear, IDC_BEAM_SHEET_VCR));
-    EXPECT_EQ(BeamFixed("%9.3f", report.m_concreteShear / 1000), BeamItemText(shear, IDC_BEAM_SHEET_VC));
-    EXPECT_EQ(BeamFixed("%9.3f", report.m_stirrupArea), BeamItemText(shear, IDC_BEAM_SHEET_ASW));
-    EXPECT_EQ(report.m_end == 1 ? "Sağ" : "Sol", BeamItemText(shear, IDC_BEAM_SHEET_END));
+    EXPECT_EQ(FormatNumber("%9.3f", report.m_designShear), DialogItemText(shear, IDC_BEAM_SHEET_VE));
+    EXPECT_EQ(FormatNumber("%9.3f", report.m_resistingShear), DialogItemText(shear, IDC_BEAM_SHEET_VR));
+    EXPECT_EQ(FormatNumber("%9.3f", report.m_crackingShear / 1000), DialogItemText(shear, IDC_BEAM_SHEET_VCR));
+    EXPECT_EQ(FormatNumber("%9.3f", report.m_concreteShear / 1000), DialogItemText(shear, IDC_BEAM_SHEET_VC));
+    EXPECT_EQ(FormatNumber("%9.3f", report.m_stirrupArea), DialogItemText(shear, IDC_BEAM_SHEET_ASW));
+    EXPECT_EQ(report.m_end == 1 ? "Sağ" : "Sol", DialogItemText(shear, IDC_BEAM_SHEET_END));
     char combination[256] = {};
     if (report.m_combination > 0)
       ::LoadStringA(nullptr, IDS_LOAD_COMBINATION_BASE + report.m_combination, combination, sizeof combination);
-    EXPECT_EQ(combination, BeamItemText(shear, IDC_BEAM_SHEET_COMBINATION));
+    EXPECT_EQ(combination, DialogItemText(shear, IDC_BEAM_SHEET_COMBINATION));
     const auto& v = beam->m_rebars.m_values;
     std::string stirrups = "ø";
     stirrups += std::to_string(v[R::STIRRUP_DIAMETER]);
@@ -391,7 +314,7 @@ TEST_F(BeamSheetTest, TheForceAndShearPagesShowTheChainsEndForcesAndItsShearDesi
     stirrups += std::to_string(v[R::STIRRUP_SPACING]);
     stirrups += "/";
     stirrups += std::to_string(v[R::STIRRUP_SPACING] / 2);
-    EXPECT_EQ(stirrups, BeamItemText(shear, IDC_BEAM_SHEET_STIRRUPS));
+    EXPECT_EQ(stirrups, DialogItemText(shear, IDC_BEAM_SHEET_STIRRUPS));
   });
 }
 
@@ -429,8 +352,8 @@ TEST_F(BeamSheetTest, ABarEditTicksDsOnOkAndLeavesItOnCancel) {
       DoubleClickCell(sheet, 0, BEAM_CELL_STRAIGHT);
       EXPECT_EQ(ok, beam->HasStatus(DESIGN_BARS_FIXED));
       EXPECT_EQ(ok ? 1 : 0, sheet.ListGrid().GetCellMark(0, BEAM_CELL_DS));
-      EXPECT_EQ(ok ? "4 ø 20" : BeamCell(sheet.ListGrid(), 0, BEAM_CELL_STRAIGHT),
-                BeamCell(sheet.ListGrid(), 0, BEAM_CELL_STRAIGHT));
+      EXPECT_EQ(ok ? "4 ø 20" : GridCellText(sheet.ListGrid(), 0, BEAM_CELL_STRAIGHT),
+                GridCellText(sheet.ListGrid(), 0, BEAM_CELL_STRAIGHT));
       EXPECT_EQ(ok ? 4 : before.m_values[R::STRAIGHT_COUNT], beam->m_rebars.m_values[R::STRAIGHT_COUNT]);
     });
   }
@@ -464,7 +387,7 @@ TEST_F(BeamSheetTest, CancelGivesBackTheStatusWordTheBarsTheSizesAndTheZeroMomen
         EXPECT_DOUBLE_EQ(0.35, last->m_thickness) << "every span of the chain";
         EXPECT_DOUBLE_EQ(0.175, beam->m_delta) << "centred";
         EXPECT_DOUBLE_EQ(0.175, last->m_delta) << "centred";
-        EXPECT_EQ("35", BeamCell(sheet.ListGrid(), 0, BEAM_CELL_B));
+        EXPECT_EQ("35", GridCellText(sheet.ListGrid(), 0, BEAM_CELL_B));
         // The zero-moment distances are stored as they are typed.
         TypeInto(sheet, sheet.m_steel, IDC_BEAM_SHEET_LEFT_MOMENT0, "1.25");
         EXPECT_DOUBLE_EQ(1.25, beam->GetZeroMomentFromStart());
@@ -527,7 +450,7 @@ TEST_F(BeamSheetTest, FromTheMenuBarsTypedOnADsBeamSurviveBetonarme) {
     ScriptBars({"3", "16"});
     DoubleClickCell(*sheet, 0, BEAM_CELL_STRAIGHT);
     Press(*sheet, IDC_SHEET_DESIGN);
-    EXPECT_EQ("3 ø 16", BeamCell(sheet->ListGrid(), 0, BEAM_CELL_STRAIGHT));
+    EXPECT_EQ("3 ø 16", GridCellText(sheet->ListGrid(), 0, BEAM_CELL_STRAIGHT));
     Show(*sheet, sheet->m_list);
     std::unique_ptr<Surface> picture = orv::testing::CaptureWindow(sheet->m_hWnd);
     ASSERT_TRUE(picture);

@@ -37,43 +37,24 @@
 #include "structure/Column.h"
 #include "structure/LoadCases.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/design/RebarSheetFixture.h"
 
 namespace {
 
+using orv::testing::DialogItemText;
+using orv::testing::FormatNumber;
+using orv::testing::GridCellText;
 using orv::testing::PumpUntilIdle;
 using orv::testing::ScriptModalDialog;
+using orv::testing::WindowCaption;
 using CR = CColumnRebarRecord;
 
-std::string Cell(const CGridCtrl& grid, int row, int column) {
-  char text[128] = {};
-  grid.GetCellText(row, column, text, sizeof text);
-  return text;
-}
-
-std::string ItemText(HWND window, int item) {
-  char text[512] = {};
-  ::GetDlgItemTextA(window, item, text, sizeof text);
-  return text;
-}
-
-std::string Caption(HWND window) {
-  char text[512] = {};
-  ::GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
-std::string Fixed(const char* format, double value) {
-  char text[128];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
 // The designed building with its columns named S1 to S6 on each storey, in the order of their places.
-class ColumnSheetTest : public orv::testing::DesignedBuildingTest {
+class ColumnSheetTest : public orv::testing::RebarSheetTest<CColumnRebarSheet> {
  protected:
   void SetUp() override {
-    DesignedBuildingTest::SetUp();
-    ASSERT_TRUE(DesignBuilding());
+    RebarSheetTest::SetUp();
+    if (HasFatalFailure()) return;
     for (int32_t storey : {0, 1}) {
       int number = 0;
       for (CDrawObject* object : Objects(storey))
@@ -85,62 +66,11 @@ class ColumnSheetTest : public orv::testing::DesignedBuildingTest {
     }
   }
 
-  CDrawingWnd* Plan(int32_t storey) const { return LoadsTest::Storey(storey)->GetWindow(); }
   std::vector<CColumn*> Columns(int32_t storey) const {
     std::vector<CColumn*> columns;
     for (CDrawObject* object : Objects(storey))
       if (auto* column = dynamic_cast<CColumn*>(object)) columns.push_back(column);
     return columns;
-  }
-
-  // Runs the sheet on the plan; the script works it, then OK (or Cancel) ends it unless the script did.
-  INT_PTR Run(CDrawingWnd* plan, const std::function<void(CColumnRebarSheet&)>& script, bool ok = true) {
-    CColumnRebarSheet sheet(plan);
-    ScriptModalDialog([&](HWND) {
-      script(sheet);
-      if (::IsWindow(sheet.m_hWnd)) sheet.PressButton(ok ? PSBTN_OK : PSBTN_CANCEL);
-    });
-    return sheet.DoModal();
-  }
-
-  static void Show(CColumnRebarSheet& sheet, CPropertyPage& page) {
-    sheet.SetActivePage(&page);
-    PumpUntilIdle();
-  }
-  static void Press(CColumnRebarSheet& sheet, UINT id) {
-    orv::testing::Click(::GetDlgItem(sheet.m_hWnd, static_cast<int>(id)), POINT{4, 4});
-    PumpUntilIdle();
-  }
-  // A click on the row of the member list, then a double-click on its cell, as the user does.
-  static void DoubleClickCell(CColumnRebarSheet& sheet, int row, int column) {
-    Show(sheet, sheet.m_list);
-    CGridCtrl& grid = sheet.ListGrid();
-    CRect rect;
-    ASSERT_TRUE(grid.GetCellRect(row, column, rect)) << row << ", " << column;
-    orv::testing::Click(grid.m_hWnd, rect.CenterPoint());
-    PumpUntilIdle();
-    orv::testing::DoubleClick(grid.m_hWnd, rect.CenterPoint());
-    PumpUntilIdle();
-  }
-  // Answers the bar dialog with the typed values, field by field.
-  static void ScriptBars(std::vector<std::string> values) {
-    ScriptModalDialog([values](HWND dialog) {
-      for (size_t i = 0; i < values.size(); ++i) {
-        const int item = IDC_PARAM_0 + 10 * static_cast<int>(i);
-        ::SetFocus(::GetDlgItem(dialog, item));
-        ::SendDlgItemMessageA(dialog, item, EM_SETSEL, 0, -1);
-        orv::testing::TypeText(values[i]);
-      }
-      orv::testing::Click(::GetDlgItem(dialog, IDOK), POINT{4, 4});
-    });
-  }
-  // Answers the number prompt with the text.
-  static void ScriptNumber(const std::string& text) {
-    ScriptModalDialog([text](HWND dialog) {
-      EXPECT_EQ("Yeni değeri girin:", ItemText(dialog, IDC_INPUT_PROMPT)) << Caption(dialog);
-      ::SetDlgItemTextA(dialog, IDC_INPUT_EDIT, text.c_str());
-      orv::testing::Click(::GetDlgItem(dialog, IDOK), POINT{4, 4});
-    });
   }
 };
 
@@ -152,8 +82,8 @@ TEST_F(ColumnSheetTest, TheListHoldsTheStoreysColumnsOrTheSelectedOneOrItsWholeS
   Run(Plan(0), [](CColumnRebarSheet& sheet) {
     ASSERT_EQ(6u, sheet.GetMembers().size()) << "every column; the long panel is designed as a panel";
     const char* names[] = {"S1", "S2", "S3", "S4", "S5", "S6"};
-    for (int row = 0; row < 6; ++row) EXPECT_EQ(names[row], Cell(sheet.ListGrid(), row, COLUMN_CELL_NAME));
-    EXPECT_EQ("1. KAT", Cell(sheet.ListGrid(), 0, COLUMN_CELL_STOREY));
+    for (int row = 0; row < 6; ++row) EXPECT_EQ(names[row], GridCellText(sheet.ListGrid(), row, COLUMN_CELL_NAME));
+    EXPECT_EQ("1. KAT", GridCellText(sheet.ListGrid(), 0, COLUMN_CELL_STOREY));
   });
   CColumn* chosen = Columns(0)[2];
   chosen->SetStatusFlags(OBJECT_SELECTED, true);
@@ -182,8 +112,9 @@ TEST_F(ColumnSheetTest, AShortPanelIsListedAsAColumnDesignedAsOneAndKeepsItsBars
     const auto at = std::find(members.begin(), members.end(), panel);
     ASSERT_NE(members.end(), at);
     const int row = static_cast<int>(at - members.begin());
-    EXPECT_EQ("P1", Cell(sheet.ListGrid(), row, COLUMN_CELL_NAME));
-    const std::string b = Cell(sheet.ListGrid(), row, COLUMN_CELL_B), h = Cell(sheet.ListGrid(), row, COLUMN_CELL_H);
+    EXPECT_EQ("P1", GridCellText(sheet.ListGrid(), row, COLUMN_CELL_NAME));
+    const std::string b = GridCellText(sheet.ListGrid(), row, COLUMN_CELL_B),
+                      h = GridCellText(sheet.ListGrid(), row, COLUMN_CELL_H);
     EXPECT_TRUE((b == "400" && h == "25") || (b == "25" && h == "400")) << b << " x " << h;
     // "Betonarme" designs it as a column; its corner bars stand at the panel's own places of the web bars, the
     // diameter first.
@@ -194,12 +125,12 @@ TEST_F(ColumnSheetTest, AShortPanelIsListedAsAColumnDesignedAsOneAndKeepsItsBars
     std::string corner = std::to_string(v[1]);
     corner += " ø ";
     corner += std::to_string(v[0]);
-    EXPECT_EQ(corner, Cell(sheet.ListGrid(), row, COLUMN_CELL_CORNER));
+    EXPECT_EQ(corner, GridCellText(sheet.ListGrid(), row, COLUMN_CELL_CORNER));
     ScriptBars({"4", "22"});
     DoubleClickCell(sheet, row, COLUMN_CELL_CORNER);
     EXPECT_EQ(22, v[0]);
     EXPECT_EQ(4, v[1]);
-    EXPECT_EQ("4 ø 22", Cell(sheet.ListGrid(), row, COLUMN_CELL_CORNER));
+    EXPECT_EQ("4 ø 22", GridCellText(sheet.ListGrid(), row, COLUMN_CELL_CORNER));
   });
   EXPECT_EQ(22, panel->m_rebars.m_values[0]) << "kept by OK";
 }
@@ -243,20 +174,20 @@ TEST_F(ColumnSheetTest, RowCellsShowBarsRatiosAndWarnings) {
     Run(Plan(0), [&](CColumnRebarSheet& sheet) {
       const CGridCtrl& grid = sheet.ListGrid();
       ASSERT_EQ(1, grid.GetRowCount());
-      EXPECT_EQ(c.corner, Cell(grid, 0, COLUMN_CELL_CORNER));
-      EXPECT_EQ(c.edge, Cell(grid, 0, COLUMN_CELL_EDGE));
-      EXPECT_EQ(c.stirrup, Cell(grid, 0, COLUMN_CELL_STIRRUP));
-      EXPECT_EQ(c.underReinforced ? "AS(-) !" : "1. KAT", Cell(grid, 0, COLUMN_CELL_STOREY));
-      EXPECT_EQ("40", Cell(grid, 0, COLUMN_CELL_B));
-      EXPECT_EQ(Fixed("%3.3f", steel), Cell(grid, 0, COLUMN_CELL_PROVIDED));
-      EXPECT_EQ(Fixed("%3.3f", steel / area), Cell(grid, 0, COLUMN_CELL_RATIO));
-      EXPECT_EQ(Fixed("%3.3f", c.required / area), Cell(grid, 0, COLUMN_CELL_REQUIRED_RATIO));
+      EXPECT_EQ(c.corner, GridCellText(grid, 0, COLUMN_CELL_CORNER));
+      EXPECT_EQ(c.edge, GridCellText(grid, 0, COLUMN_CELL_EDGE));
+      EXPECT_EQ(c.stirrup, GridCellText(grid, 0, COLUMN_CELL_STIRRUP));
+      EXPECT_EQ(c.underReinforced ? "AS(-) !" : "1. KAT", GridCellText(grid, 0, COLUMN_CELL_STOREY));
+      EXPECT_EQ("40", GridCellText(grid, 0, COLUMN_CELL_B));
+      EXPECT_EQ(FormatNumber("%3.3f", steel), GridCellText(grid, 0, COLUMN_CELL_PROVIDED));
+      EXPECT_EQ(FormatNumber("%3.3f", steel / area), GridCellText(grid, 0, COLUMN_CELL_RATIO));
+      EXPECT_EQ(FormatNumber("%3.3f", c.required / area), GridCellText(grid, 0, COLUMN_CELL_REQUIRED_RATIO));
       const double code = std::max({8.0, c.required, area * g_designSettings->m_column.m_minRatio});
-      EXPECT_EQ(Fixed("%3.3f", code), Cell(grid, 0, COLUMN_CELL_CODE_REQUIRED));
+      EXPECT_EQ(FormatNumber("%3.3f", code), GridCellText(grid, 0, COLUMN_CELL_CODE_REQUIRED));
       if (c.belowMinimum < 0 && c.required < 8) {
-        EXPECT_EQ("8.000", Cell(grid, 0, COLUMN_CELL_CODE_REQUIRED)) << "the floor of 8 cm2";
+        EXPECT_EQ("8.000", GridCellText(grid, 0, COLUMN_CELL_CODE_REQUIRED)) << "the floor of 8 cm2";
       }
-      EXPECT_EQ(Fixed("%3.3f", steel - code), Cell(grid, 0, COLUMN_CELL_EXCESS));
+      EXPECT_EQ(FormatNumber("%3.3f", steel - code), GridCellText(grid, 0, COLUMN_CELL_EXCESS));
     });
   }
 }
@@ -271,10 +202,10 @@ TEST_F(ColumnSheetTest, AnUndesignableSectionShowsZeroRatiosAndNoNumberThatIsNot
   Run(Plan(0), [&](CColumnRebarSheet& sheet) {
     const CGridCtrl& grid = sheet.ListGrid();
     ASSERT_EQ(1, grid.GetRowCount());
-    EXPECT_EQ("0.000", Cell(grid, 0, COLUMN_CELL_RATIO));
-    EXPECT_EQ("0.000", Cell(grid, 0, COLUMN_CELL_REQUIRED_RATIO));
+    EXPECT_EQ("0.000", GridCellText(grid, 0, COLUMN_CELL_RATIO));
+    EXPECT_EQ("0.000", GridCellText(grid, 0, COLUMN_CELL_REQUIRED_RATIO));
     for (int cell = 0; cell < COLUMN_CELL_COUNT; ++cell) {
-      const std::string text = Cell(grid, 0, cell);
+      const std::string text = GridCellText(grid, 0, cell);
       EXPECT_EQ(std::string::npos, text.find("nan")) << cell;
       EXPECT_EQ(std::string::npos, text.find("inf")) << cell;
     }
@@ -338,29 +269,29 @@ TEST_F(ColumnSheetTest, TheDetailsShowTheCaptionForcesSteelAndTheChecksOfTheMemb
   story->m_strongColumnRatios = {0.9, 0.75, 0.8, 1.0};
   Run(Plan(1), [&](CColumnRebarSheet& sheet) {
     EXPECT_EQ("Kolon Donatıları - " + std::string(story->m_name) + ", S1, minimum alfai = 0.750",
-              Caption(sheet.m_hWnd));
+              WindowCaption(sheet.m_hWnd));
     const CGridCtrl& forces = sheet.m_forces.m_grid;
     ASSERT_EQ(14, forces.GetRowCount());
     const char* cases[] = {"E1", "E2", "E3", "E4", "G", "Q", "W1", "W2", "W3", "W4", "H1", "H2", "H3", "H4"};
     for (int row = 0; row < 14; ++row) {
-      EXPECT_EQ(cases[row], Cell(forces, row, 0));
+      EXPECT_EQ(cases[row], GridCellText(forces, row, 0));
       for (int component = 0; component < 12; ++component) {
         char expected[64];
         FormatDoubleTrimmed(expected, "%7.2f", column->GetResultValue(component, row));
-        EXPECT_EQ(expected, Cell(forces, row, 1 + component)) << row << ", " << component;
+        EXPECT_EQ(expected, GridCellText(forces, row, 1 + component)) << row << ", " << component;
       }
     }
     HWND page = sheet.m_forces.m_hWnd;
     const double area = ColumnSectionArea(column) * 1e4;
-    EXPECT_EQ(Fixed("%9.3f", column->m_design.m_requiredSteel), ItemText(page, IDC_COLUMN_SHEET_REQUIRED));
-    EXPECT_EQ(Fixed("%9.3f", std::max(8.0, 0.01 * area)), ItemText(page, IDC_COLUMN_SHEET_MINIMUM));
+    EXPECT_EQ(FormatNumber("%9.3f", column->m_design.m_requiredSteel), DialogItemText(page, IDC_COLUMN_SHEET_REQUIRED));
+    EXPECT_EQ(FormatNumber("%9.3f", std::max(8.0, 0.01 * area)), DialogItemText(page, IDC_COLUMN_SHEET_MINIMUM));
     const auto& bars = column->m_rebars.m_values;
     const double provided = BarArea(bars[CR::CORNER_DIAMETER]) * bars[CR::CORNER_COUNT] +
                             BarArea(bars[CR::SIDE_DIAMETER]) * bars[CR::SIDE_COUNT];
-    EXPECT_EQ(Fixed("%9.3f", provided), ItemText(page, IDC_COLUMN_SHEET_PROVIDED));
+    EXPECT_EQ(FormatNumber("%9.3f", provided), DialogItemText(page, IDC_COLUMN_SHEET_PROVIDED));
     char combination[256] = {};
     ::LoadStringA(nullptr, IDS_LOAD_COMBINATION_BASE + column->m_design.m_combination, combination, sizeof combination);
-    const std::string governing = ItemText(page, IDC_COLUMN_SHEET_COMBINATION);
+    const std::string governing = DialogItemText(page, IDC_COLUMN_SHEET_COMBINATION);
     EXPECT_EQ(0u, governing.find(std::string(combination) + " \\ " + (column->m_design.m_end == 1 ? "Alt" : "Üst")))
         << governing;
     EXPECT_NE(std::string::npos, governing.find("\nMyd :")) << governing;
@@ -371,23 +302,24 @@ TEST_F(ColumnSheetTest, TheDetailsShowTheCaptionForcesSteelAndTheChecksOfTheMemb
     const CGridCtrl& weak = sheet.m_weak.m_grid;
     ASSERT_EQ(4, weak.GetRowCount());
     for (int d = 0; d < 2; ++d) {
-      EXPECT_EQ(Fixed("%9.3f", strong.m_directions[d].m_capacityOwn), Cell(weak, 0, 1 + 2 * d));
-      EXPECT_EQ(Fixed("%9.3f", strong.m_directions[d].m_capacityAbove), Cell(weak, 1, 2 + 2 * d));
-      EXPECT_EQ(Fixed("%9.3f", strong.m_directions[d].m_positiveBottom), Cell(weak, 2, 1 + 2 * d));
-      EXPECT_EQ(Fixed("%9.3f", strong.m_directions[d].m_negativeBottom), Cell(weak, 3, 2 + 2 * d));
+      EXPECT_EQ(FormatNumber("%9.3f", strong.m_directions[d].m_capacityOwn), GridCellText(weak, 0, 1 + 2 * d));
+      EXPECT_EQ(FormatNumber("%9.3f", strong.m_directions[d].m_capacityAbove), GridCellText(weak, 1, 2 + 2 * d));
+      EXPECT_EQ(FormatNumber("%9.3f", strong.m_directions[d].m_positiveBottom), GridCellText(weak, 2, 1 + 2 * d));
+      EXPECT_EQ(FormatNumber("%9.3f", strong.m_directions[d].m_negativeBottom), GridCellText(weak, 3, 2 + 2 * d));
     }
-    EXPECT_EQ(Fixed("%9.3f", strong.m_demand[0]), ItemText(sheet.m_weak.m_hWnd, IDC_COLUMN_SHEET_DEMAND_MAJOR));
-    EXPECT_EQ(Fixed("%9.3f", 0.75), ItemText(sheet.m_weak.m_hWnd, IDC_COLUMN_SHEET_ALPHA_2));
-    EXPECT_EQ("Üstte kolon var.", ItemText(sheet.m_weak.m_hWnd, IDC_COLUMN_SHEET_COLUMN_ABOVE));
+    EXPECT_EQ(FormatNumber("%9.3f", strong.m_demand[0]),
+              DialogItemText(sheet.m_weak.m_hWnd, IDC_COLUMN_SHEET_DEMAND_MAJOR));
+    EXPECT_EQ(FormatNumber("%9.3f", 0.75), DialogItemText(sheet.m_weak.m_hWnd, IDC_COLUMN_SHEET_ALPHA_2));
+    EXPECT_EQ("Üstte kolon var.", DialogItemText(sheet.m_weak.m_hWnd, IDC_COLUMN_SHEET_COLUMN_ABOVE));
 
     CCapacityShearReport shear;
     CalcColumnCapacityShearMember(column, &shear);
     const CGridCtrl& shears = sheet.m_shear.m_grid;
     ASSERT_EQ(9, shears.GetRowCount());
-    EXPECT_EQ(Fixed("%9.3f", shear.m_momentAbove[0]), Cell(shears, 0, 1));
-    EXPECT_EQ(Fixed("%9.3f", shear.m_plasticBottom[1]), Cell(shears, 5, 2));
-    EXPECT_EQ(Fixed("%9.3f", shear.m_capacityShear[0]), Cell(shears, 8, 1));
-    EXPECT_EQ(Fixed("%9.3f", shear.m_capacityShear[1]), Cell(shears, 8, 2));
+    EXPECT_EQ(FormatNumber("%9.3f", shear.m_momentAbove[0]), GridCellText(shears, 0, 1));
+    EXPECT_EQ(FormatNumber("%9.3f", shear.m_plasticBottom[1]), GridCellText(shears, 5, 2));
+    EXPECT_EQ(FormatNumber("%9.3f", shear.m_capacityShear[0]), GridCellText(shears, 8, 1));
+    EXPECT_EQ(FormatNumber("%9.3f", shear.m_capacityShear[1]), GridCellText(shears, 8, 2));
   });
 }
 
@@ -404,7 +336,7 @@ TEST_F(ColumnSheetTest, TheArrowsWalkTheListAndStopAtItsEnds) {
     for (int i = 0; i < 6; ++i) Press(sheet, IDC_SHEET_NEXT);
     EXPECT_EQ(sheet.GetMembers()[5], sheet.GetCurrentMember()) << "nothing after the last row";
     EXPECT_EQ(5, sheet.ListGrid().GetSelectedRow());
-    EXPECT_NE(std::string::npos, Caption(sheet.m_hWnd).find(", S6, "));
+    EXPECT_NE(std::string::npos, WindowCaption(sheet.m_hWnd).find(", S6, "));
   });
 }
 
@@ -427,7 +359,7 @@ TEST_F(ColumnSheetTest, ATurnOfTheMajorAxisWithResultsPresentForgetsThemAndSaysS
     Run(Plan(0), [&](CColumnRebarSheet& sheet) {
       ScriptNumber(c.width);
       DoubleClickCell(sheet, 0, COLUMN_CELL_B);
-      EXPECT_EQ(c.width, Cell(sheet.ListGrid(), 0, COLUMN_CELL_B));
+      EXPECT_EQ(c.width, GridCellText(sheet.ListGrid(), 0, COLUMN_CELL_B));
     });
     EXPECT_NEAR(std::stod(c.width) / 100, column->m_xLength, 1e-12);
     EXPECT_EQ(0u, orv::testing::PendingMessageBoxAnswers()) << c.width;
@@ -458,7 +390,7 @@ TEST_F(ColumnSheetTest, CancelGivesACircularOutlineBackPointForPointAndBarsTheir
         DoubleClickCell(sheet, 0, COLUMN_CELL_H);
         EXPECT_EQ(12u, column->m_polygon.size());
         EXPECT_NEAR(0.35, GetMeanRadius(column), 1e-9);
-        EXPECT_EQ("35", Cell(sheet.ListGrid(), 0, COLUMN_CELL_H));
+        EXPECT_EQ("35", GridCellText(sheet.ListGrid(), 0, COLUMN_CELL_H));
         DoubleClickCell(sheet, 0, COLUMN_CELL_EDGE);
         DoubleClickCell(sheet, 0, COLUMN_CELL_EDGE);
         EXPECT_EQ(8, column->m_rebars.m_values[CR::SIDE_COUNT]);
@@ -501,7 +433,7 @@ TEST_F(ColumnSheetTest, SettingsDisableTheSheetWhileTheyRunAndTheFilterListsOnly
     bool disabled = false;
     ScriptModalDialog([&](HWND dialog) {
       disabled = !::IsWindowEnabled(sheet.m_hWnd);
-      EXPECT_EQ("Kolon Parametreleri", Caption(dialog));
+      EXPECT_EQ("Kolon Parametreleri", WindowCaption(dialog));
       orv::testing::PressKey(VK_ESCAPE);
     });
     Press(sheet, ID_STRUCT_COLUMN_PARAMETERS);
@@ -600,7 +532,7 @@ TEST_F(ColumnSheetTest, FromTheMenuCornerBarsTypedOnTheStackAreKeptByOkAndForgot
       edited = dynamic_cast<CColumn*>(sheet->GetMembers()[1]);
       ScriptBars({"4", "20"});
       DoubleClickCell(*sheet, 1, COLUMN_CELL_CORNER);
-      EXPECT_EQ("4 ø 20", Cell(sheet->ListGrid(), 1, COLUMN_CELL_CORNER));
+      EXPECT_EQ("4 ø 20", GridCellText(sheet->ListGrid(), 1, COLUMN_CELL_CORNER));
       Show(*sheet, sheet->m_list);
       if (ok) {
         std::unique_ptr<Surface> picture = orv::testing::CaptureWindow(sheet->m_hWnd);

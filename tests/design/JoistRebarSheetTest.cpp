@@ -27,24 +27,15 @@
 #include "resources/ui.h"
 #include "structure/Slab.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/design/RebarSheetFixture.h"
 
 namespace {
 
+using orv::testing::DialogItemText;
+using orv::testing::GridCellText;
 using orv::testing::PumpUntilIdle;
 using orv::testing::ScriptModalDialog;
 using R = CRebarRecord;
-
-std::string JoistCell(const CGridCtrl& grid, int row, int column) {
-  char text[128] = {};
-  grid.GetCellText(row, column, text, sizeof text);
-  return text;
-}
-
-std::string JoistItemText(HWND window, int item) {
-  char text[512] = {};
-  ::GetDlgItemTextA(window, item, text, sizeof text);
-  return text;
-}
 
 std::string JoistTrimmed(double value) {
   char text[64];
@@ -54,25 +45,16 @@ std::string JoistTrimmed(double value) {
 
 double JoistBars(int count, int diameter) { return count * std::numbers::pi * diameter * diameter / 400.0; }
 
-class JoistSheetTest : public orv::testing::DesignedBuildingTest {
+class JoistSheetTest : public orv::testing::RebarSheetTest<CJoistRebarSheet> {
  protected:
-  void SetUp() override {
-    DesignedBuildingTest::SetUp();
-    ASSERT_TRUE(DesignBuilding());
-  }
-  CDrawingWnd* Plan(int32_t storey) const { return LoadsTest::Storey(storey)->GetWindow(); }
   CSlab* SlabNamed(int32_t storey, const char* name) const {
     for (CDrawObject* object : Objects(storey))
       if (auto* slab = dynamic_cast<CSlab*>(object); slab && std::string(slab->m_entityId) == name) return slab;
     return nullptr;
   }
+  // The sheet of the mode on the plan.
   INT_PTR Run(CDrawingWnd* plan, int32_t mode, const std::function<void(CJoistRebarSheet&)>& script, bool ok = true) {
-    CJoistRebarSheet sheet(plan, mode);
-    ScriptModalDialog([&](HWND) {
-      script(sheet);
-      if (::IsWindow(sheet.m_hWnd)) sheet.PressButton(ok ? PSBTN_OK : PSBTN_CANCEL);
-    });
-    return sheet.DoModal();
+    return RunSheet(script, ok, plan, mode);
   }
   static void DoubleClickCell(CJoistRebarSheet& sheet, int row, int column) {
     sheet.SetActivePage(&sheet.m_list);
@@ -103,21 +85,21 @@ TEST_F(JoistSheetTest, TheRibbedSlabsRibSpansAreListedAndAWaffleModeOnTheSameSto
   Run(Plan(0), SLAB_RIBBED, [&](CJoistRebarSheet& sheet) {
     ASSERT_EQ(spans, sheet.GetItems().size());
     for (size_t i = 0; i < spans; ++i) {
-      EXPECT_EQ("D2, " + std::to_string(i + 1), JoistCell(sheet.ListGrid(), static_cast<int>(i), JOIST_CELL_NAME));
-      EXPECT_EQ("10", JoistCell(sheet.ListGrid(), static_cast<int>(i), JOIST_CELL_B));
-      EXPECT_EQ("25", JoistCell(sheet.ListGrid(), static_cast<int>(i), JOIST_CELL_H));
+      EXPECT_EQ("D2, " + std::to_string(i + 1), GridCellText(sheet.ListGrid(), static_cast<int>(i), JOIST_CELL_NAME));
+      EXPECT_EQ("10", GridCellText(sheet.ListGrid(), static_cast<int>(i), JOIST_CELL_B));
+      EXPECT_EQ("25", GridCellText(sheet.ListGrid(), static_cast<int>(i), JOIST_CELL_H));
     }
   });
   Run(Plan(0), SLAB_WAFFLE, [&](CJoistRebarSheet& sheet) {
     EXPECT_TRUE(sheet.GetItems().empty());
     EXPECT_EQ(nullptr, sheet.GetCurrentItem());
-    EXPECT_EQ("", JoistItemText(sheet.m_forces.m_hWnd, IDC_JOIST_SHEET_LEFT_TOP));
+    EXPECT_EQ("", DialogItemText(sheet.m_forces.m_hWnd, IDC_JOIST_SHEET_LEFT_TOP));
   });
   ribbed->SetStatusFlags(DESIGN_STEEL_ABOVE_MAXIMUM, true);
   Run(Plan(0), SLAB_RIBBED, [&](CJoistRebarSheet& sheet) {
     const char* const warning[] = {"KE", "SİT", "", "YE", "TER", "SİZ", "!!!"};
     for (int row = 0; row < sheet.ListGrid().GetRowCount(); ++row)
-      for (int i = 0; i < 7; ++i) EXPECT_EQ(warning[i], JoistCell(sheet.ListGrid(), row, JOIST_CELL_LEFT_TOP + i));
+      for (int i = 0; i < 7; ++i) EXPECT_EQ(warning[i], GridCellText(sheet.ListGrid(), row, JOIST_CELL_LEFT_TOP + i));
   });
 }
 
@@ -137,8 +119,8 @@ TEST_F(JoistSheetTest, AWaffleSlabsRibsShowTheWidthOfTheirOwnDirection) {
     ASSERT_EQ(spans.size(), sheet.GetItems().size());
     for (size_t i = 0; i < spans.size(); ++i) {
       const int row = static_cast<int>(i);
-      EXPECT_EQ(i % 2 == 0 ? "12" : "15", JoistCell(sheet.ListGrid(), row, JOIST_CELL_B)) << i;
-      EXPECT_EQ("30", JoistCell(sheet.ListGrid(), row, JOIST_CELL_H)) << i;
+      EXPECT_EQ(i % 2 == 0 ? "12" : "15", GridCellText(sheet.ListGrid(), row, JOIST_CELL_B)) << i;
+      EXPECT_EQ("30", GridCellText(sheet.ListGrid(), row, JOIST_CELL_H)) << i;
     }
   });
   Run(Plan(0), SLAB_RIBBED, [&](CJoistRebarSheet& sheet) { EXPECT_TRUE(sheet.GetItems().empty()); });
@@ -172,13 +154,14 @@ TEST_F(JoistSheetTest, TheProvidedSteelIsSummedFromTheBarGroupsOfEachPlace) {
                 {IDC_JOIST_SHEET_SPAN_BOTTOM, straight + bent}};
   Run(Plan(0), SLAB_RIBBED, [&](CJoistRebarSheet& sheet) {
     ASSERT_FALSE(sheet.GetItems().empty());
-    for (const auto& p : places) EXPECT_EQ(JoistTrimmed(p.provided), JoistItemText(sheet.m_forces.m_hWnd, p.field + 2));
-    EXPECT_EQ("2 ø 12", JoistCell(sheet.ListGrid(), 0, JOIST_CELL_STRAIGHT));
+    for (const auto& p : places)
+      EXPECT_EQ(JoistTrimmed(p.provided), DialogItemText(sheet.m_forces.m_hWnd, p.field + 2));
+    EXPECT_EQ("2 ø 12", GridCellText(sheet.ListGrid(), 0, JOIST_CELL_STRAIGHT));
     const CGridCtrl& forces = sheet.m_forces.m_grid;
     ASSERT_EQ(2, forces.GetRowCount());
     char expected[64];
     FormatDoubleTrimmed(expected, "%7.4f", spans[0].m_startMoment[1]);
-    EXPECT_EQ(expected, JoistCell(forces, 1, 2));
+    EXPECT_EQ(expected, GridCellText(forces, 1, 2));
   });
 }
 
@@ -190,11 +173,11 @@ TEST_F(JoistSheetTest, BarEditsThenCancelLeaveTheStoredRecordsByteForByte) {
       [&](CJoistRebarSheet& sheet) {
         ScriptBars("3", "14");
         DoubleClickCell(sheet, 0, JOIST_CELL_STRAIGHT);
-        EXPECT_EQ("3 ø 14", JoistCell(sheet.ListGrid(), 0, JOIST_CELL_STRAIGHT));
+        EXPECT_EQ("3 ø 14", GridCellText(sheet.ListGrid(), 0, JOIST_CELL_STRAIGHT));
         EXPECT_EQ(3, GetRibSpans(*ribbed)[0].m_bars.m_values[R::STRAIGHT_COUNT]) << "stored at once";
         ScriptBars("10", "30");
         DoubleClickCell(sheet, 0, JOIST_CELL_STIRRUP);
-        EXPECT_EQ("ø10/30/15", JoistCell(sheet.ListGrid(), 0, JOIST_CELL_STIRRUP));
+        EXPECT_EQ("ø10/30/15", GridCellText(sheet.ListGrid(), 0, JOIST_CELL_STIRRUP));
       },
       false);
   EXPECT_EQ(before, ribbed->m_joistRecords);

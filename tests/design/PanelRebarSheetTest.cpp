@@ -35,46 +35,21 @@
 #include "structure/Column.h"
 #include "structure/MemberChains.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/design/RebarSheetFixture.h"
 
 namespace {
 
+using orv::testing::DialogItemText;
+using orv::testing::FormatNumber;
+using orv::testing::GridCellText;
 using orv::testing::PumpUntilIdle;
 using orv::testing::ScriptModalDialog;
+using orv::testing::WindowCaption;
 using CR = CColumnRebarRecord;
 
-std::string PanelCell(const CGridCtrl& grid, int row, int column) {
-  char text[128] = {};
-  grid.GetCellText(row, column, text, sizeof text);
-  return text;
-}
-
-std::string PanelItemText(HWND window, int item) {
-  char text[512] = {};
-  ::GetDlgItemTextA(window, item, text, sizeof text);
-  return text;
-}
-
-std::string PanelCaption(HWND window) {
-  char text[512] = {};
-  ::GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
-std::string PanelFixed(const char* format, double value) {
-  char text[128];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
 // The designed building: the panel P1 along x = 10 in both storeys.
-class PanelSheetTest : public orv::testing::DesignedBuildingTest {
+class PanelSheetTest : public orv::testing::RebarSheetTest<CPanelRebarSheet> {
  protected:
-  void SetUp() override {
-    DesignedBuildingTest::SetUp();
-    ASSERT_TRUE(DesignBuilding());
-  }
-
-  CDrawingWnd* Plan(int32_t storey) const { return LoadsTest::Storey(storey)->GetWindow(); }
   CBeam* Panel(int32_t storey, const char* name = "P1") const {
     for (CDrawObject* object : Objects(storey))
       if (auto* beam = dynamic_cast<CBeam*>(object))
@@ -91,62 +66,6 @@ class PanelSheetTest : public orv::testing::DesignedBuildingTest {
     Regenerate(plan);
     return spans;
   }
-
-  // Runs the sheet on the plan; the script works it, then OK (or Cancel) ends it unless the script did.
-  INT_PTR Run(CDrawingWnd* plan, const std::function<void(CPanelRebarSheet&)>& script, bool ok = true) {
-    CPanelRebarSheet sheet(plan);
-    ScriptModalDialog([&](HWND) {
-      script(sheet);
-      if (::IsWindow(sheet.m_hWnd)) sheet.PressButton(ok ? PSBTN_OK : PSBTN_CANCEL);
-    });
-    return sheet.DoModal();
-  }
-
-  static void Show(CPanelRebarSheet& sheet, CPropertyPage& page) {
-    sheet.SetActivePage(&page);
-    PumpUntilIdle();
-  }
-  static void Press(CPanelRebarSheet& sheet, UINT id) {
-    orv::testing::Click(::GetDlgItem(sheet.m_hWnd, static_cast<int>(id)), POINT{4, 4});
-    PumpUntilIdle();
-  }
-  // A click on the row of the member list, then a double-click on its cell, as the user does.
-  static void DoubleClickCell(CPanelRebarSheet& sheet, int row, int column) {
-    Show(sheet, sheet.m_list);
-    CGridCtrl& grid = sheet.ListGrid();
-    CRect rect;
-    ASSERT_TRUE(grid.GetCellRect(row, column, rect)) << row << ", " << column;
-    orv::testing::Click(grid.m_hWnd, rect.CenterPoint());
-    PumpUntilIdle();
-    orv::testing::DoubleClick(grid.m_hWnd, rect.CenterPoint());
-    PumpUntilIdle();
-  }
-  // Answers the bar dialog with the typed values, field by field.
-  static void ScriptBars(std::vector<std::string> values) {
-    ScriptModalDialog([values](HWND dialog) {
-      EXPECT_EQ("Donatı Edit", PanelCaption(dialog));
-      for (size_t i = 0; i < values.size(); ++i) {
-        const int item = IDC_PARAM_0 + 10 * static_cast<int>(i);
-        ::SetFocus(::GetDlgItem(dialog, item));
-        ::SendDlgItemMessageA(dialog, item, EM_SETSEL, 0, -1);
-        orv::testing::TypeText(values[i]);
-      }
-      orv::testing::Click(::GetDlgItem(dialog, IDOK), POINT{4, 4});
-    });
-  }
-  // Answers the number prompt with the text.
-  static void ScriptNumber(const std::string& text) {
-    ScriptModalDialog([text](HWND dialog) {
-      EXPECT_EQ("Yeni değeri girin:", PanelItemText(dialog, IDC_INPUT_PROMPT)) << PanelCaption(dialog);
-      ::SetDlgItemTextA(dialog, IDC_INPUT_EDIT, text.c_str());
-      orv::testing::Click(::GetDlgItem(dialog, IDOK), POINT{4, 4});
-    });
-  }
-  static int RowOf(const CPanelRebarSheet& sheet, const CDrawObject* member) {
-    const auto& members = sheet.GetMembers();
-    const auto at = std::find(members.begin(), members.end(), member);
-    return at == members.end() ? -1 : static_cast<int>(at - members.begin());
-  }
 };
 
 }  // namespace
@@ -160,10 +79,10 @@ TEST_F(PanelSheetTest, TheListHoldsTheStoreysWallsOrTheSelectedOneWithTheWallsSt
     ASSERT_EQ(1u, sheet.GetMembers().size()) << "the wall; the 40 by 40 columns are no walls";
     EXPECT_EQ(panel, sheet.GetMembers()[0]);
     const CGridCtrl& grid = sheet.ListGrid();
-    EXPECT_EQ("P1", PanelCell(grid, 0, PANEL_CELL_NAME));
-    EXPECT_EQ("1. KAT", PanelCell(grid, 0, PANEL_CELL_STOREY));
-    EXPECT_EQ(PanelFixed("%.0f", std::round(panel->m_thickness * 100)), PanelCell(grid, 0, PANEL_CELL_B));
-    EXPECT_EQ("400", PanelCell(grid, 0, PANEL_CELL_H));
+    EXPECT_EQ("P1", GridCellText(grid, 0, PANEL_CELL_NAME));
+    EXPECT_EQ("1. KAT", GridCellText(grid, 0, PANEL_CELL_STOREY));
+    EXPECT_EQ(FormatNumber("%.0f", std::round(panel->m_thickness * 100)), GridCellText(grid, 0, PANEL_CELL_B));
+    EXPECT_EQ("400", GridCellText(grid, 0, PANEL_CELL_H));
   });
   panel->SetStatusFlags(OBJECT_SELECTED, true);
   Run(Plan(0), [&](CPanelRebarSheet& sheet) {
@@ -189,10 +108,10 @@ TEST_F(PanelSheetTest, AStraightWallOfThreeChainsIsThreeRowsWithTheirArrows) {
     EXPECT_EQ(spans[1], sheet.GetMembers()[static_cast<size_t>(first + 1)]);
     EXPECT_EQ(spans[3], sheet.GetMembers()[static_cast<size_t>(first + 2)]);
     const CGridCtrl& grid = sheet.ListGrid();
-    EXPECT_EQ("P7 ->", PanelCell(grid, first, PANEL_CELL_NAME));
-    EXPECT_EQ("-> P8 ->", PanelCell(grid, first + 1, PANEL_CELL_NAME));
-    EXPECT_EQ("-> P9", PanelCell(grid, first + 2, PANEL_CELL_NAME));
-    EXPECT_EQ("300", PanelCell(grid, first + 1, PANEL_CELL_H)) << "the chain's length";
+    EXPECT_EQ("P7 ->", GridCellText(grid, first, PANEL_CELL_NAME));
+    EXPECT_EQ("-> P8 ->", GridCellText(grid, first + 1, PANEL_CELL_NAME));
+    EXPECT_EQ("-> P9", GridCellText(grid, first + 2, PANEL_CELL_NAME));
+    EXPECT_EQ("300", GridCellText(grid, first + 1, PANEL_CELL_H)) << "the chain's length";
   });
 }
 
@@ -211,7 +130,7 @@ TEST_F(PanelSheetTest, AThicknessEditChangesThisSpanAndTheFollowingOnesAndCancel
           ASSERT_GE(row, 0);
           ScriptNumber("30");
           DoubleClickCell(sheet, row, PANEL_CELL_B);
-          EXPECT_EQ("30", PanelCell(sheet.ListGrid(), row, PANEL_CELL_B));
+          EXPECT_EQ("30", GridCellText(sheet.ListGrid(), row, PANEL_CELL_B));
           for (size_t i : {1u, 2u}) EXPECT_DOUBLE_EQ(0.30, spans[i]->m_thickness) << i;
           for (size_t i : {0u, 3u}) EXPECT_EQ(before[i].thickness, spans[i]->m_thickness) << "another chain " << i;
         },
@@ -266,18 +185,18 @@ TEST_F(PanelSheetTest, RowCellsShowBarsRatiosSteelAndTheWarningsOfTheRowsOwnReck
     Run(Plan(0), [&](CPanelRebarSheet& sheet) {
       const CGridCtrl& grid = sheet.ListGrid();
       ASSERT_EQ(1, grid.GetRowCount());
-      EXPECT_EQ(c.start, PanelCell(grid, 0, PANEL_CELL_START));
-      EXPECT_EQ(c.web, PanelCell(grid, 0, PANEL_CELL_WEB));
-      EXPECT_EQ(c.end, PanelCell(grid, 0, PANEL_CELL_END));
-      EXPECT_EQ("ø8/0", PanelCell(grid, 0, PANEL_CELL_HORIZONTAL));
-      EXPECT_EQ(PanelFixed("%3.3f", provided / area), PanelCell(grid, 0, PANEL_CELL_RATIO));
-      EXPECT_EQ(PanelFixed("%3.3f", 12 / area), PanelCell(grid, 0, PANEL_CELL_COMPUTED_RATIO));
-      EXPECT_EQ("12.000", PanelCell(grid, 0, PANEL_CELL_COMPUTED));
+      EXPECT_EQ(c.start, GridCellText(grid, 0, PANEL_CELL_START));
+      EXPECT_EQ(c.web, GridCellText(grid, 0, PANEL_CELL_WEB));
+      EXPECT_EQ(c.end, GridCellText(grid, 0, PANEL_CELL_END));
+      EXPECT_EQ("ø8/0", GridCellText(grid, 0, PANEL_CELL_HORIZONTAL));
+      EXPECT_EQ(FormatNumber("%3.3f", provided / area), GridCellText(grid, 0, PANEL_CELL_RATIO));
+      EXPECT_EQ(FormatNumber("%3.3f", 12 / area), GridCellText(grid, 0, PANEL_CELL_COMPUTED_RATIO));
+      EXPECT_EQ("12.000", GridCellText(grid, 0, PANEL_CELL_COMPUTED));
       const CPanelSteelAreas steel = ComputePanelSteelAreas(*panel);
-      EXPECT_EQ(PanelFixed("%3.3f", steel.m_required), PanelCell(grid, 0, PANEL_CELL_REQUIRED));
-      EXPECT_EQ(PanelFixed("%3.3f", provided - steel.m_required), PanelCell(grid, 0, PANEL_CELL_EXCESS));
+      EXPECT_EQ(FormatNumber("%3.3f", steel.m_required), GridCellText(grid, 0, PANEL_CELL_REQUIRED));
+      EXPECT_EQ(FormatNumber("%3.3f", provided - steel.m_required), GridCellText(grid, 0, PANEL_CELL_EXCESS));
       if (c.endCount == 0) {
-        EXPECT_EQ('-', PanelCell(grid, 0, PANEL_CELL_EXCESS)[0]) << "short bars leave a negative excess";
+        EXPECT_EQ('-', GridCellText(grid, 0, PANEL_CELL_EXCESS)[0]) << "short bars leave a negative excess";
       }
     });
     EXPECT_EQ(c.maxRatio < 0.001, panel->HasStatus(DESIGN_STEEL_ABOVE_MAXIMUM));
@@ -290,10 +209,10 @@ TEST_F(PanelSheetTest, AWallOfNoThicknessShowsZeroRatiosAndNoNumberThatIsNot) {
   Run(Plan(0), [&](CPanelRebarSheet& sheet) {
     const CGridCtrl& grid = sheet.ListGrid();
     ASSERT_EQ(1, grid.GetRowCount());
-    EXPECT_EQ("0.000", PanelCell(grid, 0, PANEL_CELL_RATIO));
-    EXPECT_EQ("0.000", PanelCell(grid, 0, PANEL_CELL_COMPUTED_RATIO));
+    EXPECT_EQ("0.000", GridCellText(grid, 0, PANEL_CELL_RATIO));
+    EXPECT_EQ("0.000", GridCellText(grid, 0, PANEL_CELL_COMPUTED_RATIO));
     for (int cell = 0; cell < PANEL_CELL_COUNT; ++cell) {
-      const std::string text = PanelCell(grid, 0, cell);
+      const std::string text = GridCellText(grid, 0, cell);
       EXPECT_EQ(std::string::npos, text.find("nan")) << cell;
       EXPECT_EQ(std::string::npos, text.find("inf")) << cell;
     }
@@ -344,7 +263,7 @@ TEST_F(PanelSheetTest, TheDetailsShowTheCaptionForcesGoverningForcesZoneSteelAnd
   CBeam* panel = Panel(0);
   Run(Plan(0), [&](CPanelRebarSheet& sheet) {
     ASSERT_EQ(panel, sheet.GetCurrentMember());
-    EXPECT_EQ("Panel Betonarme - 1. KAT, P1", PanelCaption(sheet.m_hWnd));
+    EXPECT_EQ("Panel Betonarme - 1. KAT, P1", WindowCaption(sheet.m_hWnd));
     Show(sheet, sheet.m_forces);
     const CGridCtrl& forces = sheet.m_forces.m_grid;
     ASSERT_EQ(14, forces.GetRowCount());
@@ -352,10 +271,10 @@ TEST_F(PanelSheetTest, TheDetailsShowTheCaptionForcesGoverningForcesZoneSteelAnd
       for (int component : {0, 5, 11}) {
         char expected[64];
         FormatDoubleTrimmed(expected, "%7.2f", panel->GetResultValue(component, loadCase));
-        EXPECT_EQ(expected, PanelCell(forces, loadCase, 1 + component)) << loadCase << ", " << component;
+        EXPECT_EQ(expected, GridCellText(forces, loadCase, 1 + component)) << loadCase << ", " << component;
       }
     const HWND page = sheet.m_forces.m_hWnd;
-    EXPECT_EQ(FormatGoverningForces(panel->GetPanelDesign()), PanelItemText(page, IDC_PANEL_SHEET_COMBINATION));
+    EXPECT_EQ(FormatGoverningForces(panel->GetPanelDesign()), DialogItemText(page, IDC_PANEL_SHEET_COMBINATION));
     // By hand: the end zones get the share e of the computed steel halved, the web the rest; provided, the bars.
     const CPanelSteelAreas steel = ComputePanelSteelAreas(*panel);
     const CColumnRebarRecord bars = panel->GetWallBars();
@@ -365,14 +284,14 @@ TEST_F(PanelSheetTest, TheDetailsShowTheCaptionForcesGoverningForcesZoneSteelAnd
     const double web[3] = {as * (1 - e), steel.m_parts.m_web,
                            bars.m_values[CR::WALL_WEB_COUNT] * BarArea(bars.m_values[CR::WALL_WEB_DIAMETER])};
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(PanelFixed("%9.3f", zone[i]), PanelItemText(page, IDC_PANEL_SHEET_START_ZONE + i)) << i;
-      EXPECT_EQ(PanelFixed("%9.3f", zone[i]), PanelItemText(page, IDC_PANEL_SHEET_END_ZONE + i)) << i;
-      EXPECT_EQ(PanelFixed("%9.3f", web[i]), PanelItemText(page, IDC_PANEL_SHEET_WEB + i)) << i;
+      EXPECT_EQ(FormatNumber("%9.3f", zone[i]), DialogItemText(page, IDC_PANEL_SHEET_START_ZONE + i)) << i;
+      EXPECT_EQ(FormatNumber("%9.3f", zone[i]), DialogItemText(page, IDC_PANEL_SHEET_END_ZONE + i)) << i;
+      EXPECT_EQ(FormatNumber("%9.3f", web[i]), DialogItemText(page, IDC_PANEL_SHEET_WEB + i)) << i;
     }
     EXPECT_NEAR(steel.m_required, 2 * zone[1] + web[1], 1e-9);
     Show(sheet, sheet.m_other);
-    EXPECT_EQ(PanelFixed("%9.3f", GetPanelFck()), PanelItemText(sheet.m_other.m_hWnd, IDC_PANEL_SHEET_FCK));
-    EXPECT_EQ(PanelFixed("%9.3f", GetPanelSteelFyd()), PanelItemText(sheet.m_other.m_hWnd, IDC_PANEL_SHEET_FYD));
+    EXPECT_EQ(FormatNumber("%9.3f", GetPanelFck()), DialogItemText(sheet.m_other.m_hWnd, IDC_PANEL_SHEET_FCK));
+    EXPECT_EQ(FormatNumber("%9.3f", GetPanelSteelFyd()), DialogItemText(sheet.m_other.m_hWnd, IDC_PANEL_SHEET_FYD));
   });
 }
 
@@ -389,8 +308,8 @@ TEST_F(PanelSheetTest, BarsTypedOnAWallAreKeptByOkAndGivenBackByCancel) {
           DoubleClickCell(sheet, 0, PANEL_CELL_START);
           ScriptBars({"30", "12"});
           DoubleClickCell(sheet, 0, PANEL_CELL_WEB);
-          EXPECT_EQ("6 ø 16", PanelCell(sheet.ListGrid(), 0, PANEL_CELL_END));
-          EXPECT_EQ("30 ø 12", PanelCell(sheet.ListGrid(), 0, PANEL_CELL_WEB));
+          EXPECT_EQ("6 ø 16", GridCellText(sheet.ListGrid(), 0, PANEL_CELL_END));
+          EXPECT_EQ("30 ø 12", GridCellText(sheet.ListGrid(), 0, PANEL_CELL_WEB));
         },
         ok);
     const CColumnRebarRecord after = panel->GetWallBars();
@@ -462,10 +381,10 @@ TEST_F(PanelSheetColumnTest, BetonarmeOnAWallLikeColumnGivesItTheBarsOfTheRun) {
     const auto at = std::find(members.begin(), members.end(), walls[0]);
     ASSERT_NE(members.end(), at);
     const int row = static_cast<int>(at - members.begin());
-    EXPECT_EQ("SW", PanelCell(sheet.ListGrid(), row, PANEL_CELL_NAME));
-    EXPECT_EQ("25", PanelCell(sheet.ListGrid(), row, PANEL_CELL_B));
-    EXPECT_EQ("200", PanelCell(sheet.ListGrid(), row, PANEL_CELL_H));
-    EXPECT_EQ("", PanelCell(sheet.ListGrid(), row, PANEL_CELL_HORIZONTAL));
+    EXPECT_EQ("SW", GridCellText(sheet.ListGrid(), row, PANEL_CELL_NAME));
+    EXPECT_EQ("25", GridCellText(sheet.ListGrid(), row, PANEL_CELL_B));
+    EXPECT_EQ("200", GridCellText(sheet.ListGrid(), row, PANEL_CELL_H));
+    EXPECT_EQ("", GridCellText(sheet.ListGrid(), row, PANEL_CELL_HORIZONTAL));
     sheet.SelectRow(row);
     orv::testing::Click(::GetDlgItem(sheet.m_hWnd, IDC_SHEET_DESIGN), POINT{4, 4});
     PumpUntilIdle();
@@ -484,7 +403,7 @@ TEST_F(PanelSheetTest, AyarlarRunsThePanelParametersWithTheSheetDisabledAndKeeps
     bool disabled = false;
     ScriptModalDialog([&](HWND dialog) {
       disabled = !::IsWindowEnabled(sheet.m_hWnd);
-      EXPECT_EQ("Panel Parametreleri", PanelCaption(dialog));
+      EXPECT_EQ("Panel Parametreleri", WindowCaption(dialog));
       orv::testing::PressKey(VK_ESCAPE);
     });
     Press(sheet, ID_STRUCT_PANEL_PARAMETERS);

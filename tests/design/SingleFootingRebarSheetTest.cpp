@@ -33,31 +33,18 @@
 #include "structure/LoadCases.h"
 #include "structure/SingleFooting.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/design/RebarSheetFixture.h"
 
 namespace {
 
+using orv::testing::DialogItemText;
+using orv::testing::FormatNumber;
+using orv::testing::GridCellText;
 using orv::testing::PumpUntilIdle;
 using orv::testing::ScriptModalDialog;
+using orv::testing::WindowCaption;
 
 constexpr const char* kFootingWarning = "! ! ! ! ! ! !";
-
-std::string FootingCell(const CGridCtrl& grid, int row, int column) {
-  char text[128] = {};
-  grid.GetCellText(row, column, text, sizeof text);
-  return text;
-}
-
-std::string FootingItemText(HWND window, int item) {
-  char text[512] = {};
-  ::GetDlgItemTextA(window, item, text, sizeof text);
-  return text;
-}
-
-std::string FootingFixed(const char* format, double value) {
-  char text[128];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 std::string FootingBars(int32_t count, int32_t diameter) {
   char text[64];
@@ -66,13 +53,8 @@ std::string FootingBars(int32_t count, int32_t diameter) {
 }
 
 // The designed building: the footings T1 and T2 under the columns at x = 15 of the base storey.
-class FootingSheetTest : public orv::testing::DesignedBuildingTest {
+class FootingSheetTest : public orv::testing::RebarSheetTest<CSingleFootingRebarSheet> {
  protected:
-  void SetUp() override {
-    DesignedBuildingTest::SetUp();
-    ASSERT_TRUE(DesignBuilding());
-  }
-
   CDrawingWnd* Base() const { return LoadsTest::Storey(1)->GetWindow(); }
   CSingleFooting* Footing(const char* name) const {
     for (CDrawObject* object : Objects(1))
@@ -81,20 +63,11 @@ class FootingSheetTest : public orv::testing::DesignedBuildingTest {
     return nullptr;
   }
 
-  // Runs the sheet on the base plan; the script works it, then OK (or Cancel) ends it unless the script did.
+  // The sheet on the base plan.
   INT_PTR Run(const std::function<void(CSingleFootingRebarSheet&)>& script, bool ok = true) {
-    CSingleFootingRebarSheet sheet(Base());
-    ScriptModalDialog([&](HWND) {
-      script(sheet);
-      if (::IsWindow(sheet.m_hWnd)) sheet.PressButton(ok ? PSBTN_OK : PSBTN_CANCEL);
-    });
-    return sheet.DoModal();
+    return RunSheet(script, ok, Base());
   }
 
-  static void Show(CSingleFootingRebarSheet& sheet, CPropertyPage& page) {
-    sheet.SetActivePage(&page);
-    PumpUntilIdle();
-  }
   static void Click(HWND parent, int id) {
     orv::testing::Click(::GetDlgItem(parent, id), POINT{4, 4});
     PumpUntilIdle();
@@ -102,20 +75,7 @@ class FootingSheetTest : public orv::testing::DesignedBuildingTest {
   // The clock moves on first, so that a press on the cell double-clicked last is no third click.
   void DoubleClickCell(CSingleFootingRebarSheet& sheet, int row, int column) {
     AdvanceClock(1000);
-    Show(sheet, sheet.m_list);
-    CGridCtrl& grid = sheet.ListGrid();
-    CRect rect;
-    ASSERT_TRUE(grid.GetCellRect(row, column, rect)) << row << ", " << column;
-    orv::testing::Click(grid.m_hWnd, rect.CenterPoint());
-    PumpUntilIdle();
-    orv::testing::DoubleClick(grid.m_hWnd, rect.CenterPoint());
-    PumpUntilIdle();
-  }
-  static void ScriptNumber(const std::string& text) {
-    ScriptModalDialog([text](HWND dialog) {
-      ::SetDlgItemTextA(dialog, IDC_INPUT_EDIT, text.c_str());
-      ::SendMessageA(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-    });
+    RebarSheetTest::DoubleClickCell(sheet, row, column);
   }
   // Answers "Donatı Edit" with the count and the diameter.
   static void ScriptBars(const std::string& count, const std::string& diameter) {
@@ -135,15 +95,15 @@ TEST_F(FootingSheetTest, WithNoFootingSelectedAllAreListedAndWithSomeSelectedOnl
   Run([&](CSingleFootingRebarSheet& sheet) {
     ASSERT_EQ(2u, sheet.GetMembers().size());
     const CGridCtrl& grid = sheet.ListGrid();
-    EXPECT_EQ("T1", FootingCell(grid, 0, FOOTING_CELL_NAME));
-    EXPECT_EQ("T2", FootingCell(grid, 1, FOOTING_CELL_NAME));
+    EXPECT_EQ("T1", GridCellText(grid, 0, FOOTING_CELL_NAME));
+    EXPECT_EQ("T2", GridCellText(grid, 1, FOOTING_CELL_NAME));
     CSingleFooting* footing = Footing("T1");
-    EXPECT_EQ("180", FootingCell(grid, 0, FOOTING_CELL_XL));
-    EXPECT_EQ("180", FootingCell(grid, 0, FOOTING_CELL_YL));
-    EXPECT_EQ(FootingFixed("%.0f", std::round(footing->m_heightByColumn * 100)),
-              FootingCell(grid, 0, FOOTING_CELL_COLUMN_HEIGHT));
-    EXPECT_EQ(FootingFixed("%.0f", std::round(footing->m_heightBySide * 100)),
-              FootingCell(grid, 0, FOOTING_CELL_EDGE_HEIGHT));
+    EXPECT_EQ("180", GridCellText(grid, 0, FOOTING_CELL_XL));
+    EXPECT_EQ("180", GridCellText(grid, 0, FOOTING_CELL_YL));
+    EXPECT_EQ(FormatNumber("%.0f", std::round(footing->m_heightByColumn * 100)),
+              GridCellText(grid, 0, FOOTING_CELL_COLUMN_HEIGHT));
+    EXPECT_EQ(FormatNumber("%.0f", std::round(footing->m_heightBySide * 100)),
+              GridCellText(grid, 0, FOOTING_CELL_EDGE_HEIGHT));
   });
   Footing("T2")->SetStatusFlags(OBJECT_SELECTED, true);
   Run([&](CSingleFootingRebarSheet& sheet) {
@@ -161,9 +121,9 @@ TEST_F(FootingSheetTest, AFootingOverTheAllowableSoilStressShowsTheWarningInBoth
   g_designSettings->m_project.m_allowableSoilStress = largest / 2;
   Run([&](CSingleFootingRebarSheet& sheet) {
     const CGridCtrl& grid = sheet.ListGrid();
-    EXPECT_EQ(kFootingWarning, FootingCell(grid, 0, FOOTING_CELL_MAIN));
-    EXPECT_EQ(kFootingWarning, FootingCell(grid, 0, FOOTING_CELL_PERPENDICULAR));
-    EXPECT_EQ(FootingFixed("%9.3f", largest), FootingCell(grid, 0, FOOTING_CELL_STRESS));
+    EXPECT_EQ(kFootingWarning, GridCellText(grid, 0, FOOTING_CELL_MAIN));
+    EXPECT_EQ(kFootingWarning, GridCellText(grid, 0, FOOTING_CELL_PERPENDICULAR));
+    EXPECT_EQ(FormatNumber("%9.3f", largest), GridCellText(grid, 0, FOOTING_CELL_STRESS));
   });
   EXPECT_TRUE(footing->HasStatus(STATUS_SOIL_STRESS));
   g_designSettings->m_project.m_allowableSoilStress = std::max(allowable, largest * 2);
@@ -171,7 +131,7 @@ TEST_F(FootingSheetTest, AFootingOverTheAllowableSoilStressShowsTheWarningInBoth
     const CFootingRebarRecord& bars = footing->m_rebars;
     const bool other = footing->HasStatus(STATUS_FOOTING_PUNCHING | STATUS_FOOTING_SHEAR);
     EXPECT_EQ(other ? kFootingWarning : FootingBars(bars.m_mainBarCount, bars.m_mainBarDiameter),
-              FootingCell(sheet.ListGrid(), 0, FOOTING_CELL_MAIN));
+              GridCellText(sheet.ListGrid(), 0, FOOTING_CELL_MAIN));
   });
   EXPECT_FALSE(footing->HasStatus(STATUS_SOIL_STRESS));
 }
@@ -196,22 +156,22 @@ TEST_F(FootingSheetTest, TheSteelPageShowsTheProvidedSteelPerMetreAndTheRequired
   Run([&](CSingleFootingRebarSheet& sheet) {
     Show(sheet, sheet.m_steel);
     const HWND page = sheet.m_steel.m_hWnd;
-    EXPECT_EQ(FootingFixed("%9.3f", 9 * pi * 0.7 * 0.7 / footing->m_width), FootingItemText(page, 10302));
-    EXPECT_EQ(FootingFixed("%9.3f", 12 * pi * 0.6 * 0.6 / footing->m_height), FootingItemText(page, 10402));
-    EXPECT_EQ(FootingFixed("%9.3f", minimum), FootingItemText(page, 10301));
-    EXPECT_EQ(FootingFixed("%9.3f", 40.0), FootingItemText(page, 10401));
-    EXPECT_EQ(FootingFixed("%9.3f", 0.5), FootingItemText(page, 10300));
+    EXPECT_EQ(FormatNumber("%9.3f", 9 * pi * 0.7 * 0.7 / footing->m_width), DialogItemText(page, 10302));
+    EXPECT_EQ(FormatNumber("%9.3f", 12 * pi * 0.6 * 0.6 / footing->m_height), DialogItemText(page, 10402));
+    EXPECT_EQ(FormatNumber("%9.3f", minimum), DialogItemText(page, 10301));
+    EXPECT_EQ(FormatNumber("%9.3f", 40.0), DialogItemText(page, 10401));
+    EXPECT_EQ(FormatNumber("%9.3f", 0.5), DialogItemText(page, 10300));
   });
   // A footing of no length provides nothing per metre, and no number that is not one.
   footing->m_width = 0;
   Run([&](CSingleFootingRebarSheet& sheet) {
     Show(sheet, sheet.m_steel);
-    EXPECT_EQ(FootingFixed("%9.3f", 0.0), FootingItemText(sheet.m_steel.m_hWnd, 10302));
+    EXPECT_EQ(FormatNumber("%9.3f", 0.0), DialogItemText(sheet.m_steel.m_hWnd, 10302));
     for (int item : {10300, 10301, 10401, 10402, 10100, 10200})
-      EXPECT_EQ(std::string::npos, FootingItemText(sheet.m_steel.m_hWnd, item).find("n")) << item;
+      EXPECT_EQ(std::string::npos, DialogItemText(sheet.m_steel.m_hWnd, item).find("n")) << item;
     Show(sheet, sheet.m_shear);
     for (int item = IDC_FOOTING_SHEET_VDX; item <= IDC_FOOTING_SHEET_SOIL; item += 10)
-      EXPECT_EQ(std::string::npos, FootingItemText(sheet.m_shear.m_hWnd, item).find("n")) << item;
+      EXPECT_EQ(std::string::npos, DialogItemText(sheet.m_shear.m_hWnd, item).find("n")) << item;
   });
 }
 
@@ -238,7 +198,7 @@ TEST_F(FootingSheetTest, TheShearPageShowsThePunchingAndShearChecks) {
                   {IDC_FOOTING_SHEET_VDY, shear.demandY},
                   {IDC_FOOTING_SHEET_VCRX, shear.capacityX},
                   {IDC_FOOTING_SHEET_VCRY, shear.capacityY}};
-    for (const auto& f : fields) EXPECT_EQ(FootingFixed("%9.3f", f.value), FootingItemText(page, f.item)) << f.item;
+    for (const auto& f : fields) EXPECT_EQ(FormatNumber("%9.3f", f.value), DialogItemText(page, f.item)) << f.item;
   });
 }
 
@@ -266,8 +226,8 @@ TEST_F(FootingSheetTest, ZeroPointNineGMinusEThreeGivesThatCombinationTimesTheFa
     EXPECT_TRUE(loaded) << "the analysis left both cases under the footing";
     double smallest = 0, largest = 0;
     CheckFootingSoilStress(*footing, &smallest, &largest);
-    EXPECT_EQ(FootingFixed("%9.3f", smallest), FootingItemText(sheet.m_stress.m_hWnd, IDC_FOOTING_SHEET_MIN_STRESS));
-    EXPECT_EQ(FootingFixed("%9.3f", largest), FootingItemText(sheet.m_stress.m_hWnd, IDC_FOOTING_SHEET_MAX_STRESS));
+    EXPECT_EQ(FormatNumber("%9.3f", smallest), DialogItemText(sheet.m_stress.m_hWnd, IDC_FOOTING_SHEET_MIN_STRESS));
+    EXPECT_EQ(FormatNumber("%9.3f", largest), DialogItemText(sheet.m_stress.m_hWnd, IDC_FOOTING_SHEET_MAX_STRESS));
   });
 }
 
@@ -283,7 +243,7 @@ TEST_F(FootingSheetTest, SizesAndBarsTypedAreGivenBackByCancel) {
                   ScriptNumber("230");
                   DoubleClickCell(sheet, 0, FOOTING_CELL_XL);
                   EXPECT_DOUBLE_EQ(2.3, footing->m_width);
-                  EXPECT_EQ("230", FootingCell(sheet.ListGrid(), 0, FOOTING_CELL_XL));
+                  EXPECT_EQ("230", GridCellText(sheet.ListGrid(), 0, FOOTING_CELL_XL));
                   ScriptNumber("0");  // no size: the old one stays
                   DoubleClickCell(sheet, 0, FOOTING_CELL_EDGE_HEIGHT);
                   EXPECT_EQ(edge, footing->m_heightBySide);
@@ -292,7 +252,7 @@ TEST_F(FootingSheetTest, SizesAndBarsTypedAreGivenBackByCancel) {
                   EXPECT_EQ(11, footing->m_rebars.m_perpendicularBarCount);
                   EXPECT_EQ(16, footing->m_rebars.m_perpendicularBarDiameter);
                   if (!footing->HasStatus(STATUS_FOOTING_PUNCHING | STATUS_FOOTING_SHEAR | STATUS_SOIL_STRESS)) {
-                    EXPECT_EQ("11 ø 16", FootingCell(sheet.ListGrid(), 0, FOOTING_CELL_PERPENDICULAR));
+                    EXPECT_EQ("11 ø 16", GridCellText(sheet.ListGrid(), 0, FOOTING_CELL_PERPENDICULAR));
                   }
                 },
                 false));

@@ -25,29 +25,15 @@
 #include "resources/ui.h"
 #include "structure/Slab.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/design/RebarSheetFixture.h"
 
 namespace {
 
+using orv::testing::DialogItemText;
+using orv::testing::GridCellText;
 using orv::testing::PumpUntilIdle;
 using orv::testing::ScriptModalDialog;
-
-std::string SlabCell(const CGridCtrl& grid, int row, int column) {
-  char text[128] = {};
-  grid.GetCellText(row, column, text, sizeof text);
-  return text;
-}
-
-std::string SlabItemText(HWND window, int item) {
-  char text[512] = {};
-  ::GetDlgItemTextA(window, item, text, sizeof text);
-  return text;
-}
-
-std::string SlabCaption(HWND window) {
-  char text[512] = {};
-  ::GetWindowTextA(window, text, sizeof text);
-  return text;
-}
+using orv::testing::WindowCaption;
 
 std::string SlabFixed(double value) {
   char text[64];
@@ -58,35 +44,17 @@ std::string SlabFixed(double value) {
 // Steel (cm2 per metre) of bars of d mm every s cm.
 double PerMetre(int d, int s) { return std::numbers::pi * (d / 20.0) * (d / 20.0) * 100.0 / s; }
 
-class SlabSheetTest : public orv::testing::DesignedBuildingTest {
+class SlabSheetTest : public orv::testing::RebarSheetTest<CSlabRebarSheet> {
  protected:
-  void SetUp() override {
-    DesignedBuildingTest::SetUp();
-    ASSERT_TRUE(DesignBuilding());
-  }
-
-  CDrawingWnd* Plan(int32_t storey) const { return LoadsTest::Storey(storey)->GetWindow(); }
   CSlab* SlabNamed(int32_t storey, const char* name) const {
     for (CDrawObject* object : Objects(storey))
       if (auto* slab = dynamic_cast<CSlab*>(object); slab && std::string(slab->m_entityId) == name) return slab;
     return nullptr;
   }
 
+  // The sheet of the mode on the plan.
   INT_PTR Run(CDrawingWnd* plan, int32_t mode, const std::function<void(CSlabRebarSheet&)>& script, bool ok = true) {
-    CSlabRebarSheet sheet(plan, mode);
-    ScriptModalDialog([&](HWND) {
-      script(sheet);
-      if (::IsWindow(sheet.m_hWnd)) sheet.PressButton(ok ? PSBTN_OK : PSBTN_CANCEL);
-    });
-    return sheet.DoModal();
-  }
-  static void Show(CSlabRebarSheet& sheet, CPropertyPage& page) {
-    sheet.SetActivePage(&page);
-    PumpUntilIdle();
-  }
-  static void Press(CSlabRebarSheet& sheet, UINT id) {
-    orv::testing::Click(::GetDlgItem(sheet.m_hWnd, static_cast<int>(id)), POINT{4, 4});
-    PumpUntilIdle();
+    return RunSheet(script, ok, plan, mode);
   }
   static void DoubleClickCell(CSlabRebarSheet& sheet, int row, int column) {
     Show(sheet, sheet.m_list);
@@ -100,7 +68,7 @@ class SlabSheetTest : public orv::testing::DesignedBuildingTest {
   // Answers "Donatı Edit" with the diameter and the spacing.
   static void ScriptZone(const std::string& diameter, const std::string& spacing) {
     ScriptModalDialog([diameter, spacing](HWND dialog) {
-      EXPECT_EQ("Donatı Edit", SlabCaption(dialog));
+      EXPECT_EQ("Donatı Edit", WindowCaption(dialog));
       ::SetDlgItemTextA(dialog, IDC_PARAM_0, diameter.c_str());
       ::SetDlgItemTextA(dialog, IDC_PARAM_1, spacing.c_str());
       ::SendMessageA(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
@@ -119,7 +87,7 @@ TEST_F(SlabSheetTest, SlabsAndRaftsAreListedInTheirOwnModesTheSelectedOnesFirst)
     ASSERT_EQ(names.size(), sheet.GetItems().size());
     for (size_t i = 0; i < names.size(); ++i) {
       EXPECT_EQ(names[i], sheet.GetItems()[i].slab->m_entityId) << i;
-      EXPECT_EQ(std::to_string(sheet.GetItems()[i].number), SlabCell(sheet.ListGrid(), static_cast<int>(i), 1));
+      EXPECT_EQ(std::to_string(sheet.GetItems()[i].number), GridCellText(sheet.ListGrid(), static_cast<int>(i), 1));
     }
   });
   Run(Plan(1), 2, [&](CSlabRebarSheet& sheet) {
@@ -135,8 +103,8 @@ TEST_F(SlabSheetTest, SlabsAndRaftsAreListedInTheirOwnModesTheSelectedOnesFirst)
   Run(Plan(0), 2, [&](CSlabRebarSheet& sheet) {
     EXPECT_TRUE(sheet.GetItems().empty());
     EXPECT_EQ(0, sheet.ListGrid().GetRowCount());
-    EXPECT_EQ("Döşeme Betonarme", SlabCaption(sheet.m_hWnd));
-    EXPECT_EQ("", SlabItemText(sheet.m_details.m_hWnd, IDC_SLAB_SHEET_SPAN));
+    EXPECT_EQ("Döşeme Betonarme", WindowCaption(sheet.m_hWnd));
+    EXPECT_EQ("", DialogItemText(sheet.m_details.m_hWnd, IDC_SLAB_SHEET_SPAN));
     Press(sheet, IDC_SHEET_NEXT);
     EXPECT_EQ(nullptr, sheet.GetCurrentItem());
   });
@@ -151,11 +119,11 @@ TEST_F(SlabSheetTest, TheArrowsStopAtTheEndsAndTheCaptionNamesTheShapeAndTheLayo
   Run(Plan(0), 1, [&](CSlabRebarSheet& sheet) {
     ASSERT_EQ(3u, sheet.GetItems().size());
     const std::string storey = LoadsTest::Storey(0)->m_name;
-    EXPECT_EQ("Döşeme Betonarme - " + storey + ", D1, 1, Tekyön kısa, düz+pilye", SlabCaption(sheet.m_hWnd));
+    EXPECT_EQ("Döşeme Betonarme - " + storey + ", D1, 1, Tekyön kısa, düz+pilye", WindowCaption(sheet.m_hWnd));
     Press(sheet, IDC_SHEET_PREVIOUS);
     EXPECT_EQ(&sheet.GetItems()[0], sheet.GetCurrentItem()) << "nothing before the first row";
     Press(sheet, IDC_SHEET_NEXT);
-    EXPECT_EQ("Döşeme Betonarme - " + storey + ", D1, 2, Tekyön uzun, üst düz", SlabCaption(sheet.m_hWnd));
+    EXPECT_EQ("Döşeme Betonarme - " + storey + ", D1, 2, Tekyön uzun, üst düz", WindowCaption(sheet.m_hWnd));
     Press(sheet, IDC_SHEET_NEXT);
     Press(sheet, IDC_SHEET_NEXT);
     EXPECT_EQ(&sheet.GetItems()[2], sheet.GetCurrentItem()) << "nothing after the last row";
@@ -182,7 +150,7 @@ TEST_F(SlabSheetTest, AOneWayLongStripIsShortOfSteelOnlyWhenItsSpanIs) {
       const auto at = std::find_if(items.begin(), items.end(), [&](const SlabSheetItem& i) { return i.slab == slab; });
       ASSERT_NE(items.end(), at);
       const int row = static_cast<int>(at - items.begin());
-      EXPECT_EQ(c.shortOfSteel ? "AS(-)!" : "D3", SlabCell(sheet.ListGrid(), row, SLAB_CELL_NAME)) << c.span;
+      EXPECT_EQ(c.shortOfSteel ? "AS(-)!" : "D3", GridCellText(sheet.ListGrid(), row, SLAB_CELL_NAME)) << c.span;
     });
   }
 }
@@ -213,13 +181,13 @@ TEST_F(SlabSheetTest, TheProvidedSteelOfEveryLayoutIsWorkedOutFromTheZones) {
     Run(Plan(0), 1, [&](CSlabRebarSheet& sheet) {
       ASSERT_EQ(1u, sheet.GetItems().size());
       HWND page = sheet.m_details.m_hWnd;
-      EXPECT_EQ(SlabFixed(c.start), SlabItemText(page, IDC_SLAB_SHEET_START + 2)) << c.layout;
-      EXPECT_EQ(SlabFixed(c.span), SlabItemText(page, IDC_SLAB_SHEET_SPAN + 2)) << c.layout;
-      EXPECT_EQ(SlabFixed(c.end), SlabItemText(page, IDC_SLAB_SHEET_END + 2)) << c.layout;
-      EXPECT_EQ(SlabFixed(strip.GetMoment(2)), SlabItemText(page, IDC_SLAB_SHEET_SPAN_MOMENT));
-      EXPECT_EQ(SlabFixed(strip.GetSteel(0)), SlabItemText(page, IDC_SLAB_SHEET_START));
-      EXPECT_EQ(SlabFixed(strip.GetRequiredSteel(1)), SlabItemText(page, IDC_SLAB_SHEET_END + 1));
-      EXPECT_EQ(SlabFixed(GetSlabFcd()), SlabItemText(page, IDC_SLAB_SHEET_FCD));
+      EXPECT_EQ(SlabFixed(c.start), DialogItemText(page, IDC_SLAB_SHEET_START + 2)) << c.layout;
+      EXPECT_EQ(SlabFixed(c.span), DialogItemText(page, IDC_SLAB_SHEET_SPAN + 2)) << c.layout;
+      EXPECT_EQ(SlabFixed(c.end), DialogItemText(page, IDC_SLAB_SHEET_END + 2)) << c.layout;
+      EXPECT_EQ(SlabFixed(strip.GetMoment(2)), DialogItemText(page, IDC_SLAB_SHEET_SPAN_MOMENT));
+      EXPECT_EQ(SlabFixed(strip.GetSteel(0)), DialogItemText(page, IDC_SLAB_SHEET_START));
+      EXPECT_EQ(SlabFixed(strip.GetRequiredSteel(1)), DialogItemText(page, IDC_SLAB_SHEET_END + 1));
+      EXPECT_EQ(SlabFixed(GetSlabFcd()), DialogItemText(page, IDC_SLAB_SHEET_FCD));
     });
   }
 }
@@ -256,9 +224,9 @@ TEST_F(SlabSheetTest, ASupportsSteelTakesTheReachOfTheStripAcrossIt) {
         // Layout 1 of the fixture's strips: their own span bars reach no support.
         const double start = PerMetre(10, 20) + (slab == last ? c.reach : 0.0);
         const double end = PerMetre(8, 25) + (slab == first ? c.reach : 0.0);
-        EXPECT_EQ(SlabFixed(start), SlabItemText(page, IDC_SLAB_SHEET_START + 2)) << c.layout << slab->m_entityId;
-        EXPECT_EQ(SlabFixed(PerMetre(12, 15)), SlabItemText(page, IDC_SLAB_SHEET_SPAN + 2)) << c.layout;
-        EXPECT_EQ(SlabFixed(end), SlabItemText(page, IDC_SLAB_SHEET_END + 2)) << c.layout << slab->m_entityId;
+        EXPECT_EQ(SlabFixed(start), DialogItemText(page, IDC_SLAB_SHEET_START + 2)) << c.layout << slab->m_entityId;
+        EXPECT_EQ(SlabFixed(PerMetre(12, 15)), DialogItemText(page, IDC_SLAB_SHEET_SPAN + 2)) << c.layout;
+        EXPECT_EQ(SlabFixed(end), DialogItemText(page, IDC_SLAB_SHEET_END + 2)) << c.layout << slab->m_entityId;
       });
     }
   }
@@ -277,16 +245,16 @@ TEST_F(SlabSheetTest, AZoneOfNoDiameterHasNoBarsAndCancelGivesBackTheFirstValues
       [&](CSlabRebarSheet& sheet) {
         ScriptZone("14", "12");
         DoubleClickCell(sheet, 0, SLAB_CELL_SPAN);
-        EXPECT_EQ("ø14 / 12", SlabCell(sheet.ListGrid(), 0, SLAB_CELL_SPAN));
+        EXPECT_EQ("ø14 / 12", GridCellText(sheet.ListGrid(), 0, SLAB_CELL_SPAN));
         EXPECT_EQ(14, strip.GetBarField(2));
         ScriptZone("0", "12");
         DoubleClickCell(sheet, 0, SLAB_CELL_SPAN);
-        EXPECT_EQ("", SlabCell(sheet.ListGrid(), 0, SLAB_CELL_SPAN));
-        EXPECT_EQ(SlabFixed(0), SlabItemText(sheet.m_details.m_hWnd, IDC_SLAB_SHEET_SPAN + 2));
+        EXPECT_EQ("", GridCellText(sheet.ListGrid(), 0, SLAB_CELL_SPAN));
+        EXPECT_EQ(SlabFixed(0), DialogItemText(sheet.m_details.m_hWnd, IDC_SLAB_SHEET_SPAN + 2));
         ScriptZone("10", "0");
         DoubleClickCell(sheet, 0, SLAB_CELL_SPAN);
-        EXPECT_EQ("", SlabCell(sheet.ListGrid(), 0, SLAB_CELL_SPAN));
-        EXPECT_EQ(SlabFixed(0), SlabItemText(sheet.m_details.m_hWnd, IDC_SLAB_SHEET_SPAN + 2));
+        EXPECT_EQ("", GridCellText(sheet.ListGrid(), 0, SLAB_CELL_SPAN));
+        EXPECT_EQ(SlabFixed(0), DialogItemText(sheet.m_details.m_hWnd, IDC_SLAB_SHEET_SPAN + 2));
       },
       false);
   EXPECT_EQ(before, std::vector<BYTE>(strip.record.begin(), strip.record.end()));
@@ -319,7 +287,7 @@ TEST_F(SlabSheetTest, TheSlabParametersStoreTheirFieldsAndRefuseNegativeValuesAn
     EXPECT_EQ(kept.m_maxBarSpacing, g_designSettings->m_slab.m_maxBarSpacing);
   }
   ScriptModalDialog([](HWND dialog) {
-    EXPECT_EQ("Döşeme Parametreleri", SlabCaption(dialog));
+    EXPECT_EQ("Döşeme Parametreleri", WindowCaption(dialog));
     const struct {
       int item;
       const char* typed;
@@ -361,7 +329,7 @@ TEST_F(SlabSheetTest, FromTheMenuTheSpanZoneOfTheFirstStripIsRetyped) {
     ScriptZone("10", "15");
     DoubleClickCell(*sheet, 0, SLAB_CELL_SPAN);
     Show(*sheet, sheet->m_details);
-    provided = SlabItemText(sheet->m_details.m_hWnd, IDC_SLAB_SHEET_SPAN + 2);
+    provided = DialogItemText(sheet->m_details.m_hWnd, IDC_SLAB_SHEET_SPAN + 2);
     sheet->PressButton(PSBTN_OK);
   });
   frame_->SendMessage(WM_COMMAND, ID_STRUCT_SLAB_DESIGN, 0);

@@ -41,37 +41,18 @@
 #include "structure/MemberGeometry.h"
 #include "structure/StripFoundation.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/design/RebarSheetFixture.h"
 
 namespace {
 
+using orv::testing::DialogItemText;
+using orv::testing::FormatNumber;
+using orv::testing::GridCellText;
 using orv::testing::PumpUntilIdle;
 using orv::testing::ScriptModalDialog;
+using orv::testing::WindowCaption;
 // The rebar record's indices (other design tests name theirs R).
 using StripBar = CRebarRecord;
-
-std::string StripCell(const CGridCtrl& grid, int row, int column) {
-  char text[128] = {};
-  grid.GetCellText(row, column, text, sizeof text);
-  return text;
-}
-
-std::string StripItemText(HWND window, int item) {
-  char text[512] = {};
-  ::GetDlgItemTextA(window, item, text, sizeof text);
-  return text;
-}
-
-std::string StripCaption(HWND window) {
-  char text[512] = {};
-  ::GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
-std::string StripFixed(const char* format, double value) {
-  char text[128];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
 
 std::string StripString(UINT id) {
   char text[256] = {};
@@ -82,13 +63,8 @@ std::string StripString(UINT id) {
 // Area (cm2) of `count` bars of `diameter` mm.
 double Bars(int count, int diameter) { return count * std::numbers::pi * diameter * diameter / 400.0; }
 
-class StripSheetTest : public orv::testing::DesignedBuildingTest {
+class StripSheetTest : public orv::testing::RebarSheetTest<CStripFoundationRebarSheet> {
  protected:
-  void SetUp() override {
-    DesignedBuildingTest::SetUp();
-    ASSERT_TRUE(DesignBuilding());
-  }
-
   CDrawingWnd* Base() const { return LoadsTest::Storey(1)->GetWindow(); }
   std::vector<CStripFoundation*> Strips() const {
     std::vector<CStripFoundation*> strips;
@@ -105,70 +81,20 @@ class StripSheetTest : public orv::testing::DesignedBuildingTest {
   }
   // The run beside the raft and away from the panel: from the column at x = 5 to the panel's strip.
   CStripFoundation* FreeRun() const { return StripAt({5, 0}, {10, 0}); }
-  int RowOf(const CStripFoundationRebarSheet& sheet, const CStripFoundation* strip) const {
-    const auto at = std::find(sheet.GetMembers().begin(), sheet.GetMembers().end(), strip);
-    return at == sheet.GetMembers().end() ? -1 : static_cast<int>(at - sheet.GetMembers().begin());
-  }
 
-  // Runs the sheet on the base plan; the script works it, then OK (or Cancel) ends it unless the script did.
+  // The sheet on the base plan.
   INT_PTR Run(const std::function<void(CStripFoundationRebarSheet&)>& script, bool ok = true) {
-    CStripFoundationRebarSheet sheet(Base());
-    ScriptModalDialog([&](HWND) {
-      script(sheet);
-      if (::IsWindow(sheet.m_hWnd)) sheet.PressButton(ok ? PSBTN_OK : PSBTN_CANCEL);
-    });
-    return sheet.DoModal();
+    return RunSheet(script, ok, Base());
   }
 
-  static void Show(CStripFoundationRebarSheet& sheet, CPropertyPage& page) {
-    sheet.SetActivePage(&page);
-    PumpUntilIdle();
-  }
-  static void Press(CStripFoundationRebarSheet& sheet, UINT id) {
-    orv::testing::Click(::GetDlgItem(sheet.m_hWnd, static_cast<int>(id)), POINT{4, 4});
-    PumpUntilIdle();
-  }
   static void PressOnPage(CPropertyPage& page, int id) {
     orv::testing::Click(::GetDlgItem(page.m_hWnd, id), POINT{4, 4});
-    PumpUntilIdle();
-  }
-  // A click on the cell of the member list, as the user does.
-  static void ClickCell(CStripFoundationRebarSheet& sheet, int row, int column) {
-    Show(sheet, sheet.m_list);
-    CGridCtrl& grid = sheet.ListGrid();
-    CRect rect;
-    ASSERT_TRUE(grid.GetCellRect(row, column, rect)) << row << ", " << column;
-    orv::testing::Click(grid.m_hWnd, rect.CenterPoint());
     PumpUntilIdle();
   }
   // The clock moves on first, so that a press on the cell double-clicked last is no third click.
   void DoubleClickCell(CStripFoundationRebarSheet& sheet, int row, int column) {
     AdvanceClock(1000);
-    ClickCell(sheet, row, column);
-    CRect rect;
-    sheet.ListGrid().GetCellRect(row, column, rect);
-    orv::testing::DoubleClick(sheet.ListGrid().m_hWnd, rect.CenterPoint());
-    PumpUntilIdle();
-  }
-  // Answers the bar dialog with the typed values, field by field, and OK or Cancel.
-  static void ScriptBars(std::vector<std::string> values, bool ok = true) {
-    ScriptModalDialog([values, ok](HWND dialog) {
-      EXPECT_EQ("Donatı Edit", StripCaption(dialog));
-      for (size_t i = 0; i < values.size(); ++i) {
-        const int item = IDC_PARAM_0 + 10 * static_cast<int>(i);
-        ::SetFocus(::GetDlgItem(dialog, item));
-        ::SendDlgItemMessageA(dialog, item, EM_SETSEL, 0, -1);
-        orv::testing::TypeText(values[i]);
-      }
-      orv::testing::Click(::GetDlgItem(dialog, ok ? IDOK : IDCANCEL), POINT{4, 4});
-    });
-  }
-  static void ScriptNumber(const std::string& text) {
-    ScriptModalDialog([text](HWND dialog) {
-      EXPECT_EQ("Yeni değeri girin:", StripItemText(dialog, IDC_INPUT_PROMPT));
-      ::SetDlgItemTextA(dialog, IDC_INPUT_EDIT, text.c_str());
-      ::SendMessageA(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-    });
+    RebarSheetTest::DoubleClickCell(sheet, row, column);
   }
 };
 
@@ -186,22 +112,23 @@ TEST_F(StripSheetTest, TheRunsAreListedLineByLineAndRaftRunsShowNoStress) {
       CStripFoundation* strip = members[i];
       const int row = static_cast<int>(i);
       EXPECT_TRUE(IsFirstFoundationSpan(strip)) << strip->m_entityId;
-      EXPECT_EQ("40", StripCell(sheet.ListGrid(), row, STRIP_CELL_BOTTOM_FLANGE));
-      EXPECT_EQ("50", StripCell(sheet.ListGrid(), row, STRIP_CELL_B));
-      EXPECT_EQ("40", StripCell(sheet.ListGrid(), row, STRIP_CELL_TOP_FLANGE));
-      EXPECT_EQ("80", StripCell(sheet.ListGrid(), row, STRIP_CELL_H));
+      EXPECT_EQ("40", GridCellText(sheet.ListGrid(), row, STRIP_CELL_BOTTOM_FLANGE));
+      EXPECT_EQ("50", GridCellText(sheet.ListGrid(), row, STRIP_CELL_B));
+      EXPECT_EQ("40", GridCellText(sheet.ListGrid(), row, STRIP_CELL_TOP_FLANGE));
+      EXPECT_EQ("80", GridCellText(sheet.ListGrid(), row, STRIP_CELL_H));
       double smallest = 0, largest = 0, mean = 0;
       CheckStripFoundationSoilStress(*strip, &smallest, &largest, &mean);
       if (CountChildSlabs(strip) > 0) {
         raft = true;
-        EXPECT_EQ("", StripCell(sheet.ListGrid(), row, STRIP_CELL_SOIL)) << strip->m_entityId;
+        EXPECT_EQ("", GridCellText(sheet.ListGrid(), row, STRIP_CELL_SOIL)) << strip->m_entityId;
         // Its diagram stays empty.
         sheet.SelectRow(row);
         EXPECT_EQ(strip, sheet.Diagram().GetMember());
         EXPECT_TRUE(sheet.Diagram().Layout(400, 200).empty());
       } else {
         free = true;
-        EXPECT_EQ(StripFixed("%9.3f", largest), StripCell(sheet.ListGrid(), row, STRIP_CELL_SOIL)) << strip->m_entityId;
+        EXPECT_EQ(FormatNumber("%9.3f", largest), GridCellText(sheet.ListGrid(), row, STRIP_CELL_SOIL))
+            << strip->m_entityId;
         EXPECT_GT(largest, 0) << strip->m_entityId;
       }
     }
@@ -214,7 +141,7 @@ TEST_F(StripSheetTest, TheRunsAreListedLineByLineAndRaftRunsShowNoStress) {
     ASSERT_GE(row, 0);
     double smallest = 0, largest = 0, mean = 0;
     CheckStripFoundationSoilStress(*FreeRun(), &smallest, &largest, &mean);
-    EXPECT_EQ(StripFixed("%9.3f", mean), StripCell(sheet.ListGrid(), row, STRIP_CELL_SOIL));
+    EXPECT_EQ(FormatNumber("%9.3f", mean), GridCellText(sheet.ListGrid(), row, STRIP_CELL_SOIL));
   });
 }
 
@@ -265,7 +192,7 @@ TEST_F(StripSheetTest, RowCellsShowBarsStirrupsFlangeBarsAndTheWarnings) {
     Run([&](CStripFoundationRebarSheet& sheet) {
       ASSERT_EQ(1u, sheet.GetMembers().size());
       for (size_t i = 0; i < c.cells.size(); ++i)
-        EXPECT_EQ(c.cells[i], StripCell(sheet.ListGrid(), 0, STRIP_CELL_LEFT_TOP + static_cast<int>(i)))
+        EXPECT_EQ(c.cells[i], GridCellText(sheet.ListGrid(), 0, STRIP_CELL_LEFT_TOP + static_cast<int>(i)))
             << c.status << " " << c.flangeSpacing << " " << i;
     });
     EXPECT_EQ(c.allowable < 1, strip->HasStatus(STATUS_SOIL_STRESS));
@@ -281,7 +208,7 @@ TEST_F(StripSheetTest, ACantileveredRunShowsItsSpanBarCellsAsCantileverCells) {
   Run([&](CStripFoundationRebarSheet& sheet) {
     ASSERT_EQ(1u, sheet.GetMembers().size());
     for (int cell : {STRIP_CELL_THROUGH, STRIP_CELL_STRAIGHT, STRIP_CELL_BENT})
-      EXPECT_EQ("Sol ko.", StripCell(sheet.ListGrid(), 0, cell)) << cell;
+      EXPECT_EQ("Sol ko.", GridCellText(sheet.ListGrid(), 0, cell)) << cell;
   });
 }
 
@@ -306,11 +233,11 @@ TEST_F(StripSheetTest, EditingABarGroupTicksDsAndCancelGivesEverythingBack) {
         EXPECT_EQ(18, strip->m_rebars.m_bars.m_values[StripBar::STRAIGHT_DIAMETER]);
         EXPECT_TRUE(strip->HasStatus(DESIGN_BARS_FIXED));
         EXPECT_EQ(1, sheet.ListGrid().GetCellMark(0, STRIP_CELL_DS)) << "the edit ticks DS";
-        EXPECT_EQ("4 ø 18", StripCell(sheet.ListGrid(), 0, STRIP_CELL_STRAIGHT));
+        EXPECT_EQ("4 ø 18", GridCellText(sheet.ListGrid(), 0, STRIP_CELL_STRAIGHT));
         // The flange bars: diameter and spacing.
         ScriptBars({"14", "12"});
         DoubleClickCell(sheet, 0, STRIP_CELL_FLANGE);
-        EXPECT_EQ("ø14/12", StripCell(sheet.ListGrid(), 0, STRIP_CELL_FLANGE));
+        EXPECT_EQ("ø14/12", GridCellText(sheet.ListGrid(), 0, STRIP_CELL_FLANGE));
         // A zero flange width is taken: the flange goes.
         ScriptNumber("0");
         DoubleClickCell(sheet, 0, STRIP_CELL_BOTTOM_FLANGE);
@@ -326,7 +253,7 @@ TEST_F(StripSheetTest, EditingABarGroupTicksDsAndCancelGivesEverythingBack) {
         ScriptNumber("100");
         DoubleClickCell(sheet, 0, STRIP_CELL_H);
         EXPECT_DOUBLE_EQ(1.0, strip->m_height);
-        EXPECT_EQ("100", StripCell(sheet.ListGrid(), 0, STRIP_CELL_H));
+        EXPECT_EQ("100", GridCellText(sheet.ListGrid(), 0, STRIP_CELL_H));
       },
       false);
   EXPECT_EQ(bars, strip->m_rebars);
@@ -392,41 +319,41 @@ TEST_F(StripSheetTest, TheForceSteelFlangeAndShearPagesShowTheRunsValues) {
   Run([&](CStripFoundationRebarSheet& sheet) {
     ASSERT_EQ(strip, sheet.GetCurrentMember());
     EXPECT_EQ("Sürekli Temel Donatıları - " + std::string(LoadsTest::Storey(1)->m_name) + ", TK3",
-              StripCaption(sheet.m_hWnd));
+              WindowCaption(sheet.m_hWnd));
     HWND steel = sheet.m_steel.m_hWnd;
     for (const auto& p : places) {
       const CDesignEntry& slot = strip->m_envelope.m_slots[p.slot];
-      EXPECT_EQ(StripFixed("%9.3f", p.provided), StripItemText(steel, p.field)) << p.field;
-      EXPECT_EQ(StripFixed("%9.3f", slot.m_companion), StripItemText(steel, p.field + 1)) << p.field;
-      EXPECT_EQ(StripFixed("%9.3f", p.provided - slot.m_companion), StripItemText(steel, p.field + 2)) << p.field;
+      EXPECT_EQ(FormatNumber("%9.3f", p.provided), DialogItemText(steel, p.field)) << p.field;
+      EXPECT_EQ(FormatNumber("%9.3f", slot.m_companion), DialogItemText(steel, p.field + 1)) << p.field;
+      EXPECT_EQ(FormatNumber("%9.3f", p.provided - slot.m_companion), DialogItemText(steel, p.field + 2)) << p.field;
       if (slot.m_combination > 0) {
         char moment[64];
         FormatDoubleTrimmed(moment, "%9.3f", slot.m_moment);
         EXPECT_EQ(
             StripString(IDS_LOAD_COMBINATION_BASE + static_cast<UINT>(slot.m_combination)) + "  / Moment :" + moment,
-            StripItemText(steel, p.field + 3));
+            DialogItemText(steel, p.field + 3));
       }
     }
-    EXPECT_EQ(StripFixed("%9.3f", GetStripFootingFck()), StripItemText(steel, IDC_STRIP_SHEET_FCK));
-    EXPECT_EQ(StripFixed("%9.3f", GetStripFootingSteelFyd()), StripItemText(steel, IDC_STRIP_SHEET_FYD));
+    EXPECT_EQ(FormatNumber("%9.3f", GetStripFootingFck()), DialogItemText(steel, IDC_STRIP_SHEET_FCK));
+    EXPECT_EQ(FormatNumber("%9.3f", GetStripFootingSteelFyd()), DialogItemText(steel, IDC_STRIP_SHEET_FYD));
     // The end forces: the first three at the run's start, the last three at the far end of its last span.
     CGridCtrl& forces = sheet.m_steel.m_grid;
     ASSERT_EQ(LOAD_CASE_COUNT, forces.GetRowCount());
-    EXPECT_EQ("G", StripCell(forces, LOAD_CASE_G, 0));
+    EXPECT_EQ("G", GridCellText(forces, LOAD_CASE_G, 0));
     for (int32_t component = 0; component < 6; ++component) {
       char expected[64];
       FormatDoubleTrimmed(expected, "%7.2f", strip->GetResult(component, LOAD_CASE_G));
-      EXPECT_EQ(expected, StripCell(forces, LOAD_CASE_G, 1 + component)) << component;
+      EXPECT_EQ(expected, GridCellText(forces, LOAD_CASE_G, 1 + component)) << component;
     }
 
     // The flange: its moment, combination and side, computed, required and provided steel per metre.
     HWND flange = sheet.m_flange.m_hWnd;
-    EXPECT_EQ(StripFixed("%9.3f", 2.5), StripItemText(flange, IDC_STRIP_SHEET_FLANGE_MOMENT));
-    EXPECT_EQ(StripString(IDS_LOAD_COMBINATION_BASE + 3), StripItemText(flange, IDC_STRIP_SHEET_FLANGE_COMBINATION));
-    EXPECT_EQ("Üst", StripItemText(flange, IDC_STRIP_SHEET_FLANGE_SIDE));
-    EXPECT_EQ(StripFixed("%9.3f", 4.2), StripItemText(flange, IDC_STRIP_SHEET_FLANGE_STEEL));
-    EXPECT_EQ(StripFixed("%9.3f", 5.1), StripItemText(flange, IDC_STRIP_SHEET_FLANGE_REQUIRED));
-    EXPECT_EQ(StripFixed("%9.3f", Bars(1, 12) * 100 / 15), StripItemText(flange, IDC_STRIP_SHEET_FLANGE_PROVIDED));
+    EXPECT_EQ(FormatNumber("%9.3f", 2.5), DialogItemText(flange, IDC_STRIP_SHEET_FLANGE_MOMENT));
+    EXPECT_EQ(StripString(IDS_LOAD_COMBINATION_BASE + 3), DialogItemText(flange, IDC_STRIP_SHEET_FLANGE_COMBINATION));
+    EXPECT_EQ("Üst", DialogItemText(flange, IDC_STRIP_SHEET_FLANGE_SIDE));
+    EXPECT_EQ(FormatNumber("%9.3f", 4.2), DialogItemText(flange, IDC_STRIP_SHEET_FLANGE_STEEL));
+    EXPECT_EQ(FormatNumber("%9.3f", 5.1), DialogItemText(flange, IDC_STRIP_SHEET_FLANGE_REQUIRED));
+    EXPECT_EQ(FormatNumber("%9.3f", Bars(1, 12) * 100 / 15), DialogItemText(flange, IDC_STRIP_SHEET_FLANGE_PROVIDED));
 
     // The shear page gives the run's own shear record, and its warning.
     CStripShearReport report;
@@ -436,15 +363,15 @@ TEST_F(StripSheetTest, TheForceSteelFlangeAndShearPagesShowTheRunsValues) {
       strip->m_statusFlags = status;
     }
     HWND shear = sheet.m_shear.m_hWnd;
-    EXPECT_EQ(StripFixed("%9.3f", report.m_designShear), StripItemText(shear, IDC_STRIP_SHEET_VD));
-    EXPECT_EQ(StripFixed("%9.3f", report.m_maxShear), StripItemText(shear, IDC_STRIP_SHEET_VMAX));
-    EXPECT_EQ(StripFixed("%9.3f", report.m_crackingShear / 1000), StripItemText(shear, IDC_STRIP_SHEET_VCR));
-    EXPECT_EQ(StripFixed("%9.3f", report.m_concreteShear / 1000), StripItemText(shear, IDC_STRIP_SHEET_VC));
-    EXPECT_EQ(StripFixed("%9.3f", report.m_stirrupArea), StripItemText(shear, IDC_STRIP_SHEET_ASW));
+    EXPECT_EQ(FormatNumber("%9.3f", report.m_designShear), DialogItemText(shear, IDC_STRIP_SHEET_VD));
+    EXPECT_EQ(FormatNumber("%9.3f", report.m_maxShear), DialogItemText(shear, IDC_STRIP_SHEET_VMAX));
+    EXPECT_EQ(FormatNumber("%9.3f", report.m_crackingShear / 1000), DialogItemText(shear, IDC_STRIP_SHEET_VCR));
+    EXPECT_EQ(FormatNumber("%9.3f", report.m_concreteShear / 1000), DialogItemText(shear, IDC_STRIP_SHEET_VC));
+    EXPECT_EQ(FormatNumber("%9.3f", report.m_stirrupArea), DialogItemText(shear, IDC_STRIP_SHEET_ASW));
     EXPECT_EQ(StripString(report.m_end == 1 ? IDS_SHEAR_END_RIGHT : IDS_SHEAR_END_LEFT),
-              StripItemText(shear, IDC_STRIP_SHEET_END));
-    EXPECT_EQ("ø10/15", StripItemText(shear, IDC_STRIP_SHEET_STIRRUPS));
-    EXPECT_EQ("Kayma güvenliği sağlanmıyor !", StripItemText(shear, IDC_STRIP_SHEET_SHEAR_FAILS));
+              DialogItemText(shear, IDC_STRIP_SHEET_END));
+    EXPECT_EQ("ø10/15", DialogItemText(shear, IDC_STRIP_SHEET_STIRRUPS));
+    EXPECT_EQ("Kayma güvenliği sağlanmıyor !", DialogItemText(shear, IDC_STRIP_SHEET_SHEAR_FAILS));
     const auto shown = [&] {
       return (::GetWindowLongA(::GetDlgItem(shear, IDC_STRIP_SHEET_SHEAR_FAILS), GWL_STYLE) & WS_VISIBLE) != 0;
     };
@@ -456,8 +383,8 @@ TEST_F(StripSheetTest, TheForceSteelFlangeAndShearPagesShowTheRunsValues) {
     record.m_flangeSpacing = 0;
     strip->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, false);
     sheet.SelectRow(0);
-    EXPECT_EQ("Alt", StripItemText(flange, IDC_STRIP_SHEET_FLANGE_SIDE));
-    EXPECT_EQ(StripFixed("%9.3f", 0), StripItemText(flange, IDC_STRIP_SHEET_FLANGE_PROVIDED));
+    EXPECT_EQ("Alt", DialogItemText(flange, IDC_STRIP_SHEET_FLANGE_SIDE));
+    EXPECT_EQ(FormatNumber("%9.3f", 0), DialogItemText(flange, IDC_STRIP_SHEET_FLANGE_PROVIDED));
     EXPECT_FALSE(shown()) << "no shear warning";
   });
 }
@@ -506,8 +433,8 @@ TEST_F(StripSheetTest, TheParametersRefuseANegativeSpacingAndStoreTheRatiosAsTyp
     bool disabled = false;
     ScriptModalDialog([&](HWND dialog) {
       disabled = !::IsWindowEnabled(sheet.m_hWnd);
-      EXPECT_EQ("Sürekli Temel Parametreleri", StripCaption(dialog));
-      EXPECT_EQ("0.063", StripItemText(dialog, IDC_STRIP_PARAMS_MIN_TOTAL_RATIO));
+      EXPECT_EQ("Sürekli Temel Parametreleri", WindowCaption(dialog));
+      EXPECT_EQ("0.063", DialogItemText(dialog, IDC_STRIP_PARAMS_MIN_TOTAL_RATIO));
       ::SetDlgItemTextA(dialog, IDC_STRIP_PARAMS_MAX_STIRRUP_SPACING, "-5");
       orv::testing::ExpectMessageBox(IDOK, "Max etriye aralığı");
       ::SendMessageA(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
