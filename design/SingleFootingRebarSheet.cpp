@@ -14,6 +14,7 @@
 #include "foundation/ObjectSetWalk.h"
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
+#include "model/ObjectKinds.h"
 #include "model/Story.h"
 #include "resources/design.h"
 #include "resources/reports.h"

@@ -405,7 +405,9 @@ bool CBeam::IsHatchShown() const {
 
 void CBeam::DrawHatch() {
   CGraphicsDevice* device = m_window ? m_window->GetDevice() : nullptr;
-  if (!device || !IsHatchShown() || m_thickness <= 1e-7 || device->GetType() == DEVICE_EXPLODE) return;
+  // A measuring device answers from the outline and the area Draw declares and paints nothing.
+  if (!device || device->IsMeasuring() || !IsHatchShown() || m_thickness <= 1e-7 || device->GetType() == DEVICE_EXPLODE)
+    return;
   int32_t lineColor = m_hatchLineColor, backColor = m_hatchBackColor;
   if (m_hatchPattern == BEAM_BLANK_PATTERN) {
     // Only a panel is filled with the blank pattern: an opaque blank that hides what lies below it.

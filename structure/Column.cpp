@@ -499,7 +499,9 @@ void CColumn::Draw() {
   if (device->IsLayerOn()) {
     if (type == DEVICE_EXPLODE) {
       device->HatchArea(m_x.data(), m_y.data(), m_pointCount, m_hatchBackColor, m_hatchForeColor, m_hatchBitmap);
-    } else {
+    } else if (!device->IsMeasuring()) {
+      // A measuring device answers from the outline and the area declared above and paints nothing: the pattern
+      // and the region would be made for nothing, many times over when the slabs look for their supports.
       const bool hatched = m_window->IsDisplayEntryOn(DISPLAY_FLAG_COLUMN_HATCH);
       const int32_t background = m_window->GetBackgroundColor();
       device->SetBackColor(hatched ? m_hatchBackColor : background);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "foundation/PolygonOps.h"
 #include "model/DesignSettings.h"
@@ -136,6 +137,17 @@ CDrawObject* FindNearestSlabEdge(const CSlab* slab, bool withColumns, double x, 
   if (!slab) return nullptr;
   CDrawObject* best = nullptr;
   double bestDistance = 1.7e200;
+  // Each column stands at the ends of two edges or more: it is measured once and its distance used again.
+  constexpr int32_t kKeptColumns = 16;
+  std::pair<const CDrawObject*, double> measured[kKeptColumns];
+  int32_t measuredCount = 0;
+  const auto columnDistance = [&](CDrawObject* column) {
+    for (int32_t k = 0; k < measuredCount; ++k)
+      if (measured[k].first == column) return measured[k].second;
+    const double d = Distance(column, x, y);
+    if (measuredCount < kKeptColumns) measured[measuredCount++] = {column, d};
+    return d;
+  };
   for (int32_t i = 0; i < slab->GetParentCount(); ++i) {
     CDrawObject* parent = slab->GetParent(i);
     if (!parent) continue;
@@ -150,7 +162,7 @@ CDrawObject* FindNearestSlabEdge(const CSlab* slab, bool withColumns, double x, 
       CDrawObject* column = node && node->GetColumnCount() > 0 ? node->GetFirstColumn() : nullptr;
       if (!column) continue;
       // A column at the end of an edge wins a tie with the edge.
-      const double dc = Distance(column, x, y);
+      const double dc = columnDistance(column);
       if (dc <= bestDistance + Tolerance(bestDistance)) {
         best = column;
         bestDistance = dc;

@@ -217,6 +217,21 @@ TEST_F(ColumnDrawing, NameSizeAndHatchFollowTheWindowsDisplayBytes) {
   }
 }
 
+// Picking measures the outline and the area inside it, hatched or not; the measuring passes paint nothing through
+// the window's own device.
+TEST_F(ColumnDrawing, PickingMeasuresTheOutlineAndTheAreaWhetherTheHatchIsShownOrNot) {
+  CColumn* column = AddRectangle({10, 20}, 0.30, 0.50, 0.15, 0.25);
+  for (BYTE hatch : {1, 0}) {
+    plan_->m_displayFlags.m_flags.fill(1);
+    plan_->m_displayFlags.m_flags[static_cast<size_t>(DISPLAY_FLAG_COLUMN_HATCH)] = hatch;
+    device_->fills.clear();
+    EXPECT_EQ(column->PickDistance(10, 20, true), 0) << int{hatch};        // inside
+    EXPECT_NEAR(column->PickDistance(10.65, 20, true), 0.5, 1e-9) << int{hatch};  // the face at x = 10.15
+    EXPECT_NEAR(column->PickDistance(10, 19, true), 0.75, 1e-9) << int{hatch};    // the face at y = 19.75
+    EXPECT_TRUE(device_->fills.empty()) << int{hatch};
+  }
+}
+
 TEST_F(ColumnDrawing, PolygonsShowNoSizeAndTheExplodeDeviceHatchesInstead) {
   CColumn* column = AddPolygon({0, 0}, {{0, 0.5}, {0.5, 0}, {0, -0.5}, {-0.5, 0}});
   column->Render(false);
