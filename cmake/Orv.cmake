@@ -75,7 +75,9 @@ endfunction()
 # (scripts/unity-check.sh checks it). Off unless asked for: in a developer's build a change recompiles its own file,
 # not its group, and the compiler cache keeps each file's object; scripts/test.sh, and so CI, turns it on.
 option(ORV_UNITY "Compile each target's sources in groups, one translation unit a group (unity build)" OFF)
-set(ORV_UNITY_BATCH 8 CACHE STRING "The number of sources a unity group holds on average")
+# Groups of 16 rather than 8 halve the translation units, and with them the part of a cold build that each one
+# repeats; scripts/test.sh and scripts/unity-check.sh take this default also in a build folder configured before it.
+set(ORV_UNITY_BATCH 16 CACHE STRING "The number of sources a unity group holds on average")
 if(ORV_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ takes a source included into a group for a header, and a class of it deriving from a type of its anonymous
   # namespace (every test fixture with its TEST_F cases) for one that each includer would define anew; in a group

@@ -37,8 +37,11 @@ measure_cpu() {
 start=$(date +%s)
 mkdir -p "$build"
 # A cold build, which CI's is, costs far less in unity groups (cmake/Orv.cmake); ORV_UNITY=OFF builds file by file.
+# ORV_UNITY_BATCH sets the group size; without it the cache entry goes, so that a folder configured under an older
+# default groups as CI does.
+if [ -n "${ORV_UNITY_BATCH:-}" ]; then batch=-DORV_UNITY_BATCH=$ORV_UNITY_BATCH; else batch=-UORV_UNITY_BATCH; fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_BENCH=OFF \
-  -DORV_UNITY="${ORV_UNITY:-ON}" >/dev/null
+  -DORV_UNITY="${ORV_UNITY:-ON}" "$batch" >/dev/null
 cmake --build "$build" -j "$jobs"
 built=$(date +%s)
 measure_cpu
@@ -78,7 +81,7 @@ if $all_builds; then
     echo
     echo "The $type build with the tests ($dir):"
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DORV_BENCH=ON -DORV_UNITY="${ORV_UNITY:-ON}" \
-      >/dev/null
+      "$batch" >/dev/null
     if cmake --build "$dir" -j "$jobs"; then
       ctest --test-dir "$dir" -j "$jobs" --output-on-failure "$@" || status=1
     else

@@ -12,8 +12,9 @@
 # A whole target is checked, not only the groups of the changed files: a folder growing past a multiple of the batch
 # size regroups all its sources. Groups that passed before are compiler cache hits. The build lives in
 # build/unity-check (ORV_UNITY_CHECK_BUILD); ORV_JOBS limits the jobs (all cores otherwise). ORV_UNITY_BATCH checks
-# another group size than the build's (larger groups cost a cold build less, and meet more names of file scope); give
-# it its own ORV_UNITY_CHECK_BUILD, or the next check in that folder keeps the size.
+# another group size than cmake/Orv.cmake's default (larger groups cost a cold build less, and meet more names of file
+# scope); without it the check takes the default again, also in a folder that an earlier check or an older default
+# configured. Give another size its own ORV_UNITY_CHECK_BUILD, so that checking it regroups no other folder.
 set -euo pipefail
 # Called as the compiler: the program's own sources (the unity groups) are parsed and checked only, their objects
 # and programs placeholders (which the compiler cache keeps, so an unchanged group is not parsed again); the resource
@@ -58,8 +59,10 @@ cmp -s "$compiler.new" "$compiler" 2>/dev/null && rm "$compiler.new" || mv "$com
 # Whatever the tree's folder, the cache keys the checks by the real compiler's version (not by the wrapper's date).
 export CCACHE_COMPILERCHECK="string:unity-check 2 $("$real" -dumpfullversion)"
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+# The group size asked for, or (the cache entry removed) the default.
+if [ -n "${ORV_UNITY_BATCH:-}" ]; then batch=-DORV_UNITY_BATCH=$ORV_UNITY_BATCH; else batch=-UORV_UNITY_BATCH; fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER="$compiler" -DORV_UNITY=ON \
-  -DORV_PCH=OFF -DORV_BENCH=OFF -DORV_TESTS=ON ${ORV_UNITY_BATCH:+-DORV_UNITY_BATCH=$ORV_UNITY_BATCH} >/dev/null
+  -DORV_PCH=OFF -DORV_BENCH=OFF -DORV_TESTS=ON "$batch" >/dev/null
 
 # The unity translation units, as "TARGET FILE" lines.
 units() {
