@@ -7,8 +7,8 @@ frame, labelled SOL, SAĞ, ÜST and ALT:
 - resources/sheet_border.bmp (13303), the sheet border: a plan drawing (a grid of bays) and the material note's line
   in the frame's lower right corner.
 """
-import os
-import struct
+
+from bmp24 import save_bmp24
 
 WIDTH, HEIGHT = 230, 150
 WHITE, BLACK, BLUE, RED, GREY = (255, 255, 255), (0, 0, 0), (0, 0, 160), (200, 0, 0), (192, 192, 192)
@@ -59,18 +59,7 @@ class Picture:
                 self.put(ax + dx * k + dy * k, ay + dy * k + dx * k, colour)
 
     def save(self, name):
-        row_bytes = (WIDTH * 3 + 3) // 4 * 4
-        body = bytearray()
-        for y in range(HEIGHT - 1, -1, -1):
-            row = bytearray()
-            for r, g, b in self.pixels[y]:
-                row += bytes((b, g, r))
-            body += row + bytes(row_bytes - len(row))
-        header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(body), 0, 0, 54)
-        info = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 24, 0, len(body), 2835, 2835, 0, 0)
-        path = os.path.join(os.path.dirname(__file__), "..", "resources", name)
-        with open(path, "wb") as out:
-            out.write(header + info + body)
+        save_bmp24(name, self.pixels)
 
 
 def margins(draw_contents):

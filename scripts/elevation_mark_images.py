@@ -17,8 +17,8 @@ value with its height measured, selev_text_colour.bmp (13025) a value, selev_lin
 selev_symbol_colour.bmp (13045) the filled triangle. Measures are drawn in red.
 """
 import math
-import os
-import struct
+
+from bmp24 import save_bmp24
 
 WHITE, BLACK, GREY, RED = (255, 255, 255), (0, 0, 0), (128, 128, 128), (200, 0, 0)
 WIDTH, HEIGHT = 40, 24
@@ -82,18 +82,7 @@ class Picture:
         self.line(*right, *apex)
 
     def save(self, name):
-        row_bytes = (WIDTH * 3 + 3) // 4 * 4
-        body = bytearray()
-        for y in range(HEIGHT - 1, -1, -1):
-            row = bytearray()
-            for r, g, b in self.pixels[y]:
-                row += bytes((b, g, r))
-            body += row + bytes(row_bytes - len(row))
-        header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(body), 0, 0, 54)
-        info = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 24, 0, len(body), 2835, 2835, 0, 0)
-        path = os.path.join(os.path.dirname(__file__), "..", "resources", name)
-        with open(path, "wb") as out:
-            out.write(header + info + body)
+        save_bmp24(name, self.pixels)
 
 
 def elevation_type(kind):

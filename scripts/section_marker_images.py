@@ -5,8 +5,8 @@ resources/section_ticks.bmp (13106), section_open_arrows.bmp (13107) and section
 48 x 20 pixels: a dashed section line across the picture whose two ends carry a tick, an open arrow or a filled
 arrow pointing up, to the side the section is looked at from.
 """
-import os
-import struct
+
+from bmp24 import save_bmp24
 
 WHITE, BLACK, BLUE = (255, 255, 255), (0, 0, 0), (0, 0, 160)
 WIDTH, HEIGHT = 48, 20
@@ -32,18 +32,7 @@ class Picture:
                 self.put(x, y, colour)
 
     def save(self, name):
-        row_bytes = (WIDTH * 3 + 3) // 4 * 4
-        body = bytearray()
-        for y in range(HEIGHT - 1, -1, -1):
-            row = bytearray()
-            for r, g, b in self.pixels[y]:
-                row += bytes((b, g, r))
-            body += row + bytes(row_bytes - len(row))
-        header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(body), 0, 0, 54)
-        info = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 24, 0, len(body), 2835, 2835, 0, 0)
-        path = os.path.join(os.path.dirname(__file__), "..", "resources", name)
-        with open(path, "wb") as out:
-            out.write(header + info + body)
+        save_bmp24(name, self.pixels)
 
 
 def marker_picture(style):
