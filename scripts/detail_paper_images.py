@@ -6,8 +6,8 @@ resources/detail_landscape.bmp (13113): the same sheet lying on its long side, 3
 Each is a white sheet with a black edge and a few grey lines of drawing, with its title block in the lower right
 corner, on the grey of the dialog's face.
 """
-import os
-import struct
+
+from bmp24 import save_bmp24
 
 FACE, WHITE, BLACK, GREY = (192, 192, 192), (255, 255, 255), (0, 0, 0), (128, 128, 128)
 
@@ -31,21 +31,5 @@ def sheet(width, height):
     return pixels
 
 
-def write(name, pixels):
-    height, width = len(pixels), len(pixels[0])
-    row_bytes = (width * 3 + 3) // 4 * 4
-    body = bytearray()
-    for y in range(height - 1, -1, -1):
-        row = bytearray()
-        for r, g, b in pixels[y]:
-            row += bytes((b, g, r))
-        body += row + bytes(row_bytes - len(row))
-    header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(body), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(body), 2835, 2835, 0, 0)
-    path = os.path.join(os.path.dirname(__file__), "..", "resources", name)
-    with open(path, "wb") as out:
-        out.write(header + info + body)
-
-
-write("detail_portrait.bmp", sheet(24, 32))
-write("detail_landscape.bmp", sheet(32, 24))
+save_bmp24("detail_portrait.bmp", sheet(24, 32))
+save_bmp24("detail_landscape.bmp", sheet(32, 24))

@@ -7,8 +7,8 @@ cross, an open arrowhead, a filled arrowhead and a closed arrowhead.
 resources/label_mark.bmp (13118), 96 x 56 pixels: a closed arrowhead with its width marked X across it and its length
 marked Y along the leader.
 """
-import os
-import struct
+
+from bmp24 import save_bmp24
 
 WHITE, BLACK, RED = (255, 255, 255), (0, 0, 0), (200, 0, 0)
 
@@ -45,18 +45,7 @@ class Picture:
                     self.put(x + column, y + row, colour)
 
     def save(self, name):
-        row_bytes = (self.width * 3 + 3) // 4 * 4
-        body = bytearray()
-        for y in range(self.height - 1, -1, -1):
-            row = bytearray()
-            for r, g, b in self.pixels[y]:
-                row += bytes((b, g, r))
-            body += row + bytes(row_bytes - len(row))
-        header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(body), 0, 0, 54)
-        info = struct.pack("<IiiHHIIiiII", 40, self.width, self.height, 1, 24, 0, len(body), 2835, 2835, 0, 0)
-        path = os.path.join(os.path.dirname(__file__), "..", "resources", name)
-        with open(path, "wb") as out:
-            out.write(header + info + body)
+        save_bmp24(name, self.pixels)
 
 
 def end_picture(kind):

@@ -8,8 +8,8 @@ elevation between its base line and its height line (both dashed): its bottom ed
 the left and right ends, its top edge carried above the height line at both ends, each of the four offsets measured
 in red beside the field that holds it.
 """
-import os
-import struct
+
+from bmp24 import save_bmp24
 
 WHITE, BLACK, GREY, RED, BLUE = (255, 255, 255), (0, 0, 0), (160, 160, 160), (200, 0, 0), (0, 0, 160)
 
@@ -44,18 +44,7 @@ class Picture:
         self.arrow_head(x, y0, 0, -step, RED)
 
     def save(self, name):
-        row_bytes = (self.width * 3 + 3) // 4 * 4
-        body = bytearray()
-        for y in range(self.height - 1, -1, -1):
-            row = bytearray()
-            for r, g, b in self.pixels[y]:
-                row += bytes((b, g, r))
-            body += row + bytes(row_bytes - len(row))
-        header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(body), 0, 0, 54)
-        info = struct.pack("<IiiHHIIiiII", 40, self.width, self.height, 1, 24, 0, len(body), 2835, 2835, 0, 0)
-        path = os.path.join(os.path.dirname(__file__), "..", "resources", name)
-        with open(path, "wb") as out:
-            out.write(header + info + body)
+        save_bmp24(name, self.pixels)
 
 
 def column_section():
