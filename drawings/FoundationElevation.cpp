@@ -112,19 +112,10 @@ void CFoundationElevationDrawing::DrawStorey(CDrawingWnd* source) {
 }
 
 void CFoundationElevationDrawing::MeasureAllStoreys() {
-  const CProject* project = GetOpenProject();
-  if (!project) return;
-  for (int32_t i = 0; i < project->GetStoryCount(); ++i) {
-    CDrawingWnd* window = project->GetStory(i)->GetWindow();
-    if (!window) continue;
-    window->RegenerateAll();
+  MeasureEveryStorey(m_blocks, TargetWindow(), true, [this](CDrawingWnd* window) {
     DrawStorey(window);
-    while (auto* block = static_cast<CBlock*>(m_blocks.RemoveHead())) {
-      TargetWindow()->GetObjectTable()->Remove(block->GetHandle());
-      delete block;
-    }
     m_lineBlock = m_lineContainer = nullptr;
-  }
+  });
 }
 
 // A line

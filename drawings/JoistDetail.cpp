@@ -156,19 +156,10 @@ void CJoistDetailGenerator::DrawStorey(CDrawingWnd* window) {
 }
 
 void CJoistDetailGenerator::MeasureAllStoreys() {
-  const CProject* project = GetOpenProject();
-  if (!project || !TargetWindow()) return;
-  for (int32_t i = 0; i < project->GetStoryCount(); ++i) {
-    CDrawingWnd* window = project->GetStory(i)->GetWindow();
-    if (!window) continue;
+  MeasureEveryStorey(m_blocks, TargetWindow(), false, [this](CDrawingWnd* window) {
     DrawStorey(window);
-    // The outer blocks leave the hidden window's objects with everything in them, so that nothing is freed twice.
-    while (auto* block = static_cast<CBlock*>(m_blocks.RemoveHead())) {
-      TargetWindow()->GetObjectTable()->Remove(block->GetHandle());
-      delete block;
-    }
     m_elevation = m_outer = nullptr;
-  }
+  });
 }
 
 // A line

@@ -99,20 +99,10 @@ CDrawingWndModel* CPanelDetailDrawing::TargetWindow() const { return m_target ? 
 // The storeys
 
 void CPanelDetailDrawing::MeasureAllStoreys() {
-  const CProject* project = GetOpenProject();
-  if (!project) return;
-  for (int32_t i = 0; i < project->GetStoryCount(); ++i) {
-    CDrawingWnd* window = project->GetStory(i)->GetWindow();
-    if (!window) continue;
-    window->RegenerateAll();
+  MeasureEveryStorey(m_blocks, TargetWindow(), true, [this](CDrawingWnd* window) {
     DrawStorey(window);
-    // The containers leave the hidden window's object set with their sub-objects as they go.
-    while (auto* block = static_cast<CBlock*>(m_blocks.RemoveHead())) {
-      TargetWindow()->GetObjectTable()->Remove(block->GetHandle());
-      delete block;
-    }
     m_container = m_sectionBlock = nullptr;
-  }
+  });
 }
 
 void CPanelDetailDrawing::DrawStorey(CDrawingWnd* source) {

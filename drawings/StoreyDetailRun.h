@@ -3,8 +3,11 @@
 // a new list.
 #pragma once
 
+#include "drafting/Block.h"
 #include "drawings/SheetLayout.h"
 #include "foundation/LinkedList.h"
+#include "foundation/ObjectSet.h"
+#include "model/Project.h"
 #include "model/Story.h"
 #include "platform/framework.h"
 #include "shell/DrawingWnd.h"
@@ -30,4 +33,23 @@ CLinkedList* MeasureStoreyDetailRebars(Options... options) {
   Generator generator(options..., results);
   generator.MeasureAllStoreys();
   return results;
+}
+
+// A measure-only run over every storey of the open project that has a plan, top first: `drawStorey` draws one
+// (optionally regenerated first) into `blocks`, and the blocks then leave the hidden `target` window's object set
+// with everything in them and are deleted, so that nothing is freed twice.
+template <class DrawStorey>
+void MeasureEveryStorey(CLinkedList& blocks, CDrawingWndModel* target, bool regenerate, DrawStorey drawStorey) {
+  const CProject* project = GetOpenProject();
+  if (!project || !target) return;
+  for (int32_t i = 0; i < project->GetStoryCount(); ++i) {
+    CDrawingWnd* window = project->GetStory(i)->GetWindow();
+    if (!window) continue;
+    if (regenerate) window->RegenerateAll();
+    drawStorey(window);
+    while (auto* block = static_cast<CBlock*>(blocks.RemoveHead())) {
+      target->GetObjectTable()->Remove(block->GetHandle());
+      delete block;
+    }
+  }
 }
