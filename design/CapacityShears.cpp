@@ -215,6 +215,8 @@ void CalcStoreyColumnCapacityShears(CDrawingWndModel* window, CDrawingWndModel* 
 
 void CalcColumnCapacityShears() {
   if (!IsCapacityDesign()) return;
+  // The pass changes columns and panels only: a beam end's capacities hold for every joint it meets.
+  const design::CBeamEndCapacities beamEnds;
   const int32_t count = design::StoreyCount();
   design::CQuakePassProgress progress(IDS_CAPACITY_SHEAR_TITLE, count);
   for (int32_t i = 0; i < count; ++i) {

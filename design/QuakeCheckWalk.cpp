@@ -113,6 +113,34 @@ std::vector<CBeam*> JointBeams(const std::vector<const CNode*>& nodes) {
   return beams;
 }
 
+namespace {
+
+CBeamEndCapacities* g_beamEndCapacities = nullptr;
+
+CBeamEndCapacities::End ComputeBeamEnd(CBeam& beam, int32_t position) {
+  CBeamEndCapacities::End end;
+  end.top = CalcBeamMomentCapacity(beam, position, BEAM_FACE_TOP, true, false);
+  end.bottom = CalcBeamMomentCapacity(beam, position, BEAM_FACE_BOTTOM, true, false);
+  return end;
+}
+
+}  // namespace
+
+CBeamEndCapacities::CBeamEndCapacities() : m_outer(g_beamEndCapacities) { g_beamEndCapacities = this; }
+
+CBeamEndCapacities::~CBeamEndCapacities() { g_beamEndCapacities = m_outer; }
+
+size_t CBeamEndCapacities::KeyHash::operator()(const Key& key) const {
+  return std::hash<const CBeam*>()(key.beam) * 31 + static_cast<size_t>(key.position);
+}
+
+CBeamEndCapacities::End CBeamEndCapacities::Of(CBeam& beam, int32_t position) {
+  if (!g_beamEndCapacities) return ComputeBeamEnd(beam, position);
+  const auto [at, added] = g_beamEndCapacities->m_ends.try_emplace(Key{&beam, position});
+  if (added) at->second = ComputeBeamEnd(beam, position);
+  return at->second;
+}
+
 JointBeamSums SumJointBeamCapacities(const std::vector<const CNode*>& nodes, double direction) {
   JointBeamSums sums;
   for (CBeam* beam : JointBeams(nodes)) {
@@ -122,8 +150,9 @@ JointBeamSums SumJointBeamCapacities(const std::vector<const CNode*>& nodes, dou
     const double cosine = std::cos((away - direction) * kDegrees);
     const double c = std::fabs(cosine);
     const int32_t position = atStart ? BEAM_POSITION_LEFT_SUPPORT : BEAM_POSITION_RIGHT_SUPPORT;
-    const double top = CalcBeamMomentCapacity(*beam, position, BEAM_FACE_TOP, true, false) * c;
-    const double bottom = CalcBeamMomentCapacity(*beam, position, BEAM_FACE_BOTTOM, true, false) * c;
+    const CBeamEndCapacities::End end = CBeamEndCapacities::Of(*beam, position);
+    const double top = end.top * c;
+    const double bottom = end.bottom * c;
     // An angle of 90 degrees or more to the direction puts the beam on the negative side.
     if (cosine > kRightAngleCosine) {
       sums.positiveTop += top;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/win32.h"
@@ -64,6 +65,37 @@ struct JointBeamSums {
   double S2() const { return positiveTop + negativeBottom; }
 };
 JointBeamSums SumJointBeamCapacities(const std::vector<const CNode*>& nodes, double direction);
+
+// For as long as it lives, SumJointBeamCapacities computes the capacities of each beam end once and gives the same
+// numbers at every other joint and direction that meets it: a pass over the joints sees every beam end from the
+// columns below and above it, in both directions. Only for passes that change no beam on the way (bars, sizes,
+// results and the tension-ratio mark the capacity sets stay as the first computation left them).
+class CBeamEndCapacities {
+ public:
+  CBeamEndCapacities();
+  ~CBeamEndCapacities();
+  CBeamEndCapacities(const CBeamEndCapacities&) = delete;
+  CBeamEndCapacities& operator=(const CBeamEndCapacities&) = delete;
+
+  // The capacities (t m) of the support at the position with the top face and with the bottom face in tension.
+  struct End {
+    double top = 0;
+    double bottom = 0;
+  };
+  static End Of(CBeam& beam, int32_t position);
+
+ private:
+  struct Key {
+    const CBeam* beam;
+    int32_t position;
+    bool operator==(const Key& other) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const;
+  };
+  std::unordered_map<Key, End, KeyHash> m_ends;
+  CBeamEndCapacities* m_outer;
+};
 // Beams meeting the nodes, each once.
 std::vector<CBeam*> JointBeams(const std::vector<const CNode*>& nodes);
 

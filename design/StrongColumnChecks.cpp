@@ -183,6 +183,8 @@ void CheckWeakColumns() {
     for (CDrawObject* member : design::StoreyVerticalMembers(design::PlansOf(i).window))
       member->SetStatusFlags(kWeakBits, false);
   if (!IsCapacityDesign()) return;
+  // The pass marks columns and panels only: a beam end's capacities hold for every joint it meets.
+  const design::CBeamEndCapacities beamEnds;
   design::CQuakePassProgress progress(IDS_QUAKE_ANALYSIS_TITLE, count);
   for (int32_t i = 0; i < count; ++i) {
     progress.Step();
