@@ -34,6 +34,10 @@ constexpr double kSpectrumShift = 0.08;
 constexpr int32_t kModeSuperposition = 1;
 constexpr int32_t kCode1997 = 1;
 
+// Painting the progress line takes longer than designing a member: the line shows the member in hand at most this
+// often (ms), faster than the eye follows anyway.
+constexpr DWORD kMemberLineInterval = 50;
+
 double StoreyWeight(const CStory& story) {
   const auto& v = story.m_values;
   return v[STORY_DEAD_LOAD] + v[STORY_LIVE_LOAD_FACTOR] * v[STORY_LIVE_LOAD];
@@ -251,8 +255,14 @@ void CFrameModel::DesignMembers() {
     if (dialog) dialog->Step(1);
   };
   // "<storey>, <member> ... hesaplanıyor." on the second line.
+  bool shown = false;
+  DWORD shownAt = 0;
   const auto show = [&](UINT text, const FrameMember& member) {
     if (!dialog) return;
+    const DWORD now = GetTickCount();
+    if (shown && now - shownAt < kMemberLineInterval) return;
+    shown = true;
+    shownAt = now;
     const CStory* story = project->GetStoryFromBottom(GetNode(member.endNode)->storey);
     char line[RES_STRING_SIZE];
     FormatResString(line, sizeof line, text, story ? story->m_name : "", member.object->m_entityId);

@@ -1,14 +1,19 @@
 // The frame analysis runs the earthquake-code passes over the forces it stores: the flags, alpha ratios, capacity
 // shears and wall shears it leaves are those of the passes called one by one on the same stored state, and the
-// member routines' records agree with them.
+// member routines' records agree with them; the member design shows the member in hand on the progress line, but
+// not more often than the eye can follow.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "analysis/frame/FrameModel.h"
 #include "design/Bars.h"
 #include "design/CodeChecks.h"
+#include "platform/framework.h"
+#include "resources/ui.h"
 #include "tests/design/QuakeChecksFixture.h"
+#include "ui/ProgressDlg.h"
 
 namespace {
 
@@ -66,6 +71,15 @@ class FrameCodeChecks : public orv::testing::QuakeChecksTest {
   std::vector<CBeam*> panels_;
 };
 
+// The texts the progress dialog's member line was given while recording.
+WNDPROC g_memberLineProc = nullptr;
+std::vector<std::string> g_memberLines;
+
+LRESULT CALLBACK RecordMemberLine(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETTEXT) g_memberLines.emplace_back(reinterpret_cast<const char*>(lParam));
+  return CallWindowProcA(g_memberLineProc, window, message, wParam, lParam);
+}
+
 }  // namespace
 
 TEST_F(FrameCodeChecks, TheAnalysisLeavesWhatThePassesCalledOneByOneLeave) {
@@ -119,4 +133,47 @@ TEST_F(FrameCodeChecks, TheAnalysisLeavesWhatThePassesCalledOneByOneLeave) {
     for (int32_t j = 0; j < 4; ++j)
       EXPECT_EQ(project_->GetStory(i)->m_strongColumnRatios[static_cast<size_t>(j)], report.m_ratio[j]) << i << j;
   }
+}
+
+TEST_F(FrameCodeChecks, MemberDesignShowsTheMemberInHandAtMostEveryFiftyMilliseconds) {
+  Building();
+  CFrameModel model(0);
+  ASSERT_TRUE(model.SolveForReport());
+  model.StoreEndForces();
+  // The dialog the design shares, held open to watch its member line.
+  CProgressHolder progress(2);
+  ASSERT_NE(nullptr, progress.Dialog());
+  const HWND line = ::GetDlgItem(progress->m_hWnd, IDC_PROGRESS_LINE1);
+  ASSERT_NE(nullptr, line);
+  g_memberLineProc = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrA(line, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordMemberLine)));
+  const auto shows = [&](const std::string& id) {
+    for (const std::string& text : g_memberLines)
+      if (text.find(std::string(" ") + id + " ") != std::string::npos) return true;
+    return false;
+  };
+  const DWORD step = orv::platform::VirtualClockStep();
+  struct Case {
+    const char* what;
+    DWORD step;  // what each reading of the clock moves it on by
+    bool everyMember;
+  };
+  for (const Case& c : {Case{"the clock stands", 0, false}, Case{"50 ms between readings", 50, true}}) {
+    g_memberLines.clear();
+    orv::platform::SetVirtualClockStep(c.step);
+    model.DesignMembers();
+    ASSERT_GE(g_memberLines.size(), 2u) << c.what;
+    // The first member's line at once, and an empty line at the end.
+    EXPECT_NE(std::string::npos, g_memberLines.front().find("hesaplanıyor.")) << c.what;
+    EXPECT_EQ("", g_memberLines.back()) << c.what;
+    if (!c.everyMember) {
+      EXPECT_EQ(2u, g_memberLines.size()) << c.what;
+      continue;
+    }
+    for (const CBeam* beam : beams_) EXPECT_TRUE(shows(beam->m_entityId)) << c.what << " " << beam->m_entityId;
+    for (const CColumn* column : columns_)
+      EXPECT_TRUE(shows(column->m_entityId)) << c.what << " " << column->m_entityId;
+  }
+  orv::platform::SetVirtualClockStep(step);
+  ::SetWindowLongPtrA(line, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_memberLineProc));
 }
