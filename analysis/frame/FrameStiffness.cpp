@@ -1,7 +1,11 @@
 // The frame's numerical core: member stiffness with shear deformation, partial fixity and rigid arms, the band
 // assembly, the storeys' lateral load cases, the band solution and the members' end forces.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -35,6 +39,23 @@ void Transform(const double t[6][6], double b[6][6]) {
       for (int32_t k = 0; k < 6; ++k) sum += t[k][i] * bt[k][j];
       b[i][j] = sum;
     }
+}
+
+// A band is written all over, a few cells at a time in rows far apart, and fresh from the system: taking its pages
+// one fault at a time costs more than the assembly's arithmetic, so the system maps them all at once. The memory
+// stays as it came (zero); where the system cannot do this the pages come on first use as before.
+void MapAtOnce(CMatrix& matrix) {
+  const int64_t count = static_cast<int64_t>(matrix.GetRows()) * matrix.GetColumns();
+  const auto pageSize = sysconf(_SC_PAGESIZE);
+  if (!matrix.GetData() || count <= 0 || pageSize <= 0) return;
+  const auto page = static_cast<uintptr_t>(pageSize);
+  const auto bytes = static_cast<uintptr_t>(count) * sizeof(double);
+  // A small block is not worth the call.
+  if (bytes < 16 * page) return;
+  const auto start = reinterpret_cast<uintptr_t>(matrix.GetData());
+  const uintptr_t first = (start + page - 1) & ~(page - 1);
+  const uintptr_t last = (start + bytes) & ~(page - 1);
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
 }
 
 }  // namespace
@@ -147,6 +168,7 @@ bool CFrameModel::CreateMatrices(bool withLoads) {
   // A new matrix holds zeros already: a fill would only touch every page of a band that may be large.
   m_band = std::make_unique<CMatrix>(n, w);
   if (m_band->IsOutOfMemory()) return false;
+  MapAtOnce(*m_band);
   if (!withLoads) return true;
   m_loads = std::make_unique<CMatrix>(n, m_loadCaseCount);
   return !m_loads->IsOutOfMemory();
@@ -166,7 +188,11 @@ bool CFrameModel::CreateStoreyBand(int32_t storeyCount) {
           width = std::max(width, std::abs(numbers[a] - numbers[b]) + 1);
   }
   m_storeyBand = std::make_unique<CBorderedBand>(last, width, floors);
-  if (!m_storeyBand->IsOutOfMemory()) return true;
+  if (!m_storeyBand->IsOutOfMemory()) {
+    MapAtOnce(m_storeyBand->Band());
+    MapAtOnce(m_storeyBand->Border());
+    return true;
+  }
   m_storeyBand.reset();
   return false;
 }
