@@ -1,6 +1,6 @@
 // A regular building of s storeys and b × b bays, built through the model as the plan commands leave it, run through
-// the analysis and design drivers step by step, then saved and loaded: the CPU time, the growth of the peak memory
-// and, at the end, the growth exponent of every step between the sizes measured.
+// the analysis and design drivers step by step, then saved and loaded: the CPU time and page faults of every step,
+// the growth of the peak memory and, at the end, the growth exponent of every step between the sizes measured.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -117,6 +117,14 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// The pages the process has taken from the system so far (its minor faults): a step's count shows how much fresh
+// memory it takes.
+double PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_minflt);
+}
+
 // The steps in the order "Analiz+Betonarme" runs them.
 const std::vector<std::pair<std::string, bool (*)()>>& Steps() {
   static const std::vector<std::pair<std::string, bool (*)()>> steps = {
@@ -139,7 +147,7 @@ void BM_BuildingRun(benchmark::State& state) {
   const auto bays = static_cast<int32_t>(state.range(1));
   // Six freedoms a joint; the floors' three go with the storey.
   const double equations = 6.0 * storeys * (bays + 1) * (bays + 1);
-  std::map<std::string, double> seconds;
+  std::map<std::string, double> seconds, faults;
   double peakBefore = PeakMegabytes();
   bool ran = true;
   CProject* project = nullptr;
@@ -149,9 +157,10 @@ void BM_BuildingRun(benchmark::State& state) {
     peakBefore = PeakMegabytes();
     state.ResumeTiming();
     for (const auto& [name, step] : Steps()) {
-      const double start = CpuSeconds();
+      const double start = CpuSeconds(), faultsBefore = PageFaults();
       ran = step() && ran;
       seconds[name] += CpuSeconds() - start;
+      faults[name] += PageFaults() - faultsBefore;
     }
   }
   // The analysed projects kept for a byte comparison of two versions of the program.
@@ -167,6 +176,7 @@ void BM_BuildingRun(benchmark::State& state) {
     value /= iterations;
     total += value;
     state.counters[name + "_s"] = value;
+    state.counters[name + "_faults"] = faults[name] / iterations;
     Growth()[name].push_back({equations, value});
   }
   Growth()["total"].push_back({equations, total});
