@@ -15,6 +15,8 @@ void CRenderServices::DrawSectionProfile(CDrawingWnd*, const CSectionDef&) {}
 
 INT_PTR CRenderServices::RunSectionSheet(CWnd*) { return IDCANCEL; }
 
+void CRenderServices::GenerateSectionBlock(CDrawingWnd*, const CSectionDef&, int32_t) {}
+
 CDrawObject* CRenderServices::CreateLight(CDrawingWnd*, int32_t) { return nullptr; }
 
 INT_PTR CRenderServices::RunLightSettings(CDrawingWnd*, int32_t) { return 0; }

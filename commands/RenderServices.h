@@ -30,6 +30,9 @@ class CRenderServices {
   // The section sheet "Kesit" run modally over the parent on the default section settings of g_objectSettings,
   // which its OK changes. Answers IDOK or IDCANCEL; the default runs nothing and answers IDCANCEL.
   virtual INT_PTR RunSectionSheet(CWnd* parent);
+  // The section of the window's storey made at once in the generator's mode 1 (formwork plan) or 2 (foundation
+  // plan) from the section's own settings, as one block appended to the object clipboard. The default makes nothing.
+  virtual void GenerateSectionBlock(CDrawingWnd* window, const CSectionDef& section, int32_t mode);
   // A new light or camera of the subtype (1 point, 2 directed, 3 spot light, 4 camera) for the window, with the
   // defaults of its settings record, not added to it and owned by the caller.
   virtual CDrawObject* CreateLight(CDrawingWnd* window, int32_t subtype);

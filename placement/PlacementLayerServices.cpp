@@ -32,6 +32,7 @@
 #include "placement/SEdgeCommand.h"
 #include "placement/SHoleCommand.h"
 #include "placement/SbsmnCommand.h"
+#include "placement/SectionCommand.h"
 #include "placement/SlabCommand.h"
 #include "placement/SlabEditCommands.h"
 #include "placement/StirrupCommands.h"
@@ -87,6 +88,7 @@ const PlacementClass kPlacementClasses[] = {
     {"CLibraryCommand", MakeCommand<CLibraryCommand>},
     {"CContourCommand", MakeCommand<CContourCommand>},
     {"CLightSourceCommand", MakeCommand<CLightSourceCommand>},
+    {"CSectionCommand", MakeCommand<CSectionCommand>},
 };
 
 CPlacementWindowMenu g_windowMenu;

@@ -9,6 +9,7 @@
 #include "render/LightSettingsDlg.h"
 #include "render/RayTracer.h"
 #include "render/RenderFrame.h"
+#include "render/SectionGenerator.h"
 #include "render/SectionMarker.h"
 #include "render/SectionSheet.h"
 #include "resources/render.h"
@@ -40,6 +41,12 @@ void CRenderCameraServices::DrawSectionProfile(CDrawingWnd* window, const CSecti
 INT_PTR CRenderCameraServices::RunSectionSheet(CWnd* parent) {
   CSectionSheet sheet(parent);
   return DoModalRefocus(sheet);
+}
+
+void CRenderCameraServices::GenerateSectionBlock(CDrawingWnd* window, const CSectionDef& section, int32_t mode) {
+  if (mode != SECTION_MODE_FORMWORK && mode != SECTION_MODE_FOUNDATION) return;
+  CSectionGenerator generator(section, window, mode);
+  generator.Run();
 }
 
 CDrawObject* CRenderCameraServices::CreateLight(CDrawingWnd* window, int32_t subtype) {

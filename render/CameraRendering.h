@@ -14,6 +14,8 @@ class CRenderCameraServices : public CRenderServices {
   CCameraView* RaytraceForCamera(CDrawingWnd* window, CDrawObject* camera, LPCSTR title) override;
   void DrawSectionProfile(CDrawingWnd* window, const CSectionDef& section) override;
   INT_PTR RunSectionSheet(CWnd* parent) override;
+  // Modes other than 1 and 2 make nothing: a section drawing window is opened from the section list only.
+  void GenerateSectionBlock(CDrawingWnd* window, const CSectionDef& section, int32_t mode) override;
   CDrawObject* CreateLight(CDrawingWnd* window, int32_t subtype) override;
   // "Işık Kaynağı Ayarları" for the lights, "Kamera Ayarları" for cameras, on the defaults.
   INT_PTR RunLightSettings(CDrawingWnd* window, int32_t subtype) override;

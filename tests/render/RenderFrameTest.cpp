@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ObjectSet.h"
 #include "model/3DScene.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"

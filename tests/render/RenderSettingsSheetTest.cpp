@@ -22,6 +22,7 @@
 #include "resources/render.h"
 #include "tests/drafting/DialogItems.h"
 #include "tests/drafting/DraftingFixture.h"
+#include "tests/shell/AppFixture.h"
 #include "tests/shell/DrawingWindowsFixture.h"
 #include "tests/shell/ProgramAppFixture.h"
 
