@@ -35,9 +35,8 @@ struct BlockPart {
 };
 
 // Area and first moment of a closed polygon by its edges; the sign follows the turning sense.
-BlockPart PolygonPart(const std::vector<Point2D>& p) {
+BlockPart PolygonPart(const Point2D* p, size_t n) {
   BlockPart part;
-  const size_t n = p.size();
   for (size_t i = 0; i < n; ++i) {
     const Point2D& a = p[i];
     const Point2D& b = p[(i + 1) % n];
@@ -48,22 +47,26 @@ BlockPart PolygonPart(const std::vector<Point2D>& p) {
   return part;
 }
 
-// The part of the outline on or above the level: one half-plane clip. A re-entrant outline cut into several pieces
-// comes back as one polygon whose pieces are joined along the cut line, which adds no area.
-std::vector<Point2D> ClipAbove(const Point2D* outline, int32_t count, double level) {
-  std::vector<Point2D> kept;
+// The part of the outline on or above the level: one half-plane clip into `kept`, which holds 2 × count points; the
+// number of points kept. A re-entrant outline cut into several pieces comes back as one polygon whose pieces are
+// joined along the cut line, which adds no area.
+size_t ClipAbove(const Point2D* outline, int32_t count, double level, Point2D* kept) {
+  size_t n = 0;
   for (int32_t i = 0; i < count; ++i) {
     const Point2D& a = outline[i];
     const Point2D& b = outline[(i + 1) % count];
     const bool aIn = a.y >= level, bIn = b.y >= level;
-    if (aIn) kept.push_back(a);
+    if (aIn) kept[n++] = a;
     if (aIn != bIn) {
       const double t = (level - a.y) / (b.y - a.y);
-      kept.push_back({a.x + t * (b.x - a.x), level});
+      kept[n++] = {a.x + t * (b.x - a.x), level};
     }
   }
-  return kept;
+  return n;
 }
+
+// The sections met in practice clip on the stack: the capacity search clips the outline once a millimetre of depth.
+constexpr int32_t kStackClipCorners = 32;
 
 // Bar areas of the column's corner and edge bars.
 struct ColumnBars {
@@ -161,9 +164,16 @@ double CompressionBlockArea(const Point2D* outline, int32_t count, double depth,
   bool below = false;
   for (int32_t i = 0; i < count; ++i) below = below || outline[i].y < a;
   if (!below || count < 3) return 0;
-  const std::vector<Point2D> kept = ClipAbove(outline, count, ymax - a);
-  if (kept.size() < 3) return 0;
-  const BlockPart part = PolygonPart(kept);
+  Point2D onStack[2 * kStackClipCorners];
+  std::vector<Point2D> onHeap;
+  Point2D* buffer = onStack;
+  if (count > kStackClipCorners) {
+    onHeap.resize(2 * static_cast<size_t>(count));
+    buffer = onHeap.data();
+  }
+  const size_t kept = ClipAbove(outline, count, ymax - a, buffer);
+  if (kept < 3) return 0;
+  const BlockPart part = PolygonPart(buffer, kept);
   if (wantCentroid && centroidY && part.area != 0) *centroidY = part.moment / part.area;
   return std::fabs(part.area);
 }
@@ -173,7 +183,7 @@ double SolveSectionMoment(const Point2D* outline, int32_t count, std::vector<Cap
   for (int32_t i = 0; i < count; ++i) ymax = std::max(ymax, outline[i].y);
   if (ymax <= 0.001 || count < 3) return 0;
   const double fcd = GetColumnFcd() * 0.001, fyd = GetColumnSteelFyd() * 0.001;
-  const BlockPart whole = PolygonPart(std::vector<Point2D>(outline, outline + count));
+  const BlockPart whole = PolygonPart(outline, static_cast<size_t>(count));
   if (whole.area == 0) return 0;
   const double cy = whole.moment / whole.area;
   for (int32_t step = 1; step * kDepthStep < ymax; ++step) {

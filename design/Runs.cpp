@@ -82,7 +82,12 @@ void Fold(CDesignEnvelope& envelope, Member* member, Entry entry, int32_t locati
 void DesignBeamEnvelope(CBeam& beam, CDesignEnvelope& envelope) {
   envelope.Reset();
   const double amplification = Amplification(beam);
-  Fold(envelope, &beam, DesignBeamBending, kSpan, beam.GetMaxSpanMoment() * amplification, 0);
+  // Marking a section insufficient changes nothing the flange is found from: it is found once for all moments.
+  const BeamFlange flange = GetBeamBendingFlange(&beam);
+  const auto bending = [&flange](CBeam* member, double moment, int32_t combination) {
+    return DesignBeamBending(member, moment, combination, flange);
+  };
+  Fold(envelope, &beam, bending, kSpan, beam.GetMaxSpanMoment() * amplification, 0);
   // The frame's end moments turn the same way at both ends: the second end's sagging is the first end's hogging.
   struct End {
     int32_t row;
@@ -94,7 +99,7 @@ void DesignBeamEnvelope(CBeam& beam, CDesignEnvelope& envelope) {
     for (const RunCombination& c : used) {
       const double force = c.Of(beam.GetResultValue(end.row, LOAD_CASE_G), beam.GetResultValue(end.row, LOAD_CASE_Q),
                                 beam.GetResultValue(end.row, c.lateralCase));
-      Fold(envelope, &beam, DesignBeamBending, end.location, end.sign * force * amplification, c.number);
+      Fold(envelope, &beam, bending, end.location, end.sign * force * amplification, c.number);
     }
 }
 

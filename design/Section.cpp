@@ -215,15 +215,27 @@ using design::Settings;
 
 }  // namespace
 
+BeamFlange GetBeamBendingFlange(CBeam* beam) {
+  BeamFlange flange;
+  if (!beam) return flange;
+  double inertia = 0, area = 0;
+  CalcBeamFlangeSection(beam, inertia, beam->m_thickness, MemberSpanLength(beam), beam->m_height, area,
+                        flange.thickness, flange.width);
+  return flange;
+}
+
 FaceDesign DesignBeamBending(CBeam* beam, double moment, int32_t combination) {
+  return beam ? DesignBeamBending(beam, moment, combination, GetBeamBendingFlange(beam)) : FaceDesign{};
+}
+
+FaceDesign DesignBeamBending(CBeam* beam, double moment, int32_t combination, const BeamFlange& flange) {
   if (!beam) return {};
   const bool finite = std::isfinite(moment);
   moment = SectionStorable(moment);
   const double c = Settings().m_beam.m_cover;
   const double bw = beam->m_thickness * 100;
   const double d = beam->m_height * 100 - c;
-  double inertia = 0, area = 0, hf = 0, beff = 0;
-  CalcBeamFlangeSection(beam, inertia, beam->m_thickness, MemberSpanLength(beam), beam->m_height, area, hf, beff);
+  double hf = flange.thickness, beff = flange.width;
   if (std::fabs(moment) < 1e-5) {
     moment = 0;
   } else if (moment < -kSectionTolerance) {

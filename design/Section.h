@@ -55,6 +55,14 @@ struct FaceDesign {
 // beam, hogging the web alone; a moment below 1e-5 t m counts as none. Sagging puts As on the bottom face. A section
 // that cannot be designed gets no steel, and the beam status bit DESIGN_SECTION_INSUFFICIENT.
 FaceDesign DesignBeamBending(CBeam* beam, double moment, int32_t combination);
+// The slab flange beside a beam (cm), which every moment on the beam meets alike.
+struct BeamFlange {
+  double thickness = 0;  // hf
+  double width = 0;      // beff
+};
+BeamFlange GetBeamBendingFlange(CBeam* beam);
+// The same with the flange given, for a caller that designs many moments on one beam.
+FaceDesign DesignBeamBending(CBeam* beam, double moment, int32_t combination, const BeamFlange& flange);
 // One moment on a rib span of a ribbed or waffle slab, as on a beam, with the owning slab as its flange and no moment
 // too small to count; a section that cannot be designed gets no steel and marks the owning slab.
 FaceDesign DesignRibBending(CRibSpan* span, double moment, int32_t combination);

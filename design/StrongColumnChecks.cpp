@@ -3,7 +3,9 @@
 // storey sums of the column and panel forces.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "design/Bars.h"
@@ -65,6 +67,43 @@ void PanelEnds(const CBeam* panel, Point2D& first, Point2D& second) {
 CBeam* ShortPanelAsColumn(CDrawObject* member) {
   auto* panel = IsPanelMember(member) ? dynamic_cast<CBeam*>(member) : nullptr;
   return panel && panel->PanelActsAsColumn() ? panel : nullptr;
+}
+
+// While CheckWeakColumns runs, a column's capacities are computed once: the rule meets it at its own joint and, as
+// the column above, at the joint below, and the pass changes only the weak marks. Columns made for a panel for one
+// joint are not plan members and are computed each time.
+struct WeakColumnCapacities {
+  struct Key {
+    const CColumn* column;
+    int32_t axis;
+    bool operator==(const Key& other) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const { return std::hash<const CColumn*>()(key.column) * 31 + key.axis; }
+  };
+  std::unordered_map<Key, double, KeyHash> capacities;
+
+  WeakColumnCapacities();
+  ~WeakColumnCapacities();
+  WeakColumnCapacities(const WeakColumnCapacities&) = delete;
+  WeakColumnCapacities& operator=(const WeakColumnCapacities&) = delete;
+  WeakColumnCapacities* outer;
+};
+WeakColumnCapacities* g_weakColumnCapacities = nullptr;
+WeakColumnCapacities::WeakColumnCapacities() : outer(g_weakColumnCapacities) { g_weakColumnCapacities = this; }
+WeakColumnCapacities::~WeakColumnCapacities() { g_weakColumnCapacities = outer; }
+
+bool IsPlanMember(const CColumn& column) {
+  const CDrawingWndModel* window = column.GetWindow();
+  return window && window->GetObjectTable() && window->GetObjectTable()->Find(column.GetHandle()) == &column;
+}
+
+// The capacity (t m) about the axis under the axial force of the smallest magnitude.
+double LeastForceCapacity(const CColumn& column, int32_t axis) {
+  if (!g_weakColumnCapacities || !IsPlanMember(column)) return CalcColumnMomentCapacity(column, axis, false) * 0.01;
+  const auto [at, added] = g_weakColumnCapacities->capacities.try_emplace({&column, axis}, 0.0);
+  if (added) at->second = CalcColumnMomentCapacity(column, axis, false) * 0.01;
+  return at->second;
 }
 
 }  // namespace
@@ -139,8 +178,8 @@ void CheckWeakColumnJoint(CColumn* column, const CNode* node, const CNode* secon
   const double principal = column->GetPrincipalAngle();
   for (int32_t d = 0; d < 2; ++d) {
     const double direction = d == 0 ? principal + 90 : principal;
-    const double own = CalcColumnMomentCapacity(*column, d, false) * 0.01;
-    const double onTop = upper ? CalcColumnMomentCapacity(*upper, d, false) * 0.01 : 0.0;
+    const double own = LeastForceCapacity(*column, d);
+    const double onTop = upper ? LeastForceCapacity(*upper, d) : 0.0;
     const design::JointBeamSums sums = design::SumJointBeamCapacities(nodes, direction);
     const double demand = 1.2 * std::max(sums.S1(), sums.S2());
     if (report) {
@@ -185,6 +224,7 @@ void CheckWeakColumns() {
   if (!IsCapacityDesign()) return;
   // The pass marks columns and panels only: a beam end's capacities hold for every joint it meets.
   const design::CBeamEndCapacities beamEnds;
+  const WeakColumnCapacities columns;
   design::CQuakePassProgress progress(IDS_QUAKE_ANALYSIS_TITLE, count);
   for (int32_t i = 0; i < count; ++i) {
     progress.Step();

@@ -1,6 +1,7 @@
 // Chains of linear members: the spans a continuous beam is drawn as, walked through the nodes where they meet.
 #include "structure/MemberChains.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <unordered_set>
@@ -76,6 +77,32 @@ double IntoFullTurn(double a) {
   return a;
 }
 
+// The spans a chain walk has met, so that a ring of spans ends the walk. Chains are a few spans long: they are kept
+// in a small array, and only a long chain takes a hashed set.
+template <typename Span>
+class WalkedSpans {
+ public:
+  explicit WalkedSpans(const Span* first = nullptr) {
+    if (first) Add(first);
+  }
+  // False when the span was met already.
+  bool Add(const Span* span) {
+    if (m_count < kFew) {
+      if (std::find(m_few, m_few + m_count, span) != m_few + m_count) return false;
+      m_few[m_count++] = span;
+      return true;
+    }
+    if (m_many.empty()) m_many.insert(m_few, m_few + kFew);
+    return m_many.insert(span).second;
+  }
+
+ private:
+  static constexpr size_t kFew = 16;
+  const Span* m_few[kFew] = {};
+  size_t m_count = 0;
+  std::unordered_set<const Span*> m_many;
+};
+
 }  // namespace
 
 CBeam* NextSpanAtNode(const CNode* node, const CBeam* member) {
@@ -107,10 +134,10 @@ CBeam* GetAdjacentSpan(int32_t end, const CBeam* member) {
 
 const CBeam* GetChainEnd(int32_t end, const CBeam* member) {
   const CBeam* current = member;
-  std::unordered_set<const CBeam*> visited{member};
+  WalkedSpans<CBeam> visited(member);
   while (current) {
     const CBeam* next = GetAdjacentSpan(end, current);
-    if (!next || !visited.insert(next).second) break;
+    if (!next || !visited.Add(next)) break;
     current = next;
   }
   return current;
@@ -141,8 +168,8 @@ double GetMemberAxisLength(const CBeam* member) {
 
 bool IsSpanOfChain(const CBeam* member, const CBeam* other) {
   const CBeam* current = GetFirstSpan(member);
-  std::unordered_set<const CBeam*> visited;
-  while (current && visited.insert(current).second) {
+  WalkedSpans<CBeam> visited;
+  while (current && visited.Add(current)) {
     if (current == other) return true;
     current = GetAdjacentSpan(1, current);
   }
@@ -176,10 +203,10 @@ CStripFoundation* GetAdjacentFoundationSpan(int32_t end, const CStripFoundation*
 
 const CStripFoundation* GetFoundationChainEnd(int32_t end, const CStripFoundation* footing) {
   const CStripFoundation* current = footing;
-  std::unordered_set<const CStripFoundation*> visited{footing};
+  WalkedSpans<CStripFoundation> visited(footing);
   while (current) {
     const CStripFoundation* next = GetAdjacentFoundationSpan(end, current);
-    if (!next || !visited.insert(next).second) break;
+    if (!next || !visited.Add(next)) break;
     current = next;
   }
   return current;
@@ -197,8 +224,8 @@ bool IsFirstFoundationSpan(const CStripFoundation* footing) {
 
 bool IsSpanOfFoundationChain(const CStripFoundation* footing, const CStripFoundation* other) {
   const CStripFoundation* current = GetFirstFoundationSpan(footing);
-  std::unordered_set<const CStripFoundation*> visited;
-  while (current && visited.insert(current).second) {
+  WalkedSpans<CStripFoundation> visited;
+  while (current && visited.Add(current)) {
     if (current == other) return true;
     current = GetAdjacentFoundationSpan(1, current);
   }

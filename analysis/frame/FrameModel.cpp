@@ -97,10 +97,72 @@ void CFrameModel::SetCurrentStorey(double elevation, double height, int32_t numb
 
 // Lookups
 
+namespace {
+
+// A node's cell holds it; a search looks in every cell its tolerance reaches. Below 300 km from the origin the
+// tolerance of PointsEqual3D spans at most a few millimetre cells; farther out, or for a coordinate that is no
+// number, the search walks the whole list as before.
+constexpr double kNodeCell = 1e-3;
+constexpr int64_t kMostSearchCells = 64;
+// Cell numbers stay far inside int64_t.
+constexpr double kLargestCellNumber = 1e15;
+
+bool CellOf(double v, int64_t& cell) {
+  const double c = std::floor(v / kNodeCell);
+  if (!(std::fabs(c) < kLargestCellNumber)) return false;
+  cell = static_cast<int64_t>(c);
+  return true;
+}
+
+// The cells a node within NearlyEqual(node, v, GEOM_EPS) of v can lie in, widened so that rounding in the test
+// never reaches past them.
+bool SearchCells(double v, int64_t& first, int64_t& last) {
+  const double reach = 2 * (std::fabs(v) + 1.0) * GEOM_EPS + 1e-12;
+  return CellOf(v - reach, first) && CellOf(v + reach, last) && last - first < kMostSearchCells;
+}
+
+}  // namespace
+
+size_t CFrameModel::NodeCellHash::operator()(const NodeCell& c) const {
+  uint64_t h = 1469598103934665603ull;
+  for (int64_t v : c) h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ull;
+  return static_cast<size_t>(h ^ (h >> 29));
+}
+
+void CFrameModel::IndexNodePoint(const FrameNode& node) {
+  NodeCell cell{};
+  if (CellOf(node.x, cell[0]) && CellOf(node.y, cell[1]) && CellOf(node.z, cell[2]))
+    m_nodeCells[cell].push_back(node.id);
+}
+
 FrameNode* CFrameModel::FindNode(const Point3D& point) {
-  for (const auto& node : m_nodes)
-    if (PointsEqual3D({node->x, node->y, node->z}, point)) return node.get();
-  return nullptr;
+  int64_t first[3] = {}, last[3] = {};
+  const double at[3] = {point.x, point.y, point.z};
+  bool near = true;
+  int64_t cells = 1;
+  for (int32_t a = 0; a < 3 && near; ++a) {
+    near = SearchCells(at[a], first[a], last[a]);
+    if (near) cells *= last[a] - first[a] + 1;
+  }
+  if (!near || cells > kMostSearchCells) {
+    for (const auto& node : m_nodes)
+      if (PointsEqual3D({node->x, node->y, node->z}, point)) return node.get();
+    return nullptr;
+  }
+  // The first in list order among the matches: the smallest id.
+  int32_t found = -1;
+  for (int64_t i = first[0]; i <= last[0]; ++i)
+    for (int64_t j = first[1]; j <= last[1]; ++j)
+      for (int64_t k = first[2]; k <= last[2]; ++k) {
+        const auto cell = m_nodeCells.find({i, j, k});
+        if (cell == m_nodeCells.end()) continue;
+        for (int32_t id : cell->second) {
+          if (found >= 0 && id >= found) break;
+          const FrameNode& node = *m_nodes[static_cast<size_t>(id)];
+          if (PointsEqual3D({node.x, node.y, node.z}, point)) found = id;
+        }
+      }
+  return found >= 0 ? m_nodes[static_cast<size_t>(found)].get() : nullptr;
 }
 
 FrameNode* CFrameModel::NewNode(const Point3D& point) {
@@ -112,6 +174,7 @@ FrameNode* CFrameModel::NewNode(const Point3D& point) {
   // Every builder overwrites the offset; until then it holds the point's plan position.
   node->dx = point.x;
   node->dy = point.y;
+  IndexNodePoint(*node);
   m_nodes.push_back(std::move(node));
   return m_nodes.back().get();
 }
@@ -122,15 +185,16 @@ FrameNode* CFrameModel::FindOrNewNode(const Point3D& point) {
 }
 
 FrameMember* CFrameModel::FindMember(int32_t key) {
-  for (const auto& member : m_members)
-    if (member->key == key) return member.get();
-  return nullptr;
+  const auto found = m_memberByKey.find(key);
+  return found == m_memberByKey.end() ? nullptr : found->second;
 }
 
 FrameMember* CFrameModel::NewMember(int32_t key) {
   auto member = std::make_unique<FrameMember>();
   member->key = key;
   member->id = m_nextMemberId++;
+  // A key's first member keeps the key's place: pieces split off later share the key.
+  m_memberByKey.emplace(key, member.get());
   m_members.push_back(std::move(member));
   return m_members.back().get();
 }
@@ -495,6 +559,7 @@ int32_t CFrameModel::SplitMember(FrameMember* member, double z) {
   node->z = z;
   node->ownHorizontal = 1;
   const int32_t id = node->id;
+  IndexNodePoint(*node);
   m_nodes.push_back(std::move(node));
 
   auto upper = std::make_unique<FrameMember>(*member);

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/GeometryRecords.h"
@@ -265,6 +267,14 @@ class CFrameModel {
   // Loads and assembles every member into fresh matrices and solves; false when a matrix cannot be had or the
   // frame is a mechanism.
   bool AssembleAndSolve();
+  // The node joins the cells of its point, so that a point search looks only at the nodes near it.
+  void IndexNodePoint(const FrameNode& node);
+
+  // A cube of space by its three integer coordinates (cells of kNodeCell metres).
+  using NodeCell = std::array<int64_t, 3>;
+  struct NodeCellHash {
+    size_t operator()(const NodeCell& c) const;
+  };
 
   std::unique_ptr<CMatrix> m_band;
   std::unique_ptr<CMatrix> m_loads;
@@ -272,6 +282,9 @@ class CFrameModel {
   std::vector<std::unique_ptr<FrameNode>> m_nodes;
   std::vector<std::unique_ptr<FrameMember>> m_members;
   std::vector<FrameNodeDofs> m_dofs;
+  // Node ids by cell, in list order; and each key's first member.
+  std::unordered_map<NodeCell, std::vector<int32_t>, NodeCellHash> m_nodeCells;
+  std::unordered_map<int32_t, FrameMember*> m_memberByKey;
   // The top level of the storey each beam's member was built in, by member id, for the splitting pass.
   std::vector<double> m_storeyTops;
   BYTE m_numberingMode;

@@ -310,22 +310,35 @@ void EqualiseIdenticalBeamLoads(CDrawingWndModel* window) {
   };
   // Every beam B is compared with every A before it, A's cursors running on from one B to the next; B ends with the
   // loads of the last A that matched it, as that A holds them once its own last match has given it its loads.
+  // Whether two beams match does not depend on the cursors (a record is sought through the whole list), only which
+  // records matched last does: B's last A is found first, and only such an A runs its comparisons in order, up to
+  // its last B, to learn the slabs.
   struct Source {
     size_t from = SIZE_MAX;
     bool reversed = false;
     int32_t slabA = 0, slabB = 0;
   };
+  const auto sameSpan = [&](size_t i, size_t j) { return NearlyEqual(beams[i].length, beams[j].length, kSpanTolerance); };
   std::vector<Source> sources(beams.size());
+  std::vector<size_t> lastTarget(beams.size(), SIZE_MAX);
+  for (size_t j = 1; j < beams.size(); ++j)
+    for (size_t i = j; i-- > 0;)
+      if (sameSpan(i, j) && compare(beams[i].kind, beams[j].kind, 0, 0).matched) {
+        sources[j].from = i;
+        lastTarget[i] = j;
+        break;
+      }
   for (size_t i = 0; i < beams.size(); ++i) {
+    if (lastTarget[i] == SIZE_MAX) continue;
     const BeamCandidate& a = beams[i];
     size_t cursorStart = 0, cursorEnd = 0;
-    for (size_t j = i + 1; j < beams.size(); ++j) {
-      const BeamCandidate& b = beams[j];
-      if (!NearlyEqual(a.length, b.length, kSpanTolerance)) continue;
-      const BeamComparison& c = compare(a.kind, b.kind, cursorStart, cursorEnd);
+    for (size_t j = i + 1; j <= lastTarget[i]; ++j) {
+      if (!sameSpan(i, j)) continue;
+      const BeamComparison& c = compare(a.kind, beams[j].kind, cursorStart, cursorEnd);
       cursorStart = c.cursorStart;
       cursorEnd = c.cursorEnd;
-      if (c.matched) sources[j] = {i, c.reversed, HandleAtPosition(a, c.positionA), HandleAtPosition(b, c.positionB)};
+      if (sources[j].from == i)
+        sources[j] = {i, c.reversed, HandleAtPosition(a, c.positionA), HandleAtPosition(beams[j], c.positionB)};
     }
   }
   for (size_t j = 0; j < beams.size(); ++j)

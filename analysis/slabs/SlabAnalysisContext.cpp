@@ -3,8 +3,10 @@
 #include "analysis/slabs/SlabAnalysisContext.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 #include "foundation/PolygonOps.h"
@@ -27,7 +29,9 @@ double Tolerance(double value) { return (std::fabs(value) + 1) * 1e-7; }
 constexpr int32_t kSupportColours[3] = {500, 6, 5};
 constexpr int32_t kCellNumberColour = 8;
 
-double Distance(CDrawObject* object, double x, double y) { return object->PickDistance(x, y, true); }
+double Distance(CDrawObject* object, double x, double y) { return CSlabPickDistances::Of(object, x, y); }
+
+CSlabPickDistances* g_slabPickDistances = nullptr;
 
 // The margin on each side of a box side of the length when cells of the size are laid along it. The count of whole
 // cells is rounded, not truncated: 6 m over 0.2 m cells is 30 cells, although 6 / 0.2 in doubles is 29.999…, and a
@@ -39,6 +43,23 @@ double GridMargin(double length, double size) {
 }
 
 }  // namespace
+
+CSlabPickDistances::CSlabPickDistances() : m_outer(g_slabPickDistances) { g_slabPickDistances = this; }
+
+CSlabPickDistances::~CSlabPickDistances() { g_slabPickDistances = m_outer; }
+
+size_t CSlabPickDistances::KeyHash::operator()(const Key& key) const {
+  const size_t h = std::hash<const CDrawObject*>()(key.object);
+  return (h * 31 + std::hash<uint64_t>()(key.x)) * 31 + std::hash<uint64_t>()(key.y);
+}
+
+double CSlabPickDistances::Of(CDrawObject* object, double x, double y) {
+  if (!g_slabPickDistances) return object->PickDistance(x, y, true);
+  const auto [at, added] = g_slabPickDistances->m_distances.try_emplace(
+      Key{object, std::bit_cast<uint64_t>(x), std::bit_cast<uint64_t>(y)}, 0.0);
+  if (added) at->second = object->PickDistance(x, y, true);
+  return at->second;
+}
 
 CSlabAnalysisContext::CSlabAnalysisContext(CSlab* slab) : m_spacing(slab ? slab->m_finiteWidth : 0), m_slab(slab) {}
 

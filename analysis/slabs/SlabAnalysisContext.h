@@ -2,8 +2,10 @@
 // supported.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CDrawObject;
@@ -42,6 +44,32 @@ struct CSlabGridNode {
 struct CSlabGridRow {
   int32_t first = 0;
   double y = 0;
+};
+
+// For as long as it lives, the support rules measure an object's pick distance from a point once: a slab's load
+// transfer measures every edge node against the same members when it numbers its equations and again for each cell
+// and load case that hands the node a reaction. Only while no member moves or changes what it draws.
+class CSlabPickDistances {
+ public:
+  CSlabPickDistances();
+  ~CSlabPickDistances();
+  CSlabPickDistances(const CSlabPickDistances&) = delete;
+  CSlabPickDistances& operator=(const CSlabPickDistances&) = delete;
+
+  // The object's pick distance from (x, y), measured when no living set has it already.
+  static double Of(CDrawObject* object, double x, double y);
+
+ private:
+  struct Key {
+    const CDrawObject* object;
+    uint64_t x, y;  // the coordinates' bits: a point is the same point only to the last bit
+    bool operator==(const Key& other) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const;
+  };
+  std::unordered_map<Key, double, KeyHash> m_distances;
+  CSlabPickDistances* m_outer;
 };
 
 class CSlabAnalysisContext {

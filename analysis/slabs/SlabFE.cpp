@@ -307,9 +307,14 @@ bool CSlabFE::AddNodeReaction(const CSlabGridNode& node, double value, bool dead
     bool added = true;
     if (member->GetKind() == KIND_BEAM) {
       auto* beam = static_cast<CBeam*>(member);
-      Segment2D span{};
-      GetClearSpanPoints(beam, span);
-      added = beam->AddPointLoad(node.x, node.y, span, share, m_slab->GetHandle(), type);
+      auto known = std::find_if(m_clearSpans.begin(), m_clearSpans.end(),
+                                [&](const auto& entry) { return entry.first == member; });
+      if (known == m_clearSpans.end()) {
+        Segment2D span{};
+        GetClearSpanPoints(beam, span);
+        known = m_clearSpans.insert(m_clearSpans.end(), {member, span});
+      }
+      added = beam->AddPointLoad(node.x, node.y, known->second, share, m_slab->GetHandle(), type);
     } else if (member->GetKind() == KIND_STRIP_FOUNDATION) {
       added =
           static_cast<CStripFoundation*>(member)->AddSlabPointLoad(node.x, node.y, share, m_slab->GetHandle(), type);
@@ -325,6 +330,7 @@ bool CSlabFE::AddNodeReaction(const CSlabGridNode& node, double value, bool dead
 }
 
 bool CSlabFE::TransferReactions(SlabTransferReport* report) {
+  m_clearSpans.clear();
   for (int32_t loadCase = 1; loadCase <= 2; ++loadCase)
     for (const auto& node : m_grid.Nodes()) {
       if (!node->IsCellCorner()) continue;
@@ -342,6 +348,8 @@ bool CSlabFE::TransferReactions(SlabTransferReport* report) {
 }
 
 SlabRunResult CSlabFE::RunLoadTransfer(SlabTransferReport* report) {
+  // Nothing moves while the loads go to the members: the edge nodes' distances hold from numbering to transfer.
+  const CSlabPickDistances distances;
   const SlabRunResult result = Analyse();
   if (result == SlabRunResult::NoMesh) ReportNoMesh(true);
   if (result == SlabRunResult::OutOfMemory) SetAnalysisAbort();

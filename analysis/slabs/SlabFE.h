@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "analysis/slabs/PlateElement.h"
+#include "foundation/GeometryRecords.h"
 
 class CDrawObject;
 class CLoad;
@@ -108,6 +110,8 @@ class CSlabFE {
   double m_cellDead = 0;
   double m_cellLive = 0;
   std::unique_ptr<CMatrix> m_loads;  // equations x 2: the loads, then the displacements
+  // The clear spans of the beams the reactions have gone to in this transfer, each found once.
+  std::vector<std::pair<const CDrawObject*, Segment2D>> m_clearSpans;
   std::vector<SlabCellResult> m_cells;
   std::vector<const CLoad*> m_pointLoads;
   std::vector<const CLoad*> m_lineLoads;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -294,6 +295,43 @@ TEST_F(FrameModelTest, ANodeIsFoundByPositionAndAMemberByKey) {
   EXPECT_EQ(-1234567890.0, member->area);
   EXPECT_EQ(member, model.FindOrNewMember(77));
   EXPECT_EQ(2, model.FindOrNewMember(78)->id);
+}
+
+// The search looks only near the point, yet answers as a walk of the whole list would: the first node in list order
+// within the tolerance, across cell edges, at either sign, far from the origin and for coordinates that are no number.
+TEST_F(FrameModelTest, ANodeSearchAnswersAsAWalkOfTheWholeList) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<Point3D> placed = {
+      {0, 0, 0},          {0.001, 0, 0},   {0.001 - 5e-8, 0, 0}, {-0.001, 0.002, 3}, {-0.001 + 9e-8, 0.002, 3},
+      {5, 5, 3},          {5 + 4e-7, 5, 3}, {5 - 4e-7, 5, 3},    {2e5, -3e5, 60},    {2e5 + 0.02, -3e5, 60},
+      {4e6, 1, 2},        {4e6 + 0.3, 1, 2}, {1e13, 0, 0},       {nan, 0, 0},        {inf, 0, 0},
+      {0.0005, 0.0005, 0}, {-0.0, -0.0, -0.0}, {1e4, -2e4, 30},  {1e4 + 8e-4, -2e4, 30}};
+  CFrameModel model(0);
+  for (const Point3D& p : placed) model.NewNode(p);
+  const auto walk = [&](const Point3D& p) -> const FrameNode* {
+    for (const auto& node : model.GetNodes())
+      if (PointsEqual3D({node->x, node->y, node->z}, p)) return node.get();
+    return nullptr;
+  };
+  std::vector<Point3D> asked = placed;
+  for (const Point3D& p : placed)
+    for (const double d : {-2e-7, -9.9e-8, -1e-12, 1e-12, 9.9e-8, 2e-7, 0.0005, 0.001})
+      for (int32_t axis = 0; axis < 3; ++axis) {
+        Point3D q = p;
+        double& v = axis == 0 ? q.x : axis == 1 ? q.y : q.z;
+        v += d * (std::fabs(v) + 1);
+        asked.push_back(q);
+      }
+  asked.push_back({nan, nan, nan});
+  asked.push_back({-inf, 0, 0});
+  int32_t found = 0;
+  for (const Point3D& p : asked) {
+    const FrameNode* expected = walk(p);
+    if (expected) ++found;
+    EXPECT_EQ(expected, model.FindNode(p)) << p.x << " " << p.y << " " << p.z;
+  }
+  EXPECT_GT(found, static_cast<int32_t>(placed.size()));
 }
 
 namespace {
