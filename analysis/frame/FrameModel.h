@@ -174,6 +174,10 @@ class CFrameModel {
   // positive uz, the lateral ones with their forces as they act; the lateral cases are turned here so that both
   // speak of the same loads on the same building and combine by their plain factors.
   void MemberEndForces(const FrameMember& member, int32_t loadCase, double forces[12], double sx, double sy) const;
+  // The same from the member's stiffness with its rigid ends applied, for a pass that reads many cases of one
+  // member; a null stiffness gives zeros.
+  void MemberEndForces(const FrameMember& member, const CMatrix* stiffness, int32_t loadCase, double forces[12],
+                       double sx, double sy) const;
   // A beam's full-fixity fixed-end forces from its load records and its own weight (with its wall load when the
   // project takes the user's distributed loads), written into its eight fixed-end fields. Ordinary beams only.
   void ComputeBeamFixedEndForces(const FrameMember& member);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "analysis/AnalysisAbort.h"
 #include "analysis/BorderedBand.h"
@@ -195,18 +196,25 @@ void CFrameModel::StoreEndForces() {
     progress->SetTextRes(IDS_END_FORCES_PROGRESS, 1);
     progress->SetRange(FRAME_LOAD_CASES);
   }
+  // Each member's stiffness is formed once, for the first case, and read for every other.
+  std::vector<std::unique_ptr<CMatrix>> stiffness(m_members.size());
   for (int32_t c = 1; c <= FRAME_LOAD_CASES; ++c) {
     if (progress.Dialog()) progress->Step(1);
     if (c > FRAME_STORED_CASES) continue;
-    for (const auto& owned : m_members) {
-      const FrameMember& member = *owned;
+    for (size_t index = 0; index < m_members.size(); ++index) {
+      const FrameMember& member = *m_members[index];
       if (!member.IsConnected() || member.code == FRAME_CODE_WALL_BEAM || member.code == FRAME_MEMBER_UNSET) continue;
+      std::unique_ptr<CMatrix>& k = stiffness[index];
+      if (c == 1) {
+        k = MemberStiffness(member);
+        if (k) ApplyRigidEnds(*k, member);
+      }
       double f[12];
-      MemberEndForces(member, c, f, scale[0], scale[1]);
+      MemberEndForces(member, k.get(), c, f, scale[0], scale[1]);
       const CStory* story = StoreyOf(*project, *GetNode(member.endNode));
       if (code1997 && c <= 4 && story && story->m_number <= basement) {
         double w[12];
-        MemberEndForces(member, c + 14, w, scale[0], scale[1]);
+        MemberEndForces(member, k.get(), c + 14, w, scale[0], scale[1]);
         for (int32_t i = 0; i < 12; ++i) f[i] = std::copysign(std::sqrt(f[i] * f[i] + w[i] * w[i]), f[i]);
       }
       const int32_t column = c - 1;

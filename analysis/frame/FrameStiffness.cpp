@@ -298,11 +298,16 @@ const char* CFrameModel::StoreyNameOfEquation(int32_t equation) const {
 
 void CFrameModel::MemberEndForces(const FrameMember& member, int32_t loadCase, double forces[12], double sx,
                                   double sy) const {
+  std::unique_ptr<CMatrix> k = m_loads ? MemberStiffness(member) : nullptr;
+  if (k) ApplyRigidEnds(*k, member);
+  MemberEndForces(member, k.get(), loadCase, forces, sx, sy);
+}
+
+void CFrameModel::MemberEndForces(const FrameMember& member, const CMatrix* k, int32_t loadCase, double forces[12],
+                                  double sx, double sy) const {
   const double scale = loadCase <= 2 ? sx : loadCase <= 4 ? sy : 1;
   std::fill(forces, forces + 12, 0.0);
-  std::unique_ptr<CMatrix> k = MemberStiffness(member);
   if (!k || !m_loads) return;
-  ApplyRigidEnds(*k, member);
   int32_t numbers[12];
   GetMemberEquations(member, numbers);
   double u[12];
