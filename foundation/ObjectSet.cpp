@@ -1,7 +1,17 @@
 // Hashed set of item pointers keyed by a number the item gives; a drawing window's nodes and objects live in two.
 #include "foundation/ObjectSet.h"
 
+#include <bit>
 #include <cstdlib>
+
+namespace {
+// Keys that differ only in their last bits share a group of neighbouring slots in the key index, so that keys handed
+// out by a counter and added in that order touch a few cache lines at a time; the groups are spread by a
+// multiplication.
+constexpr int kIndexGroupBits = 3;
+constexpr uint32_t kIndexGroup = 1u << kIndexGroupBits;
+constexpr size_t kFirstIndexCapacity = 16;
+}  // namespace
 
 CObjectSet::CObjectSet(int32_t bucketCount) {
   m_bucketCount = bucketCount > 0 ? bucketCount : 1;
@@ -30,35 +40,45 @@ void CObjectSet::DeleteItem(void*) {}
 // Key index
 
 size_t CObjectSet::SlotOf(int32_t key) const {
-  // Handles come from a counter; the multiplication spreads neighbouring keys over the whole table.
-  uint32_t h = static_cast<uint32_t>(key) * 2654435769u;
-  h ^= h >> 15;
-  return h & m_indexMask;
+  const auto k = static_cast<uint32_t>(key);
+  const uint64_t group = (static_cast<uint64_t>(k >> kIndexGroupBits) * 0x9E3779B97F4A7C15ull) >> m_groupShift;
+  return ((group << kIndexGroupBits) | (k & (kIndexGroup - 1))) & m_indexMask;
 }
 
-CObjectSet::IndexSlot* CObjectSet::IndexFind(int32_t key) const {
+CObjectSetNode* CObjectSet::IndexFind(int32_t key) const {
   if (!m_index) return nullptr;
-  for (size_t i = SlotOf(key);; i = (i + 1) & m_indexMask) {
-    IndexSlot* slot = &m_index[i];
-    if (!slot->node) return nullptr;
-    if (slot->key == key) return slot;
-  }
+  CObjectSetNode* node = m_index[SlotOf(key)];
+  while (node && node->key != key) node = node->sameSlot;
+  return node;
 }
 
-bool CObjectSet::IndexGrow() { return IndexResize(m_index ? (m_indexMask + 1) * 2 : 16); }
+void CObjectSet::IndexInsert(CObjectSetNode* node) {
+  CObjectSetNode** slot = &m_index[SlotOf(node->key)];
+  node->sameSlot = *slot;
+  *slot = node;
+}
+
+void CObjectSet::IndexErase(CObjectSetNode* node) {
+  CObjectSetNode** link = &m_index[SlotOf(node->key)];
+  while (*link != node) link = &(*link)->sameSlot;
+  *link = node->sameSlot;
+}
 
 bool CObjectSet::IndexResize(size_t capacity) {
-  auto* grown = static_cast<IndexSlot*>(std::calloc(capacity, sizeof(IndexSlot)));
+  auto** grown = static_cast<CObjectSetNode**>(std::calloc(capacity, sizeof(CObjectSetNode*)));
   if (!grown) return false;
-  IndexSlot* old = m_index;
+  CObjectSetNode** old = m_index;
   const size_t oldCapacity = old ? m_indexMask + 1 : 0;
   m_index = grown;
   m_indexMask = capacity - 1;
+  m_groupShift = 64 - (std::bit_width(capacity) - 1 - kIndexGroupBits);
+  // In slot order: a slot's nodes go to one of two slots of the grown table, so the writes run through it.
   for (size_t i = 0; i < oldCapacity; ++i) {
-    if (!old[i].node) continue;
-    size_t j = SlotOf(old[i].key);
-    while (m_index[j].node) j = (j + 1) & m_indexMask;
-    m_index[j] = old[i];
+    for (CObjectSetNode* node = old[i]; node;) {
+      CObjectSetNode* next = node->sameSlot;
+      IndexInsert(node);
+      node = next;
+    }
   }
   std::free(old);
   return true;
@@ -66,34 +86,10 @@ bool CObjectSet::IndexResize(size_t capacity) {
 
 bool CObjectSet::Reserve(int32_t count) {
   if (count <= 0) return true;
-  // At most half full, as IndexInsert keeps it.
-  size_t capacity = m_index ? m_indexMask + 1 : 16;
-  while (capacity < 2 * static_cast<size_t>(count)) capacity *= 2;
+  // At most a key a slot, as Add keeps it.
+  size_t capacity = m_index ? m_indexMask + 1 : kFirstIndexCapacity;
+  while (capacity < static_cast<size_t>(count)) capacity *= 2;
   return capacity == (m_index ? m_indexMask + 1 : 0) || IndexResize(capacity);
-}
-
-bool CObjectSet::IndexInsert(int32_t key, CObjectSetNode* node) {
-  const size_t keys = static_cast<size_t>(m_count - m_duplicates);
-  if ((!m_index || (keys + 1) * 2 > m_indexMask + 1) && !IndexGrow()) return false;
-  size_t i = SlotOf(key);
-  while (m_index[i].node) i = (i + 1) & m_indexMask;
-  m_index[i] = {key, node};
-  return true;
-}
-
-void CObjectSet::IndexErase(IndexSlot* slot) {
-  // Backward shifting: every later entry of the probe run that may fill the hole moves into it, so that no
-  // look-up ever stops early at an emptied slot.
-  size_t hole = static_cast<size_t>(slot - m_index);
-  for (size_t j = (hole + 1) & m_indexMask; m_index[j].node; j = (j + 1) & m_indexMask) {
-    const size_t home = SlotOf(m_index[j].key);
-    const bool movable = hole <= j ? (home <= hole || home > j) : (home <= hole && home > j);
-    if (movable) {
-      m_index[hole] = m_index[j];
-      hole = j;
-    }
-  }
-  m_index[hole] = {0, nullptr};
 }
 
 // Bucket scans
@@ -117,17 +113,23 @@ int32_t CObjectSet::Add(void* item) {
   const int32_t key = GetKey(item);
   const int32_t b = key % m_bucketCount;
   if (b < 0) return m_count;  // keys are node numbers and handles, never negative
-  auto* node = static_cast<CObjectSetNode*>(std::malloc(sizeof(CObjectSetNode)));
-  if (!node) return m_count;
-  node->item = item;
-  node->order = m_nextOrder++;
   // An earlier item of the key stays the one found; the new one stands after it in the run.
   const bool duplicate = IndexFind(key) != nullptr;
-  if (!duplicate && !IndexInsert(key, node)) {
-    std::free(node);
+  const auto keys = static_cast<size_t>(m_count - m_duplicates);
+  if (!duplicate && (!m_index || keys + 1 > m_indexMask + 1) &&
+      !IndexResize(m_index ? (m_indexMask + 1) * 2 : kFirstIndexCapacity))
     return m_count;
-  }
-  if (duplicate) ++m_duplicates;
+  auto* node = static_cast<CObjectSetNode*>(std::malloc(sizeof(CObjectSetNode)));
+  if (!node) return m_count;
+  if (m_nextOrder == UINT32_MAX) Renumber();
+  node->item = item;
+  node->key = key;
+  node->order = m_nextOrder++;
+  node->sameSlot = nullptr;
+  if (duplicate)
+    ++m_duplicates;
+  else
+    IndexInsert(node);
 
   CObjectSetNode* before = nullptr;
   if (CObjectSetNode* last = m_lastInBucket[b]) {
@@ -153,10 +155,15 @@ int32_t CObjectSet::Add(void* item) {
   return m_count;
 }
 
+// The add counter ran out: the nodes are counted afresh along the chain, which keeps every run in the order added.
+void CObjectSet::Renumber() {
+  m_nextOrder = 0;
+  for (CObjectSetNode* node = GetFirstNode(); node; node = node->next) node->order = m_nextOrder++;
+}
+
 void* CObjectSet::Remove(int32_t key) {
-  IndexSlot* slot = IndexFind(key);
-  if (!slot) return nullptr;
-  CObjectSetNode* node = slot->node;
+  CObjectSetNode* node = IndexFind(key);
+  if (!node) return nullptr;
   const int32_t b = key % m_bucketCount;
   CObjectSetNode* last = m_lastInBucket[b];
 
@@ -165,14 +172,13 @@ void* CObjectSet::Remove(int32_t key) {
   if (m_duplicates > 0) {
     for (CObjectSetNode* other = node; other != last && !successor;) {
       other = other->next;
-      if (GetKey(other->item) == key) successor = other;
+      if (other->key == key) successor = other;
     }
   }
+  IndexErase(node);
   if (successor) {
-    slot->node = successor;
+    IndexInsert(successor);
     --m_duplicates;
-  } else {
-    IndexErase(slot);
   }
 
   Removing(node);
@@ -192,21 +198,17 @@ void* CObjectSet::Remove(int32_t key) {
 
 // Look-up
 
-CObjectSetNode* CObjectSet::FindNode(int32_t key) const {
-  const IndexSlot* slot = IndexFind(key);
-  return slot ? slot->node : nullptr;
-}
+CObjectSetNode* CObjectSet::FindNode(int32_t key) const { return IndexFind(key); }
 
 void* CObjectSet::Find(int32_t key) const {
-  const IndexSlot* slot = IndexFind(key);
-  return slot ? slot->node->item : nullptr;
+  const CObjectSetNode* node = IndexFind(key);
+  return node ? node->item : nullptr;
 }
 
 bool CObjectSet::WalksBefore(const CObjectSetNode* a, const CObjectSetNode* b) const {
-  const int32_t bucketA = GetKey(a->item) % m_bucketCount, bucketB = GetKey(b->item) % m_bucketCount;
+  const int32_t bucketA = a->key % m_bucketCount, bucketB = b->key % m_bucketCount;
   return bucketA != bucketB ? bucketA < bucketB : a->order < b->order;
 }
-
 bool CObjectSet::Contains(const void* item) const {
   CObjectSetNode* node = GetFirstNode();
   for (int32_t i = 0; i < m_count && node; ++i, node = node->next)
@@ -234,6 +236,9 @@ void CObjectSet::DeleteAll() {
 }
 
 void CObjectSet::ReleaseChain() {
+  std::free(m_index);
+  m_index = nullptr;
+  m_indexMask = 0;
   CObjectSetNode* node = m_first;
   while (node) {
     CObjectSetNode* next = node->next;
@@ -246,8 +251,5 @@ void CObjectSet::ReleaseChain() {
   m_first = nullptr;
   m_count = 0;
   m_duplicates = 0;
-  std::free(m_index);
-  m_index = nullptr;
-  m_indexMask = 0;
   Released();
 }

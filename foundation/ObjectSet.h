@@ -9,7 +9,11 @@ struct CObjectSetNode {
   CObjectSetNode* next;
   void* item;
   CObjectSetNode* previous;  // the chain's node before this one, so that a removal needs no walk
-  uint64_t order;            // when the item was added, counted per set: within a bucket it grows along the run
+  CObjectSetNode* sameSlot;  // the key index's next node in the same slot
+  // When the item was added, counted per set: within a bucket it grows along the run (when the count runs out the
+  // nodes are counted afresh along the chain, which keeps that).
+  uint32_t order;
+  int32_t key;  // the item's key, taken when it was added
 };
 
 // All items form one chain ordered by bucket; within a bucket, items stand in the order they were added. Callers
@@ -56,20 +60,15 @@ class CObjectSet {
   virtual void Released() {}
 
  private:
-  // The key index: open addressing with linear probing, a power-of-two capacity at most half full; an empty slot
-  // holds a null node. Each key maps to the first node that has it.
-  struct IndexSlot {
-    int32_t key;
-    CObjectSetNode* node;
-  };
+  // The key index: a power-of-two table of slots, each the first of the nodes whose keys hash there, linked through
+  // sameSlot; it holds at most as many keys as slots. Each key is held by the first node that has it.
   size_t SlotOf(int32_t key) const;
-  IndexSlot* IndexFind(int32_t key) const;
-  bool IndexInsert(int32_t key, CObjectSetNode* node);
-  void IndexErase(IndexSlot* slot);
-  bool IndexGrow();
+  CObjectSetNode* IndexFind(int32_t key) const;
+  void IndexInsert(CObjectSetNode* node);
+  void IndexErase(CObjectSetNode* node);
   bool IndexResize(size_t capacity);
+  void Renumber();
 
-  int32_t BucketOf(void* item) const { return GetKey(item) % m_bucketCount; }
   int32_t LowerNonEmpty(int32_t bucket) const;
   int32_t UpperNonEmpty(int32_t bucket) const;
   void ReleaseChain();
@@ -80,8 +79,9 @@ class CObjectSet {
   int32_t m_bucketCount = 0;
   int32_t m_count = 0;
   CObjectSetNode* m_first = nullptr;
-  IndexSlot* m_index = nullptr;
+  CObjectSetNode** m_index = nullptr;
   size_t m_indexMask = 0;    // capacity - 1
+  int m_groupShift = 63;     // 64 - log2 of the index's groups of slots, for the hash of a key's group
   int32_t m_duplicates = 0;  // items whose key an earlier item still had when they came
-  uint64_t m_nextOrder = 0;
+  uint32_t m_nextOrder = 0;
 };

@@ -255,6 +255,19 @@ bool CBinaryFile::ReadRaw(void* buffer, int64_t count) {
   return true;
 }
 
+template <size_t Size>
+bool CBinaryFile::ReadValue(BYTE (&bytes)[Size]) {
+  constexpr auto size = static_cast<int64_t>(Size);
+  if (!m_readFailed && m_bufferEnd - m_bufferStart >= size && m_file && m_mode == ORV_FILE_READ &&
+      size <= GetRemaining()) {
+    std::memcpy(bytes, m_readBuffer.get() + m_bufferStart, Size);
+    m_bufferStart += size;
+    m_position += size;
+    return true;
+  }
+  return ReadRaw(bytes, size);
+}
+
 void CBinaryFile::WriteRaw(const void* buffer, int64_t count) {
   if (m_writeFailed || !m_file || m_mode != ORV_FILE_WRITE || count < 0) RaiseWriteFailure();
   if (count == 0) return;
@@ -263,12 +276,17 @@ void CBinaryFile::WriteRaw(const void* buffer, int64_t count) {
 
 // Values
 
-bool CBinaryFile::ReadByte(BYTE* value) { return ReadRaw(value, 1); }
+bool CBinaryFile::ReadByte(BYTE* value) {
+  BYTE bytes[1];
+  if (!ReadValue(bytes)) return false;
+  *value = bytes[0];
+  return true;
+}
 void CBinaryFile::WriteByte(BYTE value) { WriteRaw(&value, 1); }
 
 bool CBinaryFile::ReadInt(int32_t* value) {
   BYTE bytes[4];
-  if (!ReadRaw(bytes, 4)) return false;
+  if (!ReadValue(bytes)) return false;
   *value = static_cast<int32_t>(GetUint32(bytes));
   return true;
 }
@@ -280,7 +298,7 @@ void CBinaryFile::WriteInt(int32_t value) {
 
 bool CBinaryFile::ReadDouble(double* value) {
   BYTE bytes[8];
-  if (!ReadRaw(bytes, 8)) return false;
+  if (!ReadValue(bytes)) return false;
   const uint64_t bits = GetUint64(bytes);
   double read;
   std::memcpy(&read, &bits, 8);

@@ -145,6 +145,9 @@ class CBinaryFile {
 
  private:
   bool ReadRaw(void* buffer, int64_t count);
+  // ReadRaw for a value of a fixed size, copied straight out of the read buffer when the buffer holds it.
+  template <size_t Size>
+  bool ReadValue(BYTE (&bytes)[Size]);
   // Moves `count` bytes on in the read buffer, refilling it from the file as needed; false at a short file.
   bool TakeBuffered(BYTE* target, int64_t count);
   void WriteRaw(const void* buffer, int64_t count);

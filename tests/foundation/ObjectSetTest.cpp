@@ -346,3 +346,37 @@ TEST(ObjectSet, ReservingRoomChangesNeitherLookUpsNorTheWalk) {
   EXPECT_TRUE(grown.Reserve(0));
   EXPECT_TRUE(grown.Reserve(-4));
 }
+
+// Keys in long strides of a power of two share the low bits the index looks at first, and keys from a counter fill
+// whole runs of neighbouring slots: with duplicates among them, every key still finds its first item while others
+// come and go, and the walk stays in bucket order.
+TEST(ObjectSet, KeysCrowdingTheIndexAreFoundAndRemovedOneByOne) {
+  struct Case {
+    const char* name;
+    int32_t stride;
+    int32_t count;
+  };
+  for (const Case& c : {Case{"counter", 1, 20000}, Case{"stride 8", 8, 20000}, Case{"stride 4096", 4096, 20000},
+                        Case{"stride 65536", 65536, 32767}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<Keyed> items(static_cast<size_t>(c.count)), twins(static_cast<size_t>(c.count / 3));
+    for (int32_t i = 0; i < c.count; ++i) items[static_cast<size_t>(i)].key = i * c.stride;
+    for (size_t i = 0; i < twins.size(); ++i) twins[i].key = items[3 * i].key;
+    KeyedSet set(97);
+    for (size_t i = 0; i < items.size(); ++i) {
+      set.Add(&items[i]);
+      if (i % 3 == 0 && i / 3 < twins.size()) set.Add(&twins[i / 3]);
+    }
+    ASSERT_EQ(set.GetCount(), c.count + static_cast<int32_t>(twins.size()));
+    for (const Keyed& item : items) ASSERT_EQ(set.Find(item.key), &item);
+    EXPECT_EQ(set.Find(c.stride == 1 ? c.count : 3), nullptr);
+    // Every other item goes: its twin, if it has one, is found in its place; the rest stay as they were.
+    for (size_t i = 0; i < items.size(); i += 2) ASSERT_EQ(set.Remove(items[i].key), &items[i]);
+    for (size_t i = 0; i < items.size(); ++i) {
+      const Keyed* expected = i % 2 == 1 ? &items[i] : i % 3 == 0 && i / 3 < twins.size() ? &twins[i / 3] : nullptr;
+      ASSERT_EQ(set.Find(items[i].key), expected) << "item " << i;
+    }
+    CObjectSetNode* node = set.GetFirstNode();
+    for (int32_t n = set.GetCount(); n > 1; --n, node = node->next) ASSERT_TRUE(set.WalksBefore(node, node->next));
+  }
+}
