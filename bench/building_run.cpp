@@ -3,13 +3,16 @@
 // the growth of the peak memory and, at the end, the growth exponent of every step between the sizes measured.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -199,9 +202,14 @@ void BM_BuildingSaveAndLoad(benchmark::State& state) {
   const auto bytes = static_cast<double>(std::ftell(file));
   std::fclose(file);
   double saveSeconds = 0;
+  // The first load takes its memory fresh from the system; the later ones find the pages the one before gave back.
+  std::vector<double> loadSeconds, loadFaults;
   for (auto _ : state) {
+    const double loadStart = CpuSeconds(), faultsBefore = PageFaults();
     CProject reopened(true, path.c_str());
     benchmark::DoNotOptimize(reopened.GetStoryCount());
+    loadSeconds.push_back(CpuSeconds() - loadStart);
+    loadFaults.push_back(PageFaults() - faultsBefore);
     state.PauseTiming();
     const double start = CpuSeconds();
     reopened.Write(path.c_str());
@@ -211,7 +219,102 @@ void BM_BuildingSaveAndLoad(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
   state.counters["file_MB"] = bytes / 1e6;
   state.counters["save_s"] = saveSeconds / static_cast<double>(state.iterations());
+  if (!loadSeconds.empty()) {
+    state.counters["first_MBps"] = bytes / 1e6 / loadSeconds.front();
+    state.counters["first_faults"] = loadFaults.front();
+  }
+  if (loadSeconds.size() > 1) {
+    double later = 0, laterFaults = 0;
+    for (size_t i = 1; i < loadSeconds.size(); ++i) {
+      later += loadSeconds[i];
+      laterFaults += loadFaults[i];
+    }
+    const auto count = static_cast<double>(loadSeconds.size() - 1);
+    state.counters["later_MBps"] = bytes / 1e6 * count / later;
+    state.counters["later_faults"] = laterFaults / count;
+  }
   std::remove(path.c_str());
+}
+
+// Loads of the analysed project in a program just started, as a user opens one: the first load takes every page of
+// its memory fresh from the system, the later ones reuse what the one before gave back. Each load prints its CPU
+// seconds (the faults' time in the system included) and page faults on a line.
+constexpr char kColdLoadOption[] = "--orv-cold-load=";
+constexpr int kLoadsPerProgram = 3;
+
+int LoadInFreshProgram(const char* path) {
+  Program();
+  for (int i = 0; i < kLoadsPerProgram; ++i) {
+    const double start = CpuSeconds(), faultsBefore = PageFaults();
+    auto reopened = std::make_unique<CProject>();
+    const bool loaded = reopened->Load(true, path, false);
+    const double seconds = CpuSeconds() - start, faults = PageFaults() - faultsBefore;
+    benchmark::DoNotOptimize(reopened->GetStoryCount());
+    // The project as loaded, saved again for a byte comparison with the file it came from.
+    if (const char* folder = std::getenv("ORV_BENCH_SAVE_DIR"); folder && loaded && i == 0) {
+      const std::string again = std::string(folder) + "/reloaded.prj";
+      if (!reopened->Write(again.c_str())) return 1;
+    }
+    reopened.reset();
+    if (!loaded) return 1;
+    std::printf("%.9f %.0f\n", seconds, faults);
+  }
+  return 0;
+}
+
+// The analysed 20-storey project saved once, then loaded by fresh copies of this program, one per iteration.
+void BM_AnalysedProjectLoad(benchmark::State& state) {
+  const auto storeys = static_cast<int32_t>(state.range(0));
+  const auto bays = static_cast<int32_t>(state.range(1));
+  CProject* project = Building(storeys, bays);
+  for (const auto& step : Steps())
+    if (!step.second()) {
+      state.SkipWithError("a step of the analysis stopped");
+      return;
+    }
+  const std::string path = "/tmp/orv-bench-analysed-" + std::to_string(getpid()) + ".prj";
+  if (!project->Write(path.c_str())) {
+    state.SkipWithError("the project could not be written");
+    return;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::fseek(file, 0, SEEK_END);
+  const auto bytes = static_cast<double>(std::ftell(file));
+  std::fclose(file);
+  char self[4096] = {};
+  if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
+    state.SkipWithError("the program's own path is unknown");
+    return;
+  }
+  const std::string command = std::string("'") + self + "' " + kColdLoadOption + path;
+  std::vector<double> first, later, firstFaults, laterFaults;
+  for (auto _ : state) {
+    std::FILE* child = popen(command.c_str(), "r");
+    double seconds = 0, faults = 0;
+    for (int i = 0; child && std::fscanf(child, "%lf %lf", &seconds, &faults) == 2; ++i) {
+      (i == 0 ? first : later).push_back(seconds);
+      (i == 0 ? firstFaults : laterFaults).push_back(faults);
+      if (i == 0) state.SetIterationTime(seconds);
+    }
+    if (!child || pclose(child) != 0) state.SkipWithError("the fresh program could not load the project");
+  }
+  std::remove(path.c_str());
+  auto mean = [](const std::vector<double>& values) {
+    double sum = 0;
+    for (double v : values) sum += v;
+    return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
+  };
+  state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+  state.counters["file_MB"] = bytes / 1e6;
+  if (!first.empty()) {
+    state.counters["first_MBps"] = bytes / 1e6 / mean(first);
+    state.counters["first_MBps_best"] = bytes / 1e6 / *std::min_element(first.begin(), first.end());
+    state.counters["first_faults"] = mean(firstFaults);
+  }
+  if (!later.empty()) {
+    state.counters["later_MBps"] = bytes / 1e6 / mean(later);
+    state.counters["later_faults"] = mean(laterFaults);
+  }
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
@@ -221,10 +324,13 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_BuildingRun)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_BuildingSaveAndLoad)->Args({20, 10})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AnalysedProjectLoad)->Args({20, 10})->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strncmp(argv[1], kColdLoadOption, sizeof kColdLoadOption - 1) == 0)
+    return LoadInFreshProgram(argv[1] + sizeof kColdLoadOption - 1);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

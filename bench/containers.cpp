@@ -1,5 +1,6 @@
 // Speed of the program's list and hashed object set beside the standard containers doing the same work.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -59,6 +60,13 @@ struct KeyEqual {
   bool operator()(const Keyed* a, int32_t b) const { return a->key == b; }
 };
 using StdSet = std::unordered_set<Keyed*, KeyHash, KeyEqual>;
+
+// The pages the process has taken from the system so far: an add that needs fresh memory pays a fault for each.
+double PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_minflt);
+}
 
 // List: append, remove at the cursor, walk
 
@@ -156,6 +164,7 @@ void BM_StdList_Walk(benchmark::State& state) {
 void BM_ObjectSet_Insert(benchmark::State& state) {
   const int32_t n = static_cast<int32_t>(state.range(0));
   const Items& items = TheItems(n);
+  const double faultsBefore = PageFaults();
   for (auto _ : state) {
     auto* set = new HandleSet;
     for (const Keyed& k : items.items) set->Add(const_cast<Keyed*>(&k));
@@ -165,11 +174,13 @@ void BM_ObjectSet_Insert(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * n);
+  state.counters["faults"] = (PageFaults() - faultsBefore) / static_cast<double>(state.iterations());
 }
 
 void BM_StdUnorderedSet_Insert(benchmark::State& state) {
   const int32_t n = static_cast<int32_t>(state.range(0));
   const Items& items = TheItems(n);
+  const double faultsBefore = PageFaults();
   for (auto _ : state) {
     auto* set = new StdSet;
     for (const Keyed& k : items.items) set->insert(const_cast<Keyed*>(&k));
@@ -179,6 +190,7 @@ void BM_StdUnorderedSet_Insert(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * n);
+  state.counters["faults"] = (PageFaults() - faultsBefore) / static_cast<double>(state.iterations());
 }
 
 void BM_ObjectSet_Find(benchmark::State& state) {
@@ -261,9 +273,9 @@ void BM_StdUnorderedSet_Walk(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 
-// Handles from a small window's 1,000 to a whole building's 1,000,000.
+// Handles from a small window's 100 to a whole building's 1,000,000.
 void SetSizes(benchmark::internal::Benchmark* b) {
-  for (int64_t n : {1000, 10000, 100000, 1000000}) b->Arg(n);
+  for (int64_t n : {100, 1000, 10000, 100000, 1000000}) b->Arg(n);
   b->Unit(benchmark::kMicrosecond);
 }
 
