@@ -18,7 +18,6 @@
 #include "resources/design.h"
 #include "resources/shared.h"
 #include "resources/shell.h"
-#include "resources/structure.h"
 #include "resources/ui.h"
 #include "shell/DrawingWnd.h"
 #include "structure/MemberNames.h"

@@ -26,7 +26,6 @@
 #include "model/ObjectKinds.h"
 #include "model/Story.h"
 #include "resources/design.h"
-#include "resources/reports.h"
 #include "resources/shared.h"
 #include "resources/ui.h"
 #include "shell/DrawingWnd.h"

@@ -13,7 +13,6 @@
 #include "model/ObjectKinds.h"
 #include "resources/placement.h"
 #include "resources/shared.h"
-#include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "structure/StripFoundation.h"
 #include "structure/TableCells.h"

@@ -19,7 +19,6 @@
 #include "render/RenderFrame.h"
 #include "render/RenderSettingsSheet.h"
 #include "render/WireView.h"
-#include "resources/analysis.h"
 #include "resources/render.h"
 #include "resources/shared.h"
 #include "shell/DrawingWnd.h"

@@ -13,8 +13,8 @@
 #include "render/RenderFrame.h"
 #include "render/SceneBuilder.h"
 #include "render/Texture.h"
-#include "resources/analysis.h"
 #include "resources/render.h"
+#include "resources/shared.h"
 #include "ui/ProgressDlg.h"
 
 namespace {

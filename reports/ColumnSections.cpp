@@ -20,6 +20,7 @@
 #include "reports/CalcReport.h"
 #include "reports/SectionComputations.h"
 #include "resources/reports.h"
+#include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Beam.h"
 #include "structure/Column.h"

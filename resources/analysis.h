@@ -51,7 +51,6 @@
 #define IDS_PROGRESS_CALCULATING 23160        // "Hesap Yapılıyor."
 #define IDS_PROGRESS_STRIP_FOUNDATIONS 23170  // "Sürekli Temel Hesabı"
 // The earthquake analysis
-#define IDS_ASK_CANCEL_OPERATION 21500     // "İşlemden Vazgeçilsin mi ?": Escape during a long operation
 #define IDS_QUAKE_MODE_X 23010             // "%d": the mode whose computations run, X direction
 #define IDS_QUAKE_MODE_Y 23020             // "%d": the same, Y direction
 #define IDS_QUAKE_PASS_FOUND 23030         // "%d %f %f": the check count, epsilon and the difference found

@@ -176,8 +176,6 @@
 #define IDS_RPT_JOIST_TOTAL 57831                  // "TOPLAM"
 
 // The column and panel sections
-#define IDS_RPT_TOP 23220                          // "Üst", after a combination's name
-#define IDS_RPT_BOTTOM 23230                       // "Alt"
 #define IDS_RPT_COLUMNS_TITLE 31630                // "KOLONLAR"
 #define IDS_RPT_COLUMN_BARS_TITLE 31640            // "Kolonların Donatıları"
 #define IDS_RPT_COLUMN_BAR_COLUMNS 31650           // "Kolon" ... "Etriye"

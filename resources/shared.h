@@ -1,4 +1,5 @@
-// Identifiers of the resources several folders use.
+// Identifiers of the resources several folders use. A folder's own header is read by that folder (and its tests)
+// alone, so that a string added to it rebuilds only that folder: what a second folder needs moves here.
 // resources/resource.h gathers every folder's header for the resource script.
 #pragma once
 
@@ -132,3 +133,14 @@
 #define IDS_PROMPT_INQ_FIRST_POINT 21600
 #define IDS_PROMPT_INQ_SECOND_POINT 21610
 #define IDS_STOREY_COLUMN 27100  // "Kat", the storey column of the tables
+#define IDS_ASK_CANCEL_OPERATION 21500  // "İşlemden Vazgeçilsin mi ?": Escape during a long operation
+#define IDS_SAVE_CHANGES 21340
+#define IDS_STOREY_COLUMN_NUMBER 27000
+#define IDS_TABLE_LEFT 27300  // "Sol"
+#define IDS_TABLE_RIGHT 27320  // "Sağ"
+#define IDS_TABLE_DELTA 27340  // "Delta"
+#define IDS_TABLE_AXIS 27362  // "Aks"
+#define IDS_TABLE_WIDTH 27363  // "B"
+#define IDS_TABLE_HEIGHT 27364  // "H"
+#define IDS_RPT_TOP 23220  // "Üst", after a combination's name
+#define IDS_RPT_BOTTOM 23230  // "Alt"

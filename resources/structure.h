@@ -201,12 +201,6 @@
 #define IDS_UNDO_BEAM_TABLE 4167
 #define IDS_UNDO_TIE_BEAM_TABLE 4169
 // The titles every member declaration table shares (the strip foundation table's too)
-#define IDS_TABLE_LEFT 27300    // "Sol"
-#define IDS_TABLE_RIGHT 27320   // "Sağ"
-#define IDS_TABLE_DELTA 27340   // "Delta"
-#define IDS_TABLE_AXIS 27362    // "Aks"
-#define IDS_TABLE_WIDTH 27363   // "B"
-#define IDS_TABLE_HEIGHT 27364  // "H"
 // The beam table's own titles
 #define IDS_MEMBER_TABLE_ARCH_WALL 26554
 #define IDS_MEMBER_TABLE_WALL 26555

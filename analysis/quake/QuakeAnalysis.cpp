@@ -17,6 +17,7 @@
 #include "model/Story.h"
 #include "platform/win32.h"
 #include "resources/analysis.h"
+#include "resources/shared.h"
 #include "ui/ProgressDlg.h"
 
 namespace {
