@@ -4,4 +4,10 @@
 
 std::string SourceTreeFolder() { return ORV_SOURCE_DIR; }
 
-std::string GoldenFolder() { return std::string(ORV_SOURCE_DIR) + "/tests/golden"; }
+// Appended rather than concatenated with operator+: g++ 12 at -O2 bounds that operator's copy of the literal by the
+// size of the other string and warns of an overread that cannot happen.
+std::string GoldenFolder() {
+  std::string folder = ORV_SOURCE_DIR;
+  folder += "/tests/golden";
+  return folder;
+}

@@ -341,6 +341,8 @@ TEST_F(ReportsAsUser, TheA2A3CheckOfTheUpperStoreyReachesTheViewerFromTheMenu) {
   CSlab* slab = nullptr;
   double beamWidth = 0;
   ForEach<CDrawObject>(plan->GetObjectTable(), [&](CDrawObject* object) {
+    // The id read before the casts: g++ 12 at -O2 takes the object's array for one of no size after them.
+    const std::string id = object->m_entityId;
     std::string name;
     GetMemberDisplayName(object, name);
     if (auto* column = dynamic_cast<CColumn*>(object); column && column->m_origin.y == 4) {
@@ -353,8 +355,8 @@ TEST_F(ReportsAsUser, TheA2A3CheckOfTheUpperStoreyReachesTheViewerFromTheMenu) {
       names.push_back(name);
       sumV += beam->GetResultValue(6, 0);
     }
-    if (beam && std::strcmp(object->m_entityId, "K1") == 0) beamWidth = beam->m_thickness;
-    if (std::strcmp(object->m_entityId, "D1") == 0) slab = dynamic_cast<CSlab*>(object);
+    if (beam && id == "K1") beamWidth = beam->m_thickness;
+    if (id == "D1") slab = dynamic_cast<CSlab*>(object);
   });
   ASSERT_EQ(4u, names.size());
   ASSERT_NE(nullptr, slab);
