@@ -3,6 +3,9 @@
 #include "ui/GuiMetrics.h"
 #include "ui/OrvToolBar.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Rows of a horizontal bar are this far apart.
@@ -144,23 +147,72 @@ int COrvToolBar::WrapToolBar(int width) {
 }
 
 void COrvToolBar::SizeToolBar(int length, BOOL lengthIsHeight) {
+  // The searches below wrap the bar many times over. Each wrap would measure every label again, as WrapToolBar and
+  // CalcSize do, through a device context of its own; the buttons are measured once here instead, and the wraps
+  // and sizes reckoned on the lengths as those two reckon them.
+  const BOOL horizontal = IsHorizontal();
+  std::vector<COrvToolbarButton*> buttons;
+  std::vector<int> lengths;
+  {
+    CMeasureDC dc(m_hWnd, horizontal);
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos;) {
+      auto* button = static_cast<COrvToolbarButton*>(m_buttons.GetNext(pos));
+      buttons.push_back(button);
+      lengths.push_back(MeasureButton(dc.Get(), button, TRUE).cx);
+    }
+  }
+  const size_t count = buttons.size();
+  std::vector<char> wraps(count, 0);
+  auto wrap = [&](int width) {
+    int rows = 1, x = 0;
+    std::fill(wraps.begin(), wraps.end(), 0);
+    for (size_t i = 0; i < count; ++i) {
+      const bool separator = buttons[i]->IsSeparator();
+      int w = (separator && x == 0) ? 0 : lengths[i];
+      if (i > 0 && x > 0 && x + w > width) {
+        wraps[i - 1] = 1;
+        ++rows;
+        x = 0;
+        w = separator ? 0 : lengths[i];
+      }
+      x += w;
+    }
+    return rows;
+  };
+  // A vertical bar's size does not depend on its wraps.
+  const CSize fixedSize = horizontal && count > 0 ? CSize(0, 0) : CalcSize();
+  auto size = [&]() {
+    if (!horizontal || count == 0) return fixedSize;
+    const int rowHeight = GetRowHeight();
+    CSize total(0, rowHeight);
+    int row = 0;
+    for (size_t i = 0; i < count; ++i) {
+      if (!(buttons[i]->IsSeparator() && row == 0)) row += lengths[i];
+      if (row > total.cx) total.cx = row;
+      if (wraps[i] && i + 1 < count) {
+        row = 0;
+        total.cy += rowHeight + kRowGap;
+      }
+    }
+    return total;
+  };
   if (lengthIsHeight) {
-    WrapToolBar(kUnlimited);
-    if (CalcSize().cy <= length) {
+    wrap(kUnlimited);
+    if (size().cy <= length) {
       // The narrowest multiple of the button width at which every row fits in the height.
       for (int width = g_defaultButtonSize.cx;; width += g_defaultButtonSize.cx) {
-        WrapToolBar(width);
-        if (CalcSize().cy <= length) break;
+        wrap(width);
+        if (size().cy <= length) break;
       }
     }
   } else {
-    const int target = WrapToolBar(length);
-    if (WrapToolBar(0) != target) {
+    const int target = wrap(length);
+    if (wrap(0) != target) {
       // The smallest width that still gives the length's row count.
       int low = 0, high = length;
       while (low < high) {
         const int middle = (low + high) / 2;
-        if (WrapToolBar(middle) == target) {
+        if (wrap(middle) == target) {
           high = middle;
         } else if (low == middle) {
           break;
@@ -168,12 +220,13 @@ void COrvToolBar::SizeToolBar(int length, BOOL lengthIsHeight) {
           low = middle;
         }
       }
-      WrapToolBar(high);
+      wrap(high);
     } else {
-      WrapToolBar(length);
+      wrap(length);
     }
   }
-  WrapToolBar(CalcSize().cx);
+  wrap(size().cx);
+  for (size_t i = 0; i < count; ++i) buttons[i]->m_wrap = wraps[i] ? TRUE : FALSE;
 }
 
 CSize COrvToolBar::CalcLayout(DWORD mode, int length) {
