@@ -312,7 +312,8 @@ function(orv_benchmarks)
   endforeach()
 endfunction()
 
-# Every benchmark compiled but not linked (see CMakeLists.txt): one object library, the yardstick's calls declared.
+# Every benchmark checked by the compiler but neither compiled to code nor linked (see CMakeLists.txt): one object
+# library, the yardstick's calls declared.
 function(orv_benchmark_sources)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
   add_library(orv_bench_sources OBJECT ${sources})
@@ -320,4 +321,5 @@ function(orv_benchmark_sources)
   target_link_libraries(orv_bench_sources PRIVATE orv_render benchmark::benchmark)
   target_compile_definitions(orv_bench_sources PRIVATE ORV_HAVE_LAPACK)
   orv_use_pch(orv_bench_sources orv_pch_program)
+  set_target_properties(orv_bench_sources PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntax-only.sh)
 endfunction()
