@@ -26,7 +26,6 @@
 #include "model/Story.h"
 #include "resources/design.h"
 #include "resources/shared.h"
-#include "resources/ui.h"
 #include "shell/DrawingWnd.h"
 #include "shell/OrvApp.h"
 #include "structure/Beam.h"

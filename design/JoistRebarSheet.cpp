@@ -18,7 +18,6 @@
 #include "model/Story.h"
 #include "resources/design.h"
 #include "resources/shared.h"
-#include "resources/ui.h"
 #include "shell/DrawingWnd.h"
 #include "structure/LoadCases.h"
 #include "structure/MemberNames.h"

@@ -23,7 +23,6 @@
 #include "model/Story.h"
 #include "resources/design.h"
 #include "resources/shared.h"
-#include "resources/ui.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Beam.h"
 #include "structure/Column.h"

@@ -18,8 +18,6 @@
 #include "model/Story.h"
 #include "resources/design.h"
 #include "resources/shared.h"
-#include "resources/shell.h"
-#include "resources/ui.h"
 #include "shell/DrawingWnd.h"
 #include "shell/OrvApp.h"
 #include "structure/LoadCases.h"

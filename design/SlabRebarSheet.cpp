@@ -17,8 +17,6 @@
 #include "model/Story.h"
 #include "resources/design.h"
 #include "resources/shared.h"
-#include "resources/shell.h"
-#include "resources/ui.h"
 #include "shell/DrawingWnd.h"
 #include "structure/MemberNames.h"
 #include "structure/Slab.h"

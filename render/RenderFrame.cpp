@@ -20,7 +20,6 @@
 #include "render/WireView.h"
 #include "resources/render.h"
 #include "resources/shared.h"
-#include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/OrvApp.h"

@@ -32,7 +32,7 @@
 #include "render/WireView.h"
 #include "reports/ReportsLayerServices.h"
 #include "resources/render.h"
-#include "resources/shell.h"
+#include "resources/shared.h"
 #include "shell/FrameRenderServices.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"

@@ -4,6 +4,11 @@
 #pragma once
 
 #define IDD_INPUT 13270  // the one-line text input dialog
+// "Donatı Edit": two fields; three with the second halved; two; four
+#define IDD_REBAR_EDIT_TWO 13450
+#define IDD_REBAR_EDIT_HALF 13460
+#define IDD_REBAR_EDIT_PAIR 13470
+#define IDD_REBAR_EDIT_FOUR 13580
 
 // Controls
 #define IDC_INPUT_EDIT 4090
@@ -12,6 +17,15 @@
 #define IDS_PROMPT_COLUMN_FINISH 20410
 
 // Commands
+#define ID_RENDER 11390
+#define ID_PERSPECTIVE 11400
+#define ID_OPENGL_RENDER 11670
+#define ID_SECTION_RENDER 11570
+#define ID_SECTION_PERSPECTIVE 11580
+#define ID_LOAD_BITMAP 11450
+#define ID_ANIMATION 11460  // "Animasyon"
+#define ID_SECTION 11610  // "Kesit"
+#define ID_FOOTING_PARAMETERS 12340  // "&Tekil Temel Parametreleri"
 #define ID_DRAWING_DELETE 11010
 #define ID_DRAWING_TOGGLE 11020
 #define ID_DRAWING_TO_FRONT 11040

@@ -110,12 +110,6 @@
 #define IDS_STOREY_COLUMN_HEIGHT 27030
 #define IDS_STOREY_ABOVE 21110
 #define IDS_STOREY_BASEMENT 21120
-#define ID_RENDER 11390
-#define ID_PERSPECTIVE 11400
-#define ID_OPENGL_RENDER 11670
-#define ID_SECTION_RENDER 11570
-#define ID_SECTION_PERSPECTIVE 11580
-#define ID_LOAD_BITMAP 11450
 #define ID_FORMWORK_MODE 11380
 #define ID_ORTHO 11160
 #define ID_SNAP_TO_GRID 11170
@@ -211,7 +205,6 @@
 #define IDS_SELECT_A_COLUMN 23310
 #define IDS_NO_SELECTED_MEMBER 57739
 #define ID_RAFT_PARAMETERS 12330     // "&Radye Döşeme Parametreleri"
-#define ID_FOOTING_PARAMETERS 12340  // "&Tekil Temel Parametreleri"
 
 // "Obje Çizim Ayarları": the tree of a drawing window's display switches; its item titles are strings 15 to 78,
 // 106, 124 to 126, 244, 21090 and 25230, named where the dialog lists them
@@ -220,9 +213,7 @@
 #define IDS_OBJECT_DISPLAY_ROOT 14
 
 // The drawing window's conversions, its 2D export, section and animation, the wall split and the column sizes
-#define ID_ANIMATION 11460  // "Animasyon"
 #define ID_EXPORT_2D 11590  // "2 B&oyuta Aktar"
-#define ID_SECTION 11610    // "Kesit"
 #define IDS_UNDO_TO_WALLS 3300
 #define IDS_UNDO_TO_BEAMS 3360
 #define IDS_UNDO_TO_PANELS 3380

@@ -37,11 +37,6 @@
 // Numeric fields, swatch buttons and their dialogs
 #define IDD_COLOR_PALETTE 10100  // the colour buttons' palette popup
 #define IDC_PALETTE_HIDDEN 1000  // its hidden push button
-// "Donatı Edit": two fields; three with the second halved; two; four
-#define IDD_REBAR_EDIT_TWO 13450
-#define IDD_REBAR_EDIT_HALF 13460
-#define IDD_REBAR_EDIT_PAIR 13470
-#define IDD_REBAR_EDIT_FOUR 13580
 #define IDD_RAFT_PARAMS 13600     // "Radye Döşemesi Parametreleri"
 #define IDS_RAFT_PARAMS_INVALID 25291
 #define IDD_FOOTING_PARAMS 12160  // "Tekil Temel Parametreleri"

@@ -6,6 +6,7 @@
 
 #include "foundation/TextUtils.h"
 #include "model/Project.h"
+#include "resources/shared.h"
 #include "resources/shell.h"
 #include "shell/ChildFrame.h"
 #include "shell/DrawingWnd.h"

@@ -2,6 +2,7 @@
 #include "shell/ShellLayerServices.h"
 
 #include "model/ObjectKinds.h"
+#include "resources/shared.h"
 #include "resources/shell.h"
 #include "shell/OrvApp.h"
 #include "shell/PreviewFileDlg.h"

@@ -1,6 +1,7 @@
 // The "Donatı Edit" dialog of the design sheets: retypes one group of bars, up to four whole numbers.
 #include "ui/IntParamDlg.h"
 
+#include "resources/shared.h"
 #include "resources/ui.h"
 #include "ui/SavedValues.h"
 

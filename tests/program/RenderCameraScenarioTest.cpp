@@ -18,6 +18,7 @@
 #include "render/Light.h"
 #include "render/RenderFrame.h"
 #include "resources/render.h"
+#include "resources/shared.h"
 #include "resources/shell.h"
 #include "shell/MainFrame.h"
 #include "structure/Column.h"

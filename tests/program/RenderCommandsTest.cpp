@@ -19,6 +19,7 @@
 #include "render/Light.h"
 #include "render/RenderFrame.h"
 #include "resources/render.h"
+#include "resources/shared.h"
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"

@@ -28,6 +28,7 @@
 #include "render/Light.h"
 #include "render/SectionGenerator.h"
 #include "resources/render.h"
+#include "resources/shared.h"
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Column.h"

@@ -11,6 +11,7 @@
 #include "render/RenderFrame.h"
 #include "render/RenderLayerServices.h"
 #include "resources/render.h"
+#include "resources/shared.h"
 #include "resources/shell.h"
 #include "shell/MainFrame.h"
 #include "tests/render/TestBitmaps.h"

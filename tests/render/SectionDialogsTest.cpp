@@ -21,6 +21,7 @@
 #include "render/SectionSheet.h"
 #include "resources/drafting.h"
 #include "resources/render.h"
+#include "resources/shared.h"
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"

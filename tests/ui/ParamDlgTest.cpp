@@ -10,6 +10,7 @@
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
 #include "platform/testing/WindowTest.h"
+#include "resources/shared.h"
 #include "resources/ui.h"
 #include "ui/FootingParamDlg.h"
 #include "ui/IntParamDlg.h"

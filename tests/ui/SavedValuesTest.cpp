@@ -11,6 +11,7 @@
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowTest.h"
+#include "resources/shared.h"
 #include "resources/ui.h"
 #include "ui/IntParamDlg.h"
 
