@@ -11,7 +11,10 @@ when there is any:
     of a folder the order does not place);
   - program code outside platform/ includes a platform header other than the umbrella headers;
   - a display backend is included by anything but the test harness, the display choice, the backend's own source
-    and the tests.
+    and the tests;
+  - program code includes the resource identifiers of another folder's library (resources/FOLDER.h): a string or
+    command that two folders use belongs in resources/shared.h, so that what is added to one folder's table
+    rebuilds that folder alone.
 Tests and benchmarks may include any layer.
 """
 
@@ -37,6 +40,8 @@ DISPLAY_BACKENDS = "platform/display/"
 DISPLAY_CHOICE = "platform/display/DisplayChoice.cpp"
 # Folders outside the layers: tests and benchmarks may include anything but are still held to the display rule.
 FREE_FOLDERS = {"tests", "bench"}
+# Each folder's own resource identifiers: resources/FOLDER.h.
+RESOURCES = "resources/"
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc", ".rc")
 SKIP_DIRS = {".git", "build"}
 
@@ -114,6 +119,10 @@ def check_include(source, target, ranks):
         return breaches
     if ranks[dst_top] > ranks[src_top]:
         breaches.append(f"{src_top}/ includes {target} of {dst_top}/, which sits above it")
+    owner = os.path.splitext(target[len(RESOURCES):])[0] if target.startswith(RESOURCES) else None
+    if src_top != "resources" and owner in ranks and ranks[owner] != ranks[src_top]:
+        breaches.append(f"{src_top}/ includes the resource identifiers of {owner}/ ({target}); identifiers two "
+                        "folders use belong in resources/shared.h")
     if src_top != "platform" and dst_top == "platform" and target not in UMBRELLAS:
         breaches.append(f"program code includes {target}; include an umbrella header instead "
                         f"({', '.join(sorted(UMBRELLAS))})")

@@ -12,13 +12,15 @@ SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "s
 # The library order of a small tree: platform, then foundation, model, and analysis with design as one library.
 CMAKE = """orv_library(orv_platform platform
   PkgConfig::X11 ${CMAKE_DL_LIBS})
+orv_library(orv_resources resources orv_platform)
 orv_library(orv_foundation foundation orv_platform)
 orv_library(orv_model model orv_foundation)
 orv_library(orv_analysis "analysis;design" orv_model)
 """
 
-# A tree that keeps every rule: each folder includes only those below it, program code only the umbrella headers,
-# and the display backends are named only by the harness, the display choice, their own sources and the tests.
+# A tree that keeps every rule: each folder includes only those below it, program code only the umbrella headers
+# and the resource identifiers of its own library or the shared ones, and the display backends are named only by
+# the harness, the display choice, their own sources and the tests.
 CLEAN = {
     "platform/system/WinTypes.h": "",
     "platform/graphics/Gdi.h": '#include "platform/system/WinTypes.h"\n',
@@ -37,10 +39,15 @@ CLEAN = {
     "platform/testing/PlatformTest.h": '#include "platform/display/HeadlessDisplay.h"\n#include "platform/framework.h"\n',
     "foundation/Text.h": '#include <string>\n#include "platform/win32.h"\n',
     "model/Node.h": '#include "foundation/Text.h"\n#include "platform/framework.h"\n#include "platform/opengl/OpenGL.h"\n',
-    "analysis/Solver.h": '#include "design/Beam.h"\n#include "model/Node.h"\n',
+    "resources/model.h": "",
+    "resources/design.h": "",
+    "resources/shared.h": "",
+    "resources/resource.h": '#include "resources/design.h"\n#include "resources/model.h"\n#include "resources/shared.h"\n',
+    "analysis/Solver.h": '#include "design/Beam.h"\n#include "model/Node.h"\n#include "resources/design.h"\n'
+                         '#include "resources/shared.h"\n',
     "design/Beam.h": '#include "analysis/Solver.h"\n',
     "tests/model/NodeTest.cpp": '#include "model/Node.h"\n#include "platform/display/X11Display.h"\n'
-                                '#include "platform/graphics/Gdi.h"\n',
+                                '#include "platform/graphics/Gdi.h"\n#include "resources/design.h"\n',
     "bench/Solve.cpp": '#include "analysis/Solver.h"\n#include "platform/windowing/Window.h"\n',
 }
 
@@ -56,6 +63,7 @@ BREACHES = [
     ("design/Inner.cpp", '\n\n#include "platform/framework/Wnd.h"\n', 3, "umbrella"),
     ("platform/framework/Shows.cpp", '#include "platform/display/HeadlessDisplay.h"\n', 1, "display backend"),
     ("platform/display/X11Display.cpp", '#include "platform/display/HeadlessDisplay.h"\n', 1, "display backend"),
+    ("analysis/Strings.cpp", '#include "resources/shared.h"\n#include "resources/model.h"\n', 2, "resources/shared.h"),
 ]
 
 
