@@ -53,7 +53,10 @@ class ObjEditCommandTest : public StructureEditTest {
   }
   std::vector<BYTE> Defaults() const { return WriteSettingsImage(*g_objectSettings); }
   CBeam* BeamAt(double y, double offset) {
-    CBeam* beam = Beam({-4, y}, {0, y}, ("K" + std::to_string(static_cast<int>(y + 10))).c_str());
+    // Appended: g++ 12 at -O3 takes `"K" + std::string` for a copy beyond any object.
+    std::string name = "K";
+    name += std::to_string(static_cast<int>(y + 10));
+    CBeam* beam = Beam({-4, y}, {0, y}, name.c_str());
     beam->m_thickness = 0.25;
     beam->m_delta = offset;
     return beam;

@@ -21,7 +21,7 @@ class CRouteApp : public CWinApp {
   CRouteApp() : CWinApp("Orv") {}
 
  protected:
-  afx_msg void OnAppOnly() { RoutingLog().push_back("app"); }
+  afx_msg void OnAppOnly() { RoutingLog().emplace_back("app"); }
   DECLARE_MESSAGE_MAP()
 };
 
@@ -32,7 +32,7 @@ END_MESSAGE_MAP()
 // Stands for a view: it takes the commands it knows before its frame.
 class CRouteView : public CWnd {
  public:
-  afx_msg void OnDelete() { RoutingLog().push_back("view delete"); }
+  afx_msg void OnDelete() { RoutingLog().emplace_back("view delete"); }
 
  protected:
   // Checks the item and lets the frame decide whether it is enabled.
@@ -52,8 +52,8 @@ END_MESSAGE_MAP()
 // CView::OnFilePrint, and one whose handler name is overloaded.
 class CDerivedRouteView : public CRouteView {
  public:
-  afx_msg void OnToFront() { RoutingLog().push_back("derived to front"); }
-  afx_msg void OnToFront(int) { RoutingLog().push_back("wrong overload"); }
+  afx_msg void OnToFront() { RoutingLog().emplace_back("derived to front"); }
+  afx_msg void OnToFront(int) { RoutingLog().emplace_back("wrong overload"); }
   DECLARE_MESSAGE_MAP()
 };
 
@@ -78,9 +78,9 @@ class CRouteFrame : public CWnd {
   }
 
  protected:
-  afx_msg void OnToggle() { RoutingLog().push_back("frame toggle"); }
-  afx_msg void OnDelete() { RoutingLog().push_back("frame delete"); }
-  afx_msg void OnToFront() { RoutingLog().push_back("frame to front"); }
+  afx_msg void OnToggle() { RoutingLog().emplace_back("frame toggle"); }
+  afx_msg void OnDelete() { RoutingLog().emplace_back("frame delete"); }
+  afx_msg void OnToFront() { RoutingLog().emplace_back("frame to front"); }
   afx_msg void OnUpdateToFront(CCmdUI* pCmdUI) { pCmdUI->Enable(m_toFrontEnabled); }
   DECLARE_MESSAGE_MAP()
 };

@@ -26,8 +26,10 @@ std::string FileNameOf(const CFontFile& file) {
 FT_Face FaceOf(CFontRealization& font) { return font.File().Face(); }
 
 int FreeTypeAdvanceSum(const char* fileName, int ppem, const char32_t* chars, int count) {
-  std::string path = std::string("/usr/share/fonts/truetype/") +
-                     (std::strncmp(fileName, "DejaVu", 6) == 0 ? "dejavu/" : "liberation/") + fileName;
+  // Appended: g++ 12 at -O3 takes the concatenation of literals for a copy beyond the string.
+  std::string path = "/usr/share/fonts/truetype/";
+  path += std::strncmp(fileName, "DejaVu", 6) == 0 ? "dejavu/" : "liberation/";
+  path += fileName;
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) return -1;
   FT_Face face = nullptr;
@@ -103,8 +105,10 @@ RECT TextCanvas::InkBox() {
 
 std::set<std::pair<int, int>> FreeTypeGlyphPixels(const char* fileName, int ppem, char32_t ch, int x, int baseline) {
   std::set<std::pair<int, int>> pixels;
-  std::string path = std::string("/usr/share/fonts/truetype/") +
-                     (std::strncmp(fileName, "DejaVu", 6) == 0 ? "dejavu/" : "liberation/") + fileName;
+  // Appended: g++ 12 at -O3 takes the concatenation of literals for a copy beyond the string.
+  std::string path = "/usr/share/fonts/truetype/";
+  path += std::strncmp(fileName, "DejaVu", 6) == 0 ? "dejavu/" : "liberation/";
+  path += fileName;
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) return pixels;
   FT_Face face = nullptr;
