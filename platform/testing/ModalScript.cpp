@@ -60,6 +60,23 @@ void PumpModalDialog(HWND dialog) { PumpDialog(dialog); }
 
 void ScriptModalDialog(std::function<void(HWND dialog)> script) { Scripts().push_back(std::move(script)); }
 
+HWND SheetPageHolding(HWND sheet, int item) {
+  struct Search {
+    int item;
+    HWND page;
+  } search{item, nullptr};
+  EnumChildWindows(
+      sheet,
+      [](HWND child, LPARAM data) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        if (!GetDlgItem(child, s->item)) return TRUE;
+        s->page = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.page;
+}
+
 size_t PendingModalScripts() { return Scripts().size(); }
 
 void InstallModalScript() {

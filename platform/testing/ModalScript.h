@@ -18,6 +18,10 @@ size_t PendingModalScripts();
 // Escape, Tab, mnemonics), without waiting for more; stops when the dialog has ended.
 void PumpModalDialog(HWND dialog);
 
+// The page of a property sheet that holds the dialog item, or null: a script finds a field wherever the sheet's
+// pages put it.
+HWND SheetPageHolding(HWND sheet, int item);
+
 // Installs the responder and forgets the queue before every test; InstallHarness calls it.
 void InstallModalScript();
 

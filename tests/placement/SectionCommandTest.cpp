@@ -29,24 +29,6 @@ constexpr UINT kSectionFinish = 13360;
 constexpr UINT kSectionTestEnter = 13;
 constexpr UINT kSectionTestEscape = 27;
 
-// The page of the sheet that holds the item.
-HWND SectionSheetPageOf(HWND sheet, int item) {
-  struct Search {
-    int item;
-    HWND page;
-  } search{item, nullptr};
-  EnumChildWindows(
-      sheet,
-      [](HWND child, LPARAM data) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(data);
-        if (!GetDlgItem(child, s->item)) return TRUE;
-        s->page = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.page;
-}
-
 class SectionCommandTest : public PlacementTest {
  protected:
   void SetUp() override {
@@ -74,7 +56,7 @@ class SectionCommandTest : public PlacementTest {
   // The sheet that comes after the side click, named and closed with the button.
   static void AnswerSheet(const char* name, int button) {
     ScriptModalDialog([name, button](HWND sheet) {
-      if (name) SetDlgItemTextA(SectionSheetPageOf(sheet, IDC_SECTION_NAME), IDC_SECTION_NAME, name);
+      if (name) SetDlgItemTextA(SheetPageHolding(sheet, IDC_SECTION_NAME), IDC_SECTION_NAME, name);
       Press(sheet, button);
     });
   }
@@ -234,9 +216,9 @@ TEST_F(SectionCommandTest, TheSheetsOkStoresTheLineWithItsAngleAndSide) {
     std::string shownName;
     ScriptModalDialog([&shownName](HWND sheet) {
       char text[64] = {};
-      GetDlgItemTextA(SectionSheetPageOf(sheet, IDC_SECTION_NAME), IDC_SECTION_NAME, text, sizeof text);
+      GetDlgItemTextA(SheetPageHolding(sheet, IDC_SECTION_NAME), IDC_SECTION_NAME, text, sizeof text);
       shownName = text;
-      SetDlgItemTextA(SectionSheetPageOf(sheet, IDC_SECTION_NAME), IDC_SECTION_NAME, "A-A");
+      SetDlgItemTextA(SheetPageHolding(sheet, IDC_SECTION_NAME), IDC_SECTION_NAME, "A-A");
       Press(sheet, IDOK);
     });
     DrawLine({{0, 0}, {0, 4}});

@@ -44,24 +44,6 @@ constexpr UINT kScenarioSectionFormwork = 13340;
 constexpr UINT kScenarioSectionFoundation = 13350;
 constexpr UINT kScenarioPaste = 12540;
 
-// The page of the section sheet that holds the item.
-HWND ScenarioSheetPage(HWND sheet, int item) {
-  struct Search {
-    int item;
-    HWND page;
-  } search{item, nullptr};
-  EnumChildWindows(
-      sheet,
-      [](HWND child, LPARAM data) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(data);
-        if (!GetDlgItem(child, s->item)) return TRUE;
-        s->page = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.page;
-}
-
 class DraftingCommandsScenario : public ResultWindowTest {
  protected:
   void SetUp() override {
@@ -252,8 +234,8 @@ TEST_F(DraftingCommandsScenario, ASectionConfirmedInItsSheetShowsInEveryStoreyPl
   g_objectSettings->m_section.m_arrowSize = 0.6;
   g_objectSettings->m_section.m_textHeight = 0.6;
   ScriptModalDialog([](HWND sheet) {
-    SetDlgItemTextA(ScenarioSheetPage(sheet, IDC_SECTION_NAME), IDC_SECTION_NAME, "A-A");
-    SetDlgItemTextA(ScenarioSheetPage(sheet, IDC_SECTION_DESCRIPTION), IDC_SECTION_DESCRIPTION, "A");
+    SetDlgItemTextA(SheetPageHolding(sheet, IDC_SECTION_NAME), IDC_SECTION_NAME, "A-A");
+    SetDlgItemTextA(SheetPageHolding(sheet, IDC_SECTION_DESCRIPTION), IDC_SECTION_DESCRIPTION, "A");
     Click(GetDlgItem(sheet, IDOK), POINT{4, 4});
   });
   DrawSection(kScenarioSection, {{-3, 2}, {3, 2}, {4, -2}, {9, -1}}, {2, 6});

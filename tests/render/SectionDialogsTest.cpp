@@ -35,27 +35,10 @@ namespace {
 using orv::testing::Press;
 using orv::testing::PumpUntilIdle;
 using orv::testing::ScriptModalDialog;
+using orv::testing::SheetPageHolding;
 using sectiontest::CSectionTestBox;
 using sectiontest::Section;
 using SectionDialogBytes = std::vector<unsigned char>;
-
-// The page of the sheet that holds the item.
-HWND SectionDialogPage(HWND sheet, int item) {
-  struct Search {
-    int item;
-    HWND page;
-  } search{item, nullptr};
-  EnumChildWindows(
-      sheet,
-      [](HWND child, LPARAM data) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(data);
-        if (!GetDlgItem(child, s->item)) return TRUE;
-        s->page = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.page;
-}
 
 std::string SectionDialogListText(HWND dialog, int item, int index) {
   char text[256] = {};
@@ -122,7 +105,7 @@ class SectionDialogsTest : public orv::testing::ResultWindowTest {
   static void EditFirst(HWND list, const char* name, int closeWith) {
     SendDlgItemMessageA(list, IDC_SECTION_LIST, LB_SETCURSEL, 0, 0);
     ScriptModalDialog([name, closeWith](HWND sheet) {
-      SetDlgItemTextA(SectionDialogPage(sheet, IDC_SECTION_NAME), IDC_SECTION_NAME, name);
+      SetDlgItemTextA(SheetPageHolding(sheet, IDC_SECTION_NAME), IDC_SECTION_NAME, name);
       Press(sheet, closeWith);
     });
     Press(list, IDC_SECTION_EDIT);
@@ -190,8 +173,8 @@ TEST_F(SectionDialogsTest, ZeroKeepsTheTextHeightAndTheFarDistanceButIsStoredAsT
   s.m_textLevel = 0.5;
   ASSERT_EQ(RunSheet([](HWND sheet) {
               for (int item : {IDC_SECTION_TEXT_HEIGHT, IDC_SECTION_TEXT_LEVEL, IDC_SECTION_FAR_DISTANCE})
-                SetDlgItemTextA(SectionDialogPage(sheet, item), item, "0");
-              SetDlgItemTextA(SectionDialogPage(sheet, IDC_SECTION_ARROW_SIZE), IDC_SECTION_ARROW_SIZE, "0.3");
+                SetDlgItemTextA(SheetPageHolding(sheet, item), item, "0");
+              SetDlgItemTextA(SheetPageHolding(sheet, IDC_SECTION_ARROW_SIZE), IDC_SECTION_ARROW_SIZE, "0.3");
               Press(sheet, IDOK);
             }),
             IDOK);
@@ -208,7 +191,7 @@ TEST_F(SectionDialogsTest, AnUnknownFillStyleChecksNeitherRadioAndStays) {
   s.m_fillStyles[CSectionSettings::HATCH_WALLS] = CSectionSettings::FILL_VECTOR;
   bool checked[4] = {};
   ASSERT_EQ(RunSheet([&](HWND sheet) {
-              HWND page = SectionDialogPage(sheet, IDC_SECTION_CONCRETE_BITMAP);
+              HWND page = SheetPageHolding(sheet, IDC_SECTION_CONCRETE_BITMAP);
               checked[0] = orv::testing::Checked(page, IDC_SECTION_CONCRETE_BITMAP);
               checked[1] = orv::testing::Checked(page, IDC_SECTION_CONCRETE_VECTOR);
               checked[2] = orv::testing::Checked(page, IDC_SECTION_WALL_VECTOR);
@@ -233,7 +216,7 @@ TEST_F(SectionDialogsTest, PatternFilesAreFoundWhateverTheirCaseAndASwatchTakesT
   int32_t seenPattern = 0, seenForeground = 0, seenBackground = 0;
   std::string caption;
   ASSERT_EQ(RunSheet([&](HWND sheet) {
-              HWND page = SectionDialogPage(sheet, IDC_SECTION_CONCRETE_SWATCH);
+              HWND page = SheetPageHolding(sheet, IDC_SECTION_CONCRETE_SWATCH);
               EXPECT_EQ(SendDlgItemMessageA(page, IDC_SECTION_CONCRETE_PATTERN, CB_GETCOUNT, 0, 0), 3);
               selected = orv::testing::ItemText(page, IDC_SECTION_CONCRETE_PATTERN);
               auto* button =
