@@ -32,16 +32,8 @@ constexpr UINT kCameraSettings = 13550;
 constexpr UINT kLightTestEnter = 13;
 constexpr UINT kLightTestEscape = 27;
 
-class LightSourceCommandTest : public PlacementTest {
+class LightSourceCommandTest : public RenderedPlacementTest {
  protected:
-  void SetUp() override {
-    InstallRenderLayerServices();
-    PlacementTest::SetUp();
-  }
-  void TearDown() override {
-    PlacementTest::TearDown();
-    RemoveRenderLayerServices();
-  }
   CLightSourceCommand* Command() const { return dynamic_cast<CLightSourceCommand*>(Running()); }
   std::vector<CLight*> Lights() const {
     std::vector<CLight*> lights;

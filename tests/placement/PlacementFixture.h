@@ -17,6 +17,7 @@
 #include "model/ObjectSettings.h"
 #include "placement/PlacementLayerServices.h"
 #include "platform/testing/Input.h"
+#include "render/RenderLayerServices.h"
 #include "shell/MainStatusBar.h"
 #include "tests/model/ObjectTestWindow.h"
 #include "tests/shell/DrawingWindowsFixture.h"
@@ -138,6 +139,19 @@ class PlacementTest : public DrawingWindowsTest {
   }
 
   CDrawingWnd* plan_ = nullptr;
+};
+
+// The same with the 3D view's services installed, for the commands that reach them (lights, cameras, sections).
+class RenderedPlacementTest : public PlacementTest {
+ protected:
+  void SetUp() override {
+    InstallRenderLayerServices();
+    PlacementTest::SetUp();
+  }
+  void TearDown() override {
+    PlacementTest::TearDown();
+    RemoveRenderLayerServices();
+  }
 };
 
 }  // namespace orv::testing

@@ -29,16 +29,8 @@ constexpr UINT kSectionFinish = 13360;
 constexpr UINT kSectionTestEnter = 13;
 constexpr UINT kSectionTestEscape = 27;
 
-class SectionCommandTest : public PlacementTest {
+class SectionCommandTest : public RenderedPlacementTest {
  protected:
-  void SetUp() override {
-    InstallRenderLayerServices();
-    PlacementTest::SetUp();
-  }
-  void TearDown() override {
-    PlacementTest::TearDown();
-    RemoveRenderLayerServices();
-  }
   CSectionCommand* Command() const { return dynamic_cast<CSectionCommand*>(Running()); }
   // The line's points as the command holds them.
   std::vector<Point2D> Points() const {

@@ -23,6 +23,7 @@
 #include "shell/MainFrame.h"
 #include "structure/Column.h"
 #include "tests/drafting/DialogItems.h"
+#include "tests/render/ResultWindowFixture.h"
 #include "tests/shell/AppFixture.h"
 
 namespace orv::testing {
@@ -59,23 +60,6 @@ class RenderCameraScenario : public AppTest {
     AppTest::TearDown();
   }
 
-  // A 40 x 40 cm column at the point, placed as the column command leaves it.
-  void AddColumn(CDrawingWnd* plan, Point2D at) {
-    auto* column = new CColumn(plan);
-    column->AddNodePoints(3);
-    column->m_xLength = 0.4;
-    column->m_yLength = 0.4;
-    column->m_deltaX = 0.2;
-    column->m_deltaY = 0.2;
-    column->AssignHandle();
-    column->m_anchor = at;
-    column->m_origin = at;
-    column->ConnectNodes();
-    plan->GetObjectTable()->Add(column);
-    column->FollowNodes();
-    column->RebuildGeometry();
-  }
-
   COrvApp* app_ = nullptr;
   CMainFrame* frame_ = nullptr;
 };
@@ -91,7 +75,7 @@ TEST_F(RenderCameraScenario, ACameraPickedInTheSheetTitlesAndAimsThePicture) {
   ASSERT_NE(storey, nullptr);
   CDrawingWnd* plan = storey->GetWindow();
   ASSERT_NE(plan, nullptr);
-  for (const Point2D& at : {Point2D{0, 0}, Point2D{4, 0}, Point2D{0, 4}, Point2D{4, 4}}) AddColumn(plan, at);
+  for (const Point2D& at : {Point2D{0, 0}, Point2D{4, 0}, Point2D{0, 4}, Point2D{4, 4}}) AddSquareColumn(plan, at);
   auto* camera = new CLight(plan, LIGHT_SUBTYPE_CAMERA);
   camera->m_position = {-3, -5, 1.6};
   camera->m_planAngle = 60;
@@ -149,8 +133,8 @@ TEST_F(RenderCameraScenario, AnOpenGLWindowShowsAMovedColumnAfterTheNextIdleTime
   ASSERT_NE(base, nullptr);
   CDrawingWnd* plan = base->GetWindow();
   ASSERT_NE(plan, nullptr);
-  AddColumn(plan, {0, 0});
-  AddColumn(plan, {4, 4});
+  AddSquareColumn(plan, {0, 0});
+  AddSquareColumn(plan, {4, 4});
   auto* camera = new CLight(plan, LIGHT_SUBTYPE_CAMERA);
   camera->m_position = {-3, -5, 1.6};
   camera->m_planAngle = 60;

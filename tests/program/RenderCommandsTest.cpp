@@ -31,6 +31,7 @@
 
 namespace {
 
+using orv::testing::AddSquareColumn;
 using orv::testing::PumpUntilIdle;
 
 constexpr UINT kDefPathCommand = 13560;  // "DEFPATH"

@@ -20,6 +20,23 @@
 
 namespace orv::testing {
 
+// A 40 x 40 cm column at the point, placed as the column command leaves it.
+inline void AddSquareColumn(CDrawingWnd* plan, Point2D at) {
+  auto* column = new CColumn(plan);
+  column->AddNodePoints(3);
+  column->m_xLength = 0.4;
+  column->m_yLength = 0.4;
+  column->m_deltaX = 0.2;
+  column->m_deltaY = 0.2;
+  column->AssignHandle();
+  column->m_anchor = at;
+  column->m_origin = at;
+  column->ConnectNodes();
+  plan->GetObjectTable()->Add(column);
+  column->FollowNodes();
+  column->RebuildGeometry();
+}
+
 class ResultWindowTest : public AppTest {
  protected:
   void SetUp() override {
@@ -50,23 +67,6 @@ class ResultWindowTest : public AppTest {
     }
     RemoveRenderLayerServices();
     AppTest::TearDown();
-  }
-
-  // A 40 x 40 cm column at the point, placed as the column command leaves it.
-  static void AddSquareColumn(CDrawingWnd* plan, Point2D at) {
-    auto* column = new CColumn(plan);
-    column->AddNodePoints(3);
-    column->m_xLength = 0.4;
-    column->m_yLength = 0.4;
-    column->m_deltaX = 0.2;
-    column->m_deltaY = 0.2;
-    column->AssignHandle();
-    column->m_anchor = at;
-    column->m_origin = at;
-    column->ConnectNodes();
-    plan->GetObjectTable()->Add(column);
-    column->FollowNodes();
-    column->RebuildGeometry();
   }
 
   // The picture the window keeps, as COLORREFs, top row first.
