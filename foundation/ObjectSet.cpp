@@ -1,16 +1,74 @@
 // Hashed set of item pointers keyed by a number the item gives; a drawing window's nodes and objects live in two.
 #include "foundation/ObjectSet.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
-// Keys that differ only in their last bits share a group of neighbouring slots in the key index, so that keys handed
-// out by a counter and added in that order touch a few cache lines at a time; the groups are spread by a
-// multiplication.
+// Keys that differ only in their last bits share a group of neighbouring slots in the key index (one cache line), so
+// that keys handed out by a counter and added in that order touch a few cache lines at a time; the groups are spread
+// by a multiplication.
 constexpr int kIndexGroupBits = 3;
 constexpr uint32_t kIndexGroup = 1u << kIndexGroupBits;
 constexpr size_t kFirstIndexCapacity = 16;
+
+// The nodes and the key index live in blocks of one size: 32 KB, small enough for a set of a few items, large
+// enough that a million items take a thousand and a half.
+constexpr size_t kBlockBytes = 32 * 1024;
+constexpr int kBlockBits = 10;  // nodes a block, as a power of two
+constexpr uint32_t kBlockNodes = 1u << kBlockBits;
+constexpr int kSegmentBits = 12;  // index slots a block, as a power of two
+constexpr size_t kSegmentSlots = size_t{1} << kSegmentBits;
+
+// Blocks that emptied sets and rebuilt indexes gave back, kept for the next ones this thread fills. Without them a
+// large set filled again takes every page afresh from the system, since the allocator hands a large free heap top
+// back at once; a set's rebuilt index would do the same each time it doubles. At most 64 MB is kept.
+constexpr uint32_t kSpareBlocksMax = 2048;
+
+struct SpareBlocks {
+  void* first = nullptr;  // each block's first bytes hold the next
+  uint32_t count = 0;
+  ~SpareBlocks();
+};
+// Trivially destroyed, so that a set emptied while the thread ends still reads it and frees its blocks itself.
+thread_local bool t_spareBlocksGone = false;
+thread_local SpareBlocks t_spareBlocks;
+
+void* NextSpare(void* block) { return *static_cast<void**>(block); }
+
+SpareBlocks::~SpareBlocks() {
+  while (first) {
+    void* next = NextSpare(first);
+    std::free(first);
+    first = next;
+  }
+  count = 0;
+  t_spareBlocksGone = true;
+}
+
+void* TakeBlock() {
+  if (!t_spareBlocksGone && t_spareBlocks.first) {
+    void* block = t_spareBlocks.first;
+    t_spareBlocks.first = NextSpare(block);
+    --t_spareBlocks.count;
+    return block;
+  }
+  return std::malloc(kBlockBytes);
+}
+
+void GiveBackBlock(void* block) {
+  if (t_spareBlocksGone || t_spareBlocks.count == kSpareBlocksMax) {
+    std::free(block);
+    return;
+  }
+  *static_cast<void**>(block) = t_spareBlocks.first;
+  t_spareBlocks.first = block;
+  ++t_spareBlocks.count;
+}
+
+static_assert(kBlockNodes * sizeof(CObjectSetNode) == kBlockBytes, "a node block fills a block");
 }  // namespace
 
 CObjectSet::CObjectSet(int32_t bucketCount) {
@@ -30,12 +88,56 @@ CObjectSet::~CObjectSet() {
   ReleaseChain();
   std::free(m_buckets);
   std::free(m_lastInBucket);
-  std::free(m_index);
+  std::free(m_blocks);
 }
 
 int32_t CObjectSet::GetKey(void*) const { return 0; }
 
 void CObjectSet::DeleteItem(void*) {}
+
+// Node blocks
+
+CObjectSetNode* CObjectSet::NodeAt(uint32_t number) const {
+  return m_blocks[number >> kBlockBits] + (number & (kBlockNodes - 1));
+}
+
+// Only a duplicate key's promotion asks, and duplicates are rare: a walk over the blocks is enough.
+uint32_t CObjectSet::NumberOf(const CObjectSetNode* node) const {
+  for (uint32_t b = 0; b < m_blockCount; ++b) {
+    if (node >= m_blocks[b] && node < m_blocks[b] + kBlockNodes)
+      return (b << kBlockBits) + static_cast<uint32_t>(node - m_blocks[b]);
+  }
+  return UINT32_MAX;  // not reached: every node lives in a block
+}
+
+CObjectSetNode* CObjectSet::NewNode(uint32_t* number) {
+  if (CObjectSetNode* node = m_freeNodes) {
+    m_freeNodes = node->next;
+    *number = node->order;
+    return node;
+  }
+  if (m_usedNodes == m_blockCount * kBlockNodes) {
+    if (m_blockCount == (UINT32_MAX >> kBlockBits)) return nullptr;
+    if (m_blockCount == m_blockRoom) {
+      const uint32_t room = m_blockRoom ? m_blockRoom * 2 : 4;
+      auto** grown = static_cast<CObjectSetNode**>(std::realloc(m_blocks, room * sizeof(CObjectSetNode*)));
+      if (!grown) return nullptr;
+      m_blocks = grown;
+      m_blockRoom = room;
+    }
+    auto* block = static_cast<CObjectSetNode*>(TakeBlock());
+    if (!block) return nullptr;
+    m_blocks[m_blockCount++] = block;
+  }
+  *number = m_usedNodes++;
+  return NodeAt(*number);
+}
+
+void CObjectSet::FreeNode(CObjectSetNode* node, uint32_t number) {
+  node->order = number;
+  node->next = m_freeNodes;
+  m_freeNodes = node;
+}
 
 // Key index
 
@@ -45,51 +147,72 @@ size_t CObjectSet::SlotOf(int32_t key) const {
   return ((group << kIndexGroupBits) | (k & (kIndexGroup - 1))) & m_indexMask;
 }
 
-CObjectSetNode* CObjectSet::IndexFind(int32_t key) const {
-  if (!m_index) return nullptr;
-  CObjectSetNode* node = m_index[SlotOf(key)];
-  while (node && node->key != key) node = node->sameSlot;
-  return node;
+CObjectSet::IndexSlot& CObjectSet::Slot(size_t i) const {
+  return m_indexSegments[i >> kSegmentBits][i & (kSegmentSlots - 1)];
 }
 
-void CObjectSet::IndexInsert(CObjectSetNode* node) {
-  CObjectSetNode** slot = &m_index[SlotOf(node->key)];
-  node->sameSlot = *slot;
-  *slot = node;
+size_t CObjectSet::IndexProbe(int32_t key) const {
+  size_t i = SlotOf(key);
+  for (;;) {
+    const IndexSlot& slot = Slot(i);
+    if (slot.node == 0 || slot.key == key) return i;
+    i = (i + 1) & m_indexMask;
+  }
 }
 
-void CObjectSet::IndexErase(CObjectSetNode* node) {
-  CObjectSetNode** link = &m_index[SlotOf(node->key)];
-  while (*link != node) link = &(*link)->sameSlot;
-  *link = node->sameSlot;
+// Closes the gap the slot leaves: each later key of the run moves back into it unless the gap lies before the slot
+// the key hashes to, so that every key stays reachable from its own slot without crossing an empty one.
+void CObjectSet::IndexErase(size_t gap) {
+  for (size_t j = (gap + 1) & m_indexMask; Slot(j).node != 0; j = (j + 1) & m_indexMask) {
+    const size_t home = SlotOf(Slot(j).key);
+    if (((j - home) & m_indexMask) >= ((j - gap) & m_indexMask)) {
+      Slot(gap) = Slot(j);
+      gap = j;
+    }
+  }
+  Slot(gap) = IndexSlot{0, 0};
+}
+
+size_t CObjectSet::SegmentCount(size_t capacity) { return (capacity + kSegmentSlots - 1) >> kSegmentBits; }
+
+void CObjectSet::ReleaseIndex(IndexSlot** segments, size_t capacity) {
+  if (!segments) return;
+  for (size_t s = 0; s < SegmentCount(capacity); ++s) GiveBackBlock(segments[s]);
+  std::free(segments);
 }
 
 bool CObjectSet::IndexResize(size_t capacity) {
-  auto** grown = static_cast<CObjectSetNode**>(std::calloc(capacity, sizeof(CObjectSetNode*)));
+  const size_t count = SegmentCount(capacity);
+  auto** grown = static_cast<IndexSlot**>(std::calloc(count, sizeof(IndexSlot*)));
   if (!grown) return false;
-  CObjectSetNode** old = m_index;
+  for (size_t s = 0; s < count; ++s) {
+    grown[s] = static_cast<IndexSlot*>(TakeBlock());
+    if (!grown[s]) {
+      ReleaseIndex(grown, s * kSegmentSlots);
+      return false;
+    }
+    std::memset(grown[s], 0, std::min(capacity, kSegmentSlots) * sizeof(IndexSlot));
+  }
+  IndexSlot** old = m_indexSegments;
   const size_t oldCapacity = old ? m_indexMask + 1 : 0;
-  m_index = grown;
+  m_indexSegments = grown;
   m_indexMask = capacity - 1;
   m_groupShift = 64 - (std::bit_width(capacity) - 1 - kIndexGroupBits);
-  // In slot order: a slot's nodes go to one of two slots of the grown table, so the writes run through it.
-  for (size_t i = 0; i < oldCapacity; ++i) {
-    for (CObjectSetNode* node = old[i]; node;) {
-      CObjectSetNode* next = node->sameSlot;
-      IndexInsert(node);
-      node = next;
-    }
+  for (size_t s = 0; s < SegmentCount(oldCapacity); ++s) {
+    const IndexSlot* segment = old[s];
+    for (size_t i = 0, n = std::min(oldCapacity, kSegmentSlots); i < n; ++i)
+      if (segment[i].node != 0) Slot(IndexProbe(segment[i].key)) = segment[i];
   }
-  std::free(old);
+  ReleaseIndex(old, oldCapacity);
   return true;
 }
 
 bool CObjectSet::Reserve(int32_t count) {
   if (count <= 0) return true;
-  // At most a key a slot, as Add keeps it.
-  size_t capacity = m_index ? m_indexMask + 1 : kFirstIndexCapacity;
-  while (capacity < static_cast<size_t>(count)) capacity *= 2;
-  return capacity == (m_index ? m_indexMask + 1 : 0) || IndexResize(capacity);
+  // At most a key in two slots, as Add keeps it.
+  size_t capacity = m_indexSegments ? m_indexMask + 1 : kFirstIndexCapacity;
+  while (capacity < 2 * static_cast<size_t>(count)) capacity *= 2;
+  return capacity == (m_indexSegments ? m_indexMask + 1 : 0) || IndexResize(capacity);
 }
 
 // Bucket scans
@@ -114,22 +237,23 @@ int32_t CObjectSet::Add(void* item) {
   const int32_t b = key % m_bucketCount;
   if (b < 0) return m_count;  // keys are node numbers and handles, never negative
   // An earlier item of the key stays the one found; the new one stands after it in the run.
-  const bool duplicate = IndexFind(key) != nullptr;
   const auto keys = static_cast<size_t>(m_count - m_duplicates);
-  if (!duplicate && (!m_index || keys + 1 > m_indexMask + 1) &&
-      !IndexResize(m_index ? (m_indexMask + 1) * 2 : kFirstIndexCapacity))
+  if ((!m_indexSegments || 2 * (keys + 1) > m_indexMask + 1) &&
+      !IndexResize(m_indexSegments ? (m_indexMask + 1) * 2 : kFirstIndexCapacity))
     return m_count;
-  auto* node = static_cast<CObjectSetNode*>(std::malloc(sizeof(CObjectSetNode)));
+  IndexSlot& slot = Slot(IndexProbe(key));
+  const bool duplicate = slot.node != 0;
+  uint32_t number = 0;
+  CObjectSetNode* node = NewNode(&number);
   if (!node) return m_count;
   if (m_nextOrder == UINT32_MAX) Renumber();
   node->item = item;
   node->key = key;
   node->order = m_nextOrder++;
-  node->sameSlot = nullptr;
   if (duplicate)
     ++m_duplicates;
   else
-    IndexInsert(node);
+    slot = IndexSlot{key, number + 1};
 
   CObjectSetNode* before = nullptr;
   if (CObjectSetNode* last = m_lastInBucket[b]) {
@@ -162,8 +286,12 @@ void CObjectSet::Renumber() {
 }
 
 void* CObjectSet::Remove(int32_t key) {
-  CObjectSetNode* node = IndexFind(key);
-  if (!node) return nullptr;
+  if (!m_indexSegments) return nullptr;
+  const size_t position = IndexProbe(key);
+  IndexSlot& slot = Slot(position);
+  if (slot.node == 0) return nullptr;
+  const uint32_t number = slot.node - 1;
+  CObjectSetNode* node = NodeAt(number);
   const int32_t b = key % m_bucketCount;
   CObjectSetNode* last = m_lastInBucket[b];
 
@@ -175,10 +303,11 @@ void* CObjectSet::Remove(int32_t key) {
       if (other->key == key) successor = other;
     }
   }
-  IndexErase(node);
   if (successor) {
-    IndexInsert(successor);
+    slot.node = NumberOf(successor) + 1;
     --m_duplicates;
+  } else {
+    IndexErase(position);
   }
 
   Removing(node);
@@ -191,17 +320,21 @@ void* CObjectSet::Remove(int32_t key) {
   if (node->next) node->next->previous = node->previous;
 
   void* item = node->item;
-  std::free(node);
+  FreeNode(node, number);
   --m_count;
   return item;
 }
 
 // Look-up
 
-CObjectSetNode* CObjectSet::FindNode(int32_t key) const { return IndexFind(key); }
+CObjectSetNode* CObjectSet::FindNode(int32_t key) const {
+  if (!m_indexSegments) return nullptr;
+  const IndexSlot& slot = Slot(IndexProbe(key));
+  return slot.node != 0 ? NodeAt(slot.node - 1) : nullptr;
+}
 
 void* CObjectSet::Find(int32_t key) const {
-  const CObjectSetNode* node = IndexFind(key);
+  const CObjectSetNode* node = FindNode(key);
   return node ? node->item : nullptr;
 }
 
@@ -236,15 +369,13 @@ void CObjectSet::DeleteAll() {
 }
 
 void CObjectSet::ReleaseChain() {
-  std::free(m_index);
-  m_index = nullptr;
+  ReleaseIndex(m_indexSegments, m_indexSegments ? m_indexMask + 1 : 0);
+  m_indexSegments = nullptr;
   m_indexMask = 0;
-  CObjectSetNode* node = m_first;
-  while (node) {
-    CObjectSetNode* next = node->next;
-    std::free(node);
-    node = next;
-  }
+  for (uint32_t b = 0; b < m_blockCount; ++b) GiveBackBlock(m_blocks[b]);
+  m_blockCount = 0;
+  m_usedNodes = 0;
+  m_freeNodes = nullptr;
   if (m_buckets) {
     for (int32_t b = 0; b < m_bucketCount; ++b) m_buckets[b] = m_lastInBucket[b] = nullptr;
   }

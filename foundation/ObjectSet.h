@@ -9,7 +9,6 @@ struct CObjectSetNode {
   CObjectSetNode* next;
   void* item;
   CObjectSetNode* previous;  // the chain's node before this one, so that a removal needs no walk
-  CObjectSetNode* sameSlot;  // the key index's next node in the same slot
   // When the item was added, counted per set: within a bucket it grows along the run (when the count runs out the
   // nodes are counted afresh along the chain, which keeps that).
   uint32_t order;
@@ -60,14 +59,28 @@ class CObjectSet {
   virtual void Released() {}
 
  private:
-  // The key index: a power-of-two table of slots, each the first of the nodes whose keys hash there, linked through
-  // sameSlot; it holds at most as many keys as slots. Each key is held by the first node that has it.
+  // The key index: a power-of-two table of slots, each a key and the number of the node that holds it, probed
+  // linearly and at most half full. Each key is held by the first node that has it. The slots carry the keys, so
+  // that neither a look-up nor a rebuild of the index touches the nodes. The table lies in segments of a block each.
+  struct IndexSlot {
+    int32_t key;
+    uint32_t node;  // the node's number + 1; 0 marks an empty slot
+  };
   size_t SlotOf(int32_t key) const;
-  CObjectSetNode* IndexFind(int32_t key) const;
-  void IndexInsert(CObjectSetNode* node);
-  void IndexErase(CObjectSetNode* node);
+  IndexSlot& Slot(size_t i) const;
+  size_t IndexProbe(int32_t key) const;  // the key's slot, or the empty slot where it would go; needs an index
+  void IndexErase(size_t slot);
   bool IndexResize(size_t capacity);
+  static size_t SegmentCount(size_t capacity);
+  static void ReleaseIndex(IndexSlot** segments, size_t capacity);
   void Renumber();
+
+  // The nodes live in blocks of a fixed count, numbered in the order the blocks were taken; a removed node waits on a
+  // free list for the next add. The set gives the memory back only when it is emptied whole.
+  CObjectSetNode* NodeAt(uint32_t number) const;
+  uint32_t NumberOf(const CObjectSetNode* node) const;
+  CObjectSetNode* NewNode(uint32_t* number);
+  void FreeNode(CObjectSetNode* node, uint32_t number);
 
   int32_t LowerNonEmpty(int32_t bucket) const;
   int32_t UpperNonEmpty(int32_t bucket) const;
@@ -79,8 +92,13 @@ class CObjectSet {
   int32_t m_bucketCount = 0;
   int32_t m_count = 0;
   CObjectSetNode* m_first = nullptr;
-  CObjectSetNode** m_index = nullptr;
+  IndexSlot** m_indexSegments = nullptr;
   size_t m_indexMask = 0;    // capacity - 1
+  CObjectSetNode** m_blocks = nullptr;
+  uint32_t m_blockCount = 0;
+  uint32_t m_blockRoom = 0;  // entries m_blocks has room for
+  uint32_t m_usedNodes = 0;  // numbers handed out from the blocks so far
+  CObjectSetNode* m_freeNodes = nullptr;  // linked through next; each keeps its number in order
   int m_groupShift = 63;     // 64 - log2 of the index's groups of slots, for the hash of a key's group
   int32_t m_duplicates = 0;  // items whose key an earlier item still had when they came
   uint32_t m_nextOrder = 0;

@@ -380,3 +380,46 @@ TEST(ObjectSet, KeysCrowdingTheIndexAreFoundAndRemovedOneByOne) {
     for (int32_t n = set.GetCount(); n > 1; --n, node = node->next) ASSERT_TRUE(set.WalksBefore(node, node->next));
   }
 }
+
+// Scattered keys crowd the index where counter keys would not: removals in any order close their gaps without losing
+// a key that had stepped past them, even where a run of keys wraps past the index's end; the places they free serve
+// later items, and a set filled after another was emptied (and so on the blocks it gave back) answers as a fresh one.
+TEST(ObjectSet, ItemsRemovedInAnyOrderLeaveTheRestFoundAndTheirPlacesServeNewItems) {
+  constexpr int32_t kFirst = 12000, kLater = 6000;
+  std::mt19937 random(77);
+  std::vector<int32_t> keys(1000000);
+  for (size_t i = 0; i < keys.size(); ++i) keys[i] = static_cast<int32_t>(i);
+  std::shuffle(keys.begin(), keys.end(), random);
+  std::vector<Keyed> items(static_cast<size_t>(kFirst + kLater));
+  for (size_t i = 0; i < items.size(); ++i) items[i].key = keys[i];
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    KeyedSet set(101);
+    for (int32_t i = 0; i < kFirst; ++i) set.Add(&items[static_cast<size_t>(i)]);
+    std::vector<size_t> order(static_cast<size_t>(kFirst));
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), random);
+    std::vector<bool> present(items.size(), false);
+    for (int32_t i = 0; i < kFirst; ++i) present[static_cast<size_t>(i)] = true;
+    for (size_t n = 0; n < order.size() * 2 / 3; ++n) {
+      ASSERT_EQ(set.Remove(items[order[n]].key), &items[order[n]]);
+      present[order[n]] = false;
+      if (n % 1000 == 0) {
+        for (size_t i = 0; i < kFirst; ++i) ASSERT_EQ(set.Find(items[i].key), present[i] ? &items[i] : nullptr) << i;
+      }
+    }
+    for (size_t i = kFirst; i < items.size(); ++i) {
+      set.Add(&items[i]);
+      present[i] = true;
+    }
+    int32_t count = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+      const bool found = set.Find(items[i].key) == &items[i];
+      ASSERT_EQ(found, static_cast<bool>(present[i])) << "item " << i;
+      count += found ? 1 : 0;
+    }
+    ASSERT_EQ(set.GetCount(), count);
+    CObjectSetNode* node = set.GetFirstNode();
+    for (int32_t n = set.GetCount(); n > 1; --n, node = node->next) ASSERT_TRUE(set.WalksBefore(node, node->next));
+  }
+}
