@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -139,10 +140,18 @@ const std::vector<std::pair<std::string, bool (*)()>>& Steps() {
   return steps;
 }
 
-// Step name → (frame equations, CPU seconds) per size, for the exponents printed at the end.
-std::map<std::string, std::vector<std::pair<double, double>>>& Growth() {
-  static std::map<std::string, std::vector<std::pair<double, double>>> growth;
+// Step name → storeys → frame equations → CPU seconds, for the exponents printed at the end: the plan grows at a fixed
+// storey count, so that each exponent compares like with like. Repetitions (--benchmark_repetitions) keep the
+// fastest run of each size, the one least disturbed by the rest of the machine.
+using GrowthPoints = std::map<int32_t, std::map<double, double>>;
+std::map<std::string, GrowthPoints>& Growth() {
+  static std::map<std::string, GrowthPoints> growth;
   return growth;
+}
+
+void KeepFastest(std::map<double, double>& points, double equations, double seconds) {
+  const auto [at, added] = points.emplace(equations, seconds);
+  if (!added) at->second = std::min(at->second, seconds);
 }
 
 void BM_BuildingRun(benchmark::State& state) {
@@ -180,9 +189,9 @@ void BM_BuildingRun(benchmark::State& state) {
     total += value;
     state.counters[name + "_s"] = value;
     state.counters[name + "_faults"] = faults[name] / iterations;
-    Growth()[name].push_back({equations, value});
+    KeepFastest(Growth()[name][storeys], equations, value);
   }
-  Growth()["total"].push_back({equations, total});
+  KeepFastest(Growth()["total"][storeys], equations, total);
   state.counters["equations"] = equations;
   state.counters["peak_MB"] = PeakMegabytes();
   state.counters["peak_growth_MB"] = PeakMegabytes() - peakBefore;
@@ -335,14 +344,17 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  // Between consecutive sizes of the run, smallest first: log(time ratio) / log(equation ratio).
-  for (auto& [name, points] : Growth()) {
-    std::sort(points.begin(), points.end());
+  // Between consecutive plan sizes of one storey count, smallest first: log(time ratio) / log(equation ratio).
+  for (auto& [name, byStoreys] : Growth()) {
     std::printf("growth of %-10s", name.c_str());
-    for (size_t i = 1; i < points.size(); ++i) {
-      const auto& [n0, t0] = points[i - 1];
-      const auto& [n1, t1] = points[i];
-      if (n1 > n0 && t0 > 0 && t1 > 0) std::printf("  n^%.2f", std::log(t1 / t0) / std::log(n1 / n0));
+    for (auto& [storeys, points] : byStoreys) {
+      if (points.size() < 2) continue;
+      std::printf("  %d storeys:", storeys);
+      for (auto later = std::next(points.begin()), earlier = points.begin(); later != points.end(); ++earlier, ++later) {
+        const auto& [n0, t0] = *earlier;
+        const auto& [n1, t1] = *later;
+        if (t0 > 0 && t1 > 0) std::printf(" n^%.2f", std::log(t1 / t0) / std::log(n1 / n0));
+      }
     }
     std::printf("\n");
   }
