@@ -177,7 +177,7 @@ size_t CObjectSet::SegmentCount(size_t capacity) { return (capacity + kSegmentSl
 
 void CObjectSet::ReleaseIndex(IndexSlot** segments, size_t capacity) {
   if (!segments) return;
-  for (size_t s = 0; s < SegmentCount(capacity); ++s) GiveBackBlock(segments[s]);
+  for (size_t s = SegmentCount(capacity); s-- > 0;) GiveBackBlock(segments[s]);
   std::free(segments);
 }
 
@@ -372,7 +372,9 @@ void CObjectSet::ReleaseChain() {
   ReleaseIndex(m_indexSegments, m_indexSegments ? m_indexMask + 1 : 0);
   m_indexSegments = nullptr;
   m_indexMask = 0;
-  for (uint32_t b = 0; b < m_blockCount; ++b) GiveBackBlock(m_blocks[b]);
+  // Last first, so that the next set takes them in the order this one had them: its walks then run through memory
+  // as this one's did, block after block.
+  for (uint32_t b = m_blockCount; b-- > 0;) GiveBackBlock(m_blocks[b]);
   m_blockCount = 0;
   m_usedNodes = 0;
   m_freeNodes = nullptr;
