@@ -151,11 +151,14 @@ CObjectSet::IndexSlot& CObjectSet::Slot(size_t i) const {
   return m_indexSegments[i >> kSegmentBits][i & (kSegmentSlots - 1)];
 }
 
-size_t CObjectSet::IndexProbe(int32_t key) const {
+CObjectSet::IndexSlot& CObjectSet::IndexProbe(int32_t key, size_t* position) const {
   size_t i = SlotOf(key);
   for (;;) {
-    const IndexSlot& slot = Slot(i);
-    if (slot.node == 0 || slot.key == key) return i;
+    IndexSlot& slot = Slot(i);
+    if (slot.node == 0 || slot.key == key) {
+      if (position) *position = i;
+      return slot;
+    }
     i = (i + 1) & m_indexMask;
   }
 }
@@ -201,7 +204,7 @@ bool CObjectSet::IndexResize(size_t capacity) {
   for (size_t s = 0; s < SegmentCount(oldCapacity); ++s) {
     const IndexSlot* segment = old[s];
     for (size_t i = 0, n = std::min(oldCapacity, kSegmentSlots); i < n; ++i)
-      if (segment[i].node != 0) Slot(IndexProbe(segment[i].key)) = segment[i];
+      if (segment[i].node != 0) IndexProbe(segment[i].key) = segment[i];
   }
   ReleaseIndex(old, oldCapacity);
   return true;
@@ -241,7 +244,7 @@ int32_t CObjectSet::Add(void* item) {
   if ((!m_indexSegments || 2 * (keys + 1) > m_indexMask + 1) &&
       !IndexResize(m_indexSegments ? (m_indexMask + 1) * 2 : kFirstIndexCapacity))
     return m_count;
-  IndexSlot& slot = Slot(IndexProbe(key));
+  IndexSlot& slot = IndexProbe(key);
   const bool duplicate = slot.node != 0;
   uint32_t number = 0;
   CObjectSetNode* node = NewNode(&number);
@@ -287,8 +290,8 @@ void CObjectSet::Renumber() {
 
 void* CObjectSet::Remove(int32_t key) {
   if (!m_indexSegments) return nullptr;
-  const size_t position = IndexProbe(key);
-  IndexSlot& slot = Slot(position);
+  size_t position = 0;
+  IndexSlot& slot = IndexProbe(key, &position);
   if (slot.node == 0) return nullptr;
   const uint32_t number = slot.node - 1;
   CObjectSetNode* node = NodeAt(number);
@@ -329,7 +332,7 @@ void* CObjectSet::Remove(int32_t key) {
 
 CObjectSetNode* CObjectSet::FindNode(int32_t key) const {
   if (!m_indexSegments) return nullptr;
-  const IndexSlot& slot = Slot(IndexProbe(key));
+  const IndexSlot& slot = IndexProbe(key);
   return slot.node != 0 ? NodeAt(slot.node - 1) : nullptr;
 }
 

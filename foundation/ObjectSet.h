@@ -68,7 +68,8 @@ class CObjectSet {
   };
   size_t SlotOf(int32_t key) const;
   IndexSlot& Slot(size_t i) const;
-  size_t IndexProbe(int32_t key) const;  // the key's slot, or the empty slot where it would go; needs an index
+  // The key's slot, or the empty slot where it would go, and its position when asked; needs an index.
+  IndexSlot& IndexProbe(int32_t key, size_t* position = nullptr) const;
   void IndexErase(size_t slot);
   bool IndexResize(size_t capacity);
   static size_t SegmentCount(size_t capacity);
