@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -197,19 +198,25 @@ void BM_BuildingRun(benchmark::State& state) {
   state.counters["peak_growth_MB"] = PeakMegabytes() - peakBefore;
 }
 
+// Writes the project and gives the size of its file in bytes; false when it could not be written.
+bool WriteProject(CProject& project, const std::string& path, double* bytes) {
+  if (!project.Write(path.c_str())) return false;
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  *bytes = error ? 0 : static_cast<double>(size);
+  return true;
+}
+
 void BM_BuildingSaveAndLoad(benchmark::State& state) {
   const auto storeys = static_cast<int32_t>(state.range(0));
   const auto bays = static_cast<int32_t>(state.range(1));
   CProject* project = Building(storeys, bays);
   const std::string path = "/tmp/orv-bench-building.prj";
-  if (!project->Write(path.c_str())) {
+  double bytes = 0;
+  if (!WriteProject(*project, path, &bytes)) {
     state.SkipWithError("the project could not be written");
     return;
   }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  std::fseek(file, 0, SEEK_END);
-  const auto bytes = static_cast<double>(std::ftell(file));
-  std::fclose(file);
   double saveSeconds = 0;
   // The first load takes its memory fresh from the system; the later ones find the pages the one before gave back.
   std::vector<double> loadSeconds, loadFaults;
@@ -282,14 +289,11 @@ void BM_AnalysedProjectLoad(benchmark::State& state) {
       return;
     }
   const std::string path = "/tmp/orv-bench-analysed-" + std::to_string(getpid()) + ".prj";
-  if (!project->Write(path.c_str())) {
+  double bytes = 0;
+  if (!WriteProject(*project, path, &bytes)) {
     state.SkipWithError("the project could not be written");
     return;
   }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  std::fseek(file, 0, SEEK_END);
-  const auto bytes = static_cast<double>(std::ftell(file));
-  std::fclose(file);
   char self[4096] = {};
   if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
     state.SkipWithError("the program's own path is unknown");
