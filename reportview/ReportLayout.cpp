@@ -89,8 +89,12 @@ class CReportLayout::Builder {
     char number[32];
     std::snprintf(number, sizeof number, kPageNumberFormat, static_cast<int>(m_pages.size()));
     const std::string pageNumber = number;
+    // What repeats at the top of a page takes at most half of it and the rest is left off, so that a page header
+    // taller than the page still leaves the body its room and every page costs the same.
+    const int32_t topEnd = m_top + (m_bottom - m_top) / 2;
+    const auto fits = [&](int32_t role) { return m_y + LineHeight(role) <= topEnd; };
     const size_t lines = std::max<size_t>(m_pageHeader.size(), 1);
-    for (size_t i = 0; i < lines; ++i) {
+    for (size_t i = 0; i < lines && (i == 0 || fits(REPORT_FONT_PAGE_HEADER)); ++i) {
       if (i < m_pageHeader.size()) Put(REPORT_FONT_PAGE_HEADER, m_left, m_right, m_pageHeader[i]);
       if (i == 0) {
         const int32_t width = TextWidth(REPORT_FONT_PAGE_HEADER, pageNumber);
@@ -98,9 +102,10 @@ class CReportLayout::Builder {
       }
       m_y += LineHeight(REPORT_FONT_PAGE_HEADER);
     }
-    if (m_titleShown && !m_title.empty()) PutLine(REPORT_FONT_TITLE, m_title);
-    if (m_subTitleShown && !m_subTitle.empty()) PutLine(REPORT_FONT_SUB_TITLE, m_subTitle);
-    if (m_headerShown) PutHeaderLine();
+    if (m_titleShown && !m_title.empty() && fits(REPORT_FONT_TITLE)) PutLine(REPORT_FONT_TITLE, m_title);
+    if (m_subTitleShown && !m_subTitle.empty() && fits(REPORT_FONT_SUB_TITLE))
+      PutLine(REPORT_FONT_SUB_TITLE, m_subTitle);
+    if (m_headerShown && fits(REPORT_FONT_HEADER)) PutHeaderLine();
     m_tab = 0;
     m_wrapPending = false;
     m_lineUsed = false;

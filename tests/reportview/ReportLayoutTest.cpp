@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -226,6 +227,43 @@ TEST_F(ReportLayout, ADamagedFileGivesWhatCameBeforeTheDamage) {
     EXPECT_NE(std::string::npos, text.find("Projeyi Yapan")) << text;
     EXPECT_EQ(std::string::npos, text.find("sonraki")) << text;
   }
+}
+
+// A page header of 3,000 lines, far taller than an A4 page, above a table of 300 rows: the top of each page takes
+// what fits in half of it and the body goes on below, so the pages and their texts grow with the file and not with
+// the header's lines times the body's.
+TEST_F(ReportLayout, APageHeaderTallerThanThePageKeepsHalfThePageForTheBody) {
+  std::vector<std::string> body;
+  for (int i = 1; i <= 3000; ++i) body.insert(body.end(), {"ORV_CMD_ADD_PAGE_HEADER_LINE", "Başlık " + std::to_string(i)});
+  const std::vector<std::string> table = Table(300);
+  body.insert(body.end(), table.begin(), table.end());
+  const ReportDocument document = ParseReportLines(Report(body));
+  CDC printer;
+  ASSERT_TRUE(printer.CreateDC("PDF", orv::platform::kPdfPrinterName, "FILE:", nullptr));
+  const CReportLayout layout(document, printer.GetSafeHdc());
+  const int32_t height = GetDeviceCaps(printer.GetSafeHdc(), VERTRES);
+  printer.DeleteDC();
+
+  int rows = 0;
+  size_t texts = 0;
+  for (int32_t page = 0; page < layout.PageCount(); ++page) {
+    SCOPED_TRACE(page);
+    const ReportPage& laid = layout.Page(page);
+    texts += laid.texts.size();
+    ASSERT_FALSE(laid.texts.empty());
+    EXPECT_EQ("orvSTATİK Hesap Raporu", laid.texts[0].text);
+    EXPECT_EQ("Sayfa " + std::to_string(page + 1), laid.texts[1].text);
+    int32_t headerBottom = 0;
+    for (const ReportTextItem& item : laid.texts) {
+      if (item.font == REPORT_FONT_PAGE_HEADER) headerBottom = std::max(headerBottom, item.y);
+      if (item.font == REPORT_FONT_DATA && item.text.starts_with("S")) ++rows;
+    }
+    EXPECT_LT(headerBottom, height / 2);
+  }
+  EXPECT_EQ(300, rows) << "every row is laid out";
+  // Half an A4 page holds about 30 header lines: 300 rows take at most one page each.
+  EXPECT_LE(layout.PageCount(), 300);
+  EXPECT_LT(texts, 300u * 3 + static_cast<size_t>(layout.PageCount()) * 60);
 }
 
 TEST_F(ReportLayout, AMissingFileOrAnUnwritablePdfFails) {
