@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/GeometryRecords.h"
+#include "foundation/NearPointIndex.h"
 #include "model/FaceList.h"
 #include "model/ObjectSettings.h"
 #include "render/SectionSegment.h"
@@ -113,6 +114,8 @@ class CSectionGenerator : public CFaceList {
   void ComputeProfilePlanes();
   void WriteOutput();
   void WriteLine(const CSectionSegment& segment);
+  // The segments from m_duplicatesIndexed on into the duplicate index.
+  void IndexDuplicates();
 
   std::vector<Point2D> m_profile;
   std::vector<Plane3D> m_profilePlanes;
@@ -132,6 +135,10 @@ class CSectionGenerator : public CFaceList {
   std::vector<CCutLoop> m_merged;
   // 100 × 100 cells, column by column; they share the segments without owning them.
   std::vector<std::vector<CSectionSegment*>> m_grid;
+  // The axis-parallel segments by their depth lines' ends (removed ones dropped when met), so that a new segment is
+  // compared only with those that may share its edge.
+  CNearPointIndex m_duplicateIndex{GEOM_EPS};
+  size_t m_duplicatesIndexed = 0;
   CProgressDlg* m_progress = nullptr;
   BYTE m_abort = 0;
 };

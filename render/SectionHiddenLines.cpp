@@ -83,6 +83,8 @@ bool CSectionGenerator::BuildEdges() {
       if (face->m_number != -1) AddFaceEdges(*face);
   }
   BuildLooseSegments();
+  m_duplicateIndex.Clear();
+  m_duplicatesIndexed = 0;
   for (auto& segment : m_sectionSegments)
     if (segment) AddToGrid(*segment);
   return true;
@@ -114,18 +116,41 @@ void CSectionGenerator::ComputeGroupBoxes() {
     }
 }
 
+namespace {
+
+// Only an axis-parallel segment with finite ends can be the copy of another.
+bool HiddenComparable(const CSectionSegment& s) {
+  return s.m_orientation != SECTION_SEGMENT_OBLIQUE && CNearPointIndex::Finite(s.m_depthLine.p1) &&
+         CNearPointIndex::Finite(s.m_depthLine.p2);
+}
+
+}  // namespace
+
+void CSectionGenerator::IndexDuplicates() {
+  for (; m_duplicatesIndexed < m_sectionSegments.size(); ++m_duplicatesIndexed) {
+    const CSectionSegment* s = m_sectionSegments[m_duplicatesIndexed].get();
+    if (!s || !HiddenComparable(*s)) continue;
+    m_duplicateIndex.Add(s->m_depthLine.p1, m_duplicatesIndexed);
+    m_duplicateIndex.Add(s->m_depthLine.p2, m_duplicatesIndexed);
+  }
+}
+
 void CSectionGenerator::InsertSegment(std::unique_ptr<CSectionSegment> segment) {
   CSectionSegment& s = *segment;
-  if (s.m_orientation != SECTION_SEGMENT_OBLIQUE) {
-    for (auto& earlier : m_sectionSegments) {
-      if (!earlier) continue;
+  if (HiddenComparable(s)) {
+    if (m_duplicateIndex.Fit(s.m_depthLine.p1)) m_duplicatesIndexed = 0;
+    IndexDuplicates();
+    // A copy has an end equal to s's first one: the index holds it about that end.
+    m_duplicateIndex.Visit(s.m_depthLine.p1, [&](size_t index) {
+      std::unique_ptr<CSectionSegment>& earlier = m_sectionSegments[index];
+      if (!earlier) return false;
       CSectionSegment& t = *earlier;
-      if (t.m_orientation != s.m_orientation || !CSectionSegment::BoxesOverlap(s, t)) continue;
+      if (t.m_orientation != s.m_orientation || !CSectionSegment::BoxesOverlap(s, t)) return true;
       const bool same = (PointsEqual3D(s.m_depthLine.p1, t.m_depthLine.p1) &&
                          PointsEqual3D(s.m_depthLine.p2, t.m_depthLine.p2)) ||
                         (PointsEqual3D(s.m_depthLine.p1, t.m_depthLine.p2) &&
                          PointsEqual3D(s.m_depthLine.p2, t.m_depthLine.p1));
-      if (!same) continue;
+      if (!same) return true;
       // A seam between coplanar parts of one material is not drawn.
       if (s.m_face && t.m_face && s.m_face->m_owner && t.m_face->m_owner &&
           s.m_face->m_owner->m_mergeClass == t.m_face->m_owner->m_mergeClass &&
@@ -134,7 +159,8 @@ void CSectionGenerator::InsertSegment(std::unique_ptr<CSectionSegment> segment) 
         s.m_visible = 0;
       s.m_duplicate = 1;
       earlier.reset();
-    }
+      return false;
+    });
   }
   m_sectionSegments.push_back(std::move(segment));
 }

@@ -16,6 +16,7 @@
 #include "drafting/Block.h"
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
+#include "foundation/PlaneComparison.h"
 #include "model/BinaryFile.h"
 #include "model/LayerTable.h"
 #include "model/ObjectKinds.h"
@@ -369,6 +370,85 @@ TEST(SectionGenerator, DuplicateEdgesAndSeams) {
     int visible = 0;
     for (const auto& s : generator->Segments()) visible += s && s->m_visible ? 1 : 0;
     EXPECT_EQ(visible, c.visible) << c.samePlane << c.oblique;
+  }
+}
+
+// Edges at the sizes a drawing may have, their ends moved by fractions and multiples of the equality tolerance, some
+// reversed, some oblique, on faces of two materials in two planes: the generator keeps and hides the same ones as
+// comparing every new edge with every earlier one does.
+TEST(SectionGenerator, DuplicatesFoundAsByComparingEveryPair) {
+  const double scales[] = {1e-3, 1, 3e3, 1e7};
+  for (double scale : scales) {
+    auto generator = HiddenTestGenerator();
+    CFaceGroup concrete, brick;
+    concrete.m_mergeClass = 10;
+    brick.m_mergeClass = 12;
+    std::vector<std::unique_ptr<CFacePolygon>> faces;
+    for (int f = 0; f < 4; ++f) {
+      faces.push_back(std::make_unique<CFacePolygon>());
+      faces.back()->m_owner = f % 2 ? &brick : &concrete;
+      faces.back()->m_plane = f < 2 ? Plane3D{0, 1, 0, -2} : Plane3D{1, 0, 0, -3};
+    }
+    std::vector<std::unique_ptr<CSectionSegment>> reference;
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t n) {
+      seed = seed * 1664525u + 1013904223u;
+      return (seed >> 8) % n;
+    };
+    // Half the edges have one co-ordinate moved: within the tolerance, just inside or outside it, or well outside.
+    const double shifts[] = {0.4e-7, -0.4e-7, 0.9e-7, 1.1e-7, -1.5e-7, 3e-7};
+    for (int n = 0; n < 600; ++n) {
+      const double x = scale * next(4), z = scale * next(4), depth = scale * next(3);
+      Point2D a{x, z};
+      Point2D b = next(2) ? Point2D{x + scale, z} : Point2D{x, z + scale};
+      if (next(8) == 0) b = {x + scale, z + scale};
+      if (next(2)) std::swap(a, b);
+      double ends[6] = {a.x, depth, a.y, b.x, depth, b.y};
+      if (next(2)) {
+        double& v = ends[next(6)];
+        v += shifts[next(6)] * (std::fabs(v) + 1);
+      }
+      auto s = CSectionSegment::Make(ends[0], ends[2], ends[3], ends[5]);
+      s->m_face = next(5) ? faces[next(4)].get() : nullptr;
+      s->m_depthLine = Segment3D{{ends[0], ends[1], ends[2]}, {ends[3], ends[4], ends[5]}};
+      // The reference: every earlier edge compared, as the program always did.
+      auto copy = std::make_unique<CSectionSegment>(*s);
+      CSectionSegment& r = *copy;
+      for (auto& earlier : reference) {
+        if (!earlier || r.m_orientation == SECTION_SEGMENT_OBLIQUE) continue;
+        CSectionSegment& t = *earlier;
+        if (t.m_orientation != r.m_orientation || !CSectionSegment::BoxesOverlap(r, t)) continue;
+        const bool same = (PointsEqual3D(r.m_depthLine.p1, t.m_depthLine.p1) &&
+                           PointsEqual3D(r.m_depthLine.p2, t.m_depthLine.p2)) ||
+                          (PointsEqual3D(r.m_depthLine.p1, t.m_depthLine.p2) &&
+                           PointsEqual3D(r.m_depthLine.p2, t.m_depthLine.p1));
+        if (!same) continue;
+        if (r.m_face && t.m_face && r.m_face->m_owner->m_mergeClass == t.m_face->m_owner->m_mergeClass &&
+            PlanesEqual(r.m_face->m_plane, t.m_face->m_plane) && t.m_duplicate == 0)
+          r.m_visible = 0;
+        r.m_duplicate = 1;
+        earlier.reset();
+      }
+      reference.push_back(std::move(copy));
+      generator->InsertSegment(std::move(s));
+    }
+    // The generator's list starts with the test drawing's own segments, if any.
+    const auto& segments = generator->Segments();
+    ASSERT_GE(segments.size(), reference.size());
+    const size_t offset = segments.size() - reference.size();
+    size_t live = 0, hidden = 0;
+    for (size_t i = 0; i < reference.size(); ++i) {
+      ASSERT_EQ(segments[offset + i] != nullptr, reference[i] != nullptr) << scale << " " << i;
+      if (!reference[i]) continue;
+      ++live;
+      EXPECT_EQ(segments[offset + i]->m_visible, reference[i]->m_visible) << scale << " " << i;
+      EXPECT_EQ(segments[offset + i]->m_duplicate, reference[i]->m_duplicate) << scale << " " << i;
+      hidden += reference[i]->m_visible ? 0 : 1;
+    }
+    // The cases reach both outcomes: copies removed, seams hidden, near misses kept.
+    EXPECT_LT(live, 400u) << scale;
+    EXPECT_GT(live, 40u) << scale;
+    EXPECT_GT(hidden, 0u) << scale;
   }
 }
 
