@@ -12,6 +12,7 @@
 #include "foundation/ColourPalette.h"
 #include "foundation/Geometry3D.h"
 #include "foundation/GeometryRecords.h"
+#include "foundation/NearPointIndex.h"
 #include "foundation/PolygonOps.h"
 #include "foundation/TransformMatrix.h"
 #include "model/FaceList.h"
@@ -660,17 +661,42 @@ void C3DScene::RemoveDuplicateFaces() {
   PrepForEachGroup(m_storeys, [&](C3DObjectGroup& group) {
     if (!group.m_faces.empty() && group.m_faces.size() <= kLargestDuplicateGroup) small.push_back(&group);
   });
+  // A face coincides only with faces that have a vertex equal to its first one: every face is found through its
+  // vertices, so that a face is compared with its neighbours alone. Faces without vertices are all alike.
+  struct Entry {
+    C3DObjectGroup* group;
+    C3DFace* face;
+  };
+  std::vector<Entry> entries;
+  std::vector<size_t> bare;
+  CNearPointIndex index(kCoincidentVertex);
+  for (C3DObjectGroup* group : small)
+    for (const auto& face : group->m_faces)
+      if (!face->m_vertices.empty()) index.Fit(face->m_vertices.front());
+  for (C3DObjectGroup* group : small)
+    for (const auto& face : group->m_faces) {
+      entries.push_back({group, face.get()});
+      if (face->m_vertices.empty()) bare.push_back(entries.size() - 1);
+      for (const Point3D& v : face->m_vertices) index.Add(v, entries.size() - 1);
+    }
+  // The faces are taken in the order they always were: a face another one disabled is not taken, and whether it
+  // is depends on that order.
   for (C3DObjectGroup* group : small)
     for (const auto& face : group->m_faces) {
       if (face->IsDisabled()) continue;
-      for (C3DObjectGroup* other : small) {
-        if (other == group) continue;
-        for (const auto& otherFace : other->m_faces) {
-          if (otherFace->IsDisabled() || !FacesCoincide(*face, *otherFace)) continue;
-          if (group->m_closed) face->m_id = -1;
-          if (other->m_closed) otherFace->m_id = -1;
-        }
-      }
+      auto compare = [&](size_t entry) {
+        C3DObjectGroup* other = entries[entry].group;
+        C3DFace& otherFace = *entries[entry].face;
+        if (otherFace.IsDisabled()) return false;
+        if (other == group || !FacesCoincide(*face, otherFace)) return true;
+        if (group->m_closed) face->m_id = -1;
+        if (other->m_closed) otherFace.m_id = -1;
+        return !otherFace.IsDisabled();
+      };
+      if (face->m_vertices.empty())
+        for (size_t entry : bare) compare(entry);
+      else
+        index.Visit(face->m_vertices.front(), compare);
     }
 }
 

@@ -623,6 +623,73 @@ TEST_F(ScenePreparation, TwoSmallClosedSolidsLoseTheFaceTheyShare) {
   }
 }
 
+// Boxes packed side by side, open and closed, some moved by fractions and multiples of the vertex tolerance, with
+// loose plates lying on their shared sides and a group too large to compare: the faces left out are those that
+// comparing every face with every face of the other groups, in the scene's order, leaves out.
+TEST_F(ScenePreparation, SharedFacesRemovedAsByComparingEveryPair) {
+  C3DScene scene(0);
+  uint32_t seed = 2024;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  const double nudges[] = {0, 0.3e-4, -0.6e-4, 2e-4};
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 4; ++j)
+      for (int k = 0; k < 3; ++k) {
+        const double d = nudges[next(4)] * (i + 1), x = 10.0 * i, y = 10.0 * j + d, z = 10.0 * k;
+        AddPreparedBox(scene, {x, y, z}, {x + 10, y + 10, z + 10}, next(3) ? 1 : 0);
+        if (next(4) == 0) {
+          scene.BeginGroup();
+          scene.GetCurrentGroup()->m_closed = static_cast<BYTE>(next(2));
+          AddPreparedFace(scene, {{x + 10, y, z}, {x + 10, y + 10, z}, {x + 10, y + 10, z + 10}, {x + 10, y, z + 10}});
+        }
+      }
+  scene.BeginGroup();
+  for (int n = 0; n < 31; ++n)
+    AddPreparedFace(scene, {{0, 0, 10.0 * n}, {10, 0, 10.0 * n}, {10, 0, 10.0 * n + 10}, {0, 0, 10.0 * n + 10}});
+  scene.TranslateToEye();
+  scene.ComputeBounds();
+  scene.ComputePlanes();
+  scene.ProjectFaces();
+  scene.ProjectHoles();
+  scene.ComputeBounds2D();
+  scene.OrientNormals();
+  scene.BuildFrontLists();
+  // The reference on the faces' numbers as they stand now.
+  std::vector<const C3DObjectGroup*> small;
+  std::vector<std::vector<int32_t>> ids;
+  for (const auto& storey : scene.GetStoreys())
+    for (const auto& group : storey->m_groups)
+      if (!group->m_faces.empty() && group->m_faces.size() <= 30) {
+        small.push_back(group.get());
+        ids.emplace_back();
+        for (const auto& face : group->m_faces) ids.back().push_back(face->m_id);
+      }
+  for (size_t g = 0; g < small.size(); ++g)
+    for (size_t f = 0; f < small[g]->m_faces.size(); ++f) {
+      if (ids[g][f] == -1) continue;
+      for (size_t h = 0; h < small.size(); ++h) {
+        if (h == g) continue;
+        for (size_t e = 0; e < small[h]->m_faces.size(); ++e) {
+          if (ids[h][e] == -1 || !FacesCoincide(*small[g]->m_faces[f], *small[h]->m_faces[e])) continue;
+          if (small[g]->m_closed) ids[g][f] = -1;
+          if (small[h]->m_closed) ids[h][e] = -1;
+        }
+      }
+    }
+  scene.RemoveDuplicateFaces();
+  int removed = 0;
+  for (size_t g = 0; g < small.size(); ++g)
+    for (size_t f = 0; f < small[g]->m_faces.size(); ++f) {
+      EXPECT_EQ(small[g]->m_faces[f]->m_id == -1, ids[g][f] == -1) << g << " " << f;
+      removed += ids[g][f] == -1 ? 1 : 0;
+    }
+  // Shared sides are found, and some sides too far apart are kept.
+  EXPECT_GT(removed, 40);
+  EXPECT_LT(removed, 200);
+}
+
 TEST_F(ScenePreparation, FacesCoincideWhateverTheirVertexOrder) {
   C3DFace a, b, c;
   a.m_vertices = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}};
