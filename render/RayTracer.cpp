@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "foundation/Angles.h"
 #include "foundation/PolygonOps.h"
@@ -37,10 +38,12 @@ constexpr double kMostIntensity = 1.2;
 constexpr double kGroundTextureOrigin = 10000;
 // Brightness b raises a channel c by (c / 3 + 40) b.
 constexpr double kBrightnessBase = 40;
-// The groups' boxes are widened by this much before they go into the plan grid, more than the tolerance of the
-// bounds, so that a ray grazing a box still finds it.
-constexpr double kGridMargin = 1e-4;
-constexpr int32_t kMostGridCells = 128;
+// A face's box is widened by this part of each co-ordinate's size (plus one), far more than the rounding of a hit
+// point, so that a ray that meets the face always meets its box.
+constexpr double kTreeMargin = 1e-6;
+// Faces in a leaf of the hierarchy, and the depth its halving can reach (far beyond any scene).
+constexpr uint32_t kLeafFaces = 4;
+constexpr int kTreeStack = 96;
 
 double Dot(const Point3D& a, const Point3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
@@ -75,141 +78,211 @@ bool BoxIsEmpty(const Point3D& lo, const Point3D& hi) { return lo.x > hi.x || lo
 
 Point3D Minus(const Point3D& a, const Point3D& b) { return Point3D{a.x - b.x, a.y - b.y, a.z - b.z}; }
 
-}  // namespace
+// The box of the points of the face's plane whose 2D points fall within its 2D bounds: every point a ray may find on
+// the face lies in it. A face whose box cannot be told gets the whole of space.
+void FaceBox(const C3DFace& face, double lo[3], double hi[3]) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (int a = 0; a < 3; ++a) {
+    lo[a] = -inf;
+    hi[a] = inf;
+  }
+  const int drop = face.m_dropAxis;
+  if (drop > 2 || !(face.m_minU <= face.m_maxU) || !(face.m_minV <= face.m_maxV)) return;
+  const int u = drop == 0 ? 1 : 0, v = drop == 2 ? 1 : 2;
+  const double* plane = face.m_plane;
+  if (plane[drop] == 0) return;
+  double wLo = inf, wHi = -inf;
+  for (double cu : {face.m_minU, face.m_maxU})
+    for (double cv : {face.m_minV, face.m_maxV}) {
+      const double w = -(plane[u] * cu + plane[v] * cv + plane[3]) / plane[drop];
+      wLo = std::min(wLo, w);
+      wHi = std::max(wHi, w);
+    }
+  const double fromLo[3] = {drop == 0 ? wLo : face.m_minU, drop == 1 ? wLo : (drop == 0 ? face.m_minU : face.m_minV),
+                            drop == 2 ? wLo : face.m_minV};
+  const double fromHi[3] = {drop == 0 ? wHi : face.m_maxU, drop == 1 ? wHi : (drop == 0 ? face.m_maxU : face.m_maxV),
+                            drop == 2 ? wHi : face.m_maxV};
+  for (int a = 0; a < 3; ++a) {
+    if (!std::isfinite(fromLo[a]) || !std::isfinite(fromHi[a])) return;
+  }
+  for (int a = 0; a < 3; ++a) {
+    lo[a] = fromLo[a] - (std::fabs(fromLo[a]) + 1) * kTreeMargin;
+    hi[a] = fromHi[a] + (std::fabs(fromHi[a]) + 1) * kTreeMargin;
+  }
+}
 
-// A plan grid over the object groups of one storey: each cell lists the groups whose boxes reach into it.
-struct CRayTracer::StoreyGrid {
-  const C3DStoreyGroup* storey = nullptr;
-  std::vector<const C3DObjectGroup*> groups;
-  Point3D lo{0, 0, 0}, hi{0, 0, 0};
-  double cellX = 1, cellY = 1;
-  int32_t columns = 1, rows = 1;
-  std::vector<std::vector<int32_t>> cells;
-  std::vector<uint32_t> seen;
+// A ray's origin and direction as the box tests need them.
+struct TracerRay {
+  double origin[3];
+  double inverse[3];
+  bool along[3];  // the direction has (almost) nothing on the axis
+
+  TracerRay(const Point3D& o, const Point3D& d) : origin{o.x, o.y, o.z}, inverse{0, 0, 0}, along{false, false, false} {
+    const double dir[3] = {d.x, d.y, d.z};
+    for (int a = 0; a < 3; ++a) {
+      along[a] = !(std::fabs(dir[a]) > 1e-200);
+      inverse[a] = along[a] ? 0 : 1 / dir[a];
+    }
+  }
+
+  // Whether the ray meets the box between 0 and `to`, and from where.
+  bool Meets(const double lo[3], const double hi[3], double to, double& from) const {
+    double t0 = 0;
+    for (int a = 0; a < 3; ++a) {
+      if (along[a]) {
+        if (origin[a] < lo[a] || origin[a] > hi[a]) return false;
+        continue;
+      }
+      double t1 = (lo[a] - origin[a]) * inverse[a], t2 = (hi[a] - origin[a]) * inverse[a];
+      if (t1 > t2) std::swap(t1, t2);
+      if (t1 > t0) t0 = t1;
+      if (t2 < to) to = t2;
+      if (!(t0 <= to)) return false;
+    }
+    from = t0;
+    return true;
+  }
 };
 
-CRayTracer::CRayTracer(C3DScene& scene) : m_scene(scene) {
-  for (const auto& storey : scene.GetStoreys()) {
-    auto grid = std::make_unique<StoreyGrid>();
-    grid->storey = storey.get();
-    bool any = false;
-    for (const auto& group : storey->m_groups) {
-      if (BoxIsEmpty(group->m_min, group->m_max)) continue;
-      const Point3D lo = group->m_min, hi = group->m_max;
-      if (!any) {
-        grid->lo = lo;
-        grid->hi = hi;
-        any = true;
+}  // namespace
+
+// A bounding-volume hierarchy over faces: each node's box holds its faces' boxes; an inner node (count 0) has its
+// children at `first` and `second`, a leaf lists `count` items from `first`.
+struct CRayTracer::FaceTree {
+  struct Node {
+    double lo[3], hi[3];
+    uint32_t first = 0, count = 0, second = 0;
+  };
+  struct Item {
+    const C3DFace* face;
+    uint32_t group;
+    // The face's place in the scene's order of the list the tree is of.
+    uint32_t order;
+  };
+  std::vector<Node> nodes;
+  std::vector<Item> items;
+
+  void Build(std::vector<Item> faces) {
+    const size_t n = faces.size();
+    std::vector<double> boxes(n * 6);
+    for (size_t i = 0; i < n; ++i) FaceBox(*faces[i].face, &boxes[i * 6], &boxes[i * 6 + 3]);
+    std::vector<uint32_t> index(n);
+    for (size_t i = 0; i < n; ++i) index[i] = static_cast<uint32_t>(i);
+    auto centre = [&](uint32_t i, int a) {
+      const double l = boxes[i * 6 + a], h = boxes[i * 6 + 3 + a];
+      // A box without end on an axis counts as standing at 0 there.
+      return std::isfinite(l) && std::isfinite(h) ? (l + h) / 2 : 0.0;
+    };
+    nodes.clear();
+    nodes.reserve(n / kLeafFaces * 2 + 1);
+    struct Pending {
+      uint32_t node, begin, end;
+    };
+    std::vector<Pending> pending;
+    nodes.push_back({});
+    pending.push_back({0, 0, static_cast<uint32_t>(n)});
+    while (!pending.empty()) {
+      const Pending p = pending.back();
+      pending.pop_back();
+      Node& node = nodes[p.node];
+      double clo[3], chi[3];
+      for (int a = 0; a < 3; ++a) {
+        node.lo[a] = clo[a] = std::numeric_limits<double>::infinity();
+        node.hi[a] = chi[a] = -std::numeric_limits<double>::infinity();
       }
-      grid->lo = Point3D{std::min(grid->lo.x, lo.x), std::min(grid->lo.y, lo.y), std::min(grid->lo.z, lo.z)};
-      grid->hi = Point3D{std::max(grid->hi.x, hi.x), std::max(grid->hi.y, hi.y), std::max(grid->hi.z, hi.z)};
-      grid->groups.push_back(group.get());
-    }
-    if (any) {
-      auto widen = [](double& lo, double& hi) {
-        lo -= kGridMargin + std::fabs(lo) * 1e-6;
-        hi += kGridMargin + std::fabs(hi) * 1e-6;
-      };
-      widen(grid->lo.x, grid->hi.x);
-      widen(grid->lo.y, grid->hi.y);
-      widen(grid->lo.z, grid->hi.z);
-      const double sizeX = grid->hi.x - grid->lo.x, sizeY = grid->hi.y - grid->lo.y;
-      // About one group a cell, the cells as square as the storey allows.
-      const double count = static_cast<double>(grid->groups.size());
-      const double side = std::sqrt(sizeX * sizeY / std::max(count, 1.0));
-      grid->columns = std::clamp(static_cast<int32_t>(sizeX / std::max(side, 1e-9)), 1, kMostGridCells);
-      grid->rows = std::clamp(static_cast<int32_t>(sizeY / std::max(side, 1e-9)), 1, kMostGridCells);
-      grid->cellX = sizeX / grid->columns;
-      grid->cellY = sizeY / grid->rows;
-      grid->cells.resize(static_cast<size_t>(grid->columns) * static_cast<size_t>(grid->rows));
-      for (size_t g = 0; g < grid->groups.size(); ++g) {
-        const C3DObjectGroup& group = *grid->groups[g];
-        auto cell = [&](double v, double lo, double size, int32_t n) {
-          return std::clamp(static_cast<int32_t>(std::floor((v - lo) / size)), 0, n - 1);
-        };
-        const double m = kGridMargin;
-        const int32_t x0 = cell(group.m_min.x - m, grid->lo.x, grid->cellX, grid->columns);
-        const int32_t x1 = cell(group.m_max.x + m, grid->lo.x, grid->cellX, grid->columns);
-        const int32_t y0 = cell(group.m_min.y - m, grid->lo.y, grid->cellY, grid->rows);
-        const int32_t y1 = cell(group.m_max.y + m, grid->lo.y, grid->cellY, grid->rows);
-        for (int32_t y = y0; y <= y1; ++y)
-          for (int32_t x = x0; x <= x1; ++x)
-            grid->cells[static_cast<size_t>(y) * grid->columns + x].push_back(static_cast<int32_t>(g));
+      for (uint32_t k = p.begin; k < p.end; ++k)
+        for (int a = 0; a < 3; ++a) {
+          node.lo[a] = std::min(node.lo[a], boxes[index[k] * 6 + a]);
+          node.hi[a] = std::max(node.hi[a], boxes[index[k] * 6 + 3 + a]);
+          clo[a] = std::min(clo[a], centre(index[k], a));
+          chi[a] = std::max(chi[a], centre(index[k], a));
+        }
+      if (p.end - p.begin <= kLeafFaces) {
+        node.first = p.begin;
+        node.count = p.end - p.begin;
+        continue;
       }
-      grid->seen.assign(grid->groups.size(), 0);
+      // Halved at the median along the axis the centres spread most on: the depth stays that of a balanced tree.
+      int axis = 0;
+      for (int a = 1; a < 3; ++a)
+        if (chi[a] - clo[a] > chi[axis] - clo[axis]) axis = a;
+      const uint32_t middle = p.begin + (p.end - p.begin) / 2;
+      std::nth_element(index.begin() + p.begin, index.begin() + middle, index.begin() + p.end,
+                       [&](uint32_t x, uint32_t y) {
+                         const double cx = centre(x, axis), cy = centre(y, axis);
+                         return cx < cy || (cx == cy && x < y);
+                       });
+      const uint32_t first = static_cast<uint32_t>(nodes.size());
+      nodes.push_back({});
+      const uint32_t second = static_cast<uint32_t>(nodes.size());
+      nodes.push_back({});
+      nodes[p.node].first = first;
+      nodes[p.node].second = second;
+      pending.push_back({second, middle, p.end});
+      pending.push_back({first, p.begin, middle});
     }
-    m_grids.push_back(std::move(grid));
+    items.resize(n);
+    for (size_t k = 0; k < n; ++k) items[k] = faces[index[k]];
   }
+};
+
+// Primary rays
+
+CRayTracer::CRayTracer(C3DScene& scene)
+    : m_scene(scene), m_front(std::make_unique<FaceTree>()), m_shadow(std::make_unique<FaceTree>()) {
+  std::vector<FaceTree::Item> front, shadow;
+  const auto& storeys = scene.GetStoreys();
+  for (size_t st = 0; st < storeys.size(); ++st)
+    for (const auto& group : storeys[st]->m_groups) {
+      // A group without a box was never reached by a ray.
+      if (BoxIsEmpty(group->m_min, group->m_max)) continue;
+      const auto g = static_cast<uint32_t>(m_groups.size());
+      m_groupIndex.emplace(group.get(), g);
+      m_groups.push_back(group.get());
+      m_groupStorey.push_back(static_cast<uint32_t>(st));
+      for (const C3DFace* face : group->m_frontFaces)
+        if (!face->IsDisabled()) front.push_back({face, g, static_cast<uint32_t>(front.size())});
+      for (const C3DFace* face : group->m_shadowFaces)
+        if (!face->IsDisabled()) shadow.push_back({face, g, static_cast<uint32_t>(shadow.size())});
+    }
+  m_front->Build(std::move(front));
+  m_shadow->Build(std::move(shadow));
+  m_groupStamp.assign(m_groups.size(), 0);
+  m_groupPass.assign(m_groups.size(), 0);
+  m_storeyStamp.assign(storeys.size(), 0);
+  m_storeyPass.assign(storeys.size(), 0);
   m_rowAbove.assign(static_cast<size_t>(std::max(scene.m_width, 1)) * 3, 0.0);
 }
 
 CRayTracer::~CRayTracer() = default;
 
-void CRayTracer::CollectGroups(const StoreyGrid& grid, const Point3D& o, const Point3D& d, double from, double to,
-                               bool ordered) {
-  m_candidates.clear();
-  if (grid.groups.empty()) return;
-  // The part of the ray inside the grid's box.
-  const double origin[3] = {o.x, o.y, o.z}, dir[3] = {d.x, d.y, d.z};
-  const double lo[3] = {grid.lo.x, grid.lo.y, grid.lo.z}, hi[3] = {grid.hi.x, grid.hi.y, grid.hi.z};
-  for (int axis = 0; axis < 3; ++axis) {
-    if (std::fabs(dir[axis]) < 1e-300) {
-      if (origin[axis] < lo[axis] || origin[axis] > hi[axis]) return;
-      continue;
-    }
-    double t1 = (lo[axis] - origin[axis]) / dir[axis], t2 = (hi[axis] - origin[axis]) / dir[axis];
-    if (t1 > t2) std::swap(t1, t2);
-    from = std::max(from, t1);
-    to = std::min(to, t2);
-    if (from > to) return;
-  }
-  auto& seen = const_cast<std::vector<uint32_t>&>(grid.seen);
+void CRayTracer::NextStamp() {
   if (++m_stamp == 0) {
-    for (const auto& g : m_grids) std::fill(g->seen.begin(), g->seen.end(), 0);
+    std::fill(m_groupStamp.begin(), m_groupStamp.end(), 0);
+    std::fill(m_storeyStamp.begin(), m_storeyStamp.end(), 0);
     m_stamp = 1;
   }
-  std::vector<int32_t> found;
-  auto visit = [&](int32_t x, int32_t y) {
-    for (int32_t g : grid.cells[static_cast<size_t>(y) * grid.columns + x])
-      if (seen[g] != m_stamp) {
-        seen[g] = m_stamp;
-        found.push_back(g);
-      }
-  };
-  // Walk the plan cells the segment passes, from its entry to its exit.
-  const double startX = o.x + from * d.x, startY = o.y + from * d.y;
-  int32_t x = std::clamp(static_cast<int32_t>(std::floor((startX - grid.lo.x) / grid.cellX)), 0, grid.columns - 1);
-  int32_t y = std::clamp(static_cast<int32_t>(std::floor((startY - grid.lo.y) / grid.cellY)), 0, grid.rows - 1);
-  const double inf = std::numeric_limits<double>::infinity();
-  const int32_t stepX = d.x > 0 ? 1 : -1, stepY = d.y > 0 ? 1 : -1;
-  double nextX = inf, nextY = inf, deltaX = inf, deltaY = inf;
-  if (std::fabs(d.x) > 1e-300) {
-    nextX = (grid.lo.x + (x + (stepX > 0 ? 1 : 0)) * grid.cellX - o.x) / d.x;
-    deltaX = grid.cellX / std::fabs(d.x);
-  }
-  if (std::fabs(d.y) > 1e-300) {
-    nextY = (grid.lo.y + (y + (stepY > 0 ? 1 : 0)) * grid.cellY - o.y) / d.y;
-    deltaY = grid.cellY / std::fabs(d.y);
-  }
-  for (int32_t steps = grid.columns + grid.rows + 2; steps > 0; --steps) {
-    visit(x, y);
-    if (nextX < nextY) {
-      if (nextX > to) break;
-      x += stepX;
-      if (x < 0 || x >= grid.columns) break;
-      nextX += deltaX;
-    } else {
-      if (nextY > to || nextY == inf) break;
-      y += stepY;
-      if (y < 0 || y >= grid.rows) break;
-      nextY += deltaY;
-    }
-  }
-  if (ordered) std::sort(found.begin(), found.end());
-  for (int32_t g : found) m_candidates.push_back(grid.groups[g]);
 }
 
-// Primary rays
+bool CRayTracer::GroupReached(uint32_t g, const Point3D& o, const Point3D& d) {
+  if (m_groupStamp[g] == m_stamp) return m_groupPass[g] != 0;
+  m_groupStamp[g] = m_stamp;
+  bool pass = true;
+  const auto& storeys = m_scene.GetStoreys();
+  if (storeys.size() >= 2) {
+    const uint32_t st = m_groupStorey[g];
+    if (m_storeyStamp[st] != m_stamp) {
+      m_storeyStamp[st] = m_stamp;
+      m_storeyPass[st] = LineHitsBox(d, Minus(storeys[st]->m_min, o), Minus(storeys[st]->m_max, o)) ? 1 : 0;
+    }
+    pass = m_storeyPass[st] != 0;
+  }
+  const C3DObjectGroup& group = *m_groups[g];
+  if (pass) pass = LineHitsBox(d, Minus(group.m_min, o), Minus(group.m_max, o));
+  m_groupPass[g] = pass ? 1 : 0;
+  return pass;
+}
+
 
 Point3D CRayTracer::PixelDirection(int32_t column, int32_t row) const {
   const C3DScene& s = m_scene;
@@ -217,6 +290,115 @@ Point3D CRayTracer::PixelDirection(int32_t column, int32_t row) const {
   const Point3D d = TransformDirection(camera, s.m_rotation);
   const double length = d.Length();
   return length > 0 ? Point3D{d.x / length, d.y / length, d.z / length} : d;
+}
+
+void CRayTracer::NearestFace(const Point3D& d, const C3DFace*& hit, double& nearest, double& nearestPane) {
+  hit = nullptr;
+  nearest = kNothingHit;
+  nearestPane = kNothingHit;
+  const FaceTree& tree = *m_front;
+  if (tree.items.empty()) return;
+  const Point3D origin{0, 0, 0};
+  const TracerRay ray(origin, d);
+  uint32_t hitOrder = 0;
+  struct Entry {
+    uint32_t node;
+    double from;
+  } stack[kTreeStack];
+  int depth = 0;
+  double from = 0;
+  if (!ray.Meets(tree.nodes[0].lo, tree.nodes[0].hi, nearest, from)) return;
+  stack[depth++] = {0, from};
+  while (depth > 0) {
+    const Entry entry = stack[--depth];
+    if (entry.from > nearest) continue;
+    const FaceTree::Node& node = tree.nodes[entry.node];
+    if (node.count == 0) {
+      double fromA = 0, fromB = 0;
+      const bool a = ray.Meets(tree.nodes[node.first].lo, tree.nodes[node.first].hi, nearest, fromA);
+      const bool b = ray.Meets(tree.nodes[node.second].lo, tree.nodes[node.second].hi, nearest, fromB);
+      // The nearer child is taken first: the farther one is often passed over once a face is found.
+      if (a && b) {
+        const bool firstNearer = fromA <= fromB;
+        stack[depth++] = firstNearer ? Entry{node.second, fromB} : Entry{node.first, fromA};
+        stack[depth++] = firstNearer ? Entry{node.first, fromA} : Entry{node.second, fromB};
+      } else if (a) {
+        stack[depth++] = {node.first, fromA};
+      } else if (b) {
+        stack[depth++] = {node.second, fromB};
+      }
+      continue;
+    }
+    for (uint32_t k = node.first; k < node.first + node.count; ++k) {
+      const FaceTree::Item& item = tree.items[k];
+      const C3DFace* face = item.face;
+      if (face->IsDisabled()) continue;
+      const double kk = face->m_plane[0] * d.x + face->m_plane[1] * d.y + face->m_plane[2] * d.z;
+      if (std::fabs(kk) < kParallel) continue;
+      const double t = -face->m_plane[3] / kk;
+      // Of faces at one distance the first in the scene's order is shown.
+      if (t < 0 || !(t < nearest || (t == nearest && hit && item.order < hitOrder))) continue;
+      if (!GroupReached(item.group, origin, d)) continue;
+      const Point3D p{t * d.x, t * d.y, t * d.z};
+      if (!OnFace(m_scene, *face, p)) continue;
+      if (face->m_transparent && SeeThroughTexel(*face, p) == SEE_THROUGH_INDEX) {
+        nearestPane = std::min(nearestPane, t);
+        continue;
+      }
+      nearest = t;
+      hit = face;
+      hitOrder = item.order;
+    }
+  }
+}
+
+void CRayTracer::TraceInOrder(const Point3D& d, const C3DFace*& hit, double& nearest, double& paneTint,
+                              double& lastPane, bool& throughPane) {
+  // Every face the ray meets, then taken in the scene's order: a pane tints only when no face met before it in
+  // that order lies nearer.
+  m_ordered.clear();
+  const FaceTree& tree = *m_front;
+  const Point3D origin{0, 0, 0};
+  const TracerRay ray(origin, d);
+  uint32_t stack[kTreeStack];
+  int depth = 0;
+  double from = 0;
+  if (!tree.items.empty() && ray.Meets(tree.nodes[0].lo, tree.nodes[0].hi, kNothingHit, from)) stack[depth++] = 0;
+  while (depth > 0) {
+    const FaceTree::Node& node = tree.nodes[stack[--depth]];
+    if (node.count == 0) {
+      for (uint32_t child : {node.first, node.second})
+        if (ray.Meets(tree.nodes[child].lo, tree.nodes[child].hi, kNothingHit, from)) stack[depth++] = child;
+      continue;
+    }
+    for (uint32_t k = node.first; k < node.first + node.count; ++k) {
+      const FaceTree::Item& item = tree.items[k];
+      const C3DFace* face = item.face;
+      if (face->IsDisabled()) continue;
+      const double kk = face->m_plane[0] * d.x + face->m_plane[1] * d.y + face->m_plane[2] * d.z;
+      if (std::fabs(kk) < kParallel) continue;
+      const double t = -face->m_plane[3] / kk;
+      if (t < 0 || !(t < kNothingHit)) continue;
+      if (!GroupReached(item.group, origin, d)) continue;
+      const Point3D p{t * d.x, t * d.y, t * d.z};
+      if (!OnFace(m_scene, *face, p)) continue;
+      m_ordered.push_back(
+          {item.order, t, face, face->m_transparent && SeeThroughTexel(*face, p) == SEE_THROUGH_INDEX});
+    }
+  }
+  std::sort(m_ordered.begin(), m_ordered.end(),
+            [](const OrderedHit& a, const OrderedHit& b) { return a.order < b.order; });
+  for (const OrderedHit& h : m_ordered) {
+    if (!(h.t < nearest)) continue;
+    if (h.pane) {
+      throughPane = true;
+      paneTint += paneTint == 0 ? kFirstPaneTint : kNextPaneTint;
+      lastPane = h.t;
+      continue;
+    }
+    nearest = h.t;
+    hit = h.face;
+  }
 }
 
 void CRayTracer::TracePrimaryRay(const Point3D& d) {
@@ -227,30 +409,15 @@ void CRayTracer::TracePrimaryRay(const Point3D& d) {
   const C3DFace* hit = nullptr;
   const C3DScene& s = m_scene;
   if (LineHitsBox(d, s.m_min, s.m_max)) {
-    const bool severalStoreys = m_grids.size() >= 2;
-    for (const auto& grid : m_grids) {
-      if (severalStoreys && !LineHitsBox(d, grid->storey->m_min, grid->storey->m_max)) continue;
-      CollectGroups(*grid, Point3D{0, 0, 0}, d, 0, nearest, true);
-      for (const C3DObjectGroup* group : m_candidates) {
-        if (!LineHitsBox(d, group->m_min, group->m_max)) continue;
-        for (const C3DFace* face : group->m_frontFaces) {
-          if (face->IsDisabled()) continue;
-          const double k = face->m_plane[0] * d.x + face->m_plane[1] * d.y + face->m_plane[2] * d.z;
-          if (std::fabs(k) < kParallel) continue;
-          const double t = -face->m_plane[3] / k;
-          if (t < 0 || !(t < nearest)) continue;
-          const Point3D p{t * d.x, t * d.y, t * d.z};
-          if (!OnFace(s, *face, p)) continue;
-          if (face->m_transparent && SeeThroughTexel(*face, p) == SEE_THROUGH_INDEX) {
-            throughPane = true;
-            paneTint += paneTint == 0 ? kFirstPaneTint : kNextPaneTint;
-            lastPane = t;
-            continue;
-          }
-          nearest = t;
-          hit = face;
-        }
-      }
+    NextStamp();
+    double nearestPane = kNothingHit;
+    NearestFace(d, hit, nearest, nearestPane);
+    // A pane nearer than the face found tints it by as many panes as come before a nearer face in the scene's
+    // order: those rays are traced again in that order. A pane behind the face never tints it.
+    if (nearestPane < nearest) {
+      hit = nullptr;
+      nearest = kNothingHit;
+      TraceInOrder(d, hit, nearest, paneTint, lastPane, throughPane);
     }
   }
   if (throughPane && nearest > lastPane) m_blue += paneTint;
@@ -417,21 +584,38 @@ bool CRayTracer::IsShadowed(C3DLight& light, int32_t faceId, double s, const Ray
   const Point3D& L = light.m_position;
   const Point3D& D = ray.direction;
   if (!LineHitsBox(D, Minus(scene.m_min, L), Minus(scene.m_max, L))) return false;
+  NextStamp();
+  // The face that blocked the light last likely blocks this ray too. It passes the boxes' tests as any other face,
+  // so that whether a point is in shadow does not depend on the rays traced before.
   const C3DFace* cached = light.m_occluder;
-  if (cached && cached->m_id != faceId && FaceBlocks(*cached, light, D, s)) return true;
-  const bool severalStoreys = m_grids.size() >= 2;
-  for (const auto& grid : m_grids) {
-    if (severalStoreys && !LineHitsBox(D, Minus(grid->storey->m_min, L), Minus(grid->storey->m_max, L))) continue;
-    CollectGroups(*grid, L, D, 0, s, false);
-    for (const C3DObjectGroup* group : m_candidates) {
-      if (!LineHitsBox(D, Minus(group->m_min, L), Minus(group->m_max, L))) continue;
-      for (C3DFace* face : group->m_shadowFaces) {
-        if (face->IsDisabled() || face->m_id == faceId || face == cached) continue;
-        if (!FaceBlocks(*face, light, D, s)) continue;
-        light.m_occluder = face;
-        light.m_occluderGroup = const_cast<C3DObjectGroup*>(group);
-        return true;
-      }
+  if (cached && cached->m_id != faceId && !cached->IsDisabled()) {
+    const auto group = m_groupIndex.find(light.m_occluderGroup);
+    if (group != m_groupIndex.end() && FaceBlocks(*cached, light, D, s) && GroupReached(group->second, L, D))
+      return true;
+  }
+  const FaceTree& tree = *m_shadow;
+  if (tree.items.empty()) return false;
+  // Any face that blocks will do: the first one met is kept for the next ray, which likely meets it too.
+  const TracerRay tracerRay(L, D);
+  uint32_t stack[kTreeStack];
+  int depth = 0;
+  double from = 0;
+  if (tracerRay.Meets(tree.nodes[0].lo, tree.nodes[0].hi, s, from)) stack[depth++] = 0;
+  while (depth > 0) {
+    const FaceTree::Node& node = tree.nodes[stack[--depth]];
+    if (node.count == 0) {
+      for (uint32_t child : {node.second, node.first})
+        if (tracerRay.Meets(tree.nodes[child].lo, tree.nodes[child].hi, s, from)) stack[depth++] = child;
+      continue;
+    }
+    for (uint32_t k = node.first; k < node.first + node.count; ++k) {
+      const FaceTree::Item& item = tree.items[k];
+      C3DFace* face = const_cast<C3DFace*>(item.face);
+      if (face->IsDisabled() || face->m_id == faceId || face == cached) continue;
+      if (!FaceBlocks(*face, light, D, s) || !GroupReached(item.group, L, D)) continue;
+      light.m_occluder = face;
+      light.m_occluderGroup = const_cast<C3DObjectGroup*>(m_groups[item.group]);
+      return true;
     }
   }
   return false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "model/3DScene.h"
@@ -20,10 +21,11 @@ inline constexpr BYTE GROUND_BLUE = 16;
 // The palette index of a see-through texture's clear texels.
 inline constexpr int32_t SEE_THROUGH_INDEX = 3;
 
-// Traces the rays of one prepared scene (its eye at the origin). The scene's boxes cull the faces a ray tests: the
-// scene's, the storeys' and the object groups'; within a storey a plan grid of the object groups' boxes finds the
-// few groups a ray passes, which are then tested in the scene's order, so that the picture is the one testing every
-// group would give.
+// Traces the rays of one prepared scene (its eye at the origin). Two bounding-volume hierarchies over the faces, one of
+// the front lists and one of the shadow lists, take a ray to the few faces near it: a primary ray nearest first,
+// stopping where no box ahead can hold a nearer face, a shadow ray at the first face that blocks it. The boxes of
+// the scene, the storeys and the object groups still cull the faces a ray tests, and among faces at one distance the
+// first in the scene's order is shown, so that the picture is the one testing every face in that order would give.
 class CRayTracer {
  public:
   // The scene must have been prepared (C3DScene::Prepare) and must outlive the tracer.
@@ -64,18 +66,40 @@ class CRayTracer {
   double m_hitDistance = 0;
 
  private:
-  struct StoreyGrid;
-  // The object groups of the storey whose boxes the segment of the ray between the two distances may pass, in the
-  // storey's order.
-  void CollectGroups(const StoreyGrid& grid, const Point3D& origin, const Point3D& direction, double from, double to,
-                     bool ordered);
+  struct FaceTree;
+  // Whether the scene's, the storey's and the group's boxes let a ray from the origin along the direction reach the
+  // faces of the group, as culling them always did; remembered for the ray of the stamp.
+  bool GroupReached(uint32_t group, const Point3D& origin, const Point3D& direction);
+  void NextStamp();
+  // The nearest face along a primary ray and the nearest see-through pane before it (kNothingHit-like when none).
+  void NearestFace(const Point3D& direction, const C3DFace*& hit, double& nearest, double& nearestPane);
+  // The primary ray taken as testing every face in the scene's order does: for the rays that pass panes, whose tint
+  // depends on that order.
+  void TraceInOrder(const Point3D& direction, const C3DFace*& hit, double& nearest, double& paneTint,
+                    double& lastPane, bool& throughPane);
   bool FaceBlocks(const C3DFace& face, const C3DLight& light, const Point3D& direction, double distance) const;
 
   C3DScene& m_scene;
-  std::vector<std::unique_ptr<StoreyGrid>> m_grids;
-  std::vector<const C3DObjectGroup*> m_candidates;
-  std::vector<uint32_t> m_seen;
+  std::unique_ptr<FaceTree> m_front;
+  std::unique_ptr<FaceTree> m_shadow;
+  // Of every object group (all storeys, in order): its storey; per group and storey the stamp of the ray whose box
+  // tests they remember, and the results.
+  std::vector<const C3DObjectGroup*> m_groups;
+  std::unordered_map<const C3DObjectGroup*, uint32_t> m_groupIndex;
+  std::vector<uint32_t> m_groupStorey;
+  std::vector<uint32_t> m_groupStamp;
+  std::vector<uint8_t> m_groupPass;
+  std::vector<uint32_t> m_storeyStamp;
+  std::vector<uint8_t> m_storeyPass;
   uint32_t m_stamp = 0;
+  // The faces a pane-crossing ray meets, in the scene's order: kept from ray to ray.
+  struct OrderedHit {
+    uint32_t order;
+    double t;
+    const C3DFace* face;
+    bool pane;
+  };
+  std::vector<OrderedHit> m_ordered;
   // The unfiltered colours of the row above, three per column, and of the pixel to the left.
   std::vector<double> m_rowAbove;
   bool m_firstRow = true;

@@ -516,4 +516,166 @@ TEST_F(RayTracer, AFaceBetweenTheSunAndAPointShadowsItAndApproximateShadowsUseOn
   }
 }
 
+// The reference: every face of the front lists in the scene's order, culled by the scene's, storeys' and groups'
+// boxes as the tracer culls them; see-through panes tint by their count when the last of them lies before the face.
+struct BruteHit {
+  const C3DFace* face = nullptr;
+  double t = 1.5e200;
+  double tint = 0;
+};
+
+bool BruteOnFace(const C3DScene& scene, const C3DFace& face, const Point3D& p) {
+  Point2D q{0, 0};
+  ProjectPoint(face.m_dropAxis, p, q);
+  return scene.PointOnFace(q, face);
+}
+
+bool BruteSeeThrough(const C3DFace& face, const Point3D& p) {
+  return face.m_transparent && SeeThroughTexel(face, p) == SEE_THROUGH_INDEX;
+}
+
+Point3D BruteMinus(const Point3D& a, const Point3D& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+
+// The groups a line from the origin along d may reach through the boxes, in the scene's order.
+std::vector<const C3DObjectGroup*> BruteGroups(const C3DScene& scene, const Point3D& o, const Point3D& d) {
+  std::vector<const C3DObjectGroup*> groups;
+  if (!LineHitsBox(d, BruteMinus(scene.m_min, o), BruteMinus(scene.m_max, o))) return groups;
+  const auto& storeys = scene.GetStoreys();
+  for (const auto& storey : storeys) {
+    if (storeys.size() >= 2 && !LineHitsBox(d, BruteMinus(storey->m_min, o), BruteMinus(storey->m_max, o))) continue;
+    for (const auto& group : storey->m_groups) {
+      const bool empty = group->m_min.x > group->m_max.x || group->m_min.y > group->m_max.y ||
+                         group->m_min.z > group->m_max.z;
+      if (!empty && LineHitsBox(d, BruteMinus(group->m_min, o), BruteMinus(group->m_max, o)))
+        groups.push_back(group.get());
+    }
+  }
+  return groups;
+}
+
+BruteHit BrutePrimary(const C3DScene& scene, const Point3D& d) {
+  BruteHit hit;
+  double lastPane = 1.5e200;
+  bool pane = false;
+  for (const C3DObjectGroup* group : BruteGroups(scene, {0, 0, 0}, d))
+    for (const C3DFace* face : group->m_frontFaces) {
+      if (face->IsDisabled()) continue;
+      const double k = face->m_plane[0] * d.x + face->m_plane[1] * d.y + face->m_plane[2] * d.z;
+      if (std::fabs(k) < 1e-5) continue;
+      const double t = -face->m_plane[3] / k;
+      if (t < 0 || !(t < hit.t)) continue;
+      const Point3D p{t * d.x, t * d.y, t * d.z};
+      if (!BruteOnFace(scene, *face, p)) continue;
+      if (BruteSeeThrough(*face, p)) {
+        pane = true;
+        hit.tint += hit.tint == 0 ? 65 : 10;
+        lastPane = t;
+        continue;
+      }
+      hit.t = t;
+      hit.face = face;
+    }
+  if (!pane || !(hit.t > lastPane)) hit.tint = 0;
+  return hit;
+}
+
+bool BruteShadowed(const C3DScene& scene, const C3DLight& light, int32_t faceId, double s, const Point3D& D) {
+  const Point3D& L = light.m_position;
+  for (const C3DObjectGroup* group : BruteGroups(scene, L, D))
+    for (const C3DFace* face : group->m_shadowFaces) {
+      if (face->IsDisabled() || face->m_id == faceId) continue;
+      const double k = face->m_plane[0] * D.x + face->m_plane[1] * D.y + face->m_plane[2] * D.z;
+      if (std::fabs(k) < 1e-5 || static_cast<size_t>(light.m_id) >= face->m_lightValues.size()) continue;
+      const double t = face->m_lightValues[static_cast<size_t>(light.m_id)] / k;
+      if (t < 0 || t > s) continue;
+      const Point3D at{L.x + t * D.x, L.y + t * D.y, L.z + t * D.z};
+      if (BruteOnFace(scene, *face, at) && !BruteSeeThrough(*face, at)) return true;
+    }
+  return false;
+}
+
+// Three storeys of boxes behind and among see-through panes (some made before what they stand behind, some after),
+// open groups with a face lying on a box's face in another colour, lit by the sun and a lamp with shadows: every
+// pixel shows the face, distance, tint and colour the reference gives, and every shadow test agrees with it.
+TEST_F(RayTracer, EveryPixelAndShadowAsTestingEveryFaceInOrder) {
+  Settings().m_shadows = 1;
+  Settings().m_sunAzimuth = 250;
+  Settings().m_sunElevation = 50;
+  Camera(1, -9, 4, -12, 8);
+  const std::unique_ptr<CTexture> clear = PlainTexture(ProgramPath("clear.bmp"), 8, 3);
+  ASSERT_FALSE(clear->m_failed);
+  C3DScene scene(0, "RENDER");
+  auto pane = [&](double y, double x0, double x1, double z0, double z1) {
+    scene.BeginGroup();
+    scene.GetCurrentGroup()->m_closed = 0;
+    C3DFace* face = AddQuad(scene, {{x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}}, 250, 250, 250);
+    face->m_texture = clear.get();
+    face->m_transparent = 1;
+    face->m_textureOrigin = face->m_vertices[0];
+    face->m_textureU = Point3D{1, 0, 0};
+  };
+  for (int storey = 0; storey < 3; ++storey) {
+    scene.BeginStorey();
+    const double z = 3.0 * storey;
+    pane(6, -4, 1, z, z + 2.5);  // behind the first boxes, made before them
+    for (int i = 0; i < 4; ++i)
+      AddCube(scene, -4 + 2.2 * i, 2 + storey, z + 0.2, 1.5, static_cast<BYTE>(60 * i), 120, static_cast<BYTE>(200 - 40 * storey));
+    pane(-1, -1, 3, z + 0.5, z + 2);  // in front, made after
+    pane(-2, 0, 2, z + 1, z + 2.8);
+    scene.BeginGroup();
+    scene.GetCurrentGroup()->m_closed = 0;
+    // On the front face of the storey's first box: at the same distance, the box's own face is shown.
+    const double y = 2 + storey;
+    AddQuad(scene, {{-4, y, z + 0.2}, {-2.5, y, z + 0.2}, {-2.5, y, z + 1.7}, {-4, y, z + 1.7}}, 255, 0, 255);
+    AddQuad(scene, {{-6, 9, z}, {6, 9, z}, {6, 9, z + 3}, {-6, 9, z + 3}}, 90, 90, 90);
+  }
+  scene.AddLight(PointLight({1, 0, 5}, 6.0, 100, 1, 0.9, 0.7));
+  scene.Prepare();
+  CRayTracer tracer(scene), reference(scene);
+  int faces = 0, tinted = 0, shadowTests = 0, shadowed = 0;
+  for (int r = 0; r < 60; ++r)
+    for (int c = 0; c < 80; ++c) {
+      const Point3D d = tracer.PixelDirection(c, r);
+      tracer.TracePrimaryRay(d);
+      const BruteHit hit = BrutePrimary(scene, d);
+      const bool shown = hit.face && hit.t * d.z > scene.m_groundBelowEye;
+      ASSERT_EQ(tracer.m_hitFace, shown ? hit.face : nullptr) << c << ", " << r;
+      ASSERT_EQ(tracer.m_hitDistance, shown ? hit.t : 0) << c << ", " << r;
+      reference.m_red = reference.m_green = 0;
+      reference.m_blue = hit.tint;
+      Point3D p{0, 0, 0};
+      int32_t faceId = 0;
+      if (shown) {
+        p = Point3D{hit.t * d.x, hit.t * d.y, hit.t * d.z};
+        faceId = hit.face->m_id;
+        reference.ShadeFacePoint(*hit.face, p);
+      } else {
+        reference.ShadeBackground(d);
+      }
+      ASSERT_EQ(tracer.m_red, reference.m_red) << c << ", " << r;
+      ASSERT_EQ(tracer.m_green, reference.m_green) << c << ", " << r;
+      ASSERT_EQ(tracer.m_blue, reference.m_blue) << c << ", " << r;
+      faces += shown ? 1 : 0;
+      tinted += hit.tint > 0 ? 1 : 0;
+      if (!shown) continue;
+      for (const auto& light : scene.GetLights()) {
+        Ray3D ray{};
+        if (Ray3DFromPoints(light->m_position, p, ray) != STATUS_DONE || ray.Normalize() != STATUS_DONE) continue;
+        const Point3D& D = ray.direction;
+        const double s = std::fabs(D.x) > 1e-5 ? (p.x - light->m_position.x) / D.x
+                         : std::fabs(D.y) > 1e-5 ? (p.y - light->m_position.y) / D.y
+                                                 : (p.z - light->m_position.z) / D.z;
+        const bool expected = BruteShadowed(scene, *light, faceId, s, D);
+        ASSERT_EQ(tracer.IsShadowed(*light, faceId, s, ray), expected) << c << ", " << r;
+        ++shadowTests;
+        shadowed += expected ? 1 : 0;
+      }
+    }
+  // The picture holds faces, tinted pixels and shadows.
+  EXPECT_GT(faces, 1500);
+  EXPECT_GT(tinted, 100);
+  EXPECT_GT(shadowed, 300);
+  EXPECT_GT(shadowTests - shadowed, 300);
+}
+
 }  // namespace
