@@ -82,9 +82,11 @@ void MapReportViewer(bool on) {
   std::string folder(program, length);
   const size_t slash = folder.find_last_of("\\/");
   folder.resize(slash == std::string::npos ? 0 : slash + 1);
-  // The command is split as a Windows command line: the viewer's path goes quoted, so a folder with blanks is one
-  // word.
-  SetProgramCommand(kViewerName, ("\"" + folder + kViewerName + "\"").c_str());
+  // A mapped command is a command of this system, started as it stands: the viewer's disk path, not the Windows
+  // form of it the module name gives. It is split as a Windows command line, so it goes quoted and a folder with
+  // blanks stays one word.
+  const std::string viewer = HostPathFromWindows((folder + kViewerName).c_str());
+  SetProgramCommand(kViewerName, ("\"" + viewer + "\"").c_str());
 }
 
 void InstallReportsLayerServices() {

@@ -32,7 +32,16 @@ TEST_F(ReportsLayerServices, TheViewerIsTheOneBuiltBesideTheProgram) {
   MapReportViewer(true);
   const std::vector<std::string> words = SplitCommandLine(ProgramCommand("orvrpt2").c_str());
   ASSERT_EQ(1u, words.size());
-  EXPECT_EQ(Real(ORV_VIEWER_PATH), Real(HostPathFromWindows(words[0].c_str())));
+  // The command is started as it stands, so it names the viewer's disk path.
+  EXPECT_EQ(Real(ORV_VIEWER_PATH), Real(words[0]));
+  // The report stream starts the viewer by its Windows name: that start finds the viewer (which, without a file,
+  // says how it is called and ends).
+  std::string line = "orvrpt2.exe";
+  PROCESS_INFORMATION process = {};
+  ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &process))
+      << GetLastError();
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
   MapReportViewer(false);
   EXPECT_EQ("", ProgramCommand("orvrpt2"));
 }
