@@ -19,6 +19,23 @@ constexpr int32_t kLargestTab = 1000;
 constexpr int32_t kLargestSkip = 500;
 constexpr int32_t kLargestWeight = 1000;
 
+// The number on a line of its own, blanks about it allowed; false past the end or for anything else.
+template <class Lines>
+bool ReadReportNumber(Lines& lines, int32_t& value) {
+  std::string& text = lines.Scratch();
+  if (!lines.Text(text)) return false;
+  const char* begin = text.c_str();
+  while (*begin == ' ' || *begin == '\t') ++begin;
+  char* end = nullptr;
+  errno = 0;
+  const long number = std::strtol(begin, &end, 10);
+  if (end == begin || errno != 0 || number < INT32_MIN || number > INT32_MAX) return false;
+  while (*end == ' ' || *end == '\t') ++end;
+  if (*end) return false;
+  value = static_cast<int32_t>(number);
+  return true;
+}
+
 // Reads the lines in turn; every read past the end fails.
 class ReportLineReader {
  public:
@@ -28,24 +45,12 @@ class ReportLineReader {
     text = m_lines[m_next++];
     return true;
   }
-  bool Number(int32_t& value) {
-    std::string text;
-    if (!Text(text)) return false;
-    const char* begin = text.c_str();
-    while (*begin == ' ' || *begin == '\t') ++begin;
-    char* end = nullptr;
-    errno = 0;
-    const long number = std::strtol(begin, &end, 10);
-    if (end == begin || errno != 0 || number < INT32_MIN || number > INT32_MAX) return false;
-    while (*end == ' ' || *end == '\t') ++end;
-    if (*end) return false;
-    value = static_cast<int32_t>(number);
-    return true;
-  }
+  std::string& Scratch() { return m_scratch; }
 
  private:
   const std::vector<std::string>& m_lines;
   size_t m_next = 0;
+  std::string m_scratch;
 };
 
 int32_t ClampReportValue(int32_t value, int32_t low, int32_t high) { return std::min(std::max(value, low), high); }
@@ -81,10 +86,11 @@ constexpr const char* kFontKeys[REPORT_FONT_COUNT] = {"ORV_SETTING_PAGE_HEADER_F
                                                       "ORV_SETTING_SUB_TITLE_FONT", "ORV_SETTING_HEADER_FONT",
                                                       "ORV_SETTING_DATA_FONT"};
 
-bool ReadReportFont(ReportLineReader& reader, ReportFontSpec& font) {
+template <class Lines>
+bool ReadReportFont(Lines& reader, ReportFontSpec& font) {
   int32_t values[6];
   for (int32_t& value : values)
-    if (!reader.Number(value)) return false;
+    if (!ReadReportNumber(reader, value)) return false;
   std::string face;
   if (!reader.Text(face)) return false;
   font.size = ClampReportValue(values[0], 1, kLargestFontSize);
@@ -95,6 +101,48 @@ bool ReadReportFont(ReportLineReader& reader, ReportFontSpec& font) {
   font.strikeOut = values[5] != 0;
   font.face = face;
   return true;
+}
+
+enum class ReportStep { Command, End, Stop };
+
+// Reads on to the next command of the body, taking the settings met on the way into the document: Command with the
+// command, End at "ORV_CMD_END_REPORT", Stop at the end of the lines or where they are damaged.
+template <class Lines>
+ReportStep ParseReportStep(Lines& reader, ReportDocument& document, std::string& word, ReportCommand& command) {
+  while (reader.Text(word)) {
+    if (word == "ORV_CMD_END_REPORT") return ReportStep::End;
+    if (word == "ORV_CMD_INITIALIZE_REPORT" || word == "ORV_CMD_END_INITIALIZE") continue;
+    if (word == "ORV_SETTING_PAGE_MARGIN") {
+      std::array<int32_t, 4> margins;
+      bool read = true;
+      for (int32_t& margin : margins) read = read && ReadReportNumber(reader, margin);
+      if (!read) return ReportStep::Stop;
+      for (size_t i = 0; i < margins.size(); ++i) document.margins[i] = ClampReportValue(margins[i], 0, kLargestMargin);
+      continue;
+    }
+    const auto* font = std::find(std::begin(kFontKeys), std::end(kFontKeys), word);
+    if (font != std::end(kFontKeys)) {
+      if (!ReadReportFont(reader, document.fonts[static_cast<size_t>(font - std::begin(kFontKeys))]))
+        return ReportStep::Stop;
+      continue;
+    }
+    const auto* keyword = std::find_if(std::begin(kKeywords), std::end(kKeywords),
+                                       [&](const ReportKeyword& k) { return word == k.word; });
+    if (keyword == std::end(kKeywords)) return ReportStep::Stop;
+    command.op = keyword->op;
+    command.number = 0;
+    command.text.clear();
+    if (keyword->text && !reader.Text(command.text)) return ReportStep::Stop;
+    for (int i = 0; i < keyword->numbers; ++i) {
+      int32_t value = 0;
+      if (!ReadReportNumber(reader, value)) return ReportStep::Stop;
+      if (i == 0) command.number = value;
+    }
+    if (command.op == ReportOp::AddTab) command.number = ClampReportValue(command.number, 0, kLargestTab);
+    if (command.op == ReportOp::SkipLine) command.number = ClampReportValue(command.number, 0, kLargestSkip);
+    return ReportStep::Command;
+  }
+  return ReportStep::Stop;
 }
 
 }  // namespace
@@ -120,69 +168,143 @@ ReportDocument ParseReportLines(const std::vector<std::string>& lines) {
   ReportDocument document;
   ReportLineReader reader(lines);
   std::string word;
-  while (reader.Text(word)) {
-    if (word == "ORV_CMD_END_REPORT") {
-      document.complete = true;
+  ReportCommand command{ReportOp::RemoveTabs, 0, {}};
+  for (;;) {
+    const ReportStep step = ParseReportStep(reader, document, word, command);
+    if (step != ReportStep::Command) {
+      document.complete = step == ReportStep::End;
       break;
     }
-    if (word == "ORV_CMD_INITIALIZE_REPORT" || word == "ORV_CMD_END_INITIALIZE") continue;
-    if (word == "ORV_SETTING_PAGE_MARGIN") {
-      std::array<int32_t, 4> margins;
-      bool read = true;
-      for (int32_t& margin : margins) read = read && reader.Number(margin);
-      if (!read) break;
-      for (size_t i = 0; i < margins.size(); ++i) document.margins[i] = ClampReportValue(margins[i], 0, kLargestMargin);
-      continue;
-    }
-    const auto* font = std::find(std::begin(kFontKeys), std::end(kFontKeys), word);
-    if (font != std::end(kFontKeys)) {
-      if (!ReadReportFont(reader, document.fonts[static_cast<size_t>(font - std::begin(kFontKeys))])) break;
-      continue;
-    }
-    const auto* keyword = std::find_if(std::begin(kKeywords), std::end(kKeywords),
-                                       [&](const ReportKeyword& k) { return word == k.word; });
-    if (keyword == std::end(kKeywords)) break;
-    ReportCommand command{keyword->op, 0, {}};
-    if (keyword->text && !reader.Text(command.text)) break;
-    bool read = true;
-    for (int i = 0; i < keyword->numbers && read; ++i) {
-      int32_t value = 0;
-      read = reader.Number(value);
-      if (i == 0) command.number = value;
-    }
-    if (!read) break;
-    if (command.op == ReportOp::AddTab) command.number = ClampReportValue(command.number, 0, kLargestTab);
-    if (command.op == ReportOp::SkipLine) command.number = ClampReportValue(command.number, 0, kLargestSkip);
-    document.commands.push_back(std::move(command));
+    document.commands.push_back(command);
   }
   return document;
 }
 
+// The command file's lines, read a block at a time: a text file ends at a Ctrl-Z, its lines end in CR LF (a lone LF
+// is taken too). Positions are byte offsets of line starts.
+class CReportCommandStream::FileLines {
+ public:
+  explicit FileLines(const std::string& path) : m_file(OpenStdioFile(path.c_str(), "rb")) {}
+  ~FileLines() {
+    if (m_file) std::fclose(m_file);
+  }
+  FileLines(const FileLines&) = delete;
+  FileLines& operator=(const FileLines&) = delete;
+
+  bool IsOpen() const { return m_file != nullptr; }
+  uint64_t Position() const { return m_offset + m_next; }
+  void Seek(uint64_t position) {
+    m_buffer.clear();
+    m_next = m_scanned = 0;
+    m_offset = position;
+    m_atEnd = !m_file || std::fseek(m_file, static_cast<long>(position), SEEK_SET) != 0;
+  }
+  std::string& Scratch() { return m_scratch; }
+
+  bool Text(std::string& text) {
+    for (;;) {
+      const char* data = m_buffer.data();
+      const size_t size = m_buffer.size();
+      const auto* newline = static_cast<const char*>(std::memchr(data + m_scanned, '\n', size - m_scanned));
+      const size_t stop = newline ? static_cast<size_t>(newline - data) : size;
+      const auto* ctrlZ = static_cast<const char*>(std::memchr(data + m_scanned, '\x1A', stop - m_scanned));
+      if (ctrlZ) {
+        // What follows the Ctrl-Z is not the file's.
+        m_buffer.resize(static_cast<size_t>(ctrlZ - data));
+        m_scanned = m_buffer.size();
+        m_atEnd = true;
+        continue;
+      }
+      if (newline) {
+        Take(text, stop);
+        m_next = m_scanned = stop + 1;
+        return true;
+      }
+      if (m_atEnd) {
+        if (m_next >= size) return false;
+        Take(text, size);
+        m_next = m_scanned = size;
+        return true;
+      }
+      // The line goes on beyond the block: the lines before it are dropped and the next block read behind it.
+      m_buffer.erase(0, m_next);
+      m_offset += m_next;
+      m_scanned -= m_next;
+      m_next = 0;
+      char block[1 << 16];
+      const size_t n = m_file ? std::fread(block, 1, sizeof block, m_file) : 0;
+      if (n == 0) m_atEnd = true;
+      m_buffer.append(block, n);
+    }
+  }
+
+ private:
+  void Take(std::string& text, size_t stop) {
+    size_t end = stop;
+    if (end > m_next && m_buffer[end - 1] == '\r') --end;
+    text.assign(m_buffer, m_next, end - m_next);
+  }
+
+  FILE* m_file;
+  std::string m_buffer;
+  size_t m_next = 0;      // the start of the next line in the buffer
+  size_t m_scanned = 0;   // searched for a line end up to here
+  uint64_t m_offset = 0;  // the file offset of the buffer's first byte
+  bool m_atEnd = false;   // nothing more to read from the file
+  std::string m_scratch;
+};
+
+CReportCommandStream::CReportCommandStream(const ReportDocument& document) : m_document(document) {
+  if (!document.path.empty()) {
+    m_file = std::make_unique<FileLines>(document.path);
+    m_ended = !m_file->IsOpen();
+  }
+}
+
+CReportCommandStream::~CReportCommandStream() = default;
+
+bool CReportCommandStream::IsOpen() const { return !m_file || m_file->IsOpen(); }
+
+bool CReportCommandStream::Next(ReportCommand& command) {
+  if (m_ended) return false;
+  if (!m_file) {
+    if (m_next >= m_document.commands.size()) return false;
+    command = m_document.commands[static_cast<size_t>(m_next++)];
+    return true;
+  }
+  const ReportStep step = ParseReportStep(*m_file, m_settings, m_word, command);
+  if (step == ReportStep::Command) return true;
+  m_complete = step == ReportStep::End;
+  m_ended = true;
+  return false;
+}
+
+uint64_t CReportCommandStream::Position() const { return m_file ? m_file->Position() : m_next; }
+
+void CReportCommandStream::Seek(uint64_t position) {
+  if (!m_file) {
+    m_next = position;
+    return;
+  }
+  if (!m_file->IsOpen()) return;
+  m_file->Seek(position);
+  m_ended = false;
+}
+
 bool ReadReportDocument(const char* path, ReportDocument& document) {
-  // Read whole and split here: a report of a large building has hundreds of thousands of lines.
-  FILE* stream = OpenStdioFile(path, "rb");
-  if (!stream) return false;
-  std::string bytes;
-  if (std::fseek(stream, 0, SEEK_END) == 0) {
-    const long size = std::ftell(stream);
-    if (size > 0) bytes.reserve(static_cast<size_t>(size));
-    std::fseek(stream, 0, SEEK_SET);
+  // The settings and the end are read through once; the commands are read again as the pages are laid out.
+  document = ReportDocument{};
+  document.path = path ? path : "";
+  CReportCommandStream stream(document);
+  if (document.path.empty() || !stream.IsOpen()) {
+    document.path.clear();
+    return false;
   }
-  char buffer[1 << 16];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, stream)) > 0;) bytes.append(buffer, n);
-  std::fclose(stream);
-  // A text file ends at a Ctrl-Z; its lines end in CR LF (a lone LF is taken too).
-  const size_t end = bytes.find('\x1A');
-  if (end != std::string::npos) bytes.resize(end);
-  std::vector<std::string> lines;
-  for (size_t begin = 0; begin < bytes.size();) {
-    size_t next = bytes.find('\n', begin);
-    if (next == std::string::npos) next = bytes.size();
-    size_t stop = next;
-    if (stop > begin && bytes[stop - 1] == '\r') --stop;
-    lines.emplace_back(bytes, begin, stop - begin);
-    begin = next + 1;
+  ReportCommand command{ReportOp::RemoveTabs, 0, {}};
+  while (stream.Next(command)) {
   }
-  document = ParseReportLines(lines);
+  document.margins = stream.Settings().margins;
+  document.fonts = stream.Settings().fonts;
+  document.complete = stream.Complete();
   return true;
 }

@@ -1,4 +1,4 @@
-// The report viewer "orvrpt2": a report command file read into its settings and commands.
+// The report viewer "orvrpt2": a report command file, its settings read once and its commands read in turn.
 //
 // The viewer is a program of its own, started by the program on every report:
 //   orvrpt2 [--pdf OUT] FILE [view]
@@ -31,6 +31,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,12 +88,47 @@ struct ReportCommand {
 struct ReportDocument {
   std::array<int32_t, 4> margins = {15, 10, 5, 10};  // mm: left, top, right, bottom
   std::array<ReportFontSpec, REPORT_FONT_COUNT> fonts;
+  // The body's commands, when the document was made from lines in memory.
   std::vector<ReportCommand> commands;
+  // The command file, when the document was read from one: its commands are read again as they are laid out, so
+  // that a report of any length is never held whole.
+  std::string path;
   bool complete = false;  // the file ended with "ORV_CMD_END_REPORT"
 };
 
-// Reads the command file (a program path). False when it cannot be opened; a damaged file reads as far as it is
-// sound.
+// Reads the command file (a program path): its settings, and whether it is complete. False when it cannot be opened;
+// a damaged file reads as far as it is sound.
 bool ReadReportDocument(const char* path, ReportDocument& document);
-// The same from the file's lines, without their line ends.
+// The same from the file's lines, without their line ends, keeping the commands.
 ReportDocument ParseReportLines(const std::vector<std::string>& lines);
+
+// The body's commands of a document one at a time, from its file or its command list, with the place of each so
+// that a reader can come back to it.
+class CReportCommandStream {
+ public:
+  explicit CReportCommandStream(const ReportDocument& document);
+  ~CReportCommandStream();
+  CReportCommandStream(const CReportCommandStream&) = delete;
+  CReportCommandStream& operator=(const CReportCommandStream&) = delete;
+
+  // Whether the file could be opened (always, for a command list).
+  bool IsOpen() const;
+  // The next command; false at the end of the commands, where the file is damaged, or when it cannot be read.
+  bool Next(ReportCommand& command);
+  // Of a file: the settings read so far, and, once Next said false, whether it ended with "ORV_CMD_END_REPORT".
+  const ReportDocument& Settings() const { return m_settings; }
+  bool Complete() const { return m_complete; }
+  // Where the next command is read from, and back there.
+  uint64_t Position() const;
+  void Seek(uint64_t position);
+
+ private:
+  class FileLines;
+  const ReportDocument& m_document;
+  std::unique_ptr<FileLines> m_file;
+  uint64_t m_next = 0;  // in the command list
+  bool m_ended = false;
+  bool m_complete = false;
+  ReportDocument m_settings;
+  std::string m_word;
+};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -14,18 +15,16 @@ constexpr int32_t kPointsPerInch = 72;
 constexpr double kRuleWidthMm = 0.2;
 constexpr char kPageNumberFormat[] = "Sayfa %d";
 
-struct ReportHeaderItem {
-  std::string text;
-  int32_t kind;
-};
+constexpr uint64_t kNoCommand = ~uint64_t{0};
 
 }  // namespace
 
-// The pass over the commands: the cursor, the set titles and the pages made so far.
+// The pass over the commands: the cursor and the set titles. A first pass over the whole body counts the pages and
+// keeps, for each, what its layout starts from; a page is then laid out again alone from there, so that no more than
+// one page is held at a time.
 class CReportLayout::Builder {
  public:
-  Builder(const ReportDocument& document, HDC dc, std::vector<ReportPage>& pages)
-      : m_document(document), m_dc(dc), m_pages(pages) {
+  Builder(const ReportDocument& document, HDC dc) : m_dc(dc) {
     const int32_t dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
     m_dpiX = dpiX > 0 ? dpiX : 600;
     m_dpiY = dpiY > 0 ? dpiY : 600;
@@ -52,10 +51,43 @@ class CReportLayout::Builder {
   Builder(const Builder&) = delete;
   Builder& operator=(const Builder&) = delete;
 
-  void Run() {
-    for (const ReportCommand& command : m_document.commands) Do(command);
+  // The first pass: the page starts, each with the place of the command that began it. The texts are measured on
+  // the printer here, once, for the pages laid out again later.
+  void Count(CReportCommandStream& stream, std::vector<PageStart>& starts) {
+    m_starts = &starts;
+    ReportCommand command{ReportOp::RemoveTabs, 0, {}};
+    for (;;) {
+      m_position = stream.Position();
+      if (!stream.Next(command)) break;
+      Do(command);
+    }
     // A report without a body still shows its page header.
-    if (m_pages.empty()) StartPage();
+    if (m_pageNumber == 0) {
+      m_position = kNoCommand;
+      StartPage();
+    }
+    m_starts = nullptr;
+    m_dc = nullptr;
+  }
+
+  // The page laid out again from its start.
+  void Lay(CReportCommandStream& stream, const PageStart& start, ReportPage& page) {
+    m_state = start.state;
+    m_pageNumber = start.number;
+    m_target = start.number;
+    m_pageOpen = false;
+    m_breakPending = false;
+    m_stop = false;
+    page = ReportPage{};
+    m_page = &page;
+    if (start.position == kNoCommand) {
+      StartPage();
+    } else {
+      stream.Seek(start.position);
+      ReportCommand command{ReportOp::RemoveTabs, 0, {}};
+      while (!m_stop && stream.Next(command)) Do(command);
+    }
+    m_page = nullptr;
   }
 
  private:
@@ -64,48 +96,64 @@ class CReportLayout::Builder {
   int32_t LineHeight(int32_t role) const { return m_lineHeights[static_cast<size_t>(role)]; }
   int32_t DataLine() const { return LineHeight(REPORT_FONT_DATA); }
 
+  // Measured on the printer in the first pass; a page laid out again finds its texts measured.
   int32_t TextWidth(int32_t role, const std::string& text) {
-    HGDIOBJ old = SelectObject(m_dc, m_fonts[static_cast<size_t>(role)]);
+    auto& widths = m_widths[static_cast<size_t>(role)];
+    const auto known = widths.find(text);
+    if (known != widths.end()) return known->second;
     SIZE size{};
-    GetTextExtentPoint32A(m_dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(m_dc, old);
+    if (m_dc) {
+      HGDIOBJ old = SelectObject(m_dc, m_fonts[static_cast<size_t>(role)]);
+      GetTextExtentPoint32A(m_dc, text.c_str(), static_cast<int>(text.size()), &size);
+      SelectObject(m_dc, old);
+    }
+    widths.emplace(text, size.cx);
     return size.cx;
   }
   // The x of tab stop i, and where a text at it is clipped.
-  int32_t StopX(size_t i) const { return i < m_tabs.size() ? m_left + MmX(m_tabs[i]) : m_left; }
-  int32_t StopEnd(size_t i) const { return i + 1 < m_tabs.size() ? std::min(StopX(i + 1), m_right) : m_right; }
+  int32_t StopX(size_t i) const { return i < m_state.tabs->size() ? m_left + MmX((*m_state.tabs)[i]) : m_left; }
+  int32_t StopEnd(size_t i) const { return i + 1 < m_state.tabs->size() ? std::min(StopX(i + 1), m_right) : m_right; }
 
   void Put(int32_t role, int32_t x, int32_t right, const std::string& text) {
-    m_pages.back().texts.push_back(ReportTextItem{role, x, m_y, right, text});
+    if (m_page && !m_stop) m_page->texts.push_back(ReportTextItem{role, x, m_y, right, text});
   }
 
   // Pages
 
   void StartPage() {
-    m_pages.emplace_back();
+    // Laying out one page, the start of the next ends it.
+    if (m_page && m_pageNumber > m_target) {
+      m_stop = true;
+      return;
+    }
+    // What the page starts from: the state before the command that begins it, since what that command did before
+    // it asked for room changes nothing a new page keeps.
+    if (m_starts) m_starts->push_back(PageStart{m_state, m_pageNumber, m_position});
+    ++m_pageNumber;
     m_pageOpen = true;
     m_breakPending = false;
     m_y = m_top;
     char number[32];
-    std::snprintf(number, sizeof number, kPageNumberFormat, static_cast<int>(m_pages.size()));
+    std::snprintf(number, sizeof number, kPageNumberFormat, static_cast<int>(m_pageNumber));
     const std::string pageNumber = number;
     // What repeats at the top of a page takes at most half of it and the rest is left off, so that a page header
     // taller than the page still leaves the body its room and every page costs the same.
     const int32_t topEnd = m_top + (m_bottom - m_top) / 2;
     const auto fits = [&](int32_t role) { return m_y + LineHeight(role) <= topEnd; };
-    const size_t lines = std::max<size_t>(m_pageHeader.size(), 1);
+    const size_t lines = std::max<size_t>(m_state.pageHeader->size(), 1);
     for (size_t i = 0; i < lines && (i == 0 || fits(REPORT_FONT_PAGE_HEADER)); ++i) {
-      if (i < m_pageHeader.size()) Put(REPORT_FONT_PAGE_HEADER, m_left, m_right, m_pageHeader[i]);
+      if (i < m_state.pageHeader->size()) Put(REPORT_FONT_PAGE_HEADER, m_left, m_right, (*m_state.pageHeader)[i]);
       if (i == 0) {
         const int32_t width = TextWidth(REPORT_FONT_PAGE_HEADER, pageNumber);
         Put(REPORT_FONT_PAGE_HEADER, std::max(m_left, m_right - width), m_right, pageNumber);
       }
       m_y += LineHeight(REPORT_FONT_PAGE_HEADER);
     }
-    if (m_titleShown && !m_title.empty() && fits(REPORT_FONT_TITLE)) PutLine(REPORT_FONT_TITLE, m_title);
-    if (m_subTitleShown && !m_subTitle.empty() && fits(REPORT_FONT_SUB_TITLE))
-      PutLine(REPORT_FONT_SUB_TITLE, m_subTitle);
-    if (m_headerShown && fits(REPORT_FONT_HEADER)) PutHeaderLine();
+    if (m_state.titleShown && !m_state.title.empty() && fits(REPORT_FONT_TITLE))
+      PutLine(REPORT_FONT_TITLE, m_state.title);
+    if (m_state.subTitleShown && !m_state.subTitle.empty() && fits(REPORT_FONT_SUB_TITLE))
+      PutLine(REPORT_FONT_SUB_TITLE, m_state.subTitle);
+    if (m_state.headerShown && fits(REPORT_FONT_HEADER)) PutHeaderLine();
     m_tab = 0;
     m_wrapPending = false;
     m_lineUsed = false;
@@ -131,8 +179,8 @@ class CReportLayout::Builder {
     m_y += LineHeight(role);
   }
   void PutHeaderLine() {
-    for (size_t i = 0; i < m_headerItems.size(); ++i) {
-      const ReportHeaderItem& item = m_headerItems[i];
+    for (size_t i = 0; i < m_state.headerItems->size(); ++i) {
+      const ReportHeaderItem& item = (*m_state.headerItems)[i];
       int32_t x = StopX(i);
       const int32_t end = StopEnd(i);
       if (item.kind == 2) x = std::max(x, x + (end - x - TextWidth(REPORT_FONT_HEADER, item.text)) / 2);
@@ -146,25 +194,25 @@ class CReportLayout::Builder {
   void Do(const ReportCommand& command) {
     switch (command.op) {
       case ReportOp::RemoveTabs:
-        m_tabs.clear();
+        m_state.tabs.Clear();
         m_tab = 0;
         break;
       case ReportOp::AddTab:
-        m_tabs.push_back(command.number);
+        m_state.tabs.Edit().push_back(command.number);
         break;
       case ReportOp::RemoveHeaderItems:
-        m_headerItems.clear();
-        m_headerShown = false;
+        m_state.headerItems.Clear();
+        m_state.headerShown = false;
         break;
       case ReportOp::AddPageHeaderLine:
-        m_pageHeader.push_back(command.text);
+        m_state.pageHeader.Edit().push_back(command.text);
         break;
       case ReportOp::AddHeaderItem:
-        m_headerItems.push_back(ReportHeaderItem{command.text, command.number});
-        m_headerShown = false;
+        m_state.headerItems.Edit().push_back(ReportHeaderItem{command.text, command.number});
+        m_state.headerShown = false;
         break;
       case ReportOp::GotoNextTab:
-        if (++m_tab >= std::max<size_t>(m_tabs.size(), 1)) {
+        if (++m_tab >= std::max<size_t>(m_state.tabs->size(), 1)) {
           m_tab = 0;
           m_wrapPending = true;
         }
@@ -185,7 +233,7 @@ class CReportLayout::Builder {
         EndUsedLine();
         Room(LineHeight(REPORT_FONT_HEADER));
         PutHeaderLine();
-        m_headerShown = true;
+        m_state.headerShown = true;
         break;
       case ReportOp::PrintTitle:
       case ReportOp::PrintSubTitle: {
@@ -193,8 +241,8 @@ class CReportLayout::Builder {
         const int32_t role = title ? REPORT_FONT_TITLE : REPORT_FONT_SUB_TITLE;
         EndUsedLine();
         Room(LineHeight(role));
-        PutLine(role, title ? m_title : m_subTitle);
-        (title ? m_titleShown : m_subTitleShown) = true;
+        PutLine(role, title ? m_state.title : m_state.subTitle);
+        (title ? m_state.titleShown : m_state.subTitleShown) = true;
         break;
       }
       case ReportOp::PrintData:
@@ -208,37 +256,38 @@ class CReportLayout::Builder {
         m_lineUsed = true;
         break;
       case ReportOp::SetTitle:
-        m_title = command.text;
-        m_titleShown = false;
+        m_state.title = command.text;
+        m_state.titleShown = false;
         break;
       case ReportOp::SetSubTitle:
-        m_subTitle = command.text;
-        m_subTitleShown = false;
+        m_state.subTitle = command.text;
+        m_state.subTitleShown = false;
         break;
       case ReportOp::DrawLine:
         EndUsedLine();
         Room(DataLine());
-        m_pages.back().rules.push_back(ReportRule{m_left, m_right, m_y + DataLine() / 2});
+        if (m_page && !m_stop) m_page->rules.push_back(ReportRule{m_left, m_right, m_y + DataLine() / 2});
         break;
     }
   }
 
-  const ReportDocument& m_document;
   HDC m_dc;
-  std::vector<ReportPage>& m_pages;
   int32_t m_dpiX = 600, m_dpiY = 600;
   int32_t m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
   std::array<HFONT, REPORT_FONT_COUNT> m_fonts{};
   std::array<int32_t, REPORT_FONT_COUNT> m_lineHeights{};
+  std::array<std::unordered_map<std::string, int32_t>, REPORT_FONT_COUNT> m_widths;
 
-  std::vector<int32_t> m_tabs;  // mm from the left margin
-  std::vector<ReportHeaderItem> m_headerItems;
-  std::vector<std::string> m_pageHeader;
-  std::string m_title;
-  std::string m_subTitle;
-  bool m_titleShown = false;
-  bool m_subTitleShown = false;
-  bool m_headerShown = false;
+  PageState m_state;
+  // Pages started so far.
+  int32_t m_pageNumber = 0;
+  // The first pass: where the page starts go, and the place of the command being done.
+  std::vector<PageStart>* m_starts = nullptr;
+  uint64_t m_position = 0;
+  // Laying out one page: where its items go, its index, and whether the next page has begun.
+  ReportPage* m_page = nullptr;
+  int32_t m_target = 0;
+  bool m_stop = false;
 
   bool m_pageOpen = false;
   bool m_breakPending = false;
@@ -248,16 +297,30 @@ class CReportLayout::Builder {
   bool m_lineUsed = false;     // the current line holds a cell
 };
 
-CReportLayout::CReportLayout(const ReportDocument& document, HDC printer) : m_fontSpecs(document.fonts) {
+CReportLayout::CReportLayout(const ReportDocument& document, HDC printer)
+    : m_document(document), m_fontSpecs(document.fonts) {
   const int32_t dpi = GetDeviceCaps(printer, LOGPIXELSY);
   m_dpiY = dpi > 0 ? dpi : 600;
-  Builder builder(document, printer, m_pages);
-  builder.Run();
+  m_builder = std::make_unique<Builder>(m_document, printer);
+  m_stream = std::make_unique<CReportCommandStream>(m_document);
+  m_builder->Count(*m_stream, m_starts);
   for (size_t role = 0; role < m_fonts.size(); ++role) m_fonts[role] = CreateReportFont(m_fontSpecs[role], m_dpiY);
 }
 
 CReportLayout::~CReportLayout() {
   for (HFONT font : m_fonts) DeleteObject(font);
+}
+
+const ReportPage& CReportLayout::Page(int32_t index) const {
+  if (index < 0 || index >= PageCount()) {
+    static const ReportPage kNoPage;
+    return kNoPage;
+  }
+  if (index != m_pageIndex) {
+    m_builder->Lay(*m_stream, m_starts[static_cast<size_t>(index)], m_page);
+    m_pageIndex = index;
+  }
+  return m_page;
 }
 
 HFONT CReportLayout::CreateReportFont(const ReportFontSpec& fontRecord, int32_t dpi) {
@@ -274,7 +337,7 @@ HFONT CReportLayout::CreateReportFont(const ReportFontSpec& fontRecord, int32_t 
 
 void CReportLayout::DrawPage(HDC dc, int32_t index) const {
   if (index < 0 || index >= PageCount()) return;
-  const ReportPage& page = m_pages[static_cast<size_t>(index)];
+  const ReportPage& page = Page(index);
   const int saved = SaveDC(dc);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));

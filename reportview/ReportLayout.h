@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct ReportPage {
   std::vector<ReportRule> rules;
 };
 
+struct ReportHeaderItem {
+  std::string text;
+  int32_t kind;
+};
+
 class CReportLayout {
  public:
   // Lays the document out on the paper of `printer`, measuring its text there.
@@ -37,8 +43,9 @@ class CReportLayout {
   CReportLayout(const CReportLayout&) = delete;
   CReportLayout& operator=(const CReportLayout&) = delete;
 
-  int32_t PageCount() const { return static_cast<int32_t>(m_pages.size()); }
-  const ReportPage& Page(int32_t index) const { return m_pages[static_cast<size_t>(index)]; }
+  int32_t PageCount() const { return static_cast<int32_t>(m_starts.size()); }
+  // The page (0-based), laid out when asked for: valid until another page is asked for.
+  const ReportPage& Page(int32_t index) const;
   // Draws the page (0-based) on a DC of the printer's device units and resolution.
   void DrawPage(HDC dc, int32_t index) const;
 
@@ -47,10 +54,56 @@ class CReportLayout {
 
  private:
   class Builder;
+  // What a page's layout starts from: the tab stops, column titles, page header lines and set titles as they stand
+  // before the command that begins the page.
+  // A list the page starts share with the layout until the layout changes it, so that a page start costs the same
+  // however long the lists grow.
+  template <class T>
+  class SharedList {
+   public:
+    const std::vector<T>& operator*() const { return m_list ? *m_list : Empty(); }
+    const std::vector<T>* operator->() const { return &**this; }
+    std::vector<T>& Edit() {
+      if (!m_list)
+        m_list = std::make_shared<std::vector<T>>();
+      else if (m_list.use_count() > 1)
+        m_list = std::make_shared<std::vector<T>>(*m_list);
+      return *m_list;
+    }
+    void Clear() { m_list.reset(); }
 
+   private:
+    static const std::vector<T>& Empty() {
+      static const std::vector<T> empty;
+      return empty;
+    }
+    std::shared_ptr<std::vector<T>> m_list;
+  };
+  struct PageState {
+    SharedList<int32_t> tabs;  // mm from the left margin
+    SharedList<ReportHeaderItem> headerItems;
+    SharedList<std::string> pageHeader;
+    std::string title;
+    std::string subTitle;
+    bool titleShown = false;
+    bool subTitleShown = false;
+    bool headerShown = false;
+  };
+  struct PageStart {
+    PageState state;
+    int32_t number;     // the pages before it
+    uint64_t position;  // of the command that begins it in the command stream
+  };
+
+  ReportDocument m_document;
   std::array<ReportFontSpec, REPORT_FONT_COUNT> m_fontSpecs;
   int32_t m_dpiY = 600;
-  std::vector<ReportPage> m_pages;
+  std::vector<PageStart> m_starts;
+  std::unique_ptr<Builder> m_builder;
+  std::unique_ptr<CReportCommandStream> m_stream;
+  // The page laid out last.
+  mutable ReportPage m_page;
+  mutable int32_t m_pageIndex = -1;
   // The fonts of the roles at the printer's resolution, made once for every page.
   std::array<HFONT, REPORT_FONT_COUNT> m_fonts{};
 };

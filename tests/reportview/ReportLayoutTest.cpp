@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/Printers.h"
 #include "platform/testing/PlatformTest.h"
 #include "reportview/ReportDocument.h"
 #include "reportview/ReportView.h"
@@ -234,7 +235,8 @@ TEST_F(ReportLayout, ADamagedFileGivesWhatCameBeforeTheDamage) {
 // the header's lines times the body's.
 TEST_F(ReportLayout, APageHeaderTallerThanThePageKeepsHalfThePageForTheBody) {
   std::vector<std::string> body;
-  for (int i = 1; i <= 3000; ++i) body.insert(body.end(), {"ORV_CMD_ADD_PAGE_HEADER_LINE", "Başlık " + std::to_string(i)});
+  for (int i = 1; i <= 3000; ++i)
+    body.insert(body.end(), {"ORV_CMD_ADD_PAGE_HEADER_LINE", "Başlık " + std::to_string(i)});
   const std::vector<std::string> table = Table(300);
   body.insert(body.end(), table.begin(), table.end());
   const ReportDocument document = ParseReportLines(Report(body));
@@ -264,6 +266,75 @@ TEST_F(ReportLayout, APageHeaderTallerThanThePageKeepsHalfThePageForTheBody) {
   // Half an A4 page holds about 30 header lines: 300 rows take at most one page each.
   EXPECT_LE(layout.PageCount(), 300);
   EXPECT_LT(texts, 300u * 3 + static_cast<size_t>(layout.PageCount()) * 60);
+}
+
+// A long report with page breaks asked and forced, titles changed, rules, settings after the body, lines ending in
+// LF alone and a Ctrl-Z before trailing rubbish: laid out from its file, each page alone, in any order, it is the
+// page laid out from the same lines held in memory, and every cell comes once, in order.
+TEST_F(ReportLayout, PagesLaidOutOneAtATimeFromTheFileAreThoseOfTheWholeReport) {
+  std::vector<std::string> body = Table(150);
+  std::vector<std::string> cells;
+  for (int i = 0; i < 40; ++i) {
+    const std::string cell = "H" + std::to_string(i);
+    body.insert(body.end(), {"ORV_CMD_PRINT_DATA", cell, "0", "4", "ORV_CMD_GOTO_NEXT_TAB"});
+    if (i % 7 == 0) body.insert(body.end(), {"ORV_CMD_SET_SUB_TITLE", "Alt " + cell, "ORV_CMD_PRINT_SUB_TITLE"});
+    if (i % 9 == 0) body.insert(body.end(), {"ORV_CMD_DRAW_LINE", "0", "0"});
+    if (i % 11 == 0) body.insert(body.end(), {"ORV_CMD_NEXT_PAGE"});
+    if (i % 13 == 0) body.insert(body.end(), {"ORV_CMD_SKIP_LINE", "30", "0"});
+  }
+  body.insert(body.end(), {"ORV_SETTING_PAGE_MARGIN", "20", "15", "10", "15"});
+  const std::vector<std::string> lines = Report(body);
+  for (size_t i = 0; i + 1 < lines.size(); ++i)
+    if (lines[i] == "ORV_CMD_PRINT_DATA") cells.push_back(lines[i + 1]);
+  {
+    std::ofstream out(ProgramPath("uzun.tmp"), std::ios::binary);
+    for (size_t i = 0; i < lines.size(); ++i) out << lines[i] << (i % 3 ? "\r\n" : "\n");
+    out << "\x1A"
+        << "ORV_CMD_PRINT_DATA\r\nçöp\r\n0\r\n4\r\n";
+  }
+  ReportDocument fromFile;
+  ASSERT_TRUE(ReadReportDocument("uzun.tmp", fromFile));
+  EXPECT_TRUE(fromFile.complete);
+  EXPECT_EQ(20, fromFile.margins[0]) << "a setting after the body holds for the whole report";
+  const ReportDocument inMemory = ParseReportLines(lines);
+  CDC printer;
+  ASSERT_TRUE(printer.CreateDC("PDF", orv::platform::kPdfPrinterName, "FILE:", nullptr));
+  const CReportLayout streamed(fromFile, printer.GetSafeHdc());
+  const CReportLayout held(inMemory, printer.GetSafeHdc());
+  printer.DeleteDC();
+  ASSERT_EQ(streamed.PageCount(), held.PageCount());
+  ASSERT_GE(streamed.PageCount(), 6);
+  // The file's pages in order, the held ones from the last back, each compared as it is laid out.
+  std::vector<ReportPage> pages;
+  for (int32_t p = 0; p < streamed.PageCount(); ++p) pages.push_back(streamed.Page(p));
+  for (int32_t p = held.PageCount() - 1; p >= 0; --p) {
+    SCOPED_TRACE(p);
+    const ReportPage& page = held.Page(p);
+    ASSERT_EQ(page.texts.size(), pages[p].texts.size());
+    for (size_t i = 0; i < page.texts.size(); ++i) {
+      const ReportTextItem &a = page.texts[i], &b = pages[p].texts[i];
+      EXPECT_EQ(a.text, b.text);
+      EXPECT_EQ(a.font, b.font);
+      EXPECT_EQ(a.x, b.x);
+      EXPECT_EQ(a.y, b.y);
+      EXPECT_EQ(a.right, b.right);
+    }
+    ASSERT_EQ(page.rules.size(), pages[p].rules.size());
+    for (size_t i = 0; i < page.rules.size(); ++i) EXPECT_EQ(page.rules[i].y, pages[p].rules[i].y);
+  }
+  std::vector<std::string> shown;
+  int rules = 0;
+  for (int32_t p = 0; p < streamed.PageCount(); ++p) {
+    bool numbered = false;
+    for (const ReportTextItem& item : pages[p].texts) {
+      if (item.font == REPORT_FONT_DATA) shown.push_back(item.text);
+      numbered = numbered || item.text == "Sayfa " + std::to_string(p + 1);
+    }
+    EXPECT_TRUE(numbered) << p;
+    rules += static_cast<int>(pages[p].rules.size());
+  }
+  EXPECT_EQ(shown, cells);
+  EXPECT_EQ(rules, 1 + 5);
 }
 
 TEST_F(ReportLayout, AMissingFileOrAnUnwritablePdfFails) {
