@@ -283,7 +283,6 @@ bool CRayTracer::GroupReached(uint32_t g, const Point3D& o, const Point3D& d) {
   return pass;
 }
 
-
 Point3D CRayTracer::PixelDirection(int32_t column, int32_t row) const {
   const C3DScene& s = m_scene;
   const Point3D camera{(column - s.m_halfWidth) * s.m_pixelSize, s.m_pixelPoint.y, (s.m_halfHeight - row) * s.m_pixelSize};
@@ -382,8 +381,7 @@ void CRayTracer::TraceInOrder(const Point3D& d, const C3DFace*& hit, double& nea
       if (!GroupReached(item.group, origin, d)) continue;
       const Point3D p{t * d.x, t * d.y, t * d.z};
       if (!OnFace(m_scene, *face, p)) continue;
-      m_ordered.push_back(
-          {item.order, t, face, face->m_transparent && SeeThroughTexel(*face, p) == SEE_THROUGH_INDEX});
+      m_ordered.push_back({item.order, t, face, face->m_transparent && SeeThroughTexel(*face, p) == SEE_THROUGH_INDEX});
     }
   }
   std::sort(m_ordered.begin(), m_ordered.end(),

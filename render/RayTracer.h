@@ -75,8 +75,8 @@ class CRayTracer {
   void NearestFace(const Point3D& direction, const C3DFace*& hit, double& nearest, double& nearestPane);
   // The primary ray taken as testing every face in the scene's order does: for the rays that pass panes, whose tint
   // depends on that order.
-  void TraceInOrder(const Point3D& direction, const C3DFace*& hit, double& nearest, double& paneTint,
-                    double& lastPane, bool& throughPane);
+  void TraceInOrder(const Point3D& direction, const C3DFace*& hit, double& nearest, double& paneTint, double& lastPane,
+                    bool& throughPane);
   bool FaceBlocks(const C3DFace& face, const C3DLight& light, const Point3D& direction, double distance) const;
 
   C3DScene& m_scene;

@@ -544,8 +544,8 @@ std::vector<const C3DObjectGroup*> BruteGroups(const C3DScene& scene, const Poin
   for (const auto& storey : storeys) {
     if (storeys.size() >= 2 && !LineHitsBox(d, BruteMinus(storey->m_min, o), BruteMinus(storey->m_max, o))) continue;
     for (const auto& group : storey->m_groups) {
-      const bool empty = group->m_min.x > group->m_max.x || group->m_min.y > group->m_max.y ||
-                         group->m_min.z > group->m_max.z;
+      const bool empty =
+          group->m_min.x > group->m_max.x || group->m_min.y > group->m_max.y || group->m_min.z > group->m_max.z;
       if (!empty && LineHitsBox(d, BruteMinus(group->m_min, o), BruteMinus(group->m_max, o)))
         groups.push_back(group.get());
     }
@@ -619,7 +619,8 @@ TEST_F(RayTracer, EveryPixelAndShadowAsTestingEveryFaceInOrder) {
     const double z = 3.0 * storey;
     pane(6, -4, 1, z, z + 2.5);  // behind the first boxes, made before them
     for (int i = 0; i < 4; ++i)
-      AddCube(scene, -4 + 2.2 * i, 2 + storey, z + 0.2, 1.5, static_cast<BYTE>(60 * i), 120, static_cast<BYTE>(200 - 40 * storey));
+      AddCube(scene, -4 + 2.2 * i, 2 + storey, z + 0.2, 1.5, static_cast<BYTE>(60 * i), 120,
+              static_cast<BYTE>(200 - 40 * storey));
     pane(-1, -1, 3, z + 0.5, z + 2);  // in front, made after
     pane(-2, 0, 2, z + 1, z + 2.8);
     scene.BeginGroup();
@@ -662,7 +663,7 @@ TEST_F(RayTracer, EveryPixelAndShadowAsTestingEveryFaceInOrder) {
         Ray3D ray{};
         if (Ray3DFromPoints(light->m_position, p, ray) != STATUS_DONE || ray.Normalize() != STATUS_DONE) continue;
         const Point3D& D = ray.direction;
-        const double s = std::fabs(D.x) > 1e-5 ? (p.x - light->m_position.x) / D.x
+        const double s = std::fabs(D.x) > 1e-5   ? (p.x - light->m_position.x) / D.x
                          : std::fabs(D.y) > 1e-5 ? (p.y - light->m_position.y) / D.y
                                                  : (p.z - light->m_position.z) / D.z;
         const bool expected = BruteShadowed(scene, *light, faceId, s, D);

@@ -418,10 +418,9 @@ TEST(SectionGenerator, DuplicatesFoundAsByComparingEveryPair) {
         if (!earlier || r.m_orientation == SECTION_SEGMENT_OBLIQUE) continue;
         CSectionSegment& t = *earlier;
         if (t.m_orientation != r.m_orientation || !CSectionSegment::BoxesOverlap(r, t)) continue;
-        const bool same = (PointsEqual3D(r.m_depthLine.p1, t.m_depthLine.p1) &&
-                           PointsEqual3D(r.m_depthLine.p2, t.m_depthLine.p2)) ||
-                          (PointsEqual3D(r.m_depthLine.p1, t.m_depthLine.p2) &&
-                           PointsEqual3D(r.m_depthLine.p2, t.m_depthLine.p1));
+        const bool same =
+            (PointsEqual3D(r.m_depthLine.p1, t.m_depthLine.p1) && PointsEqual3D(r.m_depthLine.p2, t.m_depthLine.p2)) ||
+            (PointsEqual3D(r.m_depthLine.p1, t.m_depthLine.p2) && PointsEqual3D(r.m_depthLine.p2, t.m_depthLine.p1));
         if (!same) continue;
         if (r.m_face && t.m_face && r.m_face->m_owner->m_mergeClass == t.m_face->m_owner->m_mergeClass &&
             PlanesEqual(r.m_face->m_plane, t.m_face->m_plane) && t.m_duplicate == 0)
