@@ -83,6 +83,14 @@ void PaintButton(HWND window, HDC dc) {
       DrawFocusRect(dc, &focus);
     }
   } else if (type == BS_GROUPBOX) {
+    // A group made after the controls it frames lies beneath them but paints after them: it leaves them showing.
+    for (HWND sibling = GetWindow(window, GW_HWNDPREV); sibling; sibling = GetWindow(sibling, GW_HWNDPREV)) {
+      RECT over;
+      GetWindowRect(sibling, &over);
+      MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&over), 2);
+      const bool inside = over.left >= r.left && over.top >= r.top && over.right <= r.right && over.bottom <= r.bottom;
+      if (inside && IsWindowVisible(sibling)) ExcludeClipRect(dc, over.left, over.top, over.right, over.bottom);
+    }
     FillRect(dc, &r, brush);
     SIZE extent{};
     GetTextExtentPoint32A(dc, "M", 1, &extent);

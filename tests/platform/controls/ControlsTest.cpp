@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/graphics/Surface.h"
 #include "platform/testing/ControlParent.h"
 #include "platform/testing/Input.h"
+#include "platform/testing/WindowCapture.h"
 #include "platform/win32.h"
 
 namespace {
@@ -141,6 +143,22 @@ TEST_F(ControlsTest, AGroupBoxLetsClicksThroughToTheControlsItFrames) {
   EXPECT_EQ(log_.commands[0], std::make_pair(8, static_cast<int>(BN_CLICKED)));
   DestroyWindow(button);
   DestroyWindow(group);
+}
+
+TEST_F(ControlsTest, AGroupBoxMadeAfterItsControlsLeavesThemShowing) {
+  // As the print dialogs make theirs: the controls first, the frames after them.
+  HWND edit = Make("Edit", WS_BORDER, RECT{20, 30, 120, 50}, "", 8);
+  HWND group = CreateWindowExA(0, "Button", "Grup", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 200, 120, parent_,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(5)), nullptr, nullptr);
+  orv::testing::PumpUntilIdle();
+  const uint32_t window = PixelFromColor(GetSysColor(COLOR_WINDOW));
+  const uint32_t face = PixelFromColor(GetSysColor(COLOR_BTNFACE));
+  ASSERT_NE(window, face);
+  EXPECT_EQ(orv::testing::ClientPixelAt(edit, POINT{50, 10}), window) << "the group covers the edit inside it";
+  // The frame still shows round the control.
+  EXPECT_EQ(orv::testing::ClientPixelAt(group, POINT{150, 100}), face);
+  DestroyWindow(group);
+  DestroyWindow(edit);
 }
 
 TEST_F(ControlsTest, RadioButtonReportsDoubleClicks) {
