@@ -156,6 +156,31 @@ void LinkAfter(WindowObject* w, HWND after) {
   if (topLevel) LiftOwnedAbove(w, 0);
 }
 
+// A child moved in the z-order among overlapping siblings: what each of them now shows in front of the other (the
+// window over a sibling it has come above, a sibling over the window that has gone beneath it) is painted again,
+// since its pixels still show the one that was in front.
+void ExposeRestacked(WindowObject* w, const std::vector<HWND>& before) {
+  if (!(w->style & WS_VISIBLE)) return;
+  const WindowObject* parent = LookupWindow(w->parent);
+  if (!parent) return;
+  const std::vector<HWND>& after = parent->children;
+  const auto place = [](const std::vector<HWND>& order, HWND h) { return std::find(order.begin(), order.end(), h); };
+  const auto wasAt = place(before, w->handle), isAt = place(after, w->handle);
+  constexpr UINT kRepaint = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN;
+  for (HWND h : after) {
+    WindowObject* sibling = LookupWindow(h);
+    if (!sibling || sibling == w || !(sibling->style & WS_VISIBLE)) continue;
+    const bool wasAbove = place(before, h) < wasAt, isAbove = place(after, h) < isAt;
+    if (wasAbove == isAbove) continue;
+    RECT overlap;
+    if (!IntersectRect(&overlap, &w->rect, &sibling->rect)) continue;
+    WindowObject* exposed = wasAbove ? w : sibling;
+    Region area(overlap);
+    area.Offset(-exposed->client.left, -exposed->client.top);
+    InvalidateWindowArea(exposed, &area, kRepaint);
+  }
+}
+
 void DestroyMessages(HWND h) {
   ForgetWindowInMessages(h);
   ForgetWindowInInput(h);
@@ -1020,7 +1045,12 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
   if (!(flags & SWP_NOZORDER)) {
     if (insertAfter == HWND_TOPMOST && IsTopLevel(w)) w->exStyle |= WS_EX_TOPMOST;
     if (insertAfter == HWND_NOTOPMOST && IsTopLevel(w)) w->exStyle &= ~WS_EX_TOPMOST;
-    if (insertAfter != window) LinkAfter(w, insertAfter);
+    if (insertAfter != window) {
+      const WindowObject* parent = IsTopLevel(w) ? nullptr : LookupWindow(w->parent);
+      const std::vector<HWND> before = parent ? parent->children : std::vector<HWND>();
+      LinkAfter(w, insertAfter);
+      if (parent && !(flags & SWP_NOREDRAW)) ExposeRestacked(w, before);
+    }
   }
   if (flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
   if (flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;

@@ -60,6 +60,33 @@ TEST_F(WindowsTest, SiblingsWithClipSiblingsDoNotPaintOverTheOnesInFront) {
   EXPECT_EQ(ClientPixelAt(frame, POINT{80, 80}), 0x0000FFu);
 }
 
+// As an MDI client brings a child to the front: the window raised shows itself where the other stood in front of it,
+// and the window sent to the back shows the other where it covered it.
+TEST_F(WindowsTest, ASiblingBroughtToTheFrontOrSentBackShowsWhatIsNowInFront) {
+  PaintInOwnColour();
+  HWND frame = Frame("F", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND first = Child(frame, 1, {10, 10, 60, 60}, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
+  HWND second = Child(frame, 2, {40, 40, 90, 90}, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
+  SetWindowLongA(first, 0, static_cast<LONG>(RGB(0, 255, 0)));
+  SetWindowLongA(second, 0, static_cast<LONG>(RGB(0, 0, 255)));
+  PumpUntilIdle();
+  ASSERT_EQ(ClientPixelAt(frame, POINT{45, 45}), 0x00FF00u);
+  SetWindowPos(second, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  PumpUntilIdle();
+  EXPECT_EQ(ClientPixelAt(frame, POINT{45, 45}), 0x0000FFu) << "the window raised still shows the other";
+  EXPECT_EQ(ClientPixelAt(frame, POINT{20, 20}), 0x00FF00u);
+  SetWindowPos(second, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  PumpUntilIdle();
+  EXPECT_EQ(ClientPixelAt(frame, POINT{45, 45}), 0x00FF00u) << "the window now in front is not shown";
+  EXPECT_EQ(ClientPixelAt(frame, POINT{80, 80}), 0x0000FFu);
+  // Without a change of place nothing is painted again.
+  RECT update{};
+  SetWindowPos(second, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_FALSE(GetUpdateRect(first, &update, FALSE));
+  EXPECT_FALSE(GetUpdateRect(second, &update, FALSE));
+  DestroyWindow(frame);
+}
+
 // Builds the same small window tree and paints it: the frame in the classic look with a client edge and a vertical
 // scroll bar, a tool window floating over it, children in colours.
 std::vector<uint32_t> PaintScene(std::vector<HWND>& handles) {
