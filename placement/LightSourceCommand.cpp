@@ -98,17 +98,26 @@ void CLightSourceCommand::OnFirstPoint() {
     OnNextPoint();
     return;
   }
+  // The object turns after the cursor from here on, so that the click that ends it is the point it looks at, as a
+  // person placing a camera expects; Enter holds the direction it has and lets the cursor go.
+  m_aim = 1;
   ShowPreview();
   m_window->ShowPromptId(m_subtype == kCamera ? IDS_PROMPT_CAMERA_FINISH : IDS_PROMPT_LIGHT_FINISH);
+}
+
+void CLightSourceCommand::AimAt(const Point2D& point) {
+  Point3D position{};
+  double upwardLook = 0, lean = 0;
+  m_inHand->GetLightPosition(position, upwardLook, lean);
+  // A click on the object itself gives no direction: it keeps the one it has.
+  if (point.x == position.x && point.y == position.y) return;
+  m_inHand->SetPlanAngle(LineAngle(position.x, position.y, point.x, point.y));
 }
 
 void CLightSourceCommand::TrackPoint() {
   if (!m_window || !m_inHand || m_pointCount != 1 || !m_aim) return;
   HidePreview();
-  Point3D position{};
-  double upwardLook = 0, lean = 0;
-  m_inHand->GetLightPosition(position, upwardLook, lean);
-  m_inHand->SetPlanAngle(LineAngle(position.x, position.y, m_currentPoint.x, m_currentPoint.y));
+  AimAt(m_currentPoint);
   ShowPreview();
 }
 
@@ -117,6 +126,7 @@ void CLightSourceCommand::OnNextPoint() {
   if (m_pointCount != 2) {
     m_pointCount = 2;
     HidePreview();
+    if (m_aim) AimAt(m_currentPoint);
     OnNextPoint();
     return;
   }

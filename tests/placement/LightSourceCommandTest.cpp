@@ -1,7 +1,7 @@
 // Scenarios of the light source command driven through the plan window's input, with the 3D view's services
-// installed: a point light placed by one click, directed and spot lights and cameras by two, aiming after Enter,
-// the settings dialogs before placing, the counters of the settings, the cancel that leaves the plan's pixels as
-// they were, and a plan without the 3D view that stays unchanged.
+// installed: a point light placed by one click, directed and spot lights and cameras by two, each looking at its
+// second click unless Enter held its direction, the settings dialogs before placing, the counters of the settings,
+// the cancel that leaves the plan's pixels as they were, and a plan without the 3D view that stays unchanged.
 #include "placement/LightSourceCommand.h"
 
 #include <gtest/gtest.h>
@@ -109,30 +109,44 @@ TEST_F(LightSourceCommandTest, DirectedAndSpotLightsAndCamerasTakeASecondClick) 
   }
 }
 
-// Enter turns the aiming on: the camera looks from its place to where the last click was. Without Enter it keeps
-// the direction of its settings; Enter twice is no aiming either.
-TEST_F(LightSourceCommandTest, ACameraAimsAtTheLastCursorPositionOnlyAfterEnter) {
+// The camera turns after the cursor and looks at the click that ends it; Enter holds the direction it has until
+// Enter again. A click on the camera itself keeps its direction.
+TEST_F(LightSourceCommandTest, ACameraLooksAtTheClickThatEndsItUnlessEnterHoldsItsDirection) {
   const struct {
     int enters;
+    double clickX, clickY;
     double expected;
-  } cases[] = {{0, 30}, {1, Degrees(4, 3)}, {2, 30}};
+  } cases[] = {{0, 4, 5, Degrees(4, 3)},
+               {1, 4, 5, Degrees(5, -3)},
+               {2, 4, 5, Degrees(4, 3)},
+               {0, 1, 1, Degrees(5, -3)}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.enters);
     g_objectSettings->m_light2.m_direction = 30;
     SendCommand(kCamera);
     ClickAt(1, 1);
-    for (int i = 0; i < c.enters; ++i) Char(kLightTestEnter);
     ASSERT_NE(Command(), nullptr);
-    EXPECT_EQ(Command()->IsAiming(), c.enters == 1);
+    EXPECT_TRUE(Command()->IsAiming());
     MoveTo(-2, 6);
-    MoveTo(4, 5);
-    ClickAt(4, 5);
+    for (int i = 0; i < c.enters; ++i) Char(kLightTestEnter);
+    EXPECT_EQ(Command()->IsAiming(), c.enters != 1);
+    MoveTo(c.clickX, c.clickY);
+    ClickAt(c.clickX, c.clickY);
     EXPECT_EQ(Command(), nullptr);
     CLight* camera = Lights().back();
     EXPECT_EQ(camera->m_position.x, 1);
     EXPECT_EQ(camera->m_position.y, 1);
     EXPECT_NEAR(camera->m_planAngle, c.expected, 1e-9);
   }
+  // Without a move between the clicks, as a quick person clicks, the second click still aims.
+  SendCommand(kCamera);
+  ClickAt(1, 1);
+  ClickAt(1, 4);
+  EXPECT_NEAR(Lights().back()->m_planAngle, 90.0, 1e-9);
+  SendCommand(kCamera);
+  ClickAt(1, 1);
+  ClickAt(-3, 1);
+  EXPECT_NEAR(Lights().back()->m_planAngle, 180.0, 1e-9);
 }
 
 // "LS SETTINGS" shows the light settings first, and the light placed afterwards has what the dialog took; Enter in
