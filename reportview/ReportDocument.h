@@ -12,11 +12,14 @@
 // - A font record: the first size number gives the size in points (1 → 7, 2 → 8, 3 → 10, 4 → 12, any other n →
 //   2n + 4), the second the points of space below each of its lines; weight, italic, underline, strike-out and face
 //   as written (the face goes through fontconfig).
-// - Tab positions are millimetres from the left margin. A cell is drawn left-aligned at the current stop and
-//   clipped at the next one (the right margin after the last). "ORV_CMD_GOTO_NEXT_TAB" moves to the next stop; past
-//   the last stop the next cell starts a new line at the first.
+// - Tab positions are millimetres from the left margin. A cell is drawn left-aligned at the current stop, or just
+//   past the text before it on its line, and clipped at the right margin. "ORV_CMD_GOTO_NEXT_TAB" moves on as a
+//   typewriter's tab, to the next stop past the line's text (a stop the text passes by less than four digits is
+//   still taken); past the last stop the next cell starts a new line at the first. A cell that starts a page keeps
+//   its stop.
 // - Header items are the column titles, printed by "ORV_CMD_PRINT_HEADER" on one line in the header font, item i at
-//   stop i: kind 1 left-aligned, kind 2 centred between its stop and the next.
+//   stop i: kind 1 left-aligned, kind 2 centred between its stop and the next; a title runs on over the empty
+//   ones after it, and the next starts past it.
 // - The set title and sub-title are printed by their PRINT commands, at the left margin in their fonts. Once
 //   printed, and while they stay set, the title, sub-title and column titles repeat at the top of every new page,
 //   below the page header lines. The page header lines go on every page, with "Sayfa %d" at the right of the first.

@@ -44,6 +44,8 @@ class CReportLayout::Builder {
       m_lineHeights[static_cast<size_t>(role)] =
           std::max<int32_t>(1, metrics.tmHeight + fontRecord.SpacingPoints() * m_dpiY / kPointsPerInch);
     }
+    m_gap = TextWidth(REPORT_FONT_DATA, " ");
+    m_overrun = TextWidth(REPORT_FONT_DATA, "0000");
   }
   ~Builder() {
     for (HFONT font : m_fonts) DeleteObject(font);
@@ -77,6 +79,8 @@ class CReportLayout::Builder {
     m_target = start.number;
     m_pageOpen = false;
     m_breakPending = false;
+    m_wrapPending = false;
+    m_lineUsed = false;
     m_stop = false;
     page = ReportPage{};
     m_page = &page;
@@ -110,7 +114,7 @@ class CReportLayout::Builder {
     widths.emplace(text, size.cx);
     return size.cx;
   }
-  // The x of tab stop i, and where a text at it is clipped.
+  // The x of tab stop i, and the end of its column.
   int32_t StopX(size_t i) const { return i < m_state.tabs->size() ? m_left + MmX((*m_state.tabs)[i]) : m_left; }
   int32_t StopEnd(size_t i) const { return i + 1 < m_state.tabs->size() ? std::min(StopX(i + 1), m_right) : m_right; }
 
@@ -154,9 +158,10 @@ class CReportLayout::Builder {
     if (m_state.subTitleShown && !m_state.subTitle.empty() && fits(REPORT_FONT_SUB_TITLE))
       PutLine(REPORT_FONT_SUB_TITLE, m_state.subTitle);
     if (m_state.headerShown && fits(REPORT_FONT_HEADER)) PutHeaderLine();
-    m_tab = 0;
+    // A cell that starts the page keeps the stop it was written for.
     m_wrapPending = false;
     m_lineUsed = false;
+    m_lineEnd = m_left;
   }
   // Before anything is drawn: a page to draw on, and room for `height` on it.
   void Room(int32_t height) {
@@ -169,22 +174,35 @@ class CReportLayout::Builder {
   // Ends a line that holds cells, before a line of another kind.
   void EndUsedLine() {
     if (m_lineUsed || m_wrapPending) MoveDown(DataLine());
+    FreshLine();
+  }
+  void FreshLine() {
     m_lineUsed = false;
     m_wrapPending = false;
-    m_tab = 0;
+    m_state.tab = 0;
+    m_lineEnd = m_left;
   }
+  // The room a text leaves before the next one on its line, and how far it may reach past the next stop before
+  // a tab passes that stop by.
+  int32_t Gap() const { return m_gap; }
+  int32_t Overrun() const { return m_overrun; }
 
   void PutLine(int32_t role, const std::string& text) {
     Put(role, m_left, m_right, text);
     m_y += LineHeight(role);
   }
+  // A title wider than its column runs on over the empty columns after it; the next title starts past it.
   void PutHeaderLine() {
+    int32_t used = m_left;
     for (size_t i = 0; i < m_state.headerItems->size(); ++i) {
       const ReportHeaderItem& item = (*m_state.headerItems)[i];
+      if (item.text.empty()) continue;
+      const int32_t width = TextWidth(REPORT_FONT_HEADER, item.text);
       int32_t x = StopX(i);
-      const int32_t end = StopEnd(i);
-      if (item.kind == 2) x = std::max(x, x + (end - x - TextWidth(REPORT_FONT_HEADER, item.text)) / 2);
-      Put(REPORT_FONT_HEADER, x, end, item.text);
+      if (item.kind == 2) x = std::max(x, x + (StopEnd(i) - x - width) / 2);
+      if (used > m_left) x = std::max(x, used);
+      Put(REPORT_FONT_HEADER, x, m_right, item.text);
+      used = x + width + TextWidth(REPORT_FONT_HEADER, " ");
     }
     m_y += LineHeight(REPORT_FONT_HEADER);
   }
@@ -195,7 +213,7 @@ class CReportLayout::Builder {
     switch (command.op) {
       case ReportOp::RemoveTabs:
         m_state.tabs.Clear();
-        m_tab = 0;
+        m_state.tab = 0;
         break;
       case ReportOp::AddTab:
         m_state.tabs.Edit().push_back(command.number);
@@ -211,12 +229,20 @@ class CReportLayout::Builder {
         m_state.headerItems.Edit().push_back(ReportHeaderItem{command.text, command.number});
         m_state.headerShown = false;
         break;
-      case ReportOp::GotoNextTab:
-        if (++m_tab >= std::max<size_t>(m_state.tabs->size(), 1)) {
-          m_tab = 0;
+      case ReportOp::GotoNextTab: {
+        // As a typewriter's tab: on to the next stop past the text the line holds, so that a label wider than
+        // its column, and the totals written after one, keep to their columns. A text only a little wider than
+        // its column does not cost the row a column: the next cell starts just past it.
+        size_t next = m_state.tab + 1;
+        while (next < m_state.tabs->size() && StopX(next) + Overrun() < m_lineEnd) ++next;
+        if (next >= std::max<size_t>(m_state.tabs->size(), 1)) {
+          m_state.tab = 0;
           m_wrapPending = true;
+        } else {
+          m_state.tab = next;
         }
         break;
+      }
       case ReportOp::NextPage:
         if (m_pageOpen) m_breakPending = true;
         break;
@@ -224,9 +250,7 @@ class CReportLayout::Builder {
       case ReportOp::SkipLine: {
         const int32_t lines = command.op == ReportOp::NextLine ? 1 : command.number;
         MoveDown(lines * DataLine());
-        m_tab = 0;
-        m_wrapPending = false;
-        m_lineUsed = false;
+        FreshLine();
         break;
       }
       case ReportOp::PrintHeader:
@@ -245,16 +269,19 @@ class CReportLayout::Builder {
         (title ? m_state.titleShown : m_state.subTitleShown) = true;
         break;
       }
-      case ReportOp::PrintData:
+      case ReportOp::PrintData: {
         if (m_wrapPending) {
           MoveDown(DataLine());
-          m_wrapPending = false;
-          m_lineUsed = false;
+          FreshLine();
         }
         Room(DataLine());
-        Put(REPORT_FONT_DATA, StopX(m_tab), StopEnd(m_tab), command.text);
+        // A cell runs on to the right margin: the tabs keep the next one clear of it.
+        const int32_t x = std::max(StopX(m_state.tab), m_lineEnd);
+        Put(REPORT_FONT_DATA, x, m_right, command.text);
+        m_lineEnd = command.text.empty() ? x : x + TextWidth(REPORT_FONT_DATA, command.text) + Gap();
         m_lineUsed = true;
         break;
+      }
       case ReportOp::SetTitle:
         m_state.title = command.text;
         m_state.titleShown = false;
@@ -277,6 +304,7 @@ class CReportLayout::Builder {
   std::array<HFONT, REPORT_FONT_COUNT> m_fonts{};
   std::array<int32_t, REPORT_FONT_COUNT> m_lineHeights{};
   std::array<std::unordered_map<std::string, int32_t>, REPORT_FONT_COUNT> m_widths;
+  int32_t m_gap = 0, m_overrun = 0;
 
   PageState m_state;
   // Pages started so far.
@@ -292,9 +320,9 @@ class CReportLayout::Builder {
   bool m_pageOpen = false;
   bool m_breakPending = false;
   int32_t m_y = 0;             // the top of the current line
-  size_t m_tab = 0;            // the current stop
   bool m_wrapPending = false;  // past the last stop: the next cell starts a new line
   bool m_lineUsed = false;     // the current line holds a cell
+  int32_t m_lineEnd = 0;       // past the last text of the current line (the left margin while it has none)
 };
 
 CReportLayout::CReportLayout(const ReportDocument& document, HDC printer)

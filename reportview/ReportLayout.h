@@ -88,6 +88,7 @@ class CReportLayout {
     bool titleShown = false;
     bool subTitleShown = false;
     bool headerShown = false;
+    size_t tab = 0;  // the current stop: a cell that starts a page keeps it
   };
   struct PageStart {
     PageState state;

@@ -1,0 +1,153 @@
+// The report viewer's cells on their line, read from the laid-out pages in the printer's units: labels wider than
+// their column run on instead of being cut, a tab passes the stops such a label covers (the totals written after a
+// label keep to their column), a number a little wider than its column moves the next cell along without costing
+// the row a column, and a row that starts a page keeps its stops.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/graphics/Printers.h"
+#include "platform/testing/PlatformTest.h"
+#include "reportview/ReportDocument.h"
+#include "reportview/ReportLayout.h"
+
+namespace {
+
+class ReportTabs : public orv::testing::PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    dc_ = CreateDCA("PDF", orv::platform::kPdfPrinterName, "FILE:", nullptr);
+    ASSERT_NE(dc_, nullptr);
+    mm_ = GetDeviceCaps(dc_, LOGPIXELSX) / 25.4;
+  }
+  void TearDown() override {
+    if (dc_) DeleteDC(dc_);
+    PlatformTest::TearDown();
+  }
+
+  // The body after the margins (15 mm on the left, 5 on the right) and the data font of 8 points.
+  static ReportDocument Document(const std::vector<std::string>& body) {
+    std::vector<std::string> lines = {"ORV_SETTING_PAGE_MARGIN", "15", "10", "5", "10", "ORV_SETTING_DATA_FONT", "2",
+                                      "1", "400", "0", "0", "0", "Times New Roman"};
+    lines.insert(lines.end(), body.begin(), body.end());
+    lines.push_back("ORV_CMD_END_REPORT");
+    return ParseReportLines(lines);
+  }
+  static void Tabs(std::vector<std::string>& body, const std::vector<int>& stops) {
+    body.push_back("ORV_CMD_REMOVE_TABS");
+    for (int stop : stops) body.insert(body.end(), {"ORV_CMD_ADD_TAB", std::to_string(stop)});
+  }
+  static void Cell(std::vector<std::string>& body, const std::string& text) {
+    body.insert(body.end(), {"ORV_CMD_PRINT_DATA", text, "0", "4", "ORV_CMD_GOTO_NEXT_TAB"});
+  }
+  static void Skip(std::vector<std::string>& body, int tabs) {
+    for (int i = 0; i < tabs; ++i) body.push_back("ORV_CMD_GOTO_NEXT_TAB");
+  }
+  static const ReportTextItem* Find(const ReportPage& page, const std::string& text) {
+    for (const ReportTextItem& item : page.texts)
+      if (item.text == text) return &item;
+    return nullptr;
+  }
+  // Millimetres from the left margin.
+  double FromMargin(int32_t x) const { return x / mm_ - 15.0; }
+
+  HDC dc_ = nullptr;
+  double mm_ = 0;
+};
+
+TEST_F(ReportTabs, ALabelRunsOnAndTheTotalsAfterItKeepToTheirColumn) {
+  // The quantity take-off's table: indents of 4 mm, then the widths, lengths and totals.
+  std::vector<std::string> body;
+  Tabs(body, {0, 4, 8, 50, 100, 150});
+  for (const char* title : {"Açıklama", "", "", "En", "Boy", "TOPLAM"})
+    body.insert(body.end(), {"ORV_CMD_ADD_HEADER_ITEM", title, title[0] == 'A' || !title[0] ? "1" : "2"});
+  body.push_back("ORV_CMD_PRINT_HEADER");
+  Cell(body, "KİRİŞLER");
+  body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
+  Skip(body, 1);
+  Cell(body, "PROJE TOPLAM");
+  Skip(body, 2);
+  Cell(body, "28.75");
+  body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
+  Cell(body, "GENEL TOPLAM");
+  Skip(body, 2);
+  Cell(body, "345.00");
+  body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
+  Skip(body, 2);
+  Cell(body, "KAT TOPLAM");
+  Skip(body, 2);
+  Cell(body, "5.75");
+  CReportLayout layout(Document(body), dc_);
+  ASSERT_EQ(layout.PageCount(), 1);
+  const ReportPage& page = layout.Page(0);
+  const ReportTextItem* group = Find(page, "KİRİŞLER");
+  ASSERT_NE(group, nullptr);
+  EXPECT_NEAR(FromMargin(group->right), 190.0, 0.5) << "a group title is cut at the next stop";
+  const ReportTextItem* description = Find(page, "Açıklama");
+  const ReportTextItem* totals = Find(page, "TOPLAM");
+  ASSERT_TRUE(description && totals);
+  EXPECT_NEAR(FromMargin(description->right), 190.0, 0.5) << "a column title is cut by the empty ones after it";
+  EXPECT_GT(FromMargin(totals->x), 150.0) << "the last column's title is not centred over it";
+  for (const char* total : {"28.75", "345.00", "5.75"}) {
+    SCOPED_TRACE(total);
+    const ReportTextItem* item = Find(page, total);
+    ASSERT_NE(item, nullptr);
+    EXPECT_NEAR(FromMargin(item->x), 150.0, 0.5) << "the total is not under the last column";
+  }
+}
+
+TEST_F(ReportTabs, ANumberALittleWiderThanItsColumnMovesTheNextCellAlong) {
+  // The information block of the member reports: label, value, label, value.
+  std::vector<std::string> body;
+  Tabs(body, {0, 85, 91, 182});
+  Cell(body, "BETON KARAKTERİSTİK DAYANIMI(kg/cm2) :");
+  Cell(body, "250.00");
+  Cell(body, "TAŞIMA GÜCÜ HAREKETLİ YÜK KATSAYISI :");
+  Cell(body, "1.60");
+  CReportLayout layout(Document(body), dc_);
+  ASSERT_EQ(layout.PageCount(), 1);
+  const ReportPage& page = layout.Page(0);
+  const ReportTextItem* value = Find(page, "250.00");
+  const ReportTextItem* label = Find(page, "TAŞIMA GÜCÜ HAREKETLİ YÜK KATSAYISI :");
+  const ReportTextItem* last = Find(page, "1.60");
+  ASSERT_TRUE(value && label && last);
+  EXPECT_NEAR(FromMargin(value->x), 85.0, 0.5);
+  EXPECT_EQ(label->y, value->y) << "the row lost a column";
+  SIZE size{};
+  GetTextExtentPoint32A(dc_, "250.00", 6, &size);
+  EXPECT_GT(label->x, value->x + size.cx / 2) << "the label runs into the value before it";
+  EXPECT_LT(FromMargin(label->x), 100.0);
+  EXPECT_EQ(last->y, value->y);
+  EXPECT_NEAR(FromMargin(last->x), 182.0, 0.5);
+}
+
+TEST_F(ReportTabs, ARowThatStartsAPageKeepsItsStops) {
+  std::vector<std::string> body;
+  Tabs(body, {0, 4, 8, 50, 100});
+  for (int row = 0; row < 200; ++row) {
+    body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
+    Skip(body, 2);
+    Cell(body, "K" + std::to_string(row));
+    Cell(body, "1.25");
+    Cell(body, "4.60");
+  }
+  CReportLayout layout(Document(body), dc_);
+  ASSERT_GE(layout.PageCount(), 2);
+  for (int32_t index = 0; index < layout.PageCount(); ++index) {
+    SCOPED_TRACE(index);
+    const ReportPage& page = layout.Page(index);
+    for (const ReportTextItem& item : page.texts) {
+      if (item.text.empty() || item.text[0] != 'K') continue;
+      EXPECT_NEAR(FromMargin(item.x), 8.0, 0.5) << item.text;
+    }
+    for (const char* cell : {"1.25", "4.60"}) {
+      const ReportTextItem* first = Find(page, cell);
+      ASSERT_NE(first, nullptr);
+      EXPECT_NEAR(FromMargin(first->x), cell[0] == '1' ? 50.0 : 100.0, 0.5) << cell;
+    }
+  }
+}
+
+}  // namespace
