@@ -252,7 +252,6 @@ void CStripFoundation::DesignShear(CStripShearReport* report) {
   const double vcr = 0.65 * fctd * bw * d;
   const double vc = 0.8 * vcr;
   const double vmax = 0.25 * GetStripFootingFcd() * 0.001 * bw * d;
-  if (!UserEdited(*this)) SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, vd > vmax);
   // The bent-up bars of the first face carry their vertical share.
   const double bent = BarArea(Field(*this, CRebarRecord::BENT_DIAMETER)) * std::sin(m_bentUpAngle * kRadiansPerDegree) *
                       Field(*this, CRebarRecord::BENT_COUNT) * fywd;
@@ -269,7 +268,9 @@ void CStripFoundation::DesignShear(CStripShearReport* report) {
     report->m_end = end;
     return;
   }
+  // Only the design judges the section: a report (the sheet's shear page, a filter's VD) leaves the strip as it was.
   if (UserEdited(*this)) return;
+  SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, vd > vmax);
   int32_t legs = m_thickness > foundation.m_doubleStirrupMinWidth || HasOption(OPTION_CIFT_ETRIYE) ? 4 : 2;
   int32_t diameter = 0, spacing = 0;
   if (!SelectStirrups(foundation.m_stirrups, legs, required, foundation.m_minStirrupSpacing,

@@ -440,12 +440,7 @@ void CStripFoundationRebarSheet::ShowSoil(CStripFoundation* strip) {
 
 void CStripFoundationRebarSheet::ShowShear(CStripFoundation* strip) {
   CStripShearReport report;
-  {
-    // The shear design judges the section as it fills the record: looking at a run must not change its verdict.
-    const uint32_t status = strip->m_statusFlags;
-    strip->DesignShear(&report);
-    strip->m_statusFlags = status;
-  }
+  strip->DesignShear(&report);
   const struct {
     int id;
     double value;

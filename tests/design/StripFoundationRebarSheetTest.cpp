@@ -14,6 +14,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/AnalysisDrivers.h"
@@ -424,6 +425,37 @@ TEST_F(StripSheetTest, FiltreWithMaxzgerListsOnlyTheRunsAboveIt) {
     EXPECT_GT(above, 0u);
     EXPECT_LT(above, all);
   });
+}
+
+TEST_F(StripSheetTest, AVdFilterLeavesEveryRunAsItWas) {
+  // The cover raised after the design leaves a web of 1 cm: the shear the filter reads now exceeds what the web
+  // carries, but only the design may mark the run for it.
+  g_designSettings->m_foundation.m_cover = 79;
+  std::map<const CStripFoundation*, std::pair<uint32_t, CStripRebarRecord>> before;
+  for (CStripFoundation* strip : Strips()) before[strip] = {strip->m_statusFlags, strip->m_rebars};
+  size_t overloaded = 0;
+  for (CStripFoundation* strip : Strips()) {
+    if (!IsFirstFoundationSpan(strip)) continue;
+    CStripShearReport report;
+    strip->DesignShear(&report);
+    overloaded += report.m_designShear > report.m_maxShear ? 1 : 0;
+  }
+  ASSERT_GT(overloaded, 0u);
+  Run([&](CStripFoundationRebarSheet& sheet) {
+    ScriptModalDialog([](HWND dialog) {
+      ::SetDlgItemTextA(dialog, IDC_FILTER_COMMAND, "VD>0");
+      orv::testing::Click(::GetDlgItem(dialog, IDC_FILTER_ADD), POINT{4, 4});
+      orv::testing::Click(::GetDlgItem(dialog, IDOK), POINT{4, 4});
+    });
+    Press(sheet, IDC_SHEET_FILTER);
+    EXPECT_FALSE(sheet.GetMembers().empty());
+  });
+  EXPECT_EQ(0u, orv::testing::PendingModalScripts());
+  for (CStripFoundation* strip : Strips()) {
+    EXPECT_EQ(before[strip].first, strip->m_statusFlags) << strip->m_entityId;
+    EXPECT_FALSE(strip->HasStatus(DESIGN_SECTION_INSUFFICIENT)) << strip->m_entityId;
+    EXPECT_EQ(before[strip].second, strip->m_rebars) << strip->m_entityId;
+  }
 }
 
 TEST_F(StripSheetTest, TheParametersRefuseANegativeSpacingAndStoreTheRatiosAsTyped) {
