@@ -735,7 +735,7 @@ void CBeamRebarSheet::BeforeRestore() {
 
 void CBeamRebarSheet::OnDesign() {
   RefreshDetails();
-  if (m_members.empty()) return;
+  // The storey's beams are designed whatever the list shows: a filter only chooses what the user looks at.
   {
     SheetDialogParentScope parentScope(this);
     CWaitCursor wait;

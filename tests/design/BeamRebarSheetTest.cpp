@@ -433,6 +433,32 @@ TEST_F(BeamSheetTest, BetonarmeDesignsTheStoreyAndKeepsTheBarsOfBeamsMarkedDs) {
   }
 }
 
+TEST_F(BeamSheetTest, BetonarmeUnderAFilterThatHidesEveryBeamStillDesignsTheStorey) {
+  Run(Plan(0), [&](CBeamRebarSheet& sheet) {
+    ScriptModalDialog([](HWND dialog) {
+      ::SetDlgItemTextA(dialog, IDC_FILTER_COMMAND, "B>1000");
+      orv::testing::Click(::GetDlgItem(dialog, IDC_FILTER_ADD), POINT{4, 4});
+      orv::testing::Click(::GetDlgItem(dialog, IDOK), POINT{4, 4});
+    });
+    Press(sheet, IDC_SHEET_FILTER);
+    ASSERT_TRUE(sheet.GetMembers().empty());
+    for (CBeam* beam : Beams(0)) beam->m_rebars.Clear();
+    Press(sheet, IDC_SHEET_DESIGN);
+    EXPECT_TRUE(sheet.GetMembers().empty());
+  });
+  EXPECT_EQ(0u, orv::testing::PendingModalScripts());
+  std::map<const CBeam*, CRebarRecord> designed;
+  for (CBeam* beam : Beams(0)) designed[beam] = beam->m_rebars;
+  DesignStoreyBeams(Plan(0));
+  for (CBeam* beam : Beams(0)) {
+    EXPECT_EQ(designed[beam], beam->m_rebars) << beam->m_entityId;
+    if (IsFirstSpan(beam)) {
+      EXPECT_NE(0, beam->m_rebars.m_values[R::STIRRUP_DIAMETER]) << beam->m_entityId;
+      EXPECT_NE(0, beam->m_rebars.m_values[R::STRAIGHT_COUNT]) << beam->m_entityId;
+    }
+  }
+}
+
 // The sheet as the user meets it
 
 TEST_F(BeamSheetTest, FromTheMenuBarsTypedOnADsBeamSurviveBetonarme) {
