@@ -37,10 +37,12 @@ constexpr PlaceSlot kPlaces[] = {
     {MEMBER_PLACE_END, MEMBER_FACE_TOP, 1},       {MEMBER_PLACE_END, MEMBER_FACE_TOP + 1, 4},
 };
 
+// The bars answer for the slot's companion value, the steel once the minimum and maximum rules have had their say:
+// bars that carry the bending alone may still fall short of the least steel the section must hold.
 template <typename Provided>
 bool ShortOfEnvelope(const CDesignEnvelope& envelope, Provided provided) {
   for (const PlaceSlot& p : kPlaces)
-    if (provided(p.place, p.face) - envelope.m_slots[p.slot].m_steel < -kShortfall) return true;
+    if (provided(p.place, p.face) - envelope.m_slots[p.slot].m_companion < -kShortfall) return true;
   return false;
 }
 

@@ -433,6 +433,46 @@ TEST_F(BeamSheetTest, BetonarmeDesignsTheStoreyAndKeepsTheBarsOfBeamsMarkedDs) {
   }
 }
 
+TEST_F(BeamSheetTest, BarsThatCoverTheBendingButNotTheMinimumShowAsShortAndStayInAnEksikasList) {
+  // The west beam of the upper storey, 25 by 50 over 4 m, asks less steel for its bending than the least a 25 cm web
+  // 47 cm deep must hold at the bottom of its span: 0.003 x 25 x 47 = 3.525 cm2.
+  CBeam* beam = ChainAt(0, {0, 0}, {0, 4});
+  ASSERT_NE(nullptr, beam);
+  const CDesignEntry& spanBottom = beam->m_envelope.m_slots[5];
+  EXPECT_NEAR(0.003 * 25 * 47, spanBottom.m_companion, 1e-9);
+  ASSERT_EQ(2, beam->m_rebars.m_values[R::BENT_COUNT]);
+  ASSERT_EQ(12, beam->m_rebars.m_values[R::BENT_DIAMETER]);
+  // Two 8 mm straight bars beside the two 12 mm bent ones: 1.005 + 2.262 = 3.267 cm2, above the bending's steel.
+  const double provided = Bars(2, 8) + Bars(2, 12);
+  ASSERT_GT(provided, spanBottom.m_steel + 0.01);
+  ASSERT_LT(provided, spanBottom.m_companion - 0.01);
+  Run(Plan(0), [&](CBeamRebarSheet& sheet) {
+    const int row = RowOf(sheet, beam);
+    ASSERT_GE(row, 0);
+    EXPECT_NE("AS(-) !", GridCellText(sheet.ListGrid(), row, BEAM_CELL_NAME));
+    ScriptBars({"2", "8"});
+    DoubleClickCell(sheet, row, BEAM_CELL_STRAIGHT);
+    EXPECT_NEAR(provided, CalcBeamProvidedSteel(beam, MEMBER_PLACE_SPAN, MEMBER_FACE_TOP + 1), 1e-9);
+    // Every place still holds the steel its bending asks.
+    const int32_t places[6][2] = {{MEMBER_PLACE_START, MEMBER_FACE_TOP},   {MEMBER_PLACE_END, MEMBER_FACE_TOP},
+                                  {MEMBER_PLACE_SPAN, MEMBER_FACE_TOP},    {MEMBER_PLACE_START, MEMBER_FACE_TOP + 1},
+                                  {MEMBER_PLACE_END, MEMBER_FACE_TOP + 1}, {MEMBER_PLACE_SPAN, MEMBER_FACE_TOP + 1}};
+    for (int i = 0; i < 6; ++i)
+      EXPECT_GE(CalcBeamProvidedSteel(beam, places[i][0], places[i][1]), beam->m_envelope.m_slots[i].m_steel) << i;
+    EXPECT_EQ("AS(-) !", GridCellText(sheet.ListGrid(), row, BEAM_CELL_NAME));
+    ScriptModalDialog([](HWND dialog) {
+      ::SetDlgItemTextA(dialog, IDC_FILTER_COMMAND, "EKSIKAS=1");
+      orv::testing::Click(::GetDlgItem(dialog, IDC_FILTER_ADD), POINT{4, 4});
+      orv::testing::Click(::GetDlgItem(dialog, IDOK), POINT{4, 4});
+    });
+    Press(sheet, IDC_SHEET_FILTER);
+    // The designed beams have their minimum; the edited one alone is listed.
+    ASSERT_EQ(1u, sheet.GetMembers().size());
+    EXPECT_EQ(beam, sheet.GetMembers()[0]);
+  });
+  EXPECT_EQ(0u, orv::testing::PendingModalScripts());
+}
+
 TEST_F(BeamSheetTest, BetonarmeUnderAFilterThatHidesEveryBeamStillDesignsTheStorey) {
   Run(Plan(0), [&](CBeamRebarSheet& sheet) {
     ScriptModalDialog([](HWND dialog) {

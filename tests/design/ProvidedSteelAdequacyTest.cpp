@@ -26,17 +26,23 @@ void SetAdequacyGroup(CRebarRecord& bars, int32_t diameterField, int32_t d, int3
   bars.m_values[static_cast<size_t>(diameterField) + 1] = n;
 }
 
-// Each slot of an envelope in turn asks the provided steel there and a little more: 0.005 cm2 more is accepted,
-// 0.02 reported.
+// Each slot of an envelope in turn asks the provided steel there and a little more of its companion value (the steel
+// after the minimum and maximum rules): 0.005 cm2 more is accepted, 0.02 reported. The section's own steel does
+// not count: far above the bars (cut back by the maximum) it reports nothing, below them it hides no shortfall.
 template <typename Test>
 void ExpectEachSlotShortOnlyBeyondRounding(CDesignEnvelope& envelope, const double provided[6], Test test,
                                            const char* what) {
   for (size_t slot = 0; slot < 6; ++slot) {
     envelope.Reset();
     for (double more : {0.005, 0.02}) {
-      envelope.m_slots[slot].m_steel = provided[slot] + more;
+      envelope.m_slots[slot].m_companion = provided[slot] + more;
       EXPECT_EQ(more > 0.01, test()) << what << " slot " << slot << " +" << more;
     }
+    envelope.m_slots[slot].m_steel = 0;
+    EXPECT_TRUE(test()) << what << " slot " << slot << " with no steel of its own";
+    envelope.m_slots[slot].m_steel = provided[slot] + 100;
+    envelope.m_slots[slot].m_companion = provided[slot];
+    EXPECT_FALSE(test()) << what << " slot " << slot << " with its steel cut back";
   }
   envelope.Reset();
   EXPECT_FALSE(test()) << what;
@@ -75,10 +81,10 @@ TEST_F(Adequacy, ABeamChainIsReportedThroughItsFirstSpanOnly) {
   ExpectEachSlotShortOnlyBeyondRounding(
       first->m_envelope, provided, [&] { return first->IsUnderReinforced(); }, "first span");
   // A later span is never reported, however short its own envelope.
-  second->m_envelope.m_slots[5].m_steel = 100;
+  second->m_envelope.m_slots[5].m_companion = 100;
   EXPECT_FALSE(second->IsUnderReinforced());
   EXPECT_FALSE(HasUnderReinforcedMember(second));
-  first->m_envelope.m_slots[5].m_steel = 100;
+  first->m_envelope.m_slots[5].m_companion = 100;
   EXPECT_TRUE(HasUnderReinforcedMember(first));
 }
 
@@ -100,7 +106,7 @@ TEST_F(Adequacy, AStripFoundationComparesItsFacesWithTheFacesSwapped) {
                               through + bent,  through};
   ExpectEachSlotShortOnlyBeyondRounding(
       strip->m_envelope, provided, [&] { return strip->IsUnderReinforced(); }, "strip");
-  strip->m_envelope.m_slots[0].m_steel = 100;
+  strip->m_envelope.m_slots[0].m_companion = 100;
   EXPECT_TRUE(HasUnderReinforcedMember(strip));
 }
 
@@ -311,7 +317,7 @@ TEST_F(DesignStates, AGridRowOfAMemberShortOfSteelIsRedOfOneWithAProblemDarkRedA
   };
   for (const Case& c : cases) {
     beam->m_envelope.Reset();
-    beam->m_envelope.m_slots[5].m_steel = c.shortOfSteel ? 1.0 : 0.0;
+    beam->m_envelope.m_slots[5].m_companion = c.shortOfSteel ? 1.0 : 0.0;
     beam->SetStatusFlags(0xFFFFFFFFu, false);
     beam->SetStatusFlags(c.status, true);
     CGridCtrl grid;
