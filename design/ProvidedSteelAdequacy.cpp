@@ -131,6 +131,10 @@ void CalcSlabStripProvidedSteel(const CSlabStrip& strip, double& start, double& 
   const double l = layout == kLayoutBent ? 2 * spanGroup : spanGroup;
   span = layout == kLayoutCantilever ? std::min(startGroup, endGroup) : l;
   reach = layout == kLayoutBent ? l / 2 : (layout == kLayoutBottom ? 0.0 : l);
+  // A cantilever's bars across its support are its span group or its weaker support group, whichever is less: the
+  // design leaves it no span group and shares one set of support bars with the slab beyond, which that slab already
+  // counts as its own; and the drawing gives a cantilever no span bars of its own to reach any further.
+  if (layout == kLayoutCantilever) reach = std::min(l, span);
   start = startGroup + reach;
   end = endGroup + reach;
 }

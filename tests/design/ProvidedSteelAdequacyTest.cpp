@@ -212,10 +212,12 @@ TEST_F(Adequacy, ASlabStripsProvidedSteelFollowsItsLayout) {
     double span, reach;
   };
   // Layout 0 alternates two groups in the span, one bent up over each support; layout 1 stays at the bottom;
-  // layout 3 runs on over both supports; a cantilever's span is its weaker support group.
+  // layout 3 runs on over both supports; a cantilever's span is its weaker support group, and no more than that
+  // reaches over its support (its span group is larger here).
+  ASSERT_LT(endGroup, spanGroup);
   const Case cases[] = {{0, 2 * spanGroup, spanGroup},
                         {1, spanGroup, 0},
-                        {2, std::min(startGroup, endGroup), spanGroup},
+                        {2, std::min(startGroup, endGroup), endGroup},
                         {3, spanGroup, spanGroup}};
   for (const Case& c : cases) {
     strip.SetBarType(c.layout);
@@ -232,8 +234,51 @@ TEST_F(Adequacy, ASlabStripsProvidedSteelFollowsItsLayout) {
   strip.SetBarField(1, 0);
   double start = 0, span = 0, end = 0, reach = 0;
   CalcSlabStripProvidedSteel(strip, start, span, end, reach);
-  EXPECT_NEAR(endGroup + spanGroup, start, 1e-12);
+  EXPECT_NEAR(2 * endGroup, start, 1e-12);
   EXPECT_NEAR(endGroup, span, 1e-12);
+  // A span group smaller than the support groups is all that reaches.
+  strip.SetBarField(2, 8);
+  strip.SetBarField(3, 30);
+  CalcSlabStripProvidedSteel(strip, start, span, end, reach);
+  EXPECT_NEAR(ProvidedSteelBar(8) * 100 / 30, reach, 1e-12);
+}
+
+TEST_F(Adequacy, ACantileverLendsTheSlabBeyondItsSupportNoMoreThanItsWeakerBars) {
+  CBeam* beam = AddBeam({0, 0}, {5, 0});
+  CBeam* edge = AddBeam({0, 4.25}, {5, 4.25});
+  CSlab* above = AddSlab(SLAB_TYPE_FLOOR, {{0, 0.125}, {5, 0.125}, {5, 4.125}, {0, 4.125}}, {beam, edge});
+  CBeam* low = AddBeam({0, -4.25}, {5, -4.25});
+  CSlab* below = AddSlab(SLAB_TYPE_FLOOR, {{0, -4}, {5, -4}, {5, -0.125}, {0, -0.125}}, {beam, low});
+  Regenerate();
+  // Below the beam a cantilever record with 10 mm every 20 over the beam (its end; its start takes the same) and
+  // 12 mm every 15 in its span: 3.927 and 7.540 cm2 per metre.
+  CSlabStrip cantilever = Strip({2.5, -4}, {2.5, -0.125});
+  cantilever.SetBarType(2);
+  const int32_t fields[6] = {0, 0, 12, 15, 10, 20};
+  for (int32_t i = 0; i < 6; ++i) cantilever.SetBarField(i, fields[i]);
+  below->m_strips.push_back(cantilever);
+  const double support = 3.1415926536 * 0.25 * 100 / 20;  // 3.927
+  double start = 0, span = 0, end = 0, reach = 0;
+  CalcSlabStripProvidedSteel(below->m_strips.back(), start, span, end, reach);
+  EXPECT_NEAR(3.927, support, 5e-4);
+  EXPECT_NEAR(support, reach, 1e-9);
+  EXPECT_NEAR(support, span, 1e-9);
+  EXPECT_NEAR(2 * support, start, 1e-9);
+  EXPECT_NEAR(2 * support, end, 1e-9);
+  // Above it a strip of bottom bars with 12 mm every 20 over the beam (5.655): with the cantilever's 3.927 it covers
+  // 9.582 cm2 per metre there, not the 13.195 its span group would make of it.
+  CSlabStrip up = Strip({2.5, 0.125}, {2.5, 4.125});
+  up.SetBarType(1);
+  up.SetWorkingShape(1);
+  const int32_t own[6] = {12, 20, 10, 15, 12, 20};
+  for (int32_t i = 0; i < 6; ++i) up.SetBarField(i, own[i]);
+  above->m_strips.push_back(up);
+  CSlabStrip& strip = above->m_strips.back();
+  strip.SetRequiredSteel(2, 1);
+  for (double required : {9.58, 9.59, 13.19}) {
+    strip.SetRequiredSteel(0, required);
+    EXPECT_EQ(required > 9.582, IsSlabStripUnderReinforced(strip, *above)) << required;
+  }
 }
 
 TEST_F(Adequacy, ASlabStripAddsTheReachOfTheStripAcrossItsSupportAndTestsOnlyTheSpanOfShapeFour) {

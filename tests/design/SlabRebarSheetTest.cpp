@@ -170,11 +170,12 @@ TEST_F(SlabSheetTest, TheProvidedSteelOfEveryLayoutIsWorkedOutFromTheZones) {
     double start, span, end;
   };
   // 0: the span bars alternate straight and bent up, half of them over each support; 1: straight at the bottom,
-  // none over the supports; 2: a cantilever's span carries the smaller support group, and the bars of its span zone
-  // run on over both supports; 3: straight at the top, over both supports.
+  // none over the supports; 2: a cantilever's span carries the smaller support group, and over its supports reaches
+  // no more than that (its span zone, larger here, no more than it either); 3: straight at the top, over both supports.
+  const double cantilever = std::min({start, end, span});
   const Case cases[] = {{0, start + span, 2 * span, end + span},
                         {1, start, span, end},
-                        {2, start + span, std::min(start, end), end + span},
+                        {2, start + cantilever, std::min(start, end), end + cantilever},
                         {3, start + span, span, end + span}};
   for (const Case& c : cases) {
     strip.SetBarType(c.layout);
@@ -210,8 +211,9 @@ TEST_F(SlabSheetTest, ASupportsSteelTakesTheReachOfTheStripAcrossIt) {
     double reach;
   };
   // What D2's span bars carry over a support: half of the doubled span group when they alternate straight and bent,
-  // none when straight at the bottom, the whole span group for a cantilever and for straight top bars.
-  const Case cases[] = {{0, PerMetre(10, 10)}, {1, 0}, {2, PerMetre(10, 10)}, {3, PerMetre(10, 10)}};
+  // none when straight at the bottom, the whole span group for straight top bars; a cantilever no more than its
+  // weaker support group (ø8/30, less than its span group).
+  const Case cases[] = {{0, PerMetre(10, 10)}, {1, 0}, {2, PerMetre(8, 30)}, {3, PerMetre(10, 10)}};
   for (const Case& c : cases) {
     across.SetBarType(c.layout);
     for (CSlab* slab : {first, last}) {
