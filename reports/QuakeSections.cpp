@@ -71,15 +71,18 @@ std::string QuakeModeTitle(int32_t mode) {
 // The reduction factor of the spectrum at period T: rising from 1.5 to R up to TA, R beyond it.
 double QuakeReduction(double T, double ta, double R) { return T > ta ? R : 1.5 + (R - 1.5) * T / ta; }
 
-// The per-storey tables of the modes, by the value each shows: the record's columns in the table's order.
+// The per-storey tables of the modes, by the value each shows: the record's columns in the table's order. The
+// storey's greatest acceleration in a mode is its share of the mode, Γ_k·φ_ik, times the mode's spectral
+// acceleration Spa(T_k), in m/s² as the modes' table states it.
 struct QuakeModeTable {
   UINT title;
   int32_t column;
+  bool timesSpa;
 };
 constexpr QuakeModeTable kQuakeModeTables[] = {
-    {IDS_RPT_MODE_VECTORS, QUAKE_SHAPE_TOP},          {IDS_RPT_NORMALISED_MODES, QUAKE_SHAPE_MASS},
-    {IDS_RPT_MAX_ACCELERATIONS, QUAKE_PARTICIPATING}, {IDS_RPT_MODAL_MASSES, QUAKE_MASS_SHARE},
-    {IDS_RPT_ELASTIC_LOADS, QUAKE_UNREDUCED_FORCE},   {IDS_RPT_DESIGN_LOADS, QUAKE_REDUCED_FORCE},
+    {IDS_RPT_MODE_VECTORS, QUAKE_SHAPE_TOP, false},         {IDS_RPT_NORMALISED_MODES, QUAKE_SHAPE_MASS, false},
+    {IDS_RPT_MAX_ACCELERATIONS, QUAKE_PARTICIPATING, true}, {IDS_RPT_MODAL_MASSES, QUAKE_MASS_SHARE, false},
+    {IDS_RPT_ELASTIC_LOADS, QUAKE_UNREDUCED_FORCE, false},  {IDS_RPT_DESIGN_LOADS, QUAKE_REDUCED_FORCE, false},
 };
 // The semi-dynamic method reports the first two only.
 constexpr size_t kQuakeSemiDynamicTables = 2;
@@ -181,6 +184,9 @@ void CCalcReport::WriteDynamicAnalysis() {
     const std::string direction = d == 0 ? "X " : "Y ";
     const CModalResults& modes = *modal[d];
     const int32_t n = modes.GetRowCount();
+    const auto spectral = [&](int32_t k) { return A0 * modes.At(k, MODAL_SPECTRUM) * I; };
+    const auto reduction = [&](int32_t k) { return QuakeReduction(modes.At(k, MODAL_PERIOD), ta, R); };
+    const auto spa = [&](int32_t k) { return spectral(k) / reduction(k) * kQuakeGravity; };
 
     // The spectrum.
     s.SetSubTitleRes(IDS_RPT_SPECTRUM_TITLE);
@@ -235,14 +241,12 @@ void CCalcReport::WriteDynamicAnalysis() {
         for (int32_t k = first; k < last; ++k) CellReal(value(k), decimals);
       };
       const auto omega = [&](int32_t k) { return std::sqrt(modes.At(k, MODAL_EIGENVALUE)); };
-      const auto spectral = [&](int32_t k) { return A0 * modes.At(k, MODAL_SPECTRUM) * I; };
-      const auto reduction = [&](int32_t k) { return QuakeReduction(modes.At(k, MODAL_PERIOD), ta, R); };
       modeRow(IDS_RPT_MODE_FREQUENCY, 3, omega);
       modeRow(IDS_RPT_MODE_PERIOD, 6, [&](int32_t k) { return kQuakeTwoPi / omega(k); });
       modeRow(IDS_RPT_MODE_SPECTRUM, 3, [&](int32_t k) { return modes.At(k, MODAL_SPECTRUM); });
       modeRow(IDS_RPT_MODE_ACCELERATION, 3, spectral);
       modeRow(IDS_RPT_MODE_REDUCTION, 3, reduction);
-      modeRow(IDS_RPT_MODE_SPECTRAL_ORDINATE, 3, [&](int32_t k) { return spectral(k) / reduction(k) * kQuakeGravity; });
+      modeRow(IDS_RPT_MODE_SPECTRAL_ORDINATE, 3, spa);
       modeRow(IDS_RPT_MODE_EFFECTIVE_MASS, 3, [&](int32_t k) {
         double sum = 0;
         for (const CStory* story : storeys) sum += QuakeModeValue(*story, d, k, QUAKE_MASS_SHARE);
@@ -295,7 +299,10 @@ void CCalcReport::WriteDynamicAnalysis() {
         for (const CStory* story : storeys) {
           s.NextLine(0);
           Cell(StoreyLabel(story).c_str());
-          for (int32_t k = first; k < last; ++k) CellReal(QuakeModeValue(*story, d, k, kQuakeModeTables[t].column), 3);
+          for (int32_t k = first; k < last; ++k) {
+            const double value = QuakeModeValue(*story, d, k, kQuakeModeTables[t].column);
+            CellReal(kQuakeModeTables[t].timesSpa ? value * spa(k) : value, 3);
+          }
         }
         s.RemoveHeaderItems();
       }

@@ -6,10 +6,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/testing/PlatformTest.h"
 #include "reports/CalcReport.h"
+#include "resources/analysis.h"
+#include "structure/LoadCases.h"
+#include "tests/analysis/DesignedBuildingFixture.h"
 #include "tests/reports/SectionsFixture.h"
 
 namespace {
@@ -403,6 +409,77 @@ TEST_F(QuakeSections, AReportOfTheSelectedMembersHasNoStoreySections) {
                 report.WriteEndForces();
                 report.WriteJointDisplacements();
               }).empty());
+}
+
+// The designed building analysed by mode superposition from the structural menu, its dynamic analysis written.
+class DesignedQuakeSections : public orv::testing::DesignedBuildingTest {
+ protected:
+  void SetUp() override {
+    DesignedBuildingTest::SetUp();
+    SetProgramCommand("orvrpt2", "true");
+    g_designSettings->m_project.m_checkBeforeReport = 0;
+  }
+  void TearDown() override {
+    SetProgramCommand("orvrpt2", nullptr);
+    DesignedBuildingTest::TearDown();
+  }
+  std::vector<std::string> DynamicAnalysis() {
+    {
+      ::CCalcReport report(LoadsTest::Storey(0)->GetWindow());
+      report.WriteDynamicAnalysis();
+    }
+    std::ifstream in(ProgramPath(REPORT_COMMAND_FILE), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+      const size_t end = text.find("\r\n", at);
+      if (end == std::string::npos) break;
+      lines.push_back(text.substr(at, end - at));
+      at = end + 2;
+    }
+    return lines;
+  }
+};
+
+TEST_F(DesignedQuakeSections, TheStoreyAccelerationsAreTheModesShareTimesItsSpectralAcceleration) {
+  Building();
+  project_->m_analysisMode = 1;
+  frame_->activeDrawingWindow = LoadsTest::Storey(1)->GetWindow();
+  frame_->SendMessage(WM_COMMAND, ID_STRUCT_ANALYSIS_AND_DESIGN, 0);
+  for (const auto& box : orv::testing::MessageBoxes()) ADD_FAILURE() << box.text;
+  const CModalResults& modes = project_->m_modalX;
+  ASSERT_EQ(2, modes.GetRowCount());
+
+  // The top storey in the first X mode, by hand: the masses w / g, the participation of the top-normalised shape
+  // Γ φ_top = Σ m φ / Σ m φ², and the spectrum of soil class 4 (TA 0.2 s, TB 0.9 s) in zone 1.
+  double mass[2] = {}, shape[2] = {};
+  for (int32_t i = 0; i < 2; ++i) {
+    const auto& v = LoadsTest::Storey(i)->m_values;
+    mass[i] = (v[STORY_DEAD_LOAD] + v[STORY_LIVE_LOAD_FACTOR] * v[STORY_LIVE_LOAD]) / 9.81;
+    shape[i] = LoadsTest::Storey(i)->m_quakeX.At(0, QUAKE_SHAPE_TOP);
+  }
+  ASSERT_EQ(1.0, shape[0]);
+  const double share = (mass[0] * shape[0] + mass[1] * shape[1]) /
+                       (mass[0] * shape[0] * shape[0] + mass[1] * shape[1] * shape[1]) * shape[0];
+  const double T = modes.At(0, MODAL_PERIOD);
+  ASSERT_GT(T, 0.0);
+  const double S = T < 0.2 ? 1 + 1.5 * T / 0.2 : T <= 0.9 ? 2.5 : std::max(2.5 * std::pow(0.9 / T, 0.8), 0.7);
+  const double R = g_designSettings->m_project.m_behaviour * g_designSettings->m_project.m_weakStoreyFactor;
+  const double Ra = T > 0.2 ? R : 1.5 + (R - 1.5) * T / 0.2;
+  const double Spa = 0.4 * S * 1.0 / Ra * 9.81;
+  const double acceleration = share * Spa;
+  // Its mass times it is the storey's design load of the mode.
+  EXPECT_NEAR(mass[0] * acceleration, LoadsTest::Storey(0)->m_quakeX.At(0, QUAKE_REDUCED_FORCE),
+              1e-6 * mass[0] * acceleration);
+
+  const std::vector<std::string> lines = DynamicAnalysis();
+  const auto title = std::find(lines.begin(), lines.end(), "X Yönü Yapı Kat Maksimum İvmeleri");
+  ASSERT_NE(lines.end(), title);
+  // The table's first row: the top storey's name, then its value in the first mode.
+  const auto row = std::find(title, lines.end(), ::CCalcReport::StoreyLabel(LoadsTest::Storey(0)));
+  ASSERT_LT(row + 5, lines.end());
+  EXPECT_EQ("ORV_CMD_PRINT_DATA", *(row + 4));
+  EXPECT_EQ(Fixed(acceleration, 3), *(row + 5)) << "share " << share << ", Spa = " << Spa;
 }
 
 }  // namespace
