@@ -70,6 +70,10 @@ CShortcutTable::CShortcutTable()
 CShortcutTable::CShortcutTable(HMENU menu) : m_entries(CLinkedList::Create()), m_menu(menu) {
   if (m_menu) LoadCommands(m_menu);
   for (const ExtraCommand& extra : kExtraCommands) AddCommand(extra.command);
+  // A default's command that the menu does not carry (those of the toolbars alone: delete, edit, the formwork
+  // mode, the snaps ...) still takes its key, or the key would do nothing.
+  for (const DefaultShortcut& d : kDefaults)
+    if (!FindEntry(d.command)) AddCommand(d.command);
   m_previous = s_current;
   s_current = this;
 }
@@ -289,7 +293,14 @@ void CShortcutTable::GetCommandMenuText(UINT command, char* buffer) {
     std::strcpy(buffer, text);
     return;
   }
-  if (m_menu) FindMenuText(m_menu, command, buffer);
+  if (m_menu && FindMenuText(m_menu, command, buffer)) return;
+  // A command the menu does not carry is named by its tool tip, the part of its string after the line break.
+  char text[SHORT_STRING_SIZE] = "";
+  LoadStringTo(command, text);
+  if (const char* tip = std::strchr(text, '\n')) {
+    std::snprintf(buffer, kMenuTextSize, "%s", tip + 1);
+    CutAtTab(buffer);
+  }
 }
 
 void CShortcutTable::FormatShortcut(const ShortcutEntry* entry, char* buffer) {

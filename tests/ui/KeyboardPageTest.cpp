@@ -37,11 +37,14 @@ class KeyboardPageTest : public ShortcutTest {
     const int row = RowOf(command);
     return row < 0 ? std::string("?") : std::string(page_.GetList().GetItemText(row, 1));
   }
-  // Chooses the command's row with the mouse, which leaves the focus on the list.
+  // Chooses the command's row with the mouse, which leaves the focus on the list; the list is longer than it shows,
+  // so the person scrolls to the row first.
   void ChooseRow(UINT command) {
     CShortcutListCtrl& list = page_.GetList();
     const int row = RowOf(command);
     ASSERT_GE(row, 0);
+    list.EnsureVisible(row, FALSE);
+    Pump();
     CRect rect;
     list.GetItemRect(row, &rect, LVIR_LABEL);
     Click(list.m_hWnd, POINT{rect.left + 4, rect.top + rect.Height() / 2});

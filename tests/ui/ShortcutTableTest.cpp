@@ -27,9 +27,13 @@ std::string ToolTipShortcut(UINT command) {
 
 }  // namespace
 
+// Then the commands of the other default shortcuts, which the menu does not carry (in the program those of the
+// toolbars alone), so that their keys work too.
 TEST_F(ShortcutTest, TheMenusCommandsInOrderThenTheThreeWithoutMenuItemsAndNoRecentFilePlaceholders) {
   EXPECT_EQ(TableCommands(*table_),
-            (std::vector<UINT>{11300, 11320, 11210, 11220, 12490, 12540, 11170, 11360, 11370, 11410}));
+            (std::vector<UINT>{11300, 11320, 11210, 11220, 12490, 12540, 11170, 11360, 11370, 11410, 13100, 13600,
+                               13260, 13470, 11380, 13020, 13030, 11760, 11250, 11280, 11260, 11270, 14310, 14320,
+                               14270}));
 }
 
 TEST_F(ShortcutTest, AnEmptyRegistryLeavesTheDefaultsInForceInMenuBarAndToolTips) {
@@ -105,8 +109,12 @@ TEST_F(ShortcutTest, PressingAShortcutInTheMainFrameRunsItsCommand) {
   orv::testing::PressKey(VK_F3);
   orv::testing::PressKeys({VK_SHIFT}, VK_INSERT);
   orv::testing::PressKey('A');  // no shortcut
+  // Defaults whose commands no menu item carries.
+  orv::testing::PressKey(VK_DELETE);
+  orv::testing::PressKeys({VK_CONTROL}, 'E');
+  orv::testing::PressKey(VK_TAB);
   Pump();
-  EXPECT_EQ(frame_->commands, (std::vector<UINT>{11210, 11300, 12540}));
+  EXPECT_EQ(frame_->commands, (std::vector<UINT>{11210, 11300, 12540, 13260, 13470, 11380}));
 }
 
 TEST_F(ShortcutTest, ChangedAndRemovedShortcutsSurviveARestart) {
