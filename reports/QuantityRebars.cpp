@@ -181,7 +181,12 @@ int32_t RebarDiameterColumn(int32_t diameter) {
 }
 
 double RebarItemWeight(const RebarQuantityItem& item) {
-  return static_cast<double>(item.diameter) * item.diameter * 1e-6 * item.count * item.length * kSteelWeightFactor;
+  double length = item.length;
+  // The other families give their bars' hooks in the length already.
+  if (item.role == IDS_QTY_COLUMN_BAR_ITEM)
+    for (int32_t k : {1, 2})
+      if (!IsMissingComponent(item.components[k])) length += item.components[k];
+  return static_cast<double>(item.diameter) * item.diameter * 1e-6 * item.count * length * kSteelWeightFactor;
 }
 
 CLinkedList* CollectColumnRebarQuantities() {

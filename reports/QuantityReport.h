@@ -38,7 +38,8 @@ UINT QuantityGroupTitle(int32_t group);
 inline constexpr int32_t REBAR_DIAMETER_COLUMNS = 10;
 // The column of a diameter, or -1 for one the table has no column for (odd, or outside 6 to 24).
 int32_t RebarDiameterColumn(int32_t diameter);
-// Kilograms of the item's bars: 7850 kg of steel a cubic metre.
+// Kilograms of the item's bars: 7850 kg of steel a cubic metre. A column's longitudinal bar is listed at the length
+// its elevation draws, its hooks beside it; it is weighed with them.
 double RebarItemWeight(const RebarQuantityItem& item);
 
 // The formwork and concrete measures of one member.

@@ -109,6 +109,22 @@ TEST_F(QuantityRebars, AnItemWeighsItsSteel) {
   for (int32_t bad : {4, 7, 13, 26, 0, -6}) EXPECT_EQ(-1, RebarDiameterColumn(bad)) << bad;
 }
 
+TEST_F(QuantityRebars, AColumnBarWeighsWithTheHooksItIsListedWith) {
+  // Four 16 mm bars of 3.00 m with a hook of 2 x 5 d = 0.16 m at each end: 3.32 m of 1.5783 kg/m each, 20.96 kg.
+  const auto made = [](int32_t role) {
+    return *std::unique_ptr<RebarQuantityItem, decltype(&std::free)>(NewItem({0, role, 16, 4, 3.0, {3.0, 0.16, 0.16}}),
+                                                                      &std::free);
+  };
+  EXPECT_NEAR(4 * 3.32 * 0.00616537558 * 16 * 16, RebarItemWeight(made(kColumnBars)), 1e-6);
+  EXPECT_EQ("20.96", Fixed(RebarItemWeight(made(kColumnBars)), 2));
+  // Without hooks the bar weighs its length alone.
+  const RebarQuantityItem ribbed = *std::unique_ptr<RebarQuantityItem, decltype(&std::free)>(
+      NewItem({0, kColumnBars, 16, 4, 3.0, {3.0}}), &std::free);
+  EXPECT_NEAR(Weight(16, 4, 3.0), RebarItemWeight(ribbed), 1e-9);
+  // The other families' lengths hold their hooks already: a beam bar weighs its length.
+  EXPECT_NEAR(Weight(16, 4, 3.0), RebarItemWeight(made(kStraight)), 1e-9);
+}
+
 TEST_F(QuantityRebars, EqualBarsShareANumberAlsoReadFromTheirOtherEnd) {
   const std::vector<double> stirrup = {0.20, 0.45, 0.20, 0.45, 0.10};
   // The same stirrup given from its other end: first two swapped, the rest reversed.
@@ -176,6 +192,9 @@ TEST_F(QuantityRebars, TheColumnCollectorAddsTheHooksOfPlainBarsOnly) {
       EXPECT_NEAR(hook, bars[i].components[1], 1e-12);
       EXPECT_NEAR(hook, bars[i].components[2], 1e-12);
       for (int32_t k = 3; k < REBAR_ITEM_COMPONENTS; ++k) EXPECT_EQ(-1, bars[i].components[k]);
+      // Weighed with both hooks: the length the elevation draws and 2 x 10 d.
+      const double hooks = grade == 220 ? 4 * 0.005 * diameters[i] : 0;
+      EXPECT_NEAR(Weight(diameters[i], bars[i].count, bars[i].length + hooks), RebarItemWeight(bars[i]), 1e-6);
     }
   }
 }
