@@ -76,11 +76,6 @@ CJoistDetailGenerator::~CJoistDetailGenerator() {
 
 CDrawingWndModel* CJoistDetailGenerator::TargetWindow() const { return m_target ? m_target->Window() : nullptr; }
 
-int32_t CJoistDetailGenerator::IndexOf(const CRibSpan* span) const {
-  const auto found = m_indices.find(span);
-  return found == m_indices.end() ? 0 : found->second;
-}
-
 double CJoistDetailGenerator::WidthOf(const CRibSpan* span) const {
   const CSlab* slab = span ? span->m_slab : nullptr;
   if (!slab) return 0;
@@ -117,7 +112,6 @@ void CJoistDetailGenerator::ClearSpans() {
   m_items.clear();
   m_spanList.RemoveAll();
   m_spans.clear();
-  m_indices.clear();
 }
 
 void CJoistDetailGenerator::CollectSpans(CDrawingWnd* window) {
@@ -128,13 +122,12 @@ void CJoistDetailGenerator::CollectSpans(CDrawingWnd* window) {
     auto* slab = static_cast<CSlab*>(object);
     if (slab->m_construction != m_mode) return;
     const std::vector<CRibSpan> spans = GetRibSpans(*slab);
-    for (size_t i = 0; i < spans.size(); ++i) {
-      m_spans.push_back(spans[i]);
+    for (const CRibSpan& stored : spans) {
+      m_spans.push_back(stored);
       CRibSpan& span = m_spans.back();
       // The rib's own section by the slab, whatever the design last stored.
       span.m_width = WidthOf(&span);
       span.m_height = HeightOf(&span);
-      m_indices[&span] = static_cast<int32_t>(i);
       m_spanList.Append(&span);
     }
   });
@@ -181,7 +174,7 @@ void CJoistDetailGenerator::DrawChain(CRibSpan* first) {
 
   m_outer = new CBlock(window);
   std::string name;
-  if (first->m_slab) GetSlabStripDisplayName(first->m_slab, IndexOf(first) == 1 ? 1 : 0, name);
+  if (first->m_slab) GetSlabStripDisplayName(first->m_slab, first->m_direction == 1 ? 1 : 0, name);
   m_outer->SetEntityId(name.c_str());
   m_outer->AssignHandle();
   window->GetObjectTable()->Add(m_outer);
@@ -220,7 +213,7 @@ void CJoistDetailGenerator::DrawSpan(CRibSpan* span, bool first) {
   block.AddLine(x, T - h, x + L, T - h, m_outlineColor);
 
   std::string name;
-  GetSlabStripDisplayName(span->m_slab, IndexOf(span) == 1 ? 1 : 0, name);
+  GetSlabStripDisplayName(span->m_slab, span->m_direction == 1 ? 1 : 0, name);
   char text[160];
   std::snprintf(text, sizeof text, "%s %d/%d", name.c_str(), JoistCentimetres(WidthOf(span)), JoistCentimetres(h));
   block.AddText(text, x + 0.16, T + 0.06, m_nameHeight, "Times New Roman", 0, m_nameColor, TEXT_ALIGN_LEFT,

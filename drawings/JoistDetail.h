@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "drawings/RebarItems.h"
@@ -103,8 +102,6 @@ class CJoistDetailGenerator {
   // The elevation block and the outer block of the line drawn last.
   CBlock* ElevationBlock() const { return m_elevation; }
   CBlock* OuterBlock() const { return m_outer; }
-  // The span's position in its slab's list of rib spans: 1 is the second direction's.
-  int32_t IndexOf(const CRibSpan* span) const;
   // Its rib's width and height by the slab's system and the rib's direction (m).
   double WidthOf(const CRibSpan* span) const;
   double HeightOf(const CRibSpan* span) const;
@@ -148,7 +145,6 @@ class CJoistDetailGenerator {
   std::vector<JoistElevationItem> m_items;
   std::deque<CRibSpan> m_spans;
   CLinkedList m_spanList;
-  std::unordered_map<const CRibSpan*, int32_t> m_indices;
   CBlock* m_elevation = nullptr;
   CBlock* m_outer = nullptr;
 };

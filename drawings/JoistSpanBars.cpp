@@ -474,7 +474,9 @@ void CJoistDetailGenerator::AddRebarQuantity(int32_t barKind, int32_t count, int
                                              double o) {
   if (!m_measureOnly || !m_results || !span || !span->m_slab) return;
   const CSlab& slab = *span->m_slab;
-  const int32_t direction = IndexOf(span) == 1 ? 1 : 0;
+  // A slab counts the ribs of each direction: a second typical rib of the first direction stands for the first
+  // direction's ribs.
+  const int32_t direction = span->m_direction == 1 ? 1 : 0;
   const int32_t typical =
       m_mode == SLAB_WAFFLE ? slab.m_waffleTypicalCount[direction] : slab.m_ribTypicalCount[direction];
   // The kinds' lengths: the hooks and as many segments as the bar has, and the two inclines of a bent-up bar.

@@ -157,21 +157,28 @@ TEST_F(JoistDetail, ABeamAcrossTheRibAtAnAngleShowsItsWidthAlongTheRib) {
   EXPECT_NEAR(0.3 / std::sin(M_PI / 3) / 0.3, 1.1547, 1e-4);
 }
 
-TEST_F(JoistDetail, TheSecondRibOfASlabIsNamedWithA) {
+TEST_F(JoistDetail, ARibOfTheSecondDirectionIsNamedWithAAndASecondRibOfTheFirstIsNot) {
+  // The second rib record lies 1 m beside the first; its direction, not its place in the list, names it.
   LayOut(1);
-  EditSpans(slabs_[0], [](std::vector<CRibSpan>& spans) {
-    CRibSpan second = spans[0];
-    second.m_rib.p1.y = second.m_rib.p2.y = second.m_start.y = second.m_end.y = 3;
-    spans.push_back(second);
-  });
-  const auto generator = Draw();
-  ASSERT_EQ(generator->Blocks().GetCount(), 2);
-  EXPECT_STREQ(Outer(*generator, 0)->m_entityId, "N05");
-  EXPECT_STREQ(Outer(*generator, 1)->m_entityId, "N05A");
-  EXPECT_EQ(TextsAt(*Elevation(*generator, 1), 0.06, "Times New Roman"), Strings{"N05A 12/30"});
-  const CBlock* section = Section(*generator, 1);
-  ASSERT_NE(section, nullptr);
-  EXPECT_EQ(TextsAt(*section, -0.3 - 1.15, "Times New Roman"), Strings{"N05A"});
+  for (const int32_t direction : {0, 1}) {
+    SCOPED_TRACE(direction);
+    EditSpans(slabs_[0], [&](std::vector<CRibSpan>& spans) {
+      spans.resize(1);
+      CRibSpan second = spans[0];
+      second.m_rib.p1.y = second.m_rib.p2.y = second.m_start.y = second.m_end.y = 3;
+      second.m_direction = static_cast<BYTE>(direction);
+      spans.push_back(second);
+    });
+    const std::string name = direction == 1 ? "N05A" : "N05";
+    const auto generator = Draw();
+    ASSERT_EQ(generator->Blocks().GetCount(), 2);
+    EXPECT_STREQ(Outer(*generator, 0)->m_entityId, "N05");
+    EXPECT_EQ(Outer(*generator, 1)->m_entityId, name);
+    EXPECT_EQ(TextsAt(*Elevation(*generator, 1), 0.06, "Times New Roman"), Strings{name + " 12/30"});
+    const CBlock* section = Section(*generator, 1);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(TextsAt(*section, -0.3 - 1.15, "Times New Roman"), Strings{name});
+  }
 }
 
 TEST_F(JoistDetail, WebBarsInTheSectionFollowTheHeightLimit) {
@@ -277,5 +284,6 @@ TEST_F(JoistDetail, AWaffleRunTakesOnlyWaffleSlabsAndTheWidthOfTheRibsDirection)
   EditSpans(slabs_[0], [](std::vector<CRibSpan>& spans) { spans[0].m_direction = 1; });
   const auto generator = Draw(SLAB_WAFFLE);
   ASSERT_EQ(generator->Blocks().GetCount(), 1);
-  EXPECT_EQ(TextsAt(*Elevation(*generator), 0.06, "Times New Roman"), Strings{"D05 14/35"});
+  // A rib of the second direction is named with "A", whatever its place in the slab's list.
+  EXPECT_EQ(TextsAt(*Elevation(*generator), 0.06, "Times New Roman"), Strings{"D05A 14/35"});
 }

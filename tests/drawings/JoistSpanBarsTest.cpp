@@ -273,17 +273,24 @@ TEST_F(JoistSpanBars, StirrupCountsAreTruncatedAfterTheEndZones) {
   EXPECT_TRUE(TextsAt(*Elevation(*Draw()), -0.12, "Symbol").empty());
 }
 
-TEST_F(JoistSpanBars, TheSecondRibOfARibbedSlabCountsByItsTypicalNumber) {
+TEST_F(JoistSpanBars, EachRibCountsByTheTypicalNumberOfItsDirection) {
+  // The slab stands for 3 ribs of the first direction and 5 of the second; the second record lies 1 m beside the
+  // first, in the first direction and then in the second.
   LayOut(1);
-  EditSpans(slabs_[0], [](std::vector<CRibSpan>& spans) {
-    CRibSpan second = spans[0];
-    second.m_rib.p1.y = second.m_rib.p2.y = second.m_start.y = second.m_end.y = 3;
-    spans.push_back(second);
-  });
-  const auto erection = Of(Measure(), IDS_JOIST_ASSEMBLY_ITEM);
-  ASSERT_EQ(erection.size(), 2u);
-  EXPECT_EQ(erection[0].count, 2 * 3);
-  EXPECT_EQ(erection[1].count, 2 * 5);
+  for (const int32_t direction : {0, 1}) {
+    SCOPED_TRACE(direction);
+    EditSpans(slabs_[0], [&](std::vector<CRibSpan>& spans) {
+      spans.resize(1);
+      CRibSpan second = spans[0];
+      second.m_rib.p1.y = second.m_rib.p2.y = second.m_start.y = second.m_end.y = 3;
+      second.m_direction = static_cast<BYTE>(direction);
+      spans.push_back(second);
+    });
+    const auto erection = Of(Measure(), IDS_JOIST_ASSEMBLY_ITEM);
+    ASSERT_EQ(erection.size(), 2u);
+    EXPECT_EQ(erection[0].count, 2 * 3);
+    EXPECT_EQ(erection[1].count, 2 * (direction == 1 ? 5 : 3));
+  }
 }
 
 TEST_F(JoistSpanBars, ABarAbove24MillimetresIsDrawnButNotCounted) {
