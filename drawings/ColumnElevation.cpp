@@ -151,17 +151,19 @@ void CColumnElevation::MeasureMember(CDrawObject* member) {
   auto* storeyWindow = member ? dynamic_cast<CDrawingWnd*>(member->GetWindow()) : nullptr;
   if (!storeyWindow) return;
   BeginRun(storeyWindow);
+  // The sheet's first segment of the member, framed by the beams the sheet draws it with: the bars and stirrups
+  // taken off are those the sheet draws. The segments beside it show the same bars from other sides.
   if (member->GetKind() == KIND_COLUMN) {
     auto* column = static_cast<CColumn*>(member);
     CBlock* block = NewColumnBlock(column);
-    if (CNode* node = column->GetNode(0)) DrawSegment(column, node, nullptr, nullptr, block);
+    if (CNode* node = column->GetNode(0)) DrawAtNode(column, node, block);
   } else if (member->GetKind() == KIND_BEAM && member->GetSubtype() == BEAM_SUBTYPE_PANEL &&
              IsFirstSpan(static_cast<CBeam*>(member))) {
     auto* panel = static_cast<CBeam*>(member);
     const auto column = std::make_unique<CColumn>(storeyWindow);
     MakeColumnFromPanel(panel, column.get());
     CBlock* block = NewColumnBlock(column.get());
-    if (CNode* node = panel->GetNode(0)) DrawSegment(column.get(), node, nullptr, nullptr, block);
+    if (CNode* node = panel->GetNode(0)) DrawAtNode(column.get(), node, block);
   }
   // The segment's block stays with the run's window until the state goes, so its drawing can be looked at.
 }
@@ -253,6 +255,8 @@ void CColumnElevation::FindBaseBeams(const Point2D& point, double direction, dou
 
 void CColumnElevation::DrawSegment(CColumn* column, CNode* node, CBeam* left, CBeam* right, CBlock* columnBlock) {
   if (!column || !node || !columnBlock) return;
+  // A measuring run takes the member's bars once, from the first segment drawn.
+  if (m_measureOnly && m_segmentMeasured) return;
   CColumnSegmentRecord s;
   s.m_column = column;
   const Point2D nodePoint{node->GetX(), node->GetY()};
@@ -323,12 +327,15 @@ void CColumnElevation::DrawSegment(CColumn* column, CNode* node, CBeam* left, CB
   }
   columnBlock->AddObject(block);
 
-  if (m_measureOnly) AddStirrupItem(column);
+  if (m_measureOnly) {
+    m_segmentMeasured = true;
+    AddStirrupItem(column, s.m_stirrups);
+  }
 }
 
 // Measuring
 
-void CColumnElevation::AddStirrupItem(const CColumn* column) {
+void CColumnElevation::AddStirrupItem(const CColumn* column, int32_t count) {
   if (!m_results) return;
   const CColumnRebarRecord& bars = column->m_rebars;
   const int32_t diameter = bars.m_values[CColumnRebarRecord::TIE_DIAMETER];
@@ -350,7 +357,7 @@ void CColumnElevation::AddStirrupItem(const CColumn* column) {
   const double width = column->m_xLength - 2 * m_columnCover;
   const double depth = column->m_yLength - 2 * m_columnCover;
   const RebarSegments sides = {width, depth, hooked ? hook : -1, hooked ? hook : -1, -1};
-  AddRebarItem(*m_results, column->GetHandle(), IDS_COLUMN_STIRRUP_ITEM, length, diameter, m_stirrupCount, width,
+  AddRebarItem(*m_results, column->GetHandle(), IDS_COLUMN_STIRRUP_ITEM, length, diameter, count, width,
                depth, sides);
 }
 

@@ -33,8 +33,9 @@ class CColumnElevation {
   // go to the sheets "<storey>-Kolon Düşey Açılımları-<n>. Pafta". A column whose node is missing keeps an empty
   // block. With nothing to draw the layout still opens one empty sheet.
   void DrawStorey(CDrawingWnd* storeyWindow);
-  // Measure-only: the segment without beams at the member's first node (a column, or the first span of a panel
-  // chain taken as a column). The stirrup item goes to the result list; the measured length is the bar length.
+  // Measure-only: the first segment the sheet draws at the member's first node (a column, or the first span of a
+  // panel chain taken as a column), with the beams it draws it with. The stirrup item goes to the result list; the
+  // measured length is the bar length.
   void MeasureMember(CDrawObject* member);
   // The segments of the column at the node, into the column block: along its major axis only (the setting "Kolon
   // düşey açılımında sadece majör aks"), or one per beam at the node.
@@ -97,7 +98,8 @@ class CColumnElevation {
   int32_t m_nameColor = 1;
   int32_t m_dimensionColor = 10;
   int32_t m_textColor = 5;
-  // Stirrups placed over the run; never reset between segments (a measuring run draws one segment).
+  // Stirrup placements over the run, a stirrup placed by two zones twice; never reset between segments. The
+  // segment's record counts the stirrups it draws.
   int32_t m_stirrupCount = 0;
   double m_columnNameHeight = 0.15;
   double m_beamNameHeight = 0.1;
@@ -153,11 +155,13 @@ class CColumnElevation {
   // The beams of the storey below at the reference point that run in the direction, their levels in this storey's
   // frame.
   void FindBaseBeams(const Point2D& point, double direction, double storeyHeight, CColumnSegmentRecord& s) const;
-  // Measure-only: the stirrup item of the segment's column.
-  void AddStirrupItem(const CColumn* column);
+  // Measure-only: the stirrup item of the segment's column, of the stirrups the segment drew.
+  void AddStirrupItem(const CColumn* column, int32_t count);
 
   std::unique_ptr<CMeasureOnlyWindow> m_scratch;
   std::vector<CColumnSegmentRecord> m_drawnSegments;
+  bool m_segmentMeasured = false;      // a measuring run has drawn its segment
+  std::vector<double> m_stirrupLevels;  // the levels of the stirrups the segment has drawn
 };
 
 // The clear length of the beam's chain, from its first span's clear start to its last span's clear end.

@@ -117,11 +117,14 @@ void CColumnElevation::DrawOutline(CColumnSegmentRecord& s) {
   DrawBeamStub(s.m_baseLeftBeam, BEAM_STUB_BASE_LEFT, s);
   DrawBeamStub(s.m_baseRightBeam, BEAM_STUB_BASE_RIGHT, s);
 
+  m_stirrupLevels.clear();
+  m_measuredLength = 0;
   DrawLongitudinalBars(s);
   DrawBaseBeamStirrups(s);
   DrawBaseBeamBars(s);
   DrawBarShapes(s);
   DrawFaceOffsetMarks(s);
+  s.m_barLength = m_measuredLength;
   m_drawnSegments.push_back(s);
 }
 

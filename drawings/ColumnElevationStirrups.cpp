@@ -73,6 +73,12 @@ void CColumnElevation::DrawStirrupAt(double y, CColumnSegmentRecord& s) {
   // A level that meets one bar line only still counts; its line has no length and is not added.
   if (s.m_block) s.m_block->AddLineIfNew(smallest, y, largest, y, m_barColor);
   ++m_stirrupCount;
+  // A stirrup is bent once however many zones place it: the segment counts those it draws, each level once.
+  if (!(largest - smallest > tol(largest))) return;
+  for (double level : m_stirrupLevels)
+    if (std::fabs(level - y) <= tol(y)) return;
+  m_stirrupLevels.push_back(y);
+  ++s.m_stirrups;
 }
 
 // Returns the number placed and their step.

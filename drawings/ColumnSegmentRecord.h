@@ -77,4 +77,8 @@ struct CColumnSegmentRecord {
   double m_baseLeftEnd = 0;
   double m_baseRightFace = 0;
   double m_baseRightEnd = 0;
+  // What the segment drew of the column's own bars: its stirrups (each level once, only those with a length), and
+  // the length of its right bar (0 without bars).
+  int32_t m_stirrups = 0;
+  double m_barLength = 0;
 };

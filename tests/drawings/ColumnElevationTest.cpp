@@ -346,9 +346,11 @@ TEST_F(ColumnElevationMeasure, TheStirrupOfA40By60ColumnIsItsInsetOutlineAndTwoH
   EXPECT_NEAR(item->length, 1.80 + 2 * h, 1e-9);
   EXPECT_EQ(item->position, 0);
   EXPECT_EQ(item->diameter, 8);
-  // Measured without beams from -3 to 0: the end zones are the 0.6 m side, the middle 1.8 m. Their four ends, 5
-  // and 5 at 10 cm, ceil(1.8/0.1 - 1) = 17 at s1 = 10 cm.
-  EXPECT_EQ(item->count, 4 + 5 + 5 + 17);
+  // Measured as the sheet draws it, under its 50 cm beam and over the base beam whose top is the column's bottom at
+  // -3. The joint from -0.5 to 0: its two levels and ceil(0.5/0.2 - 1) = 2 between. Hn = 2.5, the end zones the
+  // 0.6 m side with 5 between their ends at 10 cm each; the zones' ends -1.1, -2.4 and -3 (-0.5 is the joint's);
+  // the middle 1.3 m with ceil(1.3/0.1 - 1) = 12 at s1 = 10 cm.
+  EXPECT_EQ(item->count, 2 + 2 + 3 + 5 + 5 + 12);
   // The hooks are kept doubled, as every generator's are.
   EXPECT_NEAR(item->components[0], 2 * 0.35, 1e-9);
   EXPECT_NEAR(item->components[1], 2 * 0.55, 1e-9);

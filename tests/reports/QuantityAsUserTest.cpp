@@ -3,23 +3,33 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "drafting/Block.h"
+#include "drawings/ColumnElevation.h"
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSetWalk.h"
+#include "model/DesignSettings.h"
 #include "model/ElementMeasures.h"
+#include "model/MemberRecords.h"
 #include "platform/testing/ModalScript.h"
 #include "reports/QReportCommand.h"
 #include "reports/QuantityReport.h"
 #include "reports/ReportsLayerServices.h"
+#include "resources/drawings.h"
 #include "resources/reports.h"
+#include "structure/Column.h"
 #include "structure/EffectiveKind.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
 #include "tests/platform/framework/Tools.h"
@@ -163,6 +173,90 @@ TEST_F(QuantityAsUser, TheRebarTakeOffShowsEachStoreysSteelByDiameter) {
     }
   }
   EXPECT_TRUE(any) << "the collectors measured no bars";
+}
+
+// What the column sheets draw of a column, read off its first segment there: its stirrups (the rebar lines across from
+// one bar to the other) and the totals "L = %d" of its bar shapes.
+struct DrawnColumnSegment {
+  CColumnSegmentRecord record;
+  int32_t stirrupLines = 0;
+  std::vector<std::string> totals;
+};
+
+TEST_F(QuantityAsUser, TheColumnTakeOffCountsTheBarsAndStirrupsTheColumnSheetsDraw) {
+  ASSERT_TRUE(DesignBuilding());
+  const double cover = g_designSettings->m_column.m_cover * 0.01;
+  // "Kolon Düşey Açılımları" of every storey; each column's first segment on its sheet.
+  std::map<int32_t, DrawnColumnSegment> drawn;
+  std::vector<int32_t> storeyStirrups(static_cast<size_t>(project_->GetStoryCount()));
+  for (int32_t i = 0; i < project_->GetStoryCount(); ++i) {
+    std::set<const CDrawObject*> columns;
+    for (CDrawObject* object : Objects(i))
+      if (object->GetKind() == KIND_COLUMN) columns.insert(object);
+    CColumnElevation run;
+    run.DrawStorey(LoadsTest::Storey(i)->GetWindow());
+    for (const CColumnSegmentRecord& s : run.GetDrawnSegments()) {
+      if (!columns.count(s.m_column) || drawn.count(s.m_column->GetHandle())) continue;
+      DrawnColumnSegment& d = drawn[s.m_column->GetHandle()];
+      d.record = s;
+      const double span = s.m_faceB.x - s.m_faceA.x - 2 * cover;
+      for (int32_t k = 0; k < s.m_block->GetLineCount(); ++k) {
+        const BlockLine& l = s.m_block->GetLine(k);
+        if (l.color == 500 && l.y1 == l.y2 && std::fabs(std::fabs(l.x2 - l.x1) - span) < 1e-9) ++d.stirrupLines;
+      }
+      for (int32_t k = 0; k < s.m_block->GetTextCount(); ++k) {
+        const BlockText& t = s.m_block->GetText(k);
+        if (t.text && std::string(t.text).rfind("L = ", 0) == 0) d.totals.emplace_back(t.text);
+      }
+      storeyStirrups[static_cast<size_t>(i)] += d.stirrupLines;
+    }
+  }
+  ASSERT_EQ(drawn.size(), 12u);  // six columns a storey
+  // The take-off: a stirrup item and the longitudinal groups of each column, as its first segment draws them.
+  CLinkedList* list = CollectColumnRebarQuantities();
+  ASSERT_NE(list, nullptr);
+  std::map<int32_t, int32_t> stirrupItems;
+  std::vector<int32_t> takenOff(storeyStirrups.size());
+  while (list->GetCount() > 0) {
+    auto* item = static_cast<RebarQuantityItem*>(list->RemoveHead());
+    const auto found = drawn.find(item->member);
+    const auto* column = dynamic_cast<const CColumn*>(project_->FindObjectByHandle(item->member));
+    if (found == drawn.end() || !column) {
+      ADD_FAILURE() << "an item of a member no column sheet draws: " << item->member;
+      std::free(item);
+      continue;
+    }
+    const DrawnColumnSegment& d = found->second;
+    const auto& v = column->m_rebars.m_values;
+    SCOPED_TRACE(column->m_entityId);
+    if (item->role == IDS_COLUMN_STIRRUP_ITEM) {
+      ++stirrupItems[item->member];
+      EXPECT_EQ(item->diameter, v[CColumnRebarRecord::TIE_DIAMETER]);
+      EXPECT_EQ(item->count, d.record.m_stirrups);
+      EXPECT_EQ(item->count, d.stirrupLines);
+      for (int32_t i = 0; i < project_->GetStoryCount(); ++i)
+        if (column->GetWindow() == LoadsTest::Storey(i)->GetWindow()) takenOff[static_cast<size_t>(i)] += item->count;
+    } else {
+      EXPECT_EQ(item->role, IDS_QTY_COLUMN_BAR_ITEM);
+      const bool corner = item->diameter == v[CColumnRebarRecord::CORNER_DIAMETER] &&
+                          item->count == v[CColumnRebarRecord::CORNER_COUNT];
+      const bool side = item->diameter == v[CColumnRebarRecord::SIDE_DIAMETER] &&
+                        item->count == v[CColumnRebarRecord::SIDE_COUNT];
+      EXPECT_TRUE(corner || side) << item->count << " x " << item->diameter;
+      // The bar the sheet draws on the segment's right, its total among the segment's.
+      EXPECT_GT(item->length, 2);
+      EXPECT_EQ(item->length, d.record.m_barLength);
+      char total[32];
+      std::snprintf(total, sizeof total, "L = %d", static_cast<int32_t>(std::lround(100 * item->length)));
+      EXPECT_NE(std::find(d.totals.begin(), d.totals.end(), total), d.totals.end()) << total;
+    }
+    std::free(item);
+  }
+  list->Free();
+  EXPECT_EQ(stirrupItems.size(), drawn.size());
+  for (const auto& [handle, n] : stirrupItems) EXPECT_EQ(n, 1) << handle;
+  // Storey by storey, the stirrups taken off are those the sheets draw.
+  EXPECT_EQ(takenOff, storeyStirrups);
 }
 
 TEST_F(QuantityAsUser, TheQuickReportFromItsButtonShowsTheWallGroups) {
