@@ -15,6 +15,7 @@
 #include "model/MemberRecords.h"
 #include "model/Project.h"
 #include "model/Story.h"
+#include "placement/DesignAxisCommands.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/PlatformTest.h"
 #include "resources/analysis.h"
@@ -40,6 +41,15 @@ class DesignedBuildingTest : public MainFrameAnalysisTest {
     strip.SetWorkingShape(1);
     strip.SetBarType(1);
     slab->m_strips.push_back(strip);
+  }
+  // Every strip of the plan's slabs and rafts the width the strip command gives it on the slab's present outline:
+  // the slab's width across the strip's middle.
+  static void GiveStripsTheirWidths(CDrawingWnd* plan) {
+    ForEach<CDrawObject>(plan->GetObjectTable(), [](CDrawObject* object) {
+      if (object->GetKind() != KIND_SLAB) return;
+      auto* slab = static_cast<CSlab*>(object);
+      for (CSlabStrip& strip : slab->m_strips) ComputeStripWidth(*slab, strip);
+    });
   }
   CBeam* Beam(CDrawingWnd* plan, Point2D a, Point2D b, const char* name, int32_t subtype = BEAM_SUBTYPE_BEAM,
               int32_t kind = KIND_BEAM) {
@@ -99,6 +109,7 @@ class DesignedBuildingTest : public MainFrameAnalysisTest {
     last->SetEntityId("D3");
     AddDesignStrip(last, {10, 2}, {15, 2});
     Regenerate(plan);
+    GiveStripsTheirWidths(plan);
   }
 
   // The base storey's foundations: strip foundations round the raft and under the panel, tie beams from the panel's
@@ -138,6 +149,7 @@ class DesignedBuildingTest : public MainFrameAnalysisTest {
       footing->SetEntityId(number++ == 0 ? "T1" : "T2");
     });
     Regenerate(plan);
+    GiveStripsTheirWidths(plan);
   }
 
   void Building() {

@@ -18,6 +18,8 @@
 
 #include "drafting/Block.h"
 #include "drawings/ColumnElevation.h"
+#include "drawings/FormworkPlan.h"
+#include "drawings/PlanDrawing.h"
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
@@ -31,6 +33,7 @@
 #include "resources/reports.h"
 #include "structure/Column.h"
 #include "structure/EffectiveKind.h"
+#include "structure/Slab.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
 #include "tests/platform/framework/Tools.h"
 
@@ -125,7 +128,12 @@ TEST_F(QuantityAsUser, TheRebarTakeOffShowsEachStoreysSteelByDiameter) {
     while (list->GetCount() > 0) {
       auto* item = static_cast<RebarQuantityItem*>(list->RemoveHead());
       const CDrawObject* member = project_->FindObjectByHandle(item->member);
-      const double weight = 3.1415926536 / 4 * item->diameter * item->diameter * 1e-6 * item->count * item->length * 7850;
+      // A column's bar is listed at the length its elevation draws, its hooks beside it, and weighs with them.
+      double length = item->length;
+      if (item->role == IDS_QTY_COLUMN_BAR_ITEM)
+        for (int32_t k : {1, 2})
+          if (item->components[k] > 0) length += item->components[k];
+      const double weight = 3.1415926536 / 4 * item->diameter * item->diameter * 1e-6 * item->count * length * 7850;
       for (int32_t i = 0; member && i < project_->GetStoryCount(); ++i) {
         const bool even = item->diameter % 2 == 0 && item->diameter >= 6 && item->diameter <= 24;
         if (even && weight > 1e-7 && member->GetWindow() == LoadsTest::Storey(i)->GetWindow())
@@ -199,10 +207,24 @@ TEST_F(QuantityAsUser, TheColumnTakeOffCountsTheBarsAndStirrupsTheColumnSheetsDr
       if (!columns.count(s.m_column) || drawn.count(s.m_column->GetHandle())) continue;
       DrawnColumnSegment& d = drawn[s.m_column->GetHandle()];
       d.record = s;
+      // A stirrup runs across the elevation from one bar to the other; a hook's leg across the column top is a bar.
       const double span = s.m_faceB.x - s.m_faceA.x - 2 * cover;
+      const auto isBar = [&s](const BlockLine& l) {
+        for (int32_t k = 0; k < s.m_barLines.GetCount(); ++k) {
+          const ColumnElevationLine& b = s.m_barLines[k];
+          if (std::fabs(b.y1 - l.y1) < 1e-9 && std::fabs(b.y2 - l.y2) < 1e-9 &&
+              std::fabs(std::min(b.x1, b.x2) - std::min(l.x1, l.x2)) < 1e-9 &&
+              std::fabs(std::max(b.x1, b.x2) - std::max(l.x1, l.x2)) < 1e-9)
+            return true;
+        }
+        return false;
+      };
       for (int32_t k = 0; k < s.m_block->GetLineCount(); ++k) {
         const BlockLine& l = s.m_block->GetLine(k);
-        if (l.color == 500 && l.y1 == l.y2 && std::fabs(std::fabs(l.x2 - l.x1) - span) < 1e-9) ++d.stirrupLines;
+        const bool across = std::min(l.x1, l.x2) >= s.m_faceA.x && std::max(l.x1, l.x2) <= s.m_faceB.x;
+        if (l.color == 500 && l.y1 == l.y2 && std::fabs(std::fabs(l.x2 - l.x1) - span) < 1e-9 && across &&
+            !isBar(l))
+          ++d.stirrupLines;
       }
       for (int32_t k = 0; k < s.m_block->GetTextCount(); ++k) {
         const BlockText& t = s.m_block->GetText(k);
@@ -257,6 +279,55 @@ TEST_F(QuantityAsUser, TheColumnTakeOffCountsTheBarsAndStirrupsTheColumnSheetsDr
   for (const auto& [handle, n] : stirrupItems) EXPECT_EQ(n, 1) << handle;
   // Storey by storey, the stirrups taken off are those the sheets draw.
   EXPECT_EQ(takenOff, storeyStirrups);
+}
+
+TEST_F(QuantityAsUser, TheSlabAndRaftTakeOffsCountTheStripsBarsOverTheStripsWidths) {
+  ASSERT_TRUE(DesignBuilding());
+  // The widths across the strips' middles, by hand: D1 is 5 x 4, D3 5 x 4, the raft 4.5 x 3.5.
+  const std::map<std::string, std::vector<double>> widths = {{"D1", {4, 5}}, {"D3", {4}}, {"RD1", {3.5, 4.5}}};
+  // The main bars of each strip: straight bars over the strip's width at the strip's spacing, trunc(100 W / s).
+  std::map<int32_t, std::vector<RebarQuantityItem>> expected;
+  for (int32_t i = 0; i < project_->GetStoryCount(); ++i)
+    for (CDrawObject* object : Objects(i)) {
+      auto* slab = dynamic_cast<CSlab*>(object);
+      const auto found = slab ? widths.find(slab->m_entityId) : widths.end();
+      if (found == widths.end()) continue;
+      ASSERT_EQ(slab->m_strips.size(), found->second.size()) << slab->m_entityId;
+      for (size_t k = 0; k < slab->m_strips.size(); ++k) {
+        const CSlabStrip& strip = slab->m_strips[k];
+        EXPECT_NEAR(strip.GetValidWidth(), found->second[k], 1e-9) << slab->m_entityId << " " << k;
+        RebarQuantityItem bars{};
+        bars.member = slab->GetHandle();
+        bars.diameter = strip.GetBarField(2);
+        ASSERT_GT(strip.GetBarField(3), 0) << slab->m_entityId << " " << k;
+        bars.count = static_cast<int32_t>(100 * found->second[k] / strip.GetBarField(3));
+        expected[slab->GetHandle()].push_back(bars);
+      }
+    }
+  ASSERT_EQ(expected.size(), 5u);  // D1 and D3 of both storeys, and the raft
+  std::map<int32_t, std::vector<RebarQuantityItem>> takenOff;
+  double slabSteel = 0;
+  for (CLinkedList* list : {CollectSlabRebarQuantities(), CollectFoundationPlanRebars()}) {
+    ASSERT_NE(list, nullptr);
+    while (list->GetCount() > 0) {
+      auto* item = static_cast<RebarQuantityItem*>(list->RemoveHead());
+      if (item->role == IDS_SLAB_STRAIGHT_ITEM || item->role == IDS_RAFT_STRAIGHT_ITEM)
+        takenOff[item->member].push_back(*item);
+      if (item->role == IDS_SLAB_STRAIGHT_ITEM || item->role == IDS_SLAB_EXTRA_ITEM) slabSteel += RebarItemWeight(*item);
+      std::free(item);
+    }
+    list->Free();
+  }
+  for (const auto& [handle, bars] : expected) {
+    SCOPED_TRACE(project_->FindObjectByHandle(handle)->m_entityId);
+    ASSERT_EQ(takenOff[handle].size(), bars.size());
+    for (size_t k = 0; k < bars.size(); ++k) {
+      EXPECT_EQ(takenOff[handle][k].diameter, bars[k].diameter);
+      EXPECT_EQ(takenOff[handle][k].count, bars[k].count);
+      EXPECT_GT(takenOff[handle][k].count, 20);
+    }
+  }
+  EXPECT_GT(slabSteel, 100);
 }
 
 TEST_F(QuantityAsUser, TheQuickReportFromItsButtonShowsTheWallGroups) {
