@@ -116,6 +116,12 @@ class CSectionGenerator : public CFaceList {
   void WriteLine(const CSectionSegment& segment);
   // The segments from m_duplicatesIndexed on into the duplicate index.
   void IndexDuplicates();
+  // The plan of the groups' boxes the hiding test asks: a grid over them whose cells list the groups whose boxes
+  // reach into them, and the groups whose boxes are not finite.
+  void BuildGroupGrid();
+  int32_t HiddenGroupColumn(double x) const;
+  int32_t HiddenGroupRow(double z) const;
+  size_t HiddenGroupCell(double x, double z) const;
 
   std::vector<Point2D> m_profile;
   std::vector<Plane3D> m_profilePlanes;
@@ -139,6 +145,11 @@ class CSectionGenerator : public CFaceList {
   // compared only with those that may share its edge.
   CNearPointIndex m_duplicateIndex{GEOM_EPS};
   size_t m_duplicatesIndexed = 0;
+  // While hidden segments are removed: the groups by the cells of a grid over their boxes (column by column).
+  std::vector<std::vector<uint32_t>> m_groupCells;
+  std::vector<const CFaceGroup*> m_groupsOutsideGrid;
+  double m_groupGridBox[4] = {0, 0, 0, 0};
+  int32_t m_groupColumns = 1, m_groupRows = 1;
   CProgressDlg* m_progress = nullptr;
   BYTE m_abort = 0;
 };

@@ -285,10 +285,10 @@ bool CSectionGenerator::IsSegmentVisible(const CSectionSegment& s) const {
   if (!s.m_visible) return false;
   const Point2D m{(s.m_x1 + s.m_x2) / 2, (s.m_z1 + s.m_z2) / 2};
   const double depth = s.DepthAt(m);
-  for (const auto& group : m_groups) {
-    const Box2D box{group->m_box[0], group->m_box[1], group->m_box[2], group->m_box[3]};
-    if (!PointInBox(box, m)) continue;
-    for (const auto& face : group->m_faces) {
+  auto hidden = [&](const CFaceGroup& group) {
+    const Box2D box{group.m_box[0], group.m_box[1], group.m_box[2], group.m_box[3]};
+    if (!PointInBox(box, m)) return false;
+    for (const auto& face : group.m_faces) {
       if (face->m_number == -1 || face->m_edgeOn || face->m_projected.size() < 3) continue;
       if (!PointInPolygonEx(m, face->m_projected.data(), static_cast<int32_t>(face->m_projected.size()))) continue;
       bool inHole = false;
@@ -300,10 +300,86 @@ bool CSectionGenerator::IsSegmentVisible(const CSectionSegment& s) const {
       if (inHole) continue;
       const Plane3D& p = face->m_plane;
       const double faceDepth = std::fabs(p.b) <= 1e-7 ? 1e50 : -(p.a * m.x + p.c * m.y + p.d) / p.b;
-      if (faceDepth < depth - HiddenTol(depth)) return false;
+      if (faceDepth < depth - HiddenTol(depth)) return true;
     }
+    return false;
+  };
+  // Whether a face hides the middle does not depend on the order the groups are asked in: the grid's cell of the
+  // middle lists every group whose box holds it, the groups outside the grid are asked always.
+  if (m_groupCells.empty() || !std::isfinite(m.x) || !std::isfinite(m.y)) {
+    for (const auto& group : m_groups)
+      if (hidden(*group)) return false;
+    return true;
   }
+  for (const CFaceGroup* group : m_groupsOutsideGrid)
+    if (hidden(*group)) return false;
+  for (uint32_t g : m_groupCells[HiddenGroupCell(m.x, m.y)])
+    if (hidden(*m_groups[g])) return false;
   return true;
+}
+
+void CSectionGenerator::BuildGroupGrid() {
+  m_groupCells.clear();
+  m_groupsOutsideGrid.clear();
+  bool any = false;
+  for (const auto& group : m_groups) {
+    const double* b = group->m_box;
+    const bool finite = std::isfinite(b[0]) && std::isfinite(b[1]) && std::isfinite(b[2]) && std::isfinite(b[3]);
+    if (!finite) {
+      m_groupsOutsideGrid.push_back(group.get());
+      continue;
+    }
+    // A box that holds no point (the untouched box of a group without faces) goes nowhere.
+    if (!(b[0] <= b[2] && b[1] <= b[3])) continue;
+    if (!any) {
+      m_groupGridBox[0] = b[0];
+      m_groupGridBox[1] = b[1];
+      m_groupGridBox[2] = b[2];
+      m_groupGridBox[3] = b[3];
+      any = true;
+    }
+    m_groupGridBox[0] = std::min(m_groupGridBox[0], b[0]);
+    m_groupGridBox[1] = std::min(m_groupGridBox[1], b[1]);
+    m_groupGridBox[2] = std::max(m_groupGridBox[2], b[2]);
+    m_groupGridBox[3] = std::max(m_groupGridBox[3], b[3]);
+  }
+  if (!any) {
+    m_groupsOutsideGrid.clear();
+    return;
+  }
+  const double side = std::sqrt(static_cast<double>(m_groups.size()));
+  m_groupColumns = std::clamp(static_cast<int32_t>(side), 1, 256);
+  m_groupRows = m_groupColumns;
+  m_groupCells.assign(static_cast<size_t>(m_groupColumns) * static_cast<size_t>(m_groupRows), {});
+  for (size_t g = 0; g < m_groups.size(); ++g) {
+    const double* b = m_groups[g]->m_box;
+    if (!(std::isfinite(b[0]) && std::isfinite(b[1]) && std::isfinite(b[2]) && std::isfinite(b[3]))) continue;
+    if (!(b[0] <= b[2] && b[1] <= b[3])) continue;
+    // The cell of a co-ordinate grows with it, so a point in the box has its cell among the box's corners' cells.
+    const int32_t c0 = HiddenGroupColumn(b[0]), c1 = HiddenGroupColumn(b[2]);
+    const int32_t r0 = HiddenGroupRow(b[1]), r1 = HiddenGroupRow(b[3]);
+    for (int32_t c = c0; c <= c1; ++c)
+      for (int32_t r = r0; r <= r1; ++r)
+        m_groupCells[static_cast<size_t>(c) * static_cast<size_t>(m_groupRows) + static_cast<size_t>(r)].push_back(
+            static_cast<uint32_t>(g));
+  }
+}
+
+int32_t CSectionGenerator::HiddenGroupColumn(double x) const {
+  const double width = m_groupGridBox[2] - m_groupGridBox[0];
+  const double at = width > 0 ? (x - m_groupGridBox[0]) / width * m_groupColumns : 0;
+  return static_cast<int32_t>(std::clamp(std::floor(at), 0.0, static_cast<double>(m_groupColumns - 1)));
+}
+
+int32_t CSectionGenerator::HiddenGroupRow(double z) const {
+  const double height = m_groupGridBox[3] - m_groupGridBox[1];
+  const double at = height > 0 ? (z - m_groupGridBox[1]) / height * m_groupRows : 0;
+  return static_cast<int32_t>(std::clamp(std::floor(at), 0.0, static_cast<double>(m_groupRows - 1)));
+}
+
+size_t CSectionGenerator::HiddenGroupCell(double x, double z) const {
+  return static_cast<size_t>(HiddenGroupColumn(x)) * static_cast<size_t>(m_groupRows) +
+         static_cast<size_t>(HiddenGroupRow(z));
 }
 
 bool CSectionGenerator::RemoveHidden() {
@@ -311,11 +387,17 @@ bool CSectionGenerator::RemoveHidden() {
     m_progress->SetTextRes(IDS_SECTION_HIDING, 1);
     m_progress->SetRange(static_cast<int32_t>(m_sectionSegments.size()));
   }
+  BuildGroupGrid();
   for (size_t i = 0; i < m_sectionSegments.size(); ++i) {
     if (m_progress) m_progress->SetPos(static_cast<int32_t>(i));
-    if (PollEscape()) return false;
+    if (PollEscape()) {
+      m_groupCells.clear();
+      return false;
+    }
     if (m_sectionSegments[i] && !IsSegmentVisible(*m_sectionSegments[i])) m_sectionSegments[i].reset();
   }
+  m_groupCells.clear();
+  m_groupsOutsideGrid.clear();
   return true;
 }
 
