@@ -50,6 +50,12 @@ class CRecordingProgressHost : public CProgressDialogHost {
   CWnd* DialogParent() override { return m_frame.DialogParent(); }
   CProgressDlg* AcquireProgressDialog(int32_t lines) override {
     ++acquired;
+    if (escapeOnAcquire) {
+      // The person presses Escape as the progress window comes up.
+      escapeOnAcquire = false;
+      orv::platform::SetAsyncKeyState(VK_ESCAPE, true);
+      orv::platform::SetAsyncKeyState(VK_ESCAPE, false);
+    }
     Record();
     return m_frame.AcquireProgressDialog(lines);
   }
@@ -70,6 +76,7 @@ class CRecordingProgressHost : public CProgressDialogHost {
   }
 
   int acquired = 0;
+  bool escapeOnAcquire = false;
   std::vector<std::string> titles;
 
  private:
@@ -197,6 +204,34 @@ TEST_F(AnalysisDrivers, TheChainAsksOnceAndRunsItsAnalysesInOrderOrNothingAtNo) 
       EXPECT_EQ(0, progress_->acquired);
       EXPECT_TRUE(StoreysUntouched());
     }
+    FreshProject();
+  }
+}
+
+TEST_F(AnalysisDrivers, OnlyAnEscapePressedWhileTheChainRunsAsksWhetherToStop) {
+  const struct Case {
+    const char* what;
+    bool duringTheRun;
+  } cases[] = {{"pressed before the run (ending a drawing command)", false}, {"pressed while the run goes", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Building();
+    g_designSettings->m_project.m_confirmAnalysis = 0;
+    project_->m_analysisMode = 1;  // the mode search, which looks at Escape between its modes
+    project_->m_analysisDone = {0, 0, 0};
+    orv::testing::Headless().Clear();
+    if (c.duringTheRun) {
+      progress_->escapeOnAcquire = true;
+      // The person says no, and the run goes on to its end.
+      ExpectMessageBox(IDNO, "İşlemden Vazgeçilsin mi ?");
+    } else {
+      orv::platform::SetAsyncKeyState(VK_ESCAPE, true);
+      orv::platform::SetAsyncKeyState(VK_ESCAPE, false);
+    }
+    Send(ID_STRUCT_ANALYSIS_AND_DESIGN);
+    EXPECT_EQ(c.duringTheRun ? 1u : 0u, MessageBoxes().size());
+    EXPECT_EQ((std::array<BYTE, 3>{1, 1, 1}), Bytes());
+    progress_->escapeOnAcquire = false;
     FreshProject();
   }
 }
