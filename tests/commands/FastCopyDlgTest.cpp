@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "commands/GeneralCommand.h"
 #include "model/LayerTable.h"
@@ -13,9 +15,11 @@
 #include "model/Story.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
+#include "platform/testing/WindowCapture.h"
 #include "tests/commands/TransformFixture.h"
 
 #include "resources/commands.h"
+#include "resources/ui.h"
 namespace orv::testing {
 namespace {
 
@@ -105,6 +109,77 @@ TEST_F(FastCopyDlgTest, OnlyStoreysWithWindowsAreListedAndAnUntickedOneIsRemembe
   EXPECT_EQ(target_->m_fastCopy, 0);
   EXPECT_EQ(TargetCount(), 0);
   Run(Options{}, [](CGridCtrl* grid) { EXPECT_EQ(grid->GetCellMark(0, 1), 0); });
+}
+
+// The pixels of a mark picture of the grid's bitmap (12 by 12), as colours, with -1 where the picture is transparent.
+std::vector<int64_t> FastCopyMarkPicture(int image) {
+  CImageList list;
+  EXPECT_TRUE(list.Create(IDB_GRID_MARKS, 12, 0, RGB(255, 0, 255)));
+  std::vector<COLORREF> on[2];
+  for (int pass = 0; pass < 2; ++pass) {
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = ::CreateBitmap(12, 12, 1, 32, nullptr);
+    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    const RECT all = {0, 0, 12, 12};
+    HBRUSH brush = ::CreateSolidBrush(pass ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    ::FillRect(dc, &all, brush);
+    ::DeleteObject(brush);
+    ::ImageList_Draw(list.m_hImageList, image, dc, 0, 0, ILD_TRANSPARENT);
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 12; ++x) on[pass].push_back(::GetPixel(dc, x, y));
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+  }
+  std::vector<int64_t> picture;
+  for (size_t i = 0; i < on[0].size(); ++i) picture.push_back(on[0][i] == on[1][i] ? on[0][i] : -1);
+  return picture;
+}
+
+// Whether the grid's "Kopyala" cell of the row shows the mark picture, in the middle of the cell.
+bool FastCopyCellShows(CGridCtrl* grid, int row, int image) {
+  CRect cell;
+  if (!grid->GetSubItemRect(row, 1, LVIR_BOUNDS, cell)) return false;
+  grid->UpdateWindow();
+  const std::unique_ptr<Surface> shot = CaptureWindow(grid->m_hWnd);
+  RECT window;
+  ::GetWindowRect(grid->m_hWnd, &window);
+  POINT origin = {0, 0};
+  ::ClientToScreen(grid->m_hWnd, &origin);
+  const int left = origin.x - window.left + cell.left + (cell.Width() - 12) / 2;
+  const int top = origin.y - window.top + cell.top + (cell.Height() - 12) / 2;
+  const std::vector<int64_t> picture = FastCopyMarkPicture(image);
+  int opaque = 0;
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x) {
+      const int64_t want = picture[static_cast<size_t>(y * 12 + x)];
+      if (want < 0) continue;
+      ++opaque;
+      if ((ColorFromPixel(shot->Pixel(left + x, top + y)) & 0xFFFFFF) != (static_cast<COLORREF>(want) & 0xFFFFFF))
+        return false;
+    }
+  return opaque > 0;
+}
+
+TEST_F(FastCopyDlgTest, TheCopyColumnShowsACrossedBoxForATickedStoreyAndAnEmptyOneOtherwise) {
+  CDrawingWnd* unticked = AddStorey("2. KAT");
+  unticked->m_fastCopy = 0;
+  RealLine({0, 0}, {2, 0});
+  Run(Options{}, [&](CGridCtrl* grid) {
+    ASSERT_EQ(grid->GetRowCount(), 2);
+    char first[32] = {};
+    grid->GetCellText(0, 0, first, sizeof first);
+    const int tickedRow = std::string(first) == "1. KAT" ? 0 : 1;
+    EXPECT_TRUE(FastCopyCellShows(grid, tickedRow, CGridCtrl::IMAGE_CROSSED));
+    EXPECT_TRUE(FastCopyCellShows(grid, 1 - tickedRow, CGridCtrl::IMAGE_EMPTY));
+    // The person ticks the other storey too, and it is copied into.
+    CRect cell;
+    ASSERT_TRUE(grid->GetSubItemRect(1 - tickedRow, 1, LVIR_BOUNDS, cell));
+    Click(grid->m_hWnd, cell.CenterPoint());
+    PumpUntilIdle();
+    EXPECT_EQ(grid->GetCellMark(1 - tickedRow, 1), 1);
+  });
+  EXPECT_EQ(unticked->m_fastCopy, 1);
 }
 
 TEST_F(FastCopyDlgTest, AMissingLayerIsMadeInTheTargetAndOneUndoThereRestoresItsLayersAndObjects) {
