@@ -1,7 +1,12 @@
 // A regular building of s storeys and b × b bays, built through the model as the plan commands leave it, run through
-// the analysis and design drivers step by step, then saved and loaded: the CPU time and page faults of every step,
-// the growth of the peak memory and, at the end, the growth exponent of every step between the sizes measured.
+// the analysis and design drivers step by step, then through the stages a user runs on it: a section through the
+// whole building, an 800 × 600 ray-traced picture with shadows under the sun, the calculation report's command file
+// and its PDF written by the report viewer; then saved and loaded. Of every step its CPU time (of this thread alone,
+// so that no other thread of the process counts), its page faults and, for the stages, the peak of the memory it
+// took; the ray tracer beside an every-face tracer of the same scene; at the end, the growth exponent of every step
+// between the sizes measured.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -24,8 +29,19 @@
 #include "bench/ProgramFixture.h"
 #include "bench/RegularBuilding.h"
 #include "foundation/ObjectSet.h"
+#include "foundation/PolygonOps.h"
+#include "foundation/ShellServices.h"
+#include "model/3DScene.h"
 #include "model/ObjectKinds.h"
 #include "model/Story.h"
+#include "platform/graphics/Printers.h"
+#include "render/RayTracer.h"
+#include "render/SceneBuilder.h"
+#include "render/SectionGenerator.h"
+#include "reports/CalcReport.h"
+#include "reports/ReportStream.h"
+#include "reportview/ReportLayout.h"
+#include "reportview/ReportView.h"
 #include "structure/Beam.h"
 #include "structure/Column.h"
 #include "structure/SingleFooting.h"
@@ -110,11 +126,45 @@ CProject* Building(int32_t storeys, int32_t bays) {
   return project;
 }
 
+// The CPU time of this thread: the process's would count every other thread it has (a library's idle workers
+// spinning among them).
 double CpuSeconds() {
   timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
+
+// A figure of /proc/self/status in megabytes ("VmRSS", "VmHWM").
+double StatusMegabytes(const char* key) {
+  std::FILE* file = std::fopen("/proc/self/status", "r");
+  if (!file) return 0;
+  char line[256];
+  double kilobytes = 0;
+  const size_t length = std::strlen(key);
+  while (std::fgets(line, sizeof line, file))
+    if (std::strncmp(line, key, length) == 0 && line[length] == ':') kilobytes = std::atof(line + length + 1);
+  std::fclose(file);
+  return kilobytes / 1024.0;
+}
+
+// The memory a stage takes at its peak beyond what the process held when it began: the memory freed before is given
+// back to the system, so that the stage's own takes fresh pages, and the resident peak is set back to the resident
+// size.
+class StagePeak {
+ public:
+  StagePeak() {
+    malloc_trim(0);
+    if (std::FILE* file = std::fopen("/proc/self/clear_refs", "w")) {
+      std::fputs("5", file);
+      std::fclose(file);
+    }
+    m_start = StatusMegabytes("VmRSS");
+  }
+  double Megabytes() const { return std::max(0.0, StatusMegabytes("VmHWM") - m_start); }
+
+ private:
+  double m_start = 0;
+};
 
 double PeakMegabytes() {
   rusage usage{};
@@ -141,6 +191,151 @@ const std::vector<std::pair<std::string, bool (*)()>>& Steps() {
   return steps;
 }
 
+// The stages after the analysis
+
+// A section through the whole building that steps back halfway: along the middle of the first row of bays, then of
+// the second; the drawing's segments made, split and hidden, without the window it would open.
+size_t SectionThroughBuilding(CProject* project, int32_t storeys, int32_t bays, size_t& visible) {
+  const double side = bays * kSpan;
+  CSectionDef record;
+  record.points = {
+      {-1, kSpan / 2}, {side / 2 + 0.3, kSpan / 2}, {side / 2 + 0.3, 1.5 * kSpan}, {side + 1, 1.5 * kSpan}};
+  CSectionSettings settings;
+  record.SetSettings(settings);
+  CSectionGenerator generator(record, project->GetStory(storeys - 1)->GetWindow(), SECTION_MODE_DRAWING);
+  generator.CollectFaces();
+  generator.CreateGrid();
+  generator.Transform();
+  for (auto& group : generator.Groups())
+    for (auto& face : group->m_faces) generator.ComputeFacePlane(*face);
+  for (auto& group : generator.Groups()) generator.AddBendCuts(*group);
+  generator.RemoveFacesBeforeLine();
+  generator.MarkEdgeOnFaces();
+  generator.ClipFaces();
+  generator.BuildEdges();
+  generator.ComputeGroupBoxes();
+  generator.BuildCutPolygons();
+  generator.BuildCutLines();
+  generator.SplitAtCrossings();
+  generator.RemoveHidden();
+  generator.HideInsideCutAreas();
+  visible = 0;
+  size_t segments = 0;
+  for (const auto& segment : generator.Segments()) {
+    segments += segment ? 1 : 0;
+    visible += segment && segment->m_visible ? 1 : 0;
+  }
+  return segments;
+}
+
+constexpr int32_t kPictureWidth = 800, kPictureHeight = 600;
+
+// The camera before the building's front, a little above its middle, the sun the one light, shadows on.
+void AimAtBuilding(int32_t storeys, int32_t bays) {
+  const double side = bays * kSpan, height = storeys * kHeight;
+  CRenderSettings& s = g_objectSettings->m_render;
+  s.m_imageWidth = kPictureWidth;
+  s.m_imageHeight = kPictureHeight;
+  s.m_cameraX = side / 2;
+  s.m_cameraY = -1.4 * std::max(side, height);
+  s.m_cameraZ = height * 0.6 + 2;
+  s.m_angleAboutX = -12;
+  s.m_angleAboutY = 0;
+  s.m_angleAboutZ = 0;
+  s.m_shadows = 1;
+  s.m_approximateShadows = 0;
+  s.m_antiAlias = 1;
+  s.m_fog = 0;
+  s.m_night = 0;
+  s.m_fastRender = 0;
+}
+
+// The every-face tracer: the nearest of every face for the primary ray, then every face for the sun's shadow ray.
+bool EveryFaceOnFace(const C3DScene& scene, const C3DFace& face, const Point3D& p) {
+  Point2D q{0, 0};
+  ProjectPoint(face.m_dropAxis, p, q);
+  return scene.PointOnFace(q, face);
+}
+
+double EveryFaceRay(const C3DScene& scene, const Point3D& d) {
+  double nearest = 1.5e200;
+  const C3DFace* hit = nullptr;
+  for (const auto& storey : scene.GetStoreys())
+    for (const auto& group : storey->m_groups)
+      for (const C3DFace* face : group->m_frontFaces) {
+        if (face->IsDisabled()) continue;
+        const double k = face->m_plane[0] * d.x + face->m_plane[1] * d.y + face->m_plane[2] * d.z;
+        if (std::fabs(k) < 1e-5) continue;
+        const double t = -face->m_plane[3] / k;
+        if (t < 0 || !(t < nearest) || !EveryFaceOnFace(scene, *face, Point3D{t * d.x, t * d.y, t * d.z})) continue;
+        nearest = t;
+        hit = face;
+      }
+  if (!hit || scene.GetLights().empty()) return nearest;
+  const C3DLight& sun = *scene.GetLights()[0];
+  const Point3D p{nearest * d.x, nearest * d.y, nearest * d.z};
+  Ray3D ray{};
+  if (Ray3DFromPoints(sun.m_position, p, ray) != STATUS_DONE || ray.Normalize() != STATUS_DONE) return nearest;
+  const Point3D& D = ray.direction;
+  const double reach = Point3D{p.x - sun.m_position.x, p.y - sun.m_position.y, p.z - sun.m_position.z}.Length();
+  for (const auto& storey : scene.GetStoreys())
+    for (const auto& group : storey->m_groups)
+      for (const C3DFace* face : group->m_shadowFaces) {
+        if (face->IsDisabled() || face == hit) continue;
+        const double k = face->m_plane[0] * D.x + face->m_plane[1] * D.y + face->m_plane[2] * D.z;
+        if (std::fabs(k) < 1e-5 || static_cast<size_t>(sun.m_id) >= face->m_lightValues.size()) continue;
+        const double t = face->m_lightValues[static_cast<size_t>(sun.m_id)] / k;
+        if (t < 0 || t > reach) continue;
+        const Point3D at{sun.m_position.x + t * D.x, sun.m_position.y + t * D.y, sun.m_position.z + t * D.z};
+        if (EveryFaceOnFace(scene, *face, at)) return -nearest;
+      }
+  return nearest;
+}
+
+struct PictureFigures {
+  double faces = 0;
+  double everyFaceRatio = 0;
+};
+
+// The picture from the model: the scene built and prepared, every row traced. The every-face tracer's time is taken
+// on every 20th pixel each way, apart.
+PictureFigures RayTracedPicture(CProject* project, int32_t storeys, int32_t bays, double& seconds) {
+  PictureFigures figures;
+  AimAtBuilding(storeys, bays);
+  const double start = CpuSeconds();
+  C3DScene scene(0, "HIZ");
+  BuildFromModel(scene, project);
+  scene.Prepare();
+  CRayTracer tracer(scene);
+  std::vector<COLORREF> row;
+  for (int32_t r = 0; r < kPictureHeight; ++r) tracer.TraceRow(r, row);
+  seconds = CpuSeconds() - start;
+  for (const auto& storey : scene.GetStoreys())
+    for (const auto& group : storey->m_groups) figures.faces += static_cast<double>(group->m_faces.size());
+  const double everyStart = CpuSeconds();
+  double sum = 0, rays = 0;
+  for (int32_t r = 0; r < kPictureHeight; r += 20)
+    for (int32_t c = 0; c < kPictureWidth; c += 20) {
+      sum += EveryFaceRay(scene, tracer.PixelDirection(c, r));
+      rays += 1;
+    }
+  benchmark::DoNotOptimize(sum);
+  const double everySeconds = CpuSeconds() - everyStart;
+  const double pixels = static_cast<double>(kPictureWidth) * kPictureHeight;
+  figures.everyFaceRatio = (everySeconds / rays) / (seconds / pixels);
+  return figures;
+}
+
+// The calculation report of the selected sections into its command file, given up before the viewer would start.
+std::string ReportCommandFile() {
+  {
+    CCalcReport report(nullptr);
+    report.WriteSelectedSections();
+    report.Abandon();
+  }
+  return ShellServices().ProgramFolder() + "\\" + REPORT_COMMAND_FILE;
+}
+
 // Step name → storeys → frame equations → CPU seconds, for the exponents printed at the end: the plan grows at a fixed
 // storey count, so that each exponent compares like with like. Repetitions (--benchmark_repetitions) keep the
 // fastest run of each size, the one least disturbed by the rest of the machine.
@@ -160,7 +355,7 @@ void BM_BuildingRun(benchmark::State& state) {
   const auto bays = static_cast<int32_t>(state.range(1));
   // Six freedoms a joint; the floors' three go with the storey.
   const double equations = 6.0 * storeys * (bays + 1) * (bays + 1);
-  std::map<std::string, double> seconds, faults;
+  std::map<std::string, double> seconds, faults, peaks;
   double peakBefore = PeakMegabytes();
   bool ran = true;
   CProject* project = nullptr;
@@ -169,12 +364,59 @@ void BM_BuildingRun(benchmark::State& state) {
     project = Building(storeys, bays);
     peakBefore = PeakMegabytes();
     state.ResumeTiming();
+    const StagePeak analysisPeak;
     for (const auto& [name, step] : Steps()) {
       const double start = CpuSeconds(), faultsBefore = PageFaults();
       ran = step() && ran;
       seconds[name] += CpuSeconds() - start;
       faults[name] += PageFaults() - faultsBefore;
     }
+    peaks["analysis"] = std::max(peaks["analysis"], analysisPeak.Megabytes());
+    state.PauseTiming();
+    {
+      const StagePeak peak;
+      const double start = CpuSeconds();
+      size_t visible = 0;
+      const size_t segments = SectionThroughBuilding(project, storeys, bays, visible);
+      seconds["section"] += CpuSeconds() - start;
+      peaks["section"] = std::max(peaks["section"], peak.Megabytes());
+      state.counters["section_segments"] = static_cast<double>(segments);
+      state.counters["section_visible"] = static_cast<double>(visible);
+    }
+    {
+      const StagePeak peak;
+      double picture = 0;
+      const PictureFigures figures = RayTracedPicture(project, storeys, bays, picture);
+      seconds["raytrace"] += picture;
+      peaks["raytrace"] = std::max(peaks["raytrace"], peak.Megabytes());
+      state.counters["raytrace_faces"] = figures.faces;
+      state.counters["raytrace_x_every_face"] = figures.everyFaceRatio;
+    }
+    std::string commandFile;
+    {
+      const StagePeak peak;
+      const double start = CpuSeconds();
+      commandFile = ReportCommandFile();
+      seconds["report"] += CpuSeconds() - start;
+      peaks["report"] = std::max(peaks["report"], peak.Megabytes());
+    }
+    {
+      const std::string pdf = ShellServices().ProgramFolder() + "\\orv-bench-rapor.pdf";
+      const StagePeak peak;
+      const double start = CpuSeconds();
+      if (WriteReportPdf(commandFile.c_str(), pdf.c_str()) != 0) state.SkipWithError("the viewer wrote no PDF");
+      seconds["report_pdf"] += CpuSeconds() - start;
+      peaks["report_pdf"] = std::max(peaks["report_pdf"], peak.Megabytes());
+      CDC printer;
+      if (printer.CreateDC("PDF", orv::platform::kPdfPrinterName, "FILE:", nullptr)) {
+        ReportDocument document;
+        ReadReportDocument(commandFile.c_str(), document);
+        state.counters["report_pages"] = CReportLayout(document, printer.GetSafeHdc()).PageCount();
+        printer.DeleteDC();
+      }
+      ::DeleteFileA(pdf.c_str());
+    }
+    state.ResumeTiming();
   }
   // The analysed projects kept for a byte comparison of two versions of the program.
   if (const char* folder = std::getenv("ORV_BENCH_SAVE_DIR"); folder && project) {
@@ -187,12 +429,16 @@ void BM_BuildingRun(benchmark::State& state) {
   double total = 0;
   for (auto& [name, value] : seconds) {
     value /= iterations;
-    total += value;
+    // The total is the analysis's, the steps "Analiz+Betonarme" runs.
+    if (faults.count(name)) total += value;
     state.counters[name + "_s"] = value;
-    state.counters[name + "_faults"] = faults[name] / iterations;
+    if (faults.count(name)) state.counters[name + "_faults"] = faults[name] / iterations;
+    if (peaks.count(name)) state.counters[name + "_peak_MB"] = peaks[name];
     KeepFastest(Growth()[name][storeys], equations, value);
   }
   KeepFastest(Growth()["total"][storeys], equations, total);
+  state.counters["analysis_s"] = total;
+  state.counters["analysis_peak_MB"] = peaks["analysis"];
   state.counters["equations"] = equations;
   state.counters["peak_MB"] = PeakMegabytes();
   state.counters["peak_growth_MB"] = PeakMegabytes() - peakBefore;
