@@ -203,7 +203,12 @@ void CFormworkPlanGenerator::DrawStorey(CDrawingWnd* storeyWindow) {
     m_outputWindow->GetObjectTable()->Add(kept);
     FinishFormworkPlanObject(kept);
   }
-  if (!m_measureOnly) m_outputWindow->ZoomExtents(false, false);
+  if (!m_measureOnly) {
+    // The plan's chains and note reach beyond the storey's limits: the window's limits take the whole drawing, so
+    // that it prints whole at them, fitted to the paper or not.
+    m_outputWindow->FitLimitsToDrawing();
+    m_outputWindow->ZoomExtents(false, false);
+  }
 }
 
 void CFormworkPlanGenerator::DrawColumn(CColumn* column) {

@@ -141,6 +141,9 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   void SetViewWindow(double x0, double y0, double x1, double y1);
   void ZoomWindow(const std::array<double, 4>& rect) override;
   void ApplyZoom(const std::array<double, 4>& rect, double cumulativeFactor);
+  // The limits become the drawing's extents with a zoom's margin, for a drawing made beyond the plan's limits
+  // (a formwork plan with its chains and note) that must print whole at its limits; false without extents.
+  bool FitLimitsToDrawing();
   bool ZoomExtents(bool showMessage, bool recordUndo);
   void ZoomPrevious() override;
   double GetZoomFactor() const;

@@ -168,6 +168,17 @@ bool CDrawingWnd::ZoomExtents(bool showMessage, bool recordUndo) {
   return true;
 }
 
+bool CDrawingWnd::FitLimitsToDrawing() {
+  ComputeExtents();
+  const Box2D& e = m_extents;
+  if (e.minX >= kEmptyExtents || e.minY >= kEmptyExtents || e.maxX <= -kEmptyExtents || e.maxY <= -kEmptyExtents)
+    return false;
+  if (e.maxX - e.minX <= tol(e.maxX) || e.maxY - e.minY <= tol(e.maxY)) return false;
+  const double margin = (e.maxX - e.minX) * 0.025;
+  SetViewWindow(e.minX - margin, e.minY - margin, e.maxX + margin, e.maxY + margin);
+  return true;
+}
+
 void CDrawingWnd::ZoomPrevious() {
   if (m_zoomHistory.size() <= 1) {
     ShowPromptId(IDS_NO_PREVIOUS_ZOOM);

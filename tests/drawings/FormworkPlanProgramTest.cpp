@@ -103,6 +103,15 @@ TEST_F(FormworkPlanProgram, TheUpperStoreyBecomesOneDrawingOfMembersSlabBarsChai
   // The members' names as the storey shows them, and no slab loads.
   for (const std::string& text : strings) EXPECT_EQ(text.find("G="), std::string::npos) << text;
   EXPECT_GT(texts, 6);
+  // Its limits hold the whole drawing, chains and note beyond the storey's limits included, so that it prints whole
+  // at them, fitted to the paper or not.
+  drawing->ComputeExtents();
+  const Box2D& extents = drawing->m_extents;
+  EXPECT_LT(drawing->m_viewWindow[0], extents.minX);
+  EXPECT_LT(drawing->m_viewWindow[1], extents.minY);
+  EXPECT_GT(drawing->m_viewWindow[2], extents.maxX);
+  EXPECT_GT(drawing->m_viewWindow[3], extents.maxY);
+  EXPECT_LT(drawing->m_viewWindow[2] - drawing->m_viewWindow[0], (extents.maxX - extents.minX) * 1.1);
 
   frame_->ShowWindow(SW_SHOWNORMAL);
   frame_->MDIActivate(drawing);
