@@ -1,0 +1,296 @@
+// What a new user meets at the X display beyond the day's work of the scenario test: the print dialogs show their
+// controls as they open, the plan takes its default shortcuts on a bare display, and a storey window brought to the
+// front shows its own plan. The real orvstatik on a virtual server of the test's own, driven through the server with
+// real key and mouse events; each scenario is one run of the program, on a bare server and under a window manager
+// where both matter. Screenshots of each step stay in the build folder when a scenario fails.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/testing/PlatformTest.h"
+#include "platform/testing/SystemTools.h"
+#include "tests/x11/XSession.h"
+
+#define Region XlibRegion
+#include <X11/keysym.h>
+#undef Region
+
+namespace display_faults {
+namespace {
+
+using namespace std::chrono_literals;
+using orv::testing::FindProgram;
+using orv::testing::MissingTool;
+using orv::testing::WindowBox;
+using orv::testing::XSession;
+
+constexpr int kWidth = 1600;
+constexpr int kHeight = 1000;
+constexpr char kTitle[] = "orvSTATİK WPX 99";
+constexpr char kNewProjectTitle[] = "orvSTATİK WPX 99 - İSİMSİZ PROJE";
+// A point of the maximised frame's caption, past its title, and the colour of an active caption.
+constexpr int kCaptionX = 700;
+constexpr int kCaptionY = 6;
+constexpr uint32_t kActiveCaption = 0x000080;
+// The white of edit fields and list boxes, and how much of it a print dialog shows once its printer list, paper
+// list and number fields are drawn (its frames' light edges alone come to less than half of it).
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr int kDrawnFieldsWhite = 4000;
+// The index of "&Çizdir" in the "&Proje" menu.
+constexpr int kPlotItem = 10;
+// "Öngörüntüle ve Bas" in "Çizici Ayarları", from the dialog's top left corner.
+constexpr int kPlotPreviewX = 81;
+constexpr int kPlotPreviewY = 255;
+// The print preview's "Yazdır..." button, the first of its bar.
+constexpr int kPreviewPrintX = 32;
+constexpr int kPreviewButtonsY = 33;
+// A point of the plan, the main bar's "Kalıp Planı Modu" button and the status bar's prompt pane.
+constexpr int kPlanX = 700;
+constexpr int kPlanY = 400;
+constexpr WindowBox kFormworkButton = {104, 50, 24, 22};
+constexpr WindowBox kPromptPane = {120, kHeight - 16, 400, 13};
+// The drawing bar's "Aks" button, and an axis across the middle of the front plan with a band round it.
+constexpr int kAxisButtonX = 20;
+constexpr int kButtonRowY = 88;
+constexpr int kAxisLeft = 300;
+constexpr int kAxisRight = 1000;
+constexpr int kAxisY = 500;
+constexpr WindowBox kAxisBand = {400, kAxisY - 6, 500, 12};
+
+struct DisplaySetting {
+  const char* name;
+  bool windowManager;
+};
+
+class DisplayFaults : public orv::testing::PlatformTest, public ::testing::WithParamInterface<DisplaySetting> {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    if (FindProgram("Xvfb").empty()) return MissingTool("Xvfb is not installed, so there is no X server to run on");
+    if (GetParam().windowManager && FindProgram("openbox").empty())
+      return MissingTool("openbox is not installed, so the program cannot be run under a window manager");
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+      if (c == '/') c = '-';
+    shots_ = std::string(ORV_X11_SCREENS_DIR) + "/" + name;
+    std::filesystem::remove_all(shots_);
+    std::filesystem::create_directories(shots_);
+    x_ = std::make_unique<XSession>(kWidth, kHeight);
+    const std::string why = x_->Start(GetParam().windowManager);
+    if (!why.empty()) return MissingTool(why);
+    std::filesystem::create_directory(ProgramPath("RUD"));
+    std::filesystem::create_directory(ProgramPath("STAIR"));
+  }
+
+  void TearDown() override {
+    if (program_ > 0) {
+      kill(program_, SIGKILL);
+      waitpid(program_, nullptr, 0);
+    }
+    x_.reset();
+    if (!HasFailure() && !IsSkipped() && !shots_.empty()) std::filesystem::remove_all(shots_);
+    PlatformTest::TearDown();
+  }
+
+  void Shot(const std::string& step) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d-", ++shot_);
+    x_->SaveScreen(shots_ + "/" + number + step + ".png");
+  }
+
+  std::string Titles() const {
+    std::string text;
+    for (const std::string& t : x_->Titles()) text += " \"" + t + "\"";
+    return text;
+  }
+
+  // The program up with a new project, its frame active once the splash picture has gone.
+  bool StartWithNewProject() {
+    program_ = x_->Spawn({ORV_PROGRAM_PATH}, shots_ + "/program.log");
+    if (program_ <= 0) return false;
+    const Window frame = x_->WaitTitled(kTitle, 30s);
+    if (!frame) {
+      ADD_FAILURE() << "the main frame did not show; windows:" << Titles();
+      return false;
+    }
+    const Window frameTop = x_->TopLevelOf(frame);
+    const auto splashUp = [&] {
+      const Window top = x_->TopLevelAt(kWidth / 2, kHeight / 2, true);
+      return top && top != frameTop;
+    };
+    XSession::WaitUntil(splashUp, 30s);
+    if (!XSession::WaitUntil([&] { return !splashUp(); }, 30s)) {
+      ADD_FAILURE() << "the splash picture stays over the frame";
+      return false;
+    }
+    Menu(XK_p, XK_y);
+    if (!x_->WaitTitled(kNewProjectTitle, 10s)) {
+      ADD_FAILURE() << "no new project; windows:" << Titles();
+      return false;
+    }
+    Shot("new-project");
+    return true;
+  }
+
+  void WaitForActiveFrame() {
+    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelAt(kCaptionX, kCaptionY) == kActiveCaption; }, 10s))
+        << "the frame is not active; windows:" << Titles();
+  }
+  void Menu(unsigned long title, unsigned long item) {
+    WaitForActiveFrame();
+    x_->Key(title, {XK_Alt_L});
+    x_->Key(item);
+  }
+  void MenuAt(unsigned long title, int index) {
+    WaitForActiveFrame();
+    x_->Key(title, {XK_Alt_L});
+    for (int i = 0; i < index; ++i) x_->Key(XK_Down);
+    x_->Key(XK_Return);
+  }
+
+  // The modal window with the title, on top; 0 (with a failure) when it does not come.
+  Window ExpectModal(const std::string& title) {
+    Window window = 0;
+    const bool shown = XSession::WaitUntil([&] { return (window = x_->FindTitled(title)) != 0; }, 30s);
+    const bool up = shown && XSession::WaitUntil([&] { return x_->OnTop(window); }, 2s);
+    if (!up) {
+      ADD_FAILURE() << "\"" << title << "\" is not " << (shown ? "on top" : "viewable") << "; windows:" << Titles();
+      return 0;
+    }
+    return window;
+  }
+  bool Gone(const std::string& title) {
+    return XSession::WaitUntil([&] { return !x_->FindTitled(title); }, 10s);
+  }
+
+  // The pixels of a part of the screen once the program has caught up: unchanged over a quarter of a second.
+  std::vector<uint32_t> Settled(const WindowBox& box) {
+    std::vector<uint32_t> last = x_->PixelsIn(box);
+    XSession::WaitUntil(
+        [&] {
+          std::this_thread::sleep_for(250ms);
+          std::vector<uint32_t> now = x_->PixelsIn(box);
+          const bool same = now == last;
+          last = std::move(now);
+          return same;
+        },
+        10s);
+    return last;
+  }
+  static int CountOf(const std::vector<uint32_t>& pixels, uint32_t colour) {
+    int count = 0;
+    for (uint32_t p : pixels) count += p == colour;
+    return count;
+  }
+
+  std::unique_ptr<XSession> x_;
+  pid_t program_ = 0;
+  std::string shots_;
+  int shot_ = 0;
+};
+
+// "Yazdır" and "Yazıcı Ayarları" show their printer list and fields as they open, before anything is clicked.
+TEST_P(DisplayFaults, ThePrintDialogsShowTheirControlsAsTheyOpen) {
+  ASSERT_TRUE(StartWithNewProject());
+  const auto expectDrawn = [&](const std::string& title) {
+    const Window dialog = ExpectModal(title);
+    if (!dialog) return;
+    const int white = CountOf(Settled(x_->BoxOf(dialog)), kWhite);
+    Shot(title == "Yazdır" ? "print" : "printer-setup");
+    EXPECT_GE(white, kDrawnFieldsWhite) << "\"" << title << "\" shows empty frames";
+    x_->Key(XK_Escape);
+    EXPECT_TRUE(Gone(title)) << "windows:" << Titles();
+  };
+  // "Çizdir", its "Ayarlar": "Yazıcı Ayarları".
+  MenuAt(XK_p, kPlotItem);
+  ASSERT_NE(ExpectModal("Çizici Ayarları"), 0u);
+  x_->Key(XK_a, {XK_Alt_L});
+  expectDrawn("Yazıcı Ayarları");
+  // Its "Öngörüntüle ve Bas" shows the preview, whose "Yazdır..." asks through "Yazdır".
+  const Window plot = x_->FindTitled("Çizici Ayarları");
+  ASSERT_TRUE(XSession::WaitUntil([&] { return x_->OnTop(plot); }, 5s));
+  const WindowBox box = x_->BoxOf(plot);
+  x_->Click(box.x + kPlotPreviewX, box.y + kPlotPreviewY);
+  ASSERT_TRUE(Gone("Çizici Ayarları")) << "windows:" << Titles();
+  std::this_thread::sleep_for(1s);
+  Shot("preview");
+  x_->Click(kPreviewPrintX, kPreviewButtonsY);
+  expectDrawn("Yazdır");
+}
+
+// The default shortcuts of commands no menu item carries work in the plan: Tab switches the formwork mode (its
+// button on the main bar changes), Delete and Ctrl+E start their commands (the prompt asks for objects).
+TEST_P(DisplayFaults, ThePlanTakesTheDefaultShortcutsOfTheToolbarCommands) {
+  ASSERT_TRUE(StartWithNewProject());
+  WaitForActiveFrame();
+  x_->Click(kPlanX, kPlanY);
+  x_->Key(XK_Escape);
+  const std::vector<uint32_t> mode = Settled(kFormworkButton);
+  x_->Key(XK_Tab);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kFormworkButton) != mode; }, 10s))
+      << "Tab did not switch the formwork mode";
+  Shot("tab");
+  const std::vector<uint32_t> idle = Settled(kPromptPane);
+  x_->Key(XK_Delete);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kPromptPane) != idle; }, 10s))
+      << "Delete started no command";
+  Shot("delete");
+  x_->Key(XK_Escape);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kPromptPane) == idle; }, 10s));
+  x_->Key(XK_e, {XK_Control_L});
+  EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kPromptPane) != idle; }, 10s))
+      << "Ctrl+E started no command";
+  Shot("edit");
+  x_->Key(XK_Escape);
+}
+
+// Two storey windows over each other, an axis drawn in the front one: "Sonraki Pencere" (Alt+Down) brings the
+// other forward showing its own empty plan, and again the first with its axis.
+TEST_P(DisplayFaults, AWindowBroughtForwardShowsItsOwnPlan) {
+  ASSERT_TRUE(StartWithNewProject());
+  // "Kat Genel": a storey above, then "Hepsini Aç".
+  MenuAt(XK_b, 1);
+  ASSERT_NE(ExpectModal("Kat Genel Ayarları"), 0u);
+  x_->Key(XK_u, {XK_Alt_L});
+  x_->Key(XK_h, {XK_Alt_L});
+  ASSERT_TRUE(Gone("Kat Genel Ayarları")) << "windows:" << Titles();
+  WaitForActiveFrame();
+  const std::vector<uint32_t> empty = Settled(kAxisBand);
+  x_->Click(kAxisButtonX, kButtonRowY);
+  x_->Click(kAxisLeft, kAxisY);
+  x_->Click(kAxisRight, kAxisY);
+  ASSERT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kAxisBand) != empty; }, 10s)) << "no axis drawn";
+  const std::vector<uint32_t> axis = Settled(kAxisBand);
+  Shot("axis");
+  x_->Key(XK_Escape);
+  x_->Key(XK_Down, {XK_Alt_L});
+  const std::vector<uint32_t> other = Settled(kAxisBand);
+  Shot("next-window");
+  // The plan brought forward has nothing but its limits' frame in the band.
+  const auto drawn = [](const std::vector<uint32_t>& pixels) {
+    return static_cast<int>(pixels.size()) - CountOf(pixels, kWhite);
+  };
+  EXPECT_LT(4 * drawn(other), drawn(axis)) << "the window brought forward shows the other window's axis";
+  x_->Key(XK_Down, {XK_Alt_L});
+  EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kAxisBand) == axis; }, 10s))
+      << "the first window does not show its axis again";
+  Shot("back");
+}
+
+INSTANTIATE_TEST_SUITE_P(X11, DisplayFaults,
+                         ::testing::Values(DisplaySetting{"bare", false}, DisplaySetting{"openbox", true}),
+                         [](const ::testing::TestParamInfo<DisplaySetting>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace display_faults
