@@ -12,8 +12,9 @@
 // - A font record: the first size number gives the size in points (1 → 7, 2 → 8, 3 → 10, 4 → 12, any other n →
 //   2n + 4), the second the points of space below each of its lines; weight, italic, underline, strike-out and face
 //   as written (the face goes through fontconfig).
-// - Tab positions are millimetres from the left margin. A cell is drawn left-aligned at the current stop, or just
-//   past the text before it on its line, and clipped at the right margin. "ORV_CMD_GOTO_NEXT_TAB" moves on as a
+// - Tab positions are millimetres from the left margin. A cell is drawn left-aligned at the current stop (flush
+//   with the column's end where the current column titles give the column kind 2), or just past the text before
+//   it on its line, and clipped at the right margin. "ORV_CMD_GOTO_NEXT_TAB" moves on as a
 //   typewriter's tab, to the next stop past the line's text (a stop the text passes by less than four digits is
 //   still taken); past the last stop the next cell starts a new line at the first. A cell that starts a page keeps
 //   its stop.

@@ -275,10 +275,15 @@ class CReportLayout::Builder {
           FreshLine();
         }
         Room(DataLine());
-        // A cell runs on to the right margin: the tabs keep the next one clear of it.
-        const int32_t x = std::max(StopX(m_state.tab), m_lineEnd);
+        // A cell runs on to the right margin: the tabs keep the next one clear of it. In a column whose title is
+        // of kind 2 (the numbers of a table, the values of an information block) it ends where the column does,
+        // reaching back over the column's start when wider, never over the text before it.
+        const size_t tab = m_state.tab;
+        const int32_t width = command.text.empty() ? 0 : TextWidth(REPORT_FONT_DATA, command.text);
+        const bool flushRight = tab < m_state.headerItems->size() && (*m_state.headerItems)[tab].kind == 2;
+        const int32_t x = std::max(flushRight ? StopEnd(tab) - width : StopX(tab), m_lineEnd);
         Put(REPORT_FONT_DATA, x, m_right, command.text);
-        m_lineEnd = command.text.empty() ? x : x + TextWidth(REPORT_FONT_DATA, command.text) + Gap();
+        m_lineEnd = command.text.empty() ? std::max(x, m_lineEnd) : x + width + Gap();
         m_lineUsed = true;
         break;
       }

@@ -1,7 +1,8 @@
 // The report viewer's cells on their line, read from the laid-out pages in the printer's units: labels wider than
 // their column run on instead of being cut, a tab passes the stops such a label covers (the totals written after a
 // label keep to their column), a number a little wider than its column moves the next cell along without costing
-// the row a column, and a row that starts a page keeps its stops.
+// the row a column, cells under column titles of kind 2 end with their column, and a row that starts a page keeps
+// its stops.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,8 +30,9 @@ class ReportTabs : public orv::testing::PlatformTest {
 
   // The body after the margins (15 mm on the left, 5 on the right) and the data font of 8 points.
   static ReportDocument Document(const std::vector<std::string>& body) {
-    std::vector<std::string> lines = {"ORV_SETTING_PAGE_MARGIN", "15", "10", "5", "10", "ORV_SETTING_DATA_FONT", "2",
-                                      "1", "400", "0", "0", "0", "Times New Roman"};
+    std::vector<std::string> lines = {
+        "ORV_SETTING_PAGE_MARGIN", "15", "10", "5", "10", "ORV_SETTING_DATA_FONT", "2", "1", "400", "0", "0", "0",
+        "Times New Roman"};
     lines.insert(lines.end(), body.begin(), body.end());
     lines.push_back("ORV_CMD_END_REPORT");
     return ParseReportLines(lines);
@@ -52,6 +54,17 @@ class ReportTabs : public orv::testing::PlatformTest {
   }
   // Millimetres from the left margin.
   double FromMargin(int32_t x) const { return x / mm_ - 15.0; }
+  // Where a cell's text ends, in millimetres from the left margin, in the data font.
+  double EndOf(const ReportTextItem& item) {
+    const ReportDocument document = Document({});
+    HFONT font = CReportLayout::CreateReportFont(document.fonts[REPORT_FONT_DATA], GetDeviceCaps(dc_, LOGPIXELSY));
+    HGDIOBJ old = SelectObject(dc_, font);
+    SIZE size{};
+    GetTextExtentPoint32A(dc_, item.text.c_str(), static_cast<int>(item.text.size()), &size);
+    SelectObject(dc_, old);
+    DeleteObject(font);
+    return FromMargin(item.x) + size.cx / mm_;
+  }
 
   HDC dc_ = nullptr;
   double mm_ = 0;
@@ -94,7 +107,9 @@ TEST_F(ReportTabs, ALabelRunsOnAndTheTotalsAfterItKeepToTheirColumn) {
     SCOPED_TRACE(total);
     const ReportTextItem* item = Find(page, total);
     ASSERT_NE(item, nullptr);
-    EXPECT_NEAR(FromMargin(item->x), 150.0, 0.5) << "the total is not under the last column";
+    // Flush with the end of the last column, whose title is of kind 2.
+    EXPECT_GE(FromMargin(item->x), 150.0) << "the total is not under the last column";
+    EXPECT_NEAR(EndOf(*item), 190.0, 1.5) << "the total is not under the last column";
   }
 }
 
@@ -115,12 +130,44 @@ TEST_F(ReportTabs, ANumberALittleWiderThanItsColumnMovesTheNextCellAlong) {
   ASSERT_TRUE(value && label && last);
   EXPECT_NEAR(FromMargin(value->x), 85.0, 0.5);
   EXPECT_EQ(label->y, value->y) << "the row lost a column";
-  SIZE size{};
-  GetTextExtentPoint32A(dc_, "250.00", 6, &size);
-  EXPECT_GT(label->x, value->x + size.cx / 2) << "the label runs into the value before it";
+  EXPECT_GT(FromMargin(label->x), EndOf(*value)) << "the label runs into the value before it";
   EXPECT_LT(FromMargin(label->x), 100.0);
   EXPECT_EQ(last->y, value->y);
   EXPECT_NEAR(FromMargin(last->x), 182.0, 0.5);
+}
+
+TEST_F(ReportTabs, ValuesUnderTitlesOfKindTwoEndWithTheirColumnAndTheLabelsStayClearOfThem) {
+  // The information block: four columns with empty titles of kinds 1, 2, 1, 2, then label, value, label, value.
+  std::vector<std::string> body;
+  Tabs(body, {0, 85, 91, 182});
+  for (const char* kind : {"1", "2", "1", "2"}) body.insert(body.end(), {"ORV_CMD_ADD_HEADER_ITEM", "", kind});
+  const std::vector<std::vector<std::string>> rows = {
+      {"BETONARME HESAP YÖNTEMİ :", "Taşıma Gücü", "TAŞIMA GÜCÜ SABİT YÜK KATSAYISI :", "1.40"},
+      {"BETON BASINÇ HESAP DAYANIMI (kg/cm2) :", "166.67", "TAŞIMA GÜCÜ HAREKETLİ YÜK KATSAYISI :", "1.60"},
+  };
+  for (const auto& row : rows) {
+    for (const std::string& cell : row) Cell(body, cell);
+    body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
+  }
+  CReportLayout layout(Document(body), dc_);
+  ASSERT_EQ(layout.PageCount(), 1);
+  const ReportPage& page = layout.Page(0);
+  const auto end = [&](const ReportTextItem& item) { return EndOf(item); };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row[1]);
+    const ReportTextItem* label = Find(page, row[0]);
+    const ReportTextItem* value = Find(page, row[1]);
+    const ReportTextItem* second = Find(page, row[2]);
+    const ReportTextItem* last = Find(page, row[3]);
+    ASSERT_TRUE(label && value && second && last);
+    EXPECT_TRUE(label->y == value->y && value->y == second->y && second->y == last->y) << "the row is broken";
+    EXPECT_NEAR(end(*value), 91.0, 1.5) << "the value does not end with its column";
+    EXPECT_LT(end(*label), FromMargin(value->x)) << "the label runs into its value";
+    EXPECT_NEAR(FromMargin(second->x), 91.0, 2.0);
+    EXPECT_GT(FromMargin(second->x), end(*value)) << "the second label runs into the first value";
+    EXPECT_NEAR(end(*last), 190.0, 1.5) << "the last value does not end at the margin";
+    EXPECT_LT(end(*second), FromMargin(last->x));
+  }
 }
 
 TEST_F(ReportTabs, ARowThatStartsAPageKeepsItsStops) {
