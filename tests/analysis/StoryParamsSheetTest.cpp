@@ -116,6 +116,24 @@ TEST_F(StoryParamsSheetTest, EveryPageShowsOneRowPerStoreyWithThreeDecimalsOnThe
                           false));
 }
 
+// A storey's values of four digits and three decimals show whole in every value column, not cut to "12....".
+TEST_F(StoryParamsSheetTest, EveryValueColumnIsWideEnoughForFourDigitsAndThreeDecimals) {
+  AddStorey("ZEMİN KAT");
+  Run([&](CStoryParamsSheet& sheet) {
+    CGridCtrl& grid = sheet.m_values.m_grid;
+    HDC dc = ::GetDC(grid.m_hWnd);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(grid.SendMessage(WM_GETFONT)));
+    SIZE value{}, factor{};
+    ::GetTextExtentPoint32A(dc, "1234.567", 8, &value);
+    ::GetTextExtentPoint32A(dc, "0.300", 5, &factor);  // the live load factor is below 1
+    ::SelectObject(dc, old);
+    ::ReleaseDC(grid.m_hWnd, dc);
+    // The cell's text keeps a margin of six pixels at each side.
+    for (int column = MAX_X; column <= XG + 1; ++column)
+      EXPECT_GE(grid.GetColumnWidth(column), (column == HYK ? factor : value).cx + 12) << column;
+  });
+}
+
 TEST_F(StoryParamsSheetTest, AProjectWithOneStoreyShowsOneRowOnEveryPageAndStoresIt) {
   CStory* ground = AddStorey("ZEMİN KAT");
   EXPECT_EQ(IDOK, Run([&](CStoryParamsSheet& sheet) {
