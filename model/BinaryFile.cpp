@@ -657,9 +657,17 @@ int32_t FreeRecordList(CLinkedList* list, int32_t recordType) {
   return list->Free() == 0 ? 0 : 9;
 }
 
-void ShowUnknownFileFormat(LPCSTR path) {
+namespace {
+
+void ShowBinaryFileMessage(UINT id, LPCSTR path) {
   const std::string shown = ShownPath(path);
   std::string text(RES_STRING_SIZE + shown.size(), '\0');  // the message's one %s is the path
-  FormatResString(text.data(), text.size(), IDS_FILE_UNKNOWN_FORMAT, shown.c_str());
+  FormatResString(text.data(), text.size(), id, shown.c_str());
   ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
 }
+
+}  // namespace
+
+void ShowUnknownFileFormat(LPCSTR path) { ShowBinaryFileMessage(IDS_FILE_UNKNOWN_FORMAT, path); }
+
+void ShowDamagedSettings(LPCSTR path) { ShowBinaryFileMessage(IDS_FILE_DAMAGED_SETTINGS, path); }

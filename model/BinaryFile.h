@@ -65,6 +65,9 @@ class CReplacingFile {
 
 // Tells the user that the file at `path` is of no format the program reads (message 22940).
 void ShowUnknownFileFormat(LPCSTR path);
+// "Dosya <path> bozuk: ayar değerleri geçersiz, açılmadı.": a file that reads to its end but brings settings the
+// program cannot use.
+void ShowDamagedSettings(LPCSTR path);
 
 class CBinaryFile {
  public:

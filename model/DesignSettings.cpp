@@ -216,14 +216,14 @@ void CProjectParameters::Exchange(CSettingsTransfer& io) {
 }
 
 void CDetailDrawingSettings::Exchange(CSettingsTransfer& io) {
-  io.Int(0, m_nameColor);                 // object names
-  io.Int(4, m_bodyColor);                 // object bodies
-  io.Int(8, m_dimensionColor);            // dimensions
-  io.Int(12, m_axisColor);                // axes
-  io.Int(16, m_axisNameColor);            // axis names
-  io.Int(20, m_barColor);                 // bars
-  io.Int(24, m_textColor);                // texts
-  io.Int(28, m_totalLengthColor);         // total bar length
+  io.Color(0, m_nameColor);               // object names
+  io.Color(4, m_bodyColor);               // object bodies
+  io.Color(8, m_dimensionColor);          // dimensions
+  io.Color(12, m_axisColor);              // axes
+  io.Color(16, m_axisNameColor);          // axis names
+  io.Color(20, m_barColor);               // bars
+  io.Color(24, m_textColor);              // texts
+  io.Color(28, m_totalLengthColor);       // total bar length
   io.Double(32, m_sheetWidth);            // sheet width, mm
   io.Double(40, m_sheetHeight);           // sheet height, mm
   io.Double(48, m_scale);                 // scale 1/X
@@ -241,8 +241,8 @@ void CDetailDrawingSettings::Exchange(CSettingsTransfer& io) {
   io.Double(128, m_borderBottom);
   io.Double(136, m_borderLeft);
   io.Double(144, m_borderRight);
-  io.Int(152, m_borderTextColor);   // sheet border texts
-  io.Int(156, m_borderFrameColor);  // sheet border frame
+  io.Color(152, m_borderTextColor);       // sheet border texts
+  io.Color(156, m_borderFrameColor);      // sheet border frame
   io.Double(160, m_axisChainDistance);    // axis chains of plans from the contour
   io.Double(168, m_textEnlargement);      // text enlargement factor
   io.Byte(176, m_panelVerticalSection);   // vertical section in panel elevations

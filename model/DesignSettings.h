@@ -172,11 +172,11 @@ struct CProjectParameters {
   double m_concreteSafety = 1.5;
   double m_deadLoadFactor = 1.4;
   double m_liveLoadFactor = 1.6;
-  double m_concreteWeight = 2.5;  // t/m3
-  double m_soilWeight = 2.1;      // t/m3
-  double m_wallWeight = 1.3;      // t/m3, for the masses
-  double m_importance = 1.0;      // I
-  double m_behaviour = 8.0;       // R
+  double m_concreteWeight = 2.5;          // t/m3
+  double m_soilWeight = 2.1;              // t/m3
+  double m_wallWeight = 1.3;              // t/m3, for the masses
+  double m_importance = 1.0;              // I
+  double m_behaviour = 8.0;               // R
   double m_weakStoreyFactor = 1.0;        // of R, set by the weak-storey check: 1.25 times the smallest ratio, or 1
   int32_t m_earthquakeZone = 1;           // 1 to 4
   int32_t m_soilClass = 4;                // 1 to 4 for Z1 to Z4, 5 for periods given by the user
@@ -192,7 +192,7 @@ struct CProjectParameters {
   BYTE m_shearDeformations = 1;
   double m_minBottomAfterBentUp = 1.0;
   double m_allowableSoilStress = 20.0;
-  BYTE m_soilCombinationOne = 0;      // combination 1 in the soil stress checks (no page edits it)
+  BYTE m_soilCombinationOne = 0;       // combination 1 in the soil stress checks (no page edits it)
   BYTE m_soilEarthquakeCases = 0;      // earthquake load cases in the soil stress check
   BYTE m_negativeSoilStress = 0;       // check for negative soil stress
   BYTE m_averageSoilStress = 1;        // check against the average stress
@@ -286,6 +286,9 @@ class CDesignSettings {
 
   bool Load(CBinaryFile& stream) { return ReadSettingsRecord(stream, *this); }
   void Save(CBinaryFile& stream) const { WriteSettingsRecord(stream, *this); }
+  // Whether every field holds a value the program can use: readers of projects and settings files take no record
+  // without it.
+  bool IsSane() const { return IsSaneSettingsRecord(*this); }
 
   CBeamDesignSettings m_beam;
   CTieBeamDesignSettings m_tieBeam;

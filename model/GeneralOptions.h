@@ -17,6 +17,7 @@ class CGeneralOptions {
 
   bool Load(CBinaryFile& stream) { return ReadSettingsRecord(stream, *this); }
   void Save(CBinaryFile& stream) const { WriteSettingsRecord(stream, *this); }
+  bool IsSane() const { return IsSaneSettingsRecord(*this); }
 
   // The general settings dialog stores the autosave switch and interval together: an interval below one minute
   // leaves autosave off. Returns whether autosave is on afterwards.

@@ -13,8 +13,8 @@ CObjectSettings* g_objectSettings = nullptr;
 void CAxisSettings::Exchange(CSettingsTransfer& io) {
   io.Double(0, m_labelRadius);           // LABELRAD
   io.Font(12, m_labelFont);              // label font
-  io.Int(76, m_labelTextColor);          // label text colour
-  io.Int(84, m_labelCircleColor);        // label circle colour
+  io.Color(76, m_labelTextColor);        // label text colour
+  io.Color(84, m_labelCircleColor);      // label circle colour
   io.Byte(95, m_leftLabel);              // left label
   io.Byte(103, m_rightLabel);            // right label
   io.Double(104, m_leftX);               // LEFTX
@@ -25,11 +25,11 @@ void CAxisSettings::Exchange(CSettingsTransfer& io) {
   io.Font(148, m_infoFont);              // info font
   io.Double(208, m_infoTextHeight);      // info text height
   io.Double(216, m_infoDistance);        // info distance
-  io.Int(228, m_infoTextColor);          // info text colour
+  io.Color(228, m_infoTextColor);        // info text colour
   io.Text(232, m_lineIn);                // LINEIN, 48 bytes
   io.Text(280, m_lineOut);               // LINEOUT, 48 bytes
-  io.Int(332, m_colorIn);                // COLORIN
-  io.Int(340, m_colorOut);               // COLOROUT
+  io.Color(332, m_colorIn);              // COLORIN
+  io.Color(340, m_colorOut);             // COLOROUT
   io.Byte(351, m_innerLine);             // inner line
   io.Byte(359, m_horizontalLabelText);   // horizontal label text
   io.Byte(367, m_placementFlag);         // used by the axis placement command
@@ -44,13 +44,13 @@ void CAxisSettings::Exchange(CSettingsTransfer& io) {
 void CColumnSettings::Exchange(CSettingsTransfer& io) {
   io.Double(0, m_elevation);           // ELEVATION
   io.Double(8, m_upperElevation);      // UPPERELEV
-  io.Int(20, m_outlineColor);          // outline colour
+  io.Color(20, m_outlineColor);        // outline colour
   io.Font(28, m_nameFont);             // name text font
   io.Double(88, m_nameTextHeight);     // name text height
-  io.Int(100, m_nameTextColor);        // name text colour
+  io.Color(100, m_nameTextColor);      // name text colour
   io.Font(108, m_sizeFont);            // size text font
   io.Double(168, m_sizeTextHeight);    // size text height
-  io.Int(180, m_sizeTextColor);        // size text colour
+  io.Color(180, m_sizeTextColor);      // size text colour
   io.Double(184, m_xLength);           // XLENGTH
   io.Double(192, m_yLength);           // YLENGTH
   io.Double(200, m_deltaX);            // DELTAX
@@ -64,13 +64,13 @@ void CColumnSettings::Exchange(CSettingsTransfer& io) {
   io.Byte(271, m_nxEnabled);           // COL_NX_ENABLED
   io.Byte(279, m_nyEnabled);           // COL_NY_ENABLED
   io.Int(284, m_fillPattern);          // fill pattern
-  io.Int(292, m_hatchForeColor);       // hatch foreground colour
-  io.Int(300, m_hatchBackColor);       // hatch background colour
+  io.Color(292, m_hatchForeColor);     // hatch foreground colour
+  io.Color(300, m_hatchBackColor);     // hatch background colour
   io.Text(304, m_polygonFile);         // polygon-column file, 24 bytes
   io.Text(328, m_polygonSection);      // polygon section name, up to the plaster flag
   io.Byte(399, m_plaster);             // PLASTER
   io.Double(400, m_plasterThickness);  // PLASTERTHICK
-  io.Int(412, m_plasterColor);         // plaster colour
+  io.Color(412, m_plasterColor);       // plaster colour
   io.Int(420, m_circleVertexCount);    // points of a circular column
 }
 
@@ -79,13 +79,13 @@ void CBeamSettings::Exchange(CSettingsTransfer& io) {
   io.Double(8, m_elevation);         // ELEVATION
   io.Double(16, m_delta);            // DELTA
   io.Double(24, m_height);           // HEIGHT
-  io.Int(36, m_color);               // COLOR
+  io.Color(36, m_color);             // COLOR
   io.Font(44, m_nameFont);           // name text font
   io.Double(104, m_nameTextHeight);  // name text height
-  io.Int(116, m_nameTextColor);      // name text colour
+  io.Color(116, m_nameTextColor);    // name text colour
   io.Font(124, m_sizeFont);          // second text font
   io.Double(184, m_sizeTextHeight);  // second text height
-  io.Int(196, m_sizeTextColor);      // second text colour
+  io.Color(196, m_sizeTextColor);    // second text colour
   io.Double(200, m_nameOffsetX);     // name text offset x
   io.Double(208, m_nameOffsetY);     // name text offset y
   io.Double(216, m_sizeOffsetX);     // size text offset x
@@ -95,8 +95,8 @@ void CBeamSettings::Exchange(CSettingsTransfer& io) {
   io.Byte(255, m_combined);          // name and size as one text
   io.Int(260, m_combinedPosition);   // corner of the combined text
   io.Int(268, m_fillPattern);        // fill pattern
-  io.Int(276, m_hatchForeColor);     // hatch colour
-  io.Int(284, m_hatchBackColor);     // hatch background colour
+  io.Color(276, m_hatchForeColor);   // hatch colour
+  io.Color(284, m_hatchBackColor);   // hatch background colour
   io.Double(288, m_wallLoad);        // WALLLOAD
   io.Text(296, m_texture);           // surface texture name, 64 bytes
   io.Double(360, m_bentUpAngle);     // angle of bent-up bars
@@ -104,8 +104,8 @@ void CBeamSettings::Exchange(CSettingsTransfer& io) {
   io.Double(376, m_bentUpShareMax);  // greatest share of bent-up bars
   io.Byte(391, m_doubleBentUp);      // CIFT_PILYE
   io.Byte(399, m_doubleStirrup);     // CIFT_ETRIYE
-  io.Double(400, m_gamaI);  // GAMAI
-  io.Double(408, m_gamaJ);  // GAMAJ
+  io.Double(400, m_gamaI);           // GAMAI
+  io.Double(408, m_gamaJ);           // GAMAJ
   io.Byte(423, m_dummy);             // DUMMY
 }
 
@@ -126,9 +126,9 @@ void CLightSettings::Exchange(CSettingsTransfer& io) {
   io.Double(40, m_coneOpening);
   io.Double(48, m_upwardLookAngle);
   io.Double(56, m_direction);
-  io.Int(68, m_lightColor);
-  io.Int(76, m_drawingColor);
-  io.Int(84, m_textColor);
+  io.Color(68, m_lightColor);
+  io.Color(76, m_drawingColor);
+  io.Color(84, m_textColor);
   io.Double(88, m_leanAngle);
   io.Byte(103, m_activeByDay);
 }
@@ -136,24 +136,24 @@ void CLightSettings::Exchange(CSettingsTransfer& io) {
 void CRoofSettings::Exchange(CSettingsTransfer& io) {
   io.Double(0, m_elevation);      // ELEVATION
   io.Double(8, m_thickness);      // THICKNESS
-  io.Int(20, m_color);            // COLOR
+  io.Color(20, m_color);          // COLOR
   io.Double(24, m_offset);        // OFFSET
   io.Double(32, m_gutterHeight);  // GUTTERHEIGHT
   io.Double(40, m_gutterThick);   // GUTTERTHICK
-  io.Int(52, m_gutterColor);      // GUTTERCOLOR
+  io.Color(52, m_gutterColor);    // GUTTERCOLOR
   io.Double(56, m_slope);
   io.Text(64, m_roofTexture);     // 64 bytes
   io.Text(128, m_gutterTexture);  // up to the gutter flag
-  io.Byte(199, m_gutter);    // GUTTER
+  io.Byte(199, m_gutter);         // GUTTER
 }
 
 void CRoofPlaneSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_elevation);  // ELEVATION
-  io.Double(8, m_thickness);  // THICKNESS
-  io.Int(20, m_color);        // COLOR
+  io.Double(0, m_elevation);     // ELEVATION
+  io.Double(8, m_thickness);     // THICKNESS
+  io.Color(20, m_color);         // COLOR
   io.Byte(31, m_showReference);  // "Referans çizgisini göster"
-  io.Double(32, m_slope);     // SLOPE
-  io.Text(40, m_texture);     // texture, to the end of the record
+  io.Double(32, m_slope);        // SLOPE
+  io.Text(40, m_texture);        // texture, to the end of the record
 }
 
 void CWallSettings::Exchange(CSettingsTransfer& io) {
@@ -164,11 +164,11 @@ void CWallSettings::Exchange(CSettingsTransfer& io) {
   io.Byte(39, m_plaster);             // plaster on
   io.Double(40, m_plasterThickness);  // PLASTERTHICK
   io.Double(48, m_height);            // HEIGHT
-  io.Int(60, m_color);                // COLOR
-  io.Int(68, m_plasterColor);         // PLASTERCOLOR
+  io.Color(60, m_color);              // COLOR
+  io.Color(68, m_plasterColor);       // PLASTERCOLOR
   io.Int(76, m_fillPattern);          // fill pattern
-  io.Int(84, m_hatchColor);
-  io.Int(92, m_hatchBackColor);
+  io.Color(84, m_hatchColor);
+  io.Color(92, m_hatchBackColor);
   io.Double(96, m_leftElevation1);    // LEFTELEV1
   io.Double(104, m_rightElevation1);  // RIGHTELEV1
   io.Double(112, m_leftElevation2);   // LEFTELEV2
@@ -177,15 +177,15 @@ void CWallSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CRoomSlabSettings::Exchange(CSettingsTransfer& io) {
-  io.Int(4, m_color);                  // COLOR
+  io.Color(4, m_color);                // COLOR
   io.Double(8, m_thickness);           // THICKNESS
   io.Double(16, m_elevation);          // ELEVATION
   io.Font(28, m_nameFont);             // name font
   io.Double(88, m_nameHeight);         // NAMEH
-  io.Int(100, m_nameColor);            // name colour
+  io.Color(100, m_nameColor);          // name colour
   io.Font(108, m_areaFont);            // area font
   io.Double(168, m_areaHeight);        // AREAH
-  io.Int(180, m_areaColor);            // area colour
+  io.Color(180, m_areaColor);          // area colour
   io.Double(184, m_nameAreaDistance);  // NAME_AREA_DIST
   io.Byte(199, m_drawText);            // DRAWTEXT
   io.Text(200, m_text);                // text copied into the slab, 64 bytes
@@ -194,21 +194,21 @@ void CRoomSlabSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CSlabSettings::Exchange(CSettingsTransfer& io) {
-  io.Int(4, m_color);
+  io.Color(4, m_color);
   io.Double(8, m_thickness);
   io.Double(16, m_elevation);
   io.Int(28, m_finishLoad);
   io.Int(36, m_liveLoad);
-  io.Int(44, m_circleColor);
+  io.Color(44, m_circleColor);
   io.Font(52, m_nameFont);
   io.Double(112, m_circleDiameter);
-  io.Int(124, m_nameColor);
-  io.Int(132, m_parameterColor);
-  io.Text(136, m_texture);  // 64 bytes
+  io.Color(124, m_nameColor);
+  io.Color(132, m_parameterColor);
+  io.Text(136, m_texture);                                          // 64 bytes
   for (int i = 0; i < 4; ++i) io.Double(200 + 8 * i, m_rib[i]);     // 200 to 224
-  for (int i = 0; i < 7; ++i) io.Double(232 + 8 * i, m_waffle[i]);   // 232 to 280
-  io.Int(292, m_ribColor);
-  io.Int(300, m_waffleColor);
+  for (int i = 0; i < 7; ++i) io.Double(232 + 8 * i, m_waffle[i]);  // 232 to 280
+  io.Color(292, m_ribColor);
+  io.Color(300, m_waffleColor);
   io.Int(308, m_typicalRib1);
   io.Int(316, m_typicalRib2);
   io.Int(324, m_typicalWaffleX);
@@ -229,7 +229,7 @@ void CLibrarySettings::Exchange(CSettingsTransfer& io) {
   io.Double(24, m_angle);
   io.Double(32, m_elevation);
   io.Int(44, m_referenceMode);
-  io.Int(52, m_color);
+  io.Color(52, m_color);
   io.Byte(63, m_closedObject);
   io.Text(64, m_elementFile);  // 128 bytes
   io.Text(192, m_groupFile);   // 128 bytes
@@ -244,17 +244,17 @@ void CElevationMarkSettings::Exchange(CSettingsTransfer& io) {
   io.Int(92, m_planAngle);
   io.Int(100, m_symbolSizeMm);
   io.Int(108, m_symbolType);
-  io.Int(116, m_textColor);
-  io.Int(124, m_symbolColor);
+  io.Color(116, m_textColor);
+  io.Color(124, m_symbolColor);
   io.Double(128, m_textOffsetX);
   io.Double(136, m_textOffsetY);
 }
 
 void CDimensionSettings::Exchange(CSettingsTransfer& io) {
   io.Font(4, m_font);
-  io.Int(68, m_textColor);
-  io.Int(76, m_lineColor);
-  io.Int(84, m_terminatorColor);
+  io.Color(68, m_textColor);
+  io.Color(76, m_lineColor);
+  io.Color(84, m_terminatorColor);
   io.Double(88, m_textHeight);
   io.Double(96, m_terminatorSize);
   io.Double(104, m_extensionLength);
@@ -278,9 +278,9 @@ void CDimensionSettings::Exchange(CSettingsTransfer& io) {
 void CSectionElevSettings::Exchange(CSettingsTransfer& io) {
   io.Font(4, m_font);
   io.Double(64, m_textHeightMm);
-  io.Int(76, m_textColor);
-  io.Int(84, m_lineColor);
-  io.Int(92, m_symbolColor);
+  io.Color(76, m_textColor);
+  io.Color(84, m_lineColor);
+  io.Color(92, m_symbolColor);
   io.Int(100, m_type);
   io.Int(108, m_sizeFactor);
   io.Int(116, m_direction);
@@ -306,7 +306,7 @@ void CDoorWindowSettings::Exchange(CSettingsTransfer& io) {
   io.Double(1088, m_bubbleDiameter);
   io.Double(1096, m_leaderBackLength);
   io.Double(1104, m_leaderFrontLength);
-  io.Int(1116, m_labelColor);
+  io.Color(1116, m_labelColor);
   io.Byte(1127, m_labelOn);
   io.Font(1132, m_font);
   io.Double(1192, m_sizeTextHeight);
@@ -326,14 +326,14 @@ void CStripFoundationSettings::Exchange(CSettingsTransfer& io) {
   io.Double(48, m_upperThickness);   // UPPERTHICKNESS
   io.Double(56, m_underThickness);   // UNDERTHICKNESS
   io.Double(64, m_height);           // HEIGHT
-  io.Int(76, m_innerColor);          // inner colour
-  io.Int(84, m_outerColor);          // outer colour
+  io.Color(76, m_innerColor);        // inner colour
+  io.Color(84, m_outerColor);        // outer colour
   io.Font(92, m_nameFont);           // name text font
   io.Double(160, m_nameTextHeight);  // name text height
-  io.Int(172, m_nameTextColor);      // name text colour
+  io.Color(172, m_nameTextColor);    // name text colour
   io.Font(180, m_sizeFont);          // second text font
   io.Double(240, m_sizeTextHeight);  // second text height
-  io.Int(252, m_sizeTextColor);      // second text colour
+  io.Color(252, m_sizeTextColor);    // second text colour
   io.Double(256, m_nameOffsetX);     // name text offset x
   io.Double(264, m_nameOffsetY);     // name text offset y
   io.Double(272, m_sizeOffsetX);     // size text offset x
@@ -350,23 +350,23 @@ void CStripFoundationSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CSingleFootingSettings::Exchange(CSettingsTransfer& io) {
-  io.Int(4, m_color);       // COLOR
+  io.Color(4, m_color);     // COLOR
   io.Font(12, m_nameFont);  // first font
   io.Double(72, m_nameTextHeight);
-  io.Int(84, m_nameTextColor);
+  io.Color(84, m_nameTextColor);
   io.Font(92, m_sizeFont);  // second font
   io.Double(152, m_sizeTextHeight);
-  io.Int(164, m_sizeTextColor);
-  io.Double(168, m_width);                                             // WIDTH
-  io.Double(176, m_height);                                            // HEIGHT
-  io.Double(184, m_deltaX);                                            // DELTAX
-  io.Double(192, m_deltaY);                                            // DELTAY
+  io.Color(164, m_sizeTextColor);
+  io.Double(168, m_width);   // WIDTH
+  io.Double(176, m_height);  // HEIGHT
+  io.Double(184, m_deltaX);  // DELTAX
+  io.Double(192, m_deltaY);  // DELTAY
   for (int i = 0; i < 2; ++i) io.Double(200 + 8 * i, m_nameOffset[i]);
   for (int i = 0; i < 2; ++i) io.Double(216 + 8 * i, m_sizeOffset[i]);
-  io.Int(236, m_lineColor);                                            // LINECOLOR
-  io.Int(244, m_inColor);                                              // INCOLOR
-  io.Byte(255, m_drawIn);                                              // DRAWIN
-  io.Double(256, m_inOffset);                                          // INOFFSET
+  io.Color(236, m_lineColor);  // LINECOLOR
+  io.Color(244, m_inColor);    // INCOLOR
+  io.Byte(255, m_drawIn);      // DRAWIN
+  io.Double(256, m_inOffset);  // INOFFSET
   io.Double(264, m_heightByColumn);
   io.Double(272, m_heightBySide);  // HEIGHTBYSIDE
   io.Double(280, m_unusedDouble280);
@@ -377,8 +377,8 @@ void CHatchSettings::Exchange(CSettingsTransfer& io) {
   io.Double(0, m_familyAngle);
   io.Double(8, m_spacingX);   // horizontal hatch spacing
   io.Double(16, m_spacingY);  // vertical hatch spacing
-  io.Int(28, m_color);
-  io.Int(36, m_backgroundColor);
+  io.Color(28, m_color);
+  io.Color(36, m_backgroundColor);
   io.Double(40, m_angle);      // hatch angle
   io.Double(48, m_ratio);      // ratio
   io.Text(56, m_patternFile);  // hatch pattern file, 132 bytes
@@ -389,8 +389,8 @@ void CHatchSettings::Exchange(CSettingsTransfer& io) {
 void CLabelSettings::Exchange(CSettingsTransfer& io) {
   io.Font(4, m_font);
   io.Double(64, m_textHeight);
-  io.Int(76, m_textColor);
-  io.Int(84, m_lineColor);
+  io.Color(76, m_textColor);
+  io.Color(84, m_lineColor);
   io.Int(92, m_endType);
   io.Double(96, m_markLength);
   io.Double(104, m_markHalfWidth);  // half the width of the arrowhead
@@ -414,7 +414,7 @@ void CRenderSettings::Exchange(CSettingsTransfer& io) {
   io.Double(112, m_sunElevation);
   io.Int(124, m_imageWidth);
   io.Int(132, m_imageHeight);
-  io.Int(140, m_fogColor);
+  io.Color(140, m_fogColor);
   io.Text(144, m_groundTexture);
   io.Int(180, m_cameraIndex);
   io.Int(188, m_frameCount);
@@ -445,23 +445,23 @@ void CSectionSettings::Exchange(CSettingsTransfer& io) {
   for (int i = 0; i < 9; ++i) io.Byte(191 + 8 * i, *flags[i]);  // 191 to 255
   io.Double(256, m_arrowSize);
   io.Byte(271, m_wholeProject);
-  io.Int(276, m_cutColor);
-  io.Int(284, m_visibleColor);
+  io.Color(276, m_cutColor);
+  io.Color(284, m_visibleColor);
   io.Int(292, m_side);
   io.Double(296, m_angle);
-  io.Int(308, m_farColor);
+  io.Color(308, m_farColor);
   io.Double(312, m_farDistance);
-  for (int i = 0; i < 3; ++i) io.Byte(327 + 8 * i, m_hatchOn[i]);      // 327, 335, 343
-  io.Text(344, m_patternFile1);                                        // 56 bytes
-  io.Text(400, m_patternFile2);                                        // 56 bytes
-  io.Text(456, m_patternFile3);                                        // 60 bytes
-  for (int i = 0; i < 3; ++i) io.Int(516 + 8 * i, m_hatchColors[i]);   // 516, 524, 532
-  for (int i = 0; i < 3; ++i) io.Byte(543 + 8 * i, m_fillStyles[i]);   // 543, 551, 559
-  for (int i = 0; i < 3; ++i) io.Int(564 + 8 * i, m_fillPatterns[i]);  // 564, 572, 580
+  for (int i = 0; i < 3; ++i) io.Byte(327 + 8 * i, m_hatchOn[i]);       // 327, 335, 343
+  io.Text(344, m_patternFile1);                                         // 56 bytes
+  io.Text(400, m_patternFile2);                                         // 56 bytes
+  io.Text(456, m_patternFile3);                                         // 60 bytes
+  for (int i = 0; i < 3; ++i) io.Color(516 + 8 * i, m_hatchColors[i]);  // 516, 524, 532
+  for (int i = 0; i < 3; ++i) io.Byte(543 + 8 * i, m_fillStyles[i]);    // 543, 551, 559
+  for (int i = 0; i < 3; ++i) io.Int(564 + 8 * i, m_fillPatterns[i]);   // 564, 572, 580
   io.Byte(591, m_onlySelected);
   io.Int(596, m_markerStyle);
-  io.Int(604, m_markerColor);
-  io.Int(612, m_markerTextColor);
+  io.Color(604, m_markerColor);
+  io.Color(612, m_markerTextColor);
   io.Byte(623, m_libraryBlocks);
   io.Text(624, m_lineType);  // 32 bytes
   io.Double(656, m_textLevel);
@@ -479,7 +479,7 @@ void CLoadSettings::Exchange(CSettingsTransfer& io) {
   io.Double(8, m_pointLoadQ);  // LOADQ, load type 0
   io.Double(16, m_lineLoadG);  // LOADG, load type 1
   io.Double(24, m_lineLoadQ);  // LOADQ, load type 1
-  io.Int(36, m_color);         // COLOR
+  io.Color(36, m_color);       // COLOR
   io.Byte(47, m_flag47);       // copied into the load
 }
 
@@ -489,7 +489,7 @@ void CStairSettings::Exchange(CSettingsTransfer& io) {
   io.Text(1120, m_balusterFile);                                            // 96 bytes
   for (int i = 0; i < 4; ++i) io.Text(1216 + 32 * i, m_textures[i], 32);    // 1216 to 1343
   for (int i = 0; i < 10; ++i) io.Text(1344 + 48 * i, m_lineTypes[i], 48);  // line types, 1344 to 1823
-  for (int i = 0; i < 6; ++i) io.Int(1828 + 8 * i, m_colors[i]);            // colours, 1828 to 1868
+  for (int i = 0; i < 6; ++i) io.Color(1828 + 8 * i, m_colors[i]);          // colours, 1828 to 1868
   io.Int(1876, m_constructionMethod);
   io.Double(1880, m_d1);         // D1
   io.Double(1888, m_d2);         // D2
@@ -510,21 +510,21 @@ void CDraftingSettings::Exchange(CSettingsTransfer& io) {
   io.Byte(87, m_pasteTakesCoordinates);  // take co-ordinates when pasting
   io.Byte(88, m_mirrorDeletesSources);   // mirroring deletes the source objects
   io.Int(92, m_nodeRadius);              // node marker radius
-  io.Int(100, m_nodeColor);              // node marker colour
+  io.Color(100, m_nodeColor);            // node marker colour
   io.Byte(111, m_nodesShown);
-  io.Double(112, m_nodeSkipFactor);  // node skip factor
-  io.Byte(127, m_drawColumnAxes);    // draw column axes
-  io.Int(132, m_columnAxisColor);    // column axis colour
-  io.Int(140, m_backgroundColor);    // background colour
-  io.Int(148, m_selectedColor);      // colour of selected objects
-  io.Int(156, m_gridColor);          // grid colour
-  io.Int(164, m_axisBorderColor);    // axis border colour
-  io.Int(172, m_pickDistance);       // pick distance in pixels
-  io.Int(180, m_color);              // COLOR of new lines, arcs, circles and texts
-  io.Text(184, m_lineType);          // line type of new lines, 27 bytes
-  io.Int(220, m_lineThickness);      // line thickness (pen width) of new lines, arcs and circles
-  io.Byte(231, m_fastDrawing);       // fast drawing mode
-  io.Byte(239, m_turkishTextFiles);  // Turkish characters in text files
+  io.Double(112, m_nodeSkipFactor);   // node skip factor
+  io.Byte(127, m_drawColumnAxes);     // draw column axes
+  io.Color(132, m_columnAxisColor);   // column axis colour
+  io.Color(140, m_backgroundColor);   // background colour
+  io.Color(148, m_selectedColor);     // colour of selected objects
+  io.Color(156, m_gridColor);         // grid colour
+  io.Color(164, m_axisBorderColor);   // axis border colour
+  io.Int(172, m_pickDistance);        // pick distance in pixels
+  io.Color(180, m_color);             // COLOR of new lines, arcs, circles and texts
+  io.Text(184, m_lineType);           // line type of new lines, 27 bytes
+  io.Int(220, m_lineThickness);       // line thickness (pen width) of new lines, arcs and circles
+  io.Byte(231, m_fastDrawing);        // fast drawing mode
+  io.Byte(239, m_turkishTextFiles);   // Turkish characters in text files
   io.Double(240, m_textLineSpacing);  // LINESPACE of new texts
   io.Byte(255, m_flag255);
   io.Byte(263, m_arrayStepBetween);
@@ -563,6 +563,8 @@ void CPrintSettings::Exchange(CSettingsTransfer& io) {
   io.Int(92, m_area);                                              // printed area
   for (int i = 0; i < 4; ++i) io.Double(96 + 8 * i, m_window[i]);  // print window corners, 96 to 127
 }
+
+bool CObjectSettings::IsSane() const { return HasSaneLimits() && IsSaneSettingsRecord(*this); }
 
 bool CObjectSettings::HasSaneLimits() const {
   for (double v : m_drafting.m_limits)

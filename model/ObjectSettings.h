@@ -142,13 +142,13 @@ struct CLightSettings {
   void Exchange(CSettingsTransfer& io);
 
   double m_intensity = 7.0;
-  int32_t m_number = 1;  // the next light's or camera's number
+  int32_t m_number = 1;   // the next light's or camera's number
   double m_height = 2.5;  // above the storey's base, metres
   double m_attenuation = 3.5;
-  double m_coneOpening = 45.0;      // degrees
-  double m_upwardLookAngle = 0.0;   // degrees above the horizontal
-  double m_direction = 90.0;        // the plan angle, degrees
-  int32_t m_lightColor = 7;         // palette indices
+  double m_coneOpening = 45.0;     // degrees
+  double m_upwardLookAngle = 0.0;  // degrees above the horizontal
+  double m_direction = 90.0;       // the plan angle, degrees
+  int32_t m_lightColor = 7;        // palette indices
   int32_t m_drawingColor = 1;
   int32_t m_textColor = 235;
   double m_leanAngle = 0.0;  // degrees
@@ -170,7 +170,7 @@ struct CRoofSettings {
   double m_slope = 33.0;
   char m_roofTexture[64] = "";    // "Çatı Dokusu"
   char m_gutterTexture[71] = "";  // "Oluk Dokusu"; the record gives it the bytes up to the gutter flag
-  BYTE m_gutter = 1;  // GUTTER
+  BYTE m_gutter = 1;              // GUTTER
 };
 
 struct CRoofPlaneSettings {
@@ -199,8 +199,8 @@ struct CWallSettings {
   int32_t m_color = 235;              // COLOR
   int32_t m_plasterColor = 230;       // PLASTERCOLOR
   int32_t m_fillPattern = 25035;
-  int32_t m_hatchColor = 3;      // the pattern's foreground
-  int32_t m_hatchBackColor = 7;  // the pattern's background
+  int32_t m_hatchColor = 3;        // the pattern's foreground
+  int32_t m_hatchBackColor = 7;    // the pattern's background
   double m_leftElevation1 = 0.0;   // LEFTELEV1
   double m_rightElevation1 = 0.0;  // RIGHTELEV1
   double m_leftElevation2 = 0.0;   // LEFTELEV2
@@ -235,8 +235,8 @@ struct CSlabSettings {
   void Exchange(CSettingsTransfer& io);
 
   int32_t m_color = 233;
-  double m_thickness = 0.12;  // THICKNESS
-  double m_elevation = 0.0;   // ELEVATION (drop)
+  double m_thickness = 0.12;   // THICKNESS
+  double m_elevation = 0.0;    // ELEVATION (drop)
   int32_t m_finishLoad = 150;  // EXTRADEADLOAD
   int32_t m_liveLoad = 200;    // LIVELOAD
   int32_t m_circleColor = 5;
@@ -251,15 +251,15 @@ struct CSlabSettings {
   double m_waffle[7] = {0.6, 0.6, 0.5, 0.5, 0.1, 0.1, 0.5};
   int32_t m_ribColor = 28;
   int32_t m_waffleColor = 28;
-  int32_t m_typicalRib1 = 3;      // TYPICALNERVUR1
-  int32_t m_typicalRib2 = -1;     // TYPICALNERVUR2
-  int32_t m_typicalWaffleX = -3;  // TYPICALCASETTEX
-  int32_t m_typicalWaffleY = 3;   // TYPICALCASETTEY
+  int32_t m_typicalRib1 = 3;          // TYPICALNERVUR1
+  int32_t m_typicalRib2 = -1;         // TYPICALNERVUR2
+  int32_t m_typicalWaffleX = -3;      // TYPICALCASETTEX
+  int32_t m_typicalWaffleY = 3;       // TYPICALCASETTEY
   int32_t m_ribTypical1Count = 1;     // NERTYP1C
   int32_t m_ribTypical2Count = 1;     // NERTYP2C
   int32_t m_waffleTypical1Count = 1;  // CASTYP1C
   int32_t m_waffleTypical2Count = 1;  // CASTYP2C
-  double m_finiteWidth = 0.35;  // FINITEW
+  double m_finiteWidth = 0.35;        // FINITEW
   BYTE m_drawStrips = 1;
   BYTE m_drawText = 1;  // DRAWTEXT
 };
@@ -271,11 +271,11 @@ struct CLibrarySettings {
   double m_scaleX = 1.0;
   double m_scaleY = 1.0;
   double m_scaleZ = 1.0;
-  double m_angle = 0.0;      // degrees
-  double m_elevation = 0.0;  // metres
+  double m_angle = 0.0;         // degrees
+  double m_elevation = 0.0;     // metres
   int32_t m_referenceMode = 0;  // which point of the element lies at the insertion point, 0 to 8
   int32_t m_color = 235;
-  BYTE m_closedObject = 0;  // "&Kapalı Obje"
+  BYTE m_closedObject = 0;                 // "&Kapalı Obje"
   char m_elementFile[128] = "3DDOL3.OVK";  // the element file of the "KTP" folder
   char m_groupFile[128] = "3DMOBLY.KTP";   // the index file it was chosen from
   char m_texture[64] = "";
@@ -427,20 +427,20 @@ struct CSingleFootingSettings {
   LOGFONTA m_sizeFont = DefaultSettingsFont();
   double m_sizeTextHeight = 0.125;
   int32_t m_sizeTextColor = 8;
-  double m_width = 1.5;                            // WIDTH
-  double m_height = 1.5;                           // HEIGHT
-  double m_deltaX = 0.0;                           // DELTAX
-  double m_deltaY = 0.0;                           // DELTAY
-  double m_nameOffset[2] = {0.3, 0.05};            // from the upper-left corner
-  double m_sizeOffset[2] = {0.0, 0.05};            // from the upper-right corner
-  int32_t m_lineColor = 235;                       // LINECOLOR
-  int32_t m_inColor = 235;                         // INCOLOR
-  BYTE m_drawIn = 1;                               // DRAWIN
-  double m_inOffset = 0.05;                        // INOFFSET
-  double m_heightByColumn = 0.4;  // HEIGHTBYCOLUMN
-  double m_heightBySide = 0.3;  // HEIGHTBYSIDE
-  double m_unusedDouble280 = 0.05;  // kept in the record; the footing never reads it
-  double m_elevation = 0.0;  // ELEVATION
+  double m_width = 1.5;                  // WIDTH
+  double m_height = 1.5;                 // HEIGHT
+  double m_deltaX = 0.0;                 // DELTAX
+  double m_deltaY = 0.0;                 // DELTAY
+  double m_nameOffset[2] = {0.3, 0.05};  // from the upper-left corner
+  double m_sizeOffset[2] = {0.0, 0.05};  // from the upper-right corner
+  int32_t m_lineColor = 235;             // LINECOLOR
+  int32_t m_inColor = 235;               // INCOLOR
+  BYTE m_drawIn = 1;                     // DRAWIN
+  double m_inOffset = 0.05;              // INOFFSET
+  double m_heightByColumn = 0.4;         // HEIGHTBYCOLUMN
+  double m_heightBySide = 0.3;           // HEIGHTBYSIDE
+  double m_unusedDouble280 = 0.05;       // kept in the record; the footing never reads it
+  double m_elevation = 0.0;              // ELEVATION
 };
 
 struct CHatchSettings {
@@ -466,9 +466,9 @@ struct CLabelSettings {
   LOGFONTA m_font = DefaultSettingsFont();
   double m_textHeight = 0.35;
   int32_t m_textColor = 5;
-  int32_t m_lineColor = 5;      // the leader and its end mark
-  int32_t m_endType = 4;        // 1 cross, 2 open, 3 filled, 4 closed arrowhead
-  double m_markLength = 0.4;    // arm of the cross, length of the arrowhead along the leader
+  int32_t m_lineColor = 5;    // the leader and its end mark
+  int32_t m_endType = 4;      // 1 cross, 2 open, 3 filled, 4 closed arrowhead
+  double m_markLength = 0.4;  // arm of the cross, length of the arrowhead along the leader
   double m_markHalfWidth = 0.15;
 };
 
@@ -490,8 +490,8 @@ struct CRenderSettings {
   BYTE m_night = 0;
   double m_fogMin = 5.0;
   double m_fogMax = 20.0;
-  double m_sunAzimuth = 300.0;    // the sun's angle with the x axis, degrees
-  double m_sunElevation = 45.0;   // the sun's angle with the horizontal, degrees
+  double m_sunAzimuth = 300.0;   // the sun's angle with the x axis, degrees
+  double m_sunElevation = 45.0;  // the sun's angle with the horizontal, degrees
   int32_t m_imageWidth = 640;
   int32_t m_imageHeight = 480;
   int32_t m_fogColor = 7;
@@ -636,7 +636,7 @@ struct CDraftingSettings {
   char m_lineType[27] = "CONTINUOUS";
   int32_t m_lineThickness = 1;  // pen width of new lines, arcs and circles
   BYTE m_fastDrawing = 1;
-  BYTE m_turkishTextFiles = 1;  // convert characters to the Turkish code page when reading text files
+  BYTE m_turkishTextFiles = 1;     // convert characters to the Turkish code page when reading text files
   double m_textLineSpacing = 0.2;  // LINESPACE of new texts
   BYTE m_flag255 = 1;
   // The array copy: 1 when the step lies between neighbouring copies, 0 when it reaches the last copy; the number of
@@ -645,12 +645,12 @@ struct CDraftingSettings {
   int32_t m_arrayCount = 1;
   double m_arrayStepX = 1.0;
   double m_arrayStepY = 1.0;
-  BYTE m_filledPrintFonts = 1;  // printed TrueType texts are filled, else hollow glyph outlines
+  BYTE m_filledPrintFonts = 1;    // printed TrueType texts are filled, else hollow glyph outlines
   double m_offsetDistance = 0.5;  // OFFSET; 0 is not kept, the command's through-point mode stands for it
   // The fast copy between storeys: delete the targets' old objects, take only the objects of the current working mode,
   // copy the contour, take only the selected objects; then a flag of its own. At 311, 319, 327, 335 and 343.
   BYTE m_flags311[5] = {1, 1, 1, 1, 1};
-  BYTE m_limitsToAllWindows = 0;  // the limits dialog sets every drawing window of the project
+  BYTE m_limitsToAllWindows = 0;     // the limits dialog sets every drawing window of the project
   double m_chamferDistance1 = 0.25;  // cut back along the first line picked
   double m_chamferDistance2 = 0.25;  // along the second
   double m_filletRadius = 0.25;
@@ -709,6 +709,9 @@ class CObjectSettings {
   // Whether the drawing limits are finite and within OBJECT_SETTINGS_LIMIT_RANGE of the origin: a view of them must
   // map to device coordinates. Readers of projects and settings files refuse a record without them.
   bool HasSaneLimits() const;
+  // Whether every field holds a value the program can use (IsSaneSettingsRecord) and the limits are sane: readers of
+  // projects and settings files take no record without it.
+  bool IsSane() const;
 
   CAxisSettings m_axis;
   CColumnSettings m_column;

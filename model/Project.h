@@ -167,6 +167,9 @@ std::string BackupPathOf(LPCSTR path);
 // a project opened with take settings replaces them.
 // The pen widths of the 501 palette colours, 0.5 by default.
 extern std::array<double, PEN_WIDTH_COUNT> g_penWidths;
+// The widest pen a file may set, in millimetres.
+inline constexpr double PEN_WIDTH_LIMIT = 100.0;
+inline bool IsSanePenWidth(double width) { return width >= 0 && width <= PEN_WIDTH_LIMIT; }
 // The global layer table every new window copies; null until the application makes it.
 extern CLayerTable* g_layerTable;
 

@@ -68,7 +68,7 @@ bool CProject::Load(bool takeSettings, LPCSTR path, bool showErrors) {
   auto objectSettings = std::make_unique<CObjectSettings>(g_objectSettings ? *g_objectSettings : CObjectSettings());
   auto designSettings = std::make_unique<CDesignSettings>(g_designSettings ? *g_designSettings : CDesignSettings());
   auto penWidths = std::make_unique<std::array<double, PEN_WIDTH_COUNT>>();
-  bool ok = objectSettings->Load(stream) && objectSettings->HasSaneLimits() && designSettings->Load(stream);
+  bool ok = objectSettings->Load(stream) && designSettings->Load(stream);
   for (double& width : *penWidths) ok = ok && stream.ReadDouble(&width);
   std::unique_ptr<CLayerTable> layers;
   if (ok) layers = std::make_unique<CLayerTable>(stream);
@@ -82,16 +82,29 @@ bool CProject::Load(bool takeSettings, LPCSTR path, bool showErrors) {
     return false;
   }
 
+  // A file that reads to its end may still bring settings no program could have written (a damaged file): every
+  // value is checked, with the words the file carries on their own, before any of it reaches the program.
+  auto carried =
+      std::make_unique<CObjectSettings>(takeSettings || !g_objectSettings ? *objectSettings : *g_objectSettings);
+  SetCarriedWords(*carried, carriedWords);
+  bool sane = objectSettings->IsSane() && carried->IsSane() && designSettings->IsSane();
+  for (double width : *penWidths) sane = sane && IsSanePenWidth(width);
+  if (!sane) {
+    Clear();
+    ResetFields();
+    if (showErrors) ShowDamagedSettings(path);
+    return false;
+  }
+
   if (takeSettings) {
     if (!g_objectSettings) g_objectSettings = new CObjectSettings;
     if (!g_designSettings) g_designSettings = new CDesignSettings;
-    *g_objectSettings = *objectSettings;
     *g_designSettings = *designSettings;
     g_penWidths = *penWidths;
     delete g_layerTable;
     g_layerTable = layers.release();
   }
-  if (g_objectSettings) SetCarriedWords(*g_objectSettings, carriedWords);
+  if (g_objectSettings) *g_objectSettings = *carried;
   SetSettingsText(m_path, path);
   return true;
 }

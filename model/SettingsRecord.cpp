@@ -1,6 +1,7 @@
 // Field-by-field transfer of the fixed-size settings records between memory, the binary stream and byte images.
 #include "model/SettingsRecord.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -56,6 +57,13 @@ void CSettingsTransfer::Int(int32_t offset, int32_t& value) {
 
 void CSettingsTransfer::Double(int32_t offset, double& value) {
   if (Reach(offset)) Advance(TransferDouble(value), 8);
+}
+
+void CSettingsTransfer::Color(int32_t offset, int32_t& value) {
+  if (!Reach(offset)) return;
+  const bool done = TransferInt(value);
+  Advance(done, 4);
+  if (done) CheckColor(value);
 }
 
 void CSettingsTransfer::Font(int32_t offset, LOGFONTA& font) {
@@ -257,4 +265,33 @@ bool CSettingsImageWriter::TransferBytes(void* bytes, int32_t count) {
   BYTE* at = Take(count);
   if (at && count) std::memcpy(at, bytes, static_cast<size_t>(count));
   return at != nullptr;
+}
+
+// The check
+
+bool IsSaneSettingsFont(const LOGFONTA& font) {
+  const auto inRange = [](LONG value, LONG range) { return value >= -range && value <= range; };
+  if (!inRange(font.lfHeight, SETTINGS_FONT_SIZE_RANGE) || !inRange(font.lfWidth, SETTINGS_FONT_SIZE_RANGE) ||
+      !inRange(font.lfEscapement, 3600) || !inRange(font.lfOrientation, 3600) || font.lfWeight < 0 ||
+      font.lfWeight > 1000 || font.lfItalic > 1 || font.lfUnderline > 1 || font.lfStrikeOut > 1)
+    return false;
+  const size_t length = strnlen(font.lfFaceName, sizeof font.lfFaceName);
+  if (length == sizeof font.lfFaceName) return false;
+  for (size_t i = 0; i < length; ++i)
+    if (static_cast<unsigned char>(font.lfFaceName[i]) < 0x20) return false;
+  return true;
+}
+
+bool CSettingsCheck::TransferDouble(double& value) {
+  if (!(std::fabs(value) <= SETTINGS_VALUE_RANGE)) m_sane = false;  // NaN too
+  return true;
+}
+
+bool CSettingsCheck::TransferFont(LOGFONTA& font) {
+  if (!IsSaneSettingsFont(font)) m_sane = false;
+  return true;
+}
+
+void CSettingsCheck::CheckColor(int32_t value) {
+  if (value < 0 || value >= SETTINGS_PALETTE_SIZE) m_sane = false;
 }

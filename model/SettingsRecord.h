@@ -37,6 +37,8 @@ class CSettingsTransfer {
   void Byte(int32_t offset, BYTE& value);
   void Int(int32_t offset, int32_t& value);
   void Double(int32_t offset, double& value);
+  // An index of the 501-entry palette: an Int to every pass, which the check pass also holds to the palette.
+  void Color(int32_t offset, int32_t& value);
   void Font(int32_t offset, LOGFONTA& font);
   // A NUL-terminated text in a field of `size` bytes. Read: cut to the field, the bytes behind its NUL cleared.
   // Written: the text, then zeros to the end of the field.
@@ -72,6 +74,7 @@ class CSettingsTransfer {
   virtual bool TransferDouble(double& value) = 0;
   virtual bool TransferFont(LOGFONTA& font) = 0;
   virtual bool TransferBytes(void* bytes, int32_t count) = 0;
+  virtual void CheckColor(int32_t /*value*/) {}
 
  private:
   bool Reach(int32_t offset);
@@ -196,6 +199,43 @@ class CSettingsFieldList : public CSettingsTransfer {
 
   std::vector<Field> m_fields;
 };
+
+// The values a record may hold, field by field: every double finite and within SETTINGS_VALUE_RANGE of zero, every
+// colour an index of the palette, every font one a font dialog could have made (a face name in printable characters
+// ending within its field, a size and a weight in range, its switches 0 or 1). A record read from a damaged file
+// fails it; so does one whose bytes were garbled in memory.
+inline constexpr double SETTINGS_VALUE_RANGE = 1e9;
+inline constexpr int32_t SETTINGS_PALETTE_SIZE = 501;
+inline constexpr LONG SETTINGS_FONT_SIZE_RANGE = 10000;
+
+bool IsSaneSettingsFont(const LOGFONTA& font);
+
+class CSettingsCheck : public CSettingsTransfer {
+ public:
+  // Whether every field seen so far holds a sane value (and the pass itself did not fail).
+  bool Passed() const { return m_sane && !Failed(); }
+
+ protected:
+  bool IsReading() const override { return false; }
+  bool TransferGap(BYTE*, int32_t) override { return true; }
+  bool TransferByte(BYTE&) override { return true; }
+  bool TransferInt(int32_t&) override { return true; }
+  bool TransferDouble(double& value) override;
+  bool TransferFont(LOGFONTA& font) override;
+  bool TransferBytes(void*, int32_t) override { return true; }
+  void CheckColor(int32_t value) override;
+
+ private:
+  bool m_sane = true;
+};
+
+template <typename R>
+bool IsSaneSettingsRecord(const R& record) {
+  auto probe = std::make_unique<R>(record);
+  CSettingsCheck check;
+  check.Record(0, *probe);
+  return check.Passed();
+}
 
 // Whole records. A read fills a copy and replaces the record only when every field was read, so a truncated or
 // short source leaves the record as it was; the stream's read failure is then set too.

@@ -20,6 +20,7 @@
 #define IDS_LAYER_STRUCT_SLAB_EDGE 128
 #define IDS_LAYER_RAFT_SLAB_EDGE 129
 #define IDS_FILE_UNKNOWN_FORMAT 22940
+#define IDS_FILE_DAMAGED_SETTINGS 22941  // "Dosya %s\nbozuk: ayar değerleri geçersiz, açılmadı."
 #define IDS_IMPORT_READ_ERROR 24290
 #define IDS_ZERO_HEIGHT_STOREY 24340
 

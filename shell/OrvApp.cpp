@@ -175,8 +175,7 @@ bool COrvApp::LoadSettingsFile(LPCSTR name, bool inProgramFolder, bool showMessa
   auto objectSettings = std::make_unique<CObjectSettings>();
   auto designSettings = std::make_unique<CDesignSettings>();
   auto generalOptions = std::make_unique<CGeneralOptions>();
-  whole = whole && objectSettings->Load(stream) && objectSettings->HasSaneLimits() && designSettings->Load(stream) &&
-          generalOptions->Load(stream);
+  whole = whole && objectSettings->Load(stream) && designSettings->Load(stream) && generalOptions->Load(stream);
 
   std::array<double, PEN_WIDTH_COUNT> penWidths{};
   for (double& width : penWidths) whole = whole && stream.ReadDouble(&width);
@@ -189,6 +188,14 @@ bool COrvApp::LoadSettingsFile(LPCSTR name, bool inProgramFolder, bool showMessa
   stream.Close();
   if (!whole) {
     if (showMessage) ShowUnknownFileFormat(path.c_str());
+    return false;
+  }
+  // Settings that no program could have written (a damaged file) are not taken, so they never reach the settings
+  // file either: the program keeps what it had.
+  bool sane = objectSettings->IsSane() && designSettings->IsSane() && generalOptions->IsSane();
+  for (double width : penWidths) sane = sane && IsSanePenWidth(width);
+  if (!sane) {
+    if (showMessage) ShowDamagedSettings(path.c_str());
     return false;
   }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <limits>
 
 #include "model/BinaryFile.h"
 #include "model/Node.h"
@@ -12,9 +14,9 @@
 #include "model/SettingsRecord.h"
 #include "model/Story.h"
 #include "platform/testing/FileSizeLimit.h"
+#include "platform/testing/SourceTree.h"
 #include "tests/model/ModelTestFiles.h"
 #include "tests/model/ProjectTestFixture.h"
-#include "platform/testing/SourceTree.h"
 
 namespace {
 
@@ -104,8 +106,9 @@ class ProjectFile : public ProjectTest {
     return state;
   }
 
-  // Reads the file expecting it refused with message 22940 naming the path.
-  void ExpectRefused(const std::string& path) {
+  // Reads the file expecting it refused with message 22940 naming the path, or with 22941 for a file that reads to
+  // its end but brings damaged settings.
+  void ExpectRefused(const std::string& path, bool damagedSettings = false) {
     const Bytes before = GlobalState();
     const size_t shown = MessageBoxes().size();
     ScriptMessageBoxAnswer(IDOK);
@@ -117,7 +120,9 @@ class ProjectFile : public ProjectTest {
     EXPECT_EQ(project.m_nextHandle, 1);
     EXPECT_EQ(project.m_modalX.GetRowCount(), 0);
     ASSERT_EQ(MessageBoxes().size(), shown + 1);
-    EXPECT_EQ(MessageBoxes().back().text, "Dosya " + path + "\ntanınamayan bir formatta, okunamıyor.");
+    EXPECT_EQ(MessageBoxes().back().text, "Dosya " + path +
+                                              (damagedSettings ? "\nbozuk: ayar değerleri geçersiz, açılmadı."
+                                                               : "\ntanınamayan bir formatta, okunamıyor."));
     EXPECT_EQ(GlobalState(), before);
   }
 };
@@ -314,8 +319,10 @@ TEST_F(ProjectFile, LyingCountsAndImpossibleValuesAreRefused) {
     size_t offset;
     int32_t value;
   } cases[] = {
-      {"huge storey count", afterName + 4, 0x7fffffff}, {"no storeys", afterName + 4, 0},
-      {"negative storey count", afterName + 4, -3},     {"base storey below the last", afterName, 3},
+      {"huge storey count", afterName + 4, 0x7fffffff},
+      {"no storeys", afterName + 4, 0},
+      {"negative storey count", afterName + 4, -3},
+      {"base storey below the last", afterName, 3},
       {"negative base storey", afterName, -1},
       {"handle counter at its end", afterName + 12, 0x7fffffff},
       {"handle counter beyond the handle limit", afterName + 12, 1 << 30},
@@ -330,6 +337,59 @@ TEST_F(ProjectFile, LyingCountsAndImpossibleValuesAreRefused) {
     WriteFileBytes(bad, bytes);
     ExpectRefused(bad);
   }
+}
+
+TEST_F(ProjectFile, SettingsNoProgramCouldHaveWrittenAreRefusedWithTheirMessageAndChangeNothing) {
+  constexpr double kImportance = 1.2345678;  // a value to find the design settings' field by
+  g_designSettings->m_project.m_importance = kImportance;
+  const std::string path = SaveBuilt();
+  g_designSettings->m_project.m_importance = 1.0;
+  const Bytes whole = FileBytes(path);
+  Bytes pattern(8);
+  std::memcpy(pattern.data(), &kImportance, 8);
+  const auto found = std::search(whole.begin() + kHeaderBytes, whole.end(), pattern.begin(), pattern.end());
+  ASSERT_NE(found, whole.end());
+  const size_t importance = static_cast<size_t>(found - whole.begin());
+  const size_t pens = kHeaderBytes + 11664 + 2048;
+  const auto putDouble = [](Bytes& bytes, size_t offset, double value) { std::memcpy(&bytes[offset], &value, 8); };
+  const double inf = std::numeric_limits<double>::infinity();
+  // Offsets in the object settings record: the axis defaults' label radius (0), label font (12: its weight at 16
+  // and face name at 40), left end (104), label text colour (76) and label text height (408). (A face name without
+  // its end is cut to its field as it is read.)
+  const struct {
+    const char* name;
+    std::function<void(Bytes&)> damage;
+  } cases[] = {
+      {"a label radius that is no number", [&](Bytes& b) { std::fill_n(&b[kHeaderBytes], 8, 0xFF); }},
+      {"an axis end at infinity", [&](Bytes& b) { putDouble(b, kHeaderBytes + 104, inf); }},
+      {"a text height of 1e308", [&](Bytes& b) { putDouble(b, kHeaderBytes + 408, 1e308); }},
+      {"a colour before the palette", [&](Bytes& b) { PutInt(b, kHeaderBytes + 76, -234); }},
+      {"a colour past the palette", [&](Bytes& b) { PutInt(b, kHeaderBytes + 76, 501); }},
+      {"a font weight below nothing", [&](Bytes& b) { PutInt(b, kHeaderBytes + 12 + 16, -401); }},
+      {"a face name of control characters", [&](Bytes& b) { b[kHeaderBytes + 12 + 28] = 0x07; }},
+      {"an importance factor at infinity", [&](Bytes& b) { putDouble(b, importance, -inf); }},
+      {"a pen width below nothing", [&](Bytes& b) { putDouble(b, pens + 8 * 3, -0.5); }},
+      {"a pen width of 1e300", [&](Bytes& b) { putDouble(b, pens, 1e300); }},
+      {"300 bytes after the header inverted",
+       [&](Bytes& b) {
+         for (size_t i = kHeaderBytes; i < kHeaderBytes + 300; ++i) b[i] = static_cast<unsigned char>(~b[i]);
+       }},
+  };
+  const std::string bad = Path("bozuk.prj");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bytes = whole;
+    c.damage(bytes);
+    WriteFileBytes(bad, bytes);
+    ExpectRefused(bad, true);
+    // Nor is it taken when the project alone is read.
+    CProject project;
+    EXPECT_FALSE(project.Load(false, bad.c_str(), false));
+  }
+  // The file as written opens.
+  CProject project;
+  EXPECT_TRUE(project.Load(true, path.c_str(), false));
+  EXPECT_EQ(g_designSettings->m_project.m_importance, kImportance);
 }
 
 TEST_F(ProjectFile, HugeSectionCountIsRefused) {
@@ -455,7 +515,7 @@ TEST_F(ProjectFile, DrawingLimitsOfAbsurdSizeAreRefused) {
   ASSERT_FALSE(input.empty());
   const std::string path = Path("limits.prj");
   WriteFileBytes(path, input);
-  ExpectRefused(path);
+  ExpectRefused(path, true);
 
   // With the corner where a new project has it, the same file loads: the limit alone was the fault.
   const double absurd = 1.9e45, usual = -4.0;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -250,6 +251,42 @@ TEST_F(OrvApp, ARefusedSettingsFileChangesNothingAtStartAndIsReportedWhenAsked) 
     ExpectMessageBox(IDOK, "tanınamayan bir formatta");
     EXPECT_FALSE(app.LoadSettingsFile(WindowsPathFromHost(SettingsPath()).c_str(), false, true));
     ExpectDefaults(app);
+  }
+}
+
+TEST_F(OrvApp, SettingsNoProgramCouldHaveWrittenAreNotTakenAndSoNeverWrittenBack) {
+  const Bytes good = WriteChangedSettings();
+  int32_t folderLength = 0;
+  std::memcpy(&folderLength, good.data() + sizeof ORV_SETTINGS_FILE_HEADER + 1, 4);
+  const size_t objects = sizeof ORV_SETTINGS_FILE_HEADER + 5 + static_cast<size_t>(folderLength);
+  const size_t pens = objects + 11664 + 2048 + static_cast<size_t>(CGeneralOptions::SIZE);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* name;
+    size_t offset;
+    std::string value;
+  } cases[] = {
+      {"an axis label radius that is no number", objects, std::string(reinterpret_cast<const char*>(&nan), 8)},
+      {"a colour before the palette", objects + 76, std::string("\xFF\xFF\xFF\xFF", 4)},
+      {"a pen width of -1", pens, std::string("\0\0\0\0\0\0\xF0\xBF", 8)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bad = good;
+    bad.replace(c.offset, c.value.size(), c.value);
+    WriteBytes(SettingsPath(), bad);
+    {
+      COrvApp app;  // no message at start: an unscripted one fails the test
+      ExpectDefaults(app);
+      ExpectMessageBox(IDOK, "bozuk: ayar değerleri geçersiz, açılmadı.");
+      EXPECT_FALSE(app.LoadSettingsFile(WindowsPathFromHost(SettingsPath()).c_str(), false, true));
+      ExpectDefaults(app);
+      // What the program writes back is its own settings, not the damaged file's.
+      app.SaveSettingsFile(SETTINGS_FILE_NAME, true, true);
+    }
+    COrvApp next;
+    EXPECT_EQ(ObjectSettingsBytes(*g_objectSettings), ObjectSettingsBytes(CObjectSettings()));
+    for (double width : g_penWidths) ASSERT_EQ(width, 0.5);
   }
 }
 

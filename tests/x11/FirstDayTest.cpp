@@ -1,0 +1,274 @@
+// What a new user meets on the first day at an X display, each in a run of the real program of its own: a report
+// asked for from the "&Rapor" menu opens in the report viewer's window, and a damaged project file is refused with
+// a message, the open project and the program's settings left as they were.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/testing/PlatformTest.h"
+#include "platform/testing/SystemTools.h"
+#include "tests/x11/XSession.h"
+
+#define Region XlibRegion
+#include <X11/keysym.h>
+#undef Region
+
+namespace {
+
+using namespace std::chrono_literals;
+using orv::testing::FindProgram;
+using orv::testing::MissingTool;
+using orv::testing::XSession;
+
+constexpr int kFirstDayScreenWidth = 1280;
+constexpr int kFirstDayScreenHeight = 1000;
+constexpr char kFirstDayAppTitle[] = "orvSTATİK WPX 99";
+constexpr char kFirstDayViewerTitle[] = "orvSTATİK Rapor";
+// A point of the maximised frame's caption, past its title, and the colour of an active caption.
+constexpr int kFirstDayCaptionX = 600;
+constexpr int kFirstDayCaptionY = 6;
+constexpr uint32_t kFirstDayActiveCaption = 0x000080;
+// The bytes just after a project file's header that a damaged copy has inverted.
+constexpr size_t kFirstDayDamagedBytes = 300;
+
+// Where a file's records start: after its header, which ends in the maker's name and a NUL.
+size_t FirstDayBody(const std::string& file) {
+  const std::string end = "Yaz\xFDl\xFDm\r\n";
+  const size_t at = file.find(end);
+  return at == std::string::npos ? std::string::npos : at + end.size() + 1;
+}
+
+// A settings file's records after the working folder it starts with (a NUL marker, a length and the folder).
+std::string FirstDaySettingsRecords(const std::string& file) {
+  const size_t body = FirstDayBody(file);
+  if (body == std::string::npos || file.size() < body + 5) return "";
+  uint32_t length = 0;
+  std::memcpy(&length, file.data() + body + 1, 4);
+  return body + 5 + length <= file.size() ? file.substr(body + 5 + length) : "";
+}
+
+std::string FirstDayRead(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct FirstDaySetting {
+  const char* name;
+  bool windowManager;
+};
+
+class FirstDay : public orv::testing::PlatformTest, public ::testing::WithParamInterface<FirstDaySetting> {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    if (FindProgram("Xvfb").empty()) return MissingTool("Xvfb is not installed, so there is no X server to run on");
+    if (GetParam().windowManager && FindProgram("openbox").empty())
+      return MissingTool("openbox is not installed, so the program cannot be run under a window manager");
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : test)
+      if (c == '/') c = '-';
+    shots_ = std::string(ORV_X11_SCREENS_DIR) + "/first-day-" + test;
+    std::filesystem::remove_all(shots_);
+    std::filesystem::create_directories(shots_);
+    x_ = std::make_unique<XSession>(kFirstDayScreenWidth, kFirstDayScreenHeight);
+    const std::string why = x_->Start(GetParam().windowManager);
+    if (!why.empty()) return MissingTool(why);
+    std::filesystem::create_directory(ProgramPath("RUD"));
+    std::filesystem::create_directory(ProgramPath("STAIR"));
+  }
+
+  void TearDown() override {
+    if (program_ > 0) {
+      kill(program_, SIGKILL);
+      waitpid(program_, nullptr, 0);
+    }
+    StopViewers();
+    x_.reset();
+    if (!HasFailure() && !IsSkipped() && !shots_.empty()) std::filesystem::remove_all(shots_);
+    PlatformTest::TearDown();
+  }
+
+  // The report viewers the program started from this test's folder: the program hands them to the system, so
+  // they are found by their program file and their current folder.
+  std::vector<pid_t> Viewers() const {
+    std::vector<pid_t> found;
+    std::error_code error;
+    const std::filesystem::path viewer =
+        std::filesystem::canonical(std::filesystem::path(ORV_PROGRAM_PATH).parent_path() / "orvrpt2", error);
+    if (error) return found;
+    const std::filesystem::path folder = std::filesystem::canonical(ProgramPath("."), error);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+      const std::string name = entry.path().filename().string();
+      if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::error_code gone;
+      if (std::filesystem::read_symlink(entry.path() / "exe", gone) == viewer && !gone &&
+          std::filesystem::read_symlink(entry.path() / "cwd", gone) == folder && !gone)
+        found.push_back(static_cast<pid_t>(std::stoi(name)));
+    }
+    return found;
+  }
+  void StopViewers() {
+    for (pid_t viewer : Viewers()) kill(viewer, SIGKILL);
+  }
+
+  void Shot(const std::string& step) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d-", ++shot_);
+    x_->SaveScreen(shots_ + "/" + number + step + ".png");
+  }
+
+  std::string Titles() const {
+    std::string text;
+    for (const std::string& t : x_->Titles()) text += " \"" + t + "\"";
+    return text;
+  }
+
+  // The program started, its frame up and the splash picture gone.
+  void StartProgram() {
+    program_ = x_->Spawn({ORV_PROGRAM_PATH}, shots_ + "/program.log");
+    ASSERT_GT(program_, 0);
+    const Window frame = x_->WaitTitled(kFirstDayAppTitle, 30s);
+    ASSERT_NE(frame, 0u) << "the main frame did not show; windows:" << Titles();
+    const Window frameTop = x_->TopLevelOf(frame);
+    const auto splashUp = [&] {
+      const Window top = x_->TopLevelAt(kFirstDayScreenWidth / 2, kFirstDayScreenHeight / 2, true);
+      return top && top != frameTop;
+    };
+    XSession::WaitUntil(splashUp, 30s);
+    ASSERT_TRUE(XSession::WaitUntil([&] { return !splashUp(); }, 30s)) << "the splash picture stays over the frame";
+  }
+
+  void WaitForActiveFrame() {
+    EXPECT_TRUE(XSession::WaitUntil(
+        [&] { return x_->PixelAt(kFirstDayCaptionX, kFirstDayCaptionY) == kFirstDayActiveCaption; }, 10s))
+        << "the frame is not active; windows:" << Titles();
+  }
+  void Menu(unsigned long title, unsigned long item) {
+    WaitForActiveFrame();
+    x_->Key(title, {XK_Alt_L});
+    x_->Key(item);
+  }
+  // The modal window with the title, once it is viewable and on top; 0 when it does not come.
+  Window ExpectModal(const std::string& title) {
+    Window window = 0;
+    const bool shown = XSession::WaitUntil([&] { return (window = x_->FindTitled(title)) != 0; }, 30s);
+    const bool up = shown && XSession::WaitUntil([&] { return x_->OnTop(window); }, 1s);
+    Shot("modal");
+    if (!up) {
+      ADD_FAILURE() << "\"" << title << "\" is not " << (shown ? "on top" : "viewable") << "; windows:" << Titles();
+      return 0;
+    }
+    return window;
+  }
+  void ChooseFile(const std::string& dialogTitle, const std::string& path) {
+    if (!ExpectModal(dialogTitle)) return;
+    x_->Type(path);
+    x_->Key(XK_Return);
+  }
+  std::string WrittenBy(unsigned long item, const std::string& dialogTitle, const std::string& name) {
+    const std::string path = ProgramPath(name);
+    Menu(XK_p, item);
+    ChooseFile(dialogTitle, path);
+    EXPECT_TRUE(XSession::WaitUntil([&] { return std::filesystem::exists(path); }, 20s))
+        << name << " was not written; windows:" << Titles();
+    std::this_thread::sleep_for(300ms);
+    return FirstDayRead(path);
+  }
+
+  std::unique_ptr<XSession> x_;
+  pid_t program_ = 0;
+  std::string shots_;
+  int shot_ = 0;
+};
+
+TEST_P(FirstDay, AReportFromTheReportMenuOpensInTheViewersWindow) {
+  StartProgram();
+  Menu(XK_p, XK_y);  // "&Yeni Proje"
+  ASSERT_NE(x_->WaitTitled(std::string(kFirstDayAppTitle) + " - ", 10s, true), 0u) << "windows:" << Titles();
+  // "Kat &Genel Bilgileri": the storeys' data, which a project has before any analysis.
+  Menu(XK_r, XK_g);
+  // The check before a report lists the analyses a new project has not had; the person reads it and goes on.
+  if (ExpectModal("Projede hatalar tesbit edildi !")) x_->Key(XK_Return);
+  const Window viewer = x_->WaitTitled(kFirstDayViewerTitle, 60s, true);
+  Shot("report");
+  ASSERT_NE(viewer, 0u) << "the report viewer's window did not come; windows:" << Titles();
+  EXPECT_EQ(x_->FindTitled(kFirstDayAppTitle), 0u) << "a message came with the report; windows:" << Titles();
+  EXPECT_FALSE(Viewers().empty()) << "no viewer runs from the program's folder";
+  const std::string report = FirstDayRead(ProgramPath("orvrpt.tmp"));
+  EXPECT_NE(report.find("ORV_CMD_END_REPORT"), std::string::npos) << "the report file is not whole";
+}
+
+TEST_P(FirstDay, ADamagedProjectIsRefusedAndLeavesTheOpenProjectAndTheSettingsAsTheyWere) {
+  StartProgram();
+  Menu(XK_p, XK_y);  // "&Yeni Proje"
+  ASSERT_NE(x_->WaitTitled(std::string(kFirstDayAppTitle) + " - ", 10s, true), 0u) << "windows:" << Titles();
+  const std::string saved = ProgramPath("dogru.prj");
+  Menu(XK_p, XK_k);  // "Projeyi &Kaydet": a new project asks for its name
+  ChooseFile("Farklı Kaydet", saved);
+  ASSERT_TRUE(XSession::WaitUntil([&] { return std::filesystem::exists(saved); }, 20s)) << "windows:" << Titles();
+  const std::string title = std::string(kFirstDayAppTitle) + " - dogru.prj - İSİMSİZ PROJE";
+  ASSERT_NE(x_->WaitTitled(title, 10s), 0u) << "windows:" << Titles();
+  const std::string before = WrittenBy(XK_t, "Farklı Kaydet", "once.gpd");
+  const std::string settingsBefore = WrittenBy(XK_l, "Ayar Yükle", "once.set");
+
+  // A copy of the project with the bytes after its header inverted.
+  std::string damaged = FirstDayRead(saved);
+  const std::string header = "ORV BUILDING DESIGNER PROJECT FILE";
+  ASSERT_EQ(damaged.compare(0, header.size(), header), 0);
+  const size_t body = FirstDayBody(damaged);
+  ASSERT_NE(body, std::string::npos);
+  ASSERT_GT(damaged.size(), body + kFirstDayDamagedBytes);
+  for (size_t i = body; i < body + kFirstDayDamagedBytes; ++i) damaged[i] = static_cast<char>(~damaged[i]);
+  const std::string bad = ProgramPath("bozuk.prj");
+  {
+    std::ofstream out(bad, std::ios::binary);
+    out << damaged;
+  }
+
+  WaitForActiveFrame();
+  x_->Key(XK_F3);
+  ChooseFile("Proje Yükle", bad);
+  // The refusal's message, answered.
+  if (ExpectModal(kFirstDayAppTitle)) x_->Key(XK_Return);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled(kFirstDayAppTitle); }, 5s)) << "windows:" << Titles();
+  EXPECT_NE(x_->WaitTitled(title, 5s), 0u) << "the open project is gone; windows:" << Titles();
+  Shot("refused");
+  EXPECT_TRUE(WrittenBy(XK_t, "Farklı Kaydet", "sonra.gpd") == before) << "the open project changed";
+  EXPECT_TRUE(FirstDaySettingsRecords(WrittenBy(XK_l, "Ayar Yükle", "sonra.set")) ==
+              FirstDaySettingsRecords(settingsBefore))
+      << "the program's settings changed";
+
+  // At the end the settings file gets the program's own settings, not the damaged file's.
+  WaitForActiveFrame();
+  x_->Key(XK_F4, {XK_Alt_L});
+  int status = 0;
+  // Nothing was changed, so the program ends without a question.
+  const bool ended = XSession::WaitUntil([&] { return waitpid(program_, &status, WNOHANG) == program_; }, 30s);
+  ASSERT_TRUE(ended) << "the program did not end; windows:" << Titles();
+  program_ = 0;
+  const std::string records = FirstDaySettingsRecords(FirstDayRead(ProgramPath("stwpx.set")));
+  ASSERT_FALSE(records.empty()) << "no settings file was written at the end";
+  EXPECT_TRUE(records == FirstDaySettingsRecords(settingsBefore))
+      << "the settings file took the damaged file's settings";
+}
+
+INSTANTIATE_TEST_SUITE_P(X11, FirstDay,
+                         ::testing::Values(FirstDaySetting{"bare", false}, FirstDaySetting{"openbox", true}),
+                         [](const ::testing::TestParamInfo<FirstDaySetting>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
