@@ -14,6 +14,7 @@
 #include "model/Project.h"
 #include "resources/analysis.h"
 #include "ui/DialogItems.h"
+#include "ui/ParamValueCheck.h"
 
 namespace {
 
@@ -193,6 +194,12 @@ void CProjectEarthquakePage::OnMethod() {
   if (!old) ::CheckRadioButton(m_hWnd, IDC_PG_CODE_OLD, IDC_PG_CODE_1997, IDC_PG_CODE_1997);
   EnableDlgItem(this, IDC_PG_CODE_1997, old ? 0 : 1);
   EnableDlgItem(this, IDC_PG_CODE_OLD, old ? 1 : 0);
+}
+
+BOOL CProjectEarthquakePage::OnKillActive() {
+  const NumberRangeField factors[] = {
+      {IDC_PG_IMPORTANCE, 1.0, 2.0}, {IDC_PG_T0, 0.01, 10.0}, {IDC_PG_BEHAVIOUR, 1.0, 10.0}};
+  return CheckNumberRanges(this, factors) && COrvPropertyPage::OnKillActive();
 }
 
 void CProjectEarthquakePage::OnOK() {

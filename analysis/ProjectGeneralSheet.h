@@ -38,6 +38,8 @@ class CProjectEarthquakePage : public COrvPropertyPage {
   CProjectEarthquakePage();
 
   BOOL OnInitDialog() override;
+  // The factors hold to their ranges before the page can be left or OK stores them.
+  BOOL OnKillActive() override;
   void OnOK() override;
 
  protected:

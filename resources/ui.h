@@ -101,3 +101,4 @@
 
 // A parameter field whose value a design would go wrong with, named by its label
 #define IDS_PARAM_VALUE_REFUSED 29330
+#define IDS_NUMBER_OUT_OF_RANGE 29331  // "%s alanındaki değer geçersiz.\nDeğer %s ile %s arasında bir sayı olmalı."

@@ -14,10 +14,14 @@
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
+#include "ui/ParamValueCheck.h"
 
 namespace {
 
 enum Column { COLUMN_NUMBER = 0, COLUMN_NAME, COLUMN_LEVEL, COLUMN_HEIGHT };
+// The storeys' levels and heights a building can have, in metres.
+constexpr double kStoryTableLevelRange = 1000.0;
+constexpr double kStoryTableHeightLimit = 100.0;
 
 // The project name field takes at most this many characters.
 constexpr int kProjectNameLength = 127;
@@ -149,12 +153,26 @@ LRESULT CStoryTableDlg::OnCellChanged(WPARAM, LPARAM lParam) {
       break;
     }
     case COLUMN_LEVEL:
-      // A refused level leaves every storey as it was.
-      story->SetElevation(m_grid.GetCellDouble(notify->m_row, COLUMN_LEVEL));
+    case COLUMN_HEIGHT: {
+      // A text that is no number of the column's range is refused with its message; a refused value leaves every
+      // storey as it was.
+      const bool level = notify->m_column == COLUMN_LEVEL;
+      const double least = level ? -kStoryTableLevelRange : 0.0;
+      const double most = level ? kStoryTableLevelRange : kStoryTableHeightLimit;
+      char text[64] = {};
+      m_grid.GetCellText(notify->m_row, notify->m_column, text, sizeof text);
+      double value = 0;
+      if (!ReadWholeNumber(text, value) || value < least || value > most) {
+        char title[SHORT_STRING_SIZE];
+        LoadStringTo(level ? IDS_STOREY_COLUMN_LEVEL : IDS_STOREY_COLUMN_HEIGHT, title);
+        ShowNumberRangeRefused(m_hWnd, title, least, most);
+      } else if (level) {
+        story->SetElevation(value);
+      } else if (story->SetHeight(value)) {
+        m_copy->RecomputeElevations();
+      }
       break;
-    case COLUMN_HEIGHT:
-      if (story->SetHeight(m_grid.GetCellDouble(notify->m_row, COLUMN_HEIGHT))) m_copy->RecomputeElevations();
-      break;
+    }
     default:
       break;
   }

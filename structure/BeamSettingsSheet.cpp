@@ -14,8 +14,13 @@
 #include "structure/TwoNodeMember.h"
 #include "ui/DialogItems.h"
 #include "ui/NumericChars.h"
+#include "ui/ParamValueCheck.h"
 
 namespace {
+
+// The widths and depths of a beam, a panel or a tie beam, in metres.
+constexpr double kBeamSettingsLeastSize = 0.01;
+constexpr double kBeamSettingsMostSize = 10.0;
 
 // The pages the two sheets open on next time, for as long as the program runs.
 int g_beamSheetPage = 0;
@@ -112,6 +117,13 @@ void CBeamGeneralPage::OnWidthChange() {
 }
 
 void CBeamGeneralPage::OnHatch() { m_hatch.RunOptionsDialog(this, true); }
+
+BOOL CBeamGeneralPage::OnKillActive() {
+  // A width or depth typed as 0 or left empty keeps the previous one, as OK reads it.
+  const NumberRangeField sizes[] = {{IDC_BEAM_WIDTH, kBeamSettingsLeastSize, kBeamSettingsMostSize, true},
+                                    {IDC_BEAM_HEIGHT, kBeamSettingsLeastSize, kBeamSettingsMostSize, true}};
+  return CheckNumberRanges(this, sizes) && COrvPropertyPage::OnKillActive();
+}
 
 void CBeamGeneralPage::OnOK() {
   CBeamSettings& b = Block();

@@ -22,6 +22,8 @@ class CBeamGeneralPage : public COrvPropertyPage {
   CBeamGeneralPage(CDrawingWnd* window, char* beamName);
 
   BOOL OnInitDialog() override;
+  // A width or depth that is no number of a member's range keeps the page, with its message.
+  BOOL OnKillActive() override;
   void OnOK() override;
 
   // The alignment (EdgeAlignment) the radios chose.

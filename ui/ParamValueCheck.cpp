@@ -51,3 +51,75 @@ bool CheckParamValues(CWnd* dialog, const ParamValueField* fields, size_t count)
   }
   return true;
 }
+
+// Numbers within a range
+
+bool ReadWholeNumber(const char* text, double& value) {
+  if (!text) return false;
+  while (*text == ' ' || *text == '\t') ++text;
+  const char* end = text;
+  // The number's own characters: sign, digits, one point, an exponent.
+  if (*end == '+' || *end == '-') ++end;
+  bool digits = false, point = false;
+  for (; (*end >= '0' && *end <= '9') || (*end == '.' && !point); ++end) {
+    if (*end == '.')
+      point = true;
+    else
+      digits = true;
+  }
+  if (!digits) return false;
+  if (*end == 'e' || *end == 'E') {
+    const char* exponent = end + 1;
+    if (*exponent == '+' || *exponent == '-') ++exponent;
+    if (*exponent < '0' || *exponent > '9') return false;
+    while (*exponent >= '0' && *exponent <= '9') ++exponent;
+    end = exponent;
+  }
+  for (const char* rest = end; *rest; ++rest)
+    if (*rest != ' ' && *rest != '\t') return false;
+  const double read = AtofC(std::string(text, end).c_str());
+  if (!std::isfinite(read)) return false;
+  value = read;
+  return true;
+}
+
+namespace {
+
+std::string ParamValueCheckNumber(double value) {
+  char text[32];
+  SnprintfC(text, sizeof text, "%g", value);
+  return text;
+}
+
+}  // namespace
+
+void ShowNumberRangeRefused(HWND owner, const std::string& label, double least, double most) {
+  char message[512];
+  FormatResString(message, sizeof message, IDS_NUMBER_OUT_OF_RANGE, label.c_str(), ParamValueCheckNumber(least).c_str(),
+                  ParamValueCheckNumber(most).c_str());
+  ShowMessageTextFor(owner, message, MB_OK | MB_ICONWARNING);
+}
+
+bool CheckNumberRanges(CWnd* dialog, const NumberRangeField* fields, size_t count) {
+  const HWND window = dialog->GetSafeHwnd();
+  for (size_t i = 0; i < count; ++i) {
+    const NumberRangeField& field = fields[i];
+    char text[128] = {};
+    ::GetDlgItemTextA(window, field.item, text, sizeof text);
+    double value = 0;
+    const bool number = ReadWholeNumber(text, value);
+    if (field.keepsNothing) {
+      bool blank = true;
+      for (const char* p = text; *p; ++p) blank = blank && (*p == ' ' || *p == '\t');
+      if (blank || (number && std::fabs(value) <= 1e-7)) continue;
+    }
+    if (number && value >= field.least && value <= field.most) continue;
+    ShowNumberRangeRefused(window, ParamFieldLabel(window, field.item), field.least, field.most);
+    if (const HWND edit = ::GetDlgItem(window, field.item)) {
+      ::SetFocus(edit);
+      ::SendMessageA(edit, EM_SETSEL, 0, -1);
+    }
+    return false;
+  }
+  return true;
+}

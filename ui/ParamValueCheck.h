@@ -2,6 +2,8 @@
 // size is never negative, and a greatest spacing is never 0, since the design and the drawing loops step by it.
 #pragma once
 
+#include <string>
+
 #include "platform/framework.h"
 
 // What a field's value must be for OK to store it.
@@ -28,6 +30,30 @@ template <size_t N>
 bool CheckParamValues(CWnd* dialog, const ParamValueField (&fields)[N]) {
   return CheckParamValues(dialog, fields, N);
 }
+
+// A field whose text must be one number within its range. With `keepsNothing` an empty text, or one reading as 0,
+// passes: the dialog keeps the previous value for it.
+struct NumberRangeField {
+  int item;
+  double least;
+  double most;
+  bool keepsNothing = false;
+};
+
+// The whole text read as one number (blanks around it allowed): false for an empty text, letters, a number with
+// anything after it ("0.2-1") and a number that is not finite.
+bool ReadWholeNumber(const char* text, double& value);
+
+// Checks the fields in order. The first whose text is no number or lies outside its range is refused: a message
+// names the label before it and the range, the field takes the focus with its text selected, and the answer is false.
+// True when every field passes.
+bool CheckNumberRanges(CWnd* dialog, const NumberRangeField* fields, size_t count);
+template <size_t N>
+bool CheckNumberRanges(CWnd* dialog, const NumberRangeField (&fields)[N]) {
+  return CheckNumberRanges(dialog, fields, N);
+}
+// The refusal's message alone, for a value typed elsewhere than in an edit of its own (a grid's cell).
+void ShowNumberRangeRefused(HWND owner, const std::string& label, double least, double most);
 
 // The label the template writes before the item, as the user reads it: without its mnemonic mark and trailing colon
 // ("Ma&x etriye aralığı :" gives "Max etriye aralığı"); empty when no static text stands before it.

@@ -138,9 +138,20 @@ TEST_F(StoryTable, LevelsMoveTheHeightsAroundThemAndBadValuesAreRefused) {
     EditCell(window, dialog.m_grid, 0, 2, "6");
     EXPECT_EQ(CellText(dialog.m_grid, 0, 2), "2.3");
     EXPECT_EQ(CellText(dialog.m_grid, 0, 3), "3.3");
-    // A negative height is refused, zero taken.
-    EditCell(window, dialog.m_grid, 1, 3, "-1");
-    EXPECT_EQ(CellText(dialog.m_grid, 1, 3), "2.3");
+    // A negative height, or none at all, or one no building has, is refused with the column's range; zero taken.
+    const char* const refused[] = {"-1", "1e308", "üç", "2.8-1"};
+    for (const char* typed : refused) {
+      SCOPED_TRACE(typed);
+      orv::testing::ExpectMessageBox(IDOK,
+                                     "Yükseklik alanındaki değer geçersiz.\nDeğer 0 ile 100 arasında bir sayı olmalı.");
+      EditCell(window, dialog.m_grid, 1, 3, typed);
+      EXPECT_EQ(CellText(dialog.m_grid, 1, 3), "2.3");
+      EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
+    }
+    orv::testing::ExpectMessageBox(IDOK,
+                                   "Kot alanındaki değer geçersiz.\nDeğer -1000 ile 1000 arasında bir sayı olmalı.");
+    EditCell(window, dialog.m_grid, 0, 2, "iki");
+    EXPECT_EQ(CellText(dialog.m_grid, 0, 2), "2.3");
     EditCell(window, dialog.m_grid, 1, 3, "0");
     EXPECT_EQ(CellText(dialog.m_grid, 1, 3), "0");
     EXPECT_EQ(CellText(dialog.m_grid, 0, 2), "0");

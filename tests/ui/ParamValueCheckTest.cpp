@@ -110,3 +110,58 @@ TEST_F(ParamValueCheck, TheFirstFieldBreakingItsRuleIsNamedAndTakesTheFocusWithI
   EXPECT_TRUE(CheckParamValues(&dialog_, kept));
   EXPECT_EQ(1u, MessageBoxes().size());
 }
+
+TEST(NumberRanges, OnlyAWholeFiniteNumberIsReadAsOne) {
+  const struct {
+    const char* text;
+    bool number;
+    double value;
+  } cases[] = {
+      {"2.8", true, 2.8},     {" -0.25 ", true, -0.25}, {"1e3", true, 1000.0}, {"+.5", true, 0.5}, {"3.", true, 3.0},
+      {"0.2-1", false, 0},    {"abc", false, 0},        {"2.8m", false, 0},    {"", false, 0},     {"  ", false, 0},
+      {"1e308", true, 1e308}, {"1e309", false, 0},      {"1e", false, 0},      {"-", false, 0},    {".", false, 0},
+      {"1.2.3", false, 0},    {"inf", false, 0},        {"nan", false, 0},     {"0x10", false, 0}, {"1,5", false, 0},
+  };
+  for (const auto& c : cases) {
+    double value = -7;
+    EXPECT_EQ(c.number, ReadWholeNumber(c.text, value)) << c.text;
+    EXPECT_EQ(c.number ? c.value : -7.0, value) << c.text;
+  }
+}
+
+TEST_F(ParamValueCheck, AFieldOutsideItsRangeOrNoNumberIsRefusedWithTheRangeAndTakesTheFocus) {
+  Child("Static", "&Genişlik :", -1);
+  const HWND width = Child("Edit", "", 100);
+  Child("Static", "Önem &katsayısı :", -1);
+  const HWND importance = Child("Edit", "1.2", 101);
+  const NumberRangeField fields[] = {{100, 0.01, 10.0, true}, {101, 1.0, 2.0}};
+  const struct {
+    const char* width;
+    const char* importance;
+    HWND refused;
+    const char* message;
+  } cases[] = {
+      {"0.3", "1.2", nullptr, ""},
+      {"", "1.4", nullptr, ""},  // an empty width keeps the previous one
+      {"0", "1.0", nullptr, ""},
+      {"-0.25", "1.2", width, "Genişlik alanındaki değer geçersiz.\nDeğer 0.01 ile 10 arasında bir sayı olmalı."},
+      {"0.2-1", "1.2", width, "Genişlik alanındaki değer geçersiz.\nDeğer 0.01 ile 10 arasında bir sayı olmalı."},
+      {"1e308", "1.2", width, "Genişlik alanındaki değer geçersiz.\nDeğer 0.01 ile 10 arasında bir sayı olmalı."},
+      {"0.3", "-1301", importance,
+       "Önem katsayısı alanındaki değer geçersiz.\nDeğer 1 ile 2 arasında bir sayı olmalı."},
+      {"0.3", "bir", importance, "Önem katsayısı alanındaki değer geçersiz.\nDeğer 1 ile 2 arasında bir sayı olmalı."},
+      {"0.3", "", importance, "Önem katsayısı alanındaki değer geçersiz.\nDeğer 1 ile 2 arasında bir sayı olmalı."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " " + c.importance);
+    SetWindowTextA(width, c.width);
+    SetWindowTextA(importance, c.importance);
+    orv::testing::Headless().Clear();
+    if (c.refused) ExpectMessageBox(IDOK, c.message);
+    EXPECT_EQ(c.refused == nullptr, CheckNumberRanges(&dialog_, fields));
+    EXPECT_EQ(c.refused ? 1u : 0u, MessageBoxes().size());
+    if (c.refused) {
+      EXPECT_EQ(c.refused, GetFocus());
+    }
+  }
+}
