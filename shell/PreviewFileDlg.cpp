@@ -90,13 +90,13 @@ void CPreviewFileDlg::PreviewSelection() {
   const CString path = GetPathName();
   char extension[16] = {};
   if (!FileExists(path) || !GetFileExtension(path, extension, sizeof extension)) return;
-  // Compared exactly: "A.PRJ" gets no preview.
-  if (std::strcmp(extension, "bmp") == 0) {
+  // Case ignored: a name typed without its extension gets the dialog's ".PRJ".
+  if (lstrcmpiA(extension, "bmp") == 0) {
     m_preview.ShowBitmapFile(path);
-  } else if (std::strcmp(extension, "prj") == 0) {
+  } else if (lstrcmpiA(extension, "prj") == 0) {
     ProjectPreviewRecord record;
     if (m_preview.ShowProjectFile(path, record)) SetDlgItemText(IDC_PREVIEW_PROJECT_NAME, record.title);
-  } else if (std::strcmp(extension, "blk") == 0) {
+  } else if (lstrcmpiA(extension, "blk") == 0) {
     HGLOBAL picture = nullptr;
     m_preview.ShowBlockFile(path, &picture);
   }

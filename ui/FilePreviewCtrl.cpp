@@ -9,12 +9,12 @@
 
 namespace {
 
-// The extension is compared exactly, so "A.PRJ" is no "prj".
+// The extension's case is ignored: a name typed without its extension gets the file dialog's ".PRJ".
 bool HasExtension(LPCSTR path, const char* extension) {
   char found[16] = {};
   if (!path) return false;
   GetFileExtension(path, found, sizeof found);
-  return std::strcmp(found, extension) == 0;
+  return lstrcmpiA(found, extension) == 0;
 }
 
 }  // namespace

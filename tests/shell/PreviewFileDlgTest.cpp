@@ -148,7 +148,12 @@ TEST_F(PreviewFileDialog, ShowsABitmapFittedAProjectWithItsNameABlockAndNothingF
     EXPECT_EQ(TextOf(GetDlgItem(child, IDC_PREVIEW_PROJECT_NAME)), "");
     EXPECT_GT(Capture(pane).Count(false), 50);
 
-    for (const char* none : {"bozuk.prj", "KOPYA.PRJ"}) {
+    // A project saved under a name typed without its extension, which the dialog gave ".PRJ", shows as well.
+    ClickItem(hWnd, "KOPYA.PRJ");
+    EXPECT_TRUE(pane.HasPicture());
+    EXPECT_NE(TextOf(GetDlgItem(child, IDC_PREVIEW_PROJECT_NAME)), "");
+
+    for (const char* none : {"bozuk.prj"}) {
       SCOPED_TRACE(none);
       ClickItem(hWnd, none);
       EXPECT_FALSE(pane.HasPicture());
