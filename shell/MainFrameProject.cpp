@@ -293,7 +293,8 @@ void CMainFrame::OnRecentFile(UINT item) {
     return;
   }
   if (!ReadsAsProject(path.c_str()) || !ConfirmDiscardProject() || !ReplaceProject()) return;
-  OpenMRU(item, true);
+  // The path read before the question: saving the open project under a new name on the way puts that name first.
+  OpenProjectFile(path.c_str(), true);
 }
 
 void CMainFrame::OnDropFiles(HDROP hDropInfo) {
@@ -343,6 +344,8 @@ bool CMainFrame::SaveProjectAs() {
   }
   project->m_modified = 0;
   UpdateTitle();
+  // The project now lives under the new name: that is the file to reopen.
+  UpdateMruList(this, path.c_str());
   return true;
 }
 

@@ -316,6 +316,9 @@ TEST_F(ProjectCommands, SavedFilesReopenToTheSameProjectBytes) {
   ChooseFile(second);
   Command(ID_SAVE_PROJECT_AS);
   EXPECT_STREQ(GetOpenProject()->m_path, second.c_str());
+  // The new name heads the recent files: that is the file the work goes on in.
+  EXPECT_EQ(Recent(1), second);
+  EXPECT_EQ(Recent(2), first);
   EXPECT_EQ(ReadBytes(ProgramPath("iki.prj")), ReadBytes(ProgramPath("bir.prj")));
   // Saved in place, the file stays the same and the old one is kept as the backup.
   Command(ID_SAVE_PROJECT);
@@ -338,6 +341,7 @@ TEST_F(ProjectCommands, AFailedSaveIsToldAndKeepsThePathAndTitle) {
   }
   EXPECT_STREQ(GetOpenProject()->m_path, path.c_str());
   EXPECT_EQ(Title(), title);
+  EXPECT_EQ(Recent(1), path) << "a name the project could not be saved under is no recent file";
   EXPECT_EQ(ReadBytes(ProgramPath("eski.prj")), old);
   EXPECT_FALSE(std::filesystem::exists(ProgramPath("yeni.prj")));
   EXPECT_EQ(GetOpenProject()->m_modified, 1);
