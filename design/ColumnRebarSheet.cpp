@@ -566,7 +566,8 @@ void CColumnRebarSheet::EditSize(CDrawObject* member, int cell) {
   bool cancelled = false;
   const double current = (width ? column->m_xLength : column->m_yLength) * 100;
   const double answer = AskNumber(true, m_hWnd, current, -1, &cancelled);
-  if (cancelled || answer == current) return;
+  // A size the column refuses (none, or a side it cannot move) changes nothing: its design and bars stay.
+  if (cancelled || answer == current || answer / 100 <= kColumnSheetLeastSize) return;
   SaveDoubleValue(&m_restoreList, width ? &column->m_xLength : &column->m_yLength);
   SaveDoubleValue(&m_restoreList, width ? &column->m_deltaX : &column->m_deltaY);
   const int before = ColumnSheetAxisOrder(*column);
@@ -574,6 +575,7 @@ void CColumnRebarSheet::EditSize(CDrawObject* member, int cell) {
     column->ResizeX(answer / 100);
   else
     column->ResizeY(answer / 100);
+  if ((width ? column->m_xLength : column->m_yLength) * 100 == current) return;
   CProject* project = GetOpenProject();
   const bool results = project && std::any_of(project->m_analysisDone.begin(), project->m_analysisDone.end(),
                                               [](BYTE done) { return done != 0; });

@@ -368,6 +368,29 @@ TEST_F(ColumnSheetTest, ATurnOfTheMajorAxisWithResultsPresentForgetsThemAndSaysS
   }
 }
 
+TEST_F(ColumnSheetTest, ARefusedSizeKeepsTheColumnItsDesignAndAHandEditedBar) {
+  for (const char* typed : {"0", "-30"}) {
+    SCOPED_TRACE(typed);
+    CColumn* column = Columns(0)[0];
+    column->m_xLength = 0.3;
+    column->m_deltaX = 0.15;
+    column->SetStatusFlags(OBJECT_SELECTED, true);
+    Regenerate(Plan(0));
+    // The engineer's own corner bars, which no design run would choose.
+    column->m_rebars.m_values[0] = 7;
+    column->m_design.m_requiredSteel = 12.5;
+    const CColumnRebarRecord bars = column->m_rebars;
+    Run(Plan(0), [&](CColumnRebarSheet& sheet) {
+      ScriptNumber(typed);
+      DoubleClickCell(sheet, 0, COLUMN_CELL_B);
+      EXPECT_EQ("30", GridCellText(sheet.ListGrid(), 0, COLUMN_CELL_B));
+    });
+    EXPECT_EQ(0.3, column->m_xLength);
+    EXPECT_EQ(bars.m_values, column->m_rebars.m_values);
+    EXPECT_EQ(12.5, column->m_design.m_requiredSteel);
+  }
+}
+
 TEST_F(ColumnSheetTest, CancelGivesACircularOutlineBackPointForPointAndBarsTheirFirstValues) {
   CColumn* column = Columns(0)[3];
   column->SetStatusFlags(OBJECT_SELECTED, true);
