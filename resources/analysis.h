@@ -169,3 +169,5 @@
 #define IDD_POINT_DISPLACEMENT 13510
 #define IDC_PD_LIST 10000
 #define IDS_PROMPT_POINT_DISPLACEMENT 23320  // "Deplasmanlarını öğrenmek istediğiniz noktaya tıklayın."
+// "%s programı çalıştırılamadı.\nGösterilecek veriler %s dosyasına yazıldı."
+#define IDS_VIEWER_NOT_STARTED 23321

@@ -254,5 +254,5 @@ void CResultPlotWnd::On3DButton() {
   if (!file.Commit()) return;
   char arguments[64];
   std::snprintf(arguments, sizeof arguments, "%s sfound.lnk", VIEWER_TOKEN);
-  RunExternalProgram("sfound.exe", arguments, true);
+  StartResultViewer("sfound.exe", arguments, "sfound.lnk");
 }

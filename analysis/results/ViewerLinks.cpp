@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "foundation/FileUtils.h"
 #include "foundation/ObjectSetWalk.h"
 #include "foundation/ShellServices.h"
+#include "foundation/ShownPath.h"
 #include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
 #include "model/DrawObject.h"
@@ -29,6 +31,15 @@
 CViewerLinkFile::CViewerLinkFile(const char* name) {
   const std::string path = ShellServices().ProgramFolder() + "\\" + name;
   m_stream = m_file.Open(path.c_str(), "wt");
+}
+
+bool StartResultViewer(const char* program, const char* arguments, const char* linkFile) {
+  if (StartExternalProgram(program, arguments, true)) return true;
+  const std::string path = ShownPath((ShellServices().ProgramFolder() + "\\" + linkFile).c_str());
+  std::vector<char> text(RES_STRING_SIZE + std::strlen(program) + path.size(), '\0');
+  FormatResString(text.data(), text.size(), IDS_VIEWER_NOT_STARTED, program, path.c_str());
+  ShowMessageText(text.data(), MB_OK | MB_ICONINFORMATION);
+  return false;
 }
 
 void CViewerLinkFile::Int(int32_t value) {
@@ -155,7 +166,7 @@ bool WriteFrameModel(CFrameModel& model) {
     }
   }
   if (!file.Commit()) return false;
-  return RunExternalProgram("frame.exe", "frame.3d", true);
+  return StartResultViewer("frame.exe", "frame.3d", "frame.3d");
 }
 
 // A beam's loads
@@ -239,7 +250,7 @@ bool WriteBeamLink(const CBeam& beam) {
 
   char arguments[64];
   std::snprintf(arguments, sizeof arguments, "%s beam.lnk", VIEWER_TOKEN);
-  return RunExternalProgram("beam.exe", arguments, true);
+  return StartResultViewer("beam.exe", arguments, "beam.lnk");
 }
 
 // The structural menu's items

@@ -34,6 +34,11 @@ class CViewerLinkFile {
   FILE* m_stream = nullptr;
 };
 
+// Starts an outside viewer from the program folder on its link file. A viewer that cannot be started (there is none
+// on this system unless one is mapped to its name) is named in a message that also says where its link file was
+// written, so that the data can still be reached.
+bool StartResultViewer(const char* program, const char* arguments, const char* linkFile);
+
 // The structural system: a frame model of the open project in full numbering goes to "frame.3d" for "frame.exe".
 void ShowStructuralSystem3D();
 // Writes the built model's members and nodes and starts the viewer; nothing is written or started when the project

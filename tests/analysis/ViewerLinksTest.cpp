@@ -193,7 +193,9 @@ TEST_F(ViewerLinksTest, AMissingViewerIsNamedAndItsLinkFileStays) {
   CDrawingWnd* plan = Storey()->GetWindow();
   CBeam* beam = AddBeam(plan, {0, 0}, {4, 0});
   Regenerate(plan);
-  ExpectMessageBox(IDOK, "beam.exe programı çalıştırılamadı.");
+  // The message says where the data went, since no viewer of that name exists on this system.
+  ExpectMessageBox(IDOK, "beam.exe programı çalıştırılamadı.\nGösterilecek veriler " + ProgramPath("beam.lnk") +
+                             " dosyasına yazıldı.");
   EXPECT_FALSE(WriteBeamLink(*beam));
   EXPECT_TRUE(Exists("beam.lnk"));
 }
