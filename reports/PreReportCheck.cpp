@@ -6,12 +6,15 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "design/CodeChecks.h"
 #include "design/Rules.h"
 #include "foundation/FileUtils.h"
 #include "foundation/ObjectSetWalk.h"
 #include "foundation/ShellServices.h"
+#include "foundation/ShownPath.h"
+#include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 #include "model/DesignSettings.h"
 #include "model/DrawObject.h"
@@ -19,6 +22,7 @@
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "model/Story.h"
+#include "resources/reports.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Beam.h"
 #include "structure/Column.h"
@@ -101,7 +105,12 @@ class CAdequacyList {
     if (!m_hasLines) return;
     // The text editor is only ever found by its name; the list's path goes quoted so it stays one argument.
     const std::string argument = "\"" + m_path + "\"";
-    RunExternalProgram("notepad.exe", argument.c_str(), false);
+    if (StartExternalProgram("notepad.exe", argument.c_str(), false)) return;
+    // No editor the desktop names could be started: the user is told where the list is.
+    const std::string shown = ShownPath(m_path.c_str());
+    std::vector<char> text(RES_STRING_SIZE + shown.size(), '\0');
+    FormatResString(text.data(), text.size(), IDS_LIST_NOT_OPENED, "notepad.exe", shown.c_str());
+    ShowMessageText(text.data(), MB_OK | MB_ICONINFORMATION);
   }
 
  private:

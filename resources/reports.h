@@ -4,6 +4,8 @@
 
 // The report command file and the report frame
 #define IDS_REPORT_FAILED 31000             // "Rapor oluşturulurken hata"
+// "%s programı çalıştırılamadı.\nListe %s dosyasına yazıldı.": the adequacy list that no text editor opened.
+#define IDS_LIST_NOT_OPENED 31001
 #define IDS_REPORT_NOT_STOREY_WINDOW 23670  // "Aktif pencere bir kat penceresi değildir"
 #define IDS_REPORT_IN_PROGRESS 24130        // "Rapor oluşturuluyor."
 #define IDS_REPORT_PRODUCT_TITLE 32880      // the first line of every page header

@@ -278,6 +278,21 @@ TEST_F(PreReportCheck, TheListHoldsWarningsThenMissingSteelInStoreyAndObjectOrde
   EXPECT_EQ(RealFolder(ProgramPath(SECTION_ADEQUACY_LIST)), RealFolder((*editor)[1]));
 }
 
+TEST_F(PreReportCheck, AListNoEditorCanOpenIsNamedWithTheFileItWasWrittenTo) {
+  CDrawingWnd* plan = Storey(0)->GetWindow();
+  CColumn* column = AddColumn(plan, {0, 0}, 0.4, 0.4);
+  column->SetEntityId("S1");
+  column->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, true);
+  Regenerate(plan);
+  SetProgramCommand("notepad", "/yok/metin-duzenleyici");
+  orv::testing::ExpectMessageBox(IDOK, "notepad.exe programı çalıştırılamadı.\nListe " +
+                                           ProgramPath(SECTION_ADEQUACY_LIST) + " dosyasına yazıldı.");
+  CProjectErrorRecord record;
+  EXPECT_TRUE(record.WriteSectionAdequacyList());
+  EXPECT_EQ(0u, orv::testing::PendingMessageBoxAnswers());
+  EXPECT_NE("", ReadBytes(ProgramPath(SECTION_ADEQUACY_LIST)));
+}
+
 TEST_F(PreReportCheck, TheViewerIsAskedToShowExactlyWhenTheCheckSaysSo) {
   struct Case {
     const char* what;
