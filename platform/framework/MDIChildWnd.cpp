@@ -84,12 +84,13 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
     return FALSE;
   }
   if (cs.style & WS_VISIBLE) {
-    // Maximized as asked, or because the active child is: the client keeps one maximized state for all.
+    // Maximized as asked, or because the active child is: the client keeps one maximized state for all, but for a
+    // child without a maximize box, which comes up over the maximized one as it is.
     BOOL activeMaximized = FALSE;
     pParentWnd->MDIGetActive(&activeMaximized);
     if (cs.style & WS_MINIMIZE)
       ShowWindow(SW_SHOWMINIMIZED);
-    else if ((cs.style & WS_MAXIMIZE) || activeMaximized)
+    else if ((cs.style & WS_MAXIMIZE) || (activeMaximized && (GetStyle() & WS_MAXIMIZEBOX)))
       ShowWindow(SW_SHOWMAXIMIZED);
     else
       ShowWindow(SW_SHOWNORMAL);

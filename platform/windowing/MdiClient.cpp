@@ -205,6 +205,10 @@ RECT MaximizedChildRect(WindowObject* child) {
   return RECT{-in.left, -in.top, Width(area) + in.right, Height(area) + in.bottom};
 }
 
+// A child without a maximize box (a picture of a fixed size) is never maximized: it comes up over a maximized child,
+// which stays maximized behind it and passes the state on to the next child activated.
+bool CanMaximize(HWND child) { return (GetWindowLongA(child, GWL_STYLE) & WS_MAXIMIZEBOX) != 0; }
+
 // Activation: the child leaving gets WM_NCACTIVATE and WM_MDIACTIVATE first, then the new one comes to the top,
 // takes over a maximized state, gets both messages and, while the frame is active, the focus.
 void Activate(HWND client, HWND child, HWND leaving = nullptr) {
@@ -217,14 +221,16 @@ void Activate(HWND client, HWND child, HWND leaving = nullptr) {
     return;
   }
   const bool oldLive = old && IsLive(old);
-  const bool wasMaximized = oldLive && IsZoomed(old);
+  bool wasMaximized = oldLive && IsZoomed(old);
+  for (HWND h : Children(client)) wasMaximized = wasMaximized || (h != child && IsZoomed(h));
   s->active = child;
   if (oldLive) {
     Send(old, WM_NCACTIVATE, FALSE, 0);
     if (IsLive(old)) Send(old, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(old), reinterpret_cast<LPARAM>(child));
   }
   if (!child || !IsLive(child) || !(s = StateOf(client)) || s->active != child) return;
-  if ((wasMaximized || (leaving && IsZoomed(leaving))) && !IsZoomed(child)) ShowWindow(child, SW_SHOWMAXIMIZED);
+  if ((wasMaximized || (leaving && IsZoomed(leaving))) && !IsZoomed(child) && CanMaximize(child))
+    ShowWindow(child, SW_SHOWMAXIMIZED);
   // One child at most is maximized: the active one.
   if (IsLive(child) && IsZoomed(child)) {
     for (HWND h : Children(client))
@@ -291,7 +297,8 @@ HWND CreateChild(HWND client, const MDICREATESTRUCTA* mcs) {
     cx = Width(area) * 3 / 4;
     cy = Height(area) * 3 / 4;
   }
-  const bool maximize = (style & WS_MAXIMIZE) || (s->active && IsLive(s->active) && IsZoomed(s->active));
+  const bool maximize =
+      (style & WS_MAXIMIZE) || ((style & WS_MAXIMIZEBOX) && s->active && IsLive(s->active) && IsZoomed(s->active));
   const bool minimize = (style & WS_MINIMIZE) != 0;
   const bool visible = (style & WS_VISIBLE) != 0;
   const UINT id = s->idFirstChild + static_cast<UINT>(Children(client).size());

@@ -236,6 +236,28 @@ TEST_F(MdiTest, MaximizedChildFillsTheClientAndPassesTheStateOnWhenAnotherIsActi
   EXPECT_TRUE(a->IsZoomed());
 }
 
+// As a ray-traced picture of its own size comes up over maximized plans: it stays as it is, the plan stays maximized
+// behind it, and the next plan activated is maximized in its place.
+TEST_F(MdiTest, AChildWithoutAMaximizeBoxComesUpOverTheMaximizedOneAndLeavesItMaximized) {
+  MakeThree();
+  frame->MDIMaximize(b);
+  CTestChild* picture = MakeChild("P", WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(frame->MDIGetActive(), picture);
+  EXPECT_FALSE(picture->IsZoomed());
+  EXPECT_TRUE(b->IsZoomed()) << "the maximized child fell back to its own place";
+  EXPECT_EQ(ZOrder().front(), picture);
+  frame->MDIActivate(a);
+  EXPECT_TRUE(a->IsZoomed());
+  EXPECT_FALSE(b->IsZoomed());
+  frame->MDIActivate(picture);
+  EXPECT_FALSE(picture->IsZoomed());
+  EXPECT_TRUE(a->IsZoomed());
+  frame->MDIActivate(c);
+  EXPECT_TRUE(c->IsZoomed());
+  EXPECT_FALSE(a->IsZoomed());
+}
+
 TEST_F(MdiTest, ClosingTheActiveChildActivatesTheNextOne) {
   MakeThree();  // z-order c, b, a
   c->SendMessage(WM_CLOSE);
