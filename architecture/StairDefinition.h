@@ -247,7 +247,7 @@ class CStairDefinition {
   void AddFaceSeparator();
 
   // Auxiliary 3D records of the areas and the 3D preview.
-  void AddBalusterPick(const Point3D& point, double height, const void* owner, int32_t value);
+  void AddEdgePoint(const Point3D& point, double height, const void* owner, int32_t value);
   void AddFaceLink(size_t face, int32_t value, const CStairFlight* area);
   // The face at that place as the stringer of the area's flag `flag`; nothing when there is no such face (it was
   // not added).

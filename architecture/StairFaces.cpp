@@ -124,7 +124,7 @@ void CStairDefinition::AddFaceSeparator() { faces.push_back(StairFace{{}, {}, 0,
 
 // Auxiliary records
 
-void CStairDefinition::AddBalusterPick(const Point3D& point, double height, const void* owner, int32_t value) {
+void CStairDefinition::AddEdgePoint(const Point3D& point, double height, const void* owner, int32_t value) {
   if (!Finite(point) || !std::isfinite(height)) return;
   pickPoints.push_back(StairPickPoint{point, Point3D{point.x, point.y, point.z - height}, owner, value});
 }

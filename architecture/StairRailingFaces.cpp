@@ -73,7 +73,7 @@ void CStairRailingLine::Build3D(double z0, double z1, const CStairFlight& area) 
   auto stand = [&](const Point3D& top, int32_t index) {
     const double foot = railing->GetSurfaceHeight(Point2D{top.x, top.y}, area);
     baluster->Revolve(d, top, top.z - foot, sides);
-    d.AddBalusterPick(top, top.z - foot, this, index);
+    d.AddEdgePoint(top, top.z - foot, this, index);
   };
   const StairLinePath path = Path();
   if (path.shape == STAIR_LINE_STRAIGHT) {

@@ -85,7 +85,7 @@ void CNodeEditCommand::PrepareNodes() {
   for (CNode* node : m_nodes) {
     // A node selected otherwise than by the node selection still finds its way back on a cancel.
     if (!node->GetSavedPosition()) node->SavePosition();
-    node->DetachFixedMembers();
+    node->DetachHiddenMembers();
     node->Erase();
     node->EraseMembers();
     node->SetMemberStatusFlags(true);

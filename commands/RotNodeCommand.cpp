@@ -146,7 +146,7 @@ void CRotNodeCommand::DrawFeedback() {
   } else if (m_pointCount == 2) {
     m_window->ClearNoPreviewFlags();
     for (CNode* node : m_nodes)
-      if (IsInWindow(node)) node->DrawMemberPreviews();
+      if (IsInWindow(node)) node->PreviewMembers();
     device->Line(m_centre.x, m_centre.y, m_secondPoint.x, m_secondPoint.y);
     const double radius = std::hypot(m_centre.x - m_baseDirectionPoint.x, m_centre.y - m_baseDirectionPoint.y);
     device->Arc(m_centre.x, m_centre.y, radius,

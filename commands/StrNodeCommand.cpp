@@ -76,7 +76,7 @@ void CStrNodeCommand::DrawFeedback() {
   m_window->BeginDraw();
   const int32_t kept = device->SetDrawMode(kStrNodeCommandInvertMode);
   for (CNode* node : m_nodes)
-    if (IsInWindow(node)) node->DrawMemberPreviews();
+    if (IsInWindow(node)) node->PreviewMembers();
   device->Line(m_basePoint.x, m_basePoint.y, m_trackedPoint.x, m_trackedPoint.y);
   device->SetDrawMode(kept);
   m_window->EndDraw();

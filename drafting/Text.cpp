@@ -124,7 +124,7 @@ TextItem CText::MakeItem(const Point2D& at, const char* characters, int32_t leng
   return item;
 }
 
-void CText::GetOutline(Point2D corners[4]) const {
+void CText::GetBoxCorners(Point2D corners[4]) const {
   const std::vector<LineSpan> lines = FindLines();
   // The line break before every line but the first counts, so that a later line must be longer to win.
   size_t widest = 0, most = 0;
@@ -208,14 +208,14 @@ void CText::DrawPreview() {
   CGraphicsDevice* device = m_window->GetDevice();
   if (!device) return;
   Point2D corners[4];
-  GetOutline(corners);
+  GetBoxCorners(corners);
   for (int i = 0; i < 4; ++i) device->Line(corners[i].x, corners[i].y, corners[(i + 1) % 4].x, corners[(i + 1) % 4].y);
 }
 
 void CText::DrawGrips() {
   if (!m_window) return;
   Point2D corners[4];
-  GetOutline(corners);
+  GetBoxCorners(corners);
   for (const Point2D& corner : corners) m_window->DrawMarker(corner.x, corner.y);
 }
 

@@ -38,7 +38,7 @@ class CText : public CDrawObject {
   LPCSTR GetText() const { return m_text.c_str(); }
   // The corners of the box around all lines: top left, the left end of the last baseline, the right end of the last
   // baseline, top right.
-  void GetOutline(Point2D corners[4]) const;
+  void GetBoxCorners(Point2D corners[4]) const;
   // Where line i starts: node point 0 moved down across the angle by i line steps (height + spacing).
   Point2D GetLineOrigin(int32_t i) const;
 

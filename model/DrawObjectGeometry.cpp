@@ -197,7 +197,7 @@ void EmptySegmentList(CLinkedList* list) {
 
 }  // namespace
 
-void CollectSectionPoints(const CDrawObject* object, int32_t which, CLinkedList* list, double b, double c,
+void GenerateParallelLinesInOutline(const CDrawObject* object, int32_t which, CLinkedList* list, double b, double c,
                                     double d, int32_t markA, int32_t markB, bool nudge, bool pairs) {
   if (!list) return;
   EmptySegmentList(list);

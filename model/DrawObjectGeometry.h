@@ -22,7 +22,7 @@ void IntersectExtension(const CDrawObject* o1, const CDrawObject* o2, Point2D** 
 // tagged 1 when its number (on the second side its magnitude) equals markA or markB. With nudge every step is
 // moved slightly off its exact value. Steps that cannot carry the line across the outline (c + d of zero, not
 // finite, or too small to move it by the kernel's tolerance) give no lines.
-void CollectSectionPoints(const CDrawObject* object, int32_t which, CLinkedList* list, double b, double c,
+void GenerateParallelLinesInOutline(const CDrawObject* object, int32_t which, CLinkedList* list, double b, double c,
                                     double d, int32_t markA, int32_t markB, bool nudge, bool pairs);
 // The length of the stretch that the object's segment and the given, nearly collinear, segment share; 0 when they
 // do not overlap or the object has no segment.

@@ -210,7 +210,7 @@ DrawingTables* CreateDrawingTables() {
 
   tables->header->lineTypeCount = 0;
   LineTypeEntry* continuous = CreateLineTypeEntry();
-  if (!continuous || SetTableEntry(tables, SLOT_ADD, 0, continuous) != 1 || tables->lineTypes->GetCount() != 1) {
+  if (!continuous || SetLinetypeSlot(tables, SLOT_ADD, 0, continuous) != 1 || tables->lineTypes->GetCount() != 1) {
     FreeLineTypeEntry(continuous);
     FreeDrawingTables(tables);
     return nullptr;
@@ -256,7 +256,7 @@ int32_t AddLineType(DrawingTables* tables, LPCSTR name, LPCSTR description, cons
     return 0;
   }
   const int32_t before = tables->lineTypes ? tables->lineTypes->GetCount() : 0;
-  const int32_t result = SetTableEntry(tables, SLOT_ADD, 0, entry);
+  const int32_t result = SetLinetypeSlot(tables, SLOT_ADD, 0, entry);
   if (result == 0 || tables->lineTypes->GetCount() != before + 1) {
     // Not on the list: nothing would ever free it. Undo the slot, if it was taken.
     if (result != 0) {
@@ -269,7 +269,7 @@ int32_t AddLineType(DrawingTables* tables, LPCSTR name, LPCSTR description, cons
   return result;
 }
 
-int32_t SetTableEntry(DrawingTables* tables, int32_t action, int32_t index, LineTypeEntry* record) {
+int32_t SetLinetypeSlot(DrawingTables* tables, int32_t action, int32_t index, LineTypeEntry* record) {
   if (!tables || !tables->header || !tables->lineTypes) return 0;
   DrawingHeader* header = tables->header;
   switch (action) {

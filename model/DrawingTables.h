@@ -32,7 +32,7 @@ inline constexpr int32_t TABLE_VIEWS = 3;
 inline constexpr int32_t TABLE_LINETYPES = 4;
 inline constexpr int32_t TABLE_NAMED_PAIRS = 6;
 
-// Actions of SetTableEntry.
+// Actions of SetLinetypeSlot.
 inline constexpr int32_t SLOT_ADD = 0;
 inline constexpr int32_t SLOT_REPLACE = 1;
 inline constexpr int32_t SLOT_REMOVE = 2;
@@ -173,6 +173,6 @@ int32_t AddLineType(DrawingTables* tables, LPCSTR name, LPCSTR description, cons
 // count. SLOT_REPLACE: releases the line type of slot `index` (taken off the list and freed), stores the record
 // there and appends it; returns the index. SLOT_REMOVE: releases it and empties the slot; returns the index. Any
 // other action, a null set, an index outside the slots or a full table: nothing, 0.
-int32_t SetTableEntry(DrawingTables* tables, int32_t action, int32_t index, LineTypeEntry* record);
+int32_t SetLinetypeSlot(DrawingTables* tables, int32_t action, int32_t index, LineTypeEntry* record);
 // The first line type of the list named exactly `name`; the first line type when none is; null for an empty list.
 LineTypeEntry* FindLineTypeIn(const DrawingTables* tables, LPCSTR name);

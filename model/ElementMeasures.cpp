@@ -33,7 +33,7 @@ double RibCount(double pitch) {
 double RibFamilyWeight(const CDrawObject* slab, int32_t family, double width, double firstGap, double gap,
                        double height, int32_t typicalA, int32_t typicalB) {
   CLinkedList segments;
-  CollectSectionPoints(slab, family, &segments, width / 2 + firstGap, width, gap, typicalA, typicalB, false,
+  GenerateParallelLinesInOutline(slab, family, &segments, width / 2 + firstGap, width, gap, typicalA, typicalB, false,
                                  false);
   const double w = ConcreteUnitWeight();
   double weight = 0;

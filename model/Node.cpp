@@ -311,7 +311,7 @@ void CNode::SetMemberStatusFlags(bool on) {
       if (CDrawObject* member = MemberAt(list, i)) member->SetStatusFlags(OBJECT_HIDDEN, on);
 }
 
-void CNode::DrawMemberPreviews() {
+void CNode::PreviewMembers() {
   for (int32_t list : kVisitOrder)
     for (int32_t i = 0; i < m_lists[list].GetCount(); ++i)
       if (CDrawObject* member = MemberAt(list, i); member && !member->HasStatus(OBJECT_NO_PREVIEW)) {
@@ -331,7 +331,7 @@ bool CNode::IsEditable(const CDrawObject* object) const {
          m_window->IsKindShown(object);
 }
 
-void CNode::DetachFixedMembers() {
+void CNode::DetachHiddenMembers() {
   if (!m_window) return;
   std::vector<CDrawObject*> hidden;
   for (int32_t list = 0; list < NODE_LIST_COUNT; ++list)

@@ -110,11 +110,11 @@ class CNode {
   void SetMemberStatusFlags(bool on);
   // Previews each member not yet previewed in this pass and marks it, so that a member on several moving nodes is
   // drawn once: walls, strip foundations, beams, columns, others.
-  void DrawMemberPreviews();
+  void PreviewMembers();
   void EraseMembers();
   // Moves the members that cannot be edited now (working mode, layer locked or off, kind hidden) to a new node at
   // the same position; the editable ones stay.
-  void DetachFixedMembers();
+  void DetachHiddenMembers();
 
   // Geometry
 

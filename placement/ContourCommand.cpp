@@ -117,9 +117,9 @@ void CContourCommand::Apply() {
   m_window->PushUndo(new CUndoContour(std::move(contour)));
   m_window->ShowContour();
   if (m_window->m_axisBorderShown) {
-    m_window->HideLimitPolygon();
+    m_window->HideAxisBorder();
     m_window->ComputeLimits();
-    m_window->ShowLimitPolygon();
+    m_window->ShowAxisBorder();
   } else {
     m_window->ComputeLimits();
   }

@@ -33,7 +33,7 @@ void Redraw(CDrawingWnd* window, CDrawObject* object) {
 int32_t CountRibs(const CSlab* slab, int32_t direction, double first, double spacing, double width, int32_t typical1,
                   int32_t typical2) {
   CLinkedList ribs;
-  CollectSectionPoints(slab, direction, &ribs, first, spacing, width, typical1, typical2, false, true);
+  GenerateParallelLinesInOutline(slab, direction, &ribs, first, spacing, width, typical1, typical2, false, true);
   const int32_t count = ribs.GetCount() / 2;
   while (ribs.GetCount() > 0) delete static_cast<TaggedSegment*>(ribs.RemoveHead());
   return count;

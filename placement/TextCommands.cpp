@@ -367,7 +367,7 @@ void CImportTextCommand::DrawFeedback() {
       m_text->SetPlanAngle(LineAngle(m_firstPoint.x, m_firstPoint.y, m_secondPoint.x, m_secondPoint.y));
     SolidThinPen(device);
     Point2D corners[4];
-    m_text->GetOutline(corners);
+    m_text->GetBoxCorners(corners);
     for (int i = 0; i < 4; ++i)
       device->Line(corners[i].x, corners[i].y, corners[(i + 1) % 4].x, corners[(i + 1) % 4].y);
   });

@@ -165,8 +165,8 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   void ShowGrid();
   // In the background colour, before the spacing changes.
   void EraseGrid();
-  void ShowLimitPolygon();
-  void HideLimitPolygon();
+  void ShowAxisBorder();
+  void HideAxisBorder();
   void ShowContour();
   void HideContour();
   // The line between the two points, turned about the world origin by the angle in degrees, then moved.

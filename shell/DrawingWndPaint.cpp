@@ -138,14 +138,14 @@ void CDrawingWnd::EraseGrid() {
   EndDraw();
 }
 
-void CDrawingWnd::ShowLimitPolygon() {
+void CDrawingWnd::ShowAxisBorder() {
   m_axisBorderShown = 1;
   BeginDraw();
   DrawAxisBorder(true);
   EndDraw();
 }
 
-void CDrawingWnd::HideLimitPolygon() {
+void CDrawingWnd::HideAxisBorder() {
   m_axisBorderShown = 0;
   BeginDraw();
   DrawAxisBorder(true);

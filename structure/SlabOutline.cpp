@@ -314,7 +314,7 @@ void CSlab::LayJoistLines(int32_t direction, double first, double spacing, doubl
   m_joistLines[direction].clear();
   if (!StepsForward(spacing, width)) return;
   CLinkedList list;
-  CollectSectionPoints(this, direction, &list, first, spacing, width, typical1, typical2, true, true);
+  GenerateParallelLinesInOutline(this, direction, &list, first, spacing, width, typical1, typical2, true, true);
   m_joistLines[direction] = TakeJoistLines(list);
 }
 

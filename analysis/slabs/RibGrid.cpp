@@ -139,7 +139,7 @@ std::vector<RibLine> LayRibLines(const CSlab* slab, int32_t direction, double of
                                  int32_t typicalB) {
   std::vector<RibLine> lines;
   CLinkedList* list = CLinkedList::Create();
-  CollectSectionPoints(slab, direction, list, offset, spacing, 0, typicalA, typicalB, false, false);
+  GenerateParallelLinesInOutline(slab, direction, list, offset, spacing, 0, typicalA, typicalB, false, false);
   while (list->GetCount() > 0) {
     auto* piece = static_cast<TaggedSegment*>(list->RemoveHead());
     lines.push_back(RibLine{piece->segment, piece->tag == 1});

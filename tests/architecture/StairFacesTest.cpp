@@ -101,7 +101,7 @@ TEST_F(StairFacesTest, AFaceWithACoordinateThatIsNotFiniteIsNotAdded) {
   definition_.AddFacePolygon(plan, 3, 0.0, nullptr);
   definition_.AddFace(points, 3, nullptr);
   definition_.AddFaceFan(points, 3, nullptr);
-  definition_.AddBalusterPick({0, 0, inf}, 1.0, nullptr, 0);
+  definition_.AddEdgePoint({0, 0, inf}, 1.0, nullptr, 0);
   EXPECT_TRUE(definition_.planePolygons.empty());
   EXPECT_TRUE(definition_.pickPoints.empty());
 }

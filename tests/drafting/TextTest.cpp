@@ -150,7 +150,7 @@ TEST_F(Text, LinesGoDownAcrossTheAngleOneHeightAndSpacingApart) {
 TEST_F(Text, TheBoxRunsFromOneHeightAboveTheFirstBaselineToTheLastBaseline) {
   CText* text = Make({1, 5}, "Uzun satır\rKısa", 1, 0.5);
   Point2D corners[4];
-  text->GetOutline(corners);
+  text->GetBoxCorners(corners);
   const double w = Width("Uzun satır", *text);
   ASSERT_GT(w, 0);
   const Point2D expected[4] = {{1, 6}, {1, 3.5}, {1 + w, 3.5}, {1 + w, 6}};
@@ -161,7 +161,7 @@ TEST_F(Text, TheBoxRunsFromOneHeightAboveTheFirstBaselineToTheLastBaseline) {
 
   // At 90 degrees the box turns with the text: the top is to the left of the baseline, the lines go right.
   text->SetPlanAngle(90);
-  text->GetOutline(corners);
+  text->GetBoxCorners(corners);
   const double w90 = MeasureTextWidth("Uzun satır", -1, text->m_font, 1, 90);
   EXPECT_NEAR(corners[0].x, 0, 1e-9);
   EXPECT_NEAR(corners[0].y, 5, 1e-9);
@@ -173,18 +173,18 @@ TEST_F(Text, TheWidestLineCountsTheBreakBeforeItAndTheFirstOfEqualCountsWins) {
   // "ii" has two characters, "W" one and its line break: the first wins, though "W" is wider.
   CText* text = Make({0, 0}, "ii\rW", 1, 0);
   Point2D corners[4];
-  text->GetOutline(corners);
+  text->GetBoxCorners(corners);
   EXPECT_NEAR(corners[3].x, Width("ii", *text), 1e-9);
   ASSERT_GT(Width("W", *text), Width("ii", *text));
   text->SetText("i\rWW");
-  text->GetOutline(corners);
+  text->GetBoxCorners(corners);
   EXPECT_NEAR(corners[3].x, Width("WW", *text), 1e-9);
 }
 
 TEST_F(Text, AnEmptyTextDrawsNothingVisibleAndHasABoxOfNoWidth) {
   CText* text = Make({1, 1}, "", 1, 0.5);
   Point2D corners[4];
-  text->GetOutline(corners);
+  text->GetBoxCorners(corners);
   // No width gives the band no direction of its own: it stands at 90 degrees.
   EXPECT_NEAR(corners[0].x, corners[3].x, 1e-9);
   EXPECT_NEAR(corners[0].y, corners[3].y, 1e-9);
@@ -215,7 +215,7 @@ TEST_F(Text, ALineIndexBeyondTheLineBreaksStopsAtTheEndOfTheCharacters) {
   ASSERT_EQ(drawn.size(), 2u);
   EXPECT_EQ(drawn[1].text, "İki");
   Point2D corners[4];
-  text->GetOutline(corners);
+  text->GetBoxCorners(corners);
   EXPECT_NEAR(corners[1].y, -1.5, 1e-9);  // two lines, whatever the index says: the second baseline
 
   // An index below the line breaks draws the lines up to it.
@@ -300,7 +300,7 @@ TEST_F(Text, PreviewAndGripsFollowTheBox) {
   text->DrawPreview();
   ASSERT_EQ(recorder->lines.size(), 4u);
   Point2D corners[4];
-  text->GetOutline(corners);
+  text->GetBoxCorners(corners);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(recorder->lines[static_cast<size_t>(i)].p1.x, corners[i].x);
     EXPECT_EQ(recorder->lines[static_cast<size_t>(i)].p2.y, corners[(i + 1) % 4].y);
@@ -525,7 +525,7 @@ TEST_F(TextFiles, AGpdBlockWithABadLineCountAndALongFontNameReadsSafely) {
   EXPECT_EQ(text->m_x[0], 2);
   EXPECT_EQ(text->FindLines().size(), 2u);
   Point2D corners[4];
-  text->GetOutline(corners);
+  text->GetBoxCorners(corners);
   EXPECT_NEAR(corners[1].y, -0.5, 1e-9);  // no LINESPACE: the lines stand without spacing
   text->Draw();
 

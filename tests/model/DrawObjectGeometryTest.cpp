@@ -201,7 +201,7 @@ class ParallelLines : public DrawObjectGeometry {
 };
 
 TEST_F(ParallelLines, TheFamilyStepsOutToBothSidesAndNumbersItsLines) {
-  CollectSectionPoints(slab.get(), 0, list, 0.5, 1, 0, -2, 3, false, false);
+  GenerateParallelLinesInOutline(slab.get(), 0, list, 0.5, 1, 0, -2, 3, false, false);
   ASSERT_EQ(list->GetCount(), 10);
   for (int32_t i = 0; i < 5; ++i) {
     TaggedSegment* first = At(i);
@@ -220,7 +220,7 @@ TEST_F(ParallelLines, TheFamilyStepsOutToBothSidesAndNumbersItsLines) {
 
 TEST_F(ParallelLines, PairsAddAPartnerFurtherOutAndTheListIsEmptiedFirst) {
   list->Append(new TaggedSegment{{{9, 9}, {9, 9}}, 7, 7});
-  CollectSectionPoints(slab.get(), 0, list, 0.5, 1.5, 0.5, 0, 0, false, true);
+  GenerateParallelLinesInOutline(slab.get(), 0, list, 0.5, 1.5, 0.5, 0, 0, false, true);
   // Lines at 0.5 + 2m and their partners at 1 + 2m on each side: 0.5, 1, 2.5, 3, 4.5 (5 lies on the outline edge).
   ASSERT_GE(list->GetCount(), 10);
   EXPECT_NEAR(At(0)->segment.p1.x, -0.5, GEOM_EPS);
@@ -251,13 +251,13 @@ TEST_F(ParallelLines, StepsThatCannotMoveTheLineGiveNoLinesInsteadOfLoopingForev
   for (const Case& c : cases) {
     list->Append(new TaggedSegment{{{9, 9}, {9, 9}}, 7, 7});
     slab->m_direction = c.direction;
-    CollectSectionPoints(slab.get(), 0, list, c.b, c.c, c.d, 0, 0, c.nudge, false);
+    GenerateParallelLinesInOutline(slab.get(), 0, list, c.b, c.c, c.d, 0, 0, c.nudge, false);
     EXPECT_EQ(list->GetCount(), 0) << c.what;
   }
 }
 
 TEST_F(ParallelLines, AnObjectWithoutThatDirectionLineGivesNoLines) {
-  CollectSectionPoints(slab.get(), 1, list, 0.5, 1, 0, 0, 0, false, false);
+  GenerateParallelLinesInOutline(slab.get(), 1, list, 0.5, 1, 0, 0, 0, false, false);
   EXPECT_EQ(list->GetCount(), 0);
 }
 

@@ -164,9 +164,9 @@ TEST(LinetypeSlots, AddingGivesTheRunningCountAndAppendsInOrder) {
   LineTypeEntry* a = MakeEntry("A");
   LineTypeEntry* b = MakeEntry("B", {0.5, -0.25});
   LineTypeEntry* c = MakeEntry("C");
-  EXPECT_EQ(SetTableEntry(tables.get(), SLOT_ADD, 7, a), 1);
-  EXPECT_EQ(SetTableEntry(tables.get(), SLOT_ADD, 7, b), 2);
-  EXPECT_EQ(SetTableEntry(tables.get(), SLOT_ADD, 7, c), 3);
+  EXPECT_EQ(SetLinetypeSlot(tables.get(), SLOT_ADD, 7, a), 1);
+  EXPECT_EQ(SetLinetypeSlot(tables.get(), SLOT_ADD, 7, b), 2);
+  EXPECT_EQ(SetLinetypeSlot(tables.get(), SLOT_ADD, 7, c), 3);
   EXPECT_EQ(ListEntries(tables.get()), (std::vector<LineTypeEntry*>{a, b, c}));
   EXPECT_EQ(tables->header->lineTypeSlots[0], a);
   EXPECT_EQ(tables->header->lineTypeSlots[1], b);
@@ -178,14 +178,14 @@ TEST(LinetypeSlots, RemovingLeavesAnEmptySlotAndTheCountAndFreesTheLineType) {
   LineTypeEntry* a = MakeEntry("A");
   LineTypeEntry* b = MakeEntry("B", {0.5, -0.25, 0});  // its dashes are freed with it (the leak check says so)
   LineTypeEntry* c = MakeEntry("C");
-  for (LineTypeEntry* entry : {a, b, c}) SetTableEntry(tables.get(), SLOT_ADD, 0, entry);
+  for (LineTypeEntry* entry : {a, b, c}) SetLinetypeSlot(tables.get(), SLOT_ADD, 0, entry);
 
-  EXPECT_EQ(SetTableEntry(tables.get(), SLOT_REMOVE, 1, nullptr), 1);
+  EXPECT_EQ(SetLinetypeSlot(tables.get(), SLOT_REMOVE, 1, nullptr), 1);
   EXPECT_EQ(tables->header->lineTypeCount, 3);
   EXPECT_EQ(tables->header->lineTypeSlots[1], nullptr);
   EXPECT_EQ(ListEntries(tables.get()), (std::vector<LineTypeEntry*>{a, c}));
 
-  EXPECT_EQ(SetTableEntry(tables.get(), SLOT_REMOVE, 1, nullptr), 1);
+  EXPECT_EQ(SetLinetypeSlot(tables.get(), SLOT_REMOVE, 1, nullptr), 1);
   EXPECT_EQ(tables->header->lineTypeCount, 3);
   EXPECT_EQ(ListEntries(tables.get()), (std::vector<LineTypeEntry*>{a, c}));
 }
@@ -194,7 +194,7 @@ TEST(LinetypeSlots, ReplacingFreesTheOldLineTypeAndAppendsTheNewOne) {
   LineTypeTablesPtr tables(CreateDrawingTables());
   ASSERT_TRUE(tables);
   LineTypeEntry* replacement = MakeEntry("DASHED", {0.1, -0.1});
-  EXPECT_EQ(SetTableEntry(tables.get(), SLOT_REPLACE, 10, replacement), 10);
+  EXPECT_EQ(SetLinetypeSlot(tables.get(), SLOT_REPLACE, 10, replacement), 10);
   EXPECT_EQ(tables->header->lineTypeSlots[10], replacement);
   EXPECT_EQ(tables->header->lineTypeCount, 22);
   const std::vector<LineTypeEntry*> list = ListEntries(tables.get());
@@ -208,9 +208,9 @@ TEST(LinetypeSlots, ReplacingALineTypeMissingFromTheListOnlyStoresAndAppends) {
   LineTypeTablesPtr tables(CreateEmptyTables());
   LineTypeEntry* stray = MakeEntry("A");
   LineTypeEntry* other = MakeEntry("B");
-  SetTableEntry(tables.get(), SLOT_ADD, 0, stray);
+  SetLinetypeSlot(tables.get(), SLOT_ADD, 0, stray);
   tables->lineTypes->RemoveItem(stray);
-  EXPECT_EQ(SetTableEntry(tables.get(), SLOT_REPLACE, 0, other), 0);
+  EXPECT_EQ(SetLinetypeSlot(tables.get(), SLOT_REPLACE, 0, other), 0);
   EXPECT_EQ(tables->header->lineTypeSlots[0], other);
   EXPECT_EQ(ListEntries(tables.get()), (std::vector<LineTypeEntry*>{other}));
   EXPECT_STREQ(stray->name, "A");  // not freed: the list did not hold it
@@ -220,8 +220,8 @@ TEST(LinetypeSlots, ReplacingALineTypeMissingFromTheListOnlyStoresAndAppends) {
 TEST(LinetypeSlots, ReplacingASlotWithItsOwnRecordKeepsIt) {
   LineTypeTablesPtr tables(CreateEmptyTables());
   LineTypeEntry* a = MakeEntry("A");
-  SetTableEntry(tables.get(), SLOT_ADD, 0, a);
-  EXPECT_EQ(SetTableEntry(tables.get(), SLOT_REPLACE, 0, a), 0);
+  SetLinetypeSlot(tables.get(), SLOT_ADD, 0, a);
+  EXPECT_EQ(SetLinetypeSlot(tables.get(), SLOT_REPLACE, 0, a), 0);
   EXPECT_EQ(tables->header->lineTypeSlots[0], a);
   EXPECT_EQ(ListEntries(tables.get()), (std::vector<LineTypeEntry*>{a}));
   EXPECT_STREQ(a->name, "A");
@@ -231,9 +231,9 @@ TEST(LinetypeSlots, RemovingFreesOnlyTheSlotsOwnRecordWhenNamesRepeat) {
   LineTypeTablesPtr tables(CreateEmptyTables());
   LineTypeEntry* first = MakeEntry("SAME");
   LineTypeEntry* second = MakeEntry("SAME");
-  SetTableEntry(tables.get(), SLOT_ADD, 0, first);
-  SetTableEntry(tables.get(), SLOT_ADD, 0, second);
-  EXPECT_EQ(SetTableEntry(tables.get(), SLOT_REMOVE, 1, nullptr), 1);
+  SetLinetypeSlot(tables.get(), SLOT_ADD, 0, first);
+  SetLinetypeSlot(tables.get(), SLOT_ADD, 0, second);
+  EXPECT_EQ(SetLinetypeSlot(tables.get(), SLOT_REMOVE, 1, nullptr), 1);
   EXPECT_EQ(tables->header->lineTypeSlots[0], first);
   EXPECT_EQ(ListEntries(tables.get()), (std::vector<LineTypeEntry*>{first}));
   EXPECT_STREQ(first->name, "SAME");
@@ -242,9 +242,9 @@ TEST(LinetypeSlots, RemovingFreesOnlyTheSlotsOwnRecordWhenNamesRepeat) {
 TEST(LinetypeSlots, ARecordInTwoSlotsLeavesBothEmptyWhenReleased) {
   LineTypeTablesPtr tables(CreateEmptyTables());
   LineTypeEntry* shared = MakeEntry("A");
-  SetTableEntry(tables.get(), SLOT_ADD, 0, shared);
-  SetTableEntry(tables.get(), SLOT_ADD, 0, shared);
-  EXPECT_EQ(SetTableEntry(tables.get(), SLOT_REMOVE, 0, nullptr), 0);
+  SetLinetypeSlot(tables.get(), SLOT_ADD, 0, shared);
+  SetLinetypeSlot(tables.get(), SLOT_ADD, 0, shared);
+  EXPECT_EQ(SetLinetypeSlot(tables.get(), SLOT_REMOVE, 0, nullptr), 0);
   EXPECT_EQ(tables->header->lineTypeSlots[0], nullptr);
   EXPECT_EQ(tables->header->lineTypeSlots[1], nullptr);
   EXPECT_EQ(tables->lineTypes->GetCount(), 0);
@@ -268,13 +268,13 @@ TEST(LinetypeSlots, RefuseWhatTheTableCannotHold) {
     LineTypeTablesPtr tables(CreateDrawingTables());
     ASSERT_TRUE(tables);
     LineTypeEntry* entry = MakeEntry("X");
-    EXPECT_EQ(SetTableEntry(tables.get(), c.action, c.index, entry), 0);
+    EXPECT_EQ(SetLinetypeSlot(tables.get(), c.action, c.index, entry), 0);
     EXPECT_EQ(tables->header->lineTypeCount, 22);
     EXPECT_EQ(tables->lineTypes->GetCount(), 22);
     FreeLineTypeEntry(entry);
   }
   LineTypeEntry* entry = MakeEntry("X");
-  EXPECT_EQ(SetTableEntry(nullptr, SLOT_ADD, 0, entry), 0);
+  EXPECT_EQ(SetLinetypeSlot(nullptr, SLOT_ADD, 0, entry), 0);
   FreeLineTypeEntry(entry);
 }
 
@@ -288,7 +288,7 @@ TEST(LinetypeSlots, AFullTableTakesNoMoreLineTypes) {
   }
   EXPECT_EQ(AddLineType(tables.get(), "MORE", "", pattern, 2), 0);
   LineTypeEntry* entry = MakeEntry("MORE");
-  EXPECT_EQ(SetTableEntry(tables.get(), SLOT_ADD, 0, entry), 0);
+  EXPECT_EQ(SetLinetypeSlot(tables.get(), SLOT_ADD, 0, entry), 0);
   EXPECT_EQ(tables->header->lineTypeCount, LINETYPE_SLOTS);
   EXPECT_EQ(tables->lineTypes->GetCount(), LINETYPE_SLOTS);
   FreeLineTypeEntry(entry);

@@ -190,7 +190,7 @@ TEST_F(Node, DetachFixedMembersMovesOnlyTheLockedMemberToANewNodeAtTheSamePlace)
   CNode* node = window->FindNodeAt(0, 0);
   const int32_t before = window->m_nodes->GetCount();
 
-  node->DetachFixedMembers();
+  node->DetachHiddenMembers();
   EXPECT_EQ(window->m_nodes->GetCount(), before + 1);
   EXPECT_EQ(Handles(node, NODE_LIST_BEAMS), std::vector<int32_t>{open->m_handle});
   CNode* other = locked->GetNode(0);
