@@ -504,11 +504,6 @@ void CJointSectionGenerator::DrawBeamBars(const CBeam* beam, const CNode* node, 
 
 // Entries
 
-namespace {
-
-
-}  // namespace
-
 void RunJointSectionCommand(CDrawingWnd* window) {
   if (!window) return;
   CWaitCursor wait;

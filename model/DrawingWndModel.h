@@ -95,7 +95,7 @@ class CDrawingWndModel : public CDeviceWindow {
 
   // Storeys: a plan window answers for its storey; a free drawing has none.
 
-  // The plan window of the storey below; null when there is none.
+  // The plan window of the storey above (the one before this in the project's list); null when there is none.
   virtual CDrawingWndModel* GetPrevStoreyModel() const { return nullptr; }
   // The number of the window's storey, 0 for a free drawing.
   virtual int32_t GetStoreyNumber() const { return 0; }

@@ -142,8 +142,8 @@ void SortMembersByStoreyAndName(CDrawObject** members, int32_t n) {
 // Loads
 
 double WallLoadOnBeam(const CDrawObject* beam) {
-  const CDrawingWndModel* below = beam && beam->GetWindow() ? beam->GetWindow()->GetPrevStoreyModel() : nullptr;
-  if (!below) return 0;
+  const CDrawingWndModel* above = beam && beam->GetWindow() ? beam->GetWindow()->GetPrevStoreyModel() : nullptr;
+  if (!above) return 0;
   Line2D line{};
   Segment2D span{};
   if (!beam->GetLineEquation(line) || !beam->GetSegment(span)) return 0;
@@ -151,8 +151,8 @@ double WallLoadOnBeam(const CDrawObject* beam) {
   // A beam without length carries no load per length.
   if (!(length > 1e-7)) return 0;
   double sum = 0;
-  for (const CDrawObject* wall : ObjectsOf(below)) {
-    if (wall->GetKind() != kKindWall || wall->GetWindow() != below) continue;
+  for (const CDrawObject* wall : ObjectsOf(above)) {
+    if (wall->GetKind() != kKindWall || wall->GetWindow() != above) continue;
     Line2D own{};
     if (!wall->GetLineEquation(own)) continue;
     if (!NearlyEqual(own.a, line.a, GEOM_EPS) || !NearlyEqual(own.b, line.b, GEOM_EPS) ||

@@ -27,6 +27,6 @@ bool BeamAxisCrossesOutline(const CDrawObject* member, const CDrawObject* other)
 void SortMembersByStoreyAndName(CDrawObject** members, int32_t n);
 // The value of the first run of decimal digits in a member name; 0 when there is none.
 int64_t MemberNameNumber(const char* name);
-// The weight per unit length (kg/m) of the walls of the storey below that stand on the beam's line, less their
-// openings; 0 without a storey below and for a beam without length.
+// The weight per unit length (kg/m) of the walls of the storey above that stand on the beam's line, less their
+// openings; 0 without a storey above and for a beam without length.
 double WallLoadOnBeam(const CDrawObject* beam);

@@ -38,7 +38,6 @@
 #define IDD_COLOR_PALETTE 10100  // the colour buttons' palette popup
 #define IDC_PALETTE_HIDDEN 1000  // its hidden push button
 #define IDD_RAFT_PARAMS 13600     // "Radye Döşemesi Parametreleri"
-#define IDS_RAFT_PARAMS_INVALID 25291
 #define IDD_FOOTING_PARAMS 12160  // "Tekil Temel Parametreleri"
 // The fields of the parameter dialogs, ten apart
 #define IDC_PARAM_0 10000

@@ -22,7 +22,6 @@
 #include "model/UndoRecord.h"
 #include "shell/CommandServices.h"
 #include "shell/MainFrame.h"
-#include "shell/PromptCounts.h"
 #include "shell/ShellLayerServices.h"
 
 // The tables own the window's objects and nodes.
@@ -98,7 +97,6 @@ CDrawingWnd::~CDrawingWnd() {
   if (CMainFrame* frame = GetMainFrame()) frame->GetCoordBox()->Unbind(this);
   DestroyFrame();
   DeleteCommands();
-  ForgetPromptCounts(this);
   if (m_ownerStory && m_ownerStory->GetWindow() == this) m_ownerStory->ForgetWindow();
   PopDevice();
   ClearUndo();

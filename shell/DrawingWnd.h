@@ -533,6 +533,10 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   int32_t m_drawDepth = 0;
   CMenu m_contextMenu;
   UINT m_lastPrompt = 0;
+  // Prompts shown so far, and how many had been shown when the input being handled came: a command that ends on an
+  // input without showing anything leaves on the pane the request it was answering.
+  uint32_t m_promptsShown = 0;
+  uint32_t m_promptsAtInput = 0;
   std::string m_lastStatusText;
   // Handles and node identifiers of a window that belongs to no project.
   int32_t m_fallbackHandle = 1;

@@ -8,7 +8,6 @@
 #include "shell/DrawingWnd.h"
 #include "shell/DrawingWndTimer.h"
 #include "shell/MainFrame.h"
-#include "shell/PromptCounts.h"
 #include "ui/OrvToolBar.h"
 #include "ui/ShowPopupMenu.h"
 #include "ui/ToolbarComboBoxButton.h"
@@ -141,12 +140,12 @@ int CDrawingWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CDrawingWnd::ShowPromptId(UINT id) {
   m_lastPrompt = id;
-  CountPromptShown(this);
+  ++m_promptsShown;
   if (CMainFrame* frame = GetMainFrame()) frame->ShowPromptRes(id);
 }
 
 void CDrawingWnd::ShowPromptText(LPCSTR text) {
-  CountPromptShown(this);
+  ++m_promptsShown;
   if (CMainFrame* frame = GetMainFrame()) frame->ShowPrompt(text);
 }
 

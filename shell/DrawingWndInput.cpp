@@ -14,7 +14,6 @@
 #include "shell/DrawingWnd.h"
 #include "shell/DrawingWndTimer.h"
 #include "shell/MainFrame.h"
-#include "shell/PromptCounts.h"
 
 namespace {
 
@@ -72,7 +71,7 @@ void CDrawingWnd::EndCommand() {
     // The request the ended command was answering asks for nothing now ("Aksın ikinci noktasını verin." after the
     // axis is drawn); a result it showed on its last input ("Ayarlar alındı.") stays for the user to read.
     CMainFrame* frame = GetMainFrame();
-    if (!PromptShownSinceInput(this) && PaneShowsPrompt(frame, m_lastPrompt)) frame->ShowPrompt("");
+    if (m_promptsShown == m_promptsAtInput && PaneShowsPrompt(frame, m_lastPrompt)) frame->ShowPrompt("");
     return;
   }
 }

@@ -14,7 +14,6 @@
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "shell/FrameRenderServices.h"
-#include "shell/PromptCounts.h"
 
 namespace {
 
@@ -260,7 +259,7 @@ void CDrawingWnd::SnapToGrid(double* x, double* y) const {
 
 void CDrawingWnd::BeginDraw() {
   // Every input reaches the commands inside the outermost pair.
-  if (m_drawDepth == 0) MarkPromptsAtInput(this);
+  if (m_drawDepth == 0) m_promptsAtInput = m_promptsShown;
   if (m_drawDepth++ == 0 && m_device) m_device->BeginDraw();
 }
 

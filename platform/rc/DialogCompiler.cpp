@@ -9,6 +9,8 @@ namespace {
 constexpr uint32_t kWsPopup = 0x80000000, kWsChild = 0x40000000, kWsVisible = 0x10000000, kWsCaption = 0x00C00000,
                    kWsBorder = 0x00800000, kWsSysMenu = 0x00080000, kWsGroup = 0x00020000, kWsTabStop = 0x00010000,
                    kDsSetFont = 0x0040;
+// The low two bits of a combo box's style are its type: CBS_SIMPLE 1, CBS_DROPDOWN 2, CBS_DROPDOWNLIST 3.
+constexpr uint32_t kComboBoxTypeBits = 0x0003;
 
 // The predefined window classes, stored as ordinals in templates.
 enum : uint16_t { kButton = 0x80, kEdit = 0x81, kStatic = 0x82, kListBox = 0x83, kScrollBar = 0x84, kComboBox = 0x85 };
@@ -200,7 +202,12 @@ bool CScriptCompiler::Dialog(CompiledResource& res, bool extended) {
     }
     if (!generic && lex_.Peek().IsPunct(",")) {
       lex_.Next();
-      if (!Expression(&c.style, c.style)) return false;
+      // A combo box's given type (simple, drop-down or drop-down list) takes the place of the default simple one:
+      // or-ed together, CBS_DROPDOWN would become a drop-down list. A style that gives none keeps the default.
+      const uint32_t typeBits = kind->atom == kComboBox ? kComboBoxTypeBits : 0;
+      const uint32_t defaultType = c.style & typeBits;
+      if (!Expression(&c.style, c.style & ~typeBits)) return false;
+      if ((c.style & typeBits) == 0) c.style |= defaultType;
     }
     if (lex_.Peek().IsPunct(",")) {
       lex_.Next();

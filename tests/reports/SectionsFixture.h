@@ -22,7 +22,7 @@
 
 namespace orv::testing {
 
-// The command lines of a report body, written as the Parts lay them out.
+// The command lines of a report body, written field by field as the report viewer reads them.
 class ReportLines {
  public:
   ReportLines& Command(const char* keyword, std::initializer_list<std::string> arguments = {}) {

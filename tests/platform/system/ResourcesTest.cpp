@@ -240,6 +240,8 @@ TEST_F(ResourcesTest, ControlStatementsGiveClassesStylesAndTexts) {
       {619, 0x80, "", kChildVisible | 0x00010003, 0, "D\xFC\xF0me"},  // "Button" becomes its ordinal
       {620, 0x82, "", kChildVisible | 0x0000000E, 0, ""},             // text given as an ordinal
       {621, 0x80, "", 0x40000000, 0, "Gizli"},                        // NOT WS_VISIBLE | NOT WS_TABSTOP
+      {622, 0x85, "", kChildVisible | 0x00210002, 0, ""},             // COMBOBOX: the given drop-down type
+      {623, 0x85, "", kChildVisible | 0x00210001, 0, ""},             // COMBOBOX of no given type: simple
   };
   ASSERT_EQ(d.items.size(), std::size(expected));
   for (size_t i = 0; i < d.items.size(); ++i) {
