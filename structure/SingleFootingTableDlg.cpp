@@ -6,6 +6,7 @@
 #include "model/DrawObject.h"
 #include "resources/structure.h"
 #include "shell/DrawingWnd.h"
+#include "structure/ShownCells.h"
 #include "structure/SingleFooting.h"
 #include "structure/TableCells.h"
 #include "structure/TableUndoStep.h"
@@ -33,7 +34,10 @@ void ForEachFooting(CDrawingWnd* window, Visit visit) {
 }  // namespace
 
 CSingleFootingTableDlg::CSingleFootingTableDlg(CDrawingWnd* window)
-    : CBaseDialog(window, IDD_SINGLE_FOOTING_TABLE), m_window(window) {}
+    : CBaseDialog(window, IDD_SINGLE_FOOTING_TABLE),
+      m_window(window),
+      m_shown({FOOTING_CELL_WIDTH, FOOTING_CELL_HEIGHT, FOOTING_CELL_DELTA_X, FOOTING_CELL_DELTA_Y,
+               FOOTING_CELL_HEIGHT_BY_COLUMN, FOOTING_CELL_HEIGHT_BY_SIDE}) {}
 
 BOOL CSingleFootingTableDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();
@@ -67,6 +71,7 @@ BOOL CSingleFootingTableDlg::OnInitDialog() {
     m_grid.SetCellText(row, FOOTING_CELL_DELTA_Y, TrimmedNumber(footing->m_deltaY * 100).c_str());
     m_grid.SetCellInt(row, FOOTING_CELL_HEIGHT_BY_COLUMN, TruncatedCentimetres(footing->m_heightByColumn));
     m_grid.SetCellInt(row, FOOTING_CELL_HEIGHT_BY_SIDE, TruncatedCentimetres(footing->m_heightBySide));
+    m_shown.Keep(m_grid, row);
   });
   m_grid.SelectCell(0, FOOTING_CELL_NAME);
   return TRUE;
@@ -83,13 +88,12 @@ void CSingleFootingTableDlg::OnOK() {
     char text[ENTITY_ID_SIZE] = {};
     m_grid.GetCellText(row, FOOTING_CELL_NAME, text, sizeof text);
     footing->SetEntityId(text);
-    // Every row is written back, so sizes the table shows in whole centimetres become whole centimetres.
-    footing->m_width = m_grid.GetCellInt(row, FOOTING_CELL_WIDTH) * 0.01;
-    footing->m_height = m_grid.GetCellInt(row, FOOTING_CELL_HEIGHT) * 0.01;
-    footing->m_deltaX = m_grid.GetCellDouble(row, FOOTING_CELL_DELTA_X) * 0.01;
-    footing->m_deltaY = m_grid.GetCellDouble(row, FOOTING_CELL_DELTA_Y) * 0.01;
-    footing->m_heightByColumn = m_grid.GetCellInt(row, FOOTING_CELL_HEIGHT_BY_COLUMN) * 0.01;
-    footing->m_heightBySide = m_grid.GetCellInt(row, FOOTING_CELL_HEIGHT_BY_SIDE) * 0.01;
+    m_shown.TakeInt(m_grid, row, FOOTING_CELL_WIDTH, 0.01, footing->m_width);
+    m_shown.TakeInt(m_grid, row, FOOTING_CELL_HEIGHT, 0.01, footing->m_height);
+    m_shown.TakeDouble(m_grid, row, FOOTING_CELL_DELTA_X, 0.01, footing->m_deltaX);
+    m_shown.TakeDouble(m_grid, row, FOOTING_CELL_DELTA_Y, 0.01, footing->m_deltaY);
+    m_shown.TakeInt(m_grid, row, FOOTING_CELL_HEIGHT_BY_COLUMN, 0.01, footing->m_heightByColumn);
+    m_shown.TakeInt(m_grid, row, FOOTING_CELL_HEIGHT_BY_SIDE, 0.01, footing->m_heightBySide);
     ++row;
   });
   step.Close();

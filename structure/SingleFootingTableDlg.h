@@ -4,13 +4,14 @@
 
 #include "platform/framework.h"
 #include "ui/BaseDialog.h"
+#include "structure/ShownCells.h"
 #include "ui/GridCtrl.h"
 
 class CDrawingWnd;
 
-// One row per footing in the window's object set order. The sizes and depths show in whole centimetres and OK
-// writes every footing back from its row, edited or not; the regeneration then places each footing around its
-// column again.
+// One row per footing in the window's object set order. The sizes and depths show in whole centimetres; OK writes
+// back the cells the user changed, so that a footing left alone keeps its exact sizes, and the regeneration then
+// places each footing around its column again.
 class CSingleFootingTableDlg : public CBaseDialog {
  public:
   explicit CSingleFootingTableDlg(CDrawingWnd* window);
@@ -22,4 +23,5 @@ class CSingleFootingTableDlg : public CBaseDialog {
 
  private:
   CDrawingWnd* m_window;
+  CShownCells m_shown;
 };

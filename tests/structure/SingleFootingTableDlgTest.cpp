@@ -1,5 +1,5 @@
-// "Tekil Temel Bildirim": a row per footing with its column, sizes in whole centimetres written back for every
-// footing, and OK as one undo step that undo and redo take back and forth with the table's two texts.
+// "Tekil Temel Bildirim": a row per footing with its column, sizes shown in whole centimetres and written back only
+// where the user changed them, and OK as one undo step that undo and redo take back and forth with the table's two texts.
 #include "structure/SingleFootingTableDlg.h"
 
 #include <gtest/gtest.h>
@@ -74,21 +74,26 @@ TEST_F(SingleFootingTableDlgTest, EveryFootingIsARowWithItsColumnAndItsSizesInCe
   EXPECT_EQ(footing->m_width, 1.234);
 }
 
-TEST_F(SingleFootingTableDlgTest, OkWritesEveryFootingBackInWholeCentimetresAndPlacesItAgain) {
-  CSingleFooting* odd = Add("T1", {0, 0}, 1.234, 1.5);
+TEST_F(SingleFootingTableDlgTest, OkWritesBackOnlyTheCellsTheUserChangedAndPlacesEveryFootingAgain) {
+  // Fractional centimetres: 123.4 cm wide, 45.6 cm deep at the column, 41.25 cm high.
+  CSingleFooting* odd = Add("T1", {0, 0}, 1.234, 1.4125);
+  odd->m_heightByColumn = 0.456;
   CSingleFooting* other = Add("T2", {5, 0}, 1.5, 1.5);
   Run([&](HWND window, CSingleFootingTableDlg& dialog) {
+    EditCell(window, dialog.m_grid, 0, 3, "160");
     EditCell(window, dialog.m_grid, 1, 2, "180");
     EditCell(window, dialog.m_grid, 1, 7, "35");
     EditCell(window, dialog.m_grid, 1, 0, "t9");
   });
-  EXPECT_DOUBLE_EQ(odd->m_width, 1.23);
-  EXPECT_DOUBLE_EQ(odd->m_heightByColumn, 0.4);
+  // The cells left alone keep their exact values; the edited one takes the whole centimetres typed.
+  EXPECT_EQ(odd->m_width, 1.234);
+  EXPECT_EQ(odd->m_heightByColumn, 0.456);
+  EXPECT_DOUBLE_EQ(odd->m_height, 1.6);
   EXPECT_DOUBLE_EQ(other->m_width, 1.8);
   EXPECT_DOUBLE_EQ(other->m_heightBySide, 0.35);
   EXPECT_STREQ(other->m_entityId, "t9");
   // The regeneration centres both again under their columns.
-  EXPECT_NEAR(odd->m_deltaX, (1.23 - 0.3) / 2, 1e-12);
+  EXPECT_NEAR(odd->m_deltaX, (1.234 - 0.3) / 2, 1e-12);
   EXPECT_NEAR(other->m_deltaX, 0.75, 1e-12);
 }
 
@@ -113,7 +118,7 @@ TEST_F(SingleFootingTableDlgTest, OneUndoRestoresEveryFootingAndRedoShowsTheSeco
   EXPECT_NEAR(width("T2"), 1500 + 1.5, 1e-9);
   plan_->Redo();
   EXPECT_STREQ(plan_->GetLastStatusText(), "Tekil temel bildirim tablosunda yapılan değişiklikler ileri alındı.");
-  EXPECT_NEAR(width("T1"), 1230 + 1.5, 1e-9);
+  EXPECT_NEAR(width("T1"), 1234 + 1.5, 1e-9);
   EXPECT_NEAR(width("T2"), 1500 + 1.7, 1e-9);
 }
 
