@@ -156,6 +156,14 @@ CWindowFunctionAction g_columnPlanAction(DrawColumnApplicationPlan);
 
 }  // namespace
 
+ColumnPlanSize ColumnPlanSizeOf(const CColumn* column) {
+  if (column->HasOption(OPTION_CIRCLECOLUMN)) {
+    const double radius = GetMeanRadius(column);
+    return {2 * radius, 2 * radius, radius, radius};
+  }
+  return {column->m_xLength, column->m_yLength, column->m_deltaX, column->m_deltaY};
+}
+
 // The record
 
 CColumnPlanDrawing::CColumnPlanDrawing(CDrawingWnd* storeyWindow) : m_storeyWindow(storeyWindow) {
@@ -299,17 +307,20 @@ void CColumnPlanDrawing::DrawColumn() {
 
   const double h1 = column->m_nameHeight;
   const double h2 = column->m_sizeHeight;
-  const bool rectangular = column->m_columnType == COLUMN_TYPE_RECTANGLE;
+  // A circular column is stored by its outline, as a polygon is, but is sized and dimensioned as a rectangle is.
+  const bool rectangular =
+      column->m_columnType == COLUMN_TYPE_RECTANGLE || column->HasOption(OPTION_CIRCLECOLUMN);
+  const ColumnPlanSize section = ColumnPlanSizeOf(column);
   std::string name;
   GetMemberDisplayName(column, name);
   if (column->HasOption(OPTION_CIRCLECOLUMN)) name += "    R=" + ColumnPlanCentimetres(GetMeanRadius(column));
   AddLabel(m_detailBlock, name.c_str(), x0, y0, h1, column->m_nameFont.lfFaceName);
   if (rectangular) {
     char size[32];
-    SnprintfC(size, sizeof size, "%d/%d", static_cast<int32_t>(std::lround(column->m_xLength * 100)),
-              static_cast<int32_t>(std::lround(column->m_yLength * 100)));
+    SnprintfC(size, sizeof size, "%d/%d", static_cast<int32_t>(std::lround(section.width * 100)),
+              static_cast<int32_t>(std::lround(section.depth * 100)));
     AddLabel(m_detailBlock, size, x0, y0 - (h1 + 0.01), h2, column->m_sizeFont.lfFaceName);
-    DrawSectionDimensions();
+    DrawSectionDimensions(section);
   }
   const double y1 = rectangular ? y0 - (h1 + 0.01) - (h1 + 0.06) : y0 - (h1 + 0.01);
   char bars[64];
@@ -366,15 +377,15 @@ void CColumnPlanDrawing::DrawOutline(std::vector<double>& xs, std::vector<double
   }
 }
 
-void CColumnPlanDrawing::DrawSectionDimensions() {
+void CColumnPlanDrawing::DrawSectionDimensions(const ColumnPlanSize& section) {
   const CColumn* column = m_column;
   if (!column || !m_detailBlock) return;
   const double f = m_scale;
   const double angle = column->m_planAngle;
-  const double left = -f * column->m_deltaX;
-  const double right = f * (column->m_xLength - column->m_deltaX);
-  const double top = f * column->m_deltaY;
-  const double bottom = -f * (column->m_yLength - column->m_deltaY);
+  const double left = -f * section.deltaX;
+  const double right = f * (section.width - section.deltaX);
+  const double top = f * section.deltaY;
+  const double bottom = -f * (section.depth - section.deltaY);
   const auto at = [this, angle](double x, double y) {
     Point2D out{};
     RotatePoint(m_centre, {m_centre.x + x, m_centre.y + y}, angle, out);
@@ -402,25 +413,25 @@ void CColumnPlanDrawing::DrawSectionDimensions() {
   const double depthX = right + kColumnPlanChainDistance;
   const double depthAngle = ColumnPlanUpright(angle + 90);
   line(depthX, bottom - kColumnPlanChainOverrun, depthX, top + kColumnPlanChainOverrun);
-  if (divided(column->m_deltaY, column->m_yLength)) {
+  if (divided(section.deltaY, section.depth)) {
     dot(depthX, 0);
     line(depthX - kColumnPlanTickHalf, 0, depthX + kColumnPlanTickHalf, 0);
-    text(column->m_yLength - column->m_deltaY, depthX, bottom / 2, depthAngle);
-    text(column->m_deltaY, depthX, top / 2, depthAngle);
+    text(section.depth - section.deltaY, depthX, bottom / 2, depthAngle);
+    text(section.deltaY, depthX, top / 2, depthAngle);
   } else {
-    text(column->m_yLength, depthX, (bottom + top) / 2, depthAngle);
+    text(section.depth, depthX, (bottom + top) / 2, depthAngle);
   }
   // The width, below the bottom face.
   const double widthY = bottom - kColumnPlanChainDistance;
   const double widthAngle = ColumnPlanUpright(angle);
   line(left - kColumnPlanChainOverrun, widthY, right + kColumnPlanChainOverrun, widthY);
-  if (divided(column->m_deltaX, column->m_xLength)) {
+  if (divided(section.deltaX, section.width)) {
     dot(0, widthY);
     line(0, widthY - kColumnPlanTickHalf, 0, widthY + kColumnPlanTickHalf);
-    text(column->m_deltaX, left / 2, widthY, widthAngle);
-    text(column->m_xLength - column->m_deltaX, right / 2, widthY, widthAngle);
+    text(section.deltaX, left / 2, widthY, widthAngle);
+    text(section.width - section.deltaX, right / 2, widthY, widthAngle);
   } else {
-    text(column->m_xLength, (left + right) / 2, widthY, widthAngle);
+    text(section.width, (left + right) / 2, widthY, widthAngle);
   }
   // The faces where the chains cross them.
   for (double y : {bottom, top}) {

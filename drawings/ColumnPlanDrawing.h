@@ -26,6 +26,16 @@ struct ColumnSideBar {
   uint8_t tied = 0;  // it already carries a cross-tie
 };
 
+// The sizes a column detail is labelled and dimensioned with (m): a rectangle's own, and for a circular column
+// its diameter both ways, its node at the centre.
+struct ColumnPlanSize {
+  double width = 0;
+  double depth = 0;
+  double deltaX = 0;  // from the left face to the insertion point
+  double deltaY = 0;  // from the insertion point to the top face
+};
+ColumnPlanSize ColumnPlanSizeOf(const CColumn* column);
+
 // The generator of one run: made for the storey's plan window, it opens the plan's new drawing window at once.
 class CColumnPlanDrawing {
  public:
@@ -44,7 +54,7 @@ class CColumnPlanDrawing {
   // The outline of m_column scaled about its node into the detail block; the scaled points in xs and ys.
   void DrawOutline(std::vector<double>& xs, std::vector<double>& ys);
   // The width and depth chains of a rectangular detail.
-  void DrawSectionDimensions();
+  void DrawSectionDimensions(const ColumnPlanSize& section);
   // What lies inside the outline of a detail: the stirrup with its hook, the corner and side bars, the cross-ties,
   // then the legend of the detail's group. A column without corner and side bars gets nothing.
   void DrawReinforcement(const std::vector<double>& xs, const std::vector<double>& ys);

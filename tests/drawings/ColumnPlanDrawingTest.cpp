@@ -79,41 +79,65 @@ TEST_F(ColumnPlanDrawing, ColumnsWithoutSideBarsOrStirrupsPrintZeros) {
   EXPECT_TRUE(Legends(record->GetTargetWindow()).empty());
 }
 
-TEST_F(ColumnPlanDrawing, CircularAndPolygonColumnsHaveNoSizeLineAndNoDimensions) {
-  CColumn* circle = Column("S3", {2, 3}, 0.5, 0.5);
-  circle->AddNodePoints(8);
-  circle->m_columnType = COLUMN_TYPE_POLYGON;
-  circle->MakeCircleSection(0.25);
-  circle->SetOptionFlags(OPTION_CIRCLECOLUMN, true);
-  circle->UpdatePoints();
+TEST_F(ColumnPlanDrawing, APolygonColumnHasNoSizeLineAndNoDimensions) {
   CColumn* polygon = Column("S4", {6, 3}, 0.5, 0.5);
   polygon->m_columnType = COLUMN_TYPE_POLYGON;
   polygon->m_polygon = {{-0.3, -0.3}, {0.3, -0.3}, {0.3, 0.1}, {0.0, 0.3}};
   polygon->UpdatePoints();
   auto record = Record();
-  struct Case {
-    CColumn* column;
-    std::string name;
-  };
-  const Case cases[] = {{circle, DisplayName(circle) + "    R=25"}, {polygon, DisplayName(polygon)}};
-  for (const Case& c : cases) {
-    const CBlock* detail = DrawOne(*record, c.column);
-    ASSERT_NE(detail, nullptr);
-    const std::vector<std::string> expected = {c.name, "4F16", "4F14", "F8/10/20/10"};
-    EXPECT_EQ(Texts(detail, 0), expected);
-    EXPECT_TRUE(Texts(detail, 6).empty());
-    // The outline alone, no chain lines, and no dots: the rest is the reinforcement's.
-    int32_t outline = 0, chains = 0;
-    for (int32_t i = 0; i < detail->GetLineCount(); ++i) {
-      outline += detail->GetLine(i).color == record->m_bodyColor;
-      chains += detail->GetLine(i).color == record->m_dimensionColor;
-    }
-    for (int32_t i = 0; i < detail->GetCircleCount(); ++i) chains += detail->GetCircle(i).color != record->m_rebarColor;
-    EXPECT_EQ(outline, c.column->GetPointCount());
-    EXPECT_EQ(chains, 0);
-    // The bars follow the name directly.
-    EXPECT_NEAR(detail->GetText(0).y - detail->GetText(1).y, c.column->m_nameHeight + 0.01, 1e-9);
+  const CBlock* detail = DrawOne(*record, polygon);
+  ASSERT_NE(detail, nullptr);
+  const std::vector<std::string> expected = {DisplayName(polygon), "4F16", "4F14", "F8/10/20/10"};
+  EXPECT_EQ(Texts(detail, 0), expected);
+  EXPECT_TRUE(Texts(detail, 6).empty());
+  // The outline alone, no chain lines, and no dots: the rest is the reinforcement's.
+  int32_t outline = 0, chains = 0;
+  for (int32_t i = 0; i < detail->GetLineCount(); ++i) {
+    outline += detail->GetLine(i).color == record->m_bodyColor;
+    chains += detail->GetLine(i).color == record->m_dimensionColor;
   }
+  for (int32_t i = 0; i < detail->GetCircleCount(); ++i) chains += detail->GetCircle(i).color != record->m_rebarColor;
+  EXPECT_EQ(outline, polygon->GetPointCount());
+  EXPECT_EQ(chains, 0);
+  // The bars follow the name directly.
+  EXPECT_NEAR(detail->GetText(0).y - detail->GetText(1).y, polygon->m_nameHeight + 0.01, 1e-9);
+}
+
+TEST_F(ColumnPlanDrawing, ACircularColumnIsSizedAndDimensionedByItsDiameter) {
+  // Its own width and depth (0.4 x 0.6) are not its section: the outline is a circle of radius 0.25 about the node.
+  CColumn* circle = Column("S3", {2, 3}, 0.4, 0.6);
+  circle->AddNodePoints(8);
+  circle->m_columnType = COLUMN_TYPE_POLYGON;
+  circle->MakeCircleSection(0.25);
+  circle->SetOptionFlags(OPTION_CIRCLECOLUMN, true);
+  circle->UpdatePoints();
+  auto record = Record();
+  const CBlock* detail = DrawOne(*record, circle);
+  ASSERT_NE(detail, nullptr);
+  const std::vector<std::string> labels = {DisplayName(circle) + "    R=25", "50/50", "4F16", "4F14", "F8/10/20/10"};
+  EXPECT_EQ(Texts(detail, 0), labels);
+  // The bars stand under the size line as a rectangle's do.
+  std::vector<const BlockText*> lines;
+  for (int32_t i = 0; i < detail->GetTextCount(); ++i)
+    if (detail->GetText(i).horizontalAlign == 0) lines.push_back(&detail->GetText(i));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_NEAR(lines[1]->y - lines[2]->y, circle->m_nameHeight + 0.06, 1e-9);
+  // Both chains split at the node in the centre: 25 and 25 each way, depth first.
+  const std::vector<std::string> chains = {"25", "25", "25", "25"};
+  EXPECT_EQ(Texts(detail, 6), chains);
+  int32_t dots = 0;
+  double lowest = 1e9, rightmost = -1e9;
+  for (int32_t i = 0; i < detail->GetCircleCount(); ++i) {
+    const BlockCircle& c = detail->GetCircle(i);
+    if (c.color != record->m_dimensionColor) continue;
+    ++dots;
+    lowest = std::min(lowest, c.cy);
+    rightmost = std::max(rightmost, c.cx);
+  }
+  EXPECT_EQ(dots, 6);
+  // The width chain 0.18 below the enlarged circle (2.5 x 0.25), the depth chain 0.18 right of it.
+  EXPECT_NEAR(lowest, 3 - 2.5 * 0.25 - 0.18, 1e-9);
+  EXPECT_NEAR(rightmost, 2 + 2.5 * 0.25 + 0.18, 1e-9);
 }
 
 TEST_F(ColumnPlanDrawing, ASelectedColumnKeepsItsSizeAndTheOthersAreEnlargedAboutTheirNodes) {
