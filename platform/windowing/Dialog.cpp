@@ -2,6 +2,7 @@
 // keyboard.
 #include "platform/windowing/Dialog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -250,9 +251,10 @@ HWND CreateFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND parent
     MapDialogRect(dialog, &ir);
     std::string text = item.text;
     if (item.textOrdinal) {
-      // Appended rather than added: g++ 12 at -O3 warns falsely of the one-expression form's copy.
-      text = "#";
-      text += std::to_string(item.textOrdinal);
+      // Formatted into a buffer and moved in: g++ 12 at -O3 warns falsely of a literal copied into a string.
+      char ordinal[16];
+      const int length = std::snprintf(ordinal, sizeof ordinal, "#%u", static_cast<unsigned>(item.textOrdinal));
+      text = std::string(ordinal, static_cast<size_t>(std::clamp(length, 0, int{sizeof ordinal} - 1)));
     }
     HWND control = CreateWindowExA(item.exStyle | WS_EX_NOPARENTNOTIFY, cls.c_str(), text.c_str(),
                                    item.style | WS_CHILD, ir.left, ir.top, ir.right - ir.left, ir.bottom - ir.top,

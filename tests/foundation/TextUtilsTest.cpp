@@ -29,7 +29,7 @@ class FakeShell : public CShellServices {
  public:
   HWND mainFrame = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x4711));
   bool answerOk = true;
-  std::string answer;
+  const char* answer = "";  // the text typed into the input box
   // What the dialog was shown.
   std::vector<int> promptIds;
   std::vector<std::string> initialTexts;
@@ -42,7 +42,7 @@ class FakeShell : public CShellServices {
     promptIds.push_back(promptId);
     initialTexts.push_back(text);
     size = textSize;
-    if (answerOk) std::snprintf(text, static_cast<size_t>(textSize), "%s", answer.c_str());
+    if (answerOk) std::snprintf(text, static_cast<size_t>(textSize), "%s", answer);
     return answerOk;
   }
 };

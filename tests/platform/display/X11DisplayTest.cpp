@@ -118,8 +118,9 @@ class X11Screen : public ::testing::Test {
     std::unique_ptr<X11Display> x11;
     for (int attempt = 0; attempt < 8 && !x11; ++attempt) {
       const int number = 100 + static_cast<int>((getpid() + attempt * 37) % 800);
-      display_ = ":";
-      display_ += std::to_string(number);
+      char name[16];
+      std::snprintf(name, sizeof name, ":%d", number);
+      display_ = std::string(name);
       std::string lock = "/tmp/.X";
       lock += std::to_string(number);
       lock += "-lock";
