@@ -89,7 +89,14 @@ namespace {
 // A program path with a blank is quoted: Windows tries the blank-separated prefixes of an unquoted one in turn and so
 // found a program below "C:\Program Files", where a plain split at the first blank would not.
 std::string ProgramWord(const std::string& path) {
-  return path.find(' ') == std::string::npos ? path : "\"" + path + "\"";
+  // Built piece by piece: g++ 12's optimiser takes both the search and the concatenation for accesses past an object.
+  if (std::strchr(path.c_str(), ' ') == nullptr) return path;
+  std::string quoted;
+  quoted.reserve(path.size() + 2);
+  quoted.push_back('"');
+  quoted.append(path);
+  quoted.push_back('"');
+  return quoted;
 }
 
 }  // namespace
@@ -97,7 +104,13 @@ std::string ProgramWord(const std::string& path) {
 bool StartExternalProgram(LPCSTR program, LPCSTR arguments, bool inProgramFolder) {
   if (!program) program = "";
   const std::string folder = ShellServices().ProgramFolder();
-  std::string line = ProgramWord(inProgramFolder ? folder + "\\" + program : std::string(program));
+  std::string path;
+  if (inProgramFolder) {
+    path.append(folder);
+    path.push_back('\\');
+  }
+  path.append(program);
+  std::string line = ProgramWord(path);
   line.append(" ").append(arguments ? arguments : "");
 
   std::vector<char> commandLine(line.begin(), line.end());
