@@ -10,6 +10,7 @@
 #include "analysis/FoundationChecks.h"
 #include "analysis/UpperBandSolver.h"
 #include "analysis/foundation/WinklerPlate.h"
+#include "analysis/frame/FrameModel.h"
 #include "analysis/results/ResultPlotWnd.h"
 #include "design/Bars.h"
 #include "design/Materials.h"
@@ -99,20 +100,18 @@ void CFootingPlate::ApplyColumnLoads() {
   NearestNode(local, nearJ, nearI);
   const int32_t near = FirstEquation(nearJ, nearI);
   const CFootingDesignSettings& settings = g_designSettings->m_footing;
-  // The column's local axis 1 lies along its principal angle, axis 3 a right angle clockwise of it; the plate works
-  // in the footing's axes, turned by the footing's own angle.
-  const double turn = (column->GetPrincipalAngle() - m_footing.m_planAngle) * std::numbers::pi / 180;
+  // The plate works in the footing's axes, turned by the footing's own angle from the plan's.
+  const double turn = m_footing.m_planAngle * std::numbers::pi / 180;
   const double cb = std::cos(turn), sb = std::sin(turn);
   for (int32_t c = 1; c <= m_loadCases; ++c) {
     const int32_t loadCase = c - 1;
-    // A column's compression is positive in every case of the frame's results: it presses the plate down, along w.
-    const double n = (c > 4 || settings.m_earthquakeNormals) ? column->GetResultValue(1, loadCase) : 0.0;
-    const double m3 = settings.m_columnMoments ? column->GetResultValue(3, loadCase) : 0.0;
-    const double m5 = settings.m_columnMoments ? column->GetResultValue(5, loadCase) : 0.0;
-    // The frame stores the column's action on its foot: about axis 3 as it is, about axis 1 turned. As a vector in
-    // the footing's axes (z up) that moment is (mx, my).
-    const double mx = -m3 * cb + m5 * sb;
-    const double my = -m3 * sb - m5 * cb;
+    const FrameFootAction foot = ColumnFootAction(*column, loadCase);
+    // The compression presses the plate down, along w.
+    const double n = (c > 4 || settings.m_earthquakeNormals) ? foot.n : 0.0;
+    const double planX = settings.m_columnMoments ? foot.mx : 0.0;
+    const double planY = settings.m_columnMoments ? foot.my : 0.0;
+    const double mx = planX * cb + planY * sb;
+    const double my = -planX * sb + planY * cb;
     if (m_insideCount > 0) {
       for (int32_t i = 0; i <= m_ny; ++i)
         for (int32_t j = 0; j <= m_nx; ++j) {

@@ -8,6 +8,7 @@
 #include "analysis/AnalysisAbort.h"
 #include "analysis/FoundationChecks.h"
 #include "analysis/UpperBandSolver.h"
+#include "analysis/frame/FrameModel.h"
 #include "design/Bars.h"
 #include "design/Materials.h"
 #include "design/Runs.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr double kStripGridDegree = 0.01745329252;
 constexpr double kNoMoment = 1.7e200;
 // A diagonal this small before elimination is a freedom nothing stiffens (the twist of a lone tie beam): it gets
 // 1.0 in its place, so that an unloaded one solves to nothing.
@@ -157,16 +157,13 @@ void CStripGridModel::AddColumnLoads(int32_t number, const CColumn& column) {
   CStripGridNode& node = *m_nodes[static_cast<size_t>(number - 1)];
   if (node.loaded) return;
   node.loaded = true;
-  const double alpha = column.GetPrincipalAngle() * kStripGridDegree;
-  const double c = std::cos(alpha), s = std::sin(alpha);
   for (int32_t i = 0; i < m_loadCases; ++i) {
     if (!UsesCase(i)) continue;
-    // A column's compression is positive in every case of the frame's results: it presses the grid down, along the
-    // deflection.
-    node.loads[0][i] = column.GetResultValue(1, i);
-    const double m3 = column.GetResultValue(3, i), m5 = column.GetResultValue(5, i);
-    node.loads[1][i] = m3 * c - m5 * s;
-    node.loads[2][i] = m5 * c + m3 * s;
+    // The compression presses the grid down, along the deflection; the node's turns are about the plan's x and y.
+    const FrameFootAction foot = ColumnFootAction(column, i);
+    node.loads[0][i] = foot.n;
+    node.loads[1][i] = foot.mx;
+    node.loads[2][i] = foot.my;
   }
 }
 
@@ -256,14 +253,17 @@ void CStripGridModel::AddMember(CDrawObject* object) {
   AddSections(object, numbers[0], numbers[1], clear);
 }
 
-void CStripGridModel::AddPanelNodeLoad(int32_t number, const CBeam& panel, double shareN, double c, double length) {
+void CStripGridModel::AddPanelNodeLoad(int32_t number, const CBeam& panel, double shareN, double c, double length,
+                                       const Point2D& along) {
   CStripGridNode& node = *m_nodes[static_cast<size_t>(number - 1)];
   node.loaded = true;
   for (int32_t i = 0; i < m_loadCases; ++i) {
     if (!UsesCase(i)) continue;
-    // As with columns, the panel's compression is positive in its results and presses the grid down.
-    const double n = panel.GetResultValue(1, i), m = panel.GetResultValue(3, i);
-    node.loads[0][i] += n * shareN + c * m / (2 * length);
+    // The compression presses the grid down; the moment about the wall's normal (along turned a right angle
+    // counterclockwise) presses the end side down and lifts the start side.
+    const FrameFootAction foot = PanelFootAction(panel, i);
+    const double m = -foot.mx * along.y + foot.my * along.x;
+    node.loads[0][i] += foot.n * shareN + c * m / (2 * length);
   }
 }
 
@@ -284,13 +284,20 @@ void CStripGridModel::AddPanelLoads(CBeam* panel) {
   const double length = n * member->sectionLength;
   if (!(length > 0)) return;
   const int32_t count = static_cast<int32_t>(member->sectionElements.size());
+  const CStripGridNode& from =
+      *m_nodes[static_cast<size_t>(m_elements[static_cast<size_t>(member->sectionElements.front() - 1)].start - 1)];
+  const CStripGridNode& to =
+      *m_nodes[static_cast<size_t>(m_elements[static_cast<size_t>(member->sectionElements.back() - 1)].end - 1)];
+  const double span = std::hypot(to.x - from.x, to.y - from.y);
+  if (!(span > 0)) return;
+  const Point2D along{(to.x - from.x) / span, (to.y - from.y) / span};
   for (int32_t j = 1; j <= count + 1; ++j) {
     const CStripGridElement& element =
         m_elements[static_cast<size_t>(member->sectionElements[static_cast<size_t>(std::min(j, count) - 1)] - 1)];
     const int32_t node = j <= count ? element.start : element.end;
     double c = j <= (n + 1) / 2 ? -1.0 : 1.0;
     if (j == (n + 2) / 2) c = 0;
-    AddPanelNodeLoad(node, *panel, 1.0 / (n + 1), c, length);
+    AddPanelNodeLoad(node, *panel, 1.0 / (n + 1), c, length, along);
   }
 }
 

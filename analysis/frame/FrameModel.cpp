@@ -268,12 +268,7 @@ void CFrameModel::AddPanel(CBeam* panel) {
   Point2D start{}, end{};
   ChainEnds(panel, start, end);
   const Point2D middle = Midpoint(start, end);
-  double angle = panel->m_planAngle + 90;
-  if (actsAsColumn) {
-    CColumn column(panel->GetWindow());
-    MakeColumnFromPanel(panel, &column);
-    angle = column.GetPrincipalAngle();
-  }
+  const double angle = PanelFrameAngle(*panel);
   FrameNode* top = FindOrNewNode({middle.x, middle.y, m_storeyElevation + panel->m_elevation + panel->m_height});
   top->role = FRAME_NODE_TOP;
   const int32_t key = panel->GetHandle() + FRAME_PANEL_CHAIN_KEY;
@@ -309,6 +304,31 @@ void CFrameModel::AddPanel(CBeam* panel) {
   member->length = panel->m_height;
   member->cosine = std::cos(angle * kDegrees);
   member->sine = std::sin(angle * kDegrees);
+}
+
+FrameFootAction FootActionFromRows(double row1, double row3, double row5, double angleDegrees) {
+  // Each row is the member's action on its joint in local axes, the moment about axis 1 turned: about axis 1
+  // (cos, sin) the foot takes −row3, about axis 3 (sin, −cos) it takes row5.
+  const double c = std::cos(angleDegrees * kDegrees), s = std::sin(angleDegrees * kDegrees);
+  return {row1, -row3 * c + row5 * s, -row3 * s - row5 * c};
+}
+
+FrameFootAction ColumnFootAction(const CColumn& column, int32_t loadCase) {
+  return FootActionFromRows(column.GetResultValue(1, loadCase), column.GetResultValue(3, loadCase),
+                            column.GetResultValue(5, loadCase), column.GetPrincipalAngle());
+}
+
+double PanelFrameAngle(const CBeam& panel) {
+  // A wall bends in its own plane about its normal; one acting as a column about its section's principal axes.
+  if (!panel.PanelActsAsColumn()) return panel.m_planAngle + 90;
+  CColumn column(panel.GetWindow());
+  MakeColumnFromPanel(&panel, &column);
+  return column.GetPrincipalAngle();
+}
+
+FrameFootAction PanelFootAction(const CBeam& panel, int32_t loadCase) {
+  return FootActionFromRows(panel.GetResultValue(1, loadCase), panel.GetResultValue(3, loadCase),
+                            panel.GetResultValue(5, loadCase), PanelFrameAngle(panel));
 }
 
 void CFrameModel::AddColumn(const CNode* node, CColumn* column) {

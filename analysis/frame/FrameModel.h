@@ -84,6 +84,26 @@ struct FrameNodeDofs {
   int32_t dof[6] = {0, 0, 0, 0, 0, 0};
 };
 
+// What a vertical member of the frame (a column, or a panel chain's vertical member) puts on the member, footing
+// or strip under it in one load case: n its compression, pressing down; (mx, my) its moment as a vector about the
+// plan's x and y axes, z up. A column bent by a force along +x at its top therefore has my > 0 and presses the +x
+// side of its foundation down; one bent by a force along +y has mx < 0. Every reader of a column's or a panel's foot
+// takes its loads through this and never from the result rows themselves.
+struct FrameFootAction {
+  double n = 0, mx = 0, my = 0;
+};
+// From the rows the frame stores for the member's first end (see CFrameModel::MemberEndForces): row 1 the axial
+// force, row 3 the moment about local axis 1 (the principal angle's direction), row 5 the moment about axis 3 (a
+// right angle clockwise of axis 1), and the member's principal angle in degrees.
+FrameFootAction FootActionFromRows(double row1, double row3, double row5, double angleDegrees);
+// A column's foot in load case loadCase (0 to 13), from its stored results and principal angle.
+FrameFootAction ColumnFootAction(const CColumn& column, int32_t loadCase);
+// The angle of a panel chain's vertical member, from its first span: the wall's normal, or the principal angle of
+// the column a panel acting as one makes.
+double PanelFrameAngle(const CBeam& panel);
+// A panel chain's foot in load case loadCase, from its first span's stored results.
+FrameFootAction PanelFootAction(const CBeam& panel, int32_t loadCase);
+
 struct StoreySlot {
   int32_t freeBefore = 0;  // role-0 nodes in all slots before this one
   int32_t allBefore = 0;

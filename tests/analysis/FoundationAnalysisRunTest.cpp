@@ -2,7 +2,8 @@
 // frame and foundation analyses, once on strip foundations round the bay and once on single footings. For every load
 // case the frame carries its loads down to its base, the soil takes back the columns' axial forces and the
 // foundations' own weight, and a column's compression settles its foundation downwards. A column standing free on a
-// footing bends it by the storey force times the height, about the axis that force turns it, whatever the section.
+// footing or on strips, and a wall on a strip, bend them by the storey force times the height, about the axis that
+// force turns them, whatever the section.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,8 +15,10 @@
 #include "analysis/foundation/FootingPlate.h"
 #include "analysis/foundation/StripGrid.h"
 #include "analysis/foundation/WinklerPlate.h"
+#include "analysis/frame/FrameModel.h"
 #include "analysis/results/ResultPlotWnd.h"
 #include "model/DesignSettings.h"
+#include "model/ModelHelpers.h"
 #include "model/Project.h"
 #include "model/Story.h"
 #include "platform/testing/Input.h"
@@ -25,6 +28,7 @@
 #include "structure/LoadCases.h"
 #include "structure/SingleFooting.h"
 #include "structure/StripFoundation.h"
+#include "tests/analysis/BeddedBeamSoil.h"
 #include "tests/analysis/LoadsFixture.h"
 #include "tests/analysis/MainFrameFixture.h"
 #include "tests/structure/FootingBuilders.h"
@@ -374,3 +378,149 @@ INSTANTIATE_TEST_SUITE_P(Sections, FootingUnderAFreeColumn,
                            return std::to_string(std::lround(info.param.cx * 100)) + "x" +
                                   std::to_string(std::lround(info.param.cy * 100));
                          });
+
+namespace {
+
+// A column standing free on the two strips that meet under it, of the section and turn given, the strips along x or
+// along y.
+struct StripColumn {
+  const char* what;
+  double cx, cy, angle;
+  bool alongY;
+};
+
+class StripUnderAFreeColumn : public FoundationRun, public ::testing::WithParamInterface<StripColumn> {};
+
+}  // namespace
+
+// The column is a cantilever: its foot takes the storey force F times the height, my = F·h under a force along +x and
+// mx = −F·h under one along +y, and the load's eccentricity e along +x as my = P·e. Each piece of the grid is a bedded
+// beam: its soil pushes back along the beam's deflection and twist lines through its ends. For every case the soil's
+// push and its moment about the column balance the column's foot, and a force along the strips presses the soil
+// hardest at the strips' end it points to.
+TEST_P(StripUnderAFreeColumn, TheStoreyForceTiltsTheStripsAboutTheAxisItBendsTheColumn) {
+  const StripColumn& c = GetParam();
+  project_->m_analysisMode = 0;
+  Storey(0)->SetHeight(kHeight);
+  project_->RecomputeElevations();
+  CDrawingWnd* plan = Storey(0)->GetWindow();
+  frame_->activeDrawingWindow = plan;
+  const double k = g_designSettings->m_project.m_subgradeCoefficient, reach = 3;
+  CColumn* column = AddColumn(plan, {0, 0}, c.cx, c.cy);
+  column->SetPlanAngle(c.angle);
+  const double e = 0.1, g = 60, q = 20;
+  AddPointLoad(plan, {e, 0}, g * 1000, q * 1000)->m_useEccentricity = true;
+  const Point2D along = c.alongY ? Point2D{0, 1} : Point2D{1, 0};
+  for (const double side : {-1.0, 1.0}) Strip(plan, {0, 0}, {side * reach * along.x, side * reach * along.y});
+  Regenerate(plan);
+  Analyse();
+  const double fx = Storey(0)->LateralLoadX(), fy = Storey(0)->LateralLoadY();
+  ASSERT_GT(fx, 0);
+  ASSERT_GT(fy, 0);
+  Point2D centroid{};
+  ObjectCentroid(column, &centroid.x, &centroid.y);
+  ASSERT_NEAR(0, std::hypot(centroid.x, centroid.y), 1e-9);
+
+  CStripGridModel grid(plan);
+  grid.Build();
+  ASSERT_TRUE(grid.IndexArrays());
+  ASSERT_TRUE(grid.Solve());
+  for (int32_t loadCase = 0; loadCase < LOAD_CASE_COUNT; ++loadCase) {
+    const bool alongX = loadCase == LOAD_CASE_E1 || loadCase == LOAD_CASE_E1 + 1;
+    const bool alongY = loadCase == LOAD_CASE_E4 - 1 || loadCase == LOAD_CASE_E4;
+    const double n = loadCase == LOAD_CASE_G ? g + c.cx * c.cy * kHeight * 2.5 : loadCase == LOAD_CASE_Q ? q : 0.0;
+    const double my = loadCase == LOAD_CASE_G ? g * e : loadCase == LOAD_CASE_Q ? q * e : alongX ? fx * kHeight : 0.0;
+    const double mx = alongY ? -fy * kHeight : 0.0;
+    // The frame's foot, read as every foundation reads it.
+    const FrameFootAction foot = ColumnFootAction(*column, loadCase);
+    ExpectSameSum(n, foot.n, "the column's axial force", loadCase);
+    ExpectSameSum(mx, foot.mx, "the column's moment about x", loadCase);
+    ExpectSameSum(my, foot.my, "the column's moment about y", loadCase);
+
+    // The soil's push upwards and its moment about the column.
+    const orv::testing::GridSoil soil = orv::testing::StripGridSoil(grid, loadCase, k, {0, 0});
+    ExpectSameSum(n, soil.force, "the soil's push", loadCase);
+    ExpectSameSum(-mx, soil.mx, "the soil's moment about x", loadCase);
+    ExpectSameSum(-my, soil.my, "the soil's moment about y", loadCase);
+
+    // A force along the strips settles their end it points to the most, and lifts the other.
+    if (alongX != c.alongY && (alongX || alongY)) {
+      int32_t deepest = 0;
+      for (int32_t node = 1; node <= grid.GetNodeCount(); ++node)
+        if (!deepest || grid.GetDisplacement(node, 1, loadCase) > grid.GetDisplacement(deepest, 1, loadCase))
+          deepest = node;
+      const CStripGridNode& at = grid.GetNode(deepest);
+      EXPECT_NEAR(reach, at.x * along.x + at.y * along.y, 1e-9) << c.what << " in case " << loadCase;
+      for (int32_t node = 1; node <= grid.GetNodeCount(); ++node) {
+        const CStripGridNode& other = grid.GetNode(node);
+        if (std::fabs(other.x * along.x + other.y * along.y + reach) < 1e-9) {
+          EXPECT_LT(grid.GetDisplacement(node, 1, loadCase), 0) << c.what << " in case " << loadCase;
+        }
+      }
+    }
+  }
+  // The strips' stored settlements follow the grid: under the force along them, the strip on the side it points to
+  // settles, the other lifts at its far end.
+  const int32_t pushed = c.alongY ? LOAD_CASE_E4 : LOAD_CASE_E1;
+  ASSERT_EQ(2u, grid.GetMembers().size());
+  for (const auto& member : grid.GetMembers()) {
+    const CStripFoundation* strip = member->object;
+    const CFoundationResultTable& table = strip->m_settlements;
+    ASSERT_GT(table.GetPointCount(), 1);
+    Segment2D line{};
+    MemberCentreLine(strip, line);
+    const double first = line.p1.x * along.x + line.p1.y * along.y, last = line.p2.x * along.x + line.p2.y * along.y;
+    const double far =
+        std::fabs(first) > std::fabs(last) ? table.Get(4, pushed, 0) : table.Get(4, pushed, table.GetPointCount() - 1);
+    EXPECT_GT((first + last > 0 ? 1 : -1) * far, 0) << c.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, StripUnderAFreeColumn,
+                         ::testing::Values(StripColumn{"a square column on strips along x", 0.4, 0.4, 0, false},
+                                           StripColumn{"a turned column on strips along y", 0.3, 0.6, 30, true}),
+                         [](const ::testing::TestParamInfo<StripColumn>& info) {
+                           return std::string(info.param.alongY ? "AlongY" : "AlongX");
+                         });
+
+// A wall on a strip along x beside a column that holds the storey in y: a storey force along +x bends the wall in its
+// plane and presses the strip's +x end down; the sections' soil turns back the wall's moment in its plane, whose
+// couple of forces along the strip the grid takes for it.
+TEST_F(FoundationRun, AStoreyForceAlongAWallPressesTheStripUnderItHardestAtTheEndItPointsTo) {
+  project_->m_analysisMode = 0;
+  Storey(0)->SetHeight(kHeight);
+  project_->RecomputeElevations();
+  CDrawingWnd* plan = Storey(0)->GetWindow();
+  frame_->activeDrawingWindow = plan;
+  const double length = 4;
+  g_designSettings->m_foundation.m_sectionCount = 6;
+  auto* wall = AddBeam(plan, {0, 0}, {length, 0}, BEAM_SUBTYPE_PANEL);
+  wall->m_height = kHeight;
+  AddColumn(plan, {length / 2, 4}, 0.4, 0.4);
+  CStripFoundation* strip = Strip(plan, {0, 0}, {length, 0});
+  Regenerate(plan);
+  ASSERT_TRUE(strip->HasPanelOnTop());
+  ASSERT_FALSE(wall->PanelActsAsColumn());
+  Analyse();
+  CStripGridModel grid(plan);
+  grid.Build();
+  ASSERT_TRUE(grid.IndexArrays());
+  ASSERT_TRUE(grid.Solve());
+  for (const int32_t loadCase : std::initializer_list<int32_t>{LOAD_CASE_E1, LOAD_CASE_E1 + 1}) {
+    const FrameFootAction foot = PanelFootAction(*wall, loadCase);
+    // Bent by a force along +x, the wall's foot turns about +y.
+    EXPECT_GT(foot.my, 0) << loadCase;
+    const orv::testing::GridSoil soil =
+        orv::testing::StripGridSoil(grid, loadCase, g_designSettings->m_project.m_subgradeCoefficient, {length / 2, 0});
+    ExpectSameSum(foot.n, soil.force, "the soil's push", loadCase);
+    ExpectSameSum(-foot.my, soil.my, "the soil's moment in the wall's plane", loadCase);
+    double atStart = 0, atEnd = 0;
+    for (int32_t node = 1; node <= grid.GetNodeCount(); ++node) {
+      const CStripGridNode& at = grid.GetNode(node);
+      if (std::fabs(at.x) < 1e-9) atStart = grid.GetDisplacement(node, 1, loadCase);
+      if (std::fabs(at.x - length) < 1e-9) atEnd = grid.GetDisplacement(node, 1, loadCase);
+    }
+    EXPECT_GT(atEnd, 0) << loadCase;
+    EXPECT_LT(atStart, 0) << loadCase;
+  }
+}

@@ -1,6 +1,7 @@
 // The strip foundation grid: its bedded-beam element against the bare beam's limits and the Saint-Venant table, the
 // solved grid against Hetényi's infinite beam and a rigid strip, and what it stores in the foundations.
 #include "analysis/foundation/StripGrid.h"
+#include "analysis/frame/FrameModel.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "structure/LoadCases.h"
 #include "structure/StripFoundation.h"
 #include "tests/analysis/AbortFlagApp.h"
+#include "tests/analysis/BeddedBeamSoil.h"
 #include "tests/structure/StructureTestWindow.h"
 
 namespace {
@@ -186,45 +188,6 @@ TEST_F(StripGrid, AShortStiffStripUnderTwoEqualLoadsPressesTheSoilEvenly) {
     EXPECT_NEAR(uniform, c * kBed * grid.GetDisplacement(n, 1, LOAD_CASE_Q), 0.02 * uniform) << n;
 }
 
-// The soil reaction of an element from its end deflections and slopes: the bedded beam's own deflection line
-// (cosh, sinh times cos, sin of λx) through them, integrated by Simpson's rule.
-double ElementReaction(double length, double lambda, double kPrime, const double w[2], const double slope[2]) {
-  const auto basis = [&](double x, double f[4], double d[4]) {
-    const double a = lambda * x, ch = std::cosh(a), sh = std::sinh(a), co = std::cos(a), s = std::sin(a);
-    f[0] = ch * co, f[1] = ch * s, f[2] = sh * co, f[3] = sh * s;
-    d[0] = lambda * (sh * co - ch * s), d[1] = lambda * (sh * s + ch * co), d[2] = lambda * (ch * co - sh * s),
-    d[3] = lambda * (ch * s + sh * co);
-  };
-  double m[4][5] = {};
-  double f[4], d[4];
-  basis(0, f, d);
-  for (int i = 0; i < 4; ++i) m[0][i] = f[i], m[1][i] = d[i];
-  basis(length, f, d);
-  for (int i = 0; i < 4; ++i) m[2][i] = f[i], m[3][i] = d[i];
-  m[0][4] = w[0], m[1][4] = slope[0], m[2][4] = w[1], m[3][4] = slope[1];
-  for (int c = 0; c < 4; ++c) {
-    int p = c;
-    for (int r = c + 1; r < 4; ++r)
-      if (std::fabs(m[r][c]) > std::fabs(m[p][c])) p = r;
-    for (int k = 0; k < 5; ++k) std::swap(m[c][k], m[p][k]);
-    for (int r = 0; r < 4; ++r) {
-      if (r == c) continue;
-      const double g = m[r][c] / m[c][c];
-      for (int k = 0; k < 5; ++k) m[r][k] -= g * m[c][k];
-    }
-  }
-  double a[4];
-  for (int i = 0; i < 4; ++i) a[i] = m[i][4] / m[i][i];
-  const int steps = 200;
-  double sum = 0;
-  for (int i = 0; i <= steps; ++i) {
-    basis(length * i / steps, f, d);
-    const double wx = a[0] * f[0] + a[1] * f[1] + a[2] * f[2] + a[3] * f[3];
-    sum += (i == 0 || i == steps ? 1 : i % 2 ? 4 : 2) * wx;
-  }
-  return kPrime * sum * length / steps / 3;
-}
-
 TEST_F(StripGrid, TheSoilUnderTheGridTakesTheColumnLoadsOfEachCase) {
   g_designSettings->m_foundation.m_sectionCount = 4;
   const double web = 0.5, height = 0.9;
@@ -240,22 +203,7 @@ TEST_F(StripGrid, TheSoilUnderTheGridTakesTheColumnLoadsOfEachCase) {
   CStripGridModel grid(window_.get());
   ASSERT_TRUE(grid.Run());
   for (int j = 0; j < 3; ++j) {
-    double reaction = 0;
-    for (int32_t e = 1; e <= grid.GetElementCount(); ++e) {
-      const CStripGridElement& element = grid.GetElement(e);
-      grid.ElementMatrices(element);
-      const CStripGridNode& a = grid.GetNode(element.start);
-      const CStripGridNode& b = grid.GetNode(element.end);
-      const double length = std::hypot(b.x - a.x, b.y - a.y), cx = (b.x - a.x) / length, cy = (b.y - a.y) / length;
-      double w[2], slope[2];
-      for (int end = 0; end < 2; ++end) {
-        const int32_t node = end ? element.end : element.start;
-        w[end] = grid.GetDisplacement(node, 1, cases[j]);
-        slope[end] = -cy * grid.GetDisplacement(node, 2, cases[j]) + cx * grid.GetDisplacement(node, 3, cases[j]);
-      }
-      const double kPrime = 0.025 * element.height * kBed * element.soilWidth * 0.01;
-      reaction += ElementReaction(length, grid.GetLambda(), kPrime, w, slope);
-    }
+    const double reaction = orv::testing::StripGridSoil(grid, cases[j], kBed, {0, 0}).force;
     EXPECT_NEAR(loads[0][j] + loads[1][j] + loads[2][j], reaction, 1e-4 * 150) << cases[j];
   }
 }
@@ -381,13 +329,21 @@ TEST_F(StripGrid, APanelOnTheStripTriplesItsHeightAndLoadsEverySectionNode) {
   ASSERT_TRUE(member.panelOnTop);
   ASSERT_EQ(static_cast<size_t>(n), member.sectionElements.size());
   EXPECT_EQ(n + 1, grid.GetLoadedNodeCount());
+  // The section nodes take the panel's foot: its compression, and its moment in the wall's plane as downward forces
+  // about the middle (at (x, 0) a force F down turns by (0, x·F)). Its moment about the wall's axis it cannot take.
+  const FrameFootAction foot = PanelFootAction(*panel, LOAD_CASE_Q);
+  EXPECT_DOUBLE_EQ(N, foot.n);
+  EXPECT_NEAR(M, std::fabs(foot.my), 1e-12);
+  EXPECT_NEAR(0, foot.mx, 1e-12);
+  double force = 0, moment = 0;
   for (int32_t j = 1; j <= n + 1; ++j) {
     const CStripGridElement& element = grid.GetElement(member.sectionElements[static_cast<size_t>(std::min(j, n) - 1)]);
-    const int32_t node = j <= n ? element.start : element.end;
-    // Compression (+N) presses down: N shared by the n + 1 nodes, the moment as a couple of the half lengths.
-    const double c = j == (n + 2) / 2 ? 0.0 : j <= (n + 1) / 2 ? -1.0 : 1.0;
-    EXPECT_NEAR(N / (n + 1) + c * M / (2 * length), grid.GetNode(node).loads[0][LOAD_CASE_Q], 1e-12) << j;
+    const CStripGridNode& node = grid.GetNode(j <= n ? element.start : element.end);
+    force += node.loads[0][LOAD_CASE_Q];
+    moment += (node.x - length / 2) * node.loads[0][LOAD_CASE_Q];
   }
+  EXPECT_NEAR(N, force, 1e-12 * N);
+  EXPECT_NEAR(foot.my, moment, 1e-12 * M);
   // Bending and twisting take the panel's height three times over; the bed keeps the real one.
   const CStripGridElement& first = grid.GetElement(1);
   grid.ElementMatrices(first);
@@ -427,27 +383,32 @@ TEST_F(StripGrid, ADummyTieBeamStaysOutAndAnotherAddsStiffnessButNoBed) {
   EXPECT_NEAR(std::pow(1e-10 * 30 * 0.01 / (4 * ei), 0.25), grid.GetLambda(), 1e-12);
 }
 
-TEST_F(StripGrid, AColumnsMomentsTurnFromItsPrincipalAxesToThePlanAxes) {
+// A turned column at a strip's end, with an axial force and moments about both its axes: the soil under the strip
+// takes the force and turns back the moment the column puts on its foot, as the frame defines it.
+TEST_F(StripGrid, TheSoilTurnsBackTheMomentATurnedColumnPutsOnItsFoot) {
+  g_designSettings->m_foundation.m_sectionCount = 5;
   CColumn* column = AddColumn({0, 0}, 0.4);
   column->m_xLength = 0.3;
   column->m_yLength = 0.6;
   column->SetPlanAngle(30);
   column->UpdatePoints();
   AddStrip({0, 0}, {5, 0}, 0.5, 0.8);
+  AddStrip({0, 0}, {0, 4}, 0.5, 0.8);
   column->SetResultValue(1, LOAD_CASE_Q, 40);
   column->SetResultValue(3, LOAD_CASE_Q, 9);
   column->SetResultValue(5, LOAD_CASE_Q, -4);
   CStripGridModel grid(window_.get());
-  grid.Build();
-  ASSERT_TRUE(grid.IndexArrays());
-  const double alpha = column->GetPrincipalAngle() * M_PI / 180;
-  // The strong axis turned into the right half-plane.
-  EXPECT_NEAR(30 * M_PI / 180, alpha, 1e-6);
-  const CStripGridNode& node = grid.GetNode(1);
-  ASSERT_TRUE(node.loaded);
-  EXPECT_DOUBLE_EQ(40, node.loads[0][LOAD_CASE_Q]);
-  EXPECT_NEAR(9 * std::cos(alpha) + 4 * std::sin(alpha), node.loads[1][LOAD_CASE_Q], 1e-8);
-  EXPECT_NEAR(-4 * std::cos(alpha) + 9 * std::sin(alpha), node.loads[2][LOAD_CASE_Q], 1e-8);
+  ASSERT_TRUE(grid.Run());
+  const FrameFootAction foot = ColumnFootAction(*column, LOAD_CASE_Q);
+  EXPECT_DOUBLE_EQ(40, foot.n);
+  // Both moment rows reach the plan: the foot's moment is as large as the rows make it.
+  EXPECT_NEAR(std::hypot(9, 4), std::hypot(foot.mx, foot.my), 1e-12);
+  Point2D centroid{};
+  ObjectCentroid(column, &centroid.x, &centroid.y);
+  const orv::testing::GridSoil soil = orv::testing::StripGridSoil(grid, LOAD_CASE_Q, kBed, centroid);
+  EXPECT_NEAR(40, soil.force, 1e-6 * 40);
+  EXPECT_NEAR(-foot.mx, soil.mx, 1e-6 * 40);
+  EXPECT_NEAR(-foot.my, soil.my, 1e-6 * 40);
 }
 
 }  // namespace
