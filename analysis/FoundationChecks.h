@@ -44,7 +44,9 @@ double DesignShearByCode(const double endI[14], const double endJ[14], int32_t m
 // stress above the allowable one, or below zero when that check is on. The extremes go to the outputs that are given.
 void CheckFootingSoilStress(CSingleFooting& footing, double* smallest, double* largest);
 // The punching of the column through the footing: sets bit 32 when the punching force exceeds the capacity in a used
-// combination. The record (when given) takes the values of the combination with the largest punching stress.
+// combination, or when the footing is no deeper than its cover. The record (when given) takes the values of the
+// combination with the largest punching stress; it holds zeros when no combination gives one (no used combination,
+// no depth, no column outline).
 CPunchingRecord* CheckFootingPunching(CSingleFooting& footing, CPunchingRecord* record);
 // The shear of the footing's four overhangs against the capacity of its section: sets bit 8.
 void CheckFootingShear(CSingleFooting& footing, CFootingShearRecord* record);

@@ -161,7 +161,16 @@ CPunchingRecord* CheckFootingPunching(CSingleFooting& footing, CPunchingRecord* 
     by = column->m_yLength;
   }
   footing.SetStatusFlags(STATUS_FOOTING_PUNCHING, false);
+  // Every caller reads a finite record: zeros until a combination gives the governing values.
+  if (record) *record = CPunchingRecord{0, 0, 0, 0, 0, 0};
   const double perimeter = 2 * ((bx + g) + (by + f));
+  if (!(d > 0)) {
+    // A footing no deeper than its cover has no section to resist punching: it fails, whatever it carries.
+    footing.SetStatusFlags(STATUS_FOOTING_PUNCHING, true);
+    return record;
+  }
+  // Without a column's outline or a free side nothing punches.
+  if (!(perimeter > 0)) return record;
   const double capacity = 10 * GetSingleFootingFctd() * d * perimeter;
   double largestStress = -kNone;
   for (int32_t k = 1; k <= LOAD_COMBINATION_COUNT; ++k) {
@@ -177,7 +186,7 @@ CPunchingRecord* CheckFootingPunching(CSingleFooting& footing, CPunchingRecord* 
                                 footing.GetResultValue(i, LOAD_CASE_Q)));
     const double force = n - (bx + g) * (by + f) * q;
     const double stress = force / (d * perimeter);
-    if (stress > largestStress) {
+    if (std::isfinite(stress) && stress > largestStress) {
       largestStress = stress;
       if (record) *record = CPunchingRecord{capacity, force, stress, perimeter, n, q};
     }

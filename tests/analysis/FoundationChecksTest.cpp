@@ -288,6 +288,40 @@ TEST_F(FoundationChecks, AColumnAtAFootingCornerPunchesThroughTwoSides) {
   EXPECT_TRUE(footing->HasStatus(STATUS_FOOTING_PUNCHING));
 }
 
+// A footing no deeper than its cover has no effective depth: the check flags it and gives its callers a record of
+// zeros, not a division by zero; once deep enough it is judged by its loads again.
+TEST_F(FoundationChecks, AFootingNoDeeperThanItsCoverFailsPunchingWithARecordOfZeros) {
+  CColumn* column = AddColumn({0, 0}, 0.4, 0.4);
+  CSingleFooting* footing = AddFooting(column, 2.0, 2.0);
+  footing->m_leftLine = footing->m_rightLine = footing->m_topLine = footing->m_bottomLine = 1;
+  g_designSettings->m_footing.m_cover = 5;
+  SetEarthquake(true);
+  column->SetResultValue(1, LOAD_CASE_G, 40);
+  column->SetResultValue(1, LOAD_CASE_Q, 10);
+  SettleAll(*footing, LOAD_CASE_G, 0.002);
+  for (const double height : {0.0, 0.03, 0.05}) {
+    footing->m_heightByColumn = height;
+    CPunchingRecord record{7, 7, 7, 7, 7, 7};
+    EXPECT_EQ(&record, CheckFootingPunching(*footing, &record));
+    EXPECT_TRUE(footing->HasStatus(STATUS_FOOTING_PUNCHING)) << height;
+    for (const double value :
+         {record.capacity, record.force, record.stress, record.perimeter, record.columnLoad, record.soilStress})
+      EXPECT_EQ(0.0, value) << height;
+    EXPECT_EQ(nullptr, CheckFootingPunching(*footing, nullptr));
+    EXPECT_TRUE(footing->HasStatus(STATUS_FOOTING_PUNCHING)) << height;
+  }
+  // 50 t on a 60 cm footing is far below its capacity: the flag goes, the record is the governing combination's.
+  footing->m_heightByColumn = 0.6;
+  CPunchingRecord record;
+  CheckFootingPunching(*footing, &record);
+  EXPECT_FALSE(footing->HasStatus(STATUS_FOOTING_PUNCHING));
+  const double d = 0.55, up = 2 * ((0.4 + d) + (0.4 + d));
+  EXPECT_NEAR(10 * GetSingleFootingFctd() * d * up, record.capacity, 1e-9);
+  EXPECT_NEAR(up, record.perimeter, 1e-12);
+  EXPECT_NEAR(record.force / (d * up), record.stress, 1e-12);
+  EXPECT_GT(record.columnLoad, 40);
+}
+
 TEST_F(FoundationChecks, APolygonColumnPunchesWithTheBoxOfItsOutlineInItsOwnAxes) {
   CColumn* column = AddColumn({0, 0}, 0.4, 0.4);
   CSingleFooting* footing = AddFooting(column, 2.0, 2.0);
