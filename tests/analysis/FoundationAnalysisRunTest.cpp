@@ -251,6 +251,93 @@ TEST_F(FoundationRun, TheSoilUnderTheFootingsTakesBackTheColumnsAndTheFootingsWe
   }
 }
 
+// Wind and earth pressure on both storeys, off the storeys' centres: in each of the cases W1 to W4 and H1 to H4 the
+// base storey's columns hand the foundations the storey forces, their torsion about the vertical and their
+// overturning, and the soil under the strips takes back what the columns put on them.
+TEST_F(FoundationRun, TheWindAndEarthPressureCasesReachTheBaseAndTheSoilAsTheyAreApplied) {
+  Building(Foundation::Strips);
+  // Per storey (the upper first): wind in x and y, then the four earth pressures, each at its coordinate (y for the
+  // two along x, x for the two along y).
+  const double wind[2][2] = {{2.5, 1.8}, {3.0, 2.2}};
+  const double earth[2][4][2] = {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}, {{4.0, 1.0}, {-3.0, 3.5}, {2.6, 4.2}, {-1.5, 0.5}}};
+  for (int32_t i = 0; i < 2; ++i) {
+    auto& v = Storey(i)->m_values;
+    v[STORY_WIND_LOAD_X] = wind[i][0];
+    v[STORY_WIND_LOAD_Y] = wind[i][1];
+    for (int32_t h = 0; h < 4; ++h) {
+      v[static_cast<size_t>(STORY_SOIL_LOAD_FIRST + STORY_SOIL_LOAD_STRIDE * h)] = earth[i][h][0];
+      v[static_cast<size_t>(STORY_SOIL_LOAD_FIRST + STORY_SOIL_LOAD_STRIDE * h + 1)] = earth[i][h][1];
+    }
+  }
+  Analyse();
+  const double base = Storey(1)->m_elevation;
+  CStripGridModel grid(Storey(1)->GetWindow());
+  grid.Build();
+  ASSERT_TRUE(grid.IndexArrays());
+  ASSERT_TRUE(grid.Solve());
+  for (int32_t loadCase = LOAD_CASE_W1; loadCase <= LOAD_CASE_H4; ++loadCase) {
+    // The storey forces as applied: along x (W1, W2, H1, H2) or y, at the storey's centre shifted by 5 % of the
+    // plan's depth across the force (+ for W1 and W3, − for W2 and W4), or at the earth pressure's own coordinate.
+    double fx = 0, fy = 0, mx = 0, my = 0, mz = 0;
+    for (int32_t i = 0; i < 2; ++i) {
+      const CStory* storey = Storey(i);
+      const auto& v = storey->m_values;
+      const double z = storey->m_elevation + storey->m_height - base;
+      const int32_t w = loadCase - LOAD_CASE_W1, h = loadCase - LOAD_CASE_H1;
+      const bool wind = loadCase <= LOAD_CASE_W4;
+      const bool alongX = wind ? w < 2 : h < 2;
+      const double sign = wind && w % 2 == 1 ? -1.0 : 1.0;
+      const double force = wind ? v[alongX ? STORY_WIND_LOAD_X : STORY_WIND_LOAD_Y] : earth[i][h][0];
+      double at = 0;
+      if (!wind)
+        at = earth[i][h][1];
+      else if (alongX)
+        at = v[STORY_CENTRE_Y] + sign * 0.05 * std::fabs(v[STORY_MAX_Y] - v[STORY_MIN_Y]);
+      else
+        at = v[STORY_CENTRE_X] + sign * 0.05 * std::fabs(v[STORY_MAX_X] - v[STORY_MIN_X]);
+      if (alongX) {
+        fx += force;
+        my += z * force;  // (x, y, z) × (F, 0, 0)
+        mz -= at * force;
+      } else {
+        fy += force;
+        mx -= z * force;  // (x, y, z) × (0, F, 0)
+        mz += at * force;
+      }
+    }
+    ASSERT_GT(std::fabs(fx) + std::fabs(fy), 1) << loadCase;
+    // What the columns put on the foundations, about the base's origin: the shears, the axial forces and the feet's
+    // moments.
+    double shearX = 0, shearY = 0, axial = 0, baseMx = 0, baseMy = 0, baseMz = 0;
+    for (const CColumn* column : base_) {
+      const double angle = column->GetPrincipalAngle() * 0.01745329252;
+      const double f1 = column->GetResultValue(0, loadCase), f3 = column->GetResultValue(2, loadCase);
+      const double vx = std::cos(angle) * f1 + std::sin(angle) * f3, vy = std::sin(angle) * f1 - std::cos(angle) * f3;
+      const FrameFootAction foot = ColumnFootAction(*column, loadCase);
+      Point2D at{};
+      ObjectCentroid(column, &at.x, &at.y);
+      shearX += vx;
+      shearY += vy;
+      axial += foot.n;
+      baseMx += foot.mx - at.y * foot.n;
+      baseMy += foot.my + at.x * foot.n;
+      baseMz += column->GetResultValue(4, loadCase) + at.x * vy - at.y * vx;
+    }
+    ExpectSameSum(fx, shearX, "the base shear in x", loadCase);
+    ExpectSameSum(fy, shearY, "the base shear in y", loadCase);
+    ExpectSameSum(0, axial, "the overturning's axial forces", loadCase);
+    ExpectSameSum(mz, baseMz, "the torsion about the vertical", loadCase);
+    ExpectSameSum(mx, baseMx, "the overturning about x", loadCase);
+    ExpectSameSum(my, baseMy, "the overturning about y", loadCase);
+    // The strips' soil takes back the columns' axial forces and overturning.
+    const orv::testing::GridSoil soil =
+        orv::testing::StripGridSoil(grid, loadCase, g_designSettings->m_project.m_subgradeCoefficient, {0, 0});
+    ExpectSameSum(0, soil.force, "the soil's push", loadCase);
+    ExpectSameSum(-mx, soil.mx, "the soil's moment about x", loadCase);
+    ExpectSameSum(-my, soil.my, "the soil's moment about y", loadCase);
+  }
+}
+
 namespace {
 
 // A column standing free on its footing, the storey's only member, of the section given.

@@ -266,7 +266,9 @@ TEST_F(RaftModel, AFullRunCarriesTheSlabOntoItsBeamsAndLeavesItsLoadsAsItFoundTh
   EXPECT_NEAR(net, raft->m_area, 1e-9);
   EXPECT_EQ(7.5, beams[0]->GetResult(0, LOAD_CASE_E1));
   // The plate spreads the scaled load over the net area: the beams take the load inside their axes. The corner
-  // columns hold every beam at its ends, so the end shears of the beams carry it all.
+  // columns hold every beam at its ends, so the end shears of the beams carry it all. The raft's load is the soil's
+  // push up under it, and the foundation beams' rows keep the strip grid's sign rule: a span the soil pushes up
+  // between its supports by a total P has row 0 − row 3 = −P.
   const struct {
     int32_t loadCase;
     int32_t load;
@@ -279,8 +281,8 @@ TEST_F(RaftModel, AFullRunCarriesTheSlabOntoItsBeamsAndLeavesItsLoadsAsItFoundTh
         if ((load.kind == 0) == (c.loadCase == LOAD_CASE_G)) records += load.value;
       shears += beam->GetResult(0, c.loadCase) - beam->GetResult(3, c.loadCase);
     }
-    EXPECT_NEAR(total, std::fabs(records), 1e-4 * total) << c.loadCase;
-    EXPECT_NEAR(total, std::fabs(shears), 1e-4 * total) << c.loadCase;
+    EXPECT_NEAR(total, records, 1e-4 * total) << c.loadCase;
+    EXPECT_NEAR(-total, shears, 1e-4 * total) << c.loadCase;
   }
   ASSERT_EQ(4u, model.GetBeams().size());
   EXPECT_EQ(3 + 2 * 4, model.GetEquationCount());
