@@ -27,8 +27,6 @@ struct OpenFile {
   int fd = -1;
   bool canRead = false;
   bool canWrite = false;
-  bool deleteOnClose = false;
-  std::string hostPath;
 };
 
 struct Search {
@@ -43,22 +41,10 @@ struct FileTables {
   BOOL (*processCloser)(HANDLE) = nullptr;
 };
 
-// When the program ends, the delete-on-close files still open go. The tables themselves stay alive to the very end,
-// so that a static object closing its file late still finds its handle.
-void RemoveDeleteOnCloseFiles();
-
+// The tables stay alive to the very end, so that a static object closing its file late still finds its handle.
 FileTables& Tables() {
-  static FileTables* tables = [] {
-    std::atexit(RemoveDeleteOnCloseFiles);
-    return new FileTables;
-  }();
+  static FileTables* tables = new FileTables;
   return *tables;
-}
-
-void RemoveDeleteOnCloseFiles() {
-  for (auto& f : Tables().files) {
-    if (f && f->deleteOnClose) unlink(f->hostPath.c_str());
-  }
 }
 
 template <typename T>
@@ -570,15 +556,17 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
   file->fd = fd;
   file->canRead = canRead;
   file->canWrite = canWrite;
-  file->deleteOnClose = flagsAndAttributes & FILE_FLAG_DELETE_ON_CLOSE;
-  file->hostPath = host;
+  const bool deleteOnClose = flagsAndAttributes & FILE_FLAG_DELETE_ON_CLOSE;
   const uint32_t index = AddToTable(Tables().files, std::move(file), ORV_SEARCH_HANDLE_BASE);
   if (!index) {
     close(fd);
-    if (!existed) unlink(host.c_str());
+    if (!existed || deleteOnClose) unlink(host.c_str());
     SetLastError(ERROR_TOO_MANY_OPEN_FILES);
     return INVALID_HANDLE_VALUE;
   }
+  // The name goes at once and the open descriptor keeps the data: whatever ends the process, a kill or a crash,
+  // leaves nothing behind in the temp folder.
+  if (deleteOnClose) unlink(host.c_str());
   SetLastError(existed && (disposition == CREATE_ALWAYS || disposition == OPEN_ALWAYS) ? ERROR_ALREADY_EXISTS
                                                                                        : ERROR_SUCCESS);
   return HandleFromIndex<HANDLE>(index);
@@ -730,7 +718,6 @@ BOOL CloseHandle(HANDLE handle) {
     return FALSE;
   }
   const bool closed = close(file->fd) == 0;
-  if (file->deleteOnClose) unlink(file->hostPath.c_str());
   Tables().files[value].reset();
   if (!closed) {
     SetLastError(ERROR_WRITE_FAULT);

@@ -121,8 +121,8 @@ BOOL MoveFileExA(LPCSTR source, LPCSTR target, DWORD flags);
 UINT GetTempFileNameA(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR tempFileName);
 
 // Sharing modes and security attributes are accepted and not enforced (Linux has no mandatory locks). A file
-// created with FILE_FLAG_DELETE_ON_CLOSE is removed when its handle is closed, and those still open when the
-// program ends are removed then.
+// opened with FILE_FLAG_DELETE_ON_CLOSE loses its name as soon as it is open: its handle reads and writes it until
+// closed, and nothing stays behind however the program ends.
 HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD shareMode, LPSECURITY_ATTRIBUTES security, DWORD disposition,
                    DWORD flagsAndAttributes, HANDLE templateFile);
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, LPOVERLAPPED overlapped);

@@ -43,6 +43,18 @@ class MenuStateMapTest : public ToolbarTest {
       if (entry.path().filename().string().rfind("ORV", 0) == 0) ++n;
     return n;
   }
+  // The state files the process holds open: their names went as they were opened, so that a killed program leaves
+  // none behind.
+  int HeldStateFiles() const {
+    int n = 0;
+    const std::string folder = std::filesystem::canonical(ProgramFolder()).string() + "/ORV";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+      const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+      if (target.rfind(folder, 0) == 0 && target.find(" (deleted)") != std::string::npos) ++n;
+    }
+    return n;
+  }
 
  private:
   std::string savedTmp_;
@@ -68,7 +80,8 @@ TEST_F(MenuStateMapTest, SavingAMenuTwiceKeepsOneFileAndRestoringGivesTheButtons
   bar.SetButtons(second, 2, TRUE);
   ASSERT_TRUE(states.SaveMenuState(menu, &bar));
   EXPECT_EQ(states.GetCount(), 1);
-  EXPECT_EQ(StateFiles(), 1);
+  EXPECT_EQ(HeldStateFiles(), 1);
+  EXPECT_EQ(StateFiles(), 0);
 
   COrvToolBar other;
   ASSERT_TRUE(other.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_TOP, 0xE811));
@@ -85,9 +98,10 @@ TEST_F(MenuStateMapTest, SavingAMenuTwiceKeepsOneFileAndRestoringGivesTheButtons
   ASSERT_TRUE(states.RestoreMenuState(menu, &other));
   EXPECT_EQ(other.GetButtonCount(), 2);
 
-  // A forgotten menu has no state left, and its file is gone.
+  // A forgotten menu has no state left, and its file is closed.
   states.ForgetMenu(menu);
   EXPECT_EQ(states.GetCount(), 0);
+  EXPECT_EQ(HeldStateFiles(), 0);
   EXPECT_EQ(StateFiles(), 0);
   EXPECT_FALSE(states.RestoreMenuState(menu, &other));
   states.ForgetMenu(menu);  // forgetting twice is harmless

@@ -149,6 +149,11 @@ class Scenario : public orv::testing::PlatformTest, public ::testing::WithParamI
     // The program's folder, holding its data folders, is the test's own folder (the current one).
     std::filesystem::create_directory(ProgramPath("RUD"));
     std::filesystem::create_directory(ProgramPath("STAIR"));
+    // The program's temp folder is one of the test's own, so that what it leaves there can be seen; outside the
+    // program's folder, whose listing the file dialog step counts on.
+    temp_ = std::filesystem::canonical(orv::testing::MakeTemporaryFolder("orvx11tmp")).string();
+    if (const char* saved = std::getenv("TMPDIR")) savedTemp_ = saved;
+    setenv("TMPDIR", temp_.c_str(), 1);
   }
 
   void TearDown() override {
@@ -157,6 +162,13 @@ class Scenario : public orv::testing::PlatformTest, public ::testing::WithParamI
       waitpid(program_, nullptr, 0);
     }
     x_.reset();
+    if (!temp_.empty()) {
+      if (savedTemp_.empty())
+        unsetenv("TMPDIR");
+      else
+        setenv("TMPDIR", savedTemp_.c_str(), 1);
+      orv::testing::RemoveFolderTree(temp_);
+    }
     if (!HasFailure() && !IsSkipped() && !shots_.empty()) std::filesystem::remove_all(shots_);
     PlatformTest::TearDown();
   }
@@ -278,8 +290,29 @@ class Scenario : public orv::testing::PlatformTest, public ::testing::WithParamI
     return ReadFile(path);
   }
 
+  // The menu-state files ("ORV….tmp") of the temp folder, and those the program holds open whose names are gone.
+  int TempFilesLeft() const {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(temp_)) {
+      const std::string name = entry.path().filename().string();
+      count += name.rfind("ORV", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".tmp";
+    }
+    return count;
+  }
+  int TempFilesHeldNameless() const {
+    int count = 0;
+    const std::string fds = "/proc/" + std::to_string(program_) + "/fd";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(fds, error)) {
+      const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+      count += target.rfind(temp_ + "/ORV", 0) == 0 && target.find(".tmp (deleted)") != std::string::npos;
+    }
+    return count;
+  }
+
   std::unique_ptr<XSession> x_;
   pid_t program_ = 0;
+  std::string temp_, savedTemp_;
   std::string shots_;
   int shot_ = 0;
 };
@@ -318,6 +351,10 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   Menu(XK_p, XK_y);
   ASSERT_TRUE(FrameTitled(kProjectTitle)) << "windows:" << Titles();
   Shot("new-project");
+  // The menu bar keeps the menus it has shown in temporary files it holds open. Each lost its name as it was opened,
+  // so that nothing stays behind in the temp folder whatever ends the program, a kill or a crash.
+  EXPECT_GT(TempFilesHeldNameless(), 0) << "the program holds no menu-state file";
+  EXPECT_EQ(TempFilesLeft(), 0) << "menu-state files are left in the temp folder by their names";
   // Help says why it cannot be shown here rather than nothing.
   WaitForActiveFrame();
   x_->Key(XK_F1);

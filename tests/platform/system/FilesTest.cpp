@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -315,19 +316,26 @@ TEST_F(Files, DeleteOnCloseTemporaryFilesVanish) {
   HANDLE f = CreateFileA(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                          FILE_FLAG_DELETE_ON_CLOSE | FILE_ATTRIBUTE_TEMPORARY, nullptr);
   ASSERT_NE(f, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetFileAttributesA(name), INVALID_FILE_ATTRIBUTES);
   DWORD done;
   ASSERT_TRUE(WriteFile(f, "menu", 4, &done, nullptr));
   SetFilePointer(f, 0, nullptr, FILE_BEGIN);
   char back[4];
   ASSERT_TRUE(ReadFile(f, back, 4, &done, nullptr));
   EXPECT_EQ(std::string(back, 4), "menu");
-  EXPECT_NE(GetFileAttributesA(name), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileSize(f, nullptr), 4u);
+
+  // A later file of the same name is not the closed one's to remove.
+  HANDLE later = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(later, INVALID_HANDLE_VALUE);
+  CloseHandle(later);
   CloseHandle(f);
-  EXPECT_EQ(GetFileAttributesA(name), INVALID_FILE_ATTRIBUTES);
+  EXPECT_NE(GetFileAttributesA(name), INVALID_FILE_ATTRIBUTES);
+  DeleteFileA(name);
   EXPECT_TRUE(fs::is_empty("."));
 }
 
-TEST(FilesAtExit, DeleteOnCloseFilesStillOpenVanishWhenTheProgramEnds) {
+TEST(FilesAtExit, DeleteOnCloseFilesStillOpenVanishWhenTheProgramIsKilled) {
   char folderTemplate[] = "/tmp/orvexit.XXXXXX";
   ASSERT_NE(mkdtemp(folderTemplate), nullptr);
   const std::string file = std::string(folderTemplate) + "/open.tmp";
@@ -335,9 +343,11 @@ TEST(FilesAtExit, DeleteOnCloseFilesStillOpenVanishWhenTheProgramEnds) {
       {
         HANDLE f = CreateFileA(WindowsPathFromHost(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-        exit(f != INVALID_HANDLE_VALUE && fs::exists(file) ? 0 : 1);
+        DWORD done = 0;
+        if (f == INVALID_HANDLE_VALUE || !WriteFile(f, "menu", 4, &done, nullptr)) exit(1);
+        raise(SIGKILL);
       },
-      ::testing::ExitedWithCode(0), "");
+      ::testing::KilledBySignal(SIGKILL), "");
   EXPECT_FALSE(fs::exists(file));
   fs::remove_all(folderTemplate);
 }
