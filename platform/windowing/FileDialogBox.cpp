@@ -202,7 +202,7 @@ void FillList(FileDialogState& s) {
   }
 }
 
-// The folder box lists the way down from the root: the root as a path, each level below by its name.
+// The folder box lists the way down from the root as the disk has it: the root as "/", each level below by its name.
 void FillFolders(FileDialogState& s) {
   s.levels.clear();
   for (std::string at = s.folder;; at = ParentOf(at)) {
@@ -212,7 +212,7 @@ void FillFolders(FileDialogState& s) {
   HWND combo = GetDlgItem(s.dialog, cmb2);
   SendMessageA(combo, CB_RESETCONTENT, 0, 0);
   for (size_t i = 0; i < s.levels.size(); ++i) {
-    const std::string shown = i == 0 ? s.levels[i] : NameOf(s.levels[i]);
+    const std::string shown = i == 0 ? (IsRoot(s.levels[i]) ? std::string("/") : s.levels[i]) : NameOf(s.levels[i]);
     SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
   }
   SendMessageA(combo, CB_SETCURSEL, s.levels.size() - 1, 0);

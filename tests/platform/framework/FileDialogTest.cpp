@@ -126,6 +126,22 @@ TEST_F(FileDialogTest, ListsTheFolderByTypeGoesIntoASubFolderTellsTheHookAndRetu
     DoubleClickItem(hWnd, "[Yedek]");
     EXPECT_EQ(ListedNames(hWnd), (std::vector<std::string>{"[..]", "eski.prj"}));
     EXPECT_EQ(std::string(dialog.GetFolderPath()), folder_ + "\\Yedek");
+    // The folder box shows the way down as the disk has it, from "/", with no drive.
+    HWND folders = GetDlgItem(hWnd, cmb2);
+    const int levels = static_cast<int>(SendMessageA(folders, CB_GETCOUNT, 0, 0));
+    ASSERT_GE(levels, 3);
+    for (int i = 0; i < levels; ++i) {
+      char level[MAX_PATH] = {};
+      SendMessageA(folders, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(level));
+      if (i == 0) {
+        EXPECT_STREQ(level, "/");
+      } else if (i == levels - 2) {
+        EXPECT_STREQ(level, "Proje");
+      } else if (i == levels - 1) {
+        EXPECT_STREQ(level, "Yedek");
+      }
+      EXPECT_EQ(std::string(level).find(':'), std::string::npos) << level;
+    }
 
     ClickItem(hWnd, "eski.prj");
     char name[64];
