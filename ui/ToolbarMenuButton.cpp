@@ -374,11 +374,14 @@ void COrvToolbarMenuButton::DrawAsMenuItem(CDC* pDC, const CRect& rect, CToolbar
       ::DrawTextA(dc, accelerator, accelerator.GetLength(), &r, DT_VCENTER | DT_SINGLELINE | DT_RIGHT);
     }
   };
-  if (greyed) {
+  if (greyed && hot) {
+    // On the highlight a light embossed text would read as enabled: grey alone says it is not.
+    draw(text, gm.clrGrayText);
+  } else if (greyed) {
     CRect shifted = text;
     shifted.OffsetRect(1, 1);
-    draw(shifted, hot ? gm.clrBtnFace : gm.clrBtnHighlight);
-    if (!hot) draw(text, gm.clrGrayText);
+    draw(shifted, gm.clrBtnHighlight);
+    draw(text, gm.clrGrayText);
   } else {
     draw(text, colour);
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "MenuTest.h"
+#include "platform/testing/WindowCapture.h"
 #include "foundation/TextUtils.h"
 
 namespace {
@@ -79,6 +80,29 @@ TEST_F(MenuTest, ADisabledItemIsHighlightedButRunsNothing) {
   EXPECT_EQ(popup->m_bar.GetHotIndex(), 1);
   EXPECT_TRUE(frame->commands.empty());
   EXPECT_EQ(OpenPopups(), 1);
+
+  // It is painted disabled on the highlight: grey text, none in the highlight's text colour or the face's.
+  Pump();
+  std::unique_ptr<Surface> picture = orv::testing::CaptureWindow(popup->m_hWnd);
+  ASSERT_TRUE(picture);
+  CRect item;
+  popup->m_bar.GetItemRect(1, &item);
+  popup->m_bar.ClientToScreen(&item);
+  CRect window;
+  popup->GetWindowRect(&window);
+  item.OffsetRect(-window.left, -window.top);
+  int grey = 0, highlight = 0, bright = 0;
+  for (int y = item.top; y < item.bottom; ++y)
+    for (int x = item.left + 24; x < item.right - 4; ++x) {
+      if (!picture->Contains(x, y)) continue;
+      const COLORREF c = ColorFromPixel(picture->Pixel(x, y));
+      grey += c == GetSysColor(COLOR_GRAYTEXT);
+      highlight += c == GetSysColor(COLOR_HIGHLIGHT);
+      bright += c == GetSysColor(COLOR_HIGHLIGHTTEXT) || c == GetSysColor(COLOR_BTNFACE);
+    }
+  EXPECT_GT(highlight, 0);
+  EXPECT_GT(grey, 10);
+  EXPECT_EQ(bright, 0);
 }
 
 TEST_F(MenuTest, AltWithAMnemonicOpensThatMenuWithTheTurkishCapital) {
