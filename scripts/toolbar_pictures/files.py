@@ -180,6 +180,26 @@ def load_bitmap(img):
     img.px(14, 14, 'n')
 
 
+@picture(11440)  # BMP Kaydet
+def save_bitmap(img):
+    # The picture of "BMP Yükle" going down into a small floppy.
+    img.box(0, 0, 10, 9, 'C')
+    img.fill(1, 6, 9, 8, 'g')
+    img.art(1, 3, '''
+...G.....
+..GGG..G.
+.GGGGGGGG''')
+    img.ellipse(7, 3, 1, 1, 'Y', filled='Y')
+    img.art(8, 8, '''
+kkkkkkkk
+knwwwwnk
+knwwwwnk
+knnnnnnk
+kndddnnk
+kkkkkkkk''')
+    arrow(img, 13, 2, 13, 6, 'n', 2)
+
+
 @picture(11030)  # Çizdirme Yerleşimi
 def print_placement(img):
     img.box(1, 0, 12, 14, 'w')
