@@ -100,8 +100,9 @@ BOOL CRenderFrame::CreateWindowFrame(LPCSTR title, bool fixed) {
   ::AdjustWindowRect(&rect, style, FALSE);
   rect = {0, 0, rect.right - rect.left, rect.bottom - rect.top};
   if (!m_backgroundBrush) m_backgroundBrush = ::CreateSolidBrush(m_background);
+  HICON icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_RENDER_RESULT_WINDOW));
   LPCTSTR windowClass = AfxRegisterWndClass(CS_BYTEALIGNWINDOW | CS_HREDRAW | CS_VREDRAW,
-                                            ::LoadCursorA(nullptr, IDC_ARROW), m_backgroundBrush, nullptr);
+                                            ::LoadCursorA(nullptr, IDC_ARROW), m_backgroundBrush, icon);
   return Create(windowClass, title ? title : "", style, rect, frame);
 }
 

@@ -24,6 +24,7 @@
 #define IDS_RENDER_PREPARING 21980  // "Çizim render için hazırlanıyor."
 
 // The render result window
+#define IDI_RENDER_RESULT_WINDOW 1003  // the frame's icon
 #define ID_SAVE_BITMAP 11440          // "B&MP Kaydet", the active result window's picture to a file
 #define IDS_BMP_FILE_FILTER 21270     // "BMP Dosyaları (*.bmp)|*.bmp|"
 #define IDS_LOAD_BITMAP_TITLE 21430   // "BMP Yükle"

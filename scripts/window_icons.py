@@ -4,6 +4,7 @@
 resources/storey_plan.ico (1002, 2000): a storey plan, four columns joined by beams.
 resources/free_drawing.ico (1004, 2001): a sheet with a drawn line and a corner folded down.
 resources/base_storey.ico (2002): the storey plan standing on the ground.
+resources/render_result.ico (1003): a rendered picture, a shaded block under a yellow sky light.
 """
 import os
 import struct
@@ -74,6 +75,25 @@ BASE_STOREY = [
     "                ",
 ]
 
+RENDER_RESULT = [
+    " yy    BB       ",
+    "yyyy BBccBB     ",
+    "yyyBBccccccBB   ",
+    " BBccccccccccBB ",
+    " BbbccccccccNNB ",
+    " BbbbbccccNNNNB ",
+    " BbbbbbbBNNNNNB ",
+    " BbbbbbbBNNNNNB ",
+    " BbbbbbbBNNNNNB ",
+    " BbbbbbbBNNNNNB ",
+    " BbbbbbbBNNNNNB ",
+    " BbbbbbbBNNNNNB ",
+    " BBbbbbbBNNNNBB ",
+    "   BBbbbBNNBB   ",
+    "  ggggBBBBgggg  ",
+    "                ",
+]
+
 
 def image(rows, size):
     """The BITMAPINFOHEADER, palette, 4-bit colour rows and 1-bit mask of one image, scaled to the size."""
@@ -111,7 +131,7 @@ def icon_file(rows):
 def main():
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
     for name, rows in (("storey_plan.ico", STOREY_PLAN), ("free_drawing.ico", FREE_DRAWING),
-                       ("base_storey.ico", BASE_STOREY)):
+                       ("base_storey.ico", BASE_STOREY), ("render_result.ico", RENDER_RESULT)):
         assert len(rows) == 16 and all(len(r) == 16 for r in rows), name
         with open(os.path.join(folder, name), "wb") as f:
             f.write(icon_file(rows))

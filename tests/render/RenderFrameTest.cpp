@@ -249,6 +249,17 @@ TEST_F(RenderFrame, ARayTraceCannotGrowBeyondItsImage) {
   EXPECT_NE(perspective->GetStyle() & WS_MAXIMIZEBOX, 0u);
 }
 
+// Its frame carries the result window's own picture, beside the drawing windows' icons.
+TEST_F(RenderFrame, TheWindowShowsTheResultWindowIcon) {
+  CRenderFrame* window = ResultWindow(RENDER_MODE_PERSPECTIVE, 40, 30);
+  ASSERT_NE(window, nullptr);
+  window->m_askToSave = 0;
+  const auto icon = reinterpret_cast<HICON>(::GetClassLongPtrA(window->m_hWnd, GCLP_HICON));
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon, ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_RENDER_RESULT_WINDOW)));
+  EXPECT_NE(icon, ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_STOREY_PLAN_WINDOW)));
+}
+
 TEST_F(RenderFrame, SavingIsOfferedOnlyWithAPicture) {
   CRenderFrame* window = ResultWindow(0, 40, 30);
   ASSERT_NE(window, nullptr);
