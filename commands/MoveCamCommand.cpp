@@ -82,7 +82,8 @@ void CMoveCamCommand::TrackPoint() {
   m_lastPoint = m_currentPoint;
   m_secondPoint = m_currentPoint;
   ShowFeedback(true);
-  RenderCameraView(m_camera->GetRenderWindow(), true);
+  // The window keeps its scene while the camera moves: only the view changes, not the building.
+  RenderCameraView(m_camera->GetRenderWindow(), false);
 }
 
 void CMoveCamCommand::OnNextPoint() {
@@ -109,7 +110,7 @@ bool CMoveCamCommand::OnKeyDown(UINT key, UINT, UINT) {
   ShowFeedback(false);
   WriteCameraState(m_camera, state);
   ShowFeedback(true);
-  RenderCameraView(m_camera->GetRenderWindow(), true);
+  RenderCameraView(m_camera->GetRenderWindow(), false);
   return true;
 }
 

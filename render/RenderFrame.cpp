@@ -360,8 +360,9 @@ void CRenderFrame::RenderScene(bool free) {
   if (m_mode == RENDER_MODE_PERSPECTIVE) {
     DrawWirePerspective(*scene, GetOpenProject(), rebuild);
   } else {
-    // While the camera is steered the kept scene is shown straight on the window.
-    if (!free) scene->m_presentDirectly = 1;
+    // While the camera is steered the kept scene is shown straight on the window; the last rendering, which lets
+    // the scene go, reads the picture back into the bitmap again.
+    scene->m_presentDirectly = free ? 0 : 1;
     RenderOpenGL(*scene, GetOpenProject(), rebuild);
   }
   if (free) {

@@ -61,14 +61,15 @@ TEST_F(MoveCamCommandTest, MovesAPickedCameraRaisesItByPageUpAndOneUndoPutsItBac
   const Point2D to = World(5, 4);
   MoveTo(to.x, to.y);
   ExpectAt(camera, to.x, to.y, 2.5, 90, 10);
-  EXPECT_GT(view->freedRenders, 0);
-  const int renders = view->freedRenders;
+  // Each step draws the view again from the scene it keeps while the camera moves.
+  EXPECT_GT(view->keptRenders, 0);
+  const int renders = view->keptRenders;
   KeyDown(VK_PRIOR);
   KeyDown(VK_PRIOR);
   KeyDown(VK_LEFT);
   ExpectAt(camera, to.x, to.y, 2.9, 92, 10);
-  EXPECT_EQ(view->freedRenders, renders + 3);
-  EXPECT_EQ(view->keptRenders, 0);
+  EXPECT_EQ(view->keptRenders, renders + 3);
+  EXPECT_EQ(view->freedRenders, 0);
 
   if (CMainFrame* frame = GetProgramMainFrame()) frame->redrawPending = 0;
   const int32_t undoBefore = plan_->GetUndoSize();

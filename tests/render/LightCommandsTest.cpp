@@ -46,7 +46,9 @@ TEST_F(LightCommands, MoveCamMovesARealCameraAndOneUndoPutsItBack) {
   EXPECT_NEAR(camera->m_position.y, to.y, 1e-9);
   EXPECT_GT(camera->m_position.z, 2.5);
   EXPECT_GT(camera->m_upwardLookAngle, 10);
-  EXPECT_GT(view.freedRenders, 0);
+  // The view is drawn again at every step, keeping its scene while the camera moves.
+  EXPECT_GT(view.keptRenders, 0);
+  EXPECT_EQ(view.freedRenders, 0);
   plan_->Undo();
   EXPECT_NEAR(camera->m_position.x, at.x, 1e-9);
   EXPECT_NEAR(camera->m_position.y, at.y, 1e-9);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -353,6 +354,18 @@ TEST_F(RenderFrame, ASaveThatFailsShowsTheFileAndKeepsTheWindow) {
 
 namespace {
 
+// How often the scenes of the result windows were built from the model: a column that counts its faces' requests.
+int g_renderFrameSceneBuilds = 0;
+
+class CSceneBuildCountingColumn : public CColumn {
+ public:
+  using CColumn::CColumn;
+  void BuildRenderFaces(C3DScene* scene) override {
+    ++g_renderFrameSceneBuilds;
+    CColumn::BuildRenderFaces(scene);
+  }
+};
+
 // Rendering a result window again: at a new size, with a new background, after model changes in idle time, never a
 // ray trace.
 class RenderAgain : public RenderFrame {
@@ -522,12 +535,18 @@ TEST_F(RenderAgain, MovingTheFollowedCameraRendersItsWindowFromItsNewPlace) {
   CRenderFrame* window = FollowingWindow(RENDER_MODE_OPENGL);
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(camera_->GetWindow(), plan);
+  // Beside the plan, so that nothing covers what the window shows.
+  window->SetWindowPos(nullptr, 540, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   camera_->RecomputeExtent();
   window->RenderScene(true);
+  PumpUntilIdle();
+  // While the camera moves the picture goes straight onto the window: what the window shows.
   auto picture = [&]() {
     std::vector<COLORREF> pixels;
+    HDC dc = ::GetDC(window->m_hWnd);
     for (int y = 0; y < window->m_bitmapHeight; ++y)
-      for (int x = 0; x < window->m_bitmapWidth; ++x) pixels.push_back(PixelOf(window, x, y));
+      for (int x = 0; x < window->m_bitmapWidth; ++x) pixels.push_back(::GetPixel(dc, x, y) & 0xFFFFFF);
+    ::ReleaseDC(window->m_hWnd, dc);
     return pixels;
   };
   const std::vector<COLORREF> before = picture();
@@ -561,6 +580,100 @@ TEST_F(RenderAgain, MovingTheFollowedCameraRendersItsWindowFromItsNewPlace) {
   PumpUntilIdle();
   // The global settings were only lent to the window.
   EXPECT_NE(g_objectSettings->m_render.m_cameraZ, window->m_settings.m_cameraZ);
+}
+
+// "MOVECAM" on the camera an OpenGL window follows keeps the window's scene while the camera moves: the building is
+// built once at the first step and only the view follows the mouse, the picture is shown straight on the window and
+// is what a fresh rendering from the camera's new place gives, and so is the window's picture once it is placed.
+TEST_F(RenderAgain, MovingTheFollowedCameraBuildsItsSceneOnceAndEndsOnTheFreshPicture) {
+  frame_->SendMessage(WM_COMMAND, ID_NEW_PROJECT, 0);
+  PumpUntilIdle();
+  CProject* project = GetOpenProject();
+  ASSERT_NE(project, nullptr);
+  CStory* storey = project->GetStory(0);
+  storey->ShowPlanWindow(false);
+  CDrawingWnd* plan = storey->GetWindow();
+  ASSERT_NE(plan, nullptr);
+  plan->MoveWindow(0, 0, 520, 380);
+  PumpUntilIdle();
+  plan->ZoomWindow({-10, -10, 16, 9});
+  plan->m_gridSnap = 0;
+  plan->m_ortho = 0;
+  for (const Point2D& at : {Point2D{0, 0}, Point2D{3, 1}}) {
+    auto* column = new CSceneBuildCountingColumn(plan);
+    column->AddNodePoints(3);
+    column->m_xLength = column->m_yLength = 0.6;
+    column->m_deltaX = column->m_deltaY = 0.3;
+    column->AssignHandle();
+    column->m_anchor = column->m_origin = at;
+    column->ConnectNodes();
+    plan->GetObjectTable()->Add(column);
+    column->FollowNodes();
+    column->RebuildGeometry();
+  }
+  g_objectSettings->m_render.m_openGLDrawMode = 2;
+  g_objectSettings->m_render.m_fog = 0;
+  CRenderFrame* window = FollowingWindow(RENDER_MODE_OPENGL);
+  ASSERT_NE(window, nullptr);
+  // The full picture at every step, beside the plan so that nothing covers it.
+  window->m_settings.m_quickCameraMove = 0;
+  window->SetWindowPos(nullptr, 540, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  camera_->RecomputeExtent();
+  window->RenderScene(true);
+  PumpUntilIdle();
+  auto kept = [&]() {
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < window->m_bitmapHeight; ++y)
+      for (int x = 0; x < window->m_bitmapWidth; ++x) pixels.push_back(PixelOf(window, x, y) & 0xFFFFFF);
+    return pixels;
+  };
+  auto shown = [&]() {
+    std::vector<COLORREF> pixels;
+    HDC dc = ::GetDC(window->m_hWnd);
+    for (int y = 0; y < window->m_bitmapHeight; ++y)
+      for (int x = 0; x < window->m_bitmapWidth; ++x) pixels.push_back(::GetPixel(dc, x, y) & 0xFFFFFF);
+    ::ReleaseDC(window->m_hWnd, dc);
+    return pixels;
+  };
+  const std::vector<COLORREF> before = kept();
+  auto device = [&](const Point3D& p) {
+    double x = 0, y = 0;
+    plan->WorldToDevice(p.x, p.y, &x, &y);
+    return POINT{static_cast<LONG>(std::lround(x)), static_cast<LONG>(std::lround(y))};
+  };
+  plan->SetFocus();
+  frame_->StartCommand(plan, 13520);
+  PumpUntilIdle();
+  orv::testing::Click(plan->m_hWnd, device(camera_->m_position));
+  PumpUntilIdle();
+
+  g_renderFrameSceneBuilds = 0;
+  for (const Point3D& at : {Point3D{-4.5, -4, 0}, Point3D{-5, -3.5, 0}, Point3D{-5.5, -3, 0}, Point3D{-6, -2, 0}}) {
+    orv::testing::MoveMouse(plan->m_hWnd, device(at));
+    PumpUntilIdle();
+  }
+  EXPECT_LT(camera_->m_position.x, -5);
+  EXPECT_EQ(g_renderFrameSceneBuilds, 2) << "each of the two columns once, at the first step";
+  EXPECT_NE(window->m_scene, nullptr);
+  const std::vector<COLORREF> duringDrag = shown();
+  EXPECT_NE(duringDrag, before);
+
+  // Placed, the camera lets the kept scene go; the idle time after the change draws the picture afresh.
+  orv::testing::Click(plan->m_hWnd, device(Point3D{-6, -2, 0}));
+  PumpUntilIdle();
+  EXPECT_EQ(window->m_scene, nullptr);
+  frame_->RedrawPending();
+  PumpUntilIdle();
+  const std::vector<COLORREF> afterDrag = kept();
+
+  // A rendering of its own from where the camera now stands.
+  g_renderFrameSceneBuilds = 0;
+  window->RenderScene(true);
+  PumpUntilIdle();
+  EXPECT_EQ(g_renderFrameSceneBuilds, 2);
+  const std::vector<COLORREF> fresh = kept();
+  EXPECT_EQ(afterDrag, fresh);
+  EXPECT_EQ(duringDrag, fresh);
 }
 
 }  // namespace
