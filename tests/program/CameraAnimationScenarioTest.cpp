@@ -1,5 +1,5 @@
 // As a user meets it: "DEFPATH" from its menu item clicks a camera path into a storey plan with columns, the path is
-// picked, "Animasyon" is chosen from the plan window's menu, and the animation dialog records the frames seen from
+// picked, "Animasyon" is chosen from its menu item, and the animation dialog records the frames seen from
 // the path into numbered BMP files of a new name in a folder.
 #include <gtest/gtest.h>
 
@@ -26,6 +26,7 @@
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 #include "tests/drafting/DialogItems.h"
+#include "tests/program/ProgramFixture.h"
 #include "tests/render/ResultWindowFixture.h"
 #include "tests/render/TestBitmaps.h"
 
@@ -98,8 +99,7 @@ TEST_F(CameraAnimationScenario, APathClickedWithDefPathIsRecordedIntoNumberedFra
   PumpUntilIdle();
 
   // "DEFPATH": the camera follows the mouse facing +y; four clicks are its key frames, Enter ends the path.
-  frame->SendMessage(WM_COMMAND, kScenarioDefPath, 0);
-  PumpUntilIdle();
+  ASSERT_TRUE(ChooseFromMenu(frame, kScenarioDefPath));
   for (const Point2D& at : {Point2D{0, 0}, Point2D{2, 1}, Point2D{4, 1}, Point2D{6, 0}}) ClickAt(at.x, at.y);
   plan_->SendMessage(WM_CHAR, 13, 1);
   PumpUntilIdle();
@@ -130,8 +130,7 @@ TEST_F(CameraAnimationScenario, APathClickedWithDefPathIsRecordedIntoNumberedFra
     });
     Press(dialog, IDOK);
   });
-  frame->SendMessage(WM_COMMAND, ID_ANIMATION, 0);
-  PumpUntilIdle();
+  ASSERT_TRUE(ChooseFromMenu(frame, ID_ANIMATION));
   EXPECT_EQ(PendingModalScripts(), 0u);
 
   const int32_t count = frame->renderWindows.GetCount();

@@ -1,8 +1,8 @@
 // The drafting commands of lights, cameras and sections as a user meets them: in the program's main frame with all
-// its services, each command chosen as its menu item sends it and driven with the mouse and keys in a storey plan;
-// what they placed is saved with the project and comes back when it is opened again. A section line confirmed in its
-// sheet shows its symbol in every storey plan; the formwork-plan and foundation-plan sections leave one block on the
-// object clipboard, which "PASTE" puts into a free drawing.
+// its services, each command chosen from its menu item with the mouse (or sent as its toolbar button sends it) and
+// driven with the mouse and keys in a storey plan; what they placed is saved with the project and comes back when it
+// is opened again. A section line confirmed in its sheet shows its symbol in every storey plan; the formwork-plan and
+// foundation-plan sections leave one block on the object clipboard, which "PASTE" puts into a free drawing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,6 +29,7 @@
 #include "structure/Beam.h"
 #include "ui/OrvToolBar.h"
 #include "tests/render/ResultWindowFixture.h"
+#include "tests/shell/MenuByMouse.h"
 
 namespace orv::testing {
 namespace {
@@ -81,10 +82,16 @@ class DraftingCommandsScenario : public ResultWindowTest {
     plan_->WorldToDevice(x, y, &dx, &dy);
     return {static_cast<LONG>(std::lround(dx)), static_cast<LONG>(std::lround(dy))};
   }
+  // The command's item chosen on the menu bar with the mouse; a command that stands only on a toolbar is sent as its
+  // button sends it.
   void Menu(UINT id) {
     CMainFrame* frame = app_->mainFrame;
-    frame->SendMessage(WM_COMMAND, id, 0);
-    PumpUntilIdle();
+    if (orv::testing::MenuTitleOf(frame, id) >= 0) {
+      ASSERT_TRUE(orv::testing::ChooseFromMenu(frame, id));
+    } else {
+      frame->SendMessage(WM_COMMAND, id, 0);
+      PumpUntilIdle();
+    }
     // So does the command's own toolbar.
     if (auto* command = static_cast<CCommand*>(plan_->GetRunningCommand()); command && command->m_ownToolbarId)
       if (COrvToolBar* bar = frame->GetToolbar(static_cast<UINT>(command->m_ownToolbarId)); bar && bar->m_hWnd) {
@@ -177,9 +184,9 @@ TEST_F(DraftingCommandsScenario, ALightAndAnAimedCameraAreSavedAndOpenedAgain) {
   ASSERT_NE(plan_->GetRunningCommand(), nullptr);
   EXPECT_STREQ(plan_->GetRunningCommand()->GetName(), "LS POINT");
   ClickAt(1, 1);
+  // The camera looks at the click that ends it.
   Menu(kScenarioCamera);
   ClickAt(2, 2);
-  Char(kScenarioEnter);
   MoveTo(5, 6);
   ClickAt(5, 6);
   const std::vector<CLight*> placed = Lights(plan_);

@@ -1,4 +1,4 @@
-// As a user meets it: a camera in the storey plan, a render command chosen from the main frame, the camera picked
+// As a user meets it: a camera in the storey plan, a render command chosen from the menu bar, the camera picked
 // in the render settings sheet and the sheet closed with "&Render"; the result window is titled by the camera and
 // its storey, shows the building from the camera and, for OpenGL, follows the model in idle time.
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "shell/MainFrame.h"
 #include "structure/Column.h"
 #include "tests/drafting/DialogItems.h"
+#include "tests/program/ProgramFixture.h"
 #include "tests/render/ResultWindowFixture.h"
 #include "tests/shell/AppFixture.h"
 
@@ -88,8 +89,7 @@ TEST_F(RenderCameraScenario, ACameraPickedInTheSheetTitlesAndAimsThePicture) {
 
   // The one camera is listed and selected; "&Render" takes it.
   ScriptModalDialog([](HWND sheet) { Press(sheet, IDC_RENDER_NOW); });
-  frame_->SendMessage(WM_COMMAND, ID_PERSPECTIVE, 0);
-  PumpUntilIdle();
+  ASSERT_TRUE(ChooseFromMenu(frame_, ID_PERSPECTIVE));
   EXPECT_EQ(PendingModalScripts(), 0u);
   ASSERT_EQ(frame_->renderWindows.GetCount(), 1);
   auto* window = dynamic_cast<CRenderFrame*>(static_cast<CCameraView*>(frame_->renderWindows.GetAt(0)));
@@ -149,8 +149,7 @@ TEST_F(RenderCameraScenario, AnOpenGLWindowShowsAMovedColumnAfterTheNextIdleTime
   r.m_fog = 0;
 
   ScriptModalDialog([](HWND sheet) { Press(sheet, IDC_RENDER_NOW); });
-  frame_->SendMessage(WM_COMMAND, ID_OPENGL_RENDER, 0);
-  PumpUntilIdle();
+  ASSERT_TRUE(ChooseFromMenu(frame_, ID_OPENGL_RENDER));
   ASSERT_EQ(frame_->renderWindows.GetCount(), 1);
   auto* window = dynamic_cast<CRenderFrame*>(static_cast<CCameraView*>(frame_->renderWindows.GetAt(0)));
   ASSERT_NE(window, nullptr);

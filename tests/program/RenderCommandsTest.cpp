@@ -1,5 +1,5 @@
 // The main frame's "Render" and "Perspektif" on an opened project of two storeys, and the live view of "DEFPATH",
-// as the user meets them.
+// as the user meets them: each chosen from its item of the menu bar's "&3 Boyut" with the mouse.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -27,6 +27,7 @@
 #include "structure/Column.h"
 #include "structure/Slab.h"
 #include "tests/drafting/DialogItems.h"
+#include "tests/program/ProgramFixture.h"
 #include "tests/render/ResultWindowFixture.h"
 
 namespace {
@@ -127,8 +128,7 @@ TEST_F(RenderCommands, RenderAndPerspectiveDrawTheOpenedProjectAndTheCameraPathF
 
   // The render settings sheet comes first; its "&Render" makes the picture from the camera it offers.
   orv::testing::ScriptModalDialog([](HWND sheet) { orv::testing::Press(sheet, IDC_RENDER_NOW); });
-  frame->SendMessage(WM_COMMAND, ID_RENDER);
-  PumpUntilIdle();
+  ASSERT_TRUE(orv::testing::ChooseFromMenu(frame, ID_RENDER));
   CRenderFrame* traced = NewestResultWindow();
   ASSERT_NE(traced, nullptr);
   EXPECT_EQ(traced->m_mode, RENDER_MODE_RAYTRACE);
@@ -136,8 +136,7 @@ TEST_F(RenderCommands, RenderAndPerspectiveDrawTheOpenedProjectAndTheCameraPathF
   EXPECT_TRUE(PictureMatches(traced, "program/render-command-two-storeys"));
 
   orv::testing::ScriptModalDialog([](HWND sheet) { orv::testing::Press(sheet, IDC_RENDER_NOW); });
-  frame->SendMessage(WM_COMMAND, ID_PERSPECTIVE);
-  PumpUntilIdle();
+  ASSERT_TRUE(orv::testing::ChooseFromMenu(frame, ID_PERSPECTIVE));
   CRenderFrame* wire = NewestResultWindow();
   ASSERT_NE(wire, nullptr);
   ASSERT_NE(wire, traced);
@@ -151,8 +150,7 @@ TEST_F(RenderCommands, RenderAndPerspectiveDrawTheOpenedProjectAndTheCameraPathF
   GetDrawingWndHost()->ShowFrame(plan, false);
   PumpUntilIdle();
   const int32_t before = frame->renderWindows.GetCount();
-  frame->SendMessage(WM_COMMAND, kDefPathCommand);
-  PumpUntilIdle();
+  ASSERT_TRUE(orv::testing::ChooseFromMenu(frame, kDefPathCommand));
   EXPECT_EQ(frame->renderWindows.GetCount(), before + 1);
   CRenderFrame* live = NewestResultWindow();
   ASSERT_NE(live, nullptr);

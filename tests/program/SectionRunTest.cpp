@@ -32,6 +32,7 @@
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "structure/Column.h"
+#include "tests/program/ProgramFixture.h"
 #include "tests/render/ResultWindowFixture.h"
 
 namespace {
@@ -204,8 +205,8 @@ TEST_F(SectionRun, EscapeAnsweredYesLeavesNoWindowAndNoGoesOn) {
 }
 
 // As the user meets it: the opened project's plan shows the section's symbol; "Kesit" in the plan's menu lists the
-// section, and "&Görüntüle" cuts it into its window; "Kesit Perspektif" in the main frame's menu, with a camera in the
-// plan, shows the cut building in a render window.
+// section, and "&Görüntüle" cuts it into its window; "Kesit Perspektif" and "Kesit Render", chosen from the menu bar
+// with the mouse, with a camera in the plan, show the cut building in a render window each.
 TEST_F(SectionRun, TheMenusShowTheSymbolListTheSectionAndViewItInPerspective) {
   const std::string path = WriteColumnAndWall();
   ASSERT_TRUE(app_->mainFrame->OpenProjectFile(path.c_str(), true));
@@ -254,9 +255,29 @@ TEST_F(SectionRun, TheMenusShowTheSymbolListTheSectionAndViewItInPerspective) {
   const int32_t windows = app_->mainFrame->renderWindows.GetCount();
   orv::testing::ScriptModalDialog(
       [](HWND dialog) { orv::testing::Click(GetDlgItem(dialog, IDOK), POINT{4, 4}); });
-  app_->mainFrame->SendMessage(WM_COMMAND, ID_SECTION_PERSPECTIVE, 0);
-  PumpUntilIdle();
-  EXPECT_EQ(app_->mainFrame->renderWindows.GetCount(), windows + 1);
+  ASSERT_TRUE(orv::testing::ChooseFromMenu(app_->mainFrame, ID_SECTION_PERSPECTIVE));
+  EXPECT_EQ(orv::testing::PendingModalScripts(), 0u);
+  ASSERT_EQ(app_->mainFrame->renderWindows.GetCount(), windows + 1);
+  auto newest = [&]() {
+    const int32_t count = app_->mainFrame->renderWindows.GetCount();
+    return dynamic_cast<CRenderFrame*>(static_cast<CCameraView*>(app_->mainFrame->renderWindows.GetAt(count - 1)));
+  };
+  // The cut building's scene is a ray-trace scene either way; "Kesit Perspektif" draws its wire frame.
+  CRenderFrame* wire = newest();
+  ASSERT_NE(wire, nullptr);
+  ASSERT_NE(wire->m_bitmap, nullptr);
+
+  // "Kesit Render" traces the same cut building into a window of its own.
+  orv::testing::ScriptModalDialog(
+      [](HWND dialog) { orv::testing::Click(GetDlgItem(dialog, IDOK), POINT{4, 4}); });
+  ASSERT_TRUE(orv::testing::ChooseFromMenu(app_->mainFrame, ID_SECTION_RENDER));
+  EXPECT_EQ(orv::testing::PendingModalScripts(), 0u);
+  ASSERT_EQ(app_->mainFrame->renderWindows.GetCount(), windows + 2);
+  CRenderFrame* traced = newest();
+  ASSERT_NE(traced, nullptr);
+  ASSERT_NE(traced, wire);
+  ASSERT_NE(traced->m_bitmap, nullptr);
+  EXPECT_NE(Picture(traced), Picture(wire));
 }
 
 }  // namespace
