@@ -102,8 +102,10 @@ void GetBeamWebBars(const CBeam* member, int32_t memberKind, int32_t& layers, in
       d = next;
     }
   }
-  // No more layers than the section could hold at a millimetre apart: a broken steel figure cannot flood the drawing.
-  layers = static_cast<int32_t>(std::clamp(t, 0.0, std::max(0.0, std::floor(h * 1000))));
+  // No more layers than the section could hold at a millimetre apart: a broken steel figure cannot flood the drawing,
+  // and one that is no number draws none.
+  const double most = std::min(std::max(0.0, std::floor(h * 1000)), 1e6);
+  layers = std::isnan(t) ? 0 : static_cast<int32_t>(std::clamp(t, 0.0, most));
   diameter = d;
 }
 

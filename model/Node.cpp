@@ -18,6 +18,7 @@
 #include "model/NodeTable.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
+#include "model/StoredNumbers.h"
 
 namespace {
 
@@ -84,8 +85,10 @@ CNode::~CNode() { ClearLists(); }
 
 // Node record, field by field (int = 32-bit, double = 64-bit): axis A handle (int), axis B handle (int), x, y
 // (doubles), id (int), flags (int), then the member lists 0 to 5, each a count and that many handles (ints). The
-// saved position is not stored.
+// saved position is not stored. The position is held to the reach of the objects' numbers: a node no drawing could
+// show is a damaged record, refused as the objects' records are, before analysis or a drawing meets it.
 CNode* CNode::Read(CBinaryFile& stream, CDrawingWndModel* window) {
+  const CStoredNumberScope numbers(stream);
   int32_t axisA = 0, axisB = 0, id = 0, flags = 0;
   double x = 0, y = 0;
   if (!stream.ReadInt(&axisA) || !stream.ReadInt(&axisB) || !stream.ReadDouble(&x) || !stream.ReadDouble(&y) ||
@@ -112,6 +115,7 @@ CNode* CNode::Read(CBinaryFile& stream, CDrawingWndModel* window) {
 }
 
 void CNode::Write(CBinaryFile& stream) const {
+  const CStoredNumberScope numbers(stream);
   stream.WriteInt(m_axisA);
   stream.WriteInt(m_axisB);
   stream.WriteDouble(m_x);

@@ -181,7 +181,8 @@ void CSectionGenerator::GetCellRange(const CSectionSegment& s, int32_t range[4])
   const double minX = std::min(s.m_x1, s.m_x2), maxX = std::max(s.m_x1, s.m_x2);
   const double minZ = std::min(s.m_z1, s.m_z2), maxZ = std::max(s.m_z1, s.m_z2);
   auto cell = [](double v) {
-    const double clamped = std::clamp(v, -1e6, 1e6);
+    // A position that is no number stands before the first cell rather than reaching the cast.
+    const double clamped = std::isnan(v) ? -1.0 : std::clamp(v, -1e6, 1e6);
     return std::clamp(static_cast<int32_t>(clamped), -1, 100);
   };
   range[0] = std::clamp(cell((minX - m_bounds[0]) / w) - 1, 0, 99);

@@ -493,6 +493,41 @@ TEST_F(NodeRecord, ANegativeIdentifierIsRefused) {
   EXPECT_FALSE(sound);
 }
 
+// A node beyond the reach of the objects' numbers would be met by the analysis and every drawing: it is refused as
+// an object's record is, and one at the reach itself still loads.
+TEST_F(NodeRecord, APositionNoDrawingCouldShowIsRefused) {
+  CNode node(window.get(), 1, 2);
+  const Bytes bytes = Write(node);
+  const struct {
+    const char* name;
+    size_t offset;
+    double value;
+    bool sound;
+  } cases[] = {
+      {"x not a number", 8, NAN, false},         {"y infinite", 16, INFINITY, false},
+      {"x at -1e300", 8, -1e300, false},         {"y just beyond the reach", 16, 10000000.5, false},
+      {"x at the reach", 8, STORED_NUMBER_REACH, true}, {"y at minus the reach", 16, -STORED_NUMBER_REACH, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes hostile = bytes;
+    std::memcpy(hostile.data() + c.offset, &c.value, 8);
+    bool sound = !c.sound;
+    std::unique_ptr<CNode> back = Read(hostile, &sound);
+    EXPECT_EQ(c.sound, sound);
+    EXPECT_EQ(c.sound, back != nullptr);
+    if (back) {
+      EXPECT_EQ(Write(*back), hostile);
+    }
+  }
+  // A node moved beyond the reach is written at it, so that the file it is saved in opens again.
+  node.SetPosition(-1e300, 2);
+  bool sound = false;
+  std::unique_ptr<CNode> back = Read(Write(node), &sound);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(-STORED_NUMBER_REACH, back->GetX());
+}
+
 TEST_F(NodeRecord, TheTableWritesItsCountAndNodesAndReadsThemIntoAnotherWindow) {
   Member(KIND_BEAM, {0, 0}, {4, 0});
   Member(KIND_WALL, {4, 0}, {4, 3});
