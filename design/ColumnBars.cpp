@@ -31,6 +31,17 @@ constexpr int32_t kLargestBar = 22;
 constexpr int32_t kSlenderEndDiameter = 14;
 constexpr int32_t kSlenderEndCount = 4;
 
+// No section holds more bars than this. A count beyond it, or no number, comes from a size or a steel figure no
+// building has: the diameter is passed over, and a member that has no other is left without bars and marked, rather
+// than a count cast to an integer it does not fit.
+constexpr double kMostColumnBars = 10000;
+
+bool ColumnBarCount(double value, int32_t& count) {
+  if (!(std::fabs(value) <= kMostColumnBars)) return false;
+  count = static_cast<int32_t>(value);
+  return true;
+}
+
 int32_t& Bar(CColumnRebarRecord& bars, int32_t field) { return bars.m_values[static_cast<size_t>(field)]; }
 
 // The enabled diameters of the row from the smallest bar up.
@@ -97,11 +108,15 @@ void SelectColumnBars(CColumn& column) {
   const std::vector<int32_t> cornerRow = Enabled(settings.m_cornerBars), sideRow = Enabled(settings.m_edgeBars);
 
   int32_t best[3] = {0, 0, 0};  // corner diameter, side diameter, side count
-  bool found = false;
+  bool found = false, beyond = false;
   for (auto dc = cornerRow.rbegin(); dc != cornerRow.rend(); ++dc)
     for (auto ds = sideRow.rbegin(); ds != sideRow.rend(); ++ds) {
       if (std::abs(*dc - *ds) / 2 > step) continue;
-      auto sides = static_cast<int32_t>(std::trunc((required - corners * BarArea(*dc)) / BarArea(*ds) + 1));
+      int32_t sides = 0;
+      if (!ColumnBarCount(std::trunc((required - corners * BarArea(*dc)) / BarArea(*ds) + 1), sides)) {
+        beyond = true;
+        continue;
+      }
       // The corner bars alone carry the steel: no side bar is needed.
       sides = std::max(sides, 0);
       if (sides > 0 && sides < corners / 2) continue;
@@ -116,6 +131,7 @@ void SelectColumnBars(CColumn& column) {
         found = true;
       }
     }
+  if (!found && beyond) column.SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, true);
   CColumnRebarRecord& bars = column.m_rebars;
   Bar(bars, Field::CORNER_DIAMETER) = best[0];
   Bar(bars, Field::CORNER_COUNT) = corners;
@@ -133,8 +149,13 @@ void SelectCircularColumnBars(CColumn& column) {
   CColumnRebarRecord& bars = column.m_rebars;
   Bar(bars, Field::CORNER_DIAMETER) = Bar(bars, Field::CORNER_COUNT) = 0;
   Bar(bars, Field::SIDE_DIAMETER) = Bar(bars, Field::SIDE_COUNT) = 0;
+  bool beyond = false;
   for (int32_t d : Enabled(settings.m_cornerBars)) {
-    const auto count = static_cast<int32_t>(std::floor(required / BarArea(d) + 1));
+    int32_t count = 0;
+    if (!ColumnBarCount(std::floor(required / BarArea(d) + 1), count)) {
+      beyond = true;
+      continue;
+    }
     const double spacing = circle / count;
     if (AtLeast(spacing, settings.m_minBarSpacing) && AtLeast(settings.m_maxBarSpacing, spacing)) {
       Bar(bars, Field::CORNER_DIAMETER) = d;
@@ -142,6 +163,7 @@ void SelectCircularColumnBars(CColumn& column) {
       return;
     }
   }
+  if (beyond) column.SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, true);
 }
 
 // Walls
@@ -167,11 +189,16 @@ void SelectWallBars(CDrawObject& member, double required, double length, double 
   const double zone = CalcWallEndZoneLength(&member, length, thickness);
 
   // End zones: the bars stand round the zone's core.
+  bool beyond = false;  // a count no section holds was met
   int32_t endDiameter = 0, endCount = 0;
   const std::vector<int32_t> endRow = Enabled(settings.m_endBars);
   const double around = 2 * (thickness + zone - 3 * cover);
   for (int32_t d : endRow) {
-    const auto n = static_cast<int32_t>(std::trunc(endSteel / BarArea(d) + 1));
+    int32_t n = 0;
+    if (!ColumnBarCount(std::trunc(endSteel / BarArea(d) + 1), n)) {
+      beyond = true;
+      continue;
+    }
     if (AtLeast(around / n, clear)) {
       endDiameter = d;
       endCount = n;
@@ -179,8 +206,12 @@ void SelectWallBars(CDrawObject& member, double required, double length, double 
     }
   }
   if (endDiameter == 0 && !endRow.empty() && clear > 0) {
-    endDiameter = endRow.front();
-    endCount = static_cast<int32_t>(std::trunc(around / clear)) + 1;
+    if (ColumnBarCount(std::trunc(around / clear) + 1, endCount)) {
+      endDiameter = endRow.front();
+    } else {
+      endCount = 0;
+      beyond = true;
+    }
   }
 
   // The web: half the bars on each face over the length between the end zones.
@@ -188,7 +219,11 @@ void SelectWallBars(CDrawObject& member, double required, double length, double 
   const std::vector<int32_t> webRow = Enabled(settings.m_longitudinalBars);
   const double web = length - 2 * zone;
   for (int32_t d : webRow) {
-    auto n = static_cast<int32_t>(std::trunc(webSteel / BarArea(d) + 1));
+    int32_t n = 0;
+    if (!ColumnBarCount(std::trunc(webSteel / BarArea(d) + 1), n)) {
+      beyond = true;
+      continue;
+    }
     if (n % 2 != 0) ++n;
     // Two bars alone stand at the web's ends and leave no spacing to test.
     if (n <= 2) continue;
@@ -200,10 +235,14 @@ void SelectWallBars(CDrawObject& member, double required, double length, double 
     }
   }
   if (webDiameter == 0 && !webRow.empty() && settings.m_maxBarSpacing > 0) {
-    webDiameter = webRow.front();
     // The least even count above the one the largest spacing asks.
-    const auto n = static_cast<int32_t>(std::trunc(2 * web / (settings.m_maxBarSpacing / 100) + 2));
-    webCount = n % 2 == 0 ? n + 2 : n + 1;
+    int32_t n = 0;
+    if (ColumnBarCount(std::trunc(2 * web / (settings.m_maxBarSpacing / 100) + 2), n)) {
+      webDiameter = webRow.front();
+      webCount = n % 2 == 0 ? n + 2 : n + 1;
+    } else {
+      beyond = true;
+    }
   }
 
   if (!slender) {
@@ -212,6 +251,8 @@ void SelectWallBars(CDrawObject& member, double required, double length, double 
     endDiameter = std::max(endDiameter, kSlenderEndDiameter);
     endCount = std::max(endCount, kSlenderEndCount);
   }
+  if (beyond && (webDiameter == 0 || (slender && endDiameter == 0)))
+    member.SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, true);
   if (member.HasStatus(DESIGN_BARS_FIXED)) return;
   CColumnRebarRecord bars = GetMemberWallBars(member);
   Bar(bars, CColumnRebarRecord::WALL_WEB_DIAMETER) = webDiameter;

@@ -33,6 +33,11 @@ double Distance(CDrawObject* object, double x, double y) { return CSlabPickDista
 
 CSlabPickDistances* g_slabPickDistances = nullptr;
 
+// The most points a slab's grid box may hold: a thousand a side, a raft of 200 m at 0.2 m cells. A slab far larger, or with a
+// side no number measures, gets no grid, and its analysis reports that no mesh could be made, rather than asking for
+// gigabytes of nodes or walking rows without end.
+constexpr double kMostSlabGridPoints = 1e6;
+
 // The margin on each side of a box side of the length when cells of the size are laid along it. The count of whole
 // cells is rounded, not truncated: 6 m over 0.2 m cells is 30 cells, although 6 / 0.2 in doubles is 29.999…, and a
 // remainder of nearly a cell would pull the grid half a cell inside both edges.
@@ -100,6 +105,8 @@ void CSlabAnalysisContext::BuildGrid() {
   const double ox = GridMargin(xmax - xmin, s);
   const double oy = GridMargin(ymax - ymin, s);
   const double xlast = xmax + ox, ylast = ymax + oy;
+  const double columns = (xlast - xmin - ox) / s + 1, rows = (ylast - ymin - oy) / s + 1;
+  if (!(columns * rows <= kMostSlabGridPoints)) return;
   const int32_t outlineCount = static_cast<int32_t>(outline.size());
   for (int64_t row = 0;; ++row) {
     const double y = ymin + oy + static_cast<double>(row) * s;

@@ -82,6 +82,7 @@ class CSlabAnalysisContext {
 
   // Lays the grid centred over the outline's box: points inside or on the outline and outside every hole (its
   // outline included) become nodes, row by row from the lowest, left to right; then the neighbours and the flags.
+  // A box of more points than kMostSlabGridPoints gets no grid.
   void BuildGrid();
   // The node at (x, y) within the grid's tolerance, or null.
   CSlabGridNode* FindNode(double x, double y) const;

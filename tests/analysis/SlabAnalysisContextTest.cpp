@@ -93,6 +93,27 @@ TEST_F(SlabGrid, ASideOfWholeCellsHasNodesOnBothItsEnds) {
   EXPECT_EQ(nullptr, grid.FindNode(3.85, 3.5));
 }
 
+// A slab stretched by a far node or offset gets no grid, at once: its analysis then says that no mesh could be made.
+TEST_F(SlabGrid, ABoxOfMorePointsThanAGridCanHoldOrNoSizeGetsNoGrid) {
+  const struct {
+    const char* name;
+    double x1, y1;
+  } cases[] = {
+      {"ten thousand kilometres long", 1e7, 4},
+      {"a thousand metres square", 1000, 1000},
+      {"beyond any number", 1e300, 4},
+      {"infinite", INFINITY, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlab* slab = AddRectangle(0, 0, c.x1, c.y1, {}, 0.5);
+    CSlabAnalysisContext grid(slab);
+    grid.BuildGrid();
+    EXPECT_EQ(0, grid.GetNodeCount());
+    EXPECT_TRUE(grid.Rows().empty());
+  }
+}
+
 TEST_F(SlabGrid, APointOnAHolesOutlineIsNoNodeAndTheNodesAroundItAreFreeBoundaryNodes) {
   std::vector<CBeam*> beams = AddFrame(0, 0, 4, 4);
   Regenerate();

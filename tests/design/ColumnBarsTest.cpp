@@ -166,6 +166,32 @@ TEST_F(ColumnBars, ACircularColumnTakesTheFirstDiameterWhoseBarsOnTheCircleStand
   }
 }
 
+// A section of ten thousand kilometres asks its minimum steel in more bars than any section holds: the member gets
+// none and is marked as a section that does not suffice, instead of a count cast beyond an integer.
+TEST_F(ColumnBars, ACountNoSectionHoldsLeavesTheMemberWithoutBarsAndMarked) {
+  Column().m_maxBarSpacing = 1e9;
+  CColumn* square = Square(1e7, 16);
+  SelectColumnBars(*square);
+  ExpectBars(square, 0, 4, 0, 0, "square");
+  EXPECT_TRUE(square->HasStatus(DESIGN_SECTION_INSUFFICIENT));
+
+  std::vector<Point2D> points;
+  for (int32_t i = 0; i < 16; ++i)
+    points.push_back({5e6 * std::cos(i * kColumnBarsTestPi / 8), 5e6 * std::sin(i * kColumnBarsTestPi / 8)});
+  CColumn* circle = AddPolygon({0, 0}, points, true);
+  circle->m_design.m_requiredSteel = 25;
+  SelectColumnBars(*circle);
+  ExpectBars(circle, 0, 0, 0, 0, "circle");
+  EXPECT_TRUE(circle->HasStatus(DESIGN_SECTION_INSUFFICIENT));
+
+  // A wall as long: its web asks more bars than any wall holds at every diameter and at the largest spacing.
+  CColumn* wall = Build(2, 0.3)[0];
+  wall->m_design.m_requiredSteel = 0;
+  SelectWallBars(*wall, 0, 1e7, 0.3);
+  EXPECT_EQ(0, Get(wall->m_rebars, CColumnRebarRecord::WALL_WEB_COUNT));
+  EXPECT_TRUE(wall->HasStatus(DESIGN_SECTION_INSUFFICIENT));
+}
+
 // Walls
 
 TEST_F(ColumnBars, ASlenderWallTakesEndZoneBarsRoundItsZoneCoresAndWebBarsInAnEvenCount) {
