@@ -1,6 +1,7 @@
 // The line chains of a stair definition: the three line shapes and their measures, and the walk lines made of them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,6 +28,9 @@ double CurveAngleAtLength(const BSplineCurve* curve, double s, int32_t n);
 
 // The geometry of one line through its node points, by shape (KeywordReader.h): straight from point 0 to point 1,
 // the arc from point 0 through point 1 to point 2, or the curve of the order fitted through every point.
+// More pieces than any drawing of a stair shows: a millimetre each along a curve of a metre.
+inline constexpr int32_t STAIR_CURVE_MOST_PIECES = 1000;
+
 struct StairLinePath {
   std::vector<Point2D> points;
   int32_t shape = STAIR_LINE_STRAIGHT;
@@ -38,8 +42,9 @@ struct StairLinePath {
   bool Arc(ArcRecord& arc) const;
   // The fitted curve (free it with FreeBSpline); null with fewer than three points or when the fit fails.
   BSplineCurve* FitCurve() const;
-  // The pieces a curve is sampled into: a line written with 0 pieces is taken as one piece.
-  int32_t Pieces() const { return segments < 1 ? 1 : segments; }
+  // The pieces a curve is sampled into: a line written with 0 pieces is taken as one piece, and one written with
+  // more than STAIR_CURVE_MOST_PIECES, finer than any drawing shows, as that many.
+  int32_t Pieces() const { return std::clamp(segments, 1, STAIR_CURVE_MOST_PIECES); }
   // The curve's n + 1 sample points; empty when there is no curve.
   std::vector<Point2D> CurvePoints() const;
 

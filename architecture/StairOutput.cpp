@@ -366,6 +366,13 @@ void AddLineCut(const CStairFlight& area, bool after, double x1, double y1, doub
 
 // Dashed polylines
 
+namespace {
+
+// The most dashes of a pattern one segment is split into: a hundred metres of the finest pattern of centimetres.
+constexpr double kStairOutputMostDashes = 10000;
+
+}  // namespace
+
 void AddStyledPolyline(CStairDefinition& d, const Point2D* points, int32_t count, int32_t colour, LPCSTR lineType,
                        bool clip) {
   if (IsNull(lineType)) return;
@@ -385,12 +392,19 @@ void AddStyledPolyline(CStairDefinition& d, const Point2D* points, int32_t count
     // A dot has no length of its own; it is drawn this long so that the pattern moves on.
     return std::fabs(dashes[k]) <= 1e-7 ? 0.015 : std::fabs(dashes[k]);
   };
+  double pattern = 0.0;
+  for (size_t k = 0; k < dashes.size(); ++k) pattern += lengthOf(k);
   double rest = lengthOf(0);
   for (int32_t i = 1; i < count; ++i) {
     const Point2D& a = points[i - 1];
     const Point2D& b = points[i];
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     if (!Finite({length})) return;
+    // A segment that would take more dashes than any drawing shows, from a node moved far off, is drawn plain.
+    if (length / pattern * static_cast<double>(dashes.size()) > kStairOutputMostDashes) {
+      d.AddLineChecked(a.x, a.y, b.x, b.y, colour, "CONTINUOUS", clip);
+      continue;
+    }
     const double angle = LineAngle(a.x, a.y, b.x, b.y);
     double at = 0.0;
     while (length - at > 1e-12) {

@@ -114,6 +114,21 @@ TEST_F(StairLineTest, ACurveIsMeasuredOverItsSampledPieces) {
   EXPECT_NEAR(chord->GetLength(), 2.0, 1e-9);
 }
 
+// A curve written with a million pieces or more is sampled into no more pieces than any drawing shows: it keeps the
+// count it was written with and measures as the finest curve the program draws.
+TEST_F(StairLineTest, ACurveOfMorePiecesThanAnyDrawingShowsIsSampledIntoTheMost) {
+  CStairDefinition definition;
+  const Point2D a{1, 0}, b{std::sqrt(0.5), std::sqrt(0.5)}, c{0, 1};
+  auto finest = MakeLine(definition, {a, b, c}, STAIR_LINE_CURVE, 3, STAIR_CURVE_MOST_PIECES);
+  for (int32_t pieces : {1000000, INT32_MAX}) {
+    auto line = MakeLine(definition, {a, b, c}, STAIR_LINE_CURVE, 3, pieces);
+    EXPECT_EQ(pieces, line->segments);
+    EXPECT_EQ(STAIR_CURVE_MOST_PIECES, line->Path().Pieces());
+    EXPECT_EQ(static_cast<size_t>(STAIR_CURVE_MOST_PIECES) + 1, line->Path().CurvePoints().size());
+    EXPECT_EQ(finest->GetLength(), line->GetLength());
+  }
+}
+
 TEST_F(StairLineTest, CurveMeasuresWalkTheirPieces) {
   Point3D points[3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
   BSplineCurve* curve = nullptr;

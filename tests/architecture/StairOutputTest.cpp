@@ -212,6 +212,21 @@ TEST_F(StairOutputTest, DashesRunOnAcrossTheCornersOfAPolyline) {
   EXPECT_EQ(definition_.lines.size(), 2u);
 }
 
+// A railing whose node was moved ten thousand kilometres off would be split into every dash: a segment of more dashes
+// than any drawing shows is drawn plain, one line, while a short one beside it keeps its dashes.
+TEST_F(StairOutputTest, ASegmentOfMoreDashesThanAnyDrawingShowsIsDrawnPlain) {
+  const Point2D points[3] = {{0, 0}, {1e7, 0}, {1e7, 0.25}};
+  AddStyledPolyline(definition_, points, 3, 2, "DASHED2", false);
+  ASSERT_EQ(definition_.lines.size(), 3u);
+  ExpectLine(0, {{0, 0}, {1e7, 0}}, "CONTINUOUS");
+  ExpectLine(1, {{1e7, 0}, {1e7, 0.125}}, "CONTINUOUS");
+  // A hundred metres of DASHED2 are 1600 dashes and gaps: still dashed.
+  definition_.FreePlanOutput();
+  const Point2D near[2] = {{0, 0}, {100, 0}};
+  AddStyledPolyline(definition_, near, 2, 2, "DASHED2", false);
+  EXPECT_EQ(definition_.lines.size(), 534u);
+}
+
 TEST_F(StairOutputTest, MasksHideTheClippedLinesUnderThem) {
   const Point2D mask[4] = {{1, -1}, {2, -1}, {2, 1}, {1, 1}};
   definition_.AddMaskPolygon(mask, 4);
