@@ -368,15 +368,10 @@ void CHatch::DrawBitmapFill() {
     device->PickArea(points.data(), m_pointCount);
     return;
   }
-  const auto polygonRegion = [this](const HatchPolygon& polygon) {
-    std::vector<POINT> points;
-    for (const Point2D& p : polygon) {
-      double x = 0, y = 0;
-      m_window->WorldToDevice(p.x, p.y, &x, &y);
-      // Device units as GDI takes them; a point far off the window stays far off.
-      points.push_back(POINT{static_cast<LONG>(std::clamp(x, -1e8, 1e8)), static_cast<LONG>(std::clamp(y, -1e8, 1e8))});
-    }
-    return ::CreatePolygonRgn(points.data(), static_cast<int>(points.size()), ALTERNATE);
+  const auto polygonRegion = [this, device](const HatchPolygon& polygon) {
+    std::vector<Point2D> points(polygon.size());
+    for (size_t i = 0; i < polygon.size(); ++i) m_window->WorldToDevice(polygon[i].x, polygon[i].y, &points[i].x, &points[i].y);
+    return device->PolygonRegion(points);
   };
   HRGN region = polygonRegion(m_region.outer);
   if (!region) return;

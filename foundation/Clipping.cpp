@@ -77,6 +77,40 @@ int ClipSegmentOutsidePolygon(const Point2D* vertices, int32_t n, TaggedSegment&
   return CLIP_SPLIT;
 }
 
+std::vector<Point2D> ClipPolygonToBox(const std::vector<Point2D>& polygon, const Box2D& box) {
+  for (const Point2D& p : polygon)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return {};
+  std::vector<Point2D> current = polygon, next;
+  // Each side keeps the points on its inner half-plane, with the crossings of the edges that leave or enter it.
+  for (int side = 0; side < 4 && current.size() >= 3; ++side) {
+    const bool vertical = side < 2;  // the sides x = minX and x = maxX
+    const double edge = side == 0 ? box.minX : side == 1 ? box.maxX : side == 2 ? box.minY : box.maxY;
+    const auto inside = [&](const Point2D& p) {
+      const double v = vertical ? p.x : p.y;
+      return side % 2 == 0 ? v >= edge : v <= edge;
+    };
+    const auto crossing = [&](const Point2D& a, const Point2D& b) {
+      if (vertical) {
+        const double t = (edge - a.x) / (b.x - a.x);
+        return Point2D{edge, a.y + t * (b.y - a.y)};
+      }
+      const double t = (edge - a.y) / (b.y - a.y);
+      return Point2D{a.x + t * (b.x - a.x), edge};
+    };
+    next.clear();
+    for (size_t i = 0; i < current.size(); ++i) {
+      const Point2D& a = current[i];
+      const Point2D& b = current[(i + 1) % current.size()];
+      const bool aIn = inside(a), bIn = inside(b);
+      if (aIn) next.push_back(a);
+      if (aIn != bIn) next.push_back(crossing(a, b));
+    }
+    current.swap(next);
+  }
+  if (current.size() < 3) current.clear();
+  return current;
+}
+
 bool ClipSegmentToBox(const Box2D& box, Segment2D& segment) {
   const bool firstIn = InBoxExact(box, segment.p1);
   const bool secondIn = InBoxExact(box, segment.p2);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/GeometryRecords.h"
 
@@ -28,6 +29,10 @@ int ClipSegmentOutsidePolygon(const Point2D* vertices, int32_t n, TaggedSegment&
 // Replaces the segment by its part inside the box (which may run the other way); false, unchanged, when it does
 // not cross the box.
 bool ClipSegmentToBox(const Box2D& box, Segment2D& segment);
+// The polygon cut to the box, side by side (Sutherland-Hodgman): within the box it covers, by the even-odd rule and by
+// winding alike, what the polygon covers; outside it, nothing. Fewer than three points when nothing is left. Corners
+// that are not finite leave nothing.
+std::vector<Point2D> ClipPolygonToBox(const std::vector<Point2D>& polygon, const Box2D& box);
 bool LineMeetsBox(const Box2D& box, const Line2D& line);
 // Writes the line's distances from the corners (min, min), (max, min), (max, max), (min, max); true when every
 // one grew beyond its tolerance, that is once a moving line has left the box.

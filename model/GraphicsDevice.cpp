@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/Clipping.h"
 #include "foundation/LinkedList.h"
 #include "model/DrawingTables.h"
 #include "model/LayerTable.h"
@@ -50,6 +51,23 @@ int32_t CGraphicsDevice::Polygon(const Point2D* points, int32_t count) {
 
 void CGraphicsDevice::HatchArea(const double*, const double*, int32_t, int32_t, int32_t, int32_t) {}
 void CGraphicsDevice::HatchAreaPoints(const Point2D*, int32_t, int32_t, int32_t, int32_t) {}
+HRGN CGraphicsDevice::PolygonRegion(const std::vector<Point2D>& points) {
+  // Wider than the pages of any printer at its resolution. Around a context's box a wide margin stays, so that a
+  // member reaching a little beyond the window keeps the very edges it had; only a far one is cut.
+  constexpr double kLargestDeviceSide = 1 << 16;
+  constexpr double kMargin = 1 << 12;
+  Box2D box{-kLargestDeviceSide, -kLargestDeviceSide, kLargestDeviceSide, kLargestDeviceSide};
+  RECT clip{};
+  if (HDC dc = GetDC(); dc && ::GetClipBox(dc, &clip) != ERROR)
+    box = Box2D{clip.left - kMargin, clip.top - kMargin, clip.right + kMargin, clip.bottom + kMargin};
+  const std::vector<Point2D> cut = ClipPolygonToBox(points, box);
+  if (cut.size() < 3) return nullptr;
+  std::vector<POINT> device(cut.size());
+  for (size_t i = 0; i < cut.size(); ++i)
+    device[i] = POINT{static_cast<LONG>(cut[i].x), static_cast<LONG>(cut[i].y)};
+  return ::CreatePolygonRgn(device.data(), static_cast<int>(device.size()), ALTERNATE);
+}
+
 void CGraphicsDevice::FillRegion(HRGN, HBRUSH) {}
 void CGraphicsDevice::FillRect(const RECT*, HBRUSH) {}
 void CGraphicsDevice::RawPolyline(const POINT*, int32_t) {}

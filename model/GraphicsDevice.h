@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/GeometryRecords.h"
 #include "platform/win32.h"
@@ -97,6 +98,10 @@ class CGraphicsDevice {
                                int32_t attributeC);
 
   // Device-unit operations (pixels of the device context).
+  // The region of a polygon given in device units, cut first to what the device can show (the clip box of its
+  // context, or without one the largest page a device has): a far corner costs no scan of rows nobody sees, nor a
+  // cast of a number beyond an integer. Null when nothing of it is left; the caller deletes it.
+  HRGN PolygonRegion(const std::vector<Point2D>& points);
   virtual void FillRegion(HRGN region, HBRUSH brush);
   virtual void FillRect(const RECT* rect, HBRUSH brush);
   virtual void RawPolyline(const POINT* points, int32_t count);

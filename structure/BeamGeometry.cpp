@@ -426,16 +426,16 @@ void CBeam::DrawHatch() {
   const bool startToNode = startNode && m_endDelta[0][0] == 0 && m_endDelta[0][1] == 0 && !HasOption(OPTION_LTRIM);
   const Point2D polygon[6] = {c0, c3, endToNode ? Point2D{endNode->GetX(), endNode->GetY()} : c3,
                               c4, c1, startToNode ? Point2D{startNode->GetX(), startNode->GetY()} : c1};
-  POINT points[6];
+  std::vector<Point2D> points(6);
   for (int32_t i = 0; i < 6; ++i) {
     double dx = 0, dy = 0;
     m_window->WorldToDevice(polygon[i].x, polygon[i].y, &dx, &dy);
-    points[i] = POINT{SaturatedCast<LONG>(std::round(dx)), SaturatedCast<LONG>(std::round(dy))};
+    points[static_cast<size_t>(i)] = Point2D{std::round(dx), std::round(dy)};
   }
   HBITMAP bitmap = LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCE(m_hatchPattern));
   if (!bitmap) return;
   HBRUSH brush = CreatePatternBrush(bitmap);
-  HRGN region = CreatePolygonRgn(points, 6, ALTERNATE);
+  HRGN region = device->PolygonRegion(points);
   device->SetBackColor(backColor);
   device->SetTextColor(lineColor);
   device->SetPen(backColor, DEVICE_PEN_NULL, 1);

@@ -509,13 +509,9 @@ void CColumn::Draw() {
       device->SetPen(background, DEVICE_PEN_NULL, 1);
       HBITMAP bitmap = LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCE(m_hatchBitmap & 0xFFFF));
       HBRUSH brush = bitmap ? CreatePatternBrush(bitmap) : nullptr;
-      std::vector<POINT> points(n);
-      for (size_t i = 0; i < n; ++i) {
-        double dx = 0, dy = 0;
-        m_window->WorldToDevice(m_x[i], m_y[i], &dx, &dy);
-        points[i] = POINT{static_cast<LONG>(dx), static_cast<LONG>(dy)};
-      }
-      HRGN region = CreatePolygonRgn(points.data(), static_cast<int>(n), ALTERNATE);
+      std::vector<Point2D> points(n);
+      for (size_t i = 0; i < n; ++i) m_window->WorldToDevice(m_x[i], m_y[i], &points[i].x, &points[i].y);
+      HRGN region = device->PolygonRegion(points);
       if (region && brush) device->FillRegion(region, brush);
       if (region) DeleteObject(region);
       if (brush) DeleteObject(brush);

@@ -382,13 +382,9 @@ void CWall::DrawHatch() {
   device->SetTextColor(m_hatchColor);
   device->SetPen(m_window->GetBackgroundColor(), DEVICE_PEN_NULL, 1);
   for (const std::vector<Point2D>& polygon : m_hatchPolygons) {
-    std::vector<POINT> points(polygon.size());
-    for (size_t i = 0; i < polygon.size(); ++i) {
-      double dx = 0, dy = 0;
-      m_window->WorldToDevice(polygon[i].x, polygon[i].y, &dx, &dy);
-      points[i] = POINT{static_cast<LONG>(dx), static_cast<LONG>(dy)};
-    }
-    HRGN region = CreatePolygonRgn(points.data(), static_cast<int>(points.size()), ALTERNATE);
+    std::vector<Point2D> points(polygon.size());
+    for (size_t i = 0; i < polygon.size(); ++i) m_window->WorldToDevice(polygon[i].x, polygon[i].y, &points[i].x, &points[i].y);
+    HRGN region = device->PolygonRegion(points);
     if (brush && region) device->FillRegion(region, brush);
     if (region) DeleteObject(region);
   }

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "foundation/LinkedList.h"
+#include "foundation/PolygonOps.h"
 
 namespace {
 
@@ -180,4 +182,37 @@ TEST(Clipping, CollectOverlapPointRecordsTwoDistinctEnds) {
   CollectOverlapPoint(cross(3), t, a, b, haveA, haveB);
   EXPECT_TRUE(haveA);
   EXPECT_FALSE(haveB);
+}
+
+// A polygon reaching far beyond the box is cut to it: what lies inside is the same by the even-odd rule, point for
+// point on a grid over the box, and nothing is left of a polygon wholly outside or with a corner at infinity.
+TEST(Clipping, APolygonCutToABoxCoversWhatItCoveredInsideTheBox) {
+  const Box2D box{0, 0, 10, 10};
+  const struct {
+    const char* name;
+    std::vector<Point2D> polygon;
+  } cases[] = {
+      {"a triangle across a corner", {{-5, -5}, {5, -5}, {-5, 5}}},
+      {"a square far larger", {{-1e12, -1e12}, {1e12, -1e12}, {1e12, 1e12}, {-1e12, 1e12}}},
+      {"a star crossing itself", {{5, -20}, {12, 25}, {-10, -3}, {25, -3}, {-4, 25}}},
+      {"a thin beam a thousand kilometres long", {{-1e9, 4}, {1e9, 4}, {1e9, 6}, {-1e9, 6}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Point2D> cut = ClipPolygonToBox(c.polygon, box);
+    ASSERT_GE(cut.size(), 3u);
+    for (const Point2D& p : cut) {
+      EXPECT_TRUE(p.x >= box.minX && p.x <= box.maxX && p.y >= box.minY && p.y <= box.maxY) << p.x << ", " << p.y;
+    }
+    for (double x = 0.25; x < 10; x += 0.5)
+      for (double y = 0.25; y < 10; y += 0.5) {
+        const Point2D p{x, y};
+        EXPECT_EQ(PointInPolygon(p, c.polygon.data(), static_cast<int32_t>(c.polygon.size())),
+                  PointInPolygon(p, cut.data(), static_cast<int32_t>(cut.size())))
+            << x << ", " << y;
+      }
+  }
+  EXPECT_TRUE(ClipPolygonToBox({{20, 20}, {30, 20}, {25, 30}}, box).empty());
+  EXPECT_TRUE(ClipPolygonToBox({{1, 1}, {INFINITY, 1}, {1, 5}}, box).empty());
+  EXPECT_TRUE(ClipPolygonToBox({{1, 1}, {NAN, 1}, {1, 5}}, box).empty());
 }

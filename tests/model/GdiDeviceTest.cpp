@@ -394,6 +394,35 @@ TEST_F(GdiDevices, TextsAndPolygonsOfNumbersBeyondAnyPageDrawNothingThere) {
   }
 }
 
+// A hatched member reaching ten thousand kilometres off is cut to the bitmap before its region is made: a region of
+// a few hundred rows, at once, filled where the member crosses the bitmap.
+TEST_F(GdiDevices, APolygonRegionIsCutToTheDeviceBeforeItIsMade) {
+  std::vector<Point2D> beam;
+  for (const Point2D& p : std::vector<Point2D>{{1, 1}, {1e7, 1}, {1e7, 1.5}, {1, 1.5}}) {
+    Point2D d{};
+    window.WorldToDevice(p.x, p.y, &d.x, &d.y);
+    beam.push_back(d);
+  }
+  HRGN region = device->PolygonRegion(beam);
+  ASSERT_NE(nullptr, region);
+  RECT box{};
+  GetRgnBox(region, &box);
+  EXPECT_EQ(100, box.left);
+  EXPECT_LE(box.right, 600 + 4096);  // the bitmap and the margin kept around it
+  EXPECT_GE(box.top, 240);
+  EXPECT_LE(box.bottom, 310);
+  HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
+  device->FillRegion(region, brush);
+  EXPECT_EQ(RGB(255, 0, 0), canvas->At(500, 280));
+  EXPECT_EQ(kWhite, canvas->At(90, 280));
+  DeleteObject(brush);
+  DeleteObject(region);
+  // Nothing of a polygon wholly off the bitmap, or with a corner that is no number, is left to make a region of.
+  EXPECT_EQ(nullptr, device->PolygonRegion({{-1e9, 5}, {-1e8, 5}, {-1e8, 50}}));
+  EXPECT_EQ(nullptr, device->PolygonRegion({{-5000, 5}, {-4200, 5}, {-4200, 50}}));
+  EXPECT_EQ(nullptr, device->PolygonRegion({{10, 10}, {NAN, 10}, {10, 50}}));
+}
+
 // A whole drawing
 
 TEST_F(GdiDevices, MixedDrawingMatchesItsGoldenImage) {
