@@ -12,6 +12,7 @@
 #include "model/3DScene.h"
 #include "model/ObjectSettings.h"
 #include "platform/opengl/OpenGL.h"
+#include "render/OpenGLSettingsDlg.h"
 #include "render/RenderFrame.h"
 #include "render/SceneBuilder.h"
 #include "render/Texture.h"
@@ -300,7 +301,8 @@ int32_t TextureSideGL(int32_t width, int32_t height, int32_t largestPower) {
   const int32_t smaller = std::min(width, height);
   int32_t p = 1;
   while (p < 30 && (1 << p) <= smaller) ++p;
-  return 1 << std::min(largestPower, p - 1);
+  // A stored power below the least the settings take, or above the most, would shift by no sensible amount.
+  return 1 << std::min(ClampTexturePower(largestPower), p - 1);
 }
 
 void PrepareTextureGL(CTexture& texture, int32_t largestPower) {
@@ -385,7 +387,7 @@ void RenderOpenGL(C3DScene& scene, CProject* project, bool rebuild) {
     for (size_t i = 0; i < lights.size() && static_cast<GLint>(i) < most; ++i)
       SetupLightGL(static_cast<int>(i), *lights[i]);
   }
-  SetupTexturesGL(scene, state, settings.m_largestTexturePower);
+  SetupTexturesGL(scene, state, ClampTexturePower(settings.m_largestTexturePower));
   DrawGL(scene, state, *window, width, height);
   wglMakeCurrent(nullptr, nullptr);
   wglDeleteContext(context);

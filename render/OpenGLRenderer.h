@@ -21,5 +21,5 @@ bool ChoosePixelFormatGL(HDC dc);
 // nor 2^largestPower; the aspect keeps the old width over height. A texture that cannot be scaled is marked failed.
 // Needs a current context.
 void PrepareTextureGL(CTexture& texture, int32_t largestPower);
-// The side PrepareTextureGL gives a texture of that size.
+// The side PrepareTextureGL gives a texture of that size; the power is taken within what the settings accept.
 int32_t TextureSideGL(int32_t width, int32_t height, int32_t largestPower);

@@ -296,7 +296,9 @@ TEST_F(OpenGLRenderer, ABlackFaceIsDrawnWhite) {
 TEST_F(OpenGLRenderer, TexturesAreScaledToASquareOfAPowerOfTwo) {
   const struct {
     int32_t width, height, power, side;
-  } cases[] = {{100, 60, 7, 32}, {256, 256, 7, 128}, {64, 64, 7, 64}, {1000, 900, 12, 512}, {5, 3, 7, 2}};
+  } cases[] = {{100, 60, 7, 32}, {256, 256, 7, 128}, {64, 64, 7, 64}, {1000, 900, 12, 512}, {5, 3, 7, 2},
+               // A power stored below the least the settings take, or far above the most, is taken within them.
+               {256, 256, -5, 8}, {256, 256, INT32_MIN, 8}, {100000, 100000, 40, 4096}};
   for (const auto& c : cases) EXPECT_EQ(TextureSideGL(c.width, c.height, c.power), c.side) << c.width;
   // Scaling needs a context: the main frame's.
   HDC dc = ::GetDC(frame_->m_hWnd);
