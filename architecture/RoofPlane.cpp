@@ -259,7 +259,7 @@ void CRoofPlane::Write(CBinaryFile* binary, CGpdFile* gpd) {
   gpd->WriteBegin(word);
   WriteKeys(*gpd);
   // A zero is written too: a block without SLOPE reads the default slope, not a flat plane.
-  if (std::fabs(m_slope) > GEOM_EPS)
+  if (!CGpdFile::FormatDouble(m_slope).empty())
     gpd->WriteDouble("SLOPE", m_slope);
   else
     gpd->WriteLine("SLOPE=0");

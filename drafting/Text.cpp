@@ -345,7 +345,11 @@ void CText::Write(CBinaryFile* binary, CGpdFile* gpd) {
       if (c == TEXT_LINE_BREAK) c = TEXT_GPD_LINE_BREAK;
     gpd->WriteString("TEXTSTR", value.c_str());
     gpd->WriteInt("LINECOUNT", m_lastLine);
-    gpd->WriteDouble("HEIGHT", m_height);
+    // A zero height is written too: a block without HEIGHT reads the default height.
+    if (!CGpdFile::FormatDouble(m_height).empty())
+      gpd->WriteDouble("HEIGHT", m_height);
+    else
+      gpd->WriteLine("HEIGHT=0");
     gpd->WriteDouble("LINESPACE", m_lineSpacing);
     gpd->WriteEnd(word);
   }

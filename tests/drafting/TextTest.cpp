@@ -467,6 +467,19 @@ TEST_F(TextFiles, ATextWithItsEditingStateRoundTripsThroughAProjectFile) {
   EXPECT_EQ(read->m_font.lfWeight, 700);
 }
 
+// A zero height is written as one, since a block without HEIGHT takes the default height: the text comes back as
+// flat as it went, and the file saves again to its own bytes.
+TEST_F(TextFiles, AZeroHeightGoesThroughGpdAsZero) {
+  CText* flat = AddText({1, 2}, "Yassı");
+  flat->m_height = 0;
+  std::unique_ptr<CProject> loaded = RoundTripGpdFile();
+  EXPECT_NE(FileText(Path("birinci.gpd")).find("HEIGHT=0\r\n"), std::string::npos);
+  auto* read = dynamic_cast<CText*>(Plan(*loaded)->FindObject(flat->m_handle));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->m_height, 0.0);
+  SetOpenProject(nullptr);
+}
+
 TEST_F(TextFiles, LineBreaksTravelThroughGpdAsCharacterFive) {
   CText* two = AddText({1, 2}, "A\rB");
   two->m_font.lfItalic = 1;
