@@ -29,7 +29,8 @@ std::string ReadTextureTableValue(LPCSTR programFolder, LPCSTR name);
 // the 10000.
 double TextureWidthOfValue(const char* value, bool& seeThrough);
 // The entries the texture dialog lists, in the table's order: names of at most 14 characters whose value has a
-// comma and a width that is not 0.
+// comma and a width that is not 0, each name once.
 std::vector<TextureTableEntry> ReadTextureTableEntries(LPCSTR programFolder);
-// Writes "description,width" ("%s,%f", "." as the decimal point) under the name; false when it cannot be written.
+// Writes "description,width" ("%s,%f", "." as the decimal point; a width six decimals would change in the fewest
+// digits that read back to it) under the name; false when it cannot be written.
 bool WriteTextureTableEntry(LPCSTR programFolder, const TextureTableEntry& entry);

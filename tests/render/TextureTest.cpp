@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "platform/testing/PlatformTest.h"
 #include "render/Texture.h"
 #include "render/TextureTable.h"
+#include "tests/model/ModelTestFiles.h"
 #include "tests/render/TestBitmaps.h"
 
 namespace {
@@ -147,6 +149,32 @@ TEST_F(Texture, TableWidthsReadAndWriteWithAPointUnderACommaLocale) {
   EXPECT_DOUBLE_EQ(texture.m_surfaceWidth, 2.25);
   EXPECT_TRUE(written);
   EXPECT_STREQ(value, "Mermer,1.750000");
+}
+
+// A width written through the dialog reads back as itself, however small or long; a key the table holds twice is
+// listed once, with the first line's value that every reader takes, and its second line stays: the table written
+// back from what the dialog lists is the same bytes again.
+TEST_F(Texture, TableWidthsReadBackAsThemselvesAndARepeatedKeyIsListedOnce) {
+  const std::string table = ProgramPath("textures.ini");
+  {
+    std::ofstream out(ProgramPath("textures.ini"), std::ios::binary);
+    out << "[" << TEXTURE_TABLE_SECTION << "]\r\ntugla.bmp=Tuğla,2\r\nTUGLA.bmp=Tuğla ikinci,3\r\n";
+  }
+  const double widths[] = {3e-7, 1.0000001234567, 0.1, 1e-6 + 1e-12, 12.5};
+  for (double width : widths) {
+    ASSERT_TRUE(WriteTextureTableEntry(Folder().c_str(), TextureTableEntry{"ince.bmp", "İnce", width}));
+    const std::vector<TextureTableEntry> entries = ReadTextureTableEntries(Folder().c_str());
+    ASSERT_EQ(2u, entries.size()) << width;
+    EXPECT_EQ("tugla.bmp", entries[0].name);
+    EXPECT_EQ(2.0, entries[0].width);
+    EXPECT_EQ("ince.bmp", entries[1].name);
+    EXPECT_EQ(width, entries[1].width);
+    ASSERT_TRUE(WriteTextureTableEntry(Folder().c_str(), entries[0]));
+    const std::string once = orv::testing::FileText(table);
+    for (const TextureTableEntry& entry : ReadTextureTableEntries(Folder().c_str()))
+      ASSERT_TRUE(WriteTextureTableEntry(Folder().c_str(), entry));
+    EXPECT_EQ(once, orv::testing::FileText(table)) << width;
+  }
 }
 
 TEST_F(Texture, ALoadedFileIsOneMetreSquare) {
