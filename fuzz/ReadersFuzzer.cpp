@@ -1,9 +1,11 @@
 // libFuzzer entry for the program's readers of files that come from other people: the first byte of an input
-// chooses the reader, the rest is the file after its header (block, project) or the whole file (GPD, stair text).
-// A file that is read is drawn as its preview and written again, and what was written must read back. Run it without
-// $DISPLAY: the program's display choice is then the headless one.
+// chooses the reader, the rest is the file after its header (block, project) or the whole file (GPD, stair text,
+// report command file, member filter lines, texture bitmap, texture table value). A file that is read is drawn as its
+// preview and written again, and what was written must read back; a report command file is laid out on the PDF
+// printer's pages. Run it without $DISPLAY: the program's display choice is then the headless one.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,9 +13,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "architecture/ArchitectureLayerServices.h"
 #include "architecture/StairDefinition.h"
+#include "design/FilterCondition.h"
 #include "foundation/LinkedList.h"
 #include "model/BinaryFile.h"
 #include "model/DesignSettings.h"
@@ -23,6 +27,11 @@
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
 #include "model/Story.h"
+#include "platform/framework.h"
+#include "render/Texture.h"
+#include "render/TextureTable.h"
+#include "reportview/ReportDocument.h"
+#include "reportview/ReportLayout.h"
 #include "shell/DrawingWnd.h"
 #include "ui/ProjectPreview.h"
 
@@ -101,6 +110,53 @@ void FuzzStairText(const uint8_t* data, size_t size) {
   definition.Load(path.c_str());
 }
 
+// The file's lines without their line ends, as the viewer reads them.
+std::vector<std::string> InputLines(const uint8_t* data, size_t size) {
+  std::vector<std::string> lines(1);
+  for (size_t i = 0; i < size; ++i) {
+    const char c = static_cast<char>(data[i]);
+    if (c == '\n') {
+      if (!lines.back().empty() && lines.back().back() == '\r') lines.back().pop_back();
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  return lines;
+}
+
+void FuzzReport(const uint8_t* data, size_t size) {
+  const ReportDocument document = ParseReportLines(InputLines(data, size));
+  CDC printer;
+  if (!printer.CreateDC("PDF", orv::platform::kPdfPrinterName, "FILE:", nullptr)) return;
+  {
+    const CReportLayout layout(document, printer.GetSafeHdc());
+    if (layout.PageCount() < 1) std::abort();  // a report always has a page
+  }
+  printer.DeleteDC();
+}
+
+void FuzzFilter(const uint8_t* data, size_t size) {
+  for (const std::string& line : InputLines(data, size)) {
+    CFilterCondition condition;
+    ParseFilterLine(line.c_str(), condition);
+  }
+}
+
+void FuzzTexture(const uint8_t* data, size_t size) {
+  const std::string path = PathOf("input.bmp");
+  if (!WriteInput(path, nullptr, data, size)) return;
+  CTexture texture;
+  texture.LoadFile(path.c_str());
+}
+
+void FuzzTextureValue(const uint8_t* data, size_t size) {
+  const std::string value(reinterpret_cast<const char*>(data), size);
+  bool seeThrough = false;
+  const double width = TextureWidthOfValue(value.c_str(), seeThrough);
+  if (!std::isfinite(width)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -124,7 +180,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  switch (data[0] % 4) {
+  switch (data[0] % 8) {
     case 0:
       FuzzBlock(data + 1, size - 1);
       break;
@@ -134,8 +190,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 2:
       FuzzGpd(data + 1, size - 1);
       break;
-    default:
+    case 3:
       FuzzStairText(data + 1, size - 1);
+      break;
+    case 4:
+      FuzzReport(data + 1, size - 1);
+      break;
+    case 5:
+      FuzzFilter(data + 1, size - 1);
+      break;
+    case 6:
+      FuzzTexture(data + 1, size - 1);
+      break;
+    default:
+      FuzzTextureValue(data + 1, size - 1);
       break;
   }
   return 0;
