@@ -1,6 +1,6 @@
 // Hostile numbers in stored objects: one object of every kind in a block file with each of its stored doubles
-// replaced in turn by numbers no drawing can show, read, previewed and saved again; and every kind's project and GPD
-// file saved, reopened and saved again to the same bytes.
+// replaced in turn by numbers no drawing can show, read, previewed and saved again; every kind's project and GPD
+// file saved, reopened and saved again to the same bytes; and absurd settings and node positions in a project.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "architecture/Stair.h"
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
+#include "foundation/ObjectSetWalk.h"
 #include "model/BinaryFile.h"
 #include "model/DesignSettings.h"
 #include "model/DrawObject.h"
@@ -23,6 +25,8 @@
 #include "model/GpdFactory.h"
 #include "model/GpdProject.h"
 #include "model/LayerTable.h"
+#include "model/Node.h"
+#include "model/NodeTable.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
@@ -226,4 +230,80 @@ TEST_F(HostileNumbers, EveryKindSavesReopensAndSavesAgainToTheSameBytes) {
   ASSERT_TRUE(SaveGpdFile(gpdThird.c_str()));
   const std::vector<unsigned char> bytes = FileBytes(gpdSecond), bytesAgain = FileBytes(gpdThird);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), std::string(bytesAgain.begin(), bytesAgain.end())) << "GPD file";
+}
+
+// Absurd numbers where a project keeps them outside its objects: the drawing limits and a node's position. A file
+// that opens saves to bytes that open and save again to the same bytes; a node beyond the reach of the objects'
+// numbers is refused as their records are.
+TEST_F(HostileNumbers, AbsurdLimitsAndNodesAreRefusedOrSaveAgainToTheSameBytes) {
+  const std::vector<CDrawObject*> objects = MakeEveryKind();
+  ASSERT_GE(objects.size(), 25u);
+  CNode* node = nullptr;
+  ForEach<CNode>(Plan()->GetNodeTable(), [&](CNode* each) { node = node ? node : each; });
+  ASSERT_NE(nullptr, node);
+  // Each field takes a number found nowhere else in the file, which then marks its place.
+  double* const fields[] = {&g_objectSettings->m_drafting.m_limits[0], &g_objectSettings->m_drafting.m_limits[3]};
+  const char* const names[] = {"the first drawing limit", "the last drawing limit", "a node's x", "a node's y"};
+  double marks[4] = {};
+  for (size_t i = 0; i < 2; ++i) *fields[i] = marks[i] = 2718.28125 + static_cast<double>(i);
+  marks[2] = node->GetX() + 1.0 / 1024;
+  marks[3] = node->GetY() + 1.0 / 1024;
+  node->SetPosition(marks[2], marks[3]);
+  const std::string first = ProgramPath("first.prj"), second = ProgramPath("second.prj"),
+                    third = ProgramPath("third.prj"), changed = ProgramPath("changed.prj");
+  ASSERT_TRUE(project_->Write(first.c_str()));
+  const std::vector<unsigned char> bytes = FileBytes(first);
+  const double limits[] = {1e300, NAN, -1e7, -3.5, 0.0};
+  const double nodes[] = {-1e300, NAN, INFINITY, 10000000.5};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(names[i]);
+    size_t offset = 0;
+    for (size_t at = 0; at + 8 <= bytes.size() && !offset; ++at)
+      if (std::memcmp(&bytes[at], &marks[i], 8) == 0) offset = at;
+    ASSERT_NE(0u, offset);
+    for (double value : i < 2 ? std::vector<double>(std::begin(limits), std::end(limits))
+                              : std::vector<double>(std::begin(nodes), std::end(nodes))) {
+      SCOPED_TRACE(value);
+      std::vector<unsigned char> damaged = bytes;
+      std::memcpy(&damaged[offset], &value, sizeof value);
+      WriteFileBytes(changed, damaged);
+      const std::clock_t start = std::clock();
+      // As the program opens a project: read with no project open, then open and regenerated with its settings.
+      const auto open = [](CProject& opened, const std::string& path) {
+        SetOpenProject(nullptr);
+        if (!opened.Load(true, path.c_str(), false)) return false;
+        SetOpenProject(&opened);
+        opened.RedrawAll(true);
+        return true;
+      };
+      {
+        CProject opened;
+        const bool read = open(opened, changed);
+        EXPECT_FALSE(read && i >= 2) << "a node beyond the reach opened";
+        if (read) {
+          EXPECT_TRUE(opened.Write(second.c_str()));
+        }
+        SetOpenProject(project_.get());
+        if (!read) {
+          EXPECT_FALSE(std::isfinite(value) && std::fabs(value) <= STORED_NUMBER_REACH) << "a number within reach refused";
+          continue;
+        }
+      }
+      {
+        CProject opened;
+        const bool read = open(opened, second);
+        EXPECT_TRUE(read) << "a saved project the reader refuses";
+        if (read) {
+          EXPECT_TRUE(opened.Write(third.c_str()));
+        }
+        SetOpenProject(project_.get());
+        if (!read) continue;
+      }
+      const std::vector<unsigned char> saved = FileBytes(second), again = FileBytes(third);
+      size_t differ = 0;
+      while (differ < saved.size() && differ < again.size() && saved[differ] == again[differ]) ++differ;
+      EXPECT_TRUE(saved == again) << "the saves differ from byte " << differ << " of " << saved.size();
+      EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 2.0);
+    }
+  }
 }
