@@ -10,16 +10,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "drafting/Block.h"
 #include "drawings/ColumnElevation.h"
 #include "drawings/FormworkPlan.h"
 #include "drawings/PlanDrawing.h"
+#include "drawings/RebarShape.h"
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
@@ -328,6 +331,67 @@ TEST_F(QuantityAsUser, TheSlabAndRaftTakeOffsCountTheStripsBarsOverTheStripsWidt
     }
   }
   EXPECT_GT(slabSteel, 100);
+}
+
+// A bar group as a sheet prints it or the take-off lists it: count, diameter and total length in centimetres.
+using PrintedBar = std::tuple<int32_t, int32_t, int32_t>;
+
+// The bar shapes of the plans opened from the free window `first` on, by their labels "%d%s%d/%d" and totals "L=%d".
+std::vector<PrintedBar> DrawnPlanBars(CProject& project, int32_t first) {
+  std::vector<PrintedBar> drawn;
+  const auto read = [&](const CRebarShape& shape) {
+    int32_t count = -1, diameter = -1, spacing = 0, total = -1;
+    char sign[2] = {};
+    for (int32_t t = 0; t < shape.GetTextCount(); ++t) {
+      const char* text = shape.GetText(t).text;
+      if (std::sscanf(text, "L=%d", &total) == 1) continue;
+      std::sscanf(text, "%d%1[F\xC6]%d/%d", &count, sign, &diameter, &spacing);
+    }
+    EXPECT_GT(total, 0);
+    EXPECT_GT(count, 0);
+    drawn.emplace_back(count, diameter, total);
+  };
+  const std::function<void(const CDrawObject*)> walk = [&](const CDrawObject* object) {
+    if (const auto* shape = dynamic_cast<const CRebarShape*>(object)) read(*shape);
+    if (const auto* block = dynamic_cast<const CBlock*>(object))
+      for (int32_t k = 0; k < block->GetObjectCount(); ++k) walk(block->GetObject(k));
+  };
+  for (int32_t w = first; w < project.GetFreeWindowCount(); ++w)
+    ForEach<CDrawObject>(project.GetFreeWindow(w)->GetObjectTable(), [&](CDrawObject* object) { walk(object); });
+  std::sort(drawn.begin(), drawn.end());
+  return drawn;
+}
+
+std::vector<PrintedBar> TakenOffBars(CLinkedList* list) {
+  std::vector<PrintedBar> bars;
+  while (list && list->GetCount() > 0) {
+    auto* item = static_cast<RebarQuantityItem*>(list->RemoveHead());
+    bars.emplace_back(item->count, item->diameter, static_cast<int32_t>(std::lround(100 * item->length)));
+    std::free(item);
+  }
+  if (list) list->Free();
+  std::sort(bars.begin(), bars.end());
+  return bars;
+}
+
+TEST_F(QuantityAsUser, TheSlabAndRaftTakeOffsHoldTheBarsTheirPlansDraw) {
+  ASSERT_TRUE(DesignBuilding());
+  for (int32_t i = 0; i < project_->GetStoryCount(); ++i) {
+    CFormworkPlanGenerator plan(false);
+    plan.DrawStorey(LoadsTest::Storey(i)->GetWindow());
+  }
+  const std::vector<PrintedBar> slabs = TakenOffBars(CollectSlabRebarQuantities());
+  // Both storeys' D1 and D3: three strips, five bar groups.
+  EXPECT_EQ(slabs.size(), 10u);
+  EXPECT_EQ(DrawnPlanBars(*project_, 0), slabs);
+  const int32_t first = project_->GetFreeWindowCount();
+  for (int32_t i = 0; i < project_->GetStoryCount(); ++i) {
+    CPlanDrawing plan(false);
+    plan.DrawFoundationPlan(LoadsTest::Storey(i)->GetWindow());
+  }
+  const std::vector<PrintedBar> rafts = TakenOffBars(CollectFoundationPlanRebars());
+  EXPECT_FALSE(rafts.empty());
+  EXPECT_EQ(DrawnPlanBars(*project_, first), rafts);
 }
 
 TEST_F(QuantityAsUser, TheQuickReportFromItsButtonShowsTheWallGroups) {
