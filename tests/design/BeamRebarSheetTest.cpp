@@ -170,6 +170,35 @@ TEST_F(BeamSheetTest, RowCellsShowBarsStirrupsCantileversAndTheSectionWarning) {
   }
 }
 
+TEST_F(BeamSheetTest, ABeamShortOfSteelIsNamedAsShortAndDrawnRedAndWithADesignProblemPurple) {
+  // K3, the sixth row, away from the selected first one.
+  CBeam* beam = ChainAt(0, {0, 0}, {0, 4});
+  ASSERT_NE(nullptr, beam);
+  const CRebarRecord designed = beam->m_rebars;
+  const struct {
+    bool barsTaken;
+    uint32_t problem;
+    const char* name;
+    COLORREF colour;  // none for a plain row
+  } cases[] = {{false, 0, "K3", 0},
+               {true, 0, "AS(-) !", CGridCtrl::STATE_FAILURE},
+               {false, DESIGN_SECTION_INSUFFICIENT, "K3", CGridCtrl::STATE_WARNING},
+               {true, DESIGN_SECTION_INSUFFICIENT, "AS(-) !", CGridCtrl::STATE_BOTH}};
+  for (const auto& c : cases) {
+    beam->m_rebars = designed;
+    if (c.barsTaken) beam->m_rebars.Clear();
+    beam->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, c.problem != 0);
+    Run(Plan(0), [&](CBeamRebarSheet& sheet) {
+      const int row = RowOf(sheet, beam);
+      ASSERT_EQ(5, row);
+      EXPECT_EQ(c.name, GridCellText(sheet.ListGrid(), row, BEAM_CELL_NAME));
+      for (COLORREF colour : {CGridCtrl::STATE_FAILURE, CGridCtrl::STATE_WARNING, CGridCtrl::STATE_BOTH})
+        EXPECT_EQ(colour == c.colour, CellShowsColour(sheet, row, BEAM_CELL_NAME, colour))
+            << c.name << " " << c.problem << " " << colour;
+    });
+  }
+}
+
 TEST_F(BeamSheetTest, ALeftCantileverShowsItsSpanBarCellsAsCantileverCells) {
   CBeam* beam = ChainAt(0, {0, 0}, {5, 0});
   beam->m_optionFlags |= OPTION_LCONSOLE;
@@ -348,12 +377,13 @@ TEST_F(BeamSheetTest, ABarEditTicksDsOnOkAndLeavesItOnCancel) {
     beam->SetStatusFlags(DESIGN_BARS_FIXED, false);
     const CRebarRecord before = beam->m_rebars;
     Run(Plan(0), [&](CBeamRebarSheet& sheet) {
+      const std::string shown = GridCellText(sheet.ListGrid(), 0, BEAM_CELL_STRAIGHT);
+      ASSERT_NE("4 ø 20", shown) << "the designed bars differ from those typed";
       ScriptBars({"4", "20"}, ok);
       DoubleClickCell(sheet, 0, BEAM_CELL_STRAIGHT);
       EXPECT_EQ(ok, beam->HasStatus(DESIGN_BARS_FIXED));
       EXPECT_EQ(ok ? 1 : 0, sheet.ListGrid().GetCellMark(0, BEAM_CELL_DS));
-      EXPECT_EQ(ok ? "4 ø 20" : GridCellText(sheet.ListGrid(), 0, BEAM_CELL_STRAIGHT),
-                GridCellText(sheet.ListGrid(), 0, BEAM_CELL_STRAIGHT));
+      EXPECT_EQ(ok ? "4 ø 20" : shown, GridCellText(sheet.ListGrid(), 0, BEAM_CELL_STRAIGHT));
       EXPECT_EQ(ok ? 4 : before.m_values[R::STRAIGHT_COUNT], beam->m_rebars.m_values[R::STRAIGHT_COUNT]);
     });
   }

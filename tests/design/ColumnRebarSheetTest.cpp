@@ -428,6 +428,70 @@ TEST_F(ColumnSheetTest, CancelGivesACircularOutlineBackPointForPointAndBarsTheir
   EXPECT_EQ(bars, column->m_rebars);
 }
 
+TEST_F(ColumnSheetTest, APanelsThicknessEditMovesItsOffsetWithItsFaceOrItsAxisAndCancelGivesBothBack) {
+  g_designSettings->m_panel.m_minDimensionRatio = 20;
+  CBeam* panel = nullptr;
+  for (CDrawObject* object : Objects(0))
+    if (auto* beam = dynamic_cast<CBeam*>(object); beam && std::string(beam->m_entityId) == "P1") panel = beam;
+  ASSERT_NE(nullptr, panel);
+  ASSERT_TRUE(panel->PanelActsAsColumn());
+  panel->SetStatusFlags(OBJECT_SELECTED, true);
+  const double thickness = panel->m_thickness;
+  ASSERT_DOUBLE_EQ(0.25, thickness);
+  // 25 cm made 35: an offset at one face stays, one on the axis moves half the change, one at the other face all of
+  // it; an offset elsewhere stays.
+  const struct {
+    double before, after;
+  } cases[] = {{0, 0}, {0.125, 0.175}, {0.25, 0.35}, {0.05, 0.05}};
+  for (const auto& c : cases) {
+    panel->m_thickness = thickness;
+    panel->m_delta = c.before;
+    for (bool ok : {true, false}) {
+      Run(
+          Plan(0),
+          [&](CColumnRebarSheet& sheet) {
+            ASSERT_EQ(1u, sheet.GetMembers().size());
+            ScriptNumber("35");
+            DoubleClickCell(sheet, 0, COLUMN_CELL_H);
+            EXPECT_DOUBLE_EQ(0.35, panel->m_thickness);
+            EXPECT_NEAR(c.after, panel->m_delta, 1e-12) << c.before;
+            EXPECT_EQ("35", GridCellText(sheet.ListGrid(), 0, COLUMN_CELL_H)) << c.before;
+          },
+          ok);
+      EXPECT_DOUBLE_EQ(ok ? 0.35 : thickness, panel->m_thickness) << c.before << " " << ok;
+      EXPECT_NEAR(ok ? c.after : c.before, panel->m_delta, 1e-12) << ok;
+      panel->m_thickness = thickness;
+      panel->m_delta = c.before;
+    }
+  }
+}
+
+TEST_F(ColumnSheetTest, EnterOnAListCellActsOnItsRow) {
+  std::vector<CColumn*> columns = Columns(0);
+  const auto first = columns[0]->m_rebars.m_values, third = columns[2]->m_rebars.m_values;
+  Run(Plan(0), [&](CColumnRebarSheet& sheet) {
+    ASSERT_EQ(6u, sheet.GetMembers().size());
+    ClickCell(sheet, 2, COLUMN_CELL_CORNER);
+    ASSERT_EQ(2, sheet.ListGrid().GetSelectedRow());
+    ScriptBars({"4", "28"});
+    ::SetFocus(sheet.ListGrid().m_hWnd);
+    orv::testing::PressKey(VK_RETURN);
+    // The key as the sheet's own loop takes it: the windows under the sheet see it before it is dispatched.
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+      if (!CWnd::WalkPreTranslateTree(sheet.m_hWnd, &message)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+      }
+    EXPECT_EQ(0u, orv::testing::PendingModalScripts()) << "Enter opened the row's bar dialog";
+    EXPECT_TRUE(::IsWindow(sheet.m_hWnd)) << "and did not close the sheet";
+    EXPECT_EQ("4 ø 28", GridCellText(sheet.ListGrid(), 2, COLUMN_CELL_CORNER));
+  });
+  EXPECT_EQ(28, columns[2]->m_rebars.m_values[CR::CORNER_DIAMETER]);
+  EXPECT_EQ(first, columns[0]->m_rebars.m_values) << "the first row is left as it was";
+  EXPECT_NE(third, columns[2]->m_rebars.m_values);
+}
+
 TEST_F(ColumnSheetTest, TheNameRollsTheSheetUpAndACaptionDoubleClickBringsItBack) {
   Run(Plan(0), [&](CColumnRebarSheet& sheet) {
     CRect full;
@@ -524,7 +588,8 @@ TEST_F(ColumnSheetTest, BetonarmeAfterASizeEditGivesTheColumnTheBarsOfAFreshRun)
   RedesignStrongMembers();
   CalcColumnCapacityShears();
   DesignAllColumnStirrups();
-  if (!column->MeetsStrongColumnRule()) GTEST_SKIP() << "a weak column keeps its first design";
+  // A weak column would keep its first design: the fixture's second column passes the rule.
+  ASSERT_TRUE(column->MeetsStrongColumnRule());
   EXPECT_EQ(bars, column->m_rebars);
   EXPECT_EQ(design, column->m_design);
 }

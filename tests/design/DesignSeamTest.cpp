@@ -2,6 +2,7 @@
 // built yet or not, so that an analysis calling it links.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <type_traits>
 #include <vector>
 
@@ -13,6 +14,19 @@
 #include "design/Section.h"
 #include "design/Sheets.h"
 #include "structure/StripFoundation.h"
+
+namespace {
+
+// The number of pairs in the list that are the same (member pointers compare only for equality).
+template <class Pointer>
+size_t DesignSeamSharedPairs(const std::vector<Pointer>& pointers) {
+  size_t shared = 0;
+  for (size_t i = 0; i < pointers.size(); ++i)
+    for (size_t j = i + 1; j < pointers.size(); ++j) shared += pointers[i] == pointers[j] ? 1 : 0;
+  return shared;
+}
+
+}  // namespace
 
 TEST(DesignSeam, EveryServiceTheAnalysesCallLinks) {
   // Taking each address makes the linker find a definition; a missing one fails the build of this test.
@@ -65,19 +79,21 @@ TEST(DesignSeam, EveryServiceTheAnalysesCallLinks) {
       &CRibSpan::SelectSpanBottomBars, &CRibSpan::SelectSupportTopBars, &CRibSpan::SelectSupportBottomBars,
       &CRibSpan::CopyEndBarsFromNeighbour};
   void (CRibSpan::*ribShear)(CRibShearReport*) = &CRibSpan::DesignShear;
-  for (auto step : ribSteps) EXPECT_NE(nullptr, step);
-  for (auto step : ribNeighbourSteps) EXPECT_NE(nullptr, step);
-  EXPECT_NE(nullptr, ribShear);
-  for (const void* service : services) EXPECT_NE(nullptr, service);
+  // Each service is a definition of its own: no name stands in for another (an alias or one stub under two names
+  // links as well, and does the other's work).
+  EXPECT_EQ(0u, DesignSeamSharedPairs(services));
+  EXPECT_EQ(0u, DesignSeamSharedPairs(ribSteps));
+  EXPECT_EQ(0u, DesignSeamSharedPairs(ribNeighbourSteps));
   // The strip foundation's own design steps.
   void (CStripFoundation::*steps[])() = {
       &CStripFoundation::UnifyChainEnvelope,     &CStripFoundation::DesignSpan,
       &CStripFoundation::SelectSpanBars,         &CStripFoundation::SelectSpanBarsOtherFace,
       &CStripFoundation::SelectStartSupportBars, &CStripFoundation::SelectEndSupportBars,
   };
-  for (auto step : steps) EXPECT_NE(nullptr, step);
+  EXPECT_EQ(0u, DesignSeamSharedPairs(std::vector(std::begin(steps), std::end(steps))));
   void (CStripFoundation::*shear)(CStripShearReport*) = &CStripFoundation::DesignShear;
-  EXPECT_NE(nullptr, shear);
+  static_cast<void>(shear);
+  static_cast<void>(ribShear);
   // The panel settings sheet the placement commands open is a sheet of the program's own.
   static_assert(std::is_base_of_v<CBaseSheet, CPanelSettingsSheet>);
   static_assert(std::is_constructible_v<CPanelSettingsSheet, CDrawingWnd*, char*>);

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/slabs/SlabGrids.h"
@@ -101,6 +103,41 @@ TEST_F(JoistSheetTest, TheRibbedSlabsRibSpansAreListedAndAWaffleModeOnTheSameSto
     for (int row = 0; row < sheet.ListGrid().GetRowCount(); ++row)
       for (int i = 0; i < 7; ++i) EXPECT_EQ(warning[i], GridCellText(sheet.ListGrid(), row, JOIST_CELL_LEFT_TOP + i));
   });
+}
+
+TEST_F(JoistSheetTest, WithOneOfTwoRibbedSlabsSelectedOnlyItsSpansAreListed) {
+  CSlab* first = SlabNamed(0, "D2");
+  CSlab* second = SlabNamed(0, "D3");
+  ASSERT_NE(nullptr, second);
+  // D3 ribbed too, with D2's span and a second one like it, so that the two lists differ in length as well as in
+  // name.
+  std::vector<CRibSpan> spans = GetRibSpans(*first);
+  ASSERT_FALSE(spans.empty());
+  second->m_construction = SLAB_RIBBED;
+  std::copy(std::begin(first->m_rib), std::end(first->m_rib), second->m_rib);
+  spans.push_back(spans.front());
+  SetRibSpans(*second, spans);
+  const size_t firstCount = GetRibSpans(*first).size(), secondCount = spans.size();
+  const struct {
+    CSlab* selected;
+    std::vector<std::pair<const char*, size_t>> listed;  // the slab's name and its span count, in the list's order
+  } cases[] = {{nullptr, {{"D2", firstCount}, {"D3", secondCount}}},
+               {first, {{"D2", firstCount}}},
+               {second, {{"D3", secondCount}}}};
+  for (const auto& c : cases) {
+    first->SetStatusFlags(OBJECT_SELECTED, c.selected == first);
+    second->SetStatusFlags(OBJECT_SELECTED, c.selected == second);
+    Run(Plan(0), SLAB_RIBBED, [&](CJoistRebarSheet& sheet) {
+      std::vector<std::string> expected;
+      for (const auto& [name, count] : c.listed)
+        for (size_t i = 0; i < count; ++i) expected.push_back(std::string(name) + ", " + std::to_string(i + 1));
+      std::vector<std::string> shown;
+      for (int row = 0; row < sheet.ListGrid().GetRowCount(); ++row)
+        shown.push_back(GridCellText(sheet.ListGrid(), row, JOIST_CELL_NAME));
+      EXPECT_EQ(expected, shown) << (c.selected ? c.selected->m_entityId : "none selected");
+      EXPECT_EQ(expected.size(), sheet.GetItems().size());
+    });
+  }
 }
 
 TEST_F(JoistSheetTest, AWaffleSlabsRibsShowTheWidthOfTheirOwnDirection) {

@@ -8,14 +8,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/Story.h"
+#include "platform/graphics/Surface.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
+#include "platform/testing/WindowCapture.h"
 #include "resources/shared.h"
 #include "resources/ui.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
@@ -121,6 +124,22 @@ class RebarSheetTest : public DesignedBuildingTest {
       // The button's own click: the mouse's button state is still the double-click's while the prompt opens.
       ::SendMessageA(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
     });
+  }
+  // Whether the list, as it is drawn now, shows the colour anywhere in the row's cell: the colour of a member short
+  // of steel, or with a design problem, or both.
+  static bool CellShowsColour(Sheet& sheet, int row, int column, COLORREF colour) {
+    Show(sheet, sheet.m_list);
+    CGridCtrl& grid = sheet.ListGrid();
+    std::unique_ptr<Surface> picture = orv::testing::CaptureWindow(grid.m_hWnd);
+    if (!picture) return false;
+    CRect window, cell;
+    grid.GetWindowRect(&window);
+    if (!grid.GetCellRect(row, column, cell)) return false;
+    grid.ClientToScreen(&cell);
+    for (int y = cell.top; y < cell.bottom; ++y)
+      for (int x = cell.left; x < cell.right; ++x)
+        if (ColorFromPixel(picture->Pixel(x - window.left, y - window.top)) == colour) return true;
+    return false;
   }
   // The member's row in the list, or -1.
   template <class Member>

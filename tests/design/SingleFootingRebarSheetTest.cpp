@@ -127,13 +127,43 @@ TEST_F(FootingSheetTest, AFootingOverTheAllowableSoilStressShowsTheWarningInBoth
   });
   EXPECT_TRUE(footing->HasStatus(STATUS_SOIL_STRESS));
   g_designSettings->m_project.m_allowableSoilStress = std::max(allowable, largest * 2);
+  // The fixture's T1 passes punching and shear: with the soil stress allowed, its bars show again.
+  ASSERT_FALSE(footing->HasStatus(STATUS_FOOTING_PUNCHING | STATUS_FOOTING_SHEAR));
   Run([&](CSingleFootingRebarSheet& sheet) {
     const CFootingRebarRecord& bars = footing->m_rebars;
-    const bool other = footing->HasStatus(STATUS_FOOTING_PUNCHING | STATUS_FOOTING_SHEAR);
-    EXPECT_EQ(other ? kFootingWarning : FootingBars(bars.m_mainBarCount, bars.m_mainBarDiameter),
+    ASSERT_GT(bars.m_mainBarCount, 0);
+    EXPECT_EQ(FootingBars(bars.m_mainBarCount, bars.m_mainBarDiameter),
               GridCellText(sheet.ListGrid(), 0, FOOTING_CELL_MAIN));
   });
   EXPECT_FALSE(footing->HasStatus(STATUS_SOIL_STRESS));
+}
+
+TEST_F(FootingSheetTest, AFootingShortOfSteelIsNamedAsShortAndDrawnRedAndWithADesignProblemPurple) {
+  // T2, the second row, away from the selected first one.
+  CSingleFooting* footing = Footing("T2");
+  ASSERT_NE(nullptr, footing);
+  const CFootingRebarRecord designed = footing->m_rebars;
+  const struct {
+    bool barsTaken;
+    uint32_t problem;
+    const char* name;
+    COLORREF colour;  // none for a plain row
+  } cases[] = {{false, 0, "T2", 0},
+               {true, 0, "AS(-)!", CGridCtrl::STATE_FAILURE},
+               {false, DESIGN_SECTION_INSUFFICIENT, "T2", CGridCtrl::STATE_WARNING},
+               {true, DESIGN_SECTION_INSUFFICIENT, "AS(-)!", CGridCtrl::STATE_BOTH}};
+  for (const auto& c : cases) {
+    footing->m_rebars = designed;
+    if (c.barsTaken) footing->m_rebars.m_mainBarCount = 0;
+    footing->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, c.problem != 0);
+    Run([&](CSingleFootingRebarSheet& sheet) {
+      ASSERT_EQ(1, RowOf(sheet, footing));
+      EXPECT_EQ(c.name, GridCellText(sheet.ListGrid(), 1, FOOTING_CELL_NAME));
+      for (COLORREF colour : {CGridCtrl::STATE_FAILURE, CGridCtrl::STATE_WARNING, CGridCtrl::STATE_BOTH})
+        EXPECT_EQ(colour == c.colour, CellShowsColour(sheet, 1, FOOTING_CELL_NAME, colour))
+            << c.name << " " << c.problem << " " << colour;
+    });
+  }
 }
 
 // The pages

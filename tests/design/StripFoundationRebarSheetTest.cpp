@@ -213,6 +213,61 @@ TEST_F(StripSheetTest, ACantileveredRunShowsItsSpanBarCellsAsCantileverCells) {
   });
 }
 
+TEST_F(StripSheetTest, ARightCantileverShowsItsSpanBarCellsAsCantileverCells) {
+  CStripFoundation* strip = StripAt({5, 4}, {10, 4});
+  ASSERT_NE(nullptr, strip);
+  strip->m_optionFlags |= OPTION_RCONSOLE;
+  strip->m_statusFlags = OBJECT_SELECTED;
+  ASSERT_TRUE(IsFoundationRightCantilever(strip)) << "it leans on the foundation before the column";
+  Run([&](CStripFoundationRebarSheet& sheet) {
+    ASSERT_EQ(1u, sheet.GetMembers().size());
+    for (int cell : {STRIP_CELL_THROUGH, STRIP_CELL_STRAIGHT, STRIP_CELL_BENT})
+      EXPECT_EQ("Sağ ko.", GridCellText(sheet.ListGrid(), 0, cell)) << cell;
+  });
+}
+
+TEST_F(StripSheetTest, ARunShortOfSteelIsNamedAsShortAndDrawnRedAndWithADesignProblemPurple) {
+  // The first run its design left with all the steel it asks for.
+  CStripFoundation* strip = nullptr;
+  for (CStripFoundation* run : Strips())
+    if (IsFirstFoundationSpan(run) && !run->IsUnderReinforced()) {
+      strip = run;
+      break;
+    }
+  ASSERT_NE(nullptr, strip);
+  const CStripRebarRecord designed = strip->m_rebars;
+  const struct {
+    bool barsTaken;
+    uint32_t problem;
+    bool shortName;
+    COLORREF colour;  // none for a plain row
+  } cases[] = {{false, 0, false, 0},
+               {true, 0, true, CGridCtrl::STATE_FAILURE},
+               {false, DESIGN_SECTION_INSUFFICIENT, false, CGridCtrl::STATE_WARNING},
+               {true, DESIGN_SECTION_INSUFFICIENT, true, CGridCtrl::STATE_BOTH}};
+  for (const auto& c : cases) {
+    strip->m_rebars = designed;
+    if (c.barsTaken) strip->m_rebars.m_bars.Clear();
+    strip->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, c.problem != 0);
+    Run([&](CStripFoundationRebarSheet& sheet) {
+      const int row = RowOf(sheet, strip);
+      ASSERT_GE(row, 0);
+      ASSERT_GT(sheet.ListGrid().GetRowCount(), 1);
+      // Another row selected, so that the run's row shows its own colour.
+      sheet.SelectRow(row == 0 ? 1 : 0);
+      PumpUntilIdle();
+      const std::string name = GridCellText(sheet.ListGrid(), row, STRIP_CELL_NAME);
+      if (c.shortName)
+        EXPECT_EQ("AS(-) !", name);
+      else
+        EXPECT_NE(std::string::npos, name.find(strip->m_entityId)) << name;
+      for (COLORREF colour : {CGridCtrl::STATE_FAILURE, CGridCtrl::STATE_WARNING, CGridCtrl::STATE_BOTH})
+        EXPECT_EQ(colour == c.colour, CellShowsColour(sheet, row, STRIP_CELL_NAME, colour))
+            << c.barsTaken << " " << c.problem << " " << colour;
+    });
+  }
+}
+
 // The edits
 
 TEST_F(StripSheetTest, EditingABarGroupTicksDsAndCancelGivesEverythingBack) {
