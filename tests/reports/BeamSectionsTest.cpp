@@ -111,6 +111,25 @@ TEST_F(BeamSections, ABeamCarryingTwoSlabsWritesFiveLoadRows) {
   EXPECT_NE(std::string::npos, BeamFind(body, {"ORV_CMD_PRINT_DATA", "KAYMA DAYANIMINA PİLYE KATKISI :"}));
 }
 
+TEST_F(BeamSections, ABeamOfNoClearSpanHasNoEquivalentLoadCellsInItsTotalRow) {
+  // Two 40 cm columns side by side, the beam between their centres: their faces meet, nothing is left between them.
+  AddColumn(plan_, {10, 0}, 0.4, 0.4);
+  AddColumn(plan_, {10.4, 0}, 0.4, 0.4);
+  CBeam* stub = AddBeam(plan_, {10, 0}, {10.4, 0});
+  stub->SetEntityId("K2");
+  stub->m_height = 0.5;
+  Regenerate(plan_);
+  ASSERT_NEAR(0, MemberSpanLength(stub), 1e-9);
+  const double totals[8] = {11, -12, 13, 14, 15, -16, 17, 18};
+  std::copy(std::begin(totals), std::end(totals), stub->m_loadValues);
+  const std::vector<std::string> body = Body([](::CCalcReport& report) { report.WriteBeamLoads(); });
+  ReportLines total;
+  total.NextLine().Command("ORV_CMD_GOTO_NEXT_TAB").Command("ORV_CMD_GOTO_NEXT_TAB").Command("ORV_CMD_GOTO_NEXT_TAB");
+  total.Cells({"TOPLAM", "", "11.000", "15.000", "13.000", "17.000", "-12.000", "-16.000", "14.000", "18.000"});
+  total.NextLine().Command("ORV_CMD_DRAW_LINE", {"0", "0"});
+  EXPECT_NE(std::string::npos, BeamFind(body, total.lines));
+}
+
 TEST_F(BeamSections, ADeadAndALiveRecordOfOneKeyMakeOneExtraRow) {
   beam_->SetPointLoads({{3.0f, 0.8f, -1, 0}, {3.0f, 0.4f, -1, 1}});
   const std::vector<std::string> body = Body([](::CCalcReport& report) { report.WriteBeamLoads(); });

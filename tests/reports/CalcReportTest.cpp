@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "reports/PreReportCheck.h"
 #include "resources/reports.h"
 #include "tests/reports/ReportsFixture.h"
+#include "tests/reports/SectionsFixture.h"
 #include "ui/ProgressDlg.h"
 
 namespace {
@@ -137,6 +140,55 @@ TEST_F(CalcReport, TheSelectedReportVisitsEverySwitchAndStopsItsProgressAt24Of35
   std::vector<std::string> expected = Opening("3", "Projeyi Yapan :         Proje Kontrol :     ");
   expected.push_back("ORV_CMD_END_REPORT");
   EXPECT_EQ(CrLf(expected), ReadBytes(ProgramPath(REPORT_COMMAND_FILE)));
+}
+
+// The sections fixture's building records: storeys, loads and earthquake results, enough for several sections to
+// write their tables.
+class CalcReportOrder : public orv::testing::ReportSectionsTest {
+ protected:
+  // The text of each title the lines set, in order.
+  static std::vector<std::string> Titles(const std::vector<std::string>& lines) {
+    std::vector<std::string> titles;
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+      if (lines[i] == "ORV_CMD_SET_TITLE" && !lines[i + 1].empty()) titles.push_back(lines[i + 1]);
+    return titles;
+  }
+};
+
+TEST_F(CalcReportOrder, TheSelectedReportWritesTheSectionsSwitchedOnInItsOwnOrder) {
+  // Each section alone, by its switch: the first title it sets, where no other section starts with the same one.
+  // The frame's own sections are left out: the fixture's storeys hold no member, and a frame of none is refused.
+  const auto framed = [](int32_t section) { return section == 4 || section == 5 || section == 6; };
+  std::map<std::string, std::vector<int32_t>> owners;
+  for (int32_t section = 0; section < CALC_REPORT_SWITCH_COUNT; ++section) {
+    if (framed(section)) continue;
+    const std::vector<std::string> titles = Titles(Body([section](::CCalcReport& report) {
+      report.WriteSection(section);
+    }));
+    if (!titles.empty()) owners[titles.front()].push_back(section);
+  }
+  std::map<int32_t, std::string> titleOf;
+  for (const auto& [title, sections] : owners)
+    if (sections.size() == 1) titleOf[sections.front()] = title;
+  ASSERT_GE(titleOf.size(), 4u) << "enough sections write a title of their own to show an order";
+  // Every section switched on but the first one that writes a title.
+  const int32_t off = titleOf.begin()->first;
+  std::memset(g_designSettings->m_calcReport.m_sections, 1, sizeof g_designSettings->m_calcReport.m_sections);
+  g_designSettings->m_calcReport.m_sections[off] = 0;
+  for (int32_t section = 0; section < CALC_REPORT_SWITCH_COUNT; ++section)
+    if (framed(section)) g_designSettings->m_calcReport.m_sections[section] = 0;
+  const std::vector<std::string> written = Titles(Body([](::CCalcReport& report) { report.WriteSelectedSections(); }));
+  const int32_t order[] = {4, 1, 0, 2, 6, 3, 5, 19, 12, 15, 16, 17, 7, 8, 21, 11, 20, 23, 14, 18, 13, 10, 9, 22};
+  std::vector<std::string> expected;
+  for (int32_t section : order)
+    if (section != off && titleOf.count(section)) expected.push_back(titleOf[section]);
+  std::vector<std::string> seen;
+  for (const std::string& title : written)
+    if (std::any_of(titleOf.begin(), titleOf.end(), [&](const auto& entry) { return entry.second == title; }) &&
+        std::find(seen.begin(), seen.end(), title) == seen.end())
+      seen.push_back(title);
+  EXPECT_EQ(expected, seen);
+  EXPECT_EQ(written.end(), std::find(written.begin(), written.end(), titleOf[off])) << "switched off: " << off;
 }
 
 TEST_F(CalcReport, AnActiveStoreyReportWithoutAStoreyWindowIsRefused) {

@@ -130,7 +130,7 @@ TEST_F(CodeMemberSections, JointsListTheirBeamsWithTheVerdictOfEachRow) {
   const std::vector<std::string> body = Body([](::CCalcReport& report) { report.WriteJointShear(); });
   ASSERT_TRUE(Has(body, "KOLON KİRİŞ BİRLEŞİM BÖLGELERİNİN KESME GÜVENLİĞİ"));
   EXPECT_TRUE(Has(body, "1. Deprem Yüklemesi"));
-  // The first row: the column's name and the light beam without a continuation; safe, so the confinement text.
+  // The first row: the column's name and the light beam without a continuation; safe, so the confinement verdict.
   ReportLines first;
   first.NextLine().Cells({"1. KAT", "S101"});
   const size_t at = MemberFind(body, first.lines);
@@ -142,7 +142,9 @@ TEST_F(CodeMemberSections, JointsListTheirBeamsWithTheVerdictOfEachRow) {
   ReportLines single;
   single.Cells({"K101", "0.25", "", ""});
   EXPECT_NE(std::string::npos, MemberFind(row, single.lines));
-  EXPECT_TRUE(Has(row, "Kuşatılmamış") || Has(row, "KUŞATILMIŞ"));
+  // Beams frame into two of the column's four faces and neither runs on through it: the joint is not confined.
+  EXPECT_TRUE(Has(row, "Kuşatılmamış"));
+  EXPECT_FALSE(Has(row, "KUŞATILMIŞ"));
   // The later row of the heavy beam: no storey and no column name, unsafe.
   const size_t heavy = MemberFind(body, {"ORV_CMD_PRINT_DATA", "K102"}, end);
   ASSERT_NE(std::string::npos, heavy);

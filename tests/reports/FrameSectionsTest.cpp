@@ -245,4 +245,31 @@ TEST_F(FrameModelSections, TheJointDisplacementsAreTheSolvedOnesAtTheJointPoints
                 body, {"ORV_CMD_SET_SUB_TITLE", "Yükleme 1 (X YÖNÜ + 0.05) E1 Deprem Deplasmanlar U ve Dönmeler R"}));
 }
 
+// One beam on a storey with no column under it: nothing holds the frame, and the report's model cannot be solved.
+class UnheldFrameSections : public orv::testing::ReportBodyTest {
+ protected:
+  void SetUp() override {
+    ReportBodyTest::SetUp();
+    Storey(0)->SetHeight(3.0);
+    CDrawingWnd* plan = Storey(0)->GetWindow();
+    AddBeam(plan, {0, 0}, {5, 0})->SetEntityId("K1");
+    Regenerate(plan);
+    project_->RecomputeElevations();
+    project_->m_analysisMode = 0;
+    Storey(0)->m_values[STORY_LATERAL_LOAD_X] = 5;
+  }
+};
+
+TEST_F(UnheldFrameSections, TheJointTableOfAFrameThatCannotBeSolvedIsItsTitleAlone) {
+  // The report says why there is nothing to list.
+  orv::testing::ExpectMessageBox(IDOK, "analize uygun değil");
+  const std::vector<std::string> body = Body([](::CCalcReport& report) { report.WriteJointDisplacements(); });
+  const size_t title = FrameFindRun(body, {"ORV_CMD_SET_TITLE"});
+  ASSERT_NE(std::string::npos, title);
+  ASSERT_FALSE(body.empty());
+  EXPECT_EQ("ORV_CMD_PRINT_TITLE", body.back()) << "nothing after the title";
+  EXPECT_EQ(title + 3, body.size());
+  EXPECT_EQ(std::string::npos, FrameFindRun(body, {"ORV_CMD_PRINT_HEADER"}));
+}
+
 }  // namespace

@@ -4,15 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/framework/PreviewView.h"
 #include "platform/graphics/Printers.h"
+#include "platform/system/Paths.h"
 #include "platform/testing/Input.h"
+#include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
 #include "platform/testing/WindowTest.h"
+#include "platform/windowing/CommonDialogs.h"
 
 namespace {
 
@@ -66,6 +74,53 @@ TEST_F(ReportViewer, OpensOnThePreviewAndEndsWhenItCloses) {
   orv::testing::PumpUntilIdle();
   EXPECT_FALSE(::IsWindow(frameWindow)) << "closing the preview ends the viewer";
   EXPECT_TRUE(MessageBoxes().empty());
+}
+
+TEST_F(ReportViewer, ZoomScalesThePageAndYazdirPrintsEveryPageToThePdfPrinter) {
+  WriteReport("orvrpt.tmp", 200);
+  CReportViewerApp app("orvrpt.tmp");
+  ASSERT_TRUE(app.InitInstance());
+  CPreviewView* preview = Preview(app.GetFrame());
+  ASSERT_NE(nullptr, preview);
+  const int32_t pages = app.GetView()->GetLayout()->PageCount();
+  ASSERT_GE(pages, 2);
+  // Zoom in: the same page drawn larger, in the paper's proportions; zoom out gives the first size back.
+  const CRect fitted = preview->PageRect(0);
+  ::SendMessageA(preview->m_hWnd, WM_COMMAND, AFX_ID_PREVIEW_ZOOMIN, 0);
+  orv::testing::PumpUntilIdle();
+  const CRect zoomed = preview->PageRect(0);
+  EXPECT_GT(zoomed.Width(), fitted.Width());
+  EXPECT_GT(zoomed.Height(), fitted.Height());
+  EXPECT_NEAR(static_cast<double>(zoomed.Height()) / zoomed.Width(),
+              static_cast<double>(fitted.Height()) / fitted.Width(), 0.02);
+  ::SendMessageA(preview->m_hWnd, WM_COMMAND, AFX_ID_PREVIEW_ZOOMOUT, 0);
+  orv::testing::PumpUntilIdle();
+  EXPECT_EQ(fitted, preview->PageRect(0));
+  // "Yazdır": the print dialog, then the PDF printer's file.
+  orv::testing::ScriptModalDialog([](HWND dialog) {
+    ::SendMessageA(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+  });
+  orv::testing::ScriptModalDialog([](HWND dialog) {
+    ::SetDlgItemTextA(dialog, edt1, "rapor.pdf");
+    ::SendMessageA(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+  });
+  ::SendMessageA(preview->m_hWnd, WM_COMMAND, AFX_ID_PREVIEW_PRINT, 0);
+  orv::testing::PumpUntilIdle();
+  EXPECT_EQ(0u, orv::testing::PendingModalScripts());
+  const std::string pdf = HostPathFromWindows("rapor.pdf");
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  // Its pages, as the PDF tools count them.
+  std::string info;
+  const std::string command = "pdfinfo '" + pdf + "' 2>/dev/null";
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    std::array<char, 256> line{};
+    while (std::fgets(line.data(), static_cast<int>(line.size()), pipe)) info += line.data();
+    ::pclose(pipe);
+  }
+  if (info.empty()) GTEST_SKIP() << "pdfinfo is missing: the printed pages were not counted";
+  const size_t at = info.find("Pages:");
+  ASSERT_NE(std::string::npos, at) << info;
+  EXPECT_EQ(pages, std::atoi(info.c_str() + at + 6)) << info;
 }
 
 TEST_F(ReportViewer, AReportThatCannotBeReadIsSaidAndEndsTheViewer) {
