@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "foundation/Clipping.h"
@@ -46,6 +47,25 @@ TEST(CFaceList, AGivenNumberStaysAndAnUnliftedFaceKeepsItsHeights) {
   EXPECT_EQ(list.GetGroups()[1]->m_faces.size(), 1u);
   EXPECT_EQ(list.GetGroups()[1]->m_hatchClass, 15);
   EXPECT_EQ(list.GetGroups()[1]->m_mergeClass, 15);
+}
+
+TEST(CFaceList, ANewFaceAndANewContourHaveTheirPointsAtTheOriginAndEveryEdgeDrawn) {
+  for (int32_t n : {0, 1, 3, 5}) {
+    std::unique_ptr<CFacePolygon> face = CFacePolygon::Create(n);
+    std::unique_ptr<CFaceContour> contour = CreateFaceContour(n);
+    ASSERT_EQ(static_cast<size_t>(n), face->m_vertices.size());
+    ASSERT_EQ(static_cast<size_t>(n), contour->m_points.size());
+    EXPECT_EQ(std::vector<BYTE>(static_cast<size_t>(n), 1), face->m_edgeFlags);
+    EXPECT_EQ(0, face->m_number);
+    for (const std::vector<Point3D>* points : {&face->m_vertices, &contour->m_points})
+      for (const Point3D& p : *points) {
+        EXPECT_EQ(0.0, p.x) << n;
+        EXPECT_EQ(0.0, p.y) << n;
+        EXPECT_EQ(0.0, p.z) << n;
+      }
+    EXPECT_TRUE(contour->m_projected.empty());
+    EXPECT_EQ(nullptr, contour->m_owner);
+  }
 }
 
 TEST(CFaceList, ANewListTakesEveryKind) {

@@ -4,12 +4,15 @@
 // click, after model changes and while "MOVECAM" moves their camera.
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +43,25 @@ namespace {
 using orv::testing::ExpectMessageBox;
 using orv::testing::PumpUntilIdle;
 using orv::testing::ScriptModalDialog;
+
+// The superuser writes into any folder: the calling thread gives up (or takes back) its power to pass over a
+// folder's permissions, so that a folder that may not be written to refuses it too. False where it cannot.
+bool RenderFrameOverridePermissions(bool on) {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+  if (::syscall(SYS_capget, &header, data) != 0) return false;
+  const uint32_t bits = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+  data[0].effective = on ? data[0].effective | (bits & data[0].permitted) : data[0].effective & ~bits;
+  return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// Whether a file can be made in the folder.
+bool RenderFrameFolderTakesFiles(const std::string& folder) {
+  const std::string probe = folder + "/probe";
+  const bool made = std::ofstream(probe).good();
+  std::filesystem::remove(probe);
+  return made;
+}
 
 COLORREF SavedPictureColour(int32_t x, int32_t y) { return RGB(x % 256, y % 256, (x * 7 + y * 3) % 256); }
 
@@ -329,16 +351,20 @@ TEST_F(RenderFrame, ASaveThatFailsShowsTheFileAndKeepsTheWindow) {
   size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(ProgramPath("locked"))) files += entry.is_regular_file();
   EXPECT_EQ(files, 1u);
-  if (::geteuid() != 0) {
-    // A folder that may not be written to (the superuser writes into any).
-    ::chmod(ProgramPath("locked").c_str(), 0555);
+  // A folder that may not be written to; the superuser gives up its power to write into any while it runs.
+  ::chmod(ProgramPath("locked").c_str(), 0555);
+  const bool superuser = ::geteuid() == 0;
+  if (superuser) RenderFrameOverridePermissions(false);
+  const bool refused = !RenderFrameFolderTakesFiles(ProgramPath("locked"));
+  if (refused) {
     ChooseFile(WinPath("locked/new.bmp"));
     ExpectMessageBox(IDOK, "yazılamadı");
     window->SendMessage(WM_COMMAND, ID_SAVE_BITMAP, 0);
     PumpUntilIdle();
     EXPECT_FALSE(std::filesystem::exists(ProgramPath("locked/new.bmp")));
-    ::chmod(ProgramPath("locked").c_str(), 0755);
   }
+  if (superuser) RenderFrameOverridePermissions(true);
+  ::chmod(ProgramPath("locked").c_str(), 0755);
   // Closing with "Yes" into a place that cannot be written keeps the picture on screen.
   ExpectMessageBox(IDYES, "Kaydedilsin mi?");
   ChooseFile(WinPath("absent/picture.bmp"));
@@ -348,6 +374,7 @@ TEST_F(RenderFrame, ASaveThatFailsShowsTheFileAndKeepsTheWindow) {
   PumpUntilIdle();
   EXPECT_TRUE(Alive(window));
   EXPECT_EQ(frame_->closeRefused, 1);
+  if (!refused) GTEST_SKIP() << "no folder here refuses a file: the read-only folder's save was not tried";
 }
 
 }  // namespace

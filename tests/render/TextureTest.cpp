@@ -12,6 +12,7 @@
 #include "foundation/ShellServices.h"
 #include "platform/system/Profile.h"
 #include "platform/testing/PlatformTest.h"
+#include "platform/testing/SystemTools.h"
 #include "render/Texture.h"
 #include "render/TextureTable.h"
 #include "tests/model/ModelTestFiles.h"
@@ -134,9 +135,17 @@ TEST_F(Texture, ABitmapOf256By128TexelsTwoMetresWideIsOneMetreHigh) {
 
 TEST_F(Texture, TableWidthsReadAndWriteWithAPointUnderACommaLocale) {
   const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-  // A locale with a decimal comma where the system has one (elsewhere this runs in the C locale).
-  for (const char* name : {"de_DE.UTF-8", "de_DE", "tr_TR.UTF-8"})
-    if (std::setlocale(LC_NUMERIC, name)) break;
+  // A locale with a decimal comma: without one the case would prove nothing.
+  bool comma = false;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "tr_TR.UTF-8", "tr_TR.utf8"})
+    if (std::setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point[0] == ',') {
+      comma = true;
+      break;
+    }
+  if (!comma) {
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    return orv::testing::MissingTool("no locale with a decimal comma is installed (de_DE.UTF-8)");
+  }
   AddTexture("tas.bmp", PatternBitmap24(2, 2));
   SetTableValue("tas.bmp", "Taş,2.25");
   CTexture texture;
