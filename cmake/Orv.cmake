@@ -2,14 +2,6 @@
 # Sources are collected by folder so that adding a class means adding its files, nothing else.
 
 set(ORV_WARNINGS -Wall -Wextra)
-# g++ 12 at -O3 reports overlapping copies inside libstdc++'s own `"text" + std::string` (a known false positive of
-# that release); later compilers keep the warning on.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND ORV_WARNINGS -Wno-restrict)
-  # At -O3 the same release also bounds libstdc++'s string copies and searches by sizes no object can have (its
-  # stringop false positives); the Debug, sanitizer and -O2 builds keep those warnings.
-  list(APPEND ORV_WARNINGS $<$<CONFIG:Release>:-Wno-stringop-overflow> $<$<CONFIG:Release>:-Wno-stringop-overread>)
-endif()
 if(ORV_WERROR)
   list(APPEND ORV_WARNINGS -Werror)
 endif()
