@@ -18,6 +18,7 @@
 
 #include "platform/testing/PlatformTest.h"
 #include "platform/testing/SystemTools.h"
+#include "tests/x11/ProgramOnX.h"
 #include "tests/x11/XSession.h"
 
 #define Region XlibRegion
@@ -28,8 +29,6 @@ namespace display_faults {
 namespace {
 
 using namespace std::chrono_literals;
-using orv::testing::FindProgram;
-using orv::testing::MissingTool;
 using orv::testing::WindowBox;
 using orv::testing::XSession;
 
@@ -37,10 +36,8 @@ constexpr int kWidth = 1600;
 constexpr int kHeight = 1000;
 constexpr char kTitle[] = "orvSTATİK WPX 99";
 constexpr char kNewProjectTitle[] = "orvSTATİK WPX 99 - İSİMSİZ PROJE";
-// A point of the maximised frame's caption, past its title, and the colour of an active caption.
+// A point of the maximised frame's caption, past its title.
 constexpr int kCaptionX = 700;
-constexpr int kCaptionY = 6;
-constexpr uint32_t kActiveCaption = 0x000080;
 // The white of edit fields and list boxes, and how much of it a print dialog shows once its printer list, paper
 // list and number fields are drawn (its frames' light edges alone come to less than half of it).
 constexpr uint32_t kWhite = 0xFFFFFF;
@@ -71,67 +68,21 @@ struct DisplaySetting {
   bool windowManager;
 };
 
-class DisplayFaults : public orv::testing::PlatformTest, public ::testing::WithParamInterface<DisplaySetting> {
+class DisplayFaults : public orv::testing::ProgramOnX, public ::testing::WithParamInterface<DisplaySetting> {
  protected:
+  DisplayFaults() : ProgramOnX(kWidth, kHeight, kCaptionX) {}
   void SetUp() override {
-    PlatformTest::SetUp();
-    if (FindProgram("Xvfb").empty()) return MissingTool("Xvfb is not installed, so there is no X server to run on");
-    if (GetParam().windowManager && FindProgram("openbox").empty())
-      return MissingTool("openbox is not installed, so the program cannot be run under a window manager");
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name)
-      if (c == '/') c = '-';
-    shots_ = std::string(ORV_X11_SCREENS_DIR) + "/" + name;
-    std::filesystem::remove_all(shots_);
-    std::filesystem::create_directories(shots_);
-    x_ = std::make_unique<XSession>(kWidth, kHeight);
-    const std::string why = x_->Start(GetParam().windowManager);
-    if (!why.empty()) return MissingTool(why);
-    std::filesystem::create_directory(ProgramPath("RUD"));
-    std::filesystem::create_directory(ProgramPath("STAIR"));
+    ProgramOnX::SetUp();
+    StartServer(GetParam().windowManager, TestName());
   }
-
   void TearDown() override {
-    if (program_ > 0) {
-      kill(program_, SIGKILL);
-      waitpid(program_, nullptr, 0);
-    }
-    x_.reset();
-    if (!HasFailure() && !IsSkipped() && !shots_.empty()) std::filesystem::remove_all(shots_);
-    PlatformTest::TearDown();
-  }
-
-  void Shot(const std::string& step) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d-", ++shot_);
-    x_->SaveScreen(shots_ + "/" + number + step + ".png");
-  }
-
-  std::string Titles() const {
-    std::string text;
-    for (const std::string& t : x_->Titles()) text += " \"" + t + "\"";
-    return text;
+    StopServer();
+    ProgramOnX::TearDown();
   }
 
   // The program up with a new project, its frame active once the splash picture has gone.
   bool StartWithNewProject() {
-    program_ = x_->Spawn({ORV_PROGRAM_PATH}, shots_ + "/program.log");
-    if (program_ <= 0) return false;
-    const Window frame = x_->WaitTitled(kTitle, 30s);
-    if (!frame) {
-      ADD_FAILURE() << "the main frame did not show; windows:" << Titles();
-      return false;
-    }
-    const Window frameTop = x_->TopLevelOf(frame);
-    const auto splashUp = [&] {
-      const Window top = x_->TopLevelAt(kWidth / 2, kHeight / 2, true);
-      return top && top != frameTop;
-    };
-    XSession::WaitUntil(splashUp, 30s);
-    if (!XSession::WaitUntil([&] { return !splashUp(); }, 30s)) {
-      ADD_FAILURE() << "the splash picture stays over the frame";
-      return false;
-    }
+    if (!LaunchProgram(kTitle)) return false;
     Menu(XK_p, XK_y);
     if (!x_->WaitTitled(kNewProjectTitle, 10s)) {
       ADD_FAILURE() << "no new project; windows:" << Titles();
@@ -141,61 +92,18 @@ class DisplayFaults : public orv::testing::PlatformTest, public ::testing::WithP
     return true;
   }
 
-  void WaitForActiveFrame() {
-    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelAt(kCaptionX, kCaptionY) == kActiveCaption; }, 10s))
-        << "the frame is not active; windows:" << Titles();
-  }
-  void Menu(unsigned long title, unsigned long item) {
-    WaitForActiveFrame();
-    x_->Key(title, {XK_Alt_L});
-    x_->Key(item);
-  }
-  void MenuAt(unsigned long title, int index) {
-    WaitForActiveFrame();
-    x_->Key(title, {XK_Alt_L});
-    for (int i = 0; i < index; ++i) x_->Key(XK_Down);
-    x_->Key(XK_Return);
-  }
-
   // The modal window with the title, on top; 0 (with a failure) when it does not come.
-  Window ExpectModal(const std::string& title) {
-    Window window = 0;
-    const bool shown = XSession::WaitUntil([&] { return (window = x_->FindTitled(title)) != 0; }, 30s);
-    const bool up = shown && XSession::WaitUntil([&] { return x_->OnTop(window); }, 2s);
-    if (!up) {
-      ADD_FAILURE() << "\"" << title << "\" is not " << (shown ? "on top" : "viewable") << "; windows:" << Titles();
-      return 0;
-    }
-    return window;
-  }
+  Window ExpectModal(const std::string& title) { return AwaitModal(title, 30s, 2s, ""); }
   bool Gone(const std::string& title) {
     return XSession::WaitUntil([&] { return !x_->FindTitled(title); }, 10s);
   }
 
-  // The pixels of a part of the screen once the program has caught up: unchanged over a quarter of a second.
-  std::vector<uint32_t> Settled(const WindowBox& box) {
-    std::vector<uint32_t> last = x_->PixelsIn(box);
-    XSession::WaitUntil(
-        [&] {
-          std::this_thread::sleep_for(250ms);
-          std::vector<uint32_t> now = x_->PixelsIn(box);
-          const bool same = now == last;
-          last = std::move(now);
-          return same;
-        },
-        10s);
-    return last;
-  }
+  std::vector<uint32_t> Settled(const WindowBox& box) { return SettledPixels(box, 250ms); }
   static int CountOf(const std::vector<uint32_t>& pixels, uint32_t colour) {
     int count = 0;
     for (uint32_t p : pixels) count += p == colour;
     return count;
   }
-
-  std::unique_ptr<XSession> x_;
-  pid_t program_ = 0;
-  std::string shots_;
-  int shot_ = 0;
 };
 
 // "Yazdır" and "Yazıcı Ayarları" show their printer list and fields as they open, before anything is clicked.

@@ -20,6 +20,7 @@
 
 #include "platform/testing/PlatformTest.h"
 #include "platform/testing/SystemTools.h"
+#include "tests/x11/ProgramOnX.h"
 #include "tests/x11/XSession.h"
 
 #define Region XlibRegion
@@ -29,18 +30,14 @@
 namespace {
 
 using namespace std::chrono_literals;
-using orv::testing::FindProgram;
-using orv::testing::MissingTool;
 using orv::testing::XSession;
 
 constexpr int kFirstDayScreenWidth = 1280;
 constexpr int kFirstDayScreenHeight = 1000;
 constexpr char kFirstDayAppTitle[] = "orvSTATİK WPX 99";
 constexpr char kFirstDayViewerTitle[] = "orvSTATİK Rapor";
-// A point of the maximised frame's caption, past its title, and the colour of an active caption.
+// A point of the maximised frame's caption, past its title.
 constexpr int kFirstDayCaptionX = 600;
-constexpr int kFirstDayCaptionY = 6;
-constexpr uint32_t kFirstDayActiveCaption = 0x000080;
 // The bytes just after a project file's header that a damaged copy has inverted.
 constexpr size_t kFirstDayDamagedBytes = 300;
 
@@ -70,35 +67,18 @@ struct FirstDaySetting {
   bool windowManager;
 };
 
-class FirstDay : public orv::testing::PlatformTest, public ::testing::WithParamInterface<FirstDaySetting> {
+class FirstDay : public orv::testing::ProgramOnX, public ::testing::WithParamInterface<FirstDaySetting> {
  protected:
+  FirstDay() : ProgramOnX(kFirstDayScreenWidth, kFirstDayScreenHeight, kFirstDayCaptionX) {}
   void SetUp() override {
-    PlatformTest::SetUp();
-    if (FindProgram("Xvfb").empty()) return MissingTool("Xvfb is not installed, so there is no X server to run on");
-    if (GetParam().windowManager && FindProgram("openbox").empty())
-      return MissingTool("openbox is not installed, so the program cannot be run under a window manager");
-    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : test)
-      if (c == '/') c = '-';
-    shots_ = std::string(ORV_X11_SCREENS_DIR) + "/first-day-" + test;
-    std::filesystem::remove_all(shots_);
-    std::filesystem::create_directories(shots_);
-    x_ = std::make_unique<XSession>(kFirstDayScreenWidth, kFirstDayScreenHeight);
-    const std::string why = x_->Start(GetParam().windowManager);
-    if (!why.empty()) return MissingTool(why);
-    std::filesystem::create_directory(ProgramPath("RUD"));
-    std::filesystem::create_directory(ProgramPath("STAIR"));
+    ProgramOnX::SetUp();
+    StartServer(GetParam().windowManager, "first-day-" + TestName());
   }
-
   void TearDown() override {
-    if (program_ > 0) {
-      kill(program_, SIGKILL);
-      waitpid(program_, nullptr, 0);
-    }
+    StopProgram();
     StopViewers();
-    x_.reset();
-    if (!HasFailure() && !IsSkipped() && !shots_.empty()) std::filesystem::remove_all(shots_);
-    PlatformTest::TearDown();
+    StopServer();
+    ProgramOnX::TearDown();
   }
 
   // The report viewers the program started from this test's folder: the program hands them to the system, so
@@ -124,55 +104,11 @@ class FirstDay : public orv::testing::PlatformTest, public ::testing::WithParamI
     for (pid_t viewer : Viewers()) kill(viewer, SIGKILL);
   }
 
-  void Shot(const std::string& step) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d-", ++shot_);
-    x_->SaveScreen(shots_ + "/" + number + step + ".png");
-  }
-
-  std::string Titles() const {
-    std::string text;
-    for (const std::string& t : x_->Titles()) text += " \"" + t + "\"";
-    return text;
-  }
-
   // The program started, its frame up and the splash picture gone.
-  void StartProgram() {
-    program_ = x_->Spawn({ORV_PROGRAM_PATH}, shots_ + "/program.log");
-    ASSERT_GT(program_, 0);
-    const Window frame = x_->WaitTitled(kFirstDayAppTitle, 30s);
-    ASSERT_NE(frame, 0u) << "the main frame did not show; windows:" << Titles();
-    const Window frameTop = x_->TopLevelOf(frame);
-    const auto splashUp = [&] {
-      const Window top = x_->TopLevelAt(kFirstDayScreenWidth / 2, kFirstDayScreenHeight / 2, true);
-      return top && top != frameTop;
-    };
-    XSession::WaitUntil(splashUp, 30s);
-    ASSERT_TRUE(XSession::WaitUntil([&] { return !splashUp(); }, 30s)) << "the splash picture stays over the frame";
-  }
+  void StartProgram() { ASSERT_TRUE(LaunchProgram(kFirstDayAppTitle)); }
 
-  void WaitForActiveFrame() {
-    EXPECT_TRUE(XSession::WaitUntil(
-        [&] { return x_->PixelAt(kFirstDayCaptionX, kFirstDayCaptionY) == kFirstDayActiveCaption; }, 10s))
-        << "the frame is not active; windows:" << Titles();
-  }
-  void Menu(unsigned long title, unsigned long item) {
-    WaitForActiveFrame();
-    x_->Key(title, {XK_Alt_L});
-    x_->Key(item);
-  }
   // The modal window with the title, once it is viewable and on top; 0 when it does not come.
-  Window ExpectModal(const std::string& title) {
-    Window window = 0;
-    const bool shown = XSession::WaitUntil([&] { return (window = x_->FindTitled(title)) != 0; }, 30s);
-    const bool up = shown && XSession::WaitUntil([&] { return x_->OnTop(window); }, 1s);
-    Shot("modal");
-    if (!up) {
-      ADD_FAILURE() << "\"" << title << "\" is not " << (shown ? "on top" : "viewable") << "; windows:" << Titles();
-      return 0;
-    }
-    return window;
-  }
+  Window ExpectModal(const std::string& title) { return AwaitModal(title, 30s, 1s, "modal"); }
   void ChooseFile(const std::string& dialogTitle, const std::string& path) {
     if (!ExpectModal(dialogTitle)) return;
     x_->Type(path);
@@ -187,11 +123,6 @@ class FirstDay : public orv::testing::PlatformTest, public ::testing::WithParamI
     std::this_thread::sleep_for(300ms);
     return FirstDayRead(path);
   }
-
-  std::unique_ptr<XSession> x_;
-  pid_t program_ = 0;
-  std::string shots_;
-  int shot_ = 0;
 };
 
 TEST_P(FirstDay, AReportFromTheReportMenuOpensInTheViewersWindow) {

@@ -21,6 +21,7 @@
 
 #include "platform/testing/PlatformTest.h"
 #include "platform/testing/SystemTools.h"
+#include "tests/x11/ProgramOnX.h"
 #include "tests/x11/XSession.h"
 
 #define Region XlibRegion
@@ -30,8 +31,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using orv::testing::FindProgram;
-using orv::testing::MissingTool;
 using orv::testing::XSession;
 
 // A screen taller and wider than the frame's first size on a small one.
@@ -42,10 +41,8 @@ constexpr char kProjectTitle[] = "orvSTATİK WPX 99 - İSİMSİZ PROJE";
 // A point inside the floating coordinate box at its first place.
 constexpr int kCoordinateBoxX = 270;
 constexpr int kCoordinateBoxY = 262;
-// A point of the maximised frame's caption, past its title, and the colour of an active caption.
+// A point of the maximised frame's caption, past its title.
 constexpr int kCaptionX = 700;
-constexpr int kCaptionY = 6;
-constexpr uint32_t kActiveCaption = 0x000080;
 // The main bar's buttons, on the frame's first bar row: "Kalıp Planı Modu", undo, redo and "Analiz+Betonarme".
 constexpr int kMainRowY = 60;
 constexpr int kFormworkModeX = 115;
@@ -133,22 +130,13 @@ struct Setting {
   const char* personPaced;
 };
 
-class Scenario : public orv::testing::PlatformTest, public ::testing::WithParamInterface<Setting> {
+class Scenario : public orv::testing::ProgramOnX, public ::testing::WithParamInterface<Setting> {
  protected:
+  Scenario() : ProgramOnX(kScreenWidth, kScreenHeight, kCaptionX) {}
   void SetUp() override {
-    PlatformTest::SetUp();
-    if (FindProgram("Xvfb").empty()) return MissingTool("Xvfb is not installed, so there is no X server to run on");
-    if (GetParam().windowManager && FindProgram("openbox").empty())
-      return MissingTool("openbox is not installed, so the program cannot be run under a window manager");
-    shots_ = std::string(ORV_X11_SCREENS_DIR) + "/" + GetParam().name;
-    std::filesystem::remove_all(shots_);
-    std::filesystem::create_directories(shots_);
-    x_ = std::make_unique<XSession>(kScreenWidth, kScreenHeight);
-    const std::string why = x_->Start(GetParam().windowManager);
-    if (!why.empty()) return MissingTool(why);
-    // The program's folder, holding its data folders, is the test's own folder (the current one).
-    std::filesystem::create_directory(ProgramPath("RUD"));
-    std::filesystem::create_directory(ProgramPath("STAIR"));
+    ProgramOnX::SetUp();
+    StartServer(GetParam().windowManager, GetParam().name);
+    if (IsSkipped() || HasFailure()) return;
     // The program's temp folder is one of the test's own, so that what it leaves there can be seen; outside the
     // program's folder, whose listing the file dialog step counts on.
     temp_ = std::filesystem::canonical(orv::testing::MakeTemporaryFolder("orvx11tmp")).string();
@@ -157,11 +145,7 @@ class Scenario : public orv::testing::PlatformTest, public ::testing::WithParamI
   }
 
   void TearDown() override {
-    if (program_ > 0) {
-      kill(program_, SIGKILL);
-      waitpid(program_, nullptr, 0);
-    }
-    x_.reset();
+    StopProgram();
     if (!temp_.empty()) {
       if (savedTemp_.empty())
         unsetenv("TMPDIR");
@@ -169,36 +153,17 @@ class Scenario : public orv::testing::PlatformTest, public ::testing::WithParamI
         setenv("TMPDIR", savedTemp_.c_str(), 1);
       orv::testing::RemoveFolderTree(temp_);
     }
-    if (!HasFailure() && !IsSkipped() && !shots_.empty()) std::filesystem::remove_all(shots_);
-    PlatformTest::TearDown();
-  }
-
-  // A screenshot for the step, numbered in order.
-  void Shot(const std::string& step) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d-", ++shot_);
-    x_->SaveScreen(shots_ + "/" + number + step + ".png");
-  }
-
-  std::string Titles() const {
-    std::string text;
-    for (const std::string& t : x_->Titles()) text += " \"" + t + "\"";
-    return text;
+    StopServer();
+    ProgramOnX::TearDown();
   }
 
   // The modal window with the title: once it is viewable it must be on top within a second. Its coming is waited
   // for longer, since a program built with the sanitizers among other tests can take more than a second to build a
   // dialog; a window that shows behind the frame is what a person cannot get past.
   Window ExpectModal(const std::string& title) {
-    Window window = 0;
-    const bool shown = XSession::WaitUntil([&] { return (window = x_->FindTitled(title)) != 0; }, kModalShowsWithin);
-    const bool up = shown && XSession::WaitUntil([&] { return x_->OnTop(window); }, kModalOnTopWithin);
-    Shot("modal-" + std::to_string(shot_ + 1));
-    if (!up) {
-      ADD_FAILURE() << "\"" << title << "\" is not " << (shown ? "on top within a second" : "viewable")
-                    << "; windows:" << Titles();
-      return 0;
-    }
+    const Window window =
+        AwaitModal(title, kModalShowsWithin, kModalOnTopWithin, "modal-" + std::to_string(shot_ + 1));
+    if (!window) return 0;
     // Every window the person meets fits the small screen the program is made for, task bar aside.
     const orv::testing::WindowBox box = x_->BoxOf(window);
     EXPECT_LE(box.width, kSmallScreenWidth) << "\"" << title << "\" is wider than a small screen";
@@ -212,46 +177,13 @@ class Scenario : public orv::testing::PlatformTest, public ::testing::WithParamI
     x_->SetPace(step == GetParam().personPaced ? kPersonPace : std::chrono::milliseconds(0));
   }
 
-  // The pixels of a part of the screen once the program has caught up with the input: unchanged over a quarter of a
-  // second.
   std::vector<uint32_t> SettledPixels(const orv::testing::WindowBox& box) {
-    std::vector<uint32_t> last = x_->PixelsIn(box);
-    XSession::WaitUntil(
-        [&] {
-          std::this_thread::sleep_for(200ms);
-          std::vector<uint32_t> now = x_->PixelsIn(box);
-          const bool same = now == last;
-          last = std::move(now);
-          return same;
-        },
-        10s);
-    return last;
+    return ProgramOnX::SettledPixels(box, 200ms);
   }
 
   // Waits for the main frame's title to become `title`.
   bool FrameTitled(const std::string& title, std::chrono::milliseconds within = 10s) {
     return x_->WaitTitled(title, within) != 0;
-  }
-
-  // Keys go to the active window: a person types into the frame once its caption shows it active again (after
-  // the splash picture, after a dialog has closed).
-  void WaitForActiveFrame() {
-    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelAt(kCaptionX, kCaptionY) == kActiveCaption; }, 10s))
-        << "the frame is not active; windows:" << Titles();
-  }
-
-  // A menu item by the mnemonics of its title and of the item.
-  void Menu(unsigned long title, unsigned long item) {
-    WaitForActiveFrame();
-    x_->Key(title, {XK_Alt_L});
-    x_->Key(item);
-  }
-  // A menu item whose mnemonic another item shares, by its place: the menu opens on its first item.
-  void MenuAt(unsigned long title, int index) {
-    WaitForActiveFrame();
-    x_->Key(title, {XK_Alt_L});
-    for (int i = 0; i < index; ++i) x_->Key(XK_Down);
-    x_->Key(XK_Return);
   }
 
   // Adds storeys above the current one in "Kat Genel Ayarları" and closes it with "Tamam". The button keeps the
@@ -310,11 +242,7 @@ class Scenario : public orv::testing::PlatformTest, public ::testing::WithParamI
     return count;
   }
 
-  std::unique_ptr<XSession> x_;
-  pid_t program_ = 0;
   std::string temp_, savedTemp_;
-  std::string shots_;
-  int shot_ = 0;
 };
 
 TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
