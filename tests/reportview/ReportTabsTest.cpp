@@ -45,7 +45,9 @@ class ReportTabs : public orv::testing::PlatformTest {
     body.insert(body.end(), {"ORV_CMD_PRINT_DATA", text, "0", "4", "ORV_CMD_GOTO_NEXT_TAB"});
   }
   static void Skip(std::vector<std::string>& body, int tabs) {
-    for (int i = 0; i < tabs; ++i) body.push_back("ORV_CMD_GOTO_NEXT_TAB");
+    // Copies of one string: g++ 12 at -O2 takes a literal built into the vector's own element for a copy past it.
+    static const std::string nextTab = "ORV_CMD_GOTO_NEXT_TAB";
+    if (tabs > 0) body.insert(body.end(), static_cast<size_t>(tabs), nextTab);
   }
   static const ReportTextItem* Find(const ReportPage& page, const std::string& text) {
     for (const ReportTextItem& item : page.texts)
