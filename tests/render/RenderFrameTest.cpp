@@ -436,6 +436,22 @@ class RenderAgain : public RenderFrame {
     return colour;
   }
 
+  // What the window shows on the screen, row by row.
+  static std::vector<COLORREF> ShownPixels(CRenderFrame* window) {
+    std::vector<COLORREF> pixels;
+    HDC dc = ::GetDC(window->m_hWnd);
+    for (int y = 0; y < window->m_bitmapHeight; ++y)
+      for (int x = 0; x < window->m_bitmapWidth; ++x) pixels.push_back(::GetPixel(dc, x, y) & 0xFFFFFF);
+    ::ReleaseDC(window->m_hWnd, dc);
+    return pixels;
+  }
+  // The plan's pixel of a model point.
+  static POINT DevicePoint(CDrawingWnd* plan, const Point3D& p) {
+    double x = 0, y = 0;
+    plan->WorldToDevice(p.x, p.y, &x, &y);
+    return POINT{static_cast<LONG>(std::lround(x)), static_cast<LONG>(std::lround(y))};
+  }
+
   CLight* camera_ = nullptr;
 };
 
@@ -568,20 +584,9 @@ TEST_F(RenderAgain, MovingTheFollowedCameraRendersItsWindowFromItsNewPlace) {
   window->RenderScene(true);
   PumpUntilIdle();
   // While the camera moves the picture goes straight onto the window: what the window shows.
-  auto picture = [&]() {
-    std::vector<COLORREF> pixels;
-    HDC dc = ::GetDC(window->m_hWnd);
-    for (int y = 0; y < window->m_bitmapHeight; ++y)
-      for (int x = 0; x < window->m_bitmapWidth; ++x) pixels.push_back(::GetPixel(dc, x, y) & 0xFFFFFF);
-    ::ReleaseDC(window->m_hWnd, dc);
-    return pixels;
-  };
+  auto picture = [&]() { return ShownPixels(window); };
   const std::vector<COLORREF> before = picture();
-  auto device = [&](const Point3D& p) {
-    double x = 0, y = 0;
-    plan->WorldToDevice(p.x, p.y, &x, &y);
-    return POINT{static_cast<LONG>(std::lround(x)), static_cast<LONG>(std::lround(y))};
-  };
+  auto device = [&](const Point3D& p) { return DevicePoint(plan, p); };
   plan->SetFocus();
   frame_->StartCommand(plan, 13520);
   PumpUntilIdle();
@@ -654,20 +659,9 @@ TEST_F(RenderAgain, MovingTheFollowedCameraBuildsItsSceneOnceAndEndsOnTheFreshPi
       for (int x = 0; x < window->m_bitmapWidth; ++x) pixels.push_back(PixelOf(window, x, y) & 0xFFFFFF);
     return pixels;
   };
-  auto shown = [&]() {
-    std::vector<COLORREF> pixels;
-    HDC dc = ::GetDC(window->m_hWnd);
-    for (int y = 0; y < window->m_bitmapHeight; ++y)
-      for (int x = 0; x < window->m_bitmapWidth; ++x) pixels.push_back(::GetPixel(dc, x, y) & 0xFFFFFF);
-    ::ReleaseDC(window->m_hWnd, dc);
-    return pixels;
-  };
+  auto shown = [&]() { return ShownPixels(window); };
   const std::vector<COLORREF> before = kept();
-  auto device = [&](const Point3D& p) {
-    double x = 0, y = 0;
-    plan->WorldToDevice(p.x, p.y, &x, &y);
-    return POINT{static_cast<LONG>(std::lround(x)), static_cast<LONG>(std::lround(y))};
-  };
+  auto device = [&](const Point3D& p) { return DevicePoint(plan, p); };
   plan->SetFocus();
   frame_->StartCommand(plan, 13520);
   PumpUntilIdle();
