@@ -135,13 +135,7 @@ TEST_F(RenderCameraScenario, AnOpenGLWindowShowsAMovedColumnAfterTheNextIdleTime
   ASSERT_NE(plan, nullptr);
   AddSquareColumn(plan, {0, 0});
   AddSquareColumn(plan, {4, 4});
-  auto* camera = new CLight(plan, LIGHT_SUBTYPE_CAMERA);
-  camera->m_position = {-3, -5, 1.6};
-  camera->m_planAngle = 60;
-  camera->m_number = 2;
-  camera->AssignHandle();
-  plan->GetObjectTable()->Add(camera);
-  camera->RecomputeExtent();
+  CLight* camera = orv::testing::AddCamera(plan, {-3, -5, 1.6}, 60, 2);
   CRenderSettings& r = g_objectSettings->m_render;
   r.m_imageWidth = 160;
   r.m_imageHeight = 120;

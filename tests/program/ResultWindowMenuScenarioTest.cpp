@@ -96,13 +96,7 @@ TEST_F(ResultWindowMenuScenario, TheCameraMovedFromTheMenuTakesItsOpenGLWindowAl
   plan->m_ortho = 0;
   frame_->ShowControlBar(frame_->GetCoordBox(), FALSE, FALSE);
   for (const Point2D& at : {Point2D{0, 0}, Point2D{4, 0}, Point2D{0, 4}, Point2D{4, 4}}) AddSquareColumn(plan, at);
-  auto* camera = new CLight(plan, LIGHT_SUBTYPE_CAMERA);
-  camera->m_position = {-3, -5, 1.6};
-  camera->m_planAngle = 60;
-  camera->m_number = 1;
-  camera->AssignHandle();
-  plan->GetObjectTable()->Add(camera);
-  camera->RecomputeExtent();
+  CLight* camera = orv::testing::AddCamera(plan, {-3, -5, 1.6}, 60, 1);
   CRenderSettings& render = g_objectSettings->m_render;
   render.m_imageWidth = 80;
   render.m_imageHeight = 60;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/ObjectSet.h"
+#include "render/Light.h"
 #include "model/ObjectSettings.h"
 #include "platform/testing/Golden.h"
 #include "render/RenderFrame.h"
@@ -35,6 +36,18 @@ inline void AddSquareColumn(CDrawingWnd* plan, Point2D at) {
   plan->GetObjectTable()->Add(column);
   column->FollowNodes();
   column->RebuildGeometry();
+}
+
+// A camera of the plan at the position, looking along the plan angle (degrees), with its number.
+inline CLight* AddCamera(CDrawingWnd* plan, const Point3D& position, double planAngle, int32_t number) {
+  auto* camera = new CLight(plan, LIGHT_SUBTYPE_CAMERA);
+  camera->m_position = position;
+  camera->m_planAngle = planAngle;
+  camera->m_number = number;
+  camera->AssignHandle();
+  plan->GetObjectTable()->Add(camera);
+  camera->RecomputeExtent();
+  return camera;
 }
 
 class ResultWindowTest : public AppTest {
