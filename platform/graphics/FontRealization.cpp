@@ -276,6 +276,21 @@ bool CFontRealization::LoadOutline(FT_UInt glyph, const FT_Matrix* matrix, const
   return true;
 }
 
+bool CFontRealization::InkOf(BYTE byte, FT_BBox* box) {
+  int8_t& known = m_inkKnown[byte];
+  if (known == 0) {
+    FT_Outline* outline = nullptr;
+    known = -1;
+    if (LoadOutline(GlyphOf(byte), nullptr, nullptr, true, &outline)) {
+      m_ink[byte] = {};
+      if (outline->n_points > 0) FT_Outline_Get_CBox(outline, &m_ink[byte]);
+      known = 1;
+    }
+  }
+  *box = m_ink[byte];
+  return known == 1;
+}
+
 bool CFontRealization::RenderLoaded(GlyphBits* bits, const FT_BBox* clip) {
   FT_Outline* outline = &m_choice.file->Face()->glyph->outline;
   FT_BBox box;

@@ -50,6 +50,8 @@ class CFontRealization {
   const CFontFile& File() const { return *m_choice.file; }
   int EmPixels() const { return m_ppem; }
   bool IsSymbol() const { return m_choice.symbol; }
+  // Whether the realisation slants or thickens the face's outlines itself.
+  bool IsSynthesised() const { return m_choice.syntheticBold || m_choice.syntheticItalic; }
   // Escapement in radians, counter-clockwise.
   double Angle() const;
 
@@ -65,6 +67,9 @@ class CFontRealization {
   // The advance of a byte in whole pixels, as the hinted glyph gives it.
   int Advance(BYTE byte);
   int GlyphAdvance(FT_UInt glyph);
+  // The box a byte's glyph covers drawn from its unhinted outline, as a printer draws it: 26.6 pixels from the
+  // origin, y upward; all zero for a glyph that draws nothing. False when the outline cannot be had.
+  bool InkOf(BYTE byte, FT_BBox* box);
 
   // Loads a glyph's outline into the face's slot: hinted (unless `unhinted`), with the font's italic slant and
   // emboldening, then transformed by `matrix` (16.16, may be null) and moved by `delta` (26.6, may be null). The
@@ -95,6 +100,8 @@ class CFontRealization {
   int m_strikeThickness = 1;
   std::array<int, 256> m_advances;
   std::array<FT_UInt, 256> m_glyphs;
+  std::array<FT_BBox, 256> m_ink{};
+  std::array<int8_t, 256> m_inkKnown{};  // 0 not yet asked, 1 known, -1 no outline
   // Upright glyphs at whole-pixel origins, the common case of every label and caption, rendered once.
   std::unordered_map<FT_UInt, GlyphBits> m_uprightGlyphs;
 };

@@ -136,6 +136,7 @@ bool PdfDevice::StartPage() {
 
 bool PdfDevice::EndPage() {
   if (!m_cairo || m_target || !m_inPage) return false;
+  FlushText();
   cairo_show_page(m_cairo);
   m_inPage = false;
   ++m_pages;
@@ -158,6 +159,7 @@ bool PdfDevice::Finish() {
 
 void PdfDevice::Abort() {
   if (!m_cairo || m_target) return;
+  m_text = PendingText();
   cairo_destroy(m_cairo);
   m_cairo = nullptr;
   cairo_surface_finish(m_surface);
@@ -171,6 +173,7 @@ void PdfDevice::Abort() {
 
 bool PdfDevice::Prepare(DeviceContext& dc) {
   if (!m_cairo || !m_inPage) return false;
+  FlushText();
   cairo_save(m_cairo);
   cairo_translate(m_cairo, m_offsetX, m_offsetY);
   cairo_scale(m_cairo, m_scaleX, m_scaleY);
@@ -373,24 +376,32 @@ void PdfDevice::DrawFigure(DeviceContext& dc, Figure figure, const RECT& box, in
 
 // Text
 
+namespace {
+
+// Whether an upright run drawn from (ox, oy) on its baseline leaves no ink outside `box`. A quarter pixel to spare
+// on every side covers the rounding of the PDF's numbers; a face the realisation slants or thickens itself is
+// drawn by cairo without that, so it is never called inside.
+bool InkWithin(CFontRealization& font, const char* text, int count, const std::vector<int>& advances, double ox,
+               double oy, const RECT& box) {
+  if (font.LogFont().lfUnderline || font.LogFont().lfStrikeOut || font.IsSynthesised()) return false;
+  constexpr double kSpare = 0.25;
+  double pen = ox;
+  for (int i = 0; i < count; ++i) {
+    FT_BBox ink;
+    if (!font.InkOf(static_cast<BYTE>(text[i]), &ink)) return false;
+    if (ink.xMin < ink.xMax && ink.yMin < ink.yMax &&
+        (pen + ink.xMin / 64.0 - kSpare < box.left || pen + ink.xMax / 64.0 + kSpare > box.right ||
+         oy - ink.yMax / 64.0 - kSpare < box.top || oy - ink.yMin / 64.0 + kSpare > box.bottom))
+      return false;
+    pen += advances[static_cast<size_t>(i)];
+  }
+  return true;
+}
+
+}  // namespace
+
 void PdfDevice::Text(DeviceContext& dc, CFontRealization& font, double x, double y, const char* text, int count,
                      const std::vector<int>& advances, const RECT* opaqueRect, const RECT* clipRect) {
-  if (!Prepare(dc)) return;
-  if (clipRect) {
-    cairo_rectangle(m_cairo, clipRect->left, clipRect->top, clipRect->right - clipRect->left,
-                    clipRect->bottom - clipRect->top);
-    cairo_clip(m_cairo);
-  }
-  if (opaqueRect) {
-    SetColor(dc.state.bkColor);
-    cairo_rectangle(m_cairo, opaqueRect->left, opaqueRect->top, opaqueRect->right - opaqueRect->left,
-                    opaqueRect->bottom - opaqueRect->top);
-    cairo_fill(m_cairo);
-  }
-  if (count <= 0) {
-    Done();
-    return;
-  }
   const TEXTMETRICA& metrics = font.Metrics();
   double width = 0;
   for (int i = 0; i < count; ++i) width += advances[i];
@@ -411,6 +422,50 @@ void PdfDevice::Text(DeviceContext& dc, CFontRealization& font, double x, double
   // Along the baseline is (c, -s) on the y-down page; below it is (s, c).
   double ox = x + along * c + down * s, oy = y - along * s + down * c;
 
+  // A cell's clip costs the PDF a state of its own, so level text whose ink lies inside its cell is drawn unclipped,
+  // as it looks the same, and joins the runs drawn as one text.
+  const bool clip = clipRect != nullptr && !(count > 0 && !opaqueRect && s == 0 && c > 0 &&
+                                             InkWithin(font, text, count, advances, ox, oy, *clipRect));
+  const bool gathered = m_cairo && m_inPage && !m_target && !clip && !opaqueRect && count > 0 && !dc.state.clip &&
+                        dc.state.bkMode != OPAQUE && !font.LogFont().lfUnderline && !font.LogFont().lfStrikeOut;
+  const double em = font.EmPixels();
+  const double matrix[4] = {em * c, -em * s, em * s, em * c};
+  if (gathered) {
+    cairo_font_face_t* face = FaceOf(font);
+    if (m_text.face != face || !std::equal(matrix, matrix + 4, m_text.matrix) ||
+        m_text.color != dc.state.textColor)
+      FlushText();
+    m_text.face = face;
+    std::copy(matrix, matrix + 4, m_text.matrix);
+    m_text.color = dc.state.textColor;
+    double pen = 0;
+    for (int i = 0; i < count; ++i) {
+      const BYTE byte = static_cast<BYTE>(text[i]);
+      m_text.glyphs.push_back({font.GlyphOf(byte), ox + pen * c, oy - pen * s});
+      pen += advances[i];
+      const size_t before = m_text.utf8.size();
+      AppendUtf8(&m_text.utf8, font.CharOf(byte));
+      m_text.clusters.emplace_back(static_cast<int>(m_text.utf8.size() - before), 1);
+    }
+    return;
+  }
+  if (!Prepare(dc)) return;
+  if (clip) {
+    cairo_rectangle(m_cairo, clipRect->left, clipRect->top, clipRect->right - clipRect->left,
+                    clipRect->bottom - clipRect->top);
+    cairo_clip(m_cairo);
+  }
+  if (opaqueRect) {
+    SetColor(dc.state.bkColor);
+    cairo_rectangle(m_cairo, opaqueRect->left, opaqueRect->top, opaqueRect->right - opaqueRect->left,
+                    opaqueRect->bottom - opaqueRect->top);
+    cairo_fill(m_cairo);
+  }
+  if (count <= 0) {
+    Done();
+    return;
+  }
+
   if (dc.state.bkMode == OPAQUE) {
     SetColor(dc.state.bkColor);
     double top = -metrics.tmAscent, bottom = metrics.tmDescent;
@@ -422,20 +477,9 @@ void PdfDevice::Text(DeviceContext& dc, CFontRealization& font, double x, double
     cairo_fill(m_cairo);
   }
 
-  // The same font file as the screen uses, opened by cairo on its own so the PDF embeds it and keeps the text.
-  const std::pair<std::string, long> key(font.File().Path(), static_cast<long>(font.File().Face()->face_index));
-  cairo_font_face_t*& face = m_faces[key];
-  if (!face) {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(key.first.c_str()));
-    FcPatternAddInteger(pattern, FC_INDEX, static_cast<int>(key.second));
-    face = cairo_ft_font_face_create_for_pattern(pattern);
-    FcPatternDestroy(pattern);
-  }
-  cairo_set_font_face(m_cairo, face);
+  cairo_set_font_face(m_cairo, FaceOf(font));
   cairo_matrix_t fontMatrix;
-  double em = font.EmPixels();
-  cairo_matrix_init(&fontMatrix, em * c, -em * s, em * s, em * c, 0, 0);
+  cairo_matrix_init(&fontMatrix, matrix[0], matrix[1], matrix[2], matrix[3], 0, 0);
   cairo_set_font_matrix(m_cairo, &fontMatrix);
 
   std::vector<cairo_glyph_t> glyphs(static_cast<size_t>(count));
@@ -471,6 +515,46 @@ void PdfDevice::Text(DeviceContext& dc, CFontRealization& font, double x, double
   if (font.LogFont().lfUnderline) bar(font.UnderlineOffset(), font.UnderlineThickness());
   if (font.LogFont().lfStrikeOut) bar(font.StrikeOutOffset(), font.StrikeOutThickness());
   Done();
+}
+
+// The same font file as the screen uses, opened by cairo on its own so the PDF embeds it and keeps the text.
+cairo_font_face_t* PdfDevice::FaceOf(CFontRealization& font) {
+  const std::pair<std::string, long> key(font.File().Path(), static_cast<long>(font.File().Face()->face_index));
+  cairo_font_face_t*& face = m_faces[key];
+  if (!face) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(key.first.c_str()));
+    FcPatternAddInteger(pattern, FC_INDEX, static_cast<int>(key.second));
+    face = cairo_ft_font_face_create_for_pattern(pattern);
+    FcPatternDestroy(pattern);
+  }
+  return face;
+}
+
+void PdfDevice::FlushText() {
+  if (m_text.glyphs.empty()) return;
+  if (m_cairo && m_inPage) {
+    std::vector<cairo_glyph_t> glyphs(m_text.glyphs.size());
+    for (size_t i = 0; i < glyphs.size(); ++i) glyphs[i] = {m_text.glyphs[i].index, m_text.glyphs[i].x, m_text.glyphs[i].y};
+    std::vector<cairo_text_cluster_t> clusters(m_text.clusters.size());
+    for (size_t i = 0; i < clusters.size(); ++i) clusters[i] = {m_text.clusters[i].first, m_text.clusters[i].second};
+    cairo_save(m_cairo);
+    cairo_translate(m_cairo, m_offsetX, m_offsetY);
+    cairo_scale(m_cairo, m_scaleX, m_scaleY);
+    cairo_set_font_face(m_cairo, m_text.face);
+    cairo_matrix_t fontMatrix;
+    cairo_matrix_init(&fontMatrix, m_text.matrix[0], m_text.matrix[1], m_text.matrix[2], m_text.matrix[3], 0, 0);
+    cairo_set_font_matrix(m_cairo, &fontMatrix);
+    SetColor(m_text.color);
+    cairo_show_text_glyphs(m_cairo, m_text.utf8.data(), static_cast<int>(m_text.utf8.size()), glyphs.data(),
+                           static_cast<int>(glyphs.size()), clusters.data(), static_cast<int>(clusters.size()),
+                           static_cast<cairo_text_cluster_flags_t>(0));
+    cairo_set_font_face(m_cairo, nullptr);
+    cairo_restore(m_cairo);
+  }
+  m_text.glyphs.clear();
+  m_text.utf8.clear();
+  m_text.clusters.clear();
 }
 
 // Images

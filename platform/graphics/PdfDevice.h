@@ -57,7 +57,9 @@ class PdfDevice {
   void Image(DeviceContext& dc, const Surface& source, const RECT& from, const RECT& to);
 
  private:
-  bool Prepare(DeviceContext& dc);  // saves the context, sets the page scale and the DC's clip
+  bool Prepare(DeviceContext& dc);  // draws the waiting text, saves the context, sets the page scale and the DC's clip
+  _cairo_font_face* FaceOf(CFontRealization& font);
+  void FlushText();  // draws the text runs gathered so far
   void Done();
   void SetColor(COLORREF color);
   bool SetBrush(DeviceContext& dc, HBRUSH brush);
@@ -83,4 +85,19 @@ class PdfDevice {
   std::map<std::pair<std::string, long>, _cairo_font_face*> m_faces;
   bool m_inPage = false;
   int m_pages = 0;
+  // Unclipped runs of one font, size and colour in a row are drawn as one text: a PDF page writes each text it
+  // draws with its own state, and a report page holds thousands of short runs.
+  struct PendingText {
+    _cairo_font_face* face = nullptr;
+    double matrix[4] = {};
+    COLORREF color = 0;
+    struct Glyph {
+      unsigned long index;
+      double x, y;
+    };
+    std::vector<Glyph> glyphs;
+    std::string utf8;
+    std::vector<std::pair<int, int>> clusters;  // bytes, glyphs
+  };
+  PendingText m_text;
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -239,6 +240,96 @@ TEST_F(PrinterDC, FramesPixelsInversionsAndEdgesAreFilledShapesOnThePage) {
     }
     EXPECT_EQ(fills, e.fills) << page;
   }
+}
+
+// A page's picture as pdftoppm renders it: `perInch` pixels an inch, three bytes a pixel.
+struct RenderedPage {
+  int width = 0, height = 0;
+  std::string rgb;
+  // Red, green and blue of a pixel at device co-ordinates of a printer of `dpi` dots an inch.
+  const unsigned char* At(int x, int y, int dpi, int perInch) const {
+    const int px = x * perInch / dpi, py = y * perInch / dpi;
+    return reinterpret_cast<const unsigned char*>(rgb.data()) + (static_cast<size_t>(py) * width + px) * 3;
+  }
+};
+
+std::optional<RenderedPage> RenderPage(const std::string& pdf, int perInch) {
+  auto ppm = printing_test::RunTool({"pdftoppm", "-r", std::to_string(perInch), "-f", "1", "-l", "1", pdf});
+  if (!ppm) return std::nullopt;
+  std::smatch header;
+  if (!std::regex_search(*ppm, header, std::regex(R"(^P6\s+(\d+)\s+(\d+)\s+255\s)"))) return std::nullopt;
+  RenderedPage page;
+  page.width = std::stoi(header[1]);
+  page.height = std::stoi(header[2]);
+  page.rgb = ppm->substr(static_cast<size_t>(header.length(0)));
+  if (page.rgb.size() < static_cast<size_t>(page.width) * page.height * 3) return std::nullopt;
+  return page;
+}
+
+// Report cells are drawn clipped to their cells; most of their texts lie inside and are written to the PDF
+// unclipped and gathered, so the page must still show each text where and as far as its cell lets it, in the order
+// it was drawn among the other figures.
+TEST_F(PrinterDC, CellTextsKeepTheirClipsAndTheirPlaceAmongTheOtherFigures) {
+  HDC dc = Create(nullptr);
+  const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
+  DOCINFOA info{sizeof(DOCINFOA), "Hücreler", "hucre.pdf", nullptr, 0};
+  ASSERT_GT(StartDocA(dc, &info), 0);
+  ASSERT_GT(StartPage(dc), 0);
+  HFONT font = CreateFontA(-dpi / 3, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, TURKISH_CHARSET, 0, 0, 0, 0,
+                           "Times New Roman");
+  SelectObject(dc, font);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+  const int inch = dpi;
+  // A text well inside its cell, then a box over its right part: the box must cover the text.
+  const RECT wide{inch, inch, 6 * inch, 2 * inch};
+  ExtTextOutA(dc, inch, inch, ETO_CLIPPED, &wide, "KOLONLAR", 8, nullptr);
+  HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+  const RECT cover{2 * inch, inch, 6 * inch, 2 * inch};
+  FillRect(dc, &cover, blue);
+  // A red text over the box, drawn after it: it must show on the box.
+  SetTextColor(dc, RGB(255, 0, 0));
+  ExtTextOutA(dc, 2 * inch + inch / 4, inch, 0, nullptr, "ÜST", 3, nullptr);
+  // A text longer than its half-inch cell: nothing of it beyond the cell.
+  SetTextColor(dc, RGB(0, 0, 0));
+  const RECT narrow{inch, 3 * inch, inch + inch / 2, 4 * inch};
+  ExtTextOutA(dc, inch, 3 * inch, ETO_CLIPPED, &narrow, "KİRİŞLER", 8, nullptr);
+  ASSERT_GT(EndPage(dc), 0);
+  ASSERT_GT(EndDoc(dc), 0);
+  DeleteDC(dc);
+  DeleteObject(font);
+  DeleteObject(blue);
+
+  if (printing_test::FindProgram("pdftoppm").empty())
+    return printing_test::MissingTool("pdftoppm is not installed (package poppler-utils)");
+  const int perInch = 40;
+  const auto page = RenderPage(ProgramPath("hucre.pdf"), perInch);
+  ASSERT_TRUE(page);
+  auto count = [&](const RECT& box, auto&& test) {
+    int n = 0;
+    for (int y = box.top; y < box.bottom; y += dpi / perInch)
+      for (int x = box.left; x < box.right; x += dpi / perInch)
+        if (test(page->At(x, y, dpi, perInch))) ++n;
+    return n;
+  };
+  auto dark = [](const unsigned char* p) { return p[0] < 100 && p[1] < 100 && p[2] < 100; };
+  auto red = [](const unsigned char* p) { return p[0] > 200 && p[1] < 80 && p[2] < 80; };
+  auto blueish = [](const unsigned char* p) { return p[0] < 80 && p[1] < 80 && p[2] > 200; };
+  auto ink = [](const unsigned char* p) { return p[0] < 200 || p[1] < 200 || p[2] < 200; };
+  EXPECT_GT(count(RECT{inch, inch, 2 * inch, 2 * inch}, dark), 0) << "the first text's left part";
+  EXPECT_EQ(count(cover, dark), 0) << "the box drawn after the text covers it";
+  EXPECT_GT(count(cover, blueish), 0);
+  EXPECT_GT(count(cover, red), 0) << "the text drawn after the box lies on it";
+  EXPECT_GT(count(narrow, dark), 0) << "the long text within its cell";
+  // One rendered pixel to spare for the edge's smoothing.
+  const int pixel = dpi / perInch;
+  EXPECT_EQ(count(RECT{narrow.right + pixel, 3 * inch, 4 * inch, 4 * inch}, ink), 0)
+      << "the long text beyond its cell";
+
+  auto text = printing_test::RunTool({"pdftotext", ProgramPath("hucre.pdf"), "-"});
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find("KOLONLAR"), std::string::npos) << *text;
+  EXPECT_NE(text->find(reinterpret_cast<const char*>(u8"ÜST")), std::string::npos) << *text;
 }
 
 }  // namespace
