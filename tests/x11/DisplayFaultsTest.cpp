@@ -1,8 +1,9 @@
 // What a new user meets at the X display beyond the day's work of the scenario test: the print dialogs show their
 // controls as they open, the plan takes its default shortcuts on a bare display, and a storey window brought to the
-// front shows its own plan. The real orvstatik on a virtual server of the test's own, driven through the server with
-// real key and mouse events; each scenario is one run of the program, on a bare server and under a window manager
-// where both matter. Screenshots of each step stay in the build folder when a scenario fails.
+// front shows its own plan, and Turkish capitals typed into an edit arrive as capitals. The real orvstatik on a virtual
+// server of the test's own, driven through the server with real key and mouse events; each scenario is one run of the
+// program, on a bare server and under a window manager where both matter. Screenshots of each step stay in the build
+// folder when a scenario fails.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -192,6 +195,31 @@ TEST_P(DisplayFaults, AWindowBroughtForwardShowsItsOwnPlan) {
   EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kAxisBand) == axis; }, 10s))
       << "the first window does not show its axis again";
   Shot("back");
+}
+
+// The Turkish capitals typed into an edit arrive as capitals: the project's name typed in "Kat Genel Ayarları"
+// names the frame and is saved in the project file as typed.
+TEST_P(DisplayFaults, TurkishCapitalsTypedIntoAnEditArriveAsTyped) {
+  ASSERT_TRUE(StartWithNewProject());
+  MenuAt(XK_b, 1);  // "&Kat Genel"
+  ASSERT_NE(ExpectModal("Kat Genel Ayarları"), 0u);
+  // The dialog opens with the name selected in its first field.
+  const std::string name = "ÇÖÜĞİŞ çöüğış IiAZ";
+  x_->Type(name);
+  Shot("typed");
+  x_->Key(XK_Return);
+  ASSERT_TRUE(Gone("Kat Genel Ayarları")) << "windows:" << Titles();
+  EXPECT_NE(x_->WaitTitled(std::string(kTitle) + " - " + name, 10s), 0u) << "windows:" << Titles();
+  const std::string path = ProgramPath("harfler.prj");
+  Menu(XK_p, XK_k);  // "Projeyi &Kaydet": a new project asks for its file
+  ASSERT_NE(ExpectModal("Farklı Kaydet"), 0u);
+  x_->Type(path);
+  x_->Key(XK_Return);
+  ASSERT_TRUE(XSession::WaitUntil([&] { return std::filesystem::exists(path); }, 20s)) << "windows:" << Titles();
+  std::this_thread::sleep_for(300ms);
+  std::ifstream in(path, std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(file.find(name), std::string::npos) << "the project file does not hold the name as typed";
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, DisplayFaults,

@@ -103,13 +103,16 @@ void XSession::Settle() const {
 }
 
 void XSession::Key(unsigned long keysym, const std::vector<unsigned long>& modifiers) {
+  PressCode(XKeysymToKeycode(x_, keysym), modifiers);
+}
+
+void XSession::PressCode(unsigned char code, const std::vector<unsigned long>& modifiers) {
   std::vector<KeyCode> held;
   for (unsigned long modifier : modifiers) {
     held.push_back(XKeysymToKeycode(x_, modifier));
     XTestFakeKeyEvent(x_, held.back(), True, CurrentTime);
     Settle();
   }
-  const KeyCode code = XKeysymToKeycode(x_, keysym);
   XTestFakeKeyEvent(x_, code, True, CurrentTime);
   XSync(x_, False);
   XTestFakeKeyEvent(x_, code, False, CurrentTime);
@@ -118,9 +121,60 @@ void XSession::Key(unsigned long keysym, const std::vector<unsigned long>& modif
   Settle();
 }
 
+unsigned char XSession::TurkishKey(unsigned char letter, bool* capital) {
+  // The letter keys of a Turkish keyboard, each with its small and capital letter (code page 1254) and keysyms.
+  static constexpr struct {
+    unsigned char small, capital;
+    KeySym smallKeysym, capitalKeysym;
+  } kLetters[] = {
+      {0xE7, 0xC7, XK_ccedilla, XK_Ccedilla},
+      {0xF6, 0xD6, XK_odiaeresis, XK_Odiaeresis},
+      {0xFC, 0xDC, XK_udiaeresis, XK_Udiaeresis},
+      {0xF0, 0xD0, XK_gbreve, XK_Gbreve},
+      {0xFE, 0xDE, XK_scedilla, XK_Scedilla},
+      {'i', 0xDD, XK_i, XK_Iabovedot},
+      {0xFD, 'I', XK_idotless, XK_I},
+  };
+  for (const auto& l : kLetters) {
+    if (letter != l.small && letter != l.capital) continue;
+    *capital = letter == l.capital;
+    auto known = letterKeys_.find(l.small);
+    if (known != letterKeys_.end()) return known->second;
+    // A key of no symbols takes the pair.
+    int low = 0, high = 0;
+    XDisplayKeycodes(x_, &low, &high);
+    int perCode = 0;
+    KeySym* map = XGetKeyboardMapping(x_, static_cast<KeyCode>(low), high - low + 1, &perCode);
+    if (!map) return 0;
+    int spare = 0;
+    for (int code = high; code >= low && !spare; --code) {
+      bool empty = true;
+      for (int i = 0; i < perCode; ++i) empty = empty && map[(code - low) * perCode + i] == NoSymbol;
+      if (empty) spare = code;
+    }
+    XFree(map);
+    if (!spare) return 0;
+    KeySym pair[2] = {l.smallKeysym, l.capitalKeysym};
+    XChangeKeyboardMapping(x_, spare, 2, pair, 1);
+    XSync(x_, False);
+    // The clients read the new map when its notice reaches them, before any key pressed after it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    letterKeys_[l.small] = static_cast<unsigned char>(spare);
+    return static_cast<unsigned char>(spare);
+  }
+  return 0;
+}
+
 void XSession::Type(const std::string& text) {
   for (char c : text) {
-    const KeySym keysym = c == '\n' ? XK_Return : static_cast<KeySym>(static_cast<unsigned char>(c));
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) {
+      bool capital = false;
+      if (const unsigned char code = TurkishKey(byte, &capital))
+        PressCode(code, capital ? std::vector<unsigned long>{XK_Shift_L} : std::vector<unsigned long>{});
+      continue;
+    }
+    const KeySym keysym = c == '\n' ? XK_Return : static_cast<KeySym>(byte);
     const KeyCode code = XKeysymToKeycode(x_, keysym);
     // A character on the key's second level needs Shift.
     const bool shifted = code && XkbKeycodeToKeysym(x_, code, 0, 0) != keysym;
@@ -165,8 +219,7 @@ std::string XSession::TitleOf(Window window) const {
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::string title;
-  if (XGetWindowProperty(x_, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-          Success &&
+  if (XGetWindowProperty(x_, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success &&
       data && type == utf8) {
     title = Utf8ToCp1254(std::string(reinterpret_cast<char*>(data), count));
   } else {

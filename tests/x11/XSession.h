@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,10 @@ class XSession {
   // The time between two input events: a person's pace, or none at all (xdotool's).
   void SetPace(std::chrono::milliseconds pace) { pace_ = pace; }
 
-  // Input through the XTest extension. Keys are keysyms; `Type` types plain ASCII text.
+  // Input through the XTest extension. Keys are keysyms. `Type` types ASCII text and the Turkish letters (code
+  // page 1254) as a Turkish keyboard does: each on a key of its own holding its small and capital letter, Shift
+  // giving the capital. (A key holding one letter alone, as xdotool binds one for a letter the map lacks, gives
+  // every X client the small letter unshifted.)
   void Key(unsigned long keysym, const std::vector<unsigned long>& modifiers = {});
   void Type(const std::string& text);
   void Move(int x, int y);
@@ -82,6 +86,10 @@ class XSession {
  private:
   void StartServer();
   void Settle() const;
+  void PressCode(unsigned char code, const std::vector<unsigned long>& modifiers);
+  // The key bound to a Turkish letter's pair (bound on first use), and whether the letter is the capital; 0 when
+  // the letter is none of them or no key is free.
+  unsigned char TurkishKey(unsigned char letter, bool* capital);
   void Walk(Window window, int depth, const std::function<void(Window)>& visit) const;
 
   int width_, height_;
@@ -90,6 +98,7 @@ class XSession {
   pid_t server_ = 0;
   pid_t windowManager_ = 0;
   std::chrono::milliseconds pace_{0};
+  std::map<unsigned char, unsigned char> letterKeys_;  // the small letter's byte → its key
 };
 
 }  // namespace orv::testing

@@ -393,37 +393,52 @@ TEST_F(X11Screen, TurkishLettersTypedArriveAsCodePage1254Characters) {
   HWND frame = OpenFrame(&child);
   SetFocus(child);
   Pump([] { return false; }, 200);
-  // Two spare key codes give ş and İ; the mapping is in place before any key is pressed, so the backend has it.
+  // The letter keys of a Turkish keyboard on spare key codes, each with its small and capital letter, in the
+  // keysyms the Turkish layout gives them (the older sets' ğ, ş, ı and İ) and, for ğ, in Unicode keysyms too; the
+  // map is in place before any key is pressed, so the backend has it.
+  const struct {
+    KeySym small, capital;
+  } keys[] = {
+      {XK_ccedilla, XK_Ccedilla}, {XK_odiaeresis, XK_Odiaeresis}, {XK_udiaeresis, XK_Udiaeresis},
+      {XK_gbreve, XK_Gbreve},     {XK_scedilla, XK_Scedilla},     {XK_i, XK_Iabovedot},
+      {XK_idotless, XK_I},        {0x100011F, 0x100011E},
+  };
+  constexpr size_t kKeys = sizeof keys / sizeof keys[0];
   int low = 0, high = 0;
   XDisplayKeycodes(probe_, &low, &high);
   int perCode = 0;
   KeySym* map = XGetKeyboardMapping(probe_, static_cast<KeyCode>(low), high - low + 1, &perCode);
   std::vector<int> spare;
-  for (int code = high; code >= low && spare.size() < 2; --code) {
+  for (int code = high; code >= low && spare.size() < kKeys; --code) {
     bool empty = true;
     for (int i = 0; i < perCode; ++i) empty = empty && map[(code - low) * perCode + i] == NoSymbol;
     if (empty) spare.push_back(code);
   }
   XFree(map);
-  ASSERT_EQ(spare.size(), 2u);
-  KeySym scedilla[2] = {XK_scedilla, XK_Scedilla};
-  KeySym iDot[2] = {XK_Iabovedot, XK_Iabovedot};
-  XChangeKeyboardMapping(probe_, spare[0], 2, scedilla, 1);
-  XChangeKeyboardMapping(probe_, spare[1], 2, iDot, 1);
+  ASSERT_EQ(spare.size(), kKeys);
+  std::vector<std::string> presses = {"xdotool", "key"};
+  for (size_t i = 0; i < kKeys; ++i) {
+    KeySym pair[2] = {keys[i].small, keys[i].capital};
+    XChangeKeyboardMapping(probe_, spare[i], 2, pair, 1);
+    // The small letter, then the capital with Shift.
+    presses.push_back(std::to_string(spare[i]));
+    presses.push_back("shift+" + std::to_string(spare[i]));
+  }
   XSetInputFocus(probe_, x11_->XWindowOf(frame), RevertToParent, CurrentTime);
   XSync(probe_, False);
   Pump([] { return false; }, 200);
-  ASSERT_EQ(RunProgram({"xdotool", "key", "scedilla", "Iabovedot"}, display_), 0);
+  ASSERT_EQ(RunProgram(presses, display_), 0);
+  const std::string expected = "çÇöÖüÜğĞşŞiİıIğĞ";
   std::string typed;
-  const auto both = [&] {
+  const auto all = [&] {
     typed.clear();
     for (const Received& r : g_received)
       if (r.message == WM_CHAR && r.window == child) typed += static_cast<char>(r.wParam);
-    return typed.size() >= 2;
+    return typed.size() >= expected.size();
   };
-  Pump(both);
-  EXPECT_EQ(typed, "şİ");
-  EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0) << "the shift added for İ is released again";
+  Pump(all);
+  EXPECT_EQ(typed, expected);
+  EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0) << "Shift is let go again";
 }
 
 TEST_F(X11Screen, TheWindowManagersCloseAndAMoveReachTheWindow) {
