@@ -1,9 +1,9 @@
 #include "drawings/BeamElevation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <unordered_set>
 
 #include "design/Materials.h"
 #include "design/Rules.h"
@@ -165,8 +165,11 @@ void CBeamElevation::DrawBeamLine(const CBeam* member) {
   m_outlineBlock = outline.get();
   m_x = 0;
   // Members that lead back to one already drawn (a ring of aligned beams) end the line.
-  std::unordered_set<const CBeam*> drawn;
-  for (const CBeam* r = member; r && drawn.insert(r).second; r = GetBeamBeyondChainEnd(1, r)) DrawSpan(r, r == member);
+  m_lineSpans.clear();
+  for (const CBeam* r = member; r && !LineHasSpan(r); r = GetBeamBeyondChainEnd(1, r)) {
+    m_lineSpans.push_back(r);
+    DrawSpan(r, r == member);
+  }
 
   auto* line = new CBlock(m_scratchWindow);
   std::string name;
@@ -185,6 +188,10 @@ void CBeamElevation::DrawBeamLine(const CBeam* member) {
     if (i % 2 == 1) DrawSpanBars(x0, static_cast<int32_t>(i));
     x0 += m_segments[i].length;
   }
+}
+
+bool CBeamElevation::LineHasSpan(const CBeam* member) const {
+  return std::find(m_lineSpans.begin(), m_lineSpans.end(), member) != m_lineSpans.end();
 }
 
 void CBeamElevation::DrawSpan(const CBeam* member, bool first) {
@@ -208,7 +215,10 @@ void CBeamElevation::DrawSpan(const CBeam* member, bool first) {
   const double length = std::fabs(b.x - a.x);
 
   const BeamEndSupport end = GetBeamEndSupport(member, 1);
+  // A ring of aligned beams ends where it leads back to a span of the line: that span is not drawn again, and this
+  // one closes the line with its end support.
   const CBeam* after = GetBeamBeyondChainEnd(1, member);
+  if (after && LineHasSpan(after)) after = nullptr;
   AddSegment(ELEVATION_SEGMENT_SPAN, length, height, top, member, false);
   m_segments.back().supportAtStart = start.member != nullptr;
   m_segments.back().supportAtEnd = end.member != nullptr;

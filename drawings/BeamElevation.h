@@ -114,6 +114,8 @@ class CBeamElevation {
   void DrawWindowLines();
   void DrawBeamLine(const CBeam* member);
   void DrawSpan(const CBeam* member, bool first);
+  // Whether the span is one of the current line's already.
+  bool LineHasSpan(const CBeam* member) const;
   // `supportPanel` is the panel a temporary support column was made from, or null.
   void DrawSupport(const CDrawObject* support, const CBeam* before, const CBeam* after, const CBeam* current,
                    const CBeam* supportPanel);
@@ -146,6 +148,7 @@ class CBeamElevation {
   bool m_measureOnly = false;
   int32_t m_stirrupSets = 1;  // 2 with double stirrups, set by the section of the line
   std::vector<ElevationSegment> m_segments;  // the current line's pieces
+  std::vector<const CBeam*> m_lineSpans;     // the current line's spans drawn so far, each once
   double m_lineAngle = 0;                    // PLANANGLE of the line's first member, degrees
   Point2D m_lineOrigin{};                    // plan point where the first span's clear span starts
   double m_lineStartX = 0;                   // x at which the first span begins

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,12 @@ class BeamElevation : public orv::testing::MainFrameAnalysisTest {
     beam->m_thickness = 0.25;
     beam->m_delta = 0.125;
     beam->m_height = subtype == BEAM_SUBTYPE_PANEL ? 3 : 0.5;
+    return beam;
+  }
+  // A beam drawn from b to a: placed and regenerated it runs left to right, then turned round by its option.
+  CBeam* Reversed(CDrawingWnd* plan, Point2D a, Point2D b, const char* name) {
+    CBeam* beam = Beam(plan, a, b, name);
+    beam->SetOptionFlags(OPTION_REVERSED, true);
     return beam;
   }
   void Column(CDrawingWnd* plan, Point2D at) { AddColumn(plan, at, 0.4, 0.4); }
@@ -318,6 +325,85 @@ TEST_F(BeamElevation, AxisMarksStandOverTheSupportsWithTheAxisName) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "1"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "2"), texts.end());
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "A"), texts.end());  // along the beam: not its mark
+}
+
+// The span labels of every line drawn, in order: the texts of each line's outline in the object-name colour.
+std::vector<std::string> BeamElevationLabels(const CBeamElevation& record) {
+  std::vector<std::string> labels;
+  for (int32_t i = 0; i < record.m_blocks.GetCount(); ++i) {
+    const auto* line = static_cast<const CBlock*>(record.m_blocks.GetAt(i));
+    const auto* outline = dynamic_cast<const CBlock*>(line->GetObject(0));
+    if (!outline) continue;
+    for (int32_t j = 0; j < outline->GetTextCount(); ++j)
+      if (outline->GetText(j).color == CDetailDrawingSettings{}.m_nameColor) labels.emplace_back(outline->GetText(j).text);
+  }
+  return labels;
+}
+
+// A tail K1 from x = -5 into a ring of 5 m beams K2 to K5 round a square of columns, each beam turning 90 degrees
+// from the one before, with beams continuing up to 90 degrees: the line is K1, K2, K3, K4, K5 and ends where K5
+// meets K2 again, with the column there as its last support. Every span is drawn, and measured, once.
+TEST_F(BeamElevation, ARingOfAlignedBeamsEndsTheLineWhereItClosesAndDrawsNothingTwice) {
+  g_designSettings->m_project.m_continuityAngle = 90;
+  for (Point2D at : {Point2D{-5, 0}, Point2D{0, 0}, Point2D{5, 0}, Point2D{5, 5}, Point2D{0, 5}}) Column(Top(), at);
+  std::vector<CBeam*> beams = {Beam(Top(), {-5, 0}, {0, 0}, "K1"), Beam(Top(), {0, 0}, {5, 0}, "K2"),
+                               Beam(Top(), {5, 0}, {5, 5}, "K3"), Reversed(Top(), {0, 5}, {5, 5}, "K4"),
+                               Reversed(Top(), {0, 0}, {0, 5}, "K5")};
+  for (CBeam* beam : beams) {
+    beam->m_rebars.m_values[CRebarRecord::THROUGH_DIAMETER] = 12;
+    beam->m_rebars.m_values[CRebarRecord::THROUGH_COUNT] = 2;
+  }
+  Run run(KIND_BEAM, Top(), nullptr);
+  run.record.DrawWindowLines();
+  ASSERT_EQ(run.record.m_blocks.GetCount(), 1);
+  std::vector<int32_t> kinds;
+  for (int32_t i = 0; i < 5; ++i) kinds.insert(kinds.end(), {kElevationSupport, kElevationSpan});
+  kinds.push_back(kElevationSupport);
+  EXPECT_EQ(Kinds(run.record), kinds);
+  const std::vector<double> lengths = Lengths(run.record);
+  for (size_t i = 0; i < lengths.size(); ++i) EXPECT_NEAR(lengths[i], i % 2 ? 4.6 : 0.4, 1e-9) << i;
+  std::vector<std::string> expected;
+  for (const CBeam* beam : beams) expected.push_back(DisplayName(beam) + " 25/50");
+  EXPECT_EQ(BeamElevationLabels(run.record), expected);
+
+  // The take-off: each span's two Ø12 top bars once.
+  CLinkedList* items = CollectBeamDetailRebars(KIND_BEAM);
+  ASSERT_NE(items, nullptr);
+  std::vector<int32_t> members;
+  while (auto* item = static_cast<RebarQuantityItem*>(items->RemoveHead())) {
+    if (item->diameter == 12) members.push_back(item->member);
+    std::free(item);
+  }
+  items->Destroy();
+  std::vector<int32_t> handles;
+  for (const CBeam* beam : beams) handles.push_back(beam->GetHandle());
+  EXPECT_EQ(members, handles);
+}
+
+// K2, reversed, runs from x = 10 back to the end of K1 at x = 5, where no column stands: it does not continue K1's line (a line
+// runs on in its own direction), nor does it support K1 as a crossing beam of no width. Each is a line of its own,
+// from its column to a free end: 5 - 0.2 = 4.8 long.
+TEST_F(BeamElevation, AReversedBeamAtAChainEndIsALineOfItsOwnAndNoSupport) {
+  Column(Top(), {0, 0});
+  Column(Top(), {10, 0});
+  CBeam* first = Beam(Top(), {0, 0}, {5, 0}, "K1");
+  CBeam* reversed = Reversed(Top(), {5, 0}, {10, 0}, "K2");
+  Run run(KIND_BEAM, Top(), nullptr);
+  run.record.DrawWindowLines();
+  ASSERT_EQ(run.record.m_blocks.GetCount(), 2);
+  EXPECT_EQ(BeamElevationLabels(run.record),
+            (std::vector<std::string>{DisplayName(first) + " 25/50", DisplayName(reversed) + " 25/50"}));
+  // The line drawn last, K2's.
+  ASSERT_EQ(Kinds(run.record), (std::vector<int32_t>{kElevationSupport, kElevationSpan, kElevationSupport}));
+  EXPECT_NEAR(run.record.m_segments[0].length, 0.4, 1e-9);
+  EXPECT_NEAR(run.record.m_segments[1].length, 4.8, 1e-9);
+  EXPECT_TRUE(run.record.m_segments[2].noSupport);
+  EXPECT_EQ(run.record.m_segments[2].length, 0);
+  for (int32_t i = 0; i < 2; ++i) {
+    auto* line = static_cast<CBlock*>(run.record.m_blocks.GetAt(i));
+    line->RecomputeExtent();
+    EXPECT_LT(line->m_extents.maxX - line->m_extents.minX, 10) << i;
+  }
 }
 
 // "K1 25/50": the web width and depth in whole centimetres, rounded half away from zero.

@@ -235,6 +235,37 @@ TEST_F(ColumnPlanDrawing, PanelsAreOutlinesOrOneDetailAndGiveBackWhatTheyBorrow)
   EXPECT_EQ(g_objectSettings->m_drafting.m_drawColumnAxes, 1);
 }
 
+TEST_F(ColumnPlanDrawing, AWallLikeColumnsOutlineHasNoColumnAxis) {
+  // S9, 25 x 200 at (8, 8) facing along x, with the column axes shown on the storey: its axis would run from (8, 8)
+  // to 8 + 0.25 - 0.125 + 0.2 = 8.325 with a head of two strokes back from there. None of that is in the plan.
+  CColumn* wall = Column("S9", {8, 8}, 0.25, 2.0);
+  Regenerate(plan_);
+  ASSERT_TRUE(wall->ActsAsPanel());
+  ASSERT_NEAR(wall->m_deltaX, 0.125, 1e-12);
+  plan_->m_columnAxesShown = 1;
+  g_objectSettings->m_drafting.m_drawColumnAxes = 1;
+  auto record = Record();
+  CDrawingWnd* target = record->GetTargetWindow();
+  record->m_column = wall;
+  record->DrawColumn();
+  const Point2D ends[] = {{8.325, 8}, {8.325 - 0.08, 8.06}, {8.325 - 0.08, 7.94}};
+  int32_t objects = 0, points = 0;
+  ForEach<CDrawObject>(target->GetObjectTable(), [&](CDrawObject* object) {
+    ++objects;
+    for (int32_t i = 0; i < object->GetPointCount(); ++i) {
+      Point2D p{};
+      object->GetNodeXY(i, &p.x, &p.y);
+      ++points;
+      for (const Point2D& end : ends)
+        EXPECT_GT(std::hypot(p.x - end.x, p.y - end.y), 1e-6) << object->GetKind() << " " << p.x << " " << p.y;
+    }
+  });
+  // The outline is there: its four corners among the points drawn.
+  EXPECT_GT(objects, 0);
+  EXPECT_GE(points, 4);
+  EXPECT_EQ(plan_->m_columnAxesShown, 1);
+}
+
 TEST_F(ColumnPlanDrawing, TenEqualColumnsShareOneLegendWithTheirNamesFourToALine) {
   std::vector<CColumn*> columns;
   for (int32_t i = 0; i < 10; ++i) {
@@ -356,11 +387,9 @@ TEST_F(ColumnPlanDrawing, APolygonLegendSlantsItsClosingSideAndWrapsItsNames) {
   std::vector<std::string> texts = Texts(legends[0], 0);
   ASSERT_EQ(texts.size(), lines.size() + 2);
   for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(texts[i], lines[i]);
-  // The whole length: the four sides as drawn (the closing side slanted) and the two hooks, in centimetres.
-  double length = 0;
-  for (int32_t i = 0; i + 1 < shape->GetPointCount(); ++i) length += std::hypot(point(i + 1).x - point(i).x,
-                                                                                 point(i + 1).y - point(i).y);
-  EXPECT_EQ(texts[lines.size()], "L = " + std::to_string(std::lround(length / 2.5 * 100)) + " ");
+  // The whole length in centimetres: four sides of 1.3 / 2.5 = 0.52 m (the slanted closing side as long as the
+  // others) and two hooks of (max(6 x 0.008, 0.08) + 0.05) / 2 = 0.065 m: 208 + 13.
+  EXPECT_EQ(texts[lines.size()], "L = 221 ");
   EXPECT_EQ(texts.back(), "F8/10/20/10");
 }
 

@@ -330,6 +330,24 @@ TEST_F(ColumnPlanReinforcement, AStirrupWhoseSideWouldCrossTheOutlineIsNotFormed
   EXPECT_EQ(Legends(record->GetTargetWindow()).size(), 3u);
 }
 
+TEST_F(ColumnPlanReinforcement, ADeeperStirrupFoundFirstIsNotReplacedByAShallowerOneFoundLater) {
+  // A plus of arms 0.4 wide round a 0.4 centre. From the bottom arm's end the faces across are met in turn: the
+  // centre's far side at 0.3 deep, the top arm's end at 0.95 and, last, the centre's near side at 0.3 again, which
+  // must not replace the deeper one; the same from each arm's end. Each band is found twice and drawn once.
+  auto record = Record();
+  CColumn* column = Polygon("S1", {2, 3},
+                            {{0.3, 0}, {0.7, 0}, {0.7, 0.3}, {1, 0.3}, {1, 0.7}, {0.7, 0.7}, {0.7, 1}, {0.3, 1},
+                             {0.3, 0.7}, {0, 0.7}, {0, 0.3}, {0.3, 0.3}},
+                            {16, 12, 14, 0, 8, 10, 20, 10});
+  const CBlock* detail = DrawOne(*record, column);
+  ASSERT_NE(detail, nullptr);
+  const std::vector<BlockLine> lines = RebarLines(detail);
+  EXPECT_TRUE(HasRectangle(lines, {2.325, 3.025, 2.675, 3.975}));
+  EXPECT_TRUE(HasRectangle(lines, {2.025, 3.325, 2.975, 3.675}));
+  EXPECT_EQ(lines.size(), 2u * 4 + 2 * 2);
+  EXPECT_EQ(Legends(record->GetTargetWindow()).size(), 2u);
+}
+
 TEST_F(ColumnPlanReinforcement, FourDetailsAsTheyAreDrawn) {
   auto record = Record();
   DrawOne(*record, Selected(Column("S1", {0, 0}, 0.4, 0.664, {16, 4, 14, 8, 10, 10, 20, 10})));

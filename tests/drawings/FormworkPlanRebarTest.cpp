@@ -265,4 +265,31 @@ TEST_F(FormworkPlanRebar, A26MillimetreBarIsDrawnButGivesNoItemAndARibbedSlabNoB
   EXPECT_NEAR(4.44, Length(shapes[0], 2), kEps);
 }
 
+TEST_F(FormworkPlanRebar, TheMeasuringRunSkipsTheStripsOfRibbedAndWaffleSlabsThatThePlanDraws) {
+  // Three bays side by side, each with the same strip: a plain slab, a ribbed one and a waffle one. The plan draws
+  // every slab's strip; the take-off counts only the plain slab's bars, the joists' collectors the others'.
+  CSlab* plain = Bay(0.125, 4.125);
+  CSlab* ribbed = Bay(4.375, 7.375, east_);
+  CSlab* waffle = Bay(7.625, 10.625, east_);
+  ribbed->m_construction = SLAB_RIBBED;
+  waffle->m_construction = SLAB_WAFFLE;
+  Strip(plain, 0.125, 4.125, 0, {0, 0, 10, 15, 0, 0});
+  Strip(ribbed, 4.375, 7.375, 0, {0, 0, 10, 15, 0, 0});
+  Strip(waffle, 7.625, 10.625, 0, {0, 0, 10, 15, 0, 0});
+  for (CSlab* slab : {plain, ribbed, waffle}) {
+    SCOPED_TRACE(slab->m_construction);
+    Generator().DrawSlab(slab);
+    EXPECT_FALSE(Shapes().empty());
+  }
+  const std::vector<RebarQuantityItem> items = TakeItems(CollectSlabRebarQuantities());
+  // The plain slab's strip: its bent-up and straight Ø10/15 bars over the 4 m bay.
+  ASSERT_EQ(2u, items.size());
+  for (const RebarQuantityItem& item : items) {
+    EXPECT_EQ(plain->GetHandle(), item.member);
+    EXPECT_EQ(10, item.diameter);
+  }
+  EXPECT_EQ(IDS_SLAB_BENT_ITEM, items[0].role);
+  EXPECT_EQ(IDS_SLAB_STRAIGHT_ITEM, items[1].role);
+}
+
 }  // namespace

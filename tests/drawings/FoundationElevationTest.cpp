@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "model/Story.h"
 #include "platform/testing/PlatformTest.h"
 #include "structure/Column.h"
+#include "structure/MemberChains.h"
 #include "structure/MemberNames.h"
 #include "structure/StripFoundation.h"
 #include "tests/drawings/ColumnElevationFixture.h"
@@ -200,18 +202,80 @@ TEST_F(FoundationElevation, TheSectionsFlangeBarsHeightsAndWebBarsWorkedByHand) 
   }
   EXPECT_EQ(heights, (Strings{"120", "30", "10", "80"}));
 
-  // The web bars: two a row, as the design's rule gives them for this section.
-  int32_t diameter = 0, rows = 0;
-  SelectMemberBars(strip, diameter, rows);
-  std::string webLabel = "2F";
-  webLabel += std::to_string(diameter);
-  const double r = (diameter / 2) * 0.001;
-  int32_t webLabels = 0;
-  for (int32_t i = 0; i < section->GetTextCount(); ++i) {
-    const BlockText& t = section->GetText(i);
-    if (t.text && t.text == webLabel && std::fabs(t.x - (x0 + 0.4 + c + 2 * r + 0.03)) < 1e-9) ++webLabels;
+  // The web bars: 1.2 m deep reaches the third tier of rows (0.6, 0.9 and 1.2 m); without bottom bars the web area
+  // is 0 and the smallest diameter, 10, is taken. Two bars a row, at 1.2 / 4 apart from the top, each labelled 2F10
+  // 3 cm right of its left bar's edge: x0 + 0.4 + 0.05 + 2 x 0.005 + 0.03.
+  const double webLabelX = x0 + 0.4 + c + 0.01 + 0.03;
+  for (double y : {-0.3, -0.6, -0.9}) {
+    SCOPED_TRACE(y);
+    EXPECT_NE(orv::testing::BlockFindText(*section, "2F10", webLabelX, y + 0.005, 1e-9), nullptr);
+    int32_t bars = 0;
+    for (int32_t i = 0; i < section->GetCircleCount(); ++i) {
+      const BlockCircle& circle = section->GetCircle(i);
+      if (std::fabs(circle.cy - y) < 1e-9 && std::fabs(circle.radius - 0.005) < 1e-12) ++bars;
+    }
+    EXPECT_EQ(bars, 2);
   }
-  EXPECT_EQ(webLabels, diameter > 0 ? rows : 0);
+  int32_t webLabels = 0;
+  for (int32_t i = 0; i < section->GetTextCount(); ++i)
+    webLabels += std::fabs(section->GetText(i).x - webLabelX) < 1e-9;
+  EXPECT_EQ(webLabels, 3);
+}
+
+// A left cantilever TK2 of 1.5 m before the column S1 leans on TK1 (S1 to S2): the line starts with it, and its
+// section carries TK1's bottom and first top group and the web bars TK1's bottom bars give, with its own second top
+// group. TK1: bottom 5F16, top 4F14, bent 3F20; TK2: bottom 3F12, top 2F12, bent 2F14.
+TEST_F(FoundationElevation, ACantileverSectionTakesItsBottomAndWebBarsFromTheFoundationItLeansOn) {
+  Column({0, 0}, "S1");
+  Column({6, 0}, "S2");
+  CStripFoundation* span = Strip({0, 0}, {6, 0}, "TK1");
+  CStripFoundation* cantilever = Strip({-1.5, 0}, {0, 0}, "TK2");
+  cantilever->SetOptionFlags(OPTION_LCONSOLE, true);
+  const auto bars = [](CStripFoundation* strip, std::array<int32_t, 6> groups) {
+    auto& v = strip->m_rebars.m_bars.m_values;
+    v[CRebarRecord::STRAIGHT_COUNT] = groups[0];
+    v[CRebarRecord::STRAIGHT_DIAMETER] = groups[1];
+    v[CRebarRecord::THROUGH_COUNT] = groups[2];
+    v[CRebarRecord::THROUGH_DIAMETER] = groups[3];
+    v[CRebarRecord::BENT_COUNT] = groups[4];
+    v[CRebarRecord::BENT_DIAMETER] = groups[5];
+  };
+  bars(span, {5, 16, 4, 14, 3, 20});
+  bars(cantilever, {3, 12, 2, 12, 2, 14});
+  const auto drawing = Line(cantilever);
+  ASSERT_TRUE(IsFoundationLeftCantilever(cantilever));
+  const auto& parts = drawing->Parts();
+  ASSERT_EQ(parts.size(), 5u);
+  EXPECT_EQ(parts[1].member, cantilever);
+  EXPECT_EQ(parts[3].member, span);
+  const CBlock* section = SectionOf(*drawing);
+  ASSERT_NE(section, nullptr);
+  double x0 = 0.3;
+  for (const FoundationElevationPart& part : parts) x0 += part.length;
+  const double u = 0.4, w = 0.5, c = 0.05, b = -0.8, sth = 0.038;
+
+  // Bottom 5F16 and, from g = 2 x 5 x 2.01 x 0.08 = 1.61 cm2 (over 1.57, up to 2.26 in the one tier 0.8 m reaches),
+  // one row of 2F12 at mid-depth; the flanges' 2F10; top 4F14 of TK1 and 2F14 of TK2.
+  EXPECT_EQ(orv::testing::BlockTexts(*section, "Symbol"), (Strings{"5F16", "2F12", "2F10", "2F10", "4F14", "2F14"}));
+  EXPECT_NE(orv::testing::BlockFindText(*section, "5F16", x0 + u + c + 0.03, b + c + sth + 0.01, 1e-9), nullptr);
+  EXPECT_NE(orv::testing::BlockFindText(*section, "2F12", x0 + u + c + 0.006 + 0.006 + 0.03, -0.4 + 0.006, 1e-9),
+            nullptr);
+  EXPECT_NE(orv::testing::BlockFindText(*section, "4F14", x0 + u - 0.03, 0, 1e-9), nullptr);
+  EXPECT_NE(orv::testing::BlockFindText(*section, "2F14", x0 + u - 0.03, -sth - 0.01, 1e-9), nullptr);
+  // Five bottom bars of 8 mm radius from face to face, 0.384 / 4 apart; six top bars of the larger 14 mm.
+  std::vector<double> bottom, top;
+  for (int32_t i = 0; i < section->GetCircleCount(); ++i) {
+    const BlockCircle& circle = section->GetCircle(i);
+    if (std::fabs(circle.radius - 0.008) < 1e-12 && std::fabs(circle.cy - (b + c + 0.008)) < 1e-9)
+      bottom.push_back(circle.cx);
+    if (std::fabs(circle.radius - 0.007) < 1e-12 && std::fabs(circle.cy - (-c - 0.007)) < 1e-9)
+      top.push_back(circle.cx);
+  }
+  ASSERT_EQ(bottom.size(), 5u);
+  for (size_t i = 0; i < bottom.size(); ++i) EXPECT_NEAR(bottom[i], x0 + u + c + 0.008 + 0.096 * i, 1e-9) << i;
+  ASSERT_EQ(top.size(), 6u);
+  EXPECT_NEAR(top.front(), x0 + u + c + 0.007, 1e-9);
+  EXPECT_NEAR(top.back(), x0 + u + w - c - 0.007, 1e-9);
 }
 
 TEST_F(FoundationElevation, ADistributionSpacingOfZeroDrawsNoFlangeBarsAndFinishes) {

@@ -320,6 +320,135 @@ TEST_F(PanelDetailDrawing, SpacingsOfZeroFinishWithoutBarsOrItemsForThem) {
   EXPECT_EQ(drawing.Blocks().GetCount(), 1);
 }
 
+// The wall's vertical section: the last block of its container.
+const CBlock* PanelDetailVerticalSection(const CPanelDetailDrawing& drawing) {
+  const auto* container = static_cast<const CBlock*>(drawing.Blocks().GetAt(0));
+  if (!container || container->GetObjectCount() == 0) return nullptr;
+  return dynamic_cast<const CBlock*>(container->GetObject(container->GetObjectCount() - 1));
+}
+
+// The rebar lines of the vertical section running level from x1 to x2, and its spacing marks' dots.
+int32_t PanelDetailLevelBars(const CBlock& block, double x1, double x2) {
+  int32_t n = 0;
+  for (int32_t i = 0; i < block.GetLineCount(); ++i) {
+    const BlockLine& l = block.GetLine(i);
+    n += l.color == CDetailDrawingSettings{}.m_barColor && std::fabs(l.y1 - l.y2) < 1e-12 &&
+         std::fabs(l.x1 - x1) < 1e-9 && std::fabs(l.x2 - x2) < 1e-9;
+  }
+  return n;
+}
+int32_t PanelDetailMarkDots(const CBlock& block) {
+  int32_t n = 0;
+  for (int32_t i = 0; i < block.GetCircleCount(); ++i)
+    n += block.GetCircle(i).color == CDetailDrawingSettings{}.m_dimensionColor;
+  return n;
+}
+
+TEST_F(PanelDetailDrawing, HorizontalBarsOfNoSpacingOrNoDiameterAreNeitherDrawnNorMarkedNorCounted) {
+  // 2 m long, 6 m high, four end bars a zone (no side bars to mark). Ø10/20 gives floor(6 / 0.2) = 30 horizontal
+  // bars from cover to cover and a mark labelled 20; a spacing or a diameter of 0 gives none of them.
+  struct Case {
+    int32_t diameter, spacing, bars;
+  };
+  const double lw = 2, c = kPanelDetailCover;
+  int32_t dots = -1;
+  std::vector<std::string> labels;
+  for (const Case& k : {Case{10, 20, 30}, Case{10, 0, 0}, Case{0, 20, 0}}) {
+    SCOPED_TRACE(k.diameter * 100 + k.spacing);
+    CBeam* panel = Panel("P1", {0, 0}, {lw, 0}, 0.25, 6, {12, 10, 16, 4, k.diameter, k.spacing});
+    CPanelDetailDrawing drawing;
+    drawing.DrawStorey(plan_);
+    ASSERT_EQ(drawing.Blocks().GetCount(), 1);
+    const CBlock* vertical = PanelDetailVerticalSection(drawing);
+    ASSERT_NE(vertical, nullptr);
+    EXPECT_EQ(PanelDetailLevelBars(*vertical, c, lw - c), k.bars);
+    std::vector<std::string> numbers;
+    for (const std::string& text : Texts(vertical))
+      if (!text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+        numbers.push_back(text);
+    if (dots < 0) {
+      dots = PanelDetailMarkDots(*vertical);
+      labels = numbers;
+      EXPECT_NE(std::find(labels.begin(), labels.end(), "20"), labels.end());
+    } else {
+      // One mark of two dots and its label fewer.
+      EXPECT_EQ(PanelDetailMarkDots(*vertical), dots - 2);
+      std::vector<std::string> expected = labels;
+      expected.erase(std::find(expected.begin(), expected.end(), "20"));
+      EXPECT_EQ(numbers, expected);
+    }
+    CLinkedList* list = CollectPanelDetailRebars();
+    ASSERT_NE(list, nullptr);
+    int32_t middle = 0;
+    for (const RebarQuantityItem* item : Items(*list)) middle += item->role == IDS_PANEL_MIDDLE_STIRRUP_ITEM;
+    EXPECT_EQ(middle, k.bars > 0 ? 1 : 0);
+    Free(list);
+    plan_->GetObjectTable()->Remove(panel->GetHandle());
+    delete panel;
+  }
+}
+
+TEST_F(PanelDetailDrawing, EndZoneHoopsOfNoSpacingAreNeitherDrawnNorCounted) {
+  // A wall 1.5 cm thick below its critical height takes hoops at trunc(1.5 / 2) = 0 cm: the zones' hoops (from the
+  // cover to ez and from lw - ez to the cover) and their marks are not drawn, and neither end's hoop item is made;
+  // the zones' bars and the web are.
+  g_designSettings->m_panel.m_cover = 0.5;
+  const double lw = 2, bw = 0.015, c = 0.005;
+  CBeam* panel = Panel("P1", {0, 0}, {lw, 0}, bw, 6, {12, 10, 16, 4, 8, 20});
+  int32_t diameter = 0, spacing = -1;
+  RebarDefaults(panel, diameter, spacing);
+  ASSERT_EQ(diameter, 8);
+  ASSERT_EQ(spacing, 0);
+  CPanelDetailDrawing drawing;
+  drawing.DrawStorey(plan_);
+  ASSERT_EQ(drawing.Blocks().GetCount(), 1);
+  const double ez = drawing.m_endZone;
+  EXPECT_NEAR(ez, 0.2 * lw, 1e-9);
+  const CBlock* vertical = PanelDetailVerticalSection(drawing);
+  ASSERT_NE(vertical, nullptr);
+  EXPECT_EQ(PanelDetailLevelBars(*vertical, c, ez), 0);
+  EXPECT_EQ(PanelDetailLevelBars(*vertical, lw - ez, lw - c), 0);
+  EXPECT_EQ(PanelDetailLevelBars(*vertical, c, lw - c), 30);
+  CLinkedList* list = CollectPanelDetailRebars();
+  ASSERT_NE(list, nullptr);
+  std::vector<int32_t> kinds;
+  for (const RebarQuantityItem* item : Items(*list)) kinds.push_back(item->role);
+  EXPECT_EQ(kinds, (std::vector<int32_t>{IDS_PANEL_LEFT_ITEM, IDS_PANEL_RIGHT_ITEM, IDS_PANEL_WEB_ITEM,
+                                         IDS_PANEL_MIDDLE_STIRRUP_ITEM}));
+  Free(list);
+}
+
+TEST_F(PanelDetailDrawing, TheMeasuringRunOverAWallLikeColumnCountsItsBarsAndLeavesThePlanAsItWas) {
+  // S7, 25 x 200: the wall made of it for the run is the run's own and is gone after it (the sanitizer's leak check
+  // at the end of the program holds it to that); its items are the column's.
+  CColumn* column = AddColumn(plan_, {5, 5}, 0.25, 2.0);
+  column->SetEntityId("S7");
+  SetBars(column, {12, 8, 0, 0, 8, 20});
+  Regenerate(plan_);
+  ASSERT_TRUE(column->ActsAsPanel());
+  const int32_t objects = plan_->GetObjectTable()->GetCount();
+  CLinkedList* list = CollectPanelDetailRebars();
+  ASSERT_NE(list, nullptr);
+  const std::vector<const RebarQuantityItem*> items = Items(*list);
+  ASSERT_FALSE(items.empty());
+  bool web = false;
+  for (const RebarQuantityItem* item : items) {
+    EXPECT_EQ(item->member, column->GetHandle());
+    if (item->role == IDS_PANEL_WEB_ITEM) {
+      web = true;
+      EXPECT_EQ(item->count, 8);
+      EXPECT_EQ(item->diameter, 12);
+    }
+  }
+  EXPECT_TRUE(web);
+  Free(list);
+  EXPECT_EQ(plan_->GetObjectTable()->GetCount(), objects);
+  EXPECT_EQ(project_->GetFreeWindowCount(), 0);
+  // The plan still draws the column as it did.
+  Regenerate(plan_);
+  EXPECT_TRUE(column->ActsAsPanel());
+}
+
 TEST_F(PanelDetailDrawing, FewWebBarsGiveALabelWithoutSpacingAndOneBarPerFaceStandsAtTheCover) {
   struct Case {
     int32_t count;

@@ -3,6 +3,7 @@
 // second run asks before it replaces it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,20 @@ TEST_F(PlanDrawingProgram, TheBaseStoreyBecomesOneDrawingOfFoundationsRaftBarsCh
   // RD1's two strips: a straight bar each, and a distribution line each.
   EXPECT_GE(shapes, 2);
   EXPECT_EQ(2, lines);
+  // The axis chains: the 15 x 4 contour widened by 1 m; its bottom and top edges cross the axes 1 to 4 (5 m apart,
+  // 15 in all), its sides A and B (4 m): four blocks of a detail line and a total line, each with its texts.
+  std::vector<std::vector<std::string>> chains;
+  ForEach<CDrawObject>(drawing->GetObjectTable(), [&](CDrawObject* object) {
+    const auto* block = dynamic_cast<const CBlock*>(object);
+    if (!block || block->GetObjectCount() != 0 || block->GetLineCount() != 2) return;
+    std::vector<std::string> texts;
+    for (int32_t i = 0; i < block->GetTextCount(); ++i) texts.emplace_back(block->GetText(i).text);
+    chains.push_back(texts);
+  });
+  const std::vector<std::string> across = {"15", "5", "5", "5"}, along = {"4", "4"};
+  ASSERT_EQ(chains.size(), 4u);
+  EXPECT_EQ(std::count(chains.begin(), chains.end(), across), 2);
+  EXPECT_EQ(std::count(chains.begin(), chains.end(), along), 2);
   const CBlock* note = Note(drawing);
   ASSERT_NE(note, nullptr);
   const std::string line = note->GetText(0).text;
