@@ -159,7 +159,7 @@ void CFoundationBeamBars::DrawSpanBars(CFoundationElevationDrawing& state, doubl
 }
 
 void CFoundationBeamBars::AddStirrupQuantity(CFoundationElevationDrawing& state, CStripFoundation* chain) {
-  if (!chain || !state.m_measureOnly) return;
+  if (!chain || !state.m_results) return;
   const double c = state.m_foundationCover, b = chain->m_thickness, h = chain->m_height;
   const double length = FoundationChainLength(chain);
   const auto& v = chain->m_rebars.m_bars.m_values;
@@ -169,22 +169,29 @@ void CFoundationBeamBars::AddStirrupQuantity(CFoundationElevationDrawing& state,
     static const CFoundationDesignSettings defaults;
     const double limit = (g_designSettings ? g_designSettings->m_foundation : defaults).m_doubleStirrupMinWidth;
     // One stirrup a place in a narrow web, two side by side in a wider one, three in the widest.
-    const int32_t n = b < limit ? 1 : b < 2 * limit ? 2 : 3;
+    const int32_t n = b < limit - (std::fabs(limit) + 1) * 1e-7           ? 1
+                      : b < 2 * limit - (std::fabs(2 * limit) + 1) * 1e-7 ? 2
+                                                                           : 3;
+    // Side by side they share the web's width inside the covers, each over two thirds (of two) or half (of three),
+    // as the section draws them.
     const double inner = b - 2 * c;
-    const double width = n == 1 ? inner : (n == 2 ? 2 * inner / 3 : inner / 2) - 2 * c;
+    const double width = n == 1 ? inner : n == 2 ? 2 * inner / 3 : inner / 2;
     const double a = h - 2 * c;
     const double hook = StirrupHookLength(v[FR::STIRRUP_DIAMETER], GetStripFootingStirrupSteelGrade());
     const auto count = static_cast<int32_t>(n * std::clamp(std::round(length / t), 0.0, 1e8));
     AddRebarQuantity(state, IDS_FOUNDATION_STIRRUP_ITEM, count, v[FR::STIRRUP_DIAMETER], chain, hook, hook,
                      {width, a, width, a, -1}, 0, 0);
   }
-  // The flange bars across the footing, one a spacing along the chain.
+  // The flange bars across the footing, one a spacing along the chain: over the whole base inside the covers, with
+  // a leg up each flange's edge, as the section draws them.
   const int32_t flangeDiameter = chain->m_rebars.m_flangeDiameter, flangeSpacing = chain->m_rebars.m_flangeSpacing;
   if (flangeDiameter > 0 && flangeSpacing > 0) {
     const auto count = static_cast<int32_t>(std::clamp(std::round(length / (flangeSpacing * 0.01)), 0.0, 1e8));
     const double hook = HookExtensionS220(flangeDiameter, GetFootingFlangeSteelGrade());
     AddRebarQuantity(state, IDS_FOUNDATION_FLANGE_ITEM, count, flangeDiameter, chain, hook, hook,
-                     {chain->m_upperThickness - 2 * c, b - 2 * c, chain->m_underThickness - 2 * c, -1, -1}, 0, 0);
+                     {chain->m_underH1 - 2 * c, chain->m_underThickness + b + chain->m_upperThickness - 2 * c,
+                      chain->m_upperH1 - 2 * c, -1, -1},
+                     0, 0);
   }
 }
 
@@ -208,7 +215,7 @@ void CFoundationBeamBars::AddRebarQuantity(CFoundationElevationDrawing& state, i
                                            int32_t diameter, CStripFoundation* member, double firstHook,
                                            double secondHook, const RebarSegments& segments, double length1,
                                            double length2) {
-  if (!state.m_measureOnly || !state.m_results || !member) return;
+  if (!state.m_results || !member) return;
   double length = 2 * firstHook + 2 * secondHook;
   const int32_t used = FoundationSegmentsOf(barKind);
   for (int32_t i = 0; i < used; ++i) length += segments[static_cast<size_t>(i)];

@@ -31,9 +31,9 @@ class CFoundationBeamBars {
   static void DrawTopBars(CFoundationElevationDrawing& state, const FoundationSpanContext& s);
   static void DrawBentUpBars(CFoundationElevationDrawing& state, const FoundationSpanContext& s);
   // The bars of the chain of part record `part` (its start at abscissa x) into the line block, each with its shape:
-  // top, bottom, web and bent-up bars, and its stirrup mark; a measuring run also gets their items.
+  // top, bottom, web and bent-up bars, and its stirrup mark; a run with a results list also lists their items.
   static void DrawSpanBars(CFoundationElevationDrawing& state, double x, int32_t part);
-  // Measure-only: the items of the chain's stirrups (one, two or three a place by the web's width) and flange bars.
+  // The items of the chain's stirrups (one, two or three a place by the web's width) and flange bars.
   static void AddStirrupQuantity(CFoundationElevationDrawing& state, CStripFoundation* chain);
   // One starter bar of a column support at the abscissa, at its face 0 or 1, anchored into the chain.
   static void DrawEndAnchorBar(CFoundationElevationDrawing& state, int32_t face, int32_t orientation, double x,

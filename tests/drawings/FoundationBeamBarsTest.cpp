@@ -81,10 +81,11 @@ TEST_F(FoundationBeamBars, StirrupsArePlacedOneTwoOrThreeSideBySideByTheWebsWidt
   struct Case {
     double web;
     int32_t perPlace;
-    double width;  // of one stirrup: the web less the covers, split and less the covers again
+    double width;  // of one stirrup: the web less the covers, two thirds of it for two, half for three
   };
-  // Against the 0.4 of the foundation settings; cover 5 cm.
-  const Case cases[] = {{0.3, 1, 0.2}, {0.5, 2, 2 * 0.4 / 3 - 0.1}, {0.9, 3, 0.8 / 2 - 0.1}};
+  // Against the 0.4 of the foundation settings; cover 5 cm. The section draws two stirrups over the web's inner
+  // 0.4 m as two of 0.267 m a third apart, three of 0.8 m as three of 0.4 m.
+  const Case cases[] = {{0.3, 1, 0.2}, {0.5, 2, 2 * 0.4 / 3}, {0.9, 3, 0.8 / 2}};
   double y = 0;
   for (const Case& c : cases) {
     CStripFoundation* strip = Alone(y);
@@ -104,7 +105,7 @@ TEST_F(FoundationBeamBars, StirrupsArePlacedOneTwoOrThreeSideBySideByTheWebsWidt
   }
 }
 
-TEST_F(FoundationBeamBars, TheFlangeBarsAreOneItemOfThreeSegmentsLessTheCovers) {
+TEST_F(FoundationBeamBars, TheFlangeBarsRunOverTheBaseWithALegUpEachFlangesEdge) {
   CStripFoundation* strip = Alone();
   strip->m_rebars.m_flangeDiameter = 12;
   strip->m_rebars.m_flangeSpacing = 25;
@@ -112,9 +113,11 @@ TEST_F(FoundationBeamBars, TheFlangeBarsAreOneItemOfThreeSegmentsLessTheCovers) 
   ASSERT_EQ(flange.size(), 1u);
   EXPECT_EQ(flange[0].diameter, 12);
   EXPECT_EQ(flange[0].count, static_cast<int32_t>(std::lround(ChainLength(strip) / 0.25)));
-  const double segments[5] = {0.3, 0.4, 0.3, -1, -1};
+  // The flanges' edges 30 cm high, the base 0.4 + 0.5 + 0.4 wide, all less two covers of 5 cm; ribbed steel has no
+  // hooks.
+  const double segments[5] = {0.2, 1.2, 0.2, -1, -1};
   for (int32_t k = 0; k < 5; ++k) EXPECT_NEAR(flange[0].c[2 + k], segments[k], 1e-9) << k;
-  EXPECT_NEAR(flange[0].length, 1.0, 1e-9);
+  EXPECT_NEAR(flange[0].length, 1.6, 1e-9);
 }
 
 TEST_F(FoundationBeamBars, ASpacingOfZeroDrawsNoMarkAndCountsNoStirrup) {
