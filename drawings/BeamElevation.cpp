@@ -268,15 +268,21 @@ void CBeamElevation::AddSegment(int32_t kind, double length, double height, doub
 
 // Entries
 
-void DrawBeamElevations(CDrawingWnd* window) {
+void DrawBeamElevations(CDrawingWnd* window) { DrawBeamElevations(window, nullptr); }
+
+void DrawBeamElevations(CDrawingWnd* window, CLinkedList* drawn) {
   CWaitCursor wait;
   CBeamElevation elevation(KIND_BEAM);
+  elevation.m_result = drawn;
   elevation.RunStorey(window);
 }
 
-void DrawTieBeamElevations(CDrawingWnd* window) {
+void DrawTieBeamElevations(CDrawingWnd* window) { DrawTieBeamElevations(window, nullptr); }
+
+void DrawTieBeamElevations(CDrawingWnd* window, CLinkedList* drawn) {
   CWaitCursor wait;
   CBeamElevation elevation(KIND_TIE_BEAM);
+  elevation.m_result = drawn;
   elevation.RunStorey(window);
 }
 

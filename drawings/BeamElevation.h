@@ -138,13 +138,13 @@ class CBeamElevation {
   void DrawStirrups(const BeamSpanContext& span);
   // Two stirrups of a group at their spacing w from x, with the spacing and the group's count.
   void DrawStirrupSample(const BeamSpanContext& span, double x, double w, int32_t diameter, int32_t count);
-  // One group's item in a measuring run: the member's handle, the bar kind, one bar's total length and its parts.
+  // One group's item, measured or drawn: the member's handle, the bar kind, one bar's total length and its parts.
   void AddRebarItem(int32_t barKind, int32_t count, int32_t diameter, const CBeam* member, double hook1, double hook2,
                     const RebarSegments& segments, double total);
 
   // The record
 
-  CLinkedList* m_result = nullptr;  // measure-only: the caller's list of rebar items
+  CLinkedList* m_result = nullptr;  // the caller's list of the rebar items measured or drawn, or null
   bool m_measureOnly = false;
   int32_t m_stirrupSets = 1;  // 2 with double stirrups, set by the section of the line
   std::vector<ElevationSegment> m_segments;  // the current line's pieces
@@ -223,5 +223,8 @@ const CDrawObject* FindCrossingAxis(const CBeam* member, const CNode* node);
 // and items the caller frees.
 void DrawBeamElevations(CDrawingWnd* window);
 void DrawTieBeamElevations(CDrawingWnd* window);
+// The same sheets, each bar group they draw also listed in `drawn` (which the caller owns, with its items).
+void DrawBeamElevations(CDrawingWnd* window, CLinkedList* drawn);
+void DrawTieBeamElevations(CDrawingWnd* window, CLinkedList* drawn);
 void DrawBeamSupportDetails();
 CLinkedList* CollectBeamDetailRebars(int32_t kind);

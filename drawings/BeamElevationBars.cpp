@@ -189,12 +189,9 @@ void CBeamElevation::AddStraightShape(const BeamSpanContext& s, const BeamBarGro
                                       bool segmentTexts) {
   if (group.IsEmpty()) return;
   const double hook = HookExtensionS220(group.diameter, GetBeamSteelGrade());
-  if (m_measureOnly) {
-    AddRebarItem(barKind, group.count, group.diameter, s.member, hook, hook, {leg1, straight, leg2, -1, -1},
-                 4 * hook + leg1 + straight + leg2);
-    return;
-  }
-  if (!m_lineBlock) return;
+  AddRebarItem(barKind, group.count, group.diameter, s.member, hook, hook, {leg1, straight, leg2, -1, -1},
+               4 * hook + leg1 + straight + leg2);
+  if (m_measureOnly || !m_lineBlock) return;
   char label[64];
   FormatBarLabel(label, sizeof label, group.count, m_barSign, group.diameter);
   m_lineBlock->AddObject(CreateHookedBarShape(m_scratchWindow, legsUp ? 1 : 0, 0, hook, leg1, straight, leg2, x, y,

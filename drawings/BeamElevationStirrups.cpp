@@ -75,11 +75,8 @@ void CBeamElevation::DrawWebBars(const BeamSpanContext& s) {
                   m_textColor, TEXT_ALIGN_LEFT, TEXT_ALIGN_BASELINE);
   }
   const int32_t count = 2 * layers;
-  if (m_measureOnly) {
-    AddRebarItem(IDS_BEAM_WEB_ITEM, count, d, s.member, hook, hook, {straight, -1, -1, -1, -1}, 4 * hook + straight);
-    return;
-  }
-  if (!m_lineBlock) return;
+  AddRebarItem(IDS_BEAM_WEB_ITEM, count, d, s.member, hook, hook, {straight, -1, -1, -1, -1}, 4 * hook + straight);
+  if (m_measureOnly || !m_lineBlock) return;
   FormatBarLabel(label, sizeof label, count, m_barSign, d);
   const double leg = s.height - 2 * m_beamCover;
   const double y = m_levelBelow - 2 * leg + 0.1 - (s.odd ? 0.1 : 0);
@@ -160,13 +157,9 @@ void CBeamElevation::DrawBentBars(const BeamSpanContext& s) {
   const double x = x0 - start.reach;
   const auto shape = [&](int32_t count, double partStart, double partMiddle, double partEnd, double shapeY,
                          double extra1, double extra2) {
-    if (m_measureOnly) {
-      AddRebarItem(IDS_BEAM_BENT_ITEM, count, bent.diameter, m, hook, hook,
-                   {leg1, partStart, partMiddle, partEnd, leg2},
-                   4 * hook + leg1 + partStart + partMiddle + partEnd + leg2 + 2 * diagonal);
-      return;
-    }
-    if (!m_lineBlock) return;
+    AddRebarItem(IDS_BEAM_BENT_ITEM, count, bent.diameter, m, hook, hook, {leg1, partStart, partMiddle, partEnd, leg2},
+                 4 * hook + leg1 + partStart + partMiddle + partEnd + leg2 + 2 * diagonal);
+    if (m_measureOnly || !m_lineBlock) return;
     FormatBarLabel(label, sizeof label, count, m_barSign, bent.diameter);
     m_lineBlock->AddObject(CreateBentUpBarShape(m_scratchWindow, 0, 0, hook, leg1, partStart, partMiddle, partEnd,
                                                 leg2, rise, alpha, x, shapeY, extra1, extra2, m_smallTextHeight, label,
@@ -204,11 +197,8 @@ void CBeamElevation::DrawStirrups(const BeamSpanContext& s) {
   const double across = s.width - 2 * m_beamCover, up = h - 2 * m_beamCover;
   const double total = 4 * hook + 2 * across + 2 * up;
   const auto group = [&](int32_t barKind, int32_t count, double x, double w) {
-    if (m_measureOnly) {
-      AddRebarItem(barKind, count, d, m, hook, hook, {across, up, across, up, -1}, total);
-      return;
-    }
-    DrawStirrupSample(s, x, w, d, count);
+    AddRebarItem(barKind, count, d, m, hook, hook, {across, up, across, up, -1}, total);
+    if (!m_measureOnly) DrawStirrupSample(s, x, w, d, count);
   };
   const double zones = 2 * h * (zoneAtStart + zoneAtEnd);
   const int32_t middleCount = StirrupsCount((ContinuousMemberLength(m) - zones) / middleSpacing) * sets;

@@ -378,7 +378,7 @@ void CFootingDetailGenerator::DrawSection(bool alongX, double anchorage) {
   const Point2D anchor = alongX ? Point2D{m_x0 + c, base - 1.2 * hs} : Point2D{base + 1.2 * hs, m_y0 + c};
   block.AddObject(CreateHookedBarShape(TargetWindow(), 1, alongX ? 0 : 90, hook, leg, main, leg, anchor.x, anchor.y, 0,
                                        m_smallTextHeight, text, m_barColor, m_textColor, m_totalColor, 1, 1));
-  if (m_measureOnly) AddFootingRebarQuantity(IDS_FOOTING_BAR_ITEM, count, diameter, hook, hook, leg, main, leg);
+  AddFootingRebarQuantity(IDS_FOOTING_BAR_ITEM, count, diameter, hook, hook, leg, main, leg);
 
   // The depths: beside the section along x, under the one along y.
   const std::vector<double> depths[2] = {{0, layer, hs, hc}, {0, hc}};
@@ -468,7 +468,7 @@ void CFootingDetailGenerator::DrawStarterBar(bool alongX, int32_t footDirection,
     line(along, top, along + dir * k, top - k);
     line(end, c, end - dir * k, c + k);
   }
-  if (!m_measureOnly) return;
+  if (!m_results) return;
   // The four starter bars of the footing stand for all the column's bars: the first (count mod 4) take one more.
   const auto& bars = m_column->m_rebars.m_values;
   const int32_t total = bars[CColumnRebarRecord::CORNER_COUNT] + bars[CColumnRebarRecord::SIDE_COUNT];
@@ -490,8 +490,10 @@ void CFootingDetailGenerator::AddFootingRebarQuantity(int32_t role, int32_t coun
 
 // Entries
 
-void RunFootingDetailsCommand(CDrawingWnd* window) {
-  DrawStoreyDetailSheets<CFootingDetailGenerator>(window, IDS_FOOTING_ELEVATIONS_TITLE);
+void RunFootingDetailsCommand(CDrawingWnd* window) { RunFootingDetailsCommand(window, nullptr); }
+
+void RunFootingDetailsCommand(CDrawingWnd* window, CLinkedList* drawn) {
+  DrawStoreyDetailSheets<CFootingDetailGenerator>(window, IDS_FOOTING_ELEVATIONS_TITLE, drawn);
 }
 
 CLinkedList* CollectFootingRebarQuantities() { return MeasureStoreyDetailRebars<CFootingDetailGenerator>(); }

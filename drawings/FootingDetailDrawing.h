@@ -47,7 +47,7 @@ class CFootingDetailGenerator {
   void DrawStarterBarY(int32_t footDirection, double y, double base, double anchorage, double hook);
   // One dimension segment from p1 to p2: tick and dot at p1 (at p2 too when closing) and the length between them.
   void AddDimension(const Point2D& p1, const Point2D& p2, bool closing, double angle);
-  // Measure-only: one item unless the count is 0 or the diameter above 24 mm.
+  // One item (measured, or drawn when the run lists what it draws) unless the count is 0 or the diameter above 24 mm.
   void AddFootingRebarQuantity(int32_t role, int32_t count, int32_t diameter, double c, double d, double e, double f,
                                double g);
 
@@ -58,7 +58,7 @@ class CFootingDetailGenerator {
   // The state the drawing steps share; lengths in metres of the drawing frame, where the footing's left edge lies at
   // x = 0 and its top edge at y = 0.
 
-  CLinkedList* m_results = nullptr;
+  CLinkedList* m_results = nullptr;  // the caller's list of the bar groups measured or drawn, or null
   bool m_measureOnly = false;
   Point2D m_inner[2] = {};  // lower-left and upper-right of the inner rectangle
   double m_x0 = 0, m_y0 = 0, m_x1 = 0, m_y1 = 0;
@@ -104,6 +104,8 @@ class CFootingDetailGenerator {
 // "T&ekil Temel Detayları": the single-footing details of the window's storey on numbered sheets, under the wait
 // cursor.
 void RunFootingDetailsCommand(CDrawingWnd* window);
+// The same sheets, each bar group they draw also listed in `drawn` (which the caller owns, with its items).
+void RunFootingDetailsCommand(CDrawingWnd* window, CLinkedList* drawn);
 // The rebar items of every single footing of every storey (malloc'ed RebarQuantityItem records); the caller frees the
 // list (made by CLinkedList::Create) and its items; null when no list could be made. No window is shown and none is
 // left behind.

@@ -159,7 +159,7 @@ void CFoundationElevationDrawing::DrawFoundationLine(CStripFoundation* first) {
   for (size_t i = 0; i < m_parts.size(); ++i) {
     if (i % 2 == 1) {
       CFoundationBeamBars::DrawSpanBars(*this, x, static_cast<int32_t>(i));
-      if (m_measureOnly) CFoundationBeamBars::AddStirrupQuantity(*this, m_parts[i].member);
+      CFoundationBeamBars::AddStirrupQuantity(*this, m_parts[i].member);
     }
     x += m_parts[i].length;
   }
@@ -229,8 +229,10 @@ void CFoundationElevationDrawing::DrawChain(CStripFoundation* chain, bool first)
 
 // Entries
 
-void DrawFoundationElevations(CDrawingWnd* window) {
-  DrawStoreyDetailSheets<CFoundationElevationDrawing>(window, IDS_FOUNDATION_ELEVATIONS_TITLE);
+void DrawFoundationElevations(CDrawingWnd* window) { DrawFoundationElevations(window, nullptr); }
+
+void DrawFoundationElevations(CDrawingWnd* window, CLinkedList* drawn) {
+  DrawStoreyDetailSheets<CFoundationElevationDrawing>(window, IDS_FOUNDATION_ELEVATIONS_TITLE, drawn);
 }
 
 CLinkedList* CollectFoundationElevationRebars() {

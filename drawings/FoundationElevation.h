@@ -81,7 +81,7 @@ class CFoundationElevationDrawing {
 
   // The state the drawing steps share
 
-  CLinkedList* m_results = nullptr;
+  CLinkedList* m_results = nullptr;  // the caller's list of the bar groups measured or drawn, or null
   bool m_measureOnly = false;
   std::vector<FoundationElevationPart> m_parts;
   double m_lineAngle = 0;  // degrees
@@ -126,6 +126,8 @@ class CFoundationElevationDrawing {
 
 // "S&ürekli Temel Açılımları": the foundation elevations of the window's storey, under the wait cursor.
 void DrawFoundationElevations(CDrawingWnd* window);
+// The same sheets, each bar group they draw also listed in `drawn` (which the caller owns, with its items).
+void DrawFoundationElevations(CDrawingWnd* window, CLinkedList* drawn);
 // The rebar items of every foundation line of every storey (malloc'ed RebarQuantityItem records); the caller frees
 // the list (made by CLinkedList::Create) and its items; null when no list could be made. No window is shown and none is left behind.
 CLinkedList* CollectFoundationElevationRebars();

@@ -85,7 +85,7 @@ void CFoundationElevationDrawing::DrawColumnSupport(CColumn* column, CStripFound
   CFoundationBeamBars::DrawEndAnchorBar(*this, 0, 0, x0 + m_columnCover, previous ? previous : current, anchorage,
                                         hook);
   CFoundationBeamBars::DrawEndAnchorBar(*this, 1, 1, x1 - m_columnCover, next ? next : current, anchorage, hook);
-  if (m_measureOnly) {
+  if (m_results) {
     const int32_t count = bars[CColumnRebarRecord::CORNER_COUNT] + bars[CColumnRebarRecord::SIDE_COUNT];
     const RebarSegments segments = {current->m_height - m_foundationCover + 1.5 * anchorage, anchorage, -1, -1, -1};
     CFoundationBeamBars::AddRebarQuantity(*this, IDS_FOUNDATION_ANCHOR_ITEM, count, diameter, current, hook, hook,

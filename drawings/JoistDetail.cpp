@@ -188,7 +188,7 @@ void CJoistDetailGenerator::DrawChain(CRibSpan* first) {
   for (size_t i = 0; i < m_items.size(); ++i) {
     if (i % 2 == 1) {
       DrawSpanBars(x, static_cast<int32_t>(i));
-      if (m_measureOnly) AddStirrupQuantity(m_items[i].span);
+      AddStirrupQuantity(m_items[i].span);
     }
     x += m_items[i].length;
   }
@@ -282,12 +282,16 @@ void CJoistDetailGenerator::DrawSupport(CRibSpan* left, CRibSpan* right, CRibSpa
 
 // Entries
 
-void DrawRibbedJoistDetails(CDrawingWnd* window) {
-  DrawStoreyDetailSheets<CJoistDetailGenerator>(window, IDS_RIBBED_JOIST_DETAILS_TITLE, SLAB_RIBBED);
+void DrawRibbedJoistDetails(CDrawingWnd* window) { DrawRibbedJoistDetails(window, nullptr); }
+
+void DrawRibbedJoistDetails(CDrawingWnd* window, CLinkedList* drawn) {
+  DrawStoreyDetailSheets<CJoistDetailGenerator>(window, IDS_RIBBED_JOIST_DETAILS_TITLE, drawn, SLAB_RIBBED);
 }
 
-void DrawWaffleJoistDetails(CDrawingWnd* window) {
-  DrawStoreyDetailSheets<CJoistDetailGenerator>(window, IDS_WAFFLE_JOIST_DETAILS_TITLE, SLAB_WAFFLE);
+void DrawWaffleJoistDetails(CDrawingWnd* window) { DrawWaffleJoistDetails(window, nullptr); }
+
+void DrawWaffleJoistDetails(CDrawingWnd* window, CLinkedList* drawn) {
+  DrawStoreyDetailSheets<CJoistDetailGenerator>(window, IDS_WAFFLE_JOIST_DETAILS_TITLE, drawn, SLAB_WAFFLE);
 }
 
 CLinkedList* CollectRibbedJoistRebars() { return MeasureStoreyDetailRebars<CJoistDetailGenerator>(SLAB_RIBBED); }

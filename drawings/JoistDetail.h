@@ -89,8 +89,8 @@ class CJoistDetailGenerator {
   void DrawBentUpBars(const JoistSpanContext& s);
   // The stirrups' spacing K drawn at x0 between the two levels, labelled with their count over L.
   void DrawStirrupMark(double x0, double L, double K, double yTop, double yBottom, int32_t diameter);
-  // A measuring run's item of the bar group: the count times the slab's typical ribs of the span's direction, the
-  // length by the kind. Nothing in a drawing run, for a count of 0 or above 24 mm.
+  // The item of the bar group, measured or drawn: the count times the slab's typical ribs of the span's direction,
+  // the length by the kind. Nothing without a results list, for a count of 0 or above 24 mm.
   void AddRebarQuantity(int32_t barKind, int32_t count, int32_t diameter, const CRibSpan* span, double hookA,
                         double hookB, const RebarSegments& segments, double m, double o);
 
@@ -115,7 +115,7 @@ class CJoistDetailGenerator {
   // The state the drawing steps share
 
   int32_t m_mode = 1;
-  CLinkedList* m_results = nullptr;
+  CLinkedList* m_results = nullptr;  // the caller's list of the bar groups measured or drawn, or null
   bool m_measureOnly = false;
   double m_x = 0;
   double m_cover = 0.02;      // joist cover, m
@@ -152,6 +152,9 @@ class CJoistDetailGenerator {
 // "&Nervür Açılımları" and "Ka&set Açılımları": the joist details of the window's storey, under the wait cursor.
 void DrawRibbedJoistDetails(CDrawingWnd* window);
 void DrawWaffleJoistDetails(CDrawingWnd* window);
+// The same sheets, each bar group they draw also listed in `drawn` (which the caller owns, with its items).
+void DrawRibbedJoistDetails(CDrawingWnd* window, CLinkedList* drawn);
+void DrawWaffleJoistDetails(CDrawingWnd* window, CLinkedList* drawn);
 // The rebar items of every joist line of every storey (malloc'ed RebarQuantityItem records); the caller frees the
 // list (made by CLinkedList::Create) and its items; null when no list could be made. No window is shown.
 CLinkedList* CollectRibbedJoistRebars();

@@ -454,7 +454,7 @@ void CJoistDetailGenerator::DrawStirrupMark(double x0, double L, double K, doubl
 }
 
 void CJoistDetailGenerator::AddStirrupQuantity(const CRibSpan* span) {
-  if (!span || !m_measureOnly) return;
+  if (!span || !m_results) return;
   const auto& v = span->m_bars.m_values;
   const double t = v[R::STIRRUP_SPACING] * 0.01;
   // Without a spacing there is nothing to count the stirrups by.
@@ -472,7 +472,7 @@ void CJoistDetailGenerator::AddStirrupQuantity(const CRibSpan* span) {
 void CJoistDetailGenerator::AddRebarQuantity(int32_t barKind, int32_t count, int32_t diameter, const CRibSpan* span,
                                              double hookA, double hookB, const RebarSegments& segments, double m,
                                              double o) {
-  if (!m_measureOnly || !m_results || !span || !span->m_slab) return;
+  if (!m_results || !span || !span->m_slab) return;
   const CSlab& slab = *span->m_slab;
   // A slab counts the ribs of each direction: a second typical rib of the first direction stands for the first
   // direction's ribs.

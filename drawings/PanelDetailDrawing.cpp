@@ -227,7 +227,7 @@ void CPanelDetailDrawing::DrawPlanSection() {
     block.AddCircle(x, bw - c - r, r, m_barColor);
     m_webPositions.push_back(x);
   }
-  if (m_measureOnly && n > 0)
+  if (n > 0)
     AddRebarItem(IDS_PANEL_WEB_ITEM, m_webCount, m_webDiameter, 0, 0,
                  {m_panel->m_height + 1.5 * AnchorageLengthColumn(m_webDiameter), -1, -1, -1, -1});
 
@@ -299,7 +299,7 @@ void CPanelDetailDrawing::DrawPlanSection() {
     block.AddText(text, 0.02 * lw + 6 * sth + c, y0 - 0.01, sth, kPanelDetailSignFace, 0, m_textColor,
                   TEXT_ALIGN_LEFT, TEXT_ALIGN_TOP);
     // Bars at no spacing are no bars to count.
-    if (m_measureOnly && m_horizontalSpacing > 0)
+    if (m_horizontalSpacing > 0)
       AddRebarItem(IDS_PANEL_MIDDLE_STIRRUP_ITEM,
                    static_cast<int32_t>(std::lround(m_panel->m_height * 100 / m_horizontalSpacing)),
                    m_horizontalDiameter, hk, hk, {bw - 2 * c, lw - 2 * c, bw - 2 * c, -1, -1});
@@ -365,7 +365,7 @@ void CPanelDetailDrawing::DrawEndZone(int32_t end) {
     SnprintfC(text, sizeof text, "%s%d/%d", m_stirrupSign, diameter, spacing);
     block.AddText(text, x + 0.1 * ez + 5 * sth, y - 0.01, sth, kPanelDetailSignFace, 0, m_textColor,
                   TEXT_ALIGN_LEFT, TEXT_ALIGN_TOP);
-    if (m_measureOnly && spacing > 0)
+    if (spacing > 0)
       AddRebarItem(end == 0 ? IDS_PANEL_LEFT_STIRRUP_ITEM : IDS_PANEL_RIGHT_STIRRUP_ITEM,
                    static_cast<int32_t>(std::lround(m_panel->m_height * 100 / spacing)), diameter, hook, hook,
                    {ez - c, bw - 2 * c, ez - c, bw - 2 * c, -1});
@@ -394,7 +394,7 @@ void CPanelDetailDrawing::DrawEndZone(int32_t end) {
     const double x = end == 0 ? c + d : lw - c - d;
     for (int32_t k = 1; k <= across; ++k) block.AddCircle(x, c + d + k * (p - 2 * d) / (across + 1), d, m_barColor);
   }
-  if (m_measureOnly && m > 0)
+  if (m > 0)
     AddRebarItem(end == 0 ? IDS_PANEL_LEFT_ITEM : IDS_PANEL_RIGHT_ITEM, m_endCount, m_endDiameter, 0, 0,
                  {m_panel->m_height + 1.5 * AnchorageLengthColumn(m_endDiameter), -1, -1, -1, -1});
 
@@ -546,7 +546,7 @@ void CPanelDetailDrawing::DrawVerticalSection() {
 
 void CPanelDetailDrawing::AddRebarItem(int32_t barKind, int32_t count, int32_t diameter, double hook1, double hook2,
                                        const RebarSegments& segments) {
-  if (!m_results || !m_measureOnly) return;
+  if (!m_results) return;
   // Both hooks twice, then the segments the kind has: three for the middle hoop, four for the end hoops, one for
   // the vertical bars.
   const size_t used = barKind == IDS_PANEL_MIDDLE_STIRRUP_ITEM                                     ? 3
@@ -572,8 +572,10 @@ void DrawSpacingMark(CBlock* block, int32_t color, const Point2D& p, const Point
 
 // Entries
 
-void DrawPanelDetails(CDrawingWnd* window) {
-  DrawStoreyDetailSheets<CPanelDetailDrawing>(window, IDS_PANEL_ELEVATIONS_TITLE);
+void DrawPanelDetails(CDrawingWnd* window) { DrawPanelDetails(window, nullptr); }
+
+void DrawPanelDetails(CDrawingWnd* window, CLinkedList* drawn) {
+  DrawStoreyDetailSheets<CPanelDetailDrawing>(window, IDS_PANEL_ELEVATIONS_TITLE, drawn);
 }
 
 CLinkedList* CollectPanelDetailRebars() { return MeasureStoreyDetailRebars<CPanelDetailDrawing>(); }

@@ -49,7 +49,7 @@ class CPanelDetailDrawing {
   void DrawSectionDimensions();
   // The vertical section a-a above the horizontal one, with the cut line and its caption.
   void DrawVerticalSection();
-  // Measure-only: one item of the bar kind unless the count is 0 or the diameter above 24 mm.
+  // One item of the bar kind, measured or drawn, unless the count is 0 or the diameter above 24 mm.
   void AddRebarItem(int32_t barKind, int32_t count, int32_t diameter, double hook1, double hook2,
                     const RebarSegments& segments);
 
@@ -59,7 +59,7 @@ class CPanelDetailDrawing {
 
   // The state the drawing steps share
 
-  CLinkedList* m_results = nullptr;
+  CLinkedList* m_results = nullptr;  // the caller's list of the bar groups measured or drawn, or null
   bool m_measureOnly = false;
   double m_length = 0;        // lw, m
   double m_thickness = 0;     // bw, m
@@ -103,6 +103,8 @@ void DrawSpacingMark(CBlock* block, int32_t color, const Point2D& p, const Point
 
 // "&Perde Detayları": the panel details of the window's storey on numbered sheets, under the wait cursor.
 void DrawPanelDetails(CDrawingWnd* window);
+// The same sheets, each bar group they draw also listed in `drawn` (which the caller owns, with its items).
+void DrawPanelDetails(CDrawingWnd* window, CLinkedList* drawn);
 // The rebar items of every panel of every storey (malloc'ed RebarQuantityItem records); the caller frees the list
 // (made by CLinkedList::Create) and its items; null when no list could be made. No window is shown and none is left
 // behind.

@@ -13,13 +13,14 @@
 #include "shell/DrawingWnd.h"
 
 // The generator is made after the storey is regenerated, with `options` before the results list its constructor
-// takes last.
+// takes last. Given `drawn`, the run also lists there each bar group as the sheets draw it (the caller owns it).
 template <class Generator, class... Options>
-void DrawStoreyDetailSheets(CDrawingWnd* window, UINT titleId, Options... options) {
+void DrawStoreyDetailSheets(CDrawingWnd* window, UINT titleId, CLinkedList* drawn, Options... options) {
   if (!window) return;
   CWaitCursor wait;
   window->RegenerateAll();
   Generator generator(options...);
+  generator.m_results = drawn;
   generator.DrawStorey(window);
   const CStory* story = window->GetOwnerStory();
   LayoutBlocksOnSheets(generator.Blocks(), titleId, story ? story->m_name : nullptr);

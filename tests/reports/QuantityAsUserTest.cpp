@@ -11,6 +11,7 @@
 #include <cstring>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -19,8 +20,13 @@
 #include <vector>
 
 #include "drafting/Block.h"
+#include "drawings/BeamElevation.h"
 #include "drawings/ColumnElevation.h"
+#include "drawings/FootingDetailDrawing.h"
 #include "drawings/FormworkPlan.h"
+#include "drawings/FoundationElevation.h"
+#include "drawings/JoistDetail.h"
+#include "drawings/PanelDetailDrawing.h"
 #include "drawings/PlanDrawing.h"
 #include "drawings/RebarShape.h"
 #include "foundation/LinkedList.h"
@@ -336,8 +342,9 @@ TEST_F(QuantityAsUser, TheSlabAndRaftTakeOffsCountTheStripsBarsOverTheStripsWidt
 // A bar group as a sheet prints it or the take-off lists it: count, diameter and total length in centimetres.
 using PrintedBar = std::tuple<int32_t, int32_t, int32_t>;
 
-// The bar shapes of the plans opened from the free window `first` on, by their labels "%d%s%d/%d" and totals "L=%d".
-std::vector<PrintedBar> DrawnPlanBars(CProject& project, int32_t first) {
+// The bar shapes of the sheets opened from the free window `first` on, by their labels "%d%s%d/%d" (or "%d%s%d") and
+// totals "L=%d"; a shape with no label (a stirrup's) has count and diameter -1, one with no total a total of -1.
+std::vector<PrintedBar> SheetBarShapes(CProject& project, int32_t first) {
   std::vector<PrintedBar> drawn;
   const auto read = [&](const CRebarShape& shape) {
     int32_t count = -1, diameter = -1, spacing = 0, total = -1;
@@ -345,10 +352,12 @@ std::vector<PrintedBar> DrawnPlanBars(CProject& project, int32_t first) {
     for (int32_t t = 0; t < shape.GetTextCount(); ++t) {
       const char* text = shape.GetText(t).text;
       if (std::sscanf(text, "L=%d", &total) == 1) continue;
-      std::sscanf(text, "%d%1[F\xC6]%d/%d", &count, sign, &diameter, &spacing);
+      int32_t n = 0, d = 0;
+      if (std::sscanf(text, "%d%1[F\xC6]%d/%d", &n, sign, &d, &spacing) >= 3) {
+        count = n;
+        diameter = d;
+      }
     }
-    EXPECT_GT(total, 0);
-    EXPECT_GT(count, 0);
     drawn.emplace_back(count, diameter, total);
   };
   const std::function<void(const CDrawObject*)> walk = [&](const CDrawObject* object) {
@@ -359,6 +368,16 @@ std::vector<PrintedBar> DrawnPlanBars(CProject& project, int32_t first) {
   for (int32_t w = first; w < project.GetFreeWindowCount(); ++w)
     ForEach<CDrawObject>(project.GetFreeWindow(w)->GetObjectTable(), [&](CDrawObject* object) { walk(object); });
   std::sort(drawn.begin(), drawn.end());
+  return drawn;
+}
+
+// The plans' bar shapes, every one labelled.
+std::vector<PrintedBar> DrawnPlanBars(CProject& project, int32_t first) {
+  const std::vector<PrintedBar> drawn = SheetBarShapes(project, first);
+  for (const auto& [count, diameter, total] : drawn) {
+    EXPECT_GT(count, 0);
+    EXPECT_GT(total, 0);
+  }
   return drawn;
 }
 
@@ -392,6 +411,94 @@ TEST_F(QuantityAsUser, TheSlabAndRaftTakeOffsHoldTheBarsTheirPlansDraw) {
   const std::vector<PrintedBar> rafts = TakenOffBars(CollectFoundationPlanRebars());
   EXPECT_FALSE(rafts.empty());
   EXPECT_EQ(DrawnPlanBars(*project_, first), rafts);
+}
+
+// A bar group as the take-off lists it or a sheet draws it: the member, its kind, count, diameter and the length of
+// one bar in millimetres.
+using BarGroup = std::tuple<int32_t, int32_t, int32_t, int32_t, int64_t>;
+
+std::vector<BarGroup> BarGroups(CLinkedList* list) {
+  std::vector<BarGroup> groups;
+  while (list && list->GetCount() > 0) {
+    auto* item = static_cast<RebarQuantityItem*>(list->RemoveHead());
+    groups.emplace_back(item->member, item->role, item->count, item->diameter, std::llround(1000 * item->length));
+    std::free(item);
+  }
+  if (list) list->Free();
+  std::sort(groups.begin(), groups.end());
+  return groups;
+}
+
+// A member family's detail sheets, as its menu entry draws them for a storey, listing each bar group it draws.
+struct DrawnFamily {
+  const char* name;
+  int32_t kind;  // the take-off's group of the family
+  void (*draw)(CDrawingWnd*, CLinkedList*);
+  bool sheetsNamedBefore;  // its sheets take the names the family before it gave its own, and ask to replace them
+};
+
+TEST_F(QuantityAsUser, EachFamilysTakeOffHoldsTheBarsItsDetailSheetsDraw) {
+  ASSERT_TRUE(DesignBuilding());
+  const DrawnFamily families[] = {
+      {"Kiriş Açılımları", KIND_BEAM, DrawBeamElevations, false},
+      {"Bağ Kirişi Açılımları", KIND_TIE_BEAM, DrawTieBeamElevations, true},
+      {"Tekil Temel Detayları", KIND_SINGLE_FOOTING, RunFootingDetailsCommand, false},
+      {"Perde Detayları", KIND_PANEL, DrawPanelDetails, false},
+      {"Sürekli Temel Açılımları", KIND_STRIP_FOUNDATION, DrawFoundationElevations, false},
+      {"Nervür Açılımları", KIND_RIBBED_SLAB, DrawRibbedJoistDetails, false},
+  };
+  int32_t printed = 0;
+  for (const DrawnFamily& family : families) {
+    SCOPED_TRACE(family.name);
+    // The take-off first, as the engineer runs it on the designed building, before any sheet is drawn.
+    const RebarCollector collect = RebarCollectors()[static_cast<size_t>(QuantityGroupOfKind(family.kind))];
+    ASSERT_NE(collect, nullptr);
+    const std::vector<BarGroup> takenOff = BarGroups(collect());
+    // The sheets of every storey, as the user opens them one storey after the other.
+    CLinkedList* drawnList = CLinkedList::Create();
+    ASSERT_NE(drawnList, nullptr);
+    const int32_t firstSheet = project_->GetFreeWindowCount();
+    for (int32_t i = 0; i < project_->GetStoryCount(); ++i) {
+      // Both sheets are kept.
+      if (family.sheetsNamedBefore) orv::testing::ScriptMessageBoxAnswer(IDNO);
+      family.draw(LoadsTest::Storey(i)->GetWindow(), drawnList);
+    }
+    EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
+    const std::vector<BarGroup> drawn = BarGroups(drawnList);
+    EXPECT_GT(project_->GetFreeWindowCount(), firstSheet) << "no sheet";
+    EXPECT_FALSE(drawn.empty());
+    EXPECT_EQ(takenOff, drawn);
+    // What the sheets print stands among the groups listed: a labelled shape's count (times the slab's typical ribs
+    // for a joist), diameter and total, a stirrup shape's total.
+    std::set<int32_t> typical = {1};
+    if (family.kind == KIND_RIBBED_SLAB)
+      for (int32_t i = 0; i < project_->GetStoryCount(); ++i)
+        for (CDrawObject* object : Objects(i))
+          if (auto* slab = dynamic_cast<CSlab*>(object); slab && GetEffectiveKind(slab) == KIND_RIBBED_SLAB)
+            typical.insert(std::begin(slab->m_ribTypicalCount), std::end(slab->m_ribTypicalCount));
+    for (const auto& [count, diameter, total] : SheetBarShapes(*project_, firstSheet)) {
+      if (total < 0) continue;  // a cross-section's bar drawn without its total
+      ++printed;
+      const bool listed = std::any_of(drawn.begin(), drawn.end(), [&](const BarGroup& group) {
+        const auto& [member, role, n, d, length] = group;
+        const bool sameCount = count < 0 || std::any_of(typical.begin(), typical.end(), [&](int32_t t) {
+                                 return n == count * t && d == diameter;
+                               });
+        // The millimetres the groups are kept in, against the centimetres printed.
+        return sameCount && std::fabs(static_cast<double>(length) / 10 - total) <= 0.55;
+      });
+      EXPECT_TRUE(listed) << count << " x " << diameter << " L=" << total;
+    }
+    // Name the groups that differ, member by member.
+    std::vector<BarGroup> onlyTaken, onlyDrawn;
+    std::set_difference(takenOff.begin(), takenOff.end(), drawn.begin(), drawn.end(), std::back_inserter(onlyTaken));
+    std::set_difference(drawn.begin(), drawn.end(), takenOff.begin(), takenOff.end(), std::back_inserter(onlyDrawn));
+    for (const auto& [list, groups] : {std::pair{"taken off only", &onlyTaken}, std::pair{"drawn only", &onlyDrawn}})
+      for (const auto& [member, role, count, diameter, length] : *groups)
+        ADD_FAILURE() << list << ": " << project_->FindObjectByHandle(member)->m_entityId << " role " << role << " "
+                      << count << " x " << diameter << " mm, " << length << " mm";
+  }
+  EXPECT_GT(printed, 40);
 }
 
 TEST_F(QuantityAsUser, TheQuickReportFromItsButtonShowsTheWallGroups) {
