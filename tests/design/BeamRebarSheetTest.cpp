@@ -304,6 +304,89 @@ TEST_F(BeamSheetTest, TheSteelPageShowsProvidedRequiredAndExcessSteelOfAllSixPos
   });
 }
 
+// The capacity of a 25 x 50 section for the tension steel `as` and the compression steel `compression` (cm2), its
+// compression zone a flange bf wide and hf thick (hf 0: the web alone), as the stress block 0.85 fcd and
+// Es x 0.003 = 6000 kg/cm2 give it: the block's depth from the forces' balance, the compression steel's stress fyd
+// while it yields, else from the strain at its depth.
+double BeamSectionCapacity(double as, double compression, double bf, double hf) {
+  const double b = 25, dc = g_designSettings->m_beam.m_cover, d = 50 - dc;
+  const double fcd = GetBeamFcd(), fyd = GetBeamSteelFyd(), k1 = GetBeamK1();
+  if (hf <= 0) bf = b;
+  const double rho = as / (b * d), rhoC = compression / (b * d);
+  const double balanced = 0.85 * k1 * fcd / fyd * 6000 / (6000 + fyd);
+  const double yieldLimit = (6000 + fyd) / (6000 - fyd) * dc / d;
+  bool below = true;
+  double a = 0, t = 0;
+  if (hf > 0 && 0.85 * fcd * bf * hf + 6000 * compression * (1 - k1 * dc / hf) > as * fyd) {
+    below = false;
+    a = (as - compression) * fyd / (0.85 * fcd * bf);
+    t = a;
+  } else {
+    a = ((as - compression) * fyd - 0.85 * fcd * (bf - b) * hf) / (0.85 * fcd * b);
+    t = hf;
+  }
+  const double net = rho - rhoC - 0.85 * fcd * (bf - b) * t / (fyd * b * d);
+  double fs = fyd;
+  if (!(yieldLimit * balanced <= net || std::fabs(rhoC) <= 1e-7)) {
+    const double c = -6000 * k1 * dc * compression;
+    const double p = 0.85 * fcd * (below ? b : bf);
+    const double q = below ? 6000 * compression + 0.85 * fcd * (bf - b) * hf - as * fyd : 6000 * compression - as * fyd;
+    a = (std::sqrt(std::fabs(q * q - 4 * p * c)) - q) / (2 * p);
+    fs = std::clamp(6000 * (1 - k1 * dc / a), 0.0, fyd);
+  }
+  return (0.85 * fcd * (bf - b) * t * (d - t / 2) + 0.85 * fcd * b * a * (d - a / 2) + compression * fs * (d - dc)) * 1e-5;
+}
+
+TEST_F(BeamSheetTest, TheDetailPageAndTheFlangesOfAnLAndATBeamWorkedByHand) {
+  // K3 along x = 0 has the 12 cm slab D1 on one side: an L beam, 25 + min(6 x 12, 6 x 3.6) = 46.6 cm over its clear
+  // span of 3.6 m. K4 along x = 5 has D1 and the ribbed slab D2 at one level on both: a T beam, 25 + min(12 x 12,
+  // 12 x 3.6) = 68.2 cm.
+  CBeam* beam = ChainAt(0, {0, 0}, {0, 4});
+  CBeam* tee = ChainAt(0, {5, 0}, {5, 4});
+  ASSERT_NE(tee, nullptr);
+  beam->SetStatusFlags(OBJECT_SELECTED, true);
+  tee->SetStatusFlags(OBJECT_SELECTED, true);
+  auto& v = beam->m_rebars.m_values;
+  v.fill(0);
+  v[R::STRAIGHT_DIAMETER] = 16, v[R::STRAIGHT_COUNT] = 3;
+  v[R::BENT_DIAMETER] = 14, v[R::BENT_COUNT] = 2;
+  v[R::THROUGH_DIAMETER] = 12, v[R::THROUGH_COUNT] = 2;
+  v[R::LEFT_TOP_DIAMETER] = 16, v[R::LEFT_TOP_COUNT] = 2;
+  v[R::LEFT_BOTTOM_DIAMETER] = 12, v[R::LEFT_BOTTOM_COUNT] = 1;
+  v[R::RIGHT_TOP_DIAMETER] = 14, v[R::RIGHT_TOP_COUNT] = 3;
+  v[R::RIGHT_BOTTOM_DIAMETER] = 10, v[R::RIGHT_BOTTOM_COUNT] = 2;
+  const double topThrough = Bars(2, 12), bent = Bars(2, 14), straight = Bars(3, 16);
+  const double leftTop = topThrough + bent + Bars(2, 16), leftBottom = straight + Bars(1, 12);
+  const double rightTop = topThrough + bent + Bars(3, 14), rightBottom = straight + Bars(2, 10);
+  const double spanTop = topThrough, spanBottom = straight + bent;
+  Run(Plan(0), [&](CBeamRebarSheet& sheet) {
+    ClickCell(sheet, RowOf(sheet, beam), 1);
+    ASSERT_EQ(beam, sheet.GetCurrentMember());
+    EXPECT_EQ(FormatNumber("%9.3f", 46.6), DialogItemText(sheet.m_steel.m_hWnd, IDC_BEAM_SHEET_FLANGE));
+    HWND detail = sheet.m_detail.m_hWnd;
+    const auto& slots = beam->m_envelope.m_slots;
+    // Row 1: at the supports the web with the top bars in tension and the bottom ones in compression, over the
+    // support moments; in the span the L section with the bottom bars in tension, over the span's moment.
+    EXPECT_EQ(BeamTrimmed(BeamSectionCapacity(leftTop, leftBottom, 0, 0)) + " / " + BeamTrimmed(slots[0].m_moment),
+              DialogItemText(detail, IDC_BEAM_SHEET_CAPACITY));
+    EXPECT_EQ(BeamTrimmed(BeamSectionCapacity(spanBottom, 0, 46.6, 12)) + " / " + BeamTrimmed(slots[5].m_moment),
+              DialogItemText(detail, IDC_BEAM_SHEET_CAPACITY + 1));
+    EXPECT_EQ(BeamTrimmed(BeamSectionCapacity(rightTop, rightBottom, 0, 0)) + " / " + BeamTrimmed(slots[1].m_moment),
+              DialogItemText(detail, IDC_BEAM_SHEET_CAPACITY + 2));
+    // Row 2 in the span: the top bars alone, then the bottom bars with the top ones in compression, both with the
+    // flange.
+    EXPECT_EQ(BeamTrimmed(BeamSectionCapacity(spanTop, 0, 46.6, 12)) + " / " +
+                  BeamTrimmed(BeamSectionCapacity(spanBottom, spanTop, 46.6, 12)),
+              DialogItemText(detail, IDC_BEAM_SHEET_CAPACITY_RATIO + 1));
+    // The support capacities differ from the web's without compression steel: the bottom bars count.
+    EXPECT_GT(BeamSectionCapacity(leftTop, leftBottom, 0, 0), BeamSectionCapacity(leftTop, 0, 0, 0) + 0.01);
+
+    ClickCell(sheet, RowOf(sheet, tee), 1);
+    ASSERT_EQ(tee, sheet.GetCurrentMember());
+    EXPECT_EQ(FormatNumber("%9.3f", 68.2), DialogItemText(sheet.m_steel.m_hWnd, IDC_BEAM_SHEET_FLANGE));
+  });
+}
+
 TEST_F(BeamSheetTest, TheForceAndShearPagesShowTheChainsEndForcesAndItsShearDesign) {
   CBeam* beam = ChainAt(0, {5, 4}, {10, 4});  // K2 on from the column to the east end, two spans
   const CBeam* last = GetLastSpan(beam);

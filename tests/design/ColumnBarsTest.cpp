@@ -364,3 +364,39 @@ TEST_F(PanelBars, APanelsWallBarsLandInItsWallFieldsAndAShortPanelTakesTheBarsOf
   ExpectWall(shortPanel->GetWallBars(), 16, 4, 16, Trunc((36 - 4 * ColumnBarArea(16)) / ColumnBarArea(16) + 1),
              "short panel");
 }
+
+TEST_F(PanelBars, ThePanelsSteelAreasAreWorkedByHand) {
+  // A 4 m x 0.3 m panel one 3 m storey high: no slender wall, all web. 12000 cm2: at least 0.0025 of it in all
+  // (30 cm2) and in the web, at most 0.03 (360 cm2). Its bars: 2 x 4 ø 14 at the ends, 40 ø 10 in the web, 43.73 cm2.
+  auto& settings = g_designSettings->m_panel;
+  settings.m_minRatio = 0.0025;
+  settings.m_maxRatio = 0.03;
+  settings.m_minWebRatio = 0.0025;
+  settings.m_minEndZoneRatio = 0.001;
+  CBeam* panel = AddPanel(0, 4, 0.3);
+  ASSERT_FALSE(panel->PanelActsAsColumn());
+  CColumnRebarRecord bars = panel->GetWallBars();
+  bars.m_values[CColumnRebarRecord::WALL_END_COUNT] = 4;
+  bars.m_values[CColumnRebarRecord::WALL_END_DIAMETER] = 14;
+  bars.m_values[CColumnRebarRecord::WALL_WEB_COUNT] = 40;
+  bars.m_values[CColumnRebarRecord::WALL_WEB_DIAMETER] = 10;
+  panel->SetWallBars(bars);
+  const double provided = 8 * 1.5393804 + 40 * 0.7853982;
+  struct Case {
+    double computed, required;
+    bool aboveMaximum;
+  };
+  for (const Case& c : {Case{20, 30, false}, Case{100, 100, false}, Case{400, 400, true}}) {
+    SCOPED_TRACE(c.computed);
+    CColumnDesignRecord design = panel->GetPanelDesign();
+    design.m_requiredSteel = c.computed;
+    panel->SetPanelDesign(design);
+    const CPanelSteelAreas areas = ComputePanelSteelAreas(*panel);
+    EXPECT_DOUBLE_EQ(c.computed, areas.m_computed);
+    EXPECT_EQ(0.0, areas.m_parts.m_endZone);
+    EXPECT_NEAR(c.required, areas.m_parts.m_web, 1e-9);
+    EXPECT_NEAR(c.required, areas.m_required, 1e-9);
+    EXPECT_NEAR(provided - c.required, areas.m_excess, 1e-5);
+    EXPECT_EQ(c.aboveMaximum, panel->HasStatus(DESIGN_STEEL_ABOVE_MAXIMUM));
+  }
+}

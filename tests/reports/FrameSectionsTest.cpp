@@ -214,6 +214,27 @@ TEST_F(FrameModelSections, TheElementsAreThoseOfTheReportsOwnModel) {
   EXPECT_EQ(24, std::count(body.begin(), body.end(), "ORV_CMD_NEXT_LINE") - 2);
 }
 
+TEST_F(FrameModelSections, AMemberTheReportsModelDoesNotHoldHasNoElementRow) {
+  // A second column on the top storey's corner node: the frame takes a node's first column only.
+  CDrawingWnd* plan = Storey(0)->GetWindow();
+  CColumn* second = AddColumn(plan, {0, 0}, 0.3, 0.3);
+  second->SetEntityId("S99");
+  Regenerate(plan);
+  std::string name;
+  GetMemberDisplayName(second, name);
+  ASSERT_FALSE(name.empty());
+  CFrameModel model(0);
+  model.PrepareForReport();
+  ASSERT_FALSE(model.GetMembers().empty());
+  ASSERT_EQ(nullptr, model.FindMember(second->GetHandle()));
+  const std::vector<std::string> body = Body([](::CCalcReport& report) { report.WriteFrameElements(); });
+  EXPECT_TRUE(std::none_of(body.begin(), body.end(),
+                           [&name](const std::string& line) { return line.find(name) != std::string::npos; }))
+      << name;
+  // Still four beams and four columns a storey, the rows of the members it holds.
+  EXPECT_EQ(24, std::count(body.begin(), body.end(), "ORV_CMD_NEXT_LINE") - 2);
+}
+
 TEST_F(FrameModelSections, TheJointDisplacementsAreTheSolvedOnesAtTheJointPoints) {
   const std::vector<std::string> body = Body([](::CCalcReport& report) { report.WriteJointDisplacements(); });
   CFrameModel model(0);
