@@ -81,29 +81,6 @@ class FirstDay : public orv::testing::ProgramOnX, public ::testing::WithParamInt
     ProgramOnX::TearDown();
   }
 
-  // The report viewers the program started from this test's folder: the program hands them to the system, so
-  // they are found by their program file and their current folder.
-  std::vector<pid_t> Viewers() const {
-    std::vector<pid_t> found;
-    std::error_code error;
-    const std::filesystem::path viewer =
-        std::filesystem::canonical(std::filesystem::path(ORV_PROGRAM_PATH).parent_path() / "orvrpt2", error);
-    if (error) return found;
-    const std::filesystem::path folder = std::filesystem::canonical(ProgramPath("."), error);
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-      const std::string name = entry.path().filename().string();
-      if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-      std::error_code gone;
-      if (std::filesystem::read_symlink(entry.path() / "exe", gone) == viewer && !gone &&
-          std::filesystem::read_symlink(entry.path() / "cwd", gone) == folder && !gone)
-        found.push_back(static_cast<pid_t>(std::stoi(name)));
-    }
-    return found;
-  }
-  void StopViewers() {
-    for (pid_t viewer : Viewers()) kill(viewer, SIGKILL);
-  }
-
   // The program started, its frame up and the splash picture gone.
   void StartProgram() { ASSERT_TRUE(LaunchProgram(kFirstDayAppTitle)); }
 

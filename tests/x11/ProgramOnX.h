@@ -141,6 +141,145 @@ class ProgramOnX : public PlatformTest {
     x_->Key(XK_Return);
   }
 
+  // A menu item as a person picks it with the mouse: a click on the title in the frame's menu bar, and once the menu
+  // has dropped, a click on the item at its place: the index counts the items above it, the separators above it are
+  // counted apart.
+  void ClickMenu(int titleX, int index, int separatorsAbove = 0) {
+    using namespace std::chrono_literals;
+    const Window frameTop = x_->TopLevelAt(titleX, kMenuBarY);
+    x_->Click(titleX, kMenuBarY);
+    const int itemX = titleX + kMenuItemInset;
+    const int itemY = kFirstMenuItemY + index * kMenuItemHeight + separatorsAbove * kMenuSeparatorHeight;
+    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->TopLevelAt(itemX, itemY, true) != frameTop; }, 5s))
+        << "the menu did not drop; windows:" << Titles();
+    x_->Click(itemX, itemY);
+  }
+
+  // The building of the scenarios that go on after the analysis, built as a person builds it on a new project and
+  // run through "Analiz+Betonarme": two storeys, each with three axes each way, a 25/50 column at every crossing,
+  // beams along the axes and a slab in each of the four bays, the upper storey a quick copy of the ground one, and a
+  // single footing under each column of the ground storey. False (with a failure) when a step did not get through.
+  bool BuildAnalysedBuilding(const std::string& frameTitle) {
+    using namespace std::chrono_literals;
+    ClickMenu(kProjectMenuX, 0);  // "&Yeni Proje"
+    if (!x_->WaitTitled(frameTitle + " - ", 10s, true)) {
+      ADD_FAILURE() << "no new project; windows:" << Titles();
+      return false;
+    }
+    ClickMenu(kDeclarationsMenuX, 1);  // "&Kat Genel": a storey above the ground one
+    const Window storeys = AwaitModal("Kat Genel Ayarları", 30s, 1s, "building-storeys");
+    if (!storeys) return false;
+    x_->Key(XK_u, {XK_Alt_L});  // "Y&ukarı Ekle"
+    const WindowBox storeysBox = x_->BoxOf(storeys);
+    x_->Click(storeysBox.x + kStoreysOkX, storeysBox.y + kStoreysOkY);
+    if (!XSession::WaitUntil([&] { return !x_->FindTitled("Kat Genel Ayarları"); }, 5s)) {
+      ADD_FAILURE() << "the storey sheet stays open; windows:" << Titles();
+      return false;
+    }
+    WaitForActiveFrame();
+    const auto at = [](int i) { return kBuildingPlanLeft + kBuildingBay * i; };
+    const auto atY = [](int i) { return kBuildingPlanTop + kBuildingBay * i; };
+    for (int i = 0; i < 3; ++i) {
+      x_->Click(kAxisButtonX, kDrawingBarY);
+      x_->Click(at(0) - 30, atY(i));
+      x_->Click(at(2) + 30, atY(i));
+    }
+    for (int i = 0; i < 3; ++i) {
+      x_->Click(kAxisButtonX, kDrawingBarY);
+      x_->Click(at(i), atY(0) - 30);
+      x_->Click(at(i), atY(2) + 30);
+    }
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        x_->Click(kColumnButtonX, kDrawingBarY);
+        x_->Click(at(j), atY(i));
+        x_->Click(at(j), atY(i));
+      }
+    }
+    for (int i = 0; i < 3; ++i) {
+      x_->Click(kBeamButtonX, kDrawingBarY);
+      for (int j = 0; j < 3; ++j) x_->Click(at(j), atY(i));
+      x_->Key(XK_Escape);
+    }
+    for (int j = 0; j < 3; ++j) {
+      x_->Click(kBeamButtonX, kDrawingBarY);
+      for (int i = 0; i < 3; ++i) x_->Click(at(j), atY(i));
+      x_->Key(XK_Escape);
+    }
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 2; ++j) {
+        x_->Click(kSlabButtonX, kDrawingBarY);
+        x_->Click(at(j) + kBuildingBay / 2, atY(i) + kBuildingBay / 2);
+        x_->Click(at(j) + kBuildingBay / 2 - 10, atY(i) + kBuildingBay / 2 - 10);
+      }
+    }
+    Shot("building-ground-storey");
+    // "&Hızlı Kopyala" to the storey above, every object and not only the selected ones.
+    ClickMenu(kCreateMenuX, 0);
+    const Window copy = AwaitModal("Hızlı Kopyalama", 30s, 1s, "building-copy");
+    if (!copy) return false;
+    x_->Key(XK_a, {XK_Alt_L});  // "S&adece seçilen objeleri kopyala" off
+    const WindowBox copyBox = x_->BoxOf(copy);
+    x_->Click(copyBox.x + kCopyOkX, copyBox.y + kCopyOkY);
+    if (!XSession::WaitUntil([&] { return !x_->FindTitled("Hızlı Kopyalama"); }, 10s)) {
+      ADD_FAILURE() << "the quick copy stays open; windows:" << Titles();
+      return false;
+    }
+    // The footings, in the ground storey's floor plan: the column, the click that fixes the footing, Enter on the
+    // name offered.
+    WaitForActiveFrame();
+    x_->Click(kFormworkModeX, kMainBarY);
+    ClickMenu(kDrawMenuX, 2);  // "Tekil Temel Çiz"
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        x_->Click(at(j) + kInColumnX, atY(i) + kInColumnY);
+        x_->Click(at(j) + kInColumnX, atY(i) + kInColumnY);
+        x_->Key(XK_Return);
+      }
+    }
+    x_->Key(XK_Escape);
+    Shot("building-footings");
+    // "Analiz+Betonarme": the question, then the run to its end with no message.
+    x_->Click(kAnalysisAndDesignX, kMainBarY);
+    if (AwaitModal(frameTitle, 30s, 1s, "building-analysis-question")) x_->Key(XK_Return);
+    const Window frameTop = x_->TopLevelAt(width_ / 2, kMenuBarY);
+    const auto settled = [&] {
+      return x_->TopLevelAt(width_ / 2, height_ / 2) == frameTop && !x_->FindTitled(frameTitle);
+    };
+    bool analysed = false;
+    for (int calm = 0; !analysed && XSession::WaitUntil(settled, 120s);) {
+      std::this_thread::sleep_for(250ms);
+      calm = settled() ? calm + 1 : 0;
+      analysed = calm >= 8;
+    }
+    Shot("building-analysed");
+    if (!analysed) ADD_FAILURE() << "the analysis did not end; windows:" << Titles();
+    return analysed;
+  }
+
+  // The report viewers the program started from this test's folder: the program hands them to the system, so
+  // they are found by their program file and their current folder.
+  std::vector<pid_t> Viewers() const {
+    std::vector<pid_t> found;
+    std::error_code error;
+    const std::filesystem::path viewer =
+        std::filesystem::canonical(std::filesystem::path(ORV_PROGRAM_PATH).parent_path() / "orvrpt2", error);
+    if (error) return found;
+    const std::filesystem::path folder = std::filesystem::canonical(ProgramPath("."), error);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+      const std::string name = entry.path().filename().string();
+      if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::error_code gone;
+      if (std::filesystem::read_symlink(entry.path() / "exe", gone) == viewer && !gone &&
+          std::filesystem::read_symlink(entry.path() / "cwd", gone) == folder && !gone)
+        found.push_back(static_cast<pid_t>(std::stoi(name)));
+    }
+    return found;
+  }
+  void StopViewers() {
+    for (pid_t viewer : Viewers()) kill(viewer, SIGKILL);
+  }
+
   // The pixels of a part of the screen once the program has caught up with the input: unchanged over the pause.
   std::vector<uint32_t> SettledPixels(const WindowBox& box, std::chrono::milliseconds pause) {
     using namespace std::chrono_literals;
@@ -156,6 +295,46 @@ class ProgramOnX : public PlatformTest {
         10s);
     return last;
   }
+
+  // The frame's menu bar: the middle of its row, the places of the titles a scenario opens (their text's middle in
+  // the maximised frame), the middle of a dropped menu's first item, the heights of an item and of a separator, and
+  // a point of an item past its picture.
+  static constexpr int kMenuBarY = 32;
+  static constexpr int kProjectMenuX = 27;
+  static constexpr int kDeclarationsMenuX = 67;
+  static constexpr int kCreateMenuX = 158;
+  static constexpr int kDrawMenuX = 196;
+  static constexpr int kChangeMenuX = 233;
+  static constexpr int k3dMenuX = 381;
+  static constexpr int kDrawingsMenuX = 530;
+  static constexpr int kReportMenuX = 568;
+  static constexpr int kFirstMenuItemY = 55;
+  static constexpr int kMenuItemHeight = 18;
+  static constexpr int kMenuSeparatorHeight = 8;
+  static constexpr int kMenuItemInset = 30;
+
+  // The frame's bars: the main bar's buttons of "Kalıp Planı Modu" and "Analiz+Betonarme", and the drawing bar's of
+  // "Aks", "Dikdörtgen Kolon", "Sürekli kiriş" and "Döşeme".
+  static constexpr int kMainBarY = 60;
+  static constexpr int kFormworkModeX = 115;
+  static constexpr int kAnalysisAndDesignX = 782;
+  static constexpr int kDrawingBarY = 88;
+  static constexpr int kAxisButtonX = 20;
+  static constexpr int kColumnButtonX = 42;
+  static constexpr int kBeamButtonX = 63;
+  static constexpr int kSlabButtonX = 106;
+  // The analysed building's plan on the screen: its first axis crossing and the bay, clear of the floating bars,
+  // and a point inside the column placed at a crossing (its corner is at the crossing).
+  static constexpr int kBuildingPlanLeft = 550;
+  static constexpr int kBuildingPlanTop = 350;
+  static constexpr int kBuildingBay = 120;
+  static constexpr int kInColumnX = 6;
+  static constexpr int kInColumnY = 2;
+  // The "Tamam" buttons of "Kat Genel Ayarları" and of "Hızlı Kopyalama", from their top left corners.
+  static constexpr int kStoreysOkX = 447;
+  static constexpr int kStoreysOkY = 42;
+  static constexpr int kCopyOkX = 122;
+  static constexpr int kCopyOkY = 300;
 
   // The caption's row and the colour of an active caption.
   static constexpr int kCaptionY = 6;
