@@ -15,6 +15,7 @@
 #define IDC_INPUT_PROMPT 4091
 #define IDC_FREE_TOP_CHECK 10000
 #define IDS_PROMPT_COLUMN_FINISH 20410
+#define IDS_HELP_NOT_SHOWN 20882  // the help file cannot be shown on this system
 
 // Commands
 #define ID_RENDER 11390

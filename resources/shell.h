@@ -16,7 +16,6 @@
 #define IDS_AUTOSAVED 20880
 #define IDS_UNTITLED_PROJECT 20890  // the autosave's file name for a project that has no path yet
 #define IDS_AUTOSAVE_FAILED 20881
-#define IDS_HELP_NOT_SHOWN 20882  // the help file cannot be shown on this system
 #define IDS_STATUS_PROMPT 4601  // the status bar's prompt pane, a single blank until a prompt shows
 #define ID_HELP_CONTENTS 14270
 #define ID_APP_ABOUT 14280

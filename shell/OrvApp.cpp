@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "foundation/ColourPalette.h"
-#include "foundation/ShownPath.h"
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 #include "model/DesignSettings.h"
@@ -27,6 +26,7 @@
 #include "shell/SplashWnd.h"
 #include "ui/BaseDialog.h"
 #include "ui/DraftingServices.h"
+#include "ui/ProgramHelp.h"
 
 COrvApp* g_app = nullptr;
 
@@ -354,15 +354,7 @@ void COrvApp::OnAppAbout() {
 }
 
 void COrvApp::OnHelpContents() {
-  const std::string file = std::string(programFolder) + "\\orvyapi.hlp";
-  const HWND owner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
-  if (::WinHelpA(owner, file.c_str(), HELP_FINDER, 0)) return;
-  // The help file is in the Windows help format, which no viewer here shows: the user is told rather than left
-  // wondering whether the command did anything.
-  const std::string shown = ShownPath(file.c_str());
-  std::vector<char> text(RES_STRING_SIZE + shown.size(), '\0');  // the message's one %s is the path
-  FormatResString(text.data(), text.size(), IDS_HELP_NOT_SHOWN, shown.c_str());
-  ShowMessageTextFor(owner, text.data(), MB_OK | MB_ICONINFORMATION);
+  ShowProgramHelp(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, "orvyapi.hlp", HELP_FINDER, 0);
 }
 
 // Services

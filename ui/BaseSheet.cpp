@@ -4,6 +4,7 @@
 #include "foundation/TextUtils.h"
 #include "model/GeneralOptions.h"
 #include "ui/BaseDialog.h"
+#include "ui/ProgramHelp.h"
 
 // Pages
 
@@ -14,6 +15,15 @@ COrvPropertyPage::COrvPropertyPage() = default;
 COrvPropertyPage::COrvPropertyPage(UINT templateId) : CPropertyPage(templateId, 0) {}
 
 COrvPropertyPage::~COrvPropertyPage() = default;
+
+BEGIN_MESSAGE_MAP(COrvPropertyPage, CPropertyPage)
+ON_COMMAND(ID_HELP, OnHelp)
+END_MESSAGE_MAP()
+
+void COrvPropertyPage::OnHelp() {
+  const HWND sheet = ::GetParent(m_hWnd);
+  ShowProgramHelp(sheet ? sheet : m_hWnd, "orvw.hlp", HELP_CONTEXT, HID_BASE_RESOURCE + m_nIDHelp);
+}
 
 // Sheets
 

@@ -5,7 +5,8 @@
 
 #include "platform/framework.h"
 
-// The one common base of the program's property pages; the caption comes from the page's template.
+// The one common base of the program's property pages; the caption comes from the page's template. Help asked
+// for on a page (F1, the sheet's help) opens the context help file on the page's topic, or says why it cannot.
 class COrvPropertyPage : public CPropertyPage {
   DECLARE_DYNCREATE(COrvPropertyPage)
 
@@ -13,6 +14,10 @@ class COrvPropertyPage : public CPropertyPage {
   COrvPropertyPage();
   explicit COrvPropertyPage(UINT templateId);
   ~COrvPropertyPage() override;
+
+ protected:
+  afx_msg void OnHelp();
+  DECLARE_MESSAGE_MAP()
 };
 
 // A sheet without an Apply button and with the caption's help button. Every page is initialised before the sheet

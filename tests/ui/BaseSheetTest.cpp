@@ -1,6 +1,8 @@
-// The sheet base: every page ready before it shows, the last page remembered, no Apply, extra buttons in the row.
+// The sheet base: every page ready before it shows, the last page remembered, no Apply, extra buttons in the row,
+// and help asked for on a page answered.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +10,9 @@
 #include "foundation/ShellServices.h"
 #include "model/GeneralOptions.h"
 #include "platform/framework.h"
+#include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
+#include "platform/testing/PlatformTest.h"
 #include "platform/testing/WindowTest.h"
 #include "resources/shared.h"
 #include "ui/BaseSheet.h"
@@ -155,6 +159,38 @@ TEST_F(BaseSheet, AWizardRunVisitsNoPageAhead) {
   });
   EXPECT_EQ(test.sheet.DoModalWizard(), IDCANCEL);
   EXPECT_NE(test.sheet.m_psh.dwFlags & PSH_WIZARD, 0u);
+}
+
+TEST_F(BaseSheet, HelpOnAPageSaysTheContextHelpFileCannotBeShownHere) {
+  const std::string file = std::filesystem::canonical(std::filesystem::current_path()).string() + "/orvw.hlp";
+  const std::string told =
+      "Yardım dosyası " + file + "\nWindows yardım biçiminde olduğundan bu sistemde gösterilemiyor.";
+  TestSheet test(nullptr);
+  // The sheet's help button where a sheet has one, and F1 on a page's field.
+  test.sheet.m_psh.dwFlags |= PSH_HASHELP;
+  test.second.m_psp.dwFlags |= PSP_HASHELP;
+  ScriptModalDialog([&](HWND window) {
+    test.sheet.SetActivePage(1);
+    orv::testing::ExpectMessageBox(IDOK, told);
+    orv::testing::Click(GetDlgItem(window, IDHELP), POINT{5, 5});
+    orv::testing::PumpModalDialog(window);
+    EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u) << "the help button said nothing";
+    orv::testing::ExpectMessageBox(IDOK, told);
+    ::SetFocus(GetDlgItem(test.second.m_hWnd, 100));
+    orv::testing::PressKey(VK_F1);
+    orv::testing::PumpModalDialog(window);
+    EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u) << "F1 said nothing";
+    test.sheet.PressButton(PSBTN_CANCEL);
+  });
+  test.sheet.DoModal();
+  // Both asked the help viewer for the page's topic of the context help file first.
+  const auto& calls = orv::testing::Headless().HelpCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  for (const auto& call : calls) {
+    EXPECT_EQ(call.command, static_cast<UINT>(HELP_CONTEXT));
+    EXPECT_EQ(call.data, HID_BASE_RESOURCE + test.second.m_nIDHelp);
+    EXPECT_TRUE(call.file.ends_with("\\orvw.hlp")) << call.file;
+  }
 }
 
 TEST(OrvPropertyPage, IsADynamicallyCreatablePageClass) {
