@@ -133,6 +133,17 @@ void CPrintView::SetupPrintScale(CDC* pDC) {
   double left, bottom, right, top;
   m_window->WorldToDevice(x1, y1, &left, &bottom);
   m_window->WorldToDevice(x2, y2, &right, &top);
+  const bool fitted = print.m_fitToPaper && (std::fabs(x2 - x1) > kPrintViewEps || std::fabs(y2 - y1) > kPrintViewEps);
+  if (fitted) {
+    // A drawing fitted to the paper stands in its middle, the pens' margin on every side, wherever the origin
+    // would put a drawing printed at a scale.
+    const double dx = (paperWidth * px - std::fabs(right - left)) / 2 - std::min(left, right);
+    const double dy = (paperHeight * py - std::fabs(bottom - top)) / 2 - std::min(top, bottom);
+    print.m_offsetX += dx;
+    print.m_offsetY += dy;
+    m_window->WorldToDevice(x1, y1, &left, &bottom);
+    m_window->WorldToDevice(x2, y2, &right, &top);
+  }
   g_printing = printing;
   m_left = ToPixel(left);
   m_bottom = ToPixel(bottom);
@@ -144,8 +155,10 @@ void CPrintView::SetupPrintScale(CDC* pDC) {
     const double values[6] = {left / px,  right / px, paperHeight - top / py, paperHeight - bottom / py,
                               paperWidth, paperHeight};
     for (int i = 0; i < 6; ++i) placement[i] = ToPixel(values[i]);
-    placement[0] = ToPixel(print.m_originX);
-    placement[3] = ToPixel(print.m_originY);
+    if (!fitted) {
+      placement[0] = ToPixel(print.m_originX);
+      placement[3] = ToPixel(print.m_originY);
+    }
   }
 }
 

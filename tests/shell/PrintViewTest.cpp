@@ -83,6 +83,8 @@ TEST_F(PrintViewTest, FittingLeavesTheMarginsOfTheWidestPenAndKeepsTheUsersScale
   g_penWidths[12] = 2.0;
   print.m_fitToPaper = 1;
   print.m_scale = 100.0;
+  print.m_originX = 20.0;
+  print.m_originY = 30.0;
   PrintWindow(0, 0, 10, 5);
   view_.SetupPrintScale(&dc_);
   // The width decides: (210 - 2 x 2) / 10 mm per metre, then the 0.995 factor.
@@ -95,6 +97,9 @@ TEST_F(PrintViewTest, FittingLeavesTheMarginsOfTheWidestPenAndKeepsTheUsersScale
   const RECT area = view_.GetPrintedArea();
   EXPECT_NEAR(area.right - area.left, 10.0 * (f * px_ + 0.5), 1.0);
   EXPECT_NEAR((area.right - area.left - 10.0 * 0.5) / px_ / 0.995, 206.0, 0.05);
+  // In the middle of the A4 page, whatever the origin says.
+  EXPECT_NEAR(area.left, 210.0 * px_ - area.right, 2.0);
+  EXPECT_NEAR(area.top, 297.0 * px_ - area.bottom, 2.0);
 
   // The next print without fitting is at 1 : N again.
   print.m_fitToPaper = 0;
@@ -177,6 +182,44 @@ TEST_F(PrintViewTest, AMetreAtOneToAHundredIsPrintedTenMillimetresLongInThePdf) 
   // One metre right of and above the area's corner, which lies 10 mm in from the left and bottom edges.
   EXPECT_NEAR(std::stod(m[1]) * mmPerPoint, 20.0, 0.1);
   EXPECT_NEAR(std::stod(m[2]) * mmPerPoint, 297.0 - 20.0, 0.1);
+}
+
+TEST_F(PrintViewTest, ADrawingFittedToThePaperStandsInTheMiddleOfThePdfPage) {
+  // A line across the middle of the printed area, which is twice as wide as high: the width decides the fit.
+  auto* line = new CTestObject(plan_, KIND_LINE, 2);
+  line->SetNodeXY(0, 0, 2.5);
+  line->SetNodeXY(1, 10, 2.5);
+  line->AssignHandle();
+  line->m_extents = {0, 2.5, 10, 2.5};
+  line->m_layer = 0;
+  plan_->GetObjectTable()->Add(line);
+  CPrintSettings& print = g_objectSettings->m_print;
+  print.m_fitToPaper = 1;
+  PrintWindow(0, 0, 10, 5);
+  CPrintInfo info;
+  info.SetMaxPage(1);
+  ASSERT_TRUE(view_.PrintPages(&dc_, &info, "fitted.pdf"));
+  const std::string pdf = ProgramPath("fitted.pdf");
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  if (printing_test::FindProgram("pdftocairo").empty()) {
+    if (UnderCi()) FAIL() << "poppler-utils are not installed";
+    GTEST_SKIP() << "poppler-utils are not installed";
+  }
+  auto svg = printing_test::RunTool({"pdftocairo", "-svg", pdf, "-"});
+  ASSERT_TRUE(svg);
+  std::smatch m;
+  const std::regex path(R"(d="M ([0-9.]+) ([0-9.]+) L ([0-9.]+) ([0-9.]+) ")");
+  ASSERT_TRUE(std::regex_search(*svg, m, path)) << *svg;
+  const double mmPerPoint = 25.4 / 72;
+  const double x1 = std::stod(m[1]) * mmPerPoint, y1 = std::stod(m[2]) * mmPerPoint;
+  const double x2 = std::stod(m[3]) * mmPerPoint, y2 = std::stod(m[4]) * mmPerPoint;
+  // The 210 mm page less the 0.25 mm pens' margin on each side, times 0.995, and the mapping's half pixel a metre.
+  const double f = (210.0 - 0.5) / 10.0 * 0.995;
+  EXPECT_NEAR(x2 - x1, 10.0 * (f + 0.5 / px_), 0.2);
+  EXPECT_NEAR(x1, 210.0 - x2, 0.2) << "not centred across the page";
+  // Half way up the area, which stands half way down the page (its top left empty before).
+  EXPECT_NEAR(y1, 297.0 / 2, 0.5) << "not centred down the page";
+  EXPECT_NEAR(y2, y1, 0.01);
 }
 
 }  // namespace
