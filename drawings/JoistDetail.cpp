@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "analysis/slabs/RibGrid.h"
 #include "analysis/slabs/RibSpan.h"
@@ -75,6 +76,31 @@ CJoistDetailGenerator::~CJoistDetailGenerator() {
 }
 
 CDrawingWndModel* CJoistDetailGenerator::TargetWindow() const { return m_target ? m_target->Window() : nullptr; }
+
+int32_t CJoistDetailGenerator::TypicalOf(const CRibSpan* span) const {
+  const CSlab* slab = span ? span->m_slab : nullptr;
+  if (!slab) return 0;
+  if (m_mode == SLAB_WAFFLE) return span->m_direction == 1 ? 1 : 0;
+  // The lines of the slab's spans up to this one, in the order kept; a line with several spans counts once.
+  const auto sameLine = [](const Segment2D& a, const Segment2D& b) {
+    const double dx = a.p2.x - a.p1.x, dy = a.p2.y - a.p1.y, length = std::hypot(dx, dy);
+    if (!(length > 0)) return PointsEqual2D(a.p1, b.p1);
+    for (const Point2D& p : {b.p1, b.p2})
+      if (std::fabs((p.x - a.p1.x) * dy - (p.y - a.p1.y) * dx) / length > 1e-6) return false;
+    return true;
+  };
+  std::vector<Segment2D> lines;
+  for (const CRibSpan& other : m_spans) {
+    if (other.m_slab != slab) continue;
+    if (std::none_of(lines.begin(), lines.end(), [&](const Segment2D& line) { return sameLine(line, other.m_rib); }))
+      lines.push_back(other.m_rib);
+    if (&other == span) break;
+  }
+  const int32_t rank = lines.size() > 1 ? 1 : 0;
+  // The line numbered lower comes first, whichever of the two typical numbers holds it.
+  const int32_t a = slab->m_typicalRib[0], b = slab->m_typicalRib[1];
+  return a >= 0 && b >= 0 && b < a ? 1 - rank : rank;
+}
 
 double CJoistDetailGenerator::WidthOf(const CRibSpan* span) const {
   const CSlab* slab = span ? span->m_slab : nullptr;
@@ -174,7 +200,7 @@ void CJoistDetailGenerator::DrawChain(CRibSpan* first) {
 
   m_outer = new CBlock(window);
   std::string name;
-  if (first->m_slab) GetSlabStripDisplayName(first->m_slab, first->m_direction == 1 ? 1 : 0, name);
+  if (first->m_slab) GetSlabStripDisplayName(first->m_slab, TypicalOf(first), name);
   m_outer->SetEntityId(name.c_str());
   m_outer->AssignHandle();
   window->GetObjectTable()->Add(m_outer);
@@ -213,7 +239,7 @@ void CJoistDetailGenerator::DrawSpan(CRibSpan* span, bool first) {
   block.AddLine(x, T - h, x + L, T - h, m_outlineColor);
 
   std::string name;
-  GetSlabStripDisplayName(span->m_slab, span->m_direction == 1 ? 1 : 0, name);
+  GetSlabStripDisplayName(span->m_slab, TypicalOf(span), name);
   char text[160];
   std::snprintf(text, sizeof text, "%s %d/%d", name.c_str(), JoistCentimetres(WidthOf(span)), JoistCentimetres(h));
   block.AddText(text, x + 0.16, T + 0.06, m_nameHeight, "Times New Roman", 0, m_nameColor, TEXT_ALIGN_LEFT,

@@ -102,6 +102,10 @@ class CJoistDetailGenerator {
   // The elevation block and the outer block of the line drawn last.
   CBlock* ElevationBlock() const { return m_elevation; }
   CBlock* OuterBlock() const { return m_outer; }
+  // Which of its slab's two typical ribs the span belongs to (0 or 1), which gives its typical count and the "A" of
+  // its name: a waffle slab's two run in its two directions; a ribbed slab's are two lines of its one direction,
+  // numbered across the slab, whose spans the rib analysis keeps in line order.
+  int32_t TypicalOf(const CRibSpan* span) const;
   // Its rib's width and height by the slab's system and the rib's direction (m).
   double WidthOf(const CRibSpan* span) const;
   double HeightOf(const CRibSpan* span) const;

@@ -170,7 +170,7 @@ void CJoistDetailGenerator::DrawSection(CRibSpan* first) {
 
   // 8. The name.
   std::string name;
-  if (first->m_slab) GetSlabStripDisplayName(first->m_slab, first->m_direction == 1 ? 1 : 0, name);
+  if (first->m_slab) GetSlabStripDisplayName(first->m_slab, TypicalOf(first), name);
   block.AddText(name.c_str(), X0, T - H - 1.15, m_nameHeight, "Times New Roman", 0, m_nameColor, TEXT_ALIGN_LEFT,
                 TEXT_ALIGN_TOP);
 

@@ -474,11 +474,10 @@ void CJoistDetailGenerator::AddRebarQuantity(int32_t barKind, int32_t count, int
                                              double o) {
   if (!m_results || !span || !span->m_slab) return;
   const CSlab& slab = *span->m_slab;
-  // A slab counts the ribs of each direction: a second typical rib of the first direction stands for the first
-  // direction's ribs.
-  const int32_t direction = span->m_direction == 1 ? 1 : 0;
-  const int32_t typical =
-      m_mode == SLAB_WAFFLE ? slab.m_waffleTypicalCount[direction] : slab.m_ribTypicalCount[direction];
+  // Each typical rib stands for as many ribs as its own count says, so that two typical ribs of a ribbed slab's one
+  // direction share its ribs instead of both counting all of them.
+  const int32_t index = TypicalOf(span);
+  const int32_t typical = m_mode == SLAB_WAFFLE ? slab.m_waffleTypicalCount[index] : slab.m_ribTypicalCount[index];
   // The kinds' lengths: the hooks and as many segments as the bar has, and the two inclines of a bent-up bar.
   int32_t used = 3;
   if (barKind == IDS_JOIST_STIRRUP_ITEM) used = 4;

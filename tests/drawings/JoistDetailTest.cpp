@@ -157,19 +157,25 @@ TEST_F(JoistDetail, ABeamAcrossTheRibAtAnAngleShowsItsWidthAlongTheRib) {
   EXPECT_NEAR(0.3 / std::sin(M_PI / 3) / 0.3, 1.1547, 1e-4);
 }
 
-TEST_F(JoistDetail, ARibOfTheSecondDirectionIsNamedWithAAndASecondRibOfTheFirstIsNot) {
-  // The second rib record lies 1 m beside the first; its direction, not its place in the list, names it.
+TEST_F(JoistDetail, TheSecondTypicalRibIsNamedWithAAndASecondSpanOfTheFirstIsNot) {
+  // A second record 1 m beside the first is the ribbed slab's second typical rib, whatever its direction byte; one on
+  // the first's line is a span of the first.
+  struct Case {
+    double y;
+    BYTE direction;
+    const char* name;
+  };
   LayOut(1);
-  for (const int32_t direction : {0, 1}) {
-    SCOPED_TRACE(direction);
+  for (const Case& c : {Case{3, 0, "N05A"}, Case{3, 1, "N05A"}, Case{2, 0, "N05"}}) {
+    SCOPED_TRACE(testing::Message() << c.y << " " << int{c.direction});
     EditSpans(slabs_[0], [&](std::vector<CRibSpan>& spans) {
       spans.resize(1);
       CRibSpan second = spans[0];
-      second.m_rib.p1.y = second.m_rib.p2.y = second.m_start.y = second.m_end.y = 3;
-      second.m_direction = static_cast<BYTE>(direction);
+      second.m_rib.p1.y = second.m_rib.p2.y = second.m_start.y = second.m_end.y = c.y;
+      second.m_direction = c.direction;
       spans.push_back(second);
     });
-    const std::string name = direction == 1 ? "N05A" : "N05";
+    const std::string name = c.name;
     const auto generator = Draw();
     ASSERT_EQ(generator->Blocks().GetCount(), 2);
     EXPECT_STREQ(Outer(*generator, 0)->m_entityId, "N05");

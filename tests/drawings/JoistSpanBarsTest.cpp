@@ -273,23 +273,33 @@ TEST_F(JoistSpanBars, StirrupCountsAreTruncatedAfterTheEndZones) {
   EXPECT_TRUE(TextsAt(*Elevation(*Draw()), -0.12, "Symbol").empty());
 }
 
-TEST_F(JoistSpanBars, EachRibCountsByTheTypicalNumberOfItsDirection) {
-  // The slab stands for 3 ribs of the first direction and 5 of the second; the second record lies 1 m beside the
-  // first, in the first direction and then in the second.
+TEST_F(JoistSpanBars, EachTypicalRibCountsByItsOwnTypicalNumber) {
+  // The ribbed slab's typical ribs stand for 3 and 5 ribs, all of its one direction. A second record on the first's
+  // line is a span of the same typical rib; one 1 m beside it is the other typical rib, the first of the two by the
+  // slab's line numbers when they are given reversed; the direction byte of a ribbed slab's record changes nothing.
+  struct Case {
+    double y;            // of the second record's line
+    int32_t typical[2];  // TYPICALNERVUR1 and TYPICALNERVUR2
+    BYTE direction;
+    int32_t first, second;  // the ribs each record's erection bars count
+  };
+  const Case cases[] = {{2, {0, 0}, 0, 3, 3}, {3, {0, 0}, 0, 3, 5}, {3, {4, 1}, 0, 5, 3}, {3, {0, 0}, 1, 3, 5}};
   LayOut(1);
-  for (const int32_t direction : {0, 1}) {
-    SCOPED_TRACE(direction);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.y << " " << c.typical[0] << "/" << c.typical[1] << " " << int{c.direction});
+    slabs_[0]->m_typicalRib[0] = c.typical[0];
+    slabs_[0]->m_typicalRib[1] = c.typical[1];
     EditSpans(slabs_[0], [&](std::vector<CRibSpan>& spans) {
       spans.resize(1);
       CRibSpan second = spans[0];
-      second.m_rib.p1.y = second.m_rib.p2.y = second.m_start.y = second.m_end.y = 3;
-      second.m_direction = static_cast<BYTE>(direction);
+      second.m_rib.p1.y = second.m_rib.p2.y = second.m_start.y = second.m_end.y = c.y;
+      second.m_direction = c.direction;
       spans.push_back(second);
     });
     const auto erection = Of(Measure(), IDS_JOIST_ASSEMBLY_ITEM);
     ASSERT_EQ(erection.size(), 2u);
-    EXPECT_EQ(erection[0].count, 2 * 3);
-    EXPECT_EQ(erection[1].count, 2 * (direction == 1 ? 5 : 3));
+    EXPECT_EQ(erection[0].count, 2 * c.first);
+    EXPECT_EQ(erection[1].count, 2 * c.second);
   }
 }
 

@@ -19,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "analysis/slabs/SlabGrids.h"
 #include "drafting/Block.h"
 #include "drawings/BeamElevation.h"
 #include "drawings/ColumnElevation.h"
@@ -499,6 +500,40 @@ TEST_F(QuantityAsUser, EachFamilysTakeOffHoldsTheBarsItsDetailSheetsDraw) {
                       << count << " x " << diameter << " mm, " << length << " mm";
   }
   EXPECT_GT(printed, 40);
+}
+
+TEST_F(QuantityAsUser, TwoTypicalRibsOfARibbedSlabEachCountTheRibsTheyStandFor) {
+  // D2 of both storeys gets a second typical rib line in its one direction, and is designed with it.
+  Building();
+  std::vector<CSlab*> ribbed;
+  for (int32_t i = 0; i < project_->GetStoryCount(); ++i)
+    for (CDrawObject* object : Objects(i))
+      if (auto* slab = dynamic_cast<CSlab*>(object); slab && slab->m_construction == SLAB_RIBBED) ribbed.push_back(slab);
+  ASSERT_EQ(ribbed.size(), 2u);
+  for (CSlab* slab : ribbed) slab->m_typicalRib[1] = 5;
+  ASSERT_TRUE(AnalyseAndDesign());
+  for (CSlab* slab : ribbed) ASSERT_EQ(GetRibSpans(*slab).size(), 2u) << "one span a typical line";
+  // The take-off with the ribs the user says each typical rib stands for: the count of every bar group is its rib's
+  // bars times that rib's own number, so the take-off of 6 and 4 is 6 times that of 1 and 0 plus 4 times that of 0
+  // and 1, and neither typical rib alone takes off nothing.
+  using Key = std::tuple<int32_t, int32_t, int32_t, int64_t>;
+  const auto takeOff = [&](int32_t first, int32_t second) {
+    for (CSlab* slab : ribbed) {
+      slab->m_ribTypicalCount[0] = first;
+      slab->m_ribTypicalCount[1] = second;
+    }
+    std::map<Key, int32_t> counts;
+    for (const auto& [member, role, count, diameter, length] : BarGroups(CollectRibbedJoistRebars()))
+      counts[{member, role, diameter, length}] += count;
+    return counts;
+  };
+  const auto both = takeOff(6, 4), firstAlone = takeOff(1, 0), secondAlone = takeOff(0, 1);
+  EXPECT_FALSE(firstAlone.empty());
+  EXPECT_FALSE(secondAlone.empty());
+  std::map<Key, int32_t> expected;
+  for (const auto& [key, count] : firstAlone) expected[key] += 6 * count;
+  for (const auto& [key, count] : secondAlone) expected[key] += 4 * count;
+  EXPECT_EQ(both, expected);
 }
 
 TEST_F(QuantityAsUser, TheQuickReportFromItsButtonShowsTheWallGroups) {
