@@ -16,11 +16,13 @@
 //   with the column's end where the current column titles give the column kind 2), or just past the text before
 //   it on its line, and clipped at the right margin. "ORV_CMD_GOTO_NEXT_TAB" moves on as a
 //   typewriter's tab, to the next stop past the line's text (a stop the text passes by less than four digits is
-//   still taken); past the last stop the next cell starts a new line at the first. A cell that starts a page keeps
-//   its stop.
-// - Header items are the column titles, printed by "ORV_CMD_PRINT_HEADER" on one line in the header font, item i at
-//   stop i: kind 1 left-aligned, kind 2 centred between its stop and the next; a title runs on over the empty
-//   ones after it, and the next starts past it.
+//   still taken); past the last stop the next cell starts a new line at the first. A row whose cells, pushed on
+//   by wider texts before them, pass every stop they have left goes on in a new line at the next cell's own stop,
+//   under its column title, so that a table wider than the page at a large font reads as rows of two lines. A cell
+//   that starts a page keeps its stop.
+// - Header items are the column titles, printed by "ORV_CMD_PRINT_HEADER" in the header font, item i at stop i:
+//   kind 1 left-aligned, kind 2 centred between its stop and the next; a title runs on over the empty ones after
+//   it, and the next starts past it. A title that would cross the right margin goes to a second line at its stop.
 // - The set title and sub-title are printed by their PRINT commands, at the left margin in their fonts. Once
 //   printed, and while they stay set, the title, sub-title and column titles repeat at the top of every new page,
 //   below the page header lines. The page header lines go on every page, with "Sayfa %d" at the right of the first.

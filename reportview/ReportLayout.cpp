@@ -180,6 +180,7 @@ class CReportLayout::Builder {
     m_lineUsed = false;
     m_wrapPending = false;
     m_state.tab = 0;
+    m_state.column = 0;
     m_lineEnd = m_left;
   }
   // The room a text leaves before the next one on its line, and how far it may reach past the next stop before
@@ -192,6 +193,7 @@ class CReportLayout::Builder {
     m_y += LineHeight(role);
   }
   // A title wider than its column runs on over the empty columns after it; the next title starts past it.
+  // Titles pushed past the right margin go on in a second line, each at its own stop.
   void PutHeaderLine() {
     int32_t used = m_left;
     for (size_t i = 0; i < m_state.headerItems->size(); ++i) {
@@ -200,7 +202,13 @@ class CReportLayout::Builder {
       const int32_t width = TextWidth(REPORT_FONT_HEADER, item.text);
       int32_t x = StopX(i);
       if (item.kind == 2) x = std::max(x, x + (StopEnd(i) - x - width) / 2);
+      // On a line of its own a title wider than the last column ends at the margin.
+      const int32_t own = std::max(std::min(x, m_right - width), m_left);
       if (used > m_left) x = std::max(x, used);
+      if (x + width > m_right && used > m_left) {
+        m_y += LineHeight(REPORT_FONT_HEADER);
+        x = own;
+      }
       Put(REPORT_FONT_HEADER, x, m_right, item.text);
       used = x + width + TextWidth(REPORT_FONT_HEADER, " ");
     }
@@ -214,6 +222,7 @@ class CReportLayout::Builder {
       case ReportOp::RemoveTabs:
         m_state.tabs.Clear();
         m_state.tab = 0;
+        m_state.column = 0;
         break;
       case ReportOp::AddTab:
         m_state.tabs.Edit().push_back(command.number);
@@ -233,10 +242,14 @@ class CReportLayout::Builder {
         // As a typewriter's tab: on to the next stop past the text the line holds, so that a label wider than
         // its column, and the totals written after one, keep to their columns. A text only a little wider than
         // its column does not cost the row a column: the next cell starts just past it.
+        // Past the last stop the next cell starts a new line: at the first stop once the row has had a tab for
+        // every stop, at the stop of the column it is written for when wider texts before it pushed it past the
+        // stops it had left.
+        const size_t column = ++m_state.column;
         size_t next = m_state.tab + 1;
         while (next < m_state.tabs->size() && StopX(next) + Overrun() < m_lineEnd) ++next;
         if (next >= std::max<size_t>(m_state.tabs->size(), 1)) {
-          m_state.tab = 0;
+          m_state.tab = column < m_state.tabs->size() ? column : 0;
           m_wrapPending = true;
         } else {
           m_state.tab = next;
@@ -271,8 +284,10 @@ class CReportLayout::Builder {
       }
       case ReportOp::PrintData: {
         if (m_wrapPending) {
+          const size_t tab = m_state.tab;
           MoveDown(DataLine());
           FreshLine();
+          m_state.tab = m_state.column = tab;
         }
         Room(DataLine());
         // A cell runs on to the right margin: the tabs keep the next one clear of it. In a column whose title is

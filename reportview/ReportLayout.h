@@ -88,7 +88,8 @@ class CReportLayout {
     bool titleShown = false;
     bool subTitleShown = false;
     bool headerShown = false;
-    size_t tab = 0;  // the current stop: a cell that starts a page keeps it
+    size_t tab = 0;     // the current stop: a cell that starts a page keeps it
+    size_t column = 0;  // the tabs taken since the line began: the column the next cell is written for
   };
   struct PageStart {
     PageState state;

@@ -28,11 +28,30 @@ class ReportTabs : public orv::testing::PlatformTest {
     PlatformTest::TearDown();
   }
 
-  // The body after the margins (15 mm on the left, 5 on the right) and the data font of 8 points.
-  static ReportDocument Document(const std::vector<std::string>& body) {
-    std::vector<std::string> lines = {
-        "ORV_SETTING_PAGE_MARGIN", "15", "10", "5", "10", "ORV_SETTING_DATA_FONT", "2", "1", "400", "0", "0", "0",
-        "Times New Roman"};
+  // The body after the margins (15 mm on the left, 5 on the right) and the data font of 8 points (size 2) or
+  // the large one of 10 (size 3); the column titles' font is of 10 points, bold.
+  static ReportDocument Document(const std::vector<std::string>& body, const std::string& dataSize = "2") {
+    std::vector<std::string> lines = {"ORV_SETTING_PAGE_MARGIN",
+                                      "15",
+                                      "10",
+                                      "5",
+                                      "10",
+                                      "ORV_SETTING_HEADER_FONT",
+                                      "3",
+                                      "1",
+                                      "700",
+                                      "0",
+                                      "0",
+                                      "0",
+                                      "Times New Roman",
+                                      "ORV_SETTING_DATA_FONT",
+                                      dataSize,
+                                      "1",
+                                      "400",
+                                      "0",
+                                      "0",
+                                      "0",
+                                      "Times New Roman"};
     lines.insert(lines.end(), body.begin(), body.end());
     lines.push_back("ORV_CMD_END_REPORT");
     return ParseReportLines(lines);
@@ -56,10 +75,11 @@ class ReportTabs : public orv::testing::PlatformTest {
   }
   // Millimetres from the left margin.
   double FromMargin(int32_t x) const { return x / mm_ - 15.0; }
-  // Where a cell's text ends, in millimetres from the left margin, in the data font.
-  double EndOf(const ReportTextItem& item) {
-    const ReportDocument document = Document({});
-    HFONT font = CReportLayout::CreateReportFont(document.fonts[REPORT_FONT_DATA], GetDeviceCaps(dc_, LOGPIXELSY));
+  // Where a text ends, in millimetres from the left margin, in its font.
+  double EndOf(const ReportTextItem& item, const std::string& dataSize = "2") {
+    const ReportDocument document = Document({}, dataSize);
+    HFONT font =
+        CReportLayout::CreateReportFont(document.fonts[static_cast<size_t>(item.font)], GetDeviceCaps(dc_, LOGPIXELSY));
     HGDIOBJ old = SelectObject(dc_, font);
     SIZE size{};
     GetTextExtentPoint32A(dc_, item.text.c_str(), static_cast<int>(item.text.size()), &size);
@@ -170,6 +190,69 @@ TEST_F(ReportTabs, ValuesUnderTitlesOfKindTwoEndWithTheirColumnAndTheLabelsStayC
     EXPECT_NEAR(end(*last), 190.0, 1.5) << "the last value does not end at the margin";
     EXPECT_LT(end(*second), FromMargin(last->x));
   }
+}
+
+TEST_F(ReportTabs, ATableWiderThanThePageAtTheLargeFontGoesOnInASecondLineUnderItsColumns) {
+  // The column report's design table: seventeen columns, load combinations wider than their columns.
+  const std::vector<int> stops = {0, 8, 35, 49, 58, 72, 85, 95, 104, 113, 122, 131, 140, 149, 158, 170, 182};
+  const std::vector<std::string> titles = {"Kolon",  "Kat",    "NdMax",  "Yükleme",  "NdMin",   "Yükleme",
+                                           "Acfck",  "AshMaj", "AshMin", "VeMaj",    "VeMin",   "VcrMaj",
+                                           "VcrMin", "VcMaj",  "VcMin",  "Asw/sMaj", "Asw/sMin"};
+  const std::vector<std::string> row = {"S101",   "1. KAT", "-1285.40", "1.4G + 1.6Q", "-85.13", "G + Q + E1 Alt",
+                                        "360.00", "0.38",   "0.18",     "0.01",        "0.02",   "11.44",
+                                        "11.96",  "0.03",   "0.04",     "10.04",       "5.02"};
+  std::vector<std::string> body;
+  Tabs(body, stops);
+  for (size_t i = 0; i < titles.size(); ++i)
+    body.insert(body.end(), {"ORV_CMD_ADD_HEADER_ITEM", titles[i], i < 2 ? "1" : "2"});
+  body.push_back("ORV_CMD_PRINT_HEADER");
+  for (int line = 0; line < 2; ++line) {
+    body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
+    for (const std::string& cell : row) Cell(body, cell);
+  }
+  CReportLayout layout(Document(body, "3"), dc_);
+  ASSERT_EQ(layout.PageCount(), 1);
+  const ReportPage& page = layout.Page(0);
+  // Every title and cell whole within the right margin, and the two rows alike.
+  std::vector<const ReportTextItem*> cells;
+  for (const ReportTextItem& item : page.texts) {
+    if (item.font == REPORT_FONT_DATA && !item.text.empty()) cells.push_back(&item);
+    if (item.font == REPORT_FONT_HEADER || item.font == REPORT_FONT_DATA) {
+      EXPECT_LE(EndOf(item, "3"), 190.2) << item.text << " crosses the right margin";
+    }
+  }
+  ASSERT_EQ(cells.size(), 2 * row.size());
+  for (size_t i = 0; i < row.size(); ++i) {
+    EXPECT_EQ(cells[i]->text, row[i]);
+    EXPECT_EQ(cells[row.size() + i]->x, cells[i]->x);
+  }
+  // The cells the combinations pushed past their stops go on in the next line, each under its own column: the
+  // values of kind 2 end with their columns.
+  const auto title = [&](const std::string& text) {
+    const ReportTextItem* found = nullptr;
+    for (const ReportTextItem& item : page.texts)
+      if (item.font == REPORT_FONT_HEADER && item.text == text) found = &item;
+    return found;
+  };
+  const ReportTextItem* first = cells[0];
+  size_t wrapped = 0;
+  for (size_t i = 0; i < row.size(); ++i) {
+    const ReportTextItem& cell = *cells[i];
+    SCOPED_TRACE(cell.text);
+    if (cell.y == first->y) continue;
+    ++wrapped;
+    EXPECT_GT(cell.y, first->y);
+    EXPECT_LT(cell.y, cells[row.size()]->y) << "the second row starts before the first has ended";
+    EXPECT_GE(i, 13u) << "a cell that fitted went to the next line";
+    EXPECT_NEAR(EndOf(cell, "3"), i + 1 < stops.size() ? stops[i + 1] : 190, 1.0) << "not under its column";
+    // Its title too went on in a further line of titles, over its column.
+    const ReportTextItem* heading = title(titles[i]);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_GT(heading->y, title("Kolon")->y);
+    EXPECT_LT(FromMargin(heading->x), i + 1 < stops.size() ? stops[i + 1] : 190);
+    EXPECT_GT(EndOf(*heading, "3"), stops[i]);
+  }
+  EXPECT_GE(wrapped, 1u) << "the row fitted: the case shows nothing";
 }
 
 TEST_F(ReportTabs, ARowThatStartsAPageKeepsItsStops) {
