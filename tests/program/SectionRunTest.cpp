@@ -1,7 +1,8 @@
 // A section run as the user meets it: a project with a column, a wall and a section line stored in it is saved and
 // opened again, and the section is run on its plan: a drawing window "KESİT - name" comes with the column's cut
-// hatched and the wall's not, both outlined in the cut colour, and the ground line; Escape answered "Evet" during the
-// run leaves no window, "Hayır" goes on.
+// hatched and the wall's not, and every line of it is one of the lines worked by hand (both outlines in the cut
+// colour, the ground line); Escape answered "Evet" during the run leaves no window, "Hayır" goes on, and "Evet"
+// while the lines are written keeps those written before the question.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,16 +15,17 @@
 #include "drafting/Hatch.h"
 #include "drafting/Line.h"
 #include "foundation/ObjectSetWalk.h"
-#include "platform/testing/Golden.h"
-#include "platform/testing/WindowCapture.h"
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
 #include "model/Story.h"
+#include "platform/testing/Golden.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
+#include "platform/testing/WindowCapture.h"
+#include "platform/windowing/Hooks.h"
 #include "program/ProgramServices.h"
 #include "render/Light.h"
 #include "render/SectionGenerator.h"
@@ -38,6 +40,30 @@
 namespace {
 
 using orv::testing::PumpUntilIdle;
+
+// A line of the section drawing: its colour and its ends in section co-ordinates.
+struct SectionRunLine {
+  int32_t color;
+  Point2D from, to;
+};
+
+// The same line, drawn either way.
+bool SameSectionRunLine(const SectionRunLine& a, const SectionRunLine& b) {
+  const auto near = [](const Point2D& p, const Point2D& q) {
+    return std::fabs(p.x - q.x) < 1e-9 && std::fabs(p.y - q.y) < 1e-9;
+  };
+  return a.color == b.color &&
+         ((near(a.from, b.from) && near(a.to, b.to)) || (near(a.from, b.to) && near(a.to, b.from)));
+}
+
+// The lines of the column-and-wall section, worked by hand.
+std::vector<SectionRunLine> ColumnAndWallLines() {
+  return {
+      {1, {0, 0}, {0.4, 0}},    {1, {0.4, 0}, {0.4, 2.8}}, {1, {0.4, 2.8}, {0, 2.8}},   {1, {0, 2.8}, {0, 0}},
+      {1, {1.2, 0}, {4.2, 0}},  {1, {4.2, 0}, {4.2, 2.3}}, {1, {4.2, 2.3}, {1.2, 2.3}}, {1, {1.2, 2.3}, {1.2, 0}},
+      {235, {-1.4, 0}, {0, 0}}, {235, {0.4, 0}, {1.2, 0}}, {235, {4.2, 0}, {5.6, 0}},
+  };
+}
 
 // An object that describes no solid but presses Escape when the section asks it for its faces.
 class CEscapeInTheSection : public CDrawObject {
@@ -134,14 +160,11 @@ TEST_F(SectionRun, ASectionOfTheReopenedProjectOpensItsDrawingWindow) {
   ASSERT_NE(drawing, nullptr);
   // One hatch, the column's concrete swatch; the wall's swatch 25000 is no hatch.
   std::vector<CHatch*> hatches;
-  std::vector<CLine*> cutLines, groundLines;
+  std::vector<SectionRunLine> lines;
   ForEach<CDrawObject>(drawing->GetObjectTable(), [&](CDrawObject* object) {
     if (auto* hatch = dynamic_cast<CHatch*>(object)) hatches.push_back(hatch);
-    auto* line = dynamic_cast<CLine*>(object);
-    if (!line) return;
-    if (line->m_color == 1) cutLines.push_back(line);
-    if (line->m_color == 235 && std::fabs(line->m_y[0]) < 1e-9 && std::fabs(line->m_y[1]) < 1e-9)
-      groundLines.push_back(line);
+    if (auto* line = dynamic_cast<CLine*>(object))
+      lines.push_back({line->m_color, {line->m_x[0], line->m_y[0]}, {line->m_x[1], line->m_y[1]}});
   });
   ASSERT_EQ(hatches.size(), 1u);
   EXPECT_EQ(hatches[0]->m_bitmapId, 25050);
@@ -154,19 +177,23 @@ TEST_F(SectionRun, ASectionOfTheReopenedProjectOpensItsDrawingWindow) {
   }
   EXPECT_NEAR(low, 0, 1e-9);
   EXPECT_NEAR(high, 0.4, 1e-9);
-  // Two outlines in the cut colour, the column's and the wall's: at least four lines each.
-  EXPECT_GE(cutLines.size(), 8u);
-  // The ground line runs from -X/3 to 4X/3, where the cut areas leave it.
-  ASSERT_FALSE(groundLines.empty()) << cutLines.size() << " cut lines";
-  double left = 1e300, right = -1e300;
-  for (CLine* line : groundLines)
-    for (size_t k = 0; k < 2; ++k) {
-      left = std::min(left, line->m_x[k]);
-      right = std::max(right, line->m_x[k]);
-    }
-  const double X = right * 3 / 4;
-  EXPECT_NEAR(left, -X / 3, 1e-9);
-  EXPECT_GT(X, 4);
+  // Every line of the drawing, in section co-ordinates (x along the section from the smallest x of the building,
+  // z up from the storey's base): the column cut through its middle, 0.4 wide and the storey's 2.8 m high; the
+  // wall cut along its length, from x = 1.2 to 4.2 and 2.3 m high, both outlined in the cut colour; their back
+  // halves lie behind the cuts and show nothing. The ground line runs from -X/3 to 4X/3 (X = 4.2, the largest x)
+  // in the wall's colour and leaves out the cut areas.
+  const std::vector<SectionRunLine> expected = ColumnAndWallLines();
+  std::vector<bool> found(expected.size(), false);
+  for (const SectionRunLine& line : lines) {
+    bool listed = false;
+    for (size_t i = 0; i < expected.size() && !listed; ++i)
+      if (!found[i] && SameSectionRunLine(line, expected[i])) listed = found[i] = true;
+    EXPECT_TRUE(listed) << "an unlisted line of colour " << line.color << " from (" << line.from.x << ", "
+                        << line.from.y << ") to (" << line.to.x << ", " << line.to.y << ")";
+  }
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_TRUE(found[i]) << "no line of colour " << expected[i].color << " from (" << expected[i].from.x << ", "
+                          << expected[i].from.y << ") to (" << expected[i].to.x << ", " << expected[i].to.y << ")";
   drawing->ZoomExtents(false, false);
   PumpUntilIdle();
   EXPECT_TRUE(MatchesGolden(*orv::testing::CaptureWindow(drawing->m_hWnd), "program/section-column-wall"));
@@ -202,6 +229,55 @@ TEST_F(SectionRun, EscapeAnsweredYesLeavesNoWindowAndNoGoesOn) {
     EXPECT_EQ(generator->Aborted(), c.answer == IDYES);
     EXPECT_EQ(SectionWindows("KESİT - A-A"), c.windows);
   }
+}
+
+// Escape pressed once the section's window has come, while its lines are written: "Evet" keeps the window with the
+// lines written before the question, each one of the section's own.
+LRESULT SectionRunEscapeAtTheWindow(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* created = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
+  if (code == HCBT_CREATEWND && created && created->lpcs && created->lpcs->lpszName &&
+      std::string(created->lpcs->lpszName) == "KESİT - A-A")
+    orv::testing::KeyDown(VK_ESCAPE);
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(SectionRun, EscapeAnsweredYesWhileTheLinesAreWrittenKeepsThoseWritten) {
+  const std::string path = WriteColumnAndWall();
+  ASSERT_TRUE(app_->mainFrame->OpenProjectFile(path.c_str(), true));
+  PumpUntilIdle();
+  CProject* project = GetOpenProject();
+  ASSERT_NE(project, nullptr);
+  CDrawingWnd* plan = project->GetStory(0)->GetWindow();
+  ASSERT_NE(plan, nullptr);
+  orv::testing::ExpectMessageBox(IDYES, "İşlemden Vazgeçilsin mi ?");
+  HHOOK hook = ::SetWindowsHookExA(WH_CBT, SectionRunEscapeAtTheWindow, nullptr, 0);
+  auto generator = std::make_unique<CSectionGenerator>(*project->m_sections[0], plan, SECTION_MODE_DRAWING);
+  generator->Run();
+  ::UnhookWindowsHookEx(hook);
+  PumpUntilIdle();
+  EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u) << "no question while the lines were written";
+  EXPECT_TRUE(generator->Aborted());
+  // More segments than the ten written between two looks at the keyboard.
+  ASSERT_GT(generator->Segments().size(), 10u);
+  CDrawingWnd* drawing = nullptr;
+  for (int32_t i = 0; i < project->GetFreeWindowCount(); ++i)
+    if (std::string(project->GetFreeWindow(i)->GetTitle()) == "KESİT - A-A") drawing = project->GetFreeWindow(i);
+  ASSERT_NE(drawing, nullptr) << "the window went with the lines written";
+  size_t before = 0;
+  for (size_t i = 0; i < 9; ++i) before += generator->Segments()[i] && generator->Segments()[i]->m_visible ? 1 : 0;
+  const std::vector<SectionRunLine> all = ColumnAndWallLines();
+  size_t kept = 0;
+  ForEach<CDrawObject>(drawing->GetObjectTable(), [&](CDrawObject* object) {
+    auto* line = dynamic_cast<CLine*>(object);
+    if (!line) return;
+    ++kept;
+    const SectionRunLine drawn{line->m_color, {line->m_x[0], line->m_y[0]}, {line->m_x[1], line->m_y[1]}};
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const auto& l) { return SameSectionRunLine(drawn, l); }))
+        << "a line the section does not have";
+  });
+  EXPECT_GT(kept, 0u) << "the lines written before the question are gone";
+  EXPECT_EQ(kept, before) << "not the lines written before the question";
+  EXPECT_LT(kept, all.size());
 }
 
 // As the user meets it: the opened project's plan shows the section's symbol; "Kesit" in the plan's menu lists the
@@ -253,8 +329,7 @@ TEST_F(SectionRun, TheMenusShowTheSymbolListTheSectionAndViewItInPerspective) {
   g_objectSettings->m_render.m_imageWidth = 40;
   g_objectSettings->m_render.m_imageHeight = 30;
   const int32_t windows = app_->mainFrame->renderWindows.GetCount();
-  orv::testing::ScriptModalDialog(
-      [](HWND dialog) { orv::testing::Click(GetDlgItem(dialog, IDOK), POINT{4, 4}); });
+  orv::testing::ScriptModalDialog([](HWND dialog) { orv::testing::Click(GetDlgItem(dialog, IDOK), POINT{4, 4}); });
   ASSERT_TRUE(orv::testing::ChooseFromMenu(app_->mainFrame, ID_SECTION_PERSPECTIVE));
   EXPECT_EQ(orv::testing::PendingModalScripts(), 0u);
   ASSERT_EQ(app_->mainFrame->renderWindows.GetCount(), windows + 1);
@@ -268,8 +343,7 @@ TEST_F(SectionRun, TheMenusShowTheSymbolListTheSectionAndViewItInPerspective) {
   ASSERT_NE(wire->m_bitmap, nullptr);
 
   // "Kesit Render" traces the same cut building into a window of its own.
-  orv::testing::ScriptModalDialog(
-      [](HWND dialog) { orv::testing::Click(GetDlgItem(dialog, IDOK), POINT{4, 4}); });
+  orv::testing::ScriptModalDialog([](HWND dialog) { orv::testing::Click(GetDlgItem(dialog, IDOK), POINT{4, 4}); });
   ASSERT_TRUE(orv::testing::ChooseFromMenu(app_->mainFrame, ID_SECTION_RENDER));
   EXPECT_EQ(orv::testing::PendingModalScripts(), 0u);
   ASSERT_EQ(app_->mainFrame->renderWindows.GetCount(), windows + 2);
