@@ -2,7 +2,8 @@
 // opened again, and the section is run on its plan: a drawing window "KESİT - name" comes with the column's cut
 // hatched and the wall's not, and every line of it is one of the lines worked by hand (both outlines in the cut
 // colour, the ground line); Escape answered "Evet" during the run leaves no window, "Hayır" goes on, and "Evet"
-// while the lines are written keeps those written before the question.
+// while the lines are written keeps those written before the question. A beam on two columns cut along its length
+// is one concrete polygon, the portal's, under one hatch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "resources/shared.h"
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
+#include "structure/Beam.h"
 #include "structure/Column.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/render/ResultWindowFixture.h"
@@ -120,6 +122,21 @@ class SectionRun : public orv::testing::ResultWindowTest {
     const std::string path = ProgramPath("kesit.prj");
     EXPECT_TRUE(project.Write(path.c_str()));
     return path;
+  }
+
+  // A 40 × 40 column at the point of the plan.
+  static CColumn* AddColumn(CDrawingWnd* plan, Point2D at) {
+    auto* column = new CColumn(plan);
+    column->AddNodePoints(3);
+    column->m_xLength = column->m_yLength = 0.4;
+    column->m_deltaX = column->m_deltaY = 0.2;
+    column->AssignHandle();
+    column->m_anchor = column->m_origin = at;
+    column->ConnectNodes();
+    plan->GetObjectTable()->Add(column);
+    column->FollowNodes();
+    column->RebuildGeometry();
+    return column;
   }
 
   // The open project's section drawings titled so.
@@ -229,6 +246,69 @@ TEST_F(SectionRun, EscapeAnsweredYesLeavesNoWindowAndNoGoesOn) {
     EXPECT_EQ(generator->Aborted(), c.answer == IDYES);
     EXPECT_EQ(SectionWindows("KESİT - A-A"), c.windows);
   }
+}
+
+// A beam between two columns, cut along its length: the three cuts touch, and their concrete is one polygon under
+// one hatch, the portal's outline.
+TEST_F(SectionRun, ABeamOnColumnsIsOneMergedPolygonUnderOneHatch) {
+  CProject* project = nullptr;
+  {
+    app_->mainFrame->SendMessage(WM_COMMAND, ID_NEW_PROJECT, 0);
+    PumpUntilIdle();
+    project = GetOpenProject();
+  }
+  ASSERT_NE(project, nullptr);
+  CDrawingWnd* plan = project->GetStory(0)->GetWindow();
+  ASSERT_NE(plan, nullptr);
+  AddColumn(plan, {0, 0});
+  AddColumn(plan, {4, 0});
+  // A 25 cm beam centred on the axis.
+  g_objectSettings->m_beam.m_delta = 0.125;
+  auto* beam = new CBeam(plan, KIND_BEAM, BEAM_SUBTYPE_BEAM);
+  beam->SetNodeXY(0, 0, 0);
+  beam->SetNodeXY(1, 4, 0);
+  beam->AssignHandle();
+  beam->MakeLeftToRight();
+  beam->AddToWindow(plan, 0);
+  plan->RegenerateAll();
+  CSectionDef section;
+  section.points = {{-1, 0}, {5, 0}};
+  CSectionSettings settings;
+  std::snprintf(settings.m_name, sizeof settings.m_name, "%s", "B-B");
+  section.SetSettings(settings);
+  auto generator = std::make_unique<CSectionGenerator>(section, plan, SECTION_MODE_DRAWING);
+  generator->Run();
+  PumpUntilIdle();
+  ASSERT_FALSE(generator->Aborted());
+  // Each member gave its faces and was cut.
+  size_t cut = 0;
+  for (const auto& group : generator->Groups()) cut += group->m_cutSegments.empty() ? 0 : 1;
+  EXPECT_GE(cut, 3u);
+  ASSERT_EQ(generator->Merged().size(), 1u) << "the cuts are not one polygon";
+  const CCutLoop& portal = generator->Merged()[0];
+  EXPECT_LT(portal.m_class, 15) << "not concrete";
+  ASSERT_NE(generator->OutputWindow(), nullptr);
+  std::vector<CHatch*> hatches;
+  ForEach<CDrawObject>(generator->OutputWindow()->GetObjectTable(), [&](CDrawObject* object) {
+    if (auto* hatch = dynamic_cast<CHatch*>(object)) hatches.push_back(hatch);
+  });
+  ASSERT_EQ(hatches.size(), 1u);
+  EXPECT_EQ(hatches[0]->m_bitmapId, 25050);
+  // The portal: from the first column's outer face to the second's, from the ground to the storey's top, open
+  // below the beam between the columns.
+  double left = 1e300, right = -1e300, bottom = 1e300, top = -1e300;
+  for (const Point2D& p : portal.m_points) {
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    bottom = std::min(bottom, p.y);
+    top = std::max(top, p.y);
+  }
+  EXPECT_NEAR(left, 0, 1e-9);
+  EXPECT_NEAR(right, 4.4, 1e-9);
+  EXPECT_NEAR(bottom, 0, 1e-9);
+  EXPECT_NEAR(top, 2.8, 1e-9);
+  EXPECT_GE(portal.m_points.size(), 8u) << "not the portal's outline";
+  EXPECT_EQ(hatches[0]->GetPointCount(), static_cast<int32_t>(portal.m_points.size()));
 }
 
 // Escape pressed once the section's window has come, while its lines are written: "Evet" keeps the window with the

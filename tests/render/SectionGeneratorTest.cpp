@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -32,9 +33,9 @@ namespace {
 
 using sectiontest::AddBox;
 using sectiontest::AddFlat;
+using sectiontest::CSectionTestBox;
 using sectiontest::Prepare;
 using sectiontest::Section;
-using sectiontest::CSectionTestBox;
 
 constexpr double kSectionTestPi = 3.14159265358979323846;
 
@@ -143,9 +144,9 @@ TEST(SectionGenerator, PointsUnderASteppedProfile) {
     bool under;
   } cases[] = {
       {{2, 1}, true},      {{2, 0}, true},      {{2, -1}, false},   {{2, -1e-5}, false},  // first segment
-      {{6, 2}, true},      {{6, 3}, true},      {{6, 1}, false},                           // second segment
-      {{4, 0.5}, true},    {{4, 0}, true},      {{4, -0.5}, false}, {{4, 3}, true},        // on the jog
-      {{-100, 0.1}, true}, {{-100, -1}, false}, {{100, 2}, true},   {{100, 1.9}, false},   // beyond the ends
+      {{6, 2}, true},      {{6, 3}, true},      {{6, 1}, false},                          // second segment
+      {{4, 0.5}, true},    {{4, 0}, true},      {{4, -0.5}, false}, {{4, 3}, true},       // on the jog
+      {{-100, 0.1}, true}, {{-100, -1}, false}, {{100, 2}, true},   {{100, 1.9}, false},  // beyond the ends
   };
   for (const auto& c : cases) EXPECT_EQ(generator.IsUnderProfile(c.p), c.under) << c.p.x << ", " << c.p.y;
 }
@@ -538,7 +539,10 @@ class SectionGeneratorInTheProgram : public orv::testing::ResultWindowTest {
 };
 
 // The formwork-plan (1) and foundation-plan (2) sections leave a block in the copy buffer, for the plan view and
-// the ceiling view respectively, named by its layer.
+// the ceiling view respectively, named by its layer: the cut moved by minus its lower-left corner and turned by the
+// section line's angle in plan, half round more when looked at from side 0. The line runs at 30° through the box's
+// middle, so it cuts the box over 2 m: turned back, the block's lines are the 2 × 3 m cut with its corner at the
+// origin.
 TEST_F(SectionGeneratorInTheProgram, TheStructuralSectionsLeaveABlockInTheCopyBuffer) {
   CDrawingWnd* plan = Plan();
   ASSERT_NE(plan, nullptr);
@@ -547,7 +551,9 @@ TEST_F(SectionGeneratorInTheProgram, TheStructuralSectionsLeaveABlockInTheCopyBu
     SCOPED_TRACE(mode);
     FreeNamedObjects(app_->copyBuffer);
     // Looked at from the front for the formwork plan, from behind for the foundation plan.
-    CSectionGenerator generator(Section({{-1, 0.5}, {3, 0.5}}, 0, mode == SECTION_MODE_FORMWORK ? 1 : 0), plan, mode);
+    const double c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
+    const int32_t side = mode == SECTION_MODE_FORMWORK ? 1 : 0;
+    CSectionGenerator generator(Section({{1 - 3 * c, 0.5 - 3 * s}, {1 + 3 * c, 0.5 + 3 * s}}, 30, side), plan, mode);
     generator.Run();
     EXPECT_EQ(generator.OutputWindow(), nullptr);
     ASSERT_EQ(app_->copyBuffer->GetCount(), 1);
@@ -560,6 +566,32 @@ TEST_F(SectionGeneratorInTheProgram, TheStructuralSectionsLeaveABlockInTheCopyBu
     const CLayer* layer = g_layerTable->GetLayer(item->object->m_layer);
     ASSERT_NE(layer, nullptr);
     EXPECT_STREQ(item->text, layer->m_name);
+    const auto* block = static_cast<const CBlock*>(item->object);
+    const double turn = (side == 0 ? 210.0 : 30.0) * std::numbers::pi / 180;
+    // A point of the block, absolute, turned back about the origin.
+    const auto back = [&](double x, double y) {
+      x += block->m_x[0];
+      y += block->m_y[0];
+      return Point2D{x * std::cos(turn) + y * std::sin(turn), -x * std::sin(turn) + y * std::cos(turn)};
+    };
+    ASSERT_EQ(block->GetLineCount(), 4);
+    double left = 1e300, right = -1e300, bottom = 1e300, top = -1e300;
+    for (int32_t i = 0; i < block->GetLineCount(); ++i) {
+      const BlockLine& line = block->GetLine(i);
+      const Point2D a = back(line.x1, line.y1), b = back(line.x2, line.y2);
+      EXPECT_TRUE(std::fabs(a.x - b.x) < 1e-9 || std::fabs(a.y - b.y) < 1e-9)
+          << "not turned by the section's angle: (" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y << ")";
+      for (const Point2D& p : {a, b}) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+      }
+    }
+    EXPECT_NEAR(left, 0, 1e-9);
+    EXPECT_NEAR(bottom, 0, 1e-9);
+    EXPECT_NEAR(right, 2, 1e-9);
+    EXPECT_NEAR(top, 3, 1e-9);
     // The box was cut: its group has its cut outline.
     ASSERT_FALSE(generator.Groups().empty());
     EXPECT_FALSE(generator.Groups()[0]->m_cutSegments.empty());
