@@ -106,11 +106,12 @@ class ProgramOnX : public PlatformTest {
   }
 
   // The window with the title, once it is viewable and on top; 0 (with a failure) when it does not come or stays
-  // behind, which is what a person cannot get past.
+  // behind, which is what a person cannot get past. A window whose title changes as it shows what it holds is awaited
+  // by the title's start (`prefix`).
   Window AwaitModal(const std::string& title, std::chrono::milliseconds showsWithin,
-                    std::chrono::milliseconds onTopWithin, const std::string& shot) {
+                    std::chrono::milliseconds onTopWithin, const std::string& shot, bool prefix = false) {
     Window window = 0;
-    const bool shown = XSession::WaitUntil([&] { return (window = x_->FindTitled(title)) != 0; }, showsWithin);
+    const bool shown = XSession::WaitUntil([&] { return (window = x_->FindTitled(title, prefix)) != 0; }, showsWithin);
     const bool up = shown && XSession::WaitUntil([&] { return x_->OnTop(window); }, onTopWithin);
     if (!shot.empty()) Shot(shot);
     if (!up) {
@@ -280,6 +281,13 @@ class ProgramOnX : public PlatformTest {
     for (pid_t viewer : Viewers()) kill(viewer, SIGKILL);
   }
 
+  // A point of a dialog given in its template's units (the dialogs' font makes a unit one and a half pixels each way),
+  // on the screen; a person clicks a control there.
+  void ClickDialog(Window dialog, double unitX, double unitY) {
+    const WindowBox box = x_->BoxOf(dialog);
+    x_->Click(box.x + kDialogLeft + static_cast<int>(unitX * 1.5), box.y + kDialogTop + static_cast<int>(unitY * 1.5));
+  }
+
   // The pixels of a part of the screen once the program has caught up with the input: unchanged over the pause.
   std::vector<uint32_t> SettledPixels(const WindowBox& box, std::chrono::milliseconds pause) {
     using namespace std::chrono_literals;
@@ -306,6 +314,7 @@ class ProgramOnX : public PlatformTest {
   static constexpr int kDrawMenuX = 196;
   static constexpr int kChangeMenuX = 233;
   static constexpr int k3dMenuX = 381;
+  static constexpr int kDesignMenuX = 478;
   static constexpr int kDrawingsMenuX = 530;
   static constexpr int kReportMenuX = 568;
   static constexpr int kFirstMenuItemY = 55;
@@ -335,6 +344,10 @@ class ProgramOnX : public PlatformTest {
   static constexpr int kStoreysOkY = 42;
   static constexpr int kCopyOkX = 122;
   static constexpr int kCopyOkY = 300;
+
+  // A dialog's client area from its window's top left corner: its border and caption.
+  static constexpr int kDialogLeft = 3;
+  static constexpr int kDialogTop = 22;
 
   // The caption's row and the colour of an active caption.
   static constexpr int kCaptionY = 6;
