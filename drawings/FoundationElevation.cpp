@@ -135,11 +135,12 @@ void CFoundationElevationDrawing::DrawFoundationLine(CStripFoundation* first) {
   m_lineBlock = new CBlock(window);
   m_lineBlock->AssignHandle();
 
-  std::vector<const CStripFoundation*> drawn;
-  for (CStripFoundation* chain = first; chain && static_cast<int32_t>(drawn.size()) < kFoundationElevationMostChains;
+  m_lineChains.clear();
+  for (CStripFoundation* chain = first;
+       chain && static_cast<int32_t>(m_lineChains.size()) < kFoundationElevationMostChains;
        chain = GetFoundationBeyondChainEnd(1, chain)) {
-    if (std::find(drawn.begin(), drawn.end(), chain) != drawn.end()) break;
-    drawn.push_back(chain);
+    if (LineHasChain(chain)) break;
+    m_lineChains.push_back(chain);
     DrawChain(chain, chain == first);
   }
 
@@ -166,6 +167,10 @@ void CFoundationElevationDrawing::DrawFoundationLine(CStripFoundation* first) {
 }
 
 // A chain
+
+bool CFoundationElevationDrawing::LineHasChain(const CStripFoundation* chain) const {
+  return std::find(m_lineChains.begin(), m_lineChains.end(), chain) != m_lineChains.end();
+}
 
 void CFoundationElevationDrawing::DrawChain(CStripFoundation* chain, bool first) {
   if (!chain || !m_lineBlock) return;
@@ -215,7 +220,10 @@ void CFoundationElevationDrawing::DrawChain(CStripFoundation* chain, bool first)
   }
   m_runningX += length;
 
+  // A ring of aligned chains ends where it leads back to a chain of the line: that chain is not drawn again, and
+  // this one closes the line with its end support.
   CStripFoundation* after = GetFoundationBeyondChainEnd(1, chain);
+  if (after && LineHasChain(after)) after = nullptr;
   if (!after) {
     if (endColumn)
       DrawColumnSupport(endColumn, chain, nullptr, chain);

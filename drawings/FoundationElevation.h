@@ -84,6 +84,7 @@ class CFoundationElevationDrawing {
   CLinkedList* m_results = nullptr;  // the caller's list of the bar groups measured or drawn, or null
   bool m_measureOnly = false;
   std::vector<FoundationElevationPart> m_parts;
+  std::vector<const CStripFoundation*> m_lineChains;  // the current line's chains drawn so far, each once
   double m_lineAngle = 0;  // degrees
   Point2D m_lineOrigin = {};
   double m_lineStartX = 0;
@@ -115,6 +116,8 @@ class CFoundationElevationDrawing {
   int32_t m_stubStirrupCount = 0;
 
  private:
+  // Whether the chain is one of the current line's already.
+  bool LineHasChain(const CStripFoundation* chain) const;
   // The last part record; null before the first.
   FoundationElevationPart* LastPart() { return m_parts.empty() ? nullptr : &m_parts.back(); }
   // The line's abscissa of a plan point.

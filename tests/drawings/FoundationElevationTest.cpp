@@ -278,6 +278,37 @@ TEST_F(FoundationElevation, ACantileverSectionTakesItsBottomAndWebBarsFromTheFou
   EXPECT_NEAR(top.back(), x0 + u + w - c - 0.007, 1e-9);
 }
 
+// A tail TKA from x = -5 into a ring of 5 m strips TK1 to TK4 round a square of columns, the last two turned round
+// so that each starts where the one before ends, with strips continuing up to 90 degrees: the line is TKA, TK1,
+// TK2, TK3, TK4 and ends where TK4 meets TK1 again, with the column there as its last support. (Each chain is
+// measured along the line's first direction, so the ring's two chains across it unroll to no length.)
+TEST_F(FoundationElevation, ARingOfAlignedStripsEndsTheLineWhereItClosesWithItsLastSupport) {
+  g_designSettings->m_project.m_continuityAngle = 90;
+  for (Point2D at : {Point2D{-5, 0}, Point2D{0, 0}, Point2D{5, 0}, Point2D{5, 5}, Point2D{0, 5}}) Column(at, "S1");
+  CStripFoundation* tail = Strip({-5, 0}, {0, 0}, "TKA");
+  Strip({0, 0}, {5, 0}, "TK1");
+  Strip({5, 0}, {5, 5}, "TK2");
+  for (CStripFoundation* turned : {Strip({0, 5}, {5, 5}, "TK3"), Strip({0, 0}, {0, 5}, "TK4")})
+    turned->SetOptionFlags(OPTION_REVERSED, true);
+  Regenerate();
+  auto drawing = std::make_unique<CFoundationElevationDrawing>();
+  drawing->DrawStorey(plan_);
+  ASSERT_EQ(drawing->Blocks().GetCount(), 1);
+  const auto& parts = drawing->Parts();
+  ASSERT_EQ(parts.size(), 11u);
+  std::vector<std::string> chains;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(parts[i].kind, i % 2 ? FOUNDATION_PART_CHAIN : FOUNDATION_PART_SUPPORT);
+    if (i % 2) chains.emplace_back(parts[i].member->m_entityId);
+  }
+  EXPECT_EQ(parts[1].member, tail);
+  // The column where the ring closes, across the line's first direction.
+  EXPECT_FALSE(parts.back().freeEnd);
+  EXPECT_NEAR(parts.back().length, 0.4, 1e-9);
+  EXPECT_EQ(chains, (Strings{"TKA", "TK1", "TK2", "TK3", "TK4"}));
+}
+
 TEST_F(FoundationElevation, ADistributionSpacingOfZeroDrawsNoFlangeBarsAndFinishes) {
   g_designSettings->m_foundation.m_maxDistributionSpacing = 0;
   Column({0, 0}, "S1");
