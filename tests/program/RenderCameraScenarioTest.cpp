@@ -3,6 +3,9 @@
 // its storey, shows the building from the camera and, for OpenGL, follows the model in idle time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -118,7 +121,8 @@ namespace orv::testing {
 namespace {
 
 // The OpenGL window of a two-storey project follows its camera: after a column moves, the next idle time shows it
-// at its new place, and nothing else of the picture changes.
+// at its new place, and nothing else of the picture changes: every pixel that changes lies where the column stood
+// or stands now, as a pinhole projection from the camera places it.
 TEST_F(RenderCameraScenario, AnOpenGLWindowShowsAMovedColumnAfterTheNextIdleTime) {
   if (!GetOpenProject()) {
     frame_->SendMessage(WM_COMMAND, ID_NEW_PROJECT, 0);
@@ -187,16 +191,50 @@ TEST_F(RenderCameraScenario, AnOpenGLWindowShowsAMovedColumnAfterTheNextIdleTime
   EXPECT_EQ(frame_->redrawPending, 0);
   const std::vector<COLORREF> after = picture();
   ASSERT_EQ(after.size(), before.size());
-  const COLORREF background = before[0];
-  int changed = 0, changedOnBackground = 0;
-  for (size_t i = 0; i < before.size(); ++i) {
-    if (before[i] == after[i]) continue;
-    ++changed;
-    // A change where neither picture shows anything but the background would be a change elsewhere.
-    if (before[i] == background && after[i] == background) ++changedOnBackground;
-  }
-  EXPECT_GT(changed, 0);
-  EXPECT_EQ(changedOnBackground, 0);
+  // Where a column standing at a point of the storey's plan shows, by a pinhole projection from the camera as the
+  // OpenGL view sets it up: the eye at the camera, looking level along its plan angle, a vertical field of 45°
+  // over the picture's height; the bounding box in pixels of the 40 × 40 column's eight corners, the storey's
+  // 2.8 m high, and a pixel round it for the edges' anti-aliasing.
+  const int width = window->m_bitmapWidth, height = window->m_bitmapHeight;
+  const Point3D eye{r.m_cameraX, r.m_cameraY, r.m_cameraZ};
+  const double angle = 60 * std::numbers::pi / 180;
+  const Point3D forward{std::cos(angle), std::sin(angle), 0}, right{std::sin(angle), -std::cos(angle), 0};
+  const double focal = 1 / std::tan(22.5 * std::numbers::pi / 180);
+  const auto screenArea = [&](Point2D at) {
+    RECT area{width, height, -1, -1};
+    for (double dx : {-0.2, 0.2})
+      for (double dy : {-0.2, 0.2})
+        for (double z : {base->m_elevation, base->m_elevation + 2.8}) {
+          const Point3D d{at.x + dx - eye.x, at.y + dy - eye.y, z - eye.z};
+          const double depth = d.x * forward.x + d.y * forward.y;
+          const double x = (d.x * right.x + d.y * right.y) / depth * focal * height / 2 + width / 2.0;
+          const double y = height / 2.0 - d.z / depth * focal * height / 2;
+          area.left = std::min<LONG>(area.left, static_cast<LONG>(std::floor(x)) - 1);
+          area.right = std::max<LONG>(area.right, static_cast<LONG>(std::ceil(x)) + 1);
+          area.top = std::min<LONG>(area.top, static_cast<LONG>(std::floor(y)) - 1);
+          area.bottom = std::max<LONG>(area.bottom, static_cast<LONG>(std::ceil(y)) + 1);
+        }
+    return area;
+  };
+  const RECT old = screenArea({4, 4}), now = screenArea({5, 4});
+  const auto inside = [](const RECT& area, int x, int y) {
+    return x >= area.left && x <= area.right && y >= area.top && y <= area.bottom;
+  };
+  int changed = 0, elsewhere = 0, onlyOld = 0, onlyNew = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+      if (before[i] == after[i]) continue;
+      ++changed;
+      onlyOld += inside(old, x, y) && !inside(now, x, y) ? 1 : 0;
+      onlyNew += inside(now, x, y) && !inside(old, x, y) ? 1 : 0;
+      if (!inside(old, x, y) && !inside(now, x, y) && elsewhere++ == 0)
+        ADD_FAILURE() << "the first pixel changed outside both columns' places: " << x << ", " << y;
+    }
+  EXPECT_EQ(elsewhere, 0) << changed << " pixels changed";
+  // The column left the part of its old place it no longer covers and shows in the part of its new one.
+  EXPECT_GT(onlyOld, 0);
+  EXPECT_GT(onlyNew, 0);
 }
 
 }  // namespace
