@@ -1,8 +1,8 @@
 // The OpenGL renderer: scenes of a few boxes read back through the platform and compared with golden images in the
 // three draw modes, flat and smooth, nearest and linear, with and without fog, with a concave face and a face with a
 // hole; a cube's outline against a pinhole camera written here and gluProject; and the cases: a black face drawn
-// white, the texture sizes, the lights OpenGL can take, the quick preview, presenting directly, a refused pixel
-// format, a red texture, and a result window beside the stair sheet's preview.
+// white, the texture sizes, the lights OpenGL can take, the quick preview (the flat untextured frame without fog),
+// presenting directly, a refused pixel format, a red texture, and a result window beside the stair sheet's preview.
 #include "render/OpenGLRenderer.h"
 
 #include <gtest/gtest.h>
@@ -122,9 +122,9 @@ class OpenGLRenderer : public AppTest {
       for (const auto& face : group->m_faces) {
         face->m_texture = texture.get();
         face->m_textureOrigin = face->m_vertices[0];
-        face->m_textureU = Point3D{face->m_vertices[1].x - face->m_vertices[0].x,
-                                   face->m_vertices[1].y - face->m_vertices[0].y,
-                                   face->m_vertices[1].z - face->m_vertices[0].z};
+        face->m_textureU =
+            Point3D{face->m_vertices[1].x - face->m_vertices[0].x, face->m_vertices[1].y - face->m_vertices[0].y,
+                    face->m_vertices[1].z - face->m_vertices[0].z};
       }
     auto lamp = std::make_unique<C3DLight>();
     lamp->m_position = Point3D{-4, -4, 3};
@@ -264,7 +264,8 @@ TEST_F(OpenGLRenderer, ConcaveFacesAndHolesAreTessellated) {
   C3DScene scene(RENDER_MODE_OPENGL, "OPENGL");
   scene.BeginStorey();
   AddPolygon(scene, {{-3, -2}, {-0.5, -2}, {-0.5, 2}, {-1.75, 0}, {-3, 2}}, 0, 200, 40, 40);
-  AddPolygon(scene, {{0.5, -2}, {3, -2}, {3, 2}, {0.5, 2}}, 0, 40, 200, 40, {{{1.25, -0.75}, {2.25, -0.75}, {2.25, 0.75}, {1.25, 0.75}}});
+  AddPolygon(scene, {{0.5, -2}, {3, -2}, {3, 2}, {0.5, 2}}, 0, 40, 200, 40,
+             {{{1.25, -0.75}, {2.25, -0.75}, {2.25, 0.75}, {1.25, 0.75}}});
   CRenderFrame* window = Render(scene);
   ASSERT_NE(window, nullptr);
   ASSERT_NE(window->m_bitmap, nullptr);
@@ -296,9 +297,15 @@ TEST_F(OpenGLRenderer, ABlackFaceIsDrawnWhite) {
 TEST_F(OpenGLRenderer, TexturesAreScaledToASquareOfAPowerOfTwo) {
   const struct {
     int32_t width, height, power, side;
-  } cases[] = {{100, 60, 7, 32}, {256, 256, 7, 128}, {64, 64, 7, 64}, {1000, 900, 12, 512}, {5, 3, 7, 2},
+  } cases[] = {{100, 60, 7, 32},
+               {256, 256, 7, 128},
+               {64, 64, 7, 64},
+               {1000, 900, 12, 512},
+               {5, 3, 7, 2},
                // A power stored below the least the settings take, or far above the most, is taken within them.
-               {256, 256, -5, 8}, {256, 256, INT32_MIN, 8}, {100000, 100000, 40, 4096}};
+               {256, 256, -5, 8},
+               {256, 256, INT32_MIN, 8},
+               {100000, 100000, 40, 4096}};
   for (const auto& c : cases) EXPECT_EQ(TextureSideGL(c.width, c.height, c.power), c.side) << c.width;
   // Scaling needs a context: the main frame's.
   HDC dc = ::GetDC(frame_->m_hWnd);
@@ -382,6 +389,37 @@ TEST_F(OpenGLRenderer, TheQuickPreviewDrawsWithoutFog) {
   app_->renderMode = 0;
   ASSERT_NE(moving, nullptr);
   EXPECT_EQ(PixelOf(moving, 1, 1), RGB(0, 0, 0));
+}
+
+// The quick preview of a textured, smoothly shaded and fogged scene is the frame drawn flat, untextured and without
+// fog, pixel for pixel.
+TEST_F(OpenGLRenderer, TheQuickPreviewIsTheFlatUntexturedFrame) {
+  const auto picture = [&](int32_t shading, int32_t textureMode, int32_t fog, BYTE moving, int32_t quickMove) {
+    CRenderSettings& r = g_objectSettings->m_render;
+    r.m_openGLShading = shading;
+    r.m_openGLTextureMode = textureMode;
+    r.m_fog = fog;
+    r.m_fogMin = 4;
+    r.m_fogMax = 16;
+    r.m_fogColor = 8;
+    r.m_quickCameraMove = quickMove;
+    app_->renderMode = moving;
+    C3DScene scene(RENDER_MODE_OPENGL, "OPENGL");
+    AddTexturedLitBoxes(scene, CheckedTexture());
+    CRenderFrame* window = Render(scene);
+    app_->renderMode = 0;
+    std::vector<COLORREF> pixels = window && window->m_bitmap ? Picture(window) : std::vector<COLORREF>{};
+    if (window) window->SendMessage(WM_CLOSE);
+    PumpUntilIdle();
+    return pixels;
+  };
+  const std::vector<COLORREF> flat = picture(0, 0, 0, 0, 1);
+  const std::vector<COLORREF> whole = picture(1, 2, 1, 0, 1);
+  const std::vector<COLORREF> quick = picture(1, 2, 1, 1, 1);
+  ASSERT_EQ(flat.size(), 160u * 120u);
+  ASSERT_EQ(quick.size(), flat.size());
+  EXPECT_GT(Differing(whole, flat), 1000) << "texture, shading and fog show nothing";
+  EXPECT_EQ(Differing(quick, flat), 0);
 }
 
 // Shown straight with SwapBuffers or read back into the bitmap: the same picture.
@@ -512,8 +550,8 @@ TEST_F(OpenGLRenderer, ACubesOutlineIsWhereThePinholeAndGluProjectPutItsCorners)
   gluPerspective(45, static_cast<double>(kWidth) / kHeight, r.m_openGLNear, r.m_openGLFar);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  gluLookAt(r.m_cameraX, r.m_cameraY, r.m_cameraZ, r.m_cameraX + ahead.x, r.m_cameraY + ahead.y,
-            r.m_cameraZ + ahead.z, up.x, up.y, up.z);
+  gluLookAt(r.m_cameraX, r.m_cameraY, r.m_cameraZ, r.m_cameraX + ahead.x, r.m_cameraY + ahead.y, r.m_cameraZ + ahead.z,
+            up.x, up.y, up.z);
   GLdouble model[16], projection[16];
   glGetDoublev(GL_MODELVIEW_MATRIX, model);
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
@@ -536,9 +574,8 @@ TEST_F(OpenGLRenderer, ACubesOutlineIsWhereThePinholeAndGluProjectPutItsCorners)
     corners.push_back(pin);
   }
   // The convex hull of the corners, counter-clockwise in these co-ordinates' own sense.
-  std::sort(corners.begin(), corners.end(), [](const Point2D& a, const Point2D& b) {
-    return a.x < b.x || (a.x == b.x && a.y < b.y);
-  });
+  std::sort(corners.begin(), corners.end(),
+            [](const Point2D& a, const Point2D& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   auto cross = [](const Point2D& o, const Point2D& a, const Point2D& b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
   };
@@ -656,8 +693,8 @@ TEST_F(OpenGLRenderer, AResultWindowAndTheStairPreviewEachKeepTheirOwnPicture) {
   flight.riserCount = 6;
   stair.RebuildFaces(true);
   CWnd host;
-  ASSERT_TRUE(host.CreateEx(0, nullptr, "3D Görüntü", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 320, 300),
-                            nullptr, 0));
+  ASSERT_TRUE(
+      host.CreateEx(0, nullptr, "3D Görüntü", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 320, 300), nullptr, 0));
   ASSERT_NE(CreateWindowExA(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 20, 20, 240, 180, host.m_hWnd,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(10180)), nullptr, nullptr),
             nullptr);
