@@ -79,17 +79,27 @@ constexpr int kPreviewPrintX = 32;
 constexpr int kPreviewButtonsY = 33;
 constexpr double kPrintToFile[] = {9, 101};
 constexpr double kPrintOk[] = {157, 103};
+// A strip of slab reinforcement along the ground storey's two upper slabs: the ceiling's mode from the main bar, the
+// slab command's bar (it floats while the command runs) and its "Betonarme Hesap Aksı", a point inside each slab, the
+// strip's ends; "D&öşeme analizi" in the analysis menu.
+constexpr int kAnalysisMenuX = 426;
+constexpr int kSlabAnalysisItem = 3;
+constexpr int kStripButtonX = 350;
+constexpr int kStripButtonY = 231;
+constexpr int kStripY = 420;
+constexpr int kStripSlabs[] = {600, 720};
+constexpr int kStripStartX = 570;
+constexpr int kStripEndX = 780;
 // The storey plan's caption, above the sheets that cascade over it, and the frame's title while it is in front.
 constexpr int kPlanCaptionX = 400;
 constexpr int kPlanCaptionY = 118;
 constexpr char kPlanFrameTitle[] = "ZEMİN KAT - ";
 // Where the sheets open: below the plan's caption, right of the floating bar; the colours of a sheet's frame and of
-// the bars, and the least of its drawing's colour that a drawn sheet shows inside its frame.
+// the bars, and the least of the bars' colour that a sheet of bars shows inside its frame.
 constexpr int kSheetAreaLeft = 40;
 constexpr int kSheetAreaTop = 140;
 constexpr uint32_t kSheetFrameColour = 0x4C4C4C;
 constexpr uint32_t kBarColour = 0x000000;
-constexpr uint32_t kMemberColour = 0x555555;
 constexpr int kLeastDrawnPixels = 300;
 // The coordinate box floating over the plans.
 constexpr int kCoordinateBoxX = 270;
@@ -143,6 +153,35 @@ class DesignDay : public orv::testing::ProgramOnX, public ::testing::WithParamIn
             kRowPitch - 3};
   }
   void ClickSheet(const WindowBox& sheet, int buttonX) { x_->Click(sheet.x + buttonX, sheet.y + kButtonsY); }
+
+  // A strip of reinforcement drawn across the ground storey's two upper slabs in the plan of its ceiling, and the
+  // slab analysis run, which gives the strip its bars: the slabs picked by clicks, the picking ended with the right
+  // button, the strip's line by its two ends.
+  void DrawSlabStrip() {
+    x_->Click(kFormworkModeX, kMainBarY);
+    WaitForActiveFrame();
+    x_->Click(kSlabButtonX, kDrawingBarY);
+    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->TopLevelAt(kStripButtonX, kStripButtonY, true) != 0; }, 5s))
+        << "slab strip: the slab command's bar does not float";
+    SettledPixels(WindowBox{kStripButtonX - 150, kStripButtonY - 30, 200, 40}, 200ms);
+    x_->Click(kStripButtonX, kStripButtonY);
+    for (int x : kStripSlabs) x_->Click(x, kStripY);
+    x_->Click(kStripEndX + 60, kStripY + 120, 3);
+    x_->Click(kStripStartX, kStripY);
+    x_->Click(kStripEndX, kStripY);
+    Shot("slab-strip");
+    ClickMenu(kAnalysisMenuX, kSlabAnalysisItem);
+    // The analysis has ended when nothing stands over the frame's middle any more.
+    const Window frameTop = x_->TopLevelAt(kWidth / 2, kMenuBarY);
+    EXPECT_TRUE(XSession::WaitUntil(
+        [&] {
+          std::this_thread::sleep_for(300ms);
+          return x_->TopLevelAt(kWidth / 2, kHeight / 2) == frameTop && x_->FindTitled(kTitle) == 0;
+        },
+        60s))
+        << "slab analysis: it did not end without a message; windows:" << Titles();
+    Shot("slab-analysis");
+  }
 
   // The pixels of a colour inside the frame of the sheet shown in the area: the frame is the longest line of its
   // colour across the area (its top and bottom edges); the floating coordinate box is left out.
@@ -285,22 +324,19 @@ TEST_P(DesignDay, TheDetailDrawingsOpenOnSheetsAndPrint) {
     return orv::testing::MissingTool("pdftotext is not installed, so a printed sheet cannot be read");
   ASSERT_TRUE(LaunchProgram(kTitle));
   ASSERT_TRUE(BuildAnalysedBuilding(kTitle));
-  // Each drawing of the ground storey in its window, on top with its title (the elevations on their first sheet),
-  // drawn inside the sheet's frame; the storey's plan brought forward again by a click on its caption for the next.
-  // The formwork plan's frame has the bars' colour, and what it shows is the members in their grey: this building's
-  // slabs have no reinforcement strips to draw as bars.
+  // Each drawing of the ground storey in its window, on top with its title (the elevations on their first sheet), its
+  // bars drawn inside the sheet's frame; the storey's plan brought forward again by a click on its caption for the
+  // next. The formwork plan's frame has the bars' colour; its bars are those of a slab strip drawn and analysed first.
   struct Drawing {
     int item;
     const char* step;
     const char* title;
     uint32_t frameColour;
-    uint32_t contentColour;
   };
   const Drawing drawings[] = {
-      {kColumnElevationsItem, "column-elevations", "ZEMİN KAT-Kolon Düşey Açılımları-1. Pafta", kSheetFrameColour,
-       kBarColour},
-      {kBeamElevationsItem, "beam-elevations", "ZEMİN KAT-Kiriş Açılımları-1. Pafta", kSheetFrameColour, kBarColour},
-      {kFormworkPlanItem, "formwork-plan", "ZEMİN KAT Kalıp Planı", kBarColour, kMemberColour},
+      {kColumnElevationsItem, "column-elevations", "ZEMİN KAT-Kolon Düşey Açılımları-1. Pafta", kSheetFrameColour},
+      {kBeamElevationsItem, "beam-elevations", "ZEMİN KAT-Kiriş Açılımları-1. Pafta", kSheetFrameColour},
+      {kFormworkPlanItem, "formwork-plan", "ZEMİN KAT Kalıp Planı", kBarColour},
   };
   for (const Drawing& drawing : drawings) {
     if (drawing.item != kColumnElevationsItem) {
@@ -308,6 +344,7 @@ TEST_P(DesignDay, TheDetailDrawingsOpenOnSheetsAndPrint) {
       EXPECT_NE(x_->WaitTitled(kPlanFrameTitle, 10s, true), 0u)
           << drawing.step << ": the storey's plan does not come forward; windows:" << Titles();
     }
+    if (drawing.item == kFormworkPlanItem) DrawSlabStrip();
     ClickMenu(kDrawingsMenuX, drawing.item);
     const Window sheet = AwaitModal(drawing.title, 60s, 1s, "", true);
     if (!sheet) {
@@ -318,8 +355,8 @@ TEST_P(DesignDay, TheDetailDrawingsOpenOnSheetsAndPrint) {
                               kHeight - kSheetAreaTop - 40};
     SettledPixels(client, 300ms);
     Shot(drawing.step);
-    EXPECT_GT(PixelsInSheet(client, drawing.frameColour, drawing.contentColour), kLeastDrawnPixels)
-        << drawing.step << ": nothing drawn inside the sheet's frame";
+    EXPECT_GT(PixelsInSheet(client, drawing.frameColour, kBarColour), kLeastDrawnPixels)
+        << drawing.step << ": no bars drawn inside the sheet's frame";
   }
 
   // The formwork plan printed to a PDF file: "Çizdir" scaled to the paper, its preview, the preview's "Yazdır..." and
