@@ -144,9 +144,11 @@ void SelectSupportBars(CStripFoundation& strip, bool top) {
 
   Neighbour before, after;
   FindNeighbours(strip, top ? MEMBER_FACE_TOP : MEMBER_FACE_TOP + 1, before, after);
+  // A strip foundation is a beam upside down: over its supports the straight bars run along the first face, the
+  // erection and bent-up bars along the opposite one, as its elevation draws them and its adequacy check counts them.
   const auto continuing = [top](const CStripFoundation& member) {
-    return top ? GroupArea(member, CRebarRecord::BENT_DIAMETER) + GroupArea(member, CRebarRecord::THROUGH_DIAMETER)
-               : GroupArea(member, CRebarRecord::STRAIGHT_DIAMETER);
+    return top ? GroupArea(member, CRebarRecord::STRAIGHT_DIAMETER)
+               : GroupArea(member, CRebarRecord::BENT_DIAMETER) + GroupArea(member, CRebarRecord::THROUGH_DIAMETER);
   };
   const auto provided = [&](const Neighbour& n) {
     return continuing(strip) + (n.strip ? n.share * continuing(*n.strip) : 0.0);

@@ -9,6 +9,7 @@
 
 #include "analysis/FoundationChecks.h"
 #include "design/Bars.h"
+#include "design/Rules.h"
 #include "design/Section.h"
 #include "model/DesignSettings.h"
 #include "model/ObjectKinds.h"
@@ -151,6 +152,51 @@ TEST_F(StripFoundationBars, ACantileverEndGetsNoExtrasAndAnEmptyRowWritesNone) {
                     Field(strip, CRebarRecord::RIGHT_TOP_COUNT),
                 9);
     }
+  }
+}
+
+TEST_F(StripFoundationBars, EachFaceOfASupportCountsTheBarsThatRunAlongIt) {
+  // Upside down from a beam: over a support the 2 straight 16s (4.02 cm2) run along the first face, the 4 erection
+  // 12s and the bent-up 16 (4.52 + 2.01 = 6.53 cm2) along the other.
+  CStripFoundation* strip = Strip({0, 0}, {6, 0}, "TK1");
+  Regenerate();
+  const auto bars = [&] {
+    strip->m_rebars.ClearBars();
+    Field(strip, CRebarRecord::STRAIGHT_DIAMETER) = 16;
+    Field(strip, CRebarRecord::STRAIGHT_COUNT) = 2;
+    Field(strip, CRebarRecord::BENT_DIAMETER) = 16;
+    Field(strip, CRebarRecord::BENT_COUNT) = 1;
+    Field(strip, CRebarRecord::THROUGH_DIAMETER) = 12;
+    Field(strip, CRebarRecord::THROUGH_COUNT) = 4;
+  };
+  const double along[2] = {2 * StripFoundationBarsTestBar(16),
+                           StripFoundationBarsTestBar(16) + 4 * StripFoundationBarsTestBar(12)};
+  struct Case {
+    double steel;    // asked at both ends of the face
+    bool extraFirst;  // the first face's ends need extras
+  };
+  // 4.83 cm2 lies between the two faces' bars: the first face needs extras for it, the other does not.
+  for (const Case& c : {Case{4.83, true}, Case{3.5, false}}) {
+    SCOPED_TRACE(c.steel);
+    bars();
+    SetSlot(strip, kStripFoundationBarsTestStartTop, c.steel);
+    SetSlot(strip, kStripFoundationBarsTestEndTop, c.steel);
+    SetSlot(strip, 3, c.steel);
+    SetSlot(strip, kStripFoundationBarsTestEndBottom, c.steel);
+    strip->SelectStartSupportBars();
+    strip->SelectEndSupportBars();
+    EXPECT_EQ(Field(strip, CRebarRecord::LEFT_TOP_COUNT) > 0, c.extraFirst);
+    EXPECT_EQ(Field(strip, CRebarRecord::RIGHT_TOP_COUNT) > 0, c.extraFirst);
+    EXPECT_EQ(Field(strip, CRebarRecord::LEFT_BOTTOM_COUNT), 0);
+    EXPECT_EQ(Field(strip, CRebarRecord::RIGHT_BOTTOM_COUNT), 0);
+    for (int32_t place : {MEMBER_PLACE_START, MEMBER_PLACE_END}) {
+      EXPECT_GE(CalcStripProvidedSteel(strip, place, MEMBER_FACE_TOP), c.steel);
+      EXPECT_NEAR(CalcStripProvidedSteel(strip, place, MEMBER_FACE_TOP + 1), along[1], 1e-9);
+      if (!c.extraFirst) {
+        EXPECT_NEAR(CalcStripProvidedSteel(strip, place, MEMBER_FACE_TOP), along[0], 1e-9);
+      }
+    }
+    EXPECT_FALSE(strip->IsUnderReinforced());
   }
 }
 

@@ -226,6 +226,39 @@ TEST_F(StripSheetTest, ARightCantileverShowsItsSpanBarCellsAsCantileverCells) {
   });
 }
 
+TEST_F(StripSheetTest, AfterTheDesignNoRunIsShortOfTheSteelItAsks) {
+  // Analiz+Betonarme left every run's bars covering every slot's steel after the minimum rules, as the sheet counts
+  // the bars: the straight bars and the first face's extras on the first face over the supports, the erection and
+  // bent-up bars and the other face's extras on the other.
+  static constexpr int32_t kPlaces[][3] = {{MEMBER_PLACE_START, MEMBER_FACE_TOP, 0},
+                                           {MEMBER_PLACE_END, MEMBER_FACE_TOP, 1},
+                                           {MEMBER_PLACE_SPAN, MEMBER_FACE_TOP, 2},
+                                           {MEMBER_PLACE_START, MEMBER_FACE_TOP + 1, 3},
+                                           {MEMBER_PLACE_END, MEMBER_FACE_TOP + 1, 4},
+                                           {MEMBER_PLACE_SPAN, MEMBER_FACE_TOP + 1, 5}};
+  int32_t runs = 0;
+  for (CStripFoundation* run : Strips()) {
+    if (!IsFirstFoundationSpan(run)) continue;
+    ++runs;
+    for (const auto& [place, face, slot] : kPlaces)
+      EXPECT_GE(CalcStripProvidedSteel(run, place, face) + 0.01,
+                run->m_envelope.m_slots[static_cast<size_t>(slot)].m_companion)
+          << run->m_entityId << " slot " << slot;
+    EXPECT_FALSE(run->IsUnderReinforced()) << run->m_entityId;
+  }
+  EXPECT_GE(runs, 5);
+  // The run from the column at x = 5 to the panel's strip asks 4.83 cm2 at its end's first face, above its straight
+  // bars: the design gives it extras there.
+  EXPECT_GT(FreeRun()->m_envelope.m_slots[1].m_companion,
+            Bars(FreeRun()->m_rebars.m_bars.m_values[StripBar::STRAIGHT_COUNT],
+                 FreeRun()->m_rebars.m_bars.m_values[StripBar::STRAIGHT_DIAMETER]));
+  EXPECT_GT(FreeRun()->m_rebars.m_bars.m_values[StripBar::RIGHT_TOP_COUNT], 0);
+  Run([&](CStripFoundationRebarSheet& sheet) {
+    for (int row = 0; row < sheet.ListGrid().GetRowCount(); ++row)
+      EXPECT_NE("AS(-) !", GridCellText(sheet.ListGrid(), row, STRIP_CELL_NAME)) << row;
+  });
+}
+
 TEST_F(StripSheetTest, ARunShortOfSteelIsNamedAsShortAndDrawnRedAndWithADesignProblemPurple) {
   // The first run its design left with all the steel it asks for.
   CStripFoundation* strip = nullptr;
