@@ -232,6 +232,41 @@ TEST_F(FootingSheetTest, TheShearPageShowsThePunchingAndShearChecks) {
   });
 }
 
+TEST_F(FootingSheetTest, AFootingNoDeeperThanItsCoverIsFlaggedByTheDesignAndShowsFiniteChecks) {
+  // T1 made 3 cm deep under its 5 cm cover and the building taken through Analiz+Betonarme again.
+  CSingleFooting* footing = Footing("T1");
+  ASSERT_NE(nullptr, footing);
+  ASSERT_GT(g_designSettings->m_footing.m_cover, 3);
+  footing->m_heightByColumn = footing->m_heightBySide = 0.03;
+  ASSERT_TRUE(AnalyseAndDesign());
+  for (const auto& box : orv::testing::MessageBoxes()) ADD_FAILURE() << box.text;
+  // No depth resists punching: the footing fails it; T2 beside it, as deep as designed, does not.
+  EXPECT_TRUE(footing->HasStatus(STATUS_FOOTING_PUNCHING));
+  EXPECT_FALSE(Footing("T2")->HasStatus(STATUS_FOOTING_PUNCHING));
+  for (int32_t row = 0; row < SINGLE_FOOTING_RESULT_ROWS; ++row)
+    for (int32_t c = 0; c < LOAD_CASE_COUNT; ++c) EXPECT_TRUE(std::isfinite(footing->GetResultValue(row, c)));
+  CPunchingRecord punching{7, 7, 7, 7, 7, 7};
+  CheckFootingPunching(*footing, &punching);
+  CFootingShearRecord shear;
+  CheckFootingShear(*footing, &shear);
+  Run([&](CSingleFootingRebarSheet& sheet) {
+    const int row = RowOf(sheet, footing);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(kFootingWarning, GridCellText(sheet.ListGrid(), row, FOOTING_CELL_MAIN));
+    sheet.SelectRow(row);
+    Show(sheet, sheet.m_shear);
+    // The punching check's record is zeros, every other field a number.
+    for (int item : {IDC_FOOTING_SHEET_VPR, IDC_FOOTING_SHEET_VP, IDC_FOOTING_SHEET_TP, IDC_FOOTING_SHEET_UP,
+                     IDC_FOOTING_SHEET_N, IDC_FOOTING_SHEET_SOIL})
+      EXPECT_EQ(FormatNumber("%9.3f", 0.0), DialogItemText(sheet.m_shear.m_hWnd, item)) << item;
+    for (double value : {shear.demandX, shear.demandY, shear.capacityX, shear.capacityY})
+      EXPECT_TRUE(std::isfinite(value));
+  });
+  for (double value :
+       {punching.capacity, punching.force, punching.stress, punching.perimeter, punching.columnLoad, punching.soilStress})
+    EXPECT_EQ(0.0, value);
+}
+
 TEST_F(FootingSheetTest, ZeroPointNineGMinusEThreeGivesThatCombinationTimesTheFactorAtEveryPoint) {
   CSingleFooting* footing = Footing("T1");
   const double factor = g_designSettings->m_project.m_subgradeCoefficient;
