@@ -1,8 +1,8 @@
 // The section generator's steps on faces added through the face-list calls: section co-ordinates, the profile
 // reversed and its planes, the ground line, which points lie under a stepped profile, face planes and projection
 // axes, bend cuts, faces in front of the line and the kind switches taken from the settings; in the program's main
-// frame, the block the formwork-plan and foundation-plan sections leave in the copy buffer, and the section seen
-// from a camera.
+// frame, the block the formwork-plan and foundation-plan sections leave in the copy buffer (moved and turned), and
+// the section seen from a camera, its picture against a pinhole camera's view of the clipped box.
 #include "render/SectionGenerator.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "model/ObjectKinds.h"
 #include "model/Story.h"
 #include "render/Light.h"
+#include "render/RenderFrame.h"
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "shell/OrvApp.h"
@@ -636,6 +637,136 @@ TEST_F(SectionGeneratorInTheProgram, TheSectionSeenFromACameraGivesTheEyeBack) {
   EXPECT_TRUE(stopped.Aborted());
   EXPECT_EQ(app_->mainFrame->renderWindows.GetCount(), windows);
   EXPECT_EQ(render.m_cameraZ, 13);
+}
+
+// "Kesit Perspektif" in both modes: the section along y = 0.5 seen from its side 1 keeps the box's far half, and a
+// camera 4 m in front of the box, level, looking along +y at its middle, sees the cut face at y = 0.5. A pinhole
+// camera written here (the view plane 0.4 ahead of the eye, square pixels of the larger of 0.3 / height and
+// 0.4 / width) puts the clipped box's edges; the ray-traced picture's silhouette is the cut face's rectangle, and
+// the wire frame draws its pixels on the clipped box's twelve edges alone, so the whole box's near face, 4.5 pixels
+// wider on each side, would show.
+TEST_F(SectionGeneratorInTheProgram, TheSectionSeenFromACameraShowsTheClippedBoxWhereAPinholePutsIt) {
+  CDrawingWnd* plan = Plan();
+  ASSERT_NE(plan, nullptr);
+  const Point3D eye{1, -4, 1.5};
+  auto* camera = new CLight(plan, LIGHT_SUBTYPE_CAMERA);
+  camera->m_position = eye;
+  camera->m_planAngle = 90;
+  camera->AssignHandle();
+  plan->GetObjectTable()->Add(camera);
+  constexpr int kWidth = 160, kHeight = 120;
+  CRenderSettings& render = g_objectSettings->m_render;
+  render.m_imageWidth = kWidth;
+  render.m_imageHeight = kHeight;
+  render.m_angleAboutX = render.m_angleAboutY = render.m_angleAboutZ = 0;
+  render.m_shadows = 0;
+  render.m_antiAlias = 0;
+  render.m_fog = 0;
+  const auto picture = [&](int32_t renderMode, double lineY = 0.5) {
+    CSectionGenerator generator(Section({{-1, lineY}, {3, lineY}}), plan, SECTION_MODE_DRAWING);
+    generator.RunPerspective(camera, renderMode);
+    orv::testing::PumpUntilIdle();
+    std::vector<COLORREF> pixels;
+    const int32_t count = app_->mainFrame->renderWindows.GetCount();
+    auto* window =
+        count > 0
+            ? dynamic_cast<CRenderFrame*>(static_cast<CCameraView*>(app_->mainFrame->renderWindows.GetAt(count - 1)))
+            : nullptr;
+    if (!window || !window->m_bitmap) return pixels;
+    window->m_askToSave = 0;
+    CClientDC client(window);
+    HDC memory = ::CreateCompatibleDC(client.m_hDC);
+    HGDIOBJ old = ::SelectObject(memory, window->m_bitmap->m_hObject);
+    for (int y = 0; y < window->m_bitmapHeight; ++y)
+      for (int x = 0; x < window->m_bitmapWidth; ++x) pixels.push_back(::GetPixel(memory, x, y));
+    ::SelectObject(memory, old);
+    ::DeleteDC(memory);
+    return pixels;
+  };
+  const double pixel = std::max(0.3 / kHeight, 0.4 / kWidth);
+  const auto project = [&](const Point3D& p) {
+    const double depth = p.y - eye.y;
+    return Point2D{kWidth / 2.0 + (p.x - eye.x) / depth * 0.4 / pixel,
+                   kHeight / 2.0 - (p.z - eye.z) / depth * 0.4 / pixel};
+  };
+  const auto at = [&](const std::vector<COLORREF>& pixels, int x, int y) {
+    return pixels[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)];
+  };
+  // The cut face's rectangle in pixels.
+  const Point2D low = project({0, 0.5, 0}), high = project({2, 0.5, 3});
+  const Point2D whole = project({0, 0, 0});
+  ASSERT_GT(low.x - whole.x, 4.0) << "the whole box would not show apart from the clipped one";
+
+  // Ray traced: the silhouette, the pixels that differ from the picture of a section beyond the box (the sky and
+  // the ground alone), lies within the cut face's rectangle, a pixel's leeway at its edges, and fills it. (No face
+  // closes the cut, so the camera looks into the box's far half; the rays that pass between its faces' edges show
+  // the sky, so the rectangle is filled but for those seams.)
+  const std::vector<COLORREF> empty = picture(0, 5);
+  const std::vector<COLORREF> traced = picture(0);
+  ASSERT_EQ(traced.size(), static_cast<size_t>(kWidth * kHeight));
+  ASSERT_EQ(empty.size(), traced.size());
+  int outside = 0, inside = 0, filled = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const bool object = at(traced, x, y) != at(empty, x, y);
+      if (x > low.x + 1 && x < high.x - 1 && y > high.y + 1 && y < low.y - 1) {
+        ++inside;
+        filled += object ? 1 : 0;
+      } else if ((x < low.x - 1 || x > high.x + 1 || y < high.y - 1 || y > low.y + 1) && object && outside++ == 0) {
+        ADD_FAILURE() << "ray traced: the first pixel beyond the clipped box's silhouette: " << x << ", " << y;
+      }
+    }
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(filled, inside * 9 / 10) << "the cut face's rectangle is not filled";
+
+  // Wire frame: every drawn pixel (not the background's colour of the corner) within a pixel and a half of one of
+  // the clipped box's edges, and every edge of the cut face drawn along its length.
+  const std::vector<COLORREF> wire = picture(1);
+  ASSERT_EQ(wire.size(), traced.size());
+  const COLORREF background = at(wire, 0, 0);
+  std::vector<std::pair<Point2D, Point2D>> edges;
+  const double xs[2] = {0, 2}, ys[2] = {0.5, 1}, zs[2] = {0, 3};
+  for (int a = 0; a < 2; ++a)
+    for (int b = 0; b < 2; ++b) {
+      edges.push_back({project({xs[0], ys[a], zs[b]}), project({xs[1], ys[a], zs[b]})});
+      edges.push_back({project({xs[a], ys[0], zs[b]}), project({xs[a], ys[1], zs[b]})});
+      edges.push_back({project({xs[a], ys[b], zs[0]}), project({xs[a], ys[b], zs[1]})});
+    }
+  const auto distance = [](const Point2D& p, const std::pair<Point2D, Point2D>& e) {
+    const double dx = e.second.x - e.first.x, dy = e.second.y - e.first.y;
+    const double length2 = dx * dx + dy * dy;
+    const double t =
+        length2 > 0 ? std::clamp(((p.x - e.first.x) * dx + (p.y - e.first.y) * dy) / length2, 0.0, 1.0) : 0;
+    return std::hypot(p.x - e.first.x - t * dx, p.y - e.first.y - t * dy);
+  };
+  int drawn = 0, astray = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      if (at(wire, x, y) == background) continue;
+      ++drawn;
+      const Point2D p{static_cast<double>(x), static_cast<double>(y)};
+      double nearest = 1e300;
+      for (const auto& e : edges) nearest = std::min(nearest, distance(p, e));
+      if (nearest > 1.5 && astray++ == 0)
+        ADD_FAILURE() << "wire frame: a pixel off the clipped box's edges: " << x << ", " << y;
+    }
+  EXPECT_EQ(astray, 0) << drawn << " pixels drawn";
+  // The cut face's four edges drawn along their length: a drawn pixel within a pixel and a half of every point
+  // 4 pixels apart on them.
+  const Point3D corners[4] = {{0, 0.5, 0}, {2, 0.5, 0}, {2, 0.5, 3}, {0, 0.5, 3}};
+  for (int k = 0; k < 4; ++k) {
+    const Point2D a = project(corners[k]), b = project(corners[(k + 1) % 4]);
+    const int steps = static_cast<int>(std::hypot(b.x - a.x, b.y - a.y) / 4);
+    for (int i = 0; i <= steps; ++i) {
+      const Point2D p{a.x + (b.x - a.x) * i / std::max(steps, 1), a.y + (b.y - a.y) * i / std::max(steps, 1)};
+      bool found = false;
+      for (int y = static_cast<int>(p.y) - 2; y <= static_cast<int>(p.y) + 2; ++y)
+        for (int x = static_cast<int>(p.x) - 2; x <= static_cast<int>(p.x) + 2; ++x)
+          found = found || (x >= 0 && y >= 0 && x < kWidth && y < kHeight && at(wire, x, y) != background &&
+                            std::hypot(x - p.x, y - p.y) <= 1.5);
+      EXPECT_TRUE(found) << "the cut face's edge " << k << " is not drawn near " << p.x << ", " << p.y;
+    }
+  }
 }
 
 }  // namespace
