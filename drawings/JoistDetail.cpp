@@ -214,7 +214,7 @@ void CJoistDetailGenerator::DrawChain(CRibSpan* first) {
   for (size_t i = 0; i < m_items.size(); ++i) {
     if (i % 2 == 1) {
       DrawSpanBars(x, static_cast<int32_t>(i));
-      AddStirrupQuantity(m_items[i].span);
+      AddStirrupQuantity(m_items[i].span, m_items[i].length);
     }
     x += m_items[i].length;
   }

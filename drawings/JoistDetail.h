@@ -81,7 +81,8 @@ class CJoistDetailGenerator {
   void DrawSection(CRibSpan* first);
   // The bars of the span item at odd position i, which starts at X; the stirrups' item of the span.
   void DrawSpanBars(double x, int32_t i);
-  void AddStirrupQuantity(const CRibSpan* span);
+  // The span's stirrups as its mark counts them over the span's length L in the elevation (m).
+  void AddStirrupQuantity(const CRibSpan* span, double L);
   JoistSpanContext SpanContext(double x, int32_t i) const;
   void DrawTopBars(const JoistSpanContext& s);
   void DrawBottomBars(const JoistSpanContext& s);

@@ -453,17 +453,17 @@ void CJoistDetailGenerator::DrawStirrupMark(double x0, double L, double K, doubl
   block.AddText(text, x0 - 0.02, y, m_textHeight, "Symbol", 0, m_textColor, TEXT_ALIGN_RIGHT, TEXT_ALIGN_BASELINE);
 }
 
-void CJoistDetailGenerator::AddStirrupQuantity(const CRibSpan* span) {
+void CJoistDetailGenerator::AddStirrupQuantity(const CRibSpan* span, double L) {
   if (!span || !m_results) return;
   const auto& v = span->m_bars.m_values;
   const double t = v[R::STIRRUP_SPACING] * 0.01;
   // Without a spacing there is nothing to count the stirrups by.
   if (!(t > 0)) return;
-  const double W = WidthOf(span), h = HeightOf(span), Ls = span->m_length, c = m_cover;
+  const double W = WidthOf(span), h = HeightOf(span), c = m_cover;
   const int32_t n = W >= m_doubleStirrupWidth - JoistTolerance(m_doubleStirrupWidth) ? 2 : 1;
-  // Two end zones of the rib's height at half the spacing, the rest at the spacing; the whole is truncated.
-  const double places = 2 * h / (t / 2) * n + n * std::round((Ls - 2 * h) / t);
-  const auto count = static_cast<int32_t>(std::clamp(std::trunc(places), 0.0, 1e9));
+  // The places the stirrup mark counts over the span at the one spacing the rib is designed with, as many stirrups
+  // a place as the section draws: the sheet shows no closer end zones, and the steel ordered is the steel drawn.
+  const auto count = static_cast<int32_t>(n * std::clamp(std::round(L / t), 0.0, 1e8));
   const double b = n == 2 ? 2 * (W - 2 * c) / 3 - 2 * c : W - 2 * c, a = h - 2 * c;
   const double hook = StirrupHookLength(v[R::STIRRUP_DIAMETER], m_stirrupGrade);
   AddRebarQuantity(IDS_JOIST_STIRRUP_ITEM, count, v[R::STIRRUP_DIAMETER], span, hook, hook, {b, a, b, a, -1}, 0, 0);

@@ -116,10 +116,10 @@ TEST_F(JoistSpanBars, ASpanWithoutNeighboursEndsEveryBarInBothSupports) {
   const double zone = kL * 0.14285714, middle = kL - 2 * zone - 2 * kLeg, incline = kLeg * std::sqrt(2.0);
   ExpectSegments(bent[0], {kLeg, 0.27 + zone, middle, 0.27 + zone, kLeg});
   EXPECT_NEAR(bent[0].length, 2 * kLeg + 2 * (0.27 + zone) + middle + 2 * incline, 1e-6);
-  // h = 0.30 at 20 cm: 6 + round(17.625) in the end; the sum reaches 24 in doubles before it is truncated.
+  // As many stirrups as the mark counts over the span at 20 cm, round(4.125 / 0.2) = 21 a rib, for 3 ribs.
   const auto stirrups = Of(items, IDS_JOIST_STIRRUP_ITEM);
   ASSERT_EQ(stirrups.size(), 1u);
-  EXPECT_EQ(stirrups[0].count, 24 * 3);
+  EXPECT_EQ(stirrups[0].count, 21 * 3);
   ExpectSegments(stirrups[0], {0.08, kLeg, 0.08, kLeg}, StirrupHookLength(8, 420));
   EXPECT_TRUE(Of(items, IDS_JOIST_WEB_ITEM).empty());
   // The stirrup mark in the middle of the span: the spacing and the count over the span.
@@ -241,32 +241,36 @@ TEST_F(JoistSpanBars, ADeepRibGetsOneWebLevelOfTwoBarsPerRib) {
   ExpectSegments(web[0], {kMain});
 }
 
-TEST_F(JoistSpanBars, StirrupCountsAreTruncatedAfterTheEndZones) {
+TEST_F(JoistSpanBars, StirrupsAreCountedAsTheMarkCountsThemOverTheSpan) {
   LayOut(1);
   struct Case {
     double h, width;
     int32_t spacing;
-    double length;
-    int32_t count;
+    double length;  // the rib record's, which the count does not follow
+    int32_t mark;   // the places the mark counts over the span of 4.125 m
+    int32_t count;  // a rib's stirrups: two a place in a rib as wide as the double-stirrup width
   };
   const Case cases[] = {
-      {0.25, 0.12, 25, 5.0, 22},  // trunc(4 + round(18))
-      {0.30, 0.12, 20, 1.0, 7},   // 0.6 / 0.1 is 5.99..., plus round(2) 7.99..., truncated to 7
-      {0.30, 0.12, 20, 5.0, 28},  // 5.99... + round(22) rounds to 28 before it is truncated
-      {0.25, 0.40, 25, 5.0, 44},  // double stirrups: trunc(8 + 2 x 18)
-      {0.25, 0.12, 0, 5.0, 0},    // no spacing: no item
+      {0.25, 0.12, 30, 5.0, 14, 14},  // round(13.75)
+      {0.30, 0.12, 20, 1.0, 21, 21},  // round(20.625)
+      {0.25, 0.40, 30, 5.0, 14, 28},
+      {0.25, 0.12, 0, 5.0, 0, 0},  // no spacing: no item
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.h << " " << c.width << " " << c.spacing);
     slabs_[0]->m_rib[3] = c.h;
     slabs_[0]->m_rib[2] = c.width;
     EditSpans(slabs_[0], [&](std::vector<CRibSpan>& spans) {
       spans[0].m_length = c.length;
       spans[0].m_bars.m_values[CRebarRecord::STIRRUP_SPACING] = c.spacing;
+      spans[0].m_bars.m_values[CRebarRecord::STIRRUP_DIAMETER] = 8;
     });
     const auto stirrups = Of(Measure(), IDS_JOIST_STIRRUP_ITEM);
-    ASSERT_EQ(stirrups.size(), c.count ? 1u : 0u) << c.h << " " << c.spacing;
+    ASSERT_EQ(stirrups.size(), c.count ? 1u : 0u);
     if (c.count) {
       EXPECT_EQ(stirrups[0].count, c.count * 3);
+      EXPECT_EQ(TextsAt(*Elevation(*Draw()), -0.12, "Symbol"),
+                Strings{std::to_string(c.mark) + "F8"});
     }
   }
   // Nor a mark without a spacing.
