@@ -12,6 +12,8 @@
 #include "design/DesignStructuralActions.h"
 #include "design/Rules.h"
 #include "design/Sheets.h"
+#include "model/DesignSettings.h"
+#include "model/Project.h"
 #include "placement/DesignServices.h"
 #include "placement/PlacementLayerServices.h"
 #include "resources/analysis.h"
@@ -53,8 +55,12 @@ void CAnalysisStructuralActions::Run(const StructuralCall& call) {
   const bool confirm = (flags & STRUCT_CONFIRM) != 0;
   switch (call.item->id) {
     case ID_STRUCT_PROJECT_GENERAL: {
+      const double weight = g_designSettings ? g_designSettings->m_project.m_concreteWeight : 0;
       CProjectGeneralSheet sheet(call.parent);
-      DoModalRefocus(sheet);
+      // A floor slab's dead load holds its own weight: the storeys are regenerated at once, as an analysis or a
+      // reopened file would, so that the project saved now keeps the loads it will be reopened with.
+      if (DoModalRefocus(sheet) == IDOK && g_designSettings && weight != g_designSettings->m_project.m_concreteWeight)
+        if (CProject* project = GetOpenProject()) project->RedrawAll(false);
       break;
     }
     case ID_STRUCT_STOREY_PARAMETERS: {

@@ -337,7 +337,11 @@ void CText::Write(CBinaryFile* binary, CGpdFile* gpd) {
     gpd->WriteString("FONT", face);
     gpd->WriteFlag("ITALIC", m_font.lfItalic ? 1 : 0);
     gpd->WriteFlag("UNDERLINED", m_font.lfUnderline ? 1 : 0);
-    gpd->WriteInt("WEIGHT", m_font.lfWeight);
+    // A weight of 0 (the face's own) is written too, as a zero height is: a block without WEIGHT reads the default.
+    if (m_font.lfWeight != 0)
+      gpd->WriteInt("WEIGHT", m_font.lfWeight);
+    else
+      gpd->WriteLine("WEIGHT=0");
     gpd->WriteFlag("STRIKEOUT", m_font.lfStrikeOut ? 1 : 0);
     // The line breaks travel as another character, as the stream would write them as blanks.
     std::string value = m_text;

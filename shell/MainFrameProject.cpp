@@ -404,8 +404,10 @@ void CMainFrame::OnLoadSettings() {
   COrvFileDlg dialog(TRUE, "SET", nullptr, kFileDialogFlags, filter.c_str(), this);
   const std::string path = AskForFile(dialog, IDS_LOAD_SETTINGS_TITLE);
   if (path.empty()) return;
-  if (g_app->LoadSettingsFile(path.c_str(), false, true))
-    ShowWithPath(m_hWnd, IDS_SETTINGS_LOADED, path.c_str(), MB_OK | MB_ICONINFORMATION);
+  if (!g_app->LoadSettingsFile(path.c_str(), false, true)) return;
+  // The settings may bring another unit weight of concrete, which the floor slabs' dead loads hold.
+  if (CProject* project = GetOpenProject()) project->RedrawAll(false);
+  ShowWithPath(m_hWnd, IDS_SETTINGS_LOADED, path.c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 void CMainFrame::OnSaveSettings() {

@@ -344,6 +344,10 @@ void CAxis::ExtendToBoundary(const CDrawingWnd* plan) {
     if (found > 0 && std::fabs(crossing.x - previous.x) <= tol(crossing.x) &&
         std::fabs(crossing.y - previous.y) <= tol(crossing.y))
       continue;
+    // An end already on the boundary stays where it is: the crossing worked out again from it differs in its last
+    // digits, and a file reopened again and again would creep along the line.
+    for (const Point2D& end : {before.p1, before.p2})
+      if (std::fabs(crossing.x - end.x) <= tol(end.x) && std::fabs(crossing.y - end.y) <= tol(end.y)) crossing = end;
     SetNodeXY(found, crossing.x, crossing.y);
     m_planAngle = LineAngle(m_x[0], m_y[0], m_x[1], m_y[1]);
     previous = crossing;

@@ -62,10 +62,11 @@ void CBeam::Reverse() {
 void CBeam::MakeLeftToRight() {
   if (m_pointCount < 2) return;
   double angle = LineAngle(m_x[0], m_y[0], m_x[1], m_y[1]);
+  // The angle of the turned line is measured anew rather than the old one turned by 180 degrees: the two differ in
+  // their last digits, and a reopened file, already left to right, measures it so.
   const auto turn = [&] {
     Reverse();
-    angle += 180;
-    if (angle >= 360) angle -= 360;
+    angle = LineAngle(m_x[0], m_y[0], m_x[1], m_y[1]);
   };
   if (ReadsRightToLeft(angle)) turn();
   if (HasOption(OPTION_REVERSED)) turn();

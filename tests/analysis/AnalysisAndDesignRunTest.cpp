@@ -13,9 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ProjectGeneralSheet.h"
 #include "analysis/slabs/SlabGrids.h"
+#include "model/DesignSettings.h"
 #include "model/MemberRecords.h"
 #include "model/Project.h"
+#include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
 #include "structure/Column.h"
 #include "structure/MemberChains.h"
@@ -184,4 +187,43 @@ TEST_F(AnalysisAndDesignRun, TheAnalysedProjectReopensByteForByte) {
       ADD_FAILURE() << "byte " << i << ": " << int(uint8_t(saved[i])) << " then " << int(uint8_t(again[i]));
       ++shown;
     }
+}
+
+// A unit weight of concrete changed in "Proje Genel Ayarları" reaches the floor slabs' dead loads at once, so that the
+// project saved then reopens to the same loads and saves to the same bytes.
+TEST_F(AnalysisAndDesignRun, AConcreteWeightChangedInTheProjectSheetReachesTheSlabsAndReopensToTheSameBytes) {
+  Building();
+  orv::testing::ScriptModalDialog([](HWND window) {
+    auto* sheet = dynamic_cast<CProjectGeneralSheet*>(CWnd::FromHandle(window));
+    ASSERT_NE(nullptr, sheet);
+    sheet->SetActivePage(&sheet->m_loads);
+    orv::testing::PumpUntilIdle();
+    ::SetWindowTextA(::GetDlgItem(sheet->m_loads.m_hWnd, IDC_PG_CONCRETE_WEIGHT), "2.4");
+    sheet->PressButton(PSBTN_OK);
+  });
+  frame_->activeDrawingWindow = orv::testing::LoadsTest::Storey(1)->GetWindow();
+  frame_->SendMessage(WM_COMMAND, ID_STRUCT_PROJECT_GENERAL, 0);
+  EXPECT_EQ(0u, orv::testing::PendingModalScripts());
+  ASSERT_EQ(2.4, g_designSettings->m_project.m_concreteWeight);
+  int32_t slabs = 0;
+  for (int32_t storey : {0, 1})
+    for (CDrawObject* object : Objects(storey))
+      if (auto* slab = dynamic_cast<CSlab*>(object); slab && slab->m_type == SLAB_TYPE_FLOOR) {
+        ++slabs;
+        EXPECT_EQ(static_cast<int32_t>(2400 * slab->m_thickness + slab->m_finishLoad), slab->m_deadLoad) << Name(slab);
+      }
+  EXPECT_GE(slabs, 4);
+  const std::string path = ProgramPath("bina.prj");
+  ASSERT_TRUE(project_->Write(path.c_str()));
+  ASSERT_TRUE(project_->Write(path.c_str()));
+  const std::string saved = FileBytes(path);
+  auto reopened = std::make_unique<CProject>(true, path.c_str());
+  SetOpenProject(reopened.get());
+  reopened->RedrawAll(true);
+  ASSERT_TRUE(reopened->Write(path.c_str()));
+  SetOpenProject(project_.get());
+  const std::string again = FileBytes(path);
+  size_t differ = 0;
+  while (differ < saved.size() && differ < again.size() && saved[differ] == again[differ]) ++differ;
+  EXPECT_TRUE(saved == again) << "the saves differ from byte " << differ << " of " << saved.size();
 }

@@ -232,9 +232,9 @@ TEST_F(HostileNumbers, EveryKindSavesReopensAndSavesAgainToTheSameBytes) {
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), std::string(bytesAgain.begin(), bytesAgain.end())) << "GPD file";
 }
 
-// Absurd numbers where a project keeps them outside its objects: the drawing limits and a node's position. A file
-// that opens saves to bytes that open and save again to the same bytes; a node beyond the reach of the objects'
-// numbers is refused as their records are.
+// Absurd numbers where a project keeps them outside its objects: the drawing limits, the unit weight of concrete
+// and a node's position, which its members may not agree with. A file that opens saves to bytes that open and save
+// again to the same bytes; a node beyond the reach of the objects' numbers is refused as their records are.
 TEST_F(HostileNumbers, AbsurdLimitsAndNodesAreRefusedOrSaveAgainToTheSameBytes) {
   const std::vector<CDrawObject*> objects = MakeEveryKind();
   ASSERT_GE(objects.size(), 25u);
@@ -242,26 +242,28 @@ TEST_F(HostileNumbers, AbsurdLimitsAndNodesAreRefusedOrSaveAgainToTheSameBytes) 
   ForEach<CNode>(Plan()->GetNodeTable(), [&](CNode* each) { node = node ? node : each; });
   ASSERT_NE(nullptr, node);
   // Each field takes a number found nowhere else in the file, which then marks its place.
-  double* const fields[] = {&g_objectSettings->m_drafting.m_limits[0], &g_objectSettings->m_drafting.m_limits[3]};
-  const char* const names[] = {"the first drawing limit", "the last drawing limit", "a node's x", "a node's y"};
-  double marks[4] = {};
-  for (size_t i = 0; i < 2; ++i) *fields[i] = marks[i] = 2718.28125 + static_cast<double>(i);
-  marks[2] = node->GetX() + 1.0 / 1024;
-  marks[3] = node->GetY() + 1.0 / 1024;
-  node->SetPosition(marks[2], marks[3]);
+  double* const fields[] = {&g_objectSettings->m_drafting.m_limits[0], &g_objectSettings->m_drafting.m_limits[3],
+                            &g_designSettings->m_project.m_concreteWeight};
+  const char* const names[] = {"the first drawing limit", "the last drawing limit", "the weight", "a node's x",
+                               "a node's y"};
+  double marks[5] = {};
+  for (size_t i = 0; i < 3; ++i) *fields[i] = marks[i] = 2718.28125 + static_cast<double>(i);
+  marks[3] = node->GetX() + 1.0 / 1024;
+  marks[4] = node->GetY() + 1.0 / 1024;
+  node->SetPosition(marks[3], marks[4]);
   const std::string first = ProgramPath("first.prj"), second = ProgramPath("second.prj"),
                     third = ProgramPath("third.prj"), changed = ProgramPath("changed.prj");
   ASSERT_TRUE(project_->Write(first.c_str()));
   const std::vector<unsigned char> bytes = FileBytes(first);
   const double limits[] = {1e300, NAN, -1e7, -3.5, 0.0};
-  const double nodes[] = {-1e300, NAN, INFINITY, 10000000.5};
-  for (size_t i = 0; i < 4; ++i) {
+  const double nodes[] = {-1e300, NAN, INFINITY, 10000000.5, -3.5, 0.0, 9999999.5};
+  for (size_t i = 0; i < 5; ++i) {
     SCOPED_TRACE(names[i]);
     size_t offset = 0;
     for (size_t at = 0; at + 8 <= bytes.size() && !offset; ++at)
       if (std::memcmp(&bytes[at], &marks[i], 8) == 0) offset = at;
     ASSERT_NE(0u, offset);
-    for (double value : i < 2 ? std::vector<double>(std::begin(limits), std::end(limits))
+    for (double value : i < 3 ? std::vector<double>(std::begin(limits), std::end(limits))
                               : std::vector<double>(std::begin(nodes), std::end(nodes))) {
       SCOPED_TRACE(value);
       std::vector<unsigned char> damaged = bytes;
@@ -279,13 +281,14 @@ TEST_F(HostileNumbers, AbsurdLimitsAndNodesAreRefusedOrSaveAgainToTheSameBytes) 
       {
         CProject opened;
         const bool read = open(opened, changed);
-        EXPECT_FALSE(read && i >= 2) << "a node beyond the reach opened";
+        EXPECT_FALSE(read && i >= 3 && !(std::fabs(value) <= STORED_NUMBER_REACH)) << "a node beyond the reach opened";
         if (read) {
           EXPECT_TRUE(opened.Write(second.c_str()));
         }
         SetOpenProject(project_.get());
         if (!read) {
-          EXPECT_FALSE(std::isfinite(value) && std::fabs(value) <= STORED_NUMBER_REACH) << "a number within reach refused";
+          EXPECT_FALSE(std::isfinite(value) && std::fabs(value) <= STORED_NUMBER_REACH)
+              << "a number within reach refused";
           continue;
         }
       }
@@ -306,4 +309,60 @@ TEST_F(HostileNumbers, AbsurdLimitsAndNodesAreRefusedOrSaveAgainToTheSameBytes) 
       EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 2.0);
     }
   }
+}
+
+// Every number of every kind's GPD block made -3.5 (an end the program may work out again) or 0 (a value a block
+// leaves out): a file that opens saves to a file that opens and saves again to the same text. Each block is read
+// with the project's own blocks and the closing one alone, so that a case costs little.
+TEST_F(HostileNumbers, EveryGpdNumberOfEveryKindReopensAndSavesAgainToTheSameText) {
+  MakeEveryKind();
+  const std::string whole = ProgramPath("whole.gpd"), changed = ProgramPath("changed.gpd"),
+                    second = ProgramPath("second.gpd"), third = ProgramPath("third.gpd");
+  ASSERT_TRUE(SaveGpdFile(whole.c_str()));
+  const std::vector<unsigned char> bytes = FileBytes(whole);
+  const std::string text(bytes.begin(), bytes.end());
+  // The project, storey and window blocks lead; the objects' blocks follow them.
+  const std::string windowEnd = "@END WINDOW\r\n";
+  const size_t lead = text.find(windowEnd);
+  ASSERT_NE(std::string::npos, lead);
+  const std::string head = text.substr(0, lead + windowEnd.size());
+  // The file's closing block.
+  const size_t closing = text.rfind("@BEGIN ");
+  const std::string tail = text.substr(closing);
+  size_t cases = 0;
+  for (size_t begin = head.size(); begin < closing;) {
+    const size_t end = text.find("\r\n@END ", begin);
+    ASSERT_NE(std::string::npos, end);
+    const size_t next = text.find("\r\n", end + 2) + 2;
+    const std::string block = text.substr(begin, next - begin);
+    SCOPED_TRACE(block.substr(0, block.find("\r\n")));
+    for (size_t line = block.find("\r\n") + 2; line < block.size();) {
+      const size_t lineEnd = block.find("\r\n", line);
+      const size_t equals = block.find('=', line);
+      const std::string key = equals < lineEnd ? block.substr(line, equals - line) : "";
+      const std::string value = equals < lineEnd ? block.substr(equals + 1, lineEnd - equals - 1) : "";
+      if (key != "HANDLE" && !value.empty() && value.find_first_not_of("-+.0123456789e") == std::string::npos)
+        for (const char* hostile : {"-3.5", "0"}) {
+          SCOPED_TRACE(key + "=" + hostile);
+          std::ofstream(changed, std::ios::binary)
+              << head << block.substr(0, equals + 1) << hostile << block.substr(lineEnd) << tail;
+          ++cases;
+          if (!LoadGpdFile(changed.c_str())) continue;
+          ASSERT_TRUE(SaveGpdFile(second.c_str()));
+          ASSERT_TRUE(LoadGpdFile(second.c_str())) << "a saved file the reader refuses";
+          ASSERT_TRUE(SaveGpdFile(third.c_str()));
+          const std::vector<unsigned char> saved = FileBytes(second), again = FileBytes(third);
+          size_t differ = 0;
+          while (differ < saved.size() && differ < again.size() && saved[differ] == again[differ]) ++differ;
+          const std::string savedText(saved.begin(), saved.end()), againText(again.begin(), again.end());
+          const size_t from = savedText.rfind('\n', differ) + 1;
+          EXPECT_TRUE(saved == again) << "the saves differ: "
+                                      << savedText.substr(from, savedText.find('\r', differ) - from) << " then "
+                                      << againText.substr(from, againText.find('\r', differ) - from);
+        }
+      line = lineEnd + 2;
+    }
+    begin = next;
+  }
+  EXPECT_GT(cases, 300u);
 }
