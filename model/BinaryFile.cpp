@@ -671,3 +671,24 @@ void ShowBinaryFileMessage(UINT id, LPCSTR path) {
 void ShowUnknownFileFormat(LPCSTR path) { ShowBinaryFileMessage(IDS_FILE_UNKNOWN_FORMAT, path); }
 
 void ShowDamagedSettings(LPCSTR path) { ShowBinaryFileMessage(IDS_FILE_DAMAGED_SETTINGS, path); }
+
+void ShowDamagedRecord(LPCSTR path, const CBinaryFile& stream) {
+  if (stream.GetDamage().empty()) {
+    ShowUnknownFileFormat(path);
+    return;
+  }
+  const std::string shown = ShownPath(path);
+  std::string text(RES_STRING_SIZE + shown.size() + stream.GetDamagePlace().size() + stream.GetDamage().size(), '\0');
+  FormatResString(text.data(), text.size(), IDS_FILE_DAMAGED_RECORD, shown.c_str(), stream.GetDamagePlace().c_str(),
+                  stream.GetDamage().c_str());
+  ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
+void CBinaryFile::FailRead(const std::string& damage) {
+  if (!m_readFailed && m_damage.empty()) m_damage = damage;
+  m_readFailed = true;
+}
+
+void CBinaryFile::SetDamagePlace(const std::string& place) {
+  if (!m_damage.empty() && m_damagePlace.empty()) m_damagePlace = place;
+}

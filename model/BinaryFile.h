@@ -68,6 +68,9 @@ void ShowUnknownFileFormat(LPCSTR path);
 // "Dosya <path> bozuk: ayar değerleri geçersiz, açılmadı.": a file that reads to its end but brings settings the
 // program cannot use.
 void ShowDamagedSettings(LPCSTR path);
+// "Dosya <path> bozuk: <place> <damage>, açılmadı.": a file refused for the damage a reader told its stream
+// (CBinaryFile::FailRead); message 22940 when none was told.
+void ShowDamagedRecord(LPCSTR path, const CBinaryFile& stream);
 
 class CBinaryFile {
  public:
@@ -145,6 +148,13 @@ class CBinaryFile {
 
   // Marks the stream as unreadable from here on (a loader that meets an impossible value).
   void FailRead() { m_readFailed = true; }
+  // The same, with what the reader found damaged in words for the user ("4 numaralı düğümün yeri geçersiz ..."); the
+  // first damage told is kept. A reader further out adds where it lies ("\"ZEMİN KAT\" katındaki") unless a reader
+  // within it has, and the loader that refuses the file names both with the file (ShowDamagedRecord).
+  void FailRead(const std::string& damage);
+  void SetDamagePlace(const std::string& place);
+  const std::string& GetDamage() const { return m_damage; }
+  const std::string& GetDamagePlace() const { return m_damagePlace; }
 
  private:
   bool ReadRaw(void* buffer, int64_t count);
@@ -163,6 +173,8 @@ class CBinaryFile {
   int32_t m_mode = ORV_FILE_READ;
   bool m_showErrors = false;
   bool m_readFailed = false;
+  std::string m_damage;
+  std::string m_damagePlace;
   bool m_writeFailed = false;
   int64_t m_size = 0;
   int64_t m_position = 0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "foundation/Angles.h"
@@ -11,6 +12,7 @@
 #include "foundation/Distances.h"
 #include "foundation/Intersections.h"
 #include "foundation/PolygonOps.h"
+#include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 #include "model/DrawObject.h"
 #include "model/DrawingWndModel.h"
@@ -19,6 +21,7 @@
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/StoredNumbers.h"
+#include "resources/model.h"
 
 namespace {
 
@@ -88,12 +91,29 @@ CNode::~CNode() { ClearLists(); }
 // saved position is not stored. The position is held to the reach of the objects' numbers: a node no drawing could
 // show is a damaged record, refused as the objects' records are, before analysis or a drawing meets it.
 CNode* CNode::Read(CBinaryFile& stream, CDrawingWndModel* window) {
-  const CStoredNumberScope numbers(stream);
   int32_t axisA = 0, axisB = 0, id = 0, flags = 0;
-  double x = 0, y = 0;
-  if (!stream.ReadInt(&axisA) || !stream.ReadInt(&axisB) || !stream.ReadDouble(&x) || !stream.ReadDouble(&y) ||
-      !stream.ReadInt(&id) || !stream.ReadInt(&flags))
+  // The position is read as it stands and judged once the node's identifier is known, so that the refusal names the
+  // node.
+  BYTE position[2][8] = {};
+  if (!stream.ReadInt(&axisA) || !stream.ReadInt(&axisB) || !stream.ReadBytes(position[0], 8) ||
+      !stream.ReadBytes(position[1], 8) || !stream.ReadInt(&id) || !stream.ReadInt(&flags))
     return nullptr;
+  double xy[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    uint64_t bits = 0;
+    for (int b = 0; b < 8; ++b) bits |= static_cast<uint64_t>(position[i][b]) << (8 * b);
+    std::memcpy(&xy[i], &bits, 8);
+  }
+  const double x = xy[0], y = xy[1];
+  if (!(std::fabs(x) <= STORED_NUMBER_REACH) || !(std::fabs(y) <= STORED_NUMBER_REACH)) {  // NaN too
+    char numbers[2][32] = {};
+    SnprintfC(numbers[0], sizeof numbers[0], "%.10g", x);
+    SnprintfC(numbers[1], sizeof numbers[1], "%.10g", y);
+    char damage[RES_STRING_SIZE + 64] = {};
+    FormatResString(damage, sizeof damage, IDS_DAMAGED_NODE_POSITION, id, numbers[0], numbers[1]);
+    stream.FailRead(damage);
+    return nullptr;
+  }
   // Identifiers key the window's node table, which takes no negative key: such a record is damaged.
   if (id < 0) {
     stream.FailRead();

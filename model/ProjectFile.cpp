@@ -15,6 +15,7 @@
 #include "model/SettingsRecord.h"
 #include "model/StoredNumbers.h"
 #include "model/Story.h"
+#include "resources/model.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ bool CProject::Load(bool takeSettings, LPCSTR path, bool showErrors) {
   if (!ok) {
     Clear();
     ResetFields();
-    if (showErrors) ShowUnknownFileFormat(path);
+    if (showErrors) ShowDamagedRecord(path, stream);
     return false;
   }
 
@@ -159,7 +160,12 @@ bool CProject::ReadBody(CBinaryFile& stream, int32_t carriedWords[2]) {
     CDrawingWnd* window = host->CreateWindow(nullptr, WINDOW_KIND_FREE, "");
     host->SetLinkRepairWord(window, 0);
     m_freeWindows.push_back(window);
-    if (!host->LoadContents(window, stream)) return false;
+    if (!host->LoadContents(window, stream)) {
+      char place[RES_STRING_SIZE] = {};
+      FormatResString(place, sizeof place, IDS_DAMAGE_IN_FREE_WINDOW, i + 1);
+      stream.SetDamagePlace(place);
+      return false;
+    }
   }
 
   ok = stream.ReadInt(&m_activeWindowIndex) && m_modalX.Read(stream) && m_modalY.Read(stream) &&

@@ -5,11 +5,13 @@
 #include <cstring>
 
 #include "foundation/GeometryRecords.h"
+#include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 #include "model/DesignSettings.h"
 #include "model/DrawingWndHost.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
+#include "resources/model.h"
 
 CStory::CStory(LPCSTR name, CProject* project, bool withWindow) : m_project(project) {
   SetName(name);
@@ -63,7 +65,11 @@ bool CStory::Load(CBinaryFile& stream, CProject* project) {
   m_ownsWindow = true;
   host->SetChildKind(m_window, 0);
   host->SetLinkRepairWord(m_window, 0);
-  return host->LoadContents(m_window, stream) && !stream.HasReadFailed();
+  if (host->LoadContents(m_window, stream) && !stream.HasReadFailed()) return true;
+  char place[RES_STRING_SIZE + STORY_NAME_SIZE] = {};
+  FormatResString(place, sizeof place, IDS_DAMAGE_IN_STOREY, m_name);
+  stream.SetDamagePlace(place);
+  return false;
 }
 
 void CStory::Save(CBinaryFile& stream) const {

@@ -21,6 +21,10 @@
 #define IDS_LAYER_RAFT_SLAB_EDGE 129
 #define IDS_FILE_UNKNOWN_FORMAT 22940
 #define IDS_FILE_DAMAGED_SETTINGS 22941  // "Dosya %s\nbozuk: ayar değerleri geçersiz, açılmadı."
+#define IDS_FILE_DAMAGED_RECORD 22942    // "Dosya %s\nbozuk: %s %s, açılmadı." (the place, the damage)
+#define IDS_DAMAGED_NODE_POSITION 22943  // "%d numaralı düğümün yeri geçersiz (x = %s, y = %s)"
+#define IDS_DAMAGE_IN_STOREY 22944       // "\"%s\" katındaki"
+#define IDS_DAMAGE_IN_FREE_WINDOW 22946  // "%d. serbest çizim penceresindeki"
 #define IDS_IMPORT_READ_ERROR 24290
 #define IDS_ZERO_HEIGHT_STOREY 24340
 

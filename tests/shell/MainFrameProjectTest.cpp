@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "foundation/ObjectSet.h"
 #include "model/GeneralOptions.h"
+#include "model/Node.h"
+#include "model/NodeTable.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
 #include "model/Story.h"
@@ -426,6 +429,56 @@ TEST_F(ProjectCommands, ADamagedProjectFileIsRefusedBeforeTheOpenProjectIsTouche
   ASSERT_NE(GetOpenProject(), nullptr);
   EXPECT_NE(GetOpenProject(), project);
   EXPECT_EQ(GetOpenProject()->GetStoryCount(), 2);
+}
+
+// A node beyond the reach of the objects' numbers refuses the file with a message that names the storey and the
+// node, and the open project stays as it was.
+TEST_F(ProjectCommands, AFarNodeIsRefusedNamingItsStoreyAndNodeBeforeTheOpenProjectIsTouched) {
+  SaveTwoStoreyProject("tam.prj");
+  CProject* project = GetOpenProject();
+  CStory* storey = nullptr;
+  for (int32_t i = 0; i < project->GetStoryCount(); ++i)
+    if (std::string(project->GetStory(i)->m_name) == "1. KAT") storey = project->GetStory(i);
+  ASSERT_NE(storey, nullptr);
+  CDrawingWnd* plan = storey->GetWindow();
+  // A position found nowhere else in the file marks the node's place in it.
+  constexpr double kMark = 2718.28125;
+  auto* node = new CNode(plan, kMark, 3.25);
+  node->SetId(project->TakeNextNodeId());
+  plan->GetNodeTable()->Add(node);
+  const std::string path = WinPath("tam.prj");
+  Command(ID_SAVE_PROJECT);
+  const Bytes whole = ReadBytes(ProgramPath("tam.prj"));
+  size_t at = 0;
+  while (at + 8 <= whole.size() && std::memcmp(whole.data() + at, &kMark, 8) != 0) ++at;
+  ASSERT_LT(at + 8, whole.size());
+  project->m_modified = 1;
+  const std::string title = Title();
+  const struct {
+    double x;
+    const char* shown;
+  } cases[] = {{1e300, "1e+300"}, {NAN, "nan"}, {-10000000.5, "-10000000.5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Bytes far = whole;
+    std::memcpy(far.data() + at, &c.x, 8);
+    orv::testing::WriteBytes(ProgramPath("uzak.prj"), far);
+    const std::string shown = std::filesystem::canonical(ProgramFolder()).string() + "/uzak.prj";
+    const std::string message = "Dosya " + shown + "\nbozuk: \"1. KAT\" katındaki " + std::to_string(node->GetId()) +
+                                " numaralı düğümün yeri geçersiz (x = " + c.shown + ", y = 3.25), açılmadı.";
+    ExpectMessageBox(IDOK, message);
+    ChooseFile(WinPath("uzak.prj"));
+    Command(ID_OPEN_PROJECT);
+    ASSERT_FALSE(MessageBoxes().empty());
+    EXPECT_EQ(MessageBoxes().back().text, message);
+    EXPECT_EQ(GetOpenProject(), project);
+    EXPECT_EQ(project->GetStoryCount(), 2);
+    EXPECT_EQ(OpenChildren(), 2);
+    EXPECT_EQ(project->m_modified, 1);
+    EXPECT_STREQ(project->m_path, path.c_str());
+    EXPECT_EQ(Title(), title);
+    EXPECT_EQ(plan->GetNodeTable()->FindNode(node->GetId()), node);
+  }
 }
 
 TEST_F(ProjectCommands, AMessageNamesTheFileByItsPathOnTheDisk) {
