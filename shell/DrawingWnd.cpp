@@ -112,9 +112,20 @@ CDrawingWnd::~CDrawingWnd() {
 // Identity
 
 void CDrawingWnd::SetTitle(LPCSTR title) {
+  // The main frame's title names the active window from its activation until the project's title is shown alone: a
+  // new caption of the window it names (the working mode's) reaches it at once.
+  bool named = false;
+  if (CMDIFrameWnd* frame = m_hWnd ? GetMDIFrame() : nullptr) {
+    CString shown;
+    frame->GetWindowText(shown);
+    const std::string prefix = std::string(m_title) + " - ";
+    named = m_title[0] && std::string(static_cast<LPCTSTR>(shown)).rfind(prefix, 0) == 0;
+  }
   SetSettingsText(m_title, title ? title : "");
   CChildFrame::SetTitle(m_title);
-  if (m_hWnd) ::SetWindowTextA(m_hWnd, m_title);
+  if (!m_hWnd) return;
+  ::SetWindowTextA(m_hWnd, m_title);
+  if (named) OnUpdateFrameTitle(TRUE);
 }
 
 void CDrawingWnd::TakeDisplaySettings(const CDraftingSettings& drafting) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "model/LayerTable.h"
 #include "platform/testing/PlatformTest.h"
@@ -72,6 +73,32 @@ TEST_F(DrawingWndFrame, ActivationMakesTheActiveDrawingWindowHidesCommandBarsAnd
   for (int i = 0; i < layers->GetCount(); ++i)
     EXPECT_STREQ(combo->GetComboItemText(i), layers->GetLayer(i)->m_name) << i;
   EXPECT_STREQ(combo->GetComboItemText(-1), "Kirişler");
+}
+
+// The frame's title names the active plan as its caption does, also when the caption changes with the working mode
+// while the plan stays active.
+TEST_F(DrawingWndFrame, TheFramesTitleFollowsTheActivePlansCaptionAcrossTheWorkingMode) {
+  // The program's frame names its active child before its own title.
+  frame_->ModifyStyle(0, FWS_ADDTOTITLE | FWS_PREFIXTITLE);
+  project_->GetStory(0)->ShowPlanWindow(false);
+  PumpUntilIdle();
+  ASSERT_EQ(frame_->activeDrawingWindow, Plan());
+  const auto captions = [&] {
+    CString plan, title;
+    Plan()->GetWindowText(plan);
+    frame_->GetWindowText(title);
+    return std::pair<std::string, std::string>(static_cast<LPCTSTR>(plan), static_cast<LPCTSTR>(title));
+  };
+  const auto [before, titleBefore] = captions();
+  EXPECT_EQ(titleBefore.rfind(before + " - ", 0), 0u) << titleBefore;
+  for (int i = 0; i < 2; ++i) {
+    frame_->SendMessage(WM_COMMAND, ID_FORMWORK_MODE);
+    PumpUntilIdle();
+    const auto [plan, title] = captions();
+    EXPECT_EQ(plan == before, i == 1) << plan;
+    EXPECT_EQ(title.rfind(plan + " - ", 0), 0u)
+        << "the frame's title \"" << title << "\" names the plan as \"" << plan << "\" no more";
+  }
 }
 
 TEST_F(DrawingWndFrame, ClosingAndReopeningAStoreyPlanRestoresItsPlacement) {

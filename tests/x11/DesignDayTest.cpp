@@ -90,10 +90,12 @@ constexpr int kStripY = 420;
 constexpr int kStripSlabs[] = {600, 720};
 constexpr int kStripStartX = 570;
 constexpr int kStripEndX = 780;
-// The storey plan's caption, above the sheets that cascade over it, and the frame's title while it is in front.
+// The storey plan's caption, above the sheets that cascade over it, and the frame's title while it is in front, in the
+// floor's working mode and in the ceiling's.
 constexpr int kPlanCaptionX = 400;
 constexpr int kPlanCaptionY = 118;
 constexpr char kPlanFrameTitle[] = "ZEMİN KAT - ";
+constexpr char kCeilingFrameTitle[] = "ZEMİN KAT TAVANI,  2.80 KOTU - ";
 // Where the sheets open: below the plan's caption, right of the floating bar; the colours of a sheet's frame and of
 // the bars, and the least of the bars' colour that a sheet of bars shows inside its frame.
 constexpr int kSheetAreaLeft = 40;
@@ -159,6 +161,8 @@ class DesignDay : public orv::testing::ProgramOnX, public ::testing::WithParamIn
   // button, the strip's line by its two ends.
   void DrawSlabStrip() {
     x_->Click(kFormworkModeX, kMainBarY);
+    EXPECT_NE(x_->WaitTitled(kCeilingFrameTitle, 10s, true), 0u)
+        << "slab strip: the frame's title does not name the ceiling's plan; windows:" << Titles();
     WaitForActiveFrame();
     x_->Click(kSlabButtonX, kDrawingBarY);
     EXPECT_TRUE(XSession::WaitUntil([&] { return x_->TopLevelAt(kStripButtonX, kStripButtonY, true) != 0; }, 5s))
