@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "architecture/ArchitectureLayerServices.h"
 #include "architecture/StairDefinition.h"
 #include "design/FilterCondition.h"
 #include "foundation/LinkedList.h"
@@ -28,6 +27,7 @@
 #include "model/Project.h"
 #include "model/Story.h"
 #include "platform/framework.h"
+#include "render/RenderLayerServices.h"
 #include "render/Texture.h"
 #include "render/TextureTable.h"
 #include "reportview/ReportDocument.h"
@@ -171,7 +171,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   g_generalOptions = new CGeneralOptions;
   g_layerTable = new CLayerTable;
   g_penWidths.fill(0.5);
-  InstallArchitectureLayerServices();
+  // Every layer's readers, so that a project or block holds every kind the program reads: lights and cameras,
+  // camera paths and rebar shapes among them.
+  InstallRenderLayerServices();
   g_project = std::make_unique<CProject>();
   g_project->InitNew("Fuzz");
   SetOpenProject(g_project.get());

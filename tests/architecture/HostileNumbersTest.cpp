@@ -212,6 +212,33 @@ TEST_F(HostileNumbers, EveryKindSavesReopensAndSavesAgainToTheSameBytes) {
   }
   EXPECT_EQ(FileBytes(second), FileBytes(third)) << "project file";
 
+  // Placed as the commands leave them (a footing with its four corners, the plan regenerated), the objects save,
+  // reopen as the program opens a project and save again to the bytes of their first save.
+  for (CDrawObject* object : objects)
+    if (object->GetKind() == KIND_SINGLE_FOOTING && object->m_pointCount < 4)
+      object->AddNodePoints(4 - object->m_pointCount);
+  Plan()->RegenerateAll();
+  const std::string placed = ProgramPath("placed.prj"), reopenedPlaced = ProgramPath("reopened.prj");
+  ASSERT_TRUE(project_->Write(placed.c_str()));
+  {
+    CProject reopened;
+    SetOpenProject(nullptr);
+    const bool read = reopened.Load(true, placed.c_str(), false);
+    if (read) {
+      SetOpenProject(&reopened);
+      reopened.RedrawAll(true);
+      EXPECT_TRUE(reopened.Write(reopenedPlaced.c_str()));
+    }
+    SetOpenProject(project_.get());
+    ASSERT_TRUE(read);
+  }
+  {
+    const std::vector<unsigned char> saved = FileBytes(placed), again = FileBytes(reopenedPlaced);
+    size_t differ = 0;
+    while (differ < saved.size() && differ < again.size() && saved[differ] == again[differ]) ++differ;
+    EXPECT_TRUE(saved == again) << "the saves differ from byte " << differ << " of " << saved.size();
+  }
+
   const std::string gpd = ProgramPath("first.gpd"), gpdSecond = ProgramPath("second.gpd"),
                     gpdThird = ProgramPath("third.gpd");
   ASSERT_TRUE(SaveGpdFile(gpd.c_str()));
