@@ -1,7 +1,7 @@
 // Placement commands at an X display, on the analysed building, in one run of the real program: the axis command's
-// own "Aks Ayarları" sheet comes up on top at once from its bar, and an axis, a panel, a tie beam and a drafting line
-// placed with the mouse are in the project's GPD text after. The bare server's run goes at a person's pace (200 ms
-// between events), the window manager's at xdotool's, so that every command is driven at both.
+// own "Aks Ayarları" sheet comes up on top at once from its bar, and an axis, a panel, a tie beam, a strip footing and
+// a drafting line placed with the mouse are in the project's GPD text after. The bare server's run goes at a
+// person's pace (200 ms between events), the window manager's at xdotool's, so that every command is driven at both.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -32,7 +32,8 @@ constexpr char kPlacementAppTitle[] = "orvSTATİK WPX 99";
 // The "Aks" bar of the running axis command: its "Aks Ayarları" button, from the bar's top left corner.
 constexpr int kPlacementAxisSettingsX = 63;
 constexpr int kPlacementAxisSettingsY = 30;
-// The drawing bar's "Çizgi" button.
+// The drawing bar's "Temel Kirişi" and "Çizgi" buttons.
+constexpr int kPlacementStripButtonX = 129;
 constexpr int kPlacementLineButtonX = 313;
 // The "Çi&z" menu's "Panel Çiz" and "Bağ Kirişi Çiz".
 constexpr int kPlacementPanelItem = 0;
@@ -122,6 +123,14 @@ TEST_P(PlacementDay, TheAxisSheetComesAtOnceAndTheCommandsPlaceTheirObjects) {
   x_->Key(XK_Escape);
   Shot("tie-beam");
 
+  // "Temel Kirişi": a strip footing along the last row of columns, from the first to the next, ended with Escape.
+  x_->Click(kPlacementStripButtonX, kDrawingBarY);
+  x_->Click(kBuildingPlanLeft + kPlacementInColumnX, kBuildingPlanTop + 2 * kBuildingBay + kPlacementInColumnY);
+  x_->Click(kBuildingPlanLeft + kBuildingBay + kPlacementInColumnX,
+            kBuildingPlanTop + 2 * kBuildingBay + kPlacementInColumnY);
+  x_->Key(XK_Escape);
+  Shot("strip-footing");
+
   // A drafting line from the drawing bar.
   x_->Click(kPlacementLineButtonX, kDrawingBarY);
   x_->Click(kPlacementLine[0], kPlacementLine[1]);
@@ -131,7 +140,7 @@ TEST_P(PlacementDay, TheAxisSheetComesAtOnceAndTheCommandsPlaceTheirObjects) {
 
   x_->SetPace(0ms);
   const std::string after = Gpd("sonra.gpd");
-  for (const char* kind : {"AXIS", "PANEL", "CONBEAM", "LINE"})
+  for (const char* kind : {"AXIS", "PANEL", "CONBEAM", "FOUNDATION", "LINE"})
     EXPECT_EQ(PlacementCount(after, kind), PlacementCount(before, kind) + 1) << kind << " placed once";
   for (const char* kind : {"COLUMN", "BEAM", "SLAB2", "SFOUND"})
     EXPECT_EQ(PlacementCount(after, kind), PlacementCount(before, kind)) << kind << " changed";
