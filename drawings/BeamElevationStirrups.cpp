@@ -201,7 +201,9 @@ void CBeamElevation::DrawStirrups(const BeamSpanContext& s) {
     if (!m_measureOnly) DrawStirrupSample(s, x, w, d, count);
   };
   const double zones = 2 * h * (zoneAtStart + zoneAtEnd);
-  const int32_t middleCount = StirrupsCount((ContinuousMemberLength(m) - zones) / middleSpacing) * sets;
+  // Over the clear span the elevation draws and dimensions, between the faces of its supports: where a support's
+  // outline only grazes the member's centre line, the span between node clippings would reach the support's middle.
+  const int32_t middleCount = StirrupsCount((len - zones) / middleSpacing) * sets;
   group(IDS_BEAM_MIDDLE_STIRRUP_ITEM, middleCount, s.x0 + len / 2 - middleSpacing / 2, middleSpacing);
   const int32_t zoneCount = StirrupsCount(4 * h / spacing) * sets;
   if (zoneAtStart) group(IDS_BEAM_START_STIRRUP_ITEM, zoneCount, s.x0 + 0.05, spacing / 2);

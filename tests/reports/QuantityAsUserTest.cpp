@@ -41,6 +41,7 @@
 #include "reports/ReportsLayerServices.h"
 #include "resources/drawings.h"
 #include "resources/reports.h"
+#include "structure/Beam.h"
 #include "structure/Column.h"
 #include "structure/EffectiveKind.h"
 #include "structure/Slab.h"
@@ -500,6 +501,24 @@ TEST_F(QuantityAsUser, EachFamilysTakeOffHoldsTheBarsItsDetailSheetsDraw) {
                       << count << " x " << diameter << " mm, " << length << " mm";
   }
   EXPECT_GT(printed, 40);
+}
+
+TEST_F(QuantityAsUser, TheTwinTieBeamsTakeOffTheStirrupsTheirDrawnClearSpanHolds) {
+  ASSERT_TRUE(DesignBuilding());
+  // BK1 and BK2 run from the 25 cm panel above the strip at x = 10 to the 40 cm columns at x = 15: 4.675 m between
+  // the faces, as their sheet dimensions it, whichever side of the panel's end their centre lines pass.
+  std::map<std::string, int32_t> stirrups;
+  for (const auto& [member, role, count, diameter, length] : BarGroups(CollectBeamDetailRebars(KIND_TIE_BEAM))) {
+    const auto* beam = dynamic_cast<const CBeam*>(project_->FindObjectByHandle(member));
+    ASSERT_NE(beam, nullptr);
+    if (role != IDS_BEAM_MIDDLE_STIRRUP_ITEM) continue;
+    const int32_t spacing = beam->m_rebars.m_values[CRebarRecord::STIRRUP_SPACING];
+    ASSERT_GT(spacing, 0);
+    EXPECT_EQ(count, std::lround(4.675 * 100 / spacing)) << beam->m_entityId;
+    stirrups[beam->m_entityId] = count;
+  }
+  EXPECT_EQ(stirrups.size(), 2u);
+  EXPECT_EQ(stirrups["BK1"], stirrups["BK2"]);
 }
 
 TEST_F(QuantityAsUser, TwoTypicalRibsOfARibbedSlabEachCountTheRibsTheyStandFor) {
