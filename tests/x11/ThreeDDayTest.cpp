@@ -1,7 +1,8 @@
-// The engineer's 3D views at an X display, on the analysed building, in one run of the real program, every command
-// from the "&3 Boyut" menu opened with the mouse: a light and a camera placed in the plan, the OpenGL and the
-// ray-traced renders showing the building where a pinhole camera at the camera's place says it stands, a camera
-// path drawn and played in "Animasyon", and a section line drawn with "Kesit".
+// The engineer's 3D views at an X display, on the analysed building, in one run of the real program, the commands
+// opened with the mouse from the "&3 Boyut" menu and the bars: a light and a camera placed in the plan, the OpenGL and
+// the ray-traced renders showing the building where a pinhole camera at the camera's place says it stands, a camera
+// path drawn and played in "Animasyon", and a section line drawn with "Kesit" and run from "Kesit Al", whose button
+// the person first puts on the main bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,6 +66,19 @@ constexpr int kThreeDLightX = 1000, kThreeDLightY = 250;
 constexpr int kThreeDCameraX = 150, kThreeDCameraY = 700;
 constexpr int kThreeDPathPoints[][2] = {{300, 700}, {700, 720}, {1100, 500}, {1100, 200}};
 constexpr int kThreeDSectionY = 410, kThreeDSectionLeft = 480, kThreeDSectionRight = 860, kThreeDSectionSideY = 300;
+// "Kesit Al", the section list, is on no menu: the person puts its button on the main bar from "&Özelleştir" of
+// the "&Ayarlar" menu, by dragging it from the "3D" category, the seventh of its buttons; from the sheet's top left
+// corner the category box, the "3D" line of its list, the button and "Kapat"; and where the button is dropped and
+// then stands on the bar.
+constexpr int kThreeDSettingsMenuX = 281;
+constexpr int kThreeDCustomiseItem = 5;
+constexpr int kThreeDCategoryX = 83, kThreeDCategoryY = 138;
+constexpr int kThreeD3dCategoryX = 45, kThreeD3dCategoryY = 250;
+constexpr int kThreeDSectionListButtonX = 335, kThreeDSectionListButtonY = 147;
+constexpr int kThreeDCustomiseCloseX = 352, kThreeDCustomiseCloseY = 369;
+constexpr int kThreeDDropX = 740, kThreeDDroppedX = 757, kThreeDBarY = 60;
+// The part of the section window below its caption that shows the section.
+constexpr WindowBox kThreeDSectionView = {80, 300, 1000, 400};
 // A new camera's height over its storey's floor, as the program's settings give it; it looks level.
 constexpr double kThreeDCameraHeight = 2.5;
 // Below the ground the footings reach down at most this far.
@@ -376,6 +390,34 @@ TEST_P(ThreeDDay, LightsCameraRendersAnimationAndSectionFromThe3dMenu) {
   EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kThreeDPicture) != frame; }, 10s))
       << "the preview does not move along the path";
   Shot("animation-next-frame");
+  x_->Key(XK_Escape);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled("Kamera Animasyonu Görüntüle"); }, 10s))
+      << "windows:" << Titles();
+
+  // "Kesit Al" from a button the person puts on the main bar, and the section run from its list with "Görüntüle":
+  // the window of the section shows its lines.
+  x_->SetPace(std::chrono::milliseconds(200));
+  ActivatePlan();
+  ClickMenu(kThreeDSettingsMenuX, kThreeDCustomiseItem, 1);
+  const Window customise = AwaitModal("Özelleştir", 30s, 1s, "customise");
+  ASSERT_NE(customise, 0u);
+  const WindowBox sheet = x_->BoxOf(customise);
+  x_->Click(sheet.x + kThreeDCategoryX, sheet.y + kThreeDCategoryY);
+  x_->Click(sheet.x + kThreeD3dCategoryX, sheet.y + kThreeD3dCategoryY);
+  x_->Drag(sheet.x + kThreeDSectionListButtonX, sheet.y + kThreeDSectionListButtonY, kThreeDDropX, kThreeDBarY);
+  Shot("customised");
+  x_->Click(sheet.x + kThreeDCustomiseCloseX, sheet.y + kThreeDCustomiseCloseY);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled("Özelleştir"); }, 10s)) << "windows:" << Titles();
+  x_->SetPace(std::chrono::milliseconds(0));
+  x_->Click(kThreeDDroppedX, kThreeDBarY);
+  ASSERT_NE(AwaitModal("Kesit Al", 30s, 1s, "section-list"), 0u);
+  x_->Key(XK_g, {XK_Alt_L});  // "&Görüntüle" of the section drawn, the one listed
+  ASSERT_NE(x_->WaitTitled("KESİT - ", 60s, true), 0u) << "no section window; windows:" << Titles();
+  const std::vector<uint32_t> section = SettledPixels(kThreeDSectionView, 500ms);
+  Shot("section");
+  size_t lines = 0;
+  for (uint32_t pixel : section) lines += pixel != 0xFFFFFF;
+  EXPECT_GT(lines, 1000u) << "the section window shows no lines";
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, ThreeDDay, ::testing::Values("bare", "openbox"),

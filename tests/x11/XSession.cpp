@@ -196,6 +196,17 @@ void XSession::Click(int x, int y, unsigned button) {
   Settle();
 }
 
+void XSession::Drag(int fromX, int fromY, int toX, int toY) {
+  Move(fromX, fromY);
+  XTestFakeButtonEvent(x_, 1, True, CurrentTime);
+  Settle();
+  // On its way, as a hand moves: the program sees the drag start before the drop.
+  Move((fromX + toX) / 2, (fromY + toY) / 2);
+  Move(toX, toY);
+  XTestFakeButtonEvent(x_, 1, False, CurrentTime);
+  Settle();
+}
+
 void XSession::DoubleClick(int x, int y) {
   Move(x, y);
   for (int i = 0; i < 2; ++i) {

@@ -54,6 +54,8 @@ class XSession {
   void Move(int x, int y);
   void Click(int x, int y, unsigned button = 1);
   void DoubleClick(int x, int y);
+  // The first button held down at one point and let go at the other.
+  void Drag(int fromX, int fromY, int toX, int toY);
 
   // The viewable window whose title (code page 1254) is `title`, or that starts with it when `prefix`; 0 when none.
   Window FindTitled(const std::string& title, bool prefix = false) const;
