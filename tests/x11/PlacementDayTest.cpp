@@ -1,17 +1,21 @@
-// Placement commands at an X display, on the analysed building, in one run of the real program: the axis command's
-// own "Aks Ayarları" sheet comes up on top at once from its bar, and an axis, a panel, a tie beam, a strip footing and
-// a drafting line placed with the mouse are in the project's GPD text after. The bare server's run goes at a
-// person's pace (200 ms between events), the window manager's at xdotool's, so that every command is driven at both.
+// The placement commands at an X display: on a small one-storey building drawn through real input, every command that
+// places or edits a member or a drafting object is started as a person starts it (the drawing bar's buttons, the
+// menus opened by a click on their titles, the buttons of a running command's own bar) and driven by clicks, at a
+// person's pace in one run and at xdotool's in the other, bare and under a window manager. After each step the model
+// is read back through the GPD text the program writes, or the plan's pixels where the text holds nothing of it.
+// Screenshots of each step stay in the build folder when a scenario fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
-#include "platform/testing/PlatformTest.h"
 #include "tests/x11/ProgramOnX.h"
 #include "tests/x11/XSession.h"
 
@@ -19,134 +23,293 @@
 #include <X11/keysym.h>
 #undef Region
 
+namespace placement_day {
 namespace {
 
 using namespace std::chrono_literals;
 using orv::testing::WindowBox;
 using orv::testing::XSession;
 
-constexpr int kPlacementScreenWidth = 1600;
-constexpr int kPlacementScreenHeight = 1000;
-constexpr int kPlacementCaptionX = 1000;
-constexpr char kPlacementAppTitle[] = "orvSTATİK WPX 99";
-// The "Aks" bar of the running axis command: its "Aks Ayarları" button, from the bar's top left corner.
-constexpr int kPlacementAxisSettingsX = 63;
-constexpr int kPlacementAxisSettingsY = 30;
-// The drawing bar's "Temel Kirişi" and "Çizgi" buttons.
-constexpr int kPlacementStripButtonX = 129;
-constexpr int kPlacementLineButtonX = 313;
-// The "Çi&z" menu's "Panel Çiz" and "Bağ Kirişi Çiz".
-constexpr int kPlacementPanelItem = 0;
-constexpr int kPlacementTieBeamItem = 1;
-// In the ground storey's plan, clear of the building: the new axis, the panel's ends and the line's ends.
-constexpr int kPlacementAxisX = 1100, kPlacementAxisTop = 150, kPlacementAxisBottom = 650;
-constexpr int kPlacementPanelX = 300, kPlacementPanelTop = 400, kPlacementPanelBottom = 500;
-constexpr int kPlacementLine[] = {1150, 300, 1180, 400};
-// The tie beam between the first two columns of the first row, a point inside each.
-constexpr int kPlacementInColumnX = 6, kPlacementInColumnY = 2;
+constexpr int kWidth = 1600;
+constexpr int kHeight = 1000;
+constexpr char kTitle[] = "orvSTATİK WPX 99";
+// A point of the maximised frame's caption, past its title.
+constexpr int kCaptionX = 700;
+// The items used, by their places in their menus.
+constexpr int kGpdSaveItem = 6;   // "GPD Kayde&t"
+constexpr int kPanelItem = 0;     // "Panel Çiz"
+constexpr int kTieBeamItem = 1;   // "Bağ Kirişi Çiz"
+// The drawing bar's buttons past the ones the fixture knows: "Temel Kirişi", "Yazı", "Sürekli Çizgi" and "Çember".
+constexpr int kStripFootingButtonX = 130;
+constexpr int kLineButtonX = 312;
+constexpr int kCircleButtonX = 335;
+// A running command's own bar floats at one place: its buttons' row, and the buttons of the axis command's bar
+// ("Aks Ayarları", from the bar's corner) and of the slab commands' ("Döşeme Boşluğu", "Döşeme Yazısı Taşı", "Tasarım Aksı").
+constexpr int kOwnBarY = 230;
+constexpr int kAxisSettingsX = 63;  // from the axis bar's top left corner
+constexpr int kAxisSettingsY = 30;
+constexpr int kSlabHoleX = 240;
+constexpr int kSlabLabelX = 262;
+constexpr int kDesignAxisX = 350;
+// The plan: the first axis crossing and the bay, as in the other scenarios.
+constexpr int kLeft = 550;
+constexpr int kTop = 350;
+constexpr int kBay = 120;
+// The colour of a picked object's handles.
+constexpr uint32_t kPickedColour = 0x0000FF;
+constexpr auto kPersonPace = std::chrono::milliseconds(200);
 
-std::string PlacementRead(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+constexpr int At(int i) { return kLeft + kBay * i; }
+constexpr int AtY(int i) { return kTop + kBay * i; }
 
-size_t PlacementCount(const std::string& text, const std::string& kind) {
-  const std::string what = "@BEGIN " + kind + "\r\n";
+size_t Count(const std::string& text, const std::string& what) {
   size_t count = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
   return count;
 }
 
-class PlacementDay : public orv::testing::ProgramOnX, public ::testing::WithParamInterface<const char*> {
+// The values of a key in the blocks of one kind, in order.
+std::vector<std::string> Values(const std::string& text, const std::string& block, const std::string& key) {
+  std::vector<std::string> values;
+  const std::string begin = "@BEGIN " + block + "\r\n";
+  for (size_t at = text.find(begin); at != std::string::npos; at = text.find(begin, at + begin.size())) {
+    const size_t end = text.find("@END " + block, at);
+    const size_t line = text.find("\n" + key + "=", at);
+    if (line == std::string::npos || line > end) continue;
+    const size_t start = line + key.size() + 2;
+    values.push_back(text.substr(start, text.find('\r', start) - start));
+  }
+  return values;
+}
+
+struct PlacementDaySetting {
+  const char* name;
+  bool windowManager;
+  bool personPaced;
+};
+
+class PlacementDay : public orv::testing::ProgramOnX, public ::testing::WithParamInterface<PlacementDaySetting> {
  protected:
-  PlacementDay() : ProgramOnX(kPlacementScreenWidth, kPlacementScreenHeight, kPlacementCaptionX) {}
+  PlacementDay() : ProgramOnX(kWidth, kHeight, kCaptionX) {}
   void SetUp() override {
     ProgramOnX::SetUp();
-    StartServer(std::string(GetParam()) == "openbox", "placement-day-" + TestName());
+    StartServer(GetParam().windowManager, "placement-day-" + TestName());
   }
   void TearDown() override {
-    StopProgram();
     StopServer();
     ProgramOnX::TearDown();
   }
 
-  std::string Gpd(const std::string& name) {
-    const std::string path = ProgramPath(name);
-    ClickMenu(kProjectMenuX, 6);  // "GPD Kayde&t"
-    if (AwaitModal("Farklı Kaydet", 30s, 1s, name)) {
-      x_->Type(path);
-      x_->Key(XK_Return);
-    }
-    EXPECT_TRUE(XSession::WaitUntil([&] { return std::filesystem::exists(path); }, 20s)) << "windows:" << Titles();
-    std::this_thread::sleep_for(300ms);
-    return PlacementRead(path);
+  // The person's pace for the placements, none for the test's own reading of the model.
+  void Placing() { x_->SetPace(GetParam().personPaced ? kPersonPace : 0ms); }
+  void Reading() { x_->SetPace(0ms); }
+
+  bool Gone(const std::string& title) {
+    return XSession::WaitUntil([&] { return !x_->FindTitled(title); }, 10s);
   }
+
+  // The model as the program writes it to a GPD file through "GPD Kaydet", a file of its own for each step.
+  std::string Model(const std::string& step) {
+    Reading();
+    const std::string path = ProgramPath(step + ".gpd");
+    WaitForActiveFrame();
+    ClickMenu(kProjectMenuX, kGpdSaveItem);
+    if (!AwaitModal("Farklı Kaydet", 30s, 1s, "")) {
+      ADD_FAILURE() << step << ": no file dialog for the GPD file";
+      return "";
+    }
+    x_->Type(path);
+    x_->Key(XK_Return);
+    std::string text;
+    // The file is whole once its last block has ended.
+    XSession::WaitUntil(
+        [&] {
+          std::ifstream in(path, std::ios::binary);
+          text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+          return text.find("@END ") != std::string::npos && Gone("Farklı Kaydet");
+        },
+        20s);
+    EXPECT_FALSE(text.empty()) << step << ": no GPD file was written; windows:" << Titles();
+    WaitForActiveFrame();
+    Placing();
+    return text;
+  }
+
+  // A running command's own bar, once it has come up with the command.
+  void OwnBarButton(int x) {
+    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->TopLevelAt(x, kOwnBarY, true) != frameTop_; }, 5s))
+        << "the command's own bar did not come; windows:" << Titles();
+    x_->Click(x, kOwnBarY);
+  }
+
+  Window frameTop_ = 0;
 };
 
-TEST_P(PlacementDay, TheAxisSheetComesAtOnceAndTheCommandsPlaceTheirObjects) {
-  ASSERT_TRUE(LaunchProgram(kPlacementAppTitle));
-  ASSERT_TRUE(BuildAnalysedBuilding(kPlacementAppTitle));
-  const std::string before = Gpd("once.gpd");
-  x_->SetPace(std::string(GetParam()) == "bare" ? 200ms : 0ms);
-
-  // "Aks": its bar's "Aks Ayarları" sheet on top within a second of the click, cancelled; then an axis.
+TEST_P(PlacementDay, EveryPlacementCommandPlacesWhatItSays) {
+  ASSERT_TRUE(LaunchProgram(kTitle));
+  frameTop_ = x_->TopLevelAt(kWidth / 2, kMenuBarY);
+  ClickMenu(kProjectMenuX, 0);  // "&Yeni Proje"
+  ASSERT_NE(x_->WaitTitled(std::string(kTitle) + " - ", 10s, true), 0u) << "new project; windows:" << Titles();
   WaitForActiveFrame();
+  Placing();
+
+  // The axis command's own "Aks Ayarları": on top within a second of the click on its bar's button.
   x_->Click(kAxisButtonX, kDrawingBarY);
-  const Window bar = x_->WaitTitled("Aks", 10s);
-  ASSERT_NE(bar, 0u) << "no axis bar; windows:" << Titles();
-  const WindowBox barBox = x_->BoxOf(bar);
-  x_->Click(barBox.x + kPlacementAxisSettingsX, barBox.y + kPlacementAxisSettingsY);
+  const Window axisBar = x_->WaitTitled("Aks", 10s);
+  ASSERT_NE(axisBar, 0u) << "axis settings: no axis bar; windows:" << Titles();
+  const WindowBox axisBarBox = x_->BoxOf(axisBar);
+  x_->Click(axisBarBox.x + kAxisSettingsX, axisBarBox.y + kAxisSettingsY);
   const auto clicked = std::chrono::steady_clock::now();
-  const Window sheet = AwaitModal("Aks Ayarları", 30s, 1s, "axis-settings");
+  const Window axisSettings = AwaitModal("Aks Ayarları", 30s, 1s, "axis-settings");
   const auto took =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - clicked).count();
-  ASSERT_NE(sheet, 0u);
-  EXPECT_LE(took, 1000) << "\"Aks Ayarları\" took " << took << " ms to come up on top";
+  ASSERT_NE(axisSettings, 0u) << "axis settings: not on top";
+  EXPECT_LE(took, 1000) << "axis settings: \"Aks Ayarları\" took " << took << " ms to come up on top";
   x_->Key(XK_Escape);
-  EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled("Aks Ayarları"); }, 5s)) << "windows:" << Titles();
-  x_->Click(kPlacementAxisX, kPlacementAxisTop);
-  x_->Click(kPlacementAxisX, kPlacementAxisBottom);
+  ASSERT_TRUE(Gone("Aks Ayarları")) << "axis settings: Escape leaves it open; windows:" << Titles();
+  // The frame takes input again once it shows active; the axis command goes on after its sheet, and is ended.
+  WaitForActiveFrame();
   x_->Key(XK_Escape);
-  Shot("axis");
 
-  // "Panel Çiz": its two ends.
-  ClickMenu(kDrawMenuX, kPlacementPanelItem);
-  x_->Click(kPlacementPanelX, kPlacementPanelTop);
-  x_->Click(kPlacementPanelX, kPlacementPanelBottom);
+  // Axes, columns and beams, at a person's pace in both runs (the building is not what is tested here); the middle
+  // axis across has a beam in its second bay only.
+  x_->SetPace(kPersonPace);
+  for (int i = 0; i < 3; ++i) {
+    x_->Click(kAxisButtonX, kDrawingBarY);
+    x_->Click(At(0) - 30, AtY(i));
+    x_->Click(At(2) + 30, AtY(i));
+  }
+  for (int i = 0; i < 3; ++i) {
+    x_->Click(kAxisButtonX, kDrawingBarY);
+    x_->Click(At(i), AtY(0) - 30);
+    x_->Click(At(i), AtY(2) + 30);
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      x_->Click(kColumnButtonX, kDrawingBarY);
+      x_->Click(At(j), AtY(i));
+      x_->Click(At(j), AtY(i));
+    }
+  for (int i = 0; i < 3; ++i) {
+    x_->Click(kBeamButtonX, kDrawingBarY);
+    for (int j = 0; j < 3; ++j) x_->Click(At(j), AtY(i));
+    x_->Key(XK_Escape);
+  }
+  for (int j : {0, 2}) {
+    x_->Click(kBeamButtonX, kDrawingBarY);
+    for (int i = 0; i < 3; ++i) x_->Click(At(j), AtY(i));
+    x_->Key(XK_Escape);
+  }
+  x_->Click(kBeamButtonX, kDrawingBarY);
+  x_->Click(At(1), AtY(1));
+  x_->Click(At(1), AtY(2));
+  x_->Key(XK_Escape);
+  Shot("frame");
+  std::string model = Model("frame");  // back at the run's own pace
+  EXPECT_EQ(Count(model, "@BEGIN AXIS\r\n"), 6u) << "frame: axes";
+  EXPECT_EQ(Count(model, "@BEGIN COLUMN\r\n"), 9u) << "frame: columns";
+  EXPECT_EQ(Count(model, "@BEGIN BEAM\r\n"), 11u) << "frame: beams";
+
+  // A panel from "Çiz", in the first bay of the middle axis.
+  ClickMenu(kDrawMenuX, kPanelItem);
+  x_->Click(At(1), AtY(0));
+  x_->Click(At(1), AtY(1));
   x_->Key(XK_Escape);
   Shot("panel");
+  model = Model("panel");
+  EXPECT_EQ(Count(model, "@BEGIN PANEL\r\n"), 1u) << "panel: not placed";
 
-  // "Bağ Kirişi Çiz": from the first column to the next.
-  ClickMenu(kDrawMenuX, kPlacementTieBeamItem);
-  x_->Click(kBuildingPlanLeft + kPlacementInColumnX, kBuildingPlanTop + kPlacementInColumnY);
-  x_->Click(kBuildingPlanLeft + kBuildingBay + kPlacementInColumnX, kBuildingPlanTop + kPlacementInColumnY);
+  // A slab in each bay.
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) {
+      x_->Click(kSlabButtonX, kDrawingBarY);
+      x_->Click(At(j) + kBay / 2, AtY(i) + kBay / 2);
+      x_->Click(At(j) + kBay / 2 - 10, AtY(i) + kBay / 2 - 10);
+    }
+  Shot("slabs");
+  model = Model("slabs");
+  EXPECT_EQ(Count(model, "@BEGIN SLAB2\r\n"), 4u) << "slabs: not placed";
+
+  // A hole in the last slab from the slab commands' bar: its corners, and the first again.
+  x_->Click(kSlabButtonX, kDrawingBarY);
+  OwnBarButton(kSlabHoleX);
+  const int holeX[] = {At(1) + 70, At(1) + 100, At(1) + 100, At(1) + 70, At(1) + 70};
+  const int holeY[] = {AtY(1) + 70, AtY(1) + 70, AtY(1) + 100, AtY(1) + 100, AtY(1) + 70};
+  for (int k = 0; k < 5; ++k) x_->Click(holeX[k], holeY[k]);
   x_->Key(XK_Escape);
-  Shot("tie-beam");
+  Shot("hole");
+  model = Model("hole");
+  EXPECT_EQ(Count(model, "@BEGIN SHOLE\r\n"), 1u) << "hole: not placed";
 
-  // "Temel Kirişi": a strip footing along the last row of columns, from the first to the next, ended with Escape.
-  x_->Click(kPlacementStripButtonX, kDrawingBarY);
-  x_->Click(kBuildingPlanLeft + kPlacementInColumnX, kBuildingPlanTop + 2 * kBuildingBay + kPlacementInColumnY);
-  x_->Click(kBuildingPlanLeft + kBuildingBay + kPlacementInColumnX,
-            kBuildingPlanTop + 2 * kBuildingBay + kPlacementInColumnY);
+  // The first slab's label moved: the slab picked, the label's new place clicked.
+  const std::vector<std::string> labels = Values(model, "SLAB2", "TEXTLOCX");
+  x_->Click(kSlabButtonX, kDrawingBarY);
+  OwnBarButton(kSlabLabelX);
+  x_->Click(At(0) + 30, AtY(0) + 90);
+  x_->Click(At(0) + 80, AtY(0) + 90);
+  Shot("slab-label");
+  model = Model("slab-label");
+  EXPECT_NE(Values(model, "SLAB2", "TEXTLOCX"), labels) << "slab label: no slab's label moved";
+
+  // A design axis across the second slab: the slab picked, the picking ended by the right button, the axis's two
+  // points. The slab is no longer shown picked then, so what changed is the axis drawn.
+  const WindowBox secondSlab = {At(1) + 15, AtY(0) + 15, kBay - 30, kBay - 30};
+  const std::vector<uint32_t> slabBefore = SettledPixels(secondSlab, 200ms);
+  x_->Click(kSlabButtonX, kDrawingBarY);
+  OwnBarButton(kDesignAxisX);
+  x_->Click(At(1) + 100, AtY(0) + 100);
+  x_->Click(At(1) + 100, AtY(0) + 100, 3);
+  x_->Click(At(1) + 10, AtY(0) + 60);
+  x_->Click(At(2) - 10, AtY(0) + 60);
+  // The slab is no longer shown picked (its label has the handles' blue as well), and the strip's line is drawn.
+  const auto picked = [](const std::vector<uint32_t>& pixels) {
+    return std::count(pixels.begin(), pixels.end(), kPickedColour);
+  };
+  const auto stripDrawn = [&] {
+    const std::vector<uint32_t> now = x_->PixelsIn(secondSlab);
+    return now != slabBefore && picked(now) == picked(slabBefore);
+  };
+  EXPECT_TRUE(XSession::WaitUntil(stripDrawn, 10s)) << "design axis: nothing drawn across the slab";
+  Shot("design-axis");
+
+  // Drafting: a line and a circle beside the building.
+  x_->Click(kLineButtonX, kDrawingBarY);
+  x_->Click(At(3), AtY(0));
+  x_->Click(At(3) + 100, AtY(0));
+  x_->Key(XK_Escape);
+  x_->Click(kCircleButtonX, kDrawingBarY);
+  x_->Click(At(3) + 50, AtY(1) + 50);
+  x_->Click(At(3) + 80, AtY(1) + 50);
+  x_->Key(XK_Escape);
+  Shot("drafting");
+  model = Model("drafting");
+  EXPECT_EQ(Count(model, "@BEGIN LINE\r\n"), 1u) << "line: not placed";
+  EXPECT_EQ(Count(model, "@BEGIN CIRCLE\r\n"), 1u) << "circle: not placed";
+
+  // The foundations, in the storey's floor plan: a strip footing under the first axis down, a tie beam in the last
+  // bay of the last axis across.
+  x_->Click(kFormworkModeX, kMainBarY);
+  x_->Click(kStripFootingButtonX, kDrawingBarY);
+  for (int i = 0; i < 3; ++i) x_->Click(At(0), AtY(i));
   x_->Key(XK_Escape);
   Shot("strip-footing");
-
-  // A drafting line from the drawing bar.
-  x_->Click(kPlacementLineButtonX, kDrawingBarY);
-  x_->Click(kPlacementLine[0], kPlacementLine[1]);
-  x_->Click(kPlacementLine[2], kPlacementLine[3]);
+  model = Model("strip-footing");
+  EXPECT_EQ(Count(model, "@BEGIN FOUNDATION\r\n"), 2u) << "strip footing: not placed";
+  ClickMenu(kDrawMenuX, kTieBeamItem);
+  x_->Click(At(1), AtY(2));
+  x_->Click(At(2), AtY(2));
   x_->Key(XK_Escape);
-  Shot("line");
-
-  x_->SetPace(0ms);
-  const std::string after = Gpd("sonra.gpd");
-  for (const char* kind : {"AXIS", "PANEL", "CONBEAM", "FOUNDATION", "LINE"})
-    EXPECT_EQ(PlacementCount(after, kind), PlacementCount(before, kind) + 1) << kind << " placed once";
-  for (const char* kind : {"COLUMN", "BEAM", "SLAB2", "SFOUND"})
-    EXPECT_EQ(PlacementCount(after, kind), PlacementCount(before, kind)) << kind << " changed";
+  Shot("tie-beam");
+  model = Model("tie-beam");
+  EXPECT_EQ(Count(model, "@BEGIN CONBEAM\r\n"), 1u) << "tie beam: not placed";
 }
 
-INSTANTIATE_TEST_SUITE_P(X11, PlacementDay, ::testing::Values("bare", "openbox"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(X11, PlacementDay,
+                         ::testing::Values(PlacementDaySetting{"bare", false, true},
+                                           PlacementDaySetting{"openbox", true, false}),
+                         [](const ::testing::TestParamInfo<PlacementDaySetting>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
+}  // namespace placement_day
