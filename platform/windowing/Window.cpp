@@ -13,6 +13,7 @@
 #include "platform/windowing/Message.h"
 #include "platform/windowing/Paint.h"
 #include "platform/windowing/WindowActivation.h"
+#include "platform/windowing/WindowRects.h"
 #include "platform/windowing/WindowTable.h"
 
 namespace orv::platform {
