@@ -1,6 +1,7 @@
 // The placement commands at an X display: on a small one-storey building drawn through real input, every command that
 // places or edits a member or a drafting object is started as a person starts it (the drawing bar's buttons, the
-// menus opened by a click on their titles, the buttons of a running command's own bar) and driven by clicks, at a
+// menus opened by a click on their titles, the buttons of a running command's own bar, and for the commands on
+// neither a button the person drags onto the main bar from the customisation sheet) and driven by clicks, at a
 // person's pace in one run and at xdotool's in the other, bare and under a window manager. After each step the model
 // is read back through the GPD text the program writes, or the plan's pixels where the text holds nothing of it.
 // Screenshots of each step stay in the build folder when a scenario fails.
@@ -57,6 +58,21 @@ constexpr int kTop = 350;
 constexpr int kBay = 120;
 // The colour of a picked object's handles.
 constexpr uint32_t kPickedColour = 0x0000FF;
+// The commands on no menu and no bar of their own are put on the main bar by the person, dragged from "&Özelleştir"
+// of "&Ayarlar": from the sheet's top left corner, the category box, its first line and the lines' pitch in tenths
+// of a pixel, the categories' places, the grid's buttons ("Noktasal Yük", "Temel Eksantrisitesi", "Yön Ver") and
+// "Kapat"; where a button is dropped on the main bar and where it then stands.
+constexpr int kSettingsMenuX = 281;
+constexpr int kCustomiseItem = 5;
+constexpr int kCategoryBoxX = 83, kCategoryBoxY = 138;
+constexpr int kCategoryX = 45, kFirstCategoryY = 155, kCategoryPitchTenths = 119;
+constexpr int kDrawCategory = 4;    // "Çiz"
+constexpr int kChangeCategory = 5;  // "Değiştir"
+constexpr int kPointLoadButton[] = {202, 224};
+constexpr int kEccentricityButton[] = {332, 145};
+constexpr int kDirectionButton[] = {228, 224};
+constexpr int kCustomiseCloseX = 352, kCustomiseCloseY = 369;
+constexpr int kDropX = 740, kDroppedX = 757;
 constexpr auto kPersonPace = std::chrono::milliseconds(200);
 
 constexpr int At(int i) { return kLeft + kBay * i; }
@@ -80,6 +96,15 @@ std::vector<std::string> Values(const std::string& text, const std::string& bloc
     values.push_back(text.substr(start, text.find('\r', start) - start));
   }
   return values;
+}
+
+// The blocks of one kind, whole.
+std::vector<std::string> Blocks(const std::string& text, const std::string& block) {
+  std::vector<std::string> blocks;
+  const std::string begin = "@BEGIN " + block + "\r\n";
+  for (size_t at = text.find(begin); at != std::string::npos; at = text.find(begin, at + begin.size()))
+    blocks.push_back(text.substr(at, text.find("@END " + block, at) - at));
+  return blocks;
 }
 
 struct PlacementDaySetting {
@@ -133,6 +158,26 @@ class PlacementDay : public orv::testing::ProgramOnX, public ::testing::WithPara
     WaitForActiveFrame();
     Placing();
     return text;
+  }
+
+  // A command's button from the customisation sheet's category put on the main bar, and clicked there.
+  void FromCustomisedBar(int category, const int (&button)[2], const std::string& step) {
+    WaitForActiveFrame();
+    ClickMenu(kSettingsMenuX, kCustomiseItem, 1);
+    const Window customise = AwaitModal("Özelleştir", 30s, 1s, "");
+    if (!customise) {
+      ADD_FAILURE() << step << ": no customisation sheet";
+      return;
+    }
+    const WindowBox sheet = x_->BoxOf(customise);
+    x_->Click(sheet.x + kCategoryBoxX, sheet.y + kCategoryBoxY);
+    x_->Click(sheet.x + kCategoryX, sheet.y + kFirstCategoryY + category * kCategoryPitchTenths / 10);
+    x_->Drag(sheet.x + button[0], sheet.y + button[1], kDropX, kMainBarY);
+    Shot(step + "-customised");
+    x_->Click(sheet.x + kCustomiseCloseX, sheet.y + kCustomiseCloseY);
+    EXPECT_TRUE(Gone("Özelleştir")) << step << ": the customisation sheet stays open; windows:" << Titles();
+    WaitForActiveFrame();
+    x_->Click(kDroppedX, kMainBarY);
   }
 
   // A running command's own bar, once it has come up with the command.
@@ -272,6 +317,14 @@ TEST_P(PlacementDay, EveryPlacementCommandPlacesWhatItSays) {
   EXPECT_TRUE(XSession::WaitUntil(stripDrawn, 10s)) << "design axis: nothing drawn across the slab";
   Shot("design-axis");
 
+  // A point load on the second slab, from its button put on the main bar.
+  FromCustomisedBar(kDrawCategory, kPointLoadButton, "point-load");
+  x_->Click(At(1) + 40, AtY(0) + 90);
+  x_->Key(XK_Escape);
+  Shot("point-load");
+  model = Model("point-load");
+  EXPECT_EQ(Count(model, "@BEGIN LOAD\r\n"), 1u) << "point load: not placed";
+
   // Drafting: a line and a circle beside the building.
   x_->Click(kLineButtonX, kDrawingBarY);
   x_->Click(At(3), AtY(0));
@@ -295,6 +348,33 @@ TEST_P(PlacementDay, EveryPlacementCommandPlacesWhatItSays) {
   Shot("strip-footing");
   model = Model("strip-footing");
   EXPECT_EQ(Count(model, "@BEGIN FOUNDATION\r\n"), 2u) << "strip footing: not placed";
+
+  // The strip footings' eccentricity: the chain picked, the picking ended by the right button, the line their ends
+  // are set onto drawn a bay's third left of the axis, clear of what a click there would snap to: the picked
+  // footing's ends move there.
+  const std::vector<std::string> axisX = Values(model, "FOUNDATION", "X0");
+  FromCustomisedBar(kChangeCategory, kEccentricityButton, "eccentricity");
+  x_->Click(At(0), AtY(0) + kBay / 2);
+  x_->Click(At(0), AtY(0) + kBay / 2, 3);
+  x_->Click(At(0) - kBay / 3, AtY(0) - 20);
+  x_->Click(At(0) - kBay / 3, AtY(2) + 20);
+  Shot("eccentricity");
+  model = Model("eccentricity");
+  const std::vector<std::string> movedX = Values(model, "FOUNDATION", "X0");
+  ASSERT_EQ(movedX.size(), axisX.size()) << "eccentricity: strip footings lost";
+  int moved = 0;
+  for (size_t k = 0; k < movedX.size(); ++k) moved += std::stod(movedX[k]) < std::stod(axisX[k]) - 1.0;
+  EXPECT_GE(moved, 1) << "eccentricity: no strip footing moved left of its axis";
+  std::vector<std::string> footings = Blocks(model, "FOUNDATION");
+
+  // A member's direction: the upper strip footing, drawn upwards, turned to run down the screen.
+  FromCustomisedBar(kChangeCategory, kDirectionButton, "direction");
+  x_->Click(At(0) - kBay / 3, AtY(0) + 10);
+  x_->Click(At(0) - kBay / 3, AtY(1) - 10);
+  x_->Key(XK_Escape);
+  Shot("direction");
+  model = Model("direction");
+  EXPECT_NE(Blocks(model, "FOUNDATION"), footings) << "direction: the strip footings are as they were";
   ClickMenu(kDrawMenuX, kTieBeamItem);
   x_->Click(At(1), AtY(2));
   x_->Click(At(2), AtY(2));
