@@ -35,6 +35,7 @@
 #include "platform/testing/WindowTest.h"
 #include "shell/DrawingWnd.h"
 #include "tests/architecture/StairTestSupport.h"
+#include "tests/model/BlockFiles.h"
 #include "tests/model/ModelTestFiles.h"
 #include "ui/ProjectPreview.h"
 
@@ -108,36 +109,10 @@ class HostileNumbers : public orv::testing::WindowTest {
     return objects;
   }
 
-  // Writes the object alone as a block file; the offsets of its doubles are returned.
   std::vector<int64_t> WriteBlock(CDrawObject* object, const std::string& path) {
-    std::vector<int64_t> offsets;
-    CLinkedList* list = CLinkedList::Create();
-    CNamedObject pair{object, nullptr};
-    list->Append(&pair);
-    {
-      CBinaryFile stream(path.c_str(), ORV_FILE_WRITE, ORV_BLOCK_FILE_HEADER, false);
-      stream.WriteByte(0);
-      RecordWrittenDoubleOffsets(&offsets);
-      WriteObjectList(nullptr, list, stream, true);
-      RecordWrittenDoubleOffsets(nullptr);
-      stream.Close();
-    }
-    list->RemoveAll();
-    list->Free();
-    return offsets;
+    return orv::testing::WriteBlockFile(object, path);
   }
-
-  // Reads a block file as "PASTE FILE" does; the objects read, or false (and nothing) for a refused file.
-  bool ReadBlock(const std::string& path, CLinkedList* read) {
-    CBinaryFile stream(path.c_str(), ORV_FILE_READ, ORV_BLOCK_FILE_HEADER, false);
-    if (stream.GetError()) return false;
-    BYTE freeWindow = 0;
-    const bool whole =
-        stream.ReadByte(&freeWindow) && ReadObjectList(nullptr, read, stream, Plan(), true) && !stream.HasReadFailed();
-    stream.Close();
-    if (!whole) FreeNamedObjects(read);
-    return whole;
-  }
+  bool ReadBlock(const std::string& path, CLinkedList* read) { return orv::testing::ReadBlockFile(path, read, Plan()); }
 
   std::unique_ptr<CProject> project_;
 };
