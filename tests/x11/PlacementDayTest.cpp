@@ -40,12 +40,13 @@ constexpr int kCaptionX = 700;
 constexpr int kGpdSaveItem = 6;   // "GPD Kayde&t"
 constexpr int kPanelItem = 0;     // "Panel Çiz"
 constexpr int kTieBeamItem = 1;   // "Bağ Kirişi Çiz"
-// The drawing bar's buttons past the ones the fixture knows: "Temel Kirişi", "Yazı", "Sürekli Çizgi" and "Çember".
+// The drawing bar's buttons past the ones the fixture knows: "Temel Kirişi", "Sürekli Çizgi" and "Çember".
 constexpr int kStripFootingButtonX = 130;
 constexpr int kLineButtonX = 312;
 constexpr int kCircleButtonX = 335;
 // A running command's own bar floats at one place: its buttons' row, and the buttons of the axis command's bar
-// ("Aks Ayarları", from the bar's corner) and of the slab commands' ("Döşeme Boşluğu", "Döşeme Yazısı Taşı", "Tasarım Aksı").
+// ("Aks Ayarları", from the bar's corner) and of the slab commands' ("Döşeme Boşluğu", "Döşeme Yazısı Taşı",
+// "Betonarme Hesap Aksı").
 constexpr int kOwnBarY = 230;
 constexpr int kAxisSettingsX = 63;  // from the axis bar's top left corner
 constexpr int kAxisSettingsY = 30;
@@ -60,8 +61,8 @@ constexpr int kBay = 120;
 constexpr uint32_t kPickedColour = 0x0000FF;
 // The commands on no menu and no bar of their own are put on the main bar by the person, dragged from "&Özelleştir"
 // of "&Ayarlar": from the sheet's top left corner, the category box, its first line and the lines' pitch in tenths
-// of a pixel, the categories' places, the grid's buttons ("Noktasal Yük", "Temel Eksantrisitesi", "Yön Ver") and
-// "Kapat"; where a button is dropped on the main bar and where it then stands.
+// of a pixel, the categories' places, the grid's buttons ("Noktasal Yük", "Sürekli Temel Kaçıklıkları",
+// "Obje Yönü") and "Kapat"; where a button is dropped on the main bar and where it then stands.
 constexpr int kSettingsMenuX = 281;
 constexpr int kCustomiseItem = 5;
 constexpr int kCategoryBoxX = 83, kCategoryBoxY = 138;
@@ -71,6 +72,10 @@ constexpr int kChangeCategory = 5;  // "Değiştir"
 constexpr int kPointLoadButton[] = {202, 224};
 constexpr int kEccentricityButton[] = {332, 145};
 constexpr int kDirectionButton[] = {228, 224};
+// "Etriye çiz", in the grid's eighth row: the grid scrolled down by three rows with its scroll bar's lower arrow.
+constexpr int kStirrupButton[] = {306, 251};
+constexpr int kGridDownX = 368, kGridDownY = 253;
+constexpr int kStirrupRows = 3;
 constexpr int kCustomiseCloseX = 352, kCustomiseCloseY = 369;
 constexpr int kDropX = 740, kDroppedX = 757;
 constexpr auto kPersonPace = std::chrono::milliseconds(200);
@@ -161,7 +166,7 @@ class PlacementDay : public orv::testing::ProgramOnX, public ::testing::WithPara
   }
 
   // A command's button from the customisation sheet's category put on the main bar, and clicked there.
-  void FromCustomisedBar(int category, const int (&button)[2], const std::string& step) {
+  void FromCustomisedBar(int category, const int (&button)[2], const std::string& step, int scroll = 0) {
     WaitForActiveFrame();
     ClickMenu(kSettingsMenuX, kCustomiseItem, 1);
     const Window customise = AwaitModal("Özelleştir", 30s, 1s, "");
@@ -172,6 +177,7 @@ class PlacementDay : public orv::testing::ProgramOnX, public ::testing::WithPara
     const WindowBox sheet = x_->BoxOf(customise);
     x_->Click(sheet.x + kCategoryBoxX, sheet.y + kCategoryBoxY);
     x_->Click(sheet.x + kCategoryX, sheet.y + kFirstCategoryY + category * kCategoryPitchTenths / 10);
+    for (int i = 0; i < scroll; ++i) x_->Click(sheet.x + kGridDownX, sheet.y + kGridDownY);
     x_->Drag(sheet.x + button[0], sheet.y + button[1], kDropX, kMainBarY);
     Shot(step + "-customised");
     x_->Click(sheet.x + kCustomiseCloseX, sheet.y + kCustomiseCloseY);
@@ -334,10 +340,38 @@ TEST_P(PlacementDay, EveryPlacementCommandPlacesWhatItSays) {
   x_->Click(At(3) + 50, AtY(1) + 50);
   x_->Click(At(3) + 80, AtY(1) + 50);
   x_->Key(XK_Escape);
+  // Three bar circles for a stirrup.
+  const int barX[] = {At(3) + 40, At(3) + 120, At(3) + 80};
+  const int barY[] = {AtY(2) + 30, AtY(2) + 30, AtY(2) + 90};
+  constexpr int kBarRadius = 12;
+  for (int k = 0; k < 3; ++k) {
+    x_->Click(kCircleButtonX, kDrawingBarY);
+    x_->Click(barX[k], barY[k]);
+    x_->Click(barX[k] + kBarRadius, barY[k]);
+    x_->Key(XK_Escape);
+  }
   Shot("drafting");
   model = Model("drafting");
   EXPECT_EQ(Count(model, "@BEGIN LINE\r\n"), 1u) << "line: not placed";
-  EXPECT_EQ(Count(model, "@BEGIN CIRCLE\r\n"), 1u) << "circle: not placed";
+  EXPECT_EQ(Count(model, "@BEGIN CIRCLE\r\n"), 4u) << "circle: not placed";
+
+  // A stirrup round the three bars, from its button put on the main bar: the bars picked in order and the first
+  // again. It is kept as a block, which the GPD text leaves out: the plan shows its legs and hooks.
+  const WindowBox bars = {At(3) + 10, AtY(2), 160, 120};
+  const std::vector<uint32_t> barsBefore = SettledPixels(bars, 200ms);
+  FromCustomisedBar(kDrawCategory, kStirrupButton, "stirrup", kStirrupRows);
+  for (int k : {0, 1, 2, 0}) x_->Click(barX[k] + kBarRadius, barY[k]);
+  const auto blue = [](const std::vector<uint32_t>& pixels) {
+    return std::count(pixels.begin(), pixels.end(), kPickedColour);
+  };
+  EXPECT_TRUE(XSession::WaitUntil(
+      [&] {
+        const std::vector<uint32_t> now = x_->PixelsIn(bars);
+        return now != barsBefore && blue(now) == blue(barsBefore);
+      },
+      10s))
+      << "stirrup: nothing drawn round the bars";
+  Shot("stirrup");
 
   // The foundations, in the storey's floor plan: a strip footing under the first axis down, a tie beam in the last
   // bay of the last axis across.
