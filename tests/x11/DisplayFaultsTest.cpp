@@ -184,6 +184,8 @@ TEST_P(DisplayFaults, AWindowBroughtForwardShowsItsOwnPlan) {
   Shot("axis");
   x_->Key(XK_Escape);
   x_->Key(XK_Down, {XK_Alt_L});
+  // A busy machine may take a while to bring the other window forward: its plan is awaited before it settles.
+  XSession::WaitUntil([&] { return x_->PixelsIn(kAxisBand) != axis; }, 10s);
   const std::vector<uint32_t> other = Settled(kAxisBand);
   Shot("next-window");
   // The plan brought forward has nothing but its limits' frame in the band.
