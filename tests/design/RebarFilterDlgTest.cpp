@@ -162,7 +162,7 @@ TEST_F(RebarFilterDlgTest, ARefusedLineIsToldAndNothingIsAdded) {
               HWND lines = Item(window, IDC_FILTER_LINES);
               for (const std::string& bad : {std::string("B=<30"), std::string("PUR>-1"), std::string("PUR>1e3"),
                                              std::string("PUR>."), std::string("BOY>3"),
-                                             "PUR<" + std::string(60, '1')}) {
+                                             std::string("PUR<").append(60, '1')}) {
                 ExpectMessageBox(IDOK, "Hatalı filtre komutu !");
                 Type(window, bad.c_str());
                 Enter(window);

@@ -275,7 +275,7 @@ TEST_F(ReportLayout, PagesLaidOutOneAtATimeFromTheFileAreThoseOfTheWholeReport) 
   std::vector<std::string> body = Table(150);
   std::vector<std::string> cells;
   for (int i = 0; i < 40; ++i) {
-    const std::string cell = "H" + std::to_string(i);
+    const std::string cell = std::string("H").append(std::to_string(i));
     body.insert(body.end(), {"ORV_CMD_PRINT_DATA", cell, "0", "4", "ORV_CMD_GOTO_NEXT_TAB"});
     if (i % 7 == 0) body.insert(body.end(), {"ORV_CMD_SET_SUB_TITLE", "Alt " + cell, "ORV_CMD_PRINT_SUB_TITLE"});
     if (i % 9 == 0) body.insert(body.end(), {"ORV_CMD_DRAW_LINE", "0", "0"});

@@ -261,7 +261,7 @@ TEST_F(ReportTabs, ARowThatStartsAPageKeepsItsStops) {
   for (int row = 0; row < 200; ++row) {
     body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
     Skip(body, 2);
-    Cell(body, "K" + std::to_string(row));
+    Cell(body, std::string("K").append(std::to_string(row)));
     Cell(body, "1.25");
     Cell(body, "4.60");
   }

@@ -117,7 +117,8 @@ struct ThreeDBuilding {
       if (block.rfind("@BEGIN STORY\r", 0) == 0) high.z += ThreeDValue(block, "HEIGHT");
       if (block.rfind("@BEGIN COLUMN\r", 0) == 0) {
         for (int i = 0; i < 4; ++i) {
-          const double x = ThreeDValue(block, "X" + std::to_string(i)), y = ThreeDValue(block, "Y" + std::to_string(i));
+          const double x = ThreeDValue(block, std::string("X").append(std::to_string(i))),
+                       y = ThreeDValue(block, std::string("Y").append(std::to_string(i)));
           low.x = std::min(low.x, x), low.y = std::min(low.y, y);
           high.x = std::max(high.x, x), high.y = std::max(high.y, y);
         }
