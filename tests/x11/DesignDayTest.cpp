@@ -34,10 +34,10 @@ namespace {
 using namespace std::chrono_literals;
 using orv::testing::WindowBox;
 using orv::testing::XSession;
+using orv::testing::kProgramScreenHeight;
+using orv::testing::kProgramScreenWidth;
+using orv::testing::kProgramTitle;
 
-constexpr int kWidth = 1600;
-constexpr int kHeight = 1000;
-constexpr char kTitle[] = "orvSTATİK WPX 99";
 // A point of the maximised frame's caption, past its title.
 constexpr int kCaptionX = 700;
 // The items used, by their places in their menus.
@@ -114,7 +114,7 @@ struct DesignDaySetting {
 
 class DesignDay : public orv::testing::ProgramOnX, public ::testing::WithParamInterface<DesignDaySetting> {
  protected:
-  DesignDay() : ProgramOnX(kWidth, kHeight, kCaptionX) {}
+  DesignDay() : ProgramOnX(kProgramScreenWidth, kProgramScreenHeight, kCaptionX) {}
   void SetUp() override {
     ProgramOnX::SetUp();
     StartServer(GetParam().windowManager, "design-day-" + TestName());
@@ -176,11 +176,11 @@ class DesignDay : public orv::testing::ProgramOnX, public ::testing::WithParamIn
     Shot("slab-strip");
     ClickMenu(kAnalysisMenuX, kSlabAnalysisItem);
     // The analysis has ended when nothing stands over the frame's middle any more.
-    const Window frameTop = x_->TopLevelAt(kWidth / 2, kMenuBarY);
+    const Window frameTop = x_->TopLevelAt(kProgramScreenWidth / 2, kMenuBarY);
     EXPECT_TRUE(XSession::WaitUntil(
         [&] {
           std::this_thread::sleep_for(300ms);
-          return x_->TopLevelAt(kWidth / 2, kHeight / 2) == frameTop && x_->FindTitled(kTitle) == 0;
+          return x_->TopLevelAt(kProgramScreenWidth / 2, kProgramScreenHeight / 2) == frameTop && x_->FindTitled(kProgramTitle) == 0;
         },
         60s))
         << "slab analysis: it did not end without a message; windows:" << Titles();
@@ -239,8 +239,8 @@ class DesignDay : public orv::testing::ProgramOnX, public ::testing::WithParamIn
 };
 
 TEST_P(DesignDay, TheDesignSheetsListEditAndFilterTheMembers) {
-  ASSERT_TRUE(LaunchProgram(kTitle));
-  ASSERT_TRUE(BuildAnalysedBuilding(kTitle));
+  ASSERT_TRUE(LaunchProgram(kProgramTitle));
+  ASSERT_TRUE(BuildAnalysedBuilding(kProgramTitle));
 
   // "Kolon Donatıları" over the frame: the ground storey's nine columns, each with its bars.
   ClickMenu(kDesignMenuX, kColumnRebarItem);
@@ -326,8 +326,8 @@ TEST_P(DesignDay, TheDesignSheetsListEditAndFilterTheMembers) {
 TEST_P(DesignDay, TheDetailDrawingsOpenOnSheetsAndPrint) {
   if (orv::testing::FindProgram("pdftotext").empty())
     return orv::testing::MissingTool("pdftotext is not installed, so a printed sheet cannot be read");
-  ASSERT_TRUE(LaunchProgram(kTitle));
-  ASSERT_TRUE(BuildAnalysedBuilding(kTitle));
+  ASSERT_TRUE(LaunchProgram(kProgramTitle));
+  ASSERT_TRUE(BuildAnalysedBuilding(kProgramTitle));
   // Each drawing of the ground storey in its window, on top with its title (the elevations on their first sheet), its
   // bars drawn inside the sheet's frame; the storey's plan brought forward again by a click on its caption for the
   // next. The formwork plan's frame has the bars' colour; its bars are those of a slab strip drawn and analysed first.
@@ -355,8 +355,8 @@ TEST_P(DesignDay, TheDetailDrawingsOpenOnSheetsAndPrint) {
       ADD_FAILURE() << drawing.step << ": no sheet titled \"" << drawing.title << "\"";
       continue;
     }
-    const WindowBox client = {kSheetAreaLeft, kSheetAreaTop, kWidth - kSheetAreaLeft - 20,
-                              kHeight - kSheetAreaTop - 40};
+    const WindowBox client = {kSheetAreaLeft, kSheetAreaTop, kProgramScreenWidth - kSheetAreaLeft - 20,
+                              kProgramScreenHeight - kSheetAreaTop - 40};
     SettledPixels(client, 300ms);
     Shot(drawing.step);
     EXPECT_GT(PixelsInSheet(client, drawing.frameColour, kBarColour), kLeastDrawnPixels)
@@ -372,7 +372,7 @@ TEST_P(DesignDay, TheDetailDrawingsOpenOnSheetsAndPrint) {
   Shot("plot");
   ClickDialog(plot, kPlotPreview[0], kPlotPreview[1]);
   ASSERT_TRUE(Gone("Çizici Ayarları")) << "plot: the dialog stays open; windows:" << Titles();
-  SettledPixels(WindowBox{0, 0, kWidth, kHeight / 2}, 300ms);
+  SettledPixels(WindowBox{0, 0, kProgramScreenWidth, kProgramScreenHeight / 2}, 300ms);
   Shot("preview");
   x_->Click(kPreviewPrintX, kPreviewButtonsY);
   const Window print = ExpectModal("Yazdır");

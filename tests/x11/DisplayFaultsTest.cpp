@@ -34,10 +34,10 @@ namespace {
 using namespace std::chrono_literals;
 using orv::testing::WindowBox;
 using orv::testing::XSession;
+using orv::testing::kProgramScreenHeight;
+using orv::testing::kProgramScreenWidth;
+using orv::testing::kProgramTitle;
 
-constexpr int kWidth = 1600;
-constexpr int kHeight = 1000;
-constexpr char kTitle[] = "orvSTATİK WPX 99";
 constexpr char kNewProjectTitle[] = "orvSTATİK WPX 99 - İSİMSİZ PROJE";
 // A point of the maximised frame's caption, past its title.
 constexpr int kCaptionX = 700;
@@ -57,7 +57,7 @@ constexpr int kPreviewButtonsY = 33;
 constexpr int kPlanX = 700;
 constexpr int kPlanY = 400;
 constexpr WindowBox kFormworkButton = {104, 50, 24, 22};
-constexpr WindowBox kPromptPane = {120, kHeight - 16, 400, 13};
+constexpr WindowBox kPromptPane = {120, kProgramScreenHeight - 16, 400, 13};
 // The drawing bar's "Aks" button, and an axis across the middle of the front plan with a band round it.
 constexpr int kAxisButtonX = 20;
 constexpr int kButtonRowY = 88;
@@ -73,7 +73,7 @@ struct DisplaySetting {
 
 class DisplayFaults : public orv::testing::ProgramOnX, public ::testing::WithParamInterface<DisplaySetting> {
  protected:
-  DisplayFaults() : ProgramOnX(kWidth, kHeight, kCaptionX) {}
+  DisplayFaults() : ProgramOnX(kProgramScreenWidth, kProgramScreenHeight, kCaptionX) {}
   void SetUp() override {
     ProgramOnX::SetUp();
     StartServer(GetParam().windowManager, TestName());
@@ -85,7 +85,7 @@ class DisplayFaults : public orv::testing::ProgramOnX, public ::testing::WithPar
 
   // The program up with a new project, its frame active once the splash picture has gone.
   bool StartWithNewProject() {
-    if (!LaunchProgram(kTitle)) return false;
+    if (!LaunchProgram(kProgramTitle)) return false;
     Menu(XK_p, XK_y);
     if (!x_->WaitTitled(kNewProjectTitle, 10s)) {
       ADD_FAILURE() << "no new project; windows:" << Titles();
@@ -211,7 +211,7 @@ TEST_P(DisplayFaults, TurkishCapitalsTypedIntoAnEditArriveAsTyped) {
   Shot("typed");
   x_->Key(XK_Return);
   ASSERT_TRUE(Gone("Kat Genel Ayarları")) << "windows:" << Titles();
-  EXPECT_NE(x_->WaitTitled(std::string(kTitle) + " - " + name, 10s), 0u) << "windows:" << Titles();
+  EXPECT_NE(x_->WaitTitled(std::string(kProgramTitle) + " - " + name, 10s), 0u) << "windows:" << Titles();
   const std::string path = ProgramPath("harfler.prj");
   Menu(XK_p, XK_k);  // "Projeyi &Kaydet": a new project asks for its file
   ASSERT_NE(ExpectModal("Farklı Kaydet"), 0u);

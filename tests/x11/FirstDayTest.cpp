@@ -31,10 +31,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using orv::testing::XSession;
+using orv::testing::kProgramScreenHeight;
+using orv::testing::kProgramScreenWidth;
+using orv::testing::kProgramTitle;
 
 constexpr int kFirstDayScreenWidth = 1280;
-constexpr int kFirstDayScreenHeight = 1000;
-constexpr char kFirstDayAppTitle[] = "orvSTATİK WPX 99";
 constexpr char kFirstDayViewerTitle[] = "orvSTATİK Rapor";
 // A point of the maximised frame's caption, past its title.
 constexpr int kFirstDayCaptionX = 600;
@@ -69,7 +70,7 @@ struct FirstDaySetting {
 
 class FirstDay : public orv::testing::ProgramOnX, public ::testing::WithParamInterface<FirstDaySetting> {
  protected:
-  FirstDay() : ProgramOnX(kFirstDayScreenWidth, kFirstDayScreenHeight, kFirstDayCaptionX) {}
+  FirstDay() : ProgramOnX(kFirstDayScreenWidth, kProgramScreenHeight, kFirstDayCaptionX) {}
   void SetUp() override {
     ProgramOnX::SetUp();
     StartServer(GetParam().windowManager, "first-day-" + TestName());
@@ -82,7 +83,7 @@ class FirstDay : public orv::testing::ProgramOnX, public ::testing::WithParamInt
   }
 
   // The program started, its frame up and the splash picture gone.
-  void StartProgram() { ASSERT_TRUE(LaunchProgram(kFirstDayAppTitle)); }
+  void StartProgram() { ASSERT_TRUE(LaunchProgram(kProgramTitle)); }
 
   // The modal window with the title, once it is viewable and on top; 0 when it does not come.
   Window ExpectModal(const std::string& title) { return AwaitModal(title, 30s, 1s, "modal"); }
@@ -105,7 +106,7 @@ class FirstDay : public orv::testing::ProgramOnX, public ::testing::WithParamInt
 TEST_P(FirstDay, AReportFromTheReportMenuOpensInTheViewersWindow) {
   StartProgram();
   Menu(XK_p, XK_y);  // "&Yeni Proje"
-  ASSERT_NE(x_->WaitTitled(std::string(kFirstDayAppTitle) + " - ", 10s, true), 0u) << "windows:" << Titles();
+  ASSERT_NE(x_->WaitTitled(std::string(kProgramTitle) + " - ", 10s, true), 0u) << "windows:" << Titles();
   // "Kat &Genel Bilgileri": the storeys' data, which a project has before any analysis.
   Menu(XK_r, XK_g);
   // The check before a report lists the analyses a new project has not had; the person reads it and goes on.
@@ -113,7 +114,7 @@ TEST_P(FirstDay, AReportFromTheReportMenuOpensInTheViewersWindow) {
   const Window viewer = x_->WaitTitled(kFirstDayViewerTitle, 60s, true);
   Shot("report");
   ASSERT_NE(viewer, 0u) << "the report viewer's window did not come; windows:" << Titles();
-  EXPECT_EQ(x_->FindTitled(kFirstDayAppTitle), 0u) << "a message came with the report; windows:" << Titles();
+  EXPECT_EQ(x_->FindTitled(kProgramTitle), 0u) << "a message came with the report; windows:" << Titles();
   EXPECT_FALSE(Viewers().empty()) << "no viewer runs from the program's folder";
   const std::string report = FirstDayRead(ProgramPath("orvrpt.tmp"));
   EXPECT_NE(report.find("ORV_CMD_END_REPORT"), std::string::npos) << "the report file is not whole";
@@ -122,12 +123,12 @@ TEST_P(FirstDay, AReportFromTheReportMenuOpensInTheViewersWindow) {
 TEST_P(FirstDay, ADamagedProjectIsRefusedAndLeavesTheOpenProjectAndTheSettingsAsTheyWere) {
   StartProgram();
   Menu(XK_p, XK_y);  // "&Yeni Proje"
-  ASSERT_NE(x_->WaitTitled(std::string(kFirstDayAppTitle) + " - ", 10s, true), 0u) << "windows:" << Titles();
+  ASSERT_NE(x_->WaitTitled(std::string(kProgramTitle) + " - ", 10s, true), 0u) << "windows:" << Titles();
   const std::string saved = ProgramPath("dogru.prj");
   Menu(XK_p, XK_k);  // "Projeyi &Kaydet": a new project asks for its name
   ChooseFile("Farklı Kaydet", saved);
   ASSERT_TRUE(XSession::WaitUntil([&] { return std::filesystem::exists(saved); }, 20s)) << "windows:" << Titles();
-  const std::string title = std::string(kFirstDayAppTitle) + " - dogru.prj - İSİMSİZ PROJE";
+  const std::string title = std::string(kProgramTitle) + " - dogru.prj - İSİMSİZ PROJE";
   ASSERT_NE(x_->WaitTitled(title, 10s), 0u) << "windows:" << Titles();
   const std::string before = WrittenBy(XK_t, "Farklı Kaydet", "once.gpd");
   const std::string settingsBefore = WrittenBy(XK_l, "Ayar Yükle", "once.set");
@@ -150,8 +151,8 @@ TEST_P(FirstDay, ADamagedProjectIsRefusedAndLeavesTheOpenProjectAndTheSettingsAs
   x_->Key(XK_F3);
   ChooseFile("Proje Yükle", bad);
   // The refusal's message, answered.
-  if (ExpectModal(kFirstDayAppTitle)) x_->Key(XK_Return);
-  EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled(kFirstDayAppTitle); }, 5s)) << "windows:" << Titles();
+  if (ExpectModal(kProgramTitle)) x_->Key(XK_Return);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled(kProgramTitle); }, 5s)) << "windows:" << Titles();
   EXPECT_NE(x_->WaitTitled(title, 5s), 0u) << "the open project is gone; windows:" << Titles();
   Shot("refused");
   EXPECT_TRUE(WrittenBy(XK_t, "Farklı Kaydet", "sonra.gpd") == before) << "the open project changed";

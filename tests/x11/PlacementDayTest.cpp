@@ -30,10 +30,10 @@ namespace {
 using namespace std::chrono_literals;
 using orv::testing::WindowBox;
 using orv::testing::XSession;
+using orv::testing::kProgramScreenHeight;
+using orv::testing::kProgramScreenWidth;
+using orv::testing::kProgramTitle;
 
-constexpr int kWidth = 1600;
-constexpr int kHeight = 1000;
-constexpr char kTitle[] = "orvSTATİK WPX 99";
 // A point of the maximised frame's caption, past its title.
 constexpr int kCaptionX = 700;
 // The items used, by their places in their menus.
@@ -120,7 +120,7 @@ struct PlacementDaySetting {
 
 class PlacementDay : public orv::testing::ProgramOnX, public ::testing::WithParamInterface<PlacementDaySetting> {
  protected:
-  PlacementDay() : ProgramOnX(kWidth, kHeight, kCaptionX) {}
+  PlacementDay() : ProgramOnX(kProgramScreenWidth, kProgramScreenHeight, kCaptionX) {}
   void SetUp() override {
     ProgramOnX::SetUp();
     StartServer(GetParam().windowManager, "placement-day-" + TestName());
@@ -197,10 +197,10 @@ class PlacementDay : public orv::testing::ProgramOnX, public ::testing::WithPara
 };
 
 TEST_P(PlacementDay, EveryPlacementCommandPlacesWhatItSays) {
-  ASSERT_TRUE(LaunchProgram(kTitle));
-  frameTop_ = x_->TopLevelAt(kWidth / 2, kMenuBarY);
+  ASSERT_TRUE(LaunchProgram(kProgramTitle));
+  frameTop_ = x_->TopLevelAt(kProgramScreenWidth / 2, kMenuBarY);
   ClickMenu(kProjectMenuX, 0);  // "&Yeni Proje"
-  ASSERT_NE(x_->WaitTitled(std::string(kTitle) + " - ", 10s, true), 0u) << "new project; windows:" << Titles();
+  ASSERT_NE(x_->WaitTitled(std::string(kProgramTitle) + " - ", 10s, true), 0u) << "new project; windows:" << Titles();
   WaitForActiveFrame();
   Placing();
 

@@ -25,6 +25,11 @@
 
 namespace orv::testing {
 
+// The screen every scenario's display has, and the title of the program's frame.
+inline constexpr int kProgramScreenWidth = 1600;
+inline constexpr int kProgramScreenHeight = 1000;
+inline constexpr char kProgramTitle[] = "orvSTATİK WPX 99";
+
 class ProgramOnX : public PlatformTest {
  protected:
   // The screen's size; the caption point is a point of the maximised frame's caption past its title.

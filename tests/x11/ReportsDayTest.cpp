@@ -35,11 +35,11 @@ namespace {
 using namespace std::chrono_literals;
 using orv::testing::WindowBox;
 using orv::testing::XSession;
+using orv::testing::kProgramScreenHeight;
+using orv::testing::kProgramScreenWidth;
+using orv::testing::kProgramTitle;
 
-constexpr int kReportsDayScreenWidth = 1600;
-constexpr int kReportsDayScreenHeight = 1000;
 constexpr int kReportsDayCaptionX = 1000;
-constexpr char kReportsDayAppTitle[] = "orvSTATİK WPX 99";
 constexpr char kReportsDayViewerTitle[] = "orvSTATİK Rapor";
 // The "&Rapor" menu's items "&Metraj" and "Seçme&li Raporlar".
 constexpr int kReportsDayQuantityItem = 24;
@@ -105,7 +105,7 @@ struct ReportsDaySetting {
 
 class ReportsDay : public orv::testing::ProgramOnX, public ::testing::WithParamInterface<ReportsDaySetting> {
  protected:
-  ReportsDay() : ProgramOnX(kReportsDayScreenWidth, kReportsDayScreenHeight, kReportsDayCaptionX) {}
+  ReportsDay() : ProgramOnX(kProgramScreenWidth, kProgramScreenHeight, kReportsDayCaptionX) {}
   void SetUp() override {
     ProgramOnX::SetUp();
     if (orv::testing::FindProgram("pdftotext").empty())
@@ -197,8 +197,8 @@ class ReportsDay : public orv::testing::ProgramOnX, public ::testing::WithParamI
 };
 
 TEST_P(ReportsDay, TheCalculationReportAndTheTakeOffComeUpInTheViewerAndPrintToPdf) {
-  ASSERT_TRUE(LaunchProgram(kReportsDayAppTitle));
-  ASSERT_TRUE(BuildAnalysedBuilding(kReportsDayAppTitle));
+  ASSERT_TRUE(LaunchProgram(kProgramTitle));
+  ASSERT_TRUE(BuildAnalysedBuilding(kProgramTitle));
 
   // The project's text, for the columns' sizes and the storeys' heights.
   const std::string gpd = ProgramPath("bina.gpd");
@@ -219,7 +219,7 @@ TEST_P(ReportsDay, TheCalculationReportAndTheTakeOffComeUpInTheViewerAndPrintToP
   ASSERT_NE(settings, 0u);
   const WindowBox settingsBox = x_->BoxOf(settings);
   x_->Click(settingsBox.x + kReportsDayCreateX, settingsBox.y + kReportsDayCreateY);
-  if (AwaitModal(kReportsDayAppTitle, 60s, 1s, "adequacy-list")) x_->Key(XK_Return);
+  if (AwaitModal(kProgramTitle, 60s, 1s, "adequacy-list")) x_->Key(XK_Return);
   ASSERT_TRUE(AwaitModal("Projede hatalar tesbit edildi !", 30s, 1s, "report-check")) << "windows:" << Titles();
   x_->Key(XK_Return);
   Window viewer = ExpectViewer("calculation-report");

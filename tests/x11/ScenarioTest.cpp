@@ -32,11 +32,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using orv::testing::XSession;
+using orv::testing::kProgramScreenHeight;
+using orv::testing::kProgramScreenWidth;
+using orv::testing::kProgramTitle;
 
 // A screen taller and wider than the frame's first size on a small one.
-constexpr int kScreenWidth = 1600;
-constexpr int kScreenHeight = 1000;
-constexpr char kAppTitle[] = "orvSTATİK WPX 99";
 constexpr char kProjectTitle[] = "orvSTATİK WPX 99 - İSİMSİZ PROJE";
 // A point inside the floating coordinate box at its first place.
 constexpr int kCoordinateBoxX = 270;
@@ -132,7 +132,7 @@ struct Setting {
 
 class Scenario : public orv::testing::ProgramOnX, public ::testing::WithParamInterface<Setting> {
  protected:
-  Scenario() : ProgramOnX(kScreenWidth, kScreenHeight, kCaptionX) {}
+  Scenario() : ProgramOnX(kProgramScreenWidth, kProgramScreenHeight, kCaptionX) {}
   void SetUp() override {
     ProgramOnX::SetUp();
     StartServer(GetParam().windowManager, GetParam().name);
@@ -201,7 +201,7 @@ class Scenario : public orv::testing::ProgramOnX, public ::testing::WithParamInt
     x_->Click(box.x + kStoreyOkX, box.y + kStoreyOkY);
     if (analysed) {
       // "… Tekrar analiz yapmadan rapor alamazsınız. Bunu yapmak istediğinizden emin misiniz ?"
-      if (ExpectModal(kAppTitle)) x_->Key(XK_Return);
+      if (ExpectModal(kProgramTitle)) x_->Key(XK_Return);
     }
     EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled("Kat Genel Ayarları"); }, 5s))
         << "the storey sheet stays open; windows:" << Titles();
@@ -251,12 +251,12 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
 
   // The start: the main frame fills the screen, maximised (its borders off the screen's edges), once the splash
   // picture in the screen's middle has gone.
-  const Window frame = x_->WaitTitled(kAppTitle, 30s);
+  const Window frame = x_->WaitTitled(kProgramTitle, 30s);
   ASSERT_NE(frame, 0u) << "the main frame did not show; windows:" << Titles();
   const Window frameTop = x_->TopLevelOf(frame);
   // The splash picture takes the keys while it shows: a person waits for it to come and go.
   const auto splashUp = [&] {
-    const Window top = x_->TopLevelAt(kScreenWidth / 2, kScreenHeight / 2, true);
+    const Window top = x_->TopLevelAt(kProgramScreenWidth / 2, kProgramScreenHeight / 2, true);
     return top && top != frameTop;
   };
   ASSERT_TRUE(XSession::WaitUntil(splashUp, 30s)) << "no splash picture showed; windows:" << Titles();
@@ -266,10 +266,10 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   constexpr int kBorder = 8;
   EXPECT_GE(box.x, -kBorder);
   EXPECT_GE(box.y, -kBorder);
-  EXPECT_LE(box.x + box.width, kScreenWidth + kBorder);
-  EXPECT_LE(box.y + box.height, kScreenHeight + kBorder);
-  EXPECT_GE(box.width, kScreenWidth * 9 / 10) << "the frame does not fill the screen's width";
-  EXPECT_GE(box.height, kScreenHeight * 9 / 10) << "the frame does not fill the screen's height";
+  EXPECT_LE(box.x + box.width, kProgramScreenWidth + kBorder);
+  EXPECT_LE(box.y + box.height, kProgramScreenHeight + kBorder);
+  EXPECT_GE(box.width, kProgramScreenWidth * 9 / 10) << "the frame does not fill the screen's width";
+  EXPECT_GE(box.height, kProgramScreenHeight * 9 / 10) << "the frame does not fill the screen's height";
   // The coordinate box floats in front of the frame near the screen's top left corner.
   const Window coordinateBox = x_->TopLevelAt(kCoordinateBoxX, kCoordinateBoxY, true);
   EXPECT_NE(coordinateBox, 0u);
@@ -286,8 +286,8 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   // Help says why it cannot be shown here rather than nothing.
   WaitForActiveFrame();
   x_->Key(XK_F1);
-  if (ExpectModal(kAppTitle)) x_->Key(XK_Return);
-  EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled(kAppTitle); }, 5s)) << "windows:" << Titles();
+  if (ExpectModal(kProgramTitle)) x_->Key(XK_Return);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled(kProgramTitle); }, 5s)) << "windows:" << Titles();
 
   // Three axes each way with "Aks", and a rectangular column at every crossing, placed with the crossing snap: each
   // command from its button of the drawing bar, each point a click in the plan of the ground storey.
@@ -375,9 +375,9 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
 
   // "Analiz+Betonarme" from its button: the question before the analysis, then the run to its end with no message.
   x_->Click(kAnalysisAndDesignX, kMainRowY);
-  if (ExpectModal(kAppTitle)) x_->Key(XK_Return);  // "Analiz yapmak istiyor musunuz ?"
+  if (ExpectModal(kProgramTitle)) x_->Key(XK_Return);  // "Analiz yapmak istiyor musunuz ?"
   const auto settled = [&] {
-    return x_->TopLevelAt(kScreenWidth / 2, kScreenHeight / 2) == frameTop && !x_->FindTitled(kAppTitle);
+    return x_->TopLevelAt(kProgramScreenWidth / 2, kProgramScreenHeight / 2) == frameTop && !x_->FindTitled(kProgramTitle);
   };
   // The run has ended when nothing stands over the frame's middle for a while (the progress window has gone) and no
   // message has come.
@@ -389,7 +389,7 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   }
   Shot("analysed");
   EXPECT_TRUE(analysed) << "the analysis did not end; windows:" << Titles();
-  EXPECT_EQ(x_->FindTitled(kAppTitle), 0u) << "a message came at the end of the analysis";
+  EXPECT_EQ(x_->FindTitled(kProgramTitle), 0u) << "a message came at the end of the analysis";
 
   // Two storeys more through "Kat Genel": the project holds what the analysis found, so the sheet asks before it
   // gives that up.
@@ -400,7 +400,7 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   Menu(XK_p, XK_k);
   ChooseFile("Farklı Kaydet", project);
   ASSERT_TRUE(XSession::WaitUntil([&] { return std::filesystem::exists(project); }, 20s)) << "windows:" << Titles();
-  ASSERT_TRUE(FrameTitled(std::string(kAppTitle) + " - iki.prj - İSİMSİZ PROJE")) << "windows:" << Titles();
+  ASSERT_TRUE(FrameTitled(std::string(kProgramTitle) + " - iki.prj - İSİMSİZ PROJE")) << "windows:" << Titles();
   const std::string before = GpdExport("once.gpd");
   Shot("saved");
   EXPECT_NE(before.find("STORY_COUNT=3"), std::string::npos) << "the two storeys added are not in the project";
@@ -410,7 +410,7 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   EXPECT_EQ(Count(before, "@BEGIN SLAB2\r\n"), 4u) << "the slabs placed are not all in the project";
   EXPECT_EQ(Count(before, "@BEGIN SFOUND\r\n"), 9u) << "the footings placed are not all in the project";
   Menu(XK_p, XK_r);
-  ASSERT_TRUE(FrameTitled(kAppTitle)) << "windows:" << Titles();
+  ASSERT_TRUE(FrameTitled(kProgramTitle)) << "windows:" << Titles();
   Shot("closed");
   WaitForActiveFrame();
   x_->Key(XK_F3);
@@ -440,8 +440,8 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   WaitForActiveFrame();
   x_->Key(XK_F3);
   ChooseFile("Proje Yükle", cut);
-  if (ExpectModal(kAppTitle)) x_->Key(XK_Return);
-  EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled(kAppTitle); }, 5s)) << "windows:" << Titles();
+  if (ExpectModal(kProgramTitle)) x_->Key(XK_Return);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled(kProgramTitle); }, 5s)) << "windows:" << Titles();
   EXPECT_TRUE(FrameTitled(kProjectTitle, 2s)) << "windows:" << Titles();
   Shot("refused");
   EXPECT_EQ(Rounded(GpdExport("kisadan-sonra.gpd")), Rounded(before));
@@ -450,7 +450,7 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   AddStoreys(1);
   WaitForActiveFrame();
   x_->Key(XK_F4, {XK_Alt_L});
-  if (ExpectModal(kAppTitle)) x_->Key(XK_Return);
+  if (ExpectModal(kProgramTitle)) x_->Key(XK_Return);
   int status = 0;
   const bool ended = XSession::WaitUntil([&] { return waitpid(program_, &status, WNOHANG) == program_; }, 30s);
   EXPECT_TRUE(ended) << "the program did not end; windows:" << Titles();

@@ -30,11 +30,11 @@ namespace {
 using namespace std::chrono_literals;
 using orv::testing::WindowBox;
 using orv::testing::XSession;
+using orv::testing::kProgramScreenHeight;
+using orv::testing::kProgramScreenWidth;
+using orv::testing::kProgramTitle;
 
-constexpr int kThreeDScreenWidth = 1600;
-constexpr int kThreeDScreenHeight = 1000;
 constexpr int kThreeDCaptionX = 1000;
-constexpr char kThreeDAppTitle[] = "orvSTATİK WPX 99";
 constexpr double kThreeDPi = 3.14159265358979323846;
 // The "&3 Boyut" menu's items: their places and the separators above them.
 constexpr int kThreeDRender = 1, kThreeDOpenGl = 3, kThreeDCamera = 6, kThreeDPath = 8, kThreeDAnimation = 10;
@@ -155,7 +155,7 @@ struct ThreeDPinhole {
 
 class ThreeDDay : public orv::testing::ProgramOnX, public ::testing::WithParamInterface<const char*> {
  protected:
-  ThreeDDay() : ProgramOnX(kThreeDScreenWidth, kThreeDScreenHeight, kThreeDCaptionX) {}
+  ThreeDDay() : ProgramOnX(kProgramScreenWidth, kProgramScreenHeight, kThreeDCaptionX) {}
   void SetUp() override {
     ProgramOnX::SetUp();
     StartServer(std::string(GetParam()) == "openbox", "three-d-day-" + TestName());
@@ -281,8 +281,8 @@ bool ThreeDRayTracedBackground(uint32_t pixel) {
 }
 
 TEST_P(ThreeDDay, LightsCameraRendersAnimationAndSectionFromThe3dMenu) {
-  ASSERT_TRUE(LaunchProgram(kThreeDAppTitle));
-  ASSERT_TRUE(BuildAnalysedBuilding(kThreeDAppTitle));
+  ASSERT_TRUE(LaunchProgram(kProgramTitle));
+  ASSERT_TRUE(BuildAnalysedBuilding(kProgramTitle));
   const std::string gpd = ProgramPath("bina.gpd");
   ClickMenu(kProjectMenuX, 6);  // "GPD Kayde&t"
   if (AwaitModal("Farklı Kaydet", 30s, 1s, "gpd")) {
@@ -329,9 +329,9 @@ TEST_P(ThreeDDay, LightsCameraRendersAnimationAndSectionFromThe3dMenu) {
   x_->Click(middleX, kThreeDSectionSideY);
   // The sheet shares its title with the command's bar ("Kesit"): it is the window that comes over the frame's
   // middle.
-  const Window frameTop = x_->TopLevelAt(kThreeDScreenWidth / 2, kMenuBarY);
+  const Window frameTop = x_->TopLevelAt(kProgramScreenWidth / 2, kMenuBarY);
   const auto sheetUp = [&] {
-    const Window top = x_->TopLevelAt(kThreeDScreenWidth / 2, kThreeDScreenHeight / 2);
+    const Window top = x_->TopLevelAt(kProgramScreenWidth / 2, kProgramScreenHeight / 2);
     return top && top != frameTop;
   };
   EXPECT_TRUE(XSession::WaitUntil(sheetUp, 30s)) << "no section sheet; windows:" << Titles();
