@@ -1,0 +1,444 @@
+// The drafting commands at an X display: on an empty storey plan, the lettering, the measurements and the drawing
+// objects a person adds to a plan are started as a person starts them (the drawing bar's buttons, the buttons of a
+// running command's own bar, and for the commands on neither a button the person drags onto the main bar from the
+// customisation sheet) and driven by clicks and typed keys, at a person's pace in one run and at xdotool's in the
+// other, bare and under a window manager. After each step the model is read back through the GPD text the program
+// writes, or, for the objects that text leaves out, the plan's pixels. Screenshots of each step stay in the build
+// folder when a scenario fails.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/x11/ProgramOnX.h"
+#include "tests/x11/XSession.h"
+
+#define Region XlibRegion
+#include <X11/keysym.h>
+#undef Region
+
+namespace drafting_day {
+namespace {
+
+using namespace std::chrono_literals;
+using orv::testing::WindowBox;
+using orv::testing::XSession;
+using orv::testing::kProgramScreenHeight;
+using orv::testing::kProgramScreenWidth;
+using orv::testing::kProgramTitle;
+
+// A point of the maximised frame's caption, past its title.
+constexpr int kCaptionX = 700;
+constexpr int kGpdSaveItem = 6;  // "GPD Kayde&t"
+// The drawing bar's drafting buttons: "Serbest Ölçülendirme", "Parametrik Tarama", "Yazı", "Sürekli Çizgi" and "Yay";
+// and the main bar's "Taşı", past the bar's box of layers.
+constexpr int kDimensionButtonX = 196;
+constexpr int kHatchButtonX = 262;
+constexpr int kTextButtonX = 292;
+constexpr int kLineButtonX = 312;
+constexpr int kArcButtonX = 357;
+constexpr int kMoveButtonX = 550;
+// A running command's own bar floats at one place: its buttons' row, and the buttons used of the text bar
+// ("Te&xt Import", "Ya&zı Tipi Ayarları"), of the dimension bar ("&Kesişim Ölçülendirme", "E&tiket", "K&ot Ölçülendirme"), of the line
+// bar ("&Dörtgen Çizgi") and of the arc bar ("&3 Noktadan").
+constexpr int kOwnBarY = 230;
+constexpr int kImportTextX = 240;
+constexpr int kTextSettingsX = 262;
+constexpr int kIntersectionDimensionX = 285;
+constexpr int kLabelX = 307;
+constexpr int kElevationMarkX = 329;
+constexpr int kRectangleX = 262;
+constexpr int kThreePointArcX = 240;
+// The commands on no bar of the frame are put on the main bar by the person, dragged from "&Özelleştir" of
+// "&Ayarlar": from the sheet's top left corner, the category box, its first line and the lines' pitch in tenths of a
+// pixel, the categories' places, the grid's buttons ("Yazı Değiştir", "Bezier eğrisi çizer", "Serbest çizgi
+// çizer") and "Kapat"; where a button is dropped on the main bar and where it then stands.
+constexpr int kSettingsMenuX = 281;
+constexpr int kCustomiseItem = 5;
+constexpr int kCategoryBoxX = 83, kCategoryBoxY = 138;
+constexpr int kCategoryX = 45, kFirstCategoryY = 155, kCategoryPitchTenths = 119;
+constexpr int kDrawCategory = 4;    // "Çiz"
+constexpr int kChangeCategory = 5;  // "Değiştir"
+constexpr int kChangeTextButton[] = {280, 197};
+constexpr int kBezierButton[] = {228, 251};
+constexpr int kFreehandButton[] = {332, 251};
+constexpr int kCustomiseCloseX = 352, kCustomiseCloseY = 369;
+constexpr int kDropX = 740, kDroppedX = 757;
+// "Yükseklik" of "Yazı Değiştir", from the dialog's top left corner.
+constexpr int kTextHeightX = 115, kTextHeightY = 189;
+// Where the pointer rests while the plan is read: outside the plan window, whose cross-hair it would otherwise draw.
+constexpr int kRestX = 1400, kRestY = 900;
+// The plan's paper.
+constexpr uint32_t kPaper = 0xFFFFFF;
+constexpr auto kPersonPace = std::chrono::milliseconds(200);
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+  return count;
+}
+
+// The values of a key in the blocks of one kind, in order.
+std::vector<std::string> Values(const std::string& text, const std::string& block, const std::string& key) {
+  std::vector<std::string> values;
+  const std::string begin = "@BEGIN " + block + "\r\n";
+  for (size_t at = text.find(begin); at != std::string::npos; at = text.find(begin, at + begin.size())) {
+    const size_t end = text.find("@END " + block, at);
+    const size_t line = text.find("\n" + key + "=", at);
+    if (line == std::string::npos || line > end) continue;
+    const size_t start = line + key.size() + 2;
+    values.push_back(text.substr(start, text.find('\r', start) - start));
+  }
+  return values;
+}
+
+// One number of the first block of a kind; NaN when the block or the key is missing (a zero is not written).
+double Number(const std::string& text, const std::string& block, const std::string& key) {
+  const std::vector<std::string> values = Values(text, block, key);
+  return values.empty() ? std::nan("") : std::stod(values.front());
+}
+
+// The pixels of the plan that are not paper.
+long Ink(const std::vector<uint32_t>& pixels) {
+  return static_cast<long>(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return p != kPaper; }));
+}
+
+struct DraftingDaySetting {
+  const char* name;
+  bool windowManager;
+  bool personPaced;
+};
+
+class DraftingDay : public orv::testing::ProgramOnX, public ::testing::WithParamInterface<DraftingDaySetting> {
+ protected:
+  DraftingDay() : ProgramOnX(kProgramScreenWidth, kProgramScreenHeight, kCaptionX) {}
+  void SetUp() override {
+    ProgramOnX::SetUp();
+    StartServer(GetParam().windowManager, "drafting-day-" + TestName());
+  }
+  void TearDown() override {
+    StopServer();
+    ProgramOnX::TearDown();
+  }
+
+  // The person's pace for the drafting, none for the test's own reading of the model.
+  void Drafting() { x_->SetPace(GetParam().personPaced ? kPersonPace : 0ms); }
+  void Reading() { x_->SetPace(0ms); }
+
+  bool Gone(const std::string& title) {
+    return XSession::WaitUntil([&] { return !x_->FindTitled(title); }, 10s);
+  }
+
+  // The model as the program writes it to a GPD file through "GPD Kaydet", a file of its own for each step.
+  std::string Model(const std::string& step) {
+    Reading();
+    const std::string path = ProgramPath(step + ".gpd");
+    WaitForActiveFrame();
+    ClickMenu(kProjectMenuX, kGpdSaveItem);
+    if (!AwaitModal("Farklı Kaydet", 30s, 1s, "")) {
+      ADD_FAILURE() << step << ": no file dialog for the GPD file";
+      return "";
+    }
+    x_->Type(path);
+    x_->Key(XK_Return);
+    std::string text;
+    // The file is whole once its last block has ended.
+    XSession::WaitUntil(
+        [&] {
+          std::ifstream in(path, std::ios::binary);
+          text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+          return text.find("@END ") != std::string::npos && Gone("Farklı Kaydet");
+        },
+        20s);
+    EXPECT_FALSE(text.empty()) << step << ": no GPD file was written; windows:" << Titles();
+    WaitForActiveFrame();
+    Drafting();
+    return text;
+  }
+
+  // A command's button from the customisation sheet's category put on the main bar, and clicked there.
+  void FromCustomisedBar(int category, const int (&button)[2], const std::string& step) {
+    WaitForActiveFrame();
+    ClickMenu(kSettingsMenuX, kCustomiseItem, 1);
+    const Window customise = AwaitModal("Özelleştir", 30s, 1s, "");
+    if (!customise) {
+      ADD_FAILURE() << step << ": no customisation sheet";
+      return;
+    }
+    const WindowBox sheet = x_->BoxOf(customise);
+    x_->Click(sheet.x + kCategoryBoxX, sheet.y + kCategoryBoxY);
+    x_->Click(sheet.x + kCategoryX, sheet.y + kFirstCategoryY + category * kCategoryPitchTenths / 10);
+    x_->Drag(sheet.x + button[0], sheet.y + button[1], kDropX, kMainBarY);
+    Shot(step + "-customised");
+    x_->Click(sheet.x + kCustomiseCloseX, sheet.y + kCustomiseCloseY);
+    EXPECT_TRUE(Gone("Özelleştir")) << step << ": the customisation sheet stays open; windows:" << Titles();
+    WaitForActiveFrame();
+    x_->Click(kDroppedX, kMainBarY);
+  }
+
+  // A running command's own bar, once it has come up with the command.
+  void OwnBarButton(int x, const std::string& step) {
+    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->TopLevelAt(x, kOwnBarY, true) != frameTop_; }, 5s))
+        << step << ": the command's own bar did not come; windows:" << Titles();
+    x_->Click(x, kOwnBarY);
+  }
+
+  // A part of the plan as it stands before a step, the pointer out of it.
+  std::vector<uint32_t> Before(const WindowBox& box) {
+    x_->Move(kRestX, kRestY);
+    return SettledPixels(box, 200ms);
+  }
+  // The step drew at least so many pixels more into the part of the plan.
+  void ExpectDrawn(const WindowBox& box, const std::vector<uint32_t>& before, long pixels, const std::string& step) {
+    x_->Move(kRestX, kRestY);
+    const long had = Ink(before);
+    long has = had;
+    XSession::WaitUntil([&] { return (has = Ink(x_->PixelsIn(box))) >= had + pixels; }, 10s);
+    Shot(step);
+    EXPECT_GE(has - had, pixels) << step << ": too little drawn in the plan";
+  }
+
+  Window frameTop_ = 0;
+};
+
+TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
+  ASSERT_TRUE(LaunchProgram(kProgramTitle));
+  frameTop_ = x_->TopLevelAt(kProgramScreenWidth / 2, kMenuBarY);
+  ClickMenu(kProjectMenuX, 0);  // "&Yeni Proje"
+  ASSERT_NE(x_->WaitTitled(std::string(kProgramTitle) + " - ", 10s, true), 0u) << "new project; windows:" << Titles();
+  WaitForActiveFrame();
+  Drafting();
+
+  // A text: its base line's start, its direction, two lines typed, and Enter twice to end it.
+  x_->Click(kTextButtonX, kDrawingBarY);
+  x_->Click(600, 350);
+  x_->Click(700, 350);
+  x_->Type("AB\nC\n\n");
+  Shot("text");
+  std::string model = Model("text");
+  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), std::vector<std::string>{"AB\x05" "C"}) << "text: not as typed";
+  EXPECT_EQ(Values(model, "TEXT", "LINECOUNT"), std::vector<std::string>{"1"}) << "text: its lines";
+
+  // A text begun and given up with Escape while typing leaves nothing.
+  x_->Click(kTextButtonX, kDrawingBarY);
+  x_->Click(800, 450);
+  x_->Click(900, 450);
+  x_->Type("X");
+  x_->Key(XK_Escape);
+  Shot("text-given-up");
+  model = Model("text-given-up");
+  EXPECT_EQ(Count(model, "@BEGIN TEXT\r\n"), 1u) << "text given up: it stays in the plan";
+
+  // The text changed in "Yazı Değiştir", from its button put on the main bar: the text picked, the picking ended by
+  // the right button, a line's end typed on and the letters' height typed over.
+  FromCustomisedBar(kChangeCategory, kChangeTextButton, "text-change");
+  x_->Click(606, 344);
+  x_->Click(606, 344, 3);
+  if (const Window change = AwaitModal("Yazı Değiştir", 30s, 1s, "text-change-dialog")) {
+    x_->Key(XK_End, {XK_Control_L});
+    x_->Type("DE");
+    const WindowBox dialog = x_->BoxOf(change);
+    x_->Click(dialog.x + kTextHeightX, dialog.y + kTextHeightY);
+    x_->Key(XK_End);
+    x_->Key(XK_Home, {XK_Shift_L});
+    x_->Type("0.8");
+    x_->Key(XK_Return);
+    EXPECT_TRUE(Gone("Yazı Değiştir")) << "text change: the dialog stays open; windows:" << Titles();
+  }
+  WaitForActiveFrame();
+  Shot("text-change");
+  model = Model("text-change");
+  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), std::vector<std::string>{"AB\x05" "CDE"}) << "text change: the text";
+  EXPECT_NEAR(Number(model, "TEXT", "HEIGHT"), 0.8, 1e-9) << "text change: the letters' height";
+
+  // The text moved with "Taşı": picked, the picking ended by the right button, then from a point to another right
+  // of it and below it.
+  const double textX = Number(model, "TEXT", "X0");
+  const double textY = Number(model, "TEXT", "Y0");
+  x_->Click(kMoveButtonX, kDrawingBarY);
+  x_->Click(606, 344);
+  x_->Click(606, 344, 3);
+  x_->Click(620, 365);
+  x_->Click(670, 405);
+  Shot("text-move");
+  model = Model("text-move");
+  EXPECT_GT(Number(model, "TEXT", "X0"), textX + 1.0) << "text move: not moved right";
+  EXPECT_LT(Number(model, "TEXT", "Y0"), textY - 1.0) << "text move: not moved down";
+  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), std::vector<std::string>{"AB\x05" "CDE"}) << "text move: the text";
+
+  // A text file of two lines imported from the text command's own bar, hung at the cursor by its top left corner,
+  // and placed by its corner and its direction.
+  {
+    std::ofstream text(ProgramPath("lines.txt"), std::ios::binary);
+    text << "SATIR1\nSATIR2\n";
+  }
+  x_->Click(kTextButtonX, kDrawingBarY);
+  OwnBarButton(kImportTextX, "text import");
+  if (AwaitModal("Import edilecek text dosyasını belirleyin", 30s, 1s, "text-import-dialog")) {
+    // The path is the test's, not the person's: typed at once.
+    Reading();
+    x_->Type(ProgramPath("lines.txt"));
+    x_->Key(XK_Return);
+    Drafting();
+    EXPECT_TRUE(Gone("Import edilecek text dosyasını belirleyin")) << "text import: the file dialog stays open";
+  }
+  WaitForActiveFrame();
+  x_->Click(800, 300);
+  x_->Click(900, 300);
+  Shot("text-import");
+  model = Model("text-import");
+  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), (std::vector<std::string>{"AB\x05" "CDE", "SATIR1\x05SATIR2"}))
+      << "text import: not the file's lines";
+  EXPECT_EQ(Values(model, "TEXT", "LINECOUNT"), (std::vector<std::string>{"1", "1"})) << "text import: its lines";
+
+  // The text settings from the text command's own bar, a letter height typed over the one offered, and a text then
+  // placed as the command goes on with it.
+  x_->Click(kTextButtonX, kDrawingBarY);
+  OwnBarButton(kTextSettingsX, "text settings");
+  if (AwaitModal("Yazı Objesi Ayarları", 30s, 1s, "text-settings-dialog")) {
+    x_->Type("1\n");
+    EXPECT_TRUE(Gone("Yazı Objesi Ayarları")) << "text settings: the dialog stays open; windows:" << Titles();
+  }
+  WaitForActiveFrame();
+  x_->Click(800, 450);
+  x_->Click(900, 450);
+  x_->Type("Z\n\n");
+  Shot("text-settings");
+  model = Model("text-settings");
+  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), (std::vector<std::string>{"AB\x05" "CDE", "SATIR1\x05SATIR2", "Z"}))
+      << "text settings: no text placed after them";
+  const std::vector<std::string> heights = Values(model, "TEXT", "HEIGHT");
+  EXPECT_TRUE(!heights.empty() && std::stod(heights.back()) == 1.0) << "text settings: not the letter height typed";
+
+  // A rectangle of four lines from the line command's own bar: a side, then the other side's length.
+  x_->Click(kLineButtonX, kDrawingBarY);
+  OwnBarButton(kRectangleX, "rectangle");
+  x_->Click(1050, 300);
+  x_->Click(1150, 300);
+  x_->Click(1150, 350);
+  Shot("rectangle");
+  model = Model("rectangle");
+  EXPECT_EQ(Count(model, "@BEGIN LINE\r\n"), 4u) << "rectangle: not four lines";
+
+  // An arc through three points from the arc command's own bar: the arc from the first to the second point through
+  // the third, half a circle over the chord. Its centre is as far from each point.
+  x_->Click(kArcButtonX, kDrawingBarY);
+  OwnBarButton(kThreePointArcX, "arc");
+  x_->Click(600, 660);
+  x_->Click(700, 660);
+  x_->Click(650, 610);
+  x_->Key(XK_Escape);
+  Shot("arc");
+  model = Model("arc");
+  ASSERT_EQ(Count(model, "@BEGIN ARC\r\n"), 1u) << "arc: not drawn";
+  {
+    const double cx = Number(model, "ARC", "X3"), cy = Number(model, "ARC", "Y3");
+    const double radius = Number(model, "ARC", "RADIUS");
+    for (int i = 0; i < 3; ++i) {
+      const double px = Number(model, "ARC", "X" + std::to_string(i));
+      const double py = Number(model, "ARC", "Y" + std::to_string(i));
+      EXPECT_NEAR(std::hypot(px - cx, py - cy), radius, 1e-6 * radius) << "arc: point " << i << " off the circle";
+    }
+    const double chord = Number(model, "ARC", "X1") - Number(model, "ARC", "X0");
+    EXPECT_NEAR(radius, chord / 2, chord / 20) << "arc: not half a circle over its chord";
+    EXPECT_GT(Number(model, "ARC", "Y2"), Number(model, "ARC", "Y0")) << "arc: its middle not above its ends";
+  }
+
+  // The objects the GPD text leaves out are found in the plan's pixels. A dimension between three clicked points:
+  // the points, the right button, and the dimension line's two ends.
+  const WindowBox dimensionBox = {580, 480, 200, 80};
+  std::vector<uint32_t> before = Before(dimensionBox);
+  x_->Click(kDimensionButtonX, kDrawingBarY);
+  for (int x : {600, 700, 760}) x_->Click(x, 500);
+  x_->Click(760, 500, 3);
+  x_->Click(600, 530);
+  x_->Click(760, 530);
+  ExpectDrawn(dimensionBox, before, 150, "dimension");
+
+  // A label from the dimension command's own bar: its point, its bend, its end and its text typed into the prompt.
+  const WindowBox labelBox = {830, 380, 180, 90};
+  before = Before(labelBox);
+  x_->Click(kDimensionButtonX, kDrawingBarY);
+  OwnBarButton(kLabelX, "label");
+  x_->Click(850, 450);
+  x_->Click(900, 400);
+  x_->Click(960, 400);
+  if (AwaitModal(kProgramTitle, 30s, 1s, "label-prompt")) {
+    x_->Type("ETK");
+    x_->Key(XK_Return);
+    EXPECT_TRUE(Gone(kProgramTitle)) << "label: the prompt stays open; windows:" << Titles();
+  }
+  WaitForActiveFrame();
+  ExpectDrawn(labelBox, before, 80, "label");
+
+  // An elevation mark from the same bar: one click.
+  const WindowBox markBox = {985, 470, 60, 45};
+  before = Before(markBox);
+  x_->Click(kDimensionButtonX, kDrawingBarY);
+  OwnBarButton(kElevationMarkX, "elevation mark");
+  x_->Click(1000, 500);
+  ExpectDrawn(markBox, before, 12, "elevation-mark");
+
+  // An intersection dimension from the same bar: two points, the right button, the axis's two ends.
+  const WindowBox crossingBox = {830, 580, 140, 70};
+  before = Before(crossingBox);
+  x_->Click(kDimensionButtonX, kDrawingBarY);
+  OwnBarButton(kIntersectionDimensionX, "intersection dimension");
+  x_->Click(850, 600);
+  x_->Click(950, 600);
+  x_->Click(950, 600, 3);
+  x_->Click(850, 630);
+  x_->Click(950, 630);
+  ExpectDrawn(crossingBox, before, 150, "intersection-dimension");
+
+  // A hatch inside a clicked polygon, closed on its first point.
+  const WindowBox hatchBox = {1040, 590, 120, 100};
+  before = Before(hatchBox);
+  x_->Click(kHatchButtonX, kDrawingBarY);
+  const int hatchX[] = {1050, 1150, 1150, 1050, 1050};
+  const int hatchY[] = {600, 600, 680, 680, 600};
+  for (int k = 0; k < 5; ++k) x_->Click(hatchX[k], hatchY[k]);
+  ExpectDrawn(hatchBox, before, 400, "hatch");
+
+  // A Bezier curve from its button put on the main bar: its start, its far end, two inner points, and the last of
+  // them again to end it.
+  const WindowBox curveBox = {990, 350, 170, 100};
+  before = Before(curveBox);
+  FromCustomisedBar(kDrawCategory, kBezierButton, "bezier");
+  x_->Click(1000, 400);
+  x_->Click(1150, 400);
+  x_->Click(1050, 360);
+  x_->Click(1100, 440);
+  x_->Click(1100, 440);
+  ExpectDrawn(curveBox, before, 80, "bezier");
+
+  // A freehand line from its button put on the main bar, dragged; the command stays for the next line until Escape.
+  const WindowBox freehandBox = {990, 190, 130, 70};
+  before = Before(freehandBox);
+  FromCustomisedBar(kDrawCategory, kFreehandButton, "freehand");
+  x_->Drag(1000, 200, 1100, 240);
+  x_->Key(XK_Escape);
+  ExpectDrawn(freehandBox, before, 60, "freehand");
+
+  // None of it touched the objects the GPD holds.
+  model = Model("end");
+  EXPECT_EQ(Count(model, "@BEGIN TEXT\r\n"), 3u) << "end: texts";
+  EXPECT_EQ(Count(model, "@BEGIN LINE\r\n"), 4u) << "end: lines";
+  EXPECT_EQ(Count(model, "@BEGIN ARC\r\n"), 1u) << "end: arcs";
+}
+
+INSTANTIATE_TEST_SUITE_P(X11, DraftingDay,
+                         ::testing::Values(DraftingDaySetting{"bare", false, true},
+                                           DraftingDaySetting{"openbox", true, false}),
+                         [](const ::testing::TestParamInfo<DraftingDaySetting>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace drafting_day
