@@ -27,26 +27,31 @@ namespace drafting_day {
 namespace {
 
 using namespace std::chrono_literals;
-using orv::testing::WindowBox;
-using orv::testing::XSession;
 using orv::testing::kProgramScreenHeight;
 using orv::testing::kProgramScreenWidth;
 using orv::testing::kProgramTitle;
+using orv::testing::WindowBox;
+using orv::testing::XSession;
 
 // A point of the maximised frame's caption, past its title.
 constexpr int kCaptionX = 700;
 constexpr int kGpdSaveItem = 6;  // "GPD Kayde&t"
+// "&Destek" in the menu bar, and its "U&ndo" and "Re&do".
+constexpr int kSupportMenuX = 112;
+constexpr int kUndoItem = 0;
+constexpr int kRedoItem = 1;
 // The drawing bar's drafting buttons: "Serbest Ölçülendirme", "Parametrik Tarama", "Yazı", "Sürekli Çizgi" and "Yay";
-// and the main bar's "Taşı", past the bar's box of layers.
+// and the main bar's "Taşı", past the bar's box of layers, and "Lokal Undo".
 constexpr int kDimensionButtonX = 196;
 constexpr int kHatchButtonX = 262;
 constexpr int kTextButtonX = 292;
 constexpr int kLineButtonX = 312;
 constexpr int kArcButtonX = 357;
 constexpr int kMoveButtonX = 550;
+constexpr int kLocalUndoX = 618;
 // A running command's own bar floats at one place: its buttons' row, and the buttons used of the text bar
-// ("Te&xt Import", "Ya&zı Tipi Ayarları"), of the dimension bar ("&Kesişim Ölçülendirme", "E&tiket", "K&ot Ölçülendirme"), of the line
-// bar ("&Dörtgen Çizgi") and of the arc bar ("&3 Noktadan").
+// ("Te&xt Import", "Ya&zı Tipi Ayarları"), of the dimension bar ("&Kesişim Ölçülendirme", "E&tiket", "K&ot
+// Ölçülendirme"), of the line bar ("&Dörtgen Çizgi") and of the arc bar ("&3 Noktadan").
 constexpr int kOwnBarY = 230;
 constexpr int kImportTextX = 240;
 constexpr int kTextSettingsX = 262;
@@ -77,6 +82,12 @@ constexpr int kRestX = 1400, kRestY = 900;
 // The plan's paper.
 constexpr uint32_t kPaper = 0xFFFFFF;
 constexpr auto kPersonPace = std::chrono::milliseconds(200);
+// The texts: as typed (a line break is written to the GPD text as byte 5), as changed, and a text file's lines as DOS
+// wrote them (Turkish letters of code page 857 and a tab) with what the import makes of them.
+const std::string kTyped = "AĞ\x05çİ";
+const std::string kChanged = kTyped + "DE";
+const std::string kDosLines = std::string("\x80") + "ALI\x9E\tA\nSATIR2\n";
+const std::string kImported = "ÇALIŞ A\x05SATIR2";
 
 size_t Count(const std::string& text, const std::string& what) {
   size_t count = 0;
@@ -204,6 +215,15 @@ class DraftingDay : public orv::testing::ProgramOnX, public ::testing::WithParam
     EXPECT_GE(has - had, pixels) << step << ": too little drawn in the plan";
   }
 
+  // The step left the part of the plan as it was.
+  void ExpectUnchanged(const WindowBox& box, const std::vector<uint32_t>& before, const std::string& step) {
+    x_->Move(kRestX, kRestY);
+    const std::vector<uint32_t> now = SettledPixels(box, 200ms);
+    Shot(step);
+    EXPECT_EQ(Ink(now), Ink(before)) << step << ": the plan is not as it was";
+    EXPECT_TRUE(now == before) << step << ": the plan is not as it was";
+  }
+
   Window frameTop_ = 0;
 };
 
@@ -215,14 +235,15 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
   WaitForActiveFrame();
   Drafting();
 
-  // A text: its base line's start, its direction, two lines typed, and Enter twice to end it.
+  // A text: its base line's start, its direction, two lines typed (Turkish letters among them, each on its key),
+  // and Enter twice to end it.
   x_->Click(kTextButtonX, kDrawingBarY);
   x_->Click(600, 350);
   x_->Click(700, 350);
-  x_->Type("AB\nC\n\n");
+  x_->Type("AĞ\nçİ\n\n");
   Shot("text");
   std::string model = Model("text");
-  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), std::vector<std::string>{"AB\x05" "C"}) << "text: not as typed";
+  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), std::vector<std::string>{kTyped}) << "text: not as typed";
   EXPECT_EQ(Values(model, "TEXT", "LINECOUNT"), std::vector<std::string>{"1"}) << "text: its lines";
 
   // A text begun and given up with Escape while typing leaves nothing.
@@ -254,7 +275,7 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
   WaitForActiveFrame();
   Shot("text-change");
   model = Model("text-change");
-  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), std::vector<std::string>{"AB\x05" "CDE"}) << "text change: the text";
+  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), std::vector<std::string>{kChanged}) << "text change: the text";
   EXPECT_NEAR(Number(model, "TEXT", "HEIGHT"), 0.8, 1e-9) << "text change: the letters' height";
 
   // The text moved with "Taşı": picked, the picking ended by the right button, then from a point to another right
@@ -270,13 +291,13 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
   model = Model("text-move");
   EXPECT_GT(Number(model, "TEXT", "X0"), textX + 1.0) << "text move: not moved right";
   EXPECT_LT(Number(model, "TEXT", "Y0"), textY - 1.0) << "text move: not moved down";
-  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), std::vector<std::string>{"AB\x05" "CDE"}) << "text move: the text";
+  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), std::vector<std::string>{kChanged}) << "text move: the text";
 
   // A text file of two lines imported from the text command's own bar, hung at the cursor by its top left corner,
   // and placed by its corner and its direction.
   {
     std::ofstream text(ProgramPath("lines.txt"), std::ios::binary);
-    text << "SATIR1\nSATIR2\n";
+    text << kDosLines;
   }
   x_->Click(kTextButtonX, kDrawingBarY);
   OwnBarButton(kImportTextX, "text import");
@@ -293,9 +314,18 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
   x_->Click(900, 300);
   Shot("text-import");
   model = Model("text-import");
-  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), (std::vector<std::string>{"AB\x05" "CDE", "SATIR1\x05SATIR2"}))
+  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), (std::vector<std::string>{kChanged, kImported}))
       << "text import: not the file's lines";
   EXPECT_EQ(Values(model, "TEXT", "LINECOUNT"), (std::vector<std::string>{"1", "1"})) << "text import: its lines";
+
+  // The import taken back with "U&ndo" of "&Destek" and brought back with "Re&do".
+  ClickMenu(kSupportMenuX, kUndoItem);
+  model = Model("text-import-undone");
+  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), std::vector<std::string>{kChanged}) << "undo: the import stays";
+  ClickMenu(kSupportMenuX, kRedoItem);
+  model = Model("text-import-redone");
+  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), (std::vector<std::string>{kChanged, kImported}))
+      << "redo: the import is not back";
 
   // The text settings from the text command's own bar, a letter height typed over the one offered, and a text then
   // placed as the command goes on with it.
@@ -311,7 +341,7 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
   x_->Type("Z\n\n");
   Shot("text-settings");
   model = Model("text-settings");
-  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), (std::vector<std::string>{"AB\x05" "CDE", "SATIR1\x05SATIR2", "Z"}))
+  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), (std::vector<std::string>{kChanged, kImported, "Z"}))
       << "text settings: no text placed after them";
   const std::vector<std::string> heights = Values(model, "TEXT", "HEIGHT");
   EXPECT_TRUE(!heights.empty() && std::stod(heights.back()) == 1.0) << "text settings: not the letter height typed";
@@ -351,31 +381,42 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
   }
 
   // The objects the GPD text leaves out are found in the plan's pixels. A dimension between three clicked points:
-  // the points, the right button, and the dimension line's two ends.
+  // the points, a fourth taken back with "Lokal Undo" of the main bar, the right button, and the dimension line's
+  // two ends. Nothing is left where the fourth point was.
   const WindowBox dimensionBox = {580, 480, 200, 80};
+  const WindowBox takenBackBox = {795, 480, 30, 80};
   std::vector<uint32_t> before = Before(dimensionBox);
+  std::vector<uint32_t> beside = Before(takenBackBox);
   x_->Click(kDimensionButtonX, kDrawingBarY);
-  for (int x : {600, 700, 760}) x_->Click(x, 500);
+  for (int x : {600, 700, 760, 810}) x_->Click(x, 500);
+  x_->Click(kLocalUndoX, kMainBarY);
   x_->Click(760, 500, 3);
   x_->Click(600, 530);
   x_->Click(760, 530);
   ExpectDrawn(dimensionBox, before, 150, "dimension");
+  ExpectUnchanged(takenBackBox, beside, "dimension-point-taken-back");
 
   // A label from the dimension command's own bar: its point, its bend, its end and its text typed into the prompt.
-  const WindowBox labelBox = {830, 380, 180, 90};
+  // The first is given up in the prompt with "İptal", which leaves the plan as it was.
+  // Clear of the lines of the drawing's limits: a label given up is wiped off the plan with the paper's colour.
+  const WindowBox labelBox = {875, 395, 85, 65};
   before = Before(labelBox);
-  x_->Click(kDimensionButtonX, kDrawingBarY);
-  OwnBarButton(kLabelX, "label");
-  x_->Click(850, 450);
-  x_->Click(900, 400);
-  x_->Click(960, 400);
-  if (AwaitModal(kProgramTitle, 30s, 1s, "label-prompt")) {
-    x_->Type("ETK");
-    x_->Key(XK_Return);
-    EXPECT_TRUE(Gone(kProgramTitle)) << "label: the prompt stays open; windows:" << Titles();
+  for (const bool givenUp : {true, false}) {
+    const std::string step = givenUp ? "label-given-up" : "label";
+    x_->Click(kDimensionButtonX, kDrawingBarY);
+    OwnBarButton(kLabelX, step);
+    x_->Click(885, 450);
+    x_->Click(915, 410);
+    x_->Click(945, 410);
+    if (AwaitModal(kProgramTitle, 30s, 1s, step + "-prompt")) {
+      x_->Type("ETK");
+      x_->Key(givenUp ? XK_Escape : XK_Return);
+      EXPECT_TRUE(Gone(kProgramTitle)) << step << ": the prompt stays open; windows:" << Titles();
+    }
+    WaitForActiveFrame();
+    if (givenUp) ExpectUnchanged(labelBox, before, step);
   }
-  WaitForActiveFrame();
-  ExpectDrawn(labelBox, before, 80, "label");
+  ExpectDrawn(labelBox, before, 60, "label");
 
   // An elevation mark from the same bar: one click.
   const WindowBox markBox = {985, 470, 60, 45};
