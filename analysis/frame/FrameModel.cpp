@@ -665,23 +665,52 @@ void CFrameModel::IndexNodes() {
   }
 }
 
+std::vector<int32_t> CFrameModel::FloorNodePlaces() const {
+  const size_t count = m_nodeArray.size();
+  const auto onFloor = [&](int32_t id) {
+    return id >= 0 && static_cast<size_t>(id) < count && m_nodeArray[static_cast<size_t>(id)].role != FRAME_NODE_FREE;
+  };
+  // The node above each floor node, along the first vertical member that joins it to the next floor up.
+  std::vector<int32_t> above(count, -1);
+  for (const auto& member : m_members) {
+    if (member->type != FRAME_MEMBER_VERTICAL || !onFloor(member->startNode) || !onFloor(member->endNode)) continue;
+    const auto bottom = static_cast<size_t>(member->startNode);
+    const FrameNode& top = m_nodeArray[static_cast<size_t>(member->endNode)];
+    if (above[bottom] < 0 && GetSlotOf(m_nodeArray[bottom]) == GetSlotOf(top) + 1) above[bottom] = top.id;
+  }
+  std::vector<std::vector<int32_t>> floors(m_slots.size());
+  for (const FrameNode& node : m_nodeArray)
+    if (node.role != FRAME_NODE_FREE) floors[static_cast<size_t>(GetSlotOf(node))].push_back(node.id);
+  // Slots run from the top storey down: a floor's places are known before the floor below it is ordered.
+  std::vector<int32_t> places(count, 0);
+  constexpr int32_t kNoneAbove = 2147483000;
+  // The full numbering puts each floor's own freedoms before its nodes: a column reaches from them to the last node
+  // of the floor below whatever the order, so there the list order stays.
+  const bool follow = m_numberingMode != 0;
+  for (std::vector<int32_t>& floor : floors) {
+    const auto key = [&](int32_t id) {
+      const int32_t up = above[static_cast<size_t>(id)];
+      return up < 0 ? kNoneAbove : places[static_cast<size_t>(up)];
+    };
+    if (follow) std::stable_sort(floor.begin(), floor.end(), [&](int32_t a, int32_t b) { return key(a) < key(b); });
+    for (size_t k = 0; k < floor.size(); ++k) places[static_cast<size_t>(floor[k])] = static_cast<int32_t>(k);
+  }
+  return places;
+}
+
 void CFrameModel::NumberDofs() {
   m_dofs.assign(m_nodeArray.size(), FrameNodeDofs{});
   int32_t floorNodes = 0;  // every node on a floor, for the condensation numbering
   for (const FrameNode& node : m_nodeArray)
     if (node.role != FRAME_NODE_FREE) ++floorNodes;
+  const std::vector<int32_t> places = FloorNodePlaces();
   int32_t largest = 0;
   for (const FrameNode& node : m_nodeArray) {
     if (node.role == FRAME_NODE_FREE) continue;
     const int32_t s = GetSlotOf(node);
     const StoreySlot& slot = m_slots[static_cast<size_t>(s)];
     const int32_t before = slot.allBefore - slot.freeBefore;
-    // The floor nodes of this storey listed before this one.
-    int32_t k = 0;
-    for (int32_t i = slot.smallestId; i < node.id; ++i) {
-      const FrameNode& other = m_nodeArray[static_cast<size_t>(i)];
-      if (other.role != FRAME_NODE_FREE && GetSlotOf(other) == s) ++k;
-    }
+    const int32_t k = places[static_cast<size_t>(node.id)];
     int32_t* dof = m_dofs[static_cast<size_t>(node.id)].dof;
     if (m_numberingMode == 0) {
       const int32_t S = s + before;

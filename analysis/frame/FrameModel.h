@@ -154,6 +154,10 @@ class CFrameModel {
   void IndexNodes();
   // The equation numbers of every node by storey slot, in the model's numbering mode.
   void NumberDofs();
+  // Each floor node's place among the floor nodes of its storey slot, in list order. For the condensation a lower
+  // floor's nodes follow the floor above along the vertical members that join them, the rest after them in list
+  // order, so that a column reaches one floor's nodes further whatever order each storey's plan keeps its nodes in.
+  std::vector<int32_t> FloorNodePlaces() const;
   // The largest difference of two non-zero equation numbers of the member's ends.
   int32_t GetMemberBandWidth(const FrameMember& member) const;
   // The largest member band width plus one; the solving passes size the band matrix with it.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "analysis/UpperBandSolver.h"
@@ -1546,6 +1547,37 @@ TEST_F(FramePassTest, TheStoreyStiffnessIsTheCondensationOfTheWholeBand) {
     }
   EXPECT_GT(*x->At(count, 1), 0);
   EXPECT_LT(*y->At(1, 2), 0);
+}
+
+TEST_F(FramePassTest, TheCondensationNumbersAFloorsNodesInTheOrderOfTheFloorAbove) {
+  // Three storeys of four columns in a row, the middle storey's plan holding them the other way round: the floors
+  // under the top storey and under the middle one list their nodes in opposite orders. In the full numbering the
+  // middle storey's columns reach different distances; in the condensation's each column reaches one floor further.
+  const int32_t count = 3, columns = 4;
+  Storeys(count, 3);
+  for (int32_t storey = 0; storey < count; ++storey) {
+    for (int32_t i = 0; i < columns; ++i) ColumnAt(storey, {5.0 * (storey == 1 ? columns - 1 - i : i), 0}, 0.4);
+    Regenerate(plan_);
+  }
+  std::set<int32_t> fullReaches;
+  for (BYTE mode : {BYTE{0}, BYTE{1}}) {
+    CFrameModel model(mode);
+    model.Build();
+    int32_t checked = 0;
+    for (const auto& member : model.GetMembers()) {
+      if (member->type != FRAME_MEMBER_VERTICAL || !member->IsConnected()) continue;
+      const int32_t bottom = model.GetDofs(member->startNode).dof[DOF_RX];
+      const int32_t top = model.GetDofs(member->endNode).dof[DOF_RX];
+      if (!bottom) continue;  // on its support
+      ++checked;
+      if (mode == 0)
+        fullReaches.insert(bottom - top);
+      else
+        EXPECT_EQ(3 * columns, bottom - top) << member->id;
+    }
+    EXPECT_EQ(2 * columns, checked);
+  }
+  EXPECT_GT(fullReaches.size(), 1u);
 }
 
 TEST_F(FramePassTest, TheFloorDisplacementsAreTheSolvedFloorFreedomsAndSurviveSaving) {
