@@ -70,7 +70,10 @@ class CSectionGenerator : public CFaceList {
   // A segment joins the list; a copy of an earlier one's edge takes its place, and a seam is not drawn.
   void InsertSegment(std::unique_ptr<CSectionSegment> segment);
   // The 100 × 100 empty cells of the bucket grid.
-  void CreateGrid() { m_grid.assign(10000, {}); }
+  void CreateGrid() {
+    m_grid.assign(10000, {});
+    for (auto& places : m_gridPlaces) places.assign(10000, {});
+  }
   void AddToGrid(CSectionSegment& segment);
   // Columns from, to, rows from, to of the cells about the segment's ends.
   void GetCellRange(const CSectionSegment& segment, int32_t range[4]) const;
@@ -141,6 +144,14 @@ class CSectionGenerator : public CFaceList {
   std::vector<CCutLoop> m_merged;
   // 100 × 100 cells, column by column; they share the segments without owning them.
   std::vector<std::vector<CSectionSegment*>> m_grid;
+  // Of each cell, the horizontal, the vertical and the oblique segments by their places in its list, with their boxes
+  // (which splitting leaves as they were made): two parallel axis-parallel segments never cross, so that the crossing
+  // search walks only the other orientations' places and compares boxes without reaching for the segments.
+  struct GridPlace {
+    uint32_t place;
+    float box[4];
+  };
+  std::vector<std::vector<GridPlace>> m_gridPlaces[3];
   // The axis-parallel segments by their depth lines' ends (removed ones dropped when met), so that a new segment is
   // compared only with those that may share its edge.
   CNearPointIndex m_duplicateIndex{GEOM_EPS};

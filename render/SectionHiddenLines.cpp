@@ -223,8 +223,13 @@ void CSectionGenerator::AddToGrid(CSectionSegment& s) {
   int32_t range[4];
   GetCellRange(s, range);
   for (int32_t i = range[0]; i <= range[1]; ++i)
-    for (int32_t j = range[2]; j <= range[3]; ++j)
-      if (SegmentTouchesCell(s, i, j)) m_grid[static_cast<size_t>(i) * 100 + static_cast<size_t>(j)].push_back(&s);
+    for (int32_t j = range[2]; j <= range[3]; ++j) {
+      if (!SegmentTouchesCell(s, i, j)) continue;
+      const size_t cell = static_cast<size_t>(i) * 100 + static_cast<size_t>(j);
+      m_gridPlaces[std::min<size_t>(s.m_orientation, 2)][cell].push_back(
+          {static_cast<uint32_t>(m_grid[cell].size()), {s.m_box[0], s.m_box[1], s.m_box[2], s.m_box[3]}});
+      m_grid[cell].push_back(&s);
+    }
 }
 
 // Crossings and hiding
@@ -244,9 +249,28 @@ bool CSectionGenerator::SplitAtCrossings() {
     GetCellRange(*s, range);
     for (int32_t i = range[0]; i <= range[1]; ++i)
       for (int32_t j = range[2]; j <= range[3]; ++j) {
-        // Pieces split off join the cells as the pass runs: the cell is walked by index.
+        // Pieces split off join the cells as the pass runs: the cell is walked by place, in the order of its list.
         const size_t cell = static_cast<size_t>(i) * 100 + static_cast<size_t>(j);
-        for (size_t k = 0; k < m_grid[cell].size(); ++k) {
+        const std::vector<GridPlace>& first =
+            m_gridPlaces[s->m_orientation == SECTION_SEGMENT_HORIZONTAL ? 1 : 0][cell];
+        const std::vector<GridPlace>& second = m_gridPlaces[2][cell];
+        const bool oblique = s->m_orientation > SECTION_SEGMENT_VERTICAL;
+        for (size_t k = 0, a = 0, b = 0;; ++k) {
+          if (oblique) {
+            if (k >= m_grid[cell].size()) break;
+          } else {
+            // An axis-parallel segment meets the other orientations' places alone, the smaller of the two lists'
+            // next first, and those whose boxes miss its own not at all.
+            const GridPlace* next = nullptr;
+            if (a < first.size() && (b >= second.size() || first[a].place < second[b].place))
+              next = &first[a++];
+            else if (b < second.size())
+              next = &second[b++];
+            else
+              break;
+            if (!CSectionSegment::BoxesOverlap(s->m_box, next->box)) continue;
+            k = next->place;
+          }
           CSectionSegment* t = m_grid[cell][k];
           if (t == s || !CSectionSegment::MayCross(*s, *t)) continue;
           Point2D x{0, 0};
@@ -364,6 +388,14 @@ void CSectionGenerator::BuildGroupGrid() {
         m_groupCells[static_cast<size_t>(c) * static_cast<size_t>(m_groupRows) + static_cast<size_t>(r)].push_back(
             static_cast<uint32_t>(g));
   }
+  // Each cell's groups nearest first: a hidden segment, the most of a deep building's, meets a face in front of it
+  // among the first it asks. The answer is the same in any order.
+  std::vector<double> nearest(m_groups.size(), 1.7e200);
+  for (size_t g = 0; g < m_groups.size(); ++g)
+    for (const auto& face : m_groups[g]->m_faces)
+      for (const Point3D& v : face->m_vertices) nearest[g] = std::min(nearest[g], v.y);
+  for (std::vector<uint32_t>& cell : m_groupCells)
+    std::stable_sort(cell.begin(), cell.end(), [&](uint32_t a, uint32_t b) { return nearest[a] < nearest[b]; });
 }
 
 int32_t CSectionGenerator::HiddenGroupColumn(double x) const {

@@ -48,10 +48,6 @@ double CSectionSegment::DepthAt(const Point2D& p) const {
   return y1 + std::sqrt(dx * dx + dy * dy) / m_length * (y2 - y1);
 }
 
-bool CSectionSegment::BoxesOverlap(const CSectionSegment& a, const CSectionSegment& b) {
-  return a.m_box[0] <= b.m_box[2] && b.m_box[0] <= a.m_box[2] && a.m_box[1] <= b.m_box[3] && b.m_box[1] <= a.m_box[3];
-}
-
 bool CSectionSegment::MayCross(const CSectionSegment& a, const CSectionSegment& b) {
   if (a.m_orientation != SECTION_SEGMENT_OBLIQUE && a.m_orientation == b.m_orientation) return false;
   return BoxesOverlap(a, b);

@@ -24,7 +24,12 @@ struct CSectionSegment {
   // The depth of the edge the piece was cut from, at a point of the piece.
   double DepthAt(const Point2D& p) const;
   // The boxes overlap, touching included.
-  static bool BoxesOverlap(const CSectionSegment& a, const CSectionSegment& b);
+  static bool BoxesOverlap(const CSectionSegment& a, const CSectionSegment& b) {
+    return BoxesOverlap(a.m_box, b.m_box);
+  }
+  static bool BoxesOverlap(const float a[4], const float b[4]) {
+    return a[0] <= b[2] && b[0] <= a[2] && a[1] <= b[3] && b[1] <= a[3];
+  }
   // False for two axis-parallel segments of the same orientation, else whether their boxes overlap.
   static bool MayCross(const CSectionSegment& a, const CSectionSegment& b);
 
