@@ -40,9 +40,10 @@ constexpr int kGpdSaveItem = 6;  // "GPD Kayde&t"
 constexpr int kSupportMenuX = 112;
 constexpr int kUndoItem = 0;
 constexpr int kRedoItem = 1;
-// The drawing bar's drafting buttons: "Serbest Ölçülendirme", "Parametrik Tarama", "Yazı", "Sürekli Çizgi" and "Yay";
-// and the main bar's "Taşı", past the bar's box of layers, and "Lokal Undo".
+// The drawing bar's drafting buttons: "Serbest Ölçülendirme", "Kütüphane", "Parametrik Tarama", "Yazı", "Sürekli Çizgi"
+// and "Yay"; and the main bar's "Taşı", past the bar's box of layers, and "Lokal Undo".
 constexpr int kDimensionButtonX = 196;
+constexpr int kLibraryButtonX = 218;
 constexpr int kHatchButtonX = 262;
 constexpr int kTextButtonX = 292;
 constexpr int kLineButtonX = 312;
@@ -51,13 +52,14 @@ constexpr int kMoveButtonX = 550;
 constexpr int kLocalUndoX = 618;
 // A running command's own bar floats at one place: its buttons' row, and the buttons used of the text bar
 // ("Te&xt Import", "Ya&zı Tipi Ayarları"), of the dimension bar ("&Kesişim Ölçülendirme", "E&tiket", "K&ot
-// Ölçülendirme"), of the line bar ("&Dörtgen Çizgi") and of the arc bar ("&3 Noktadan").
+// Ölçülendirme"), of the line bar ("&Tek Çizgi", "&Dörtgen Çizgi") and of the arc bar ("&3 Noktadan").
 constexpr int kOwnBarY = 230;
 constexpr int kImportTextX = 240;
 constexpr int kTextSettingsX = 262;
 constexpr int kIntersectionDimensionX = 285;
 constexpr int kLabelX = 307;
 constexpr int kElevationMarkX = 329;
+constexpr int kSingleLineX = 218;
 constexpr int kRectangleX = 262;
 constexpr int kThreePointArcX = 240;
 // The commands on no bar of the frame are put on the main bar by the person, dragged from "&Özelleştir" of
@@ -109,10 +111,11 @@ std::vector<std::string> Values(const std::string& text, const std::string& bloc
   return values;
 }
 
-// One number of the first block of a kind; NaN when the block or the key is missing (a zero is not written).
-double Number(const std::string& text, const std::string& block, const std::string& key) {
+// One number of a block of a kind, the first by default; NaN when the block or the key is missing (a zero is not
+// written).
+double Number(const std::string& text, const std::string& block, const std::string& key, size_t index = 0) {
   const std::vector<std::string> values = Values(text, block, key);
-  return values.empty() ? std::nan("") : std::stod(values.front());
+  return index < values.size() ? std::stod(values[index]) : std::nan("");
 }
 
 // The pixels of the plan that are not paper.
@@ -253,8 +256,6 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
   x_->Type("X");
   x_->Key(XK_Escape);
   Shot("text-given-up");
-  model = Model("text-given-up");
-  EXPECT_EQ(Count(model, "@BEGIN TEXT\r\n"), 1u) << "text given up: it stays in the plan";
 
   // The text changed in "Yazı Değiştir", from its button put on the main bar: the text picked, the picking ended by
   // the right button, a line's end typed on and the letters' height typed over.
@@ -275,7 +276,8 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
   WaitForActiveFrame();
   Shot("text-change");
   model = Model("text-change");
-  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), std::vector<std::string>{kChanged}) << "text change: the text";
+  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), std::vector<std::string>{kChanged})
+      << "text change: the text (or the text given up stayed)";
   EXPECT_NEAR(Number(model, "TEXT", "HEIGHT"), 0.8, 1e-9) << "text change: the letters' height";
 
   // The text moved with "Taşı": picked, the picking ended by the right button, then from a point to another right
@@ -346,27 +348,42 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
   const std::vector<std::string> heights = Values(model, "TEXT", "HEIGHT");
   EXPECT_TRUE(!heights.empty() && std::stod(heights.back()) == 1.0) << "text settings: not the letter height typed";
 
-  // A rectangle of four lines from the line command's own bar: a side, then the other side's length.
+  // A rectangle of four lines from the line command's own bar: a side, then the other side's length; then a single
+  // line from the same bar, the command ended by it.
   x_->Click(kLineButtonX, kDrawingBarY);
   OwnBarButton(kRectangleX, "rectangle");
   x_->Click(1050, 300);
   x_->Click(1150, 300);
   x_->Click(1150, 350);
   Shot("rectangle");
-  model = Model("rectangle");
-  EXPECT_EQ(Count(model, "@BEGIN LINE\r\n"), 4u) << "rectangle: not four lines";
+  x_->Click(kLineButtonX, kDrawingBarY);
+  OwnBarButton(kSingleLineX, "single line");
+  x_->Click(420, 500);
+  x_->Click(540, 500);
+  x_->Click(540, 540);
+  Shot("single-line");
+  model = Model("lines");
+  EXPECT_EQ(Count(model, "@BEGIN LINE\r\n"), 5u) << "rectangle and single line: not four lines and one";
+  EXPECT_NEAR(Number(model, "LINE", "Y1", 4), Number(model, "LINE", "Y0", 4), 1e-9) << "single line: not the one drawn";
+  EXPECT_GT(Number(model, "LINE", "X1", 4), Number(model, "LINE", "X0", 4)) << "single line: not the one drawn";
 
   // An arc through three points from the arc command's own bar: the arc from the first to the second point through
-  // the third, half a circle over the chord. Its centre is as far from each point.
+  // the third, half a circle over the chord. Its centre is as far from each point. Then an arc by its centre, its
+  // radius and start, and its end, from the arc button as it comes: a quarter of a circle from the right of the
+  // centre round to above it.
   x_->Click(kArcButtonX, kDrawingBarY);
   OwnBarButton(kThreePointArcX, "arc");
   x_->Click(600, 660);
   x_->Click(700, 660);
   x_->Click(650, 610);
-  x_->Key(XK_Escape);
   Shot("arc");
-  model = Model("arc");
-  ASSERT_EQ(Count(model, "@BEGIN ARC\r\n"), 1u) << "arc: not drawn";
+  x_->Click(kArcButtonX, kDrawingBarY);
+  x_->Click(480, 420);
+  x_->Click(530, 420);
+  x_->Click(480, 370);
+  Shot("arc-centre");
+  model = Model("arcs");
+  ASSERT_EQ(Count(model, "@BEGIN ARC\r\n"), 2u) << "arcs: not two drawn";
   {
     const double cx = Number(model, "ARC", "X3"), cy = Number(model, "ARC", "Y3");
     const double radius = Number(model, "ARC", "RADIUS");
@@ -379,6 +396,21 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
     EXPECT_NEAR(radius, chord / 2, chord / 20) << "arc: not half a circle over its chord";
     EXPECT_GT(Number(model, "ARC", "Y2"), Number(model, "ARC", "Y0")) << "arc: its middle not above its ends";
   }
+  {
+    const double cx = Number(model, "ARC", "X3", 1), cy = Number(model, "ARC", "Y3", 1);
+    const double radius = Number(model, "ARC", "RADIUS", 1);
+    const double startX = Number(model, "ARC", "X0", 1), endY = Number(model, "ARC", "Y1", 1);
+    EXPECT_NEAR(startX - cx, radius, 1e-6 * radius) << "arc by its centre: not started right of the centre";
+    EXPECT_NEAR(endY - cy, radius, 1e-6 * radius) << "arc by its centre: not ended above the centre";
+  }
+
+  // The library with no element chosen says so in a message on top, and places nothing.
+  x_->Click(kLibraryButtonX, kDrawingBarY);
+  if (AwaitModal(kProgramTitle, 30s, 1s, "library-message")) {
+    x_->Key(XK_Return);
+    EXPECT_TRUE(Gone(kProgramTitle)) << "library: the message stays open; windows:" << Titles();
+  }
+  WaitForActiveFrame();
 
   // The objects the GPD text leaves out are found in the plan's pixels. A dimension between three clicked points:
   // the points, a fourth taken back with "Lokal Undo" of the main bar, the right button, and the dimension line's
@@ -470,8 +502,8 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
   // None of it touched the objects the GPD holds.
   model = Model("end");
   EXPECT_EQ(Count(model, "@BEGIN TEXT\r\n"), 3u) << "end: texts";
-  EXPECT_EQ(Count(model, "@BEGIN LINE\r\n"), 4u) << "end: lines";
-  EXPECT_EQ(Count(model, "@BEGIN ARC\r\n"), 1u) << "end: arcs";
+  EXPECT_EQ(Count(model, "@BEGIN LINE\r\n"), 5u) << "end: lines";
+  EXPECT_EQ(Count(model, "@BEGIN ARC\r\n"), 2u) << "end: arcs";
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, DraftingDay,
