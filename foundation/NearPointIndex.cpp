@@ -38,6 +38,12 @@ int64_t CNearPointIndex::Cube(double v) const {
   return static_cast<int64_t>(std::floor(std::clamp(v / m_side, -1e15, 1e15)));
 }
 
+int64_t CNearPointIndex::Nearer(double v) const {
+  // The side is a power of two: the quotient is exact, and so the half it falls in.
+  const double at = std::clamp(v / m_side, -1e15, 1e15);
+  return at - std::floor(at) < 0.5 ? -1 : 1;
+}
+
 uint64_t CNearPointIndex::Key(int64_t i, int64_t j, int64_t k) {
   // Two cubes with one key share a list, which only adds comparisons.
   uint64_t h = static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull;

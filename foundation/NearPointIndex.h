@@ -1,6 +1,6 @@
 // Points by the cube of space they lie in, to find among many the ones that may equal a given point within a
-// tolerance relative to the co-ordinates' size, as NearlyEqual compares: only the 27 cubes about the point are
-// looked at, so that a search does not grow with the number of points.
+// tolerance relative to the co-ordinates' size, as NearlyEqual compares: only the eight cubes that can hold such a
+// point are looked at, so that a search does not grow with the number of points.
 #pragma once
 
 #include <cstddef>
@@ -28,9 +28,11 @@ class CNearPointIndex {
   void Visit(const Point3D& p, Keep&& keep) {
     if (!Finite(p) || m_side <= 0) return;
     const int64_t i = Cube(p.x), j = Cube(p.y), k = Cube(p.z);
-    for (int64_t di = -1; di <= 1; ++di)
-      for (int64_t dj = -1; dj <= 1; ++dj)
-        for (int64_t dk = -1; dk <= 1; ++dk) {
+    // An equal point lies less than half a side from p on each axis: in p's cube or in the one beyond p's nearer face.
+    const int64_t ni = Nearer(p.x), nj = Nearer(p.y), nk = Nearer(p.z);
+    for (int64_t di : {int64_t{0}, ni})
+      for (int64_t dj : {int64_t{0}, nj})
+        for (int64_t dk : {int64_t{0}, nk}) {
           auto found = m_cubes.find(Key(i + di, j + dj, k + dk));
           if (found == m_cubes.end()) continue;
           std::vector<size_t>& items = found->second;
@@ -47,6 +49,8 @@ class CNearPointIndex {
 
  private:
   int64_t Cube(double v) const;
+  // -1 when v lies in the lower half of its cube on its axis, else +1.
+  int64_t Nearer(double v) const;
   static uint64_t Key(int64_t i, int64_t j, int64_t k);
 
   double m_tolerance;
