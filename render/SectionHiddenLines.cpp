@@ -388,14 +388,6 @@ void CSectionGenerator::BuildGroupGrid() {
         m_groupCells[static_cast<size_t>(c) * static_cast<size_t>(m_groupRows) + static_cast<size_t>(r)].push_back(
             static_cast<uint32_t>(g));
   }
-  // Each cell's groups nearest first: a hidden segment, the most of a deep building's, meets a face in front of it
-  // among the first it asks. The answer is the same in any order.
-  std::vector<double> nearest(m_groups.size(), 1.7e200);
-  for (size_t g = 0; g < m_groups.size(); ++g)
-    for (const auto& face : m_groups[g]->m_faces)
-      for (const Point3D& v : face->m_vertices) nearest[g] = std::min(nearest[g], v.y);
-  for (std::vector<uint32_t>& cell : m_groupCells)
-    std::stable_sort(cell.begin(), cell.end(), [&](uint32_t a, uint32_t b) { return nearest[a] < nearest[b]; });
 }
 
 int32_t CSectionGenerator::HiddenGroupColumn(double x) const {
