@@ -342,11 +342,23 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
   x_->Click(900, 450);
   x_->Type("Z\n\n");
   Shot("text-settings");
+  // A text's letters sized with the mouse: a click before any letter, the pointer moved up from the text's start by
+  // a third of its direction's length, a click to keep that height, and a letter.
+  x_->Click(kTextButtonX, kDrawingBarY);
+  x_->Click(420, 650);
+  x_->Click(520, 650);
+  x_->Click(520, 650);
+  x_->Move(440, 640);
+  x_->Move(420, 617);
+  x_->Click(420, 617);
+  x_->Type("H\n\n");
+  Shot("text-height");
   model = Model("text-settings");
-  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), (std::vector<std::string>{kChanged, kImported, "Z"}))
-      << "text settings: no text placed after them";
-  const std::vector<std::string> heights = Values(model, "TEXT", "HEIGHT");
-  EXPECT_TRUE(!heights.empty() && std::stod(heights.back()) == 1.0) << "text settings: not the letter height typed";
+  EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), (std::vector<std::string>{kChanged, kImported, "Z", "H"}))
+      << "text settings: no text placed after them (or none with its height from the mouse)";
+  EXPECT_EQ(Number(model, "TEXT", "HEIGHT", 2), 1.0) << "text settings: not the letter height typed";
+  const double along = Number(model, "TEXT", "X1", 3) - Number(model, "TEXT", "X0", 3);
+  EXPECT_NEAR(Number(model, "TEXT", "HEIGHT", 3), along * 33 / 100, along / 50) << "text height: not the mouse's";
 
   // A rectangle of four lines from the line command's own bar: a side, then the other side's length; then a single
   // line from the same bar, the command ended by it.
@@ -501,7 +513,7 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
 
   // None of it touched the objects the GPD holds.
   model = Model("end");
-  EXPECT_EQ(Count(model, "@BEGIN TEXT\r\n"), 3u) << "end: texts";
+  EXPECT_EQ(Count(model, "@BEGIN TEXT\r\n"), 4u) << "end: texts";
   EXPECT_EQ(Count(model, "@BEGIN LINE\r\n"), 5u) << "end: lines";
   EXPECT_EQ(Count(model, "@BEGIN ARC\r\n"), 2u) << "end: arcs";
 }
