@@ -53,6 +53,12 @@ void MapAtOnce(CMatrix& matrix) {
   // A small block is not worth the call.
   if (bytes < 16 * page) return;
   const auto start = reinterpret_cast<uintptr_t>(matrix.GetData());
+  // Rows far apart are pages apart: in pages of 2 MB, where the system gives them, the processor keeps the places of
+  // far more rows at hand than in pages of 4 kB.
+  constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
+  const uintptr_t largeFirst = (start + kLargePage - 1) & ~(kLargePage - 1);
+  const uintptr_t largeLast = (start + bytes) & ~(kLargePage - 1);
+  if (largeLast > largeFirst) madvise(reinterpret_cast<void*>(largeFirst), largeLast - largeFirst, MADV_HUGEPAGE);
   const uintptr_t first = (start + page - 1) & ~(page - 1);
   const uintptr_t last = (start + bytes) & ~(page - 1);
   if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
