@@ -94,6 +94,7 @@ const std::map<UINT, Waits> kWaiting = {
     {12690, Waits::ForFloorPlanMode},  // the strip foundation
     {12710, Waits::ForFloorPlanMode},  // "Tekil Temel Çiz"
     {13350, Waits::ForFloorPlanMode},  // "Temel Aplikas&yon Planı Kesidi"
+    {13750, Waits::ForFloorPlanMode},  // "Sür&ekli Temel Kaçıklıkları"
     {14170, Waits::ForFloorPlanMode},  // "Bağ Kirişi Çiz"
     {11820, Waits::ForFormworkMode},   // "K&iriş Yükleri"
     {11840, Waits::ForFormworkMode},   // "Dö&şeme kuvvetleri"
