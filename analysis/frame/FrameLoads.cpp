@@ -158,7 +158,12 @@ void CFrameModel::AddVerticalMemberLoads(const FrameMember& member) {
 void CFrameModel::AddColumnPointLoads(const CColumn& column, const FrameNodeDofs& top) {
   if (!m_loads) return;
   const int32_t uz = top.dof[DOF_UZ], rx = top.dof[DOF_RX], ry = top.dof[DOF_RY];
-  for (const ColumnPointLoad& load : GetColumnPointLoads(column)) {
+  CDrawingWndModel* window = column.GetWindow();
+  if (!window) return;
+  auto planLoads = m_planPointLoads.find(window);
+  if (planLoads == m_planPointLoads.end())
+    planLoads = m_planPointLoads.emplace(window, GetPlanPointLoads(window)).first;
+  for (const ColumnPointLoad& load : GetColumnPointLoads(column, planLoads->second)) {
     const double values[2] = {load.dead, load.live};
     for (int32_t k = 0; k < 2; ++k) {
       const int32_t loadCase = 5 + k;

@@ -16,6 +16,7 @@ class CColumn;
 class CMatrix;
 class CDrawObject;
 class CDrawingWndModel;
+class CLoad;
 class CNode;
 
 // Roles of a frame node.
@@ -315,6 +316,8 @@ class CFrameModel {
   std::unordered_map<int32_t, FrameMember*> m_memberByKey;
   // The top level of the storey each beam's member was built in, by member id, for the splitting pass.
   std::vector<double> m_storeyTops;
+  // The point loads of each storey's plan, gathered once for all its columns.
+  std::unordered_map<const CDrawingWndModel*, std::vector<const CLoad*>> m_planPointLoads;
   BYTE m_numberingMode;
   int32_t m_halfBandWidth = 0;
   int32_t m_loadCaseCount = 18;
