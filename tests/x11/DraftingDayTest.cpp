@@ -87,7 +87,7 @@ constexpr auto kPersonPace = std::chrono::milliseconds(200);
 // The texts: as typed (a line break is written to the GPD text as byte 5), as changed, and a text file's lines as DOS
 // wrote them (Turkish letters of code page 857 and a tab) with what the import makes of them.
 const std::string kTyped = "AĞ\x05çİ";
-const std::string kChanged = kTyped + "DE";
+const std::string kChanged = kTyped + '\x05' + "DE";
 const std::string kDosLines = std::string("\x80") + "ALI\x9E\tA\nSATIR2\n";
 const std::string kImported = "ÇALIŞ A\x05SATIR2";
 
@@ -203,14 +203,21 @@ class DraftingDay : public orv::testing::ProgramOnX, public ::testing::WithParam
     x_->Click(x, kOwnBarY);
   }
 
+  // The pointer out of the plan while the test reads it, at once: the test's move, not the person's.
+  void Rest() {
+    Reading();
+    x_->Move(kRestX, kRestY);
+    Drafting();
+  }
+
   // A part of the plan as it stands before a step, the pointer out of it.
   std::vector<uint32_t> Before(const WindowBox& box) {
-    x_->Move(kRestX, kRestY);
+    Rest();
     return SettledPixels(box, 200ms);
   }
   // The step drew at least so many pixels more into the part of the plan.
   void ExpectDrawn(const WindowBox& box, const std::vector<uint32_t>& before, long pixels, const std::string& step) {
-    x_->Move(kRestX, kRestY);
+    Rest();
     const long had = Ink(before);
     long has = had;
     XSession::WaitUntil([&] { return (has = Ink(x_->PixelsIn(box))) >= had + pixels; }, 10s);
@@ -220,7 +227,7 @@ class DraftingDay : public orv::testing::ProgramOnX, public ::testing::WithParam
 
   // The step left the part of the plan as it was.
   void ExpectUnchanged(const WindowBox& box, const std::vector<uint32_t>& before, const std::string& step) {
-    x_->Move(kRestX, kRestY);
+    Rest();
     const std::vector<uint32_t> now = SettledPixels(box, 200ms);
     Shot(step);
     EXPECT_EQ(Ink(now), Ink(before)) << step << ": the plan is not as it was";
@@ -258,13 +265,14 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
   Shot("text-given-up");
 
   // The text changed in "Yazı Değiştir", from its button put on the main bar: the text picked, the picking ended by
-  // the right button, a line's end typed on and the letters' height typed over.
+  // the right button, a third line typed on (Enter in the text's box starts a line rather than closing the dialog)
+  // and the letters' height typed over.
   FromCustomisedBar(kChangeCategory, kChangeTextButton, "text-change");
   x_->Click(606, 344);
   x_->Click(606, 344, 3);
   if (const Window change = AwaitModal("Yazı Değiştir", 30s, 1s, "text-change-dialog")) {
     x_->Key(XK_End, {XK_Control_L});
-    x_->Type("DE");
+    x_->Type("\nDE");
     const WindowBox dialog = x_->BoxOf(change);
     x_->Click(dialog.x + kTextHeightX, dialog.y + kTextHeightY);
     x_->Key(XK_End);
@@ -278,6 +286,7 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
   model = Model("text-change");
   EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), std::vector<std::string>{kChanged})
       << "text change: the text (or the text given up stayed)";
+  EXPECT_EQ(Values(model, "TEXT", "LINECOUNT"), std::vector<std::string>{"2"}) << "text change: its lines";
   EXPECT_NEAR(Number(model, "TEXT", "HEIGHT"), 0.8, 1e-9) << "text change: the letters' height";
 
   // The text moved with "Taşı": picked, the picking ended by the right button, then from a point to another right
@@ -318,7 +327,7 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
   model = Model("text-import");
   EXPECT_EQ(Values(model, "TEXT", "TEXTSTR"), (std::vector<std::string>{kChanged, kImported}))
       << "text import: not the file's lines";
-  EXPECT_EQ(Values(model, "TEXT", "LINECOUNT"), (std::vector<std::string>{"1", "1"})) << "text import: its lines";
+  EXPECT_EQ(Values(model, "TEXT", "LINECOUNT"), (std::vector<std::string>{"2", "1"})) << "text import: its lines";
 
   // The import taken back with "U&ndo" of "&Destek" and brought back with "Re&do".
   ClickMenu(kSupportMenuX, kUndoItem);
