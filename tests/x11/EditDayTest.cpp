@@ -44,12 +44,17 @@ constexpr int kDirectionItem = 9;
 constexpr int kCantileverItem = 10;
 constexpr int kChangeSlabPopupItem = 11;
 constexpr int kTypicalRibItem = 3;
-constexpr int kDesignAxisItem = 2;  // "&Betonarme Hesap Aksı", in "Çi&z" → "&Döşeme"
+constexpr int kDesignAxisItem = 2;        // "&Betonarme Hesap Aksı", in "Çi&z" → "&Döşeme"
+constexpr int kDesignAxisEditItem = 1;    // "&Betonarme Hesap Aksı Edit", in "D&eğiştir" → "Döşeme"
+constexpr int kDesignAxisDeleteItem = 2;  // "B&etonarme Hesap Aksı Sil"
 // "&Üstü Serbest Kolonlar" and "K&ısa Kolonlar", in "D&eğiştir", and their dialogs' "Tamam" in template units.
 constexpr int kFreeTopItem = 6;
 constexpr int kShortColumnItem = 7;
 constexpr double kFreeTopOkX = 62, kFreeTopOkY = 51;
 constexpr double kShortColumnOkX = 62, kShortColumnOkY = 41;
+// "Betonarme Aksı Tipi" in template units: "&Üst düz" and "Tamam".
+constexpr double kTopBarsX = 20, kTopBarsY = 64;
+constexpr double kAxisTypeOkX = 76, kAxisTypeOkY = 132;
 // The colour of a picked object's handles, and of a menu item's text and highlight.
 constexpr uint32_t kPickedColour = 0x0000FF;
 constexpr uint32_t kMenuTextColour = 0x000000;
@@ -161,12 +166,13 @@ class EditDay : public orv::testing::ProgramOnX, public ::testing::WithParamInte
   // until the popup opens beside the menu, and a click on the popup's item at its place.
   void ClickPopupItem(int titleX, int popupIndex, int item, const std::string& step) {
     WaitForActiveFrame();
-    const Window frameTop = x_->TopLevelAt(titleX, kMenuBarY);
-    x_->Click(titleX, kMenuBarY);
     const int itemX = titleX + kMenuItemInset;
     const int itemY = kFirstMenuItemY + popupIndex * kMenuItemHeight;
+    // A floating bar may stand where the menu drops (the coordinate box does): the menu is the window that comes.
+    const Window under = x_->TopLevelAt(itemX, itemY, true);
+    x_->Click(titleX, kMenuBarY);
     Window menu = 0;
-    if (!XSession::WaitUntil([&] { return (menu = x_->TopLevelAt(itemX, itemY, true)) != frameTop; }, 5s)) {
+    if (!XSession::WaitUntil([&] { return (menu = x_->TopLevelAt(itemX, itemY, true)) != under; }, 5s)) {
       ADD_FAILURE() << step << ": the menu did not drop; windows:" << Titles();
       return;
     }
@@ -174,9 +180,10 @@ class EditDay : public orv::testing::ProgramOnX, public ::testing::WithParamInte
     x_->Move(itemX, itemY);
     const int popupX = menuBox.x + menuBox.width + kMenuItemInset;
     Window popup = 0;
+    const Window besideMenu = x_->TopLevelAt(popupX, itemY, true);
     const auto opened = [&] {
       popup = x_->TopLevelAt(popupX, itemY, true);
-      return popup != frameTop && popup != menu;
+      return popup != besideMenu && popup != menu;
     };
     if (!XSession::WaitUntil(opened, 5s)) {
       Shot(step + "-no-popup");
@@ -202,7 +209,7 @@ class EditDay : public orv::testing::ProgramOnX, public ::testing::WithParamInte
     Shot(step + "-popup");
     x_->Click(popupX, y);
     const bool closed = XSession::WaitUntil(
-        [&] { return x_->TopLevelAt(popupX, itemY, true) != popup && x_->TopLevelAt(itemX, itemY, true) != menu; },
+        [&] { return x_->TopLevelAt(popupX, itemY, true) == besideMenu && x_->TopLevelAt(itemX, itemY, true) == under; },
         5s);
     EXPECT_TRUE(closed) << step << ": the menus stay open; windows:" << Titles();
   }
@@ -437,7 +444,8 @@ TEST_P(EditDay, EveryMemberEditChangesWhatItSays) {
   EXPECT_EQ(Field(columns[0], "UPPER_NODE_FREE"), "1") << "free top: not the first column";
   EXPECT_EQ(Field(columns[4], "SHORTCOL"), "1") << "short column: not the middle column";
 
-  // A design axis across the lower left slab from "Çi&z" → "&Döşeme".
+  // A design axis across the lower left slab from "Çi&z" → "&Döşeme", the slab picked and the picking ended by the
+  // right button, the axis's two points.
   const WindowBox axisSlab = {At(0) + 15, AtY(1) + 15, kBay - 30, kBay - 30};
   const std::vector<uint32_t> withoutAxis = SettledPixels(axisSlab, 200ms);
   const auto picked = [](const std::vector<uint32_t>& pixels) {
@@ -457,6 +465,24 @@ TEST_P(EditDay, EveryMemberEditChangesWhatItSays) {
       << "design axis: nothing drawn across the slab";
   Shot("design-axis");
   x_->Key(XK_Escape);
+
+  // The axis's type from "D&eğiştir" → "Döşeme": its dialog on top, "&Üst düz" chosen and confirmed; then the axis
+  // deleted: the slab is drawn as it was before the axis.
+  ClickPopupItem(kChangeMenuX, kChangeSlabPopupItem, kDesignAxisEditItem, "design-axis-edit");
+  x_->Click(At(0) + 60, AtY(1) + 62);
+  if (const Window dialog = AwaitModal("Betonarme Aksı Tipi", 30s, 1s, "design-axis-edit-dialog")) {
+    ClickDialog(dialog, kTopBarsX, kTopBarsY);
+    ClickDialog(dialog, kAxisTypeOkX, kAxisTypeOkY);
+    EXPECT_TRUE(Gone("Betonarme Aksı Tipi")) << "design axis edit: the dialog stays open; windows:" << Titles();
+  }
+  WaitForActiveFrame();
+  x_->Key(XK_Escape);
+  ClickPopupItem(kChangeMenuX, kChangeSlabPopupItem, kDesignAxisDeleteItem, "design-axis-delete");
+  x_->Click(At(0) + 60, AtY(1) + 62);
+  x_->Key(XK_Escape);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(axisSlab) == withoutAxis; }, 10s))
+      << "design axis delete: the slab is not drawn as it was before the axis";
+  Shot("design-axis-deleted");
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, EditDay,
