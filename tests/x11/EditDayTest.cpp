@@ -52,9 +52,12 @@ constexpr int kFreeTopItem = 6;
 constexpr int kShortColumnItem = 7;
 constexpr double kFreeTopOkX = 62, kFreeTopOkY = 51;
 constexpr double kShortColumnOkX = 62, kShortColumnOkY = 41;
-// "Betonarme Aksı Tipi" in template units: "&Üst düz" and "Tamam".
+// "Betonarme Aksı Tipi" in template units: the radio buttons' left edge, the middles of "&Düz+pilye" and "&Üst düz",
+// "Tamam" and "İptal".
+constexpr double kRadioLeft = 14;
+constexpr double kStraightBentY = 25;
 constexpr double kTopBarsX = 20, kTopBarsY = 64;
-constexpr double kAxisTypeOkX = 76, kAxisTypeOkY = 132;
+constexpr double kAxisTypeOkX = 76, kAxisTypeOkY = 132, kAxisTypeCancelX = 146;
 // The colour of a picked object's handles, and of a menu item's text and highlight.
 constexpr uint32_t kPickedColour = 0x0000FF;
 constexpr uint32_t kMenuTextColour = 0x000000;
@@ -473,6 +476,23 @@ TEST_P(EditDay, EveryMemberEditChangesWhatItSays) {
   if (const Window dialog = AwaitModal("Betonarme Aksı Tipi", 30s, 1s, "design-axis-edit-dialog")) {
     ClickDialog(dialog, kTopBarsX, kTopBarsY);
     ClickDialog(dialog, kAxisTypeOkX, kAxisTypeOkY);
+    EXPECT_TRUE(Gone("Betonarme Aksı Tipi")) << "design axis edit: the dialog stays open; windows:" << Titles();
+  }
+  // Opened again, the dialog shows the bars chosen: the dot of "&Üst düz", none in "&Düz+pilye"; "İptal" leaves it.
+  WaitForActiveFrame();
+  x_->Click(At(0) + 60, AtY(1) + 62);
+  if (const Window dialog = AwaitModal("Betonarme Aksı Tipi", 30s, 1s, "design-axis-edited")) {
+    const WindowBox box = x_->BoxOf(dialog);
+    const auto dots = [&](double unitY) {
+      const WindowBox radio = {box.x + kDialogLeft + static_cast<int>(kRadioLeft * 1.5),
+                               box.y + kDialogTop + static_cast<int>(unitY * 1.5), 15, 15};
+      const std::vector<uint32_t> pixels = x_->PixelsIn(radio);
+      return std::count(pixels.begin(), pixels.end(), kMenuTextColour);
+    };
+    // The dialog draws its controls once it is up.
+    EXPECT_TRUE(XSession::WaitUntil([&] { return dots(kTopBarsY - 5) > dots(kStraightBentY - 5); }, 5s))
+        << "design axis edit: the bars chosen were not kept";
+    ClickDialog(dialog, kAxisTypeCancelX, kAxisTypeOkY);
     EXPECT_TRUE(Gone("Betonarme Aksı Tipi")) << "design axis edit: the dialog stays open; windows:" << Titles();
   }
   WaitForActiveFrame();
