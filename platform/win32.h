@@ -5,6 +5,7 @@
 #include "platform/system/CodePage.h"
 #include "platform/system/Files.h"
 #include "platform/system/LastError.h"
+#include "platform/system/Memory.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Process.h"
 #include "platform/system/Profile.h"

@@ -1,8 +1,5 @@
 // The frame's numerical core: member stiffness with shear deformation, partial fixity and rigid arms, the band
 // assembly, the storeys' lateral load cases, the band solution and the members' end forces.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +15,7 @@
 #include "model/DesignSettings.h"
 #include "model/Project.h"
 #include "model/Story.h"
+#include "platform/win32.h"
 #include "structure/Beam.h"
 
 namespace {
@@ -42,26 +40,10 @@ void Transform(const double t[6][6], double b[6][6]) {
 }
 
 // A band is written all over, a few cells at a time in rows far apart, and fresh from the system: taking its pages
-// one fault at a time costs more than the assembly's arithmetic, so the system maps them all at once. The memory
-// stays as it came (zero); where the system cannot do this the pages come on first use as before.
+// one fault at a time costs more than the assembly's arithmetic.
 void MapAtOnce(CMatrix& matrix) {
   const int64_t count = static_cast<int64_t>(matrix.GetRows()) * matrix.GetColumns();
-  const auto pageSize = sysconf(_SC_PAGESIZE);
-  if (!matrix.GetData() || count <= 0 || pageSize <= 0) return;
-  const auto page = static_cast<uintptr_t>(pageSize);
-  const auto bytes = static_cast<uintptr_t>(count) * sizeof(double);
-  // A small block is not worth the call.
-  if (bytes < 16 * page) return;
-  const auto start = reinterpret_cast<uintptr_t>(matrix.GetData());
-  // Rows far apart are pages apart: in pages of 2 MB, where the system gives them, the processor keeps the places of
-  // far more rows at hand than in pages of 4 kB.
-  constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
-  const uintptr_t largeFirst = (start + kLargePage - 1) & ~(kLargePage - 1);
-  const uintptr_t largeLast = (start + bytes) & ~(kLargePage - 1);
-  if (largeLast > largeFirst) madvise(reinterpret_cast<void*>(largeFirst), largeLast - largeFirst, MADV_HUGEPAGE);
-  const uintptr_t first = (start + page - 1) & ~(page - 1);
-  const uintptr_t last = (start + bytes) & ~(page - 1);
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+  if (count > 0) orv::platform::MapBlockAtOnce(matrix.GetData(), static_cast<size_t>(count) * sizeof(double));
 }
 
 }  // namespace
