@@ -106,7 +106,13 @@ bool ResolvePointerMessage(MSG& msg) {
       hit = Send(target, WM_NCHITTEST, 0, PackPoint(screen));
       if (hit != HTTRANSPARENT) break;
       WindowObject* w = LookupWindow(target);
-      target = (w && !IsTopLevel(w)) ? w->parent : nullptr;
+      if (w && !IsTopLevel(w)) {
+        target = w->parent;
+        continue;
+      }
+      // A top-level window the point passes through (a tool tip under the pointer) hands the event on to the
+      // windows behind it, as on Windows, rather than losing it.
+      target = w ? WindowFromPointBehind(screen, target) : nullptr;
     }
     // A window disabled by a modal loop takes no mouse input; a press on it beeps and brings the window that holds
     // the loop to the front, as on Windows.

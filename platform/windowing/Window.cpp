@@ -1465,6 +1465,18 @@ HWND DeepestAt(WindowObject* w, POINT screen) {
 }
 }  // namespace
 
+HWND orv::platform::WindowFromPointBehind(POINT point, HWND above) {
+  const std::vector<HWND> tops = Desktop()->children;
+  auto it = std::find(tops.begin(), tops.end(), above);
+  if (it == tops.end()) return nullptr;
+  for (++it; it != tops.end(); ++it) {
+    WindowObject* t = LookupWindow(*it);
+    if (!t || !(t->style & WS_VISIBLE)) continue;
+    if (Inside(t->rect, point)) return DeepestAt(t, point);
+  }
+  return nullptr;
+}
+
 HWND WindowFromPoint(POINT point) {
   for (HWND top : Desktop()->children) {
     WindowObject* t = LookupWindow(top);

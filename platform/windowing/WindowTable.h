@@ -86,6 +86,9 @@ WindowObject* Desktop();
 bool IsTopLevel(const WindowObject* w);
 // The top-level window a window belongs to (itself for a top-level window); null for the desktop.
 WindowObject* TopLevelOf(WindowObject* w);
+// The deepest visible window under a screen point in the first top-level window behind `above` that holds the
+// point; null when none does.
+HWND WindowFromPointBehind(POINT point, HWND above);
 // Every live window, top-levels front to back, each followed by its descendants front to back.
 std::vector<HWND> WindowsInPaintOrder();
 // Screen position of a window's client origin and of its window rectangle.

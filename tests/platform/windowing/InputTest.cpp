@@ -115,6 +115,45 @@ TEST_F(WindowsTest, ASecondClickSoonAndNearIsADoubleClickOnlyForDoubleClickClass
   EXPECT_EQ(Log().Of(WM_LBUTTONDBLCLK).size(), 0u);
 }
 
+// A click on a window that lets the point through (a tool tip shown under the pointer) reaches the window behind it,
+// even when that is another top-level window, instead of being lost.
+TEST_F(WindowsTest, AClickOnATipReachesTheWindowBehindIt) {
+  HWND frame = Frame();
+  HWND child = Child(frame, 1, {0, 0, 380, 260});
+  WNDCLASSA tipClass{};
+  tipClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    if (message == WM_NCHITTEST) return HTTRANSPARENT;
+    return RecordingProc(window, message, wParam, lParam);
+  };
+  tipClass.lpszClassName = "PassingTip";
+  ASSERT_NE(RegisterClassA(&tipClass), 0);
+  POINT corner{20, 20};
+  ClientToScreen(child, &corner);
+  HWND tip = CreateWindowExA(WS_EX_TOPMOST, "PassingTip", "tip", WS_POPUP | WS_VISIBLE, corner.x, corner.y, 80, 20,
+                             frame, nullptr, nullptr, nullptr);
+  ASSERT_NE(tip, nullptr);
+  PumpUntilIdle();
+  ASSERT_EQ(WindowFromPoint(POINT{corner.x + 5, corner.y + 5}), tip);
+  Log().log.clear();
+  Click(child, POINT{25, 25});
+  PumpUntilIdle();
+  const auto downs = Log().Of(WM_LBUTTONDOWN);
+  ASSERT_EQ(downs.size(), 1u) << "the click was lost";
+  EXPECT_EQ(downs[0].window, child);
+  EXPECT_EQ(GET_X_LPARAM(downs[0].lParam), 25);
+  EXPECT_EQ(GET_Y_LPARAM(downs[0].lParam), 25);
+  ASSERT_EQ(Log().Of(WM_LBUTTONUP).size(), 1u);
+  EXPECT_EQ(Log().Of(WM_LBUTTONUP)[0].window, child);
+  // Where nothing of the program lies behind the tip, the click goes nowhere.
+  SetWindowPos(tip, nullptr, 900, 900, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PumpUntilIdle();
+  Log().log.clear();
+  ClickScreen(POINT{905, 905});
+  PumpUntilIdle();
+  EXPECT_TRUE(Log().Of(WM_LBUTTONDOWN).empty());
+  DestroyWindow(tip);
+}
+
 TEST_F(WindowsTest, ADoubleClickOnTheCaptionMaximizesThroughSysCommand) {
   HWND frame = Frame();
   PumpUntilIdle();
