@@ -115,6 +115,42 @@ TEST_F(WindowsTest, ASecondClickSoonAndNearIsADoubleClickOnlyForDoubleClickClass
   EXPECT_EQ(Log().Of(WM_LBUTTONDBLCLK).size(), 0u);
 }
 
+// Two clicks within the double-click time make a double click only when the second lands within the double-click
+// rectangle around the first (SM_CXDOUBLECLK by SM_CYDOUBLECLK, 4 by 4 pixels): quick clicks at two points, as a
+// person or a script places the two ends of an axis, stay two clicks.
+TEST_F(WindowsTest, TwoQuickClicksFarApartAreTwoClicks) {
+  HWND frame = Frame();
+  HWND child = Child(frame, 1, {0, 0, 380, 260});
+  PumpUntilIdle();
+  ASSERT_EQ(GetSystemMetrics(SM_CXDOUBLECLK), 4);
+  ASSERT_EQ(GetSystemMetrics(SM_CYDOUBLECLK), 4);
+  const struct {
+    POINT second;
+    bool isDouble;
+  } kCases[] = {
+      {{10, 10}, true},  {{12, 8}, true},    {{8, 12}, true},    {{13, 10}, false},
+      {{10, 7}, false},  {{310, 10}, false}, {{10, 210}, false}, {{300, 200}, false},
+  };
+  for (const auto& c : kCases) {
+    orv::platform::AdvanceVirtualClock(GetDoubleClickTime() + 1);  // a fresh first click
+    Log().log.clear();
+    Click(child, POINT{10, 10});
+    Click(child, c.second);  // at once, well within the double-click time
+    PumpUntilIdle();
+    const std::string at = std::to_string(c.second.x) + "," + std::to_string(c.second.y);
+    EXPECT_EQ(Log().Of(WM_LBUTTONDOWN).size(), c.isDouble ? 1u : 2u) << at;
+    EXPECT_EQ(Log().Of(WM_LBUTTONDBLCLK).size(), c.isDouble ? 1u : 0u) << at;
+    EXPECT_EQ(Log().Of(WM_LBUTTONUP).size(), 2u) << at;
+  }
+  // A third quick click on the spot of a double click starts a new click, not a second double click.
+  orv::platform::AdvanceVirtualClock(GetDoubleClickTime() + 1);
+  Log().log.clear();
+  for (int i = 0; i < 3; ++i) Click(child, POINT{10, 10});
+  PumpUntilIdle();
+  EXPECT_EQ(Log().Of(WM_LBUTTONDOWN).size(), 2u);
+  EXPECT_EQ(Log().Of(WM_LBUTTONDBLCLK).size(), 1u);
+}
+
 // A click on a window that lets the point through (a tool tip shown under the pointer) reaches the window behind it,
 // even when that is another top-level window, instead of being lost.
 TEST_F(WindowsTest, AClickOnATipReachesTheWindowBehindIt) {
