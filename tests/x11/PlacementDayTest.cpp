@@ -227,9 +227,8 @@ TEST_P(PlacementDay, EveryPlacementCommandPlacesWhatItSays) {
   WaitForActiveFrame();
   x_->Key(XK_Escape);
 
-  // Axes, columns and beams, at a person's pace in both runs (the building is not what is tested here); the middle
-  // axis across has a beam in its second bay only.
-  x_->SetPace(kPersonPace);
+  // Axes, columns and beams, at the run's pace like every placement after them; the middle axis across has a beam in
+  // its second bay only.
   for (int i = 0; i < 3; ++i) {
     x_->Click(kAxisButtonX, kDrawingBarY);
     x_->Click(At(0) - 30, AtY(i));
