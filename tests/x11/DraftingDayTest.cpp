@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/x11/ProgramOnX.h"
+#include "tests/x11/PlanDayOnX.h"
 #include "tests/x11/XSession.h"
 
 #define Region XlibRegion
@@ -30,12 +30,11 @@ using namespace std::chrono_literals;
 using orv::testing::kProgramScreenHeight;
 using orv::testing::kProgramScreenWidth;
 using orv::testing::kProgramTitle;
+using orv::testing::Count;
+using orv::testing::Values;
 using orv::testing::WindowBox;
 using orv::testing::XSession;
 
-// A point of the maximised frame's caption, past its title.
-constexpr int kCaptionX = 700;
-constexpr int kGpdSaveItem = 6;  // "GPD Kayde&t"
 // "&Destek" in the menu bar, and its "U&ndo" and "Re&do".
 constexpr int kSupportMenuX = 112;
 constexpr int kUndoItem = 0;
@@ -50,10 +49,9 @@ constexpr int kLineButtonX = 312;
 constexpr int kArcButtonX = 357;
 constexpr int kMoveButtonX = 550;
 constexpr int kLocalUndoX = 618;
-// A running command's own bar floats at one place: its buttons' row, and the buttons used of the text bar
-// ("Te&xt Import", "Ya&zı Tipi Ayarları"), of the dimension bar ("&Kesişim Ölçülendirme", "E&tiket", "K&ot
-// Ölçülendirme"), of the line bar ("&Tek Çizgi", "&Dörtgen Çizgi") and of the arc bar ("&3 Noktadan").
-constexpr int kOwnBarY = 230;
+// The buttons used of the running commands' own bars: of the text bar ("Te&xt Import", "Ya&zı Tipi Ayarları"), of
+// the dimension bar ("&Kesişim Ölçülendirme", "E&tiket", "K&ot Ölçülendirme"), of the line bar ("&Tek Çizgi",
+// "&Dörtgen Çizgi") and of the arc bar ("&3 Noktadan").
 constexpr int kImportTextX = 240;
 constexpr int kTextSettingsX = 262;
 constexpr int kIntersectionDimensionX = 285;
@@ -62,54 +60,23 @@ constexpr int kElevationMarkX = 329;
 constexpr int kSingleLineX = 218;
 constexpr int kRectangleX = 262;
 constexpr int kThreePointArcX = 240;
-// The commands on no bar of the frame are put on the main bar by the person, dragged from "&Özelleştir" of
-// "&Ayarlar": from the sheet's top left corner, the category box, its first line and the lines' pitch in tenths of a
-// pixel, the categories' places, the grid's buttons ("Yazı Değiştir", "Bezier eğrisi çizer", "Serbest çizgi
-// çizer") and "Kapat"; where a button is dropped on the main bar and where it then stands.
-constexpr int kSettingsMenuX = 281;
-constexpr int kCustomiseItem = 5;
-constexpr int kCategoryBoxX = 83, kCategoryBoxY = 138;
-constexpr int kCategoryX = 45, kFirstCategoryY = 155, kCategoryPitchTenths = 119;
-constexpr int kDrawCategory = 4;    // "Çiz"
-constexpr int kChangeCategory = 5;  // "Değiştir"
+// The commands on no bar of the frame are put on the main bar by the person from the customisation sheet: the
+// grid's buttons ("Yazı Değiştir", "Bezier eğrisi çizer", "Serbest çizgi çizer"), from the sheet's corner.
 constexpr int kChangeTextButton[] = {280, 197};
 constexpr int kBezierButton[] = {228, 251};
 constexpr int kFreehandButton[] = {332, 251};
-constexpr int kCustomiseCloseX = 352, kCustomiseCloseY = 369;
-constexpr int kDropX = 740, kDroppedX = 757;
 // "Yükseklik" of "Yazı Değiştir", from the dialog's top left corner.
 constexpr int kTextHeightX = 115, kTextHeightY = 189;
 // Where the pointer rests while the plan is read: outside the plan window, whose cross-hair it would otherwise draw.
 constexpr int kRestX = 1400, kRestY = 900;
 // The plan's paper.
 constexpr uint32_t kPaper = 0xFFFFFF;
-constexpr auto kPersonPace = std::chrono::milliseconds(200);
 // The texts: as typed (a line break is written to the GPD text as byte 5), as changed, and a text file's lines as DOS
 // wrote them (Turkish letters of code page 857 and a tab) with what the import makes of them.
 const std::string kTyped = "AĞ\x05çİ";
 const std::string kChanged = kTyped + '\x05' + "DE";
 const std::string kDosLines = std::string("\x80") + "ALI\x9E\tA\nSATIR2\n";
 const std::string kImported = "ÇALIŞ A\x05SATIR2";
-
-size_t Count(const std::string& text, const std::string& what) {
-  size_t count = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
-  return count;
-}
-
-// The values of a key in the blocks of one kind, in order.
-std::vector<std::string> Values(const std::string& text, const std::string& block, const std::string& key) {
-  std::vector<std::string> values;
-  const std::string begin = "@BEGIN " + block + "\r\n";
-  for (size_t at = text.find(begin); at != std::string::npos; at = text.find(begin, at + begin.size())) {
-    const size_t end = text.find("@END " + block, at);
-    const size_t line = text.find("\n" + key + "=", at);
-    if (line == std::string::npos || line > end) continue;
-    const size_t start = line + key.size() + 2;
-    values.push_back(text.substr(start, text.find('\r', start) - start));
-  }
-  return values;
-}
 
 // One number of a block of a kind, the first by default; NaN when the block or the key is missing (a zero is not
 // written).
@@ -123,91 +90,15 @@ long Ink(const std::vector<uint32_t>& pixels) {
   return static_cast<long>(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return p != kPaper; }));
 }
 
-struct DraftingDaySetting {
-  const char* name;
-  bool windowManager;
-  bool personPaced;
-};
-
-class DraftingDay : public orv::testing::ProgramOnX, public ::testing::WithParamInterface<DraftingDaySetting> {
+class DraftingDay : public orv::testing::PlanDayOnX {
  protected:
-  DraftingDay() : ProgramOnX(kProgramScreenWidth, kProgramScreenHeight, kCaptionX) {}
-  void SetUp() override {
-    ProgramOnX::SetUp();
-    StartServer(GetParam().windowManager, "drafting-day-" + TestName());
-  }
-  void TearDown() override {
-    StopServer();
-    ProgramOnX::TearDown();
-  }
-
-  // The person's pace for the drafting, none for the test's own reading of the model.
-  void Drafting() { x_->SetPace(GetParam().personPaced ? kPersonPace : 0ms); }
-  void Reading() { x_->SetPace(0ms); }
-
-  bool Gone(const std::string& title) {
-    return XSession::WaitUntil([&] { return !x_->FindTitled(title); }, 10s);
-  }
-
-  // The model as the program writes it to a GPD file through "GPD Kaydet", a file of its own for each step.
-  std::string Model(const std::string& step) {
-    Reading();
-    const std::string path = ProgramPath(step + ".gpd");
-    WaitForActiveFrame();
-    ClickMenu(kProjectMenuX, kGpdSaveItem);
-    if (!AwaitModal("Farklı Kaydet", 30s, 1s, "")) {
-      ADD_FAILURE() << step << ": no file dialog for the GPD file";
-      return "";
-    }
-    x_->Type(path);
-    x_->Key(XK_Return);
-    std::string text;
-    // The file is whole once its last block has ended.
-    XSession::WaitUntil(
-        [&] {
-          std::ifstream in(path, std::ios::binary);
-          text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-          return text.find("@END ") != std::string::npos && Gone("Farklı Kaydet");
-        },
-        20s);
-    EXPECT_FALSE(text.empty()) << step << ": no GPD file was written; windows:" << Titles();
-    WaitForActiveFrame();
-    Drafting();
-    return text;
-  }
-
-  // A command's button from the customisation sheet's category put on the main bar, and clicked there.
-  void FromCustomisedBar(int category, const int (&button)[2], const std::string& step) {
-    WaitForActiveFrame();
-    ClickMenu(kSettingsMenuX, kCustomiseItem, 1);
-    const Window customise = AwaitModal("Özelleştir", 30s, 1s, "");
-    if (!customise) {
-      ADD_FAILURE() << step << ": no customisation sheet";
-      return;
-    }
-    const WindowBox sheet = x_->BoxOf(customise);
-    x_->Click(sheet.x + kCategoryBoxX, sheet.y + kCategoryBoxY);
-    x_->Click(sheet.x + kCategoryX, sheet.y + kFirstCategoryY + category * kCategoryPitchTenths / 10);
-    x_->Drag(sheet.x + button[0], sheet.y + button[1], kDropX, kMainBarY);
-    Shot(step + "-customised");
-    x_->Click(sheet.x + kCustomiseCloseX, sheet.y + kCustomiseCloseY);
-    EXPECT_TRUE(Gone("Özelleştir")) << step << ": the customisation sheet stays open; windows:" << Titles();
-    WaitForActiveFrame();
-    x_->Click(kDroppedX, kMainBarY);
-  }
-
-  // A running command's own bar, once it has come up with the command.
-  void OwnBarButton(int x, const std::string& step) {
-    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->TopLevelAt(x, kOwnBarY, true) != frameTop_; }, 5s))
-        << step << ": the command's own bar did not come; windows:" << Titles();
-    x_->Click(x, kOwnBarY);
-  }
+  DraftingDay() : PlanDayOnX("drafting-day-") {}
 
   // The pointer out of the plan while the test reads it, at once: the test's move, not the person's.
   void Rest() {
     Reading();
     x_->Move(kRestX, kRestY);
-    Drafting();
+    Placing();
   }
 
   // A part of the plan as it stands before a step, the pointer out of it.
@@ -234,7 +125,6 @@ class DraftingDay : public orv::testing::ProgramOnX, public ::testing::WithParam
     EXPECT_TRUE(now == before) << step << ": the plan is not as it was";
   }
 
-  Window frameTop_ = 0;
 };
 
 TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
@@ -243,7 +133,7 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
   ClickMenu(kProjectMenuX, 0);  // "&Yeni Proje"
   ASSERT_NE(x_->WaitTitled(std::string(kProgramTitle) + " - ", 10s, true), 0u) << "new project; windows:" << Titles();
   WaitForActiveFrame();
-  Drafting();
+  Placing();
 
   // A text: its base line's start, its direction, two lines typed (Turkish letters among them, each on its key),
   // and Enter twice to end it.
@@ -317,7 +207,7 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
     Reading();
     x_->Type(ProgramPath("lines.txt"));
     x_->Key(XK_Return);
-    Drafting();
+    Placing();
     EXPECT_TRUE(Gone("Import edilecek text dosyasını belirleyin")) << "text import: the file dialog stays open";
   }
   WaitForActiveFrame();
@@ -527,12 +417,7 @@ TEST_P(DraftingDay, EveryDraftingCommandDrawsWhatItSays) {
   EXPECT_EQ(Count(model, "@BEGIN ARC\r\n"), 2u) << "end: arcs";
 }
 
-INSTANTIATE_TEST_SUITE_P(X11, DraftingDay,
-                         ::testing::Values(DraftingDaySetting{"bare", false, true},
-                                           DraftingDaySetting{"openbox", true, false}),
-                         [](const ::testing::TestParamInfo<DraftingDaySetting>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(X11, DraftingDay, orv::testing::PlanDayRuns(), orv::testing::PlanDayName);
 
 }  // namespace
 }  // namespace drafting_day

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/x11/ProgramOnX.h"
+#include "tests/x11/PlanDayOnX.h"
 #include "tests/x11/XSession.h"
 
 #define Region XlibRegion
@@ -26,15 +26,13 @@ namespace edit_day {
 namespace {
 
 using namespace std::chrono_literals;
+using orv::testing::Blocks;
 using orv::testing::WindowBox;
 using orv::testing::XSession;
 using orv::testing::kProgramScreenHeight;
 using orv::testing::kProgramScreenWidth;
 using orv::testing::kProgramTitle;
 
-// A point of the maximised frame's caption, past its title.
-constexpr int kCaptionX = 700;
-constexpr int kGpdSaveItem = 6;  // "GPD Kayde&t"
 // "Çi&z": the popup "&Döşeme" and its items.
 constexpr int kSlabPopupItem = 3;
 constexpr int kToRibbedItem = 0;  // "&Nervüre Dönüştür"
@@ -70,21 +68,11 @@ constexpr double kConsoleOkX = 55, kConsoleOkY = 77;
 constexpr int kLeft = 550;
 constexpr int kTop = 350;
 constexpr int kBay = 120;
-constexpr auto kPersonPace = std::chrono::milliseconds(200);
 // A slab's reference edge when the direction comes from no edge of its own.
 constexpr char kNoEdge[] = "15000000";
 
 constexpr int At(int i) { return kLeft + kBay * i; }
 constexpr int AtY(int i) { return kTop + kBay * i; }
-
-// The blocks of one kind, whole, in the order written.
-std::vector<std::string> Blocks(const std::string& text, const std::string& block) {
-  std::vector<std::string> blocks;
-  const std::string begin = "@BEGIN " + block + "\r\n";
-  for (size_t at = text.find(begin); at != std::string::npos; at = text.find(begin, at + begin.size()))
-    blocks.push_back(text.substr(at, text.find("@END " + block, at) - at));
-  return blocks;
-}
 
 // A key's value in a block; a key the file leaves out (a zero) reads as "0".
 std::string Field(const std::string& block, const std::string& key) {
@@ -114,56 +102,9 @@ size_t Flagged(const std::string& text, const std::string& block, const std::str
   return count;
 }
 
-struct EditDaySetting {
-  const char* name;
-  bool windowManager;
-  bool personPaced;
-};
-
-class EditDay : public orv::testing::ProgramOnX, public ::testing::WithParamInterface<EditDaySetting> {
+class EditDay : public orv::testing::PlanDayOnX {
  protected:
-  EditDay() : ProgramOnX(kProgramScreenWidth, kProgramScreenHeight, kCaptionX) {}
-  void SetUp() override {
-    ProgramOnX::SetUp();
-    StartServer(GetParam().windowManager, "edit-day-" + TestName());
-  }
-  void TearDown() override {
-    StopServer();
-    ProgramOnX::TearDown();
-  }
-
-  void Placing() { x_->SetPace(GetParam().personPaced ? kPersonPace : 0ms); }
-  void Reading() { x_->SetPace(0ms); }
-
-  bool Gone(const std::string& title) {
-    return XSession::WaitUntil([&] { return !x_->FindTitled(title); }, 10s);
-  }
-
-  // The model as the program writes it to a GPD file through "GPD Kaydet", a file of its own for each step.
-  std::string Model(const std::string& step) {
-    Reading();
-    const std::string path = ProgramPath(step + ".gpd");
-    WaitForActiveFrame();
-    ClickMenu(kProjectMenuX, kGpdSaveItem);
-    if (!AwaitModal("Farklı Kaydet", 30s, 1s, "")) {
-      ADD_FAILURE() << step << ": no file dialog for the GPD file";
-      return "";
-    }
-    x_->Type(path);
-    x_->Key(XK_Return);
-    std::string text;
-    XSession::WaitUntil(
-        [&] {
-          std::ifstream in(path, std::ios::binary);
-          text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-          return text.find("@END ") != std::string::npos && Gone("Farklı Kaydet");
-        },
-        20s);
-    EXPECT_FALSE(text.empty()) << step << ": no GPD file was written; windows:" << Titles();
-    WaitForActiveFrame();
-    Placing();
-    return text;
-  }
+  EditDay() : PlanDayOnX("edit-day-") {}
 
   // An item of a menu's popup: the menu dropped by a click on its title, the pointer resting on the popup's item
   // until the popup opens beside the menu, and a click on the popup's item at its place.
@@ -505,12 +446,7 @@ TEST_P(EditDay, EveryMemberEditChangesWhatItSays) {
   Shot("design-axis-deleted");
 }
 
-INSTANTIATE_TEST_SUITE_P(X11, EditDay,
-                         ::testing::Values(EditDaySetting{"bare", false, true},
-                                           EditDaySetting{"openbox", true, false}),
-                         [](const ::testing::TestParamInfo<EditDaySetting>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(X11, EditDay, orv::testing::PlanDayRuns(), orv::testing::PlanDayName);
 
 }  // namespace
 }  // namespace edit_day

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/x11/ProgramOnX.h"
+#include "tests/x11/PlanDayOnX.h"
 #include "tests/x11/XSession.h"
 
 #define Region XlibRegion
@@ -28,26 +28,24 @@ namespace placement_day {
 namespace {
 
 using namespace std::chrono_literals;
+using orv::testing::Blocks;
+using orv::testing::Count;
+using orv::testing::Values;
 using orv::testing::WindowBox;
 using orv::testing::XSession;
 using orv::testing::kProgramScreenHeight;
 using orv::testing::kProgramScreenWidth;
 using orv::testing::kProgramTitle;
 
-// A point of the maximised frame's caption, past its title.
-constexpr int kCaptionX = 700;
 // The items used, by their places in their menus.
-constexpr int kGpdSaveItem = 6;   // "GPD Kayde&t"
 constexpr int kPanelItem = 0;     // "Panel Çiz"
 constexpr int kTieBeamItem = 1;   // "Bağ Kirişi Çiz"
 // The drawing bar's buttons past the ones the fixture knows: "Temel Kirişi", "Sürekli Çizgi" and "Çember".
 constexpr int kStripFootingButtonX = 130;
 constexpr int kLineButtonX = 312;
 constexpr int kCircleButtonX = 335;
-// A running command's own bar floats at one place: its buttons' row, and the buttons of the axis command's bar
-// ("Aks Ayarları", from the bar's corner) and of the slab commands' ("Döşeme Boşluğu", "Döşeme Yazısı Taşı",
-// "Betonarme Hesap Aksı").
-constexpr int kOwnBarY = 230;
+// The buttons of the axis command's own bar ("Aks Ayarları", from the bar's corner) and of the slab commands'
+// ("Döşeme Boşluğu", "Döşeme Yazısı Taşı", "Betonarme Hesap Aksı").
 constexpr int kAxisSettingsX = 63;  // from the axis bar's top left corner
 constexpr int kAxisSettingsY = 30;
 constexpr int kSlabHoleX = 240;
@@ -59,141 +57,21 @@ constexpr int kTop = 350;
 constexpr int kBay = 120;
 // The colour of a picked object's handles.
 constexpr uint32_t kPickedColour = 0x0000FF;
-// The commands on no menu and no bar of their own are put on the main bar by the person, dragged from "&Özelleştir"
-// of "&Ayarlar": from the sheet's top left corner, the category box, its first line and the lines' pitch in tenths
-// of a pixel, the categories' places, the grid's buttons ("Noktasal Yük", "Sürekli Temel Kaçıklıkları",
-// "Obje Yönü") and "Kapat"; where a button is dropped on the main bar and where it then stands.
-constexpr int kSettingsMenuX = 281;
-constexpr int kCustomiseItem = 5;
-constexpr int kCategoryBoxX = 83, kCategoryBoxY = 138;
-constexpr int kCategoryX = 45, kFirstCategoryY = 155, kCategoryPitchTenths = 119;
-constexpr int kDrawCategory = 4;    // "Çiz"
-constexpr int kChangeCategory = 5;  // "Değiştir"
+// The commands on no menu and no bar of their own are put on the main bar by the person from the customisation
+// sheet: the grid's buttons ("Noktasal Yük", "Sürekli Temel Kaçıklıkları", "Obje Yönü"), from the sheet's corner.
 constexpr int kPointLoadButton[] = {202, 224};
 constexpr int kEccentricityButton[] = {332, 145};
 constexpr int kDirectionButton[] = {228, 224};
-// "Etriye çiz", in the grid's eighth row: the grid scrolled down by three rows with its scroll bar's lower arrow.
+// "Etriye çiz", in the grid's eighth row: the grid scrolled down by three rows.
 constexpr int kStirrupButton[] = {306, 251};
-constexpr int kGridDownX = 368, kGridDownY = 253;
 constexpr int kStirrupRows = 3;
-constexpr int kCustomiseCloseX = 352, kCustomiseCloseY = 369;
-constexpr int kDropX = 740, kDroppedX = 757;
-constexpr auto kPersonPace = std::chrono::milliseconds(200);
 
 constexpr int At(int i) { return kLeft + kBay * i; }
 constexpr int AtY(int i) { return kTop + kBay * i; }
 
-size_t Count(const std::string& text, const std::string& what) {
-  size_t count = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
-  return count;
-}
-
-// The values of a key in the blocks of one kind, in order.
-std::vector<std::string> Values(const std::string& text, const std::string& block, const std::string& key) {
-  std::vector<std::string> values;
-  const std::string begin = "@BEGIN " + block + "\r\n";
-  for (size_t at = text.find(begin); at != std::string::npos; at = text.find(begin, at + begin.size())) {
-    const size_t end = text.find("@END " + block, at);
-    const size_t line = text.find("\n" + key + "=", at);
-    if (line == std::string::npos || line > end) continue;
-    const size_t start = line + key.size() + 2;
-    values.push_back(text.substr(start, text.find('\r', start) - start));
-  }
-  return values;
-}
-
-// The blocks of one kind, whole.
-std::vector<std::string> Blocks(const std::string& text, const std::string& block) {
-  std::vector<std::string> blocks;
-  const std::string begin = "@BEGIN " + block + "\r\n";
-  for (size_t at = text.find(begin); at != std::string::npos; at = text.find(begin, at + begin.size()))
-    blocks.push_back(text.substr(at, text.find("@END " + block, at) - at));
-  return blocks;
-}
-
-struct PlacementDaySetting {
-  const char* name;
-  bool windowManager;
-  bool personPaced;
-};
-
-class PlacementDay : public orv::testing::ProgramOnX, public ::testing::WithParamInterface<PlacementDaySetting> {
+class PlacementDay : public orv::testing::PlanDayOnX {
  protected:
-  PlacementDay() : ProgramOnX(kProgramScreenWidth, kProgramScreenHeight, kCaptionX) {}
-  void SetUp() override {
-    ProgramOnX::SetUp();
-    StartServer(GetParam().windowManager, "placement-day-" + TestName());
-  }
-  void TearDown() override {
-    StopServer();
-    ProgramOnX::TearDown();
-  }
-
-  // The person's pace for the placements, none for the test's own reading of the model.
-  void Placing() { x_->SetPace(GetParam().personPaced ? kPersonPace : 0ms); }
-  void Reading() { x_->SetPace(0ms); }
-
-  bool Gone(const std::string& title) {
-    return XSession::WaitUntil([&] { return !x_->FindTitled(title); }, 10s);
-  }
-
-  // The model as the program writes it to a GPD file through "GPD Kaydet", a file of its own for each step.
-  std::string Model(const std::string& step) {
-    Reading();
-    const std::string path = ProgramPath(step + ".gpd");
-    WaitForActiveFrame();
-    ClickMenu(kProjectMenuX, kGpdSaveItem);
-    if (!AwaitModal("Farklı Kaydet", 30s, 1s, "")) {
-      ADD_FAILURE() << step << ": no file dialog for the GPD file";
-      return "";
-    }
-    x_->Type(path);
-    x_->Key(XK_Return);
-    std::string text;
-    // The file is whole once its last block has ended.
-    XSession::WaitUntil(
-        [&] {
-          std::ifstream in(path, std::ios::binary);
-          text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-          return text.find("@END ") != std::string::npos && Gone("Farklı Kaydet");
-        },
-        20s);
-    EXPECT_FALSE(text.empty()) << step << ": no GPD file was written; windows:" << Titles();
-    WaitForActiveFrame();
-    Placing();
-    return text;
-  }
-
-  // A command's button from the customisation sheet's category put on the main bar, and clicked there.
-  void FromCustomisedBar(int category, const int (&button)[2], const std::string& step, int scroll = 0) {
-    WaitForActiveFrame();
-    ClickMenu(kSettingsMenuX, kCustomiseItem, 1);
-    const Window customise = AwaitModal("Özelleştir", 30s, 1s, "");
-    if (!customise) {
-      ADD_FAILURE() << step << ": no customisation sheet";
-      return;
-    }
-    const WindowBox sheet = x_->BoxOf(customise);
-    x_->Click(sheet.x + kCategoryBoxX, sheet.y + kCategoryBoxY);
-    x_->Click(sheet.x + kCategoryX, sheet.y + kFirstCategoryY + category * kCategoryPitchTenths / 10);
-    for (int i = 0; i < scroll; ++i) x_->Click(sheet.x + kGridDownX, sheet.y + kGridDownY);
-    x_->Drag(sheet.x + button[0], sheet.y + button[1], kDropX, kMainBarY);
-    Shot(step + "-customised");
-    x_->Click(sheet.x + kCustomiseCloseX, sheet.y + kCustomiseCloseY);
-    EXPECT_TRUE(Gone("Özelleştir")) << step << ": the customisation sheet stays open; windows:" << Titles();
-    WaitForActiveFrame();
-    x_->Click(kDroppedX, kMainBarY);
-  }
-
-  // A running command's own bar, once it has come up with the command.
-  void OwnBarButton(int x) {
-    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->TopLevelAt(x, kOwnBarY, true) != frameTop_; }, 5s))
-        << "the command's own bar did not come; windows:" << Titles();
-    x_->Click(x, kOwnBarY);
-  }
-
-  Window frameTop_ = 0;
+  PlacementDay() : PlanDayOnX("placement-day-") {}
 };
 
 TEST_P(PlacementDay, EveryPlacementCommandPlacesWhatItSays) {
@@ -287,7 +165,7 @@ TEST_P(PlacementDay, EveryPlacementCommandPlacesWhatItSays) {
 
   // A hole in the last slab from the slab commands' bar: its corners, and the first again.
   x_->Click(kSlabButtonX, kDrawingBarY);
-  OwnBarButton(kSlabHoleX);
+  OwnBarButton(kSlabHoleX, "hole");
   const int holeX[] = {At(1) + 70, At(1) + 100, At(1) + 100, At(1) + 70, At(1) + 70};
   const int holeY[] = {AtY(1) + 70, AtY(1) + 70, AtY(1) + 100, AtY(1) + 100, AtY(1) + 70};
   for (int k = 0; k < 5; ++k) x_->Click(holeX[k], holeY[k]);
@@ -299,7 +177,7 @@ TEST_P(PlacementDay, EveryPlacementCommandPlacesWhatItSays) {
   // The first slab's label moved: the slab picked, the label's new place clicked.
   const std::vector<std::string> labels = Values(model, "SLAB2", "TEXTLOCX");
   x_->Click(kSlabButtonX, kDrawingBarY);
-  OwnBarButton(kSlabLabelX);
+  OwnBarButton(kSlabLabelX, "slab label");
   x_->Click(At(0) + 30, AtY(0) + 90);
   x_->Click(At(0) + 80, AtY(0) + 90);
   Shot("slab-label");
@@ -311,7 +189,7 @@ TEST_P(PlacementDay, EveryPlacementCommandPlacesWhatItSays) {
   const WindowBox secondSlab = {At(1) + 15, AtY(0) + 15, kBay - 30, kBay - 30};
   const std::vector<uint32_t> slabBefore = SettledPixels(secondSlab, 200ms);
   x_->Click(kSlabButtonX, kDrawingBarY);
-  OwnBarButton(kDesignAxisX);
+  OwnBarButton(kDesignAxisX, "design axis");
   x_->Click(At(1) + 100, AtY(0) + 100);
   x_->Click(At(1) + 100, AtY(0) + 100, 3);
   x_->Click(At(1) + 10, AtY(0) + 60);
@@ -422,12 +300,7 @@ TEST_P(PlacementDay, EveryPlacementCommandPlacesWhatItSays) {
   EXPECT_EQ(Count(model, "@BEGIN CONBEAM\r\n"), 1u) << "tie beam: not placed";
 }
 
-INSTANTIATE_TEST_SUITE_P(X11, PlacementDay,
-                         ::testing::Values(PlacementDaySetting{"bare", false, true},
-                                           PlacementDaySetting{"openbox", true, false}),
-                         [](const ::testing::TestParamInfo<PlacementDaySetting>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(X11, PlacementDay, orv::testing::PlanDayRuns(), orv::testing::PlanDayName);
 
 }  // namespace
 }  // namespace placement_day
