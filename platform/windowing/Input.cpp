@@ -230,24 +230,14 @@ void InjectKey(int virtualKey, bool down) {
   SetAsyncKeyState(virtualKey, down);
   const bool alt = IsAsyncKeyDown(VK_MENU) || (!down && altBefore);
   const bool control = IsAsyncKeyDown(VK_CONTROL);
-  HWND target = GetFocus();
-  bool system = virtualKey == VK_MENU || virtualKey == VK_LMENU || virtualKey == VK_RMENU || virtualKey == VK_F10 ||
-                (alt && !control);
-  if (!target) {
-    // With no focus the active window gets every key as a system key, as on Windows.
-    target = GetActiveWindow();
-    system = true;
-  }
+  const bool system = virtualKey == VK_MENU || virtualKey == VK_LMENU || virtualKey == VK_RMENU ||
+                      virtualKey == VK_F10 || (alt && !control);
   bool extended = false;
   const UINT scan = ScanCodeOf(virtualKey, &extended);
   DWORD lParam = 1u | (scan << 16) | (extended ? (1u << 24) : 0u);
-  if (alt && system && !control) lParam |= 1u << 29;
+  if (alt && !control) lParam |= 1u << 29;
   if (wasDown) lParam |= 1u << 30;
   if (!down) lParam |= 1u << 31;
-  if (!target) {
-    ApplyQueuedKeyState(virtualKey, down);
-    return;
-  }
   const UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
   // The message names the generic modifier, as Windows does; the state tables keep both.
   int vk = virtualKey;
@@ -255,8 +245,29 @@ void InjectKey(int virtualKey, bool down) {
   if (vk == VK_LCONTROL || vk == VK_RCONTROL) vk = VK_CONTROL;
   if (vk == VK_LMENU || vk == VK_RMENU) vk = VK_MENU;
   const bool menuRelease = !down && vk == VK_MENU && s.altAlone;
-  Queue(target, message, static_cast<WPARAM>(vk), static_cast<LPARAM>(static_cast<LONG>(lParam)), virtualKey, down,
-        menuRelease);
+  MSG msg{nullptr, message, static_cast<WPARAM>(vk), static_cast<LPARAM>(static_cast<LONG>(lParam)), Now(), s.cursor};
+  // Behind a click not yet taken, the key goes to the focus the queue has when it reaches the key: the click may
+  // move the focus, and keys typed after it belong where it put it.
+  if (UnresolvedPressQueued()) {
+    QueueKeyEvent(msg, virtualKey, down, menuRelease);
+    return;
+  }
+  if (ResolveKeyMessage(msg))
+    QueueInputMessage(msg, virtualKey, down, menuRelease);
+  else
+    ApplyQueuedKeyState(virtualKey, down);
+}
+
+bool ResolveKeyMessage(MSG& msg) {
+  HWND target = GetFocus();
+  if (!target) {
+    // With no focus the active window gets every key as a system key, as on Windows.
+    target = GetActiveWindow();
+    if (msg.message == WM_KEYDOWN) msg.message = WM_SYSKEYDOWN;
+    if (msg.message == WM_KEYUP) msg.message = WM_SYSKEYUP;
+  }
+  msg.hwnd = target;
+  return target != nullptr;
 }
 
 POINT CursorPosition() { return In().cursor; }

@@ -2,7 +2,6 @@
 #include "platform/windowing/Message.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <deque>
 #include <vector>
 
@@ -71,13 +70,15 @@ bool ForWindow(HWND target, HWND filter) {
   return target == filter || IsChild(filter, target);
 }
 
-// Gives the pointer event at `index` its window, as the queue reaches it (so that a capture taken while handling
-// an earlier message already counts). False when the event went nowhere and was dropped; the index then names the
-// next entry.
+// Gives the pointer or key event at `index` its window, as the queue reaches it (so that a capture taken or a focus
+// moved while handling an earlier message already counts). False when the event went nowhere and was dropped; the
+// index then names the next entry.
 bool Resolve(std::deque<QueuedMessage>& queue, size_t index) {
   QueuedMessage entry = queue[index];
   queue.erase(queue.begin() + static_cast<ptrdiff_t>(index));
-  const bool kept = ResolvePointerMessage(entry.msg);
+  const UINT m = entry.msg.message;
+  const bool kept =
+      m >= WM_KEYFIRST && m <= WM_KEYLAST ? ResolveKeyMessage(entry.msg) : ResolvePointerMessage(entry.msg);
   if (!kept) {
     if (entry.keyChange >= 0) ApplyQueuedKeyState(entry.keyChange, entry.keyDown);
     return false;
@@ -239,6 +240,20 @@ bool TakeMouseInput(LPMSG msg) { return Take(Q().input, msg, nullptr, 0, 0, PM_R
 
 void QueuePointerEvent(const MSG& msg, int keyChange, bool keyDown) {
   QueuedMessage entry{msg, keyChange, keyDown, false};
+  entry.unresolved = true;
+  Q().input.push_back(entry);
+}
+
+bool UnresolvedPressQueued() {
+  const std::deque<QueuedMessage>& input = Q().input;
+  return std::any_of(input.begin(), input.end(), [](const QueuedMessage& m) {
+    const UINT message = m.msg.message;
+    return m.unresolved && (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN);
+  });
+}
+
+void QueueKeyEvent(const MSG& msg, int keyChange, bool keyDown, bool altAlone) {
+  QueuedMessage entry{msg, keyChange, keyDown, altAlone};
   entry.unresolved = true;
   Q().input.push_back(entry);
 }

@@ -74,6 +74,12 @@ bool AltReleasedAlone();
 // wParam; ResolvePointerMessage (the input path) gives it its window and final form when the queue reaches it.
 void QueuePointerEvent(const MSG& msg, int keyChange, bool keyDown);
 bool ResolvePointerMessage(MSG& msg);
+// Queues a key event with no window yet: ResolveKeyMessage (the input path) gives it the window with the focus when
+// the queue reaches it, so that keys typed after a click go where the click put the focus.
+void QueueKeyEvent(const MSG& msg, int keyChange, bool keyDown, bool altAlone);
+bool ResolveKeyMessage(MSG& msg);
+// Whether a mouse button's press queued still waits for its window (a click that may move the focus).
+bool UnresolvedPressQueued();
 // Takes the oldest mouse message (client or non-client) from the input queue, for loops that track the mouse.
 bool TakeMouseInput(LPMSG msg);
 // Posts at the front of the posted messages (TranslateMessage's characters come next).

@@ -95,9 +95,11 @@ class RebarSheetTest : public DesignedBuildingTest {
     orv::testing::Click(grid.m_hWnd, rect.CenterPoint());
     PumpUntilIdle();
   }
-  // A click on the row's cell, then a double-click on it.
+  // A click on the row's cell, then, a pause later, a double-click on it (without the pause its first click would
+  // make the double click with the click before, and its second would wait behind the dialog it opens).
   static void DoubleClickCell(Sheet& sheet, int row, int column) {
     ClickCell(sheet, row, column);
+    orv::platform::AdvanceVirtualClock(::GetDoubleClickTime() + 1);
     CRect rect;
     sheet.ListGrid().GetCellRect(row, column, rect);
     orv::testing::DoubleClick(sheet.ListGrid().m_hWnd, rect.CenterPoint());

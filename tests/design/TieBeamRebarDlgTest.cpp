@@ -107,10 +107,12 @@ class TieBeamDlgTest : public orv::testing::DesignedBuildingTest {
     orv::testing::Click(grid.m_hWnd, rect.CenterPoint());
     PumpUntilIdle();
   }
-  // The clock moves on first, so that a press on the cell double-clicked last is no third click.
+  // The clock moves on first, so that a press on the cell double-clicked last is no third click, and again after the
+  // click, so that the double click's first press does not make the double click with it.
   void DoubleClickCell(CTieBeamRebarDlg& dialog, int row, int column) {
     AdvanceClock(1000);
     ClickCell(dialog, row, column);
+    AdvanceClock(1000);
     CRect rect;
     dialog.Grid().GetCellRect(row, column, rect);
     orv::testing::DoubleClick(dialog.Grid().m_hWnd, rect.CenterPoint());

@@ -259,6 +259,34 @@ TEST_F(WindowsTest, ActivationAndFocusSendTheirMessagesInOrder) {
   EXPECT_EQ(GetActiveWindow(), b);
 }
 
+// Keys typed at once after a click go where the click puts the focus, even when the click and the keys all arrive
+// before the program has handled any of them (a fast typist, or a script at xdotool's pace): a key behind a click
+// takes its window when the queue reaches it.
+TEST_F(WindowsTest, KeysTypedRightAfterAClickGoWhereTheClickPutTheFocus) {
+  HWND frame = Frame();
+  HWND first = Child(frame, 1, {0, 0, 100, 20});
+  HWND second = Child(frame, 2, {0, 40, 100, 60});
+  PumpUntilIdle();
+  SetFocus(first);
+  Log().handlers[WM_LBUTTONDOWN] = [](HWND h, WPARAM, LPARAM) -> LRESULT {
+    SetFocus(h);
+    return 0;
+  };
+  Log().log.clear();
+  Click(second, POINT{5, 5});
+  PressKey('A');
+  PressKey(VK_END);
+  PumpUntilIdle();
+  const auto downs = Log().Of(WM_KEYDOWN);
+  ASSERT_EQ(downs.size(), 2u);
+  for (const Received& k : downs) EXPECT_EQ(k.window, second) << "a key went to the focus before the click";
+  ASSERT_EQ(Log().Of(WM_KEYUP).size(), 2u);
+  EXPECT_EQ(Log().Of(WM_KEYUP)[1].window, second);
+  ASSERT_EQ(Log().Of(WM_CHAR).size(), 1u);
+  EXPECT_EQ(Log().Of(WM_CHAR)[0].window, second);
+  Log().handlers.erase(WM_LBUTTONDOWN);
+}
+
 TEST_F(WindowsTest, KeysGoToTheFocusWithRepeatAndTransitionBits) {
   HWND frame = Frame();
   PumpUntilIdle();
