@@ -207,38 +207,8 @@ TEST_P(EditDay, EveryMemberEditChangesWhatItSays) {
   // Axes, columns, beams along every axis and a slab in each bay, at a person's pace in both runs (the building is
   // not what is tested here).
   x_->SetPace(kPersonPace);
-  for (int i = 0; i < 3; ++i) {
-    x_->Click(kAxisButtonX, kDrawingBarY);
-    x_->Click(At(0) - 30, AtY(i));
-    x_->Click(At(2) + 30, AtY(i));
-  }
-  for (int i = 0; i < 3; ++i) {
-    x_->Click(kAxisButtonX, kDrawingBarY);
-    x_->Click(At(i), AtY(0) - 30);
-    x_->Click(At(i), AtY(2) + 30);
-  }
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) {
-      x_->Click(kColumnButtonX, kDrawingBarY);
-      x_->Click(At(j), AtY(i));
-      x_->Click(At(j), AtY(i));
-    }
-  for (int i = 0; i < 3; ++i) {
-    x_->Click(kBeamButtonX, kDrawingBarY);
-    for (int j = 0; j < 3; ++j) x_->Click(At(j), AtY(i));
-    x_->Key(XK_Escape);
-  }
-  for (int j = 0; j < 3; ++j) {
-    x_->Click(kBeamButtonX, kDrawingBarY);
-    for (int i = 0; i < 3; ++i) x_->Click(At(j), AtY(i));
-    x_->Key(XK_Escape);
-  }
-  for (int i = 0; i < 2; ++i)
-    for (int j = 0; j < 2; ++j) {
-      x_->Click(kSlabButtonX, kDrawingBarY);
-      x_->Click(At(j) + kBay / 2, AtY(i) + kBay / 2);
-      x_->Click(At(j) + kBay / 2 - 10, AtY(i) + kBay / 2 - 10);
-    }
+  DrawAxesAndColumns();
+  DrawBeamsAndSlabs();
   Shot("frame");
   std::string model = Model("frame");
   ASSERT_EQ(Blocks(model, "BEAM").size(), 12u) << "frame: beams";

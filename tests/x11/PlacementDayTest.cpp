@@ -107,22 +107,7 @@ TEST_P(PlacementDay, EveryPlacementCommandPlacesWhatItSays) {
 
   // Axes, columns and beams, at the run's pace like every placement after them; the middle axis across has a beam in
   // its second bay only.
-  for (int i = 0; i < 3; ++i) {
-    x_->Click(kAxisButtonX, kDrawingBarY);
-    x_->Click(At(0) - 30, AtY(i));
-    x_->Click(At(2) + 30, AtY(i));
-  }
-  for (int i = 0; i < 3; ++i) {
-    x_->Click(kAxisButtonX, kDrawingBarY);
-    x_->Click(At(i), AtY(0) - 30);
-    x_->Click(At(i), AtY(2) + 30);
-  }
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) {
-      x_->Click(kColumnButtonX, kDrawingBarY);
-      x_->Click(At(j), AtY(i));
-      x_->Click(At(j), AtY(i));
-    }
+  DrawAxesAndColumns();
   for (int i = 0; i < 3; ++i) {
     x_->Click(kBeamButtonX, kDrawingBarY);
     for (int j = 0; j < 3; ++j) x_->Click(At(j), AtY(i));

@@ -161,6 +161,50 @@ class ProgramOnX : public PlatformTest {
     x_->Click(itemX, itemY);
   }
 
+  // The building's plan, clicked on the drawing bar's buttons: three axes each way and a column on every crossing.
+  void DrawAxesAndColumns() {
+    for (int i = 0; i < 3; ++i) {
+      x_->Click(kAxisButtonX, kDrawingBarY);
+      x_->Click(BuildingX(0) - 30, BuildingY(i));
+      x_->Click(BuildingX(2) + 30, BuildingY(i));
+    }
+    for (int i = 0; i < 3; ++i) {
+      x_->Click(kAxisButtonX, kDrawingBarY);
+      x_->Click(BuildingX(i), BuildingY(0) - 30);
+      x_->Click(BuildingX(i), BuildingY(2) + 30);
+    }
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        x_->Click(kColumnButtonX, kDrawingBarY);
+        x_->Click(BuildingX(j), BuildingY(i));
+        x_->Click(BuildingX(j), BuildingY(i));
+      }
+    }
+  }
+  // Beams along every axis of that plan, and a slab in each of its four bays.
+  void DrawBeamsAndSlabs() {
+    for (int i = 0; i < 3; ++i) {
+      x_->Click(kBeamButtonX, kDrawingBarY);
+      for (int j = 0; j < 3; ++j) x_->Click(BuildingX(j), BuildingY(i));
+      x_->Key(XK_Escape);
+    }
+    for (int j = 0; j < 3; ++j) {
+      x_->Click(kBeamButtonX, kDrawingBarY);
+      for (int i = 0; i < 3; ++i) x_->Click(BuildingX(j), BuildingY(i));
+      x_->Key(XK_Escape);
+    }
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 2; ++j) {
+        x_->Click(kSlabButtonX, kDrawingBarY);
+        x_->Click(BuildingX(j) + kBuildingBay / 2, BuildingY(i) + kBuildingBay / 2);
+        x_->Click(BuildingX(j) + kBuildingBay / 2 - 10, BuildingY(i) + kBuildingBay / 2 - 10);
+      }
+    }
+  }
+  // The plan's axis crossings on the screen.
+  static constexpr int BuildingX(int i) { return kBuildingPlanLeft + kBuildingBay * i; }
+  static constexpr int BuildingY(int i) { return kBuildingPlanTop + kBuildingBay * i; }
+
   // The building of the scenarios that go on after the analysis, built as a person builds it on a new project and
   // run through "Analiz+Betonarme": two storeys, each with three axes each way, a 25/50 column at every crossing,
   // beams along the axes and a slab in each of the four bays, the upper storey a quick copy of the ground one, and a
@@ -183,42 +227,8 @@ class ProgramOnX : public PlatformTest {
       return false;
     }
     WaitForActiveFrame();
-    const auto at = [](int i) { return kBuildingPlanLeft + kBuildingBay * i; };
-    const auto atY = [](int i) { return kBuildingPlanTop + kBuildingBay * i; };
-    for (int i = 0; i < 3; ++i) {
-      x_->Click(kAxisButtonX, kDrawingBarY);
-      x_->Click(at(0) - 30, atY(i));
-      x_->Click(at(2) + 30, atY(i));
-    }
-    for (int i = 0; i < 3; ++i) {
-      x_->Click(kAxisButtonX, kDrawingBarY);
-      x_->Click(at(i), atY(0) - 30);
-      x_->Click(at(i), atY(2) + 30);
-    }
-    for (int i = 0; i < 3; ++i) {
-      for (int j = 0; j < 3; ++j) {
-        x_->Click(kColumnButtonX, kDrawingBarY);
-        x_->Click(at(j), atY(i));
-        x_->Click(at(j), atY(i));
-      }
-    }
-    for (int i = 0; i < 3; ++i) {
-      x_->Click(kBeamButtonX, kDrawingBarY);
-      for (int j = 0; j < 3; ++j) x_->Click(at(j), atY(i));
-      x_->Key(XK_Escape);
-    }
-    for (int j = 0; j < 3; ++j) {
-      x_->Click(kBeamButtonX, kDrawingBarY);
-      for (int i = 0; i < 3; ++i) x_->Click(at(j), atY(i));
-      x_->Key(XK_Escape);
-    }
-    for (int i = 0; i < 2; ++i) {
-      for (int j = 0; j < 2; ++j) {
-        x_->Click(kSlabButtonX, kDrawingBarY);
-        x_->Click(at(j) + kBuildingBay / 2, atY(i) + kBuildingBay / 2);
-        x_->Click(at(j) + kBuildingBay / 2 - 10, atY(i) + kBuildingBay / 2 - 10);
-      }
-    }
+    DrawAxesAndColumns();
+    DrawBeamsAndSlabs();
     Shot("building-ground-storey");
     // "&Hızlı Kopyala" to the storey above, every object and not only the selected ones.
     ClickMenu(kCreateMenuX, 0);
@@ -238,8 +248,8 @@ class ProgramOnX : public PlatformTest {
     ClickMenu(kDrawMenuX, 2);  // "Tekil Temel Çiz"
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) {
-        x_->Click(at(j) + kInColumnX, atY(i) + kInColumnY);
-        x_->Click(at(j) + kInColumnX, atY(i) + kInColumnY);
+        x_->Click(BuildingX(j) + kInColumnX, BuildingY(i) + kInColumnY);
+        x_->Click(BuildingX(j) + kInColumnX, BuildingY(i) + kInColumnY);
         x_->Key(XK_Return);
       }
     }
