@@ -53,6 +53,12 @@ std::string XSession::Start(bool windowManager) {
   XSetErrorHandler(IgnoreError);
   int event = 0, error = 0, major = 0, minor = 0;
   if (!XTestQueryExtension(x_, &event, &error, &major, &minor)) return "the X server has no XTest extension";
+  // The Turkish letters' keys are in the map before any client comes, so that no client has to take a new map
+  // between two keys typed at once.
+  for (const unsigned char letter : {0xE7, 0xF6, 0xFC, 0xF0, 0xFE, 0xDD, 0xFD}) {
+    bool capital = false;
+    TurkishKey(letter, &capital);
+  }
   if (!windowManager) return "";
   windowManager_ = Spawn({"openbox", "--sm-disable"}, "/dev/null");
   // The window manager has taken the screen once it owns the selection of the screen's manager.
