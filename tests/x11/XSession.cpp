@@ -45,7 +45,8 @@ XSession::~XSession() {
 std::string XSession::Start(bool windowManager) {
   for (int attempt = 0; attempt < 8 && !x_; ++attempt) {
     const int number = 100 + static_cast<int>((getpid() * 7 + attempt * 53) % 800);
-    name_ = ":" + std::to_string(number);
+    name_ = ":";
+    name_ += std::to_string(number);
     if (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) continue;
     StartServer();
   }
