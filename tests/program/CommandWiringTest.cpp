@@ -24,12 +24,15 @@
 #include "shell/WindowCommand.h"
 #include "tests/program/ProgramFixture.h"
 #include "ui/OrvToolBar.h"
+#include "shell/OrvApp.h"
 
 namespace orv::testing {
 namespace {
 
 constexpr UINT kWiring3DCategory = 15021;  // "3D"
 constexpr int kWiringFileBox = 0x480;      // the file dialog's name box
+constexpr UINT kWiringCopy = 12490;        // "COPY"
+constexpr UINT kWiringLines = 12930;       // "LINE MULTI"
 
 // A command as a person meets it, with where it stands.
 struct ReachableCommand {
@@ -153,6 +156,22 @@ class CommandWiring : public ProgramTest {
     return state.enabled;
   }
 
+  // The commands that wait for the state.
+  static std::vector<UINT> WaitingFor(Waits state) {
+    std::vector<UINT> ids;
+    for (const auto& [id, waits] : kWaiting)
+      if (waits == state) ids.push_back(id);
+    return ids;
+  }
+  void ExpectEnabled(Waits state, bool enabled, const char* when) {
+    for (UINT id : WaitingFor(state)) EXPECT_EQ(Enabled(id), enabled) << id << " " << when;
+  }
+  void ClickPlan(POINT at) {
+    AdvanceClock(1000);
+    Click(frame_->activeDrawingWindow->m_hWnd, at);
+    Pump();
+  }
+
   // A 4 x 3 picture in a BMP file, opened with "BMP Yükle" into a result window.
   CRenderFrame* OpenPicture() {
     const std::string host = ProgramPath("resim.bmp");
@@ -230,6 +249,62 @@ TEST_F(CommandWiring, EveryMenuItemAndToolbarButtonReachesItsHandlerAndWorksWith
   frame_->MDIActivate(plan);
   Pump();
   EXPECT_FALSE(Enabled(ID_SAVE_BITMAP));
+}
+
+// Each command that waits is enabled once the program is in the state it waits for, and not before: made as a
+// person makes it, with the program's own commands and clicks in the plan.
+TEST_F(CommandWiring, EachWaitingCommandIsEnabledInTheStateItWaitsFor) {
+  frame_->SendMessage(WM_COMMAND, ID_NEW_PROJECT, 0);
+  Pump();
+  CDrawingWnd* plan = frame_->activeDrawingWindow;
+  ASSERT_NE(plan, nullptr);
+  plan->MoveWindow(0, 0, 520, 380);
+  Pump();
+  plan->m_gridSnap = 0;
+  plan->m_ortho = 0;
+  for (Waits state : {Waits::ForSelection, Waits::ForCopiedObjects, Waits::ForFreeDrawing, Waits::ForLocalUndo})
+    ExpectEnabled(state, false, "in a plan just opened");
+
+  // A running line with a point taken can take the point back.
+  frame_->SendMessage(WM_COMMAND, kWiringLines, 0);
+  Pump();
+  ASSERT_NE(plan->GetRunningCommand(), nullptr);
+  EXPECT_STREQ(plan->GetRunningCommand()->GetName(), "LINE MULTI");
+  ClickPlan({100, 100});
+  ClickPlan({300, 200});
+  ExpectEnabled(Waits::ForLocalUndo, true, "with the line's points taken");
+  plan->SendMessage(WM_CHAR, VK_ESCAPE, 1);
+  Pump();
+  // The idle command runs again, with nothing to take back.
+  ASSERT_NE(plan->GetRunningCommand(), nullptr);
+  EXPECT_STREQ(plan->GetRunningCommand()->GetName(), "BASECLASS");
+  ExpectEnabled(Waits::ForLocalUndo, false, "after the line");
+
+  // The line selected.
+  ExpectEnabled(Waits::ForSelection, false, "with nothing selected");
+  frame_->SendMessage(WM_COMMAND, ID_SELECT_ALL, 0);
+  Pump();
+  ASSERT_GT(plan->GetSelectedCount(), 0);
+  ExpectEnabled(Waits::ForSelection, true, "with the line selected");
+
+  // Copied to the buffer at a base point.
+  ExpectEnabled(Waits::ForCopiedObjects, false, "with the buffer empty");
+  frame_->SendMessage(WM_COMMAND, kWiringCopy, 0);
+  Pump();
+  ClickPlan({200, 150});
+  ASSERT_NE(app_->copyBuffer, nullptr);
+  ASSERT_GT(app_->copyBuffer->GetCount(), 0);
+  ExpectEnabled(Waits::ForCopiedObjects, true, "with the line in the buffer");
+
+  // A free drawing window of its own.
+  ExpectEnabled(Waits::ForFreeDrawing, false, "in the storey plan");
+  frame_->SendMessage(WM_COMMAND, ID_NEW_DRAWING_WINDOW, 0);
+  Pump();
+  ASSERT_NE(frame_->activeDrawingWindow, plan);
+  ExpectEnabled(Waits::ForFreeDrawing, true, "in a free drawing window");
+  frame_->MDIActivate(plan);
+  Pump();
+  ExpectEnabled(Waits::ForFreeDrawing, false, "back in the storey plan");
 }
 
 }  // namespace
