@@ -86,7 +86,7 @@ TEST_F(PlanDrawingProgram, TheBaseStoreyBecomesOneDrawingOfFoundationsRaftBarsCh
     }
   });
   // RD1's two strips: a straight bar each, and a distribution line each.
-  EXPECT_GE(shapes, 2);
+  EXPECT_EQ(shapes, 2);
   EXPECT_EQ(2, lines);
   // The axis chains: the 15 x 4 contour widened by 1 m; its bottom and top edges cross the axes 1 to 4 (5 m apart,
   // 15 in all), its sides A and B (4 m): four blocks of a detail line and a total line, each with its texts.
