@@ -48,8 +48,6 @@ constexpr int32_t kFoundationMoment5 = 5;
 // Any face but the top is the bottom.
 constexpr int32_t kFoundationFaceBottom = 4;
 constexpr double kFoundationDegrees = 3.14159265358979323846 / 180;
-// The punching check's values before any combination was checked.
-constexpr double kPunchingUnset = -1e199;
 
 std::string FoundationDisplayName(const CDrawObject* member) {
   std::string name;
@@ -457,16 +455,10 @@ void CCalcReport::WriteSingleFootings() {
     const CFootingRebarRecord& design = footing->m_rebars;
     CellReal(design.m_mainMoment, 2);
     CellReal(design.m_perpendicularMoment, 2);
-    // No combination checked leaves the punching values unset: empty cells.
-    const auto punchingCell = [&](double value, bool magnitude) {
-      if (value < kPunchingUnset)
-        Cell("");
-      else
-        CellReal(magnitude ? std::fabs(value) : value, 2);
-    };
-    punchingCell(punching.capacity, false);
-    punchingCell(punching.force, true);
-    punchingCell(punching.stress, true);
+    // The check's record is zeros where no combination was checked.
+    CellReal(punching.capacity, 2);
+    CellReal(std::fabs(punching.force), 2);
+    CellReal(std::fabs(punching.stress), 2);
     CellReal(shear.capacityX, 2);
     CellReal(shear.capacityY, 2);
     CellReal(design.m_mainSteel, 2);

@@ -322,6 +322,31 @@ TEST_F(FoundationChecks, AFootingNoDeeperThanItsCoverFailsPunchingWithARecordOfZ
   EXPECT_GT(record.columnLoad, 40);
 }
 
+// Where no combination is checked (the footing has lost its column and no side of it is free, so no punching line
+// exists), the check clears an earlier flag and leaves the record of zeros every caller prints, whatever it carries.
+TEST_F(FoundationChecks, AFootingWithoutAPunchingLineChecksNoCombinationAndLeavesZeros) {
+  CColumn* column = AddColumn({0, 0}, 0.4, 0.4);
+  CSingleFooting* footing = AddFooting(column, 2.0, 2.0);
+  footing->m_heightByColumn = 0.5;
+  footing->m_leftLine = footing->m_rightLine = footing->m_topLine = footing->m_bottomLine = 0;
+  g_designSettings->m_footing.m_cover = 5;
+  SetEarthquake(true);
+  // Ten thousand tonnes on the column and its footing's points settled: any combination checked would punch.
+  column->SetResultValue(1, LOAD_CASE_G, 10000);
+  SettleAll(*footing, LOAD_CASE_G, 0.002);
+  CPunchingRecord record;
+  CheckFootingPunching(*footing, &record);
+  ASSERT_TRUE(footing->HasStatus(STATUS_FOOTING_PUNCHING)) << "with its column the footing punches";
+  column->RemoveChild(footing);
+  footing->RemoveParent(column);
+  record = CPunchingRecord{7, 7, 7, 7, 7, 7};
+  EXPECT_EQ(&record, CheckFootingPunching(*footing, &record));
+  EXPECT_FALSE(footing->HasStatus(STATUS_FOOTING_PUNCHING));
+  for (const double value :
+       {record.capacity, record.force, record.stress, record.perimeter, record.columnLoad, record.soilStress})
+    EXPECT_EQ(0.0, value);
+}
+
 TEST_F(FoundationChecks, APolygonColumnPunchesWithTheBoxOfItsOutlineInItsOwnAxes) {
   CColumn* column = AddColumn({0, 0}, 0.4, 0.4);
   CSingleFooting* footing = AddFooting(column, 2.0, 2.0);
