@@ -181,9 +181,10 @@ class DesignedBuildingTest : public MainFrameAnalysisTest {
     Building();
     return AnalyseAndDesign();
   }
-  // The same run on a building already built (and perhaps changed by the test).
-  bool AnalyseAndDesign() {
-    project_->m_analysisMode = 0;
+  // The same run on a building already built (and perhaps changed by the test), by the earthquake method given (the
+  // simplified forces unless told).
+  bool AnalyseAndDesign(int32_t method = 0) {
+    project_->m_analysisMode = method;
     frame_->activeDrawingWindow = LoadsTest::Storey(1)->GetWindow();
     frame_->SendMessage(WM_COMMAND, ID_STRUCT_ANALYSIS_AND_DESIGN, 0);
     for (int32_t storey : {0, 1}) AnalyseSlabs(storey);

@@ -6,12 +6,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "reports/PreReportCheck.h"
+#include "reports/ReportsLayerServices.h"
 #include "resources/reports.h"
+#include "structure/Slab.h"
+#include "tests/analysis/DesignedBuildingFixture.h"
 #include "tests/reports/ReportsFixture.h"
 #include "tests/reports/SectionsFixture.h"
 #include "ui/ProgressDlg.h"
@@ -189,6 +195,92 @@ TEST_F(CalcReportOrder, TheSelectedReportWritesTheSectionsSwitchedOnInItsOwnOrde
       seen.push_back(title);
   EXPECT_EQ(expected, seen);
   EXPECT_EQ(written.end(), std::find(written.begin(), written.end(), titleOf[off])) << "switched off: " << off;
+}
+
+// The designed building, analysed and designed through the structural menu: every section has members or results
+// to list, so that each writes a title of its own.
+class CalcReportOrderOnADesignedBuilding : public orv::testing::DesignedBuildingTest {
+ protected:
+  void SetUp() override {
+    DesignedBuildingTest::SetUp();
+    RegisterReportActions(true);
+    SetProgramCommand("orvrpt2", "true");
+    SetProgramCommand("notepad", "true");
+  }
+  void TearDown() override {
+    SetProgramCommand("orvrpt2", nullptr);
+    SetProgramCommand("notepad", nullptr);
+    RegisterReportActions(false);
+    DesignedBuildingTest::TearDown();
+  }
+  // The titles the report of the sections sets, in order.
+  std::vector<std::string> Titles(const std::function<void(::CCalcReport&)>& write) {
+    {
+      ::CCalcReport report(LoadsTest::Storey(0)->GetWindow());
+      write(report);
+    }
+    std::ifstream in(ProgramPath(REPORT_COMMAND_FILE), std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    std::vector<std::string> lines, titles;
+    for (size_t at = 0; at < text.size();) {
+      const size_t end = text.find("\r\n", at);
+      if (end == std::string::npos) break;
+      lines.push_back(text.substr(at, end - at));
+      at = end + 2;
+    }
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+      if ((lines[i] == "ORV_CMD_SET_TITLE" || lines[i] == "ORV_CMD_SET_SUB_TITLE") && !lines[i + 1].empty())
+        titles.push_back(lines[i + 1]);
+    return titles;
+  }
+};
+
+TEST_F(CalcReportOrderOnADesignedBuilding, EverySectionHasATitleOfItsOwnAndTheSelectedReportKeepsTheirOrder) {
+  Building();
+  // The upper storey's ribbed slab made waffle, so that both joist sections have members; the building analysed by
+  // mode superposition, so that the dynamic analysis has its pages.
+  ForEach<CDrawObject>(LoadsTest::Storey(0)->GetWindow()->GetObjectTable(), [](CDrawObject* object) {
+    if (auto* slab = dynamic_cast<CSlab*>(object); slab && slab->m_construction == SLAB_RIBBED)
+      slab->m_construction = SLAB_WAFFLE;
+  });
+  ASSERT_TRUE(AnalyseAndDesign(1));
+  g_designSettings->m_project.m_checkBeforeReport = 0;
+  g_designSettings->m_calcReport.m_activeStoreyOnly = 0;
+  g_designSettings->m_calcReport.m_selectedOnly = 0;
+  // Each section alone, by its switch: the first title it sets. The switch of index 22 has a writer that writes
+  // nothing, not even its opening.
+  constexpr int32_t kSilent = 22;
+  std::vector<std::string> titleOf(CALC_REPORT_SWITCH_COUNT);
+  for (int32_t section = 0; section < CALC_REPORT_SWITCH_COUNT; ++section) {
+    const std::vector<std::string> titles = Titles([section](::CCalcReport& report) { report.WriteSection(section); });
+    if (section == kSilent) {
+      EXPECT_TRUE(titles.empty()) << titles.front();
+      continue;
+    }
+    ASSERT_FALSE(titles.empty()) << "section " << section << " sets no title";
+    titleOf[static_cast<size_t>(section)] = titles.front();
+  }
+  for (int32_t a = 0; a < CALC_REPORT_SWITCH_COUNT; ++a)
+    for (int32_t b = a + 1; b < CALC_REPORT_SWITCH_COUNT; ++b)
+      if (a != kSilent && b != kSilent) {
+        EXPECT_NE(titleOf[static_cast<size_t>(a)], titleOf[static_cast<size_t>(b)]) << a << " and " << b;
+      }
+  // Every section switched on: each first title once, in the report's own order.
+  std::memset(g_designSettings->m_calcReport.m_sections, 1, sizeof g_designSettings->m_calcReport.m_sections);
+  const std::vector<std::string> written = Titles([](::CCalcReport& report) { report.WriteSelectedSections(); });
+  const int32_t order[] = {4, 1, 0, 2, 6, 3, 5, 19, 12, 15, 16, 17, 7, 8, 21, 11, 20, 23, 14, 18, 13, 10, 9, 22};
+  std::vector<std::string> expected, seen;
+  for (int32_t section : order)
+    if (section != kSilent) expected.push_back(titleOf[static_cast<size_t>(section)]);
+  for (const std::string& title : written)
+    if (!title.empty() && std::find(titleOf.begin(), titleOf.end(), title) != titleOf.end() &&
+        std::find(seen.begin(), seen.end(), title) == seen.end())
+      seen.push_back(title);
+  EXPECT_EQ(expected, seen);
+  // A section switched off is left out.
+  g_designSettings->m_calcReport.m_sections[order[5]] = 0;
+  const std::vector<std::string> without = Titles([](::CCalcReport& report) { report.WriteSelectedSections(); });
+  EXPECT_EQ(without.end(), std::find(without.begin(), without.end(), titleOf[static_cast<size_t>(order[5])]));
 }
 
 TEST_F(CalcReport, AnActiveStoreyReportWithoutAStoreyWindowIsRefused) {
