@@ -26,6 +26,7 @@
 
 #define Region XlibRegion
 #include <X11/keysym.h>
+#include <sys/wait.h>
 #undef Region
 
 namespace design_day {
@@ -227,6 +228,16 @@ class DesignDay : public orv::testing::ProgramOnX, public ::testing::WithParamIn
   }
 
   // The text of a PDF file through pdftotext (empty when it cannot be read).
+  // The clipboard's text as another client reads it.
+  std::string ClipboardText() const {
+    const std::string log = ProgramPath("clipboard.txt");
+    std::filesystem::remove(log);
+    const pid_t reader = x_->Spawn({"timeout", "10", "xclip", "-o", "-selection", "clipboard"}, log);
+    int status = 0;
+    if (reader <= 0 || waitpid(reader, &status, 0) != reader) return "";
+    std::ifstream in(log, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
   static std::string PdfText(const std::string& pdf) {
     std::string text;
     FILE* pipe = popen(("pdftotext '" + pdf + "' - 2>/dev/null").c_str(), "r");
@@ -288,6 +299,18 @@ TEST_P(DesignDay, TheDesignSheetsListEditAndFilterTheMembers) {
   EXPECT_TRUE(XSession::WaitUntil([&] { return Ink(Cell(box, kEdgeBarsX, 0)) == edgeAfter; }, 10s))
       << "column sheet again: the first column's edge bars are not the ones entered";
   Shot("column-sheet-again");
+  // The count entered, read back from the bar edit of the reopened sheet: its box copied to the clipboard.
+  const WindowBox edgeAgain = Cell(box, kEdgeBarsX, 0);
+  x_->DoubleClick(edgeAgain.x + edgeAgain.width / 2, edgeAgain.y + edgeAgain.height / 2);
+  const Window barsAgain = ExpectModal("Donatı Edit");
+  ASSERT_NE(barsAgain, 0u) << "bar edit again";
+  ClickDialog(barsAgain, kBarCount[0], kBarCount[1]);
+  x_->Key(XK_End);
+  x_->Key(XK_Home, {XK_Shift_L});
+  x_->Key(XK_c, {XK_Control_L});
+  EXPECT_EQ(ClipboardText(), "6") << "bar edit again: the count entered is not the column's";
+  x_->Key(XK_Escape);
+  ASSERT_TRUE(Gone("Donatı Edit")) << "bar edit again: Escape leaves it open; windows:" << Titles();
   ClickSheet(box, kCancelX);
   ASSERT_TRUE(Gone("Kolon Donatıları", true)) << "column sheet again: \"İptal\" leaves it open";
 
