@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
@@ -167,16 +168,23 @@ class HostileStages : public orv::testing::ResultWindowTest {
 }  // namespace
 
 TEST_F(HostileStages, AnOpenedProjectWithAnAbsurdNumberGoesThroughEveryStageInItsTime) {
+  // The slab analysis refuses each damaged slab, once, in its own words; the other stages go through in silence.
+  const std::string unsupported =
+      "ZEMİN KAT katındaki D1 döşemesinin mesnetlenmemiş bir kısmı var (mekanizma), döşeme çözülemedi.\n"
+      "Lütfen döşemenin mesnetlerini kontrol edin.\nAnaliz durduruldu.";
+  const std::string unmeshed =
+      "ZEMİN KAT D1 döşemesi için mesh oluşturulamadı !\nLütfen bölünme parametrelerini değiştirip tekrar deneyin.";
   const struct {
     const char* name;
     Point2D far;
     std::function<void(CDrawingWnd*)> damage;
+    std::string said;
   } cases[] = {
       {"a beam set off by ten thousand kilometres", {5, 4},
-       [](CDrawingWnd* plan) { First<CBeam>(plan)->m_delta = 1e7; }},
-      {"a column ten thousand kilometres away", {9999999.5, 4}, [](CDrawingWnd*) {}},
+       [](CDrawingWnd* plan) { First<CBeam>(plan)->m_delta = 1e7; }, unsupported},
+      {"a column ten thousand kilometres away", {9999999.5, 4}, [](CDrawingWnd*) {}, unmeshed},
       {"a slab of cells a tenth of a millimetre", {5, 4},
-       [](CDrawingWnd* plan) { First<CSlab>(plan)->m_finiteWidth = 1e-4; }},
+       [](CDrawingWnd* plan) { First<CSlab>(plan)->m_finiteWidth = 1e-4; }, unmeshed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -222,7 +230,9 @@ TEST_F(HostileStages, AnOpenedProjectWithAnAbsurdNumberGoesThroughEveryStageInIt
               30.0);
     // The project is still open, whatever the stages refused.
     EXPECT_EQ(GetOpenProject(), project);
-    for (const auto& box : orv::testing::MessageBoxes()) std::printf("%s: \"%s\"\n", c.name, box.text.c_str());
+    std::vector<std::string> said;
+    for (const auto& box : orv::testing::MessageBoxes()) said.push_back(box.text);
+    EXPECT_EQ(said, std::vector<std::string>{c.said});
     orv::testing::Headless().SetFailureReporter([](const std::string& description) { ADD_FAILURE() << description; });
     // Closed as the next "Proje Yükle" closes it, with the windows the stages opened; the picture is not kept.
     orv::testing::ExpectMessageBox(IDNO, "Kaydedilsin mi?");
