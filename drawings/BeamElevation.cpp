@@ -143,19 +143,58 @@ void CBeamElevation::RunMeasureOnly() {
 
 void CBeamElevation::DrawWindowLines() {
   if (!m_storeyWindow) return;
+  m_drawnSpans.clear();
+  std::vector<const CBeam*> members;
   ForEach<CDrawObject>(m_storeyWindow->GetObjectTable(), [&](CDrawObject* object) {
     if (object->GetKind() != m_memberKind || object->GetSubtype() != BEAM_SUBTYPE_BEAM) return;
     const auto* member = dynamic_cast<const CBeam*>(object);
-    if (!member || GetBeamBeyondChainEnd(0, member)) return;
+    if (!member) return;
+    members.push_back(member);
+    if (GetBeamBeyondChainEnd(0, member)) return;
     m_segments.clear();
     DrawBeamLine(member);
   });
+  // A closed ring of aligned members has none with nothing before it: each ring no line above has reached is drawn
+  // once, from its first span of the lowest handle.
+  for (const CBeam* member : members) {
+    if (WindowHasSpan(member)) continue;
+    std::vector<const CBeam*> ring;
+    if (!FindRing(member, ring)) continue;
+    const CBeam* start = *std::min_element(
+        ring.begin(), ring.end(), [](const CBeam* a, const CBeam* b) { return a->GetHandle() < b->GetHandle(); });
+    if (start != member) continue;
+    // Drawing only the selected members, a ring is drawn when any of its spans is chosen: it has no first one.
+    const bool chosen =
+        std::any_of(ring.begin(), ring.end(), [](const CBeam* m) { return m->HasStatus(OBJECT_SELECTED); });
+    if (BeamElevationSettings().m_detailDrawing.m_selectedOnly && !chosen && !m_measureOnly) continue;
+    m_segments.clear();
+    DrawLineFrom(start);
+  }
+}
+
+bool CBeamElevation::FindRing(const CBeam* member, std::vector<const CBeam*>& ring) const {
+  ring.clear();
+  for (const CBeam* r = member; r; r = GetBeamBeyondChainEnd(1, r)) {
+    if (r == member && !ring.empty()) return true;
+    // A line that runs into a ring it started outside of is no ring of this member's.
+    if (std::find(ring.begin(), ring.end(), r) != ring.end()) return false;
+    ring.push_back(r);
+  }
+  return false;
+}
+
+bool CBeamElevation::WindowHasSpan(const CBeam* member) const {
+  return std::find(m_drawnSpans.begin(), m_drawnSpans.end(), member) != m_drawnSpans.end();
 }
 
 void CBeamElevation::DrawBeamLine(const CBeam* member) {
   if (!member || !IsFirstSpan(member)) return;
   if (BeamElevationSettings().m_detailDrawing.m_selectedOnly && !member->HasStatus(OBJECT_SELECTED) && !m_measureOnly)
     return;
+  DrawLineFrom(member);
+}
+
+void CBeamElevation::DrawLineFrom(const CBeam* member) {
   if (!m_scratchWindow) return;
   Segment2D clear{};
   GetChainClearSpan(member, clear);
@@ -168,6 +207,7 @@ void CBeamElevation::DrawBeamLine(const CBeam* member) {
   m_lineSpans.clear();
   for (const CBeam* r = member; r && !LineHasSpan(r); r = GetBeamBeyondChainEnd(1, r)) {
     m_lineSpans.push_back(r);
+    m_drawnSpans.push_back(r);
     DrawSpan(r, r == member);
   }
 
@@ -199,7 +239,8 @@ void CBeamElevation::DrawSpan(const CBeam* member, bool first) {
   m_bubbleLevelStart = m_bubbleLevelEnd = top;
 
   const BeamEndSupport start = GetBeamEndSupport(member, 0);
-  const CBeam* before = GetBeamBeyondChainEnd(0, member);
+  // The line's first span has nothing before it in the drawing, even where it closes a ring.
+  const CBeam* before = first ? nullptr : GetBeamBeyondChainEnd(0, member);
   DrawSupport(start.member, before, member, member, start.panel);
   if (first) m_lineStartX = m_x;
   DrawAxisBubble(member, 0, m_bubbleLevelStart);

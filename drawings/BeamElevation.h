@@ -110,8 +110,11 @@ class CBeamElevation {
 
   // Steps
 
-  // Every line of the storey window that begins with a member of the run's kind.
+  // Every line of the storey window that begins with a member of the run's kind, and each closed ring of them from
+  // its member of the lowest handle.
   void DrawWindowLines();
+  // The line from the member, unless it is not its chain's first span (or, drawing only the selected members, not
+  // selected).
   void DrawBeamLine(const CBeam* member);
   void DrawSpan(const CBeam* member, bool first);
   // Whether the span is one of the current line's already.
@@ -149,6 +152,8 @@ class CBeamElevation {
   int32_t m_stirrupSets = 1;  // 2 with double stirrups, set by the section of the line
   std::vector<ElevationSegment> m_segments;  // the current line's pieces
   std::vector<const CBeam*> m_lineSpans;     // the current line's spans drawn so far, each once
+  // The spans of every line of the storey window drawn so far.
+  std::vector<const CBeam*> m_drawnSpans;
   double m_lineAngle = 0;                    // PLANANGLE of the line's first member, degrees
   Point2D m_lineOrigin{};                    // plan point where the first span's clear span starts
   double m_lineStartX = 0;                   // x at which the first span begins
@@ -192,6 +197,14 @@ class CBeamElevation {
   void AddStraightShape(const BeamSpanContext& span, const BeamBarGroup& group, bool legsUp, double leg1,
                         double straight, double leg2, double x, double y, int32_t barKind, bool segmentTexts);
   static bool WithinDepth(const CBeam* member, double level);
+
+  // The line from the member, whatever it is.
+  void DrawLineFrom(const CBeam* member);
+  // Whether the member leads, from member to member beyond each chain's end, back to itself; the ring's first
+  // spans in that order.
+  bool FindRing(const CBeam* member, std::vector<const CBeam*>& ring) const;
+  // Whether a line of the storey window drawn so far holds the span.
+  bool WindowHasSpan(const CBeam* member) const;
 
   void OpenScratchWindow();
   void CloseScratchWindow();

@@ -2,12 +2,15 @@
 // strips, a ribbed slab, beams, columns and a panel in both storeys; strip foundations round a raft, the panel's
 // strip, tie beams and single footings in the base storey. DesignBuilding runs "Analiz+Betonarme" and the slab
 // analyses on it from the structural menu, as the user does, and leaves every member with its bars and verdicts.
+// RingBuilding builds a building of beams and strip foundations running round a ring of columns instead.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "analysis/slabs/SlabGrids.h"
@@ -158,6 +161,43 @@ class DesignedBuildingTest : public MainFrameAnalysisTest {
     project_->RecomputeElevations();
     for (int32_t i = 0; i < 2; ++i) Storey(LoadsTest::Storey(i)->GetWindow());
     Foundations(LoadsTest::Storey(1)->GetWindow());
+  }
+
+  // A ring building instead: in both storeys a 40 x 40 column at each corner of a regular polygon of `sides` sides
+  // of 5 m, the first from the origin along x and each turning left from the one before, and a beam K1, K2, ... along
+  // each side; under the base storey a strip foundation TK1, TK2, ... along each side. Each member is drawn from the
+  // corner before it to the next, and turned round by its option where the program would read it right to left, so
+  // that each starts where the one before it ends.
+  void RingBuilding(int32_t sides) {
+    AddStorey("1. KAT");
+    for (int32_t i = 0; i < 2; ++i) LoadsTest::Storey(i)->SetHeight(kHeight);
+    project_->RecomputeElevations();
+    std::vector<Point2D> corners = {{0, 0}};
+    for (int32_t k = 0; k + 1 < sides; ++k) {
+      const double angle = 2 * M_PI * k / sides;
+      corners.push_back({corners.back().x + 5 * std::cos(angle), corners.back().y + 5 * std::sin(angle)});
+    }
+    const auto turnedRound = [&](int32_t k) {
+      const double degrees = 360.0 * k / sides;
+      return degrees > 90 + 1e-6 && degrees <= 270 + 1e-6;
+    };
+    for (int32_t i = 0; i < 2; ++i) {
+      CDrawingWnd* plan = LoadsTest::Storey(i)->GetWindow();
+      for (const Point2D& at : corners) AddColumn(plan, at, 0.4, 0.4);
+      for (int32_t k = 0; k < sides; ++k) {
+        const std::string name = "K" + std::to_string(k + 1);
+        CBeam* beam = Beam(plan, corners[k], corners[(k + 1) % sides], name.c_str());
+        beam->SetOptionFlags(OPTION_REVERSED, turnedRound(k));
+      }
+      Regenerate(plan);
+    }
+    CDrawingWnd* base = LoadsTest::Storey(1)->GetWindow();
+    for (int32_t k = 0; k < sides; ++k) {
+      const std::string name = "TK" + std::to_string(k + 1);
+      CStripFoundation* strip = Strip(base, corners[k], corners[(k + 1) % sides], name.c_str());
+      strip->SetOptionFlags(OPTION_REVERSED, turnedRound(k));
+    }
+    Regenerate(base);
   }
 
   // The slab analysis of the storey's plan, run from the structural menu with the plan as the active child.

@@ -4,23 +4,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "drafting/Block.h"
+#include "drawings/BeamElevation.h"
 #include "drawings/BeamElevationActions.h"
 #include "drawings/DrawingsLayerServices.h"
 #include "drawings/RebarShape.h"
+#include "foundation/LinkedList.h"
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
+#include "model/ElementMeasures.h"
 #include "model/MemberRecords.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "model/Story.h"
 #include "platform/testing/Input.h"
+#include "platform/testing/PlatformTest.h"
 #include "platform/testing/WindowCapture.h"
 #include "resources/drawings.h"
 #include "structure/Beam.h"
@@ -88,6 +94,19 @@ class BeamElevationProgram : public orv::testing::DesignedBuildingTest {
     return names;
   }
 };
+
+// The bar groups of a list of rebar items (member, role, count, diameter), sorted; the list and its items are freed.
+std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> BarGroupsOf(CLinkedList* list) {
+  std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> groups;
+  if (!list) return groups;
+  while (auto* item = static_cast<RebarQuantityItem*>(list->RemoveHead())) {
+    groups.emplace_back(item->member, item->role, item->count, item->diameter);
+    std::free(item);
+  }
+  list->Destroy();
+  std::sort(groups.begin(), groups.end());
+  return groups;
+}
 
 TEST_F(BeamElevationProgram, TheBeamItemOpensTheStoreysSheetsWithOneBlockPerLine) {
   const std::string prefix = std::string(LoadsTest::Storey(0)->m_name) + "-Kiriş Açılımları-";
@@ -270,6 +289,134 @@ TEST_F(BeamBarLayoutProgram, SupportDetailsGiveOnlyTheTopAndBottomShapes) {
     shapes += own.size();
   }
   EXPECT_GT(shapes, 0u);
+}
+
+// The texts of the lowest row of an outline's dimension texts, left to right: the second chain, the whole length of
+// each support and span.
+std::vector<std::string> LowestChainTexts(const CBlock& outline) {
+  double lowest = 1e300;
+  for (int32_t i = 0; i < outline.GetTextCount(); ++i)
+    if (std::string(outline.GetText(i).face) == "Times New Roman") lowest = std::min(lowest, outline.GetText(i).y);
+  std::vector<std::pair<double, std::string>> row;
+  for (int32_t i = 0; i < outline.GetTextCount(); ++i) {
+    const BlockText& t = outline.GetText(i);
+    if (std::string(t.face) == "Times New Roman" && std::fabs(t.y - lowest) < 1e-9) row.emplace_back(t.x, t.text);
+  }
+  std::sort(row.begin(), row.end());
+  std::vector<std::string> texts;
+  for (const auto& [x, text] : row) texts.push_back(text);
+  return texts;
+}
+
+// A building whose beams run round a ring of columns in both storeys, analysed and designed from the menu.
+class BeamRingProgram : public orv::testing::DesignedBuildingTest {
+ protected:
+  void SetUp() override {
+    DesignedBuildingTest::SetUp();
+    RegisterDrawingsClasses(true);
+    RegisterBeamElevationActions(true);
+  }
+  void TearDown() override {
+    RegisterBeamElevationActions(false);
+    RegisterDrawingsClasses(false);
+    DesignedBuildingTest::TearDown();
+  }
+
+  // The ring of `sides` 5 m beams with beams continuing up to `angle` degrees, its line drawn from the menu and its
+  // bars taken off: the line is drawn once, whole, from K1 (the beam of the lowest handle), every span once with
+  // its clear span between the column faces, and every span's stirrups are drawn and taken off as its clear span
+  // holds them.
+  void ExpectRingDrawnAndTakenOff(int32_t sides, double angle) {
+    g_designSettings->m_project.m_continuityAngle = angle;
+    RingBuilding(sides);
+    ASSERT_TRUE(AnalyseAndDesign());
+    g_designSettings->m_detailDrawing = CDetailDrawingSettings{};
+    const std::string prefix = std::string(LoadsTest::Storey(0)->m_name) + "-Kiriş Açılımları-";
+    frame_->activeDrawingWindow = LoadsTest::Storey(0)->GetWindow();
+    frame_->SendMessage(WM_COMMAND, ID_STRUCT_BEAM_ELEVATIONS, 0);
+    PumpUntilIdle();
+    std::vector<CBlock*> lines;
+    std::vector<CBeam*> ring;
+    for (CDrawObject* object : Objects(0))
+      if (object->GetKind() == KIND_BEAM) ring.push_back(static_cast<CBeam*>(object));
+    ASSERT_EQ(static_cast<int32_t>(ring.size()), sides);
+    for (int32_t i = 0; i < project_->GetFreeWindowCount(); ++i) {
+      CDrawingWnd* sheet = project_->GetFreeWindow(i);
+      if (std::string(sheet->GetTitle()).rfind(prefix, 0) != 0) continue;
+      ForEach<CDrawObject>(sheet->GetObjectTable(), [&](CDrawObject* object) {
+        if (auto* block = dynamic_cast<CBlock*>(object); block && block->GetObjectCount() > 0) lines.push_back(block);
+      });
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    std::string first;
+    GetMemberDisplayName(ring[0], first);
+    EXPECT_EQ(std::string(lines[0]->m_entityId), first);
+    const auto* outline = dynamic_cast<const CBlock*>(lines[0]->GetObject(0));
+    ASSERT_NE(outline, nullptr);
+    // Each span's label once, in the order of the ring.
+    std::vector<std::string> labels, expectedLabels;
+    for (int32_t i = 0; i < outline->GetTextCount(); ++i)
+      if (outline->GetText(i).color == CDetailDrawingSettings{}.m_nameColor)
+        labels.emplace_back(outline->GetText(i).text);
+    for (const CBeam* beam : ring) {
+      std::string name;
+      GetMemberDisplayName(beam, name);
+      expectedLabels.push_back(name + " 25/50");
+    }
+    EXPECT_EQ(labels, expectedLabels);
+    // The 40 cm columns are cut 40 cm wide along a side that runs along x or y, 40·√2 = 56.6 cm along a diagonal
+    // one; the clear spans between their faces are 5 - 0.40 = 4.60 and 5 - 0.40·√2 = 4.4343 m.
+    const auto diagonal = [&](int32_t k) { return (k * 8 / sides) % 2 == 1; };
+    std::vector<std::string> chain;
+    for (int32_t k = 0; k < sides; ++k) {
+      chain.emplace_back(diagonal(k) ? "56.6" : "40");
+      chain.emplace_back(diagonal(k) ? "443.4" : "460");
+    }
+    chain.emplace_back(diagonal(sides - 1) ? "56.6" : "40");
+    EXPECT_EQ(LowestChainTexts(*outline), chain);
+
+    // The take-off of both storeys' rings, and what their sheets draw, storey by storey.
+    const auto takenOff = BarGroupsOf(CollectBeamDetailRebars(KIND_BEAM));
+    CLinkedList* drawnList = CLinkedList::Create();
+    ASSERT_NE(drawnList, nullptr);
+    // The upper storey's sheets drawn again replace those the menu opened.
+    orv::testing::ScriptMessageBoxAnswer(IDYES);
+    for (int32_t i = 0; i < project_->GetStoryCount(); ++i)
+      DrawBeamElevations(LoadsTest::Storey(i)->GetWindow(), drawnList);
+    EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
+    EXPECT_EQ(BarGroupsOf(drawnList), takenOff);
+    for (int32_t storey : {0, 1}) {
+      int32_t k = 0;
+      for (CDrawObject* object : Objects(storey)) {
+        if (object->GetKind() != KIND_BEAM) continue;
+        const auto* beam = static_cast<const CBeam*>(object);
+        SCOPED_TRACE(std::string(beam->m_entityId) + " of storey " + std::to_string(storey));
+        // Confinement zones of 2h at both columns, the middle at the spacing between them: round((L - 4h) / s).
+        const double s = beam->m_rebars.m_values[CRebarRecord::STIRRUP_SPACING] * 0.01, h = beam->m_height;
+        ASSERT_GT(s, 0);
+        const double clear = diagonal(k++) ? 5 - 0.4 * std::sqrt(2.0) : 4.6;
+        std::map<int32_t, std::vector<int32_t>> stirrups;
+        for (const auto& [member, role, count, diameter] : takenOff)
+          if (member == beam->GetHandle()) stirrups[role].push_back(count);
+        const auto zone = static_cast<int32_t>(std::lround(4 * h / s));
+        EXPECT_EQ(stirrups[IDS_BEAM_MIDDLE_STIRRUP_ITEM],
+                  std::vector<int32_t>{static_cast<int32_t>(std::lround((clear - 4 * h) / s))});
+        EXPECT_EQ(stirrups[IDS_BEAM_START_STIRRUP_ITEM], std::vector<int32_t>{zone});
+        EXPECT_EQ(stirrups[IDS_BEAM_END_STIRRUP_ITEM], std::vector<int32_t>{zone});
+      }
+      EXPECT_EQ(k, sides);
+    }
+  }
+};
+
+// Four beams round a square of columns, each turning 90 degrees from the one before: beams continue up to 90
+// degrees.
+TEST_F(BeamRingProgram, ARingOfFourBeamsIsDrawnOnceWholeAndEverySpanTakenOff) { ExpectRingDrawnAndTakenOff(4, 90); }
+
+// Eight beams round an octagon of columns, each turning 45 degrees from the one before, with the continuity angle
+// at its largest, 45 degrees.
+TEST_F(BeamRingProgram, AnOctagonOfBeamsAt45DegreesIsDrawnOnceWholeAndEverySpanTakenOff) {
+  ExpectRingDrawnAndTakenOff(8, 45);
 }
 
 }  // namespace

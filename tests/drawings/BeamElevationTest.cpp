@@ -380,6 +380,34 @@ TEST_F(BeamElevation, ARingOfAlignedBeamsEndsTheLineWhereItClosesAndDrawsNothing
   EXPECT_EQ(members, handles);
 }
 
+// A ring of four 5 m beams round a square of columns with beams continuing up to 90 degrees has no beam with nothing
+// before it. Drawing only the selected members, it is drawn when any of its beams is selected, whole and from K1,
+// the beam of the lowest handle, as when all are drawn; with none selected it is not drawn.
+TEST_F(BeamElevation, DrawingOnlySelectedMembersARingIsDrawnWholeWhenAnyOfItsBeamsIsSelected) {
+  g_designSettings->m_project.m_continuityAngle = 90;
+  for (Point2D at : {Point2D{0, 0}, Point2D{5, 0}, Point2D{5, 5}, Point2D{0, 5}}) Column(Top(), at);
+  std::vector<CBeam*> beams = {Beam(Top(), {0, 0}, {5, 0}, "K1"), Beam(Top(), {5, 0}, {5, 5}, "K2"),
+                               Reversed(Top(), {0, 5}, {5, 5}, "K3"), Reversed(Top(), {0, 0}, {0, 5}, "K4")};
+  Top()->RegenerateAll();
+  g_designSettings->m_detailDrawing.m_selectedOnly = 1;
+  {
+    Run run(KIND_BEAM, Top(), nullptr);
+    run.record.DrawWindowLines();
+    EXPECT_EQ(run.record.m_blocks.GetCount(), 0);
+  }
+  beams[2]->SetStatusFlags(OBJECT_SELECTED, true);
+  Run run(KIND_BEAM, Top(), nullptr);
+  run.record.DrawWindowLines();
+  ASSERT_EQ(run.record.m_blocks.GetCount(), 1);
+  EXPECT_EQ(std::string(static_cast<CBlock*>(run.record.m_blocks.GetAt(0))->m_entityId), DisplayName(beams[0]));
+  std::vector<std::string> expected;
+  for (const CBeam* beam : beams) expected.push_back(DisplayName(beam) + " 25/50");
+  EXPECT_EQ(BeamElevationLabels(run.record), expected);
+  const std::vector<double> lengths = Lengths(run.record);
+  ASSERT_EQ(lengths.size(), 9u);
+  for (size_t i = 0; i < lengths.size(); ++i) EXPECT_NEAR(lengths[i], i % 2 ? 4.6 : 0.4, 1e-9) << i;
+}
+
 // K2, reversed, runs from x = 10 back to the end of K1 at x = 5, where no column stands: it does not continue K1's line (a line
 // runs on in its own direction), nor does it support K1 as a crossing beam of no width. Each is a line of its own,
 // from its column to a free end: 5 - 0.2 = 4.8 long.
