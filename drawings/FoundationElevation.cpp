@@ -99,16 +99,50 @@ void CFoundationElevationDrawing::AddPart(int32_t kind, double length, double va
 void CFoundationElevationDrawing::DrawStorey(CDrawingWnd* source) {
   if (!source || !TargetWindow()) return;
   m_source = source;
-  std::vector<CStripFoundation*> starts;
+  m_drawnChains.clear();
+  std::vector<CStripFoundation*> strips, starts;
   ForEach<CDrawObject>(source->GetObjectTable(), [&](CDrawObject* object) {
     if (object->GetKind() != KIND_STRIP_FOUNDATION) return;
     auto* strip = static_cast<CStripFoundation*>(object);
+    strips.push_back(strip);
     if (!GetFoundationBeyondChainEnd(0, strip)) starts.push_back(strip);
   });
   for (CStripFoundation* strip : starts) {
     m_parts.clear();
     DrawFoundationLine(strip);
   }
+  // A closed ring of aligned chains has none with nothing before it: each ring no line above has reached is drawn
+  // once, from its first span of the lowest handle.
+  for (CStripFoundation* strip : strips) {
+    if (StoreyHasChain(strip)) continue;
+    std::vector<CStripFoundation*> ring;
+    if (!FindRing(strip, ring)) continue;
+    CStripFoundation* start = *std::min_element(
+        ring.begin(), ring.end(), [](const auto* a, const auto* b) { return a->GetHandle() < b->GetHandle(); });
+    if (start != strip) continue;
+    // Drawing only the selected members, a ring is drawn when any of its chains is chosen: it has no first one.
+    const bool chosen =
+        std::any_of(ring.begin(), ring.end(), [](const auto* m) { return m->HasStatus(OBJECT_SELECTED); });
+    if (FoundationElevationSettings().m_detailDrawing.m_selectedOnly != 0 && !chosen && !m_measureOnly) continue;
+    m_parts.clear();
+    DrawLineFrom(start);
+  }
+}
+
+bool CFoundationElevationDrawing::FindRing(CStripFoundation* strip, std::vector<CStripFoundation*>& ring) const {
+  ring.clear();
+  for (CStripFoundation* r = strip; r && static_cast<int32_t>(ring.size()) < kFoundationElevationMostChains;
+       r = GetFoundationBeyondChainEnd(1, r)) {
+    if (r == strip && !ring.empty()) return true;
+    // A line that runs into a ring it started outside of is no ring of this chain's.
+    if (std::find(ring.begin(), ring.end(), r) != ring.end()) return false;
+    ring.push_back(r);
+  }
+  return false;
+}
+
+bool CFoundationElevationDrawing::StoreyHasChain(const CStripFoundation* chain) const {
+  return std::find(m_drawnChains.begin(), m_drawnChains.end(), chain) != m_drawnChains.end();
 }
 
 void CFoundationElevationDrawing::MeasureAllStoreys() {
@@ -124,7 +158,12 @@ void CFoundationElevationDrawing::DrawFoundationLine(CStripFoundation* first) {
   if (!first || !IsFirstFoundationSpan(first)) return;
   const bool selectedOnly = FoundationElevationSettings().m_detailDrawing.m_selectedOnly != 0;
   if (selectedOnly && !m_measureOnly && !first->HasStatus(OBJECT_SELECTED)) return;
+  DrawLineFrom(first);
+}
+
+void CFoundationElevationDrawing::DrawLineFrom(CStripFoundation* first) {
   CDrawingWndModel* window = TargetWindow();
+  if (!window) return;
   Segment2D extent{};
   GetFoundationChainExtent(first, extent);
   m_lineOrigin = extent.p1;
@@ -141,6 +180,7 @@ void CFoundationElevationDrawing::DrawFoundationLine(CStripFoundation* first) {
        chain = GetFoundationBeyondChainEnd(1, chain)) {
     if (LineHasChain(chain)) break;
     m_lineChains.push_back(chain);
+    m_drawnChains.push_back(chain);
     DrawChain(chain, chain == first);
   }
 
@@ -178,7 +218,8 @@ void CFoundationElevationDrawing::DrawChain(CStripFoundation* chain, bool first)
   CBlock& block = *m_lineBlock;
   m_stubTopAtStart = m_stubTopAtEnd = z;
 
-  CStripFoundation* before = GetFoundationBeyondChainEnd(0, chain);
+  // The line's first chain has nothing before it in the drawing, even where it closes a ring.
+  CStripFoundation* before = first ? nullptr : GetFoundationBeyondChainEnd(0, chain);
   auto* startColumn = dynamic_cast<CColumn*>(GetFoundationChainEndNodeObject(chain, 0));
   if (startColumn)
     DrawColumnSupport(startColumn, before, chain, chain);
@@ -190,7 +231,8 @@ void CFoundationElevationDrawing::DrawChain(CStripFoundation* chain, bool first)
 
   Segment2D extent{};
   GetFoundationChainExtent(chain, extent);
-  const double a = m_lineAngle * kFoundationElevationRadians;
+  // Along the chain itself: a line that turns, as a ring does, unrolls each chain at its own length.
+  const double a = chain->m_planAngle * kFoundationElevationRadians;
   const double length =
       std::fabs((extent.p2.x - extent.p1.x) * std::cos(a) + (extent.p2.y - extent.p1.y) * std::sin(a));
   m_chainEndX = m_runningX + length;
@@ -243,9 +285,7 @@ void DrawFoundationElevations(CDrawingWnd* window, CLinkedList* drawn) {
   DrawStoreyDetailSheets<CFoundationElevationDrawing>(window, IDS_FOUNDATION_ELEVATIONS_TITLE, drawn);
 }
 
-CLinkedList* CollectFoundationElevationRebars() {
-  return MeasureStoreyDetailRebars<CFoundationElevationDrawing>();
-}
+CLinkedList* CollectFoundationElevationRebars() { return MeasureStoreyDetailRebars<CFoundationElevationDrawing>(); }
 
 CStructuralAction& FoundationElevationAction() {
   static CWindowFunctionAction action(DrawFoundationElevations);

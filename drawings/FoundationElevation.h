@@ -46,8 +46,9 @@ class CFoundationElevationDrawing {
   CFoundationElevationDrawing(const CFoundationElevationDrawing&) = delete;
   CFoundationElevationDrawing& operator=(const CFoundationElevationDrawing&) = delete;
 
-  // Every line of the storey's strip foundations, from each chain that nothing continues before its start; in a
-  // drawing run the blocks stay in the run's hidden window, in the block list, until the caller lays them out.
+  // Every line of the storey's strip foundations, from each chain that nothing continues before its start, and each
+  // closed ring of them from its chain of the lowest handle; in a drawing run the blocks stay in the run's hidden
+  // window, in the block list, until the caller lays them out.
   void DrawStorey(CDrawingWnd* source);
   // Measure-only: every storey, the blocks of each deleted after it.
   void MeasureAllStoreys();
@@ -85,6 +86,8 @@ class CFoundationElevationDrawing {
   bool m_measureOnly = false;
   std::vector<FoundationElevationPart> m_parts;
   std::vector<const CStripFoundation*> m_lineChains;  // the current line's chains drawn so far, each once
+  // The chains of every line of the storey drawn so far.
+  std::vector<const CStripFoundation*> m_drawnChains;
   double m_lineAngle = 0;  // degrees
   Point2D m_lineOrigin = {};
   double m_lineStartX = 0;
@@ -118,6 +121,13 @@ class CFoundationElevationDrawing {
  private:
   // Whether the chain is one of the current line's already.
   bool LineHasChain(const CStripFoundation* chain) const;
+  // The line from the chain, whatever it is.
+  void DrawLineFrom(CStripFoundation* first);
+  // Whether the chain leads, from chain to chain beyond each one's end, back to itself; the ring's chains in that
+  // order.
+  bool FindRing(CStripFoundation* strip, std::vector<CStripFoundation*>& ring) const;
+  // Whether a line of the storey drawn so far holds the chain.
+  bool StoreyHasChain(const CStripFoundation* chain) const;
   // The last part record; null before the first.
   FoundationElevationPart* LastPart() { return m_parts.empty() ? nullptr : &m_parts.back(); }
   // The line's abscissa of a plan point.

@@ -51,7 +51,8 @@ void CFoundationElevationDrawing::DrawColumnSupport(CColumn* column, CStripFound
   const bool atStart = next == current;
   Segment2D line{};
   GetFoundationChainExtent(current, line);
-  const double a = m_lineAngle * kFoundationSupportRadians;
+  // Across the column along the current chain, as the chain itself is measured.
+  const double a = current->m_planAngle * kFoundationSupportRadians;
   line.p2 = {line.p1.x + std::cos(a), line.p1.y + std::sin(a)};
   Point2D first{}, last{};
   double c = 0;

@@ -4,14 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "drafting/Block.h"
 #include "drawings/FoundationElevation.h"
+#include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
+#include "model/ElementMeasures.h"
+#include "model/MemberRecords.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "model/Story.h"
@@ -105,6 +113,102 @@ TEST_F(FoundationElevationProgram, WithSelectedOnlyAndNothingSelectedTheGuardRef
   ASSERT_EQ(MessageBoxes().size(), 1u);
   EXPECT_EQ(MessageBoxes()[0].text, refusal);
   EXPECT_EQ(project_->GetFreeWindowCount(), before);
+}
+
+// The bar groups of a list of rebar items (member, role, count, diameter), sorted; the list and its items are freed.
+std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> StripRingGroups(CLinkedList* list) {
+  std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> groups;
+  if (!list) return groups;
+  while (auto* item = static_cast<RebarQuantityItem*>(list->RemoveHead())) {
+    groups.emplace_back(item->member, item->role, item->count, item->diameter);
+    std::free(item);
+  }
+  list->Destroy();
+  std::sort(groups.begin(), groups.end());
+  return groups;
+}
+
+// Eight strip foundations round an octagon of columns, each turning 45 degrees from the one before, with the
+// continuity angle at its largest, 45 degrees: the ring is drawn once, whole, from TK1 (the strip of the lowest
+// handle), each chain unrolled at its own length between the column faces, and every chain's stirrups are drawn and
+// taken off as that length holds them.
+TEST_F(FoundationElevationProgram, AnOctagonOfStripsAt45DegreesIsDrawnOnceWholeAndEveryChainTakenOff) {
+  g_designSettings->m_project.m_continuityAngle = 45;
+  RingBuilding(8);
+  ASSERT_TRUE(AnalyseAndDesign());
+  g_designSettings->m_detailDrawing = CDetailDrawingSettings{};
+  std::vector<CStripFoundation*> ring;
+  for (CDrawObject* object : Objects(1))
+    if (object->GetKind() == KIND_STRIP_FOUNDATION) ring.push_back(static_cast<CStripFoundation*>(object));
+  ASSERT_EQ(ring.size(), 8u);
+  SendFoundationElevations();
+  for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
+  std::string first;
+  GetMemberDisplayName(ring[0], first);
+  ASSERT_EQ(BlockNames(), std::vector<std::string>{first});
+  CDrawingWnd* sheet = nullptr;
+  const CBlock* container = BlockNamed(first, &sheet);
+  ASSERT_NE(container, nullptr);
+  const auto* line = dynamic_cast<const CBlock*>(container->GetObject(0));
+  ASSERT_NE(line, nullptr);
+  // Each chain's title once, in the order of the ring.
+  std::vector<std::string> titles, expectedTitles;
+  for (int32_t i = 0; i < line->GetTextCount(); ++i) {
+    const BlockText& t = line->GetText(i);
+    if (t.color == CDetailDrawingSettings{}.m_nameColor && std::string(t.text).rfind("TK", 0) == 0)
+      titles.emplace_back(t.text);
+  }
+  for (const CStripFoundation* strip : ring) {
+    std::string name;
+    GetMemberDisplayName(strip, name);
+    expectedTitles.push_back(name + " 50/80");
+  }
+  EXPECT_EQ(titles, expectedTitles);
+  // The lowest row of dimension texts, the second chain: the 40 cm columns cut 40 cm wide along a strip that runs
+  // along x or y, 40·√2 = 56.6 cm along a diagonal one, and the chains between their faces 5 - 0.40 = 4.60 and
+  // 5 - 0.40·√2 = 4.4343 m long.
+  double lowest = 1e300;
+  for (int32_t i = 0; i < line->GetTextCount(); ++i)
+    if (std::string(line->GetText(i).face) == "Times New Roman") lowest = std::min(lowest, line->GetText(i).y);
+  std::vector<std::pair<double, std::string>> row;
+  for (int32_t i = 0; i < line->GetTextCount(); ++i) {
+    const BlockText& t = line->GetText(i);
+    if (std::string(t.face) == "Times New Roman" && std::fabs(t.y - lowest) < 1e-9) row.emplace_back(t.x, t.text);
+  }
+  std::sort(row.begin(), row.end());
+  std::vector<std::string> chain, expectedChain;
+  for (const auto& [x, text] : row) chain.push_back(text);
+  for (int32_t k = 0; k < 8; ++k) {
+    expectedChain.emplace_back(k % 2 ? "56.6" : "40");
+    expectedChain.emplace_back(k % 2 ? "443.4" : "460");
+  }
+  expectedChain.emplace_back("56.6");
+  EXPECT_EQ(chain, expectedChain);
+
+  // The take-off, and what the sheets draw.
+  const auto takenOff = StripRingGroups(CollectFoundationElevationRebars());
+  CLinkedList* drawn = CLinkedList::Create();
+  ASSERT_NE(drawn, nullptr);
+  // Drawn again, the sheets replace those the menu opened.
+  orv::testing::ScriptMessageBoxAnswer(IDYES);
+  DrawFoundationElevations(BasePlan(), drawn);
+  EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
+  EXPECT_EQ(StripRingGroups(drawn), takenOff);
+  // A 50 cm web holds two stirrups side by side from 40 cm, three from 80: one place a spacing t along the chain,
+  // round(L / t) places.
+  const double legs = g_designSettings->m_foundation.m_doubleStirrupMinWidth;
+  for (size_t k = 0; k < ring.size(); ++k) {
+    const CStripFoundation* strip = ring[k];
+    SCOPED_TRACE(strip->m_entityId);
+    const double t = strip->m_rebars.m_bars.m_values[CRebarRecord::STIRRUP_SPACING] * 0.01;
+    ASSERT_GT(t, 0);
+    const int32_t side = strip->m_thickness < legs ? 1 : strip->m_thickness < 2 * legs ? 2 : 3;
+    const double length = k % 2 ? 5 - 0.4 * std::sqrt(2.0) : 4.6;
+    std::vector<int32_t> stirrups;
+    for (const auto& [member, role, count, diameter] : takenOff)
+      if (member == strip->GetHandle() && role == IDS_FOUNDATION_STIRRUP_ITEM) stirrups.push_back(count);
+    EXPECT_EQ(stirrups, std::vector<int32_t>{side * static_cast<int32_t>(std::lround(length / t))});
+  }
 }
 
 }  // namespace

@@ -280,8 +280,8 @@ TEST_F(FoundationElevation, ACantileverSectionTakesItsBottomAndWebBarsFromTheFou
 
 // A tail TKA from x = -5 into a ring of 5 m strips TK1 to TK4 round a square of columns, the last two turned round
 // so that each starts where the one before ends, with strips continuing up to 90 degrees: the line is TKA, TK1,
-// TK2, TK3, TK4 and ends where TK4 meets TK1 again, with the column there as its last support. (Each chain is
-// measured along the line's first direction, so the ring's two chains across it unroll to no length.)
+// TK2, TK3, TK4 and ends where TK4 meets TK1 again, with the column there as its last support. Each chain is
+// unrolled at its own length between the column faces, 5 - 0.4 = 4.6, and each column cut 0.4 wide along it.
 TEST_F(FoundationElevation, ARingOfAlignedStripsEndsTheLineWhereItClosesWithItsLastSupport) {
   g_designSettings->m_project.m_continuityAngle = 90;
   for (Point2D at : {Point2D{-5, 0}, Point2D{0, 0}, Point2D{5, 0}, Point2D{5, 5}, Point2D{0, 5}}) Column(at, "S1");
@@ -303,9 +303,10 @@ TEST_F(FoundationElevation, ARingOfAlignedStripsEndsTheLineWhereItClosesWithItsL
     if (i % 2) chains.emplace_back(parts[i].member->m_entityId);
   }
   EXPECT_EQ(parts[1].member, tail);
-  // The column where the ring closes, across the line's first direction.
+  // The column where the ring closes.
   EXPECT_FALSE(parts.back().freeEnd);
   EXPECT_NEAR(parts.back().length, 0.4, 1e-9);
+  for (size_t i = 0; i < parts.size(); ++i) EXPECT_NEAR(parts[i].length, i % 2 ? 4.6 : 0.4, 1e-9) << i;
   EXPECT_EQ(chains, (Strings{"TKA", "TK1", "TK2", "TK3", "TK4"}));
 }
 
