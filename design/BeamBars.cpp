@@ -14,7 +14,6 @@
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
 #include "model/DrawingWndModel.h"
-#include "model/ElementMeasures.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "structure/Beam.h"
@@ -279,7 +278,7 @@ void CalcBeamCapacityShear(CBeam& beam, CBeamShearReport* report) {
   const bool capacityDesign = project && project->m_codeEdition != 0 && project->m_ductilityLevel != 0 &&
                               beam.GetKind() == KIND_BEAM && !IsChainFreeAtEnds(&beam) && !IsCantileverSpan(beam);
   if (capacityDesign) {
-    const double ln = ContinuousMemberLength(&beam);
+    const double ln = GetChainClearSpanLength(&beam);
     const double g = settings.m_project.m_deadLoadFactor, q = settings.m_project.m_liveLoadFactor;
     values.m_gravityShears[0] = std::fabs(g * endI[LOAD_CASE_G] + q * endI[LOAD_CASE_Q]);
     values.m_gravityShears[1] = std::fabs(g * endJ[LOAD_CASE_G] + q * endJ[LOAD_CASE_Q]);

@@ -276,6 +276,12 @@ void GetChainClearSpan(const CBeam* member, Segment2D& out) {
   out.p2 = {p0.x + t * along.x, p0.y + t * along.y};
 }
 
+double GetChainClearSpanLength(const CBeam* member) {
+  Segment2D clear{};
+  GetChainClearSpan(member, clear);
+  return ChainClearSpanDistance(clear.p1, clear.p2);
+}
+
 bool SupportAnchorsBars(const CBeam* beam, int32_t end, int32_t face) {
   if (!beam) return false;
   if ((end == 0 && IsRightCantilever(beam)) || (end == 1 && IsLeftCantilever(beam))) return false;
@@ -512,7 +518,7 @@ bool CBeam::CanUseBentBars() const {
   if (!IsFirstSpan(this)) return false;
   double startZone = 0, endZone = 0, straight = 0;
   CalcBeamBentBarZones(this, startZone, endZone, straight);
-  const double length = ContinuousMemberLength(this);
+  const double length = GetChainClearSpanLength(this);
   if (!FromMomentZero()) return straight > length / 2;
   return StraightThreshold(length) < straight;
 }

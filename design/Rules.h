@@ -72,6 +72,10 @@ const CBeam* FindCrossingBeamAtChainEnd(const CBeam* member, int32_t end);
 // crossing beam; the end then lies on the line through the start in the member's direction. Unlike
 // GetChainClearSpanPoints, a crossing beam stops the span too.
 void GetChainClearSpan(const CBeam* member, Segment2D& out);
+// The length of that clear span: the span the chain is designed over, which its elevation draws and dimensions.
+// Unlike ContinuousMemberLength, a support whose outline only grazes the member's centre line stops it at its face,
+// not at its middle.
+double GetChainClearSpanLength(const CBeam* member);
 // Whether the support at the beam's end (0 or 1) is long enough to anchor the bars of the face straight: face 3 the
 // top bars, any other value the bottom bars.
 bool SupportAnchorsBars(const CBeam* beam, int32_t end, int32_t face);

@@ -17,7 +17,6 @@
 #include "foundation/GeometryRecords.h"
 #include "foundation/PolygonOps.h"
 #include "model/DesignSettings.h"
-#include "model/ElementMeasures.h"
 #include "model/MemberRecords.h"
 #include "model/ObjectKinds.h"
 #include "model/TextItem.h"
@@ -81,7 +80,7 @@ void GetBeamWebBars(const CBeam* member, int32_t memberKind, int32_t& layers, in
   if (d <= 0 || !BeamSectionRowAllowsAny(row)) return;
   const double h = member->m_height, limit = own.m_webBarMinHeight;
   double t = std::ceil((h + 0.0001 - limit) / 0.3);
-  const double quarter = ContinuousMemberLength(member) / 4;
+  const double quarter = GetChainClearSpanLength(member) / 4;
   if (h <= quarter + tol(quarter)) {
     if (h < limit - tol(limit)) t = 0;
   } else {

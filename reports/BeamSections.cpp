@@ -362,7 +362,7 @@ void CCalcReport::WriteBeamRebars() {
       const double hk = beam->m_height;
       CellReal(beam->m_thickness, 2);
       CellReal(hk, 2);
-      CellReal(ContinuousMemberLength(beam), 2);
+      CellReal(GetChainClearSpanLength(beam), 2);
       designCells(2, MEMBER_PLACE_SPAN);
       barCell(CRebarRecord::THROUGH_COUNT, CRebarRecord::THROUGH_DIAMETER, false);
       barCell(CRebarRecord::STRAIGHT_COUNT, CRebarRecord::STRAIGHT_DIAMETER, false);

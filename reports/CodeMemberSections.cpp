@@ -15,7 +15,6 @@
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
 #include "model/DrawObject.h"
-#include "model/ElementMeasures.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "model/Story.h"
@@ -213,7 +212,7 @@ void CCalcReport::WriteCodeBeams() {
       storeyCell.Print(*this, *story);
       CellReal(bw, 2);
       CellReal(hk, 2);
-      CellReal(ContinuousMemberLength(beam), 2);
+      CellReal(GetChainClearSpanLength(beam), 2);
       const double fyd = GetBeamSteelFyd();
       if (fyd != 0)
         CellReal(GetBeamFctd() / fyd, 4);

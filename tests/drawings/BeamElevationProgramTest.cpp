@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "design/Rules.h"
 #include "drafting/Block.h"
 #include "drawings/BeamElevation.h"
 #include "drawings/BeamElevationActions.h"
@@ -206,6 +207,47 @@ TEST_F(BeamElevationProgram, WithOnlySelectedOnAndNoBeamSelectedTheItemShowsItsM
   Send(ID_STRUCT_BEAM_ELEVATIONS, 0);
   EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
   EXPECT_EQ(project_->GetFreeWindowCount(), before);
+}
+
+// The same building with its tie beams 1.18 m deep, web bars only from 1.30 m in a shallow tie beam.
+class DeepTieBeamProgram : public BeamElevationProgram {
+ protected:
+  void ChangeBuilding() override {
+    for (CDrawObject* object : Objects(1))
+      if (object->GetKind() == KIND_TIE_BEAM) static_cast<CBeam*>(object)->m_height = 1.18;
+    g_designSettings->m_tieBeam.m_webBarMinHeight = 1.3;
+  }
+};
+
+// BK1 and BK2 run from the 25 cm panel above the strip at x = 10 to the 40 cm columns at x = 15: 4.675 m between
+// the faces, 15 - 0.20 - (10 + 0.125), whichever side of the panel's end their centre lines pass (BK1's, 30 cm wide
+// and set off the line, passes beside it). Both are designed over that span, and 1.18 m deep over a quarter of it,
+// 1.169 m, both are deep beams whose side bars come from their steel, in as many layers, and both count their
+// stirrups over it.
+TEST_F(DeepTieBeamProgram, TheTieBeamsBesideAPanelsEndAreDesignedAndDrawnOverTheSpanTheirSheetDimensions) {
+  std::map<std::string, const CBeam*> ties;
+  for (CDrawObject* object : Objects(1))
+    if (object->GetKind() == KIND_TIE_BEAM) ties[object->m_entityId] = static_cast<const CBeam*>(object);
+  ASSERT_EQ(ties.size(), 2u);
+  const auto groups = BarGroupsOf(CollectBeamDetailRebars(KIND_TIE_BEAM));
+  int32_t layers[2] = {}, diameters[2] = {};
+  int32_t i = 0;
+  for (const auto& [name, beam] : ties) {
+    SCOPED_TRACE(name);
+    EXPECT_NEAR(GetChainClearSpanLength(beam), 4.675, 1e-9);
+    GetBeamWebBars(beam, KIND_TIE_BEAM, layers[i], diameters[i]);
+    EXPECT_GT(layers[i], 0);
+    ++i;
+    // Tie beams have no confinement zones: one stirrup a spacing along the clear span.
+    const int32_t spacing = beam->m_rebars.m_values[CRebarRecord::STIRRUP_SPACING];
+    ASSERT_GT(spacing, 0);
+    std::vector<int32_t> middle;
+    for (const auto& [member, role, count, diameter] : groups)
+      if (member == beam->GetHandle() && role == IDS_BEAM_MIDDLE_STIRRUP_ITEM) middle.push_back(count);
+    EXPECT_EQ(middle, std::vector<int32_t>{static_cast<int32_t>(std::lround(467.5 / spacing))});
+  }
+  EXPECT_EQ(layers[0], layers[1]);
+  EXPECT_EQ(diameters[0], diameters[1]);
 }
 
 // The same building with a cantilever of 1.5 beyond the column at x = 15 on the upper storey's line K1.
