@@ -55,8 +55,8 @@ class CColumnElevation {
   // dimensions and labels. A spacing of 0 or less places nothing at it and labels nothing.
   void DrawStirrupZones(double bottom, CColumnSegmentRecord& segment);
   // One stirrup across the outermost bar lines at the level; counted whenever it meets a bar line, even where it has
-  // no length or is already there.
-  void DrawStirrupAt(double y, CColumnSegmentRecord& segment);
+  // no length or is already there. Whether a stirrup of some length stands there.
+  bool DrawStirrupAt(double y, CColumnSegmentRecord& segment);
   // Beside the elevation, each bar's legs with their lengths and its total "L = %d", and the starter bars; the right
   // bar's length is the measured length.
   void DrawBarShapes(CColumnSegmentRecord& segment);
@@ -135,8 +135,9 @@ class CColumnElevation {
   // the number placed, and their step.
   int32_t DrawStirrupsBetween(double from, double length, double spacing, double direction,
                               CColumnSegmentRecord& segment, double& step);
-  // The same, and the zone's label at x in its middle gap.
-  void AddStirrupZone(double from, double length, double spacing, double direction, double x,
+  // The same, and the zone's label at x in its middle gap; endsDrawn is how many of the zone's two ends have a
+  // stirrup.
+  void AddStirrupZone(double from, double length, double spacing, double direction, double x, int32_t endsDrawn,
                       CColumnSegmentRecord& segment);
   void AddDimensionMarks(CBlock* block, double x, double y1, double y2);
   // A leg's length text, centred on the leg, top-aligned.

@@ -58,7 +58,7 @@ bool ColumnStirrupAtLeast(double a, double b) { return a >= b - tol(b); }
 
 }  // namespace
 
-void CColumnElevation::DrawStirrupAt(double y, CColumnSegmentRecord& s) {
+bool CColumnElevation::DrawStirrupAt(double y, CColumnSegmentRecord& s) {
   const Segment2D level{{-99999, y}, {99999, y}};
   double smallest = 9999;
   double largest = -9999;
@@ -69,16 +69,17 @@ void CColumnElevation::DrawStirrupAt(double y, CColumnSegmentRecord& s) {
     smallest = std::min(smallest, hit.x);
     largest = std::max(largest, hit.x);
   }
-  if (smallest > 9998 || largest < -9998) return;
+  if (smallest > 9998 || largest < -9998) return false;
   // A level that meets one bar line only still counts; its line has no length and is not added.
   if (s.m_block) s.m_block->AddLineIfNew(smallest, y, largest, y, m_barColor);
   ++m_stirrupCount;
   // A stirrup is bent once however many zones place it: the segment counts those it draws, each level once.
-  if (!(largest - smallest > tol(largest))) return;
+  if (!(largest - smallest > tol(largest))) return false;
   for (double level : m_stirrupLevels)
-    if (std::fabs(level - y) <= tol(y)) return;
+    if (std::fabs(level - y) <= tol(y)) return true;
   m_stirrupLevels.push_back(y);
   ++s.m_stirrups;
+  return true;
 }
 
 // Returns the number placed and their step.
@@ -91,15 +92,16 @@ int32_t CColumnElevation::DrawStirrupsBetween(double from, double length, double
 }
 
 void CColumnElevation::AddStirrupZone(double from, double length, double spacing, double direction, double x,
-                                      CColumnSegmentRecord& s) {
+                                      int32_t endsDrawn, CColumnSegmentRecord& s) {
   double step = 0;
   const int32_t n = DrawStirrupsBetween(from, length, spacing, direction, s, step);
   if (!(spacing > 0) || !s.m_block) return;
-  // The label stands in the middle gap of the zone.
+  // The label stands in the middle gap of the zone. It counts the zone's two ends only where they are drawn: at the
+  // top of the top storey the bars bend into the beam below the level of the joint's top, and no stirrup stands there.
   const double lower = direction > 0 ? from + (n / 2) * step : from - (n / 2) * step;
   const int32_t diameter = s.m_column->m_rebars.m_values[CColumnRebarRecord::TIE_DIAMETER];
-  AddStirrupZoneLabel(s.m_block, x, lower, lower + step, spacing, ColumnStirrupLabelCount(length, spacing),
-                      diameter);
+  AddStirrupZoneLabel(s.m_block, x, lower, lower + step, spacing,
+                      ColumnStirrupLabelCount(length, spacing) - (2 - endsDrawn), diameter);
 }
 
 void CColumnElevation::DrawStirrupZones(double a, CColumnSegmentRecord& s) {
@@ -132,10 +134,11 @@ void CColumnElevation::DrawStirrupZones(double a, CColumnSegmentRecord& s) {
   // Where both beams frame in over at least s3 the joint has its own stirrups; a spacing of 0 or less still gives
   // the overlap its end stirrups when there is an overlap at all.
   if (ColumnStirrupAtLeast(overlap, s3) && overlap > tol(0)) {
-    for (int32_t k = 3; k >= 0; --k) DrawStirrupAt(z[k], s);
+    bool drawn[4] = {};
+    for (int32_t k = 3; k >= 0; --k) drawn[k] = DrawStirrupAt(z[k], s);
     double step = 0;
     DrawStirrupsBetween(z[2], z[3] - z[2], s2, 1, s, step);
-    AddStirrupZone(z[1], overlap, s3, 1, centre, s);
+    AddStirrupZone(z[1], overlap, s3, 1, centre, drawn[1] + drawn[2], s);
     DrawStirrupsBetween(z[0], z[1] - z[0], s2, 1, s, step);
   } else {
     const double top = std::max(lt, rt);
@@ -155,20 +158,20 @@ void CColumnElevation::DrawStirrupZones(double a, CColumnSegmentRecord& s) {
     m = lb;
 
   if (s1 > 0 ? ColumnStirrupAtLeast(lm, 2 * s1) : lm >= 0) {
-    DrawStirrupAt(t, s);
-    DrawStirrupAt(t - e - j, s);
-    DrawStirrupAt(a, s);
-    DrawStirrupAt(a + d, s);
-    AddStirrupZone(a, d, s2, 1, centre, s);
+    const bool top = DrawStirrupAt(t, s);
+    const bool topZone = DrawStirrupAt(t - e - j, s);
+    const bool bottom = DrawStirrupAt(a, s);
+    const bool bottomZone = DrawStirrupAt(a + d, s);
+    AddStirrupZone(a, d, s2, 1, centre, bottom + bottomZone, s);
     AddVerticalDimension(s.m_block, n, a, a + d, -1);
-    AddStirrupZone(t, j + e, s2, -1, centre, s);
+    AddStirrupZone(t, j + e, s2, -1, centre, top + topZone, s);
     AddVerticalDimension(s.m_block, n, m - e, m, -1);
-    AddStirrupZone(a + d, lm, s1, 1, centre, s);
+    AddStirrupZone(a + d, lm, s1, 1, centre, bottomZone + topZone, s);
     AddVerticalDimension(s.m_block, n, a + d, m - e, -1);
   } else {
-    DrawStirrupAt(t, s);
-    DrawStirrupAt(a, s);
-    AddStirrupZone(a, t - a, s2, 1, centre, s);
+    const bool top = DrawStirrupAt(t, s);
+    const bool bottom = DrawStirrupAt(a, s);
+    AddStirrupZone(a, t - a, s2, 1, centre, top + bottom, s);
     AddVerticalDimension(s.m_block, n, a, m, -1);
   }
 
@@ -204,8 +207,8 @@ void CColumnElevation::AddVerticalDimension(CBlock* block, double x, double y1, 
                  TEXT_ALIGN_CENTRE, TEXT_ALIGN_BASELINE);
 }
 
-void CColumnElevation::AddStirrupZoneLabel(CBlock* block, double x, double y1, double y2, double spacing,
-                                           int32_t count, int32_t diameter) {
+void CColumnElevation::AddStirrupZoneLabel(CBlock* block, double x, double y1, double y2, double spacing, int32_t count,
+                                           int32_t diameter) {
   if (!block) return;
   AddDimensionMarks(block, x, y1, y2);
   char text[64];
