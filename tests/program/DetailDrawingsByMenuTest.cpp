@@ -31,6 +31,9 @@ class DetailDrawingsByMenu : public DesignedBuildingTest {
     InstallProgramServices();
   }
   void TearDown() override {
+    // The project's sheets go with it through the program's window host, before that host goes with the services.
+    SetOpenProject(nullptr);
+    project_.reset();
     RemoveProgramServices();
     DesignedBuildingTest::TearDown();
   }
