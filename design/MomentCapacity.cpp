@@ -26,6 +26,9 @@ constexpr double kColumnYieldStrain = 0.001825;
 constexpr double kFailureStrain = 0.003;
 constexpr double kDepthStep = 0.001;  // m
 constexpr double kTiny = 1e-7;
+// The most depths the walk of the neutral axis tries: a section 100 m deep, ten times the largest member a dialog
+// allows. A deeper one (a damaged size) gets no capacity rather than a walk without end.
+constexpr int64_t kMaxDepthSteps = 100000;
 
 using design::Settings;
 
@@ -186,8 +189,13 @@ double SolveSectionMoment(const Point2D* outline, int32_t count, std::vector<Cap
   const BlockPart whole = PolygonPart(outline, static_cast<size_t>(count));
   if (whole.area == 0) return 0;
   const double cy = whole.moment / whole.area;
-  for (int32_t step = 1; step * kDepthStep < ymax; ++step) {
-    const double c = step * kDepthStep;
+  // The depths below the top, counted before the walk starts.
+  const double depths = std::ceil(ymax / kDepthStep);
+  if (!(depths <= kMaxDepthSteps)) return 0;
+  const auto steps = static_cast<int64_t>(depths);
+  for (int64_t step = 1; step <= steps; ++step) {
+    const double c = static_cast<double>(step) * kDepthStep;
+    if (!(c < ymax)) break;
     double blockY = 0;
     const double concrete = CompressionBlockArea(outline, count, c, ymax, &blockY, true) * 1e4 * 0.85 * fcd;
     const double axis = ymax - c;

@@ -348,3 +348,20 @@ TEST_F(ColumnCapacity, TheBlockOfAnLCutIntoTwoPiecesHasTheirAreasAndCentroid) {
   const Point2D high[] = {{0, 5}, {1, 5}, {1, 6}, {0, 6}};
   EXPECT_EQ(0.0, CompressionBlockArea(high, 4, 1, 6, nullptr, false));
 }
+
+TEST_F(ColumnCapacity, ADepthNoMemberCanHaveGivesNothingWithoutWalkingIt) {
+  // Sections 0.4 m wide with a bar near each face, as deep as the largest member a dialog allows and as deep as a
+  // damaged size of ten thousand kilometres; the walk of the neutral axis counts its depths before it starts.
+  struct Case {
+    double depth;
+    bool capacity;
+  };
+  for (const Case& c : {Case{10.0, true}, Case{1e7, false}}) {
+    SCOPED_TRACE(c.depth);
+    const double top = c.depth;
+    const Point2D outline[4] = {{0, 0}, {0.4, 0}, {0.4, top}, {0, top}};
+    std::vector<CapacityBar> bars = {{0.2, 0.05, 10, 0}, {0.2, top - 0.05, 10, 0}};
+    const double moment = SolveSectionMoment(outline, 4, bars, 0);
+    EXPECT_EQ(moment > 0, c.capacity) << moment;
+  }
+}
