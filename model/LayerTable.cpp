@@ -6,6 +6,7 @@
 
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
+#include "model/StoredNumbers.h"
 #include "resources/model.h"
 #include "resources/shared.h"
 
@@ -100,6 +101,12 @@ bool CLayerTable::Load(CBinaryFile& stream) {
         !stream.ReadByte(&layer->m_locked) ||                  // locked
         !stream.ReadInt(&layer->m_id))                         // id
       return false;
+    // Ids are handed out one a new layer, from the table's counter: one beyond the objects' handles no use could
+    // have reached, and the next one would overflow.
+    if (layer->m_id < 0 || layer->m_id >= OBJECT_HANDLE_LIMIT) {
+      stream.FailRead();
+      return false;
+    }
     highestId = std::max(highestId, layer->m_id);
     layers.push_back(std::move(layer));
   }
@@ -111,6 +118,10 @@ bool CLayerTable::Load(CBinaryFile& stream) {
   if (!stream.ReadInt(&sketchLayer)) return false;  // the sketch layer id
   for (int32_t& id : edgeLayers)
     if (!stream.ReadInt(&id)) return false;  // the edge-layer ids of kinds 43, 44, 45
+  if (nextId < 0 || nextId > OBJECT_HANDLE_LIMIT) {
+    stream.FailRead();
+    return false;
+  }
   m_layers = std::move(layers);
   // A damaged counter would hand out an id already taken.
   m_nextId = std::max(nextId, highestId + 1);

@@ -1,6 +1,7 @@
 // The layer table: default layers, look-ups, the default layer of each kind, ordering, cloning and its stored form.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "model/BinaryFile.h"
@@ -348,4 +349,39 @@ TEST_F(LayerTable, LoadedCounterNeverHandsOutATakenId) {
   CLayerTable loaded(file);
   ASSERT_FALSE(file.HasReadFailed());
   EXPECT_EQ(loaded.AddLayer("new")->m_id, 10);
+}
+
+TEST_F(LayerTable, IdsNoUseCouldHaveReachedAreRefused) {
+  // A layer's id and the counter: from 0 up to the reach of the objects' handles; beyond it the next id overflows.
+  const struct {
+    const char* name;
+    int32_t nextId;
+    int32_t id;
+    bool read;
+  } cases[] = {
+      {"a layer at the last int", 1, INT32_MAX, false},      {"a layer below nothing", 1, -4, false},
+      {"a counter at the last int", INT32_MAX, 9, false},    {"a counter below nothing", -1, 9, false},
+      {"a layer just within reach", 1, (1 << 30) - 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bytes = {0};
+    PutInt(bytes, 1);
+    PutInt(bytes, c.nextId);
+    bytes.insert(bytes.end(), {0, 2, 0, 0, 0, 'S', 0, 1, 0, 0});
+    PutInt(bytes, c.id);
+    bytes.resize(bytes.size() + 4 * (LAYER_KIND_ENTRIES + 1 + LAYER_EDGE_ENTRIES), 0);
+    WriteFileBytes(Path("ids.set"), bytes);
+    CBinaryFile file(Path("ids.set").c_str(), ORV_FILE_READ, "", false);
+    CLayerTable target;
+    target.AddLayer("Mine");
+    EXPECT_EQ(target.Load(file), c.read);
+    EXPECT_EQ(file.HasReadFailed(), !c.read);
+    if (c.read) {
+      EXPECT_EQ(target.AddLayer("new")->m_id, 1 << 30);
+    } else {
+      EXPECT_EQ(target.GetCount(), 37);
+      EXPECT_NE(target.FindByName("Mine", false), nullptr);
+    }
+  }
 }
