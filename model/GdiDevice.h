@@ -59,6 +59,8 @@ class CGdiDevice : public CGraphicsDevice {
 
   // The visible part of a segment in device co-ordinates; false when none of it is in the client area.
   bool ClipSegment(double& x1, double& y1, double& x2, double& y2) const;
+  // Whether a line-type pattern would be drawn too fine to show over the stretch (SoftwareLineTypes.cpp).
+  bool PatternBelowPixels(double pattern, double length, double x1, double y1, double x2, double y2) const;
   // Gives the device context its own pen and brush back, deletes the device's and resets the cache.
   void ReleaseGdiObjects();
   void DrawTextOutlines(TextItem& item);

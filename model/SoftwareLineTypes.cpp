@@ -113,6 +113,18 @@ bool FitArcPattern(const DrawingHeader& header, double radius, double startAngle
 
 // The GDI devices' styled primitives
 
+// Whether a pattern of the world length is shorter than a sixteenth of a device pixel along a stretch from (x1, y1)
+// to (x2, y2) of the world length given (a line, or a circle's diameter): its dashes would fall sixteen and more on
+// each pixel, which they fill as a solid stroke does.
+bool CGdiDevice::PatternBelowPixels(double pattern, double length, double x1, double y1, double x2, double y2) const {
+  if (!m_view || !(length > kSoftwareLineTypesEps)) return false;
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  m_view->WorldToDevice(x1, y1, &ax, &ay);
+  m_view->WorldToDevice(x2, y2, &bx, &by);
+  const double pixels = std::hypot(bx - ax, by - ay);
+  return !(pixels / length * std::fabs(pattern) * 16 >= 1);
+}
+
 void CGdiDevice::StyledLine(double x1, double y1, double x2, double y2) {
   if (!m_layerOn) return;
   const DrawingTables* tables = m_window->GetDrawingTables();
@@ -127,6 +139,12 @@ void CGdiDevice::StyledLine(double x1, double y1, double x2, double y2) {
     return;
   }
   if (!m_dc) return;
+  // Dashes far finer than the device's pixels cannot show: such a line is drawn solid before its elements are counted
+  // out, so that a line far longer than its pattern (a damaged size) costs one stroke, not millions of dashes.
+  if (PatternBelowPixels(header->patternLength, std::hypot(x2 - x1, y2 - y1), x1, y1, x2, y2)) {
+    CGdiDevice::Line(x1, y1, x2, y2);
+    return;
+  }
   const std::vector<LinePatternElement> elements = FitLinePattern(*header, p1, p2);
   if (elements.empty()) {
     CGdiDevice::Line(x1, y1, x2, y2);
@@ -151,7 +169,8 @@ void CGdiDevice::StyledArc(double cx, double cy, double radius, double startAngl
   const DrawingTables* tables = m_window->GetDrawingTables();
   DrawingHeader* header = tables ? tables->header : nullptr;
   std::vector<ArcPatternElement> elements;
-  if (!header || !FitArcPattern(*header, radius, startAngle, ArcLengthOf(radius, startAngle, endAngle), elements)) {
+  if (!header || PatternBelowPixels(header->patternLength, 2 * radius, cx - radius, cy, cx + radius, cy) ||
+      !FitArcPattern(*header, radius, startAngle, ArcLengthOf(radius, startAngle, endAngle), elements)) {
     CGdiDevice::Arc(cx, cy, radius, startAngle, endAngle);
     return;
   }
@@ -168,7 +187,8 @@ void CGdiDevice::StyledCircle(double cx, double cy, double radius) {
   const DrawingTables* tables = m_window->GetDrawingTables();
   DrawingHeader* header = tables ? tables->header : nullptr;
   std::vector<ArcPatternElement> elements;
-  if (!header || !FitArcPattern(*header, radius, 0.0, kTwoPi * radius, elements)) {
+  if (!header || PatternBelowPixels(header->patternLength, 2 * radius, cx - radius, cy, cx + radius, cy) ||
+      !FitArcPattern(*header, radius, 0.0, kTwoPi * radius, elements)) {
     if (CGraphicsDevice* current = m_window->GetDevice()) current->Circle(cx, cy, radius);
     return;
   }

@@ -423,6 +423,19 @@ TEST_F(GdiDevices, APolygonRegionIsCutToTheDeviceBeforeItIsMade) {
   EXPECT_EQ(nullptr, device->PolygonRegion({{10, 10}, {NAN, 10}, {10, 50}}));
 }
 
+TEST_F(GdiDevices, DashesFarFinerThanThePixelsAreDrawnAsOneSolidStroke) {
+  device->SetLinetype(FindLineTypeIn(window.m_tables, "DASHED"));
+  // The dashed pattern shrunk to a tenth of a millimetre, a hundredth of a pixel here: 50 000 of them along the line,
+  // which no eye could tell from a solid one, are not walked dash by dash.
+  DrawingHeader& header = *window.m_tables->header;
+  const double factor = 1e-4 / header.patternLength;
+  header.patternLength = 1e-4;
+  for (double& length : header.patternLengths) length *= factor;
+  device->SetPen(3, DEVICE_PEN_SOLID, 1);
+  device->StyledLine(0.5, 2, 5.5, 2);
+  for (int x = 50; x < 550; x += 7) EXPECT_EQ(canvas->At(x, 200), Palette(3)) << x;
+}
+
 // A whole drawing
 
 TEST_F(GdiDevices, MixedDrawingMatchesItsGoldenImage) {
