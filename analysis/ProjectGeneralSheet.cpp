@@ -12,6 +12,7 @@
 #include "model/AnalysisGuard.h"
 #include "model/DesignSettings.h"
 #include "model/Project.h"
+#include "model/SettingsRanges.h"
 #include "resources/analysis.h"
 #include "ui/DialogItems.h"
 #include "ui/ParamValueCheck.h"
@@ -197,8 +198,9 @@ void CProjectEarthquakePage::OnMethod() {
 }
 
 BOOL CProjectEarthquakePage::OnKillActive() {
-  const NumberRangeField factors[] = {
-      {IDC_PG_IMPORTANCE, 1.0, 2.0}, {IDC_PG_T0, 0.01, 10.0}, {IDC_PG_BEHAVIOUR, 1.0, 10.0}};
+  const NumberRangeField factors[] = {{IDC_PG_IMPORTANCE, IMPORTANCE_RANGE.least, IMPORTANCE_RANGE.most},
+                                      {IDC_PG_T0, SOIL_PERIOD_RANGE.least, SOIL_PERIOD_RANGE.most},
+                                      {IDC_PG_BEHAVIOUR, BEHAVIOUR_RANGE.least, BEHAVIOUR_RANGE.most}};
   return CheckNumberRanges(this, factors) && COrvPropertyPage::OnKillActive();
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/ShownPath.h"
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
+#include "model/ObjectKinds.h"
 #include "model/StoredNumbers.h"
 #include "resources/model.h"
 
@@ -153,6 +154,7 @@ void CBinaryFile::Open(int32_t mode, LPCSTR header) {
   }
   m_error = false;
   m_readFailed = false;
+  m_refusedByCheck = false;
   m_writeFailed = false;
   m_mode = mode;
   m_size = 0;
@@ -556,9 +558,15 @@ bool ReadObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, CDr
     int32_t kind;
     if (!stream.ReadInt(&kind)) return false;
     CDrawObject* object = g_objectFactory->CreateObject(kind, window, stream);
+    // A record the list refuses (of no kind, a handle taken or refused) is named for the user, by the handle its set
+    // keys it by; a record's own reader names the damage it finds.
+    const auto tell = [&] {
+      stream.TellRefusedRecord(DamagedObjectWords(object && set ? set->GetKey(object) : 0, kind, i + 1));
+    };
     if (!object) {
       // The record has no length of its own, so nothing after it can be found.
       stream.FailRead();
+      tell();
       return false;
     }
     char* text = nullptr;
@@ -574,8 +582,9 @@ bool ReadObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, CDr
       text = nullptr;
       if (set->GetCount() == before) {
         // The set refused the object (a negative key, or no memory): nobody would own it. The record is damaged.
-        set->DeleteItem(object);
         stream.FailRead();
+        tell();
+        set->DeleteItem(object);
         return false;
       }
     }
@@ -591,7 +600,10 @@ bool ReadObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, CDr
     } else {
       std::free(text);
     }
-    if (duplicate) stream.FailRead();
+    if (duplicate) {
+      stream.FailRead();
+      tell();
+    }
     if (stream.HasReadFailed()) return false;
   }
   return true;
@@ -670,23 +682,38 @@ void ShowBinaryFileMessage(UINT id, LPCSTR path) {
 
 void ShowUnknownFileFormat(LPCSTR path) { ShowBinaryFileMessage(IDS_FILE_UNKNOWN_FORMAT, path); }
 
-void ShowDamagedSettings(LPCSTR path) { ShowBinaryFileMessage(IDS_FILE_DAMAGED_SETTINGS, path); }
+namespace {
+
+void ShowDamage(LPCSTR path, const std::string& place, const std::string& damage) {
+  const std::string shown = ShownPath(path);
+  std::string text(RES_STRING_SIZE + shown.size() + place.size() + damage.size(), '\0');
+  FormatResString(text.data(), text.size(), IDS_FILE_DAMAGED_RECORD, shown.c_str(), place.c_str(), damage.c_str());
+  ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
+}  // namespace
+
+void ShowDamagedSettings(LPCSTR path, const std::string& damage) {
+  if (damage.empty()) {
+    ShowBinaryFileMessage(IDS_FILE_DAMAGED_SETTINGS, path);
+    return;
+  }
+  char place[SHORT_STRING_SIZE] = {};
+  LoadStringTo(IDS_DAMAGE_IN_SETTINGS, place);
+  ShowDamage(path, place, damage);
+}
 
 void ShowDamagedRecord(LPCSTR path, const CBinaryFile& stream) {
   if (stream.GetDamage().empty()) {
     ShowUnknownFileFormat(path);
     return;
   }
-  const std::string shown = ShownPath(path);
-  std::string text(RES_STRING_SIZE + shown.size() + stream.GetDamagePlace().size() + stream.GetDamage().size(), '\0');
-  FormatResString(text.data(), text.size(), IDS_FILE_DAMAGED_RECORD, shown.c_str(), stream.GetDamagePlace().c_str(),
-                  stream.GetDamage().c_str());
-  ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
+  ShowDamage(path, stream.GetDamagePlace(), stream.GetDamage());
 }
 
 void CBinaryFile::FailRead(const std::string& damage) {
   if (!m_readFailed && m_damage.empty()) m_damage = damage;
-  m_readFailed = true;
+  FailRead();
 }
 
 void CBinaryFile::SetDamagePlace(const std::string& place) {

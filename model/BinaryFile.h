@@ -66,8 +66,9 @@ class CReplacingFile {
 // Tells the user that the file at `path` is of no format the program reads (message 22940).
 void ShowUnknownFileFormat(LPCSTR path);
 // "Dosya <path> bozuk: ayar değerleri geçersiz, açılmadı.": a file that reads to its end but brings settings the
-// program cannot use.
-void ShowDamagedSettings(LPCSTR path);
+// program cannot use; with the check's words for a value out of its dialog's range, "Dosya <path> bozuk: ayarlardaki
+// <damage>, açılmadı.".
+void ShowDamagedSettings(LPCSTR path, const std::string& damage = std::string());
 // "Dosya <path> bozuk: <place> <damage>, açılmadı.": a file refused for the damage a reader told its stream
 // (CBinaryFile::FailRead); message 22940 when none was told.
 void ShowDamagedRecord(LPCSTR path, const CBinaryFile& stream);
@@ -147,11 +148,21 @@ class CBinaryFile {
   void WritePoint2Array(const Point2D* items, int32_t count);
 
   // Marks the stream as unreadable from here on (a loader that meets an impossible value).
-  void FailRead() { m_readFailed = true; }
+  void FailRead() {
+    if (!m_readFailed) m_refusedByCheck = true;
+    m_readFailed = true;
+  }
   // The same, with what the reader found damaged in words for the user ("4 numaralı düğümün yeri geçersiz ..."); the
   // first damage told is kept. A reader further out adds where it lies ("\"ZEMİN KAT\" katındaki") unless a reader
   // within it has, and the loader that refuses the file names both with the file (ShowDamagedRecord).
   void FailRead(const std::string& damage);
+  // Whether the read stopped at a value a reader refused (FailRead) rather than at the file's end.
+  bool WasRefusedByCheck() const { return m_refusedByCheck; }
+  // The words for a refusal that a reader further out gives when the reader that refused told none: the record it
+  // was reading ("12 numaralı Kolon kaydı geçersiz"). Nothing when the damage was told or the file merely ended.
+  void TellRefusedRecord(const std::string& damage) {
+    if (m_refusedByCheck && m_damage.empty()) m_damage = damage;
+  }
   void SetDamagePlace(const std::string& place);
   const std::string& GetDamage() const { return m_damage; }
   const std::string& GetDamagePlace() const { return m_damagePlace; }
@@ -173,6 +184,7 @@ class CBinaryFile {
   int32_t m_mode = ORV_FILE_READ;
   bool m_showErrors = false;
   bool m_readFailed = false;
+  bool m_refusedByCheck = false;
   std::string m_damage;
   std::string m_damagePlace;
   bool m_writeFailed = false;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "model/SettingsRanges.h"
+
 CDesignSettings* g_designSettings = nullptr;
 
 void CBarRow::SetOnly(std::initializer_list<int32_t> diameters) {
@@ -91,7 +93,7 @@ void CBeamDesignSettings::Exchange(CSettingsTransfer& io) {
   io.Double(56, m_doubleStirrupMinWidth);  // least width with double stirrups, m
   io.Double(64, m_maxAssemblySpacing);     // greatest spacing of assembly bars, cm
   io.Int(72, m_webBarDiameter);            // web bar diameter, mm
-  io.Byte(76, m_torsion);                  // torsional rigidity
+  io.Switch(76, m_torsion);                // torsional rigidity
   ExchangeRow(io, 77, m_assemblyBars);     // assembly bars
   ExchangeRow(io, 100, m_straightBars);    // straight bars
   ExchangeRow(io, 123, m_bentUpBars);      // bent-up bars
@@ -119,7 +121,7 @@ void CColumnDesignSettings::Exchange(CSettingsTransfer& io) {
   io.Int(28, m_maxStirrupSpacing);    // greatest stirrup spacing, cm
   io.Double(32, m_minBarSpacing);     // least bar spacing, cm
   io.Double(40, m_maxBarSpacing);     // greatest bar spacing, cm
-  io.Byte(48, m_torsion);             // torsional rigidity
+  io.Switch(48, m_torsion);           // torsional rigidity
   ExchangeRow(io, 49, m_cornerBars);  // corner bars
   ExchangeRow(io, 72, m_edgeBars);    // edge bars
   ExchangeRow(io, 95, m_stirrups);    // stirrups
@@ -150,7 +152,7 @@ void CFoundationDesignSettings::Exchange(CSettingsTransfer& io) {
   io.Int(68, m_maxFlangeSpacing);           // greatest flange bar spacing, cm
   io.Double(72, m_maxDistributionSpacing);  // greatest spacing of distribution bars, cm
   io.Int(80, m_sectionCount);
-  io.Byte(84, m_earthquakeCases);          // earthquake load cases
+  io.Switch(84, m_earthquakeCases);        // earthquake load cases
   io.Double(88, m_maxAssemblySpacing);     // greatest spacing of assembly bars, cm
   ExchangeRow(io, 96, m_assemblyBars);     // assembly bars
   ExchangeRow(io, 119, m_straightBars);    // straight bars
@@ -162,13 +164,13 @@ void CFoundationDesignSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CFootingDesignSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_cover);             // concrete cover, cm
-  io.Double(8, m_minRatio);          // least steel ratio
-  io.Int(16, m_maxBarSpacing);       // greatest bar spacing, cm
-  io.Int(20, m_minBarSpacing);       // least bar spacing, cm
-  io.Byte(24, m_columnMoments);      // column moments
-  io.Byte(25, m_earthquakeNormals);  // earthquake normal forces
-  ExchangeRow(io, 26, m_bars);       // footing bars
+  io.Double(0, m_cover);               // concrete cover, cm
+  io.Double(8, m_minRatio);            // least steel ratio
+  io.Int(16, m_maxBarSpacing);         // greatest bar spacing, cm
+  io.Int(20, m_minBarSpacing);         // least bar spacing, cm
+  io.Switch(24, m_columnMoments);      // column moments
+  io.Switch(25, m_earthquakeNormals);  // earthquake normal forces
+  ExchangeRow(io, 26, m_bars);         // footing bars
 }
 
 void CProjectParameters::Exchange(CSettingsTransfer& io) {
@@ -176,7 +178,7 @@ void CProjectParameters::Exchange(CSettingsTransfer& io) {
   for (int i = 0; i < 16; ++i) io.Int(28 + 4 * i, m_steelClasses[i]);  // steel classes, 28 to 88
   io.Double(96, m_kx);                                                 // Kx
   io.Double(104, m_ky);                                                // Ky
-  io.Double(112, m_t0);                                                // T0
+  io.Double(112, m_t0, SOIL_PERIOD_RANGE);                             // T0
   io.Double(120, m_steelSafety);                                       // safety factor of steel
   io.Double(128, m_concreteSafety);                                    // safety factor of concrete
   io.Double(136, m_deadLoadFactor);                                    // dead load factor
@@ -184,35 +186,35 @@ void CProjectParameters::Exchange(CSettingsTransfer& io) {
   io.Double(152, m_concreteWeight);                                    // unit weight of concrete
   io.Double(160, m_soilWeight);                                        // unit weight of soil
   io.Double(168, m_wallWeight);                                        // wall weight for the masses
-  io.Double(176, m_importance);                                        // I
-  io.Double(184, m_behaviour);                                         // R
+  io.Double(176, m_importance, IMPORTANCE_RANGE);                      // I
+  io.Double(184, m_behaviour, BEHAVIOUR_RANGE);                        // R
   io.Double(192, m_weakStoreyFactor);
-  io.Int(200, m_earthquakeZone);           // earthquake zone
-  io.Int(204, m_soilClass);                // local soil class
-  io.Double(208, m_ta);                    // TA
-  io.Double(216, m_tb);                    // TB
-  io.Int(224, m_modeCount);                // number of modes
-  io.Double(232, m_epsilon);               // epsilon of the dynamic analysis
-  io.Double(240, m_subgradeCoefficient);   // subgrade coefficient
-  io.Double(248, m_minBarClearance);       // least clear distance between bars, m
-  io.Int(256, m_combinationRange);         // load combinations for the bar selection
-  io.Int(260, m_maxAdditionalBars);        // greatest number of additional bars
-  io.Byte(264, m_userBeamLoads);           // source of the beam loads
-  io.Byte(265, m_shearDeformations);       // shear deformations
-  io.Double(272, m_minBottomAfterBentUp);  // least bottom steel after bending up
-  io.Double(280, m_allowableSoilStress);   // allowable soil stress
-  io.Byte(288, m_soilCombinationOne);
-  io.Byte(289, m_soilEarthquakeCases);  // earthquake cases in the soil check
-  io.Byte(290, m_negativeSoilStress);   // negative soil stress check
-  io.Byte(291, m_averageSoilStress);    // average soil stress check
-  io.Byte(292, m_skipPanelWeakAxis);    // panels' weak-axis inertia
-  io.Byte(293, m_halfLengthCheck);      // L/2 check
-  io.Int(296, m_numbering);             // member numbering
-  io.Int(300, m_drawFiniteElements);    // draw the finite elements
-  io.Int(304, m_rigidBasementStorey);   // upper rigid basement storey
-  io.Byte(308, m_confirmAnalysis);      // confirm before the analysis
-  io.Byte(309, m_checkBeforeReport);    // check before a report
-  io.Double(312, m_continuityAngle);    // continuity angle
+  io.Int(200, m_earthquakeZone, EARTHQUAKE_ZONE_RANGE);  // earthquake zone
+  io.Int(204, m_soilClass);                              // local soil class
+  io.Double(208, m_ta);                                  // TA
+  io.Double(216, m_tb);                                  // TB
+  io.Int(224, m_modeCount);                              // number of modes
+  io.Double(232, m_epsilon);                             // epsilon of the dynamic analysis
+  io.Double(240, m_subgradeCoefficient);                 // subgrade coefficient
+  io.Double(248, m_minBarClearance);                     // least clear distance between bars, m
+  io.Int(256, m_combinationRange);                       // load combinations for the bar selection
+  io.Int(260, m_maxAdditionalBars);                      // greatest number of additional bars
+  io.Byte(264, m_userBeamLoads);                         // source of the beam loads
+  io.Switch(265, m_shearDeformations);                   // shear deformations
+  io.Double(272, m_minBottomAfterBentUp);                // least bottom steel after bending up
+  io.Double(280, m_allowableSoilStress);                 // allowable soil stress
+  io.Switch(288, m_soilCombinationOne);
+  io.Switch(289, m_soilEarthquakeCases);  // earthquake cases in the soil check
+  io.Switch(290, m_negativeSoilStress);   // negative soil stress check
+  io.Switch(291, m_averageSoilStress);    // average soil stress check
+  io.Switch(292, m_skipPanelWeakAxis);    // panels' weak-axis inertia
+  io.Switch(293, m_halfLengthCheck);      // L/2 check
+  io.Int(296, m_numbering);               // member numbering
+  io.Int(300, m_drawFiniteElements);      // draw the finite elements
+  io.Int(304, m_rigidBasementStorey);     // upper rigid basement storey
+  io.Switch(308, m_confirmAnalysis);      // confirm before the analysis
+  io.Switch(309, m_checkBeforeReport);    // check before a report
+  io.Double(312, m_continuityAngle);      // continuity angle
 }
 
 void CDetailDrawingSettings::Exchange(CSettingsTransfer& io) {
@@ -234,30 +236,30 @@ void CDetailDrawingSettings::Exchange(CSettingsTransfer& io) {
   io.Double(88, m_rightMargin);           // right margin
   io.Double(96, m_rowDistance);           // distance between rows of blocks
   io.Double(104, m_rowHeightDifference);  // greatest height difference in a row
-  io.Byte(112, m_sortByName);             // arrange the blocks by name
-  io.Byte(113, m_fromMomentZero);         // from the moment-zero point
-  io.Byte(114, m_selectedOnly);           // only the selected objects
+  io.Switch(112, m_sortByName);           // arrange the blocks by name
+  io.Switch(113, m_fromMomentZero);       // from the moment-zero point
+  io.Switch(114, m_selectedOnly);         // only the selected objects
   io.Double(120, m_borderTop);            // sheet border margins
   io.Double(128, m_borderBottom);
   io.Double(136, m_borderLeft);
   io.Double(144, m_borderRight);
-  io.Color(152, m_borderTextColor);       // sheet border texts
-  io.Color(156, m_borderFrameColor);      // sheet border frame
-  io.Double(160, m_axisChainDistance);    // axis chains of plans from the contour
-  io.Double(168, m_textEnlargement);      // text enlargement factor
-  io.Byte(176, m_panelVerticalSection);   // vertical section in panel elevations
-  io.Byte(177, m_columnMajorAxisOnly);    // only the major axis in column elevations
-  io.Byte(178, m_anchorageQuarter);       // anchorage length L/4
-  io.Byte(179, m_bendFoundationTopBars);  // bend the top bars in foundation elevations
-  io.Byte(180, m_columnConfinement);      // column bottom confinement zone
+  io.Color(152, m_borderTextColor);         // sheet border texts
+  io.Color(156, m_borderFrameColor);        // sheet border frame
+  io.Double(160, m_axisChainDistance);      // axis chains of plans from the contour
+  io.Double(168, m_textEnlargement);        // text enlargement factor
+  io.Switch(176, m_panelVerticalSection);   // vertical section in panel elevations
+  io.Switch(177, m_columnMajorAxisOnly);    // only the major axis in column elevations
+  io.Switch(178, m_anchorageQuarter);       // anchorage length L/4
+  io.Switch(179, m_bendFoundationTopBars);  // bend the top bars in foundation elevations
+  io.Switch(180, m_columnConfinement);      // column bottom confinement zone
 }
 
 void CCalcReportSettings::Exchange(CSettingsTransfer& io) {
   io.Bytes(0, m_sections, sizeof m_sections);  // sections to print, 0 to 23
-  io.Byte(24, m_newPage);                      // every report on a new page
-  io.Byte(25, m_activeStoreyOnly);             // only the active storey
-  io.Byte(26, m_selectedOnly);                 // only the selected members
-  io.Byte(27, m_largeFont);                    // large report font
+  io.Switch(24, m_newPage);                    // every report on a new page
+  io.Switch(25, m_activeStoreyOnly);           // only the active storey
+  io.Switch(26, m_selectedOnly);               // only the selected members
+  io.Switch(27, m_largeFont);                  // large report font
   io.Text(28, m_designer);                     // designer, 50 bytes
   io.Text(78, m_checker);                      // checker, 50 bytes
   io.Double(128, m_irregularityDelta);         // delta of the A2-A3 check
@@ -266,13 +268,13 @@ void CCalcReportSettings::Exchange(CSettingsTransfer& io) {
 
 void CQuantityReportSettings::Exchange(CSettingsTransfer& io) {
   io.Int(0, m_detail);                               // detail of the take-off
-  io.Byte(4, m_formwork);                            // formwork quantities
-  io.Byte(5, m_concrete);                            // concrete quantities
-  io.Byte(6, m_reinforcement);                       // reinforcement quantities
-  io.Byte(7, m_itemList);                            // item list
+  io.Switch(4, m_formwork);                          // formwork quantities
+  io.Switch(5, m_concrete);                          // concrete quantities
+  io.Switch(6, m_reinforcement);                     // reinforcement quantities
+  io.Switch(7, m_itemList);                          // item list
   io.Bytes(8, m_memberTypes, sizeof m_memberTypes);  // member types, 8 to 17
-  io.Byte(18, m_newPage);                            // every report on a new page
-  io.Byte(19, m_largeFont);                          // large report font
+  io.Switch(18, m_newPage);                          // every report on a new page
+  io.Switch(19, m_largeFont);                        // large report font
 }
 
 // The sub-records at their offsets, in the order the application builds them.

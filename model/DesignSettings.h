@@ -288,7 +288,7 @@ class CDesignSettings {
   void Save(CBinaryFile& stream) const { WriteSettingsRecord(stream, *this); }
   // Whether every field holds a value the program can use: readers of projects and settings files take no record
   // without it.
-  bool IsSane() const { return IsSaneSettingsRecord(*this); }
+  bool IsSane(std::string* damage = nullptr) const { return IsSaneSettingsRecord(*this, damage); }
 
   CBeamDesignSettings m_beam;
   CTieBeamDesignSettings m_tieBeam;

@@ -17,7 +17,7 @@ class CGeneralOptions {
 
   bool Load(CBinaryFile& stream) { return ReadSettingsRecord(stream, *this); }
   void Save(CBinaryFile& stream) const { WriteSettingsRecord(stream, *this); }
-  bool IsSane() const { return IsSaneSettingsRecord(*this); }
+  bool IsSane(std::string* damage = nullptr) const { return IsSaneSettingsRecord(*this, damage); }
 
   // The general settings dialog stores the autosave switch and interval together: an interval below one minute
   // leaves autosave off. Returns whether autosave is on afterwards.

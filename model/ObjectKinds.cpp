@@ -1,11 +1,14 @@
 // The kind codes of the drawing objects: their classes, display names, GPD words, and the factory by kind code.
 #include "model/ObjectKinds.h"
 
+#include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/DrawingWndModel.h"
+#include "resources/model.h"
 
 namespace {
 // Indexed by kind code. Several kinds share a class (walls and architectural slab edges; beams, tie beams, panels
@@ -87,6 +90,39 @@ bool IsStoredKind(int32_t kind) {
 UINT GetKindNameId(int32_t kind) { return IDS_KIND_NAME_BASE + static_cast<UINT>(kind); }
 
 char* LoadKindName(int32_t kind) { return LoadStringAlloc(GetKindNameId(kind)); }
+
+namespace {
+
+std::string KindNameOrCode(int32_t kind) {
+  char* name = FindObjectKind(kind) ? LoadKindName(kind) : nullptr;
+  std::string text = name ? name : "";
+  std::free(name);
+  return text.empty() ? std::to_string(kind) : text;
+}
+
+std::string Formatted(UINT id, size_t room, ...) {
+  std::string text(RES_STRING_SIZE + room, '\0');
+  va_list args;
+  va_start(args, room);
+  FormatResStringV(text.data(), text.size(), id, args);
+  va_end(args);
+  text.resize(std::strlen(text.c_str()));
+  return text;
+}
+
+}  // namespace
+
+std::string DamagedObjectWords(int32_t handle, int32_t kind, int32_t place) {
+  const std::string name = KindNameOrCode(kind);
+  if (handle > 0) return Formatted(IDS_DAMAGED_OBJECT_RECORD, name.size() + 16, handle, name.c_str());
+  return Formatted(IDS_DAMAGED_OBJECT_AT, name.size() + 16, place, name.c_str());
+}
+
+std::string DamagedObjectValueWords(int32_t handle, int32_t kind, const CSettingsRange& range, double value) {
+  const std::string name = KindNameOrCode(kind);
+  const std::string words = SettingsRangeDamage(range, value);
+  return Formatted(IDS_DAMAGED_OBJECT_VALUE, name.size() + words.size() + 16, handle, name.c_str(), words.c_str());
+}
 
 // Factory
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/BinaryFile.h"
+#include "model/SettingsRecord.h"
 #include "platform/win32.h"
 
 class CDrawObject;
@@ -75,6 +77,13 @@ bool IsStoredKind(int32_t kind);
 UINT GetKindNameId(int32_t kind);
 // The display name in a new heap buffer (free it); an empty text for a kind without one.
 char* LoadKindName(int32_t kind);
+
+// The words that refuse an object's record for the user: "12 numaralı Kolon kaydı geçersiz" by the handle it read,
+// or by its place in its list ("3. nesnenin (Kolon) kaydı geçersiz") while it has none; a kind without a name is
+// given by its code.
+std::string DamagedObjectWords(int32_t handle, int32_t kind, int32_t place);
+// The same for a value outside the range its dialog allows: "12 numaralı Kolon kaydında \"Boy X\" değeri ...".
+std::string DamagedObjectValueWords(int32_t handle, int32_t kind, const CSettingsRange& range, double value);
 
 // The factory by kind code
 

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "model/SettingsRanges.h"
+
 CObjectSettings* g_objectSettings = nullptr;
 
 // Stored layouts. Each Exchange lists its fields by their offsets from the start of its sub-record, in offset order;
@@ -11,74 +13,82 @@ CObjectSettings* g_objectSettings = nullptr;
 // stored alone writes them as zeros.
 
 void CAxisSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_labelRadius);           // LABELRAD
-  io.Font(12, m_labelFont);              // label font
-  io.Color(76, m_labelTextColor);        // label text colour
-  io.Color(84, m_labelCircleColor);      // label circle colour
-  io.Byte(95, m_leftLabel);              // left label
-  io.Byte(103, m_rightLabel);            // right label
-  io.Double(104, m_leftX);               // LEFTX
-  io.Double(112, m_leftY);               // LEFTY
-  io.Double(120, m_rightX);              // RIGHTX
-  io.Double(128, m_rightY);              // RIGHTY
-  io.Byte(143, m_infoText);              // info text
-  io.Font(148, m_infoFont);              // info font
-  io.Double(208, m_infoTextHeight);      // info text height
-  io.Double(216, m_infoDistance);        // info distance
-  io.Color(228, m_infoTextColor);        // info text colour
-  io.Text(232, m_lineIn);                // LINEIN, 48 bytes
-  io.Text(280, m_lineOut);               // LINEOUT, 48 bytes
-  io.Color(332, m_colorIn);              // COLORIN
-  io.Color(340, m_colorOut);             // COLOROUT
-  io.Byte(351, m_innerLine);             // inner line
-  io.Byte(359, m_horizontalLabelText);   // horizontal label text
-  io.Byte(367, m_placementFlag);         // used by the axis placement command
-  io.Byte(375, m_extendToBoundary);      // extend to boundary
-  io.Double(376, m_leftDelta);           // LEFTDELTA
-  io.Double(384, m_rightDelta);          // RIGHTDELTA
-  io.Byte(399, m_infoUnitCm);            // info unit cm
-  io.Byte(407, m_automaticLabelHeight);  // automatic label height
-  io.Double(408, m_labelTextHeight);     // label text height
+  io.Double(0, m_labelRadius);             // LABELRAD
+  io.Font(12, m_labelFont);                // label font
+  io.Color(76, m_labelTextColor);          // label text colour
+  io.Color(84, m_labelCircleColor);        // label circle colour
+  io.Switch(95, m_leftLabel);              // left label
+  io.Switch(103, m_rightLabel);            // right label
+  io.Double(104, m_leftX);                 // LEFTX
+  io.Double(112, m_leftY);                 // LEFTY
+  io.Double(120, m_rightX);                // RIGHTX
+  io.Double(128, m_rightY);                // RIGHTY
+  io.Switch(143, m_infoText);              // info text
+  io.Font(148, m_infoFont);                // info font
+  io.Double(208, m_infoTextHeight);        // info text height
+  io.Double(216, m_infoDistance);          // info distance
+  io.Color(228, m_infoTextColor);          // info text colour
+  io.Text(232, m_lineIn);                  // LINEIN, 48 bytes
+  io.Text(280, m_lineOut);                 // LINEOUT, 48 bytes
+  io.Color(332, m_colorIn);                // COLORIN
+  io.Color(340, m_colorOut);               // COLOROUT
+  io.Switch(351, m_innerLine);             // inner line
+  io.Switch(359, m_horizontalLabelText);   // horizontal label text
+  io.Byte(367, m_placementFlag);           // used by the axis placement command
+  io.Switch(375, m_extendToBoundary);      // extend to boundary
+  io.Double(376, m_leftDelta);             // LEFTDELTA
+  io.Double(384, m_rightDelta);            // RIGHTDELTA
+  io.Switch(399, m_infoUnitCm);            // info unit cm
+  io.Switch(407, m_automaticLabelHeight);  // automatic label height
+  io.Double(408, m_labelTextHeight);       // label text height
 }
 
 void CColumnSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_elevation);           // ELEVATION
-  io.Double(8, m_upperElevation);      // UPPERELEV
-  io.Color(20, m_outlineColor);        // outline colour
-  io.Font(28, m_nameFont);             // name text font
-  io.Double(88, m_nameTextHeight);     // name text height
-  io.Color(100, m_nameTextColor);      // name text colour
-  io.Font(108, m_sizeFont);            // size text font
-  io.Double(168, m_sizeTextHeight);    // size text height
-  io.Color(180, m_sizeTextColor);      // size text colour
-  io.Double(184, m_xLength);           // XLENGTH
-  io.Double(192, m_yLength);           // YLENGTH
-  io.Double(200, m_deltaX);            // DELTAX
-  io.Double(208, m_deltaY);            // DELTAY
-  io.Double(216, m_nameOffsetX);       // name text offset x
-  io.Double(224, m_nameOffsetY);       // name text offset y
-  io.Double(232, m_sizeOffsetX);       // size text offset x
-  io.Double(240, m_sizeOffsetY);       // size text offset y
-  io.Byte(255, m_pxEnabled);           // COL_PX_ENABLED
-  io.Byte(263, m_pyEnabled);           // COL_PY_ENABLED
-  io.Byte(271, m_nxEnabled);           // COL_NX_ENABLED
-  io.Byte(279, m_nyEnabled);           // COL_NY_ENABLED
-  io.Int(284, m_fillPattern);          // fill pattern
-  io.Color(292, m_hatchForeColor);     // hatch foreground colour
-  io.Color(300, m_hatchBackColor);     // hatch background colour
-  io.Text(304, m_polygonFile);         // polygon-column file, 24 bytes
-  io.Text(328, m_polygonSection);      // polygon section name, up to the plaster flag
-  io.Byte(399, m_plaster);             // PLASTER
-  io.Double(400, m_plasterThickness);  // PLASTERTHICK
-  io.Color(412, m_plasterColor);       // plaster colour
-  io.Int(420, m_circleVertexCount);    // points of a circular column
+  io.Double(0, m_elevation);                                     // ELEVATION
+  io.Double(8, m_upperElevation);                                // UPPERELEV
+  io.Color(20, m_outlineColor);                                  // outline colour
+  io.Font(28, m_nameFont);                                       // name text font
+  io.Double(88, m_nameTextHeight);                               // name text height
+  io.Color(100, m_nameTextColor);                                // name text colour
+  io.Font(108, m_sizeFont);                                      // size text font
+  io.Double(168, m_sizeTextHeight);                              // size text height
+  io.Color(180, m_sizeTextColor);                                // size text colour
+  io.Double(184, m_xLength, COLUMN_X_LENGTH_RANGE);              // XLENGTH
+  io.Double(192, m_yLength, COLUMN_Y_LENGTH_RANGE);              // YLENGTH
+  io.Double(200, m_deltaX);                                      // DELTAX
+  io.Double(208, m_deltaY);                                      // DELTAY
+  io.Double(216, m_nameOffsetX);                                 // name text offset x
+  io.Double(224, m_nameOffsetY);                                 // name text offset y
+  io.Double(232, m_sizeOffsetX);                                 // size text offset x
+  io.Double(240, m_sizeOffsetY);                                 // size text offset y
+  io.Switch(255, m_pxEnabled);                                   // COL_PX_ENABLED
+  io.Switch(263, m_pyEnabled);                                   // COL_PY_ENABLED
+  io.Switch(271, m_nxEnabled);                                   // COL_NX_ENABLED
+  io.Switch(279, m_nyEnabled);                                   // COL_NY_ENABLED
+  io.Int(284, m_fillPattern);                                    // fill pattern
+  io.Color(292, m_hatchForeColor);                               // hatch foreground colour
+  io.Color(300, m_hatchBackColor);                               // hatch background colour
+  io.Text(304, m_polygonFile);                                   // polygon-column file, 24 bytes
+  io.Text(328, m_polygonSection);                                // polygon section name, up to the plaster flag
+  io.Switch(399, m_plaster);                                     // PLASTER
+  io.Double(400, m_plasterThickness);                            // PLASTERTHICK
+  io.Color(412, m_plasterColor);                                 // plaster colour
+  io.Int(420, m_circleVertexCount, CIRCLE_COLUMN_VERTEX_RANGE);  // points of a circular column
 }
 
-void CBeamSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_thickness);         // THICKNESS
+void CBeamSettings::Exchange(CSettingsTransfer& io) { ExchangeSized(io, MEMBER_WIDTH_RANGE, MEMBER_DEPTH_RANGE); }
+
+void CPanelSettings::Exchange(CSettingsTransfer& io) { ExchangeSized(io, PANEL_WIDTH_RANGE, PANEL_DEPTH_RANGE); }
+
+void CTieBeamSettings::Exchange(CSettingsTransfer& io) {
+  ExchangeSized(io, TIE_BEAM_WIDTH_RANGE, TIE_BEAM_DEPTH_RANGE);
+}
+
+void CBeamSettings::ExchangeSized(CSettingsTransfer& io, const CSettingsRange& width, const CSettingsRange& depth) {
+  io.Double(0, m_thickness, width);  // THICKNESS
   io.Double(8, m_elevation);         // ELEVATION
   io.Double(16, m_delta);            // DELTA
-  io.Double(24, m_height);           // HEIGHT
+  io.Double(24, m_height, depth);    // HEIGHT
   io.Color(36, m_color);             // COLOR
   io.Font(44, m_nameFont);           // name text font
   io.Double(104, m_nameTextHeight);  // name text height
@@ -90,9 +100,9 @@ void CBeamSettings::Exchange(CSettingsTransfer& io) {
   io.Double(208, m_nameOffsetY);     // name text offset y
   io.Double(216, m_sizeOffsetX);     // size text offset x
   io.Double(224, m_sizeOffsetY);     // size text offset y
-  io.Byte(239, m_nameOnLeft);        // name text on the left side
-  io.Byte(247, m_sizeOnLeft);        // size text on the left side
-  io.Byte(255, m_combined);          // name and size as one text
+  io.Switch(239, m_nameOnLeft);      // name text on the left side
+  io.Switch(247, m_sizeOnLeft);      // size text on the left side
+  io.Switch(255, m_combined);        // name and size as one text
   io.Int(260, m_combinedPosition);   // corner of the combined text
   io.Int(268, m_fillPattern);        // fill pattern
   io.Color(276, m_hatchForeColor);   // hatch colour
@@ -102,8 +112,8 @@ void CBeamSettings::Exchange(CSettingsTransfer& io) {
   io.Double(360, m_bentUpAngle);     // angle of bent-up bars
   io.Double(368, m_bentUpShareMin);  // least share of bent-up bars
   io.Double(376, m_bentUpShareMax);  // greatest share of bent-up bars
-  io.Byte(391, m_doubleBentUp);      // CIFT_PILYE
-  io.Byte(399, m_doubleStirrup);     // CIFT_ETRIYE
+  io.Switch(391, m_doubleBentUp);    // CIFT_PILYE
+  io.Switch(399, m_doubleStirrup);   // CIFT_ETRIYE
   io.Double(400, m_gamaI);           // GAMAI
   io.Double(408, m_gamaJ);           // GAMAJ
   io.Byte(423, m_dummy);             // DUMMY
@@ -130,7 +140,7 @@ void CLightSettings::Exchange(CSettingsTransfer& io) {
   io.Color(76, m_drawingColor);
   io.Color(84, m_textColor);
   io.Double(88, m_leanAngle);
-  io.Byte(103, m_activeByDay);
+  io.Switch(103, m_activeByDay);
 }
 
 void CRoofSettings::Exchange(CSettingsTransfer& io) {
@@ -144,16 +154,16 @@ void CRoofSettings::Exchange(CSettingsTransfer& io) {
   io.Double(56, m_slope);
   io.Text(64, m_roofTexture);     // 64 bytes
   io.Text(128, m_gutterTexture);  // up to the gutter flag
-  io.Byte(199, m_gutter);         // GUTTER
+  io.Switch(199, m_gutter);       // GUTTER
 }
 
 void CRoofPlaneSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_elevation);     // ELEVATION
-  io.Double(8, m_thickness);     // THICKNESS
-  io.Color(20, m_color);         // COLOR
-  io.Byte(31, m_showReference);  // "Referans çizgisini göster"
-  io.Double(32, m_slope);        // SLOPE
-  io.Text(40, m_texture);        // texture, to the end of the record
+  io.Double(0, m_elevation);       // ELEVATION
+  io.Double(8, m_thickness);       // THICKNESS
+  io.Color(20, m_color);           // COLOR
+  io.Switch(31, m_showReference);  // "Referans çizgisini göster"
+  io.Double(32, m_slope);          // SLOPE
+  io.Text(40, m_texture);          // texture, to the end of the record
 }
 
 void CWallSettings::Exchange(CSettingsTransfer& io) {
@@ -161,7 +171,7 @@ void CWallSettings::Exchange(CSettingsTransfer& io) {
   io.Double(8, m_elevation);          // ELEVATION
   io.Double(16, m_delta);             // DELTA
   io.Double(24, m_weight);            // WEIGHT
-  io.Byte(39, m_plaster);             // plaster on
+  io.Switch(39, m_plaster);           // plaster on
   io.Double(40, m_plasterThickness);  // PLASTERTHICK
   io.Double(48, m_height);            // HEIGHT
   io.Color(60, m_color);              // COLOR
@@ -187,10 +197,10 @@ void CRoomSlabSettings::Exchange(CSettingsTransfer& io) {
   io.Double(168, m_areaHeight);        // AREAH
   io.Color(180, m_areaColor);          // area colour
   io.Double(184, m_nameAreaDistance);  // NAME_AREA_DIST
-  io.Byte(199, m_drawText);            // DRAWTEXT
+  io.Switch(199, m_drawText);          // DRAWTEXT
   io.Text(200, m_text);                // text copied into the slab, 64 bytes
   io.Text(264, m_material);            // MATERIAL, up to the plaster flag
-  io.Byte(399, m_subtractPlaster);     // SUBTRACTPLASTER
+  io.Switch(399, m_subtractPlaster);   // SUBTRACTPLASTER
 }
 
 void CSlabSettings::Exchange(CSettingsTransfer& io) {
@@ -218,8 +228,8 @@ void CSlabSettings::Exchange(CSettingsTransfer& io) {
   io.Int(356, m_waffleTypical1Count);
   io.Int(364, m_waffleTypical2Count);
   io.Double(368, m_finiteWidth);
-  io.Byte(383, m_drawStrips);
-  io.Byte(391, m_drawText);
+  io.Switch(383, m_drawStrips);
+  io.Switch(391, m_drawText);
 }
 
 void CLibrarySettings::Exchange(CSettingsTransfer& io) {
@@ -230,7 +240,7 @@ void CLibrarySettings::Exchange(CSettingsTransfer& io) {
   io.Double(32, m_elevation);
   io.Int(44, m_referenceMode);
   io.Color(52, m_color);
-  io.Byte(63, m_closedObject);
+  io.Switch(63, m_closedObject);
   io.Text(64, m_elementFile);  // 128 bytes
   io.Text(192, m_groupFile);   // 128 bytes
   io.Text(320, m_texture);     // to the end of the record
@@ -239,8 +249,8 @@ void CLibrarySettings::Exchange(CSettingsTransfer& io) {
 void CElevationMarkSettings::Exchange(CSettingsTransfer& io) {
   io.Font(4, m_font);
   io.Int(68, m_textHeightMm);
-  io.Byte(79, m_boxed);
-  io.Byte(87, m_signed);
+  io.Switch(79, m_boxed);
+  io.Switch(87, m_signed);
   io.Int(92, m_planAngle);
   io.Int(100, m_symbolSizeMm);
   io.Int(108, m_symbolType);
@@ -264,15 +274,15 @@ void CDimensionSettings::Exchange(CSettingsTransfer& io) {
   io.Int(140, m_extensionMode);
   io.Int(148, m_terminatorStyle);
   io.Int(156, m_decimals);
-  for (int i = 0; i < 4; ++i) io.Byte(167 + 8 * i, m_rowEnabled[i]);  // 167 to 191
-  io.Byte(199, m_offsetOption);
-  io.Byte(207, m_considerColumns);
-  io.Byte(215, m_considerPlaster);
+  for (int i = 0; i < 4; ++i) io.Switch(167 + 8 * i, m_rowEnabled[i]);  // 167 to 191
+  io.Switch(199, m_offsetOption);
+  io.Switch(207, m_considerColumns);
+  io.Switch(215, m_considerPlaster);
   io.Double(216, m_offsetDistance);
   io.Double(224, m_rowSpacing);
   io.Double(232, m_textOffset);
   io.Double(240, m_textGapOutside);
-  io.Byte(255, m_unitCm);
+  io.Switch(255, m_unitCm);
 }
 
 void CSectionElevSettings::Exchange(CSettingsTransfer& io) {
@@ -301,17 +311,17 @@ void CDoorWindowSettings::Exchange(CSettingsTransfer& io) {
   io.Double(32, m_thickness);
   io.Double(40, m_delta);
   io.Double(48, m_elevation);
-  io.Byte(63, m_thicknessFollowsWall);
+  io.Switch(63, m_thicknessFollowsWall);
   io.Bytes(64, reinterpret_cast<BYTE*>(m_fileName), sizeof m_fileName);  // 64 to 1087, kept byte for byte
   io.Double(1088, m_bubbleDiameter);
   io.Double(1096, m_leaderBackLength);
   io.Double(1104, m_leaderFrontLength);
   io.Color(1116, m_labelColor);
-  io.Byte(1127, m_labelOn);
+  io.Switch(1127, m_labelOn);
   io.Font(1132, m_font);
   io.Double(1192, m_sizeTextHeight);
   io.Double(1200, m_sizeTextDistance);
-  io.Byte(1215, m_labelFlipped);
+  io.Switch(1215, m_labelFlipped);
   io.Double(1216, m_sizeTextOffset);
   io.Int(1228, m_measuringSide);
 }
@@ -338,15 +348,15 @@ void CStripFoundationSettings::Exchange(CSettingsTransfer& io) {
   io.Double(264, m_nameOffsetY);     // name text offset y
   io.Double(272, m_sizeOffsetX);     // size text offset x
   io.Double(280, m_sizeOffsetY);     // size text offset y
-  io.Byte(295, m_nameOnLeft);        // name on the left
-  io.Byte(303, m_sizeOnLeft);        // size on the left
-  io.Byte(311, m_combined);          // combined texts
+  io.Switch(295, m_nameOnLeft);      // name on the left
+  io.Switch(303, m_sizeOnLeft);      // size on the left
+  io.Switch(311, m_combined);        // combined texts
   io.Int(316, m_combinedPosition);   // combined text position
   io.Double(320, m_elevation);       // ELEVATION
   io.Double(328, m_bentUpAngle);     // angle of bent-up bars
   io.Double(336, m_bentUpShareMin);  // least share of bent-up bars
   io.Double(344, m_bentUpShareMax);  // greatest share of bent-up bars
-  io.Byte(359, m_doubleBentUp);      // CIFT_PILYE
+  io.Switch(359, m_doubleBentUp);    // CIFT_PILYE
 }
 
 void CSingleFootingSettings::Exchange(CSettingsTransfer& io) {
@@ -365,7 +375,7 @@ void CSingleFootingSettings::Exchange(CSettingsTransfer& io) {
   for (int i = 0; i < 2; ++i) io.Double(216 + 8 * i, m_sizeOffset[i]);
   io.Color(236, m_lineColor);  // LINECOLOR
   io.Color(244, m_inColor);    // INCOLOR
-  io.Byte(255, m_drawIn);      // DRAWIN
+  io.Switch(255, m_drawIn);    // DRAWIN
   io.Double(256, m_inOffset);  // INOFFSET
   io.Double(264, m_heightByColumn);
   io.Double(272, m_heightBySide);  // HEIGHTBYSIDE
@@ -403,11 +413,11 @@ void CRenderSettings::Exchange(CSettingsTransfer& io) {
   io.Double(24, m_angleAboutY);
   io.Double(32, m_angleAboutX);
   io.Double(40, m_angleAboutZ);
-  io.Byte(55, m_shadows);
-  io.Byte(63, m_approximateShadows);
-  io.Byte(71, m_fog);
-  io.Byte(79, m_antiAlias);
-  io.Byte(87, m_night);
+  io.Switch(55, m_shadows);
+  io.Switch(63, m_approximateShadows);
+  io.Switch(71, m_fog);
+  io.Switch(79, m_antiAlias);
+  io.Switch(87, m_night);
   io.Double(88, m_fogMin);  // least fog distance
   io.Double(96, m_fogMax);  // greatest fog distance
   io.Double(104, m_sunAzimuth);
@@ -420,11 +430,11 @@ void CRenderSettings::Exchange(CSettingsTransfer& io) {
   io.Int(188, m_frameCount);
   io.Int(196, m_startFrame);
   io.Int(204, m_framesPerSecond);
-  io.Byte(215, m_fastRender);
+  io.Switch(215, m_fastRender);
   io.Double(216, m_brightness);  // brightness
   io.Text(224, m_skyBitmapPath);
-  io.Byte(487, m_skyIsBitmap);
-  io.Byte(495, m_selectedOnly);
+  io.Switch(487, m_skyIsBitmap);
+  io.Switch(495, m_selectedOnly);
   io.Double(496, m_groundLevel);  // ground level
   io.Int(508, m_openGLTextureMode);
   io.Int(516, m_openGLShading);
@@ -442,27 +452,27 @@ void CSectionSettings::Exchange(CSettingsTransfer& io) {
   io.Double(176, m_textHeight);
   BYTE* flags[9] = {&m_walls,     &m_columns,     &m_beams, &m_architecturalSlabs, &m_structuralSlabs,
                     &m_raftSlabs, &m_foundations, &m_roofs, &m_drawSectionLine};
-  for (int i = 0; i < 9; ++i) io.Byte(191 + 8 * i, *flags[i]);  // 191 to 255
+  for (int i = 0; i < 9; ++i) io.Switch(191 + 8 * i, *flags[i]);  // 191 to 255
   io.Double(256, m_arrowSize);
-  io.Byte(271, m_wholeProject);
+  io.Switch(271, m_wholeProject);
   io.Color(276, m_cutColor);
   io.Color(284, m_visibleColor);
   io.Int(292, m_side);
   io.Double(296, m_angle);
   io.Color(308, m_farColor);
   io.Double(312, m_farDistance);
-  for (int i = 0; i < 3; ++i) io.Byte(327 + 8 * i, m_hatchOn[i]);       // 327, 335, 343
+  for (int i = 0; i < 3; ++i) io.Switch(327 + 8 * i, m_hatchOn[i]);     // 327, 335, 343
   io.Text(344, m_patternFile1);                                         // 56 bytes
   io.Text(400, m_patternFile2);                                         // 56 bytes
   io.Text(456, m_patternFile3);                                         // 60 bytes
   for (int i = 0; i < 3; ++i) io.Color(516 + 8 * i, m_hatchColors[i]);  // 516, 524, 532
   for (int i = 0; i < 3; ++i) io.Byte(543 + 8 * i, m_fillStyles[i]);    // 543, 551, 559
   for (int i = 0; i < 3; ++i) io.Int(564 + 8 * i, m_fillPatterns[i]);   // 564, 572, 580
-  io.Byte(591, m_onlySelected);
+  io.Switch(591, m_onlySelected);
   io.Int(596, m_markerStyle);
   io.Color(604, m_markerColor);
   io.Color(612, m_markerTextColor);
-  io.Byte(623, m_libraryBlocks);
+  io.Switch(623, m_libraryBlocks);
   io.Text(624, m_lineType);  // 32 bytes
   io.Double(656, m_textLevel);
 }
@@ -471,7 +481,7 @@ void CBitmapSettings::Exchange(CSettingsTransfer& io) {
   io.Double(0, m_width);
   io.Double(8, m_height);
   io.Text(16, m_path);  // 1031 bytes
-  io.Byte(1047, m_keepRatio);
+  io.Switch(1047, m_keepRatio);
 }
 
 void CLoadSettings::Exchange(CSettingsTransfer& io) {
@@ -500,59 +510,59 @@ void CStairSettings::Exchange(CSettingsTransfer& io) {
   io.Int(1932, m_railingSurfaces);
   io.Double(1936, m_level);  // stair level
   io.Int(1948, m_noNumbersFromStep);
-  io.Byte(1959, m_drawSectionLine);
+  io.Switch(1959, m_drawSectionLine);
 }
 
 void CDraftingSettings::Exchange(CSettingsTransfer& io) {
   io.Font(4, m_textFont);       // font of new texts
   io.Double(64, m_textHeight);  // HEIGHT of new texts
   io.Byte(79, m_flag79);
-  io.Byte(87, m_pasteTakesCoordinates);  // take co-ordinates when pasting
-  io.Byte(88, m_mirrorDeletesSources);   // mirroring deletes the source objects
-  io.Int(92, m_nodeRadius);              // node marker radius
-  io.Color(100, m_nodeColor);            // node marker colour
-  io.Byte(111, m_nodesShown);
-  io.Double(112, m_nodeSkipFactor);   // node skip factor
-  io.Byte(127, m_drawColumnAxes);     // draw column axes
-  io.Color(132, m_columnAxisColor);   // column axis colour
-  io.Color(140, m_backgroundColor);   // background colour
-  io.Color(148, m_selectedColor);     // colour of selected objects
-  io.Color(156, m_gridColor);         // grid colour
-  io.Color(164, m_axisBorderColor);   // axis border colour
-  io.Int(172, m_pickDistance);        // pick distance in pixels
-  io.Color(180, m_color);             // COLOR of new lines, arcs, circles and texts
-  io.Text(184, m_lineType);           // line type of new lines, 27 bytes
-  io.Int(220, m_lineThickness);       // line thickness (pen width) of new lines, arcs and circles
-  io.Byte(231, m_fastDrawing);        // fast drawing mode
-  io.Byte(239, m_turkishTextFiles);   // Turkish characters in text files
-  io.Double(240, m_textLineSpacing);  // LINESPACE of new texts
+  io.Switch(87, m_pasteTakesCoordinates);  // take co-ordinates when pasting
+  io.Switch(88, m_mirrorDeletesSources);   // mirroring deletes the source objects
+  io.Int(92, m_nodeRadius);                // node marker radius
+  io.Color(100, m_nodeColor);              // node marker colour
+  io.Switch(111, m_nodesShown);
+  io.Double(112, m_nodeSkipFactor);    // node skip factor
+  io.Switch(127, m_drawColumnAxes);    // draw column axes
+  io.Color(132, m_columnAxisColor);    // column axis colour
+  io.Color(140, m_backgroundColor);    // background colour
+  io.Color(148, m_selectedColor);      // colour of selected objects
+  io.Color(156, m_gridColor);          // grid colour
+  io.Color(164, m_axisBorderColor);    // axis border colour
+  io.Int(172, m_pickDistance);         // pick distance in pixels
+  io.Color(180, m_color);              // COLOR of new lines, arcs, circles and texts
+  io.Text(184, m_lineType);            // line type of new lines, 27 bytes
+  io.Int(220, m_lineThickness);        // line thickness (pen width) of new lines, arcs and circles
+  io.Switch(231, m_fastDrawing);       // fast drawing mode
+  io.Switch(239, m_turkishTextFiles);  // Turkish characters in text files
+  io.Double(240, m_textLineSpacing);   // LINESPACE of new texts
   io.Byte(255, m_flag255);
-  io.Byte(263, m_arrayStepBetween);
+  io.Switch(263, m_arrayStepBetween);
   io.Int(268, m_arrayCount);
   io.Double(272, m_arrayStepX);
   io.Double(280, m_arrayStepY);
-  io.Byte(295, m_filledPrintFonts);
+  io.Switch(295, m_filledPrintFonts);
   io.Double(296, m_offsetDistance);
   for (int i = 0; i < 5; ++i) io.Byte(311 + 8 * i, m_flags311[i]);  // 311 to 343
-  io.Byte(351, m_limitsToAllWindows);
+  io.Switch(351, m_limitsToAllWindows);
   io.Double(352, m_chamferDistance1);
   io.Double(360, m_chamferDistance2);
   io.Double(368, m_filletRadius);
   io.Int(380, m_int380);
   io.Int(388, m_int388);
-  io.Byte(399, m_axisBorderShown);
-  io.Byte(407, m_ortho);
-  io.Byte(415, m_contourShown);
-  io.Byte(423, m_gridSnap);
+  io.Switch(399, m_axisBorderShown);
+  io.Switch(407, m_ortho);
+  io.Switch(415, m_contourShown);
+  io.Switch(423, m_gridSnap);
   io.Byte(431, m_flag431);
-  io.Byte(439, m_gridShown);
+  io.Switch(439, m_gridShown);
   io.Double(440, m_gridSpacingX);                                   // grid spacing in x
   io.Double(448, m_gridSpacingY);                                   // grid spacing in y
   for (int i = 0; i < 4; ++i) io.Double(456 + 8 * i, m_limits[i]);  // drawing limits, 456 to 487
 }
 
 void CPrintSettings::Exchange(CSettingsTransfer& io) {
-  io.Byte(7, m_fitToPaper);  // fit to paper
+  io.Switch(7, m_fitToPaper);  // fit to paper
   io.Double(16, m_offsetX);
   io.Double(24, m_offsetY);
   io.Double(32, m_originX);
@@ -564,7 +574,9 @@ void CPrintSettings::Exchange(CSettingsTransfer& io) {
   for (int i = 0; i < 4; ++i) io.Double(96 + 8 * i, m_window[i]);  // print window corners, 96 to 127
 }
 
-bool CObjectSettings::IsSane() const { return HasSaneLimits() && IsSaneSettingsRecord(*this); }
+bool CObjectSettings::IsSane(std::string* damage) const {
+  return IsSaneSettingsRecord(*this, damage) && HasSaneLimits();
+}
 
 bool CObjectSettings::HasSaneLimits() const {
   for (double v : m_drafting.m_limits)

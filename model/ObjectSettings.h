@@ -92,6 +92,8 @@ struct CColumnSettings {
 struct CBeamSettings {
   static constexpr int32_t SIZE = 424;
   void Exchange(CSettingsTransfer& io);
+  // The layout with the ranges of the width and the depth that the record's own dialog names.
+  void ExchangeSized(CSettingsTransfer& io, const CSettingsRange& width, const CSettingsRange& depth);
 
   double m_thickness = 0.25;  // THICKNESS (width)
   double m_elevation = 0.0;   // ELEVATION
@@ -129,10 +131,12 @@ struct CBeamSettings {
 
 struct CPanelSettings : CBeamSettings {
   CPanelSettings();
+  void Exchange(CSettingsTransfer& io);
 };
 
 struct CTieBeamSettings : CBeamSettings {
   CTieBeamSettings();
+  void Exchange(CSettingsTransfer& io);
 };
 
 // The defaults of new lights or cameras; the record holds two, m_light1 for the three light subtypes and m_light2
@@ -711,7 +715,7 @@ class CObjectSettings {
   bool HasSaneLimits() const;
   // Whether every field holds a value the program can use (IsSaneSettingsRecord) and the limits are sane: readers of
   // projects and settings files take no record without it.
-  bool IsSane() const;
+  bool IsSane(std::string* damage = nullptr) const;
 
   CAxisSettings m_axis;
   CColumnSettings m_column;

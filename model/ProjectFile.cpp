@@ -64,8 +64,20 @@ bool CProject::Load(bool takeSettings, LPCSTR path, bool showErrors) {
   CBinaryFile stream(path, ORV_FILE_READ, ORV_PROJECT_FILE_HEADER, showErrors);
   if (stream.GetError()) return false;  // the stream has shown message 22940 when asked to
 
-  // The settings records, pen widths and layer table are read aside and replace the application's own only once the
-  // whole file has been read.
+  const auto refuse = [&](bool damagedSettings, const std::string& damage) {
+    stream.Close();
+    Clear();
+    ResetFields();
+    if (!showErrors) return false;
+    if (damagedSettings)
+      ShowDamagedSettings(path, damage);
+    else
+      ShowDamagedRecord(path, stream);
+    return false;
+  };
+
+  // The settings records, pen widths and layer table are read aside and checked, every value against what the
+  // program could have written and what its dialogs allow, before any of them reaches the program.
   auto objectSettings = std::make_unique<CObjectSettings>(g_objectSettings ? *g_objectSettings : CObjectSettings());
   auto designSettings = std::make_unique<CDesignSettings>(g_designSettings ? *g_designSettings : CDesignSettings());
   auto penWidths = std::make_unique<std::array<double, PEN_WIDTH_COUNT>>();
@@ -73,31 +85,60 @@ bool CProject::Load(bool takeSettings, LPCSTR path, bool showErrors) {
   for (double& width : *penWidths) ok = ok && stream.ReadDouble(&width);
   std::unique_ptr<CLayerTable> layers;
   if (ok) layers = std::make_unique<CLayerTable>(stream);
+  if (!ok || stream.HasReadFailed()) return refuse(false, "");
+  std::string damage;
+  bool sane = objectSettings->IsSane(&damage) && designSettings->IsSane(&damage);
+  for (double width : *penWidths) sane = sane && IsSanePenWidth(width);
+  if (!sane) return refuse(true, damage);
+
+  // The body is read under the settings it was written with, as the windows it builds and the objects it regenerates
+  // take their defaults, limits and weights from them; the program's own come back when the file is refused.
+  struct Kept {
+    std::unique_ptr<CObjectSettings> objectSettings;
+    std::unique_ptr<CDesignSettings> designSettings;
+    std::unique_ptr<std::array<double, PEN_WIDTH_COUNT>> penWidths;
+    CLayerTable* layers = nullptr;
+  } kept;
+  const bool installed = takeSettings && g_objectSettings && g_designSettings;
+  if (installed) {
+    kept.objectSettings = std::make_unique<CObjectSettings>(*g_objectSettings);
+    kept.designSettings = std::make_unique<CDesignSettings>(*g_designSettings);
+    kept.penWidths = std::make_unique<std::array<double, PEN_WIDTH_COUNT>>(g_penWidths);
+    kept.layers = g_layerTable;
+    *g_objectSettings = *objectSettings;
+    *g_designSettings = *designSettings;
+    g_penWidths = *penWidths;
+    g_layerTable = layers.release();
+  }
+  const auto restore = [&] {
+    if (!installed) return;
+    *g_objectSettings = *kept.objectSettings;
+    *g_designSettings = *kept.designSettings;
+    g_penWidths = *kept.penWidths;
+    delete g_layerTable;
+    g_layerTable = kept.layers;
+  };
+
   int32_t carriedWords[2] = {0, 0};
-  ok = ok && !stream.HasReadFailed() && ReadBody(stream, carriedWords) && !stream.HasReadFailed();
-  stream.Close();
+  ok = ReadBody(stream, carriedWords) && !stream.HasReadFailed();
   if (!ok) {
-    Clear();
-    ResetFields();
-    if (showErrors) ShowDamagedRecord(path, stream);
-    return false;
+    Clear();  // the windows go while the settings they were built under still stand
+    restore();
+    return refuse(false, "");
   }
 
-  // A file that reads to its end may still bring settings no program could have written (a damaged file): every
-  // value is checked, with the words the file carries on their own, before any of it reaches the program.
+  // The words the file carries on their own, put into the settings the project leaves standing, are checked too.
   auto carried =
       std::make_unique<CObjectSettings>(takeSettings || !g_objectSettings ? *objectSettings : *g_objectSettings);
   SetCarriedWords(*carried, carriedWords);
-  bool sane = objectSettings->IsSane() && carried->IsSane() && designSettings->IsSane();
-  for (double width : *penWidths) sane = sane && IsSanePenWidth(width);
-  if (!sane) {
+  if (!carried->IsSane(&damage)) {
     Clear();
-    ResetFields();
-    if (showErrors) ShowDamagedSettings(path);
-    return false;
+    restore();
+    return refuse(true, damage);
   }
+  stream.Close();
 
-  if (takeSettings) {
+  if (takeSettings && !installed) {
     if (!g_objectSettings) g_objectSettings = new CObjectSettings;
     if (!g_designSettings) g_designSettings = new CDesignSettings;
     *g_designSettings = *designSettings;
@@ -105,6 +146,7 @@ bool CProject::Load(bool takeSettings, LPCSTR path, bool showErrors) {
     delete g_layerTable;
     g_layerTable = layers.release();
   }
+  if (installed) delete kept.layers;
   if (g_objectSettings) *g_objectSettings = *carried;
   SetSettingsText(m_path, path);
   return true;

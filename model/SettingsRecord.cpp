@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
+#include "resources/model.h"
 
 LOGFONTA DefaultSettingsFont() {
   LOGFONTA font{};
@@ -57,6 +59,27 @@ void CSettingsTransfer::Int(int32_t offset, int32_t& value) {
 
 void CSettingsTransfer::Double(int32_t offset, double& value) {
   if (Reach(offset)) Advance(TransferDouble(value), 8);
+}
+
+void CSettingsTransfer::Byte(int32_t offset, BYTE& value, const CSettingsRange& range) {
+  if (!Reach(offset)) return;
+  const bool done = TransferByte(value);
+  Advance(done, 1);
+  if (done) CheckRange(value, range);
+}
+
+void CSettingsTransfer::Int(int32_t offset, int32_t& value, const CSettingsRange& range) {
+  if (!Reach(offset)) return;
+  const bool done = TransferInt(value);
+  Advance(done, 4);
+  if (done) CheckRange(value, range);
+}
+
+void CSettingsTransfer::Double(int32_t offset, double& value, const CSettingsRange& range) {
+  if (!Reach(offset)) return;
+  const bool done = TransferDouble(value);
+  Advance(done, 8);
+  if (done) CheckRange(value, range);
 }
 
 void CSettingsTransfer::Color(int32_t offset, int32_t& value) {
@@ -294,4 +317,23 @@ bool CSettingsCheck::TransferFont(LOGFONTA& font) {
 
 void CSettingsCheck::CheckColor(int32_t value) {
   if (value < 0 || value >= SETTINGS_PALETTE_SIZE) m_sane = false;
+}
+
+void CSettingsCheck::CheckRange(double value, const CSettingsRange& range) {
+  if (range.Holds(value)) return;
+  m_sane = false;
+  if (!m_damage.empty() || !range.label) return;
+  m_damage = SettingsRangeDamage(range, value);
+}
+
+std::string SettingsRangeDamage(const CSettingsRange& range, double value) {
+  char numbers[3][32] = {};
+  SnprintfC(numbers[0], sizeof numbers[0], "%.10g", value);
+  SnprintfC(numbers[1], sizeof numbers[1], "%.10g", range.least);
+  SnprintfC(numbers[2], sizeof numbers[2], "%.10g", range.most);
+  std::string text(RES_STRING_SIZE + std::strlen(range.label ? range.label : "") + 96, '\0');
+  FormatResString(text.data(), text.size(), IDS_DAMAGED_SETTING_VALUE, range.label ? range.label : "", numbers[0],
+                  numbers[1], numbers[2]);
+  text.resize(std::strlen(text.c_str()));
+  return text;
 }

@@ -4,11 +4,23 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/win32.h"
 
 class CBinaryFile;
+
+// The values a dialog lets a setting take, and the label the dialog writes before it (without its mnemonic mark and
+// colon) to name it when a file brings a value outside; a range without a label is a check box's, 0 or 1.
+struct CSettingsRange {
+  LPCSTR label;
+  double least;
+  double most;
+
+  bool Holds(double value) const { return value >= least && value <= most; }  // NaN is outside
+};
+inline constexpr CSettingsRange SETTINGS_SWITCH = {nullptr, 0, 1};
 
 // The font the settings records start with: Times New Roman, 26 high, weight 400, Turkish character set.
 LOGFONTA DefaultSettingsFont();
@@ -37,6 +49,12 @@ class CSettingsTransfer {
   void Byte(int32_t offset, BYTE& value);
   void Int(int32_t offset, int32_t& value);
   void Double(int32_t offset, double& value);
+  // The same, with the range the setting's dialog allows, which the check pass holds the value to.
+  void Byte(int32_t offset, BYTE& value, const CSettingsRange& range);
+  void Int(int32_t offset, int32_t& value, const CSettingsRange& range);
+  void Double(int32_t offset, double& value, const CSettingsRange& range);
+  // A check box's byte: 0 or 1.
+  void Switch(int32_t offset, BYTE& value) { Byte(offset, value, SETTINGS_SWITCH); }
   // An index of the 501-entry palette: an Int to every pass, which the check pass also holds to the palette.
   void Color(int32_t offset, int32_t& value);
   void Font(int32_t offset, LOGFONTA& font);
@@ -75,6 +93,7 @@ class CSettingsTransfer {
   virtual bool TransferFont(LOGFONTA& font) = 0;
   virtual bool TransferBytes(void* bytes, int32_t count) = 0;
   virtual void CheckColor(int32_t /*value*/) {}
+  virtual void CheckRange(double /*value*/, const CSettingsRange& /*range*/) {}
 
  private:
   bool Reach(int32_t offset);
@@ -209,11 +228,16 @@ inline constexpr int32_t SETTINGS_PALETTE_SIZE = 501;
 inline constexpr LONG SETTINGS_FONT_SIZE_RANGE = 10000;
 
 bool IsSaneSettingsFont(const LOGFONTA& font);
+// The words that refuse a value outside a labelled range.
+std::string SettingsRangeDamage(const CSettingsRange& range, double value);
 
 class CSettingsCheck : public CSettingsTransfer {
  public:
   // Whether every field seen so far holds a sane value (and the pass itself did not fail).
   bool Passed() const { return m_sane && !Failed(); }
+  // The first value found outside a labelled range, in words for the user ("\"Daire kolon nokta sayısı\" değeri 0;
+  // 10 ile 120 arasında olmalı"); empty when none was.
+  const std::string& GetDamage() const { return m_damage; }
 
  protected:
   bool IsReading() const override { return false; }
@@ -224,16 +248,20 @@ class CSettingsCheck : public CSettingsTransfer {
   bool TransferFont(LOGFONTA& font) override;
   bool TransferBytes(void*, int32_t) override { return true; }
   void CheckColor(int32_t value) override;
+  void CheckRange(double value, const CSettingsRange& range) override;
 
  private:
   bool m_sane = true;
+  std::string m_damage;
 };
 
+// `damage`, when given, takes the check's words for the first labelled value out of its range.
 template <typename R>
-bool IsSaneSettingsRecord(const R& record) {
+bool IsSaneSettingsRecord(const R& record, std::string* damage = nullptr) {
   auto probe = std::make_unique<R>(record);
   CSettingsCheck check;
   check.Record(0, *probe);
+  if (damage && damage->empty()) *damage = check.GetDamage();
   return check.Passed();
 }
 

@@ -25,6 +25,11 @@
 #define IDS_DAMAGED_NODE_POSITION 22943  // "%d numaralı düğümün yeri geçersiz (x = %s, y = %s)"
 #define IDS_DAMAGE_IN_STOREY 22944       // "\"%s\" katındaki"
 #define IDS_DAMAGE_IN_FREE_WINDOW 22946  // "%d. serbest çizim penceresindeki"
+#define IDS_DAMAGE_IN_SETTINGS 22947     // "ayarlardaki"
+#define IDS_DAMAGED_SETTING_VALUE 22948  // "\"%s\" değeri %s; %s ile %s arasında olmalı" (label, value, least, most)
+#define IDS_DAMAGED_OBJECT_RECORD 22949  // "%d numaralı %s kaydı geçersiz" (the handle, the kind's name)
+#define IDS_DAMAGED_OBJECT_AT 22951      // "%d. nesnenin (%s) kaydı geçersiz" (the place in its list, the kind)
+#define IDS_DAMAGED_OBJECT_VALUE 22952   // "%d numaralı %s kaydında %s" (the handle, the kind's name, the value)
 #define IDS_IMPORT_READ_ERROR 24290
 #define IDS_ZERO_HEIGHT_STOREY 24340
 

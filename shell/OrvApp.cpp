@@ -192,10 +192,11 @@ bool COrvApp::LoadSettingsFile(LPCSTR name, bool inProgramFolder, bool showMessa
   }
   // Settings that no program could have written (a damaged file) are not taken, so they never reach the settings
   // file either: the program keeps what it had.
-  bool sane = objectSettings->IsSane() && designSettings->IsSane() && generalOptions->IsSane();
+  std::string damage;
+  bool sane = objectSettings->IsSane(&damage) && designSettings->IsSane(&damage) && generalOptions->IsSane(&damage);
   for (double width : penWidths) sane = sane && IsSanePenWidth(width);
   if (!sane) {
-    if (showMessage) ShowDamagedSettings(path.c_str());
+    if (showMessage) ShowDamagedSettings(path.c_str(), damage);
     return false;
   }
 

@@ -7,6 +7,7 @@
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
+#include "model/SettingsRanges.h"
 #include "resources/shared.h"
 #include "resources/structure.h"
 #include "shell/DrawingWnd.h"
@@ -17,10 +18,6 @@
 #include "ui/ParamValueCheck.h"
 
 namespace {
-
-// The widths and depths of a beam, a panel or a tie beam, in metres.
-constexpr double kBeamSettingsLeastSize = 0.01;
-constexpr double kBeamSettingsMostSize = 10.0;
 
 // The pages the two sheets open on next time, for as long as the program runs.
 int g_beamSheetPage = 0;
@@ -120,8 +117,8 @@ void CBeamGeneralPage::OnHatch() { m_hatch.RunOptionsDialog(this, true); }
 
 BOOL CBeamGeneralPage::OnKillActive() {
   // A width or depth typed as 0 or left empty keeps the previous one, as OK reads it.
-  const NumberRangeField sizes[] = {{IDC_BEAM_WIDTH, kBeamSettingsLeastSize, kBeamSettingsMostSize, true},
-                                    {IDC_BEAM_HEIGHT, kBeamSettingsLeastSize, kBeamSettingsMostSize, true}};
+  const NumberRangeField sizes[] = {{IDC_BEAM_WIDTH, MEMBER_WIDTH_RANGE.least, MEMBER_WIDTH_RANGE.most, true},
+                                    {IDC_BEAM_HEIGHT, MEMBER_DEPTH_RANGE.least, MEMBER_DEPTH_RANGE.most, true}};
   return CheckNumberRanges(this, sizes) && COrvPropertyPage::OnKillActive();
 }
 

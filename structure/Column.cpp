@@ -26,6 +26,7 @@
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
+#include "model/SettingsRanges.h"
 #include "model/TextItem.h"
 #include "platform/framework.h"
 #include "resources/shared.h"
@@ -716,6 +717,19 @@ void CColumn::ReadRecord(CBinaryFile& s) {
       !s.ReadInt(&m_hatchBackColor) || !s.ReadInt(&m_hatchBitmap) || !s.ReadString(m_texture, sizeof m_texture) ||
       !s.ReadDouble(&m_upperElevation) || !s.ReadDouble(&m_plasterThickness) || !s.ReadInt(&m_plasterColor))
     return;
+  // The sides of a rectangular or circular column are held to what its dialog allows: the section design and the
+  // capacity walks step through them.
+  if (m_columnType != COLUMN_TYPE_POLYGON) {
+    const struct {
+      const CSettingsRange& range;
+      double value;
+    } sides[] = {{COLUMN_X_LENGTH_RANGE, m_xLength}, {COLUMN_Y_LENGTH_RANGE, m_yLength}};
+    for (const auto& side : sides)
+      if (!side.range.Holds(side.value)) {
+        s.FailRead(DamagedObjectValueWords(GetHandle(), GetKind(), side.range, side.value));
+        return;
+      }
+  }
   m_polygon.clear();
   if (m_columnType == COLUMN_TYPE_POLYGON) {
     // The points follow without a count of their own: the base record's point count must fit in what is left.

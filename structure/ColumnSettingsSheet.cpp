@@ -9,6 +9,7 @@
 
 #include "model/DrawObject.h"
 #include "model/ObjectSettings.h"
+#include "model/SettingsRanges.h"
 #include "resources/shared.h"
 #include "resources/structure.h"
 #include "shell/DrawingWnd.h"
@@ -17,15 +18,15 @@
 #include "structure/PolygonColumnDlg.h"
 #include "ui/DialogItems.h"
 #include "ui/NumericChars.h"
+#include "ui/ParamValueCheck.h"
 
 namespace {
 
 // The page the sheet opens on next time, for as long as the program runs.
 int g_columnSheetPage = 0;
 
-// A circular column has at least 10 and at most 120 vertices.
-constexpr int kMinCircleVertices = 10;
-constexpr int kMaxCircleVertices = 120;
+constexpr int kMinCircleVertices = static_cast<int>(CIRCLE_COLUMN_VERTEX_RANGE.least);
+constexpr int kMaxCircleVertices = static_cast<int>(CIRCLE_COLUMN_VERTEX_RANGE.most);
 
 CColumnSettings& Block() { return g_objectSettings->m_column; }
 
@@ -96,6 +97,14 @@ void CColumnGeneralPage::OnPolygon() {
   if (m_column && m_column->m_columnType != COLUMN_TYPE_POLYGON) return;
   CPolygonColumnDlg editor(this, m_column);
   DoModalRefocus(editor);
+}
+
+BOOL CColumnGeneralPage::OnKillActive() {
+  // A side typed as 0 or left empty keeps the previous one, as OK reads it.
+  const NumberRangeField sides[] = {
+      {IDC_COLUMN_X_LENGTH, COLUMN_X_LENGTH_RANGE.least, COLUMN_X_LENGTH_RANGE.most, true},
+      {IDC_COLUMN_Y_LENGTH, COLUMN_Y_LENGTH_RANGE.least, COLUMN_Y_LENGTH_RANGE.most, true}};
+  return CheckNumberRanges(this, sides) && COrvPropertyPage::OnKillActive();
 }
 
 void CColumnGeneralPage::OnOK() {

@@ -20,6 +20,7 @@ class CColumnGeneralPage : public COrvPropertyPage {
   CColumnGeneralPage(CDrawingWnd* window, char* columnName, CColumn* column);
 
   BOOL OnInitDialog() override;
+  BOOL OnKillActive() override;
   void OnOK() override;
   void DoDataExchange(CDataExchange* pDX) override;
 

@@ -8,8 +8,10 @@
 #include <limits>
 
 #include "model/BinaryFile.h"
+#include "model/DesignSettings.h"
 #include "model/Node.h"
 #include "model/NodeTable.h"
+#include "model/ObjectSettings.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
 #include "model/Story.h"
@@ -109,6 +111,12 @@ class ProjectFile : public ProjectTest {
   // Reads the file expecting it refused with message 22940 naming the path, or with 22941 for a file that reads to
   // its end but brings damaged settings.
   void ExpectRefused(const std::string& path, bool damagedSettings = false) {
+    ExpectRefusedWith(path, damagedSettings ? "\nbozuk: ayar değerleri geçersiz, açılmadı."
+                                            : "\ntanınamayan bir formatta, okunamıyor.");
+  }
+
+  // The same with the message's text behind the path.
+  void ExpectRefusedWith(const std::string& path, const std::string& message) {
     const Bytes before = GlobalState();
     const size_t shown = MessageBoxes().size();
     ScriptMessageBoxAnswer(IDOK);
@@ -120,9 +128,7 @@ class ProjectFile : public ProjectTest {
     EXPECT_EQ(project.m_nextHandle, 1);
     EXPECT_EQ(project.m_modalX.GetRowCount(), 0);
     ASSERT_EQ(MessageBoxes().size(), shown + 1);
-    EXPECT_EQ(MessageBoxes().back().text, "Dosya " + path +
-                                              (damagedSettings ? "\nbozuk: ayar değerleri geçersiz, açılmadı."
-                                                               : "\ntanınamayan bir formatta, okunamıyor."));
+    EXPECT_EQ(MessageBoxes().back().text, "Dosya " + path + message);
     EXPECT_EQ(GlobalState(), before);
   }
 };
@@ -184,6 +190,40 @@ TEST_F(ProjectFile, WholeProjectReadsBackAndSavesToTheSameBytes) {
   const std::string second = Path("ikinci.prj");
   ASSERT_TRUE(loaded.Write(second.c_str()));
   EXPECT_EQ(FileBytes(second), FileBytes(first));
+}
+
+TEST_F(ProjectFile, AProjectIsReadUnderItsOwnSettingsWhateverTheProgramHeld) {
+  // A concrete unit weight of 0 and a drawing limit of -1, which the program's defaults do not hold.
+  g_designSettings->m_project.m_concreteWeight = 0;
+  g_objectSettings->m_drafting.m_limits[0] = -1;
+  const std::string path = SaveBuilt();
+  // Read and saved again while another project is open, so that its windows regenerate as they are read: once
+  // with the program holding the file's own settings, once with its defaults. The two saves are the same file.
+  const auto readAndSave = [&](const char* name) {
+    CProject open;
+    open.InitNew("Açık");
+    SetOpenProject(&open);
+    CProject loaded(true, path.c_str());
+    EXPECT_EQ(loaded.GetStoryCount(), 3);
+    EXPECT_EQ(g_designSettings->m_project.m_concreteWeight, 0);
+    EXPECT_EQ(g_objectSettings->m_drafting.m_limits[0], -1);
+    EXPECT_TRUE(loaded.Write(Path(name).c_str()));
+    SetOpenProject(nullptr);
+    return FileBytes(Path(name));
+  };
+  const Bytes underItsOwn = readAndSave("kendi.prj");
+  *g_designSettings = CDesignSettings();
+  *g_objectSettings = CObjectSettings();
+  EXPECT_EQ(readAndSave("varsayilan.prj"), underItsOwn);
+  // A file refused in its body leaves the program's settings as they were before it was read.
+  *g_designSettings = CDesignSettings();
+  *g_objectSettings = CObjectSettings();
+  Bytes cut = FileBytes(path);
+  cut.resize(cut.size() - 40);
+  WriteFileBytes(Path("kisa.prj"), cut);
+  ExpectRefused(Path("kisa.prj"));
+  EXPECT_EQ(g_designSettings->m_project.m_concreteWeight, CDesignSettings().m_project.m_concreteWeight);
+  EXPECT_EQ(g_objectSettings->m_drafting.m_limits[0], CObjectSettings().m_drafting.m_limits[0]);
 }
 
 // Link repair
@@ -359,6 +399,8 @@ TEST_F(ProjectFile, SettingsNoProgramCouldHaveWrittenAreRefusedWithTheirMessageA
   const struct {
     const char* name;
     std::function<void(Bytes&)> damage;
+    // The message behind the path: a setting its dialog holds to a range is named.
+    std::string message = "\nbozuk: ayar değerleri geçersiz, açılmadı.";
   } cases[] = {
       {"a label radius that is no number", [&](Bytes& b) { std::fill_n(&b[kHeaderBytes], 8, 0xFF); }},
       {"an axis end at infinity", [&](Bytes& b) { putDouble(b, kHeaderBytes + 104, inf); }},
@@ -367,7 +409,8 @@ TEST_F(ProjectFile, SettingsNoProgramCouldHaveWrittenAreRefusedWithTheirMessageA
       {"a colour past the palette", [&](Bytes& b) { PutInt(b, kHeaderBytes + 76, 501); }},
       {"a font weight below nothing", [&](Bytes& b) { PutInt(b, kHeaderBytes + 12 + 16, -401); }},
       {"a face name of control characters", [&](Bytes& b) { b[kHeaderBytes + 12 + 28] = 0x07; }},
-      {"an importance factor at infinity", [&](Bytes& b) { putDouble(b, importance, -inf); }},
+      {"an importance factor at infinity", [&](Bytes& b) { putDouble(b, importance, -inf); },
+       "\nbozuk: ayarlardaki \"Yapı önem katsayısı  (I)\" değeri -inf; 1 ile 2 arasında olmalı, açılmadı."},
       {"a pen width below nothing", [&](Bytes& b) { putDouble(b, pens + 8 * 3, -0.5); }},
       {"a pen width of 1e300", [&](Bytes& b) { putDouble(b, pens, 1e300); }},
       {"300 bytes after the header inverted",
@@ -381,7 +424,7 @@ TEST_F(ProjectFile, SettingsNoProgramCouldHaveWrittenAreRefusedWithTheirMessageA
     Bytes bytes = whole;
     c.damage(bytes);
     WriteFileBytes(bad, bytes);
-    ExpectRefused(bad, true);
+    ExpectRefusedWith(bad, c.message);
     // Nor is it taken when the project alone is read.
     CProject project;
     EXPECT_FALSE(project.Load(false, bad.c_str(), false));
@@ -390,6 +433,66 @@ TEST_F(ProjectFile, SettingsNoProgramCouldHaveWrittenAreRefusedWithTheirMessageA
   CProject project;
   EXPECT_TRUE(project.Load(true, path.c_str(), false));
   EXPECT_EQ(g_designSettings->m_project.m_importance, kImportance);
+}
+
+TEST_F(ProjectFile, SettingsOutsideTheRangesOfTheirDialogsAreRefusedNamingTheSetting) {
+  constexpr double kImportance = 1.2345678;  // a value to find the project parameters by
+  g_designSettings->m_project.m_importance = kImportance;
+  const std::string path = SaveBuilt();
+  g_designSettings->m_project.m_importance = 1.0;
+  const Bytes whole = FileBytes(path);
+  Bytes pattern(8);
+  std::memcpy(pattern.data(), &kImportance, 8);
+  const auto found = std::search(whole.begin() + kHeaderBytes, whole.end(), pattern.begin(), pattern.end());
+  ASSERT_NE(found, whole.end());
+  const size_t importance = static_cast<size_t>(found - whole.begin());
+  const size_t objects = kHeaderBytes;
+  const auto putDouble = [](Bytes& bytes, size_t offset, double value) { std::memcpy(&bytes[offset], &value, 8); };
+  const auto named = [](const char* words) { return std::string("\nbozuk: ayarlardaki ") + words + ", açılmadı."; };
+  // Offsets in the object settings record: the column defaults start at 416 (their sides at 184 and 192, the
+  // circle's vertex count at 420), the beam defaults at 840 (width 0, depth 24), the panel's at 1264 and the tie
+  // beam's at 1688; the axis defaults' left label switch is at 95. The earthquake zone follows the importance factor
+  // by 24 bytes in the project parameters.
+  const struct {
+    const char* name;
+    std::function<void(Bytes&)> damage;
+    std::string message;
+  } cases[] = {
+      {"a circle of no vertices", [&](Bytes& b) { PutInt(b, objects + 416 + 420, 0); },
+       named("\"Daire kolon nokta sayısı\" değeri 0; 10 ile 120 arasında olmalı")},
+      {"a circle of a million vertices", [&](Bytes& b) { PutInt(b, objects + 416 + 420, 1000000); },
+       named("\"Daire kolon nokta sayısı\" değeri 1000000; 10 ile 120 arasında olmalı")},
+      {"a column side below nothing", [&](Bytes& b) { putDouble(b, objects + 416 + 184, -1e7); },
+       named("\"Boy X\" değeri -10000000; 0.01 ile 10 arasında olmalı")},
+      {"a column side of 1.1e-8", [&](Bytes& b) { putDouble(b, objects + 416 + 192, 1.1e-8); },
+       named("\"Boy Y\" değeri 1.1e-08; 0.01 ile 10 arasında olmalı")},
+      {"a beam of no width", [&](Bytes& b) { putDouble(b, objects + 840, 0); },
+       named("\"Kiriş kalınlığı\" değeri 0; 0.01 ile 10 arasında olmalı")},
+      {"a panel 50 m high", [&](Bytes& b) { putDouble(b, objects + 1264 + 24, 50); },
+       named("\"Panel yüksekliği\" değeri 50; 0.01 ile 10 arasında olmalı")},
+      {"a tie beam of no depth", [&](Bytes& b) { putDouble(b, objects + 1688 + 24, 0); },
+       named("\"Bağ kirişi yüksekliği\" değeri 0; 0.01 ile 10 arasında olmalı")},
+      {"an importance factor of -1301", [&](Bytes& b) { putDouble(b, importance, -1301); },
+       named("\"Yapı önem katsayısı  (I)\" değeri -1301; 1 ile 2 arasında olmalı")},
+      {"a behaviour factor of 0", [&](Bytes& b) { putDouble(b, importance + 8, 0); },
+       named("\"Taşıyıcı sist. davranış katsayısı    (R)\" değeri 0; 1 ile 10 arasında olmalı")},
+      {"an earthquake zone of 9", [&](Bytes& b) { PutInt(b, importance + 24, 9); },
+       named("\"Deprem Bölgesi\" değeri 9; 1 ile 4 arasında olmalı")},
+      // A check box's byte names no setting of its own.
+      {"a check box holding 7", [&](Bytes& b) { b[objects + 95] = 7; }, "\nbozuk: ayar değerleri geçersiz, açılmadı."},
+  };
+  const std::string bad = Path("bozuk.prj");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bytes = whole;
+    c.damage(bytes);
+    WriteFileBytes(bad, bytes);
+    ExpectRefusedWith(bad, c.message);
+    CProject project;
+    EXPECT_FALSE(project.Load(false, bad.c_str(), false));
+  }
+  CProject project;
+  EXPECT_TRUE(project.Load(true, path.c_str(), false));
 }
 
 TEST_F(ProjectFile, HugeSectionCountIsRefused) {
@@ -433,7 +536,8 @@ TEST(SectionDef, SettingsWrittenBackKeepTheBytesBetweenTheFields) {
 TEST_F(ProjectFile, UnknownKindCodeIsRefused) {
   const std::string path = SaveBuilt();
   ClearObjectReaders();  // the stored kinds now have no class
-  ExpectRefused(path);
+  // The refusal names the record it stopped at: the first object of the first storey read, by its place.
+  ExpectRefusedWith(path, "\nbozuk: \"1. KAT\" katındaki 1. nesnenin (Çizgi) kaydı geçersiz, açılmadı.");
 }
 
 TEST_F(ProjectFile, ForeignHeaderIsRefused) {

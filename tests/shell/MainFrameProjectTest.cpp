@@ -481,6 +481,69 @@ TEST_F(ProjectCommands, AFarNodeIsRefusedNamingItsStoreyAndNodeBeforeTheOpenProj
   }
 }
 
+// A column whose side lies outside what its dialog allows refuses the file with a message that names the storey, the
+// record and the side; the open project, its file and the settings stay as they were.
+TEST_F(ProjectCommands, AColumnSideItsDialogRefusesIsRefusedFromAFileNamingItsStoreyAndRecord) {
+  InstallStructureLayerServices();
+  SaveTwoStoreyProject("tam.prj");
+  CProject* project = GetOpenProject();
+  CStory* storey = nullptr;
+  for (int32_t i = 0; i < project->GetStoryCount(); ++i)
+    if (std::string(project->GetStory(i)->m_name) == "1. KAT") storey = project->GetStory(i);
+  ASSERT_NE(storey, nullptr);
+  CDrawingWnd* plan = storey->GetWindow();
+  // A side found nowhere else in the file marks the column's place in it.
+  constexpr double kMark = 0.4321987;
+  auto* column = new CColumn(plan);
+  column->AddNodePoints(3);
+  column->m_xLength = kMark;
+  column->m_yLength = 0.4;
+  column->m_deltaX = column->m_deltaY = 0.2;
+  column->AssignHandle();
+  column->m_anchor = column->m_origin = Point2D{1, 1};
+  column->ConnectNodes();
+  plan->GetObjectTable()->Add(column);
+  column->FollowNodes();
+  column->RebuildGeometry();
+  const std::string path = WinPath("tam.prj");
+  Command(ID_SAVE_PROJECT);
+  const Bytes whole = ReadBytes(ProgramPath("tam.prj"));
+  size_t at = 0;
+  while (at + 8 <= whole.size() && std::memcmp(whole.data() + at, &kMark, 8) != 0) ++at;
+  ASSERT_LT(at + 8, whole.size());
+  project->m_modified = 1;
+  const std::string title = Title();
+  const Bytes settings = StreamBytes(ProgramFolder(), [](CBinaryFile& s) { g_objectSettings->Save(s); });
+  const struct {
+    double side;
+    const char* shown;
+  } cases[] = {{-1e7, "-10000000"}, {1e7, "10000000"}, {1.1e-8, "1.1e-08"}, {0, "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.side);
+    Bytes damaged = whole;
+    std::memcpy(damaged.data() + at, &c.side, 8);
+    orv::testing::WriteBytes(ProgramPath("boy.prj"), damaged);
+    const std::string shown = std::filesystem::canonical(ProgramFolder()).string() + "/boy.prj";
+    const std::string message = "Dosya " + shown + "\nbozuk: \"1. KAT\" katındaki " +
+                                std::to_string(column->GetHandle()) + " numaralı Kolon kaydında \"Boy X\" değeri " +
+                                c.shown + "; 0.01 ile 10 arasında olmalı, açılmadı.";
+    ExpectMessageBox(IDOK, message);
+    ChooseFile(WinPath("boy.prj"));
+    Command(ID_OPEN_PROJECT);
+    ASSERT_FALSE(MessageBoxes().empty());
+    EXPECT_EQ(MessageBoxes().back().text, message);
+    EXPECT_EQ(GetOpenProject(), project);
+    EXPECT_EQ(project->GetStoryCount(), 2);
+    EXPECT_EQ(OpenChildren(), 2);
+    EXPECT_EQ(project->m_modified, 1);
+    EXPECT_STREQ(project->m_path, path.c_str());
+    EXPECT_EQ(Title(), title);
+    EXPECT_EQ(plan->FindObject(column->GetHandle()), column);
+    EXPECT_EQ(ReadBytes(ProgramPath("tam.prj")), whole);
+    EXPECT_EQ(StreamBytes(ProgramFolder(), [](CBinaryFile& s) { g_objectSettings->Save(s); }), settings);
+  }
+}
+
 TEST_F(ProjectCommands, AMessageNamesTheFileByItsPathOnTheDisk) {
   // The recent files list keeps the program's form; the menu and the message show the disk's.
   SetRecent(1, WinPath("RUD\\..\\yok.prj"));
