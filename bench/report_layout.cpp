@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -167,5 +168,34 @@ void BM_CairoShowTextDirect(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(layout.PageCount()), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_CairoShowTextDirect)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+// How the viewer reads a command file.
+namespace {
+
+// A report whose one cell is a line of `megabytes` MB without a line end, as a file cut short may end: read through
+// once for its settings, as the viewer opens a report. Thread CPU time, which should grow with the line's length.
+const std::string& LongLineFile(int megabytes) {
+  static std::map<int, std::string> files;
+  std::string& path = files[megabytes];
+  if (!path.empty()) return path;
+  path = BenchFolder() + "/uzun-" + std::to_string(megabytes) + ".tmp";
+  std::ofstream out(path, std::ios::binary);
+  out << "ORV_CMD_INITIALIZE_REPORT\r\nORV_CMD_END_INITIALIZE\r\nORV_CMD_PRINT_DATA\r\n";
+  const std::string block(1 << 20, 'x');
+  for (int i = 0; i < megabytes; ++i) out << block;
+  return path;
+}
+
+void BM_ReportViewerLongLine(benchmark::State& state) {
+  const std::string& file = LongLineFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    ReportDocument document;
+    benchmark::DoNotOptimize(ReadReportDocument(file.c_str(), document));
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0) * (int64_t{1} << 20));
+}
+BENCHMARK(BM_ReportViewerLongLine)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
 }  // namespace

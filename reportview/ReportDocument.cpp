@@ -226,7 +226,9 @@ class CReportCommandStream::FileLines {
         m_next = m_scanned = size;
         return true;
       }
-      // The line goes on beyond the block: the lines before it are dropped and the next block read behind it.
+      // The line goes on beyond the block: what was searched is not searched again, the lines before it are dropped
+      // and the next block read behind it.
+      m_scanned = size;
       m_buffer.erase(0, m_next);
       m_offset += m_next;
       m_scanned -= m_next;
