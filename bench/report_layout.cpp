@@ -1,10 +1,12 @@
 // Speed of the report viewer: a command file of 20,000 cell lines (a 20-storey building's full report) laid out on
 // A4 and written as PDF through the printer device, beside cairo writing the same texts at the same places with
 // cairo_show_text directly, the floor any PDF of these pages pays. Pages per second are reported with each; the aim
-// is the whole file in under 2 s and within 3 times the direct run. The figures are reported, not gated.
+// is the whole file in under 2 s and within 3 times the direct run. Then how the viewer's reading and its pages grow
+// with a line of many megabytes and with thousands of pages. The figures are reported, not gated.
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -197,5 +199,60 @@ void BM_ReportViewerLongLine(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * state.range(0) * (int64_t{1} << 20));
 }
 BENCHMARK(BM_ReportViewerLongLine)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Growth of the viewer with what a report gives before each page break: a page header line, a column title and a
+// tab stop added before every page's one cell and its page break, as a damaged or hand-made file may. The layout
+// (the count of the pages and every page laid out once) should take time and memory that grow with the pages, not
+// with their square. Thread CPU time; "held_MB" is the memory the laid-out report holds afterwards.
+namespace {
+
+const std::string& GrowthFile(int pages) {
+  static std::map<int, std::string> files;
+  std::string& path = files[pages];
+  if (!path.empty()) return path;
+  path = BenchFolder() + "/buyuyen-" + std::to_string(pages) + ".tmp";
+  std::ofstream out(path, std::ios::binary);
+  auto line = [&](const std::string& text) { out << text << "\r\n"; };
+  line("ORV_CMD_INITIALIZE_REPORT");
+  line("ORV_CMD_END_INITIALIZE");
+  for (int i = 0; i < pages; ++i) {
+    const std::string n = std::to_string(i);
+    for (const std::string& l :
+         {std::string("ORV_CMD_ADD_PAGE_HEADER_LINE"), "Başlık satırı " + n, std::string("ORV_CMD_ADD_HEADER_ITEM"),
+          "Sütun " + n, std::string("2"), std::string("ORV_CMD_ADD_TAB"), std::to_string(i % 190),
+          std::string("ORV_CMD_PRINT_DATA"), "Satır " + n, std::string("0"), std::string("4"),
+          std::string("ORV_CMD_GOTO_NEXT_TAB"), std::string("ORV_CMD_NEXT_PAGE")})
+      line(l);
+  }
+  line("ORV_CMD_END_REPORT");
+  return path;
+}
+
+double HeldMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
+void BM_ReportViewerPerPageGrowth(benchmark::State& state) {
+  const int pages = static_cast<int>(state.range(0));
+  const std::string& file = GrowthFile(pages);
+  ReportDocument document;
+  ReadReportDocument(file.c_str(), document);
+  CDC printer;
+  printer.CreateDC("PDF", orv::platform::kPdfPrinterName, "FILE:", nullptr);
+  double held = 0;
+  int32_t laid = 0;
+  for (auto _ : state) {
+    const double before = HeldMegabytes();
+    CReportLayout layout(document, printer.GetSafeHdc());
+    for (int32_t p = 0; p < layout.PageCount(); ++p) benchmark::DoNotOptimize(layout.Page(p).texts.size());
+    held = HeldMegabytes() - before;
+    laid = layout.PageCount();
+  }
+  printer.DeleteDC();
+  if (laid != pages) state.SkipWithError("the report did not give a page a page break");
+  state.counters["pages"] = laid;
+  state.counters["held_MB"] = held;
+}
+BENCHMARK(BM_ReportViewerPerPageGrowth)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The report viewer's cells on their line, read from the laid-out pages in the printer's units: labels wider than
 // their column run on instead of being cut, a tab passes the stops such a label covers (the totals written after a
 // label keep to their column), a number a little wider than its column moves the next cell along without costing
-// the row a column, cells under column titles of kind 2 end with their column, and a row that starts a page keeps
-// its stops.
+// the row a column, cells under column titles of kind 2 end with their column, a table wider than the page is drawn
+// smaller with each row on one line, and a row that starts a page keeps its stops.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "platform/testing/PlatformTest.h"
 #include "reportview/ReportDocument.h"
 #include "reportview/ReportLayout.h"
+#include "tests/reportview/ReportPageChecks.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ class ReportTabs : public orv::testing::PlatformTest {
   // Where a text ends, in millimetres from the left margin, in its font.
   double EndOf(const ReportTextItem& item, const std::string& dataSize = "2") {
     const ReportDocument document = Document({}, dataSize);
-    HFONT font =
-        CReportLayout::CreateReportFont(document.fonts[static_cast<size_t>(item.font)], GetDeviceCaps(dc_, LOGPIXELSY));
+    HFONT font = CReportLayout::CreateReportFontAt(document.fonts[static_cast<size_t>(item.font)], item.height);
     HGDIOBJ old = SelectObject(dc_, font);
     SIZE size{};
     GetTextExtentPoint32A(dc_, item.text.c_str(), static_cast<int>(item.text.size()), &size);
@@ -171,9 +171,13 @@ TEST_F(ReportTabs, ValuesUnderTitlesOfKindTwoEndWithTheirColumnAndTheLabelsStayC
     for (const std::string& cell : row) Cell(body, cell);
     body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
   }
-  CReportLayout layout(Document(body), dc_);
+  const ReportDocument document = Document(body);
+  CReportLayout layout(document, dc_);
   ASSERT_EQ(layout.PageCount(), 1);
   const ReportPage& page = layout.Page(0);
+  const int32_t left = static_cast<int32_t>(15 * mm_ + 0.5);
+  const int32_t right = GetDeviceCaps(dc_, HORZRES) - static_cast<int32_t>(5 * mm_ + 0.5);
+  EXPECT_TRUE(orv::testing::TextsKeepApartWithinTheMargins(document, page, left, right));
   const auto end = [&](const ReportTextItem& item) { return EndOf(item); };
   for (const auto& row : rows) {
     SCOPED_TRACE(row[1]);
@@ -192,67 +196,72 @@ TEST_F(ReportTabs, ValuesUnderTitlesOfKindTwoEndWithTheirColumnAndTheLabelsStayC
   }
 }
 
-TEST_F(ReportTabs, ATableWiderThanThePageAtTheLargeFontGoesOnInASecondLineUnderItsColumns) {
+TEST_F(ReportTabs, ATableWiderThanThePageAtTheLargeFontIsDrawnSmallerWithEachRowOnOneLine) {
   // The column report's design table: seventeen columns, load combinations wider than their columns.
   const std::vector<int> stops = {0, 8, 35, 49, 58, 72, 85, 95, 104, 113, 122, 131, 140, 149, 158, 170, 182};
   const std::vector<std::string> titles = {"Kolon",  "Kat",    "NdMax",  "Yükleme",  "NdMin",   "Yükleme",
                                            "Acfck",  "AshMaj", "AshMin", "VeMaj",    "VeMin",   "VcrMaj",
                                            "VcrMin", "VcMaj",  "VcMin",  "Asw/sMaj", "Asw/sMin"};
-  const std::vector<std::string> row = {"S101",   "1. KAT", "-1285.40", "1.4G + 1.6Q", "-85.13", "G + Q + E1 Alt",
-                                        "360.00", "0.38",   "0.18",     "0.01",        "0.02",   "11.44",
-                                        "11.96",  "0.03",   "0.04",     "10.04",       "5.02"};
+  const std::vector<std::vector<std::string>> rows = {
+      {"S101", "1. KAT", "-1285.40", "1.4G + 1.6Q", "-85.13", "G + Q + E1 Alt", "360.00", "0.38", "0.18", "0.01",
+       "0.02", "11.44", "11.96", "0.03", "0.04", "10.04", "5.02"},
+      {"S102", "", "-12.40", "G + Q + E2", "-5.13", "1.4G + 1.6Q Üst", "1360.00", "10.38", "0.18", "110.01", "0.02",
+       "1.44", "11.96", "120.03", "0.04", "0.04", "105.02"}};
   std::vector<std::string> body;
   Tabs(body, stops);
   for (size_t i = 0; i < titles.size(); ++i)
     body.insert(body.end(), {"ORV_CMD_ADD_HEADER_ITEM", titles[i], i < 2 ? "1" : "2"});
   body.push_back("ORV_CMD_PRINT_HEADER");
-  for (int line = 0; line < 2; ++line) {
+  for (const auto& row : rows) {
     body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
     for (const std::string& cell : row) Cell(body, cell);
   }
-  CReportLayout layout(Document(body, "3"), dc_);
+  const ReportDocument document = Document(body, "3");
+  CReportLayout layout(document, dc_);
   ASSERT_EQ(layout.PageCount(), 1);
   const ReportPage& page = layout.Page(0);
-  // Every title and cell whole within the right margin, and the two rows alike.
-  std::vector<const ReportTextItem*> cells;
+  const int32_t left = static_cast<int32_t>(15 * mm_ + 0.5);
+  const int32_t right = GetDeviceCaps(dc_, HORZRES) - static_cast<int32_t>(5 * mm_ + 0.5);
+  EXPECT_TRUE(orv::testing::TextsKeepApartWithinTheMargins(document, page, left, right));
+  // Each row on one line, its cells in the order written, in a font smaller than the large one of 10 points.
+  std::vector<std::vector<const ReportTextItem*>> lines;
   for (const ReportTextItem& item : page.texts) {
-    if (item.font == REPORT_FONT_DATA && !item.text.empty()) cells.push_back(&item);
-    if (item.font == REPORT_FONT_HEADER || item.font == REPORT_FONT_DATA) {
-      EXPECT_LE(EndOf(item, "3"), 190.2) << item.text << " crosses the right margin";
+    if (item.font != REPORT_FONT_DATA || item.text.empty()) continue;
+    if (lines.empty() || lines.back().front()->y != item.y) lines.emplace_back();
+    lines.back().push_back(&item);
+    EXPECT_LT(item.height, MulDiv(10, GetDeviceCaps(dc_, LOGPIXELSY), 72)) << item.text;
+  }
+  ASSERT_EQ(lines.size(), rows.size());
+  for (size_t r = 0; r < rows.size(); ++r) {
+    std::vector<std::string> written;
+    for (const std::string& cell : rows[r])
+      if (!cell.empty()) written.push_back(cell);
+    ASSERT_EQ(lines[r].size(), written.size()) << "row " << r;
+    for (size_t i = 0; i < written.size(); ++i) {
+      EXPECT_EQ(lines[r][i]->text, written[i]);
+      if (i > 0) {
+        EXPECT_GT(lines[r][i]->x, lines[r][i - 1]->x);
+      }
     }
   }
-  ASSERT_EQ(cells.size(), 2 * row.size());
-  for (size_t i = 0; i < row.size(); ++i) {
-    EXPECT_EQ(cells[i]->text, row[i]);
-    EXPECT_EQ(cells[row.size() + i]->x, cells[i]->x);
+  // The titles on one line, and the numbers of both rows ending together, each within its title's column: the
+  // first title of kind 2 after it starts past their end.
+  std::vector<const ReportTextItem*> heads;
+  for (const ReportTextItem& item : page.texts)
+    if (item.font == REPORT_FONT_HEADER) heads.push_back(&item);
+  ASSERT_EQ(heads.size(), titles.size());
+  for (const ReportTextItem* head : heads) EXPECT_EQ(head->y, heads.front()->y) << head->text;
+  orv::testing::ReportInkMeter meter(document);
+  for (size_t column : {2u, 4u, 6u, 9u, 16u}) {
+    SCOPED_TRACE(titles[column]);
+    const ReportTextItem* first = lines[0][column];
+    const ReportTextItem* second = lines[1][column - 1];
+    EXPECT_NEAR(meter.Of(*first).right, meter.Of(*second).right, mm_ * 0.3);
+    if (column + 1 < titles.size()) {
+      EXPECT_LT(meter.Of(*first).right, meter.Of(*heads[column + 1]).left);
+    }
+    EXPECT_GT(meter.Of(*first).right, meter.Of(*heads[column]).left);
   }
-  // The cells the combinations pushed past their stops go on in the next line, each under its own column: the
-  // values of kind 2 end with their columns.
-  const auto title = [&](const std::string& text) {
-    const ReportTextItem* found = nullptr;
-    for (const ReportTextItem& item : page.texts)
-      if (item.font == REPORT_FONT_HEADER && item.text == text) found = &item;
-    return found;
-  };
-  const ReportTextItem* first = cells[0];
-  size_t wrapped = 0;
-  for (size_t i = 0; i < row.size(); ++i) {
-    const ReportTextItem& cell = *cells[i];
-    SCOPED_TRACE(cell.text);
-    if (cell.y == first->y) continue;
-    ++wrapped;
-    EXPECT_GT(cell.y, first->y);
-    EXPECT_LT(cell.y, cells[row.size()]->y) << "the second row starts before the first has ended";
-    EXPECT_GE(i, 13u) << "a cell that fitted went to the next line";
-    EXPECT_NEAR(EndOf(cell, "3"), i + 1 < stops.size() ? stops[i + 1] : 190, 1.0) << "not under its column";
-    // Its title too went on in a further line of titles, over its column.
-    const ReportTextItem* heading = title(titles[i]);
-    ASSERT_NE(heading, nullptr);
-    EXPECT_GT(heading->y, title("Kolon")->y);
-    EXPECT_LT(FromMargin(heading->x), i + 1 < stops.size() ? stops[i + 1] : 190);
-    EXPECT_GT(EndOf(*heading, "3"), stops[i]);
-  }
-  EXPECT_GE(wrapped, 1u) << "the row fitted: the case shows nothing";
 }
 
 TEST_F(ReportTabs, ARowThatStartsAPageKeepsItsStops) {

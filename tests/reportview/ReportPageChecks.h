@@ -1,0 +1,119 @@
+// What the tests of the report viewer's pages look for in a laid-out page: the ink of each text, measured afresh
+// from its font on a DC of its own, and whether the texts of a page keep a space apart within the margins; and a
+// page drawn as the preview draws it, for golden pictures.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/framework.h"
+#include "platform/graphics/PrinterDC.h"
+#include "reportview/ReportDocument.h"
+#include "reportview/ReportLayout.h"
+
+namespace orv::testing {
+
+// The ink of a text on its line: from the first glyph's ink to the last one's, and the cell's height.
+struct ReportInk {
+  int32_t left = 0;
+  int32_t right = 0;
+  int32_t top = 0;
+  int32_t bottom = 0;
+  int32_t space = 0;  // a space of the text's font
+};
+
+class ReportInkMeter {
+ public:
+  explicit ReportInkMeter(const ReportDocument& document)
+      : m_fonts(document.fonts), m_dc(CreateCompatibleDC(nullptr)) {}
+  ~ReportInkMeter() { DeleteDC(m_dc); }
+  ReportInkMeter(const ReportInkMeter&) = delete;
+  ReportInkMeter& operator=(const ReportInkMeter&) = delete;
+
+  ReportInk Of(const ReportTextItem& item) {
+    ReportInk ink;
+    HFONT font = CReportLayout::CreateReportFontAt(m_fonts[static_cast<size_t>(item.font)], item.height);
+    HGDIOBJ old = SelectObject(m_dc, font);
+    const std::string& text = item.text;
+    SIZE size{};
+    GetTextExtentPoint32A(m_dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ABC head{}, tail{};
+    GetCharABCWidthsA(m_dc, static_cast<unsigned char>(text.front()), static_cast<unsigned char>(text.front()), &head);
+    GetCharABCWidthsA(m_dc, static_cast<unsigned char>(text.back()), static_cast<unsigned char>(text.back()), &tail);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(m_dc, &metrics);
+    SIZE space{};
+    GetTextExtentPoint32A(m_dc, " ", 1, &space);
+    SelectObject(m_dc, old);
+    DeleteObject(font);
+    ink.left = item.x + head.abcA;
+    ink.right = item.x + size.cx - tail.abcC;
+    ink.top = item.y;
+    ink.bottom = item.y + metrics.tmHeight;
+    ink.space = space.cx;
+    return ink;
+  }
+
+ private:
+  std::array<ReportFontSpec, REPORT_FONT_COUNT> m_fonts;
+  HDC m_dc;
+};
+
+// Every text of the page within the margins (device units), and any two on one line at least a space apart (the
+// smaller of their fonts' spaces).
+inline ::testing::AssertionResult TextsKeepApartWithinTheMargins(const ReportDocument& document, const ReportPage& page,
+                                                                 int32_t left, int32_t right) {
+  ReportInkMeter meter(document);
+  std::vector<std::pair<const ReportTextItem*, ReportInk>> inks;
+  for (const ReportTextItem& item : page.texts)
+    if (!item.text.empty()) inks.emplace_back(&item, meter.Of(item));
+  std::ostringstream faults;
+  for (const auto& [item, ink] : inks)
+    if (ink.left < left || ink.right > right)
+      faults << "\"" << item->text << "\" runs from " << ink.left << " to " << ink.right << ", past the margins "
+             << left << " and " << right << "\n";
+  for (size_t i = 0; i < inks.size(); ++i)
+    for (size_t j = i + 1; j < inks.size(); ++j) {
+      const ReportInk &a = inks[i].second, &b = inks[j].second;
+      if (a.bottom <= b.top || b.bottom <= a.top) continue;
+      const int32_t gap = std::max(b.left - a.right, a.left - b.right);
+      if (gap < std::min(a.space, b.space))
+        faults << "\"" << inks[i].first->text << "\" and \"" << inks[j].first->text << "\" are " << gap
+               << " apart, less than a space (" << std::min(a.space, b.space) << ")\n";
+    }
+  if (faults.str().empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << faults.str();
+}
+
+// The page drawn as the preview draws it, on a white sheet of `width` pixels in the paper's proportions, into a
+// memory DC the caller deletes with DeleteReportSheet.
+inline HDC DrawReportSheet(const CReportLayout& layout, int32_t index, HDC printer, int32_t width) {
+  const int32_t height = width * GetDeviceCaps(printer, VERTRES) / std::max(1, GetDeviceCaps(printer, HORZRES));
+  HDC screen = GetDC(nullptr);
+  HDC sheet = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  ReleaseDC(nullptr, screen);
+  SelectObject(sheet, bitmap);
+  const RECT whole{0, 0, width, height};
+  HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+  FillRect(sheet, &whole, white);
+  DeleteObject(white);
+  HDC preview = CreatePreviewDC(printer, sheet, whole);
+  layout.DrawPage(preview, index);
+  DeleteDC(preview);
+  return sheet;
+}
+
+inline void DeleteReportSheet(HDC sheet) {
+  HGDIOBJ bitmap = GetCurrentObject(sheet, OBJ_BITMAP);
+  DeleteDC(sheet);
+  DeleteObject(bitmap);
+}
+
+}  // namespace orv::testing
