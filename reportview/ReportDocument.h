@@ -32,6 +32,8 @@
 //   "ORV_CMD_SKIP_LINE" n move down one or n lines of the data font and back to the first stop; a line is ended
 //   only once, whether by them or by a cell past the last stop. "ORV_CMD_NEXT_PAGE" starts a page for what follows,
 //   and a line that would cross the bottom margin starts one too.
+// - The byte 0xBF before a character makes it one of the Symbol font: "\xBF" "b" is the Greek beta, "\xBF" "D" the
+//   capital delta (code page 1254 has no Greek).
 // - The two integers of a cell, and the second of a line command, are read and not used.
 // The file is read defensively: an unknown keyword, a missing or malformed argument line, or the end of a file
 // without "ORV_CMD_END_REPORT" ends the commands there; what came before is laid out.

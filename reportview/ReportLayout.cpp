@@ -224,13 +224,32 @@ class CReportLayout::Builder {
     m_page = nullptr;
   }
 
-  // Draws a text as laid out, in its role's font at its height.
+  // Draws a text as laid out: its runs of the role's font, each character after the escape in the Symbol font of the
+  // same height, the pen moving on by the advances the layout measured.
   void Draw(HDC dc, const ReportTextItem& item) {
-    const FontMeasure& plain = Font(item.font, item.height);
+    const FontMeasure& plain = Font(item.font, item.height, false);
     const RECT clip{item.x - item.height, item.y - item.height, std::max(item.x, item.right), item.y + 2 * item.height};
-    SelectObject(dc, plain.font);
-    ExtTextOutA(dc, item.x, item.y + plain.ascent, ETO_CLIPPED, &clip, item.text.data(),
-                static_cast<UINT>(item.text.size()), nullptr);
+    const int32_t baseline = item.y + plain.ascent;
+    const std::string& text = item.text;
+    int32_t x = item.x;
+    size_t i = 0;
+    while (i < text.size()) {
+      if (static_cast<unsigned char>(text[i]) == kReportSymbolEscape && i + 1 < text.size()) {
+        const FontMeasure& symbol = Font(item.font, item.height, true);
+        SelectObject(dc, symbol.font);
+        ExtTextOutA(dc, x, baseline, ETO_CLIPPED, &clip, text.data() + i + 1, 1, nullptr);
+        x += symbol.advance[static_cast<unsigned char>(text[i + 1])];
+        i += 2;
+        continue;
+      }
+      size_t end = i + 1;
+      while (end < text.size() && static_cast<unsigned char>(text[end]) != kReportSymbolEscape) ++end;
+      if (end + 1 == text.size()) ++end;  // an escape that ends the text is a character of its own
+      SelectObject(dc, plain.font);
+      ExtTextOutA(dc, x, baseline, ETO_CLIPPED, &clip, text.data() + i, static_cast<UINT>(end - i), nullptr);
+      for (size_t k = i; k < end; ++k) x += plain.advance[static_cast<unsigned char>(text[k])];
+      i = end;
+    }
   }
 
  private:
@@ -282,12 +301,12 @@ class CReportLayout::Builder {
   int32_t ScaledHeight(int32_t role, double scale) const {
     return std::max(1, static_cast<int32_t>(NaturalHeight(role) * scale + 1e-9));
   }
-  const FontMeasure& Font(int32_t role, int32_t height) {
-    const uint64_t key = (static_cast<uint64_t>(role) << 40) | static_cast<uint64_t>(height);
+  const FontMeasure& Font(int32_t role, int32_t height, bool symbol) {
+    const uint64_t key = (static_cast<uint64_t>(role) << 40) | (static_cast<uint64_t>(height) << 1) | (symbol ? 1 : 0);
     std::unique_ptr<FontMeasure>& measure = m_measures[key];
     if (measure) return *measure;
     measure = std::make_unique<FontMeasure>();
-    measure->font = CReportLayout::CreateReportFontAt(m_fontSpecs[static_cast<size_t>(role)], height);
+    measure->font = CReportLayout::CreateReportFontAt(m_fontSpecs[static_cast<size_t>(role)], height, symbol);
     HGDIOBJ old = SelectObject(m_dc, measure->font);
     GetCharWidth32A(m_dc, 0, 255, measure->advance.data());
     std::array<ABC, 256> abc{};
@@ -306,19 +325,26 @@ class CReportLayout::Builder {
   }
   TextMeasure Measure(int32_t role, int32_t height, const std::string& text) {
     TextMeasure result;
-    const FontMeasure& font = Font(role, height);
+    const FontMeasure& plain = Font(role, height, false);
+    bool first = true;
     for (size_t i = 0; i < text.size(); ++i) {
+      const FontMeasure* font = &plain;
+      if (static_cast<unsigned char>(text[i]) == kReportSymbolEscape && i + 1 < text.size()) {
+        font = &Font(role, height, true);
+        ++i;
+      }
       const auto byte = static_cast<unsigned char>(text[i]);
-      if (i == 0) result.before = font.inkBefore[byte];
-      result.width += font.advance[byte];
-      result.after = font.inkAfter[byte];
+      if (first) result.before = font->inkBefore[byte];
+      first = false;
+      result.width += font->advance[byte];
+      result.after = font->inkAfter[byte];
     }
     return result;
   }
   // The line of a role at a height: the font's own and the space below it, made smaller with the font.
   int32_t LineHeight(int32_t role, int32_t height) {
     const int32_t spacing = m_fontSpecs[static_cast<size_t>(role)].SpacingPoints() * m_dpiY / kPointsPerInch;
-    return std::max(1, Font(role, height).height + spacing * height / NaturalHeight(role));
+    return std::max(1, Font(role, height, false).height + spacing * height / NaturalHeight(role));
   }
   // The room a table keeps between texts: a space and a half of the larger of its two fonts, so that a value ending
   // its column and the label that begins the next read apart.
@@ -927,15 +953,16 @@ HFONT CReportLayout::CreateReportFont(const ReportFontSpec& fontRecord, int32_t 
   return CreateReportFontAt(fontRecord, MulDiv(fontRecord.Points(), dpi, kPointsPerInch));
 }
 
-HFONT CReportLayout::CreateReportFontAt(const ReportFontSpec& fontRecord, int32_t height) {
+HFONT CReportLayout::CreateReportFontAt(const ReportFontSpec& fontRecord, int32_t height, bool symbol) {
   LOGFONTA font{};
   font.lfHeight = -height;
   font.lfWeight = fontRecord.weight;
   font.lfItalic = fontRecord.italic ? 1 : 0;
   font.lfUnderline = fontRecord.underline ? 1 : 0;
   font.lfStrikeOut = fontRecord.strikeOut ? 1 : 0;
-  font.lfCharSet = TURKISH_CHARSET;
-  std::memcpy(font.lfFaceName, fontRecord.face.data(), std::min(fontRecord.face.size(), sizeof font.lfFaceName - 1));
+  font.lfCharSet = symbol ? SYMBOL_CHARSET : TURKISH_CHARSET;
+  const std::string& face = symbol ? std::string("Symbol") : fontRecord.face;
+  std::memcpy(font.lfFaceName, face.data(), std::min(face.size(), sizeof font.lfFaceName - 1));
   return CreateFontIndirectA(&font);
 }
 

@@ -11,6 +11,11 @@
 #include "platform/win32.h"
 #include "reportview/ReportDocument.h"
 
+// The byte before a character of the Symbol font in a report's text: "\xBF" "b" is the Greek beta, "\xBF" "D" the
+// capital delta, "\xBF" "\xE5" the summation sign. Code page 1254 has no Greek; the report keeps the Symbol font's
+// byte after the escape.
+constexpr unsigned char kReportSymbolEscape = 0xBF;
+
 struct ReportTextItem {
   int32_t font;  // ReportFontRole
   int32_t x;
@@ -47,9 +52,10 @@ class CReportLayout {
   // Draws the page (0-based) on a DC of the printer's device units and resolution.
   void DrawPage(HDC dc, int32_t index) const;
 
-  // The font of a role for a DC of `dpi` dots per inch, at its size or at `height` device units.
+  // The font of a role for a DC of `dpi` dots per inch, at its size or at `height` device units; with `symbol`, the
+  // Symbol font of the same height, weight and slant, for the character after kReportSymbolEscape.
   static HFONT CreateReportFont(const ReportFontSpec& fontRecord, int32_t dpi);
-  static HFONT CreateReportFontAt(const ReportFontSpec& fontRecord, int32_t height);
+  static HFONT CreateReportFontAt(const ReportFontSpec& fontRecord, int32_t height, bool symbol = false);
 
  private:
   class Builder;

@@ -114,6 +114,10 @@ TEST_F(ReportsAsUser, TheBuildingsSectionsReachTheViewerFromTheMenu) {
   EXPECT_NE(std::string::npos, dynamic.find("DİNAMİK HESAP")) << dynamic;
   EXPECT_NE(std::string::npos, dynamic.find(Fixed(W))) << dynamic;
   EXPECT_NE(std::string::npos, dynamic.find(Fixed(Vt))) << dynamic;
+  // The labels of the top force and of beta in Greek letters (pdftotext's own UTF-8).
+  const std::string greek = RunTool({"pdftotext", ProgramPath("dinamik.pdf"), "-"}).value_or("");
+  EXPECT_NE(std::string::npos, greek.find(std::string("\xCE\x94") + "Fn(x)")) << greek;
+  EXPECT_NE(std::string::npos, greek.find(std::string("\xCE\xB2") + " Vt(x) / VtB(x)")) << greek;
 
   // The top storey's weight w = G + HYK Q.
   const auto& top = LoadsTest::Storey(0)->m_values;

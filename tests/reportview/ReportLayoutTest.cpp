@@ -8,6 +8,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/Printers.h"
@@ -200,6 +201,28 @@ TEST_F(ReportLayout, TurkishLettersComeBackAsThemselves) {
   ASSERT_EQ(0, ToPdf("harf.tmp"));
   const std::string text = Text(1);
   EXPECT_NE(std::string::npos, text.find("Ç, Ğ, İ, Ö, Ş, Ü, ı, Ø")) << text;
+}
+
+// The byte 0xBF before a letter writes the Symbol font's letter: Greek in the PDF's text, never "¿".
+TEST_F(ReportLayout, SymbolLettersComeBackAsGreekLetters) {
+  const std::string escape = "\xBF";
+  // Each line as the report writes it and as pdftotext gives it back, in UTF-8: capital delta, beta, capital delta,
+  // capital sigma and the summation sign.
+  const std::vector<std::pair<std::string, std::string>> lines = {
+      {escape + "DFn(x)", std::string("\xCE\x94") + "Fn(x)"},
+      {escape + "b Vt(x) / VtB(x)", std::string("\xCE\xB2") + " Vt(x) / VtB(x)"},
+      {"(" + escape + "Di)ort " + escape + "SMpa " + escape + "\xE5" + "Aw(i)",
+       std::string("(\xCE\x94") + "i)ort " + "\xCE\xA3" + "Mpa " + "\xE2\x88\x91" + "Aw(i)"},
+  };
+  std::vector<std::string> body;
+  for (const auto& [written, read] : lines)
+    body.insert(body.end(),
+                {"ORV_CMD_PRINT_DATA", written, "0", "4", "ORV_CMD_GOTO_NEXT_TAB", "ORV_CMD_NEXT_LINE", "0"});
+  Write("yunan.tmp", Report(body));
+  ASSERT_EQ(0, ToPdf("yunan.tmp"));
+  const std::string text = RunTool({"pdftotext", ProgramPath("rapor.pdf"), "-"}).value_or("");
+  for (const auto& [written, read] : lines) EXPECT_NE(std::string::npos, text.find(read)) << read << "\n" << text;
+  EXPECT_EQ(std::string::npos, text.find("\xC2\xBF")) << text;
 }
 
 TEST_F(ReportLayout, ADamagedFileGivesWhatCameBeforeTheDamage) {

@@ -1,6 +1,6 @@
 // What the tests of the report viewer's pages look for in a laid-out page: the ink of each text, measured afresh
-// from its font on a DC of its own, and whether the texts of a page keep a space apart within the margins; and a
-// page drawn as the preview draws it, for golden pictures.
+// from its font on a DC of its own (the character after the Symbol escape in the Symbol font), and whether the texts
+// of a page keep a space apart within the margins; and a page drawn as the preview draws it, for golden pictures.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -37,26 +37,48 @@ class ReportInkMeter {
   ReportInkMeter& operator=(const ReportInkMeter&) = delete;
 
   ReportInk Of(const ReportTextItem& item) {
-    ReportInk ink;
-    HFONT font = CReportLayout::CreateReportFontAt(m_fonts[static_cast<size_t>(item.font)], item.height);
-    HGDIOBJ old = SelectObject(m_dc, font);
+    // The runs of the text: the character after the escape in the Symbol font, the others in the role's.
+    struct Run {
+      std::string text;
+      bool symbol;
+    };
+    std::vector<Run> runs;
     const std::string& text = item.text;
-    SIZE size{};
-    GetTextExtentPoint32A(m_dc, text.c_str(), static_cast<int>(text.size()), &size);
-    ABC head{}, tail{};
-    GetCharABCWidthsA(m_dc, static_cast<unsigned char>(text.front()), static_cast<unsigned char>(text.front()), &head);
-    GetCharABCWidthsA(m_dc, static_cast<unsigned char>(text.back()), static_cast<unsigned char>(text.back()), &tail);
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(m_dc, &metrics);
-    SIZE space{};
-    GetTextExtentPoint32A(m_dc, " ", 1, &space);
-    SelectObject(m_dc, old);
-    DeleteObject(font);
-    ink.left = item.x + head.abcA;
-    ink.right = item.x + size.cx - tail.abcC;
-    ink.top = item.y;
-    ink.bottom = item.y + metrics.tmHeight;
-    ink.space = space.cx;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const bool symbol = static_cast<unsigned char>(text[i]) == kReportSymbolEscape && i + 1 < text.size();
+      if (symbol) ++i;
+      if (runs.empty() || runs.back().symbol != symbol || symbol) runs.push_back(Run{"", symbol});
+      runs.back().text += text[i];
+    }
+    ReportInk ink;
+    int32_t pen = item.x;
+    bool first = true;
+    for (const Run& run : runs) {
+      HFONT font = CReportLayout::CreateReportFontAt(m_fonts[static_cast<size_t>(item.font)], item.height, run.symbol);
+      HGDIOBJ old = SelectObject(m_dc, font);
+      SIZE size{};
+      GetTextExtentPoint32A(m_dc, run.text.c_str(), static_cast<int>(run.text.size()), &size);
+      ABC head{}, tail{};
+      GetCharABCWidthsA(m_dc, static_cast<unsigned char>(run.text.front()),
+                        static_cast<unsigned char>(run.text.front()), &head);
+      GetCharABCWidthsA(m_dc, static_cast<unsigned char>(run.text.back()), static_cast<unsigned char>(run.text.back()),
+                        &tail);
+      if (first) {
+        ink.left = pen + head.abcA;
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(m_dc, &metrics);
+        ink.top = item.y;
+        ink.bottom = item.y + metrics.tmHeight;
+        SIZE space{};
+        GetTextExtentPoint32A(m_dc, " ", 1, &space);
+        ink.space = space.cx;
+      }
+      first = false;
+      pen += size.cx;
+      ink.right = pen - tail.abcC;
+      SelectObject(m_dc, old);
+      DeleteObject(font);
+    }
     return ink;
   }
 
