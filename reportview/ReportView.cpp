@@ -2,6 +2,7 @@
 // as the viewer runs, and the PDF the viewer writes without a window.
 #include "reportview/ReportView.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -32,6 +33,10 @@ void CReportView::LayOut(CDC* pDC, CPrintInfo* pInfo) {
 }
 
 BOOL CReportView::OnPreparePrinting(CPrintInfo* pInfo) {
+  // The print dialog offers the report's pages: those of the pages laid out last (the preview's), else of the pages
+  // on the application's printer.
+  if (!m_layout && !pInfo->m_bPreview) LayOutOnDefaultPrinter();
+  if (m_layout) pInfo->SetMaxPage(static_cast<UINT>(std::max<int32_t>(m_layout->PageCount(), 1)));
   if (!DoPreparePrinting(pInfo)) return FALSE;
   // The page count is known before the pages are drawn, so the preview and the print dialog can offer them all.
   if (pInfo->m_pPD && pInfo->m_pPD->m_pd.hDC) {
@@ -41,6 +46,16 @@ BOOL CReportView::OnPreparePrinting(CPrintInfo* pInfo) {
     printer.Detach();
   }
   return TRUE;
+}
+
+void CReportView::LayOutOnDefaultPrinter() {
+  CPrintDialog defaults(FALSE);
+  CWinApp* app = AfxGetApp();
+  if (!(app ? app->GetPrinterDeviceDefaults(&defaults.m_pd) : defaults.GetDefaults())) return;
+  CDC printer;
+  if (!printer.Attach(defaults.GetPrinterDC())) return;
+  LayOut(&printer, nullptr);
+  printer.DeleteDC();
 }
 
 void CReportView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) { LayOut(pDC, pInfo); }

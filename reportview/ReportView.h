@@ -33,6 +33,7 @@ class CReportView : public CView {
 
  private:
   void LayOut(CDC* pDC, CPrintInfo* pInfo);
+  void LayOutOnDefaultPrinter();
 
   const ReportDocument& m_document;
   std::unique_ptr<CReportLayout> m_layout;

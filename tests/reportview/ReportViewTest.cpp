@@ -123,6 +123,49 @@ TEST_F(ReportViewer, ZoomScalesThePageAndYazdirPrintsEveryPageToThePdfPrinter) {
   EXPECT_EQ(pages, std::atoi(info.c_str() + at + 6)) << info;
 }
 
+TEST_F(ReportViewer, ThePrintDialogOffersTheReportsPages) {
+  WriteReport("orvrpt.tmp", 200);
+  CReportViewerApp app("orvrpt.tmp");
+  ASSERT_TRUE(app.InitInstance());
+  CPreviewView* preview = Preview(app.GetFrame());
+  ASSERT_NE(nullptr, preview);
+  const int32_t pages = app.GetView()->GetLayout()->PageCount();
+  ASSERT_GE(pages, 2);
+  // The dialog's page range, read as it opens; then "İptal".
+  UINT from = 0, to = 0;
+  orv::testing::ScriptModalDialog([&](HWND dialog) {
+    // The range's fields: edt1, and edt2 after it.
+    from = ::GetDlgItemInt(dialog, edt1, nullptr, FALSE);
+    to = ::GetDlgItemInt(dialog, edt1 + 1, nullptr, FALSE);
+    ::SendMessageA(::GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+  });
+  ::SendMessageA(preview->m_hWnd, WM_COMMAND, AFX_ID_PREVIEW_PRINT, 0);
+  orv::testing::PumpUntilIdle();
+  EXPECT_EQ(0u, orv::testing::PendingModalScripts());
+  EXPECT_EQ(1u, from);
+  EXPECT_EQ(static_cast<UINT>(pages), to);
+
+  // A view printed before it laid any page out offers the pages of the application's printer.
+  ReportDocument document;
+  ASSERT_TRUE(ReadReportDocument("orvrpt.tmp", document));
+  auto* frame = new CFrameWnd;
+  ASSERT_TRUE(frame->Create(nullptr, "Rapor", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 800)));
+  CReportView view(document);
+  ASSERT_TRUE(view.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 800), frame, AFX_IDW_PANE_FIRST));
+  from = to = 0;
+  orv::testing::ScriptModalDialog([&](HWND dialog) {
+    from = ::GetDlgItemInt(dialog, edt1, nullptr, FALSE);
+    to = ::GetDlgItemInt(dialog, edt1 + 1, nullptr, FALSE);
+    ::SendMessageA(::GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+  });
+  view.SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+  orv::testing::PumpUntilIdle();
+  EXPECT_EQ(0u, orv::testing::PendingModalScripts());
+  EXPECT_EQ(1u, from);
+  EXPECT_EQ(static_cast<UINT>(pages), to);
+  frame->DestroyWindow();
+}
+
 TEST_F(ReportViewer, AReportThatCannotBeReadIsSaidAndEndsTheViewer) {
   orv::testing::ExpectMessageBox(IDOK, "yok.tmp");
   CReportViewerApp app("yok.tmp");
