@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/ShellServices.h"
 #include "foundation/TextUtils.h"
+#include "resources/shared.h"
 #include "resources/ui.h"
 
 bool ParamValueAcceptable(double value, ParamValueRule rule) {
@@ -14,13 +16,25 @@ bool ParamValueAcceptable(double value, ParamValueRule rule) {
   return rule == ParamValueRule::Positive ? value > 0.0 : value >= 0.0;
 }
 
+namespace {
+
+// A radio button or check box that a field belongs to ("&Tanımlı" before the offset it lets the user type) names the
+// field as a static label would; a push button names nothing.
+bool ParamValueCheckNamingButton(HWND button) {
+  const LONG style = ::GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK;
+  return style == BS_RADIOBUTTON || style == BS_AUTORADIOBUTTON || style == BS_CHECKBOX || style == BS_AUTOCHECKBOX;
+}
+
+}  // namespace
+
 std::string ParamFieldLabel(HWND dialog, int item) {
   const HWND edit = ::GetDlgItem(dialog, item);
   const HWND label = edit ? ::GetWindow(edit, GW_HWNDPREV) : nullptr;
   if (!label) return "";
   char className[16] = {};
   ::GetClassNameA(label, className, sizeof className);
-  if (std::strcmp(className, "Static") != 0) return "";
+  const bool button = std::strcmp(className, "Button") == 0 && ParamValueCheckNamingButton(label);
+  if (std::strcmp(className, "Static") != 0 && !button) return "";
   char text[256] = {};
   ::GetWindowTextA(label, text, sizeof text);
   std::string shown;
@@ -114,12 +128,34 @@ bool CheckNumberRanges(CWnd* dialog, const NumberRangeField* fields, size_t coun
       if (blank || (number && std::fabs(value) <= 1e-7)) continue;
     }
     if (number && value >= field.least && value <= field.most) continue;
-    ShowNumberRangeRefused(window, ParamFieldLabel(window, field.item), field.least, field.most);
+    ShowNumberRangeRefused(window, field.label ? std::string(field.label) : ParamFieldLabel(window, field.item),
+                           field.least, field.most);
     if (const HWND edit = ::GetDlgItem(window, field.item)) {
       ::SetFocus(edit);
       ::SendMessageA(edit, EM_SETSEL, 0, -1);
     }
     return false;
   }
+  return true;
+}
+
+bool AskNumberInRange(HWND parent, const std::string& label, double current, double least, double most,
+                      double& answer) {
+  char text[255];
+  FormatDoubleTrimmed(text, "%f", current);
+  if (!ShellServices().RunInputDialog(parent, IDS_ENTER_NEW_VALUE, text, static_cast<int>(sizeof text))) return false;
+  bool blank = true;
+  for (const char* p = text; *p; ++p) blank = blank && (*p == ' ' || *p == '\t');
+  if (blank) return false;
+  double value = 0;
+  const bool number = ReadWholeNumber(text, value);
+  // Nothing typed, or 0, keeps the value as it is.
+  if (number && std::fabs(value) <= 1e-7) return false;
+  if (!number || value < least || value > most) {
+    ShowNumberRangeRefused(parent, label, least, most);
+    return false;
+  }
+  if (value == current) return false;
+  answer = value;
   return true;
 }

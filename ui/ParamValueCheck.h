@@ -32,12 +32,14 @@ bool CheckParamValues(CWnd* dialog, const ParamValueField (&fields)[N]) {
 }
 
 // A field whose text must be one number within its range. With `keepsNothing` an empty text, or one reading as 0,
-// passes: the dialog keeps the previous value for it.
+// passes: the dialog keeps the previous value for it. The field is named by `label`, or else by the label written
+// before it in the dialog.
 struct NumberRangeField {
   int item;
   double least;
   double most;
   bool keepsNothing = false;
+  const char* label = nullptr;
 };
 
 // The whole text read as one number (blanks around it allowed): false for an empty text, letters, a number with
@@ -55,6 +57,13 @@ bool CheckNumberRanges(CWnd* dialog, const NumberRangeField (&fields)[N]) {
 // The refusal's message alone, for a value typed elsewhere than in an edit of its own (a grid's cell).
 void ShowNumberRangeRefused(HWND owner, const std::string& label, double least, double most);
 
+// Asks for a number in the one-line input dialog ("Yeni değeri girin:"), starting with `current`. True, with the
+// answer, when the text is one number within its range other than `current`. Cancel, an empty text and an answer of 0
+// (within 1e-7) keep the value without a word; any other text (letters, "0.2-1", a number beyond the range) is
+// refused with the range's message naming `label`, and keeps the value too.
+bool AskNumberInRange(HWND parent, const std::string& label, double current, double least, double most, double& answer);
+
 // The label the template writes before the item, as the user reads it: without its mnemonic mark and trailing colon
-// ("Ma&x etriye aralığı :" gives "Max etriye aralığı"); empty when no static text stands before it.
+// ("Ma&x etriye aralığı :" gives "Max etriye aralığı"); empty when no static text stands before it. A radio button or
+// check box standing before the item names it in the same way ("&Tanımlı" before the offset it lets the user type).
 std::string ParamFieldLabel(HWND dialog, int item);

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "foundation/ShellServices.h"
 #include "platform/framework.h"
 #include "platform/testing/PlatformTest.h"
 #include "platform/testing/WindowTest.h"
+#include "resources/shared.h"
 
 namespace {
 
@@ -73,12 +77,20 @@ TEST_F(ParamValueCheck, TheLabelIsTheStaticTextBeforeTheFieldAsTheUserReadsIt) {
   Child("Static", "Kar && Rüzgar", -1);
   Child("Edit", "", 104);
   Child("Edit", "", 105);  // an edit before it, no label
+  // The radio button whose choice the field belongs to names it; a push button names nothing.
+  const HWND radio = Child("Button", "&Tanımlı", -1);
+  ::SetWindowLongA(radio, GWL_STYLE, ::GetWindowLongA(radio, GWL_STYLE) | BS_AUTORADIOBUTTON);
+  Child("Edit", "", 106);
+  Child("Button", "&Uygula", -1);
+  Child("Edit", "", 107);
   EXPECT_EQ("", ParamFieldLabel(parent_, 100));
   EXPECT_EQ("Max etriye aralığı", ParamFieldLabel(parent_, 101));
   EXPECT_EQ("Gövde çapı", ParamFieldLabel(parent_, 102));
   EXPECT_EQ("Min. açk. çekme purs.", ParamFieldLabel(parent_, 103));
   EXPECT_EQ("Kar & Rüzgar", ParamFieldLabel(parent_, 104));
   EXPECT_EQ("", ParamFieldLabel(parent_, 105));
+  EXPECT_EQ("Tanımlı", ParamFieldLabel(parent_, 106));
+  EXPECT_EQ("", ParamFieldLabel(parent_, 107));
   EXPECT_EQ("", ParamFieldLabel(parent_, 999)) << "no such field";
 }
 
@@ -164,4 +176,53 @@ TEST_F(ParamValueCheck, AFieldOutsideItsRangeOrNoNumberIsRefusedWithTheRangeAndT
       EXPECT_EQ(c.refused, GetFocus());
     }
   }
+}
+
+namespace {
+
+// The one-line input box answered from the test.
+class ParamValueCheckInput : public CShellServices {
+ public:
+  bool RunInputDialog(HWND, int promptId, char* text, int size) override {
+    prompts.push_back(promptId);
+    shown = text;
+    if (!answer) return false;
+    std::snprintf(text, static_cast<size_t>(size), "%s", answer);
+    return true;
+  }
+  const char* answer = nullptr;  // null for Cancel
+  std::vector<int> prompts;
+  std::string shown;
+};
+
+}  // namespace
+
+TEST_F(ParamValueCheck, AnAskedNumberIsTakenOnlyWithinItsRangeAndARefusalNamesTheRange) {
+  ParamValueCheckInput input;
+  CShellServices& saved = ShellServices();
+  SetShellServices(&input);
+  const struct {
+    const char* typed;  // null: Cancel
+    bool taken;
+    bool refused;
+  } cases[] = {
+      {"45", true, false},   {" 120.5 ", true, false}, {nullptr, false, false}, {"", false, false},
+      {"0", false, false},   {"30", false, false},     {"-50", false, true},    {"1e308", false, true},
+      {"otuz", false, true}, {"0.2-1", false, true},   {"0.5", false, true},    {"1000.5", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed ? c.typed : "Cancel");
+    input.answer = c.typed;
+    orv::testing::Headless().Clear();
+    if (c.refused) ExpectMessageBox(IDOK, "B alanındaki değer geçersiz.\nDeğer 1 ile 1000 arasında bir sayı olmalı.");
+    double answer = -7;
+    EXPECT_EQ(c.taken, AskNumberInRange(parent_, "B", 30, 1, 1000, answer));
+    EXPECT_EQ(c.taken ? std::stod(c.typed) : -7.0, answer);
+    EXPECT_EQ(c.refused ? 1u : 0u, MessageBoxes().size());
+    EXPECT_EQ(0u, orv::testing::PendingMessageBoxAnswers());
+  }
+  // The box asks for a new value and starts with the present one.
+  EXPECT_EQ(IDS_ENTER_NEW_VALUE, input.prompts.back());
+  EXPECT_EQ("30", input.shown);
+  SetShellServices(&saved);
 }
