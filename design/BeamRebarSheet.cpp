@@ -42,8 +42,6 @@ namespace {
 
 // The page shown first when the sheet opens again.
 int g_beamSheetPage = 0;
-// A size (m) at or below this is none.
-constexpr double kBeamSheetLeastSize = 1e-7;
 // The warning the bar cells spread over a section that cannot be designed.
 constexpr uint32_t kBeamSheetSectionWarnings = DESIGN_SECTION_INSUFFICIENT | DESIGN_STEEL_ABOVE_MAXIMUM;
 
@@ -671,7 +669,7 @@ void CBeamRebarSheet::OnCaptionDoubleClick() {
 
 void CBeamRebarSheet::EditWidth(CBeam* beam) {
   double width = 0;
-  if (!AskNewSize(m_hWnd, beam->m_thickness, kBeamSheetLeastSize, width)) return;
+  if (!AskNewSize(m_hWnd, "B", beam->m_thickness, width)) return;
   // Every span of the chain keeps the side it is flush with, or its centre.
   for (CBeam* span : ChainSpans(beam)) {
     SaveDoubleValue(&m_restoreList, &span->m_thickness);
@@ -683,7 +681,7 @@ void CBeamRebarSheet::EditWidth(CBeam* beam) {
 
 void CBeamRebarSheet::EditHeight(CBeam* beam) {
   double height = 0;
-  if (!AskNewSize(m_hWnd, beam->m_height, kBeamSheetLeastSize, height)) return;
+  if (!AskNewSize(m_hWnd, "H", beam->m_height, height)) return;
   for (CBeam* span : ChainSpans(beam)) {
     SaveDoubleValue(&m_restoreList, &span->m_height);
     span->m_height = height;

@@ -38,14 +38,18 @@
 #include "structure/PanelColumn.h"
 #include "ui/BaseDialog.h"
 #include "ui/IntParamDlg.h"
+#include "ui/ParamValueCheck.h"
 #include "ui/SavedValues.h"
 
 namespace {
 
 // The page shown first when the sheet opens again.
 int g_columnSheetPage = 0;
-// A size (m) at or below this is none.
-constexpr double kColumnSheetLeastSize = 1e-7;
+// The widths, depths and panel thicknesses a column or a panel can have, and the radii of a circular column, in cm
+// as the list shows them.
+constexpr double kColumnSheetLeastSize = 1.0;
+constexpr double kColumnSheetMostSize = 1000.0;
+constexpr double kColumnSheetMostRadius = 500.0;
 
 // A short panel designed as a column: the first span of its chain.
 CBeam* ColumnSheetPanel(CDrawObject* object) {
@@ -546,11 +550,9 @@ void CColumnRebarSheet::EditSize(CDrawObject* member, int cell) {
   const bool width = cell == COLUMN_CELL_B;
   if (CBeam* panel = ColumnSheetPanel(member)) {
     if (width) return;
-    bool cancelled = false;
-    const double current = panel->m_thickness * 100;
-    const double answer = AskNumber(true, m_hWnd, current, -1, &cancelled);
-    // A thickness of nothing or less is no thickness: the size setters' rule.
-    if (cancelled || answer == current || answer / 100 <= kColumnSheetLeastSize) return;
+    double answer = 0;
+    if (!AskNumberInRange(m_hWnd, "H", panel->m_thickness * 100, kColumnSheetLeastSize, kColumnSheetMostSize, answer))
+      return;
     SaveDoubleValue(&m_restoreList, &panel->m_thickness);
     SaveDoubleValue(&m_restoreList, &panel->m_delta);
     StepValuePair(panel->m_delta, panel->m_thickness, answer / 100);
@@ -560,14 +562,15 @@ void CColumnRebarSheet::EditSize(CDrawObject* member, int cell) {
   auto* column = dynamic_cast<CColumn*>(member);
   if (!column) return;
   if (column->m_columnType != COLUMN_TYPE_RECTANGLE) {
-    if (column->HasOption(OPTION_CIRCLECOLUMN)) EditCircleRadius(column);
+    if (column->HasOption(OPTION_CIRCLECOLUMN)) EditCircleRadius(column, width ? "B" : "H");
     return;
   }
-  bool cancelled = false;
   const double current = (width ? column->m_xLength : column->m_yLength) * 100;
-  const double answer = AskNumber(true, m_hWnd, current, -1, &cancelled);
-  // A size the column refuses (none, or a side it cannot move) changes nothing: its design and bars stay.
-  if (cancelled || answer == current || answer / 100 <= kColumnSheetLeastSize) return;
+  double answer = 0;
+  // A size refused here, or one the column refuses (a side it cannot move), changes nothing: its design and bars
+  // stay.
+  if (!AskNumberInRange(m_hWnd, width ? "B" : "H", current, kColumnSheetLeastSize, kColumnSheetMostSize, answer))
+    return;
   SaveDoubleValue(&m_restoreList, width ? &column->m_xLength : &column->m_yLength);
   SaveDoubleValue(&m_restoreList, width ? &column->m_deltaX : &column->m_deltaY);
   const int before = ColumnSheetAxisOrder(*column);
@@ -588,11 +591,11 @@ void CColumnRebarSheet::EditSize(CDrawObject* member, int cell) {
   RedesignVerticalMember(column);
 }
 
-void CColumnRebarSheet::EditCircleRadius(CColumn* column) {
-  bool cancelled = false;
-  const double current = GetMeanRadius(column) * 100;
-  const double answer = AskNumber(true, m_hWnd, current, -1, &cancelled);
-  if (cancelled || answer == current || answer / 100 <= kColumnSheetLeastSize) return;
+void CColumnRebarSheet::EditCircleRadius(CColumn* column, const char* label) {
+  double answer = 0;
+  if (!AskNumberInRange(m_hWnd, label, GetMeanRadius(column) * 100, kColumnSheetLeastSize, kColumnSheetMostRadius,
+                        answer))
+    return;
   // The rebuild makes one outline point per node point. The array is made large enough for both counts first, so
   // that the saved places stay the array's own whatever the rebuild does; Cancel gives the old count back before it
   // writes the saved values.

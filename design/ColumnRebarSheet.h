@@ -112,7 +112,7 @@ class CColumnRebarSheet : public CMemberDesignSheet {
 
  private:
   void EditSize(CDrawObject* member, int cell);
-  void EditCircleRadius(CColumn* column);
+  void EditCircleRadius(CColumn* column, const char* label);
   void EditBars(CDrawObject* member, int cell);
   // Saves what a redesign changes: the bars, the design record and the status word.
   void SaveDesignOf(CColumn* column);

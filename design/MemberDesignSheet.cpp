@@ -17,6 +17,7 @@
 #include "ui/BaseDialog.h"
 #include "ui/CellEditors.h"
 #include "ui/GridCtrl.h"
+#include "ui/ParamValueCheck.h"
 #include "ui/SavedValues.h"
 
 // The member lists
@@ -49,11 +50,12 @@ void RebuildKeepingScroll(CGridCtrl& grid, const std::function<void()>& rebuild)
   grid.Invalidate();
 }
 
-bool AskNewSize(HWND parent, double metres, double least, double& answer) {
-  bool cancelled = false;
-  const double current = metres * 100;
-  const double typed = AskNumber(true, parent, current, -1, &cancelled);
-  if (cancelled || typed == current || !std::isfinite(typed) || !(typed / 100 > least)) return false;
+bool AskNewSize(HWND parent, const char* label, double metres, double& answer) {
+  // The sizes a member's section can have, in cm.
+  constexpr double kLeastSectionSize = 1.0;
+  constexpr double kMostSectionSize = 1000.0;
+  double typed = 0;
+  if (!AskNumberInRange(parent, label, metres * 100, kLeastSectionSize, kMostSectionSize, typed)) return false;
   answer = typed / 100;
   return true;
 }

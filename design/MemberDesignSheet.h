@@ -30,8 +30,9 @@ void SelectOnlyRow(CGridCtrl& grid, int row, int column);
 // from before come back, and the first row gives way to the row kept.
 void RebuildKeepingScroll(CGridCtrl& grid, const std::function<void()>& rebuild);
 // Asks, in centimetres, a new value for a size held in metres (`metres`). True, with the new size in metres, when the
-// answer is a finite change larger than `least` (m); Cancel, an answer within 1e-7 of zero or the same size keep it.
-bool AskNewSize(HWND parent, double metres, double least, double& answer);
+// answer is a change within 1 to 1000 cm; Cancel, an answer within 1e-7 of zero or the same size keep it, and any
+// other answer is refused with the range's message naming `label` (the list's column).
+bool AskNewSize(HWND parent, const char* label, double metres, double& answer);
 // Regenerates the plan the member stands on.
 void RegenerateMemberPlan(CDrawObject* member);
 

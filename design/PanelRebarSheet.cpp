@@ -446,7 +446,7 @@ void CPanelRebarSheet::EditThickness(CDrawObject* member, int cell) {
     if (!smaller) return;
     double thickness = 0;
     // No thickness, or less, is none: the old one stays.
-    if (!AskNewSize(m_hWnd, wall->m_thickness, 0, thickness)) return;
+    if (!AskNewSize(m_hWnd, "B", wall->m_thickness, thickness)) return;
     for (CBeam* span : PanelSheetSpansFrom(wall)) {
       SaveDoubleValue(&m_restoreList, &span->m_thickness);
       SaveDoubleValue(&m_restoreList, &span->m_delta);
@@ -461,7 +461,7 @@ void CPanelRebarSheet::EditThickness(CDrawObject* member, int cell) {
   const bool xIsSmaller = column->m_xLength <= column->m_yLength;
   const bool editX = smaller == xIsSmaller;
   double size = 0;
-  if (!AskNewSize(m_hWnd, editX ? column->m_xLength : column->m_yLength, 0, size)) return;
+  if (!AskNewSize(m_hWnd, smaller ? "B" : "H", editX ? column->m_xLength : column->m_yLength, size)) return;
   SaveDoubleValue(&m_restoreList, editX ? &column->m_xLength : &column->m_yLength);
   SaveDoubleValue(&m_restoreList, editX ? &column->m_deltaX : &column->m_deltaY);
   if (editX)

@@ -333,9 +333,13 @@ void CSingleFootingRebarSheet::EditSize(CSingleFooting* footing, int cell) {
                   : cell == FOOTING_CELL_YL            ? &footing->m_height
                   : cell == FOOTING_CELL_COLUMN_HEIGHT ? &footing->m_heightByColumn
                                                        : &footing->m_heightBySide;
+  const char* label = cell == FOOTING_CELL_XL              ? "XL"
+                      : cell == FOOTING_CELL_YL            ? "YL"
+                      : cell == FOOTING_CELL_COLUMN_HEIGHT ? "HKol"
+                                                           : "HKen";
   double size = 0;
   // No size, or less, is none: the old one stays.
-  if (!AskNewSize(m_hWnd, *value, 0, size)) return;
+  if (!AskNewSize(m_hWnd, label, *value, size)) return;
   SaveDoubleValue(&m_restoreList, value);
   *value = size;
   RegenerateMemberPlan(footing);

@@ -45,8 +45,6 @@ namespace {
 
 // The page shown first when the sheet opens again.
 int g_stripSheetPage = 0;
-// A size (m) at or below this is none.
-constexpr double kStripSheetLeastSize = 1e-7;
 
 using R = CRebarRecord;
 
@@ -519,7 +517,7 @@ void CStripFoundationRebarSheet::EditFlange(CStripFoundation* strip, bool bottom
 
 void CStripFoundationRebarSheet::EditWidth(CStripFoundation* strip) {
   double width = 0;
-  if (!AskNewSize(m_hWnd, strip->m_thickness, kStripSheetLeastSize, width)) return;
+  if (!AskNewSize(m_hWnd, "B", strip->m_thickness, width)) return;
   // This span only, keeping the side it is flush with, or its centre.
   SaveDoubleValue(&m_restoreList, &strip->m_thickness);
   SaveDoubleValue(&m_restoreList, &strip->m_delta);
@@ -529,7 +527,7 @@ void CStripFoundationRebarSheet::EditWidth(CStripFoundation* strip) {
 
 void CStripFoundationRebarSheet::EditHeight(CStripFoundation* strip) {
   double height = 0;
-  if (!AskNewSize(m_hWnd, strip->m_height, kStripSheetLeastSize, height)) return;
+  if (!AskNewSize(m_hWnd, "H", strip->m_height, height)) return;
   SaveDoubleValue(&m_restoreList, &strip->m_height);
   strip->m_height = height;
   RegenerateMemberPlan(strip);

@@ -35,8 +35,6 @@ namespace {
 
 using R = CRebarRecord;
 
-// A size (m) at or below this is none.
-constexpr double kTieSheetLeastSize = 1e-7;
 // The warning the row spreads over its bar cells: the section the design refused, or steel above the maximum.
 constexpr uint32_t kTieSheetSectionWarnings = DESIGN_SECTION_INSUFFICIENT | DESIGN_STEEL_ABOVE_MAXIMUM;
 
@@ -342,7 +340,7 @@ void CTieBeamRebarDlg::OnCellAction() {
 
 void CTieBeamRebarDlg::EditWidth(CBeam* tieBeam) {
   double width = 0;
-  if (!AskNewSize(m_hWnd, tieBeam->m_thickness, kTieSheetLeastSize, width)) return;
+  if (!AskNewSize(m_hWnd, "B", tieBeam->m_thickness, width)) return;
   // The tie beam keeps the side it is flush with, or its centre.
   SaveDoubleValue(&m_restoreList, &tieBeam->m_thickness);
   SaveDoubleValue(&m_restoreList, &tieBeam->m_delta);
@@ -352,7 +350,7 @@ void CTieBeamRebarDlg::EditWidth(CBeam* tieBeam) {
 
 void CTieBeamRebarDlg::EditHeight(CBeam* tieBeam) {
   double height = 0;
-  if (!AskNewSize(m_hWnd, tieBeam->m_height, kTieSheetLeastSize, height)) return;
+  if (!AskNewSize(m_hWnd, "H", tieBeam->m_height, height)) return;
   SaveDoubleValue(&m_restoreList, &tieBeam->m_height);
   tieBeam->m_height = height;
   if (m_window) m_window->RegenerateAll();

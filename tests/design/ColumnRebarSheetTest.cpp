@@ -369,23 +369,46 @@ TEST_F(ColumnSheetTest, ATurnOfTheMajorAxisWithResultsPresentForgetsThemAndSaysS
 }
 
 TEST_F(ColumnSheetTest, ARefusedSizeKeepsTheColumnItsDesignAndAHandEditedBar) {
-  for (const char* typed : {"0", "-30"}) {
-    SCOPED_TRACE(typed);
+  // 0 keeps the size without a word; anything that is no size of a column is refused naming the cell and the range.
+  const struct {
+    const char* typed;
+    int cell;
+    const char* message;
+  } cases[] = {
+      {"0", COLUMN_CELL_B, nullptr},
+      {"-50", COLUMN_CELL_B, "B alanındaki değer geçersiz.\nDeğer 1 ile 1000 arasında bir sayı olmalı."},
+      {"-30", COLUMN_CELL_H, "H alanındaki değer geçersiz.\nDeğer 1 ile 1000 arasında bir sayı olmalı."},
+      {"1e308", COLUMN_CELL_B, "B alanındaki değer geçersiz.\nDeğer 1 ile 1000 arasında bir sayı olmalı."},
+      {"otuz", COLUMN_CELL_B, "B alanındaki değer geçersiz.\nDeğer 1 ile 1000 arasında bir sayı olmalı."},
+      {"0.2-1", COLUMN_CELL_H, "H alanındaki değer geçersiz.\nDeğer 1 ile 1000 arasında bir sayı olmalı."},
+      {"0.5", COLUMN_CELL_B, "B alanındaki değer geçersiz.\nDeğer 1 ile 1000 arasında bir sayı olmalı."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
     CColumn* column = Columns(0)[0];
     column->m_xLength = 0.3;
+    column->m_yLength = 0.5;
     column->m_deltaX = 0.15;
+    column->m_deltaY = 0.25;
     column->SetStatusFlags(OBJECT_SELECTED, true);
     Regenerate(Plan(0));
     // The engineer's own corner bars, which no design run would choose.
     column->m_rebars.m_values[0] = 7;
     column->m_design.m_requiredSteel = 12.5;
     const CColumnRebarRecord bars = column->m_rebars;
+    const size_t boxes = orv::testing::MessageBoxes().size();
+    if (c.message) orv::testing::ExpectMessageBox(IDOK, c.message);
     Run(Plan(0), [&](CColumnRebarSheet& sheet) {
-      ScriptNumber(typed);
-      DoubleClickCell(sheet, 0, COLUMN_CELL_B);
+      ScriptNumber(c.typed);
+      DoubleClickCell(sheet, 0, c.cell);
       EXPECT_EQ("30", GridCellText(sheet.ListGrid(), 0, COLUMN_CELL_B));
+      EXPECT_EQ("50", GridCellText(sheet.ListGrid(), 0, COLUMN_CELL_H));
     });
+    EXPECT_EQ(0u, orv::testing::PendingMessageBoxAnswers());
+    EXPECT_EQ(boxes + (c.message ? 1u : 0u), orv::testing::MessageBoxes().size());
     EXPECT_EQ(0.3, column->m_xLength);
+    EXPECT_EQ(0.5, column->m_yLength);
+    EXPECT_EQ(0.15, column->m_deltaX);
     EXPECT_EQ(bars.m_values, column->m_rebars.m_values);
     EXPECT_EQ(12.5, column->m_design.m_requiredSteel);
   }
