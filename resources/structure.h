@@ -105,6 +105,7 @@
 #define IDD_FOUNDATION_TEXTS 118          // "İleri Ayarlar"
 #define IDD_FOUNDATION_STATIC 119         // "Statik"
 #define IDC_FOUNDATION_PICTURE 13005
+#define IDB_FOUNDATION_SECTION 13005  // a strip foundation's section with every size the page holds
 #define IDC_FOUNDATION_UPPER_H1 10100
 #define IDC_FOUNDATION_UPPER_H2 10090
 #define IDC_FOUNDATION_UPPER_THICKNESS 10080

@@ -7,11 +7,35 @@ section with an arrow out of each face, towards the growth-limit check box on th
 elevation between its base line and its height line (both dashed): its bottom edge raised above the base line at
 the left and right ends, its top edge carried above the height line at both ends, each of the four offsets measured
 in red beside the field that holds it.
+"Sürekli Temel Ayarları", page "Genel Ayarlar": resources/foundation_section.bmp (13005), 195 x 129 pixels, the
+section of a strip foundation seen along it: the stem on its two flanges, each flange H1 high at its edge and H2 at
+the stem, the left one "Üst" and the right one "Alt" as a foundation drawn from left to right has them. Every size
+a field of the page holds is measured in red and named: H1 and H2 on each flange, the flange widths ÜST and ALT, the
+stem's KALINLIK and the whole YÜKSEKLİK.
 """
 
 from bmp24 import save_bmp24
 
 WHITE, BLACK, GREY, RED, BLUE = (255, 255, 255), (0, 0, 0), (160, 160, 160), (200, 0, 0), (0, 0, 160)
+LIGHT = (224, 224, 224)
+
+# 5 x 7 letters and digits; the dotted capitals carry their marks in their first row.
+GLYPHS = {
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "I": ["01110", "00100", "00100", "00100", "00100", "00100", "01110"],
+    "İ": ["00100", "00000", "01110", "00100", "00100", "00100", "01110"],
+    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "Ü": ["01010", "00000", "10001", "10001", "10001", "10001", "01110"],
+    "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
+    "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
+    "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
+}
 
 
 class Picture:
@@ -42,6 +66,27 @@ class Picture:
         step = 1 if y1 > y0 else -1
         self.arrow_head(x, y1, 0, step, RED)
         self.arrow_head(x, y0, 0, -step, RED)
+
+    def text(self, word, x, y, colour=RED):
+        """The word from its top left corner, letters 6 pixels apart."""
+        for letter in word:
+            for row, bits in enumerate(GLYPHS[letter]):
+                for column, bit in enumerate(bits):
+                    if bit == "1":
+                        self.put(x + column, y + row, colour)
+            x += 6
+
+    def column_text(self, word, x, y, colour=RED):
+        """The word read downwards, a letter under the other, 9 pixels apart."""
+        for letter in word:
+            self.text(letter, x, y, colour)
+            y += 9
+
+    def across(self, x0, x1, y):
+        """A red horizontal measure from x0 to x1 with a head at each end."""
+        self.line(x0, y, x1, y, RED)
+        self.arrow_head(x0, y, -1, 0, RED)
+        self.arrow_head(x1, y, 1, 0, RED)
 
     def save(self, name):
         save_bmp24(name, self.pixels)
@@ -100,5 +145,49 @@ def wall_elevations():
     p.save("wall_elevations.bmp")
 
 
+def foundation_section():
+    p = Picture(195, 129)
+    bottom, top = 100, 26
+    left, stem_left, stem_right, right = 34, 82, 112, 160
+    edge, at_stem = bottom - 20, bottom - 30  # the flanges' tops: H1 at their edges, H2 at the stem
+    outline = [(left, bottom), (left, edge), (stem_left, at_stem), (stem_left, top), (stem_right, top),
+               (stem_right, at_stem), (right, edge), (right, bottom)]
+    # The section filled light, its outline over it.
+    for y in range(top, bottom + 1):
+        for x in range(left, right + 1):
+            if stem_left <= x <= stem_right:
+                inside = True
+            else:
+                share = (x - left) / (stem_left - left) if x < stem_left else (right - x) / (right - stem_right)
+                inside = y >= edge + (at_stem - edge) * share
+            if inside:
+                p.put(x, y, LIGHT)
+    for (x0, y0), (x1, y1) in zip(outline, outline[1:] + outline[:1]):
+        p.line(x0, y0, x1, y1)
+    # H1 at each flange's edge, H2 at the stem, named inside the flange beside their measures.
+    p.measure(left + 3, bottom, edge)
+    p.text("H1", left + 7, 86)
+    p.measure(stem_left - 3, bottom, at_stem)
+    p.text("H2", stem_left - 16, 82)
+    p.measure(right - 3, bottom, edge)
+    p.text("H1", right - 18, 86)
+    p.measure(stem_right + 3, bottom, at_stem)
+    p.text("H2", stem_right + 6, 82)
+    # The flange widths under the section, the stem's over it.
+    p.across(left, stem_left, bottom + 8)
+    p.text("ÜST", (left + stem_left) // 2 - 8, bottom + 13)
+    p.across(stem_right, right, bottom + 8)
+    p.text("ALT", (stem_right + right) // 2 - 8, bottom + 13)
+    p.across(stem_left, stem_right, top - 10)
+    p.text("KALINLIK", (stem_left + stem_right) // 2 - 23, top - 21)
+    # The whole height beside it, from the stem's top to the base.
+    p.line(stem_right + 2, top, 182, top, BLACK, dash=2)
+    p.line(right + 2, bottom, 182, bottom, BLACK, dash=2)
+    p.measure(180, top, bottom)
+    p.column_text("YÜKSEKLİK", 186, top + 1)
+    p.save("foundation_section.bmp")
+
+
 column_section()
 wall_elevations()
+foundation_section()

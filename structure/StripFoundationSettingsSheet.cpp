@@ -18,6 +18,7 @@
 #include "structure/TwoNodeMember.h"
 #include "ui/DialogItems.h"
 #include "ui/NumericChars.h"
+#include "ui/ParamValueCheck.h"
 
 namespace {
 
@@ -31,6 +32,14 @@ const int kFoundationEdits[10] = {IDC_FOUNDATION_HEIGHT,   IDC_FOUNDATION_THICKN
                                   IDC_FOUNDATION_UPPER_H2, IDC_FOUNDATION_UPPER_THICKNESS, IDC_FOUNDATION_UNDER_H1,
                                   IDC_FOUNDATION_UNDER_H2, IDC_FOUNDATION_UNDER_THICKNESS, IDC_FOUNDATION_DELTA,
                                   IDC_FOUNDATION_ELEVATION};
+
+// The sizes of a foundation's section and its level, in metres: any footing a building stands on.
+constexpr double kFoundationLeastSize = 0.01;
+constexpr double kFoundationMostSize = 10.0;
+constexpr double kFoundationLevelRange = 100.0;
+// The bent-up bars' angle, in degrees: a bar bent by nothing or upright is no bent-up bar.
+constexpr double kFoundationLeastBentUpAngle = 1.0;
+constexpr double kFoundationMostBentUpAngle = 89.0;
 
 // The alignment buttons in the order of the alignments.
 const int kFoundationAlignmentButtons[4] = {IDC_FOUNDATION_ALIGN_UPPER, IDC_FOUNDATION_ALIGN_UNDER,
@@ -109,6 +118,29 @@ void CStripFoundationGeneralPage::OnThicknessChange() {
   if (m_opened) ApplyOffsetRule();
 }
 
+BOOL CStripFoundationGeneralPage::OnKillActive() {
+  // The flange heights keep their value when typed as 0 or left empty, as OK reads them; a flange may be left out
+  // (width 0); the stem and the height make the section.
+  const NumberRangeField sizes[] = {{IDC_FOUNDATION_UPPER_H1, kFoundationLeastSize, kFoundationMostSize, true},
+                                    {IDC_FOUNDATION_UPPER_H2, kFoundationLeastSize, kFoundationMostSize, true},
+                                    {IDC_FOUNDATION_UPPER_THICKNESS, 0.0, kFoundationMostSize},
+                                    {IDC_FOUNDATION_UNDER_H1, kFoundationLeastSize, kFoundationMostSize, true},
+                                    {IDC_FOUNDATION_UNDER_H2, kFoundationLeastSize, kFoundationMostSize, true},
+                                    {IDC_FOUNDATION_UNDER_THICKNESS, 0.0, kFoundationMostSize},
+                                    {IDC_FOUNDATION_THICKNESS, kFoundationLeastSize, kFoundationMostSize},
+                                    {IDC_FOUNDATION_HEIGHT, kFoundationLeastSize, kFoundationMostSize},
+                                    {IDC_FOUNDATION_ELEVATION, -kFoundationLevelRange, kFoundationLevelRange}};
+  if (!CheckNumberRanges(this, sizes)) return FALSE;
+  // An offset typed by the user puts the axis on the stem, between its two faces.
+  if (m_alignment == ALIGN_DEFINED) {
+    double thickness = 0;
+    GetDlgItemDouble(this, IDC_FOUNDATION_THICKNESS, thickness, 0);
+    const NumberRangeField offset[] = {{IDC_FOUNDATION_DELTA, 0.0, thickness}};
+    if (!CheckNumberRanges(this, offset)) return FALSE;
+  }
+  return COrvPropertyPage::OnKillActive();
+}
+
 void CStripFoundationGeneralPage::OnOK() {
   CStripFoundationSettings& b = FoundationBlock();
   b.m_thickness = 0;
@@ -176,6 +208,15 @@ BOOL CStripFoundationStaticPage::OnInitDialog() {
   SetDlgItemDouble(this, IDC_FOUNDATION_BENT_UP_MIN, b.m_bentUpShareMin);
   SetDlgItemDouble(this, IDC_FOUNDATION_BENT_UP_MAX, b.m_bentUpShareMax);
   return TRUE;
+}
+
+BOOL CStripFoundationStaticPage::OnKillActive() {
+  // The angle keeps its value when typed as 0 or left empty; the shares are parts of the whole.
+  const NumberRangeField numbers[] = {
+      {IDC_FOUNDATION_BENT_UP_ANGLE, kFoundationLeastBentUpAngle, kFoundationMostBentUpAngle, true},
+      {IDC_FOUNDATION_BENT_UP_MIN, 0.0, 1.0},
+      {IDC_FOUNDATION_BENT_UP_MAX, 0.0, 1.0}};
+  return CheckNumberRanges(this, numbers) && COrvPropertyPage::OnKillActive();
 }
 
 void CStripFoundationStaticPage::OnOK() {

@@ -27,6 +27,8 @@ class CStripFoundationGeneralPage : public COrvPropertyPage {
   CStripFoundationGeneralPage(CDrawingWnd* window, char* foundationName);
 
   BOOL OnInitDialog() override;
+  // A size, level or typed offset that is no number of its range keeps the page, with its message.
+  BOOL OnKillActive() override;
   void OnOK() override;
 
   int GetAlignment() const { return m_alignment; }
@@ -71,6 +73,7 @@ class CStripFoundationStaticPage : public COrvPropertyPage {
   CStripFoundationStaticPage();
 
   BOOL OnInitDialog() override;
+  BOOL OnKillActive() override;
   void OnOK() override;
   void DoDataExchange(CDataExchange* pDX) override;
 

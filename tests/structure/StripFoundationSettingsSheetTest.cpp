@@ -9,10 +9,13 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/ObjectSettings.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
+#include "platform/testing/PlatformTest.h"
+#include "platform/testing/WindowCapture.h"
 #include "resources/shared.h"
 #include "resources/structure.h"
 #include "structure/StripFoundation.h"
@@ -20,6 +23,8 @@
 
 namespace {
 
+using orv::testing::ExpectMessageBox;
+using orv::testing::MessageBoxes;
 using orv::testing::ScriptModalDialog;
 
 class StripFoundationSettingsSheetTest : public orv::testing::DrawingWindowsTest {
@@ -196,6 +201,126 @@ TEST_F(StripFoundationSettingsSheetTest, TheFourthCombinedPlaceDrawsTheCombinedT
   // The end-right corner of the 0.6 m stem, less the text's width and the size offset along, 0.025 across.
   EXPECT_NEAR(5 - (w + 0.5), foundation->m_namePosition.x, 1e-9);
   EXPECT_NEAR(-0.3 + 0.025, foundation->m_namePosition.y, 1e-9);
+}
+
+TEST_F(StripFoundationSettingsSheetTest, EveryNumberRefusesWhatNoFoundationCanHaveNamingItsRangeAndStoresNothing) {
+  struct Field {
+    bool analysis;  // on the "Statik" page
+    int id;
+    const char* label;
+    const char* range;
+    bool zeroTaken;  // 0 is a value of the field, or keeps the one it had
+    const char* negative;
+  };
+  const Field fields[] = {
+      {false, IDC_FOUNDATION_UPPER_H1, "Üst H1", "0.01 ile 10", true, "-0.3"},
+      {false, IDC_FOUNDATION_UPPER_H2, "Üst H2", "0.01 ile 10", true, "-0.4"},
+      {false, IDC_FOUNDATION_UPPER_THICKNESS, "Üst ampatman", "0 ile 10", true, "-0.4"},
+      {false, IDC_FOUNDATION_UNDER_H1, "Alt H1", "0.01 ile 10", true, "-0.3"},
+      {false, IDC_FOUNDATION_UNDER_H2, "Alt H2", "0.01 ile 10", true, "-0.4"},
+      {false, IDC_FOUNDATION_UNDER_THICKNESS, "Alt ampatman", "0 ile 10", true, "-0.4"},
+      {false, IDC_FOUNDATION_THICKNESS, "Kalınlık", "0.01 ile 10", false, "-0.5"},
+      {false, IDC_FOUNDATION_HEIGHT, "Yükseklik", "0.01 ile 10", false, "-0.8"},
+      {false, IDC_FOUNDATION_ELEVATION, "Kot", "-100 ile 100", true, "-150"},
+      // With "Tanımlı" the offset puts the axis between the stem's faces.
+      {false, IDC_FOUNDATION_DELTA, "Tanımlı", "0 ile 0.6", true, "-0.25"},
+      {true, IDC_FOUNDATION_BENT_UP_ANGLE, "Pilye açısı", "1 ile 89", true, "-45"},
+      {true, IDC_FOUNDATION_BENT_UP_MIN, "Pilye/Toplam min", "0 ile 1", true, "-0.3"},
+      {true, IDC_FOUNDATION_BENT_UP_MAX, "Pilye/Toplam max", "0 ile 1", true, "-0.5"},
+  };
+  const CStripFoundationSettings before = Block();
+  EXPECT_EQ(IDCANCEL, Run(
+                          nullptr,
+                          [&](CStripFoundationSettingsSheet& sheet) {
+                            sheet.SetActivePage(&sheet.m_general);
+                            orv::testing::PumpUntilIdle();
+                            Press(sheet.m_general, IDC_FOUNDATION_ALIGN_DEFINED);
+                            for (const Field& field : fields) {
+                              CPropertyPage& page = field.analysis ? static_cast<CPropertyPage&>(sheet.m_static)
+                                                                   : static_cast<CPropertyPage&>(sheet.m_general);
+                              sheet.SetActivePage(&page);
+                              orv::testing::PumpUntilIdle();
+                              const std::string shown = Text(page, field.id);
+                              std::vector<const char*> typed = {field.negative, "1e308", "iki", "0.2-1"};
+                              if (!field.zeroTaken) typed.push_back("0");
+                              for (const char* text : typed) {
+                                SCOPED_TRACE(std::string(field.label) + ": " + text);
+                                Set(page, field.id, text);
+                                const size_t boxes = MessageBoxes().size();
+                                ExpectMessageBox(IDOK, std::string(field.label) +
+                                                           " alanındaki değer geçersiz.\nDeğer " + field.range +
+                                                           " arasında bir sayı olmalı.");
+                                sheet.PressButton(PSBTN_OK);
+                                orv::testing::PumpUntilIdle();
+                                ASSERT_TRUE(::IsWindow(sheet.m_hWnd));
+                                EXPECT_EQ(boxes + 1, MessageBoxes().size());
+                                EXPECT_EQ(0u, orv::testing::PendingMessageBoxAnswers());
+                                EXPECT_EQ(Item(page, field.id), ::GetFocus());
+                              }
+                              Set(page, field.id, shown);
+                            }
+                          },
+                          false));
+  const CStripFoundationSettings& after = Block();
+  for (const auto& [value, kept] :
+       std::vector<std::pair<double, double>>{{after.m_thickness, before.m_thickness},
+                                              {after.m_delta, before.m_delta},
+                                              {after.m_height, before.m_height},
+                                              {after.m_elevation, before.m_elevation},
+                                              {after.m_upperH1, before.m_upperH1},
+                                              {after.m_upperH2, before.m_upperH2},
+                                              {after.m_upperThickness, before.m_upperThickness},
+                                              {after.m_underH1, before.m_underH1},
+                                              {after.m_underH2, before.m_underH2},
+                                              {after.m_underThickness, before.m_underThickness},
+                                              {after.m_bentUpAngle, before.m_bentUpAngle},
+                                              {after.m_bentUpShareMin, before.m_bentUpShareMin},
+                                              {after.m_bentUpShareMax, before.m_bentUpShareMax}})
+    EXPECT_EQ(kept, value);
+  // Within their ranges the same fields are taken, the typed offset on the stem with them.
+  Run(nullptr, [&](CStripFoundationSettingsSheet& sheet) {
+    sheet.SetActivePage(&sheet.m_general);
+    orv::testing::PumpUntilIdle();
+    Press(sheet.m_general, IDC_FOUNDATION_ALIGN_DEFINED);
+    Set(sheet.m_general, IDC_FOUNDATION_THICKNESS, "0.5");
+    Set(sheet.m_general, IDC_FOUNDATION_DELTA, "0.5");
+    Set(sheet.m_general, IDC_FOUNDATION_HEIGHT, "1.2");
+  });
+  EXPECT_EQ(0.5, Block().m_thickness);
+  EXPECT_EQ(0.5, Block().m_delta);
+  EXPECT_EQ(1.2, Block().m_height);
+}
+
+TEST_F(StripFoundationSettingsSheetTest, ThePictureShowsTheSectionWithEverySizeOfThePageMeasured) {
+  Run(
+      nullptr,
+      [&](CStripFoundationSettingsSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_general);
+        orv::testing::PumpUntilIdle();
+        const HWND picture = Item(sheet.m_general, IDC_FOUNDATION_PICTURE);
+        const auto image = reinterpret_cast<HBITMAP>(::SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
+        BITMAP size{};
+        ASSERT_NE(image, nullptr);
+        ASSERT_NE(::GetObjectA(image, sizeof size, &size), 0);
+        EXPECT_EQ(size.bmWidth, 195);
+        EXPECT_EQ(size.bmHeight, 129);
+        // It stands left of the fields it measures.
+        RECT shown{}, field{};
+        ::GetWindowRect(picture, &shown);
+        ::GetWindowRect(Item(sheet.m_general, IDC_FOUNDATION_UPPER_H1), &field);
+        EXPECT_LT(shown.right, field.left);
+        ::UpdateWindow(picture);
+        // The stem's outline in black, a flange's face, the measure of the whole height and of the stem in red,
+        // and the light section between them.
+        const struct {
+          POINT at;
+          COLORREF colour;
+        } pixels[] = {{{82, 40}, 0x000000}, {{112, 26}, 0x000000}, {{34, 90}, 0x000000}, {{180, 60}, 0xC80000},
+                      {{97, 16}, 0xC80000}, {{97, 60}, 0xE0E0E0},  {{10, 10}, 0xFFFFFF}};
+        for (const auto& p : pixels)
+          EXPECT_EQ(p.colour, orv::testing::ClientPixelAt(picture, p.at) & 0xFFFFFF) << p.at.x << "," << p.at.y;
+      },
+      false);
 }
 
 }  // namespace
