@@ -19,8 +19,10 @@
 namespace {
 
 enum Column { COLUMN_NUMBER = 0, COLUMN_NAME, COLUMN_LEVEL, COLUMN_HEIGHT };
-// The storeys' levels and heights a building can have, in metres.
+// The storeys' levels and heights a building can have, in metres. A storey of no height would stand at the level of
+// the next one, with columns of no length between them.
 constexpr double kStoryTableLevelRange = 1000.0;
+constexpr double kStoryTableLeastHeight = 0.01;
 constexpr double kStoryTableHeightLimit = 100.0;
 
 // The project name field takes at most this many characters.
@@ -157,15 +159,21 @@ LRESULT CStoryTableDlg::OnCellChanged(WPARAM, LPARAM lParam) {
       // A text that is no number of the column's range is refused with its message; a refused value leaves every
       // storey as it was.
       const bool level = notify->m_column == COLUMN_LEVEL;
-      const double least = level ? -kStoryTableLevelRange : 0.0;
+      const double least = level ? -kStoryTableLevelRange : kStoryTableLeastHeight;
       const double most = level ? kStoryTableLevelRange : kStoryTableHeightLimit;
       char text[64] = {};
       m_grid.GetCellText(notify->m_row, notify->m_column, text, sizeof text);
       double value = 0;
-      if (!ReadWholeNumber(text, value) || value < least || value > most) {
+      const bool read = ReadWholeNumber(text, value) && value >= least && value <= most;
+      if (!read || (level && !KeepsHeights(notify->m_row, value))) {
+        // A level that would leave this storey or the one below it without height is refused for that height.
+        const bool height = !level || read;
         char title[SHORT_STRING_SIZE];
-        LoadStringTo(level ? IDS_STOREY_COLUMN_LEVEL : IDS_STOREY_COLUMN_HEIGHT, title);
-        ShowNumberRangeRefused(m_hWnd, title, least, most);
+        LoadStringTo(height ? IDS_STOREY_COLUMN_HEIGHT : IDS_STOREY_COLUMN_LEVEL, title);
+        if (height)
+          ShowNumberRangeRefused(m_hWnd, title, kStoryTableLeastHeight, kStoryTableHeightLimit);
+        else
+          ShowNumberRangeRefused(m_hWnd, title, least, most);
       } else if (level) {
         story->SetElevation(value);
       } else if (story->SetHeight(value)) {
@@ -182,6 +190,15 @@ LRESULT CStoryTableDlg::OnCellChanged(WPARAM, LPARAM lParam) {
   m_grid.GetCellText(notify->m_row, notify->m_column, shown, sizeof shown);
   notify->m_text = shown;
   return 0;
+}
+
+bool CStoryTableDlg::KeepsHeights(int row, double level) const {
+  const CStory* story = m_copy->GetStory(row);
+  // The storey takes the change of its level from its own height and gives it to the storey below it.
+  const double d = level - story->m_elevation;
+  if (m_copy->GetStoryCount() > 1 && story->m_height - d < kStoryTableLeastHeight) return false;
+  const CStory* below = m_copy->GetStory(row + 1);
+  return !below || below->m_height + d >= kStoryTableLeastHeight;
 }
 
 void CStoryTableDlg::OnNameChanged() {
@@ -244,10 +261,23 @@ void CStoryTableDlg::OnDelete() {
 
 // Applying
 
+bool CStoryTableDlg::MovesTheStoreys(const CProject& open) const {
+  if (m_copy->GetStoryCount() != open.GetStoryCount() || m_copy->m_baseStory != open.m_baseStory) return true;
+  for (int32_t i = 0; i < open.GetStoryCount(); ++i) {
+    const CStory* edited = m_copy->GetStory(i);
+    const CStory* held = open.GetStory(i);
+    if (edited->GetWindow() != held->GetWindow() || edited->m_elevation != held->m_elevation ||
+        edited->m_height != held->m_height)
+      return true;
+  }
+  return false;
+}
+
 bool CStoryTableDlg::Apply() {
   CProject* open = GetOpenProject();
   if (!m_copy || !open) return false;
-  if (!ConfirmInvalidateAnalysis(m_hWnd)) return false;
+  // Names are no part of the analysis: only other storeys, levels or heights make its results stale.
+  if (MovesTheStoreys(*open) && !ConfirmInvalidateAnalysis(m_hWnd)) return false;
   m_created.clear();
   m_copy->m_analysisDone = open->m_analysisDone;
   // Leaves any cell editing, so no editor writes into the grid once the copy is gone.

@@ -45,9 +45,13 @@ class CStoryTableDlg : public CBaseDialog {
   void NameAllByNumber();
   // The selected row when it is one of the copy's storeys, else 0.
   int SelectedRowOrFirst() const;
+  // Whether the row's storey can take the level and leave itself and the storey below it a height.
+  bool KeepsHeights(int row, double level) const;
   // Rebuilds the open project's storeys from the copy and closes the dialog; false when the user keeps the analysis
   // results and the dialog stays open.
   bool Apply();
+  // Whether the copy's storeys differ from the open project's in number, order, level or height.
+  bool MovesTheStoreys(const CProject& open) const;
   void DeleteCopy();
 
   CProject* m_copy = nullptr;

@@ -134,31 +134,44 @@ TEST_F(StoryTable, LevelsMoveTheHeightsAroundThemAndBadValuesAreRefused) {
     EXPECT_EQ(CellText(dialog.m_grid, 0, 2), "2.3");
     EXPECT_EQ(CellText(dialog.m_grid, 0, 3), "3.3");
     EXPECT_EQ(CellText(dialog.m_grid, 1, 3), "2.3");
-    // Raising it by more than its height is refused.
-    EditCell(window, dialog.m_grid, 0, 2, "6");
+    const char* const heightRefused =
+        "Yükseklik alanındaki değer geçersiz.\nDeğer 0.01 ile 100 arasında bir sayı olmalı.";
+    // Raising it by its height or more would leave it none: refused for the height.
+    for (const char* typed : {"6", "5.6"}) {
+      SCOPED_TRACE(typed);
+      orv::testing::ExpectMessageBox(IDOK, heightRefused);
+      EditCell(window, dialog.m_grid, 0, 2, typed);
+      EXPECT_EQ(CellText(dialog.m_grid, 0, 2), "2.3");
+      EXPECT_EQ(CellText(dialog.m_grid, 0, 3), "3.3");
+      EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
+    }
+    // Lowering it to the floor of the storey below would leave that one none.
+    orv::testing::ExpectMessageBox(IDOK, heightRefused);
+    EditCell(window, dialog.m_grid, 0, 2, "0");
     EXPECT_EQ(CellText(dialog.m_grid, 0, 2), "2.3");
-    EXPECT_EQ(CellText(dialog.m_grid, 0, 3), "3.3");
-    // A negative height, or none at all, or one no building has, is refused with the column's range; zero taken.
-    const char* const refused[] = {"-1", "1e308", "üç", "2.8-1"};
+    EXPECT_EQ(CellText(dialog.m_grid, 1, 3), "2.3");
+    // A negative height, none at all, or one no building has, is refused with the column's range.
+    const char* const refused[] = {"-1", "0", "1e308", "üç", "2.8-1"};
     for (const char* typed : refused) {
       SCOPED_TRACE(typed);
-      orv::testing::ExpectMessageBox(IDOK,
-                                     "Yükseklik alanındaki değer geçersiz.\nDeğer 0 ile 100 arasında bir sayı olmalı.");
+      orv::testing::ExpectMessageBox(IDOK, heightRefused);
       EditCell(window, dialog.m_grid, 1, 3, typed);
       EXPECT_EQ(CellText(dialog.m_grid, 1, 3), "2.3");
+      EXPECT_EQ(CellText(dialog.m_grid, 0, 2), "2.3");
       EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
     }
     orv::testing::ExpectMessageBox(IDOK,
                                    "Kot alanındaki değer geçersiz.\nDeğer -1000 ile 1000 arasında bir sayı olmalı.");
     EditCell(window, dialog.m_grid, 0, 2, "iki");
     EXPECT_EQ(CellText(dialog.m_grid, 0, 2), "2.3");
-    EditCell(window, dialog.m_grid, 1, 3, "0");
-    EXPECT_EQ(CellText(dialog.m_grid, 1, 3), "0");
-    EXPECT_EQ(CellText(dialog.m_grid, 0, 2), "0");
+    EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
+    EditCell(window, dialog.m_grid, 1, 3, "0.5");
+    EXPECT_EQ(CellText(dialog.m_grid, 1, 3), "0.5");
+    EXPECT_EQ(CellText(dialog.m_grid, 0, 2), "0.5");
     EditCell(window, dialog.m_grid, 0, 1, "ÇATI");
   });
   EXPECT_DOUBLE_EQ(project_->GetStory(0)->m_height, 3.3);
-  EXPECT_DOUBLE_EQ(project_->GetStory(1)->m_height, 0.0);
+  EXPECT_DOUBLE_EQ(project_->GetStory(1)->m_height, 0.5);
   EXPECT_STREQ(project_->GetStory(0)->m_name, "ÇATI");
 }
 
@@ -232,6 +245,32 @@ TEST_F(StoryTable, WithAnalysisResultsOkAsksAndNoKeepsTheDialogWithItsEdits) {
   });
   EXPECT_EQ(project_->GetStoryCount(), 2);
   EXPECT_EQ(project_->m_analysisDone, (std::array<BYTE, 3>{0, 0, 0}));
+}
+
+TEST_F(StoryTable, WithAnalysisResultsNamesAloneOrNothingChangedAskNothingAndKeepTheResults) {
+  AddStorey("1. KAT");
+  project_->RecomputeElevations();
+  project_->m_analysisDone = {1, 1, 1};
+  // Opened to open a plan, storeys renamed, a level typed as it was: nothing the analysis used has changed.
+  Run([](HWND, CStoryTableDlg&) {}, IDC_STOREY_OPEN);
+  Run([](HWND window, CStoryTableDlg& dialog) {
+    EditCell(window, dialog.m_grid, 0, 1, "ÇATI KATI");
+    EditCell(window, dialog.m_grid, 0, 2, CellText(dialog.m_grid, 0, 2));
+    ::SetDlgItemTextA(window, IDC_STOREY_PROJECT_NAME, "OKUL");
+    DialogLoop(window);
+  });
+  EXPECT_TRUE(orv::testing::MessageBoxes().empty());
+  EXPECT_EQ(project_->m_analysisDone, (std::array<BYTE, 3>{1, 1, 1}));
+  EXPECT_STREQ(project_->GetStory(0)->m_name, "ÇATI KATI");
+  EXPECT_STREQ(project_->m_name, "OKUL");
+  // A new height asks.
+  Run([](HWND window, CStoryTableDlg& dialog) {
+    EditCell(window, dialog.m_grid, 0, 3, "3");
+    ExpectMessageBox(IDYES, "Tekrar analiz yapmadan rapor alamazsınız.");
+  });
+  EXPECT_EQ(1u, orv::testing::MessageBoxes().size());
+  EXPECT_EQ(project_->m_analysisDone, (std::array<BYTE, 3>{0, 0, 0}));
+  EXPECT_DOUBLE_EQ(project_->GetStory(0)->m_height, 3.0);
 }
 
 TEST_F(StoryTable, OpenAndOpenAllShowThePlanWindows) {
