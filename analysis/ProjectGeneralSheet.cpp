@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "analysis/quake/Spectrum.h"
 #include "design/Materials.h"
@@ -13,6 +14,7 @@
 #include "model/DesignSettings.h"
 #include "model/Project.h"
 #include "model/SettingsRanges.h"
+#include "model/SettingsRecord.h"
 #include "resources/analysis.h"
 #include "ui/DialogItems.h"
 #include "ui/ParamValueCheck.h"
@@ -27,10 +29,23 @@ const char kDigits[] = "0123456789.";
 
 CProjectParameters& Parameters() { return g_designSettings->m_project; }
 
+// The parameters as the files hold them, to tell two sets apart field by field.
+std::array<BYTE, CProjectParameters::SIZE> StoredImage(CProjectParameters parameters) {
+  std::array<BYTE, CProjectParameters::SIZE> image{};
+  CSettingsImageWriter writer(image.data(), static_cast<int32_t>(image.size()));
+  parameters.Exchange(writer);
+  return image;
+}
+
 // The program's tolerance of a comparison with b.
 double Tolerance(double b) { return (std::fabs(b) + 1) * 1e-7; }
 
 bool Checked(CWnd* page, int item) { return ::IsDlgButtonChecked(page->m_hWnd, item) == BST_CHECKED; }
+
+// The field held to its setting's range and named by its label; with `keeps` a 0 keeps the value it had.
+NumberRangeField RangedField(int item, const CSettingsRange& range, bool keeps = false, double shownScale = 1) {
+  return {item, range.least * shownScale, range.most * shownScale, keeps, range.label};
+}
 
 // A double field of the parameters with its item and edit characters.
 struct NumberField {
@@ -51,6 +66,47 @@ int CheckedRadio(CWnd* page, int firstItem, int count, int first, int fallback) 
 }
 
 }  // namespace
+
+// The values
+
+CProjectGeneralValues CProjectGeneralValues::Held() {
+  CProjectGeneralValues values;
+  values.parameters = Parameters();
+  if (const CProject* project = GetOpenProject()) {
+    values.method = project->m_analysisMode;
+    values.codeEdition = project->m_codeEdition;
+    values.ductility = project->m_ductilityLevel;
+  }
+  return values;
+}
+
+void CProjectGeneralValues::Hold() const {
+  Parameters() = parameters;
+  if (CProject* project = GetOpenProject()) {
+    project->m_analysisMode = method;
+    project->m_codeEdition = codeEdition;
+    project->m_ductilityLevel = ductility;
+  }
+}
+
+bool CProjectGeneralValues::ChangesFrom(const CProjectGeneralValues& opened, const CProjectGeneralValues& held) const {
+  const auto changed = [](int32_t value, int32_t before, int32_t kept) { return value != before && value != kept; };
+  if (changed(method, opened.method, held.method) || changed(codeEdition, opened.codeEdition, held.codeEdition) ||
+      changed(ductility, opened.ductility, held.ductility))
+    return true;
+  const auto now = StoredImage(parameters), before = StoredImage(opened.parameters),
+             kept = StoredImage(held.parameters);
+  CSettingsFieldList fields;
+  CProjectParameters listed;
+  listed.Exchange(fields);
+  for (const CSettingsFieldList::Field& field : fields.GetFields()) {
+    const auto at = [&](const std::array<BYTE, CProjectParameters::SIZE>& image) {
+      return std::vector<BYTE>(image.begin() + field.offset, image.begin() + field.offset + field.width);
+    };
+    if (at(now) != at(before) && at(now) != at(kept)) return true;
+  }
+  return false;
+}
 
 // Spectrum preview
 
@@ -198,23 +254,22 @@ void CProjectEarthquakePage::OnMethod() {
 }
 
 BOOL CProjectEarthquakePage::OnKillActive() {
-  const NumberRangeField factors[] = {{IDC_PG_IMPORTANCE, IMPORTANCE_RANGE.least, IMPORTANCE_RANGE.most},
-                                      {IDC_PG_T0, SOIL_PERIOD_RANGE.least, SOIL_PERIOD_RANGE.most},
-                                      {IDC_PG_BEHAVIOUR, BEHAVIOUR_RANGE.least, BEHAVIOUR_RANGE.most}};
-  return CheckNumberRanges(this, factors) && COrvPropertyPage::OnKillActive();
+  const NumberRangeField numbers[] = {
+      RangedField(IDC_PG_IMPORTANCE, IMPORTANCE_RANGE), RangedField(IDC_PG_KX, STRUCTURE_TYPE_X_RANGE),
+      RangedField(IDC_PG_KY, STRUCTURE_TYPE_Y_RANGE),   RangedField(IDC_PG_T0, SOIL_PERIOD_RANGE),
+      RangedField(IDC_PG_BEHAVIOUR, BEHAVIOUR_RANGE),   RangedField(IDC_PG_RIGID_BASEMENT, RIGID_BASEMENT_RANGE)};
+  return CheckNumberRanges(this, numbers) && COrvPropertyPage::OnKillActive();
 }
 
-void CProjectEarthquakePage::OnOK() {
+void CProjectEarthquakePage::Store(CProjectGeneralValues& values) {
+  CProjectParameters& p = values.parameters;
   for (const NumberField& number : kEarthquakeNumbers)
-    GetDlgItemDouble(this, number.item, Parameters().*number.field, number.keep);
-  Parameters().m_rigidBasementStorey = GetDlgItemIntOr(this, IDC_PG_RIGID_BASEMENT, Parameters().m_rigidBasementStorey);
-  Parameters().m_earthquakeZone = CheckedRadio(this, IDC_PG_ZONE1, 4, 1, Parameters().m_earthquakeZone);
-  if (CProject* project = GetOpenProject()) {
-    project->m_analysisMode = CheckedRadio(this, IDC_PG_METHOD_OLD, 3, 0, project->m_analysisMode);
-    project->m_codeEdition = CheckedRadio(this, IDC_PG_CODE_OLD, 2, 0, project->m_codeEdition);
-    project->m_ductilityLevel = CheckedRadio(this, IDC_PG_DUCTILITY_NORMAL, 2, 0, project->m_ductilityLevel);
-  }
-  COrvPropertyPage::OnOK();
+    GetDlgItemDouble(this, number.item, p.*number.field, number.keep);
+  p.m_rigidBasementStorey = GetDlgItemIntOr(this, IDC_PG_RIGID_BASEMENT, p.m_rigidBasementStorey);
+  p.m_earthquakeZone = CheckedRadio(this, IDC_PG_ZONE1, 4, 1, p.m_earthquakeZone);
+  values.method = CheckedRadio(this, IDC_PG_METHOD_OLD, 3, 0, values.method);
+  values.codeEdition = CheckedRadio(this, IDC_PG_CODE_OLD, 2, 0, values.codeEdition);
+  values.ductility = CheckedRadio(this, IDC_PG_DUCTILITY_NORMAL, 2, 0, values.ductility);
 }
 
 // Page "Yük-Güvenlik"
@@ -254,14 +309,27 @@ BOOL CProjectLoadsPage::OnInitDialog() {
   return TRUE;
 }
 
-void CProjectLoadsPage::OnOK() {
-  for (const NumberField& number : kLoadNumbers)
-    GetDlgItemDouble(this, number.item, Parameters().*number.field, number.keep);
+BOOL CProjectLoadsPage::OnKillActive() {
+  // The bed coefficient and the soil stress keep their values when typed as 0.
+  const NumberRangeField numbers[] = {RangedField(IDC_PG_STEEL_SAFETY, STEEL_SAFETY_RANGE),
+                                      RangedField(IDC_PG_CONCRETE_SAFETY, CONCRETE_SAFETY_RANGE),
+                                      RangedField(IDC_PG_DEAD_FACTOR, DEAD_LOAD_FACTOR_RANGE),
+                                      RangedField(IDC_PG_LIVE_FACTOR, LIVE_LOAD_FACTOR_RANGE),
+                                      RangedField(IDC_PG_CONCRETE_WEIGHT, CONCRETE_WEIGHT_RANGE),
+                                      RangedField(IDC_PG_SOIL_WEIGHT, SOIL_WEIGHT_RANGE),
+                                      RangedField(IDC_PG_WALL_WEIGHT, WALL_WEIGHT_RANGE),
+                                      RangedField(IDC_PG_SUBGRADE, SUBGRADE_COEFFICIENT_RANGE, true),
+                                      RangedField(IDC_PG_SOIL_STRESS, ALLOWABLE_SOIL_STRESS_RANGE, true)};
+  return CheckNumberRanges(this, numbers) && COrvPropertyPage::OnKillActive();
+}
+
+void CProjectLoadsPage::Store(CProjectGeneralValues& values) {
+  CProjectParameters& p = values.parameters;
+  for (const NumberField& number : kLoadNumbers) GetDlgItemDouble(this, number.item, p.*number.field, number.keep);
   UpdateData(TRUE);
-  Parameters().m_averageSoilStress = m_checks[0];
-  Parameters().m_soilEarthquakeCases = m_checks[1];
-  Parameters().m_negativeSoilStress = m_checks[2];
-  COrvPropertyPage::OnOK();
+  p.m_averageSoilStress = m_checks[0];
+  p.m_soilEarthquakeCases = m_checks[1];
+  p.m_negativeSoilStress = m_checks[2];
 }
 
 // Page "Dinamik Analiz"
@@ -323,16 +391,23 @@ void CProjectDynamicPage::OnSoilClass() {
   if (m_preview.m_hWnd) m_preview.Invalidate();
 }
 
-void CProjectDynamicPage::OnOK() {
-  GetDlgItemDouble(this, IDC_PG_TA, Parameters().m_ta, 0);
-  GetDlgItemDouble(this, IDC_PG_TB, Parameters().m_tb, 0);
-  Parameters().m_modeCount = GetDlgItemIntOr(this, IDC_PG_MODE_COUNT, 0);
+BOOL CProjectDynamicPage::OnKillActive() {
+  const NumberRangeField numbers[] = {
+      RangedField(IDC_PG_TA, CORNER_PERIOD_A_RANGE), RangedField(IDC_PG_TB, CORNER_PERIOD_B_RANGE),
+      RangedField(IDC_PG_MODE_COUNT, MODE_COUNT_RANGE), RangedField(IDC_PG_EPSILON, EPSILON_RANGE)};
+  return CheckNumberRanges(this, numbers) && COrvPropertyPage::OnKillActive();
+}
+
+void CProjectDynamicPage::Store(CProjectGeneralValues& values) {
+  CProjectParameters& p = values.parameters;
+  GetDlgItemDouble(this, IDC_PG_TA, p.m_ta, 0);
+  GetDlgItemDouble(this, IDC_PG_TB, p.m_tb, 0);
+  p.m_modeCount = GetDlgItemIntOr(this, IDC_PG_MODE_COUNT, 0);
   // A tolerance typed as 0 is kept as 0 here, so that it becomes the smallest tolerance rather than the old one.
   double epsilon = 0;
   GetDlgItemDouble(this, IDC_PG_EPSILON, epsilon, 1);
-  Parameters().m_epsilon = StoredEpsilon(epsilon);
-  Parameters().m_soilClass = CheckedRadio(this, IDC_PG_SOIL_Z1, kDefinedSoil, 1, Parameters().m_soilClass);
-  COrvPropertyPage::OnOK();
+  p.m_epsilon = StoredEpsilon(epsilon);
+  p.m_soilClass = CheckedRadio(this, IDC_PG_SOIL_Z1, kDefinedSoil, 1, p.m_soilClass);
 }
 
 // Page "Beton Sınıfları"
@@ -371,10 +446,9 @@ int32_t CProjectConcretePage::ShownGrade(int32_t family) const {
   return combo.m_hWnd ? ParseConcreteGradeCombo(combo) : Parameters().m_concreteClasses[family];
 }
 
-void CProjectConcretePage::OnOK() {
+void CProjectConcretePage::Store(CProjectGeneralValues& values) const {
   for (int32_t family = 0; family < kConcreteCombos; ++family)
-    Parameters().m_concreteClasses[family] = ShownGrade(family);
-  COrvPropertyPage::OnOK();
+    values.parameters.m_concreteClasses[family] = ShownGrade(family);
 }
 
 // Page "Çelik Sınıfları"
@@ -391,10 +465,9 @@ BOOL CProjectSteelPage::OnInitDialog() {
   return TRUE;
 }
 
-void CProjectSteelPage::OnOK() {
+void CProjectSteelPage::Store(CProjectGeneralValues& values) const {
   for (size_t i = 0; i < 16; ++i)
-    if (m_combos[i].m_hWnd) Parameters().m_steelClasses[i] = ParseSteelGradeCombo(m_combos[i]);
-  COrvPropertyPage::OnOK();
+    if (m_combos[i].m_hWnd) values.parameters.m_steelClasses[i] = ParseSteelGradeCombo(m_combos[i]);
 }
 
 // Page "Diğer"
@@ -435,8 +508,19 @@ BOOL CProjectOtherPage::OnInitDialog() {
   return TRUE;
 }
 
-void CProjectOtherPage::OnOK() {
-  CProjectParameters& p = Parameters();
+BOOL CProjectOtherPage::OnKillActive() {
+  // The spacing, kept in metres, is shown in centimetres; it and the bent-up remainder keep their values when typed
+  // as 0.
+  const NumberRangeField numbers[] = {RangedField(IDC_PG_MIN_SPACING, MIN_BAR_CLEARANCE_RANGE, true, 100),
+                                      RangedField(IDC_PG_COMBINATION_RANGE, COMBINATION_RANGE_RANGE),
+                                      RangedField(IDC_PG_MAX_BARS, MAX_ADDITIONAL_BARS_RANGE),
+                                      RangedField(IDC_PG_MIN_BENT_REMAINDER, MIN_BENT_REMAINDER_RANGE, true),
+                                      RangedField(IDC_PG_CONTINUITY_ANGLE, CONTINUITY_ANGLE_RANGE)};
+  return CheckNumberRanges(this, numbers) && COrvPropertyPage::OnKillActive();
+}
+
+void CProjectOtherPage::Store(CProjectGeneralValues& values) {
+  CProjectParameters& p = values.parameters;
   GetDlgItemDouble(this, IDC_PG_MIN_BENT_REMAINDER, p.m_minBottomAfterBentUp, 1);
   double angle = p.m_continuityAngle;
   GetDlgItemDouble(this, IDC_PG_CONTINUITY_ANGLE, angle, 0);
@@ -455,7 +539,6 @@ void CProjectOtherPage::OnOK() {
   p.m_skipPanelWeakAxis = m_checks[3];
   p.m_confirmAnalysis = m_checks[4];
   p.m_checkBeforeReport = m_checks[5];
-  COrvPropertyPage::OnOK();
 }
 
 // The sheet
@@ -470,36 +553,63 @@ CProjectGeneralSheet::CProjectGeneralSheet(CWnd* parent)
   AddPage(&m_other);
 }
 
+BOOL CProjectGeneralSheet::OnInitDialog() {
+  const BOOL result = CBaseSheet::OnInitDialog();
+  // Every page has shown its values by now; read back as OK reads them, they are what "no change" means.
+  m_opened = Shown();
+  return result;
+}
+
 BOOL CProjectGeneralSheet::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED && !ConfirmOK()) return TRUE;
   return CBaseSheet::OnCommand(wParam, lParam);
 }
 
+CProjectGeneralValues CProjectGeneralSheet::Shown() {
+  CProjectGeneralValues values = CProjectGeneralValues::Held();
+  if (m_earthquake.m_hWnd) m_earthquake.Store(values);
+  if (m_loads.m_hWnd) m_loads.Store(values);
+  if (m_dynamic.m_hWnd) m_dynamic.Store(values);
+  if (m_concrete.m_hWnd) m_concrete.Store(values);
+  if (m_steel.m_hWnd) m_steel.Store(values);
+  if (m_other.m_hWnd) m_other.Store(values);
+  return values;
+}
+
 bool CProjectGeneralSheet::ConfirmOK() {
-  // Changed parameters make the stored results stale: the user decides first.
-  if (!ConfirmInvalidateAnalysis(m_hWnd)) return false;
-  if (!m_earthquake.m_hWnd || !Checked(&m_earthquake, IDC_PG_CODE_1997)) return true;
-  double r = 0;
-  GetDlgItemDouble(&m_earthquake, IDC_PG_BEHAVIOUR, r, 0);
-  const double limit = Checked(&m_earthquake, IDC_PG_DUCTILITY_HIGH) ? 8.0 : 4.0;
-  const bool judged = Checked(&m_earthquake, IDC_PG_DUCTILITY_HIGH) || Checked(&m_earthquake, IDC_PG_DUCTILITY_NORMAL);
-  if (judged && r > limit + Tolerance(limit)) {
-    ShowMessageById(IDS_BAD_BEHAVIOUR_FACTOR, MB_ICONINFORMATION);
-    return false;
-  }
-  if (!m_concrete.m_opened || !m_concrete.m_hWnd) return true;
-  double importance = 0;
-  GetDlgItemDouble(&m_earthquake, IDC_PG_IMPORTANCE, importance, 0);
-  const int32_t minimum = importance >= 1.4 - Tolerance(1.4) ? 20 : 16;
-  // Columns, beams and panels, in this order; the first too weak one is told.
-  const struct {
-    int32_t family;
-    UINT message;
-  } checks[] = {{0, IDS_COLUMN_CONCRETE_LOW}, {1, IDS_BEAM_CONCRETE_LOW}, {6, IDS_PANEL_CONCRETE_LOW}};
-  for (const auto& check : checks)
-    if (m_concrete.ShownGrade(check.family) < minimum) {
-      ShowMessageById(check.message, MB_ICONINFORMATION);
+  // A value the page in front refuses is told first, and nothing more is asked.
+  if (auto* page = GetActivePage(); page && page->m_hWnd && !page->OnKillActive()) return false;
+  if (m_earthquake.m_hWnd && Checked(&m_earthquake, IDC_PG_CODE_1997)) {
+    double r = 0;
+    GetDlgItemDouble(&m_earthquake, IDC_PG_BEHAVIOUR, r, 0);
+    const double limit = Checked(&m_earthquake, IDC_PG_DUCTILITY_HIGH) ? 8.0 : 4.0;
+    const bool judged =
+        Checked(&m_earthquake, IDC_PG_DUCTILITY_HIGH) || Checked(&m_earthquake, IDC_PG_DUCTILITY_NORMAL);
+    if (judged && r > limit + Tolerance(limit)) {
+      ShowMessageById(IDS_BAD_BEHAVIOUR_FACTOR, MB_ICONINFORMATION);
       return false;
     }
+    if (m_concrete.m_opened && m_concrete.m_hWnd) {
+      double importance = 0;
+      GetDlgItemDouble(&m_earthquake, IDC_PG_IMPORTANCE, importance, 0);
+      const int32_t minimum = importance >= 1.4 - Tolerance(1.4) ? 20 : 16;
+      // Columns, beams and panels, in this order; the first too weak one is told.
+      const struct {
+        int32_t family;
+        UINT message;
+      } checks[] = {{0, IDS_COLUMN_CONCRETE_LOW}, {1, IDS_BEAM_CONCRETE_LOW}, {6, IDS_PANEL_CONCRETE_LOW}};
+      for (const auto& check : checks)
+        if (m_concrete.ShownGrade(check.family) < minimum) {
+          ShowMessageById(check.message, MB_ICONINFORMATION);
+          return false;
+        }
+    }
+  }
+  // Values left as they were change nothing: the stored results stay valid and nothing is asked or stored.
+  const CProjectGeneralValues shown = Shown();
+  if (!shown.ChangesFrom(m_opened, CProjectGeneralValues::Held())) return true;
+  // Changed parameters make the stored results stale: the user decides first.
+  if (!ConfirmInvalidateAnalysis(m_hWnd)) return false;
+  shown.Hold();
   return true;
 }

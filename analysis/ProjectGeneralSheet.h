@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "model/DesignSettings.h"
 #include "platform/framework.h"
 #include "ui/BaseSheet.h"
 #include "ui/NumericEdit.h"
@@ -31,6 +32,23 @@ class CSpectrumPreview : public CButton {
   DECLARE_MESSAGE_MAP()
 };
 
+// What the sheet edits, as OK stores it: the project parameters of the design settings and the open project's
+// earthquake method, code edition and ductility level.
+struct CProjectGeneralValues {
+  CProjectParameters parameters;
+  int32_t method = 1;
+  int32_t codeEdition = 1;
+  int32_t ductility = 1;
+
+  // The values as the program holds them now.
+  static CProjectGeneralValues Held();
+  // Gives the program these values.
+  void Hold() const;
+  // Whether a value differs both from the one the sheet opened with and from the one the program holds: a field
+  // typed back to what it showed, or kept by a 0 typed into it, changes nothing.
+  bool ChangesFrom(const CProjectGeneralValues& opened, const CProjectGeneralValues& held) const;
+};
+
 // "Deprem": the earthquake coefficients, the zone, the project's method, code edition and ductility level, and the
 // top rigid basement storey.
 class CProjectEarthquakePage : public COrvPropertyPage {
@@ -38,9 +56,10 @@ class CProjectEarthquakePage : public COrvPropertyPage {
   CProjectEarthquakePage();
 
   BOOL OnInitDialog() override;
-  // The factors hold to their ranges before the page can be left or OK stores them.
+  // The numbers hold to their ranges before the page can be left or OK stores them.
   BOOL OnKillActive() override;
-  void OnOK() override;
+  // Writes what the page shows into the values.
+  void Store(CProjectGeneralValues& values);
 
  protected:
   // The radio interlocks of the method: the old method takes the old code with normal ductility.
@@ -57,7 +76,8 @@ class CProjectLoadsPage : public COrvPropertyPage {
   CProjectLoadsPage();
 
   BOOL OnInitDialog() override;
-  void OnOK() override;
+  BOOL OnKillActive() override;
+  void Store(CProjectGeneralValues& values);
   void DoDataExchange(CDataExchange* pDX) override;
 
  private:
@@ -71,7 +91,8 @@ class CProjectDynamicPage : public COrvPropertyPage {
   CProjectDynamicPage();
 
   BOOL OnInitDialog() override;
-  void OnOK() override;
+  BOOL OnKillActive() override;
+  void Store(CProjectGeneralValues& values);
 
   CSpectrumPreview m_preview;
 
@@ -91,7 +112,7 @@ class CProjectConcretePage : public COrvPropertyPage {
 
   BOOL OnInitDialog() override;
   BOOL OnSetActive() override;
-  void OnOK() override;
+  void Store(CProjectGeneralValues& values) const;
 
   // The grade the combo of the family shows now (0 columns, 1 beams, ... 6 panels).
   int32_t ShownGrade(int32_t family) const;
@@ -109,7 +130,7 @@ class CProjectSteelPage : public COrvPropertyPage {
   CProjectSteelPage();
 
   BOOL OnInitDialog() override;
-  void OnOK() override;
+  void Store(CProjectGeneralValues& values) const;
 
  private:
   std::array<CComboBox, 16> m_combos;
@@ -121,7 +142,8 @@ class CProjectOtherPage : public COrvPropertyPage {
   CProjectOtherPage();
 
   BOOL OnInitDialog() override;
-  void OnOK() override;
+  BOOL OnKillActive() override;
+  void Store(CProjectGeneralValues& values);
   void DoDataExchange(CDataExchange* pDX) override;
 
  private:
@@ -132,12 +154,15 @@ class CProjectOtherPage : public COrvPropertyPage {
 };
 
 // The sheet edits the design settings of the program and the open project's method, code edition and ductility
-// level in place: OK first asks whether the analysis results may go, then checks R and the concrete grades against
-// the 1997 code, and only then lets every page store its values; a refusal keeps the sheet open.
+// level. OK first holds the page in front to its ranges and checks R and the concrete grades against the 1997 code; a
+// refusal keeps the sheet open and asks nothing more. Then, only when the values differ from those the sheet opened
+// with, it asks whether the analysis results may go and stores the values; OK on values left as they were keeps the
+// results and changes nothing.
 class CProjectGeneralSheet : public CBaseSheet {
  public:
   explicit CProjectGeneralSheet(CWnd* parent);
 
+  BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
   CProjectEarthquakePage m_earthquake;
@@ -148,6 +173,10 @@ class CProjectGeneralSheet : public CBaseSheet {
   CProjectOtherPage m_other;
 
  private:
-  // True when OK may close the sheet.
+  // True when OK may close the sheet; the values are stored by then.
   bool ConfirmOK();
+  // The values OK would store from what every page shows.
+  CProjectGeneralValues Shown();
+
+  CProjectGeneralValues m_opened;  // as the pages showed them when the sheet opened
 };

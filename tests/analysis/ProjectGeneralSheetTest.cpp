@@ -9,9 +9,11 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/DesignSettings.h"
 #include "model/Project.h"
+#include "model/SettingsRecord.h"
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/WindowCapture.h"
@@ -40,6 +42,13 @@ class ProjectGeneralSheetTest : public orv::testing::WindowTest {
     WindowTest::TearDown();
   }
   CProjectParameters& Parameters() { return g_designSettings->m_project; }
+  // The parameters as a project file holds them, field by field.
+  static std::array<BYTE, CProjectParameters::SIZE> Image(CProjectParameters parameters) {
+    std::array<BYTE, CProjectParameters::SIZE> image{};
+    CSettingsImageWriter writer(image.data(), static_cast<int32_t>(image.size()));
+    parameters.Exchange(writer);
+    return image;
+  }
 
   // Runs the sheet, lets the script work on it, then presses OK (or Cancel); returns what the sheet returned.
   INT_PTR Run(const std::function<void(CProjectGeneralSheet&)>& script, bool ok = true) {
@@ -165,7 +174,7 @@ TEST_F(ProjectGeneralSheetTest, EveryFieldIsStoredBackIntoItsParameterOrProjectF
   // 1997 code, normal ductility, R 4 and I 1.2: the checks pass with C16 nowhere below the minimum of 16.
   ASSERT_EQ(IDOK, Run([&](CProjectGeneralSheet& sheet) {
               const std::pair<int, const char*> quake[] = {{IDC_PG_IMPORTANCE, "1.2"}, {IDC_PG_KX, "1.5"},
-                                                           {IDC_PG_KY, "-0.5"},        {IDC_PG_T0, "0.4"},
+                                                           {IDC_PG_KY, "0.8"},         {IDC_PG_T0, "0.4"},
                                                            {IDC_PG_BEHAVIOUR, "4"},    {IDC_PG_RIGID_BASEMENT, "-2"}};
               for (const auto& [id, text] : quake) Type(sheet.m_earthquake, id, text);
               Click(sheet.m_earthquake, 10080);  // zone 3
@@ -201,7 +210,7 @@ TEST_F(ProjectGeneralSheetTest, EveryFieldIsStoredBackIntoItsParameterOrProjectF
   const CProjectParameters& p = Parameters();
   EXPECT_EQ(1.2, p.m_importance);
   EXPECT_EQ(1.5, p.m_kx);
-  EXPECT_EQ(-0.5, p.m_ky);
+  EXPECT_EQ(0.8, p.m_ky);
   EXPECT_EQ(0.4, p.m_t0);
   EXPECT_EQ(4.0, p.m_behaviour);
   EXPECT_EQ(1.0, p.m_weakStoreyFactor);  // not on the sheet
@@ -369,23 +378,169 @@ TEST_F(ProjectGeneralSheetTest, TheOldMethodTakesTheOldCodeWithNormalDuctilityAn
   EXPECT_EQ(1, project_.m_ductilityLevel);
 }
 
-TEST_F(ProjectGeneralSheetTest, WithResultsOKAsksFirstAndNoKeepsTheSheetOpenAndTheResults) {
+TEST_F(ProjectGeneralSheetTest, WithResultsOnlyAChangeAsksAndNoKeepsTheSheetOpenAndTheResults) {
   project_.m_analysisDone = {1, 1, 1};
   EXPECT_EQ(IDOK, Run([&](CProjectGeneralSheet& sheet) {
-              // R would be refused too, but the question comes before any check.
-              Click(sheet.m_earthquake, IDC_PG_DUCTILITY_NORMAL);
-              Type(sheet.m_earthquake, IDC_PG_BEHAVIOUR, "6");
+              Type(sheet.m_earthquake, IDC_PG_KX, "1.2");
               ExpectMessageBox(IDNO, "Bunu yapmak istediğinizden emin misiniz ?");
               sheet.PressButton(PSBTN_OK);
               orv::testing::PumpUntilIdle();
               ASSERT_TRUE(::IsWindow(sheet.m_hWnd));
               EXPECT_EQ(1u, MessageBoxes().size());
               EXPECT_EQ((std::array<BYTE, 3>{1, 1, 1}), project_.m_analysisDone);
-              Type(sheet.m_earthquake, IDC_PG_BEHAVIOUR, "4");
+              EXPECT_EQ(1.0, Parameters().m_kx);  // nothing stored yet
               ExpectMessageBox(IDYES, "Bunu yapmak istediğinizden emin misiniz ?");
             }));
+  EXPECT_EQ(2u, MessageBoxes().size());
   EXPECT_EQ((std::array<BYTE, 3>{0, 0, 0}), project_.m_analysisDone);
-  EXPECT_EQ(4.0, Parameters().m_behaviour);
+  EXPECT_EQ(1.2, Parameters().m_kx);
+}
+
+TEST_F(ProjectGeneralSheetTest, OKOnValuesLeftAsTheyWereKeepsTheResultsAndEveryValueAsItWas) {
+  // A value no field shows to its last digit, and a ten-thousandth the field rounds away.
+  Parameters().m_kx = 1.23456789012345;
+  Parameters().m_subgradeCoefficient = 2000.00000000001;
+  project_.m_analysisDone = {1, 1, 1};
+  const CProjectParameters before = Parameters();
+  const struct {
+    const char* what;
+    std::function<void(CProjectGeneralSheet&)> script;
+  } runs[] = {
+      {"opened and closed", [](CProjectGeneralSheet&) {}},
+      {"every page seen",
+       [](CProjectGeneralSheet& sheet) {
+         for (CPropertyPage* page :
+              {static_cast<CPropertyPage*>(&sheet.m_loads), static_cast<CPropertyPage*>(&sheet.m_other),
+               static_cast<CPropertyPage*>(&sheet.m_earthquake)})
+           Show(*page);
+       }},
+      {"the same numbers typed again",
+       [](CProjectGeneralSheet& sheet) {
+         Type(sheet.m_loads, IDC_PG_STEEL_SAFETY, "1.150");
+         Type(sheet.m_loads, IDC_PG_SUBGRADE, "0");  // kept
+         Type(sheet.m_dynamic, IDC_PG_EPSILON, "0.010");
+       }},
+      {"a method clicked and clicked back",
+       [](CProjectGeneralSheet& sheet) {
+         Click(sheet.m_earthquake, IDC_PG_METHOD_SEMI);
+         Click(sheet.m_earthquake, IDC_PG_METHOD_MODAL);
+       }},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.what);
+    EXPECT_EQ(IDOK, Run(run.script));
+    EXPECT_TRUE(MessageBoxes().empty());
+    EXPECT_EQ((std::array<BYTE, 3>{1, 1, 1}), project_.m_analysisDone);
+    EXPECT_EQ(Image(before), Image(Parameters()));
+    EXPECT_EQ(1, project_.m_analysisMode);
+  }
+}
+
+TEST_F(ProjectGeneralSheetTest, ARefusedValueIsToldBeforeAnyQuestionAndAsksNothingMore) {
+  project_.m_analysisDone = {1, 1, 1};
+  EXPECT_EQ(IDCANCEL, Run(
+                          [&](CProjectGeneralSheet& sheet) {
+                            // A value out of its range, on the page in front.
+                            Type(sheet.m_loads, IDC_PG_DEAD_FACTOR, "14");
+                            ExpectMessageBox(IDOK,
+                                             "Zati yük faktörü alanındaki değer geçersiz.\nDeğer 1 ile 2 arasında bir "
+                                             "sayı olmalı.");
+                            sheet.PressButton(PSBTN_OK);
+                            orv::testing::PumpUntilIdle();
+                            ASSERT_TRUE(::IsWindow(sheet.m_hWnd));
+                            EXPECT_EQ(1u, MessageBoxes().size());
+                            Type(sheet.m_loads, IDC_PG_DEAD_FACTOR, "1.4");
+                            // R beyond what normal ductility allows under the 1997 code.
+                            Click(sheet.m_earthquake, IDC_PG_DUCTILITY_NORMAL);
+                            Type(sheet.m_earthquake, IDC_PG_BEHAVIOUR, "6");
+                            ExpectMessageBox(IDOK, "Taşıyıcı sistem davranış katsayısı hatalı.");
+                            sheet.PressButton(PSBTN_OK);
+                            orv::testing::PumpUntilIdle();
+                            ASSERT_TRUE(::IsWindow(sheet.m_hWnd));
+                            EXPECT_EQ(2u, MessageBoxes().size());
+                            EXPECT_EQ(0u, orv::testing::PendingMessageBoxAnswers());
+                          },
+                          false));
+  EXPECT_EQ((std::array<BYTE, 3>{1, 1, 1}), project_.m_analysisDone);
+  EXPECT_EQ(1.4, Parameters().m_deadLoadFactor);
+  EXPECT_EQ(8.0, Parameters().m_behaviour);
+  EXPECT_EQ(1, project_.m_ductilityLevel);
+}
+
+TEST_F(ProjectGeneralSheetTest, EveryNumberFieldRefusesWhatTheAnalysisCannotUseNamingItsRange) {
+  struct Field {
+    int page;  // 0 earthquake, 1 loads, 2 dynamic, 5 other
+    int id;
+    const char* label;
+    const char* range;
+    bool zeroTaken;  // 0 is a value of the field, or keeps the one it had
+    const char* negative;
+  };
+  const Field fields[] = {
+      {0, IDC_PG_IMPORTANCE, "Yapı önem katsayısı  (I)", "1 ile 2", false, "-1"},
+      {0, IDC_PG_KX, "Yapı tipi katsayısı X   (Kx)", "0.1 ile 10", false, "-0.5"},
+      {0, IDC_PG_KY, "Yapı tipi katsayısı Y   (Ky)", "0.1 ile 10", false, "-0.5"},
+      {0, IDC_PG_T0, "Zemin hakim periyodu   [sn] (T0)", "0.01 ile 10", false, "-0.25"},
+      {0, IDC_PG_BEHAVIOUR, "Taşıyıcı sist. davranış katsayısı    (R)", "1 ile 10", false, "-8"},
+      {0, IDC_PG_RIGID_BASEMENT, "Madde 6.7.2 için üst rijit bodrum katı numarası", "-99 ile 99", true, "-150"},
+      {1, IDC_PG_STEEL_SAFETY, "Çelik güvenlik katsayısı", "1 ile 2", false, "-1.15"},
+      {1, IDC_PG_CONCRETE_SAFETY, "Beton güvenlik katsayısı", "1 ile 2", false, "-1.5"},
+      {1, IDC_PG_DEAD_FACTOR, "Zati yük faktörü", "1 ile 2", false, "-1.4"},
+      {1, IDC_PG_LIVE_FACTOR, "Hareketli yük faktörü", "1 ile 2", false, "-1.6"},
+      {1, IDC_PG_CONCRETE_WEIGHT, "Beton birim ağırlığı  (t / m3)", "1 ile 5", false, "-2.5"},
+      {1, IDC_PG_SOIL_WEIGHT, "Toprak birim ağırlığı  (t / m3)", "1 ile 5", false, "-2.1"},
+      {1, IDC_PG_WALL_WEIGHT, "Ak hesabı için duvar ağırlığı (t / m3)", "0 ile 5", true, "-1.3"},
+      {1, IDC_PG_SUBGRADE, "Yatak katsayısı (t/m3)", "1 ile 100000", true, "-2000"},
+      {1, IDC_PG_SOIL_STRESS, "Zemin emniyet gerilmesi", "1 ile 1000", true, "-20"},
+      {2, IDC_PG_TA, "TA", "0.01 ile 5", false, "-0.1"},
+      {2, IDC_PG_TB, "TB", "0.01 ile 5", false, "-0.3"},
+      {2, IDC_PG_MODE_COUNT, "Mod sayısı", "1 ile 100", false, "-4"},
+      {2, IDC_PG_EPSILON, "Epsilon", "0 ile 1", true, "-0.01"},
+      {5, IDC_PG_MIN_SPACING, "İki donatı arası minimum mesafe", "1 ile 10", true, "-2.5"},
+      {5, IDC_PG_COMBINATION_RANGE, "Donatı seçimi için izin verilen kombinasyon aralığı", "0 ile 20", true, "-1"},
+      {5, IDC_PG_MAX_BARS, "Maksimum ilave donatı sayısı", "0 ile 20", true, "-4"},
+      {5, IDC_PG_MIN_BENT_REMAINDER, "Min. pilye alt kalan", "0.01 ile 10", true, "-1"},
+      {5, IDC_PG_CONTINUITY_ANGLE, "Arasındaki açı", "0 ile 180", true, "-30"},
+  };
+  // Results are there: a refused value must not ask about them, nor lose them.
+  project_.m_analysisDone = {1, 1, 1};
+  const CProjectParameters before = Parameters();
+  for (int pageNumber : {0, 1, 2, 5}) {
+    SCOPED_TRACE(pageNumber);
+    EXPECT_EQ(IDCANCEL, Run(
+                            [&](CProjectGeneralSheet& sheet) {
+                              CPropertyPage& page = pageNumber == 0   ? static_cast<CPropertyPage&>(sheet.m_earthquake)
+                                                    : pageNumber == 1 ? static_cast<CPropertyPage&>(sheet.m_loads)
+                                                    : pageNumber == 2 ? static_cast<CPropertyPage&>(sheet.m_dynamic)
+                                                                      : static_cast<CPropertyPage&>(sheet.m_other);
+                              Show(page);
+                              for (const Field& field : fields) {
+                                if (field.page != pageNumber) continue;
+                                const std::string shown = Text(page, field.id);
+                                std::vector<const char*> typed = {field.negative, "1e308", "iki", "0.2-1"};
+                                if (!field.zeroTaken) typed.push_back("0");
+                                for (const char* text : typed) {
+                                  SCOPED_TRACE(std::string(field.label) + ": " + text);
+                                  // Set as a paste would set it: the field's key filter lets no letter in.
+                                  ::SetWindowTextA(Item(page, field.id), text);
+                                  const size_t boxes = MessageBoxes().size();
+                                  ExpectMessageBox(IDOK, std::string(field.label) +
+                                                             " alanındaki değer geçersiz.\nDeğer " + field.range +
+                                                             " arasında bir sayı olmalı.");
+                                  sheet.PressButton(PSBTN_OK);
+                                  orv::testing::PumpUntilIdle();
+                                  ASSERT_TRUE(::IsWindow(sheet.m_hWnd));
+                                  EXPECT_EQ(boxes + 1, MessageBoxes().size());
+                                  EXPECT_EQ(0u, orv::testing::PendingMessageBoxAnswers());
+                                  EXPECT_EQ(Item(page, field.id), ::GetFocus());
+                                }
+                                ::SetWindowTextA(Item(page, field.id), shown.c_str());
+                              }
+                            },
+                            false));
+  }
+  EXPECT_EQ((std::array<BYTE, 3>{1, 1, 1}), project_.m_analysisDone);
+  EXPECT_EQ(Image(before), Image(Parameters()));
 }
 
 namespace {
