@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "design/CodeChecks.h"
+#include "foundation/TextUtils.h"
 #include "model/AnalysisGuard.h"
 #include "model/Project.h"
 #include "model/Story.h"
@@ -69,6 +70,9 @@ constexpr const char* kFlagTitles[] = {"A1", "A4", "B1", "B2", "B3"};
 // The pages that store their rows
 
 BOOL CStoryEditPage::OnApply() {
+  CommitEdit();
+  // A page left as it opened stores nothing, and the results it would make stale stay.
+  if (!Changed()) return TRUE;
   // The sheet around the page owns the question.
   if (!ConfirmInvalidateAnalysis(::GetParent(m_hWnd))) return FALSE;
   OnOK();
@@ -76,12 +80,47 @@ BOOL CStoryEditPage::OnApply() {
 }
 
 void CStoryEditPage::OnOK() {
-  // A cell edit still open is committed by moving the selection away and back.
-  m_grid.SelectCell(1, 0);
-  m_grid.SelectCell(0, 0);
+  CommitEdit();
   const int32_t count = std::min<int32_t>(StoreyCount(), m_grid.GetRowCount());
   for (int32_t row = 0; row < count; ++row) StoreRow(row, StoreyOfRow(row));
   COrvPropertyPage::OnOK();
+}
+
+void CStoryEditPage::CommitEdit() {
+  // A cell edit still open is committed by moving the selection away and back.
+  m_grid.SelectCell(1, 0);
+  m_grid.SelectCell(0, 0);
+}
+
+CStoryEditPage::ShownCell CStoryEditPage::CellAt(int row, int column) const {
+  char text[256] = {};
+  m_grid.GetCellText(row, column, text, sizeof text);
+  return ShownCell{text, m_grid.GetCellMark(row, column)};
+}
+
+void CStoryEditPage::RememberCells() {
+  m_openedRows = m_grid.GetRowCount();
+  m_opened.clear();
+  for (int row = 0; row < m_openedRows; ++row)
+    for (int column = 0; column < m_grid.GetGridColumnCount(); ++column) m_opened.push_back(CellAt(row, column));
+}
+
+bool CStoryEditPage::Changed() const {
+  if (m_grid.GetRowCount() != m_openedRows) return true;
+  size_t at = 0;
+  for (int row = 0; row < m_openedRows; ++row)
+    for (int column = 0; column < m_grid.GetGridColumnCount(); ++column, ++at) {
+      if (at >= m_opened.size()) return true;
+      const Stored stored = StoredFrom(column);
+      if (stored == Stored::NOTHING) continue;
+      const ShownCell now = CellAt(row, column);
+      const ShownCell& then = m_opened[at];
+      if (now.mark != then.mark) return true;
+      if (now.text == then.text) continue;
+      // "0.30" for "0.3" is the same number; the storey would get the value it has.
+      if (stored == Stored::TEXT || m_grid.GetCellDouble(row, column) != AtofC(then.text.c_str())) return true;
+    }
+  return false;
 }
 
 // "Kat Parametreleri"
@@ -112,7 +151,14 @@ BOOL CStoryValuesPage::OnInitDialog() {
     m_grid.SetCellText(row, kIndexColumn, story->m_indexText);
     m_grid.SetCellMark(row, kReportColumn, story->m_reportFlag);
   }
+  RememberCells();
   return TRUE;
+}
+
+CStoryEditPage::Stored CStoryValuesPage::StoredFrom(int column) const {
+  if (column == kIndexColumn || column == kReportColumn) return Stored::TEXT;
+  if (column < kFirstValueColumn || column > kIndexColumn) return Stored::NOTHING;
+  return kValueColumns[column - kFirstValueColumn].value >= 0 ? Stored::NUMBER : Stored::NOTHING;
 }
 
 void CStoryValuesPage::StoreRow(int row, CStory* story) {
@@ -146,7 +192,12 @@ BOOL CStoryLoadsPage::OnInitDialog() {
     for (int i = 0; i < kLoadValueCount; ++i)
       m_grid.SetCellDouble(row, 1 + i, story->m_values[static_cast<size_t>(STORY_WIND_LOAD_X + i)]);
   }
+  RememberCells();
   return TRUE;
+}
+
+CStoryEditPage::Stored CStoryLoadsPage::StoredFrom(int column) const {
+  return column >= 1 && column <= kLoadValueCount ? Stored::NUMBER : Stored::NOTHING;
 }
 
 void CStoryLoadsPage::StoreRow(int row, CStory* story) {

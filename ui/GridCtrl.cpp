@@ -32,12 +32,14 @@ char* CopyText(const char* text) {
   return copy;
 }
 
-// A number's text in the caller's format, trimmed; as long as the format makes it.
+// A number's text in the caller's format, trimmed; as long as the format makes it. A value that rounds to nothing
+// shows as "0", whichever side of zero it lay on.
 std::vector<char> FormatNumber(const char* format, double value) {
   const int length = SnprintfC(nullptr, 0, format, value);
   std::vector<char> text(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
   SnprintfC(text.data(), text.size(), format, value);
   TrimNumberText(text.data());
+  if (std::strcmp(text.data(), "-0") == 0) std::strcpy(text.data(), "0");
   return text;
 }
 

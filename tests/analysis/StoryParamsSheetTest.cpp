@@ -183,6 +183,53 @@ TEST_F(StoryParamsSheetTest, OkAsksBeforeResultsGoAndNoKeepsTheSheetAndTheStorey
   EXPECT_EQ((std::array<BYTE, 3>{0, 0, 0}), project_.m_analysisDone);
 }
 
+TEST_F(StoryParamsSheetTest, OkOnRowsLeftAsTheyWereAsksNothingAndKeepsEveryValueAndTheResults) {
+  CStory* top = AddStorey("1. KAT");
+  AddStorey("ZEMİN KAT");
+  // Values the grid shows to three decimals only.
+  top->m_values[STORY_DEAD_LOAD] = 123.45678;
+  top->m_values[STORY_CENTRE_X] = 2.0004;
+  top->m_values[STORY_WIND_LOAD_X] = 1.0 / 3;
+  const auto before = top->m_values;
+  project_.m_analysisDone = {1, 1, 1};
+  EXPECT_EQ(IDOK, Run([&](CStoryParamsSheet& sheet) {
+              Show(sheet, sheet.m_loads);
+              Show(sheet, sheet.m_irregularity);
+              // The same number in other words, and a cell opened and left as it was.
+              Edit(sheet, sheet.m_values, sheet.m_values.m_grid, 0, HYK, "0.30");
+              Edit(sheet, sheet.m_values, sheet.m_values.m_grid, 1, G, CellText(sheet.m_values.m_grid, 1, G));
+            }));
+  EXPECT_TRUE(MessageBoxes().empty());
+  EXPECT_EQ((std::array<BYTE, 3>{1, 1, 1}), project_.m_analysisDone);
+  EXPECT_EQ(before, top->m_values);
+  // A cell changed on the wind and soil page alone asks and stores it; the page left as it was stores nothing.
+  ExpectMessageBox(IDYES, "Bunu yapmak istediğinizden emin misiniz ?");
+  EXPECT_EQ(IDOK,
+            Run([&](CStoryParamsSheet& sheet) { Edit(sheet, sheet.m_loads, sheet.m_loads.m_grid, 0, 1, "2.5"); }));
+  EXPECT_EQ(1u, MessageBoxes().size());
+  EXPECT_EQ((std::array<BYTE, 3>{0, 0, 0}), project_.m_analysisDone);
+  EXPECT_EQ(2.5, top->m_values[STORY_WIND_LOAD_X]);
+  EXPECT_EQ(123.45678, top->m_values[STORY_DEAD_LOAD]);
+}
+
+TEST_F(StoryParamsSheetTest, AValueRoundingToNothingShowsAsZeroWithoutASign) {
+  CStory* ground = AddStorey("ZEMİN KAT");
+  ground->m_values[STORY_MIN_X] = -0.0004;
+  ground->m_values[STORY_CENTRE_X] = -0.0;
+  ground->m_values[STORY_CENTRE_Y] = -0.5;
+  ground->m_values[STORY_WIND_LOAD_X] = -0.0;
+  ground->m_values[STORY_WIND_LOAD_X + 1] = -1e-9;
+  Run(
+      [&](CStoryParamsSheet& sheet) {
+        EXPECT_EQ("0", CellText(sheet.m_values.m_grid, 0, MAX_X + 2));
+        EXPECT_EQ("0", CellText(sheet.m_values.m_grid, 0, XG));
+        EXPECT_EQ("-0.5", CellText(sheet.m_values.m_grid, 0, XG + 1));
+        EXPECT_EQ("0", CellText(sheet.m_loads.m_grid, 0, 1));
+        EXPECT_EQ("0", CellText(sheet.m_loads.m_grid, 0, 2));
+      },
+      false);
+}
+
 TEST_F(StoryParamsSheetTest, TheWindAndSoilPageStoresItsTenValuesAndCancelStoresNothing) {
   CStory* ground = AddStorey("ZEMİN KAT");
   const char* typed[] = {"1.5", "-2", "3.25", "0.1", "4", "0.2", "5", "0.3", "6", "0.4"};
