@@ -4,27 +4,34 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "analysis/FoundationChecks.h"
+#include "analysis/frame/FrameModel.h"
 #include "drafting/Line.h"
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
 #include "model/Story.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
+#include "reports/PreReportCheck.h"
 #include "reports/ReportStream.h"
 #include "reports/ReportsLayerServices.h"
 #include "reports/SectionComputations.h"
 #include "resources/analysis.h"
 #include "resources/reports.h"
+#include "resources/shell.h"
 #include "structure/Axis.h"
 #include "structure/Column.h"
 #include "structure/LoadCases.h"
@@ -386,3 +393,141 @@ TEST_F(ReportsAsUser, TheA2A3CheckOfTheUpperStoreyReachesTheViewerFromTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// A building as a new user draws it with the program's own sizes: two storeys, three axes each way 5 m apart, a
+// 50/25 column at every crossing, 25/50 beams along the axes, a 12 cm slab in each bay and a 1.5 m square footing
+// under every ground column, named T1 to T9 row by row.
+constexpr double kNewUserBay = 5.0;
+
+}  // namespace
+
+TEST_F(ReportsAsUser, ABuildingJustAnalysedStaysCurrentThroughItsSheetsAndItsCheckFindsOnlyTheOverloadedFooting) {
+  AddStorey("1. KAT");
+  project_->RecomputeElevations();
+  g_designSettings->m_project.m_userBeamLoads = 1;
+  const double bay = kNewUserBay;
+  std::vector<CSingleFooting*> footings;
+  for (int32_t s = 0; s < 2; ++s) {
+    CDrawingWnd* plan = LoadsTest::Storey(s)->GetWindow();
+    CColumn* columns[3][3];
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) columns[i][j] = AddColumn(plan, {bay * j, bay * i}, 0.5, 0.25);
+    CBeam* along[3][2];
+    CBeam* across[3][2];
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 2; ++j) {
+        along[i][j] = AddBeam(plan, {bay * j, bay * i}, {bay * (j + 1), bay * i});
+        across[i][j] = AddBeam(plan, {bay * i, bay * j}, {bay * i, bay * (j + 1)});
+      }
+    Regenerate(plan);
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j)
+        AddSlab(
+            plan,
+            {{bay * j, bay * i}, {bay * (j + 1), bay * i}, {bay * (j + 1), bay * (i + 1)}, {bay * j, bay * (i + 1)}},
+            {along[i][j], across[j + 1][i], along[i + 1][j], across[j][i]})
+            ->m_deadLoad = 0;  // the slab's own weight and its finish, as the plan works them out
+    Regenerate(plan);
+    if (s == 1)
+      for (auto& row : columns)
+        for (CColumn* column : row) {
+          footings.push_back(orv::testing::AddFootingUnder(plan, column, 1.5, 1.5));
+          footings.back()->SetEntityId(("T" + std::to_string(footings.size())).c_str());
+        }
+    Regenerate(plan);
+  }
+  frame_->activeDrawingWindow = LoadsTest::Storey(1)->GetWindow();
+  frame_->SendMessage(WM_COMMAND, ID_STRUCT_ANALYSIS_AND_DESIGN, 0);
+  for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
+  ASSERT_EQ((std::array<BYTE, 3>{1, 1, 1}), project_->m_analysisDone);
+
+  // The user looks the project's sheets over and closes them with OK, and types a value "Proje Genel Ayarları"
+  // refuses before closing it with Cancel: nothing changed, nothing is asked, the results stay current.
+  const auto run = [&](UINT command, const std::function<void(HWND)>& script) {
+    ScriptModalDialog(script);
+    frame_->SendMessage(WM_COMMAND, command, 0);
+    orv::testing::PumpUntilIdle();
+  };
+  const auto press = [](HWND window, int button) {
+    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(window, button)));
+    orv::testing::PumpUntilIdle();
+  };
+  const auto everyPageThen = [&](int button) {
+    return [&, button](HWND window) {
+      auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandlePermanent(window));
+      ASSERT_NE(nullptr, sheet);
+      for (int page = 0; page < sheet->GetPageCount(); ++page) sheet->SetActivePage(page);
+      orv::testing::PumpUntilIdle();
+      press(window, button);
+    };
+  };
+  run(ID_STRUCT_PROJECT_GENERAL, everyPageThen(IDOK));
+  run(ID_STRUCT_STOREY_PARAMETERS, everyPageThen(IDOK));
+  run(ID_STOREY_TABLE, [&](HWND window) { press(window, IDOK); });
+  run(ID_STRUCT_PROJECT_GENERAL, [&](HWND window) {
+    auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandlePermanent(window));
+    ASSERT_NE(nullptr, sheet);
+    sheet->SetActivePage(1);  // "Yük-Güvenlik"
+    orv::testing::PumpUntilIdle();
+    const HWND page = sheet->GetActivePage()->m_hWnd;
+    ::SetDlgItemTextA(page, IDC_PG_DEAD_FACTOR, "-1.4");
+    orv::testing::ExpectMessageBox(IDOK, "Zati yük faktörü alanındaki değer geçersiz.");
+    press(window, IDOK);
+    press(window, IDCANCEL);
+  });
+  EXPECT_EQ(1u, MessageBoxes().size());
+  EXPECT_EQ(0u, orv::testing::PendingMessageBoxAnswers());
+  EXPECT_EQ((std::array<BYTE, 3>{1, 1, 1}), project_->m_analysisDone);
+
+  SetProgramCommand("notepad", "true");
+  CProjectErrorRecord record;
+  EXPECT_TRUE(record.WriteSectionAdequacyList());
+  // Only the section box: the middle footing carries more than the soil allows.
+  std::array<BYTE, 18> expected{};
+  expected[1] = 1;
+  EXPECT_EQ(expected, record.m_flags);
+  std::ifstream list(ProgramPath(SECTION_ADEQUACY_LIST));
+  const std::string lines((std::istreambuf_iterator<char>(list)), {});
+  EXPECT_EQ("ADI=T5   KATI=ZEMİN KAT\r\n", lines);
+
+  // The footings carry the building: its dead load, the slabs' inside the beams' faces, the beams' and their walls'
+  // over their clear spans, the columns' over the storeys' height; its live load on the slabs.
+  const double h = LoadsTest::Storey(0)->m_height;
+  const double slab = std::pow(bay - 0.25, 2), clearX = bay - 0.5, clearY = bay - 0.25;
+  const double beamLine = 0.25 * 0.5 * 2.5 + 0.325;           // own weight and the wall load, t/m
+  const double slabDead = 2.5 * 0.12 + 0.15, slabLive = 0.2;  // t/m2
+  const double column = 0.5 * 0.25 * h * 2.5;
+  const double dead = 2 * (4 * slab * slabDead + 6 * (clearX + clearY) * beamLine + 9 * column);
+  const double live = 2 * 4 * slab * slabLive;
+  double sumG = 0, sumQ = 0;
+  for (CSingleFooting* footing : footings) {
+    const auto* above = dynamic_cast<const CColumn*>(footing->GetParent(0));
+    ASSERT_NE(nullptr, above);
+    sumG += ColumnFootAction(*above, LOAD_CASE_G).n;
+    sumQ += ColumnFootAction(*above, LOAD_CASE_Q).n;
+  }
+  EXPECT_NEAR(dead, sumG, dead * 1e-3);
+  EXPECT_NEAR(live, sumQ, live * 1e-3);
+  // The middle column takes its quarter of four bays and half of four beams, and more as the two-span beams and slabs
+  // run on over it (their middle support takes up to five quarters of the simple share): 1.5 m by 1.5 m of soil at
+  // 20 t/m2 carries less. Every other footing carries less than the soil allows.
+  const double share = 2 * (slab * slabDead + (clearX + clearY) * beamLine + column) + 2 * slab * slabLive;
+  for (CSingleFooting* footing : footings) {
+    SCOPED_TRACE(footing->m_entityId);
+    const auto* above = dynamic_cast<const CColumn*>(footing->GetParent(0));
+    const double n = ColumnFootAction(*above, LOAD_CASE_G).n + ColumnFootAction(*above, LOAD_CASE_Q).n;
+    double least = 0, most = 0;
+    CheckFootingSoilStress(*footing, &least, &most);
+    const bool middle = std::strcmp(footing->m_entityId, "T5") == 0;
+    if (middle) {
+      EXPECT_GT(n, share);
+      EXPECT_LT(n, 1.25 * share);
+    }
+    EXPECT_EQ(middle, n / (1.5 * 1.5) > 20) << n / (1.5 * 1.5);
+    EXPECT_EQ(middle, most > 20) << most;
+    EXPECT_EQ(middle, footing->HasDesignProblem());
+  }
+}
