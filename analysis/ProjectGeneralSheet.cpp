@@ -42,11 +42,6 @@ double Tolerance(double b) { return (std::fabs(b) + 1) * 1e-7; }
 
 bool Checked(CWnd* page, int item) { return ::IsDlgButtonChecked(page->m_hWnd, item) == BST_CHECKED; }
 
-// The field held to its setting's range and named by its label; with `keeps` a 0 keeps the value it had.
-NumberRangeField RangedField(int item, const CSettingsRange& range, bool keeps = false, double shownScale = 1) {
-  return {item, range.least * shownScale, range.most * shownScale, keeps, range.label};
-}
-
 // A double field of the parameters with its item and edit characters.
 struct NumberField {
   int item;
@@ -254,10 +249,12 @@ void CProjectEarthquakePage::OnMethod() {
 }
 
 BOOL CProjectEarthquakePage::OnKillActive() {
-  const NumberRangeField numbers[] = {
-      RangedField(IDC_PG_IMPORTANCE, IMPORTANCE_RANGE), RangedField(IDC_PG_KX, STRUCTURE_TYPE_X_RANGE),
-      RangedField(IDC_PG_KY, STRUCTURE_TYPE_Y_RANGE),   RangedField(IDC_PG_T0, SOIL_PERIOD_RANGE),
-      RangedField(IDC_PG_BEHAVIOUR, BEHAVIOUR_RANGE),   RangedField(IDC_PG_RIGID_BASEMENT, RIGID_BASEMENT_RANGE)};
+  const NumberRangeField numbers[] = {SettingsRangeField(IDC_PG_IMPORTANCE, IMPORTANCE_RANGE),
+                                      SettingsRangeField(IDC_PG_KX, STRUCTURE_TYPE_X_RANGE),
+                                      SettingsRangeField(IDC_PG_KY, STRUCTURE_TYPE_Y_RANGE),
+                                      SettingsRangeField(IDC_PG_T0, SOIL_PERIOD_RANGE),
+                                      SettingsRangeField(IDC_PG_BEHAVIOUR, BEHAVIOUR_RANGE),
+                                      SettingsRangeField(IDC_PG_RIGID_BASEMENT, RIGID_BASEMENT_RANGE)};
   return CheckNumberRanges(this, numbers) && COrvPropertyPage::OnKillActive();
 }
 
@@ -311,15 +308,15 @@ BOOL CProjectLoadsPage::OnInitDialog() {
 
 BOOL CProjectLoadsPage::OnKillActive() {
   // The bed coefficient and the soil stress keep their values when typed as 0.
-  const NumberRangeField numbers[] = {RangedField(IDC_PG_STEEL_SAFETY, STEEL_SAFETY_RANGE),
-                                      RangedField(IDC_PG_CONCRETE_SAFETY, CONCRETE_SAFETY_RANGE),
-                                      RangedField(IDC_PG_DEAD_FACTOR, DEAD_LOAD_FACTOR_RANGE),
-                                      RangedField(IDC_PG_LIVE_FACTOR, LIVE_LOAD_FACTOR_RANGE),
-                                      RangedField(IDC_PG_CONCRETE_WEIGHT, CONCRETE_WEIGHT_RANGE),
-                                      RangedField(IDC_PG_SOIL_WEIGHT, SOIL_WEIGHT_RANGE),
-                                      RangedField(IDC_PG_WALL_WEIGHT, WALL_WEIGHT_RANGE),
-                                      RangedField(IDC_PG_SUBGRADE, SUBGRADE_COEFFICIENT_RANGE, true),
-                                      RangedField(IDC_PG_SOIL_STRESS, ALLOWABLE_SOIL_STRESS_RANGE, true)};
+  const NumberRangeField numbers[] = {SettingsRangeField(IDC_PG_STEEL_SAFETY, STEEL_SAFETY_RANGE),
+                                      SettingsRangeField(IDC_PG_CONCRETE_SAFETY, CONCRETE_SAFETY_RANGE),
+                                      SettingsRangeField(IDC_PG_DEAD_FACTOR, DEAD_LOAD_FACTOR_RANGE),
+                                      SettingsRangeField(IDC_PG_LIVE_FACTOR, LIVE_LOAD_FACTOR_RANGE),
+                                      SettingsRangeField(IDC_PG_CONCRETE_WEIGHT, CONCRETE_WEIGHT_RANGE),
+                                      SettingsRangeField(IDC_PG_SOIL_WEIGHT, SOIL_WEIGHT_RANGE),
+                                      SettingsRangeField(IDC_PG_WALL_WEIGHT, WALL_WEIGHT_RANGE),
+                                      SettingsRangeField(IDC_PG_SUBGRADE, SUBGRADE_COEFFICIENT_RANGE, true),
+                                      SettingsRangeField(IDC_PG_SOIL_STRESS, ALLOWABLE_SOIL_STRESS_RANGE, true)};
   return CheckNumberRanges(this, numbers) && COrvPropertyPage::OnKillActive();
 }
 
@@ -393,8 +390,8 @@ void CProjectDynamicPage::OnSoilClass() {
 
 BOOL CProjectDynamicPage::OnKillActive() {
   const NumberRangeField numbers[] = {
-      RangedField(IDC_PG_TA, CORNER_PERIOD_A_RANGE), RangedField(IDC_PG_TB, CORNER_PERIOD_B_RANGE),
-      RangedField(IDC_PG_MODE_COUNT, MODE_COUNT_RANGE), RangedField(IDC_PG_EPSILON, EPSILON_RANGE)};
+      SettingsRangeField(IDC_PG_TA, CORNER_PERIOD_A_RANGE), SettingsRangeField(IDC_PG_TB, CORNER_PERIOD_B_RANGE),
+      SettingsRangeField(IDC_PG_MODE_COUNT, MODE_COUNT_RANGE), SettingsRangeField(IDC_PG_EPSILON, EPSILON_RANGE)};
   return CheckNumberRanges(this, numbers) && COrvPropertyPage::OnKillActive();
 }
 
@@ -511,11 +508,11 @@ BOOL CProjectOtherPage::OnInitDialog() {
 BOOL CProjectOtherPage::OnKillActive() {
   // The spacing, kept in metres, is shown in centimetres; it and the bent-up remainder keep their values when typed
   // as 0.
-  const NumberRangeField numbers[] = {RangedField(IDC_PG_MIN_SPACING, MIN_BAR_CLEARANCE_RANGE, true, 100),
-                                      RangedField(IDC_PG_COMBINATION_RANGE, COMBINATION_RANGE_RANGE),
-                                      RangedField(IDC_PG_MAX_BARS, MAX_ADDITIONAL_BARS_RANGE),
-                                      RangedField(IDC_PG_MIN_BENT_REMAINDER, MIN_BENT_REMAINDER_RANGE, true),
-                                      RangedField(IDC_PG_CONTINUITY_ANGLE, CONTINUITY_ANGLE_RANGE)};
+  const NumberRangeField numbers[] = {SettingsRangeField(IDC_PG_MIN_SPACING, MIN_BAR_CLEARANCE_RANGE, true, 100),
+                                      SettingsRangeField(IDC_PG_COMBINATION_RANGE, COMBINATION_RANGE_RANGE),
+                                      SettingsRangeField(IDC_PG_MAX_BARS, MAX_ADDITIONAL_BARS_RANGE),
+                                      SettingsRangeField(IDC_PG_MIN_BENT_REMAINDER, MIN_BENT_REMAINDER_RANGE, true),
+                                      SettingsRangeField(IDC_PG_CONTINUITY_ANGLE, CONTINUITY_ANGLE_RANGE)};
   return CheckNumberRanges(this, numbers) && COrvPropertyPage::OnKillActive();
 }
 

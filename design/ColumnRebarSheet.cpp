@@ -23,6 +23,7 @@
 #include "model/ElementMeasures.h"
 #include "model/ModelUtilities.h"
 #include "model/Project.h"
+#include "model/SettingsRanges.h"
 #include "model/Story.h"
 #include "resources/design.h"
 #include "resources/shared.h"
@@ -45,11 +46,11 @@ namespace {
 
 // The page shown first when the sheet opens again.
 int g_columnSheetPage = 0;
-// The widths, depths and panel thicknesses a column or a panel can have, and the radii of a circular column, in cm
-// as the list shows them.
-constexpr double kColumnSheetLeastSize = 1.0;
-constexpr double kColumnSheetMostSize = 1000.0;
-constexpr double kColumnSheetMostRadius = 500.0;
+// The widths and depths a column can have, and a panel's thickness, in cm as the list shows them; a circular
+// column's radius reaches half the largest side.
+constexpr double kColumnSheetLeastSize = COLUMN_X_LENGTH_RANGE.least * 100;
+constexpr double kColumnSheetMostSize = COLUMN_X_LENGTH_RANGE.most * 100;
+constexpr double kColumnSheetMostRadius = kColumnSheetMostSize / 2;
 
 // A short panel designed as a column: the first span of its chain.
 CBeam* ColumnSheetPanel(CDrawObject* object) {

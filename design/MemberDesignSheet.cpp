@@ -10,6 +10,7 @@
 #include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/Project.h"
+#include "model/SettingsRanges.h"
 #include "model/Story.h"
 #include "resources/design.h"
 #include "shell/DrawingWnd.h"
@@ -52,8 +53,8 @@ void RebuildKeepingScroll(CGridCtrl& grid, const std::function<void()>& rebuild)
 
 bool AskNewSize(HWND parent, const char* label, double metres, double& answer) {
   // The sizes a member's section can have, in cm.
-  constexpr double kLeastSectionSize = 1.0;
-  constexpr double kMostSectionSize = 1000.0;
+  constexpr double kLeastSectionSize = MEMBER_WIDTH_RANGE.least * 100;
+  constexpr double kMostSectionSize = MEMBER_WIDTH_RANGE.most * 100;
   double typed = 0;
   if (!AskNumberInRange(parent, label, metres * 100, kLeastSectionSize, kMostSectionSize, typed)) return false;
   answer = typed / 100;

@@ -1,5 +1,6 @@
 // The ranges the settings dialogs hold their numbers to, in one place: the dialogs refuse a value typed outside, and
-// the readers of project and settings files refuse a file that brings one, naming the dialog's label.
+// the readers of project and settings files refuse a file that brings one for the settings they check, naming the
+// dialog's label.
 #pragma once
 
 #include "model/SettingsRecord.h"

@@ -11,6 +11,7 @@
 #include "foundation/GeometryRecords.h"
 #include "model/DrawObject.h"
 #include "model/ObjectSettings.h"
+#include "model/SettingsRanges.h"
 #include "resources/shared.h"
 #include "resources/structure.h"
 #include "shell/DrawingWnd.h"
@@ -32,14 +33,6 @@ const int kFoundationEdits[10] = {IDC_FOUNDATION_HEIGHT,   IDC_FOUNDATION_THICKN
                                   IDC_FOUNDATION_UPPER_H2, IDC_FOUNDATION_UPPER_THICKNESS, IDC_FOUNDATION_UNDER_H1,
                                   IDC_FOUNDATION_UNDER_H2, IDC_FOUNDATION_UNDER_THICKNESS, IDC_FOUNDATION_DELTA,
                                   IDC_FOUNDATION_ELEVATION};
-
-// The sizes of a foundation's section and its level, in metres: any footing a building stands on.
-constexpr double kFoundationLeastSize = 0.01;
-constexpr double kFoundationMostSize = 10.0;
-constexpr double kFoundationLevelRange = 100.0;
-// The bent-up bars' angle, in degrees: a bar bent by nothing or upright is no bent-up bar.
-constexpr double kFoundationLeastBentUpAngle = 1.0;
-constexpr double kFoundationMostBentUpAngle = 89.0;
 
 // The alignment buttons in the order of the alignments.
 const int kFoundationAlignmentButtons[4] = {IDC_FOUNDATION_ALIGN_UPPER, IDC_FOUNDATION_ALIGN_UNDER,
@@ -121,15 +114,15 @@ void CStripFoundationGeneralPage::OnThicknessChange() {
 BOOL CStripFoundationGeneralPage::OnKillActive() {
   // The flange heights keep their value when typed as 0 or left empty, as OK reads them; a flange may be left out
   // (width 0); the stem and the height make the section.
-  const NumberRangeField sizes[] = {{IDC_FOUNDATION_UPPER_H1, kFoundationLeastSize, kFoundationMostSize, true},
-                                    {IDC_FOUNDATION_UPPER_H2, kFoundationLeastSize, kFoundationMostSize, true},
-                                    {IDC_FOUNDATION_UPPER_THICKNESS, 0.0, kFoundationMostSize},
-                                    {IDC_FOUNDATION_UNDER_H1, kFoundationLeastSize, kFoundationMostSize, true},
-                                    {IDC_FOUNDATION_UNDER_H2, kFoundationLeastSize, kFoundationMostSize, true},
-                                    {IDC_FOUNDATION_UNDER_THICKNESS, 0.0, kFoundationMostSize},
-                                    {IDC_FOUNDATION_THICKNESS, kFoundationLeastSize, kFoundationMostSize},
-                                    {IDC_FOUNDATION_HEIGHT, kFoundationLeastSize, kFoundationMostSize},
-                                    {IDC_FOUNDATION_ELEVATION, -kFoundationLevelRange, kFoundationLevelRange}};
+  const NumberRangeField sizes[] = {SettingsRangeField(IDC_FOUNDATION_UPPER_H1, STRIP_UPPER_H1_RANGE, true),
+                                    SettingsRangeField(IDC_FOUNDATION_UPPER_H2, STRIP_UPPER_H2_RANGE, true),
+                                    SettingsRangeField(IDC_FOUNDATION_UPPER_THICKNESS, STRIP_UPPER_FLANGE_RANGE),
+                                    SettingsRangeField(IDC_FOUNDATION_UNDER_H1, STRIP_UNDER_H1_RANGE, true),
+                                    SettingsRangeField(IDC_FOUNDATION_UNDER_H2, STRIP_UNDER_H2_RANGE, true),
+                                    SettingsRangeField(IDC_FOUNDATION_UNDER_THICKNESS, STRIP_UNDER_FLANGE_RANGE),
+                                    SettingsRangeField(IDC_FOUNDATION_THICKNESS, STRIP_STEM_WIDTH_RANGE),
+                                    SettingsRangeField(IDC_FOUNDATION_HEIGHT, STRIP_HEIGHT_RANGE),
+                                    SettingsRangeField(IDC_FOUNDATION_ELEVATION, STRIP_LEVEL_RANGE)};
   if (!CheckNumberRanges(this, sizes)) return FALSE;
   // An offset typed by the user puts the axis on the stem, between its two faces.
   if (m_alignment == ALIGN_DEFINED) {
@@ -212,10 +205,9 @@ BOOL CStripFoundationStaticPage::OnInitDialog() {
 
 BOOL CStripFoundationStaticPage::OnKillActive() {
   // The angle keeps its value when typed as 0 or left empty; the shares are parts of the whole.
-  const NumberRangeField numbers[] = {
-      {IDC_FOUNDATION_BENT_UP_ANGLE, kFoundationLeastBentUpAngle, kFoundationMostBentUpAngle, true},
-      {IDC_FOUNDATION_BENT_UP_MIN, 0.0, 1.0},
-      {IDC_FOUNDATION_BENT_UP_MAX, 0.0, 1.0}};
+  const NumberRangeField numbers[] = {SettingsRangeField(IDC_FOUNDATION_BENT_UP_ANGLE, STRIP_BENT_UP_ANGLE_RANGE, true),
+                                      SettingsRangeField(IDC_FOUNDATION_BENT_UP_MIN, STRIP_BENT_UP_MIN_RANGE),
+                                      SettingsRangeField(IDC_FOUNDATION_BENT_UP_MAX, STRIP_BENT_UP_MAX_RANGE)};
   return CheckNumberRanges(this, numbers) && COrvPropertyPage::OnKillActive();
 }
 

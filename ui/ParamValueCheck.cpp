@@ -68,6 +68,10 @@ bool CheckParamValues(CWnd* dialog, const ParamValueField* fields, size_t count)
 
 // Numbers within a range
 
+NumberRangeField SettingsRangeField(int item, const CSettingsRange& range, bool keepsNothing, double shownScale) {
+  return {item, range.least * shownScale, range.most * shownScale, keepsNothing, range.label};
+}
+
 bool ReadWholeNumber(const char* text, double& value) {
   if (!text) return false;
   while (*text == ' ' || *text == '\t') ++text;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/SettingsRecord.h"
 #include "platform/framework.h"
 
 // What a field's value must be for OK to store it.
@@ -41,6 +42,11 @@ struct NumberRangeField {
   bool keepsNothing = false;
   const char* label = nullptr;
 };
+
+// The field held to a setting's range and named by the setting's label; with `keepsNothing` as above. A setting kept
+// in other units than the field shows (metres shown in centimetres) gives the factor between them.
+NumberRangeField SettingsRangeField(int item, const CSettingsRange& range, bool keepsNothing = false,
+                                    double shownScale = 1);
 
 // The whole text read as one number (blanks around it allowed): false for an empty text, letters, a number with
 // anything after it ("0.2-1") and a number that is not finite.
