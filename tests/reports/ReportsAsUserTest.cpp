@@ -396,51 +396,72 @@ TEST_F(ReportsAsUser, TheA2A3CheckOfTheUpperStoreyReachesTheViewerFromTheMenu) {
 
 namespace {
 
-// A building as a new user draws it with the program's own sizes: two storeys, three axes each way 5 m apart, a
-// 50/25 column at every crossing, 25/50 beams along the axes, a 12 cm slab in each bay and a 1.5 m square footing
-// under every ground column, named T1 to T9 row by row.
-constexpr double kNewUserBay = 5.0;
+// The building a new user draws with the program's own sizes: two storeys, three axes each way 5 m apart, a 50/25
+// column at every crossing, 25/50 beams along the axes, a 12 cm slab in each bay and a 1.5 m square footing under
+// every ground column, named T1 to T9 row by row, placed by the rule given (0 centred, 3 at the column's corner as
+// the plain footing command leaves it with the default offsets); analysed from the menu.
+class NewUserBuilding : public ReportsAsUser {
+ protected:
+  static constexpr double kBay = 5.0;
+  static constexpr double kFootingSide = 1.5;
+
+  std::vector<CSingleFooting*> BuildAndAnalyse(int32_t placement) {
+    AddStorey("1. KAT");
+    project_->RecomputeElevations();
+    g_designSettings->m_project.m_userBeamLoads = 1;
+    const double bay = kBay;
+    std::vector<CSingleFooting*> footings;
+    for (int32_t s = 0; s < 2; ++s) {
+      CDrawingWnd* plan = LoadsTest::Storey(s)->GetWindow();
+      CColumn* columns[3][3];
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) columns[i][j] = AddColumn(plan, {bay * j, bay * i}, 0.5, 0.25);
+      CBeam* along[3][2];
+      CBeam* across[3][2];
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) {
+          along[i][j] = AddBeam(plan, {bay * j, bay * i}, {bay * (j + 1), bay * i});
+          across[i][j] = AddBeam(plan, {bay * i, bay * j}, {bay * i, bay * (j + 1)});
+        }
+      Regenerate(plan);
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+          AddSlab(
+              plan,
+              {{bay * j, bay * i}, {bay * (j + 1), bay * i}, {bay * (j + 1), bay * (i + 1)}, {bay * j, bay * (i + 1)}},
+              {along[i][j], across[j + 1][i], along[i + 1][j], across[j][i]})
+              ->m_deadLoad = 0;  // the slab's own weight and its finish, as the plan works them out
+      Regenerate(plan);
+      if (s == 1)
+        for (auto& row : columns)
+          for (CColumn* column : row) {
+            footings.push_back(orv::testing::AddFootingUnder(plan, column, kFootingSide, kFootingSide, placement));
+            footings.back()->SetEntityId(("T" + std::to_string(footings.size())).c_str());
+          }
+      Regenerate(plan);
+    }
+    frame_->activeDrawingWindow = LoadsTest::Storey(1)->GetWindow();
+    frame_->SendMessage(WM_COMMAND, ID_STRUCT_ANALYSIS_AND_DESIGN, 0);
+    for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
+    SetProgramCommand("notepad", "true");
+    return footings;
+  }
+  // The axial force the footing's column brings down under G + Q, t.
+  static double ServiceLoad(const CSingleFooting* footing) {
+    const auto* above = dynamic_cast<const CColumn*>(footing->GetParent(0));
+    return above ? ColumnFootAction(*above, LOAD_CASE_G).n + ColumnFootAction(*above, LOAD_CASE_Q).n : 0;
+  }
+  std::string AdequacyList() const {
+    std::ifstream list(ProgramPath(SECTION_ADEQUACY_LIST));
+    return std::string((std::istreambuf_iterator<char>(list)), {});
+  }
+};
 
 }  // namespace
 
-TEST_F(ReportsAsUser, ABuildingJustAnalysedStaysCurrentThroughItsSheetsAndItsCheckFindsOnlyTheOverloadedFooting) {
-  AddStorey("1. KAT");
-  project_->RecomputeElevations();
-  g_designSettings->m_project.m_userBeamLoads = 1;
-  const double bay = kNewUserBay;
-  std::vector<CSingleFooting*> footings;
-  for (int32_t s = 0; s < 2; ++s) {
-    CDrawingWnd* plan = LoadsTest::Storey(s)->GetWindow();
-    CColumn* columns[3][3];
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) columns[i][j] = AddColumn(plan, {bay * j, bay * i}, 0.5, 0.25);
-    CBeam* along[3][2];
-    CBeam* across[3][2];
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 2; ++j) {
-        along[i][j] = AddBeam(plan, {bay * j, bay * i}, {bay * (j + 1), bay * i});
-        across[i][j] = AddBeam(plan, {bay * i, bay * j}, {bay * i, bay * (j + 1)});
-      }
-    Regenerate(plan);
-    for (int i = 0; i < 2; ++i)
-      for (int j = 0; j < 2; ++j)
-        AddSlab(
-            plan,
-            {{bay * j, bay * i}, {bay * (j + 1), bay * i}, {bay * (j + 1), bay * (i + 1)}, {bay * j, bay * (i + 1)}},
-            {along[i][j], across[j + 1][i], along[i + 1][j], across[j][i]})
-            ->m_deadLoad = 0;  // the slab's own weight and its finish, as the plan works them out
-    Regenerate(plan);
-    if (s == 1)
-      for (auto& row : columns)
-        for (CColumn* column : row) {
-          footings.push_back(orv::testing::AddFootingUnder(plan, column, 1.5, 1.5));
-          footings.back()->SetEntityId(("T" + std::to_string(footings.size())).c_str());
-        }
-    Regenerate(plan);
-  }
-  frame_->activeDrawingWindow = LoadsTest::Storey(1)->GetWindow();
-  frame_->SendMessage(WM_COMMAND, ID_STRUCT_ANALYSIS_AND_DESIGN, 0);
-  for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
+TEST_F(NewUserBuilding, JustAnalysedItStaysCurrentThroughItsSheetsAndItsCheckFindsOnlyTheOverloadedFooting) {
+  const std::vector<CSingleFooting*> footings = BuildAndAnalyse(0);
+  const double bay = kBay;
   ASSERT_EQ((std::array<BYTE, 3>{1, 1, 1}), project_->m_analysisDone);
 
   // The user looks the project's sheets over and closes them with OK, and types a value "Proje Genel Ayarları"
@@ -482,16 +503,13 @@ TEST_F(ReportsAsUser, ABuildingJustAnalysedStaysCurrentThroughItsSheetsAndItsChe
   EXPECT_EQ(0u, orv::testing::PendingMessageBoxAnswers());
   EXPECT_EQ((std::array<BYTE, 3>{1, 1, 1}), project_->m_analysisDone);
 
-  SetProgramCommand("notepad", "true");
   CProjectErrorRecord record;
   EXPECT_TRUE(record.WriteSectionAdequacyList());
   // Only the section box: the middle footing carries more than the soil allows.
   std::array<BYTE, 18> expected{};
   expected[1] = 1;
   EXPECT_EQ(expected, record.m_flags);
-  std::ifstream list(ProgramPath(SECTION_ADEQUACY_LIST));
-  const std::string lines((std::istreambuf_iterator<char>(list)), {});
-  EXPECT_EQ("ADI=T5   KATI=ZEMİN KAT\r\n", lines);
+  EXPECT_EQ("ADI=T5   KATI=ZEMİN KAT\r\n", AdequacyList());
 
   // The footings carry the building: its dead load, the slabs' inside the beams' faces, the beams' and their walls'
   // over their clear spans, the columns' over the storeys' height; its live load on the slabs.
@@ -517,8 +535,7 @@ TEST_F(ReportsAsUser, ABuildingJustAnalysedStaysCurrentThroughItsSheetsAndItsChe
   const double share = 2 * (slab * slabDead + (clearX + clearY) * beamLine + column) + 2 * slab * slabLive;
   for (CSingleFooting* footing : footings) {
     SCOPED_TRACE(footing->m_entityId);
-    const auto* above = dynamic_cast<const CColumn*>(footing->GetParent(0));
-    const double n = ColumnFootAction(*above, LOAD_CASE_G).n + ColumnFootAction(*above, LOAD_CASE_Q).n;
+    const double n = ServiceLoad(footing);
     double least = 0, most = 0;
     CheckFootingSoilStress(*footing, &least, &most);
     const bool middle = std::strcmp(footing->m_entityId, "T5") == 0;
@@ -526,8 +543,36 @@ TEST_F(ReportsAsUser, ABuildingJustAnalysedStaysCurrentThroughItsSheetsAndItsChe
       EXPECT_GT(n, share);
       EXPECT_LT(n, 1.25 * share);
     }
-    EXPECT_EQ(middle, n / (1.5 * 1.5) > 20) << n / (1.5 * 1.5);
+    EXPECT_EQ(middle, n / (kFootingSide * kFootingSide) > 20) << n / (kFootingSide * kFootingSide);
     EXPECT_EQ(middle, most > 20) << most;
     EXPECT_EQ(middle, footing->HasDesignProblem());
+  }
+}
+
+TEST_F(NewUserBuilding, FootingsLeftAtTheirColumnsCornerAreAllListedForTheSoilUnderThatCorner) {
+  const std::vector<CSingleFooting*> footings = BuildAndAnalyse(3);
+  CProjectErrorRecord record;
+  EXPECT_TRUE(record.WriteSectionAdequacyList());
+  std::array<BYTE, 18> expected{};
+  expected[1] = 1;
+  EXPECT_EQ(expected, record.m_flags);
+  std::string lines;
+  for (int i = 1; i <= 9; ++i) lines += "ADI=T" + std::to_string(i) + "   KATI=ZEMİN KAT\r\n";
+  EXPECT_EQ(lines, AdequacyList());
+  // The column stands in the footing's corner, its centre 0.5 m off the footing's middle across x (and 0.625 m
+  // across y): the load lies outside the middle third, the far side lifts, and even by x alone a rigid footing would
+  // press its near edge with 2N / (3 B (B/2 - e)).
+  const double e = kFootingSide / 2 - 0.5 / 2;
+  for (CSingleFooting* footing : footings) {
+    SCOPED_TRACE(footing->m_entityId);
+    ASSERT_EQ(3, footing->m_placement);
+    const double n = ServiceLoad(footing);
+    double least = 0, most = 0;
+    CheckFootingSoilStress(*footing, &least, &most);
+    const double edge = 2 * n / (3 * kFootingSide * (kFootingSide / 2 - e));
+    EXPECT_GT(edge, 20);
+    EXPECT_GT(most, edge);
+    EXPECT_LT(least, 0);
+    EXPECT_TRUE(footing->HasStatus(DESIGN_SOIL_STRESS_UNSAFE));
   }
 }
