@@ -226,13 +226,14 @@ int32_t Reduce(const Layout& layout, int32_t pivots, const UpperBandOptions& opt
   return 0;
 }
 
-}  // namespace
-
-int32_t SolveUpperBand(CMatrix& K, CMatrix& F, int32_t n, int32_t b, int32_t cases, const UpperBandOptions& options) {
+// Factors the whole matrix and solves every case; see SolveUpperBand. With trailing rows, the leading rows are
+// eliminated first, which leaves the trailing rows their condensed stiffness, a small full matrix eliminated after
+// them; the cases then go down through both and back up.
+int32_t Solve(const Layout& L, CMatrix& F, int32_t cases, const UpperBandOptions& options) {
+  const int32_t n = L.n, P = L.leading, trailing = n - P;
   if (n <= 0) return 0;
-  const Layout layout = PlainBand(K, n, b);
   // The diagonals as assembled: what the pivots are measured against, and which freedoms nothing stiffens.
-  const std::vector<double> diagonal = Diagonal(layout);
+  const std::vector<double> diagonal = Diagonal(L);
   const auto unstiffened = [&](int32_t k) { return std::fabs(diagonal[static_cast<size_t>(k)]) <= BAND_NEGLIGIBLE; };
   std::vector<double> bound(static_cast<size_t>(cases) + 1, 0.0);
   for (int32_t j = 1; j <= cases; ++j) {
@@ -247,13 +248,24 @@ int32_t SolveUpperBand(CMatrix& K, CMatrix& F, int32_t n, int32_t b, int32_t cas
   std::vector<bool> singular(static_cast<size_t>(n) + 1, false);
   SolverProgress progress(options.showProgress);
   progress.Begin(options.reducingText ? options.reducingText : IDS_SOLVER_REDUCING, n - 1);
-  EliminateRows(layout, n, diagonal, singular, progress);
+  EliminateRows(L, P, diagonal, singular, progress);
+  if (L.HasBorder()) {
+    const Layout corner = PlainBand(*L.corner, trailing, trailing);
+    std::vector<double> cornerDiagonal(diagonal.begin() + P, diagonal.end());
+    std::vector<bool> cornerSingular(static_cast<size_t>(trailing) + 1, false);
+    EliminateRows(corner, trailing, cornerDiagonal, cornerSingular, progress);
+    for (int32_t t = 1; t <= trailing; ++t)
+      singular[static_cast<size_t>(P + t)] = cornerSingular[static_cast<size_t>(t)];
+  }
 
   // Row by row, every case at once: each row of multipliers is read once going down and once coming back.
   progress.Begin(IDS_SOLVER_DISPLACEMENTS, 2 * (n - 1));
   // A case whose load reaches a mode nothing holds is refused at the first such row; the other cases go on, since
   // no case touches another, and the first refused case names the row.
   std::vector<int32_t> refused(static_cast<size_t>(cases) + 1, 0);
+  const auto subtract = [cases](double* target, const double* r, double u) {
+    for (int32_t j = 0; j < cases; ++j) target[j] -= r[j] * u;
+  };
   for (int32_t l = 1; l <= n; ++l) {
     double* r = F.Row(l);
     if (singular[static_cast<size_t>(l)]) {
@@ -266,31 +278,48 @@ int32_t SolveUpperBand(CMatrix& K, CMatrix& F, int32_t n, int32_t b, int32_t cas
       continue;
     }
     if (l < n) progress.Step();
-    const double* row = K.Row(l);
-    const int32_t c = std::min(b, n - l + 1);
+    const double* row = L.At(l, l);
+    const int32_t c = (l <= P ? L.Reach(l) : n) - l + 1;
     for (int32_t d = 2; d <= c; ++d) {
       const double u = row[d - 1];
-      if (std::fabs(u) <= BAND_NEGLIGIBLE) continue;
-      double* target = F.Row(l + d - 1);
-      for (int32_t j = 0; j < cases; ++j) target[j] -= r[j] * u;
+      if (std::fabs(u) > BAND_NEGLIGIBLE) subtract(F.Row(l + d - 1), r, u);
+    }
+    if (l <= P && L.HasBorder()) {
+      const double* beside = L.At(l, P + 1);
+      for (int32_t m = 0; m < trailing; ++m)
+        if (std::fabs(beside[m]) > BAND_NEGLIGIBLE) subtract(F.Row(P + 1 + m), r, beside[m]);
     }
     for (int32_t j = 0; j < cases; ++j) r[j] /= row[0];
   }
   for (int32_t j = 1; j <= cases; ++j)
     if (refused[static_cast<size_t>(j)]) return refused[static_cast<size_t>(j)];
   for (int32_t i = n - 1; i >= 1; --i) {
-    const double* row = K.Row(i);
-    const int32_t c = std::min(b, n - i + 1);
+    const double* row = L.At(i, i);
+    const int32_t c = (i <= P ? L.Reach(i) : n) - i + 1;
     double* x = F.Row(i);
     for (int32_t l = 2; l <= c; ++l) {
       const double u = row[l - 1];
-      if (std::fabs(u) <= BAND_NEGLIGIBLE) continue;
-      const double* below = F.Row(i + l - 1);
-      for (int32_t j = 0; j < cases; ++j) x[j] -= below[j] * u;
+      if (std::fabs(u) > BAND_NEGLIGIBLE) subtract(x, F.Row(i + l - 1), u);
+    }
+    if (i <= P && L.HasBorder()) {
+      const double* beside = L.At(i, P + 1);
+      for (int32_t m = 0; m < trailing; ++m)
+        if (std::fabs(beside[m]) > BAND_NEGLIGIBLE) subtract(x, F.Row(P + 1 + m), beside[m]);
     }
     progress.Step();
   }
   return 0;
+}
+
+}  // namespace
+
+int32_t SolveUpperBand(CMatrix& K, CMatrix& F, int32_t n, int32_t b, int32_t cases, const UpperBandOptions& options) {
+  return Solve(PlainBand(K, n, b), F, cases, options);
+}
+
+int32_t SolveBorderedBand(CBorderedBand& K, CMatrix& F, int32_t cases, const UpperBandOptions& options) {
+  const Layout layout{K.GetCount(), K.GetBandedCount(), K.GetWidth(), &K.Band(), &K.Border(), &K.Corner()};
+  return Solve(layout, F, cases, options);
 }
 
 int32_t ReduceUpperBand(CMatrix& K, int32_t n, int32_t b, int32_t pivots, const UpperBandOptions& options) {

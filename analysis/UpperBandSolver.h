@@ -35,6 +35,9 @@ struct UpperBandOptions {
 // multipliers, and the answer is 0. A loaded mechanism leaves both spoilt and answers the equation number (from 1)
 // where it was found.
 int32_t SolveUpperBand(CMatrix& K, CMatrix& F, int32_t n, int32_t b, int32_t cases, const UpperBandOptions& options);
+// The same for a band bordered by trailing freedoms: the leading rows are eliminated as the band's, the trailing rows
+// after them as a full matrix, and F (rows 1..K.GetCount()) holds the displacements; the answer as above.
+int32_t SolveBorderedBand(CBorderedBand& K, CMatrix& F, int32_t cases, const UpperBandOptions& options);
 // Reduces the band in place by the elimination's first `pivots` pivot rows only, so that the rows after them hold the
 // stiffness condensed to their freedoms (the eliminated rows hold their multipliers). A freedom that nothing
 // stiffens is skipped; an eliminated pivot that falls to a mode nothing holds answers its equation number (from 1),

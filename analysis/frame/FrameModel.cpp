@@ -85,6 +85,13 @@ bool Equal(double a, double b) { return std::fabs(a - b) <= tol(b); }
 
 }  // namespace
 
+namespace {
+FrameEquationOrder g_equationOrder = FrameEquationOrder::Narrow;
+}
+
+void SetFrameEquationOrder(FrameEquationOrder order) { g_equationOrder = order; }
+FrameEquationOrder GetFrameEquationOrder() { return g_equationOrder; }
+
 CFrameModel::CFrameModel(BYTE numberingMode) : m_numberingMode(numberingMode) {}
 
 CFrameModel::~CFrameModel() = default;
@@ -665,7 +672,7 @@ void CFrameModel::IndexNodes() {
   }
 }
 
-std::vector<int32_t> CFrameModel::FloorNodePlaces() const {
+std::vector<int32_t> CFrameModel::FloorNodePlaces(bool follow) const {
   const size_t count = m_nodeArray.size();
   const auto onFloor = [&](int32_t id) {
     return id >= 0 && static_cast<size_t>(id) < count && m_nodeArray[static_cast<size_t>(id)].role != FRAME_NODE_FREE;
@@ -684,9 +691,6 @@ std::vector<int32_t> CFrameModel::FloorNodePlaces() const {
   // Slots run from the top storey down: a floor's places are known before the floor below it is ordered.
   std::vector<int32_t> places(count, 0);
   constexpr int32_t kNoneAbove = 2147483000;
-  // The full numbering puts each floor's own freedoms before its nodes: a column reaches from them to the last node
-  // of the floor below whatever the order, so there the list order stays.
-  const bool follow = m_numberingMode != 0;
   for (std::vector<int32_t>& floor : floors) {
     const auto key = [&](int32_t id) {
       const int32_t up = above[static_cast<size_t>(id)];
@@ -703,7 +707,10 @@ void CFrameModel::NumberDofs() {
   int32_t floorNodes = 0;  // every node on a floor, for the condensation numbering
   for (const FrameNode& node : m_nodeArray)
     if (node.role != FRAME_NODE_FREE) ++floorNodes;
-  const std::vector<int32_t> places = FloorNodePlaces();
+  // The full numbering puts each floor's own freedoms before its nodes: a column reaches from them to the last node
+  // of the floor below whatever the order, so there the list order stays (the solver takes its own order).
+  const std::vector<int32_t> places =
+      FloorNodePlaces(m_numberingMode != 0 && g_equationOrder == FrameEquationOrder::Narrow);
   int32_t largest = 0;
   for (const FrameNode& node : m_nodeArray) {
     if (node.role == FRAME_NODE_FREE) continue;
@@ -740,6 +747,47 @@ void CFrameModel::NumberDofs() {
     }
   }
   m_equationCount = largest;
+}
+
+std::vector<int32_t> CFrameModel::SolverOrder(int32_t& leading, int32_t& width) const {
+  const std::vector<int32_t> places = FloorNodePlaces(true);
+  std::vector<std::vector<int32_t>> floors(m_slots.size());
+  for (const FrameNode& node : m_nodeArray)
+    if (node.role != FRAME_NODE_FREE) floors[static_cast<size_t>(GetSlotOf(node))].push_back(node.id);
+  for (std::vector<int32_t>& floor : floors)
+    std::sort(floor.begin(), floor.end(),
+              [&](int32_t a, int32_t b) { return places[static_cast<size_t>(a)] < places[static_cast<size_t>(b)]; });
+  std::vector<int32_t> order(static_cast<size_t>(m_equationCount) + 1, 0);
+  int32_t next = 0;
+  const auto take = [&](int32_t equation) {
+    if (equation > 0 && equation <= m_equationCount && order[static_cast<size_t>(equation)] == 0)
+      order[static_cast<size_t>(equation)] = ++next;
+  };
+  for (const std::vector<int32_t>& floor : floors)
+    for (int32_t id : floor) {
+      const FrameNodeDofs& dofs = GetDofs(id);
+      for (int32_t f : {DOF_RX, DOF_RY, DOF_UZ}) take(dofs.dof[f]);
+      if (m_nodeArray[static_cast<size_t>(id)].ownHorizontal)
+        for (int32_t f : {DOF_UX, DOF_UY, DOF_RZ}) take(dofs.dof[f]);
+    }
+  leading = next;
+  for (const std::vector<int32_t>& floor : floors)
+    for (int32_t id : floor)
+      for (int32_t f : {DOF_UX, DOF_UY, DOF_RZ}) take(GetDofs(id).dof[f]);
+  for (int32_t equation = 1; equation <= m_equationCount; ++equation) take(equation);
+  width = 1;
+  for (const auto& member : m_members) {
+    if (!member->IsConnected()) continue;
+    int32_t numbers[12];
+    GetMemberEquations(*member, numbers);
+    for (int32_t a = 0; a < 12; ++a)
+      for (int32_t b = 0; b < 12; ++b) {
+        if (!numbers[a] || !numbers[b]) continue;
+        const int32_t i = order[static_cast<size_t>(numbers[a])], j = order[static_cast<size_t>(numbers[b])];
+        if (i <= leading && j <= leading) width = std::max(width, std::abs(i - j) + 1);
+      }
+  }
+  return order;
 }
 
 int32_t CFrameModel::GetMemberBandWidth(const FrameMember& member) const {

@@ -105,6 +105,14 @@ double PanelFrameAngle(const CBeam& panel);
 // A panel chain's foot in load case loadCase, from its first span's stored results.
 FrameFootAction PanelFootAction(const CBeam& panel, int32_t loadCase);
 
+// The order in which the solvers take the equations. The narrow order puts each floor's nodes after the floor above
+// along its columns and, for the full solve, the floors' own freedoms last as a border; each column then reaches one
+// floor's nodes further, and the band is one storey wide. The numbering's own order, the plan's, gives the same
+// results to the roundings, in a band up to two storeys wide; the tests compare the two.
+enum class FrameEquationOrder { Narrow, Numbering };
+void SetFrameEquationOrder(FrameEquationOrder order);
+FrameEquationOrder GetFrameEquationOrder();
+
 struct StoreySlot {
   int32_t freeBefore = 0;  // role-0 nodes in all slots before this one
   int32_t allBefore = 0;
@@ -155,10 +163,15 @@ class CFrameModel {
   void IndexNodes();
   // The equation numbers of every node by storey slot, in the model's numbering mode.
   void NumberDofs();
-  // Each floor node's place among the floor nodes of its storey slot, in list order. For the condensation a lower
-  // floor's nodes follow the floor above along the vertical members that join them, the rest after them in list
-  // order, so that a column reaches one floor's nodes further whatever order each storey's plan keeps its nodes in.
-  std::vector<int32_t> FloorNodePlaces() const;
+  // Each floor node's place among the floor nodes of its storey slot, in list order. Following, a lower floor's
+  // nodes follow the floor above along the vertical members that join them, the rest after them in list order, so
+  // that a column reaches one floor's nodes further whatever order each storey's plan keeps its nodes in.
+  std::vector<int32_t> FloorNodePlaces(bool follow) const;
+  // The full solve's order of the equations (by equation number, from 1) in the narrow order: every floor's node
+  // freedoms (with a node's own plan freedoms), the floors from the top down and each floor's nodes following the
+  // floor above; then the floors' freedoms. `leading` is the count of the first part, `width` the band a member
+  // needs between two of its freedoms.
+  std::vector<int32_t> SolverOrder(int32_t& leading, int32_t& width) const;
   // The largest difference of two non-zero equation numbers of the member's ends.
   int32_t GetMemberBandWidth(const FrameMember& member) const;
   // The largest member band width plus one; the solving passes size the band matrix with it.
@@ -171,7 +184,8 @@ class CFrameModel {
   // A horizontal member's ends sit on rigid arms from its nodes' joint points.
   void ApplyRigidEnds(CMatrix& k, const FrameMember& member) const;
   // The band matrix (equation count × half band width) and, with loads, the load matrix; false when either cannot
-  // be had.
+  // be had. In full numbering and the narrow order, the band is the solver's, in its own order, bordered by the
+  // floors' freedoms (SolverOrder); the load matrix keeps the numbering's order.
   bool CreateMatrices(bool withLoads);
   // The condensation's matrix instead of the band matrix: the node freedoms as a band only as wide as a member
   // between two of them needs, bordered by the last 3 × storeyCount freedoms (the floors'), which a column reaches
@@ -180,7 +194,7 @@ class CFrameModel {
   // Fresh matrices with every connected member's stiffness and loads and the storeys' forces, on a built model;
   // false when a matrix cannot be had.
   bool Assemble();
-  // Into the condensation's matrix when there is one, else into the band matrix.
+  // Into the condensation's matrix when there is one, else into the solver's or the band matrix.
   void AssembleMember(const CMatrix& k, const FrameMember& member);
   // The storeys' lateral forces into cases 1 to 4 and 7 to 18.
   void AddStoreyLoads();
@@ -279,6 +293,8 @@ class CFrameModel {
   int32_t GetSlotCount() const { return m_slotCount; }
   int32_t GetEquationCount() const { return m_equationCount; }
   int32_t GetHalfBandWidth() const { return m_halfBandWidth; }
+  // The memory of the band the solver eliminates, in bytes, from the matrices' creation to the solution.
+  double GetBandBytes() const;
   int32_t GetNodeCount() const { return m_nodeCount; }
   BYTE GetNumberingMode() const { return m_numberingMode; }
 
@@ -308,6 +324,9 @@ class CFrameModel {
   std::unique_ptr<CMatrix> m_band;
   std::unique_ptr<CMatrix> m_loads;
   std::unique_ptr<CBorderedBand> m_storeyBand;
+  // The full solve's band in the narrow order, and the place of each equation in it (by equation number).
+  std::unique_ptr<CBorderedBand> m_solverBand;
+  std::vector<int32_t> m_solverPlaces;
   std::vector<std::unique_ptr<FrameNode>> m_nodes;
   std::vector<std::unique_ptr<FrameMember>> m_members;
   std::vector<FrameNodeDofs> m_dofs;

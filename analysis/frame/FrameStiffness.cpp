@@ -153,13 +153,33 @@ void CFrameModel::ApplyRigidEnds(CMatrix& k, const FrameMember& member) const {
 
 bool CFrameModel::CreateMatrices(bool withLoads) {
   const int32_t n = std::max(m_equationCount, 1), w = std::max(m_halfBandWidth, 1);
-  // A new matrix holds zeros already: a fill would only touch every page of a band that may be large.
-  m_band = std::make_unique<CMatrix>(n, w);
-  if (m_band->IsOutOfMemory()) return false;
-  MapAtOnce(*m_band);
+  m_solverBand.reset();
+  m_solverPlaces.clear();
+  if (m_numberingMode == 0 && GetFrameEquationOrder() == FrameEquationOrder::Narrow && m_equationCount > 0) {
+    int32_t leading = 0, width = 1;
+    m_solverPlaces = SolverOrder(leading, width);
+    m_solverBand = std::make_unique<CBorderedBand>(leading, width, m_equationCount - leading);
+    if (m_solverBand->IsOutOfMemory()) {
+      m_solverBand.reset();
+      return false;
+    }
+    MapAtOnce(m_solverBand->Band());
+    MapAtOnce(m_solverBand->Border());
+  } else {
+    // A new matrix holds zeros already: a fill would only touch every page of a band that may be large.
+    m_band = std::make_unique<CMatrix>(n, w);
+    if (m_band->IsOutOfMemory()) return false;
+    MapAtOnce(*m_band);
+  }
   if (!withLoads) return true;
   m_loads = std::make_unique<CMatrix>(n, m_loadCaseCount);
   return !m_loads->IsOutOfMemory();
+}
+
+double CFrameModel::GetBandBytes() const {
+  const auto bytes = [](const CMatrix& m) { return 8.0 * m.GetRows() * m.GetColumns(); };
+  if (m_solverBand) return bytes(m_solverBand->Band()) + bytes(m_solverBand->Border()) + bytes(m_solverBand->Corner());
+  return m_band ? bytes(*m_band) : 0.0;
 }
 
 bool CFrameModel::CreateStoreyBand(int32_t storeyCount) {
@@ -199,6 +219,16 @@ void CFrameModel::GetMemberEquations(const FrameMember& member, int32_t numbers[
 void CFrameModel::AssembleMember(const CMatrix& k, const FrameMember& member) {
   int32_t numbers[12];
   GetMemberEquations(member, numbers);
+  if (m_solverBand) {
+    for (int32_t& number : numbers)
+      if (number) number = m_solverPlaces[static_cast<size_t>(number)];
+    for (int32_t a = 0; a < 12; ++a)
+      for (int32_t b = 0; b < 12; ++b) {
+        const int32_t d = numbers[a], e = numbers[b];
+        if (d && e && e >= d) *m_solverBand->At(d, e) += *k.At(a + 1, b + 1);
+      }
+    return;
+  }
   for (int32_t a = 0; a < 12; ++a)
     for (int32_t b = 0; b < 12; ++b) {
       const int32_t d = numbers[a], e = numbers[b];
@@ -262,10 +292,28 @@ void CFrameModel::AddStoreyLoads() {
 }
 
 bool CFrameModel::Solve() {
-  if (!m_band || !m_loads) return false;
+  if ((!m_band && !m_solverBand) || !m_loads) return false;
   UpperBandOptions options;
   options.showProgress = true;
-  const int32_t failed = SolveUpperBand(*m_band, *m_loads, m_equationCount, m_halfBandWidth, m_loadCaseCount, options);
+  int32_t failed = 0;
+  if (m_solverBand) {
+    // The loads go into the solver's order and the displacements come back into the numbering's.
+    const int32_t n = m_equationCount, cases = m_loadCaseCount;
+    CMatrix ordered(n, cases);
+    if (ordered.IsOutOfMemory()) return false;
+    for (int32_t i = 1; i <= n; ++i)
+      std::copy_n(m_loads->Row(i), cases, ordered.Row(m_solverPlaces[static_cast<size_t>(i)]));
+    failed = SolveBorderedBand(*m_solverBand, ordered, cases, options);
+    // The factors serve nothing after the solution.
+    m_solverBand.reset();
+    for (int32_t i = 1; i <= n && failed == 0; ++i)
+      std::copy_n(ordered.Row(m_solverPlaces[static_cast<size_t>(i)]), cases, m_loads->Row(i));
+    if (failed)
+      failed = static_cast<int32_t>(std::find(m_solverPlaces.begin(), m_solverPlaces.end(), failed) -
+                                    m_solverPlaces.begin());
+  } else {
+    failed = SolveUpperBand(*m_band, *m_loads, m_equationCount, m_halfBandWidth, m_loadCaseCount, options);
+  }
   if (failed == 0) return true;
   m_loads.reset();
   AbortForFrameMechanism(StoreyNameOfEquation(failed));

@@ -7,22 +7,32 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/ProjectGeneralSheet.h"
+#include "analysis/frame/FrameModel.h"
 #include "analysis/slabs/SlabGrids.h"
+#include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
 #include "model/MemberRecords.h"
 #include "model/Project.h"
+#include "model/Story.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
+#include "reports/CalcReport.h"
+#include "reports/ReportStream.h"
+#include "structure/Beam.h"
 #include "structure/Column.h"
 #include "structure/MemberChains.h"
 #include "structure/SingleFooting.h"
+#include "structure/StripFoundation.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
 
 namespace {
@@ -185,6 +195,150 @@ TEST_F(AnalysisAndDesignRun, TheAnalysedProjectReopensByteForByte) {
   for (size_t i = 0, shown = 0; i < std::min(saved.size(), again.size()) && shown < 10; ++i)
     if (saved[i] != again[i]) {
       ADD_FAILURE() << "byte " << i << ": " << int(uint8_t(saved[i])) << " then " << int(uint8_t(again[i]));
+      ++shown;
+    }
+}
+
+namespace {
+
+// The members' stored results of the first run by handle, and a comparison of the second run's with them: each value
+// to 1e-9 of the largest of its table (a value the symmetry makes nothing is the rounding left over, which the order
+// moves), then the first run's put in its place; the same for a beam's largest span moment and its place and for its
+// design envelope, which are worked from them (each of the envelope's fields to 1e-9 of its largest, its combinations
+// equal).
+class StoredResults {
+ public:
+  template <class Table>
+  void Meet(int32_t handle, Table& table, double* values = nullptr, int32_t count = 0) {
+    std::vector<float>& kept = m_tables[handle];
+    std::vector<double>& keptValues = m_values[handle];
+    if (!m_comparing) {
+      for (int32_t r = 0; r < Table::ROW_COUNT; ++r)
+        for (int32_t c = 0; c < Table::LOAD_CASES; ++c) kept.push_back(static_cast<float>(table.Get(r, c)));
+      keptValues.assign(values, values + count);
+      return;
+    }
+    ASSERT_EQ(kept.size(), static_cast<size_t>(Table::ROW_COUNT * Table::LOAD_CASES)) << handle;
+    double largest = 0;
+    for (float v : kept) largest = std::max(largest, std::fabs(static_cast<double>(v)));
+    for (int32_t r = 0, k = 0; r < Table::ROW_COUNT; ++r)
+      for (int32_t c = 0; c < Table::LOAD_CASES; ++c, ++k) {
+        const double expected = kept[static_cast<size_t>(k)];
+        EXPECT_NEAR(expected, table.Get(r, c), largest * 1e-9) << handle << ": " << r << ", " << c;
+        table.Set(r, c, expected);
+      }
+    ASSERT_EQ(keptValues.size(), static_cast<size_t>(count)) << handle;
+    for (int32_t k = 0; k < count; ++k) {
+      const double expected = keptValues[static_cast<size_t>(k)];
+      EXPECT_NEAR(expected, values[k], std::max(std::fabs(expected), largest) * 1e-9) << handle << ": " << k;
+      values[k] = expected;
+    }
+    ++m_compared;
+  }
+  void Visit(CProject& project) {
+    for (int32_t i = 0; i < project.GetStoryCount(); ++i)
+      ForEach<CDrawObject>(project.GetStory(i)->GetWindow()->GetObjectTable(), [&](CDrawObject* object) {
+        if (auto* beam = dynamic_cast<CBeam*>(object)) {
+          Meet(beam->GetHandle(), beam->m_results, beam->m_designValues, 2);
+          MeetEnvelope(beam->GetHandle(), beam->m_envelope);
+        }
+        if (auto* column = dynamic_cast<CColumn*>(object)) Meet(column->GetHandle(), column->m_results);
+        if (auto* footing = dynamic_cast<CSingleFooting*>(object)) Meet(footing->GetHandle(), footing->m_results);
+        if (auto* strip = dynamic_cast<CStripFoundation*>(object)) Meet(strip->GetHandle(), strip->m_results);
+      });
+    m_comparing = true;
+  }
+  int32_t Compared() const { return m_compared; }
+  void MeetEnvelope(int32_t handle, CDesignEnvelope& envelope) {
+    if (!m_comparing) {
+      m_envelopes[handle] = envelope;
+      return;
+    }
+    const CDesignEnvelope& kept = m_envelopes[handle];
+    double largest[3] = {0, 0, 0};
+    for (const CDesignEntry& slot : kept.m_slots) {
+      largest[0] = std::max(largest[0], std::fabs(slot.m_steel));
+      largest[1] = std::max(largest[1], std::fabs(slot.m_companion));
+      largest[2] = std::max(largest[2], std::fabs(slot.m_moment));
+    }
+    for (size_t k = 0; k < kept.m_slots.size(); ++k) {
+      const CDesignEntry &a = kept.m_slots[k], &b = envelope.m_slots[k];
+      EXPECT_NEAR(a.m_steel, b.m_steel, largest[0] * 1e-9) << handle << ": " << k;
+      EXPECT_NEAR(a.m_companion, b.m_companion, largest[1] * 1e-9) << handle << ": " << k;
+      EXPECT_NEAR(a.m_moment, b.m_moment, largest[2] * 1e-9) << handle << ": " << k;
+      EXPECT_EQ(a.m_combination, b.m_combination) << handle << ": " << k;
+    }
+    envelope = kept;
+  }
+
+ private:
+  std::map<int32_t, std::vector<float>> m_tables;
+  std::map<int32_t, std::vector<double>> m_values;
+  std::map<int32_t, CDesignEnvelope> m_envelopes;
+  bool m_comparing = false;
+  int32_t m_compared = 0;
+};
+
+}  // namespace
+
+// The frame solved in its narrow order leaves, to the last byte, the report of every section and the saved project
+// that the numbering's own order leaves, but for its roundings in the results: the joint table still prints the
+// numbering's equations, and what rounding the order moves stays below what the printed figures keep.
+TEST_F(AnalysisAndDesignRun, TheFramesNarrowOrderLeavesTheReportAndTheSavedProjectOfTheNumberingsOwnOrder) {
+  Building();
+  std::memset(g_designSettings->m_calcReport.m_sections, 1, sizeof g_designSettings->m_calcReport.m_sections);
+  const std::string path = ProgramPath("bina.prj");
+  std::string report[2], saved[2];
+  // The floors' displacements are the one result kept in full precision: compared to 1e-9, then the numbering's
+  // written in their place, so that every other byte of the file is compared as it is.
+  std::vector<std::array<std::array<double, STORY_DISPLACEMENT_CASES>, 3>> floors;
+  StoredResults results;
+  for (int32_t k : {0, 1}) {
+    SetFrameEquationOrder(k == 0 ? FrameEquationOrder::Numbering : FrameEquationOrder::Narrow);
+    ASSERT_TRUE(AnalyseAndDesign());
+    {
+      CCalcReport written(nullptr);
+      written.WriteSelectedSections();
+      written.Abandon();
+    }
+    report[k] = FileBytes(ProgramPath(REPORT_COMMAND_FILE));
+    for (int32_t i = 0; i < project_->GetStoryCount(); ++i) {
+      auto& u = project_->GetStory(i)->m_floorDisplacements;
+      if (k == 0) {
+        floors.push_back(u);
+        continue;
+      }
+      for (size_t d = 0; d < 3; ++d)
+        for (size_t c = 0; c < u[d].size(); ++c) {
+          const double expected = floors[static_cast<size_t>(i)][d][c];
+          EXPECT_NEAR(expected, u[d][c], std::max(std::fabs(expected) * 1e-9, 1e-15)) << i << " " << d << " " << c;
+        }
+      u = floors[static_cast<size_t>(i)];
+    }
+    results.Visit(*project_);
+    ASSERT_TRUE(project_->Write(path.c_str()));
+    saved[k] = FileBytes(path);
+  }
+  SetFrameEquationOrder(FrameEquationOrder::Narrow);
+  double moved = 0;
+  for (const auto& floor : floors)
+    for (const auto& direction : floor)
+      for (double u : direction) moved = std::max(moved, std::fabs(u));
+  EXPECT_GT(moved, 0);
+  EXPECT_GT(results.Compared(), 20);
+  ASSERT_GT(report[0].size(), 10000u);
+  EXPECT_TRUE(report[0] == report[1]);
+  for (size_t i = 0, shown = 0; i < std::min(report[0].size(), report[1].size()) && shown < 3; ++i)
+    if (report[0][i] != report[1][i]) {
+      ADD_FAILURE() << "report at " << i << ": " << report[0].substr(i > 40 ? i - 40 : 0, 80) << " | "
+                    << report[1].substr(i > 40 ? i - 40 : 0, 80);
+      ++shown;
+    }
+  ASSERT_FALSE(saved[0].empty());
+  EXPECT_EQ(saved[0].size(), saved[1].size());
+  for (size_t i = 0, shown = 0; i < std::min(saved[0].size(), saved[1].size()) && shown < 10; ++i)
+    if (saved[0][i] != saved[1][i]) {
+      ADD_FAILURE() << "byte " << i << ": " << int(uint8_t(saved[0][i])) << " then " << int(uint8_t(saved[1][i]));
       ++shown;
     }
 }

@@ -1967,3 +1967,101 @@ TEST_F(FramePassTest, TheFramesBarsAndStirrupsAreThePassesOnTheStoredTablesAndRe
   DesignWallHorizontalBars(*panel);
   EXPECT_EQ(analysed, panel->GetWallBars());
 }
+
+namespace {
+
+// The larger of the two differences from `expected`: relative to the value, or to the largest value it is one of.
+double Departure(double actual, double expected, double largest) {
+  return std::fabs(actual - expected) / std::max(std::fabs(expected), largest * 1e-6 + 1e-300);
+}
+
+}  // namespace
+
+TEST_F(FramePassTest, TheNarrowOrderSolvesAndCondensesAsTheNumberingsOwnOrder) {
+  // Four storeys of 3 × 3 columns with beams both ways, the second storey's plan listing its columns the other way
+  // round, a wall in the lower two storeys and a column with a free top in the top one; lateral loads on every
+  // storey and the members' own weight. The solver's narrow order and the condensation's floors following each other
+  // give what the numbering's own order gives, to the roundings.
+  const int32_t count = 4;
+  Storeys(count, 3);
+  project_->m_analysisMode = 0;
+  for (int32_t storey = 0; storey < count; ++storey) {
+    project_->GetStory(storey)->m_values[STORY_LATERAL_LOAD_X] = 10.0 + storey;
+    project_->GetStory(storey)->m_values[STORY_LATERAL_LOAD_Y] = 6.0 + 2 * storey;
+    for (int32_t k = 0; k < 9; ++k) {
+      const int32_t at = storey == 1 ? 8 - k : k;
+      CColumn* column = ColumnAt(storey, {5.0 * (at % 3), 4.0 * (at / 3)}, storey >= 2 ? 0.5 : 0.4);
+      if (storey == 0 && at == 8) column->SetOptionFlags(OPTION_UPPER_NODE_FREE, true);
+    }
+    for (int32_t j = 0; j <= 2; ++j)
+      for (int32_t i = 0; i < 2; ++i) {
+        AddBeamTo(plan_, {5.0 * i, 4.0 * j}, {5.0 * (i + 1), 4.0 * j});
+        if (!(storey >= 2 && i == 0 && j == 0)) AddBeamTo(plan_, {5.0 * j, 4.0 * i}, {5.0 * j, 4.0 * (i + 1)});
+      }
+    if (storey >= 2) AddPanelTo(plan_, {0, 0}, {0, 4});
+    Regenerate(plan_);
+  }
+  struct Solved {
+    std::vector<std::vector<double>> displacements;
+    std::unique_ptr<CMatrix> x, y;
+    int32_t condensedBand = 0;
+  };
+  const auto solve = [&](FrameEquationOrder order) {
+    SetFrameEquationOrder(order);
+    Solved solved;
+    CFrameModel model(0);
+    model.Build();
+    model.PrepareMembers();
+    model.ComputeHalfBandWidth();
+    EXPECT_TRUE(model.Assemble());
+    EXPECT_TRUE(model.Solve());
+    if (CMatrix* u = model.GetLoadMatrix())
+      for (int32_t c = 1; c <= u->GetColumns(); ++c) {
+        std::vector<double> column;
+        for (int32_t i = 1; i <= u->GetRows(); ++i) column.push_back(*u->At(i, c));
+        solved.displacements.push_back(column);
+      }
+    CFrameModel condensing(1);
+    condensing.CondenseStoreyStiffness(count, solved.x, solved.y);
+    // The band of the node freedoms, which the floors' border follows.
+    const int32_t nodes = condensing.GetEquationCount() - 3 * count;
+    for (const auto& member : condensing.GetMembers()) {
+      int32_t numbers[12];
+      condensing.GetMemberEquations(*member, numbers);
+      for (int32_t a : numbers)
+        for (int32_t b : numbers)
+          if (a && b && a <= nodes && b <= nodes)
+            solved.condensedBand = std::max(solved.condensedBand, std::abs(a - b) + 1);
+    }
+    return solved;
+  };
+  const Solved own = solve(FrameEquationOrder::Numbering);
+  const Solved narrow = solve(FrameEquationOrder::Narrow);
+  SetFrameEquationOrder(FrameEquationOrder::Narrow);
+  ASSERT_EQ(own.displacements.size(), narrow.displacements.size());
+  ASSERT_EQ(18u, own.displacements.size());
+  int32_t loaded = 0;
+  for (size_t c = 0; c < own.displacements.size(); ++c) {
+    double largest = 0;
+    for (double u : own.displacements[c]) largest = std::max(largest, std::fabs(u));
+    loaded += largest > 0 ? 1 : 0;
+    ASSERT_EQ(own.displacements[c].size(), narrow.displacements[c].size());
+    for (size_t i = 0; i < own.displacements[c].size(); ++i)
+      EXPECT_LT(Departure(narrow.displacements[c][i], own.displacements[c][i], largest), 1e-9)
+          << "case " << c + 1 << ", equation " << i + 1;
+  }
+  // The four earthquake cases and the dead loads.
+  EXPECT_GE(loaded, 5);
+  ASSERT_TRUE(own.x && own.y && narrow.x && narrow.y);
+  for (const auto& [a, b] : {std::pair{own.x.get(), narrow.x.get()}, std::pair{own.y.get(), narrow.y.get()}}) {
+    double largest = 0;
+    for (int32_t d = 1; d <= count; ++d)
+      for (int32_t g = 1; g <= count; ++g) largest = std::max(largest, std::fabs(*a->At(d, g)));
+    EXPECT_GT(largest, 0);
+    for (int32_t d = 1; d <= count; ++d)
+      for (int32_t g = 1; g <= count; ++g)
+        EXPECT_LT(Departure(*b->At(d, g), *a->At(d, g), largest), 1e-9) << d << " " << g;
+  }
+  // The renumbered condensation's band is the narrower.
+  EXPECT_LT(narrow.condensedBand, own.condensedBand);
+}

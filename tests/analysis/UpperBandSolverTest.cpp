@@ -267,3 +267,64 @@ TEST(UpperBandSolver, ABorderedBandReducesAsTheWholeMatrixStoredAsOneBand) {
     EXPECT_LT(worst, 1e-11) << c.leading << " + " << c.trailing;
   }
 }
+
+TEST(UpperBandSolver, ABorderedBandSolvesAsTheWholeMatrixStoredAsOneBand) {
+  // The trailing rows eliminated after the band as a full block, the loads taken down and back through the band and
+  // its border: the displacements of the whole matrix stored as one band, to the roundings, and its equations
+  // satisfied. A leading row that nothing stiffens keeps its (zero) load.
+  struct Case {
+    int32_t leading, b, trailing, idle, cases;
+  };
+  for (const Case c : {Case{300, 40, 12, 0, 18}, Case{200, 90, 60, 77, 3}, Case{130, 3, 300, 0, 1}, Case{1, 1, 5, 0, 2},
+                       Case{0, 1, 6, 0, 1}, Case{100, 20, 0, 50, 2}, Case{70, 70, 9, 0, 4}}) {
+    const int32_t n = c.leading + c.trailing;
+    const auto full = RandomBordered(c.leading, c.b, c.trailing, c.idle, static_cast<uint32_t>(3 * n + c.b));
+    auto loads = RandomLoads(n, c.cases, static_cast<uint32_t>(n));
+    if (c.idle)
+      for (auto& load : loads) load[static_cast<size_t>(c.idle - 1)] = 0;
+    BandSystem whole(full, std::max(n, 1), loads);
+    ASSERT_EQ(0, whole.Solve()) << c.leading << " + " << c.trailing;
+    CBorderedBand bordered(c.leading, c.b, c.trailing);
+    ASSERT_FALSE(bordered.IsOutOfMemory());
+    for (int32_t i = 1; i <= n; ++i)
+      for (int32_t j = i; j <= n; ++j)
+        if (full[i - 1][j - 1] != 0) *bordered.At(i, j) = full[i - 1][j - 1];
+    CMatrix F(std::max(n, 1), c.cases);
+    F.Fill(0);
+    for (int32_t k = 0; k < c.cases; ++k)
+      for (int32_t i = 0; i < n; ++i) *F.At(i + 1, k + 1) = loads[k][i];
+    ASSERT_EQ(0, SolveBorderedBand(bordered, F, c.cases, UpperBandOptions{})) << c.leading << " + " << c.trailing;
+    double worst = 0, residualWorst = 0;
+    for (int32_t k = 0; k < c.cases; ++k)
+      for (int32_t i = 0; i < n; ++i) {
+        const double u = *F.At(i + 1, k + 1), expected = *whole.F.At(i + 1, k + 1);
+        worst = std::max(worst, std::fabs(u - expected) / (std::fabs(expected) + 1e-3));
+        double residual = loads[k][i];
+        for (int32_t j = 0; j < n; ++j) residual -= full[i][j] * *F.At(j + 1, k + 1);
+        residualWorst = std::max(residualWorst, std::fabs(residual));
+      }
+    EXPECT_LT(worst, 1e-12) << c.leading << " + " << c.trailing;
+    EXPECT_LT(residualWorst, 1e-9) << c.leading << " + " << c.trailing;
+  }
+}
+
+TEST(UpperBandSolver, ABorderedBandRefusesAMechanismInItsTrailingRows) {
+  // Two trailing rows that only move together, as two floors tied to nothing but each other: the load on one of
+  // them reaches the free mode, found at the last row.
+  const int32_t leading = 20, b = 3, trailing = 2, n = leading + trailing;
+  std::vector<std::vector<double>> full(n, std::vector<double>(n, 0.0));
+  for (int32_t i = 0; i < leading; ++i) {
+    full[i][i] = 4;
+    if (i + 1 < leading) full[i][i + 1] = full[i + 1][i] = -1;
+  }
+  full[leading][leading] = full[leading + 1][leading + 1] = 1;
+  full[leading][leading + 1] = full[leading + 1][leading] = -1;
+  CBorderedBand bordered(leading, b, trailing);
+  for (int32_t i = 1; i <= n; ++i)
+    for (int32_t j = i; j <= n; ++j)
+      if (full[i - 1][j - 1] != 0) *bordered.At(i, j) = full[i - 1][j - 1];
+  CMatrix F(n, 1);
+  F.Fill(0);
+  *F.At(leading + 1, 1) = 1;
+  EXPECT_EQ(n, SolveBorderedBand(bordered, F, 1, UpperBandOptions{}));
+}
