@@ -107,9 +107,12 @@ void CFormworkPlanGenerator::DrawStorey(CDrawingWnd* storeyWindow) {
   if (!story || !storeyWindow->GetObjectTable()) return;
   CPlanDrawRestore restore;
   CProject* project = storeyWindow->GetProject();
+  // The plan is drawn in the ceiling view. The project is back in its own view before anything is shown, and a
+  // plan's geometry does not depend on the view: only the storey drawn is regenerated, not every storey of the
+  // building twice, so that drawing each storey in turn grows with the building and not as its square.
   if (project && project->m_workingMode == WORKING_MODE_FLOOR_PLAN) {
-    project->ToggleWorkingMode();
-    restore.Add([project] { project->ToggleWorkingMode(); });
+    project->m_workingMode = WORKING_MODE_CEILING;
+    restore.Add([project] { project->m_workingMode = WORKING_MODE_FLOOR_PLAN; });
   }
   m_storeyWindow = storeyWindow;
   restore.Add([this] {

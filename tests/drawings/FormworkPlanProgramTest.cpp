@@ -3,6 +3,10 @@
 // replaces it; "Plan Aya&rları" moves the border of the next run.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,10 +14,13 @@
 #include "drawings/DrawingsLayerServices.h"
 #include "drawings/FormworkPlan.h"
 #include "drawings/RebarShape.h"
+#include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/ObjectSetWalk.h"
 #include "foundation/TextUtils.h"
+#include "model/BinaryFile.h"
 #include "model/DesignSettings.h"
+#include "model/ElementMeasures.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
@@ -54,6 +61,21 @@ class FormworkPlanProgram : public orv::testing::PlanDrawingProgramTest {
         note = block;
     });
     return note;
+  }
+  // Each object of the drawing as it writes itself, in the drawing's order.
+  std::vector<std::string> WrittenObjects(CDrawingWnd* drawing) const {
+    std::vector<std::string> bodies;
+    const std::string path = ProgramPath("object.bin");
+    ForEach<CDrawObject>(drawing->GetObjectTable(), [&](CDrawObject* object) {
+      {
+        CBinaryFile file(path.c_str(), 1, "OBJ", false);
+        object->Write(&file, nullptr);
+        file.Close();
+      }
+      std::ifstream in(path, std::ios::binary);
+      bodies.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    });
+    return bodies;
   }
 };
 
@@ -120,6 +142,62 @@ TEST_F(FormworkPlanProgram, TheUpperStoreyBecomesOneDrawingOfMembersSlabBarsChai
   drawing->Invalidate();
   PumpUntilIdle();
   EXPECT_TRUE(orv::testing::WindowMatchesGolden(drawing->m_hWnd, "drawings/formwork-plan"));
+}
+
+TEST_F(FormworkPlanProgram, EachStoreyAndItsSlabBarsComeOutAsWithTheWholeProjectTurnedToItsCeiling) {
+  // From the floor plan view only the storey drawn is regenerated for its ceiling view; turned there first, the
+  // whole project is, every storey. Both give each storey's drawing byte for byte, and the same slab bars to the
+  // take-off; the project is left in its own view.
+  ASSERT_TRUE(DesignBuilding());
+  AddAxes();
+  const int32_t handle = project_->TakeNextHandle(), node = project_->TakeNextNodeId();
+  for (int32_t storey : {0, 1}) {
+    CDrawingWnd* plan = LoadsTest::Storey(storey)->GetWindow();
+    std::vector<std::string> drawn[2];
+    for (int32_t whole : {0, 1}) {
+      // Both drawings take the same handles and node ids.
+      project_->m_nextHandle = handle;
+      project_->m_nextNodeId = node;
+      if (whole) {
+        project_->ToggleWorkingMode();
+        orv::testing::ExpectMessageBox(IDYES, "");
+      }
+      CFormworkPlanGenerator generator(false);
+      generator.DrawStorey(plan);
+      if (whole) project_->ToggleWorkingMode();
+      EXPECT_EQ(WORKING_MODE_FLOOR_PLAN, project_->m_workingMode);
+      const std::string title = std::string(LoadsTest::Storey(storey)->m_name) + " Kal\xFDp Plan\xFD";
+      CDrawingWnd* drawing = nullptr;
+      for (int32_t i = 0; i < project_->GetFreeWindowCount(); ++i)
+        if (title == project_->GetFreeWindow(i)->GetTitle()) drawing = project_->GetFreeWindow(i);
+      ASSERT_NE(drawing, nullptr);
+      drawn[whole] = WrittenObjects(drawing);
+    }
+    EXPECT_GT(drawn[0].size(), 10u);
+    ASSERT_EQ(drawn[0].size(), drawn[1].size());
+    for (size_t i = 0; i < drawn[0].size(); ++i) EXPECT_TRUE(drawn[0][i] == drawn[1][i]) << storey << ": " << i;
+  }
+  std::vector<RebarQuantityItem> bars[2];
+  for (int32_t whole : {0, 1}) {
+    if (whole) project_->ToggleWorkingMode();
+    CLinkedList* list = CollectSlabRebarQuantities();
+    if (whole) project_->ToggleWorkingMode();
+    ASSERT_NE(list, nullptr);
+    while (void* item = list->RemoveHead()) {
+      bars[whole].push_back(*static_cast<RebarQuantityItem*>(item));
+      std::free(item);
+    }
+    list->Destroy();
+  }
+  EXPECT_EQ(WORKING_MODE_FLOOR_PLAN, project_->m_workingMode);
+  ASSERT_GE(bars[0].size(), 3u);
+  ASSERT_EQ(bars[0].size(), bars[1].size());
+  for (size_t i = 0; i < bars[0].size(); ++i) {
+    EXPECT_EQ(bars[0][i].member, bars[1][i].member) << i;
+    EXPECT_EQ(bars[0][i].count, bars[1][i].count) << i;
+    EXPECT_EQ(bars[0][i].length, bars[1][i].length) << i;
+    EXPECT_TRUE(RebarPositionsEqual(bars[0][i], bars[1][i])) << i;
+  }
 }
 
 TEST_F(FormworkPlanProgram, ASecondRunAsksYesReplacesNoAddsAndTheBorderSettingsMoveTheFrame) {
