@@ -305,6 +305,9 @@ void CSectionGenerator::ComputeFacePlane(CFacePolygon& face) {
 }
 
 void CSectionGenerator::AddBendCuts(CFaceGroup& group) {
+  // One outline for every face: the faces are many and small, and a list of its own for each would cost more than
+  // the test it serves.
+  std::vector<Point2D>& outline = m_outlineBuffer;
   for (size_t i = 1; i + 1 < m_profile.size(); ++i) {
     const Ray3D vertical{{m_profile[i].x, m_profile[i].y, 0}, {0, 0, 1}};
     std::vector<Point3D> hits;
@@ -312,7 +315,7 @@ void CSectionGenerator::AddBendCuts(CFaceGroup& group) {
       if (face->m_projectionAxis == 3) continue;
       Point3D hit{};
       if (!IntersectRayPlane(vertical, face->m_plane, hit)) continue;
-      std::vector<Point2D> outline;
+      outline.clear();
       for (const Point3D& v : face->m_vertices) outline.push_back(ProjectForAxis(v, face->m_projectionAxis));
       if (!PointInPolygonEx(ProjectForAxis(hit, face->m_projectionAxis), outline.data(),
                             static_cast<int32_t>(outline.size())))
@@ -385,8 +388,7 @@ void CSectionGenerator::Run() {
 }
 
 void CSectionGenerator::RunSteps() {
-  CProject* project = GetOpenProject();
-  if (project) project->RedrawAll(false);
+  // Each plan the cut takes is regenerated as its faces are collected: the others are not the cut's.
   CWaitCursor wait;
   CProgressHolder progress(2);
   m_progress = progress.Dialog();

@@ -163,4 +163,6 @@ class CSectionGenerator : public CFaceList {
   int32_t m_groupColumns = 1, m_groupRows = 1;
   CProgressDlg* m_progress = nullptr;
   BYTE m_abort = 0;
+  // A face's outline in its projection while a pass tests points against it, kept from face to face.
+  std::vector<Point2D> m_outlineBuffer;
 };

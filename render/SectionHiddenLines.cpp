@@ -272,7 +272,11 @@ bool CSectionGenerator::SplitAtCrossings() {
             k = next->place;
           }
           CSectionSegment* t = m_grid[cell][k];
-          if (t == s || !CSectionSegment::MayCross(*s, *t)) continue;
+          // A pair the cells share is tested once: after its crossing is split, or found none, a second test finds
+          // the crossing at an end of the split one, which changes nothing.
+          if (t == s || t->m_testedWith == index + 1) continue;
+          t->m_testedWith = index + 1;
+          if (!CSectionSegment::MayCross(*s, *t)) continue;
           Point2D x{0, 0};
           uint8_t insideS = 0, insideT = 0;
           if (!IntersectSegmentsInterior(Segment2D{{s->m_x1, s->m_z1}, {s->m_x2, s->m_z2}},

@@ -47,4 +47,6 @@ struct CSectionSegment {
   BYTE m_visible = 1;
   BYTE m_orientation = SECTION_SEGMENT_OBLIQUE;
   BYTE m_duplicate = 0;
+  // While the crossings are split: the place (from 1) of the last segment this one was tested against.
+  size_t m_testedWith = 0;
 };

@@ -9,24 +9,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "drafting/Block.h"
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
+#include "foundation/ObjectSetWalk.h"
 #include "foundation/PlaneComparison.h"
 #include "model/BinaryFile.h"
 #include "model/LayerTable.h"
 #include "model/ObjectKinds.h"
+#include "model/Project.h"
 #include "model/Story.h"
+#include "platform/testing/PlatformTest.h"
 #include "render/Light.h"
 #include "render/RenderFrame.h"
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "shell/OrvApp.h"
+#include "tests/analysis/DesignedBuildingFixture.h"
 #include "tests/render/ResultWindowFixture.h"
 #include "tests/render/SectionFixture.h"
 
@@ -770,3 +777,52 @@ TEST_F(SectionGeneratorInTheProgram, TheSectionSeenFromACameraShowsTheClippedBox
 }
 
 }  // namespace
+
+namespace {
+
+class SectionOfTheDesignedBuilding : public orv::testing::DesignedBuildingTest {
+ protected:
+  // Each object of the window as it writes itself, in the window's order.
+  std::vector<std::string> WrittenObjects(CDrawingWnd* window) const {
+    std::vector<std::string> bodies;
+    const std::string path = ProgramPath("object.bin");
+    ForEach<CDrawObject>(window->GetObjectTable(), [&](CDrawObject* object) {
+      {
+        CBinaryFile file(path.c_str(), 1, "OBJ", false);
+        object->Write(&file, nullptr);
+        file.Close();
+      }
+      std::ifstream in(path, std::ios::binary);
+      bodies.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    });
+    return bodies;
+  }
+};
+
+}  // namespace
+
+// The section regenerates the plans it cuts as it collects them, and no others before: the drawing of the whole
+// two-storey building is, object for object and byte for byte, the one it makes after every storey plan has been
+// regenerated first.
+TEST_F(SectionOfTheDesignedBuilding, TheCutRegeneratesOnlyThePlansItTakesAndDrawsAsAfterEveryPlanIsRegenerated) {
+  Building();
+  CDrawingWnd* plan = LoadsTest::Storey(0)->GetWindow();
+  const CSectionDef section = Section({{-1, 1}, {7.3, 1}, {7.3, 3}, {16, 3}});
+  const int32_t handle = project_->TakeNextHandle(), node = project_->TakeNextNodeId();
+  std::vector<std::string> drawn[2];
+  for (int32_t first : {0, 1}) {
+    project_->m_nextHandle = handle;
+    project_->m_nextNodeId = node;
+    if (first) {
+      project_->RedrawAll(false);
+      orv::testing::ExpectMessageBox(IDYES, "");
+    }
+    CSectionGenerator generator(section, plan, SECTION_MODE_DRAWING);
+    generator.Run();
+    ASSERT_NE(generator.OutputWindow(), nullptr);
+    drawn[first] = WrittenObjects(generator.OutputWindow());
+  }
+  EXPECT_GT(drawn[0].size(), 50u);
+  ASSERT_EQ(drawn[0].size(), drawn[1].size());
+  for (size_t i = 0; i < drawn[0].size(); ++i) EXPECT_TRUE(drawn[0][i] == drawn[1][i]) << i;
+}
