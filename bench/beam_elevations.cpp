@@ -12,9 +12,10 @@
 
 #include "bench/ProgramFixture.h"
 #include "bench/RegularBuilding.h"
+#include "bench/ThreadCpuClock.h"
 #include "drawings/BeamElevation.h"
-#include "foundation/ObjectSet.h"
 #include "foundation/LinkedList.h"
+#include "foundation/ObjectSet.h"
 #include "model/DesignSettings.h"
 #include "model/MemberRecords.h"
 #include "model/ObjectKinds.h"
@@ -66,9 +67,9 @@ class ElevationBuilding {
 
   // Seconds one regeneration of every storey's plan takes.
   double RegenerateEveryStorey() const {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadCpuClock::now();
     for (int32_t s = 0; s < m_project->GetStoryCount(); ++s) m_project->GetStory(s)->GetWindow()->RegenerateAll();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
   }
 
  private:
@@ -85,9 +86,9 @@ void BM_BeamDetailRebars(benchmark::State& state) {
   ElevationBuilding& building = Building();
   double run = 0, regeneration = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadCpuClock::now();
     CLinkedList* items = CollectBeamDetailRebars(KIND_BEAM);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
     state.SetIterationTime(seconds);
     run += seconds;
     state.counters["items"] = items->GetCount();
@@ -104,9 +105,9 @@ void BM_BeamSupportDetails(benchmark::State& state) {
   CProject* project = building.Project();
   double run = 0, regeneration = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadCpuClock::now();
     DrawBeamSupportDetails();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
     state.SetIterationTime(seconds);
     run += seconds;
     // The sheets go before the next run, which would otherwise ask whether to replace them.

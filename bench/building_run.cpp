@@ -1,10 +1,12 @@
 // A regular building of s storeys and b × b bays, built through the model as the plan commands leave it, run through
 // the analysis and design drivers step by step, then through the stages a user runs on it: a section through the
-// whole building, an 800 × 600 ray-traced picture with shadows under the sun, the calculation report's command file
-// and its PDF written by the report viewer; then saved and loaded. Of every step its CPU time (of this thread alone,
-// so that no other thread of the process counts), its page faults and, for the stages, the peak of the memory it
-// took; the ray tracer beside an every-face tracer of the same scene; at the end, the growth exponent of every step
-// between the sizes measured.
+// whole building as its command makes it (the plans regenerated, the drawing in its own window), the formwork plan of
+// every storey, the take-off of formwork, concrete and bars, an 800 × 600 ray-traced picture with shadows under the
+// sun, the calculation report's command file and its PDF written by the report viewer; then saved and loaded. Of
+// every step its CPU time (of this thread alone, so that no other thread of the process counts), its page faults
+// and, for the stages, the process's peak memory while it ran; the ray tracer beside an every-face tracer of the same
+// scene; at the end, the growth exponent of every step along storeys (10 → 20 → 40 at 10 × 10 bays) and along bays
+// (4 → 10 → 20 at 20 storeys).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -28,6 +30,8 @@
 #include "analysis/AnalysisLayerServices.h"
 #include "bench/ProgramFixture.h"
 #include "bench/RegularBuilding.h"
+#include "bench/ThreadCpuClock.h"
+#include "drawings/FormworkPlan.h"
 #include "foundation/ObjectSet.h"
 #include "foundation/PolygonOps.h"
 #include "foundation/ShellServices.h"
@@ -35,10 +39,12 @@
 #include "model/ObjectKinds.h"
 #include "model/Story.h"
 #include "platform/graphics/Printers.h"
+#include "platform/system/Process.h"
 #include "render/RayTracer.h"
 #include "render/SceneBuilder.h"
 #include "render/SectionGenerator.h"
 #include "reports/CalcReport.h"
+#include "reports/QuantityReport.h"
 #include "reports/ReportStream.h"
 #include "reportview/ReportLayout.h"
 #include "reportview/ReportView.h"
@@ -54,8 +60,10 @@ constexpr double kHeight = 3;
 
 CBenchProgram& Program() {
   static CBenchProgram* program = [] {
-    auto* made = new CBenchProgram;
+    auto* made = new CBenchProgram(true);
     InstallAnalysisLayerServices();
+    // The finished take-off goes to no viewer.
+    SetProgramCommand("orvrpt2", "true");
     return made;
   }();
   return *program;
@@ -128,11 +136,7 @@ CProject* Building(int32_t storeys, int32_t bays) {
 
 // The CPU time of this thread: the process's would count every other thread it has (a library's idle workers
 // spinning among them).
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
+double CpuSeconds() { return ThreadCpuSeconds(); }
 
 // A figure of /proc/self/status in megabytes ("VmRSS", "VmHWM").
 double StatusMegabytes(const char* key) {
@@ -147,9 +151,9 @@ double StatusMegabytes(const char* key) {
   return kilobytes / 1024.0;
 }
 
-// The memory a stage takes at its peak beyond what the process held when it began: the memory freed before is given
-// back to the system, so that the stage's own takes fresh pages, and the resident peak is set back to the resident
-// size.
+// The process's peak memory while a stage runs, what the machine must hold for it: the memory freed before is given
+// back to the system and the resident peak set back to the resident size, so that the peaks of earlier stages do not
+// count.
 class StagePeak {
  public:
   StagePeak() {
@@ -158,19 +162,9 @@ class StagePeak {
       std::fputs("5", file);
       std::fclose(file);
     }
-    m_start = StatusMegabytes("VmRSS");
   }
-  double Megabytes() const { return std::max(0.0, StatusMegabytes("VmHWM") - m_start); }
-
- private:
-  double m_start = 0;
+  double Megabytes() const { return StatusMegabytes("VmHWM"); }
 };
-
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 // The pages the process has taken from the system so far (its minor faults): a step's count shows how much fresh
 // memory it takes.
@@ -194,7 +188,7 @@ const std::vector<std::pair<std::string, bool (*)()>>& Steps() {
 // The stages after the analysis
 
 // A section through the whole building that steps back halfway: along the middle of the first row of bays, then of
-// the second; the drawing's segments made, split and hidden, without the window it would open.
+// the second; run as its command runs it, from the regeneration of the plans to the drawing in its own window.
 size_t SectionThroughBuilding(CProject* project, int32_t storeys, int32_t bays, size_t& visible) {
   const double side = bays * kSpan;
   CSectionDef record;
@@ -203,22 +197,7 @@ size_t SectionThroughBuilding(CProject* project, int32_t storeys, int32_t bays, 
   CSectionSettings settings;
   record.SetSettings(settings);
   CSectionGenerator generator(record, project->GetStory(storeys - 1)->GetWindow(), SECTION_MODE_DRAWING);
-  generator.CollectFaces();
-  generator.CreateGrid();
-  generator.Transform();
-  for (auto& group : generator.Groups())
-    for (auto& face : group->m_faces) generator.ComputeFacePlane(*face);
-  for (auto& group : generator.Groups()) generator.AddBendCuts(*group);
-  generator.RemoveFacesBeforeLine();
-  generator.MarkEdgeOnFaces();
-  generator.ClipFaces();
-  generator.BuildEdges();
-  generator.ComputeGroupBoxes();
-  generator.BuildCutPolygons();
-  generator.BuildCutLines();
-  generator.SplitAtCrossings();
-  generator.RemoveHidden();
-  generator.HideInsideCutAreas();
+  generator.Run();
   visible = 0;
   size_t segments = 0;
   for (const auto& segment : generator.Segments()) {
@@ -326,6 +305,23 @@ PictureFigures RayTracedPicture(CProject* project, int32_t storeys, int32_t bays
   return figures;
 }
 
+// The formwork plan of every storey, each in its own window, as the user asks for them one after another.
+void FormworkPlans(CProject* project) {
+  for (int32_t i = 0; i < project->GetStoryCount(); ++i) {
+    CFormworkPlanGenerator generator(false);
+    generator.DrawStorey(project->GetStory(i)->GetWindow());
+  }
+}
+
+// The take-off of formwork, concrete and bars by storey and member, its command file given to no viewer.
+void TakeOff() {
+  CQuantityReportSettings& settings = g_designSettings->m_quantityReport;
+  settings.m_detail = QUANTITY_BY_STOREY_AND_ELEMENT;
+  settings.m_formwork = settings.m_concrete = settings.m_reinforcement = 1;
+  CQuantityReport report;
+  report.Run();
+}
+
 // The calculation report of the selected sections into its command file, given up before the viewer would start.
 std::string ReportCommandFile() {
   {
@@ -336,33 +332,37 @@ std::string ReportCommandFile() {
   return ShellServices().ProgramFolder() + "\\" + REPORT_COMMAND_FILE;
 }
 
-// Step name → storeys → frame equations → CPU seconds, for the exponents printed at the end: the plan grows at a fixed
-// storey count, so that each exponent compares like with like. Repetitions (--benchmark_repetitions) keep the
-// fastest run of each size, the one least disturbed by the rest of the machine.
-using GrowthPoints = std::map<int32_t, std::map<double, double>>;
+// Step name → (storeys, bays) → CPU seconds, for the exponents printed at the end. Repetitions
+// (--benchmark_repetitions) keep the fastest run of each size, the one least disturbed by the rest of the machine.
+using GrowthPoints = std::map<std::pair<int32_t, int32_t>, double>;
 std::map<std::string, GrowthPoints>& Growth() {
   static std::map<std::string, GrowthPoints> growth;
   return growth;
 }
 
-void KeepFastest(std::map<double, double>& points, double equations, double seconds) {
-  const auto [at, added] = points.emplace(equations, seconds);
+void KeepFastest(GrowthPoints& points, int32_t storeys, int32_t bays, double seconds) {
+  const auto [at, added] = points.emplace(std::make_pair(storeys, bays), seconds);
   if (!added) at->second = std::min(at->second, seconds);
 }
+
+// The sizes the growth is measured along: storeys at a fixed plan, bays at a fixed storey count.
+constexpr int32_t kGrowthBays = 10, kGrowthStoreys = 20;
+constexpr int32_t kStoreySteps[] = {10, 20, 40};
+constexpr int32_t kBaySteps[] = {4, 10, 20};
+
+// The frame's equations of a building: six freedoms a joint; the floors' three go with the storey.
+double Equations(int32_t storeys, int32_t bays) { return 6.0 * storeys * (bays + 1) * (bays + 1); }
 
 void BM_BuildingRun(benchmark::State& state) {
   const auto storeys = static_cast<int32_t>(state.range(0));
   const auto bays = static_cast<int32_t>(state.range(1));
-  // Six freedoms a joint; the floors' three go with the storey.
-  const double equations = 6.0 * storeys * (bays + 1) * (bays + 1);
+  const double equations = Equations(storeys, bays);
   std::map<std::string, double> seconds, faults, peaks;
-  double peakBefore = PeakMegabytes();
   bool ran = true;
   CProject* project = nullptr;
   for (auto _ : state) {
     state.PauseTiming();
     project = Building(storeys, bays);
-    peakBefore = PeakMegabytes();
     state.ResumeTiming();
     const StagePeak analysisPeak;
     for (const auto& [name, step] : Steps()) {
@@ -382,6 +382,20 @@ void BM_BuildingRun(benchmark::State& state) {
       peaks["section"] = std::max(peaks["section"], peak.Megabytes());
       state.counters["section_segments"] = static_cast<double>(segments);
       state.counters["section_visible"] = static_cast<double>(visible);
+    }
+    {
+      const StagePeak peak;
+      const double start = CpuSeconds();
+      FormworkPlans(project);
+      seconds["formwork"] += CpuSeconds() - start;
+      peaks["formwork"] = std::max(peaks["formwork"], peak.Megabytes());
+    }
+    {
+      const StagePeak peak;
+      const double start = CpuSeconds();
+      TakeOff();
+      seconds["takeoff"] += CpuSeconds() - start;
+      peaks["takeoff"] = std::max(peaks["takeoff"], peak.Megabytes());
     }
     {
       const StagePeak peak;
@@ -434,14 +448,16 @@ void BM_BuildingRun(benchmark::State& state) {
     state.counters[name + "_s"] = value;
     if (faults.count(name)) state.counters[name + "_faults"] = faults[name] / iterations;
     if (peaks.count(name)) state.counters[name + "_peak_MB"] = peaks[name];
-    KeepFastest(Growth()[name][storeys], equations, value);
+    KeepFastest(Growth()[name], storeys, bays, value);
   }
-  KeepFastest(Growth()["total"][storeys], equations, total);
+  KeepFastest(Growth()["total"], storeys, bays, total);
   state.counters["analysis_s"] = total;
   state.counters["analysis_peak_MB"] = peaks["analysis"];
   state.counters["equations"] = equations;
-  state.counters["peak_MB"] = PeakMegabytes();
-  state.counters["peak_growth_MB"] = PeakMegabytes() - peakBefore;
+  // Each stage sets the process's peak back as it starts: the run's peak is the largest of theirs.
+  double peak = 0;
+  for (const auto& [name, megabytes] : peaks) peak = std::max(peak, megabytes);
+  state.counters["peak_MB"] = peak;
 }
 
 // Writes the project and gives the size of its file in bytes; false when it could not be written.
@@ -577,11 +593,12 @@ void BM_AnalysedProjectLoad(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-  for (int64_t storeys : {5, 10, 20})
-    for (int64_t bays : {4, 8, 10}) b->Args({storeys, bays});
+  for (int32_t storeys : kStoreySteps) b->Args({storeys, kGrowthBays});
+  for (int32_t bays : kBaySteps)
+    if (bays != kGrowthBays) b->Args({kGrowthStoreys, bays});
 }
 
-BENCHMARK(BM_BuildingRun)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_BuildingRun)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BuildingSaveAndLoad)->Args({20, 10})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AnalysedProjectLoad)->Args({20, 10})->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
@@ -594,18 +611,27 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  // Between consecutive plan sizes of one storey count, smallest first: log(time ratio) / log(equation ratio).
-  for (auto& [name, byStoreys] : Growth()) {
-    std::printf("growth of %-10s", name.c_str());
-    for (auto& [storeys, points] : byStoreys) {
-      if (points.size() < 2) continue;
-      std::printf("  %d storeys:", storeys);
-      for (auto later = std::next(points.begin()), earlier = points.begin(); later != points.end(); ++earlier, ++later) {
-        const auto& [n0, t0] = *earlier;
-        const auto& [n1, t1] = *later;
-        if (t0 > 0 && t1 > 0) std::printf(" n^%.2f", std::log(t1 / t0) / std::log(n1 / n0));
+  // Between consecutive sizes, smallest first: log(time ratio) / log(equation ratio), n the building's size.
+  const auto exponents = [](const GrowthPoints& points, const std::vector<std::pair<int32_t, int32_t>>& sizes) {
+    for (size_t i = 1; i < sizes.size(); ++i) {
+      const auto earlier = points.find(sizes[i - 1]), later = points.find(sizes[i]);
+      if (earlier == points.end() || later == points.end() || earlier->second <= 0 || later->second <= 0) {
+        std::printf("   -   ");
+        continue;
       }
+      const double n0 = Equations(sizes[i - 1].first, sizes[i - 1].second);
+      const double n1 = Equations(sizes[i].first, sizes[i].second);
+      std::printf(" n^%.2f", std::log(later->second / earlier->second) / std::log(n1 / n0));
     }
+  };
+  std::vector<std::pair<int32_t, int32_t>> alongStoreys, alongBays;
+  for (int32_t storeys : kStoreySteps) alongStoreys.emplace_back(storeys, kGrowthBays);
+  for (int32_t bays : kBaySteps) alongBays.emplace_back(kGrowthStoreys, bays);
+  for (auto& [name, points] : Growth()) {
+    std::printf("growth of %-10s  storeys 10-20-40 at %d bays:", name.c_str(), kGrowthBays);
+    exponents(points, alongStoreys);
+    std::printf("   bays 4-10-20 at %d storeys:", kGrowthStoreys);
+    exponents(points, alongBays);
     std::printf("\n");
   }
   return 0;

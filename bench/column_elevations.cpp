@@ -12,6 +12,7 @@
 
 #include "bench/ProgramFixture.h"
 #include "bench/RegularBuilding.h"
+#include "bench/ThreadCpuClock.h"
 #include "drawings/ColumnElevation.h"
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
@@ -85,10 +86,10 @@ void FreeElevationItems(CLinkedList& items) {
 // One regeneration of a middle storey's window and of the windows above and below it, in seconds.
 double ThreeWindowRegeneration() {
   CProject* project = ElevationBuilding().Project();
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = ThreadCpuClock::now();
   for (int32_t s : {kElevationStoreys / 2 - 1, kElevationStoreys / 2, kElevationStoreys / 2 + 1})
     project->GetStory(s)->GetWindow()->RegenerateAll();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
 }
 
 // Runs `measure` (member, items) → length over every column, once per iteration, and reports the figures.
@@ -100,9 +101,9 @@ void MeasureEveryColumn(benchmark::State& state, Measure measure) {
   double seconds = 0;
   int64_t runs = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadCpuClock::now();
     measured += measure(columns, items);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    seconds += std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
     ++runs;
   }
   benchmark::DoNotOptimize(measured);

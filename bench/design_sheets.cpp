@@ -12,6 +12,7 @@
 
 #include "bench/ProgramFixture.h"
 #include "bench/RegularBuilding.h"
+#include "bench/ThreadCpuClock.h"
 #include "design/Bars.h"
 #include "design/ColumnRebarSheet.h"
 #include "design/FilterCondition.h"
@@ -74,14 +75,14 @@ SheetBuilding& Building() {
 
 // The plain walk: every object of every storey visited, the columns counted.
 double PlainWalkSeconds() {
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = ThreadCpuClock::now();
   int64_t columns = 0;
   CProject* project = GetOpenProject();
   for (int32_t i = 0; i < project->GetStoryCount(); ++i)
     ForEach<CDrawObject>(project->GetStory(i)->GetWindow()->GetObjectTable(),
                          [&](CDrawObject* object) { columns += dynamic_cast<CColumn*>(object) ? 1 : 0; });
   benchmark::DoNotOptimize(columns);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
 }
 
 // The list and every row's texts, as the sheet builds them.
@@ -90,12 +91,12 @@ void ListAndRows(benchmark::State& state, const CLinkedList* filter) {
   double walk = 0, total = 0;
   size_t members = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadCpuClock::now();
     bool onlySelected = false;
     std::vector<CDrawObject*> list = ListColumnSheetMembers(own, false, filter, &onlySelected);
     for (CDrawObject* member : list) benchmark::DoNotOptimize(MakeColumnSheetRow(member));
     members = list.size();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
     state.SetIterationTime(seconds);
     total += seconds;
     state.PauseTiming();

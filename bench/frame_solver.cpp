@@ -1,7 +1,9 @@
 // Speed of the frame's assembly and banded solution on regular buildings, from 2 × 2 bays and 2 storeys to 10 × 10
 // bays and 30 storeys, with the equation count, the half band width and the time against n·w², and beside it the
 // same band systems solved by LAPACK's symmetric positive definite band solver (dpbsv). The solver's own time over
-// LAPACK's is the figure to watch: it should stay below 2 at every size. The figures are reported, not gated.
+// LAPACK's is the figure to watch: it should stay below 2 at every size. The solution alone also at 20 × 20 bays and
+// 20 storeys, in the solver's narrow order and in the numbering's own, with the memory of the band it eliminates.
+// The figures are reported, not gated.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "analysis/frame/FrameModel.h"
 #include "bench/ProgramFixture.h"
 #include "bench/RegularBuilding.h"
+#include "bench/ThreadCpuClock.h"
 #include "foundation/DenseMatrix.h"
 #include "foundation/ObjectSet.h"
 #include "model/Node.h"
@@ -98,12 +101,19 @@ void BM_FrameAssembleAndSolve(benchmark::State& state) {
 }
 
 void BM_FrameSolve(benchmark::State& state) {
+  // The third argument, when given, 1 for the numbering's own order.
+  const bool numbering = state.range(2) == 1;
+  SetFrameEquationOrder(numbering ? FrameEquationOrder::Numbering : FrameEquationOrder::Narrow);
+  struct Narrow {
+    ~Narrow() { SetFrameEquationOrder(FrameEquationOrder::Narrow); }
+  } narrow;
   std::unique_ptr<CFrameModel> model = BuiltModel(state);
   // The analysis runs under the shared progress dialog, which the passes inside it reuse.
   CProgressHolder progress(1);
   for (auto _ : state) {
     state.PauseTiming();
     const bool assembled = model->Assemble();
+    state.counters["band_MB"] = model->GetBandBytes() / 1e6;
     state.ResumeTiming();
     if (!assembled || !model->Solve()) {
       state.SkipWithError("the frame was not solved");
@@ -119,6 +129,11 @@ void BM_FrameSolve(benchmark::State& state) {
 // LAPACK's lower band columns, so the band goes over as it is. The band solver then solves it too: the answers must
 // agree to rounding, and its time over LAPACK's is the ratio reported.
 void BM_FrameSolveLapack(benchmark::State& state) {
+  // The yardstick takes the band as the numbering orders it, a plain band: the narrow order's is bordered.
+  SetFrameEquationOrder(FrameEquationOrder::Numbering);
+  struct Narrow {
+    ~Narrow() { SetFrameEquationOrder(FrameEquationOrder::Narrow); }
+  } narrow;
   std::unique_ptr<CFrameModel> model = BuiltModel(state);
   const int n = model->GetEquationCount(), w = model->GetHalfBandWidth();
   const int kd = w - 1, cases = model->GetLoadMatrix() ? model->GetLoadMatrix()->GetColumns() : 18;
@@ -139,9 +154,9 @@ void BM_FrameSolveLapack(benchmark::State& state) {
       for (int i = 0; i < n; ++i) loads[static_cast<size_t>(c) * n + i] = *F.At(i + 1, c + 1);
     state.ResumeTiming();
     int info = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadCpuClock::now();
     dpbsv_("L", &n, &kd, &cases, band.data(), &w, loads.data(), &n, &info);
-    theirs += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    theirs += std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
     if (info != 0) {
       state.SkipWithError("dpbsv refused the system");
       break;
@@ -151,12 +166,12 @@ void BM_FrameSolveLapack(benchmark::State& state) {
     CMatrix K(n, w), U(n, model->GetLoadMatrix()->GetColumns());
     std::copy_n(model->GetBandMatrix()->GetData(), static_cast<size_t>(n) * w, K.GetData());
     std::copy_n(model->GetLoadMatrix()->GetData(), static_cast<size_t>(n) * U.GetColumns(), U.GetData());
-    auto ourStart = std::chrono::steady_clock::now();
+    auto ourStart = ThreadCpuClock::now();
     const bool eliminated = SolveUpperBand(K, U, n, w, cases, UpperBandOptions{}) == 0;
-    elimination += std::chrono::duration<double>(std::chrono::steady_clock::now() - ourStart).count();
-    ourStart = std::chrono::steady_clock::now();
+    elimination += std::chrono::duration<double>(ThreadCpuClock::now() - ourStart).count();
+    ourStart = ThreadCpuClock::now();
     const bool solved = model->Solve();
-    ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - ourStart).count();
+    ours += std::chrono::duration<double>(ThreadCpuClock::now() - ourStart).count();
     if (!eliminated || !solved) {
       state.SkipWithError("the frame was not solved");
       break;
@@ -218,12 +233,18 @@ BENCHMARK(BM_UpperBandHalfBand)
 
 void Sizes(benchmark::internal::Benchmark* b) {
   static const int64_t sizes[][2] = {{2, 2}, {4, 5}, {6, 10}, {8, 20}, {10, 30}};  // bays, storeys
-  for (const auto& size : sizes) b->Args({size[0], size[1]});
+  for (const auto& size : sizes) b->Args({size[0], size[1], 0});
   b->Unit(benchmark::kMillisecond)->MinTime(0.2);
+}
+
+// The largest building, in both orders: one solution each.
+void LargeSizes(benchmark::internal::Benchmark* b) {
+  b->Args({20, 20, 0})->Args({20, 20, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
 BENCHMARK(BM_FrameAssembleAndSolve)->Apply(Sizes);
 BENCHMARK(BM_FrameSolve)->Apply(Sizes);
+BENCHMARK(BM_FrameSolve)->Apply(LargeSizes);
 #ifdef ORV_HAVE_LAPACK
 BENCHMARK(BM_FrameSolveLapack)->Apply(Sizes);
 #endif

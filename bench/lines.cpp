@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/ThreadCpuClock.h"
 #include "platform/graphics/DeviceContext.h"
 #include "platform/win32.h"
 
@@ -109,11 +110,11 @@ void Compare(benchmark::State& state, Ours ours, Theirs theirs, int items) {
   CairoCanvas cairo;
   double ourSeconds = 0, cairoSeconds = 0;
   for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
+    auto t0 = ThreadCpuClock::now();
     ours(our);
-    auto t1 = std::chrono::steady_clock::now();
+    auto t1 = ThreadCpuClock::now();
     theirs(cairo);
-    auto t2 = std::chrono::steady_clock::now();
+    auto t2 = ThreadCpuClock::now();
     ourSeconds += std::chrono::duration<double>(t1 - t0).count();
     cairoSeconds += std::chrono::duration<double>(t2 - t1).count();
   }

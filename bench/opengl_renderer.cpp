@@ -14,6 +14,7 @@
 
 #include "bench/BoxGridScene.h"
 #include "bench/RegularBuilding.h"
+#include "bench/ThreadCpuClock.h"
 #include "model/3DScene.h"
 #include "model/ObjectSettings.h"
 #include "render/OpenGLRenderer.h"
@@ -62,13 +63,13 @@ double RayTracerSeconds(int32_t storeys) {
   if (known != measured.end()) return known->second;
   AimAtGrid(storeys, kFrameWidth, kFrameHeight, false, false);
   std::unique_ptr<C3DScene> scene = GridScene(0, storeys, 1);
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = ThreadCpuClock::now();
   scene->Prepare();
   CRayTracer tracer(*scene);
   std::vector<COLORREF> row;
   for (int32_t r = 0; r < kFrameHeight; ++r) tracer.TraceRow(r, row);
   benchmark::DoNotOptimize(row.data());
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
   measured[storeys] = seconds;
   return seconds;
 }
@@ -95,9 +96,9 @@ void BM_OpenGLGrid(benchmark::State& state) {
   RenderOpenGL(*scene, nullptr, true);
   double seconds = 0, frames = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadCpuClock::now();
     RenderOpenGL(*scene, nullptr, false);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    seconds += std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
     frames += 1;
   }
   const double frame = seconds / frames;
@@ -150,9 +151,9 @@ void BM_OpenGLBuilding(benchmark::State& state) {
       scene = std::make_unique<C3DScene>(RENDER_MODE_OPENGL, "HIZ");
       state.ResumeTiming();
     }
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadCpuClock::now();
     RenderOpenGL(*scene, project, rebuild);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    seconds += std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
     frames += 1;
   }
   state.counters["faces"] = static_cast<double>(faces);

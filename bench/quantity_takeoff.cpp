@@ -9,6 +9,7 @@
 
 #include "bench/ProgramFixture.h"
 #include "bench/RegularBuilding.h"
+#include "bench/ThreadCpuClock.h"
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
 #include "model/ElementMeasures.h"
@@ -38,8 +39,8 @@ class TakeOffBenchBuilding {
   CBenchProgram program_;
 };
 
-double TakeOffBenchSeconds(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double TakeOffBenchSeconds(ThreadCpuClock::time_point start) {
+  return std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
 }
 
 void BM_QuantityTakeOff(benchmark::State& state) {
@@ -50,7 +51,7 @@ void BM_QuantityTakeOff(benchmark::State& state) {
   settings.m_reinforcement = 0;
   double bare = 0, reports = 0;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
+    auto start = ThreadCpuClock::now();
     double volume = 0;
     const CProject* project = GetOpenProject();
     for (int32_t i = 0; i < project->GetStoryCount(); ++i)
@@ -58,7 +59,7 @@ void BM_QuantityTakeOff(benchmark::State& state) {
                            [&](CDrawObject* member) { volume += ElementConcreteVolume(member); });
     benchmark::DoNotOptimize(volume);
     bare += TakeOffBenchSeconds(start);
-    start = std::chrono::steady_clock::now();
+    start = ThreadCpuClock::now();
     {
       CQuantityReport report;
       report.WriteByStorey(QUANTITY_FORMWORK);

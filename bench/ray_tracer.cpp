@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/BoxGridScene.h"
+#include "bench/ThreadCpuClock.h"
 #include "foundation/PolygonOps.h"
 #include "model/3DScene.h"
 #include "model/ObjectSettings.h"
@@ -62,14 +63,14 @@ void BM_RayTracer(benchmark::State& state) {
     faces = static_cast<double>(FaceCount(*scene));
     scene->Prepare();
     state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadCpuClock::now();
     CRayTracer tracer(*scene);
     std::vector<COLORREF> row;
     for (int32_t r = 0; r < kHeight; ++r) tracer.TraceRow(r, row);
-    tracerSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    tracerSeconds += std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
     tracedRays += fast ? kWidth * kHeight / 2.0 : kWidth * kHeight;
     state.PauseTiming();
-    const auto referenceStart = std::chrono::steady_clock::now();
+    const auto referenceStart = ThreadCpuClock::now();
     double sum = 0;
     for (int32_t r = 0; r < kHeight; r += 8)
       for (int32_t c = 0; c < kWidth; c += 8) {
@@ -77,7 +78,7 @@ void BM_RayTracer(benchmark::State& state) {
         referenceRays += 1;
       }
     benchmark::DoNotOptimize(sum);
-    referenceSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - referenceStart).count();
+    referenceSeconds += std::chrono::duration<double>(ThreadCpuClock::now() - referenceStart).count();
     state.ResumeTiming();
   }
   const double tracerRate = tracedRays / tracerSeconds, referenceRate = referenceRays / referenceSeconds;
@@ -128,17 +129,17 @@ void BM_SetPixel(benchmark::State& state) {
   std::vector<uint32_t> plain(static_cast<size_t>(kWidth) * kHeight);
   double pixels = 0, setSeconds = 0, plainSeconds = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadCpuClock::now();
     for (int32_t y = 0; y < kHeight; ++y)
       for (int32_t x = 0; x < kWidth; ++x) ::SetPixel(memory, x, y, RGB(x & 0xFF, y & 0xFF, (x + y) & 0xFF));
-    setSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const auto plainStart = std::chrono::steady_clock::now();
+    setSeconds += std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
+    const auto plainStart = ThreadCpuClock::now();
     for (int32_t y = 0; y < kHeight; ++y)
       for (int32_t x = 0; x < kWidth; ++x)
         plain[static_cast<size_t>(y) * kWidth + x] = RGB(x & 0xFF, y & 0xFF, (x + y) & 0xFF);
     benchmark::DoNotOptimize(plain.data());
     benchmark::ClobberMemory();
-    plainSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - plainStart).count();
+    plainSeconds += std::chrono::duration<double>(ThreadCpuClock::now() - plainStart).count();
     pixels += kWidth * kHeight;
   }
   ::SelectObject(memory, old);

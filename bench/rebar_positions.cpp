@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/ThreadCpuClock.h"
 #include "foundation/LinkedList.h"
 #include "model/ElementMeasures.h"
 #include "reports/QuantityReport.h"
@@ -18,8 +19,8 @@ namespace {
 
 constexpr int32_t kPositionBenchItems = 200000;
 
-double PositionBenchSeconds(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double PositionBenchSeconds(ThreadCpuClock::time_point start) {
+  return std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
 }
 
 // The n-th item: diameters 8 to 24, lengths of whole centimetres from 1.00 to 9.99, every third a stirrup whose
@@ -56,13 +57,13 @@ void BM_RebarPositions(benchmark::State& state) {
   for (auto _ : state) {
     CLinkedList* list = CLinkedList::Create();
     for (RebarQuantityItem& item : items) list->Append(&item);
-    auto start = std::chrono::steady_clock::now();
+    auto start = ThreadCpuClock::now();
     positions = NumberRebarPositions(list, 1);
     numbering += PositionBenchSeconds(start);
     list->RemoveAll();
     list->Free();
     std::vector<RebarQuantityItem> copy = items;
-    start = std::chrono::steady_clock::now();
+    start = ThreadCpuClock::now();
     std::sort(copy.begin(), copy.end(),
               [](const RebarQuantityItem& a, const RebarQuantityItem& b) { return a.length < b.length; });
     sorting += PositionBenchSeconds(start);

@@ -11,6 +11,7 @@
 #include "analysis/frame/FrameModel.h"
 #include "bench/ProgramFixture.h"
 #include "bench/RegularBuilding.h"
+#include "bench/ThreadCpuClock.h"
 #include "model/Project.h"
 #include "model/Story.h"
 #include "reports/CalcReport.h"
@@ -41,8 +42,8 @@ class ReportBenchBuilding {
   CBenchProgram program_;
 };
 
-double ReportBenchSeconds(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double ReportBenchSeconds(ThreadCpuClock::time_point start) {
+  return std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
 }
 
 void BM_ReportFrameSections(benchmark::State& state) {
@@ -51,14 +52,14 @@ void BM_ReportFrameSections(benchmark::State& state) {
   double solve = 0, prepare = 0, sections = 0;
   for (auto _ : state) {
     // The model the sections build for themselves, on its own.
-    auto start = std::chrono::steady_clock::now();
+    auto start = ThreadCpuClock::now();
     {
       CFrameModel model(0);
       model.PrepareForReport();
       benchmark::DoNotOptimize(model.GetMembers().data());
     }
     prepare += ReportBenchSeconds(start);
-    start = std::chrono::steady_clock::now();
+    start = ThreadCpuClock::now();
     {
       CFrameModel model(0);
       if (!model.SolveForReport()) {
@@ -69,7 +70,7 @@ void BM_ReportFrameSections(benchmark::State& state) {
     }
     solve += ReportBenchSeconds(start);
     // The three sections, into the report file; the report is given up so that no viewer starts.
-    start = std::chrono::steady_clock::now();
+    start = ThreadCpuClock::now();
     {
       CCalcReport report(nullptr);
       report.WriteFrameElements();

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ThreadCpuClock.h"
 #include "platform/framework.h"
 #include "reportview/ReportDocument.h"
 #include "reportview/ReportLayout.h"
@@ -136,9 +137,9 @@ double DirectSeconds() {
   static const double seconds = [] {
     double best = 1e9;
     for (int i = 0; i < 3; ++i) {
-      const auto start = std::chrono::steady_clock::now();
+      const auto start = ThreadCpuClock::now();
       WriteDirectPdf(Layout(), BenchFolder() + "/direct.pdf");
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      best = std::min(best, std::chrono::duration<double>(ThreadCpuClock::now() - start).count());
     }
     return best;
   }();
@@ -159,7 +160,7 @@ void BM_ReportViewerPdf(benchmark::State& state) {
       DirectSeconds(), static_cast<benchmark::Counter::Flags>(benchmark::Counter::kIsIterationInvariantRate |
                                                               benchmark::Counter::kInvert));
 }
-BENCHMARK(BM_ReportViewerPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReportViewerPdf)->Unit(benchmark::kMillisecond);
 
 void BM_CairoShowTextDirect(benchmark::State& state) {
   const CReportLayout& layout = Layout();
@@ -169,7 +170,7 @@ void BM_CairoShowTextDirect(benchmark::State& state) {
   state.counters["pages_per_second"] =
       benchmark::Counter(static_cast<double>(layout.PageCount()), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_CairoShowTextDirect)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CairoShowTextDirect)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "architecture/wall/Wall.h"
 #include "bench/ProgramFixture.h"
 #include "bench/RegularBuilding.h"
+#include "bench/ThreadCpuClock.h"
 #include "foundation/Intersections.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
@@ -71,8 +72,8 @@ CSectionDef SteppedSection() {
   return record;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double SecondsSince(ThreadCpuClock::time_point start) {
+  return std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
 }
 
 // Every pair of segments intersected, as the grid would, without splitting.
@@ -80,7 +81,7 @@ double EveryPairSeconds(const CSectionGenerator& generator, size_t& crossings) {
   std::vector<Segment2D> segments;
   for (const auto& s : generator.Segments())
     if (s) segments.push_back(Segment2D{{s->m_x1, s->m_z1}, {s->m_x2, s->m_z2}});
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = ThreadCpuClock::now();
   crossings = 0;
   for (size_t i = 0; i < segments.size(); ++i)
     for (size_t j = i + 1; j < segments.size(); ++j) {
@@ -100,10 +101,10 @@ void BM_SectionRun(benchmark::State& state) {
   size_t built = 0, kept = 0, pairs = 0;
   for (auto _ : state) {
     CSectionGenerator generator(section, plan, SECTION_MODE_DRAWING);
-    auto start = std::chrono::steady_clock::now();
+    auto start = ThreadCpuClock::now();
     generator.CollectFaces();
     collect += SecondsSince(start);
-    start = std::chrono::steady_clock::now();
+    start = ThreadCpuClock::now();
     generator.Transform();
     for (auto& group : generator.Groups())
       for (auto& face : group->m_faces) generator.ComputeFacePlane(*face);
@@ -112,7 +113,7 @@ void BM_SectionRun(benchmark::State& state) {
     generator.MarkEdgeOnFaces();
     generator.ClipFaces();
     clip += SecondsSince(start);
-    start = std::chrono::steady_clock::now();
+    start = ThreadCpuClock::now();
     generator.BuildEdges();
     generator.ComputeGroupBoxes();
     generator.BuildCutPolygons();
@@ -122,13 +123,13 @@ void BM_SectionRun(benchmark::State& state) {
     everyPair += EveryPairSeconds(generator, pairs);
     state.ResumeTiming();
     built = generator.Segments().size();
-    start = std::chrono::steady_clock::now();
+    start = ThreadCpuClock::now();
     generator.SplitAtCrossings();
     crossings += SecondsSince(start);
-    start = std::chrono::steady_clock::now();
+    start = ThreadCpuClock::now();
     generator.RemoveHidden();
     hiding += SecondsSince(start);
-    start = std::chrono::steady_clock::now();
+    start = ThreadCpuClock::now();
     generator.HideInsideCutAreas();
     cutAreas += SecondsSince(start);
     kept = 0;

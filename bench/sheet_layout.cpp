@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/ProgramFixture.h"
+#include "bench/ThreadCpuClock.h"
 #include "drafting/Block.h"
 #include "drawings/RebarItems.h"
 #include "drawings/SheetLayout.h"
@@ -76,12 +77,12 @@ class BlockList {
 double TimeLayout(const ListShape& shape, bool byName) {
   CProject* project = Program().NewProject();
   BlockList list(shape);
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = ThreadCpuClock::now();
   if (byName)
     LayoutBlocksByName(list.Blocks(), IDS_BEAM_ELEVATIONS_TITLE, "1. KAT");
   else
     LayoutBlocksOnSheets(list.Blocks(), IDS_BEAM_ELEVATIONS_TITLE, "1. KAT");
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = std::chrono::duration<double>(ThreadCpuClock::now() - start).count();
   while (project->GetFreeWindowCount() > 0) project->DeleteFreeWindow(project->GetFreeWindow(0));
   return seconds;
 }
