@@ -260,7 +260,7 @@ TEST_F(RebarShapeInTheProgram, AnOpenedShapeIsDrawnAndACloneTurnedBy30CarriesIts
   EXPECT_TRUE(orv::testing::WindowMatchesGolden(sheet->m_hWnd, "drawings/turned-rebar-shape-copy"));
 }
 
-TEST_F(RebarShapeInTheProgram, AProjectWhoseShapeCountsLieIsRefusedWithTheReadersMessage) {
+TEST_F(RebarShapeInTheProgram, AProjectWhoseShapeCountsLieIsRefusedNamingTheShapesRecord) {
   const std::string path = SaveProjectWithShape("tam.prj");
   CProject* project = GetOpenProject();
   CRebarShape* shape = Shapes(project->GetFreeWindow(0))[0];
@@ -281,7 +281,9 @@ TEST_F(RebarShapeInTheProgram, AProjectWhoseShapeCountsLieIsRefusedWithTheReader
     const int32_t lie = 1 << 24;
     std::memcpy(&lying[place], &lie, 4);
     orv::testing::WriteBytes(ProgramPath("yalan.prj"), lying);
-    ExpectMessageBox(IDOK, "Dosya " + shown + "\ntanınamayan bir formatta, okunamıyor.");
+    ExpectMessageBox(IDOK, "Dosya " + shown +
+                               "\nbozuk: 1. serbest çizim penceresindeki 1. nesnenin (Donatı) kaydı geçersiz, "
+                               "açılmadı.");
     ChooseFile(WinPath("yalan.prj"));
     Command(ID_OPEN_PROJECT);
     // The open project stays, its window and shape with it.
