@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "analysis/AnalysisAbort.h"
 #include "analysis/FoundationChecks.h"
@@ -253,7 +254,7 @@ void CStripGridModel::AddMember(CDrawObject* object) {
   AddSections(object, numbers[0], numbers[1], clear);
 }
 
-void CStripGridModel::AddPanelNodeLoad(int32_t number, const CBeam& panel, double shareN, double c, double length,
+void CStripGridModel::AddPanelNodeLoad(int32_t number, const CBeam& panel, double shareN, double c, double arms,
                                        const Point2D& along) {
   CStripGridNode& node = *m_nodes[static_cast<size_t>(number - 1)];
   node.loaded = true;
@@ -263,7 +264,7 @@ void CStripGridModel::AddPanelNodeLoad(int32_t number, const CBeam& panel, doubl
     // counterclockwise) presses the end side down and lifts the start side.
     const FrameFootAction foot = PanelFootAction(panel, i);
     const double m = -foot.mx * along.y + foot.my * along.x;
-    node.loads[0][i] += foot.n * shareN + c * m / (2 * length);
+    node.loads[0][i] += foot.n * shareN + c * m / arms;
   }
 }
 
@@ -281,9 +282,14 @@ void CStripGridModel::AddPanelLoads(CBeam* panel) {
     }
   if (!member || member->sectionElements.empty()) return;
   const int32_t n = member->sections;
-  const double length = n * member->sectionLength;
-  if (!(length > 0)) return;
   const int32_t count = static_cast<int32_t>(member->sectionElements.size());
+  // The moment goes to the section nodes as equal forces, down on the end half and up on the start half, the middle
+  // node (of an even count) taking none: they add to nothing, and their moment about the middle is the wall's when
+  // each is the moment over the sum of the nodes' arms, Σ|k − count/2| sections for k = 0 … count.
+  double halfArms = 0;
+  for (int32_t k = 0; k <= count; ++k) halfArms += std::abs(2 * k - count);
+  const double arms = halfArms / 2 * member->sectionLength;
+  if (!(arms > 0)) return;
   const CStripGridNode& from =
       *m_nodes[static_cast<size_t>(m_elements[static_cast<size_t>(member->sectionElements.front() - 1)].start - 1)];
   const CStripGridNode& to =
@@ -295,9 +301,9 @@ void CStripGridModel::AddPanelLoads(CBeam* panel) {
     const CStripGridElement& element =
         m_elements[static_cast<size_t>(member->sectionElements[static_cast<size_t>(std::min(j, count) - 1)] - 1)];
     const int32_t node = j <= count ? element.start : element.end;
-    double c = j <= (n + 1) / 2 ? -1.0 : 1.0;
-    if (j == (n + 2) / 2) c = 0;
-    AddPanelNodeLoad(node, *panel, 1.0 / (n + 1), c, length, along);
+    const int32_t side = 2 * (j - 1) - count;
+    const double c = side < 0 ? -1.0 : side > 0 ? 1.0 : 0.0;
+    AddPanelNodeLoad(node, *panel, 1.0 / (n + 1), c, arms, along);
   }
 }
 

@@ -105,9 +105,10 @@ class CStripGridModel {
   int32_t FindOrCreateNode(const Point2D& p);
   void AddColumnLoads(int32_t node, const CColumn& column);
   void AddPanelLoads(CBeam* panel);
-  // The node's share of the panel's compression and of the couple of its in-plane moment; along is the unit
-  // direction of the strip under it, from its start to its end.
-  void AddPanelNodeLoad(int32_t node, const CBeam& panel, double shareN, double c, double length, const Point2D& along);
+  // The node's share of the panel's compression and its force of the couple of the panel's in-plane moment: c (−1,
+  // 0 or 1) times the moment over the arms of all the nodes together; along is the unit direction of the strip under
+  // it, from its start to its end.
+  void AddPanelNodeLoad(int32_t node, const CBeam& panel, double shareN, double c, double arms, const Point2D& along);
   // The grid point of a member's end at the node, and the column there (or null).
   Point2D EndPoint(const CNode* node, const CDrawObject* member, CColumn*& column) const;
   void AssembleElement(const CStripGridElement& element);

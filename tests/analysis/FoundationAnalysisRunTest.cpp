@@ -572,7 +572,8 @@ INSTANTIATE_TEST_SUITE_P(Sections, StripUnderAFreeColumn,
 
 // A wall on a strip along x beside a column that holds the storey in y: a storey force along +x bends the wall in its
 // plane and presses the strip's +x end down; the sections' soil turns back the wall's moment in its plane, whose
-// couple of forces along the strip the grid takes for it.
+// couple of forces along the strip the grid takes for it, and adds no force to the wall's, whatever the count of
+// sections the project divides a span into (an odd count has no node under the wall's middle).
 TEST_F(FoundationRun, AStoreyForceAlongAWallPressesTheStripUnderItHardestAtTheEndItPointsTo) {
   project_->m_analysisMode = 0;
   Storey(0)->SetHeight(kHeight);
@@ -589,25 +590,32 @@ TEST_F(FoundationRun, AStoreyForceAlongAWallPressesTheStripUnderItHardestAtTheEn
   ASSERT_TRUE(strip->HasPanelOnTop());
   ASSERT_FALSE(wall->PanelActsAsColumn());
   Analyse();
-  CStripGridModel grid(plan);
-  grid.Build();
-  ASSERT_TRUE(grid.IndexArrays());
-  ASSERT_TRUE(grid.Solve());
-  for (const int32_t loadCase : std::initializer_list<int32_t>{LOAD_CASE_E1, LOAD_CASE_E1 + 1}) {
-    const FrameFootAction foot = PanelFootAction(*wall, loadCase);
-    // Bent by a force along +x, the wall's foot turns about +y.
-    EXPECT_GT(foot.my, 0) << loadCase;
-    const orv::testing::GridSoil soil =
-        orv::testing::StripGridSoil(grid, loadCase, g_designSettings->m_project.m_subgradeCoefficient, {length / 2, 0});
-    ExpectSameSum(foot.n, soil.force, "the soil's push", loadCase);
-    ExpectSameSum(-foot.my, soil.my, "the soil's moment in the wall's plane", loadCase);
-    double atStart = 0, atEnd = 0;
-    for (int32_t node = 1; node <= grid.GetNodeCount(); ++node) {
-      const CStripGridNode& at = grid.GetNode(node);
-      if (std::fabs(at.x) < 1e-9) atStart = grid.GetDisplacement(node, 1, loadCase);
-      if (std::fabs(at.x - length) < 1e-9) atEnd = grid.GetDisplacement(node, 1, loadCase);
+  for (int32_t sections = 2; sections <= 9; ++sections) {
+    SCOPED_TRACE(std::to_string(sections) + " sections");
+    g_designSettings->m_foundation.m_sectionCount = sections;
+    frame_->SendMessage(WM_COMMAND, ID_STRUCT_FOUNDATION_ANALYSIS, 0);
+    EXPECT_TRUE(MessageBoxes().empty());
+    CStripGridModel grid(plan);
+    grid.Build();
+    ASSERT_TRUE(grid.IndexArrays());
+    ASSERT_TRUE(grid.Solve());
+    ASSERT_EQ(static_cast<size_t>(sections), grid.GetMembers().front()->sectionElements.size());
+    for (const int32_t loadCase : std::initializer_list<int32_t>{LOAD_CASE_E1, LOAD_CASE_E1 + 1}) {
+      const FrameFootAction foot = PanelFootAction(*wall, loadCase);
+      // Bent by a force along +x, the wall's foot turns about +y.
+      EXPECT_GT(foot.my, 0) << loadCase;
+      const orv::testing::GridSoil soil = orv::testing::StripGridSoil(
+          grid, loadCase, g_designSettings->m_project.m_subgradeCoefficient, {length / 2, 0});
+      ExpectSameSum(foot.n, soil.force, "the soil's push", loadCase);
+      ExpectSameSum(-foot.my, soil.my, "the soil's moment in the wall's plane", loadCase);
+      double atStart = 0, atEnd = 0;
+      for (int32_t node = 1; node <= grid.GetNodeCount(); ++node) {
+        const CStripGridNode& at = grid.GetNode(node);
+        if (std::fabs(at.x) < 1e-9) atStart = grid.GetDisplacement(node, 1, loadCase);
+        if (std::fabs(at.x - length) < 1e-9) atEnd = grid.GetDisplacement(node, 1, loadCase);
+      }
+      EXPECT_GT(atEnd, 0) << loadCase;
+      EXPECT_LT(atStart, 0) << loadCase;
     }
-    EXPECT_GT(atEnd, 0) << loadCase;
-    EXPECT_LT(atStart, 0) << loadCase;
   }
 }
