@@ -3,6 +3,7 @@
 #include "analysis/slabs/SlabFE.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -21,6 +22,7 @@
 #include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
 #include "model/DrawingWndModel.h"
+#include "model/ModelHelpers.h"
 #include "model/ObjectKinds.h"
 #include "resources/analysis.h"
 #include "structure/Beam.h"
@@ -196,6 +198,17 @@ PlateVector CSlabFE::CellDisplacements(const CSlabGridNode& corner, int32_t load
   return u;
 }
 
+PlateVector CSlabFE::CellNodalForces(const CSlabGridNode& corner, int32_t loadCase) const {
+  const PlateVector u = CellDisplacements(corner, loadCase);
+  const double total = CellLoad(corner, loadCase);
+  PlateVector f{};
+  for (int32_t i = 0; i < 12; ++i) {
+    f[i] = -total * m_distribution[i];
+    for (int32_t j = 0; j < 12; ++j) f[i] += m_element[i][j] * u[j];
+  }
+  return f;
+}
+
 // Assembly and solution
 
 SlabRunResult CSlabFE::Analyse() {
@@ -334,15 +347,11 @@ bool CSlabFE::TransferReactions(SlabTransferReport* report) {
   for (int32_t loadCase = 1; loadCase <= 2; ++loadCase)
     for (const auto& node : m_grid.Nodes()) {
       if (!node->IsCellCorner()) continue;
-      const PlateVector u = CellDisplacements(*node, loadCase);
-      const double total = CellLoad(*node, loadCase);
+      // The deflection force each corner needs beyond the cell's load: the support's share at that corner.
+      const PlateVector f = CellNodalForces(*node, loadCase);
       const CSlabGridNode* corners[4] = {node.get(), node->right, node->upperRight, node->up};
-      for (int32_t c = 0; c < 4; ++c) {
-        // The deflection force the corner needs beyond the cell's load: the support's share at that corner.
-        double f = -total * m_distribution[3 * c];
-        for (int32_t j = 0; j < 12; ++j) f += m_element[3 * c][j] * u[j];
-        if (!AddNodeReaction(*corners[c], f, loadCase == 1, report)) return false;
-      }
+      for (int32_t c = 0; c < 4; ++c)
+        if (!AddNodeReaction(*corners[c], f[3 * c], loadCase == 1, report)) return false;
     }
   return true;
 }
@@ -394,6 +403,106 @@ void CSlabFE::CollectStripMoments() {
   m_cells.clear();
 }
 
+void CSlabFE::ComputeEdgeReactions() {
+  m_edgeReactions.clear();
+  for (int32_t loadCase = 1; loadCase <= 2; ++loadCase) {
+    const double factor = LoadFactor(loadCase);
+    for (const auto& node : m_grid.Nodes()) {
+      if (!node->IsCellCorner()) continue;
+      const PlateVector f = CellNodalForces(*node, loadCase);
+      const CSlabGridNode* corners[4] = {node.get(), node->right, node->upperRight, node->up};
+      for (int32_t c = 0; c < 4; ++c) {
+        if (!corners[c]->IsBoundary()) continue;
+        std::array<double, 3>& reaction = m_edgeReactions[corners[c]];
+        for (int32_t k = 0; k < 3; ++k) reaction[k] += factor * f[3 * c + k];
+      }
+    }
+  }
+}
+
+double CSlabFE::EdgeNodeMoment(const CSlabGridNode& node, const Point2D& into, bool acrossX, double face) const {
+  // A free or simply supported edge turns freely: it holds no moment.
+  if (!node.IsBoundary() || m_grid.GetSupportClass(node, false) != SUPPORT_CLAMPED) return 0;
+  const auto found = m_edgeReactions.find(&node);
+  if (found == m_edgeReactions.end()) return 0;
+  const std::array<double, 3>& reaction = found->second;
+  // The length of edge the node stands for: half a cell towards each of its neighbours along the edge.
+  const CSlabGridNode* before = acrossX ? node.down : node.left;
+  const CSlabGridNode* after = acrossX ? node.up : node.right;
+  double width = ((before ? 1 : 0) + (after ? 1 : 0)) * m_spacing / 2;
+  if (!(width > 0)) width = m_spacing / 2;
+  // The support's moment against the slope along the strip into the slab is the plate's moment there, negative
+  // where it hogs; out to the face the support's push (against the deflection) adds its lever.
+  const double moment = (reaction[1] * into.x - reaction[2] * into.y) / width;
+  return moment + reaction[0] / width * face;
+}
+
+bool CSlabFE::FindStripEnd(const CSlabStrip& strip, int32_t end, StripEnd& out) const {
+  const Line2D line = strip.GetLine();
+  const Segment2D segment = strip.GetSegment();
+  // The strip's chord through the slab: its ends lie on the outline, where the strip's supports are found.
+  LineClipRecord chord{line, segment};
+  if (!ClipLineToOutline(chord, m_slab)) return false;
+  const Point2D face = end == 0 ? chord.segment.p1 : chord.segment.p2;
+  const Point2D other = end == 0 ? chord.segment.p2 : chord.segment.p1;
+  const double length = PointDistance2D(face, other);
+  if (!(length > 0)) return false;
+  const Point2D into{(other.x - face.x) / length, (other.y - face.y) / length};
+  // The end cell: of the cells the strip samples, the one nearest the face, the nearer to the strip's line on a tie.
+  const double s = m_spacing;
+  const CSlabGridNode* cell = nullptr;
+  double nearest = 0, offset = 0;
+  for (const auto& node : m_grid.Nodes()) {
+    if (!node->IsCellCorner()) continue;
+    const Point2D centre{node->x + s / 2, node->y + s / 2};
+    if (!(PointSegmentDistance(centre, segment) < kStripReach)) continue;
+    Point2D foot = centre;
+    FootOnLine(line, foot);
+    const double along = (foot.x - face.x) * into.x + (foot.y - face.y) * into.y;
+    const double distance = PointDistance2D(centre, foot);
+    if (!cell || along < nearest - SlabFETolerance(nearest) ||
+        (along <= nearest + SlabFETolerance(nearest) && distance < offset - SlabFETolerance(offset))) {
+      cell = node.get();
+      nearest = along;
+      offset = distance;
+    }
+  }
+  if (!cell) return false;
+  // The cell's side that faces the support, its two corners in order along it.
+  const bool acrossX = std::fabs(into.x) >= std::fabs(into.y);
+  const CSlabGridNode* a = acrossX ? (into.x > 0 ? cell : cell->right) : (into.y > 0 ? cell : cell->up);
+  const CSlabGridNode* b =
+      acrossX ? (into.x > 0 ? cell->up : cell->upperRight) : (into.y > 0 ? cell->right : cell->upperRight);
+  if (!a->IsBoundary() && !b->IsBoundary()) return false;  // the strip stops short of the slab's edge
+  // Between the two, as the strip's line crosses the side.
+  double share = 0.5;
+  if (acrossX && line.b != 0) share = (-(line.a * a->x + line.c) / line.b - a->y) / s;
+  if (!acrossX && line.a != 0) share = (-(line.b * a->y + line.c) / line.a - a->x) / s;
+  out = StripEnd{{a, b}, std::clamp(share, 0.0, 1.0), face, into, acrossX};
+  return true;
+}
+
+bool CSlabFE::StripEndMoment(const CSlabStrip& strip, int32_t end, double& moment) const {
+  StripEnd here{};
+  if (!FindStripEnd(strip, end, here)) return false;
+  // A strip whose far end is free is a cantilever: statics fixes its root moment, the load beyond times its lever,
+  // and from the grid's support line, which may stand up to half a cell inside the outline, out to the face the
+  // lever grows by that distance. Held at both ends, the support moment follows the span the grid bends, and the
+  // grid's support line stands for the face.
+  StripEnd there{};
+  bool cantilever = FindStripEnd(strip, 1 - end, there);
+  for (const CSlabGridNode* node : there.nodes)
+    if (cantilever && node->IsBoundary() && m_grid.GetSupportClass(*node, false) != SUPPORT_FREE) cantilever = false;
+  moment = 0;
+  for (int32_t k = 0; k < 2; ++k) {
+    const CSlabGridNode& node = *here.nodes[k];
+    const double face =
+        cantilever ? std::max(0.0, (node.x - here.face.x) * here.into.x + (node.y - here.face.y) * here.into.y) : 0.0;
+    moment += (k == 0 ? 1 - here.share : here.share) * EdgeNodeMoment(node, here.into, here.acrossX, face);
+  }
+  return true;
+}
+
 void CSlabFE::DesignStrips() {
   m_slab->SetStatusFlags(DESIGN_SLAB_ANALYSIS_FAILED, false);
   const bool raft = m_slab->m_type == SLAB_TYPE_RAFT;
@@ -408,7 +517,10 @@ void CSlabFE::DesignStrips() {
     double span = strip.points.front().x;
     for (const Point3D& sample : strip.points)
       if (sample.x > span + SlabFETolerance(span)) span = sample.x;
-    const double moments[3] = {strip.points.front().x, strip.points.back().x, span};
+    // The ends where the strip meets its supports; a strip that stops inside the slab keeps its end cells' moments.
+    double ends[2] = {strip.points.front().x, strip.points.back().x};
+    for (int32_t end = 0; end < 2; ++end) StripEndMoment(strip, end, ends[end]);
+    const double moments[3] = {ends[0], ends[1], span};
     for (int32_t place = 0; place < 3; ++place) {
       strip.SetMoment(place, moments[place]);
       const FlexuralSteel steel =
@@ -423,8 +535,10 @@ SlabRunResult CSlabFE::RunDesign() {
   const SlabRunResult result = Analyse();
   if (result == SlabRunResult::NoMesh) ReportNoMesh(false);
   if (result != SlabRunResult::Done) return result;
+  ComputeEdgeReactions();
   CollectStripMoments();
   DesignStrips();
+  m_edgeReactions.clear();
   return SlabRunResult::Done;
 }
 

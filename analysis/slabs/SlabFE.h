@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@ class CMatrix;
 class CSlab;
 class CSlabAnalysisContext;
 struct CSlabGridNode;
+struct CSlabStrip;
 
 // The factored moments of one cell: its lower-left and upper-right corners, then per corner 1 to 4 the values 0,
 // M1 (bending along x) and M2 (along y), t m per metre.
@@ -89,6 +91,31 @@ class CSlabFE {
   double LineLengthInCell(const CLoad& load, double x, double y) const;
   void CellEquations(const CSlabGridNode& corner, int32_t equations[12]) const;
   PlateVector CellDisplacements(const CSlabGridNode& corner, int32_t loadCase) const;
+  // The forces the cell's corners need beyond its load to hold its displacements: element stiffness times
+  // displacements less the load's shares.
+  PlateVector CellNodalForces(const CSlabGridNode& corner, int32_t loadCase) const;
+  // The factored forces the supports give the grid's edge nodes: along the deflection and against the two slopes,
+  // summed over the cells that meet at each node.
+  void ComputeEdgeReactions();
+  // The moment of the strip (t m per metre) where it meets its support at its start (0) or its end (1), as the grid
+  // holds the slab there; nothing at a free or simply supported edge. False when the strip stops inside the slab,
+  // short of its edges, or lies beyond every cell.
+  bool StripEndMoment(const CSlabStrip& strip, int32_t end, double& moment) const;
+  // Where a strip meets the slab's edge in the grid: the two corners of its end cell on the side towards the edge,
+  // the share of the second as the strip's line crosses that side, the strip's end on the outline and its direction
+  // from there into the slab, and whether that direction runs nearer x than y.
+  struct StripEnd {
+    std::array<const CSlabGridNode*, 2> nodes;
+    double share;
+    Point2D face;
+    Point2D into;
+    bool acrossX;
+  };
+  // False when the strip lies beyond every cell or stops inside the slab, short of its edge.
+  bool FindStripEnd(const CSlabStrip& strip, int32_t end, StripEnd& out) const;
+  // The moment a clamped edge node carries per metre of its edge, carried out over the distance to the support's
+  // face; nothing for a node that is not clamped.
+  double EdgeNodeMoment(const CSlabGridNode& node, const Point2D& into, bool acrossX, double face) const;
   bool TransferReactions(SlabTransferReport* report);
   bool AddNodeReaction(const CSlabGridNode& node, double value, bool dead, SlabTransferReport* report);
   void CollectStripMoments();
@@ -113,6 +140,7 @@ class CSlabFE {
   // The clear spans of the beams the reactions have gone to in this transfer, each found once.
   std::vector<std::pair<const CDrawObject*, Segment2D>> m_clearSpans;
   std::vector<SlabCellResult> m_cells;
+  std::unordered_map<const CSlabGridNode*, std::array<double, 3>> m_edgeReactions;
   std::vector<const CLoad*> m_pointLoads;
   std::vector<const CLoad*> m_lineLoads;
   std::vector<int32_t> m_takenLoads;

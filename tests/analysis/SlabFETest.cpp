@@ -1,6 +1,8 @@
 // The plate analysis of slabs: deflections and moments of square plates against plate theory (the Navier series and
 // the tabulated clamped value), the reactions of the load transfer against the loads, the cell loads, the design
-// strips against the flexural kernel, and the refusals of an unmeshable slab and of a mechanism.
+// strips against the flexural kernel, and the refusals of an unmeshable slab and of a mechanism; and, through the
+// structural menu, the strips' moments where they meet their supports: a cantilever's against statics, a continuous
+// edge's against the clamped plate, a simple edge's none.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,10 +13,15 @@
 #include "analysis/slabs/SlabFE.h"
 #include "analysis/slabs/SlabTransfer.h"
 #include "design/Materials.h"
+#include "design/Rules.h"
 #include "design/Section.h"
 #include "model/GeneralOptions.h"
+#include "model/ModelHelpers.h"
+#include "resources/analysis.h"
 #include "shell/OrvApp.h"
+#include "structure/ClearSpans.h"
 #include "tests/analysis/AbortFlagApp.h"
+#include "tests/analysis/DesignedBuildingFixture.h"
 #include "tests/analysis/SlabFixture.h"
 
 namespace {
@@ -319,8 +326,12 @@ TEST_F(SlabFE, TheDesignRunFillsTheStripsFromTheCellMomentsAndTheFlexuralKernel)
   ASSERT_EQ(8u, strip.points.size());  // one sample per column of cells, the nearer row kept
   EXPECT_NEAR(0.25, strip.points[0].y, 1e-9);
   EXPECT_NEAR(0.25, strip.points[0].z, 1e-9);
-  EXPECT_NEAR(strip.points.front().x, strip.GetMoment(0), 1e-12);
-  EXPECT_NEAR(strip.points.back().x, strip.GetMoment(1), 1e-12);
+  // The beams carry no other slab: the plate rests on them simply, and where the strip meets them it holds no
+  // moment, although the end cells' centres, half a cell inside, sag.
+  EXPECT_GT(strip.points.front().x, 0);
+  EXPECT_GT(strip.points.back().x, 0);
+  EXPECT_EQ(0, strip.GetMoment(0));
+  EXPECT_EQ(0, strip.GetMoment(1));
   double largest = -1e300;
   for (const Point3D& sample : strip.points) largest = std::max(largest, sample.x);
   EXPECT_NEAR(largest, strip.GetMoment(2), 1e-12);
@@ -420,4 +431,174 @@ TEST_F(SlabFE, AMechanismIsRefusedWithItsMessageAndStoresNothing) {
       EXPECT_TRUE(beam->GetPointLoads().empty()) << c.what;
     }
   }
+}
+
+namespace {
+
+// Floor slabs of a storey plan analysed as the user does it: "Analiz+Betonarme", then "Döşeme analizi" from the
+// structural menu. Every slab is 12 cm of concrete under a finish of 150 kg/m2 and a live load of 200 kg/m2.
+class SlabSupportMoments : public orv::testing::DesignedBuildingTest {
+ protected:
+  static constexpr double kFinish = 150, kLive = 200;
+
+  CDrawingWnd* Plan() const { return LoadsTest::Storey(0)->GetWindow(); }
+  // A 25 × 50 beam along the axis.
+  CBeam* Beam(Point2D a, Point2D b) { return DesignedBuildingTest::Beam(Plan(), a, b, "K"); }
+  CBeam* Edge(Point2D a, Point2D b) { return AddBeam(Plan(), a, b, BEAM_SUBTYPE_SLAB_EDGE, KIND_STRUCT_SLAB_EDGE); }
+  // A slab bounded by the members, the first of which has the slab on its left.
+  CSlab* Slab(std::initializer_list<Point2D> outline, std::initializer_list<CDrawObject*> parents, double spacing) {
+    CSlab* slab = AddSlab(Plan(), outline, parents);
+    slab->m_finiteWidth = spacing;
+    slab->m_finishLoad = static_cast<int32_t>(kFinish);
+    slab->m_liveLoad = static_cast<int32_t>(kLive);
+    return slab;
+  }
+  // The strip from a to b with the working shape of its span and the bar type of its supports, as the design axis
+  // command classifies it.
+  static CSlabStrip& Strip(CSlab* slab, Point2D a, Point2D b) {
+    AddDesignStrip(slab, a, b);
+    CSlabStrip& strip = slab->m_strips.back();
+    // Cut to the slab and turned to run rightwards or upwards.
+    LineClipRecord clip{strip.GetLine(), strip.GetSegment()};
+    if (ClipLineToOutline(clip, slab)) strip.SetSegment(clip.segment);
+    strip.SetWorkingShape(ClassifySlabStrip(*slab, strip));
+    const bool start = GetRebarStartSupport(slab, strip) != nullptr, end = GetRebarEndSupport(slab, strip) != nullptr;
+    // Bent-up bars, or straight bottom bars along a one-way span; a cantilever held at one end; top bars when free
+    // at both ends or cantilevering along a one-way span.
+    const bool oneWay = strip.GetWorkingShape() == 4;
+    int32_t type = oneWay ? 1 : 0;
+    if (start != end) type = oneWay ? 3 : 2;
+    if (!start && !end) type = 3;
+    strip.SetBarType(type);
+    ComputeStripWidth(*slab, strip);
+    return strip;
+  }
+  // The dead load of the slabs, t/m2: the concrete's unit weight times the thickness, and the finish.
+  static double DeadLoad() { return g_designSettings->m_project.m_concreteWeight * 0.12 + kFinish * 0.001; }
+  // The factored load, t/m2.
+  static double FactoredLoad() {
+    const CProjectParameters& p = g_designSettings->m_project;
+    return p.m_deadLoadFactor * DeadLoad() + p.m_liveLoadFactor * kLive * 0.001;
+  }
+  // The chain and the slab analysis from the menu; false when either asked the user anything.
+  bool Analyse() {
+    frame_->activeDrawingWindow = Plan();
+    frame_->SendMessage(WM_COMMAND, ID_STRUCT_ANALYSIS_AND_DESIGN, 0);
+    AnalyseSlabs(0);
+    for (const auto& box : orv::testing::MessageBoxes()) ADD_FAILURE() << box.text;
+    return orv::testing::MessageBoxes().empty();
+  }
+};
+
+// The moment a metre of a rectangular slab section resists with the steel (cm2 per metre), kg·cm: the steel yields,
+// the concrete's block of 0.85 fcd holds it at the depth d = h − cover.
+double ResistingMoment(double steel, double thickness, double cover) {
+  const double fcd = GetSlabFcd(), fyd = GetSlabSteelFyd(), b = 100, d = 100 * thickness - cover;
+  const double a = steel * fyd / (0.85 * fcd * b);
+  return steel * fyd * (d - a / 2);
+}
+
+}  // namespace
+
+// A slab of 1.20 m cantilevers from a beam with no slab behind it, its other sides free. At the beam's face statics
+// gives the root moment q·L²/2, and the bars over the support must resist it.
+TEST_F(SlabSupportMoments, ACantileverIsDesignedForItsLoadTimesHalfItsLengthSquaredAtTheBeamsFace) {
+  LoadsTest::Storey(0)->SetHeight(kHeight);
+  project_->RecomputeElevations();
+  // Columns as wide as the beams: the cantilever's outline is the rectangle from the beam's face to its free edge.
+  for (const Point2D& at : {Point2D{0, 0}, Point2D{5, 0}, Point2D{5, 4}, Point2D{0, 4}}) AddColumn(Plan(), at, 0.25, 0.25);
+  CBeam* south = Beam({0, 0}, {5, 0});
+  Beam({0, 4}, {5, 4});
+  Beam({0, 0}, {0, 4});
+  Beam({5, 0}, {5, 4});
+  const double L = 1.2, face = -0.125, tip = face - L;
+  CBeam* front = Edge({0, tip}, {5, tip});
+  CBeam* right = Edge({5, tip}, {5, 0});
+  CBeam* left = Edge({0, tip}, {0, 0});
+  Regenerate(Plan());
+  // The default mesh of a new slab.
+  CSlab* slab = Slab({{0, tip}, {5, tip}, {5, face}, {0, face}}, {front, right, south, left},
+                     g_objectSettings->m_slab.m_finiteWidth);
+  slab->SetEntityId("D1");
+  Regenerate(Plan());
+  const CSlabStrip& strip = Strip(slab, {2.5, face}, {2.5, tip});
+  // The strip runs upwards: it starts at the free edge and ends on the beam.
+  ASSERT_EQ(nullptr, GetRebarStartSupport(slab, strip));
+  ASSERT_EQ(south, GetRebarEndBeam(slab, strip));
+  ASSERT_EQ(2, strip.GetBarType());
+  ASSERT_TRUE(Analyse());
+
+  // The beam carries the whole slab, 5 m by L, in each load case.
+  const double area = 5 * L;
+  EXPECT_NEAR(DeadLoad() * area, Total(south, 0), 1e-6 * area);
+  EXPECT_NEAR(kLive * 0.001 * area, Total(south, 1), 1e-6 * area);
+  const double q = FactoredLoad(), root = q * L * L / 2;
+  EXPECT_NEAR(950, q * 1000, 1e-9);
+  EXPECT_NEAR(-root, strip.GetMoment(1), 0.05 * root);
+  // The free edge bends nothing.
+  EXPECT_EQ(0, strip.GetMoment(0));
+  // The bars over the beam, a diameter every so many centimetres, resist the root moment.
+  const int32_t diameter = strip.GetBarField(4), spacing = strip.GetBarField(5);
+  ASSERT_GT(diameter, 0);
+  ASSERT_GT(spacing, 0);
+  const double bars = BarArea(diameter) * 100 / spacing;
+  const double cover = CSlab::GetDesignSettings(slab).m_cover;
+  EXPECT_GE(ResistingMoment(bars, slab->m_thickness, cover) * 1e-5, root);
+  EXPECT_GE(ResistingMoment(strip.GetSteel(1), slab->m_thickness, cover) * 1e-5, 0.95 * root);
+}
+
+// Nine bays of 4 m, beams on every axis: the middle slab runs on over all four beams, so the plate takes its edges
+// as clamped, and its support moment tends, as the mesh is refined, to that of a clamped square plate at the middle of
+// its side, −0.0513 q a² (whatever Poisson's ratio: the clamped edge does not curve along itself). The corner slab's
+// outer beams carry no other slab: the plate rests on them simply and its strip reads no moment there.
+TEST_F(SlabSupportMoments, AContinuousEdgeTendsToTheClampedPlateAndASimpleEdgeReadsNothing) {
+  LoadsTest::Storey(0)->SetHeight(kHeight);
+  project_->RecomputeElevations();
+  // Columns as wide as the beams: the slabs' outlines are the squares between the beams' faces.
+  for (int32_t i = 0; i < 4; ++i)
+    for (int32_t j = 0; j < 4; ++j) AddColumn(Plan(), {4.0 * i, 4.0 * j}, 0.25, 0.25);
+  CBeam* alongX[4][3];
+  CBeam* alongY[4][3];
+  for (int32_t line = 0; line < 4; ++line)
+    for (int32_t bay = 0; bay < 3; ++bay) {
+      alongX[line][bay] = Beam({4.0 * bay, 4.0 * line}, {4.0 * bay + 4, 4.0 * line});
+      alongY[line][bay] = Beam({4.0 * line, 4.0 * bay}, {4.0 * line, 4.0 * bay + 4});
+    }
+  Regenerate(Plan());
+  CSlab* slabs[3][3];
+  for (int32_t row = 0; row < 3; ++row)
+    for (int32_t column = 0; column < 3; ++column) {
+      const double x = 4.0 * column, y = 4.0 * row;
+      slabs[row][column] = Slab({{x, y}, {x + 4, y}, {x + 4, y + 4}, {x, y + 4}},
+                                {alongX[row][column], alongY[column + 1][row], alongX[row + 1][column],
+                                 alongY[column][row]},
+                                0.75);
+    }
+  CSlab* middle = slabs[1][1];
+  CSlab* corner = slabs[0][0];
+  Regenerate(Plan());
+  Strip(middle, {4.125, 6}, {7.875, 6});
+  Strip(corner, {0.125, 2}, {3.875, 2});
+  const double a = 3.75, reference = -0.0513 * FactoredLoad() * a * a;
+  // The default mesh leaves a margin of 0.125 m between the outline and the grid's outer nodes on every side: the
+  // grid's support lines stand for the beams' faces.
+  middle->m_finiteWidth = g_objectSettings->m_slab.m_finiteWidth;
+  ASSERT_NEAR(0.125, std::fmod(a, middle->m_finiteWidth) / 2, 1e-9);
+  ASSERT_TRUE(Analyse());
+  EXPECT_NEAR(reference, middle->m_strips[0].GetMoment(0), 0.05 * std::fabs(reference));
+  double last = 1e300;
+  for (const double spacing : {0.375, 0.1875, 0.125}) {
+    SCOPED_TRACE(spacing);
+    middle->m_finiteWidth = spacing;
+    ASSERT_TRUE(Analyse());
+    const CSlabStrip& strip = middle->m_strips[0];
+    EXPECT_NEAR(strip.GetMoment(0), strip.GetMoment(1), 1e-9 * std::fabs(reference));
+    const double error = std::fabs(strip.GetMoment(0) / reference - 1);
+    EXPECT_LT(error, last);
+    last = error;
+    const CSlabStrip& outer = corner->m_strips[0];
+    EXPECT_EQ(0, outer.GetMoment(0));
+    EXPECT_LT(outer.GetMoment(1), 0);
+  }
+  EXPECT_LT(last, 0.001);
 }
