@@ -207,6 +207,12 @@ TEST_F(CommandWiring, EveryMenuItemAndToolbarButtonReachesItsHandlerAndWorksWith
   ASSERT_GT(commands.size(), 200u);
   std::map<UINT, std::string> places;
   for (const ReachableCommand& c : commands) places.emplace(c.id, c.place);
+  // The lights and their settings stand on "&3 Boyut" beside the cameras, not only on the bar a light command shows.
+  for (UINT light : {13480u, 13490u, 13500u, 13540u}) {
+    const auto place = places.find(light);
+    ASSERT_NE(place, places.end()) << light << " is out of reach";
+    EXPECT_EQ(place->second.rfind("menu > &3 Boyut > ", 0), 0u) << light << " stands at " << place->second;
+  }
   // Whether the command waits for a state the program is not in now.
   auto waitingNow = [&](UINT id) {
     const auto waiting = kWaiting.find(id);

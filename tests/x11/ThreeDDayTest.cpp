@@ -37,11 +37,10 @@ using orv::testing::kProgramTitle;
 constexpr int kThreeDCaptionX = 1000;
 constexpr double kThreeDPi = 3.14159265358979323846;
 // The "&3 Boyut" menu's items: their places and the separators above them.
-constexpr int kThreeDRender = 1, kThreeDOpenGl = 3, kThreeDCamera = 6, kThreeDPath = 8, kThreeDAnimation = 10;
-constexpr int kThreeDSection = 13;
-// "Noktasal" on the "Işık" bar that shows while a light or camera command runs, from the bar's top left corner.
-constexpr int kThreeDPointLightX = 18;
-constexpr int kThreeDPointLightY = 31;
+constexpr int kThreeDRender = 1, kThreeDOpenGl = 3;                            // one separator above
+constexpr int kThreeDPointLight = 6;                                            // two
+constexpr int kThreeDCamera = 10, kThreeDPath = 12, kThreeDAnimation = 14;      // three
+constexpr int kThreeDSection = 17;                                              // five
 // The "Render" button of the "Render" sheet and "Ön Görüntü" of "Kamera Animasyonu Görüntüle", from their corners.
 constexpr int kThreeDRenderNowX = 238;
 constexpr int kThreeDRenderNowY = 335;
@@ -295,13 +294,9 @@ TEST_P(ThreeDDay, LightsCameraRendersAnimationAndSectionFromThe3dMenu) {
   ASSERT_GT(building.metresPerPixel, 0.0) << "no columns in the project";
   x_->SetPace(Bare() ? std::chrono::milliseconds(0) : std::chrono::milliseconds(200));
 
-  // A point light from the "Işık" bar that "Kamera Tanımla" shows: its place, then the point it is turned to.
+  // A point light from the menu's "&Noktasal": its place, then the point it is turned to.
   std::vector<uint32_t> before = Round(kThreeDLightX, kThreeDLightY);
-  ClickMenu(k3dMenuX, kThreeDCamera, 2);
-  const Window lights = x_->WaitTitled("Işık", 10s);
-  ASSERT_NE(lights, 0u) << "no light bar; windows:" << Titles();
-  const WindowBox bar = x_->BoxOf(lights);
-  x_->Click(bar.x + kThreeDPointLightX, bar.y + kThreeDPointLightY);
+  ClickMenu(k3dMenuX, kThreeDPointLight, 2);
   x_->Click(kThreeDLightX, kThreeDLightY);
   x_->Move(kThreeDLightX - 50, kThreeDLightY + 50);
   x_->Click(kThreeDLightX - 100, kThreeDLightY + 50);
@@ -311,7 +306,7 @@ TEST_P(ThreeDDay, LightsCameraRendersAnimationAndSectionFromThe3dMenu) {
   // The camera, far off the building's corner, turned to the building's middle.
   const int middleX = kBuildingPlanLeft + kBuildingBay, middleY = kBuildingPlanTop + kBuildingBay;
   before = Round(kThreeDCameraX, kThreeDCameraY);
-  ClickMenu(k3dMenuX, kThreeDCamera, 2);
+  ClickMenu(k3dMenuX, kThreeDCamera, 3);
   x_->Click(kThreeDCameraX, kThreeDCameraY);
   x_->Move((kThreeDCameraX + middleX) / 2, (kThreeDCameraY + middleY) / 2);
   x_->Click(middleX, middleY);
@@ -321,7 +316,7 @@ TEST_P(ThreeDDay, LightsCameraRendersAnimationAndSectionFromThe3dMenu) {
   // The section line: its two ends, Enter, the side it looks to, and the section's sheet accepted.
   const int sectionMiddle = (kThreeDSectionLeft + kThreeDSectionRight) / 2 + kBuildingBay / 4;
   before = Round(sectionMiddle, kThreeDSectionY);
-  ClickMenu(k3dMenuX, kThreeDSection, 4);
+  ClickMenu(k3dMenuX, kThreeDSection, 5);
   x_->Click(kThreeDSectionLeft, kThreeDSectionY);
   x_->Click(kThreeDSectionRight, kThreeDSectionY);
   x_->Key(XK_Return);
@@ -360,7 +355,7 @@ TEST_P(ThreeDDay, LightsCameraRendersAnimationAndSectionFromThe3dMenu) {
   ActivatePlan();
   // The camera path, its points clicked and ended with Enter.
   before = Round(kThreeDPathPoints[1][0], kThreeDPathPoints[1][1]);
-  ClickMenu(k3dMenuX, kThreeDPath, 2);
+  ClickMenu(k3dMenuX, kThreeDPath, 3);
   // The view follows the mouse: the person waits for it before each point.
   x_->SetPace(std::chrono::milliseconds(200));
   for (const auto& point : kThreeDPathPoints) {
@@ -378,7 +373,7 @@ TEST_P(ThreeDDay, LightsCameraRendersAnimationAndSectionFromThe3dMenu) {
 
   // "Animasyon" of the camera path picked in the plan: its preview plays, each frame another picture.
   x_->Click(kThreeDPathPoints[1][0], kThreeDPathPoints[1][1]);
-  ClickMenu(k3dMenuX, kThreeDAnimation, 2);
+  ClickMenu(k3dMenuX, kThreeDAnimation, 3);
   const Window animation = AwaitModal("Kamera Animasyonu Görüntüle", 30s, 1s, "animation");
   ASSERT_NE(animation, 0u);
   const WindowBox animationBox = x_->BoxOf(animation);
