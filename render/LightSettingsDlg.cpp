@@ -2,6 +2,8 @@
 // lights and "Kamera Ayarları" for cameras.
 #include "render/LightSettingsDlg.h"
 
+#include <cstring>
+
 #include "foundation/TextUtils.h"
 #include "model/ObjectSettings.h"
 #include "render/Light.h"
@@ -13,6 +15,10 @@ namespace {
 constexpr char kUnsignedChars[] = "0123456789.";
 constexpr char kSignedChars[] = "0123456789.-";
 constexpr char kDigits[] = "0123456789";
+
+// A direction comes from the two clicks that aimed the light or camera, to as many decimals as a double holds: it is
+// shown to three, as the program shows its other angles and lengths.
+constexpr char kDirectionFormat[] = "%3.3f";
 
 // An upward look beyond straight up or straight down is refused: the record keeps its value.
 void TakeUpwardLook(CWnd* dialog, double& angle) {
@@ -58,7 +64,7 @@ BOOL CLightSettingsDlg::OnInitDialog() {
   SetDlgItemDouble(this, IDC_LIGHT_HEIGHT, record.m_height);
   if (IsCamera()) {
     SetDlgItemDouble(this, IDC_LIGHT_LEAN, record.m_leanAngle);
-    SetDlgItemDouble(this, IDC_LIGHT_DIRECTION, record.m_direction);
+    ShowDirection(record.m_direction);
     SetDlgItemDouble(this, IDC_LIGHT_UPWARD_LOOK, record.m_upwardLookAngle);
     for (int item : {IDC_LIGHT_LEAN, IDC_LIGHT_DIRECTION, IDC_LIGHT_UPWARD_LOOK}) EnableDlgItem(this, item, 1);
     return TRUE;
@@ -73,7 +79,7 @@ BOOL CLightSettingsDlg::OnInitDialog() {
   if (m_subtype == LIGHT_SUBTYPE_DIRECTED || m_subtype == LIGHT_SUBTYPE_SPOT) {
     SetDlgItemDouble(this, IDC_LIGHT_ATTENUATION, record.m_attenuation);
     SetDlgItemDouble(this, IDC_LIGHT_UPWARD_LOOK, record.m_upwardLookAngle);
-    SetDlgItemDouble(this, IDC_LIGHT_DIRECTION, record.m_direction);
+    ShowDirection(record.m_direction);
     for (int item : {IDC_LIGHT_ATTENUATION, IDC_LIGHT_UPWARD_LOOK, IDC_LIGHT_DIRECTION}) EnableDlgItem(this, item, 1);
   }
   const UINT caption = m_subtype == LIGHT_SUBTYPE_DIRECTED ? IDS_DIRECTED_LIGHT_SETTINGS
@@ -82,6 +88,19 @@ BOOL CLightSettingsDlg::OnInitDialog() {
   char text[RES_STRING_SIZE];
   ::SetWindowTextA(m_hWnd, CopyResString(text, sizeof text, caption));
   return TRUE;
+}
+
+void CLightSettingsDlg::ShowDirection(double direction) {
+  SetDlgItemDoubleFmt(this, IDC_LIGHT_DIRECTION, direction, kDirectionFormat);
+  ::GetDlgItemTextA(m_hWnd, IDC_LIGHT_DIRECTION, m_shownDirection, sizeof m_shownDirection);
+}
+
+void CLightSettingsDlg::TakeDirection(double& direction) {
+  // The direction as shown, not typed over, is the one the record holds to the last decimal.
+  char text[sizeof m_shownDirection] = "";
+  ::GetDlgItemTextA(m_hWnd, IDC_LIGHT_DIRECTION, text, sizeof text);
+  if (std::strcmp(text, m_shownDirection) == 0) return;
+  GetDlgItemDouble(this, IDC_LIGHT_DIRECTION, direction, 0);
 }
 
 void CLightSettingsDlg::OnOK() {
@@ -97,14 +116,14 @@ void CLightSettingsDlg::OnOK() {
     if (IsCamera()) {
       TakeUpwardLook(this, record.m_upwardLookAngle);
       GetDlgItemDouble(this, IDC_LIGHT_LEAN, record.m_leanAngle, 0);
-      GetDlgItemDouble(this, IDC_LIGHT_DIRECTION, record.m_direction, 0);
+      TakeDirection(record.m_direction);
     } else {
       GetDlgItemDouble(this, IDC_LIGHT_INTENSITY, record.m_intensity, 0);
       if (m_subtype == LIGHT_SUBTYPE_SPOT) GetDlgItemDouble(this, IDC_LIGHT_CONE, record.m_coneOpening, 0);
       if (m_subtype == LIGHT_SUBTYPE_DIRECTED || m_subtype == LIGHT_SUBTYPE_SPOT) {
         TakeUpwardLook(this, record.m_upwardLookAngle);
         GetDlgItemDouble(this, IDC_LIGHT_ATTENUATION, record.m_attenuation, 0);
-        GetDlgItemDouble(this, IDC_LIGHT_DIRECTION, record.m_direction, 0);
+        TakeDirection(record.m_direction);
       }
     }
   }

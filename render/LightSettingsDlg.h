@@ -28,6 +28,9 @@ class CLightSettingsDlg : public CBaseDialog {
   bool IsCamera() const;
   CLightSettings& Record() const;
   bool HasItem(int item) const;
+  void ShowDirection(double direction);
+  // Reads the direction into the record unless its text is still the one shown.
+  void TakeDirection(double& direction);
 
   int32_t m_subtype;
   CWnd* m_sheet;           // not owned
@@ -43,4 +46,5 @@ class CLightSettingsDlg : public CBaseDialog {
   CNumericEdit m_upwardLook;
   CNumericEdit m_number;
   CNumericEdit m_lean;
+  char m_shownDirection[64] = "";
 };

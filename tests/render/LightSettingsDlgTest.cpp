@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,48 @@ TEST_F(LightSettingsDlg, OkTakesTheSubtypesFieldsAndCancelNothing) {
   CLightSettingsDlg cancelled(nullptr, IDD_LIGHT_SETTINGS, LIGHT_SUBTYPE_POINT, nullptr, nullptr);
   EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
   EXPECT_EQ(lights.m_intensity, 3.5);
+}
+
+// A direction aimed with two clicks holds all a double's decimals: the field shows three of them, as the other
+// angle and length fields of the program do, and the direction keeps all of them unless the person types over it.
+TEST_F(LightSettingsDlg, TheDirectionShowsThreeDecimalsAndKeepsItsOwnUntilTypedOver) {
+  const double aimed = std::atan2(2.0, 3.0) * 180 / std::numbers::pi;  // 33.690067525979785
+  const struct {
+    int32_t subtype;
+    const char* typed;  // null: OK without typing
+    std::string shown;
+    double stored;
+  } cases[] = {
+      {LIGHT_SUBTYPE_CAMERA, nullptr, "33.69", aimed},
+      {LIGHT_SUBTYPE_CAMERA, "33.5", "33.69", 33.5},
+      {LIGHT_SUBTYPE_SPOT, nullptr, "33.69", aimed},
+      {LIGHT_SUBTYPE_DIRECTED, "-12.25", "33.69", -12.25},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.subtype) + (c.typed ? std::string(" typed ") + c.typed : " not typed"));
+    CLightSettings& record = CLight::SettingsOf(c.subtype);
+    record.m_direction = aimed;
+    std::string shown;
+    ScriptModalDialog([&](HWND dialog) {
+      shown = ItemText(dialog, IDC_LIGHT_DIRECTION);
+      if (c.typed) TypeInto(dialog, IDC_LIGHT_DIRECTION, c.typed);
+      Press(dialog, IDOK);
+    });
+    CLightSettingsDlg dialog(nullptr, TemplateOf(c.subtype), c.subtype, nullptr, nullptr);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(record.m_direction, c.stored);
+  }
+  // A whole direction shows no decimals.
+  CLight::SettingsOf(LIGHT_SUBTYPE_CAMERA).m_direction = 90;
+  std::string whole;
+  ScriptModalDialog([&](HWND dialog) {
+    whole = ItemText(dialog, IDC_LIGHT_DIRECTION);
+    Press(dialog, IDCANCEL);
+  });
+  CLightSettingsDlg camera(nullptr, IDD_CAMERA_SETTINGS, LIGHT_SUBTYPE_CAMERA, nullptr, nullptr);
+  camera.DoModal();
+  EXPECT_EQ(whole, "90");
 }
 
 // The object edit command fills the record from the object, runs the camera dialog and gives the record back.
