@@ -6,6 +6,7 @@
 
 #include "foundation/ObjectSet.h"
 #include "foundation/ObjectSetWalk.h"
+#include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/LayerTable.h"
 #include "model/ModelHelpers.h"
@@ -142,7 +143,22 @@ void CFastCopyDlg::CopyInto(CDrawingWnd* target) {
   if (CMainFrame* frame = GetProgramMainFrame()) frame->redrawPending = 1;
 }
 
+bool CFastCopyDlg::AnySelected() const {
+  bool any = false;
+  if (m_window)
+    ForEach<CDrawObject>(m_window->GetObjectTable(), [&](CDrawObject* object) {
+      any = any || object->HasStatus(OBJECT_SELECTED);
+    });
+  return any;
+}
+
 void CFastCopyDlg::OnOK() {
+  // Only the selected objects, of which there are none, would copy nothing and yet empty the ticked storeys: the
+  // person is told, and the dialog stays for the box to be cleared or a selection made.
+  if (::IsDlgButtonChecked(m_hWnd, IDC_FAST_COPY_SELECTED_ONLY) == BST_CHECKED && !AnySelected()) {
+    ShowMessageByIdFor(m_hWnd, IDS_FAST_COPY_NONE_SELECTED, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
   CWaitCursor wait;
   if (g_objectSettings)
     for (const OptionBox& box : kOptionBoxes)

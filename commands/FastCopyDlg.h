@@ -20,7 +20,8 @@ class CFastCopyDlg : public CArrayCopyDlg {
   explicit CFastCopyDlg(CDrawingWnd* window);
 
   BOOL OnInitDialog() override;
-  // Stores the options and the marks, builds the prototypes once and copies them into every ticked storey.
+  // Stores the options and the marks, builds the prototypes once and copies them into every ticked storey. With
+  // only the selected objects to copy and none selected it says so and copies nothing, the dialog left open.
   void OnOK() override;
 
   // The objects to copy: each that passes the filters and, upwards, the objects it hangs from, every object once.
@@ -38,6 +39,8 @@ class CFastCopyDlg : public CArrayCopyDlg {
   // with its own parents.
   void AddParents(CDrawObject* object);
   BYTE Option(int option) const;
+  // Whether any object of the source plan is selected.
+  bool AnySelected() const;
 
   CGridCtrl m_grid;
   std::vector<CDrawingWnd*> m_targets;

@@ -207,6 +207,8 @@
 #define IDC_FAST_COPY_SELECTED_ONLY 10031
 #define IDS_FAST_COPY_COPY 27090
 #define IDS_UNDO_FAST_COPY 3780
+// The selected objects only are to be copied and none is selected.
+#define IDS_FAST_COPY_NONE_SELECTED 27095
 
 // "Geometri Kontrolü": the checks to run (page 214) and what each found (page 215), by the same item ids
 #define IDS_GEOMETRY_CHECK 116

@@ -234,15 +234,43 @@ TEST_F(FastCopyDlgTest, WithTheWorkingModeFilterTheTargetKeepsItsOtherModeObject
   EXPECT_EQ(TargetCount(KIND_LINE), 2);
 }
 
-TEST_F(FastCopyDlgTest, SelectedOnlyWithNothingSelectedCopiesTheContourAndStillEmptiesTheTarget) {
-  RealLine({0, 0}, {2, 0});
+// "S&adece seçilen objeleri kopyala" starts ticked: with nothing selected it would copy no object and yet empty
+// every ticked storey. OK says so and leaves the dialog open, the storeys as they were; with an object selected the
+// same OK copies it.
+TEST_F(FastCopyDlgTest, SelectedOnlyWithNothingSelectedSaysSoAndLeavesTheStoreysAsTheyWere) {
+  CLine* line = RealLine({0, 0}, {2, 0});
   InTarget(KIND_LINE, 1, WORKING_MODE_BOTH);
+  target_->m_contour = {{5, 5}, {6, 5}, {6, 6}, {5, 6}};
   plan_->m_contour = {{-1, -1}, {3, -1}, {3, 2}};
+  g_objectSettings->m_drafting.m_flags311[FAST_COPY_SELECTED_ONLY] = 1;
+  bool ticked = false, open = false;
+  ExpectMessageBox(IDOK, "Seçili obje bulunamadı.\nBelli objeleri kopyalamak için istediğiniz objeleri seçin.\n"
+                         "Bütün objeleri kopyalamak istiyorsanız \"Sadece seçilen objeleri kopyala\" seçeneğini "
+                         "kaldırınız.");
+  ScriptModalDialog([&](HWND dialog) {
+    ticked = ::IsDlgButtonChecked(dialog, IDC_FAST_COPY_SELECTED_ONLY) == BST_CHECKED;
+    Click(::GetDlgItem(dialog, IDOK), POINT{4, 4});
+    open = ::IsWindow(dialog) && ::IsWindowVisible(dialog);
+    Click(::GetDlgItem(dialog, IDCANCEL), POINT{4, 4});
+  });
+  frame_->StartCommand(plan_, kFastCopy);
+  PumpUntilIdle();
+  EXPECT_EQ(PendingModalScripts(), 0u);
+  EXPECT_EQ(PendingMessageBoxAnswers(), 0u);
+  EXPECT_TRUE(ticked);
+  EXPECT_TRUE(open) << "the dialog closed";
+  EXPECT_EQ(TargetCount(), 1);
+  EXPECT_EQ(target_->m_contour.size(), 4u);
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes()[0].type & 0xF0u, static_cast<UINT>(MB_ICONINFORMATION));
+
+  line->Select();
   Options options;
   options.selectedOnly = true;
   options.modeOnly = false;
   Run(options);
-  EXPECT_EQ(TargetCount(), 0);
+  EXPECT_EQ(MessageBoxes().size(), 1u);
+  EXPECT_EQ(TargetCount(KIND_LINE), 1);
   EXPECT_EQ(target_->m_contour.size(), 3u);
 }
 
