@@ -88,6 +88,13 @@ std::vector<CDrawObject*> StoreyPlanObjects(const CStory& story) {
   return objects;
 }
 
+// The program that opens the list: the desktop's opener, which shows a text file in the desktop's text viewer.
+constexpr char kListOpener[] = "xdg-open";
+
+// Whether this run of the program has said that no program could open the list: reports come one after another,
+// and the person who has been told where the list lies once need not be told before each.
+bool g_listNotOpenedTold = false;
+
 // The section adequacy list: a line per member, "ADI=name   KATI=storey".
 class CAdequacyList {
  public:
@@ -98,18 +105,21 @@ class CAdequacyList {
     m_hasLines = true;
     if (m_stream) std::fprintf(m_stream, "ADI=%s   KATI=%s\n", member.m_entityId, story.m_name);
   }
-  // Puts the list in place and opens it in the text editor when it has lines.
+  // Puts the list in place and opens it in the desktop's text viewer when it has lines.
   void Close() {
     if (m_stream) m_file.Commit();
     m_stream = nullptr;
     if (!m_hasLines) return;
-    // The text editor is only ever found by its name; the list's path goes quoted so it stays one argument.
-    const std::string argument = "\"" + m_path + "\"";
-    if (StartExternalProgram("notepad.exe", argument.c_str(), false)) return;
-    // No editor the desktop names could be started: the user is told where the list is.
+    // Started on its own, not waited for; the list's path is its one argument.
+    const std::string folder = ShellServices().ProgramFolder();
+    const HINSTANCE opened =
+        ::ShellExecuteA(ShellServices().MainFrameWindow(), "open", m_path.c_str(), nullptr, folder.c_str(), SW_SHOW);
+    if (reinterpret_cast<INT_PTR>(opened) > 32 || g_listNotOpenedTold) return;
+    // Nothing could be started to show it: the user is told where the list is, once.
+    g_listNotOpenedTold = true;
     const std::string shown = ShownPath(m_path.c_str());
     std::vector<char> text(RES_STRING_SIZE + shown.size(), '\0');
-    FormatResString(text.data(), text.size(), IDS_LIST_NOT_OPENED, "notepad.exe", shown.c_str());
+    FormatResString(text.data(), text.size(), IDS_LIST_NOT_OPENED, kListOpener, shown.c_str());
     ShowMessageText(text.data(), MB_OK | MB_ICONINFORMATION);
   }
 
@@ -290,6 +300,8 @@ bool CProjectErrorRecord::WriteSectionAdequacyList() {
     if (!project->m_analysisDone[i]) m_flags[PRECHECK_LOADS_NOT_CURRENT + i] = 1;
   return Any();
 }
+
+void ForgetSectionAdequacyListNotice() { g_listNotOpenedTold = false; }
 
 bool RunPreReportCheck() {
   if (!g_designSettings || !g_designSettings->m_project.m_checkBeforeReport) return true;

@@ -12,10 +12,14 @@ struct CProjectErrorRecord {
   ProjectErrorFlags m_flags{};
 
   // Runs every check and sets its flags (none under the old earthquake code, which is not checked and writes no
-  // list), writes the list and opens it in the text editor when it has lines. True when any flag is set.
+  // list), writes the list and opens it in the desktop's text viewer when it has lines; when none can be started it
+  // says where the list lies, the first time in a run of the program. True when any flag is set.
   bool WriteSectionAdequacyList();
   bool Any() const;
 };
+
+// A new run of the program: the next list no program can open is said to be where it lies again.
+void ForgetSectionAdequacyListNotice();
 
 // With the project option off, true. Otherwise runs the check; when it finds anything, shows the flags in dialog
 // 13690 and answers true; else false. The answer is whether the viewer is started with "view".

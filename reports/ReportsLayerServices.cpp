@@ -7,6 +7,7 @@
 
 #include "drawings/DrawingsLayerServices.h"
 #include "reports/CalcReport.h"
+#include "reports/PreReportCheck.h"
 #include "reports/QReportCommand.h"
 #include "reports/QuantityReportDlg.h"
 #include "reports/StaticReportDlg.h"
@@ -91,12 +92,14 @@ void MapReportViewer(bool on) {
 
 void InstallReportsLayerServices() {
   InstallDrawingsLayerServices();
+  ForgetSectionAdequacyListNotice();
   RegisterReportActions(true);
   CQReportCommand::Register(true);
   MapReportViewer(true);
 }
 
 void RemoveReportsLayerServices() {
+  ForgetSectionAdequacyListNotice();
   MapReportViewer(false);
   CQReportCommand::Register(false);
   RegisterReportActions(false);

@@ -247,6 +247,29 @@ std::string ConvertArgument(const std::string& argument, const std::string& fold
   return Cp1254ToUtf8(argument);
 }
 
+// The argument quoted so that SplitCommandLine gives it back as one word, whatever blanks, quotes and backslashes it
+// holds: a quote is escaped with a backslash, and the backslashes before a quote (or before the closing one) doubled.
+std::string QuotedArgument(const std::string& argument) {
+  std::string quoted = "\"";
+  size_t backslashes = 0;
+  for (char c : argument) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    if (c == '"') {
+      quoted.append(backslashes * 2 + 1, '\\');
+    } else {
+      quoted.append(backslashes, '\\');
+    }
+    quoted.push_back(c);
+    backslashes = 0;
+  }
+  quoted.append(backslashes * 2, '\\');
+  quoted.push_back('"');
+  return quoted;
+}
+
 }  // namespace
 
 void SetProgramCommand(const char* windowsName, const char* command) {
@@ -436,7 +459,7 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, 
                                  : std::string(file);
     if (GetFileAttributesA(full.c_str()) == INVALID_FILE_ATTRIBUTES)
       return HandleFromIndex<HINSTANCE>(ERROR_FILE_NOT_FOUND);
-    line.append("xdg-open \"").append(file).append("\"");
+    line.append("xdg-open ").append(QuotedArgument(file));
   }
   if (parameters && *parameters) line.append(" ").append(parameters);
   PROCESS_INFORMATION info;

@@ -1,6 +1,6 @@
 // The check before a calculation report: the eighteen flags on small projects whose stored values are set by hand,
-// the section adequacy list with its lines in storey and object order, the text editor on it, and the dialog of
-// the findings.
+// the section adequacy list with its lines in storey and object order, the desktop's text viewer on it, and the
+// dialog of the findings.
 #include "reports/PreReportCheck.h"
 
 #include <gtest/gtest.h>
@@ -271,26 +271,41 @@ TEST_F(PreReportCheck, TheListHoldsWarningsThenMissingSteelInStoreyAndObjectOrde
   EXPECT_EQ(CrLf({"ADI=S101   KATI=2. KAT", "ADI=K101   KATI=2. KAT", "ADI=S2   KATI=1. KAT", "ADI=S101   KATI=2. KAT",
                   "ADI=S1   KATI=1. KAT"}),
             ReadBytes(ProgramPath(SECTION_ADEQUACY_LIST)));
-  // The editor gets the list's full path as one argument, started in the program folder.
-  const auto editor = Recorded("notepad");
+  // The desktop's opener gets the list's full path as one argument, started in the program folder.
+  const auto editor = Recorded("xdg-open");
   ASSERT_TRUE(editor);
   ASSERT_EQ(2u, editor->size());
   EXPECT_EQ(RealFolder(ProgramPath(SECTION_ADEQUACY_LIST)), RealFolder((*editor)[1]));
 }
 
-TEST_F(PreReportCheck, AListNoEditorCanOpenIsNamedWithTheFileItWasWrittenTo) {
+// Where the desktop has no opener that can be started, the person is told where the list lies: once in a run of the
+// program, not before every report.
+TEST_F(PreReportCheck, AListNothingCanOpenIsNamedWithTheFileItWasWrittenToOnce) {
   CDrawingWnd* plan = Storey(0)->GetWindow();
   CColumn* column = AddColumn(plan, {0, 0}, 0.4, 0.4);
   column->SetEntityId("S1");
   column->SetStatusFlags(DESIGN_SECTION_INSUFFICIENT, true);
   Regenerate(plan);
-  SetProgramCommand("notepad", "/yok/metin-duzenleyici");
-  orv::testing::ExpectMessageBox(IDOK, "notepad.exe programı çalıştırılamadı.\nListe " +
+  SetProgramCommand("xdg-open", "/yok/masaustu-acici");
+  // As the program starts.
+  ForgetSectionAdequacyListNotice();
+  orv::testing::ExpectMessageBox(IDOK, "xdg-open programı çalıştırılamadı.\nListe " +
                                            ProgramPath(SECTION_ADEQUACY_LIST) + " dosyasına yazıldı.");
-  CProjectErrorRecord record;
-  EXPECT_TRUE(record.WriteSectionAdequacyList());
+  for (int report = 0; report < 3; ++report) {
+    SCOPED_TRACE(report);
+    CProjectErrorRecord record;
+    EXPECT_TRUE(record.WriteSectionAdequacyList());
+    EXPECT_NE("", ReadBytes(ProgramPath(SECTION_ADEQUACY_LIST)));
+  }
   EXPECT_EQ(0u, orv::testing::PendingMessageBoxAnswers());
-  EXPECT_NE("", ReadBytes(ProgramPath(SECTION_ADEQUACY_LIST)));
+  EXPECT_EQ(1u, orv::testing::MessageBoxes().size());
+  // A new run of the program says it again.
+  ForgetSectionAdequacyListNotice();
+  orv::testing::ExpectMessageBox(IDOK, "xdg-open programı çalıştırılamadı.");
+  CProjectErrorRecord again;
+  EXPECT_TRUE(again.WriteSectionAdequacyList());
+  EXPECT_EQ(0u, orv::testing::PendingMessageBoxAnswers());
+  ForgetSectionAdequacyListNotice();
 }
 
 TEST_F(PreReportCheck, TheViewerIsAskedToShowExactlyWhenTheCheckSaysSo) {
@@ -337,7 +352,7 @@ TEST_F(PreReportCheck, TheViewerIsAskedToShowExactlyWhenTheCheckSaysSo) {
     if (c.listWritten) {
       EXPECT_EQ("", ReadBytes(ProgramPath(SECTION_ADEQUACY_LIST)));
     }
-    EXPECT_FALSE(Recorded("notepad", false)) << "an empty list is not opened";
+    EXPECT_FALSE(Recorded("xdg-open", false)) << "an empty list is not opened";
     if (c.dialog) {
       EXPECT_EQ((std::vector<std::string>{"10000", "10140"}), ticked);
     }

@@ -69,7 +69,7 @@ class ReportsAsUser : public orv::testing::DesignedBuildingTest {
   }
   void TearDown() override {
     SetProgramCommand("orvrpt2", nullptr);
-    SetProgramCommand("notepad", nullptr);
+    SetProgramCommand("xdg-open", nullptr);
     RegisterReportActions(false);
     DesignedBuildingTest::TearDown();
   }
@@ -105,7 +105,7 @@ TEST_F(ReportsAsUser, TheBuildingsSectionsReachTheViewerFromTheMenu) {
   frame_->SendMessage(WM_COMMAND, ID_STRUCT_ANALYSIS_AND_DESIGN, 0);
   for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
   ASSERT_GT(project_->m_modalX.GetRowCount(), 0);
-  SetProgramCommand("notepad", "true");
+  SetProgramCommand("xdg-open", "true");
   g_designSettings->m_project.m_checkBeforeReport = 0;
 
   // The weight and the base shear of X, worked from the storeys and the code's formulas.
@@ -151,7 +151,7 @@ TEST_F(ReportsAsUser, TheBuildingsSectionsReachTheViewerFromTheMenu) {
 TEST_F(ReportsAsUser, TheBarsOfTheSelectedBeamAndEverySlabStripReachTheViewer) {
   if (FindProgram("pdftotext").empty()) return MissingTool("poppler's pdftotext is not installed");
   ASSERT_TRUE(DesignBuilding());
-  SetProgramCommand("notepad", "true");
+  SetProgramCommand("xdg-open", "true");
   g_designSettings->m_project.m_checkBeforeReport = 0;
   // One beam selected: the first span of K1 in the top storey.
   std::vector<std::string> beams, slabs;
@@ -205,7 +205,7 @@ TEST_F(ReportsAsUser, TheSelectedReportReachesTheViewerWithThePageHeader) {
   // tests and stays out of the way here.
   const std::string pdf = ProgramPath("rapor.pdf");
   SetProgramCommand("orvrpt2", ReportsViewerCommand(pdf).c_str());
-  SetProgramCommand("notepad", "true");
+  SetProgramCommand("xdg-open", "true");
   g_designSettings->m_project.m_checkBeforeReport = 0;
 
   ScriptModalDialog([](HWND dialog) {
@@ -231,7 +231,7 @@ TEST_F(ReportsAsUser, TheSelectedReportReachesTheViewerWithThePageHeader) {
 TEST_F(ReportsAsUser, TheColumnsAndTheSingleFootingsReachTheViewerFromTheMenu) {
   if (FindProgram("pdftotext").empty()) return MissingTool("poppler's pdftotext is not installed");
   ASSERT_TRUE(DesignBuilding());
-  SetProgramCommand("notepad", "true");
+  SetProgramCommand("xdg-open", "true");
   g_designSettings->m_project.m_checkBeforeReport = 0;
   project_->m_codeEdition = 1;
   // The columns that stand as columns in both storeys, the footings with the names of their columns.
@@ -283,7 +283,7 @@ TEST_F(ReportsAsUser, TheCodeChecksOfTheStoreysAndTheJointsReachTheViewerFromThe
   frame_->activeDrawingWindow = LoadsTest::Storey(1)->GetWindow();
   frame_->SendMessage(WM_COMMAND, ID_STRUCT_ANALYSIS_AND_DESIGN, 0);
   for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
-  SetProgramCommand("notepad", "true");
+  SetProgramCommand("xdg-open", "true");
   g_designSettings->m_project.m_checkBeforeReport = 0;
 
   // The top storey's drift ratio under E1, from its floor's stored displacements and those of the storey below at
@@ -325,7 +325,7 @@ TEST_F(ReportsAsUser, TheCodeChecksOfTheStoreysAndTheJointsReachTheViewerFromThe
 TEST_F(ReportsAsUser, TheA2A3CheckOfTheUpperStoreyReachesTheViewerFromTheMenu) {
   if (FindProgram("pdftotext").empty()) return MissingTool("poppler's pdftotext is not installed");
   ASSERT_TRUE(DesignBuilding());
-  SetProgramCommand("notepad", "true");
+  SetProgramCommand("xdg-open", "true");
   g_designSettings->m_project.m_checkBeforeReport = 0;
   // On the upper storey's plan: the axis y = 2 along x, selected, and a line across the first slab at x = 2.5.
   CDrawingWnd* plan = LoadsTest::Storey(0)->GetWindow();

@@ -1,6 +1,6 @@
 // What the report tests share: the application with an open project of one storey, the report items in the
-// structural menu, and recorders standing in for the report viewer and the text editor, which note the folder they
-// were started in and their arguments.
+// structural menu, and recorders standing in for the report viewer and the desktop's opener of the section adequacy
+// list, which note the folder they were started in and their arguments.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -45,11 +45,11 @@ class ReportsTest : public LoadsTest {
     g_designSettings->m_project.m_checkBeforeReport = 0;
     project_->m_analysisDone = {1, 1, 1};
     MapRecorder("orvrpt2");
-    MapRecorder("notepad");
+    MapRecorder("xdg-open");
   }
   void TearDown() override {
     SetProgramCommand("orvrpt2", nullptr);
-    SetProgramCommand("notepad", nullptr);
+    SetProgramCommand("xdg-open", nullptr);
     LoadsTest::TearDown();
   }
 

@@ -149,6 +149,26 @@ TEST_F(Process, MissingProgramsAndFoldersFailWithErrorCodes) {
   EXPECT_EQ(WinExec("no-such-program-here x", 1), 2u);
 }
 
+// A document opens in the desktop's application for it: "xdg-open" gets the document's disk path as its one
+// argument, blanks, a quote and all, started in the folder given without a shell; a missing document, or an opener
+// that cannot be started, answers 32 or below.
+TEST_F(Process, ADocumentGoesToTheDesktopsOpenerAsOneArgument) {
+  const std::string name = "Kesit \"a b\";c.yet";
+  WriteDiskFile(name, "ADI=S1   KATI=ZEMİN\n");
+  SetProgramCommand("xdg-open", "/bin/cp");
+  const std::string folder = CurrentWindowsDirectory();
+  const auto opened = [](HINSTANCE result) { return reinterpret_cast<INT_PTR>(result) > 32; };
+  // cp copies it beside itself; the parameters name the copy.
+  EXPECT_TRUE(opened(ShellExecuteA(nullptr, "open", (folder + "\\" + name).c_str(), "kopya", folder.c_str(), 1)));
+  ASSERT_TRUE(WaitForFile("kopya"));
+  EXPECT_EQ(ReadDiskFile("kopya"), "ADI=S1   KATI=ZEMİN\n");
+  EXPECT_FALSE(fs::exists("c.yet"));
+  EXPECT_FALSE(opened(ShellExecuteA(nullptr, "open", "yok.yet", nullptr, folder.c_str(), 1)));
+  SetProgramCommand("xdg-open", "/yok/acici");
+  EXPECT_FALSE(opened(ShellExecuteA(nullptr, "open", (folder + "\\" + name).c_str(), "kopya2", folder.c_str(), 1)));
+  SetProgramCommand("xdg-open", nullptr);
+}
+
 TEST(ProgramNames, TextEditorIsAGraphicalEditorOrTheDesktopsOpener) {
   ScopedEnvironment override("ORV_PROGRAM_NOTEPAD", nullptr);
   struct Case {
