@@ -18,6 +18,7 @@
 #include "analysis/slabs/SlabGrids.h"
 #include "design/Bars.h"
 #include "design/CodeChecks.h"
+#include "foundation/InterruptibleRun.h"
 #include "foundation/ObjectSetWalk.h"
 #include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
@@ -43,21 +44,6 @@ bool Confirmed(bool confirm) {
   if (!confirm || !g_designSettings || !g_designSettings->m_project.m_confirmAnalysis) return true;
   return ShowMessageById(IDS_ASK_ANALYSIS, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
-
-// A run of the analyses, the chain's steps inside the chain's own run: Escape stops a run only when it is pressed
-// while the run goes, so the press a run begins with (one that ended a drawing command, say) is forgotten.
-class CAnalysisDriversRun {
- public:
-  CAnalysisDriversRun() {
-    if (s_depth++ == 0) GetAsyncKeyState(VK_ESCAPE);
-  }
-  ~CAnalysisDriversRun() { --s_depth; }
-  CAnalysisDriversRun(const CAnalysisDriversRun&) = delete;
-  CAnalysisDriversRun& operator=(const CAnalysisDriversRun&) = delete;
-
- private:
-  static inline int s_depth = 0;
-};
 
 void SetTitle(CProgressHolder& progress, UINT title) {
   if (CProgressDlg* dialog = progress.Dialog()) dialog->SetTextRes(title, 0);
@@ -146,7 +132,7 @@ bool RunAnalysisAndDesign() {
   ClearAnalysisAbort();
   CProject* project = GetOpenProject();
   if (!project || !CheckProjectForAnalysis() || !Confirmed(true)) return false;
-  const CAnalysisDriversRun run;
+  const CInterruptibleRun run;
   RedrawStoreys(*project, true);
   CProgressHolder progress(3);
   // Each step runs only when the one before it completed: an engine that stopped has told the user why, and a later
@@ -161,7 +147,7 @@ bool RunLoadAnalysis(bool redraw, bool checkModel, bool confirm) {
   ClearAnalysisAbort();
   CProject* project = GetOpenProject();
   if (!project || (checkModel && !CheckProjectForAnalysis()) || !Confirmed(confirm)) return false;
-  const CAnalysisDriversRun run;
+  const CInterruptibleRun run;
   CProgressHolder progress(2);
   SetTitle(progress, IDS_LOAD_ANALYSIS_TITLE);
   project->m_analysisDone[ANALYSIS_DONE_QUAKE] = 0;
@@ -179,7 +165,7 @@ bool RunEarthquakeAnalysis(bool redraw, bool checkModel, bool confirm) {
   ClearAnalysisAbort();
   CProject* project = GetOpenProject();
   if (!project || (checkModel && !CheckProjectForAnalysis()) || !Confirmed(confirm)) return false;
-  const CAnalysisDriversRun run;
+  const CInterruptibleRun run;
   CProgressHolder progress(3);
   SetTitle(progress, IDS_QUAKE_ANALYSIS_TITLE);
   project->m_analysisDone[ANALYSIS_DONE_FRAME] = 0;
@@ -213,7 +199,7 @@ bool Run3DFrameAnalysis(bool redraw, bool checkModel, bool confirm) {
   // The model check runs before the question and the progress dialog, so that a model it rejects is not marked as
   // analysed.
   if (!project || (checkModel && !CheckProjectForAnalysis()) || !Confirmed(confirm)) return false;
-  const CAnalysisDriversRun run;
+  const CInterruptibleRun run;
   CProgressHolder progress(3);
   SetTitle(progress, IDS_FRAME_ANALYSIS_TITLE);
   RedrawStoreys(*project, redraw);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/InterruptibleRun.h"
 #include "foundation/ShownPath.h"
 #include "foundation/TextUtils.h"
 #include "model/3DScene.h"
@@ -189,7 +190,7 @@ void CCameraAnimDlg::Preview() {
   // The camera goes with the loop however it ends; deleting it makes the window stop following it.
   auto camera = std::make_unique<CLight>(m_window, LIGHT_SUBTYPE_CAMERA);
   // A press of Escape before the preview began does not stop it.
-  ::GetAsyncKeyState(VK_ESCAPE);
+  const CInterruptibleRun run;
   for (int32_t k = 0; k < count; ++k) {
     const Point3D& position = motion.GetPosition(k);
     PlaceCamera(*camera, position, motion);
@@ -218,9 +219,7 @@ void CCameraAnimDlg::Preview() {
         }
       }
     }
-    if ((::GetAsyncKeyState(VK_ESCAPE) & 1) &&
-        ShowMessageByIdFor(m_hWnd, IDS_ASK_CANCEL_OPERATION, MB_YESNO | MB_ICONQUESTION) == IDYES)
-      break;
+    if (CInterruptibleRun::AskedToStop(m_hWnd)) break;
     motion.Advance();
   }
 }
@@ -242,6 +241,8 @@ void CCameraAnimDlg::Record(const std::string& chosenPath) {
   if (!motion.Start(*m_path, inputs.frameCount)) return;
   const int32_t count = motion.GetFrameCount();
   auto camera = std::make_unique<CLight>(m_window, LIGHT_SUBTYPE_CAMERA);
+  // One run for all the frames: Escape pressed between two frames stops the next one's trace at its first row.
+  const CInterruptibleRun run;
   for (int32_t k = 0; k < count; ++k) {
     const Point3D& position = motion.GetPosition(k);
     PlaceCamera(*camera, position, motion);

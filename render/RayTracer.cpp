@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "foundation/Angles.h"
+#include "foundation/InterruptibleRun.h"
 #include "foundation/PolygonOps.h"
 #include "foundation/TextUtils.h"
 #include "platform/framework.h"
@@ -15,7 +16,6 @@
 #include "render/SceneBuilder.h"
 #include "render/Texture.h"
 #include "resources/render.h"
-#include "resources/shared.h"
 #include "ui/ProgressDlg.h"
 
 namespace {
@@ -699,7 +699,7 @@ void Raytrace(C3DScene& scene) {
   CWinApp* app = AfxGetApp();
   if (app) app->BeginWaitCursor();
   // A press of Escape before the trace began does not stop it.
-  ::GetAsyncKeyState(VK_ESCAPE);
+  const CInterruptibleRun run;
   scene.Prepare();
   CRenderFrame* window = EnsureResultWindow(scene);
   if (!window || !window->m_hWnd) {
@@ -730,8 +730,7 @@ void Raytrace(C3DScene& scene) {
       for (int32_t c = 0; c < scene.m_width; ++c) ::SetPixel(memory, c, r, pixels[static_cast<size_t>(c)]);
       // The picture grows on screen two rows at a time.
       if (r & 1) ::BitBlt(client, 0, r - 1, scene.m_width, 2, memory, 0, r - 1, SRCCOPY);
-      if ((::GetAsyncKeyState(VK_ESCAPE) & 1) &&
-          ShowMessageById(IDS_ASK_CANCEL_OPERATION, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+      if (CInterruptibleRun::AskedToStop()) {
         scene.m_abort = 1;
         break;
       }
@@ -746,6 +745,8 @@ void Raytrace(C3DScene& scene) {
 }
 
 void RaytraceWithProgress(C3DScene& scene, CProject* project) {
+  // Escape pressed while the scene is built stops the trace at its first row.
+  const CInterruptibleRun run;
   {
     CProgressHolder progress(1);
     scene.m_progress = &progress;

@@ -17,6 +17,7 @@
 #include "drafting/Line.h"
 #include "foundation/Angles.h"
 #include "foundation/Geometry3D.h"
+#include "foundation/InterruptibleRun.h"
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSetWalk.h"
 #include "foundation/PointSort.h"
@@ -34,7 +35,6 @@
 #include "render/RayTracer.h"
 #include "render/WireView.h"
 #include "resources/render.h"
-#include "resources/shared.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 #include "shell/OrvApp.h"
@@ -105,8 +105,7 @@ CSectionGenerator::~CSectionGenerator() = default;
 // Escape
 
 bool CSectionGenerator::PollEscape() {
-  if ((::GetAsyncKeyState(VK_ESCAPE) & 1) == 0) return false;
-  if (ShowMessageById(IDS_ASK_CANCEL_OPERATION, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+  if (!CInterruptibleRun::AskedToStop()) return false;
   m_abort = 1;
   return true;
 }
@@ -398,7 +397,7 @@ void CSectionGenerator::RunSteps() {
     ~Forget() { progress = nullptr; }
   } forget{m_progress};
   if (m_progress) m_progress->SetTextRes(IDS_SECTION_RUNNING, 0);
-  ::GetAsyncKeyState(VK_ESCAPE);
+  const CInterruptibleRun run;
   m_abort = 0;
   CollectFaces();
   CreateGrid();
@@ -540,6 +539,8 @@ void CSectionGenerator::RunPerspective(CDrawObject* camera, int32_t renderMode) 
 
 void CSectionGenerator::RunPerspectiveSteps(CDrawObject* camera, int32_t renderMode) {
   if (!camera || !g_objectSettings) return;
+  // Only Escape pressed from here on, while the faces are cut or the picture traced, asks whether to stop.
+  const CInterruptibleRun run;
   m_abort = 0;
   CollectFaces();
   if (m_groups.empty()) return;

@@ -11,13 +11,13 @@
 #include "analysis/frame/FrameModel.h"
 #include "analysis/quake/Spectrum.h"
 #include "design/CodeChecks.h"
+#include "foundation/InterruptibleRun.h"
 #include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
 #include "model/Project.h"
 #include "model/Story.h"
 #include "platform/win32.h"
 #include "resources/analysis.h"
-#include "resources/shared.h"
 #include "ui/ProgressDlg.h"
 
 namespace {
@@ -186,8 +186,7 @@ int32_t CQuakeAnalysis::FindModes() {
   for (int32_t shifts = 0; found < m_modeCount && shifts < kMaxShifts; ++shifts) {
     m_shift += m_step;
     if (m_shift > bound + m_step) break;
-    const bool stop = (GetAsyncKeyState(VK_ESCAPE) & 1) &&
-                      ShowMessageById(IDS_ASK_CANCEL_OPERATION, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    const bool stop = CInterruptibleRun::AskedToStop();
     if (!FindEigenpair() && std::fabs(m_eigenvalue - last) > m_step) {
       ++found;
       last = std::fabs(m_eigenvalue);

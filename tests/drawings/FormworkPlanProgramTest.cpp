@@ -85,6 +85,9 @@ TEST_F(FormworkPlanProgram, TheUpperStoreyBecomesOneDrawingOfMembersSlabBarsChai
   ASSERT_TRUE(CStructCommand::IsProvided(ID_STRUCT_FORMWORK_PLAN));
   // The drawing takes the whole storey whatever is selected.
   g_designSettings->m_detailDrawing.m_selectedOnly = 1;
+  // An Escape pressed before the drawing (one that ended a command, say) asks nothing.
+  orv::testing::KeyDown(VK_ESCAPE);
+  orv::testing::KeyUp(VK_ESCAPE);
   SendPlanCommand();
   EXPECT_TRUE(MessageBoxes().empty());
   const std::vector<CDrawingWnd*> drawings = Drawings();

@@ -248,6 +248,54 @@ TEST_F(SectionRun, EscapeAnsweredYesLeavesNoWindowAndNoGoesOn) {
   }
 }
 
+// An Escape pressed before a run (the one that ended the section command, say) is no wish to stop it: the section
+// drawing and "Kesit Render" from the menu come without a question. One pressed while "Kesit Render" collects the
+// faces asks, and "Evet" leaves no picture.
+TEST_F(SectionRun, OnlyAnEscapePressedWhileTheSectionRunsAsksWhetherToStop) {
+  const std::string path = WriteColumnAndWall();
+  ASSERT_TRUE(app_->mainFrame->OpenProjectFile(path.c_str(), true));
+  PumpUntilIdle();
+  CProject* project = GetOpenProject();
+  ASSERT_NE(project, nullptr);
+  CDrawingWnd* plan = project->GetStory(0)->GetWindow();
+  ASSERT_NE(plan, nullptr);
+  orv::testing::AddCamera(plan, {2, -6, 1.5}, 90, 1);
+  g_objectSettings->m_render.m_imageWidth = 40;
+  g_objectSettings->m_render.m_imageHeight = 30;
+  const auto pressEscape = [] {
+    orv::testing::KeyDown(VK_ESCAPE);
+    orv::testing::KeyUp(VK_ESCAPE);
+  };
+
+  pressEscape();
+  CSectionGenerator drawing(*project->m_sections[0], plan, SECTION_MODE_DRAWING);
+  drawing.Run();
+  PumpUntilIdle();
+  EXPECT_FALSE(drawing.Aborted());
+  EXPECT_EQ(SectionWindows("KESİT - A-A"), 1);
+
+  const int32_t windows = app_->mainFrame->renderWindows.GetCount();
+  const auto sectionRender = [&] {
+    orv::testing::ScriptModalDialog([](HWND dialog) { orv::testing::Click(GetDlgItem(dialog, IDOK), POINT{4, 4}); });
+    EXPECT_TRUE(orv::testing::ChooseFromMenu(app_->mainFrame, ID_SECTION_RENDER));
+    PumpUntilIdle();
+    EXPECT_EQ(orv::testing::PendingModalScripts(), 0u);
+  };
+  app_->mainFrame->MDIActivate(plan);
+  pressEscape();
+  sectionRender();
+  EXPECT_EQ(app_->mainFrame->renderWindows.GetCount(), windows + 1);
+  for (const auto& box : orv::testing::MessageBoxes()) ADD_FAILURE() << box.text;
+
+  auto* escape = new CEscapeInTheSection(plan);
+  escape->AssignHandle();
+  plan->GetObjectTable()->Add(escape);
+  orv::testing::ExpectMessageBox(IDYES, "İşlemden Vazgeçilsin mi ?");
+  sectionRender();
+  EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
+  EXPECT_EQ(app_->mainFrame->renderWindows.GetCount(), windows + 1);
+}
+
 // A beam between two columns, cut along its length: the three cuts touch, and their concrete is one polygon under
 // one hatch, the portal's outline.
 TEST_F(SectionRun, ABeamOnColumnsIsOneMergedPolygonUnderOneHatch) {

@@ -286,6 +286,32 @@ TEST_F(CameraAnimRecording, ARayTraceStoppedThroughItsQuestionEndsTheRecordingUn
   EXPECT_EQ(g_objectSettings->m_render.m_cameraX, eyeX);
 }
 
+// An Escape pressed before the preview or the recording starts (one that closed a dialog, say) asks nothing: every
+// frame is shown, and every frame written.
+TEST_F(CameraAnimRecording, AnEscapePressedBeforeThePreviewOrTheRecordingAsksNothing) {
+  std::string title;
+  Run([&](HWND h, CCameraAnimDlg& dialog) {
+    TypeInto(h, IDC_ANIMATION_FRAME_COUNT, "8");
+    TypeInto(h, IDC_ANIMATION_START_FRAME, "1");
+    TypeInto(h, IDC_ANIMATION_FPS, "10");
+    KeyDown(VK_ESCAPE);
+    KeyUp(VK_ESCAPE);
+    Press(h, IDC_ANIMATION_PREVIEW);
+    ASSERT_NE(dialog.GetResultWindow(), nullptr);
+    title = Title(dialog.GetResultWindow());
+    Press(h, IDCANCEL);
+  });
+  EXPECT_EQ(title, "Animasyon Ön Görüntü - 9/9");
+  KeyDown(VK_ESCAPE);
+  KeyUp(VK_ESCAPE);
+  CRenderFrame* window = Record("2", WindowsPathFromHost(folder_ + "/kayit.bmp"));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Title(window), "RENDER - 3/3");
+  for (const char* name : {"kay00000.bmp", "kay00001.bmp", "kay00002.bmp"})
+    EXPECT_TRUE(DecodeBitmap24(ReadBytes(Frame(name))).ok) << name;
+  EXPECT_TRUE(MessageBoxes().empty());
+}
+
 TEST_F(CameraAnimRecording, AChosenFileWithoutAFolderIsRefused) {
   Run([&](HWND h, CCameraAnimDlg& dialog) {
     ExpectMessageBox(IDOK, "Hatalı Dosya Adı !");

@@ -123,6 +123,28 @@ TEST_F(Raytrace, EscapeAsksWhetherToStopAndYesKeepsTheRowsDone) {
   }
 }
 
+// An Escape pressed before the trace (one that closed the render sheet, say) asks nothing, whether the trace starts
+// at once or after the scene is built behind the progress dialog.
+TEST_F(Raytrace, AnEscapePressedBeforeTheTraceAsksNothing) {
+  for (bool built : {false, true}) {
+    SCOPED_TRACE(built ? "behind the progress dialog" : "at once");
+    C3DScene scene(0, "RENDER");
+    AddBox(scene, 0, 0, 0.5, 1, 1, 200, 120, 60);
+    orv::testing::KeyDown(VK_ESCAPE);
+    orv::testing::KeyUp(VK_ESCAPE);
+    if (built)
+      RaytraceWithProgress(scene, nullptr);
+    else
+      ::Raytrace(scene);
+    EXPECT_TRUE(orv::testing::MessageBoxes().empty());
+    EXPECT_EQ(scene.m_abort, 0);
+    ASSERT_NE(scene.m_resultWindow, nullptr);
+    scene.m_resultWindow->m_askToSave = 0;
+    scene.m_resultWindow->SendMessage(WM_CLOSE);
+    PumpUntilIdle();
+  }
+}
+
 TEST_F(Raytrace, ADisplayOfFewerThan16BitsIsWarnedAbout) {
   for (int bits : {15, 16}) {
     ::SetDisplayColorBits(bits);

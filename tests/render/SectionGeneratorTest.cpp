@@ -531,6 +531,17 @@ TEST(SectionGenerator, ADrawingWithoutHeightOrWidthStillFillsItsGrid) {
   }
 }
 
+// An object that describes no solid but presses Escape when the section asks it for its faces.
+class CSectionTestEscape : public CDrawObject {
+ public:
+  explicit CSectionTestEscape(CDrawingWndModel* window) : CDrawObject(window, 1) {}
+  CDrawObject* Clone() const override { return nullptr; }
+  void BuildSectionFaces(CFaceList*) override {
+    orv::testing::KeyDown(VK_ESCAPE);
+    orv::testing::KeyUp(VK_ESCAPE);
+  }
+};
+
 class SectionGeneratorInTheProgram : public orv::testing::ResultWindowTest {
  protected:
   CDrawingWnd* Plan() {
@@ -634,13 +645,15 @@ TEST_F(SectionGeneratorInTheProgram, TheSectionSeenFromACameraGivesTheEyeBack) {
     EXPECT_EQ(render.m_cameraY, 12);
     EXPECT_EQ(render.m_cameraZ, 13);
   }
-  // Stopped with Escape while clipping: no picture, the eye as it was.
-  orv::testing::KeyDown(VK_ESCAPE);
+  // Stopped with Escape pressed while the faces are collected, and so asked about while clipping: no picture, the
+  // eye as it was.
+  auto* escape = new CSectionTestEscape(plan);
+  escape->AssignHandle();
+  plan->GetObjectTable()->Add(escape);
   orv::testing::ExpectMessageBox(IDYES, "İşlemden Vazgeçilsin mi ?");
   const int32_t windows = app_->mainFrame->renderWindows.GetCount();
   CSectionGenerator stopped(Section({{-1, 0.5}, {3, 0.5}}), plan, SECTION_MODE_DRAWING);
   stopped.RunPerspective(camera, 0);
-  orv::testing::KeyUp(VK_ESCAPE);
   EXPECT_TRUE(stopped.Aborted());
   EXPECT_EQ(app_->mainFrame->renderWindows.GetCount(), windows);
   EXPECT_EQ(render.m_cameraZ, 13);

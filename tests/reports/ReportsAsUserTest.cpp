@@ -23,6 +23,7 @@
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
 #include "model/Story.h"
+#include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
 #include "platform/testing/PlatformTest.h"
 #include "reports/PreReportCheck.h"
@@ -215,6 +216,9 @@ TEST_F(ReportsAsUser, TheSelectedReportReachesTheViewerWithThePageHeader) {
     ::SendMessageA(::GetDlgItem(dialog, IDC_RS_CREATE_REPORT), BM_CLICK, 0, 0);
   });
   frame_->activeDrawingWindow = LoadsTest::Storey(0)->GetWindow();
+  // An Escape pressed before the report (one that ended a command, say) asks nothing.
+  orv::testing::KeyDown(VK_ESCAPE);
+  orv::testing::KeyUp(VK_ESCAPE);
   frame_->SendMessage(WM_COMMAND, ID_REPORT_SELECTED_SECTIONS, 0);
   EXPECT_EQ(0u, orv::testing::PendingModalScripts());
   for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
