@@ -144,6 +144,7 @@ void CDoorWindow::BuildSectionFaces(CFaceList* list) {
       face->m_vertices[static_cast<size_t>(i)] = Transformed(matrix, contour->points[i]);
       face->m_edgeFlags[static_cast<size_t>(i)] = contour->vertexFlags ? contour->vertexFlags[i] : 1;
     }
+    face->m_color = contour->kind;
     CFacePolygon* added = list->AddFace(std::move(face), true);
     for (int32_t k = 0; k < contour->childCount; ++k) {
       const CContour* hole = contour->children[k];
@@ -165,6 +166,8 @@ void CDoorWindow::BuildPlainSectionFaces(CFaceList* list) {
   if (!wall || !list || !m_definition) return;
   list->m_baseZ += wall->m_elevation;
   list->AddGroup();
+  // Lit in a render of the section as the wall's reveals are.
+  list->GetCurrentGroup()->m_color = wall->RenderColor();
   AddSectionCutFace(list);
 
   CFacePolygon* minusFace = nullptr;

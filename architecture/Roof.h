@@ -146,8 +146,8 @@ class CRoof : public CDrawObject {
 };
 
 // Raises the list's base by the elevation and starts the face group of a roof or roof plane: hatched as a roof, with
-// its texture.
-void BeginRoofFaceGroup(CFaceList* list, LPCSTR texture, double elevation);
+// its texture and the colour of its render faces.
+void BeginRoofFaceGroup(CFaceList* list, LPCSTR texture, int32_t colour, double elevation);
 // True when the segment's plan midpoint lies in the face's footprint: the eave and the ends of the hips as the hip
 // step left them.
 bool RoofFootprintContains(const RoofSegment& segment, const CRoofEdge& edge);

@@ -62,10 +62,11 @@ void CRoofEdge::BuildSectionFace(CFaceList* list) {
 
 // The roof
 
-void BeginRoofFaceGroup(CFaceList* list, LPCSTR texture, double elevation) {
+void BeginRoofFaceGroup(CFaceList* list, LPCSTR texture, int32_t colour, double elevation) {
   list->m_baseZ += elevation;
   list->AddGroup();
   CFaceGroup* group = list->GetCurrentGroup();
+  group->m_color = colour;
   std::strncpy(group->m_material, texture, sizeof group->m_material - 1);
   group->m_material[sizeof group->m_material - 1] = '\0';
   group->m_hatchClass = kRoofHatchClass;
@@ -117,7 +118,7 @@ void CRoof::BuildRenderFaces(C3DScene* scene) {
 void CRoof::BuildSectionFaces(CFaceList* list) {
   if (!list || !list->m_switches.roofs) return;
   const double savedBase = list->m_baseZ;
-  BeginRoofFaceGroup(list, m_roofTexture, m_elevation);
+  BeginRoofFaceGroup(list, m_roofTexture, m_color, m_elevation);
   for (const auto& edge : m_edges) {
     edge->BuildSectionFace(list);
     list->AddQuad(Plan(edge->m_eave.start), Plan(edge->m_eave.end), 0, m_thickness);

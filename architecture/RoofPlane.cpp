@@ -228,7 +228,7 @@ void CRoofPlane::BuildSectionFaces(CFaceList* list) {
   std::vector<double> heights;
   if (!ComputeHeights(heights)) return;
   const double savedBase = list->m_baseZ;
-  BeginRoofFaceGroup(list, m_texture, m_elevation);
+  BeginRoofFaceGroup(list, m_texture, m_color, m_elevation);
   for (double raise : {0.0, m_thickness}) {
     const std::vector<Point3D> polygon = Polygon(heights, raise);
     std::unique_ptr<CFacePolygon> face = CFacePolygon::Create(static_cast<int32_t>(polygon.size()));

@@ -171,6 +171,7 @@ void CStair::TransferSectionFaces(CFaceList* list) const {
       // The section list flags the edge that ends at a vertex; the record flags the edge that starts there.
       face->m_edgeFlags[j] = record.edgeVisible[(j + n - 1) % n];
     }
+    face->m_color = record.colour;
     list->AddFace(std::move(face), true);
   }
 }

@@ -366,6 +366,7 @@ void CLibraryBlock::BuildSectionFaces(CFaceList* list) {
   list->AddGroup();
   CFaceGroup* group = list->GetCurrentGroup();
   LibraryBlockCopyText(group->m_material, sizeof group->m_material, m_texture);
+  group->m_color = m_color;
   const double savedBase = list->m_baseZ;
   list->m_baseZ += m_elevation;
   const double x0 = m_x[0], y0 = m_y[0];

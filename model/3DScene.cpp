@@ -200,6 +200,15 @@ void C3DScene::BuildFromFaceList(const CFaceList& list) {
       if (polygon->m_number == -1) continue;
       std::unique_ptr<C3DFace> face = C3DFace::Create(static_cast<int32_t>(polygon->m_vertices.size()));
       face->m_vertices = polygon->m_vertices;
+      // The object's colour, as its render faces have it, so that the lights show the face as they show those.
+      const int32_t colour = polygon->m_color >= 0 ? polygon->m_color : group->m_color;
+      if (colour >= 0) ColorIndexToRGB(colour, face->m_red, face->m_green, face->m_blue);
+      // The openings (a window in a wall, a hole in a slab) stay open; with no lift here they are in the face's frame.
+      for (const auto& contour : polygon->m_holes) {
+        std::unique_ptr<C3DFaceHole> hole = CreateFaceHole(static_cast<int32_t>(contour->m_points.size()));
+        hole->m_vertices = contour->m_points;
+        AddFaceHole(std::move(hole), face.get());
+      }
       AddFace(std::move(face), group->m_material, true);
     }
   }

@@ -35,6 +35,8 @@ struct CFacePolygon {
   // Where the section plane cuts the face the cut edge joins the group's cut outline.
   BYTE m_cut = 1;
   BYTE m_class = 0;
+  // The palette colour a render of the section shows the face in, when it is not its group's; -1 takes the group's.
+  int32_t m_color = -1;
   CFaceGroup* m_owner = nullptr;
   std::vector<std::unique_ptr<CFaceContour>> m_holes;
   // Lines drawn on the face (the symbol lines of a door or window laid on its opening or cut face).
@@ -72,6 +74,9 @@ struct CFaceGroup {
   int32_t m_mergeClass = 15;
   // The surface texture's name, at most 63 characters.
   char m_material[64] = "";
+  // The palette colour of the faces in a render of the section, the one the object's render faces have; -1 for none
+  // (black).
+  int32_t m_color = -1;
   // Min x, min z, max x, max z of the group's faces in section co-ordinates.
   double m_box[4] = {1.7e200, 1.7e200, -1.7e200, -1.7e200};
 };

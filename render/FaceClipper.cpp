@@ -311,6 +311,7 @@ void CFaceClipper::TraceFaces() {
     piece->m_plane = m_face.m_plane;
     piece->m_projectionAxis = m_face.m_projectionAxis;
     piece->m_cut = m_face.m_cut;
+    piece->m_color = m_face.m_color;
     m_face.m_number = -1;
     std::vector<size_t> path{start};
     piece->AddVertex(m_corners[start].position);

@@ -755,8 +755,3 @@ void RaytraceWithProgress(C3DScene& scene, CProject* project) {
   }
   Raytrace(scene);
 }
-
-void RaytraceFaceList(C3DScene& scene, const CFaceList& list) {
-  scene.BuildFromFaceList(list);
-  Raytrace(scene);
-}

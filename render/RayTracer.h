@@ -11,7 +11,6 @@
 #include "model/3DScene.h"
 #include "platform/win32.h"
 
-class CFaceList;
 class CProject;
 
 // The ground's colour where it has no texture.
@@ -116,5 +115,3 @@ int32_t SeeThroughTexel(const C3DFace& face, const Point3D& point);
 void Raytrace(C3DScene& scene);
 // Fills the scene from the project behind the progress dialog, then traces it.
 void RaytraceWithProgress(C3DScene& scene, CProject* project);
-// Replaces the scene's contents by the faces of the section face list and traces them.
-void RaytraceFaceList(C3DScene& scene, const CFaceList& list);

@@ -38,6 +38,28 @@ BYTE Checked(HWND page, int item) { return ::IsDlgButtonChecked(page, item) == B
 
 }  // namespace
 
+std::string CameraViewTitle(bool perspective, const CLight& camera, const char* storeyName) {
+  // A storey name too long for the title is cut.
+  std::string text = ResString(perspective ? IDS_PERSPECTIVE_TITLE : IDS_RENDER_TITLE);
+  text += ", ";
+  text += ResString(IDS_RENDER_CAMERA);
+  text += ' ';
+  text += std::to_string(camera.m_number);
+  text += ", ";
+  text += storeyName ? storeyName : "";
+  text.resize(std::min(text.size(), RENDER_TITLE_SIZE - 1));
+  return text;
+}
+
+void AimAtCameraView(CRenderSettings& settings, const CLight& camera, double baseElevation) {
+  settings.m_cameraX = camera.m_position.x;
+  settings.m_cameraY = camera.m_position.y;
+  settings.m_cameraZ = camera.m_position.z + baseElevation;
+  settings.m_angleAboutY = camera.m_leanAngle;
+  settings.m_angleAboutX = camera.m_upwardLookAngle;
+  settings.m_angleAboutZ = camera.m_planAngle - 90;
+}
+
 // The general page
 
 CRenderGeneralPage::CRenderGeneralPage(CRenderSettingsSheet* sheet)
@@ -124,25 +146,12 @@ void CRenderGeneralPage::OnOK() {
     const CLight* camera = entry.camera;
     s.m_cameraIndex = static_cast<int32_t>(selected);
     if (char* title = m_sheet->GetTitleBuffer()) {
-      // "RENDER, KAMERA 3, ZEMİN KAT"; a storey name too long for the buffer is cut.
-      std::string text =
-          ResString(m_sheet->GetMode() == RENDER_MODE_PERSPECTIVE ? IDS_PERSPECTIVE_TITLE : IDS_RENDER_TITLE);
-      text += ", ";
-      text += ResString(IDS_RENDER_CAMERA);
-      text += ' ';
-      text += std::to_string(camera->m_number);
-      text += ", ";
-      text += entry.storey->m_name;
-      text.resize(std::min(text.size(), RENDER_TITLE_SIZE - 1));
+      const std::string text =
+          CameraViewTitle(m_sheet->GetMode() == RENDER_MODE_PERSPECTIVE, *camera, entry.storey->m_name);
       std::memcpy(title, text.c_str(), text.size() + 1);
     }
     m_sheet->m_chosenCamera = entry.camera;
-    s.m_cameraX = camera->m_position.x;
-    s.m_cameraY = camera->m_position.y;
-    s.m_cameraZ = camera->m_position.z + entry.storey->m_elevation;
-    s.m_angleAboutY = camera->m_leanAngle;
-    s.m_angleAboutX = camera->m_upwardLookAngle;
-    s.m_angleAboutZ = camera->m_planAngle - 90;
+    AimAtCameraView(s, *camera, entry.storey->m_elevation);
   }
   GetDlgItemDouble(this, IDC_RENDER_SUN_AZIMUTH, s.m_sunAzimuth, 0);
   GetDlgItemDouble(this, IDC_RENDER_SUN_ELEVATION, s.m_sunElevation, 0);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "render/BmpFileButton.h"
@@ -18,6 +19,15 @@ class CStory;
 
 // The size of the title buffer the sheet writes the render window's title into.
 inline constexpr size_t RENDER_TITLE_SIZE = 256;
+
+struct CRenderSettings;
+
+// The title of a render window that shows the camera's view: "RENDER, KAMERA 3, ZEMİN KAT", or "PERSPEKTİF, ..."
+// for a perspective wire view; at most RENDER_TITLE_SIZE - 1 characters.
+std::string CameraViewTitle(bool perspective, const CLight& camera, const char* storeyName);
+// The render settings' eye at the camera (its height above its storey's base elevation) and their angles those of
+// the camera.
+void AimAtCameraView(CRenderSettings& settings, const CLight& camera, double baseElevation);
 
 // "Genel Ayarlar": the camera the picture is taken from, the sun, night, the picture size and the selection switch.
 class CRenderGeneralPage : public COrvPropertyPage {

@@ -27,12 +27,15 @@
 #include "model/BinaryFile.h"
 #include "model/DrawObject.h"
 #include "model/LayerTable.h"
+#include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
 #include "model/Story.h"
 #include "render/CutLoops.h"
 #include "render/FaceClipper.h"
+#include "render/Light.h"
 #include "render/RayTracer.h"
+#include "render/RenderSettingsSheet.h"
 #include "render/WireView.h"
 #include "resources/render.h"
 #include "shell/DrawingWnd.h"
@@ -538,7 +541,8 @@ void CSectionGenerator::RunPerspective(CDrawObject* camera, int32_t renderMode) 
 }
 
 void CSectionGenerator::RunPerspectiveSteps(CDrawObject* camera, int32_t renderMode) {
-  if (!camera || !g_objectSettings) return;
+  auto* view = dynamic_cast<CLight*>(camera);
+  if (!view || !g_objectSettings) return;
   // Only Escape pressed from here on, while the faces are cut or the picture traced, asks whether to stop.
   const CInterruptibleRun run;
   m_abort = 0;
@@ -549,23 +553,54 @@ void CSectionGenerator::RunPerspectiveSteps(CDrawObject* camera, int32_t renderM
     for (auto& face : group->m_faces) ComputeFacePlane(*face);
   RemoveFacesBeforeLine();
   if (!ClipFaces()) return;
-  Point3D position{0, 0, 0};
-  double tilt = 0, roll = 0;
-  if (!camera->GetLightPosition(position, tilt, roll)) return;
-  double base = 0;
-  if (auto* plan = dynamic_cast<CDrawingWnd*>(camera->GetWindow()))
-    if (const CStory* storey = plan->GetOwnerStory()) base = storey->m_elevation;
+  // The cut building goes back to where it stands in the plans, so that the camera sees it as a render from it
+  // does: from the camera's place, along its angles, under the sun and the lights of the storeys taken.
+  ReturnToPlan();
+  auto* plan = dynamic_cast<CDrawingWnd*>(view->GetWindow());
+  const CStory* storey = plan ? plan->GetOwnerStory() : nullptr;
   CRenderSettings& render = g_objectSettings->m_render;
   CLent<double> x(render.m_cameraX), y(render.m_cameraY), z(render.m_cameraZ);
-  const Point2D eye = Turned({position.x, position.y}, -m_directionAngle);
-  render.m_cameraX = eye.x - m_shift.x;
-  render.m_cameraY = eye.y - m_shift.y;
-  render.m_cameraZ = position.z + base;
-  C3DScene scene(0, nullptr);
-  if (renderMode == 0) {
-    RaytraceFaceList(scene, *this);
-  } else {
-    scene.BuildFromFaceList(*this);
+  CLent<double> aboutX(render.m_angleAboutX), aboutY(render.m_angleAboutY), aboutZ(render.m_angleAboutZ);
+  AimAtCameraView(render, *view, storey ? storey->m_elevation : 0);
+  const std::string title = CameraViewTitle(renderMode != 0, *view, storey ? storey->m_name : "");
+  C3DScene scene(0, title.c_str());
+  scene.BuildFromFaceList(*this);
+  AddLights(scene);
+  if (renderMode == 0)
+    Raytrace(scene);
+  else
     DrawWireFaces(scene);
+}
+
+void CSectionGenerator::ReturnToPlan() {
+  auto back = [&](Point3D& p) {
+    const Point2D t = Turned({p.x + m_shift.x, p.y + m_shift.y}, m_directionAngle);
+    p.x = t.x;
+    p.y = t.y;
+  };
+  for (auto& group : m_groups)
+    for (auto& face : group->m_faces) {
+      if (face->m_number == -1) continue;
+      for (Point3D& v : face->m_vertices) back(v);
+      for (auto& hole : face->m_holes)
+        for (Point3D& p : hole->m_points) back(p);
+    }
+}
+
+void CSectionGenerator::AddLights(C3DScene& scene) const {
+  CProject* project = GetOpenProject();
+  if (!project) return;
+  for (int32_t i = 0; i < project->GetStoryCount(); ++i) {
+    CStory* storey = project->GetStory(i);
+    CDrawingWnd* window = storey ? storey->GetWindow() : nullptr;
+    if (!window || (m_settings.m_wholeProject == 0 && window != m_plan)) continue;
+    ForEach<CDrawObject>(window->GetObjectTable(), [&](CDrawObject* object) {
+      if (!object || object->GetKind() != KIND_LS) return;
+      if (!object->IsLayerOn() || !window->m_displayFlags.IsVisible(object)) return;
+      const double lift = scene.m_lift;
+      scene.m_lift = storey->m_elevation;
+      object->BuildRenderFaces(&scene);
+      scene.m_lift = lift;
+    });
   }
 }

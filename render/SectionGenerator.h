@@ -14,6 +14,7 @@
 #include "model/ObjectSettings.h"
 #include "render/SectionSegment.h"
 
+class C3DScene;
 class CBlock;
 class CDrawObject;
 class CDrawingWnd;
@@ -37,8 +38,9 @@ class CSectionGenerator : public CFaceList {
 
   // The whole section, into its window or block; nothing when no object gave a face or the run was stopped.
   void Run();
-  // The clipped faces seen from the camera: ray traced (render mode 0) or as a wire frame (1). The render settings'
-  // eye is lent to the camera for the picture and given back afterwards.
+  // The clipped faces seen from the camera as a render from it sees the building: ray traced (render mode 0) or as
+  // a wire frame (1), lit by the sun and the lights of the storeys taken, in a window titled as such a render's.
+  // The render settings' eye and angles are lent to the camera for the picture and given back afterwards.
   void RunPerspective(CDrawObject* camera, int32_t renderMode);
 
   // The steps of a run, in order.
@@ -114,6 +116,10 @@ class CSectionGenerator : public CFaceList {
   // The cell width and height of the grid over the drawing's bounds; an axis without extent takes 1.
   void GridCellSize(double& w, double& h) const;
   void RunPerspectiveSteps(CDrawObject* camera, int32_t renderMode);
+  // The faces that are left, and their holes, from section co-ordinates back into the plans' frame.
+  void ReturnToPlan();
+  // The lights of the storeys the section takes.
+  void AddLights(C3DScene& scene) const;
   void ComputeProfilePlanes();
   void WriteOutput();
   void WriteLine(const CSectionSegment& segment);

@@ -563,6 +563,7 @@ void CBeam::BuildSectionFaces(CFaceList* list) {
   const size_t length = strnlen(m_textureName, sizeof group->m_material - 1);
   std::memcpy(group->m_material, m_textureName, length);
   group->m_material[length] = '\0';
+  group->m_color = m_color;
   group->m_hatchClass = 10;
   group->m_mergeClass = 10;
   for (size_t i = 0; i < band.size(); ++i) list->AddQuad(band[i], band[(i + 1) % band.size()], bottom, top);

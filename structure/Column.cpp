@@ -605,6 +605,7 @@ void CColumn::BuildSectionFaces(CFaceList* list) {
   list->AddGroup();
   CFaceGroup* group = list->GetCurrentGroup();
   CopyText(group->m_material, sizeof group->m_material, m_texture);
+  group->m_color = m_outlineColor;
   group->m_hatchClass = 10;
   group->m_mergeClass = 10;
   const auto n = static_cast<size_t>(m_pointCount);

@@ -519,6 +519,7 @@ void CSingleFooting::BuildSectionFaces(CFaceList* list) {
   list->m_baseZ += m_elevation - m_heightByColumn;
   list->AddGroup();
   CFaceGroup* group = list->GetCurrentGroup();
+  group->m_color = m_color;
   group->m_hatchClass = 10;
   group->m_mergeClass = 15;
   Point2D c[4];

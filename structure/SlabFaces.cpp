@@ -103,6 +103,7 @@ void CSlab::BuildSectionFaces(CFaceList* list) {
   CFaceGroup* group = list->GetCurrentGroup();
   std::strncpy(group->m_material, m_texture, sizeof group->m_material - 1);
   group->m_material[sizeof group->m_material - 1] = '\0';
+  group->m_color = m_color;
   group->m_hatchClass = 10;
   group->m_mergeClass = 15;
 

@@ -485,6 +485,7 @@ void CStripFoundation::BuildSectionFaces(CFaceList* list) {
   list->m_baseZ += m_elevation - m_height;
   list->AddGroup();
   CFaceGroup* group = list->GetCurrentGroup();
+  group->m_color = m_outerColor;
   group->m_hatchClass = 10;
   group->m_mergeClass = 10;
   const double h = m_height;

@@ -65,6 +65,8 @@ class CWall : public CDrawObject {
   void UpdatePoints() override;
   void BuildSectionFaces(CFaceList* list) override;
   void BuildRenderFaces(C3DScene* scene) override;
+  // The palette colour of the wall's faces in a render: the plaster's when it is plastered and has a thickness.
+  int32_t RenderColor() const;
   CDrawObject* SplitAt(CNode* node, int32_t flag) override;
   bool GetSegment(Segment2D& segment) const override;
   bool GetLineEquation(Line2D& line) const override;

@@ -44,6 +44,7 @@ void CWall::BuildSectionFaces(CFaceList* list) {
   list->AddGroup();
   CFaceGroup* group = list->GetCurrentGroup();
   std::snprintf(group->m_material, sizeof group->m_material, "%s", m_textureName);
+  group->m_color = RenderColor();
   group->m_hatchClass = 20;
   group->m_mergeClass = 10;
 
@@ -70,6 +71,11 @@ void CWall::BuildSectionFaces(CFaceList* list) {
   AddCap(ls, rs, le, re, z.startTop, z.endTop, level, add);
 }
 
+int32_t CWall::RenderColor() const {
+  // A wall without thickness is one face, of the wall's own colour.
+  return HasOption(OPTION_PLASTER) && std::fabs(m_thickness) > 1e-7 ? m_plasterColor : m_color;
+}
+
 void CWall::BuildRenderFaces(C3DScene* scene) {
   if (!scene || m_kind == KIND_ARCH_SLAB_EDGE || m_pointCount < 2) return;
   if (scene->m_selectedOnly && !HasStatus(OBJECT_SELECTED)) return;
@@ -82,7 +88,7 @@ void CWall::BuildRenderFaces(C3DScene* scene) {
     scene->GetCurrentGroup()->m_closed = 0;
     return;
   }
-  const int32_t color = HasOption(OPTION_PLASTER) ? m_plasterColor : m_color;
+  const int32_t color = RenderColor();
   const Point2D ls = GetSideLine(0), rs = GetSideLine(1), le = GetSideLine(3), re = GetSideLine(4);
   m_leftFace = {ls, le};
   m_rightFace = {rs, re};

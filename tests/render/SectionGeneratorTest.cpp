@@ -22,6 +22,7 @@
 #include "foundation/ObjectSet.h"
 #include "foundation/ObjectSetWalk.h"
 #include "foundation/PlaneComparison.h"
+#include "model/3DScene.h"
 #include "model/BinaryFile.h"
 #include "model/LayerTable.h"
 #include "model/ObjectKinds.h"
@@ -29,6 +30,7 @@
 #include "model/Story.h"
 #include "platform/testing/PlatformTest.h"
 #include "render/Light.h"
+#include "render/RayTracer.h"
 #include "render/RenderFrame.h"
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
@@ -657,6 +659,139 @@ TEST_F(SectionGeneratorInTheProgram, TheSectionSeenFromACameraGivesTheEyeBack) {
   EXPECT_TRUE(stopped.Aborted());
   EXPECT_EQ(app_->mainFrame->renderWindows.GetCount(), windows);
   EXPECT_EQ(render.m_cameraZ, 13);
+}
+
+// "Kesit Render" of a column lit by one point light at night, its section line in front of the column so that the
+// cut removes nothing, against the ray-traced render of the same storey from the same camera without a section:
+// the column's two faces the camera sees are lit (neither black nor the sky or ground behind them), and every pixel
+// of them, a pixel in from their edges, is the plain render's. The window is captioned as a render from that camera
+// is, and the wire frame of "Kesit Perspektif" as a perspective from it.
+TEST_F(SectionGeneratorInTheProgram, ASectionRenderLightsTheBuildingAsThePlainRenderDoes) {
+  app_->mainFrame->SendMessage(WM_COMMAND, ID_NEW_PROJECT, 0);
+  orv::testing::PumpUntilIdle();
+  CProject* project = GetOpenProject();
+  ASSERT_NE(project, nullptr);
+  CStory* storey = project->GetStory(0);
+  ASSERT_NE(storey, nullptr);
+  CDrawingWnd* plan = storey->GetWindow();
+  ASSERT_NE(plan, nullptr);
+  auto* column = new CColumn(plan);
+  column->AddNodePoints(3);
+  column->m_xLength = column->m_yLength = 1;
+  column->m_deltaX = column->m_deltaY = 0.5;
+  column->m_outlineColor = 232;  // a mid grey
+  column->AssignHandle();
+  column->m_anchor = column->m_origin = {0, 0};
+  column->ConnectNodes();
+  plan->GetObjectTable()->Add(column);
+  column->FollowNodes();
+  column->RebuildGeometry();
+  auto* light = new CLight(plan, LIGHT_SUBTYPE_POINT);
+  light->m_position = {-3, -3, 2.5};
+  light->m_intensity = 10;
+  light->m_lightColor = 7;
+  light->AssignHandle();
+  plan->GetObjectTable()->Add(light);
+  // Off the column's corner, looking at its middle: its front (y = -0.5) and left (x = -0.5) faces show.
+  CLight* camera = orv::testing::AddCamera(plan, {-2, -6, 1.5}, std::atan2(6.0, 2.0) * 180 / kSectionTestPi, 3);
+  CRenderSettings& render = g_objectSettings->m_render;
+  constexpr int kWidth = 160, kHeight = 120;
+  render.m_imageWidth = kWidth;
+  render.m_imageHeight = kHeight;
+  render.m_night = 1;
+  render.m_shadows = 0;
+  render.m_antiAlias = 0;
+  render.m_fog = 0;
+  // The angles a render from another camera left behind.
+  render.m_angleAboutX = 20;
+  render.m_angleAboutZ = -135;
+  const CRenderSettings before = render;
+
+  const auto newest = [&]() -> CRenderFrame* {
+    const int32_t count = app_->mainFrame->renderWindows.GetCount();
+    return count > 0 ? dynamic_cast<CRenderFrame*>(
+                           static_cast<CCameraView*>(app_->mainFrame->renderWindows.GetAt(count - 1)))
+                     : nullptr;
+  };
+  const auto caption = [](CRenderFrame* window) {
+    char text[128] = {};
+    ::GetWindowTextA(window->m_hWnd, text, sizeof text);
+    return std::string(text);
+  };
+  const auto sectionPicture = [&](double lineY, int32_t renderMode, std::string* title = nullptr) {
+    const int32_t windows = app_->mainFrame->renderWindows.GetCount();
+    CSectionGenerator generator(Section({{-5, lineY}, {5, lineY}}), plan, SECTION_MODE_DRAWING);
+    generator.RunPerspective(camera, renderMode);
+    orv::testing::PumpUntilIdle();
+    CRenderFrame* window = newest();
+    EXPECT_EQ(app_->mainFrame->renderWindows.GetCount(), windows + 1);
+    if (!window || !window->m_bitmap) return std::vector<COLORREF>{};
+    window->m_askToSave = 0;
+    if (title) *title = caption(window);
+    return Picture(window);
+  };
+
+  // The plain render, from the camera as the "Render" sheet sets the eye and the angles.
+  render.m_cameraX = camera->m_position.x;
+  render.m_cameraY = camera->m_position.y;
+  render.m_cameraZ = camera->m_position.z + storey->m_elevation;
+  render.m_angleAboutX = camera->m_upwardLookAngle;
+  render.m_angleAboutY = camera->m_leanAngle;
+  render.m_angleAboutZ = camera->m_planAngle - 90;
+  std::vector<COLORREF> plain;
+  {
+    C3DScene scene(RENDER_MODE_RAYTRACE, "DÜZ");
+    RaytraceWithProgress(scene, project);
+    ASSERT_NE(scene.m_resultWindow, nullptr);
+    scene.m_resultWindow->m_askToSave = 0;
+    plain = Picture(scene.m_resultWindow);
+  }
+  render.m_cameraX = before.m_cameraX;
+  render.m_cameraY = before.m_cameraY;
+  render.m_cameraZ = before.m_cameraZ;
+  render.m_angleAboutX = before.m_angleAboutX;
+  render.m_angleAboutY = before.m_angleAboutY;
+  render.m_angleAboutZ = before.m_angleAboutZ;
+
+  std::string title;
+  const std::vector<COLORREF> cut = sectionPicture(-1, 0, &title);
+  const std::vector<COLORREF> empty = sectionPicture(5, 0);
+  ASSERT_EQ(plain.size(), static_cast<size_t>(kWidth * kHeight));
+  ASSERT_EQ(cut.size(), plain.size());
+  ASSERT_EQ(empty.size(), plain.size());
+  EXPECT_EQ(title, std::string("RENDER, KAMERA 3, ") + storey->m_name);
+  // The render settings are as they were.
+  EXPECT_EQ(render.m_cameraX, before.m_cameraX);
+  EXPECT_EQ(render.m_cameraZ, before.m_cameraZ);
+  EXPECT_EQ(render.m_angleAboutX, before.m_angleAboutX);
+  EXPECT_EQ(render.m_angleAboutZ, before.m_angleAboutZ);
+
+  // The column's pixels: where the plain render differs from the picture without it, with their neighbours too.
+  const auto at = [&](const std::vector<COLORREF>& pixels, int x, int y) {
+    return pixels[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)];
+  };
+  const auto isColumn = [&](int x, int y) { return at(plain, x, y) != at(empty, x, y); };
+  int inner = 0, unequal = 0, dark = 0;
+  for (int y = 1; y + 1 < kHeight; ++y)
+    for (int x = 1; x + 1 < kWidth; ++x) {
+      bool within = true;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) within = within && isColumn(x + dx, y + dy);
+      if (!within) continue;
+      ++inner;
+      const COLORREF p = at(cut, x, y);
+      if (p != at(plain, x, y) && unequal++ == 0)
+        ADD_FAILURE() << "the first pixel unlike the plain render's: " << x << ", " << y << ": " << std::hex << p
+                      << " against " << at(plain, x, y);
+      if (std::max({GetRValue(p), GetGValue(p), GetBValue(p)}) < 60) ++dark;
+    }
+  EXPECT_GT(inner, kWidth * kHeight / 20) << "the column hardly shows";
+  EXPECT_EQ(unequal, 0);
+  EXPECT_EQ(dark, 0) << "pixels of the lit faces are black";
+
+  // The wire frame of "Kesit Perspektif" is captioned as a perspective from the camera.
+  sectionPicture(-1, 1, &title);
+  EXPECT_EQ(title, std::string("PERSPEKTİF, KAMERA 3, ") + storey->m_name);
 }
 
 // "Kesit Perspektif" in both modes: the section along y = 0.5 seen from its side 1 keeps the box's far half, and a
