@@ -124,6 +124,29 @@ TEST_F(CameraAnimDlgTest, ThePreviewShowsEachFrameForItsTimeFromTheStartFrame) {
   }
 }
 
+// The counter counts the frames there are: 50 frames asked of a path of four key frames are rounded up to 52 (a
+// multiple of the key frame count), 17 to a span and the start, and the preview shows each of the 52 for its time
+// and numbers the last "52/52".
+TEST_F(CameraAnimDlgTest, ThePreviewCountsTheFramesThePathHas) {
+  path_->AddKeyframe(3, 2, 1.5, 0, 90, 0);
+  path_->AddKeyframe(1, 3, 1.5, 0, 90, 0);
+  DWORD elapsed = 0;
+  std::string title;
+  Run([&](HWND h, CCameraAnimDlg& dialog) {
+    TypeInto(h, IDC_ANIMATION_FRAME_COUNT, "50");
+    TypeInto(h, IDC_ANIMATION_START_FRAME, "1");
+    TypeInto(h, IDC_ANIMATION_FPS, "10");
+    const DWORD before = orv::platform::PeekVirtualClock();
+    Press(h, IDC_ANIMATION_PREVIEW);
+    elapsed = orv::platform::PeekVirtualClock() - before;
+    ASSERT_NE(dialog.GetResultWindow(), nullptr);
+    title = Title(dialog.GetResultWindow());
+    Press(h, IDCANCEL);
+  });
+  EXPECT_EQ(title, "Animasyon Ön Görüntü - 52/52");
+  EXPECT_GE(elapsed, 52u * 100);
+}
+
 TEST_F(CameraAnimDlgTest, EscapeAnsweredYesEndsThePreview) {
   std::string title;
   Run([&](HWND h, CCameraAnimDlg& dialog) {
