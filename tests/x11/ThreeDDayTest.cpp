@@ -1,8 +1,8 @@
 // The engineer's 3D views at an X display, on the analysed building, in one run of the real program, the commands
 // opened with the mouse from the "&3 Boyut" menu and the bars: a light and a camera placed in the plan, the OpenGL and
-// the ray-traced renders showing the building where a pinhole camera at the camera's place says it stands, a camera
-// path drawn and played in "Animasyon", and a section line drawn with "Kesit" and run from "Kesit Al", whose button
-// the person first puts on the main bar.
+// the ray-traced renders showing the building where a pinhole camera at the camera's place says it stands, a section
+// line drawn with "Kesit" and its "Kesit Render" after an Escape, a camera path drawn and played in "Animasyon", and
+// the section run from "Kesit Al", whose button the person first puts on the main bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +37,7 @@ using orv::testing::kProgramTitle;
 constexpr int kThreeDCaptionX = 1000;
 constexpr double kThreeDPi = 3.14159265358979323846;
 // The "&3 Boyut" menu's items: their places and the separators above them.
-constexpr int kThreeDRender = 1, kThreeDOpenGl = 3;                            // one separator above
+constexpr int kThreeDRender = 1, kThreeDOpenGl = 3, kThreeDSectionRender = 4;  // one separator above
 constexpr int kThreeDPointLight = 6;                                            // two
 constexpr int kThreeDCamera = 10, kThreeDPath = 12, kThreeDAnimation = 14;      // three
 constexpr int kThreeDSection = 17;                                              // five
@@ -351,6 +351,29 @@ TEST_P(ThreeDDay, LightsCameraRendersAnimationAndSectionFromThe3dMenu) {
   ActivatePlan();
   if (RenderFrom(kThreeDRender, "ray-traced", false))
     ExpectBuildingAsProjected(building, {eye, angle, rayTracedFocal}, ThreeDRayTracedBackground, "ray-traced");
+
+  // "Kesit Render" of the section, its dialog's first section and camera taken, right after an Escape in the plan
+  // (as one that ends a command): only an Escape pressed while the run goes asks whether to stop it, so the picture
+  // comes, in a window captioned as a render from the camera. It is closed unsaved.
+  ActivatePlan();
+  x_->Key(XK_Escape);
+  ClickMenu(k3dMenuX, kThreeDSectionRender, 1);
+  ASSERT_NE(AwaitModal("Kesit Perspektif", 30s, 1s, "section-render-dialog"), 0u);
+  x_->Key(XK_Return);
+  const auto question = [&] { return x_->FindTitled(kProgramTitle); };
+  const auto sectionRender = [&] { return x_->FindTitled("RENDER, KAMERA 1, ZEMİN KAT - ", true); };
+  EXPECT_TRUE(XSession::WaitUntil([&] { return question() || sectionRender(); }, 60s)) << "windows:" << Titles();
+  Shot("section-render");
+  if (question()) {
+    ADD_FAILURE() << "the run asks whether to stop at once; windows:" << Titles();
+    x_->Key(XK_Return);
+  }
+  if (sectionRender() && XSession::WaitUntil([&] { return !question(); }, 1s)) {
+    x_->Key(XK_F4, {XK_Control_L});
+    ASSERT_NE(AwaitModal(kProgramTitle, 30s, 1s, "section-render-save"), 0u);
+    x_->Key(XK_h, {XK_Alt_L});  // "&Hayır"
+    EXPECT_TRUE(XSession::WaitUntil([&] { return !question(); }, 10s)) << "windows:" << Titles();
+  }
 
   ActivatePlan();
   // The camera path, its points clicked and ended with Enter.
