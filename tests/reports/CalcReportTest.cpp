@@ -205,11 +205,11 @@ class CalcReportOrderOnADesignedBuilding : public orv::testing::DesignedBuilding
     DesignedBuildingTest::SetUp();
     RegisterReportActions(true);
     SetProgramCommand("orvrpt2", "true");
-    SetProgramCommand("notepad", "true");
+    SetProgramCommand("xdg-open", "true");
   }
   void TearDown() override {
     SetProgramCommand("orvrpt2", nullptr);
-    SetProgramCommand("notepad", nullptr);
+    SetProgramCommand("xdg-open", nullptr);
     RegisterReportActions(false);
     DesignedBuildingTest::TearDown();
   }

@@ -36,12 +36,12 @@ class ReportPages : public orv::testing::DesignedBuildingTest {
     RegisterReportActions(true);
     // The report's file is read here; no viewer, no list of sections to show.
     SetProgramCommand("orvrpt2", "true");
-    SetProgramCommand("notepad", "true");
+    SetProgramCommand("xdg-open", "true");
     g_designSettings->m_project.m_checkBeforeReport = 0;
   }
   void TearDown() override {
     SetProgramCommand("orvrpt2", nullptr);
-    SetProgramCommand("notepad", nullptr);
+    SetProgramCommand("xdg-open", nullptr);
     RegisterReportActions(false);
     DesignedBuildingTest::TearDown();
   }

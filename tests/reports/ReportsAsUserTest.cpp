@@ -447,7 +447,7 @@ class NewUserBuilding : public ReportsAsUser {
     frame_->activeDrawingWindow = LoadsTest::Storey(1)->GetWindow();
     frame_->SendMessage(WM_COMMAND, ID_STRUCT_ANALYSIS_AND_DESIGN, 0);
     for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
-    SetProgramCommand("notepad", "true");
+    SetProgramCommand("xdg-open", "true");
     return footings;
   }
   // The axial force the footing's column brings down under G + Q, t.
