@@ -4,6 +4,7 @@
 
 #include "architecture/StairDefinition.h"
 #include "architecture/StairEditSheet.h"
+#include "model/SettingsRanges.h"
 #include "resources/architecture.h"
 #include "ui/DialogItems.h"
 #include "ui/NumericChars.h"
@@ -35,7 +36,8 @@ const int kCovering1Radios[3] = {IDC_STAIR_COVERING1_FIXED, IDC_STAIR_COVERING1_
 const int kCovering2Radios[3] = {IDC_STAIR_COVERING2_FIXED, IDC_STAIR_COVERING2_RATIO, IDC_STAIR_COVERING2_FULL};
 
 // Fewer faces cannot close a baluster round its axis.
-constexpr int32_t kLeastRailingSurfaces = 3;
+constexpr auto kLeastRailingSurfaces = static_cast<int32_t>(RAILING_SURFACES_RANGE.least);
+constexpr auto kMostRailingSurfaces = static_cast<int32_t>(RAILING_SURFACES_RANGE.most);
 
 void CheckOne(CWnd* page, const int* radios, int count, int32_t chosen) {
   for (int i = 0; i < count; ++i) ::CheckDlgButton(page->m_hWnd, radios[i], i == chosen ? BST_CHECKED : BST_UNCHECKED);
@@ -90,7 +92,9 @@ void CStairConstructionPage::ReadInto(CStairDefinition& d) {
   for (const NumberField& number : kNumbers) GetDlgItemDouble(this, number.item, d.*number.field, 0);
   d.covering1Method = CheckedOf(this, kCovering1Radios, 3, d.covering1Method);
   d.covering2Method = CheckedOf(this, kCovering2Radios, 3, d.covering2Method);
-  d.railingSurfaces = std::max(GetDlgItemIntOr(this, IDC_STAIR_RAILING_SURFACES, 0), kLeastRailingSurfaces);
+  // Each face of a baluster is built on its own: the count is held to what its range allows, as a file's is.
+  d.railingSurfaces =
+      std::clamp(GetDlgItemIntOr(this, IDC_STAIR_RAILING_SURFACES, 0), kLeastRailingSurfaces, kMostRailingSurfaces);
   d.noNumbersFromStep = GetDlgItemIntOr(this, IDC_STAIR_NO_NUMBERS_FROM, 0);
   d.drawSectionLine = ::IsDlgButtonChecked(m_hWnd, IDC_STAIR_DRAW_SECTION) == BST_CHECKED ? 1 : 0;
 }

@@ -154,7 +154,6 @@ void CBinaryFile::Open(int32_t mode, LPCSTR header) {
   }
   m_error = false;
   m_readFailed = false;
-  m_refusedByCheck = false;
   m_writeFailed = false;
   m_mode = mode;
   m_size = 0;
@@ -558,10 +557,11 @@ bool ReadObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, CDr
     int32_t kind;
     if (!stream.ReadInt(&kind)) return false;
     CDrawObject* object = g_objectFactory->CreateObject(kind, window, stream);
-    // A record the list refuses (of no kind, a handle taken or refused) is named for the user, by the handle its set
-    // keys it by; a record's own reader names the damage it finds.
+    // A record the list refuses (of no kind, a handle taken or refused), or one whose reader fails or that the file
+    // cuts short, is named for the user by the handle its set keys it by, or by its place; a record's own reader
+    // names the damage it finds.
     const auto tell = [&] {
-      stream.TellRefusedRecord(DamagedObjectWords(object && set ? set->GetKey(object) : 0, kind, i + 1));
+      stream.TellDamagedRecord(DamagedObjectWords(object && set ? set->GetKey(object) : 0, kind, i + 1));
     };
     if (!object) {
       // The record has no length of its own, so nothing after it can be found.
@@ -600,11 +600,11 @@ bool ReadObjectList(CObjectSet* set, CLinkedList* list, CBinaryFile& stream, CDr
     } else {
       std::free(text);
     }
-    if (duplicate) {
-      stream.FailRead();
+    if (duplicate) stream.FailRead();
+    if (stream.HasReadFailed()) {
       tell();
+      return false;
     }
-    if (stream.HasReadFailed()) return false;
   }
   return true;
 }
@@ -701,6 +701,13 @@ void ShowDamagedSettings(LPCSTR path, const std::string& damage) {
   char place[SHORT_STRING_SIZE] = {};
   LoadStringTo(IDS_DAMAGE_IN_SETTINGS, place);
   ShowDamage(path, place, damage);
+}
+
+void ShowDamagedFile(LPCSTR path, const std::string& place, const std::string& damage) {
+  if (damage.empty())
+    ShowUnknownFileFormat(path);
+  else
+    ShowDamage(path, place, damage);
 }
 
 void ShowDamagedRecord(LPCSTR path, const CBinaryFile& stream) {

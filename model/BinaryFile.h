@@ -72,6 +72,8 @@ void ShowDamagedSettings(LPCSTR path, const std::string& damage = std::string())
 // "Dosya <path> bozuk: <place> <damage>, açılmadı.": a file refused for the damage a reader told its stream
 // (CBinaryFile::FailRead); message 22940 when none was told.
 void ShowDamagedRecord(LPCSTR path, const CBinaryFile& stream);
+// The same for a file of another kind (a GPD file) whose reader told the damage and its place.
+void ShowDamagedFile(LPCSTR path, const std::string& place, const std::string& damage);
 
 class CBinaryFile {
  public:
@@ -148,20 +150,15 @@ class CBinaryFile {
   void WritePoint2Array(const Point2D* items, int32_t count);
 
   // Marks the stream as unreadable from here on (a loader that meets an impossible value).
-  void FailRead() {
-    if (!m_readFailed) m_refusedByCheck = true;
-    m_readFailed = true;
-  }
+  void FailRead() { m_readFailed = true; }
   // The same, with what the reader found damaged in words for the user ("4 numaralı düğümün yeri geçersiz ..."); the
   // first damage told is kept. A reader further out adds where it lies ("\"ZEMİN KAT\" katındaki") unless a reader
   // within it has, and the loader that refuses the file names both with the file (ShowDamagedRecord).
   void FailRead(const std::string& damage);
-  // Whether the read stopped at a value a reader refused (FailRead) rather than at the file's end.
-  bool WasRefusedByCheck() const { return m_refusedByCheck; }
-  // The words for a refusal that a reader further out gives when the reader that refused told none: the record it
-  // was reading ("12 numaralı Kolon kaydı geçersiz"). Nothing when the damage was told or the file merely ended.
-  void TellRefusedRecord(const std::string& damage) {
-    if (m_refusedByCheck && m_damage.empty()) m_damage = damage;
+  // The words a reader further out gives for a read that failed (a value refused, or a file ending inside the
+  // record) when the reader that failed told none: the record it was reading ("12 numaralı Kolon kaydı geçersiz").
+  void TellDamagedRecord(const std::string& damage) {
+    if (m_readFailed && m_damage.empty()) m_damage = damage;
   }
   void SetDamagePlace(const std::string& place);
   const std::string& GetDamage() const { return m_damage; }
@@ -184,7 +181,6 @@ class CBinaryFile {
   int32_t m_mode = ORV_FILE_READ;
   bool m_showErrors = false;
   bool m_readFailed = false;
-  bool m_refusedByCheck = false;
   std::string m_damage;
   std::string m_damagePlace;
   bool m_writeFailed = false;

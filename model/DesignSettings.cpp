@@ -15,7 +15,10 @@ void CBarRow::SetOnly(std::initializer_list<int32_t> diameters) {
 }
 
 namespace {
-void ExchangeRow(CSettingsTransfer& io, int32_t offset, CBarRow& row) { io.Bytes(offset, row.m_flags, BAR_ROW_SIZE); }
+// A row of check boxes, one for each diameter.
+void ExchangeRow(CSettingsTransfer& io, int32_t offset, CBarRow& row) {
+  io.Switches(offset, row.m_flags, BAR_ROW_SIZE);
+}
 }  // namespace
 
 // Defaults that are more than one value
@@ -83,114 +86,114 @@ CQuantityReportSettings::CQuantityReportSettings() { std::memset(m_memberTypes, 
 // fields carry no value here: the whole record keeps them as read (zeros in a new record).
 
 void CBeamDesignSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_cover);                   // concrete cover, cm
-  io.Double(8, m_minTensionRatio);         // least tension steel ratio in the span
-  io.Double(16, m_minTotalRatio);          // least total steel ratio in the span
-  io.Double(24, m_webBarMinHeight);        // least height with web bars, m
-  io.Double(32, m_minStirrupSpacing);      // least stirrup spacing, cm
-  io.Double(40, m_maxStirrupSpacing);      // greatest stirrup spacing, cm
-  io.Double(48, m_maxRatio);               // greatest steel ratio
-  io.Double(56, m_doubleStirrupMinWidth);  // least width with double stirrups, m
-  io.Double(64, m_maxAssemblySpacing);     // greatest spacing of assembly bars, cm
-  io.Int(72, m_webBarDiameter);            // web bar diameter, mm
-  io.Switch(76, m_torsion);                // torsional rigidity
-  ExchangeRow(io, 77, m_assemblyBars);     // assembly bars
-  ExchangeRow(io, 100, m_straightBars);    // straight bars
-  ExchangeRow(io, 123, m_bentUpBars);      // bent-up bars
-  ExchangeRow(io, 146, m_additionalBars);  // additional bars
-  ExchangeRow(io, 169, m_stirrups);        // stirrups
+  io.Double(0, m_cover);                                 // concrete cover, cm
+  io.Double(8, m_minTensionRatio);                       // least tension steel ratio in the span
+  io.Double(16, m_minTotalRatio);                        // least total steel ratio in the span
+  io.Double(24, m_webBarMinHeight);                      // least height with web bars, m
+  io.Double(32, m_minStirrupSpacing);                    // least stirrup spacing, cm
+  io.Double(40, m_maxStirrupSpacing);                    // greatest stirrup spacing, cm
+  io.Double(48, m_maxRatio);                             // greatest steel ratio
+  io.Double(56, m_doubleStirrupMinWidth);                // least width with double stirrups, m
+  io.Double(64, m_maxAssemblySpacing);                   // greatest spacing of assembly bars, cm
+  io.Int(72, m_webBarDiameter, WEB_BAR_DIAMETER_RANGE);  // web bar diameter, mm
+  io.Switch(76, m_torsion);                              // torsional rigidity
+  ExchangeRow(io, 77, m_assemblyBars);                   // assembly bars
+  ExchangeRow(io, 100, m_straightBars);                  // straight bars
+  ExchangeRow(io, 123, m_bentUpBars);                    // bent-up bars
+  ExchangeRow(io, 146, m_additionalBars);                // additional bars
+  ExchangeRow(io, 169, m_stirrups);                      // stirrups
 }
 
 void CSlabDesignSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_cover);                // concrete cover, cm
-  io.Double(8, m_minMainRatio);         // least main tension steel ratio
-  io.Double(16, m_minSecondaryRatio);   // least secondary tension steel ratio
-  io.Double(24, m_minJoistRatio);       // least joist ratio
-  io.Double(32, m_minJoistOtherRatio);  // least other joist ratio
-  io.Int(40, m_minBarSpacing);          // least bar spacing, cm
-  io.Int(44, m_maxBarSpacing);          // greatest bar spacing, cm
-  io.Double(48, m_maxSpacingByDepth);   // greatest spacing over the slab depth
-  ExchangeRow(io, 56, m_bars);          // slab or raft bars
+  io.Double(0, m_cover);                               // concrete cover, cm
+  io.Double(8, m_minMainRatio);                        // least main tension steel ratio
+  io.Double(16, m_minSecondaryRatio);                  // least secondary tension steel ratio
+  io.Double(24, m_minJoistRatio);                      // least joist ratio
+  io.Double(32, m_minJoistOtherRatio);                 // least other joist ratio
+  io.Int(40, m_minBarSpacing, MIN_BAR_SPACING_RANGE);  // least bar spacing, cm
+  io.Int(44, m_maxBarSpacing, MAX_BAR_SPACING_RANGE);  // greatest bar spacing, cm
+  io.Double(48, m_maxSpacingByDepth);                  // greatest spacing over the slab depth
+  ExchangeRow(io, 56, m_bars);                         // slab or raft bars
 }
 
 void CColumnDesignSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_cover);              // concrete cover, cm
-  io.Double(8, m_minRatio);           // least steel ratio
-  io.Double(16, m_maxRatio);          // greatest steel ratio
-  io.Int(24, m_minStirrupSpacing);    // least stirrup spacing, cm
-  io.Int(28, m_maxStirrupSpacing);    // greatest stirrup spacing, cm
-  io.Double(32, m_minBarSpacing);     // least bar spacing, cm
-  io.Double(40, m_maxBarSpacing);     // greatest bar spacing, cm
-  io.Switch(48, m_torsion);           // torsional rigidity
-  ExchangeRow(io, 49, m_cornerBars);  // corner bars
-  ExchangeRow(io, 72, m_edgeBars);    // edge bars
-  ExchangeRow(io, 95, m_stirrups);    // stirrups
+  io.Double(0, m_cover);                                       // concrete cover, cm
+  io.Double(8, m_minRatio);                                    // least steel ratio
+  io.Double(16, m_maxRatio);                                   // greatest steel ratio
+  io.Int(24, m_minStirrupSpacing, MIN_STIRRUP_SPACING_RANGE);  // least stirrup spacing, cm
+  io.Int(28, m_maxStirrupSpacing, MAX_STIRRUP_SPACING_RANGE);  // greatest stirrup spacing, cm
+  io.Double(32, m_minBarSpacing);                              // least bar spacing, cm
+  io.Double(40, m_maxBarSpacing);                              // greatest bar spacing, cm
+  io.Switch(48, m_torsion);                                    // torsional rigidity
+  ExchangeRow(io, 49, m_cornerBars);                           // corner bars
+  ExchangeRow(io, 72, m_edgeBars);                             // edge bars
+  ExchangeRow(io, 95, m_stirrups);                             // stirrups
 }
 
 void CPanelDesignSettings::Exchange(CSettingsTransfer& io) {
-  CColumnDesignSettings::Exchange(io);       // 0 to 117
-  io.Double(120, m_minEndZoneRatio);         // least steel ratio of the end zones
-  io.Double(128, m_minWebRatio);             // least steel ratio of the web
-  io.Int(136, m_hiddenField);                // hidden dialog field
-  io.Int(140, m_endZoneShare);               // end-zone bars, per cent
-  io.Int(144, m_minDimensionRatio);          // least ratio of the section's dimensions
-  ExchangeRow(io, 148, m_longitudinalBars);  // longitudinal bars
-  ExchangeRow(io, 171, m_endBars);           // end (head) bars
+  CColumnDesignSettings::Exchange(io);                      // 0 to 117
+  io.Double(120, m_minEndZoneRatio);                        // least steel ratio of the end zones
+  io.Double(128, m_minWebRatio);                            // least steel ratio of the web
+  io.Int(136, m_hiddenField);                               // hidden dialog field
+  io.Int(140, m_endZoneShare, END_BAR_SHARE_RANGE);         // end-zone bars, per cent
+  io.Int(144, m_minDimensionRatio, DIMENSION_RATIO_RANGE);  // least ratio of the section's dimensions
+  ExchangeRow(io, 148, m_longitudinalBars);                 // longitudinal bars
+  ExchangeRow(io, 171, m_endBars);                          // end (head) bars
 }
 
 void CFoundationDesignSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_cover);                    // concrete cover, cm
-  io.Double(8, m_minTensionRatio);          // least tension steel ratio
-  io.Double(16, m_minTotalRatio);           // least total steel ratio
-  io.Int(24, m_minStirrupSpacing);          // least stirrup spacing, cm
-  io.Int(28, m_maxStirrupSpacing);          // greatest stirrup spacing, cm
-  io.Double(32, m_webRatio);                // web steel ratio
-  io.Double(40, m_webBarMinHeight);         // least height with web bars, m
-  io.Double(48, m_doubleStirrupMinWidth);   // least width with double stirrups, m
-  io.Double(56, m_minFlangeRatio);          // least steel ratio of the flange
-  io.Int(64, m_minFlangeSpacing);           // least flange bar spacing, cm
-  io.Int(68, m_maxFlangeSpacing);           // greatest flange bar spacing, cm
-  io.Double(72, m_maxDistributionSpacing);  // greatest spacing of distribution bars, cm
-  io.Int(80, m_sectionCount);
-  io.Switch(84, m_earthquakeCases);        // earthquake load cases
-  io.Double(88, m_maxAssemblySpacing);     // greatest spacing of assembly bars, cm
-  ExchangeRow(io, 96, m_assemblyBars);     // assembly bars
-  ExchangeRow(io, 119, m_straightBars);    // straight bars
-  ExchangeRow(io, 142, m_bentUpBars);      // bent-up bars
-  ExchangeRow(io, 165, m_webBars);         // web bars
-  ExchangeRow(io, 188, m_additionalBars);  // additional bars
-  ExchangeRow(io, 211, m_stirrups);        // stirrups
-  ExchangeRow(io, 234, m_flangeBars);      // footing flange bars
+  io.Double(0, m_cover);                                       // concrete cover, cm
+  io.Double(8, m_minTensionRatio);                             // least tension steel ratio
+  io.Double(16, m_minTotalRatio);                              // least total steel ratio
+  io.Int(24, m_minStirrupSpacing, MIN_STIRRUP_SPACING_RANGE);  // least stirrup spacing, cm
+  io.Int(28, m_maxStirrupSpacing, MAX_STIRRUP_SPACING_RANGE);  // greatest stirrup spacing, cm
+  io.Double(32, m_webRatio);                                   // web steel ratio
+  io.Double(40, m_webBarMinHeight);                            // least height with web bars, m
+  io.Double(48, m_doubleStirrupMinWidth);                      // least width with double stirrups, m
+  io.Double(56, m_minFlangeRatio);                             // least steel ratio of the flange
+  io.Int(64, m_minFlangeSpacing, MIN_FLANGE_SPACING_RANGE);    // least flange bar spacing, cm
+  io.Int(68, m_maxFlangeSpacing, MAX_FLANGE_SPACING_RANGE);    // greatest flange bar spacing, cm
+  io.Double(72, m_maxDistributionSpacing);                     // greatest spacing of distribution bars, cm
+  io.Int(80, m_sectionCount, STRIP_SECTION_COUNT_RANGE);       // sections of the analysis
+  io.Switch(84, m_earthquakeCases);                            // earthquake load cases
+  io.Double(88, m_maxAssemblySpacing);                         // greatest spacing of assembly bars, cm
+  ExchangeRow(io, 96, m_assemblyBars);                         // assembly bars
+  ExchangeRow(io, 119, m_straightBars);                        // straight bars
+  ExchangeRow(io, 142, m_bentUpBars);                          // bent-up bars
+  ExchangeRow(io, 165, m_webBars);                             // web bars
+  ExchangeRow(io, 188, m_additionalBars);                      // additional bars
+  ExchangeRow(io, 211, m_stirrups);                            // stirrups
+  ExchangeRow(io, 234, m_flangeBars);                          // footing flange bars
 }
 
 void CFootingDesignSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_cover);               // concrete cover, cm
-  io.Double(8, m_minRatio);            // least steel ratio
-  io.Int(16, m_maxBarSpacing);         // greatest bar spacing, cm
-  io.Int(20, m_minBarSpacing);         // least bar spacing, cm
-  io.Switch(24, m_columnMoments);      // column moments
-  io.Switch(25, m_earthquakeNormals);  // earthquake normal forces
-  ExchangeRow(io, 26, m_bars);         // footing bars
+  io.Double(0, m_cover);                               // concrete cover, cm
+  io.Double(8, m_minRatio);                            // least steel ratio
+  io.Int(16, m_maxBarSpacing, MAX_BAR_SPACING_RANGE);  // greatest bar spacing, cm
+  io.Int(20, m_minBarSpacing, MIN_BAR_SPACING_RANGE);  // least bar spacing, cm
+  io.Switch(24, m_columnMoments);                      // column moments
+  io.Switch(25, m_earthquakeNormals);                  // earthquake normal forces
+  ExchangeRow(io, 26, m_bars);                         // footing bars
 }
 
 void CProjectParameters::Exchange(CSettingsTransfer& io) {
-  for (int i = 0; i < 7; ++i) io.Int(4 * i, m_concreteClasses[i]);     // concrete classes, 0 to 24
-  for (int i = 0; i < 16; ++i) io.Int(28 + 4 * i, m_steelClasses[i]);  // steel classes, 28 to 88
-  io.Double(96, m_kx);                                                 // Kx
-  io.Double(104, m_ky);                                                // Ky
-  io.Double(112, m_t0, SOIL_PERIOD_RANGE);                             // T0
-  io.Double(120, m_steelSafety);                                       // safety factor of steel
-  io.Double(128, m_concreteSafety);                                    // safety factor of concrete
-  io.Double(136, m_deadLoadFactor);                                    // dead load factor
-  io.Double(144, m_liveLoadFactor);                                    // live load factor
-  io.Double(152, m_concreteWeight);                                    // unit weight of concrete
-  io.Double(160, m_soilWeight);                                        // unit weight of soil
-  io.Double(168, m_wallWeight);                                        // wall weight for the masses
-  io.Double(176, m_importance, IMPORTANCE_RANGE);                      // I
-  io.Double(184, m_behaviour, BEHAVIOUR_RANGE);                        // R
+  for (int i = 0; i < 7; ++i) io.Int(4 * i, m_concreteClasses[i], CONCRETE_CLASS_RANGE);  // concrete classes, 0 to 24
+  for (int i = 0; i < 16; ++i) io.Int(28 + 4 * i, m_steelClasses[i], STEEL_CLASS_RANGE);  // steel classes, 28 to 88
+  io.Double(96, m_kx);                                                                    // Kx
+  io.Double(104, m_ky);                                                                   // Ky
+  io.Double(112, m_t0, SOIL_PERIOD_RANGE);                                                // T0
+  io.Double(120, m_steelSafety);                                                          // safety factor of steel
+  io.Double(128, m_concreteSafety);                                                       // safety factor of concrete
+  io.Double(136, m_deadLoadFactor);                                                       // dead load factor
+  io.Double(144, m_liveLoadFactor);                                                       // live load factor
+  io.Double(152, m_concreteWeight);                                                       // unit weight of concrete
+  io.Double(160, m_soilWeight);                                                           // unit weight of soil
+  io.Double(168, m_wallWeight);                                                           // wall weight for the masses
+  io.Double(176, m_importance, IMPORTANCE_RANGE);                                         // I
+  io.Double(184, m_behaviour, BEHAVIOUR_RANGE);                                           // R
   io.Double(192, m_weakStoreyFactor);
   io.Int(200, m_earthquakeZone, EARTHQUAKE_ZONE_RANGE);  // earthquake zone
-  io.Int(204, m_soilClass);                              // local soil class
+  io.Int(204, m_soilClass, SOIL_CLASS_RANGE);            // local soil class
   io.Double(208, m_ta);                                  // TA
   io.Double(216, m_tb);                                  // TB
   io.Int(224, m_modeCount);                              // number of modes
@@ -199,22 +202,22 @@ void CProjectParameters::Exchange(CSettingsTransfer& io) {
   io.Double(248, m_minBarClearance);                     // least clear distance between bars, m
   io.Int(256, m_combinationRange);                       // load combinations for the bar selection
   io.Int(260, m_maxAdditionalBars);                      // greatest number of additional bars
-  io.Byte(264, m_userBeamLoads);                         // source of the beam loads
+  io.Switch(264, m_userBeamLoads);                       // source of the beam loads
   io.Switch(265, m_shearDeformations);                   // shear deformations
   io.Double(272, m_minBottomAfterBentUp);                // least bottom steel after bending up
   io.Double(280, m_allowableSoilStress);                 // allowable soil stress
   io.Switch(288, m_soilCombinationOne);
-  io.Switch(289, m_soilEarthquakeCases);  // earthquake cases in the soil check
-  io.Switch(290, m_negativeSoilStress);   // negative soil stress check
-  io.Switch(291, m_averageSoilStress);    // average soil stress check
-  io.Switch(292, m_skipPanelWeakAxis);    // panels' weak-axis inertia
-  io.Switch(293, m_halfLengthCheck);      // L/2 check
-  io.Int(296, m_numbering);               // member numbering
-  io.Int(300, m_drawFiniteElements);      // draw the finite elements
-  io.Int(304, m_rigidBasementStorey);     // upper rigid basement storey
-  io.Switch(308, m_confirmAnalysis);      // confirm before the analysis
-  io.Switch(309, m_checkBeforeReport);    // check before a report
-  io.Double(312, m_continuityAngle);      // continuity angle
+  io.Switch(289, m_soilEarthquakeCases);               // earthquake cases in the soil check
+  io.Switch(290, m_negativeSoilStress);                // negative soil stress check
+  io.Switch(291, m_averageSoilStress);                 // average soil stress check
+  io.Switch(292, m_skipPanelWeakAxis);                 // panels' weak-axis inertia
+  io.Switch(293, m_halfLengthCheck);                   // L/2 check
+  io.Int(296, m_numbering, NUMBERING_RANGE);           // member numbering
+  io.Int(300, m_drawFiniteElements, SETTINGS_SWITCH);  // draw the finite elements
+  io.Int(304, m_rigidBasementStorey);                  // upper rigid basement storey
+  io.Switch(308, m_confirmAnalysis);                   // confirm before the analysis
+  io.Switch(309, m_checkBeforeReport);                 // check before a report
+  io.Double(312, m_continuityAngle);                   // continuity angle
 }
 
 void CDetailDrawingSettings::Exchange(CSettingsTransfer& io) {
@@ -255,26 +258,26 @@ void CDetailDrawingSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CCalcReportSettings::Exchange(CSettingsTransfer& io) {
-  io.Bytes(0, m_sections, sizeof m_sections);  // sections to print, 0 to 23
-  io.Switch(24, m_newPage);                    // every report on a new page
-  io.Switch(25, m_activeStoreyOnly);           // only the active storey
-  io.Switch(26, m_selectedOnly);               // only the selected members
-  io.Switch(27, m_largeFont);                  // large report font
-  io.Text(28, m_designer);                     // designer, 50 bytes
-  io.Text(78, m_checker);                      // checker, 50 bytes
-  io.Double(128, m_irregularityDelta);         // delta of the A2-A3 check
-  io.Byte(136, m_irregularityAxis);            // axis direction of that check
+  io.Switches(0, m_sections, sizeof m_sections);  // sections to print, 0 to 23
+  io.Switch(24, m_newPage);                       // every report on a new page
+  io.Switch(25, m_activeStoreyOnly);              // only the active storey
+  io.Switch(26, m_selectedOnly);                  // only the selected members
+  io.Switch(27, m_largeFont);                     // large report font
+  io.Text(28, m_designer);                        // designer, 50 bytes
+  io.Text(78, m_checker);                         // checker, 50 bytes
+  io.Double(128, m_irregularityDelta);            // delta of the A2-A3 check
+  io.Switch(136, m_irregularityAxis);             // axis direction of that check
 }
 
 void CQuantityReportSettings::Exchange(CSettingsTransfer& io) {
-  io.Int(0, m_detail);                               // detail of the take-off
-  io.Switch(4, m_formwork);                          // formwork quantities
-  io.Switch(5, m_concrete);                          // concrete quantities
-  io.Switch(6, m_reinforcement);                     // reinforcement quantities
-  io.Switch(7, m_itemList);                          // item list
-  io.Bytes(8, m_memberTypes, sizeof m_memberTypes);  // member types, 8 to 17
-  io.Switch(18, m_newPage);                          // every report on a new page
-  io.Switch(19, m_largeFont);                        // large report font
+  io.Int(0, m_detail, TAKE_OFF_DETAIL_RANGE);           // detail of the take-off
+  io.Switch(4, m_formwork);                             // formwork quantities
+  io.Switch(5, m_concrete);                             // concrete quantities
+  io.Switch(6, m_reinforcement);                        // reinforcement quantities
+  io.Switch(7, m_itemList);                             // item list
+  io.Switches(8, m_memberTypes, sizeof m_memberTypes);  // member types, 8 to 17
+  io.Switch(18, m_newPage);                             // every report on a new page
+  io.Switch(19, m_largeFont);                           // large report font
 }
 
 // The sub-records at their offsets, in the order the application builds them.

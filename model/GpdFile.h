@@ -104,6 +104,18 @@ class CGpdFile {
   // The value text of a double as the writer forms it (empty when it writes nothing).
   static std::string FormatDouble(double value);
 
+  // What a reader found damaged, in words for the user ("12 numaralı Kiriş kaydında ..."), and where it lies
+  // ("\"ZEMİN KAT\" katındaki"), as a binary stream keeps them: the first told of each is kept, and the loader that
+  // refuses the file names both with it.
+  void TellDamage(const std::string& damage) {
+    if (m_damage.empty()) m_damage = damage;
+  }
+  void SetDamagePlace(const std::string& place) {
+    if (m_damagePlace.empty()) m_damagePlace = place;
+  }
+  const std::string& GetDamage() const { return m_damage; }
+  const std::string& GetDamagePlace() const { return m_damagePlace; }
+
  private:
   // A pair's key and value as spans of the block's text; each value is followed there by a NUL.
   struct Pair {
@@ -145,6 +157,8 @@ class CGpdFile {
   std::vector<Pair> m_pairs;
   std::string m_blockType;
   CReplacingFile m_replacing;
+  std::string m_damage;
+  std::string m_damagePlace;
 };
 
 // GPD numbers as the C library's atoi and atof read them: leading blanks skipped, conversion stopping at the first

@@ -22,6 +22,7 @@
 #include "model/SettingsRecord.h"
 #include "model/StoredNumbers.h"
 #include "model/Story.h"
+#include "resources/model.h"
 #include "resources/shared.h"
 
 namespace {
@@ -112,7 +113,7 @@ bool LoadGpdFile(LPCSTR path) {
   // The file was sound a moment ago; one that changed since is refused all the same, with the project unchanged.
   const bool read = ReadsFirstLine(stream) && project->ReadGpd(stream);
   stream.Close();
-  if (!read) ShowUnknownFileFormat(path);
+  if (!read) ShowDamagedFile(path, stream.GetDamagePlace(), stream.GetDamage());
   return read;
 }
 
@@ -136,7 +137,10 @@ bool ReadGpdObjects(CGpdFile& stream, CDrawingWnd* window, std::vector<GpdPendin
     const GpdWordInfo* info = nullptr;
     if (CDrawObject* object = model ? CreateGpdObject(stream, model, &info) : nullptr)
       objects->push_back({object, info});
-    if (numbers.HasFault()) break;
+    if (numbers.HasFault()) {
+      stream.TellDamage(numbers.GetDamage());
+      break;
+    }
   }
   return sound;
 }
@@ -157,7 +161,13 @@ bool CStory::ReadGpd(CGpdFile& stream, std::vector<GpdPendingObject>* objects, i
       stream.GetInt(kCounterKeys[i], &value);
       host->SetNameCounter(m_window, i, value);
     }
-  return ReadGpdObjects(stream, m_window, objects, highestHandle);
+  if (ReadGpdObjects(stream, m_window, objects, highestHandle)) return true;
+  if (!stream.GetDamage().empty()) {
+    char place[RES_STRING_SIZE] = {};
+    FormatResString(place, sizeof place, IDS_DAMAGE_IN_STOREY, m_name);
+    stream.SetDamagePlace(place);
+  }
+  return false;
 }
 
 bool CProject::ReadGpd(CGpdFile& stream) {

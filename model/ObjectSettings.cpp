@@ -13,34 +13,34 @@ CObjectSettings* g_objectSettings = nullptr;
 // stored alone writes them as zeros.
 
 void CAxisSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_labelRadius);             // LABELRAD
-  io.Font(12, m_labelFont);                // label font
-  io.Color(76, m_labelTextColor);          // label text colour
-  io.Color(84, m_labelCircleColor);        // label circle colour
-  io.Switch(95, m_leftLabel);              // left label
-  io.Switch(103, m_rightLabel);            // right label
-  io.Double(104, m_leftX);                 // LEFTX
-  io.Double(112, m_leftY);                 // LEFTY
-  io.Double(120, m_rightX);                // RIGHTX
-  io.Double(128, m_rightY);                // RIGHTY
-  io.Switch(143, m_infoText);              // info text
-  io.Font(148, m_infoFont);                // info font
-  io.Double(208, m_infoTextHeight);        // info text height
-  io.Double(216, m_infoDistance);          // info distance
-  io.Color(228, m_infoTextColor);          // info text colour
-  io.Text(232, m_lineIn);                  // LINEIN, 48 bytes
-  io.Text(280, m_lineOut);                 // LINEOUT, 48 bytes
-  io.Color(332, m_colorIn);                // COLORIN
-  io.Color(340, m_colorOut);               // COLOROUT
-  io.Switch(351, m_innerLine);             // inner line
-  io.Switch(359, m_horizontalLabelText);   // horizontal label text
-  io.Byte(367, m_placementFlag);           // used by the axis placement command
-  io.Switch(375, m_extendToBoundary);      // extend to boundary
-  io.Double(376, m_leftDelta);             // LEFTDELTA
-  io.Double(384, m_rightDelta);            // RIGHTDELTA
-  io.Switch(399, m_infoUnitCm);            // info unit cm
-  io.Switch(407, m_automaticLabelHeight);  // automatic label height
-  io.Double(408, m_labelTextHeight);       // label text height
+  io.Double(0, m_labelRadius);                          // LABELRAD
+  io.Font(12, m_labelFont);                             // label font
+  io.Color(76, m_labelTextColor);                       // label text colour
+  io.Color(84, m_labelCircleColor);                     // label circle colour
+  io.Switch(95, m_leftLabel);                           // left label
+  io.Switch(103, m_rightLabel);                         // right label
+  io.Double(104, m_leftX);                              // LEFTX
+  io.Double(112, m_leftY);                              // LEFTY
+  io.Double(120, m_rightX);                             // RIGHTX
+  io.Double(128, m_rightY);                             // RIGHTY
+  io.Switch(143, m_infoText);                           // info text
+  io.Font(148, m_infoFont);                             // info font
+  io.Double(208, m_infoTextHeight);                     // info text height
+  io.Double(216, m_infoDistance);                       // info distance
+  io.Color(228, m_infoTextColor);                       // info text colour
+  io.Text(232, m_lineIn);                               // LINEIN, 48 bytes
+  io.Text(280, m_lineOut);                              // LINEOUT, 48 bytes
+  io.Color(332, m_colorIn);                             // COLORIN
+  io.Color(340, m_colorOut);                            // COLOROUT
+  io.Switch(351, m_innerLine);                          // inner line
+  io.Switch(359, m_horizontalLabelText);                // horizontal label text
+  io.Byte(367, m_placementFlag, AXIS_DIRECTION_RANGE);  // used by the axis placement command
+  io.Switch(375, m_extendToBoundary);                   // extend to boundary
+  io.Double(376, m_leftDelta);                          // LEFTDELTA
+  io.Double(384, m_rightDelta);                         // RIGHTDELTA
+  io.Switch(399, m_infoUnitCm);                         // info unit cm
+  io.Switch(407, m_automaticLabelHeight);               // automatic label height
+  io.Double(408, m_labelTextHeight);                    // label text height
 }
 
 void CColumnSettings::Exchange(CSettingsTransfer& io) {
@@ -65,7 +65,7 @@ void CColumnSettings::Exchange(CSettingsTransfer& io) {
   io.Switch(263, m_pyEnabled);                                   // COL_PY_ENABLED
   io.Switch(271, m_nxEnabled);                                   // COL_NX_ENABLED
   io.Switch(279, m_nyEnabled);                                   // COL_NY_ENABLED
-  io.Int(284, m_fillPattern);                                    // fill pattern
+  io.Int(284, m_fillPattern, FILL_PATTERN_RANGE);                // fill pattern
   io.Color(292, m_hatchForeColor);                               // hatch foreground colour
   io.Color(300, m_hatchBackColor);                               // hatch background colour
   io.Text(304, m_polygonFile);                                   // polygon-column file, 24 bytes
@@ -85,38 +85,38 @@ void CTieBeamSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CBeamSettings::ExchangeSized(CSettingsTransfer& io, const CSettingsRange& width, const CSettingsRange& depth) {
-  io.Double(0, m_thickness, width);  // THICKNESS
-  io.Double(8, m_elevation);         // ELEVATION
-  io.Double(16, m_delta);            // DELTA
-  io.Double(24, m_height, depth);    // HEIGHT
-  io.Color(36, m_color);             // COLOR
-  io.Font(44, m_nameFont);           // name text font
-  io.Double(104, m_nameTextHeight);  // name text height
-  io.Color(116, m_nameTextColor);    // name text colour
-  io.Font(124, m_sizeFont);          // second text font
-  io.Double(184, m_sizeTextHeight);  // second text height
-  io.Color(196, m_sizeTextColor);    // second text colour
-  io.Double(200, m_nameOffsetX);     // name text offset x
-  io.Double(208, m_nameOffsetY);     // name text offset y
-  io.Double(216, m_sizeOffsetX);     // size text offset x
-  io.Double(224, m_sizeOffsetY);     // size text offset y
-  io.Switch(239, m_nameOnLeft);      // name text on the left side
-  io.Switch(247, m_sizeOnLeft);      // size text on the left side
-  io.Switch(255, m_combined);        // name and size as one text
-  io.Int(260, m_combinedPosition);   // corner of the combined text
-  io.Int(268, m_fillPattern);        // fill pattern
-  io.Color(276, m_hatchForeColor);   // hatch colour
-  io.Color(284, m_hatchBackColor);   // hatch background colour
-  io.Double(288, m_wallLoad);        // WALLLOAD
-  io.Text(296, m_texture);           // surface texture name, 64 bytes
-  io.Double(360, m_bentUpAngle);     // angle of bent-up bars
-  io.Double(368, m_bentUpShareMin);  // least share of bent-up bars
-  io.Double(376, m_bentUpShareMax);  // greatest share of bent-up bars
-  io.Switch(391, m_doubleBentUp);    // CIFT_PILYE
-  io.Switch(399, m_doubleStirrup);   // CIFT_ETRIYE
-  io.Double(400, m_gamaI);           // GAMAI
-  io.Double(408, m_gamaJ);           // GAMAJ
-  io.Byte(423, m_dummy);             // DUMMY
+  io.Double(0, m_thickness, width);                             // THICKNESS
+  io.Double(8, m_elevation);                                    // ELEVATION
+  io.Double(16, m_delta);                                       // DELTA
+  io.Double(24, m_height, depth);                               // HEIGHT
+  io.Color(36, m_color);                                        // COLOR
+  io.Font(44, m_nameFont);                                      // name text font
+  io.Double(104, m_nameTextHeight);                             // name text height
+  io.Color(116, m_nameTextColor);                               // name text colour
+  io.Font(124, m_sizeFont);                                     // second text font
+  io.Double(184, m_sizeTextHeight);                             // second text height
+  io.Color(196, m_sizeTextColor);                               // second text colour
+  io.Double(200, m_nameOffsetX);                                // name text offset x
+  io.Double(208, m_nameOffsetY);                                // name text offset y
+  io.Double(216, m_sizeOffsetX);                                // size text offset x
+  io.Double(224, m_sizeOffsetY);                                // size text offset y
+  io.Switch(239, m_nameOnLeft);                                 // name text on the left side
+  io.Switch(247, m_sizeOnLeft);                                 // size text on the left side
+  io.Switch(255, m_combined);                                   // name and size as one text
+  io.Int(260, m_combinedPosition, COMBINED_TEXT_CORNER_RANGE);  // corner of the combined text
+  io.Int(268, m_fillPattern, FILL_PATTERN_RANGE);               // fill pattern
+  io.Color(276, m_hatchForeColor);                              // hatch colour
+  io.Color(284, m_hatchBackColor);                              // hatch background colour
+  io.Double(288, m_wallLoad);                                   // WALLLOAD
+  io.Text(296, m_texture);                                      // surface texture name, 64 bytes
+  io.Double(360, m_bentUpAngle);                                // angle of bent-up bars
+  io.Double(368, m_bentUpShareMin);                             // least share of bent-up bars
+  io.Double(376, m_bentUpShareMax);                             // greatest share of bent-up bars
+  io.Switch(391, m_doubleBentUp);                               // CIFT_PILYE
+  io.Switch(399, m_doubleStirrup);                              // CIFT_ETRIYE
+  io.Double(400, m_gamaI);                                      // GAMAI
+  io.Double(408, m_gamaJ);                                      // GAMAJ
+  io.Switch(423, m_dummy);                                      // DUMMY
 }
 
 CPanelSettings::CPanelSettings() {
@@ -130,7 +130,7 @@ CTieBeamSettings::CTieBeamSettings() { m_fillPattern = 25000; }
 
 void CLightSettings::Exchange(CSettingsTransfer& io) {
   io.Double(0, m_intensity);
-  io.Int(12, m_number);
+  io.Int(12, m_number, LIGHT_NUMBER_RANGE);
   io.Double(24, m_height);
   io.Double(32, m_attenuation);
   io.Double(40, m_coneOpening);
@@ -167,16 +167,16 @@ void CRoofPlaneSettings::Exchange(CSettingsTransfer& io) {
 }
 
 void CWallSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_thickness);          // THICKNESS
-  io.Double(8, m_elevation);          // ELEVATION
-  io.Double(16, m_delta);             // DELTA
-  io.Double(24, m_weight);            // WEIGHT
-  io.Switch(39, m_plaster);           // plaster on
-  io.Double(40, m_plasterThickness);  // PLASTERTHICK
-  io.Double(48, m_height);            // HEIGHT
-  io.Color(60, m_color);              // COLOR
-  io.Color(68, m_plasterColor);       // PLASTERCOLOR
-  io.Int(76, m_fillPattern);          // fill pattern
+  io.Double(0, m_thickness);                      // THICKNESS
+  io.Double(8, m_elevation);                      // ELEVATION
+  io.Double(16, m_delta);                         // DELTA
+  io.Double(24, m_weight);                        // WEIGHT
+  io.Switch(39, m_plaster);                       // plaster on
+  io.Double(40, m_plasterThickness);              // PLASTERTHICK
+  io.Double(48, m_height);                        // HEIGHT
+  io.Color(60, m_color);                          // COLOR
+  io.Color(68, m_plasterColor);                   // PLASTERCOLOR
+  io.Int(76, m_fillPattern, FILL_PATTERN_RANGE);  // fill pattern
   io.Color(84, m_hatchColor);
   io.Color(92, m_hatchBackColor);
   io.Double(96, m_leftElevation1);    // LEFTELEV1
@@ -205,7 +205,7 @@ void CRoomSlabSettings::Exchange(CSettingsTransfer& io) {
 
 void CSlabSettings::Exchange(CSettingsTransfer& io) {
   io.Color(4, m_color);
-  io.Double(8, m_thickness);
+  io.Double(8, m_thickness, SLAB_THICKNESS_RANGE);
   io.Double(16, m_elevation);
   io.Int(28, m_finishLoad);
   io.Int(36, m_liveLoad);
@@ -223,10 +223,10 @@ void CSlabSettings::Exchange(CSettingsTransfer& io) {
   io.Int(316, m_typicalRib2);
   io.Int(324, m_typicalWaffleX);
   io.Int(332, m_typicalWaffleY);
-  io.Int(340, m_ribTypical1Count);
-  io.Int(348, m_ribTypical2Count);
-  io.Int(356, m_waffleTypical1Count);
-  io.Int(364, m_waffleTypical2Count);
+  io.Int(340, m_ribTypical1Count, RIB_TYPICAL_1_COUNT_RANGE);
+  io.Int(348, m_ribTypical2Count, RIB_TYPICAL_2_COUNT_RANGE);
+  io.Int(356, m_waffleTypical1Count, WAFFLE_TYPICAL_1_COUNT_RANGE);
+  io.Int(364, m_waffleTypical2Count, WAFFLE_TYPICAL_2_COUNT_RANGE);
   io.Double(368, m_finiteWidth);
   io.Switch(383, m_drawStrips);
   io.Switch(391, m_drawText);
@@ -238,7 +238,7 @@ void CLibrarySettings::Exchange(CSettingsTransfer& io) {
   io.Double(16, m_scaleZ);
   io.Double(24, m_angle);
   io.Double(32, m_elevation);
-  io.Int(44, m_referenceMode);
+  io.Int(44, m_referenceMode, LIBRARY_REFERENCE_RANGE);
   io.Color(52, m_color);
   io.Switch(63, m_closedObject);
   io.Text(64, m_elementFile);  // 128 bytes
@@ -248,12 +248,12 @@ void CLibrarySettings::Exchange(CSettingsTransfer& io) {
 
 void CElevationMarkSettings::Exchange(CSettingsTransfer& io) {
   io.Font(4, m_font);
-  io.Int(68, m_textHeightMm);
+  io.Int(68, m_textHeightMm, ELEVATION_SIZE_MM_RANGE);
   io.Switch(79, m_boxed);
   io.Switch(87, m_signed);
   io.Int(92, m_planAngle);
-  io.Int(100, m_symbolSizeMm);
-  io.Int(108, m_symbolType);
+  io.Int(100, m_symbolSizeMm, ELEVATION_SIZE_MM_RANGE);
+  io.Int(108, m_symbolType, ELEVATION_SYMBOL_RANGE);
   io.Color(116, m_textColor);
   io.Color(124, m_symbolColor);
   io.Double(128, m_textOffsetX);
@@ -270,10 +270,10 @@ void CDimensionSettings::Exchange(CSettingsTransfer& io) {
   io.Double(104, m_extensionLength);
   io.Double(112, m_lineExtension);
   io.Double(120, m_overshoot);
-  io.Int(132, m_textPosition);
-  io.Int(140, m_extensionMode);
-  io.Int(148, m_terminatorStyle);
-  io.Int(156, m_decimals);
+  io.Int(132, m_textPosition, DIMENSION_TEXT_PLACE_RANGE);
+  io.Int(140, m_extensionMode, DIMENSION_EXTENSION_RANGE);
+  io.Int(148, m_terminatorStyle, DIMENSION_MARK_RANGE);
+  io.Int(156, m_decimals, DIMENSION_DECIMALS_RANGE);
   for (int i = 0; i < 4; ++i) io.Switch(167 + 8 * i, m_rowEnabled[i]);  // 167 to 191
   io.Switch(199, m_offsetOption);
   io.Switch(207, m_considerColumns);
@@ -291,20 +291,20 @@ void CSectionElevSettings::Exchange(CSettingsTransfer& io) {
   io.Color(76, m_textColor);
   io.Color(84, m_lineColor);
   io.Color(92, m_symbolColor);
-  io.Int(100, m_type);
-  io.Int(108, m_sizeFactor);
-  io.Int(116, m_direction);
-  io.Int(124, m_fill);
+  io.Int(100, m_type, SECTION_MARK_TYPE_RANGE);
+  io.Int(108, m_sizeFactor, SECTION_MARK_SIZE_RANGE);
+  io.Int(116, m_direction, SECTION_MARK_TWO_WAY_RANGE);
+  io.Int(124, m_fill, SECTION_MARK_TWO_WAY_RANGE);
   io.Double(128, m_sizeUnitMm);
   io.Double(136, m_firstOffsetMm);
   io.Double(144, m_secondOffsetMm);
-  io.Int(156, m_decimals);
+  io.Int(156, m_decimals, SECTION_MARK_DECIMALS_RANGE);
   io.Double(160, m_textOffsetX);
   io.Double(168, m_textOffsetY);
 }
 
 void CDoorWindowSettings::Exchange(CSettingsTransfer& io) {
-  io.Int(4, m_anchor);
+  io.Int(4, m_anchor, DOOR_ANCHOR_RANGE);
   io.Double(8, m_offset);
   io.Double(16, m_width);
   io.Double(24, m_height);
@@ -323,40 +323,40 @@ void CDoorWindowSettings::Exchange(CSettingsTransfer& io) {
   io.Double(1200, m_sizeTextDistance);
   io.Switch(1215, m_labelFlipped);
   io.Double(1216, m_sizeTextOffset);
-  io.Int(1228, m_measuringSide);
+  io.Int(1228, m_measuringSide, DOOR_MEASURE_RANGE);
 }
 
 void CStripFoundationSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_delta);             // DELTA
-  io.Double(8, m_upperH1);           // UPPERH1
-  io.Double(16, m_upperH2);          // UPPERH2
-  io.Double(24, m_underH1);          // UNDERH1
-  io.Double(32, m_underH2);          // UNDERH2
-  io.Double(40, m_thickness);        // THICKNESS
-  io.Double(48, m_upperThickness);   // UPPERTHICKNESS
-  io.Double(56, m_underThickness);   // UNDERTHICKNESS
-  io.Double(64, m_height);           // HEIGHT
-  io.Color(76, m_innerColor);        // inner colour
-  io.Color(84, m_outerColor);        // outer colour
-  io.Font(92, m_nameFont);           // name text font
-  io.Double(160, m_nameTextHeight);  // name text height
-  io.Color(172, m_nameTextColor);    // name text colour
-  io.Font(180, m_sizeFont);          // second text font
-  io.Double(240, m_sizeTextHeight);  // second text height
-  io.Color(252, m_sizeTextColor);    // second text colour
-  io.Double(256, m_nameOffsetX);     // name text offset x
-  io.Double(264, m_nameOffsetY);     // name text offset y
-  io.Double(272, m_sizeOffsetX);     // size text offset x
-  io.Double(280, m_sizeOffsetY);     // size text offset y
-  io.Switch(295, m_nameOnLeft);      // name on the left
-  io.Switch(303, m_sizeOnLeft);      // size on the left
-  io.Switch(311, m_combined);        // combined texts
-  io.Int(316, m_combinedPosition);   // combined text position
-  io.Double(320, m_elevation);       // ELEVATION
-  io.Double(328, m_bentUpAngle);     // angle of bent-up bars
-  io.Double(336, m_bentUpShareMin);  // least share of bent-up bars
-  io.Double(344, m_bentUpShareMax);  // greatest share of bent-up bars
-  io.Switch(359, m_doubleBentUp);    // CIFT_PILYE
+  io.Double(0, m_delta);                                        // DELTA
+  io.Double(8, m_upperH1);                                      // UPPERH1
+  io.Double(16, m_upperH2);                                     // UPPERH2
+  io.Double(24, m_underH1);                                     // UNDERH1
+  io.Double(32, m_underH2);                                     // UNDERH2
+  io.Double(40, m_thickness);                                   // THICKNESS
+  io.Double(48, m_upperThickness);                              // UPPERTHICKNESS
+  io.Double(56, m_underThickness);                              // UNDERTHICKNESS
+  io.Double(64, m_height);                                      // HEIGHT
+  io.Color(76, m_innerColor);                                   // inner colour
+  io.Color(84, m_outerColor);                                   // outer colour
+  io.Font(92, m_nameFont);                                      // name text font
+  io.Double(160, m_nameTextHeight);                             // name text height
+  io.Color(172, m_nameTextColor);                               // name text colour
+  io.Font(180, m_sizeFont);                                     // second text font
+  io.Double(240, m_sizeTextHeight);                             // second text height
+  io.Color(252, m_sizeTextColor);                               // second text colour
+  io.Double(256, m_nameOffsetX);                                // name text offset x
+  io.Double(264, m_nameOffsetY);                                // name text offset y
+  io.Double(272, m_sizeOffsetX);                                // size text offset x
+  io.Double(280, m_sizeOffsetY);                                // size text offset y
+  io.Switch(295, m_nameOnLeft);                                 // name on the left
+  io.Switch(303, m_sizeOnLeft);                                 // size on the left
+  io.Switch(311, m_combined);                                   // combined texts
+  io.Int(316, m_combinedPosition, COMBINED_TEXT_CORNER_RANGE);  // combined text position
+  io.Double(320, m_elevation);                                  // ELEVATION
+  io.Double(328, m_bentUpAngle);                                // angle of bent-up bars
+  io.Double(336, m_bentUpShareMin);                             // least share of bent-up bars
+  io.Double(344, m_bentUpShareMax);                             // greatest share of bent-up bars
+  io.Switch(359, m_doubleBentUp);                               // CIFT_PILYE
 }
 
 void CSingleFootingSettings::Exchange(CSettingsTransfer& io) {
@@ -367,18 +367,18 @@ void CSingleFootingSettings::Exchange(CSettingsTransfer& io) {
   io.Font(92, m_sizeFont);  // second font
   io.Double(152, m_sizeTextHeight);
   io.Color(164, m_sizeTextColor);
-  io.Double(168, m_width);   // WIDTH
-  io.Double(176, m_height);  // HEIGHT
-  io.Double(184, m_deltaX);  // DELTAX
-  io.Double(192, m_deltaY);  // DELTAY
+  io.Double(168, m_width, FOOTING_X_RANGE);   // WIDTH
+  io.Double(176, m_height, FOOTING_Y_RANGE);  // HEIGHT
+  io.Double(184, m_deltaX);                   // DELTAX
+  io.Double(192, m_deltaY);                   // DELTAY
   for (int i = 0; i < 2; ++i) io.Double(200 + 8 * i, m_nameOffset[i]);
   for (int i = 0; i < 2; ++i) io.Double(216 + 8 * i, m_sizeOffset[i]);
   io.Color(236, m_lineColor);  // LINECOLOR
   io.Color(244, m_inColor);    // INCOLOR
   io.Switch(255, m_drawIn);    // DRAWIN
   io.Double(256, m_inOffset);  // INOFFSET
-  io.Double(264, m_heightByColumn);
-  io.Double(272, m_heightBySide);  // HEIGHTBYSIDE
+  io.Double(264, m_heightByColumn, FOOTING_HEIGHT_AT_COLUMN_RANGE);
+  io.Double(272, m_heightBySide, FOOTING_HEIGHT_AT_EDGE_RANGE);  // HEIGHTBYSIDE
   io.Double(280, m_unusedDouble280);
   io.Double(288, m_elevation);  // ELEVATION
 }
@@ -389,11 +389,11 @@ void CHatchSettings::Exchange(CSettingsTransfer& io) {
   io.Double(16, m_spacingY);  // vertical hatch spacing
   io.Color(28, m_color);
   io.Color(36, m_backgroundColor);
-  io.Double(40, m_angle);      // hatch angle
-  io.Double(48, m_ratio);      // ratio
-  io.Text(56, m_patternFile);  // hatch pattern file, 132 bytes
-  io.Int(188, m_fillPattern);  // fill pattern
-  io.Double(192, m_offset);    // offset distance
+  io.Double(40, m_angle);                          // hatch angle
+  io.Double(48, m_ratio);                          // ratio
+  io.Text(56, m_patternFile);                      // hatch pattern file, 132 bytes
+  io.Int(188, m_fillPattern, FILL_PATTERN_RANGE);  // fill pattern
+  io.Double(192, m_offset);                        // offset distance
 }
 
 void CLabelSettings::Exchange(CSettingsTransfer& io) {
@@ -401,7 +401,7 @@ void CLabelSettings::Exchange(CSettingsTransfer& io) {
   io.Double(64, m_textHeight);
   io.Color(76, m_textColor);
   io.Color(84, m_lineColor);
-  io.Int(92, m_endType);
+  io.Int(92, m_endType, LABEL_END_RANGE);
   io.Double(96, m_markLength);
   io.Double(104, m_markHalfWidth);  // half the width of the arrowhead
 }
@@ -422,25 +422,25 @@ void CRenderSettings::Exchange(CSettingsTransfer& io) {
   io.Double(96, m_fogMax);  // greatest fog distance
   io.Double(104, m_sunAzimuth);
   io.Double(112, m_sunElevation);
-  io.Int(124, m_imageWidth);
-  io.Int(132, m_imageHeight);
+  io.Int(124, m_imageWidth, RENDER_WIDTH_RANGE);
+  io.Int(132, m_imageHeight, RENDER_HEIGHT_RANGE);
   io.Color(140, m_fogColor);
   io.Text(144, m_groundTexture);
-  io.Int(180, m_cameraIndex);
-  io.Int(188, m_frameCount);
-  io.Int(196, m_startFrame);
-  io.Int(204, m_framesPerSecond);
+  io.Int(180, m_cameraIndex, RENDER_CAMERA_RANGE);
+  io.Int(188, m_frameCount, FRAME_COUNT_RANGE);
+  io.Int(196, m_startFrame, START_FRAME_RANGE);
+  io.Int(204, m_framesPerSecond, FRAMES_PER_SECOND_RANGE);
   io.Switch(215, m_fastRender);
   io.Double(216, m_brightness);  // brightness
   io.Text(224, m_skyBitmapPath);
   io.Switch(487, m_skyIsBitmap);
   io.Switch(495, m_selectedOnly);
   io.Double(496, m_groundLevel);  // ground level
-  io.Int(508, m_openGLTextureMode);
-  io.Int(516, m_openGLShading);
-  io.Int(524, m_openGLDrawMode);
-  io.Int(532, m_largestTexturePower);
-  io.Int(540, m_quickCameraMove);
+  io.Int(508, m_openGLTextureMode, OPENGL_TEXTURE_RANGE);
+  io.Int(516, m_openGLShading, OPENGL_SHADING_RANGE);
+  io.Int(524, m_openGLDrawMode, OPENGL_DRAWING_RANGE);
+  io.Int(532, m_largestTexturePower, OPENGL_TEXTURE_POWER_RANGE);
+  io.Int(540, m_quickCameraMove, SETTINGS_SWITCH);
   io.Double(544, m_openGLNear);
   io.Double(552, m_openGLFar);
 }
@@ -457,19 +457,19 @@ void CSectionSettings::Exchange(CSettingsTransfer& io) {
   io.Switch(271, m_wholeProject);
   io.Color(276, m_cutColor);
   io.Color(284, m_visibleColor);
-  io.Int(292, m_side);
+  io.Int(292, m_side, SECTION_SIDE_RANGE);
   io.Double(296, m_angle);
   io.Color(308, m_farColor);
   io.Double(312, m_farDistance);
-  for (int i = 0; i < 3; ++i) io.Switch(327 + 8 * i, m_hatchOn[i]);     // 327, 335, 343
-  io.Text(344, m_patternFile1);                                         // 56 bytes
-  io.Text(400, m_patternFile2);                                         // 56 bytes
-  io.Text(456, m_patternFile3);                                         // 60 bytes
-  for (int i = 0; i < 3; ++i) io.Color(516 + 8 * i, m_hatchColors[i]);  // 516, 524, 532
-  for (int i = 0; i < 3; ++i) io.Byte(543 + 8 * i, m_fillStyles[i]);    // 543, 551, 559
-  for (int i = 0; i < 3; ++i) io.Int(564 + 8 * i, m_fillPatterns[i]);   // 564, 572, 580
+  for (int i = 0; i < 3; ++i) io.Switch(327 + 8 * i, m_hatchOn[i]);                             // 327, 335, 343
+  io.Text(344, m_patternFile1);                                                                 // 56 bytes
+  io.Text(400, m_patternFile2);                                                                 // 56 bytes
+  io.Text(456, m_patternFile3);                                                                 // 60 bytes
+  for (int i = 0; i < 3; ++i) io.Color(516 + 8 * i, m_hatchColors[i]);                          // 516, 524, 532
+  for (int i = 0; i < 3; ++i) io.Byte(543 + 8 * i, m_fillStyles[i], SECTION_FILL_STYLE_RANGE);  // 543 to 559
+  for (int i = 0; i < 3; ++i) io.Int(564 + 8 * i, m_fillPatterns[i], FILL_PATTERN_RANGE);       // 564 to 580
   io.Switch(591, m_onlySelected);
-  io.Int(596, m_markerStyle);
+  io.Int(596, m_markerStyle, SECTION_MARKER_RANGE);
   io.Color(604, m_markerColor);
   io.Color(612, m_markerTextColor);
   io.Switch(623, m_libraryBlocks);
@@ -490,7 +490,7 @@ void CLoadSettings::Exchange(CSettingsTransfer& io) {
   io.Double(16, m_lineLoadG);  // LOADG, load type 1
   io.Double(24, m_lineLoadQ);  // LOADQ, load type 1
   io.Color(36, m_color);       // COLOR
-  io.Byte(47, m_flag47);       // copied into the load
+  io.Switch(47, m_flag47);     // copied into the load
 }
 
 void CStairSettings::Exchange(CSettingsTransfer& io) {
@@ -500,14 +500,14 @@ void CStairSettings::Exchange(CSettingsTransfer& io) {
   for (int i = 0; i < 4; ++i) io.Text(1216 + 32 * i, m_textures[i], 32);    // 1216 to 1343
   for (int i = 0; i < 10; ++i) io.Text(1344 + 48 * i, m_lineTypes[i], 48);  // line types, 1344 to 1823
   for (int i = 0; i < 6; ++i) io.Color(1828 + 8 * i, m_colors[i]);          // colours, 1828 to 1868
-  io.Int(1876, m_constructionMethod);
+  io.Int(1876, m_constructionMethod, STAIR_CONSTRUCTION_RANGE);
   io.Double(1880, m_d1);         // D1
   io.Double(1888, m_d2);         // D2
   io.Double(1896, m_d3);         // D3
   io.Double(1904, m_thickness);  // thickness
   io.Double(1912, m_lk1);        // LK1
   io.Double(1920, m_lk2);        // LK2
-  io.Int(1932, m_railingSurfaces);
+  io.Int(1932, m_railingSurfaces, RAILING_SURFACES_RANGE);
   io.Double(1936, m_level);  // stair level
   io.Int(1948, m_noNumbersFromStep);
   io.Switch(1959, m_drawSectionLine);
@@ -517,28 +517,28 @@ void CDraftingSettings::Exchange(CSettingsTransfer& io) {
   io.Font(4, m_textFont);       // font of new texts
   io.Double(64, m_textHeight);  // HEIGHT of new texts
   io.Byte(79, m_flag79);
-  io.Switch(87, m_pasteTakesCoordinates);  // take co-ordinates when pasting
-  io.Switch(88, m_mirrorDeletesSources);   // mirroring deletes the source objects
-  io.Int(92, m_nodeRadius);                // node marker radius
-  io.Color(100, m_nodeColor);              // node marker colour
+  io.Switch(87, m_pasteTakesCoordinates);       // take co-ordinates when pasting
+  io.Switch(88, m_mirrorDeletesSources);        // mirroring deletes the source objects
+  io.Int(92, m_nodeRadius, NODE_RADIUS_RANGE);  // node marker radius
+  io.Color(100, m_nodeColor);                   // node marker colour
   io.Switch(111, m_nodesShown);
-  io.Double(112, m_nodeSkipFactor);    // node skip factor
-  io.Switch(127, m_drawColumnAxes);    // draw column axes
-  io.Color(132, m_columnAxisColor);    // column axis colour
-  io.Color(140, m_backgroundColor);    // background colour
-  io.Color(148, m_selectedColor);      // colour of selected objects
-  io.Color(156, m_gridColor);          // grid colour
-  io.Color(164, m_axisBorderColor);    // axis border colour
-  io.Int(172, m_pickDistance);         // pick distance in pixels
-  io.Color(180, m_color);              // COLOR of new lines, arcs, circles and texts
-  io.Text(184, m_lineType);            // line type of new lines, 27 bytes
-  io.Int(220, m_lineThickness);        // line thickness (pen width) of new lines, arcs and circles
-  io.Switch(231, m_fastDrawing);       // fast drawing mode
-  io.Switch(239, m_turkishTextFiles);  // Turkish characters in text files
-  io.Double(240, m_textLineSpacing);   // LINESPACE of new texts
+  io.Double(112, m_nodeSkipFactor);                    // node skip factor
+  io.Switch(127, m_drawColumnAxes);                    // draw column axes
+  io.Color(132, m_columnAxisColor);                    // column axis colour
+  io.Color(140, m_backgroundColor);                    // background colour
+  io.Color(148, m_selectedColor);                      // colour of selected objects
+  io.Color(156, m_gridColor);                          // grid colour
+  io.Color(164, m_axisBorderColor);                    // axis border colour
+  io.Int(172, m_pickDistance, PICK_DISTANCE_RANGE);    // pick distance in pixels
+  io.Color(180, m_color);                              // COLOR of new lines, arcs, circles and texts
+  io.Text(184, m_lineType);                            // line type of new lines, 27 bytes
+  io.Int(220, m_lineThickness, LINE_THICKNESS_RANGE);  // pen width of new lines, arcs and circles
+  io.Switch(231, m_fastDrawing);                       // fast drawing mode
+  io.Switch(239, m_turkishTextFiles);                  // Turkish characters in text files
+  io.Double(240, m_textLineSpacing);                   // LINESPACE of new texts
   io.Byte(255, m_flag255);
   io.Switch(263, m_arrayStepBetween);
-  io.Int(268, m_arrayCount);
+  io.Int(268, m_arrayCount, ARRAY_COUNT_RANGE);
   io.Double(272, m_arrayStepX);
   io.Double(280, m_arrayStepY);
   io.Switch(295, m_filledPrintFonts);
@@ -570,7 +570,7 @@ void CPrintSettings::Exchange(CSettingsTransfer& io) {
   io.Double(64, m_scaleX);
   io.Double(72, m_scaleY);
   io.Double(80, m_scale);                                          // N of 1 / N
-  io.Int(92, m_area);                                              // printed area
+  io.Int(92, m_area, PRINT_AREA_RANGE);                            // printed area
   for (int i = 0; i < 4; ++i) io.Double(96 + 8 * i, m_window[i]);  // print window corners, 96 to 127
 }
 

@@ -71,3 +71,114 @@ inline constexpr CSettingsRange STRIP_LEVEL_RANGE = {"Kot", -100.0, 100.0};
 inline constexpr CSettingsRange STRIP_BENT_UP_ANGLE_RANGE = {"Pilye açısı", 1.0, 89.0};
 inline constexpr CSettingsRange STRIP_BENT_UP_MIN_RANGE = {"Pilye/Toplam min", 0.0, 1.0};
 inline constexpr CSettingsRange STRIP_BENT_UP_MAX_RANGE = {"Pilye/Toplam max", 0.0, 1.0};
+
+// Whole numbers the dialogs take as typed: a field of digits alone holds anything from 0 up, a signed one anything
+// a 32-bit number holds. The file holds such a setting to the same, and only where the program cannot use every such
+// number (a count that sizes memory or a loop, a minute count multiplied into ticks) do the dialog and the file both
+// hold it to what the program can use.
+inline constexpr double SETTINGS_INT_MOST = 2147483647.0;
+
+// The fill patterns of the hatch dialog: its pattern bitmaps 25000 to 25061.
+inline constexpr CSettingsRange FILL_PATTERN_RANGE = {"Aktif tarama", 25000, 25061};
+// The four corners of a beam's or a strip foundation's combined name and size text.
+inline constexpr CSettingsRange COMBINED_TEXT_CORNER_RANGE = {"İsim ve boyut birlikte", 0, 3};
+// The direction the axis command last took (free, horizontal, vertical), which no dialog shows.
+inline constexpr CSettingsRange AXIS_DIRECTION_RANGE = {nullptr, 0, 2};
+
+// Lights, slabs, library blocks.
+inline constexpr CSettingsRange LIGHT_NUMBER_RANGE = {"Kaynak numarası", 0, SETTINGS_INT_MOST};
+inline constexpr CSettingsRange RIB_TYPICAL_1_COUNT_RANGE = {"Tipik Nervür 1 Sayısı", 0, SETTINGS_INT_MOST};
+inline constexpr CSettingsRange RIB_TYPICAL_2_COUNT_RANGE = {"Tipik Nervür 2 Sayısı", 0, SETTINGS_INT_MOST};
+inline constexpr CSettingsRange WAFFLE_TYPICAL_1_COUNT_RANGE = {"Tipik Kaset 1 Sayısı", 0, SETTINGS_INT_MOST};
+inline constexpr CSettingsRange WAFFLE_TYPICAL_2_COUNT_RANGE = {"Tipik Kaset 2 Sayısı", 0, SETTINGS_INT_MOST};
+// The nine reference points the library command steps through.
+inline constexpr CSettingsRange LIBRARY_REFERENCE_RANGE = {nullptr, 0, 8};
+
+// Elevation marks: their five symbols and their sizes in whole millimetres.
+inline constexpr CSettingsRange ELEVATION_SYMBOL_RANGE = {nullptr, 1, 5};
+inline constexpr CSettingsRange ELEVATION_SIZE_MM_RANGE = {nullptr, 0, SETTINGS_INT_MOST};
+// Dimensions: text above, centred or below; extension lines none, tick, fixed or to the object; the marks at the
+// points (circle and cross, dot, circle, slash); the decimals.
+inline constexpr CSettingsRange DIMENSION_TEXT_PLACE_RANGE = {nullptr, 1, 3};
+inline constexpr CSettingsRange DIMENSION_EXTENSION_RANGE = {nullptr, 0, 3};
+inline constexpr CSettingsRange DIMENSION_MARK_RANGE = {"Ayıraç", 29014, 29017};
+inline constexpr CSettingsRange DIMENSION_DECIMALS_RANGE = {"Hane sayısı", 0, SETTINGS_INT_MOST};
+// Section elevation marks: five symbols, three sizes, above or below, outlined or filled, and the decimals the mark
+// shows.
+inline constexpr CSettingsRange SECTION_MARK_TYPE_RANGE = {nullptr, 1, 5};
+inline constexpr CSettingsRange SECTION_MARK_SIZE_RANGE = {nullptr, 1, 3};
+inline constexpr CSettingsRange SECTION_MARK_TWO_WAY_RANGE = {nullptr, 1, 2};
+inline constexpr CSettingsRange SECTION_MARK_DECIMALS_RANGE = {"Virgülden sonraki hane sayısı", 0, 20};
+// Doors and windows: measured from the wall's start, end or middle, and from its face, axis or other face.
+inline constexpr CSettingsRange DOOR_ANCHOR_RANGE = {nullptr, 0, 2};
+inline constexpr CSettingsRange DOOR_MEASURE_RANGE = {nullptr, 0, 2};
+// Labels: their four line ends.
+inline constexpr CSettingsRange LABEL_END_RANGE = {nullptr, 1, 4};
+
+// 3D views: the image in pixels, which the renderers allocate whole (0 stands for their smallest); the camera chosen
+// in the list; the animation's frames; the OpenGL texture filter (none, nearest, linear), shading (flat, smooth),
+// drawing (wire frame, hidden lines, solid) and largest texture as a power of two.
+inline constexpr CSettingsRange RENDER_WIDTH_RANGE = {"Genişlik", 0, 10000};
+inline constexpr CSettingsRange RENDER_HEIGHT_RANGE = {"Yükseklik", 0, 10000};
+inline constexpr CSettingsRange RENDER_CAMERA_RANGE = {nullptr, 0, SETTINGS_INT_MOST};
+inline constexpr CSettingsRange FRAME_COUNT_RANGE = {"Kare sayısı", 0, SETTINGS_INT_MOST};
+inline constexpr CSettingsRange START_FRAME_RANGE = {"Başlangıç", 0, SETTINGS_INT_MOST};
+inline constexpr CSettingsRange FRAMES_PER_SECOND_RANGE = {"FPS", 0, SETTINGS_INT_MOST};
+inline constexpr CSettingsRange OPENGL_TEXTURE_RANGE = {"Doku", 0, 2};
+inline constexpr CSettingsRange OPENGL_SHADING_RANGE = {"Gölgelendirme", 0, 1};
+inline constexpr CSettingsRange OPENGL_DRAWING_RANGE = {"Çizim", 0, 2};
+inline constexpr CSettingsRange OPENGL_TEXTURE_POWER_RANGE = {"En büyük boyut (2^n)", 3, 12};
+// Sections: the side the cut looks to, vector or bitmap hatches (22, 23), the cut mark's ticks or arrows.
+inline constexpr CSettingsRange SECTION_SIDE_RANGE = {nullptr, 0, 1};
+inline constexpr CSettingsRange SECTION_FILL_STYLE_RANGE = {nullptr, 22, 23};
+inline constexpr CSettingsRange SECTION_MARKER_RANGE = {"İmleç", 0, 2};
+
+// Stairs: the four constructions, and the faces round a baluster, which the 3D model builds one by one.
+inline constexpr CSettingsRange STAIR_CONSTRUCTION_RANGE = {nullptr, 0, 3};
+inline constexpr CSettingsRange RAILING_SURFACES_RANGE = {"Korkuluk yüzeyi sayısı", 3, 360};
+
+// "Genel Ayarlar": node markers and the pick distance in pixels, which every plan draws and searches round each
+// node; the autosave interval in minutes, counted in tenths of a second; the thickness of primitive objects from
+// its combo of 1 to 30, or 0 when none was chosen; the copies of an array.
+inline constexpr CSettingsRange NODE_RADIUS_RANGE = {"Yarıçap", 0, 1000};
+inline constexpr CSettingsRange PICK_DISTANCE_RANGE = {"Seçme uzaklığı", 0, 1000};
+inline constexpr CSettingsRange AUTOSAVE_MINUTES_RANGE = {"Otomatik kayıt", 0, 10000};
+inline constexpr CSettingsRange LINE_THICKNESS_RANGE = {"Çizgi Kalınlığı", 0, 30};
+inline constexpr CSettingsRange ARRAY_COUNT_RANGE = {"Obje sayısı", 1, SETTINGS_INT_MOST};
+// The print page's area: screen, extents, limits, window.
+inline constexpr CSettingsRange PRINT_AREA_RANGE = {"Çizim Alanı", 0, 3};
+
+// The member design parameters: a least spacing is never negative, a greatest one more than nothing, as their
+// dialogs hold them (in whole centimetres); a beam's web bars as its dialog stores them.
+inline constexpr CSettingsRange WEB_BAR_DIAMETER_RANGE = {"Gövde çapı", 10, 1000};
+inline constexpr CSettingsRange MIN_STIRRUP_SPACING_RANGE = {"Min. etriye aralığı", 0, SETTINGS_INT_MOST};
+inline constexpr CSettingsRange MAX_STIRRUP_SPACING_RANGE = {"Max etriye aralığı", 1, SETTINGS_INT_MOST};
+inline constexpr CSettingsRange MIN_BAR_SPACING_RANGE = {"Donatı min. aralığı", 0, SETTINGS_INT_MOST};
+inline constexpr CSettingsRange MAX_BAR_SPACING_RANGE = {"Donatı max. aralığı", 1, SETTINGS_INT_MOST};
+inline constexpr CSettingsRange MIN_FLANGE_SPACING_RANGE = {"Ampatman min. donatı aralığı", 0, SETTINGS_INT_MOST};
+inline constexpr CSettingsRange MAX_FLANGE_SPACING_RANGE = {"Ampatman max. donatı aralığı", 1, SETTINGS_INT_MOST};
+inline constexpr CSettingsRange END_BAR_SHARE_RANGE = {"Uç donatısı / Toplam donatı", 0, SETTINGS_INT_MOST};
+inline constexpr CSettingsRange DIMENSION_RATIO_RANGE = {"Min. boyut oranı", 0, SETTINGS_INT_MOST};
+// The sections a strip foundation is cut into for its analysis, which no dialog shows: each is an element of the
+// grid, so that a damaged count would fill memory.
+inline constexpr CSettingsRange STRIP_SECTION_COUNT_RANGE = {nullptr, 1, 100};
+
+// The classes the project's combos offer: concrete C14 to C50 and steel S220, S420, S500.
+inline constexpr double CONCRETE_CLASSES[] = {14, 16, 20, 25, 30, 35, 40, 45, 50};
+inline constexpr double STEEL_CLASSES[] = {220, 420, 500};
+inline constexpr CSettingsRange CONCRETE_CLASS_RANGE = {"Beton Sınıfları", 14, 50, CONCRETE_CLASSES, 9};
+inline constexpr CSettingsRange STEEL_CLASS_RANGE = {"Çelik Sınıfları", 220, 500, STEEL_CLASSES, 3};
+// The soil classes Z1 to Z4, and 5 for periods the user gives; member names of three or four digits.
+inline constexpr CSettingsRange SOIL_CLASS_RANGE = {"Yerel Zemin Sınıfı", 1, 5};
+inline constexpr CSettingsRange NUMBERING_RANGE = {"Eleman Numaralama", 3, 4};
+// The quantity take-off's five kinds of detail, 991 to 995.
+inline constexpr CSettingsRange TAKE_OFF_DETAIL_RANGE = {nullptr, 991, 995};
+
+// Member sizes in metres, as the settings sheets and the design lists hold them: a single footing's sides and its
+// heights at the column and at its edge (where it may run out to nothing, an empty field's 0), a structural slab's
+// thickness.
+inline constexpr CSettingsRange FOOTING_X_RANGE = {"Boy X", 0.01, 10.0};
+inline constexpr CSettingsRange FOOTING_Y_RANGE = {"Boy Y", 0.01, 10.0};
+inline constexpr CSettingsRange FOOTING_HEIGHT_AT_COLUMN_RANGE = {"Kolon hizasında yükseklik", 0.01, 10.0};
+inline constexpr CSettingsRange FOOTING_HEIGHT_AT_EDGE_RANGE = {"Kenarda yükseklik", 0.0, 10.0};
+inline constexpr CSettingsRange SLAB_THICKNESS_RANGE = {"Yükseklik", 0.01, 10.0};

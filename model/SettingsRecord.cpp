@@ -331,9 +331,22 @@ std::string SettingsRangeDamage(const CSettingsRange& range, double value) {
   SnprintfC(numbers[0], sizeof numbers[0], "%.10g", value);
   SnprintfC(numbers[1], sizeof numbers[1], "%.10g", range.least);
   SnprintfC(numbers[2], sizeof numbers[2], "%.10g", range.most);
-  std::string text(RES_STRING_SIZE + std::strlen(range.label ? range.label : "") + 96, '\0');
-  FormatResString(text.data(), text.size(), IDS_DAMAGED_SETTING_VALUE, range.label ? range.label : "", numbers[0],
-                  numbers[1], numbers[2]);
+  const char* label = range.label ? range.label : "";
+  if (range.choices) {
+    // The list as the dialog offers it: "14, 16, 20 ... 50".
+    std::string list;
+    for (int32_t i = 0; i < range.choiceCount; ++i) {
+      char choice[32] = {};
+      SnprintfC(choice, sizeof choice, "%.10g", range.choices[i]);
+      list += (i ? ", " : "") + std::string(choice);
+    }
+    std::string text(RES_STRING_SIZE + std::strlen(label) + list.size() + 64, '\0');
+    FormatResString(text.data(), text.size(), IDS_DAMAGED_SETTING_CHOICE, label, numbers[0], list.c_str());
+    text.resize(std::strlen(text.c_str()));
+    return text;
+  }
+  std::string text(RES_STRING_SIZE + std::strlen(label) + 96, '\0');
+  FormatResString(text.data(), text.size(), IDS_DAMAGED_SETTING_VALUE, label, numbers[0], numbers[1], numbers[2]);
   text.resize(std::strlen(text.c_str()));
   return text;
 }

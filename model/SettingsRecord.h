@@ -12,13 +12,23 @@
 class CBinaryFile;
 
 // The values a dialog lets a setting take, and the label the dialog writes before it (without its mnemonic mark and
-// colon) to name it when a file brings a value outside; a range without a label is a check box's, 0 or 1.
+// colon) to name it when a file brings a value outside; a range without a label is one no dialog names (a check
+// box's 0 or 1, a value a command keeps). A setting chosen from a list (a combo box of classes) takes only the
+// values listed, between the two ends.
 struct CSettingsRange {
   LPCSTR label;
   double least;
   double most;
+  const double* choices = nullptr;
+  int32_t choiceCount = 0;
 
-  bool Holds(double value) const { return value >= least && value <= most; }  // NaN is outside
+  bool Holds(double value) const {
+    if (!(value >= least && value <= most)) return false;  // NaN is outside
+    if (!choices) return true;
+    for (int32_t i = 0; i < choiceCount; ++i)
+      if (choices[i] == value) return true;
+    return false;
+  }
 };
 inline constexpr CSettingsRange SETTINGS_SWITCH = {nullptr, 0, 1};
 
@@ -55,6 +65,10 @@ class CSettingsTransfer {
   void Double(int32_t offset, double& value, const CSettingsRange& range);
   // A check box's byte: 0 or 1.
   void Switch(int32_t offset, BYTE& value) { Byte(offset, value, SETTINGS_SWITCH); }
+  // A row of check boxes' bytes, one after another.
+  void Switches(int32_t offset, BYTE* values, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) Switch(offset + i, values[i]);
+  }
   // An index of the 501-entry palette: an Int to every pass, which the check pass also holds to the palette.
   void Color(int32_t offset, int32_t& value);
   void Font(int32_t offset, LOGFONTA& font);

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/BinaryFile.h"
+#include "model/ObjectKinds.h"
+#include "model/SettingsRecord.h"
+
 namespace {
 
 // The innermost scope; each scope names its stream, so a scope of one stream leaves every other stream alone.
@@ -37,6 +41,23 @@ double KeptStoredNumber(const void* stream, double value) {
     if (scope->m_stream == stream)
       return std::isnan(value) ? 0.0 : std::clamp(value, -STORED_NUMBER_REACH, STORED_NUMBER_REACH);
   return value;
+}
+
+bool HoldStoredValue(CBinaryFile& stream, int32_t handle, int32_t kind, const CSettingsRange& range, double value) {
+  if (range.Holds(value)) return true;
+  stream.FailRead(DamagedObjectValueWords(handle, kind, range, value));
+  return false;
+}
+
+bool HoldStoredValue(const CGpdFile& stream, int32_t handle, int32_t kind, const CSettingsRange& range, double value) {
+  if (range.Holds(value)) return true;
+  for (CStoredNumberScope* scope = g_innermost; scope; scope = scope->m_outer) {
+    if (scope->m_stream != &stream) continue;
+    if (!scope->m_fault) scope->m_damage = DamagedObjectValueWords(handle, kind, range, value);
+    scope->m_fault = true;
+    break;
+  }
+  return false;
 }
 
 void RecordWrittenDoubleOffsets(std::vector<int64_t>* offsets) { g_writtenOffsets = offsets; }

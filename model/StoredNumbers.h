@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CBinaryFile;
 class CGpdFile;
+struct CSettingsRange;
 
 // Every number of an object is a coordinate, a length, an angle or a value drawn beside it: none lies beyond the
 // reach of the drawing limits (OBJECT_SETTINGS_LIMIT_RANGE), and one that does, or is no number, is a damaged record
@@ -29,17 +31,31 @@ class CStoredNumberScope {
   CStoredNumberScope(const CStoredNumberScope&) = delete;
   CStoredNumberScope& operator=(const CStoredNumberScope&) = delete;
 
-  // Whether a GPD double beyond the reach was read since the scope began or was last cleared.
+  // Whether a GPD double beyond the reach, or a value an object holds to a range, was refused since the scope began
+  // or was last cleared; with the words for the user that a refused value left (HoldStoredValue).
   bool HasFault() const { return m_fault; }
-  void ClearFault() { m_fault = false; }
+  const std::string& GetDamage() const { return m_damage; }
+  void ClearFault() {
+    m_fault = false;
+    m_damage.clear();
+  }
 
  private:
   friend bool AcceptStoredNumber(const void* stream, double value);
   friend double KeptStoredNumber(const void* stream, double value);
+  friend bool HoldStoredValue(const CGpdFile& stream, int32_t handle, int32_t kind, const CSettingsRange& range,
+                              double value);
   const void* m_stream;
   CStoredNumberScope* m_outer;
   bool m_fault = false;
+  std::string m_damage;
 };
+
+// Holds a value of an object's record (a member's size) to the range its dialog allows, so that no file brings what
+// the dialog refuses: a value outside fails the binary stream's read, or marks the GPD stream's scope at fault, with
+// the words that name the record by its handle and kind and the value. True when the value holds.
+bool HoldStoredValue(CBinaryFile& stream, int32_t handle, int32_t kind, const CSettingsRange& range, double value);
+bool HoldStoredValue(const CGpdFile& stream, int32_t handle, int32_t kind, const CSettingsRange& range, double value);
 
 // What the streams ask of the scopes: whether a double read from the stream may stand (false marks the scope's
 // fault), and the double to write for a value.

@@ -13,6 +13,7 @@
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
+#include "model/SettingsRanges.h"
 #include "model/Story.h"
 #include "render/Light.h"
 #include "render/OpenGLSettingsDlg.h"
@@ -21,6 +22,7 @@
 #include "shell/DrawingWnd.h"
 #include "ui/DialogItems.h"
 #include "ui/OrvFileDlg.h"
+#include "ui/ParamValueCheck.h"
 
 namespace {
 
@@ -133,6 +135,14 @@ void CRenderGeneralPage::ShowCameraPosition() {
 BOOL CRenderGeneralPage::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) == IDC_RENDER_CAMERAS && HIWORD(wParam) == LBN_SELCHANGE) ShowCameraPosition();
   return COrvPropertyPage::OnCommand(wParam, lParam);
+}
+
+BOOL CRenderGeneralPage::OnKillActive() {
+  // The renderers allocate the whole picture: its sides are held to what they can use, as a settings file's are. An
+  // empty side reads as 0, the renderers' smallest.
+  const NumberRangeField sides[] = {{IDC_RENDER_WIDTH, RENDER_WIDTH_RANGE.least, RENDER_WIDTH_RANGE.most, true},
+                                    {IDC_RENDER_HEIGHT, RENDER_HEIGHT_RANGE.least, RENDER_HEIGHT_RANGE.most, true}};
+  return CheckNumberRanges(this, sides) && COrvPropertyPage::OnKillActive();
 }
 
 void CRenderGeneralPage::OnOK() {

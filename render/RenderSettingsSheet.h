@@ -35,6 +35,7 @@ class CRenderGeneralPage : public COrvPropertyPage {
   explicit CRenderGeneralPage(CRenderSettingsSheet* sheet);
 
   BOOL OnInitDialog() override;
+  BOOL OnKillActive() override;
   void OnOK() override;
 
   // A camera of the list with the storey whose plan holds it.

@@ -9,11 +9,13 @@
 #include "model/ModelHelpers.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
+#include "model/SettingsRanges.h"
 #include "model/Story.h"
 #include "resources/shell.h"
 #include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 #include "ui/DialogItems.h"
+#include "ui/ParamValueCheck.h"
 
 namespace {
 
@@ -88,6 +90,13 @@ void CGeneralSettingsDlg::OnOK() {
     CBaseDialog::OnCancel();
     return;
   }
+  // The markers are drawn and searched round every node, and the interval is counted in tenths of a second: each is
+  // held to what the program can use, as a settings file's is. An empty field reads as 0.
+  const NumberRangeField counts[] = {
+      {IDC_GENERAL_NODE_RADIUS, NODE_RADIUS_RANGE.least, NODE_RADIUS_RANGE.most, true},
+      {IDC_GENERAL_PICK_DISTANCE, PICK_DISTANCE_RANGE.least, PICK_DISTANCE_RANGE.most, true},
+      {IDC_GENERAL_AUTOSAVE_MINUTES, AUTOSAVE_MINUTES_RANGE.least, AUTOSAVE_MINUTES_RANGE.most, true}};
+  if (!CheckNumberRanges(this, counts)) return;
   CDraftingSettings& drafting = g_objectSettings->m_drafting;
   for (int i = 0; i < kColourCount; ++i) *ColourFields(drafting, i) = m_colours[i].GetColorIndex();
   drafting.m_nodeRadius = ReadInt(m_hWnd, IDC_GENERAL_NODE_RADIUS);

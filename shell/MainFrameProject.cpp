@@ -82,6 +82,19 @@ bool ReadsAsProject(LPCSTR path) {
   return read;
 }
 
+// The same for a GPD file, whose layout the check has passed: its objects are read, each held to the ranges of its
+// sheets, into a project of its own that the reader takes for the open one while it reads. A file refused is told
+// with its message.
+bool ReadsAsGpdProject(LPCSTR path) {
+  CProject* open = GetOpenProject();
+  CProject probe;
+  SetOpenProject(&probe);
+  const bool read = LoadGpdFile(path);
+  probe.Clear();
+  SetOpenProject(open);
+  return read;
+}
+
 // Hides every tool tip showing: the window or button it pointed at may have gone with the project.
 void HideToolTips() {
   ::EnumWindows(
@@ -366,8 +379,8 @@ void CMainFrame::OnLoadGpd() {
   COrvFileDlg dialog(TRUE, "GPD", nullptr, kFileDialogFlags, filter.c_str(), this);
   const std::string path = AskForFile(dialog, IDS_LOAD_GPD_TITLE);
   if (path.empty()) return;
-  // The file is checked before the open project goes, so a damaged one costs nothing.
-  if (!CheckGpdFile(path.c_str(), true)) return;
+  // The file is checked, and read aside, before the open project goes, so a damaged one costs nothing.
+  if (!CheckGpdFile(path.c_str(), true) || !ReadsAsGpdProject(path.c_str())) return;
   if (!ConfirmDiscardProject() || !CloseAllChildren()) return;
   DeleteOpenProject();
   UpdateTitle();

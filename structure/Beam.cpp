@@ -20,6 +20,8 @@
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
+#include "model/SettingsRanges.h"
+#include "model/StoredNumbers.h"
 #include "model/UndoRecords.h"
 #include "resources/shared.h"
 #include "shell/DrawingWnd.h"
@@ -80,6 +82,35 @@ CBeam::CBeam(CDrawingWndModel* window, int32_t kind, int32_t subtype) : CDrawObj
     m_drawPass = 1;
   }
 }
+
+namespace {
+
+// The width and depth a beam, a panel or a tie beam takes from its settings sheet; a slab edge has no section.
+struct MemberSizeRanges {
+  const CSettingsRange* width;
+  const CSettingsRange* depth;
+};
+
+MemberSizeRanges SizeRangesOf(int32_t kind, int32_t subtype) {
+  if (kind == KIND_TIE_BEAM) return {&TIE_BEAM_WIDTH_RANGE, &TIE_BEAM_DEPTH_RANGE};
+  if (kind != KIND_BEAM) return {nullptr, nullptr};
+  if (subtype == BEAM_SUBTYPE_PANEL) return {&PANEL_WIDTH_RANGE, &PANEL_DEPTH_RANGE};
+  return {&MEMBER_WIDTH_RANGE, &MEMBER_DEPTH_RANGE};
+}
+
+// A member's section as a file brings it is held to what its sheet allows: the design and the drawings step
+// through it.
+template <typename Stream>
+bool HoldsSection(Stream& stream, const CBeam& beam) {
+  const MemberSizeRanges ranges = SizeRangesOf(beam.GetKind(), beam.GetSubtype());
+  if (!ranges.width) return true;
+  // A panel is named as one, though it is stored as a beam.
+  const int32_t named = beam.GetSubtype() == BEAM_SUBTYPE_PANEL ? int32_t{KIND_PANEL} : beam.GetKind();
+  return HoldStoredValue(stream, beam.GetHandle(), named, *ranges.width, beam.m_thickness) &&
+         HoldStoredValue(stream, beam.GetHandle(), named, *ranges.depth, beam.m_height);
+}
+
+}  // namespace
 
 CBeam::CBeam(CBinaryFile& stream, CDrawingWndModel* window, int32_t kind) : CDrawObject(window, 0) {
   m_envelope.Reset();
@@ -284,9 +315,7 @@ void CBeam::FollowNodes() {
 
 bool CBeam::SnapMidPoint(Point2D& point, bool recordNode) { return SnapAxisMidPoint(*this, point, recordNode); }
 
-bool CBeam::SnapNearestPoint(Point2D& point, bool recordNode) {
-  return SnapNearestOnAxis(*this, point, recordNode);
-}
+bool CBeam::SnapNearestPoint(Point2D& point, bool recordNode) { return SnapNearestOnAxis(*this, point, recordNode); }
 
 bool CBeam::GetSegment(Segment2D& segment) const { return MemberAxis(*this, segment); }
 
@@ -534,6 +563,7 @@ bool CBeam::ReadMember(CBinaryFile& stream) {
             stream.ReadString(m_textureName, BEAM_TEXTURE_NAME_SIZE) && stream.ReadDouble(&m_elevation);
   m_sizeText = sizeText;
   m_combinedText = combined;
+  if (ok && !HoldsSection(stream, *this)) return false;
   for (double* value : {&m_wallLoad, &m_bentUpAngle, &m_bentUpRatioMin, &m_bentUpRatioMax, &m_gamaI, &m_gamaJ,
                         &m_endDelta[0][0], &m_endDelta[0][1], &m_endDelta[1][0], &m_endDelta[1][1]})
     ok = ok && stream.ReadDouble(value);
@@ -574,5 +604,5 @@ bool CBeam::ReadKeys(const CGpdFile& stream) {
   stream.GetDouble("GAMAJ", &m_gamaJ, 0);
   ReadEndOffsetKeys(*this, stream);
   if (m_nodeIds.size() < 2) m_nodeIds.resize(2, 0);
-  return sound;
+  return HoldsSection(stream, *this) && sound;
 }

@@ -11,6 +11,7 @@
 #include "model/ModelHelpers.h"
 #include "model/ModelUtilities.h"
 #include "model/ObjectKinds.h"
+#include "model/SettingsRanges.h"
 #include "resources/shared.h"
 #include "resources/structure.h"
 #include "shell/DrawingWnd.h"
@@ -132,8 +133,14 @@ BOOL CBeamTableDlg::OnInitDialog() {
 
 void CBeamTableDlg::OnOK() {
   CommitCellEdit(m_grid, CELL_NAME);
-  CBaseDialog::OnOK();
   const Sort sort = GetSort();
+  const bool tie = sort == SORT_TIE_BEAMS, panel = sort == SORT_PANELS;
+  const CSettingsRange& width = tie ? TIE_BEAM_WIDTH_RANGE : panel ? PANEL_WIDTH_RANGE : MEMBER_WIDTH_RANGE;
+  const CSettingsRange& depth = tie ? TIE_BEAM_DEPTH_RANGE : MEMBER_DEPTH_RANGE;
+  if (!m_shown.CheckSizes(m_hWnd, m_grid, {{CELL_WIDTH, IDS_TABLE_WIDTH, &width}}) ||
+      (!panel && !m_shown.CheckSizes(m_hWnd, m_grid, {{CELL_HEIGHT, IDS_TABLE_HEIGHT, &depth}})))
+    return;
+  CBaseDialog::OnOK();
   CTableUndoStep step(m_window, m_undoText);
   int row = 0;
   ForEachMember([&](CBeam* member) {

@@ -27,6 +27,7 @@
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/SettingsRanges.h"
+#include "model/StoredNumbers.h"
 #include "model/TextItem.h"
 #include "platform/framework.h"
 #include "resources/shared.h"
@@ -703,6 +704,27 @@ void CColumn::Write(CBinaryFile* binary, CGpdFile* gpd) {
   }
 }
 
+template <typename Stream>
+bool CColumn::HoldsSides(Stream& stream) const {
+  // The sides as a file brings them are held to what the column's dialog allows, a polygon's across its points: the
+  // section design and the capacity walks step through them.
+  double x = m_xLength, y = m_yLength;
+  if (m_columnType == COLUMN_TYPE_POLYGON) {
+    double least[2] = {0, 0}, most[2] = {0, 0};
+    for (size_t i = 0; i < m_polygon.size(); ++i) {
+      const double at[2] = {m_polygon[i].x, m_polygon[i].y};
+      for (int k = 0; k < 2; ++k) {
+        least[k] = i ? std::min(least[k], at[k]) : at[k];
+        most[k] = i ? std::max(most[k], at[k]) : at[k];
+      }
+    }
+    x = most[0] - least[0];
+    y = most[1] - least[1];
+  }
+  return HoldStoredValue(stream, GetHandle(), GetKind(), COLUMN_X_LENGTH_RANGE, x) &&
+         HoldStoredValue(stream, GetHandle(), GetKind(), COLUMN_Y_LENGTH_RANGE, y);
+}
+
 void CColumn::ReadRecord(CBinaryFile& s) {
   m_anchor = {0, 0};
   if (!ReadBase(s)) return;
@@ -718,19 +740,7 @@ void CColumn::ReadRecord(CBinaryFile& s) {
       !s.ReadInt(&m_hatchBackColor) || !s.ReadInt(&m_hatchBitmap) || !s.ReadString(m_texture, sizeof m_texture) ||
       !s.ReadDouble(&m_upperElevation) || !s.ReadDouble(&m_plasterThickness) || !s.ReadInt(&m_plasterColor))
     return;
-  // The sides of a rectangular or circular column are held to what its dialog allows: the section design and the
-  // capacity walks step through them.
-  if (m_columnType != COLUMN_TYPE_POLYGON) {
-    const struct {
-      const CSettingsRange& range;
-      double value;
-    } sides[] = {{COLUMN_X_LENGTH_RANGE, m_xLength}, {COLUMN_Y_LENGTH_RANGE, m_yLength}};
-    for (const auto& side : sides)
-      if (!side.range.Holds(side.value)) {
-        s.FailRead(DamagedObjectValueWords(GetHandle(), GetKind(), side.range, side.value));
-        return;
-      }
-  }
+  if (m_columnType != COLUMN_TYPE_POLYGON && !HoldsSides(s)) return;
   m_polygon.clear();
   if (m_columnType == COLUMN_TYPE_POLYGON) {
     // The points follow without a count of their own: the base record's point count must fit in what is left.
@@ -744,6 +754,7 @@ void CColumn::ReadRecord(CBinaryFile& s) {
         m_polygon.clear();
         return;
       }
+    if (!HoldsSides(s)) return;
   }
   if (!m_results.Read(s) || !m_design.Read(s)) return;
   m_rebars.Read(s);
@@ -770,7 +781,7 @@ bool CColumn::ReadKeys(const CGpdFile& stream) {
       stream.GetIndexedDouble(i, "POLDATAY", &m_polygon[static_cast<size_t>(i)].y);
     }
   }
-  return sound;
+  return HoldsSides(stream) && sound;
 }
 
 bool CColumn::LoadPolygonFile(LPCSTR name) {

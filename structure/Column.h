@@ -157,6 +157,9 @@ class CColumn : public CDrawObject {
 
  private:
   void ReadRecord(CBinaryFile& stream);
+  // Whether the sides lie within what the column's dialog allows; a stream gets the words that refuse them.
+  template <typename Stream>
+  bool HoldsSides(Stream& stream) const;
   void FreeEdges();
   // Makes the node at the point the column's one node and lists the column with it.
   void AttachAt(double x, double y);

@@ -8,6 +8,7 @@
 #include "foundation/ObjectSetWalk.h"
 #include "model/DrawObject.h"
 #include "model/ObjectKinds.h"
+#include "model/SettingsRanges.h"
 #include "resources/shared.h"
 #include "resources/structure.h"
 #include "shell/DrawingWnd.h"
@@ -133,6 +134,10 @@ LRESULT CColumnTableDlg::OnCellChanged(WPARAM, LPARAM lParam) {
 
 void CColumnTableDlg::OnOK() {
   CommitCellEdit(m_grid, CELL_NAME);
+  if (!m_shown.CheckSizes(m_hWnd, m_grid,
+                          {{CELL_X_SIZE, IDS_COLUMN_TABLE_X_SIZE, &COLUMN_X_LENGTH_RANGE},
+                           {CELL_Y_SIZE, IDS_COLUMN_TABLE_Y_SIZE, &COLUMN_Y_LENGTH_RANGE}}))
+    return;
   CBaseDialog::OnOK();
   CTableUndoStep step(m_window, IDS_UNDO_COLUMN_TABLE);
   int row = 0;

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 
+#include "foundation/TextUtils.h"
+#include "model/SettingsRecord.h"
 #include "ui/GridCtrl.h"
+#include "ui/ParamValueCheck.h"
 
 namespace {
 
@@ -35,6 +38,19 @@ bool CShownCells::Changed(const CGridCtrl& grid, int row, int column) const {
 
 void CShownCells::TakeInt(const CGridCtrl& grid, int row, int column, double scale, double& value) const {
   if (Changed(grid, row, column)) value = grid.GetCellInt(row, column) * scale;
+}
+
+bool CShownCells::CheckSizes(HWND dialog, CGridCtrl& grid, std::initializer_list<SizeColumn> columns) const {
+  for (int row = 0; row < grid.GetRowCount(); ++row)
+    for (const SizeColumn& size : columns) {
+      if (!Changed(grid, row, size.column) || size.range->Holds(grid.GetCellInt(row, size.column) * 0.01)) continue;
+      char title[RES_STRING_SIZE] = {};
+      LoadStringTo(size.title, title);
+      ShowNumberRangeRefused(dialog, title, size.range->least * 100, size.range->most * 100);
+      grid.SelectCell(row, size.column);
+      return false;
+    }
+  return true;
 }
 
 void CShownCells::TakeDouble(const CGridCtrl& grid, int row, int column, double scale, double& value) const {

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32.h"
+
 class CGridCtrl;
+struct CSettingsRange;
 
 class CShownCells {
  public:
@@ -21,6 +24,18 @@ class CShownCells {
   // The cell's whole number or number × `scale` into `value`, only when the user changed the cell.
   void TakeInt(const CGridCtrl& grid, int row, int column, double scale, double& value) const;
   void TakeDouble(const CGridCtrl& grid, int row, int column, double scale, double& value) const;
+
+  // A column of member sizes in whole centimetres: its title's string and the range in metres its settings sheet
+  // holds the size to.
+  struct SizeColumn {
+    int column;
+    UINT title;
+    const CSettingsRange* range;
+  };
+  // Refuses the first cell of the columns, row by row, that the user changed to a size outside its range, as the
+  // sheets refuse a field, so that the table stores no member a file could not bring back: the message names the
+  // column's title and the range in centimetres, the cell is selected, and the answer is false.
+  bool CheckSizes(HWND dialog, CGridCtrl& grid, std::initializer_list<SizeColumn> columns) const;
 
  private:
   std::vector<int> m_columns;

@@ -19,6 +19,8 @@
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
+#include "model/SettingsRanges.h"
+#include "model/StoredNumbers.h"
 #include "model/TextItem.h"
 #include "shell/DrawingWnd.h"
 #include "shell/ObjectDisplayFlags.h"
@@ -571,6 +573,22 @@ void CSingleFooting::WriteFooting(CBinaryFile& stream) const {
   m_rebars.Write(stream);
 }
 
+template <typename Stream>
+bool CSingleFooting::HoldsSizes(Stream& stream) const {
+  // The sides and heights as a file brings them are held to what the footing's sheet allows: the footing's plate and
+  // its design step through them.
+  const struct {
+    const CSettingsRange& range;
+    double value;
+  } sizes[] = {{FOOTING_X_RANGE, m_width},
+               {FOOTING_Y_RANGE, m_height},
+               {FOOTING_HEIGHT_AT_COLUMN_RANGE, m_heightByColumn},
+               {FOOTING_HEIGHT_AT_EDGE_RANGE, m_heightBySide}};
+  for (const auto& size : sizes)
+    if (!HoldStoredValue(stream, GetHandle(), GetKind(), size.range, size.value)) return false;
+  return true;
+}
+
 bool CSingleFooting::ReadFooting(CBinaryFile& stream) {
   bool ok = true;
   for (double* value : {&m_deltaX, &m_deltaY, &m_width, &m_height}) ok = ok && stream.ReadDouble(value);
@@ -587,7 +605,7 @@ bool CSingleFooting::ReadFooting(CBinaryFile& stream) {
     ok = ok && stream.ReadDouble(value);
   ok = ok && stream.ReadInt(&m_lineColor) && stream.ReadInt(&m_inColor);
   for (double* value : {&m_inOffset, &m_heightBySide, &m_heightByColumn}) ok = ok && stream.ReadDouble(value);
-  return ok && m_results.Read(stream) && m_rebars.Read(stream);
+  return ok && HoldsSizes(stream) && m_results.Read(stream) && m_rebars.Read(stream);
 }
 
 void CSingleFooting::Write(CBinaryFile* binary, CGpdFile* gpd) {
@@ -657,5 +675,5 @@ bool CSingleFooting::ReadKeys(const CGpdFile& stream) {
   stream.GetDouble("HEIGHTBYSIDE", &m_heightBySide, 0);
   stream.GetDouble("HEIGHTBYCOLUMN", &m_heightByColumn, 0);
   if (m_pointCount < 4) AddNodePoints(4 - m_pointCount);
-  return sound;
+  return HoldsSizes(stream) && sound;
 }

@@ -115,6 +115,10 @@ class CSingleFooting : public CDrawObject {
 
  private:
   bool ReadFooting(CBinaryFile& stream);
+  // Whether the sides and heights lie within what the footing's sheet allows; a stream gets the words that refuse
+  // them.
+  template <typename Stream>
+  bool HoldsSizes(Stream& stream) const;
   void WriteFooting(CBinaryFile& stream) const;
   void DrawFooting(bool erase);
   // The outer sides, inner sides and connection lines in their colours, by the footing's flags.

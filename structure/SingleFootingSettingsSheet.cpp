@@ -3,6 +3,7 @@
 #include "structure/SingleFootingSettingsSheet.h"
 
 #include "model/ObjectSettings.h"
+#include "model/SettingsRanges.h"
 #include "resources/shared.h"
 #include "resources/structure.h"
 #include "shell/DrawingWnd.h"
@@ -11,6 +12,7 @@
 #include "structure/TableCells.h"
 #include "ui/DialogItems.h"
 #include "ui/NumericChars.h"
+#include "ui/ParamValueCheck.h"
 
 namespace {
 
@@ -142,6 +144,19 @@ void CSingleFootingPage::RecomputeEccentricities() {
     default:
       break;
   }
+}
+
+BOOL CSingleFootingPage::OnKillActive() {
+  // The sides and heights are held to what a footing can have, as a file's are. An empty field is a size of 0, which
+  // only the edge's height may be.
+  const auto field = [](int item, const CSettingsRange& range, bool emptyIsZero = false) {
+    return NumberRangeField{item, range.least, range.most, emptyIsZero};
+  };
+  const NumberRangeField sizes[] = {field(IDC_FOOTING_WIDTH, FOOTING_X_RANGE),
+                                    field(IDC_FOOTING_HEIGHT, FOOTING_Y_RANGE),
+                                    field(IDC_FOOTING_HEIGHT_BY_COLUMN, FOOTING_HEIGHT_AT_COLUMN_RANGE),
+                                    field(IDC_FOOTING_HEIGHT_BY_SIDE, FOOTING_HEIGHT_AT_EDGE_RANGE, true)};
+  return CheckNumberRanges(this, sizes) && COrvPropertyPage::OnKillActive();
 }
 
 void CSingleFootingPage::OnOK() {

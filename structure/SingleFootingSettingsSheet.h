@@ -24,6 +24,7 @@ class CSingleFootingPage : public COrvPropertyPage {
   CSingleFootingPage(CDrawingWnd* window, char* footingName);
 
   BOOL OnInitDialog() override;
+  BOOL OnKillActive() override;
   void OnOK() override;
   void DoDataExchange(CDataExchange* pDX) override;
 

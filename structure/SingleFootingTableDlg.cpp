@@ -4,6 +4,7 @@
 
 #include "foundation/ObjectSetWalk.h"
 #include "model/DrawObject.h"
+#include "model/SettingsRanges.h"
 #include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "structure/ShownCells.h"
@@ -79,6 +80,13 @@ BOOL CSingleFootingTableDlg::OnInitDialog() {
 
 void CSingleFootingTableDlg::OnOK() {
   CommitCellEdit(m_grid, FOOTING_CELL_NAME);
+  if (!m_shown.CheckSizes(m_hWnd, m_grid,
+                          {{FOOTING_CELL_WIDTH, IDS_COLUMN_TABLE_X_SIZE, &FOOTING_X_RANGE},
+                           {FOOTING_CELL_HEIGHT, IDS_COLUMN_TABLE_Y_SIZE, &FOOTING_Y_RANGE},
+                           {FOOTING_CELL_HEIGHT_BY_COLUMN, IDS_FOOTING_TABLE_DEPTH_AT_COLUMN,
+                            &FOOTING_HEIGHT_AT_COLUMN_RANGE},
+                           {FOOTING_CELL_HEIGHT_BY_SIDE, IDS_FOOTING_TABLE_DEPTH_AT_EDGE, &FOOTING_HEIGHT_AT_EDGE_RANGE}}))
+    return;
   CBaseDialog::OnOK();
   CTableUndoStep step(m_window, IDS_UNDO_SINGLE_FOOTING_TABLE);
   int row = 0;

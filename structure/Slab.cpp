@@ -18,6 +18,8 @@
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
+#include "model/SettingsRanges.h"
+#include "model/StoredNumbers.h"
 #include "model/TextItem.h"
 #include "shell/DrawingWnd.h"
 #include "structure/AnalysisServices.h"
@@ -547,6 +549,14 @@ void CSlab::WriteBody(CBinaryFile& stream) const {
   }
 }
 
+template <typename Stream>
+bool CSlab::HoldsThickness(Stream& stream) const {
+  // A structural slab's thickness as a file brings it is held to what its sheet allows; a room's floor is
+  // architecture's own.
+  if (m_type != SLAB_TYPE_FLOOR && m_type != SLAB_TYPE_RAFT) return true;
+  return HoldStoredValue(stream, GetHandle(), GetKind(), SLAB_THICKNESS_RANGE, m_thickness);
+}
+
 bool CSlab::ReadBody(CBinaryFile& stream) {
   int32_t type = 0;
   bool ok = stream.ReadInt(&type) && stream.ReadInt(&m_construction) && stream.ReadInt(&m_referenceSide) &&
@@ -559,6 +569,7 @@ bool CSlab::ReadBody(CBinaryFile& stream) {
             stream.ReadInt(&m_circleColor) && stream.ReadInt(&m_parameterColor) && stream.ReadInt(&m_deadLoad) &&
             stream.ReadInt(&m_liveLoad) && stream.ReadInt(&m_finishLoad);
   if (ok) m_type = type;
+  if (ok && !HoldsThickness(stream)) return false;
   for (double& value : m_rib) ok = ok && stream.ReadDouble(&value);
   for (double& value : m_waffle) ok = ok && stream.ReadDouble(&value);
   for (int32_t* value :
@@ -695,7 +706,7 @@ bool CSlab::ReadKeys(const CGpdFile& stream) {
   stream.GetPoint3("REFL2", &m_referenceLine[1].a, &m_referenceLine[1].b, &m_referenceLine[1].c);
   stream.GetInt("REFP1", &m_referenceMember[0]);
   stream.GetInt("REFP2", &m_referenceMember[1]);
-  return sound;
+  return HoldsThickness(stream) && sound;
 }
 
 void CSlab::Write(CBinaryFile* binary, CGpdFile* gpd) {

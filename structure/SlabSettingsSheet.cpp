@@ -6,11 +6,13 @@
 
 #include "model/DrawingWndModel.h"
 #include "model/ObjectSettings.h"
+#include "model/SettingsRanges.h"
 #include "resources/structure.h"
 #include "shell/DrawingWnd.h"
 #include "structure/MemberSheetItems.h"
 #include "ui/DialogItems.h"
 #include "ui/NumericChars.h"
+#include "ui/ParamValueCheck.h"
 
 namespace {
 
@@ -85,6 +87,12 @@ BOOL CSlabGeneralPage::OnInitDialog() {
   m_color.SetColorIndex(b.m_color);
   m_texture.SetTexture(b.m_texture);
   return TRUE;
+}
+
+BOOL CSlabGeneralPage::OnKillActive() {
+  // The thickness is held to what a slab can have, as a file's is; an empty field is a thickness of 0.
+  const NumberRangeField thickness[] = {{IDC_SLAB_HEIGHT, SLAB_THICKNESS_RANGE.least, SLAB_THICKNESS_RANGE.most}};
+  return CheckNumberRanges(this, thickness) && COrvPropertyPage::OnKillActive();
 }
 
 void CSlabGeneralPage::OnOK() {

@@ -18,6 +18,7 @@ class CSlabGeneralPage : public COrvPropertyPage {
   CSlabGeneralPage(CDrawingWnd* window, char* slabName);
 
   BOOL OnInitDialog() override;
+  BOOL OnKillActive() override;
   void OnOK() override;
   void DoDataExchange(CDataExchange* pDX) override;
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <regex>
 
 #include "model/BinaryFile.h"
 #include "model/DesignSettings.h"
@@ -117,6 +118,12 @@ class ProjectFile : public ProjectTest {
 
   // The same with the message's text behind the path.
   void ExpectRefusedWith(const std::string& path, const std::string& message) {
+    EXPECT_EQ(RefusalOf(path), message);
+  }
+
+  // Reads the file expecting it refused, the program's settings and layers left as they were, and gives the
+  // message's text behind the path.
+  std::string RefusalOf(const std::string& path) {
     const Bytes before = GlobalState();
     const size_t shown = MessageBoxes().size();
     ScriptMessageBoxAnswer(IDOK);
@@ -127,9 +134,14 @@ class ProjectFile : public ProjectTest {
     EXPECT_STREQ(project.m_name, "");
     EXPECT_EQ(project.m_nextHandle, 1);
     EXPECT_EQ(project.m_modalX.GetRowCount(), 0);
-    ASSERT_EQ(MessageBoxes().size(), shown + 1);
-    EXPECT_EQ(MessageBoxes().back().text, "Dosya " + path + message);
     EXPECT_EQ(GlobalState(), before);
+    if (MessageBoxes().size() != shown + 1) {
+      ADD_FAILURE() << "no message, or more than one";
+      return "";
+    }
+    const std::string text = MessageBoxes().back().text, start = "Dosya " + path;
+    EXPECT_EQ(text.compare(0, start.size(), start), 0) << text;
+    return text.substr(std::min(start.size(), text.size()));
   }
 };
 
@@ -342,11 +354,21 @@ TEST_F(ProjectFile, FileCutAtEvery97thByteIsRefusedWhole) {
   const std::string path = SaveBuilt();
   const Bytes whole = FileBytes(path);
   const std::string cut = Path("kesik.prj");
+  // A cut within an object's record names the record by its storey or free window and by its handle, or by its place
+  // while it has none; a cut elsewhere is a file of no format the program reads.
+  const std::regex record(
+      "\nbozuk: (\"[^\"]+\" katındaki|[0-9]+\\. serbest çizim penceresindeki) ([0-9]+ numaralı .+|[0-9]+\\. nesnenin "
+      "\\(.+\\)) kaydı geçersiz, açılmadı\\.");
+  int named = 0;
   for (size_t length = 97; length < whole.size(); length += 97) {
     SCOPED_TRACE(length);
     WriteFileBytes(cut, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
-    ExpectRefused(cut);
+    const std::string message = RefusalOf(cut);
+    if (message == "\ntanınamayan bir formatta, okunamıyor.") continue;
+    EXPECT_TRUE(std::regex_match(message, record)) << message;
+    ++named;
   }
+  EXPECT_GT(named, 0);
 }
 
 TEST_F(ProjectFile, LyingCountsAndImpossibleValuesAreRefused) {
@@ -491,6 +513,83 @@ TEST_F(ProjectFile, SettingsOutsideTheRangesOfTheirDialogsAreRefusedNamingTheSet
     CProject project;
     EXPECT_FALSE(project.Load(false, bad.c_str(), false));
   }
+  CProject project;
+  EXPECT_TRUE(project.Load(true, path.c_str(), false));
+}
+
+TEST_F(ProjectFile, WholeNumbersAndFlagsOfTheSettingsAreHeldToWhatTheirDialogsAllow) {
+  const std::string path = SaveBuilt();
+  const Bytes whole = FileBytes(path);
+  // The object settings record follows the header, the design settings record follows it; sub-records and fields
+  // at their stored offsets.
+  const size_t objects = kHeaderBytes, design = objects + 11664;
+  const auto named = [](const std::string& words) { return "\nbozuk: ayarlardaki " + words + ", açılmadı."; };
+  const std::string unnamed = "\nbozuk: ayar değerleri geçersiz, açılmadı.";
+  const struct {
+    const char* name;
+    size_t offset;
+    int32_t value;
+    bool byte;  // one byte rather than four
+    std::string message;
+  } cases[] = {
+      {"a column fill pattern before the patterns", objects + 416 + 284, 24999, false,
+       named("\"Aktif tarama\" değeri 24999; 25000 ile 25061 arasında olmalı")},
+      {"a wall fill pattern past them", objects + 2624 + 76, 25062, false,
+       named("\"Aktif tarama\" değeri 25062; 25000 ile 25061 arasında olmalı")},
+      {"a beam's combined text at a fifth corner", objects + 840 + 260, 4, false,
+       named("\"İsim ve boyut birlikte\" değeri 4; 0 ile 3 arasında olmalı")},
+      {"a negative light number", objects + 2112 + 12, -1, false,
+       named("\"Kaynak numarası\" değeri -1; 0 ile 2147483647 arasında olmalı")},
+      {"negative dimension decimals", objects + 4136 + 156, -2, false,
+       named("\"Hane sayısı\" değeri -2; 0 ile 2147483647 arasında olmalı")},
+      {"a section mark of 21 decimals", objects + 4392 + 156, 21, false,
+       named("\"Virgülden sonraki hane sayısı\" değeri 21; 0 ile 20 arasında olmalı")},
+      {"a picture a million pixels wide", objects + 6768 + 124, 1000000, false,
+       named("\"Genişlik\" değeri 1000000; 0 ile 10000 arasında olmalı")},
+      {"a largest texture of 2^31", objects + 6768 + 532, 31, false,
+       named("\"En büyük boyut (2^n)\" değeri 31; 3 ile 12 arasında olmalı")},
+      {"balusters of 100000 faces", objects + 9088 + 1932, 100000, false,
+       named("\"Korkuluk yüzeyi sayısı\" değeri 100000; 3 ile 360 arasında olmalı")},
+      {"node markers 2^31-1 pixels wide", objects + 11048 + 92, 2147483647, false,
+       named("\"Yarıçap\" değeri 2147483647; 0 ile 1000 arasında olmalı")},
+      {"a primitive line 31 pixels thick", objects + 11048 + 220, 31, false,
+       named("\"Çizgi Kalınlığı\" değeri 31; 0 ile 30 arasında olmalı")},
+      {"no copies of an array", objects + 11048 + 268, 0, false,
+       named("\"Obje sayısı\" değeri 0; 1 ile 2147483647 arasında olmalı")},
+      {"a fifth printed area", objects + 11536 + 92, 4, false,
+       named("\"Çizim Alanı\" değeri 4; 0 ile 3 arasında olmalı")},
+      {"a concrete class of C17", design + 1376, 17, false,
+       named("\"Beton Sınıfları\" değeri 17; 14, 16, 20, 25, 30, 35, 40, 45, 50 değerlerinden biri olmalı")},
+      {"a steel class of S400", design + 1376 + 28 + 4 * 15, 400, false,
+       named("\"Çelik Sınıfları\" değeri 400; 220, 420, 500 değerlerinden biri olmalı")},
+      {"a soil class of 6", design + 1376 + 204, 6, false,
+       named("\"Yerel Zemin Sınıfı\" değeri 6; 1 ile 5 arasında olmalı")},
+      {"member names of five digits", design + 1376 + 296, 5, false,
+       named("\"Eleman Numaralama\" değeri 5; 3 ile 4 arasında olmalı")},
+      {"a column's greatest stirrup spacing of 0", design + 736 + 28, 0, false,
+       named("\"Max etriye aralığı\" değeri 0; 1 ile 2147483647 arasında olmalı")},
+      {"a raft's least bar spacing below nothing", design + 656 + 40, -10, false,
+       named("\"Donatı min. aralığı\" değeri -10; 0 ile 2147483647 arasında olmalı")},
+      {"web bars of 8 mm", design + 72, 8, false, named("\"Gövde çapı\" değeri 8; 10 ile 1000 arasında olmalı")},
+      // Values no dialog names: the sections of the strip analysis, a command's direction, a bar row's check box.
+      {"strip foundations cut into a million sections", design + 1056 + 80, 1000000, false, unnamed},
+      {"an axis direction of 3", objects + 367, 3, true, unnamed},
+      {"a bar row flag of 2", design + 77 + 12, 2, true, unnamed},
+      {"a report section flag of 255", design + 1880 + 5, 255, true, unnamed},
+      {"a take-off detail of 990", design + 2024, 990, false, unnamed},
+  };
+  const std::string bad = Path("bozuk.prj");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bytes = whole;
+    if (c.byte)
+      bytes[c.offset] = static_cast<unsigned char>(c.value);
+    else
+      PutInt(bytes, c.offset, c.value);
+    WriteFileBytes(bad, bytes);
+    ExpectRefusedWith(bad, c.message);
+  }
+  // Every value the program itself holds reads back.
   CProject project;
   EXPECT_TRUE(project.Load(true, path.c_str(), false));
 }

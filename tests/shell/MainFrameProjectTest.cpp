@@ -12,6 +12,7 @@
 
 #include "foundation/ObjectSet.h"
 #include "model/GeneralOptions.h"
+#include "model/GpdFile.h"
 #include "model/Node.h"
 #include "model/NodeTable.h"
 #include "model/ObjectSettings.h"
@@ -31,6 +32,8 @@
 #include "structure/Axis.h"
 #include "structure/Beam.h"
 #include "structure/Column.h"
+#include "structure/SingleFooting.h"
+#include "structure/Slab.h"
 #include "structure/StructureLayerServices.h"
 #include "tests/model/ModelTestFiles.h"
 #include "tests/shell/AppFixture.h"
@@ -542,6 +545,119 @@ TEST_F(ProjectCommands, AColumnSideItsDialogRefusesIsRefusedFromAFileNamingItsSt
     EXPECT_EQ(ReadBytes(ProgramPath("tam.prj")), whole);
     EXPECT_EQ(StreamBytes(ProgramFolder(), [](CBinaryFile& s) { g_objectSettings->Save(s); }), settings);
   }
+}
+
+// A member's size outside what its sheet allows, from a project file or a GPD file alike, refuses the file with a
+// message that names the storey, the record and the size; the open project, its file and the settings stay.
+TEST_F(ProjectCommands, AMemberSizeItsSheetRefusesIsRefusedFromAProjectOrGpdFileNamingItsStoreyAndRecord) {
+  InstallStructureLayerServices();
+  SaveTwoStoreyProject("tam.prj");
+  CProject* project = GetOpenProject();
+  CStory* storey = project->GetStory(0);
+  ASSERT_STREQ(storey->m_name, "1. KAT");
+  CDrawingWnd* plan = storey->GetWindow();
+  // Each size takes a number found nowhere else in the files, which marks its place in them.
+  const auto member = [&](int32_t kind, int32_t subtype, double width, double height, double y) {
+    auto* beam = new CBeam(plan, kind, subtype);
+    beam->SetNodeXY(0, 0, y);
+    beam->SetNodeXY(1, 5, y);
+    beam->m_thickness = width;
+    beam->m_height = height;
+    beam->AssignHandle();
+    beam->MakeLeftToRight();
+    beam->AddToWindow(plan, 0);
+    return beam->GetHandle();
+  };
+  const int32_t beam = member(KIND_BEAM, BEAM_SUBTYPE_BEAM, 0.2468135, 0.5, 0);
+  const int32_t panel = member(KIND_BEAM, BEAM_SUBTYPE_PANEL, 0.2753186, 2.8, 2);
+  const int32_t tieBeam = member(KIND_TIE_BEAM, BEAM_SUBTYPE_BEAM, 0.3, 0.6197531, 4);
+  auto* slab = new CSlab(plan, SLAB_TYPE_FLOOR);
+  slab->RemoveNodePoints(slab->GetPointCount());
+  for (const Point2D& p : {Point2D{0, 0}, Point2D{5, 0}, Point2D{5, 4}}) slab->AppendNodePoint(p.x, p.y, 0);
+  slab->m_thickness = 0.1357924;
+  slab->AssignHandle();
+  plan->GetObjectTable()->Add(slab);
+  auto* footing = new CSingleFooting(plan);
+  footing->AddNodePoints(3);
+  footing->m_heightBySide = 0.3579246;
+  footing->AssignHandle();
+  plan->GetObjectTable()->Add(footing);
+  auto* polygon = new CColumn(plan);
+  polygon->m_columnType = COLUMN_TYPE_POLYGON;
+  polygon->AddNodePoints(4 - polygon->m_pointCount);
+  polygon->m_polygon = {{0, 0}, {0.4681357, 0}, {0.4, 0.4}, {0, 0.4}};
+  polygon->AssignHandle();
+  polygon->m_anchor = polygon->m_origin = Point2D{1, 1};
+  plan->GetObjectTable()->Add(polygon);
+  polygon->UpdatePoints();
+  Command(ID_SAVE_PROJECT);
+  ChooseFile(WinPath("tam.gpd"));
+  Command(ID_SAVE_GPD);
+  const Bytes whole = ReadBytes(ProgramPath("tam.prj")), text = ReadBytes(ProgramPath("tam.gpd"));
+  project->m_modified = 1;
+  const std::string path = project->m_path, title = Title();
+  const Bytes settings = StreamBytes(ProgramFolder(), [](CBinaryFile& s) { g_objectSettings->Save(s); });
+  const struct {
+    const char* name;
+    double mark;
+    const char* key;  // the GPD key that holds it
+    double value;
+    int32_t handle;
+    const char* words;  // the record's kind and the size's words
+  } cases[] = {
+      {"a beam of no width", 0.2468135, "THICKNESS", 0, beam,
+       "Kiriş kaydında \"Kiriş kalınlığı\" değeri 0; 0.01 ile 10 arasında olmalı"},
+      {"a panel 40 m thick", 0.2753186, "THICKNESS", 40, panel,
+       "Panel kaydında \"Panel kalınlığı\" değeri 40; 0.01 ile 10 arasında olmalı"},
+      {"a tie beam of a negative depth", 0.6197531, "HEIGHT", -0.6, tieBeam,
+       "Bağ Kirişi kaydında \"Bağ kirişi yüksekliği\" değeri -0.6; 0.01 ile 10 arasında olmalı"},
+      {"a slab of a millimetre", 0.1357924, "THICKNESS", 0.001, slab->GetHandle(),
+       "Döşeme kaydında \"Yükseklik\" değeri 0.001; 0.01 ile 10 arasında olmalı"},
+      {"a footing 11 m high at its edge", 0.3579246, "HEIGHTBYSIDE", 11, footing->GetHandle(),
+       "Tekil Temel kaydında \"Kenarda yükseklik\" değeri 11; 0 ile 10 arasında olmalı"},
+      {"a polygon column 12 m across", 0.4681357, "POLDATAX1", 12, polygon->GetHandle(),
+       "Kolon kaydında \"Boy X\" değeri 12; 0.01 ile 10 arasında olmalı"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string words = "\nbozuk: \"1. KAT\" katındaki " + std::to_string(c.handle) + " numaralı " + c.words +
+                              ", açılmadı.";
+    // The project file, from the open dialog; the size wherever the record keeps it (a polygon's bounds too).
+    Bytes damaged = whole;
+    const std::string mark(reinterpret_cast<const char*>(&c.mark), 8);
+    ASSERT_NE(damaged.find(mark), Bytes::npos);
+    for (size_t at = damaged.find(mark); at != Bytes::npos; at = damaged.find(mark, at + 8))
+      std::memcpy(damaged.data() + at, &c.value, 8);
+    orv::testing::WriteBytes(ProgramPath("boy.prj"), damaged);
+    ExpectMessageBox(IDOK, words);
+    ChooseFile(WinPath("boy.prj"));
+    Command(ID_OPEN_PROJECT);
+    // The GPD file, from its command.
+    Bytes edited = text;
+    const std::string pair = std::string(c.key) + "=" + CGpdFile::FormatDouble(c.mark) + "\r\n";
+    const auto where = edited.find(pair);
+    ASSERT_NE(where, Bytes::npos) << pair;
+    edited.replace(where, pair.size(), std::string(c.key) + "=" + CGpdFile::FormatDouble(c.value) + "\r\n");
+    orv::testing::WriteBytes(ProgramPath("boy.gpd"), edited);
+    ExpectMessageBox(IDOK, words);
+    ChooseFile(WinPath("boy.gpd"));
+    Command(ID_LOAD_GPD);
+    EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
+    EXPECT_EQ(GetOpenProject(), project);
+    EXPECT_EQ(project->GetStoryCount(), 2);
+    EXPECT_EQ(OpenChildren(), 2);
+    EXPECT_EQ(project->m_modified, 1);
+    EXPECT_EQ(project->m_path, path);
+    EXPECT_EQ(Title(), title);
+    EXPECT_NE(plan->FindObject(c.handle), nullptr);
+    EXPECT_EQ(ReadBytes(ProgramPath("tam.prj")), whole);
+    EXPECT_EQ(StreamBytes(ProgramFolder(), [](CBinaryFile& s) { g_objectSettings->Save(s); }), settings);
+  }
+  // The files as saved open.
+  ExpectMessageBox(IDNO, "Kaydedilsin mi?");
+  ChooseFile(WinPath("tam.gpd"));
+  Command(ID_LOAD_GPD);
+  EXPECT_NE(GetOpenProject()->GetStory(0)->GetWindow()->FindObject(beam), nullptr);
 }
 
 TEST_F(ProjectCommands, AMessageNamesTheFileByItsPathOnTheDisk) {

@@ -290,6 +290,41 @@ TEST_F(OrvApp, SettingsNoProgramCouldHaveWrittenAreNotTakenAndSoNeverWrittenBack
   }
 }
 
+TEST_F(OrvApp, WholeNumbersOutsideWhatTheirDialogsAllowAreNamedAndNotTaken) {
+  const Bytes good = WriteChangedSettings();
+  int32_t folderLength = 0;
+  std::memcpy(&folderLength, good.data() + sizeof ORV_SETTINGS_FILE_HEADER + 1, 4);
+  const size_t objects = sizeof ORV_SETTINGS_FILE_HEADER + 5 + static_cast<size_t>(folderLength);
+  const size_t design = objects + 11664, general = design + 2048;
+  const auto put = [](Bytes& bytes, size_t offset, int32_t value) { std::memcpy(bytes.data() + offset, &value, 4); };
+  const struct {
+    const char* name;
+    size_t offset;
+    int32_t value;
+    const char* words;
+  } cases[] = {
+      {"an autosave every 10001 minutes", general + 8, 10001,
+       "\"Otomatik kayıt\" değeri 10001; 0 ile 10000 arasında olmalı"},
+      {"a pick distance below nothing", objects + 11048 + 172, -5,
+       "\"Seçme uzaklığı\" değeri -5; 0 ile 1000 arasında olmalı"},
+      {"a concrete class of C18", design + 1376 + 8, 18,
+       "\"Beton Sınıfları\" değeri 18; 14, 16, 20, 25, 30, 35, 40, 45, 50 değerlerinden biri olmalı"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bad = good;
+    put(bad, c.offset, c.value);
+    WriteBytes(SettingsPath(), bad);
+    COrvApp app;  // no message at start: an unscripted one fails the test
+    ExpectDefaults(app);
+    const std::string path = WindowsPathFromHost(SettingsPath());
+    ExpectMessageBox(IDOK, std::string("bozuk: ayarlardaki ") + c.words + ", açılmadı.");
+    EXPECT_FALSE(app.LoadSettingsFile(path.c_str(), false, true));
+    ExpectDefaults(app);
+    EXPECT_EQ(ReadBytes(SettingsPath()), bad);
+  }
+}
+
 TEST_F(OrvApp, AFileCutAtEvery97thByteIsRefusedWhole) {
   const Bytes good = WriteChangedSettings();
   for (size_t cut = 97; cut < good.size(); cut += 97) {

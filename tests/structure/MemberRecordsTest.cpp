@@ -174,11 +174,20 @@ class DesignRecordsInProject : public orv::testing::ColumnTest {
     return path;
   }
 
-  // The project cut or damaged as given is refused whole.
-  void ExpectRefused(const Bytes& file, const std::string& what) {
+  // The refusal's words for the record of the member: its storey, its handle and its kind.
+  static std::string Refusal(int32_t handle, const char* kind) {
+    return "bozuk: \"ZEMİN KAT\" katındaki " + std::to_string(handle) + " numaralı " + kind +
+           " kaydı geçersiz, açılmadı.";
+  }
+  std::string ColumnRefusal() const { return Refusal(columnHandle_, "Kolon"); }
+  std::string BeamRefusal() const { return Refusal(beamHandle_, "Kiriş"); }
+  std::string FoundationRefusal() const { return Refusal(foundationHandle_, "S. Temel"); }
+
+  // The project cut or damaged as given is refused whole, naming the record of the member.
+  void ExpectRefused(const Bytes& file, const std::string& what, const std::string& refusal) {
     const std::string path = ProgramPath("bozuk.prj");
     WriteFileBytes(path, file);
-    ExpectMessageBox(IDOK, "tanınamayan bir formatta, okunamıyor.");
+    ExpectMessageBox(IDOK, refusal);
     CProject project(true, path.c_str());
     EXPECT_EQ(0, project.GetStoryCount()) << what;
     EXPECT_EQ(nullptr, project.FindObjectByHandle(foundationHandle_)) << what;
@@ -272,11 +281,12 @@ TEST_F(DesignRecordsInProject, AProjectCutInsideADesignRecordIsRefusedWhole) {
   const size_t records[] = {RecordOffset(file, expectedColumn_), RecordOffset(file, expectedBeam_),
                             RecordOffset(file, expectedFoundation_)};
   const size_t sizes[] = {56, CDesignEnvelope::STORED_SIZE, CDesignEnvelope::STORED_SIZE};
+  const std::string refusals[] = {ColumnRefusal(), BeamRefusal(), FoundationRefusal()};
   const std::string cutPath = ProgramPath("kesik.prj");
   for (size_t r = 0; r < std::size(records); ++r)
     for (size_t cut = records[r]; cut < records[r] + sizes[r]; ++cut) {
       WriteFileBytes(cutPath, Bytes(file.begin(), file.begin() + static_cast<long>(cut)));
-      ExpectMessageBox(IDOK, "tanınamayan bir formatta, okunamıyor.");
+      ExpectMessageBox(IDOK, refusals[r]);
       CProject project(true, cutPath.c_str());
       EXPECT_EQ(0, project.GetStoryCount()) << r << " " << cut;
       EXPECT_EQ(nullptr, project.FindObjectByHandle(columnHandle_)) << r << " " << cut;
@@ -292,7 +302,7 @@ TEST_F(DesignRecordsInProject, AStripFoundationWithALoadCountTheFileCannotHoldEn
   file[count + 3] = 0x40;
   const std::string damaged = ProgramPath("bozuk.prj");
   WriteFileBytes(damaged, file);
-  ExpectMessageBox(IDOK, "tanınamayan bir formatta, okunamıyor.");
+  ExpectMessageBox(IDOK, FoundationRefusal());
   CProject project(true, damaged.c_str());
   EXPECT_EQ(0, project.GetStoryCount());
   EXPECT_EQ(nullptr, project.FindObjectByHandle(foundationHandle_));
@@ -373,22 +383,23 @@ TEST_F(DesignRecordsInProject, AProjectCutInsideATableARebarRecordOrALoadListIsR
     const char* block;
     size_t offset;
     size_t size;
+    std::string refusal;
   } blocks[] = {
-      {"beam loads", find(beamLoads), beamLoads.size()},
-      {"beam table", RecordOffset(file, beamTable_), 672},
-      {"beam bars", RecordOffset(file, beamRebars_), 88},
-      {"column table", RecordOffset(file, columnTable_), 672},
-      {"column bars", RecordOffset(file, columnRebars_), 32},
-      {"strip table", RecordOffset(file, foundationTable_), 392},
-      {"settlements", RecordOffset(file, settlements_), 4 + 560 * 3},
-      {"strip bars", RecordOffset(file, foundationRebars_), 136},
-      {"strip loads", find(foundationLoads), foundationLoads.size()},
+      {"beam loads", find(beamLoads), beamLoads.size(), BeamRefusal()},
+      {"beam table", RecordOffset(file, beamTable_), 672, BeamRefusal()},
+      {"beam bars", RecordOffset(file, beamRebars_), 88, BeamRefusal()},
+      {"column table", RecordOffset(file, columnTable_), 672, ColumnRefusal()},
+      {"column bars", RecordOffset(file, columnRebars_), 32, ColumnRefusal()},
+      {"strip table", RecordOffset(file, foundationTable_), 392, FoundationRefusal()},
+      {"settlements", RecordOffset(file, settlements_), 4 + 560 * 3, FoundationRefusal()},
+      {"strip bars", RecordOffset(file, foundationRebars_), 136, FoundationRefusal()},
+      {"strip loads", find(foundationLoads), foundationLoads.size(), FoundationRefusal()},
   };
   for (const auto& block : blocks) {
     const size_t step = block.size > 100 ? 29 : 3;
     for (size_t cut = block.offset; cut < block.offset + block.size; cut += step)
       ExpectRefused(Bytes(file.begin(), file.begin() + static_cast<long>(cut)),
-                    std::string(block.block) + " " + std::to_string(cut - block.offset));
+                    std::string(block.block) + " " + std::to_string(cut - block.offset), block.refusal);
   }
 }
 
@@ -405,10 +416,11 @@ TEST_F(DesignRecordsInProject, ASettlementOrLoadCountTheFileCannotHoldIsRefusedW
     const char* count;
     size_t offset;
     size_t itemSize;
+    std::string refusal;
   } counts[] = {
-      {"settlement points", RecordOffset(file, settlements_), 560},
-      {"beam loads", find(beamLoads), 16},
-      {"strip loads", find(foundationLoads), 16},
+      {"settlement points", RecordOffset(file, settlements_), 560, FoundationRefusal()},
+      {"beam loads", find(beamLoads), 16, BeamRefusal()},
+      {"strip loads", find(foundationLoads), 16, FoundationRefusal()},
   };
   for (const auto& count : counts) {
     // One item more than all the bytes after the count could hold.
@@ -417,7 +429,7 @@ TEST_F(DesignRecordsInProject, ASettlementOrLoadCountTheFileCannotHoldIsRefusedW
       Bytes damaged = file;
       for (size_t i = 0; i < 4; ++i)
         damaged[count.offset + i] = static_cast<unsigned char>(static_cast<uint32_t>(lie) >> (8 * i));
-      ExpectRefused(damaged, std::string(count.count) + " " + std::to_string(lie));
+      ExpectRefused(damaged, std::string(count.count) + " " + std::to_string(lie), count.refusal);
     }
   }
 }
