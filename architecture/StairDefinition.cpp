@@ -20,6 +20,7 @@
 #include "foundation/TextUtils.h"
 #include "model/BinaryFile.h"
 #include "model/ObjectSettings.h"
+#include "model/SettingsRanges.h"
 
 namespace {
 
@@ -113,7 +114,6 @@ Record* FindByName(const std::vector<std::unique_ptr<Record>>& records, LPCSTR n
     if (std::strcmp(record->name, name) == 0) return record.get();
   return nullptr;
 }
-
 
 }  // namespace
 
@@ -369,6 +369,8 @@ bool CStairDefinition::Read(CBinaryFile& file) {
        file.ReadDouble(&thickness) && file.ReadDouble(&lk1) && file.ReadDouble(&lk2) &&
        file.ReadDouble(&stairElevation) && file.ReadInt(&railingSurfaces) && ReadProfile(file, handrailProfile) &&
        ReadProfile(file, balusterProfile) && !file.HasReadFailed();
+  // The method and the faces round a baluster are held as the stair sheet holds them: the 3D model builds every face.
+  ok = ok && STAIR_CONSTRUCTION_RANGE.Holds(constructionMethod) && RAILING_SURFACES_RANGE.Holds(railingSurfaces);
   if (ok) return true;
   file.FailRead();
   Reset();

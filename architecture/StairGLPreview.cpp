@@ -13,6 +13,7 @@
 #include "foundation/Angles.h"
 #include "foundation/Distances.h"
 #include "foundation/TextUtils.h"
+#include "model/SettingsRanges.h"
 #include "platform/opengl/OpenGL.h"
 #include "shell/OrvApp.h"
 
@@ -503,7 +504,9 @@ void CStairGLPreview::PickBaluster(CPoint point) {
 
 void CStairGLPreview::DragBaluster(CPoint point) {
   if (m_draggedShift == nullptr || m_definition == nullptr) return;
-  *m_draggedShift += (point.y - m_dragY) * 0.01;
+  // Held to what a file may bring back.
+  *m_draggedShift =
+      std::clamp(*m_draggedShift + (point.y - m_dragY) * 0.01, BALUSTER_SHIFT_RANGE.least, BALUSTER_SHIFT_RANGE.most);
   m_definition->RebuildFaces(true);
   InvalidateList();
   Redraw();

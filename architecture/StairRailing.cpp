@@ -7,6 +7,7 @@
 
 #include "architecture/StairDefinition.h"
 #include "model/BinaryFile.h"
+#include "model/SettingsRanges.h"
 
 namespace {
 
@@ -41,8 +42,14 @@ bool CStairRailingLine::Load(CBinaryFile& file) {
     return false;
   }
   balusterShifts.assign(static_cast<size_t>(count), 0.0);
-  for (double& shift : balusterShifts)
+  for (double& shift : balusterShifts) {
     if (!file.ReadDouble(&shift)) return false;
+    // A baluster is moved only as far as the preview lets it be dragged.
+    if (!BALUSTER_SHIFT_RANGE.Holds(shift)) {
+      file.FailRead();
+      return false;
+    }
+  }
   return true;
 }
 
@@ -113,4 +120,3 @@ void CStairRailing::Invalidate() {
   if (thickness) thickness->Invalidate();
   if (height) height->Invalidate();
 }
-

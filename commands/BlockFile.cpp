@@ -74,7 +74,7 @@ void LoadBlockFile(CDrawingWnd* window) {
   if (!whole) {
     FreeNamedObjects(read);
     read->Destroy();
-    ShowUnknownFileFormat(path.c_str());
+    ShowDamagedRecord(path.c_str(), stream);
     return;
   }
   g_app->copyFromFreeWindow = freeWindow ? 1 : 0;

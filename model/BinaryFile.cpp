@@ -687,7 +687,11 @@ namespace {
 void ShowDamage(LPCSTR path, const std::string& place, const std::string& damage) {
   const std::string shown = ShownPath(path);
   std::string text(RES_STRING_SIZE + shown.size() + place.size() + damage.size(), '\0');
-  FormatResString(text.data(), text.size(), IDS_FILE_DAMAGED_RECORD, shown.c_str(), place.c_str(), damage.c_str());
+  // A file of objects alone (a block file) has no storey or window for the damage to lie in.
+  if (place.empty())
+    FormatResString(text.data(), text.size(), IDS_FILE_DAMAGED_OBJECTS, shown.c_str(), damage.c_str());
+  else
+    FormatResString(text.data(), text.size(), IDS_FILE_DAMAGED_RECORD, shown.c_str(), place.c_str(), damage.c_str());
   ShowMessageText(text.c_str(), MB_OK | MB_ICONINFORMATION);
 }
 

@@ -179,45 +179,45 @@ void CFootingDesignSettings::Exchange(CSettingsTransfer& io) {
 void CProjectParameters::Exchange(CSettingsTransfer& io) {
   for (int i = 0; i < 7; ++i) io.Int(4 * i, m_concreteClasses[i], CONCRETE_CLASS_RANGE);  // concrete classes, 0 to 24
   for (int i = 0; i < 16; ++i) io.Int(28 + 4 * i, m_steelClasses[i], STEEL_CLASS_RANGE);  // steel classes, 28 to 88
-  io.Double(96, m_kx);                                                                    // Kx
-  io.Double(104, m_ky);                                                                   // Ky
+  io.Double(96, m_kx, STRUCTURE_TYPE_X_RANGE);                                            // Kx
+  io.Double(104, m_ky, STRUCTURE_TYPE_Y_RANGE);                                           // Ky
   io.Double(112, m_t0, SOIL_PERIOD_RANGE);                                                // T0
-  io.Double(120, m_steelSafety);                                                          // safety factor of steel
-  io.Double(128, m_concreteSafety);                                                       // safety factor of concrete
-  io.Double(136, m_deadLoadFactor);                                                       // dead load factor
-  io.Double(144, m_liveLoadFactor);                                                       // live load factor
-  io.Double(152, m_concreteWeight);                                                       // unit weight of concrete
-  io.Double(160, m_soilWeight);                                                           // unit weight of soil
-  io.Double(168, m_wallWeight);                                                           // wall weight for the masses
+  io.Double(120, m_steelSafety, STEEL_SAFETY_RANGE);                                      // safety factor of steel
+  io.Double(128, m_concreteSafety, CONCRETE_SAFETY_RANGE);                                // safety factor of concrete
+  io.Double(136, m_deadLoadFactor, DEAD_LOAD_FACTOR_RANGE);                               // dead load factor
+  io.Double(144, m_liveLoadFactor, LIVE_LOAD_FACTOR_RANGE);                               // live load factor
+  io.Double(152, m_concreteWeight, CONCRETE_WEIGHT_RANGE);                                // unit weight of concrete
+  io.Double(160, m_soilWeight, SOIL_WEIGHT_RANGE);                                        // unit weight of soil
+  io.Double(168, m_wallWeight, WALL_WEIGHT_RANGE);                                        // wall weight for the masses
   io.Double(176, m_importance, IMPORTANCE_RANGE);                                         // I
   io.Double(184, m_behaviour, BEHAVIOUR_RANGE);                                           // R
   io.Double(192, m_weakStoreyFactor);
-  io.Int(200, m_earthquakeZone, EARTHQUAKE_ZONE_RANGE);  // earthquake zone
-  io.Int(204, m_soilClass, SOIL_CLASS_RANGE);            // local soil class
-  io.Double(208, m_ta);                                  // TA
-  io.Double(216, m_tb);                                  // TB
-  io.Int(224, m_modeCount);                              // number of modes
-  io.Double(232, m_epsilon);                             // epsilon of the dynamic analysis
-  io.Double(240, m_subgradeCoefficient);                 // subgrade coefficient
-  io.Double(248, m_minBarClearance);                     // least clear distance between bars, m
-  io.Int(256, m_combinationRange);                       // load combinations for the bar selection
-  io.Int(260, m_maxAdditionalBars);                      // greatest number of additional bars
-  io.Switch(264, m_userBeamLoads);                       // source of the beam loads
-  io.Switch(265, m_shearDeformations);                   // shear deformations
-  io.Double(272, m_minBottomAfterBentUp);                // least bottom steel after bending up
-  io.Double(280, m_allowableSoilStress);                 // allowable soil stress
+  io.Int(200, m_earthquakeZone, EARTHQUAKE_ZONE_RANGE);                // earthquake zone
+  io.Int(204, m_soilClass, SOIL_CLASS_RANGE);                          // local soil class
+  io.Double(208, m_ta, CORNER_PERIOD_A_RANGE);                         // TA
+  io.Double(216, m_tb, CORNER_PERIOD_B_RANGE);                         // TB
+  io.Int(224, m_modeCount, MODE_COUNT_RANGE);                          // number of modes
+  io.Double(232, m_epsilon, EPSILON_RANGE);                            // epsilon of the dynamic analysis
+  io.Double(240, m_subgradeCoefficient, SUBGRADE_COEFFICIENT_RANGE);   // subgrade coefficient
+  io.Double(248, m_minBarClearance, MIN_BAR_CLEARANCE_RANGE);          // least clear distance between bars, m
+  io.Int(256, m_combinationRange, COMBINATION_RANGE_RANGE);            // load combinations for the bar selection
+  io.Int(260, m_maxAdditionalBars, MAX_ADDITIONAL_BARS_RANGE);         // greatest number of additional bars
+  io.Switch(264, m_userBeamLoads);                                     // source of the beam loads
+  io.Switch(265, m_shearDeformations);                                 // shear deformations
+  io.Double(272, m_minBottomAfterBentUp, MIN_BENT_REMAINDER_RANGE);    // least bottom steel after bending up
+  io.Double(280, m_allowableSoilStress, ALLOWABLE_SOIL_STRESS_RANGE);  // allowable soil stress
   io.Switch(288, m_soilCombinationOne);
-  io.Switch(289, m_soilEarthquakeCases);               // earthquake cases in the soil check
-  io.Switch(290, m_negativeSoilStress);                // negative soil stress check
-  io.Switch(291, m_averageSoilStress);                 // average soil stress check
-  io.Switch(292, m_skipPanelWeakAxis);                 // panels' weak-axis inertia
-  io.Switch(293, m_halfLengthCheck);                   // L/2 check
-  io.Int(296, m_numbering, NUMBERING_RANGE);           // member numbering
-  io.Int(300, m_drawFiniteElements, SETTINGS_SWITCH);  // draw the finite elements
-  io.Int(304, m_rigidBasementStorey);                  // upper rigid basement storey
-  io.Switch(308, m_confirmAnalysis);                   // confirm before the analysis
-  io.Switch(309, m_checkBeforeReport);                 // check before a report
-  io.Double(312, m_continuityAngle);                   // continuity angle
+  io.Switch(289, m_soilEarthquakeCases);                      // earthquake cases in the soil check
+  io.Switch(290, m_negativeSoilStress);                       // negative soil stress check
+  io.Switch(291, m_averageSoilStress);                        // average soil stress check
+  io.Switch(292, m_skipPanelWeakAxis);                        // panels' weak-axis inertia
+  io.Switch(293, m_halfLengthCheck);                          // L/2 check
+  io.Int(296, m_numbering, NUMBERING_RANGE);                  // member numbering
+  io.Int(300, m_drawFiniteElements, SETTINGS_SWITCH);         // draw the finite elements
+  io.Int(304, m_rigidBasementStorey, RIGID_BASEMENT_RANGE);   // upper rigid basement storey
+  io.Switch(308, m_confirmAnalysis);                          // confirm before the analysis
+  io.Switch(309, m_checkBeforeReport);                        // check before a report
+  io.Double(312, m_continuityAngle, CONTINUITY_ANGLE_RANGE);  // continuity angle
 }
 
 void CDetailDrawingSettings::Exchange(CSettingsTransfer& io) {

@@ -328,14 +328,14 @@ void CDoorWindowSettings::Exchange(CSettingsTransfer& io) {
 
 void CStripFoundationSettings::Exchange(CSettingsTransfer& io) {
   io.Double(0, m_delta);                                        // DELTA
-  io.Double(8, m_upperH1);                                      // UPPERH1
-  io.Double(16, m_upperH2);                                     // UPPERH2
-  io.Double(24, m_underH1);                                     // UNDERH1
-  io.Double(32, m_underH2);                                     // UNDERH2
-  io.Double(40, m_thickness);                                   // THICKNESS
-  io.Double(48, m_upperThickness);                              // UPPERTHICKNESS
-  io.Double(56, m_underThickness);                              // UNDERTHICKNESS
-  io.Double(64, m_height);                                      // HEIGHT
+  io.Double(8, m_upperH1, STRIP_UPPER_H1_RANGE);                // UPPERH1
+  io.Double(16, m_upperH2, STRIP_UPPER_H2_RANGE);               // UPPERH2
+  io.Double(24, m_underH1, STRIP_UNDER_H1_RANGE);               // UNDERH1
+  io.Double(32, m_underH2, STRIP_UNDER_H2_RANGE);               // UNDERH2
+  io.Double(40, m_thickness, STRIP_STEM_WIDTH_RANGE);           // THICKNESS
+  io.Double(48, m_upperThickness, STRIP_UPPER_FLANGE_RANGE);    // UPPERTHICKNESS
+  io.Double(56, m_underThickness, STRIP_UNDER_FLANGE_RANGE);    // UNDERTHICKNESS
+  io.Double(64, m_height, STRIP_HEIGHT_RANGE);                  // HEIGHT
   io.Color(76, m_innerColor);                                   // inner colour
   io.Color(84, m_outerColor);                                   // outer colour
   io.Font(92, m_nameFont);                                      // name text font
@@ -352,10 +352,10 @@ void CStripFoundationSettings::Exchange(CSettingsTransfer& io) {
   io.Switch(303, m_sizeOnLeft);                                 // size on the left
   io.Switch(311, m_combined);                                   // combined texts
   io.Int(316, m_combinedPosition, COMBINED_TEXT_CORNER_RANGE);  // combined text position
-  io.Double(320, m_elevation);                                  // ELEVATION
-  io.Double(328, m_bentUpAngle);                                // angle of bent-up bars
-  io.Double(336, m_bentUpShareMin);                             // least share of bent-up bars
-  io.Double(344, m_bentUpShareMax);                             // greatest share of bent-up bars
+  io.Double(320, m_elevation, STRIP_LEVEL_RANGE);               // ELEVATION
+  io.Double(328, m_bentUpAngle, STRIP_BENT_UP_ANGLE_RANGE);     // angle of bent-up bars
+  io.Double(336, m_bentUpShareMin, STRIP_BENT_UP_MIN_RANGE);    // least share of bent-up bars
+  io.Double(344, m_bentUpShareMax, STRIP_BENT_UP_MAX_RANGE);    // greatest share of bent-up bars
   io.Switch(359, m_doubleBentUp);                               // CIFT_PILYE
 }
 

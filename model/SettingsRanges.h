@@ -133,9 +133,12 @@ inline constexpr CSettingsRange SECTION_SIDE_RANGE = {nullptr, 0, 1};
 inline constexpr CSettingsRange SECTION_FILL_STYLE_RANGE = {nullptr, 22, 23};
 inline constexpr CSettingsRange SECTION_MARKER_RANGE = {"İmleç", 0, 2};
 
-// Stairs: the four constructions, and the faces round a baluster, which the 3D model builds one by one.
+// Stairs: the four constructions, and the faces round a baluster, which the 3D model builds one by one. A baluster
+// moved along its railing in metres ("Korkuluk taşı"), by as much as any stair's railing is long: one set far off
+// draws its railing as far.
 inline constexpr CSettingsRange STAIR_CONSTRUCTION_RANGE = {nullptr, 0, 3};
 inline constexpr CSettingsRange RAILING_SURFACES_RANGE = {"Korkuluk yüzeyi sayısı", 3, 360};
+inline constexpr CSettingsRange BALUSTER_SHIFT_RANGE = {"Korkuluk taşı", -100.0, 100.0};
 
 // "Genel Ayarlar": node markers and the pick distance in pixels, which every plan draws and searches round each
 // node; the autosave interval in minutes, counted in tenths of a second; the thickness of primitive objects from

@@ -31,6 +31,7 @@
 #define IDS_DAMAGED_OBJECT_AT 22951      // "%d. nesnenin (%s) kaydı geçersiz" (the place in its list, the kind)
 #define IDS_DAMAGED_OBJECT_VALUE 22952   // "%d numaralı %s kaydında %s" (the handle, the kind's name, the value)
 #define IDS_DAMAGED_SETTING_CHOICE 22953  // "\"%s\" değeri %s; %s değerlerinden biri olmalı" (label, value, list)
+#define IDS_FILE_DAMAGED_OBJECTS 22954    // "Dosya %s\nbozuk: %s, açılmadı." (the damage, in no storey)
 #define IDS_IMPORT_READ_ERROR 24290
 #define IDS_ZERO_HEIGHT_STOREY 24340
 

@@ -19,6 +19,8 @@
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
+#include "model/SettingsRanges.h"
+#include "model/StoredNumbers.h"
 #include "model/UndoRecords.h"
 #include "resources/shared.h"
 #include "resources/structure.h"
@@ -433,12 +435,34 @@ void CStripFoundation::WriteFoundation(CBinaryFile& stream) const {
   WritePointLoads(stream, m_pointLoads);
 }
 
+template <typename Stream>
+bool CStripFoundation::HoldsSizes(Stream& stream) const {
+  // A strip foundation's section as a file brings it is held to what its sheet allows: the grid analysis and the
+  // design step through it. A raft's edge, stored alike, has no section of its own.
+  if (GetKind() != KIND_STRIP_FOUNDATION) return true;
+  const struct {
+    const CSettingsRange& range;
+    double value;
+  } sizes[] = {{STRIP_UPPER_H1_RANGE, m_upperH1},
+               {STRIP_UPPER_H2_RANGE, m_upperH2},
+               {STRIP_UPPER_FLANGE_RANGE, m_upperThickness},
+               {STRIP_UNDER_H1_RANGE, m_underH1},
+               {STRIP_UNDER_H2_RANGE, m_underH2},
+               {STRIP_UNDER_FLANGE_RANGE, m_underThickness},
+               {STRIP_STEM_WIDTH_RANGE, m_thickness},
+               {STRIP_HEIGHT_RANGE, m_height}};
+  for (const auto& size : sizes)
+    if (!HoldStoredValue(stream, GetHandle(), GetKind(), size.range, size.value)) return false;
+  return true;
+}
+
 bool CStripFoundation::ReadFoundation(CBinaryFile& stream) {
   bool ok = stream.ReadInt(&m_innerColor) && stream.ReadInt(&m_outerColor);
   for (double* value : {&m_upperH1, &m_upperH2, &m_underH1, &m_underH2, &m_upperThickness, &m_underThickness,
                         &m_endDelta[0][0], &m_endDelta[0][1], &m_endDelta[1][0], &m_endDelta[1][1], &m_height,
                         &m_bentUpAngle, &m_bentUpShareMin, &m_bentUpShareMax})
     ok = ok && stream.ReadDouble(value);
+  if (ok && !HoldsSizes(stream)) return false;
   char sizeText[kReadTextSize] = {}, combined[kReadTextSize] = {};
   ok = ok && stream.ReadLogFont(&m_nameFont) && stream.ReadDouble(&m_nameTextHeight) &&
        stream.ReadInt(&m_nameTextColor) && stream.ReadDouble(&m_nameOffset[0]) && stream.ReadDouble(&m_nameOffset[1]) &&
@@ -489,7 +513,7 @@ bool CStripFoundation::ReadKeys(const CGpdFile& stream) {
   m_enteredDelta = m_delta;
   m_enteredUnderThickness = m_underThickness;
   m_enteredUpperThickness = m_upperThickness;
-  return sound;
+  return HoldsSizes(stream) && sound;
 }
 
 bool CStripFoundation::HasPanelOnTop() const {

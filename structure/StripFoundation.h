@@ -179,6 +179,10 @@ class CStripFoundation : public CDrawObject {
  private:
   void CopyFoundationTo(CStripFoundation* target) const;
   bool ReadFoundation(CBinaryFile& stream);
+  // Whether the section's sizes lie within what the foundation's sheet allows; a stream gets the words that refuse
+  // them.
+  template <typename Stream>
+  bool HoldsSizes(Stream& stream) const;
   void WriteFoundation(CBinaryFile& stream) const;
   void Reverse();
   // The list of the stem (flange off) or of the flanges.

@@ -30,8 +30,10 @@
 #include "model/ObjectKinds.h"
 #include "model/ObjectSettings.h"
 #include "model/Project.h"
+#include "model/SettingsRanges.h"
 #include "model/StoredNumbers.h"
 #include "model/Story.h"
+#include "platform/testing/PlatformTest.h"
 #include "platform/testing/WindowTest.h"
 #include "shell/DrawingWnd.h"
 #include "tests/architecture/StairTestSupport.h"
@@ -236,7 +238,8 @@ TEST_F(HostileNumbers, EveryKindSavesReopensAndSavesAgainToTheSameBytes) {
 
 // Absurd numbers where a project keeps them outside its objects: the drawing limits, the unit weight of concrete
 // and a node's position, which its members may not agree with. A file that opens saves to bytes that open and save
-// again to the same bytes; a node beyond the reach of the objects' numbers is refused as their records are.
+// again to the same bytes; a node beyond the reach of the objects' numbers is refused as their records are, and a
+// weight outside its field's range as the settings are.
 TEST_F(HostileNumbers, AbsurdLimitsAndNodesAreRefusedOrSaveAgainToTheSameBytes) {
   const std::vector<CDrawObject*> objects = MakeEveryKind();
   ASSERT_GE(objects.size(), 25u);
@@ -249,7 +252,8 @@ TEST_F(HostileNumbers, AbsurdLimitsAndNodesAreRefusedOrSaveAgainToTheSameBytes) 
   const char* const names[] = {"the first drawing limit", "the last drawing limit", "the weight", "a node's x",
                                "a node's y"};
   double marks[5] = {};
-  for (size_t i = 0; i < 3; ++i) *fields[i] = marks[i] = 2718.28125 + static_cast<double>(i);
+  // The weight's within the range of its field, so that the other cases open.
+  for (size_t i = 0; i < 3; ++i) *fields[i] = marks[i] = i == 2 ? 2.71828125 : 2718.28125 + static_cast<double>(i);
   marks[3] = node->GetX() + 1.0 / 1024;
   marks[4] = node->GetY() + 1.0 / 1024;
   node->SetPosition(marks[3], marks[4]);
@@ -257,7 +261,7 @@ TEST_F(HostileNumbers, AbsurdLimitsAndNodesAreRefusedOrSaveAgainToTheSameBytes) 
                     third = ProgramPath("third.prj"), changed = ProgramPath("changed.prj");
   ASSERT_TRUE(project_->Write(first.c_str()));
   const std::vector<unsigned char> bytes = FileBytes(first);
-  const double limits[] = {1e300, NAN, -1e7, -3.5, 0.0};
+  const double limits[] = {1e300, NAN, -1e7, -3.5, 0.0, 2.4};
   const double nodes[] = {-1e300, NAN, INFINITY, 10000000.5, -3.5, 0.0, 9999999.5};
   for (size_t i = 0; i < 5; ++i) {
     SCOPED_TRACE(names[i]);
@@ -289,8 +293,10 @@ TEST_F(HostileNumbers, AbsurdLimitsAndNodesAreRefusedOrSaveAgainToTheSameBytes) 
         }
         SetOpenProject(project_.get());
         if (!read) {
-          EXPECT_FALSE(std::isfinite(value) && std::fabs(value) <= STORED_NUMBER_REACH)
-              << "a number within reach refused";
+          // The weight is held to the range of its field as well.
+          const bool outside = i == 2 ? !CONCRETE_WEIGHT_RANGE.Holds(value)
+                                      : !(std::isfinite(value) && std::fabs(value) <= STORED_NUMBER_REACH);
+          EXPECT_TRUE(outside) << "a number within reach refused";
           continue;
         }
       }
@@ -314,7 +320,8 @@ TEST_F(HostileNumbers, AbsurdLimitsAndNodesAreRefusedOrSaveAgainToTheSameBytes) 
 }
 
 // Every number of every kind's GPD block made -3.5 (an end the program may work out again) or 0 (a value a block
-// leaves out): a file that opens saves to a file that opens and saves again to the same text. Each block is read
+// leaves out): a file that opens saves to a file that opens and saves again to the same text, and one refused names
+// the size its member's sheet would not take. Each block is read
 // with the project's own blocks and the closing one alone, so that a case costs little.
 TEST_F(HostileNumbers, EveryGpdNumberOfEveryKindReopensAndSavesAgainToTheSameText) {
   MakeEveryKind();
@@ -349,7 +356,15 @@ TEST_F(HostileNumbers, EveryGpdNumberOfEveryKindReopensAndSavesAgainToTheSameTex
           std::ofstream(changed, std::ios::binary)
               << head << block.substr(0, equals + 1) << hostile << block.substr(lineEnd) << tail;
           ++cases;
-          if (!LoadGpdFile(changed.c_str())) continue;
+          // A size outside what its member's sheet allows refuses the file naming the value; nothing else may.
+          orv::testing::ExpectMessageBox(IDOK, std::string("değeri ") + hostile + ";");
+          const bool read = LoadGpdFile(changed.c_str());
+          const size_t unanswered = orv::testing::PendingMessageBoxAnswers();
+          orv::testing::Headless().Clear();
+          if (!read) {
+            EXPECT_EQ(unanswered, 0u) << "refused without a word";
+            continue;
+          }
           ASSERT_TRUE(SaveGpdFile(second.c_str()));
           ASSERT_TRUE(LoadGpdFile(second.c_str())) << "a saved file the reader refuses";
           ASSERT_TRUE(SaveGpdFile(third.c_str()));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -116,10 +117,19 @@ TEST_F(StairTest, ADamagedStairRecordRefusesTheWholeProject) {
   const size_t name = static_cast<size_t>(at - bytes.begin());
   // Cut inside the records before the definition's name, and a node count (after the mirror byte and the two
   // variables) that the file cannot hold.
-  for (size_t length : {name - 1500, name - 700, name - 40, name + 30}) {
+  // A cut within the stair's record is refused naming the record by its storey and handle; one before it, in the
+  // plan's own records, as a file of no format the program reads.
+  const std::string refusal = "bozuk: \"ZEMİN KAT\" katındaki 1 numaralı Merdiven kaydı geçersiz, açılmadı.";
+  const struct {
+    size_t length;
+    std::string message;
+  } cuts[] = {
+      {name - 1500, "tanınamayan bir formatta"}, {name - 700, refusal}, {name - 40, refusal}, {name + 30, refusal}};
+  for (const auto& cut : cuts) {
+    const size_t length = cut.length;
     SCOPED_TRACE(length);
     WriteFileBytes(bad, std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length)));
-    orv::testing::ExpectMessageBox(IDOK, "tanınamayan bir formatta");
+    orv::testing::ExpectMessageBox(IDOK, cut.message);
     CProject project(true, bad.c_str());
     EXPECT_EQ(project.GetStoryCount(), 0);
   }
@@ -132,9 +142,42 @@ TEST_F(StairTest, ADamagedStairRecordRefusesTheWholeProject) {
   ASSERT_EQ(lie[nodes], 4);
   lie[nodes + 3] = 0x7F;
   WriteFileBytes(bad, lie);
-  orv::testing::ExpectMessageBox(IDOK, "tanınamayan bir formatta");
+  orv::testing::ExpectMessageBox(IDOK, refusal);
   CProject project(true, bad.c_str());
   EXPECT_EQ(project.GetStoryCount(), 0);
+}
+
+// A baluster moved along its railing further than the preview lets it be dragged (ten thousand kilometres drew its
+// railing's dashes for half a minute) refuses the project, naming the stair's record.
+TEST_F(StairTest, ABalusterMovedBeyondItsRangeRefusesTheProject) {
+  const std::string path = ProgramPath("merdiven.prj"), bad = ProgramPath("bozuk.prj");
+  SaveProjectWithStair(path);
+  const std::vector<unsigned char> bytes = FileBytes(path);
+  // The first railing line's shifts: four at 0, then the fifth moved by 0.05.
+  std::vector<unsigned char> shifts(5 * 8, 0);
+  const double moved = 0.05;
+  std::memcpy(&shifts[4 * 8], &moved, 8);
+  const auto at = std::search(bytes.begin(), bytes.end(), shifts.begin(), shifts.end());
+  ASSERT_NE(at, bytes.end());
+  const size_t fifth = static_cast<size_t>(at - bytes.begin()) + 4 * 8;
+  for (double shift : {1e7, -1e7, 100.5, -100.5}) {
+    SCOPED_TRACE(shift);
+    std::vector<unsigned char> damaged = bytes;
+    std::memcpy(&damaged[fifth], &shift, 8);
+    WriteFileBytes(bad, damaged);
+    orv::testing::ExpectMessageBox(IDOK,
+                                   "bozuk: \"ZEMİN KAT\" katındaki 1 numaralı Merdiven kaydı geçersiz, açılmadı.");
+    CProject project(true, bad.c_str());
+    EXPECT_EQ(project.GetStoryCount(), 0);
+  }
+  // At the ends of its range it reads back.
+  for (double shift : {100.0, -100.0}) {
+    std::vector<unsigned char> moved100 = bytes;
+    std::memcpy(&moved100[fifth], &shift, 8);
+    WriteFileBytes(bad, moved100);
+    CProject project(true, bad.c_str());
+    EXPECT_EQ(project.GetStoryCount(), 1);
+  }
 }
 
 TEST_F(StairTest, ACopyCarriesItsOwnDefinitionAndTurnsKeepOnePlanAngle) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include "model/LayerTable.h"
@@ -180,12 +181,22 @@ TEST_F(BlockFileTest, DamagedFilesAreRefusedWholeAndLeaveTheBufferEmpty) {
   unknown.replace(header + 5, 4, Int32(9999));
   cases.emplace_back("unknown kind", unknown);
   const std::string damaged = ProgramPath("bozuk.blk");
+  // A file of no format, or a count beyond it, is told so; a record cut short, or of no kind, is named by its place
+  // in the file.
+  const std::string noFormat = "tanınamayan bir formatta";
+  const std::regex record("Dosya .*\nbozuk: [0-9]+\\. nesnenin \\(.+\\) kaydı geçersiz, açılmadı\\.");
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(name);
     WriteAll(damaged, bytes);
-    ExpectMessageBox(IDOK, "tan\xFDnamayan bir formatta");
+    ExpectMessageBox(IDOK, "");
     PasteFile(damaged);
     EXPECT_EQ(PendingMessageBoxAnswers(), 0u);
+    ASSERT_FALSE(MessageBoxes().empty());
+    const std::string& said = MessageBoxes().back().text;
+    if (name == "foreign header" || name == "huge count")
+      EXPECT_NE(said.find(noFormat), std::string::npos) << said;
+    else
+      EXPECT_TRUE(std::regex_match(said, record)) << said;
     EXPECT_EQ(Current(), Base());
     EXPECT_TRUE(Buffered().empty());
   }

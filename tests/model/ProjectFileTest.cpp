@@ -117,9 +117,7 @@ class ProjectFile : public ProjectTest {
   }
 
   // The same with the message's text behind the path.
-  void ExpectRefusedWith(const std::string& path, const std::string& message) {
-    EXPECT_EQ(RefusalOf(path), message);
-  }
+  void ExpectRefusedWith(const std::string& path, const std::string& message) { EXPECT_EQ(RefusalOf(path), message); }
 
   // Reads the file expecting it refused, the program's settings and layers left as they were, and gives the
   // message's text behind the path.
@@ -205,8 +203,8 @@ TEST_F(ProjectFile, WholeProjectReadsBackAndSavesToTheSameBytes) {
 }
 
 TEST_F(ProjectFile, AProjectIsReadUnderItsOwnSettingsWhateverTheProgramHeld) {
-  // A concrete unit weight of 0 and a drawing limit of -1, which the program's defaults do not hold.
-  g_designSettings->m_project.m_concreteWeight = 0;
+  // A concrete unit weight of 2.4 and a drawing limit of -1, which the program's defaults do not hold.
+  g_designSettings->m_project.m_concreteWeight = 2.4;
   g_objectSettings->m_drafting.m_limits[0] = -1;
   const std::string path = SaveBuilt();
   // Read and saved again while another project is open, so that its windows regenerate as they are read: once
@@ -217,7 +215,7 @@ TEST_F(ProjectFile, AProjectIsReadUnderItsOwnSettingsWhateverTheProgramHeld) {
     SetOpenProject(&open);
     CProject loaded(true, path.c_str());
     EXPECT_EQ(loaded.GetStoryCount(), 3);
-    EXPECT_EQ(g_designSettings->m_project.m_concreteWeight, 0);
+    EXPECT_EQ(g_designSettings->m_project.m_concreteWeight, 2.4);
     EXPECT_EQ(g_objectSettings->m_drafting.m_limits[0], -1);
     EXPECT_TRUE(loaded.Write(Path(name).c_str()));
     SetOpenProject(nullptr);
@@ -500,6 +498,23 @@ TEST_F(ProjectFile, SettingsOutsideTheRangesOfTheirDialogsAreRefusedNamingTheSet
        named("\"Taşıyıcı sist. davranış katsayısı    (R)\" değeri 0; 1 ile 10 arasında olmalı")},
       {"an earthquake zone of 9", [&](Bytes& b) { PutInt(b, importance + 24, 9); },
        named("\"Deprem Bölgesi\" değeri 9; 1 ile 4 arasında olmalı")},
+      // The unit weights, 24 to 8 bytes before the importance factor; the modes 48 bytes after it.
+      {"a concrete unit weight of 0", [&](Bytes& b) { putDouble(b, importance - 24, 0); },
+       named("\"Beton birim ağırlığı  (t / m3)\" değeri 0; 1 ile 5 arasında olmalı")},
+      {"a soil unit weight of 6", [&](Bytes& b) { putDouble(b, importance - 16, 6); },
+       named("\"Toprak birim ağırlığı  (t / m3)\" değeri 6; 1 ile 5 arasında olmalı")},
+      {"a wall weight below nothing", [&](Bytes& b) { putDouble(b, importance - 8, -1301); },
+       named("\"Ak hesabı için duvar ağırlığı (t / m3)\" değeri -1301; 0 ile 5 arasında olmalı")},
+      {"a million modes", [&](Bytes& b) { PutInt(b, importance + 48, 1000000); },
+       named("\"Mod sayısı\" değeri 1000000; 1 ile 100 arasında olmalı")},
+      // The member sizes the other sheets hold: a strip foundation's stem (its defaults at 5800), a slab's thickness
+      // (at 3216), a footing's side (at 6160).
+      {"a strip foundation stem of no width", [&](Bytes& b) { putDouble(b, objects + 5800 + 40, 0); },
+       named("\"Kalınlık\" değeri 0; 0.01 ile 10 arasında olmalı")},
+      {"a slab 20 m thick", [&](Bytes& b) { putDouble(b, objects + 3216 + 8, 20); },
+       named("\"Yükseklik\" değeri 20; 0.01 ile 10 arasında olmalı")},
+      {"a footing 11 m wide", [&](Bytes& b) { putDouble(b, objects + 6160 + 168, 11); },
+       named("\"Boy X\" değeri 11; 0.01 ile 10 arasında olmalı")},
       // A check box's byte names no setting of its own.
       {"a check box holding 7", [&](Bytes& b) { b[objects + 95] = 7; }, "\nbozuk: ayar değerleri geçersiz, açılmadı."},
   };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "model/GeneralOptions.h"
 #include "model/ObjectSettings.h"
@@ -68,6 +69,33 @@ TEST_F(GeneralSettings, AnIntervalOfZeroStoresAutosaveOffAndOkRestartsTheCount) 
     EXPECT_EQ(g_generalOptions->m_autosave, c.on);
     EXPECT_EQ(g_generalOptions->m_autosaveMinutes, std::atoi(c.minutes));
     EXPECT_EQ(frame_->lastSaveTick, c.lastSaveTick);
+  }
+}
+
+// A count the program cannot use is refused naming its range, and the dialog stays open with nothing stored, so that
+// the settings file never holds what its reader refuses.
+TEST_F(GeneralSettings, ACountBeyondWhatTheProgramCanUseIsRefusedAndNothingIsStored) {
+  const struct {
+    int item;
+    const char* typed;
+    const char* range;
+  } cases[] = {{IDC_GENERAL_NODE_RADIUS, "1001", "0 ile 1000"},
+               {IDC_GENERAL_PICK_DISTANCE, "5000", "0 ile 1000"},
+               {IDC_GENERAL_AUTOSAVE_MINUTES, "4000000", "0 ile 10000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    g_generalOptions->m_autosaveMinutes = 7;
+    Run(
+        [&](HWND window) {
+          Type(window, c.item, c.typed);
+          orv::testing::ExpectMessageBox(IDOK, std::string("Değer ") + c.range + " arasında bir sayı olmalı.");
+          ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+          EXPECT_TRUE(::IsWindowVisible(window));
+        },
+        IDCANCEL);
+    EXPECT_EQ(Drafting().m_nodeRadius, 1);
+    EXPECT_EQ(Drafting().m_pickDistance, 5);
+    EXPECT_EQ(g_generalOptions->m_autosaveMinutes, 7);
   }
 }
 

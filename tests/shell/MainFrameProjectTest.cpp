@@ -620,8 +620,8 @@ TEST_F(ProjectCommands, AMemberSizeItsSheetRefusesIsRefusedFromAProjectOrGpdFile
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string words = "\nbozuk: \"1. KAT\" katındaki " + std::to_string(c.handle) + " numaralı " + c.words +
-                              ", açılmadı.";
+    const std::string words =
+        "\nbozuk: \"1. KAT\" katındaki " + std::to_string(c.handle) + " numaralı " + c.words + ", açılmadı.";
     // The project file, from the open dialog; the size wherever the record keeps it (a polygon's bounds too).
     Bytes damaged = whole;
     const std::string mark(reinterpret_cast<const char*>(&c.mark), 8);

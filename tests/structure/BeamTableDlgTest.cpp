@@ -267,3 +267,34 @@ TEST_F(BeamTableDlgTest, TheTieBeamTableListsTieBeamsAndTakesTheirHeight) {
 }
 
 }  // namespace
+
+// A size no member can have, as its settings sheet would refuse it, is refused on OK naming the column and the range in
+// centimetres; the table stays open and the member keeps its sizes, so that no member is saved that a file could not
+// bring back.
+TEST_F(BeamTableDlgTest, ASizeItsSheetRefusesIsRefusedAndTheTableStaysOpen) {
+  CBeam* beam = AddMember("K1", {0, 0}, {5, 0}, 0.25, 0);
+  beam->m_height = 0.5;
+  const struct {
+    int cell;
+    const char* typed;
+    const char* message;
+  } cases[] = {{WIDTH, "0", "B alanındaki değer geçersiz.\nDeğer 1 ile 1000 arasında bir sayı olmalı."},
+               {WIDTH, "1001", "B alanındaki değer geçersiz."},
+               {HEIGHT, "-50", "H alanındaki değer geçersiz."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    RunBeams(
+        [&](HWND window, CBeamTableDlg& dialog) {
+          EditCell(window, dialog.m_grid, 0, c.cell, c.typed);
+          orv::testing::ExpectMessageBox(IDOK, c.message);
+          ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+          EXPECT_TRUE(::IsWindowVisible(window));
+        },
+        IDCANCEL);
+    EXPECT_EQ(beam->m_thickness, 0.25);
+    EXPECT_EQ(beam->m_height, 0.5);
+  }
+  // Within the range the size is taken.
+  RunBeams([&](HWND window, CBeamTableDlg& dialog) { EditCell(window, dialog.m_grid, 0, WIDTH, "1000"); });
+  EXPECT_DOUBLE_EQ(beam->m_thickness, 10.0);
+}
