@@ -24,6 +24,7 @@
 #include "resources/analysis.h"
 #include "shell/MainFrame.h"
 #include "structure/Column.h"
+#include "structure/MemberNames.h"
 #include "structure/SingleFooting.h"
 #include "tests/analysis/LoadsFixture.h"
 #include "tests/analysis/MainFrameFixture.h"
@@ -53,6 +54,19 @@ class DesignedBuildingTest : public MainFrameAnalysisTest {
       auto* slab = static_cast<CSlab*>(object);
       for (CSlabStrip& strip : slab->m_strips) ComputeStripWidth(*slab, strip);
     });
+  }
+  // The names of the columns that stand as columns, not as panels, storey by storey in each plan's order.
+  std::vector<std::string> StandingColumnNames() const {
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < project_->GetStoryCount(); ++i)
+      ForEach<CDrawObject>(LoadsTest::Storey(i)->GetWindow()->GetObjectTable(), [&](CDrawObject* object) {
+        const auto* column = dynamic_cast<const CColumn*>(object);
+        if (!column || object->GetKind() != KIND_COLUMN || column->ActsAsPanel()) return;
+        std::string name;
+        GetMemberDisplayName(object, name);
+        names.push_back(name);
+      });
+    return names;
   }
   CBeam* Beam(CDrawingWnd* plan, Point2D a, Point2D b, const char* name, int32_t subtype = BEAM_SUBTYPE_BEAM,
               int32_t kind = KIND_BEAM) {

@@ -34,6 +34,7 @@
 #include "structure/MemberChains.h"
 #include "structure/MemberNames.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/drawings/RebarItemGroups.h"
 
 namespace {
 
@@ -96,18 +97,7 @@ class BeamElevationProgram : public orv::testing::DesignedBuildingTest {
   }
 };
 
-// The bar groups of a list of rebar items (member, role, count, diameter), sorted; the list and its items are freed.
-std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> BarGroupsOf(CLinkedList* list) {
-  std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> groups;
-  if (!list) return groups;
-  while (auto* item = static_cast<RebarQuantityItem*>(list->RemoveHead())) {
-    groups.emplace_back(item->member, item->role, item->count, item->diameter);
-    std::free(item);
-  }
-  list->Destroy();
-  std::sort(groups.begin(), groups.end());
-  return groups;
-}
+using orv::testing::BarGroupsOf;
 
 TEST_F(BeamElevationProgram, TheBeamItemOpensTheStoreysSheetsWithOneBlockPerLine) {
   const std::string prefix = std::string(LoadsTest::Storey(0)->m_name) + "-Kiriş Açılımları-";

@@ -36,6 +36,7 @@
 #include "shell/StructCommand.h"
 #include "structure/Axis.h"
 #include "tests/drawings/PlanDrawingProgramFixture.h"
+#include "tests/model/WrittenObjects.h"
 
 namespace {
 
@@ -62,20 +63,8 @@ class FormworkPlanProgram : public orv::testing::PlanDrawingProgramTest {
     });
     return note;
   }
-  // Each object of the drawing as it writes itself, in the drawing's order.
   std::vector<std::string> WrittenObjects(CDrawingWnd* drawing) const {
-    std::vector<std::string> bodies;
-    const std::string path = ProgramPath("object.bin");
-    ForEach<CDrawObject>(drawing->GetObjectTable(), [&](CDrawObject* object) {
-      {
-        CBinaryFile file(path.c_str(), 1, "OBJ", false);
-        object->Write(&file, nullptr);
-        file.Close();
-      }
-      std::ifstream in(path, std::ios::binary);
-      bodies.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    });
-    return bodies;
+    return orv::testing::WrittenObjects(drawing, ProgramPath("object.bin"));
   }
 };
 

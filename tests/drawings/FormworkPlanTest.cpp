@@ -19,8 +19,11 @@
 #include "structure/MemberNames.h"
 #include "structure/SlabHole.h"
 #include "tests/drawings/FormworkPlanFixture.h"
+#include "tests/model/WrittenObjects.h"
 
 namespace {
+
+using orv::testing::ExpectSameObjects;
 
 class FormworkPlan : public orv::testing::FormworkPlanTest {
  protected:
@@ -105,23 +108,7 @@ class FormworkPlan : public orv::testing::FormworkPlanTest {
   }
   // Each object of the plan as it writes itself.
   std::vector<std::string> WrittenObjects() {
-    std::vector<std::string> bodies;
-    const std::string path = ProgramPath("object.bin");
-    for (CDrawObject* object : Objects(plan_)) {
-      {
-        CBinaryFile file(path.c_str(), 1, "OBJ", false);
-        object->Write(&file, nullptr);
-        file.Close();
-      }
-      std::ifstream in(path, std::ios::binary);
-      bodies.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    return bodies;
-  }
-  // Compared object by object, naming the differing ones rather than printing their bytes.
-  static void ExpectSameObjects(const std::vector<std::string>& before, const std::vector<std::string>& after) {
-    ASSERT_EQ(before.size(), after.size());
-    for (size_t i = 0; i < before.size(); ++i) EXPECT_TRUE(before[i] == after[i]) << "object " << i;
+    return orv::testing::WrittenObjects(plan_, ProgramPath("object.bin"));
   }
   std::string Title() const { return std::string(Storey(0)->m_name) + " Kal\xFDp Plan\xFD"; }
   CDrawingWnd* Drawing() const {

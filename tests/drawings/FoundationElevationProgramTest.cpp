@@ -34,6 +34,7 @@
 #include "structure/MemberNames.h"
 #include "structure/StripFoundation.h"
 #include "tests/drawings/DetailDrawingProgramFixture.h"
+#include "tests/drawings/RebarItemGroups.h"
 
 namespace {
 
@@ -115,18 +116,7 @@ TEST_F(FoundationElevationProgram, WithSelectedOnlyAndNothingSelectedTheGuardRef
   EXPECT_EQ(project_->GetFreeWindowCount(), before);
 }
 
-// The bar groups of a list of rebar items (member, role, count, diameter), sorted; the list and its items are freed.
-std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> StripRingGroups(CLinkedList* list) {
-  std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> groups;
-  if (!list) return groups;
-  while (auto* item = static_cast<RebarQuantityItem*>(list->RemoveHead())) {
-    groups.emplace_back(item->member, item->role, item->count, item->diameter);
-    std::free(item);
-  }
-  list->Destroy();
-  std::sort(groups.begin(), groups.end());
-  return groups;
-}
+using orv::testing::BarGroupsOf;
 
 // Eight strip foundations round an octagon of columns, each turning 45 degrees from the one before, with the
 // continuity angle at its largest, 45 degrees: the ring is drawn once, whole, from TK1 (the strip of the lowest
@@ -186,14 +176,14 @@ TEST_F(FoundationElevationProgram, AnOctagonOfStripsAt45DegreesIsDrawnOnceWholeA
   EXPECT_EQ(chain, expectedChain);
 
   // The take-off, and what the sheets draw.
-  const auto takenOff = StripRingGroups(CollectFoundationElevationRebars());
+  const auto takenOff = BarGroupsOf(CollectFoundationElevationRebars());
   CLinkedList* drawn = CLinkedList::Create();
   ASSERT_NE(drawn, nullptr);
   // Drawn again, the sheets replace those the menu opened.
   orv::testing::ScriptMessageBoxAnswer(IDYES);
   DrawFoundationElevations(BasePlan(), drawn);
   EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
-  EXPECT_EQ(StripRingGroups(drawn), takenOff);
+  EXPECT_EQ(BarGroupsOf(drawn), takenOff);
   // A 50 cm web holds two stirrups side by side from 40 cm, three from 80: one place a spacing t along the chain,
   // round(L / t) places.
   const double legs = g_designSettings->m_foundation.m_doubleStirrupMinWidth;

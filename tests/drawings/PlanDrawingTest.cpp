@@ -30,8 +30,11 @@
 #include "structure/Axis.h"
 #include "structure/MemberNames.h"
 #include "tests/analysis/MainFrameFixture.h"
+#include "tests/model/WrittenObjects.h"
 
 namespace {
+
+using orv::testing::ExpectSameObjects;
 
 constexpr double kPlanEps = 1e-9;
 const double kPlanSeventh = 0.1428571428571;
@@ -156,23 +159,7 @@ class PlanDrawingTest : public orv::testing::MainFrameAnalysisTest {
     return texts;
   }
   std::vector<std::string> WrittenObjects() {
-    std::vector<std::string> bodies;
-    const std::string path = ProgramPath("object.bin");
-    ForEach<CDrawObject>(plan_->GetObjectTable(), [&](CDrawObject* object) {
-      {
-        CBinaryFile file(path.c_str(), 1, "OBJ", false);
-        object->Write(&file, nullptr);
-        file.Close();
-      }
-      std::ifstream in(path, std::ios::binary);
-      bodies.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    });
-    return bodies;
-  }
-  // Compared object by object, naming the differing ones rather than printing their bytes.
-  static void ExpectSameObjects(const std::vector<std::string>& before, const std::vector<std::string>& after) {
-    ASSERT_EQ(before.size(), after.size());
-    for (size_t i = 0; i < before.size(); ++i) EXPECT_TRUE(before[i] == after[i]) << "object " << i;
+    return orv::testing::WrittenObjects(plan_, ProgramPath("object.bin"));
   }
   std::string Title() const { return std::string(Storey(0)->m_name) + " Temel Aplikasyon Plan\xFD"; }
   int32_t PlanWindows() const {

@@ -38,6 +38,7 @@
 #include "tests/analysis/DesignedBuildingFixture.h"
 #include "tests/render/ResultWindowFixture.h"
 #include "tests/render/SectionFixture.h"
+#include "tests/model/WrittenObjects.h"
 
 namespace {
 
@@ -930,20 +931,8 @@ namespace {
 
 class SectionOfTheDesignedBuilding : public orv::testing::DesignedBuildingTest {
  protected:
-  // Each object of the window as it writes itself, in the window's order.
   std::vector<std::string> WrittenObjects(CDrawingWnd* window) const {
-    std::vector<std::string> bodies;
-    const std::string path = ProgramPath("object.bin");
-    ForEach<CDrawObject>(window->GetObjectTable(), [&](CDrawObject* object) {
-      {
-        CBinaryFile file(path.c_str(), 1, "OBJ", false);
-        object->Write(&file, nullptr);
-        file.Close();
-      }
-      std::ifstream in(path, std::ios::binary);
-      bodies.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    });
-    return bodies;
+    return orv::testing::WrittenObjects(window, ProgramPath("object.bin"));
   }
 };
 

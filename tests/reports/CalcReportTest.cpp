@@ -17,7 +17,7 @@
 #include "reports/ReportsLayerServices.h"
 #include "resources/reports.h"
 #include "structure/Slab.h"
-#include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/reports/DesignedBuildingReportFixture.h"
 #include "tests/reports/ReportsFixture.h"
 #include "tests/reports/SectionsFixture.h"
 #include "ui/ProgressDlg.h"
@@ -199,20 +199,8 @@ TEST_F(CalcReportOrder, TheSelectedReportWritesTheSectionsSwitchedOnInItsOwnOrde
 
 // The designed building, analysed and designed through the structural menu: every section has members or results
 // to list, so that each writes a title of its own.
-class CalcReportOrderOnADesignedBuilding : public orv::testing::DesignedBuildingTest {
+class CalcReportOrderOnADesignedBuilding : public orv::testing::DesignedBuildingReportTest {
  protected:
-  void SetUp() override {
-    DesignedBuildingTest::SetUp();
-    RegisterReportActions(true);
-    SetProgramCommand("orvrpt2", "true");
-    SetProgramCommand("xdg-open", "true");
-  }
-  void TearDown() override {
-    SetProgramCommand("orvrpt2", nullptr);
-    SetProgramCommand("xdg-open", nullptr);
-    RegisterReportActions(false);
-    DesignedBuildingTest::TearDown();
-  }
   // The titles the report of the sections sets, in order.
   std::vector<std::string> Titles(const std::function<void(::CCalcReport&)>& write) {
     {

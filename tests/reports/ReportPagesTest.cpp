@@ -22,28 +22,19 @@
 #include "resources/reports.h"
 #include "structure/Column.h"
 #include "structure/MemberNames.h"
-#include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/reports/DesignedBuildingReportFixture.h"
 #include "tests/reportview/ReportPageChecks.h"
 
 namespace {
 
 using orv::testing::MessageBoxes;
 
-class ReportPages : public orv::testing::DesignedBuildingTest {
+class ReportPages : public orv::testing::DesignedBuildingReportTest {
  protected:
   void SetUp() override {
-    DesignedBuildingTest::SetUp();
-    RegisterReportActions(true);
-    // The report's file is read here; no viewer, no list of sections to show.
-    SetProgramCommand("orvrpt2", "true");
-    SetProgramCommand("xdg-open", "true");
+    DesignedBuildingReportTest::SetUp();
+    // The report's file is read here; no list of sections to show.
     g_designSettings->m_project.m_checkBeforeReport = 0;
-  }
-  void TearDown() override {
-    SetProgramCommand("orvrpt2", nullptr);
-    SetProgramCommand("xdg-open", nullptr);
-    RegisterReportActions(false);
-    DesignedBuildingTest::TearDown();
   }
 
   // A building of `storeys` storeys, each a frame of 40 × 40 columns on a grid of three bays by two of 5 m, beams
@@ -115,16 +106,8 @@ class ReportPages : public orv::testing::DesignedBuildingTest {
 
   // The names of the columns that stand as columns, once for each such column.
   std::multiset<std::string> ColumnNames() const {
-    std::multiset<std::string> names;
-    for (int32_t i = 0; i < project_->GetStoryCount(); ++i)
-      ForEach<CDrawObject>(LoadsTest::Storey(i)->GetWindow()->GetObjectTable(), [&](CDrawObject* object) {
-        const auto* column = dynamic_cast<const CColumn*>(object);
-        if (!column || object->GetKind() != KIND_COLUMN || column->ActsAsPanel()) return;
-        std::string name;
-        GetMemberDisplayName(object, name);
-        names.insert(name);
-      });
-    return names;
+    const std::vector<std::string> names = StandingColumnNames();
+    return {names.begin(), names.end()};
   }
 
   // The report's text area on the PDF printer's paper: its left and right margins and a millimetre, in device units.

@@ -307,15 +307,7 @@ TEST_F(ReportsAsUser, TheCodeChecksOfTheStoreysAndTheJointsReachTheViewerFromThe
   EXPECT_NE(std::string::npos, general.find(ratio)) << ratio << "\n" << general;
 
   // Every joint of a column with a beam, with its verdict.
-  std::vector<std::string> columns;
-  for (int32_t i = 0; i < project_->GetStoryCount(); ++i)
-    ForEach<CDrawObject>(LoadsTest::Storey(i)->GetWindow()->GetObjectTable(), [&](CDrawObject* object) {
-      const auto* column = dynamic_cast<const CColumn*>(object);
-      if (!column || object->GetKind() != KIND_COLUMN || column->ActsAsPanel()) return;
-      std::string name;
-      GetMemberDisplayName(object, name);
-      columns.push_back(name);
-    });
+  const std::vector<std::string> columns = StandingColumnNames();
   const std::string joints = ReportText(ID_REPORT_JOINT_SHEAR, "birlesim");
   EXPECT_NE(std::string::npos, joints.find("KOLON KİRİŞ BİRLEŞİM BÖLGELERİNİN KESME GÜVENLİĞİ")) << joints;
   for (const std::string& name : columns) EXPECT_NE(std::string::npos, joints.find(name)) << name << "\n" << joints;
