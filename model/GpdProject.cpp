@@ -18,6 +18,7 @@
 #include "model/DrawingWndModel.h"
 #include "model/GpdFactory.h"
 #include "model/GpdFile.h"
+#include "model/ObjectKinds.h"
 #include "model/Project.h"
 #include "model/SettingsRecord.h"
 #include "model/StoredNumbers.h"
@@ -124,7 +125,7 @@ bool ReadGpdObjects(CGpdFile& stream, CDrawingWnd* window, std::vector<GpdPendin
   // and the file is refused.
   CStoredNumberScope numbers(stream);
   bool sound = false;
-  while (stream.NextBlock()) {
+  for (int32_t place = 1; stream.NextBlock(); ++place) {
     if (std::strcmp(stream.GetBlockType(), kEndWord) == 0) {
       sound = true;
       break;
@@ -138,7 +139,11 @@ bool ReadGpdObjects(CGpdFile& stream, CDrawingWnd* window, std::vector<GpdPendin
     if (CDrawObject* object = model ? CreateGpdObject(stream, model, &info) : nullptr)
       objects->push_back({object, info});
     if (numbers.HasFault()) {
-      stream.TellDamage(numbers.GetDamage());
+      // A number beyond reach tells no words of its own: the record is named by its handle and kind.
+      if (numbers.GetDamage().empty())
+        stream.TellDamage(DamagedObjectWords(handle, info ? info->effectiveKind : 0, place));
+      else
+        stream.TellDamage(numbers.GetDamage());
       break;
     }
   }

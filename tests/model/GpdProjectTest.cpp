@@ -235,8 +235,9 @@ TEST_F(GpdProject, RefusedFilesLeaveTheOpenProjectAsItWas) {
   }
 }
 
-TEST_F(GpdProject, AnObjectNumberNoDrawingCouldShowRefusesTheFileAndLeavesTheOpenProject) {
-  // The layout is sound, so the check passes; the reading meets the number and refuses the whole file.
+TEST_F(GpdProject, AnObjectNumberNoDrawingCouldShowRefusesTheFileNamingItsRecordAndLeavesTheOpenProject) {
+  // The layout is sound, so the check passes; the reading meets the number and refuses the whole file, naming the
+  // storey, the record's kind and its handle.
   for (const char* x : {"X1=1e300", "X1=nan", "X1=-inf", "X1=10000001"}) {
     SCOPED_TRACE(x);
     std::string text = kSoundFile;
@@ -247,7 +248,8 @@ TEST_F(GpdProject, AnObjectNumberNoDrawingCouldShowRefusesTheFileAndLeavesTheOpe
     ScriptMessageBoxAnswer(IDOK);
     EXPECT_FALSE(LoadGpdFile(path.c_str()));
     ASSERT_EQ(MessageBoxes().size(), shown + 1);
-    EXPECT_EQ(MessageBoxes().back().text, "Dosya " + path + "\ntanınamayan bir formatta, okunamıyor.");
+    EXPECT_EQ(MessageBoxes().back().text,
+              "Dosya " + path + "\nbozuk: \"ZEMİN KAT\" katındaki 7 numaralı Çizgi kaydı geçersiz, açılmadı.");
     ExpectOpenProjectUnchanged();
   }
 }
