@@ -23,7 +23,6 @@
 #include "model/SettingsRecord.h"
 #include "model/StoredNumbers.h"
 #include "model/Story.h"
-#include "resources/model.h"
 #include "resources/shared.h"
 
 namespace {
@@ -158,6 +157,11 @@ bool CStory::ReadGpd(CGpdFile& stream, std::vector<GpdPendingObject>* objects, i
   stream.GetInt("STORY_NUMBER", &m_number);
   stream.GetDouble("ELEVATION", &m_elevation, 0.0);
   stream.GetDouble("HEIGHT", &m_height, 0.0);
+  if (const std::string damage = LevelDamage(); !damage.empty()) {
+    stream.TellDamage(damage);
+    stream.SetDamagePlace(DamagePlace());
+    return false;
+  }
 
   if (!stream.NextBlock()) return false;
   if (CDrawingWndHost* host = GetDrawingWndHost(); host && m_window)
@@ -167,11 +171,7 @@ bool CStory::ReadGpd(CGpdFile& stream, std::vector<GpdPendingObject>* objects, i
       host->SetNameCounter(m_window, i, value);
     }
   if (ReadGpdObjects(stream, m_window, objects, highestHandle)) return true;
-  if (!stream.GetDamage().empty()) {
-    char place[RES_STRING_SIZE] = {};
-    FormatResString(place, sizeof place, IDS_DAMAGE_IN_STOREY, m_name);
-    stream.SetDamagePlace(place);
-  }
+  if (!stream.GetDamage().empty()) stream.SetDamagePlace(DamagePlace());
   return false;
 }
 

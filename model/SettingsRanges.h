@@ -177,6 +177,11 @@ inline constexpr CSettingsRange NUMBERING_RANGE = {"Eleman Numaralama", 3, 4};
 // The quantity take-off's five kinds of detail, 991 to 995.
 inline constexpr CSettingsRange TAKE_OFF_DETAIL_RANGE = {nullptr, 991, 995};
 
+// A storey's level and height in metres, as "Kat Genel" holds them: a storey of no height would stand at the level of
+// the next one, with columns of no length between them.
+inline constexpr CSettingsRange STOREY_LEVEL_RANGE = {"Kot", -1000.0, 1000.0};
+inline constexpr CSettingsRange STOREY_HEIGHT_RANGE = {"Yükseklik", 0.01, 100.0};
+
 // Member sizes in metres, as the settings sheets and the design lists hold them: a single footing's sides and its
 // heights at the column and at its edge (where it may run out to nothing, an empty field's 0), a structural slab's
 // thickness.

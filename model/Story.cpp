@@ -10,6 +10,7 @@
 #include "model/DesignSettings.h"
 #include "model/DrawingWndHost.h"
 #include "model/Project.h"
+#include "model/SettingsRanges.h"
 #include "model/SettingsRecord.h"
 #include "resources/model.h"
 
@@ -54,6 +55,11 @@ bool CStory::Load(CBinaryFile& stream, CProject* project) {
   ok = ok && stream.ReadBytes(m_irregularity.data(), static_cast<int32_t>(m_irregularity.size())) &&
        m_quakeX.Read(stream) && m_quakeY.Read(stream);
   if (!ok) return false;
+  if (const std::string damage = LevelDamage(); !damage.empty()) {
+    stream.FailRead(damage);
+    stream.SetDamagePlace(DamagePlace());
+    return false;
+  }
 
   CDrawingWndHost* host = GetDrawingWndHost();
   if (!host) {
@@ -66,10 +72,20 @@ bool CStory::Load(CBinaryFile& stream, CProject* project) {
   host->SetChildKind(m_window, 0);
   host->SetLinkRepairWord(m_window, 0);
   if (host->LoadContents(m_window, stream) && !stream.HasReadFailed()) return true;
+  stream.SetDamagePlace(DamagePlace());
+  return false;
+}
+
+std::string CStory::LevelDamage() const {
+  if (!STOREY_LEVEL_RANGE.Holds(m_elevation)) return SettingsRangeDamage(STOREY_LEVEL_RANGE, m_elevation);
+  if (!STOREY_HEIGHT_RANGE.Holds(m_height)) return SettingsRangeDamage(STOREY_HEIGHT_RANGE, m_height);
+  return std::string();
+}
+
+std::string CStory::DamagePlace() const {
   char place[RES_STRING_SIZE + STORY_NAME_SIZE] = {};
   FormatResString(place, sizeof place, IDS_DAMAGE_IN_STOREY, m_name);
-  stream.SetDamagePlace(place);
-  return false;
+  return place;
 }
 
 void CStory::Save(CBinaryFile& stream) const {

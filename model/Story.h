@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/AnalysisRecords.h"
@@ -70,6 +71,13 @@ class CStory {
   // the file ends first. The highest handle of the section's blocks is kept in highestHandle.
   bool ReadGpd(CGpdFile& stream, std::vector<GpdPendingObject>* objects, int32_t* highestHandle);
   void WriteGpd(CGpdFile& stream) const;
+
+  // What the readers refuse a file's storey for: a level or height "Kat Genel" would not take, in words for the user
+  // ("\"Yükseklik\" değeri 0; 0.01 ile 100 arasında olmalı"), or nothing when both hold. A storey of no height stands
+  // at the next one's level, with columns of no length between them.
+  std::string LevelDamage() const;
+  // Where a damage within the storey lies, for the user: "\"ZEMİN KAT\" katındaki".
+  std::string DamagePlace() const;
 
   // Copies everything into the other storey, which then shows the same plan window without owning it: deleting the
   // copy leaves the window alone. The other storey's own window is deleted first unless it is this very window.

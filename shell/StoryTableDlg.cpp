@@ -9,6 +9,7 @@
 #include "foundation/TextUtils.h"
 #include "model/AnalysisGuard.h"
 #include "model/Project.h"
+#include "model/SettingsRanges.h"
 #include "model/Story.h"
 #include "resources/shared.h"
 #include "resources/shell.h"
@@ -19,11 +20,10 @@
 namespace {
 
 enum Column { COLUMN_NUMBER = 0, COLUMN_NAME, COLUMN_LEVEL, COLUMN_HEIGHT };
-// The storeys' levels and heights a building can have, in metres. A storey of no height would stand at the level of
-// the next one, with columns of no length between them.
-constexpr double kStoryTableLevelRange = 1000.0;
-constexpr double kStoryTableLeastHeight = 0.01;
-constexpr double kStoryTableHeightLimit = 100.0;
+// The storeys' levels and heights a building can have, in metres, which a file's storeys are held to as well.
+constexpr double kStoryTableLevelRange = STOREY_LEVEL_RANGE.most;
+constexpr double kStoryTableLeastHeight = STOREY_HEIGHT_RANGE.least;
+constexpr double kStoryTableHeightLimit = STOREY_HEIGHT_RANGE.most;
 
 // The project name field takes at most this many characters.
 constexpr int kProjectNameLength = 127;

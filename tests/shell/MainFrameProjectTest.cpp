@@ -660,6 +660,95 @@ TEST_F(ProjectCommands, AMemberSizeItsSheetRefusesIsRefusedFromAProjectOrGpdFile
   EXPECT_NE(GetOpenProject()->GetStory(0)->GetWindow()->FindObject(beam), nullptr);
 }
 
+// A storey's level or height that "Kat Genel" refuses, from a project file or a GPD file alike, refuses the file with
+// a message that names the storey and the value; the open project, its file and the settings stay.
+TEST_F(ProjectCommands, AStoreyLevelOrHeightKatGenelRefusesIsRefusedFromAProjectOrGpdFileNamingTheStorey) {
+  SaveTwoStoreyProject("kat.prj");
+  CProject* project = GetOpenProject();
+  CStory* upper = project->GetStory(0);
+  CStory* base = project->GetStory(1);
+  ASSERT_STREQ(upper->m_name, "1. KAT");
+  ASSERT_STREQ(base->m_name, "ZEMİN KAT");
+  // Each value takes a number found nowhere else in the files, which marks its place in them.
+  constexpr double kLevelMark = -1.1234567, kHeightMark = 3.1234567;
+  base->m_elevation = kLevelMark;
+  ASSERT_TRUE(upper->SetHeight(kHeightMark));
+  project->RecomputeElevations();
+  Command(ID_SAVE_PROJECT);
+  ChooseFile(WinPath("kat.gpd"));
+  Command(ID_SAVE_GPD);
+  const Bytes whole = ReadBytes(ProgramPath("kat.prj")), text = ReadBytes(ProgramPath("kat.gpd"));
+  project->m_modified = 1;
+  const std::string path = project->m_path, title = Title();
+  const Bytes settings = StreamBytes(ProgramFolder(), [](CBinaryFile& s) { g_objectSettings->Save(s); });
+  const struct {
+    const char* name;
+    double mark;
+    const char* key;  // the GPD key that holds it
+    double value;
+    const char* gpdValue;
+    const char* words;  // the storey and the value's words
+  } cases[] = {
+      {"a storey of no height", kHeightMark, "HEIGHT", 0, "0",
+       "\"1. KAT\" katındaki \"Yükseklik\" değeri 0; 0.01 ile 100 arasında olmalı"},
+      {"a storey of a negative height", kHeightMark, "HEIGHT", -3, "-3",
+       "\"1. KAT\" katındaki \"Yükseklik\" değeri -3; 0.01 ile 100 arasında olmalı"},
+      {"a storey 150 m high", kHeightMark, "HEIGHT", 150, "150",
+       "\"1. KAT\" katındaki \"Yükseklik\" değeri 150; 0.01 ile 100 arasında olmalı"},
+      {"a storey far beyond any building", kHeightMark, "HEIGHT", 1e300, "1e300",
+       "\"1. KAT\" katındaki \"Yükseklik\" değeri 1e+300; 0.01 ile 100 arasında olmalı"},
+      {"a ground floor 2 km down", kLevelMark, "ELEVATION", -2000, "-2000",
+       "\"ZEMİN KAT\" katındaki \"Kot\" değeri -2000; -1000 ile 1000 arasında olmalı"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string words = std::string("\nbozuk: ") + c.words + ", açılmadı.";
+    // The project file, from the open dialog.
+    Bytes damaged = whole;
+    const std::string mark(reinterpret_cast<const char*>(&c.mark), 8);
+    const size_t at = damaged.find(mark);
+    ASSERT_NE(at, Bytes::npos);
+    ASSERT_EQ(damaged.find(mark, at + 8), Bytes::npos);
+    std::memcpy(damaged.data() + at, &c.value, 8);
+    orv::testing::WriteBytes(ProgramPath("bozukkat.prj"), damaged);
+    ExpectMessageBox(IDOK, words);
+    ChooseFile(WinPath("bozukkat.prj"));
+    Command(ID_OPEN_PROJECT);
+    // The GPD file, from its command.
+    Bytes edited = text;
+    const std::string pair = std::string(c.key) + "=" + CGpdFile::FormatDouble(c.mark) + "\r\n";
+    const auto where = edited.find(pair);
+    ASSERT_NE(where, Bytes::npos) << pair;
+    edited.replace(where, pair.size(), std::string(c.key) + "=" + c.gpdValue + "\r\n");
+    orv::testing::WriteBytes(ProgramPath("bozukkat.gpd"), edited);
+    ExpectMessageBox(IDOK, words);
+    ChooseFile(WinPath("bozukkat.gpd"));
+    Command(ID_LOAD_GPD);
+    EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
+    EXPECT_EQ(GetOpenProject(), project);
+    ASSERT_EQ(project->GetStoryCount(), 2);
+    EXPECT_EQ(project->GetStory(0), upper);
+    EXPECT_EQ(upper->m_height, kHeightMark);
+    EXPECT_EQ(base->m_elevation, kLevelMark);
+    EXPECT_EQ(OpenChildren(), 2);
+    EXPECT_EQ(project->m_modified, 1);
+    EXPECT_EQ(project->m_path, path);
+    EXPECT_EQ(Title(), title);
+    EXPECT_EQ(ReadBytes(ProgramPath("kat.prj")), whole);
+    EXPECT_EQ(StreamBytes(ProgramFolder(), [](CBinaryFile& s) { g_objectSettings->Save(s); }), settings);
+  }
+  // The files as saved open.
+  ExpectMessageBox(IDNO, "Kaydedilsin mi?");
+  ChooseFile(WinPath("kat.gpd"));
+  Command(ID_LOAD_GPD);
+  EXPECT_EQ(GetOpenProject()->GetStory(0)->m_height, kHeightMark);
+  ChooseFile(WinPath("kat.prj"));
+  Command(ID_OPEN_PROJECT);
+  ASSERT_NE(GetOpenProject(), nullptr);
+  ASSERT_EQ(GetOpenProject()->GetStoryCount(), 2);
+  EXPECT_EQ(GetOpenProject()->GetStory(1)->m_elevation, kLevelMark);
+}
+
 TEST_F(ProjectCommands, AMessageNamesTheFileByItsPathOnTheDisk) {
   // The recent files list keeps the program's form; the menu and the message show the disk's.
   SetRecent(1, WinPath("RUD\\..\\yok.prj"));
