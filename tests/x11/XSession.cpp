@@ -27,19 +27,39 @@ namespace {
 // is skipped (each call's result says so), not a reason to end the test.
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
-void Stop(pid_t& pid, int signal) {
-  if (pid <= 0) return;
-  kill(pid, signal);
-  waitpid(pid, nullptr, 0);
+void Stop(pid_t& pid) {
+  StopProcess(pid);
   pid = 0;
 }
 
 }  // namespace
 
+int StopProcess(pid_t pid, std::chrono::milliseconds grace) {
+  if (pid <= 0) return 0;
+  int status = 0;
+  const pid_t now = waitpid(pid, &status, WNOHANG);
+  if (now == pid) return status;
+  if (now < 0) return 0;  // reaped already: its number may be another process's by now
+  kill(pid, SIGTERM);
+  // A stopped process takes the signal once it goes on.
+  kill(pid, SIGCONT);
+  const auto deadline = std::chrono::steady_clock::now() + grace;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const pid_t ended = waitpid(pid, &status, WNOHANG);
+    if (ended == pid) return status;
+    if (ended < 0) return 0;  // not our child, or reaped already
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  kill(pid, SIGKILL);
+  return waitpid(pid, &status, 0) == pid ? status : 0;
+}
+
 XSession::~XSession() {
   if (x_) XCloseDisplay(x_);
-  Stop(windowManager_, SIGTERM);
-  Stop(server_, SIGTERM);
+  // The programs first, while their server is there to take their last requests.
+  for (pid_t& pid : spawned_) Stop(pid);
+  Stop(windowManager_);
+  Stop(server_);
 }
 
 std::string XSession::Start(bool windowManager) {
@@ -85,7 +105,7 @@ void XSession::StartServer() {
     if ((x_ = XOpenDisplay(name_.c_str()))) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  Stop(server_, SIGTERM);
+  Stop(server_);
 }
 
 pid_t XSession::Spawn(const std::vector<std::string>& args, const std::string& log) const {
@@ -99,6 +119,7 @@ pid_t XSession::Spawn(const std::vector<std::string>& args, const std::string& l
     execvp(argv[0], argv.data());
     _exit(127);
   }
+  if (pid > 0) spawned_.push_back(pid);
   return pid;
 }
 

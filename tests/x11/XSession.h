@@ -21,6 +21,10 @@
 
 namespace orv::testing {
 
+// Ends a child process and reaps it without waiting on it for ever: SIGTERM, then SIGKILL once `grace` has passed
+// without its end (a process may catch SIGTERM and go on). Its wait status; 0 for no process.
+int StopProcess(pid_t pid, std::chrono::milliseconds grace = std::chrono::milliseconds(1500));
+
 struct WindowBox {
   int x = 0, y = 0, width = 0, height = 0;  // the outer rectangle in screen co-ordinates
 };
@@ -39,7 +43,8 @@ class XSession {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  // Starts a program on the display in the current folder; its output goes to `log`.
+  // Starts a program on the display in the current folder; its output goes to `log`. The session stops it at its
+  // end if it still runs.
   pid_t Spawn(const std::vector<std::string>& args, const std::string& log) const;
 
   // The time between two input events: a person's pace, or none at all (xdotool's).
@@ -99,6 +104,7 @@ class XSession {
   Display* x_ = nullptr;
   pid_t server_ = 0;
   pid_t windowManager_ = 0;
+  mutable std::vector<pid_t> spawned_;
   std::chrono::milliseconds pace_{0};
   std::map<unsigned char, unsigned char> letterKeys_;  // the small letter's byte → its key
 };
