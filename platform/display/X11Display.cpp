@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -251,6 +253,31 @@ unsigned FontCursorOf(HCURSOR cursor) {
 // would end the program for them.
 int IgnoreXError(::Display*, XErrorEvent*) { return 0; }
 
+// The mouse buttons whose presses can move the focus, as X's state masks.
+constexpr unsigned kClickButtons = Button1Mask | Button2Mask | Button3Mask;
+// Keys wait at most this long behind a press the server holds back (a button held down over another program).
+constexpr auto kLongestKeyHold = std::chrono::seconds(1);
+// How often, in milliseconds, the server is asked again while keys wait.
+constexpr int kKeyHoldCheck = 10;
+
+unsigned MaskOfButton(unsigned button) {
+  switch (button) {
+    case Button1:
+      return Button1Mask;
+    case Button2:
+      return Button2Mask;
+    case Button3:
+      return Button3Mask;
+    default:
+      return 0;
+  }
+}
+
+// Whether server time `a` is earlier than `b` (the millisecond clock wraps at 32 bits).
+bool EarlierTime(Time a, Time b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)) < 0;
+}
+
 }  // namespace
 
 struct X11Display::Impl {
@@ -298,6 +325,48 @@ struct X11Display::Impl {
   HWND focused = nullptr;          // the window the X input focus was last given to
   unsigned long focusRequest = 0;  // the serial of that request: older focus news is stale
   ::Window grabbing = 0;           // the X window holding the pointer grab while a window of ours has the capture
+
+  // A window manager looks at a click on a window before the window gets it (it raises and focuses the window, then
+  // lets the press go on), while keys typed meanwhile reach us at once: keys that come while the server has a button
+  // down whose press we have not had wait for it, so that they go where the click puts the focus, as on Windows.
+  unsigned buttonsSeen = 0;  // the buttons (X state masks) whose press reached us and whose release has not
+  std::deque<XKeyEvent> heldKeys;
+  std::chrono::steady_clock::time_point heldSince;
+
+  // The buttons the server has down whose press has not reached us (0 when it cannot be asked).
+  unsigned UnseenButtons() {
+    ::Window rootReturn = 0, childReturn = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned mask = 0;
+    if (!XQueryPointer(display, root, &rootReturn, &childReturn, &rootX, &rootY, &x, &y, &mask)) return 0;
+    const unsigned down = mask & kClickButtons;
+    buttonsSeen &= down;  // a release that went elsewhere
+    return down & ~buttonsSeen;
+  }
+
+  // Keeps a key back while a press is on its way (or others wait already); false when it may go at once.
+  bool HoldKey(const XKeyEvent& key) {
+    if (heldKeys.empty()) {
+      if (!UnseenButtons()) return false;
+      heldSince = std::chrono::steady_clock::now();
+    }
+    heldKeys.push_back(key);
+    return true;
+  }
+
+  // The keys held back that were typed before `time` (all of them when null).
+  void ReleaseHeldKeys(const Time* before) {
+    while (!heldKeys.empty() && (!before || EarlierTime(heldKeys.front().time, *before))) {
+      XKeyEvent key = heldKeys.front();
+      heldKeys.pop_front();
+      HandleKey(key, key.type == KeyPress);
+    }
+  }
+
+  // Whether the keys held back may go: the press they waited for has come, went elsewhere, or never comes.
+  bool HeldKeysMayGo() {
+    return std::chrono::steady_clock::now() - heldSince >= kLongestKeyHold || !UnseenButtons();
+  }
 
   // Our windows stand on screen in the layer's order: an owned window (a dialog, a message box) in front of its
   // owner, the active window in front of the rest. Without a window manager nobody else restacks them; with one,
@@ -777,6 +846,13 @@ struct X11Display::Impl {
         const XButtonEvent& b = event.xbutton;
         const POINT at{b.x_root, b.y_root};
         const bool down = event.type == ButtonPress;
+        if (down) {
+          // Keys typed before the press go first; those after it wait on till the server has let it go.
+          ReleaseHeldKeys(&b.time);
+          buttonsSeen |= MaskOfButton(b.button);
+        } else {
+          buttonsSeen &= ~MaskOfButton(b.button);
+        }
         switch (b.button) {
           case Button1:
             InjectMouseButton(MouseButton::Left, down, at);
@@ -799,10 +875,8 @@ struct X11Display::Impl {
         break;
       }
       case KeyPress:
-        HandleKey(event.xkey, true);
-        break;
       case KeyRelease:
-        HandleKey(event.xkey, false);
+        if (!HoldKey(event.xkey)) HandleKey(event.xkey, event.type == KeyPress);
         break;
       case MapNotify:
       case UnmapNotify: {
@@ -1018,11 +1092,19 @@ void X11Display::PresentWindow(HWND window, const RECT& screenRect, bool visible
 
 bool X11Display::ProcessPendingEvents() {
   bool any = false;
-  while (XPending(impl_->display) > 0) {
-    XEvent event;
-    XNextEvent(impl_->display, &event);
-    impl_->Handle(event);
+  for (;;) {
+    while (XPending(impl_->display) > 0) {
+      XEvent event;
+      XNextEvent(impl_->display, &event);
+      impl_->Handle(event);
+      any = true;
+    }
+    if (impl_->heldKeys.empty() || !impl_->HeldKeysMayGo()) break;
+    // Asking the server brings the events sent before its answer: they come before the keys held back.
+    if (XPending(impl_->display) > 0) continue;
+    impl_->ReleaseHeldKeys(nullptr);
     any = true;
+    break;
   }
   if (any) impl_->UpdateCursor();
   impl_->ShowState();
@@ -1035,7 +1117,9 @@ bool X11Display::WaitForInput(DWORD timeout) {
   XFlush(impl_->display);
   if (ProcessPendingEvents()) return true;
   pollfd fd{ConnectionNumber(impl_->display), POLLIN, 0};
-  const int ms = timeout == 0xFFFFFFFFu ? -1 : static_cast<int>(std::min<DWORD>(timeout, 0x7FFFFFFF));
+  int ms = timeout == 0xFFFFFFFFu ? -1 : static_cast<int>(std::min<DWORD>(timeout, 0x7FFFFFFF));
+  // Keys held back behind a press are looked at again soon: the press may go to another program's window.
+  if (!impl_->heldKeys.empty() && (ms < 0 || ms > kKeyHoldCheck)) ms = kKeyHoldCheck;
   if (poll(&fd, 1, ms) > 0) ProcessPendingEvents();
   // Input may come at any time from the server; the caller looks at its queue and timers again.
   return true;

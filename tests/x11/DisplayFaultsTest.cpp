@@ -65,6 +65,9 @@ constexpr int kAxisLeft = 300;
 constexpr int kAxisRight = 1000;
 constexpr int kAxisY = 500;
 constexpr WindowBox kAxisBand = {400, kAxisY - 6, 500, 12};
+// The project's name in "Kat Genel Ayarları", in the dialog's units.
+constexpr double kProjectNameX = 100;
+constexpr double kProjectNameY = 13;
 
 struct DisplaySetting {
   const char* name;
@@ -222,6 +225,27 @@ TEST_P(DisplayFaults, TurkishCapitalsTypedIntoAnEditArriveAsTyped) {
   std::ifstream in(path, std::ios::binary);
   const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(file.find(name), std::string::npos) << "the project file does not hold the name as typed";
+}
+
+// Keys typed right after a click go to the field clicked, even when the window manager holds the click back to look
+// at it (here it is stopped meanwhile, as a busy one is slow) while the keys reach the program at once: the project's
+// name typed over in "Kat Genel Ayarları", the keyboard having gone to the storey list first, names the frame.
+TEST_P(DisplayFaults, KeysTypedRightAfterAClickGoToTheFieldClicked) {
+  ASSERT_TRUE(StartWithNewProject());
+  MenuAt(XK_b, 1);  // "&Kat Genel"
+  const Window storeys = ExpectModal("Kat Genel Ayarları");
+  ASSERT_NE(storeys, 0u);
+  x_->Key(XK_Tab);
+  x_->PauseWindowManager(true);
+  ClickDialog(storeys, kProjectNameX, kProjectNameY);
+  x_->Key(XK_End);
+  x_->Key(XK_Home, {XK_Shift_L});
+  x_->Type("YENİ AD\n");
+  x_->PauseWindowManager(false);
+  EXPECT_TRUE(Gone("Kat Genel Ayarları")) << "windows:" << Titles();
+  EXPECT_NE(x_->WaitTitled(std::string(kProgramTitle) + " - YENİ AD", 10s), 0u)
+      << "the name typed did not reach its field; windows:" << Titles();
+  Shot("typed");
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, DisplayFaults,

@@ -123,6 +123,10 @@ pid_t XSession::Spawn(const std::vector<std::string>& args, const std::string& l
   return pid;
 }
 
+void XSession::PauseWindowManager(bool paused) {
+  if (windowManager_ > 0) kill(windowManager_, paused ? SIGSTOP : SIGCONT);
+}
+
 // Input
 
 void XSession::Settle() const {

@@ -47,6 +47,10 @@ class XSession {
   // end if it still runs.
   pid_t Spawn(const std::vector<std::string>& args, const std::string& log) const;
 
+  // Stops the window manager where it stands, or lets it go on: a window manager that is slow to pass a click on to
+  // the window (a busy machine), made certain.
+  void PauseWindowManager(bool paused);
+
   // The time between two input events: a person's pace, or none at all (xdotool's).
   void SetPace(std::chrono::milliseconds pace) { pace_ = pace; }
 

@@ -612,6 +612,51 @@ TEST_F(X11Screen, ALoopThatTakesNoMessagesSeesKeysAndButtonsGoDownAndUp) {
   Pump([] { return false; }, 100);  // the queued input goes its way
 }
 
+// Keys typed right after a click go where the click puts the focus even when a window manager holds the click back
+// to look at it first (it raises and focuses the window clicked, then lets the press go on) while the keys reach the
+// program at once: here the test's own connection holds the press, as a window manager slow to answer does.
+TEST_F(X11Screen, KeysTypedWhileAWindowManagerHoldsTheClickGoWhereTheClickPutsTheFocus) {
+  if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
+  HWND frame = CreateWindowExA(0, "X11Painted", "Çerçeve", WS_OVERLAPPEDWINDOW, 60, 50, 320, 220, nullptr, nullptr,
+                               nullptr, nullptr);
+  HWND first = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 20, 20, 150, 24,
+                               frame, reinterpret_cast<HMENU>(1), nullptr, nullptr);
+  HWND second = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 20, 80, 150, 24,
+                                frame, reinterpret_cast<HMENU>(2), nullptr, nullptr);
+  ShowWindow(frame, SW_SHOW);
+  UpdateWindow(frame);
+  SetFocus(first);
+  Pump([] { return false; }, 200);
+  const ::Window xframe = x11_->XWindowOf(frame);
+  XSetInputFocus(probe_, xframe, RevertToParent, CurrentTime);
+  XGrabButton(probe_, Button1, AnyModifier, xframe, False, ButtonPressMask, GrabModeSync, GrabModeAsync, None, None);
+  XSync(probe_, False);
+  Pump([] { return false; }, 200);
+  POINT at{30, 12};
+  ClientToScreen(second, &at);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1", "type",
+                        "abc"},
+                       display_),
+            0);
+  // The keys came while the press waits on the grab: none may go to the old focus meanwhile.
+  Pump([] { return false; }, 300);
+  const auto text = [](HWND edit) {
+    char buffer[64] = {};
+    GetWindowTextA(edit, buffer, sizeof buffer);
+    return std::string(buffer);
+  };
+  EXPECT_EQ(text(first), "") << "keys typed after the click reached the old focus";
+  // The window manager lets the press go on.
+  XEvent press{};
+  ASSERT_TRUE(XCheckTypedEvent(probe_, ButtonPress, &press)) << "the press did not reach the grab";
+  XAllowEvents(probe_, ReplayPointer, CurrentTime);
+  XUngrabButton(probe_, Button1, AnyModifier, xframe);
+  XSync(probe_, False);
+  EXPECT_TRUE(Pump([&] { return text(second) == "abc"; })) << "the field clicked has \"" << text(second) << "\"";
+  EXPECT_EQ(text(first), "");
+  EXPECT_EQ(GetFocus(), second);
+}
+
 void PutTextOnClipboard(HWND owner, const char* text) {
   ASSERT_TRUE(OpenClipboard(owner));
   ASSERT_TRUE(EmptyClipboard());
