@@ -312,9 +312,16 @@ struct X11Display::Impl {
     bool viewable = false;       // the server has mapped it (a window manager maps it later than asked)
     std::string title;           // the title last given to X, code page 1254
     std::deque<RECT> requested;  // geometries asked of the server whose ConfigureNotify has not come back yet
+    int border = 0;              // the X window's border width
+    ::Window frame = 0;          // the window manager's frame holding the window, 0 while the root does
+    POINT frameOrigin{0, 0};     // the inside corner of that frame on the screen
+    POINT inFrame{0, 0};         // the window's inside corner within the frame
+    bool frameShown = false;     // the frame is mapped (a frame not yet shown may still be on its way to its place)
+    bool deepFrame = false;      // the window's parent is a frame inside another
   };
   std::map<HWND, TopWindow> windows;
   std::map<::Window, HWND> byXWindow;
+  std::map<::Window, HWND> byFrame;  // the window managers' frames round our windows
   std::map<unsigned, int> pressedKeys;               // X key code -> the virtual key injected for it
   std::map<int, std::vector<KeyCode>> keyCodesOfVk;  // asked of the server once per keyboard mapping
   std::map<unsigned, Cursor> fontCursors;
@@ -621,18 +628,98 @@ struct X11Display::Impl {
     if (toggleShift) InjectKey(VK_LSHIFT, shiftNow);
   }
 
+  // Where a window of ours stands on the screen follows from the events, not from asking the server as an event of
+  // the window's own is handled: a reparenting window manager puts the window into a frame of its own (made at the
+  // screen's corner) and moves the frame to its place afterwards, so that a position asked for between the two would
+  // be the corner's, and no event of the window's own would tell of the frame's move. The frame's own events do.
   void HandleConfigure(const XConfigureEvent& event) {
+    auto frame = byFrame.find(event.window);
+    if (frame != byFrame.end()) {
+      auto it = windows.find(frame->second);
+      if (it == windows.end()) return;
+      TopWindow& t = it->second;
+      t.frameOrigin = POINT{event.x + event.border_width, event.y + event.border_width};
+      if (!t.frameShown) return;
+      MovedTo(it->first, t, t.frameOrigin.x + t.inFrame.x, t.frameOrigin.y + t.inFrame.y, t.rect.right - t.rect.left,
+              t.rect.bottom - t.rect.top);
+      return;
+    }
     HWND window = WindowOf(event.window);
     auto it = windows.find(window);
     if (!window || it == windows.end()) return;
+    TopWindow& t = it->second;
+    t.border = event.border_width;
     int x = event.x, y = event.y;
     if (!event.send_event) {
-      // Under a reparenting window manager the event is relative to its frame; ask where the window is.
-      ::Window child = 0;
-      XTranslateCoordinates(display, event.window, root, 0, 0, &x, &y, &child);
+      // A real event is relative to the parent the window has as the event comes: the root, or a frame.
+      x += event.border_width;
+      y += event.border_width;
+      if (t.deepFrame) {
+        // A frame inside frames moves with its outermost one, whose events are not followed: the server is asked.
+        ::Window child = 0;
+        XTranslateCoordinates(display, event.window, root, 0, 0, &x, &y, &child);
+      } else if (t.frame) {
+        t.inFrame = POINT{x, y};
+        // In a frame not yet shown the window has no place on the screen yet: only its size is news.
+        if (!t.frameShown) {
+          x = t.rect.left;
+          y = t.rect.top;
+        } else {
+          x += t.frameOrigin.x;
+          y += t.frameOrigin.y;
+        }
+      }
     }
-    const RECT now{x, y, x + event.width, y + event.height};
+    MovedTo(window, t, x, y, event.width, event.height);
+  }
+
+  // A window manager has put a window of ours into its frame, or taken it out again.
+  void HandleReparent(const XReparentEvent& event) {
+    HWND window = WindowOf(event.window);
+    auto it = windows.find(window);
+    if (!window || it == windows.end()) return;
     TopWindow& t = it->second;
+    if (t.frame) byFrame.erase(t.frame);
+    t.frame = event.parent == root ? 0 : event.parent;
+    t.inFrame = POINT{event.x + t.border, event.y + t.border};
+    t.frameOrigin = POINT{0, 0};
+    t.frameShown = false;
+    t.deepFrame = false;
+    if (!t.frame) return;
+    ::Window frameRoot = 0, frameParent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, t.frame, &frameRoot, &frameParent, &children, &count) && children) XFree(children);
+    if (frameParent != root) {
+      t.deepFrame = true;
+      t.frame = 0;
+      return;
+    }
+    byFrame[t.frame] = window;
+    // From here on every move of the frame comes as an event; where it stands until then is asked once.
+    XSelectInput(display, t.frame, StructureNotifyMask);
+    XWindowAttributes attributes{};
+    ::Window child = 0;
+    if (!XGetWindowAttributes(display, t.frame, &attributes)) return;
+    XTranslateCoordinates(display, t.frame, root, 0, 0, &t.frameOrigin.x, &t.frameOrigin.y, &child);
+    // A frame not yet shown is still on its way to its place; its showing tells where it went.
+    if (attributes.map_state == IsViewable) FrameShown(t.frame, true);
+  }
+
+  void FrameShown(::Window frameWindow, bool shown) {
+    auto frame = byFrame.find(frameWindow);
+    if (frame == byFrame.end()) return;
+    auto it = windows.find(frame->second);
+    if (it == windows.end()) return;
+    TopWindow& t = it->second;
+    t.frameShown = shown;
+    if (!shown) return;
+    MovedTo(it->first, t, t.frameOrigin.x + t.inFrame.x, t.frameOrigin.y + t.inFrame.y, t.rect.right - t.rect.left,
+            t.rect.bottom - t.rect.top);
+  }
+
+  // The window stands at a place on the screen: the layer's window follows unless that is where the layer put it.
+  void MovedTo(HWND window, TopWindow& t, int x, int y, int width, int height) {
+    const RECT now{x, y, x + width, y + height};
     // The echo of a move the layer made itself (perhaps an older one while the pointer drags the caption on) is
     // no news: only a change from outside moves the layer's window.
     for (size_t i = 0; i < t.requested.size(); ++i) {
@@ -645,7 +732,7 @@ struct X11Display::Impl {
     const bool sized =
         now.right - now.left != t.rect.right - t.rect.left || now.bottom - now.top != t.rect.bottom - t.rect.top;
     t.rect = now;
-    SetWindowPos(window, nullptr, x, y, event.width, event.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     if (sized) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   }
 
@@ -878,8 +965,12 @@ struct X11Display::Impl {
       case KeyRelease:
         if (!HoldKey(event.xkey)) HandleKey(event.xkey, event.type == KeyPress);
         break;
+      case ReparentNotify:
+        HandleReparent(event.xreparent);
+        break;
       case MapNotify:
       case UnmapNotify: {
+        FrameShown(event.xany.window, event.type == MapNotify);
         auto it = windows.find(WindowOf(event.xany.window));
         if (it != windows.end()) it->second.viewable = event.type == MapNotify && it->second.mapped;
         break;
@@ -1048,6 +1139,7 @@ void X11Display::DestroyWindowSurface(HWND window) {
     XFlush(impl_->display);
   }
   if (impl_->grabbing == it->second.xwindow) impl_->grabbing = 0;  // a grab ends with its window
+  if (it->second.frame) impl_->byFrame.erase(it->second.frame);
   auto& stacked = impl_->stacked;
   stacked.erase(std::remove(stacked.begin(), stacked.end(), it->second.xwindow), stacked.end());
   impl_->windows.erase(it);

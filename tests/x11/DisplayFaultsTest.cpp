@@ -126,8 +126,15 @@ TEST_P(DisplayFaults, ThePrintDialogsShowTheirControlsAsTheyOpen) {
   };
   // "Çizdir", its "Ayarlar": "Yazıcı Ayarları".
   MenuAt(XK_p, kPlotItem);
-  ASSERT_NE(ExpectModal("Çizici Ayarları"), 0u);
+  const Window plotSettings = ExpectModal("Çizici Ayarları");
+  ASSERT_NE(plotSettings, 0u);
   x_->Key(XK_a, {XK_Alt_L});
+  // It comes up over its owner, centred.
+  if (const Window setup = ExpectModal("Yazıcı Ayarları")) {
+    const WindowBox owner = x_->BoxOf(plotSettings), box = x_->BoxOf(setup);
+    EXPECT_NEAR(box.x + box.width / 2, owner.x + owner.width / 2, 2) << "\"Yazıcı Ayarları\" is not over its owner";
+    EXPECT_NEAR(box.y + box.height / 2, owner.y + owner.height / 2, 2) << "\"Yazıcı Ayarları\" is not over its owner";
+  }
   expectDrawn("Yazıcı Ayarları");
   // Its "Öngörüntüle ve Bas" shows the preview, whose "Yazdır..." asks through "Yazdır".
   const Window plot = x_->FindTitled("Çizici Ayarları");

@@ -657,6 +657,51 @@ TEST_F(X11Screen, KeysTypedWhileAWindowManagerHoldsTheClickGoWhereTheClickPutsTh
   EXPECT_EQ(GetFocus(), second);
 }
 
+// Where a window stands follows a reparenting window manager: it puts the window into a frame made at the screen's
+// corner, configures the window inside it, and only then moves the frame to the window's place and shows it, telling
+// the window nothing of the frame's moves (the test's own connection is that window manager). The layer's window stays
+// where the screen shows it, through the frame's showing and a later move of the frame.
+TEST_F(X11Screen, AWindowInAWindowManagersFrameStaysWhereTheScreenShowsIt) {
+  XSelectInput(probe_, DefaultRootWindow(probe_), SubstructureRedirectMask | SubstructureNotifyMask);
+  XSync(probe_, False);
+  HWND window = CreateWindowExA(0, "X11Painted", "Çizici", WS_POPUP | WS_CAPTION | WS_SYSMENU, 200, 150, 300, 200,
+                                nullptr, nullptr, nullptr, nullptr);
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  x11_->Sync();
+  const ::Window xwindow = x11_->XWindowOf(window);
+  XEvent event{};
+  ASSERT_TRUE(Pump([&] { return XCheckTypedEvent(probe_, MapRequest, &event); })) << "no request to map the window";
+  ASSERT_EQ(event.xmaprequest.window, xwindow);
+  XSetWindowAttributes attributes{};
+  const ::Window frame = XCreateWindow(probe_, DefaultRootWindow(probe_), 0, 0, 1, 1, 0, CopyFromParent, InputOutput,
+                                       CopyFromParent, 0, &attributes);
+  XReparentWindow(probe_, xwindow, frame, 5, 5);
+  XMoveResizeWindow(probe_, xwindow, 0, 0, 300, 200);
+  XMapWindow(probe_, xwindow);
+  XSync(probe_, False);
+  // The window's own events come while its frame is still at the corner.
+  Pump([] { return false; }, 200);
+  XMoveResizeWindow(probe_, frame, 200, 150, 300, 200);
+  XMapWindow(probe_, frame);
+  XSync(probe_, False);
+  Pump([] { return false; }, 200);
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, 200);
+  EXPECT_EQ(rect.top, 150);
+  EXPECT_EQ(rect.right - rect.left, 300);
+  // The window manager moves the frame.
+  XMoveWindow(probe_, frame, 260, 180);
+  XSync(probe_, False);
+  EXPECT_TRUE(Pump([&] {
+    GetWindowRect(window, &rect);
+    return rect.left == 260 && rect.top == 180;
+  })) << "the window stands at " << rect.left << "," << rect.top;
+  EXPECT_EQ(rect.right - rect.left, 300);
+  EXPECT_EQ(rect.bottom - rect.top, 200);
+}
+
 void PutTextOnClipboard(HWND owner, const char* text) {
   ASSERT_TRUE(OpenClipboard(owner));
   ASSERT_TRUE(EmptyClipboard());
