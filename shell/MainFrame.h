@@ -90,8 +90,6 @@ class CMainFrame : public COrvMDIFrameWnd, public CProgressDialogHost {
   // Every child closes, then the open project is deleted; false, with the project and the windows still open as they
   // are, when a child refused.
   bool ReplaceProject();
-  // The application title, " - " and the open project's name.
-  void ShowProjectTitle();
 
   // Drawing windows (MainFrameWindows.cpp)
 

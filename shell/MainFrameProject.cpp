@@ -159,7 +159,7 @@ void CMainFrame::OpenMRU(UINT item, bool reportMissing) {
 bool CMainFrame::OpenProjectFile(LPCSTR path, bool reportMissing) {
   if (!path || !FileExists(path)) {
     if (reportMissing) ShowWithPath(m_hWnd, IDS_NOT_FOUND, path, MB_OK | MB_ICONINFORMATION);
-    ShowProjectTitle();
+    UpdateTitle();
     return false;
   }
   auto* project = new CProject(true, path);
@@ -167,13 +167,13 @@ bool CMainFrame::OpenProjectFile(LPCSTR path, bool reportMissing) {
     delete project;
     SetOpenProject(nullptr);
     // The project the title named is gone even though none took its place.
-    ShowProjectTitle();
+    UpdateTitle();
     return false;
   }
   SetOpenProject(project);
   project->ReopenWindows();
   project->RedrawAll(true);
-  ShowProjectTitle();
+  UpdateTitle();
   if (project->m_workingMode == WORKING_MODE_CEILING) {
     project->m_workingMode = WORKING_MODE_FLOOR_PLAN;
     project->ToggleWorkingMode();
@@ -191,18 +191,6 @@ bool CMainFrame::ReplaceProject() {
   ShowPrompt("");
   HideToolTips();
   return true;
-}
-
-void CMainFrame::ShowProjectTitle() {
-  char title[SHORT_STRING_SIZE];
-  LoadStringTo(IDS_APP_TITLE, title);
-  std::string text = title;
-  if (const CProject* project = GetOpenProject()) {
-    text += " - ";
-    text += project->m_name;
-  }
-  m_strTitle = text.c_str();
-  SetWindowText(text.c_str());
 }
 
 bool CMainFrame::ConfirmDiscardProject() {
@@ -269,7 +257,7 @@ void CMainFrame::OnNewProject() {
   SetOpenProject(project);
   ShowPrompt("");
   if (CStory* base = project->GetStory(0)) base->ShowPlanWindow(false);
-  ShowProjectTitle();
+  UpdateTitle();
   if (g_objectSettings) {
     // The lights and cameras of the new project count from 1 again, and their symbols take colour 1.
     for (CLightSettings* block : {&g_objectSettings->m_light1, &g_objectSettings->m_light2}) {
@@ -294,7 +282,7 @@ void CMainFrame::OnOpenProject() {
 
 void CMainFrame::OnCloseProject() {
   if (!ConfirmDiscardProject() || !ReplaceProject()) return;
-  ShowProjectTitle();
+  UpdateTitle();
 }
 
 void CMainFrame::OnRecentFile(UINT item) {
@@ -391,7 +379,7 @@ void CMainFrame::OnLoadGpd() {
     LoadGpdFile(path.c_str());
   }
   if (CProject* project = GetOpenProject()) project->m_modified = 0;
-  ShowProjectTitle();
+  UpdateTitle();
 }
 
 void CMainFrame::ImportOrv6Project() {

@@ -198,7 +198,8 @@ TEST_F(ProjectCommands, AProjectOpenedFromThePreviewDialogReopensItsWindowsAndHe
   EXPECT_NE(project->GetStory(1)->GetWindow()->m_hWnd, nullptr);
   EXPECT_EQ(OpenChildren(), 2);
   EXPECT_EQ(project->m_workingMode, WORKING_MODE_CEILING);
-  EXPECT_EQ(Title(), std::string(kTitle) + " - İSİMSİZ PROJE");
+  // The title names the file the project came from, as it does once the project is saved.
+  EXPECT_EQ(Title(), std::string(kTitle) + " - iki.prj - İSİMSİZ PROJE");
   EXPECT_EQ(Recent(1), path);
   // The menu shows the path on the disk; the registry keeps the program's form.
   EXPECT_EQ(RecentItems(), std::vector<std::string>{"&1  " + ProgramPath("iki.prj")});

@@ -113,7 +113,7 @@ TEST_F(Splash, TheCommandLineProjectOpensWithoutItsQuotes) {
   EXPECT_STREQ(GetOpenProject()->m_name, "KOMUT");
   CString title;
   app_->mainFrame->GetWindowText(title);
-  EXPECT_STREQ(title, "orvSTATİK WPX 99 - KOMUT");
+  EXPECT_STREQ(title, "orvSTATİK WPX 99 - komut.prj - KOMUT");
 }
 
 TEST_F(Splash, AMissingCommandLineProjectIsToldAndTheProgramGoesOnWithoutOne) {

@@ -38,6 +38,8 @@ using orv::testing::kProgramTitle;
 
 // A screen taller and wider than the frame's first size on a small one.
 constexpr char kProjectTitle[] = "orvSTATİK WPX 99 - İSİMSİZ PROJE";
+// The same project's title once it is saved under its name, and whenever it is opened from that file.
+constexpr char kSavedTitle[] = "orvSTATİK WPX 99 - iki.prj - İSİMSİZ PROJE";
 // A point inside the floating coordinate box at its first place.
 constexpr int kCoordinateBoxX = 270;
 constexpr int kCoordinateBoxY = 262;
@@ -400,7 +402,7 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   Menu(XK_p, XK_k);
   ChooseFile("Farklı Kaydet", project);
   ASSERT_TRUE(XSession::WaitUntil([&] { return std::filesystem::exists(project); }, 20s)) << "windows:" << Titles();
-  ASSERT_TRUE(FrameTitled(std::string(kProgramTitle) + " - iki.prj - İSİMSİZ PROJE")) << "windows:" << Titles();
+  ASSERT_TRUE(FrameTitled(kSavedTitle)) << "windows:" << Titles();
   const std::string before = GpdExport("once.gpd");
   Shot("saved");
   EXPECT_NE(before.find("STORY_COUNT=3"), std::string::npos) << "the two storeys added are not in the project";
@@ -425,8 +427,8 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
     Shot("preview");
     x_->Key(XK_Return);
   }
-  // An opened project's title names the project alone, until it is saved under a name again.
-  ASSERT_TRUE(FrameTitled(kProjectTitle)) << "windows:" << Titles();
+  // An opened project's title names its file, as it did once the project was saved.
+  ASSERT_TRUE(FrameTitled(kSavedTitle)) << "windows:" << Titles();
   Shot("reopened");
   EXPECT_EQ(Rounded(GpdExport("sonra.gpd")), Rounded(before));
 
@@ -442,7 +444,7 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   ChooseFile("Proje Yükle", cut);
   if (ExpectModal(kProgramTitle)) x_->Key(XK_Return);
   EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled(kProgramTitle); }, 5s)) << "windows:" << Titles();
-  EXPECT_TRUE(FrameTitled(kProjectTitle, 2s)) << "windows:" << Titles();
+  EXPECT_TRUE(FrameTitled(kSavedTitle, 2s)) << "windows:" << Titles();
   Shot("refused");
   EXPECT_EQ(Rounded(GpdExport("kisadan-sonra.gpd")), Rounded(before));
 
