@@ -20,6 +20,7 @@
 #include "shell/MainFrame.h"
 #include "shell/OrvApp.h"
 #include "shell/PreviewFileDlg.h"
+#include "shell/SplashWnd.h"
 #include "shell/ProjectInfoDlg.h"
 #include "shell/StoryTableDlg.h"
 #include "ui/BaseDialog.h"
@@ -213,6 +214,18 @@ bool CMainFrame::ConfirmDiscardProject() {
 BOOL CMainFrame::OnProjectCommand(UINT command) {
   switch (command) {
     case ID_NEW_PROJECT:
+    case ID_OPEN_PROJECT:
+    case ID_LOAD_GPD:
+    case ID_IMPORT_ORV6:
+      // The user has chosen a project: the last one is not opened when the splash window goes.
+      CancelStartProject();
+      break;
+    default:
+      if (command >= ID_FIRST_RECENT_FILE && command <= ID_LAST_RECENT_FILE) CancelStartProject();
+      break;
+  }
+  switch (command) {
+    case ID_NEW_PROJECT:
       OnNewProject();
       break;
     case ID_OPEN_PROJECT:
@@ -307,6 +320,7 @@ void CMainFrame::OnDropFiles(HDROP hDropInfo) {
     ShowMessageByIdFor(m_hWnd, IDS_UNKNOWN_FILE_FORMAT, MB_OK | MB_ICONINFORMATION);
     return;
   }
+  CancelStartProject();
   if (!ReadsAsProject(path) || !ConfirmDiscardProject() || !ReplaceProject()) return;
   OpenProjectFile(path, true);
 }

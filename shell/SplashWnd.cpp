@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/GeneralOptions.h"
+#include "model/Project.h"
 #include "resources/shell.h"
 #include "shell/ChildFrame.h"
 #include "shell/MainFrame.h"
@@ -30,6 +31,10 @@ void CloseSplashWindow() {
   if (!splash) return;
   if (::GetCapture() == splash->m_hWnd) ::ReleaseCapture();
   delete splash;
+}
+
+void CancelStartProject() {
+  if (g_splash) g_splash->CancelStartProject();
 }
 
 CString ProjectPathOfCommandLine(LPCSTR commandLine) {
@@ -106,7 +111,10 @@ void CSplashWnd::OnTimer(UINT_PTR nIDEvent) {
   m_timer = 0;
   DestroyWindow();
   if (g_splash == this) g_splash = nullptr;
-  if (g_generalOptions && g_generalOptions->m_openLastProject) OpenStartProject();
+  // A project open by now is the user's (opened while the picture showed): the start project must not take its place
+  // and leave its windows behind with no project to own them.
+  if (m_openStartProject && !GetOpenProject() && g_generalOptions && g_generalOptions->m_openLastProject)
+    OpenStartProject();
   delete this;
 }
 

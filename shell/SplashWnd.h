@@ -21,6 +21,8 @@ class CSplashWnd : public CWnd {
   // A visible top-most pop-up without caption or parent, the picture's size; it deletes itself when it goes.
   BOOL Create();
   int GetTickCounter() const { return m_ticks; }
+  // Leaves the start project unopened when the splash goes: the user has asked for a project of their own.
+  void CancelStartProject() { m_openStartProject = false; }
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -40,12 +42,15 @@ class CSplashWnd : public CWnd {
   int m_height = 0;
   UINT_PTR m_timer = 0;
   int m_ticks = 0;
+  bool m_openStartProject = true;
 };
 
 // The splash window while it shows, else null.
 HWND GetSplashWindow();
 // Ends a splash window still showing without opening anything (the program ends under it).
 void CloseSplashWindow();
+// A command that opens or makes a project while the splash window shows: the start project is not opened over it.
+void CancelStartProject();
 
 // The command line's project path: one closing double quote cut at its end, one opening double quote skipped.
 CString ProjectPathOfCommandLine(LPCSTR commandLine);

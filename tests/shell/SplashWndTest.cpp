@@ -9,8 +9,12 @@
 
 #include "model/GeneralOptions.h"
 #include "model/Project.h"
+#include "model/Story.h"
 #include "platform/system/Paths.h"
 #include "platform/testing/Input.h"
+#include "platform/testing/ModalScript.h"
+#include "resources/shell.h"
+#include "shell/DrawingWnd.h"
 #include "shell/MainFrame.h"
 #include "tests/shell/AppFixture.h"
 
@@ -47,14 +51,47 @@ class Splash : public orv::testing::AppTest {
     AdvanceClock(SPLASH_TIMER_PERIOD);
     PumpUntilIdle();
   }
-  bool SplashShown() const { return splash_ && ::IsWindow(splash_); }
-  // A one-storey project named `name` written where the program can open it.
+  // The handle of a splash gone may be another window's by now.
+  bool SplashShown() const { return splash_ && ::IsWindow(splash_) && GetSplashWindow() == splash_; }
+  // A one-storey project named `name` written where the program can open it, its plan open when it is read.
   std::string WriteProject(const std::string& file, const char* name) {
     CProject project;
     project.InitNew(name);
+    project.GetStory(0)->GetWindow()->m_windowOpen = 1;
     const std::string path = WindowsPathFromHost(ProgramPath(file));
     EXPECT_TRUE(project.Write(path.c_str()));
     return path;
+  }
+
+  // A last project remembered, and another opened through "&Proje Yükle" while the splash shows; the splash either
+  // goes while the file is chosen or after the project has opened.
+  void OpenWhileShowing(bool endsWhileChoosing) {
+    Start("");
+    const std::string last = WriteProject("son.prj", "SON");
+    AfxGetApp()->WriteProfileString("MRU", "mru1", last.c_str());
+    const std::string chosen = WriteProject("acilan.prj", "ACILAN");
+    Tick();
+    ASSERT_TRUE(SplashShown());
+    orv::testing::ScriptModalDialog([&](HWND dialog) {
+      for (int tick = 0; endsWhileChoosing && tick <= SPLASH_LAST_TICK; ++tick) {
+        AdvanceClock(SPLASH_TIMER_PERIOD);
+        orv::testing::PumpModalDialog(dialog);
+      }
+      EXPECT_EQ(SplashShown(), !endsWhileChoosing);
+      EXPECT_EQ(GetOpenProject(), nullptr) << "the last project opened behind the file dialog";
+      ::SetDlgItemTextA(dialog, 1152, chosen.c_str());
+      ::SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    app_->mainFrame->SendMessage(WM_COMMAND, ID_OPEN_PROJECT, 0);
+    PumpUntilIdle();
+    for (int tick = 0; tick <= SPLASH_LAST_TICK && SplashShown(); ++tick) Tick();
+    ASSERT_FALSE(SplashShown());
+    const CProject* project = GetOpenProject();
+    ASSERT_NE(project, nullptr);
+    EXPECT_STREQ(project->m_name, "ACILAN");
+    const CLinkedList& children = app_->mainFrame->childWindows;
+    ASSERT_EQ(children.GetCount(), 1) << "a window of the last project, or one no project owns, is left";
+    EXPECT_EQ(children.GetAt(0), static_cast<CWnd*>(project->GetStory(0)->GetWindow()));
   }
 
   COrvApp* app_ = nullptr;
@@ -151,6 +188,11 @@ TEST_F(Splash, WithTheOptionOffNothingOpens) {
   EXPECT_FALSE(SplashShown());
   EXPECT_EQ(GetOpenProject(), nullptr);
 }
+
+// A project the user opens while the splash window shows stays the open one when the splash goes: the last project is
+// not opened over it, and every window there is is one of its storeys' plans.
+TEST_F(Splash, AProjectOpenedWhileItShowsIsNotReplacedByTheLastOne) { OpenWhileShowing(false); }
+TEST_F(Splash, AProjectChosenWhileItGoesIsTheOneOpenAfterwards) { OpenWhileShowing(true); }
 
 TEST(SplashCommandLine, OneQuoteIsTakenFromEachEnd) {
   const struct {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -41,6 +42,11 @@ constexpr char kFirstDayViewerTitle[] = "orvSTATİK Rapor";
 constexpr int kFirstDayCaptionX = 600;
 // The bytes just after a project file's header that a damaged copy has inverted.
 constexpr size_t kFirstDayDamagedBytes = 300;
+// Axes across the storey plans that "Hepsini Aç" cascades: inside the client area of the one in front, whichever it is.
+constexpr int kFirstDayAxisLeft = 300;
+constexpr int kFirstDayAxisRight = 800;
+constexpr int kFirstDayAxisY = 450;
+constexpr int kFirstDayAxisStep = 100;
 
 // Where a file's records start: after its header, which ends in the maker's name and a NUL.
 size_t FirstDayBody(const std::string& file) {
@@ -172,6 +178,107 @@ TEST_P(FirstDay, ADamagedProjectIsRefusedAndLeavesTheOpenProjectAndTheSettingsAs
   ASSERT_FALSE(records.empty()) << "no settings file was written at the end";
   EXPECT_TRUE(records == FirstDaySettingsRecords(settingsBefore))
       << "the settings file took the damaged file's settings";
+}
+
+// A project opened with "Proje Yükle" while the splash picture shows, the last project remembered: the project opened
+// stays, with exactly its own windows (the last one does not open over it when the splash goes), and what is drawn in
+// each of them is in the project it saves.
+TEST_P(FirstDay, AProjectOpenedWhileTheSplashShowsKeepsItsWindowsAndTheLastOneStaysShut) {
+  // The first run: "acilan.prj" of two storeys with both plans open, then "son.prj" of one storey in the floor's
+  // working mode, saved last, which the program remembers as the last project; and the program ends.
+  StartProgram();
+  const std::string opened = ProgramPath("acilan.prj"), last = ProgramPath("son.prj");
+  // The frame's title with the project opened, and as it names the window in front first.
+  const std::string projectPart = std::string(kProgramTitle) + " - acilan.prj - İSİMSİZ PROJE";
+  const std::string openedTitle = " - " + projectPart;
+  Menu(XK_p, XK_y);  // "&Yeni Proje"
+  ASSERT_NE(x_->WaitTitled(std::string(kProgramTitle) + " - ", 10s, true), 0u) << "windows:" << Titles();
+  MenuAt(XK_b, 1);  // "&Kat Genel": a storey above, and "&Hepsini Aç"
+  ASSERT_NE(ExpectModal("Kat Genel Ayarları"), 0u);
+  x_->Key(XK_u, {XK_Alt_L});
+  x_->Key(XK_h, {XK_Alt_L});
+  ASSERT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled("Kat Genel Ayarları"); }, 10s)) << Titles();
+  Menu(XK_p, XK_k);  // "Projeyi &Kaydet" asks for the new project's file
+  ChooseFile("Farklı Kaydet", opened);
+  ASSERT_TRUE(XSession::WaitUntil([&] { return std::filesystem::exists(opened); }, 20s)) << "windows:" << Titles();
+  Menu(XK_p, XK_y);
+  ASSERT_NE(x_->WaitTitled(std::string(kProgramTitle) + " - İSİMSİZ PROJE", 10s), 0u) << "windows:" << Titles();
+  WaitForActiveFrame();
+  x_->Click(kFormworkModeX, kMainBarY);
+  Menu(XK_p, XK_k);
+  ChooseFile("Farklı Kaydet", last);
+  ASSERT_TRUE(XSession::WaitUntil([&] { return std::filesystem::exists(last); }, 20s)) << "windows:" << Titles();
+  ASSERT_NE(x_->WaitTitled(std::string(kProgramTitle) + " - son.prj - İSİMSİZ PROJE", 10s), 0u) << Titles();
+  WaitForActiveFrame();
+  x_->Key(XK_F4, {XK_Alt_L});
+  ASSERT_TRUE(XSession::WaitUntil([&] { return waitpid(program_, nullptr, WNOHANG) == program_; }, 30s))
+      << "the program did not end; windows:" << Titles();
+  program_ = 0;
+
+  // The second run: "Proje Yükle" with F3 as soon as the splash picture shows.
+  program_ = x_->Spawn({ORV_PROGRAM_PATH}, shots_ + "/program.log");
+  const Window frame = x_->WaitTitled(kProgramTitle, 30s);
+  ASSERT_NE(frame, 0u) << "the main frame did not show; windows:" << Titles();
+  const Window frameTop = x_->TopLevelOf(frame);
+  const auto splashUp = [&] {
+    const Window top = x_->TopLevelAt(kFirstDayScreenWidth / 2, kProgramScreenHeight / 2, true);
+    return top && top != frameTop;
+  };
+  ASSERT_TRUE(XSession::WaitUntil(splashUp, 30s)) << "no splash picture showed";
+  x_->Key(XK_F3);
+  ChooseFile("Proje Yükle", opened);
+  Shot("opened-while-splash");
+  ASSERT_TRUE(XSession::WaitUntil([&] { return !splashUp(); }, 30s)) << "the splash picture stays";
+  // The splash has gone, and with it the moment the last project would have opened: what follows comes after it.
+  const auto projectTitle = [&] {
+    for (const std::string& t : x_->Titles())
+      if (t.size() >= openedTitle.size() && t.compare(t.size() - openedTitle.size(), openedTitle.size(), openedTitle) == 0)
+        return t;
+    return std::string();
+  };
+  // The windows there are, each brought forward in turn ("Sonraki Pencere"), the frame's title naming it first; an
+  // axis drawn across the first two met.
+  std::vector<std::string> windows;
+  std::string shown;
+  for (int turn = 0; turn < 4; ++turn) {
+    WaitForActiveFrame();
+    const std::string before = shown;
+    x_->Key(XK_Down, {XK_Alt_L});
+    ASSERT_TRUE(XSession::WaitUntil([&] { return !(shown = projectTitle()).empty() && shown != before; }, 10s))
+        << "no other window of acilan.prj came forward (" << turn << "); windows:" << Titles();
+    const std::string window = shown.substr(0, shown.size() - openedTitle.size());
+    if (std::find(windows.begin(), windows.end(), window) == windows.end()) windows.push_back(window);
+    if (turn < 2) {
+      x_->Click(kAxisButtonX, kDrawingBarY);
+      x_->Click(kFirstDayAxisLeft, kFirstDayAxisY + kFirstDayAxisStep * turn);
+      x_->Click(kFirstDayAxisRight, kFirstDayAxisY + kFirstDayAxisStep * turn);
+    }
+  }
+  Shot("windows");
+  ASSERT_EQ(windows.size(), 2u) << "not the project's two storey windows alone:" << [&] {
+    std::string all;
+    for (const std::string& w : windows) all += " \"" + w + "\"";
+    return all;
+  }();
+  for (const std::string& w : windows) EXPECT_NE(w.find("TAVANI"), std::string::npos) << "\"" << w << "\" is not the project's";
+  // Saved with F2 and opened again: an axis in each storey.
+  WaitForActiveFrame();
+  const auto savedAt = std::filesystem::last_write_time(opened);
+  x_->Key(XK_F2);
+  ASSERT_TRUE(XSession::WaitUntil([&] { return std::filesystem::last_write_time(opened) != savedAt; }, 20s))
+      << "F2 did not save the project";
+  Menu(XK_p, XK_r);  // "P&rojeyi Kapat"
+  ASSERT_NE(x_->WaitTitled(kProgramTitle, 10s), 0u) << "windows:" << Titles();
+  WaitForActiveFrame();
+  x_->Key(XK_F3);
+  ChooseFile("Proje Yükle", opened);
+  ASSERT_TRUE(XSession::WaitUntil([&] { return !projectTitle().empty() || x_->FindTitled(projectPart); }, 20s))
+      << "the project did not open again; windows:" << Titles();
+  const std::string gpd = WrittenBy(XK_t, "Farklı Kaydet", "acilan.gpd");
+  EXPECT_NE(gpd.find("STORY_COUNT=2"), std::string::npos) << "not the project opened";
+  size_t axes = 0;
+  for (size_t at = gpd.find("@BEGIN AXIS\r\n"); at != std::string::npos; at = gpd.find("@BEGIN AXIS\r\n", at + 1)) ++axes;
+  EXPECT_EQ(axes, 2u) << "an axis drawn is not in the saved project";
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, FirstDay,
