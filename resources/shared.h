@@ -16,6 +16,7 @@
 #define IDC_FREE_TOP_CHECK 10000
 #define IDS_PROMPT_COLUMN_FINISH 20410
 #define IDS_HELP_NOT_SHOWN 20882  // the help file cannot be shown on this system
+#define IDS_HELP_NOT_INSTALLED 20883  // the help file is not installed
 
 // Commands
 #define ID_RENDER 11390

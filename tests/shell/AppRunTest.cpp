@@ -420,25 +420,37 @@ TEST_F(AppRun, TheMainFrameShowsItsMenuBarTheThreeMainToolbarsAndTheStatusBar) {
   RemoveStructureLayerServices();
 }
 
-TEST_F(AppRun, HelpContentsFromTheMenuAndF1SaysTheHelpFileCannotBeShownHere) {
+// Help from the menu and F1 says why it cannot be shown: the help file is not installed, or, where it is, that it is
+// in the Windows help format, which nothing here shows.
+TEST_F(AppRun, HelpContentsFromTheMenuAndF1SayWhyTheHelpFileCannotBeShownHere) {
   CMainFrame* frame = Start();
   ASSERT_NE(frame, nullptr);
   const std::string file = std::filesystem::canonical(ProgramFolder()).string() + "/orvyapi.hlp";
-  const std::string told = "Yardım dosyası " + file + "\nWindows yardım biçiminde olduğundan bu sistemde gösterilemiyor.";
-  ExpectMessageBox(IDOK, told);
-  frame->SendMessage(WM_COMMAND, ID_HELP_CONTENTS, 0);
-  PumpThroughApp();
-  ExpectMessageBox(IDOK, told);
-  frame->SetFocus();
-  orv::testing::PressKey(VK_F1);
-  PumpThroughApp();
-  EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
-  // Both asked for the contents page of the program folder's help file first.
-  const auto& calls = orv::testing::Headless().HelpCalls();
-  ASSERT_EQ(calls.size(), 2u);
-  for (const auto& call : calls) {
-    EXPECT_EQ(call.command, static_cast<UINT>(HELP_FINDER));
-    EXPECT_EQ(call.file, WindowsProgramFolder() + "\\orvyapi.hlp");
+  const struct {
+    bool installed;
+    const char* why;
+  } cases[] = {{false, "\nbu sistemde kurulu değil."},
+               {true, "\nWindows yardım biçiminde olduğundan bu sistemde gösterilemiyor."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.installed ? "installed" : "not installed");
+    if (c.installed) orv::testing::WriteBytes(file, "?_");
+    const size_t asked = orv::testing::Headless().HelpCalls().size();
+    const std::string told = "Yardım dosyası " + file + c.why;
+    ExpectMessageBox(IDOK, told);
+    frame->SendMessage(WM_COMMAND, ID_HELP_CONTENTS, 0);
+    PumpThroughApp();
+    ExpectMessageBox(IDOK, told);
+    frame->SetFocus();
+    orv::testing::PressKey(VK_F1);
+    PumpThroughApp();
+    EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
+    // Both asked for the contents page of the program folder's help file first.
+    const auto& calls = orv::testing::Headless().HelpCalls();
+    ASSERT_EQ(calls.size(), asked + 2);
+    for (size_t i = asked; i < calls.size(); ++i) {
+      EXPECT_EQ(calls[i].command, static_cast<UINT>(HELP_FINDER));
+      EXPECT_EQ(calls[i].file, WindowsProgramFolder() + "\\orvyapi.hlp");
+    }
   }
 }
 

@@ -163,8 +163,8 @@ TEST_F(BaseSheet, AWizardRunVisitsNoPageAhead) {
 
 TEST_F(BaseSheet, HelpOnAPageSaysTheContextHelpFileCannotBeShownHere) {
   const std::string file = std::filesystem::canonical(std::filesystem::current_path()).string() + "/orvw.hlp";
-  const std::string told =
-      "Yardım dosyası " + file + "\nWindows yardım biçiminde olduğundan bu sistemde gösterilemiyor.";
+  // The context help file is not installed beside the program.
+  const std::string told = "Yardım dosyası " + file + "\nbu sistemde kurulu değil.";
   TestSheet test(nullptr);
   // The sheet's help button where a sheet has one, and F1 on a page's field.
   test.sheet.m_psh.dwFlags |= PSH_HASHELP;
