@@ -42,6 +42,9 @@ void CEraseCommand::OnSelectionDone() {
     object->Deselect(false);
     object->Erase();
     object->Detach();
+    // The grips drawn round it while it was selected, and what the erasing drew over of the objects beneath it, are
+    // painted again.
+    m_window->InvalidateWorldBox(object->m_extents);
   }
   m_window->EndDraw();
   CPtrVector removed;

@@ -157,6 +157,8 @@ class CDrawingWnd : public CChildFrame, public CDrawingWndModel {
   void Pan(double dx, double dy);
   void DrawContents();
   void DrawMarker(double x, double y) override;
+  // Paints a part of the plan again at the next paint: a world box and the grips drawn round what lies in it.
+  void InvalidateWorldBox(const Box2D& box);
   void DrawGrid();
   // Each draws only when shown, unless forced (which then erases a hidden one).
   void DrawAxisBorder(bool force);

@@ -296,6 +296,31 @@ void CDrawingWnd::DrawMarker(double x, double y) {
   m_device->RawLineTo(ix - h, iy - h);
 }
 
+void CDrawingWnd::InvalidateWorldBox(const Box2D& box) {
+  if (!m_hWnd || m_outputWidth <= 0 || m_outputHeight <= 0) return;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool first = true;
+  for (const Point2D& corner : {Point2D{box.minX, box.minY}, Point2D{box.maxX, box.minY}, Point2D{box.maxX, box.maxY},
+                                Point2D{box.minX, box.maxY}}) {
+    double x = 0, y = 0;
+    WorldToDevice(corner.x, corner.y, &x, &y);
+    left = first ? x : std::min(left, x);
+    right = first ? x : std::max(right, x);
+    top = first ? y : std::min(top, y);
+    bottom = first ? y : std::max(bottom, y);
+    first = false;
+  }
+  // A grip reaches one and a half node radii past the point it marks; a pen a pixel or two past its line.
+  const int32_t r = g_objectSettings ? g_objectSettings->m_drafting.m_nodeRadius : CDraftingSettings().m_nodeRadius;
+  const double reach = r + r / 2 + 3;
+  const auto clamp = [](double value, int32_t high) {
+    return static_cast<int>(std::clamp(value, -1.0, static_cast<double>(high) + 1.0));
+  };
+  CRect area(clamp(std::floor(left - reach), m_outputWidth), clamp(std::floor(top - reach), m_outputHeight),
+             clamp(std::ceil(right + reach) + 1, m_outputWidth), clamp(std::ceil(bottom + reach) + 1, m_outputHeight));
+  if (area.right > area.left && area.bottom > area.top) InvalidateRect(&area, TRUE);
+}
+
 // Painting order: the view, the grid and borders, the objects in three passes, the node markers, then the pick
 // tolerance for the next clicks and a zoom left pending by loading.
 void CDrawingWnd::DrawContents() {

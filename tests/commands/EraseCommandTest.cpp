@@ -9,6 +9,7 @@
 #include "model/Node.h"
 #include "model/NodeTable.h"
 #include "platform/testing/PlatformTest.h"
+#include "platform/testing/WindowCapture.h"
 #include "shell/MainFrame.h"
 #include "tests/commands/CommandsFixture.h"
 
@@ -58,6 +59,13 @@ class CFootedColumn : public CTestLine {
         Deselect(true);
     }
   }
+};
+
+// A line that draws its grips, as the program's objects do, while it is selected.
+class CGrippedLine : public CTestLine {
+ public:
+  using CTestLine::CTestLine;
+  void DrawGrips() override { DrawPolygonGrips(m_x.data(), m_y.data(), m_pointCount); }
 };
 
 class EraseCommandTest : public CommandsTest {
@@ -155,6 +163,32 @@ TEST_F(EraseCommandTest, AnsweringNoToTheFootingQuestionKeepsTheColumn) {
     EXPECT_EQ(plan_->GetUndoSize(), undoBefore + (c.columnStays ? 0 : 1));
     EXPECT_EQ(Current(), Base());
   }
+}
+
+// Nothing of a selected object stays on the screen once it is erased: neither its line nor the grips drawn round it
+// while it was selected, and the line it lay across is whole again.
+TEST_F(EraseCommandTest, AnErasedObjectLeavesNoGripsBehind) {
+  Make<CTestLine>(0, 2, 8, 2);
+  ::RedrawWindow(plan_->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  PumpUntilIdle();
+  const auto pixels = [this] {
+    std::vector<uint32_t> all;
+    const auto surface = CaptureWindow(plan_->m_hWnd);
+    for (int y = 0; y < surface->Height(); ++y)
+      for (int x = 0; x < surface->Width(); ++x) all.push_back(surface->Pixel(x, y));
+    return all;
+  };
+  const std::vector<uint32_t> before = pixels();
+  CGrippedLine* crossing = Make<CGrippedLine>(4, 0, 4, 4);
+  plan_->BeginDraw();
+  crossing->Select();
+  plan_->EndDraw();
+  PumpUntilIdle();
+  ASSERT_NE(pixels(), before);
+  frame_->StartCommand(plan_, kErase);
+  PumpUntilIdle();
+  ASSERT_FALSE(InWindow(crossing));
+  EXPECT_TRUE(pixels() == before) << "the erased line or its grips are still on the screen";
 }
 
 }  // namespace
