@@ -65,6 +65,10 @@ constexpr int kAxisLeft = 300;
 constexpr int kAxisRight = 1000;
 constexpr int kAxisY = 500;
 constexpr WindowBox kAxisBand = {400, kAxisY - 6, 500, 12};
+// A point of that axis off its middle, where a click picks it; where the pointer rests off the plan (the status bar).
+constexpr int kAxisPickX = 560;
+constexpr int kRestX = 700;
+constexpr int kRestY = kProgramScreenHeight - 6;
 // The project's name in "Kat Genel Ayarları", in the dialog's units.
 constexpr double kProjectNameX = 100;
 constexpr double kProjectNameY = 13;
@@ -207,6 +211,32 @@ TEST_P(DisplayFaults, AWindowBroughtForwardShowsItsOwnPlan) {
   EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kAxisBand) == axis; }, 10s))
       << "the first window does not show its axis again";
   Shot("back");
+}
+
+// An axis picked and deleted with Delete goes from the screen whole, the grips drawn round it while it was picked
+// with it.
+TEST_P(DisplayFaults, ADeletedAxisLeavesNoGripsBehind) {
+  ASSERT_TRUE(StartWithNewProject());
+  WaitForActiveFrame();
+  // The pointer rests off the plan while the test reads it, whose cross-hair it would otherwise draw.
+  x_->Move(kRestX, kRestY);
+  const std::vector<uint32_t> empty = Settled(kAxisBand);
+  x_->Click(kAxisButtonX, kButtonRowY);
+  x_->Click(kAxisLeft, kAxisY);
+  x_->Click(kAxisRight, kAxisY);
+  x_->Key(XK_Escape);
+  x_->Move(kRestX, kRestY);
+  ASSERT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kAxisBand) != empty; }, 10s)) << "no axis drawn";
+  const std::vector<uint32_t> drawn = Settled(kAxisBand);
+  x_->Click(kAxisPickX, kAxisY);
+  x_->Move(kRestX, kRestY);
+  ASSERT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kAxisBand) != drawn; }, 10s))
+      << "the axis picked shows no grips";
+  Shot("picked");
+  x_->Key(XK_Delete);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kAxisBand) == empty; }, 10s))
+      << "something of the deleted axis stays on the screen";
+  Shot("deleted");
 }
 
 // The Turkish capitals typed into an edit arrive as capitals: the project's name typed in "Kat Genel Ayarları"
