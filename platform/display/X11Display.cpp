@@ -312,6 +312,7 @@ struct X11Display::Impl {
     bool viewable = false;       // the server has mapped it (a window manager maps it later than asked)
     std::string title;           // the title last given to X, code page 1254
     std::deque<RECT> requested;  // geometries asked of the server whose ConfigureNotify has not come back yet
+    std::deque<RECT> superseded;  // the geometries the window had before those requests
     int border = 0;              // the X window's border width
     ::Window frame = 0;          // the window manager's frame holding the window, 0 while the root does
     POINT frameOrigin{0, 0};     // the inside corner of that frame on the screen
@@ -725,9 +726,15 @@ struct X11Display::Impl {
     for (size_t i = 0; i < t.requested.size(); ++i) {
       if (std::memcmp(&now, &t.requested[i], sizeof now) == 0) {
         t.requested.erase(t.requested.begin(), t.requested.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        if (t.requested.empty()) t.superseded.clear();
         return;
       }
     }
+    // While moves of the layer's are on their way (a window manager applies them when it comes to them), news of a
+    // place the window had before them (a raise answered first) is old news too.
+    if (!t.requested.empty())
+      for (const RECT& old : t.superseded)
+        if (std::memcmp(&now, &old, sizeof now) == 0) return;
     if (std::memcmp(&now, &t.rect, sizeof now) == 0) return;
     const bool sized =
         now.right - now.left != t.rect.right - t.rect.left || now.bottom - now.top != t.rect.bottom - t.rect.top;
@@ -1163,7 +1170,11 @@ void X11Display::PresentWindow(HWND window, const RECT& screenRect, bool visible
   const int height = std::max<int>(1, screenRect.bottom - screenRect.top);
   if (std::memcmp(&screenRect, &t.rect, sizeof screenRect) != 0 || !t.mapped) {
     // The server answers a change of geometry only; asking for the same one brings no ConfigureNotify to wait for.
-    if (std::memcmp(&screenRect, &t.rect, sizeof screenRect) != 0) t.requested.push_back(screenRect);
+    if (std::memcmp(&screenRect, &t.rect, sizeof screenRect) != 0) {
+      t.requested.push_back(screenRect);
+      t.superseded.push_back(t.rect);
+    }
+    if (t.superseded.size() > 64) t.superseded.pop_front();
     if (t.requested.size() > 64) t.requested.pop_front();
     t.rect = screenRect;
     XMoveResizeWindow(d, t.xwindow, screenRect.left, screenRect.top, static_cast<unsigned>(width),

@@ -657,6 +657,55 @@ TEST_F(X11Screen, KeysTypedWhileAWindowManagerHoldsTheClickGoWhereTheClickPutsTh
   EXPECT_EQ(GetFocus(), second);
 }
 
+// A window moved as it is shown stays where it was moved to when the window manager (the test's own connection)
+// restacks the window before it applies the move: the restacking's news of the place the window had before is old
+// news.
+TEST_F(X11Screen, AWindowMovedAsItIsShownStaysWhereItWasMovedWhenARestackingIsAnsweredFirst) {
+  XSelectInput(probe_, DefaultRootWindow(probe_), SubstructureRedirectMask | SubstructureNotifyMask);
+  XSync(probe_, False);
+  HWND window = CreateWindowExA(0, "X11Painted", "Aks", WS_POPUP | WS_CAPTION | WS_SYSMENU, 10, 10, 60, 40, nullptr,
+                                nullptr, nullptr, nullptr);
+  Pump([] { return false; }, 100);
+  SetWindowPos(window, nullptr, 200, 150, 180, 50, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  UpdateWindow(window);
+  x11_->Sync();
+  const ::Window xwindow = x11_->XWindowOf(window);
+  XEvent event{};
+  XConfigureRequestEvent move{};
+  bool moved = false, mapped = false;
+  ASSERT_TRUE(Pump([&] {
+    while (XCheckTypedEvent(probe_, ConfigureRequest, &event))
+      if (event.xconfigurerequest.window == xwindow && (event.xconfigurerequest.value_mask & (CWX | CWY))) {
+        move = event.xconfigurerequest;
+        moved = true;
+      }
+    mapped = mapped || XCheckTypedEvent(probe_, MapRequest, &event);
+    return moved && mapped;
+  })) << "no request to move and map the window";
+  // The restacking first, where the window still stands, then the window shown, then the move.
+  XLowerWindow(probe_, xwindow);
+  XMapWindow(probe_, xwindow);
+  XSync(probe_, False);
+  Pump([] { return false; }, 200);
+  XMoveResizeWindow(probe_, xwindow, move.x, move.y, static_cast<unsigned>(move.width),
+                    static_cast<unsigned>(move.height));
+  XSync(probe_, False);
+  Pump([] { return false; }, 200);
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, 200);
+  EXPECT_EQ(rect.top, 150);
+  EXPECT_EQ(rect.right - rect.left, 180);
+  EXPECT_EQ(rect.bottom - rect.top, 50);
+  XWindowAttributes attributes{};
+  ::Window child = 0;
+  int x = 0, y = 0;
+  XGetWindowAttributes(probe_, xwindow, &attributes);
+  XTranslateCoordinates(probe_, xwindow, DefaultRootWindow(probe_), 0, 0, &x, &y, &child);
+  EXPECT_EQ(x, 200) << "the window went elsewhere on the screen";
+  EXPECT_EQ(y, 150);
+}
+
 // Where a window stands follows a reparenting window manager: it puts the window into a frame made at the screen's
 // corner, configures the window inside it, and only then moves the frame to the window's place and shows it, telling
 // the window nothing of the frame's moves (the test's own connection is that window manager). The layer's window stays
