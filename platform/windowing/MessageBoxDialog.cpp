@@ -1,5 +1,6 @@
 // The message box drawn as a dialog: the icon of its kind, the text wrapped to a readable width and a row of
-// buttons with the Turkish labels of the system, the default one focused; Escape answers Cancel where there is one.
+// buttons with the Turkish labels of the system, the default one focused; Escape answers Cancel where there is one, and
+// Ctrl+C copies the caption, the text and the buttons to the clipboard, as the system's box does.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -9,7 +10,9 @@
 #include "platform/graphics/Gdi.h"
 #include "platform/graphics/TextDraw.h"
 #include "platform/system/Resources.h"
+#include "platform/windowing/Clipboard.h"
 #include "platform/windowing/Dialog.h"
+#include "platform/windowing/GlobalMemory.h"
 #include "platform/windowing/Message.h"
 #include "platform/windowing/MessageBox.h"
 #include "platform/windowing/Window.h"
@@ -82,6 +85,49 @@ bool HasButton(UINT type, int id) {
   return std::find(buttons, buttons + count, id) != buttons + count;
 }
 
+// The buttons' own window procedure, behind the one that takes Ctrl+C to the box (the focus is always on a button).
+WNDPROC g_buttonProc = nullptr;
+
+LRESULT CALLBACK CopyingButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+  // Ctrl+C types the control character 3.
+  if (message == WM_CHAR && wParam == 3) {
+    SendMessageA(GetParent(button), WM_COPY, 0, 0);
+    return 0;
+  }
+  return CallWindowProcA(g_buttonProc, button, message, wParam, lParam);
+}
+
+// The box's caption, text and buttons as text on the clipboard, laid out as the system lays them out there.
+void CopyToClipboard(HWND dialog) {
+  const auto textOf = [](HWND window) {
+    char text[4096] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return std::string(text);
+  };
+  const std::string rule = "---------------------------\r\n";
+  std::string copied = rule + textOf(dialog) + "\r\n" + rule + textOf(GetDlgItem(dialog, kTextId)) + "\r\n" + rule;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    char cls[16] = {};
+    GetClassNameA(child, cls, sizeof cls);
+    if (std::strcmp(cls, "Button") != 0) continue;
+    std::string label = textOf(child);
+    label.erase(std::remove(label.begin(), label.end(), '&'), label.end());
+    copied += label + "   ";
+  }
+  copied += "\r\n" + rule;
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, copied.size() + 1);
+  if (!block) return;
+  std::memcpy(GlobalLock(block), copied.c_str(), copied.size() + 1);
+  GlobalUnlock(block);
+  if (!OpenClipboard(dialog)) {
+    GlobalFree(block);
+    return;
+  }
+  EmptyClipboard();
+  if (!SetClipboardData(CF_TEXT, block)) GlobalFree(block);
+  CloseClipboard();
+}
+
 HWND Child(HWND dialog, const char* cls, const char* text, DWORD style, int id, const RECT& r) {
   HWND w =
       CreateWindowExA(0, cls, text, style | WS_CHILD | WS_VISIBLE, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -145,6 +191,9 @@ void Build(HWND dialog, const Box& box) {
         Child(dialog, "Button", Label(buttons[i]),
               (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP | (i == 0 ? WS_GROUP : 0), buttons[i], r);
     if (isDefault) focus = button;
+    const auto own = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(button, GWLP_WNDPROC,
+                                                                reinterpret_cast<LONG_PTR>(&CopyingButtonProc)));
+    if (own != &CopyingButtonProc) g_buttonProc = own;
     x += kButtonWidth + kButtonGap;
   }
   SendMessageA(dialog, DM_SETDEFID, static_cast<WPARAM>(buttons[defaultIndex]), 0);
@@ -168,6 +217,9 @@ INT_PTR CALLBACK MessageBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_INITDIALOG:
       Build(dialog, *reinterpret_cast<const Box*>(lParam));
       return FALSE;  // the default button has the focus already
+    case WM_COPY:
+      CopyToClipboard(dialog);
+      return TRUE;
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
       const UINT type = static_cast<UINT>(GetWindowLongPtrA(dialog, DWLP_USER));

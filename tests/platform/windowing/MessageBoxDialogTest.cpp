@@ -93,6 +93,27 @@ TEST_F(MessageBoxDialogTest, LongTextWrapsAndTheButtonsStayBelowIt) {
   EXPECT_EQ(RunMessageBoxDialog(nullptr, text, kCaption, MB_OK | MB_ICONINFORMATION), IDOK);
 }
 
+// Ctrl+C copies the box to the clipboard, as the system's box does: its caption, its text and its buttons between
+// rules, so that a person can paste a message into a report (and a test can read one on any display).
+TEST_F(MessageBoxDialogTest, CtrlCCopiesTheCaptionTheTextAndTheButtons) {
+  ScriptModalDialog([](HWND) {
+    orv::testing::PressKeys({VK_CONTROL}, 'C');
+    orv::testing::PressKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(RunMessageBoxDialog(nullptr, "Kat silinsin mi?\nGeri alınamaz.", kCaption, MB_YESNOCANCEL), IDCANCEL);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  std::string copied;
+  if (HANDLE block = GetClipboardData(CF_TEXT)) {
+    copied = static_cast<const char*>(GlobalLock(block));
+    GlobalUnlock(block);
+  }
+  CloseClipboard();
+  EXPECT_EQ(copied,
+            "---------------------------\r\norvSTATİK WPX 99\r\n---------------------------\r\n"
+            "Kat silinsin mi?\nGeri alınamaz.\r\n---------------------------\r\nEvet   Hayır   İptal   \r\n"
+            "---------------------------\r\n");
+}
+
 TEST_F(MessageBoxDialogTest, AQuestionBoxLooksAsItShould) {
   HWND box = orv::platform::CreateMessageBoxDialog(nullptr, "Yapılan değişiklikler kaydedilsin mi?", kCaption,
                                                    MB_YESNOCANCEL | MB_ICONQUESTION);
