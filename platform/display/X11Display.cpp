@@ -992,6 +992,10 @@ struct X11Display::Impl {
         HWND window = WindowOf(event.xfocus.window);
         const WindowObject* w = LookupWindow(window);
         if (!w || GetActiveWindow() == window) break;
+        // The focus arriving where the layer last sent it is the answer to that request, not a choice of the user's:
+        // the layer may have activated another window since (one not yet on the screen, such as a dialog opened at
+        // once), which keeps the keys.
+        if (window == focused) break;
         if ((w->style & WS_VISIBLE) && IsWindowEnabled(window))
           SetActiveWindow(window);
         else

@@ -612,6 +612,39 @@ TEST_F(X11Screen, ALoopThatTakesNoMessagesSeesKeysAndButtonsGoDownAndUp) {
   Pump([] { return false; }, 100);  // the queued input goes its way
 }
 
+// A window activated while the X focus is still on its way to the window active before it (a dialog opened by a key
+// typed as a splash picture comes up) keeps the activation and the keyboard: the focus arriving where it was sent is
+// no choice of the user's.
+TEST_F(X11Screen, AWindowActivatedWhileTheFocusIsOnItsWayToAnotherKeepsIt) {
+  HWND child = nullptr;
+  OpenFrame(&child);
+  Pump([] { return false; }, 200);
+  HWND splash = CreateWindowExA(WS_EX_TOPMOST, "X11Painted", "", WS_POPUP | WS_VISIBLE, 300, 200, 200, 100, nullptr,
+                                nullptr, nullptr, nullptr);
+  const ::Window xsplash = x11_->XWindowOf(splash);
+  const auto focusOn = [&](::Window window) {
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(probe_, &focus, &revert);
+    return focus == window;
+  };
+  // The layer gives the splash the X focus; the news of it waits, unread, while a dialog comes up.
+  bool sent = false;
+  for (int i = 0; i < 300 && !sent; ++i) {
+    x11_->ProcessPendingEvents();
+    x11_->Sync();
+    sent = focusOn(xsplash);
+    if (!sent) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(sent) << "the splash never had the X focus";
+  HWND dialog = CreateWindowExA(0, "X11Painted", "Proje Yükle", WS_POPUP | WS_CAPTION | WS_SYSMENU, 100, 100, 300, 200,
+                                nullptr, nullptr, nullptr, nullptr);
+  ShowWindow(dialog, SW_SHOW);
+  ASSERT_EQ(GetActiveWindow(), dialog);
+  EXPECT_TRUE(Pump([&] { return focusOn(x11_->XWindowOf(dialog)); })) << "the keyboard did not reach the dialog";
+  EXPECT_EQ(GetActiveWindow(), dialog) << "the splash took the activation back";
+}
+
 // Keys typed right after a click go where the click puts the focus even when a window manager holds the click back
 // to look at it first (it raises and focuses the window clicked, then lets the press go on) while the keys reach the
 // program at once: here the test's own connection holds the press, as a window manager slow to answer does.
