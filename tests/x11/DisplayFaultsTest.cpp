@@ -53,6 +53,7 @@ constexpr int kPlotPreviewY = 255;
 // The print preview's "Yazdır..." button, the first of its bar.
 constexpr int kPreviewPrintX = 32;
 constexpr int kPreviewButtonsY = 33;
+constexpr WindowBox kPreviewBar = {0, kPreviewButtonsY - 10, 400, 20};
 // A point of the plan, the main bar's "Kalıp Planı Modu" button and the status bar's prompt pane.
 constexpr int kPlanX = 700;
 constexpr int kPlanY = 400;
@@ -144,9 +145,12 @@ TEST_P(DisplayFaults, ThePrintDialogsShowTheirControlsAsTheyOpen) {
   const Window plot = x_->FindTitled("Çizici Ayarları");
   ASSERT_TRUE(XSession::WaitUntil([&] { return x_->OnTop(plot); }, 5s));
   const WindowBox box = x_->BoxOf(plot);
+  // The preview's bar takes the place of the frame's bars: its buttons are awaited before one is clicked.
+  const std::vector<uint32_t> bars = x_->PixelsIn(kPreviewBar);
   x_->Click(box.x + kPlotPreviewX, box.y + kPlotPreviewY);
   ASSERT_TRUE(Gone("Çizici Ayarları")) << "windows:" << Titles();
-  std::this_thread::sleep_for(1s);
+  EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kPreviewBar) != bars; }, 30s)) << "no preview shows";
+  Settled(kPreviewBar);
   Shot("preview");
   x_->Click(kPreviewPrintX, kPreviewButtonsY);
   expectDrawn("Yazdır");
@@ -257,8 +261,8 @@ TEST_P(DisplayFaults, TurkishCapitalsTypedIntoAnEditArriveAsTyped) {
   ASSERT_NE(ExpectModal("Farklı Kaydet"), 0u);
   x_->Type(path);
   x_->Key(XK_Return);
+  // The program writes its files under another name and renames them: a file there is whole.
   ASSERT_TRUE(XSession::WaitUntil([&] { return std::filesystem::exists(path); }, 20s)) << "windows:" << Titles();
-  std::this_thread::sleep_for(300ms);
   std::ifstream in(path, std::ios::binary);
   const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(file.find(name), std::string::npos) << "the project file does not hold the name as typed";

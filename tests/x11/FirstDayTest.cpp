@@ -104,7 +104,6 @@ class FirstDay : public orv::testing::ProgramOnX, public ::testing::WithParamInt
     ChooseFile(dialogTitle, path);
     EXPECT_TRUE(XSession::WaitUntil([&] { return std::filesystem::exists(path); }, 20s))
         << name << " was not written; windows:" << Titles();
-    std::this_thread::sleep_for(300ms);
     return FirstDayRead(path);
   }
 };

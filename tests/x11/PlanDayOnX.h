@@ -131,8 +131,7 @@ class PlanDayOnX : public ProgramOnX, public ::testing::WithParamInterface<PlanD
 
   // A button of a running command's own bar, once the bar has come up with the command.
   void OwnBarButton(int x, const std::string& step) {
-    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->TopLevelAt(x, kOwnBarY, true) != frameTop_; },
-                                    std::chrono::seconds(5)))
+    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->TopLevelAt(x, kOwnBarY, true) != frameTop_; }, kCatchingUp))
         << step << ": the command's own bar did not come; windows:" << Titles();
     x_->Click(x, kOwnBarY);
   }

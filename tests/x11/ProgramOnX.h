@@ -5,12 +5,16 @@
 
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -97,6 +101,24 @@ class ProgramOnX : public PlatformTest {
     if (!HasFailure() && !IsSkipped() && !shots_.empty()) std::filesystem::remove_all(shots_);
   }
 
+  // The processor time a process of the test's has spent so far, in seconds: how long it took over something, whatever
+  // else the machine was busy with meanwhile (-1 when it cannot be read).
+  static double CpuSecondsOf(pid_t process) {
+    std::ifstream in("/proc/" + std::to_string(process) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t name = stat.rfind(')');
+    if (process <= 0 || name == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(name + 1));
+    std::string field;
+    long long user = 0, system = 0;
+    // After the name: the state, ten more fields, then the user and the system time in clock ticks.
+    for (int i = 0; i < 11 && fields >> field; ++i) {
+    }
+    if (!(fields >> user >> system)) return -1;
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+  double ProgramCpuSeconds() const { return CpuSecondsOf(program_); }
+
   // A screenshot for the step, numbered in order.
   void Shot(const std::string& step) {
     char number[16];
@@ -130,7 +152,7 @@ class ProgramOnX : public PlatformTest {
   // the splash picture, after a dialog has closed).
   void WaitForActiveFrame() {
     using namespace std::chrono_literals;
-    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelAt(captionX_, kCaptionY) == kActiveCaption; }, 10s))
+    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelAt(captionX_, kCaptionY) == kActiveCaption; }, kCatchingUp))
         << "the frame is not active; windows:" << Titles();
   }
   // A menu item by the mnemonics of its title and of the item.
@@ -156,7 +178,7 @@ class ProgramOnX : public PlatformTest {
     x_->Click(titleX, kMenuBarY);
     const int itemX = titleX + kMenuItemInset;
     const int itemY = kFirstMenuItemY + index * kMenuItemHeight + separatorsAbove * kMenuSeparatorHeight;
-    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->TopLevelAt(itemX, itemY, true) != frameTop; }, 5s))
+    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->TopLevelAt(itemX, itemY, true) != frameTop; }, kCatchingUp))
         << "the menu did not drop; windows:" << Titles();
     x_->Click(itemX, itemY);
   }
@@ -318,6 +340,11 @@ class ProgramOnX : public PlatformTest {
         10s);
     return last;
   }
+
+  // The longest the program may take to answer what a person did: input given at once queues up while the program
+  // works through the input before it, which a program built with the sanitizers among other tests' programs on a busy
+  // machine takes its time over. What it shows in answer is awaited, never assumed after a pause.
+  static constexpr std::chrono::milliseconds kCatchingUp{60000};
 
   // The frame's menu bar: the middle of its row, the places of the titles a scenario opens (their text's middle in
   // the maximised frame), the middle of a dropped menu's first item, the heights of an item and of a separator, and

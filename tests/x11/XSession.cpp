@@ -361,6 +361,14 @@ Window XSession::TopLevelAt(int x, int y, bool overrideRedirect) const {
   return found;
 }
 
+bool XSession::HasKeyboard(Window window) const {
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(x_, &focus, &revert);
+  if (!window || focus == None || focus == PointerRoot) return false;
+  return TopLevelOf(focus) == TopLevelOf(window);
+}
+
 WindowBox XSession::BoxOf(Window window) const {
   WindowBox box;
   XWindowAttributes attributes;

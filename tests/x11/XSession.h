@@ -78,6 +78,9 @@ class XSession {
   // such as tool tips and menus aside).
   bool OnTop(Window window) const;
   WindowBox BoxOf(Window window) const;
+  // True when keys typed now go to the window's top-level window: the server's input focus is in it (the program
+  // owning it has taken the focus it was clicked for).
+  bool HasKeyboard(Window window) const;
   // The top-level window (a child of the root, so a window manager's frame where one is) that a person sees at a
   // point of the screen, override-redirect ones (tool tips, menus, floating bars, the splash picture) counted only
   // when asked; and the top-level window holding a window.
