@@ -285,10 +285,19 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   // so that nothing stays behind in the temp folder whatever ends the program, a kill or a crash.
   EXPECT_GT(TempFilesHeldNameless(), 0) << "the program holds no menu-state file";
   EXPECT_EQ(TempFilesLeft(), 0) << "menu-state files are left in the temp folder by their names";
-  // Help says why it cannot be shown here rather than nothing.
+  // Help says why it cannot be shown here rather than nothing: its file is not installed. The person copies the
+  // message with Ctrl+C and pastes it elsewhere.
   WaitForActiveFrame();
   x_->Key(XK_F1);
-  if (ExpectModal(kProgramTitle)) x_->Key(XK_Return);
+  if (ExpectModal(kProgramTitle)) {
+    x_->Key(XK_c, {XK_Control_L});
+    std::string told;
+    EXPECT_TRUE(XSession::WaitUntil(
+        [&] { return (told = x_->ClipboardText()).find("Yardım dosyası") != std::string::npos; }, 10s))
+        << "the help message cannot be copied";
+    EXPECT_NE(told.find("orvyapi.hlp\nbu sistemde kurulu değil."), std::string::npos) << told;
+    x_->Key(XK_Return);
+  }
   EXPECT_TRUE(XSession::WaitUntil([&] { return !x_->FindTitled(kProgramTitle); }, 5s)) << "windows:" << Titles();
 
   // Three axes each way with "Aks", and a rectangular column at every crossing, placed with the crossing snap: each

@@ -419,6 +419,32 @@ bool XSession::SaveScreen(const std::string& path) const {
   return screen && WritePngFile(path, *screen, error);
 }
 
+std::string XSession::ClipboardText(std::chrono::milliseconds timeout) const {
+  const Atom clipboard = XInternAtom(x_, "CLIPBOARD", False);
+  const Atom utf8 = XInternAtom(x_, "UTF8_STRING", False);
+  const Atom property = XInternAtom(x_, "ORV_TEST_PASTE", False);
+  const Window requestor = XCreateSimpleWindow(x_, DefaultRootWindow(x_), 0, 0, 1, 1, 0, 0, 0);
+  XConvertSelection(x_, clipboard, utf8, property, requestor, CurrentTime);
+  XFlush(x_);
+  XEvent event;
+  std::string text;
+  const bool answered =
+      WaitUntil([&] { return XCheckTypedWindowEvent(x_, requestor, SelectionNotify, &event) != False; }, timeout);
+  if (answered && event.xselection.property != None) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x_, requestor, property, 0, 1 << 20, True, AnyPropertyType, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && format == 8)
+      text = Utf8ToCp1254(std::string(reinterpret_cast<char*>(data), count));
+    if (data) XFree(data);
+  }
+  XDestroyWindow(x_, requestor);
+  return text;
+}
+
 bool XSession::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {

@@ -94,6 +94,10 @@ class XSession {
   std::vector<uint32_t> PixelsIn(const WindowBox& box) const;
   bool SaveScreen(const std::string& path) const;
 
+  // The text on the clipboard (code page 1254), as another program pastes it; empty when there is none or its owner
+  // does not answer within the time.
+  std::string ClipboardText(std::chrono::milliseconds timeout = std::chrono::seconds(2)) const;
+
   // Waits up to `timeout` for `done`, looking every 50 ms.
   static bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 
