@@ -162,11 +162,13 @@ class DesignDay : public orv::testing::ProgramOnX, public ::testing::WithParamIn
   // button, the strip's line by its two ends.
   void DrawSlabStrip() {
     x_->Click(kFormworkModeX, kMainBarY);
-    EXPECT_NE(x_->WaitTitled(kCeilingFrameTitle, 10s, true), 0u)
+    EXPECT_NE(x_->WaitTitled(kCeilingFrameTitle, kCatchingUp, true), 0u)
         << "slab strip: the frame's title does not name the ceiling's plan; windows:" << Titles();
     WaitForActiveFrame();
+    const Window frameTop = x_->TopLevelAt(kProgramScreenWidth / 2, kMenuBarY);
     x_->Click(kSlabButtonX, kDrawingBarY);
-    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->TopLevelAt(kStripButtonX, kStripButtonY, true) != 0; }, 5s))
+    EXPECT_TRUE(XSession::WaitUntil([&] { return x_->TopLevelAt(kStripButtonX, kStripButtonY, true) != frameTop; },
+                                    kCatchingUp))
         << "slab strip: the slab command's bar does not float";
     SettledPixels(WindowBox{kStripButtonX - 150, kStripButtonY - 30, 200, 40}, 200ms);
     x_->Click(kStripButtonX, kStripButtonY);
@@ -176,14 +178,8 @@ class DesignDay : public orv::testing::ProgramOnX, public ::testing::WithParamIn
     x_->Click(kStripEndX, kStripY);
     Shot("slab-strip");
     ClickMenu(kAnalysisMenuX, kSlabAnalysisItem);
-    // The analysis has ended when nothing stands over the frame's middle any more.
-    const Window frameTop = x_->TopLevelAt(kProgramScreenWidth / 2, kMenuBarY);
-    EXPECT_TRUE(XSession::WaitUntil(
-        [&] {
-          std::this_thread::sleep_for(300ms);
-          return x_->TopLevelAt(kProgramScreenWidth / 2, kProgramScreenHeight / 2) == frameTop && x_->FindTitled(kProgramTitle) == 0;
-        },
-        60s))
+    // The analysis has ended, without a message, once the program answers the pointer again.
+    EXPECT_TRUE(ProgramCaughtUp(kAnalysisTakes) && x_->FindTitled(kProgramTitle) == 0)
         << "slab analysis: it did not end without a message; windows:" << Titles();
     Shot("slab-analysis");
   }

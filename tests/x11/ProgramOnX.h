@@ -280,19 +280,28 @@ class ProgramOnX : public PlatformTest {
     // "Analiz+Betonarme": the question, then the run to its end with no message.
     x_->Click(kAnalysisAndDesignX, kMainBarY);
     if (AwaitModal(frameTitle, 30s, 1s, "building-analysis-question")) x_->Key(XK_Return);
-    const Window frameTop = x_->TopLevelAt(width_ / 2, kMenuBarY);
-    const auto settled = [&] {
-      return x_->TopLevelAt(width_ / 2, height_ / 2) == frameTop && !x_->FindTitled(frameTitle);
-    };
-    bool analysed = false;
-    for (int calm = 0; !analysed && XSession::WaitUntil(settled, 120s);) {
-      std::this_thread::sleep_for(250ms);
-      calm = settled() ? calm + 1 : 0;
-      analysed = calm >= 8;
-    }
+    const bool analysed = ProgramCaughtUp(kAnalysisTakes) && !x_->FindTitled(frameTitle);
     Shot("building-analysed");
-    if (!analysed) ADD_FAILURE() << "the analysis did not end; windows:" << Titles();
+    if (!analysed) ADD_FAILURE() << "the analysis did not end, or ended with a message; windows:" << Titles();
     return analysed;
+  }
+
+  // Whether the program has come to the end of the work and the input it was given before (an analysis, the clicks
+  // queued behind it) within the time: the tool tip of the main bar's first button comes up under the pointer moved
+  // onto the button only once the program handles the move (and its timer after it), which it does not while it
+  // works, nor while a message waits for its answer. The pointer leaves the bar again, and the tip goes.
+  bool ProgramCaughtUp(std::chrono::milliseconds within) {
+    using namespace std::chrono_literals;
+    const auto tipUp = [&] {
+      return x_->TopLevelAt(kToolTipX, kToolTipY, true) != x_->TopLevelAt(kToolTipX, kToolTipY);
+    };
+    x_->Move(kFirstMainButtonX, kMainBarY);
+    const bool caughtUp = XSession::WaitUntil(tipUp, within);
+    x_->Move(captionX_, kCaptionY);
+    if (caughtUp) {
+      EXPECT_TRUE(XSession::WaitUntil([&] { return !tipUp(); }, kCatchingUp)) << "the tool tip stays";
+    }
+    return caughtUp;
   }
 
   // The report viewers the program started from this test's folder: the program hands them to the system, so
@@ -363,6 +372,15 @@ class ProgramOnX : public PlatformTest {
   static constexpr int kMenuItemHeight = 18;
   static constexpr int kMenuSeparatorHeight = 8;
   static constexpr int kMenuItemInset = 30;
+
+  // The longest the analyses of the scenarios' buildings take on a busy machine.
+  static constexpr std::chrono::milliseconds kAnalysisTakes{180000};
+
+  // The main bar's first button ("Yeni Proje") and a point of the tool tip that comes up under the pointer resting on
+  // it.
+  static constexpr int kFirstMainButtonX = 17;
+  static constexpr int kToolTipX = 45;
+  static constexpr int kToolTipY = 88;
 
   // The frame's bars: the main bar's buttons of "Kalıp Planı Modu" and "Analiz+Betonarme", and the drawing bar's of
   // "Aks", "Dikdörtgen Kolon", "Sürekli kiriş" and "Döşeme".

@@ -387,17 +387,8 @@ TEST_P(Scenario, APersonBuildsSavesReopensAndQuits) {
   // "Analiz+Betonarme" from its button: the question before the analysis, then the run to its end with no message.
   x_->Click(kAnalysisAndDesignX, kMainRowY);
   if (ExpectModal(kProgramTitle)) x_->Key(XK_Return);  // "Analiz yapmak istiyor musunuz ?"
-  const auto settled = [&] {
-    return x_->TopLevelAt(kProgramScreenWidth / 2, kProgramScreenHeight / 2) == frameTop && !x_->FindTitled(kProgramTitle);
-  };
-  // The run has ended when nothing stands over the frame's middle for a while (the progress window has gone) and no
-  // message has come.
-  bool analysed = false;
-  for (int calm = 0; !analysed && XSession::WaitUntil(settled, 120s);) {
-    std::this_thread::sleep_for(250ms);
-    calm = settled() ? calm + 1 : 0;
-    analysed = calm >= 8;
-  }
+  // The run has ended, without a message, once the program answers the pointer again.
+  const bool analysed = ProgramCaughtUp(kAnalysisTakes) && !x_->FindTitled(kProgramTitle);
   Shot("analysed");
   EXPECT_TRUE(analysed) << "the analysis did not end; windows:" << Titles();
   EXPECT_EQ(x_->FindTitled(kProgramTitle), 0u) << "a message came at the end of the analysis";

@@ -56,6 +56,8 @@ constexpr int kThreeDPreviewY = 39;
 constexpr WindowBox kThreeDPicture = {34, 129, 320, 240};
 constexpr int kThreeDPlanCaptionX = 900;
 constexpr int kThreeDPlanCaptionY = 118;
+// The frame's title while the ground storey's plan is in front, in the floor's working mode the footings left it in.
+constexpr char kThreeDPlanFrameTitle[] = "ZEMİN KAT - ";
 // A point inside the floating coordinate box at its first place.
 constexpr int kThreeDCoordinateBoxX = 270;
 constexpr int kThreeDCoordinateBoxY = 262;
@@ -237,7 +239,9 @@ class ThreeDDay : public orv::testing::ProgramOnX, public ::testing::WithParamIn
   // The plan active again: a click on its caption beside the render windows.
   void ActivatePlan() {
     x_->Click(kThreeDPlanCaptionX, kThreeDPlanCaptionY);
-    std::this_thread::sleep_for(300ms);
+    // The frame's title names the window in front first.
+    EXPECT_NE(x_->WaitTitled(kThreeDPlanFrameTitle, kCatchingUp, true), 0u)
+        << "the plan does not come forward; windows:" << Titles();
   }
 
   // A render from the menu item through the "Render" sheet's "Render" button, in a window titled after the camera.
@@ -288,8 +292,8 @@ TEST_P(ThreeDDay, LightsCameraRendersAnimationAndSectionFromThe3dMenu) {
     x_->Type(gpd);
     x_->Key(XK_Return);
   }
+  // The program writes its files under another name and renames them: a file there is whole.
   ASSERT_TRUE(XSession::WaitUntil([&] { return std::filesystem::exists(gpd); }, 20s)) << "windows:" << Titles();
-  std::this_thread::sleep_for(300ms);
   const ThreeDBuilding building(ThreeDRead(gpd), kBuildingPlanLeft, kBuildingPlanTop, kBuildingBay);
   ASSERT_GT(building.metresPerPixel, 0.0) << "no columns in the project";
   x_->SetPace(Bare() ? std::chrono::milliseconds(0) : std::chrono::milliseconds(200));
