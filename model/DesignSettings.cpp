@@ -86,89 +86,89 @@ CQuantityReportSettings::CQuantityReportSettings() { std::memset(m_memberTypes, 
 // fields carry no value here: the whole record keeps them as read (zeros in a new record).
 
 void CBeamDesignSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_cover);                                 // concrete cover, cm
-  io.Double(8, m_minTensionRatio);                       // least tension steel ratio in the span
-  io.Double(16, m_minTotalRatio);                        // least total steel ratio in the span
-  io.Double(24, m_webBarMinHeight);                      // least height with web bars, m
-  io.Double(32, m_minStirrupSpacing);                    // least stirrup spacing, cm
-  io.Double(40, m_maxStirrupSpacing);                    // greatest stirrup spacing, cm
-  io.Double(48, m_maxRatio);                             // greatest steel ratio
-  io.Double(56, m_doubleStirrupMinWidth);                // least width with double stirrups, m
-  io.Double(64, m_maxAssemblySpacing);                   // greatest spacing of assembly bars, cm
-  io.Int(72, m_webBarDiameter, WEB_BAR_DIAMETER_RANGE);  // web bar diameter, mm
-  io.Switch(76, m_torsion);                              // torsional rigidity
-  ExchangeRow(io, 77, m_assemblyBars);                   // assembly bars
-  ExchangeRow(io, 100, m_straightBars);                  // straight bars
-  ExchangeRow(io, 123, m_bentUpBars);                    // bent-up bars
-  ExchangeRow(io, 146, m_additionalBars);                // additional bars
-  ExchangeRow(io, 169, m_stirrups);                      // stirrups
+  io.Double(0, m_cover, COVER_RANGE);                                  // concrete cover, cm
+  io.Double(8, m_minTensionRatio, BEAM_MIN_TENSION_RATIO_RANGE);       // least tension ratio in the span
+  io.Double(16, m_minTotalRatio, BEAM_MIN_TOTAL_RATIO_RANGE);          // least total ratio in the span
+  io.Double(24, m_webBarMinHeight, BEAM_WEB_BAR_HEIGHT_RANGE);         // least height with web bars, m
+  io.Double(32, m_minStirrupSpacing, BEAM_MIN_STIRRUP_SPACING_RANGE);  // least stirrup spacing, cm
+  io.Double(40, m_maxStirrupSpacing, BEAM_MAX_STIRRUP_SPACING_RANGE);  // greatest stirrup spacing, cm
+  io.Double(48, m_maxRatio, BEAM_MAX_RATIO_RANGE);                     // greatest steel ratio
+  io.Double(56, m_doubleStirrupMinWidth, DOUBLE_STIRRUP_WIDTH_RANGE);  // least width, double stirrups, m
+  io.Double(64, m_maxAssemblySpacing, MAX_ASSEMBLY_SPACING_RANGE);     // greatest assembly spacing, cm
+  io.Int(72, m_webBarDiameter, WEB_BAR_DIAMETER_RANGE);                // web bar diameter, mm
+  io.Switch(76, m_torsion);                                            // torsional rigidity
+  ExchangeRow(io, 77, m_assemblyBars);                                 // assembly bars
+  ExchangeRow(io, 100, m_straightBars);                                // straight bars
+  ExchangeRow(io, 123, m_bentUpBars);                                  // bent-up bars
+  ExchangeRow(io, 146, m_additionalBars);                              // additional bars
+  ExchangeRow(io, 169, m_stirrups);                                    // stirrups
 }
 
 void CSlabDesignSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_cover);                               // concrete cover, cm
-  io.Double(8, m_minMainRatio);                        // least main tension steel ratio
-  io.Double(16, m_minSecondaryRatio);                  // least secondary tension steel ratio
-  io.Double(24, m_minJoistRatio);                      // least joist ratio
-  io.Double(32, m_minJoistOtherRatio);                 // least other joist ratio
-  io.Int(40, m_minBarSpacing, MIN_BAR_SPACING_RANGE);  // least bar spacing, cm
-  io.Int(44, m_maxBarSpacing, MAX_BAR_SPACING_RANGE);  // greatest bar spacing, cm
-  io.Double(48, m_maxSpacingByDepth);                  // greatest spacing over the slab depth
-  ExchangeRow(io, 56, m_bars);                         // slab or raft bars
+  io.Double(0, m_cover, COVER_RANGE);                                     // concrete cover, cm
+  io.Double(8, m_minMainRatio, SLAB_MIN_MAIN_RATIO_RANGE);                // least main tension steel ratio
+  io.Double(16, m_minSecondaryRatio, SLAB_MIN_OTHER_RATIO_RANGE);         // least secondary tension steel ratio
+  io.Double(24, m_minJoistRatio, SLAB_MIN_JOIST_RATIO_RANGE);             // least joist ratio
+  io.Double(32, m_minJoistOtherRatio, SLAB_MIN_JOIST_OTHER_RATIO_RANGE);  // least other joist ratio
+  io.Int(40, m_minBarSpacing, MIN_BAR_SPACING_RANGE);                     // least bar spacing, cm
+  io.Int(44, m_maxBarSpacing, MAX_BAR_SPACING_RANGE);                     // greatest bar spacing, cm
+  io.Double(48, m_maxSpacingByDepth, SLAB_MAX_SPACING_BY_DEPTH_RANGE);    // greatest spacing over the depth
+  ExchangeRow(io, 56, m_bars);                                            // slab or raft bars
 }
 
 void CColumnDesignSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_cover);                                       // concrete cover, cm
-  io.Double(8, m_minRatio);                                    // least steel ratio
-  io.Double(16, m_maxRatio);                                   // greatest steel ratio
-  io.Int(24, m_minStirrupSpacing, MIN_STIRRUP_SPACING_RANGE);  // least stirrup spacing, cm
-  io.Int(28, m_maxStirrupSpacing, MAX_STIRRUP_SPACING_RANGE);  // greatest stirrup spacing, cm
-  io.Double(32, m_minBarSpacing);                              // least bar spacing, cm
-  io.Double(40, m_maxBarSpacing);                              // greatest bar spacing, cm
-  io.Switch(48, m_torsion);                                    // torsional rigidity
-  ExchangeRow(io, 49, m_cornerBars);                           // corner bars
-  ExchangeRow(io, 72, m_edgeBars);                             // edge bars
-  ExchangeRow(io, 95, m_stirrups);                             // stirrups
+  io.Double(0, m_cover, COVER_RANGE);                           // concrete cover, cm
+  io.Double(8, m_minRatio, COLUMN_MIN_RATIO_RANGE);             // least steel ratio
+  io.Double(16, m_maxRatio, COLUMN_MAX_RATIO_RANGE);            // greatest steel ratio
+  io.Int(24, m_minStirrupSpacing, MIN_STIRRUP_SPACING_RANGE);   // least stirrup spacing, cm
+  io.Int(28, m_maxStirrupSpacing, MAX_STIRRUP_SPACING_RANGE);   // greatest stirrup spacing, cm
+  io.Double(32, m_minBarSpacing, PANEL_MIN_BAR_SPACING_RANGE);  // least bar spacing, cm (panels)
+  io.Double(40, m_maxBarSpacing, PANEL_MAX_BAR_SPACING_RANGE);  // greatest bar spacing, cm (panels)
+  io.Switch(48, m_torsion);                                     // torsional rigidity
+  ExchangeRow(io, 49, m_cornerBars);                            // corner bars
+  ExchangeRow(io, 72, m_edgeBars);                              // edge bars
+  ExchangeRow(io, 95, m_stirrups);                              // stirrups
 }
 
 void CPanelDesignSettings::Exchange(CSettingsTransfer& io) {
-  CColumnDesignSettings::Exchange(io);                      // 0 to 117
-  io.Double(120, m_minEndZoneRatio);                        // least steel ratio of the end zones
-  io.Double(128, m_minWebRatio);                            // least steel ratio of the web
-  io.Int(136, m_hiddenField);                               // hidden dialog field
-  io.Int(140, m_endZoneShare, END_BAR_SHARE_RANGE);         // end-zone bars, per cent
-  io.Int(144, m_minDimensionRatio, DIMENSION_RATIO_RANGE);  // least ratio of the section's dimensions
-  ExchangeRow(io, 148, m_longitudinalBars);                 // longitudinal bars
-  ExchangeRow(io, 171, m_endBars);                          // end (head) bars
+  CColumnDesignSettings::Exchange(io);                           // 0 to 117
+  io.Double(120, m_minEndZoneRatio, PANEL_MIN_END_RATIO_RANGE);  // least steel ratio of the end zones
+  io.Double(128, m_minWebRatio, PANEL_MIN_WEB_RATIO_RANGE);      // least steel ratio of the web
+  io.Int(136, m_hiddenField);                                    // hidden dialog field
+  io.Int(140, m_endZoneShare, END_BAR_SHARE_RANGE);              // end-zone bars, per cent
+  io.Int(144, m_minDimensionRatio, DIMENSION_RATIO_RANGE);       // least ratio of the section's dimensions
+  ExchangeRow(io, 148, m_longitudinalBars);                      // longitudinal bars
+  ExchangeRow(io, 171, m_endBars);                               // end (head) bars
 }
 
 void CFoundationDesignSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_cover);                                       // concrete cover, cm
-  io.Double(8, m_minTensionRatio);                             // least tension steel ratio
-  io.Double(16, m_minTotalRatio);                              // least total steel ratio
-  io.Int(24, m_minStirrupSpacing, MIN_STIRRUP_SPACING_RANGE);  // least stirrup spacing, cm
-  io.Int(28, m_maxStirrupSpacing, MAX_STIRRUP_SPACING_RANGE);  // greatest stirrup spacing, cm
-  io.Double(32, m_webRatio);                                   // web steel ratio
-  io.Double(40, m_webBarMinHeight);                            // least height with web bars, m
-  io.Double(48, m_doubleStirrupMinWidth);                      // least width with double stirrups, m
-  io.Double(56, m_minFlangeRatio);                             // least steel ratio of the flange
-  io.Int(64, m_minFlangeSpacing, MIN_FLANGE_SPACING_RANGE);    // least flange bar spacing, cm
-  io.Int(68, m_maxFlangeSpacing, MAX_FLANGE_SPACING_RANGE);    // greatest flange bar spacing, cm
-  io.Double(72, m_maxDistributionSpacing);                     // greatest spacing of distribution bars, cm
-  io.Int(80, m_sectionCount, STRIP_SECTION_COUNT_RANGE);       // sections of the analysis
-  io.Switch(84, m_earthquakeCases);                            // earthquake load cases
-  io.Double(88, m_maxAssemblySpacing);                         // greatest spacing of assembly bars, cm
-  ExchangeRow(io, 96, m_assemblyBars);                         // assembly bars
-  ExchangeRow(io, 119, m_straightBars);                        // straight bars
-  ExchangeRow(io, 142, m_bentUpBars);                          // bent-up bars
-  ExchangeRow(io, 165, m_webBars);                             // web bars
-  ExchangeRow(io, 188, m_additionalBars);                      // additional bars
-  ExchangeRow(io, 211, m_stirrups);                            // stirrups
-  ExchangeRow(io, 234, m_flangeBars);                          // footing flange bars
+  io.Double(0, m_cover, COVER_RANGE);                                             // concrete cover, cm
+  io.Double(8, m_minTensionRatio, STRIP_MIN_TENSION_RATIO_RANGE);                 // least tension steel ratio
+  io.Double(16, m_minTotalRatio, STRIP_MIN_TOTAL_RATIO_RANGE);                    // least total steel ratio
+  io.Int(24, m_minStirrupSpacing, MIN_STIRRUP_SPACING_RANGE);                     // least stirrup spacing, cm
+  io.Int(28, m_maxStirrupSpacing, MAX_STIRRUP_SPACING_RANGE);                     // greatest stirrup spacing, cm
+  io.Double(32, m_webRatio, STRIP_WEB_RATIO_RANGE);                               // web steel ratio
+  io.Double(40, m_webBarMinHeight, STRIP_WEB_BAR_HEIGHT_RANGE);                   // least height with web bars, m
+  io.Double(48, m_doubleStirrupMinWidth, DOUBLE_STIRRUP_WIDTH_RANGE);             // least width with double stirrups, m
+  io.Double(56, m_minFlangeRatio, STRIP_MIN_FLANGE_RATIO_RANGE);                  // least steel ratio of the flange
+  io.Int(64, m_minFlangeSpacing, MIN_FLANGE_SPACING_RANGE);                       // least flange bar spacing, cm
+  io.Int(68, m_maxFlangeSpacing, MAX_FLANGE_SPACING_RANGE);                       // greatest flange bar spacing, cm
+  io.Double(72, m_maxDistributionSpacing, STRIP_MAX_DISTRIBUTION_SPACING_RANGE);  // of distribution bars, cm
+  io.Int(80, m_sectionCount, STRIP_SECTION_COUNT_RANGE);                          // sections of the analysis
+  io.Switch(84, m_earthquakeCases);                                               // earthquake load cases
+  io.Double(88, m_maxAssemblySpacing, MAX_ASSEMBLY_SPACING_RANGE);  // greatest spacing of assembly bars, cm
+  ExchangeRow(io, 96, m_assemblyBars);                              // assembly bars
+  ExchangeRow(io, 119, m_straightBars);                             // straight bars
+  ExchangeRow(io, 142, m_bentUpBars);                               // bent-up bars
+  ExchangeRow(io, 165, m_webBars);                                  // web bars
+  ExchangeRow(io, 188, m_additionalBars);                           // additional bars
+  ExchangeRow(io, 211, m_stirrups);                                 // stirrups
+  ExchangeRow(io, 234, m_flangeBars);                               // footing flange bars
 }
 
 void CFootingDesignSettings::Exchange(CSettingsTransfer& io) {
-  io.Double(0, m_cover);                               // concrete cover, cm
-  io.Double(8, m_minRatio);                            // least steel ratio
+  io.Double(0, m_cover, COVER_RANGE);                  // concrete cover, cm
+  io.Double(8, m_minRatio, FOOTING_MIN_RATIO_RANGE);   // least steel ratio
   io.Int(16, m_maxBarSpacing, MAX_BAR_SPACING_RANGE);  // greatest bar spacing, cm
   io.Int(20, m_minBarSpacing, MIN_BAR_SPACING_RANGE);  // least bar spacing, cm
   io.Switch(24, m_columnMoments);                      // column moments

@@ -177,6 +177,40 @@ inline constexpr CSettingsRange NUMBERING_RANGE = {"Eleman Numaralama", 3, 4};
 // The quantity take-off's five kinds of detail, 991 to 995.
 inline constexpr CSettingsRange TAKE_OFF_DETAIL_RANGE = {nullptr, 991, 995};
 
+// The design parameter dialogs' numbers that are no whole numbers: covers, steel ratios, least sizes and least
+// spacings are never negative, and greatest spacings more than nothing, as the dialogs hold them; beyond that as
+// far as any setting reaches. Records that two dialogs share (beams, tie beams and joists; slabs and rafts; columns
+// and panels) name the field as the first of them does.
+constexpr CSettingsRange NotNegativeParam(LPCSTR label) { return {label, 0.0, SETTINGS_VALUE_RANGE}; }
+constexpr CSettingsRange PositiveParam(LPCSTR label) { return {label, 0.0, SETTINGS_VALUE_RANGE, nullptr, 0, true}; }
+inline constexpr CSettingsRange COVER_RANGE = NotNegativeParam("Paspayı");
+inline constexpr CSettingsRange BEAM_MIN_TENSION_RATIO_RANGE = NotNegativeParam("Min. açk. çekme purs.");
+inline constexpr CSettingsRange BEAM_MIN_TOTAL_RATIO_RANGE = NotNegativeParam("Min. açk. toplam purs.");
+inline constexpr CSettingsRange BEAM_WEB_BAR_HEIGHT_RANGE = NotNegativeParam("Gövde demiri için H");
+inline constexpr CSettingsRange BEAM_MIN_STIRRUP_SPACING_RANGE = NotNegativeParam("Etriye min aralığı");
+inline constexpr CSettingsRange BEAM_MAX_STIRRUP_SPACING_RANGE = PositiveParam("Etriye max. aralığı");
+inline constexpr CSettingsRange BEAM_MAX_RATIO_RANGE = NotNegativeParam("Maximum pursantaj");
+inline constexpr CSettingsRange DOUBLE_STIRRUP_WIDTH_RANGE = NotNegativeParam("Çift etriye için min. B");
+inline constexpr CSettingsRange MAX_ASSEMBLY_SPACING_RANGE = PositiveParam("Montaj max. aralığı");
+inline constexpr CSettingsRange SLAB_MIN_MAIN_RATIO_RANGE = NotNegativeParam("Min. asal çekme pursantajı");
+inline constexpr CSettingsRange SLAB_MIN_OTHER_RATIO_RANGE = NotNegativeParam("Min. diğer çekme pursantajı");
+inline constexpr CSettingsRange SLAB_MIN_JOIST_RATIO_RANGE = NotNegativeParam("Min. hurdi pursantajı");
+inline constexpr CSettingsRange SLAB_MIN_JOIST_OTHER_RATIO_RANGE = NotNegativeParam("Min. hurdi diğer pursantajı");
+inline constexpr CSettingsRange SLAB_MAX_SPACING_BY_DEPTH_RANGE = NotNegativeParam("Donatı max aralığı      x*d");
+inline constexpr CSettingsRange COLUMN_MIN_RATIO_RANGE = NotNegativeParam("Min.  pursantaj");
+inline constexpr CSettingsRange COLUMN_MAX_RATIO_RANGE = NotNegativeParam("Max. pursantaj");
+inline constexpr CSettingsRange PANEL_MIN_BAR_SPACING_RANGE = NotNegativeParam("Donatı min aralığı");
+inline constexpr CSettingsRange PANEL_MAX_BAR_SPACING_RANGE = PositiveParam("Donatı max aralığı");
+inline constexpr CSettingsRange PANEL_MIN_END_RATIO_RANGE = NotNegativeParam("Min uç pursantajı");
+inline constexpr CSettingsRange PANEL_MIN_WEB_RATIO_RANGE = NotNegativeParam("Min gövde pursantajı");
+inline constexpr CSettingsRange STRIP_MIN_TENSION_RATIO_RANGE = NotNegativeParam("Min. çekme pursantajı");
+inline constexpr CSettingsRange STRIP_MIN_TOTAL_RATIO_RANGE = NotNegativeParam("Min. toplam pursantaj");
+inline constexpr CSettingsRange STRIP_WEB_RATIO_RANGE = NotNegativeParam("Gövde oranı");
+inline constexpr CSettingsRange STRIP_WEB_BAR_HEIGHT_RANGE = NotNegativeParam("Gövde demiri için min. H");
+inline constexpr CSettingsRange STRIP_MIN_FLANGE_RATIO_RANGE = NotNegativeParam("Ampatman min. donatı oranı");
+inline constexpr CSettingsRange STRIP_MAX_DISTRIBUTION_SPACING_RANGE = PositiveParam("Max. tevzi aralığı");
+inline constexpr CSettingsRange FOOTING_MIN_RATIO_RANGE = NotNegativeParam("Min. pursantaj");
+
 // A storey's level and height in metres, as "Kat Genel" holds them: a storey of no height would stand at the level of
 // the next one, with columns of no length between them.
 inline constexpr CSettingsRange STOREY_LEVEL_RANGE = {"Kot", -1000.0, 1000.0};

@@ -346,7 +346,8 @@ std::string SettingsRangeDamage(const CSettingsRange& range, double value) {
     return text;
   }
   std::string text(RES_STRING_SIZE + std::strlen(label) + 96, '\0');
-  FormatResString(text.data(), text.size(), IDS_DAMAGED_SETTING_VALUE, label, numbers[0], numbers[1], numbers[2]);
+  FormatResString(text.data(), text.size(), range.aboveLeast ? IDS_DAMAGED_SETTING_ABOVE : IDS_DAMAGED_SETTING_VALUE,
+                  label, numbers[0], numbers[1], numbers[2]);
   text.resize(std::strlen(text.c_str()));
   return text;
 }

@@ -14,16 +14,19 @@ class CBinaryFile;
 // The values a dialog lets a setting take, and the label the dialog writes before it (without its mnemonic mark and
 // colon) to name it when a file brings a value outside; a range without a label is one no dialog names (a check
 // box's 0 or 1, a value a command keeps). A setting chosen from a list (a combo box of classes) takes only the
-// values listed, between the two ends.
+// values listed, between the two ends; one whose least is no value of its own ("en büyük aralıklar 0 olamaz") only
+// what lies above it.
 struct CSettingsRange {
   LPCSTR label;
   double least;
   double most;
   const double* choices = nullptr;
   int32_t choiceCount = 0;
+  bool aboveLeast = false;
 
   bool Holds(double value) const {
-    if (!(value >= least && value <= most)) return false;  // NaN is outside
+    if (!(value <= most)) return false;  // NaN is outside
+    if (aboveLeast ? !(value > least) : !(value >= least)) return false;
     if (!choices) return true;
     for (int32_t i = 0; i < choiceCount; ++i)
       if (choices[i] == value) return true;

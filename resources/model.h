@@ -32,6 +32,8 @@
 #define IDS_DAMAGED_OBJECT_VALUE 22952   // "%d numaralı %s kaydında %s" (the handle, the kind's name, the value)
 #define IDS_DAMAGED_SETTING_CHOICE 22953  // "\"%s\" değeri %s; %s değerlerinden biri olmalı" (label, value, list)
 #define IDS_FILE_DAMAGED_OBJECTS 22954    // "Dosya %s\nbozuk: %s, açılmadı." (the damage, in no storey)
+// "\"%s\" değeri %s; %s değerinden büyük, en çok %s olmalı" (label, value, the least it must pass, most)
+#define IDS_DAMAGED_SETTING_ABOVE 22955
 #define IDS_IMPORT_READ_ERROR 24290
 #define IDS_ZERO_HEIGHT_STOREY 24340
 

@@ -609,6 +609,54 @@ TEST_F(ProjectFile, WholeNumbersAndFlagsOfTheSettingsAreHeldToWhatTheirDialogsAl
   EXPECT_TRUE(project.Load(true, path.c_str(), false));
 }
 
+TEST_F(ProjectFile, TheDesignParametersAreHeldToWhatTheirDialogsAllow) {
+  const std::string path = SaveBuilt();
+  const Bytes whole = FileBytes(path);
+  // The design settings record follows the object settings record; its members' records at their stored offsets
+  // (beams 0, tie beams 192, slabs 384, joists 464, rafts 656, columns 736, panels 856, strip foundations 1056,
+  // footings 1320).
+  const size_t design = kHeaderBytes + 11664;
+  const auto named = [](const std::string& words) { return "\nbozuk: ayarlardaki " + words + ", açılmadı."; };
+  const std::string positive = " değerinden büyük, en çok 1000000000 olmalı";
+  const struct {
+    const char* name;
+    size_t offset;
+    double value;
+    std::string message;
+  } cases[] = {
+      {"a beam's cover below nothing", design + 0, -2.5,
+       named("\"Paspayı\" değeri -2.5; 0 ile 1000000000 arasında olmalı")},
+      {"a beam's greatest stirrup spacing of 0", design + 40, 0,
+       named("\"Etriye max. aralığı\" değeri 0; 0" + positive)},
+      {"a tie beam's greatest assembly spacing below nothing", design + 192 + 64, -25,
+       named("\"Montaj max. aralığı\" değeri -25; 0" + positive)},
+      {"a joist's least tension ratio below nothing", design + 464 + 8, -0.003,
+       named("\"Min. açk. çekme purs.\" değeri -0.003; 0 ile 1000000000 arasında olmalı")},
+      {"a slab's spacing over its depth below nothing", design + 384 + 48, -1.5,
+       named("\"Donatı max aralığı      x*d\" değeri -1.5; 0 ile 1000000000 arasında olmalı")},
+      {"a raft's least main ratio beyond any setting", design + 656 + 8, 1e10,
+       named("\"Min. asal çekme pursantajı\" değeri 1e+10; 0 ile 1000000000 arasında olmalı")},
+      {"a column's least ratio below nothing", design + 736 + 8, -0.01,
+       named("\"Min.  pursantaj\" değeri -0.01; 0 ile 1000000000 arasında olmalı")},
+      {"a panel's greatest bar spacing of 0", design + 856 + 40, 0,
+       named("\"Donatı max aralığı\" değeri 0; 0" + positive)},
+      {"a panel's least web ratio below nothing", design + 856 + 128, -1,
+       named("\"Min gövde pursantajı\" değeri -1; 0 ile 1000000000 arasında olmalı")},
+      {"a strip foundation's greatest distribution spacing of 0", design + 1056 + 72, 0,
+       named("\"Max. tevzi aralığı\" değeri 0; 0" + positive)},
+      {"a footing's least ratio below nothing", design + 1320 + 8, -0.002,
+       named("\"Min. pursantaj\" değeri -0.002; 0 ile 1000000000 arasında olmalı")},
+  };
+  const std::string bad = Path("bozuk.prj");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bytes = whole;
+    std::memcpy(&bytes[c.offset], &c.value, 8);
+    WriteFileBytes(bad, bytes);
+    ExpectRefusedWith(bad, c.message);
+  }
+}
+
 TEST_F(ProjectFile, HugeSectionCountIsRefused) {
   const std::string path = SaveBuilt();
   Bytes bytes = FileBytes(path);
