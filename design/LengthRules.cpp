@@ -282,29 +282,20 @@ double GetChainClearSpanLength(const CBeam* member) {
   return ChainClearSpanDistance(clear.p1, clear.p2);
 }
 
-bool SupportAnchorsBars(const CBeam* beam, int32_t end, int32_t face) {
-  if (!beam) return false;
-  if ((end == 0 && IsRightCantilever(beam)) || (end == 1 && IsLeftCantilever(beam))) return false;
+SupportAnchorage GetSupportAnchorage(const CBeam* beam, int32_t end) {
+  SupportAnchorage anchorage;
+  if (!beam) return anchorage;
+  if ((end == 0 && IsRightCantilever(beam)) || (end == 1 && IsLeftCantilever(beam))) return anchorage;
   const CBeam* beyond = GetBeamBeyondChainEnd(end, beam);
   if (beyond) {
     const CBeam* first = GetFirstSpan(beyond);
-    if (IsLeftCantilever(first) || IsRightCantilever(first)) return false;
+    if (IsLeftCantilever(first) || IsRightCantilever(first)) return anchorage;
   }
-  const CRebarRecord& bars = beam->m_rebars;
-  int32_t d = 0;
-  if (face == MEMBER_FACE_TOP) {
-    d = std::max({Bar(bars, CRebarRecord::BENT_DIAMETER), Bar(bars, CRebarRecord::THROUGH_DIAMETER),
-                  Bar(bars, end == 0 ? CRebarRecord::LEFT_TOP_DIAMETER : CRebarRecord::RIGHT_TOP_DIAMETER)});
-  } else {
-    d = std::max(Bar(bars, CRebarRecord::STRAIGHT_DIAMETER),
-                 Bar(bars, end == 0 ? CRebarRecord::LEFT_BOTTOM_DIAMETER : CRebarRecord::RIGHT_BOTTOM_DIAMETER));
-  }
-  if (d == 0) d = 16;
-  const double required = (beyond ? 2.0 : 1.1) * std::max(AnchorageLengthBeam(d), 50 * d * 0.001);
+  anchorage.beyond = beyond != nullptr;
 
   const BeamEndSupport support = GetBeamEndSupport(beam, end);
   const auto* column = dynamic_cast<const CColumn*>(support.member);
-  if (!column || !column->ActsAsPanel()) return false;
+  if (!column || !column->ActsAsPanel()) return anchorage;
 
   // Along the beam: turn the support and the beam's centre line so that the beam runs along x.
   const Point2D centre = beam->GetFirstNodePoint();
@@ -314,7 +305,7 @@ bool SupportAnchorsBars(const CBeam* beam, int32_t end, int32_t face) {
   RotatePointInPlace(centre, axis.p1, turn);
   RotatePointInPlace(centre, axis.p2, turn);
   Line2D line{};
-  if (LineFromPoints(axis.p1, axis.p2, line) != STATUS_DONE) return false;
+  if (LineFromPoints(axis.p1, axis.p2, line) != STATUS_DONE) return anchorage;
   std::vector<Point2D> outline = column->GetOutlinePoints();
   for (Point2D& p : outline) RotatePointInPlace(centre, p, turn);
   bool met = false;
@@ -326,7 +317,29 @@ bool SupportAnchorsBars(const CBeam* beam, int32_t end, int32_t face) {
     hi = met ? std::max(hi, x.x) : x.x;
     met = true;
   }
-  return met && AtLeast(hi - lo, required);
+  anchorage.possible = met;
+  anchorage.width = hi - lo;
+  return anchorage;
+}
+
+bool AnchorageHoldsBars(const SupportAnchorage& anchorage, const CBeam& beam, int32_t end, int32_t face) {
+  if (!anchorage.possible) return false;
+  const CRebarRecord& bars = beam.m_rebars;
+  int32_t d = 0;
+  if (face == MEMBER_FACE_TOP) {
+    d = std::max({Bar(bars, CRebarRecord::BENT_DIAMETER), Bar(bars, CRebarRecord::THROUGH_DIAMETER),
+                  Bar(bars, end == 0 ? CRebarRecord::LEFT_TOP_DIAMETER : CRebarRecord::RIGHT_TOP_DIAMETER)});
+  } else {
+    d = std::max(Bar(bars, CRebarRecord::STRAIGHT_DIAMETER),
+                 Bar(bars, end == 0 ? CRebarRecord::LEFT_BOTTOM_DIAMETER : CRebarRecord::RIGHT_BOTTOM_DIAMETER));
+  }
+  if (d == 0) d = 16;
+  const double required = (anchorage.beyond ? 2.0 : 1.1) * std::max(AnchorageLengthBeam(d), 50 * d * 0.001);
+  return AtLeast(anchorage.width, required);
+}
+
+bool SupportAnchorsBars(const CBeam* beam, int32_t end, int32_t face) {
+  return beam && AnchorageHoldsBars(GetSupportAnchorage(beam, end), *beam, end, face);
 }
 
 // Span moments

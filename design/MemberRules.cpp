@@ -202,7 +202,13 @@ double StripWidthOverlapRatio(const CStripFoundation* strip, const CStripFoundat
   return CoveredWidth(own, theirs) / strip->m_thickness;
 }
 
-double CalcBeamProvidedSteel(const CBeam* beam, int32_t place, int32_t face) {
+namespace {
+
+CBeamNeighbourLooks* g_beamNeighbourLooks = nullptr;
+bool g_keepBeamNeighbourLooks = true;
+
+CBeamNeighbourLooks::Look LookAtNeighbours(const CBeam* beam, int32_t face) {
+  CBeamNeighbourLooks::Look look;
   const CBeam* first = GetFirstSpan(beam);
   const CBeam* start = GetChainStartAlignedMember(first);
   const CBeam* end = GetChainEndAlignedMember(first);
@@ -216,11 +222,43 @@ double CalcBeamProvidedSteel(const CBeam* beam, int32_t place, int32_t face) {
     end = start;
     endRatio = startRatio;
   }
+  look.first = first;
+  look.start = start;
+  look.end = end;
+  look.startRatio = startRatio;
+  look.endRatio = endRatio;
+  if (start) look.startAnchorage = GetSupportAnchorage(start, 1);
+  if (end) look.endAnchorage = GetSupportAnchorage(end, 0);
+  return look;
+}
+
+}  // namespace
+
+CBeamNeighbourLooks::CBeamNeighbourLooks() : m_outer(g_beamNeighbourLooks) { g_beamNeighbourLooks = this; }
+
+CBeamNeighbourLooks::~CBeamNeighbourLooks() { g_beamNeighbourLooks = m_outer; }
+
+void CBeamNeighbourLooks::KeepLooks(bool keep) { g_keepBeamNeighbourLooks = keep; }
+
+CBeamNeighbourLooks::Look CBeamNeighbourLooks::Of(const CBeam* beam, int32_t face) {
+  if (!g_beamNeighbourLooks || !g_keepBeamNeighbourLooks) return LookAtNeighbours(beam, face);
+  // The face matters only as the top or not (the level the widths are compared at).
+  auto& looks = g_beamNeighbourLooks->m_looks[face == MEMBER_FACE_TOP ? 0 : 1];
+  const auto [at, added] = looks.try_emplace(beam);
+  if (added) at->second = LookAtNeighbours(beam, face);
+  return at->second;
+}
+
+double CalcBeamProvidedSteel(const CBeam* beam, int32_t place, int32_t face) {
+  const CBeamNeighbourLooks::Look look = CBeamNeighbourLooks::Of(beam, face);
+  const CBeam* start = look.start;
+  const CBeam* end = look.end;
   // Bars anchored straight in the support between stop there; the test always asks of the top bars.
-  if (start && SupportAnchorsBars(start, 1, MEMBER_FACE_TOP)) start = nullptr;
-  if (end && SupportAnchorsBars(end, 0, MEMBER_FACE_TOP)) end = nullptr;
-  const Neighbours n{start ? &start->m_rebars : nullptr, startRatio, end ? &end->m_rebars : nullptr, endRatio};
-  const CRebarRecord& own = first->m_rebars;
+  if (start && AnchorageHoldsBars(look.startAnchorage, *start, 1, MEMBER_FACE_TOP)) start = nullptr;
+  if (end && AnchorageHoldsBars(look.endAnchorage, *end, 0, MEMBER_FACE_TOP)) end = nullptr;
+  const Neighbours n{start ? &start->m_rebars : nullptr, look.startRatio, end ? &end->m_rebars : nullptr,
+                     look.endRatio};
+  const CRebarRecord& own = look.first->m_rebars;
   const bool top = face == MEMBER_FACE_TOP;
   const double steel = top ? SupportSideSteel(own, n, place) : SpanSideSteel(own, n, place);
   return steel + SupportExtras(own, place, top);

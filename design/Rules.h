@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "foundation/GeometryRecords.h"
 #include "structure/Column.h"
@@ -27,6 +28,16 @@ void CalcEquivalentRectangle(const CColumn* column, double& b, double& h, double
 
 // Provided steel
 
+// What of a support at a beam's end its geometry decides, for SupportAnchorsBars below: whether bars could be
+// anchored in it at all (a column acting as a wall that the beam's centre line crosses, no cantilever on either side),
+// whether the chain runs on beyond it, and the length of the centre line inside it (m). The bars decide the length
+// they need.
+struct SupportAnchorage {
+  bool possible = false;
+  bool beyond = false;
+  double width = 0;
+};
+
 // Face 3 is the top of a beam and the face of a strip foundation's "Düz" bars; any other value the opposite face.
 inline constexpr int32_t MEMBER_FACE_TOP = 3;
 // Places along a member.
@@ -41,6 +52,34 @@ double StripWidthOverlapRatio(const CStripFoundation* strip, const CStripFoundat
 // The steel (cm2) that the bars of the member's chain provide at the place on the face, with the share of the
 // aligned neighbour's bars that run on into it over a support.
 double CalcBeamProvidedSteel(const CBeam* beam, int32_t place, int32_t face);
+// For as long as it lives, the provided steel of a beam looks at its chain's neighbours once for each face (the aligned
+// members at the chain's ends, how much of its width they cover, and what the supports between could anchor) and
+// takes the rest from the bars as they stand: the design passes and the checks after them ask it of every beam many
+// times over. Only while no member moves or changes its size, its level or its cantilever marks.
+class CBeamNeighbourLooks {
+ public:
+  CBeamNeighbourLooks();
+  ~CBeamNeighbourLooks();
+  CBeamNeighbourLooks(const CBeamNeighbourLooks&) = delete;
+  CBeamNeighbourLooks& operator=(const CBeamNeighbourLooks&) = delete;
+
+  // What CalcBeamProvidedSteel takes of the neighbours of the chain of the beam for the face.
+  struct Look {
+    const CBeam* first = nullptr;
+    const CBeam* start = nullptr;
+    const CBeam* end = nullptr;
+    double startRatio = 0, endRatio = 0;
+    SupportAnchorage startAnchorage, endAnchorage;
+  };
+  // The look, kept by the living set if there is one.
+  static Look Of(const CBeam* beam, int32_t face);
+  // Off, every look is taken afresh, as a run that is compared with one keeping them does; on by default.
+  static void KeepLooks(bool keep);
+
+ private:
+  std::unordered_map<const CBeam*, Look> m_looks[2];
+  CBeamNeighbourLooks* m_outer;
+};
 double CalcStripProvidedSteel(const CStripFoundation* strip, int32_t place, int32_t face);
 
 // Anchorage, support zones and span moments (lengths in m, diameters in mm)
@@ -79,6 +118,8 @@ double GetChainClearSpanLength(const CBeam* member);
 // Whether the support at the beam's end (0 or 1) is long enough to anchor the bars of the face straight: face 3 the
 // top bars, any other value the bottom bars.
 bool SupportAnchorsBars(const CBeam* beam, int32_t end, int32_t face);
+SupportAnchorage GetSupportAnchorage(const CBeam* beam, int32_t end);
+bool AnchorageHoldsBars(const SupportAnchorage& anchorage, const CBeam& beam, int32_t end, int32_t face);
 
 // The beam's zero-moment distances, its largest span moment and where it lies, between its two design end points.
 void CalcBeamSpanMoments(CBeam& beam, const Point2D& start, const Point2D& end);

@@ -484,6 +484,14 @@ double CDrawObject::PickDistance(double x, double y, bool force) {
   return MeasurePickDistance(m_window, x, y, [&] { Render(force); });
 }
 
+void CDrawObject::RecordPickDrawing(CPickDrawing& drawing, bool force) {
+  if (!m_window) {
+    drawing = CPickDrawing();
+    return;
+  }
+  drawing.Record(m_window, [&] { Render(force); });
+}
+
 bool CDrawObject::MeetsRegion(const Segment2D* region) {
   if (!m_window || !region) return false;
   return MeasureRegionHit(m_window, region, [&] { Render(false); });

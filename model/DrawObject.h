@@ -18,6 +18,7 @@ class CLayer;
 class CLinkedList;
 class CNode;
 class CObjectSet;
+class CPickDrawing;
 struct LineTypeEntry;
 struct TextItem;
 
@@ -328,6 +329,8 @@ class CDrawObject {
   void Deselect(bool redraw);
   bool HitTest(double x, double y);
   double PickDistance(double x, double y, bool force);
+  // What the object gives a pick device, kept for its distance from many points: each as PickDistance measures it.
+  void RecordPickDrawing(CPickDrawing& drawing, bool force);
   // `region` is the four edges of the region.
   bool MeetsRegion(const Segment2D* region);
   void PickAreaOfSegment(double extraLeft, double extraRight);

@@ -2,6 +2,8 @@
 // whether it meets a four-sided region, and its distance from a pick point.
 #include "model/MeasuringDevice.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -139,6 +141,23 @@ Box2D CExtentsDevice::GetBox() const {
 
 // Pick distance
 
+namespace {
+
+// What a pick device keeps of each shape, shared with the kept drawings so that both measure alike.
+double LineDistanceFrom(const Point2D& p, double x1, double y1, double x2, double y2) {
+  return PointSegmentDistance(p, Segment2D{{x1, y1}, {x2, y2}});
+}
+
+double CircleDistanceFrom(const Point2D& p, double cx, double cy, double radius) {
+  return std::fabs(PointDistance2D(p, Point2D{cx, cy}) - radius);
+}
+
+double ArcDistanceFrom(const Point2D& p, double cx, double cy, double radius, double startAngle, double endAngle) {
+  return PointArcDistance(ArcInDegrees(cx, cy, radius, startAngle, endAngle), p);
+}
+
+}  // namespace
+
 CPickDevice::CPickDevice(CDeviceWindow* window, double x, double y)
     : CGraphicsDevice(window, DEVICE_PICK), m_point{x, y} {
   m_measuring = 1;
@@ -151,12 +170,12 @@ void CPickDevice::Keep(double distance) {
 
 void CPickDevice::Line(double x1, double y1, double x2, double y2) {
   if (!m_layerOn) return;
-  Keep(PointSegmentDistance(m_point, Segment2D{{x1, y1}, {x2, y2}}));
+  Keep(LineDistanceFrom(m_point, x1, y1, x2, y2));
 }
 
 void CPickDevice::Circle(double cx, double cy, double radius) {
   if (!m_layerOn) return;
-  Keep(std::fabs(PointDistance2D(m_point, Point2D{cx, cy}) - radius));
+  Keep(CircleDistanceFrom(m_point, cx, cy, radius));
 }
 
 void CPickDevice::Arc(double cx, double cy, double radius, double startAngle, double endAngle) {
@@ -165,7 +184,7 @@ void CPickDevice::Arc(double cx, double cy, double radius, double startAngle, do
     Circle(cx, cy, radius);
     return;
   }
-  Keep(PointArcDistance(ArcInDegrees(cx, cy, radius, startAngle, endAngle), m_point));
+  Keep(ArcDistanceFrom(m_point, cx, cy, radius, startAngle, endAngle));
 }
 
 void CPickDevice::Quad(const QuadRecord& quad, double dx, double dy) {
@@ -214,6 +233,111 @@ void CPickDevice::PickArea(const Point2D* points, int32_t count) {
 void CPickDevice::PickHole(const Point2D* points, int32_t count) {
   if (!m_layerOn || !points || count <= 0) return;
   if (PointInPolygon(m_point, points, count)) m_distance = FAR_VALUE;
+}
+
+// Kept pick drawings
+
+// A pick device that keeps what it is given instead of measuring it: the object draws as it draws for any pick device,
+// and every shape on a layer that is on is kept in the order drawn.
+class CPickRecorder : public CPickDevice {
+ public:
+  CPickRecorder(CDeviceWindow* window, CPickDrawing& drawing) : CPickDevice(window, 0, 0), m_drawing(drawing) {}
+
+  void Line(double x1, double y1, double x2, double y2) override {
+    if (m_layerOn) Keep(CPickDrawing::Shape::Line, {x1, y1, x2, y2, 0});
+  }
+  void Circle(double cx, double cy, double radius) override {
+    if (m_layerOn) Keep(CPickDrawing::Shape::Circle, {cx, cy, radius, 0, 0});
+  }
+  void Arc(double cx, double cy, double radius, double startAngle, double endAngle) override {
+    if (!m_layerOn) return;
+    if (IsWholeTurn(startAngle, endAngle))
+      Circle(cx, cy, radius);
+    else
+      Keep(CPickDrawing::Shape::Arc, {cx, cy, radius, startAngle, endAngle});
+  }
+  void Text(TextItem& item) override {
+    if (!m_layerOn) return;
+    WithDrawnText(item, [&] {
+      Point2D corners[4];
+      GetTextBox(item, corners);
+      Keep(CPickDrawing::Shape::TextBox, corners, 4);
+    });
+  }
+  void PickArea(const Point2D* points, int32_t count) override {
+    if (m_layerOn && points && count > 0) Keep(CPickDrawing::Shape::Area, points, count);
+  }
+  void PickHole(const Point2D* points, int32_t count) override {
+    if (m_layerOn && points && count > 0) Keep(CPickDrawing::Shape::Hole, points, count);
+  }
+
+ private:
+  void Keep(CPickDrawing::Shape shape, const std::array<double, 5>& values) {
+    CPickDrawing::Item item{shape, {}, 0, 0};
+    std::copy(values.begin(), values.end(), item.values);
+    m_drawing.m_items.push_back(item);
+  }
+  void Keep(CPickDrawing::Shape shape, const Point2D* points, int32_t count) {
+    const auto first = static_cast<uint32_t>(m_drawing.m_points.size());
+    m_drawing.m_points.insert(m_drawing.m_points.end(), points, points + count);
+    m_drawing.m_items.push_back(CPickDrawing::Item{shape, {}, first, static_cast<uint32_t>(count)});
+  }
+
+  CPickDrawing& m_drawing;
+};
+
+void CPickDrawing::Record(CDeviceWindow* window, const std::function<void()>& draw) {
+  m_items.clear();
+  m_points.clear();
+  CPickRecorder device(window, *this);
+  CDevicePass pass(window, &device);
+  if (draw) draw();
+}
+
+double CPickDrawing::Distance(const Point2D& point) const {
+  double distance = FAR_VALUE;
+  const auto keep = [&](double d) {
+    if (d < distance) distance = d;
+  };
+  for (const Item& item : m_items) {
+    const double* v = item.values;
+    const Point2D* points = m_points.data() + item.first;
+    const auto count = static_cast<int32_t>(item.count);
+    if (item.shape == Shape::Hole) {
+      if (PointInPolygon(point, points, count)) distance = FAR_VALUE;
+      continue;
+    }
+    // Nothing but a hole takes a distance of nothing back.
+    if (distance == 0) continue;
+    switch (item.shape) {
+      case Shape::Line:
+        keep(LineDistanceFrom(point, v[0], v[1], v[2], v[3]));
+        break;
+      case Shape::Circle:
+        keep(CircleDistanceFrom(point, v[0], v[1], v[2]));
+        break;
+      case Shape::Arc:
+        keep(ArcDistanceFrom(point, v[0], v[1], v[2], v[3], v[4]));
+        break;
+      case Shape::TextBox:
+        if (PointInPolygon(point, points, count)) keep(0);
+        break;
+      case Shape::Area:
+        if (PointInPolygonEx(point, points, count)) {
+          keep(0);
+          break;
+        }
+        for (int32_t i = 0; i < count; ++i) {
+          const Point2D& a = points[i];
+          const Point2D& b = points[(i + 1) % count];
+          keep(LineDistanceFrom(point, a.x, a.y, b.x, b.y));
+        }
+        break;
+      case Shape::Hole:
+        break;
+    }
+  }
+  return distance;
 }
 
 // Region hit

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "foundation/GeometryRecords.h"
 #include "model/GraphicsDevice.h"
@@ -68,6 +69,29 @@ class CPickDevice : public CGraphicsDevice {
 
   Point2D m_point;
   double m_distance = FAR_VALUE;
+};
+
+// What a drawing gives a pick device to measure, kept: drawn once, it answers the distance from any number of points,
+// each the very distance a pick device there would measure.
+class CPickDrawing {
+ public:
+  // Runs `draw` (which draws through the window's current device) with a recording device installed.
+  void Record(CDeviceWindow* window, const std::function<void()>& draw);
+  // The smallest distance from the point, FAR_VALUE when nothing was drawn on a layer that is on.
+  double Distance(const Point2D& point) const;
+
+ private:
+  friend class CPickRecorder;
+  enum class Shape : uint8_t { Line, Circle, Arc, TextBox, Area, Hole };
+  struct Item {
+    Shape shape;
+    // A line's two ends, a circle's centre and radius, an arc's centre, radius and angles.
+    double values[5];
+    // The outline of a text box, an area or a hole, in m_points.
+    uint32_t first, count;
+  };
+  std::vector<Item> m_items;
+  std::vector<Point2D> m_points;
 };
 
 // Whether anything drawn on a layer that is on crosses an edge of a four-sided region; a shape wholly inside or

@@ -394,6 +394,8 @@ void CFrameModel::Analyse(bool check) {
   StoreStoreyDisplacements();
   CheckStoreyDriftAndTorsion(nullptr);
   StoreEndForces();
+  // The design and the checks change bars, never a member's place, size or cantilever marks.
+  const CBeamNeighbourLooks neighbours;
   DesignMembers();
   CheckWeakColumns();
   CalcStoreyAlphaRatios(nullptr);

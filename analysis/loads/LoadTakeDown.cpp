@@ -11,6 +11,7 @@
 #include "analysis/frame/FrameModel.h"
 #include "analysis/loads/IdenticalBeams.h"
 #include "analysis/loads/StoreyWeights.h"
+#include "analysis/slabs/SlabAnalysisContext.h"
 #include "analysis/slabs/SlabTransfer.h"
 #include "architecture/DoorWindow.h"
 #include "architecture/wall/Wall.h"
@@ -180,6 +181,9 @@ bool TransferStoreyLoads(CStory& storey, TakeDownAccount* account) {
   for (CBeam* beam : ObjectsOfKind<CBeam>(plan, KIND_BEAM)) beam->ClearPointLoads();
   {
     CProgressHolder progress(1);
+    // The slabs meet at their beams and columns: each is drawn once for the support rules of all the slabs around
+    // it. The reactions the slabs hand the beams change nothing a beam draws.
+    const CSlabPickDistances distances;
     for (CSlab* slab : ObjectsOfKind<CSlab>(plan, KIND_SLAB)) {
       if (slab->m_type != SLAB_TYPE_FLOOR) continue;
       if (CProgressDlg* dialog = progress.Dialog()) {

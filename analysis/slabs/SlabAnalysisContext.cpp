@@ -32,6 +32,7 @@ constexpr int32_t kCellNumberColour = 8;
 double Distance(CDrawObject* object, double x, double y) { return CSlabPickDistances::Of(object, x, y); }
 
 CSlabPickDistances* g_slabPickDistances = nullptr;
+bool g_keepPickDrawings = true;
 
 // The most points a slab's grid box may hold: a thousand a side, a raft of 200 m at 0.2 m cells. A slab far larger, or with a
 // side no number measures, gets no grid, and its analysis reports that no mesh could be made, rather than asking for
@@ -59,12 +60,24 @@ size_t CSlabPickDistances::KeyHash::operator()(const Key& key) const {
 }
 
 double CSlabPickDistances::Of(CDrawObject* object, double x, double y) {
-  if (!g_slabPickDistances) return object->PickDistance(x, y, true);
-  const auto [at, added] = g_slabPickDistances->m_distances.try_emplace(
-      Key{object, std::bit_cast<uint64_t>(x), std::bit_cast<uint64_t>(y)}, 0.0);
-  if (added) at->second = object->PickDistance(x, y, true);
+  CSlabPickDistances* set = g_slabPickDistances;
+  if (!set) return object->PickDistance(x, y, true);
+  const auto [at, added] =
+      set->m_distances.try_emplace(Key{object, std::bit_cast<uint64_t>(x), std::bit_cast<uint64_t>(y)}, 0.0);
+  if (!added) return at->second;
+  if (!g_keepPickDrawings) {
+    at->second = object->PickDistance(x, y, true);
+    return at->second;
+  }
+  CSlabPickDistances* first = set;
+  while (first->m_outer) first = first->m_outer;
+  const auto [drawing, drawn] = first->m_drawings.try_emplace(object);
+  if (drawn) object->RecordPickDrawing(drawing->second, true);
+  at->second = drawing->second.Distance(Point2D{x, y});
   return at->second;
 }
+
+void CSlabPickDistances::KeepDrawings(bool keep) { g_keepPickDrawings = keep; }
 
 CSlabAnalysisContext::CSlabAnalysisContext(CSlab* slab) : m_spacing(slab ? slab->m_finiteWidth : 0), m_slab(slab) {}
 

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/MeasuringDevice.h"
+
 class CDrawObject;
 class CDrawingWndModel;
 class CSlab;
@@ -46,9 +48,11 @@ struct CSlabGridRow {
   double y = 0;
 };
 
-// For as long as it lives, the support rules measure an object's pick distance from a point once: a slab's load
-// transfer measures every edge node against the same members when it numbers its equations and again for each cell
-// and load case that hands the node a reaction. Only while no member moves or changes what it draws.
+// For as long as it lives, the support rules measure an object's pick distance from a point once, and draw the object
+// for it once: a slab's load transfer measures every edge node against the same members when it numbers its
+// equations and again for each cell and load case that hands the node a reaction, and the slabs of a storey share
+// their beams and columns. Only while no member moves or changes what it draws. A set made while another lives keeps
+// its own distances and the drawings of the one made first.
 class CSlabPickDistances {
  public:
   CSlabPickDistances();
@@ -58,6 +62,9 @@ class CSlabPickDistances {
 
   // The object's pick distance from (x, y), measured when no living set has it already.
   static double Of(CDrawObject* object, double x, double y);
+  // Off, every distance not yet known is measured by drawing the object afresh, as a run that is compared with one
+  // keeping the drawings does; on by default.
+  static void KeepDrawings(bool keep);
 
  private:
   struct Key {
@@ -69,6 +76,7 @@ class CSlabPickDistances {
     size_t operator()(const Key& key) const;
   };
   std::unordered_map<Key, double, KeyHash> m_distances;
+  std::unordered_map<const CDrawObject*, CPickDrawing> m_drawings;
   CSlabPickDistances* m_outer;
 };
 

@@ -18,7 +18,9 @@
 
 #include "analysis/ProjectGeneralSheet.h"
 #include "analysis/frame/FrameModel.h"
+#include "analysis/slabs/SlabAnalysisContext.h"
 #include "analysis/slabs/SlabGrids.h"
+#include "design/Rules.h"
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
 #include "model/MemberRecords.h"
@@ -336,6 +338,53 @@ TEST_F(AnalysisAndDesignRun, TheFramesNarrowOrderLeavesTheReportAndTheSavedProje
     }
   ASSERT_FALSE(saved[0].empty());
   EXPECT_EQ(saved[0].size(), saved[1].size());
+  for (size_t i = 0, shown = 0; i < std::min(saved[0].size(), saved[1].size()) && shown < 10; ++i)
+    if (saved[0][i] != saved[1][i]) {
+      ADD_FAILURE() << "byte " << i << ": " << int(uint8_t(saved[0][i])) << " then " << int(uint8_t(saved[1][i]));
+      ++shown;
+    }
+}
+
+// The load take-down draws each beam and column once for the support rules of all the slabs around it, and the design
+// looks at each beam's neighbours once: the report of every section and the saved project are, to the last byte,
+// those of a run that draws and looks afresh each time it asks.
+TEST_F(AnalysisAndDesignRun, DrawingAndLookingOnceLeaveTheReportAndTheSavedProjectOfMeasuringAfreshEachTime) {
+  Building();
+  std::memset(g_designSettings->m_calcReport.m_sections, 1, sizeof g_designSettings->m_calcReport.m_sections);
+  const std::string path = ProgramPath("bina.prj");
+  std::string report[2], saved[2];
+  struct Keeping {
+    explicit Keeping(bool keep) {
+      CSlabPickDistances::KeepDrawings(keep);
+      CBeamNeighbourLooks::KeepLooks(keep);
+    }
+    ~Keeping() {
+      CSlabPickDistances::KeepDrawings(true);
+      CBeamNeighbourLooks::KeepLooks(true);
+    }
+  };
+  for (int32_t k : {0, 1}) {
+    const Keeping keeping(k == 1);
+    ASSERT_TRUE(AnalyseAndDesign());
+    {
+      CCalcReport written(nullptr);
+      written.WriteSelectedSections();
+      written.Abandon();
+    }
+    report[k] = FileBytes(ProgramPath(REPORT_COMMAND_FILE));
+    ASSERT_TRUE(project_->Write(path.c_str()));
+    saved[k] = FileBytes(path);
+  }
+  ASSERT_GT(report[0].size(), 10000u);
+  EXPECT_TRUE(report[0] == report[1]);
+  for (size_t i = 0, shown = 0; i < std::min(report[0].size(), report[1].size()) && shown < 3; ++i)
+    if (report[0][i] != report[1][i]) {
+      ADD_FAILURE() << "report at " << i << ": " << report[0].substr(i > 40 ? i - 40 : 0, 80) << " | "
+                    << report[1].substr(i > 40 ? i - 40 : 0, 80);
+      ++shown;
+    }
+  ASSERT_FALSE(saved[0].empty());
+  EXPECT_TRUE(saved[0] == saved[1]);
   for (size_t i = 0, shown = 0; i < std::min(saved[0].size(), saved[1].size()) && shown < 10; ++i)
     if (saved[0][i] != saved[1][i]) {
       ADD_FAILURE() << "byte " << i << ": " << int(uint8_t(saved[0][i])) << " then " << int(uint8_t(saved[1][i]));

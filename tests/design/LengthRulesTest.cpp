@@ -233,6 +233,39 @@ TEST_F(BeamSupports, ProvidedSteelDropsANeighbourWhoseBarsAnchorInAWallLikeSuppo
   }
 }
 
+// The neighbours looked at once for a whole pass: the bars as they stand still decide whether the wall anchors them,
+// at every place and face as a look taken afresh.
+TEST_F(BeamSupports, NeighboursLookedAtOnceStillAnchorOrNotByTheirBarsAsTheyStand) {
+  Column({5, 0}, 1.2, 0.1);
+  CBeam* before = Beam({0, 0}, {5, 0}, "K1");
+  CBeam* beam = Beam({5, 0}, {10, 0}, "K2");
+  CBeam* after = Beam({10, 0}, {15, 0}, "K3");
+  for (CBeam* b : {before, beam, after}) {
+    SetGroup(b->m_rebars, CRebarRecord::THROUGH_DIAMETER, 12, 2);
+    SetGroup(b->m_rebars, CRebarRecord::STRAIGHT_DIAMETER, 14, 3);
+  }
+  Regenerate();
+  const auto fresh = [&](int32_t place, int32_t face) {
+    CBeamNeighbourLooks::KeepLooks(false);
+    const double steel = CalcBeamProvidedSteel(beam, place, face);
+    CBeamNeighbourLooks::KeepLooks(true);
+    return steel;
+  };
+  const CBeamNeighbourLooks looks;
+  // 14 mm top bars with a beam beyond need 1.40 m, more than the wall; 10 mm bars need 2.0 x 0.50 = 1.00 m, less.
+  double shares[2] = {};
+  for (int32_t bent : {14, 10}) {
+    SetGroup(before->m_rebars, CRebarRecord::BENT_DIAMETER, bent, 2);
+    EXPECT_EQ(bent == 10, SupportAnchorsBars(before, 1, MEMBER_FACE_TOP));
+    for (int32_t place : {MEMBER_PLACE_START, MEMBER_PLACE_END, MEMBER_PLACE_SPAN})
+      for (int32_t face : {MEMBER_FACE_TOP, 4})
+        EXPECT_EQ(fresh(place, face), CalcBeamProvidedSteel(beam, place, face)) << bent << " " << place << " " << face;
+    shares[bent == 10] = CalcBeamProvidedSteel(beam, MEMBER_PLACE_START, MEMBER_FACE_TOP);
+  }
+  const double a12 = 3.1415926536 * 0.36, a14 = 3.1415926536 * 0.49;
+  EXPECT_NEAR(shares[0] - shares[1], 2 * a14 + 2 * a12, 1e-9);
+}
+
 TEST_F(BeamSupports, TheSupportIsTheColumnAtTheChainEndElseTheClosestPanelAsATemporaryColumn) {
   CBeam* beam = Beam({0, 0}, {5, 0}, "K1");
   Beam({5, 0}, {5, 3}, "P1", BEAM_SUBTYPE_PANEL);

@@ -330,6 +330,57 @@ TEST_F(MeasuringDevice, ShapesOnALayerThatIsOffAreNeverPickedOrHit) {
   EXPECT_TRUE(MeasureRegionHit(&window, kRegion, [&] { everything(Out()); }));
 }
 
+// A drawing of every kind of shape, partly on a layer that is off, partly inside a hole, measured from every point
+// of a grid across it and beyond: the kept drawing gives each point the very distance a pick device gives it, and is
+// drawn once.
+TEST_F(MeasuringDevice, AKeptDrawingMeasuresEveryPointAsAPickDeviceDoes) {
+  CLayer* off = window.m_layers.GetLayer(2);
+  off->m_on = 0;
+  int32_t drawn = 0;
+  const auto draw = [&] {
+    ++drawn;
+    CGraphicsDevice& d = Out();
+    d.Line(-1, 7, 5, 9.5);
+    d.StyledLine(8, -1, 11, 2);
+    d.Circle(9, 8, 1.5);
+    d.Arc(2, 10, 2, 200, 340);
+    d.StyledArc(-2, 4, 1, 90, 90);
+    d.Quad(Quad(QUAD_HIDE_EDGE_12), 6, 1);
+    d.Line(2, 2.5, 2.5, 2);
+    TextItem t = Text(30, 3);
+    d.Text(t);
+    TextItem u = Text();
+    u.x = 7;
+    u.y = 5;
+    d.Text(u);
+    // The hole last on a layer that is on: inside it, everything drawn before is forgotten.
+    d.Polygon(kHole, 4);
+    d.PickArea(kSquare, 4);
+    d.PickHole(kHole, 4);
+    d.SetLayer(off->m_id);
+    d.Line(-3, -3, 12, 12);
+    d.Circle(5, 5, 0.5);
+    d.PickHole(kSquare, 4);
+  };
+  CPickDrawing kept;
+  kept.Record(&window, draw);
+  EXPECT_EQ(drawn, 1);
+  int32_t nothing = 0, inside = 0;
+  for (int32_t i = 0; i <= 60; ++i)
+    for (int32_t j = 0; j <= 60; ++j) {
+      const Point2D p{-3 + 0.25 * i + 0.01 * j, -3 + 0.25 * j};
+      const double measured = MeasurePickDistance(&window, p.x, p.y, draw);
+      EXPECT_EQ(kept.Distance(p), measured) << p.x << " " << p.y;
+      nothing += measured == FAR_VALUE ? 1 : 0;
+      inside += measured == 0 ? 1 : 0;
+    }
+  // The grid meets the hole, the filled areas and the texts.
+  EXPECT_GT(nothing, 0);
+  EXPECT_GT(inside, 0);
+  EXPECT_EQ(window.GetDevice(), nullptr);
+  EXPECT_EQ(CPickDrawing().Distance({1, 1}), FAR_VALUE);
+}
+
 // Region hits
 
 TEST_F(MeasuringDevice, RegionHitsOfPrimitives) {
