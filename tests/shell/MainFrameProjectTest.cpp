@@ -34,6 +34,7 @@
 #include "structure/Column.h"
 #include "structure/SingleFooting.h"
 #include "structure/Slab.h"
+#include "structure/StripFoundation.h"
 #include "structure/StructureLayerServices.h"
 #include "tests/model/ModelTestFiles.h"
 #include "tests/shell/AppFixture.h"
@@ -591,6 +592,14 @@ TEST_F(ProjectCommands, AMemberSizeItsSheetRefusesIsRefusedFromAProjectOrGpdFile
   polygon->m_anchor = polygon->m_origin = Point2D{1, 1};
   plan->GetObjectTable()->Add(polygon);
   polygon->UpdatePoints();
+  auto* strip = new CStripFoundation(plan, KIND_STRIP_FOUNDATION);
+  strip->SetNodeXY(0, 0, 6);
+  strip->SetNodeXY(1, 5, 6);
+  strip->m_thickness = 0.5792468;
+  strip->m_upperH1 = 0.4135791;
+  strip->AssignHandle();
+  strip->MakeLeftToRight();
+  strip->AddToWindow(plan, 0);
   Command(ID_SAVE_PROJECT);
   ChooseFile(WinPath("tam.gpd"));
   Command(ID_SAVE_GPD);
@@ -618,6 +627,10 @@ TEST_F(ProjectCommands, AMemberSizeItsSheetRefusesIsRefusedFromAProjectOrGpdFile
        "Tekil Temel kaydında \"Kenarda yükseklik\" değeri 11; 0 ile 10 arasında olmalı"},
       {"a polygon column 12 m across", 0.4681357, "POLDATAX1", 12, polygon->GetHandle(),
        "Kolon kaydında \"Boy X\" değeri 12; 0.01 ile 10 arasında olmalı"},
+      {"a strip foundation of a negative stem", 0.5792468, "THICKNESS", -0.5, strip->GetHandle(),
+       "S. Temel kaydında \"Kalınlık\" değeri -0.5; 0.01 ile 10 arasında olmalı"},
+      {"a strip foundation's flange of no height at its edge", 0.4135791, "UPPERH1", 0, strip->GetHandle(),
+       "S. Temel kaydında \"Üst H1\" değeri 0; 0.01 ile 10 arasında olmalı"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
