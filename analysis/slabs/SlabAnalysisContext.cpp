@@ -271,6 +271,9 @@ std::vector<CDrawObject*> CSlabAnalysisContext::FindSupportMembers(const CSlabGr
   for (int32_t i = 0; i < m_slab->GetParentCount(); ++i) {
     CDrawObject* parent = m_slab->GetParent(i);
     if (!parent || GetEffectiveKind(parent) == KIND_COLUMN) continue;
+    // A slab edge holds nothing up: a node held by the column where a free edge meets a beam, nearer the edge than
+    // the beam, gives its reaction to the beam, which carries it into the column.
+    if (parent->GetKind() == KIND_STRUCT_SLAB_EDGE || parent->GetKind() == KIND_RAFT_SLAB_EDGE) continue;
     const double d = Distance(parent, node.x, node.y);
     candidates.emplace_back(parent, d);
     smallest = std::min(smallest, d);

@@ -97,8 +97,8 @@ class CSlabAnalysisContext {
   // Clamped, simply supported or free by the nearest edge object; interior nodes are free. In the all-clamped mode
   // every supported class clamps, and a node nearest a hole or a slab edge stays free.
   int32_t GetSupportClass(const CSlabGridNode& node, bool allClamped) const;
-  // The edge members (never columns) that carry a boundary node's reaction: every parent as near as the nearest.
-  // Empty for an interior node.
+  // The edge members (never columns, nor slab edges) that carry a boundary node's reaction: every such parent as
+  // near as the nearest. Empty for an interior node.
   std::vector<CDrawObject*> FindSupportMembers(const CSlabGridNode& node) const;
   // Numbers the cells and nodes into the slab's window when the project asks for the finite elements to be drawn.
   void DrawGrid(CDrawingWndModel* window, bool allClamped) const;

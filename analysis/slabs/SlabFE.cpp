@@ -305,7 +305,9 @@ void CSlabFE::ComputeCellMoments() {
 // Load transfer
 
 bool CSlabFE::AddNodeReaction(const CSlabGridNode& node, double value, bool dead, SlabTransferReport* report) {
-  if (!node.IsBoundary()) return true;
+  // Only a node the grid holds against deflecting has a support to push on; what the cells give a node free to
+  // deflect, along a free edge or a hole, sums to nothing.
+  if (!node.IsBoundary() || node.equations[0] != 0) return true;
   const std::vector<CDrawObject*> members = m_grid.FindSupportMembers(node);
   const auto drop = [&](double share) {
     if (report) (dead ? report->droppedDead : report->droppedLive) -= share;

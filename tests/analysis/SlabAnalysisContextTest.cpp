@@ -205,6 +205,30 @@ TEST_F(SlabGrid, ACornerNodeListsBothBeamsAndNeverAColumn) {
   EXPECT_TRUE(grid.FindSupportMembers(*grid.FindNode(2, 2)).empty());
 }
 
+TEST_F(SlabGrid, ANodeHeldByAColumnBesideAFreeEdgeListsTheBeamNotTheEdge) {
+  // A cantilever of 1.2 m off a beam, its free sides running from the columns' centres.
+  CTestColumn* columns[2] = {AddColumn({0, 0}, 0.2), AddColumn({4, 0}, 0.2)};
+  CBeam* beam = AddBeam({0, 0}, {4, 0});
+  CBeam* edges[3] = {AddBeam({0, -1.2}, {4, -1.2}, KIND_STRUCT_SLAB_EDGE, BEAM_SUBTYPE_SLAB_EDGE),
+                     AddBeam({4, -1.2}, {4, 0}, KIND_STRUCT_SLAB_EDGE, BEAM_SUBTYPE_SLAB_EDGE),
+                     AddBeam({0, -1.2}, {0, 0}, KIND_STRUCT_SLAB_EDGE, BEAM_SUBTYPE_SLAB_EDGE)};
+  Regenerate();
+  CSlab* slab = AddRectangle(0, -1.2, 4, 0, {edges[0], edges[1], beam, edges[2]}, 0.4);
+  CSlabAnalysisContext grid(slab);
+  grid.BuildGrid();
+  // The corner nodes stand on a free side's end and on the beam's axis, inside the columns: the column holds each,
+  // the beam carries it.
+  for (int32_t k = 0; k < 2; ++k) {
+    const double x = 4.0 * k;
+    EXPECT_EQ(columns[k], FindNearestSlabEdge(slab, true, x, 0)) << x;
+    EXPECT_EQ(SUPPORT_CLAMPED, SupportAt(grid, x, 0, true)) << x;
+    EXPECT_EQ(std::vector<CDrawObject*>({beam}), grid.FindSupportMembers(*grid.FindNode(x, 0))) << x;
+  }
+  // Along the free sides the nodes are free.
+  EXPECT_EQ(SUPPORT_FREE, SupportAt(grid, 4, -0.8, true));
+  EXPECT_EQ(SUPPORT_FREE, SupportAt(grid, 2, -1.2, true));
+}
+
 TEST_F(SlabGrid, AStripSupportedAtOneEndOnlyClampsTheSlabOnThatBeam) {
   std::vector<CBeam*> beams = AddFrame(0, 0, 4, 4);
   Regenerate();

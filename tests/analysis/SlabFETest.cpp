@@ -2,12 +2,14 @@
 // the tabulated clamped value), the reactions of the load transfer against the loads, the cell loads, the design
 // strips against the flexural kernel, and the refusals of an unmeshable slab and of a mechanism; and, through the
 // structural menu, the strips' moments where they meet their supports: a cantilever's against statics, a continuous
-// edge's against the clamped plate, a simple edge's none.
+// edge's against the clamped plate, a simple edge's none; and a cantilever between columns wider than its beam handing
+// its whole load to the frame.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "analysis/slabs/SlabAnalysisContext.h"
 #include "analysis/slabs/SlabFE.h"
@@ -17,9 +19,12 @@
 #include "design/Section.h"
 #include "model/GeneralOptions.h"
 #include "model/ModelHelpers.h"
+#include "model/Story.h"
 #include "resources/analysis.h"
 #include "shell/OrvApp.h"
 #include "structure/ClearSpans.h"
+#include "structure/Column.h"
+#include "structure/LoadCases.h"
 #include "tests/analysis/AbortFlagApp.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
 #include "tests/analysis/SlabFixture.h"
@@ -545,6 +550,49 @@ TEST_F(SlabSupportMoments, ACantileverIsDesignedForItsLoadTimesHalfItsLengthSqua
   const double cover = CSlab::GetDesignSettings(slab).m_cover;
   EXPECT_GE(ResistingMoment(bars, slab->m_thickness, cover) * 1e-5, root);
   EXPECT_GE(ResistingMoment(strip.GetSteel(1), slab->m_thickness, cover) * 1e-5, 0.95 * root);
+}
+
+// The same cantilever between 40 × 40 columns, its free sides drawn from the columns' centres: the slab goes round
+// each column's corner, and the grid's nodes there, nearest the column, are held by it while their nearest edge is
+// the free side. Their reactions reach the beam that frames into the column all the same, and the frame carries the
+// whole slab down to its feet.
+TEST_F(SlabSupportMoments, ACantileverBetweenWideColumnsHandsItsWholeLoadToItsBeam) {
+  LoadsTest::Storey(0)->SetHeight(kHeight);
+  project_->RecomputeElevations();
+  const double half = 0.2;
+  std::vector<CColumn*> columns;
+  for (const Point2D& at : {Point2D{0, 0}, Point2D{5, 0}, Point2D{5, 4}, Point2D{0, 4}})
+    columns.push_back(AddColumn(Plan(), at, 2 * half, 2 * half));
+  CBeam* south = Beam({0, 0}, {5, 0});
+  CBeam* others[3] = {Beam({0, 4}, {5, 4}), Beam({0, 0}, {0, 4}), Beam({5, 0}, {5, 4})};
+  const double L = 1.2, face = -0.125, tip = face - L;
+  CBeam* front = Edge({0, tip}, {5, tip});
+  CBeam* right = Edge({5, tip}, {5, 0});
+  CBeam* left = Edge({0, tip}, {0, 0});
+  Regenerate(Plan());
+  CSlab* slab = Slab({{0, tip}, {5, tip}, {5, face}, {0, face}}, {front, right, south, left},
+                     g_objectSettings->m_slab.m_finiteWidth);
+  slab->SetEntityId("D1");
+  Regenerate(Plan());
+  ASSERT_TRUE(Analyse());
+
+  // From the beam's face to the free edge, less the two corners the columns stand in beyond the face.
+  const double area = 5 * L - 2 * half * (half + face);
+  EXPECT_NEAR(5.97, area, 1e-12);
+  EXPECT_NEAR(area, slab->m_area, 1e-9);
+  EXPECT_NEAR(DeadLoad() * area, Total(south, 0), 1e-6 * area);
+  EXPECT_NEAR(kLive * 0.001 * area, Total(south, 1), 1e-6 * area);
+  for (const CBeam* beam : others) EXPECT_TRUE(beam->GetPointLoads().empty());
+  // The columns carry to their feet all the storey weighs.
+  const CStory* storey = LoadsTest::Storey(0);
+  double dead = 0, live = 0;
+  for (const CColumn* column : columns) {
+    dead += column->GetResultValue(1, LOAD_CASE_G);
+    live += column->GetResultValue(1, LOAD_CASE_Q);
+  }
+  EXPECT_NEAR(storey->m_values[STORY_DEAD_LOAD], dead, 1e-6 * dead);
+  EXPECT_NEAR(storey->m_values[STORY_LIVE_LOAD], live, 1e-6 * live);
+  EXPECT_NEAR(kLive * 0.001 * area, live, 1e-6 * live);
 }
 
 // Nine bays of 4 m, beams on every axis: the middle slab runs on over all four beams, so the plate takes its edges
