@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <vector>
 
 #include "foundation/Clipping.h"
 #include "foundation/Distances.h"
@@ -50,6 +51,27 @@ Point2D NodePosition(const CDrawObject* member, size_t end) {
 Point2D EndPoint(const CDrawObject* member, size_t end) {
   if (member->GetPointCount() > static_cast<int32_t>(end)) return {member->m_x[end], member->m_y[end]};
   return {0, 0};
+}
+
+// When the face's end (its second point) lies inside the polygon, the point where the face, coming from its other
+// end, enters it; false, and the point as it was, otherwise.
+bool StopWhereFaceEnters(const std::vector<Point2D>& ring, const Segment2D& face, Point2D& point) {
+  const auto n = static_cast<int32_t>(ring.size());
+  uint8_t where = POLYGON_POINT_OUTSIDE;
+  if (n < 3 || !PointInPolygonEx(face.p2, ring.data(), n, &where) || where != POLYGON_POINT_INSIDE) return false;
+  double best = FAR_VALUE;
+  for (int32_t i = 0; i < n; ++i) {
+    Point2D crossing{};
+    if (!IntersectSegments(face, Segment2D{ring[static_cast<size_t>(i)], ring[static_cast<size_t>((i + 1) % n)]},
+                           crossing))
+      continue;
+    const double d = PointDistance2D(crossing, face.p2);
+    if (d < best) {
+      best = d;
+      point = crossing;
+    }
+  }
+  return best < FAR_VALUE;
 }
 
 // The joist-line generator's records as the slab keeps them.
@@ -103,27 +125,23 @@ bool CSlab::GetMemberCorner(const CDrawObject* member, int32_t end, int32_t side
   Point2D own{}, far{};
   if (!member->GetBandCorner(code, own)) return false;
   corner = own;
+  const CNode* node = member->GetNode(end == 0 ? 0 : 1);
+  if (!node || !member->GetBandCorner(farCode, far)) return true;
   // Members mitred at a column meet inside it; the slab stops where the face enters the column, as the members'
   // drawn faces do, and goes round the column from there.
-  const CNode* node = member->GetNode(end == 0 ? 0 : 1);
-  const CDrawObject* column = node ? node->GetFirstColumn() : nullptr;
-  if (!column || !member->GetBandCorner(farCode, far)) return true;
-  const std::vector<Point2D> ring = column->GetOutlinePoints();
-  const auto n = static_cast<int32_t>(ring.size());
-  uint8_t where = POLYGON_POINT_OUTSIDE;
-  if (n < 3 || !PointInPolygonEx(own, ring.data(), n, &where) || where != POLYGON_POINT_INSIDE) return true;
-  const Segment2D face{far, own};
-  double best = FAR_VALUE;
-  for (int32_t i = 0; i < n; ++i) {
-    Point2D crossing{};
-    if (!IntersectSegments(face, Segment2D{ring[static_cast<size_t>(i)], ring[static_cast<size_t>((i + 1) % n)]},
-                           crossing))
-      continue;
-    const double d = PointDistance2D(crossing, own);
-    if (d < best) {
-      best = d;
-      corner = crossing;
-    }
+  if (const CDrawObject* column = node->GetFirstColumn()) {
+    StopWhereFaceEnters(column->GetOutlinePoints(), Segment2D{far, own}, corner);
+    return true;
+  }
+  // A panel cuts the beams that run into it, but a beam keeps its corner at the node, inside the panel: the slab
+  // stops where the face enters the panel and runs on along the panel's face, never out to the panel's ends.
+  for (int32_t i = 0; i < node->GetMemberCount(NODE_LIST_BEAMS); ++i) {
+    const CDrawObject* panel = node->MemberAt(NODE_LIST_BEAMS, i);
+    if (!panel || panel == member || panel->GetSubtype() != BEAM_SUBTYPE_PANEL || panel->GetPointCount() < 2) continue;
+    std::vector<Point2D> band(4);
+    SegmentToRectangle(band.data(), panel->m_x[0], panel->m_y[0], panel->m_x[1], panel->m_y[1], panel->m_thickness,
+                       panel->m_delta);
+    if (StopWhereFaceEnters(band, Segment2D{far, own}, corner)) break;
   }
   return true;
 }

@@ -2,13 +2,15 @@
 // the tabulated clamped value), the reactions of the load transfer against the loads, the cell loads, the design
 // strips against the flexural kernel, and the refusals of an unmeshable slab and of a mechanism; and, through the
 // structural menu, the strips' moments where they meet their supports: a cantilever's against statics, a continuous
-// edge's against the clamped plate, a simple edge's none; and a cantilever between columns wider than its beam handing
-// its whole load to the frame.
+// edge's against the clamped plate, a simple edge's none, the designed building's slab at its panel against fine
+// meshes; and a cantilever between columns wider than its beam handing its whole load to the frame.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "analysis/slabs/SlabAnalysisContext.h"
@@ -649,4 +651,84 @@ TEST_F(SlabSupportMoments, AContinuousEdgeTendsToTheClampedPlateAndASimpleEdgeRe
     EXPECT_LT(outer.GetMoment(1), 0);
   }
   EXPECT_LT(last, 0.001);
+}
+
+namespace {
+
+class DesignedBuildingSlabs : public orv::testing::DesignedBuildingTest {
+ protected:
+  CSlab* SlabNamed(int32_t storey, const char* name) const {
+    for (CDrawObject* object : Objects(storey))
+      if (object->GetKind() == KIND_SLAB && std::string(object->m_entityId) == name) return static_cast<CSlab*>(object);
+    return nullptr;
+  }
+  // What the slab hands each of its members in each load case (dead, live), t, in the order of its parents.
+  static std::vector<std::array<double, 2>> Carried(const CSlab* slab) {
+    std::vector<std::array<double, 2>> carried;
+    for (int32_t i = 0; i < slab->GetParentCount(); ++i) {
+      std::array<double, 2>& sum = carried.emplace_back(std::array<double, 2>{});
+      const auto* member = dynamic_cast<const CBeam*>(slab->GetParent(i));
+      if (!member) continue;
+      for (const BeamPointLoad& load : member->GetPointLoads())
+        if (load.loadCase == slab->GetHandle()) sum[load.kind == 0 ? 0 : 1] += load.value;
+    }
+    return carried;
+  }
+};
+
+}  // namespace
+
+// The designed building's slab D3 spans along x from the panel P1, beyond which the ribbed slab D2 runs on, to the
+// beam K5 on x = 15. Its outline runs along the panel's face from one beam's face to the other's, so that the grid of
+// its default 0.5 m cells stands its support line as near the panel as the beam's: its members take its whole load,
+// shared among them within 2 % of a mesh of 6.25 cm, and its strip's moments where it meets the panel and in its span
+// come within 5 % of those of meshes of 12.5 and 6.25 cm, which agree within 2 %.
+TEST_F(DesignedBuildingSlabs, D3sMomentsAtThePanelAndInTheSpanComeNearTheFineMeshes) {
+  ASSERT_TRUE(DesignBuilding());
+  CSlab* slab = SlabNamed(0, "D3");
+  ASSERT_NE(nullptr, slab);
+  ASSERT_EQ(0.5, slab->m_finiteWidth);
+  for (const Point2D& p : slab->GetOutlinePoints()) {
+    EXPECT_GE(p.x, 10.125 - 1e-9) << p.y;
+    if (p.x > 10.125 + 1e-9) continue;
+    EXPECT_GE(p.y, 0.125 - 1e-9);
+    EXPECT_LE(p.y, 3.875 + 1e-9);
+  }
+  // From the panel's face to K5's, between the faces of K1 and K2, less the corners of the 40 × 40 columns at x = 15.
+  const double area = 4.75 * 3.75 - 2 * 0.075 * 0.075;
+  EXPECT_NEAR(area, slab->m_area, 1e-9);
+  // The panel and the three beams round D3 carry what it weighs, each load case on its own.
+  const std::vector<std::array<double, 2>> coarseShares = Carried(slab);
+  ASSERT_EQ(4u, coarseShares.size());
+  double carried[2] = {};
+  for (const auto& share : coarseShares)
+    for (int32_t k = 0; k < 2; ++k) carried[k] += share[static_cast<size_t>(k)];
+  EXPECT_NEAR(slab->m_deadLoad * 0.001 * area, carried[0], 1e-5 * carried[0]);
+  EXPECT_NEAR(slab->m_liveLoad * 0.001 * area, carried[1], 1e-5 * carried[1]);
+  const CSlabStrip& strip = slab->m_strips[0];
+  const double coarse[2] = {strip.GetMoment(0), strip.GetMoment(2)};
+  ASSERT_LT(coarse[0], 0);  // the slab runs on over the panel: a hogging moment there
+  EXPECT_EQ(0, strip.GetMoment(1));
+  double fine[2][2] = {};
+  for (int32_t k = 0; k < 2; ++k) {
+    slab->m_finiteWidth = k == 0 ? 0.125 : 0.0625;
+    AnalyseSlabs(0);
+    ASSERT_TRUE(orv::testing::MessageBoxes().empty());
+    fine[k][0] = strip.GetMoment(0);
+    fine[k][1] = strip.GetMoment(2);
+  }
+  for (int32_t place = 0; place < 2; ++place) {
+    SCOPED_TRACE(place == 0 ? "at the panel" : "in the span");
+    const double reference = fine[1][place];
+    EXPECT_NEAR(reference, fine[0][place], 0.02 * std::fabs(reference));
+    EXPECT_NEAR(reference, coarse[place], 0.05 * std::fabs(reference));
+  }
+  // The load transfer on the finest mesh shares the slab among the panel and the beams within 2 % of the default's.
+  ASSERT_TRUE(AnalyseAndDesign());
+  const std::vector<std::array<double, 2>> fineShares = Carried(slab);
+  ASSERT_EQ(coarseShares.size(), fineShares.size());
+  for (size_t i = 0; i < fineShares.size(); ++i)
+    for (size_t k = 0; k < 2; ++k)
+      EXPECT_NEAR(fineShares[i][k], coarseShares[i][k], 0.02 * fineShares[i][k])
+          << slab->GetParent(static_cast<int32_t>(i))->m_entityId << (k == 0 ? " G" : " Q");
 }

@@ -102,6 +102,46 @@ TEST_F(SlabOutline, FourBeamsAtFourColumnsGiveTheInnerFacesAndColumnCornersAndTh
   EXPECT_TRUE(slab->m_outlineSegments.empty());
 }
 
+// A panel 0.25 wide along x = 10 with no column at its ends; the bay's beams run on from the columns at x = 5 into it
+// on one side, and beams run from it to columns at x = 15 on the other. The panel cuts the beams that run into it, so
+// the slab on either side runs along the panel's face from one beam's face to the other's, as along a beam, and not
+// out to the panel's ends inside the beams.
+TEST_F(SlabOutline, ASlabBesideAPanelRunsAlongItsFaceFromBeamFaceToBeamFace) {
+  CBeam* panel = AddBeam({10, 0}, {10, 4}, KIND_BEAM, BEAM_SUBTYPE_PANEL);
+  CBeam* west[2] = {AddBeam({5, 0}, {10, 0}), AddBeam({5, 4}, {10, 4})};
+  for (const Point2D& at : {Point2D{15, 0}, Point2D{15, 4}}) AddColumn(at, 0.2);
+  CBeam* east[3] = {AddBeam({10, 0}, {15, 0}), AddBeam({15, 0}, {15, 4}), AddBeam({10, 4}, {15, 4})};
+  CSlab* before = Slab({west[0], panel, west[1], east_}, 3);
+  CSlab* beyond = Slab({east[0], east[1], east[2], panel}, 3);
+  Regenerate(before);
+  beyond->UpdateFromLinks();
+  // Each bay is 4.75 x 3.75 between the faces, less the corners of its two columns.
+  const std::vector<Point2D> outlines[2] = {
+      {{5.2, 0.125}, {9.875, 0.125}, {9.875, 3.875}, {5.2, 3.875}, {5.2, 3.8}, {5.125, 3.8}, {5.125, 0.2}, {5.2, 0.2}},
+      {{10.125, 0.125}, {14.8, 0.125}, {14.8, 0.2}, {14.875, 0.2}, {14.875, 3.8}, {14.8, 3.8}, {14.8, 3.875},
+       {10.125, 3.875}}};
+  const CSlab* slabs[2] = {before, beyond};
+  for (int32_t k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k == 0 ? "before the panel" : "beyond the panel");
+    ExpectSamePoints(Sorted(outlines[k]), Sorted(Outline(slabs[k])));
+    EXPECT_NEAR(4.75 * 3.75 - 2 * 0.075 * 0.075, slabs[k]->m_area, 1e-9);
+  }
+}
+
+// Four panels round a bay of 5 x 4 with no column at their corners meet there as beams do, each in the next one's band
+// only up to its face: the slab is the rectangle between the inner faces.
+TEST_F(SlabOutline, FourPanelsGiveTheRectangleBetweenTheirInnerFaces) {
+  CBeam* panels[4] = {AddBeam({20, 0}, {25, 0}, KIND_BEAM, BEAM_SUBTYPE_PANEL),
+                      AddBeam({25, 0}, {25, 4}, KIND_BEAM, BEAM_SUBTYPE_PANEL),
+                      AddBeam({25, 4}, {20, 4}, KIND_BEAM, BEAM_SUBTYPE_PANEL),
+                      AddBeam({20, 4}, {20, 0}, KIND_BEAM, BEAM_SUBTYPE_PANEL)};
+  CSlab* slab = Slab({panels[0], panels[1], panels[2], panels[3]}, 3);
+  Regenerate(slab);
+  const std::vector<Point2D> faces = {{20.125, 0.125}, {24.875, 0.125}, {24.875, 3.875}, {20.125, 3.875}};
+  ExpectSamePoints(Sorted(faces), Sorted(Outline(slab)));
+  EXPECT_NEAR(4.75 * 3.75, slab->m_area, 1e-9);
+}
+
 TEST_F(SlabOutline, TheBeamsListedTheOtherWayRoundGiveTheSameOutline) {
   struct Case {
     const char* what;
