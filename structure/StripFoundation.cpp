@@ -437,8 +437,8 @@ void CStripFoundation::WriteFoundation(CBinaryFile& stream) const {
 
 template <typename Stream>
 bool CStripFoundation::HoldsSizes(Stream& stream) const {
-  // A strip foundation's section as a file brings it is held to what its sheet allows: the grid analysis and the
-  // design step through it. A raft's edge, stored alike, has no section of its own.
+  // A strip foundation's section, level and bent-up bars as a file brings them are held to what its sheet allows:
+  // the grid analysis and the design step through them. A raft's edge, stored alike, has no section of its own.
   if (GetKind() != KIND_STRIP_FOUNDATION) return true;
   const struct {
     const CSettingsRange& range;
@@ -450,7 +450,11 @@ bool CStripFoundation::HoldsSizes(Stream& stream) const {
                {STRIP_UNDER_H2_RANGE, m_underH2},
                {STRIP_UNDER_FLANGE_RANGE, m_underThickness},
                {STRIP_STEM_WIDTH_RANGE, m_thickness},
-               {STRIP_HEIGHT_RANGE, m_height}};
+               {STRIP_HEIGHT_RANGE, m_height},
+               {STRIP_LEVEL_RANGE, m_elevation},
+               {STRIP_BENT_UP_ANGLE_RANGE, m_bentUpAngle},
+               {STRIP_BENT_UP_MIN_RANGE, m_bentUpShareMin},
+               {STRIP_BENT_UP_MAX_RANGE, m_bentUpShareMax}};
   for (const auto& size : sizes)
     if (!HoldStoredValue(stream, GetHandle(), GetKind(), size.range, size.value)) return false;
   return true;

@@ -597,6 +597,9 @@ TEST_F(ProjectCommands, AMemberSizeItsSheetRefusesIsRefusedFromAProjectOrGpdFile
   strip->SetNodeXY(1, 5, 6);
   strip->m_thickness = 0.5792468;
   strip->m_upperH1 = 0.4135791;
+  strip->m_elevation = -1.2345678;
+  strip->m_bentUpAngle = 37.1234567;
+  strip->m_bentUpShareMax = 0.4567891;
   strip->AssignHandle();
   strip->MakeLeftToRight();
   strip->AddToWindow(plan, 0);
@@ -610,7 +613,7 @@ TEST_F(ProjectCommands, AMemberSizeItsSheetRefusesIsRefusedFromAProjectOrGpdFile
   const struct {
     const char* name;
     double mark;
-    const char* key;  // the GPD key that holds it
+    const char* key;  // the GPD key that holds it, if the GPD form has one
     double value;
     int32_t handle;
     const char* words;  // the record's kind and the size's words
@@ -631,6 +634,12 @@ TEST_F(ProjectCommands, AMemberSizeItsSheetRefusesIsRefusedFromAProjectOrGpdFile
        "S. Temel kaydında \"Kalınlık\" değeri -0.5; 0.01 ile 10 arasında olmalı"},
       {"a strip foundation's flange of no height at its edge", 0.4135791, "UPPERH1", 0, strip->GetHandle(),
        "S. Temel kaydında \"Üst H1\" değeri 0; 0.01 ile 10 arasında olmalı"},
+      {"a strip foundation 150 m up", -1.2345678, "ELEVATION", 150, strip->GetHandle(),
+       "S. Temel kaydında \"Kot\" değeri 150; -100 ile 100 arasında olmalı"},
+      {"a strip foundation's bars bent upright", 37.1234567, nullptr, 90, strip->GetHandle(),
+       "S. Temel kaydında \"Pilye açısı\" değeri 90; 1 ile 89 arasında olmalı"},
+      {"a strip foundation bending up more than all its bars", 0.4567891, nullptr, 1.5, strip->GetHandle(),
+       "S. Temel kaydında \"Pilye/Toplam max\" değeri 1.5; 0 ile 1 arasında olmalı"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -647,15 +656,17 @@ TEST_F(ProjectCommands, AMemberSizeItsSheetRefusesIsRefusedFromAProjectOrGpdFile
     ChooseFile(WinPath("boy.prj"));
     Command(ID_OPEN_PROJECT);
     // The GPD file, from its command.
-    Bytes edited = text;
-    const std::string pair = std::string(c.key) + "=" + CGpdFile::FormatDouble(c.mark) + "\r\n";
-    const auto where = edited.find(pair);
-    ASSERT_NE(where, Bytes::npos) << pair;
-    edited.replace(where, pair.size(), std::string(c.key) + "=" + CGpdFile::FormatDouble(c.value) + "\r\n");
-    orv::testing::WriteBytes(ProgramPath("boy.gpd"), edited);
-    ExpectMessageBox(IDOK, words);
-    ChooseFile(WinPath("boy.gpd"));
-    Command(ID_LOAD_GPD);
+    if (c.key) {
+      Bytes edited = text;
+      const std::string pair = std::string(c.key) + "=" + CGpdFile::FormatDouble(c.mark) + "\r\n";
+      const auto where = edited.find(pair);
+      ASSERT_NE(where, Bytes::npos) << pair;
+      edited.replace(where, pair.size(), std::string(c.key) + "=" + CGpdFile::FormatDouble(c.value) + "\r\n");
+      orv::testing::WriteBytes(ProgramPath("boy.gpd"), edited);
+      ExpectMessageBox(IDOK, words);
+      ChooseFile(WinPath("boy.gpd"));
+      Command(ID_LOAD_GPD);
+    }
     EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
     EXPECT_EQ(GetOpenProject(), project);
     EXPECT_EQ(project->GetStoryCount(), 2);
