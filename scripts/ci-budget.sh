@@ -73,8 +73,12 @@ build=build/ci-budget
 rm -rf "$build"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-status=0
-CCACHE_DISABLE=1 ORV_TEST_BUILD=$build bash scripts/test.sh | tee "$log" || status=$?
+# The status is the test run's own, not the copy's (pipefail would give tee's where it failed).
+set +e
+CCACHE_DISABLE=1 ORV_TEST_BUILD=$build bash scripts/test.sh | tee "$log"
+statuses=("${PIPESTATUS[@]}")
+set -e
+status=${statuses[0]}
 echo
 # shellcheck disable=SC2046
 report $(cpu_of "$log") || status=1

@@ -49,8 +49,12 @@ built_cpu=$cpu
 
 # Each test program leaves its case counts in test-results/ (platform/testing/TestMain.cpp).
 rm -rf "$build/test-results"
-status=0
-ctest --test-dir "$build" -j "$jobs" --output-on-failure "$@" | tee "$build/ctest-output.txt" || status=$?
+# The script's status is ctest's own, not the copy's: under pipefail a failed tee would stand in for it.
+set +e
+ctest --test-dir "$build" -j "$jobs" --output-on-failure "$@" | tee "$build/ctest-output.txt"
+statuses=("${PIPESTATUS[@]}")
+set -e
+status=${statuses[0]}
 tested=$(date +%s)
 measure_cpu
 tested_cpu=$cpu
@@ -61,8 +65,10 @@ echo "Build: $(minutes $((built - start))) wall; tests: $(minutes $((tested - bu
 echo "CPU: build $built_cpu s, tests $(awk -v a="$tested_cpu" -v b="$built_cpu" 'BEGIN { printf "%.1f", a - b }') s" \
   "(scripts/ci-budget.sh on this output gives the two-core figure; cold only with the compiler cache off)"
 echo "The ten slowest test programs (seconds):"
-sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p' "$build/ctest-output.txt" | sort -rn | head -10 |
-  awk '{ printf "  %8.2f  %s\n", $1, $2 }'
+# Every reader of a pipeline here reads to the end (awk counts the lines rather than head stopping early): under
+# pipefail a writer killed by SIGPIPE after an early reader quit would end the script, whatever the tests did.
+sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p' "$build/ctest-output.txt" | sort -rn |
+  awk 'NR <= 10 { printf "  %8.2f  %s\n", $1, $2 }'
 shopt -s nullglob
 counts=("$build"/test-results/*.counts)
 # Only the GoogleTest programs (test_…) count their cases; the layer check's test is a script.
