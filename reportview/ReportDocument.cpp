@@ -193,6 +193,7 @@ class CReportCommandStream::FileLines {
 
   bool IsOpen() const { return m_file != nullptr; }
   uint64_t Position() const { return m_offset + m_next; }
+  uint64_t Searched() const { return m_searched; }
   void Seek(uint64_t position) {
     m_buffer.clear();
     m_next = m_scanned = 0;
@@ -208,6 +209,7 @@ class CReportCommandStream::FileLines {
       const auto* newline = static_cast<const char*>(std::memchr(data + m_scanned, '\n', size - m_scanned));
       const size_t stop = newline ? static_cast<size_t>(newline - data) : size;
       const auto* ctrlZ = static_cast<const char*>(std::memchr(data + m_scanned, '\x1A', stop - m_scanned));
+      m_searched += stop - m_scanned;
       if (ctrlZ) {
         // What follows the Ctrl-Z is not the file's.
         m_buffer.resize(static_cast<size_t>(ctrlZ - data));
@@ -253,6 +255,7 @@ class CReportCommandStream::FileLines {
   size_t m_scanned = 0;   // searched for a line end up to here
   uint64_t m_offset = 0;  // the file offset of the buffer's first byte
   bool m_atEnd = false;   // nothing more to read from the file
+  uint64_t m_searched = 0;
   std::string m_scratch;
 };
 
@@ -269,6 +272,7 @@ bool CReportCommandStream::IsOpen() const { return !m_file || m_file->IsOpen(); 
 
 bool CReportCommandStream::Next(ReportCommand& command) {
   if (m_ended) return false;
+  ++m_commandsRead;
   if (!m_file) {
     if (m_next >= m_document.commands.size()) return false;
     command = m_document.commands[static_cast<size_t>(m_next++)];
@@ -282,6 +286,8 @@ bool CReportCommandStream::Next(ReportCommand& command) {
 }
 
 uint64_t CReportCommandStream::Position() const { return m_file ? m_file->Position() : m_next; }
+
+uint64_t CReportCommandStream::BytesSearched() const { return m_file ? m_file->Searched() : 0; }
 
 void CReportCommandStream::Seek(uint64_t position) {
   if (!m_file) {

@@ -131,6 +131,10 @@ class CReportCommandStream {
   // Where the next command is read from, and back there.
   uint64_t Position() const;
   void Seek(uint64_t position);
+  // What reading has cost so far, in units no machine or load changes: the commands asked for, and the bytes of the
+  // file searched for line ends (each byte once however long its line, so that reading grows with the file).
+  uint64_t CommandsRead() const { return m_commandsRead; }
+  uint64_t BytesSearched() const;
 
  private:
   class FileLines;
@@ -139,6 +143,7 @@ class CReportCommandStream {
   uint64_t m_next = 0;  // in the command list
   bool m_ended = false;
   bool m_complete = false;
+  uint64_t m_commandsRead = 0;
   ReportDocument m_settings;
   std::string m_word;
 };

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -28,6 +29,14 @@ constexpr int kFitTries = 8;
 // Tab moves since a line's last cell are counted up to this, far past the stops of any line.
 constexpr int32_t kMostTabMoves = 1 << 24;
 
+// Device units along a line. A line may be far wider than the page and than an int: a 3 MB line of a wide letter at
+// the largest font is some 2.4e9 units at 600 dpi. Widths and places along a line are summed in 64 bits and only what
+// is placed on the page is brought back to the device's int range (ReportDeviceX).
+using ReportUnits = int64_t;
+// Texts that begin further right than this lie far past the right margin, and are clipped away whole.
+constexpr ReportUnits kReportFarRight = ReportUnits{1} << 30;
+int32_t ReportDeviceX(ReportUnits x) { return static_cast<int32_t>(std::clamp(x, -kReportFarRight, kReportFarRight)); }
+
 struct ReportHeaderItem {
   std::string text;
   int32_t kind;
@@ -42,6 +51,8 @@ class ReportLog {
  public:
   size_t size() const { return m_size; }
   const T& operator[](size_t i) const { return (*m_items)[i]; }
+  // The entries held, which other logs may share.
+  const std::vector<T>* Storage() const { return m_items.get(); }
   void Clear() {
     m_items.reset();
     m_size = 0;
@@ -78,7 +89,7 @@ struct TableState {
   uint64_t table = 0;    // the tab changes so far: what is written under one set of stops is one table
   int32_t column = 0;    // the column of the line's last cell
   int32_t tabMoves = 0;  // since the line's last cell, or its start
-  int32_t lineEnd = 0;   // past the line's texts as they stand at the stops given, at the fonts' sizes
+  ReportUnits lineEnd = 0;  // past the line's texts as they stand at the stops given, at the fonts' sizes
   bool lineHasCell = false;
 };
 
@@ -96,8 +107,8 @@ struct CellPlace {
 struct TableGeometry {
   uint64_t table = 0;
   double scale = 1;
-  std::vector<std::pair<int32_t, int32_t>> columns;  // column, left edge; by column
-  int32_t edge = 0;                                  // the right end of the last column
+  std::vector<std::pair<int32_t, ReportUnits>> columns;  // column, left edge; by column
+  ReportUnits edge = 0;                                  // the right end of the last column
 };
 
 // A font at one height: the advance of every byte and the ink that reaches past it on either side.
@@ -112,10 +123,10 @@ struct FontMeasure {
 
 // A text's advance and the ink beyond it: its box runs from x - before to x + width + after.
 struct TextMeasure {
-  int32_t width = 0;
-  int32_t before = 0;
-  int32_t after = 0;
-  int32_t Box() const { return before + width + after; }
+  ReportUnits width = 0;
+  ReportUnits before = 0;
+  ReportUnits after = 0;
+  ReportUnits Box() const { return before + width + after; }
 };
 
 }  // namespace
@@ -152,6 +163,21 @@ class CReportLayout::Builder {
 
   int32_t PageCount() const { return static_cast<int32_t>(m_starts.size()); }
   int32_t DpiY() const { return m_dpiY; }
+  uint64_t CharactersMeasured() const { return m_charactersMeasured; }
+  // The entries of the page starts' lists, each list shared by several starts counted once.
+  uint64_t EntriesKept() const {
+    std::unordered_set<const void*> seen;
+    uint64_t entries = 0;
+    const auto count = [&](const auto& log) {
+      if (log.Storage() && seen.insert(log.Storage()).second) entries += log.Storage()->size();
+    };
+    for (const PageStart& start : m_starts) {
+      count(start.state.pageHeader);
+      count(start.state.table.tabs);
+      count(start.state.table.headerItems);
+    }
+    return entries;
+  }
 
   // Tables
 
@@ -226,6 +252,8 @@ class CReportLayout::Builder {
 
   // Draws a text as laid out: its runs of the role's font, each character after the escape in the Symbol font of the
   // same height, the pen moving on by the advances the layout measured.
+  // What starts past the clip's right end shows nothing and is not drawn, so the pen stays within the device's range
+  // however long the text.
   void Draw(HDC dc, const ReportTextItem& item) {
     const FontMeasure& plain = Font(item.font, item.height, false);
     const RECT clip{item.x - item.height, item.y - item.height, std::max(item.x, item.right), item.y + 2 * item.height};
@@ -233,7 +261,7 @@ class CReportLayout::Builder {
     const std::string& text = item.text;
     int32_t x = item.x;
     size_t i = 0;
-    while (i < text.size()) {
+    while (i < text.size() && x < clip.right) {
       if (static_cast<unsigned char>(text[i]) == kReportSymbolEscape && i + 1 < text.size()) {
         const FontMeasure& symbol = Font(item.font, item.height, true);
         SelectObject(dc, symbol.font);
@@ -242,19 +270,21 @@ class CReportLayout::Builder {
         i += 2;
         continue;
       }
-      size_t end = i + 1;
-      while (end < text.size() && static_cast<unsigned char>(text[end]) != kReportSymbolEscape) ++end;
-      if (end + 1 == text.size()) ++end;  // an escape that ends the text is a character of its own
+      size_t end = i;
+      int32_t after = x;  // the pen after the run's characters that start within the clip
+      while (end < text.size() && after < clip.right &&
+             (static_cast<unsigned char>(text[end]) != kReportSymbolEscape || end + 1 == text.size()))
+        after += plain.advance[static_cast<unsigned char>(text[end++])];
       SelectObject(dc, plain.font);
       ExtTextOutA(dc, x, baseline, ETO_CLIPPED, &clip, text.data() + i, static_cast<UINT>(end - i), nullptr);
-      for (size_t k = i; k < end; ++k) x += plain.advance[static_cast<unsigned char>(text[k])];
+      x = after;
       i = end;
     }
   }
 
  private:
   // The right end of no box: the line holds no text yet.
-  static constexpr int32_t kNoBox = INT32_MIN;
+  static constexpr ReportUnits kNoBox = INT64_MIN;
 
   struct PageState {
     TableState table;
@@ -282,11 +312,11 @@ class CReportLayout::Builder {
     int32_t stops = 1;
     double scale = 1;
     int32_t dataHeight = 0, headerHeight = 0, gap = 0;
-    std::unordered_map<uint64_t, int32_t> needs;
+    std::unordered_map<uint64_t, ReportUnits> needs;
     bool headerIncluded = false;
     // The right end of the current row's last box: an edge and a distance from it.
     int32_t lastEdge = -1;
-    int32_t lastOffset = 0;
+    ReportUnits lastOffset = 0;
     bool rowHasBox = false;
   };
 
@@ -325,6 +355,7 @@ class CReportLayout::Builder {
   }
   TextMeasure Measure(int32_t role, int32_t height, const std::string& text) {
     TextMeasure result;
+    m_charactersMeasured += text.size();
     const FontMeasure& plain = Font(role, height, false);
     bool first = true;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -349,20 +380,20 @@ class CReportLayout::Builder {
   // The room a table keeps between texts: a space and a half of the larger of its two fonts, so that a value ending
   // its column and the label that begins the next read apart.
   int32_t TableGap(int32_t dataHeight, int32_t headerHeight) {
-    return 3 *
-           std::max(Measure(REPORT_FONT_DATA, dataHeight, " ").width,
-                    Measure(REPORT_FONT_HEADER, headerHeight, " ").width) /
-           2;
+    return static_cast<int32_t>(3 *
+                                std::max(Measure(REPORT_FONT_DATA, dataHeight, " ").width,
+                                         Measure(REPORT_FONT_HEADER, headerHeight, " ").width) /
+                                2);
   }
   // The height at which a text fits `room`: its font's own, or less down to the smallest share.
-  int32_t FitHeight(int32_t role, const std::string& text, int32_t room) {
+  int32_t FitHeight(int32_t role, const std::string& text, ReportUnits room) {
     const int32_t natural = NaturalHeight(role);
-    int32_t width = Measure(role, natural, text).Box();
+    ReportUnits width = Measure(role, natural, text).Box();
     if (width <= room) return natural;
     const int32_t smallest = ScaledHeight(role, kSmallestFit);
     int32_t height = natural;
     while (height > smallest && width > room) {
-      const auto asked = static_cast<int32_t>(static_cast<double>(height) * room / width);
+      const auto asked = static_cast<int32_t>(static_cast<double>(height) * static_cast<double>(room) / width);
       height = std::max(smallest, std::min(height - 1, asked));
       width = Measure(role, height, text).Box();
     }
@@ -460,13 +491,13 @@ class CReportLayout::Builder {
     place.right = !place.follows && static_cast<size_t>(target) < s.headerItems.size() &&
                   s.headerItems[static_cast<size_t>(target)].kind == 2;
     if (!text.empty()) {
-      const int32_t width = Measure(REPORT_FONT_DATA, NaturalHeight(REPORT_FONT_DATA), text).width;
-      const int32_t x = place.follows
-                            ? s.lineEnd
-                            : std::max(place.right ? GivenEnd(s, target) - width : GivenStop(s, target), s.lineEnd);
+      const ReportUnits width = Measure(REPORT_FONT_DATA, NaturalHeight(REPORT_FONT_DATA), text).width;
+      const ReportUnits x =
+          place.follows ? s.lineEnd
+                        : std::max(place.right ? GivenEnd(s, target) - width : ReportUnits{GivenStop(s, target)}, s.lineEnd);
       s.lineEnd = x + width + m_naturalGap;
     } else if (!place.follows) {
-      s.lineEnd = std::max(s.lineEnd, GivenStop(s, target));
+      s.lineEnd = std::max(s.lineEnd, ReportUnits{GivenStop(s, target)});
     }
     s.column = target;
     s.tabMoves = 0;
@@ -493,7 +524,7 @@ class CReportLayout::Builder {
     run.rowHasBox = false;
   }
   // Edge `to` lies at least `distance` right of edge `from`.
-  static void Need(TableRun& run, int32_t from, int32_t to, int32_t distance) {
+  static void Need(TableRun& run, int32_t from, int32_t to, ReportUnits distance) {
     if (from >= to) return;
     const uint64_t key = (static_cast<uint64_t>(from + 1) << 32) | static_cast<uint32_t>(to);
     auto [at, added] = run.needs.emplace(key, distance);
@@ -503,8 +534,8 @@ class CReportLayout::Builder {
   static int32_t EndOffset(const TableRun& run, int32_t column) { return column + 1 < run.stops ? -run.gap : 0; }
   enum class Align { Left, Right, Centre, Follow };
   // A box of the row at its column: what it asks of the columns, and where the row's right end is after it.
-  static void AddBox(TableRun& run, int32_t column, Align align, int32_t box) {
-    const int32_t after = run.lastOffset + run.gap;
+  static void AddBox(TableRun& run, int32_t column, Align align, ReportUnits box) {
+    const ReportUnits after = run.lastOffset + run.gap;
     // A text that follows another in its column starts from the column when the row holds no text yet.
     if (align == Align::Follow && !run.rowHasBox) align = Align::Left;
     run.rowHasBox = true;
@@ -537,7 +568,7 @@ class CReportLayout::Builder {
     for (size_t i = 0; i < s.headerItems.size(); ++i) {
       const ReportHeaderItem& item = s.headerItems[i];
       if (item.text.empty()) continue;
-      const int32_t box = Measure(REPORT_FONT_HEADER, run.headerHeight, item.text).Box();
+      const ReportUnits box = Measure(REPORT_FONT_HEADER, run.headerHeight, item.text).Box();
       const auto column = static_cast<int32_t>(i);
       AddBox(run, column, column >= run.stops ? Align::Follow : item.kind == 2 ? Align::Centre : Align::Left, box);
     }
@@ -570,7 +601,7 @@ class CReportLayout::Builder {
         const CellPlace place = PlaceCell(s, command.text);
         if (place.newLine) NewRow(run);
         if (command.text.empty()) break;
-        const int32_t box = Measure(REPORT_FONT_DATA, run.dataHeight, command.text).Box();
+        const ReportUnits box = Measure(REPORT_FONT_DATA, run.dataHeight, command.text).Box();
         AddBox(run, place.column, place.follows ? Align::Follow : place.right ? Align::Right : Align::Left, box);
         break;
       }
@@ -598,10 +629,10 @@ class CReportLayout::Builder {
     TableGeometry geometry;
     int32_t tries = 0;
     for (;;) {
-      const int32_t needed = Solve(run, start.state, geometry);
+      const ReportUnits needed = Solve(run, start.state, geometry);
       if (needed <= m_width || run.scale <= kSmallestFit || tries >= kFitTries) break;
       ++tries;
-      const double scale = std::max(kSmallestFit, run.scale * m_width / needed * kFitSpare);
+      const double scale = std::max(kSmallestFit, run.scale * m_width / static_cast<double>(needed) * kFitSpare);
       TableState state = start.state;
       run = NewRun(state, scale);
       stream.Seek(start.position);
@@ -612,7 +643,7 @@ class CReportLayout::Builder {
     return tries > 0;
   }
   // Places the columns the run uses; the width its texts need when that is more than the page's, else 0.
-  int32_t Solve(const TableRun& run, const TableState& s, TableGeometry& geometry) {
+  ReportUnits Solve(const TableRun& run, const TableState& s, TableGeometry& geometry) {
     // The edges in use, the right end last.
     std::vector<int32_t> edges;
     for (const auto& [key, distance] : run.needs) {
@@ -629,7 +660,8 @@ class CReportLayout::Builder {
       return static_cast<int32_t>(std::lower_bound(edges.begin(), edges.end(), edge) - edges.begin());
     };
     struct Bound {
-      int32_t from, to, distance;  // nodes; from -1 is the left margin
+      int32_t from, to;  // nodes; from -1 is the left margin
+      ReportUnits distance;
     };
     std::vector<Bound> needs;
     needs.reserve(run.needs.size());
@@ -639,27 +671,27 @@ class CReportLayout::Builder {
     }
     std::sort(needs.begin(), needs.end(), [](const Bound& a, const Bound& b) { return a.to < b.to; });
     // Each edge as far left as the needs and `least` allow, in order.
-    const auto forward = [&](const std::vector<int32_t>& least) {
-      std::vector<int32_t> x(static_cast<size_t>(count), 0);
+    const auto forward = [&](const std::vector<ReportUnits>& least) {
+      std::vector<ReportUnits> x(static_cast<size_t>(count), 0);
       size_t n = 0;
       for (int32_t i = 0; i < count; ++i) {
-        int32_t at = std::max(least[static_cast<size_t>(i)], i > 0 ? x[static_cast<size_t>(i) - 1] : 0);
+        ReportUnits at = std::max(least[static_cast<size_t>(i)], i > 0 ? x[static_cast<size_t>(i) - 1] : 0);
         for (; n < needs.size() && needs[n].to == i; ++n)
           at = std::max(at, (needs[n].from < 0 ? 0 : x[static_cast<size_t>(needs[n].from)]) + needs[n].distance);
         x[static_cast<size_t>(i)] = at;
       }
       return x;
     };
-    std::vector<int32_t> least(static_cast<size_t>(count), 0);
-    const std::vector<int32_t> tightest = forward(least);
-    const int32_t needed = tightest.back();
+    std::vector<ReportUnits> least(static_cast<size_t>(count), 0);
+    const std::vector<ReportUnits> tightest = forward(least);
+    const ReportUnits needed = tightest.back();
     for (int32_t i = 0; i + 1 < count; ++i)
       least[static_cast<size_t>(i)] =
-          static_cast<int32_t>(GivenStop(s, edges[static_cast<size_t>(i)]) * run.scale + 0.5);
-    std::vector<int32_t> x = forward(least);
+          static_cast<ReportUnits>(GivenStop(s, edges[static_cast<size_t>(i)]) * run.scale + 0.5);
+    std::vector<ReportUnits> x = forward(least);
     if (x.back() > m_width && needed <= m_width) {
       // The stops as given make it too wide: each edge no further right than the edges after it leave room for.
-      std::vector<int32_t> most(static_cast<size_t>(count), m_width);
+      std::vector<ReportUnits> most(static_cast<size_t>(count), m_width);
       std::vector<Bound> backward = needs;
       std::sort(backward.begin(), backward.end(), [](const Bound& a, const Bound& b) { return a.from > b.from; });
       size_t n = 0;
@@ -680,7 +712,7 @@ class CReportLayout::Builder {
     geometry.columns.clear();
     for (int32_t i = 0; i + 1 < count; ++i)
       geometry.columns.emplace_back(edges[static_cast<size_t>(i)], x[static_cast<size_t>(i)]);
-    geometry.edge = std::max(m_width, x.back());
+    geometry.edge = std::max(ReportUnits{m_width}, x.back());
     return needed > m_width ? needed : 0;
   }
 
@@ -701,26 +733,26 @@ class CReportLayout::Builder {
     m_headerLine = LineHeight(REPORT_FONT_HEADER, m_headerHeight);
   }
   // The left edge of a column and the end of its right-aligned texts, on the page.
-  int32_t ColumnX(int32_t column) const {
+  ReportUnits ColumnX(int32_t column) const {
     const TableState& s = m_state.table;
     if (column >= StopCount(s)) return m_left + (m_geometry ? m_geometry->edge : m_width);
     if (m_geometry) {
       const auto& columns = m_geometry->columns;
-      const auto found = std::lower_bound(columns.begin(), columns.end(), std::make_pair(column, INT32_MIN));
+      const auto found = std::lower_bound(columns.begin(), columns.end(), std::make_pair(column, kNoBox));
       if (found != columns.end() && found->first == column) return m_left + found->second;
       return m_left + static_cast<int32_t>(GivenStop(s, column) * m_geometry->scale + 0.5);
     }
     return m_left + GivenStop(s, column);
   }
-  int32_t ColumnEnd(int32_t column) const {
+  ReportUnits ColumnEnd(int32_t column) const {
     return column + 1 < StopCount(m_state.table) ? ColumnX(column + 1) - m_gap : ColumnX(column + 1);
   }
 
-  void Put(int32_t role, int32_t height, int32_t x, const std::string& text) {
-    if (m_page && !m_stop) m_page->texts.push_back(ReportTextItem{role, x, m_y, m_right, text, height});
+  void Put(int32_t role, int32_t height, ReportUnits x, const std::string& text) {
+    if (m_page && !m_stop) m_page->texts.push_back(ReportTextItem{role, ReportDeviceX(x), m_y, m_right, text, height});
   }
   // A line of one text at the left margin in its role's font, made smaller where it is wider than `room`.
-  void PutFitted(int32_t role, const std::string& text, int32_t room) {
+  void PutFitted(int32_t role, const std::string& text, ReportUnits room) {
     const int32_t height = FitHeight(role, text, room);
     Put(role, height, m_left + Measure(role, height, text).before, text);
   }
@@ -749,11 +781,12 @@ class CReportLayout::Builder {
     const size_t lines = std::max<size_t>(m_state.pageHeader.size(), 1);
     const TextMeasure numberWidth = Measure(REPORT_FONT_PAGE_HEADER, headerHeight, pageNumber);
     for (size_t i = 0; i < lines && (i == 0 || fits(headerLine)); ++i) {
-      int32_t room = m_width;
+      ReportUnits room = m_width;
       if (i == 0) room -= numberWidth.Box() + Measure(REPORT_FONT_PAGE_HEADER, headerHeight, " ").width;
       if (i < m_state.pageHeader.size()) PutFitted(REPORT_FONT_PAGE_HEADER, m_state.pageHeader[i], room);
       if (i == 0)
-        Put(REPORT_FONT_PAGE_HEADER, headerHeight, std::max(m_left, m_right - numberWidth.width - numberWidth.after),
+        Put(REPORT_FONT_PAGE_HEADER, headerHeight,
+            std::max(ReportUnits{m_left}, m_right - numberWidth.width - numberWidth.after),
             pageNumber);
       m_y += headerLine;
     }
@@ -788,7 +821,7 @@ class CReportLayout::Builder {
   }
   // The column titles in the table's font, each where the table's sizing left room for it.
   void PutHeaderLine() {
-    int32_t lineRight = kNoBox;
+    ReportUnits lineRight = kNoBox;
     const TableState& s = m_state.table;
     const int32_t stops = StopCount(s);
     for (size_t i = 0; i < s.headerItems.size(); ++i) {
@@ -796,8 +829,8 @@ class CReportLayout::Builder {
       if (item.text.empty()) continue;
       const TextMeasure text = Measure(REPORT_FONT_HEADER, m_headerHeight, item.text);
       const auto column = static_cast<int32_t>(i);
-      int32_t left = column < stops ? ColumnX(column) : m_left;
-      if (column < stops && item.kind == 2) left += std::max(0, (ColumnEnd(column) - left - text.Box()) / 2);
+      ReportUnits left = column < stops ? ColumnX(column) : m_left;
+      if (column < stops && item.kind == 2) left += std::max(ReportUnits{0}, (ColumnEnd(column) - left - text.Box()) / 2);
       if (column >= stops && lineRight == kNoBox) left = m_left;
       if (lineRight != kNoBox) left = std::max(left, lineRight + m_gap);
       Put(REPORT_FONT_HEADER, m_headerHeight, left + text.before, item.text);
@@ -857,7 +890,7 @@ class CReportLayout::Builder {
         Room(m_dataLine);
         if (!command.text.empty()) {
           const TextMeasure text = Measure(REPORT_FONT_DATA, m_dataHeight, command.text);
-          int32_t left = ColumnX(place.column);
+          ReportUnits left = ColumnX(place.column);
           if (place.follows && m_lineRight != kNoBox)
             left = m_lineRight + m_gap;
           else if (place.right)
@@ -897,9 +930,10 @@ class CReportLayout::Builder {
   int32_t m_dpiX = 600, m_dpiY = 600;
   int32_t m_left = 0, m_top = 0, m_right = 0, m_bottom = 0, m_width = 0;
   std::unordered_map<uint64_t, std::unique_ptr<FontMeasure>> m_measures;
+  uint64_t m_charactersMeasured = 0;
   // At the data font's size: the room after a text, and how far a label may reach past the next stop before a
   // tab written to pass it passes that stop by.
-  int32_t m_naturalGap = 0, m_overrun = 0;
+  ReportUnits m_naturalGap = 0, m_overrun = 0;
   // The tables sized, by their number.
   std::vector<TableGeometry> m_tables;
 
@@ -923,7 +957,7 @@ class CReportLayout::Builder {
   bool m_breakPending = false;
   int32_t m_y = 0;               // the top of the current line
   bool m_lineUsed = false;       // the current line holds a cell
-  int32_t m_lineRight = kNoBox;  // the right end of the current line's last text
+  ReportUnits m_lineRight = kNoBox;  // the right end of the current line's last text
 };
 
 CReportLayout::CReportLayout(const ReportDocument& document, HDC printer) : m_document(document) {
@@ -936,6 +970,15 @@ CReportLayout::CReportLayout(const ReportDocument& document, HDC printer) : m_do
 CReportLayout::~CReportLayout() = default;
 
 int32_t CReportLayout::PageCount() const { return m_builder->PageCount(); }
+
+ReportLayoutWork CReportLayout::Work() const {
+  ReportLayoutWork work;
+  work.commandsRead = m_stream->CommandsRead();
+  work.bytesSearched = m_stream->BytesSearched();
+  work.charactersMeasured = m_builder->CharactersMeasured();
+  work.entriesKept = m_builder->EntriesKept();
+  return work;
+}
 
 const ReportPage& CReportLayout::Page(int32_t index) const {
   if (index < 0 || index >= PageCount()) {

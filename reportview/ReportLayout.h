@@ -38,6 +38,17 @@ struct ReportPage {
   std::vector<ReportRule> rules;
 };
 
+// What laying a report out has cost so far, in units that no machine or load changes, so that the cost can be held
+// to the size of the report: the commands read over every pass and every page laid out, the bytes of the command
+// file searched for line ends, the characters measured, and the entries (page header lines, column titles, tab stops)
+// that the page starts keep.
+struct ReportLayoutWork {
+  uint64_t commandsRead = 0;
+  uint64_t bytesSearched = 0;
+  uint64_t charactersMeasured = 0;
+  uint64_t entriesKept = 0;
+};
+
 class CReportLayout {
  public:
   // Lays the document out on the paper of `printer`, measuring its text there.
@@ -51,6 +62,7 @@ class CReportLayout {
   const ReportPage& Page(int32_t index) const;
   // Draws the page (0-based) on a DC of the printer's device units and resolution.
   void DrawPage(HDC dc, int32_t index) const;
+  ReportLayoutWork Work() const;
 
   // The font of a role for a DC of `dpi` dots per inch, at its size or at `height` device units; with `symbol`, the
   // Symbol font of the same height, weight and slant, for the character after kReportSymbolEscape.

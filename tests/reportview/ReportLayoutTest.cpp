@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -358,6 +359,136 @@ TEST_F(ReportLayout, PagesLaidOutOneAtATimeFromTheFileAreThoseOfTheWholeReport) 
   }
   EXPECT_EQ(shown, cells);
   EXPECT_EQ(rules, 1 + 5);
+}
+
+// A cell of 3 MB of the widest letter at the largest font runs some 2.4e9 device units at 600 dpi and eight times that
+// at 4800 dpi, more than an int holds even at the smallest share a table is drawn at. The page keeps every cell, in
+// order along its line and never left of the margin; the cells after it go past the right margin, where they are
+// clipped away, and the next row stands in its columns below it.
+TEST_F(ReportLayout, ALineWiderThanAnIntHoldsKeepsItsPageWhole) {
+  const std::string wide(3u << 20, 'W');
+  const std::vector<std::string> body = {"ORV_SETTING_DATA_FONT", "48", "1", "400", "0", "0", "0", "Times New Roman",
+                                         "ORV_CMD_REMOVE_TABS", "ORV_CMD_ADD_TAB", "0", "ORV_CMD_ADD_TAB", "100",
+                                         "ORV_CMD_PRINT_DATA", wide, "0", "4",
+                                         // follows the wide cell in its column, then the next column
+                                         "ORV_CMD_PRINT_DATA", "sonra", "0", "4", "ORV_CMD_GOTO_NEXT_TAB",
+                                         "ORV_CMD_PRINT_DATA", "yan", "0", "4", "ORV_CMD_NEXT_LINE", "0",
+                                         "ORV_CMD_PRINT_DATA", "alt", "0", "4", "ORV_CMD_GOTO_NEXT_TAB",
+                                         "ORV_CMD_PRINT_DATA", "alt yan", "0", "4", "ORV_CMD_NEXT_LINE", "0"};
+  const ReportDocument document = ParseReportLines(Report(body));
+  for (const short dpi : {600, 4800}) {
+    SCOPED_TRACE(dpi);
+    DEVMODEA mode =
+        orv::platform::DefaultDevMode(orv::platform::PrinterDescription{orv::platform::kPdfPrinterName, "PDF", "FILE:"});
+    mode.dmFields = DM_PRINTQUALITY;
+    mode.dmPrintQuality = dpi;
+    CDC printer;
+    ASSERT_TRUE(printer.CreateDC("PDF", orv::platform::kPdfPrinterName, "FILE:", &mode));
+    ASSERT_EQ(dpi, GetDeviceCaps(printer.GetSafeHdc(), LOGPIXELSX));
+    const CReportLayout layout(document, printer.GetSafeHdc());
+    const int32_t left = MulDiv(15, dpi * 10, 254);  // the left margin of 15 mm
+    ASSERT_EQ(1, layout.PageCount());
+    const ReportPage& page = layout.Page(0);
+    std::vector<const ReportTextItem*> cells;
+    for (const ReportTextItem& item : page.texts)
+      if (item.font == REPORT_FONT_DATA) cells.push_back(&item);
+    ASSERT_EQ(5u, cells.size());
+    EXPECT_EQ(wide, cells[0]->text);
+    EXPECT_EQ("sonra", cells[1]->text);
+    EXPECT_EQ("yan", cells[2]->text);
+    EXPECT_EQ("alt", cells[3]->text);
+    EXPECT_EQ("alt yan", cells[4]->text);
+    const int32_t right = cells[0]->right;
+    EXPECT_NEAR(left, cells[0]->x, dpi / 100);
+    for (size_t i : {1u, 2u}) {
+      EXPECT_EQ(cells[0]->y, cells[i]->y) << "every row stays one line";
+      EXPECT_GT(cells[i]->x, right) << cells[i]->text << " lies past the right margin, not at a wrapped place";
+    }
+    EXPECT_GE(cells[2]->x, cells[1]->x);
+    EXPECT_GT(cells[3]->y, cells[0]->y);
+    EXPECT_EQ(cells[0]->x, cells[3]->x) << "the next row starts in the first column";
+    EXPECT_EQ(cells[2]->x, cells[4]->x) << "and goes on in the second";
+    // Drawn, the text is cut at the margin: nothing is measured or drawn where the device cannot reach.
+    layout.DrawPage(printer.GetSafeHdc(), 0);
+    printer.DeleteDC();
+  }
+  Write("genis.tmp", Report(body));
+  ASSERT_EQ(0, ToPdf("genis.tmp"));
+  EXPECT_EQ(1, Pages());
+  const std::string text = Text(1);
+  EXPECT_NE(std::string::npos, text.find("alt")) << text.substr(0, 200);
+}
+
+// The cost of a layout is counted in units no machine or load changes (ReportLayoutWork), so that these hold on a
+// busy machine where a timing would not.
+
+// A cell of 4 MB on one line runs over 64 blocks of the command file: each byte is searched for the line's end once
+// as the file is read, and once in each pass of the layout over it, not again from the line's start at every block.
+TEST_F(ReportLayout, ALongLineIsSearchedOnceAPass) {
+  const std::string cell(4u << 20, 'x');
+  {
+    std::ofstream out(ProgramPath("satir.tmp"), std::ios::binary);
+    out << "ORV_CMD_INITIALIZE_REPORT\r\nORV_CMD_END_INITIALIZE\r\nORV_CMD_PRINT_DATA\r\n"
+        << cell << "\r\n0\r\n4\r\nORV_CMD_PRINT_DATA\r\nson\r\n0\r\n4\r\nORV_CMD_END_REPORT\r\n";
+  }
+  const uint64_t size = std::filesystem::file_size(ProgramPath("satir.tmp"));
+  ReportDocument document;
+  ASSERT_TRUE(ReadReportDocument("satir.tmp", document));
+  CReportCommandStream stream(document);
+  ReportCommand command{ReportOp::RemoveTabs, 0, {}};
+  int cells = 0;
+  while (stream.Next(command)) cells += command.op == ReportOp::PrintData;
+  EXPECT_EQ(2, cells);
+  EXPECT_LE(stream.BytesSearched(), size);
+
+  CDC printer;
+  ASSERT_TRUE(printer.CreateDC("PDF", orv::platform::kPdfPrinterName, "FILE:", nullptr));
+  const CReportLayout layout(document, printer.GetSafeHdc());
+  printer.DeleteDC();
+  for (int32_t p = 0; p < layout.PageCount(); ++p) layout.Page(p);
+  const ReportLayoutWork work = layout.Work();
+  // The passes: the table's sizing, read again at a smaller size to fit, the page count and the page.
+  EXPECT_LE(work.bytesSearched, 4 * size);
+  EXPECT_LE(work.charactersMeasured, 8 * size);
+}
+
+// A report that adds a page header line, a column title and a tab stop before each page's one cell and page break,
+// as a damaged or hand-made file may: each page more costs the same, in the commands read, the characters measured
+// and the entries the page starts keep, however many pages came before it. The page header shows what fits in half
+// a page, so its lines, ever more, are measured only as far as they are shown.
+TEST_F(ReportLayout, EveryPageMoreCostsTheSameHoweverManyCameBefore) {
+  const auto layOut = [](int pages) {
+    std::vector<std::string> body;
+    for (int i = 0; i < pages; ++i) {
+      const std::string n = std::to_string(i);
+      body.insert(body.end(), {"ORV_CMD_ADD_PAGE_HEADER_LINE", "Başlık satırı " + n, "ORV_CMD_ADD_HEADER_ITEM",
+                               "Sütun " + n, "2", "ORV_CMD_ADD_TAB", std::to_string(i % 190), "ORV_CMD_PRINT_DATA",
+                               "Satır " + n, "0", "4", "ORV_CMD_GOTO_NEXT_TAB", "ORV_CMD_NEXT_PAGE"});
+    }
+    const ReportDocument document = ParseReportLines(Report(body));
+    CDC printer;
+    EXPECT_TRUE(printer.CreateDC("PDF", orv::platform::kPdfPrinterName, "FILE:", nullptr));
+    const CReportLayout layout(document, printer.GetSafeHdc());
+    printer.DeleteDC();
+    EXPECT_EQ(pages, layout.PageCount());
+    for (int32_t p = 0; p < layout.PageCount(); ++p) layout.Page(p);
+    return layout.Work();
+  };
+  const ReportLayoutWork w1 = layOut(100), w2 = layOut(200), w3 = layOut(300);
+  struct Measure {
+    const char* what;
+    uint64_t ReportLayoutWork::*count;
+  };
+  for (const Measure& m : {Measure{"commands read", &ReportLayoutWork::commandsRead},
+                           Measure{"characters measured", &ReportLayoutWork::charactersMeasured},
+                           Measure{"entries kept", &ReportLayoutWork::entriesKept}}) {
+    SCOPED_TRACE(m.what);
+    const double first = static_cast<double>(w2.*m.count - w1.*m.count);
+    const double second = static_cast<double>(w3.*m.count - w2.*m.count);
+    ASSERT_GT(first, 0);
+    // The second hundred pages cost as the first did; at the square of the pages they would cost 5/3 as much.
+    EXPECT_LE(second / first, 1.1) << w1.*m.count << " " << w2.*m.count << " " << w3.*m.count;
+  }
 }
 
 TEST_F(ReportLayout, AMissingFileOrAnUnwritablePdfFails) {
