@@ -377,6 +377,35 @@ TEST_F(BeamBars, TheCapacityDesignShearTakesThePlasticMomentsOfBothEndsOverTheCl
   EXPECT_NEAR(plain, report.m_designShear, 1e-9);
 }
 
+// A 30 cm beam from the end of a 30 cm panel along x = 0 to a 40 cm column at x = 5, its centre line 5 cm off its
+// axis (y = 0.10 - 0.30 / 2 = -0.05), so that it passes beside the panel's end at y = 0 instead of through it. Its
+// clear span runs from the panel's face x = 0.15 to the column's x = 5 - 0.20: 4.65 m, not the 4.80 m from the
+// panel's middle a line through the panel would stop at.
+TEST_F(BeamBars, TheCapacityDesignShearSpanOfABeamPassingBesideAPanelsEndStartsAtThePanelsFace) {
+  CBeam* panel = AddBeam({0, 0}, {0, 4}, KIND_BEAM, BEAM_SUBTYPE_PANEL);
+  panel->SetEntityId("P1");
+  panel->m_thickness = 0.3;
+  panel->m_delta = 0.15;
+  panel->m_height = 3;
+  AddColumn({5, 0}, 0.2);
+  CBeam* beam = Span({0, 0}, {5, 0}, "K1", 0.3);
+  beam->m_delta = 0.10;
+  Regenerate();
+  GiveEndBars(*beam, 2);
+  beam->SetResultValue(2, LOAD_CASE_G, 4);
+  beam->SetResultValue(8, LOAD_CASE_G, -3);
+  CBeamShearReport report;
+  CalcBeamCapacityShear(*beam, &report);
+  const double* mp = report.m_plasticMoments;
+  ASSERT_GT(mp[0], 0);
+  const double ln = 5 - 0.20 - 0.15;
+  const double w = std::max(mp[0] + mp[3], mp[1] + mp[2]) / ln;
+  // Ve = Vdy + w at both ends, the gravity shears 1.4 G.
+  EXPECT_NEAR(1.4 * 4 + w, report.m_capacityShears[0], 1e-9);
+  EXPECT_NEAR(1.4 * 3 + w, report.m_capacityShears[1], 1e-9);
+  EXPECT_NEAR(1.4 * 4 + w, report.m_designShear, 1e-9);
+}
+
 TEST_F(BeamBars, UnderCapacityDesignACantileverAndAChainFreeAtBothEndsKeepTheShearOfTheCombinations) {
   // The fixture's project is the 1997 code with high ductility: the framed span takes the capacity design, the
   // cantilever beyond it and a span resting on no column keep the shear of the combinations.
