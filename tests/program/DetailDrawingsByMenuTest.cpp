@@ -1,6 +1,7 @@
 // Every detail drawing of the "Ç&izim" menu as a person starts it: the designed building's storey plan active in the
 // program's main frame with all its services, the item chosen on the menu bar with the mouse; each opens its sheet
-// under its own title, with the members' bars drawn on it.
+// under its own title, with the members' bars drawn on it, which the drawing settings give a colour of their own so
+// that the picture tells them from the members' outlines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ColourPalette.h"
+#include "model/DesignSettings.h"
 #include "model/Project.h"
 #include "model/Story.h"
 #include "platform/graphics/Surface.h"
@@ -23,6 +26,10 @@
 
 namespace orv::testing {
 namespace {
+
+// A colour nothing but the bars is drawn in: a dark blue of the palette's hue range.
+constexpr int32_t kByMenuBarColour = 152;
+constexpr double kByMenuPlanBarShare = 0.02, kByMenuDetailBarShare = 0.25;
 
 class DetailDrawingsByMenu : public DesignedBuildingTest {
  protected:
@@ -42,32 +49,54 @@ class DetailDrawingsByMenu : public DesignedBuildingTest {
     for (int32_t i = 0; i < project_->GetFreeWindowCount(); ++i) sheets.insert(project_->GetFreeWindow(i));
     return sheets;
   }
-  // The pixels the sheet's members, bars, marks and texts take in the window, in any colour but the paper's white
-  // and the sheet frame's: the frame's colour is that of the longest line across the window.
-  static int DrawnPixels(CDrawingWnd* sheet) {
-    const std::unique_ptr<Surface> picture = CaptureWindow(sheet->m_hWnd);
-    if (!picture) return 0;
+  // The sheet's client area as the window shows it.
+  struct ClientPicture {
+    std::unique_ptr<Surface> picture;
+    int left = 0, top = 0, width = 0, height = 0;
+    uint32_t At(int x, int y) const { return picture->Pixel(left + x, top + y) & 0xFFFFFF; }
+    template <typename Counted>
+    int Count(Counted counted) const {
+      int count = 0;
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) count += counted(At(x, y)) ? 1 : 0;
+      return count;
+    }
+  };
+  static ClientPicture Client(CDrawingWnd* sheet) {
+    ClientPicture client;
+    client.picture = CaptureWindow(sheet->m_hWnd);
+    if (!client.picture) return client;
     // The client area's place in the picture of the whole window.
-    RECT window, client;
+    RECT window, area;
     sheet->GetWindowRect(&window);
-    sheet->GetClientRect(&client);
+    sheet->GetClientRect(&area);
     POINT origin{0, 0};
     sheet->ClientToScreen(&origin);
-    const int left = origin.x - window.left, top = origin.y - window.top;
-    const int width = std::min<int>(client.right, picture->Width() - left);
-    const int height = std::min<int>(client.bottom, picture->Height() - top);
-    const auto at = [&](int x, int y) { return picture->Pixel(left + x, top + y) & 0xFFFFFF; };
+    client.left = origin.x - window.left;
+    client.top = origin.y - window.top;
+    client.width = std::max(0, std::min<int>(area.right, client.picture->Width() - client.left));
+    client.height = std::max(0, std::min<int>(area.bottom, client.picture->Height() - client.top));
+    return client;
+  }
+  // The pixels the sheet's members, bars, marks and texts take in the window, in any colour but the paper's white
+  // and the sheet frame's: the frame's colour is that of the longest line across the window.
+  static int DrawnPixels(const ClientPicture& client) {
     int longest = 0;
     uint32_t frame = kWhite;
-    for (int y = 0; y < height; ++y)
-      for (int x = 1, run = 0; x < width; ++x) {
-        run = at(x, y) != kWhite && at(x, y) == at(x - 1, y) ? run + 1 : 0;
-        if (run > longest) longest = run, frame = at(x, y);
+    for (int y = 0; y < client.height; ++y)
+      for (int x = 1, run = 0; x < client.width; ++x) {
+        const uint32_t at = client.At(x, y);
+        run = at != kWhite && at == client.At(x - 1, y) ? run + 1 : 0;
+        if (run > longest) longest = run, frame = at;
       }
-    int count = 0;
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) count += at(x, y) != kWhite && at(x, y) != frame ? 1 : 0;
-    return count;
+    return client.Count([frame](uint32_t at) { return at != kWhite && at != frame; });
+  }
+  // The pixels of the colour: those of the bars once the drawings draw them in a colour of their own.
+  static int PixelsOf(const ClientPicture& client, int32_t colour) {
+    BYTE r = 0, g = 0, b = 0;
+    ColorIndexToRGB(colour, r, g, b);
+    const uint32_t pixel = (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | b;
+    return client.Count([pixel](uint32_t at) { return at == pixel; });
   }
   static constexpr uint32_t kWhite = 0xFFFFFF;
 };
@@ -81,27 +110,32 @@ TEST_F(DetailDrawingsByMenu, EachDrawingOpensItsSheetWithItsTitleAndItsBarsFromT
   });
   ASSERT_TRUE(AnalyseAndDesign());
   g_designSettings->m_project.m_checkBeforeReport = 0;
+  g_designSettings->m_detailDrawing.m_barColor = kByMenuBarColour;
   frame_->MoveWindow(0, 0, 1000, 700);
-  // Each item, the storey whose plan is active (0 the upper storey, 1 the base storey with the foundations), and
-  // the title of the first sheet it opens (the tie beams' elevations are titled as the beams').
+  // Each item, the storey whose plan is active (0 the upper storey, 1 the base storey with the foundations), the
+  // title of the first sheet it opens (the tie beams' elevations are titled as the beams') and the least share of
+  // the sheet's ink its bars take: a plan shows the bars of a few members among its outlines, names and dimensions;
+  // on a detail the bars are what it is drawn for, and a detail whose elevations lack their bars while its sections
+  // keep theirs falls below that share.
   const struct {
     UINT item;
     int32_t storey;
     const char* title;
+    double barShare;
   } drawings[] = {
-      {11990, 0, "1. KAT Kalıp Planı"},
-      {11880, 1, "ZEMİN KAT Kolon Aplikasyon Planı"},
-      {11950, 0, "1. KAT-Panel Açılımları-1. Pafta"},
-      {11900, 0, "1. KAT-Kolon Düşey Açılımları-1. Pafta"},
-      {11890, 0, "1. KAT-Kiriş Açılımları-1. Pafta"},
-      {40013, 0, "Tüm Katlar-Kiriş Mesnet Detayları-1. Pafta"},
-      {11960, 1, "ZEMİN KAT-Nervür Açılımları-1. Pafta"},
-      {11970, 0, "1. KAT-Kaset Açılımları-1. Pafta"},
-      {12000, 1, "ZEMİN KAT Temel Aplikasyon Planı"},
-      {11980, 1, "ZEMİN KAT-Temel Açılımları-1. Pafta"},
-      {11940, 1, "ZEMİN KAT-Tekil Temel Açılımları-1. Pafta"},
-      {11930, 1, "ZEMİN KAT-Kiriş Açılımları-1. Pafta"},
-      {11910, 0, "1. KAT-Kolon-Kiriş Birleşim Bölgesi Kesidi-1. Pafta"},
+      {11990, 0, "1. KAT Kalıp Planı", kByMenuPlanBarShare},
+      {11880, 1, "ZEMİN KAT Kolon Aplikasyon Planı", kByMenuPlanBarShare},
+      {11950, 0, "1. KAT-Panel Açılımları-1. Pafta", kByMenuDetailBarShare},
+      {11900, 0, "1. KAT-Kolon Düşey Açılımları-1. Pafta", kByMenuDetailBarShare},
+      {11890, 0, "1. KAT-Kiriş Açılımları-1. Pafta", kByMenuDetailBarShare},
+      {40013, 0, "Tüm Katlar-Kiriş Mesnet Detayları-1. Pafta", kByMenuDetailBarShare},
+      {11960, 1, "ZEMİN KAT-Nervür Açılımları-1. Pafta", kByMenuDetailBarShare},
+      {11970, 0, "1. KAT-Kaset Açılımları-1. Pafta", kByMenuDetailBarShare},
+      {12000, 1, "ZEMİN KAT Temel Aplikasyon Planı", kByMenuPlanBarShare},
+      {11980, 1, "ZEMİN KAT-Temel Açılımları-1. Pafta", kByMenuDetailBarShare},
+      {11940, 1, "ZEMİN KAT-Tekil Temel Açılımları-1. Pafta", kByMenuDetailBarShare},
+      {11930, 1, "ZEMİN KAT-Kiriş Açılımları-1. Pafta", kByMenuDetailBarShare},
+      {11910, 0, "1. KAT-Kolon-Kiriş Birleşim Bölgesi Kesidi-1. Pafta", kByMenuDetailBarShare},
   };
   for (const auto& drawing : drawings) {
     SCOPED_TRACE(drawing.item);
@@ -126,7 +160,10 @@ TEST_F(DetailDrawingsByMenu, EachDrawingOpensItsSheetWithItsTitleAndItsBarsFromT
     sheet->ZoomExtents(false, false);
     sheet->Invalidate();
     PumpUntilIdle();
-    EXPECT_GT(DrawnPixels(sheet), 1000) << "nothing drawn on " << titles.front();
+    const ClientPicture client = Client(sheet);
+    const int drawn = DrawnPixels(client), bars = PixelsOf(client, kByMenuBarColour);
+    EXPECT_GT(drawn, 1000) << "nothing drawn on " << titles.front();
+    EXPECT_GE(bars, drawing.barShare * drawn) << bars << " of " << drawn << " pixels are bars on " << titles.front();
   }
 }
 
