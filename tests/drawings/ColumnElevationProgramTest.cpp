@@ -265,51 +265,72 @@ TEST_F(ColumnElevationProgram, MeasuringAColumnGivesItsRightBarsTotalAndCountsTh
 }
 
 // The upper storey's column at (5, 0), with K1 framing it on both sides at the building's top: its bars bend into
-// the beams one cover under their top, so no stirrup stands at the joint's top, and the joint's label counts the
-// stirrup at the beams' bottom and those between, the whole part of 0.5 / s3 - 1 of them, as many as are drawn there
-// for a spacing that divides the depth. Every stirrup drawn is taken off once.
+// the beams one cover under their top, so no stirrup stands at the joint's top. Over the joint's 0.5 m at the spacing
+// s3 the drawing places ceil(0.5 / s3 - 1) stirrups evenly between the beams' bottom and top, so the bottom one and
+// those between are drawn there; the label counts the bottom one and the whole part of 0.5 / s3 - 1 between. The two
+// agree where s3 divides 0.5 m and the label says one fewer where it does not: at 15 cm 0.5 / 0.15 - 1 = 2.33, three
+// drawn between (12.5 cm apart) and four in the joint, while the label says 2 + 1 = 3. Every stirrup drawn is taken
+// off once.
 TEST_F(ColumnElevationProgram, ATopStoreyColumnsJointLabelCountsTheStirrupsItDraws) {
   ASSERT_TRUE(DesignBuilding());
   CColumn* column = ColumnAt(0, 5, 0);
   ASSERT_NE(column, nullptr);
-  CLinkedList items;
-  CColumnElevation run;
-  run.m_measureOnly = true;
-  run.m_results = &items;
-  run.MeasureMember(column);
-  ASSERT_EQ(run.GetDrawnSegments().size(), 1u);
-  const CColumnSegmentRecord& s = run.GetDrawnSegments()[0];
-  ASSERT_TRUE(s.m_leftBeam && s.m_rightBeam);
-  const double bottom = s.m_rightBottom, top = s.m_rightTop;
-  ASSERT_NEAR(top - bottom, 0.5, 1e-9);
-  // The stirrups: lines across from one bar to the other, each level once.
-  const double span = s.m_faceB.x - s.m_faceA.x - 2 * run.m_columnCover;
-  std::vector<double> levels;
-  for (int32_t i = 0; i < s.m_block->GetLineCount(); ++i) {
-    const BlockLine& l = s.m_block->GetLine(i);
-    if (l.color != 500 || l.y1 != l.y2 || std::fabs(std::fabs(l.x2 - l.x1) - span) > 1e-9) continue;
-    if (std::none_of(levels.begin(), levels.end(), [&](double y) { return std::fabs(y - l.y1) < 1e-9; }))
-      levels.push_back(l.y1);
+  int32_t& middle = column->m_rebars.m_values[CColumnRebarRecord::TIE_MIDDLE_SPACING];
+  ASSERT_GT(middle, 0);
+  // The label's count and the stirrups drawn in the joint at the spacing (cm): the designed spacing by the rule
+  // above, then spacings that divide the joint and spacings that do not, worked by hand.
+  struct Case {
+    int32_t spacing;
+    int32_t label, drawn;
+  };
+  const double designed = 0.5 / (middle * 0.01) - 1;
+  const Case cases[] = {
+      {middle, static_cast<int32_t>(std::trunc(designed + 1e-7)) + 1,
+       static_cast<int32_t>(std::ceil(designed - 1e-7)) + 1},
+      {10, 5, 5},  // 4 between
+      {25, 2, 2},  // 1 between
+      {12, 4, 5},  // 3.17: 4 between, 3 counted
+      {15, 3, 4},  // 2.33: 3 between, 2 counted
+      {20, 2, 3},  // 1.5: 2 between, 1 counted
+      {30, 1, 2},  // 0.67: 1 between, none counted
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spacing);
+    middle = c.spacing;
+    CLinkedList items;
+    CColumnElevation run;
+    run.m_measureOnly = true;
+    run.m_results = &items;
+    run.MeasureMember(column);
+    ASSERT_EQ(run.GetDrawnSegments().size(), 1u);
+    const CColumnSegmentRecord& s = run.GetDrawnSegments()[0];
+    ASSERT_TRUE(s.m_leftBeam && s.m_rightBeam);
+    const double bottom = s.m_rightBottom, top = s.m_rightTop;
+    ASSERT_NEAR(top - bottom, 0.5, 1e-9);
+    // The stirrups: lines across from one bar to the other, each level once.
+    const double span = s.m_faceB.x - s.m_faceA.x - 2 * run.m_columnCover;
+    std::vector<double> levels;
+    for (int32_t i = 0; i < s.m_block->GetLineCount(); ++i) {
+      const BlockLine& l = s.m_block->GetLine(i);
+      if (l.color != 500 || l.y1 != l.y2 || std::fabs(std::fabs(l.x2 - l.x1) - span) > 1e-9) continue;
+      if (std::none_of(levels.begin(), levels.end(), [&](double y) { return std::fabs(y - l.y1) < 1e-9; }))
+        levels.push_back(l.y1);
+    }
+    const auto inJoint =
+        std::count_if(levels.begin(), levels.end(), [&](double y) { return y > bottom - 1e-9 && y < top + 1e-9; });
+    EXPECT_TRUE(std::none_of(levels.begin(), levels.end(), [&](double y) { return std::fabs(y - top) < 1e-9; }));
+    EXPECT_EQ(inJoint, c.drawn);
+    std::vector<int32_t> labels;
+    for (int32_t i = 0; i < s.m_block->GetTextCount(); ++i) {
+      const BlockText& t = s.m_block->GetText(i);
+      if (std::string(t.face) == "Symbol" && t.y > bottom && t.y < top) labels.push_back(std::atoi(t.text));
+    }
+    EXPECT_EQ(labels, std::vector<int32_t>{c.label});
+    ASSERT_EQ(items.GetCount(), 1);
+    EXPECT_EQ(static_cast<const RebarQuantityItem*>(items.GetAt(0))->count, static_cast<int32_t>(levels.size()));
+    for (int32_t i = 0; i < items.GetCount(); ++i) std::free(items.GetAt(i));
+    items.RemoveAll();
   }
-  const auto inJoint =
-      std::count_if(levels.begin(), levels.end(), [&](double y) { return y > bottom - 1e-9 && y < top + 1e-9; });
-  EXPECT_TRUE(std::none_of(levels.begin(), levels.end(), [&](double y) { return std::fabs(y - top) < 1e-9; }));
-  std::vector<int32_t> labels;
-  for (int32_t i = 0; i < s.m_block->GetTextCount(); ++i) {
-    const BlockText& t = s.m_block->GetText(i);
-    if (std::string(t.face) == "Symbol" && t.y > bottom && t.y < top) labels.push_back(std::atoi(t.text));
-  }
-  const double s3 = column->m_rebars.m_values[CColumnRebarRecord::TIE_MIDDLE_SPACING] * 0.01;
-  ASSERT_GT(s3, 0);
-  const double between = 0.5 / s3 - 1;
-  EXPECT_EQ(labels, std::vector<int32_t>{static_cast<int32_t>(std::trunc(between + 1e-7)) + 1});
-  if (std::fabs(between - std::round(between)) < 1e-7) {
-    EXPECT_EQ(labels, std::vector<int32_t>{static_cast<int32_t>(inJoint)});
-  }
-  ASSERT_EQ(items.GetCount(), 1);
-  EXPECT_EQ(static_cast<const RebarQuantityItem*>(items.GetAt(0))->count, static_cast<int32_t>(levels.size()));
-  for (int32_t i = 0; i < items.GetCount(); ++i) std::free(items.GetAt(i));
-  items.RemoveAll();
 }
 
 TEST_F(ColumnElevationProgram, ASecondRunAsksBeforeReplacingTheSheetsAndYesLeavesOneSet) {
