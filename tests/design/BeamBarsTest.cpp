@@ -15,6 +15,7 @@
 #include "structure/BuildingContour.h"
 #include "structure/LoadCases.h"
 #include "structure/MemberChains.h"
+#include "tests/design/PanelEndSupportsFixture.h"
 #include "tests/structure/StructureTestWindow.h"
 
 namespace {
@@ -24,7 +25,7 @@ double Bar(int32_t d) { return kPi * (d / 20.0) * (d / 20.0); }
 
 constexpr size_t kStartTop = 0, kEndTop = 1, kSpanTop = 2, kEndBottom = 4, kSpanBottom = 5;
 
-class BeamBars : public orv::testing::StructureTest {
+class BeamBars : public orv::testing::PanelEndSupportsTest {
  protected:
   void SetUp() override {
     StructureTest::SetUp();
@@ -377,17 +378,10 @@ TEST_F(BeamBars, TheCapacityDesignShearTakesThePlasticMomentsOfBothEndsOverTheCl
   EXPECT_NEAR(plain, report.m_designShear, 1e-9);
 }
 
-// A 30 cm beam from the end of a 30 cm panel along x = 0 to a 40 cm column at x = 5, its centre line 5 cm off its
-// axis (y = 0.10 - 0.30 / 2 = -0.05), so that it passes beside the panel's end at y = 0 instead of through it. Its
-// clear span runs from the panel's face x = 0.15 to the column's x = 5 - 0.20: 4.65 m, not the 4.80 m from the
-// panel's middle a line through the panel would stop at.
+// A beam passing beside a panel's end to a column is designed over its clear span from the panel's face, 4.65 m,
+// not over the 4.80 m a line through the panel would run to its middle.
 TEST_F(BeamBars, TheCapacityDesignShearSpanOfABeamPassingBesideAPanelsEndStartsAtThePanelsFace) {
-  CBeam* panel = AddBeam({0, 0}, {0, 4}, KIND_BEAM, BEAM_SUBTYPE_PANEL);
-  panel->SetEntityId("P1");
-  panel->m_thickness = 0.3;
-  panel->m_delta = 0.15;
-  panel->m_height = 3;
-  AddColumn({5, 0}, 0.2);
+  AddSupportsBesideAPanelsEnd();
   CBeam* beam = Span({0, 0}, {5, 0}, "K1", 0.3);
   beam->m_delta = 0.10;
   Regenerate();

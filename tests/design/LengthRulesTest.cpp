@@ -18,6 +18,7 @@
 #include "structure/LoadCases.h"
 #include "structure/MemberChains.h"
 #include "structure/StripFoundation.h"
+#include "tests/design/PanelEndSupportsFixture.h"
 #include "tests/structure/StructureTestWindow.h"
 
 namespace {
@@ -292,7 +293,7 @@ TEST_F(BeamSupports, TheSupportIsTheColumnAtTheChainEndElseTheClosestPanelAsATem
 
 namespace {
 
-class SpanMoments : public orv::testing::StructureTest {
+class SpanMoments : public orv::testing::PanelEndSupportsTest {
  protected:
   CBeam* Beam(Point2D a, Point2D b, const char* name = "K1") {
     CBeam* beam = AddBeam(a, b);
@@ -528,19 +529,13 @@ TEST_F(SpanMoments, OnlyAFirstSpanWithEnoughStraightBarBetweenItsBendsTakesBentU
   EXPECT_FALSE(second->CanUseBentBars());
 }
 
-// A 30 cm beam 85 cm deep from the end of a 30 cm panel along x = 0 to a 40 cm column at x = 5, its centre line at
-// y = 0.10 - 0.30 / 2 = -0.05, beside the panel's end: its clear span runs from the panel's face x = 0.15 to the
-// column's x = 4.80, 4.65 m. Its span reaches the panel's middle, 4.80 m; with the switch off both zones are
-// h / 2 = 0.425 and each bend runs (0.85 - 2 x 0.03) / tan 45 = 0.79, leaving 4.80 - 0.85 - 1.58 = 2.37 m straight:
-// more than half the clear span, 2.325, though less than half the 4.80 m, 2.40.
+// A beam 85 cm deep passing beside a panel's end to a column: its clear span from the panel's face is 4.65 m, its
+// span to the panel's middle 4.80 m. With the switch off both zones are h / 2 = 0.425 and each bend runs
+// (0.85 - 2 x 0.03) / tan 45 = 0.79, leaving 4.80 - 0.85 - 1.58 = 2.37 m straight: more than half the clear span,
+// 2.325, though less than half the 4.80 m, 2.40.
 TEST_F(SpanMoments, ABeamPassingBesideAPanelsEndWeighsItsStraightBarAgainstItsClearSpan) {
   g_designSettings->m_detailDrawing.m_fromMomentZero = 0;
-  CBeam* panel = AddBeam({0, 0}, {0, 4}, KIND_BEAM, BEAM_SUBTYPE_PANEL);
-  panel->SetEntityId("P1");
-  panel->m_thickness = 0.3;
-  panel->m_delta = 0.15;
-  panel->m_height = 3;
-  AddColumn({5, 0}, 0.2);
+  AddSupportsBesideAPanelsEnd();
   CBeam* beam = Beam({0, 0}, {5, 0});
   beam->m_thickness = 0.3;
   beam->m_delta = 0.10;

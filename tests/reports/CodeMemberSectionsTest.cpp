@@ -116,30 +116,12 @@ TEST_F(CodeMemberSections, TheBeamReportLeavesZeroCapacitiesEmpty) {
   EXPECT_EQ(body.size() - tail.lines.size(), MemberFind(body, tail.lines, at));
 }
 
-// A 30 cm beam from the end of a 30 cm panel along x = 10 to a 40 cm column at x = 15, its centre line at
-// y = 0.10 - 0.30 / 2 = -0.05, beside the panel's end: ln is its clear span from the panel's face x = 10.15 to the
-// column's x = 14.80, 4.65 m, not the 4.80 m from the panel's middle. The storey stands on its first beam's row only.
+// The ln of a beam passing beside a panel's end is its clear span from the panel's face, 4.65 m, not the 4.80 m to
+// the panel's middle. The storey stands on its first beam's row only.
 TEST_F(CodeMemberSections, TheBeamReportsLnOfABeamPassingBesideAPanelsEndIsItsClearSpan) {
-  CBeam* panel = AddBeam(plan_, {10, 0}, {10, 4}, BEAM_SUBTYPE_PANEL);
-  panel->SetEntityId("P1");
-  panel->m_thickness = 0.3;
-  panel->m_delta = 0.15;
-  panel->m_height = 3;
-  AddColumn(plan_, {15, 0}, 0.4, 0.4)->SetEntityId("S2");
-  CBeam* beside = AddBeam(plan_, {10, 0}, {15, 0});
-  beside->SetEntityId("K2");
-  beside->m_thickness = 0.3;
-  beside->m_delta = 0.10;
-  beside->m_height = 0.5;
-  Regenerate(plan_);
+  BeamBesideAPanelsEnd(plan_);
   const std::vector<std::string> body = Body([](::CCalcReport& report) { report.WriteCodeBeams(); });
-  ReportLines head;
-  head.Cells({"K102", "", "0.30", "0.50", "4.65"});
-  const size_t at = MemberFind(body, {"ORV_CMD_PRINT_DATA", "K102"});
-  ASSERT_NE(std::string::npos, at);
-  const auto written = body.begin() + static_cast<std::ptrdiff_t>(at);
-  EXPECT_TRUE(orv::testing::SameLines(
-      head.lines, {written, written + static_cast<std::ptrdiff_t>(std::min(head.lines.size(), body.size() - at))}));
+  EXPECT_TRUE(HasCells(body, {"K102", "", "0.30", "0.50", "4.65"}));
 }
 
 TEST_F(CodeMemberSections, JointsListTheirBeamsWithTheVerdictOfEachRow) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -18,6 +19,8 @@
 #include "model/Project.h"
 #include "model/Story.h"
 #include "reports/CalcReport.h"
+#include "structure/Beam.h"
+#include "structure/Column.h"
 #include "tests/reports/ReportsFixture.h"
 
 namespace orv::testing {
@@ -98,6 +101,34 @@ class ReportBodyTest : public ReportsTest {
     auto first = std::find(lines.begin(), lines.end(), "ORV_CMD_END_INITIALIZE");
     if (first == lines.end() || lines.back() != "ORV_CMD_END_REPORT") return {"(no report)"};
     return std::vector<std::string>(first + 1, lines.end() - 1);
+  }
+  // The body holds the cells in a row, from the first cell's on; otherwise the first difference.
+  static ::testing::AssertionResult HasCells(const std::vector<std::string>& body,
+                                             std::initializer_list<std::string> cells) {
+    ReportLines row;
+    row.Cells(cells);
+    const auto at = std::search(body.begin(), body.end(), row.lines.begin(), row.lines.begin() + 2);
+    if (at == body.end()) return ::testing::AssertionFailure() << "no cell " << *cells.begin();
+    const auto written = std::min(row.lines.size(), static_cast<size_t>(body.end() - at));
+    return SameLines(row.lines, {at, at + static_cast<std::ptrdiff_t>(written)});
+  }
+  // A 30 cm beam K2 from the end of a 30 cm panel P1 along x = 10 (0 to 4) to a 40 x 40 column S2 at (15, 0), its
+  // centre line at y = 0.10 - 0.30 / 2 = -0.05, beside the panel's end: its clear span runs from the panel's face
+  // x = 10.15 to the column's x = 14.80, 4.65 m, where a line to the panel's middle would run 4.80 m.
+  CBeam* BeamBesideAPanelsEnd(CDrawingWnd* plan) {
+    CBeam* panel = AddBeam(plan, {10, 0}, {10, 4}, BEAM_SUBTYPE_PANEL);
+    panel->SetEntityId("P1");
+    panel->m_thickness = 0.3;
+    panel->m_delta = 0.15;
+    panel->m_height = 3;
+    AddColumn(plan, {15, 0}, 0.4, 0.4)->SetEntityId("S2");
+    CBeam* beam = AddBeam(plan, {10, 0}, {15, 0});
+    beam->SetEntityId("K2");
+    beam->m_thickness = 0.3;
+    beam->m_delta = 0.10;
+    beam->m_height = 0.5;
+    Regenerate(plan);
+    return beam;
   }
 };
 
