@@ -12,17 +12,20 @@
 // - A font record: the first size number gives the size in points (1 → 7, 2 → 8, 3 → 10, 4 → 12, any other n →
 //   2n + 4), the second the points of space below each of its lines; weight, italic, underline, strike-out and face
 //   as written (the face goes through fontconfig).
-// - Tab positions are millimetres from the left margin; what is written under one set of stops is a table. A cell
-//   is drawn left-aligned in its column (flush with the column's end where the current column titles give the
-//   column kind 2), or just past the cell before it when no tab came between. Each "ORV_CMD_GOTO_NEXT_TAB" after a
-//   cell moves on to the next column, however wide the cell; the moves written to pass a label wider than its
-//   column (more than one, or one into a column under an empty title of kind 1) go on as a typewriter's tabs do,
-//   from the next stop past the label (a stop it passes by less than four digits is still taken). Past the last
-//   stop the next cell starts a new line.
+// - Tab positions are millimetres from the left margin; what is written under one set of stops is a table (the same
+//   stops given again go on with it). A cell is drawn left-aligned in its column (flush right with the column's
+//   other such cells where the current column titles give the column kind 2), or just past the cell before it when
+//   no tab came between. Each "ORV_CMD_GOTO_NEXT_TAB" after a cell moves on to the next column, however wide the
+//   cell; the moves written to pass a label wider than its column (more than one, or one into a column under an
+//   empty title of kind 1) go on as a typewriter's tabs do, from the next stop past the label (a stop it passes by
+//   less than four digits is still taken). Past the last stop the next cell starts a new line.
 // - Header items are the column titles, printed by "ORV_CMD_PRINT_HEADER" in the header font, item i over column
-//   i: kind 1 left-aligned, kind 2 centred in its column.
-// - A table's columns stand where its stops put them unless its cells and titles need them further right, to keep a
-//   space and a half apart, or further left, to end within the right margin; a table whose texts alone are wider
+//   i: kind 1 left-aligned, kind 2 centred over the column's flush-right cells (those and the titles of kind 2 make
+//   one block, as wide as the widest of them, that ends with the column; a column without such cells has its titles
+//   centred in it). Titles printed just before the stops of their table is given are drawn over that table; they
+//   head their table alone and stop repeating once another table follows it.
+// - A table's columns stand where its stops put them unless its cells and titles need them further right, to keep
+//   three spaces apart, or further left, to end within the right margin; a table whose texts alone are wider
 //   than the text area is drawn in smaller fonts, the same for all its rows, down to 35 % of their sizes. Every row
 //   stays one line. A title or page header line wider than the text area is drawn smaller too.
 // - The set title and sub-title are printed by their PRINT commands, at the left margin in their fonts. Once

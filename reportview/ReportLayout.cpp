@@ -28,6 +28,8 @@ constexpr double kFitSpare = 0.995;
 constexpr int kFitTries = 8;
 // Tab moves since a line's last cell are counted up to this, far past the stops of any line.
 constexpr int32_t kMostTabMoves = 1 << 24;
+// The spaces a table keeps between the texts of a row.
+constexpr int32_t kTableGapSpaces = 3;
 
 // Device units along a line. A line may be far wider than the page and than an int: a 3 MB line of a wide letter at
 // the largest font is some 2.4e9 units at 600 dpi. Widths and places along a line are summed in 64 bits and only what
@@ -53,6 +55,12 @@ class ReportLog {
   const T& operator[](size_t i) const { return (*m_items)[i]; }
   // The entries held, which other logs may share.
   const std::vector<T>* Storage() const { return m_items.get(); }
+  bool operator==(const ReportLog& other) const {
+    if (m_size != other.m_size) return false;
+    for (size_t i = 0; i < m_size; ++i)
+      if (!((*this)[i] == other[i])) return false;
+    return true;
+  }
   void Clear() {
     m_items.reset();
     m_size = 0;
@@ -85,10 +93,19 @@ using SharedText = std::shared_ptr<const std::string>;
 struct TableState {
   ReportLog<int32_t> tabs;  // mm from the left margin
   ReportLog<ReportHeaderItem> headerItems;
+  // The column titles shown since they were printed, and whether a cell or rule has been drawn under them since: a
+  // table they head. They head the next table when its stops come right after them, and stop repeating once a
+  // table they headed is followed by another.
   bool headerShown = false;
-  uint64_t table = 0;    // the tab changes so far: what is written under one set of stops is one table
-  int32_t column = 0;    // the column of the line's last cell
-  int32_t tabMoves = 0;  // since the line's last cell, or its start
+  bool headerHeads = false;
+  // What is written under one set of stops is one table: the tables so far, the stops of the current one, and
+  // whether the stops have been changed since; stops set again as they were (column titles printed, then the same
+  // stops given for the rows) go on with the same table.
+  uint64_t table = 0;
+  ReportLog<int32_t> tableTabs;
+  bool tabsChanged = false;
+  int32_t column = 0;       // the column of the line's last cell
+  int32_t tabMoves = 0;     // since the line's last cell, or its start
   ReportUnits lineEnd = 0;  // past the line's texts as they stand at the stops given, at the fonts' sizes
   bool lineHasCell = false;
 };
@@ -102,12 +119,24 @@ struct CellPlace {
   bool newLine = false;
 };
 
-// How a table is drawn: the share of their sizes its fonts are drawn at, and where its columns begin (device units
-// from the left margin), for the columns its cells and titles use.
+// The right-aligned texts of a column under a title of kind 2 (its numbers) and its titles of kind 2 stand as one
+// block that ends with the column, as wide as the widest of them: the numbers flush right in it, each title centred
+// on it, so that a title stands over its numbers however wide its column is. The widths are of boxes, in device
+// units; a column without numbers keeps its titles centred in the column.
+struct ColumnBlock {
+  ReportUnits numbers = 0;
+  ReportUnits titles = 0;
+  // How far short of the column's end a text of width `box` of the block ends.
+  ReportUnits Inset(ReportUnits box) const { return std::max(ReportUnits{0}, (std::max(numbers, titles) - box) / 2); }
+};
+
+// How a table is drawn: the share of their sizes its fonts are drawn at, where its columns begin (device units from
+// the left margin), for the columns its cells and titles use, and the blocks of its columns with numbers.
 struct TableGeometry {
   uint64_t table = 0;
   double scale = 1;
   std::vector<std::pair<int32_t, ReportUnits>> columns;  // column, left edge; by column
+  std::vector<std::pair<int32_t, ColumnBlock>> blocks;   // by column
   ReportUnits edge = 0;                                  // the right end of the last column
 };
 
@@ -190,13 +219,12 @@ class CReportLayout::Builder {
     for (;;) {
       const uint64_t position = stream.Position();
       if (!stream.Next(command)) break;
-      if (command.op == ReportOp::RemoveTabs || command.op == ReportOp::AddTab) {
+      if (!ChangesTabs(command.op) && NewTable(state)) {
+        // The table before ends with the changes of stops, which only its state follows.
         const uint64_t resume = stream.Position();
         if (FinishTable(stream, run, start, position)) stream.Seek(resume);
-        Track(state, command);
-        start = TableStart{resume, state};
+        start = TableStart{position, state};
         run = NewRun(state, 1);
-        continue;
       }
       Gather(run, state, command);
     }
@@ -208,6 +236,7 @@ class CReportLayout::Builder {
   // The second pass: the page starts, each with the place of the command that began it.
   void Count(CReportCommandStream& stream) {
     m_counting = true;
+    m_headerAt = kNoHeaderLine;
     stream.Seek(0);
     UseGeometry();
     ReportCommand command{ReportOp::RemoveTabs, 0, {}};
@@ -237,6 +266,7 @@ class CReportLayout::Builder {
     m_breakPending = false;
     m_lineUsed = false;
     m_lineRight = kNoBox;
+    m_headerAt = kNoHeaderLine;
     m_stop = false;
     page = ReportPage{};
     m_page = &page;
@@ -247,6 +277,7 @@ class CReportLayout::Builder {
       ReportCommand command{ReportOp::RemoveTabs, 0, {}};
       while (!m_stop && stream.Next(command)) Do(command);
     }
+    if (!m_stop) PutPendingHeader();
     m_page = nullptr;
   }
 
@@ -285,6 +316,8 @@ class CReportLayout::Builder {
  private:
   // The right end of no box: the line holds no text yet.
   static constexpr ReportUnits kNoBox = INT64_MIN;
+  // No line of column titles waits to be drawn.
+  static constexpr int32_t kNoHeaderLine = INT32_MIN;
 
   struct PageState {
     TableState table;
@@ -306,14 +339,20 @@ class CReportLayout::Builder {
   };
   // What the cells and titles of a table ask of its columns, gathered at one size: for each pair of column edges,
   // the least distance between them. Edge c is the left end of column c; -1 is the left margin, and the stops'
-  // count the right end of the last column.
+  // count the right end of the last column. A column's numbers end short of its end by as much as its titles are
+  // wider, which is known once the whole table is read: their needs are kept apart until then, and the rows of
+  // column titles (whose place depends on the numbers under them) are laid last.
   struct TableRun {
     uint64_t table = 0;
     int32_t stops = 1;
     double scale = 1;
     int32_t dataHeight = 0, headerHeight = 0, gap = 0;
     std::unordered_map<uint64_t, ReportUnits> needs;
+    std::unordered_map<uint64_t, ReportUnits> numberNeeds;  // ending at the column's end
+    std::unordered_map<int32_t, ColumnBlock> blocks;        // by column
+    std::vector<std::vector<ReportHeaderItem>> titleRows;
     bool headerIncluded = false;
+    ReportUnits beyond = 0;  // how far texts reach past the end of the last column
     // The right end of the current row's last box: an edge and a distance from it.
     int32_t lastEdge = -1;
     ReportUnits lastOffset = 0;
@@ -377,13 +416,12 @@ class CReportLayout::Builder {
     const int32_t spacing = m_fontSpecs[static_cast<size_t>(role)].SpacingPoints() * m_dpiY / kPointsPerInch;
     return std::max(1, Font(role, height, false).height + spacing * height / NaturalHeight(role));
   }
-  // The room a table keeps between texts: a space and a half of the larger of its two fonts, so that a value ending
-  // its column and the label that begins the next read apart.
+  // The room a table keeps between texts: three spaces of the larger of its two fonts, clearly more than the
+  // spaces between the words of a label, so that a value ending its column and the label that begins the next read
+  // as two fields.
   int32_t TableGap(int32_t dataHeight, int32_t headerHeight) {
-    return static_cast<int32_t>(3 *
-                                std::max(Measure(REPORT_FONT_DATA, dataHeight, " ").width,
-                                         Measure(REPORT_FONT_HEADER, headerHeight, " ").width) /
-                                2);
+    return static_cast<int32_t>(kTableGapSpaces * std::max(Measure(REPORT_FONT_DATA, dataHeight, " ").width,
+                                                           Measure(REPORT_FONT_HEADER, headerHeight, " ").width));
   }
   // The height at which a text fits `room`: its font's own, or less down to the smallest share.
   int32_t FitHeight(int32_t role, const std::string& text, ReportUnits room) {
@@ -416,6 +454,17 @@ class CReportLayout::Builder {
     const ReportHeaderItem& item = s.headerItems[static_cast<size_t>(column)];
     return item.kind == 1 && item.text.empty();
   }
+  static bool ChangesTabs(ReportOp op) { return op == ReportOp::RemoveTabs || op == ReportOp::AddTab; }
+  // Before any command but a change of stops: whether the stops changed since the table began, beginning another.
+  static bool NewTable(TableState& s) {
+    if (!s.tabsChanged) return false;
+    s.tabsChanged = false;
+    if (s.tabs == s.tableTabs) return false;
+    s.tableTabs = s.tabs;
+    ++s.table;
+    if (s.headerHeads) s.headerShown = s.headerHeads = false;
+    return true;
+  }
   static void FreshLine(TableState& s) {
     s.column = 0;
     s.tabMoves = 0;
@@ -427,13 +476,13 @@ class CReportLayout::Builder {
     switch (command.op) {
       case ReportOp::RemoveTabs:
         s.tabs.Clear();
-        ++s.table;
+        s.tabsChanged = true;
         s.column = 0;
         s.tabMoves = 0;
         break;
       case ReportOp::AddTab:
         s.tabs.Append(command.number);
-        ++s.table;
+        s.tabsChanged = true;
         break;
       case ReportOp::RemoveHeaderItems:
         s.headerItems.Clear();
@@ -449,12 +498,16 @@ class CReportLayout::Builder {
       case ReportOp::PrintHeader:
         FreshLine(s);
         s.headerShown = true;
+        s.headerHeads = false;
+        break;
+      case ReportOp::DrawLine:
+        FreshLine(s);
+        s.headerHeads = s.headerShown;
         break;
       case ReportOp::NextLine:
       case ReportOp::SkipLine:
       case ReportOp::PrintTitle:
       case ReportOp::PrintSubTitle:
-      case ReportOp::DrawLine:
         FreshLine(s);
         break;
       default:
@@ -493,8 +546,9 @@ class CReportLayout::Builder {
     if (!text.empty()) {
       const ReportUnits width = Measure(REPORT_FONT_DATA, NaturalHeight(REPORT_FONT_DATA), text).width;
       const ReportUnits x =
-          place.follows ? s.lineEnd
-                        : std::max(place.right ? GivenEnd(s, target) - width : ReportUnits{GivenStop(s, target)}, s.lineEnd);
+          place.follows
+              ? s.lineEnd
+              : std::max(place.right ? GivenEnd(s, target) - width : ReportUnits{GivenStop(s, target)}, s.lineEnd);
       s.lineEnd = x + width + m_naturalGap;
     } else if (!place.follows) {
       s.lineEnd = std::max(s.lineEnd, ReportUnits{GivenStop(s, target)});
@@ -502,6 +556,7 @@ class CReportLayout::Builder {
     s.column = target;
     s.tabMoves = 0;
     s.lineHasCell = true;
+    s.headerHeads = s.headerShown;
     return place;
   }
 
@@ -524,17 +579,22 @@ class CReportLayout::Builder {
     run.rowHasBox = false;
   }
   // Edge `to` lies at least `distance` right of edge `from`.
-  static void Need(TableRun& run, int32_t from, int32_t to, ReportUnits distance) {
+  static void Need(std::unordered_map<uint64_t, ReportUnits>& needs, int32_t from, int32_t to, ReportUnits distance) {
     if (from >= to) return;
     const uint64_t key = (static_cast<uint64_t>(from + 1) << 32) | static_cast<uint32_t>(to);
-    auto [at, added] = run.needs.emplace(key, distance);
+    auto [at, added] = needs.emplace(key, distance);
     if (!added) at->second = std::max(at->second, distance);
+  }
+  static void Need(TableRun& run, int32_t from, int32_t to, ReportUnits distance) {
+    Need(run.needs, from, to, distance);
   }
   // Where a column's right-aligned texts end: a gap before the next column, or at the right end of the last.
   static int32_t EndOffset(const TableRun& run, int32_t column) { return column + 1 < run.stops ? -run.gap : 0; }
-  enum class Align { Left, Right, Centre, Follow };
+  // Left from the column's start; Number ending with the column's block of numbers; Right ending `inset` short of
+  // the column's end; Centre in the column; Follow after the row's last box.
+  enum class Align { Left, Number, Right, Centre, Follow };
   // A box of the row at its column: what it asks of the columns, and where the row's right end is after it.
-  static void AddBox(TableRun& run, int32_t column, Align align, ReportUnits box) {
+  static void AddBox(TableRun& run, int32_t column, Align align, ReportUnits box, ReportUnits inset = 0) {
     const ReportUnits after = run.lastOffset + run.gap;
     // A text that follows another in its column starts from the column when the row holds no text yet.
     if (align == Align::Follow && !run.rowHasBox) align = Align::Left;
@@ -542,6 +602,8 @@ class CReportLayout::Builder {
     switch (align) {
       case Align::Follow:
         run.lastOffset = after + box;
+        // Past the end of the last column (column titles past the last stop): the columns leave the room.
+        if (run.lastEdge == run.stops) run.beyond = std::max(run.beyond, run.lastOffset);
         Need(run, run.lastEdge, run.stops, run.lastOffset);
         return;
       case Align::Left:
@@ -550,9 +612,17 @@ class CReportLayout::Builder {
         run.lastEdge = column;
         run.lastOffset = box;
         return;
-      case Align::Right:
-        Need(run, run.lastEdge, column + 1, after + box - EndOffset(run, column));
+      case Align::Number: {
+        Need(run.numberNeeds, run.lastEdge, column + 1, after + box - EndOffset(run, column));
+        ColumnBlock& block = run.blocks[column];
+        block.numbers = std::max(block.numbers, box);
         break;
+      }
+      case Align::Right:
+        Need(run, run.lastEdge, column + 1, after + box + inset - EndOffset(run, column));
+        run.lastEdge = column + 1;
+        run.lastOffset = EndOffset(run, column) - inset;
+        return;
       case Align::Centre:
         Need(run, run.lastEdge, column, after);
         Need(run, column, column + 1, box - EndOffset(run, column));
@@ -561,16 +631,38 @@ class CReportLayout::Builder {
     run.lastEdge = column + 1;
     run.lastOffset = EndOffset(run, column);
   }
-  // The column titles as one row: a title of kind 2 centred in its column, any other from its stop; a title past the
-  // last stop follows the one before it.
-  void AddHeaderRow(TableRun& run, const TableState& s) {
+  // The column titles shown over the table, kept to be laid once its numbers are known; a title of kind 2 widens its
+  // column's block.
+  void AddTitles(TableRun& run, const TableState& s) {
+    std::vector<ReportHeaderItem> row;
+    for (size_t i = 0; i < s.headerItems.size(); ++i) row.push_back(s.headerItems[i]);
+    if (!run.titleRows.empty() && run.titleRows.back() == row) return;
+    for (size_t i = 0; i < row.size(); ++i) {
+      const auto column = static_cast<int32_t>(i);
+      if (row[i].text.empty() || row[i].kind != 2 || column >= run.stops) continue;
+      ColumnBlock& block = run.blocks[column];
+      block.titles = std::max(block.titles, Measure(REPORT_FONT_HEADER, run.headerHeight, row[i].text).Box());
+    }
+    run.titleRows.push_back(std::move(row));
+  }
+  // The column titles as one row: a title of kind 2 centred on its column's numbers (in its column when it has
+  // none), any other from its stop; a title past the last stop follows the one before it.
+  void AddHeaderRow(TableRun& run, const std::vector<ReportHeaderItem>& row) {
     NewRow(run);
-    for (size_t i = 0; i < s.headerItems.size(); ++i) {
-      const ReportHeaderItem& item = s.headerItems[i];
+    for (size_t i = 0; i < row.size(); ++i) {
+      const ReportHeaderItem& item = row[i];
       if (item.text.empty()) continue;
       const ReportUnits box = Measure(REPORT_FONT_HEADER, run.headerHeight, item.text).Box();
       const auto column = static_cast<int32_t>(i);
-      AddBox(run, column, column >= run.stops ? Align::Follow : item.kind == 2 ? Align::Centre : Align::Left, box);
+      if (column >= run.stops) {
+        AddBox(run, column, Align::Follow, box);
+      } else if (item.kind != 2) {
+        AddBox(run, column, Align::Left, box);
+      } else if (const auto block = run.blocks.find(column); block != run.blocks.end() && block->second.numbers > 0) {
+        AddBox(run, column, Align::Right, box, block->second.Inset(box));
+      } else {
+        AddBox(run, column, Align::Centre, box);
+      }
     }
     NewRow(run);
   }
@@ -592,8 +684,9 @@ class CReportLayout::Builder {
   // One command of a table's body. The column titles shown belong to the table too: they repeat at the top of every
   // page it runs onto.
   void Gather(TableRun& run, TableState& s, const ReportCommand& command) {
+    if (!ChangesTabs(command.op)) NewTable(s);
     if (DrawsOnAPage(command.op) && s.headerShown && !run.headerIncluded) {
-      AddHeaderRow(run, s);
+      AddTitles(run, s);
       run.headerIncluded = true;
     }
     switch (command.op) {
@@ -602,12 +695,12 @@ class CReportLayout::Builder {
         if (place.newLine) NewRow(run);
         if (command.text.empty()) break;
         const ReportUnits box = Measure(REPORT_FONT_DATA, run.dataHeight, command.text).Box();
-        AddBox(run, place.column, place.follows ? Align::Follow : place.right ? Align::Right : Align::Left, box);
+        AddBox(run, place.column, place.follows ? Align::Follow : place.right ? Align::Number : Align::Left, box);
         break;
       }
       case ReportOp::PrintHeader:
         Track(s, command);
-        AddHeaderRow(run, s);
+        AddTitles(run, s);
         run.headerIncluded = true;
         break;
       case ReportOp::AddHeaderItem:
@@ -625,6 +718,7 @@ class CReportLayout::Builder {
   // left where that makes it fit; when even its texts alone are wider than the page, read again at a smaller size.
   // True when the table was read again (the stream is then elsewhere).
   bool FinishTable(CReportCommandStream& stream, TableRun& run, const TableStart& start, uint64_t end) {
+    CompleteRun(run);
     if (run.needs.empty()) return false;
     TableGeometry geometry;
     int32_t tries = 0;
@@ -638,9 +732,21 @@ class CReportLayout::Builder {
       stream.Seek(start.position);
       ReportCommand command{ReportOp::RemoveTabs, 0, {}};
       while (stream.Position() != end && stream.Next(command)) Gather(run, state, command);
+      CompleteRun(run);
     }
     m_tables.push_back(std::move(geometry));
     return tries > 0;
+  }
+  // The whole table read: its numbers' needs with their blocks' insets, and its rows of column titles.
+  void CompleteRun(TableRun& run) {
+    for (const auto& [key, distance] : run.numberNeeds) {
+      const auto column = static_cast<int32_t>(key & 0xFFFFFFFFu) - 1;
+      const ColumnBlock& block = run.blocks[column];
+      Need(run, static_cast<int32_t>(key >> 32) - 1, column + 1, distance + block.Inset(block.numbers));
+    }
+    run.numberNeeds.clear();
+    for (const std::vector<ReportHeaderItem>& row : run.titleRows) AddHeaderRow(run, row);
+    run.titleRows.clear();
   }
   // Places the columns the run uses; the width its texts need when that is more than the page's, else 0.
   ReportUnits Solve(const TableRun& run, const TableState& s, TableGeometry& geometry) {
@@ -684,14 +790,16 @@ class CReportLayout::Builder {
     };
     std::vector<ReportUnits> least(static_cast<size_t>(count), 0);
     const std::vector<ReportUnits> tightest = forward(least);
-    const ReportUnits needed = tightest.back();
+    const ReportUnits needed = tightest.back() + run.beyond;
+    // The room of the columns: the text width less what reaches past them.
+    const ReportUnits width = m_width - run.beyond;
     for (int32_t i = 0; i + 1 < count; ++i)
       least[static_cast<size_t>(i)] =
           static_cast<ReportUnits>(GivenStop(s, edges[static_cast<size_t>(i)]) * run.scale + 0.5);
     std::vector<ReportUnits> x = forward(least);
-    if (x.back() > m_width && needed <= m_width) {
+    if (x.back() > width && needed <= m_width) {
       // The stops as given make it too wide: each edge no further right than the edges after it leave room for.
-      std::vector<ReportUnits> most(static_cast<size_t>(count), m_width);
+      std::vector<ReportUnits> most(static_cast<size_t>(count), width);
       std::vector<Bound> backward = needs;
       std::sort(backward.begin(), backward.end(), [](const Bound& a, const Bound& b) { return a.from > b.from; });
       size_t n = 0;
@@ -712,7 +820,10 @@ class CReportLayout::Builder {
     geometry.columns.clear();
     for (int32_t i = 0; i + 1 < count; ++i)
       geometry.columns.emplace_back(edges[static_cast<size_t>(i)], x[static_cast<size_t>(i)]);
-    geometry.edge = std::max(ReportUnits{m_width}, x.back());
+    geometry.blocks.assign(run.blocks.begin(), run.blocks.end());
+    std::sort(geometry.blocks.begin(), geometry.blocks.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    geometry.edge = std::max(width, x.back());
     return needed > m_width ? needed : 0;
   }
 
@@ -747,6 +858,20 @@ class CReportLayout::Builder {
   ReportUnits ColumnEnd(int32_t column) const {
     return column + 1 < StopCount(m_state.table) ? ColumnX(column + 1) - m_gap : ColumnX(column + 1);
   }
+  // How far short of its column's end a number ends, centred under a title wider than the column's numbers.
+  ReportUnits NumberInset(int32_t column) const {
+    const ColumnBlock* block = Block(column);
+    return block ? block->Inset(block->numbers) : 0;
+  }
+  // The block of a column's numbers and titles; null for a column without numbers.
+  const ColumnBlock* Block(int32_t column) const {
+    if (!m_geometry) return nullptr;
+    const auto& blocks = m_geometry->blocks;
+    const auto found =
+        std::lower_bound(blocks.begin(), blocks.end(), column,
+                         [](const std::pair<int32_t, ColumnBlock>& b, int32_t c) { return b.first < c; });
+    return found != blocks.end() && found->first == column && found->second.numbers > 0 ? &found->second : nullptr;
+  }
 
   void Put(int32_t role, int32_t height, ReportUnits x, const std::string& text) {
     if (m_page && !m_stop) m_page->texts.push_back(ReportTextItem{role, ReportDeviceX(x), m_y, m_right, text, height});
@@ -758,6 +883,7 @@ class CReportLayout::Builder {
   }
 
   void StartPage() {
+    PutPendingHeader();
     // Laying out one page, the start of the next ends it.
     if (m_page && m_pageNumber > m_target) {
       m_stop = true;
@@ -786,8 +912,7 @@ class CReportLayout::Builder {
       if (i < m_state.pageHeader.size()) PutFitted(REPORT_FONT_PAGE_HEADER, m_state.pageHeader[i], room);
       if (i == 0)
         Put(REPORT_FONT_PAGE_HEADER, headerHeight,
-            std::max(ReportUnits{m_left}, m_right - numberWidth.width - numberWidth.after),
-            pageNumber);
+            std::max(ReportUnits{m_left}, m_right - numberWidth.width - numberWidth.after), pageNumber);
       m_y += headerLine;
     }
     if (m_state.titleShown && m_state.title && !m_state.title->empty() && fits(NaturalLine(REPORT_FONT_TITLE)))
@@ -795,7 +920,10 @@ class CReportLayout::Builder {
     if (m_state.subTitleShown && m_state.subTitle && !m_state.subTitle->empty() &&
         fits(NaturalLine(REPORT_FONT_SUB_TITLE)))
       PutLine(REPORT_FONT_SUB_TITLE, *m_state.subTitle);
-    if (m_state.table.headerShown && fits(m_headerLine)) PutHeaderLine();
+    if (m_state.table.headerShown && fits(m_headerLine)) {
+      PutHeaderLine();
+      m_y += m_headerLine;
+    }
     m_lineUsed = false;
     m_lineRight = kNoBox;
   }
@@ -830,23 +958,50 @@ class CReportLayout::Builder {
       const TextMeasure text = Measure(REPORT_FONT_HEADER, m_headerHeight, item.text);
       const auto column = static_cast<int32_t>(i);
       ReportUnits left = column < stops ? ColumnX(column) : m_left;
-      if (column < stops && item.kind == 2) left += std::max(ReportUnits{0}, (ColumnEnd(column) - left - text.Box()) / 2);
+      if (column < stops && item.kind == 2) {
+        if (const ColumnBlock* block = Block(column))
+          left = ColumnEnd(column) - block->Inset(text.Box()) - text.Box();
+        else
+          left += std::max(ReportUnits{0}, (ColumnEnd(column) - left - text.Box()) / 2);
+      }
       if (column >= stops && lineRight == kNoBox) left = m_left;
       if (lineRight != kNoBox) left = std::max(left, lineRight + m_gap);
       Put(REPORT_FONT_HEADER, m_headerHeight, left + text.before, item.text);
       lineRight = left + text.Box();
     }
-    m_y += m_headerLine;
+  }
+  // The column titles printed last, drawn on their line once the table they head is known: at its first cell or
+  // rule, or whatever comes first of the other things drawn, a page's end and the report's.
+  void PutPendingHeader() {
+    if (m_headerAt == kNoHeaderLine) return;
+    const int32_t y = m_y;
+    m_y = m_headerAt;
+    m_headerAt = kNoHeaderLine;
+    PutHeaderLine();
+    m_y = y;
   }
 
   // Commands
 
   void Do(const ReportCommand& command) {
+    if (!ChangesTabs(command.op) && NewTable(m_state.table)) UseGeometry();
+    switch (command.op) {
+      case ReportOp::PrintData:
+      case ReportOp::DrawLine:
+      case ReportOp::PrintTitle:
+      case ReportOp::PrintSubTitle:
+      case ReportOp::PrintHeader:
+      case ReportOp::AddHeaderItem:
+      case ReportOp::RemoveHeaderItems:
+        PutPendingHeader();
+        break;
+      default:
+        break;
+    }
     switch (command.op) {
       case ReportOp::RemoveTabs:
       case ReportOp::AddTab:
         Track(m_state.table, command);
-        UseGeometry();
         break;
       case ReportOp::AddPageHeaderLine:
         m_state.pageHeader.Append(command.text);
@@ -867,7 +1022,8 @@ class CReportLayout::Builder {
         EndUsedLine();
         Room(m_headerLine);
         Track(m_state.table, command);
-        PutHeaderLine();
+        m_headerAt = m_y;
+        m_y += m_headerLine;
         break;
       case ReportOp::PrintTitle:
       case ReportOp::PrintSubTitle: {
@@ -894,7 +1050,7 @@ class CReportLayout::Builder {
           if (place.follows && m_lineRight != kNoBox)
             left = m_lineRight + m_gap;
           else if (place.right)
-            left = ColumnEnd(place.column) - text.Box();
+            left = ColumnEnd(place.column) - NumberInset(place.column) - text.Box();
           // Where a table could not be made to fit, its texts still never run into each other.
           if (m_lineRight != kNoBox) left = std::max(left, m_lineRight + m_gap);
           Put(REPORT_FONT_DATA, m_dataHeight, left + text.before, command.text);
@@ -955,9 +1111,10 @@ class CReportLayout::Builder {
 
   bool m_pageOpen = false;
   bool m_breakPending = false;
-  int32_t m_y = 0;               // the top of the current line
-  bool m_lineUsed = false;       // the current line holds a cell
-  ReportUnits m_lineRight = kNoBox;  // the right end of the current line's last text
+  int32_t m_y = 0;                     // the top of the current line
+  int32_t m_headerAt = kNoHeaderLine;  // the line of column titles printed and not yet drawn
+  bool m_lineUsed = false;             // the current line holds a cell
+  ReportUnits m_lineRight = kNoBox;    // the right end of the current line's last text
 };
 
 CReportLayout::CReportLayout(const ReportDocument& document, HDC printer) : m_document(document) {

@@ -141,6 +141,26 @@ class ReportLayout : public orv::testing::PlatformTest {
     std::smatch match;
     return std::regex_search(*info, match, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(match[1]) : -1;
   }
+  // The words of a page where poppler finds them, in millimetres from the paper's top left corner.
+  struct Word {
+    std::string text;  // code page 1254
+    double left, top, right;
+  };
+  std::vector<Word> Words(int page) {
+    const std::string html = RunTool({"pdftotext", "-bbox", "-f", std::to_string(page), "-l", std::to_string(page),
+                                      ProgramPath("rapor.pdf"), "-"})
+                                 .value_or("");
+    static const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    constexpr double kMmPerPoint = 25.4 / 72;
+    std::vector<Word> words;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it) {
+      const std::smatch& m = *it;
+      words.push_back(Word{Utf8ToCp1254(m[4].str()), std::stod(m[1]) * kMmPerPoint, std::stod(m[2]) * kMmPerPoint,
+                           std::stod(m[3]) * kMmPerPoint});
+    }
+    return words;
+  }
   std::string Text(int page, bool layout = false) {
     std::vector<std::string> args = {"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page)};
     if (layout) args.push_back("-layout");
@@ -173,28 +193,29 @@ TEST_F(ReportLayout, CellsStandInTheirTabColumns) {
   Write("tablo.tmp", Report(Table(3)));
   ASSERT_EQ(0, ToPdf("tablo.tmp"));
   EXPECT_EQ(1, Pages());
-  const std::string text = Text(1, true);
-  // Each row's cells in one line, the second and third at their stops' columns.
-  std::vector<std::string> lines;
-  std::size_t begin = 0;
-  for (std::size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1)
-    lines.push_back(text.substr(begin, end - begin));
-  std::vector<std::size_t> second, third;
-  for (const std::string& line : lines) {
-    if (line.find("S1 ") == std::string::npos && line.find("S2 ") == std::string::npos &&
-        line.find("S3 ") == std::string::npos)
-      continue;
-    ASSERT_NE(std::string::npos, line.find("40/60")) << line;
-    ASSERT_NE(std::string::npos, line.find("8Ø16")) << line;
-    second.push_back(line.find("40/60"));
-    third.push_back(line.find("8Ø16"));
+  // Each row's cells on one line, the second and third each within its stops' column (the text area runs from 15 to
+  // 205 mm) and flush with the same cell of the other rows.
+  const std::vector<Word> words = Words(1);
+  std::vector<const Word*> names, second, third;
+  for (const Word& word : words) {
+    if (word.text == "S1" || word.text == "S2" || word.text == "S3") names.push_back(&word);
+    if (word.text == "40/60") second.push_back(&word);
+    if (word.text == "8Ø16") third.push_back(&word);
   }
-  ASSERT_EQ(3u, second.size()) << text;
-  for (std::size_t i = 1; i < 3; ++i) {
-    EXPECT_NEAR(static_cast<double>(second[0]), static_cast<double>(second[i]), 1.0) << text;
-    EXPECT_NEAR(static_cast<double>(third[0]), static_cast<double>(third[i]), 1.0) << text;
+  ASSERT_EQ(3u, names.size());
+  ASSERT_EQ(3u, second.size());
+  ASSERT_EQ(3u, third.size());
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(names[i]->text);
+    EXPECT_NEAR(names[i]->top, second[i]->top, 0.2);
+    EXPECT_NEAR(names[i]->top, third[i]->top, 0.2);
+    EXPECT_GT(second[i]->left, 15.0 + 60.0);
+    EXPECT_LT(second[i]->right, 15.0 + 120.0);
+    EXPECT_GT(third[i]->left, 15.0 + 120.0);
+    EXPECT_LT(third[i]->right, 205.0);
+    EXPECT_NEAR(second[i]->right, second[0]->right, 0.1);
+    EXPECT_NEAR(third[i]->right, third[0]->right, 0.1);
   }
-  EXPECT_LT(second[0] + 10, third[0]);
 }
 
 TEST_F(ReportLayout, TurkishLettersComeBackAsThemselves) {

@@ -1,6 +1,7 @@
 // What the tests of the report viewer's pages look for in a laid-out page: the ink of each text, measured afresh
-// from its font on a DC of its own (the character after the Symbol escape in the Symbol font), and whether the texts
-// of a page keep a space apart within the margins; and a page drawn as the preview draws it, for golden pictures.
+// from its font on a DC of its own (the character after the Symbol escape in the Symbol font), whether the texts
+// of a page keep a space apart within the margins and the fields of its lines two; and a page drawn as the preview
+// draws it, for golden pictures.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,6 +111,30 @@ inline ::testing::AssertionResult TextsKeepApartWithinTheMargins(const ReportDoc
         faults << "\"" << inks[i].first->text << "\" and \"" << inks[j].first->text << "\" are " << gap
                << " apart, less than a space (" << std::min(a.space, b.space) << ")\n";
     }
+  if (faults.str().empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << faults.str();
+}
+
+// The fields of every line of the page's body (cells and column titles) at least `spaces` spaces apart (the smaller
+// of their fonts' spaces): a label never reads as the words that go on from the value before it.
+inline ::testing::AssertionResult FieldsStandApart(const ReportDocument& document, const ReportPage& page,
+                                                   int32_t spaces) {
+  ReportInkMeter meter(document);
+  std::map<int32_t, std::vector<std::pair<const ReportTextItem*, ReportInk>>> lines;  // by their top
+  for (const ReportTextItem& item : page.texts)
+    if (!item.text.empty() && (item.font == REPORT_FONT_DATA || item.font == REPORT_FONT_HEADER))
+      lines[item.y].emplace_back(&item, meter.Of(item));
+  std::ostringstream faults;
+  for (auto& [y, fields] : lines) {
+    std::sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.second.left < b.second.left; });
+    for (size_t i = 1; i < fields.size(); ++i) {
+      const ReportInk &a = fields[i - 1].second, &b = fields[i].second;
+      const int32_t least = spaces * std::min(a.space, b.space);
+      if (b.left - a.right < least)
+        faults << "\"" << fields[i - 1].first->text << "\" and \"" << fields[i].first->text << "\" are "
+               << b.left - a.right << " apart, less than " << spaces << " spaces (" << least << ")\n";
+    }
+  }
   if (faults.str().empty()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << faults.str();
 }

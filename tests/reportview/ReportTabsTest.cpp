@@ -2,9 +2,12 @@
 // their column run on instead of being cut, a tab passes the stops such a label covers (the totals written after a
 // label keep to their column), a number a little wider than its column moves the next cell along without costing
 // the row a column, cells under column titles of kind 2 end with their column, a table wider than the page is drawn
-// smaller with each row on one line, and a row that starts a page keeps its stops.
+// smaller with each row on one line, column titles stand over their numbers and within the margins and head only
+// their own table, and a row that starts a page keeps its stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -125,14 +128,20 @@ TEST_F(ReportTabs, ALabelRunsOnAndTheTotalsAfterItKeepToTheirColumn) {
   ASSERT_TRUE(description && totals);
   EXPECT_NEAR(FromMargin(description->right), 190.0, 0.5) << "a column title is cut by the empty ones after it";
   EXPECT_GT(FromMargin(totals->x), 150.0) << "the last column's title is not centred over it";
+  // The totals flush with each other in the last column, whose title of kind 2 is wider than they are: the title
+  // ends with the column and its middle stands over them.
+  const double titleEnd = EndOf(*totals), titleMiddle = (FromMargin(totals->x) + titleEnd) / 2;
+  EXPECT_NEAR(titleEnd, 190.0, 0.5);
   for (const char* total : {"28.75", "345.00", "5.75"}) {
     SCOPED_TRACE(total);
     const ReportTextItem* item = Find(page, total);
     ASSERT_NE(item, nullptr);
-    // Flush with the end of the last column, whose title is of kind 2.
     EXPECT_GE(FromMargin(item->x), 150.0) << "the total is not under the last column";
-    EXPECT_NEAR(EndOf(*item), 190.0, 1.5) << "the total is not under the last column";
+    EXPECT_NEAR(EndOf(*item), EndOf(*Find(page, "345.00")), 0.2) << "the totals do not end together";
+    EXPECT_LT(EndOf(*item), titleEnd);
+    EXPECT_GT(EndOf(*item), titleMiddle) << "the total is not under its title";
   }
+  EXPECT_LT(FromMargin(Find(page, "345.00")->x), titleMiddle) << "the totals are not under their title";
 }
 
 TEST_F(ReportTabs, ANumberALittleWiderThanItsColumnMovesTheNextCellAlong) {
@@ -179,6 +188,15 @@ TEST_F(ReportTabs, ValuesUnderTitlesOfKindTwoEndWithTheirColumnAndTheLabelsStayC
   const int32_t right = GetDeviceCaps(dc_, HORZRES) - static_cast<int32_t>(5 * mm_ + 0.5);
   EXPECT_TRUE(orv::testing::TextsKeepApartWithinTheMargins(document, page, left, right));
   const auto end = [&](const ReportTextItem& item) { return EndOf(item); };
+  // A value ends its column three spaces of the titles' font (10 points, bold) short of the next stop.
+  HFONT titleFont = CReportLayout::CreateReportFontAt(document.fonts[REPORT_FONT_HEADER],
+                                                      MulDiv(10, GetDeviceCaps(dc_, LOGPIXELSY), 72));
+  HGDIOBJ old = SelectObject(dc_, titleFont);
+  SIZE space{};
+  GetTextExtentPoint32A(dc_, " ", 1, &space);
+  SelectObject(dc_, old);
+  DeleteObject(titleFont);
+  const double gap = 3 * space.cx / mm_;
   for (const auto& row : rows) {
     SCOPED_TRACE(row[1]);
     const ReportTextItem* label = Find(page, row[0]);
@@ -187,10 +205,10 @@ TEST_F(ReportTabs, ValuesUnderTitlesOfKindTwoEndWithTheirColumnAndTheLabelsStayC
     const ReportTextItem* last = Find(page, row[3]);
     ASSERT_TRUE(label && value && second && last);
     EXPECT_TRUE(label->y == value->y && value->y == second->y && second->y == last->y) << "the row is broken";
-    EXPECT_NEAR(end(*value), 91.0, 1.5) << "the value does not end with its column";
+    EXPECT_NEAR(end(*value), 91.0 - gap, 0.5) << "the value does not end with its column";
     EXPECT_LT(end(*label), FromMargin(value->x)) << "the label runs into its value";
     EXPECT_NEAR(FromMargin(second->x), 91.0, 2.0);
-    EXPECT_GT(FromMargin(second->x), end(*value)) << "the second label runs into the first value";
+    EXPECT_GT(FromMargin(second->x), end(*value) + 2 * space.cx / mm_) << "the second label runs into the first value";
     EXPECT_NEAR(end(*last), 190.0, 1.5) << "the last value does not end at the margin";
     EXPECT_LT(end(*second), FromMargin(last->x));
   }
@@ -261,6 +279,119 @@ TEST_F(ReportTabs, ATableWiderThanThePageAtTheLargeFontIsDrawnSmallerWithEachRow
       EXPECT_LT(meter.Of(*first).right, meter.Of(*heads[column + 1]).left);
     }
     EXPECT_GT(meter.Of(*first).right, meter.Of(*heads[column]).left);
+  }
+}
+
+TEST_F(ReportTabs, TitlesPastTheLastStopStayWithinTheMargins) {
+  // Two stops and four column titles: the titles past the last follow the one over its numbers, and the numbers
+  // make room for them.
+  std::vector<std::string> body;
+  Tabs(body, {0, 50});
+  for (const char* title : {"Kat", "PMx", "PMy", "Mx"})
+    body.insert(body.end(), {"ORV_CMD_ADD_HEADER_ITEM", title, title[0] == 'K' ? "1" : "2"});
+  body.push_back("ORV_CMD_PRINT_HEADER");
+  for (const char* row : {"1. KAT", "ZEMİN KAT"}) {
+    body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
+    Cell(body, row);
+    Cell(body, "74.8959");
+  }
+  const ReportDocument document = Document(body);
+  CReportLayout layout(document, dc_);
+  ASSERT_EQ(layout.PageCount(), 1);
+  const ReportPage& page = layout.Page(0);
+  const int32_t left = static_cast<int32_t>(15 * mm_ + 0.5);
+  const int32_t right = GetDeviceCaps(dc_, HORZRES) - static_cast<int32_t>(5 * mm_ + 0.5);
+  EXPECT_TRUE(orv::testing::TextsKeepApartWithinTheMargins(document, page, left, right));
+  const ReportTextItem* mx = Find(page, "Mx");
+  const ReportTextItem* pmx = Find(page, "PMx");
+  ASSERT_TRUE(mx && pmx);
+  EXPECT_GT(mx->x, pmx->x);
+  EXPECT_NEAR(EndOf(*mx), 190.0, 0.5) << "the last title does not end at the margin";
+}
+
+TEST_F(ReportTabs, ColumnTitlesPrintedJustBeforeTheirStopsStandOverTheirNumbers) {
+  // The titles printed under the stops of the table before, the rows' stops given right after them.
+  std::vector<std::string> body;
+  Tabs(body, {0, 90, 120, 150});
+  for (const char* title : {"KAT", "EŞDEĞER", "DİNAMİK"})
+    body.insert(body.end(), {"ORV_CMD_ADD_HEADER_ITEM", title, title[0] == 'K' ? "1" : "2"});
+  body.push_back("ORV_CMD_PRINT_HEADER");
+  Tabs(body, {0, 60, 90, 120, 150, 180});
+  const std::vector<std::vector<std::string>> rows = {
+      {"1. KAT", "8.985", "8.161"}, {"ZEMİN KAT", "4.492", "4.087"}, {"TOPLAM", "13.48", "12.25"}};
+  for (const auto& row : rows) {
+    body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
+    for (const std::string& cell : row) Cell(body, cell);
+  }
+  const ReportDocument document = Document(body);
+  CReportLayout layout(document, dc_);
+  ASSERT_EQ(layout.PageCount(), 1);
+  const ReportPage& page = layout.Page(0);
+  orv::testing::ReportInkMeter meter(document);
+  for (size_t column : {1u, 2u}) {
+    const ReportTextItem* title = Find(page, column == 1 ? "EŞDEĞER" : "DİNAMİK");
+    ASSERT_NE(title, nullptr);
+    const orv::testing::ReportInk ink = meter.Of(*title);
+    const int32_t middle = (ink.left + ink.right) / 2;
+    SCOPED_TRACE(title->text);
+    int32_t left = INT32_MAX, right = INT32_MIN;
+    for (const auto& row : rows) {
+      const ReportTextItem* number = Find(page, row[column]);
+      ASSERT_NE(number, nullptr);
+      left = std::min(left, meter.Of(*number).left);
+      right = std::max(right, meter.Of(*number).right);
+    }
+    EXPECT_GE(middle, left) << "the title is not over its numbers";
+    EXPECT_LE(middle, right) << "the title is not over its numbers";
+  }
+}
+
+TEST_F(ReportTabs, StopsGivenAgainAsTheyWereGoOnWithTheSameTable) {
+  // Each storey's rows under the same stops given again, the second's numbers wider than their column: the numbers
+  // of both end together.
+  std::vector<std::string> body;
+  const std::vector<std::vector<std::string>> rows = {{"1. KAT", "1.00", "2.00"}, {"ZEMİN KAT", "1234567.00", "3.00"}};
+  for (const auto& row : rows) {
+    Tabs(body, {0, 20, 30});
+    for (const char* title : {"Kat", "N", "M"})
+      body.insert(body.end(), {"ORV_CMD_ADD_HEADER_ITEM", title, title[0] == 'K' ? "1" : "2"});
+    body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
+    for (const std::string& cell : row) Cell(body, cell);
+  }
+  const ReportDocument document = Document(body);
+  CReportLayout layout(document, dc_);
+  ASSERT_EQ(layout.PageCount(), 1);
+  const ReportPage& page = layout.Page(0);
+  for (size_t column : {1u, 2u}) {
+    const ReportTextItem* first = Find(page, rows[0][column]);
+    const ReportTextItem* second = Find(page, rows[1][column]);
+    ASSERT_TRUE(first && second);
+    EXPECT_NEAR(EndOf(*first), EndOf(*second), 0.1) << first->text << " and " << second->text << " do not end together";
+  }
+}
+
+TEST_F(ReportTabs, ColumnTitlesStopRepeatingOnceAnotherTableFollowsTheirs) {
+  // A table of ten rows under its titles, then a longer one under other stops and no titles of its own.
+  std::vector<std::string> body;
+  Tabs(body, {0, 30, 60});
+  for (const char* title : {"Kat", "PMx", "PMy"})
+    body.insert(body.end(), {"ORV_CMD_ADD_HEADER_ITEM", title, title[0] == 'K' ? "1" : "2"});
+  body.push_back("ORV_CMD_PRINT_HEADER");
+  for (int row = 0; row < 10; ++row) {
+    body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
+    for (const char* cell : {"1. KAT", "29.8535", "1.0684"}) Cell(body, cell);
+  }
+  Tabs(body, {0, 50});
+  for (int row = 0; row < 200; ++row) {
+    body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
+    for (const char* cell : {"Deprem Bölgesi", "1"}) Cell(body, cell);
+  }
+  CReportLayout layout(Document(body), dc_);
+  ASSERT_GE(layout.PageCount(), 2);
+  for (int32_t index = 0; index < layout.PageCount(); ++index) {
+    int32_t titles = 0;
+    for (const ReportTextItem& item : layout.Page(index).texts) titles += item.font == REPORT_FONT_HEADER ? 1 : 0;
+    EXPECT_EQ(index == 0 ? 3 : 0, titles) << "page " << index + 1;
   }
 }
 
