@@ -55,6 +55,68 @@ class ReportLineReader {
 
 int32_t ClampReportValue(int32_t value, int32_t low, int32_t high) { return std::min(std::max(value, low), high); }
 
+// The path made absolute: the commands are read again as the pages are laid out, after a file dialog may have
+// moved the current folder.
+std::string FullReportPath(const char* path) {
+  const DWORD size = ::GetFullPathNameA(path, 0, nullptr, nullptr);
+  if (size == 0) return path;
+  std::string full(size, '\0');
+  const DWORD written = ::GetFullPathNameA(path, size, full.data(), nullptr);
+  if (written == 0 || written >= size) return path;
+  full.resize(written);
+  return full;
+}
+
+// What names a report, gathered from its commands: its page header lines and the titles its sections set.
+class ReportNamer {
+ public:
+  void Take(const ReportCommand& command) {
+    if (command.op == ReportOp::AddPageHeaderLine) {
+      const size_t colon = command.text.find(':');
+      if (m_firstLine.empty()) m_firstLine = command.text;
+      if (colon != std::string::npos && Trimmed(command.text.substr(0, colon)) == kProjectLabel && m_project.empty())
+        m_project = Trimmed(command.text.substr(colon + 1));
+    } else if (command.op == ReportOp::SetTitle) {
+      const std::string title = Trimmed(command.text);
+      if (title.empty() || title == m_title || m_titles == 2) return;
+      if (m_titles++ == 0) m_title = title;
+    }
+  }
+  std::string Name() const {
+    std::string title = m_titles == 1 ? m_title : m_firstLine;
+    if (m_titles != 1) {
+      const size_t dash = title.find(kProductSeparator);
+      if (dash != std::string::npos) title.erase(0, dash + std::strlen(kProductSeparator));
+    }
+    title = Cut(Trimmed(title));
+    if (title.empty()) title = kNoTitle;
+    const std::string project = Cut(m_project);
+    return project.empty() ? title : project + kProductSeparator + title;
+  }
+
+ private:
+  static constexpr char kProjectLabel[] = "Proje";
+  static constexpr char kProductSeparator[] = " - ";
+  static constexpr char kNoTitle[] = "Rapor";
+  // A file's name is kept well within what a file system takes, the letters of code page 1254 being two bytes there.
+  static constexpr size_t kLongestPart = 60;
+
+  static std::string Trimmed(const std::string& text) {
+    size_t begin = 0, end = text.size();
+    while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
+    while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+    return text.substr(begin, end - begin);
+  }
+  static std::string Cut(const std::string& text) {
+    return text.size() > kLongestPart ? Trimmed(text.substr(0, kLongestPart)) : text;
+  }
+
+  std::string m_firstLine;
+  std::string m_project;
+  std::string m_title;
+  int m_titles = 0;  // the titles found, counted up to two
+};
+
 struct ReportKeyword {
   const char* word;
   ReportOp op;
@@ -169,14 +231,17 @@ ReportDocument ParseReportLines(const std::vector<std::string>& lines) {
   ReportLineReader reader(lines);
   std::string word;
   ReportCommand command{ReportOp::RemoveTabs, 0, {}};
+  ReportNamer namer;
   for (;;) {
     const ReportStep step = ParseReportStep(reader, document, word, command);
     if (step != ReportStep::Command) {
       document.complete = step == ReportStep::End;
       break;
     }
+    namer.Take(command);
     document.commands.push_back(command);
   }
+  document.name = namer.Name();
   return document;
 }
 
@@ -302,15 +367,16 @@ void CReportCommandStream::Seek(uint64_t position) {
 bool ReadReportDocument(const char* path, ReportDocument& document) {
   // The settings and the end are read through once; the commands are read again as the pages are laid out.
   document = ReportDocument{};
-  document.path = path ? path : "";
+  document.path = path && *path ? FullReportPath(path) : "";
   CReportCommandStream stream(document);
   if (document.path.empty() || !stream.IsOpen()) {
     document.path.clear();
     return false;
   }
   ReportCommand command{ReportOp::RemoveTabs, 0, {}};
-  while (stream.Next(command)) {
-  }
+  ReportNamer namer;
+  while (stream.Next(command)) namer.Take(command);
+  document.name = namer.Name();
   document.margins = stream.Settings().margins;
   document.fonts = stream.Settings().fonts;
   document.complete = stream.Complete();

@@ -3,9 +3,10 @@
 // The viewer is a program of its own, started by the program on every report:
 //   orvrpt2 [--pdf OUT] FILE [view]
 // Without --pdf it opens a frame showing the pages in the print preview (page up and down, zoom, and "Yazdır" through
-// the print dialog, to a PDF file or a printer queue). With --pdf it writes every page to the PDF file OUT through
-// the printer device and ends: 0 on success, 1 when FILE cannot be read, 2 when OUT cannot be written; no window
-// opens. "view" is accepted and changes nothing.
+// the print dialog, to a printer queue or a PDF file, whose name is proposed from the report's name in the folder
+// the viewer last wrote a file to). With --pdf it writes every page to the PDF file OUT through the printer device
+// and ends: 0 on success, 1 when FILE cannot be read, 2 when OUT cannot be written; no window opens. "view" is
+// accepted and changes nothing.
 //
 // What the commands mean here, on A4 portrait paper:
 // - "ORV_SETTING_PAGE_MARGIN": millimetres, in the order left, top, right, bottom.
@@ -107,6 +108,10 @@ struct ReportDocument {
   // that a report of any length is never held whole.
   std::string path;
   bool complete = false;  // the file ended with "ORV_CMD_END_REPORT"
+  // What the report is called, to name a file it is written to: the project's name from its page header line
+  // "Proje : NAME", " - ", and the report's title: the one title its sections set, or, where they set several, its
+  // page header's first line past the product's name ("orvSTATİK WPX 99 - "); "Rapor" when it has neither.
+  std::string name;
 };
 
 // Reads the command file (a program path): its settings, and whether it is complete. False when it cannot be opened;

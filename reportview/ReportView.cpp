@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "foundation/TextUtils.h"
@@ -14,6 +15,21 @@ namespace {
 // Posted by the end of a preview, handled once a print asked from it is done.
 constexpr UINT kAfterPreview = WM_APP + 0x164;
 constexpr char kViewerTitle[] = "orvSTATİK Rapor";
+// The profile: the maker's registry key, and where the folder last written to is kept.
+constexpr char kViewerRegistryKey[] = "orvYAPI";
+constexpr char kViewerPrintSection[] = "Print";
+constexpr char kViewerFolderEntry[] = "LastFolder";
+
+// The folder of a path, either separator; empty for a bare name.
+std::string ReportViewFolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+bool ReportViewIsFolder(const std::string& path) {
+  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
 
 }  // namespace
 
@@ -68,6 +84,23 @@ void CReportView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CP
   CView::OnEndPrintPreview(pDC, pInfo, point, pView);
   m_printAsked = false;
   if (m_hWnd) PostMessage(kAfterPreview, 0, 0);
+}
+
+BOOL CReportView::DoPrintFileDialog(CString& path) {
+  CWinApp* app = AfxGetApp();
+  std::string folder;
+  if (app) folder = static_cast<LPCTSTR>(app->GetProfileString(kViewerPrintSection, kViewerFolderEntry));
+  if (folder.empty() || !ReportViewIsFolder(folder)) folder = ReportViewFolderOf(m_document.path);
+  if (!folder.empty() && ReportViewIsFolder(folder)) {
+    std::string proposed = folder;
+    if (proposed.back() != '\\' && proposed.back() != '/') proposed += '\\';
+    proposed += static_cast<LPCTSTR>(path);
+    path = proposed.c_str();
+  }
+  if (!CView::DoPrintFileDialog(path)) return FALSE;
+  const std::string chosen = ReportViewFolderOf(static_cast<LPCTSTR>(path));
+  if (app && !chosen.empty()) app->WriteProfileString(kViewerPrintSection, kViewerFolderEntry, chosen.c_str());
+  return TRUE;
 }
 
 void CReportView::OnPrintCommand() {
@@ -136,6 +169,7 @@ CReportViewerApp::~CReportViewerApp() {
 CFrameWnd* CReportViewerApp::GetFrame() const { return m_frameWindow && ::IsWindow(m_frameWindow) ? m_frame : nullptr; }
 
 BOOL CReportViewerApp::InitInstance() {
+  SetRegistryKey(kViewerRegistryKey);
   if (!ReadReportDocument(m_file.c_str(), m_document)) {
     char text[RES_STRING_SIZE + 260];
     FormatResString(text, sizeof text, IDS_NOT_FOUND, m_file.c_str());
@@ -154,7 +188,7 @@ BOOL CReportViewerApp::InitInstance() {
   CRect client;
   m_frame->GetClientRect(&client);
   if (!m_view->Create(nullptr, "", WS_CHILD | WS_VISIBLE, client, m_frame, AFX_IDW_PANE_FIRST)) return FALSE;
-  m_title.SetTitle(m_file.c_str());
+  m_title.SetTitle(m_document.name.c_str());
   m_title.AddView(m_view.get());
   m_frame->SetActiveView(m_view.get());
   m_frame->ShowWindow(m_nCmdShow);

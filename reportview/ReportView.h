@@ -20,6 +20,9 @@ class CReportView : public CView {
   void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
   // The preview is the viewer's whole screen: once it ends it opens again after a print, else the frame closes.
   void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) override;
+  // A print to a file proposes the report's own name in the folder the viewer last wrote a file to (kept in the
+  // application's profile), or else in the report's own folder, and keeps the folder chosen.
+  BOOL DoPrintFileDialog(CString& path) override;
 
   // The layout of the last job (null before one).
   const CReportLayout* GetLayout() const { return m_layout.get(); }
@@ -54,7 +57,8 @@ bool ParseViewerArguments(int argc, char** argv, ReportViewerArguments& argument
 // 1 when the command file cannot be read, 2 when the PDF cannot be written.
 int WriteReportPdf(const char* commandFile, const char* pdfPath);
 
-// The viewer with a window: its frame and view over the report, in the print preview.
+// The viewer with a window: its frame and view over the report, in the print preview, its document titled with the
+// report's name; its profile (the folder it last wrote a file to) under the maker's registry key.
 class CReportViewerApp : public CWinApp {
  public:
   explicit CReportViewerApp(const std::string& file);

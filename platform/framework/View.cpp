@@ -132,13 +132,8 @@ void CView::OnFilePrint() {
   // A printer that writes files (and printing to a file) needs the file's name; without one nothing is printed.
   CString output;
   if ((info.m_pPD->m_pd.Flags & PD_PRINTTOFILE) || info.m_pPD->GetPortName() == "FILE:") {
-    const std::string name = FileNameFor(m_pDocument ? m_pDocument->GetTitle() : CString());
-    CFileDialog ask(FALSE, "pdf", name.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
-                    "PDF Dosyaları (*.pdf)|*.pdf|Tüm Dosyalar (*.*)|*.*||", AfxGetMainWnd());
-    ask.m_ofn.lpstrTitle = "Dosyaya Yazdır";
-    if (ask.DoModal() != IDOK) return;
-    output = ask.GetPathName();
-    if (output.IsEmpty()) return;
+    output = FileNameFor(m_pDocument ? m_pDocument->GetTitle() : CString()).c_str();
+    if (!DoPrintFileDialog(output) || output.IsEmpty()) return;
   }
   CDC dc;
   dc.Attach(info.m_pPD->m_pd.hDC);
@@ -153,6 +148,16 @@ void CView::OnFilePrint() {
   if (shown) status.DestroyWindow();
   dc.Detach();
   if (!printed && !cancelled) AfxMessageBox("Belge yazdırılamadı.", MB_OK | MB_ICONEXCLAMATION);
+}
+
+BOOL CView::DoPrintFileDialog(CString& path) {
+  const CString proposed = path;
+  CFileDialog ask(FALSE, "pdf", proposed, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
+                  "PDF Dosyaları (*.pdf)|*.pdf|Tüm Dosyalar (*.*)|*.*||", AfxGetMainWnd());
+  ask.m_ofn.lpstrTitle = "Dosyaya Yazdır";
+  if (ask.DoModal() != IDOK) return FALSE;
+  path = ask.GetPathName();
+  return TRUE;
 }
 
 void CView::OnFilePrintPreview() { CPreviewView::Start(this); }

@@ -54,6 +54,10 @@ class CView : public CWnd {
   // pages under the box of the job in progress (CPrintingDialog). Nothing is printed when the user cancels anywhere,
   // the box's Cancel included; a job that fails says so in a message box.
   afx_msg void OnFilePrint();
+  // The file a print to a file writes, asked of the user in the file dialog "Dosyaya Yazdır" with `path` proposed:
+  // the document's title as a file name, opening the dialog in the current folder (a path with a folder opens it
+  // there). FALSE when the user cancels. A view proposes a place of its own, or keeps where its user chose, here.
+  virtual BOOL DoPrintFileDialog(CString& path);
   // The print preview (ID_FILE_PRINT_PREVIEW): the pages on screen in place of the frame's contents (CPreviewView).
   afx_msg void OnFilePrintPreview();
   // The end of a preview: OnEndPrinting, then the frame as it was; pDC and pInfo go with the preview. An override

@@ -166,6 +166,70 @@ TEST_F(ReportViewer, ThePrintDialogOffersTheReportsPages) {
   frame->DestroyWindow();
 }
 
+TEST_F(ReportViewer, APdfIsProposedUnderTheReportsNameInTheFolderLastWrittenTo) {
+  // A column report of the project "Konut/Blok: A" in a folder of its own.
+  std::filesystem::create_directories(ProgramPath("raporlar"));
+  std::filesystem::create_directories(ProgramPath("belgeler"));
+  {
+    std::ofstream out(ProgramPath("raporlar/orvrpt.tmp"), std::ios::binary);
+    for (const char* line : {"ORV_CMD_INITIALIZE_REPORT", "ORV_CMD_ADD_PAGE_HEADER_LINE",
+                             "orvSTATİK WPX 99 - Betonarme Yapı Statik Hesap Raporu", "ORV_CMD_ADD_PAGE_HEADER_LINE",
+                             "Proje               :    Konut/Blok: A", "ORV_CMD_ADD_TAB", "0", "ORV_CMD_END_INITIALIZE",
+                             "ORV_CMD_SET_TITLE", "KOLONLAR", "ORV_CMD_PRINT_TITLE", "ORV_CMD_PRINT_DATA", "S01", "0",
+                             "4", "ORV_CMD_GOTO_NEXT_TAB", "ORV_CMD_END_REPORT"})
+      out << line << "\r\n";
+  }
+  const char* proposed = "Konut_Blok_ A - KOLONLAR.pdf";
+  // "Yazdır" in the preview of a viewer of the report, started in the program folder as the program starts it; the
+  // file dialog's proposal is taken, or `typed` given.
+  const std::filesystem::path programFolder = std::filesystem::current_path();
+  const auto print = [&](const std::string& typed) {
+    // A process of its own: the quit its last window left is not its.
+    std::filesystem::current_path(programFolder);
+    for (MSG quit; ::PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);) {
+    }
+    CReportViewerApp app("raporlar\\orvrpt.tmp");
+    EXPECT_TRUE(app.InitInstance());
+    CPreviewView* preview = Preview(app.GetFrame());
+    if (!preview) return std::string("(no preview)");
+    const int32_t pages = app.GetView()->GetLayout()->PageCount();
+    std::string shown;
+    orv::testing::ScriptModalDialog([](HWND dialog) { ::SendMessageA(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0); });
+    orv::testing::ScriptModalDialog([&](HWND dialog) {
+      char name[MAX_PATH] = {};
+      ::GetDlgItemTextA(dialog, edt1, name, sizeof name);
+      shown = name;
+      if (!typed.empty()) ::SetDlgItemTextA(dialog, edt1, typed.c_str());
+      ::SendMessageA(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    });
+    ::SendMessageA(preview->m_hWnd, WM_COMMAND, AFX_ID_PREVIEW_PRINT, 0);
+    orv::testing::PumpUntilIdle();
+    EXPECT_EQ(0u, orv::testing::PendingModalScripts());
+    // The report's pages printed and in the preview again, whichever folder the file dialog left current.
+    EXPECT_EQ(1, pages);
+    const CReportLayout* layout = app.GetView()->GetLayout();
+    bool found = false;
+    for (int32_t page = 0; layout && page < layout->PageCount(); ++page)
+      for (const ReportTextItem& item : layout->Page(page).texts) found = found || item.text == "S01";
+    EXPECT_TRUE(Preview(app.GetFrame()) && found) << "the report was not found again after the print";
+    return shown;
+  };
+  // The first time in the report's own folder.
+  EXPECT_EQ(proposed, print(""));
+  EXPECT_TRUE(std::filesystem::exists(ProgramPath(std::string("raporlar/") + proposed)));
+  // Written elsewhere once, the next run proposes that folder.
+  EXPECT_EQ(proposed, print(WindowsPathFromHost(ProgramPath("belgeler/ilk.pdf"))));
+  EXPECT_TRUE(std::filesystem::exists(ProgramPath("belgeler/ilk.pdf")));
+  EXPECT_EQ(proposed, print(""));
+  EXPECT_TRUE(std::filesystem::exists(ProgramPath(std::string("belgeler/") + proposed)));
+  // A folder gone since is given up for the report's own again.
+  std::filesystem::remove_all(ProgramPath("belgeler"));
+  std::filesystem::remove(ProgramPath(std::string("raporlar/") + proposed));
+  EXPECT_EQ(proposed, print(""));
+  EXPECT_TRUE(std::filesystem::exists(ProgramPath(std::string("raporlar/") + proposed)));
+  EXPECT_TRUE(MessageBoxes().empty());
+}
+
 TEST_F(ReportViewer, AReportThatCannotBeReadIsSaidAndEndsTheViewer) {
   orv::testing::ExpectMessageBox(IDOK, "yok.tmp");
   CReportViewerApp app("yok.tmp");
