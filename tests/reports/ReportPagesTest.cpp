@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "drafting/Line.h"
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
 #include "model/Story.h"
@@ -30,7 +29,6 @@
 #include "reportview/ReportLayout.h"
 #include "resources/analysis.h"
 #include "resources/reports.h"
-#include "structure/Axis.h"
 #include "structure/Column.h"
 #include "structure/MemberNames.h"
 #include "tests/reports/DesignedBuildingReportFixture.h"
@@ -125,31 +123,14 @@ class ReportPages : public orv::testing::DesignedBuildingReportTest {
     return MenuReport(ID_REPORT_COLUMNS);
   }
 
-  // The detailed concrete take-off from the menu, as the viewer reads its file.
-  ReportDocument ConcreteTakeOff() {
-    orv::testing::ScriptModalDialog([](HWND dialog) {
-      ::CheckDlgButton(dialog, IDC_QR_FORMWORK, BST_UNCHECKED);
-      ::CheckDlgButton(dialog, IDC_QR_CONCRETE, BST_CHECKED);
-      ::CheckDlgButton(dialog, IDC_QR_REBAR, BST_UNCHECKED);
-      for (int radio :
-           {IDC_QR_BY_STOREY_AND_ELEMENT, IDC_QR_BY_STOREY, IDC_QR_BY_ELEMENT, IDC_QR_BY_ELEMENT_AND_STOREY})
-        ::CheckDlgButton(dialog, radio, BST_UNCHECKED);
-      ::CheckDlgButton(dialog, IDC_QR_DETAILED, BST_CHECKED);
-      ::SendMessageA(::GetDlgItem(dialog, IDC_QR_SELECT_ALL), BM_CLICK, 0, 0);
-      ::SendMessageA(::GetDlgItem(dialog, IDC_QR_CREATE_REPORT), BM_CLICK, 0, 0);
-    });
-    frame_->activeDrawingWindow = LoadsTest::Storey(0)->GetWindow();
-    frame_->SendMessage(WM_COMMAND, ID_REPORT_QUANTITIES, 0);
-    EXPECT_EQ(0u, orv::testing::PendingModalScripts());
-    return CommandFile();
-  }
-
-  // The formwork, concrete and rebar take-off of every element group with the position lists, in the mode of the
-  // radio given, from the menu.
-  ReportDocument TakeOff(int mode) {
-    orv::testing::ScriptModalDialog([mode](HWND dialog) {
-      for (int box : {IDC_QR_FORMWORK, IDC_QR_CONCRETE, IDC_QR_REBAR, IDC_QR_POSITION_LIST})
-        ::CheckDlgButton(dialog, box, BST_CHECKED);
+  // The take-off from the menu in the mode of the radio given, of the reports whose boxes are given (the position
+  // lists among them), of every element group; as the viewer reads its file.
+  ReportDocument TakeOff(int mode, std::vector<int> reports) {
+    orv::testing::ScriptModalDialog([mode, reports](HWND dialog) {
+      for (int box : {IDC_QR_FORMWORK, IDC_QR_CONCRETE, IDC_QR_REBAR, IDC_QR_POSITION_LIST}) {
+        const bool on = std::find(reports.begin(), reports.end(), box) != reports.end();
+        ::CheckDlgButton(dialog, box, on ? BST_CHECKED : BST_UNCHECKED);
+      }
       for (int radio : {IDC_QR_DETAILED, IDC_QR_BY_STOREY_AND_ELEMENT, IDC_QR_BY_STOREY, IDC_QR_BY_ELEMENT,
                         IDC_QR_BY_ELEMENT_AND_STOREY})
         ::CheckDlgButton(dialog, radio, radio == mode ? BST_CHECKED : BST_UNCHECKED);
@@ -164,21 +145,7 @@ class ReportPages : public orv::testing::DesignedBuildingReportTest {
 
   // The A2-A3 check of the upper storey along the axis y = 2, cut by a line across the first slab.
   ReportDocument A2A3Report() {
-    CDrawingWnd* plan = LoadsTest::Storey(0)->GetWindow();
-    auto* axis = new CAxis(plan);
-    axis->AssignHandle();
-    axis->SetNodeXY(0, -1, 2);
-    axis->SetNodeXY(1, 16, 2);
-    axis->MakeLeftToRight();
-    axis->SetEntityId("B");
-    plan->GetObjectTable()->Add(axis);
-    axis->SetStatusFlags(OBJECT_SELECTED, true);
-    auto* line = new CLine(plan);
-    line->SetNodeXY(0, 2.5, -1);
-    line->SetNodeXY(1, 2.5, 5);
-    line->AssignHandle();
-    plan->GetObjectTable()->Add(line);
-    line->SetStatusFlags(OBJECT_SELECTED, true);
+    orv::testing::SelectA2A3AxisAndCut(LoadsTest::Storey(0)->GetWindow());
     orv::testing::ScriptModalDialog([](HWND dialog) {
       ::SendMessageA(::GetDlgItem(dialog, IDC_A2A3_TOP), BM_CLICK, 0, 0);
       ::SetDlgItemTextA(dialog, IDC_A2A3_DELTA, "0");
@@ -398,14 +365,15 @@ TEST_F(ReportPages, EveryReportOfTheDesignedBuildingKeepsItsFieldsApartAndItsTit
       {IDC_QR_BY_STOREY_AND_ELEMENT, "kata ve elemana göre metraj"},
       {IDC_QR_BY_ELEMENT_AND_STOREY, "elemana ve kata göre metraj"},
   };
-  for (const auto& [mode, name] : modes) check(name, TakeOff(mode), true);
+  for (const auto& [mode, name] : modes)
+    check(name, TakeOff(mode, {IDC_QR_FORMWORK, IDC_QR_CONCRETE, IDC_QR_REBAR, IDC_QR_POSITION_LIST}), true);
   printer.DeleteDC();
   for (const auto& box : MessageBoxes()) ADD_FAILURE() << box.text;
 }
 
 TEST_F(ReportPages, TheTakeOffsHeightsStandApartFromTheTotals) {
   ASSERT_TRUE(DesignBuilding());
-  const ReportDocument report = ConcreteTakeOff();
+  const ReportDocument report = TakeOff(IDC_QR_DETAILED, {IDC_QR_CONCRETE});
   CDC printer;
   ASSERT_TRUE(printer.CreateDC("PDF", orv::platform::kPdfPrinterName, "FILE:", nullptr));
   const CReportLayout layout(report, printer.GetSafeHdc());

@@ -19,7 +19,6 @@
 
 #include "analysis/FoundationChecks.h"
 #include "analysis/frame/FrameModel.h"
-#include "drafting/Line.h"
 #include "foundation/ObjectSetWalk.h"
 #include "model/DesignSettings.h"
 #include "model/Story.h"
@@ -33,7 +32,6 @@
 #include "resources/analysis.h"
 #include "resources/reports.h"
 #include "resources/shell.h"
-#include "structure/Axis.h"
 #include "structure/Column.h"
 #include "structure/LoadCases.h"
 #include "structure/MemberChains.h"
@@ -41,6 +39,7 @@
 #include "structure/SingleFooting.h"
 #include "structure/Slab.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
+#include "tests/reports/DesignedBuildingReportFixture.h"
 #include "tests/platform/framework/Tools.h"
 
 namespace {
@@ -325,20 +324,7 @@ TEST_F(ReportsAsUser, TheA2A3CheckOfTheUpperStoreyReachesTheViewerFromTheMenu) {
   g_designSettings->m_project.m_checkBeforeReport = 0;
   // On the upper storey's plan: the axis y = 2 along x, selected, and a line across the first slab at x = 2.5.
   CDrawingWnd* plan = LoadsTest::Storey(0)->GetWindow();
-  auto* axis = new CAxis(plan);
-  axis->AssignHandle();
-  axis->SetNodeXY(0, -1, 2);
-  axis->SetNodeXY(1, 16, 2);
-  axis->MakeLeftToRight();
-  axis->SetEntityId("B");
-  plan->GetObjectTable()->Add(axis);
-  axis->SetStatusFlags(OBJECT_SELECTED, true);
-  auto* line = new CLine(plan);
-  line->SetNodeXY(0, 2.5, -1);
-  line->SetNodeXY(1, 2.5, 5);
-  line->AssignHandle();
-  plan->GetObjectTable()->Add(line);
-  line->SetStatusFlags(OBJECT_SELECTED, true);
+  orv::testing::SelectA2A3AxisAndCut(plan);
 
   // "Üst" with delta 0 takes the columns along y = 4 (2 above the axis) and the panel on it (its middle at y = 2);
   // the top storey has nothing above, so each hands over V = -Vu. Square columns keep their rotation 0: Vu = ty;

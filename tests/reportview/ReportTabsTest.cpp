@@ -67,6 +67,16 @@ class ReportTabs : public orv::testing::PlatformTest {
   static void Cell(std::vector<std::string>& body, const std::string& text) {
     body.insert(body.end(), {"ORV_CMD_PRINT_DATA", text, "0", "4", "ORV_CMD_GOTO_NEXT_TAB"});
   }
+  // Column titles: the first of kind 1, the others of kind 2.
+  static void Titles(std::vector<std::string>& body, const std::vector<std::string>& titles) {
+    for (size_t i = 0; i < titles.size(); ++i)
+      body.insert(body.end(), {"ORV_CMD_ADD_HEADER_ITEM", titles[i], i == 0 ? "1" : "2"});
+  }
+  // A row's cells on a line of their own.
+  static void Row(std::vector<std::string>& body, const std::vector<std::string>& cells) {
+    body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
+    for (const std::string& cell : cells) Cell(body, cell);
+  }
   static void Skip(std::vector<std::string>& body, int tabs) {
     // Copies of one string: g++ 12 at -O2 takes a literal built into the vector's own element for a copy past it.
     static const std::string nextTab = "ORV_CMD_GOTO_NEXT_TAB";
@@ -77,6 +87,9 @@ class ReportTabs : public orv::testing::PlatformTest {
       if (item.text == text) return &item;
     return nullptr;
   }
+  // The text area's left and right ends in the printer's units.
+  int32_t TextLeft() const { return static_cast<int32_t>(15 * mm_ + 0.5); }
+  int32_t TextRight() const { return GetDeviceCaps(dc_, HORZRES) - static_cast<int32_t>(5 * mm_ + 0.5); }
   // Millimetres from the left margin.
   double FromMargin(int32_t x) const { return x / mm_ - 15.0; }
   // Where a text ends, in millimetres from the left margin, in its font.
@@ -184,9 +197,7 @@ TEST_F(ReportTabs, ValuesUnderTitlesOfKindTwoEndWithTheirColumnAndTheLabelsStayC
   CReportLayout layout(document, dc_);
   ASSERT_EQ(layout.PageCount(), 1);
   const ReportPage& page = layout.Page(0);
-  const int32_t left = static_cast<int32_t>(15 * mm_ + 0.5);
-  const int32_t right = GetDeviceCaps(dc_, HORZRES) - static_cast<int32_t>(5 * mm_ + 0.5);
-  EXPECT_TRUE(orv::testing::TextsKeepApartWithinTheMargins(document, page, left, right));
+  EXPECT_TRUE(orv::testing::TextsKeepApartWithinTheMargins(document, page, TextLeft(), TextRight()));
   const auto end = [&](const ReportTextItem& item) { return EndOf(item); };
   // A value ends its column three spaces of the titles' font (10 points, bold) short of the next stop.
   HFONT titleFont = CReportLayout::CreateReportFontAt(document.fonts[REPORT_FONT_HEADER],
@@ -238,9 +249,7 @@ TEST_F(ReportTabs, ATableWiderThanThePageAtTheLargeFontIsDrawnSmallerWithEachRow
   CReportLayout layout(document, dc_);
   ASSERT_EQ(layout.PageCount(), 1);
   const ReportPage& page = layout.Page(0);
-  const int32_t left = static_cast<int32_t>(15 * mm_ + 0.5);
-  const int32_t right = GetDeviceCaps(dc_, HORZRES) - static_cast<int32_t>(5 * mm_ + 0.5);
-  EXPECT_TRUE(orv::testing::TextsKeepApartWithinTheMargins(document, page, left, right));
+  EXPECT_TRUE(orv::testing::TextsKeepApartWithinTheMargins(document, page, TextLeft(), TextRight()));
   // Each row on one line, its cells in the order written, in a font smaller than the large one of 10 points.
   std::vector<std::vector<const ReportTextItem*>> lines;
   for (const ReportTextItem& item : page.texts) {
@@ -287,21 +296,14 @@ TEST_F(ReportTabs, TitlesPastTheLastStopStayWithinTheMargins) {
   // make room for them.
   std::vector<std::string> body;
   Tabs(body, {0, 50});
-  for (const char* title : {"Kat", "PMx", "PMy", "Mx"})
-    body.insert(body.end(), {"ORV_CMD_ADD_HEADER_ITEM", title, title[0] == 'K' ? "1" : "2"});
+  Titles(body, {"Kat", "PMx", "PMy", "Mx"});
   body.push_back("ORV_CMD_PRINT_HEADER");
-  for (const char* row : {"1. KAT", "ZEMİN KAT"}) {
-    body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
-    Cell(body, row);
-    Cell(body, "74.8959");
-  }
+  for (const char* storey : {"1. KAT", "ZEMİN KAT"}) Row(body, {storey, "74.8959"});
   const ReportDocument document = Document(body);
   CReportLayout layout(document, dc_);
   ASSERT_EQ(layout.PageCount(), 1);
   const ReportPage& page = layout.Page(0);
-  const int32_t left = static_cast<int32_t>(15 * mm_ + 0.5);
-  const int32_t right = GetDeviceCaps(dc_, HORZRES) - static_cast<int32_t>(5 * mm_ + 0.5);
-  EXPECT_TRUE(orv::testing::TextsKeepApartWithinTheMargins(document, page, left, right));
+  EXPECT_TRUE(orv::testing::TextsKeepApartWithinTheMargins(document, page, TextLeft(), TextRight()));
   const ReportTextItem* mx = Find(page, "Mx");
   const ReportTextItem* pmx = Find(page, "PMx");
   ASSERT_TRUE(mx && pmx);
@@ -313,16 +315,12 @@ TEST_F(ReportTabs, ColumnTitlesPrintedJustBeforeTheirStopsStandOverTheirNumbers)
   // The titles printed under the stops of the table before, the rows' stops given right after them.
   std::vector<std::string> body;
   Tabs(body, {0, 90, 120, 150});
-  for (const char* title : {"KAT", "EŞDEĞER", "DİNAMİK"})
-    body.insert(body.end(), {"ORV_CMD_ADD_HEADER_ITEM", title, title[0] == 'K' ? "1" : "2"});
+  Titles(body, {"KAT", "EŞDEĞER", "DİNAMİK"});
   body.push_back("ORV_CMD_PRINT_HEADER");
   Tabs(body, {0, 60, 90, 120, 150, 180});
   const std::vector<std::vector<std::string>> rows = {
       {"1. KAT", "8.985", "8.161"}, {"ZEMİN KAT", "4.492", "4.087"}, {"TOPLAM", "13.48", "12.25"}};
-  for (const auto& row : rows) {
-    body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
-    for (const std::string& cell : row) Cell(body, cell);
-  }
+  for (const auto& row : rows) Row(body, row);
   const ReportDocument document = Document(body);
   CReportLayout layout(document, dc_);
   ASSERT_EQ(layout.PageCount(), 1);
@@ -353,10 +351,8 @@ TEST_F(ReportTabs, StopsGivenAgainAsTheyWereGoOnWithTheSameTable) {
   const std::vector<std::vector<std::string>> rows = {{"1. KAT", "1.00", "2.00"}, {"ZEMİN KAT", "1234567.00", "3.00"}};
   for (const auto& row : rows) {
     Tabs(body, {0, 20, 30});
-    for (const char* title : {"Kat", "N", "M"})
-      body.insert(body.end(), {"ORV_CMD_ADD_HEADER_ITEM", title, title[0] == 'K' ? "1" : "2"});
-    body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
-    for (const std::string& cell : row) Cell(body, cell);
+    Titles(body, {"Kat", "N", "M"});
+    Row(body, row);
   }
   const ReportDocument document = Document(body);
   CReportLayout layout(document, dc_);
@@ -374,18 +370,11 @@ TEST_F(ReportTabs, ColumnTitlesStopRepeatingOnceAnotherTableFollowsTheirs) {
   // A table of ten rows under its titles, then a longer one under other stops and no titles of its own.
   std::vector<std::string> body;
   Tabs(body, {0, 30, 60});
-  for (const char* title : {"Kat", "PMx", "PMy"})
-    body.insert(body.end(), {"ORV_CMD_ADD_HEADER_ITEM", title, title[0] == 'K' ? "1" : "2"});
+  Titles(body, {"Kat", "PMx", "PMy"});
   body.push_back("ORV_CMD_PRINT_HEADER");
-  for (int row = 0; row < 10; ++row) {
-    body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
-    for (const char* cell : {"1. KAT", "29.8535", "1.0684"}) Cell(body, cell);
-  }
+  for (int row = 0; row < 10; ++row) Row(body, {"1. KAT", "29.8535", "1.0684"});
   Tabs(body, {0, 50});
-  for (int row = 0; row < 200; ++row) {
-    body.insert(body.end(), {"ORV_CMD_NEXT_LINE", "0"});
-    for (const char* cell : {"Deprem Bölgesi", "1"}) Cell(body, cell);
-  }
+  for (int row = 0; row < 200; ++row) Row(body, {"Deprem Bölgesi", "1"});
   CReportLayout layout(Document(body), dc_);
   ASSERT_GE(layout.PageCount(), 2);
   for (int32_t index = 0; index < layout.PageCount(); ++index) {
