@@ -519,9 +519,7 @@ BOOL CProjectOtherPage::OnKillActive() {
 void CProjectOtherPage::Store(CProjectGeneralValues& values) {
   CProjectParameters& p = values.parameters;
   GetDlgItemDouble(this, IDC_PG_MIN_BENT_REMAINDER, p.m_minBottomAfterBentUp, 1);
-  double angle = p.m_continuityAngle;
-  GetDlgItemDouble(this, IDC_PG_CONTINUITY_ANGLE, angle, 0);
-  p.m_continuityAngle = StoredContinuityAngle(angle);
+  GetDlgItemDouble(this, IDC_PG_CONTINUITY_ANGLE, p.m_continuityAngle, 0);
   double spacing = p.m_minBarClearance * 100;
   GetDlgItemDouble(this, IDC_PG_MIN_SPACING, spacing, 1);
   p.m_minBarClearance = spacing * 0.01;

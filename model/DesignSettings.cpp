@@ -314,4 +314,3 @@ double StoredEpsilon(double typed) {
   return typed;
 }
 
-double StoredContinuityAngle(double typed) { return typed > 45.0 ? 45.0 : typed; }

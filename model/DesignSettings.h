@@ -314,8 +314,6 @@ class CDesignSettings {
 int32_t StoredWebBarDiameter(double typed);
 // The epsilon of the dynamic analysis: 1e-5 for a value of magnitude at most 1e-7, 0.001 from 0.49999985 on.
 double StoredEpsilon(double typed);
-// The continuity angle, at most 45 degrees.
-double StoredContinuityAngle(double typed);
 
 // Made by the application object right after the object settings, replaced by a loaded settings file or project.
 extern CDesignSettings* g_designSettings;

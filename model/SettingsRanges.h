@@ -45,14 +45,15 @@ inline constexpr CSettingsRange CORNER_PERIOD_B_RANGE = {"TB", 0.01, 5.0};
 inline constexpr CSettingsRange MODE_COUNT_RANGE = {"Mod sayısı", 1, 100};
 inline constexpr CSettingsRange EPSILON_RANGE = {"Epsilon", 0.0, 1.0};
 // Its other page: the least clear spacing of bars (m, shown in cm), steps between bar diameters and added bars as
-// many as a section takes, the least bottom length after a bent-up bar (m), and an angle between two beams, of which
-// anything above 45 is taken as 45.
+// many as a section takes, the least bottom length after a bent-up bar (m), and the angle up to which two beams
+// meeting at a node run on as one: beyond 45 a beam branching off square would compete with the one running straight
+// on for the chain's continuation.
 inline constexpr CSettingsRange MIN_BAR_CLEARANCE_RANGE = {"İki donatı arası minimum mesafe", 0.01, 0.1};
 inline constexpr CSettingsRange COMBINATION_RANGE_RANGE = {"Donatı seçimi için izin verilen kombinasyon aralığı", 0,
                                                            20};
 inline constexpr CSettingsRange MAX_ADDITIONAL_BARS_RANGE = {"Maksimum ilave donatı sayısı", 0, 20};
 inline constexpr CSettingsRange MIN_BENT_REMAINDER_RANGE = {"Min. pilye alt kalan", 0.01, 10.0};
-inline constexpr CSettingsRange CONTINUITY_ANGLE_RANGE = {"Arasındaki açı", 0.0, 180.0};
+inline constexpr CSettingsRange CONTINUITY_ANGLE_RANGE = {"Arasındaki açı", 0.0, 45.0};
 // The zone's four radio buttons.
 inline constexpr CSettingsRange EARTHQUAKE_ZONE_RANGE = {"Deprem Bölgesi", 1, 4};
 

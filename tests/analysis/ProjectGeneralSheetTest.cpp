@@ -271,7 +271,6 @@ TEST_F(ProjectGeneralSheetTest, TheStoredValuesFollowTheirRules) {
       {5, IDC_PG_MIN_BENT_REMAINDER, "0", &CProjectParameters::m_minBottomAfterBentUp, 1.5, 1.5},
       {5, IDC_PG_MIN_SPACING, "0", &CProjectParameters::m_minBarClearance, 0.02, 0.02},
       {5, IDC_PG_MIN_SPACING, "2.5", &CProjectParameters::m_minBarClearance, 0.02, 0.025},
-      {5, IDC_PG_CONTINUITY_ANGLE, "60", &CProjectParameters::m_continuityAngle, 0, 45},
       {5, IDC_PG_CONTINUITY_ANGLE, "45", &CProjectParameters::m_continuityAngle, 0, 45},
       {5, IDC_PG_CONTINUITY_ANGLE, "12.5", &CProjectParameters::m_continuityAngle, 0, 12.5},
   };
@@ -475,6 +474,7 @@ TEST_F(ProjectGeneralSheetTest, EveryNumberFieldRefusesWhatTheAnalysisCannotUseN
     const char* range;
     bool zeroTaken;  // 0 is a value of the field, or keeps the one it had
     const char* negative;
+    const char* beyond = nullptr;  // a number just past the range's top, where the field has one of its own
   };
   const Field fields[] = {
       {0, IDC_PG_IMPORTANCE, "Yapı önem katsayısı  (I)", "1 ile 2", false, "-1"},
@@ -500,7 +500,7 @@ TEST_F(ProjectGeneralSheetTest, EveryNumberFieldRefusesWhatTheAnalysisCannotUseN
       {5, IDC_PG_COMBINATION_RANGE, "Donatı seçimi için izin verilen kombinasyon aralığı", "0 ile 20", true, "-1"},
       {5, IDC_PG_MAX_BARS, "Maksimum ilave donatı sayısı", "0 ile 20", true, "-4"},
       {5, IDC_PG_MIN_BENT_REMAINDER, "Min. pilye alt kalan", "0.01 ile 10", true, "-1"},
-      {5, IDC_PG_CONTINUITY_ANGLE, "Arasındaki açı", "0 ile 180", true, "-30"},
+      {5, IDC_PG_CONTINUITY_ANGLE, "Arasındaki açı", "0 ile 45", true, "-30", "60"},
   };
   // Results are there: a refused value must not ask about them, nor lose them.
   project_.m_analysisDone = {1, 1, 1};
@@ -519,6 +519,7 @@ TEST_F(ProjectGeneralSheetTest, EveryNumberFieldRefusesWhatTheAnalysisCannotUseN
                                 const std::string shown = Text(page, field.id);
                                 std::vector<const char*> typed = {field.negative, "1e308", "iki", "0.2-1"};
                                 if (!field.zeroTaken) typed.push_back("0");
+                                if (field.beyond) typed.push_back(field.beyond);
                                 for (const char* text : typed) {
                                   SCOPED_TRACE(std::string(field.label) + ": " + text);
                                   // Set as a paste would set it: the field's key filter lets no letter in.

@@ -248,16 +248,13 @@ TEST(DesignSettingsRules, WebBarDiameterIsAWholeEvenNumberOfAtLeastTen) {
   for (const Case& c : cases) EXPECT_EQ(StoredWebBarDiameter(c.typed), c.stored) << c.typed;
 }
 
-TEST(DesignSettingsRules, EpsilonAndContinuityAngleStayInRange) {
+TEST(DesignSettingsRules, EpsilonStaysInRange) {
   EXPECT_EQ(StoredEpsilon(0.0), 1e-5);
   EXPECT_EQ(StoredEpsilon(-1e-8), 1e-5);
   EXPECT_EQ(StoredEpsilon(0.5), 0.001);
   EXPECT_EQ(StoredEpsilon(0.49999985), 0.001);
   EXPECT_EQ(StoredEpsilon(0.01), 0.01);
   EXPECT_EQ(StoredEpsilon(-0.2), -0.2);
-  EXPECT_EQ(StoredContinuityAngle(60.0), 45.0);
-  EXPECT_EQ(StoredContinuityAngle(45.0), 45.0);
-  EXPECT_EQ(StoredContinuityAngle(10.0), 10.0);
 }
 
 }  // namespace
