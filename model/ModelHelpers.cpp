@@ -28,6 +28,7 @@
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
 #include "model/Project.h"
+#include "model/SettingsRanges.h"
 #include "model/Story.h"
 #include "model/TextItem.h"
 
@@ -251,7 +252,10 @@ int32_t FindEndColumnNode(CDrawObject* object, int32_t end) {
       for (int32_t i = 0; i < count && !holds; ++i)
         holds = PointOnSegment({outline[static_cast<size_t>(i)], outline[static_cast<size_t>((i + 1) % count)]}, at);
       const CNode* node = holds ? column->GetNode(0) : nullptr;
-      if (!node) continue;
+      // A column whose node stands further off than an end may is none to tie the end to: no file could bring the
+      // member back.
+      if (!node || !END_OFFSET_X0_RANGE.Holds(at.x - node->GetX()) || !END_OFFSET_Y0_RANGE.Holds(at.y - node->GetY()))
+        continue;
       nodeId = node->GetId();
       dx = at.x - node->GetX();
       dy = at.y - node->GetY();

@@ -41,7 +41,8 @@ int32_t CountBeamsInList(CLinkedList* handles, CDrawingWndModel* window);
 // Whether that very item is in the list; the list's cursor does not move.
 bool ListContainsItem(const CLinkedList* list, const void* item);
 // The node id of the column whose outline holds the end point of a linear member, 0 when none (the last such
-// column wins); stores the end pair from the column's node to the end, (0, 0) without a column.
+// column wins, and one whose node lies beyond an end offset's range is none); stores the end pair from the column's
+// node to the end, (0, 0) without a column.
 int32_t FindEndColumnNode(CDrawObject* object, int32_t end);
 // End pairs: stored for walls, beams, tie beams, strip foundations and the three edge kinds; read back only for
 // walls, beams, tie beams and strip foundations ((0, 0) for every other kind).

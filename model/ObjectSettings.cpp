@@ -107,11 +107,11 @@ void CBeamSettings::ExchangeSized(CSettingsTransfer& io, const CSettingsRange& w
   io.Int(268, m_fillPattern, FILL_PATTERN_RANGE);               // fill pattern
   io.Color(276, m_hatchForeColor);                              // hatch colour
   io.Color(284, m_hatchBackColor);                              // hatch background colour
-  io.Double(288, m_wallLoad);                                   // WALLLOAD
+  io.Double(288, m_wallLoad, WALL_LOAD_RANGE);                  // WALLLOAD
   io.Text(296, m_texture);                                      // surface texture name, 64 bytes
-  io.Double(360, m_bentUpAngle);                                // angle of bent-up bars
-  io.Double(368, m_bentUpShareMin);                             // least share of bent-up bars
-  io.Double(376, m_bentUpShareMax);                             // greatest share of bent-up bars
+  io.Double(360, m_bentUpAngle, BENT_UP_ANGLE_RANGE);           // angle of bent-up bars
+  io.Double(368, m_bentUpShareMin, BENT_UP_MIN_RANGE);          // least share of bent-up bars
+  io.Double(376, m_bentUpShareMax, BENT_UP_MAX_RANGE);          // greatest share of bent-up bars
   io.Switch(391, m_doubleBentUp);                               // CIFT_PILYE
   io.Switch(399, m_doubleStirrup);                              // CIFT_ETRIYE
   io.Double(400, m_gamaI);                                      // GAMAI
@@ -207,8 +207,8 @@ void CSlabSettings::Exchange(CSettingsTransfer& io) {
   io.Color(4, m_color);
   io.Double(8, m_thickness, SLAB_THICKNESS_RANGE);
   io.Double(16, m_elevation);
-  io.Int(28, m_finishLoad);
-  io.Int(36, m_liveLoad);
+  io.Int(28, m_finishLoad, SLAB_FINISH_LOAD_RANGE);  // EXTRADEADLOAD
+  io.Int(36, m_liveLoad, SLAB_LIVE_LOAD_RANGE);      // LIVELOAD
   io.Color(44, m_circleColor);
   io.Font(52, m_nameFont);
   io.Double(112, m_circleDiameter);
@@ -353,9 +353,9 @@ void CStripFoundationSettings::Exchange(CSettingsTransfer& io) {
   io.Switch(311, m_combined);                                   // combined texts
   io.Int(316, m_combinedPosition, COMBINED_TEXT_CORNER_RANGE);  // combined text position
   io.Double(320, m_elevation, STRIP_LEVEL_RANGE);               // ELEVATION
-  io.Double(328, m_bentUpAngle, STRIP_BENT_UP_ANGLE_RANGE);     // angle of bent-up bars
-  io.Double(336, m_bentUpShareMin, STRIP_BENT_UP_MIN_RANGE);    // least share of bent-up bars
-  io.Double(344, m_bentUpShareMax, STRIP_BENT_UP_MAX_RANGE);    // greatest share of bent-up bars
+  io.Double(328, m_bentUpAngle, BENT_UP_ANGLE_RANGE);           // angle of bent-up bars
+  io.Double(336, m_bentUpShareMin, BENT_UP_MIN_RANGE);          // least share of bent-up bars
+  io.Double(344, m_bentUpShareMax, BENT_UP_MAX_RANGE);          // greatest share of bent-up bars
   io.Switch(359, m_doubleBentUp);                               // CIFT_PILYE
 }
 

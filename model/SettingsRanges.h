@@ -58,8 +58,7 @@ inline constexpr CSettingsRange CONTINUITY_ANGLE_RANGE = {"Arasındaki açı", 0
 inline constexpr CSettingsRange EARTHQUAKE_ZONE_RANGE = {"Deprem Bölgesi", 1, 4};
 
 // "Sürekli Temel Ayarları", in metres: the flanges' heights at their edges (H1) and at the stem (H2) and their widths,
-// a flange of width 0 being none; the stem's width and the whole height; the level. The bent-up bars' angle in
-// degrees, a bar bent by nothing or upright being none, and their least and largest share of the whole.
+// a flange of width 0 being none; the stem's width and the whole height; the level.
 inline constexpr CSettingsRange STRIP_UPPER_H1_RANGE = {"Üst H1", 0.01, 10.0};
 inline constexpr CSettingsRange STRIP_UPPER_H2_RANGE = {"Üst H2", 0.01, 10.0};
 inline constexpr CSettingsRange STRIP_UPPER_FLANGE_RANGE = {"Üst ampatman", 0.0, 10.0};
@@ -69,9 +68,27 @@ inline constexpr CSettingsRange STRIP_UNDER_FLANGE_RANGE = {"Alt ampatman", 0.0,
 inline constexpr CSettingsRange STRIP_STEM_WIDTH_RANGE = {"Kalınlık", 0.01, 10.0};
 inline constexpr CSettingsRange STRIP_HEIGHT_RANGE = {"Yükseklik", 0.01, 10.0};
 inline constexpr CSettingsRange STRIP_LEVEL_RANGE = {"Kot", -100.0, 100.0};
-inline constexpr CSettingsRange STRIP_BENT_UP_ANGLE_RANGE = {"Pilye açısı", 1.0, 89.0};
-inline constexpr CSettingsRange STRIP_BENT_UP_MIN_RANGE = {"Pilye/Toplam min", 0.0, 1.0};
-inline constexpr CSettingsRange STRIP_BENT_UP_MAX_RANGE = {"Pilye/Toplam max", 0.0, 1.0};
+
+// The static pages of beams and strip foundations: the bent-up bars' angle in degrees, a bar bent by nothing or
+// upright being none, and their least and largest share of the whole. A beam's wall load in kg/m, up to a wall of
+// concrete a metre thick and forty metres high.
+inline constexpr CSettingsRange BENT_UP_ANGLE_RANGE = {"Pilye açısı", 1.0, 89.0};
+inline constexpr CSettingsRange BENT_UP_MIN_RANGE = {"Pilye/Toplam min", 0.0, 1.0};
+inline constexpr CSettingsRange BENT_UP_MAX_RANGE = {"Pilye/Toplam max", 0.0, 1.0};
+inline constexpr CSettingsRange WALL_LOAD_RANGE = {"Duvar yükü", 0.0, 100000.0};
+
+// "Döşeme Ayarları": the finish and the live load of a slab in kg/m2, up to ten tonnes a square metre, which no floor
+// carries.
+inline constexpr CSettingsRange SLAB_FINISH_LOAD_RANGE = {"Kaplama G", 0, 10000};
+inline constexpr CSettingsRange SLAB_LIVE_LOAD_RANGE = {"Q", 0, 10000};
+
+// The offsets (m) of a member's ends from the nodes that carry them, which no sheet shows and the file names by their
+// keys: an end stands within the column on its node, or on the line the eccentricity command draws beside the
+// member, never further off than a building reaches.
+inline constexpr CSettingsRange END_OFFSET_X0_RANGE = {"DELTAX0", -100.0, 100.0};
+inline constexpr CSettingsRange END_OFFSET_Y0_RANGE = {"DELTAY0", -100.0, 100.0};
+inline constexpr CSettingsRange END_OFFSET_X1_RANGE = {"DELTAX1", -100.0, 100.0};
+inline constexpr CSettingsRange END_OFFSET_Y1_RANGE = {"DELTAY1", -100.0, 100.0};
 
 // Whole numbers the dialogs take as typed: a field of digits alone holds anything from 0 up, a signed one anything
 // a 32-bit number holds. The file holds such a setting to the same, and only where the program cannot use every such

@@ -7,10 +7,12 @@
 #include "commands/TransformSteps.h"
 #include "foundation/Angles.h"
 #include "foundation/GeometryRecords.h"
+#include "foundation/TextUtils.h"
 #include "model/DrawObject.h"
 #include "model/GraphicsDevice.h"
 #include "model/Node.h"
 #include "model/ObjectKinds.h"
+#include "model/SettingsRanges.h"
 #include "resources/placement.h"
 #include "resources/shared.h"
 #include "shell/DrawingWnd.h"
@@ -78,6 +80,12 @@ void CFndDspCommand::OnNextPoint() {
     m_window->ShowPromptId(IDS_POINTS_COINCIDE);
     return;
   }
+  if (!OffsetsWithinReach(m_currentPoint)) {
+    char text[RES_STRING_SIZE];
+    FormatResString(text, sizeof text, IDS_FOUNDATION_END_TOO_FAR, END_OFFSET_X0_RANGE.most);
+    m_window->ShowPromptText(text);
+    return;
+  }
   if (!m_feedbackHidden) DrawFeedback();
   m_feedbackHidden = 1;
   m_secondPoint = m_currentPoint;
@@ -98,6 +106,22 @@ void CFndDspCommand::ProjectEnds(const Point2D node[2], const Point2D& first, co
     offsets[2 * end] = foot.x - node[end].x;
     offsets[2 * end + 1] = foot.y - node[end].y;
   }
+}
+
+bool CFndDspCommand::OffsetsWithinReach(const Point2D& second) {
+  // The ends go no further off their nodes than a file may bring them back from.
+  for (CDrawObject* object : ListedObjects(GetSelection())) {
+    if (object->GetKind() != KIND_STRIP_FOUNDATION) continue;
+    const CNode* a = object->GetNode(0);
+    const CNode* b = object->GetNode(1);
+    if (!a || !b) continue;
+    const Point2D nodes[2] = {{a->GetX(), a->GetY()}, {b->GetX(), b->GetY()}};
+    double offsets[4];
+    ProjectEnds(nodes, m_firstPoint, second, offsets);
+    for (double offset : offsets)
+      if (!END_OFFSET_X0_RANGE.Holds(offset)) return false;
+  }
+  return true;
 }
 
 void CFndDspCommand::EditSelection() {

@@ -23,5 +23,8 @@ class CFndDspCommand : public CCommand {
   static void ProjectEnds(const Point2D node[2], const Point2D& first, const Point2D& second, double offsets[4]);
 
  private:
+  // Whether every selected strip foundation's ends, set onto the line through the first point and `second`, stay
+  // within an end offset's range of their nodes.
+  bool OffsetsWithinReach(const Point2D& second);
   void EditSelection();
 };

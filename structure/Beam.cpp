@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "commands/ObjectEditState.h"
 #include "foundation/Angles.h"
@@ -108,6 +109,23 @@ bool HoldsSection(Stream& stream, const CBeam& beam) {
   const int32_t named = beam.GetSubtype() == BEAM_SUBTYPE_PANEL ? int32_t{KIND_PANEL} : beam.GetKind();
   return HoldStoredValue(stream, beam.GetHandle(), named, *ranges.width, beam.m_thickness) &&
          HoldStoredValue(stream, beam.GetHandle(), named, *ranges.depth, beam.m_height);
+}
+
+// So are its wall load and its bent-up bars, which the load take-down and the design take (the GPD form carries no
+// bent-up bars: the member keeps its settings' own), and its ends' offsets from their nodes, which set its length.
+template <typename Stream>
+bool HoldsLoadsAndEnds(Stream& stream, const CBeam& beam) {
+  const int32_t named = beam.GetSubtype() == BEAM_SUBTYPE_PANEL ? int32_t{KIND_PANEL} : beam.GetKind();
+  const auto holds = [&](const CSettingsRange& range, double value) {
+    return HoldStoredValue(stream, beam.GetHandle(), named, range, value);
+  };
+  if (!holds(WALL_LOAD_RANGE, beam.m_wallLoad)) return false;
+  if constexpr (std::is_same_v<Stream, CBinaryFile>) {
+    if (!holds(BENT_UP_ANGLE_RANGE, beam.m_bentUpAngle) || !holds(BENT_UP_MIN_RANGE, beam.m_bentUpRatioMin) ||
+        !holds(BENT_UP_MAX_RANGE, beam.m_bentUpRatioMax))
+      return false;
+  }
+  return HoldsEndOffsets(stream, beam, named);
 }
 
 }  // namespace
@@ -567,7 +585,7 @@ bool CBeam::ReadMember(CBinaryFile& stream) {
   for (double* value : {&m_wallLoad, &m_bentUpAngle, &m_bentUpRatioMin, &m_bentUpRatioMax, &m_gamaI, &m_gamaJ,
                         &m_endDelta[0][0], &m_endDelta[0][1], &m_endDelta[1][0], &m_endDelta[1][1]})
     ok = ok && stream.ReadDouble(value);
-  if (!ok || !ReadPointLoads(stream, m_pointLoads)) return false;
+  if (!ok || !HoldsLoadsAndEnds(stream, *this) || !ReadPointLoads(stream, m_pointLoads)) return false;
   for (double& value : m_loadValues)
     if (!stream.ReadDouble(&value)) return false;
   if (!m_results.Read(stream)) return false;
@@ -604,5 +622,5 @@ bool CBeam::ReadKeys(const CGpdFile& stream) {
   stream.GetDouble("GAMAJ", &m_gamaJ, 0);
   ReadEndOffsetKeys(*this, stream);
   if (m_nodeIds.size() < 2) m_nodeIds.resize(2, 0);
-  return HoldsSection(stream, *this) && sound;
+  return HoldsSection(stream, *this) && HoldsLoadsAndEnds(stream, *this) && sound;
 }

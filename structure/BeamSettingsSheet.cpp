@@ -197,6 +197,20 @@ BOOL CBeamStaticPage::OnInitDialog() {
   return TRUE;
 }
 
+BOOL CBeamStaticPage::OnKillActive() {
+  // As the strip foundation's: the angle keeps its value when typed as 0 or left empty, the shares are parts of the
+  // whole. An empty wall load or share is read as none.
+  const auto blankIsZero = [](NumberRangeField field) {
+    field.blankIsZero = true;
+    return field;
+  };
+  const NumberRangeField numbers[] = {blankIsZero(SettingsRangeField(IDC_BEAM_WALL_LOAD, WALL_LOAD_RANGE)),
+                                      SettingsRangeField(IDC_BEAM_BENT_UP_ANGLE, BENT_UP_ANGLE_RANGE, true),
+                                      blankIsZero(SettingsRangeField(IDC_BEAM_BENT_UP_MIN, BENT_UP_MIN_RANGE)),
+                                      blankIsZero(SettingsRangeField(IDC_BEAM_BENT_UP_MAX, BENT_UP_MAX_RANGE))};
+  return CheckNumberRanges(this, numbers) && COrvPropertyPage::OnKillActive();
+}
+
 void CBeamStaticPage::OnOK() {
   CBeamSettings& b = g_objectSettings->m_beam;
   b.m_wallLoad = 0;

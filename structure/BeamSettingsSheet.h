@@ -94,6 +94,7 @@ class CBeamStaticPage : public COrvPropertyPage {
   CBeamStaticPage();
 
   BOOL OnInitDialog() override;
+  BOOL OnKillActive() override;
   void OnOK() override;
   void DoDataExchange(CDataExchange* pDX) override;
 

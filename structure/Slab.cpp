@@ -550,11 +550,15 @@ void CSlab::WriteBody(CBinaryFile& stream) const {
 }
 
 template <typename Stream>
-bool CSlab::HoldsThickness(Stream& stream) const {
-  // A structural slab's thickness as a file brings it is held to what its sheet allows; a room's floor is
+bool CSlab::HoldsSheetValues(Stream& stream) const {
+  // A structural slab's thickness and finish load as a file brings them are held to what its sheet allows, and a
+  // floor's live load too; a raft's live load is what the foundation analysis spread over it, and a room's floor is
   // architecture's own.
   if (m_type != SLAB_TYPE_FLOOR && m_type != SLAB_TYPE_RAFT) return true;
-  return HoldStoredValue(stream, GetHandle(), GetKind(), SLAB_THICKNESS_RANGE, m_thickness);
+  return HoldStoredValue(stream, GetHandle(), GetKind(), SLAB_THICKNESS_RANGE, m_thickness) &&
+         HoldStoredValue(stream, GetHandle(), GetKind(), SLAB_FINISH_LOAD_RANGE, m_finishLoad) &&
+         (m_type != SLAB_TYPE_FLOOR ||
+          HoldStoredValue(stream, GetHandle(), GetKind(), SLAB_LIVE_LOAD_RANGE, m_liveLoad));
 }
 
 bool CSlab::ReadBody(CBinaryFile& stream) {
@@ -569,7 +573,7 @@ bool CSlab::ReadBody(CBinaryFile& stream) {
             stream.ReadInt(&m_circleColor) && stream.ReadInt(&m_parameterColor) && stream.ReadInt(&m_deadLoad) &&
             stream.ReadInt(&m_liveLoad) && stream.ReadInt(&m_finishLoad);
   if (ok) m_type = type;
-  if (ok && !HoldsThickness(stream)) return false;
+  if (ok && !HoldsSheetValues(stream)) return false;
   for (double& value : m_rib) ok = ok && stream.ReadDouble(&value);
   for (double& value : m_waffle) ok = ok && stream.ReadDouble(&value);
   for (int32_t* value :
@@ -706,7 +710,7 @@ bool CSlab::ReadKeys(const CGpdFile& stream) {
   stream.GetPoint3("REFL2", &m_referenceLine[1].a, &m_referenceLine[1].b, &m_referenceLine[1].c);
   stream.GetInt("REFP1", &m_referenceMember[0]);
   stream.GetInt("REFP2", &m_referenceMember[1]);
-  return HoldsThickness(stream) && sound;
+  return HoldsSheetValues(stream) && sound;
 }
 
 void CSlab::Write(CBinaryFile* binary, CGpdFile* gpd) {

@@ -239,9 +239,10 @@ class CSlab : public CDrawObject {
                      int32_t typical2);
   void CopySlabTo(CSlab* target) const;
   bool ReadBody(CBinaryFile& stream);
-  // Whether the thickness lies within what the slab's sheet allows; a stream gets the words that refuse it.
+  // Whether the thickness and the loads lie within what the slab's sheet allows; a stream gets the words that refuse
+  // them.
   template <typename Stream>
-  bool HoldsThickness(Stream& stream) const;
+  bool HoldsSheetValues(Stream& stream) const;
   void WriteBody(CBinaryFile& stream) const;
   void WriteGpd(CGpdFile& gpd) const;
   void DrawJoistLines();

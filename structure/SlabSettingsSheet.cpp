@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "foundation/SaturatedCast.h"
 #include "model/DrawingWndModel.h"
 #include "model/ObjectSettings.h"
 #include "model/SettingsRanges.h"
@@ -57,6 +58,15 @@ void StoreIntegers(CWnd* page, const std::vector<IntegerItem>& items) {
   for (const IntegerItem& i : items) *i.value = GetDlgItemIntOr(page, i.item, 0);
 }
 
+// A load as the page's check read it, a number written with a point or an exponent as much as one of digits; the
+// check let through only whole numbers within the load's range, or nothing, which is no load.
+int32_t SlabLoadTyped(CWnd* page, int item) {
+  char text[128] = {};
+  ::GetDlgItemTextA(page->GetSafeHwnd(), item, text, sizeof text);
+  double value = 0;
+  return ReadWholeNumber(text, value) ? SaturatedCast<int32_t>(value) : 0;
+}
+
 int32_t* SlabCounter(CDrawingWnd* window) { return window ? &window->m_nameCounters[COUNTER_SLAB] : nullptr; }
 
 }  // namespace
@@ -90,16 +100,25 @@ BOOL CSlabGeneralPage::OnInitDialog() {
 }
 
 BOOL CSlabGeneralPage::OnKillActive() {
-  // The thickness is held to what a slab can have, as a file's is; an empty field is a thickness of 0.
-  const NumberRangeField thickness[] = {{IDC_SLAB_HEIGHT, SLAB_THICKNESS_RANGE.least, SLAB_THICKNESS_RANGE.most}};
-  return CheckNumberRanges(this, thickness) && COrvPropertyPage::OnKillActive();
+  // The thickness and the loads are held to what a slab can have, as a file's are; an empty field is a thickness of 0
+  // or no load. The loads are whole kilograms a square metre.
+  const auto load = [](int item, const CSettingsRange& range) {
+    NumberRangeField field = SettingsRangeField(item, range);
+    field.blankIsZero = field.whole = true;
+    return field;
+  };
+  const NumberRangeField numbers[] = {{IDC_SLAB_HEIGHT, SLAB_THICKNESS_RANGE.least, SLAB_THICKNESS_RANGE.most},
+                                      load(IDC_SLAB_FINISH_LOAD, SLAB_FINISH_LOAD_RANGE),
+                                      load(IDC_SLAB_LIVE_LOAD, SLAB_LIVE_LOAD_RANGE)};
+  return CheckNumberRanges(this, numbers) && COrvPropertyPage::OnKillActive();
 }
 
 void CSlabGeneralPage::OnOK() {
   CSlabSettings& b = SlabSettingsSheetBlock();
   m_texture.GetTextureName(b.m_texture);
   StoreDecimals(this, {{IDC_SLAB_HEIGHT, &b.m_thickness}, {IDC_SLAB_ELEVATION, &b.m_elevation}});
-  StoreIntegers(this, {{IDC_SLAB_FINISH_LOAD, &b.m_finishLoad}, {IDC_SLAB_LIVE_LOAD, &b.m_liveLoad}});
+  b.m_finishLoad = SlabLoadTyped(this, IDC_SLAB_FINISH_LOAD);
+  b.m_liveLoad = SlabLoadTyped(this, IDC_SLAB_LIVE_LOAD);
   StoreMemberNameField(this, IDC_SLAB_NAME, m_slabName, SlabCounter(m_window), kSlabNameCharacters);
   b.m_color = m_color.GetColorIndex();
   // The check comes back only now: leaving the page for another must not store it before OK.

@@ -438,7 +438,9 @@ void CStripFoundation::WriteFoundation(CBinaryFile& stream) const {
 template <typename Stream>
 bool CStripFoundation::HoldsSizes(Stream& stream) const {
   // A strip foundation's section, level and bent-up bars as a file brings them are held to what its sheet allows:
-  // the grid analysis and the design step through them. A raft's edge, stored alike, has no section of its own.
+  // the grid analysis and the design step through them. A raft's edge, stored alike, has no section of its own; the
+  // offsets of the ends of either from their nodes are held to an end's reach.
+  if (!HoldsEndOffsets(stream, *this, GetKind())) return false;
   if (GetKind() != KIND_STRIP_FOUNDATION) return true;
   const struct {
     const CSettingsRange& range;
@@ -452,9 +454,9 @@ bool CStripFoundation::HoldsSizes(Stream& stream) const {
                {STRIP_STEM_WIDTH_RANGE, m_thickness},
                {STRIP_HEIGHT_RANGE, m_height},
                {STRIP_LEVEL_RANGE, m_elevation},
-               {STRIP_BENT_UP_ANGLE_RANGE, m_bentUpAngle},
-               {STRIP_BENT_UP_MIN_RANGE, m_bentUpShareMin},
-               {STRIP_BENT_UP_MAX_RANGE, m_bentUpShareMax}};
+               {BENT_UP_ANGLE_RANGE, m_bentUpAngle},
+               {BENT_UP_MIN_RANGE, m_bentUpShareMin},
+               {BENT_UP_MAX_RANGE, m_bentUpShareMax}};
   for (const auto& size : sizes)
     if (!HoldStoredValue(stream, GetHandle(), GetKind(), size.range, size.value)) return false;
   return true;

@@ -205,9 +205,9 @@ BOOL CStripFoundationStaticPage::OnInitDialog() {
 
 BOOL CStripFoundationStaticPage::OnKillActive() {
   // The angle keeps its value when typed as 0 or left empty; the shares are parts of the whole.
-  const NumberRangeField numbers[] = {SettingsRangeField(IDC_FOUNDATION_BENT_UP_ANGLE, STRIP_BENT_UP_ANGLE_RANGE, true),
-                                      SettingsRangeField(IDC_FOUNDATION_BENT_UP_MIN, STRIP_BENT_UP_MIN_RANGE),
-                                      SettingsRangeField(IDC_FOUNDATION_BENT_UP_MAX, STRIP_BENT_UP_MAX_RANGE)};
+  const NumberRangeField numbers[] = {SettingsRangeField(IDC_FOUNDATION_BENT_UP_ANGLE, BENT_UP_ANGLE_RANGE, true),
+                                      SettingsRangeField(IDC_FOUNDATION_BENT_UP_MIN, BENT_UP_MIN_RANGE),
+                                      SettingsRangeField(IDC_FOUNDATION_BENT_UP_MAX, BENT_UP_MAX_RANGE)};
   return CheckNumberRanges(this, numbers) && COrvPropertyPage::OnKillActive();
 }
 

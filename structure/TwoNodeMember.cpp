@@ -10,6 +10,8 @@
 #include "model/GraphicsDevice.h"
 #include "model/Node.h"
 #include "model/Project.h"
+#include "model/SettingsRanges.h"
+#include "model/StoredNumbers.h"
 #include "shell/ChildFrame.h"
 #include "shell/MainFrame.h"
 
@@ -97,6 +99,29 @@ void ReadEndOffsetKeys(CDrawObject& member, const CGpdFile& stream) {
   stream.GetDouble("DELTAX1", &member.m_endDelta[1][0], 0);
   stream.GetDouble("DELTAY0", &member.m_endDelta[0][1], 0);
   stream.GetDouble("DELTAY1", &member.m_endDelta[1][1], 0);
+}
+
+namespace {
+
+template <typename Stream>
+bool HoldsEndOffsetsIn(Stream& stream, const CDrawObject& member, int32_t kind) {
+  const CSettingsRange* ranges[2][2] = {{&END_OFFSET_X0_RANGE, &END_OFFSET_Y0_RANGE},
+                                        {&END_OFFSET_X1_RANGE, &END_OFFSET_Y1_RANGE}};
+  for (int end = 0; end < 2; ++end)
+    for (int axis = 0; axis < 2; ++axis)
+      if (!HoldStoredValue(stream, member.GetHandle(), kind, *ranges[end][axis], member.m_endDelta[end][axis]))
+        return false;
+  return true;
+}
+
+}  // namespace
+
+bool HoldsEndOffsets(CBinaryFile& stream, const CDrawObject& member, int32_t kind) {
+  return HoldsEndOffsetsIn(stream, member, kind);
+}
+
+bool HoldsEndOffsets(const CGpdFile& stream, const CDrawObject& member, int32_t kind) {
+  return HoldsEndOffsetsIn(stream, member, kind);
 }
 
 void MarkMemberSplit() {

@@ -6,6 +6,7 @@
 
 #include "foundation/GeometryRecords.h"
 
+class CBinaryFile;
 class CDrawObject;
 class CGpdFile;
 class CGraphicsDevice;
@@ -40,3 +41,8 @@ void DrawBandGrips(CDrawObject& member, const Point2D corners[4]);
 // The GPD keys "DELTAX0", "DELTAX1", "DELTAY0" and "DELTAY1" of the member's end offsets; a missing key reads 0.
 void WriteEndOffsetKeys(const CDrawObject& member, CGpdFile& gpd);
 void ReadEndOffsetKeys(CDrawObject& member, const CGpdFile& stream);
+// Whether the member's end offsets, as a file brought them, lie within the reach of an end from its node
+// (END_OFFSET_X0_RANGE and the rest); the stream takes the words that refuse the first that does not, the record
+// named as one of `kind`.
+bool HoldsEndOffsets(CBinaryFile& stream, const CDrawObject& member, int32_t kind);
+bool HoldsEndOffsets(const CGpdFile& stream, const CDrawObject& member, int32_t kind);

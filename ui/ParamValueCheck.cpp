@@ -125,12 +125,12 @@ bool CheckNumberRanges(CWnd* dialog, const NumberRangeField* fields, size_t coun
     char text[128] = {};
     ::GetDlgItemTextA(window, field.item, text, sizeof text);
     double value = 0;
-    const bool number = ReadWholeNumber(text, value);
-    if (field.keepsNothing) {
-      bool blank = true;
-      for (const char* p = text; *p; ++p) blank = blank && (*p == ' ' || *p == '\t');
-      if (blank || (number && std::fabs(value) <= 1e-7)) continue;
-    }
+    bool number = ReadWholeNumber(text, value);
+    bool blank = true;
+    for (const char* p = text; *p; ++p) blank = blank && (*p == ' ' || *p == '\t');
+    if (field.keepsNothing && (blank || (number && std::fabs(value) <= 1e-7))) continue;
+    if (blank && field.blankIsZero) number = true;
+    if (field.whole && number && value != std::trunc(value)) number = false;
     if (number && value >= field.least && value <= field.most) continue;
     ShowNumberRangeRefused(window, field.label ? std::string(field.label) : ParamFieldLabel(window, field.item),
                            field.least, field.most);

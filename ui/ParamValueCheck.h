@@ -33,14 +33,17 @@ bool CheckParamValues(CWnd* dialog, const ParamValueField (&fields)[N]) {
 }
 
 // A field whose text must be one number within its range. With `keepsNothing` an empty text, or one reading as 0,
-// passes: the dialog keeps the previous value for it. The field is named by `label`, or else by the label written
-// before it in the dialog.
+// passes: the dialog keeps the previous value for it. With `blankIsZero` an empty text stands for 0, as the dialog
+// reads it, and with `whole` the number must be a whole one, for a field the dialog stores as an integer. The field
+// is named by `label`, or else by the label written before it in the dialog.
 struct NumberRangeField {
   int item;
   double least;
   double most;
   bool keepsNothing = false;
   const char* label = nullptr;
+  bool blankIsZero = false;
+  bool whole = false;
 };
 
 // The field held to a setting's range and named by the setting's label; with `keepsNothing` as above. A setting kept

@@ -185,6 +185,19 @@ TEST_F(ModelHelpers, TheColumnHoldingAMemberEndGivesItsNodeAndTheEndPair) {
   EXPECT_EQ(dx, 0);
 }
 
+// An end more than 100 m off the node of the column that holds it is tied to no column: no file could bring its
+// offset back.
+TEST_F(ModelHelpers, AColumnWhoseNodeStandsFurtherOffThanAnEndMayHoldsNoEnd) {
+  auto* column = AddConnected(*window, new CTestColumn(window.get(), {0, 0}, 150), 1);
+  CTestMember* beam = Member(KIND_BEAM, {99, -100}, {120, 0});
+  EXPECT_EQ(FindEndColumnNode(beam, 0), column->GetNode(0)->GetId());
+  EXPECT_EQ(FindEndColumnNode(beam, 1), 0);
+  double dx = 9, dy = 9;
+  GetEndPair(beam, 1, &dx, &dy);
+  EXPECT_EQ(dx, 0);
+  EXPECT_EQ(dy, 0);
+}
+
 TEST_F(ModelHelpers, EndColumnAndAxisNamesComeFromTheMembersNodes) {
   auto* column = AddConnected(*window, new CTestColumn(window.get(), {0, 0}, 0.25), 1);
   column->SetEntityId("S12");

@@ -1,5 +1,6 @@
 // Scenarios of the strip-foundation eccentricity command: the ends projected square onto the drawn line, picking a
-// whole chain or one span with Ctrl, the refused second point, the empty selection and the one undo step.
+// whole chain or one span with Ctrl, the refused second point and the line that sets an end too far off, the empty
+// selection and the one undo step.
 #include "placement/FndDspCommand.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,23 @@ TEST_F(FndDspCommandTest, ASecondPointOnTheFirstIsRefusedAndTheCommandWaits) {
   ClickAt(2, 1);
   EXPECT_EQ(Command(), nullptr);
   ExpectOffsets(foundation, {0, 1, 0, 1}, "after the refusal");
+}
+
+// An end set further off its node than a file may bring it back from is refused, and the command waits for another
+// line: across a foundation 300 m long at 45 degrees its far end would stand 150 m off in each direction.
+TEST_F(FndDspCommandTest, ALineThatSetsAnEndMoreThanAHundredMetresOffIsRefusedAndTheCommandWaits) {
+  CStripFoundation* foundation = AddFoundation({0, 0}, {300, 0});
+  SendCommand(kEccentricity);
+  ClickAt(2, 0);
+  ClickAt(12, -8, MouseButton::Right);
+  ClickAt(0, 0.2);
+  ClickAt(1, 1.2);
+  EXPECT_EQ(Prompt(), "Temel uçları düğümlerinden 100 m'den uzağa kaydırılamaz !");
+  ASSERT_NE(Command(), nullptr);
+  ExpectOffsets(foundation, {0, 0, 0, 0}, "after the refusal");
+  ClickAt(1, 0.2);
+  EXPECT_EQ(Command(), nullptr);
+  ExpectOffsets(foundation, {0, 0.2, 0, 0.2}, "along the foundation");
 }
 
 TEST_F(FndDspCommandTest, OneUndoRestoresEveryOffsetAndAnEmptySelectionStillRecordsItsStep) {

@@ -151,6 +151,78 @@ class ProjectCommands : public orv::testing::AppTest {
     return path;
   }
   int OpenChildren() const { return frame_->childWindows.GetCount(); }
+  // A member of the kind from (0, y) to (5, y), in the plan.
+  static CBeam* AddMember(CDrawingWnd* plan, int32_t kind, int32_t subtype, double y) {
+    auto* beam = new CBeam(plan, kind, subtype);
+    beam->SetNodeXY(0, 0, y);
+    beam->SetNodeXY(1, 5, y);
+    beam->AssignHandle();
+    beam->MakeLeftToRight();
+    beam->AddToWindow(plan, 0);
+    return beam;
+  }
+  static CStripFoundation* AddStrip(CDrawingWnd* plan, double y) {
+    auto* strip = new CStripFoundation(plan, KIND_STRIP_FOUNDATION);
+    strip->SetNodeXY(0, 0, y);
+    strip->SetNodeXY(1, 5, y);
+    strip->AssignHandle();
+    strip->MakeLeftToRight();
+    strip->AddToWindow(plan, 0);
+    return strip;
+  }
+  // A floor slab over the triangle (0, 0), (5, 0), (5, 4), in the plan.
+  static CSlab* AddSlab(CDrawingWnd* plan) {
+    auto* slab = new CSlab(plan, SLAB_TYPE_FLOOR);
+    slab->RemoveNodePoints(slab->GetPointCount());
+    for (const Point2D& p : {Point2D{0, 0}, Point2D{5, 0}, Point2D{5, 4}}) slab->AppendNodePoint(p.x, p.y, 0);
+    slab->AssignHandle();
+    plan->GetObjectTable()->Add(slab);
+    return slab;
+  }
+  // Writes the bytes as the file of the program folder and opens it by the command, the open dialog's or the GPD
+  // one's, expecting the message that refuses it.
+  void OpenRefused(const std::string& name, const Bytes& bytes, UINT command, const std::string& words) {
+    orv::testing::WriteBytes(ProgramPath(name), bytes);
+    ExpectMessageBox(IDOK, words);
+    ChooseFile(WinPath(name));
+    Command(command);
+  }
+  // The GPD text with its line `line` (without the line's end) replaced by `by`; unchanged, and a failure, where it
+  // has no such line.
+  static Bytes GpdLineReplaced(const Bytes& text, const std::string& line, const std::string& by) {
+    Bytes edited = text;
+    const auto where = edited.find(line + "\r\n");
+    if (where == Bytes::npos) {
+      ADD_FAILURE() << "no line " << line;
+      return edited;
+    }
+    return edited.replace(where, line.size(), by);
+  }
+  Bytes SettingsBytes() const {
+    return StreamBytes(ProgramFolder(), [](CBinaryFile& s) { g_objectSettings->Save(s); });
+  }
+  // What a refused file must leave as it was: the open project with its two storeys and their plans, its change mark,
+  // path and title, the file it was saved to, and the settings.
+  struct Kept {
+    CProject* project;
+    std::string path, title, file;
+    Bytes saved, settings;
+  };
+  Kept Keep(const std::string& file) const {
+    CProject* project = GetOpenProject();
+    return {project, project->m_path, Title(), file, ReadBytes(ProgramPath(file)), SettingsBytes()};
+  }
+  void ExpectKept(const Kept& kept) const {
+    EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
+    EXPECT_EQ(GetOpenProject(), kept.project);
+    EXPECT_EQ(kept.project->GetStoryCount(), 2);
+    EXPECT_EQ(OpenChildren(), 2);
+    EXPECT_EQ(kept.project->m_modified, 1);
+    EXPECT_EQ(kept.project->m_path, kept.path);
+    EXPECT_EQ(Title(), kept.title);
+    EXPECT_EQ(ReadBytes(ProgramPath(kept.file)), kept.saved);
+    EXPECT_EQ(SettingsBytes(), kept.settings);
+  }
   // The program's loop body, whose pre-translation feeds the tool tips.
   static void PumpThroughLoop() {
     MSG msg;
@@ -560,25 +632,16 @@ TEST_F(ProjectCommands, AMemberSizeItsSheetRefusesIsRefusedFromAProjectOrGpdFile
   CDrawingWnd* plan = storey->GetWindow();
   // Each size takes a number found nowhere else in the files, which marks its place in them.
   const auto member = [&](int32_t kind, int32_t subtype, double width, double height, double y) {
-    auto* beam = new CBeam(plan, kind, subtype);
-    beam->SetNodeXY(0, 0, y);
-    beam->SetNodeXY(1, 5, y);
+    CBeam* beam = AddMember(plan, kind, subtype, y);
     beam->m_thickness = width;
     beam->m_height = height;
-    beam->AssignHandle();
-    beam->MakeLeftToRight();
-    beam->AddToWindow(plan, 0);
     return beam->GetHandle();
   };
   const int32_t beam = member(KIND_BEAM, BEAM_SUBTYPE_BEAM, 0.2468135, 0.5, 0);
   const int32_t panel = member(KIND_BEAM, BEAM_SUBTYPE_PANEL, 0.2753186, 2.8, 2);
   const int32_t tieBeam = member(KIND_TIE_BEAM, BEAM_SUBTYPE_BEAM, 0.3, 0.6197531, 4);
-  auto* slab = new CSlab(plan, SLAB_TYPE_FLOOR);
-  slab->RemoveNodePoints(slab->GetPointCount());
-  for (const Point2D& p : {Point2D{0, 0}, Point2D{5, 0}, Point2D{5, 4}}) slab->AppendNodePoint(p.x, p.y, 0);
+  CSlab* slab = AddSlab(plan);
   slab->m_thickness = 0.1357924;
-  slab->AssignHandle();
-  plan->GetObjectTable()->Add(slab);
   auto* footing = new CSingleFooting(plan);
   footing->AddNodePoints(3);
   footing->m_heightBySide = 0.3579246;
@@ -592,24 +655,18 @@ TEST_F(ProjectCommands, AMemberSizeItsSheetRefusesIsRefusedFromAProjectOrGpdFile
   polygon->m_anchor = polygon->m_origin = Point2D{1, 1};
   plan->GetObjectTable()->Add(polygon);
   polygon->UpdatePoints();
-  auto* strip = new CStripFoundation(plan, KIND_STRIP_FOUNDATION);
-  strip->SetNodeXY(0, 0, 6);
-  strip->SetNodeXY(1, 5, 6);
+  CStripFoundation* strip = AddStrip(plan, 6);
   strip->m_thickness = 0.5792468;
   strip->m_upperH1 = 0.4135791;
   strip->m_elevation = -1.2345678;
   strip->m_bentUpAngle = 37.1234567;
   strip->m_bentUpShareMax = 0.4567891;
-  strip->AssignHandle();
-  strip->MakeLeftToRight();
-  strip->AddToWindow(plan, 0);
   Command(ID_SAVE_PROJECT);
   ChooseFile(WinPath("tam.gpd"));
   Command(ID_SAVE_GPD);
   const Bytes whole = ReadBytes(ProgramPath("tam.prj")), text = ReadBytes(ProgramPath("tam.gpd"));
   project->m_modified = 1;
-  const std::string path = project->m_path, title = Title();
-  const Bytes settings = StreamBytes(ProgramFolder(), [](CBinaryFile& s) { g_objectSettings->Save(s); });
+  const Kept kept = Keep("tam.prj");
   const struct {
     const char* name;
     double mark;
@@ -651,38 +708,144 @@ TEST_F(ProjectCommands, AMemberSizeItsSheetRefusesIsRefusedFromAProjectOrGpdFile
     ASSERT_NE(damaged.find(mark), Bytes::npos);
     for (size_t at = damaged.find(mark); at != Bytes::npos; at = damaged.find(mark, at + 8))
       std::memcpy(damaged.data() + at, &c.value, 8);
-    orv::testing::WriteBytes(ProgramPath("boy.prj"), damaged);
-    ExpectMessageBox(IDOK, words);
-    ChooseFile(WinPath("boy.prj"));
-    Command(ID_OPEN_PROJECT);
+    OpenRefused("boy.prj", damaged, ID_OPEN_PROJECT, words);
     // The GPD file, from its command.
     if (c.key) {
-      Bytes edited = text;
-      const std::string pair = std::string(c.key) + "=" + CGpdFile::FormatDouble(c.mark) + "\r\n";
-      const auto where = edited.find(pair);
-      ASSERT_NE(where, Bytes::npos) << pair;
-      edited.replace(where, pair.size(), std::string(c.key) + "=" + CGpdFile::FormatDouble(c.value) + "\r\n");
-      orv::testing::WriteBytes(ProgramPath("boy.gpd"), edited);
-      ExpectMessageBox(IDOK, words);
-      ChooseFile(WinPath("boy.gpd"));
-      Command(ID_LOAD_GPD);
+      const std::string key = std::string(c.key) + "=";
+      OpenRefused("boy.gpd",
+                  GpdLineReplaced(text, key + CGpdFile::FormatDouble(c.mark), key + CGpdFile::FormatDouble(c.value)),
+                  ID_LOAD_GPD, words);
     }
-    EXPECT_EQ(orv::testing::PendingMessageBoxAnswers(), 0u);
-    EXPECT_EQ(GetOpenProject(), project);
-    EXPECT_EQ(project->GetStoryCount(), 2);
-    EXPECT_EQ(OpenChildren(), 2);
-    EXPECT_EQ(project->m_modified, 1);
-    EXPECT_EQ(project->m_path, path);
-    EXPECT_EQ(Title(), title);
+    ExpectKept(kept);
     EXPECT_NE(plan->FindObject(c.handle), nullptr);
-    EXPECT_EQ(ReadBytes(ProgramPath("tam.prj")), whole);
-    EXPECT_EQ(StreamBytes(ProgramFolder(), [](CBinaryFile& s) { g_objectSettings->Save(s); }), settings);
   }
   // The files as saved open.
   ExpectMessageBox(IDNO, "Kaydedilsin mi?");
   ChooseFile(WinPath("tam.gpd"));
   Command(ID_LOAD_GPD);
   EXPECT_NE(GetOpenProject()->GetStory(0)->GetWindow()->FindObject(beam), nullptr);
+}
+
+// A slab's loads, a beam's wall load and bent-up bars and a member's end offset outside what their sheets allow, and
+// the same settings of the records new members take theirs from, refuse a project or GPD file with a message that
+// names the record; the open project, its file and the settings stay.
+TEST_F(ProjectCommands, ALoadBentUpBarOrEndOffsetItsSheetRefusesIsRefusedFromAProjectOrGpdFileNamingTheRecord) {
+  InstallStructureLayerServices();
+  SaveTwoStoreyProject("yuk.prj");
+  CProject* project = GetOpenProject();
+  CStory* storey = project->GetStory(0);
+  ASSERT_STREQ(storey->m_name, "1. KAT");
+  CDrawingWnd* plan = storey->GetWindow();
+  // Each value takes a number found nowhere else in the files, which marks its place in them; the slab's loads,
+  // whole numbers, are found by the thickness the record keeps before them.
+  CSlabSettings& slabDefaults = g_objectSettings->m_slab;
+  slabDefaults.m_thickness = 0.1246813;
+  slabDefaults.m_finishLoad = 137;
+  slabDefaults.m_liveLoad = 351;
+  CBeamSettings& beamDefaults = g_objectSettings->m_beam;
+  beamDefaults.m_wallLoad = 1234.5678;
+  beamDefaults.m_bentUpAngle = 41.2345678;
+  beamDefaults.m_bentUpShareMin = 0.2345678;
+  g_designSettings->m_project.m_continuityAngle = 12.3456789;
+  CSlab* slab = AddSlab(plan);
+  slab->m_liveLoad = 4321;
+  slab->m_finishLoad = 8765;
+  CBeam* beam = AddMember(plan, KIND_BEAM, BEAM_SUBTYPE_BEAM, 7);
+  beam->m_wallLoad = 2468.1357;
+  beam->m_bentUpAngle = 37.7654321;
+  beam->m_bentUpRatioMin = 0.3;
+  beam->m_bentUpRatioMax = 0.4567123;
+  beam->m_endDelta[1][0] = 0.0123457;
+  CStripFoundation* strip = AddStrip(plan, 9);
+  strip->m_endDelta[0][1] = -0.0234568;
+  Command(ID_SAVE_PROJECT);
+  ChooseFile(WinPath("yuk.gpd"));
+  Command(ID_SAVE_GPD);
+  const Bytes whole = ReadBytes(ProgramPath("yuk.prj")), text = ReadBytes(ProgramPath("yuk.gpd"));
+  project->m_modified = 1;
+  const Kept kept = Keep("yuk.prj");
+  const auto bytesOf = [](auto value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); };
+  const auto slabLoads = [&](int32_t live, int32_t finish) { return bytesOf(live) + bytesOf(finish); };
+  const auto pair = [](const char* key, double value) {
+    return std::string(key) + "=" + CGpdFile::FormatDouble(value);
+  };
+  const auto named = [](int32_t handle, const char* kind, const char* label, const char* value, const char* range) {
+    return "\nbozuk: \"1. KAT\" katındaki " + std::to_string(handle) + " numaralı " + kind + " kaydında \"" + label +
+           "\" değeri " + value + "; " + range + " arasında olmalı, açılmadı.";
+  };
+  const auto setting = [](const char* label, const char* value, const char* range) {
+    return std::string("\nbozuk: ayarlardaki \"") + label + "\" değeri " + value + "; " + range +
+           " arasında olmalı, açılmadı.";
+  };
+  const struct {
+    const char* name;
+    std::string mark;      // the bytes the project file keeps the value in
+    std::string replaced;  // and the bytes that replace them
+    std::string gpdPair;   // the GPD file's line, where the GPD form carries the value
+    std::string gpdReplaced;
+    std::string words;
+  } cases[] = {
+      {"a slab's finish load below nothing", slabLoads(4321, 8765), slabLoads(4321, -200), "EXTRADEADLOAD=8765",
+       "EXTRADEADLOAD=-200", named(slab->GetHandle(), "Döşeme", "Kaplama G", "-200", "0 ile 10000")},
+      {"a slab's live load of 2^31-1", slabLoads(4321, 8765), slabLoads(2147483647, 8765), "LIVELOAD=4321",
+       "LIVELOAD=2147483647", named(slab->GetHandle(), "Döşeme", "Q", "2147483647", "0 ile 10000")},
+      {"a beam's wall load of a thousand tonnes a metre", bytesOf(2468.1357), bytesOf(1e6), "", "",
+       named(beam->GetHandle(), "Kiriş", "Duvar yükü", "1000000", "0 ile 100000")},
+      {"a beam's wall load below nothing", bytesOf(2468.1357), bytesOf(-325.0), pair("WALLLOAD", 2468.1357),
+       pair("WALLLOAD", -325), named(beam->GetHandle(), "Kiriş", "Duvar yükü", "-325", "0 ile 100000")},
+      {"a beam's bars bent up by nothing", bytesOf(37.7654321), bytesOf(0.0001), "", "",
+       named(beam->GetHandle(), "Kiriş", "Pilye açısı", "0.0001", "1 ile 89")},
+      {"a beam bending up more than all its bars", bytesOf(0.4567123), bytesOf(1.5), "", "",
+       named(beam->GetHandle(), "Kiriş", "Pilye/Toplam max", "1.5", "0 ile 1")},
+      {"a beam's end 10000 km off its node", bytesOf(0.0123457), bytesOf(1e7), pair("DELTAX1", 0.0123457),
+       pair("DELTAX1", 1e7), named(beam->GetHandle(), "Kiriş", "DELTAX1", "10000000", "-100 ile 100")},
+      {"a strip foundation's end 101 m off its node", bytesOf(-0.0234568), bytesOf(-101.0), pair("DELTAY0", -0.0234568),
+       pair("DELTAY0", -101), named(strip->GetHandle(), "S. Temel", "DELTAY0", "-101", "-100 ile 100")},
+      // The records new members take their values from, which the project file keeps and the GPD file does not.
+      {"new slabs' finish load below nothing", bytesOf(0.1246813) + bytesOf(0.0) + bytesOf(0) + bytesOf(137),
+       bytesOf(0.1246813) + bytesOf(0.0) + bytesOf(0) + bytesOf(-200), "", "",
+       setting("Kaplama G", "-200", "0 ile 10000")},
+      {"new slabs' live load of 1e6", bytesOf(137) + bytesOf(0) + bytesOf(351),
+       bytesOf(137) + bytesOf(0) + bytesOf(1000000), "", "", setting("Q", "1000000", "0 ile 10000")},
+      {"new beams' wall load of 1e308", bytesOf(1234.5678), bytesOf(1e308), "", "",
+       setting("Duvar yükü", "1e+308", "0 ile 100000")},
+      {"new beams' bars bent upright", bytesOf(41.2345678), bytesOf(90.0), "", "",
+       setting("Pilye açısı", "90", "1 ile 89")},
+      {"new beams' least bent-up share below nothing", bytesOf(0.2345678), bytesOf(-0.3), "", "",
+       setting("Pilye/Toplam min", "-0.3", "0 ile 1")},
+      {"a continuity angle of 60", bytesOf(12.3456789), bytesOf(60.0), "", "",
+       setting("Arasındaki açı", "60", "0 ile 45")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The project file, from the open dialog; the value where the file keeps it, once.
+    Bytes damaged = whole;
+    const size_t at = damaged.find(c.mark);
+    ASSERT_NE(at, Bytes::npos);
+    ASSERT_EQ(damaged.find(c.mark, at + 1), Bytes::npos);
+    damaged.replace(at, c.mark.size(), c.replaced);
+    OpenRefused("bozukyuk.prj", damaged, ID_OPEN_PROJECT, c.words);
+    // The GPD file, from its command.
+    if (!c.gpdPair.empty())
+      OpenRefused("bozukyuk.gpd", GpdLineReplaced(text, c.gpdPair, c.gpdReplaced), ID_LOAD_GPD, c.words);
+    ExpectKept(kept);
+    EXPECT_EQ(plan->FindObject(beam->GetHandle()), beam);
+    EXPECT_EQ(slab->m_liveLoad, 4321);
+    EXPECT_EQ(beam->m_endDelta[1][0], 0.0123457);
+    EXPECT_EQ(g_designSettings->m_project.m_continuityAngle, 12.3456789);
+  }
+  // The files as saved open.
+  const int32_t beamHandle = beam->GetHandle();
+  ExpectMessageBox(IDNO, "Kaydedilsin mi?");
+  ChooseFile(WinPath("yuk.gpd"));
+  Command(ID_LOAD_GPD);
+  CDrawObject* read = GetOpenProject()->GetStory(0)->GetWindow()->FindObject(beamHandle);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->m_endDelta[1][0], 0.0123457);
+  ChooseFile(WinPath("yuk.prj"));
+  Command(ID_OPEN_PROJECT);
+  ASSERT_NE(GetOpenProject(), nullptr);
+  EXPECT_EQ(g_designSettings->m_project.m_continuityAngle, 12.3456789);
 }
 
 // A storey's level or height that "Kat Genel" refuses, from a project file or a GPD file alike, refuses the file with

@@ -1,6 +1,6 @@
 // "Kiriş Ayarları": the edge offset that follows the width by the alignment, the kept width, depth and bent-up angle,
-// the beam renamed in capitals, the counter the next beam is named by, the texts and fonts pages, Cancel, and the
-// page the sheet reopens on.
+// the wall load and bent-up bars held to their ranges, the beam renamed in capitals, the counter the next beam is
+// named by, the texts and fonts pages, Cancel, and the page the sheet reopens on.
 #include "structure/BeamSettingsSheet.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/ObjectSettings.h"
 #include "resources/shared.h"
@@ -196,6 +197,50 @@ TEST_F(BeamSettingsSheetTest, TheStaticPageKeepsABentUpAngleTypedAsZero) {
     Set(sheet.m_static, IDC_BEAM_BENT_UP_ANGLE, "60");
   });
   EXPECT_EQ(60, Block().m_bentUpAngle);
+}
+
+TEST_F(BeamSettingsSheetTest, TheStaticPageRefusesWhatNoBeamCanCarryNamingTheRangeAndStoresNothing) {
+  struct Field {
+    int id;
+    const char* label;
+    const char* range;
+    const char* beyond;  // a number just past the range's top
+  };
+  const Field fields[] = {{IDC_BEAM_WALL_LOAD, "Duvar yükü", "0 ile 100000", "100001"},
+                          {IDC_BEAM_BENT_UP_ANGLE, "Pilye açısı", "1 ile 89", "90"},
+                          {IDC_BEAM_BENT_UP_MIN, "Pilye/Toplam min", "0 ile 1", "1.5"},
+                          {IDC_BEAM_BENT_UP_MAX, "Pilye/Toplam max", "0 ile 1", "1.5"}};
+  const CBeamSettings before = Block();
+  EXPECT_EQ(IDCANCEL, Run(
+                          nullptr,
+                          [&](CBeamSettingsSheet& sheet) {
+                            sheet.SetActivePage(&sheet.m_static);
+                            orv::testing::PumpUntilIdle();
+                            CPropertyPage& page = sheet.m_static;
+                            for (const Field& field : fields) {
+                              std::vector<const char*> typed = {"-1", "1e308", "iki", "0.2-1", field.beyond};
+                              // An angle of 0.0001 bends the bars up by nothing that a bar can be bent by.
+                              if (field.id == IDC_BEAM_BENT_UP_ANGLE) typed.push_back("0.0001");
+                              orv::testing::ExpectFieldRefuses(sheet, page, field.id, field.label, field.range, typed);
+                            }
+                          },
+                          false));
+  EXPECT_EQ(before.m_wallLoad, Block().m_wallLoad);
+  EXPECT_EQ(before.m_bentUpAngle, Block().m_bentUpAngle);
+  EXPECT_EQ(before.m_bentUpShareMin, Block().m_bentUpShareMin);
+  EXPECT_EQ(before.m_bentUpShareMax, Block().m_bentUpShareMax);
+  // The ends of the ranges are taken.
+  Run(nullptr, [&](CBeamSettingsSheet& sheet) {
+    sheet.SetActivePage(&sheet.m_static);
+    Set(sheet.m_static, IDC_BEAM_WALL_LOAD, "100000");
+    Set(sheet.m_static, IDC_BEAM_BENT_UP_ANGLE, "89");
+    Set(sheet.m_static, IDC_BEAM_BENT_UP_MIN, "0");
+    Set(sheet.m_static, IDC_BEAM_BENT_UP_MAX, "1");
+  });
+  EXPECT_EQ(100000, Block().m_wallLoad);
+  EXPECT_EQ(89, Block().m_bentUpAngle);
+  EXPECT_EQ(0, Block().m_bentUpShareMin);
+  EXPECT_EQ(1, Block().m_bentUpShareMax);
 }
 
 TEST_F(BeamSettingsSheetTest, CancelLeavesTheBlockTheNameAndTheCounterAsTheyWere) {

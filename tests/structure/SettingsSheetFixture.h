@@ -1,14 +1,16 @@
-// What the settings sheet tests share: a sheet run modally over the base storey's plan with a script, and the
-// reading, typing and clicking of its pages' items.
+// What the settings sheet tests share: a sheet run modally over the base storey's plan with a script, the reading,
+// typing and clicking of its pages' items, and a field's refusal.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/testing/Input.h"
 #include "platform/testing/ModalScript.h"
+#include "platform/testing/PlatformTest.h"
 #include "tests/shell/DrawingWindowsFixture.h"
 
 namespace orv::testing {
@@ -48,5 +50,28 @@ class SettingsSheetTest : public DrawingWindowsTest {
 
   CDrawingWnd* plan_ = nullptr;
 };
+
+// Types each text into the page's field and presses the sheet's OK: the sheet stays open, the message that refuses
+// the field, naming its label and its range ("0 ile 1"), is shown once, and the field keeps the focus; the field then
+// shows again what it showed.
+inline void ExpectFieldRefuses(CPropertySheet& sheet, CPropertyPage& page, int id, const std::string& label,
+                               const std::string& range, const std::vector<const char*>& texts) {
+  const HWND field = ::GetDlgItem(page.m_hWnd, id);
+  char shown[256] = {};
+  ::GetWindowTextA(field, shown, sizeof shown);
+  for (const char* text : texts) {
+    SCOPED_TRACE(label + ": " + text);
+    ::SetWindowTextA(field, text);
+    const size_t boxes = MessageBoxes().size();
+    ExpectMessageBox(IDOK, label + " alanındaki değer geçersiz.\nDeğer " + range + " arasında bir sayı olmalı.");
+    sheet.PressButton(PSBTN_OK);
+    PumpUntilIdle();
+    ASSERT_TRUE(::IsWindow(sheet.m_hWnd));
+    EXPECT_EQ(boxes + 1, MessageBoxes().size());
+    EXPECT_EQ(0u, PendingMessageBoxAnswers());
+    EXPECT_EQ(field, ::GetFocus());
+  }
+  ::SetWindowTextA(field, shown);
+}
 
 }  // namespace orv::testing

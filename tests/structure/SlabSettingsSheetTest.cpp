@@ -1,6 +1,6 @@
 // "Döşeme Ayarları": the finite-element width's keep rule and default, the name of an edited slab in capitals and
 // the counter of new ones with its filtered field, the label switch reaching a slab, every page's fields stored at
-// their places in the record's bytes, and Cancel.
+// their places in the record's bytes, the loads held to their range, and Cancel.
 #include "structure/SlabSettingsSheet.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +184,49 @@ TEST_F(SlabSettingsSheetTest, EveryPageStoresItsFieldsAtTheirPlacesInTheRecord) 
   EXPECT_STREQ("Arial", reinterpret_cast<const char*>(&image[52 + 28]));
   EXPECT_EQ(0, image[383]) << "draw RC strips";
   EXPECT_EQ(0, image[391]) << "DRAWTEXT";
+}
+
+TEST_F(SlabSettingsSheetTest, TheLoadsRefuseWhatNoFloorCarriesNamingTheirRangeAndStoreNothing) {
+  struct Field {
+    int id;
+    const char* label;
+  };
+  const Field fields[] = {{IDC_SLAB_FINISH_LOAD, "Kaplama G"}, {IDC_SLAB_LIVE_LOAD, "Q"}};
+  Block().m_finishLoad = 150;
+  Block().m_liveLoad = 200;
+  const std::vector<BYTE> before = WriteSettingsImage(Block());
+  EXPECT_EQ(IDCANCEL, Run(
+                          nullptr,
+                          [&](CSlabSettingsSheet& sheet) {
+                            // The sheet opens on the page shown last.
+                            sheet.SetActivePage(&sheet.m_general);
+                            orv::testing::PumpUntilIdle();
+                            CPropertyPage& page = sheet.m_general;
+                            // A fraction of a kilogram, which the whole-numbered record cannot keep, too.
+                            for (const Field& field : fields)
+                              orv::testing::ExpectFieldRefuses(sheet, page, field.id, field.label, "0 ile 10000",
+                                                               {"-200", "1e308", "iki", "0.2-1", "10001", "150.5"});
+                          },
+                          false));
+  EXPECT_EQ(before, WriteSettingsImage(Block()));
+  // Within the range a load is taken as the check read it, written with an exponent or a point as well; an empty
+  // field is no load.
+  const struct {
+    const char* finish;
+    const char* live;
+    int32_t finishStored;
+    int32_t liveStored;
+  } taken[] = {{"0", "10000", 0, 10000}, {"1e3", "250.0", 1000, 250}, {" 175 ", "", 175, 0}};
+  for (const auto& t : taken) {
+    SCOPED_TRACE(t.finish);
+    Run(nullptr, [&](CSlabSettingsSheet& sheet) {
+      sheet.SetActivePage(&sheet.m_general);
+      Set(sheet.m_general, IDC_SLAB_FINISH_LOAD, t.finish);
+      Set(sheet.m_general, IDC_SLAB_LIVE_LOAD, t.live);
+    });
+    EXPECT_EQ(t.finishStored, Block().m_finishLoad);
+    EXPECT_EQ(t.liveStored, Block().m_liveLoad);
+  }
 }
 
 TEST_F(SlabSettingsSheetTest, CancelLeavesTheRecordAndTheCounter) {

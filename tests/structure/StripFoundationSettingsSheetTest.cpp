@@ -20,6 +20,7 @@
 #include "resources/structure.h"
 #include "structure/StripFoundation.h"
 #include "tests/shell/DrawingWindowsFixture.h"
+#include "tests/structure/SettingsSheetFixture.h"
 
 namespace {
 
@@ -240,24 +241,9 @@ TEST_F(StripFoundationSettingsSheetTest, EveryNumberRefusesWhatNoFoundationCanHa
                                                                    : static_cast<CPropertyPage&>(sheet.m_general);
                               sheet.SetActivePage(&page);
                               orv::testing::PumpUntilIdle();
-                              const std::string shown = Text(page, field.id);
                               std::vector<const char*> typed = {field.negative, "1e308", "iki", "0.2-1"};
                               if (!field.zeroTaken) typed.push_back("0");
-                              for (const char* text : typed) {
-                                SCOPED_TRACE(std::string(field.label) + ": " + text);
-                                Set(page, field.id, text);
-                                const size_t boxes = MessageBoxes().size();
-                                ExpectMessageBox(IDOK, std::string(field.label) +
-                                                           " alanındaki değer geçersiz.\nDeğer " + field.range +
-                                                           " arasında bir sayı olmalı.");
-                                sheet.PressButton(PSBTN_OK);
-                                orv::testing::PumpUntilIdle();
-                                ASSERT_TRUE(::IsWindow(sheet.m_hWnd));
-                                EXPECT_EQ(boxes + 1, MessageBoxes().size());
-                                EXPECT_EQ(0u, orv::testing::PendingMessageBoxAnswers());
-                                EXPECT_EQ(Item(page, field.id), ::GetFocus());
-                              }
-                              Set(page, field.id, shown);
+                              orv::testing::ExpectFieldRefuses(sheet, page, field.id, field.label, field.range, typed);
                             }
                           },
                           false));

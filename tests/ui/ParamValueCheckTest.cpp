@@ -178,6 +178,50 @@ TEST_F(ParamValueCheck, AFieldOutsideItsRangeOrNoNumberIsRefusedWithTheRangeAndT
   }
 }
 
+// A field the dialog reads as 0 when it is empty passes empty where 0 lies in its range, and one the dialog stores as
+// a whole number refuses a fraction, with the same message as a number outside the range.
+TEST_F(ParamValueCheck, AnEmptyFieldMayStandForZeroAndAWholeNumberFieldRefusesAFraction) {
+  Child("Static", "&Duvar yükü :", -1);
+  const HWND load = Child("Edit", "", 100);
+  Child("Static", "&Q  :", -1);
+  const HWND live = Child("Edit", "", 101);
+  NumberRangeField fields[] = {{100, 0.0, 100000.0}, {101, 0.0, 10000.0}};
+  fields[0].blankIsZero = true;
+  fields[1].blankIsZero = fields[1].whole = true;
+  const std::string loadRefused =
+      "Duvar yükü alanındaki değer geçersiz.\nDeğer 0 ile 100000 arasında bir sayı olmalı.";
+  const std::string liveRefused = "Q alanındaki değer geçersiz.\nDeğer 0 ile 10000 arasında bir sayı olmalı.";
+  const struct {
+    const char* load;
+    const char* live;
+    HWND refused;
+    const std::string* message;
+  } cases[] = {
+      {"", "", nullptr, nullptr},           {"  ", "200", nullptr, nullptr},      {"325.5", "2e2", nullptr, nullptr},
+      {"-1", "", load, &loadRefused},       {"", "150.5", live, &liveRefused},    {"", "1e308", live, &liveRefused},
+      {"", "iki", live, &liveRefused},      {"", "0.2-1", live, &liveRefused},    {"", "-200", live, &liveRefused},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.load) + " " + c.live);
+    SetWindowTextA(load, c.load);
+    SetWindowTextA(live, c.live);
+    orv::testing::Headless().Clear();
+    if (c.refused) ExpectMessageBox(IDOK, *c.message);
+    EXPECT_EQ(c.refused == nullptr, CheckNumberRanges(&dialog_, fields));
+    EXPECT_EQ(c.refused ? 1u : 0u, MessageBoxes().size());
+    if (c.refused) {
+      EXPECT_EQ(c.refused, GetFocus());
+    }
+  }
+  // Without the rule an empty field is no number.
+  fields[0].blankIsZero = false;
+  SetWindowTextA(load, "");
+  SetWindowTextA(live, "");
+  orv::testing::Headless().Clear();
+  ExpectMessageBox(IDOK, loadRefused);
+  EXPECT_FALSE(CheckNumberRanges(&dialog_, fields));
+}
+
 namespace {
 
 // The one-line input box answered from the test.
