@@ -2,9 +2,11 @@
 // stirrups with their legs; the web bars of strip foundations and the default bars of slender walls.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "design/Bars.h"
 #include "design/Rules.h"
+#include "foundation/SaturatedCast.h"
 #include "model/DesignSettings.h"
 #include "model/ObjectKinds.h"
 #include "structure/Beam.h"
@@ -19,6 +21,13 @@ constexpr int32_t kDiameters[] = {8, 10, 12, 14, 16, 18, 20, 22};
 constexpr double NO_SELECTION = 1.7e200;
 // A best excess above this means nothing was admissible.
 constexpr double FAILED_EXCESS = 1e5;
+// No width a member's bars spread over takes this many bars: a count beyond it, or no number, comes from a steel
+// figure no section carries, or a spacing of next to nothing.
+constexpr int32_t kMostBarsInWidth = 100000;
+
+// The count of bars of `area` that `steel` asks (truncated), when it lies within what a width may take; beyond that
+// only the least counts are tried, which then fail.
+std::optional<int32_t> BarsAsked(double steel, double area) { return BarCountWithinReach(steel / area); }
 
 double BarSelectionTolerance(double b) { return (std::fabs(b) + 1) * 1e-7; }
 
@@ -36,19 +45,27 @@ bool Fits(int32_t n, int32_t d, double width, double clear) {
 
 }  // namespace
 
+std::optional<int32_t> BarCountWithinReach(double count) {
+  const std::optional<int32_t> whole = CheckedCast<int32_t>(count);
+  if (!whole || *whole > kMostBarsInWidth) return std::nullopt;
+  return whole;
+}
+
 bool SelectBars(int32_t minCount, int32_t maxCount, double width, double required, double minClear, const CBarRow& row,
                 int32_t& count, int32_t& diameter) {
+  // No count of bars covers an infinite steel.
+  if (!std::isfinite(required)) return false;
   double best = NO_SELECTION;
   int32_t bestCount = 0, bestDiameter = 0;
   for (int32_t d : kDiameters) {
     if (!row.Allows(d)) continue;
     const double area = BarArea(d);
     const double clear = ClearDistance(minClear, d, d);
-    const auto n = static_cast<int32_t>(required / area);
     int32_t candidates[3] = {minCount, 0, 0};
     int32_t k = 1;
-    for (int32_t c : {n, n + 1})
-      if (c >= minCount && c <= maxCount) candidates[k++] = c;
+    if (const std::optional<int32_t> n = BarsAsked(required, area))
+      for (int32_t c : {*n, *n + 1})
+        if (c >= minCount && c <= maxCount) candidates[k++] = c;
     for (int32_t i = 0; i < k; ++i) {
       const int32_t c = candidates[i];
       if (!Fits(c, d, width, clear) || c * area < required - BarSelectionTolerance(required)) continue;
@@ -69,6 +86,7 @@ bool SelectBars(int32_t minCount, int32_t maxCount, double width, double require
 bool SelectBarPair(int32_t maxStep, int32_t minCount1, double width, double required, double minClear, double shareLow,
                    double shareHigh, int32_t minCount2, const CBarRow& row1, const CBarRow& row2, int32_t& count1,
                    int32_t& diameter1, int32_t& count2, int32_t& diameter2) {
+  if (!std::isfinite(required)) return false;
   const double g = (shareLow + shareHigh) / 2;
   const double low = shareLow - BarSelectionTolerance(shareLow), high = shareHigh + BarSelectionTolerance(shareHigh);
   double best = NO_SELECTION;
@@ -79,10 +97,13 @@ bool SelectBarPair(int32_t maxStep, int32_t minCount1, double width, double requ
       if (!row2.Allows(d2) || std::abs(d1 - d2) / 2 > maxStep) continue;
       const double a1 = BarArea(d1), a2 = BarArea(d2);
       const double clear = ClearDistance(minClear, d1, d2);
-      const auto n1 = static_cast<int32_t>(g * required / a1);
-      const auto n2 = static_cast<int32_t>((1 - g) * required / a2);
-      const int32_t candidates[5][2] = {{minCount1, minCount2}, {n1, n2}, {n1, n2 + 1}, {n1 + 1, n2}, {n1 + 1, n2 + 1}};
-      for (const auto& c : candidates) {
+      const std::optional<int32_t> n1 = BarsAsked(g * required, a1), n2 = BarsAsked((1 - g) * required, a2);
+      // Without both counts within reach only the least counts are tried.
+      const int32_t tried = n1 && n2 ? 5 : 1;
+      const int32_t m = tried > 1 ? *n1 : 0, n = tried > 1 ? *n2 : 0;
+      const int32_t candidates[5][2] = {{minCount1, minCount2}, {m, n}, {m, n + 1}, {m + 1, n}, {m + 1, n + 1}};
+      for (int32_t i = 0; i < tried; ++i) {
+        const auto& c = candidates[i];
         const int32_t m1 = c[0], m2 = c[1];
         if (m1 < minCount1 || m2 < minCount2 || m1 + m2 < 1) continue;
         // A single bar fits whenever the width exceeds its diameter.
@@ -117,10 +138,13 @@ bool SelectStirrups(const CBarRow& row, int32_t& legs, double required, double m
     for (int32_t d : kDiameters) {
       if (!row.Allows(d)) continue;
       const double s = n * 3.1415926536 * (d / 2.0) * (d / 2.0) * 0.01 / required;
-      if (minSpacing <= s && s <= maxSpacing) {
+      // A spacing of no whole centimetre, or of more than an integer holds, is out of reach as one outside the
+      // limits is.
+      const std::optional<int32_t> rounded = CheckedCast<int32_t>(std::round(s));
+      if (minSpacing <= s && s <= maxSpacing && rounded && *rounded > 0) {
         legs = n;
         diameter = d;
-        spacing = static_cast<int32_t>(std::lround(s));
+        spacing = *rounded;
         return true;
       }
     }
@@ -184,8 +208,8 @@ void RebarDefaults(const CDrawObject* member, int32_t& diameter, int32_t& spacin
   else
     t = member->m_thickness * 100;
   if (IsBelowWallCriticalHeight(member))
-    spacing = t / 2 < 10 ? static_cast<int32_t>(t / 2) : 10;
+    spacing = t / 2 < 10 ? SaturatedCast<int32_t>(t / 2) : 10;
   else
-    spacing = t < 20 ? static_cast<int32_t>(t) : 20;
+    spacing = t < 20 ? SaturatedCast<int32_t>(t) : 20;
   diameter = 8;
 }

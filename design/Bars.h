@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct CBarRow;
@@ -176,6 +177,10 @@ bool SelectLayeredBars(int32_t minCount, int32_t maxCount, double layerWidth, do
 struct CRebarRecord;
 void SelectSpanMainBars(bool bent, double layerWidth, double required, double shareLow, double shareHigh,
                         const CBarRow& straightRow, const CBarRow& bentRow, CRebarRecord& bars);
+
+// A count of bars worked out as a number (a steel over a bar's area, a width over a spacing), truncated, when no more
+// than any member's width takes; nothing for a count beyond that or no number, on which the selection fails.
+std::optional<int32_t> BarCountWithinReach(double count);
 
 // Selection kernels. Widths and clear distances are in m, areas in cm2, stirrup spacings in cm; only the even
 // diameters 8 to 22 of a row are offered, and an empty row always fails. Bars are kept at least 2 cm and one

@@ -2,6 +2,7 @@
 // bar over a support is shared with the neighbour across it so that it is counted once.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "analysis/FoundationChecks.h"
 #include "design/Bars.h"
@@ -12,6 +13,7 @@
 #include "design/Section.h"
 #include "design/Tolerant.h"
 #include "foundation/ObjectSetWalk.h"
+#include "foundation/SaturatedCast.h"
 #include "model/DesignSettings.h"
 #include "model/DrawingWndModel.h"
 #include "model/ObjectKinds.h"
@@ -96,11 +98,13 @@ void SelectSupportExtra(CBeam& beam, int32_t end, double required, double provid
   const double width = BeamSupportBarWidth(beam, end) - 2 * Family(beam).m_cover / 100;
   int32_t count = 0, diameter = 0, layers = 0;
   if (!SelectLayeredBars(1, Settings().m_project.m_maxAdditionalBars, width, extra, row, count, diameter, layers)) {
-    // Nothing fits: the thickest bars the row allows, as many as the steel asks.
+    // Nothing fits: the thickest bars the row allows, as many as the steel asks, or none for a steel no bars cover.
     diameter = 8;
     for (int32_t d = 0; d < BAR_ROW_SIZE; ++d)
       if (row.Allows(d)) diameter = d;
-    count = static_cast<int32_t>(std::ceil(extra / BarArea(diameter)));
+    const std::optional<int32_t> asked = BarCountWithinReach(std::ceil(extra / BarArea(diameter)));
+    count = asked.value_or(0);
+    if (!asked) diameter = 0;
   }
   StoreGroup(beam, diameterIndex, diameter, count, layers);
 }
@@ -216,12 +220,17 @@ void SelectBeamSpanTopBars(CBeam& beam) {
   slot.m_companion = steel;
   if (UserEdited(beam)) return;
   SelectTopSpanBars(beam, steel);
-  // Across the web the top bars stand no further apart than the settings' largest spacing.
+  // Across the web the top bars stand no further apart than the settings' largest spacing; a spacing so small that
+  // no web takes the bars it asks fails the selection.
   const CBeamDesignSettings& family = Family(beam);
-  const auto least = static_cast<int32_t>(
-      std::floor((beam.m_thickness * 100 - 2 * family.m_cover) / family.m_maxAssemblySpacing + 1));
+  const std::optional<int32_t> least = BarCountWithinReach(
+      std::max(0.0, std::floor((beam.m_thickness * 100 - 2 * family.m_cover) / family.m_maxAssemblySpacing + 1)));
+  if (!least) {
+    StoreGroup(beam, CRebarRecord::THROUGH_DIAMETER, 0, 0, MAX_BAR_LAYERS + 1);
+    return;
+  }
   int32_t& count = BeamBarsField(beam, CRebarRecord::THROUGH_COUNT);
-  if (BeamBarsField(beam, CRebarRecord::THROUGH_DIAMETER) != 0 && count < least) count = least;
+  if (BeamBarsField(beam, CRebarRecord::THROUGH_DIAMETER) != 0 && count < *least) count = *least;
 }
 
 // Support bars
@@ -332,7 +341,7 @@ void CalcBeamCapacityShear(CBeam& beam, CBeamShearReport* report) {
     diameter = 0;
     for (int32_t dd = 0; dd < BAR_ROW_SIZE && diameter == 0; ++dd)
       if (family.m_stirrups.Allows(dd)) diameter = dd;
-    spacing = diameter != 0 ? static_cast<int32_t>(family.m_maxStirrupSpacing) : 0;
+    spacing = diameter != 0 ? SaturatedCast<int32_t>(family.m_maxStirrupSpacing) : 0;
   }
   double limited = spacing / 100.0;
   if (spacing != 0) LimitBeamConfinementSpacing(beam, limited);

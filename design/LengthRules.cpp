@@ -15,6 +15,7 @@
 #include "foundation/GeometryRecords.h"
 #include "foundation/Intersections.h"
 #include "foundation/PolygonOps.h"
+#include "foundation/SaturatedCast.h"
 #include "model/DesignSettings.h"
 #include "model/ElementMeasures.h"
 #include "model/ModelHelpers.h"
@@ -411,7 +412,12 @@ namespace {
 // Positions at or beyond this one name a later span of the chain.
 constexpr double LATER_SPAN_POSITION = 999.9998999;
 
-int32_t SpanNumberOf(double position) { return static_cast<int32_t>(std::floor(position * 0.001)) + 1; }
+// A chain has no more spans than its walks go through; a position beyond names its last.
+constexpr int32_t kMostChainSpans = 10000;
+
+int32_t SpanNumberOf(double position) {
+  return std::clamp(SaturatedCast<int32_t>(std::floor(position * 0.001)), 0, kMostChainSpans - 1) + 1;
+}
 
 }  // namespace
 

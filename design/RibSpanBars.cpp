@@ -12,6 +12,7 @@
 #include "design/Rules.h"
 #include "design/Tolerant.h"
 #include "foundation/LinkedList.h"
+#include "foundation/SaturatedCast.h"
 #include "model/DesignSettings.h"
 #include "model/ElementMeasures.h"
 #include "model/Project.h"
@@ -221,7 +222,7 @@ void CRibSpan::DesignShear(CRibShearReport* report) {
     diameter = 0;
     for (int32_t dd = 0; dd < BAR_ROW_SIZE && diameter == 0; ++dd)
       if (joist.m_stirrups.Allows(dd)) diameter = dd;
-    spacing = static_cast<int32_t>(joist.m_maxStirrupSpacing);
+    spacing = SaturatedCast<int32_t>(joist.m_maxStirrupSpacing);
   }
   Field(*this, CRebarRecord::STIRRUP_DIAMETER) = diameter;
   Field(*this, CRebarRecord::STIRRUP_SPACING) = spacing;

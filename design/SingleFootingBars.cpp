@@ -1,4 +1,6 @@
 // The bars of a single footing: in each direction a diameter and a count spread over the footing's side.
+#include <optional>
+
 #include "design/Bars.h"
 #include "design/CurrentSettings.h"
 #include "design/Rules.h"
@@ -14,7 +16,7 @@ constexpr int32_t kFirstDiameter = 8, kLastDiameter = 22;
 
 // The bars for the steel (cm2 per metre) across a side of the length (m): the first diameter whose spacing between
 // the bars lies within the settings' spacings, with one bar more than the steel asks; when none does, the thinnest
-// diameter at the largest spacing; none without an enabled diameter.
+// diameter at the largest spacing; none without an enabled diameter, nor for a count beyond any footing's.
 void SelectSideBars(const CFootingDesignSettings& settings, double length, double steel, int32_t& diameter,
                     int32_t& count) {
   diameter = count = 0;
@@ -28,14 +30,19 @@ void SelectSideBars(const CFootingDesignSettings& settings, double length, doubl
     if (!(n > 0)) continue;
     const double spacing = clear / n;
     if (AtLeast(spacing, least) && AtLeast(most, spacing)) {
+      // A steel asking more bars than a footing takes is a selection that fails: no bars.
+      const std::optional<int32_t> bars = BarCountWithinReach(n + 1);
+      if (!bars) return;
       diameter = d;
-      count = static_cast<int32_t>(n + 1);
+      count = *bars;
       return;
     }
   }
   if (thinnest == 0 || !(most > 0)) return;
+  const std::optional<int32_t> bars = BarCountWithinReach(length / most);
+  if (!bars) return;
   diameter = thinnest;
-  count = static_cast<int32_t>(length / most);
+  count = *bars;
 }
 
 }  // namespace

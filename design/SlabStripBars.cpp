@@ -6,6 +6,7 @@
 #include "design/Bars.h"
 #include "design/Rules.h"
 #include "design/Tolerant.h"
+#include "foundation/SaturatedCast.h"
 #include "model/DesignSettings.h"
 #include "structure/ClearSpans.h"
 #include "structure/Slab.h"
@@ -29,7 +30,8 @@ constexpr double kFallbackSpacing = 25, kBentFallbackSpacing = 50;
 bool AtMost(double a, double b) { return AtLeast(b, a); }
 
 // The spacing limits (cm) of the slab: its settings' spacings and the depth limit, the thickness factor times the
-// slab's thickness.
+// slab's thickness. Doubled for bent-up bars they may pass what the bar record's integers hold, which then keep their
+// largest.
 struct Limits {
   double least = 0, most = 0, depth = 0;
 };
@@ -92,12 +94,12 @@ void SelectSupportBars(CSlab& slab, CSlabStrip& strip, int32_t place) {
     // The largest diameter that qualifies is kept.
     if (AtLeast(s, limits.least) && AtMost(s, limits.most) && AtMost(s, limits.depth)) {
       diameter = d;
-      spacing = static_cast<int32_t>(s);
+      spacing = SaturatedCast<int32_t>(s);
     }
   }
   if (diameter == 0) {
     diameter = SmallestDiameter(settings.m_bars);
-    spacing = diameter != 0 ? static_cast<int32_t>(limits.most) : 0;
+    spacing = diameter != 0 ? SaturatedCast<int32_t>(limits.most) : 0;
   }
   SetZone(strip, zone, diameter, spacing);
 
@@ -148,13 +150,13 @@ void SelectSlabStripSpanBars(CSlab& slab, CSlabStrip& strip) {
     const double s = 100 * factor * BarArea(d) / required;
     if (!AtLeast(s, limits.least)) continue;
     if (AtMost(s, limits.most) && AtMost(s, limits.depth)) {
-      SetZone(strip, kSpanZone, d, static_cast<int32_t>(s));
+      SetZone(strip, kSpanZone, d, SaturatedCast<int32_t>(s));
       return;
     }
   }
   const int32_t diameter = SmallestDiameter(row);
   const double spacing = std::min({pairs ? kBentFallbackSpacing : kFallbackSpacing, limits.most, limits.depth});
-  SetZone(strip, kSpanZone, diameter, diameter != 0 ? static_cast<int32_t>(spacing) : 0);
+  SetZone(strip, kSpanZone, diameter, diameter != 0 ? SaturatedCast<int32_t>(spacing) : 0);
 }
 
 void SelectSlabStripStartBars(CSlab& slab, CSlabStrip& strip) { SelectSupportBars(slab, strip, kStart); }

@@ -3,6 +3,7 @@
 // the flange's transverse bars from the soil pressures under each flange.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "analysis/FoundationChecks.h"
 #include "design/Bars.h"
@@ -11,6 +12,7 @@
 #include "design/Rules.h"
 #include "design/Section.h"
 #include "design/Tolerant.h"
+#include "foundation/SaturatedCast.h"
 #include "model/DesignSettings.h"
 #include "model/Project.h"
 #include "structure/LoadCases.h"
@@ -108,9 +110,13 @@ void SelectSupportExtra(CStripFoundation& strip, double width, double required, 
   const CBarRow& row = Foundation().m_additionalBars;
   int32_t count = 0, diameter = 0, layers = 0;
   if (!SelectLayeredBars(1, 9999, width, extra, row, count, diameter, layers)) {
-    // Nothing fits: the thickest bars the row allows, as many as the steel asks; none without a diameter.
+    // Nothing fits: the thickest bars the row allows, as many as the steel asks; none without a diameter, nor for a
+    // steel no bars cover.
     diameter = LargestEnabled(row);
-    count = diameter != 0 ? static_cast<int32_t>(std::ceil(extra / BarArea(diameter))) : 0;
+    const std::optional<int32_t> asked =
+        diameter != 0 ? BarCountWithinReach(std::ceil(extra / BarArea(diameter))) : std::nullopt;
+    count = asked.value_or(0);
+    if (!asked) diameter = 0;
   }
   StoreGroup(strip, diameterIndex, diameter, count, layers);
 }
@@ -220,10 +226,16 @@ void CStripFoundation::SelectSpanBarsOtherFace() {
   const CFoundationDesignSettings& foundation = Foundation();
   int32_t count = 0, diameter = 0, layers = 0;
   SelectLayeredBars(2, 9999, LayerWidth(*this), steel, foundation.m_assemblyBars, count, diameter, layers);
-  // Across the web the bars stand no further apart than the settings' largest spacing.
-  const auto least = static_cast<int32_t>(
-      std::floor((m_thickness * 100 - 2 * foundation.m_cover) / foundation.m_maxAssemblySpacing + 1));
-  if (diameter != 0 && count < least) count = least;
+  // Across the web the bars stand no further apart than the settings' largest spacing; a spacing so small that no
+  // web takes the bars it asks fails the selection.
+  const std::optional<int32_t> least = BarCountWithinReach(
+      std::max(0.0, std::floor((m_thickness * 100 - 2 * foundation.m_cover) / foundation.m_maxAssemblySpacing + 1)));
+  if (!least) {
+    diameter = count = 0;
+    layers = MAX_BAR_LAYERS + 1;
+  } else if (diameter != 0 && count < *least) {
+    count = *least;
+  }
   StoreGroup(*this, CRebarRecord::THROUGH_DIAMETER, diameter, count, layers);
 }
 
@@ -359,7 +371,8 @@ void CStripFoundation::DesignSpan() {
     const double s = 100 * BarArea(d) / required;
     if (AtLeast(s, least) && AtLeast(most, s)) {
       diameter = d;
-      spacing = static_cast<int32_t>(s);
+      // Within the tolerance a spacing may pass the largest a setting holds by a little.
+      spacing = SaturatedCast<int32_t>(s);
     }
   }
   if (diameter == 0) {

@@ -6,6 +6,7 @@
 #include "design/Rules.h"
 #include "design/Runs.h"
 #include "foundation/ObjectSetWalk.h"
+#include "foundation/SaturatedCast.h"
 #include "model/DesignSettings.h"
 #include "model/DrawingWndModel.h"
 #include "model/ObjectKinds.h"
@@ -71,7 +72,7 @@ void SelectTieBeamBars(CBeam& tieBeam) {
   v[CRebarRecord::BOTTOM_ROWS] = v[CRebarRecord::THROUGH_ROWS] = layers;
   v[CRebarRecord::STIRRUP_DIAMETER] = kTieStirrupDiameter;
   const double spacing = std::min(std::max(kTieStirrupSpacing, tie.m_minStirrupSpacing), tie.m_maxStirrupSpacing);
-  v[CRebarRecord::STIRRUP_SPACING] = static_cast<int32_t>(spacing);
+  v[CRebarRecord::STIRRUP_SPACING] = SaturatedCast<int32_t>(spacing);
 }
 
 void DesignStoreyTieBeams(CDrawingWndModel* window) {

@@ -170,8 +170,6 @@ double ColumnElevationChainClearLength(const CBeam* beam);
 // Whether the beam's stub in an elevation is 3 h long: its chain holds two confinement zones and two stirrup
 // spacings. Otherwise it is h.
 bool ColumnElevationLongStub(const CBeam* beam);
-// Centimetres rounded half away from zero, as every length text of the elevation shows them.
-int32_t ColumnElevationCentimetres(double metres);
 
 // "Ko&lon Düşey Açılımları": the elevations of the window's storey, under the wait cursor.
 void RunColumnElevations(CDrawingWnd* window);

@@ -9,6 +9,7 @@
 #include "design/Rules.h"
 #include "drafting/Block.h"
 #include "drawings/ColumnElevation.h"
+#include "drawings/RebarShape.h"
 #include "foundation/Angles.h"
 #include "model/MemberRecords.h"
 #include "model/TextItem.h"
@@ -162,7 +163,7 @@ void CColumnElevation::DrawLongitudinalBars(CColumnSegmentRecord& s) {
 
 void CColumnElevation::AddLegText(double length, double x, double y, double angle, CColumnSegmentRecord& s) {
   char text[32];
-  std::snprintf(text, sizeof text, "%d", ColumnElevationCentimetres(length));
+  std::snprintf(text, sizeof text, "%d", RoundedCentimetres(length));
   s.m_block->AddText(text, x, y, m_dimensionTextHeight, kColumnBarFace, angle, m_textColor, TEXT_ALIGN_CENTRE,
                      TEXT_ALIGN_TOP);
 }
@@ -202,14 +203,14 @@ double CColumnElevation::DrawBarShape(const ColumnBar& bar, double dx, CColumnSe
     }
   }
   char text[32];
-  std::snprintf(text, sizeof text, "L = %d", ColumnElevationCentimetres(total));
+  std::snprintf(text, sizeof text, "L = %d", RoundedCentimetres(total));
   block->AddText(text, x, (bar.ownBottom + verticalTop) / 2, m_dimensionTextHeight, kColumnBarFace, 90, m_textColor,
                  TEXT_ALIGN_CENTRE, TEXT_ALIGN_BASELINE);
   // The separate starter bar of a hooked bar under a column above: 2 laps long, beside the shape.
   if (bar.above && !bar.cranked) {
     const double xs = x + bar.direction * 1.1 * bar.horizontal;
     block->AddLine(xs, bar.jointTop - bar.lap, xs, bar.jointTop + bar.lap, m_barColor);
-    std::snprintf(text, sizeof text, "L = %d", ColumnElevationCentimetres(3 * bar.lb));
+    std::snprintf(text, sizeof text, "L = %d", RoundedCentimetres(3 * bar.lb));
     block->AddText(text, xs, bar.jointTop, m_dimensionTextHeight, kColumnBarFace, 90, m_textColor,
                    TEXT_ALIGN_CENTRE, TEXT_ALIGN_TOP);
   }

@@ -8,6 +8,7 @@
 #include "design/Rules.h"
 #include "drafting/Block.h"
 #include "drawings/ColumnElevation.h"
+#include "drawings/RebarShape.h"
 #include "foundation/Intersections.h"
 #include "model/MemberRecords.h"
 #include "model/TextItem.h"
@@ -38,7 +39,7 @@ int32_t BaseBeamStirrupsBetween(double length, double spacing) {
 void CColumnElevation::AddBaseBeamSpacingMark(double x1, double x2, double y, double spacing, CColumnSegmentRecord& s) {
   CBlock* block = s.m_block;
   char text[32];
-  std::snprintf(text, sizeof text, "%d", ColumnElevationCentimetres(spacing));
+  std::snprintf(text, sizeof text, "%d", RoundedCentimetres(spacing));
   block->AddText(text, (x1 + x2) / 2, y, m_dimensionTextHeight, kBaseBeamFace, 0, m_textColor, TEXT_ALIGN_CENTRE,
                  TEXT_ALIGN_BASELINE);
   block->AddLine(std::min(x1, x2) - 0.04, y, std::max(x1, x2) + 0.04, y, m_dimensionColor);

@@ -9,6 +9,7 @@
 
 #include "drafting/Block.h"
 #include "drawings/ColumnElevation.h"
+#include "drawings/RebarShape.h"
 #include "foundation/Distances.h"
 #include "model/MemberRecords.h"
 #include "model/TextItem.h"
@@ -51,8 +52,6 @@ bool ColumnElevationLongStub(const CBeam* beam) {
   const double least = 4 * beam->m_height + 2 * spacing;
   return ColumnElevationChainClearLength(beam) >= least - tol(least);
 }
-
-int32_t ColumnElevationCentimetres(double metres) { return static_cast<int32_t>(std::lround(100 * metres)); }
 
 void CColumnElevation::DrawOutline(CColumnSegmentRecord& s) {
   CBlock* block = s.m_block;
@@ -188,7 +187,7 @@ void CColumnElevation::DrawBeamStub(const CBeam* beam, int32_t place, CColumnSeg
       block->AddLine(x, y - 0.04, x, y + 0.04, m_dimensionColor);
       block->AddCircle(x, y, 0.01, m_dimensionColor);
     }
-    std::snprintf(text, sizeof text, "%d", ColumnElevationCentimetres(2 * h));
+    std::snprintf(text, sizeof text, "%d", RoundedCentimetres(2 * h));
     block->AddText(text, (xe + zoneEnd) / 2, y, m_dimensionTextHeight, kOutlineFace, 0, m_textColor,
                    TEXT_ALIGN_CENTRE, TEXT_ALIGN_BASELINE);
   }
@@ -199,7 +198,7 @@ void CColumnElevation::DrawBeamStub(const CBeam* beam, int32_t place, CColumnSeg
     block->AddLine(x - 0.04, y, x + 0.04, y, m_dimensionColor);
     block->AddCircle(x, y, 0.01, m_dimensionColor);
   }
-  std::snprintf(text, sizeof text, "%d", ColumnElevationCentimetres(h));
+  std::snprintf(text, sizeof text, "%d", RoundedCentimetres(h));
   block->AddText(text, left ? x - 0.02 : x + 0.02, (top + bottom) / 2, m_dimensionTextHeight, kOutlineFace, 0,
                  m_textColor, left ? TEXT_ALIGN_RIGHT : TEXT_ALIGN_LEFT, TEXT_ALIGN_BASELINE);
 }

@@ -11,6 +11,7 @@
 #include "drafting/Block.h"
 #include "drawings/ColumnElevation.h"
 #include "drawings/RebarItems.h"
+#include "drawings/RebarShape.h"
 #include "foundation/Distances.h"
 #include "foundation/Intersections.h"
 #include "foundation/PolygonOps.h"
@@ -202,7 +203,7 @@ void CColumnElevation::AddVerticalDimension(CBlock* block, double x, double y1, 
   AddDimensionMarks(block, x, y1, y2);
   const double shown = std::fabs(value + 1) > 2e-7 ? value : y2 - y1;
   char text[32];
-  std::snprintf(text, sizeof text, "%d", ColumnElevationCentimetres(shown));
+  std::snprintf(text, sizeof text, "%d", RoundedCentimetres(shown));
   block->AddText(text, x - 0.01, (y1 + y2) / 2, m_dimensionTextHeight, "Times New Roman", 90, m_textColor,
                  TEXT_ALIGN_CENTRE, TEXT_ALIGN_BASELINE);
 }
@@ -213,7 +214,7 @@ void CColumnElevation::AddStirrupZoneLabel(CBlock* block, double x, double y1, d
   AddDimensionMarks(block, x, y1, y2);
   char text[64];
   std::snprintf(text, sizeof text, "%d%s%d/%d", count + 2, BarSign(GetColumnStirrupSteelGrade()), diameter,
-                ColumnElevationCentimetres(spacing));
+                RoundedCentimetres(spacing));
   block->AddText(text, x - 0.04, (y1 + y2) / 2, 1.2 * m_dimensionTextHeight, "Symbol", 90, m_textColor,
                  TEXT_ALIGN_CENTRE, TEXT_ALIGN_BASELINE);
 }

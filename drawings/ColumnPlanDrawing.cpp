@@ -21,6 +21,7 @@
 #include "foundation/ObjectSet.h"
 #include "foundation/ObjectSetWalk.h"
 #include "foundation/PolygonOps.h"
+#include "foundation/SaturatedCast.h"
 #include "foundation/TextUtils.h"
 #include "foundation/TransformMatrix.h"
 #include "model/DesignSettings.h"
@@ -540,7 +541,7 @@ void CColumnPlanDrawing::AddEqualColumnsLegend() {
     const double depthCm = column->m_yLength * 100 - 2 * cover * 100;
     char total[32];
     SnprintfC(total, sizeof total, "L=%d",
-              static_cast<int32_t>(std::lround(2 * (depthCm + widthCm + 2 * hook * 100))));
+              SaturatedCast<int32_t>(std::round(2 * (depthCm + widthCm + 2 * hook * 100))));
     AddLabel(legend.get(), total, left, y, m_textHeight, kColumnPlanLengthFace);
   }
   AddLabel(legend.get(), StirrupLabel(column).c_str(), left + 5 * m_textHeight, y, m_textHeight,
@@ -669,7 +670,7 @@ void CColumnPlanDrawing::AddPolygonLegend(const std::vector<ColumnStirrupPiece>&
       y -= 2 * h1;
     }
     char length[32];
-    SnprintfC(length, sizeof length, "L = %d ", static_cast<int32_t>(std::lround(total / f * 100)));
+    SnprintfC(length, sizeof length, "L = %d ", RoundedCentimetres(total / f));
     legend->AddText(length, 0, y, m_textHeight, kColumnPlanLengthFace, 0, m_textColor, kColumnPlanAlignLeft,
                     kColumnPlanAlignTop);
     legend->AddText(label.c_str(), 5 * m_textHeight, y, m_textHeight, kColumnPlanSignFace, 0, m_textColor,

@@ -46,8 +46,6 @@ constexpr double kFootingDetailDot = 0.01;
 // A spacing that is not 0 yet would fill the footing with lines stops here.
 constexpr int32_t kFootingDetailMostStirrups = 100000;
 
-int32_t FootingDetailCentimetres(double metres) { return static_cast<int32_t>(std::lround(metres * 100)); }
-
 bool FootingDetailSame(double a, double b) { return std::fabs(a - b) <= (std::fabs(b) + 1) * 1e-7; }
 
 // A block line, unless both ends are one point (a face flush with another leaves nothing to draw).
@@ -206,7 +204,7 @@ void CFootingDetailGenerator::DrawPlan() {
         CreateHookedBarShape(window, 1, alongX ? 0 : 90, hook, 0, span - 2 * m_cover, 0, anchor.x, anchor.y, 0,
                              m_smallTextHeight, "", m_barColor, m_textColor, m_totalColor, 0, 0);
     if (!shape) continue;
-    SnprintfC(text, sizeof text, "L=%d", FootingDetailCentimetres(2 * m_heightBySide + 4 * hook + span - 6 * m_cover));
+    SnprintfC(text, sizeof text, "L=%d", RoundedCentimetres(2 * m_heightBySide + 4 * hook + span - 6 * m_cover));
     shape->AddSegmentText(text, kFootingDetailFace, 3, 0.05, TEXT_ALIGN_LEFT, TEXT_ALIGN_BASELINE, m_barColor, 0, 0.01,
                           0.01);
     SnprintfC(text, sizeof text, "%d%s%d", count, m_barSign, diameter);
@@ -218,8 +216,8 @@ void CFootingDetailGenerator::DrawPlan() {
   // The name with the sizes.
   std::string name;
   GetMemberDisplayName(m_footing, name);
-  SnprintfC(text, sizeof text, "%s(%d/%d/%d)", name.c_str(), FootingDetailCentimetres(m_footing->m_width),
-            FootingDetailCentimetres(m_footing->m_height), FootingDetailCentimetres(m_heightByColumn));
+  SnprintfC(text, sizeof text, "%s(%d/%d/%d)", name.c_str(), RoundedCentimetres(m_footing->m_width),
+            RoundedCentimetres(m_footing->m_height), RoundedCentimetres(m_heightByColumn));
   block.AddText(text, x1, y0 - 0.75, m_textHeight, kFootingDetailFace, 0, m_nameColor, TEXT_ALIGN_CENTRE,
                 TEXT_ALIGN_TOP);
 
@@ -406,8 +404,8 @@ void CFootingDetailGenerator::DrawColumnTexts() {
   };
   std::string name;
   GetMemberDisplayName(m_column, name);
-  SnprintfC(text, sizeof text, "%s %d/%d", name.c_str(), FootingDetailCentimetres(m_column->m_xLength),
-            FootingDetailCentimetres(m_column->m_yLength));
+  SnprintfC(text, sizeof text, "%s %d/%d", name.c_str(), RoundedCentimetres(m_column->m_xLength),
+            RoundedCentimetres(m_column->m_yLength));
   label(kFootingDetailFace);
   const char* columnSign = BarSign(GetColumnSteelGrade());
   for (int32_t group : {CColumnRebarRecord::CORNER_DIAMETER, CColumnRebarRecord::SIDE_DIAMETER}) {

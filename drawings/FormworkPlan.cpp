@@ -15,6 +15,7 @@
 #include "drawings/MaterialNote.h"
 #include "drawings/PlanDrawRestore.h"
 #include "drawings/RebarItems.h"
+#include "drawings/RebarShape.h"
 #include "drawings/SheetBorderDlg.h"
 #include "foundation/Distances.h"
 #include "foundation/LinkedList.h"
@@ -58,8 +59,6 @@ void ShowFormworkPlanDisplayName(CDrawObject* object) {
   GetMemberDisplayName(object, name);
   object->SetEntityId(name.c_str());
 }
-
-int32_t FormworkPlanCentimetres(double metres) { return static_cast<int32_t>(std::lround(metres * 100)); }
 
 void FinishFormworkPlanObject(CDrawObject* object) {
   object->RebuildGeometry();
@@ -237,8 +236,8 @@ void CFormworkPlanGenerator::DrawBeam(CBeam* member) {
   Point2D chainStart{}, chainEnd{};
   GetFirstSpan(member)->GetNodeXY(0, &chainStart.x, &chainStart.y);
   GetLastSpan(member)->GetNodeXY(1, &chainEnd.x, &chainEnd.y);
-  const int32_t chainLength = FormworkPlanCentimetres(PointDistance2D(chainStart, chainEnd));
-  const int32_t thickness = FormworkPlanCentimetres(member->m_thickness);
+  const int32_t chainLength = RoundedCentimetres(PointDistance2D(chainStart, chainEnd));
+  const int32_t thickness = RoundedCentimetres(member->m_thickness);
 
   CPlanDrawRestore restore;
   BeginFormworkPlanDraw(restore, m_storeyWindow, m_outputWindow);

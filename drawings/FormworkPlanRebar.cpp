@@ -326,7 +326,7 @@ void CFormworkPlanGenerator::DrawSlabRebarDimensions(CSlab* slab, const CSlabStr
     const double distance = PointDistance2D(from, to);
     const double share = distance > kStripChainShortSpan ? 0.25 : 0.5;
     char text[32];
-    std::snprintf(text, sizeof text, "%d", static_cast<int32_t>(std::lround(distance * 100)));
+    std::snprintf(text, sizeof text, "%d", RoundedCentimetres(distance));
     chain->AddText(text, from.x + share * (to.x - from.x), from.y + share * (to.y - from.y), m_textHeight,
                    kStripChainFace, angle, m_dimensionTextColor, kStripAlignCentre, kStripAlignBaseline);
     chain->OffsetLastText(0.01);

@@ -11,6 +11,7 @@
 #include "drafting/Block.h"
 #include "drawings/FoundationBeamBars.h"
 #include "drawings/FoundationElevation.h"
+#include "drawings/RebarShape.h"
 #include "foundation/Angles.h"
 #include "model/Node.h"
 #include "model/TextItem.h"
@@ -35,8 +36,6 @@ double FoundationSupportLineAngle(double a, double b) {
   double d = std::fmod(std::fabs(a - b), 180.0);
   return std::min(d, 180.0 - d);
 }
-
-int32_t FoundationSupportCentimetres(double metres) { return static_cast<int32_t>(std::lround(metres * 100)); }
 
 }  // namespace
 
@@ -116,8 +115,8 @@ void CFoundationElevationDrawing::DrawColumnSupport(CColumn* column, CStripFound
   char text[160];
   std::string name;
   GetMemberDisplayName(column, name);
-  std::snprintf(text, sizeof text, "%s %d/%d", name.c_str(), FoundationSupportCentimetres(column->m_xLength),
-                FoundationSupportCentimetres(column->m_yLength));
+  std::snprintf(text, sizeof text, "%s %d/%d", name.c_str(), RoundedCentimetres(column->m_xLength),
+                RoundedCentimetres(column->m_yLength));
   const auto label = [&](const char* face) {
     block.AddText(text, xText, y, th, face, 0, m_nameColor, TEXT_ALIGN_RIGHT, TEXT_ALIGN_BASELINE);
     y -= 1.5 * th;

@@ -12,6 +12,7 @@
 #include "analysis/slabs/SlabGrids.h"
 #include "design/Materials.h"
 #include "drafting/Block.h"
+#include "drawings/RebarShape.h"
 #include "drawings/StoreyDetailRun.h"
 #include "foundation/Angles.h"
 #include "foundation/ObjectSet.h"
@@ -40,8 +41,6 @@ constexpr double kJoistDetailRadians = M_PI / 180;
 // Supports higher or lower than the ribs beside them are cut this far beyond them.
 constexpr double kJoistSupportCut = 0.3;
 constexpr double kJoistFar = 1.7e200;
-
-int32_t JoistCentimetres(double metres) { return static_cast<int32_t>(std::lround(metres * 100)); }
 
 }  // namespace
 
@@ -241,7 +240,7 @@ void CJoistDetailGenerator::DrawSpan(CRibSpan* span, bool first) {
   std::string name;
   GetSlabStripDisplayName(span->m_slab, TypicalOf(span), name);
   char text[160];
-  std::snprintf(text, sizeof text, "%s %d/%d", name.c_str(), JoistCentimetres(WidthOf(span)), JoistCentimetres(h));
+  std::snprintf(text, sizeof text, "%s %d/%d", name.c_str(), RoundedCentimetres(WidthOf(span)), RoundedCentimetres(h));
   block.AddText(text, x + 0.16, T + 0.06, m_nameHeight, "Times New Roman", 0, m_nameColor, TEXT_ALIGN_LEFT,
                 TEXT_ALIGN_BASELINE);
 

@@ -11,6 +11,7 @@
 #include "drawings/JoistDetail.h"
 #include "drawings/RebarShape.h"
 #include "drawings/RebarShapeCreators.h"
+#include "foundation/SaturatedCast.h"
 #include "foundation/TextUtils.h"
 #include "model/MemberRecords.h"
 #include "model/TextItem.h"
@@ -24,8 +25,6 @@ constexpr double kJoistTick = 0.01;
 constexpr int32_t kJoistMostWebLevels = 1000;
 
 bool JoistAtLeast(double value, double limit) { return value >= limit - (std::fabs(limit) + 1) * 1e-7; }
-
-int32_t JoistSectionCentimetres(double metres) { return static_cast<int32_t>(std::lround(metres * 100)); }
 
 }  // namespace
 
@@ -98,7 +97,7 @@ void CJoistDetailGenerator::DrawSection(CRibSpan* first) {
 
   // 1. Web bars: two of 10 mm at each level.
   if (m_webBarHeight > 0 && JoistAtLeast(H, m_webBarHeight)) {
-    const int32_t levels = std::min(kJoistMostWebLevels, static_cast<int32_t>(std::floor(H / m_webBarHeight)));
+    const int32_t levels = std::min(kJoistMostWebLevels, SaturatedCast<int32_t>(std::floor(H / m_webBarHeight)));
     const double dy = H / (levels + 1);
     for (int32_t i = 1; i <= levels; ++i) {
       const double y = T - i * dy;
@@ -181,7 +180,7 @@ void CJoistDetailGenerator::DrawSection(CRibSpan* first) {
     block.AddLine(x, T - H - 0.05, x, T - H - 0.15, m_dimensionColor);
     block.AddCircle(x, yw, kJoistTick, m_dimensionColor);
   }
-  std::snprintf(text, sizeof text, "%d", JoistSectionCentimetres(W));
+  std::snprintf(text, sizeof text, "%d", RoundedCentimetres(W));
   block.AddText(text, X0 + W / 2, T - H - 0.09, th, "Times New Roman", 0, m_textColor, TEXT_ALIGN_CENTRE,
                 TEXT_ALIGN_BASELINE);
 
@@ -192,7 +191,7 @@ void CJoistDetailGenerator::DrawSection(CRibSpan* first) {
     block.AddLine(xh - 0.05, y, xh + 0.05, y, m_dimensionColor);
     block.AddCircle(xh, y, kJoistTick, m_dimensionColor);
   }
-  std::snprintf(text, sizeof text, "%d", JoistSectionCentimetres(H));
+  std::snprintf(text, sizeof text, "%d", RoundedCentimetres(H));
   block.AddText(text, xh - 0.03, T - H / 2, th, "Times New Roman", 90, m_textColor, TEXT_ALIGN_CENTRE,
                 TEXT_ALIGN_BASELINE);
 

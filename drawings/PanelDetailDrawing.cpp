@@ -16,6 +16,7 @@
 #include "foundation/ObjectSet.h"
 #include "foundation/ObjectSetWalk.h"
 #include "foundation/PolygonOps.h"
+#include "foundation/SaturatedCast.h"
 #include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
 #include "model/ObjectKinds.h"
@@ -49,10 +50,10 @@ constexpr double kPanelDetailDotRadius = 0.01;
 // A tie's hooks, and the length of a spacing mark's run-out and ticks.
 constexpr double kPanelDetailTieHook = 0.04;
 constexpr double kPanelDetailMarkReach = 0.05;
+// No wall a file brings is long or high enough for more ties or hoops than this; a longer one draws this many.
+constexpr int32_t kPanelDetailMostTies = 100000;
 // The developed horizontal bars: the second U stands this far left of and above the first.
 constexpr double kPanelDetailSecondU = 0.06;
-
-int32_t PanelDetailCentimetres(double metres) { return static_cast<int32_t>(std::lround(metres * 100)); }
 
 // A length in centimetres as "%f" with the trailing zeros off.
 std::string PanelDetailTrimmed(double metres) {
@@ -235,7 +236,7 @@ void CPanelDetailDrawing::DrawPlanSection() {
   if (!m_webPositions.empty()) {
     const double area = (lw - 2 * ez) * bw;
     const double perArea = IsBelowWallCriticalHeight(m_member) ? 10 : 4;
-    const int32_t ties = std::max(3, static_cast<int32_t>(std::trunc(area * perArea + 1)));
+    const int32_t ties = std::clamp(SaturatedCast<int32_t>(area * perArea + 1), 3, kPanelDetailMostTies);
     const double step = (lw - 2 * (ez + spacing)) / (ties - 1);
     for (int32_t i = 0; i < ties; ++i) DrawWebTie(ez + spacing + i * step, m_webRadius);
   }
@@ -244,7 +245,7 @@ void CPanelDetailDrawing::DrawPlanSection() {
   std::string name;
   GetMemberDisplayName(m_columnFlag ? m_member : m_panel, name);
   char text[160];
-  SnprintfC(text, sizeof text, "%s(%d/%d)", name.c_str(), PanelDetailCentimetres(lw), PanelDetailCentimetres(bw));
+  SnprintfC(text, sizeof text, "%s(%d/%d)", name.c_str(), RoundedCentimetres(lw), RoundedCentimetres(bw));
   block.AddText(text, lw / 2, bw + 0.05, m_titleHeight, kPanelDetailFace, 0, m_nameColor, TEXT_ALIGN_CENTRE,
                 TEXT_ALIGN_BASELINE);
   if (m_webCount != 0 && m_webDiameter != 0) {
@@ -252,7 +253,7 @@ void CPanelDetailDrawing::DrawPlanSection() {
     const int32_t divisions = m_webCount / 2 - 1;
     if (divisions > 0)
       SnprintfC(text, sizeof text, "%d%s%d/%d", m_webCount, m_barSign, m_webDiameter,
-                static_cast<int32_t>(std::lround((lw - 2 * ez) * 100 / divisions)));
+                SaturatedCast<int32_t>(std::round((lw - 2 * ez) * 100 / divisions)));
     else
       SnprintfC(text, sizeof text, "%d%s%d", m_webCount, m_barSign, m_webDiameter);
     block.AddText(text, lw / 2, bw / 2 - sth / 2, sth, kPanelDetailSignFace, 0, m_textColor, TEXT_ALIGN_CENTRE,
@@ -286,14 +287,14 @@ void CPanelDetailDrawing::DrawPlanSection() {
       developed.AddLine(lw - c, y1, lw - c - g, y1 - g, m_barColor);
       developed.AddLine(c - o, y0 + o, c - o + g, y0 + o + g, m_barColor);
       developed.AddLine(lw - c - o, y0 + o, lw - c - o - g, y0 + o + g, m_barColor);
-      block.AddText(PanelDetailNumber(PanelDetailCentimetres(2 * hk)).c_str(), c + hk, y1, sth, kPanelDetailFace, 0,
+      block.AddText(PanelDetailNumber(RoundedCentimetres(2 * hk)).c_str(), c + hk, y1, sth, kPanelDetailFace, 0,
                     m_textColor, TEXT_ALIGN_LEFT, TEXT_ALIGN_TOP);
     }
-    block.AddText(PanelDetailNumber(PanelDetailCentimetres(lw - 2 * c)).c_str(), lw / 2, y0 - 0.01, sth,
+    block.AddText(PanelDetailNumber(RoundedCentimetres(lw - 2 * c)).c_str(), lw / 2, y0 - 0.01, sth,
                   kPanelDetailFace, 0, m_textColor, TEXT_ALIGN_CENTRE, TEXT_ALIGN_TOP);
-    SnprintfC(text, sizeof text, "L=%d", PanelDetailCentimetres(4 * hk + 2 * (bw - 2 * c) + (lw - 2 * c)));
+    SnprintfC(text, sizeof text, "L=%d", RoundedCentimetres(4 * hk + 2 * (bw - 2 * c) + (lw - 2 * c)));
     block.AddText(text, 0.7 * lw, y0 - 0.01, sth, kPanelDetailFace, 0, m_textColor, TEXT_ALIGN_LEFT, TEXT_ALIGN_TOP);
-    block.AddText(PanelDetailNumber(PanelDetailCentimetres(bw - 2 * c)).c_str(), c, (y0 + y1) / 2, sth,
+    block.AddText(PanelDetailNumber(RoundedCentimetres(bw - 2 * c)).c_str(), c, (y0 + y1) / 2, sth,
                   kPanelDetailFace, 0, m_textColor, TEXT_ALIGN_LEFT, TEXT_ALIGN_TOP);
     SnprintfC(text, sizeof text, "%s%d/%d", m_stirrupSign, m_horizontalDiameter, m_horizontalSpacing);
     block.AddText(text, 0.02 * lw + 6 * sth + c, y0 - 0.01, sth, kPanelDetailSignFace, 0, m_textColor,
@@ -301,7 +302,7 @@ void CPanelDetailDrawing::DrawPlanSection() {
     // Bars at no spacing are no bars to count.
     if (m_horizontalSpacing > 0)
       AddRebarItem(IDS_PANEL_MIDDLE_STIRRUP_ITEM,
-                   static_cast<int32_t>(std::lround(m_panel->m_height * 100 / m_horizontalSpacing)),
+                   SaturatedCast<int32_t>(std::round(m_panel->m_height * 100 / m_horizontalSpacing)),
                    m_horizontalDiameter, hk, hk, {bw - 2 * c, lw - 2 * c, bw - 2 * c, -1, -1});
     shapes->AssignHandle();
     m_container->AddObject(shapes.release());
@@ -367,7 +368,7 @@ void CPanelDetailDrawing::DrawEndZone(int32_t end) {
                   TEXT_ALIGN_LEFT, TEXT_ALIGN_TOP);
     if (spacing > 0)
       AddRebarItem(end == 0 ? IDS_PANEL_LEFT_STIRRUP_ITEM : IDS_PANEL_RIGHT_STIRRUP_ITEM,
-                   static_cast<int32_t>(std::lround(m_panel->m_height * 100 / spacing)), diameter, hook, hook,
+                   SaturatedCast<int32_t>(std::round(m_panel->m_height * 100 / spacing)), diameter, hook, hook,
                    {ez - c, bw - 2 * c, ez - c, bw - 2 * c, -1});
   }
 
@@ -401,7 +402,7 @@ void CPanelDetailDrawing::DrawEndZone(int32_t end) {
   // The ties across the zone, about thirty hoop diameters apart.
   if (!positions.empty()) SortDoubles(positions.data(), static_cast<int32_t>(positions.size()));
   if (diameter > 0) {
-    const auto ties = static_cast<int32_t>(std::trunc(ez / (30 * diameter * 0.001) + 1));
+    const int32_t ties = std::min(SaturatedCast<int32_t>(ez / (30 * diameter * 0.001) + 1), kPanelDetailMostTies);
     for (int32_t k = 1; k <= ties; ++k) DrawEndZoneTie(xa + k * (ez - c) / (ties + 1), m_endRadius, positions);
   }
 }
@@ -421,7 +422,7 @@ void CPanelDetailDrawing::DrawSectionDimensions() {
   block.AddText(PanelDetailTrimmed(lw).c_str(), lw / 2, -0.294, h, kPanelDetailFace, 0, m_textColor,
                 TEXT_ALIGN_CENTRE, TEXT_ALIGN_BASELINE);
   // The end zones on the upper chain, the web between them.
-  const int32_t zone = PanelDetailCentimetres(ez);
+  const int32_t zone = RoundedCentimetres(ez);
   if (ez > 0) {
     for (double x : {ez, lw - ez}) {
       block.AddLine(x, -0.15, x, -0.25, lines);
@@ -433,7 +434,7 @@ void CPanelDetailDrawing::DrawSectionDimensions() {
                       TEXT_ALIGN_CENTRE, TEXT_ALIGN_BASELINE);
     }
   }
-  const auto web = static_cast<int32_t>(std::trunc(lw * 100 - 2 * zone));
+  const int32_t web = SaturatedCast<int32_t>(lw * 100 - 2.0 * zone);
   block.AddText(PanelDetailNumber(web).c_str(), lw / 2, -0.194, h, kPanelDetailFace, 0, m_textColor,
                 TEXT_ALIGN_CENTRE, TEXT_ALIGN_BASELINE);
   // The thickness beside the section.
@@ -476,7 +477,7 @@ void CPanelDetailDrawing::DrawVerticalSection() {
     RebarDefaults(m_member, diameter, spacing);
     if (diameter > 0 && spacing > 0) {
       const double s = spacing * 0.01;
-      const auto count = static_cast<int32_t>(std::floor(height / s));
+      const int32_t count = std::min(SaturatedCast<int32_t>(std::floor(height / s)), kPanelDetailMostTies);
       const double first = f + (height - (count - 1) * s) / 2;
       for (int32_t i = 0; i < count; ++i) {
         const double y = first + i * s;
@@ -501,7 +502,7 @@ void CPanelDetailDrawing::DrawVerticalSection() {
         if (at + 1 < positions.size()) {
           const double a = positions[at], b = positions[at + 1];
           DrawSpacingMark(&block, m_dimensionColor, {a, markLevel}, {b, markLevel});
-          label(PanelDetailCentimetres(b - a), (a + b) / 2, markLevel + kPanelDetailMarkReach, TEXT_ALIGN_LEFT);
+          label(RoundedCentimetres(b - a), (a + b) / 2, markLevel + kPanelDetailMarkReach, TEXT_ALIGN_LEFT);
         }
       }
     }
@@ -514,14 +515,14 @@ void CPanelDetailDrawing::DrawVerticalSection() {
   if (divisions > 0 && third + 1 < m_webPositions.size()) {
     const double a = m_webPositions[third], b = m_webPositions[third + 1];
     DrawSpacingMark(&block, m_dimensionColor, {a, markLevel}, {b, markLevel});
-    label(static_cast<int32_t>(std::lround((lw - 2 * ez) * 100 / divisions)), (a + b) / 2, markLevel - 1.5 * sth,
+    label(SaturatedCast<int32_t>(std::round((lw - 2 * ez) * 100 / divisions)), (a + b) / 2, markLevel - 1.5 * sth,
           TEXT_ALIGN_CENTRE);
   }
 
   // The horizontal bars; none at no spacing.
   if (m_horizontalDiameter > 0 && m_horizontalSpacing > 0) {
     const double s = m_horizontalSpacing * 0.01;
-    const auto count = static_cast<int32_t>(std::floor(height / s));
+    const int32_t count = std::min(SaturatedCast<int32_t>(std::floor(height / s)), kPanelDetailMostTies);
     const double first = f + (height - (count - 1) * s) / 2;
     for (int32_t i = 0; i < count; ++i) block.AddLine(c, first + i * s, lw - c, first + i * s, m_barColor);
     const int32_t at = 2 * (count / 3);

@@ -14,6 +14,7 @@
 #include "drawings/MaterialNote.h"
 #include "drawings/PlanDrawRestore.h"
 #include "drawings/RebarItems.h"
+#include "drawings/RebarShape.h"
 #include "foundation/Distances.h"
 #include "foundation/LinkedList.h"
 #include "foundation/ObjectSet.h"
@@ -211,8 +212,8 @@ void CPlanDrawing::DrawPanel(CBeam* panel) {
   Point2D chainStart{}, chainEnd{};
   GetFirstSpan(panel)->GetNodeXY(0, &chainStart.x, &chainStart.y);
   GetLastSpan(panel)->GetNodeXY(1, &chainEnd.x, &chainEnd.y);
-  const auto length = static_cast<int32_t>(std::lround(PointDistance2D(chainStart, chainEnd) * 100));
-  const auto thickness = static_cast<int32_t>(std::lround(panel->m_thickness * 100));
+  const int32_t length = RoundedCentimetres(PointDistance2D(chainStart, chainEnd));
+  const int32_t thickness = RoundedCentimetres(panel->m_thickness);
 
   CPlanDrawRestore restore;
   restore.DrawInto(m_sourceWindow, m_targetWindow);

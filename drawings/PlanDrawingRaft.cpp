@@ -294,7 +294,7 @@ void CPlanDrawing::DrawRebarSpanDimension(CSlab* raft, const CSlabStrip& strip) 
     const double distance = PointDistance2D(from, to);
     const double share = distance > kRaftShortSpan ? 0.25 : 0.5;
     char text[32];
-    std::snprintf(text, sizeof text, "%d", static_cast<int32_t>(std::lround(distance * 100)));
+    std::snprintf(text, sizeof text, "%d", RoundedCentimetres(distance));
     distribution->AddText(text, from.x + share * (to.x - from.x), from.y + share * (to.y - from.y), m_textHeight,
                   kRaftTextFace, angle, m_textColor, kRaftAlignCentre, kRaftAlignBaseline);
     distribution->OffsetLastText(0.01);

@@ -10,6 +10,7 @@
 #include "drafting/PlanAngleRotation.h"
 #include "foundation/Angles.h"
 #include "foundation/ObjectSet.h"
+#include "foundation/SaturatedCast.h"
 #include "model/BinaryFile.h"
 #include "model/DrawingWndModel.h"
 #include "model/GraphicsDevice.h"
@@ -41,6 +42,8 @@ void FormatRebarLength(double metres, char (&text)[REBAR_TEXT_SIZE]) {
   if (!(value > INT_MIN)) value = INT_MIN;
   std::snprintf(text, REBAR_TEXT_SIZE, "%d", static_cast<int>(value));
 }
+
+int32_t RoundedCentimetres(double metres) { return SaturatedCast<int32_t>(std::round(metres * 100)); }
 
 CRebarShape::CRebarShape(CDrawingWndModel* window, int32_t pointCount) : CDrawObject(window, pointCount) {
   SetKind(KIND_REBAR_SHAPE);

@@ -112,3 +112,6 @@ class CRebarShape : public CDrawObject {
 
 // The text of a length in whole centimetres, halves rounded away from zero ("123" for 1.234, "-1" for -0.005).
 void FormatRebarLength(double metres, char (&text)[REBAR_TEXT_SIZE]);
+// A length in whole centimetres, halves rounded away from zero, as the drawings' texts show it: one no drawing has
+// (a member as long as a file's positions reach) is held at the integers' ends rather than wrapped round.
+int32_t RoundedCentimetres(double metres);

@@ -8,6 +8,7 @@
 #include "foundation/Distances.h"
 #include "foundation/Intersections.h"
 #include "foundation/PolygonOps.h"
+#include "foundation/SaturatedCast.h"
 #include "model/ModelHelpers.h"
 #include "model/ObjectKinds.h"
 #include "structure/Beam.h"
@@ -100,7 +101,7 @@ bool GetSupportFaceLines(const CDrawObject* support, Line2D& first, Line2D& seco
 
 int32_t GetBarCount(int32_t spacing, double width) {
   if (spacing <= 0) return 0;
-  return static_cast<int32_t>(width / spacing * 100);
+  return SaturatedCast<int32_t>(width / spacing * 100);
 }
 
 bool GetColumnChord(const CDrawObject* column, const CSlabStrip& strip, Point2D& first, Point2D& last) {

@@ -16,6 +16,7 @@
 #include "design/Runs.h"
 #include "foundation/DenseMatrix.h"
 #include "foundation/ObjectSetWalk.h"
+#include "foundation/SaturatedCast.h"
 #include "foundation/TextUtils.h"
 #include "model/DesignSettings.h"
 #include "model/DrawingWndModel.h"
@@ -138,8 +139,9 @@ void CRaftModel::SetSlabLoadsFromStrips() {
     const double area = slab->ComputeAxisArea();
     // Without an area inside its axes the reaction cannot be spread: the slab keeps the loads it had.
     if (!(area > 0)) continue;
-    slab->m_deadLoad = static_cast<int32_t>(std::lround((concrete * slab->m_thickness + dead / area) * 1000));
-    slab->m_liveLoad = static_cast<int32_t>(std::lround(live / area * 1000));
+    // A reaction no slab's integer loads hold is held at their end rather than wrapped round.
+    slab->m_deadLoad = SaturatedCast<int32_t>(std::round((concrete * slab->m_thickness + dead / area) * 1000));
+    slab->m_liveLoad = SaturatedCast<int32_t>(std::round(live / area * 1000));
   }
 }
 
@@ -152,8 +154,8 @@ void CRaftModel::ScaleSlabLoads() {
     // A slab without a net area has no plate to spread its load over: it keeps its loads.
     if (!(netArea > 0)) continue;
     const double scale = axisArea / netArea;
-    slab->m_deadLoad = static_cast<int32_t>(slab->m_deadLoad * scale);
-    slab->m_liveLoad = static_cast<int32_t>(slab->m_liveLoad * scale);
+    slab->m_deadLoad = SaturatedCast<int32_t>(slab->m_deadLoad * scale);
+    slab->m_liveLoad = SaturatedCast<int32_t>(slab->m_liveLoad * scale);
   }
 }
 

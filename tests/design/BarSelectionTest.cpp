@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 
 #include "design/Bars.h"
@@ -130,6 +131,39 @@ TEST(BarSelection, StirrupsTakeTheFewestLegsBeforeALargerDiameter) {
     EXPECT_EQ(c.diameter, diameter) << c.what;
     EXPECT_EQ(c.spacing, spacing) << c.what;
     EXPECT_EQ(c.spacing, std::lround(legs * Area(diameter) / c.required)) << c.what;
+  }
+}
+
+// Steel no width takes, up to the largest number there is, fails every kernel without a count beyond an integer's
+// reach: the 1.4e10 cm2 of a beam 10 000 km long, a count of bars past 2^31, and the largest finite double.
+TEST(BarSelection, SteelNoWidthTakesFailsWithoutACountPastAnInteger) {
+  const CBarRow row = Row({8, 10, 12, 14, 16, 18, 20, 22});
+  for (const double required : {1.4e10, 2.2e9 * Area(8), 1e300, std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(required);
+    int32_t count = -1, diameter = -1;
+    EXPECT_FALSE(SelectBars(2, 9999, 10.0, required, 0.025, row, count, diameter));
+    EXPECT_FALSE(SelectBars(1, std::numeric_limits<int32_t>::max(), 10.0, required, 0.025, row, count, diameter));
+    EXPECT_EQ(-1, count);
+    int32_t n1 = -1, d1 = -1, n2 = -1, d2 = -1;
+    EXPECT_FALSE(SelectBarPair(7, 2, 10.0, required, 0.025, 0.5, 0.7, 1, row, row, n1, d1, n2, d2));
+    EXPECT_EQ(-1, n1);
+    int32_t layers = 0;
+    EXPECT_FALSE(SelectLayeredBars(2, 9999, 10.0, required, row, count, diameter, layers));
+    EXPECT_EQ(0, count);
+    EXPECT_EQ(0, diameter);
+    EXPECT_EQ(MAX_BAR_LAYERS + 1, layers);
+  }
+  // Stirrups for such a steel stand closer than a whole centimetre, and for the least of it farther apart than an
+  // integer holds: neither is a spacing, whatever the limits.
+  for (const double required : {1e10, 1e300, std::numeric_limits<double>::max()}) {
+    SCOPED_TRACE(required);
+    int32_t legs = 2, diameter = 99, spacing = 77;
+    EXPECT_FALSE(SelectStirrups(row, legs, required, 0, 1e300, diameter, spacing));
+    EXPECT_FALSE(SelectStirrups(row, legs, 1 / required, 0, 1e300, diameter, spacing));
+    EXPECT_EQ(2, legs);
+    EXPECT_EQ(99, diameter);
+    EXPECT_EQ(77, spacing);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "design/Bars.h"
 #include "model/DesignSettings.h"
@@ -111,6 +112,26 @@ TEST_F(TieBeamBars, ARequirementBelowTheFaceMinimumTakesTheMinimumAndTooMuchFill
   EXPECT_EQ(0, heavy->m_rebars.m_values[CRebarRecord::STRAIGHT_COUNT]);
   EXPECT_EQ(6, heavy->m_rebars.m_values[CRebarRecord::BOTTOM_ROWS]);
   EXPECT_EQ(6, heavy->m_rebars.m_values[CRebarRecord::THROUGH_ROWS]);
+}
+
+// A tie force as large as a number goes, under the largest steel ratio a settings file brings: more bars than any
+// integer counts, and a selection that fails; beyond the maximum the tie beam is marked as carrying more steel.
+TEST_F(TieBeamBars, ASteelNoIntegerCountsFailsTheSelectionWithoutACountPastAnInteger) {
+  CTieBeamDesignSettings& settings = g_designSettings->m_tieBeam;
+  settings.m_maxRatio = 1e9;
+  for (const double steel : {1.4e10, 1e300, std::numeric_limits<double>::max()}) {
+    SCOPED_TRACE(steel);
+    CBeam* tie = TieBeam(steel);
+    SelectTieBeamBars(*tie);
+    const auto& v = tie->m_rebars.m_values;
+    // Above the maximum of 1e9 times half the section the steel is marked and held to that maximum, which still
+    // asks some 7e11 bars.
+    EXPECT_EQ(steel * 0.5 * 0.999 > 1e9 * 0.25 * 0.3 * 1e4 / 2, tie->HasStatus(DESIGN_STEEL_ABOVE_MAXIMUM));
+    EXPECT_EQ(0, v[CRebarRecord::STRAIGHT_COUNT]);
+    EXPECT_EQ(0, v[CRebarRecord::STRAIGHT_DIAMETER]);
+    EXPECT_EQ(MAX_BAR_LAYERS + 1, v[CRebarRecord::BOTTOM_ROWS]);
+    EXPECT_EQ(MAX_BAR_LAYERS + 1, v[CRebarRecord::THROUGH_ROWS]);
+  }
 }
 
 TEST_F(TieBeamBars, AStoreyRunDesignsEveryTieBeamFromACleanRecordAndLeavesBeamsAlone) {

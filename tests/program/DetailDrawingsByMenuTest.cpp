@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "design/Bars.h"
 #include "foundation/ColourPalette.h"
 #include "model/DesignSettings.h"
+#include "model/MemberRecords.h"
 #include "model/Project.h"
 #include "model/Story.h"
 #include "platform/graphics/Surface.h"
@@ -20,6 +22,7 @@
 #include "platform/testing/WindowCapture.h"
 #include "program/ProgramServices.h"
 #include "shell/DrawingWnd.h"
+#include "structure/Beam.h"
 #include "structure/Slab.h"
 #include "tests/analysis/DesignedBuildingFixture.h"
 #include "tests/shell/MenuByMouse.h"
@@ -164,6 +167,43 @@ TEST_F(DetailDrawingsByMenu, EachDrawingOpensItsSheetWithItsTitleAndItsBarsFromT
     const int drawn = DrawnPixels(client), bars = PixelsOf(client, kByMenuBarColour);
     EXPECT_GT(drawn, 1000) << "nothing drawn on " << titles.front();
     EXPECT_GE(bars, drawing.barShare * drawn) << bars << " of " << drawn << " pixels are bars on " << titles.front();
+  }
+}
+
+// Beside the building a bay as long as a file's positions reach, from one corner of their square to the other, with
+// columns at both ends in both storeys: its steel asks more bars than any width takes, and its length in centimetres
+// is more than an integer holds. The design and every drawing go through it without a number beyond an integer's
+// reach, which the sanitizers would stop the run on, and its beams are left without bars, one layer past the most,
+// marked as carrying more steel than their maximum.
+TEST_F(DetailDrawingsByMenu, ABayAsLongAsAFileReachesIsDesignedAndDrawnWithItsSelectionFailed) {
+  Building();
+  constexpr double kFar = 1e7;  // the farthest a stored position lies
+  std::vector<CBeam*> far;
+  for (int32_t storey : {0, 1}) {
+    CDrawingWnd* plan = LoadsTest::Storey(storey)->GetWindow();
+    AddColumn(plan, {-kFar, -kFar}, 0.4, 0.4);
+    AddColumn(plan, {kFar, kFar}, 0.4, 0.4);
+    far.push_back(Beam(plan, {-kFar, -kFar}, {kFar, kFar}, "K9"));
+    Regenerate(plan);
+  }
+  g_designSettings->m_project.m_checkBeforeReport = 0;
+  AnalyseAndDesign();
+  Headless().Clear();
+  for (CBeam* beam : far) {
+    SCOPED_TRACE(beam->GetWindow() == LoadsTest::Storey(0)->GetWindow() ? "upper" : "base");
+    EXPECT_TRUE(beam->HasStatus(DESIGN_STEEL_ABOVE_MAXIMUM));
+    const auto& v = beam->m_rebars.m_values;
+    EXPECT_EQ(0, v[CRebarRecord::STRAIGHT_COUNT]);
+    EXPECT_EQ(0, v[CRebarRecord::STRAIGHT_DIAMETER]);
+    EXPECT_EQ(MAX_BAR_LAYERS + 1, v[CRebarRecord::BOTTOM_ROWS]);
+  }
+  frame_->MoveWindow(0, 0, 1000, 700);
+  for (const auto& [item, storey] : std::vector<std::pair<UINT, int32_t>>{
+           {11990, 0}, {11880, 1}, {11900, 0}, {11890, 0}, {40013, 0}, {12000, 1}, {11930, 1}, {11910, 0}}) {
+    SCOPED_TRACE(item);
+    project_->m_workingMode = item == 11990 ? WORKING_MODE_CEILING : WORKING_MODE_FLOOR_PLAN;
+    ASSERT_TRUE(ChooseForWindow(frame_, LoadsTest::Storey(storey)->GetWindow(), item));
+    PumpUntilIdle();
   }
 }
 
