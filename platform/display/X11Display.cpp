@@ -574,6 +574,29 @@ struct X11Display::Impl {
     SetTitle(t, w->text);
   }
 
+  // Whether the keyboard stays with the program as a window of ours loses it: the program took the window away itself
+  // (a dialog closed), or the focus news that follows gives it to a window of ours (the server sends the two halves of
+  // a focus change together, so the other half is read already when it is ours).
+  bool FocusStaysWithUs(const XFocusChangeEvent& out) {
+    auto window = windows.find(WindowOf(out.window));
+    if (window == windows.end() || !window->second.mapped) return true;
+    struct Scan {
+      const Impl* self;
+      int verdict;  // -1 no focus news yet, 0 the keyboard goes elsewhere, 1 to a window of ours
+    } scan{this, -1};
+    XEvent unused;
+    XCheckIfEvent(
+        display, &unused,
+        [](::Display*, XEvent* e, XPointer data) -> Bool {
+          auto* s = reinterpret_cast<Scan*>(data);
+          if (s->verdict < 0 && (e->type == FocusIn || e->type == FocusOut))
+            s->verdict = e->type == FocusIn && s->self->WindowOf(e->xfocus.window) ? 1 : 0;
+          return False;  // only looked at: every event stays queued
+        },
+        reinterpret_cast<XPointer>(&scan));
+    return scan.verdict == 1;
+  }
+
   void HandleKey(XKeyEvent& event, bool down) {
     if (!down) {
       auto it = pressedKeys.find(event.keycode);
@@ -1004,11 +1027,14 @@ struct X11Display::Impl {
       }
       case FocusOut:
         // Keys held when the keyboard goes elsewhere (Alt of an Alt+Tab to another program) would stay down for
-        // the layer; they are let go quietly, without messages, so that no menu opens for an Alt released alone.
-        if (event.xfocus.detail != NotifyInferior && event.xfocus.mode != NotifyGrab) {
+        // the layer; they are let go quietly, without messages, so that no menu opens for an Alt released alone,
+        // and behind the keys already queued, which were typed with them down. The keyboard going on to another
+        // window of ours (a dialog coming up or closing as Shift is held) leaves them as they are.
+        if (event.xfocus.detail != NotifyInferior && event.xfocus.mode != NotifyGrab &&
+            !FocusStaysWithUs(event.xfocus)) {
           for (const auto& [code, vk] : pressedKeys) {
             SetAsyncKeyState(vk, false);
-            ApplyQueuedKeyState(vk, false);
+            QueueKeyStateChange(vk, false);
           }
           pressedKeys.clear();
         }

@@ -22,6 +22,7 @@ struct QueuedMessage {
   bool keyDown;
   bool altAlone;
   bool unresolved = false;  // a pointer event not yet given a window
+  bool stateOnly = false;   // no message: a key's state changes when the queue reaches it
 };
 
 struct Timer {
@@ -88,10 +89,27 @@ bool Resolve(std::deque<QueuedMessage>& queue, size_t index) {
   return true;
 }
 
+// The key state changes that the input before them has been taken for; the state holds while the message taken last
+// is handled (its characters are made from it), so they apply as the queue is next looked at.
+void ApplyReachedKeyStates(std::deque<QueuedMessage>& queue) {
+  while (!queue.empty() && queue.front().stateOnly) {
+    ApplyQueuedKeyState(queue.front().keyChange, queue.front().keyDown);
+    queue.pop_front();
+  }
+}
+
 bool Take(std::deque<QueuedMessage>& queue, LPMSG msg, HWND window, UINT first, UINT last, UINT remove,
           bool mouseOnly = false) {
+  ApplyReachedKeyStates(queue);
   for (size_t i = 0; i < queue.size();) {
-    if (queue[i].unresolved && !Resolve(queue, i)) continue;
+    if (queue[i].stateOnly) {
+      ++i;
+      continue;
+    }
+    if (queue[i].unresolved && !Resolve(queue, i)) {
+      ApplyReachedKeyStates(queue);
+      continue;
+    }
     if (i >= queue.size()) break;
     const QueuedMessage& entry = queue[i];
     const UINT m = entry.msg.message;
@@ -258,6 +276,17 @@ void QueueKeyEvent(const MSG& msg, int keyChange, bool keyDown, bool altAlone) {
   Q().input.push_back(entry);
 }
 
+void QueueKeyStateChange(int virtualKey, bool down) {
+  std::deque<QueuedMessage>& input = Q().input;
+  if (input.empty()) {
+    ApplyQueuedKeyState(virtualKey, down);
+    return;
+  }
+  QueuedMessage entry{MSG{}, virtualKey, down, false};
+  entry.stateOnly = true;
+  input.push_back(entry);
+}
+
 void PostMessageFirst(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   MSG msg{window, message, wParam, lParam, 0, {0, 0}};
   Stamp(msg);
@@ -267,17 +296,22 @@ void PostMessageFirst(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 void SetStuckWaitReporter(std::function<void(const std::string&)> reporter) { Q().stuckReporter = std::move(reporter); }
 
 size_t PendingPostedMessages() { return Q().posted.size(); }
-size_t PendingInputMessages() { return Q().input.size(); }
+size_t PendingInputMessages() {
+  const std::deque<QueuedMessage>& input = Q().input;
+  return static_cast<size_t>(
+      std::count_if(input.begin(), input.end(), [](const QueuedMessage& m) { return !m.stateOnly; }));
+}
 
 void ForgetWindowInMessages(HWND window) {
   MessageState& q = Q();
-  auto mine = [window](const QueuedMessage& m) { return m.msg.hwnd == window; };
+  auto mine = [window](const QueuedMessage& m) { return !m.stateOnly && m.msg.hwnd == window; };
   q.posted.erase(std::remove_if(q.posted.begin(), q.posted.end(), mine), q.posted.end());
   // The window's keys still change the key state, or a key released over a dying window would stay held.
   for (const QueuedMessage& m : q.input) {
     if (mine(m) && m.keyChange >= 0) ApplyQueuedKeyState(m.keyChange, m.keyDown);
   }
   q.input.erase(std::remove_if(q.input.begin(), q.input.end(), mine), q.input.end());
+  ApplyReachedKeyStates(q.input);
   q.timers.erase(
       std::remove_if(q.timers.begin(), q.timers.end(), [window](const Timer& t) { return t.window == window; }),
       q.timers.end());
@@ -414,6 +448,7 @@ DWORD GetQueueStatus(UINT flags) {
   MessageState& q = Q();
   if (!q.posted.empty()) status |= QS_POSTMESSAGE;
   for (const auto& m : q.input) {
+    if (m.stateOnly) continue;
     if (m.msg.message >= WM_KEYFIRST && m.msg.message <= WM_KEYLAST)
       status |= QS_KEY;
     else if (m.msg.message == WM_MOUSEMOVE || m.msg.message == WM_NCMOUSEMOVE)
@@ -427,7 +462,7 @@ DWORD GetQueueStatus(UINT flags) {
   return (status << 16) | status;
 }
 
-BOOL GetInputState() { return Q().input.empty() ? FALSE : TRUE; }
+BOOL GetInputState() { return PendingInputMessages() == 0 ? FALSE : TRUE; }
 
 UINT RegisterWindowMessageA(LPCSTR name) {
   if (!name || !*name) {

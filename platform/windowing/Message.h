@@ -82,6 +82,9 @@ bool ResolveKeyMessage(MSG& msg);
 bool UnresolvedPressQueued();
 // Takes the oldest mouse message (client or non-client) from the input queue, for loops that track the mouse.
 bool TakeMouseInput(LPMSG msg);
+// Changes the key state GetKeyState reads once the input queued so far has been taken (at once when none waits): a
+// key let go without a message, the keyboard having gone to another program, still holds for the keys typed before.
+void QueueKeyStateChange(int virtualKey, bool down);
 // Posts at the front of the posted messages (TranslateMessage's characters come next).
 void PostMessageFirst(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -584,6 +584,84 @@ TEST_F(X11Screen, AKeyHeldWhenTheKeyboardGoesElsewhereIsLetGo) {
   EXPECT_EQ(GetAsyncKeyState(VK_MENU) & 0x8000, 0);
 }
 
+// Shift held as the program gives the keyboard to another window of its own (a dialog coming up) while a letter
+// typed with it still waits in the queue: the letter is a capital, and Shift stays down for the keys after it, also
+// when that window goes again (the dialog closed).
+TEST_F(X11Screen, ShiftHeldAsTheKeyboardMovesBetweenWindowsOfOursStaysDown) {
+  if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  HWND other = CreateWindowExA(0, "X11Painted", "Öteki", WS_POPUP | WS_CAPTION | WS_SYSMENU, 420, 60, 200, 120, nullptr,
+                               nullptr, nullptr, nullptr);
+  ShowWindow(other, SW_SHOWNOACTIVATE);
+  SetFocus(child);
+  const auto focusOn = [&](HWND window) {
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(probe_, &focus, &revert);
+    return focus == x11_->XWindowOf(window);
+  };
+  ASSERT_TRUE(Pump([&] { return focusOn(frame) && IsWindowVisible(other); }));
+  Pump([] { return false; }, 200);
+  ASSERT_EQ(RunProgram({"xdotool", "keydown", "shift"}, display_), 0);
+  ASSERT_TRUE(Pump([] { return GetKeyState(VK_SHIFT) < 0; }));
+  g_received.clear();
+  ASSERT_EQ(RunProgram({"xdotool", "keydown", "a"}, display_), 0);
+  // The letter is read and queued as the program activates the other window, whose X focus then comes back as
+  // news before the letter is taken from the queue.
+  SetActiveWindow(other);
+  x11_->Sync();
+  x11_->ProcessPendingEvents();
+  ASSERT_TRUE(Pump([&] { return focusOn(other); }, 3000)) << "the other window never had the X focus";
+  std::string typed;
+  for (const Received& r : g_received)
+    if (r.message == WM_CHAR) typed += static_cast<char>(r.wParam);
+  EXPECT_EQ(typed, "A");
+  EXPECT_LT(GetKeyState(VK_SHIFT), 0) << "Shift, still held, was let go";
+  RunProgram({"xdotool", "keyup", "a"}, display_);
+  // The window holding the keyboard goes while the frame is disabled, as a modal dialog closes: the server hands the
+  // keyboard back to the screen before the program gives it to the frame again.
+  EnableWindow(frame, FALSE);
+  ShowWindow(other, SW_HIDE);
+  x11_->Sync();
+  x11_->ProcessPendingEvents();
+  EnableWindow(frame, TRUE);
+  SetActiveWindow(frame);
+  ASSERT_TRUE(Pump([&] { return focusOn(frame); }, 3000)) << "the frame never had the X focus back";
+  EXPECT_LT(GetKeyState(VK_SHIFT), 0) << "Shift, still held, was let go as the window went";
+  RunProgram({"xdotool", "keyup", "shift"}, display_);
+  EXPECT_TRUE(Pump([] { return GetKeyState(VK_SHIFT) >= 0; }));
+}
+
+// Shift held as the keyboard goes to another program while a letter typed with it still waits in the queue: the
+// letter is a capital, and Shift is let go behind it.
+TEST_F(X11Screen, AKeyQueuedBeforeTheKeyboardGoesElsewhereKeepsTheShiftItWasTypedWith) {
+  if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
+  HWND child = nullptr;
+  HWND frame = OpenFrame(&child);
+  SetFocus(child);
+  XSetInputFocus(probe_, x11_->XWindowOf(frame), RevertToParent, CurrentTime);
+  XSync(probe_, False);
+  Pump([] { return false; }, 200);
+  ASSERT_EQ(RunProgram({"xdotool", "keydown", "shift"}, display_), 0);
+  ASSERT_TRUE(Pump([] { return GetKeyState(VK_SHIFT) < 0; }));
+  g_received.clear();
+  ASSERT_EQ(RunProgram({"xdotool", "keydown", "a"}, display_), 0);
+  XSetInputFocus(probe_, None, RevertToNone, CurrentTime);
+  XSync(probe_, False);
+  // The letter and the focus going are read together, before the letter is taken from the queue.
+  x11_->Sync();
+  x11_->ProcessPendingEvents();
+  EXPECT_FALSE(orv::platform::IsAsyncKeyDown(VK_SHIFT));
+  Pump([] { return false; }, 200);
+  std::string typed;
+  for (const Received& r : g_received)
+    if (r.message == WM_CHAR) typed += static_cast<char>(r.wParam);
+  EXPECT_EQ(typed, "A");
+  EXPECT_GE(GetKeyState(VK_SHIFT), 0) << "Shift stays held for the program after the keyboard went";
+  RunProgram({"xdotool", "keyup", "a", "keyup", "shift"}, display_);
+}
+
 TEST_F(X11Screen, ALoopThatTakesNoMessagesSeesKeysAndButtonsGoDownAndUp) {
   if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
   HWND child = nullptr;

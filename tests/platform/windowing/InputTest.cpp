@@ -337,6 +337,31 @@ TEST_F(WindowsTest, KeyStateFollowsTheQueueAndAsyncStateFollowsTheInput) {
   EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 1) << "toggled";
 }
 
+// A key let go without a message (the keyboard gone to another program while Shift was held) still holds for the
+// keys queued before, which were typed with it, and no longer for those after.
+TEST_F(WindowsTest, AKeyLetGoWithoutAMessageStillHoldsForTheKeysQueuedBeforeIt) {
+  Frame();
+  PumpUntilIdle();
+  KeyDown(VK_SHIFT);
+  PumpUntilIdle();
+  Log().log.clear();
+  PressKey('A');
+  orv::platform::SetAsyncKeyState(VK_SHIFT, false);
+  orv::platform::QueueKeyStateChange(VK_SHIFT, false);
+  EXPECT_LT(GetKeyState(VK_SHIFT), 0) << "let go before the key typed with it is taken";
+  PumpUntilIdle();
+  EXPECT_GE(GetKeyState(VK_SHIFT), 0);
+  PressKey('A');
+  PumpUntilIdle();
+  std::string chars;
+  for (const Received& r : Log().Of(WM_CHAR)) chars += static_cast<char>(r.wParam);
+  EXPECT_EQ(chars, "Aa");
+  // With nothing queued the change is at once.
+  orv::platform::QueueKeyStateChange(VK_CONTROL, true);
+  EXPECT_LT(GetKeyState(VK_CONTROL), 0);
+  orv::platform::QueueKeyStateChange(VK_CONTROL, false);
+}
+
 TEST_F(WindowsTest, AKeyReleasedToAWindowThatIsDestroyedMeanwhileIsNotLeftHeld) {
   HWND frame = Frame();
   PumpUntilIdle();
