@@ -15,6 +15,7 @@
 #include "platform/graphics/DeviceContext.h"
 #include "platform/graphics/Icons.h"
 #include "platform/graphics/Surface.h"
+#include "platform/system/Clock.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Resources.h"
 #include "platform/windowing/Clipboard.h"
@@ -341,6 +342,35 @@ struct X11Display::Impl {
   std::deque<XKeyEvent> heldKeys;
   std::chrono::steady_clock::time_point heldSince;
 
+  // The server's clock against the layer's: an event is read at the earliest as it happens, so the difference seen
+  // at the event read soonest is the truest (a busy machine reads events late, and in bunches).
+  bool serverClockKnown = false;
+  DWORD serverToTick = 0;
+
+  // The server's clock learnt from a notice it sends at once, as the connection opens, before any input is read:
+  // a change to the hidden window's property, stamped with the server's time.
+  void LearnServerClock() {
+    XChangeProperty(display, selectionWindow, transfer, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XEvent notice;
+    XIfEvent(
+        display, &notice,
+        [](::Display*, XEvent* e, XPointer window) -> Bool {
+          return e->type == PropertyNotify && e->xproperty.window == *reinterpret_cast<::Window*>(window);
+        },
+        reinterpret_cast<XPointer>(&selectionWindow));
+    TickOf(notice.xproperty.time);
+  }
+
+  // When an event stamped with the server's time happened, on the layer's clock (now for an event of no time).
+  DWORD TickOf(Time time) {
+    const DWORD now = GetTickCount();
+    if (time == CurrentTime) return now;
+    const DWORD offset = now - static_cast<DWORD>(time);
+    if (!serverClockKnown || static_cast<int32_t>(offset - serverToTick) < 0) serverToTick = offset;
+    serverClockKnown = true;
+    return static_cast<DWORD>(time) + serverToTick;
+  }
+
   // The buttons the server has down whose press has not reached us (0 when it cannot be asked).
   unsigned UnseenButtons() {
     ::Window rootReturn = 0, childReturn = 0;
@@ -598,6 +628,7 @@ struct X11Display::Impl {
   }
 
   void HandleKey(XKeyEvent& event, bool down) {
+    const InputEventTime stamp(TickOf(event.time));
     if (!down) {
       auto it = pressedKeys.find(event.keycode);
       if (it == pressedKeys.end()) return;
@@ -950,19 +981,24 @@ struct X11Display::Impl {
       case ConfigureNotify:
         HandleConfigure(event.xconfigure);
         break;
-      case MotionNotify:
+      case MotionNotify: {
+        const InputEventTime stamp(TickOf(event.xmotion.time));
         InjectMouseMove(POINT{event.xmotion.x_root, event.xmotion.y_root});
         break;
+      }
       case EnterNotify:
-      case LeaveNotify:
+      case LeaveNotify: {
         // Leaving: the pointer is somewhere no window of ours is, as far as the layer can tell from the point.
+        const InputEventTime stamp(TickOf(event.xcrossing.time));
         InjectMouseMove(POINT{event.xcrossing.x_root, event.xcrossing.y_root});
         break;
+      }
       case ButtonPress:
       case ButtonRelease: {
         const XButtonEvent& b = event.xbutton;
         const POINT at{b.x_root, b.y_root};
         const bool down = event.type == ButtonPress;
+        const InputEventTime stamp(TickOf(b.time));
         if (down) {
           // Keys typed before the press go first; those after it wait on till the server has let it go.
           ReleaseHeldKeys(&b.time);
@@ -1113,6 +1149,7 @@ std::unique_ptr<X11Display> X11Display::Open(const char* displayName) {
   SetScreenSurface(
       std::make_shared<Surface>(DisplayWidth(display, impl->screen), DisplayHeight(display, impl->screen)));
   if (WindowObject* desktop = Desktop()) desktop->rect = desktop->client = ScreenRect();
+  impl->LearnServerClock();
   return std::unique_ptr<X11Display>(new X11Display(std::move(impl)));
 }
 

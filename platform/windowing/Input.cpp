@@ -29,6 +29,8 @@ struct InputState {
   POINT lastDownPoint{0, 0};
   bool lastWasDouble = false;
   bool altAlone = false;
+  bool eventTimed = false;  // an InputEventTime stands
+  DWORD eventTime = 0;
 };
 
 InputState& In() {
@@ -40,6 +42,9 @@ DWORD Now() {
   MessageWaitScope wait;
   return GetTickCount();
 }
+
+// The time of the input being injected.
+DWORD EventTime() { return In().eventTimed ? In().eventTime : Now(); }
 
 WPARAM MouseKeys() {
   WPARAM mk = 0;
@@ -57,7 +62,7 @@ LPARAM PackPoint(POINT p) {
 
 void Queue(HWND window, UINT message, WPARAM wParam, LPARAM lParam, int keyChange = -1, bool keyDown = false,
            bool altAlone = false) {
-  MSG msg{window, message, wParam, lParam, Now(), In().cursor};
+  MSG msg{window, message, wParam, lParam, EventTime(), In().cursor};
   QueueInputMessage(msg, keyChange, keyDown, altAlone);
 }
 
@@ -184,7 +189,7 @@ bool ResolvePointerMessage(MSG& msg) {
 
 namespace {
 void Route(UINT message, int keyChange, bool keyDown) {
-  MSG msg{nullptr, message, MouseKeys(), 0, Now(), In().cursor};
+  MSG msg{nullptr, message, MouseKeys(), 0, EventTime(), In().cursor};
   QueuePointerEvent(msg, keyChange, keyDown);
 }
 }  // namespace
@@ -245,7 +250,8 @@ void InjectKey(int virtualKey, bool down) {
   if (vk == VK_LCONTROL || vk == VK_RCONTROL) vk = VK_CONTROL;
   if (vk == VK_LMENU || vk == VK_RMENU) vk = VK_MENU;
   const bool menuRelease = !down && vk == VK_MENU && s.altAlone;
-  MSG msg{nullptr, message, static_cast<WPARAM>(vk), static_cast<LPARAM>(static_cast<LONG>(lParam)), Now(), s.cursor};
+  MSG msg{nullptr, message, static_cast<WPARAM>(vk), static_cast<LPARAM>(static_cast<LONG>(lParam)), EventTime(),
+          s.cursor};
   // Behind a click not yet taken, the key goes to the focus the queue has when it reaches the key: the click may
   // move the focus, and keys typed after it belong where it put it.
   if (UnresolvedPressQueued()) {
@@ -268,6 +274,16 @@ bool ResolveKeyMessage(MSG& msg) {
   }
   msg.hwnd = target;
   return target != nullptr;
+}
+
+InputEventTime::InputEventTime(DWORD tick) : hadTime_(In().eventTimed), previous_(In().eventTime) {
+  In().eventTimed = true;
+  In().eventTime = tick;
+}
+
+InputEventTime::~InputEventTime() {
+  In().eventTimed = hadTime_;
+  In().eventTime = previous_;
 }
 
 POINT CursorPosition() { return In().cursor; }

@@ -48,6 +48,21 @@ void InjectMouseWheel(int delta, POINT screen);
 // A key goes down or up (see Keyboard.h for the messages); `virtualKey` is a VK_* code of the Turkish Q layout.
 void InjectKey(int virtualKey, bool down);
 
+// While one stands, the input injected happened at `tick` (GetTickCount's clock), not as it is injected: a backend
+// that reads the device's events late (a busy machine) gives each its own time, so that a double click stays one and
+// two clicks far apart stay two however late they are read.
+class InputEventTime {
+ public:
+  explicit InputEventTime(DWORD tick);
+  ~InputEventTime();
+  InputEventTime(const InputEventTime&) = delete;
+  InputEventTime& operator=(const InputEventTime&) = delete;
+
+ private:
+  bool hadTime_;
+  DWORD previous_;
+};
+
 // Where the pointer is, in screen co-ordinates.
 POINT CursorPosition();
 // Whether the key message taken last released an Alt pressed with no other key or button between (DefWindowProc

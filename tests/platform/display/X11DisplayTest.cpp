@@ -501,6 +501,50 @@ TEST_F(X11Screen, ADoubleClickAndTheWheelArriveAsTheirMessages) {
   EXPECT_EQ(wheel, (std::vector<int>{WHEEL_DELTA, -WHEEL_DELTA}));
 }
 
+// A double click read in two parts, the second long after the first (as a busy machine reads its input), is still a
+// double click, and two clicks made far apart in time are two however soon they are read: each click carries the
+// server's time of it.
+TEST_F(X11Screen, ClicksKeepTheServersTimeOfThemHoweverLateTheyAreRead) {
+  if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
+  // The program's clock, which the server's times are put on.
+  orv::platform::UseRealClock();
+  struct VirtualAgain {
+    ~VirtualAgain() { orv::platform::UseVirtualClock(0); }
+  } virtualAgain;
+  HWND child = nullptr;
+  OpenFrame(&child);
+  POINT at{40, 30};
+  ClientToScreen(child, &at);
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y)}, display_), 0);
+  Pump([] { return false; }, 200);
+  const auto count = [](UINT message) {
+    return std::count_if(g_received.begin(), g_received.end(), [&](const Received& r) { return r.message == message; });
+  };
+  g_received.clear();
+  const pid_t clicker = fork();
+  if (clicker == 0) {
+    setenv("DISPLAY", display_.c_str(), 1);
+    execlp("xdotool", "xdotool", "click", "1", "sleep", "0.2", "click", "1", nullptr);
+    _exit(127);
+  }
+  ASSERT_GT(clicker, 0);
+  // The first click is read as it comes; the second waits unread until a second has passed.
+  const bool first = Pump([&] { return count(WM_LBUTTONDOWN) > 0; });
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  Pump([&] { return count(WM_LBUTTONDBLCLK) > 0; }, 1000);
+  waitpid(clicker, nullptr, 0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(count(WM_LBUTTONDOWN), 1) << "the second click, read late, is a click of its own";
+  EXPECT_EQ(count(WM_LBUTTONDBLCLK), 1);
+  // Two clicks a second apart, read together.
+  Pump([] { return false; }, 600);
+  g_received.clear();
+  ASSERT_EQ(RunProgram({"xdotool", "click", "1", "sleep", "1", "click", "1"}, display_), 0);
+  Pump([&] { return count(WM_LBUTTONDOWN) + count(WM_LBUTTONDBLCLK) >= 2; });
+  EXPECT_EQ(count(WM_LBUTTONDOWN), 2);
+  EXPECT_EQ(count(WM_LBUTTONDBLCLK), 0) << "two clicks a second apart, read together, made a double click";
+}
+
 TEST_F(X11Screen, AltWithALetterAndF10ArriveAsSystemKeys) {
   if (FindProgram("xdotool").empty()) return MissingTool(kNoXdotool);
   HWND child = nullptr;

@@ -115,6 +115,36 @@ TEST_F(WindowsTest, ASecondClickSoonAndNearIsADoubleClickOnlyForDoubleClickClass
   EXPECT_EQ(Log().Of(WM_LBUTTONDBLCLK).size(), 0u);
 }
 
+// Clicks carry the time they happened, not the time they are read (a busy machine reads them late, and in bunches):
+// a double click read in two parts, a second apart, is one, and two clicks a second apart read at once are two.
+TEST_F(WindowsTest, ClicksAreTimedWhenTheyHappenedNotWhenTheyAreRead) {
+  HWND frame = Frame();
+  HWND child = Child(frame, 1, {0, 0, 100, 100});
+  PumpUntilIdle();
+  const auto clickAt = [&](DWORD happened) {
+    const orv::platform::InputEventTime stamp(happened);
+    Click(child, POINT{10, 10});
+  };
+  orv::platform::AdvanceVirtualClock(GetDoubleClickTime() + 1);
+  Log().log.clear();
+  const DWORD start = GetTickCount();
+  clickAt(start);
+  PumpUntilIdle();
+  orv::platform::AdvanceVirtualClock(1000);
+  clickAt(start + 100);
+  PumpUntilIdle();
+  EXPECT_EQ(Log().Of(WM_LBUTTONDBLCLK).size(), 1u) << "a double click read late";
+  orv::platform::AdvanceVirtualClock(GetDoubleClickTime() + 1);
+  Log().log.clear();
+  const DWORD later = GetTickCount();
+  clickAt(later - 1000);
+  clickAt(later);
+  PumpUntilIdle();
+  EXPECT_EQ(Log().Of(WM_LBUTTONDOWN).size(), 2u);
+  EXPECT_EQ(Log().Of(WM_LBUTTONDBLCLK).size(), 0u) << "two clicks a second apart read at once";
+  ASSERT_EQ(Log().Of(WM_LBUTTONUP).size(), 2u);
+}
+
 // Two clicks within the double-click time make a double click only when the second lands within the double-click
 // rectangle around the first (SM_CXDOUBLECLK by SM_CYDOUBLECLK, 4 by 4 pixels): quick clicks at two points, as a
 // person or a script places the two ends of an axis, stay two clicks.
