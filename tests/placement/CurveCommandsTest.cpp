@@ -108,6 +108,37 @@ TEST_F(CurveCommandsTest, ACentreArcShowsACircleThenTheArcWithItsRadiusLine) {
   EXPECT_EQ(Running()->GetName(), std::string("BASECLASS"));
 }
 
+// A person clicks the arc's button and at once the arc's three points, before the program has answered the button:
+// the command starts as the button is let go, ahead of the clicks queued behind it, and takes them.
+TEST_F(CurveCommandsTest, PointsClickedRightAfterTheArcButtonMakeTheArc) {
+  COrvToolBar* bar = nullptr;
+  RECT button{};
+  for (UINT id : CMainFrame::kToolbarIds) {
+    COrvToolBar* candidate = frame_->GetToolbar(id);
+    if (!candidate || !candidate->m_hWnd || !candidate->IsWindowVisible()) continue;
+    for (int i = 0; i < candidate->GetButtonCount() && !bar; ++i) {
+      if (COrvToolbarButton* b = candidate->GetButton(i); b && b->m_commandId == kArcCentre) {
+        bar = candidate;
+        candidate->GetItemRect(i, &button);
+      }
+    }
+  }
+  ASSERT_NE(bar, nullptr) << "no arc button on the frame's bars";
+  AdvanceClock(1000);
+  Click(bar->m_hWnd, {(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+  // Away from where the arc's own bar comes up.
+  for (Point2D p : {Point2D{8, -4}, Point2D{10, -4}, Point2D{8, -2}}) {
+    AdvanceClock(300);
+    Click(plan_->m_hWnd, Device(p.x, p.y));
+  }
+  PumpUntilIdle();
+  auto* added = Only<CArc>(KIND_ARC);
+  ASSERT_NE(added, nullptr) << "the points clicked at once made no arc";
+  EXPECT_NEAR(added->m_radius, 2, 1e-9);
+  EXPECT_NEAR(added->m_startAngle, 0, 1e-9);
+  EXPECT_NEAR(added->m_endAngle, 90, 1e-9);
+}
+
 TEST_F(CurveCommandsTest, AThreePointArcRunsFromTheFirstToTheSecondThroughTheThird) {
   SendCommand(kArcThreePoints);
   EXPECT_EQ(Prompt(), "İlk noktayı verin.");

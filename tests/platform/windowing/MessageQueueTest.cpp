@@ -40,6 +40,29 @@ TEST_F(WindowsTest, AMessagePostedDuringAHandlerArrivesAfterIt) {
   EXPECT_EQ(events, (std::vector<std::string>{"first begins", "second", "first ends"}));
 }
 
+// As on Windows, posted messages come before the input queued: a command a button posts as it is let go runs before
+// the clicks a person made right after it, however long those wait in the queue.
+TEST_F(WindowsTest, AMessagePostedByAClickComesBeforeTheClicksQueuedBehindIt) {
+  HWND w = Frame();
+  PumpUntilIdle();
+  std::vector<std::string> events;
+  Log().handlers[WM_LBUTTONUP] = [&](HWND h, WPARAM, LPARAM lParam) -> LRESULT {
+    events.push_back("up " + std::to_string(GET_X_LPARAM(lParam)));
+    if (GET_X_LPARAM(lParam) == 10) PostMessageA(h, kFirst, 0, 0);
+    return 0;
+  };
+  Log().handlers[kFirst] = [&](HWND, WPARAM, LPARAM) -> LRESULT {
+    events.push_back("command");
+    return 0;
+  };
+  orv::testing::Click(w, POINT{10, 10});
+  orv::testing::Click(w, POINT{50, 10});
+  orv::testing::Click(w, POINT{90, 10});
+  PumpUntilIdle();
+  EXPECT_EQ(events, (std::vector<std::string>{"up 10", "command", "up 50", "up 90"}));
+  Log().handlers.erase(WM_LBUTTONUP);
+}
+
 TEST_F(WindowsTest, PaintComesOnlyWhenTheQueueIsEmptyAndOnlyForInvalidWindows) {
   HWND frame = Frame();
   HWND a = Child(frame, 1, {0, 0, 50, 50});
