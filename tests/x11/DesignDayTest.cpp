@@ -224,16 +224,6 @@ class DesignDay : public orv::testing::ProgramOnX, public ::testing::WithParamIn
   }
 
   // The text of a PDF file through pdftotext (empty when it cannot be read).
-  // The clipboard's text as another client reads it.
-  std::string ClipboardText() const {
-    const std::string log = ProgramPath("clipboard.txt");
-    std::filesystem::remove(log);
-    const pid_t reader = x_->Spawn({"timeout", "10", "xclip", "-o", "-selection", "clipboard"}, log);
-    int status = 0;
-    if (reader <= 0 || waitpid(reader, &status, 0) != reader) return "";
-    std::ifstream in(log, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
   static std::string PdfText(const std::string& pdf) {
     std::string text;
     FILE* pipe = popen(("pdftotext '" + pdf + "' - 2>/dev/null").c_str(), "r");
@@ -304,7 +294,10 @@ TEST_P(DesignDay, TheDesignSheetsListEditAndFilterTheMembers) {
   x_->Key(XK_End);
   x_->Key(XK_Home, {XK_Shift_L});
   x_->Key(XK_c, {XK_Control_L});
-  EXPECT_EQ(ClipboardText(), "6") << "bar edit again: the count entered is not the column's";
+  // The copy is there once the program has come to the keys, which a busy machine takes its time over.
+  std::string copied;
+  XSession::WaitUntil([&] { return !(copied = x_->ClipboardText()).empty(); }, kCatchingUp);
+  EXPECT_EQ(copied, "6") << "bar edit again: the count entered is not the column's";
   x_->Key(XK_Escape);
   ASSERT_TRUE(Gone("Donatı Edit")) << "bar edit again: Escape leaves it open; windows:" << Titles();
   ClickSheet(box, kCancelX);

@@ -68,6 +68,9 @@ constexpr int kAxisY = 500;
 constexpr WindowBox kAxisBand = {400, kAxisY - 6, 500, 12};
 // A point of that axis off its middle, where a click picks it; where the pointer rests off the plan (the status bar).
 constexpr int kAxisPickX = 560;
+// The frame's titles while the storey above the ground one and the ground storey are in front.
+constexpr char kUpperStoreyTitle[] = "1. KAT TAVANI";
+constexpr char kGroundStoreyTitle[] = "ZEMİN KAT TAVANI";
 constexpr int kRestX = 700;
 constexpr int kRestY = kProgramScreenHeight - 6;
 // The project's name in "Kat Genel Ayarları", in the dialog's units.
@@ -192,6 +195,8 @@ TEST_P(DisplayFaults, AWindowBroughtForwardShowsItsOwnPlan) {
   x_->Key(XK_u, {XK_Alt_L});
   x_->Key(XK_h, {XK_Alt_L});
   ASSERT_TRUE(Gone("Kat Genel Ayarları")) << "windows:" << Titles();
+  // The frame's title names the window in front first: the storey above, opened last, before anything is drawn.
+  ASSERT_NE(x_->WaitTitled(kUpperStoreyTitle, kCatchingUp, true), 0u) << "windows:" << Titles();
   WaitForActiveFrame();
   const std::vector<uint32_t> empty = Settled(kAxisBand);
   x_->Click(kAxisButtonX, kButtonRowY);
@@ -202,8 +207,8 @@ TEST_P(DisplayFaults, AWindowBroughtForwardShowsItsOwnPlan) {
   Shot("axis");
   x_->Key(XK_Escape);
   x_->Key(XK_Down, {XK_Alt_L});
-  // A busy machine may take a while to bring the other window forward: its plan is awaited before it settles.
-  XSession::WaitUntil([&] { return x_->PixelsIn(kAxisBand) != axis; }, 10s);
+  // A busy machine may take a while to bring the other window forward: it is awaited before its plan settles.
+  EXPECT_NE(x_->WaitTitled(kGroundStoreyTitle, kCatchingUp, true), 0u) << "windows:" << Titles();
   const std::vector<uint32_t> other = Settled(kAxisBand);
   Shot("next-window");
   // The plan brought forward has nothing but its limits' frame in the band.

@@ -334,9 +334,10 @@ class ProgramOnX : public PlatformTest {
     x_->Click(box.x + kDialogLeft + static_cast<int>(unitX * 1.5), box.y + kDialogTop + static_cast<int>(unitY * 1.5));
   }
 
-  // The pixels of a part of the screen once the program has caught up with the input: unchanged over the pause.
-  std::vector<uint32_t> SettledPixels(const WindowBox& box, std::chrono::milliseconds pause) {
-    using namespace std::chrono_literals;
+  // The pixels of a part of the screen once the program has caught up with the input: unchanged over the pause (as
+  // they stand after `within` when they never stay so).
+  std::vector<uint32_t> SettledPixels(const WindowBox& box, std::chrono::milliseconds pause,
+                                      std::chrono::milliseconds within = std::chrono::seconds(10)) {
     std::vector<uint32_t> last = x_->PixelsIn(box);
     XSession::WaitUntil(
         [&] {
@@ -346,7 +347,7 @@ class ProgramOnX : public PlatformTest {
           last = std::move(now);
           return same;
         },
-        10s);
+        within);
     return last;
   }
 

@@ -181,7 +181,14 @@ class ThreeDDay : public orv::testing::ProgramOnX, public ::testing::WithParamIn
   // the building's, and round the projection (past a margin) there is the background alone.
   void ExpectBuildingAsProjected(const ThreeDBuilding& building, const ThreeDPinhole& camera, bool background(uint32_t),
                                  const std::string& step) {
-    const std::vector<uint32_t> picture = SettledPixels(kThreeDPicture, 1000ms);
+    // The window shows before its picture is made, which a busy machine takes its time over: the picture is awaited,
+    // its background round the building, and then the program done with it.
+    const auto pictured = [&] {
+      const std::vector<uint32_t> now = x_->PixelsIn(kThreeDPicture);
+      return std::count_if(now.begin(), now.end(), background) > static_cast<long>(now.size() / 4);
+    };
+    EXPECT_TRUE(XSession::WaitUntil(pictured, kCatchingUp)) << step << ": the render window shows no picture";
+    const std::vector<uint32_t> picture = SettledPixels(kThreeDPicture, 1000ms, kCatchingUp);
     Shot(step);
     ASSERT_EQ(picture.size(), static_cast<size_t>(kThreeDPicture.width * kThreeDPicture.height));
     const auto at = [&](int u, int v) { return picture[static_cast<size_t>(v * kThreeDPicture.width + u)]; };
@@ -406,11 +413,12 @@ TEST_P(ThreeDDay, LightsCameraRendersAnimationAndSectionFromThe3dMenu) {
   const WindowBox animationBox = x_->BoxOf(animation);
   const std::vector<uint32_t> still = x_->PixelsIn(kThreeDPicture);
   x_->Click(animationBox.x + kThreeDPreviewX, animationBox.y + kThreeDPreviewY);
+  // Each frame is drawn as the preview comes to it, which a busy machine takes its time over.
   std::vector<uint32_t> frame;
-  EXPECT_TRUE(XSession::WaitUntil([&] { return (frame = x_->PixelsIn(kThreeDPicture)) != still; }, 20s))
+  EXPECT_TRUE(XSession::WaitUntil([&] { return (frame = x_->PixelsIn(kThreeDPicture)) != still; }, kCatchingUp))
       << "the preview shows nothing";
   Shot("animation-frame");
-  EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kThreeDPicture) != frame; }, 10s))
+  EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kThreeDPicture) != frame; }, kCatchingUp))
       << "the preview does not move along the path";
   Shot("animation-next-frame");
   x_->Key(XK_Escape);

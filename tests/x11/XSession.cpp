@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "platform/graphics/Png.h"
@@ -98,7 +100,8 @@ void XSession::StartServer() {
     execlp("Xvfb", "Xvfb", name_.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp", nullptr);
     _exit(127);
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // Ten seconds on a quiet machine.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10) * Slowdown();
   while (std::chrono::steady_clock::now() < deadline) {
     int status = 0;
     if (waitpid(server_, &status, WNOHANG) == server_) break;  // the display is taken
@@ -125,6 +128,7 @@ pid_t XSession::Spawn(const std::vector<std::string>& args, const std::string& l
 
 void XSession::PauseWindowManager(bool paused) {
   if (windowManager_ > 0) kill(windowManager_, paused ? SIGSTOP : SIGCONT);
+  windowManagerPaused_ = paused && windowManager_ > 0;
 }
 
 // Input
@@ -214,6 +218,20 @@ void XSession::Type(const std::string& text) {
   }
 }
 
+void XSession::ClickGotThrough() const {
+  if (windowManagerPaused_) return;
+  const Window root = DefaultRootWindow(x_);
+  WaitUntil(
+      [&] {
+        Window rootReturn = 0, child = 0;
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        unsigned mask = 0;
+        XQueryPointer(x_, root, &rootReturn, &child, &rootX, &rootY, &x, &y, &mask);
+        return (mask & (Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask)) == 0;
+      },
+      std::chrono::seconds(10));
+}
+
 void XSession::Move(int x, int y) {
   XTestFakeMotionEvent(x_, DefaultScreen(x_), x, y, CurrentTime);
   Settle();
@@ -226,6 +244,7 @@ void XSession::Click(int x, int y, unsigned button) {
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   XTestFakeButtonEvent(x_, button, False, CurrentTime);
   Settle();
+  ClickGotThrough();
 }
 
 void XSession::Drag(int fromX, int fromY, int toX, int toY) {
@@ -237,6 +256,7 @@ void XSession::Drag(int fromX, int fromY, int toX, int toY) {
   Move(toX, toY);
   XTestFakeButtonEvent(x_, 1, False, CurrentTime);
   Settle();
+  ClickGotThrough();
 }
 
 void XSession::DoubleClick(int x, int y) {
@@ -250,6 +270,7 @@ void XSession::DoubleClick(int x, int y) {
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
   }
   Settle();
+  ClickGotThrough();
 }
 
 // Windows
@@ -446,12 +467,24 @@ std::string XSession::ClipboardText(std::chrono::milliseconds timeout) const {
 }
 
 bool XSession::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::chrono::duration<double, std::milli> left = timeout;
+  auto last = std::chrono::steady_clock::now();
   for (;;) {
     if (done()) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
+    const auto now = std::chrono::steady_clock::now();
+    left -= (now - last) / Slowdown();
+    last = now;
+    if (left.count() <= 0) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+}
+
+double XSession::Slowdown() {
+  std::ifstream loadAverage("/proc/loadavg");
+  double load = 0;
+  const long processors = sysconf(_SC_NPROCESSORS_ONLN);
+  if (!(loadAverage >> load) || processors <= 0) return 1.0;
+  return std::max(1.0, load / static_cast<double>(processors));
 }
 
 }  // namespace orv::testing

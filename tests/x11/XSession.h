@@ -40,6 +40,7 @@ class XSession {
   std::string Start(bool windowManager);
   const std::string& DisplayName() const { return name_; }
   Display* X() const { return x_; }
+  pid_t ServerProcess() const { return server_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
 
@@ -98,12 +99,23 @@ class XSession {
   // does not answer within the time.
   std::string ClipboardText(std::chrono::milliseconds timeout = std::chrono::seconds(2)) const;
 
-  // Waits up to `timeout` for `done`, looking every 50 ms.
+  // Waits for `done`, looking every 50 ms, up to `timeout` on a quiet machine. On a busy one the program, the server
+  // and the test share the processors with everything else, and what takes a second alone takes several: the limit
+  // stretches with the load as the wait goes on.
   static bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
+  // How many times longer than alone a step takes now: the tasks that want a processor per processor, as the
+  // kernel's one-minute load average counts them, when they outnumber the processors (1 otherwise).
+  static double Slowdown();
 
  private:
   void StartServer();
   void Settle() const;
+  // Waits until the server has no button down: the click has got through. A window manager that looks at a click
+  // first (to raise and focus the window) holds the pointer's buttons back until it lets the click go on, and the
+  // server then hands the held presses and releases over where the pointer stands by then, not where they were made:
+  // a click made while one is held lands where the test's pointer has already gone on to. (Keys are not held: the
+  // program waits for the click before them itself.)
+  void ClickGotThrough() const;
   void PressCode(unsigned char code, const std::vector<unsigned long>& modifiers);
   // The key bound to a Turkish letter's pair (bound on first use), and whether the letter is the capital; 0 when
   // the letter is none of them or no key is free.
@@ -115,6 +127,7 @@ class XSession {
   Display* x_ = nullptr;
   pid_t server_ = 0;
   pid_t windowManager_ = 0;
+  bool windowManagerPaused_ = false;
   mutable std::vector<pid_t> spawned_;
   std::chrono::milliseconds pace_{0};
   std::map<unsigned char, unsigned char> letterKeys_;  // the small letter's byte → its key
