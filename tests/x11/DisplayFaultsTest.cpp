@@ -113,6 +113,15 @@ class DisplayFaults : public orv::testing::ProgramOnX, public ::testing::WithPar
   }
 
   std::vector<uint32_t> Settled(const WindowBox& box) { return SettledPixels(box, 250ms); }
+  // The pixels other than the plan's white.
+  static int Drawn(const std::vector<uint32_t>& pixels) {
+    return static_cast<int>(pixels.size()) - CountOf(pixels, kWhite);
+  }
+  // Waits for the axis across the band, not just any change there (a busy machine may be far behind the clicks).
+  bool AxisDrawn(const std::vector<uint32_t>& empty) {
+    return XSession::WaitUntil(
+        [&] { return Drawn(x_->PixelsIn(kAxisBand)) >= Drawn(empty) + kAxisBand.width / 4; }, kCatchingUp);
+  }
   static int CountOf(const std::vector<uint32_t>& pixels, uint32_t colour) {
     int count = 0;
     for (uint32_t p : pixels) count += p == colour;
@@ -198,26 +207,27 @@ TEST_P(DisplayFaults, AWindowBroughtForwardShowsItsOwnPlan) {
   // The frame's title names the window in front first: the storey above, opened last, before anything is drawn.
   ASSERT_NE(x_->WaitTitled(kUpperStoreyTitle, kCatchingUp, true), 0u) << "windows:" << Titles();
   WaitForActiveFrame();
+  x_->Move(kRestX, kRestY);
   const std::vector<uint32_t> empty = Settled(kAxisBand);
   x_->Click(kAxisButtonX, kButtonRowY);
   x_->Click(kAxisLeft, kAxisY);
   x_->Click(kAxisRight, kAxisY);
-  ASSERT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kAxisBand) != empty; }, 10s)) << "no axis drawn";
+  x_->Move(kRestX, kRestY);
+  ASSERT_TRUE(AxisDrawn(empty)) << "no axis drawn";
   const std::vector<uint32_t> axis = Settled(kAxisBand);
   Shot("axis");
   x_->Key(XK_Escape);
   x_->Key(XK_Down, {XK_Alt_L});
-  // A busy machine may take a while to bring the other window forward: it is awaited before its plan settles.
+  // A busy machine may take a while to bring the other window forward and longer to paint its plan, which comes
+  // after everything else: the window's title is awaited, then its plan.
   EXPECT_NE(x_->WaitTitled(kGroundStoreyTitle, kCatchingUp, true), 0u) << "windows:" << Titles();
+  XSession::WaitUntil([&] { return x_->PixelsIn(kAxisBand) != axis; }, kCatchingUp);
   const std::vector<uint32_t> other = Settled(kAxisBand);
   Shot("next-window");
   // The plan brought forward has nothing but its limits' frame in the band.
-  const auto drawn = [](const std::vector<uint32_t>& pixels) {
-    return static_cast<int>(pixels.size()) - CountOf(pixels, kWhite);
-  };
-  EXPECT_LT(4 * drawn(other), drawn(axis)) << "the window brought forward shows the other window's axis";
+  EXPECT_LT(4 * Drawn(other), Drawn(axis)) << "the window brought forward shows the other window's axis";
   x_->Key(XK_Down, {XK_Alt_L});
-  EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kAxisBand) == axis; }, 10s))
+  EXPECT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kAxisBand) == axis; }, kCatchingUp))
       << "the first window does not show its axis again";
   Shot("back");
 }
@@ -235,7 +245,7 @@ TEST_P(DisplayFaults, ADeletedAxisLeavesNoGripsBehind) {
   x_->Click(kAxisRight, kAxisY);
   x_->Key(XK_Escape);
   x_->Move(kRestX, kRestY);
-  ASSERT_TRUE(XSession::WaitUntil([&] { return x_->PixelsIn(kAxisBand) != empty; }, 10s)) << "no axis drawn";
+  ASSERT_TRUE(AxisDrawn(empty)) << "no axis drawn";
   const std::vector<uint32_t> drawn = Settled(kAxisBand);
   x_->Click(kAxisPickX, kAxisY);
   x_->Move(kRestX, kRestY);
